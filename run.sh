@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up, builds, generates the demo installation and starts the game on it.
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/packages.sh
+veltra_install_packages
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVELTRA_TESTS=OFF >/dev/null
+cmake --build build -j"$(nproc)"
+
+export VELTRA_REGISTRY="$PWD/build/demo/registry.txt"
+./build/tools/veltra_demogen build/demo --registry "$VELTRA_REGISTRY"
+exec ./build/veltra "$@"

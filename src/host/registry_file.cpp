@@ -1,0 +1,114 @@
+#include "host/registry_file.h"
+
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace host {
+
+namespace {
+
+bool same_key(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && strcasecmp(a.c_str(), b.c_str()) == 0;
+}
+
+std::vector<std::string> read_lines() {
+  std::vector<std::string> lines;
+  std::ifstream in(registry_file_path(), std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+bool is_section(const std::string& line, std::string& key) {
+  if (line.size() < 2 || line.front() != '[' || line.back() != ']') return false;
+  key = line.substr(1, line.size() - 2);
+  return true;
+}
+
+void make_parent_folders(const std::string& path) {
+  for (std::size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1))
+    ::mkdir(path.substr(0, pos).c_str(), 0755);
+}
+
+}  // namespace
+
+std::string registry_file_path() {
+  if (const char* env = std::getenv("VELTRA_REGISTRY"); env && *env) return env;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return std::string(xdg) + "/veltra/registry.txt";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.config/veltra/registry.txt";
+}
+
+bool registry_key_exists(const std::string& key) {
+  std::string prefix = key + "\\";
+  for (const std::string& line : read_lines()) {
+    std::string k;
+    if (!is_section(line, k)) continue;
+    if (same_key(k, key)) return true;
+    if (k.size() > prefix.size() && strncasecmp(k.c_str(), prefix.c_str(), prefix.size()) == 0) return true;
+  }
+  return false;
+}
+
+std::optional<std::string> registry_read(const std::string& key, const std::string& value_name) {
+  const std::string name = value_name.empty() ? "@" : value_name;
+  bool in_key = false;
+  for (const std::string& line : read_lines()) {
+    std::string k;
+    if (is_section(line, k)) {
+      in_key = same_key(k, key);
+      continue;
+    }
+    if (!in_key) continue;
+    std::size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    if (same_key(line.substr(0, eq), name)) return line.substr(eq + 1);
+  }
+  return std::nullopt;
+}
+
+bool registry_write(const std::string& key, const std::string& value_name, const std::string& value) {
+  const std::string name = value_name.empty() ? "@" : value_name;
+  if (value.find('\n') != std::string::npos) return false;
+  std::vector<std::string> lines = read_lines();
+  bool in_key = false;
+  std::size_t key_end = std::string::npos;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string k;
+    if (is_section(lines[i], k)) {
+      if (in_key) break;
+      in_key = same_key(k, key);
+      if (in_key) key_end = i + 1;
+      continue;
+    }
+    if (!in_key) continue;
+    key_end = i + 1;
+    std::size_t eq = lines[i].find('=');
+    if (eq != std::string::npos && same_key(lines[i].substr(0, eq), name)) {
+      lines[i] = name + "=" + value;
+      key_end = std::string::npos - 1;  // replaced in place
+      break;
+    }
+  }
+  if (key_end == std::string::npos) {
+    lines.push_back("[" + key + "]");
+    lines.push_back(name + "=" + value);
+  } else if (key_end != std::string::npos - 1) {
+    lines.insert(lines.begin() + static_cast<long>(key_end), name + "=" + value);
+  }
+  const std::string path = registry_file_path();
+  make_parent_folders(path);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  for (const std::string& l : lines) out << l << '\n';
+  return static_cast<bool>(out);
+}
+
+}  // namespace host

@@ -1,0 +1,15 @@
+#include <string>
+
+#include "platform/dienste.h"
+#include "platform/start.h"
+
+int main(int argc, char** argv) {
+  // The whole command-line text names a save game to load at start.
+  std::string befehlszeile;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) befehlszeile += ' ';
+    befehlszeile += argv[i];
+  }
+  Module_Verdrahten();
+  return WinMain(nullptr, nullptr, befehlszeile.c_str(), 1);
+}

@@ -1,0 +1,32 @@
+// Temporary texts, the team requester and small utilities.
+//
+// Texts that accessors and formatting functions hand out live in a ring of 100
+// buffers of 400 bytes and stay valid until the ring comes round again.
+#pragma once
+
+#include <cstdint>
+
+constexpr int TEMP_STRING_ANZAHL = 100;
+constexpr int TEMP_STRING_LAENGE = 400;
+
+// The team whose manager is being served.
+extern int32_t Aktuelles_Team;
+
+char* Temp_String_Buffer();
+// Formats into the next ring buffer; a longer text is cut to 399 characters.
+char* Temp_Sprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Temp_Strings_Loeschen();
+
+int Team_Requester_Start(int team, int* team_gewechselt);
+int Team_Requester(int modus, int team, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+char* String_Kopieren_Max(char* ziel, const char* quelle, int n);
+
+// Formats into a fixed buffer of `groesse` bytes; a longer text is cut there.
+void Text_Formatieren_Max(char* ziel, int groesse, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+void Paar_Stack_Push(int32_t a, int32_t b);
+void Paar_Stack_Pop();
+int32_t Paar_Stack_Erster();
+int32_t Paar_Stack_Zweiter();
+void Paar_Stack_Fehler(const char* text);

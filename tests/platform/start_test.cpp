@@ -1,0 +1,173 @@
+#include "platform/start.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "host/cp1252.h"
+#include "host/host.h"
+#include "host/registry_file.h"
+#include "platform/dienste.h"
+#include "platform/registry.h"
+#include "support/umgebung.h"
+
+namespace {
+
+int screens_opened = 0;
+int open_screen(int, int, int) { return ++screens_opened, 1; }
+
+class Installation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ordner = testhilfe::temp_ordner(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    registry = ordner + "/registry.txt";
+    app = ordner + "/app";
+    ASSERT_TRUE(testhilfe::demo_installation(app, registry));
+    testhilfe::registry_setzen(registry);
+    host::message_boxes_clear();
+    screens_opened = 0;
+    Dienste_Tabelle = Dienste{};
+    Dienste_Tabelle.Screen_Oeffnen = &open_screen;
+  }
+  void TearDown() override { Dienste_Tabelle = Dienste{}; }
+
+  void set_registry_value(const std::string& key_and_value) {
+    // Rewrites the a_value line of the generated registry file.
+    std::string text = testhilfe::datei_lesen(registry);
+    auto pos = text.find("Installation=TRUE\n");
+    ASSERT_NE(pos, std::string::npos);
+    text.replace(pos, std::string("Installation=TRUE\n").size(), key_and_value);
+    std::FILE* f = std::fopen(registry.c_str(), "wb");
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+  }
+
+  std::string ordner, registry, app;
+};
+
+TEST_F(Installation, FailedChecksShowTheirMessageInOrderAndOpenNoScreen) {
+  struct Fall {
+    const char* name;
+    std::string registry_line;  // replaces "Installation=TRUE"; empty keeps it
+    std::vector<std::string> remove;
+    bool drop_key;
+    std::string message;
+  };
+  const std::string cfg = app + "\\config_files";
+  const std::string res = app + "\\resfile";
+  const Fall faelle[] = {
+      {"no key", "", {}, true, "Bitte installieren Sie 'Veltra Vororaza Manager' vor dem ersten Start."},
+      {"lower case", "Installation=true\n", {}, false,
+       "Die Veltra Installation wurde nicht korrekt ausgeführt.\nBitte starten Sie die Installation nochmals."_w},
+      {"trailing blank", "Installation=TRUE \n", {}, false,
+       "Die Veltra Installation wurde nicht korrekt ausgeführt.\nBitte starten Sie die Installation nochmals."_w},
+      {"value missing", "\n", {}, false,
+       "Die Veltra Installation wurde nicht korrekt ausgeführt.\nBitte starten Sie die Installation nochmals."_w},
+      {"resource file first", "", {"resfile/resf_scr.res", "config_files/1_spieler.cfg"}, false,
+       "Fehler: Kann das File " + res + "\\resf_scr.res nicht finden."},
+      {"players", "", {"config_files/1_spieler.cfg", "config_files/1_wettbewerb.cfg"}, false,
+       "Fehler: Kann das File " + cfg + "\\1_spieler.cfg nicht finden."},
+      {"teams", "", {"config_files/1_team.cfg"}, false, "Fehler: Kann das File " + cfg + "\\1_team.cfg nicht finden."},
+      {"competitions", "", {"config_files/1_wettbewerb.cfg"}, false,
+       "Fehler: Kann das File " + cfg + "\\1_wettbewerb.cfg nicht finden."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ASSERT_TRUE(testhilfe::demo_installation(app, registry));
+    if (!f.registry_line.empty()) set_registry_value(f.registry_line);
+    if (f.drop_key) std::filesystem::remove(registry);
+    for (const std::string& r : f.remove) std::filesystem::remove(app + "/" + r);
+    host::message_boxes_clear();
+
+    EXPECT_EQ(WinMain(nullptr, nullptr, "", 1), 1);
+    ASSERT_EQ(host::message_boxes_shown().size(), 1u);
+    EXPECT_EQ(host::message_boxes_shown()[0], f.message);
+    EXPECT_EQ(screens_opened, 0);
+  }
+}
+
+TEST_F(Installation, ExtensionDefaultsWhenTheKeyHasNone) {
+  std::string text = testhilfe::datei_lesen(registry);
+  auto pos = text.find("[Software\\tarn-glade\\Veltra_Vororaza_Manager\\extension]\n@=.wqs\n");
+  ASSERT_NE(pos, std::string::npos);
+  text.erase(pos, std::string("[Software\\tarn-glade\\Veltra_Vororaza_Manager\\extension]\n@=.wqs\n").size());
+  std::FILE* f = std::fopen(registry.c_str(), "wb");
+  std::fputs(text.c_str(), f);
+  std::fclose(f);
+  std::snprintf(App_Pfade.extension, sizeof App_Pfade.extension, ".xyz");
+  ASSERT_NE(Registry_Extension_Lesen(), nullptr);
+  EXPECT_STREQ(App_Pfade.extension, ".wqs");
+}
+
+TEST_F(Installation, ApplicationPathWithTrailingBackslashDoublesTheSeparator) {
+  host::registry_write("Software\\tarn-glade\\Veltra_Vororaza_Manager\\app_path", "", "C:\\Spiele\\Veltra\\");
+  ASSERT_NE(Registry_Pfade_Lesen(), nullptr);
+  EXPECT_STREQ(App_Pfade.config, "C:\\Spiele\\Veltra\\\\config_files");
+}
+
+TEST_F(Installation, ValueLongerThanItsBufferIsNotRead) {
+  char puffer[10] = "vorher";
+  host::registry_write("Software\\tarn-glade\\Veltra_Vororaza_Manager\\a_value", "Installation", "TRUE-TRUE-TRUE");
+  EXPECT_EQ(Registry_A_Value_Lesen("Installation", puffer, sizeof puffer), 1);
+  EXPECT_STREQ(puffer, "vorher");
+}
+
+TEST_F(Installation, LongFolderPathsAreCutNotOverrun) {
+  const std::string lang(400, 'x');
+  host::registry_write("Software\\tarn-glade\\Veltra_Vororaza_Manager\\app_path", "", "/" + lang.substr(0, 250));
+  ASSERT_NE(Registry_Pfade_Lesen(), nullptr);
+  EXPECT_EQ(std::string(App_Pfade.config).size(), 255u);
+  // The missing-file message is cut to the message box's 256 characters.
+  std::filesystem::remove(app + "/resfile/resf_scr.res");
+  host::registry_write("Software\\tarn-glade\\Veltra_Vororaza_Manager\\app_path", "", app + "/" + lang.substr(0, 200));
+  EXPECT_EQ(WinMain(nullptr, nullptr, "", 1), 1);
+  ASSERT_EQ(host::message_boxes_shown().size(), 1u);
+  EXPECT_EQ(host::message_boxes_shown()[0].size(), 255u);
+}
+
+// The whole program, headless, on a generated installation.
+TEST(Programm, RunsOnTheDemoInstallationAndEndsNormally) {
+  const std::string ordner = testhilfe::temp_ordner("lauf");
+  ASSERT_TRUE(testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt"));
+  const std::string log = ordner + "/veltra.log";
+  const int code = testhilfe::ausfuehren("VELTRA_HEADLESS=1 VELTRA_REGISTRY='" + ordner + "/registry.txt' VELTRA_LOG='" +
+                                         log + "' " + VELTRA_BINARY + " >/dev/null 2>&1");
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(testhilfe::datei_lesen(log).find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
+}
+
+TEST(Programm, MissingInstallationEndsWithAFailureCode) {
+  const std::string ordner = testhilfe::temp_ordner("ohne");
+  const int code = testhilfe::ausfuehren("VELTRA_HEADLESS=1 VELTRA_REGISTRY='" + ordner + "/nichts.txt' " +
+                                         VELTRA_BINARY + " >/dev/null 2>&1");
+  EXPECT_NE(code, 0);
+}
+
+void module_freed() { std::fputs("modules freed\n", stderr); }
+
+TEST(ProgrammEnde, FatalEndFreesTheModulesAndEndsTheProcess) {
+  EXPECT_EXIT(
+      {
+        Dienste_Tabelle = Dienste{};
+        Dienste_Tabelle.Spieler_Freigeben = &module_freed;
+        Programm_Ende("Init_Game: managerzahl=0!\n");
+      },
+      ::testing::ExitedWithCode(1), "modules freed");
+}
+
+int no_managers() { return 0; }
+
+TEST(ProgrammEnde, NoManagerAfterSetUpIsFatal) {
+  EXPECT_EXIT(
+      {
+        Dienste_Tabelle = Dienste{};
+        Dienste_Tabelle.Manager_Anzahl = &no_managers;
+        Dienste_Tabelle.Personal_Freigeben = &module_freed;
+        Init_Game(0);
+      },
+      ::testing::ExitedWithCode(1), "modules freed");
+}
+
+}  // namespace
