@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs
-# every test headless.
+# every test headless; then builds the fuzz targets with clang, replays their
+# saved inputs and fuzzes each for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/packages.sh
 veltra_install_packages
 
 export VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+jobs="$(nproc)"
+
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON >/dev/null
-cmake --build build-test -j"$(nproc)"
-cd build-test
-ctest --output-on-failure -j"$(nproc)" --timeout 300
+cmake --build build-test -j"$jobs"
+(cd build-test && ctest --output-on-failure -j"$jobs" --timeout 300)
+
+if ls fuzz/*.cpp >/dev/null 2>&1; then
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON \
+    -DVELTRA_FUZZ=ON -DVELTRA_TESTS=OFF -DVELTRA_BENCH=OFF >/dev/null
+  cmake --build build-fuzz -j"$jobs"
+  (cd build-fuzz && ctest --output-on-failure -j"$jobs" --timeout 300)
+fi
