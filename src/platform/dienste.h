@@ -12,8 +12,6 @@ struct Bitmap;
 
 struct Dienste {
   // Program start (resource files, decompressor, screen, timer, sound, pointer, fonts).
-  void (*Datei_Packer_Init)() = nullptr;
-  void (*Datei_Packer_Exit)() = nullptr;
   int (*Screen_Oeffnen)(int breite, int hoehe, int bits) = nullptr;  // -> 1 when a screen is open
   void (*Screen_Schliessen)() = nullptr;
   int (*Anzeige_Modus)() = nullptr;  // the display mode 101..108; 101 until the display lands

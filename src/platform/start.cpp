@@ -7,6 +7,7 @@
 #include "graphics/bitmap.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "platform/datei_packer.h"
 #include "platform/debug.h"
 #include "platform/dienste.h"
 #include "platform/fenster.h"
@@ -121,7 +122,7 @@ void Resourcen_Schliessen() {
 void Spiel_Start(const char* befehlszeile) {
   std::snprintf(Befehlszeilen_Spielstand, sizeof Befehlszeilen_Spielstand, "%s", befehlszeile);
   if (!Start_Speicher_Und_Resourcen()) return;
-  rufe(D.Datei_Packer_Init);
+  Datei_Packer_Init();
   Grafik_Gepackt_Halten_Setzen();
   if (debug_konsole_flag) Debug_Konsole_Oeffnen();
 
@@ -338,7 +339,7 @@ void Programm_Ende(const char* format, ...) {
   rufe(D.Stopuhr_Stop);
   if (fatal_text) rufe(D.Eingabe_Warte_Auf_Taste);
   rufe(D.Font_Tabelle_Befreien);
-  rufe(D.Datei_Packer_Exit);
+  Datei_Packer_Exit();
   // A fatal end is a failure and must not read as success to whoever started us.
   if (format) Programm_Beenden(fatal_text ? 1 : 0);
 }

@@ -102,7 +102,7 @@ TEST(Zeilen, RunLengthRowsCloseAtTheWidthAndNeverOverrunIt) {
   EXPECT_EQ(ende, daten8 + 11);
   EXPECT_EQ(ziel, (std::vector<uint8_t>{0xEE, 7, 8, 0xEE, 0xEE, 1, 2, 3, 4, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}));
 
-  const uint8_t daten16[] = {2, 0, 0x02, 0x80, 5, 6, 3, 0x80, 1, 2, 3};
+  const uint8_t daten16[] = {2, 0, 0x02, 0x80, 5, 6, 3, 0x80, 1, 2, 3, 1, 0};
   std::vector<uint8_t> z16(4 * 2, 0);
   Zeilen_RLE16_Byte(daten16, z16.data(), 4, 2, 0);
   EXPECT_EQ(z16, (std::vector<uint8_t>{0, 0, 5, 6, 1, 2, 3, 0}));
