@@ -5,6 +5,8 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/sprite.h"
+#include "platform/cmp.h"
+#include "platform/packer_encoder.h"
 #include "platform/resfile.h"
 
 namespace {
@@ -43,6 +45,13 @@ Resf_Grafik Resf_Grafik_Aus_Bitmap(const Bitmap* bm) {
     g.maske.assign(bm->maske, bm->maske + bytes);
   }
   return g;
+}
+
+void Resf_Grafik_Packen(Resf_Grafik& g, uint32_t methode, bool packbar) {
+  const int32_t cmp_methode = methode == RESF_METHODE_LZSS ? CMP_LZSS : CMP_LZ_RUECKWAERTS;
+  g.daten = Packer_Kodieren(cmp_methode, g.daten.data(), g.daten.size());
+  g.methode = methode;
+  g.packbar = packbar ? 1 : 0;
 }
 
 Resf_Bytes Resf_Grafik_Payload(const Resf_Grafik& g) {

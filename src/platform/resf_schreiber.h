@@ -34,6 +34,10 @@ struct Resf_Grafik {
 // Raw rows and mask of an unpacked bitmap as a method-0 graphic.
 Resf_Grafik Resf_Grafik_Aus_Bitmap(const Bitmap* bitmap);
 
+// Packs the raw rows of a graphic with method 4 (LZSS) or 5 (backwards LZ);
+// packable marks it as one the loader may keep packed in memory.
+void Resf_Grafik_Packen(Resf_Grafik& g, uint32_t methode, bool packbar);
+
 Resf_Bytes Resf_Grafik_Payload(const Resf_Grafik& g);
 // The stored record of a sprite: 36-byte header, row-end table, data.
 Resf_Bytes Resf_Sprite_Block(const Sprite* sprite);

@@ -8,6 +8,7 @@
 #include "graphics/zeilen.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "platform/cmp.h"
 #include "platform/debug.h"
 #include "platform/speicher.h"
 
@@ -96,16 +97,28 @@ uint64_t pixel_bytes(int32_t w, int32_t h, uint32_t tiefe) {
   return static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * static_cast<uint64_t>(Bitmap_Bytes_Pro_Pixel(static_cast<int>(tiefe)));
 }
 
-// The container's decoders behind its packing methods. Methods 1 and 3 are
-// accepted and leave the output as it is (transparent).
+// The container's decoders behind its packing methods: 4 is LZSS, 5 backwards
+// LZ; 1 and 3 are accepted and leave the output as it is (transparent). The
+// stream must fill the picture exactly, or the entry counts as damaged.
 bool grafik_entpacken(uint32_t methode, const uint8_t* ein, uint32_t n, uint8_t* aus, std::size_t m) {
-  (void)ein;
-  (void)n;
-  (void)aus;
-  (void)m;
   if (methode == 1 || methode == 3) return true;
-  Debug_Printf("Compress: unbekannt");
-  return false;
+  int32_t cmp_methode = 0;
+  if (methode == RESF_METHODE_LZSS)
+    cmp_methode = CMP_LZSS;
+  else if (methode == RESF_METHODE_LZ_RUECKWAERTS)
+    cmp_methode = CMP_LZ_RUECKWAERTS;
+  if (cmp_methode == 0) {
+    Debug_Printf("Compress: unbekannt");
+    return false;
+  }
+  if (m == 0) return true;
+  if (n == 0 || m > UINT32_MAX) return false;
+  DataStream* quelle = OpenInPutData(CMP_IO_MODE_MEMORY, nullptr, const_cast<uint8_t*>(ein), n);
+  DataStream* ziel = OpenOutPutData(CMP_IO_MODE_MEMORY, nullptr, aus, static_cast<uint32_t>(m));
+  const int32_t erzeugt = (quelle != nullptr && ziel != nullptr) ? CMP_Unpack(quelle, ziel, cmp_methode) : -1;
+  if (quelle != nullptr) CloseInPutData(quelle, 1);
+  if (ziel != nullptr) CloseOutPutData(ziel, 1);
+  return erzeugt >= 0 && static_cast<std::size_t>(erzeugt) == m;
 }
 
 Slot* adressieren(int handle, int nummer, Eintrag* eintrag) {
