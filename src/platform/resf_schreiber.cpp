@@ -176,23 +176,30 @@ uint32_t Resf_Schreiber::Anhaengen(int16_t typ, Resf_Bytes payload) {
   return static_cast<uint32_t>(eintraege_.size() - 1);
 }
 
-std::string Resf_Schreiber::Bauen(bool mit_256er_bloecken) const {
+std::string Resf_Schreiber::Bauen(bool mit_256er_bloecken, bool verzeichnis_vorn) const {
+  const std::size_t n = eintraege_.size();
+  const std::size_t verzeichnis_bytes = 8 * n + (mit_256er_bloecken ? 256 * n : 0);
+  const std::size_t verzeichnis = verzeichnis_vorn ? 12 : [&] {
+    std::size_t ende = 12;
+    for (const Eintrag& e : eintraege_) ende += e.payload.size();
+    return ende;
+  }();
+  std::size_t pos = verzeichnis_vorn ? 12 + verzeichnis_bytes : 12;
+  Resf_Bytes dir;
+  for (const Eintrag& e : eintraege_) {
+    u16(dir, static_cast<uint16_t>(e.typ));
+    u16(dir, 0);
+    u32(dir, static_cast<uint32_t>(pos));
+    pos += e.payload.size();
+  }
+  dir.resize(verzeichnis_bytes, 0);
+
   Resf_Bytes b = {'R', 'E', 'S', 'F'};
   u32(b, Anzahl());
-  u32(b, 0);  // directory offset, set below
-  std::vector<uint32_t> offsets;
-  for (const Eintrag& e : eintraege_) {
-    offsets.push_back(static_cast<uint32_t>(b.size()));
-    anfuegen(b, e.payload);
-  }
-  const auto verzeichnis = static_cast<uint32_t>(b.size());
-  for (std::size_t i = 0; i < eintraege_.size(); ++i) {
-    u16(b, static_cast<uint16_t>(eintraege_[i].typ));
-    u16(b, 0);
-    u32(b, offsets[i]);
-  }
-  if (mit_256er_bloecken) b.resize(b.size() + 256 * eintraege_.size(), 0);
-  for (int i = 0; i < 4; ++i) b[8 + i] = static_cast<uint8_t>(verzeichnis >> (8 * i));
+  u32(b, static_cast<uint32_t>(verzeichnis));
+  if (verzeichnis_vorn) anfuegen(b, dir);
+  for (const Eintrag& e : eintraege_) anfuegen(b, e.payload);
+  if (!verzeichnis_vorn) anfuegen(b, dir);
   return std::string(b.begin(), b.end());
 }
 

@@ -56,9 +56,9 @@ class Resf_Schreiber {
   // Appends an entry; returns its index.
   uint32_t Anhaengen(int16_t typ, Resf_Bytes payload);
   uint32_t Anzahl() const { return static_cast<uint32_t>(eintraege_.size()); }
-  // The container: header, the payloads, then the directory at the end and, when
-  // asked, one 256-byte block per entry behind it.
-  std::string Bauen(bool mit_256er_bloecken = false) const;
+  // The container: header, the payloads, then the directory and, when asked,
+  // one 256-byte block per entry behind it; or the directory (and blocks) first.
+  std::string Bauen(bool mit_256er_bloecken = false, bool verzeichnis_vorn = false) const;
   bool Schreiben(const std::string& native_pfad) const;
 
  private:
