@@ -406,3 +406,33 @@ TEST_F(ResFile, DamagedDirectoriesAreRefusedAtOpening) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo installation carries the containers start-up opens, with the 20
+// pointer pictures where the pointer module looks for them.
+TEST(DemoRessourcen, ContainersHoldThePointersAndOpenByRow) {
+  const std::string ordner = testhilfe::temp_ordner("demo-resf");
+  ASSERT_TRUE(testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt"));
+  ASSERT_EQ(Init_ResFile_Zeile((ordner + "/app/resfile/resf_scr.res").c_str(), 0), 0);
+  ASSERT_EQ(Init_ResFile_Zeile((ordner + "/app/data.bin").c_str(), 1), 1);
+  ASSERT_EQ(Init_ResFile_Zeile((ordner + "/app/resfile/werbung.res").c_str(), 2), 2);
+  for (int n = 6213; n <= 6232; ++n) {
+    Bitmap* zeiger = static_cast<Bitmap*>(Load_Resource(0, n, 16, nullptr));
+    ASSERT_NE(zeiger, nullptr) << n;
+    EXPECT_EQ(zeiger->breite, 32);
+    EXPECT_EQ(zeiger->hoehe, 32);
+    Bitmap_Befreien(zeiger);
+  }
+  // The plain arrow points with its top-left pixel, drawn visible.
+  Bitmap* pfeil = static_cast<Bitmap*>(Load_Resource(0, 6213, 16, nullptr));
+  EXPECT_NE(reinterpret_cast<uint16_t*>(pfeil->pixel)[0], 0);
+  Bitmap_Befreien(pfeil);
+  EXPECT_EQ(ResFile_Typ(1, 24), RESF_PALETTE);
+  Bitmap* bande = static_cast<Bitmap*>(Load_Resource(2, 0, 16, nullptr));
+  EXPECT_NE(bande, nullptr);
+  Bitmap_Befreien(bande);
+  for (int h = 0; h < 3; ++h) DeInit_ResFile(h);
+}
+
+}  // namespace
