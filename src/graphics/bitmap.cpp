@@ -83,11 +83,13 @@ Bitmap* Bitmap_Anlegen_Maske(int32_t breite, int32_t hoehe, int bits) {
   return ok ? anlegen(breite, hoehe, bits, n, true) : nullptr;
 }
 
-Bitmap* Bitmap_Anlegen_Gepackt(int32_t breite, int32_t hoehe, int bits, uint32_t daten_groesse) {
+namespace {
+
+Bitmap* gepackt_anlegen(int32_t breite, int32_t hoehe, int bits, uint32_t daten_groesse, bool mit_maske) {
   bool ok = false;
   pixel_bytes(breite, hoehe, bits, &ok);
   if (!ok) return nullptr;
-  Bitmap* bm = anlegen(breite, hoehe, bits, daten_groesse, false);
+  Bitmap* bm = anlegen(breite, hoehe, bits, daten_groesse, mit_maske);
   if (bm != nullptr) {
     bm->gepackt = 1;
     bm->pack_groesse = daten_groesse;
@@ -95,16 +97,14 @@ Bitmap* Bitmap_Anlegen_Gepackt(int32_t breite, int32_t hoehe, int bits, uint32_t
   return bm;
 }
 
+}  // namespace
+
+Bitmap* Bitmap_Anlegen_Gepackt(int32_t breite, int32_t hoehe, int bits, uint32_t daten_groesse) {
+  return gepackt_anlegen(breite, hoehe, bits, daten_groesse, false);
+}
+
 Bitmap* Bitmap_Anlegen_Gepackt_Maske(int32_t breite, int32_t hoehe, int bits, uint32_t daten_groesse) {
-  bool ok = false;
-  pixel_bytes(breite, hoehe, bits, &ok);
-  if (!ok) return nullptr;
-  Bitmap* bm = anlegen(breite, hoehe, bits, daten_groesse, true);
-  if (bm != nullptr) {
-    bm->gepackt = 1;
-    bm->pack_groesse = daten_groesse;
-  }
-  return bm;
+  return gepackt_anlegen(breite, hoehe, bits, daten_groesse, true);
 }
 
 Bitmap* Bitmap_Anlegen_Palette(int32_t breite, int32_t hoehe, int bits, int palette_tiefe) {

@@ -142,16 +142,22 @@ void Ebene_Maximum(const uint8_t* quelle, uint8_t* ziel, int32_t breite, int32_t
   }
 }
 
-const uint8_t* Zeilen_RLE8_Byte(const uint8_t* daten, uint8_t* ziel, int32_t breite, int32_t hoehe,
-                                int32_t ziel_sprung) {
+namespace {
+
+// The run-length row walk shared by the three encodings: `steuer` reads one
+// control unit (advancing the data) and gives (is a run, count); `kopie` writes
+// k pixels of a run starting at column x. Runs are cut at the row end, their
+// data still consumed.
+template <typename Pixel, typename Steuer, typename Kopie>
+const uint8_t* rle_zeilen(const uint8_t* daten, Pixel* ziel, int32_t breite, int32_t hoehe, int32_t ziel_sprung,
+                          Steuer steuer, Kopie kopie) {
   for (int32_t y = 0; y < hoehe; ++y) {
     int32_t x = 0;
     while (x < breite) {
-      const uint8_t c = *daten++;
-      const int32_t n = c & 0x7F;
-      if (c & 0x80) {
-        const int32_t k = n < breite - x ? n : breite - x;
-        std::memcpy(ziel + x, daten, static_cast<std::size_t>(k));
+      bool lauf = false;
+      const int32_t n = steuer(daten, lauf);
+      if (lauf) {
+        kopie(ziel + x, daten, n < breite - x ? n : breite - x);
         daten += n;
       }
       x += n;
@@ -159,46 +165,41 @@ const uint8_t* Zeilen_RLE8_Byte(const uint8_t* daten, uint8_t* ziel, int32_t bre
     ziel += breite + ziel_sprung;
   }
   return daten;
+}
+
+int32_t steuer_byte(const uint8_t*& d, bool& lauf) {
+  const uint8_t c = *d++;
+  lauf = (c & 0x80) != 0;
+  return c & 0x7F;
+}
+
+int32_t steuer_wort(const uint8_t*& d, bool& lauf) {
+  const uint16_t c = lies_16(d);
+  d += 2;
+  lauf = (c & 0x8000) != 0;
+  return c & 0x7FFF;
+}
+
+void bytes_kopieren(uint8_t* z, const uint8_t* q, int32_t k) { std::memcpy(z, q, static_cast<std::size_t>(k)); }
+
+}  // namespace
+
+const uint8_t* Zeilen_RLE8_Byte(const uint8_t* daten, uint8_t* ziel, int32_t breite, int32_t hoehe,
+                                int32_t ziel_sprung) {
+  return rle_zeilen(daten, ziel, breite, hoehe, ziel_sprung, steuer_byte, bytes_kopieren);
 }
 
 const uint8_t* Zeilen_RLE16_Byte(const uint8_t* daten, uint8_t* ziel, int32_t breite, int32_t hoehe,
                                  int32_t ziel_sprung) {
-  for (int32_t y = 0; y < hoehe; ++y) {
-    int32_t x = 0;
-    while (x < breite) {
-      const uint16_t c = lies_16(daten);
-      daten += 2;
-      const int32_t n = c & 0x7FFF;
-      if (c & 0x8000) {
-        const int32_t k = n < breite - x ? n : breite - x;
-        std::memcpy(ziel + x, daten, static_cast<std::size_t>(k));
-        daten += n;
-      }
-      x += n;
-    }
-    ziel += breite + ziel_sprung;
-  }
-  return daten;
+  return rle_zeilen(daten, ziel, breite, hoehe, ziel_sprung, steuer_wort, bytes_kopieren);
 }
 
 const uint8_t* Zeilen_RLE16_Pal(const uint8_t* daten, uint16_t* ziel, int32_t breite, int32_t hoehe,
                                 int32_t ziel_sprung, const uint16_t* palette) {
-  for (int32_t y = 0; y < hoehe; ++y) {
-    int32_t x = 0;
-    while (x < breite) {
-      const uint16_t c = lies_16(daten);
-      daten += 2;
-      const int32_t n = c & 0x7FFF;
-      if (c & 0x8000) {
-        const int32_t k = n < breite - x ? n : breite - x;
-        for (int32_t i = 0; i < k; ++i) ziel[x + i] = palette[daten[i]];
-        daten += n;
-      }
-      x += n;
-    }
-    ziel += breite + ziel_sprung;
-  }
-  return daten;
+  return rle_zeilen(daten, ziel, breite, hoehe, ziel_sprung, steuer_wort,
+                    [palette](uint16_t* z, const uint8_t* q, int32_t k) {
+                      for (int32_t i = 0; i < k; ++i) z[i] = palette[q[i]];
+                    });
 }
 
 void Wert_16_Umgedreht(uint32_t wert, void* ziel) {
