@@ -13,11 +13,6 @@ struct Disk_Datei;
 
 struct Dienste {
   // Program start (resource files, decompressor, screen, timer, sound, pointer, fonts).
-  int (*Init_ResFile)(const char* pfad) = nullptr;  // -> handle or -1
-  void (*DeInit_ResFile)(int handle) = nullptr;
-  void (*Datei_Packer_Init)() = nullptr;
-  void (*Datei_Packer_Exit)() = nullptr;
-  void (*Grafik_Gepackt_Halten_Setzen)() = nullptr;
   int (*Screen_Oeffnen)(int breite, int hoehe, int bits) = nullptr;  // -> 1 when a screen is open
   void (*Screen_Schliessen)() = nullptr;
   int (*Anzeige_Modus)() = nullptr;  // the display mode 101..108; 101 until the display lands
