@@ -22,12 +22,8 @@ inline void ausgabe_schweigen() { std::freopen("/dev/null", "w", stdout); }
 inline int32_t entpacken(int32_t methode, const uint8_t* stream, std::size_t stream_laenge,
                          std::vector<uint8_t>& ziel, std::size_t laenge) {
   ziel.assign(laenge, 0);
-  DataStream ein;
-  ein.puffer = const_cast<uint8_t*>(stream);
-  ein.laenge = static_cast<uint32_t>(stream_laenge);
-  DataStream aus;
-  aus.puffer = ziel.data();
-  aus.laenge = static_cast<uint32_t>(laenge);
+  DataStream ein = CMP_Speicher_Stream(const_cast<uint8_t*>(stream), static_cast<uint32_t>(stream_laenge));
+  DataStream aus = CMP_Speicher_Stream(ziel.data(), static_cast<uint32_t>(laenge));
   const int32_t ergebnis = CMP_Unpack(&ein, &aus, methode);
   if (ergebnis > static_cast<int64_t>(laenge)) std::abort();
   return ergebnis;

@@ -69,11 +69,7 @@ TEST(LzRueckwaerts, LiteralRunsOfOneAnd127Bytes) {
 }
 
 TEST(LzRueckwaerts, DamagedDataIsRefusedAndNeverWritesOutsideTheOutput) {
-  struct Fall {
-    const char* name;
-    std::vector<uint8_t> daten;
-    size_t platz;
-  } faelle[] = {
+  packer_test::alle_verweigert(CMP_LZ_RUECKWAERTS, {
       {"kuerzer als T", {0x01, 0x00, 0x00}, 4},
       {"T groesser als der Body", gepackt(5, {1, 2, 3}), 10},
       {"T groesser als die Ausgabe", gepackt(3, {0, 1, 2, 3}), 2},
@@ -83,11 +79,7 @@ TEST(LzRueckwaerts, DamagedDataIsRefusedAndNeverWritesOutsideTheOutput) {
       {"Treffer unter den Ausgabeanfang", gepackt(4, {0, 0x00, 0x03, 1, 2, 3, 4}), 6},
       {"Treffer ohne Steuerbyte danach", gepackt(4, {0x00, 0x02, 1, 2, 3, 4}), 6},
       {"langer Treffer abgeschnitten", gepackt(2, {0, 0, 0xFF, 1, 2}), 40},
-  };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.name);
-    EXPECT_EQ(entpacken(CMP_LZ_RUECKWAERTS, f.daten, f.platz).ergebnis, -1);
-  }
+  });
 }
 
 }  // namespace

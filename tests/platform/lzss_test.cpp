@@ -72,11 +72,7 @@ TEST(Lzss, WindowWrapsAfter4096Bytes) {
 }
 
 TEST(Lzss, DamagedStreamsAreRefused) {
-  struct Fall {
-    const char* name;
-    std::vector<uint8_t> stream;
-    size_t platz;
-  } faelle[] = {
+  packer_test::alle_verweigert(CMP_LZSS, {
       // Only positions 1 and 2 are filled: position 3 holds nothing of this stream.
       {"Treffer vor die Daten", bits({literal('a'), literal('b'), treffer(3, 2), kEnde}), 100},
       {"Treffer ohne Daten", bits({treffer(1, 2), kEnde}), 100},
@@ -84,11 +80,7 @@ TEST(Lzss, DamagedStreamsAreRefused) {
       {"mitten im Treffer abgeschnitten", bits({literal('a'), {0, 1}, {1, 12}}), 100},
       {"Literal zu viel", bits({literal('a'), literal('b'), kEnde}), 1},
       {"Treffer zu lang", bits({literal('a'), treffer(1, 5), kEnde}), 4},
-  };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.name);
-    EXPECT_EQ(entpacken(CMP_LZSS, f.stream, f.platz).ergebnis, -1);
-  }
+  });
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "packer_hilfe.h"
 #include "platform/datei_packer.h"
 #include "platform/huffman.h"
+#include "support/umgebung.h"
 
 namespace {
 
@@ -101,6 +103,36 @@ TEST(PackerKodieren, BackwardsPackerRefusesATooSmallBlock) {
   EXPECT_EQ(aus->position, 0u);
   CloseOutPutData(aus, 1);
   CloseInPutData(ein, 1);
+}
+
+TEST(PackerDateien, FileStreamsCarryTheBitMethods) {
+  ASSERT_EQ(Datei_Packer_Init(), 1);
+  const std::string ordner = testhilfe::temp_ordner("packer_dateien");
+  const std::vector<uint8_t> daten = packer_test::bildartig(20000);
+  for (int32_t methode : {CMP_LZW, CMP_LZSS}) {
+    SCOPED_TRACE(methode);
+    const std::string quelle = ordner + "/quelle.bin", ziel = ordner + "/ziel.bin";
+    std::FILE* f = std::fopen(quelle.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(daten.data(), 1, daten.size(), f);
+    std::fclose(f);
+    DataStream* ein = OpenInPutData(CMP_IO_MODE_FILE, quelle.c_str(), nullptr, 0);
+    DataStream* aus = OpenOutPutData(CMP_IO_MODE_FILE, ziel.c_str(), nullptr, 0);
+    ASSERT_TRUE(ein && aus);
+    EXPECT_EQ(CMP_Pack(ein, aus, methode), 0);
+    CloseOutPutData(aus, 0);
+    CloseInPutData(ein, 0);
+    const std::string gepackt = testhilfe::datei_lesen(ziel);
+    EXPECT_TRUE(Packer_Kodieren(methode, daten.data(), daten.size()) == std::vector<uint8_t>(gepackt.begin(), gepackt.end()));
+
+    ein = OpenInPutData(CMP_IO_MODE_FILE, ziel.c_str(), nullptr, 0);
+    aus = OpenOutPutData(CMP_IO_MODE_FILE, quelle.c_str(), nullptr, 0);
+    EXPECT_EQ(CMP_Unpack(ein, aus, methode), static_cast<int32_t>(daten.size()));
+    CloseOutPutData(aus, 0);
+    CloseInPutData(ein, 0);
+    EXPECT_EQ(testhilfe::datei_lesen(quelle), std::string(daten.begin(), daten.end()));
+  }
+  Datei_Packer_Exit();
 }
 
 }  // namespace

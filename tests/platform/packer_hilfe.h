@@ -50,6 +50,20 @@ inline Entpackt entpacken(int32_t methode, std::vector<uint8_t> stream, std::siz
   return e;
 }
 
+// A damaged stream and the output room it is unpacked into.
+struct Beschaedigt {
+  const char* name;
+  std::vector<uint8_t> stream;
+  std::size_t platz;
+};
+
+inline void alle_verweigert(int32_t methode, const std::vector<Beschaedigt>& faelle) {
+  for (const Beschaedigt& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(entpacken(methode, f.stream, f.platz).ergebnis, -1);
+  }
+}
+
 inline std::vector<uint8_t> bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 // A small fixed-seed generator (xorshift32), so that test data never changes.
