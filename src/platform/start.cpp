@@ -10,9 +10,11 @@
 #include "platform/debug.h"
 #include "platform/dienste.h"
 #include "platform/fenster.h"
+#include "platform/read_config.h"
 #include "platform/registry.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
+#include "platform/zufall.h"
 
 Resource_Zeile Resource_Datei_Tabelle[RESOURCE_ZEILEN] = {
     {"resf_scr.res", 0, -1}, {"data.bin", 1, -1}, {"werbung.res", 0, -1}, {"", -1, -1}, {"", -1, -1},
@@ -143,7 +145,7 @@ void Spiel_Start(const char* befehlszeile) {
       rufe(D.Mauszeiger_Laden, Resource_Datei_Tabelle[0].handle);
       rufe(D.Mauszeiger_Setzen, 0);
     }
-    rufe(D.Zufall_Init);
+    Zufall_Init();
     rufe(D.Grafik_Init);
 
     if (Init_Game(0)) {
@@ -236,7 +238,7 @@ bool Init_Game(uint8_t) {
     if (Beenden_Flag) break;
 
     if (!Menue_Initialisiert) {
-      rufe(D.Zufall_Init_Stub, 1);
+      Zufall_Init_Stub(1);
       rufe(D.Menue_Init, ist_geladen ? 1 : 0);
       Menue_Initialisiert = 1;
       if (D.Pic_Bilder_Konvertieren) {
@@ -309,7 +311,7 @@ int Module_Freigeben() {
     Menue_Initialisiert = 0;
   }
   rufe(D.Bild_Cache_Freigeben);
-  rufe(D.Read_Config_Close);
+  Read_Config_Close();
   return 0;
 }
 
