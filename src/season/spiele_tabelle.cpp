@@ -226,10 +226,11 @@ int32_t Spiele_Tabelle_Berechnen(int32_t besitzer, int32_t liste, int von_runde,
   } else {
     const int sieg_punkte = drei_punkte ? 3 : 2;
     const int erste = von_runde < 0 ? 0 : von_runde;
-    int letzte = -1;  // the last round in range that holds a match
+    int letzte = -1;  // the last round in range with a match that counts
     for (int i = 0; i < anzahl; ++i) {
       const int r = spiele[i].runde;
-      if (r >= erste && (bis_runde < 0 || r <= bis_runde)) letzte = std::max(letzte, r);
+      const bool zaehlt = spiele[i].tore_heim >= 0 || tipp;
+      if (zaehlt && r >= erste && (bis_runde < 0 || r <= bis_runde)) letzte = std::max(letzte, r);
     }
     const bool zwei_spiele = Wettbewerb_Get_Best_Of(wettbewerb) > 1;
     spalten_leeren(t);
