@@ -403,15 +403,32 @@ int32_t Wettbewerb_Get_Nachfolgerunde() {
   return runden_cursor ? runden_cursor->Id : -1;
 }
 
-int32_t Wettbewerb_Get_Erste_Runde(int32_t id) {
-  const Wettbewerb_Daten* w = record_von_id(id);
-  if (!w) return -1;
-  for (int schritte = 0; schritte < MAX_WETTBEWERBE; ++schritte) {
-    const Wettbewerb_Daten* davor = Wettbewerb_Vorige_Runde(w);
+namespace {
+
+// Walks a chain of records (stages or groups) with one step function; the walk
+// is bounded, so that a damaged chain cannot loop.
+using Schritt = Wettbewerb_Daten* (*)(const Wettbewerb_Daten*);
+
+const Wettbewerb_Daten* ketten_anfang(const Wettbewerb_Daten* w, Schritt zurueck) {
+  for (int schritte = 0; w && schritte < MAX_WETTBEWERBE; ++schritte) {
+    const Wettbewerb_Daten* davor = zurueck(w);
     if (!davor) break;
     w = davor;
   }
-  return w->Id;
+  return w;
+}
+
+int ketten_laenge(const Wettbewerb_Daten* w, Schritt vor) {
+  int n = 0;
+  for (; w && n < MAX_WETTBEWERBE; w = vor(w)) ++n;
+  return n;
+}
+
+}  // namespace
+
+int32_t Wettbewerb_Get_Erste_Runde(int32_t id) {
+  const Wettbewerb_Daten* w = ketten_anfang(record_von_id(id), Wettbewerb_Vorige_Runde);
+  return w ? w->Id : -1;
 }
 
 int32_t Wettbewerb_Get_Naechste_Parallelgruppe(int32_t id) {
@@ -425,34 +442,16 @@ int32_t Wettbewerb_Get_Naechste_Parallelgruppe() {
 }
 
 int32_t Wettbewerb_Get_Erste_Parallelgruppe(int32_t id) {
-  const Wettbewerb_Daten* w = record_von_id(id);
-  if (!w) return -1;
-  for (int schritte = 0; schritte < MAX_WETTBEWERBE; ++schritte) {
-    const Wettbewerb_Daten* davor = Wettbewerb_Vorige_Gruppe(w);
-    if (!davor) break;
-    w = davor;
-  }
-  return w->Id;
+  const Wettbewerb_Daten* w = ketten_anfang(record_von_id(id), Wettbewerb_Vorige_Gruppe);
+  return w ? w->Id : -1;
 }
 
 int Wettbewerb_Anz_Runden(int32_t id) {
-  const Wettbewerb_Daten* w = record_von_id(Wettbewerb_Get_Erste_Runde(id));
-  int n = 0;
-  while (w && n < MAX_WETTBEWERBE) {
-    ++n;
-    w = Wettbewerb_Naechste_Runde(w);
-  }
-  return n;
+  return ketten_laenge(ketten_anfang(record_von_id(id), Wettbewerb_Vorige_Runde), Wettbewerb_Naechste_Runde);
 }
 
 int Wettbewerb_Anz_Parallelgruppen(int32_t id) {
-  const Wettbewerb_Daten* w = record_von_id(Wettbewerb_Get_Erste_Parallelgruppe(id));
-  int n = 0;
-  while (w && n < MAX_WETTBEWERBE) {
-    ++n;
-    w = Wettbewerb_Naechste_Gruppe(w);
-  }
-  return n;
+  return ketten_laenge(ketten_anfang(record_von_id(id), Wettbewerb_Vorige_Gruppe), Wettbewerb_Naechste_Gruppe);
 }
 
 int32_t Wettbewerb_Get_Haupt_Id(int32_t id) {

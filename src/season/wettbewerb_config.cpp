@@ -165,9 +165,70 @@ void grenze_melden(const Wettbewerb_Daten& w, const char* was, int max) {
                    Read_Config_Zeilennummer(), was, w.Name, max);
 }
 
+// The commands that set one number, with its range and the echo line.
+struct Zahl_Befehl {
+  int befehl;
+  int32_t lo, hi, ersatz;
+  const char* echo;
+  void (*setzen)(Wettbewerb_Daten& w, int32_t wert);
+};
+
+#define FELD(name) [](Wettbewerb_Daten& w, int32_t wert) { w.name = static_cast<decltype(w.name)>(wert); }
+const Zahl_Befehl kZahl_Befehle[] = {
+    {B_QUOTE_WOCHENTAG, 10, 100, 100, "Quote auf %d%% gesetzt.\n", FELD(QUOTE_WOCHENTAG)},
+    {B_STARTWOCHE, 0, 51, -1, "Startwoche auf %d gesetzt.\n", FELD(STARTWOCHE)},
+    {B_ENDWOCHE, 0, 51, -1, "Endwoche auf %d gesetzt.\n", FELD(ENDWOCHE)},
+    {B_SPIELFREI_START, 0, 51, -1, "Spielfrei-Startwoche auf %d gesetzt.\n", FELD(SPIELFREI_START)},
+    {B_SPIELFREI_ENDE, 0, 51, -1, "Spielfrei-Endwoche auf %d gesetzt.\n", FELD(SPIELFREI_ENDE)},
+    {B_ANZ_PARALLEL_GRUPPEN, 1, 20, -1, "Anzahl der Parallelgruppen auf %d gesetzt.\n", FELD(ANZ_PARALLEL_GRUPPEN)},
+    {B_HALBZEIT_LAENGE, 1, 255, -1, "Halbzeitlänge auf %d gesetzt.\n"_w, FELD(HALBZEIT_LAENGE)},
+    {B_HALBZEIT_LAENGE_VERL, 1, 255, -1, "Verlängerungslänge auf %d gesetzt.\n"_w, FELD(HALBZEIT_LAENGE_VERL)},
+    {B_ANZ_HALBZEITEN, 1, 255, -1, "Anzahl Halbzeiten auf %d gesetzt.\n", FELD(ANZ_HALBZEITEN)},
+    {B_ANZ_HALBZEITEN_VERL, 1, 255, -1, "Anzahl Halbzeiten Verlängerung auf %d gesetzt.\n"_w, FELD(ANZ_HALBZEITEN_VERL)},
+    {B_GOLDEN_GOAL, 0, 1, -1, "Golden Goal auf %d gesetzt.\n", FELD(GOLDEN_GOAL)},
+    {B_ALLE_X_JAHRE, 1, 255, -1, "Wettbewerb findet alle %d Jahre statt.\n", FELD(ALLE_X_JAHRE)},
+    {B_STARTJAHR, 0, 255, -1, "Wettbew. startet im Jahr %d.\n", FELD(STARTJAHR)},
+    {B_LAND, 0, 65535, -1, "Wettbewerb Land=%d.\n", FELD(LAND)},
+    {B_BASISLIGA, 0, 1, -1, "Wettbewerb ist Basiswettbewerb.\n", FELD(BASISLIGA)},
+    {B_MEHRMALS_PRO_JAHR, 0, 1, -1, "Wettbewerb mehrmals pro Jahr.\n", FELD(MEHRMALS_PRO_JAHR)},
+    {B_QUALIFIKANTEN_MISCHEN, 0, 1, -1, "Qualifikanten für diesen Wettbewerb werden gemischt.\n"_w, FELD(QUALIFIKANTEN_MISCHEN)},
+    {B_GRAFIK_NUMMER, 0, 268435455, -1, "Grafik-Nummer %d.\n", FELD(GRAFIK_NUMMER)},
+    {B_AUDIO_NUMMER, 0, 268435455, -1, "Audio-Nummer %d.\n", FELD(AUDIO_NUMMER)},
+    {B_AMATEUR_LIGA, 0, 1, -1, "Wettbewerb ist Amateur-Wettbewerb.\n", FELD(AMATEUR_LIGA)},
+    {B_QUALI_ZU_SAISONSTART, 0, 1, -1, "Qualifikanten werden erst zu Saisonbeginn eingetragen.\n", FELD(QUALI_ZU_SAISONSTART)},
+    {B_AUSRICHTER, -1, 999, -1, "Ausrichter: %d.\n", FELD(AUSRICHTER)},
+    {B_AUSRICHTER_STADION, -1, 100000, -1, "Ausrichter_Stadion: %d.\n", FELD(AUSRICHTER_STADION)},
+    {B_WICHTIG, 0, 100, -1, "Wichtigkeit: %d.\n", FELD(WICHTIG)},
+    {B_RUECKSPIEL_NACH_ZWEI_WOCHEN, 0, 1, -1, "Rückspiel_in_zwei_Wochen auf %d gesetzt.\n"_w, FELD(RUECKSPIEL_NACH_ZWEI_WOCHEN)},
+    {B_ERSTE_GELBSPERRE, 1, 255, -1, "Erste Gelbsperre nach %d Karten.\n", FELD(ERSTE_GELBSPERRE)},
+    {B_INTERVALL_GELBSPERRE, 1, 255, -1, "Gelbsperren alle %d Karten.\n", FELD(INTERVALL_GELBSPERRE)},
+    {B_KALENDER_POSITION, 0, 5, -1, "Kalenderposition %d gesetzt.\n", FELD(KALENDER_POSITION)},
+    {B_SIEG_PRAEMIE, 0, 5000000, -1, "Prämie für einen Sieg: %d.\n"_w, FELD(SIEG_PRAEMIE)},
+    {B_UNENTSCHIEDEN_PRAEMIE, 0, 5000000, -1, "Prämie für einen Unentschieden: %d.\n"_w, FELD(UNENTSCHIEDEN_PRAEMIE)},
+    {B_POKAL_PRAEMIE, 0, 1, -1, "Für diesen Wettbewerb gibt's Pokalpraemie.\n"_w, FELD(POKAL_PRAEMIE)},
+    {B_QUALIWOCHE, 0, 51, -1, "Qualiwoche auf %d gesetzt.\n", FELD(QUALIWOCHE)},
+    {B_ANZ_QUALI_AUS_LIGABAUM, 0, 255, -1, "Qualifikanten aus Ligabaum %d \n", FELD(ANZ_QUALI_AUS_LIGABAUM)},
+};
+#undef FELD
+
+// The position of a keyword in its table; an unknown word gives error 100 and -1.
+int schluesselwort(const std::string& wort, const char* const* namen, int anzahl, int zeile) {
+  for (int i = 0; i < anzahl; ++i)
+    if (strcasecmp(wort.c_str(), namen[i]) == 0) return i;
+  Requester_Printf("[%d] Syntax-Error in wettbewerb.cfg:\n - (100) Unbekannter Modus (%s)\n\n", zeile, wort.c_str());
+  return -1;
+}
+
 // One block command on the open record.
 void befehl_ausfuehren(int befehl, Wettbewerb_Daten& w, Verweise& v, int32_t& naechste_id) {
   const int zeile = Read_Config_Zeilennummer();
+  for (const Zahl_Befehl& z : kZahl_Befehle) {
+    if (z.befehl != befehl) continue;
+    const int32_t wert = begrenzen(Read_Config_Get_Int(), z.lo, z.hi, z.ersatz);
+    z.setzen(w, wert);
+    Status_Text(0, z.echo, wert);
+    return;
+  }
   switch (befehl) {
     case B_IDENTIFIKATION:
       v.identifiziert = true;
@@ -190,26 +251,6 @@ void befehl_ausfuehren(int befehl, Wettbewerb_Daten& w, Verweise& v, int32_t& na
       Status_Text(0, "Wochentag %s gesetzt.\n", Wettbewerb_Wochentag_Namen[tag]);
       break;
     }
-    case B_QUOTE_WOCHENTAG:
-      w.QUOTE_WOCHENTAG = begrenzen(Read_Config_Get_Int(), 10, 100, 100);
-      Status_Text(0, "Quote auf %d%% gesetzt.\n", w.QUOTE_WOCHENTAG);
-      break;
-    case B_STARTWOCHE:
-      w.STARTWOCHE = static_cast<int8_t>(begrenzen(Read_Config_Get_Int(), 0, 51));
-      Status_Text(0, "Startwoche auf %d gesetzt.\n", w.STARTWOCHE);
-      break;
-    case B_ENDWOCHE:
-      w.ENDWOCHE = static_cast<int8_t>(begrenzen(Read_Config_Get_Int(), 0, 51));
-      Status_Text(0, "Endwoche auf %d gesetzt.\n", w.ENDWOCHE);
-      break;
-    case B_SPIELFREI_START:
-      w.SPIELFREI_START = begrenzen(Read_Config_Get_Int(), 0, 51);
-      Status_Text(0, "Spielfrei-Startwoche auf %d gesetzt.\n", w.SPIELFREI_START);
-      break;
-    case B_SPIELFREI_ENDE:
-      w.SPIELFREI_ENDE = begrenzen(Read_Config_Get_Int(), 0, 51);
-      Status_Text(0, "Spielfrei-Endwoche auf %d gesetzt.\n", w.SPIELFREI_ENDE);
-      break;
     case B_TEAMS: {
       // The team lists hold 128 entries, so no competition takes more.
       const int32_t n = begrenzen(Read_Config_Get_Int(), 2, 255);
@@ -222,10 +263,6 @@ void befehl_ausfuehren(int befehl, Wettbewerb_Daten& w, Verweise& v, int32_t& na
       w.SPIELTAGE = begrenzen(Read_Config_Get_Int(), 0, WETTBEWERB_MAX_RUNDEN);
       v.spieltage_gesetzt = true;
       Status_Text(0, "Spieltagzahl auf %d gesetzt.\n", w.SPIELTAGE);
-      break;
-    case B_ANZ_PARALLEL_GRUPPEN:
-      w.ANZ_PARALLEL_GRUPPEN = begrenzen(Read_Config_Get_Int(), 1, 20);
-      Status_Text(0, "Anzahl der Parallelgruppen auf %d gesetzt.\n", w.ANZ_PARALLEL_GRUPPEN);
       break;
     case B_WEITERKOMM_ANZ:
       if (v.weiterkomm >= WETTBEWERB_QUALI_LISTEN) {
@@ -259,15 +296,8 @@ void befehl_ausfuehren(int befehl, Wettbewerb_Daten& w, Verweise& v, int32_t& na
       Status_Text(0, "Sieger auf %d gesetzt.\n", w.SIEGER);
       break;
     case B_MODUS: {
-      const std::string t = token();
-      int bit = -1;
-      for (int i = 0; i < WETTBEWERB_MODUS_ANZAHL; ++i)
-        if (strcasecmp(t.c_str(), Wettbewerb_Modus_Namen[i]) == 0) bit = i;
-      if (bit < 0) {
-        Requester_Printf("[%d] Syntax-Error in wettbewerb.cfg:\n - (100) Unbekannter Modus (%s)\n\n", zeile,
-                         t.c_str());
-        break;
-      }
+      const int bit = schluesselwort(token(), Wettbewerb_Modus_Namen, WETTBEWERB_MODUS_ANZAHL, zeile);
+      if (bit < 0) break;
       w.Modus |= 1u << bit;
       // A knock-out stage always ends with a winner.
       if (w.Modus & (KO_SYSTEM | QUALIFIKANTEN_AUS_LIGABAUM)) w.Modus |= ELFMETERSCHIESSEN;
@@ -298,34 +328,6 @@ void befehl_ausfuehren(int befehl, Wettbewerb_Daten& w, Verweise& v, int32_t& na
       for (int32_t team : zahlen_lesen(token(), &offen)) v.startteilnehmer.push_back(team);
       break;
     }
-    case B_HALBZEIT_LAENGE:
-      w.HALBZEIT_LAENGE = begrenzen(Read_Config_Get_Int(), 1, 255);
-      Status_Text(0, "Halbzeitlänge auf %d gesetzt.\n"_w, w.HALBZEIT_LAENGE);
-      break;
-    case B_HALBZEIT_LAENGE_VERL:
-      w.HALBZEIT_LAENGE_VERL = begrenzen(Read_Config_Get_Int(), 1, 255);
-      Status_Text(0, "Verlängerungslänge auf %d gesetzt.\n"_w, w.HALBZEIT_LAENGE_VERL);
-      break;
-    case B_ANZ_HALBZEITEN:
-      w.ANZ_HALBZEITEN = begrenzen(Read_Config_Get_Int(), 1, 255);
-      Status_Text(0, "Anzahl Halbzeiten auf %d gesetzt.\n", w.ANZ_HALBZEITEN);
-      break;
-    case B_ANZ_HALBZEITEN_VERL:
-      w.ANZ_HALBZEITEN_VERL = begrenzen(Read_Config_Get_Int(), 1, 255);
-      Status_Text(0, "Anzahl Halbzeiten Verlängerung auf %d gesetzt.\n", w.ANZ_HALBZEITEN_VERL);
-      break;
-    case B_GOLDEN_GOAL:
-      w.GOLDEN_GOAL = static_cast<uint8_t>(begrenzen(Read_Config_Get_Int(), 0, 1));
-      Status_Text(0, "Golden Goal auf %d gesetzt.\n", w.GOLDEN_GOAL);
-      break;
-    case B_ALLE_X_JAHRE:
-      w.ALLE_X_JAHRE = begrenzen(Read_Config_Get_Int(), 1, 255);
-      Status_Text(0, "Wettbewerb findet alle %d Jahre statt.\n", w.ALLE_X_JAHRE);
-      break;
-    case B_STARTJAHR:
-      w.STARTJAHR = begrenzen(Read_Config_Get_Int(), 0, 255);
-      Status_Text(0, "Wettbew. startet im Jahr %d.\n", w.STARTJAHR);
-      break;
     case B_AUFFUELL_MIT_TEAMS: {
       const std::string t = token();
       const std::vector<int32_t> z = zahlen_lesen(t, nullptr);
@@ -344,22 +346,6 @@ void befehl_ausfuehren(int befehl, Wettbewerb_Daten& w, Verweise& v, int32_t& na
       Status_Text(0, "Alias Team-Fill auf %s gesetzt.\n", t.c_str());
       break;
     }
-    case B_LAND:
-      w.LAND = begrenzen(Read_Config_Get_Int(), 0, 65535);
-      Status_Text(0, "Wettbewerb Land=%d.\n", w.LAND);
-      break;
-    case B_BASISLIGA:
-      w.BASISLIGA = static_cast<uint8_t>(begrenzen(Read_Config_Get_Int(), 0, 1));
-      Status_Text(0, "Wettbewerb ist Basiswettbewerb.\n");
-      break;
-    case B_MEHRMALS_PRO_JAHR:
-      w.MEHRMALS_PRO_JAHR = static_cast<uint8_t>(begrenzen(Read_Config_Get_Int(), 0, 1));
-      Status_Text(0, "Wettbewerb mehrmals pro Jahr.\n");
-      break;
-    case B_QUALIFIKANTEN_MISCHEN:
-      w.QUALIFIKANTEN_MISCHEN = static_cast<uint8_t>(begrenzen(Read_Config_Get_Int(), 0, 1));
-      Status_Text(0, "Qualifikanten für diesen Wettbewerb werden gemischt.\n"_w);
-      break;
     case B_WER_GEGEN_WEN: {
       const std::string t = token();
       for (int32_t pos : zahlen_lesen(t, nullptr)) {
@@ -372,52 +358,13 @@ void befehl_ausfuehren(int befehl, Wettbewerb_Daten& w, Verweise& v, int32_t& na
       Status_Text(0, "Wer Gegen Wen %s.\n", t.c_str());
       break;
     }
-    case B_GRAFIK_NUMMER:
-      w.GRAFIK_NUMMER = begrenzen(Read_Config_Get_Int(), 0, 268435455);
-      Status_Text(0, "Grafik-Nummer %d.\n", w.GRAFIK_NUMMER);
-      break;
-    case B_AUDIO_NUMMER:
-      w.AUDIO_NUMMER = begrenzen(Read_Config_Get_Int(), 0, 268435455);
-      Status_Text(0, "Audio-Nummer %d.\n", w.AUDIO_NUMMER);
-      break;
-    case B_AMATEUR_LIGA:
-      w.AMATEUR_LIGA = static_cast<uint8_t>(begrenzen(Read_Config_Get_Int(), 0, 1));
-      Status_Text(0, "Wettbewerb ist Amateur-Wettbewerb.\n");
-      break;
     case B_VISUELL_PARALLEL:
       v.visuell_parallel = verweis_name(token());
       Status_Text(0, "Visueller Parallelwettbewerb %s gesetzt.\n", v.visuell_parallel.c_str());
       break;
-    case B_QUALI_ZU_SAISONSTART:
-      w.QUALI_ZU_SAISONSTART = static_cast<uint8_t>(begrenzen(Read_Config_Get_Int(), 0, 1));
-      Status_Text(0, "Qualifikanten werden erst zu Saisonbeginn eingetragen.\n");
-      break;
-    case B_AUSRICHTER:
-      w.AUSRICHTER = begrenzen(Read_Config_Get_Int(), -1, 999);
-      Status_Text(0, "Ausrichter: %d.\n", w.AUSRICHTER);
-      break;
-    case B_AUSRICHTER_STADION:
-      w.AUSRICHTER_STADION = begrenzen(Read_Config_Get_Int(), -1, 100000);
-      Status_Text(0, "Ausrichter_Stadion: %d.\n", w.AUSRICHTER_STADION);
-      break;
-    case B_WICHTIG:
-      w.WICHTIG = begrenzen(Read_Config_Get_Int(), 0, 100);
-      Status_Text(0, "Wichtigkeit: %d.\n", w.WICHTIG);
-      break;
-    case B_RUECKSPIEL_NACH_ZWEI_WOCHEN:
-      w.RUECKSPIEL_NACH_ZWEI_WOCHEN = static_cast<uint8_t>(begrenzen(Read_Config_Get_Int(), 0, 1));
-      Status_Text(0, "Rückspiel_in_zwei_Wochen auf %d gesetzt.\n"_w, w.RUECKSPIEL_NACH_ZWEI_WOCHEN);
-      break;
     case B_RUNDENTEXT: {
-      const std::string t = token();
-      int code = -1;
-      for (int i = 0; i < WETTBEWERB_RUNDENTEXTE; ++i)
-        if (strcasecmp(t.c_str(), Wettbewerb_Rundentext_Namen[i]) == 0) code = i;
-      if (code < 0) {
-        Requester_Printf("[%d] Syntax-Error in wettbewerb.cfg:\n - (100) Unbekannter Modus (%s)\n\n", zeile,
-                         t.c_str());
-        break;
-      }
+      const int code = schluesselwort(token(), Wettbewerb_Rundentext_Namen, WETTBEWERB_RUNDENTEXTE, zeile);
+      if (code < 0) break;
       if (v.rundentexte >= WETTBEWERB_MAX_RUNDEN) {
         grenze_melden(w, "RUNDENTEXT", WETTBEWERB_MAX_RUNDEN);
         break;
@@ -427,20 +374,8 @@ void befehl_ausfuehren(int befehl, Wettbewerb_Daten& w, Verweise& v, int32_t& na
       ++v.rundentexte;
       break;
     }
-    case B_ERSTE_GELBSPERRE:
-      w.ERSTE_GELBSPERRE = static_cast<uint8_t>(begrenzen(Read_Config_Get_Int(), 1, 255));
-      Status_Text(0, "Erste Gelbsperre nach %d Karten.\n", w.ERSTE_GELBSPERRE);
-      break;
-    case B_INTERVALL_GELBSPERRE:
-      w.INTERVALL_GELBSPERRE = static_cast<uint8_t>(begrenzen(Read_Config_Get_Int(), 1, 255));
-      Status_Text(0, "Gelbsperren alle %d Karten.\n", w.INTERVALL_GELBSPERRE);
-      break;
     case B_GRUPPEN_NAME:
       String_Kopieren_Max(w.Gruppen_Name, token().c_str(), sizeof w.Gruppen_Name);
-      break;
-    case B_KALENDER_POSITION:
-      w.KALENDER_POSITION = static_cast<uint8_t>(begrenzen(Read_Config_Get_Int(), 0, 5));
-      Status_Text(0, "Kalenderposition %d gesetzt.\n", w.KALENDER_POSITION);
       break;
     case B_QUALI_LAND: {
       const std::vector<int32_t> z = zahlen_lesen(token(), nullptr);
@@ -454,26 +389,6 @@ void befehl_ausfuehren(int befehl, Wettbewerb_Daten& w, Verweise& v, int32_t& na
                                                                 static_cast<uint16_t>(begrenzen(z[1], 0, 128))};
       break;
     }
-    case B_SIEG_PRAEMIE:
-      w.SIEG_PRAEMIE = begrenzen(Read_Config_Get_Int(), 0, 5000000);
-      Status_Text(0, "Prämie für einen Sieg: %d.\n"_w, w.SIEG_PRAEMIE);
-      break;
-    case B_UNENTSCHIEDEN_PRAEMIE:
-      w.UNENTSCHIEDEN_PRAEMIE = begrenzen(Read_Config_Get_Int(), 0, 5000000);
-      Status_Text(0, "Prämie für einen Unentschieden: %d.\n"_w, w.UNENTSCHIEDEN_PRAEMIE);
-      break;
-    case B_POKAL_PRAEMIE:
-      w.POKAL_PRAEMIE = static_cast<uint8_t>(begrenzen(Read_Config_Get_Int(), 0, 1));
-      Status_Text(0, "Für diesen Wettbewerb gibt's Pokalpraemie.\n"_w);
-      break;
-    case B_QUALIWOCHE:
-      w.QUALIWOCHE = static_cast<int8_t>(begrenzen(Read_Config_Get_Int(), 0, 51));
-      Status_Text(0, "Qualiwoche auf %d gesetzt.\n", w.QUALIWOCHE);
-      break;
-    case B_ANZ_QUALI_AUS_LIGABAUM:
-      w.ANZ_QUALI_AUS_LIGABAUM = static_cast<uint8_t>(begrenzen(Read_Config_Get_Int(), 0, 255));
-      Status_Text(0, "Qualifikanten aus Ligabaum %d \n", w.ANZ_QUALI_AUS_LIGABAUM);
-      break;
     default:
       break;
   }
