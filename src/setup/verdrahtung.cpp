@@ -3,6 +3,8 @@
 #include "model/teamspieler.h"
 #include "platform/dienste.h"
 #include "platform/zufall.h"
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
 #include "setup/disk.h"
 
 Dienste Dienste_Tabelle;
@@ -20,6 +22,7 @@ void Module_Verdrahten() {
   // The team requester offers ordinary clubs: those in a league.
   d.Team_Ist_Normal = [](int team) -> int { return Team_Ist_Normal(team, 0); };
   d.Team_Hat_Manager = &Team_Hat_Manager;
+  d.Wettbewerbe_Starten = &Wettbewerbe_Starten;
 
   // Save-game sections of the platform's modules.
   Disk_Sektion_Registrieren(23, &Zufall_Schreiben, &Zufall_Lesen);
@@ -27,4 +30,7 @@ void Module_Verdrahten() {
   Disk_Sektion_Registrieren(8, &Team_Write_Bin_Block, &Team_Read_Bin_Block);
   Disk_Sektion_Registrieren(9, &Spieler_Write_Bin_Block, &Spieler_Read_Bin_Block);
   Disk_Sektion_Registrieren(12, &Teamspieler_Write_Bin_Block, &Teamspieler_Read_Bin_Block);
+  // Save-game sections of the competitions and the match records.
+  Disk_Sektion_Registrieren(4, &Wettbewerb_Speichern, &Wettbewerb_Laden);
+  Disk_Sektion_Registrieren(7, &Spiele_Speichern, &Spiele_Laden);
 }
