@@ -159,6 +159,13 @@ void input_clear() {
   script.clear();
 }
 
+void input_reset() {
+  input_clear();
+  pointer_x = 0, pointer_y = 0;
+  for (auto& b : buttons) b = false;
+  for (auto& k : keys) k = false;
+}
+
 std::size_t input_pending() {
   std::lock_guard<std::mutex> lock(script_mutex);
   return script.size();

@@ -73,6 +73,8 @@ struct Input {
 
 void input_push(Input item);
 void input_clear();
+// Empties the script and lets go of every key and button; the mouse at (0, 0).
+void input_reset();
 std::size_t input_pending();
 
 // Takes the next item; true with a message for the window procedure, false

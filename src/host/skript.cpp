@@ -19,6 +19,7 @@ void push(Input::Kind kind, int a = 0, int b = 0, int c = 0) {
 }  // namespace
 
 void leeren() { input_clear(); }
+void zuruecksetzen() { input_reset(); }
 std::size_t offen() { return input_pending(); }
 
 void maus_bewegen(int x, int y) { push(Input::move, x, y); }

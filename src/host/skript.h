@@ -18,6 +18,8 @@
 namespace host::skript {
 
 void leeren();
+// Empties the script and lets go of every key and button (a new user).
+void zuruecksetzen();
 std::size_t offen();  // items not yet taken
 
 void maus_bewegen(int x, int y);
