@@ -43,54 +43,15 @@ bool poll_sdl(Input& item) {
   if (!window_exists()) return false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT:
-        item.kind = Input::close;
-        return true;
-      case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-          case SDL_WINDOWEVENT_CLOSE: item.kind = Input::close; return true;
-          case SDL_WINDOWEVENT_FOCUS_GAINED: item.kind = Input::activate, item.a = 1; return true;
-          case SDL_WINDOWEVENT_FOCUS_LOST: item.kind = Input::activate, item.a = 0; return true;
-          case SDL_WINDOWEVENT_EXPOSED:
-          case SDL_WINDOWEVENT_SIZE_CHANGED: item.kind = Input::paint; return true;
-          case SDL_WINDOWEVENT_ENTER: item.kind = Input::set_cursor; return true;
-          default: break;
-        }
-        break;
-      case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        if (int code = virtual_key(e.key.keysym.scancode, e.key.keysym.sym)) {
-          item.kind = Input::key, item.a = code, item.b = e.type == SDL_KEYDOWN;
-          return true;
-        }
-        break;
-      case SDL_MOUSEMOTION: {
-        item.kind = Input::move, item.a = e.motion.x, item.b = e.motion.y;
-        // A run of moves is one move to where it ended, as a message queue keeps it.
-        SDL_Event next;
-        while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
-               next.type == SDL_MOUSEMOTION && SDL_PollEvent(&next))
-          item.a = next.motion.x, item.b = next.motion.y;
-        return true;
-      }
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (int b = sdl_button(e.button.button)) {
-          pointer_x = e.button.x, pointer_y = e.button.y;
-          item.kind = Input::button, item.a = b, item.b = e.type == SDL_MOUSEBUTTONDOWN, item.c = e.button.clicks;
-          return true;
-        }
-        break;
-      case SDL_MOUSEWHEEL: {
-        int y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
-        if (y == 0) break;
-        item.kind = Input::wheel, item.a = y > 0 ? -1 : 1;
-        return true;
-      }
-      default:
-        break;
+    if (!sdl_input(e, item)) continue;
+    if (item.kind == Input::move) {
+      // A run of moves is one move to where it ended, as a message queue keeps it.
+      SDL_Event next;
+      while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+             next.type == SDL_MOUSEMOTION && SDL_PollEvent(&next))
+        item.a = next.motion.x, item.b = next.motion.y;
     }
+    return true;
   }
   return false;
 }
@@ -148,6 +109,46 @@ bool apply(Input& item, Message& m) {
 }
 
 }  // namespace
+
+bool sdl_input(const SDL_Event& e, Input& item) {
+  item = Input{};
+  switch (e.type) {
+    case SDL_QUIT:
+      item.kind = Input::close;
+      return true;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: item.kind = Input::close; return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: item.kind = Input::activate, item.a = 1; return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST: item.kind = Input::activate, item.a = 0; return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: item.kind = Input::paint; return true;
+        case SDL_WINDOWEVENT_ENTER: item.kind = Input::set_cursor; return true;
+        default: return false;
+      }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const int code = virtual_key(e.key.keysym.scancode, e.key.keysym.sym);
+      item.kind = Input::key, item.a = code, item.b = e.type == SDL_KEYDOWN;
+      return code != 0;
+    }
+    case SDL_MOUSEMOTION:
+      item.kind = Input::move, item.a = e.motion.x, item.b = e.motion.y;
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      item.kind = Input::button, item.a = sdl_button(e.button.button), item.b = e.type == SDL_MOUSEBUTTONDOWN;
+      item.c = e.button.clicks;
+      return item.a != 0;
+    case SDL_MOUSEWHEEL: {
+      const int y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      item.kind = Input::wheel, item.a = y > 0 ? -1 : 1;  // away from the user is up
+      return y != 0;
+    }
+    default:
+      return false;
+  }
+}
 
 void input_push(Input item) {
   std::lock_guard<std::mutex> lock(script_mutex);

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 
+union SDL_Event;
+
 namespace host {
 
 // Window message numbers, as the window procedure knows them.
@@ -80,6 +82,9 @@ std::size_t input_pending();
 // Takes the next item; true with a message for the window procedure, false
 // when nothing was waiting or the item makes no message (a script wait or call).
 bool take_message(Message& message);
+
+// The item an SDL event stands for; false when it stands for none.
+bool sdl_input(const SDL_Event& event, Input& item);
 
 // The state reported when asked, as of the last item taken.
 int mouse_x();

@@ -15,6 +15,13 @@ namespace {
 
 namespace skript = host::skript;
 
+// What the user does, and the value that is then to be seen.
+struct Fall {
+  const char* name;
+  std::function<void()> eingabe;
+  int erwartet;
+};
+
 class Eingabe : public ::testing::Test {
  protected:
   void SetUp() override { testhilfe::eingabe_neu(); }
@@ -27,11 +34,6 @@ class Eingabe : public ::testing::Test {
 };
 
 TEST_F(Eingabe, KeyBufferHoldsOnlyWhatIsStillPressedWhenPolled) {
-  struct Fall {
-    const char* name;
-    std::function<void()> eingabe;
-    int taste;
-  };
   const Fall faelle[] = {
       {"pressed", [] { skript::taste('A', true); }, 'A'},
       {"pressed and released between two polls is lost", [] { skript::tippen('A'); }, -1},
@@ -45,8 +47,8 @@ TEST_F(Eingabe, KeyBufferHoldsOnlyWhatIsStillPressedWhenPolled) {
     testhilfe::eingabe_neu();
     f.eingabe();
     alles_pumpen();
-    EXPECT_EQ(Taste_Wartet() != 0, f.taste != -1);
-    EXPECT_EQ(Taste_Abholen(), f.taste);
+    EXPECT_EQ(Taste_Wartet() != 0, f.erwartet != -1);
+    EXPECT_EQ(Taste_Abholen(), f.erwartet);
     EXPECT_EQ(Taste_Abholen(), -1);
   }
 }
@@ -90,11 +92,6 @@ TEST_F(Eingabe, ShiftStateIsTakenAtThePressAndLettersFoldToLowerCase) {
 }
 
 TEST_F(Eingabe, WheelKeepsTheLastStepNotTheirSum) {
-  struct Fall {
-    const char* name;
-    std::function<void()> eingabe;
-    int rad;
-  };
   const Fall faelle[] = {
       {"two steps down give one", [] { skript::rad(2); }, 1},
       {"one step up", [] { skript::rad(-1); }, -1},
@@ -108,7 +105,7 @@ TEST_F(Eingabe, WheelKeepsTheLastStepNotTheirSum) {
     Eingabe_Zustand.rad = 0;
     f.eingabe();
     alles_pumpen();
-    EXPECT_EQ(Eingabe_Zustand.rad, f.rad);
+    EXPECT_EQ(Eingabe_Zustand.rad, f.erwartet);
   }
 }
 

@@ -63,10 +63,11 @@ TEST_F(Timer, ThirtyMillisecondSlotRunsOnEverySecondPassOfTwentyFour) {
 }
 
 TEST_F(Timer, SlotKeepsRunningAcrossTheClockWrap) {
-  starten(0xFFFFFFF0u);
+  // A call 28 ms before the wrap is due again only 48 ms later, after it.
+  starten(0xFFFFFFB4u);
   Timer_Anmelden(&aufzeichnen, 30);
   host::sleep_ms(200);
-  EXPECT_EQ(aufrufe_zwischen(0xFFFFFFF0u, 0xFFFFFFF0u + 200), (std::vector<uint32_t>{32, 80, 128, 176}));
+  EXPECT_EQ(aufrufe_zwischen(0xFFFFFFB4u, 0xFFFFFFB4u + 200), (std::vector<uint32_t>{0xFFFFFFE4u, 20, 68, 116}));
 }
 
 TEST_F(Timer, ThirtyMillisecondSlotIsNotCalledInABurstAfterAPause) {
