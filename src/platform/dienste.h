@@ -9,14 +9,10 @@
 #include <cstdint>
 
 struct Bitmap;
+struct Disk_Datei;
 
 struct Dienste {
   // Program start (resource files, decompressor, screen, timer, sound, pointer, fonts).
-  int (*Init_ResFile)(const char* pfad) = nullptr;  // -> handle or -1
-  void (*DeInit_ResFile)(int handle) = nullptr;
-  void (*Datei_Packer_Init)() = nullptr;
-  void (*Datei_Packer_Exit)() = nullptr;
-  void (*Grafik_Gepackt_Halten_Setzen)() = nullptr;
   int (*Screen_Oeffnen)(int breite, int hoehe, int bits) = nullptr;  // -> 1 when a screen is open
   void (*Screen_Schliessen)() = nullptr;
   void (*Sound_Init)() = nullptr;
@@ -28,8 +24,6 @@ struct Dienste {
   void (*Mauszeiger_Laden)(int resfile) = nullptr;
   void (*Mauszeiger_Setzen)(int nummer) = nullptr;
   void (*Mauszeiger_Alle_Befreien)() = nullptr;
-  void (*Zufall_Init)() = nullptr;
-  void (*Zufall_Init_Stub)(int) = nullptr;
   void (*Grafik_Init)() = nullptr;
   void (*Font_Tabelle_Befreien)() = nullptr;
   void (*Stopuhr_Start)() = nullptr;
@@ -109,7 +103,6 @@ struct Dienste {
   void (*Assis_Exit)() = nullptr;
   void (*News_Datei_Schliessen)() = nullptr;
   void (*Bild_Cache_Freigeben)() = nullptr;
-  void (*Read_Config_Close)() = nullptr;
 
   // The team requester.
   int (*Team_Anzahl)() = nullptr;
@@ -119,6 +112,15 @@ struct Dienste {
   int (*Menue_Requester)(int modus, int team, const char* text, int* team_gewechselt) = nullptr;
   void (*Meldung_An_Alle)(const char* text) = nullptr;
   int (*Screen_Bits)() = nullptr;  // depth of the open screen page, 0 when none
+
+  // The save-game block layer (set-up), which lists, the random generator and the
+  // configuration reader write and read through.
+  bool (*Disk_Block_Schreiben)(Disk_Datei* datei, const void* puffer, uint32_t laenge) = nullptr;
+  bool (*Disk_Block_Lesen)(Disk_Datei* datei, void* puffer, uint32_t laenge) = nullptr;
+  // -> a new block from Speicher_Anfordern with the whole file, or null; size through the out argument.
+  void* (*Disk_Datei_Laden_Mit_Fortschritt)(const char* pfad, uint32_t* groesse) = nullptr;
+  // True once the entry screens' start-up has finished (the reader's alias warnings wait for it).
+  int (*Eingang_Ist_Initialisiert)() = nullptr;
 };
 
 extern Dienste Dienste_Tabelle;

@@ -4,16 +4,21 @@
 #include <cstdio>
 #include <cstring>
 
+#include "graphics/bitmap.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "platform/anzeige.h"
+#include "platform/datei_packer.h"
 #include "platform/debug.h"
 #include "platform/dienste.h"
 #include "platform/fenster.h"
+#include "platform/read_config.h"
 #include "platform/registry.h"
+#include "platform/resfile.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
 #include "platform/timer.h"
+#include "platform/zufall.h"
 
 Resource_Zeile Resource_Datei_Tabelle[RESOURCE_ZEILEN] = {
     {"resf_scr.res", 0, -1}, {"data.bin", 1, -1}, {"werbung.res", 0, -1}, {"", -1, -1}, {"", -1, -1},
@@ -117,14 +122,16 @@ int Start_Speicher_Und_Resourcen() {
     Win95_Meldung("Nicht genug Speicher frei! (min 10MB)");
     return 0;
   }
-  for (Resource_Zeile& zeile : Resource_Datei_Tabelle) {
-    if (zeile.name[0] == '\0' || !D.Init_ResFile) continue;
+  for (int i = 0; i < RESOURCE_ZEILEN; ++i) {
+    Resource_Zeile& zeile = Resource_Datei_Tabelle[i];
+    if (zeile.name[0] == '\0') continue;
     char pfad[512];
     if (zeile.ort == 1)
       std::snprintf(pfad, sizeof pfad, "%s%s", App_Pfade.medien, zeile.name);
     else
       std::snprintf(pfad, sizeof pfad, "%s\\%s", App_Pfade.resfile, zeile.name);
-    zeile.handle = D.Init_ResFile(pfad);
+    // Each row keeps its own handle: the numbering of rows 0 and 1 depends on it.
+    zeile.handle = Init_ResFile_Zeile(pfad, i);
   }
   Temp_Strings_Loeschen();
   return 1;
@@ -133,7 +140,7 @@ int Start_Speicher_Und_Resourcen() {
 void Resourcen_Schliessen() {
   for (Resource_Zeile& zeile : Resource_Datei_Tabelle) {
     if (zeile.handle != -1) {
-      rufe(D.DeInit_ResFile, zeile.handle);
+      DeInit_ResFile(zeile.handle);
       zeile.handle = -1;
     }
   }
@@ -143,8 +150,8 @@ void Resourcen_Schliessen() {
 void Spiel_Start(const char* befehlszeile) {
   std::snprintf(Befehlszeilen_Spielstand, sizeof Befehlszeilen_Spielstand, "%s", befehlszeile);
   if (!Start_Speicher_Und_Resourcen()) return;
-  rufe(D.Datei_Packer_Init);
-  rufe(D.Grafik_Gepackt_Halten_Setzen);
+  Datei_Packer_Init();
+  Grafik_Gepackt_Halten_Setzen();
   if (debug_konsole_flag) Debug_Konsole_Oeffnen();
 
   const int modus = Anzeige_Modus;
@@ -167,7 +174,7 @@ void Spiel_Start(const char* befehlszeile) {
       rufe(D.Mauszeiger_Laden, Resource_Datei_Tabelle[0].handle);
       rufe(D.Mauszeiger_Setzen, 0);
     }
-    rufe(D.Zufall_Init);
+    Zufall_Init();
     rufe(D.Grafik_Init);
 
     if (Init_Game(0)) {
@@ -262,7 +269,7 @@ bool Init_Game(uint8_t) {
     if (Beenden_Flag) break;
 
     if (!Menue_Initialisiert) {
-      rufe(D.Zufall_Init_Stub, 1);
+      Zufall_Init_Stub(1);
       rufe(D.Menue_Init, ist_geladen ? 1 : 0);
       Menue_Initialisiert = 1;
       if (D.Pic_Bilder_Konvertieren) {
@@ -335,7 +342,7 @@ int Module_Freigeben() {
     Menue_Initialisiert = 0;
   }
   rufe(D.Bild_Cache_Freigeben);
-  rufe(D.Read_Config_Close);
+  Read_Config_Close();
   return 0;
 }
 
@@ -361,7 +368,7 @@ void Programm_Ende(const char* format, ...) {
   rufe(D.Stopuhr_Stop);
   if (fatal_text) Eingabe_Warte_Auf_Taste();
   rufe(D.Font_Tabelle_Befreien);
-  rufe(D.Datei_Packer_Exit);
+  Datei_Packer_Exit();
   // A fatal end is a failure and must not read as success to whoever started us.
   if (format) Programm_Beenden(fatal_text ? 1 : 0);
 }

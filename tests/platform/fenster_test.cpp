@@ -165,7 +165,9 @@ TEST_F(Eingabe, QuitFlagMakesKeyReadersAnswerQuestionMarkOnTwoOfFourCalls) {
   for (int i = 0; i < 8; ++i) fragezeichen += Eingabe_Taste_Holen() == '?';
   EXPECT_EQ(fragezeichen, 4);
   // The wait for a key unwinds instead of waiting for a user who has gone.
+  for (int i = 0; i < 20; ++i) skript::warten(1000);
   Eingabe_Warte_Auf_Taste();
+  EXPECT_GT(skript::offen(), 10u);
 }
 
 TEST_F(Eingabe, WaitForKeyReturnsWithTheNextKey) {
@@ -177,6 +179,8 @@ TEST_F(Eingabe, WaitForKeyReturnsWithTheNextKey) {
   Eingabe_Warte_Auf_Taste();
   EXPECT_EQ(skript::offen(), 0u);
   EXPECT_GE(skript::uhr() - start, 40u);
+  // With nothing scripted nobody will press a key: no endless wait.
+  Eingabe_Warte_Auf_Taste();
 }
 
 TEST_F(Eingabe, KeyReaderGivesTheLowerCaseKeyOrAByteForAButton) {

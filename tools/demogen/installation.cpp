@@ -15,9 +15,6 @@ const char* const kOrdner[] = {"config_files",   "szenario",    "vereins_wappen"
 
 const std::string kSchluessel = "Software\\tarn-glade\\Veltra_Vororaza_Manager";
 
-// A resource container with an empty directory: "RESF", 0 entries, directory at 12.
-std::string leerer_container() { return std::string("RESF\0\0\0\0\x0c\0\0\0", 12); }
-
 }  // namespace
 
 DEMOGEN_SCHRITT(0, "folders and registry")(const Demo_Ziel& ziel) {
@@ -30,8 +27,7 @@ DEMOGEN_SCHRITT(0, "folders and registry")(const Demo_Ziel& ziel) {
 
 DEMOGEN_SCHRITT(1, "required files")(const Demo_Ziel& ziel) {
   const std::string cfg = ziel.app + "/config_files/";
-  return Demo_Datei_Schreiben(ziel.app + "/resfile/resf_scr.res", leerer_container()) &&
-         Demo_Datei_Schreiben(cfg + "1_spieler.cfg", "// Spieler\n") &&
+  return Demo_Datei_Schreiben(cfg + "1_spieler.cfg", "// Spieler\n") &&
          Demo_Datei_Schreiben(cfg + "1_team.cfg", "// Teams\n") &&
          Demo_Datei_Schreiben(cfg + "1_wettbewerb.cfg", "// Wettbewerbe\n");
 }

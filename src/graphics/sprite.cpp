@@ -1,0 +1,297 @@
+#include "graphics/sprite.h"
+
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "graphics/bitmap.h"
+#include "platform/resfile.h"
+#include "platform/speicher.h"
+
+namespace {
+
+uint16_t lies_16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t lies_32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+         (static_cast<uint32_t>(p[3]) << 24);
+}
+void schreib_16(uint8_t* p, uint32_t v) {
+  p[0] = static_cast<uint8_t>(v);
+  p[1] = static_cast<uint8_t>(v >> 8);
+}
+
+bool tiefe_gueltig(int tiefe) { return tiefe == 8 || tiefe == 15 || tiefe == 16; }
+
+// One block: record, row-end table, data, then `extra` bytes.
+Sprite* sprite_block(int32_t breite, int32_t hoehe, int tiefe, uint32_t anzahl, std::size_t extra) {
+  if (breite < 0 || hoehe < 0 || breite > INT16_MAX || hoehe > INT16_MAX || !tiefe_gueltig(tiefe)) return nullptr;
+  const std::size_t tabelle = 4 * static_cast<std::size_t>(hoehe);
+  const std::size_t daten = static_cast<std::size_t>(anzahl) * Sprite_Einheit(tiefe);
+  void* block = Speicher_Anfordern_Leer(sizeof(Sprite) + tabelle + daten + extra);
+  if (block == nullptr) return nullptr;
+  auto* s = new (block) Sprite{};
+  auto* roh = static_cast<uint8_t*>(block) + sizeof(Sprite);
+  s->breite = static_cast<int16_t>(breite);
+  s->hoehe = static_cast<int16_t>(hoehe);
+  s->anzahl = anzahl;
+  s->tiefe = static_cast<uint8_t>(tiefe);
+  s->steuer_breite = (tiefe == 8 && breite > SPRITE_BYTE_STEUERUNG_MAX_BREITE) ? 1 : 0;
+  s->zeilen_enden = reinterpret_cast<uint32_t*>(roh);
+  s->daten = roh + tabelle;
+  return s;
+}
+
+int32_t lauf_grenze(const Bitmap* bm) {
+  return (bm->bits == 8 && bm->breite <= SPRITE_BYTE_STEUERUNG_MAX_BREITE) ? SPRITE_LAUF_MAX_BYTE
+                                                                           : SPRITE_LAUF_MAX_WORT;
+}
+
+bool pixel_sichtbar(const Bitmap* bm, std::size_t i) {
+  if (bm->bits == 8) return bm->pixel[i] != 0;
+  uint16_t p;
+  std::memcpy(&p, bm->pixel + 2 * i, 2);
+  return p != 0;
+}
+
+// Calls f(visible, start column, length) for every run of the row, as the
+// measuring and packing steps cut them.
+template <typename F>
+void laeufe(const Bitmap* bm, int32_t y, F f) {
+  const int32_t grenze = lauf_grenze(bm);
+  const std::size_t zeile = static_cast<std::size_t>(y) * static_cast<std::size_t>(bm->breite);
+  int32_t x = 0;
+  while (x < bm->breite) {
+    const bool sichtbar = pixel_sichtbar(bm, zeile + x);
+    int32_t n = 1;
+    while (x + n < bm->breite && n < grenze && pixel_sichtbar(bm, zeile + x + n) == sichtbar) ++n;
+    f(sichtbar, x, n);
+    x += n;
+  }
+}
+
+// A clipped plain copy of a rectangle: what an opaque blit of it gives.
+Bitmap* rechteck_kopie(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h) {
+  Bitmap* kopie = Bitmap_Anlegen(w, h, quelle->bits);
+  if (kopie == nullptr) return nullptr;
+  const int bpp = Bitmap_Bytes_Pro_Pixel(quelle->bits);
+  for (int32_t y = 0; y < h; ++y) {
+    const int32_t qy = sy + y;
+    if (qy < 0 || qy >= quelle->hoehe) continue;
+    const int32_t x0 = sx < 0 ? -sx : 0;
+    const int32_t x1 = sx + w > quelle->breite ? quelle->breite - sx : w;
+    if (x1 <= x0) continue;
+    std::memcpy(kopie->pixel + (static_cast<std::size_t>(y) * w + x0) * bpp,
+                quelle->pixel + (static_cast<std::size_t>(qy) * quelle->breite + sx + x0) * bpp,
+                static_cast<std::size_t>(x1 - x0) * bpp);
+  }
+  return kopie;
+}
+
+// Walks one row of the sprite's data from unit `pos`; false when a unit reads
+// past `ende` or the runs do not add up to the width exactly.
+bool zeile_pruefen(const Sprite* s, uint64_t& pos, uint64_t ende) {
+  int64_t x = 0;
+  const int einheit = Sprite_Einheit(s->tiefe);
+  while (x < s->breite) {
+    uint32_t n = 0;
+    bool lauf = false;
+    if (s->tiefe != 8) {
+      if (pos + 1 > ende) return false;
+      uint16_t w;
+      std::memcpy(&w, s->daten + pos * einheit, 2);
+      lauf = (w & 0x8000) != 0;
+      n = w & 0x7FFF;
+      pos += 1;
+      if (lauf) pos += n;
+    } else if (s->steuer_breite) {
+      if (pos + 2 > ende) return false;
+      const uint16_t w = lies_16(s->daten + pos);
+      lauf = (w & 0x8000) != 0;
+      n = w & 0x7FFF;
+      pos += 2;
+      if (lauf) pos += n;
+    } else {
+      if (pos + 1 > ende) return false;
+      const uint8_t b = s->daten[pos];
+      lauf = (b & 0x80) != 0;
+      n = b & 0x7F;
+      pos += 1;
+      if (lauf) pos += n;
+    }
+    if (pos > ende) return false;
+    x += n;
+  }
+  return x == s->breite;
+}
+
+}  // namespace
+
+Sprite* Sprite_Anlegen(int32_t breite, int32_t hoehe, int tiefe, const void* daten, uint32_t anzahl,
+                       const uint32_t* zeilen_enden) {
+  Sprite* s = sprite_block(breite, hoehe, tiefe, anzahl, 0);
+  if (s == nullptr) return nullptr;
+  if (daten != nullptr) std::memcpy(s->daten, daten, static_cast<std::size_t>(anzahl) * Sprite_Einheit(tiefe));
+  if (zeilen_enden != nullptr) std::memcpy(s->zeilen_enden, zeilen_enden, 4 * static_cast<std::size_t>(hoehe));
+  return s;
+}
+
+Sprite* Sprite_Befreien(Sprite* sprite) {
+  if (sprite != nullptr) {
+    sprite->~Sprite();
+    Speicher_Befreien(static_cast<void*>(sprite));
+  }
+  return nullptr;
+}
+
+uint32_t Sprite_Packen_Messen(const Bitmap* bm) {
+  if (bm == nullptr || bm->gepackt) return 0;
+  const bool wort = bm->bits != 8 || bm->breite > SPRITE_BYTE_STEUERUNG_MAX_BREITE;
+  uint64_t summe = 0;
+  for (int32_t y = 0; y < bm->hoehe; ++y)
+    laeufe(bm, y, [&](bool sichtbar, int32_t, int32_t n) {
+      summe += (wort ? 2 : 1) + (sichtbar ? static_cast<uint64_t>(n) : 0);
+    });
+  return summe > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(summe);
+}
+
+uint32_t Sprite_Packen_Daten(const Bitmap* bm, uint8_t* daten, uint32_t* zeilen_enden) {
+  if (bm == nullptr || bm->gepackt) return 0;
+  const bool byte_steuerung = bm->bits == 8 && bm->breite <= SPRITE_BYTE_STEUERUNG_MAX_BREITE;
+  const std::size_t bpp = Bitmap_Bytes_Pro_Pixel(bm->bits);
+  std::size_t pos = 0;  // bytes
+  for (int32_t y = 0; y < bm->hoehe; ++y) {
+    laeufe(bm, y, [&](bool sichtbar, int32_t x, int32_t n) {
+      if (byte_steuerung) {
+        daten[pos++] = static_cast<uint8_t>(sichtbar ? n + 128 : n);
+      } else {
+        schreib_16(daten + pos, static_cast<uint32_t>(sichtbar ? (n | 0x8000) : n));
+        pos += 2;
+      }
+      if (sichtbar) {
+        const std::size_t von = (static_cast<std::size_t>(y) * bm->breite + x) * bpp;
+        std::memcpy(daten + pos, bm->pixel + von, n * bpp);
+        pos += n * bpp;
+      }
+    });
+    zeilen_enden[y] = static_cast<uint32_t>(bm->bits == 8 ? pos : pos / 2);
+  }
+  return static_cast<uint32_t>(bm->bits == 8 ? pos : pos / 2);
+}
+
+Sprite* Bitmap_Packen(const Bitmap* bitmap, int32_t sx, int32_t sy, int32_t w, int32_t h) {
+  if (bitmap == nullptr || w < 0 || h < 0) return nullptr;
+  Bitmap* entpackt = nullptr;
+  const Bitmap* quelle = bitmap;
+  if (bitmap->gepackt) {
+    entpackt = Resource_Grafik_Entpacken(bitmap, bitmap->bits);
+    if (entpackt == nullptr) return nullptr;
+    quelle = entpackt;
+  }
+  Bitmap* kopie = rechteck_kopie(quelle, sx, sy, w, h);
+  entpackt = Bitmap_Befreien(entpackt);
+  if (kopie == nullptr) return nullptr;
+  Sprite* sprite = nullptr;
+  const uint32_t anzahl = Sprite_Packen_Messen(kopie);
+  std::vector<uint8_t> daten;
+  std::vector<uint32_t> tabelle;
+  if (h <= INT16_MAX && w <= INT16_MAX && static_cast<uint64_t>(anzahl) * 2 < (uint64_t{1} << 31)) {
+    daten.resize(static_cast<std::size_t>(anzahl) * Sprite_Einheit(kopie->bits));
+    tabelle.resize(static_cast<std::size_t>(h));
+    Sprite_Packen_Daten(kopie, daten.data(), tabelle.data());
+    sprite = Sprite_Anlegen(w, h, kopie->bits, daten.data(), anzahl, tabelle.data());
+  }
+  Bitmap_Befreien(kopie);
+  return sprite;
+}
+
+void Sprite_Hotspot_Setzen(Sprite* sprite, int32_t x, int32_t y) {
+  if (sprite == nullptr) return;
+  sprite->hotspot_x = static_cast<int16_t>(x);
+  sprite->hotspot_y = static_cast<int16_t>(y);
+}
+
+void Sprite_Hotspot_Verschieben(Sprite* sprite, int32_t dx, int32_t dy) {
+  if (sprite == nullptr) return;
+  sprite->hotspot_x = static_cast<int16_t>(sprite->hotspot_x + dx);
+  sprite->hotspot_y = static_cast<int16_t>(sprite->hotspot_y + dy);
+}
+
+void Sprite_565_Nach_555(Sprite* sprite) {
+  if (sprite == nullptr || sprite->tiefe != 16) return;
+  auto* w = reinterpret_cast<uint16_t*>(sprite->daten);
+  uint32_t pos = 0;
+  for (int32_t y = 0; y < sprite->hoehe; ++y) {
+    int32_t x = 0;
+    while (x < sprite->breite && pos < sprite->anzahl) {
+      const uint16_t c = w[pos++];
+      const uint32_t n = c & 0x7FFF;
+      if (c & 0x8000) {
+        for (uint32_t i = 0; i < n && pos < sprite->anzahl; ++i, ++pos) w[pos] = Grafik_565_Nach_555(w[pos]);
+      }
+      x += static_cast<int32_t>(n);
+    }
+  }
+  sprite->tiefe = 15;
+}
+
+int Bitmap_RLE16_Zeichnen_Clip(const uint16_t* daten, const uint32_t* zeilen_enden, int32_t erste_zeile,
+                               int32_t breite, int32_t zeilen, uint16_t* ziel, int32_t x, int32_t y,
+                               int32_t ziel_pitch, int32_t von, int32_t bis) {
+  const uint16_t* d = daten + (erste_zeile > 0 ? zeilen_enden[erste_zeile - 1] : 0);
+  if (bis > breite) bis = breite;
+  for (int32_t r = 0; r < zeilen; ++r) {
+    uint16_t* z = ziel + static_cast<std::ptrdiff_t>(y + r) * ziel_pitch + x;
+    int32_t sx = 0;
+    while (sx < breite) {
+      const uint16_t c = *d++;
+      const int32_t n = c & 0x7FFF;
+      if (c & 0x8000) {
+        for (int32_t i = 0; i < n; ++i)
+          if (sx + i >= von && sx + i < bis) z[sx + i] = d[i];
+        d += n;
+      }
+      sx += n;
+    }
+  }
+  return 1;
+}
+
+int Bitmap_RLE16_Zeichnen(const uint16_t* daten, const uint32_t* zeilen_enden, int32_t erste_zeile,
+                          int32_t breite, int32_t zeilen, uint16_t* ziel, int32_t x, int32_t y, int32_t ziel_pitch) {
+  return Bitmap_RLE16_Zeichnen_Clip(daten, zeilen_enden, erste_zeile, breite, zeilen, ziel, x, y, ziel_pitch, 0,
+                                    breite);
+}
+
+bool Sprite_Daten_Pruefen(const Sprite* s) {
+  if (s == nullptr || s->breite < 0 || s->hoehe < 0 || !tiefe_gueltig(s->tiefe)) return false;
+  uint64_t pos = 0;
+  for (int32_t r = 0; r < s->hoehe; ++r) {
+    if (!zeile_pruefen(s, pos, s->anzahl)) return false;
+    if (s->zeilen_enden[r] != pos) return false;
+  }
+  return true;
+}
+
+Sprite* Sprite_Aus_Block(const uint8_t* block, std::size_t groesse, int32_t hoehe, std::size_t extra) {
+  if (block == nullptr || groesse < SPRITE_KOPF_GROESSE) return nullptr;
+  const int16_t breite = static_cast<int16_t>(lies_16(block));
+  if (hoehe < 0) hoehe = static_cast<int16_t>(lies_16(block + 2));
+  const int tiefe = block[21];
+  if (breite < 0 || hoehe < 0 || hoehe > INT16_MAX || !tiefe_gueltig(tiefe)) return nullptr;
+  const std::size_t tabelle = 4 * static_cast<std::size_t>(hoehe);
+  if (SPRITE_KOPF_GROESSE + tabelle > groesse) return nullptr;
+  const uint32_t anzahl = lies_32(block + 12);
+  const std::size_t rest = groesse - SPRITE_KOPF_GROESSE - tabelle;
+  if (static_cast<uint64_t>(anzahl) * Sprite_Einheit(tiefe) > rest) return nullptr;
+  Sprite* s = sprite_block(breite, hoehe, tiefe, anzahl, extra);
+  if (s == nullptr) return nullptr;
+  s->hotspot_x = static_cast<int16_t>(lies_16(block + 4));
+  s->hotspot_y = static_cast<int16_t>(lies_16(block + 6));
+  // The stored flag, not the width rule, says how the data was written.
+  s->steuer_breite = block[17] != 0 ? 1 : 0;
+  s->gespiegelt = 0;
+  for (int32_t r = 0; r < hoehe; ++r) s->zeilen_enden[r] = lies_32(block + SPRITE_KOPF_GROESSE + 4 * r);
+  std::memcpy(s->daten, block + SPRITE_KOPF_GROESSE + tabelle, static_cast<std::size_t>(anzahl) * Sprite_Einheit(tiefe));
+  if (!Sprite_Daten_Pruefen(s)) return Sprite_Befreien(s);
+  return s;
+}

@@ -1,0 +1,74 @@
+// Run-length sprites: rows of transparent skips and visible runs with a hot-spot
+// and a mirror flag. One allocation holds the record, the row-end table and the
+// run-length data; the stored form (resource files) is read field by field.
+//
+// Encodings of the data, by depth and control width:
+//   15/16 bits: u16 words; bit 15 clear = skip n pixels, set = n pixels follow.
+//   8 bits, control width 1 (width above 124): u16 little-endian control words
+//     as above, followed by n index bytes.
+//   8 bits, control width 0: bytes; below 128 = skip n, n + 128 = n indexes follow.
+// Row r's data starts at row-end entry r - 1 (row 0 at 0); entries count units
+// (bytes for 8-bit sprites, words for 15/16-bit sprites).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct Bitmap;
+
+struct Sprite {
+  int16_t breite = 0;
+  int16_t hoehe = 0;
+  int16_t hotspot_x = 0;  // added to the drawing position
+  int16_t hotspot_y = 0;
+  uint32_t anzahl = 0;          // length of the data in units
+  uint8_t steuer_breite = 0;    // 1: 16-bit control words with 8-bit pixels
+  uint8_t gespiegelt = 0;       // non-zero: drawn mirrored left to right
+  uint8_t tiefe = 0;            // 8, 15 or 16
+  uint8_t* daten = nullptr;             // run-length data, inside the sprite's block
+  uint32_t* zeilen_enden = nullptr;     // one entry per row, inside the block
+  uint16_t* pixel_tabelle = nullptr;    // own 256 pixel values (palette sprites), else null
+};
+
+// Byte size of the stored record's fixed header.
+constexpr std::size_t SPRITE_KOPF_GROESSE = 36;
+constexpr int32_t SPRITE_LAUF_MAX_WORT = 32700;
+constexpr int32_t SPRITE_LAUF_MAX_BYTE = 126;
+// 8-bit sprites wider than this use 16-bit control words.
+constexpr int32_t SPRITE_BYTE_STEUERUNG_MAX_BREITE = 124;
+
+constexpr int Sprite_Einheit(int tiefe) { return tiefe == 8 ? 1 : 2; }
+
+Sprite* Sprite_Anlegen(int32_t breite, int32_t hoehe, int tiefe, const void* daten, uint32_t anzahl,
+                       const uint32_t* zeilen_enden);
+Sprite* Sprite_Befreien(Sprite* sprite);
+// Packs a rectangle of the bitmap (clipped; a packed bitmap is unpacked first).
+Sprite* Bitmap_Packen(const Bitmap* bitmap, int32_t sx, int32_t sy, int32_t w, int32_t h);
+// Data room in units that packing the bitmap's pixels needs.
+uint32_t Sprite_Packen_Messen(const Bitmap* bitmap);
+// Packs the bitmap into `daten` (Sprite_Packen_Messen units) and fills one
+// row-end entry per row; returns the units written.
+uint32_t Sprite_Packen_Daten(const Bitmap* bitmap, uint8_t* daten, uint32_t* zeilen_enden);
+void Sprite_Hotspot_Setzen(Sprite* sprite, int32_t x, int32_t y);
+void Sprite_Hotspot_Verschieben(Sprite* sprite, int32_t dx, int32_t dy);
+// A 16-bit sprite turned into RGB555 in place for a 15-bit screen.
+void Sprite_565_Nach_555(Sprite* sprite);
+
+// Decodes `zeilen` rows of 15/16-bit run-length data from row `erste_zeile`
+// into a 16-bit buffer at (x, y). The _Clip form writes only source columns
+// von .. bis - 1.
+int Bitmap_RLE16_Zeichnen(const uint16_t* daten, const uint32_t* zeilen_enden, int32_t erste_zeile,
+                          int32_t breite, int32_t zeilen, uint16_t* ziel, int32_t x, int32_t y, int32_t ziel_pitch);
+int Bitmap_RLE16_Zeichnen_Clip(const uint16_t* daten, const uint32_t* zeilen_enden, int32_t erste_zeile,
+                               int32_t breite, int32_t zeilen, uint16_t* ziel, int32_t x, int32_t y,
+                               int32_t ziel_pitch, int32_t von, int32_t bis);
+
+// A stored sprite record (header, row-end table, data) turned into a sprite:
+// every field is read from the bytes, the height is `hoehe` when it is 0 or
+// more (else the record's own), and the row table and the data are checked to
+// describe exactly `breite` pixels per row inside the block. `extra` bytes are
+// reserved behind the data (zeroed). Null for a damaged record or no memory.
+Sprite* Sprite_Aus_Block(const uint8_t* block, std::size_t groesse, int32_t hoehe, std::size_t extra);
+// True when every row of the sprite's data covers exactly its width inside the
+// data count, and the row-end table matches the rows.
+bool Sprite_Daten_Pruefen(const Sprite* sprite);

@@ -1,0 +1,209 @@
+// The team table: every club, national team and country entry, plus the two
+// pseudo teams TRANSFERMARKT (players on the transfer market) and JUGENDTEAM
+// (the youth players of all clubs). Other modules reach a team only through
+// its number and these accessors.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/liste.h"
+
+struct Disk_Datei;
+struct Manager_Daten;
+
+// Field codes of Team_Wert, Team_String and Team_Zeiger.
+enum Team_Code : int {
+  TEAM_NAME = 150,  // text: decorated copy of the name
+  TEAM_LIGA = 151,  // id of the team's league competition, read only
+  TEAM_WERT_152 = 152,
+  TEAM_MANAGER = 153,
+  TEAM_STAERKE_TOR = 154,
+  TEAM_STAERKE_ABW = 155,
+  TEAM_STAERKE_MIT = 156,
+  TEAM_STAERKE_STU = 157,
+  TEAM_MORAL = 158,
+  TEAM_KONDITION = 159,
+  TEAM_TECHNIK = 160,
+  TEAM_INTELLIGENZ = 161,
+  TEAM_SPIELERANZAHL = 162,
+  TEAM_STADION_STEHPLAETZE = 163,
+  TEAM_STADION_SITZPLAETZE = 164,
+  TEAM_STADION_NAME = 165,
+  TEAM_STADT = 166,
+  TEAM_NATION = 167,
+  TEAM_STATUS = 168,
+  TEAM_FLAGS = 169,
+  TEAM_WERT_170 = 170,
+  TEAM_WERT_171 = 171,
+  TEAM_KURZNAME = 172,
+  TEAM_WAPPEN_NR = 173,  // crest number
+  TEAM_STAERKE_VARIANZ = 174,
+  TEAM_KONTINENT = 175,
+  TEAM_NAME_WAPPEN = 176,  // 176..189: decorated names, read only
+  TEAM_KURZNAME_NATION_WAPPEN_MARKE = 189,
+  TEAM_ASSISTENT_DATEN = 190,
+  TEAM_LIGA_NR = 191,
+  TEAM_LIGA_NR_SAISONSTART = 192,
+  TEAM_NAME_FELD = 193,
+  TEAM_KURZNAME_FELD = 194,
+  TEAM_FINANZKRAFT = 195,
+  TEAM_KLIMA = 196,
+  TEAM_STAERKE_GESAMT = 198,
+  TEAM_WERT_200 = 200,
+  TEAM_WERT_201 = 201,
+  TEAM_JUGEND_BETRAG = 202,
+  TEAM_JUGENDARBEIT = 203,
+  // Areas of Team_Zeiger.
+  TEAM_FARBEN = 803,
+  TEAM_SUCHPROFILE = 804,
+  TEAM_TRAINING = 805,
+  TEAM_EINZELTRAINING = 806,
+  TEAM_SPIEL_TAKTIK = 807,  // the tactics the team plays its matches with
+  TEAM_BASIS_TAKTIK = 808,  // the basic tactics it has trained
+  TEAM_PRAEMIEN = 809,
+  TEAM_BEOBACHTET = 810,
+  TEAM_PERSONAL = 811,
+  TEAM_ASSISTENTEN = 812,
+  TEAM_TAKTIK_GEWOHNHEIT = 813,
+  TEAM_TORWART_TRAINING = 814,
+  TEAM_JUGEND_PERSONAL = 815,
+  TEAM_JUGEND_ERGEBNISSE = 816,
+  // 300..311 belong to the team's human manager.
+  TEAM_MANAGER_ERSTER = 300,
+  TEAM_MANAGER_LETZTER = 311,
+};
+
+// Status bits (TEAM_STATUS).
+constexpr int TEAM_STATUS_NATIONALTEAM = 0x01;
+constexpr int TEAM_STATUS_LAND = 0x02;          // a country's entry for the national lists
+constexpr int TEAM_STATUS_EIGENES_WAPPEN = 0x08;  // the crest is a user picture
+// Flag bits (TEAM_FLAGS).
+constexpr int TEAM_FLAG_AUFSTELLUNG_ASSI = 0x01;
+constexpr int TEAM_FLAG_KADER_GEAENDERT = 0x02;  // set by every join or leave of a player
+constexpr int TEAM_FLAG_MARKE_A = 0x08;          // marker picture; match shown in the 2-D view
+constexpr int TEAM_FLAG_MARKE_B = 0x10;          // marker picture; match shown as a ticker
+constexpr int TEAM_FLAG_TAKTIK_ASSI = 0x20;
+
+// Filter bits of Team_Ist_Normal.
+constexpr int TEAM_FILTER_TRANSFERMARKT = 1;
+constexpr int TEAM_FILTER_JUGENDTEAM = 2;
+constexpr int TEAM_FILTER_NATION_MIT_WETTBEWERB = 8;
+constexpr int TEAM_FILTER_UMKEHREN = 16;
+constexpr int TEAM_FILTER_LAENDER = 32;
+constexpr int TEAM_FILTER_OHNE_LIGA = 64;
+
+constexpr int TEAM_ANZAHL_LIGEN = 384;
+constexpr int TEAM_LIGA_BLOCK = 30;
+constexpr int TEAM_BEOBACHTET_PLAETZE = 30;
+constexpr int TEAM_DATEN_GROESSE = 984;  // bytes of one record in the save game
+
+// The four search profiles of a team, stored column by column.
+struct Team_Suchprofile {
+  uint16_t alter_min[4];
+  uint16_t alter_max[4];
+  uint16_t staerke_min[4];
+  uint16_t staerke_max[4];
+  uint16_t zone_von[4];
+  uint16_t zone_bis[4];
+  uint16_t spieler[4];  // player held by the profile, 0xFFFF none
+  uint16_t prioritaet[4];
+  uint8_t frei[4];
+  uint8_t aktiv[4];
+  uint8_t rest[84];
+};
+static_assert(sizeof(Team_Suchprofile) == 156);
+
+struct Team_Daten {
+  Liste liste;  // the team's Teamspieler_Daten records, keyed by player number
+  char name[24];
+  char kurzname[10];
+  char stadt[16];
+  int16_t nation;  // team number of the country entry
+  int8_t kontinent;
+  int16_t wappen_nr;
+  uint8_t klima[3];
+  uint8_t status;
+  uint8_t flags;
+  int8_t wert_152;
+  uint8_t staerke_varianz;
+  int8_t wert_170;
+  int8_t wert_171;
+  uint8_t training[14];
+  uint8_t torwart_training[3];
+  uint16_t einzeltraining[17][3];  // player numbers, 0xFFFF free
+  uint8_t spiel_taktik[8];
+  uint8_t basis_taktik[8];
+  int8_t moral;
+  uint16_t beobachtet[TEAM_BEOBACHTET_PLAETZE];  // player numbers, 0xFFFF free
+  uint8_t assistent_daten[94];
+  // League numbers reach 383, so these are wider than a byte.
+  int16_t liga_nr;
+  int16_t liga_nr_saisonstart;
+  uint8_t finanzkraft;
+  int8_t wert_200;
+  int8_t wert_201;
+  uint8_t jugendarbeit;
+  uint16_t jugend_betrag;  // in thousands
+  uint8_t farben[12][3];
+  Team_Suchprofile suchprofile;
+  uint8_t praemien[32];
+  int32_t spieleranzahl;
+  uint8_t assistenten[136];
+  uint8_t personal[96];
+  uint8_t jugend_personal[24];
+  uint8_t jugend_ergebnisse[46];
+  uint8_t taktik_gewohnheit[24];
+  Manager_Daten* manager;
+  int32_t staerke[4];  // keeper, defence, midfield, attack
+  int32_t kti[3];      // condition, technique, intelligence
+  uint16_t nummer;
+};
+
+// League tables of the team routines, kept with the team module.
+struct Team_Liga_Tabellen {
+  int32_t staerke[TEAM_ANZAHL_LIGEN][TEAM_LIGA_BLOCK];
+  int32_t teams[TEAM_ANZAHL_LIGEN];
+  int32_t schnitt_start[TEAM_ANZAHL_LIGEN];
+};
+
+int32_t Team_Wert(int code, int teamnr, int32_t wert, int modus);
+const char* Team_String(int code, int teamnr, const char* text, int modus);
+void* Team_Zeiger(int code, int teamnr, void* puffer, int modus);
+Liste* Team_Liste(int art, int teamnr);  // art 5: the team-player list
+
+int Team_Anzahl();  // -1 when there is no table
+int Team_Transfermarkt();
+int Team_Jugendteam();
+int Team_Deutschland();
+bool Team_Ist_Pseudo(int teamnr);
+
+int Team_Hat_Manager(int teamnr);
+bool Team_Ist_Normal(int teamnr, int filter);
+int Team_Get_Art(int teamnr);
+int Team_Land_Teams(int nation, int32_t* array);
+int Team_Laender_Teams(int32_t* array, bool nur_national);
+int Team_Land_Eintraege(int32_t* array);
+bool Team_Ist_Land(int teamnr);
+int Team_Manager_Teams(int32_t* array);
+int Team_Suche_Nach_Wert(int code, int32_t wert);
+bool Team_Ist_Auswaehlbar(int teamnr, int flags);
+bool Team_Ist_Deutschland(int teamnr);
+void Team_Leerfunktion();
+
+// Table management (the loaders and the editor).
+// A new table of `anzahl` zeroed teams with empty player lists; an old one is freed.
+bool Team_Tabelle_Anlegen(int anzahl);
+// Grows the table by `anzahl` zeroed teams, keeping every list; -> first new number.
+int Team_Tabelle_Erweitern(int anzahl);
+// Finds TRANSFERMARKT, JUGENDTEAM and "Deutschland" again by their names.
+void Team_Pseudo_Teams_Suchen();
+// The values of a new team: tactics, training, profiles, random morale and means.
+void Team_Standardwerte_Setzen(int teamnr);
+void Team_Freigeben(int mit_manager);
+// Per team its own number when it is a country entry, else -1.
+int16_t* Team_Laender_Tabelle();
+Team_Liga_Tabellen* Team_Ligen();
+int32_t* Team_Menue_Worte();  // the four words the menu screens keep here
+
+bool Team_Write_Bin_Block(Disk_Datei* datei);
+bool Team_Read_Bin_Block(Disk_Datei* datei);

@@ -1,0 +1,459 @@
+#include "platform/read_config.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "host/cp1252.h"
+#include "host/host.h"
+#include "platform/debug.h"
+#include "platform/dienste.h"
+#include "platform/liste.h"
+#include "platform/registry.h"
+#include "platform/requester.h"
+#include "platform/speicher.h"
+#include "platform/temp.h"
+
+namespace {
+
+constexpr int kMaxZeichen = READ_CONFIG_PUFFER - 1;
+constexpr int kMaxAliasWarnungen = 5;
+constexpr int kInfotextSuche = 100;
+// Blank, no-break space, ";", tab; line feed and carriage return always separate.
+constexpr char kStandardSeparatoren[] = " \xA0;\t";
+
+const char* const kDateien[5] = {"spieler.cfg", "team.cfg", "wettbewerb.cfg", "personal.cfg", "zeitplan.cfg"};
+const char* const kAliasDateien[5] = {"spieler_alias.cfg", "team_alias.cfg", "wettbewerb_alias.cfg",
+                                      "personal_alias.cfg", "zeitplan_alias.cfg"};
+
+struct Ebene {
+  char* text = nullptr;
+  int32_t laenge = 0;
+  int32_t position = 0;
+  int32_t zeilenstart = 0;
+  char schluesselwort[READ_CONFIG_PUFFER] = {};
+  char wert[READ_CONFIG_PUFFER] = {};
+  const char* token = nullptr;
+  int32_t klammern = 0;
+  bool quote = false;
+  int32_t zeile = 1;
+  bool zeilenende = false;
+  Liste alias = {};
+  bool hat_alias = false;
+  bool zaehlt_ohne_alias = false;  // this level raised the count of alias-less levels
+  bool hat_checksumme = false;
+  uint32_t gespeichert = 0;
+  uint32_t laufend = 0;
+  uint32_t zeichen_index = 0;
+};
+
+Ebene ebenen[READ_CONFIG_EBENEN];
+int aktuell = -1;
+
+bool checksumme_an = true;
+int alias_status = CONFIG_ALIAS_OK;
+int alias_warnungen = 0;
+bool alias_liste_gemeldet = false;
+int ebenen_ohne_alias = 0;
+Liste globale_alias = {};
+bool globale_alias_da = false;
+char leer[1] = {0};
+
+Ebene* ebene() { return aktuell >= 0 ? &ebenen[aktuell] : nullptr; }
+
+char gross(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+
+// Decimal conversion as the files use it: leading blanks, an optional sign, digits;
+// the rest is ignored. Wraps in 32 bits instead of overflowing.
+int32_t zahl(const char* text) {
+  while (*text == ' ' || *text == '\t') ++text;
+  bool minus = false;
+  if (*text == '-' || *text == '+') minus = *text++ == '-';
+  uint32_t wert = 0;
+  while (*text >= '0' && *text <= '9') wert = wert * 10u + uint32_t(*text++ - '0');
+  return static_cast<int32_t>(minus ? 0u - wert : wert);
+}
+
+void alias_status_melden(const char* name) {
+  const bool gestartet =
+      Dienste_Tabelle.Eingang_Ist_Initialisiert && Dienste_Tabelle.Eingang_Ist_Initialisiert() != 0;
+  if (gestartet && alias_warnungen < kMaxAliasWarnungen) {
+    ++alias_warnungen;
+    Requester_Printf("Achtung: Alias '%s' nicht definiert !\n", name);
+  }
+}
+
+// One item into `ziel`: -1 at the end of the source, 1 when characters were stored, else 0.
+int item_lesen(Ebene& e, const char* separatoren, char* ziel, bool an_zeilenende_halten) {
+  int gespeichert = 0;
+  bool kommentar = false;
+  if (e.position >= e.laenge) {
+    ziel[0] = 0;
+    return -1;
+  }
+  while (e.position < e.laenge) {
+    const char c = e.text[e.position];
+    const bool zeilenumbruch = c == '\n' || c == '\r';
+    if (c == '\n') ++e.zeile;
+    if (zeilenumbruch) e.quote = false;
+    const bool separator = zeilenumbruch || (!e.quote && c != 0 && std::strchr(separatoren, c));
+    if (separator) {
+      ++e.position;
+      if (c == ';') kommentar = true;
+      e.zeilenende = false;
+      if (c == '\n') {
+        kommentar = false;
+        e.zeilenende = true;
+        if (an_zeilenende_halten) break;
+      }
+      if (gespeichert > 0) break;
+      continue;
+    }
+    if (kommentar) {
+      ++e.position;
+      continue;
+    }
+    if (c == '[') {
+      ++e.klammern;
+    } else if (c == ']' && e.klammern > 0) {
+      --e.klammern;
+    } else if (c == '"') {
+      e.quote = !e.quote;
+    } else if (e.klammern == 0) {
+      ziel[gespeichert++] = c;
+      if (e.laufend != 0) {
+        e.laufend += e.zeichen_index * static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
+        ++e.zeichen_index;
+      }
+      if (gespeichert == kMaxZeichen) {
+        Requester_Printf("%s", "ACHTUNG: Maximale Buffergröße für Config-Zeile überschritten!\n"_w);
+        break;
+      }
+    }
+    ++e.position;
+  }
+  ziel[gespeichert] = 0;
+  return gespeichert > 0 ? 1 : 0;
+}
+
+// Opens the next level; false (with the message) when three are open already.
+bool ebene_betreten(const char* meldung) {
+  if (aktuell + 1 >= READ_CONFIG_EBENEN) {
+    Debug_Printf("%s", meldung);
+    return false;
+  }
+  ++aktuell;
+  Ebene& e = ebenen[aktuell];
+  e.text = nullptr;
+  e.laenge = e.position = e.zeilenstart = 0;
+  e.schluesselwort[0] = e.wert[0] = 0;
+  e.token = nullptr;
+  e.klammern = 0;
+  e.quote = false;
+  e.zeile = 1;
+  e.zeilenende = false;
+  e.hat_alias = false;
+  e.zaehlt_ohne_alias = false;
+  e.hat_checksumme = false;
+  e.gespeichert = e.laufend = e.zeichen_index = 0;
+  alias_liste_gemeldet = false;
+  alias_warnungen = 0;
+  return true;
+}
+
+void ebene_verlassen() {
+  Ebene& e = ebenen[aktuell];
+  if (e.hat_alias) Liste_Alle_Loeschen(&e.alias);
+  e.hat_alias = false;
+  if (e.zaehlt_ohne_alias) --ebenen_ohne_alias;
+  e.zaehlt_ohne_alias = false;
+  e.text = Speicher_Befreien(e.text);
+  e.laenge = e.position = 0;
+  --aktuell;
+}
+
+// Reads an alias file (names with their values) into a new list, in file order.
+bool alias_liste_laden(Liste* liste, int art, int alias_set) {
+  if (!Read_Config_Open(art, -1, alias_set)) return false;
+  Liste_Neu(liste);
+  Liste_Element* letztes = liste;
+  for (;;) {
+    char* name = Read_Config_Next_Line(nullptr, true);
+    if (!name[0]) break;
+    const auto wert = static_cast<uint32_t>(Read_Config_Get_Int());
+    Liste_Element* neu = Liste_Neues_Element(liste, letztes, name, uint32_t(std::strlen(name) + 1), wert);
+    if (neu) letztes = neu;
+  }
+  Read_Config_Close();
+  return true;
+}
+
+// The alias list of the level just entered; a nested level without its own uses
+// the enclosing file's.
+void ebene_alias_laden(int alias_art, int alias_set) {
+  const int hier = aktuell;
+  bool geladen = false;
+  if (alias_set != -1 && alias_art >= 0 && alias_art <= CONFIG_ZEITPLAN)
+    geladen = alias_liste_laden(&ebenen[hier].alias, alias_art, alias_set);
+  ebenen[hier].hat_alias = geladen;
+  if (!geladen && hier > 0) {
+    ebenen[hier].zaehlt_ohne_alias = true;
+    ++ebenen_ohne_alias;
+  }
+}
+
+Liste* alias_liste_der_ebene() {
+  int i = aktuell - ebenen_ohne_alias;
+  if (i < 0) i = 0;
+  return ebenen[i].hat_alias ? &ebenen[i].alias : nullptr;
+}
+
+}  // namespace
+
+bool Read_Config_Open(int art, int set, int alias_set) {
+  if (art < CONFIG_SPIELER || art > CONFIG_ZEITPLAN) {
+    Debug_Printf("Read_Config_Open: falscher Modus!");
+    return false;
+  }
+  char pfad[2 * APP_PFAD_LAENGE];
+  if (set == -1)
+    Text_Formatieren_Max(pfad, sizeof pfad, "%s\\%d_%s", App_Pfade.config, alias_set + 1, kAliasDateien[art]);
+  else
+    Text_Formatieren_Max(pfad, sizeof pfad, "%s\\%d_%s", App_Pfade.config, set + 1, kDateien[art]);
+
+  if (!ebene_betreten("Maximale Schachtelungstiefe für Config-Files überschritten\n"_w)) return false;
+  // Every kind takes its aliases from the set's competition alias file, which
+  // holds the identifiers all the other files refer to.
+  if (set != -1)
+    ebene_alias_laden(CONFIG_WETTBEWERB, alias_set);
+  else
+    ebene_alias_laden(-1, -1);
+
+  Ebene& e = ebenen[aktuell];
+  uint32_t groesse = 0;
+  void* block = Dienste_Tabelle.Disk_Datei_Laden_Mit_Fortschritt
+                    ? Dienste_Tabelle.Disk_Datei_Laden_Mit_Fortschritt(pfad, &groesse)
+                    : nullptr;
+  if (!block || groesse > INT32_MAX) {
+    Speicher_Befreien(block);
+    ebene_verlassen();
+    return false;
+  }
+  e.text = static_cast<char*>(block);
+  e.laenge = static_cast<int32_t>(groesse);
+
+  const char* erstes = Read_Config_Next_Line(nullptr, true);
+  if (std::strcmp(erstes, "CHECKSUMME") == 0) {
+    e.gespeichert = static_cast<uint32_t>(Read_Config_Get_Int());
+    e.hat_checksumme = true;
+  } else {
+    e.hat_checksumme = false;
+    e.position = 0;
+    e.zeile = 1;
+    e.zeilenende = false;
+    e.klammern = 0;
+    e.quote = false;
+  }
+  // The CHECKSUMME line itself is not summed; a file without any item sums nothing.
+  e.laufend = erstes[0] ? 1 : 0;
+  e.zeichen_index = 0;
+  e.token = nullptr;
+  alias_status = CONFIG_ALIAS_OK;
+  return true;
+}
+
+bool Read_Config_Open_Text(const char* text, int32_t laenge, int alias_art, int, int alias_set) {
+  if (!text || laenge < 0) return false;
+  if (!ebene_betreten("Achtung: Maximale Schachtelungstiefe für Config-Files überschritten\n"_w)) return false;
+  ebene_alias_laden(alias_art, alias_set);
+  Ebene& e = ebenen[aktuell];
+  e.text = static_cast<char*>(Speicher_Anfordern(std::size_t(laenge) + 1));
+  if (!e.text) {
+    ebene_verlassen();
+    return false;
+  }
+  std::memcpy(e.text, text, std::size_t(laenge));
+  e.text[laenge] = 0;
+  e.laenge = laenge;
+  return true;
+}
+
+void Read_Config_Close() {
+  if (aktuell >= 0) ebene_verlassen();
+}
+
+char* Read_Config_Next_Line(const char* separatoren, bool mit_wert) {
+  Ebene* e = ebene();
+  if (!e) return leer;
+  if (!separatoren) separatoren = kStandardSeparatoren;
+  e->zeilenstart = e->position;
+  for (;;) {
+    const int r = item_lesen(*e, separatoren, e->schluesselwort, false);
+    if (r == -1) {
+      e->token = nullptr;
+      return e->schluesselwort;
+    }
+    ++e->zeichen_index;
+    for (char* p = e->schluesselwort; *p; ++p) *p = gross(*p);
+    if (r == 1) {
+      if (!mit_wert) {
+        e->token = e->schluesselwort;
+      } else if (e->zeilenende) {
+        // The keyword ended its line: there is no value.
+        e->token = nullptr;
+      } else {
+        e->token = item_lesen(*e, separatoren, e->wert, true) == 1 ? e->wert : nullptr;
+      }
+      return e->schluesselwort;
+    }
+  }
+}
+
+const char* Read_Config_Get_Token() {
+  Ebene* e = ebene();
+  if (!e) return leer;
+  return e->token ? e->token : e->schluesselwort;
+}
+
+int32_t Read_Config_Get_Int() {
+  alias_status = CONFIG_ALIAS_OK;
+  Ebene* e = ebene();
+  if (!e || !e->token) return 1;
+  const char* token = e->token;
+  if (std::strcmp(token, "JA") == 0) return 1;
+  if (std::strcmp(token, "NEIN") == 0) return 0;
+  if (token[0] == '#') {
+    Liste* liste = alias_liste_der_ebene();
+    if (liste) {
+      if (Liste_Element* alias = Liste_Suche_String(liste, token + 1))
+        return static_cast<int32_t>(alias->schluessel);
+      alias_status = CONFIG_ALIAS_UNBEKANNT;
+      alias_status_melden(token + 1);
+      return 1;
+    }
+    alias_status = CONFIG_ALIAS_KEINE_LISTE;
+    if (!alias_liste_gemeldet) {
+      alias_liste_gemeldet = true;
+      Requester_Printf("Achtung: Alias-Liste nicht definiert !\n");
+    }
+  }
+  return zahl(token);
+}
+
+int Read_Config_Get_Alias_Status() { return alias_status; }
+
+int32_t Read_Config_Zeilennummer() {
+  Ebene* e = ebene();
+  if (!e) return 0;
+  return e->zeile - (e->zeilenende ? 1 : 0);
+}
+
+int32_t Read_Config_Get_Laenge() { return ebene() ? ebene()->laenge : 0; }
+
+int32_t Read_Config_Get_Position() { return ebene() ? ebene()->position : 0; }
+
+int32_t Read_Config_Get_Zeilenstart() { return ebene() ? ebene()->zeilenstart : 0; }
+
+void Read_Config_Set_Checksumme(bool an) { checksumme_an = an; }
+
+bool Read_Config_Checksumme_Pruefen(uint32_t* laufend) {
+  if (!checksumme_an) return true;
+  Ebene* e = ebene();
+  const uint32_t summe = e ? e->laufend : 0;
+  if (laufend) *laufend = summe;
+  if (e && e->hat_checksumme) return summe == e->gespeichert;
+  Status_Text(0xF0000, "CHK:%u", summe);
+  return true;
+}
+
+uint32_t Read_Config_Get_Checksumme() { return ebene() ? ebene()->laufend : 0; }
+
+const char* Read_Config_Infotext(int art, int set) {
+  char* text = Temp_String_Buffer();
+  std::snprintf(text, TEMP_STRING_LAENGE, "Keine Beschreibung");
+  if (!Read_Config_Open(art, set, -1)) return text;
+  for (int i = 0; i < kInfotextSuche; ++i) {
+    const char* wort = Read_Config_Next_Line(nullptr, true);
+    if (!wort[0]) break;
+    if (std::strcmp(wort, "INFOTEXT") == 0) {
+      std::snprintf(text, TEMP_STRING_LAENGE, "%s", Read_Config_Get_Token());
+      break;
+    }
+  }
+  Read_Config_Close();
+  return text;
+}
+
+const char* Read_Config_Get_Filenamen(int art, int set) {
+  if (art < CONFIG_SPIELER || art > CONFIG_PERSONAL) {
+    Debug_Printf("Read_Config_Get_Filenamen: falscher Modus!");
+    return nullptr;
+  }
+  return Temp_Sprintf("%s\\%d_%s", App_Pfade.config, set + 1, kDateien[art]);
+}
+
+void Read_Config_Alias_Laden(int art, int alias_set) {
+  if (alias_set == -1) return;
+  Read_Config_Alias_Freigeben();
+  globale_alias_da = alias_liste_laden(&globale_alias, art, alias_set);
+}
+
+void Read_Config_Alias_Freigeben() {
+  if (globale_alias_da) Liste_Alle_Loeschen(&globale_alias);
+  globale_alias_da = false;
+}
+
+const char* Read_Config_Alias_Suchen(int32_t wert) {
+  if (!globale_alias_da) return nullptr;
+  Liste_Element* e = Liste_Suche_Element(&globale_alias, static_cast<uint32_t>(wert));
+  return e ? static_cast<const char*>(e->daten) : nullptr;
+}
+
+bool Read_Config_Text_Einfuegen(int32_t position, const char* text, int32_t laenge) {
+  Ebene* e = ebene();
+  if (!e || !text || laenge <= 0 || position < 0 || position > e->laenge) return false;
+  if (laenge > INT32_MAX - 1 - e->laenge) return false;
+  const int32_t neu_laenge = e->laenge + laenge;
+  auto* neu = static_cast<char*>(Speicher_Anfordern(std::size_t(neu_laenge) + 1));
+  if (!neu) return false;
+  std::memcpy(neu, e->text, std::size_t(position));
+  std::memcpy(neu + position, text, std::size_t(laenge));
+  std::memcpy(neu + position + laenge, e->text + position, std::size_t(e->laenge - position));
+  neu[neu_laenge] = 0;
+  Speicher_Befreien(e->text);
+  e->text = neu;
+  e->laenge = neu_laenge;
+  return true;
+}
+
+bool Read_Config_Text_Loeschen(int32_t von, int32_t bis) {
+  Ebene* e = ebene();
+  if (!e || von < 0 || von > e->laenge || von >= bis) return false;
+  if (bis > e->laenge) bis = e->laenge;
+  std::memmove(e->text + von, e->text + bis, std::size_t(e->laenge - bis));
+  e->laenge -= bis - von;
+  e->text[e->laenge] = 0;
+  if (e->position > e->laenge) e->position = e->laenge;
+  return true;
+}
+
+bool Read_Config_Text_Schreiben(const char* name) {
+  Ebene* e = ebene();
+  if (!e || !name) return false;
+  std::FILE* f = host::open_file(Temp_Sprintf("%s\\%s", App_Pfade.config, name), "wb");
+  if (!f) return false;
+  const bool ok = std::fwrite(e->text, 1, std::size_t(e->laenge), f) == std::size_t(e->laenge);
+  return std::fclose(f) == 0 && ok;
+}
+
+int32_t Config_Int_Liste_Lesen(const char* text, int32_t* feld, int32_t kapazitaet) {
+  if (!text || !feld || kapazitaet <= 0) return 0;
+  if (!Read_Config_Open_Text(text, static_cast<int32_t>(std::strlen(text)), 0, 0, -1)) return 0;
+  int32_t anzahl = 0;
+  // Items beyond the caller's room are not read: the text comes from a file.
+  while (anzahl < kapazitaet) {
+    if (!Read_Config_Next_Line(",", false)[0]) break;
+    feld[anzahl++] = Read_Config_Get_Int();
+  }
+  Read_Config_Close();
+  return anzahl;
+}

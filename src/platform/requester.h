@@ -1,0 +1,6 @@
+// Messages to the managers from code without a screen of its own.
+#pragma once
+
+// Formats the text and shows it in the one-button requester (team requester,
+// kind 0, no team); returns when it is closed. The text is also logged.
+void Requester_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));

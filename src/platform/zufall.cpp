@@ -1,0 +1,110 @@
+#include "platform/zufall.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/dienste.h"
+#include "platform/le_bytes.h"
+
+namespace {
+
+int32_t seed = 0;
+uint8_t initialisiert = 0;
+int32_t haupt_seed = 0;
+int32_t seiten_seed = 0;
+
+int32_t schritt(int32_t lo, int32_t hi) {
+  if (!initialisiert) Zufall_Init();
+  // Shift and add in 32 bits with wrap-around, remainder with the dividend's sign.
+  const auto geschoben = static_cast<int32_t>((static_cast<uint32_t>(seed) << 4) + 167u);
+  seed = geschoben % ZUFALL_MODUL;
+  const uint32_t spanne = static_cast<uint32_t>(hi) - static_cast<uint32_t>(lo) + 1u;
+  const uint32_t anteil = spanne * static_cast<uint32_t>(seed) / static_cast<uint32_t>(ZUFALL_MODUL);
+  return static_cast<int32_t>(static_cast<uint32_t>(lo) + anteil);
+}
+
+// A seed from a save game may be anything; outside the range the unsigned product
+// would give results outside lo..hi.
+int32_t in_bereich(int32_t wert) {
+  int32_t rest = wert % ZUFALL_MODUL;
+  return rest < 0 ? rest + ZUFALL_MODUL : rest;
+}
+
+}  // namespace
+
+int32_t Zufall(int32_t lo, int32_t hi) { return schritt(lo, hi); }
+
+int32_t Zufall_Zahl(int32_t lo, int32_t hi) { return schritt(lo, hi); }
+
+int32_t Zufall_Kopie(int32_t lo, int32_t hi) { return schritt(lo, hi); }
+
+int32_t Zufall_Bereich(int32_t lo, int32_t hi) {
+  int32_t versatz = 0;
+  if (lo < 0) {
+    hi -= lo;
+    versatz = -lo;
+    lo = 0;
+  }
+  int32_t ergebnis;
+  if (hi <= 100) {
+    ergebnis = Zufall(lo, hi);
+  } else if (hi - lo < 100) {
+    ergebnis = lo + Zufall(0, hi - lo);
+  } else {
+    do {
+      // The low digits are drawn first: replays depend on this order.
+      const int32_t tief = Zufall(0, 99);
+      const int32_t hoch = Zufall(lo / 100, hi / 100);
+      ergebnis = tief + 100 * hoch;
+    } while (ergebnis < lo || ergebnis > hi);
+  }
+  return ergebnis - versatz;
+}
+
+void Zufall_Init() {
+  initialisiert = 1;
+  // Only the number of warm-up draws comes from the clock; the generator itself
+  // continues from its seed.
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  const int r = std::rand() & 0x7FFF;
+  const int anzahl = 100 + (r * 200) / 32768;
+  for (int i = 0; i < anzahl; ++i) Zufall(0, 3);
+  haupt_seed = seed;
+}
+
+void Zufall_Init_Stub(int) {}
+
+void Zufall_Seitenseed_Neu() {
+  Zufall_Init();
+  seiten_seed = seed;
+}
+
+void Zufall_Set_Seed(int32_t wert) { seed = wert; }
+
+int32_t Zufall_Get_Seed() { return seed; }
+
+void Zufall_Seed_Merken() {
+  haupt_seed = seed;
+  seed = seiten_seed;
+}
+
+void Zufall_Seed_Wiederherstellen() { seed = haupt_seed; }
+
+bool Zufall_Schreiben(Disk_Datei* datei) {
+  if (!Dienste_Tabelle.Disk_Block_Schreiben) return false;
+  uint8_t block[12];
+  Le32_Schreiben(block, static_cast<uint32_t>(seed));
+  Le32_Schreiben(block + 4, static_cast<uint32_t>(haupt_seed));
+  Le32_Schreiben(block + 8, static_cast<uint32_t>(seiten_seed));
+  return Dienste_Tabelle.Disk_Block_Schreiben(datei, block, sizeof block);
+}
+
+bool Zufall_Lesen(Disk_Datei* datei) {
+  if (!Dienste_Tabelle.Disk_Block_Lesen) return false;
+  uint8_t block[12];
+  if (!Dienste_Tabelle.Disk_Block_Lesen(datei, block, sizeof block)) return false;
+  seed = in_bereich(static_cast<int32_t>(Le32_Lesen(block)));
+  haupt_seed = in_bereich(static_cast<int32_t>(Le32_Lesen(block + 4)));
+  seiten_seed = in_bereich(static_cast<int32_t>(Le32_Lesen(block + 8)));
+  return true;
+}

@@ -1,0 +1,33 @@
+// The game's own random generator. Every chance decision goes through it, and its
+// state travels in the save game, so a loaded game draws the same numbers as the
+// running one would have. The exact step and the order of draws are behaviour:
+// replays and save games depend on them.
+#pragma once
+
+#include <cstdint>
+
+struct Disk_Datei;
+
+// The generator's range: seeds run from 0 to ZUFALL_MODUL - 1.
+constexpr int32_t ZUFALL_MODUL = 4000000;
+
+// A number in lo..hi (exact for spans up to 1,073; callers pass lo <= hi).
+int32_t Zufall(int32_t lo, int32_t hi);
+int32_t Zufall_Zahl(int32_t lo, int32_t hi);
+int32_t Zufall_Kopie(int32_t lo, int32_t hi);
+// A number in lo..hi for any range, also negative ones and wide spans.
+int32_t Zufall_Bereich(int32_t lo, int32_t hi);
+
+void Zufall_Init();
+void Zufall_Init_Stub(int unbenutzt);
+void Zufall_Seitenseed_Neu();
+void Zufall_Set_Seed(int32_t seed);
+int32_t Zufall_Get_Seed();
+// Brackets a computation that must repeat exactly: it runs on the side seed,
+// which itself never advances; the main sequence continues afterwards.
+void Zufall_Seed_Merken();
+void Zufall_Seed_Wiederherstellen();
+
+// The save-game block: seed, saved main seed, side seed (three little-endian words).
+bool Zufall_Schreiben(Disk_Datei* datei);
+bool Zufall_Lesen(Disk_Datei* datei);

@@ -1,0 +1,75 @@
+// The save-game block layer: every module writes and reads its section of a save
+// game through it as blocks of bytes. A save game is the magic, the version, four
+// info words, a key byte and a checksum seed byte, then 30 sections, each followed
+// by a raw checksum byte. From the key on every block is scrambled with a running
+// key and summed into a running checksum. Each open file carries its own key,
+// checksum and flags, so other files used during a save stay untouched.
+#pragma once
+
+#include <cstdint>
+
+struct Disk_Datei;
+
+constexpr int DISK_SEKTIONEN = 30;
+constexpr char DISK_MAGIC[] = "VeltraSpielstand";  // 16 characters, stored without terminator
+constexpr char DISK_VERSION[] = "2.00";            // stored with one zero byte: 5 bytes
+// The key advances by 663 per byte, which on bytes is +151.
+constexpr uint8_t DISK_SCHLUESSEL_SCHRITT = static_cast<uint8_t>(663 % 256);
+
+Disk_Datei* Disk_Datei_Oeffnen_Schreiben(const char* pfad);
+Disk_Datei* Disk_Datei_Oeffnen_Lesen(const char* pfad);
+// Closes the file and frees its handle; returns null for the caller to store.
+Disk_Datei* Disk_Datei_Schliessen(Disk_Datei* datei);
+
+bool Disk_Block_Schreiben(Disk_Datei* datei, const void* puffer, uint32_t laenge);
+bool Disk_Block_Lesen(Disk_Datei* datei, void* puffer, uint32_t laenge);
+
+void Disk_Schluessel_Schreiben(Disk_Datei* datei);
+void Disk_Pruefsumme_Starten(Disk_Datei* datei);
+void Disk_Schluessel_Lesen(Disk_Datei* datei);
+void Disk_Pruefsumme_Start_Lesen(Disk_Datei* datei);
+void Disk_Pruefsumme_Schreiben(Disk_Datei* datei);
+// Reads the stored checksum byte and compares; a difference shows the defect
+// message and ends the program. Returns the error flag.
+bool Disk_Pruefsumme_Pruefen(Disk_Datei* datei);
+void Disk_Abschluss_Schreiben(Disk_Datei* datei);
+bool Disk_Abschluss_Pruefen(Disk_Datei* datei);
+void Disk_Verschluesselung_Aus(Disk_Datei* datei);
+void Disk_Verschluesselung_An(Disk_Datei* datei);
+bool Disk_Fehler_Status(const Disk_Datei* datei);
+bool Disk_Info_Schreiben(Disk_Datei* datei);
+bool Disk_Info_Lesen(Disk_Datei* datei);
+
+uint32_t Disk_Datei_Groesse(Disk_Datei* datei);
+bool Disk_Datei_Schreiben(const char* pfad, const void* puffer, uint32_t laenge);
+// The whole file in a new block (free it with Speicher_Befreien), or null.
+void* Disk_Datei_Laden_Mit_Fortschritt(const char* pfad, uint32_t* groesse);
+
+// The section table. Each module registers the writer and reader of its section
+// (1..30) when it lands; a section without them is empty. Readers return false
+// when their data is damaged.
+using Disk_Schreiber = bool (*)(Disk_Datei* datei);
+using Disk_Leser = bool (*)(Disk_Datei* datei);
+using Disk_Leser_Mit_Version = bool (*)(Disk_Datei* datei, const char* version);
+void Disk_Sektion_Registrieren(int nummer, Disk_Schreiber schreiber, Disk_Leser leser);
+void Disk_Sektion_Registrieren(int nummer, Disk_Schreiber schreiber, Disk_Leser_Mit_Version leser);
+// The status word written before a section is read ("Highscore_Laden\n", ...).
+const char* Disk_Sektion_Statuswort(int nummer);
+
+// Header of a save: magic, version, info words, key and checksum seed.
+bool Disk_Kopf_Schreiben(Disk_Datei* datei);
+// Header tests of a load, in order. The version text (4 characters and a zero)
+// goes to `version`, which holds at least 6 bytes.
+enum class Disk_Kopf : int { Ok = 0, Magic_Falsch = 1, Version_Falsch = 2 };
+Disk_Kopf Disk_Kopf_Lesen(Disk_Datei* datei, char* version);
+// All 30 sections with their checksum bytes, closed by the final checksum.
+bool Disk_Sektionen_Schreiben(Disk_Datei* datei);
+// The same for a load: status word, reader, checksum test per section. Stops at
+// the first failed reader, transfer error or checksum difference; `vor_sektion`
+// (may be null) is called with 0..29 before each section. It does not end the
+// program: the caller decides (Disk_Spielstand_Defekt for a checksum difference).
+enum class Disk_Laden : int { Ok = 0, Fehler = 1, Pruefsumme_Falsch = 2 };
+Disk_Laden Disk_Sektionen_Lesen(Disk_Datei* datei, const char* version, void (*vor_sektion)(int index) = nullptr);
+// A save game whose checksum does not match: shows the defect message, closes the
+// file and ends the program.
+[[noreturn]] void Disk_Spielstand_Defekt(Disk_Datei* datei);
