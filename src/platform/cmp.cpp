@@ -186,14 +186,7 @@ void FlushOutPutData(DataStream* stream) {
 void CloseOutPutData(DataStream* stream, int behalten) {
   if (!stream) return;
   FlushOutPutData(stream);
-  if (!behalten) {
-    if (stream->modus == CMP_IO_MODE_FILE) {
-      if (stream->datei) std::fclose(stream->datei);
-    } else {
-      Speicher_Befreien(stream->puffer);
-    }
-  }
-  stream_befreien(stream);
+  CloseInPutData(stream, behalten);
 }
 
 void CloseInPutData(DataStream* stream, int behalten) {
@@ -206,6 +199,13 @@ void CloseInPutData(DataStream* stream, int behalten) {
     }
   }
   stream_befreien(stream);
+}
+
+DataStream CMP_Speicher_Stream(void* puffer, uint32_t laenge) {
+  DataStream stream;
+  stream.puffer = static_cast<uint8_t*>(puffer);
+  stream.laenge = laenge;
+  return stream;
 }
 
 void PutByte(int byte, DataStream* stream) {

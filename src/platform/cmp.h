@@ -7,10 +7,10 @@
 // told by the results below.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+
+#include "host/cp1252.h"
 
 constexpr int32_t CMP_IO_MODE_MEMORY = 0;
 constexpr int32_t CMP_IO_MODE_FILE = 1;
@@ -64,6 +64,10 @@ int32_t CMP_Pack(DataStream* ein, DataStream* aus, int32_t methode);
 // the stream). Callers that know the unpacked size compare it with the result.
 int32_t CMP_Unpack(DataStream* ein, DataStream* aus, int32_t methode);
 
+// A memory stream over the caller's block, without allocating: for callers
+// that pack or unpack a block in place and need no close.
+DataStream CMP_Speicher_Stream(void* puffer, uint32_t laenge);
+
 // Formats one message of the library into its message buffer and prints it as a line.
 void CMP_Meldung(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -71,57 +75,37 @@ void CMP_Meldung(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // code page 437 bytes; only the German letters occur in them.
 namespace cmp_detail {
 
-template <std::size_t N>
-struct Utf8Text {
-  char text[N];
-  constexpr Utf8Text(const char (&s)[N]) {
-    for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
-  }
-};
-
 void nicht_in_cp437();  // never defined: a compile error in constant evaluation
 
-constexpr int cp437_byte(char32_t cp) {
-  switch (cp) {
-    case U'Ä': return 0x8E;
-    case U'Ö': return 0x99;
-    case U'Ü': return 0x9A;
-    case U'ä': return 0x84;
-    case U'ö': return 0x94;
-    case U'ü': return 0x81;
-    case U'ß': return 0xE1;
-    default: return cp < 0x80 ? static_cast<int>(cp) : -1;
+// The code page 437 byte of a Windows-1252 byte.
+constexpr char cp437_byte(unsigned char c) {
+  switch (c) {
+    case 0xC4: return static_cast<char>(0x8E);  // Ä
+    case 0xD6: return static_cast<char>(0x99);  // Ö
+    case 0xDC: return static_cast<char>(0x9A);  // Ü
+    case 0xE4: return static_cast<char>(0x84);  // ä
+    case 0xF6: return static_cast<char>(0x94);  // ö
+    case 0xFC: return static_cast<char>(0x81);  // ü
+    case 0xDF: return static_cast<char>(0xE1);  // ß
+    default:
+      if (c >= 0x80) nicht_in_cp437();
+      return static_cast<char>(c);
   }
 }
 
-template <Utf8Text L>
+template <veltra::detail::Utf8Literal L>
 struct Cp437Text {
-  static constexpr std::array<char, sizeof(L.text)> wandeln() {
-    std::array<char, sizeof(L.text)> aus{};
-    std::size_t o = 0;
-    for (std::size_t i = 0; i + 1 < sizeof(L.text);) {
-      const unsigned char c = static_cast<unsigned char>(L.text[i]);
-      char32_t cp = c;
-      if (c < 0x80) {
-        i += 1;
-      } else if ((c & 0xE0) == 0xC0) {
-        cp = (char32_t(c & 0x1F) << 6) | (static_cast<unsigned char>(L.text[i + 1]) & 0x3F);
-        i += 2;
-      } else {
-        nicht_in_cp437();
-      }
-      const int b = cp437_byte(cp);
-      if (b < 0) nicht_in_cp437();
-      aus[o++] = static_cast<char>(b);
-    }
+  static constexpr auto wandeln() {
+    auto aus = veltra::detail::Cp1252Literal<L>::bytes;
+    for (char& c : aus) c = cp437_byte(static_cast<unsigned char>(c));
     return aus;
   }
-  static constexpr std::array<char, sizeof(L.text)> bytes = wandeln();
+  static constexpr auto bytes = wandeln();
 };
 
 }  // namespace cmp_detail
 
-template <cmp_detail::Utf8Text L>
+template <veltra::detail::Utf8Literal L>
 constexpr const char* operator""_dos() {
   return cmp_detail::Cp437Text<L>::bytes.data();
 }

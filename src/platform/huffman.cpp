@@ -147,8 +147,13 @@ void Huffman_Exit() {
   codes = Speicher_Befreien(codes);
 }
 
+int Huffman_Bereit(int modus) {
+  if (modus == HUFFMAN_ENTPACKEN) return knoten ? 1 : 0;
+  return zaehler && knoten && codes ? 1 : 0;
+}
+
 int32_t Huffman_Packen(DataStream* ein, DataStream* aus) {
-  if (!zaehler || !knoten || !codes) {
+  if (!Huffman_Bereit(HUFFMAN_PACKEN)) {
     CMP_Meldung("Speicher nicht initialisiert");
     return -1;
   }
@@ -176,7 +181,7 @@ int32_t Huffman_Packen(DataStream* ein, DataStream* aus) {
 }
 
 int32_t Huffman_Entpacken(DataStream* ein, DataStream* aus) {
-  if (!knoten) {
+  if (!Huffman_Bereit(HUFFMAN_ENTPACKEN)) {
     CMP_Meldung("Speicher nicht initialisiert");
     return -1;
   }

@@ -16,6 +16,8 @@ constexpr int HUFFMAN_ENTPACKEN = 1;
 // memory runs out (then no table is left).
 int Huffman_Init(int modus);
 void Huffman_Exit();
+// 1 when the tables that the mode needs are there.
+int Huffman_Bereit(int modus);
 
 int32_t Huffman_Packen(DataStream* ein, DataStream* aus);
 int32_t Huffman_Entpacken(DataStream* ein, DataStream* aus);

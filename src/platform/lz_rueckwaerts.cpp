@@ -13,7 +13,7 @@ int32_t LZ_Rueckwaerts_Entpacken(DataStream* ein, DataStream* aus) {
   const int64_t n = aus->laenge;
   // The plain tail must lie inside both the body and the output.
   if (tail > body_laenge || tail > n) return -1;
-  std::memcpy(ziel + n - tail, body + body_laenge - tail, tail);
+  if (tail) std::memcpy(ziel + n - tail, body + body_laenge - tail, tail);
 
   int64_t r = body_laenge - tail - 1;  // next body byte to read, going down
   int64_t w = n - tail - 1;            // next output byte to write, going down

@@ -190,17 +190,13 @@ int32_t LZ_Rueckwaerts_Packen(DataStream* ein, DataStream* aus) {
 std::vector<uint8_t> Packer_Kodieren(int32_t methode, const uint8_t* daten, std::size_t laenge) {
   if (methode < CMP_LZW || methode > CMP_LZ_RUECKWAERTS) return {};
   const bool lzw_eigen = methode == CMP_LZW && !LZW_Woerterbuch_Bereit() && LZW_Woerterbuch_Anlegen();
-  const bool huffman_eigen = methode == CMP_HUFFMAN && Huffman_Init(HUFFMAN_PACKEN);
+  const bool huffman_eigen = methode == CMP_HUFFMAN && !Huffman_Bereit(HUFFMAN_PACKEN) && Huffman_Init(HUFFMAN_PACKEN);
   std::vector<uint8_t> ergebnis;
   // Try with room for most data, and with more when that was not enough.
   for (std::size_t raum = laenge + laenge / 4 + 64;; raum *= 2) {
     ergebnis.assign(raum, 0);
-    DataStream ein;
-    ein.puffer = const_cast<uint8_t*>(daten);
-    ein.laenge = static_cast<uint32_t>(laenge);
-    DataStream aus;
-    aus.puffer = ergebnis.data();
-    aus.laenge = static_cast<uint32_t>(raum);
+    DataStream ein = CMP_Speicher_Stream(const_cast<uint8_t*>(daten), static_cast<uint32_t>(laenge));
+    DataStream aus = CMP_Speicher_Stream(ergebnis.data(), static_cast<uint32_t>(raum));
     const int32_t ok = CMP_Pack(&ein, &aus, methode);
     FlushOutPutData(&aus);
     if (ok == 0 && !aus.fehler) {
