@@ -219,7 +219,7 @@ int ueberblenden_rechteck(bool maske_pruefen, const uint16_t* quelle, int32_t sx
     fuer_jedes(quelle, sx, sy, w, h, qp, ziel, dx, dy, zp, [&](uint16_t s, uint16_t& d, int32_t x, int32_t y) {
       if (maske_pruefen && !gewaehlt(maske, qp, x, y, s)) return;
       const uint16_t b = zweite ? *zeile(zweite, bx + (x - sx), by + (y - sy), zweite_pitch) : d;
-      d = pixel::ueberblenden<F, false>(s, b, g);
+      d = pixel::ueberblenden<F>(s, b, g);
     });
   });
   return 1;

@@ -27,30 +27,57 @@ struct RGB555 {
   static constexpr int r8_shift = 7, g8_shift = 2;
 };
 
-// A value above the field's mask becomes the mask; anything else is ANDed with
-// it, which drops what spilled below the field.
+// The rules below work on each channel in its own units (red 0..31, green
+// 0..63 or 0..31, blue 0..31) and shift the results back. That is the same as
+// scaling the field in place, (p & M) * f >> 7, and then clamping it (a value
+// above M becomes M, anything else is ANDed with M, dropping what spilled below
+// the field), but keeps every product within 16 bits so that the compiler can
+// work on eight pixels at a time.
+template <class F>
+struct Kanaele {
+  static constexpr uint32_t r_shift = F::tiefe == 16 ? 11 : 10;
+  static constexpr uint32_t r_max = 31, g_max = F::tiefe == 16 ? 63 : 31, b_max = 31;
+  static constexpr uint32_t r(uint32_t p) { return (p >> r_shift) & r_max; }
+  static constexpr uint32_t g(uint32_t p) { return (p >> 5) & g_max; }
+  static constexpr uint32_t b(uint32_t p) { return p & b_max; }
+  static constexpr uint16_t packen(uint32_t r, uint32_t g, uint32_t b) {
+    return static_cast<uint16_t>((r << r_shift) | (g << 5) | b);
+  }
+};
+
+constexpr uint32_t min_u(uint32_t a, uint32_t b) { return a < b ? a : b; }
+
+// The smaller of two channel values, in 16 bits like the sums it takes.
+constexpr uint16_t min16(uint32_t a, uint32_t b) {
+  const auto x = static_cast<uint16_t>(a), y = static_cast<uint16_t>(b);
+  return x < y ? x : y;
+}
+
+// channel * weight / 128 for weights 0..128 (products below 65536). Said in 16 bits, so that eight pixels share one vector multiply.
+constexpr uint32_t mal(uint32_t kanal, uint32_t gewicht) {
+  return static_cast<uint16_t>(static_cast<uint16_t>(kanal) * static_cast<uint16_t>(gewicht)) >> 7;
+}
+
+// A value above the field's mask becomes the mask; anything else is ANDed with it.
 template <uint32_t M>
 constexpr uint32_t klemmen(uint32_t v) {
   return v > M ? M : (v & M);
 }
 
-template <uint32_t M>
-constexpr uint32_t feld_skalieren(uint32_t p, uint32_t f) {
-  return klemmen<M>(((p & M) * f) >> 7);
-}
-
-// Brightness: each field times f / 128, saturated.
+// Brightness: each field times f / 128 (f up to 256), saturated.
 template <class F>
 constexpr uint16_t skalieren(uint32_t p, uint32_t f) {
-  return static_cast<uint16_t>(feld_skalieren<F::R>(p, f) | feld_skalieren<F::G>(p, f) |
-                               feld_skalieren<F::B>(p, f));
+  using K = Kanaele<F>;
+  // v is not checked by anyone: kept in 32 bits, whatever it is.
+  return K::packen(min_u((K::r(p) * f) >> 7, K::r_max), min_u((K::g(p) * f) >> 7, K::g_max),
+                   min_u((K::b(p) * f) >> 7, K::b_max));
 }
 
 // Darkening: each field times w / 128 (w <= 128 never overflows a field).
 template <class F>
 constexpr uint16_t abdunkeln(uint32_t p, uint32_t w) {
-  return static_cast<uint16_t>(((((p & F::R) * w) >> 7) & F::R) | ((((p & F::G) * w) >> 7) & F::G) |
-                               ((((p & F::B) * w) >> 7) & F::B));
+  using K = Kanaele<F>;
+  return K::packen(mal(K::r(p), w), mal(K::g(p), w), mal(K::b(p), w));
 }
 
 // A colour's share (128 - w) / 128 per field, worked out once per call.
@@ -58,32 +85,30 @@ template <class F>
 struct Farbanteil {
   uint32_t r, g, b;
   constexpr Farbanteil(uint32_t k, uint32_t w)
-      : r(((k & F::R) * (128 - w) / 128) & F::R),
-        g(((k & F::G) * (128 - w) / 128) & F::G),
-        b(((k & F::B) * (128 - w) / 128) & F::B) {}
+      : r(Kanaele<F>::r(((k & F::R) * (128 - w) / 128) & F::R)),
+        g(Kanaele<F>::g(((k & F::G) * (128 - w) / 128) & F::G)),
+        b(Kanaele<F>::b(((k & F::B) * (128 - w) / 128) & F::B)) {}
 };
 
 // The pixel at weight w over a colour share: share + field * w / 128, clamped.
 template <class F>
 constexpr uint16_t mischen(uint32_t p, const Farbanteil<F>& k, uint32_t w) {
-  return static_cast<uint16_t>(klemmen<F::R>(k.r + (((p & F::R) * w) >> 7)) |
-                               klemmen<F::G>(k.g + (((p & F::G) * w) >> 7)) |
-                               klemmen<F::B>(k.b + (((p & F::B) * w) >> 7)));
+  using K = Kanaele<F>;
+  return K::packen(min16(k.r + mal(K::r(p), w), K::r_max), min16(k.g + mal(K::g(p), w), K::g_max),
+                   min16(k.b + mal(K::b(p), w), K::b_max));
 }
 
-// Cross-fade of a over b at weight w; equal pixels stay as they are. With
-// `a_maskiert` the first term is masked to its field before the sum too (the
-// page loops do so), without it only the second is (the memory routines).
-template <class F, bool a_maskiert>
+// Cross-fade of a over b at weight w; equal pixels stay as they are. (Whether
+// a's term is masked to its field before the sum makes no difference: what
+// spills below the field is dropped by the clamp.)
+template <class F>
 constexpr uint16_t ueberblenden(uint32_t a, uint32_t b, uint32_t w) {
   if (a == b) return static_cast<uint16_t>(b);
-  auto feld = [&](uint32_t M, uint32_t ta) -> uint32_t {
-    const uint32_t tb = (((b & M) * (128 - w)) >> 7) & M;
-    const uint32_t s = (a_maskiert ? (ta & M) : ta) + tb;
-    return s > M ? M : (s & M);
-  };
-  return static_cast<uint16_t>(feld(F::R, ((a & F::R) * w) >> 7) | feld(F::G, ((a & F::G) * w) >> 7) |
-                               feld(F::B, ((a & F::B) * w) >> 7));
+  using K = Kanaele<F>;
+  const uint32_t v = 128 - w;
+  return K::packen(min16(mal(K::r(a), w) + mal(K::r(b), v), K::r_max),
+                   min16(mal(K::g(a), w) + mal(K::g(b), v), K::g_max),
+                   min16(mal(K::b(a), w) + mal(K::b(b), v), K::b_max));
 }
 
 // Grey by luminance: 40 red + 65 green + 23 blue over the 8-bit channels, in

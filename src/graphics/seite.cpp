@@ -107,6 +107,59 @@ int speicherkopie_auswahl(const uint16_t* quelle, int32_t sx, int32_t sy, int32_
   });
 }
 
+// The rows of the most drawn shading rules run on the widest vectors the
+// processor offers; each pixel goes to the surface and, when given, the memory copy.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VEKTOR_ZEILE __attribute__((target_clones("avx2", "default")))
+#else
+#define VEKTOR_ZEILE
+#endif
+
+template <class F>
+inline void abdunkeln_zeile(const uint16_t* __restrict q, uint16_t* __restrict f, uint16_t* __restrict m, int32_t n,
+                            uint32_t w) {
+  if (m != nullptr) {
+    for (int32_t c = 0; c < n; ++c) {
+      const uint16_t v = pixel::abdunkeln<F>(q[c], w);
+      f[c] = v;
+      m[c] = v;
+    }
+  } else {
+    for (int32_t c = 0; c < n; ++c) f[c] = pixel::abdunkeln<F>(q[c], w);
+  }
+}
+VEKTOR_ZEILE void abdunkeln_zeile_565(const uint16_t* q, uint16_t* f, uint16_t* m, int32_t n, uint32_t w) {
+  abdunkeln_zeile<pixel::RGB565>(q, f, m, n, w);
+}
+VEKTOR_ZEILE void abdunkeln_zeile_555(const uint16_t* q, uint16_t* f, uint16_t* m, int32_t n, uint32_t w) {
+  abdunkeln_zeile<pixel::RGB555>(q, f, m, n, w);
+}
+
+// One source row into two destinations, read once.
+VEKTOR_ZEILE void zeile_doppelt(const uint16_t* __restrict q, uint16_t* __restrict a, uint16_t* __restrict b,
+                                int32_t n) {
+  for (int32_t c = 0; c < n; ++c) {
+    const uint16_t v = q[c];
+    a[c] = v;
+    b[c] = v;
+  }
+}
+
+template <class F>
+inline void mischen_zeile(const uint16_t* __restrict q, uint16_t* __restrict m, int32_t n,
+                          const pixel::Farbanteil<F>& a, uint32_t w) {
+  const pixel::Farbanteil<F> anteil = a;
+  for (int32_t c = 0; c < n; ++c) m[c] = pixel::mischen<F>(q[c], anteil, w);
+}
+VEKTOR_ZEILE void mischen_zeile_565(const uint16_t* q, uint16_t* m, int32_t n, const pixel::Farbanteil<pixel::RGB565>& a,
+                                    uint32_t w) {
+  mischen_zeile<pixel::RGB565>(q, m, n, a, w);
+}
+VEKTOR_ZEILE void mischen_zeile_555(const uint16_t* q, uint16_t* m, int32_t n, const pixel::Farbanteil<pixel::RGB555>& a,
+                                    uint32_t w) {
+  mischen_zeile<pixel::RGB555>(q, m, n, a, w);
+}
+
 template <class Fn>
 decltype(auto) nach_seitentiefe(Fn&& f) {
   return pixel::nach_tiefe(Screen_Seiten.tiefe, f);
@@ -187,11 +240,9 @@ int Seite_Vollbild_16(const uint16_t* quelle) {
       std::memcpy(speicher, quelle, zeile_bytes * hoehe);
       return 0;
     }
-    for (int32_t r = 0; r < hoehe; ++r) {
-      const uint16_t* q = quell_zeile(quelle, 0, r, breite);
-      std::memcpy(speicher_zeile(0, r), q, zeile_bytes);
-      std::memcpy(flaeche + static_cast<std::ptrdiff_t>(r) * (pitch / 2), q, zeile_bytes);
-    }
+    for (int32_t r = 0; r < hoehe; ++r)
+      zeile_doppelt(quell_zeile(quelle, 0, r, breite), speicher_zeile(0, r),
+                    flaeche + static_cast<std::ptrdiff_t>(r) * (pitch / 2), breite);
     Win95_Screen_Unlock();
     return 1;
   }
@@ -286,10 +337,9 @@ int Seite_Helligkeit_Transparent(const uint16_t* quelle, int32_t sx, int32_t sy,
 int Seite_Abdunkeln(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, int32_t dx,
                     int32_t dy, int32_t gewicht) {
   const auto g = static_cast<uint32_t>(gewicht);
-  return nach_seitentiefe([&](auto format) {
-    using F = decltype(format);
-    return direkt_alle(quelle, sx, sy, w, h, qp, dx, dy, [g](uint16_t p) { return pixel::abdunkeln<F>(p, g); });
-  });
+  const auto zeile = Screen_Seiten.tiefe == 15 ? &abdunkeln_zeile_555 : &abdunkeln_zeile_565;
+  return direkt(dx, dy, w, h,
+                [&](int32_t r, uint16_t* f, uint16_t* m) { zeile(quell_zeile(quelle, sx, sy + r, qp), f, m, w, g); });
 }
 
 int Seite_Abdunkeln_Transparent(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
@@ -308,12 +358,31 @@ int Seite_Farbe_Mischen(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t 
   return nach_seitentiefe([&](auto format) {
     using F = decltype(format);
     const Farbanteil<F> anteil(farbe, g);
-    return speicherkopie(dx, dy, w, h, [&](int32_t r, uint16_t* __restrict m) {
-      const uint16_t* __restrict q = quell_zeile(quelle, sx, sy + r, qp);
-      for (int32_t c = 0; c < w; ++c) m[c] = pixel::mischen<F>(q[c], anteil, g);
+    return speicherkopie(dx, dy, w, h, [&](int32_t r, uint16_t* m) {
+      const uint16_t* q = quell_zeile(quelle, sx, sy + r, qp);
+      if constexpr (F::tiefe == 15)
+        mischen_zeile_555(q, m, w, anteil, g);
+      else
+        mischen_zeile_565(q, m, w, anteil, g);
     });
   });
 }
+
+namespace {
+
+// The colour-mixing rule on the opaque source pixels, or with `umgekehrt` on
+// the transparent ones (memory-copy style).
+int mischen_auswahl(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, int32_t dx,
+                    int32_t dy, uint32_t farbe, uint32_t g, const uint8_t* maske, bool umgekehrt) {
+  return nach_seitentiefe([&](auto format) {
+    using F = decltype(format);
+    const Farbanteil<F> anteil(farbe, g);
+    return speicherkopie_auswahl(quelle, sx, sy, w, h, qp, dx, dy, maske, umgekehrt,
+                                 [&](uint16_t s, uint16_t) { return pixel::mischen<F>(s, anteil, g); });
+  });
+}
+
+}  // namespace
 
 int Seite_Farbig(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, int32_t dx,
                  int32_t dy, uint32_t farbe, int32_t gewicht, const uint8_t* maske) {
@@ -324,23 +393,12 @@ int Seite_Farbig(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int3
       Zeile_Einfarbig_16(m, quell_zeile(quelle, sx, sy + r, qp), w, farbe);
     });
   }
-  return nach_seitentiefe([&](auto format) {
-    using F = decltype(format);
-    const Farbanteil<F> anteil(farbe, g);
-    return speicherkopie_auswahl(quelle, sx, sy, w, h, qp, dx, dy, maske, false,
-                                 [&](uint16_t s, uint16_t) { return pixel::mischen<F>(s, anteil, g); });
-  });
+  return mischen_auswahl(quelle, sx, sy, w, h, qp, dx, dy, farbe, g, maske, false);
 }
 
 int Seite_Schatten(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, int32_t dx,
                    int32_t dy, uint32_t farbe, int32_t gewicht, const uint8_t* maske) {
-  const auto g = static_cast<uint32_t>(gewicht);
-  return nach_seitentiefe([&](auto format) {
-    using F = decltype(format);
-    const Farbanteil<F> anteil(farbe, g);
-    return speicherkopie_auswahl(quelle, sx, sy, w, h, qp, dx, dy, maske, true,
-                                 [&](uint16_t s, uint16_t) { return pixel::mischen<F>(s, anteil, g); });
-  });
+  return mischen_auswahl(quelle, sx, sy, w, h, qp, dx, dy, farbe, static_cast<uint32_t>(gewicht), maske, true);
 }
 
 int Seite_Einfaerben(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, int32_t dx,
@@ -389,7 +447,7 @@ int Seite_Ueberblenden(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w
     return direkt(dx, dy, w, h, [&](int32_t r, uint16_t* f, uint16_t* m) {
       const uint16_t* q = quell_zeile(quelle, sx, sy + r, qp);
       for (int32_t c = 0; c < w; ++c) {
-        const uint16_t v = pixel::ueberblenden<F, true>(q[c], b.lesen(c, r), g);
+        const uint16_t v = pixel::ueberblenden<F>(q[c], b.lesen(c, r), g);
         f[c] = v;
         if (m != nullptr) m[c] = v;
       }
@@ -405,7 +463,7 @@ int Seite_Ueberblenden_Transparent(const uint16_t* quelle, int32_t sx, int32_t s
   return nach_seitentiefe([&](auto format) {
     using F = decltype(format);
     return direkt_transparent(quelle, sx, sy, w, h, qp, dx, dy, maske, [&](uint16_t p, int32_t c, int32_t r) {
-      return pixel::ueberblenden<F, true>(p, b.lesen(c, r), g);
+      return pixel::ueberblenden<F>(p, b.lesen(c, r), g);
     });
   });
 }
