@@ -76,9 +76,10 @@ void Zeile_Einfarbig_8(uint8_t* ziel, const uint8_t* quelle, int32_t n, uint32_t
     if (quelle[i] != 0) ziel[i] = static_cast<uint8_t>(farbe);
 }
 
-void Zeile_Transparent_16(uint16_t* ziel, const uint16_t* quelle, int32_t n) {
-  for (int32_t i = 0; i < n; ++i)
-    if (quelle[i] != 0) ziel[i] = quelle[i];
+void Zeile_Transparent_16(uint16_t* __restrict ziel, const uint16_t* __restrict quelle, int32_t n) {
+  // Every place is written (with its own value where the source is 0), so that
+  // the loop runs on whole vectors.
+  for (int32_t i = 0; i < n; ++i) ziel[i] = quelle[i] != 0 ? quelle[i] : ziel[i];
 }
 
 void Zeile_Einfarbig_16(uint16_t* ziel, const uint16_t* quelle, int32_t n, uint32_t farbe) {

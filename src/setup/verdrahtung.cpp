@@ -1,3 +1,4 @@
+#include "graphics/screen.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
@@ -12,6 +13,10 @@ Dienste Dienste_Tabelle;
 void Module_Verdrahten() {
   Dienste& d = Dienste_Tabelle;
   // Each module, once built, sets its entries here.
+  d.Screen_Oeffnen = [](int breite, int hoehe, int bits) { return Screen_Oeffnen(breite, hoehe, bits); };
+  d.Screen_Schliessen = [] { Screen_Schliessen(); };
+  d.Screen_Bits = &Screen_Bits;
+
   d.Disk_Block_Schreiben = &Disk_Block_Schreiben;
   d.Disk_Block_Lesen = &Disk_Block_Lesen;
   d.Disk_Datei_Laden_Mit_Fortschritt = &Disk_Datei_Laden_Mit_Fortschritt;
