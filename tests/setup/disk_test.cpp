@@ -1,0 +1,244 @@
+#include "setup/disk.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+#include "platform/dienste.h"
+#include "platform/speicher.h"
+#include "platform/temp.h"
+#include "platform/zufall.h"
+#include "support/umgebung.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+const uint8_t kBlock[3] = {0x00, 0x41, 0xFF};
+
+bool block_schreiben(Disk_Datei* d) { return Disk_Block_Schreiben(d, kBlock, sizeof kBlock); }
+
+// The section's reader takes the bytes as they come, as a module's reader would.
+bool block_annehmen(Disk_Datei* d) {
+  uint8_t b[3];
+  return Disk_Block_Lesen(d, b, 3);
+}
+
+bool block_lesen(Disk_Datei* d) {
+  uint8_t b[3];
+  return Disk_Block_Lesen(d, b, 3) && std::memcmp(b, kBlock, 3) == 0;
+}
+
+class Spielstand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Module_Verdrahten();
+    pfad = testhilfe::temp_ordner("disk") + "/spielstand.wqs";
+    Zufall(0, 0);
+    host::log_clear_captured();
+  }
+  void TearDown() override { Disk_Sektion_Registrieren(5, nullptr, Disk_Leser{nullptr}); }
+  Bytes datei() {
+    const std::string s = testhilfe::datei_lesen(pfad);
+    return Bytes(s.begin(), s.end());
+  }
+  void datei_setzen(const Bytes& b) { ASSERT_TRUE(Disk_Datei_Schreiben(pfad.c_str(), b.data(), uint32_t(b.size()))); }
+  // A whole save game with section 5 holding kBlock and every other section empty
+  // (section 23 holds the random state).
+  void spielstand_schreiben() {
+    Disk_Sektion_Registrieren(5, &block_schreiben, &block_annehmen);
+    Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(pfad.c_str());
+    ASSERT_TRUE(Disk_Kopf_Schreiben(d));
+    ASSERT_TRUE(Disk_Sektionen_Schreiben(d));
+    Disk_Datei_Schliessen(d);
+  }
+  Disk_Laden spielstand_lesen() {
+    Disk_Datei* d = Disk_Datei_Oeffnen_Lesen(pfad.c_str());
+    char version[6];
+    EXPECT_EQ(Disk_Kopf_Lesen(d, version), Disk_Kopf::Ok);
+    EXPECT_STREQ(version, "2.00");
+    const Disk_Laden r = Disk_Sektionen_Lesen(d, version);
+    Disk_Datei_Schliessen(d);
+    return r;
+  }
+  std::string pfad;
+};
+
+// From seed 123456 the key is Zufall_Bereich(0, 255) = 49 + 100 * 2 = 249 and the
+// checksum seed, the draw after it, is 43 + 100 * 2 = 243. Scrambling each byte p
+// as (p XOR k) + k, then k += 663 (= +151 on bytes):
+//   0x00: (0 ^ 249) + 249 = 498 -> 242;  k = 400 -> 144
+//   0x41: (65 ^ 144) + 144 = 209 + 144 = 353 -> 97;  k = 295 -> 39
+//   0xFF: (255 ^ 39) + 39 = 216 + 39 = 255;  k = 190
+// The checksum is 243 + 0 + 65 + 255 = 563 -> 51.
+TEST_F(Spielstand, ScrambledBytesMatchTheRuleComputedByHand) {
+  Zufall_Set_Seed(123456);
+  Aktuelles_Team = 0x01020304;
+  Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(pfad.c_str());
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(Disk_Kopf_Schreiben(d));
+  EXPECT_EQ(Zufall_Get_Seed(), 123456);
+  uint8_t puffer[3] = {0x00, 0x41, 0xFF};
+  EXPECT_TRUE(Disk_Block_Schreiben(d, puffer, 3));
+  EXPECT_EQ(Bytes(puffer, puffer + 3), Bytes(kBlock, kBlock + 3));
+  Disk_Pruefsumme_Schreiben(d);
+  Disk_Datei_Schliessen(d);
+  Aktuelles_Team = 0;
+
+  Bytes erwartet(DISK_MAGIC, DISK_MAGIC + 16);
+  erwartet.insert(erwartet.end(), {'2', '.', '0', '0', 0, 0, 0, 0, 0});
+  for (int i = 0; i < 3; ++i) erwartet.insert(erwartet.end(), {4, 3, 2, 1});
+  erwartet.insert(erwartet.end(), {249, 243, 242, 97, 255, 51});
+  EXPECT_EQ(datei(), erwartet);
+
+  d = Disk_Datei_Oeffnen_Lesen(pfad.c_str());
+  char version[6];
+  EXPECT_EQ(Disk_Kopf_Lesen(d, version), Disk_Kopf::Ok);
+  EXPECT_TRUE(block_lesen(d));
+  EXPECT_FALSE(Disk_Pruefsumme_Pruefen(d));
+  Disk_Datei_Schliessen(d);
+}
+
+TEST_F(Spielstand, TheKeyRunsOnSoTheSameBlockScramblesDifferently) {
+  Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(pfad.c_str());
+  Disk_Schluessel_Schreiben(d);
+  uint8_t puffer[3] = {0x00, 0x41, 0xFF};
+  EXPECT_TRUE(Disk_Block_Schreiben(d, puffer, 3));
+  EXPECT_TRUE(Disk_Block_Schreiben(d, puffer, 3));
+  EXPECT_TRUE(Disk_Block_Schreiben(d, puffer, 0));
+  Disk_Datei_Schliessen(d);
+  const Bytes b = datei();
+  ASSERT_EQ(b.size(), 2u + 6u);
+  EXPECT_NE(Bytes(b.begin() + 2, b.begin() + 5), Bytes(b.begin() + 5, b.end()));
+  EXPECT_EQ(Bytes(puffer, puffer + 3), Bytes(kBlock, kBlock + 3));
+}
+
+TEST_F(Spielstand, SectionsRoundTripAndEmptyOnesAreOneChecksumByte) {
+  spielstand_schreiben();
+  const Bytes b = datei();
+  // Header 39, section 5's three bytes, section 23's twelve, and 30 checksum bytes.
+  ASSERT_EQ(b.size(), 39u + 3u + 12u + 30u);
+  EXPECT_EQ(b[39], b[40]);  // the empty sections 1..4 repeat the seed
+  EXPECT_EQ(b[41], b[42]);
+  EXPECT_EQ(spielstand_lesen(), Disk_Laden::Ok);
+}
+
+TEST_F(Spielstand, DamageIsCaughtByChecksumOrTransferError) {
+  spielstand_schreiben();
+  const Bytes gut = datei();
+  // Offsets: 39..42 checksums of sections 1..4, 43..45 section 5, 46 its checksum.
+  struct Fall {
+    const char* name;
+    Bytes bytes;
+    Disk_Laden ergebnis;
+  };
+  Bytes gekippt = gut;
+  gekippt[44] ^= 0x01;
+  Bytes summe_falsch = gut;
+  summe_falsch[46] ^= 0x80;
+  Bytes zu_lang = gut;
+  zu_lang.push_back(0);
+  const Fall faelle[] = {
+      {"flipped byte", gekippt, Disk_Laden::Pruefsumme_Falsch},
+      {"flipped checksum", summe_falsch, Disk_Laden::Pruefsumme_Falsch},
+      {"cut inside a section", Bytes(gut.begin(), gut.begin() + 44), Disk_Laden::Fehler},
+      {"last checksum missing", Bytes(gut.begin(), gut.end() - 1), Disk_Laden::Fehler},
+      {"bytes after the end", zu_lang, Disk_Laden::Fehler},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    datei_setzen(f.bytes);
+    host::log_clear_captured();
+    EXPECT_EQ(spielstand_lesen(), f.ergebnis);
+    const bool transfer = host::log_captured().find("Fehler beim Datentransfer") != std::string::npos;
+    EXPECT_EQ(transfer, f.ergebnis == Disk_Laden::Fehler);
+  }
+
+  datei_setzen(gekippt);
+  EXPECT_EXIT(
+      {
+        Disk_Datei* d = Disk_Datei_Oeffnen_Lesen(pfad.c_str());
+        Disk_Kopf_Lesen(d, nullptr);
+        for (int i = 0; i < 4; ++i) Disk_Pruefsumme_Pruefen(d);
+        block_lesen(d);
+        Disk_Pruefsumme_Pruefen(d);
+      },
+      ::testing::ExitedWithCode(1), "");
+}
+
+TEST_F(Spielstand, HeaderTestsAndTheErrorFlag) {
+  datei_setzen(Bytes{'V', 'e', 'l', 't', 'r', 'a'});
+  Disk_Datei* d = Disk_Datei_Oeffnen_Lesen(pfad.c_str());
+  EXPECT_EQ(Disk_Kopf_Lesen(d, nullptr), Disk_Kopf::Magic_Falsch);
+  EXPECT_TRUE(Disk_Fehler_Status(d));
+  uint8_t b[4];
+  EXPECT_FALSE(Disk_Block_Lesen(d, b, 4));
+  EXPECT_TRUE(Disk_Block_Lesen(d, b, 0));
+  Disk_Datei_Schliessen(d);
+  std::size_t meldungen = 0;
+  const std::string log = host::log_captured();
+  for (std::size_t p = log.find("Fehler beim Datentransfer"); p != std::string::npos;
+       p = log.find("Fehler beim Datentransfer", p + 1))
+    ++meldungen;
+  EXPECT_EQ(meldungen, 1u);
+
+  Bytes falsche_version(DISK_MAGIC, DISK_MAGIC + 16);
+  falsche_version.insert(falsche_version.end(), {'1', '.', '9', '9', 0});
+  datei_setzen(falsche_version);
+  d = Disk_Datei_Oeffnen_Lesen(pfad.c_str());
+  char version[6];
+  EXPECT_EQ(Disk_Kopf_Lesen(d, version), Disk_Kopf::Version_Falsch);
+  EXPECT_STREQ(version, "1.99");
+  Disk_Datei_Schliessen(d);
+  EXPECT_EQ(Disk_Datei_Oeffnen_Lesen((pfad + ".fehlt").c_str()), nullptr);
+}
+
+TEST_F(Spielstand, AnotherFileWrittenDuringASaveStaysPlain) {
+  const std::string neben = pfad + ".txt";
+  Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(pfad.c_str());
+  Disk_Schluessel_Schreiben(d);
+  block_schreiben(d);
+  ASSERT_TRUE(Disk_Datei_Schreiben(neben.c_str(), "klar", 4));
+  Disk_Abschluss_Schreiben(d);
+  Disk_Datei_Schliessen(d);
+  EXPECT_EQ(testhilfe::datei_lesen(neben), "klar");
+
+  d = Disk_Datei_Oeffnen_Lesen(pfad.c_str());
+  Disk_Schluessel_Lesen(d);
+  EXPECT_TRUE(block_lesen(d));
+  uint32_t groesse = 0;
+  void* text = Disk_Datei_Laden_Mit_Fortschritt(neben.c_str(), &groesse);
+  EXPECT_EQ(groesse, 4u);
+  EXPECT_EQ(std::string(static_cast<char*>(text), groesse), "klar");
+  Speicher_Befreien(text);
+  EXPECT_FALSE(Disk_Abschluss_Pruefen(d));
+  Disk_Datei_Schliessen(d);
+}
+
+TEST_F(Spielstand, WholeFilesLoadWithTheirSize) {
+  uint32_t groesse = 77;
+  EXPECT_EQ(Disk_Datei_Laden_Mit_Fortschritt((pfad + ".fehlt").c_str(), &groesse), nullptr);
+  EXPECT_EQ(groesse, 77u);
+
+  Bytes gross(1000001 + 250);
+  for (std::size_t i = 0; i < gross.size(); ++i) gross[i] = uint8_t(i * 7);
+  datei_setzen(gross);
+  void* block = Disk_Datei_Laden_Mit_Fortschritt(pfad.c_str(), &groesse);
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(groesse, gross.size());
+  EXPECT_EQ(std::memcmp(block, gross.data(), gross.size()), 0);
+  EXPECT_NE(host::log_captured().find("Lese Daten. Moment bitte..."), std::string::npos);
+  Speicher_Befreien(block);
+
+  datei_setzen({});
+  block = Disk_Datei_Laden_Mit_Fortschritt(pfad.c_str(), &groesse);
+  EXPECT_NE(block, nullptr);
+  EXPECT_EQ(groesse, 0u);
+  Speicher_Befreien(block);
+}
+
+}  // namespace
