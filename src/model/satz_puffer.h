@@ -1,6 +1,7 @@
 // Fixed-layout records of the save game, written and read field by field in
 // little-endian order into a byte buffer, so that no file layout depends on the
-// struct layout of the records in memory.
+// struct layout of the records in memory. A record's layout is written once as a
+// field walk over a Satz_Schreiber or a Satz_Leser.
 #pragma once
 
 #include <cstddef>
@@ -8,11 +9,12 @@
 #include <cstring>
 
 struct Satz_Schreiber {
+  static constexpr bool liest = false;
   uint8_t* p;
   std::size_t pos = 0;
 
   template <typename T>
-  void zahl(T wert) {
+  void zahl(const T& wert) {
     auto u = static_cast<uint64_t>(wert);
     for (std::size_t i = 0; i < sizeof(T); ++i) p[pos++] = static_cast<uint8_t>(u >> (8 * i));
   }
@@ -24,6 +26,7 @@ struct Satz_Schreiber {
     std::memcpy(p + pos, quelle, n);
     pos += n;
   }
+  void text(const char* quelle, std::size_t n) { bytes(quelle, n); }
   void leer(std::size_t n) {
     std::memset(p + pos, 0, n);
     pos += n;
@@ -31,6 +34,7 @@ struct Satz_Schreiber {
 };
 
 struct Satz_Leser {
+  static constexpr bool liest = true;
   const uint8_t* p;
   std::size_t pos = 0;
 
@@ -55,3 +59,19 @@ struct Satz_Leser {
   }
   void leer(std::size_t n) { pos += n; }
 };
+
+// A 16-bit number kept in a one-byte field of the file, its high byte in a
+// spare byte further on: the low byte goes out (or comes in) here ...
+template <typename P, typename S>
+void Satz_Low_Byte(P& p, S& wert, uint8_t& hoch) {
+  uint8_t tief = static_cast<uint8_t>(wert);
+  hoch = static_cast<uint8_t>(static_cast<uint16_t>(wert) >> 8);
+  p.zahl(tief);
+  if constexpr (P::liest) wert = static_cast<int16_t>(tief);
+}
+// ... and the high byte here.
+template <typename P, typename S>
+void Satz_High_Byte(P& p, S& wert, uint8_t& hoch) {
+  p.zahl(hoch);
+  if constexpr (P::liest) wert = static_cast<int16_t>(static_cast<uint8_t>(wert) | hoch << 8);
+}

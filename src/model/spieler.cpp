@@ -103,16 +103,6 @@ int32_t attribut_zugriff(Spieler_Daten& s, int code, int32_t wert, int modus) {
   return s.haupt[code - SP_KRAFT];
 }
 
-// Reads or (mode 1) writes one ordinary field of the given width.
-template <typename T>
-int32_t feld(T& ziel, int32_t wert, int modus) {
-  if (modus == WERT_SCHREIBEN) {
-    ziel = static_cast<T>(wert);
-    return wert;
-  }
-  return static_cast<int32_t>(ziel);
-}
-
 int32_t nibble(uint8_t& farben, int schieben, int32_t wert, int modus) {
   if (modus == WERT_SCHREIBEN) {
     farben = static_cast<uint8_t>((farben & ~(0x0F << schieben)) | ((wert & 0x0F) << schieben));
@@ -127,7 +117,7 @@ int32_t zaehler(T& ziel, int32_t wert, int modus) {
     ziel = static_cast<T>(ziel + 1);
     return wert;
   }
-  return feld(ziel, wert, modus);
+  return Wert_Feld(ziel, wert, modus);
 }
 
 const char* markierung_text(const Spieler_Daten&, int spnr) {
@@ -162,27 +152,27 @@ int32_t Spieler_Wert(int code, int spnr, int32_t wert, int modus) {
 
   int32_t ergebnis = 0;
   switch (code) {
-    case SP_GESICHT: ergebnis = static_cast<int32_t>(feld(s.gesicht, wert, modus)); break;
-    case SP_FORMTENDENZ: ergebnis = feld(s.formtendenz, wert, modus); break;
-    case SP_TRANSFERSPERRE: ergebnis = feld(s.transfersperre, wert, modus); break;
-    case SP_NATION: ergebnis = feld(s.nation, wert, modus); break;
-    case SP_GROESSE: ergebnis = feld(s.groesse, wert, modus); break;
-    case SP_ALTER: ergebnis = feld(s.alter, wert, modus); break;
-    case SP_LIEBLINGSPOS: ergebnis = feld(s.lieblingspos, wert, modus); break;
-    case SP_ALLROUNDER: ergebnis = feld(s.allrounder, wert, modus); break;
-    case SP_ERFAHRUNG: ergebnis = feld(s.erfahrung, wert, modus); break;
-    case SP_FORM: ergebnis = feld(s.form, wert, modus); break;
-    case SP_SPIELERSCHOEPFUNG: ergebnis = feld(s.spiel_erschoepfung, wert, modus); break;
-    case SP_VERLETZUNG_BEHANDLUNG: ergebnis = feld(s.verletzung_behandlung, wert, modus); break;
-    case SP_VERLETZUNG: ergebnis = feld(s.verletzung, wert, modus); break;
-    case SP_VERLETZUNG_TAGE: ergebnis = feld(s.verletzung_tage, wert, modus); break;
-    case SP_ERSCHOEPFUNG: ergebnis = feld(s.training_erschoepfung, wert, modus); break;
+    case SP_GESICHT: ergebnis = static_cast<int32_t>(Wert_Feld(s.gesicht, wert, modus)); break;
+    case SP_FORMTENDENZ: ergebnis = Wert_Feld(s.formtendenz, wert, modus); break;
+    case SP_TRANSFERSPERRE: ergebnis = Wert_Feld(s.transfersperre, wert, modus); break;
+    case SP_NATION: ergebnis = Wert_Feld(s.nation, wert, modus); break;
+    case SP_GROESSE: ergebnis = Wert_Feld(s.groesse, wert, modus); break;
+    case SP_ALTER: ergebnis = Wert_Feld(s.alter, wert, modus); break;
+    case SP_LIEBLINGSPOS: ergebnis = Wert_Feld(s.lieblingspos, wert, modus); break;
+    case SP_ALLROUNDER: ergebnis = Wert_Feld(s.allrounder, wert, modus); break;
+    case SP_ERFAHRUNG: ergebnis = Wert_Feld(s.erfahrung, wert, modus); break;
+    case SP_FORM: ergebnis = Wert_Feld(s.form, wert, modus); break;
+    case SP_SPIELERSCHOEPFUNG: ergebnis = Wert_Feld(s.spiel_erschoepfung, wert, modus); break;
+    case SP_VERLETZUNG_BEHANDLUNG: ergebnis = Wert_Feld(s.verletzung_behandlung, wert, modus); break;
+    case SP_VERLETZUNG: ergebnis = Wert_Feld(s.verletzung, wert, modus); break;
+    case SP_VERLETZUNG_TAGE: ergebnis = Wert_Feld(s.verletzung_tage, wert, modus); break;
+    case SP_ERSCHOEPFUNG: ergebnis = Wert_Feld(s.training_erschoepfung, wert, modus); break;
     case SP_HAARFARBE: ergebnis = nibble(s.farben, 4, wert, modus); break;
     case SP_HAUTFARBE: ergebnis = nibble(s.farben, 0, wert, modus); break;
-    case SP_RUECKENNUMMER: ergebnis = feld(s.rueckennummer, wert, modus); break;
-    case SP_GRAFIK_NR: ergebnis = feld(s.grafik_nr, wert, modus); break;
-    case SP_LIGASYSTEM: ergebnis = feld(s.ligasystem, wert, modus); break;
-    case SP_ANGEBOTSZAEHLER: ergebnis = feld(s.angebotszaehler, wert, modus); break;
+    case SP_RUECKENNUMMER: ergebnis = Wert_Feld(s.rueckennummer, wert, modus); break;
+    case SP_GRAFIK_NR: ergebnis = Wert_Feld(s.grafik_nr, wert, modus); break;
+    case SP_LIGASYSTEM: ergebnis = Wert_Feld(s.ligasystem, wert, modus); break;
+    case SP_ANGEBOTSZAEHLER: ergebnis = Wert_Feld(s.angebotszaehler, wert, modus); break;
 
     case SP_STATUS:
       switch (modus) {
@@ -448,10 +438,11 @@ namespace {
 
 Spieler_Training_Tabellen training;
 
-void satz_schreiben(const Spieler_Daten& s, uint8_t* p) {
-  Satz_Schreiber w{p};
-  w.bytes(s.name, sizeof s.name);
-  w.bytes(s.vorname, sizeof s.vorname);
+// The 136-byte record of the save block.
+template <typename P, typename S>
+void satz_felder(P&& w, S& s) {
+  w.text(s.name, sizeof s.name);
+  w.text(s.vorname, sizeof s.vorname);
   w.zahl(s.grafik_nr);
   w.zahl(s.nation);
   w.zahl(s.groesse);
@@ -474,9 +465,10 @@ void satz_schreiben(const Spieler_Daten& s, uint8_t* p) {
   w.zahl(s.zaehler_b);
   w.zahl(s.zaehler_c);
   // The league system's low byte in its field, the high byte in the spare byte.
-  w.zahl(static_cast<uint8_t>(s.ligasystem));
+  uint8_t hoch = 0;
+  Satz_Low_Byte(w, s.ligasystem, hoch);
   w.zahl(s.angebotszaehler);
-  w.zahl(static_cast<uint8_t>(static_cast<uint16_t>(s.ligasystem) >> 8));
+  Satz_High_Byte(w, s.ligasystem, hoch);
   w.zahl(s.transfersperre);
   w.zahl(s.status);
   w.zahl(s.verletzung);
@@ -487,42 +479,7 @@ void satz_schreiben(const Spieler_Daten& s, uint8_t* p) {
 }
 
 void satz_lesen(Spieler_Daten& s, const uint8_t* p) {
-  Satz_Leser l{p};
-  l.text(s.name, sizeof s.name);
-  l.text(s.vorname, sizeof s.vorname);
-  l.zahl(s.grafik_nr);
-  l.zahl(s.nation);
-  l.zahl(s.groesse);
-  l.leer(3);
-  l.zahl(s.gesicht);
-  l.zahl(s.alter);
-  l.zahl(s.farben);
-  l.zahlen(s.haupt);
-  l.bytes(s.spezial, sizeof s.spezial);
-  l.leer(1);
-  l.zahl(s.lieblingspos);
-  l.zahl(s.allrounder);
-  l.zahl(s.spiel_erschoepfung);
-  l.zahl(s.training_erschoepfung);
-  l.leer(1);
-  l.zahl(s.erfahrung);
-  l.zahl(s.form);
-  l.zahl(s.formtendenz);
-  l.zahl(s.zaehler_a);
-  l.zahl(s.zaehler_b);
-  l.zahl(s.zaehler_c);
-  uint8_t liga_lo = 0, liga_hi = 0;
-  l.zahl(liga_lo);
-  l.zahl(s.angebotszaehler);
-  l.zahl(liga_hi);
-  s.ligasystem = static_cast<int16_t>(liga_lo | liga_hi << 8);
-  l.zahl(s.transfersperre);
-  l.zahl(s.status);
-  l.zahl(s.verletzung);
-  l.zahl(s.verletzung_tage);
-  l.zahl(s.verletzung_behandlung);
-  l.zahl(s.rueckennummer);
-  l.zahlen(s.talent);
+  satz_felder(Satz_Leser{p}, s);
   // Fields that other modules use as table indexes are kept inside their range.
   if (s.verletzung > kGrenzen[SP_VERLETZUNG - kErsterCode].max) s.verletzung = 0;
   if (s.lieblingspos < -1 || s.lieblingspos > SP_POSITION_TORWART) s.lieblingspos = -1;
@@ -555,7 +512,7 @@ bool Spieler_Write_Bin_Block(Disk_Datei* datei) {
   if (!tabellen_block(datei, true) || !Disk_Block_Schreiben(datei, worte, sizeof worte)) return false;
   uint8_t satz[SP_DATEN_GROESSE];
   for (int i = 0; i < zahl; ++i) {
-    satz_schreiben(tabelle[i], satz);
+    satz_felder(Satz_Schreiber{satz}, tabelle[i]);
     if (!Disk_Block_Schreiben(datei, satz, sizeof satz)) return false;
   }
   return true;

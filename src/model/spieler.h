@@ -8,18 +8,9 @@
 
 #include <cstdint>
 
-struct Disk_Datei;
+#include "model/wert_zugriff.h"
 
-// Access modes of every numeric accessor of the club records.
-enum Wert_Modus : int {
-  WERT_LESEN = 0,
-  WERT_SCHREIBEN = 1,      // clamped to the field's [min, max]
-  WERT_UMSCHALTEN = 2,     // toggle the given bits
-  WERT_BITS_LOESCHEN = 4,  // clear the given bits
-  WERT_BITS_SETZEN = 8,    // set the given bits
-  WERT_LESEN_PROZENT = 0x20,
-  WERT_ERHOEHEN = 0x40,
-};
+struct Disk_Datei;
 
 // Field codes of Spieler_Wert / Spieler_String / Spieler_Zeiger.
 enum Spieler_Code : int {

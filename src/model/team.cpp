@@ -70,15 +70,6 @@ bool gueltig(int teamnr) { return tabelle != nullptr && teamnr >= 0 && teamnr < 
 
 bool ist_pseudo(int teamnr) { return teamnr == transfermarkt || teamnr == jugendteam; }
 
-template <typename T>
-int32_t feld(T& ziel, int32_t wert, int modus) {
-  if (modus == WERT_SCHREIBEN) {
-    ziel = static_cast<T>(wert);
-    return wert;
-  }
-  return static_cast<int32_t>(ziel);
-}
-
 int32_t bits(uint8_t& ziel, int32_t wert, int modus, int32_t max, const char* fehler) {
   switch (modus) {
     case WERT_LESEN: return ziel;
@@ -188,16 +179,16 @@ int32_t Team_Wert(int code, int teamnr, int32_t wert, int modus) {
         return -1;
       }
       return -1;
-    case TEAM_WERT_152: return feld(t.wert_152, wert, modus);
+    case TEAM_WERT_152: return Wert_Feld(t.wert_152, wert, modus);
     case TEAM_STAERKE_TOR:
     case TEAM_STAERKE_ABW:
     case TEAM_STAERKE_MIT:
-    case TEAM_STAERKE_STU: return feld(t.staerke[code - TEAM_STAERKE_TOR], wert, modus);
-    case TEAM_MORAL: return feld(t.moral, wert, modus);
+    case TEAM_STAERKE_STU: return Wert_Feld(t.staerke[code - TEAM_STAERKE_TOR], wert, modus);
+    case TEAM_MORAL: return Wert_Feld(t.moral, wert, modus);
     case TEAM_KONDITION:
     case TEAM_TECHNIK:
-    case TEAM_INTELLIGENZ: return feld(t.kti[code - TEAM_KONDITION], wert, modus);
-    case TEAM_SPIELERANZAHL: return feld(t.spieleranzahl, wert, modus);
+    case TEAM_INTELLIGENZ: return Wert_Feld(t.kti[code - TEAM_KONDITION], wert, modus);
+    case TEAM_SPIELERANZAHL: return Wert_Feld(t.spieleranzahl, wert, modus);
     case TEAM_STADION_STEHPLAETZE:
       if (modus == WERT_SCHREIBEN) {
         Debug_Printf("TEAM_STADION_STEHPLAETZE: Write nicht erlaubt!");
@@ -210,17 +201,17 @@ int32_t Team_Wert(int code, int teamnr, int32_t wert, int modus) {
         return -1;
       }
       return 0;
-    case TEAM_NATION: return feld(t.nation, wert, modus);
+    case TEAM_NATION: return Wert_Feld(t.nation, wert, modus);
     case TEAM_STATUS: return bits(t.status, wert, modus, 255, "Team_Wert: WRITE bei Status!\n");
     case TEAM_FLAGS: return bits(t.flags, wert, modus, 255, "Team_Wert: WRITE bei Flags!\n");
-    case TEAM_WERT_170: return feld(t.wert_170, wert, modus);
-    case TEAM_WERT_171: return feld(t.wert_171, wert, modus);
-    case TEAM_WAPPEN_NR: return feld(t.wappen_nr, wert, modus);
-    case TEAM_STAERKE_VARIANZ: return feld(t.staerke_varianz, wert, modus);
-    case TEAM_KONTINENT: return feld(t.kontinent, wert, modus);
-    case TEAM_LIGA_NR: return feld(t.liga_nr, wert, modus);
-    case TEAM_LIGA_NR_SAISONSTART: return feld(t.liga_nr_saisonstart, wert, modus);
-    case TEAM_FINANZKRAFT: return feld(t.finanzkraft, wert, modus);
+    case TEAM_WERT_170: return Wert_Feld(t.wert_170, wert, modus);
+    case TEAM_WERT_171: return Wert_Feld(t.wert_171, wert, modus);
+    case TEAM_WAPPEN_NR: return Wert_Feld(t.wappen_nr, wert, modus);
+    case TEAM_STAERKE_VARIANZ: return Wert_Feld(t.staerke_varianz, wert, modus);
+    case TEAM_KONTINENT: return Wert_Feld(t.kontinent, wert, modus);
+    case TEAM_LIGA_NR: return Wert_Feld(t.liga_nr, wert, modus);
+    case TEAM_LIGA_NR_SAISONSTART: return Wert_Feld(t.liga_nr_saisonstart, wert, modus);
+    case TEAM_FINANZKRAFT: return Wert_Feld(t.finanzkraft, wert, modus);
     case TEAM_STAERKE_GESAMT: {
       if (modus == WERT_SCHREIBEN) {
         Debug_Printf("Team_Wert: EDDI_STAERKE_GESAMT nicht beschreibbar!\n");
@@ -229,15 +220,15 @@ int32_t Team_Wert(int code, int teamnr, int32_t wert, int modus) {
       const int32_t gesamt = (4 * t.staerke[1] + 6 * t.staerke[2] + 3 * t.staerke[3]) / 13;
       return gesamt < 1 ? 1 : (gesamt > 999 ? 999 : gesamt);
     }
-    case TEAM_WERT_200: return feld(t.wert_200, wert, modus);
-    case TEAM_WERT_201: return feld(t.wert_201, wert, modus);
+    case TEAM_WERT_200: return Wert_Feld(t.wert_200, wert, modus);
+    case TEAM_WERT_201: return Wert_Feld(t.wert_201, wert, modus);
     case TEAM_JUGEND_BETRAG:
       if (modus == WERT_SCHREIBEN) {
         t.jugend_betrag = static_cast<uint16_t>(wert / 1000);
         return wert;
       }
       return t.jugend_betrag * 1000;
-    case TEAM_JUGENDARBEIT: return feld(t.jugendarbeit, wert, modus);
+    case TEAM_JUGENDARBEIT: return Wert_Feld(t.jugendarbeit, wert, modus);
     default:
       Debug_Printf("Team_Wert: Falscher Parameter!\n");
       return -1;
@@ -542,12 +533,14 @@ int32_t* Team_Menue_Worte() { return menue_worte; }
 
 namespace {
 
-void team_schreiben(const Team_Daten& t, uint8_t* p) {
-  Satz_Schreiber s{p};
+// The 984-byte record of the save block; returns the manager marker, which
+// says whether a manager record follows (written as a marker, never an address).
+template <typename P, typename T>
+uint32_t team_felder(P&& s, T& t) {
   s.leer(24);  // the list head is no file data
-  s.bytes(t.name, sizeof t.name);
-  s.bytes(t.kurzname, sizeof t.kurzname);
-  s.bytes(t.stadt, sizeof t.stadt);
+  s.text(t.name, sizeof t.name);
+  s.text(t.kurzname, sizeof t.kurzname);
+  s.text(t.stadt, sizeof t.stadt);
   s.leer(2);
   s.zahl(t.nation);
   s.zahl(t.kontinent);
@@ -562,7 +555,7 @@ void team_schreiben(const Team_Daten& t, uint8_t* p) {
   s.zahl(t.wert_171);
   s.bytes(t.training, 14);
   s.bytes(t.torwart_training, 3);
-  for (const auto& art : t.einzeltraining) s.zahlen(art);
+  for (auto& art : t.einzeltraining) s.zahlen(art);
   s.bytes(t.spiel_taktik, 8);
   s.bytes(t.basis_taktik, 8);
   s.zahl(t.moral);
@@ -570,17 +563,18 @@ void team_schreiben(const Team_Daten& t, uint8_t* p) {
   s.zahlen(t.beobachtet);
   s.bytes(t.assistent_daten, 94);
   // Low bytes in the league-number fields, high bytes in the two spare bytes.
-  s.zahl(static_cast<uint8_t>(t.liga_nr));
-  s.zahl(static_cast<uint8_t>(t.liga_nr_saisonstart));
+  uint8_t liga_hoch = 0, start_hoch = 0;
+  Satz_Low_Byte(s, t.liga_nr, liga_hoch);
+  Satz_Low_Byte(s, t.liga_nr_saisonstart, start_hoch);
   s.zahl(t.finanzkraft);
-  s.zahl(static_cast<uint8_t>(static_cast<uint16_t>(t.liga_nr) >> 8));
-  s.zahl(static_cast<uint8_t>(static_cast<uint16_t>(t.liga_nr_saisonstart) >> 8));
+  Satz_High_Byte(s, t.liga_nr, liga_hoch);
+  Satz_High_Byte(s, t.liga_nr_saisonstart, start_hoch);
   s.zahl(t.wert_200);
   s.zahl(t.wert_201);
   s.zahl(t.jugendarbeit);
   s.zahl(t.jugend_betrag);
   s.bytes(t.farben, 36);
-  const Team_Suchprofile& sp = t.suchprofile;
+  auto& sp = t.suchprofile;
   s.zahlen(sp.alter_min);
   s.zahlen(sp.alter_max);
   s.zahlen(sp.staerke_min);
@@ -600,79 +594,12 @@ void team_schreiben(const Team_Daten& t, uint8_t* p) {
   s.bytes(t.jugend_ergebnisse, 46);
   s.bytes(t.taktik_gewohnheit, 24);
   s.leer(2);
-  s.zahl(static_cast<uint32_t>(t.manager != nullptr));  // a marker, never an address
+  uint32_t marke = t.manager != nullptr;
+  s.zahl(marke);
   s.zahlen(t.staerke);
   s.zahlen(t.kti);
   s.zahl(t.nummer);
   s.leer(2);
-}
-
-// Returns the manager marker of the record.
-uint32_t team_lesen(Team_Daten& t, const uint8_t* p) {
-  Satz_Leser l{p};
-  l.leer(24);
-  l.text(t.name, sizeof t.name);
-  l.text(t.kurzname, sizeof t.kurzname);
-  l.text(t.stadt, sizeof t.stadt);
-  l.leer(2);
-  l.zahl(t.nation);
-  l.zahl(t.kontinent);
-  l.leer(1);
-  l.zahl(t.wappen_nr);
-  l.bytes(t.klima, 3);
-  l.zahl(t.status);
-  l.zahl(t.flags);
-  l.zahl(t.wert_152);
-  l.zahl(t.staerke_varianz);
-  l.zahl(t.wert_170);
-  l.zahl(t.wert_171);
-  l.bytes(t.training, 14);
-  l.bytes(t.torwart_training, 3);
-  for (auto& art : t.einzeltraining) l.zahlen(art);
-  l.bytes(t.spiel_taktik, 8);
-  l.bytes(t.basis_taktik, 8);
-  l.zahl(t.moral);
-  l.leer(1);
-  l.zahlen(t.beobachtet);
-  l.bytes(t.assistent_daten, 94);
-  uint8_t liga_lo = 0, start_lo = 0, liga_hi = 0, start_hi = 0;
-  l.zahl(liga_lo);
-  l.zahl(start_lo);
-  l.zahl(t.finanzkraft);
-  l.zahl(liga_hi);
-  l.zahl(start_hi);
-  t.liga_nr = static_cast<int16_t>(liga_lo | liga_hi << 8);
-  t.liga_nr_saisonstart = static_cast<int16_t>(start_lo | start_hi << 8);
-  l.zahl(t.wert_200);
-  l.zahl(t.wert_201);
-  l.zahl(t.jugendarbeit);
-  l.zahl(t.jugend_betrag);
-  l.bytes(t.farben, 36);
-  Team_Suchprofile& sp = t.suchprofile;
-  l.zahlen(sp.alter_min);
-  l.zahlen(sp.alter_max);
-  l.zahlen(sp.staerke_min);
-  l.zahlen(sp.staerke_max);
-  l.zahlen(sp.zone_von);
-  l.zahlen(sp.zone_bis);
-  l.zahlen(sp.spieler);
-  l.zahlen(sp.prioritaet);
-  l.bytes(sp.frei, 4);
-  l.bytes(sp.aktiv, 4);
-  l.bytes(sp.rest, sizeof sp.rest);
-  l.bytes(t.praemien, 32);
-  l.zahl(t.spieleranzahl);
-  l.bytes(t.assistenten, 136);
-  l.bytes(t.personal, 96);
-  l.bytes(t.jugend_personal, 24);
-  l.bytes(t.jugend_ergebnisse, 46);
-  l.bytes(t.taktik_gewohnheit, 24);
-  l.leer(2);
-  uint32_t marke = 0;
-  l.zahl(marke);
-  l.zahlen(t.staerke);
-  l.zahlen(t.kti);
-  l.zahl(t.nummer);
   return marke;
 }
 
@@ -718,7 +645,7 @@ bool Team_Write_Bin_Block(Disk_Datei* datei) {
             tabelle_schreiben(datei, ligen.schnitt_start, TEAM_ANZAHL_LIGEN);
   uint8_t satz[TEAM_DATEN_GROESSE];
   for (int i = 0; ok && i < zahl; ++i) {
-    team_schreiben(tabelle[i], satz);
+    team_felder(Satz_Schreiber{satz}, tabelle[i]);
     ok = Disk_Block_Schreiben(datei, satz, sizeof satz);
   }
   return ok;
@@ -745,7 +672,7 @@ bool Team_Read_Bin_Block(Disk_Datei* datei) {
       Team_Freigeben(1);
       return false;
     }
-    if (team_lesen(tabelle[i], satz) != 0) {
+    if (team_felder(Satz_Leser{satz}, tabelle[i]) != 0) {
       // The manager records travel with their teams; without the manager
       // module this game cannot be restored.
       Debug_Printf("Team_Read_Bin_Block: Managerdaten bei Team %d nicht lesbar!\n", i);

@@ -75,15 +75,6 @@ Grenzen grenzen(int code) {
   }
 }
 
-template <typename T>
-int32_t feld(T& ziel, int32_t wert, int modus, int32_t faktor = 1) {
-  if (modus == WERT_SCHREIBEN) {
-    ziel = static_cast<T>(wert / faktor);
-    return wert;
-  }
-  return static_cast<int32_t>(ziel) * faktor;
-}
-
 // Player numbers up to 50000 in a 16-bit field, 0xFFFF standing for -1.
 int32_t spieler_feld(int16_t& ziel, int32_t wert, int modus) {
   if (modus == WERT_SCHREIBEN) {
@@ -142,19 +133,19 @@ int32_t Teamspieler_Wert(int code, int teamnr, int spnr, int32_t wert, int modus
   }
 
   switch (code) {
-    case TEAMSP_RUECKENNUMMER: return feld(ts->rueckennummer, wert, modus);
+    case TEAMSP_RUECKENNUMMER: return Wert_Feld(ts->rueckennummer, wert, modus);
     case TEAMSP_GEHALT:
       if (modus == WERT_SCHREIBEN && wert < 0 && !ist_pseudo(teamnr)) Debug_Printf("Teamspieler_Wert: Gehalt<0 !");
-      return feld(ts->gehalt, wert, modus, 1000);
-    case TEAMSP_VERSICHERUNGSSUMME: return feld(ts->versicherungssumme, wert, modus, 500);
-    case TEAMSP_WERT_303: return feld(ts->wert_303, wert, modus);
-    case TEAMSP_VERTRAGSART: return feld(ts->vertragsart, wert, modus);
-    case TEAMSP_VERTRAG_MONATE: return feld(ts->vertrag_monate, wert, modus);
-    case TEAMSP_WERT_306: return feld(ts->wert_306, wert, modus);
-    case TEAMSP_VERSICHERER: return feld(ts->versicherer, wert, modus);
-    case TEAMSP_VERSICHERUNG_PRAEMIE: return feld(ts->versicherung_praemie, wert, modus, 500);
+      return Wert_Feld(ts->gehalt, wert, modus, 1000);
+    case TEAMSP_VERSICHERUNGSSUMME: return Wert_Feld(ts->versicherungssumme, wert, modus, 500);
+    case TEAMSP_WERT_303: return Wert_Feld(ts->wert_303, wert, modus);
+    case TEAMSP_VERTRAGSART: return Wert_Feld(ts->vertragsart, wert, modus);
+    case TEAMSP_VERTRAG_MONATE: return Wert_Feld(ts->vertrag_monate, wert, modus);
+    case TEAMSP_WERT_306: return Wert_Feld(ts->wert_306, wert, modus);
+    case TEAMSP_VERSICHERER: return Wert_Feld(ts->versicherer, wert, modus);
+    case TEAMSP_VERSICHERUNG_PRAEMIE: return Wert_Feld(ts->versicherung_praemie, wert, modus, 500);
     case TEAMSP_WERT_309: return spieler_feld(ts->wert_309, wert, modus);
-    case TEAMSP_SPNR: return feld(ts->spnr, wert, modus);
+    case TEAMSP_SPNR: return Wert_Feld(ts->spnr, wert, modus);
     case TEAMSP_WERT_316: return spieler_feld(ts->wert_316, wert, modus);
     case TEAMSP_FLAGS: {
       const auto w = static_cast<uint32_t>(wert);
@@ -167,25 +158,25 @@ int32_t Teamspieler_Wert(int code, int teamnr, int spnr, int32_t wert, int modus
         default: Debug_Printf("Teamspieler_Wert: WRITE bei Flags!\n"); return -1;
       }
     }
-    case TEAMSP_VON_TEAM: return feld(ts->von_team, wert, modus);
+    case TEAMSP_VON_TEAM: return Wert_Feld(ts->von_team, wert, modus);
     case TEAMSP_ART:
       if (modus == WERT_SCHREIBEN) {
         Debug_Printf("Teamspieler_Wert: Art nicht beschreibbar!");
         return -1;
       }
       return klasse(ts->position);
-    case TEAMSP_EINTRITT: return feld(ts->eintritt, wert, modus);
-    case TEAMSP_WERT_324: return feld(ts->wert_324, wert, modus);
-    case TEAMSP_LEIH_MONATE: return feld(ts->leih_monate, wert, modus);
-    case TEAMSP_VERSICHERUNG_BEZAHLT: return feld(ts->versicherung_bezahlt, wert, modus, 500);
-    case TEAMSP_VERSICHERUNG_TAGE: return feld(ts->versicherung_tage, wert, modus);
-    case TEAMSP_ANWEISUNGEN: return feld(ts->anweisungen, wert, modus);
+    case TEAMSP_EINTRITT: return Wert_Feld(ts->eintritt, wert, modus);
+    case TEAMSP_WERT_324: return Wert_Feld(ts->wert_324, wert, modus);
+    case TEAMSP_LEIH_MONATE: return Wert_Feld(ts->leih_monate, wert, modus);
+    case TEAMSP_VERSICHERUNG_BEZAHLT: return Wert_Feld(ts->versicherung_bezahlt, wert, modus, 500);
+    case TEAMSP_VERSICHERUNG_TAGE: return Wert_Feld(ts->versicherung_tage, wert, modus);
+    case TEAMSP_ANWEISUNGEN: return Wert_Feld(ts->anweisungen, wert, modus);
     default:
       break;
   }
   if (code >= TEAMSP_POSITION && code <= TEAMSP_ZONE_4) {
     int16_t& ziel = code == TEAMSP_POSITION ? ts->position : ts->zone[code - TEAMSP_ZONE_1];
-    return feld(ziel, wert, modus);
+    return Wert_Feld(ziel, wert, modus);
   }
   if (code >= TEAMSP_ANWEISUNG_1 && code <= TEAMSP_ANWEISUNG_3B) {
     const int schieben = 3 * ((code - TEAMSP_ANWEISUNG_1) % 5);
@@ -475,8 +466,9 @@ void Team_Modul_Reset() {
 
 namespace {
 
-void ts_schreiben(const Teamspieler_Daten& t, uint8_t* p) {
-  Satz_Schreiber s{p};
+// The 48-byte record of the save block.
+template <typename P, typename T>
+void ts_felder(P&& s, T& t) {
   s.zahl(t.flags);
   s.zahl(t.eintritt);
   s.zahl(t.rueckennummer);
@@ -503,49 +495,31 @@ void ts_schreiben(const Teamspieler_Daten& t, uint8_t* p) {
   s.leer(2);
 }
 
-void ts_lesen(Teamspieler_Daten& t, const uint8_t* p) {
-  Satz_Leser l{p};
-  l.zahl(t.flags);
-  l.zahl(t.eintritt);
-  l.zahl(t.rueckennummer);
-  l.leer(1);
-  l.zahl(t.wert_303);
-  l.zahl(t.vertragsart);
-  l.zahl(t.vertrag_monate);
-  l.zahl(t.wert_324);
-  l.zahl(t.wert_306);
-  l.zahl(t.versicherer);
-  l.zahl(t.leih_monate);
-  l.zahl(t.versicherung_tage);
-  l.zahl(t.versicherungssumme);
-  l.zahl(t.versicherung_bezahlt);
-  l.zahl(t.versicherung_praemie);
-  l.zahl(t.gehalt);
-  l.zahl(t.wert_316);
-  l.zahl(t.wert_309);
-  l.zahl(t.position);
-  l.zahlen(t.zone);
-  l.zahl(t.von_team);
-  l.zahl(t.anweisungen);
-  l.zahl(t.spnr);
-}
-
 constexpr std::size_t kPrioGroesse = TEAMSP_PRIORITAETEN * 16;
 constexpr std::size_t kWettbewerbGroesse = TEAMSP_WETTBEWERBE * 2;
 constexpr std::size_t kTransferGroesse = TEAMSP_TRANSFERS * 16;
 constexpr std::size_t kJugendGroesse = MAX_JUGENDSPIELER * 134;
 constexpr std::size_t kTabellenGroesse = kPrioGroesse + kWettbewerbGroesse + kTransferGroesse + kJugendGroesse;
 
-void tabellen_schreiben(uint8_t* p) {
-  Satz_Schreiber s{p};
-  for (const auto& e : prioritaeten) {
+// A team or player number of a table: free (0xFFFF) or inside the tables.
+bool nummer_passt(uint16_t nr, int grenze) { return nr == 0xFFFF || nr < grenze; }
+
+// The four global tables at the head of the save block. Reading checks every
+// number that other modules use as an index; false on damage.
+template <typename P>
+bool tabellen_felder(P&& s) {
+  const int teams = Team_Anzahl();
+  const int spieler = Spieler_Anzahl();
+  bool ok = true;
+  for (auto& e : prioritaeten) {
     s.zahl(e.profil);
     s.zahl(e.prioritaet);
     s.zahl(e.team);
     s.zahl(e.ligasystem);
+    ok = ok && (e.prioritaet == -1 || (e.profil >= 0 && e.profil <= 3 && e.team >= 0 && e.team < teams));
   }
   s.zahlen(wettbewerb_spieler);
-  for (const auto& t : transfers) {
+  for (auto& t : transfers) {
     s.zahl(t.spnr);
     s.zahl(t.von);
     s.zahl(t.nach);
@@ -554,7 +528,7 @@ void tabellen_schreiben(uint8_t* p) {
     s.leer(2);
     s.zahl(t.tag);
   }
-  for (const auto& j : jugend) {
+  for (auto& j : jugend) {
     s.zahl(j.spnr);
     s.zahl(j.verein);
     s.zahlen(j.beobachter);
@@ -562,59 +536,23 @@ void tabellen_schreiben(uint8_t* p) {
     s.zahlen(j.werte);
     s.bytes(j.zufall, 3);
     s.leer(1);
-  }
-}
-
-// A team or player number of a table: free (0xFFFF) or inside the tables.
-bool nummer_passt(uint16_t nr, int grenze) { return nr == 0xFFFF || nr < grenze; }
-
-bool tabellen_lesen(const uint8_t* p) {
-  Satz_Leser l{p};
-  const int teams = Team_Anzahl();
-  const int spieler = Spieler_Anzahl();
-  for (auto& e : prioritaeten) {
-    l.zahl(e.profil);
-    l.zahl(e.prioritaet);
-    l.zahl(e.team);
-    l.zahl(e.ligasystem);
-    if (e.prioritaet != -1 && (e.profil < 0 || e.profil > 3 || e.team < 0 || e.team >= teams)) return false;
-  }
-  l.zahlen(wettbewerb_spieler);
-  for (auto& t : transfers) {
-    l.zahl(t.spnr);
-    l.zahl(t.von);
-    l.zahl(t.nach);
-    l.zahl(t.betrag);
-    l.zahl(t.wert);
-    l.leer(2);
-    l.zahl(t.tag);
-  }
-  for (auto& j : jugend) {
-    l.zahl(j.spnr);
-    l.zahl(j.verein);
-    l.zahlen(j.beobachter);
-    l.zahl(j.vorvertrag);
-    l.zahlen(j.werte);
-    l.bytes(j.zufall, 3);
-    l.leer(1);
-    bool ok = nummer_passt(j.spnr, spieler) && nummer_passt(j.verein, teams) && nummer_passt(j.vorvertrag, teams);
+    ok = ok && nummer_passt(j.spnr, spieler) && nummer_passt(j.verein, teams) && nummer_passt(j.vorvertrag, teams);
     for (uint16_t b : j.beobachter) ok = ok && nummer_passt(b, teams);
-    if (!ok) return false;
   }
-  return true;
+  return ok;
 }
 
 }  // namespace
 
 bool Teamspieler_Write_Bin_Block(Disk_Datei* datei) {
   static uint8_t puffer[kTabellenGroesse];
-  tabellen_schreiben(puffer);
+  tabellen_felder(Satz_Schreiber{puffer});
   if (!Disk_Block_Schreiben(datei, puffer, kTabellenGroesse)) return false;
   uint8_t satz_puffer[TEAMSP_DATEN_GROESSE];
   for (int t = 0; t < Team_Anzahl(); ++t) {
     Liste* liste = Team_Liste(5, t);
     for (Liste_Element* e = liste->naechstes; e; e = e->naechstes) {
-      ts_schreiben(*static_cast<const Teamspieler_Daten*>(e->daten), satz_puffer);
+      ts_felder(Satz_Schreiber{satz_puffer}, *static_cast<const Teamspieler_Daten*>(e->daten));
       if (!Disk_Block_Schreiben(datei, satz_puffer, sizeof satz_puffer)) return false;
     }
   }
@@ -624,7 +562,7 @@ bool Teamspieler_Write_Bin_Block(Disk_Datei* datei) {
 bool Teamspieler_Read_Bin_Block(Disk_Datei* datei) {
   static uint8_t puffer[kTabellenGroesse];
   if (!Disk_Block_Lesen(datei, puffer, kTabellenGroesse)) return false;
-  if (!tabellen_lesen(puffer)) {
+  if (!tabellen_felder(Satz_Leser{puffer})) {
     tabellen_leeren();
     Debug_Printf("Teamspieler_Read_Bin_Block: Tabellen fehlerhaft!\n");
     return false;
@@ -641,7 +579,7 @@ bool Teamspieler_Read_Bin_Block(Disk_Datei* datei) {
     for (int i = 0; i < n; ++i) {
       Teamspieler_Daten ts{};
       if (!Disk_Block_Lesen(datei, satz_puffer, sizeof satz_puffer)) return false;
-      ts_lesen(ts, satz_puffer);
+      ts_felder(Satz_Leser{satz_puffer}, ts);
       if (ts.spnr >= spieler || Liste_Suche_Element(liste, ts.spnr) != nullptr) {
         Debug_Printf("Teamspieler_Read_Bin_Block: Spieler %d bei Team %d fehlerhaft!\n", ts.spnr, t);
         return false;
