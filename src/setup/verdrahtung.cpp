@@ -7,6 +7,8 @@
 #include "model/teamspieler.h"
 #include "platform/dienste.h"
 #include "platform/zufall.h"
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
 #include "setup/disk.h"
 
 Dienste Dienste_Tabelle;
@@ -35,6 +37,7 @@ void Module_Verdrahten() {
   d.Personal_Init = &Personal_Init;
   d.Personal_Laden = &Personal_Laden;
   d.Personal_Freigeben = &Personal_Freigeben;
+  d.Wettbewerbe_Starten = &Wettbewerbe_Starten;
 
   // Save-game sections of the platform's modules.
   Disk_Sektion_Registrieren(23, &Zufall_Schreiben, &Zufall_Lesen);
@@ -44,4 +47,7 @@ void Module_Verdrahten() {
   Disk_Sektion_Registrieren(11, &Manager_Modul_Write_Bin_Block, &Manager_Modul_Read_Bin_Block);
   Disk_Sektion_Registrieren(12, &Teamspieler_Write_Bin_Block, &Teamspieler_Read_Bin_Block);
   Disk_Sektion_Registrieren(25, &Personal_Write_Bin_Block, &Personal_Read_Bin_Block);
+  // Save-game sections of the competitions and the match records.
+  Disk_Sektion_Registrieren(4, &Wettbewerb_Speichern, &Wettbewerb_Laden);
+  Disk_Sektion_Registrieren(7, &Spiele_Speichern, &Spiele_Laden);
 }

@@ -1,0 +1,1049 @@
+#include "season/spiele.h"
+
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+#include "platform/debug.h"
+#include "platform/le_bytes.h"
+#include "platform/liste.h"
+#include "platform/start.h"
+#include "model/spieler.h"
+#include "model/team.h"
+#include "model/teamspieler.h"
+#include "platform/zufall.h"
+#include "host/cp1252.h"
+#include "season/spiele_tabelle.h"
+#include "season/wettbewerb.h"
+#include "setup/disk.h"
+
+namespace {
+
+struct Spiele_Liste {
+  int32_t id;
+  int32_t liga;
+  int32_t teams;
+  int32_t runden;
+  int32_t spiele;  // legs
+  std::vector<Spiele_Spiel> spiel;
+};
+
+struct Lock {
+  bool belegt = false;
+  int32_t liste = -1;
+  int index = 0;
+};
+
+// A growing array sorted by its key, with the capacity kept as the save game
+// records it.
+template <typename T>
+struct Sortiert {
+  Sortiert(const char* zu_klein_text, int start) : zu_klein(zu_klein_text), start_kapazitaet(start) {}
+  const char* zu_klein;
+  int start_kapazitaet;
+  std::vector<T> eintrag;
+  int kapazitaet = 0;
+
+  void anlegen() {
+    eintrag.clear();
+    kapazitaet = start_kapazitaet;
+    eintrag.reserve(static_cast<std::size_t>(kapazitaet));
+  }
+  int suchen(uint32_t schluessel) const {
+    auto it = std::lower_bound(eintrag.begin(), eintrag.end(), schluessel,
+                               [](const T& e, uint32_t k) { return e.schluessel < k; });
+    return (it != eintrag.end() && it->schluessel == schluessel) ? static_cast<int>(it - eintrag.begin()) : -1;
+  }
+  // The entry of the key, inserted with all counters 0 when missing.
+  T& holen(uint32_t schluessel) {
+    const int i = suchen(schluessel);
+    if (i >= 0) return eintrag[static_cast<std::size_t>(i)];
+    if (static_cast<int>(eintrag.size()) + 1 >= kapazitaet) {
+      Debug_Printf(zu_klein, kapazitaet);
+      kapazitaet = kapazitaet * 120 / 100 + 1;
+      eintrag.reserve(static_cast<std::size_t>(kapazitaet));
+    }
+    T neu{};
+    neu.schluessel = schluessel;
+    auto it = std::upper_bound(eintrag.begin(), eintrag.end(), schluessel,
+                               [](uint32_t k, const T& e) { return k < e.schluessel; });
+    return *eintrag.insert(it, neu);
+  }
+};
+
+struct Erweitert {
+  uint32_t schluessel;
+  uint8_t zaehler[8];
+};
+struct Ewig {
+  uint32_t schluessel;
+  uint16_t wert[6][2];  // points, goals for, goals against, wins, draws, defeats; home, away
+};
+struct Serie {
+  uint32_t schluessel;
+  uint8_t lauf[7][3];
+};
+struct Gegen {
+  uint32_t schluessel;
+  uint8_t wert[8];
+};
+struct Sieger {
+  uint32_t schluessel;
+  uint16_t team;
+  uint16_t zweiter;
+  uint8_t wert_1;
+  uint8_t wert_2;
+};
+
+bool initialisiert = false;
+std::vector<Spiele_Liste> listen;
+int32_t naechste_id = -1;
+Lock locks[SPIELE_LOCK_SLOTS];
+Spiele_Spiel kopie;
+Spiele_Spiel summe;
+char ergebnis_text[32];
+
+std::vector<Spiele_Ereignis> ereignisse;  // size = capacity
+int ereignis_anzahl = 1;
+
+struct Cursor {
+  int32_t liste = -1;
+  int index = -1;
+  int position = 0;
+} cursor;
+
+Sortiert<Erweitert> erweitert{"Erweitertes Ereignis-Array von %d ist zu klein!\n", SPIELE_ERWEITERT_START};
+Sortiert<Ewig> ewig{"Ewige_Tabelle-Array von %d ist zu klein!\n", 2500};
+Sortiert<Serie> serien{"Serien-Array von %d ist zu klein!\n", 3000};
+Sortiert<Gegen> gegen{"Spiele_Gegen-Array von %d ist zu klein!\n", 2500};
+Sortiert<Sieger> sieger{"Wettbewerb_Sieger-Array von %d ist zu klein!\n", 500};
+
+Spiele_Liste* liste_von_id(int32_t id) {
+  if (id == -1) return nullptr;
+  for (auto& l : listen)
+    if (l.id == id) return &l;
+  return nullptr;
+}
+
+void neues_spiel(Spiele_Spiel& s) {
+  std::memset(&s, 0, sizeof s);
+  s.heim = -1;
+  s.gast = -1;
+  s.tore_heim = -1;
+  s.wetter = -1;
+}
+
+int lock_belegen(int32_t liste, int index) {
+  for (int i = 0; i < SPIELE_LOCK_SLOTS; ++i) {
+    if (locks[i].belegt) continue;
+    locks[i] = Lock{true, liste, index};
+    return i + 1;
+  }
+  Debug_Printf("Kein weiterer Lock verfügbar.\n"_w);
+  return 0;
+}
+
+// The record behind a lock id, or null with the log line for an empty slot.
+Spiele_Spiel* gelockt(int lock) {
+  if (!Spiele_Initialisiert()) return nullptr;
+  if (lock < 1 || lock > SPIELE_LOCK_SLOTS || !locks[lock - 1].belegt) {
+    Debug_Printf("Versuchter Zugriff auf nicht gelocken Datensatz.\n");
+    return nullptr;
+  }
+  Spiele_Liste* l = liste_von_id(locks[lock - 1].liste);
+  const int index = locks[lock - 1].index;
+  if (!l || index < 0 || index >= static_cast<int>(l->spiel.size())) {
+    Debug_Printf("Versuchter Zugriff auf nicht gelocken Datensatz.\n");
+    return nullptr;
+  }
+  return &l->spiel[static_cast<std::size_t>(index)];
+}
+
+// Counts the goal events of each side between the minutes (-1 = open end).
+void tore_zaehlen(const Spiele_Spiel& s, int von, int bis, int& heim, int& gast) {
+  heim = gast = 0;
+  if (s.erstes_ereignis == 0) return;
+  for (int i = 0; i < s.ereignisse; ++i) {
+    const std::size_t pos = s.erstes_ereignis + static_cast<std::size_t>(i);
+    if (pos >= ereignisse.size()) break;
+    const Spiele_Ereignis& e = ereignisse[pos];
+    if (!(e.code & EREIGNIS_TOR)) continue;
+    if ((von != -1 && e.minute < von) || (bis != -1 && e.minute > bis)) continue;
+    if (e.code & EREIGNIS_HEIM)
+      ++heim;
+    else
+      ++gast;
+  }
+}
+
+void ereignisse_anlegen(int kapazitaet) {
+  ereignisse.assign(static_cast<std::size_t>(kapazitaet), Spiele_Ereignis{});
+  ereignis_anzahl = 1;
+}
+
+// Grows the event array by a fifth until `bedarf` entries fit below its capacity.
+void ereignisse_wachsen(int bedarf) {
+  int kapazitaet = static_cast<int>(ereignisse.size());
+  while (bedarf >= kapazitaet) {
+    Debug_Printf("Ereignis-Array von %d ist zu klein!\n", kapazitaet);
+    kapazitaet = kapazitaet * 120 / 100 + 1;
+  }
+  ereignisse.resize(static_cast<std::size_t>(kapazitaet), Spiele_Ereignis{});
+}
+
+uint8_t begrenzt_u8(int wert) { return static_cast<uint8_t>(std::clamp(wert, 0, 255)); }
+
+// Key of the counters of a player in the root of a competition; 0 when the
+// competition or the player is unknown.
+uint32_t erweitert_schluessel(int32_t wettbewerb, int spieler) {
+  const int32_t wurzel = Wettbewerb_Get_Haupt_Id(wettbewerb);
+  const int anzahl = Spieler_Anzahl();
+  if (wurzel < 0 || spieler < 0 || spieler >= anzahl) return 0;
+  return static_cast<uint32_t>(wurzel) * static_cast<uint32_t>(anzahl) + static_cast<uint32_t>(spieler) + 1;
+}
+
+uint32_t ewig_schluessel(int32_t wettbewerb, int team) {
+  const int32_t wurzel = Wettbewerb_Get_Haupt_Id(wettbewerb);
+  const int anzahl = Team_Anzahl();
+  if (wurzel < 0 || team < 0 || team >= anzahl) return 0;
+  return static_cast<uint32_t>(wurzel) * static_cast<uint32_t>(anzahl) + static_cast<uint32_t>(team) + 1;
+}
+
+// A sent-off player leaves the match squad (16) and carries the suspension code.
+void flags_aendern(int team, int spieler, int32_t sperre) {
+  if (team < 0) return;
+  Teamspieler_Wert(TEAMSP_FLAGS, team, spieler, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_LOESCHEN);
+  Teamspieler_Wert(TEAMSP_FLAGS, team, spieler, sperre, WERT_BITS_SETZEN);
+}
+
+// Card events: counters and suspensions of the player in the competition.
+void karte_buchen(const Spiele_Spiel& s, uint32_t code, int spieler) {
+  const int32_t wettbewerb = s.wettbewerb;
+  const int team = (code & EREIGNIS_HEIM) ? s.heim : s.gast;
+  switch (code & EREIGNIS_ART_MASKE) {
+    case EREIGNIS_GELB: {
+      const int gelb = Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_GELB, -1) & 0x7F;
+      // A due suspension is one match.
+      if (Wettbewerb_Gelbsperre_Faellig(wettbewerb, gelb)) {
+        Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_SPERRE, 1 + SPERRE_GELB);
+        Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_GELB, gelb | GELB_SPERRE_AUSGELOEST);
+      } else {
+        Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_SPERRE, 0);
+      }
+      break;
+    }
+    case EREIGNIS_GELBROT:
+      Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_SPERRE, SPERRE_GELBROT + 1);
+      Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_GELBROT, -1);
+      flags_aendern(team, spieler, 256);
+      break;
+    case EREIGNIS_ROT:
+      Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_SPERRE, SPERRE_ROT + Zufall(2, 6));
+      Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_ROT, -1);
+      flags_aendern(team, spieler, 512);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+// ---- module ----
+
+void Spiele_Init() {
+  if (initialisiert) Spiele_Free();
+  listen.clear();
+  for (auto& l : locks) l = Lock{};
+  ereignisse_anlegen(SPIELE_EREIGNISSE_START);
+  erweitert.anlegen();
+  ewig.anlegen();
+  serien.anlegen();
+  gegen.anlegen();
+  sieger.anlegen();
+  naechste_id = 0;
+  cursor = Cursor{};
+  initialisiert = true;
+  Spiele_Tabellen_Cache_Leeren();
+}
+
+void Spiele_Free() {
+  listen.clear();
+  naechste_id = -1;
+  ereignisse.clear();
+  ereignisse.shrink_to_fit();
+  erweitert.eintrag.clear();
+  ewig.eintrag.clear();
+  serien.eintrag.clear();
+  gegen.eintrag.clear();
+  sieger.eintrag.clear();
+  cursor = Cursor{};
+  for (auto& l : locks) l = Lock{};
+  initialisiert = false;
+}
+
+bool Spiele_Initialisiert() {
+  if (!initialisiert) Debug_Printf("Spiele Objekt nicht initialisiert.\n");
+  return initialisiert;
+}
+
+// ---- match lists ----
+
+int32_t Spiele_Wettbewerb_Anlegen(bool liga, int teams, int runden, int spiele, int wettbewerb,
+                                  int paarungen_pro_runde) {
+  if (!Spiele_Initialisiert()) return -1;
+  if (teams < 0 || runden < 0 || runden > 255 || spiele < 1 || spiele > 255) return -1;
+  int p = paarungen_pro_runde == -1 ? (teams + 1) / 2 : paarungen_pro_runde;
+  if (p < 0 || p > 255) return -1;
+  Spiele_Liste l{naechste_id, liga ? 1 : 0, teams, runden, spiele, {}};
+  for (int r = 0; r < runden; ++r) {
+    for (int leg = 0; leg < spiele; ++leg) {
+      for (int i = 0; i < p; ++i) {
+        Spiele_Spiel s;
+        neues_spiel(s);
+        s.wettbewerb = static_cast<uint8_t>(wettbewerb);
+        s.runde = static_cast<uint8_t>(r);
+        s.spiel = static_cast<uint8_t>(leg);
+        s.paarung = static_cast<uint8_t>(i);
+        l.spiel.push_back(s);
+      }
+    }
+    if (!liga) p /= 2;
+  }
+  Debug_Printf("Spiele-Verwaltung: Gesamte Spiele:%d Wettbew.:%d Teams:%d Spieltage:%d ligamode:%d\n",
+               static_cast<int>(l.spiel.size()), wettbewerb, teams, runden, liga ? 1 : 0);
+  listen.push_back(std::move(l));
+  return naechste_id++;
+}
+
+int32_t Spiele_Spiel_Anhaengen(bool liga, int32_t liste, int wettbewerb, int runde, bool neue_runde, int heim,
+                               int gast) {
+  if (!Spiele_Initialisiert()) return -1;
+  Spiele_Liste* l = liste_von_id(liste);
+  if (!l) {
+    listen.push_back(Spiele_Liste{naechste_id++, liga ? 1 : 0, 0, 0, 1, {}});
+    l = &listen.back();
+  }
+  auto& sp = l->spiel;
+  int erstes = -1;
+  int letztes = -1;
+  for (int i = 0; i < static_cast<int>(sp.size()); ++i) {
+    if (sp[static_cast<std::size_t>(i)].runde != runde) continue;
+    if (erstes < 0) erstes = i;
+    letztes = i;
+  }
+  Spiele_Spiel s;
+  neues_spiel(s);
+  s.heim = static_cast<int16_t>(heim);
+  s.gast = static_cast<int16_t>(gast);
+  s.wettbewerb = static_cast<uint8_t>(wettbewerb);
+  if (erstes < 0) {
+    if (l->runden >= 255) return l->id;
+    s.runde = static_cast<uint8_t>(l->runden++);
+    sp.push_back(s);
+  } else if (neue_runde) {
+    if (l->runden >= 255) return l->id;
+    s.runde = static_cast<uint8_t>(runde);
+    for (std::size_t i = static_cast<std::size_t>(erstes); i < sp.size(); ++i) ++sp[i].runde;
+    ++l->runden;
+    sp.insert(sp.begin() + erstes, s);
+  } else {
+    s.runde = static_cast<uint8_t>(runde);
+    s.paarung = static_cast<uint8_t>(letztes - erstes + 1);
+    sp.insert(sp.begin() + letztes + 1, s);
+  }
+  return l->id;
+}
+
+int Spiele_Anzahl(int32_t liste) {
+  if (!Spiele_Initialisiert()) return 0;
+  const Spiele_Liste* l = liste_von_id(liste);
+  return l ? static_cast<int>(l->spiel.size()) : 0;
+}
+
+bool Spiele_Liste_Kopf(int32_t liste, int32_t* liga, int32_t* teams, int32_t* runden, int32_t* spiele) {
+  if (!Spiele_Initialisiert()) return false;
+  const Spiele_Liste* l = liste_von_id(liste);
+  if (!l) return false;
+  if (liga) *liga = l->liga;
+  if (teams) *teams = l->teams;
+  if (runden) *runden = l->runden;
+  if (spiele) *spiele = l->spiele;
+  return true;
+}
+
+void Spiele_Wettbewerb_Loeschen(int32_t liste) {
+  if (!Spiele_Initialisiert()) return;
+  auto it = std::find_if(listen.begin(), listen.end(), [&](const Spiele_Liste& l) { return l.id == liste; });
+  if (it == listen.end()) {
+    Debug_Printf("Wettbewerb löschen: Wettbewerb existiert nicht!\n"_w);
+    return;
+  }
+  // The per-player counters belong to the root competition, which other stages
+  // share; they stay.
+  listen.erase(it);
+  Spiele_Unlock(-1);
+}
+
+void Spiele_Team_Tauschen(int32_t liste, int team_a, int team_b) {
+  if (!Spiele_Initialisiert()) return;
+  Spiele_Liste* l = liste_von_id(liste);
+  if (!l) return;
+  auto tauschen = [&](int16_t& t) {
+    if (t == team_a)
+      t = static_cast<int16_t>(team_b);
+    else if (t == team_b)
+      t = static_cast<int16_t>(team_a);
+  };
+  for (auto& s : l->spiel) {
+    tauschen(s.heim);
+    tauschen(s.gast);
+  }
+}
+
+void Spiele_Ergebnisse_Zuruecksetzen(int32_t liste) {
+  if (!Spiele_Initialisiert()) return;
+  Spiele_Liste* l = liste_von_id(liste);
+  if (!l) return;
+  for (auto& s : l->spiel) {
+    s.erstes_ereignis = 0;
+    s.ereignisse = 0;
+    s.minute = 0;
+    s.flags = 0;
+    s.tore_heim = -1;
+    s.tore_gast = 0;
+    s.wetter = -1;
+    s.zuschauer = 0;
+  }
+}
+
+// ---- locks ----
+
+int Spiele_Lock_Spiel(int32_t liste, int runde, int spiel, int paarung) {
+  if (!Spiele_Initialisiert()) return 0;
+  const Spiele_Liste* l = liste_von_id(liste);
+  if (!l) {
+    Debug_Printf("Gesuchter Wettbewerb nicht eingetragen...\n");
+    return 0;
+  }
+  for (std::size_t i = 0; i < l->spiel.size(); ++i) {
+    const Spiele_Spiel& s = l->spiel[i];
+    if (s.runde == runde && s.spiel == spiel && s.paarung == paarung) return lock_belegen(liste, static_cast<int>(i));
+  }
+  return 0;
+}
+
+int Spiele_Lock_Index(int32_t liste, int index) {
+  if (!Spiele_Initialisiert()) return 0;
+  const Spiele_Liste* l = liste_von_id(liste);
+  if (!l) {
+    Debug_Printf("Gesuchter Wettbewerb nicht eingetragen...\n");
+    return 0;
+  }
+  if (index < 0 || index >= static_cast<int>(l->spiel.size())) return 0;
+  return lock_belegen(liste, index);
+}
+
+int Spiele_Get_Hinspiel(int lock) {
+  const Spiele_Spiel* s = gelockt(lock);
+  if (!s) return 0;
+  const Lock l = locks[lock - 1];
+  const Spiele_Liste* liste = liste_von_id(l.liste);
+  for (int i = l.index - 1; i >= 0; --i) {
+    const Spiele_Spiel& h = liste->spiel[static_cast<std::size_t>(i)];
+    if (h.heim == s->gast && h.gast == s->heim) return lock_belegen(l.liste, i);
+  }
+  return 0;
+}
+
+void Spiele_Unlock(int lock) {
+  if (!Spiele_Initialisiert()) return;
+  cursor = Cursor{};
+  if (lock == -1) {
+    for (auto& l : locks) l = Lock{};
+    return;
+  }
+  if (lock == 0) {
+    Debug_Printf("Versuchtes Unlock auf ungültiges Element NULL.\n"_w);
+    return;
+  }
+  if (lock < 1 || lock > SPIELE_LOCK_SLOTS) return;
+  if (!locks[lock - 1].belegt) Debug_Printf("Versuchtes Unlock eines nicht gelocken Datensatzes.\n");
+  locks[lock - 1] = Lock{};
+}
+
+Spiele_Spiel* Spiele_Get_Spiel(int lock, bool direkt) {
+  Spiele_Spiel* s = gelockt(lock);
+  if (!s || direkt) return s;
+  kopie = *s;
+  return &kopie;
+}
+
+// ---- record accessors ----
+
+void Spiele_Set_Zuschauer(int lock, uint32_t zuschauer) {
+  if (Spiele_Spiel* s = gelockt(lock)) s->zuschauer = zuschauer;
+}
+
+void Spiele_Set_Teams(int lock, int heim, int gast) {
+  if (Spiele_Spiel* s = gelockt(lock)) {
+    s->heim = static_cast<int16_t>(heim);
+    s->gast = static_cast<int16_t>(gast);
+  }
+}
+
+void Spiele_Tore_Nullen(int lock) {
+  if (Spiele_Spiel* s = gelockt(lock)) s->tore_heim = s->tore_gast = 0;
+}
+
+void Spiele_Set_Ergebnis(int lock, int tore_heim, int tore_gast, int flags) {
+  if (Spiele_Spiel* s = gelockt(lock)) {
+    s->tore_heim = static_cast<int8_t>(std::clamp(tore_heim, -1, 127));
+    s->tore_gast = static_cast<int8_t>(std::clamp(tore_gast, 0, 127));
+    s->flags = static_cast<uint8_t>(flags);
+  }
+}
+
+void Spiele_Set_Zaehler(int lock, int wert) {
+  if (Spiele_Spiel* s = gelockt(lock)) {
+    if (wert < 255)
+      s->minute = begrenzt_u8(wert);
+    else if (s->minute < 254)
+      ++s->minute;
+  }
+}
+
+int Spiele_Team_Seite(int lock, int team) {
+  const Spiele_Spiel* s = gelockt(lock);
+  if (!s) return -1;
+  if (s->heim == team) return 0;
+  if (s->gast == team) return 1;
+  return -1;
+}
+
+void Spiele_Spiel_Loeschen(int lock) {
+  Spiele_Spiel* s = gelockt(lock);
+  if (!s) return;
+  std::memset(s, 0, sizeof *s);
+  s->heim = -1;
+  Spiele_Unlock(lock);
+}
+
+bool Spiele_Tore_Im_Zeitraum(int lock, int von_minute, int bis_minute, int* heim, int* gast) {
+  const Spiele_Spiel* s = gelockt(lock);
+  if (!s) return false;
+  int h = 0;
+  int g = 0;
+  tore_zaehlen(*s, von_minute, bis_minute, h, g);
+  if (heim) *heim = h;
+  if (gast) *gast = g;
+  return true;
+}
+
+// ---- result texts ----
+
+namespace {
+const char* const kErgebnis_Zusatz[5] = {"n.V.", "n.E.", "abgs.", "abg.", "Tip"};
+
+const char* ergebnis_formatieren(const Spiele_Spiel& s) {
+  ergebnis_text[0] = 0;
+  if (s.flags > 32) return ergebnis_text;
+  int laenge = 0;
+  if (s.tore_heim >= 0)
+    laenge = std::snprintf(ergebnis_text, sizeof ergebnis_text, "%d:%d ", s.tore_heim, s.tore_gast);
+  for (int bit = 4; bit >= 0; --bit) {
+    if (s.flags & (1 << bit)) {
+      std::snprintf(ergebnis_text + laenge, sizeof ergebnis_text - static_cast<std::size_t>(laenge), "%s",
+                    kErgebnis_Zusatz[bit]);
+      break;
+    }
+  }
+  return ergebnis_text;
+}
+}  // namespace
+
+const char* Spiele_Ergebnis_Text(int lock) { return Spiele_Ergebnis_Text_Mit_Elfmeter(lock, false); }
+
+const char* Spiele_Ergebnis_Text_Mit_Elfmeter(int lock, bool tipp) {
+  ergebnis_text[0] = 0;
+  Spiele_Spiel* s = gelockt(lock);
+  if (!s) return ergebnis_text;
+  if (s->tore_heim < 0) {
+    if (!tipp) return ergebnis_text;
+    const uint8_t alt = s->flags;
+    s->flags = SPIEL_TIPP;
+    ergebnis_formatieren(*s);
+    s->flags = alt;
+    return ergebnis_text;
+  }
+  return ergebnis_formatieren(*s);
+}
+
+const char* Spiele_Ergebnis_Text_Von(const Spiele_Spiel& s) { return ergebnis_formatieren(s); }
+
+// ---- events ----
+
+bool Spiele_Ereignisse_Vorbereiten(int lock) {
+  Spiele_Spiel* s = gelockt(lock);
+  if (!s) return false;
+  if (s->erstes_ereignis != 0) return true;
+  if (ereignis_anzahl + SPIELE_EREIGNISSE_PRO_SPIEL >= static_cast<int>(ereignisse.size()))
+    ereignisse_wachsen(ereignis_anzahl + SPIELE_EREIGNISSE_PRO_SPIEL);
+  s->erstes_ereignis = static_cast<uint32_t>(ereignis_anzahl);
+  s->ereignisse = 0;
+  s->frei_1 = 0;
+  ereignis_anzahl += SPIELE_EREIGNISSE_PRO_SPIEL;
+  return true;
+}
+
+bool Spiele_Ereignis_Eintragen(int lock, uint32_t code, int spieler, int zweiter_spieler, int minute) {
+  Spiele_Spiel* s = gelockt(lock);
+  if (!s) return false;
+  if (s->erstes_ereignis == 0) {
+    Debug_Printf("Ereignis Speicher für dieses Spiel nicht vorbereitet\n"_w);
+    return false;
+  }
+  // The goal counts even when the event log of the match is full: the score is
+  // what happened on the pitch.
+  if (code & EREIGNIS_TOR) {
+    int8_t& tore = (code & EREIGNIS_HEIM) ? s->tore_heim : s->tore_gast;
+    tore = static_cast<int8_t>(std::min(std::max<int>(tore, 0) + 1, 127));
+  }
+  if (s->ereignisse >= SPIELE_EREIGNISSE_PRO_SPIEL) {
+    Debug_Printf("Ereignis-Array Überlauf"_w);
+    return false;
+  }
+  const std::size_t pos = s->erstes_ereignis + s->ereignisse;
+  if (pos >= ereignisse.size()) return false;
+  Spiele_Ereignis& e = ereignisse[pos];
+  e.minute = minute == 255 ? s->minute : begrenzt_u8(minute);
+  e.code = code;
+  e.spieler = static_cast<int16_t>(spieler);
+  e.zweiter_spieler = static_cast<int16_t>(zweiter_spieler);
+  karte_buchen(*s, code, spieler);
+  ++s->ereignisse;
+  return true;
+}
+
+void Spiele_Ereignisse_Verdichten(int lock) {
+  Spiele_Spiel* s = gelockt(lock);
+  if (!s || s->erstes_ereignis == 0) return;
+  const uint32_t erstes = s->erstes_ereignis;
+  // Behind the last entry another match may still need before this block:
+  // a block not yet compacted keeps all its 160 places (its match may be running).
+  uint32_t ziel = 1;
+  for (const auto& l : listen) {
+    for (const auto& a : l.spiel) {
+      if (&a == s || a.erstes_ereignis == 0 || a.erstes_ereignis >= erstes) continue;
+      const uint32_t ende = a.erstes_ereignis + (a.frei_1 ? a.ereignisse : SPIELE_EREIGNISSE_PRO_SPIEL);
+      ziel = std::max(ziel, ende);
+    }
+  }
+  const bool letzter_block = erstes + SPIELE_EREIGNISSE_PRO_SPIEL == static_cast<uint32_t>(ereignis_anzahl);
+  if (ziel < erstes) {
+    for (int i = 0; i < s->ereignisse; ++i) ereignisse[ziel + i] = ereignisse[erstes + i];
+    s->erstes_ereignis = ziel;
+  }
+  const uint32_t ende = s->erstes_ereignis + s->ereignisse;
+  const uint32_t alt_ende = erstes + SPIELE_EREIGNISSE_PRO_SPIEL;
+  for (uint32_t i = ende; i < alt_ende && i < ereignisse.size(); ++i) ereignisse[i] = Spiele_Ereignis{};
+  s->frei_1 = 1;
+  if (letzter_block) ereignis_anzahl = static_cast<int>(ende);
+}
+
+bool Spiele_Erstes_Ereignis(int lock, Spiele_Ereignis_Daten* daten) {
+  const Spiele_Spiel* s = gelockt(lock);
+  cursor = Cursor{};
+  if (!s) return false;
+  cursor = Cursor{locks[lock - 1].liste, locks[lock - 1].index, 0};
+  return Spiele_Naechstes_Ereignis(daten);
+}
+
+bool Spiele_Naechstes_Ereignis(Spiele_Ereignis_Daten* daten) {
+  if (!Spiele_Initialisiert()) return false;
+  const Spiele_Liste* l = liste_von_id(cursor.liste);
+  if (!l || cursor.index < 0 || cursor.index >= static_cast<int>(l->spiel.size())) return false;
+  const Spiele_Spiel& s = l->spiel[static_cast<std::size_t>(cursor.index)];
+  if (s.erstes_ereignis == 0 || cursor.position >= s.ereignisse) return false;
+  const std::size_t pos = s.erstes_ereignis + static_cast<std::size_t>(cursor.position++);
+  if (pos >= ereignisse.size()) return false;
+  const Spiele_Ereignis& e = ereignisse[pos];
+  if (daten) *daten = Spiele_Ereignis_Daten{e.spieler, e.zweiter_spieler, static_cast<int32_t>(e.code), e.minute};
+  return true;
+}
+
+const Spiele_Spiel* Spiele_Ereignisse_Summe(int lock, int von_minute, int bis_minute) {
+  const Spiele_Spiel* s = gelockt(lock);
+  if (!s) return nullptr;
+  summe = *s;
+  if (s->tore_heim >= 0) {
+    int h = 0;
+    int g = 0;
+    tore_zaehlen(*s, von_minute, bis_minute, h, g);
+    summe.tore_heim = static_cast<int8_t>(std::min(h, 127));
+    summe.tore_gast = static_cast<int8_t>(std::min(g, 127));
+  }
+  return &summe;
+}
+
+void Spiele_Tore_Aus_Ereignissen(const Spiele_Spiel& s, int von, int bis, int* heim, int* gast) {
+  int h = 0;
+  int g = 0;
+  tore_zaehlen(s, von, bis, h, g);
+  *heim = h;
+  *gast = g;
+}
+
+const Spiele_Spiel* Spiele_Liste_Spiele(int32_t liste, int* anzahl) {
+  *anzahl = 0;
+  if (!Spiele_Initialisiert()) return nullptr;
+  const Spiele_Liste* l = liste_von_id(liste);
+  if (!l) return nullptr;
+  *anzahl = static_cast<int>(l->spiel.size());
+  return l->spiel.data();
+}
+
+void Spiele_Ereignisse_Leeren() {
+  if (!Spiele_Initialisiert()) return;
+  for (int i = 0; i < ereignis_anzahl && i < static_cast<int>(ereignisse.size()); ++i) ereignisse[i].code = 0;
+  ereignis_anzahl = 1;
+}
+
+int Spiele_Ereignis_Anzahl() { return ereignis_anzahl; }
+int Spiele_Ereignis_Kapazitaet() { return static_cast<int>(ereignisse.size()); }
+
+// ---- per-player counters ----
+
+int Spiele_Erweitertes_Ereignis(int32_t wettbewerb, int spieler, int art, int wert) {
+  if (!Spiele_Initialisiert() || art < 1 || art > 8) return 0;
+  const uint32_t schluessel = erweitert_schluessel(wettbewerb, spieler);
+  if (schluessel == 0) return 0;
+  uint8_t& z = erweitert.holen(schluessel).zaehler[art - 1];
+  z = wert == -1 ? static_cast<uint8_t>(z + 1) : begrenzt_u8(wert);
+  return z;
+}
+
+int Spiele_Get_Erweitertes_Ereignis(int32_t wettbewerb, int spieler, int art) {
+  if (!Spiele_Initialisiert() || art < 1 || art > 8) return 0;
+  const int i = erweitert.suchen(erweitert_schluessel(wettbewerb, spieler));
+  return i < 0 ? 0 : erweitert.eintrag[static_cast<std::size_t>(i)].zaehler[art - 1];
+}
+
+void Spiele_Erweiterte_Ereignisse_Ordnen() {
+  if (!Spiele_Initialisiert()) return;
+  auto& e = erweitert.eintrag;
+  std::size_t i = 1;
+  while (i < e.size()) {
+    if (e[i].schluessel > (i + 1 < e.size() ? e[i + 1].schluessel : UINT32_MAX)) {
+      e.erase(e.begin() + static_cast<std::ptrdiff_t>(i));
+      i = i >= 2 ? i - 2 : 0;
+      if (i == 0) i = 1;
+    } else {
+      ++i;
+    }
+  }
+}
+
+// ---- eternal table ----
+
+void Spiele_Ewige_Tabelle_Eintragen(int32_t wettbewerb, int team, int modus, int punkte, int tore, int gegentore,
+                                    int ergebnis, int seite) {
+  if (!Spiele_Initialisiert() || wettbewerb < 0 || team < 0 || seite < 0 || seite > 1) return;
+  const uint32_t schluessel = ewig_schluessel(wettbewerb, team);
+  if (schluessel == 0) return;
+  Ewig& e = ewig.holen(schluessel);
+  if (modus != 64) {
+    for (auto& w : e.wert) w[seite] = 0;
+    return;
+  }
+  auto plus = [&](int feld, int n) { e.wert[feld][seite] = static_cast<uint16_t>(e.wert[feld][seite] + n); };
+  plus(0, punkte);
+  plus(1, tore);
+  plus(2, gegentore);
+  if (ergebnis == 1) plus(3, 1);
+  if (ergebnis == 0) plus(4, 1);
+  if (ergebnis == 2) plus(5, 1);
+}
+
+bool Spiele_Ewige_Tabelle_Get(int32_t wettbewerb, int team, int* punkte, int* tore, int* gegentore, int* siege,
+                              int* unentschieden, int* niederlagen, int sicht) {
+  if (!Spiele_Initialisiert()) return false;
+  const int i = ewig.suchen(ewig_schluessel(wettbewerb, team));
+  if (i < 0) return false;
+  const Ewig& e = ewig.eintrag[static_cast<std::size_t>(i)];
+  int* ziel[6] = {punkte, tore, gegentore, siege, unentschieden, niederlagen};
+  for (int f = 0; f < 6; ++f) {
+    if (!ziel[f]) continue;
+    *ziel[f] = sicht == 0 ? e.wert[f][0] : sicht == 1 ? e.wert[f][1] : e.wert[f][0] + e.wert[f][1];
+  }
+  return true;
+}
+
+int Spiele_Array_Anzahl(int array) {
+  switch (array) {
+    case 0: return static_cast<int>(erweitert.eintrag.size());
+    case 1: return static_cast<int>(ewig.eintrag.size());
+    case 2: return static_cast<int>(serien.eintrag.size());
+    case 3: return static_cast<int>(gegen.eintrag.size());
+    case 4: return static_cast<int>(sieger.eintrag.size());
+    default: return 0;
+  }
+}
+
+int Spiele_Array_Kapazitaet(int array) {
+  switch (array) {
+    case 0: return erweitert.kapazitaet;
+    case 1: return ewig.kapazitaet;
+    case 2: return serien.kapazitaet;
+    case 3: return gegen.kapazitaet;
+    case 4: return sieger.kapazitaet;
+    default: return 0;
+  }
+}
+
+// ---- save game ----
+
+namespace {
+
+constexpr int32_t kMax_Ereignisse = 50'000'000;
+constexpr int32_t kMax_Eintraege = 10'000'000;
+
+struct Puffer {
+  std::vector<uint8_t> b;
+  void u8(uint32_t v) { b.push_back(static_cast<uint8_t>(v)); }
+  void u16(uint32_t v) { u8(v), u8(v >> 8); }
+  void u32(uint32_t v) { u16(v), u16(v >> 16); }
+};
+
+struct Leser {
+  const uint8_t* p;
+  std::size_t rest;
+  bool ok = true;
+  uint32_t n(std::size_t bytes) {
+    if (rest < bytes) {
+      ok = false;
+      return 0;
+    }
+    uint32_t v = 0;
+    for (std::size_t i = 0; i < bytes; ++i) v |= uint32_t(p[i]) << (8 * i);
+    p += bytes;
+    rest -= bytes;
+    return v;
+  }
+};
+
+void spiel_schreiben(Puffer& o, const Spiele_Spiel& s) {
+  o.u32(s.zuschauer), o.u32(s.erstes_ereignis), o.u16(uint16_t(s.heim)), o.u16(uint16_t(s.gast));
+  o.u8(s.wettbewerb), o.u8(s.runde), o.u8(s.spiel), o.u8(s.paarung), o.u8(s.minute), o.u8(s.ereignisse);
+  o.u8(uint8_t(s.tore_heim)), o.u8(uint8_t(s.tore_gast)), o.u8(s.flags), o.u8(uint8_t(s.temperatur));
+  o.u8(uint8_t(s.wetter)), o.u8(s.frei_1), o.u16(uint16_t(s.schiedsrichter)), o.u16(s.frei_2);
+}
+
+Spiele_Spiel spiel_lesen(Leser& l) {
+  Spiele_Spiel s;
+  s.zuschauer = l.n(4), s.erstes_ereignis = l.n(4);
+  s.heim = int16_t(l.n(2)), s.gast = int16_t(l.n(2));
+  s.wettbewerb = uint8_t(l.n(1)), s.runde = uint8_t(l.n(1)), s.spiel = uint8_t(l.n(1));
+  s.paarung = uint8_t(l.n(1)), s.minute = uint8_t(l.n(1));
+  s.ereignisse = uint8_t(std::min<uint32_t>(l.n(1), SPIELE_EREIGNISSE_PRO_SPIEL));
+  s.tore_heim = int8_t(l.n(1)), s.tore_gast = int8_t(l.n(1)), s.flags = uint8_t(l.n(1));
+  s.temperatur = int8_t(l.n(1)), s.wetter = int8_t(l.n(1)), s.frei_1 = uint8_t(l.n(1));
+  s.schiedsrichter = int16_t(l.n(2)), s.frei_2 = uint16_t(l.n(2));
+  return s;
+}
+
+void eintrag_schreiben(Puffer& o, const Erweitert& e) {
+  o.u32(e.schluessel);
+  for (auto z : e.zaehler) o.u8(z);
+}
+void eintrag_schreiben(Puffer& o, const Ewig& e) {
+  o.u32(e.schluessel);
+  for (const auto& w : e.wert) o.u16(w[0]), o.u16(w[1]);
+}
+void eintrag_schreiben(Puffer& o, const Serie& e) {
+  o.u32(e.schluessel);
+  for (const auto& w : e.lauf) o.u8(w[0]), o.u8(w[1]), o.u8(w[2]);
+}
+void eintrag_schreiben(Puffer& o, const Gegen& e) {
+  o.u32(e.schluessel);
+  for (auto w : e.wert) o.u8(w);
+}
+void eintrag_schreiben(Puffer& o, const Sieger& e) {
+  o.u32(e.schluessel), o.u16(e.team), o.u16(e.zweiter), o.u8(e.wert_1), o.u8(e.wert_2);
+}
+void eintrag_lesen(Leser& l, Erweitert& e) {
+  e.schluessel = l.n(4);
+  for (auto& z : e.zaehler) z = uint8_t(l.n(1));
+}
+void eintrag_lesen(Leser& l, Ewig& e) {
+  e.schluessel = l.n(4);
+  for (auto& w : e.wert) w[0] = uint16_t(l.n(2)), w[1] = uint16_t(l.n(2));
+}
+void eintrag_lesen(Leser& l, Serie& e) {
+  e.schluessel = l.n(4);
+  for (auto& w : e.lauf) w[0] = uint8_t(l.n(1)), w[1] = uint8_t(l.n(1)), w[2] = uint8_t(l.n(1));
+}
+void eintrag_lesen(Leser& l, Gegen& e) {
+  e.schluessel = l.n(4);
+  for (auto& w : e.wert) w = uint8_t(l.n(1));
+}
+void eintrag_lesen(Leser& l, Sieger& e) {
+  e.schluessel = l.n(4), e.team = uint16_t(l.n(2)), e.zweiter = uint16_t(l.n(2));
+  e.wert_1 = uint8_t(l.n(1)), e.wert_2 = uint8_t(l.n(1));
+}
+
+template <typename T>
+constexpr uint32_t eintrag_bytes() {
+  if constexpr (std::is_same_v<T, Erweitert>) return 12;
+  if constexpr (std::is_same_v<T, Ewig>) return 28;
+  if constexpr (std::is_same_v<T, Serie>) return 25;
+  if constexpr (std::is_same_v<T, Gegen>) return 12;
+  return 10;
+}
+
+bool block(Disk_Datei* datei, const Puffer& o) {
+  return Disk_Block_Schreiben(datei, o.b.data(), static_cast<uint32_t>(o.b.size()));
+}
+
+template <typename T>
+bool array_schreiben(Disk_Datei* datei, const Sortiert<T>& a) {
+  Puffer o;
+  o.u32(static_cast<uint32_t>(a.eintrag.size()));
+  o.u32(static_cast<uint32_t>(a.kapazitaet));
+  for (const auto& e : a.eintrag) eintrag_schreiben(o, e);
+  return block(datei, o);
+}
+
+bool zahlen_lesen(Disk_Datei* datei, int32_t* werte, int anzahl) {
+  std::vector<uint8_t> b(static_cast<std::size_t>(anzahl) * 4);
+  if (!Disk_Block_Lesen(datei, b.data(), static_cast<uint32_t>(b.size()))) return false;
+  for (int i = 0; i < anzahl; ++i) werte[i] = static_cast<int32_t>(Le32_Lesen(b.data() + 4 * i));
+  return true;
+}
+
+// Keeps the larger of the current and the stored capacity; refuses counts and
+// capacities no game reaches.
+template <typename T>
+bool array_lesen(Disk_Datei* datei, Sortiert<T>& a) {
+  int32_t kopf[2];
+  if (!zahlen_lesen(datei, kopf, 2)) return false;
+  const int32_t anzahl = kopf[0];
+  const int32_t kapazitaet = kopf[1];
+  if (anzahl < 0 || kapazitaet < 0 || anzahl > kapazitaet || kapazitaet > kMax_Eintraege) return false;
+  a.kapazitaet = std::max(a.kapazitaet, kapazitaet);
+  a.eintrag.clear();
+  a.eintrag.reserve(static_cast<std::size_t>(a.kapazitaet));
+  std::vector<uint8_t> b(static_cast<std::size_t>(anzahl) * eintrag_bytes<T>());
+  if (!b.empty() && !Disk_Block_Lesen(datei, b.data(), static_cast<uint32_t>(b.size()))) return false;
+  Leser l{b.data(), b.size()};
+  for (int32_t i = 0; i < anzahl; ++i) {
+    T e{};
+    eintrag_lesen(l, e);
+    a.eintrag.push_back(e);
+  }
+  // The search needs ascending keys, whatever the file holds.
+  std::stable_sort(a.eintrag.begin(), a.eintrag.end(),
+                   [](const T& x, const T& y) { return x.schluessel < y.schluessel; });
+  return l.ok;
+}
+
+}  // namespace
+
+bool Spiele_Speichern(Disk_Datei* datei) {
+  if (!Spiele_Initialisiert()) return false;
+  Liste kopf{};
+  Liste_Neu(&kopf);
+  Liste_Element* letztes = nullptr;
+  for (const auto& l : listen) {
+    Puffer o;
+    o.u32(uint32_t(l.liga)), o.u32(uint32_t(l.teams)), o.u32(uint32_t(l.runden)), o.u32(uint32_t(l.spiele));
+    o.u32(static_cast<uint32_t>(l.spiel.size()));
+    for (const auto& s : l.spiel) spiel_schreiben(o, s);
+    letztes = Liste_Neues_Element(&kopf, letztes, o.b.data(), static_cast<uint32_t>(o.b.size()),
+                                  static_cast<uint32_t>(l.id));
+  }
+  bool ok = Liste_Speichern(datei, &kopf);
+  Liste_Alle_Loeschen(&kopf);
+
+  Puffer lock_liste;
+  Puffer lock_index;
+  for (const auto& lk : locks) {
+    int32_t position = -1;
+    if (lk.belegt)
+      for (std::size_t i = 0; i < listen.size(); ++i)
+        if (listen[i].id == lk.liste) position = static_cast<int32_t>(i);
+    lock_liste.u32(static_cast<uint32_t>(position));
+    lock_index.u32(static_cast<uint32_t>(lk.belegt ? lk.index : 0));
+  }
+  Puffer e;
+  e.u32(static_cast<uint32_t>(naechste_id)), e.u32(static_cast<uint32_t>(ereignisse.size()));
+  e.u32(static_cast<uint32_t>(ereignis_anzahl));
+  for (const auto& x : ereignisse) e.u16(uint16_t(x.spieler)), e.u16(uint16_t(x.zweiter_spieler)), e.u32(x.code), e.u8(x.minute);
+  ok = ok && block(datei, lock_liste) && block(datei, lock_index) && block(datei, e);
+  ok = ok && array_schreiben(datei, erweitert) && array_schreiben(datei, ewig) && array_schreiben(datei, serien) &&
+       array_schreiben(datei, gegen) && array_schreiben(datei, sieger);
+  return ok;
+}
+
+bool Spiele_Laden(Disk_Datei* datei) {
+  if (!initialisiert) Spiele_Init();
+  Liste kopf{};
+  Liste_Neu(&kopf);
+  bool ok = Liste_Laden(datei, &kopf);
+  std::vector<Spiele_Liste> neu;
+  for (Liste_Element* el = Liste_Erstes_Element(&kopf); ok && el; el = Liste_Next_Element(&kopf, el)) {
+    const std::size_t laenge = el->groesse >= LISTE_KOPF_GROESSE ? el->groesse - LISTE_KOPF_GROESSE : 0;
+    Leser l{static_cast<const uint8_t*>(el->daten), laenge};
+    Spiele_Liste sl;
+    sl.id = static_cast<int32_t>(el->schluessel);
+    sl.liga = int32_t(l.n(4)), sl.teams = int32_t(l.n(4)), sl.runden = int32_t(l.n(4)), sl.spiele = int32_t(l.n(4));
+    const uint32_t anzahl = l.n(4);
+    if (!l.ok || laenge != SPIELE_KOPF_BYTES + std::size_t(anzahl) * SPIELE_SPIEL_BYTES) {
+      ok = false;
+      break;
+    }
+    for (uint32_t i = 0; i < anzahl; ++i) sl.spiel.push_back(spiel_lesen(l));
+    neu.push_back(std::move(sl));
+  }
+  Liste_Alle_Loeschen(&kopf);
+  if (!ok) return false;
+  listen = std::move(neu);
+
+  int32_t position[SPIELE_LOCK_SLOTS];
+  int32_t index[SPIELE_LOCK_SLOTS];
+  int32_t kopf_e[3];
+  if (!zahlen_lesen(datei, position, SPIELE_LOCK_SLOTS) || !zahlen_lesen(datei, index, SPIELE_LOCK_SLOTS) ||
+      !zahlen_lesen(datei, kopf_e, 3))
+    return false;
+  for (int i = 0; i < SPIELE_LOCK_SLOTS; ++i) {
+    locks[i] = Lock{};
+    const int32_t p = position[i];
+    if (p < 0 || p >= static_cast<int32_t>(listen.size())) continue;
+    const auto& l = listen[static_cast<std::size_t>(p)];
+    if (index[i] >= 0 && index[i] < static_cast<int32_t>(l.spiel.size())) locks[i] = Lock{true, l.id, index[i]};
+  }
+  naechste_id = kopf_e[0];
+  const int32_t kapazitaet = kopf_e[1];
+  const int32_t anzahl = kopf_e[2];
+  if (kapazitaet < 1 || kapazitaet > kMax_Ereignisse || anzahl < 1 || anzahl > kapazitaet) return false;
+  std::vector<uint8_t> b(static_cast<std::size_t>(kapazitaet) * 9);
+  if (!Disk_Block_Lesen(datei, b.data(), static_cast<uint32_t>(b.size()))) return false;
+  ereignisse.assign(static_cast<std::size_t>(std::max<int32_t>(kapazitaet, static_cast<int32_t>(ereignisse.size()))),
+                    Spiele_Ereignis{});
+  Leser l{b.data(), b.size()};
+  for (int32_t i = 0; i < kapazitaet; ++i) {
+    Spiele_Ereignis& e = ereignisse[static_cast<std::size_t>(i)];
+    e.spieler = int16_t(l.n(2)), e.zweiter_spieler = int16_t(l.n(2)), e.code = l.n(4), e.minute = uint8_t(l.n(1));
+  }
+  ereignis_anzahl = anzahl;
+  // A match's block must lie inside the array.
+  for (auto& sl : listen)
+    for (auto& s : sl.spiel)
+      if (s.erstes_ereignis + s.ereignisse > ereignisse.size()) s.erstes_ereignis = 0, s.ereignisse = 0;
+  cursor = Cursor{};
+  ok = array_lesen(datei, erweitert) && array_lesen(datei, ewig) && array_lesen(datei, serien) &&
+       array_lesen(datei, gegen) && array_lesen(datei, sieger);
+  Spiele_Tabellen_Cache_Leeren();
+  return ok;
+}

@@ -1,0 +1,272 @@
+// The competition table: every league, cup, international competition,
+// qualification stage, group and the friendlies of a game is one of 128
+// records, found by competition id. The configuration reader fills it
+// (wettbewerb_config.h), the save game stores it whole.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct Disk_Datei;
+
+constexpr int MAX_WETTBEWERBE = 128;
+constexpr int MAX_TEAMS_PRO_WETTBEWERB = 128;
+constexpr int WETTBEWERB_QUALI_LISTEN = 5;
+constexpr int WETTBEWERB_MAX_RUNDEN = 46;
+constexpr int WETTBEWERB_MAX_AUFFUELLEN = 32;
+constexpr int WETTBEWERB_MAX_QUALI_LAND = 32;
+constexpr int WETTBEWERB_LOS_BYTES = 510;
+constexpr int WETTBEWERB_PAARUNG_BYTES = 1026;
+constexpr uint16_t WETTBEWERB_LISTE_ENDE = 0xFFFF;
+// Run-time records (dummies) take ids from here upward.
+constexpr int32_t WETTBEWERB_ERSTE_DUMMY_ID = 179;
+
+// The bits of the mode word, in the order of the MODUS keywords.
+enum Wettbewerb_Modus : uint32_t {
+  RUECKSPIELE = 1u << 0,
+  HEIMRECHT = 1u << 1,
+  KO_SYSTEM = 1u << 2,
+  VERLAENGERUNG = 1u << 3,
+  AUSWTORE_DOPPELT = 1u << 4,
+  LOSEN = 1u << 5,
+  ENGLISCHE_TABELLE = 1u << 6,
+  OHNE_SCHIRI = 1u << 7,
+  RUECKSPIEL_SOFORT = 1u << 8,
+  AMATEUR_HEIMRECHT = 1u << 9,
+  SUDDEN_DEATH = 1u << 10,
+  ELFMETERSCHIESSEN = 1u << 11,
+  AUSRICHTER_DABEI = 1u << 12,
+  EINNAHMEN_TEILEN = 1u << 13,
+  SPIELE_PRO_SPIELTAG_VARIABEL = 1u << 14,
+  SCHIRI_NICHT_AUS_TEAMLAND = 1u << 15,
+  QUALIFIKANTEN_AUS_LIGABAUM = 1u << 16,
+};
+constexpr int WETTBEWERB_MODUS_ANZAHL = 17;
+extern const char* const Wettbewerb_Modus_Namen[WETTBEWERB_MODUS_ANZAHL];
+
+struct Wettbewerb_Auffuellen {
+  uint16_t von_team;
+  uint16_t bis_team;
+  uint16_t anzahl;
+};
+
+struct Wettbewerb_Quali_Land {
+  uint16_t land;
+  uint16_t plaetze;
+};
+
+// One record. The members stand in the order and at the offsets of the save
+// block (7,272 bytes); Wettbewerb_Record_Schreiben/_Lesen move it field by field.
+struct Wettbewerb_Daten {
+  char Name[25];
+  char Gruppen_Name[20];
+  uint8_t reserviert_45[11];
+  uint8_t Los_Reihenfolge[WETTBEWERB_LOS_BYTES];
+  uint8_t Paarungen[WETTBEWERB_PAARUNG_BYTES];
+  int32_t Spielplan_Muster;
+  int32_t Spiele_Nummer;
+  int32_t reserviert_1600;
+  uint32_t Modus;
+  int32_t Vorrunde;
+  int32_t Nachfolgerunde;
+  int32_t Vorgruppe;
+  int32_t Parallelgruppe;
+  int32_t Visueller_Nachfolger;
+  int32_t Visueller_Vorgaenger;
+  int32_t Visuell_Gruppe;
+  int32_t Termin;
+  int32_t Art;
+  int32_t WOCHENTAG;
+  int32_t QUOTE_WOCHENTAG;
+  int8_t STARTWOCHE;
+  uint8_t ANZ_QUALI_AUS_LIGABAUM;
+  uint8_t reserviert_1654[2];
+  int8_t ENDWOCHE;
+  uint8_t reserviert_1657[2];
+  int8_t QUALIWOCHE;
+  int32_t SPIELFREI_START;
+  int32_t SPIELFREI_ENDE;
+  int32_t TEAMS;
+  int32_t SIEG_PRAEMIE;
+  int32_t UNENTSCHIEDEN_PRAEMIE;
+  int32_t Spiele_Pro_Spieltag;
+  int32_t Teams_Aktuell;
+  int32_t SPIELTAGE;
+  int32_t Aktueller_Spieltag;
+  int32_t Spiel_Nr;
+  int32_t ANZ_PARALLEL_GRUPPEN;
+  int32_t Gruppen_Nr;
+  int32_t WEITERKOMM_ANZ[WETTBEWERB_QUALI_LISTEN];
+  int32_t Quali_Fuer[WETTBEWERB_QUALI_LISTEN][MAX_TEAMS_PRO_WETTBEWERB];
+  uint8_t reserviert_4288[12];
+  int32_t RUNDENTEXT[WETTBEWERB_MAX_RUNDEN];
+  int32_t BEST_OF_X;
+  int32_t SIEGER;
+  int32_t Zweiter;  // runner-up of the last season, written by the season's end
+  int32_t Teams_Gemeldet;
+  int32_t HALBZEIT_LAENGE;
+  int32_t HALBZEIT_LAENGE_VERL;
+  int32_t ANZ_HALBZEITEN;
+  int32_t ANZ_HALBZEITEN_VERL;
+  int32_t ALLE_X_JAHRE;
+  int32_t STARTJAHR;
+  int32_t LAND;
+  int32_t Anz_Auffuellen;
+  int32_t Anz_Quali_Land;
+  int32_t AUSRICHTER;
+  int32_t Ausrichter_Aktuell;
+  int32_t AUSRICHTER_STADION;
+  int32_t Anz_Aliase;
+  int32_t Anz_Wer_Gegen_Wen;
+  int32_t GRAFIK_NUMMER;
+  int32_t AUDIO_NUMMER;
+  int32_t WICHTIG;
+  int32_t Id;
+  Wettbewerb_Auffuellen Auffuellen[WETTBEWERB_MAX_AUFFUELLEN];
+  Wettbewerb_Quali_Land Quali_Land[WETTBEWERB_MAX_QUALI_LAND];
+  int32_t Spieltage_Gesamt;
+  int32_t Spieltage_Davor;
+  int32_t Haupt;
+  int32_t Platz_Team[MAX_TEAMS_PRO_WETTBEWERB];
+  uint16_t Liste_A[MAX_TEAMS_PRO_WETTBEWERB];
+  uint16_t Liste_B[MAX_TEAMS_PRO_WETTBEWERB];
+  uint16_t Liste_C[MAX_TEAMS_PRO_WETTBEWERB];
+  int32_t Platz_Wert[MAX_TEAMS_PRO_WETTBEWERB];
+  uint8_t ERSTE_GELBSPERRE;
+  uint8_t INTERVALL_GELBSPERRE;
+  uint8_t KALENDER_POSITION;
+  uint8_t Meldung_Offen;
+  uint8_t Gestartet;
+  uint8_t GOLDEN_GOAL;
+  uint8_t RUECKSPIEL_NACH_ZWEI_WOCHEN;
+  uint8_t MEHRMALS_PRO_JAHR;
+  uint8_t QUALIFIKANTEN_MISCHEN;
+  uint8_t BASISLIGA;
+  uint8_t AMATEUR_LIGA;
+  uint8_t POKAL_PRAEMIE;
+  uint8_t QUALI_ZU_SAISONSTART;
+  uint8_t Regel_1;
+  uint8_t Regel_2;
+  uint8_t Regel_3;
+  uint8_t Regel_Bits;
+  uint8_t Dummy;
+  uint8_t reserviert_6714[2];
+  int32_t Herkunft[MAX_TEAMS_PRO_WETTBEWERB];
+  uint8_t reserviert_7228[44];
+};
+
+constexpr std::size_t WETTBEWERB_RECORD_BYTES = 7272;
+// Older save games (up to version 1.20) end each record before Herkunft.
+constexpr std::size_t WETTBEWERB_RECORD_BYTES_ALT = 6716;
+constexpr std::size_t WETTBEWERB_TABELLE_BYTES = WETTBEWERB_RECORD_BYTES * MAX_WETTBEWERBE;
+
+// The block Wettbewerb_Get_Info refills on every call.
+struct Wettbewerb_Info {
+  uint32_t Modus;
+  int32_t TEAMS;
+  int32_t SPIELTAGE;
+  int32_t Aktueller_Spieltag;
+  int32_t Spieltage_Gesamt;
+  int32_t Spieltage_Davor;
+  int32_t Haupt_Id;
+  int32_t Spiel_Nr;
+  int32_t HALBZEIT_LAENGE;
+  int32_t HALBZEIT_LAENGE_VERL;
+  int32_t ANZ_HALBZEITEN;
+  int32_t ANZ_HALBZEITEN_VERL;
+  int32_t BEST_OF_X;
+  int32_t Spiele_Nummer;
+  int32_t LAND;
+  int32_t AUSRICHTER;
+  int32_t AUSRICHTER_STADION;
+  int32_t GRAFIK_NUMMER;
+  int32_t AUDIO_NUMMER;
+  int32_t SIEGER;
+  uint8_t BASISLIGA;
+};
+
+// Record <-> save-block bytes (little-endian, field by field).
+void Wettbewerb_Record_Schreiben(const Wettbewerb_Daten& w, uint8_t* ziel);
+void Wettbewerb_Record_Lesen(Wettbewerb_Daten& w, const uint8_t* quelle, std::size_t laenge);
+// The record every file block starts from.
+void Wettbewerb_Standard_Record(Wettbewerb_Daten& w);
+
+// Life cycle.
+bool Wettbewerb_Init();
+void Wettbewerb_Exit();
+bool Wettbewerbe_Geladen();
+void Wettbewerbe_Starten(int set, int alias_set);
+// Direct access to record `index` (0..127) for the file reader and tests; null
+// without table or for a bad index.
+Wettbewerb_Daten* Wettbewerb_Record(int index);
+
+// Save game (section "Wettbewerb_Laden"). The version text is the save game's.
+bool Wettbewerb_Speichern(Disk_Datei* datei);
+bool Wettbewerb_Laden(Disk_Datei* datei, const char* version);
+// True for the save-game versions 1.00 to 1.20, whose records end before Herkunft.
+bool Wettbewerb_Version_Alt(const char* version);
+
+// The 128-byte pairing buffer (64 pairs of list-A slots) of the fixtures.
+uint8_t* Wettbewerb_Paarungs_Puffer();
+
+// Lookup and iteration.
+int Wettbewerb_Index_Von_Id(int32_t id);
+int Wettbewerb_Index_Von_Zeiger(const Wettbewerb_Daten* w);
+Wettbewerb_Daten* Wettbewerb_Zeiger(int32_t id);
+int Wettbewerb_Index_Von_Termin(int32_t termin);
+int32_t Wettbewerb_Id_Von_Termin(int32_t termin);
+int32_t Wettbewerb_Get_Termin(int32_t id);
+int32_t Wettbewerb_Get_Erster();
+int32_t Wettbewerb_Get_Naechster(int32_t id);
+int32_t Wettbewerb_Get_Freundschaftsspiele();
+void Wettbewerb_Set_Freundschaftsspiele(int32_t id);
+
+// Links (ids in, ids out, -1 = none).
+int32_t Wettbewerb_Get_Nachfolgerunde(int32_t id);
+int32_t Wettbewerb_Get_Nachfolgerunde();
+int32_t Wettbewerb_Get_Erste_Runde(int32_t id);
+int32_t Wettbewerb_Get_Naechste_Parallelgruppe(int32_t id);
+int32_t Wettbewerb_Get_Naechste_Parallelgruppe();
+int32_t Wettbewerb_Get_Erste_Parallelgruppe(int32_t id);
+int Wettbewerb_Anz_Runden(int32_t id);
+int Wettbewerb_Anz_Parallelgruppen(int32_t id);
+int32_t Wettbewerb_Get_Haupt_Id(int32_t id);
+int32_t Wettbewerb_Get_Wurzel(int32_t id);
+int32_t Wettbewerb_Get_Visueller_Nachfolger(int32_t id);
+Wettbewerb_Daten* Wettbewerb_Naechste_Runde(const Wettbewerb_Daten* w);
+Wettbewerb_Daten* Wettbewerb_Vorige_Runde(const Wettbewerb_Daten* w);
+Wettbewerb_Daten* Wettbewerb_Naechste_Gruppe(const Wettbewerb_Daten* w);
+Wettbewerb_Daten* Wettbewerb_Vorige_Gruppe(const Wettbewerb_Daten* w);
+void Wettbewerb_Indizes_Verschieben(int erster_index, bool einfuegen);
+
+// Teams.
+bool Wettbewerb_Team_In_Listen(int index, int team, bool gleiche_art, int liste);
+bool Wettbewerb_Hat_Team(int32_t id, int team);
+bool Team_In_Wettbewerb(int32_t id, int team, bool gleiche_art, int liste);
+bool Team_In_Wettbewerb(int32_t id, int team);
+int Wettbewerb_Team_Platz_In_Liste(const Wettbewerb_Daten* w, int team);
+int32_t Wettbewerb_Von_Team(int team, bool nur_basis);
+int Wettbewerb_Get_Teams(int32_t id, int32_t* teams);
+int Wettbewerb_Get_Teams_Super(int32_t id, int32_t* teams);
+int Wettbewerb_Get_Ligasysteme(int32_t* ids);
+int Wettbewerb_Get_Ligasystem_Teams(int32_t system_id, int32_t* teams, int max);
+int Wettbewerb_Get_Liste(int land, int32_t* ids);
+bool Wettbewerb_Team_Entfernen(int team, int32_t quelle_id, int32_t ziel_id);
+void Wettbewerb_Teams_Tauschen(int32_t id_a, int32_t id_b, int team_a, int team_b);
+
+// Info and names.
+const Wettbewerb_Info* Wettbewerb_Get_Info(int32_t id);
+// The internal name of the national cup, shown as "Deutscher Pokal".
+extern const char* const WETTBEWERB_POKAL_NAME;
+char* Wettbewerb_Get_Name(int32_t id, bool mit_gruppe);
+int32_t Wettbewerb_Get_Grafik_Nummer(int32_t id, int32_t* kalender_position);
+int32_t Wettbewerb_Get_Spiele_Nummer(int32_t id);
+int32_t Wettbewerb_Get_Best_Of(int32_t id);
+bool Wettbewerb_Hat_Heimrecht(int32_t id);
+
+// Run-time records.
+int32_t Wettbewerb_Neu_Dummy(const char* name);
+bool Wettbewerb_Dummy_Freigeben(int32_t id);
+
+// Match rules asked by the match records.
+bool Wettbewerb_Gelbsperre_Faellig(int32_t id, int gelbe_karten);

@@ -1,0 +1,372 @@
+// Match records, events, counters and league tables.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "host/cp1252.h"
+#include "host/host.h"
+#include "model/spieler.h"
+#include "model/team.h"
+#include "model/teamspieler.h"
+#include "platform/dienste.h"
+#include "platform/zufall.h"
+#include "season/spiele.h"
+#include "season/spiele_tabelle.h"
+#include "season/wettbewerb.h"
+#include "setup/disk.h"
+#include "support/umgebung.h"
+
+namespace {
+
+// A table with one league record (id 0) and a small club model: teams 0..5,
+// players 0..19 in team 0.
+class SpieleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Module_Verdrahten();
+    ASSERT_TRUE(Wettbewerb_Init());
+    Wettbewerb_Daten* w = Wettbewerb_Record(0);
+    Wettbewerb_Standard_Record(*w);
+    std::strcpy(w->Name, "Liga");
+    w->Id = 0;
+    w->ERSTE_GELBSPERRE = 2;
+    w->INTERVALL_GELBSPERRE = 2;
+    ASSERT_TRUE(Team_Tabelle_Anlegen(6));
+    Spieler_Array_Erweitern(20);
+    for (int s = 0; s < 20; ++s) Teamspieler_Kommt_Oder_Geht(s, 0, 1, 10, 0, 12, -1, false);
+    host::log_clear_captured();
+  }
+  void TearDown() override {
+    Wettbewerb_Exit();
+    Team_Freigeben(0);
+    Spieler_Freigeben();
+  }
+  // A played league match day 0 of a list of `teams` clubs: pairing i is team
+  // 2i at home to team 2i+1 with the given score.
+  static void ergebnis(int32_t liste, int runde, int paarung, int heim, int gast, int th, int tg) {
+    const int lock = Spiele_Lock_Spiel(liste, runde, 0, paarung);
+    Spiele_Set_Teams(lock, heim, gast);
+    Spiele_Set_Ergebnis(lock, th, tg, 0);
+    Spiele_Unlock(lock);
+  }
+};
+
+TEST_F(SpieleTest, ListsHoldOneRecordPerPairingRoundAndLeg) {
+  const int32_t pokal = Spiele_Wettbewerb_Anlegen(false, 16, 4, 2, 0, -1);
+  const int32_t liga = Spiele_Wettbewerb_Anlegen(true, 18, 34, 1, 0, -1);
+  EXPECT_EQ(Spiele_Anzahl(pokal), (8 + 4 + 2 + 1) * 2);
+  EXPECT_EQ(Spiele_Anzahl(liga), 306);
+  EXPECT_NE(host::log_captured().find("Gesamte Spiele:306 Wettbew.:0 Teams:18 Spieltage:34 ligamode:1"),
+            std::string::npos);
+  // Order: round, leg, pairing; a new record is unplayed.
+  const int lock = Spiele_Lock_Index(pokal, 9);
+  const Spiele_Spiel* s = Spiele_Get_Spiel(lock, true);
+  EXPECT_EQ(s->runde, 0);
+  EXPECT_EQ(s->spiel, 1);
+  EXPECT_EQ(s->paarung, 1);
+  EXPECT_EQ(s->heim, -1);
+  EXPECT_EQ(s->tore_heim, -1);
+  EXPECT_EQ(s->wetter, -1);
+  EXPECT_EQ(Spiele_Lock_Spiel(pokal, 3, 1, 0) != 0, true);
+  EXPECT_EQ(Spiele_Lock_Spiel(pokal, 3, 1, 1), 0);
+}
+
+TEST_F(SpieleTest, AppendingMatchesOpensAndExtendsRounds) {
+  int32_t l = Spiele_Spiel_Anhaengen(false, -1, 0, 0, false, 1, 2);
+  Spiele_Spiel_Anhaengen(false, l, 0, 0, false, 3, 4);  // same round: pairing 1
+  Spiele_Spiel_Anhaengen(false, l, 0, 0, true, 5, 0);   // in front of round 0, which becomes round 1
+  ASSERT_EQ(Spiele_Anzahl(l), 3);
+  int32_t runden = 0;
+  Spiele_Liste_Kopf(l, nullptr, nullptr, &runden, nullptr);
+  EXPECT_EQ(runden, 2);
+  const int a = Spiele_Lock_Index(l, 0);
+  const int c = Spiele_Lock_Index(l, 2);
+  EXPECT_EQ(Spiele_Get_Spiel(a, true)->heim, 5);
+  EXPECT_EQ(Spiele_Get_Spiel(c, true)->runde, 1);
+  EXPECT_EQ(Spiele_Get_Spiel(c, true)->paarung, 1);
+}
+
+TEST_F(SpieleTest, LockTableHasFiveHundredSlots) {
+  const int32_t l = Spiele_Wettbewerb_Anlegen(true, 18, 34, 1, 0, -1);
+  for (int i = 0; i < SPIELE_LOCK_SLOTS; ++i) ASSERT_EQ(Spiele_Lock_Index(l, i % 306), i + 1);
+  EXPECT_EQ(Spiele_Lock_Index(l, 0), 0);
+  EXPECT_NE(host::log_captured().find("Kein weiterer Lock verfügbar.\n"_w), std::string::npos);
+  Spiele_Unlock(-1);
+  EXPECT_EQ(Spiele_Get_Spiel(500, true), nullptr);  // slot 500 is free too
+  EXPECT_NE(host::log_captured().find("Versuchter Zugriff auf nicht gelocken Datensatz."), std::string::npos);
+  Spiele_Unlock(0);
+  EXPECT_NE(host::log_captured().find("Versuchtes Unlock auf ungültiges Element NULL."_w), std::string::npos);
+  EXPECT_EQ(Spiele_Lock_Index(l + 5, 0), 0);
+  EXPECT_NE(host::log_captured().find("Gesuchter Wettbewerb nicht eingetragen..."), std::string::npos);
+}
+
+TEST_F(SpieleTest, CopyIsOverwrittenByTheNextCopy) {
+  const int32_t l = Spiele_Wettbewerb_Anlegen(true, 4, 6, 1, 0, -1);
+  const int a = Spiele_Lock_Index(l, 0);
+  const int b = Spiele_Lock_Index(l, 1);
+  Spiele_Set_Teams(a, 1, 2);
+  Spiele_Set_Teams(b, 3, 4);
+  const Spiele_Spiel* kopie = Spiele_Get_Spiel(a, false);
+  EXPECT_EQ(kopie->heim, 1);
+  Spiele_Get_Spiel(b, false);
+  EXPECT_EQ(kopie->heim, 3);
+}
+
+TEST_F(SpieleTest, TheHundredAndSixtyFirstEventIsRefusedButItsGoalCounts) {
+  const int32_t l = Spiele_Wettbewerb_Anlegen(true, 4, 6, 1, 0, -1);
+  const int lock = Spiele_Lock_Index(l, 0);
+  Spiele_Set_Teams(lock, 0, 1);
+  EXPECT_FALSE(Spiele_Ereignis_Eintragen(lock, EREIGNIS_TOR, 3, -1, 10));
+  EXPECT_NE(host::log_captured().find("Ereignis Speicher für dieses Spiel nicht vorbereitet"_w), std::string::npos);
+  ASSERT_TRUE(Spiele_Ereignisse_Vorbereiten(lock));
+  Spiele_Tore_Nullen(lock);
+  for (int i = 0; i < SPIELE_EREIGNISSE_PRO_SPIEL; ++i)
+    ASSERT_TRUE(Spiele_Ereignis_Eintragen(lock, EREIGNIS_ZUSATZ, 3, -1, i % 90));
+  EXPECT_FALSE(Spiele_Ereignis_Eintragen(lock, EREIGNIS_TOR | EREIGNIS_HEIM, 3, -1, 89));
+  EXPECT_NE(host::log_captured().find("Ereignis-Array Überlauf"_w), std::string::npos);
+  const Spiele_Spiel* s = Spiele_Get_Spiel(lock, true);
+  EXPECT_EQ(s->ereignisse, SPIELE_EREIGNISSE_PRO_SPIEL);
+  EXPECT_EQ(s->tore_heim, 1);
+  EXPECT_EQ(s->tore_gast, 0);
+}
+
+TEST_F(SpieleTest, GoalsAreCountedFromEventsInAMinuteRange) {
+  const int32_t l = Spiele_Wettbewerb_Anlegen(true, 4, 6, 1, 0, -1);
+  const int lock = Spiele_Lock_Index(l, 0);
+  Spiele_Set_Teams(lock, 0, 1);
+  Spiele_Ereignisse_Vorbereiten(lock);
+  Spiele_Tore_Nullen(lock);
+  Spiele_Set_Zaehler(lock, 30);
+  Spiele_Ereignis_Eintragen(lock, EREIGNIS_TOR | EREIGNIS_HEIM, 3, 4, 255);  // at the record's minute 30
+  Spiele_Ereignis_Eintragen(lock, EREIGNIS_TOR, 11, -1, 70);
+  Spiele_Ereignis_Eintragen(lock, EREIGNIS_TOR | EREIGNIS_HEIM, 5, -1, 88);
+  int h = 0, g = 0;
+  Spiele_Tore_Im_Zeitraum(lock, 31, 80, &h, &g);
+  EXPECT_EQ(h, 0);
+  EXPECT_EQ(g, 1);
+  const Spiele_Spiel* summe = Spiele_Ereignisse_Summe(lock, -1, 45);
+  EXPECT_EQ(summe->tore_heim, 1);
+  EXPECT_EQ(summe->tore_gast, 0);
+  Spiele_Ereignis_Daten e{};
+  ASSERT_TRUE(Spiele_Erstes_Ereignis(lock, &e));
+  EXPECT_EQ(e.minute, 30);
+  EXPECT_EQ(e.zweiter_spieler, 4);
+  EXPECT_STREQ(Spiele_Ergebnis_Text(lock), "2:1 ");
+  Spiele_Set_Ergebnis(lock, 2, 1, SPIEL_NACH_VERLAENGERUNG | SPIEL_NACH_ELFMETERN);
+  EXPECT_STREQ(Spiele_Ergebnis_Text(lock), "2:1 n.E.");
+}
+
+TEST_F(SpieleTest, CardsSetCountersAndSuspensionFlags) {
+  const int32_t l = Spiele_Wettbewerb_Anlegen(true, 4, 6, 1, 0, -1);
+  const int lock = Spiele_Lock_Index(l, 0);
+  Spiele_Set_Teams(lock, 0, 1);
+  Spiele_Ereignisse_Vorbereiten(lock);
+  Spiele_Tore_Nullen(lock);
+  // Yellow cards: the second is the first suspension (one match, reason 32).
+  Spiele_Ereignis_Eintragen(lock, EREIGNIS_GELB | EREIGNIS_HEIM, 3, -1, 10);
+  EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, 3, ERWEITERT_SPERRE), 0);
+  Spiele_Ereignis_Eintragen(lock, EREIGNIS_GELB | EREIGNIS_HEIM, 3, -1, 20);
+  EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, 3, ERWEITERT_SPERRE), 1 + SPERRE_GELB);
+  EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, 3, ERWEITERT_GELB), 2 | GELB_SPERRE_AUSGELOEST);
+  // Yellow-red: one match, the player leaves the squad with code 256.
+  Teamspieler_Wert(TEAMSP_FLAGS, 0, 4, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
+  Spiele_Ereignis_Eintragen(lock, EREIGNIS_GELBROT | EREIGNIS_HEIM, 4, -1, 30);
+  EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, 4, ERWEITERT_SPERRE), SPERRE_GELBROT + 1);
+  EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, 4, ERWEITERT_GELBROT), 1);
+  const int32_t flags4 = Teamspieler_Wert(TEAMSP_FLAGS, 0, 4, 0, WERT_LESEN);
+  EXPECT_EQ(flags4 & (TEAMSP_FLAG_AUFGESTELLT | 256 | 512), 256);
+  // Red: two to six matches, code 512.
+  Spiele_Ereignis_Eintragen(lock, EREIGNIS_ROT | EREIGNIS_HEIM, 5, -1, 40);
+  const int sperre = Spiele_Get_Erweitertes_Ereignis(0, 5, ERWEITERT_SPERRE);
+  EXPECT_EQ(sperre & 0xE0, SPERRE_ROT);
+  EXPECT_GE(sperre & 0x1F, 2);
+  EXPECT_LE(sperre & 0x1F, 6);
+  EXPECT_EQ(Teamspieler_Wert(TEAMSP_FLAGS, 0, 5, 0, WERT_LESEN) & 512, 512);
+}
+
+TEST_F(SpieleTest, FinishedMatchesGiveBackTheirEventPlaces) {
+  const int32_t l = Spiele_Wettbewerb_Anlegen(true, 4, 6, 1, 0, -1);
+  const int a = Spiele_Lock_Index(l, 0);
+  const int b = Spiele_Lock_Index(l, 1);
+  Spiele_Ereignisse_Vorbereiten(a);
+  Spiele_Ereignisse_Vorbereiten(b);
+  Spiele_Ereignis_Eintragen(a, EREIGNIS_ZUSATZ, 1, -1, 5);
+  Spiele_Ereignis_Eintragen(b, EREIGNIS_ZUSATZ, 2, -1, 6);
+  Spiele_Ereignis_Eintragen(b, EREIGNIS_ZUSATZ, 3, -1, 7);
+  EXPECT_EQ(Spiele_Ereignis_Anzahl(), 1 + 2 * SPIELE_EREIGNISSE_PRO_SPIEL);
+  // b finishes first: a may still be running, so its block stays whole.
+  Spiele_Ereignisse_Verdichten(b);
+  EXPECT_EQ(Spiele_Ereignis_Anzahl(), 1 + SPIELE_EREIGNISSE_PRO_SPIEL + 2);
+  Spiele_Ereignisse_Verdichten(a);
+  Spiele_Ereignis_Daten e{};
+  ASSERT_TRUE(Spiele_Erstes_Ereignis(b, &e));
+  EXPECT_EQ(e.spieler, 2);
+  ASSERT_TRUE(Spiele_Naechstes_Ereignis(&e));
+  EXPECT_EQ(e.spieler, 3);
+  EXPECT_FALSE(Spiele_Naechstes_Ereignis(&e));
+}
+
+TEST_F(SpieleTest, SaveGameRoundTripsListsLocksEventsAndArrays) {
+  const int32_t l = Spiele_Wettbewerb_Anlegen(true, 4, 6, 1, 0, -1);
+  const int lock = Spiele_Lock_Index(l, 3);
+  Spiele_Set_Teams(lock, 2, 3);
+  Spiele_Ereignisse_Vorbereiten(lock);
+  Spiele_Tore_Nullen(lock);
+  Spiele_Ereignis_Eintragen(lock, EREIGNIS_TOR | EREIGNIS_GELB, 7, -1, 12);
+  Spiele_Ewige_Tabelle_Eintragen(0, 2, 64, 3, 1, 0, 1, 0);
+  const std::string pfad = testhilfe::temp_ordner("spiele") + "/spiele.bin";
+  Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(pfad.c_str());
+  ASSERT_TRUE(Spiele_Speichern(d));
+  Disk_Datei_Schliessen(d);
+
+  Spiele_Init();
+  d = Disk_Datei_Oeffnen_Lesen(pfad.c_str());
+  ASSERT_TRUE(Spiele_Laden(d));
+  Disk_Datei_Schliessen(d);
+  const Spiele_Spiel* s = Spiele_Get_Spiel(lock, true);  // the lock is held again
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->heim, 2);
+  EXPECT_EQ(s->tore_gast, 1);
+  Spiele_Ereignis_Daten e{};
+  ASSERT_TRUE(Spiele_Erstes_Ereignis(lock, &e));
+  EXPECT_EQ(e.spieler, 7);
+  EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, 7, ERWEITERT_GELB), 1);
+  int punkte = 0;
+  EXPECT_TRUE(Spiele_Ewige_Tabelle_Get(0, 2, &punkte, nullptr, nullptr, nullptr, nullptr, nullptr, 2));
+  EXPECT_EQ(punkte, 3);
+  EXPECT_EQ(Spiele_Array_Kapazitaet(1), 2500);
+}
+
+// ---- league tables ----
+
+class TabelleTest : public SpieleTest {
+ protected:
+  Spiele_Tabelle t{};
+  int32_t liste = -1;
+  void SetUp() override {
+    SpieleTest::SetUp();
+    Spiele_Tabellen_Cache_Leeren();
+    liste = Spiele_Wettbewerb_Anlegen(true, 4, 6, 1, 0, -1);
+    t.zeilen = 4;
+    for (int z = 0; z < 4; ++z) t.team[z] = z;
+  }
+  int platz(int team) const {
+    for (int p = 0; p < t.zeilen; ++p)
+      if (t.team[t.ordnung[p]] == team) return p;
+    return -1;
+  }
+};
+
+TEST_F(TabelleTest, ThreePointsOrderByPointsThenGoalDifferenceThenGoals) {
+  // Round 0: 0-1 3:1, 2-3 2:0. Round 1: 0-2 0:0, 1-3 4:0. Round 2: 0-3 1:2, 1-2 0:2.
+  ergebnis(liste, 0, 0, 0, 1, 3, 1);
+  ergebnis(liste, 0, 1, 2, 3, 2, 0);
+  ergebnis(liste, 1, 0, 0, 2, 0, 0);
+  ergebnis(liste, 1, 1, 1, 3, 4, 0);
+  ergebnis(liste, 2, 0, 0, 3, 1, 2);
+  ergebnis(liste, 2, 1, 1, 2, 0, 2);
+  const int alle = TABELLE_PUNKTE | TABELLE_TORE | TABELLE_GEGENTORE | TABELLE_HEIM | TABELLE_AUSWAERTS;
+  Spiele_Tabelle_Berechnen(1, liste, -1, -1, true, alle, &t, 0, -1, -1, false, false, -1);
+  // Team 2: 7 points; team 0: 4 (+1); team 1: 3 (+1, 5 goals); team 3: 3 (-5).
+  EXPECT_EQ(platz(2), 0);
+  EXPECT_EQ(platz(0), 1);
+  EXPECT_EQ(platz(1), 2);
+  EXPECT_EQ(platz(3), 3);
+  EXPECT_EQ(t.punkte[0][2], 7);
+  EXPECT_EQ(t.spiele[1][0], 3);  // three home matches
+  const uint32_t schluessel = Spiele_Tabelle_Schluessel(t, 0, alle, true);
+  // Summed over the home and the away view, each with its own goal offset.
+  EXPECT_EQ(schluessel, (4u << 25) + 2u * 38400u + 4u * 257u - 3u * 256u);
+  // The table before the last round: team 0 led with 4 points.
+  EXPECT_EQ(t.team[Spiele_Tabelle_Vorher()->ordnung[0]], 0);
+  // Only the first round, and only team 1's matches.
+  Spiele_Tabelle_Berechnen(1, liste, -1, 0, true, alle, &t, 0, -1, -1, false, false, -1);
+  EXPECT_EQ(t.punkte[0][0], 3);
+  Spiele_Tabelle_Berechnen(1, liste, -1, -1, true, alle | TABELLE_NUR_TEAM, &t, 1, -1, -1, false, false, -1);
+  EXPECT_EQ(t.spiele[0][2], 1);
+}
+
+TEST_F(TabelleTest, TwoPointsRankFewerPointsLostFirst) {
+  // After two rounds team 1 has 2 points from one match (one played, one open),
+  // team 0 has 2 points from two matches.
+  ergebnis(liste, 0, 0, 0, 2, 1, 1);  // 0 draws
+  ergebnis(liste, 0, 1, 1, 3, 2, 0);  // 1 wins
+  ergebnis(liste, 1, 0, 0, 3, 1, 1);  // 0 draws again
+  const int flags = TABELLE_PUNKTE | TABELLE_TORE | TABELLE_GEGENTORE;
+  Spiele_Tabelle_Berechnen(1, liste, -1, -1, false, flags, &t, 0, -1, -1, false, false, -1);
+  EXPECT_EQ(t.punkte[0][0], 2);
+  EXPECT_EQ(t.punkte[0][1], 2);
+  EXPECT_LT(platz(1), platz(0));
+  // Under three points the win is worth more anyway, and the key has no lost-points part.
+  Spiele_Tabelle_Sortieren(&t, flags, true);
+  EXPECT_EQ(Spiele_Tabelle_Schluessel(t, 0, TABELLE_PUNKTE, true), 2u << 25);
+  EXPECT_EQ(Spiele_Tabelle_Schluessel(t, 0, TABELLE_PUNKTE, false), (2u << 25) + ((255u - 2u) << 17));
+}
+
+TEST_F(TabelleTest, EqualKeysOrderByTeamNumber) {
+  ergebnis(liste, 0, 0, 3, 2, 1, 1);
+  ergebnis(liste, 0, 1, 1, 0, 1, 1);
+  Spiele_Tabelle_Berechnen(1, liste, -1, -1, true, TABELLE_PUNKTE, &t, 0, -1, -1, false, false, -1);
+  for (int p = 0; p < 4; ++p) EXPECT_EQ(t.team[t.ordnung[p]], p);
+}
+
+TEST_F(TabelleTest, LiveTableCountsGoalsUpToTheMinute) {
+  const int lock = Spiele_Lock_Spiel(liste, 0, 0, 0);
+  Spiele_Set_Teams(lock, 0, 1);
+  Spiele_Ereignisse_Vorbereiten(lock);
+  Spiele_Tore_Nullen(lock);
+  Spiele_Ereignis_Eintragen(lock, EREIGNIS_TOR | EREIGNIS_HEIM, 3, -1, 10);
+  Spiele_Ereignis_Eintragen(lock, EREIGNIS_TOR, 11, -1, 50);
+  Spiele_Unlock(lock);
+  Spiele_Tabelle_Berechnen(1, liste, -1, 0, true, TABELLE_PUNKTE, &t, 0, -1, -1, false, false, 30);
+  EXPECT_EQ(t.punkte[0][0], 3);
+  Spiele_Tabelle_Berechnen(1, liste, -1, 0, true, TABELLE_PUNKTE, &t, 0, -1, -1, false, false, 60);
+  EXPECT_EQ(t.punkte[0][0], 1);
+}
+
+TEST_F(TabelleTest, ForecastRepeatsAndLeavesTheMainSequenceAlone) {
+  const int lock = Spiele_Lock_Spiel(liste, 0, 0, 0);
+  Spiele_Set_Teams(lock, 0, 1);
+  Zufall_Set_Seed(4711);
+  int h1 = -1, g1 = -1, h2 = -1, g2 = -1;
+  char text[32];
+  ASSERT_TRUE(Spiele_Tipp_Ergebnis(lock, &h1, &g1, text, false));
+  EXPECT_EQ(Zufall_Get_Seed(), 4711);
+  Zufall(0, 100);
+  ASSERT_TRUE(Spiele_Tipp_Ergebnis(lock, &h2, &g2, nullptr, false));
+  EXPECT_EQ(h1, h2);
+  EXPECT_EQ(g1, g2);
+  EXPECT_GE(h1, 0);
+  EXPECT_EQ(std::string(text), std::to_string(h1) + ":" + std::to_string(g1) + " Tip");
+  EXPECT_EQ(Spiele_Get_Spiel(lock, true)->tore_heim, -1);  // still unplayed
+  EXPECT_STREQ(Spiele_Ergebnis_Text_Mit_Elfmeter(lock, true), "Tip");
+  // With forecasts, the unplayed matches count in the table.
+  Spiele_Unlock(lock);
+  Spiele_Tabelle_Berechnen(1, liste, -1, 0, true, TABELLE_PUNKTE, &t, 0, -1, -1, true, false, -1);
+  EXPECT_EQ(t.spiele[0][0], 1);
+}
+
+TEST_F(TabelleTest, EternalTableKeepsTheBestTwentyFour) {
+  Team_Freigeben(0);
+  ASSERT_TRUE(Team_Tabelle_Anlegen(30));
+  for (int team = 0; team < 30; ++team) Spiele_Ewige_Tabelle_Eintragen(0, team, 64, team, team, 0, 1, 0);
+  Spiele_Tabelle_Berechnen(1, liste, -1, -1, true, TABELLE_PUNKTE | TABELLE_HEIM | TABELLE_AUSWAERTS, &t, 29, -1,
+                           -1, false, true, -1);
+  EXPECT_EQ(t.zeilen, 24);
+  EXPECT_EQ(t.team[t.ordnung[0]], 29);
+  EXPECT_EQ(t.team[t.ordnung[23]], 6);
+}
+
+TEST_F(TabelleTest, RepeatedRequestIsAnsweredFromTheCache) {
+  ergebnis(liste, 0, 0, 0, 1, 1, 0);
+  Spiele_Tabelle_Berechnen(1, liste, -1, -1, true, TABELLE_PUNKTE, &t, 0, -1, -1, false, false, -1);
+  ergebnis(liste, 0, 0, 0, 1, 0, 1);  // changed behind the cache's back
+  Spiele_Tabelle_Berechnen(1, liste, -1, -1, true, TABELLE_PUNKTE, &t, 0, -1, -1, false, false, -1);
+  EXPECT_EQ(t.punkte[0][0], 3);
+  Spiele_Tabellen_Cache_Leeren();
+  Spiele_Tabelle_Berechnen(1, liste, -1, -1, true, TABELLE_PUNKTE, &t, 0, -1, -1, false, false, -1);
+  EXPECT_EQ(t.punkte[0][0], 0);
+}
+
+}  // namespace

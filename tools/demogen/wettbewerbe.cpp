@@ -1,0 +1,376 @@
+// The competitions of the demo league system ("1_wettbewerb.cfg") and the alias
+// file they and the other configuration files refer to ("1_wettbewerb_alias.cfg").
+//
+// Per nation: a first and a second league with promotion and relegation between
+// them and a knock-out cup with extra time and penalties. Above them an
+// international cup: a two-legged qualification round, a group stage of two
+// parallel groups and knock-out rounds, fed by the places of the first leagues.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "demo_liga.h"
+#include "demogen.h"
+#include "host/cp1252.h"
+#include "platform/dienste.h"
+#include "platform/read_config.h"
+#include "platform/registry.h"
+#include "platform/temp.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_config.h"
+
+namespace {
+
+constexpr int kChecksummenFeld = 17;
+
+struct Block {
+  std::string text;
+
+  Block& zeile(const std::string& befehl, const std::string& wert) {
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "\t%-29s", befehl.c_str());
+    text += puffer + wert + "\r\n";
+    return *this;
+  }
+  Block& zahl(const std::string& befehl, int wert) { return zeile(befehl, std::to_string(wert)); }
+  Block& schalter(const std::string& befehl, bool an) { return zeile(befehl, an ? "JA" : "NEIN"); }
+  Block& verweis(const std::string& befehl, const std::string& alias) {
+    return zeile(befehl, alias.empty() ? "NIX" : "#" + alias);
+  }
+  Block& liste(const std::string& befehl, const std::vector<std::string>& teile) {
+    std::string wert;
+    for (std::size_t i = 0; i < teile.size(); ++i) wert += (i ? "," : "") + teile[i];
+    return zeile(befehl, wert);
+  }
+};
+
+// The settings every competition states, whatever it is.
+struct Regeln {
+  std::string name, gruppe, alias, super_art;
+  int teams = 0;
+  std::vector<const char*> modus;
+  int wochentag = 0;
+  int quote = 80;
+  int startwoche = 5, endwoche = 45, spielfrei_start = 24, spielfrei_ende = 27;
+  int spieltage = -1;  // -1: derived by the game
+  int parallel = 1;
+  std::vector<int> weiterkomm;
+  std::vector<std::vector<std::string>> quali_fuer;
+  int sieger = -1;
+  std::string visuell_nachfolger, visuell_parallel, parallelgruppe, nachfolgerunde;
+  std::vector<int> startteilnehmer;
+  std::vector<std::string> auffuellen;
+  std::vector<std::string> quali_land;
+  int best_of = 1;
+  int halbzeit = 45, halbzeit_verl = 15, halbzeiten = 2, halbzeiten_verl = 2;
+  int alle_x_jahre = 1, startjahr = 0, land = 0;
+  std::vector<int> wer_gegen_wen;
+  std::vector<const char*> rundentext;
+  int erste_gelb = 5, intervall_gelb = 3;
+  int grafik = 0, audio = 0;
+  int ausrichter = -1, ausrichter_stadion = -1;
+  int wichtig = 50;
+  int sieg_praemie = 0, unentschieden_praemie = 0;
+  bool pokal_praemie = false, basisliga = false, amateur_liga = false, mischen = false;
+  int aus_ligabaum = 0;
+  bool quali_zu_saisonstart = false, mehrmals = false, golden_goal = false, zwei_wochen = false;
+  int kalender_position = 0;
+  int qualiwoche = 0;
+};
+
+std::string alias_von_team(int nummer, const Demo_Ligasystem& s) {
+  for (const auto& n : s.nationen)
+    if (n.nummer == nummer) return n.alias;
+  for (const auto& v : s.vereine)
+    if (v.nummer == nummer) return v.alias;
+  return std::to_string(nummer);
+}
+
+void schreiben(std::string& datei, const Regeln& r, const Demo_Ligasystem& s) {
+  Block b;
+  b.zeile("NAME", "\"" + r.name + "\"");
+  if (!r.gruppe.empty()) b.zeile("GRUPPEN_NAME", "\"" + r.gruppe + "\"");
+  b.zeile("IDENTIFIKATION", r.alias).zahl("TEAMS", r.teams);
+  for (const char* m : r.modus) b.zeile("MODUS", m);
+  b.verweis("SUPER_ART", r.super_art).zeile("WOCHENTAG", Wettbewerb_Wochentag_Namen[r.wochentag]);
+  b.zahl("QUOTE_WOCHENTAG", r.quote).zahl("STARTWOCHE", r.startwoche).zahl("ENDWOCHE", r.endwoche);
+  b.zahl("SPIELFREI_START", r.spielfrei_start).zahl("SPIELFREI_ENDE", r.spielfrei_ende);
+  if (r.spieltage >= 0) b.zahl("SPIELTAGE", r.spieltage);
+  b.zahl("ANZ_PARALLEL_GRUPPEN", r.parallel);
+  for (int w : r.weiterkomm) b.zahl("WEITERKOMM_ANZ", w);
+  for (const auto& q : r.quali_fuer) {
+    std::vector<std::string> teile;
+    for (const auto& a : q) teile.push_back(a.empty() ? "NIX" : "#" + a);
+    b.liste("QUALI_FUER", teile);
+  }
+  if (r.sieger >= 0) b.zeile("SIEGER", "#" + alias_von_team(r.sieger, s));
+  b.verweis("VISUELL_NACHFOLGER", r.visuell_nachfolger).verweis("VISUELL_PARALLEL", r.visuell_parallel);
+  b.verweis("PARALLELGRUPPE", r.parallelgruppe).verweis("NACHFOLGERUNDE", r.nachfolgerunde);
+  if (!r.startteilnehmer.empty()) {
+    std::vector<std::string> teile;
+    for (int t : r.startteilnehmer) teile.push_back("#" + alias_von_team(t, s));
+    b.liste("STARTTEILNEHMER", teile);
+  }
+  for (const auto& a : r.auffuellen) b.zeile("AUFFUELL_MIT_TEAMS", a);
+  for (const auto& q : r.quali_land) b.zeile("QUALI_LAND", q);
+  b.zahl("BEST_OF_X", r.best_of).zahl("HALBZEIT_LAENGE", r.halbzeit).zahl("HALBZEIT_LAENGE_VERL", r.halbzeit_verl);
+  b.zahl("ANZ_HALBZEITEN", r.halbzeiten).zahl("ANZ_HALBZEITEN_VERL", r.halbzeiten_verl);
+  b.zahl("ALLE_X_JAHRE", r.alle_x_jahre).zahl("STARTJAHR", r.startjahr);
+  b.zeile("LAND", "#" + alias_von_team(r.land, s));
+  if (!r.wer_gegen_wen.empty()) {
+    std::vector<std::string> teile;
+    for (int p : r.wer_gegen_wen) teile.push_back(std::to_string(p));
+    b.liste("WER_GEGEN_WEN", teile);
+  }
+  for (const char* t : r.rundentext) b.zeile("RUNDENTEXT", t);
+  b.zahl("ERSTE_GELBSPERRE", r.erste_gelb).zahl("INTERVALL_GELBSPERRE", r.intervall_gelb);
+  b.zahl("GRAFIK_NUMMER", r.grafik).zahl("AUDIO_NUMMER", r.audio);
+  b.zahl("AUSRICHTER", r.ausrichter).zahl("AUSRICHTER_STADION", r.ausrichter_stadion).zahl("WICHTIG", r.wichtig);
+  b.zahl("SIEG_PRAEMIE", r.sieg_praemie).zahl("UNENTSCHIEDEN_PRAEMIE", r.unentschieden_praemie);
+  b.schalter("POKAL_PRAEMIE", r.pokal_praemie).schalter("BASISLIGA", r.basisliga);
+  b.schalter("AMATEUR_LIGA", r.amateur_liga).schalter("QUALIFIKANTEN_MISCHEN", r.mischen);
+  b.zahl("ANZ_QUALI_AUS_LIGABAUM", r.aus_ligabaum).schalter("QUALI_ZU_SAISONSTART", r.quali_zu_saisonstart);
+  b.schalter("MEHRMALS_PRO_JAHR", r.mehrmals).schalter("GOLDEN_GOAL", r.golden_goal);
+  b.schalter("RUECKSPIEL_NACH_ZWEI_WOCHEN", r.zwei_wochen).zahl("KALENDER_POSITION", r.kalender_position);
+  b.zahl("QUALIWOCHE", r.qualiwoche);
+  datei += "\r\nNEUER_WETTBEWERB\r\n" + b.text;
+}
+
+// Qualification targets of a league's places: `ziele` gives the target per
+// place, from place 0.
+std::vector<std::string> plaetze(int teams, const std::vector<std::pair<int, std::string>>& bereiche,
+                                 const std::string& sonst) {
+  std::vector<std::string> ziele(static_cast<std::size_t>(teams), sonst);
+  int p = 0;
+  for (const auto& [anzahl, ziel] : bereiche)
+    for (int i = 0; i < anzahl && p < teams; ++i) ziele[static_cast<std::size_t>(p++)] = ziel;
+  return ziele;
+}
+
+std::string wettbewerbe(const Demo_Ligasystem& s, bool klein) {
+  const int pro_liga = static_cast<int>(s.nationen[0].ligen[0].size());
+  const int auf_ab = klein ? 1 : 3;         // promoted and relegated clubs
+  const int direkt = klein ? 1 : 3;         // first-league places straight into the groups
+  const int quali = 2;                      // first-league places into the qualification
+  const int gruppen_teams = direkt + quali / 2;  // per group: a nation's direct places and one qualifier
+  std::string datei;
+  datei += "; DIESES FILE ERLAUBT DIE KONFIGURATION DER AUSGESPIELTEN WETTBEWERBE\r\n"
+           "; IM 'VELTRA RIRUDOZIDIZIDUR'.\r\n"
+           "; \xC4NDERUNGEN K\xD6NNEN ZU UNVORHERSEHBAREM FEHLVERHALTEN DES PROGRAMMES F\xDCHREN!\r\n"
+           "; BITTE SICHERN SIE SICH VOR EVENTUELLEN \xC4NDERUNGEN DIESES ORIGINALFILE.\r\n\r\n";
+  datei += "CHECKSUMME " + std::string(kChecksummenFeld, ' ') + "\r\n";
+  datei += "INFOTEXT \"Demo-Ligasystem: zwei Nationen mit je zwei Ligen und Pokal, dazu der Kontinentalpokal\"\r\n";
+  datei += "VERSION \"" + std::to_string(200) + "\"\r\n";
+
+  for (std::size_t nat = 0; nat < s.nationen.size(); ++nat) {
+    const Demo_Nation& n = s.nationen[nat];
+    const std::string l1 = "LIGA1_" + n.kuerzel, l2 = "LIGA2_" + n.kuerzel, pokal = "POKAL_" + n.kuerzel;
+    Regeln a;
+    a.name = nat == 0 ? "Erste Liga" : "Primera Sudavia";
+    a.alias = l1;
+    a.super_art = "LIGEN_" + n.kuerzel;
+    a.teams = pro_liga;
+    a.modus = {"RUECKSPIELE", "HEIMRECHT"};
+    a.weiterkomm = {pro_liga, direkt + quali};
+    a.quali_fuer = {plaetze(pro_liga, {{pro_liga - auf_ab, l1}}, l2),
+                    plaetze(pro_liga, {{direkt, "INT_GRUPPE_A"}, {quali, "INT_QUALI"}}, "")};
+    a.sieger = n.ligen[0][1];
+    a.visuell_nachfolger = l2;
+    a.startteilnehmer = n.ligen[0];
+    a.land = n.nummer;
+    a.grafik = 10 + static_cast<int>(nat) * 10;
+    a.audio = 1;
+    a.wichtig = 80;
+    a.sieg_praemie = 50000;
+    a.unentschieden_praemie = 15000;
+    a.basisliga = true;
+    a.kalender_position = 0;
+    a.qualiwoche = 3;
+    schreiben(datei, a, s);
+
+    Regeln b = a;
+    b.name = nat == 0 ? "Zweite Liga" : "Segunda Sudavia";
+    b.alias = l2;
+    b.weiterkomm = {pro_liga};
+    b.quali_fuer = {plaetze(pro_liga, {{auf_ab, l1}}, l2)};
+    b.sieger = n.ligen[1][0];
+    b.visuell_nachfolger.clear();
+    b.startteilnehmer = n.ligen[1];
+    b.grafik += 1;
+    b.wichtig = 60;
+    b.sieg_praemie = 20000;
+    b.unentschieden_praemie = 6000;
+    b.erste_gelb = 5;
+    b.intervall_gelb = 5;
+    schreiben(datei, b, s);
+
+    Regeln c;
+    c.name = nat == 0 ? WETTBEWERB_POKAL_NAME : "Copa Sudavia";
+    c.alias = pokal;
+    c.super_art = "POKAL_" + n.kuerzel;
+    c.startteilnehmer = n.ligen[0];
+    c.startteilnehmer.insert(c.startteilnehmer.end(), n.ligen[1].begin(), n.ligen[1].end());
+    c.startteilnehmer.insert(c.startteilnehmer.end(), n.pokal.begin(), n.pokal.end());
+    c.teams = static_cast<int>(c.startteilnehmer.size());
+    c.modus = {"KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN", "AMATEUR_HEIMRECHT", "HEIMRECHT"};
+    c.wochentag = 4;
+    c.quote = 100;
+    c.startwoche = 6;
+    c.endwoche = 44;
+    c.weiterkomm = {1};
+    c.quali_fuer = {{""}};
+    c.sieger = n.ligen[0][0];
+    c.auffuellen = {std::to_string(n.ligen[1].front()) + "," + std::to_string(n.ligen[1].back()) + ",0"};
+    c.land = n.nummer;
+    static const char* const runden_64[] = {"1.RUNDE", "2.RUNDE", "ACHTELFINALE", "VIERTELFINALE", "HALBFINALE",
+                                            "FINALE"};
+    const int runden = klein ? 3 : 6;
+    for (int r = 6 - runden; r < 6; ++r) c.rundentext.push_back(runden_64[r]);
+    c.erste_gelb = 2;
+    c.intervall_gelb = 2;
+    c.grafik = 12 + static_cast<int>(nat) * 10;
+    c.audio = 2;
+    c.ausrichter = -1;
+    c.wichtig = 65;
+    c.sieg_praemie = 100000;
+    c.pokal_praemie = true;
+    c.kalender_position = 1;
+    c.qualiwoche = 2;
+    schreiben(datei, c, s);
+  }
+
+  // The international cup.
+  const std::string int_art = "KONTINENTAL";
+  Regeln q;
+  q.name = "Kontinentalpokal";
+  q.gruppe = "Qualifikation";
+  q.alias = "INT_QUALI";
+  q.super_art = int_art;
+  q.teams = 2 * quali;  // the qualifiers of both nations
+  q.modus = {"KO_SYSTEM", "RUECKSPIELE", "AUSWTORE_DOPPELT", "VERLAENGERUNG", "LOSEN", "SCHIRI_NICHT_AUS_TEAMLAND"};
+  q.wochentag = 3;
+  q.startwoche = 4;
+  q.endwoche = 8;
+  q.spieltage = 1;
+  q.weiterkomm = {q.teams / 2};
+  q.quali_fuer = {std::vector<std::string>(static_cast<std::size_t>(q.teams / 2), "INT_GRUPPE_A")};
+  q.nachfolgerunde = "INT_GRUPPE_A";
+  q.quali_land = {"#" + s.nationen[0].alias + "," + std::to_string(quali),
+                  "#" + s.nationen[1].alias + "," + std::to_string(quali)};
+  q.auffuellen = {std::to_string(s.vereine.front().nummer) + "," + std::to_string(s.vereine.back().nummer) + ",2"};
+  q.best_of = 2;
+  q.land = s.nationen[0].nummer;
+  q.rundentext = {"QUALIFIKATIONSRUNDE"};
+  q.grafik = 40;
+  q.audio = 3;
+  q.wichtig = 70;
+  q.sieg_praemie = 150000;
+  q.unentschieden_praemie = 50000;
+  q.pokal_praemie = true;
+  q.mischen = true;
+  q.quali_zu_saisonstart = true;
+  q.zwei_wochen = true;
+  q.kalender_position = 2;
+  q.qualiwoche = 1;
+  schreiben(datei, q, s);
+
+  for (int g = 0; g < 2; ++g) {
+    Regeln r;
+    r.name = "Kontinentalpokal";
+    r.gruppe = g == 0 ? "Gruppe A" : "Gruppe B";
+    r.alias = g == 0 ? "INT_GRUPPE_A" : "INT_GRUPPE_B";
+    r.super_art = int_art;
+    r.teams = gruppen_teams;
+    r.modus = {"RUECKSPIELE", "HEIMRECHT", "SCHIRI_NICHT_AUS_TEAMLAND", "EINNAHMEN_TEILEN"};
+    r.wochentag = 3;
+    r.startwoche = 10;
+    r.endwoche = 30;
+    r.parallel = 2;
+    r.weiterkomm = {2};
+    r.quali_fuer = {plaetze(gruppen_teams, {{2, "INT_KO"}}, "")};
+    r.visuell_parallel = g == 0 ? "INT_GRUPPE_B" : "INT_GRUPPE_A";
+    r.parallelgruppe = g == 0 ? "INT_GRUPPE_B" : "";
+    r.nachfolgerunde = "INT_KO";
+    r.land = s.nationen[0].nummer;
+    r.rundentext = {"VORRUNDE"};
+    r.erste_gelb = 3;
+    r.intervall_gelb = 2;
+    r.grafik = 41;
+    r.audio = 3;
+    r.wichtig = 85;
+    r.sieg_praemie = 300000;
+    r.unentschieden_praemie = 100000;
+    r.mischen = true;
+    r.kalender_position = 2;
+    r.qualiwoche = 9;
+    schreiben(datei, r, s);
+  }
+
+  Regeln k;
+  k.name = "Kontinentalpokal";
+  k.gruppe = "Endrunde";
+  k.alias = "INT_KO";
+  k.super_art = int_art;
+  k.teams = 4;
+  k.modus = {"KO_SYSTEM", "RUECKSPIELE", "VERLAENGERUNG", "AUSWTORE_DOPPELT", "SUDDEN_DEATH",
+             "SCHIRI_NICHT_AUS_TEAMLAND", "AUSRICHTER_DABEI"};
+  k.wochentag = 3;
+  k.startwoche = 32;
+  k.endwoche = 46;
+  k.weiterkomm = {1};
+  // Group winners meet the other group's runner-up.
+  k.wer_gegen_wen = {0, 3, 2, 1};
+  k.land = s.nationen[0].nummer;
+  k.best_of = 2;
+  k.halbzeit_verl = 15;
+  k.rundentext = {"HALBFINALE", "FINALE"};
+  k.erste_gelb = 2;
+  k.intervall_gelb = 1;
+  k.grafik = 42;
+  k.audio = 4;
+  k.ausrichter = s.nationen[1].ligen[0][0];
+  k.ausrichter_stadion = 0;
+  k.wichtig = 95;
+  k.sieg_praemie = 500000;
+  k.unentschieden_praemie = 150000;
+  k.pokal_praemie = true;
+  k.golden_goal = true;
+  k.kalender_position = 2;
+  k.qualiwoche = 31;
+  schreiben(datei, k, s);
+  return datei;
+}
+
+std::string alias_datei(const Demo_Ligasystem& s) {
+  std::string datei = "; Namen der Nationen und Vereine des Demo-Ligasystems\r\n";
+  for (const auto& n : s.nationen) datei += n.alias + " " + std::to_string(n.nummer) + "\r\n";
+  for (const auto& v : s.vereine) datei += v.alias + " " + std::to_string(v.nummer) + "\r\n";
+  return datei;
+}
+
+// Reads the written file back through the game's reader and enters its checksum.
+bool checksumme_eintragen(const Demo_Ziel& ziel, std::string& datei) {
+  Module_Verdrahten();
+  String_Kopieren_Max(App_Pfade.config, (ziel.app + "\\config_files").c_str(), sizeof App_Pfade.config);
+  if (!Read_Config_Open(CONFIG_WETTBEWERB, 0, 0)) return false;
+  while (Read_Config_Next_Line(nullptr, true)[0]) {
+  }
+  const uint32_t summe = Read_Config_Get_Checksumme();
+  Read_Config_Close();
+  const std::size_t feld = datei.find("CHECKSUMME ") + 11;
+  const std::string zahl = std::to_string(summe);
+  datei.replace(feld, zahl.size(), zahl);
+  return true;
+}
+
+}  // namespace
+
+DEMOGEN_SCHRITT(20, "competitions")(const Demo_Ziel& ziel) {
+  const Demo_Ligasystem& s = Demo_Liga_System(ziel.klein);
+  const std::string ordner = ziel.app + "/config_files/";
+  std::string datei = wettbewerbe(s, ziel.klein);
+  if (!Demo_Datei_Schreiben(ordner + "1_wettbewerb_alias.cfg", alias_datei(s)) ||
+      !Demo_Datei_Schreiben(ordner + "1_wettbewerb.cfg", datei) || !checksumme_eintragen(ziel, datei))
+    return false;
+  return Demo_Datei_Schreiben(ordner + "1_wettbewerb.cfg", datei);
+}
