@@ -37,11 +37,17 @@ class Spielstand : public ::testing::Test {
  protected:
   void SetUp() override {
     Module_Verdrahten();
+    // Only the generator's section stays, so that the file's layout is known here.
+    for (int n = 1; n <= DISK_SEKTIONEN; ++n)
+      if (n != 23) Disk_Sektion_Registrieren(n, nullptr, Disk_Leser{nullptr});
     pfad = testhilfe::temp_ordner("disk") + "/spielstand.wqs";
     Zufall(0, 0);
     host::log_clear_captured();
   }
-  void TearDown() override { Disk_Sektion_Registrieren(5, nullptr, Disk_Leser{nullptr}); }
+  void TearDown() override {
+    Disk_Sektion_Registrieren(5, nullptr, Disk_Leser{nullptr});
+    Module_Verdrahten();
+  }
   Bytes datei() {
     const std::string s = testhilfe::datei_lesen(pfad);
     return Bytes(s.begin(), s.end());
