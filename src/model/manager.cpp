@@ -96,7 +96,7 @@ int Manager_Ist_Dran(int32_t* array, bool mischen) {
   for (int t = 0; t < Team_Anzahl(); ++t) {
     if (manager_von(t) == nullptr) continue;
     if (nr >= MANAGER_MAX) {
-      Debug_Printf("Manager_Ist_Dran: array-index zu groß!"_w);
+      Debug_Printf("%s", "Manager_Ist_Dran: array-index zu groß!"_w);
       continue;
     }
     array[nr++] = t;
@@ -131,7 +131,7 @@ void Manager_Neuer_Mitspieler(int teamnr, const char* name) {
     const Manager_Daten* anderer = manager_von(t);
     if (anderer == nullptr) continue;
     if (anderer->kopf >= MANAGER_KOEPFE)
-      Debug_Printf("Manager_Neuer_Mitspieler: Kopfnr zu groß!"_w);
+      Debug_Printf("%s", "Manager_Neuer_Mitspieler: Kopfnr zu groß!"_w);
     else
       benutzt[anderer->kopf] = true;
   }
