@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "host/cp1252.h"
+#include "host/video.h"
 
 namespace host {
 
@@ -76,16 +77,16 @@ void log_clear_captured() {
   captured.clear();
 }
 
-void message_box(const std::string& text_cp1252) {
+void message_box(const std::string& text_cp1252, const char* title) {
   {
     std::lock_guard<std::mutex> lock(log_mutex);
     shown_boxes.push_back(text_cp1252);
   }
-  log_write("Meldung: " + text_cp1252 + "\n");
+  log_write((*title ? std::string(title) + " " : std::string()) + text_cp1252 + "\n");
   if (headless()) return;
   std::string utf8 = veltra::cp1252_to_utf8(text_cp1252);
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Meldung:", utf8.c_str(), nullptr) != 0) {
-    std::fprintf(stderr, "Meldung: %s\n", utf8.c_str());
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, utf8.c_str(), sdl_window()) != 0) {
+    std::fprintf(stderr, "%s %s\n", title, utf8.c_str());
   }
 }
 

@@ -23,9 +23,10 @@ void log_to_default_file(const std::string& folder);
 std::string log_captured();
 void log_clear_captured();
 
-// The system message box titled "Meldung:" with an OK button. Headless it is
-// written to the log as "Meldung: <text>" and answered at once.
-void message_box(const std::string& text_cp1252);
+// The system message box titled "Meldung:" (or another title, "" for none) with
+// an OK button, over the program's window. Headless it is written to the log as
+// "<title> <text>" and answered at once.
+void message_box(const std::string& text_cp1252, const char* title = "Meldung:");
 // Texts shown in message boxes during this run, for tests.
 std::vector<std::string> message_boxes_shown();
 void message_boxes_clear();

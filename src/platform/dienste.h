@@ -15,8 +15,6 @@ struct Dienste {
   // Program start (resource files, decompressor, screen, timer, sound, pointer, fonts).
   int (*Screen_Oeffnen)(int breite, int hoehe, int bits) = nullptr;  // -> 1 when a screen is open
   void (*Screen_Schliessen)() = nullptr;
-  int (*Anzeige_Modus)() = nullptr;  // the display mode 101..108; 101 until the display lands
-  void (*Timer_Thread_Starten)() = nullptr;
   void (*Sound_Init)() = nullptr;
   void (*Sound_DeInit)() = nullptr;
   void (*System_Font_Laden)() = nullptr;
@@ -28,7 +26,6 @@ struct Dienste {
   void (*Mauszeiger_Alle_Befreien)() = nullptr;
   void (*Grafik_Init)() = nullptr;
   void (*Font_Tabelle_Befreien)() = nullptr;
-  void (*Eingabe_Warte_Auf_Taste)() = nullptr;
   void (*Stopuhr_Start)() = nullptr;
   void (*Stopuhr_Stop)() = nullptr;
 

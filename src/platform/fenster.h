@@ -1,17 +1,53 @@
-// The program's window, the quit flag and the "Meldung:" message box.
+// The program's window, its message pump, the input state the window procedure
+// records, the quit flag and the "Meldung:" message box.
+//
+// The window procedure does not act on input: it only writes Eingabe_Zustand,
+// which the game and the menus poll. Every waiting loop pumps at most one
+// message per pass and watches Beenden_Flag.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 
+// Written by the window procedure on the program thread; the timer thread reads
+// the active flag, so every field is an atomic.
+struct Eingabe_Zustand_Daten {
+  std::atomic<int32_t> taste{-1};         // one-key buffer: a virtual-key code, -1 empty
+  std::atomic<int32_t> shift{-1};         // shift key state at the last key press (negative while held), -1 after a release
+  std::atomic<int32_t> rad{0};            // -1 one step up, +1 one step down; the menu loop resets it
+  std::atomic<int32_t> doppelklick{0};    // 1 after a left double click
+  std::atomic<int32_t> aktiv{0};          // the application is active
+  std::atomic<int32_t> meldung_offen{0};  // a message box or file dialog is open
+  std::atomic<void*> dialog_fenster{nullptr};
+};
+
+extern Eingabe_Zustand_Daten Eingabe_Zustand;
+
 // Set when the window is closed or by Programm_Ende; never cleared.
 extern std::atomic<int32_t> Beenden_Flag;
 
-// Set while a message box is open.
-extern std::atomic<int32_t> Meldung_Offen;
-
+// Creates the window; 1 on success, 0 when there is none (no display).
 int Fenster_Anlegen(void* instanz, int zeigen);
+int64_t Fenster_Prozedur(void* fenster, uint32_t nachricht, int64_t param1, int64_t param2);
+
+// Takes at most one waiting message and hands it to the window procedure;
+// 1 when one was handled.
+int Win95_Nachricht_Holen();
+// Pumps messages until 150 ms have passed; 1.
+int Win95_Read_Message_Cue_Eine_Halbe_Sekunde();
+
+int Taste_Wartet();
+int Taste_Abholen();
+int Taste_Warten_Und_Holen();
+int Taste_Klein();
+int Taste_Shift();
+
+int Maus_Tasten_Oder_Abbruch();
+bool Eingabe_Taste_Oder_Maus(uint8_t maus_pruefen);
+uint8_t Eingabe_Taste_Holen();
+void Eingabe_Warte_Auf_Taste();
 
 // Formats the text (256 characters at most, longer texts are cut) and shows it in
-// the message box titled "Meldung:" with an OK button.
+// the message box titled "Meldung:" with an OK button. The timer thread pauses
+// while the box is open.
 void Win95_Meldung(const char* format, ...) __attribute__((format(printf, 1, 2)));

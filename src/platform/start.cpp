@@ -7,6 +7,7 @@
 #include "graphics/bitmap.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "platform/anzeige.h"
 #include "platform/datei_packer.h"
 #include "platform/debug.h"
 #include "platform/dienste.h"
@@ -16,6 +17,7 @@
 #include "platform/resfile.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
+#include "platform/timer.h"
 #include "platform/zufall.h"
 
 Resource_Zeile Resource_Datei_Tabelle[RESOURCE_ZEILEN] = {
@@ -43,8 +45,6 @@ void rufe(F f, A... a) {
   if (f) f(a...);
 }
 
-int anzeige_modus() { return D.Anzeige_Modus ? D.Anzeige_Modus() : 101; }
-
 bool pruefe_datei(const char* ordner, const char* datei) {
   char pfad[512];
   std::snprintf(pfad, sizeof pfad, "%s\\%s", ordner, datei);
@@ -53,7 +53,33 @@ bool pruefe_datei(const char* ordner, const char* datei) {
   return false;
 }
 
-void spiel_schleife_starten() { rufe(D.Zeit_Hauptschleife); }
+void spiel_schleife_starten() {
+  if (D.Zeit_Hauptschleife) {
+    D.Zeit_Hauptschleife();
+    return;
+  }
+  // Stand-in until the game loop is built: an open window waits, pumping, until
+  // it is closed. A headless run goes straight on to the end.
+  if (host::headless()) return;
+  while (!Beenden_Flag) {
+    if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
+  }
+}
+
+// The screen pages open and close the display themselves; without them the
+// spine opens the bare display.
+bool screen_oeffnen(int breite, int hoehe) {
+  if (D.Screen_Oeffnen) return D.Screen_Oeffnen(breite, hoehe, 16) != 0;
+  int bits = 16;
+  return Win95_Open_Screen(breite, hoehe, &bits) != 0;
+}
+
+void screen_schliessen() {
+  if (D.Screen_Schliessen)
+    D.Screen_Schliessen();
+  else
+    Win95_Close_Screen(1);
+}
 
 void geladen() { rufe(D.Spielstand_Geladen_Setzen); }
 
@@ -128,7 +154,7 @@ void Spiel_Start(const char* befehlszeile) {
   Grafik_Gepackt_Halten_Setzen();
   if (debug_konsole_flag) Debug_Konsole_Oeffnen();
 
-  const int modus = anzeige_modus();
+  const int modus = Anzeige_Modus;
   int breite = 0, hoehe = 0;
   if (modus == 101) {
     breite = 640, hoehe = 480;
@@ -137,11 +163,10 @@ void Spiel_Start(const char* befehlszeile) {
   } else if (modus == 103 || modus == 106) {
     breite = 1024, hoehe = 768;
   }
-  // Until the display module is wired in, the spine runs on without a screen.
-  const bool screen_offen = breite != 0 && (D.Screen_Oeffnen ? D.Screen_Oeffnen(breite, hoehe, 16) != 0 : true);
+  const bool screen_offen = breite != 0 && screen_oeffnen(breite, hoehe);
 
   if (screen_offen) {
-    if (modus <= 103) rufe(D.Timer_Thread_Starten);
+    if (modus <= 103) Timer_Thread_Starten();
     rufe(D.Sound_Init);
     rufe(D.System_Font_Laden);
     rufe(D.Mauszeiger_Timer_Starten);
@@ -168,7 +193,9 @@ void Spiel_Start(const char* befehlszeile) {
     rufe(D.Mauszeiger_Timer_Beenden);
     rufe(D.System_Font_Befreien);
     rufe(D.Sound_DeInit);
-    rufe(D.Screen_Schliessen);
+    screen_schliessen();
+    // The timer thread ends before the process does.
+    Timer_Thread_Beenden();
   }
   Resourcen_Schliessen();
   if (debug_konsole_flag) Debug_Konsole_Schliessen();
@@ -339,7 +366,7 @@ void Programm_Ende(const char* format, ...) {
   rufe(D.Stopuhr_Start);
   Module_Freigeben();
   rufe(D.Stopuhr_Stop);
-  if (fatal_text) rufe(D.Eingabe_Warte_Auf_Taste);
+  if (fatal_text) Eingabe_Warte_Auf_Taste();
   rufe(D.Font_Tabelle_Befreien);
   Datei_Packer_Exit();
   // A fatal end is a failure and must not read as success to whoever started us.

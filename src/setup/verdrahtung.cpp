@@ -1,3 +1,4 @@
+#include "graphics/screen.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
@@ -27,4 +28,7 @@ void Module_Verdrahten() {
   Disk_Sektion_Registrieren(8, &Team_Write_Bin_Block, &Team_Read_Bin_Block);
   Disk_Sektion_Registrieren(9, &Spieler_Write_Bin_Block, &Spieler_Read_Bin_Block);
   Disk_Sektion_Registrieren(12, &Teamspieler_Write_Bin_Block, &Teamspieler_Read_Bin_Block);
+  d.Screen_Oeffnen = [](int breite, int hoehe, int bits) { return Screen_Oeffnen(breite, hoehe, bits); };
+  d.Screen_Schliessen = [] { Screen_Schliessen(); };
+  d.Screen_Bits = &Screen_Bits;
 }

@@ -1,0 +1,241 @@
+#include "host/input.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+
+#include "host/clock.h"
+#include "host/host.h"
+#include "host/video.h"
+
+namespace host {
+
+namespace {
+
+std::mutex script_mutex;
+std::deque<Input> script;
+
+// Read by the timer thread (the pointer follows the mouse), written by the program thread.
+std::atomic<int> pointer_x{0}, pointer_y{0};
+std::atomic<bool> buttons[4];
+std::atomic<bool> keys[256];
+
+bool pop(Input& item) {
+  std::lock_guard<std::mutex> lock(script_mutex);
+  if (script.empty()) return false;
+  item = std::move(script.front());
+  script.pop_front();
+  return true;
+}
+
+int sdl_button(uint8_t b) {
+  switch (b) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 3;
+    default: return 0;
+  }
+}
+
+bool poll_sdl(Input& item) {
+  if (!window_exists()) return false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        item.kind = Input::close;
+        return true;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE: item.kind = Input::close; return true;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: item.kind = Input::activate, item.a = 1; return true;
+          case SDL_WINDOWEVENT_FOCUS_LOST: item.kind = Input::activate, item.a = 0; return true;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED: item.kind = Input::paint; return true;
+          case SDL_WINDOWEVENT_ENTER: item.kind = Input::set_cursor; return true;
+          default: break;
+        }
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (int code = virtual_key(e.key.keysym.scancode, e.key.keysym.sym)) {
+          item.kind = Input::key, item.a = code, item.b = e.type == SDL_KEYDOWN;
+          return true;
+        }
+        break;
+      case SDL_MOUSEMOTION: {
+        item.kind = Input::move, item.a = e.motion.x, item.b = e.motion.y;
+        // A run of moves is one move to where it ended, as a message queue keeps it.
+        SDL_Event next;
+        while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+               next.type == SDL_MOUSEMOTION && SDL_PollEvent(&next))
+          item.a = next.motion.x, item.b = next.motion.y;
+        return true;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (int b = sdl_button(e.button.button)) {
+          pointer_x = e.button.x, pointer_y = e.button.y;
+          item.kind = Input::button, item.a = b, item.b = e.type == SDL_MOUSEBUTTONDOWN, item.c = e.button.clicks;
+          return true;
+        }
+        break;
+      case SDL_MOUSEWHEEL: {
+        int y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        if (y == 0) break;
+        item.kind = Input::wheel, item.a = y > 0 ? -1 : 1;
+        return true;
+      }
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+// Applies the item to the reported state and makes its message.
+bool apply(Input& item, Message& m) {
+  m = Message{};
+  switch (item.kind) {
+    case Input::move:
+      pointer_x = item.a, pointer_y = item.b;
+      m.id = WM_MOUSEMOVE;
+      m.param2 = ((item.b & 0xFFFF) << 16) | (item.a & 0xFFFF);
+      return true;
+    case Input::button:
+      if (item.a < 1 || item.a > 3) return false;
+      buttons[item.a] = item.b != 0;
+      m.param2 = ((pointer_y & 0xFFFF) << 16) | (pointer_x & 0xFFFF);
+      if (item.a == 1) m.id = item.b ? (item.c >= 2 ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP;
+      if (item.a == 2) m.id = item.b ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+      return m.id != 0;
+    case Input::key:
+      if (item.a <= 0 || item.a > 255) return false;
+      keys[item.a] = item.b != 0;
+      m.id = item.b ? WM_KEYDOWN : WM_KEYUP;
+      m.param1 = item.a;
+      return true;
+    case Input::wheel: {
+      // One notch of 120, towards the user (down) negative.
+      const int16_t delta = static_cast<int16_t>(item.a > 0 ? -120 : 120);
+      m.id = WM_MOUSEWHEEL;
+      m.param1 = static_cast<int64_t>(static_cast<uint16_t>(delta)) << 16;
+      return true;
+    }
+    case Input::close:
+      m.id = WM_CLOSE;
+      return true;
+    case Input::wait:
+      sleep_ms(static_cast<uint32_t>(item.a > 0 ? item.a : 0));
+      return false;
+    case Input::activate:
+      m.id = WM_ACTIVATEAPP;
+      m.param1 = item.a;
+      return true;
+    case Input::paint:
+      m.id = WM_PAINT;
+      return true;
+    case Input::set_cursor:
+      m.id = WM_SETCURSOR;
+      return true;
+    case Input::call:
+      if (item.action) item.action();
+      return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+void input_push(Input item) {
+  std::lock_guard<std::mutex> lock(script_mutex);
+  script.push_back(std::move(item));
+}
+
+void input_clear() {
+  std::lock_guard<std::mutex> lock(script_mutex);
+  script.clear();
+}
+
+std::size_t input_pending() {
+  std::lock_guard<std::mutex> lock(script_mutex);
+  return script.size();
+}
+
+bool take_message(Message& message) {
+  Input item;
+  if (!pop(item)) {
+    if (clock_is_virtual()) {
+      sleep_ms(1);
+      return false;
+    }
+    if (!poll_sdl(item)) return false;
+  }
+  return apply(item, message);
+}
+
+int mouse_x() { return pointer_x; }
+int mouse_y() { return pointer_y; }
+bool mouse_button(int button) { return button >= 1 && button <= 3 && buttons[button]; }
+bool key_held(int code) { return code > 0 && code < 256 && keys[code]; }
+
+int virtual_key(int sc, int kc) {
+  if (kc >= 'a' && kc <= 'z') return kc - 'a' + 'A';
+  // A layout without Latin letters: the letter at that position.
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return sc - SDL_SCANCODE_A + 'A';
+  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return sc - SDL_SCANCODE_1 + '1';
+  if (sc == SDL_SCANCODE_0) return '0';
+  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return VK_F1 + (sc - SDL_SCANCODE_F1);
+  if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return VK_NUMPAD0 + 1 + (sc - SDL_SCANCODE_KP_1);
+  switch (sc) {
+    case SDL_SCANCODE_KP_0: return VK_NUMPAD0;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return VK_RETURN;
+    case SDL_SCANCODE_ESCAPE: return VK_ESCAPE;
+    case SDL_SCANCODE_BACKSPACE: return VK_BACK;
+    case SDL_SCANCODE_TAB: return VK_TAB;
+    case SDL_SCANCODE_SPACE: return VK_SPACE;
+    case SDL_SCANCODE_LEFT: return VK_LEFT;
+    case SDL_SCANCODE_UP: return VK_UP;
+    case SDL_SCANCODE_RIGHT: return VK_RIGHT;
+    case SDL_SCANCODE_DOWN: return VK_DOWN;
+    case SDL_SCANCODE_DELETE: return VK_DELETE;
+    case SDL_SCANCODE_INSERT: return VK_INSERT;
+    case SDL_SCANCODE_HOME: return VK_HOME;
+    case SDL_SCANCODE_END: return VK_END;
+    case SDL_SCANCODE_PAGEUP: return VK_PRIOR;
+    case SDL_SCANCODE_PAGEDOWN: return VK_NEXT;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT: return VK_SHIFT;
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL: return VK_CONTROL;
+    case SDL_SCANCODE_LALT:
+    case SDL_SCANCODE_RALT: return VK_MENU;
+    case SDL_SCANCODE_PAUSE: return VK_PAUSE;
+    case SDL_SCANCODE_CAPSLOCK: return VK_CAPITAL;
+    case SDL_SCANCODE_KP_MULTIPLY: return VK_MULTIPLY;
+    case SDL_SCANCODE_KP_PLUS: return VK_ADD;
+    case SDL_SCANCODE_KP_MINUS: return VK_SUBTRACT;
+    case SDL_SCANCODE_KP_PERIOD: return VK_DECIMAL;
+    case SDL_SCANCODE_KP_DIVIDE: return VK_DIVIDE;
+    // The German keyboard, key by key where the US one has these.
+    case SDL_SCANCODE_LEFTBRACKET: return VK_OEM_1;
+    case SDL_SCANCODE_RIGHTBRACKET: return VK_OEM_PLUS;
+    case SDL_SCANCODE_COMMA: return VK_OEM_COMMA;
+    case SDL_SCANCODE_SLASH: return VK_OEM_MINUS;
+    case SDL_SCANCODE_PERIOD: return VK_OEM_PERIOD;
+    case SDL_SCANCODE_BACKSLASH:
+    case SDL_SCANCODE_NONUSHASH: return VK_OEM_2;
+    case SDL_SCANCODE_SEMICOLON: return VK_OEM_3;
+    case SDL_SCANCODE_MINUS: return VK_OEM_4;
+    case SDL_SCANCODE_GRAVE: return VK_OEM_5;
+    case SDL_SCANCODE_EQUALS: return VK_OEM_6;
+    case SDL_SCANCODE_APOSTROPHE: return VK_OEM_7;
+    case SDL_SCANCODE_NONUSBACKSLASH: return VK_OEM_102;
+    default: return 0;
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,93 @@
+// What arrives at the window: keys, mouse, wheel, activation, closing.
+//
+// Input is taken one item at a time, the way a message queue is read, and each
+// item becomes one window message for the window procedure. Taking an item also
+// updates what the "operating system" reports when asked (mouse position,
+// buttons and keys held), so a press and release taken between two polls is
+// never seen by a poll. Items come from the input script when tests have filled
+// one (src/host/skript.h), else from SDL's event queue; headless, an empty
+// script lets a millisecond of the virtual clock pass per look.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+namespace host {
+
+// Window message numbers, as the window procedure knows them.
+constexpr uint32_t WM_CREATE = 0x0001;
+constexpr uint32_t WM_DESTROY = 0x0002;
+constexpr uint32_t WM_PAINT = 0x000F;
+constexpr uint32_t WM_CLOSE = 0x0010;
+constexpr uint32_t WM_ACTIVATEAPP = 0x001C;
+constexpr uint32_t WM_SETCURSOR = 0x0020;
+constexpr uint32_t WM_KEYDOWN = 0x0100;
+constexpr uint32_t WM_KEYUP = 0x0101;
+constexpr uint32_t WM_VSCROLL = 0x0115;
+constexpr uint32_t WM_MOUSEMOVE = 0x0200;
+constexpr uint32_t WM_LBUTTONDOWN = 0x0201;
+constexpr uint32_t WM_LBUTTONUP = 0x0202;
+constexpr uint32_t WM_LBUTTONDBLCLK = 0x0203;
+constexpr uint32_t WM_RBUTTONDOWN = 0x0204;
+constexpr uint32_t WM_RBUTTONUP = 0x0205;
+constexpr uint32_t WM_MOUSEWHEEL = 0x020A;
+// The number under which the older wheel drivers' "MSWHEEL_ROLLMSG" is registered.
+constexpr uint32_t WM_MSWHEEL_ROLLMSG = 0xC0F0;
+
+// Virtual-key codes.
+constexpr int VK_LBUTTON = 0x01, VK_RBUTTON = 0x02, VK_MBUTTON = 0x04;
+constexpr int VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11, VK_MENU = 0x12;
+constexpr int VK_PAUSE = 0x13, VK_CAPITAL = 0x14, VK_ESCAPE = 0x1B, VK_SPACE = 0x20, VK_PRIOR = 0x21, VK_NEXT = 0x22;
+constexpr int VK_END = 0x23, VK_HOME = 0x24, VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28;
+constexpr int VK_INSERT = 0x2D, VK_DELETE = 0x2E, VK_NUMPAD0 = 0x60, VK_MULTIPLY = 0x6A, VK_ADD = 0x6B;
+constexpr int VK_SUBTRACT = 0x6D, VK_DECIMAL = 0x6E, VK_DIVIDE = 0x6F, VK_F1 = 0x70;
+// The German keyboard's keys beside the letters, named by what they carry there.
+constexpr int VK_OEM_1 = 0xBA;       // ü
+constexpr int VK_OEM_PLUS = 0xBB;    // +
+constexpr int VK_OEM_COMMA = 0xBC;   // ,
+constexpr int VK_OEM_MINUS = 0xBD;   // -
+constexpr int VK_OEM_PERIOD = 0xBE;  // .
+constexpr int VK_OEM_2 = 0xBF;       // #
+constexpr int VK_OEM_3 = 0xC0;       // ö
+constexpr int VK_OEM_4 = 0xDB;       // ß
+constexpr int VK_OEM_5 = 0xDC;       // ^
+constexpr int VK_OEM_6 = 0xDD;       // ´
+constexpr int VK_OEM_7 = 0xDE;       // ä
+constexpr int VK_OEM_102 = 0xE2;     // <
+
+struct Message {
+  uint32_t id = 0;
+  int64_t param1 = 0;
+  int64_t param2 = 0;
+};
+
+// One item of input. Buttons: 1 left, 2 right, 3 middle.
+struct Input {
+  enum Kind { move, button, key, wheel, close, wait, activate, paint, set_cursor, call } kind = wait;
+  int a = 0;  // move: x; button: button; key: code; wheel: +1 down, -1 up; wait: ms; activate: flag
+  int b = 0;  // move: y; button, key: 1 down, 0 up
+  int c = 0;  // button: clicks (2 = the second click of a double click)
+  std::function<void()> action;  // call: run on the program thread when taken
+};
+
+void input_push(Input item);
+void input_clear();
+std::size_t input_pending();
+
+// Takes the next item; true with a message for the window procedure, false
+// when nothing was waiting or the item makes no message (a script wait or call).
+bool take_message(Message& message);
+
+// The state reported when asked, as of the last item taken.
+int mouse_x();
+int mouse_y();
+bool mouse_button(int button);
+bool key_held(int code);
+
+// The virtual-key code of an SDL key: letters and digits by what the layout
+// prints on them, the German keyboard's other keys by their position. 0 when
+// the key has no code.
+int virtual_key(int sdl_scancode, int sdl_keycode);
+
+}  // namespace host

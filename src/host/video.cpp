@@ -1,0 +1,227 @@
+#include "host/video.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "host/clock.h"
+#include "host/host.h"
+
+namespace host {
+
+namespace {
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;
+
+std::vector<uint16_t> surface;
+int surface_w = 0, surface_h = 0;
+std::atomic<bool> surface_open{false};
+std::thread::id presenter;
+
+// The lock: 0 free, 1 taken. Everything below it is written only by its holder.
+std::atomic<int> lock_taken{0};
+std::atomic<std::thread::id> holder{};
+SDL_Rect locked{0, 0, 0, 0};
+SDL_Rect dirty{0, 0, 0, 0};  // empty when w == 0
+
+std::chrono::steady_clock::time_point last_present;
+constexpr auto kPresentGap = std::chrono::milliseconds(10);
+
+bool env_set(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v && std::strcmp(v, "0") != 0;
+}
+
+void take_lock() {
+  int expected = 0;
+  while (!lock_taken.compare_exchange_weak(expected, 1, std::memory_order_acquire)) {
+    expected = 0;
+    std::this_thread::yield();
+  }
+  holder = std::this_thread::get_id();
+}
+
+bool try_lock() {
+  int expected = 0;
+  if (!lock_taken.compare_exchange_strong(expected, 1, std::memory_order_acquire)) return false;
+  holder = std::this_thread::get_id();
+  return true;
+}
+
+void release_lock() {
+  holder = std::thread::id();
+  lock_taken.store(0, std::memory_order_release);
+}
+
+void add_dirty(const SDL_Rect& r) {
+  if (dirty.w == 0) {
+    dirty = r;
+    return;
+  }
+  SDL_Rect u;
+  SDL_UnionRect(&dirty, &r, &u);
+  dirty = u;
+}
+
+void render() {
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  if (texture) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  SDL_RenderPresent(renderer);
+  last_present = std::chrono::steady_clock::now();
+}
+
+}  // namespace
+
+bool window_create(const char* title) {
+  if (window) return true;
+  if (headless() && !std::getenv("SDL_VIDEODRIVER")) ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    log_write(std::string("SDL_InitSubSystem: ") + SDL_GetError() + "\n");
+    std::fprintf(stderr, "Veltra: no display (%s)\n", SDL_GetError());
+    return false;
+  }
+  std::atexit(SDL_Quit);
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (headless())
+    flags |= SDL_WINDOW_HIDDEN;
+  else if (env_set("VELTRA_WINDOWED"))
+    flags |= SDL_WINDOW_RESIZABLE;
+  else
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, flags);
+  if (!window) {
+    log_write(std::string("SDL_CreateWindow: ") + SDL_GetError() + "\n");
+    std::fprintf(stderr, "Veltra: no window (%s)\n", SDL_GetError());
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  renderer = SDL_CreateRenderer(window, -1, headless() ? SDL_RENDERER_SOFTWARE : 0);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    log_write(std::string("SDL_CreateRenderer: ") + SDL_GetError() + "\n");
+    SDL_DestroyWindow(window);
+    window = nullptr;
+    return false;
+  }
+  SDL_RenderSetLogicalSize(renderer, 640, 480);
+  // Key presses arrive as keys; the program does its own text entry.
+  SDL_StopTextInput();
+  render();
+  return true;
+}
+
+bool window_exists() { return window != nullptr; }
+
+void cursor_show(bool show) {
+  if (window) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+SDL_Window* sdl_window() { return window; }
+
+bool display_open(int width, int height) {
+  if (!window || width <= 0 || height <= 0 || surface_open) return false;
+  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (!texture) {
+    log_write(std::string("SDL_CreateTexture: ") + SDL_GetError() + "\n");
+    return false;
+  }
+  SDL_RenderSetLogicalSize(renderer, width, height);
+  take_lock();
+  surface.assign(static_cast<std::size_t>(width) * height, 0);
+  surface_w = width;
+  surface_h = height;
+  dirty = SDL_Rect{0, 0, width, height};
+  release_lock();
+  presenter = std::this_thread::get_id();
+  surface_open = true;
+  display_present(true);
+  return true;
+}
+
+void display_close() {
+  if (!surface_open) return;
+  take_lock();
+  surface_open = false;
+  surface.clear();
+  surface.shrink_to_fit();
+  surface_w = surface_h = 0;
+  dirty = SDL_Rect{0, 0, 0, 0};
+  release_lock();
+  SDL_DestroyTexture(texture);
+  texture = nullptr;
+  render();
+}
+
+bool display_is_open() { return surface_open; }
+int display_width() { return surface_w; }
+int display_height() { return surface_h; }
+
+uint16_t* display_lock(int x, int y, int w, int h, int* pitch) {
+  if (!surface_open) return nullptr;
+  take_lock();
+  if (!surface_open || x < 0 || y < 0 || w < 0 || h < 0 || x + w > surface_w || y + h > surface_h) {
+    release_lock();
+    return nullptr;
+  }
+  locked = SDL_Rect{x, y, w, h};
+  if (pitch) *pitch = surface_w * 2;
+  return surface.data() + static_cast<std::size_t>(y) * surface_w + x;
+}
+
+bool display_unlock() {
+  // Only the holder may end a lock; the other thread's lock stays.
+  if (lock_taken.load() == 0 || holder != std::this_thread::get_id()) return false;
+  if (locked.w > 0 && locked.h > 0) add_dirty(locked);
+  locked = SDL_Rect{0, 0, 0, 0};
+  release_lock();
+  if (std::this_thread::get_id() == presenter) display_present();
+  return true;
+}
+
+void display_present(bool force) {
+  if (!surface_open || !renderer || std::this_thread::get_id() != presenter) return;
+  if (!force && std::chrono::steady_clock::now() - last_present < kPresentGap) return;
+  // The timer thread may be drawing: then it is shown next time.
+  if (!try_lock()) return;
+  SDL_Rect r = dirty;
+  if (r.w > 0 && r.h > 0)
+    SDL_UpdateTexture(texture, &r, surface.data() + static_cast<std::size_t>(r.y) * surface_w + r.x, surface_w * 2);
+  dirty = SDL_Rect{0, 0, 0, 0};
+  release_lock();
+  if (r.w > 0 || force) render();
+}
+
+void display_refresh() {
+  if (!surface_open) return;
+  take_lock();
+  dirty = SDL_Rect{0, 0, surface_w, surface_h};
+  release_lock();
+  display_present(true);
+}
+
+void display_wait_vblank() {
+  display_present(true);
+  // The next frame of a 60 Hz display begins at the next multiple of 1000/60 ms.
+  const uint64_t now = clock_ms();
+  const uint64_t frame = now * 60 / 1000 + 1;
+  const uint64_t next = (frame * 1000 + 59) / 60;
+  sleep_ms(static_cast<uint32_t>(next - now));
+}
+
+std::vector<uint16_t> display_pixels() {
+  if (!surface_open) return {};
+  take_lock();
+  std::vector<uint16_t> copy = surface;
+  release_lock();
+  return copy;
+}
+
+}  // namespace host

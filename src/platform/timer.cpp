@@ -1,0 +1,141 @@
+#include "platform/timer.h"
+
+#include <thread>
+
+#include "host/clock.h"
+#include "platform/fenster.h"
+
+Timer_Slot Timer_Slots[TIMER_SLOTS];
+std::atomic<int32_t> Timer_Busy{0};
+std::atomic<int32_t> Timer_Sperre{0};
+
+namespace {
+
+constexpr uint32_t TIMER_TAKT_MS = 24;
+
+std::thread timer_thread;
+std::atomic<int32_t> thread_laeuft{0};
+std::atomic<int32_t> stop_anforderung{0};
+std::atomic<int32_t> pause_anforderung{0};
+int32_t angehalten = 0;
+
+bool slot_gueltig(int slot) { return slot >= 0 && slot < TIMER_SLOTS; }
+
+bool faellig(const Timer_Slot& s, uint32_t jetzt) {
+  return s.benutzt && !s.laeuft && s.aktiv &&
+         static_cast<int32_t>(jetzt - s.letzter_lauf) >= s.intervall;
+}
+
+void bedienen() {
+  const uint32_t jetzt = Win95_Get_Zeit();
+  for (Timer_Slot& s : Timer_Slots) {
+    if (!Eingabe_Zustand.aktiv || Timer_Sperre) break;
+    if (!faellig(s, jetzt)) continue;
+    s.laeuft = 1;
+    s.letzter_lauf = jetzt;
+    // Looked at again after running is set: Timer_Aus and Timer_Entfernen set
+    // their flag first and then wait for running, so one of the two sides sees the other.
+    if (!Timer_Sperre && Eingabe_Zustand.aktiv && s.benutzt && s.aktiv) {
+      if (Timer_Prozedur p = s.prozedur) p();
+    }
+    s.laeuft = 0;
+  }
+}
+
+void thread_schleife() {
+  thread_laeuft = 1;
+  while (!stop_anforderung) {
+    // An inactive application and a requested pause both sleep: no spinning.
+    if (Eingabe_Zustand.aktiv && !pause_anforderung) {
+      Timer_Busy = 1;
+      if (!pause_anforderung) bedienen();
+      Timer_Busy = 0;
+    }
+    host::background_sleep_ms(TIMER_TAKT_MS);
+  }
+  thread_laeuft = 0;
+  host::background_end();
+}
+
+void warten_bis_null(const std::atomic<int32_t>& flag) {
+  while (flag) std::this_thread::yield();
+}
+
+}  // namespace
+
+void Timer_Thread_Starten() {
+  if (timer_thread.joinable()) return;
+  for (Timer_Slot& s : Timer_Slots) {
+    s.benutzt = 0, s.aktiv = 0, s.letzter_lauf = 0, s.laeuft = 0, s.intervall = 0, s.prozedur = nullptr;
+  }
+  stop_anforderung = 0;
+  pause_anforderung = 0;
+  angehalten = 0;
+  host::background_begin();
+  timer_thread = std::thread(thread_schleife);
+  host::background_wait_idle();
+}
+
+void Timer_Thread_Beenden() {
+  if (!timer_thread.joinable()) return;
+  stop_anforderung = 1;
+  host::background_wake();
+  timer_thread.join();
+  timer_thread = std::thread();
+  pause_anforderung = 0;
+  angehalten = 0;
+}
+
+int Timer_Anmelden(Timer_Prozedur prozedur, int intervall) {
+  for (int i = 0; i < TIMER_SLOTS; ++i) {
+    Timer_Slot& s = Timer_Slots[i];
+    if (s.benutzt) continue;
+    s.letzter_lauf = Win95_Get_Zeit();
+    s.intervall = intervall;
+    s.prozedur = prozedur;
+    s.laeuft = 0;
+    s.aktiv = 1;
+    s.benutzt = 1;
+    return i;
+  }
+  return -1;
+}
+
+int Timer_Entfernen(int slot) {
+  if (!slot_gueltig(slot)) return 0;
+  Timer_Slot& s = Timer_Slots[slot];
+  s.benutzt = 0;
+  warten_bis_null(s.laeuft);
+  s.letzter_lauf = 0, s.intervall = 0, s.prozedur = nullptr, s.laeuft = 0;
+  return 1;
+}
+
+int Timer_Aus(int slot) {
+  if (!slot_gueltig(slot) || !Timer_Slots[slot].aktiv) return 0;
+  Timer_Sperre = 1;
+  warten_bis_null(Timer_Slots[slot].laeuft);
+  Timer_Slots[slot].aktiv = 0;
+  Timer_Sperre = 0;
+  return 1;
+}
+
+int Timer_Ein(int slot) {
+  if (!slot_gueltig(slot) || Timer_Slots[slot].aktiv) return 0;
+  Timer_Slots[slot].aktiv = 1;
+  return 1;
+}
+
+void Timer_Thread_Anhalten(int fortsetzen) {
+  if (!fortsetzen) {
+    // A callback that shows a message box must not wait for its own pass.
+    if (!timer_thread.joinable() || angehalten || std::this_thread::get_id() == timer_thread.get_id()) return;
+    pause_anforderung = 1;
+    warten_bis_null(Timer_Busy);
+    angehalten = 1;
+  } else if (angehalten) {
+    pause_anforderung = 0;
+    angehalten = 0;
+  }
+}
+
+uint32_t Win95_Get_Zeit() { return host::clock_ms(); }
