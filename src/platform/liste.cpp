@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "host/cp1252.h"
+#include "host/host.h"
 #include "platform/debug.h"
 #include "platform/dienste.h"
+#include "platform/fenster.h"
 #include "platform/le_bytes.h"
 #include "platform/speicher.h"
 #include "platform/start.h"
@@ -146,7 +148,8 @@ Liste_Element* Liste_Element_Loeschen(Liste* kopf, Liste_Element* element) {
   }
   if (element == kopf) {
     Status_Text(kLogZeile, "%s", "Listenkopf nicht löschen"_w);
-    if (Dienste_Tabelle.Eingabe_Warte_Auf_Taste) Dienste_Tabelle.Eingabe_Warte_Auf_Taste();
+    // Headless there is no one to press the key: the scripted user has pressed it.
+    if (!host::headless()) Eingabe_Warte_Auf_Taste();
     return kopf;
   }
   Liste_Element* knoten = kopf->naechstes;
