@@ -205,12 +205,11 @@ struct Zeichnen {
       case 'c': {
         ++p;
         const int32_t v = zahl(p, 5);
+        if (gesperrt) return;  // the locked colour holds against every "^c"
         if (v != 0) {
           farbwert = v;
-          if (!gesperrt) {
-            ersetzt = f->farbe;
-            f->farbe = v;
-          }
+          ersetzt = f->farbe;
+          f->farbe = v;
         } else {
           f->farbe = ersetzt;
           farbwert = ersetzt;
