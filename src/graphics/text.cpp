@@ -74,6 +74,34 @@ int32_t vorschub(const Font* f, int g) {
   return f->glyph_breite[g] + f->zeichenabstand + f->extra_vorschub[g] + (f->fett ? 1 : 0);
 }
 
+// "^bb"/"^be" and "^fb"/"^fe": the bold flag and the fixed advance live in
+// the font, and drawing and measuring both set them. p points at the "b" or
+// "f"; a second letter that is no code is left to be printed.
+void font_schalter(Font* f, const char*& p) {
+  const char c = p[0], c2 = p[1];
+  const bool code = c2 == 'b' || c2 == 'e';
+  if (c == 'b') {
+    if (c2 == 'b' && !f->maske) f->fett = 1;
+    if (c2 == 'e') f->fett = 0;
+  }
+  p += code ? 2 : 1;
+  if (c == 'f' && code) f->fester_vorschub = c2 == 'b' ? zahl(p, 4) : 0;
+}
+
+// "^t": the stop's letter and N, and the width of the run that follows it.
+// False (the "t" passed over) when the letter after it is no stop.
+bool tab_lesen(Font* f, const char*& p, char* art, int32_t* n, int32_t* lauf) {
+  *art = p[1];
+  if (*art != 'l' && *art != 'r' && *art != 'z' && *art != 'a') {
+    ++p;
+    return false;
+  }
+  p += 2;
+  *n = zahl(p, 4);
+  *lauf = *art == 'r' ? Text_Breite_Bis_Tab(f, p) : *art == 'z' ? Text_Breite_Bis_Tab(f, p) / 2 : 0;
+  return true;
+}
+
 // A row of visible pixels in the target's depth that underlines are painted from.
 Bitmap* strich(int bits) {
   static Bitmap* striche[17] = {};
@@ -229,33 +257,14 @@ struct Zeichnen {
         }
         return;
       case 't': {
-        if (c2 != 'l' && c2 != 'r' && c2 != 'z' && c2 != 'a') {
-          ++p;  // the "t" goes, the letter after it is drawn
-          return;
-        }
-        p += 2;
-        const int32_t n = zahl(p, 4);
-        if (c2 == 'l') x = start_x + n;
-        if (c2 == 'a') x += n;
-        if (c2 == 'r') x = start_x + n - Text_Breite_Bis_Tab(f, p);
-        if (c2 == 'z') x = start_x + n - Text_Breite_Bis_Tab(f, p) / 2;
+        char art = 0;
+        int32_t n = 0, lauf = 0;
+        if (tab_lesen(f, p, &art, &n, &lauf)) x = art == 'a' ? x + n : start_x + n - lauf;
         return;
       }
       case 'f':
-        if (c2 == 'b') {
-          p += 2;
-          f->fester_vorschub = zahl(p, 4);
-        } else if (c2 == 'e') {
-          p += 2;
-          f->fester_vorschub = 0;
-        } else {
-          ++p;
-        }
-        return;
       case 'b':
-        if (c2 == 'b' && !f->maske) f->fett = 1;
-        if (c2 == 'e') f->fett = 0;
-        p += (c2 == 'b' || c2 == 'e') ? 2 : 1;
+        font_schalter(f, p);
         return;
       case 'u':
         if (c2 == 'b') unterstrichen = true;
@@ -371,20 +380,8 @@ int32_t Text_Breite(Font* font, const char* text) {
         p += c2 == 'c' ? 2 + vorhanden(p + 2, 5) : 1;
         continue;
       case 'b':
-        if (c2 == 'b' && !f->maske) f->fett = 1;
-        if (c2 == 'e') f->fett = 0;
-        p += (c2 == 'b' || c2 == 'e') ? 2 : 1;
-        continue;
       case 'f':
-        if (c2 == 'b') {
-          p += 2;
-          f->fester_vorschub = zahl(p, 4);
-        } else if (c2 == 'e') {
-          p += 2;
-          f->fester_vorschub = 0;
-        } else {
-          ++p;
-        }
+        font_schalter(f, p);
         continue;
       case 'u':
         p += c2 != '\0' ? 2 : 1;
@@ -398,15 +395,9 @@ int32_t Text_Breite(Font* font, const char* text) {
         wechseln(font_zum_handle(handle_lesen(p)));
         continue;
       case 't': {
-        if (c2 != 'l' && c2 != 'r' && c2 != 'z' && c2 != 'a') {
-          ++p;
-          continue;
-        }
-        p += 2;
-        const int32_t n = zahl(p, 4);
-        if (c2 == 'l' || c2 == 'a') breite = n;
-        if (c2 == 'r') breite = n - Text_Breite_Bis_Tab(f, p);
-        if (c2 == 'z') breite = n - Text_Breite_Bis_Tab(f, p) / 2;
+        char art = 0;
+        int32_t n = 0, lauf = 0;
+        if (tab_lesen(f, p, &art, &n, &lauf)) breite = n - lauf;
         continue;
       }
       case 'g': {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -47,29 +48,21 @@ struct Bild {
   bool gleich(const Bild& o) const {
     return std::memcmp(b->pixel, o.b->pixel, Bitmap_Pixel_Groesse(b)) == 0;
   }
-  // Columns that hold a pixel of the colour: first and last, -1 when none.
-  std::pair<int, int> spalten(uint16_t farbe) const {
+  // First and last column (or row) that holds a pixel of the colour; -1 when none.
+  std::pair<int, int> ausdehnung(uint16_t farbe, bool spaltenweise) const {
+    const int aussen = spaltenweise ? b->breite : b->hoehe, innen = spaltenweise ? b->hoehe : b->breite;
     int erste = -1, letzte = -1;
-    for (int x = 0; x < b->breite; ++x)
-      for (int y = 0; y < b->hoehe; ++y)
-        if (at(x, y) == farbe) {
-          if (erste < 0) erste = x;
-          letzte = x;
+    for (int i = 0; i < aussen; ++i)
+      for (int j = 0; j < innen; ++j)
+        if ((spaltenweise ? at(i, j) : at(j, i)) == farbe) {
+          if (erste < 0) erste = i;
+          letzte = i;
           break;
         }
     return {erste, letzte};
   }
-  std::pair<int, int> zeilen(uint16_t farbe) const {
-    int erste = -1, letzte = -1;
-    for (int y = 0; y < b->hoehe; ++y)
-      for (int x = 0; x < b->breite; ++x)
-        if (at(x, y) == farbe) {
-          if (erste < 0) erste = y;
-          letzte = y;
-          break;
-        }
-    return {erste, letzte};
-  }
+  std::pair<int, int> spalten(uint16_t farbe) const { return ausdehnung(farbe, true); }
+  std::pair<int, int> zeilen(uint16_t farbe) const { return ausdehnung(farbe, false); }
 };
 
 class Texte : public ::testing::Test {
@@ -117,9 +110,10 @@ TEST_F(Texte, EachMarkupCodeDrawsItsReferencePicture) {
     std::string text;
     uint32_t summe;
   };
+  const std::string gruen = "^ic02016grün^c63488bleibt"_w;
   const std::vector<Fall> faelle = {
       {"Rot^c63488rot^c00000weiss", 2287002314u},
-      {"^ic02016grün^c63488bleibt"_w, 3897653037u},
+      {gruen, 3897653037u},
       {"A^tl0060B^tr0150rechts^tz0200mitte", 1954473338u},
       {"x^ta0030y ^fb0012iiWW^fe iiWW", 1115821290u},
       {"^bbfett^be normal ^ubunter^ue", 1539525202u},
@@ -201,11 +195,11 @@ TEST_F(Texte, NewLinesMoveByTheirRowsWhateverTheFont) {
 }
 
 TEST_F(Texte, UmlautsAreDrawnWithTheirOwnGlyphs) {
-  const std::vector<std::pair<std::string, std::string>> paare = {
-      {"ä"_w, "a"}, {"ö"_w, "o"}, {"ü"_w, "u"}, {"Ä"_w, "A"}, {"Ö"_w, "O"}, {"Ü"_w, "U"}, {"ß"_w, "B"},
-      {"§"_w, "S"}, {"°"_w, "o"}};
+  const std::string umlaute = "äöüÄÖÜß§°"_w;
+  const std::string grundbuchstaben = "aouAOUBSo";
   const Bild leer(320, 60);
-  for (const auto& [umlaut, grund] : paare) {
+  for (std::size_t i = 0; i < umlaute.size(); ++i) {
+    const std::string umlaut(1, umlaute[i]), grund(1, grundbuchstaben[i]);
     const Bild bild = zeichnen(f, umlaut);
     EXPECT_FALSE(bild.gleich(leer)) << umlaut;
     EXPECT_FALSE(bild.gleich(zeichnen(f, grund))) << umlaut;
@@ -217,8 +211,14 @@ TEST_F(Texte, RefusesWhatCannotBeDrawn) {
   EXPECT_EQ(Text_Ausgabe(nullptr, f, "a", 0, 20), 0);
   EXPECT_EQ(Text_Ausgabe(bild.b, nullptr, "a", 0, 20), 0);
   EXPECT_EQ(Text_Ausgabe(bild.b, f, nullptr, 0, 20), 0);
-  const char* leer = "";
-  EXPECT_EQ(Text_Ausgabe(bild.b, f, leer, 0, 20), 0);
+  auto ausgabe = [&](const char* format, ...) {
+    va_list werte;
+    va_start(werte, format);
+    const int r = Text_Ausgabe_V(bild.b, f, format, 0, 20, werte);
+    va_end(werte);
+    return r;
+  };
+  EXPECT_EQ(ausgabe(""), 0);
   // A plain font kept at 8 bits does not draw on a 16-bit picture; a mask font does.
   Font* acht = static_cast<Font*>(Load_Resource(0, FONT_RESOURCE_ERSTE + 3, 8, nullptr));
   ASSERT_NE(acht, nullptr);
