@@ -15,8 +15,8 @@ int Bitmap_Clip(int32_t* sx, int32_t* sy, int32_t* w, int32_t* h, int32_t sw, in
   int32_t& zx = *dx;
   int32_t& zy = *dy;
   // Most rectangles lie inside both bitmaps.
-  if (x >= 0 && x + b <= sw && y >= 0 && y + t <= sh && zx >= 0 && zx + b <= dw && zy >= 0 && zy + t <= dh &&
-      t > 0 && b > 0)
+  if (x >= 0 && x + b <= sw && y >= 0 && y + t <= sh && zx >= 0 && zx + b <= dw && zy >= 0 && zy + t <= dh && t > 0 &&
+      b > 0)
     return 1;
   if (x >= sw || y >= sh || x + b <= 0 || y + t <= 0 || zx >= dw || zy >= dh) return 0;
   if (x < 0) {
@@ -118,7 +118,8 @@ int Bitmap_Blit(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t
     }
     // Seite_Kopie_16 takes the whole-page path for a page-sized copy itself.
     if (ist_seite(ziel)) return seite_16() ? Seite_Kopie_16(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy) : 0;
-    if (q.bits == 8) return Blit_Kopie_8(q.pixel, k.sx, k.sy, k.w, k.h, q.breite, ziel->pixel, k.dx, k.dy, ziel->breite);
+    if (q.bits == 8)
+      return Blit_Kopie_8(q.pixel, k.sx, k.sy, k.w, k.h, q.breite, ziel->pixel, k.dx, k.dy, ziel->breite);
     return Blit_Kopie_16(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite);
   });
 }
@@ -140,8 +141,8 @@ int Bitmap_Blit_Transparent(const Bitmap* quelle, int32_t sx, int32_t sy, int32_
   });
 }
 
-int Bitmap_Blit_Einfarbig(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                          int32_t dx, int32_t dy, uint32_t farbe) {
+int Bitmap_Blit_Einfarbig(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                          int32_t dy, uint32_t farbe) {
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
       [&](const Bitmap& q, const Rechteck& k) {
@@ -153,8 +154,8 @@ int Bitmap_Blit_Einfarbig(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t 
       });
 }
 
-int Bitmap_Blit_Gespiegelt(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                           int32_t dx, int32_t dy) {
+int Bitmap_Blit_Gespiegelt(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                           int32_t dy) {
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel, [](const Bitmap&, const Rechteck&) { return 0; },
       [&](const Bitmap& q, const Rechteck& k) {
@@ -163,8 +164,8 @@ int Bitmap_Blit_Gespiegelt(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t
       });
 }
 
-int Bitmap_Blit_Helligkeit(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                           int32_t dx, int32_t dy, int32_t v) {
+int Bitmap_Blit_Helligkeit(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                           int32_t dy, int32_t v) {
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
       [&](const Bitmap& q, const Rechteck& k) {
@@ -191,8 +192,8 @@ int Bitmap_Blit_Helligkeit_Maske(const Bitmap* quelle, int32_t sx, int32_t sy, i
 }
 
 // The darkening rules take the share of the source that is kept: 128 - w.
-int Bitmap_Blit_Abdunkeln(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                          int32_t dx, int32_t dy, int32_t gewicht) {
+int Bitmap_Blit_Abdunkeln(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                          int32_t dy, int32_t gewicht) {
   const int32_t anteil = 128 - gewicht;
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
@@ -214,8 +215,8 @@ int Bitmap_Blit_Abdunkeln_Maske(const Bitmap* quelle, int32_t sx, int32_t sy, in
         return Seite_Abdunkeln_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, anteil, q.maske);
       },
       [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Abdunkeln_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy,
-                                          ziel->breite, anteil, q.bits, q.maske);
+        return Blit_Abdunkeln_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite,
+                                          anteil, q.bits, q.maske);
       });
 }
 
@@ -233,8 +234,8 @@ int Bitmap_Blit_Farbe_Mischen(const Bitmap* quelle, int32_t sx, int32_t sy, int3
       });
 }
 
-int Bitmap_Blit_Einfaerben(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                           int32_t dx, int32_t dy, uint32_t farbe) {
+int Bitmap_Blit_Einfaerben(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                           int32_t dy, uint32_t farbe) {
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
       [&](const Bitmap& q, const Rechteck& k) {
@@ -287,13 +288,13 @@ int Bitmap_Blit_Farbig(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, 
         return Seite_Farbig(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, farbe, anteil, q.maske);
       },
       [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Farbig(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, farbe,
-                           anteil, q.bits, q.maske);
+        return Blit_Farbig(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, farbe, anteil,
+                           q.bits, q.maske);
       });
 }
 
-int Bitmap_Blit_Schatten(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                         int32_t dx, int32_t dy, uint32_t farbe, int32_t gewicht) {
+int Bitmap_Blit_Schatten(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                         int32_t dy, uint32_t farbe, int32_t gewicht) {
   const int32_t anteil = 128 - gewicht;
   return farbig_oder_schatten(
       quelle, {sx, sy, w, h, dx, dy}, ziel, farbe,
@@ -349,8 +350,8 @@ int Bitmap_Blit_Ueberblenden(const Bitmap* quelle, int32_t sx, int32_t sy, int32
         return Seite_Ueberblenden(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, gewicht, b, x, y, bp);
       },
       [&](const Bitmap& q, const Rechteck& k, int32_t x, int32_t y) {
-        return Blit_Ueberblenden(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite,
-                                 gewicht, b, x, y, bp, q.bits);
+        return Blit_Ueberblenden(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, gewicht,
+                                 b, x, y, bp, q.bits);
       });
 }
 
@@ -362,8 +363,8 @@ int Bitmap_Blit_Ueberblenden_Maske(const Bitmap* quelle, int32_t sx, int32_t sy,
   return ueberblenden(
       quelle, {sx, sy, w, h, dx, dy}, ziel, zweite, bx, by,
       [&](const Bitmap& q, const Rechteck& k, int32_t x, int32_t y) {
-        return Seite_Ueberblenden_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, gewicht, q.maske,
-                                              b, x, y, bp);
+        return Seite_Ueberblenden_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, gewicht, q.maske, b,
+                                              x, y, bp);
       },
       [&](const Bitmap& q, const Rechteck& k, int32_t x, int32_t y) {
         return Blit_Ueberblenden_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy,
@@ -384,8 +385,8 @@ int Bitmap_Blit_Grau(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, in
       });
 }
 
-int Bitmap_Blit_Abdeckung(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                          int32_t dx, int32_t dy, uint32_t farbe) {
+int Bitmap_Blit_Abdeckung(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                          int32_t dy, uint32_t farbe) {
   if (quelle == nullptr || quelle->bits != 8 || !zwei_bytes(ziel)) return 0;
   return ablauf(quelle, {sx, sy, w, h, dx, dy}, ziel, [&](const Bitmap& q, const Rechteck& k) {
     if (ist_seite(&q)) return 0;
@@ -411,8 +412,8 @@ int Bitmap_Blit_Zwei_Ebenen(const Bitmap* hinten, int32_t hx, int32_t hy, int32_
                             int32_t vh, int32_t vdx, int32_t vdy) {
   if (!zwei_bytes(hinten) || !zwei_bytes(vorne) || ziel == nullptr || !ist_seite(ziel) || !seite_16()) return 0;
   if (ist_seite(hinten) || ist_seite(vorne)) return 0;
-  const bool h_da = Bitmap_Clip(&hx, &hy, &hw, &hh, hinten->breite, hinten->hoehe, &hdx, &hdy, ziel->breite,
-                                ziel->hoehe) != 0;
+  const bool h_da =
+      Bitmap_Clip(&hx, &hy, &hw, &hh, hinten->breite, hinten->hoehe, &hdx, &hdy, ziel->breite, ziel->hoehe) != 0;
   const bool v_da =
       Bitmap_Clip(&vx, &vy, &vw, &vh, vorne->breite, vorne->hoehe, &vdx, &vdy, ziel->breite, ziel->hoehe) != 0;
   if (!h_da && !v_da) return 0;

@@ -108,8 +108,8 @@ TEST_F(Formen, ReadingAPixel) {
     int x, y;
     uint32_t wert;
   } faelle[] = {
-      {b16, 3, 2, 0xBEEF}, {b8, 3, 2, 0x42}, {b15, 3, 2, 0}, {b16, 4, 0, 0}, {b16, 0, 3, 0},
-      {b16, -1, 0, 0},     {gepackt, 0, 0, 0}, {nullptr, 0, 0, 0},
+      {b16, 3, 2, 0xBEEF}, {b8, 3, 2, 0x42}, {b15, 3, 2, 0},     {b16, 4, 0, 0},
+      {b16, 0, 3, 0},      {b16, -1, 0, 0},  {gepackt, 0, 0, 0}, {nullptr, 0, 0, 0},
   };
   for (const auto& f : faelle) EXPECT_EQ(Bitmap_Punkt_Lesen(f.b, f.x, f.y), f.wert) << f.x << "," << f.y;
   for (Bitmap* b : {b16, b15, b8, gepackt}) Bitmap_Befreien(b);

@@ -114,7 +114,7 @@ TEST_F(Zeiger, FollowsTheMouseAndLeavesNoTrail) {
   const struct {
     int mx, my, x, y;
   } wege[] = {
-      {100, 100, 100, 100}, {105, 103, 105, 103}, {0, 0, 0, 0},       {-7, -3, 0, 0},
+      {100, 100, 100, 100}, {105, 103, 105, 103}, {0, 0, 0, 0},     {-7, -3, 0, 0},
       {635, 475, 635, 475}, {639, 479, 639, 479}, {700, 9, 639, 9}, {300, 200, 300, 200},
   };
   EXPECT_TRUE(abweichungen_an(0, 0).empty());
@@ -162,7 +162,8 @@ TEST_F(Zeiger, DrawingUnderThePointerKeepsItOnTopWithoutAStaleImage) {
     std::function<void()> zeichnen;
   };
   const Fall faelle[] = {
-      {"darkening, straight onto the display", [&] { Bitmap_Blit_Abdunkeln(muster, 0, 0, 40, 30, seite(), 90, 95, 60); }},
+      {"darkening, straight onto the display",
+       [&] { Bitmap_Blit_Abdunkeln(muster, 0, 0, 40, 30, seite(), 90, 95, 60); }},
       {"transparent, through the memory copy", [&] { Bitmap_Blit_Transparent(muster, 0, 0, 40, 30, seite(), 95, 92); }},
       {"coloured shape", [&] { Bitmap_Blit_Farbig(muster, 0, 0, 40, 30, seite(), 97, 90, 0x07E0, 100); }},
       {"cross-fade", [&] { Bitmap_Blit_Ueberblenden(muster, 0, 0, 40, 30, seite(), 92, 96, 64, nullptr, 0, 0); }},
@@ -171,7 +172,8 @@ TEST_F(Zeiger, DrawingUnderThePointerKeepsItOnTopWithoutAStaleImage) {
       {"slanted line", [&] { Bitmap_Linie(seite(), 90, 90, 130, 120, 0x07E0); }},
       {"horizontal line", [&] { Bitmap_Linie(seite(), 80, 104, 140, 104, 0xF81F); }},
       {"whole page", [&] { Bitmap_Blit(ganz, 0, 0, W, H, seite(), 0, 0); }},
-      {"two layers", [&] { Bitmap_Blit_Zwei_Ebenen(ganz, 80, 80, 40, 40, seite(), 85, 85, muster, 0, 0, 40, 30, 99, 99); }},
+      {"two layers",
+       [&] { Bitmap_Blit_Zwei_Ebenen(ganz, 80, 80, 40, 40, seite(), 85, 85, muster, 0, 0, 40, 30, 99, 99); }},
       {"display refreshed from the memory copy", [&] { Screen_Rechteck_Auffrischen(90, 90, 40, 40); }},
   };
   for (const Fall& f : faelle) {
@@ -297,7 +299,7 @@ TEST(Maus, HitTestsOfRectanglesAndBitmaps) {
     const Bitmap* b;
     int x, y, ergebnis;
   } bitmaps[] = {
-      {key, 50, 50, 1},     {key, 51, 51, 0},     {key, 53, 52, 1},     {key, 54, 52, 0}, {key, 53, 53, 0},
+      {key, 50, 50, 1},     {key, 51, 51, 0},     {key, 53, 52, 1},     {key, 54, 52, 0},  {key, 53, 53, 0},
       {key, 49, 50, 0},     {maske, 52, 50, 0},   {maske, 51, 51, 1},   {acht, 51, 51, 0}, {acht, 52, 51, 1},
       {gepackt, 53, 52, 1}, {gepackt, 54, 52, 0}, {nullptr, 50, 50, 0},
   };
@@ -351,12 +353,24 @@ void zeichnende_schleife() {
     const int x = Maus_X() - 10 + schritt % 7, y = Maus_Y() - 8 + schritt % 5;
     const auto farbe = static_cast<uint16_t>(0x0841 * (schritt % 31 + 1));
     switch (schritt % 6) {
-      case 0: Bitmap_Rechteck_Fuellen(Grafik_Ziel, x, y, 30, 20, farbe); break;
-      case 1: Bitmap_Blit_Transparent(muster, 0, 0, 36, 28, Grafik_Ziel, x, y); break;
-      case 2: Bitmap_Blit_Abdunkeln(muster, 0, 0, 36, 28, Grafik_Ziel, x, y, 50); break;
-      case 3: Bitmap_Linie(Grafik_Ziel, x - 20, y - 10, x + 25, y + 18, farbe); break;
-      case 4: Bitmap_Blit_Farbe_Mischen(muster, 0, 0, 36, 28, Grafik_Ziel, x, y, farbe, 70); break;
-      default: Bitmap_Linie(Grafik_Ziel, x, y + 5, x + 40, y + 5, farbe); break;
+      case 0:
+        Bitmap_Rechteck_Fuellen(Grafik_Ziel, x, y, 30, 20, farbe);
+        break;
+      case 1:
+        Bitmap_Blit_Transparent(muster, 0, 0, 36, 28, Grafik_Ziel, x, y);
+        break;
+      case 2:
+        Bitmap_Blit_Abdunkeln(muster, 0, 0, 36, 28, Grafik_Ziel, x, y, 50);
+        break;
+      case 3:
+        Bitmap_Linie(Grafik_Ziel, x - 20, y - 10, x + 25, y + 18, farbe);
+        break;
+      case 4:
+        Bitmap_Blit_Farbe_Mischen(muster, 0, 0, 36, 28, Grafik_Ziel, x, y, farbe, 70);
+        break;
+      default:
+        Bitmap_Linie(Grafik_Ziel, x, y + 5, x + 40, y + 5, farbe);
+        break;
     }
   }
   Bitmap_Befreien(muster);
