@@ -106,6 +106,19 @@ int effekt(const Bitmap* quelle, const Rechteck& r, Bitmap* ziel, Seite&& seite,
   });
 }
 
+// The clipped frame handed to a page loop (source pixels, position, size, row
+// width, destination position) and then the loop's own values.
+template <class Schleife, class... Werte>
+int auf_seite(Schleife schleife, const Bitmap& q, const Rechteck& k, Werte... werte) {
+  return schleife(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, werte...);
+}
+
+// The same for a memory routine, with the destination's pixels and row width.
+template <class Routine, class... Werte>
+int in_speicher(Routine routine, const Bitmap& q, const Rechteck& k, Bitmap* z, Werte... werte) {
+  return routine(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(z), k.dx, k.dy, z->breite, werte...);
+}
+
 }  // namespace
 
 int Bitmap_Blit(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
@@ -145,36 +158,23 @@ int Bitmap_Blit_Einfarbig(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t 
                           int32_t dy, uint32_t farbe) {
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Einfarbig_16(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, farbe, q.maske);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Einfarbig_16(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, farbe,
-                                 q.maske);
-      });
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Einfarbig_16, q, k, farbe, q.maske); },
+      [&](const Bitmap& q, const Rechteck& k) { return in_speicher(Blit_Einfarbig_16, q, k, ziel, farbe, q.maske); });
 }
 
 int Bitmap_Blit_Gespiegelt(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
                            int32_t dy) {
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel, [](const Bitmap&, const Rechteck&) { return 0; },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Gespiegelt_16(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite,
-                                  q.maske);
-      });
+      [&](const Bitmap& q, const Rechteck& k) { return in_speicher(Blit_Gespiegelt_16, q, k, ziel, q.maske); });
 }
 
 int Bitmap_Blit_Helligkeit(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
                            int32_t dy, int32_t v) {
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Helligkeit(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, v);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Helligkeit(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, v,
-                               q.bits);
-      });
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Helligkeit, q, k, v); },
+      [&](const Bitmap& q, const Rechteck& k) { return in_speicher(Blit_Helligkeit, q, k, ziel, v, q.bits); });
 }
 
 int Bitmap_Blit_Helligkeit_Maske(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
@@ -182,12 +182,9 @@ int Bitmap_Blit_Helligkeit_Maske(const Bitmap* quelle, int32_t sx, int32_t sy, i
   const int32_t wert = 128 - v;
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Helligkeit_Transparent, q, k, wert, q.maske); },
       [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Helligkeit_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, wert, q.maske);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Helligkeit_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy,
-                                           ziel->breite, wert, q.bits, q.maske);
+        return in_speicher(Blit_Helligkeit_Transparent, q, k, ziel, wert, int{q.bits}, q.maske);
       });
 }
 
@@ -197,13 +194,8 @@ int Bitmap_Blit_Abdunkeln(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t 
   const int32_t anteil = 128 - gewicht;
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Abdunkeln(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, anteil);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Abdunkeln(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, anteil,
-                              q.bits);
-      });
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Abdunkeln, q, k, anteil); },
+      [&](const Bitmap& q, const Rechteck& k) { return in_speicher(Blit_Abdunkeln, q, k, ziel, anteil, q.bits); });
 }
 
 int Bitmap_Blit_Abdunkeln_Maske(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
@@ -211,12 +203,9 @@ int Bitmap_Blit_Abdunkeln_Maske(const Bitmap* quelle, int32_t sx, int32_t sy, in
   const int32_t anteil = 128 - gewicht;
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Abdunkeln_Transparent, q, k, anteil, q.maske); },
       [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Abdunkeln_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, anteil, q.maske);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Abdunkeln_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite,
-                                          anteil, q.bits, q.maske);
+        return in_speicher(Blit_Abdunkeln_Transparent, q, k, ziel, anteil, int{q.bits}, q.maske);
       });
 }
 
@@ -225,12 +214,9 @@ int Bitmap_Blit_Farbe_Mischen(const Bitmap* quelle, int32_t sx, int32_t sy, int3
   const int32_t anteil = 128 - gewicht;
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Farbe_Mischen, q, k, farbe, anteil); },
       [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Farbe_Mischen(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, farbe, anteil);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Farbe_Mischen(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, farbe,
-                                  anteil, q.bits);
+        return in_speicher(Blit_Farbe_Mischen, q, k, ziel, farbe, anteil, int{q.bits});
       });
 }
 
@@ -238,25 +224,17 @@ int Bitmap_Blit_Einfaerben(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t
                            int32_t dy, uint32_t farbe) {
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Einfaerben(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, farbe);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Einfaerben(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, farbe,
-                               q.bits);
-      });
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Einfaerben, q, k, farbe); },
+      [&](const Bitmap& q, const Rechteck& k) { return in_speicher(Blit_Einfaerben, q, k, ziel, farbe, int{q.bits}); });
 }
 
 int Bitmap_Blit_Einfaerben_Maske(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
                                  int32_t dx, int32_t dy, uint32_t farbe) {
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Einfaerben_Transparent, q, k, farbe, q.maske); },
       [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Einfaerben_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, farbe, q.maske);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Einfaerben_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy,
-                                           ziel->breite, farbe, q.bits, q.maske);
+        return in_speicher(Blit_Einfaerben_Transparent, q, k, ziel, farbe, int{q.bits}, q.maske);
       });
 }
 
@@ -284,12 +262,9 @@ int Bitmap_Blit_Farbig(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, 
   const int32_t anteil = 128 - gewicht;
   return farbig_oder_schatten(
       quelle, {sx, sy, w, h, dx, dy}, ziel, farbe,
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Farbig, q, k, farbe, anteil, q.maske); },
       [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Farbig(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, farbe, anteil, q.maske);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Farbig(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, farbe, anteil,
-                           q.bits, q.maske);
+        return in_speicher(Blit_Farbig, q, k, ziel, farbe, anteil, int{q.bits}, q.maske);
       });
 }
 
@@ -298,27 +273,23 @@ int Bitmap_Blit_Schatten(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w
   const int32_t anteil = 128 - gewicht;
   return farbig_oder_schatten(
       quelle, {sx, sy, w, h, dx, dy}, ziel, farbe,
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Schatten, q, k, farbe, anteil, q.maske); },
       [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Schatten(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, farbe, anteil, q.maske);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Schatten(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, farbe,
-                             anteil, q.bits, q.maske);
+        return in_speicher(Blit_Schatten, q, k, ziel, farbe, anteil, int{q.bits}, q.maske);
       });
 }
 
 namespace {
 
 // The cross-fades: the second source's point moves with every cut of the
-// clip, and the whole clipped rectangle must lie inside it.
+// clip, and the whole clipped rectangle must lie inside it. seite(q, k, bx,
+// by) and speicher(q, k, bx, by) take the point as it ends up.
 template <class Seite, class Speicher>
 int ueberblenden(const Bitmap* quelle, const Rechteck& r, Bitmap* ziel, const Bitmap* zweite, int32_t bx, int32_t by,
                  Seite&& seite, Speicher&& speicher) {
   if (zweite != nullptr && (zweite->gepackt || !zwei_bytes(zweite) || quelle == nullptr ||
                             zweite->breite < quelle->breite || zweite->hoehe < quelle->hoehe))
     return 0;
-  // Where the clipped rectangle starts in the second source; false when it
-  // does not lie inside it whole.
   auto stelle = [&](const Rechteck& k, int32_t& x, int32_t& y) {
     x = bx + (k.sx - r.sx), y = by + (k.sy - r.sy);
     return zweite == nullptr || (x >= 0 && y >= 0 && x + k.w <= zweite->breite && y + k.h <= zweite->hoehe);
@@ -347,11 +318,10 @@ int Bitmap_Blit_Ueberblenden(const Bitmap* quelle, int32_t sx, int32_t sy, int32
   return ueberblenden(
       quelle, {sx, sy, w, h, dx, dy}, ziel, zweite, bx, by,
       [&](const Bitmap& q, const Rechteck& k, int32_t x, int32_t y) {
-        return Seite_Ueberblenden(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, gewicht, b, x, y, bp);
+        return auf_seite(Seite_Ueberblenden, q, k, gewicht, b, x, y, bp);
       },
       [&](const Bitmap& q, const Rechteck& k, int32_t x, int32_t y) {
-        return Blit_Ueberblenden(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, gewicht,
-                                 b, x, y, bp, q.bits);
+        return in_speicher(Blit_Ueberblenden, q, k, ziel, gewicht, b, x, y, bp, int{q.bits});
       });
 }
 
@@ -363,12 +333,10 @@ int Bitmap_Blit_Ueberblenden_Maske(const Bitmap* quelle, int32_t sx, int32_t sy,
   return ueberblenden(
       quelle, {sx, sy, w, h, dx, dy}, ziel, zweite, bx, by,
       [&](const Bitmap& q, const Rechteck& k, int32_t x, int32_t y) {
-        return Seite_Ueberblenden_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, gewicht, q.maske, b,
-                                              x, y, bp);
+        return auf_seite(Seite_Ueberblenden_Transparent, q, k, gewicht, q.maske, b, x, y, bp);
       },
       [&](const Bitmap& q, const Rechteck& k, int32_t x, int32_t y) {
-        return Blit_Ueberblenden_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy,
-                                             ziel->breite, gewicht, b, x, y, bp, q.bits, q.maske);
+        return in_speicher(Blit_Ueberblenden_Transparent, q, k, ziel, gewicht, b, x, y, bp, int{q.bits}, q.maske);
       });
 }
 
@@ -377,12 +345,8 @@ int Bitmap_Blit_Grau(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, in
   if (grau == 0) return Bitmap_Blit(quelle, sx, sy, w, h, ziel, dx, dy);
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Grau(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Grau(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, q.bits);
-      });
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Grau, q, k); },
+      [&](const Bitmap& q, const Rechteck& k) { return in_speicher(Blit_Grau, q, k, ziel, int{q.bits}); });
 }
 
 int Bitmap_Blit_Abdeckung(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,

@@ -12,12 +12,13 @@
 #include "graphics/bitmap.h"
 #include "graphics/screen.h"
 #include "host/video.h"
+#include "offene_seite.h"
 #include "platform/resf_schreiber.h"
 #include "platform/resfile.h"
 
 namespace {
 
-constexpr int W = 640, H = 480;
+constexpr int W = Offene_Seite::W, H = Offene_Seite::H;
 
 uint16_t& px(Bitmap* b, int x, int y) { return reinterpret_cast<uint16_t*>(b->pixel)[y * b->breite + x]; }
 uint16_t px(const Bitmap* b, int x, int y) { return reinterpret_cast<const uint16_t*>(b->pixel)[y * b->breite + x]; }
@@ -49,18 +50,7 @@ void fuellen(Bitmap* b, uint16_t wert) {
 
 std::vector<uint8_t> bytes(const Bitmap* b) { return {b->pixel, b->pixel + Bitmap_Pixel_Groesse(b)}; }
 
-class Blits : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(host::window_create("Veltra test")); }
-  void SetUp() override { ASSERT_EQ(Screen_Oeffnen(W, H, 16), 1); }
-  void TearDown() override { Screen_Schliessen(); }
-
-  static Bitmap* seite() { return Screen_Seiten.seite[0]; }
-  static bool anzeige_gleich_speicher() {
-    const std::vector<uint16_t> flaeche = host::display_pixels();
-    return std::memcmp(flaeche.data(), Screen_Seiten.speicher, flaeche.size() * 2) == 0;
-  }
-};
+using Blits = Offene_Seite;
 
 TEST(BitmapClip, CutsBothSidesAndMovesTheOtherPositionAlong) {
   struct Fall {

@@ -13,10 +13,11 @@
 #include "graphics/bitmap.h"
 #include "graphics/screen.h"
 #include "host/video.h"
+#include "offene_seite.h"
 
 namespace {
 
-constexpr int W = 640, H = 480;
+constexpr int W = Offene_Seite::W, H = Offene_Seite::H;
 using Punkte = std::set<std::pair<int, int>>;
 
 uint16_t& px(Bitmap* b, int x, int y) { return reinterpret_cast<uint16_t*>(b->pixel)[y * b->breite + x]; }
@@ -37,18 +38,7 @@ Punkte rechteck(int x0, int y0, int x1, int y1) {  // inclusive corners
   return p;
 }
 
-class Formen : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(host::window_create("Veltra test")); }
-  void SetUp() override { ASSERT_EQ(Screen_Oeffnen(W, H, 16), 1); }
-  void TearDown() override { Screen_Schliessen(); }
-
-  static Bitmap* seite() { return Screen_Seiten.seite[0]; }
-  static bool anzeige_gleich_speicher() {
-    const std::vector<uint16_t> flaeche = host::display_pixels();
-    return std::memcmp(flaeche.data(), Screen_Seiten.speicher, flaeche.size() * 2) == 0;
-  }
-};
+using Formen = Offene_Seite;
 
 TEST_F(Formen, FillsAreCutToTheBitmap) {
   struct Fall {
