@@ -6,8 +6,8 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
+#include "graphics/bitmap_formen.h"
 #include "graphics/seite.h"
-#include "graphics/zeilen.h"
 #include "platform/anzeige.h"
 
 Screen_Seiten_Zustand Screen_Seiten;
@@ -89,8 +89,7 @@ int Screen_Oeffnen(int32_t breite, int32_t hoehe, int32_t tiefe) {
 
 int Screen_Schliessen() {
   if (Grafik_Ziel == nullptr || Screen_Seiten.tiefe == 0) return 0;
-  Speicher_Fuellen_Byte(Grafik_Ziel->pixel, 0, static_cast<int32_t>(Bitmap_Pixel_Groesse(Grafik_Ziel)));
-  if (Grafik_Ziel == Screen_Seiten.seite[0]) Screen_Rechteck_Zeigen(0, 0, Screen_Seiten.breite, Screen_Seiten.hoehe);
+  Bitmap_Rechteck_Fuellen(Grafik_Ziel, 0, 0, Grafik_Ziel->breite, Grafik_Ziel->hoehe, 0);
   Win95_Close_Screen(1);
   zustand_loeschen();
   return 1;
@@ -185,7 +184,7 @@ int Screen_Bitmap_Tauschen(const Bitmap* a, int32_t sx, int32_t sy, int32_t w, i
   const bool a_seite = Screen_Ist_Speicherseite(a) != 0;
   const bool b_seite = Screen_Ist_Speicherseite(b) != 0;
   if (a_seite == b_seite || Screen_Seiten.tiefe < 15) return 0;
-  if (!Bitmap_Clip(&sx, &sy, &w, &h, a->breite, a->hoehe, &dx, &dy, b->breite, b->hoehe)) return 0;
+  if (!Grafik_Rechteck_Schneiden(&sx, &sy, &w, &h, a->breite, a->hoehe, &dx, &dy, b->breite, b->hoehe)) return 0;
   if (a_seite) {
     Seite_Lesen_16(sx, sy, w, h, reinterpret_cast<uint16_t*>(b->pixel), dx, dy, b->breite);
   } else {

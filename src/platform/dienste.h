@@ -17,11 +17,6 @@ struct Dienste {
   void (*Screen_Schliessen)() = nullptr;
   void (*Sound_Init)() = nullptr;
   void (*Sound_DeInit)() = nullptr;
-  void (*Mauszeiger_Timer_Starten)() = nullptr;
-  void (*Mauszeiger_Timer_Beenden)() = nullptr;
-  void (*Mauszeiger_Laden)(int resfile) = nullptr;
-  void (*Mauszeiger_Setzen)(int nummer) = nullptr;
-  void (*Mauszeiger_Alle_Befreien)() = nullptr;
   void (*Stopuhr_Start)() = nullptr;
   void (*Stopuhr_Stop)() = nullptr;
 
