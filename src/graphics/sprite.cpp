@@ -1,10 +1,14 @@
 #include "graphics/sprite.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
 
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
+#include "graphics/blit_rle.h"
+#include "graphics/screen.h"
 #include "platform/resfile.h"
 #include "platform/speicher.h"
 
@@ -294,4 +298,210 @@ Sprite* Sprite_Aus_Block(const uint8_t* block, std::size_t groesse, int32_t hoeh
   std::memcpy(s->daten, block + SPRITE_KOPF_GROESSE + tabelle, static_cast<std::size_t>(anzahl) * Sprite_Einheit(tiefe));
   if (!Sprite_Daten_Pruefen(s)) return Sprite_Befreien(s);
   return s;
+}
+
+namespace {
+
+constexpr int32_t HALB_PUFFER = 1024;  // line buffer of the buffered half-size decoders
+
+bool kann_zeichnen(const Sprite* s, const Bitmap* bm) {
+  return s != nullptr && bm != nullptr && !bm->gepackt && s->breite >= 0 && s->hoehe >= 0;
+}
+bool ist_16(const Bitmap* bm) { return Bitmap_Bytes_Pro_Pixel(bm->bits) == 2; }
+uint16_t* px16(uint8_t* p) { return reinterpret_cast<uint16_t*>(p); }
+
+// The picture laid on through a picture of its own: decoded whole, then the
+// transparent blit clips it against the bitmap and, on the screen page, keeps to
+// the page discipline. Out of memory draws nothing and gives 0.
+template <class Dekodieren>
+int ueber_bild(Bitmap* bm, int32_t x, int32_t y, int32_t breite, int32_t hoehe, Dekodieren dekodieren) {
+  Bitmap* bild = Bitmap_Anlegen(breite, hoehe, bm->bits);
+  if (bild == nullptr) return 0;
+  dekodieren(bild->pixel, breite, 0, 0, hoehe);
+  Bitmap_Blit_Transparent(bild, 0, 0, breite, hoehe, bm, x, y);
+  Bitmap_Befreien(bild);
+  return 1;
+}
+
+// The course every clipping entry shares, for a picture of breite x hoehe at
+// (x, y). dekodieren(pixels, pitch, x, y, rows) draws the picture's first
+// `rows` rows with its top-left corner at (x, y); y may be negative, the rows
+// above row 0 then being passed over, and it answers false where its decoder
+// has no such form, which sends the picture through a picture of its own.
+template <class Dekodieren>
+int verlauf(Bitmap* bm, int32_t x, int32_t y, int32_t breite, int32_t hoehe, Dekodieren dekodieren) {
+  if (x < 0 || static_cast<int64_t>(x) + breite > bm->breite) return ueber_bild(bm, x, y, breite, hoehe, dekodieren);
+  if ((y < 0 && -static_cast<int64_t>(y) > hoehe) || y >= bm->hoehe) return 0;
+  // The page's memory copy alone must not change behind the display's back.
+  if (Screen_Ist_Speicherseite(bm)) return ueber_bild(bm, x, y, breite, hoehe, dekodieren);
+  const int32_t zeilen = std::min<int32_t>(hoehe, bm->hoehe - y);
+  if (!dekodieren(bm->pixel, bm->breite, x, y, zeilen)) return ueber_bild(bm, x, y, breite, hoehe, dekodieren);
+  return 1;
+}
+
+int32_t links(const Sprite* s, int32_t x) { return s->gespiegelt ? x - (s->hotspot_x + s->breite) : x + s->hotspot_x; }
+
+// The decoders of a sprite whose depth is the bitmap's.
+bool gleich_dekodieren(const Sprite* s, uint8_t* px, int32_t pitch, int32_t x, int32_t y, int32_t zeilen) {
+  const uint8_t* d = s->daten;
+  const uint32_t* t = s->zeilen_enden;
+  const int32_t b = s->breite;
+  if (s->tiefe != 8) {
+    if (y >= 0) {
+      (s->gespiegelt ? Blit_RLE16_Direkt_Gespiegelt : Blit_RLE16_Direkt)(d, t, b, zeilen, px16(px), x, y, pitch);
+      return true;
+    }
+    if (s->gespiegelt) return false;
+    Bitmap_RLE16_Zeichnen(reinterpret_cast<const uint16_t*>(d), t, -y, b, zeilen + y, px16(px), x, 0, pitch);
+    return true;
+  }
+  if (s->steuer_breite) {
+    if (!s->gespiegelt) return Blit_RLE16_Byte_Clip(d, t, b, zeilen, px, x, y, pitch) != 0;
+    if (y < 0) return false;
+    Blit_RLE16_Byte_Gespiegelt(d, t, b, zeilen, px, x, y, pitch);
+    return true;
+  }
+  (s->gespiegelt ? Blit_RLE8_Byte_Gespiegelt_Clip : Blit_RLE8_Byte_Clip)(d, t, b, zeilen, px, x, y, pitch);
+  return true;
+}
+
+const uint16_t* palette_von(const Sprite* s, const uint16_t* palette) {
+  return palette != nullptr ? palette : s->pixel_tabelle;
+}
+
+// Rows that a half-size decoder draws of `hoehe` source rows: the even ones
+// when it draws directly, those whose number has bit 1 clear through the buffer.
+int32_t halbe_zeilen(int32_t hoehe, bool gepuffert) {
+  return gepuffert ? 2 * (hoehe / 4) + std::min<int32_t>(hoehe % 4, 2) : (hoehe + 1) / 2;
+}
+
+// The half-size course: the picture is width / 2 + 1 columns wide (the
+// mirrored direct decoders start one column further right) and is only drawn
+// straight when it lies wholly inside.
+template <class Halb>
+int halb_verlauf(const Sprite* s, Bitmap* bm, int32_t x, int32_t y, bool gepuffert, Halb halb) {
+  if (gepuffert && s->breite > HALB_PUFFER) return 0;
+  const int32_t hx = s->hotspot_x / 2;
+  const int32_t x0 = s->gespiegelt ? x - (hx + s->breite / 2) : x + hx;
+  const int32_t y0 = y + s->hotspot_y / 2;
+  const int32_t hoehe = halbe_zeilen(s->hoehe, gepuffert);
+  return verlauf(bm, x0, y0, s->breite / 2 + 1, hoehe,
+                 [&](uint8_t* px, int32_t pitch, int32_t zx, int32_t zy, int32_t zeilen) {
+                   if (zy < 0 || zeilen < hoehe) return false;
+                   halb(px16(px), pitch, zx, zy);
+                   return true;
+                 });
+}
+
+}  // namespace
+
+int Sprite_Zeichnen(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y) {
+  if (!kann_zeichnen(sprite, bitmap) || sprite->tiefe != bitmap->bits) return 0;
+  return verlauf(bitmap, links(sprite, x), y + sprite->hotspot_y, sprite->breite, sprite->hoehe,
+                 [&](uint8_t* px, int32_t pitch, int32_t zx, int32_t zy, int32_t zeilen) {
+                   return gleich_dekodieren(sprite, px, pitch, zx, zy, zeilen);
+                 });
+}
+
+int Sprite_Zeichnen_Remap(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y, const uint8_t* remap) {
+  if (!kann_zeichnen(sprite, bitmap) || remap == nullptr || sprite->tiefe != 8 || bitmap->bits != 8 ||
+      sprite->steuer_breite || Screen_Ist_Speicherseite(bitmap))
+    return 0;
+  const int32_t x0 = links(sprite, x);
+  const int32_t y0 = y + sprite->hotspot_y;
+  if (x0 < 0 || y0 < 0 || x0 + sprite->breite > bitmap->breite || y0 + sprite->hoehe > bitmap->hoehe) return 0;
+  return (sprite->gespiegelt ? Blit_RLE8_Byte_Remap_Gespiegelt : Blit_RLE8_Byte_Remap)(
+      sprite->daten, sprite->zeilen_enden, sprite->breite, sprite->hoehe, bitmap->pixel, x0, y0, bitmap->breite,
+      remap);
+}
+
+int Sprite_Zeichnen_Clip16(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y) {
+  if (!kann_zeichnen(sprite, bitmap) || sprite->tiefe == 8 || sprite->tiefe != bitmap->bits) return 0;
+  if (sprite->gespiegelt || Screen_Ist_Speicherseite(bitmap)) return Sprite_Zeichnen(sprite, bitmap, x, y);
+  int32_t sx = 0, sy = 0, w = sprite->breite, h = sprite->hoehe;
+  int32_t dx = x + sprite->hotspot_x, dy = y + sprite->hotspot_y;
+  if (!Bitmap_Clip(&sx, &sy, &w, &h, sprite->breite, sprite->hoehe, &dx, &dy, bitmap->breite, bitmap->hoehe)) return 0;
+  const auto* d = reinterpret_cast<const uint16_t*>(sprite->daten);
+  uint16_t* ziel = px16(bitmap->pixel);
+  if (w == sprite->breite && h == sprite->hoehe)
+    return Blit_RLE16_Direkt(sprite->daten, sprite->zeilen_enden, w, h, ziel, dx, dy, bitmap->breite);
+  if (w == sprite->breite)
+    return Bitmap_RLE16_Zeichnen(d, sprite->zeilen_enden, sy, w, h, ziel, dx, dy, bitmap->breite);
+  // Source column c lands on dx - sx + c; only columns sx .. sx + w - 1 are written.
+  return Bitmap_RLE16_Zeichnen_Clip(d, sprite->zeilen_enden, sy, sprite->breite, h, ziel, dx - sx, dy, bitmap->breite,
+                                    sx, sx + w);
+}
+
+int Sprite_Zeichnen_Pal(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y, const uint16_t* palette) {
+  if (!kann_zeichnen(sprite, bitmap) || sprite->tiefe != 8 || !ist_16(bitmap)) return 0;
+  const uint16_t* pal = palette_von(sprite, palette);
+  if (pal == nullptr) return 0;
+  return verlauf(bitmap, links(sprite, x), y + sprite->hotspot_y, sprite->breite, sprite->hoehe,
+                 [&](uint8_t* px, int32_t pitch, int32_t zx, int32_t zy, int32_t zeilen) {
+                   if (zy < 0) return false;
+                   const auto dekoder = sprite->steuer_breite
+                                            ? (sprite->gespiegelt ? Blit_RLE16_Pal_Gespiegelt : Blit_RLE16_Pal)
+                                            : (sprite->gespiegelt ? Blit_RLE8_Pal_Gespiegelt : Blit_RLE8_Pal);
+                   dekoder(sprite->daten, sprite->zeilen_enden, sprite->breite, zeilen, px16(px), zx, zy, pitch, pal);
+                   return true;
+                 });
+}
+
+int Sprite_Zeichnen_Remap_Pal(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y, const uint8_t* remap,
+                              const uint16_t* palette) {
+  if (!kann_zeichnen(sprite, bitmap) || remap == nullptr || sprite->tiefe != 8 || sprite->steuer_breite ||
+      !ist_16(bitmap))
+    return 0;
+  const uint16_t* pal = palette_von(sprite, palette);
+  if (pal == nullptr) return 0;
+  return verlauf(bitmap, links(sprite, x), y + sprite->hotspot_y, sprite->breite, sprite->hoehe,
+                 [&](uint8_t* px, int32_t pitch, int32_t zx, int32_t zy, int32_t zeilen) {
+                   if (zy < 0) return false;
+                   (sprite->gespiegelt ? Blit_RLE8_Remap_Gespiegelt : Blit_RLE8_Remap)(
+                       sprite->daten, sprite->zeilen_enden, sprite->breite, zeilen, px16(px), zx, zy, pitch, remap,
+                       pal);
+                   return true;
+                 });
+}
+
+int Sprite_Zeichnen_Halb(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y, const uint16_t* palette) {
+  if (!kann_zeichnen(sprite, bitmap) || sprite->tiefe != 8 || !ist_16(bitmap)) return 0;
+  const uint16_t* pal = palette_von(sprite, palette);
+  if (pal == nullptr) return 0;
+  // Word control without mirroring has only the buffered decoder.
+  const bool gepuffert = sprite->steuer_breite && !sprite->gespiegelt;
+  return halb_verlauf(sprite, bitmap, x, y, gepuffert, [&](uint16_t* px, int32_t pitch, int32_t zx, int32_t zy) {
+    const auto dekoder = sprite->steuer_breite
+                             ? (sprite->gespiegelt ? Blit_RLE16_Pal_Halb_Gespiegelt : Blit_RLE16_Pal_Halb)
+                             : (sprite->gespiegelt ? Blit_RLE8_Pal_Halb_Gespiegelt : Blit_RLE8_Pal_Halb);
+    dekoder(sprite->daten, sprite->zeilen_enden, sprite->breite, sprite->hoehe, px, zx, zy, pitch, pal);
+  });
+}
+
+int Sprite_Zeichnen_Remap_Halb(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y, const uint8_t* remap,
+                               const uint16_t* palette) {
+  if (!kann_zeichnen(sprite, bitmap) || remap == nullptr || sprite->tiefe != 8 || sprite->steuer_breite ||
+      !ist_16(bitmap))
+    return 0;
+  const uint16_t* pal = palette_von(sprite, palette);
+  if (pal == nullptr) return 0;
+  return halb_verlauf(sprite, bitmap, x, y, true, [&](uint16_t* px, int32_t pitch, int32_t zx, int32_t zy) {
+    (sprite->gespiegelt ? Blit_RLE8_Remap_Halb_Gespiegelt : Blit_RLE8_Remap_Halb)(
+        sprite->daten, sprite->zeilen_enden, sprite->breite, sprite->hoehe, px, zx, zy, pitch, remap, pal);
+  });
+}
+
+Sprite* Sprite_Spiegeln(const Sprite* sprite) {
+  if (sprite == nullptr || sprite->tiefe != 8) return nullptr;
+  Bitmap* bild = Bitmap_Anlegen(sprite->breite, sprite->hoehe, 8);
+  if (bild == nullptr) return nullptr;
+  // Drawn as it shows (its own mirror flag honoured) at the picture's corner.
+  gleich_dekodieren(sprite, bild->pixel, bild->breite, 0, 0, sprite->hoehe);
+  for (int32_t y = 0; y < bild->hoehe; ++y) {
+    uint8_t* zeile = bild->pixel + static_cast<std::size_t>(y) * bild->breite;
+    std::reverse(zeile, zeile + bild->breite);
+  }
+  Sprite* neu = Bitmap_Packen(bild, 0, 0, bild->breite, bild->hoehe);
+  Bitmap_Befreien(bild);
+  return neu;
 }

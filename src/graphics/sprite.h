@@ -54,6 +54,39 @@ void Sprite_Hotspot_Verschieben(Sprite* sprite, int32_t dx, int32_t dy);
 // A 16-bit sprite turned into RGB555 in place for a 15-bit screen.
 void Sprite_565_Nach_555(Sprite* sprite);
 
+// Drawing. The sprite is placed at (x + hot-spot x, y + hot-spot y), or, when
+// its mirror flag is set, drawn mirrored with its left edge at
+// x - (hot-spot x + width). Refused (0): a missing sprite or bitmap, a packed
+// bitmap, a depth that does not fit, a sprite lying wholly above or below the
+// bitmap; else 1, also when nothing of it was visible. Sprites inside the
+// bitmap, or cut at its top or bottom only, are decoded straight into it; one
+// crossing the left or right edge, and every sprite drawn onto the screen page,
+// is decoded into a picture of its own that the transparent blit lays on,
+// which clips it and keeps to the page discipline.
+int Sprite_Zeichnen(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y);
+// An 8-bit sprite into an 8-bit memory bitmap with every index translated
+// through the 256-byte table; only where the sprite lies wholly inside (the
+// portrait parts in kit colours). Sprites with word control are refused.
+int Sprite_Zeichnen_Remap(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y, const uint8_t* remap);
+// A 15/16-bit sprite cut to the bitmap with Bitmap_Clip and decoded straight
+// into it, whatever was cut; mirrored sprites and the screen page take
+// Sprite_Zeichnen.
+int Sprite_Zeichnen_Clip16(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y);
+// An 8-bit sprite onto a 15/16-bit bitmap through a table of 256 pixels (null:
+// the sprite's own table), alone or after the byte remap table; drawn as
+// Sprite_Zeichnen draws. Remapped sprites need byte control.
+int Sprite_Zeichnen_Pal(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y, const uint16_t* palette);
+int Sprite_Zeichnen_Remap_Pal(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y, const uint8_t* remap,
+                              const uint16_t* palette);
+// The same at half size, the hot-spot halved too. Refused (0) for a sprite
+// wider than the line buffer of the decoder it needs (1024 pixels).
+int Sprite_Zeichnen_Halb(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y, const uint16_t* palette);
+int Sprite_Zeichnen_Remap_Halb(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y, const uint8_t* remap,
+                               const uint16_t* palette);
+// A new 8-bit sprite showing the picture mirrored left to right, packed anew
+// (hot-spot 0, mirror flag clear); null for other depths or no memory.
+Sprite* Sprite_Spiegeln(const Sprite* sprite);
+
 // Decodes `zeilen` rows of 15/16-bit run-length data from row `erste_zeile`
 // into a 16-bit buffer at (x, y). The _Clip form writes only source columns
 // von .. bis - 1.
