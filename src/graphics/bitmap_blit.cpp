@@ -70,12 +70,13 @@ bool gleich_breit(const Bitmap* a, const Bitmap* b) {
 bool ist_seite(const Bitmap* b) { return Screen_Ist_Speicherseite(b) != 0; }
 bool seite_16() { return Screen_Bits() >= 15; }
 
-// A packed source unpacked for the time of one blit.
+// A packed source unpacked for the time of one blit. Its pixels take the depth
+// it was loaded for, which is its own; the screen open now may differ.
 struct Entpackt {
   Bitmap* kopie = nullptr;
   const Bitmap* bild = nullptr;
   explicit Entpackt(const Bitmap* quelle) : bild(quelle) {
-    if (quelle->gepackt) bild = kopie = Resource_Grafik_Entpacken(quelle, Screen_Bits());
+    if (quelle->gepackt) bild = kopie = Resource_Grafik_Entpacken(quelle, quelle->bits);
   }
   ~Entpackt() { Bitmap_Befreien(kopie); }
   Entpackt(const Entpackt&) = delete;

@@ -15,6 +15,7 @@
 #include "offene_seite.h"
 #include "platform/resf_schreiber.h"
 #include "platform/resfile.h"
+#include "support/umgebung.h"
 
 namespace {
 
@@ -255,6 +256,52 @@ TEST_F(Blits, APackedSourceDrawsLikeItsPicture) {
     Bitmap_Befreien(gepackt);
     Bitmap_Befreien(roh);
   }
+}
+
+// A picture kept packed by the resource loader is blitted as the picture that
+// the loader would have unpacked at once, also where it was loaded for a
+// 15-bit target while the open screen has 16 bits.
+TEST_F(Blits, AKeptPackedContainerPictureBlitsLikeAnUnpackedOne) {
+  Bitmap* roh = bild(23, 11, false);
+  Resf_Schreiber w;
+  for (uint32_t methode : {RESF_METHODE_LZSS, RESF_METHODE_LZ_RUECKWAERTS}) {
+    Resf_Grafik g = Resf_Grafik_Aus_Bitmap(roh);
+    Resf_Grafik_Packen(g, methode, true);
+    w.Anhaengen(RESF_GRAFIK, Resf_Grafik_Payload(g));
+  }
+  const std::string pfad = testhilfe::temp_ordner("blit_gepackt") + "/bilder.res";
+  ASSERT_TRUE(w.Schreiben(pfad));
+  const int datei = Init_ResFile_Zeile(pfad.c_str(), 2);  // rows 0 and 1 number their entries from 24
+  ASSERT_GE(datei, 0);
+  for (int nummer : {0, 1}) {
+    for (int tiefe : {16, 15}) {
+      SCOPED_TRACE("entry " + std::to_string(nummer) + ", depth " + std::to_string(tiefe));
+      Grafik_Gepackt_Halten_Loeschen();
+      auto* sofort = static_cast<Bitmap*>(Load_Resource(datei, nummer, tiefe, nullptr));
+      Grafik_Gepackt_Halten_Setzen();
+      auto* gepackt = static_cast<Bitmap*>(Load_Resource(datei, nummer, tiefe, nullptr));
+      Grafik_Gepackt_Halten_Loeschen();
+      ASSERT_NE(sofort, nullptr);
+      ASSERT_NE(gepackt, nullptr);
+      ASSERT_EQ(gepackt->gepackt, 1);
+      Bitmap* a = Bitmap_Anlegen(20, 14, tiefe);
+      Bitmap* b = Bitmap_Anlegen(20, 14, tiefe);
+      fuellen(a, 0x3333);
+      fuellen(b, 0x3333);
+      EXPECT_EQ(Bitmap_Blit(sofort, 2, 1, 21, 10, a, -1, 5), 1);
+      EXPECT_EQ(Bitmap_Blit(gepackt, 2, 1, 21, 10, b, -1, 5), 1);
+      EXPECT_EQ(bytes(a), bytes(b));
+      if (tiefe == 16) {
+        EXPECT_EQ(Bitmap_Blit(gepackt, 0, 0, 23, 11, seite(), 40, 30), 1);
+        for (int y = 0; y < 11; ++y)
+          for (int x = 0; x < 23; ++x) ASSERT_EQ(px(seite(), 40 + x, 30 + y), px(roh, x, y));
+        EXPECT_TRUE(anzeige_gleich_speicher());
+      }
+      for (Bitmap* bm : {sofort, gepackt, a, b}) Bitmap_Befreien(bm);
+    }
+  }
+  DeInit_ResFile(datei);
+  Bitmap_Befreien(roh);
 }
 
 TEST_F(Blits, WeightsAreTheShareTheCallerAskedFor) {
