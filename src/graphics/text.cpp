@@ -557,7 +557,10 @@ void Text_Markup_Entschaerfen(char* text) {
   if (text == nullptr) return;
   char* aus = text;
   for (const char* p = text; *p != '\0'; ++p) {
-    if (*p == '^' && (p[1] == 'x' || p[1] == 'g')) continue;
+    // A caret before a caret is dropped and the second one read as a code of
+    // its own, so every caret in front of the letter goes, not only the last.
+    if (*p == 'x' || *p == 'g')
+      while (aus > text && aus[-1] == '^') --aus;
     *aus++ = *p;
   }
   *aus = '\0';

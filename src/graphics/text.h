@@ -60,6 +60,7 @@ Bitmap* Text_Bild_Holen(uint32_t handle);
 uint32_t Text_Font_Anmelden(Font* font);
 void Text_Font_Abmelden(uint32_t handle);
 
-// Makes a text from outside harmless: the "^" of every "^x" and "^g" is taken
-// out, so that the letters print and no handle is followed.
+// Makes a text from outside harmless: the carets in front of every "x" and
+// "g" are taken out ("^x", "^^g" ...), so that the letters print and no handle
+// is followed; every other code stays.
 void Text_Markup_Entschaerfen(char* text);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "graphics/text.h"
+
 struct Satz_Schreiber {
   static constexpr bool liest = false;
   uint8_t* p;
@@ -53,9 +55,12 @@ struct Satz_Leser {
     pos += n;
   }
   // A text field of the file: copied and always terminated in its last byte.
+  // Names from a save game are shown through the text mark-up, so a picture or
+  // font code in them is made to print as letters.
   void text(char* ziel, std::size_t n) {
     bytes(ziel, n);
     ziel[n - 1] = 0;
+    Text_Markup_Entschaerfen(ziel);
   }
   void leer(std::size_t n) { pos += n; }
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "graphics/text.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "platform/debug.h"
@@ -302,6 +303,10 @@ char* Read_Config_Next_Line(const char* separatoren, bool mit_wert) {
         e->token = nullptr;
       } else {
         e->token = item_lesen(*e, separatoren, e->wert, true) == 1 ? e->wert : nullptr;
+        // Values are the texts of the file (names among them), shown later through
+        // the text mark-up: a picture or font code in them must print as letters,
+        // never reach for a handle. Keywords are upper-cased, so carry no code.
+        if (e->token != nullptr) Text_Markup_Entschaerfen(e->wert);
       }
       return e->schluesselwort;
     }

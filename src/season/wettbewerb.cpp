@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "graphics/text.h"
 #include "platform/debug.h"
 #include "platform/le_bytes.h"
 #include "platform/speicher.h"
@@ -785,9 +786,12 @@ bool Wettbewerb_Laden(Disk_Datei* datei, const char* version) {
     Wettbewerb_Daten& w = tabelle[i];
     Wettbewerb_Record_Lesen(w, block.data() + i * groesse, groesse);
     if (alt) std::memset(w.Herkunft, 0xFF, sizeof w.Herkunft);
-    // Texts from a file are closed inside their fields.
+    // Texts from a file are closed inside their fields, and a picture or font
+    // code in them prints as letters.
     w.Name[sizeof w.Name - 1] = 0;
     w.Gruppen_Name[sizeof w.Gruppen_Name - 1] = 0;
+    Text_Markup_Entschaerfen(w.Name);
+    Text_Markup_Entschaerfen(w.Gruppen_Name);
   }
   if (alt) {
     if (tabelle[0].TEAMS == 32) tabelle[0].WICHTIG = 70;

@@ -290,9 +290,21 @@ TEST_F(Texte, PicturesByNumberComeFromThePictureServiceAndAreFreed) {
 }
 
 TEST_F(Texte, OutsideTextsLoseTheirHandles) {
-  char name[] = "FC ^gtl0x00010000 ^x0x00010001Nord^c12345";
-  Text_Markup_Entschaerfen(name);
-  EXPECT_STREQ(name, "FC gtl0x00010000 x0x00010001Nord^c12345");
+  const struct {
+    const char* text;
+    const char* bleibt;
+  } faelle[] = {
+      {"FC ^gtl0x00010000 ^x0x00010001Nord^c12345", "FC gtl0x00010000 x0x00010001Nord^c12345"},
+      // The renderer drops a caret that starts no code and reads the next one.
+      {"^^x0x00010001 ^^^gnk0x00000005", "x0x00010001 gnk0x00000005"},
+      {"^bbFett^be ^y1 ^^c00100 Ende^", "^bbFett^be ^y1 ^^c00100 Ende^"},
+      {"Alex ^ Gerd", "Alex ^ Gerd"},
+  };
+  for (const auto& f : faelle) {
+    std::string text = f.text;
+    Text_Markup_Entschaerfen(text.data());
+    EXPECT_STREQ(text.c_str(), f.bleibt) << f.text;
+  }
 }
 
 TEST_F(Texte, NumberReadersTakeFixedCounts) {

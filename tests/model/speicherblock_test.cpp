@@ -104,6 +104,23 @@ TEST_F(SpeicherblockTest, SavedWorldComesBackWhole) {
   EXPECT_EQ(testhilfe::datei_lesen(pfad("a.sav")), testhilfe::datei_lesen(pfad("b.sav")));
 }
 
+// A save game is a file from outside: the names in it may not reach for a
+// picture or font handle when they are shown.
+TEST_F(SpeicherblockTest, NamesFromASaveCarryNoLivePictureOrFontCodes) {
+  Spieler_String(SP_NAME, kFeldspieler, "Br^g0x00000005er", WERT_SCHREIBEN);
+  Spieler_String(SP_VORNAME, kFeldspieler, "^^xAB^c00100Jo", WERT_SCHREIBEN);
+  Team_String(TEAM_NAME_FELD, kVerein, "FC ^gnk0x00000001Nord", WERT_SCHREIBEN);
+  ASSERT_TRUE(speichern(pfad("codes.sav")));
+  Team_Freigeben(1);
+  Spieler_Freigeben();
+  Team_Modul_Reset();
+
+  ASSERT_TRUE(laden(pfad("codes.sav")));
+  EXPECT_STREQ(Spieler_String(SP_NAME, kFeldspieler, nullptr, WERT_LESEN), "Brg0x00000005er");
+  EXPECT_STREQ(Spieler_String(SP_VORNAME, kFeldspieler, nullptr, WERT_LESEN), "xAB^c00100Jo");
+  EXPECT_STREQ(Team_String(TEAM_NAME_FELD, kVerein, nullptr, WERT_LESEN), "FC gnk0x00000001Nord");
+}
+
 TEST_F(SpeicherblockTest, DamagedBlocksAreRefused) {
   fuellen();
   ASSERT_TRUE(speichern(pfad("gut.sav")));

@@ -86,6 +86,16 @@ TEST_F(TeamConfig, KeywordsFillTheTeamsWithTheirClampsAndDefaults) {
   EXPECT_EQ(Team_Letzte_Konfiguration(), 0);
 }
 
+TEST_F(TeamConfig, NamesFromTheFileCarryNoLivePictureOrFontCodes) {
+  std::string t = teams();
+  t.replace(t.find("\"SV Suedhafen\""), 14, "\"SV ^g0x05Sued^xAB\"");
+  t.replace(t.find("\"Suedhafen\""), 11, "\"^c00100Hafen^y1\"");
+  datei(0, "team.cfg", t);
+  ASSERT_EQ(Team(0), 1);
+  EXPECT_STREQ(Team_String(TEAM_NAME_FELD, kSuedhafen, nullptr, WERT_LESEN), "SV g0x05SuedxAB");
+  EXPECT_STREQ(Team_Satz(kSuedhafen)->stadt, "^c00100Hafen^y1");
+}
+
 TEST_F(TeamConfig, UnknownEntriesAreLoggedAndSkipped) {
   datei(0, "team.cfg", teams("KONTINENT \"Mars\"\r\nNATION \"Atlantis\"\r\nFARBE_SOCKEN 1\r\n"));
   ASSERT_EQ(Team(0), 1);

@@ -70,6 +70,15 @@ TEST_F(Konfiguration, ItemsDropCommentsAndBracketsAndKeepQuotedText) {
   EXPECT_EQ(alle(false), (std::vector<std::string>{"ITEM", "ITEM2", "WORT", "IN ", "QUOTE"}));
 }
 
+TEST_F(Konfiguration, ValuesCarryNoLivePictureOrFontCodes) {
+  text_oeffnen(
+      "NAME \"FC ^g0x00000005 Nord^x0x00001234\"\n"
+      "STADT Hafen^^gnk0x00000001\n"
+      "TEXT \"^c00100rot^c00001 ^bbfett^be ^y3\"\n");
+  EXPECT_EQ(alle(true), (std::vector<std::string>{"NAME=FC g0x00000005 Nordx0x00001234", "STADT=Hafengnk0x00000001",
+                                                  "TEXT=^c00100rot^c00001 ^bbfett^be ^y3"}));
+}
+
 TEST_F(Konfiguration, NumbersSwitchesAndMissingValues) {
   text_oeffnen("A 17\nB JA\nC NEIN\nD   -42xyz\nE\nF ja\n");
   const struct {

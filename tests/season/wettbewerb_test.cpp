@@ -256,6 +256,22 @@ TEST_F(WettbewerbTest, SaveBlockRoundTripsAndOldVersionsLoad) {
   }
 }
 
+TEST_F(WettbewerbTest, NamesFromASaveCarryNoLivePictureOrFontCodes) {
+  lesen(kZweiWettbewerbe);
+  std::strcpy(Wettbewerb_Zeiger(0)->Name, "Liga^g0x00000005^c00100");
+  std::strcpy(Wettbewerb_Zeiger(0)->Gruppen_Name, "^x0x0000ABCD");
+  const std::string pfad = ordner + "/codes.bin";
+  Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(pfad.c_str());
+  ASSERT_TRUE(Wettbewerb_Speichern(d));
+  Disk_Datei_Schliessen(d);
+  Wettbewerb_Init();
+  d = Disk_Datei_Oeffnen_Lesen(pfad.c_str());
+  ASSERT_TRUE(Wettbewerb_Laden(d, "2.00"));
+  Disk_Datei_Schliessen(d);
+  EXPECT_STREQ(Wettbewerb_Zeiger(0)->Name, "Ligag0x00000005^c00100");
+  EXPECT_STREQ(Wettbewerb_Zeiger(0)->Gruppen_Name, "x0x0000ABCD");
+}
+
 TEST_F(WettbewerbTest, PrescanFindsTheHighestTeamNumber) {
   datei(0, "wettbewerb.cfg",
         "NEUER_WETTBEWERB\n IDENTIFIKATION A\n SIEGER 12\n LAND 3\n STARTTEILNEHMER #KLUB_A,250,4\n");
