@@ -365,7 +365,10 @@ bool gleich_dekodieren(const Sprite* s, uint8_t* px, int32_t pitch, int32_t x, i
   return true;
 }
 
-const uint16_t* palette_von(const Sprite* s, const uint16_t* palette) {
+// The pixel table an 8-bit sprite is drawn through onto a 15/16-bit bitmap:
+// the one given, else the sprite's own; null when it cannot be drawn so.
+const uint16_t* palette_fuer(const Sprite* s, const Bitmap* bm, const uint16_t* palette) {
+  if (!kann_zeichnen(s, bm) || s->tiefe != 8 || !ist_16(bm)) return nullptr;
   return palette != nullptr ? palette : s->pixel_tabelle;
 }
 
@@ -433,8 +436,7 @@ int Sprite_Zeichnen_Clip16(const Sprite* sprite, Bitmap* bitmap, int32_t x, int3
 }
 
 int Sprite_Zeichnen_Pal(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y, const uint16_t* palette) {
-  if (!kann_zeichnen(sprite, bitmap) || sprite->tiefe != 8 || !ist_16(bitmap)) return 0;
-  const uint16_t* pal = palette_von(sprite, palette);
+  const uint16_t* pal = palette_fuer(sprite, bitmap, palette);
   if (pal == nullptr) return 0;
   return verlauf(bitmap, links(sprite, x), y + sprite->hotspot_y, sprite->breite, sprite->hoehe,
                  [&](uint8_t* px, int32_t pitch, int32_t zx, int32_t zy, int32_t zeilen) {
@@ -449,11 +451,8 @@ int Sprite_Zeichnen_Pal(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t
 
 int Sprite_Zeichnen_Remap_Pal(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y, const uint8_t* remap,
                               const uint16_t* palette) {
-  if (!kann_zeichnen(sprite, bitmap) || remap == nullptr || sprite->tiefe != 8 || sprite->steuer_breite ||
-      !ist_16(bitmap))
-    return 0;
-  const uint16_t* pal = palette_von(sprite, palette);
-  if (pal == nullptr) return 0;
+  const uint16_t* pal = palette_fuer(sprite, bitmap, palette);
+  if (pal == nullptr || remap == nullptr || sprite->steuer_breite) return 0;
   return verlauf(bitmap, links(sprite, x), y + sprite->hotspot_y, sprite->breite, sprite->hoehe,
                  [&](uint8_t* px, int32_t pitch, int32_t zx, int32_t zy, int32_t zeilen) {
                    if (zy < 0) return false;
@@ -465,8 +464,7 @@ int Sprite_Zeichnen_Remap_Pal(const Sprite* sprite, Bitmap* bitmap, int32_t x, i
 }
 
 int Sprite_Zeichnen_Halb(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y, const uint16_t* palette) {
-  if (!kann_zeichnen(sprite, bitmap) || sprite->tiefe != 8 || !ist_16(bitmap)) return 0;
-  const uint16_t* pal = palette_von(sprite, palette);
+  const uint16_t* pal = palette_fuer(sprite, bitmap, palette);
   if (pal == nullptr) return 0;
   // Word control without mirroring has only the buffered decoder.
   const bool gepuffert = sprite->steuer_breite && !sprite->gespiegelt;
@@ -480,11 +478,8 @@ int Sprite_Zeichnen_Halb(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_
 
 int Sprite_Zeichnen_Remap_Halb(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y, const uint8_t* remap,
                                const uint16_t* palette) {
-  if (!kann_zeichnen(sprite, bitmap) || remap == nullptr || sprite->tiefe != 8 || sprite->steuer_breite ||
-      !ist_16(bitmap))
-    return 0;
-  const uint16_t* pal = palette_von(sprite, palette);
-  if (pal == nullptr) return 0;
+  const uint16_t* pal = palette_fuer(sprite, bitmap, palette);
+  if (pal == nullptr || remap == nullptr || sprite->steuer_breite) return 0;
   return halb_verlauf(sprite, bitmap, x, y, true, [&](uint16_t* px, int32_t pitch, int32_t zx, int32_t zy) {
     (sprite->gespiegelt ? Blit_RLE8_Remap_Halb_Gespiegelt : Blit_RLE8_Remap_Halb)(
         sprite->daten, sprite->zeilen_enden, sprite->breite, sprite->hoehe, px, zx, zy, pitch, remap, pal);

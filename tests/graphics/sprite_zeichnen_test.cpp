@@ -63,6 +63,13 @@ struct Art {
 const Art kArten[] = {{"8 bits, byte control", 9, 7, 8}, {"8 bits, word control", 130, 4, 8},
                       {"16 bits", 9, 7, 16}};
 
+// The picture packed, with its hot-spot.
+Sprite* packen(const Bitmap* bild, int hx, int hy) {
+  Sprite* s = Bitmap_Packen(bild, 0, 0, bild->breite, bild->hoehe);
+  Sprite_Hotspot_Setzen(s, hx, hy);
+  return s;
+}
+
 // The drawing position that puts the sprite's left edge at x and top at y.
 int aufruf_x(const Sprite* s, int x) { return s->gespiegelt ? x + s->hotspot_x + s->breite : x - s->hotspot_x; }
 int aufruf_y(const Sprite* s, int y) { return y - s->hotspot_y; }
@@ -70,9 +77,8 @@ int aufruf_y(const Sprite* s, int y) { return y - s->hotspot_y; }
 TEST(SpriteZeichnen, AWholeSpriteShowsItsPictureAndMirroredItsRowsReversed) {
   for (const Art& art : kArten) {
     Bitmap* bild = muster(art.breite, art.hoehe, art.tiefe);
-    Sprite* s = Bitmap_Packen(bild, 0, 0, art.breite, art.hoehe);
+    Sprite* s = packen(bild, 2, -1);
     ASSERT_NE(s, nullptr);
-    Sprite_Hotspot_Setzen(s, 2, -1);
     for (bool gespiegelt : {false, true}) {
       SCOPED_TRACE(std::string(art.name) + (gespiegelt ? ", mirrored" : ""));
       s->gespiegelt = gespiegelt;
@@ -96,9 +102,8 @@ TEST(SpriteZeichnen, AWholeSpriteShowsItsPictureAndMirroredItsRowsReversed) {
 TEST(SpriteZeichnen, CutAtEveryEdgeDrawsTheUncutRowsCut) {
   for (const Art& art : kArten) {
     Bitmap* bild = muster(art.breite, art.hoehe, art.tiefe);
-    Sprite* s = Bitmap_Packen(bild, 0, 0, art.breite, art.hoehe);
+    Sprite* s = packen(bild, 2, -1);
     ASSERT_NE(s, nullptr);
-    Sprite_Hotspot_Setzen(s, 2, -1);
     const int W = art.breite + 11, H = art.hoehe + 5, w = art.breite, h = art.hoehe;
     const int M = w + h + 2;  // margin of the uncut drawing
     struct Lage {
@@ -221,8 +226,7 @@ TEST(SpriteZeichnen, PaletteFormsMatchTheIndexedPictureThroughThePalette) {
   for (int i = 0; i < 256; ++i) umgesetzt[i] = palette[remap[i]];
   for (const Art& art : {kArten[0], kArten[1]}) {
     Bitmap* bild = muster(art.breite, art.hoehe, 8);
-    Sprite* s = Bitmap_Packen(bild, 0, 0, art.breite, art.hoehe);
-    Sprite_Hotspot_Setzen(s, 1, 1);
+    Sprite* s = packen(bild, 1, 1);
     for (bool gespiegelt : {false, true}) {
       s->gespiegelt = gespiegelt;
       const int W = art.breite + 8, H = art.hoehe + 4;
@@ -316,8 +320,7 @@ TEST(SpriteZeichnen, AMirroredCopyDrawsWhatTheMirrorFlagDraws) {
   for (const Art& art : {kArten[0], kArten[1]}) {
     SCOPED_TRACE(art.name);
     Bitmap* bild = muster(art.breite, art.hoehe, 8);
-    Sprite* s = Bitmap_Packen(bild, 0, 0, art.breite, art.hoehe);
-    Sprite_Hotspot_Setzen(s, 4, 2);
+    Sprite* s = packen(bild, 4, 2);
     Sprite* kopie = Sprite_Spiegeln(s);
     ASSERT_NE(kopie, nullptr);
     EXPECT_EQ(s->hotspot_x, 4);  // the original keeps its hot-spot
@@ -352,8 +355,7 @@ using SpriteSeite = Offene_Seite;
 
 TEST_F(SpriteSeite, OnThePageTheDisplayShowsWhatAMemoryBitmapGets) {
   Bitmap* bild = muster(12, 9, 16);
-  Sprite* s = Bitmap_Packen(bild, 0, 0, 12, 9);
-  Sprite_Hotspot_Setzen(s, -2, 3);
+  Sprite* s = packen(bild, -2, 3);
   struct Lage {
     const char* name;
     int x, y;
