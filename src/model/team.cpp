@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "model/manager.h"
 #include "model/satz_puffer.h"
 #include "model/spieler.h"
 #include "platform/debug.h"
@@ -154,7 +155,8 @@ int32_t Team_Wert(int code, int teamnr, int32_t wert, int modus) {
     Debug_Printf("Warning: Team_Wert-Aufruf READ_PROZENT nicht erlaubt!n");
     return -1;
   }
-  if (code >= TEAM_MANAGER_ERSTER && code <= TEAM_MANAGER_LETZTER) return -1;
+  if (code >= TEAM_MANAGER_ERSTER && code <= TEAM_MANAGER_LETZTER)
+    return Manager_Wert(code, tabelle[teamnr].manager, wert, modus);
 
   Team_Daten& t = tabelle[teamnr];
   if (ist_pseudo(teamnr)) {
@@ -244,7 +246,7 @@ const char* Team_String(int code, int teamnr, const char* text, int modus) {
   const bool schreiben = modus == WERT_SCHREIBEN;
   if (code >= TEAM_MANAGER_ERSTER && code <= TEAM_MANAGER_LETZTER) {
     if (t.manager == nullptr && modus == WERT_LESEN) return "Computer-Manager";
-    return "";
+    return Manager_String(code, t.manager, text, modus);
   }
   char* feld_text = nullptr;
   int groesse = 0;
@@ -280,7 +282,7 @@ void* Team_Zeiger(int code, int teamnr, void* puffer, int modus) {
     return nullptr;
   }
   Team_Daten& t = tabelle[teamnr];
-  if (code >= TEAM_MANAGER_ERSTER && code <= TEAM_MANAGER_LETZTER) return nullptr;
+  if (code >= TEAM_MANAGER_ERSTER && code <= TEAM_MANAGER_LETZTER) return Manager_Zeiger(code, t.manager, puffer, modus);
   if (code == TEAM_MANAGER) {
     if (modus == WERT_SCHREIBEN) t.manager = static_cast<Manager_Daten*>(puffer);
     return t.manager;
@@ -514,7 +516,8 @@ void Team_Standardwerte_Setzen(int teamnr) {
   std::memset(t.taktik_gewohnheit, 33, sizeof t.taktik_gewohnheit);
 }
 
-void Team_Freigeben(int) {
+void Team_Freigeben(int mit_manager) {
+  if (mit_manager) Manager_Alle_Freigeben();
   for (int i = 0; i < Team_Anzahl(); ++i) {
     Liste_Alle_Loeschen(&tabelle[i].liste);
     tabelle[i].manager = nullptr;
@@ -524,6 +527,8 @@ void Team_Freigeben(int) {
   anzahl = -1;
   transfermarkt = jugendteam = deutschland = -1;
 }
+
+Team_Daten* Team_Satz(int teamnr) { return gueltig(teamnr) ? &tabelle[teamnr] : nullptr; }
 
 int16_t* Team_Laender_Tabelle() { return laender; }
 Team_Liga_Tabellen* Team_Ligen() { return &ligen; }
@@ -647,6 +652,7 @@ bool Team_Write_Bin_Block(Disk_Datei* datei) {
   for (int i = 0; ok && i < zahl; ++i) {
     team_felder(Satz_Schreiber{satz}, tabelle[i]);
     ok = Disk_Block_Schreiben(datei, satz, sizeof satz);
+    if (ok && tabelle[i].manager) ok = Manager_Team_Write_Bin_Block(datei, tabelle[i].manager);
   }
   return ok;
 }
@@ -673,11 +679,13 @@ bool Team_Read_Bin_Block(Disk_Datei* datei) {
       return false;
     }
     if (team_felder(Satz_Leser{satz}, tabelle[i]) != 0) {
-      // The manager records travel with their teams; without the manager
-      // module this game cannot be restored.
-      Debug_Printf("Team_Read_Bin_Block: Managerdaten bei Team %d nicht lesbar!\n", i);
-      Team_Freigeben(1);
-      return false;
+      // The manager record travels right behind its team.
+      tabelle[i].manager = Manager_Team_Read_Bin_Block(datei);
+      if (tabelle[i].manager == nullptr) {
+        Debug_Printf("Team_Read_Bin_Block: Managerdaten bei Team %d nicht lesbar!\n", i);
+        Team_Freigeben(1);
+        return false;
+      }
     }
   }
   Team_Pseudo_Teams_Suchen();

@@ -200,6 +200,8 @@ void Team_Pseudo_Teams_Suchen();
 // The values of a new team: tactics, training, profiles, random morale and means.
 void Team_Standardwerte_Setzen(int teamnr);
 void Team_Freigeben(int mit_manager);
+// The record itself, for the team module's own configuration loader; null for a bad number.
+Team_Daten* Team_Satz(int teamnr);
 // Per team its own number when it is a country entry, else -1.
 int16_t* Team_Laender_Tabelle();
 Team_Liga_Tabellen* Team_Ligen();

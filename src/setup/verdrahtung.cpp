@@ -1,6 +1,10 @@
 #include "graphics/screen.h"
+#include "model/manager.h"
+#include "model/personal.h"
 #include "model/spieler.h"
+#include "model/spieler_config.h"
 #include "model/team.h"
+#include "model/team_config.h"
 #include "model/teamspieler.h"
 #include "platform/dienste.h"
 #include "platform/zufall.h"
@@ -27,6 +31,17 @@ void Module_Verdrahten() {
   // The team requester offers ordinary clubs: those in a league.
   d.Team_Ist_Normal = [](int team) -> int { return Team_Ist_Normal(team, 0); };
   d.Team_Hat_Manager = &Team_Hat_Manager;
+  d.Team_Ist_Lokal = [](int team) -> int { return Team_Ist_Lokal(team); };
+
+  // The configuration set of a new game. Manager_Anzahl stays unset until a
+  // set-up screen can add managers: start-up ends the program without any.
+  d.Team = &Team_Laden;
+  d.Spieler = [](int set) { Spieler(set); };
+  d.Team_Config_Array_Freigeben = &Team_Config_Array_Freigeben;
+  d.Spieler_Markierungen_Setzen = &Spieler_Markierungen_Setzen;
+  d.Personal_Init = &Personal_Init;
+  d.Personal_Laden = &Personal_Laden;
+  d.Personal_Freigeben = &Personal_Freigeben;
   d.Wettbewerbe_Starten = &Wettbewerbe_Starten;
 
   // Save-game sections of the platform's modules.
@@ -34,7 +49,9 @@ void Module_Verdrahten() {
   // Save-game sections of the club data model.
   Disk_Sektion_Registrieren(8, &Team_Write_Bin_Block, &Team_Read_Bin_Block);
   Disk_Sektion_Registrieren(9, &Spieler_Write_Bin_Block, &Spieler_Read_Bin_Block);
+  Disk_Sektion_Registrieren(11, &Manager_Modul_Write_Bin_Block, &Manager_Modul_Read_Bin_Block);
   Disk_Sektion_Registrieren(12, &Teamspieler_Write_Bin_Block, &Teamspieler_Read_Bin_Block);
+  Disk_Sektion_Registrieren(25, &Personal_Write_Bin_Block, &Personal_Read_Bin_Block);
   // Save-game sections of the competitions and the match records.
   Disk_Sektion_Registrieren(4, &Wettbewerb_Speichern, &Wettbewerb_Laden);
   Disk_Sektion_Registrieren(7, &Spiele_Speichern, &Spiele_Laden);

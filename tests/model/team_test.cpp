@@ -148,6 +148,7 @@ TEST_F(TeamTest, NamesAreDecoratedForManagerTeams) {
   EXPECT_EQ(Team_String(180, kGegner, "x", WERT_SCHREIBEN), nullptr);
   EXPECT_STREQ(Team_String(300, kGegner, nullptr, WERT_LESEN), "Computer-Manager");
   EXPECT_STREQ(Team_String(TEAM_NAME, 9, nullptr, WERT_LESEN), "Team_String_Error");
+  Team_Zeiger(TEAM_MANAGER, kVerein, nullptr, WERT_SCHREIBEN);  // freeing the teams frees real managers only
 }
 
 TEST_F(TeamTest, LongNamesAreCutToTheirFields) {

@@ -45,7 +45,10 @@ class Spielstand : public ::testing::Test {
     Zufall(0, 0);
     host::log_clear_captured();
   }
-  void TearDown() override { Disk_Sektion_Registrieren(5, nullptr, Disk_Leser{nullptr}); }
+  void TearDown() override {
+    Disk_Sektion_Registrieren(5, nullptr, Disk_Leser{nullptr});
+    Module_Verdrahten();
+  }
   Bytes datei() {
     const std::string s = testhilfe::datei_lesen(pfad);
     return Bytes(s.begin(), s.end());

@@ -1,0 +1,385 @@
+#include "model/team_config.h"
+
+#include <cstring>
+#include <vector>
+
+#include "host/cp1252.h"
+#include "model/manager.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
+#include "model/teamspieler.h"
+#include "platform/debug.h"
+#include "platform/read_config.h"
+#include "platform/requester.h"
+#include "platform/start.h"
+#include "platform/temp.h"
+
+namespace {
+
+std::vector<Team_Config_Daten> konfiguration;
+std::vector<Team_Stadion_Vorgabe> stadien;
+bool jugenddaten_neu = false;
+int letzte_konfiguration = 0;
+
+constexpr char kDatei[] = "team.cfg";
+// Team numbers are 16-bit in the records; more teams cannot be addressed.
+constexpr int kMaxTeams = 32000;
+
+enum Befehl : int {
+  NEUES_TEAM, NUMMER, NAME, STAERKE_TOR, STAERKE_ABW, STAERKE_MIT, STAERKE_STU, STAERKE_VARIANZ, KONDITION,
+  TECHNIK, INTELLIGENZ, SPIELER, STADION_NAME, STADT, STADION_SITZPL, STADION_STEHPL, NATION, NATIONALTEAM,
+  F_ERSTE_FARBE, F_LETZTE_FARBE = F_ERSTE_FARBE + 11, KURZNAME, GRAFIK_NR, KONTINENT, INFOTEXT, LETZTES_TEAM,
+  LANDNAME, KLIMA, UNBEKANNT
+};
+
+constexpr const char* kBefehle[UNBEKANNT] = {
+    "NEUES_TEAM", "NUMMER", "NAME", "STAERKE_TOR", "STAERKE_ABW", "STAERKE_MIT", "STAERKE_STU", "STAERKE_VARIANZ",
+    "KONDITION", "TECHNIK", "INTELLIGENZ", "SPIELER", "STADION_NAME", "STADT", "STADION_SITZPL", "STADION_STEHPL",
+    "NATION", "NATIONALTEAM", "F_TRIKOT_SPIELER", "F_AUSW_TRIKOT_SPIELER", "F_ALTERN_TRIKOT_SPIELER",
+    "F_HOSE_SPIELER", "F_AUSW_HOSE_SPIELER", "F_ALTERN_HOSE_SPIELER", "F_TRIKOT_WERBUNG", "F_HOSE_STREIFEN",
+    "F_TRIKOT_TORWART", "F_HOSE_TORWART", "F_TRIKOT_TRAINER", "F_HOSE_TRAINER", "KURZNAME", "GRAFIK_NR",
+    "KONTINENT", "INFOTEXT", "LETZTES_TEAM", "LANDNAME", "KLIMA"};
+
+constexpr const char* kKontinente[6] = {"Europa", "Asien", "Südamerika"_w, "Nordamerika", "Afrika", "Australien"};
+
+Befehl befehl_von(const char* wort) {
+  for (int i = 0; i < UNBEKANNT; ++i)
+    if (std::strcmp(wort, kBefehle[i]) == 0) return static_cast<Befehl>(i);
+  return UNBEKANNT;
+}
+
+int32_t begrenzt(int32_t wert, int32_t min, int32_t max) { return wert < min ? min : (wert > max ? max : wert); }
+
+// The value of the current line, or null when the keyword stands alone.
+const char* wert_text(const char* wort) {
+  const char* wert = Read_Config_Get_Token();
+  return wert == wort ? nullptr : wert;
+}
+
+void ausserhalb_melden(int nr, int set, int anzahl) {
+  Requester_Printf("Das Team mit der Nummer \"%d\" aus der Konfigurationsdatei \"%d_%s\" liegt außerhalb [%d,%d] und "
+                   "ist daher fehlerhaft. Es wird auf die Standard-Konfiguration zurückgegriffen."_w,
+                   nr, set + 1, kDatei, 0, anzahl - 1);
+}
+
+// First pass: the team count, the numbers, the names and the country entries.
+bool erster_durchgang(int set) {
+  int aktuell = -1;
+  for (;;) {
+    const char* wort = Read_Config_Next_Line(nullptr, true);
+    if (!wort[0]) return true;
+    switch (befehl_von(wort)) {
+      case NUMMER: {
+        const int32_t nr = Read_Config_Get_Int();
+        const int anzahl = Team_Anzahl();
+        // A number before LETZTES_TEAM has no table to go into.
+        if (nr < 0 || nr >= anzahl) {
+          ausserhalb_melden(nr, set, anzahl < 0 ? 0 : anzahl);
+          return false;
+        }
+        aktuell = nr;
+        break;
+      }
+      case LETZTES_TEAM: {
+        const int32_t letztes = Read_Config_Get_Int();
+        if (Team_Anzahl() >= 0) {
+          Debug_Printf("Team: LETZTES_TEAM doppelt, %d ignoriert!\n", letztes);
+          break;
+        }
+        if (letztes < 0 || letztes >= kMaxTeams - 1) {
+          ausserhalb_melden(letztes, set, kMaxTeams - 1);
+          return false;
+        }
+        const int anzahl = letztes + 1;
+        Debug_Printf("%d Teams werden eingelesen.", anzahl);
+        if (!Team_Tabelle_Anlegen(anzahl)) return false;
+        konfiguration.assign(static_cast<std::size_t>(anzahl + 1), Team_Config_Daten{});
+        stadien.assign(static_cast<std::size_t>(anzahl + 1), Team_Stadion_Vorgabe{});
+        break;
+      }
+      case LANDNAME: {
+        if (aktuell < 0) break;
+        int16_t* laender = Team_Laender_Tabelle();
+        if (laender[aktuell] != -1)
+          Requester_Printf("Nationalteam %d 2x definiert!", aktuell);
+        else
+          laender[aktuell] = static_cast<int16_t>(aktuell);
+        break;
+      }
+      case NAME: {
+        const char* name = wert_text(wort);
+        if (aktuell >= 0) Team_String(TEAM_NAME, aktuell, name ? name : "", WERT_SCHREIBEN);
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+void jugendteam_anhaengen() {
+  const int nr = Team_Tabelle_Erweitern(1);
+  konfiguration.resize(static_cast<std::size_t>(Team_Anzahl() + 1));
+  stadien.resize(static_cast<std::size_t>(Team_Anzahl() + 1));
+  Team_String(TEAM_NAME, nr, "JUGENDTEAM", WERT_SCHREIBEN);
+  Team_Satz(nr)->nummer = static_cast<uint16_t>(nr);
+  jugenddaten_neu = true;
+  Requester_Printf("Sie benutzen eine alte Konfigurationsdatei aus dem \"VELTRA-Rirudozidizidur\", in der noch kein "
+                   "Jugendteam definiert war. Die Jugendspieler-Daten werden daher nun neu erzeugt !");
+}
+
+int spieler_grenze(int teamnr) {
+  if (teamnr == Team_Transfermarkt()) return TEAM_CONFIG_MAX_TRANSFERMARKT;
+  if (teamnr == Team_Jugendteam()) return TEAM_CONFIG_MAX_JUGEND;
+  return TEAM_CONFIG_MAX_VEREIN;
+}
+
+void spieler_lesen(int teamnr, const char* text) {
+  if (text == nullptr) return;
+  Team_Config_Daten& k = konfiguration[static_cast<std::size_t>(teamnr)];
+  const int frei = spieler_grenze(teamnr) - k.spieleranzahl;
+  if (frei < 0) return;
+  // One more than fits, to see whether the line asks for too much.
+  int32_t zahlen[TEAM_CONFIG_SPIELER + 1];
+  const int n = Config_Int_Liste_Lesen(text, zahlen, frei + 1);
+  const int genommen = n > frei ? frei : n;
+  for (int i = 0; i < genommen; ++i) k.spieler[k.spieleranzahl++] = zahlen[i];
+  if (n > frei) Debug_Printf("Team %s zu voll!\n", Team_Satz(teamnr)->name);
+}
+
+void nation_lesen(int teamnr, const char* text) {
+  if (text == nullptr || Team_Ist_Pseudo(teamnr)) return;
+  const int16_t* laender = Team_Laender_Tabelle();
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    if (laender[t] == -1 || std::strcmp(Team_Satz(t)->name, text) != 0) continue;
+    Team_Satz(teamnr)->nation = static_cast<int16_t>(t);
+    return;
+  }
+  // An unknown country must not become a team number: the club stays with the
+  // default nation.
+  Debug_Printf("Team Nr. %d: Nation unbekannt!", teamnr);
+  if (Team_Deutschland() >= 0) Team_Satz(teamnr)->nation = static_cast<int16_t>(Team_Deutschland());
+}
+
+void zahlen_lesen(const char* text, int32_t* feld, int anzahl) {
+  for (int i = 0; i < anzahl; ++i) feld[i] = 0;
+  if (text) Config_Int_Liste_Lesen(text, feld, anzahl);
+}
+
+void zweiter_durchgang() {
+  int aktuell = -1;
+  int gelesen = 0;
+  for (;;) {
+    const char* wort = Read_Config_Next_Line(nullptr, true);
+    if (!wort[0]) return;
+    const Befehl b = befehl_von(wort);
+    if (b == UNBEKANNT) {
+      Debug_Printf("Team: Falscher Eintrag im CFG-File: %s\n", wort);
+      continue;
+    }
+    if (b == NUMMER) {
+      aktuell = Read_Config_Get_Int();
+      if (aktuell < 0 || aktuell >= Team_Anzahl()) aktuell = -1;  // refused in the first pass
+      if (aktuell >= 0) Team_Satz(aktuell)->nummer = static_cast<uint16_t>(aktuell);
+      ++gelesen;
+      continue;
+    }
+    if (aktuell < 0) continue;
+    Team_Daten& t = *Team_Satz(aktuell);
+    Team_Config_Daten& k = konfiguration[static_cast<std::size_t>(aktuell)];
+    Team_Stadion_Vorgabe& s = stadien[static_cast<std::size_t>(aktuell)];
+    const char* text = wert_text(wort);
+    switch (b) {
+      case STAERKE_TOR:
+      case STAERKE_ABW:
+      case STAERKE_MIT:
+      case STAERKE_STU: {
+        const int32_t wert = Read_Config_Get_Int();
+        t.staerke[b - STAERKE_TOR] = wert;
+        k.staerke[b - STAERKE_TOR] = wert;
+        break;
+      }
+      case STAERKE_VARIANZ: t.staerke_varianz = static_cast<uint8_t>(begrenzt(Read_Config_Get_Int(), 0, 255)); break;
+      case KONDITION:
+      case TECHNIK:
+      case INTELLIGENZ: {
+        const int32_t wert = begrenzt(Read_Config_Get_Int(), 10, 90);
+        t.kti[b - KONDITION] = wert;
+        uint8_t* ziel[3] = {&k.kondition, &k.technik, &k.intelligenz};
+        *ziel[b - KONDITION] = static_cast<uint8_t>(wert);
+        break;
+      }
+      case SPIELER: spieler_lesen(aktuell, text); break;
+      case STADION_NAME: String_Kopieren_Max(s.name, text ? text : "", TEAM_STADION_NAME_LAENGE - 1); break;
+      case STADT: Team_String(TEAM_STADT, aktuell, text ? text : "", WERT_SCHREIBEN); break;
+      case STADION_SITZPL: s.sitzplaetze = begrenzt(Read_Config_Get_Int(), 0, 999999); break;
+      case STADION_STEHPL: s.stehplaetze = begrenzt(Read_Config_Get_Int(), 0, 999999); break;
+      case NATION: nation_lesen(aktuell, text); break;
+      case NATIONALTEAM: t.status |= TEAM_STATUS_NATIONALTEAM; break;
+      case KURZNAME: Team_String(TEAM_KURZNAME, aktuell, text ? text : "", WERT_SCHREIBEN); break;
+      case GRAFIK_NR: Team_Wert(TEAM_WAPPEN_NR, aktuell, Read_Config_Get_Int(), WERT_SCHREIBEN); break;
+      case KONTINENT: {
+        t.kontinent = 0;
+        for (int i = 0; i < 6; ++i)
+          if (text && std::strcmp(text, kKontinente[i]) == 0) t.kontinent = static_cast<int8_t>(i);
+        break;
+      }
+      case LANDNAME: t.status |= TEAM_STATUS_LAND; break;
+      case KLIMA: {
+        int32_t werte[3];
+        zahlen_lesen(text, werte, 3);
+        t.klima[0] = static_cast<uint8_t>(begrenzt(werte[0], 0, 255));
+        t.klima[1] = static_cast<uint8_t>(begrenzt(werte[1], 0, 255));
+        t.klima[2] = static_cast<uint8_t>(begrenzt(werte[2] / 100, 0, 255));
+        break;
+      }
+      default:
+        if (b >= F_ERSTE_FARBE && b <= F_LETZTE_FARBE) {
+          int32_t werte[3];
+          zahlen_lesen(text, werte, 3);
+          for (int j = 0; j < 3; ++j) t.farben[b - F_ERSTE_FARBE][j] = static_cast<uint8_t>(begrenzt(werte[j], 0, 255));
+        }
+        break;
+    }
+  }
+}
+
+// Every ordinary team must be named; then each gets its defaults.
+bool teams_vervollstaendigen(int set) {
+  for (int nr = 0; nr < Team_Anzahl(); ++nr) {
+    Team_Daten& t = *Team_Satz(nr);
+    t.liga_nr = -1;
+    t.liga_nr_saisonstart = -1;
+    if (Team_Ist_Pseudo(nr)) continue;
+    if (t.name[0] == 0) {
+      Requester_Printf("Team Nummer %d ist in der Team-Konfiguration %d_%s nicht definiert. Es wird daher auf die "
+                       "zuletzt verwendete Konfiguration zurückgegriffen."_w,
+                       nr, set + 1, kDatei);
+      return false;
+    }
+    Team_Stadion_Vorgabe& s = stadien[static_cast<std::size_t>(nr)];
+    if (s.name[0] == 0) String_Kopieren_Max(s.name, "Stadion Namenlos", TEAM_STADION_NAME_LAENGE - 1);
+    if (t.stadt[0] == 0) Team_String(TEAM_STADT, nr, "Stadt Namenlos", WERT_SCHREIBEN);
+    Team_Standardwerte_Setzen(nr);
+  }
+  return true;
+}
+
+}  // namespace
+
+int Team(int set) {
+  if (Team_Anzahl() >= 0) {
+    Team_Freigeben(1);
+    Debug_Printf("Doppeltes Init: Team() !\n");
+  }
+  Team_Config_Array_Freigeben();
+  jugenddaten_neu = false;
+  Team_Modul_Reset();
+  std::memset(Team_Ligen(), 0, sizeof(Team_Liga_Tabellen));
+
+  if (!Read_Config_Open(CONFIG_TEAM, set, set)) {
+    Debug_Printf("Team: Konfigurationsdatei %d_%s nicht gefunden!\n", set + 1, kDatei);
+    return 0;
+  }
+  const bool ok = erster_durchgang(set);
+  Read_Config_Close();
+  if (!ok || Team_Anzahl() < 0) {
+    if (ok) Debug_Printf("Team: LETZTES_TEAM fehlt in %d_%s!\n", set + 1, kDatei);
+    Team_Freigeben(1);
+    Team_Config_Array_Freigeben();
+    return 0;
+  }
+  Team_Pseudo_Teams_Suchen();
+  if (Team_Jugendteam() < 0) {
+    jugendteam_anhaengen();
+    Team_Pseudo_Teams_Suchen();
+  }
+
+  if (Read_Config_Open(CONFIG_TEAM, set, set)) {
+    zweiter_durchgang();
+    Read_Config_Close();
+  }
+  if (Team_Transfermarkt() < 0) Debug_Printf("Team: TRANSFERMARKT nicht gefunden!\n");
+  if (Team_Jugendteam() < 0) Debug_Printf("Team: JUGENDTEAM nicht gefunden!\n");
+
+  if (!teams_vervollstaendigen(set)) {
+    Team_Freigeben(1);
+    Team_Config_Array_Freigeben();
+    return 0;
+  }
+  letzte_konfiguration = set;
+  return 1;
+}
+
+void Team_Laden(int set) {
+  if (Team(set)) return;
+  if (letzte_konfiguration != set && Team(letzte_konfiguration)) return;
+  Programm_Ende("Team: Die Team-Konfiguration %d_%s ist fehlerhaft!\n", set + 1, kDatei);
+}
+
+int Team_Lade_Neues_Teamfile() {
+  struct Besitz {
+    int team;
+    Manager_Daten* manager;
+  };
+  std::vector<Besitz> manager;
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    auto* m = static_cast<Manager_Daten*>(Team_Zeiger(TEAM_MANAGER, t, nullptr, WERT_LESEN));
+    if (m == nullptr) continue;
+    manager.push_back({t, m});
+    Team_Zeiger(TEAM_MANAGER, t, nullptr, WERT_SCHREIBEN);
+  }
+  Team_Config_Array_Freigeben();
+  Team_Freigeben(0);
+  int ergebnis = Team(letzte_konfiguration);
+  if (!ergebnis) ergebnis = Team(letzte_konfiguration);
+  std::vector<Manager_Daten*> ohne_team;
+  for (const Besitz& b : manager) {
+    if (b.team < Team_Anzahl() && !Team_Ist_Pseudo(b.team) && !Team_Hat_Manager(b.team))
+      Team_Zeiger(TEAM_MANAGER, b.team, b.manager, WERT_SCHREIBEN);
+    else
+      ohne_team.push_back(b.manager);
+  }
+  for (Manager_Daten* m : ohne_team) {
+    int frei = -1;
+    for (int t = 0; t < Team_Anzahl() && frei < 0; ++t)
+      if (Team_Ist_Normal(t, TEAM_FILTER_OHNE_LIGA) && !Team_Hat_Manager(t)) frei = t;
+    if (frei >= 0) {
+      Team_Zeiger(TEAM_MANAGER, frei, m, WERT_SCHREIBEN);
+      continue;
+    }
+    // A manager without a club would leave the turn list out of step with the count.
+    Debug_Printf("Team_Lade_Neues_Teamfile: Kein Managerteam frei!");
+    Manager_Verwaist_Freigeben(m);
+  }
+  return ergebnis;
+}
+
+Team_Config_Daten* Team_Config(int teamnr) {
+  if (teamnr < 0 || static_cast<std::size_t>(teamnr) >= konfiguration.size()) return nullptr;
+  return &konfiguration[static_cast<std::size_t>(teamnr)];
+}
+
+const Team_Stadion_Vorgabe* Team_Stadion(int teamnr) {
+  if (teamnr < 0 || static_cast<std::size_t>(teamnr) >= stadien.size()) return nullptr;
+  return &stadien[static_cast<std::size_t>(teamnr)];
+}
+
+void Team_Config_Array_Freigeben() {
+  konfiguration.clear();
+  konfiguration.shrink_to_fit();
+}
+
+void Team_Set_Temp_Team_Spieler(int teamnr, int erster, int anzahl) {
+  Team_Config_Daten* k = Team_Config(teamnr);
+  if (k == nullptr) {
+    Debug_Printf("Team_Set_Temp_Team_Spieler: temp_team==NULL!");
+    return;
+  }
+  if (anzahl < 0) anzahl = 0;
+  if (anzahl > TEAM_CONFIG_SPIELER) anzahl = TEAM_CONFIG_SPIELER;
+  k->spieleranzahl = anzahl;
+  for (int i = 0; i < anzahl; ++i) k->spieler[i] = erster + i;
+}
+
+bool Team_Jugenddaten_Neu() { return jugenddaten_neu; }
+int Team_Letzte_Konfiguration() { return letzte_konfiguration; }

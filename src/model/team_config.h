@@ -1,0 +1,45 @@
+// The team configuration file "team.cfg" of a numbered configuration set: it
+// builds the team table and, per team, the configured strengths and player list
+// from which the player module places the players into their teams.
+#pragma once
+
+#include <cstdint>
+
+constexpr int TEAM_CONFIG_SPIELER = 500;
+constexpr int TEAM_CONFIG_MAX_VEREIN = 50;          // players a club may list
+constexpr int TEAM_CONFIG_MAX_TRANSFERMARKT = 300;  // players the transfer market may list
+constexpr int TEAM_CONFIG_MAX_JUGEND = 100;         // players the youth team may list
+constexpr int TEAM_STADION_NAME_LAENGE = 30;        // 29 characters and the terminator
+
+struct Team_Config_Daten {
+  int32_t staerke[4];  // keeper, defence, midfield, attack
+  uint8_t kondition;
+  uint8_t technik;
+  uint8_t intelligenz;
+  int32_t spieleranzahl;
+  int32_t spieler[TEAM_CONFIG_SPIELER];
+};
+
+// The stadium a team's configuration describes, for the stadium module.
+struct Team_Stadion_Vorgabe {
+  char name[TEAM_STADION_NAME_LAENGE];
+  int32_t sitzplaetze;
+  int32_t stehplaetze;
+};
+
+// Reads configuration set `set` (0-based; the file is "<set + 1>_team.cfg").
+// 1 on success; 0 after the requester of a faulty file.
+int Team(int set);
+// Team(set), and when that fails once more with the set used last; a second
+// failure ends the program, since there is no game without teams.
+void Team_Laden(int set);
+// Reloads the teams of the set used last and gives the managers back their teams.
+int Team_Lade_Neues_Teamfile();
+
+Team_Config_Daten* Team_Config(int teamnr);  // null when absent
+const Team_Stadion_Vorgabe* Team_Stadion(int teamnr);
+void Team_Config_Array_Freigeben();
+void Team_Set_Temp_Team_Spieler(int teamnr, int erster, int anzahl);
+// True when the file had no youth team: the youth players come from the youth file.
+bool Team_Jugenddaten_Neu();
+int Team_Letzte_Konfiguration();

@@ -1,0 +1,268 @@
+// The clubs, players and officials of the demo league system: "1_team.cfg",
+// "1_spieler.cfg" and "1_personal.cfg". The clubs and their numbers come from
+// the shared league list, so the team file agrees with the competition file.
+// Every person is made up from invented syllables.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "demo_liga.h"
+#include "demogen.h"
+#include "host/cp1252.h"
+#include "platform/dienste.h"
+#include "platform/read_config.h"
+#include "platform/registry.h"
+#include "platform/temp.h"
+#include "platform/zufall.h"
+
+namespace {
+
+constexpr int kChecksummenFeld = 17;
+constexpr int kSpielerProVerein = 22;
+constexpr int kJugendspieler = 100;
+
+int zufall(int lo, int hi) { return Zufall_Bereich(lo, hi); }
+
+const char* const kNamenVorne[2][16] = {
+    {"Brem", "Dorn", "Falk", "Gund", "Hels", "Karb", "Lind", "Merk", "Nolt", "Prag", "Rost", "Selm", "Tamm", "Wend",
+     "Zorb", "Ulf"},
+    {"Alv", "Bel", "Corv", "Dal", "Esc", "Ferr", "Gal", "Ibar", "Lor", "Mald", "Nav", "Orv", "Pel", "Ruv", "Sal",
+     "Tov"}};
+const char* const kNamenHinten[2][12] = {
+    {"ke", "mann", "berger", "ler", "ing", "rich", "horst", "wald", "hoff", "ert", "inger", "sen"},
+    {"aro", "ez", "ino", "ales", "edo", "illa", "ondo", "ura", "ente", "isco", "ado", "eira"}};
+const char* const kVornamen[2][16] = {
+    {"Jonas", "Lukas", "Felix", "Timo", "Marek", "Sven", "Nils", "Jannik", "Oskar", "Henrik", "Malte", "Till",
+     "Bastian", "Ole", "Kai", "Ruben"},
+    {"Mateo", "Iker", "Dario", "Sergio", "Alvaro", "Hugo", "Teo", "Ramiro", "Bruno", "Elio", "Gael", "Nico",
+     "Marco", "Lisandro", "Tomas", "Adrian"}};
+const char* const kStadien[4] = {"Stadion an der %s", "%s-Arena", "Sportpark %s", "Waldstadion %s"};
+
+std::string nachname(int nation) {
+  return std::string(kNamenVorne[nation][zufall(0, 15)]) + kNamenHinten[nation][zufall(0, 11)];
+}
+std::string vorname(int nation) { return kVornamen[nation][zufall(0, 15)]; }
+
+struct Text {
+  std::string text;
+  Text& zeile(const std::string& befehl, const std::string& wert = "") {
+    char puffer[40];
+    std::snprintf(puffer, sizeof puffer, "\t%-24s", befehl.c_str());
+    text += (wert.empty() ? "\t" + befehl : puffer + wert) + "\r\n";
+    return *this;
+  }
+  Text& zahl(const std::string& befehl, int wert) { return zeile(befehl, std::to_string(wert)); }
+  Text& name(const std::string& befehl, const std::string& wert) { return zeile(befehl, "\"" + wert + "\""); }
+};
+
+std::string kopf(const char* was) {
+  return std::string("; ") + was + " des Demo-Ligasystems\r\n; Alle Namen sind frei erfunden.\r\n\r\nCHECKSUMME " +
+         std::string(kChecksummenFeld, ' ') + "\r\n";
+}
+
+// What a club's players are made of: the band of their main attributes.
+struct Stufe {
+  int lo, hi;
+};
+Stufe stufe_von(int liga) {
+  switch (liga) {
+    case 0: return {560, 800};
+    case 1: return {420, 640};
+    default: return {260, 480};
+  }
+}
+
+struct Spieler_Plan {
+  int nummer;
+  int nation;
+  int alter_lo, alter_hi;
+  Stufe stufe;
+  int position;  // 0 keeper, 1 defence, 2 midfield, 3 attack
+  int rueckennummer;
+};
+
+void spieler_schreiben(std::string& datei, const Spieler_Plan& p, const Demo_Ligasystem& s) {
+  Text t;
+  t.text = "\r\nNEUER_SPIELER\r\n";
+  // Now and then a player from the other nation.
+  const int herkunft = zufall(1, 10) == 1 ? 1 - p.nation : p.nation;
+  t.zahl("NUMMER", p.nummer).name("NAME", nachname(herkunft)).name("VORNAME", vorname(herkunft));
+  t.zahl("GRAFIK_NR", p.nummer).name("NATION", s.nationen[static_cast<std::size_t>(herkunft)].name);
+  t.zahl("GROESSE", p.position == 0 ? zufall(182, 200) : zufall(168, 194));
+  t.zahl("ALTER", zufall(p.alter_lo, p.alter_hi));
+  static constexpr int kZeilen[4][2] = {{99, 99}, {1, 8}, {9, 17}, {18, 25}};
+  const int zeile = p.position == 0 ? 99 : zufall(kZeilen[p.position][0], kZeilen[p.position][1]);
+  const int spalte = p.position == 0 ? 99 : zufall(1, 15);
+  t.zeile("LIEBLINGSPOS", std::to_string(zeile) + "," + std::to_string(spalte));
+  t.zahl("RUECKENNUMMER", p.rueckennummer);
+  const uint32_t gesicht = static_cast<uint32_t>(zufall(0, 15)) | static_cast<uint32_t>(zufall(0, 2)) << 4 |
+                           static_cast<uint32_t>(zufall(0, 20)) << 8 | static_cast<uint32_t>(zufall(0, 7)) << 13 |
+                           static_cast<uint32_t>(zufall(0, 13)) << 16 | static_cast<uint32_t>(zufall(0, 10)) << 20 |
+                           static_cast<uint32_t>(zufall(0, 3)) << 24;
+  t.zahl("GESICHT", static_cast<int>(gesicht) | 1);
+  t.zahl("HAUTFARBE", zufall(0, 4)).zahl("HAARFARBE", zufall(0, 4));
+  // Main attributes around one base, the player's own line a little stronger.
+  const int basis = zufall(p.stufe.lo, p.stufe.hi);
+  static const char* const kHaupt[9] = {"KRAFT",        "AUSDAUER",  "ZWEIKAMPF", "ÜBERSICHT"_w, "TAKT_VERST",
+                                        "TEAMGEIST",    "SPRITZIGKEIT", "DRIBBLING", "TORSCHUSS"};
+  static constexpr int kVersatz[4][3] = {{0, 0, 0}, {40, -20, -20}, {-15, 40, -20}, {-20, -20, 45}};
+  for (int i = 0; i < 9; ++i) {
+    const int wert = basis + kVersatz[p.position][i / 3] + zufall(-40, 40);
+    t.zahl(kHaupt[i], wert < 1 ? 1 : (wert > 999 ? 999 : wert));
+  }
+  static const char* const kSpezial[10] = {"FLANKEN",    "FREISTOß"_w,  "ELFMETER",  "ECKEN",     "KOPFBALLST",
+                                           "TORINSTINKT", "ROBUSTHEIT", "NERVENST",  "AGGRESSIV", "VEREINSTREUE"};
+  for (const char* name : kSpezial) t.zahl(name, zufall(5, 95));
+  t.zahl("ALLROUNDER", zufall(1, 45));
+  if (p.position == 0) {
+    t.zahl("TORWART_STAERKE", basis);
+    t.zahl("REFLEXE", zufall(30, 95)).zahl("HERAUSLAUFEN", zufall(30, 95)).zahl("STRAFRAUM", zufall(30, 95));
+  }
+  datei += t.text;
+}
+
+struct Bestand {
+  std::string spieler;
+  std::vector<std::vector<int>> kader;  // per team number: its players
+  int naechster = 0;
+};
+
+// A squad: two keepers, seven defenders, seven midfielders, six forwards.
+void kader_bauen(Bestand& b, int team, int nation, Stufe stufe, const Demo_Ligasystem& s) {
+  static constexpr int kLinien[kSpielerProVerein] = {0, 0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3};
+  for (int i = 0; i < kSpielerProVerein; ++i) {
+    const Spieler_Plan p{b.naechster, nation, 17, 35, stufe, kLinien[i], i + 1};
+    spieler_schreiben(b.spieler, p, s);
+    b.kader[static_cast<std::size_t>(team)].push_back(b.naechster++);
+  }
+}
+
+std::string liste(const std::vector<int>& nummern, std::size_t von, std::size_t bis) {
+  std::string text;
+  for (std::size_t i = von; i < bis && i < nummern.size(); ++i) text += (i > von ? "," : "") + std::to_string(nummern[i]);
+  return text;
+}
+
+void spieler_zeilen(Text& t, const std::vector<int>& kader) {
+  // Several lines, as an editor would write a long list.
+  for (std::size_t i = 0; i < kader.size(); i += 25) t.zeile("SPIELER", liste(kader, i, i + 25));
+}
+
+void farben(Text& t) {
+  static const char* const kFarben[12] = {"F_TRIKOT_SPIELER", "F_AUSW_TRIKOT_SPIELER", "F_ALTERN_TRIKOT_SPIELER",
+                                          "F_HOSE_SPIELER",   "F_AUSW_HOSE_SPIELER",   "F_ALTERN_HOSE_SPIELER",
+                                          "F_TRIKOT_WERBUNG", "F_HOSE_STREIFEN",       "F_TRIKOT_TORWART",
+                                          "F_HOSE_TORWART",   "F_TRIKOT_TRAINER",      "F_HOSE_TRAINER"};
+  for (const char* f : kFarben)
+    t.zeile(f, std::to_string(5 * zufall(0, 4)) + "," + std::to_string(5 * zufall(0, 4)) + "," +
+                   std::to_string(5 * zufall(0, 4)));
+}
+
+void staerken(Text& t, Stufe stufe) {
+  const int mitte = (stufe.lo + stufe.hi) / 2;
+  t.zahl("STAERKE_TOR", mitte + zufall(-60, 60)).zahl("STAERKE_ABW", mitte + zufall(-60, 60));
+  t.zahl("STAERKE_MIT", mitte + zufall(-60, 60)).zahl("STAERKE_STU", mitte + zufall(-60, 60));
+  t.zahl("STAERKE_VARIANZ", zufall(5, 30));
+  t.zahl("KONDITION", zufall(35, 65)).zahl("TECHNIK", zufall(35, 65)).zahl("INTELLIGENZ", zufall(35, 65));
+}
+
+std::string team_datei(const Demo_Ligasystem& s, const Bestand& b, int markt, int jugend) {
+  std::string datei = kopf("Vereine und Nationalteams");
+  datei += "INFOTEXT \"Demo-Ligasystem: zwei Nationen mit je zwei Ligen und Pokal\"\r\n";
+  datei += "LETZTES_TEAM " + std::to_string(jugend) + "\r\n";
+  for (const Demo_Nation& n : s.nationen) {
+    Text t;
+    t.zahl("NUMMER", n.nummer).name("NAME", n.name).name("KURZNAME", n.name.substr(0, 9));
+    t.zeile("NATIONALTEAM").zeile("LANDNAME").name("NATION", n.name).name("KONTINENT", "Europa");
+    t.name("STADT", n.name).name("STADION_NAME", "Nationalstadion " + n.name);
+    t.zahl("STADION_SITZPL", 60000).zahl("STADION_STEHPL", 10000).zahl("GRAFIK_NR", n.nummer);
+    staerken(t, {650, 850});
+    farben(t);
+    datei += "\r\nNEUES_TEAM\r\n" + t.text;
+  }
+  for (const Demo_Verein& v : s.vereine) {
+    const Demo_Nation& n = s.nationen[static_cast<std::size_t>(v.nation)];
+    const std::string ort = v.name.substr(v.name.find(' ') + 1);
+    Text t;
+    t.zahl("NUMMER", v.nummer).name("NAME", v.name).name("KURZNAME", v.kurzname.substr(0, 9));
+    t.name("STADT", ort.substr(0, 15)).name("NATION", n.name).name("KONTINENT", "Europa");
+    char stadion[64];
+    std::snprintf(stadion, sizeof stadion, kStadien[v.nummer % 4], ort.c_str());
+    t.name("STADION_NAME", std::string(stadion).substr(0, 29));
+    const int plaetze = v.liga == 0 ? 30000 : (v.liga == 1 ? 15000 : 5000);
+    t.zahl("STADION_SITZPL", plaetze + 500 * zufall(0, 20)).zahl("STADION_STEHPL", plaetze / 2 + 250 * zufall(0, 20));
+    t.zahl("GRAFIK_NR", v.nummer).zeile("KLIMA", "15,25,6000");
+    staerken(t, stufe_von(v.liga));
+    farben(t);
+    spieler_zeilen(t, b.kader[static_cast<std::size_t>(v.nummer)]);
+    datei += "\r\nNEUES_TEAM\r\n" + t.text;
+  }
+  for (int pseudo : {markt, jugend}) {
+    Text t;
+    t.zahl("NUMMER", pseudo).name("NAME", pseudo == markt ? "TRANSFERMARKT" : "JUGENDTEAM");
+    spieler_zeilen(t, b.kader[static_cast<std::size_t>(pseudo)]);
+    datei += "\r\nNEUES_TEAM\r\n" + t.text;
+  }
+  return datei;
+}
+
+std::string personal_datei(const Demo_Ligasystem& s, bool klein) {
+  std::string datei = kopf("Schiedsrichter und Assistenten");
+  datei += "INFOTEXT \"Unparteiische des Demo-Ligasystems\"\r\n";
+  const int schiedsrichter = klein ? 8 : 24;
+  for (int i = 0; i < 3 * schiedsrichter; ++i) {
+    const bool ist_schiri = i < schiedsrichter;
+    const int nation = i % 2;
+    Text t;
+    t.zeile(ist_schiri ? "SCHIEDSRICHTER" : "ASSISTENT").name("NAME", vorname(nation) + " " + nachname(nation));
+    if (ist_schiri) t.zahl("HAERTE", zufall(1, 6)).zahl("AUFMERKSAMKEIT", zufall(1, 6));
+    t.zahl("LAND", s.nationen[static_cast<std::size_t>(nation)].nummer);
+    datei += "\r\nNEUER_PERSONAL_TYP\r\n" + t.text;
+  }
+  return datei;
+}
+
+// Reads the written file back through the game's reader and enters its checksum.
+bool checksumme_eintragen(const Demo_Ziel& ziel, int art, const std::string& pfad, std::string& datei) {
+  Module_Verdrahten();
+  String_Kopieren_Max(App_Pfade.config, (ziel.app + "\\config_files").c_str(), sizeof App_Pfade.config);
+  if (!Demo_Datei_Schreiben(pfad, datei) || !Read_Config_Open(art, 0, -1)) return false;
+  while (Read_Config_Next_Line(nullptr, true)[0]) {
+  }
+  const std::string zahl = std::to_string(Read_Config_Get_Checksumme());
+  Read_Config_Close();
+  datei.replace(datei.find("CHECKSUMME ") + 11, zahl.size(), zahl);
+  return Demo_Datei_Schreiben(pfad, datei);
+}
+
+}  // namespace
+
+DEMOGEN_SCHRITT(21, "clubs, players and officials")(const Demo_Ziel& ziel) {
+  const Demo_Ligasystem& s = Demo_Liga_System(ziel.klein);
+  Zufall_Set_Seed(1999);
+  const int markt = s.team_anzahl;
+  const int jugend = s.team_anzahl + 1;
+  Bestand b;
+  b.kader.resize(static_cast<std::size_t>(jugend + 1));
+  for (const Demo_Verein& v : s.vereine) kader_bauen(b, v.nummer, v.nation, stufe_von(v.liga), s);
+  const int marktspieler = ziel.klein ? 40 : 200;
+  for (int i = 0; i < marktspieler; ++i) {
+    const Spieler_Plan p{b.naechster, i % 2, 18, 34, {250, 650}, i % 8 == 0 ? 0 : 1 + i % 3, 1 + i % 40};
+    spieler_schreiben(b.spieler, p, s);
+    b.kader[static_cast<std::size_t>(markt)].push_back(b.naechster++);
+  }
+  for (int i = 0; i < kJugendspieler; ++i) {
+    const Spieler_Plan p{b.naechster, i % 2, 16, 18, {120, 360}, i % 10 == 0 ? 0 : 1 + i % 3, 1 + i % 40};
+    spieler_schreiben(b.spieler, p, s);
+    b.kader[static_cast<std::size_t>(jugend)].push_back(b.naechster++);
+  }
+
+  const std::string ordner = ziel.app + "/config_files/";
+  std::string spieler = kopf("Spieler") + "INFOTEXT \"Spieler des Demo-Ligasystems\"\r\nLETZTER_SPIELER " +
+                        std::to_string(b.naechster - 1) + "\r\n" + b.spieler;
+  std::string teams = team_datei(s, b, markt, jugend);
+  std::string personal = personal_datei(s, ziel.klein);
+  return checksumme_eintragen(ziel, CONFIG_SPIELER, ordner + "1_spieler.cfg", spieler) &&
+         checksumme_eintragen(ziel, CONFIG_TEAM, ordner + "1_team.cfg", teams) &&
+         checksumme_eintragen(ziel, CONFIG_PERSONAL, ordner + "1_personal.cfg", personal);
+}
