@@ -28,13 +28,17 @@ const Dienste& D = Dienste_Tabelle;
 
 constexpr uint32_t SYS = ICON_TABELLE;
 
-Menue_Icon system_icon(int16_t nummer, int32_t bild, int16_t x, int16_t y, uint8_t ebene, const char* info) {
+Menue_Icon system_icon(int16_t nummer, int32_t bild, int16_t x, int16_t y, int16_t breite, int16_t hoehe,
+                       uint8_t ebene, const char* info) {
   Menue_Icon i;
   i.nummer = nummer;
   i.bild = bild;
   i.flags = SYS;
   i.x = x;
   i.y = y;
+  // The size until the picture is loaded (it takes the picture's size then).
+  i.breite = breite;
+  i.hoehe = hoehe;
   i.info = info;
   i.ebene = ebene;
   return i;
@@ -141,24 +145,24 @@ void welcome_requester() {
 // partners, the system tabs, back and forward, end of turn and the frame
 // buttons. Pictures lie in the second resource file (4000 and up).
 Menue_Icon Menue_System_Icons[MENUE_SYSTEM_ICONS + 1] = {
-    system_icon(701, 4101, 0, 0, 1, nullptr),
-    system_icon(702, 4102, 400, 0, 1, nullptr),
-    system_icon(759, 4103, 200, 0, 1, nullptr),
-    system_icon(760, 4104, 600, 0, 1, nullptr),
-    system_icon(703, 4105, 0, 440, 2, "Team"),
-    system_icon(704, 4106, 80, 440, 2, "Training"),
-    system_icon(705, 4107, 160, 440, 2, "Finanzen"),
-    system_icon(706, 4108, 240, 440, 2, "Liga"),
-    system_icon(707, 4109, 320, 440, 2, "Statistik"),
-    system_icon(708, 4110, 400, 440, 2, "Zurück"_w),
-    system_icon(709, 4111, 440, 440, 2, "Vor"),
-    system_icon(MENUE_ICON_RUNDE_ENDE, 4112, 560, 440, 2, "Runde beenden"),
-    system_icon(710, 4113, 600, 40, 2, "Hilfe"),
-    system_icon(711, 4114, 600, 80, 2, "Optionen"),
-    system_icon(712, 4115, 600, 120, 2, "Post"),
-    system_icon(713, 4116, 600, 160, 2, "Verlauf"),
-    system_icon(714, 4117, 600, 200, 2, "Favoriten"),
-    system_icon(715, 4118, 480, 440, 2, "Info"),
+    system_icon(701, 4101, 0, 0, 200, 40, 1, nullptr),
+    system_icon(702, 4102, 400, 0, 200, 40, 1, nullptr),
+    system_icon(759, 4103, 200, 0, 40, 40, 1, nullptr),
+    system_icon(760, 4104, 600, 0, 40, 40, 1, nullptr),
+    system_icon(703, 4105, 0, 440, 80, 40, 2, "Team"),
+    system_icon(704, 4106, 80, 440, 80, 40, 2, "Training"),
+    system_icon(705, 4107, 160, 440, 80, 40, 2, "Finanzen"),
+    system_icon(706, 4108, 240, 440, 80, 40, 2, "Liga"),
+    system_icon(707, 4109, 320, 440, 80, 40, 2, "Statistik"),
+    system_icon(708, 4110, 400, 440, 40, 40, 2, "Zurück"_w),
+    system_icon(709, 4111, 440, 440, 40, 40, 2, "Vor"),
+    system_icon(715, 4118, 480, 440, 40, 40, 2, "Info"),
+    system_icon(MENUE_ICON_RUNDE_ENDE, 4112, 520, 440, 120, 40, 2, "Runde beenden"),
+    system_icon(710, 4113, 600, 40, 40, 40, 2, "Hilfe"),
+    system_icon(711, 4114, 600, 80, 40, 40, 2, "Optionen"),
+    system_icon(712, 4115, 600, 120, 40, 40, 2, "Post"),
+    system_icon(713, 4116, 600, 160, 40, 40, 2, "Verlauf"),
+    system_icon(714, 4117, 600, 200, 40, 40, 2, "Favoriten"),
     ende_icon(),
 };
 

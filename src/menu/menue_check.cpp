@@ -551,7 +551,8 @@ uint8_t Menue_Icons_Check(int nummer) {
         i = z.aktiv;
         ist_ueber = true;
       }
-      if (z.aktiv == nullptr || i != z.aktiv) continue;
+      // While dragging, only letting go counts (the drop, above).
+      if (z.gezogen || z.aktiv == nullptr || i != z.aktiv) continue;
 
       const bool rechts_ok = (i->flags & ICON_RECHTS_KLICK) || i->kontext;
       const int angenommen = tasten_hier & (rechts_ok ? 3 : 1);

@@ -630,8 +630,8 @@ void Menue_Speicher_Befreien(uint32_t flags) {
       if (flags == 7 || !(slave_beschreibung[n].halten & 0x80)) Menue_Slave_Rastport_Befreien(n);
   if (flags == 7)
     for (int n = 0; n < MENUE_ICONS; ++n)
-      if (s.bitmap[n]) {
-        umhaengen(s.bitmap[n], nullptr);
-        s.bitmap[n] = Bitmap_Befreien(s.bitmap[n]);
+      if (Bitmap* b = s.bitmap[n]) {
+        umhaengen(b, nullptr);
+        Bitmap_Befreien(b);
       }
 }
