@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "graphics/pixel_regeln.h"
 #include "graphics/zeilen.h"
@@ -269,6 +270,39 @@ int Blit_Fuellen_16(uint16_t* ziel, int32_t x, int32_t y, int32_t w, int32_t h, 
 
 int Blit_Fuellen_8(uint8_t* ziel, int32_t x, int32_t y, int32_t w, int32_t h, int32_t pitch, uint32_t farbe) {
   for (int32_t r = 0; r < h; ++r) Speicher_Fuellen_Byte(zeile(ziel, x, y + r, pitch), farbe, w);
+  return 1;
+}
+
+int Blit_Linie_16(uint16_t* ziel, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t pitch, uint32_t farbe) {
+  const auto k = static_cast<uint16_t>(farbe);
+  const int32_t dx = x2 > x1 ? x2 - x1 : x1 - x2;
+  const int32_t dy = y2 > y1 ? y2 - y1 : y1 - y2;
+  // Long axis a, short axis b; plot(a, b) puts them back in their places.
+  const bool flach = dx >= dy;
+  const int32_t lang = flach ? dx : dy, kurz = flach ? dy : dx;
+  int32_t a = flach ? x1 : y1, b = flach ? y1 : x1;
+  int32_t a_ende = flach ? x2 : y2, b_ende = flach ? y2 : x2;
+  if (a > a_ende) {
+    std::swap(a, a_ende);
+    std::swap(b, b_ende);
+  }
+  const int32_t schritt = kurz == 0 ? 0 : (b_ende > b ? 1 : -1);
+  auto setzen = [&](int32_t la, int32_t kb) {
+    const int32_t x = flach ? la : kb, y = flach ? kb : la;
+    *zeile(ziel, x, y, pitch) = k;
+  };
+  int32_t e = 2 * kurz - lang;
+  setzen(a, b);
+  while (a < a_ende) {
+    ++a;
+    if (e < 0) {
+      e += 2 * kurz;
+    } else {
+      b += schritt;
+      e += 2 * (kurz - lang);
+    }
+    setzen(a, b);
+  }
   return 1;
 }
 

@@ -90,6 +90,10 @@ int Blit_Abdeckung(const uint8_t* abdeckung, int32_t sx, int32_t sy, int32_t w, 
 // Fills: every pixel of the rectangle set to the value.
 int Blit_Fuellen_16(uint16_t* ziel, int32_t x, int32_t y, int32_t w, int32_t h, int32_t pitch, uint32_t farbe);
 int Blit_Fuellen_8(uint8_t* ziel, int32_t x, int32_t y, int32_t w, int32_t h, int32_t pitch, uint32_t farbe);
+// A straight line between two points inside the pixels, both end points set:
+// stepped one pixel at a time along the longer axis from the end with the
+// smaller value there, with an integer error term for the other axis.
+int Blit_Linie_16(uint16_t* ziel, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t pitch, uint32_t farbe);
 
 // 8-bit bitmaps: opaque copy; transparent copy by mask or index 0; the
 // one-colour painting by index 0 (it has no weight).

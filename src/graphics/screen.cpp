@@ -5,8 +5,9 @@
 #include <thread>
 
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
+#include "graphics/bitmap_formen.h"
 #include "graphics/seite.h"
-#include "graphics/zeilen.h"
 #include "platform/anzeige.h"
 
 Screen_Seiten_Zustand Screen_Seiten;
@@ -32,44 +33,6 @@ struct Sperre {
 };
 
 bool hat_vorderseite() { return Screen_Seiten.tiefe >= 15 && Screen_Seiten.seite[1] != nullptr; }
-
-// The clip rule of the blits: the rectangle is cut against both bitmaps; false
-// when nothing is left.
-bool schneiden(int32_t& sx, int32_t& sy, int32_t& w, int32_t& h, int32_t qb, int32_t qh, int32_t& dx, int32_t& dy,
-               int32_t zb, int32_t zh) {
-  if (sx >= 0 && sx + w <= qb && sy >= 0 && sy + h <= qh && dx >= 0 && dx + w <= zb && dy >= 0 && dy + h <= zh &&
-      h > 0 && w > 0)
-    return true;
-  if (sx >= qb || sy >= qh || sx + w <= 0 || sy + h <= 0 || dx >= zb || dy >= zh) return false;
-  if (sx < 0) {
-    w += sx, dx -= sx, sx = 0;
-    if (w <= 0) return false;
-  }
-  if (sx + w > qb) w = qb - sx;
-  if (sy < 0) {
-    h += sy, dy -= sy, sy = 0;
-    if (h < 1) h = 0;
-  }
-  if (sy + h > qh) h = qh - sy;
-  if (h <= 0 || w <= 0 || dx + w <= 0 || dy + h <= 0) return false;
-  if (dx < 0) {
-    sx -= dx, w += dx, dx = 0;
-    if (w <= 0) return false;
-  }
-  if (dy < 0) {
-    sy -= dy, h += dy, dy = 0;
-    if (h <= 0) return false;
-  }
-  if (dx + w > zb) {
-    w = zb - dx;
-    if (w <= 0) return false;
-  }
-  if (dy + h > zh) {
-    h = zh - dy;
-    if (h <= 0) return false;
-  }
-  return w >= 0 && h >= 0 && dx >= 0 && dy >= 0 && sx >= 0 && sy >= 0;
-}
 
 void seiten_befreien() {
   Screen_Seiten.seite[1] = Screen_Seite_Befreien(Screen_Seiten.seite[1]);
@@ -126,8 +89,7 @@ int Screen_Oeffnen(int32_t breite, int32_t hoehe, int32_t tiefe) {
 
 int Screen_Schliessen() {
   if (Grafik_Ziel == nullptr || Screen_Seiten.tiefe == 0) return 0;
-  Speicher_Fuellen_Byte(Grafik_Ziel->pixel, 0, static_cast<int32_t>(Bitmap_Pixel_Groesse(Grafik_Ziel)));
-  if (Grafik_Ziel == Screen_Seiten.seite[0]) Screen_Rechteck_Zeigen(0, 0, Screen_Seiten.breite, Screen_Seiten.hoehe);
+  Bitmap_Rechteck_Fuellen(Grafik_Ziel, 0, 0, Grafik_Ziel->breite, Grafik_Ziel->hoehe, 0);
   Win95_Close_Screen(1);
   zustand_loeschen();
   return 1;
@@ -194,8 +156,8 @@ void Screen_Rechteck_Auffrischen(int32_t x, int32_t y, int32_t breite, int32_t h
   if (Screen_Seiten.speicher == nullptr || Screen_Seiten.tiefe < 15) return;
   // Windows may ask for more than the page.
   int32_t sx = x, sy = y;
-  if (!schneiden(sx, sy, breite, hoehe, Screen_Seiten.breite, Screen_Seiten.hoehe, x, y, Screen_Seiten.breite,
-                 Screen_Seiten.hoehe))
+  if (!Bitmap_Clip(&sx, &sy, &breite, &hoehe, Screen_Seiten.breite, Screen_Seiten.hoehe, &x, &y, Screen_Seiten.breite,
+                   Screen_Seiten.hoehe))
     return;
   const int32_t spiegel = Screen_Spiegel_Aktiv;
   Screen_Spiegel_Aktiv = 0;
@@ -222,7 +184,7 @@ int Screen_Bitmap_Tauschen(const Bitmap* a, int32_t sx, int32_t sy, int32_t w, i
   const bool a_seite = Screen_Ist_Speicherseite(a) != 0;
   const bool b_seite = Screen_Ist_Speicherseite(b) != 0;
   if (a_seite == b_seite || Screen_Seiten.tiefe < 15) return 0;
-  if (!schneiden(sx, sy, w, h, a->breite, a->hoehe, dx, dy, b->breite, b->hoehe)) return 0;
+  if (!Grafik_Rechteck_Schneiden(&sx, &sy, &w, &h, a->breite, a->hoehe, &dx, &dy, b->breite, b->hoehe)) return 0;
   if (a_seite) {
     Seite_Lesen_16(sx, sy, w, h, reinterpret_cast<uint16_t*>(b->pixel), dx, dy, b->breite);
   } else {
@@ -236,7 +198,7 @@ int Screen_Bitmap_Zeichnen(const Bitmap* bitmap, int32_t sx, int32_t sy, int32_t
   if (bitmap == nullptr || seite == nullptr) return 0;
   Sperre sperre;
   if (!Screen_Ist_Speicherseite(seite) || Screen_Ist_Speicherseite(bitmap) || Screen_Seiten.tiefe < 15) return 0;
-  if (!schneiden(sx, sy, w, h, bitmap->breite, bitmap->hoehe, dx, dy, seite->breite, seite->hoehe)) return 0;
+  if (!Bitmap_Clip(&sx, &sy, &w, &h, bitmap->breite, bitmap->hoehe, &dx, &dy, seite->breite, seite->hoehe)) return 0;
   Seite_Flaeche_Transparent_16(reinterpret_cast<const uint16_t*>(bitmap->pixel), sx, sy, w, h, bitmap->breite, dx,
                                dy);
   return 0;

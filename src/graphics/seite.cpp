@@ -27,12 +27,32 @@ bool ganze_seite(int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t pitch, in
          h == Screen_Seiten.hoehe;
 }
 
+// Drawing on the page keeps the pointer's timer off from the overlap test to
+// the last pixel presented: a pointer found clear of the rectangle cannot move
+// onto it half-way, where the drawing would cover it or leave its saved
+// background stale. Nested loops find the pointer frozen already.
+class Zeiger_Still {
+ public:
+  Zeiger_Still() : selbst_(Mauszeiger_Nicht_Eingefroren() != 0) {
+    if (selbst_) Mauszeiger_Einfrieren();
+  }
+  ~Zeiger_Still() {
+    if (selbst_) Mauszeiger_Auftauen();
+  }
+  Zeiger_Still(const Zeiger_Still&) = delete;
+  Zeiger_Still& operator=(const Zeiger_Still&) = delete;
+
+ private:
+  bool selbst_;
+};
+
 // Direct style: zeile(r, surface row, memory copy row or null) writes row r of
 // the rectangle at (x, y) under the surface lock, with the pointer hidden
 // around it when it overlaps.
 template <class Zeile>
 int direkt(int32_t x, int32_t y, int32_t w, int32_t h, Zeile zeile) {
   if (Screen_Seiten.speicher == nullptr) return 0;
+  const Zeiger_Still still;
   if (Mauszeiger_Im_Rechteck(x, y, w, h)) Mauszeiger_Verstecken();
   int32_t pitch = 0;
   auto* flaeche = static_cast<uint16_t*>(Win95_Screen_Lock(x, y, w, h, &pitch));
@@ -88,6 +108,7 @@ int direkt_transparent(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w
 template <class Zeile>
 int speicherkopie(int32_t x, int32_t y, int32_t w, int32_t h, Zeile zeile) {
   if (!Screen_Spiegel_Aktiv || Screen_Seiten.speicher == nullptr) return 0;
+  const Zeiger_Still still;
   for (int32_t r = 0; r < h; ++r) zeile(r, speicher_zeile(x, y + r));
   Seite_Praesentieren(x, y, w, h);
   return 1;
@@ -190,6 +211,7 @@ int Seite_Praesentieren(int32_t x, int32_t y, int32_t breite, int32_t hoehe) {
   // and widen by up to 8 so that the whole rectangle stays covered.
   const int32_t x0 = x - (x % 4);
   const int32_t breite0 = breite + 8 - (breite % 4);
+  const Zeiger_Still still;
   if (!Mauszeiger_Im_Rechteck(x0, y, breite0, hoehe)) return Screen_Rechteck_Zeigen(x0, y, breite0, hoehe);
   Mauszeiger_Einzeichnen(Screen_Seiten.speicher);
   const int ergebnis = Screen_Rechteck_Zeigen(x0, y, breite0, hoehe);
@@ -202,6 +224,7 @@ int Seite_Kopie_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, in
   if (Screen_Seiten.speicher == nullptr) return 0;
   if (ganze_seite(sx, sy, w, h, qp, dx, dy)) return Seite_Vollbild_16(quelle);
   if (Screen_Spiegel_Aktiv) {
+    const Zeiger_Still still;
     for (int32_t r = 0; r < h; ++r) {
       uint16_t* m = speicher_zeile(dx, dy + r);
       const uint16_t* q = quell_zeile(quelle, sx, sy + r, qp);
@@ -222,6 +245,7 @@ int Seite_Vollbild_16(const uint16_t* quelle) {
   if (speicher == nullptr || quelle == nullptr) return 0;
   const int32_t breite = Screen_Seiten.breite, hoehe = Screen_Seiten.hoehe;
   const std::size_t zeile_bytes = static_cast<std::size_t>(breite) * 2;
+  const Zeiger_Still still;
 
   if (!Screen_Spiegel_Aktiv && quelle != speicher) {
     // Without mirroring the memory copy is not the picture to show: the source
@@ -271,6 +295,7 @@ int Seite_Zwei_Ebenen_16(const uint16_t* hinten, int32_t hx, int32_t hy, int32_t
   uint16_t* const speicher = Screen_Seiten.speicher;
   if (speicher == nullptr) return 0;
   const int32_t breite = Screen_Seiten.breite;
+  const Zeiger_Still still;
   Blit_Kopie_16(hinten, hx, hy, hw, hh, h_pitch, speicher, hdx, hdy, breite);
   Blit_Zeilen_Kopieren(vorne, vx, vy, vw, vh, v_pitch, speicher, vdx, vdy, breite);
   Win95_Sleep_Eins();
@@ -474,4 +499,43 @@ int Seite_Grau(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_
     using F = decltype(format);
     return direkt_alle(quelle, sx, sy, w, h, qp, dx, dy, [](uint16_t p) { return pixel::grau<F>(p); });
   });
+}
+
+int Seite_Fuellen_16(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t farbe) {
+  if (Screen_Seiten.speicher == nullptr) return 0;
+  const Zeiger_Still still;
+  if (Mauszeiger_Im_Rechteck(x, y, w, h)) Mauszeiger_Verstecken();
+  int32_t pitch = 0;
+  auto* flaeche = static_cast<uint16_t*>(Win95_Screen_Lock(x, y, w, h, &pitch));
+  int ergebnis = 0;
+  if (flaeche != nullptr) {
+    Blit_Fuellen_16(flaeche, 0, 0, w, h, pitch / 2, farbe);
+    Win95_Screen_Unlock();
+    ergebnis = 1;
+  }
+  // The memory copy is filled in a pass of its own, even when the surface
+  // could not be locked: it holds what the page is meant to show.
+  if (Screen_Spiegel_Aktiv) Blit_Fuellen_16(Screen_Seiten.speicher, x, y, w, h, Screen_Seiten.breite, farbe);
+  Mauszeiger_Zeigen();
+  return ergebnis;
+}
+
+int Seite_Lauf_Fuellen_16(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t farbe) {
+  if (Screen_Seiten.speicher == nullptr || w <= 0 || h <= 0) return 0;
+  const Zeiger_Still still;
+  Blit_Fuellen_16(Screen_Seiten.speicher, x, y, w, h, Screen_Seiten.breite, farbe);
+  Seite_Praesentieren(x, y, w, h);
+  return 1;
+}
+
+int Seite_Linie_16(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t farbe) {
+  if (Screen_Seiten.speicher == nullptr) return 0;
+  const Zeiger_Still still;
+  Blit_Linie_16(Screen_Seiten.speicher, x1, y1, x2, y2, Screen_Seiten.breite, farbe);
+  const int32_t x = x1 < x2 ? x1 : x2, y = y1 < y2 ? y1 : y2;
+  const int32_t dx = x1 < x2 ? x2 - x1 : x1 - x2, dy = y1 < y2 ? y2 - y1 : y1 - y2;
+  // The bounding rectangle, its last row included, with the pointer drawn in
+  // rather than taken off, so that it does not flicker.
+  Seite_Praesentieren(x, y, dx, dy + 1);
+  return 1;
 }

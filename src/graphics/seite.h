@@ -88,3 +88,12 @@ int Seite_Ueberblenden_Transparent(const uint16_t* quelle, int32_t sx, int32_t s
 // Direct style. Grey copy by luminance.
 int Seite_Grau(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch,
                int32_t dx, int32_t dy);
+
+// Fill, direct style; the memory copy in a second pass after the surface.
+int Seite_Fuellen_16(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t farbe);
+// Fill of the memory copy whatever Screen_Spiegel_Aktiv says, then presented:
+// the runs of horizontal and vertical lines.
+int Seite_Lauf_Fuellen_16(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t farbe);
+// A slanted line into the memory copy (Blit_Linie_16), then its bounding
+// rectangle presented.
+int Seite_Linie_16(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t farbe);

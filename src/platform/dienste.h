@@ -19,11 +19,6 @@ struct Dienste {
   void (*Sound_DeInit)() = nullptr;
   void (*System_Font_Laden)() = nullptr;
   void (*System_Font_Befreien)() = nullptr;
-  void (*Mauszeiger_Timer_Starten)() = nullptr;
-  void (*Mauszeiger_Timer_Beenden)() = nullptr;
-  void (*Mauszeiger_Laden)(int resfile) = nullptr;
-  void (*Mauszeiger_Setzen)(int nummer) = nullptr;
-  void (*Mauszeiger_Alle_Befreien)() = nullptr;
   void (*Grafik_Init)() = nullptr;
   void (*Font_Tabelle_Befreien)() = nullptr;
   void (*Stopuhr_Start)() = nullptr;

@@ -1,9 +1,14 @@
-// Mouse input: buttons, position and the double click, as the operating system
-// reports them when asked.
+// Mouse input: buttons, position, hit tests and the double click, as the
+// operating system reports them when asked.
 #pragma once
+
+#include <cstdint>
+
+struct Bitmap;
 
 // 1 when the left button is down, else 2 when the right one is, else 0.
 int Win95_Maustasten();
+// The cursor position; the window covers the screen from (0, 0).
 int Win95_Maus_X();
 int Win95_Maus_Y();
 
@@ -11,5 +16,14 @@ int Win95_Maus_Y();
 int Maus_Tasten();
 int Maus_X();
 int Maus_Y();
+// 1 when the mouse lies in the rectangle, its right and bottom edge included
+// (w + 1 pixels wide). Reads the position, then pumps one message.
+int Maus_In_Rechteck(int32_t x, int32_t y, int32_t breite, int32_t hoehe);
+// 1 when the mouse lies over a visible pixel of the bitmap drawn at (x, y): by
+// its mask when it has one, else a pixel not 0; a packed bitmap without mask
+// counts whole. The right and bottom edge lie outside. Pumps one message first.
+int Maus_Ueber_Bitmap(const Bitmap* bitmap, int32_t x, int32_t y);
 int Maus_Doppelklick();
 void Maus_Doppelklick_Loeschen();
+// The position as a debug line.
+void Maus_Position_Zeigen();

@@ -13,6 +13,7 @@
 #include "platform/debug.h"
 #include "platform/dienste.h"
 #include "platform/fenster.h"
+#include "platform/mauszeiger.h"
 #include "platform/read_config.h"
 #include "platform/registry.h"
 #include "platform/resfile.h"
@@ -170,10 +171,10 @@ void Spiel_Start(const char* befehlszeile) {
     if (modus <= 103) Timer_Thread_Starten();
     rufe(D.Sound_Init);
     rufe(D.System_Font_Laden);
-    rufe(D.Mauszeiger_Timer_Starten);
+    Mauszeiger_Timer_Starten();
     if (modus <= 103) {
-      rufe(D.Mauszeiger_Laden, Resource_Datei_Tabelle[0].handle);
-      rufe(D.Mauszeiger_Setzen, 0);
+      Mauszeiger_Laden(Resource_Datei_Tabelle[0].handle);
+      Mauszeiger_Setzen(0);
     }
     Zufall_Init();
     rufe(D.Grafik_Init);
@@ -190,8 +191,8 @@ void Spiel_Start(const char* befehlszeile) {
       if (ende_speichern_flag) rufe(D.Disk_Spiel_Speichern_Dialog, "spielstand");
     }
     Programm_Ende(nullptr);
-    rufe(D.Mauszeiger_Alle_Befreien);
-    rufe(D.Mauszeiger_Timer_Beenden);
+    Mauszeiger_Alle_Befreien();
+    Mauszeiger_Timer_Beenden();
     rufe(D.System_Font_Befreien);
     rufe(D.Sound_DeInit);
     screen_schliessen();

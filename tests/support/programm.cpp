@@ -19,7 +19,8 @@ void eingabe_neu() {
   Beenden_Flag = 0;
 }
 
-Programmlauf programm_laufen_lassen(const std::string& name, const std::string& befehlszeile) {
+Programmlauf programm_laufen_lassen(const std::string& name, const std::string& befehlszeile,
+                                    const std::function<void(Dienste&)>& verdrahten) {
   Programmlauf lauf;
   const std::string ordner = temp_ordner(name);
   if (!demo_installation(ordner + "/app", ordner + "/registry.txt")) return lauf;
@@ -29,6 +30,7 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
   Menue_Initialisiert = 0;
   Dienste_Tabelle = Dienste{};
   Module_Verdrahten();
+  if (verdrahten) verdrahten(Dienste_Tabelle);
   host::log_clear_captured();
   const std::filesystem::path arbeitsordner = std::filesystem::current_path();
 
