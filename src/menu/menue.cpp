@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
+#include "graphics/bitmap_formen.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "menu/menue_check.h"
@@ -438,7 +440,7 @@ void Menue_Raus() {
   if (!s.aktiv) return;
   Menue_Check_Zuruecksetzen();
   Menue_Screen_Icons_Im_Bereich_Loeschen(5, -9999, -9999, 9999, 9999);
-  if (Bitmap* seite = Menue_Screen_Seite()) Menue_Fuellen(seite, 0, 0, seite->breite, 480, 1);
+  if (Bitmap* seite = Menue_Screen_Seite()) Bitmap_Rechteck_Fuellen(seite, 0, 0, seite->breite, 480, 1);
   s.aktiv = 0;
   s.runde_laeuft = 0;
   s.runde_ende_anfrage = 0;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
+#include "graphics/bitmap_formen.h"
 #include "host/clock.h"
 #include "menu/menue.h"
 #include "menu/menue_scroll.h"
@@ -142,15 +144,15 @@ void zieh_hintergrund_sichern(int x, int y) {
     z.zieh_hintergrund = Bitmap_Anlegen(z.zieh_bild->breite, z.zieh_bild->hoehe, seite->bits);
   }
   if (z.zieh_hintergrund == nullptr) return;
-  Menue_Fuellen(z.zieh_hintergrund, 0, 0, z.zieh_hintergrund->breite, z.zieh_hintergrund->hoehe, 0);
-  Menue_Kopieren(seite, x, y, z.zieh_bild->breite, z.zieh_bild->hoehe, z.zieh_hintergrund, 0, 0, false);
+  Bitmap_Rechteck_Fuellen(z.zieh_hintergrund, 0, 0, z.zieh_hintergrund->breite, z.zieh_hintergrund->hoehe, 0);
+  Bitmap_Blit(seite, x, y, z.zieh_bild->breite, z.zieh_bild->hoehe, z.zieh_hintergrund, 0, 0);
   z.zieh_hintergrund_gueltig = true;
 }
 
 void zieh_hintergrund_zurueck() {
   if (!z.zieh_hintergrund_gueltig || z.zieh_hintergrund == nullptr) return;
-  Menue_Kopieren(z.zieh_hintergrund, 0, 0, z.zieh_hintergrund->breite, z.zieh_hintergrund->hoehe, Menue_Screen_Seite(),
-                 z.bild_x, z.bild_y, false);
+  Bitmap_Blit(z.zieh_hintergrund, 0, 0, z.zieh_hintergrund->breite, z.zieh_hintergrund->hoehe, Menue_Screen_Seite(),
+                 z.bild_x, z.bild_y);
 }
 
 void zug_starten(Menue_Icon* i, int mx, int my) {
@@ -220,7 +222,7 @@ void zug_bewegen(int mx, int my, int tasten) {
     zieh_hintergrund_zurueck();
     z.bild_x = x, z.bild_y = y;
     zieh_hintergrund_sichern(x, y);
-    if (z.zieh_bild) Menue_Kopieren(z.zieh_bild, 0, 0, z.zieh_bild->breite, z.zieh_bild->hoehe, Menue_Screen_Seite(), x, y, true);
+    if (z.zieh_bild) Bitmap_Blit_Transparent(z.zieh_bild, 0, 0, z.zieh_bild->breite, z.zieh_bild->hoehe, Menue_Screen_Seite(), x, y);
   } else {
     z.bild_x = x, z.bild_y = y;
   }
@@ -297,7 +299,7 @@ void pfeil_druecken(Menue_Icon* i, int mx, int my, uint32_t& flags) {
   if (Bitmap* b = Menue_Get_Slave_Rastport(slave)) {
     const int px = i->x + (w->pfeil_x[gefunden] == -1 ? PFEIL_X[gefunden] : w->pfeil_x[gefunden]);
     const int py = i->y + (w->pfeil_y[gefunden] == -1 ? PFEIL_Y[gefunden] : w->pfeil_y[gefunden]);
-    Menue_Kopieren(b, 0, 0, b->breite, b->hoehe, Menue_Screen_Seite(), px, py, true);
+    Bitmap_Blit_Transparent(b, 0, 0, b->breite, b->hoehe, Menue_Screen_Seite(), px, py);
   }
   i->laufzeit[1] = WIPPE_GEDRUECKT;
   flags |= gefunden <= 2 ? KLICK_UNTEN : KLICK_OBEN;
@@ -366,7 +368,7 @@ void zeitbalken(uint32_t jetzt, uint8_t* ergebnis) {
   if (limit == 0) return;
   const int laenge = Menue_Zeitbalken_Laenge(jetzt - z.zeit_start, limit);
   if (laenge != z.balken_alt && laenge <= 639) {
-    if (Bitmap* seite = Menue_Screen_Seite()) Menue_Fuellen(seite, 0, 0, laenge, 1, Grafik_Farbe(9, 1, 1));
+    if (Bitmap* seite = Menue_Screen_Seite()) Bitmap_Linie(seite, 0, 0, laenge, 0, Grafik_Farbe(9, 1, 1));
     z.balken_alt = laenge;
   }
   if (laenge >= 639 && !z.modal) {

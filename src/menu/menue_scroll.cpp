@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
+#include "graphics/bitmap_formen.h"
 #include "graphics/screen.h"
 #include "menu/menue.h"
 #include "menu/menue_zeichnen.h"
@@ -107,7 +109,7 @@ void Menue_Kill_Scrollscreen(int nummer, int wiederherstellen) {
     Bitmap* seite = Menue_Screen_Seite();
     Bitmap* hg = ss->hintergrund_slave >= 0 ? Menue_Get_Slave_Rastport(ss->hintergrund_slave) : nullptr;
     if (hg)
-      Menue_Kopieren(hg, 0, 0, ss->fenster_breite, ss->fenster_hoehe, seite, ss->fenster_x, ss->fenster_y, false);
+      Bitmap_Blit(hg, 0, 0, ss->fenster_breite, ss->fenster_hoehe, seite, ss->fenster_x, ss->fenster_y);
     else
       Menue_Blit_Offset(seite, ss->fenster_x, ss->fenster_y, ss->fenster_breite, ss->fenster_hoehe, 0, 0);
   }
@@ -118,7 +120,7 @@ void Menue_Scrollscreen_Leeren(int nummer) {
   Bitmap* rp = Menue_Screen_Icon_Scroll_Bitmap(nummer);
   if (ss == nullptr || rp == nullptr) return;
   const int hoehe = (ss->flags & SCROLLSCREEN_HORIZONTAL) ? ss->fenster_hoehe : std::max(ss->laenge, ss->fenster_hoehe);
-  Menue_Fuellen(rp, 0, 0, rp->breite, hoehe, 0);
+  Bitmap_Rechteck_Fuellen(rp, 0, 0, rp->breite, hoehe, 0);
 }
 
 void Menue_Scrollscreen_Rasterbreite_Festlegen(int nummer, int scrollbutton) {
@@ -274,12 +276,13 @@ void Menue_Universale_Scroll_Blit_Prozedur(int nummer) {
     const int zx = ss->fenster_x + ss->rand_x, zy = ss->fenster_y + ss->rand_y;
     Bitmap* hg = ss->hintergrund_slave >= 0 ? Menue_Get_Slave_Rastport(ss->hintergrund_slave) : nullptr;
     if (hg)
-      Menue_Kopieren(hg, 0, 0, ss->fenster_breite, ss->fenster_hoehe, seite, ss->fenster_x, ss->fenster_y, false);
+      Bitmap_Blit(hg, 0, 0, ss->fenster_breite, ss->fenster_hoehe, seite, ss->fenster_x, ss->fenster_y);
     else if (ss->flags & 0x4)
       Menue_Blit_Offset(seite, ss->fenster_x, ss->fenster_y, ss->fenster_breite, ss->fenster_hoehe, 0, 0);
     const bool quer = ss->flags & SCROLLSCREEN_HORIZONTAL;
-    Menue_Kopieren(rp, quer ? ss->position : 0, quer ? 0 : ss->position, ss->fenster_breite, ss->fenster_hoehe, seite,
-                   zx, zy, (ss->flags & 0x4) != 0);
+    ((ss->flags & 0x4) != 0) ? Bitmap_Blit_Transparent(rp, quer ? ss->position : 0, quer ? 0 : ss->position, ss->fenster_breite, ss->fenster_hoehe, seite,
+                   zx, zy) : Bitmap_Blit(rp, quer ? ss->position : 0, quer ? 0 : ss->position, ss->fenster_breite, ss->fenster_hoehe, seite,
+                   zx, zy);
     for (int16_t n : ss->ueber_icons)
       if (n >= 0 && n <= MENUE_ICON_MAX && Menue_Screen.auf_schirm[n]) Menue_Icon_Blit(Menue_Screen.icon[n]);
   }

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "graphics/bitmap.h"
-#include "graphics/blit.h"
+#include "graphics/bitmap_blit.h"
+#include "graphics/bitmap_formen.h"
 #include "graphics/screen.h"
-#include "graphics/seite.h"
 #include "menu/menue.h"
 #include "menu/menue_scroll.h"
 #include "platform/debug.h"
@@ -57,7 +57,7 @@ void slave_tabelle_vorbereiten() {
 
 Bitmap* plain(int breite, int hoehe, uint32_t farbe) {
   Bitmap* b = Bitmap_Anlegen(breite, hoehe, tiefe());
-  if (b) Blit_Fuellen_16(reinterpret_cast<uint16_t*>(b->pixel), 0, 0, breite, hoehe, breite, farbe);
+  if (b) Bitmap_Rechteck_Fuellen(b, 0, 0, breite, hoehe, farbe);
   return b;
 }
 
@@ -130,39 +130,6 @@ uint32_t Menue_Farbe(int index, int welche) {
 // --- Pages and copies ------------------------------------------------------
 
 Bitmap* Menue_Screen_Seite() { return Screen_Seiten.seite[0]; }
-
-int Menue_Kopieren(const Bitmap* q, int sx, int sy, int w, int h, Bitmap* z, int dx, int dy, bool transparent) {
-  if (q == nullptr || z == nullptr || q->gepackt || q->bits < 15 || z->bits < 15) return 0;
-  // Clip against the source, then the destination.
-  if (sx < 0) w += sx, dx -= sx, sx = 0;
-  if (sy < 0) h += sy, dy -= sy, sy = 0;
-  if (dx < 0) w += dx, sx -= dx, dx = 0;
-  if (dy < 0) h += dy, sy -= dy, dy = 0;
-  w = std::min({w, q->breite - sx, z->breite - dx});
-  h = std::min({h, q->hoehe - sy, z->hoehe - dy});
-  if (w <= 0 || h <= 0) return 0;
-  const auto* qp = reinterpret_cast<const uint16_t*>(q->pixel);
-  auto* zp = reinterpret_cast<uint16_t*>(z->pixel);
-  if (!transparent)
-    Blit_Kopie_16(qp, sx, sy, w, h, q->breite, zp, dx, dy, z->breite);
-  else if (q->maske)
-    Blit_Transparent_Maske_16(qp, sx, sy, w, h, q->breite, zp, dx, dy, z->breite, q->maske);
-  else
-    Blit_Zeilen_Kopieren(qp, sx, sy, w, h, q->breite, zp, dx, dy, z->breite);
-  if (z == Menue_Screen_Seite()) Seite_Praesentieren(dx, dy, w, h);
-  return 1;
-}
-
-void Menue_Fuellen(Bitmap* z, int x, int y, int w, int h, uint32_t farbe) {
-  if (z == nullptr || z->bits < 15) return;
-  if (x < 0) w += x, x = 0;
-  if (y < 0) h += y, y = 0;
-  w = std::min(w, z->breite - x);
-  h = std::min(h, z->hoehe - y);
-  if (w <= 0 || h <= 0) return;
-  Blit_Fuellen_16(reinterpret_cast<uint16_t*>(z->pixel), x, y, w, h, z->breite, farbe);
-  if (z == Menue_Screen_Seite()) Seite_Praesentieren(x, y, w, h);
-}
 
 // --- Pictures and slave rastports -----------------------------------------
 
@@ -267,7 +234,7 @@ Bitmap* Menue_Screen_Icon_Bitmap(Menue_Icon* icon) {
       b = plain(icon->breite, icon->hoehe, fuell_farbe(icon->fuellung));
       // The copies of the screen under the icon.
       if (b && (icon->fuellung == 24 || icon->fuellung == 25 || icon->fuellung == 41))
-        Menue_Kopieren(Menue_Screen_Seite(), icon->x, icon->y, icon->breite, icon->hoehe, b, 0, 0, false);
+        Bitmap_Blit(Menue_Screen_Seite(), icon->x, icon->y, icon->breite, icon->hoehe, b, 0, 0);
     } else {
       b = Menue_Bild_Laden(icon->bild);
     }
@@ -332,7 +299,7 @@ void Menue_Screen_Icon_Hintergrund_Sichern(Menue_Icon* icon) {
   Bitmap* quelle = Menue_Blit_Rastport(icon, &x, &y);
   if (h == nullptr || quelle == nullptr) return;
   if (icon->flags & ICON_ABDUNKELN) x = 0, y = 0;
-  Menue_Kopieren(quelle, x, y, h->breite, h->hoehe, h, 0, 0, false);
+  Bitmap_Blit(quelle, x, y, h->breite, h->hoehe, h, 0, 0);
   Menue_Screen.gesichert[icon->nummer] = 1;
 }
 
@@ -346,7 +313,7 @@ void Menue_Screen_Icon_Hintergrund_Zeichnen(Menue_Icon* icon) {
   int x = 0, y = 0;
   Bitmap* ziel = Menue_Blit_Rastport(icon, &x, &y);
   if (icon->flags & ICON_ABDUNKELN) x = 0, y = 0;
-  Menue_Kopieren(h, 0, 0, h->breite, h->hoehe, ziel, x, y, false);
+  Bitmap_Blit(h, 0, 0, h->breite, h->hoehe, ziel, x, y);
 }
 
 void Menue_Screen_Icon_Hintergrund_Neu(Menue_Icon* icon) {
@@ -360,7 +327,7 @@ void Menue_Screen_Icon_Hintergrund_Neu(Menue_Icon* icon) {
   if (ziel == Menue_Screen_Seite())
     Menue_Blit_Offset(ziel, x, y, icon->breite, icon->hoehe, 0, 0);
   else
-    Menue_Fuellen(ziel, x, y, icon->breite, icon->hoehe, 0);
+    Bitmap_Rechteck_Fuellen(ziel, x, y, icon->breite, icon->hoehe, 0);
 }
 
 Bitmap* Menue_Blit_Rastport(Menue_Icon* icon, int* x, int* y) {
@@ -388,44 +355,35 @@ Bitmap* Menue_Blit_Rastport(Menue_Icon* icon, int* x, int* y) {
 
 void Menue_Icon_Bitmap_Zeichnen(Menue_Icon* icon, uint32_t flags, int breite, int hoehe, Bitmap* ziel, int x, int y) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
-  if (b == nullptr || ziel == nullptr || b->bits < 15 || ziel->bits < 15) return;
+  if (b == nullptr || ziel == nullptr) return;
+  const int w = std::min(breite, b->breite), h = std::min(hoehe, b->hoehe);
   const bool transparent = flags & STATUS_TRANSPARENT;
-  const int t = tiefe();
-  const auto* qp = reinterpret_cast<const uint16_t*>(b->pixel);
-  auto* zp = reinterpret_cast<uint16_t*>(ziel->pixel);
-  int sx = 0, sy = 0, w = std::min(breite, b->breite), h = std::min(hoehe, b->hoehe);
-  if (x < 0) w += x, sx -= x, x = 0;
-  if (y < 0) h += y, sy -= y, y = 0;
-  w = std::min(w, ziel->breite - x);
-  h = std::min(h, ziel->hoehe - y);
-  if (w <= 0 || h <= 0) return;
   const bool toenen = icon->fuellung >= 0 && icon->fuellung != 20 && icon->fuellung != 24 &&
                       icon->fuellung != 25 && icon->fuellung != 41 && icon->fuellung < MENUE_FARBPAARE &&
                       !(icon->flags & ICON_UNGETOENT) && icon->bild >= 4000;
-  const uint8_t* maske = (flags & STATUS_OHNE_MASKE) ? nullptr : b->maske;
+  // Drawing without the mask: the picture's pixels as they are, 0 included.
+  uint8_t* maske = b->maske;
+  if (flags & STATUS_OHNE_MASKE) b->maske = nullptr;
   if ((flags & STATUS_GESPERRT) && !(flags & STATUS_NIE_GEDRUECKT)) {
     // Disabled: the picture darkened.
     if (transparent)
-      Blit_Abdunkeln_Transparent(qp, sx, sy, w, h, b->breite, zp, x, y, ziel->breite, 64, t, maske);
+      Bitmap_Blit_Abdunkeln_Maske(b, 0, 0, w, h, ziel, x, y, 64);
     else
-      Blit_Abdunkeln(qp, sx, sy, w, h, b->breite, zp, x, y, ziel->breite, 64, t);
+      Bitmap_Blit_Abdunkeln(b, 0, 0, w, h, ziel, x, y, 64);
   } else if (toenen) {
     const uint32_t farbe = farben[icon->fuellung].erste;
     if (transparent || (icon->flags & ICON_TOENEN_TRANSPARENT))
-      Blit_Einfaerben_Transparent(qp, sx, sy, w, h, b->breite, zp, x, y, ziel->breite, farbe, t, maske);
+      Bitmap_Blit_Einfaerben_Maske(b, 0, 0, w, h, ziel, x, y, farbe);
     else
-      Blit_Einfaerben(qp, sx, sy, w, h, b->breite, zp, x, y, ziel->breite, farbe, t);
+      Bitmap_Blit_Einfaerben(b, 0, 0, w, h, ziel, x, y, farbe);
   } else if (flags & STATUS_SCHATTIERT) {
-    Blit_Abdunkeln(qp, sx, sy, w, h, b->breite, zp, x, y, ziel->breite, 70, t);
+    Bitmap_Blit_Abdunkeln(b, 0, 0, w, h, ziel, x, y, 70);
   } else if (transparent) {
-    if (maske)
-      Blit_Transparent_Maske_16(qp, sx, sy, w, h, b->breite, zp, x, y, ziel->breite, maske);
-    else
-      Blit_Zeilen_Kopieren(qp, sx, sy, w, h, b->breite, zp, x, y, ziel->breite);
+    Bitmap_Blit_Transparent(b, 0, 0, w, h, ziel, x, y);
   } else {
-    Blit_Kopie_16(qp, sx, sy, w, h, b->breite, zp, x, y, ziel->breite);
+    Bitmap_Blit(b, 0, 0, w, h, ziel, x, y);
   }
-  if (ziel == Menue_Screen_Seite()) Seite_Praesentieren(x, y, w, h);
+  b->maske = maske;
 }
 
 void Menue_Icon_Blit(Menue_Icon* icon) {
@@ -471,8 +429,8 @@ void Menue_Screen_Refresh(uint32_t flags, int, int erste_zeile, int letzte_zeile
   Menue_Screen_Daten& s = Menue_Screen;
   Bitmap* seite = Menue_Screen_Seite();
   if (erste_zeile >= 0 && seite && Screen_Seiten.seite[1])
-    Menue_Kopieren(Screen_Seiten.seite[1], 0, erste_zeile, seite->breite, letzte_zeile - erste_zeile + 1, seite, 0,
-                   erste_zeile, false);
+    Bitmap_Blit(Screen_Seiten.seite[1], 0, erste_zeile, seite->breite, letzte_zeile - erste_zeile + 1, seite, 0,
+                   erste_zeile);
   bool scroll_dirty[MENUE_SCROLLSCREENS] = {};
   Menue_Icon* buttons[199];
   int anzahl_buttons = 0;
@@ -583,9 +541,9 @@ Bitmap* Menue_Get_Hintergrundbild() { return hintergrundbild; }
 
 void Menue_Blit_Offset(Bitmap* ziel, int x, int y, int breite, int hoehe, int dx, int dy) {
   if (hintergrundbild)
-    Menue_Kopieren(hintergrundbild, x, y, breite, hoehe, ziel, x + dx, y + dy, false);
+    Bitmap_Blit(hintergrundbild, x, y, breite, hoehe, ziel, x + dx, y + dy);
   else
-    Menue_Fuellen(ziel, x + dx, y + dy, breite, hoehe, standard_farbe);
+    Bitmap_Rechteck_Fuellen(ziel, x + dx, y + dy, breite, hoehe, standard_farbe);
 }
 
 void Menue_Hintergrund_Zeichnen(int flag) {

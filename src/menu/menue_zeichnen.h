@@ -64,11 +64,5 @@ void Menue_Hintergrundbild_Laden();
 void Menue_Einzel_Icon_Speicher_Befreien(Menue_Icon* icon);
 void Menue_Speicher_Befreien(uint32_t flags);
 
-// Rectangle copy between bitmaps of the screen's depth, clipped to both; onto
-// the screen page it reaches the display. 0 when nothing was drawn.
-int Menue_Kopieren(const Bitmap* quelle, int sx, int sy, int w, int h, Bitmap* ziel, int dx, int dy,
-                   bool transparent);
-// Fills a rectangle of a bitmap; onto the screen page it reaches the display.
-void Menue_Fuellen(Bitmap* ziel, int x, int y, int w, int h, uint32_t farbe);
 // The screen page (back page), or null while no screen is open.
 Bitmap* Menue_Screen_Seite();
