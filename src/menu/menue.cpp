@@ -136,6 +136,13 @@ bool ueberlappt(const Menue_Icon* i, int x1, int y1, int x2, int y2, bool ganz_i
   return i->x < x2 && i->x + i->breite > x1 && i->y < y2 && i->y + i->hoehe > y1;
 }
 
+// The menu background and every icon on the screen drawn anew.
+void ganz_neu_zeichnen() {
+  Menue_Hintergrund_Zeichnen(0);
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 0, 640, 480);
+  Menue_Screen_Refresh(0, 0, -1, -1);
+}
+
 void welcome_requester() {
   // The welcome notices come with the requesters; until then the first start
   // only clears its flag.
@@ -428,7 +435,7 @@ void Menue_Rein(int manager, int zwingen) {
   if (s.erster_start) {
     welcome_requester();
     s.erster_start = 0;
-    Menue_Screen_Refresh(0, 0, -1, -1);
+    ganz_neu_zeichnen();
   }
   s.aktiv = 1;
   if (!s.wechsel) Menue_Zeitbalken_Start_Setzen(0);
@@ -454,7 +461,7 @@ int Menue_Schleife_Schritt(int neu_zeichnen, int nummer) {
     Menue_Rein(Menue_Screen.manager, 1);
     return 1;
   }
-  if (neu_zeichnen) Menue_Screen_Icons_Im_Bereich_Zeichnen(0x20, REFRESH_BITTE, 0, 0, 640, 480);
+  if (neu_zeichnen) ganz_neu_zeichnen();
   return Menue_Icons_Check(nummer);
 }
 
