@@ -506,6 +506,19 @@ void Menue_Screen_Icons_Im_Bereich_Zeichnen(uint32_t flags, uint8_t bits, int x1
     }
 }
 
+void Menue_Screen_Icons_Refresh_An_Position(uint8_t bits, int16_t wert_1, int vergleich_1, int16_t wert_2,
+                                            int vergleich_2) {
+  Menue_Screen_Daten& s = Menue_Screen;
+  for (int e = 0; e < MENUE_EBENEN; ++e)
+    for (int slot = s.hoechster[e]; slot >= 0; --slot) {
+      Menue_Icon* i = s.ebene[e][slot];
+      if (i == nullptr || !(i->flags & ICON_TEXT) || (i->status & STATUS_AUS) || (i->flags & ICON_VERSTECKT)) continue;
+      if (vergleich_1 && i->laufzeit[0] != wert_1) continue;
+      if (vergleich_2 && i->laufzeit[1] != wert_2) continue;
+      i->refresh |= bits;
+    }
+}
+
 void Menue_Icon_Multilayer_Refresh(Menue_Icon* icon, int erste_ebene, int zwingen) {
   if (icon == nullptr || (icon->flags & ICON_SOUND_5)) return;
   if (!zwingen && !(icon->status & STATUS_MULTILAYER)) return;

@@ -54,6 +54,9 @@ void Menue_Screen_Refresh(uint32_t flags, int x, int erste_zeile, int letzte_zei
 void Menue_Screen_Icon_Refresh_Anfordern(uint8_t bits, int nummer);
 void Menue_Icons_Refresh_Anfordern(uint8_t bits, Menue_Icon* tabelle);
 void Menue_Screen_Icons_Im_Bereich_Zeichnen(uint32_t flags, uint8_t bits, int x1, int y1, int x2, int y2);
+// Marks every visible text icon whose run-time words match (each compared only when asked).
+void Menue_Screen_Icons_Refresh_An_Position(uint8_t bits, int16_t wert_1, int vergleich_1, int16_t wert_2,
+                                            int vergleich_2);
 void Menue_Icon_Multilayer_Refresh(Menue_Icon* icon, int erste_ebene, int zwingen);
 
 // Copies a rectangle of the menu background picture onto the target at (x + dx, y + dy).

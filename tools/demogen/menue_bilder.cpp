@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
 #include "platform/resfile.h"
 #include "ressourcen.h"
 
@@ -17,17 +19,16 @@ namespace {
 
 using namespace demo_farben;
 
+// Pictures are drawn with the game's own shape routines on 16-bit bitmaps.
 struct Bild {
+  Bitmap* bitmap;
   int w, h;
-  std::vector<uint16_t> px;
-  Bild(int breite, int hoehe) : w(breite), h(hoehe), px(static_cast<std::size_t>(breite) * hoehe, 0) {}
-  void punkt(int x, int y, uint16_t c) {
-    if (x >= 0 && y >= 0 && x < w && y < h) px[static_cast<std::size_t>(y) * w + x] = c;
-  }
-  void rechteck(int x, int y, int rw, int rh, uint16_t c) {
-    for (int j = y; j < y + rh; ++j)
-      for (int i = x; i < x + rw; ++i) punkt(i, j, c);
-  }
+  Bild(int breite, int hoehe) : bitmap(Bitmap_Anlegen(breite, hoehe, 16)), w(breite), h(hoehe) {}
+  ~Bild() { Bitmap_Befreien(bitmap); }
+  Bild(const Bild&) = delete;
+  Bild& operator=(const Bild&) = delete;
+  void punkt(int x, int y, uint16_t c) { Bitmap_Punkt(bitmap, x, y, c); }
+  void rechteck(int x, int y, int rw, int rh, uint16_t c) { Bitmap_Rechteck_Fuellen(bitmap, x, y, rw, rh, c); }
   void rahmen(int x, int y, int rw, int rh, uint16_t c) {
     rechteck(x, y, rw, 1, c);
     rechteck(x, y + rh - 1, rw, 1, c);
@@ -89,14 +90,7 @@ void dreieck(Bild& b, int cx, int cy, int r, int richtung, uint16_t c) {
 }
 
 Resf_Bytes als_grafik(const Bild& b) {
-  Resf_Grafik g;
-  g.breite = b.w;
-  g.hoehe = b.h;
-  g.tiefe = 16;
-  for (uint16_t p : b.px) {
-    g.daten.push_back(static_cast<uint8_t>(p));
-    g.daten.push_back(static_cast<uint8_t>(p >> 8));
-  }
+  Resf_Grafik g = Resf_Grafik_Aus_Bitmap(b.bitmap);
   Resf_Grafik_Packen(g, RESF_METHODE_LZ_RUECKWAERTS, true);
   return Resf_Grafik_Payload(g);
 }
