@@ -389,10 +389,10 @@ void Menue_Init_Icon_Liste(Menue_Icon* liste, uint8_t* daten, int slave) {
 
 void Menue_Init(int flag) {
   Debug_Printf("Menue_Init: Icons 701..768 System, 801..1742, 2001..2330, 2501..2600 Menues\n");
+  // A game loaded before the toolkit starts keeps its turn state (manager,
+  // pending menu change): only the screen is cleared here.
   ebenen_leeren();
   Menue_Screen.hook = nullptr;
-  Menue_Screen.manager = -1;
-  Menue_Screen.aktiv = Menue_Screen.runde_laeuft = Menue_Screen.wechsel = 0;
   Menue_Farben_Init();
   Menue_Scrollscreens_Init();
   Menue_Check_Zuruecksetzen();

@@ -12,6 +12,7 @@
 #include "menu/menue_scroll.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/debug.h"
+#include "platform/anzeige.h"
 #include "platform/dienste.h"
 #include "platform/fenster.h"
 #include "platform/maus.h"
@@ -106,13 +107,15 @@ void zug_beenden() {
 
 // Pumps messages until the buttons are let go (or the program ends).
 void warte_losgelassen() {
-  while (Win95_Maustasten() != 0 && !Beenden_Flag) Win95_Nachricht_Holen();
+  while (Win95_Maustasten() != 0 && !Beenden_Flag)
+    if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
 }
 
 // Pumps messages for `ms`; the buttons as they are then.
 int tasten_nach(uint32_t ms) {
   const uint32_t start = Win95_Get_Zeit();
-  while (Win95_Get_Zeit() - start < ms && !Beenden_Flag) Win95_Nachricht_Holen();
+  while (Win95_Get_Zeit() - start < ms && !Beenden_Flag)
+    if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
   return Win95_Maustasten();
 }
 
@@ -314,8 +317,9 @@ uint8_t klicken(Menue_Icon* i, int tasten, int mx, int my, bool ohne_zug) {
     zug_starten(i, Maus_X(), Maus_Y());
     return CHECK_NICHTS;
   }
-  uint32_t flags = 0;
-  if (!ohne_zug) flags = (tasten & 1) ? KLICK_LINKS : KLICK_RECHTS;
+  // A press by number (a keyboard shortcut) counts as the left button.
+  uint32_t flags = KLICK_LINKS;
+  if (!ohne_zug && !(tasten & 1)) flags = KLICK_RECHTS;
   const bool wert = ist_value_icon(i);
   if (wert) pfeil_druecken(i, mx, my, flags);
   if (i->flags & ICON_KLICK_BIT29) flags |= KLICK_BIT29;

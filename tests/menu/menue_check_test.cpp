@@ -230,6 +230,7 @@ TEST_F(Ereignisse, PressByNumberAndTheEndOfTurnButton) {
   EXPECT_EQ(Menue_Icons_Check(801), CHECK_GEKLICKT);
   ASSERT_EQ(klicks.size(), 1u);
   EXPECT_EQ(klicks[0].nummer, 801);
+  EXPECT_EQ(klicks[0].flags, KLICK_LINKS);
 
   Menue_Rein(0, 1);  // the frame with the end-of-turn button
   EXPECT_EQ(Menue_Icons_Check(MENUE_ICON_RUNDE_ENDE), CHECK_RUNDE_ENDE);
