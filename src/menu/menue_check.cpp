@@ -7,6 +7,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
+#include "graphics/screen.h"
 #include "host/clock.h"
 #include "menu/menue.h"
 #include "menu/menue_scroll.h"
@@ -138,24 +139,48 @@ Bitmap* zieh_bild_von(Menue_Icon* i) {
   return i->bitmap;
 }
 
-void zieh_hintergrund_sichern(int x, int y) {
-  Bitmap* seite = Menue_Screen_Seite();
-  if (seite == nullptr || z.zieh_bild == nullptr) return;
+// The screen under the picture at (x, y) of `quelle` (the screen page or the
+// page the step is composed on) into the drag background.
+void zieh_hintergrund_sichern(Bitmap* quelle, int x, int y) {
+  if (quelle == nullptr || z.zieh_bild == nullptr) return;
   if (z.zieh_hintergrund == nullptr || z.zieh_hintergrund->breite != z.zieh_bild->breite ||
       z.zieh_hintergrund->hoehe != z.zieh_bild->hoehe) {
     Bitmap_Befreien(z.zieh_hintergrund);
-    z.zieh_hintergrund = Bitmap_Anlegen(z.zieh_bild->breite, z.zieh_bild->hoehe, seite->bits);
+    z.zieh_hintergrund = Bitmap_Anlegen(z.zieh_bild->breite, z.zieh_bild->hoehe, quelle->bits);
   }
   if (z.zieh_hintergrund == nullptr) return;
   Bitmap_Rechteck_Fuellen(z.zieh_hintergrund, 0, 0, z.zieh_hintergrund->breite, z.zieh_hintergrund->hoehe, 0);
-  Bitmap_Blit(seite, x, y, z.zieh_bild->breite, z.zieh_bild->hoehe, z.zieh_hintergrund, 0, 0);
+  Bitmap_Blit(quelle, x, y, z.zieh_bild->breite, z.zieh_bild->hoehe, z.zieh_hintergrund, 0, 0);
   z.zieh_hintergrund_gueltig = true;
 }
 
-void zieh_hintergrund_zurueck() {
+void zieh_hintergrund_zurueck(Bitmap* ziel) {
   if (!z.zieh_hintergrund_gueltig || z.zieh_hintergrund == nullptr) return;
-  Bitmap_Blit(z.zieh_hintergrund, 0, 0, z.zieh_hintergrund->breite, z.zieh_hintergrund->hoehe, Menue_Screen_Seite(),
-                 z.bild_x, z.bild_y);
+  Bitmap_Blit(z.zieh_hintergrund, 0, 0, z.zieh_hintergrund->breite, z.zieh_hintergrund->hoehe, ziel, z.bild_x,
+              z.bild_y);
+}
+
+// One drag step: the old place gets its background back, the new place's
+// background is kept and the picture drawn there. Composed on the second page
+// over the union of both places and copied to the screen in one piece, so
+// that the picture does not flicker.
+void zieh_schritt(int x, int y) {
+  Bitmap* seite = Menue_Screen_Seite();
+  Bitmap* zweite = Screen_Seiten.seite[1];
+  if (seite == nullptr || z.zieh_bild == nullptr) {
+    z.bild_x = x, z.bild_y = y;
+    return;
+  }
+  const int bw = z.zieh_bild->breite, bh = z.zieh_bild->hoehe;
+  const int ux = std::min(x, z.bild_x), uy = std::min(y, z.bild_y);
+  const int uw = std::max(x, z.bild_x) + bw - ux, uh = std::max(y, z.bild_y) + bh - uy;
+  Bitmap* ziel = zweite ? zweite : seite;
+  if (zweite) Bitmap_Blit(seite, ux, uy, uw, uh, zweite, ux, uy);
+  zieh_hintergrund_zurueck(ziel);
+  z.bild_x = x, z.bild_y = y;
+  zieh_hintergrund_sichern(ziel, x, y);
+  Bitmap_Blit_Transparent(z.zieh_bild, 0, 0, bw, bh, ziel, x, y);
+  if (zweite) Bitmap_Blit(zweite, ux, uy, uw, uh, seite, ux, uy);
 }
 
 void zug_starten(Menue_Icon* i, int mx, int my) {
@@ -190,7 +215,7 @@ void zug_starten(Menue_Icon* i, int mx, int my) {
         Menue_Screen_Icon_Hintergrund_Neu(i);
       Menue_Icon_Multilayer_Refresh(i, 0, 1);
     }
-    zieh_hintergrund_sichern(z.bild_x, z.bild_y);
+    zieh_hintergrund_sichern(Menue_Screen_Seite(), z.bild_x, z.bild_y);
     if (!start_lief && i->refresh_prozedur) i->refresh_prozedur(i, i->status);
   }
   z.letzte_x = mx, z.letzte_y = my;
@@ -222,10 +247,7 @@ void zug_bewegen(int mx, int my, int tasten) {
     const int bh = z.zieh_bild ? z.zieh_bild->hoehe : i->hoehe;
     x = std::clamp(x, x1, std::max(x1, x2 - bw + 1));
     y = std::clamp(y, y1, std::max(y1, y2 - bh + 1));
-    zieh_hintergrund_zurueck();
-    z.bild_x = x, z.bild_y = y;
-    zieh_hintergrund_sichern(x, y);
-    if (z.zieh_bild) Bitmap_Blit_Transparent(z.zieh_bild, 0, 0, z.zieh_bild->breite, z.zieh_bild->hoehe, Menue_Screen_Seite(), x, y);
+    zieh_schritt(x, y);
   } else {
     z.bild_x = x, z.bild_y = y;
   }
@@ -267,7 +289,7 @@ uint8_t fallen_lassen(int mx, int my) {
   }
   if (!(mv->flags & MOVE_BLEIBT) && i->nummer >= 0) Menue_Screen.gesichert[i->nummer] = 0;
   if (!(mv->flags & MOVE_OHNE_HINTERGRUND)) {
-    zieh_hintergrund_zurueck();
+    zieh_hintergrund_zurueck(Menue_Screen_Seite());
     if (i->scrollscreen < 0 && !(mv->flags & MOVE_BLEIBT)) i->refresh = REFRESH_SCROLL;
   }
   const int bx = z.bild_x, by = z.bild_y;

@@ -8,6 +8,7 @@
 
 #include "bildschirm.h"
 #include "menu/menue.h"
+#include "menu/menue_zeichnen.h"
 #include "platform/timer.h"
 
 namespace {
@@ -126,7 +127,7 @@ TEST_F(Ereignisse, HeldPastTheThresholdDragsAndTheDropReachesTheTarget) {
   mv.flags = MOVE_NUR_GRUPPE;
   mv.prozedur = &move;
   auto& t = tabelle({icon(801, 100, 100, 40, 20), icon(802, 300, 300, 80, 40), icon(803, 300, 100, 80, 40)});
-  t[0].klick = &klick, t[0].flags |= ICON_ZIEHBAR, t[0].move = &mv;
+  t[0].klick = &klick, t[0].flags |= ICON_ZIEHBAR, t[0].move = &mv, t[0].fuellung = 14;
   t[1].drop_gruppe = 0x2;  // takes the group
   t[2].drop_gruppe = 0x1;  // another group
   zeigen(t);
@@ -168,8 +169,14 @@ TEST_F(Ereignisse, HeldPastTheThresholdDragsAndTheDropReachesTheTarget) {
   ASSERT_EQ(Menue_Icon_Wird_Gezogen(), 1);
   skript::maus_bewegen(320, 310);
   pass();
+  // The picture follows the mouse at the grab point (11, 10) ...
+  const auto pixel = [] { return Screen_Seiten.speicher[305 * 640 + 315]; };
+  const uint16_t unter = Screen_Seiten.speicher[250 * 640 + 250];
+  EXPECT_EQ(pixel(), static_cast<uint16_t>(Menue_Farbe(14)));
   skript::maustaste(1, false);
   EXPECT_EQ(pass(), CHECK_GEAENDERT);
+  // ... and at the drop its place shows what lay under it.
+  EXPECT_EQ(pixel(), unter);
   ASSERT_EQ(drops.size(), 1u);
   EXPECT_EQ(drops[0].gezogen, 801);
   EXPECT_EQ(drops[0].ziel, 802);
