@@ -1,12 +1,15 @@
-// Whole-page copies onto the screen page against a plain memcpy of the same
-// 640 x 480 x 2 bytes. Each benchmark reports its time per copy; the ratio
-// counter of a page copy is its time over the memcpy measured in the same run.
+// Whole-page copies onto the screen page, by the page loops and through the
+// public blits, against a plain memcpy of the same 640 x 480 x 2 bytes. Each
+// benchmark reports its time per copy; the ratio counter of a page copy is its
+// time over the memcpy measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstring>
 #include <vector>
 
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
 #include "graphics/screen.h"
 #include "graphics/seite.h"
 #include "host/video.h"
@@ -105,5 +108,38 @@ void BM_Seite_Farbe_Mischen(benchmark::State& state) {
   seite_messen(state, [](const uint16_t* q) { return Seite_Farbe_Mischen(q, 0, 0, W, H, W, 0, 0, 0x0010, 68); });
 }
 BENCHMARK(BM_Seite_Farbe_Mischen);
+
+// The same page-sized picture as a bitmap, for the public blits.
+Bitmap* bild_bitmap() {
+  static Bitmap* b = [] {
+    Bitmap* neu = Bitmap_Anlegen(W, H, 16);
+    const std::vector<uint16_t> p = bild();
+    std::memcpy(neu->pixel, p.data(), BYTES);
+    return neu;
+  }();
+  return b;
+}
+
+// The public blits over the whole page: clip, routing and the page loop.
+void BM_Bitmap_Blit_Transparent(benchmark::State& state) {
+  seite_messen(state, [](const uint16_t*) {
+    return Bitmap_Blit_Transparent(bild_bitmap(), 0, 0, W, H, Grafik_Ziel, 0, 0);
+  });
+}
+BENCHMARK(BM_Bitmap_Blit_Transparent);
+
+void BM_Bitmap_Blit_Abdunkeln(benchmark::State& state) {
+  seite_messen(state, [](const uint16_t*) {
+    return Bitmap_Blit_Abdunkeln(bild_bitmap(), 0, 0, W, H, Grafik_Ziel, 0, 0, 60);
+  });
+}
+BENCHMARK(BM_Bitmap_Blit_Abdunkeln);
+
+void BM_Bitmap_Blit_Farbe_Mischen(benchmark::State& state) {
+  seite_messen(state, [](const uint16_t*) {
+    return Bitmap_Blit_Farbe_Mischen(bild_bitmap(), 0, 0, W, H, Grafik_Ziel, 0, 0, 0x0010, 60);
+  });
+}
+BENCHMARK(BM_Bitmap_Blit_Farbe_Mischen);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "graphics/bitmap.h"
+#include "graphics/font.h"
 #include "graphics/sprite.h"
 #include "platform/resfile.h"
 #include "platform/speicher.h"
@@ -35,6 +36,9 @@ void freigeben(int typ, void* objekt, const uint8_t* extra, int32_t art) {
         Sprite_Befreien(static_cast<Sprite*>(objekt));
       else
         Bitmap_Befreien(static_cast<Bitmap*>(objekt));
+      break;
+    case RESF_FONT:
+      Font_Befreien(static_cast<Font*>(objekt));
       break;
     default:
       Speicher_Befreien(objekt);

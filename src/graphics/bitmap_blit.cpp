@@ -15,8 +15,8 @@ int Bitmap_Clip(int32_t* sx, int32_t* sy, int32_t* w, int32_t* h, int32_t sw, in
   int32_t& zx = *dx;
   int32_t& zy = *dy;
   // Most rectangles lie inside both bitmaps.
-  if (x >= 0 && x + b <= sw && y >= 0 && y + t <= sh && zx >= 0 && zx + b <= dw && zy >= 0 && zy + t <= dh &&
-      t > 0 && b > 0)
+  if (x >= 0 && x + b <= sw && y >= 0 && y + t <= sh && zx >= 0 && zx + b <= dw && zy >= 0 && zy + t <= dh && t > 0 &&
+      b > 0)
     return 1;
   if (x >= sw || y >= sh || x + b <= 0 || y + t <= 0 || zx >= dw || zy >= dh) return 0;
   if (x < 0) {
@@ -106,6 +106,19 @@ int effekt(const Bitmap* quelle, const Rechteck& r, Bitmap* ziel, Seite&& seite,
   });
 }
 
+// The clipped frame handed to a page loop (source pixels, position, size, row
+// width, destination position) and then the loop's own values.
+template <class Schleife, class... Werte>
+int auf_seite(Schleife schleife, const Bitmap& q, const Rechteck& k, Werte... werte) {
+  return schleife(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, werte...);
+}
+
+// The same for a memory routine, with the destination's pixels and row width.
+template <class Routine, class... Werte>
+int in_speicher(Routine routine, const Bitmap& q, const Rechteck& k, Bitmap* z, Werte... werte) {
+  return routine(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(z), k.dx, k.dy, z->breite, werte...);
+}
+
 }  // namespace
 
 int Bitmap_Blit(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
@@ -118,7 +131,8 @@ int Bitmap_Blit(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t
     }
     // Seite_Kopie_16 takes the whole-page path for a page-sized copy itself.
     if (ist_seite(ziel)) return seite_16() ? Seite_Kopie_16(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy) : 0;
-    if (q.bits == 8) return Blit_Kopie_8(q.pixel, k.sx, k.sy, k.w, k.h, q.breite, ziel->pixel, k.dx, k.dy, ziel->breite);
+    if (q.bits == 8)
+      return Blit_Kopie_8(q.pixel, k.sx, k.sy, k.w, k.h, q.breite, ziel->pixel, k.dx, k.dy, ziel->breite);
     return Blit_Kopie_16(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite);
   });
 }
@@ -140,40 +154,27 @@ int Bitmap_Blit_Transparent(const Bitmap* quelle, int32_t sx, int32_t sy, int32_
   });
 }
 
-int Bitmap_Blit_Einfarbig(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                          int32_t dx, int32_t dy, uint32_t farbe) {
+int Bitmap_Blit_Einfarbig(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                          int32_t dy, uint32_t farbe) {
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Einfarbig_16(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, farbe, q.maske);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Einfarbig_16(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, farbe,
-                                 q.maske);
-      });
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Einfarbig_16, q, k, farbe, q.maske); },
+      [&](const Bitmap& q, const Rechteck& k) { return in_speicher(Blit_Einfarbig_16, q, k, ziel, farbe, q.maske); });
 }
 
-int Bitmap_Blit_Gespiegelt(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                           int32_t dx, int32_t dy) {
+int Bitmap_Blit_Gespiegelt(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                           int32_t dy) {
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel, [](const Bitmap&, const Rechteck&) { return 0; },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Gespiegelt_16(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite,
-                                  q.maske);
-      });
+      [&](const Bitmap& q, const Rechteck& k) { return in_speicher(Blit_Gespiegelt_16, q, k, ziel, q.maske); });
 }
 
-int Bitmap_Blit_Helligkeit(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                           int32_t dx, int32_t dy, int32_t v) {
+int Bitmap_Blit_Helligkeit(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                           int32_t dy, int32_t v) {
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Helligkeit(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, v);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Helligkeit(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, v,
-                               q.bits);
-      });
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Helligkeit, q, k, v); },
+      [&](const Bitmap& q, const Rechteck& k) { return in_speicher(Blit_Helligkeit, q, k, ziel, v, q.bits); });
 }
 
 int Bitmap_Blit_Helligkeit_Maske(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
@@ -181,28 +182,20 @@ int Bitmap_Blit_Helligkeit_Maske(const Bitmap* quelle, int32_t sx, int32_t sy, i
   const int32_t wert = 128 - v;
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Helligkeit_Transparent, q, k, wert, q.maske); },
       [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Helligkeit_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, wert, q.maske);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Helligkeit_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy,
-                                           ziel->breite, wert, q.bits, q.maske);
+        return in_speicher(Blit_Helligkeit_Transparent, q, k, ziel, wert, int{q.bits}, q.maske);
       });
 }
 
 // The darkening rules take the share of the source that is kept: 128 - w.
-int Bitmap_Blit_Abdunkeln(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                          int32_t dx, int32_t dy, int32_t gewicht) {
+int Bitmap_Blit_Abdunkeln(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                          int32_t dy, int32_t gewicht) {
   const int32_t anteil = 128 - gewicht;
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Abdunkeln(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, anteil);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Abdunkeln(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, anteil,
-                              q.bits);
-      });
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Abdunkeln, q, k, anteil); },
+      [&](const Bitmap& q, const Rechteck& k) { return in_speicher(Blit_Abdunkeln, q, k, ziel, anteil, q.bits); });
 }
 
 int Bitmap_Blit_Abdunkeln_Maske(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
@@ -210,12 +203,9 @@ int Bitmap_Blit_Abdunkeln_Maske(const Bitmap* quelle, int32_t sx, int32_t sy, in
   const int32_t anteil = 128 - gewicht;
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Abdunkeln_Transparent, q, k, anteil, q.maske); },
       [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Abdunkeln_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, anteil, q.maske);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Abdunkeln_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy,
-                                          ziel->breite, anteil, q.bits, q.maske);
+        return in_speicher(Blit_Abdunkeln_Transparent, q, k, ziel, anteil, int{q.bits}, q.maske);
       });
 }
 
@@ -224,38 +214,27 @@ int Bitmap_Blit_Farbe_Mischen(const Bitmap* quelle, int32_t sx, int32_t sy, int3
   const int32_t anteil = 128 - gewicht;
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Farbe_Mischen, q, k, farbe, anteil); },
       [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Farbe_Mischen(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, farbe, anteil);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Farbe_Mischen(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, farbe,
-                                  anteil, q.bits);
+        return in_speicher(Blit_Farbe_Mischen, q, k, ziel, farbe, anteil, int{q.bits});
       });
 }
 
-int Bitmap_Blit_Einfaerben(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                           int32_t dx, int32_t dy, uint32_t farbe) {
+int Bitmap_Blit_Einfaerben(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                           int32_t dy, uint32_t farbe) {
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Einfaerben(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, farbe);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Einfaerben(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, farbe,
-                               q.bits);
-      });
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Einfaerben, q, k, farbe); },
+      [&](const Bitmap& q, const Rechteck& k) { return in_speicher(Blit_Einfaerben, q, k, ziel, farbe, int{q.bits}); });
 }
 
 int Bitmap_Blit_Einfaerben_Maske(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
                                  int32_t dx, int32_t dy, uint32_t farbe) {
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Einfaerben_Transparent, q, k, farbe, q.maske); },
       [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Einfaerben_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, farbe, q.maske);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Einfaerben_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy,
-                                           ziel->breite, farbe, q.bits, q.maske);
+        return in_speicher(Blit_Einfaerben_Transparent, q, k, ziel, farbe, int{q.bits}, q.maske);
       });
 }
 
@@ -283,41 +262,34 @@ int Bitmap_Blit_Farbig(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, 
   const int32_t anteil = 128 - gewicht;
   return farbig_oder_schatten(
       quelle, {sx, sy, w, h, dx, dy}, ziel, farbe,
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Farbig, q, k, farbe, anteil, q.maske); },
       [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Farbig(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, farbe, anteil, q.maske);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Farbig(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, farbe,
-                           anteil, q.bits, q.maske);
+        return in_speicher(Blit_Farbig, q, k, ziel, farbe, anteil, int{q.bits}, q.maske);
       });
 }
 
-int Bitmap_Blit_Schatten(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                         int32_t dx, int32_t dy, uint32_t farbe, int32_t gewicht) {
+int Bitmap_Blit_Schatten(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                         int32_t dy, uint32_t farbe, int32_t gewicht) {
   const int32_t anteil = 128 - gewicht;
   return farbig_oder_schatten(
       quelle, {sx, sy, w, h, dx, dy}, ziel, farbe,
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Schatten, q, k, farbe, anteil, q.maske); },
       [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Schatten(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, farbe, anteil, q.maske);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Schatten(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, farbe,
-                             anteil, q.bits, q.maske);
+        return in_speicher(Blit_Schatten, q, k, ziel, farbe, anteil, int{q.bits}, q.maske);
       });
 }
 
 namespace {
 
 // The cross-fades: the second source's point moves with every cut of the
-// clip, and the whole clipped rectangle must lie inside it.
+// clip, and the whole clipped rectangle must lie inside it. seite(q, k, bx,
+// by) and speicher(q, k, bx, by) take the point as it ends up.
 template <class Seite, class Speicher>
 int ueberblenden(const Bitmap* quelle, const Rechteck& r, Bitmap* ziel, const Bitmap* zweite, int32_t bx, int32_t by,
                  Seite&& seite, Speicher&& speicher) {
   if (zweite != nullptr && (zweite->gepackt || !zwei_bytes(zweite) || quelle == nullptr ||
                             zweite->breite < quelle->breite || zweite->hoehe < quelle->hoehe))
     return 0;
-  // Where the clipped rectangle starts in the second source; false when it
-  // does not lie inside it whole.
   auto stelle = [&](const Rechteck& k, int32_t& x, int32_t& y) {
     x = bx + (k.sx - r.sx), y = by + (k.sy - r.sy);
     return zweite == nullptr || (x >= 0 && y >= 0 && x + k.w <= zweite->breite && y + k.h <= zweite->hoehe);
@@ -346,11 +318,10 @@ int Bitmap_Blit_Ueberblenden(const Bitmap* quelle, int32_t sx, int32_t sy, int32
   return ueberblenden(
       quelle, {sx, sy, w, h, dx, dy}, ziel, zweite, bx, by,
       [&](const Bitmap& q, const Rechteck& k, int32_t x, int32_t y) {
-        return Seite_Ueberblenden(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, gewicht, b, x, y, bp);
+        return auf_seite(Seite_Ueberblenden, q, k, gewicht, b, x, y, bp);
       },
       [&](const Bitmap& q, const Rechteck& k, int32_t x, int32_t y) {
-        return Blit_Ueberblenden(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite,
-                                 gewicht, b, x, y, bp, q.bits);
+        return in_speicher(Blit_Ueberblenden, q, k, ziel, gewicht, b, x, y, bp, int{q.bits});
       });
 }
 
@@ -362,12 +333,10 @@ int Bitmap_Blit_Ueberblenden_Maske(const Bitmap* quelle, int32_t sx, int32_t sy,
   return ueberblenden(
       quelle, {sx, sy, w, h, dx, dy}, ziel, zweite, bx, by,
       [&](const Bitmap& q, const Rechteck& k, int32_t x, int32_t y) {
-        return Seite_Ueberblenden_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy, gewicht, q.maske,
-                                              b, x, y, bp);
+        return auf_seite(Seite_Ueberblenden_Transparent, q, k, gewicht, q.maske, b, x, y, bp);
       },
       [&](const Bitmap& q, const Rechteck& k, int32_t x, int32_t y) {
-        return Blit_Ueberblenden_Transparent(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy,
-                                             ziel->breite, gewicht, b, x, y, bp, q.bits, q.maske);
+        return in_speicher(Blit_Ueberblenden_Transparent, q, k, ziel, gewicht, b, x, y, bp, int{q.bits}, q.maske);
       });
 }
 
@@ -376,16 +345,12 @@ int Bitmap_Blit_Grau(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, in
   if (grau == 0) return Bitmap_Blit(quelle, sx, sy, w, h, ziel, dx, dy);
   return effekt(
       quelle, {sx, sy, w, h, dx, dy}, ziel,
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Seite_Grau(px16(q), k.sx, k.sy, k.w, k.h, q.breite, k.dx, k.dy);
-      },
-      [&](const Bitmap& q, const Rechteck& k) {
-        return Blit_Grau(px16(q), k.sx, k.sy, k.w, k.h, q.breite, px16(ziel), k.dx, k.dy, ziel->breite, q.bits);
-      });
+      [&](const Bitmap& q, const Rechteck& k) { return auf_seite(Seite_Grau, q, k); },
+      [&](const Bitmap& q, const Rechteck& k) { return in_speicher(Blit_Grau, q, k, ziel, int{q.bits}); });
 }
 
-int Bitmap_Blit_Abdeckung(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                          int32_t dx, int32_t dy, uint32_t farbe) {
+int Bitmap_Blit_Abdeckung(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                          int32_t dy, uint32_t farbe) {
   if (quelle == nullptr || quelle->bits != 8 || !zwei_bytes(ziel)) return 0;
   return ablauf(quelle, {sx, sy, w, h, dx, dy}, ziel, [&](const Bitmap& q, const Rechteck& k) {
     if (ist_seite(&q)) return 0;
@@ -411,8 +376,8 @@ int Bitmap_Blit_Zwei_Ebenen(const Bitmap* hinten, int32_t hx, int32_t hy, int32_
                             int32_t vh, int32_t vdx, int32_t vdy) {
   if (!zwei_bytes(hinten) || !zwei_bytes(vorne) || ziel == nullptr || !ist_seite(ziel) || !seite_16()) return 0;
   if (ist_seite(hinten) || ist_seite(vorne)) return 0;
-  const bool h_da = Bitmap_Clip(&hx, &hy, &hw, &hh, hinten->breite, hinten->hoehe, &hdx, &hdy, ziel->breite,
-                                ziel->hoehe) != 0;
+  const bool h_da =
+      Bitmap_Clip(&hx, &hy, &hw, &hh, hinten->breite, hinten->hoehe, &hdx, &hdy, ziel->breite, ziel->hoehe) != 0;
   const bool v_da =
       Bitmap_Clip(&vx, &vy, &vw, &vh, vorne->breite, vorne->hoehe, &vdx, &vdy, ziel->breite, ziel->hoehe) != 0;
   if (!h_da && !v_da) return 0;

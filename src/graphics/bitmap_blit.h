@@ -41,29 +41,29 @@ int Bitmap_Blit(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t
 int Bitmap_Blit_Transparent(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
                             int32_t dx, int32_t dy);
 // Every visible source pixel becomes the colour (15 and 16 bits).
-int Bitmap_Blit_Einfarbig(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                          int32_t dx, int32_t dy, uint32_t farbe);
+int Bitmap_Blit_Einfarbig(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                          int32_t dy, uint32_t farbe);
 // The visible source pixels with each row read right to left; memory bitmaps
 // of 15 and 16 bits only.
-int Bitmap_Blit_Gespiegelt(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                           int32_t dx, int32_t dy);
+int Bitmap_Blit_Gespiegelt(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                           int32_t dy);
 // Brightness: each channel times (v + 128) / 128, saturated (15 and 16 bits).
-int Bitmap_Blit_Helligkeit(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                           int32_t dx, int32_t dy, int32_t v);
+int Bitmap_Blit_Helligkeit(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                           int32_t dy, int32_t v);
 // The transparent twin; it scales by 128 - v in place of v.
 int Bitmap_Blit_Helligkeit_Maske(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
                                  int32_t dx, int32_t dy, int32_t v);
 // Darkening by w: 0 keeps the source, 128 leaves the darkest visible colour.
-int Bitmap_Blit_Abdunkeln(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                          int32_t dx, int32_t dy, int32_t gewicht);
+int Bitmap_Blit_Abdunkeln(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                          int32_t dy, int32_t gewicht);
 int Bitmap_Blit_Abdunkeln_Maske(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
                                 int32_t dx, int32_t dy, int32_t gewicht);
 // The colour at weight w over every source pixel (128 paints the colour).
 int Bitmap_Blit_Farbe_Mischen(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
                               int32_t dx, int32_t dy, uint32_t farbe, int32_t gewicht);
 // Tinting: the colour moved by each source pixel's brightness.
-int Bitmap_Blit_Einfaerben(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                           int32_t dx, int32_t dy, uint32_t farbe);
+int Bitmap_Blit_Einfaerben(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                           int32_t dy, uint32_t farbe);
 int Bitmap_Blit_Einfaerben_Maske(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
                                  int32_t dx, int32_t dy, uint32_t farbe);
 // Every visible source pixel becomes the colour at weight w over the source
@@ -73,8 +73,8 @@ int Bitmap_Blit_Farbig(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, 
                        int32_t dy, uint32_t farbe, int32_t gewicht);
 // Shades what lies around the shape: the transparent source pixels take the
 // colour at weight w. 8-bit bitmaps run the coloured rule of Bitmap_Blit_Farbig.
-int Bitmap_Blit_Schatten(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                         int32_t dx, int32_t dy, uint32_t farbe, int32_t gewicht);
+int Bitmap_Blit_Schatten(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                         int32_t dy, uint32_t farbe, int32_t gewicht);
 // Cross-fade of the source at weight w over a second source, or over the
 // destination when `zweite` is null. (bx, by) is the point of the second source
 // that lies under (sx, sy); it must be unpacked, at least as large as the
@@ -89,8 +89,8 @@ int Bitmap_Blit_Grau(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, in
                      int32_t dy, int32_t grau);
 // The colour laid over the destination by an 8-bit coverage source (0..2 keep
 // the destination, 240 and more write the colour); destination 15 or 16 bits.
-int Bitmap_Blit_Abdeckung(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                          int32_t dx, int32_t dy, uint32_t farbe);
+int Bitmap_Blit_Abdeckung(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                          int32_t dy, uint32_t farbe);
 // A background copied opaquely and a foreground by colour key over it, each
 // with its own rectangle and position, onto the 15/16-bit screen page in one
 // presentation. A layer clipped away entirely leaves the other one's own blit.

@@ -80,8 +80,8 @@ int Bitmap_Linie(Bitmap* bitmap, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
   return Blit_Linie_16(px16(bitmap), x1, y1, x2, y2, bitmap->breite, farbe);
 }
 
-int Bitmap_Maske_Kopieren(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                          int32_t dx, int32_t dy) {
+int Bitmap_Maske_Kopieren(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                          int32_t dy) {
   if (quelle == nullptr || ziel == nullptr || quelle->maske == nullptr || ziel->maske == nullptr) return 0;
   if (!Bitmap_Clip(&sx, &sy, &w, &h, quelle->breite, quelle->hoehe, &dx, &dy, ziel->breite, ziel->hoehe)) return 0;
   for (int32_t r = 0; r < h; ++r) {

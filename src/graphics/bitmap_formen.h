@@ -24,8 +24,8 @@ uint32_t Bitmap_Punkt_Lesen(const Bitmap* bitmap, int32_t x, int32_t y);
 int Bitmap_Linie(Bitmap* bitmap, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t farbe);
 // Copies the mask bits of a rectangle, set and clear alike, from one mask into
 // another, clipped as the blits clip; 0 when a mask is missing or nothing is left.
-int Bitmap_Maske_Kopieren(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel,
-                          int32_t dx, int32_t dy);
+int Bitmap_Maske_Kopieren(const Bitmap* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, Bitmap* ziel, int32_t dx,
+                          int32_t dy);
 // Makes the four corners of the rectangle (x1, y1)-(x2, y2) of a 15/16-bit
 // bitmap transparent, 7 pixels each (rows of 3, 2, 1 and 1 from the corner
 // in). -1 stands for the bitmap's own edge. A rectangle too small or not inside

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "graphics/zeilen.h"
+
 namespace {
 
 enum class Lauf { normal, gespiegelt, halb, halb_gespiegelt };
@@ -245,4 +247,11 @@ int Blit_RLE8_Byte_Remap(const uint8_t* d, const uint32_t* t, int32_t b, int32_t
 int Blit_RLE8_Byte_Remap_Gespiegelt(const uint8_t* d, const uint32_t* t, int32_t b, int32_t h, uint8_t* z, int32_t x,
                                     int32_t y, int32_t p, const uint8_t* remap) {
   return dekodieren<8, 8>(d, t, b, h, z, x, y, p, Lauf::gespiegelt, false, byte_remap(remap));
+}
+
+int Bitmap_RLE16_Pal_Zeichnen(const uint8_t* daten, int32_t breite, int32_t hoehe, uint16_t* pixel, int32_t x,
+                              int32_t y, int32_t zeilen_breite, const uint16_t* palette) {
+  uint16_t* start = pixel + static_cast<std::ptrdiff_t>(y) * zeilen_breite + x;
+  Zeilen_RLE16_Pal(daten, start, breite, hoehe, zeilen_breite - breite, palette);
+  return 1;
 }

@@ -79,3 +79,10 @@ int Blit_RLE8_Byte_Remap(const uint8_t* daten, const uint32_t* tabelle, int32_t 
                          int32_t x, int32_t y, int32_t pitch, const uint8_t* remap);
 int Blit_RLE8_Byte_Remap_Gespiegelt(const uint8_t* daten, const uint32_t* tabelle, int32_t breite, int32_t hoehe,
                                     uint8_t* ziel, int32_t x, int32_t y, int32_t pitch, const uint8_t* remap);
+
+// Palette sprite rows (16-bit control words, 8-bit indexes through `palette`)
+// into a 16-bit bitmap whose rows are `zeilen_breite` pixels, with the sprite's
+// top-left corner at (x, y); the rows follow each other in the data. No
+// clipping. 1.
+int Bitmap_RLE16_Pal_Zeichnen(const uint8_t* daten, int32_t breite, int32_t hoehe, uint16_t* pixel, int32_t x,
+                              int32_t y, int32_t zeilen_breite, const uint16_t* palette);

@@ -48,9 +48,10 @@ class Zeiger_Still {
 
 // Direct style: zeile(r, surface row, memory copy row or null) writes row r of
 // the rectangle at (x, y) under the surface lock, with the pointer hidden
-// around it when it overlaps.
-template <class Zeile>
-int direkt(int32_t x, int32_t y, int32_t w, int32_t h, Zeile zeile) {
+// around it when it overlaps; danach() runs after the unlock, whether the lock
+// was had or not, before the pointer is shown again.
+template <class Zeile, class Danach>
+int direkt(int32_t x, int32_t y, int32_t w, int32_t h, Zeile zeile, Danach danach) {
   if (Screen_Seiten.speicher == nullptr) return 0;
   const Zeiger_Still still;
   if (Mauszeiger_Im_Rechteck(x, y, w, h)) Mauszeiger_Verstecken();
@@ -64,8 +65,14 @@ int direkt(int32_t x, int32_t y, int32_t w, int32_t h, Zeile zeile) {
     Win95_Screen_Unlock();
     ergebnis = 1;
   }
+  danach();
   Mauszeiger_Zeigen();
   return ergebnis;
+}
+
+template <class Zeile>
+int direkt(int32_t x, int32_t y, int32_t w, int32_t h, Zeile zeile) {
+  return direkt(x, y, w, h, zeile, [] {});
 }
 
 // A direct-style loop over every pixel: regel(source pixel) goes to the surface
@@ -502,22 +509,13 @@ int Seite_Grau(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_
 }
 
 int Seite_Fuellen_16(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t farbe) {
-  if (Screen_Seiten.speicher == nullptr) return 0;
-  const Zeiger_Still still;
-  if (Mauszeiger_Im_Rechteck(x, y, w, h)) Mauszeiger_Verstecken();
-  int32_t pitch = 0;
-  auto* flaeche = static_cast<uint16_t*>(Win95_Screen_Lock(x, y, w, h, &pitch));
-  int ergebnis = 0;
-  if (flaeche != nullptr) {
-    Blit_Fuellen_16(flaeche, 0, 0, w, h, pitch / 2, farbe);
-    Win95_Screen_Unlock();
-    ergebnis = 1;
-  }
-  // The memory copy is filled in a pass of its own, even when the surface
-  // could not be locked: it holds what the page is meant to show.
-  if (Screen_Spiegel_Aktiv) Blit_Fuellen_16(Screen_Seiten.speicher, x, y, w, h, Screen_Seiten.breite, farbe);
-  Mauszeiger_Zeigen();
-  return ergebnis;
+  return direkt(
+      x, y, w, h, [&](int32_t, uint16_t* f, uint16_t*) { Speicher_Fuellen_Word(f, farbe, w); },
+      // The memory copy is filled in a pass of its own, even when the surface
+      // could not be locked: it holds what the page is meant to show.
+      [&] {
+        if (Screen_Spiegel_Aktiv) Blit_Fuellen_16(Screen_Seiten.speicher, x, y, w, h, Screen_Seiten.breite, farbe);
+      });
 }
 
 int Seite_Lauf_Fuellen_16(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t farbe) {

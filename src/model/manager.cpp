@@ -56,10 +56,7 @@ void icon_status_leeren(Manager_Icon_Status& s) {
   std::memset(s.verlauf_icon, 0xFF, sizeof s.verlauf_icon);
 }
 
-struct Bereich {
-  void* adresse;
-  std::size_t groesse;
-};
+using Bereich = Wert_Bereich;
 
 Bereich bereich(Manager_Daten& m, int code) {
   switch (code) {
@@ -96,7 +93,7 @@ int Manager_Ist_Dran(int32_t* array, bool mischen) {
   for (int t = 0; t < Team_Anzahl(); ++t) {
     if (manager_von(t) == nullptr) continue;
     if (nr >= MANAGER_MAX) {
-      Debug_Printf("Manager_Ist_Dran: array-index zu groß!"_w);
+      Debug_Printf("%s", "Manager_Ist_Dran: array-index zu groß!"_w);
       continue;
     }
     array[nr++] = t;
@@ -131,7 +128,7 @@ void Manager_Neuer_Mitspieler(int teamnr, const char* name) {
     const Manager_Daten* anderer = manager_von(t);
     if (anderer == nullptr) continue;
     if (anderer->kopf >= MANAGER_KOEPFE)
-      Debug_Printf("Manager_Neuer_Mitspieler: Kopfnr zu groß!"_w);
+      Debug_Printf("%s", "Manager_Neuer_Mitspieler: Kopfnr zu groß!"_w);
     else
       benutzt[anderer->kopf] = true;
   }
@@ -261,16 +258,7 @@ void* Manager_Zeiger(int code, Manager_Daten* m, void* puffer, int modus) {
     Debug_Printf("Manager_Zeiger: Falscher Parameter!\n");
     return nullptr;
   }
-  if (modus == WERT_LESEN) return b.adresse;
-  if (puffer == nullptr) {
-    Debug_Printf("Manager_Zeiger: Write && Zeiger=NULL!!!\n");
-    return nullptr;
-  }
-  if (modus == WERT_SCHREIBEN)
-    std::memcpy(b.adresse, puffer, b.groesse);
-  else
-    std::memcpy(puffer, b.adresse, b.groesse);
-  return nullptr;
+  return Wert_Bereich_Zugriff(b, puffer, modus, [] { Debug_Printf("Manager_Zeiger: Write && Zeiger=NULL!!!\n"); });
 }
 
 const char* Manager_String(int code, Manager_Daten* m, const char* text, int modus) {
@@ -372,12 +360,23 @@ uint32_t Manager_Icon_Buttons_In_Bitfeld(int teamnr, bool schieben, int n, ...) 
 
 // ---- manual line-ups ----
 
-void Manager_Manuelle_Aufstellung_Speichern(int nr) {
+namespace {
+
+// The active team's manager for one of the two manual line-ups, or null with the function's message.
+Manager_Daten* manuell_manager(const char* funktion, int nr) {
   Manager_Daten* m = manager_von(Aktuelles_Team);
   if (m == nullptr || nr < 0 || nr > 1) {
-    Debug_Printf("Manager_Manuelle_Aufstellung_Speichern: m=NULL !\n");
-    return;
+    Debug_Printf("%s: m=NULL !\n", funktion);
+    return nullptr;
   }
+  return m;
+}
+
+}  // namespace
+
+void Manager_Manuelle_Aufstellung_Speichern(int nr) {
+  Manager_Daten* m = manuell_manager("Manager_Manuelle_Aufstellung_Speichern", nr);
+  if (m == nullptr) return;
   const int team = Aktuelles_Team;
   int32_t spieler[MAX_SPIELER_PRO_TEAM];
   const int n = Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, 0);
@@ -396,11 +395,8 @@ void Manager_Manuelle_Aufstellung_Speichern(int nr) {
 }
 
 void Manager_Manuelle_Aufstellung_Lesen(int nr) {
-  Manager_Daten* m = manager_von(Aktuelles_Team);
-  if (m == nullptr || nr < 0 || nr > 1) {
-    Debug_Printf("Manager_Manuelle_Aufstellung_Lesen: m=NULL !\n");
-    return;
-  }
+  Manager_Daten* m = manuell_manager("Manager_Manuelle_Aufstellung_Lesen", nr);
+  if (m == nullptr) return;
   const int team = Aktuelles_Team;
   int i = 0;
   for (; i < MANAGER_ZUSATZ_PLAETZE && m->manuell[i].spnr != kFrei; ++i) {

@@ -81,10 +81,7 @@ int32_t bits(uint8_t& ziel, int32_t wert, int modus, int32_t max, const char* fe
   }
 }
 
-struct Bereich {
-  void* adresse;
-  std::size_t groesse;
-};
+using Bereich = Wert_Bereich;
 
 Bereich bereich(Team_Daten& t, int code) {
   switch (code) {
@@ -292,16 +289,7 @@ void* Team_Zeiger(int code, int teamnr, void* puffer, int modus) {
     Debug_Printf("Team_Zeiger: Falscher Parameter!\n");
     return nullptr;
   }
-  if (modus == WERT_LESEN) return b.adresse;
-  if (puffer == nullptr) {
-    Debug_Printf("Team_Zeiger: Write && Zeiger=NULL!!!\n");
-    return nullptr;
-  }
-  if (modus == WERT_SCHREIBEN)
-    std::memcpy(b.adresse, puffer, b.groesse);
-  else
-    std::memcpy(puffer, b.adresse, b.groesse);
-  return nullptr;
+  return Wert_Bereich_Zugriff(b, puffer, modus, [] { Debug_Printf("Team_Zeiger: Write && Zeiger=NULL!!!\n"); });
 }
 
 Liste* Team_Liste(int art, int teamnr) {

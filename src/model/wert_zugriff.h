@@ -2,7 +2,9 @@
 // code, the record, a value and one of these modes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 enum Wert_Modus : int {
   WERT_LESEN = 0,
@@ -23,4 +25,26 @@ int32_t Wert_Feld(T& ziel, int32_t wert, int modus, int32_t faktor = 1) {
     return wert;
   }
   return static_cast<int32_t>(ziel) * faktor;
+}
+
+// A sub-area of a record, as the pointer accessors hand it out.
+struct Wert_Bereich {
+  void* adresse;
+  std::size_t groesse;
+};
+
+// Mode 0 gives the area's address; mode 1 copies `puffer` into the area, any
+// other mode copies the area into `puffer` (both give null). A copy without a
+// buffer calls `melden` (the accessor's own message) and gives null.
+inline void* Wert_Bereich_Zugriff(const Wert_Bereich& b, void* puffer, int modus, void (*melden)()) {
+  if (modus == WERT_LESEN) return b.adresse;
+  if (puffer == nullptr) {
+    melden();
+    return nullptr;
+  }
+  if (modus == WERT_SCHREIBEN)
+    std::memcpy(b.adresse, puffer, b.groesse);
+  else
+    std::memcpy(puffer, b.adresse, b.groesse);
+  return nullptr;
 }

@@ -17,10 +17,6 @@ struct Dienste {
   void (*Screen_Schliessen)() = nullptr;
   void (*Sound_Init)() = nullptr;
   void (*Sound_DeInit)() = nullptr;
-  void (*System_Font_Laden)() = nullptr;
-  void (*System_Font_Befreien)() = nullptr;
-  void (*Grafik_Init)() = nullptr;
-  void (*Font_Tabelle_Befreien)() = nullptr;
   void (*Stopuhr_Start)() = nullptr;
   void (*Stopuhr_Stop)() = nullptr;
 
@@ -104,6 +100,10 @@ struct Dienste {
   int (*Menue_Requester)(int modus, int team, const char* text, int* team_gewechselt) = nullptr;
   void (*Meldung_An_Alle)(const char* text) = nullptr;
   int (*Screen_Bits)() = nullptr;  // depth of the open screen page, 0 when none
+  // Numbered pictures for inline "^gl" pictures of texts: (resource file, 0, depth,
+  // number, 0, 0, 0, width, height) -> a new bitmap the caller frees, or null.
+  Bitmap* (*Bild_Gesicht_Zeichnen)(int resfile, int null_wert, int tiefe, int nummer, int a, int b, int c,
+                                   int breite, int hoehe) = nullptr;
 
   // The save-game block layer (set-up), which lists, the random generator and the
   // configuration reader write and read through.

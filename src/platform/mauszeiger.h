@@ -25,8 +25,8 @@ struct Bitmap;
 struct Mauszeiger {
   int32_t breite = 0;
   int32_t hoehe = 0;
-  int32_t wort_1 = 0;  // unused, 0
-  int32_t wort_2 = 0;  // unused, 0
+  int32_t wort_1 = 0;             // unused, 0
+  int32_t wort_2 = 0;             // unused, 0
   Bitmap* bild = nullptr;         // the picture, in the screen's depth
   Bitmap* hintergrund = nullptr;  // the page's pixels under the drawn pointer
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "graphics/bitmap.h"
+#include "graphics/font.h"
 #include "graphics/sprite.h"
 #include "platform/cmp.h"
 #include "platform/packer_encoder.h"
@@ -210,3 +211,5 @@ bool Resf_Schreiber::Schreiben(const std::string& native_pfad) const {
   const bool ok = std::fwrite(inhalt.data(), 1, inhalt.size(), f) == inhalt.size();
   return std::fclose(f) == 0 && ok;
 }
+
+Resf_Bytes Resf_Font_Payload(const Font* font) { return Font_Bytes(font, true); }

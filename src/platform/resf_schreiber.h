@@ -9,6 +9,7 @@
 
 struct Bitmap;
 struct Sprite;
+struct Font;
 
 using Resf_Bytes = std::vector<uint8_t>;
 
@@ -47,6 +48,8 @@ Resf_Bytes Resf_Sprite_Payload(const Sprite* sprite, int32_t hotspot_x, int32_t 
 Resf_Bytes Resf_Sprites_Payload(const std::vector<const Sprite*>& sprites);
 Resf_Bytes Resf_Sound_Payload(const Resf_Bytes& daten);
 Resf_Bytes Resf_Palette_Payload(const Resf_Bytes& palette);
+// A font entry: the font file's fields with a one-byte sheet depth.
+Resf_Bytes Resf_Font_Payload(const Font* font);
 
 class Resf_Schreiber {
  public:

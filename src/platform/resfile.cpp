@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "graphics/bitmap.h"
+#include "graphics/font.h"
 #include "graphics/sprite.h"
 #include "graphics/zeilen.h"
 #include "host/cp1252.h"
@@ -482,6 +483,27 @@ void* sound_laden(Leser& l) {
   return block;
 }
 
+bool font_bytes_lesen(void* kontext, void* ziel, uint64_t n) { return static_cast<Leser*>(kontext)->bytes(ziel, n); }
+
+// The payload is a font file's fields with a one-byte depth; its magic is not
+// checked. Bold is never taken from a container.
+void* font_laden(Leser& l, int tiefe) {
+  Font_Fehler fehler = Font_Fehler::Keiner;
+  Font* f = l.ueberspringen(4) ? Font_Felder_Lesen(Font_Quelle{&font_bytes_lesen, &l}, true, &fehler) : nullptr;
+  if (f == nullptr) {
+    Debug_Printf(fehler == Font_Fehler::Speicher ? "Load_Resource: Mem_Alloc: Fehler" : "Load_Resource: _OB: Fehler");
+    return nullptr;
+  }
+  f->fett = 0;
+  if (f->bogen->bits != tiefe && f->maske == 0) {
+    Bitmap* neu = Bitmap_Palette_Wandeln(f->bogen, tiefe, f->palette);
+    if (neu == nullptr) return Font_Befreien(f);
+    Bitmap_Befreien(f->bogen);
+    f->bogen = neu;
+  }
+  return f;
+}
+
 }  // namespace
 
 int Init_ResFile(const char* pfad) {
@@ -546,8 +568,9 @@ void* Load_Resource(int handle, int nummer, int tiefe, void* extra) {
     }
     case RESF_FILM:
       return film_laden(l, extra);
+    case RESF_FONT:
+      return font_laden(l, tiefe);
     default:
-      // Fonts come with the font module; until then they load as unknown.
       Debug_Printf("Load_Resource: Unkown");
       return nullptr;
   }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "graphics/bitmap.h"
+#include "graphics/font.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "menu/menue.h"
@@ -170,14 +171,14 @@ void Spiel_Start(const char* befehlszeile) {
   if (screen_offen) {
     if (modus <= 103) Timer_Thread_Starten();
     rufe(D.Sound_Init);
-    rufe(D.System_Font_Laden);
+    System_Font_Laden();
     Mauszeiger_Timer_Starten();
     if (modus <= 103) {
       Mauszeiger_Laden(Resource_Datei_Tabelle[0].handle);
       Mauszeiger_Setzen(0);
     }
     Zufall_Init();
-    rufe(D.Grafik_Init);
+    Grafik_Init();
 
     if (Init_Game(0)) {
       if (konvertieren_flag & 0xFF) {
@@ -193,7 +194,7 @@ void Spiel_Start(const char* befehlszeile) {
     Programm_Ende(nullptr);
     Mauszeiger_Alle_Befreien();
     Mauszeiger_Timer_Beenden();
-    rufe(D.System_Font_Befreien);
+    System_Font_Befreien();
     rufe(D.Sound_DeInit);
     screen_schliessen();
     // The timer thread ends before the process does.
@@ -369,7 +370,7 @@ void Programm_Ende(const char* format, ...) {
   Module_Freigeben();
   rufe(D.Stopuhr_Stop);
   if (fatal_text) Eingabe_Warte_Auf_Taste();
-  rufe(D.Font_Tabelle_Befreien);
+  Font_Tabelle_Befreien();
   Datei_Packer_Exit();
   // A fatal end is a failure and must not read as success to whoever started us.
   if (format) Programm_Beenden(fatal_text ? 1 : 0);

@@ -140,7 +140,7 @@ int lock_belegen(int32_t liste, int index) {
     locks[i] = Lock{true, liste, index};
     return i + 1;
   }
-  Debug_Printf("Kein weiterer Lock verfügbar.\n"_w);
+  Debug_Printf("%s", "Kein weiterer Lock verfügbar.\n"_w);
   return 0;
 }
 
@@ -377,7 +377,7 @@ void Spiele_Wettbewerb_Loeschen(int32_t liste) {
   if (!Spiele_Initialisiert()) return;
   auto it = std::find_if(listen.begin(), listen.end(), [&](const Spiele_Liste& l) { return l.id == liste; });
   if (it == listen.end()) {
-    Debug_Printf("Wettbewerb löschen: Wettbewerb existiert nicht!\n"_w);
+    Debug_Printf("%s", "Wettbewerb löschen: Wettbewerb existiert nicht!\n"_w);
     return;
   }
   // The per-player counters belong to the root competition, which other stages
@@ -465,7 +465,7 @@ void Spiele_Unlock(int lock) {
     return;
   }
   if (lock == 0) {
-    Debug_Printf("Versuchtes Unlock auf ungültiges Element NULL.\n"_w);
+    Debug_Printf("%s", "Versuchtes Unlock auf ungültiges Element NULL.\n"_w);
     return;
   }
   if (lock < 1 || lock > SPIELE_LOCK_SLOTS) return;
@@ -601,7 +601,7 @@ bool Spiele_Ereignis_Eintragen(int lock, uint32_t code, int spieler, int zweiter
   Spiele_Spiel* s = gelockt(lock);
   if (!s) return false;
   if (s->erstes_ereignis == 0) {
-    Debug_Printf("Ereignis Speicher für dieses Spiel nicht vorbereitet\n"_w);
+    Debug_Printf("%s", "Ereignis Speicher für dieses Spiel nicht vorbereitet\n"_w);
     return false;
   }
   // The goal counts even when the event log of the match is full: the score is
@@ -611,7 +611,7 @@ bool Spiele_Ereignis_Eintragen(int lock, uint32_t code, int spieler, int zweiter
     tore = static_cast<int8_t>(std::min(std::max<int>(tore, 0) + 1, 127));
   }
   if (s->ereignisse >= SPIELE_EREIGNISSE_PRO_SPIEL) {
-    Debug_Printf("Ereignis-Array Überlauf"_w);
+    Debug_Printf("%s", "Ereignis-Array Überlauf"_w);
     return false;
   }
   const std::size_t pos = s->erstes_ereignis + s->ereignisse;

@@ -12,12 +12,13 @@
 #include "graphics/bitmap.h"
 #include "graphics/screen.h"
 #include "host/video.h"
+#include "offene_seite.h"
 #include "platform/resf_schreiber.h"
 #include "platform/resfile.h"
 
 namespace {
 
-constexpr int W = 640, H = 480;
+constexpr int W = Offene_Seite::W, H = Offene_Seite::H;
 
 uint16_t& px(Bitmap* b, int x, int y) { return reinterpret_cast<uint16_t*>(b->pixel)[y * b->breite + x]; }
 uint16_t px(const Bitmap* b, int x, int y) { return reinterpret_cast<const uint16_t*>(b->pixel)[y * b->breite + x]; }
@@ -49,18 +50,7 @@ void fuellen(Bitmap* b, uint16_t wert) {
 
 std::vector<uint8_t> bytes(const Bitmap* b) { return {b->pixel, b->pixel + Bitmap_Pixel_Groesse(b)}; }
 
-class Blits : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(host::window_create("Veltra test")); }
-  void SetUp() override { ASSERT_EQ(Screen_Oeffnen(W, H, 16), 1); }
-  void TearDown() override { Screen_Schliessen(); }
-
-  static Bitmap* seite() { return Screen_Seiten.seite[0]; }
-  static bool anzeige_gleich_speicher() {
-    const std::vector<uint16_t> flaeche = host::display_pixels();
-    return std::memcmp(flaeche.data(), Screen_Seiten.speicher, flaeche.size() * 2) == 0;
-  }
-};
+using Blits = Offene_Seite;
 
 TEST(BitmapClip, CutsBothSidesAndMovesTheOtherPositionAlong) {
   struct Fall {
@@ -73,8 +63,8 @@ TEST(BitmapClip, CutsBothSidesAndMovesTheOtherPositionAlong) {
       {"inside both", 2, 3, 4, 5, 20, 20, 1, 1, 30, 30, 1, 2, 3, 4, 5, 1, 1},
       {"over the destination's left edge", 0, 0, 20, 10, 40, 40, -5, 7, 100, 100, 1, 5, 0, 15, 10, 0, 7},
       {"above the source", 0, -3, 8, 10, 40, 40, 10, 20, 100, 100, 1, 0, 0, 8, 7, 10, 23},
-      {"left of the source, over the destination's right edge", -4, 0, 10, 2, 40, 40, 95, 0, 100, 100, 1, 0, 0, 1,
-       2, 99, 0},
+      {"left of the source, over the destination's right edge", -4, 0, 10, 2, 40, 40, 95, 0, 100, 100, 1, 0, 0, 1, 2,
+       99, 0},
       {"left of the source and of the destination", -2, 0, 10, 1, 40, 40, -3, 0, 100, 100, 1, 1, 0, 7, 1, 0, 0},
       {"over the source's right and bottom edge", 35, 38, 10, 10, 40, 40, 0, 0, 100, 100, 1, 35, 38, 5, 2, 0, 0},
       {"over the destination's bottom edge", 0, 0, 10, 10, 40, 40, 0, 95, 100, 100, 1, 0, 0, 10, 5, 0, 95},
@@ -172,7 +162,7 @@ TEST_F(Blits, RefusalsDrawNothing) {
   Bitmap* z16 = Bitmap_Anlegen(10, 10, 16);
   Bitmap* z8 = Bitmap_Anlegen(10, 10, 8);
   Bitmap* gepackt = Bitmap_Anlegen_Gepackt(10, 10, 16, 12);
-  Bitmap* klein = bild(7, 6, false);   // narrower than q16
+  Bitmap* klein = bild(7, 6, false);  // narrower than q16
   Bitmap* gross = bild(16, 16, false);
   Bitmap* zweite_gepackt = Bitmap_Anlegen_Gepackt(16, 16, 16, 12);
   fuellen(z16, 0x1111);
@@ -187,7 +177,8 @@ TEST_F(Blits, RefusalsDrawNothing) {
       {"null source", [&] { return Bitmap_Blit(nullptr, 0, 0, 4, 4, z16, 0, 0); }},
       {"null destination", [&] { return Bitmap_Blit_Transparent(q16, 0, 0, 4, 4, nullptr, 0, 0); }},
       {"opaque copy into a packed bitmap", [&] { return Bitmap_Blit(q16, 0, 0, 4, 4, gepackt, 0, 0); }},
-      {"transparent copy into a packed bitmap", [&] { return Bitmap_Blit_Transparent(q16, 0, 0, 4, 4, gepackt, 0, 0); }},
+      {"transparent copy into a packed bitmap",
+       [&] { return Bitmap_Blit_Transparent(q16, 0, 0, 4, 4, gepackt, 0, 0); }},
       {"darkening into a packed bitmap", [&] { return Bitmap_Blit_Abdunkeln(q16, 0, 0, 4, 4, gepackt, 0, 0, 60); }},
       {"8 bits onto 16", [&] { return Bitmap_Blit(q8, 0, 0, 4, 4, z16, 0, 0); }},
       {"16 bits onto 8", [&] { return Bitmap_Blit(q16, 0, 0, 4, 4, z8, 0, 0); }},
@@ -230,8 +221,9 @@ TEST_F(Blits, RefusalsDrawNothing) {
 Bitmap* gepackt_von(const Bitmap* roh) {
   Resf_Grafik g = Resf_Grafik_Aus_Bitmap(roh);
   Resf_Grafik_Packen(g, RESF_METHODE_LZSS, true);
-  Bitmap* b = roh->maske ? Bitmap_Anlegen_Gepackt_Maske(roh->breite, roh->hoehe, 16, static_cast<uint32_t>(g.daten.size()))
-                         : Bitmap_Anlegen_Gepackt(roh->breite, roh->hoehe, 16, static_cast<uint32_t>(g.daten.size()));
+  Bitmap* b = roh->maske
+                  ? Bitmap_Anlegen_Gepackt_Maske(roh->breite, roh->hoehe, 16, static_cast<uint32_t>(g.daten.size()))
+                  : Bitmap_Anlegen_Gepackt(roh->breite, roh->hoehe, 16, static_cast<uint32_t>(g.daten.size()));
   std::memcpy(b->pixel, g.daten.data(), g.daten.size());
   b->pack_methode = static_cast<uint8_t>(g.methode);
   b->pack_tiefe = 16;
@@ -317,8 +309,10 @@ TEST_F(Blits, ThePageGetsWhatAMemoryBitmapGets) {
   };
   const Fall faelle[] = {
       {"opaque", [&](Bitmap* z, int x, int y) { return Bitmap_Blit(key, 0, 0, 9, 6, z, x, y); }},
-      {"transparent by key", [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Transparent(key, 0, 0, 9, 6, z, x, y); }},
-      {"transparent by mask", [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Transparent(mask, 0, 0, 9, 6, z, x, y); }},
+      {"transparent by key",
+       [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Transparent(key, 0, 0, 9, 6, z, x, y); }},
+      {"transparent by mask",
+       [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Transparent(mask, 0, 0, 9, 6, z, x, y); }},
       {"one colour", [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Einfarbig(mask, 0, 0, 9, 6, z, x, y, 0xF81F); }},
       {"brightness", [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Helligkeit(key, 0, 0, 9, 6, z, x, y, 40); }},
       {"brightness by mask",
@@ -326,20 +320,26 @@ TEST_F(Blits, ThePageGetsWhatAMemoryBitmapGets) {
       {"darkening", [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Abdunkeln(key, 0, 0, 9, 6, z, x, y, 60); }},
       {"darkening by key",
        [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Abdunkeln_Maske(key, 0, 0, 9, 6, z, x, y, 60); }},
-      {"mixing", [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Farbe_Mischen(key, 0, 0, 9, 6, z, x, y, 0x07E0, 50); }},
+      {"mixing",
+       [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Farbe_Mischen(key, 0, 0, 9, 6, z, x, y, 0x07E0, 50); }},
       {"tinting", [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Einfaerben(mask, 0, 0, 9, 6, z, x, y, 0x8410); }},
       {"tinting by key",
        [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Einfaerben_Maske(key, 0, 0, 9, 6, z, x, y, 0x8410); }},
-      {"coloured shape", [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Farbig(mask, 0, 0, 9, 6, z, x, y, 0x001F, 70); }},
-      {"shade by mask", [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Schatten(mask, 0, 0, 9, 6, z, x, y, 0x001F, 70); }},
+      {"coloured shape",
+       [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Farbig(mask, 0, 0, 9, 6, z, x, y, 0x001F, 70); }},
+      {"shade by mask",
+       [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Schatten(mask, 0, 0, 9, 6, z, x, y, 0x001F, 70); }},
       {"cross-fade over the destination",
        [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Ueberblenden(key, 0, 0, 9, 6, z, x, y, 40, nullptr, 0, 0); }},
       {"cross-fade over a second source",
        [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Ueberblenden(key, 1, 0, 8, 6, z, x, y, 40, zweite, 5, 3); }},
       {"cross-fade by mask",
-       [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Ueberblenden_Maske(mask, 0, 0, 9, 6, z, x, y, 90, zweite, 2, 2); }},
+       [&](Bitmap* z, int x, int y) {
+         return Bitmap_Blit_Ueberblenden_Maske(mask, 0, 0, 9, 6, z, x, y, 90, zweite, 2, 2);
+       }},
       {"grey", [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Grau(key, 0, 0, 9, 6, z, x, y, 1); }},
-      {"coverage", [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Abdeckung(abdeckung, 0, 0, 9, 6, z, x, y, 0xFFE0); }},
+      {"coverage",
+       [&](Bitmap* z, int x, int y) { return Bitmap_Blit_Abdeckung(abdeckung, 0, 0, 9, 6, z, x, y, 0xFFE0); }},
   };
   // The page's neighbourhood of the drawing, copied into a memory bitmap of
   // the same content: both then take the same blit.

@@ -13,10 +13,11 @@
 #include "graphics/bitmap.h"
 #include "graphics/screen.h"
 #include "host/video.h"
+#include "offene_seite.h"
 
 namespace {
 
-constexpr int W = 640, H = 480;
+constexpr int W = Offene_Seite::W, H = Offene_Seite::H;
 using Punkte = std::set<std::pair<int, int>>;
 
 uint16_t& px(Bitmap* b, int x, int y) { return reinterpret_cast<uint16_t*>(b->pixel)[y * b->breite + x]; }
@@ -37,18 +38,7 @@ Punkte rechteck(int x0, int y0, int x1, int y1) {  // inclusive corners
   return p;
 }
 
-class Formen : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(host::window_create("Veltra test")); }
-  void SetUp() override { ASSERT_EQ(Screen_Oeffnen(W, H, 16), 1); }
-  void TearDown() override { Screen_Schliessen(); }
-
-  static Bitmap* seite() { return Screen_Seiten.seite[0]; }
-  static bool anzeige_gleich_speicher() {
-    const std::vector<uint16_t> flaeche = host::display_pixels();
-    return std::memcmp(flaeche.data(), Screen_Seiten.speicher, flaeche.size() * 2) == 0;
-  }
-};
+using Formen = Offene_Seite;
 
 TEST_F(Formen, FillsAreCutToTheBitmap) {
   struct Fall {
@@ -108,8 +98,8 @@ TEST_F(Formen, ReadingAPixel) {
     int x, y;
     uint32_t wert;
   } faelle[] = {
-      {b16, 3, 2, 0xBEEF}, {b8, 3, 2, 0x42}, {b15, 3, 2, 0}, {b16, 4, 0, 0}, {b16, 0, 3, 0},
-      {b16, -1, 0, 0},     {gepackt, 0, 0, 0}, {nullptr, 0, 0, 0},
+      {b16, 3, 2, 0xBEEF}, {b8, 3, 2, 0x42}, {b15, 3, 2, 0},     {b16, 4, 0, 0},
+      {b16, 0, 3, 0},      {b16, -1, 0, 0},  {gepackt, 0, 0, 0}, {nullptr, 0, 0, 0},
   };
   for (const auto& f : faelle) EXPECT_EQ(Bitmap_Punkt_Lesen(f.b, f.x, f.y), f.wert) << f.x << "," << f.y;
   for (Bitmap* b : {b16, b15, b8, gepackt}) Bitmap_Befreien(b);

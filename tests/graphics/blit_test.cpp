@@ -195,6 +195,17 @@ TEST(BlitRle, PaletteRemapAndBytesWithATopClip) {
   EXPECT_EQ(bytes, (std::vector<uint8_t>{2, 3, 4, 9, 5, 6}));
 }
 
+TEST(BlitRle, PaletteSpriteRowsLandAtTheirPlaceInABitmap) {
+  // Two rows of 3: skip 1 then 2 entries; 3 entries.
+  const uint16_t pal[4] = {0, 0x1111, 0x2222, 0x3333};
+  const uint8_t daten[] = {1, 0, 0x02, 0x80, 3, 1, 0x03, 0x80, 2, 2, 1};
+  std::vector<uint16_t> bild(5 * 4, 0xEEEE);
+  EXPECT_EQ(Bitmap_RLE16_Pal_Zeichnen(daten, 3, 2, bild.data(), 1, 2, 5, pal), 1);
+  const uint16_t E = 0xEEEE;
+  EXPECT_EQ(bild, (std::vector<uint16_t>{E, E, E, E, E, E, E, E, E, E, E, E, 0x3333, 0x1111, E, E, 0x2222, 0x2222,
+                                         0x1111, E}));
+}
+
 TEST(BlitRle, HalfSizeDirectAndThroughTheLineBuffer) {
   uint16_t palette[256] = {};
   for (int i = 0; i < 256; ++i) palette[i] = static_cast<uint16_t>(0x2000 + i);

@@ -49,4 +49,13 @@ class KonfigOrdner : public ::testing::Test {
   std::string ordner;
 };
 
+// A faulty file and the message it must bring, for tables of error cases.
+struct Fehlerfall {
+  const char* name;
+  std::string datei;
+  std::string meldung;
+};
+
+inline std::string fall_name(const ::testing::TestParamInfo<Fehlerfall>& info) { return info.param.name; }
+
 }  // namespace konfig

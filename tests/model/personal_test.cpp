@@ -10,6 +10,7 @@
 
 namespace {
 
+using konfig::Fehlerfall;
 using konfig::KonfigOrdner;
 
 class Personal : public KonfigOrdner {
@@ -75,12 +76,6 @@ TEST_F(Personal, RecordsAreReadWithTheirClampsAndLookedUpByKindAndId) {
   EXPECT_FALSE(Personal_Set_Werte(PERSONAL_ASSISTENT, 3, &neu));
 }
 
-struct Fehlerfall {
-  const char* name;
-  std::string datei;
-  std::string meldung;
-};
-
 class PersonalFehler : public Personal, public ::testing::WithParamInterface<Fehlerfall> {};
 
 TEST_P(PersonalFehler, ErrorsAreShownAndTheLineIsSkipped) {
@@ -103,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kSchiri + kDanach + "NEUER_PERSONAL_TYP\r\nASSISTENT\r\nHAERTE 3\r\n", "[6]" + k201},
         Fehlerfall{"UnbekannterBefehl", kSchiri + "PFEIFE 2\r\n" + kDanach,
                    "[3] Syntax-Error in personal.cfg:\n - (101) Unbekannter Befehl (PFEIFE)\n\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    konfig::fall_name);
 
 TEST_F(Personal, AMissingFileOrModuleGivesNeutralResults) {
   Personal_Laden(0);

@@ -14,6 +14,7 @@
 
 namespace {
 
+using konfig::Fehlerfall;
 using konfig::KonfigOrdner;
 
 constexpr int kSudavien = 1;
@@ -164,12 +165,6 @@ TEST_F(SpielerConfig, AFileWithoutASizeGivesAnEmptyTable) {
   EXPECT_EQ(Spieler_Anzahl_Aus_Config(0), 3);
 }
 
-struct Fehlerfall {
-  const char* name;
-  std::string datei;
-  std::string meldung;
-};
-
 class SpielerConfigFehler : public SpielerConfig, public ::testing::WithParamInterface<Fehlerfall> {};
 
 TEST_P(SpielerConfigFehler, AFaultyFileFallsBackToAnotherSet) {
@@ -199,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"Undefiniert", "LETZTER_SPIELER 4\r\n" + namen(0, 2) + namen(4, 4),
                    "Spieler Nummer 3 ist in der Spieler-Konfigurationsdatei 2_spieler.cfg nicht definiert. Es wird "
                    "daher auf die zuletzt verwendete Konfiguration zurückgegriffen."_w}),
-    [](const auto& info) { return std::string(info.param.name); });
+    konfig::fall_name);
 
 TEST_F(SpielerConfig, AnOldTeamFileTakesItsYouthFromTheYouthFile) {
   datei(0, "team.cfg", teams(false));

@@ -12,6 +12,7 @@
 
 namespace {
 
+using konfig::Fehlerfall;
 using konfig::KonfigOrdner;
 
 constexpr int kDeutschland = 0;
@@ -141,12 +142,6 @@ TEST_F(TeamConfig, AMissingYouthTeamIsAppendedWithItsNotice) {
   EXPECT_NE(Team_Liste(5, 4), nullptr);
 }
 
-struct Fehlerfall {
-  const char* name;
-  std::string datei;
-  std::string meldung;
-};
-
 class TeamConfigFehler : public KonfigOrdner, public ::testing::WithParamInterface<Fehlerfall> {};
 
 TEST_P(TeamConfigFehler, AFaultyFileShowsItsRequesterAndFails) {
@@ -173,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "zuletzt verwendete Konfiguration zurückgegriffen."_w},
         Fehlerfall{"LandDoppelt", teams() + "NUMMER 2\r\nNAME \"\"\r\nNUMMER 0\r\nLANDNAME\r\n",
                    "Nationalteam 0 2x definiert!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    konfig::fall_name);
 
 TEST_F(TeamConfig, LoadingFallsBackToTheSetUsedLast) {
   datei(0, "team.cfg", teams());

@@ -37,10 +37,9 @@ class Spielstand : public ::testing::Test {
  protected:
   void SetUp() override {
     Module_Verdrahten();
-    // Only the random state and the test's own section 5 take part: the layouts
-    // below are worked out for them, whatever other modules are wired in.
-    for (int nummer = 1; nummer <= 30; ++nummer)
-      if (nummer != 23) Disk_Sektion_Registrieren(nummer, nullptr, Disk_Leser{nullptr});
+    // Only the generator's section stays, so that the file's layout is known here.
+    for (int n = 1; n <= DISK_SEKTIONEN; ++n)
+      if (n != 23) Disk_Sektion_Registrieren(n, nullptr, Disk_Leser{nullptr});
     pfad = testhilfe::temp_ordner("disk") + "/spielstand.wqs";
     Zufall(0, 0);
     host::log_clear_captured();

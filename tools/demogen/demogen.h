@@ -27,3 +27,12 @@ struct Demo_Schritt_Anmeldung {
 
 // Writes a whole file; false (and a message on stderr) when it cannot.
 bool Demo_Datei_Schreiben(const std::string& pfad, const std::string& inhalt);
+
+// Width of the blank field after "CHECKSUMME " that Demo_Checksumme_Eintragen fills.
+constexpr int DEMO_CHECKSUMMEN_FELD = 17;
+
+// Writes the configuration file, reads it back through the game's own reader
+// (kind `art`, alias set `alias_set`) and enters the checksum the reader computes
+// into the "CHECKSUMME " field; the file on disk then carries it too.
+bool Demo_Checksumme_Eintragen(const Demo_Ziel& ziel, int art, int alias_set, const std::string& pfad,
+                               std::string& datei);

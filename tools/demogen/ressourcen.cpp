@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "demogen.h"
+#include "graphics/font.h"
+#include "schriften.h"
 #include "graphics/bitmap.h"
 #include "platform/resfile.h"
 
@@ -269,6 +271,10 @@ std::vector<Demo_Ressource> katalog_bauen() {
       "pointer: arrow, refused", "pointer: end of turn",      "pointer: drop accepted",     "pointer: hollow arrow (nothing under it)"};
   for (int i = 0; i < 20; ++i)
     k.push_back({6213 + i, Demo_Container::Resf_Scr, RESF_GRAFIK, 32, 32, kZeiger[i], &mauszeiger, i});
+  // The 17 font slots; the recipe says what each is for.
+  for (int i = 0; i < FONT_SLOTS; ++i)
+    k.push_back({FONT_RESOURCE_ERSTE + i, Demo_Container::Resf_Scr, RESF_FONT, 0, 0, Demo_Font_Zweck(i),
+                 &Demo_Font_Payload, i});
   k.push_back({24, Demo_Container::Data_Bin, RESF_PALETTE, 0, 0, "house palette", &palette, 0});
   for (int i = 0; i < 3; ++i)
     k.push_back({i, Demo_Container::Werbung, RESF_GRAFIK, 240, 40, "advertising board", &bande, i});
@@ -301,7 +307,12 @@ DEMOGEN_SCHRITT(2, "resource containers")(const Demo_Ziel& ziel) {
       std::fprintf(stderr, "veltra_demogen: resource %d has no place in its container\n", r.nummer);
       return false;
     }
-    w.Setzen(static_cast<uint32_t>(index), r.art, r.bauen(r));
+    Resf_Bytes payload = r.bauen(r);
+    if (payload.empty() && r.art != RESF_LEER) {
+      std::fprintf(stderr, "veltra_demogen: resource %d (%s) could not be made\n", r.nummer, r.rezept);
+      return false;
+    }
+    w.Setzen(static_cast<uint32_t>(index), r.art, std::move(payload));
   }
   return Demo_Datei_Schreiben(ziel.app + "/resfile/resf_scr.res", scr.Bauen()) &&
          Demo_Datei_Schreiben(ziel.app + "/data.bin", data.Bauen()) &&

@@ -9,15 +9,11 @@
 #include "demo_liga.h"
 #include "demogen.h"
 #include "host/cp1252.h"
-#include "platform/dienste.h"
 #include "platform/read_config.h"
-#include "platform/registry.h"
-#include "platform/temp.h"
 #include "platform/zufall.h"
 
 namespace {
 
-constexpr int kChecksummenFeld = 17;
 constexpr int kSpielerProVerein = 22;
 constexpr int kJugendspieler = 100;
 
@@ -57,7 +53,7 @@ struct Text {
 
 std::string kopf(const char* was) {
   return std::string("; ") + was + " des Demo-Ligasystems\r\n; Alle Namen sind frei erfunden.\r\n\r\nCHECKSUMME " +
-         std::string(kChecksummenFeld, ' ') + "\r\n";
+         std::string(DEMO_CHECKSUMMEN_FELD, ' ') + "\r\n";
 }
 
 // What a club's players are made of: the band of their main attributes.
@@ -222,19 +218,6 @@ std::string personal_datei(const Demo_Ligasystem& s, bool klein) {
   return datei;
 }
 
-// Reads the written file back through the game's reader and enters its checksum.
-bool checksumme_eintragen(const Demo_Ziel& ziel, int art, const std::string& pfad, std::string& datei) {
-  Module_Verdrahten();
-  String_Kopieren_Max(App_Pfade.config, (ziel.app + "\\config_files").c_str(), sizeof App_Pfade.config);
-  if (!Demo_Datei_Schreiben(pfad, datei) || !Read_Config_Open(art, 0, -1)) return false;
-  while (Read_Config_Next_Line(nullptr, true)[0]) {
-  }
-  const std::string zahl = std::to_string(Read_Config_Get_Checksumme());
-  Read_Config_Close();
-  datei.replace(datei.find("CHECKSUMME ") + 11, zahl.size(), zahl);
-  return Demo_Datei_Schreiben(pfad, datei);
-}
-
 }  // namespace
 
 DEMOGEN_SCHRITT(21, "clubs, players and officials")(const Demo_Ziel& ziel) {
@@ -262,7 +245,7 @@ DEMOGEN_SCHRITT(21, "clubs, players and officials")(const Demo_Ziel& ziel) {
                         std::to_string(b.naechster - 1) + "\r\n" + b.spieler;
   std::string teams = team_datei(s, b, markt, jugend);
   std::string personal = personal_datei(s, ziel.klein);
-  return checksumme_eintragen(ziel, CONFIG_SPIELER, ordner + "1_spieler.cfg", spieler) &&
-         checksumme_eintragen(ziel, CONFIG_TEAM, ordner + "1_team.cfg", teams) &&
-         checksumme_eintragen(ziel, CONFIG_PERSONAL, ordner + "1_personal.cfg", personal);
+  return Demo_Checksumme_Eintragen(ziel, CONFIG_SPIELER, -1, ordner + "1_spieler.cfg", spieler) &&
+         Demo_Checksumme_Eintragen(ziel, CONFIG_TEAM, -1, ordner + "1_team.cfg", teams) &&
+         Demo_Checksumme_Eintragen(ziel, CONFIG_PERSONAL, -1, ordner + "1_personal.cfg", personal);
 }

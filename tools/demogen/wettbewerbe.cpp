@@ -12,16 +12,12 @@
 #include "demo_liga.h"
 #include "demogen.h"
 #include "host/cp1252.h"
-#include "platform/dienste.h"
 #include "platform/read_config.h"
-#include "platform/registry.h"
-#include "platform/temp.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_config.h"
 
 namespace {
 
-constexpr int kChecksummenFeld = 17;
 
 struct Block {
   std::string text;
@@ -158,7 +154,7 @@ std::string wettbewerbe(const Demo_Ligasystem& s, bool klein) {
            "; IM 'VELTRA RIRUDOZIDIZIDUR'.\r\n"
            "; \xC4NDERUNGEN K\xD6NNEN ZU UNVORHERSEHBAREM FEHLVERHALTEN DES PROGRAMMES F\xDCHREN!\r\n"
            "; BITTE SICHERN SIE SICH VOR EVENTUELLEN \xC4NDERUNGEN DIESES ORIGINALFILE.\r\n\r\n";
-  datei += "CHECKSUMME " + std::string(kChecksummenFeld, ' ') + "\r\n";
+  datei += "CHECKSUMME " + std::string(DEMO_CHECKSUMMEN_FELD, ' ') + "\r\n";
   datei += "INFOTEXT \"Demo-Ligasystem: zwei Nationen mit je zwei Ligen und Pokal, dazu der Kontinentalpokal\"\r\n";
   datei += "VERSION \"" + std::to_string(200) + "\"\r\n";
 
@@ -348,29 +344,12 @@ std::string alias_datei(const Demo_Ligasystem& s) {
   return datei;
 }
 
-// Reads the written file back through the game's reader and enters its checksum.
-bool checksumme_eintragen(const Demo_Ziel& ziel, std::string& datei) {
-  Module_Verdrahten();
-  String_Kopieren_Max(App_Pfade.config, (ziel.app + "\\config_files").c_str(), sizeof App_Pfade.config);
-  if (!Read_Config_Open(CONFIG_WETTBEWERB, 0, 0)) return false;
-  while (Read_Config_Next_Line(nullptr, true)[0]) {
-  }
-  const uint32_t summe = Read_Config_Get_Checksumme();
-  Read_Config_Close();
-  const std::size_t feld = datei.find("CHECKSUMME ") + 11;
-  const std::string zahl = std::to_string(summe);
-  datei.replace(feld, zahl.size(), zahl);
-  return true;
-}
-
 }  // namespace
 
 DEMOGEN_SCHRITT(20, "competitions")(const Demo_Ziel& ziel) {
   const Demo_Ligasystem& s = Demo_Liga_System(ziel.klein);
   const std::string ordner = ziel.app + "/config_files/";
   std::string datei = wettbewerbe(s, ziel.klein);
-  if (!Demo_Datei_Schreiben(ordner + "1_wettbewerb_alias.cfg", alias_datei(s)) ||
-      !Demo_Datei_Schreiben(ordner + "1_wettbewerb.cfg", datei) || !checksumme_eintragen(ziel, datei))
-    return false;
-  return Demo_Datei_Schreiben(ordner + "1_wettbewerb.cfg", datei);
+  return Demo_Datei_Schreiben(ordner + "1_wettbewerb_alias.cfg", alias_datei(s)) &&
+         Demo_Checksumme_Eintragen(ziel, CONFIG_WETTBEWERB, 0, ordner + "1_wettbewerb.cfg", datei);
 }

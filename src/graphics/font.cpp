@@ -1,0 +1,280 @@
+#include "graphics/font.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "graphics/bitmap.h"
+#include "graphics/screen.h"
+#include "host/host.h"
+#include "platform/debug.h"
+#include "platform/registry.h"
+#include "platform/resfile.h"
+#include "platform/speicher.h"
+#include "platform/start.h"
+
+Font* System_Font_8 = nullptr;
+Font* System_Font_Screen = nullptr;
+
+namespace {
+
+Font* font_tabelle[FONT_SLOTS] = {};
+Font* aktueller_font = nullptr;
+
+// Limits of a sound font: far above any font the game draws, low enough that
+// no position or advance computed from them can overflow.
+constexpr int32_t kMaxBogenBreite = 65535;
+constexpr int32_t kMaxBogenHoehe = 1024;
+constexpr int32_t kMaxVorschub = 1024;
+constexpr int32_t kMaxGrundlinie = 4096;
+
+int32_t lies_i32(const uint8_t* p) {
+  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                              (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
+}
+
+void schreib_i32(std::vector<uint8_t>& aus, int32_t v) {
+  const auto u = static_cast<uint32_t>(v);
+  for (int i = 0; i < 4; ++i) aus.push_back(static_cast<uint8_t>(u >> (8 * i)));
+}
+
+bool glyphen_passen(const Font& f, int32_t bogen_breite) {
+  for (int i = 0; i < FONT_GLYPHEN; ++i) {
+    const int64_t x = f.glyph_x[i], b = f.glyph_breite[i];
+    if (x < 0 || b < 0 || x + b > bogen_breite) return false;
+    if (f.extra_vorschub[i] < -kMaxVorschub || f.extra_vorschub[i] > kMaxVorschub) return false;
+  }
+  return f.grundlinie >= -kMaxGrundlinie && f.grundlinie <= kMaxGrundlinie;
+}
+
+// Reads little-endian i32 values into `ziel`.
+bool i32_lesen(const Font_Quelle& q, int32_t* ziel, int n) {
+  uint8_t puffer[4 * FONT_GLYPHEN];
+  if (n > FONT_GLYPHEN || !q.lesen(q.kontext, puffer, 4 * static_cast<uint64_t>(n))) return false;
+  for (int i = 0; i < n; ++i) ziel[i] = lies_i32(puffer + 4 * i);
+  return true;
+}
+
+struct Datei_Kontext {
+  std::FILE* f;
+  uint64_t rest;
+};
+
+bool datei_lesen(void* k, void* ziel, uint64_t n) {
+  auto* d = static_cast<Datei_Kontext*>(k);
+  if (n > d->rest) return false;
+  if (n > 0 && std::fread(ziel, 1, static_cast<std::size_t>(n), d->f) != n) return false;
+  d->rest -= n;
+  return true;
+}
+
+// The sheet in the depth asked for, through the font's palette; false when it
+// cannot be converted (the font keeps its old sheet then).
+bool bogen_wandeln(Font* f, int tiefe) {
+  if (f->bogen->bits == tiefe) return true;
+  Bitmap* neu = Bitmap_Palette_Wandeln(f->bogen, tiefe, f->palette);
+  if (neu == nullptr) return false;
+  Bitmap_Befreien(f->bogen);
+  f->bogen = neu;
+  return true;
+}
+
+int screen_tiefe() {
+  const int t = Screen_Bits();
+  return t != 0 ? t : 16;
+}
+
+}  // namespace
+
+Font* Font_Felder_Lesen(const Font_Quelle& q, bool tiefe_als_byte, Font_Fehler* fehler) {
+  Font_Fehler dummy;
+  Font_Fehler& fe = fehler != nullptr ? *fehler : dummy;
+  fe = Font_Fehler::Keiner;
+  auto* f = static_cast<Font*>(Speicher_Anfordern_Leer(sizeof(Font)));
+  if (f == nullptr) {
+    fe = Font_Fehler::Speicher;
+    return nullptr;
+  }
+  auto beschaedigt = [&]() -> Font* {
+    fe = Font_Fehler::Beschaedigt;
+    return Font_Befreien(f);
+  };
+  int32_t werte[3];
+  if (!q.lesen(q.kontext, f->name, sizeof f->name) || !i32_lesen(q, f->glyph_x, FONT_GLYPHEN) ||
+      !i32_lesen(q, f->glyph_breite, FONT_GLYPHEN) || !i32_lesen(q, f->extra_vorschub, FONT_GLYPHEN) ||
+      !i32_lesen(q, werte, 3))
+    return beschaedigt();
+  f->name[sizeof f->name - 1] = '\0';
+  f->grundlinie = werte[0];
+  f->reserviert_wert = werte[1];
+  f->farbe = werte[2];
+  uint8_t tiefe_bytes[4] = {};
+  if (!q.lesen(q.kontext, tiefe_bytes, tiefe_als_byte ? 1 : 4)) return beschaedigt();
+  const int tiefe = tiefe_bytes[0];
+  int32_t masse[2];
+  if (!i32_lesen(q, masse, 2) || !q.lesen(q.kontext, f->palette, sizeof f->palette)) return beschaedigt();
+  int32_t flags[4];
+  if (!i32_lesen(q, flags, 4)) return beschaedigt();
+  f->mehrfarbig = flags[0];
+  f->fett = flags[1];
+  f->maske = flags[2];
+  f->vierte = flags[3];
+  const int32_t breite = masse[0], hoehe = masse[1];
+  if ((tiefe != 8 && tiefe != 15 && tiefe != 16) || breite < 1 || breite > kMaxBogenBreite || hoehe < 1 ||
+      hoehe > kMaxBogenHoehe || !glyphen_passen(*f, breite))
+    return beschaedigt();
+  f->bogen = Bitmap_Anlegen(breite, hoehe, tiefe);
+  if (f->bogen == nullptr) {
+    fe = Font_Fehler::Bogen;
+    return Font_Befreien(f);
+  }
+  if (!q.lesen(q.kontext, f->bogen->pixel, Bitmap_Pixel_Groesse(f->bogen))) return beschaedigt();
+  if (tiefe != 8) {
+    // Stored little-endian; the sheet holds native 16-bit pixels.
+    auto* px = reinterpret_cast<uint16_t*>(f->bogen->pixel);
+    const auto* b = f->bogen->pixel;
+    for (int64_t i = 0, n = static_cast<int64_t>(breite) * hoehe; i < n; ++i)
+      px[i] = static_cast<uint16_t>(b[2 * i] | (b[2 * i + 1] << 8));
+  }
+  f->zeichenabstand = 1;
+  f->fester_vorschub = 0;
+  return f;
+}
+
+std::vector<uint8_t> Font_Bytes(const Font* f, bool tiefe_als_byte) {
+  std::vector<uint8_t> aus;
+  if (f == nullptr || f->bogen == nullptr) return aus;
+  schreib_i32(aus, static_cast<int32_t>(FONT_MAGIC));
+  aus.insert(aus.end(), f->name, f->name + sizeof f->name);
+  for (const int32_t* tabelle : {f->glyph_x, f->glyph_breite, f->extra_vorschub})
+    for (int i = 0; i < FONT_GLYPHEN; ++i) schreib_i32(aus, tabelle[i]);
+  schreib_i32(aus, f->grundlinie);
+  schreib_i32(aus, f->reserviert_wert);
+  schreib_i32(aus, f->farbe);
+  if (tiefe_als_byte)
+    aus.push_back(f->bogen->bits);
+  else
+    schreib_i32(aus, f->bogen->bits);
+  schreib_i32(aus, f->bogen->breite);
+  schreib_i32(aus, f->bogen->hoehe);
+  aus.insert(aus.end(), f->palette, f->palette + sizeof f->palette);
+  for (int32_t flag : {f->mehrfarbig, f->fett, f->maske, f->vierte}) schreib_i32(aus, flag);
+  if (f->bogen->bits == 8) {
+    aus.insert(aus.end(), f->bogen->pixel, f->bogen->pixel + Bitmap_Pixel_Groesse(f->bogen));
+  } else {
+    const auto* px = reinterpret_cast<const uint16_t*>(f->bogen->pixel);
+    for (int64_t i = 0, n = static_cast<int64_t>(f->bogen->breite) * f->bogen->hoehe; i < n; ++i) {
+      aus.push_back(static_cast<uint8_t>(px[i]));
+      aus.push_back(static_cast<uint8_t>(px[i] >> 8));
+    }
+  }
+  return aus;
+}
+
+Font* Font_Laden(const char* datei, int tiefe) {
+  std::FILE* f = host::open_file(datei != nullptr ? datei : "", "rb");
+  if (f == nullptr) return nullptr;
+  Datei_Kontext k{f, 0};
+  if (std::fseek(f, 0, SEEK_END) == 0) {
+    const long n = std::ftell(f);
+    if (n > 0) k.rest = static_cast<uint64_t>(n);
+  }
+  std::fseek(f, 0, SEEK_SET);
+  uint8_t magic[4] = {};
+  Font* font = nullptr;
+  if (datei_lesen(&k, magic, 4) && std::memcmp(magic, "TOXF", 4) == 0)
+    font = Font_Felder_Lesen(Font_Quelle{&datei_lesen, &k}, false, nullptr);
+  std::fclose(f);
+  if (font != nullptr && !bogen_wandeln(font, tiefe)) font = Font_Befreien(font);
+  return font;
+}
+
+Font* Font_Befreien(Font* font) {
+  if (font == nullptr) return nullptr;
+  Bitmap_Befreien(font->bogen);
+  Speicher_Befreien(font);
+  return nullptr;
+}
+
+Font* Font_Tiefe_Wandeln(const Font* font, int tiefe) {
+  if (font == nullptr || font->bogen == nullptr) return nullptr;
+  const int von = font->bogen->bits;
+  const bool hoch = von == 8 && (tiefe == 15 || tiefe == 16);
+  const bool runter = von == 16 && tiefe == 8;
+  if (!hoch && !runter) return nullptr;
+  auto* neu = static_cast<Font*>(Speicher_Anfordern(sizeof(Font)));
+  if (neu == nullptr) return nullptr;
+  std::memcpy(neu, font, sizeof(Font));
+  neu->bogen = Bitmap_Anlegen(font->bogen->breite, font->bogen->hoehe, tiefe);
+  if (neu->bogen == nullptr) {
+    Speicher_Befreien(neu);
+    return nullptr;
+  }
+  const int64_t n = static_cast<int64_t>(font->bogen->breite) * font->bogen->hoehe;
+  if (hoch) {
+    auto* ziel = reinterpret_cast<uint16_t*>(neu->bogen->pixel);
+    for (int64_t i = 0; i < n; ++i) ziel[i] = font->bogen->pixel[i] != 0 ? 0xFFFF : 0;
+    neu->farbe = 65535;
+  } else {
+    const auto* quelle = reinterpret_cast<const uint16_t*>(font->bogen->pixel);
+    for (int64_t i = 0; i < n; ++i) neu->bogen->pixel[i] = quelle[i] != 0 ? 255 : 0;
+    neu->farbe = 255;
+  }
+  neu->reserviert_wert = 0;
+  return neu;
+}
+
+int System_Font_Laden() {
+  char pfad[APP_PFAD_LAENGE + 16];
+  std::snprintf(pfad, sizeof pfad, "%s\\%s", App_Pfade.anwendung, "term6.fnt");
+  std::FILE* probe = host::open_file(pfad, "rb");
+  if (probe == nullptr) return 0;
+  std::fclose(probe);
+  System_Font_Befreien();
+  System_Font_8 = Font_Laden(pfad, 8);
+  System_Font_Screen = Font_Laden(pfad, screen_tiefe());
+  if (System_Font_8 != nullptr) System_Font_8->grundlinie = 0;
+  if (System_Font_Screen != nullptr) System_Font_Screen->grundlinie = 0;
+  return System_Font_8 != nullptr && System_Font_Screen != nullptr ? 1 : 0;
+}
+
+void System_Font_Befreien() {
+  System_Font_8 = Font_Befreien(System_Font_8);
+  System_Font_Screen = Font_Befreien(System_Font_Screen);
+}
+
+void Grafik_Init() {
+  const int tiefe = screen_tiefe();
+  for (int slot = 0; slot < FONT_SLOTS; ++slot) {
+    if (font_tabelle[slot] != nullptr) {
+      Debug_Printf("Grafik_Init: Font Nr. %d schon belegt!\n", slot);
+      continue;
+    }
+    font_tabelle[slot] =
+        static_cast<Font*>(Load_Resource(Resource_Datei_Tabelle[0].handle, FONT_RESOURCE_ERSTE + slot, tiefe, nullptr));
+  }
+  aktueller_font = font_tabelle[FONT_AKTUELL_START];
+}
+
+Font* Font_Get(int slot) {
+  if (slot < 0 || slot >= FONT_SLOTS) {
+    Debug_Printf("Font: font_nr falsch!");
+    slot = 0;
+  }
+  return font_tabelle[slot];
+}
+
+void Font_Set(int slot, int32_t farbe) {
+  if (slot < 0 || slot >= FONT_SLOTS) {
+    Debug_Printf("Font_Set: font_nr falsch!");
+    return;
+  }
+  aktueller_font = font_tabelle[slot];
+  if (aktueller_font != nullptr) aktueller_font->farbe = farbe;
+}
+
+Font* Font_Aktuell() { return aktueller_font; }
+
+void Font_Tabelle_Befreien() {
+  for (Font*& f : font_tabelle) f = Font_Befreien(f);
+  aktueller_font = nullptr;
+}

@@ -1,0 +1,35 @@
+// The 17 slot fonts and the system font of one generated demo installation,
+// made once per test program.
+#pragma once
+
+#include <string>
+
+#include "graphics/font.h"
+#include "platform/resfile.h"
+#include "platform/start.h"
+#include "support/umgebung.h"
+
+namespace testhilfe {
+
+// The installation's folder; its "resf_scr.res" is open as row 0.
+inline const std::string& demo_fonts_ordner() {
+  static const std::string ordner = [] {
+    const std::string o = temp_ordner("demo-fonts");
+    if (!demo_installation(o + "/app", o + "/registry.txt")) return std::string();
+    Resource_Datei_Tabelle[0].handle = Init_ResFile_Zeile((o + "/app/resfile/resf_scr.res").c_str(), 0);
+    return o + "/app";
+  }();
+  return ordner;
+}
+
+// Fills the font slots (once) and returns the font of the slot.
+inline Font* demo_font(int slot) {
+  static const bool geladen = [] {
+    if (demo_fonts_ordner().empty()) return false;
+    Grafik_Init();
+    return true;
+  }();
+  return geladen ? Font_Get(slot) : nullptr;
+}
+
+}  // namespace testhilfe

@@ -1,0 +1,311 @@
+#include "graphics/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
+#include "graphics/font.h"
+#include "demo_fonts.h"
+#include "host/cp1252.h"
+#include "host/host.h"
+#include "platform/dienste.h"
+#include "platform/resfile.h"
+#include "support/png.h"
+
+namespace {
+
+const char* Temp_Hex(uint32_t h) {
+  static char puffer[16];
+  std::snprintf(puffer, sizeof puffer, "%#010x", h);
+  return puffer;
+}
+
+constexpr uint16_t kWeiss = 0xFFFF;
+constexpr uint16_t kBlau = 0x18AD;  // a deep blue panel
+constexpr uint16_t kGold = 0xE5C6;
+
+struct Bild {
+  Bitmap* b;
+  Bild(int w, int h, int bits = 16, uint16_t grund = kBlau) : b(Bitmap_Anlegen(w, h, bits)) {
+    if (bits != 8)
+      for (int i = 0; i < w * h; ++i) px()[i] = grund;
+  }
+  ~Bild() { Bitmap_Befreien(b); }
+  uint16_t* px() const { return reinterpret_cast<uint16_t*>(b->pixel); }
+  uint16_t at(int x, int y) const { return px()[y * b->breite + x]; }
+  // FNV-1a over the pixel block: the reference of a picture checked by eye.
+  uint32_t pruefsumme() const {
+    uint32_t h = 2166136261u;
+    for (std::size_t i = 0; i < Bitmap_Pixel_Groesse(b); ++i) h = (h ^ b->pixel[i]) * 16777619u;
+    return h;
+  }
+  bool gleich(const Bild& o) const {
+    return std::memcmp(b->pixel, o.b->pixel, Bitmap_Pixel_Groesse(b)) == 0;
+  }
+  // First and last column (or row) that holds a pixel of the colour; -1 when none.
+  std::pair<int, int> ausdehnung(uint16_t farbe, bool spaltenweise) const {
+    const int aussen = spaltenweise ? b->breite : b->hoehe, innen = spaltenweise ? b->hoehe : b->breite;
+    int erste = -1, letzte = -1;
+    for (int i = 0; i < aussen; ++i)
+      for (int j = 0; j < innen; ++j)
+        if ((spaltenweise ? at(i, j) : at(j, i)) == farbe) {
+          if (erste < 0) erste = i;
+          letzte = i;
+          break;
+        }
+    return {erste, letzte};
+  }
+  std::pair<int, int> spalten(uint16_t farbe) const { return ausdehnung(farbe, true); }
+  std::pair<int, int> zeilen(uint16_t farbe) const { return ausdehnung(farbe, false); }
+};
+
+class Texte : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int s = 0; s < FONT_SLOTS; ++s) ASSERT_NE(testhilfe::demo_font(s), nullptr) << s;
+    f = testhilfe::demo_font(3);
+    f->farbe = kWeiss;
+  }
+  Font* f = nullptr;
+};
+
+// A picture of sample texts in all 17 fonts, for people to look at.
+TEST_F(Texte, SampleTextsOfAllSlotsAreWrittenForViewing) {
+  int hoehe = 8;
+  for (int s = 0; s < FONT_SLOTS; ++s) hoehe += testhilfe::demo_font(s)->bogen->hoehe + 6;
+  Bild bild(640, hoehe);
+  int y = 4;
+  for (int s = 0; s < FONT_SLOTS; ++s) {
+    Font* font = testhilfe::demo_font(s);
+    y += font->bogen->hoehe + 6;
+    const int grund = y - 4 - (font->bogen->hoehe - 1 - font->grundlinie);
+    font->farbe = kWeiss;
+    const char* text = "%2d ^c%05dFußball: Äpfel, Öl, Übung, Größe § 12, 30 °C ^bbfett^be ^ubunter^ue ^c%05d%s"_w;
+    char zeile[200];
+    std::snprintf(zeile, sizeof zeile, text, s, kWeiss, kGold, "\x80\x86 \x8F\x90 \x87");
+    Text_Ausgabe(bild.b, font, "^ic00001%s", 8 + 2, grund + 2, zeile);
+    font->farbe = kWeiss;  // the shadow left its colour in the font
+    Text_Ausgabe(bild.b, font, "%s", 8, grund, zeile);
+  }
+  EXPECT_TRUE(testhilfe::png_schreiben("schriften_muster.png", bild.b));
+}
+
+// Each mark-up code drawn on a memory bitmap, compared with the picture made
+// once from the generated fonts and checked by eye (written next to the tests
+// as markup_<n>.png).
+TEST_F(Texte, EachMarkupCodeDrawsItsReferencePicture) {
+  Bild marke(30, 30, 16, 0);
+  for (int y = 3; y < 27; ++y)
+    for (int x = 3; x < 27; ++x) marke.px()[y * 30 + x] = (x + y) % 6 < 3 ? kGold : 0xF800;
+  const uint32_t h = Text_Bild_Anmelden(marke.b, false);
+  char adresse[16];
+  std::snprintf(adresse, sizeof adresse, "%#010x", h);
+  struct Fall {
+    std::string text;
+    uint32_t summe;
+  };
+  const std::string gruen = "^ic02016grün^c63488bleibt"_w;
+  const std::vector<Fall> faelle = {
+      {"Rot^c63488rot^c00000weiss", 2287002314u},
+      {gruen, 3897653037u},
+      {"A^tl0060B^tr0150rechts^tz0200mitte", 1954473338u},
+      {"x^ta0030y ^fb0012iiWW^fe iiWW", 1115821290u},
+      {"^bbfett^be normal ^ubunter^ue", 1539525202u},
+      {"oben^lmitte^z0016unten", 317108969u},
+      {"klein^y0011GROSS^y0003klein", 2440264955u},
+      {"s^gsk" + std::string(adresse) + "t^gtk" + adresse + "n^gnk" + adresse + "u^guk" + adresse + "!", 850419272u},
+      {"^p0010^s^q^tx^uqende", 2887619101u},
+  };
+  for (std::size_t i = 0; i < faelle.size(); ++i) {
+    Bild bild(320, 60);
+    f->farbe = kWeiss;
+    f->fett = 0;
+    f->fester_vorschub = 0;
+    testhilfe::demo_font(11)->farbe = kWeiss;
+    ASSERT_EQ(Text_Ausgabe(bild.b, f, "%s", 4, 20, faelle[i].text.c_str()), 1);
+    testhilfe::png_schreiben("markup_" + std::to_string(i) + ".png", bild.b);
+    EXPECT_EQ(bild.pruefsumme(), faelle[i].summe) << i << ": " << faelle[i].text;
+  }
+  Text_Bild_Abmelden(h);
+}
+
+// Draws the text alone on a fresh picture, in white.
+Bild zeichnen(Font* font, const std::string& text, int w = 320, int h = 60, int x = 4, int y = 30) {
+  Bild bild(w, h);
+  font->farbe = kWeiss;
+  font->fett = 0;
+  font->fester_vorschub = 0;
+  Text_Ausgabe(bild.b, font, "%s", x, y, text.c_str());
+  return bild;
+}
+
+TEST_F(Texte, LettersThatStartNoCodeArePrintedAsText) {
+  const Bild leer(320, 60);
+  const std::vector<std::pair<std::string, std::string>> faelle = {
+      {"^q", "q"}, {"^tx", "x"}, {"^fq", "q"}, {"^bq", "q"}, {"^iq", "q"}, {"a^9b", "a9b"}, {"^uqx", "x"}};
+  for (const auto& [mit, ohne] : faelle) EXPECT_TRUE(zeichnen(f, mit).gleich(zeichnen(f, ohne))) << mit;
+  EXPECT_TRUE(zeichnen(f, "^uq").gleich(leer));
+  EXPECT_TRUE(zeichnen(f, "^").gleich(leer));
+}
+
+TEST_F(Texte, ColourCodesRestoreAndLock) {
+  // "^c00000" without an earlier "^c" gives colour 1.
+  EXPECT_NE(zeichnen(f, "^c00000H").spalten(1).first, -1);
+  const Bild gesperrt = zeichnen(f, "^ic02016H^c63488H^c00000H");
+  EXPECT_EQ(gesperrt.spalten(0xF800).first, -1);
+  EXPECT_NE(gesperrt.spalten(2016).first, -1);
+  EXPECT_EQ(f->farbe, 2016);  // the colour stays in the font after the call
+}
+
+TEST_F(Texte, WidthsFollowNewLinesTabsAndTheEndOfMeasuring) {
+  EXPECT_EQ(Text_Breite(f, "ab^lcdef"), Text_Breite(f, "cdef"));
+  EXPECT_EQ(Text_Breite(f, "abcdef^lab"), Text_Breite(f, "abcdef"));
+  EXPECT_EQ(Text_Breite(f, "ab^z0010cdef"), Text_Breite(f, "ab"));
+  EXPECT_EQ(Text_Breite(f, "^tr0100abc"), 100);
+  EXPECT_EQ(Text_Breite(f, "^tz0100abcd"), 100 + Text_Breite(f, "abcd") - Text_Breite(f, "abcd") / 2);
+  EXPECT_EQ(Text_Breite(f, "ab^p0003"), Text_Breite(f, "ab") - 3);
+  EXPECT_EQ(Text_Breite(f, "^bbab^be"), Text_Breite(f, "ab") + 2);
+  EXPECT_EQ(Text_Breite(f, "^fb0020ab^fe"), 40);
+  EXPECT_EQ(f->fester_vorschub, 0);
+  EXPECT_EQ(Text_Breite_Bis_Tab(f, "ab^tl0100cd"), Text_Breite(f, "ab"));
+  EXPECT_EQ(Text_Breite_Bis_Tab(f, "^c12345ab"), Text_Breite(f, "ab"));
+  EXPECT_EQ(Text_Breite(nullptr, "ab"), 0);
+  EXPECT_EQ(Text_Breite(f, ""), 0);
+  // A right stop makes the run end at the stop.
+  const Bild rechts = zeichnen(f, "^tr0100abc", 320, 60, 0, 30);
+  EXPECT_LE(rechts.spalten(kWeiss).second, 100);
+  EXPECT_GE(rechts.spalten(kWeiss).second, 100 - 4);
+}
+
+TEST_F(Texte, NewLinesMoveByTheirRowsWhateverTheFont) {
+  for (int slot : {3, 11}) {
+    Font* font = testhilfe::demo_font(slot);
+    const auto [oben, unten] = zeichnen(font, "-", 320, 120).zeilen(kWeiss);
+    const auto zehn = zeichnen(font, " ^l-", 320, 120).zeilen(kWeiss);
+    const auto dreizehn = zeichnen(font, " ^z0013-", 320, 120).zeilen(kWeiss);
+    EXPECT_EQ(zehn.first, oben + 10) << slot;
+    EXPECT_EQ(dreizehn.first, oben + 13) << slot;
+  }
+}
+
+TEST_F(Texte, UmlautsAreDrawnWithTheirOwnGlyphs) {
+  const std::string umlaute = "äöüÄÖÜß§°"_w;
+  const std::string grundbuchstaben = "aouAOUBSo";
+  const Bild leer(320, 60);
+  for (std::size_t i = 0; i < umlaute.size(); ++i) {
+    const std::string umlaut(1, umlaute[i]), grund(1, grundbuchstaben[i]);
+    const Bild bild = zeichnen(f, umlaut);
+    EXPECT_FALSE(bild.gleich(leer)) << umlaut;
+    EXPECT_FALSE(bild.gleich(zeichnen(f, grund))) << umlaut;
+  }
+}
+
+TEST_F(Texte, RefusesWhatCannotBeDrawn) {
+  Bild bild(100, 40);
+  EXPECT_EQ(Text_Ausgabe(nullptr, f, "a", 0, 20), 0);
+  EXPECT_EQ(Text_Ausgabe(bild.b, nullptr, "a", 0, 20), 0);
+  EXPECT_EQ(Text_Ausgabe(bild.b, f, nullptr, 0, 20), 0);
+  auto ausgabe = [&](const char* format, ...) {
+    va_list werte;
+    va_start(werte, format);
+    const int r = Text_Ausgabe_V(bild.b, f, format, 0, 20, werte);
+    va_end(werte);
+    return r;
+  };
+  EXPECT_EQ(ausgabe(""), 0);
+  // A plain font kept at 8 bits does not draw on a 16-bit picture; a mask font does.
+  Font* acht = static_cast<Font*>(Load_Resource(0, FONT_RESOURCE_ERSTE + 3, 8, nullptr));
+  ASSERT_NE(acht, nullptr);
+  EXPECT_EQ(Text_Ausgabe(bild.b, acht, "a", 0, 20), 0);
+  Font_Befreien(acht);
+  Font* maske = testhilfe::demo_font(11);
+  ASSERT_TRUE(maske->maske);
+  ASSERT_EQ(maske->bogen->bits, 8);
+  EXPECT_EQ(Text_Ausgabe(bild.b, maske, "a", 0, 30), 1);
+  EXPECT_FALSE(bild.gleich(Bild(100, 40)));
+}
+
+TEST_F(Texte, TheExpansionBufferHolds511CharactersAndCutsTheRest) {
+  const std::string voll(511, 'i');
+  const int vorschub = Text_Zeichen_Breite(f, 'i');
+  const int breite = 512 * vorschub + 10;
+  const Bild ganz = zeichnen(f, voll, breite, 30, 0, 20);
+  EXPECT_GE(ganz.spalten(kWeiss).second, 510 * vorschub);
+  EXPECT_TRUE(zeichnen(f, voll + "iiii", breite, 30, 0, 20).gleich(ganz));
+}
+
+// Inline pictures and "^x" name pictures and fonts by handle; a handle that
+// names nothing draws nothing, and only a picture handed over goes with "l".
+TEST_F(Texte, HandlesNamePicturesAndFontsAndNothingElse) {
+  const std::string ohne = "a^gtk0x00012345b^x0x00054321c";
+  EXPECT_TRUE(zeichnen(f, ohne).gleich(zeichnen(f, "abc")));
+  EXPECT_EQ(Text_Breite(f, ohne.c_str()), Text_Breite(f, "abc"));
+
+  Bitmap* marke = Bitmap_Anlegen(6, 6, 16);
+  for (int i = 0; i < 36; ++i) reinterpret_cast<uint16_t*>(marke->pixel)[i] = kGold;
+  // The toolkit's pictures carry their own numbers, as the club names write them.
+  ASSERT_EQ(Text_Bild_Setzen(52, marke), 1);
+  const Bild mit = zeichnen(f, "Name^gnk0x00000034");
+  EXPECT_NE(mit.spalten(kGold).first, -1);
+  EXPECT_EQ(Text_Breite(f, "Name^gnk0x00000034"), Text_Breite(f, "Name") + 6 + f->glyph_breite[0] + 2);
+  zeichnen(f, "^gnl0x00000034");  // a number of the toolkit's own is never freed by a text
+  EXPECT_EQ(Text_Bild_Holen(52), marke);
+  Text_Bild_Setzen(52, nullptr);
+
+  const uint32_t h = Text_Bild_Anmelden(marke, true);
+  EXPECT_GT(h, TEXT_HANDLE_FEST_MAX);
+  const std::string text = "^gnl" + std::string(Temp_Hex(h));
+  zeichnen(f, text);
+  EXPECT_EQ(Text_Bild_Holen(h), nullptr);  // handed over with the text and freed after drawing
+
+  const uint32_t fh = Text_Font_Anmelden(testhilfe::demo_font(11));
+  testhilfe::demo_font(11)->farbe = kWeiss;
+  EXPECT_TRUE(zeichnen(f, "a^x" + std::string(Temp_Hex(fh)) + "B").gleich(zeichnen(f, "a^y0011B")));
+  Text_Font_Abmelden(fh);
+}
+
+TEST_F(Texte, PicturesByNumberComeFromThePictureServiceAndAreFreed) {
+  auto* vorher = Dienste_Tabelle.Bild_Gesicht_Zeichnen;
+  EXPECT_TRUE(zeichnen(f, "a^gll0007b").gleich(zeichnen(f, "ab")));
+  static int bestellt = 0;
+  Dienste_Tabelle.Bild_Gesicht_Zeichnen = [](int, int, int tiefe, int nummer, int, int, int, int w, int h) {
+    bestellt = nummer;
+    Bitmap* b = Bitmap_Anlegen(w, h, tiefe);
+    for (int i = 0; i < w * h; ++i) reinterpret_cast<uint16_t*>(b->pixel)[i] = kGold;
+    return b;
+  };
+  int32_t oben = 0;
+  const int32_t seite = Font_Glyph_Hoehe(f, 'A', &oben);
+  const Bild bild = zeichnen(f, "^gll0007");
+  EXPECT_EQ(bestellt, 7);
+  EXPECT_EQ(bild.spalten(kGold).second - bild.spalten(kGold).first + 1, seite);
+  EXPECT_EQ(Text_Breite(f, "^gll0007"), seite + 4 + f->glyph_breite[0]);
+  Dienste_Tabelle.Bild_Gesicht_Zeichnen = vorher;
+}
+
+TEST_F(Texte, OutsideTextsLoseTheirHandles) {
+  char name[] = "FC ^gtl0x00010000 ^x0x00010001Nord^c12345";
+  Text_Markup_Entschaerfen(name);
+  EXPECT_STREQ(name, "FC gtl0x00010000 x0x00010001Nord^c12345");
+}
+
+TEST_F(Texte, NumberReadersTakeFixedCounts) {
+  EXPECT_EQ(Text_Zahl_Lesen("012345"), 123);
+  EXPECT_EQ(Text_Farbe_Lesen("65535x"), 65535);
+  EXPECT_EQ(Text_Hex_Lesen("00ff", 4), 255);
+  EXPECT_EQ(Text_Hex_Lesen("0A", 2), 0);  // upper case is no digit here
+  EXPECT_EQ(Text_Zahl_Lesen("12"), 12);   // a short text ends the number
+  EXPECT_EQ(Text_Zeichen_Breite(f, 31), 0);
+  EXPECT_EQ(Text_Zeichen_Breite(f, 'a'), f->glyph_breite['a' - 32] + f->extra_vorschub['a' - 32] + 1);
+  int32_t oben = 0;
+  EXPECT_EQ(Font_Glyph_Hoehe(f, ' ', &oben), 0);
+  EXPECT_GT(Font_Glyph_Hoehe(f, 'A', &oben), 6);
+}
+
+}  // namespace

@@ -1,0 +1,335 @@
+#include "model/manager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "host/cp1252.h"
+#include "host/host.h"
+#include "model/team.h"
+#include "model/spieler.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "platform/dienste.h"
+#include "platform/temp.h"
+#include "platform/zufall.h"
+#include "setup/disk.h"
+#include "support/umgebung.h"
+
+namespace {
+
+constexpr int kTeams = 50;
+constexpr int kMarkt = 48;
+constexpr int kJugend = 49;
+
+// Fifty teams, the last two the pseudo teams, and no managers.
+class Manager : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Module_Verdrahten();
+    Zufall_Set_Seed(99);
+    ASSERT_TRUE(Team_Tabelle_Anlegen(kTeams));
+    for (int t = 0; t < kTeams; ++t) {
+      const std::string name = t == kMarkt ? "TRANSFERMARKT" : t == kJugend ? "JUGENDTEAM" : "Verein " + std::to_string(t);
+      Team_String(TEAM_NAME, t, name.c_str(), WERT_SCHREIBEN);
+      Team_Standardwerte_Setzen(t);
+    }
+    Team_Pseudo_Teams_Suchen();
+    Aktuelles_Team = -1;
+    host::log_clear_captured();
+  }
+  void TearDown() override {
+    Team_Freigeben(1);
+    Dienste_Tabelle.Menue_Requester = nullptr;
+    Dienste_Tabelle.Screen_Bits = nullptr;
+    Aktuelles_Team = 0;
+  }
+  static bool geloggt(const std::string& text) { return host::log_captured().find(text) != std::string::npos; }
+  static Manager_Daten* m(int team) {
+    return static_cast<Manager_Daten*>(Team_Zeiger(TEAM_MANAGER, team, nullptr, WERT_LESEN));
+  }
+  static int kopf(int team) { return Team_Wert(MANAGER_KOPF, team, 0, WERT_LESEN); }
+};
+
+TEST_F(Manager, TheTurnListHoldsTheManagerTeamsInTeamOrderOrShuffled) {
+  for (int t : {7, 2, 40}) Manager_Neuer_Mitspieler(t, "Mitspieler");
+  int32_t dran[MANAGER_MAX] = {};
+  ASSERT_EQ(Manager_Ist_Dran(dran, false), 3);
+  EXPECT_EQ(dran[0], 2);
+  EXPECT_EQ(dran[1], 7);
+  EXPECT_EQ(dran[2], 40);
+  EXPECT_TRUE(Team_Ist_Lokal(40));
+  EXPECT_FALSE(Team_Ist_Lokal(3));
+
+  // Shuffled, the same three teams take their turns in some order.
+  bool anders = false;
+  for (int runde = 0; runde < 20; ++runde) {
+    ASSERT_EQ(Manager_Ist_Dran(dran, true), 3);
+    anders |= dran[0] != 2;
+    std::sort(dran, dran + 3);
+    EXPECT_EQ(dran[0], 2);
+    EXPECT_EQ(dran[1], 7);
+    EXPECT_EQ(dran[2], 40);
+  }
+  EXPECT_TRUE(anders);
+
+  EXPECT_EQ(Manager_Ist_Dran(nullptr, false), -1);
+  EXPECT_TRUE(geloggt("Manager_Ist_Dran: array=NULL!\n"));
+  // A record that the module did not create puts the list out of step.
+  Team_Zeiger(TEAM_MANAGER, 3, m(7), WERT_SCHREIBEN);
+  EXPECT_EQ(Manager_Ist_Dran(dran, false), -1);
+  EXPECT_TRUE(geloggt("Manager_Ist_Dran: nr!=managerzahl!\n"));
+  Team_Zeiger(TEAM_MANAGER, 3, nullptr, WERT_SCHREIBEN);
+}
+
+TEST_F(Manager, ANewManagerGetsTheLowestFreeFaceAndHisPresets) {
+  Manager_Neuer_Mitspieler(1, "Anna");
+  Manager_Neuer_Mitspieler(2, "Bernd");
+  Manager_Neuer_Mitspieler(3, "Carla");
+  EXPECT_EQ(kopf(1), 0);
+  EXPECT_EQ(kopf(2), 1);
+  EXPECT_EQ(kopf(3), 2);
+  Manager_Loeschen(2);
+  EXPECT_EQ(Manager_Anzahl(), 2);
+  Manager_Neuer_Mitspieler(4, "Dora");
+  EXPECT_EQ(kopf(4), 1);
+
+  // A team that has a manager keeps him.
+  Manager_Neuer_Mitspieler(1, "Emil");
+  EXPECT_TRUE(geloggt("Manager: Team 1 hat schon einen Manager!\n"));
+  EXPECT_STREQ(Team_String(MANAGER_NAME, 1, nullptr, WERT_LESEN), "Anna");
+  EXPECT_EQ(Manager_Anzahl(), 3);
+  Manager_Neuer_Mitspieler(kMarkt, "Falk");
+  EXPECT_FALSE(Team_Hat_Manager(kMarkt));
+
+  const Manager_Daten& a = *m(1);
+  EXPECT_EQ(a.einstellungen[0], 5);
+  EXPECT_EQ(a.einstellungen[1], 3);
+  EXPECT_EQ(a.einstellungen[2], 1);
+  EXPECT_EQ(a.zusatz[49].spnr, 0xFFFF);
+  EXPECT_EQ(a.aufstellung_b[5].spieler[10], 0xFFFF);
+  EXPECT_EQ(a.aufstellung_a[0].wert[0], 9362);
+  EXPECT_EQ(a.aufstellung_a[0].wert[10], 18);
+  EXPECT_EQ(a.icons.rahmen_icon[0], 0xFFFF);
+  EXPECT_EQ(Team_Wert(TEAM_WERT_170, 1, 0, WERT_LESEN), 2);
+  EXPECT_EQ(Team_Wert(TEAM_WERT_171, 1, 0, WERT_LESEN), 4);
+  const auto* einheiten = static_cast<const uint8_t*>(Team_Zeiger(TEAM_TRAINING, 1, nullptr, WERT_LESEN));
+  for (int k = 0; k < MANAGER_TRAININGSARTEN; ++k) EXPECT_EQ(einheiten[k], 2) << k;
+
+  Manager_Loeschen(5);
+  EXPECT_TRUE(geloggt("Manager: Team 5 hat keinen Manager!\n"));
+}
+
+TEST_F(Manager, FacesRunOutAfterFortyFive) {
+  for (int t = 0; t < MANAGER_KOEPFE; ++t) Manager_Neuer_Mitspieler(t, "M");
+  Manager_Neuer_Mitspieler(MANAGER_KOEPFE, "Zuviel");
+  EXPECT_TRUE(geloggt("Manager_Neuer_Mitspieler: Kein Kopf mehr frei!"));
+  EXPECT_FALSE(Team_Hat_Manager(MANAGER_KOEPFE));
+  // More than twelve managers cannot take turns.
+  int32_t dran[MANAGER_MAX];
+  Manager_Ist_Dran(dran, false);
+  EXPECT_TRUE(geloggt("Manager_Ist_Dran: array-index zu groß!"_w));
+}
+
+TEST_F(Manager, TheTeamAccessorsReachTheManager) {
+  Manager_Neuer_Mitspieler(6, "Gerda Falkhorst-Lindemann");
+  EXPECT_STREQ(Team_String(MANAGER_NAME, 6, nullptr, WERT_LESEN), "Gerda Falkhorst-Lin");
+  Team_String(MANAGER_NAME, 6, "Gerd", WERT_SCHREIBEN);
+  EXPECT_STREQ(Team_String(MANAGER_NAME, 6, nullptr, WERT_LESEN), "Gerd");
+  EXPECT_STREQ(Team_String(MANAGER_NAME, 7, nullptr, WERT_LESEN), "Computer-Manager");
+  EXPECT_STREQ(Team_String(301, 6, nullptr, WERT_LESEN), "FEHLER in Manager_String: falscher Modus!");
+
+  EXPECT_EQ(Team_Wert(MANAGER_KOPF, 6, 50, WERT_SCHREIBEN), 44);
+  EXPECT_TRUE(geloggt("Manager_Wert: Wert nicht innerhalb der Grenzen, wert=50,modus=1\n"));
+  EXPECT_EQ(kopf(6), 44);
+  Team_Wert(MANAGER_KOPF, 7, 0, WERT_LESEN);
+  EXPECT_TRUE(geloggt("Aufruf von Manager_Wert mit m=NULL !\n"));
+  Team_Wert(MANAGER_NAME, 6, 0, WERT_LESEN);
+  EXPECT_TRUE(geloggt("Manager_Wert: Falscher Parameter!\n"));
+
+  EXPECT_EQ(Team_Zeiger(MANAGER_GEWICHTE, 6, nullptr, WERT_LESEN), m(6)->gewichte);
+  float gewichte[MANAGER_TRAININGSARTEN] = {1, 1, 2};
+  Team_Zeiger(MANAGER_GEWICHTE, 6, gewichte, WERT_SCHREIBEN);
+  Manager_Gewichte_Normieren(6);
+  EXPECT_FLOAT_EQ(m(6)->gewichte[0], 25);
+  EXPECT_FLOAT_EQ(m(6)->gewichte[1], 25);
+  EXPECT_FLOAT_EQ(m(6)->gewichte[2], 50);
+  EXPECT_FLOAT_EQ(m(6)->gewichte[3], 0);
+  EXPECT_EQ(Team_Zeiger(MANAGER_GEWICHTE, 6, nullptr, WERT_SCHREIBEN), nullptr);
+  EXPECT_TRUE(geloggt("Manager_Zeiger: Write && Zeiger=NULL!!!\n"));
+  EXPECT_EQ(Team_Zeiger(MANAGER_GEWICHTE, 7, nullptr, WERT_LESEN), nullptr);
+  EXPECT_TRUE(geloggt("Aufruf von Manager_Zeiger mit m=NULL !\n"));
+}
+
+TEST_F(Manager, TrainingUnitsFollowTheWeights) {
+  Manager_Neuer_Mitspieler(6, "Gerd");
+  float gewichte[MANAGER_TRAININGSARTEN] = {50, 30, 20};
+  Team_Zeiger(MANAGER_GEWICHTE, 6, gewichte, WERT_SCHREIBEN);
+  const auto* e = static_cast<const uint8_t*>(Team_Zeiger(TEAM_TRAINING, 6, nullptr, WERT_LESEN));
+  // 20 units: 10, 6 and 4, each kind at most 5, then the shortfall spread over kinds below 5.
+  Manager_Trainingseinheiten_Verteilen(6, 20, true);
+  EXPECT_EQ(e[0], 5);
+  EXPECT_EQ(e[1], 5);
+  EXPECT_EQ(e[2], 4);
+  EXPECT_EQ(e[3], 0);
+  Manager_Trainingseinheiten_Verteilen(6, 20, false);
+  EXPECT_EQ(e[2], 5);
+  EXPECT_EQ(e[3], 1);
+  EXPECT_EQ(e[7], 1);
+  EXPECT_EQ(e[8], 0);
+  // A computer team weights every kind with 3.
+  Manager_Trainingseinheiten_Verteilen(8, 100, true);
+  const auto* c = static_cast<const uint8_t*>(Team_Zeiger(TEAM_TRAINING, 8, nullptr, WERT_LESEN));
+  EXPECT_EQ(c[0], 3);
+  EXPECT_EQ(c[13], 3);
+  Manager_Torwarttraining_Vorbelegen(8);
+  const auto* tw = static_cast<const uint8_t*>(Team_Zeiger(TEAM_TORWART_TRAINING, 8, nullptr, WERT_LESEN));
+  EXPECT_EQ(tw[0], 2);
+  EXPECT_EQ(tw[1], 3);
+  EXPECT_EQ(tw[2], 2);
+}
+
+TEST_F(Manager, IconStatesBelongToEachManager) {
+  Manager_Neuer_Mitspieler(1, "A");
+  Manager_Neuer_Mitspieler(2, "B");
+  Manager_Icon_Button_An_Aus(1, 100, 1);
+  EXPECT_EQ(Manager_Icon_Button_Lesen(1, 100), 1u);
+  EXPECT_EQ(Manager_Icon_Button_Lesen(2, 100), 0u);
+  Manager_Icon_Word_Data_Schreiben(2, 2700, 777);
+  EXPECT_EQ(Manager_Icon_Word_Data_Lesen(2, 2700), 777);
+  Manager_Icon_Word_Data_Null(2, 2700);
+  EXPECT_EQ(Manager_Icon_Word_Data_Lesen(2, 2700), 0);
+
+  Manager_Icon_Togglebutton_An_Aus(1, 12, 3, 11, 12, 13);
+  EXPECT_EQ(Manager_Icon_Welcher_Togglebutton_Ist_An(1, 3, 11, 12, 13), 12);
+  EXPECT_EQ(Manager_Icon_Welcher_Togglebutton_Ist_An(2, 3, 11, 12, 13), -1);
+  Manager_Icon_Button_An_Aus(1, 13, 1);
+  EXPECT_EQ(Manager_Icon_Buttons_In_Bitfeld(1, true, 3, 11, 12, 13), 6u);
+  EXPECT_EQ(Manager_Icon_Buttons_In_Bitfeld(1, false, 3, 11, 12, 13), 2u);
+
+  struct Fall {
+    int team, icon;
+    const char* meldung;
+  };
+  for (const Fall& f : {Fall{1, 2701, "Manager_Icon_Button_Lesen: iconnr falsch !"},
+                        Fall{1, -1, "Manager_Icon_Button_Lesen: iconnr falsch !"},
+                        Fall{3, 5, "Manager_Icon_Button_Lesen: m=NULL !"},
+                        Fall{kTeams, 5, "Manager_Icon_Button_Lesen: teamnr falsch !"}}) {
+    host::log_clear_captured();
+    EXPECT_EQ(Manager_Icon_Button_Lesen(f.team, f.icon), 0u);
+    EXPECT_TRUE(geloggt(f.meldung)) << f.meldung;
+  }
+}
+
+int antworten[2];
+int gefragt = 0;
+int antwort(int, int, const char*, int*) { return antworten[std::min(gefragt++, 1)]; }
+
+TEST_F(Manager, AClubChangeNeedsBothAnswersAndSwapsTheRecords) {
+  Dienste_Tabelle.Screen_Bits = [] { return 16; };
+  Dienste_Tabelle.Menue_Requester = &antwort;
+  Manager_Neuer_Mitspieler(1, "Wechsler");
+  Manager_Neuer_Mitspieler(2, "Anderer");
+  Manager_Daten* wechsler = m(1);
+  struct Fall {
+    int erste, zweite;
+  };
+  for (const Fall& f : {Fall{0, 1}, Fall{1, 0}}) {
+    antworten[0] = f.erste;
+    antworten[1] = f.zweite;
+    gefragt = 0;
+    Aktuelles_Team = 1;
+    Manager_Vereinswechsel(2);
+    EXPECT_EQ(m(1), wechsler);
+    EXPECT_EQ(Aktuelles_Team, 1);
+  }
+  antworten[0] = antworten[1] = 1;
+  gefragt = 0;
+  Manager_Vereinswechsel(2);
+  EXPECT_EQ(m(2), wechsler);
+  EXPECT_EQ(Aktuelles_Team, 2);
+  EXPECT_STREQ(Team_String(MANAGER_NAME, 1, nullptr, WERT_LESEN), "Anderer");
+
+  EXPECT_TRUE(Manager_Team_Wechsel(2, 9));
+  EXPECT_EQ(m(9), wechsler);
+  EXPECT_FALSE(Team_Hat_Manager(2));
+  EXPECT_FALSE(Manager_Team_Wechsel(9, 9));
+  EXPECT_FALSE(Manager_Team_Wechsel(2, 9));
+  EXPECT_TRUE(geloggt("Manager_Team_Wechsel: Team 2 hat keinen Manager!\n"));
+}
+
+TEST_F(Manager, AdditionalPlayerSlotsFollowTheSquad) {
+  Spieler_Array_Setzen(Spieler_Array_Anfordern(10), 10);
+  for (int sp : {3, 5}) Teamspieler_Kommt_Oder_Geht(sp, 1, 1, 10, 0, 24, -1, false);
+  Manager_Neuer_Mitspieler(1, "A");
+  Manager_Init_Zusatzspieler_Struktur(1);
+  EXPECT_EQ(Manager_Zusatzspieler_Array_Position(1, 5), 1);
+  EXPECT_EQ(Manager_Zusatzspieler_Array_Position(1, 4), -1);
+  EXPECT_TRUE(geloggt("Manager_Zusatzspieler_Array_Position: spnr nicht gefunden!"));
+  Manager_Init_Zusatzspieler_Struktur(2);
+  EXPECT_TRUE(geloggt("Manager_Init_Zusatzspieler_Struktur: smp==NULL!"));
+
+  // A manual line-up comes back as it was stored, for the players still in the team.
+  Aktuelles_Team = 1;
+  Teamspieler_Wert(TEAMSP_POSITION, 1, 3, 120, WERT_SCHREIBEN);
+  Teamspieler_Wert(TEAMSP_FLAGS, 1, 3, 0x10, WERT_BITS_SETZEN);
+  Manager_Manuelle_Aufstellung_Speichern(1);
+  Teamspieler_Wert(TEAMSP_POSITION, 1, 3, 200, WERT_SCHREIBEN);
+  Teamspieler_Wert(TEAMSP_FLAGS, 1, 3, 0x30, WERT_BITS_SETZEN);
+  Manager_Manuelle_Aufstellung_Lesen(1);
+  EXPECT_EQ(Teamspieler_Wert(TEAMSP_POSITION, 1, 3, 0, WERT_LESEN), 120);
+  EXPECT_EQ(Teamspieler_Wert(TEAMSP_FLAGS, 1, 3, 0, WERT_LESEN) & 0x30, 0x10);
+  Spieler_Freigeben();
+}
+
+std::string team_block_schreiben(const std::string& pfad) {
+  Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(pfad.c_str());
+  EXPECT_TRUE(Team_Write_Bin_Block(d));
+  EXPECT_TRUE(Manager_Modul_Write_Bin_Block(d));
+  Disk_Datei_Schliessen(d);
+  return testhilfe::datei_lesen(pfad);
+}
+
+bool team_block_lesen(const std::string& pfad) {
+  Disk_Datei* d = Disk_Datei_Oeffnen_Lesen(pfad.c_str());
+  const bool ok = Team_Read_Bin_Block(d) && Manager_Modul_Read_Bin_Block(d);
+  Disk_Datei_Schliessen(d);
+  return ok;
+}
+
+TEST_F(Manager, ManagersTravelWithTheirTeamsThroughTheSaveGame) {
+  Manager_Neuer_Mitspieler(4, "Erster");
+  Manager_Neuer_Mitspieler(11, "Zweiter");
+  Manager_Schwierigkeit_Setzen(3);
+  Manager_Icon_Button_An_Aus(11, 2700, 0xA5A5A5A5u);
+  m(4)->gewichte[13] = 1.5f;
+  std::memset(m(4)->bereich_307, 0x5A, sizeof m(4)->bereich_307);
+  const std::string ordner = testhilfe::temp_ordner("manager");
+  const std::string erst = team_block_schreiben(ordner + "/a.bin");
+  EXPECT_EQ(erst.size(), 4 + 2 + 4 * 7 + 4u * (46080 / 4 + 1536 / 4 * 2) + kTeams * 984u + 2u * MANAGER_DATEN_GROESSE + 8);
+
+  Team_Freigeben(1);
+  EXPECT_EQ(Manager_Anzahl(), 0);
+  ASSERT_TRUE(team_block_lesen(ordner + "/a.bin"));
+  EXPECT_EQ(Manager_Anzahl(), 2);
+  EXPECT_EQ(Manager_Schwierigkeit(), 3);
+  EXPECT_STREQ(Team_String(MANAGER_NAME, 11, nullptr, WERT_LESEN), "Zweiter");
+  EXPECT_EQ(Manager_Icon_Button_Lesen(11, 2700), 0xA5A5A5A5u);
+  EXPECT_FLOAT_EQ(m(4)->gewichte[13], 1.5f);
+  EXPECT_EQ(kopf(11), 1);
+  EXPECT_EQ(team_block_schreiben(ordner + "/b.bin"), erst);
+
+  // A record cut short, or a count that does not match the records, is refused.
+  const std::string kurz = erst.substr(0, erst.size() - 9);
+  Disk_Datei_Schreiben((ordner + "/c.bin").c_str(), kurz.data(), static_cast<uint32_t>(kurz.size()));
+  EXPECT_FALSE(team_block_lesen(ordner + "/c.bin"));
+  std::string zahl = erst;
+  zahl[zahl.size() - 8] = 5;
+  Disk_Datei_Schreiben((ordner + "/d.bin").c_str(), zahl.data(), static_cast<uint32_t>(zahl.size()));
+  EXPECT_FALSE(team_block_lesen(ordner + "/d.bin"));
+  EXPECT_TRUE(geloggt("Manager_Modul_Read_Bin_Block: managerzahl=5 fehlerhaft!\n"));
+}
+
+}  // namespace
