@@ -6,13 +6,16 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
 #include "graphics/screen.h"
+#include "graphics/text.h"
 #include "menu/menue.h"
 #include "menu/menue_scroll.h"
 #include "platform/debug.h"
 #include "platform/dienste.h"
 #include "platform/resfile.h"
 #include "platform/start.h"
+#include "platform/temp.h"
 
 namespace {
 
@@ -99,6 +102,56 @@ bool sichtbar(const Menue_Icon* i) {
 
 bool ueberlappen(const Menue_Icon* a, const Menue_Icon* b) {
   return a->x < b->x + b->breite && a->x + a->breite > b->x && a->y < b->y + b->hoehe && a->y + a->hoehe > b->y;
+}
+
+
+// The three colours of icon texts: normal, the manager's button on, disabled.
+constexpr int FARBE_TEXT = 6, FARBE_TEXT_AN = 42, FARBE_TEXT_GESPERRT = 37;
+
+bool knopf_an(const Menue_Icon* i) {
+  const Dienste& d = Dienste_Tabelle;
+  return Menue_Screen.manager >= 0 && d.Manager_Icon_Button_Lesen && i->nummer >= 0 &&
+         d.Manager_Icon_Button_Lesen(Menue_Screen.manager, i->nummer) != 0;
+}
+
+// One text at (x, y) as its top-left corner, with its optional passes.
+void text_zeichnen(Bitmap* ziel, Font* font, int x, int y, uint32_t farbe, bool schatten, bool zweiter,
+                   const char* text) {
+  if (ziel == nullptr || font == nullptr || text == nullptr || text[0] == '\0') return;
+  const int grund = y + font->grundlinie;
+  if (schatten) Text_Ausgabe(ziel, font, "^c%05d%s", x - 1, grund + 1, 1, text);
+  Text_Ausgabe(ziel, font, "^c%05d%s", x, grund, static_cast<int>(farbe), text);
+  if (zweiter) Text_Ausgabe(ziel, font, "^c%05d%s", x + 1, grund, static_cast<int>(farbe), text);
+}
+
+int font_hoehe(const Font* font) { return font && font->bogen ? font->bogen->hoehe : 0; }
+
+void text_kette_zeichnen(Menue_Icon* i, Bitmap* ziel, int ix, int iy) {
+  const bool an = knopf_an(i);
+  for (Menue_Text_Kette* k = static_cast<Menue_Text_Kette*>(i->daten); k; k = k->weiter) {
+    if (k->flags & TEXT_PROZEDUR && k->prozedur) k->prozedur(k);
+    const int index = (i->status & STATUS_GESPERRT) ? FARBE_TEXT_GESPERRT : an ? k->farbe_an : k->farbe;
+    if (index < 0 || index >= MENUE_FARBPAARE || k->farbe_weitere < 0 || k->farbe_weitere >= MENUE_FARBPAARE) {
+      Debug_Printf("Textfarbe illegal !\n");
+      continue;
+    }
+    Font* font = Font_Get(k->font);
+    const char* text = k->text ? k->text : Temp_Sprintf("%0*d", static_cast<int>(k->zahl_breite), k->zahl);
+    int x = k->x, y = k->y;
+    if (!(k->flags & TEXT_ABSOLUT)) x += ix, y += iy;
+    if (k->flags & TEXT_MITTE_X) x = ix + (i->breite - Text_Breite(font, text)) / 2 + k->x;
+    if (k->flags & TEXT_MITTE_Y) y = iy + (i->hoehe - font_hoehe(font)) / 2 + k->y;
+    text_zeichnen(ziel, font, x, y, farben[index].erste, k->flags & TEXT_SCHATTEN, k->flags & TEXT_ZWEITER_GANG, text);
+  }
+}
+
+void text_mitte_zeichnen(Menue_Icon* i, Bitmap* ziel, int ix, int iy) {
+  const char* text = static_cast<const char*>(i->daten);
+  Font* font = Font_Get(MENUE_FONT);
+  if (text == nullptr || font == nullptr) return;
+  const int index = (i->status & STATUS_GESPERRT) ? FARBE_TEXT_GESPERRT : knopf_an(i) ? FARBE_TEXT_AN : FARBE_TEXT;
+  text_zeichnen(ziel, font, ix + (i->breite - Text_Breite(font, text)) / 2, iy + (i->hoehe - font_hoehe(font)) / 2,
+                farben[index].erste, false, false, text);
 }
 
 }  // namespace
@@ -397,14 +450,34 @@ void Menue_Icon_Blit(Menue_Icon* icon) {
   }
   const uint32_t flags = icon->status;
   if (!(flags & STATUS_SPAET) && icon->refresh_prozedur) icon->refresh_prozedur(icon, flags);
-  if (!(icon->status & STATUS_AUS)) {
-    int x = icon->x, y = icon->y;
-    Bitmap* ziel = Menue_Screen_Seite();
-    if (icon->scrollscreen >= 0 && (icon->status & STATUS_SCROLL_RP)) ziel = Menue_Blit_Rastport(icon, &x, &y);
-    Menue_Icon_Bitmap_Zeichnen(icon, icon->status, icon->breite, icon->hoehe, ziel, x, y);
-  }
-  // Texts over icons are drawn by the text output, which comes with the fonts.
+  int x = icon->x, y = icon->y;
+  Bitmap* ziel = Menue_Screen_Seite();
+  if (icon->scrollscreen >= 0 && (icon->status & STATUS_SCROLL_RP)) ziel = Menue_Blit_Rastport(icon, &x, &y);
+  if (!(icon->status & STATUS_AUS)) Menue_Icon_Bitmap_Zeichnen(icon, icon->status, icon->breite, icon->hoehe, ziel, x, y);
+  if (icon->flags & ICON_TEXTKETTE) text_kette_zeichnen(icon, ziel, x, y);
+  if (icon->flags & ICON_TEXT_MITTE) text_mitte_zeichnen(icon, ziel, x, y);
   if ((flags & STATUS_SPAET) && icon->refresh_prozedur) icon->refresh_prozedur(icon, flags);
+}
+
+void Menue_Universaler_Text_Refresh(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr || !(icon->flags & ICON_TEXT) || icon->daten == nullptr) return;
+  const auto* t = static_cast<const Menue_Text_Beschreibung*>(icon->daten);
+  Bitmap* b = icon->bitmap ? icon->bitmap : Menue_Screen_Icon_Bitmap(icon);
+  if (b == nullptr) return;
+  if (t->farbe < 0 || t->farbe >= MENUE_FARBPAARE || t->hintergrund < 0 || t->hintergrund >= MENUE_FARBPAARE) {
+    Debug_Printf("Textfarbe illegal !\n");
+    return;
+  }
+  const char* text = t->text ? t->text : Temp_Sprintf("%d", t->zahl);
+  const std::size_t erlaubt = icon->nummer < 200 ? 200 : 250;
+  if (std::strlen(text) > erlaubt) {
+    Debug_Printf("Menue_Universaler_Text_Refresh: Text von Icon %d zu lang!\n", icon->nummer);
+    return;
+  }
+  Bitmap_Rechteck_Fuellen(b, 0, 0, icon->breite, icon->hoehe, farben[t->hintergrund].erste);
+  const bool schatten = t->flags & 0x100;
+  text_zeichnen(b, Font_Get(MENUE_FONT), schatten ? 1 : 0, 0, farben[t->farbe].erste, schatten, t->flags & 0x200,
+                text);
 }
 
 void Menue_Icon_Passgroesse_Ermitteln(Menue_Icon* icon, int* x1, int* x2, int* y1, int* y2) {

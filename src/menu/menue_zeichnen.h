@@ -19,6 +19,42 @@ struct Menue_Slave_Rastport {
   int8_t farbe = -1;      // colour pair index, -1 the default colour
 };
 
+// One text of the chain drawn over a flag-0x4 icon.
+struct Menue_Text_Kette {
+  int8_t font = 3;
+  uint8_t flags = 0;  // TEXT_* below
+  int8_t farbe_an = 42;  // colour index while the manager's button for the icon is on
+  int8_t farbe = 6;      // colour index otherwise
+  int8_t farbe_weitere = 6;
+  const char* text = nullptr;  // null: the number is printed
+  int32_t zahl = 0;
+  int8_t zahl_breite = 0;
+  int16_t x = 0, y = 0;
+  void (*prozedur)(Menue_Text_Kette* kette) = nullptr;
+  Menue_Text_Kette* weiter = nullptr;
+};
+
+enum : uint8_t {
+  TEXT_SCHATTEN = 0x1,
+  TEXT_ZWEITER_GANG = 0x2,
+  TEXT_ABSOLUT = 0x4,
+  TEXT_PROZEDUR = 0x8,
+  TEXT_MITTE_X = 0x10,
+  TEXT_MITTE_Y = 0x20,
+};
+
+// The text of a flag-0x2 text icon, printed into its slave rastport.
+struct Menue_Text_Beschreibung {
+  uint16_t flags = 0;  // 0x100 shadow pass, 0x200 second pass
+  int8_t farbe = 6;
+  int8_t hintergrund = 1;
+  const char* text = nullptr;  // null: the number is printed
+  int32_t zahl = 0;
+};
+
+// The font of the icons' own texts.
+constexpr int MENUE_FONT = 3;
+
 // First and second colour of a colour pair; 0 for an index outside 0..46.
 uint32_t Menue_Farbe(int index, int welche = 0);
 void Menue_Farben_Init();
@@ -47,6 +83,9 @@ Bitmap* Menue_Blit_Rastport(Menue_Icon* icon, int* x, int* y);
 void Menue_Icon_Blit(Menue_Icon* icon);
 void Menue_Icon_Bitmap_Zeichnen(Menue_Icon* icon, uint32_t zeichen_flags, int breite, int hoehe, Bitmap* ziel,
                                 int x, int y);
+// Refresh procedure of text icons: the icon's bitmap filled with the
+// background colour and the text printed into it.
+void Menue_Universaler_Text_Refresh(Menue_Icon* icon, uint32_t flags);
 void Menue_Icon_Passgroesse_Ermitteln(Menue_Icon* icon, int* x1, int* x2, int* y1, int* y2);
 
 // first_row -1: the whole screen.

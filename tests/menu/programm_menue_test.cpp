@@ -9,6 +9,7 @@
 #include "host/skript.h"
 #include "menu/menue.h"
 #include "menu/menue_check.h"
+#include "menu/menue_zeichnen.h"
 #include "platform/dienste.h"
 #include "platform/fenster.h"
 #include "platform/registry.h"
@@ -22,10 +23,37 @@ namespace skript = host::skript;
 int ergebnis_der_runde = -1;
 std::string app_ordner;
 
+// A screen with a labelled button and a text field.
+Menue_Text_Beschreibung feld_text{0, 14, 20, "Tabellenplatz 3", 0};
+Menue_Icon bildschirm[3];
+
+void bildschirm_bauen() {
+  Menue_Icon& knopf = bildschirm[0];
+  knopf.nummer = 801, knopf.flags = ICON_TABELLE | ICON_TEXT_MITTE;
+  knopf.x = 100, knopf.y = 100, knopf.breite = 120, knopf.hoehe = 30, knopf.ebene = 5, knopf.fuellung = 20;
+  knopf.daten = const_cast<char*>("Aufstellung");
+  Menue_Icon& feld = bildschirm[1];
+  feld.nummer = 802, feld.flags = ICON_TABELLE | ICON_TEXT, feld.bild = 300;
+  feld.x = 100, feld.y = 200, feld.breite = 150, feld.hoehe = 16, feld.ebene = 5;
+  feld.refresh_prozedur = &Menue_Universaler_Text_Refresh;
+  feld.daten = &feld_text;
+  Menue_Change_Slave_Rastport(300, {-1, 150, 16, 0, 20});
+  Menue_Screen_Icons_Hinzufuegen(bildschirm);
+}
+
+// Pixels of the colour inside the rectangle.
+int zaehlen(const std::vector<uint16_t>& seite, int x, int y, int w, int h, uint16_t farbe) {
+  int n = 0;
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i) n += seite[j * 640 + i] == farbe;
+  return n;
+}
+
 // A turn of the first manager, pass by pass, until it ends.
 void menue_runde() {
   app_ordner = App_Pfade.anwendung;
   Menue_Rein(0, 1);
+  bildschirm_bauen();
   int neu = 1;
   while (!Beenden_Flag) {
     Win95_Nachricht_Holen();
@@ -42,6 +70,7 @@ TEST(MenueProgramm, FrameFromTheInstallationAndTheEndOfTurnButton) {
   testhilfe::eingabe_neu();
   std::vector<uint16_t> seite;
   skript::warten(300);
+  skript::warten(20);  // the turn's first pass draws the screen
   skript::aufruf([&] { seite = skript::seite(); });
   // Onto the end-of-turn button (the loop takes a pass to leave the icon under
   // the mouse and one to settle on the new one), then a click.
@@ -67,6 +96,13 @@ TEST(MenueProgramm, FrameFromTheInstallationAndTheEndOfTurnButton) {
   EXPECT_NE(gold, tab);
   EXPECT_NE(tab, feld);
   EXPECT_NE(feld, 0);
+  // The button's label and the text field's text in their colours.
+  EXPECT_GT(zaehlen(seite, 100, 100, 120, 30, static_cast<uint16_t>(Menue_Farbe(6))), 20);
+  EXPECT_GT(zaehlen(seite, 100, 200, 150, 16, static_cast<uint16_t>(Menue_Farbe(14))), 20);
+  EXPECT_EQ(zaehlen(seite, 100, 200, 150, 16, static_cast<uint16_t>(Menue_Farbe(20))) +
+                zaehlen(seite, 100, 200, 150, 16, static_cast<uint16_t>(Menue_Farbe(14))) +
+                zaehlen(seite, 100, 200, 150, 16, 1),
+            150 * 16);
   testhilfe::eingabe_neu();
 }
 

@@ -12,8 +12,11 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
 #include "platform/resfile.h"
 #include "ressourcen.h"
+#include "schriften.h"
 
 namespace {
 
@@ -37,43 +40,51 @@ struct Bild {
   }
 };
 
-// Capitals of five by seven pixels, one row per entry, the leftmost pixel in bit 4.
-struct Zeichen {
-  char c;
-  uint8_t reihe[7];
-};
-constexpr Zeichen kSchrift[] = {
-    {'A', {14, 17, 17, 31, 17, 17, 17}}, {'B', {30, 17, 17, 30, 17, 17, 30}}, {'C', {14, 17, 16, 16, 16, 17, 14}},
-    {'D', {30, 17, 17, 17, 17, 17, 30}}, {'E', {31, 16, 16, 30, 16, 16, 31}}, {'F', {31, 16, 16, 30, 16, 16, 16}},
-    {'G', {14, 17, 16, 23, 17, 17, 15}}, {'H', {17, 17, 17, 31, 17, 17, 17}}, {'I', {14, 4, 4, 4, 4, 4, 14}},
-    {'J', {7, 2, 2, 2, 2, 18, 12}},      {'K', {17, 18, 20, 24, 20, 18, 17}}, {'L', {16, 16, 16, 16, 16, 16, 31}},
-    {'M', {17, 27, 21, 21, 17, 17, 17}}, {'N', {17, 17, 25, 21, 19, 17, 17}}, {'O', {14, 17, 17, 17, 17, 17, 14}},
-    {'P', {30, 17, 17, 30, 16, 16, 16}}, {'R', {30, 17, 17, 30, 20, 18, 17}}, {'S', {15, 16, 16, 14, 1, 1, 30}},
-    {'T', {31, 4, 4, 4, 4, 4, 4}},       {'U', {17, 17, 17, 17, 17, 17, 14}}, {'V', {17, 17, 17, 17, 17, 10, 4}},
-    {'W', {17, 17, 17, 21, 21, 21, 10}}, {'Z', {31, 1, 2, 4, 8, 16, 31}},     {'?', {14, 17, 1, 2, 4, 0, 4}},
-    {'i', {4, 0, 12, 4, 4, 4, 14}},      {' ', {0, 0, 0, 0, 0, 0, 0}},
+// Captions are drawn with the installation's own caption font (slot 9),
+// through the game's text output.
+struct Font_Leser {
+  const Resf_Bytes* bytes;
+  std::size_t pos;
 };
 
-const Zeichen* zeichen(char c) {
-  for (const Zeichen& z : kSchrift)
-    if (z.c == c) return &z;
-  return nullptr;
+bool font_lesen(void* kontext, void* ziel, uint64_t n) {
+  auto* l = static_cast<Font_Leser*>(kontext);
+  if (n > l->bytes->size() - l->pos) return false;
+  std::memcpy(ziel, l->bytes->data() + l->pos, n);
+  l->pos += n;
+  return true;
 }
 
-// The caption centred, at `s` times the glyph size, with a dark shadow one
-// step right and below.
-void beschriften(Bild& b, const char* text, uint16_t farbe, int s = 1) {
-  const int n = static_cast<int>(std::strlen(text));
-  const int x0 = (b.w - (n * 6 - 1) * s) / 2, y0 = (b.h - 7 * s) / 2;
-  for (int schatten = 1; schatten >= 0; --schatten)
-    for (int i = 0; i < n; ++i) {
-      const Zeichen* z = zeichen(text[i]);
-      if (z == nullptr) continue;
-      for (int r = 0; r < 7; ++r)
-        for (int k = 0; k < 5; ++k)
-          if (z->reihe[r] & (16 >> k))
-            b.rechteck(x0 + (i * 6 + k) * s + schatten, y0 + r * s + schatten, s, s, schatten ? kDunkel : farbe);
+constexpr int KNOPF_FONT = 9, GROSS_FONT = 10;
+
+Font* beschriftungs_font(int slot) {
+  static Font* fonts[FONT_SLOTS] = {};
+  if (fonts[slot] == nullptr) {
+    Demo_Ressource r{};
+    r.variante = slot;
+    const Resf_Bytes bytes = Demo_Font_Payload(r);
+    Font_Leser l{&bytes, 4};  // after the magic
+    Font_Fehler fehler = Font_Fehler::Keiner;
+    Font* roh = bytes.size() > 4 ? Font_Felder_Lesen(Font_Quelle{&font_lesen, &l}, true, &fehler) : nullptr;
+    // A smooth (coverage) font draws on any depth; a plain one is converted.
+    if (roh && roh->maske) {
+      fonts[slot] = roh;
+    } else {
+      fonts[slot] = roh ? Font_Tiefe_Wandeln(roh, 16) : nullptr;
+      Font_Befreien(roh);
     }
+  }
+  return fonts[slot];
+}
+
+// The caption centred, with a dark shadow one pixel right and below.
+void beschriften(Bild& b, const char* text, uint16_t farbe, int slot = KNOPF_FONT) {
+  Font* font = beschriftungs_font(slot);
+  if (font == nullptr || font->bogen == nullptr) return;
+  const int x = (b.w - Text_Breite(font, text)) / 2;
+  const int y = (b.h - font->bogen->hoehe) / 2 + font->grundlinie;
+  Text_Ausgabe(b.bitmap, font, "^c%05d%s", x + 1, y + 1, 1, text);
+  Text_Ausgabe(b.bitmap, font, "^c%05d%s", x, y, static_cast<int>(farbe), text);
 }
 
 // A bevelled button or panel: deep blue, lighter top and left edge, a light frame.
@@ -118,14 +129,14 @@ Resf_Bytes tafel(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
-const char* const kBeschriftung[] = {"TEAM", "TRAINING", "FINANZEN", "LIGA", "STATISTIK", "WEITER", "JA", "NEIN", "OK"};
+const char* const kBeschriftung[] = {"Team", "Training", "Finanzen", "Liga", "Statistik", "Weiter", "Ja", "Nein", "OK"};
 
 Resf_Bytes beschriftet(const Demo_Ressource& r) {
   Bild b(r.breite, r.hoehe);
   const bool weiter = r.variante == 5;
   knopf(b, weiter ? kGold : kRahmen);
-  // Tabs in the small size, buttons in the large one.
-  beschriften(b, kBeschriftung[r.variante], weiter ? kGold : kText, r.variante < 5 ? 1 : 2);
+  // Tabs in the caption font, buttons in the large one.
+  beschriften(b, kBeschriftung[r.variante], weiter ? kGold : kText, r.variante < 5 ? KNOPF_FONT : GROSS_FONT);
   if (weiter) dreieck(b, b.w - 12, b.h / 2, 8, 1, kGold);
   return als_grafik(b);
 }
@@ -138,8 +149,8 @@ Resf_Bytes symbol(const Demo_Ressource& r) {
   switch (r.variante) {
     case 0: dreieck(b, cx, cy, 10, -1, kText); break;  // back
     case 1: dreieck(b, cx, cy, 10, 1, kText); break;   // forward
-    case 2: beschriften(b, "i", kText, 2); break;      // info
-    case 3: beschriften(b, "?", kText, 2); break;      // help
+    case 2: beschriften(b, "i", kText, GROSS_FONT); break;  // info
+    case 3: beschriften(b, "?", kText, GROSS_FONT); break;  // help
     case 4:                                            // options: three sliders
       for (int i = 0; i < 3; ++i) {
         b.rechteck(9, 12 + i * 8, 22, 2, kText);
