@@ -136,7 +136,7 @@ void text_kette_zeichnen(Menue_Icon* i, Bitmap* ziel, int ix, int iy) {
       continue;
     }
     Font* font = Font_Get(k->font);
-    const char* text = k->text ? k->text : Temp_Sprintf("%0*d", static_cast<int>(k->zahl_breite), k->zahl);
+    const char* text = k->text ? k->text : Temp_Sprintf("%*d", static_cast<int>(k->zahl_breite), k->zahl);
     int x = k->x, y = k->y;
     if (!(k->flags & TEXT_ABSOLUT)) x += ix, y += iy;
     if (k->flags & TEXT_MITTE_X) x = ix + (i->breite - Text_Breite(font, text)) / 2 + k->x;

@@ -23,9 +23,12 @@ namespace skript = host::skript;
 int ergebnis_der_runde = -1;
 std::string app_ordner;
 
-// A screen with a labelled button and a text field.
+// A screen with a labelled button, a text field and a panel with two texts,
+// the second one a number in a field three characters wide.
 Menue_Text_Beschreibung feld_text{0, 14, 20, "Tabellenplatz 3", 0};
-Menue_Icon bildschirm[3];
+Menue_Text_Kette zahl_text{3, TEXT_MITTE_X, 42, 14, 6, nullptr, 7, 3, 0, 20, nullptr, nullptr};
+Menue_Text_Kette titel_text{3, TEXT_SCHATTEN, 42, 6, 6, "Punkte", 0, 0, 4, 2, nullptr, &zahl_text};
+Menue_Icon bildschirm[4];
 
 void bildschirm_bauen() {
   Menue_Icon& knopf = bildschirm[0];
@@ -38,6 +41,10 @@ void bildschirm_bauen() {
   feld.refresh_prozedur = &Menue_Universaler_Text_Refresh;
   feld.daten = &feld_text;
   Menue_Change_Slave_Rastport(300, {-1, 150, 16, 0, 20});
+  Menue_Icon& tafel = bildschirm[2];
+  tafel.nummer = 803, tafel.flags = ICON_TABELLE | ICON_TEXTKETTE;
+  tafel.x = 300, tafel.y = 100, tafel.breite = 80, tafel.hoehe = 40, tafel.ebene = 5, tafel.fuellung = 20;
+  tafel.daten = &titel_text;
   Menue_Screen_Icons_Hinzufuegen(bildschirm);
 }
 
@@ -103,6 +110,11 @@ TEST(MenueProgramm, FrameFromTheInstallationAndTheEndOfTurnButton) {
                 zaehlen(seite, 100, 200, 150, 16, static_cast<uint16_t>(Menue_Farbe(14))) +
                 zaehlen(seite, 100, 200, 150, 16, 1),
             150 * 16);
+  // The chain: the title at the top left over its shadow, the number centred below it.
+  EXPECT_GT(zaehlen(seite, 300, 100, 80, 18, static_cast<uint16_t>(Menue_Farbe(6))), 10);
+  EXPECT_GT(zaehlen(seite, 300, 100, 80, 18, 1), 10);
+  EXPECT_EQ(zaehlen(seite, 300, 100, 80, 18, static_cast<uint16_t>(Menue_Farbe(14))), 0);
+  EXPECT_GT(zaehlen(seite, 325, 120, 30, 20, static_cast<uint16_t>(Menue_Farbe(14))), 10);
   testhilfe::eingabe_neu();
 }
 
