@@ -13,6 +13,7 @@
 #include "platform/dienste.h"
 #include "platform/fenster.h"
 #include "platform/registry.h"
+#include "support/png.h"
 #include "support/programm.h"
 #include "support/umgebung.h"
 
@@ -96,6 +97,8 @@ TEST(MenueProgramm, FrameFromTheInstallationAndTheEndOfTurnButton) {
   EXPECT_EQ(ergebnis_der_runde, CHECK_RUNDE_ENDE);
   EXPECT_EQ(testhilfe::datei_lesen(app_ordner + "/started.txt"), "MoinMoin!");
   ASSERT_EQ(seite.size(), 640u * 480u);
+  // For people to look at: the frame as the player sees it.
+  testhilfe::png_schreiben("menue_rahmen.png", seite.data(), 640, 480);
   // The end-of-turn button's gold frame, the light frame of a tab and the
   // field of the menu background behind the screens.
   const uint16_t gold = seite[440 * 640 + 530], tab = seite[440 * 640 + 10], feld = seite[240 * 640 + 300];
