@@ -41,8 +41,6 @@ struct Dienste {
   int (*Disk_Lade_Letzten_Spielstand_Namen)(char* puffer) = nullptr;
   int (*Disk_Spiel_Laden_Dialog)(const char* name, int flag) = nullptr;
   void (*Disk_Spiel_Speichern_Dialog)(const char* name) = nullptr;
-  void (*Menue_Init)(int geladen) = nullptr;
-  void (*Menue_DeInit)() = nullptr;
   int (*Pic_Bilder_Konvertieren)() = nullptr;  // -> count or -1
   void (*Grafik_Import_Meldung)(const char* art, int anzahl) = nullptr;
   void (*Eingang_Managerkoepfe_Liste)() = nullptr;
@@ -67,7 +65,6 @@ struct Dienste {
   void (*Spieler_Markierungen_Setzen)() = nullptr;
   void (*Team_Wettbewerb_Zuordnen)() = nullptr;
   int (*Manager_Anzahl)() = nullptr;
-  void (*Menue_Started_Datei_Pruefen)(int) = nullptr;
 
   // After set-up.
   void (*Convert_Speicher_Holen)() = nullptr;
@@ -114,6 +111,10 @@ struct Dienste {
   bool (*Disk_Block_Lesen)(Disk_Datei* datei, void* puffer, uint32_t laenge) = nullptr;
   // -> a new block from Speicher_Anfordern with the whole file, or null; size through the out argument.
   void* (*Disk_Datei_Laden_Mit_Fortschritt)(const char* pfad, uint32_t* groesse) = nullptr;
+  // The current manager's own state of the menu icons (club data model): the
+  // on/off state or value kept per icon number.
+  uint32_t (*Manager_Icon_Button_Lesen)(int team, int icon) = nullptr;
+  void (*Manager_Icon_Button_An_Aus)(int team, int icon, uint32_t status) = nullptr;
   // True once the entry screens' start-up has finished (the reader's alias warnings wait for it).
   int (*Eingang_Ist_Initialisiert)() = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "graphics/font.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "menu/menue.h"
 #include "platform/anzeige.h"
 #include "platform/datei_packer.h"
 #include "platform/debug.h"
@@ -272,7 +273,7 @@ bool Init_Game(uint8_t) {
 
     if (!Menue_Initialisiert) {
       Zufall_Init_Stub(1);
-      rufe(D.Menue_Init, ist_geladen ? 1 : 0);
+      Menue_Init(ist_geladen ? 1 : 0);
       Menue_Initialisiert = 1;
       if (D.Pic_Bilder_Konvertieren) {
         const int anzahl = D.Pic_Bilder_Konvertieren();
@@ -316,7 +317,7 @@ bool Init_Game(uint8_t) {
       rufe(D.Team_Wettbewerb_Zuordnen);
     }
     if (D.Manager_Anzahl && D.Manager_Anzahl() == 0) Programm_Ende("Init_Game: managerzahl=0!\n");
-    rufe(D.Menue_Started_Datei_Pruefen, 0);
+    Menue_Started_Datei_Pruefen();
   }
   return !Beenden_Flag;
 }
@@ -340,7 +341,7 @@ int Module_Freigeben() {
   rufe(D.Assis_Exit);
   rufe(D.News_Datei_Schliessen);
   if (Menue_Initialisiert) {
-    rufe(D.Menue_DeInit);
+    Menue_DeInit();
     Menue_Initialisiert = 0;
   }
   rufe(D.Bild_Cache_Freigeben);

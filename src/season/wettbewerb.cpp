@@ -67,19 +67,26 @@ Wettbewerb_Info info;
 
 // Moves the record's fields in save-block order: every member, reserved areas
 // included, little-endian.
+// Arrays and the two compound fields are walked member by member.
+template <typename V, typename T>
+void zusammengesetzt(V& v, T& feld) {
+  if constexpr (std::is_array_v<std::remove_const_t<T>>) {
+    for (auto& e : feld) v(e);
+  } else if constexpr (std::is_same_v<std::remove_const_t<T>, Wettbewerb_Auffuellen>) {
+    v(feld.von_team), v(feld.bis_team), v(feld.anzahl);
+  } else if constexpr (std::is_same_v<std::remove_const_t<T>, Wettbewerb_Quali_Land>) {
+    v(feld.land), v(feld.plaetze);
+  } else {
+    static_assert(sizeof(T) == 0, "a field type the save block does not know");
+  }
+}
+
 struct Block_Schreiber {
   uint8_t* p;
   template <typename T>
   void operator()(const T& feld) {
-    if constexpr (std::is_array_v<T>) {
-      for (const auto& e : feld) (*this)(e);
-    } else if constexpr (std::is_same_v<T, Wettbewerb_Auffuellen>) {
-      (*this)(feld.von_team);
-      (*this)(feld.bis_team);
-      (*this)(feld.anzahl);
-    } else if constexpr (std::is_same_v<T, Wettbewerb_Quali_Land>) {
-      (*this)(feld.land);
-      (*this)(feld.plaetze);
+    if constexpr (std::is_array_v<T> || std::is_class_v<T>) {
+      zusammengesetzt(*this, feld);
     } else {
       auto wert = static_cast<std::make_unsigned_t<T>>(feld);
       for (std::size_t i = 0; i < sizeof(T); ++i) *p++ = static_cast<uint8_t>(wert >> (8 * i));
@@ -92,15 +99,8 @@ struct Block_Leser {
   std::size_t rest;
   template <typename T>
   void operator()(T& feld) {
-    if constexpr (std::is_array_v<T>) {
-      for (auto& e : feld) (*this)(e);
-    } else if constexpr (std::is_same_v<T, Wettbewerb_Auffuellen>) {
-      (*this)(feld.von_team);
-      (*this)(feld.bis_team);
-      (*this)(feld.anzahl);
-    } else if constexpr (std::is_same_v<T, Wettbewerb_Quali_Land>) {
-      (*this)(feld.land);
-      (*this)(feld.plaetze);
+    if constexpr (std::is_array_v<T> || std::is_class_v<T>) {
+      zusammengesetzt(*this, feld);
     } else {
       if (rest < sizeof(T)) return;  // a shortened record keeps the rest as it is
       std::make_unsigned_t<T> wert = 0;

@@ -1,4 +1,5 @@
 #include "graphics/screen.h"
+#include "menu/menue.h"
 #include "model/manager.h"
 #include "model/personal.h"
 #include "model/spieler.h"
@@ -44,6 +45,11 @@ void Module_Verdrahten() {
   d.Personal_Freigeben = &Personal_Freigeben;
   d.Wettbewerbe_Starten = &Wettbewerbe_Starten;
 
+  d.Manager_Icon_Button_Lesen = [](int team, int icon) { return Manager_Icon_Button_Lesen(team, icon); };
+  d.Manager_Icon_Button_An_Aus = [](int team, int icon, uint32_t status) { Manager_Icon_Button_An_Aus(team, icon, status); };
+
+  // Save-game section of the menu toolkit.
+  Disk_Sektion_Registrieren(2, &Menue_Speichern, &Menue_Laden);
   // Save-game sections of the platform's modules.
   Disk_Sektion_Registrieren(23, &Zufall_Schreiben, &Zufall_Lesen);
   // Save-game sections of the club data model.

@@ -255,8 +255,14 @@ Resf_Bytes palette(const Demo_Ressource&) {
   return Resf_Palette_Payload(p);
 }
 
+std::vector<void (*)(std::vector<Demo_Ressource>&)>& katalog_teile() {
+  static std::vector<void (*)(std::vector<Demo_Ressource>&)> teile;
+  return teile;
+}
+
 std::vector<Demo_Ressource> katalog_bauen() {
   std::vector<Demo_Ressource> k;
+  for (auto teil : katalog_teile()) teil(k);
   static const char* const kZeiger[20] = {
       "pointer: arrow",          "pointer: arrow, hourglass", "pointer: hourglass running", "pointer: text cursor",
       "pointer: move cross",     "pointer: hourglass (wait)", "pointer: hand (click)",      "pointer: hand and menu",
@@ -280,6 +286,10 @@ int index_von(const Demo_Ressource& r) {
 }
 
 }  // namespace
+
+Demo_Katalog_Teil::Demo_Katalog_Teil(void (*eintragen)(std::vector<Demo_Ressource>& katalog)) {
+  katalog_teile().push_back(eintragen);
+}
 
 const std::vector<Demo_Ressource>& Demo_Katalog() {
   static const std::vector<Demo_Ressource> katalog = katalog_bauen();

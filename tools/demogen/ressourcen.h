@@ -24,6 +24,12 @@ struct Demo_Ressource {
 
 const std::vector<Demo_Ressource>& Demo_Katalog();
 
+// Entries drawn in other files of the generator join the catalogue through a
+// static registration there: static Demo_Katalog_Teil teil(&eintraege);
+struct Demo_Katalog_Teil {
+  explicit Demo_Katalog_Teil(void (*eintragen)(std::vector<Demo_Ressource>& katalog));
+};
+
 // The house palette of the installation (16-bit pixels, RGB565).
 namespace demo_farben {
 uint16_t rgb(int r, int g, int b);

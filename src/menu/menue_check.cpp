@@ -1,0 +1,645 @@
+#include "menu/menue_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/screen.h"
+#include "host/clock.h"
+#include "menu/menue.h"
+#include "menu/menue_scroll.h"
+#include "menu/menue_zeichnen.h"
+#include "platform/debug.h"
+#include "platform/anzeige.h"
+#include "platform/dienste.h"
+#include "platform/fenster.h"
+#include "platform/maus.h"
+#include "platform/timer.h"
+
+namespace {
+
+constexpr int KANDIDATEN_MAX = 700;
+constexpr int WIPPE_START = 250;
+constexpr int WIPPE_DEKREMENT = 10;
+constexpr int WIPPE_GEDRUECKT = 0x1010;
+// Default places of a value icon's six arrows and their pictures.
+constexpr int16_t PFEIL_X[6] = {5, 20, 32, 44, 55, 67};
+constexpr int16_t PFEIL_Y[6] = {14, 15, 16, 16, 15, 14};
+constexpr int PFEIL_SLAVE = 170;
+
+struct Zustand {
+  Menue_Icon* aktiv = nullptr;
+  int aktiv_x = 0, aktiv_y = 0, aktiv_w = 0, aktiv_h = 0;
+  Menue_Icon* gezogen = nullptr;
+  Bitmap* zieh_bild = nullptr;
+  Bitmap* zieh_hintergrund = nullptr;  // our own copy of the screen under the picture
+  bool zieh_hintergrund_gueltig = false;
+  int griff_x = 0, griff_y = 0;
+  int bild_x = 0, bild_y = 0;  // where the picture is now
+  int letzte_x = -1, letzte_y = -1;
+  bool scroll_zug = false;
+  bool modal = false, stark_modal = false;
+  Menue_Icon* modal_icon = nullptr;
+  uint32_t stoppuhr = 0;
+  int wippe_verzoegerung = WIPPE_START;
+  int wippe_dekrement = WIPPE_DEKREMENT;
+  uint32_t zeit_start = 0;
+  int balken_alt = -1;
+  uint32_t rad_zeit = 0;
+  // A click must be let go before the next one counts (value arrows repeat).
+  bool warte_loslassen = false;
+};
+
+Zustand z;
+
+const Dienste& D = Dienste_Tabelle;
+
+bool ueber_rechteck(const Menue_Icon* i, int mx, int my) {
+  return mx >= i->x && mx < i->x + i->breite && my >= i->y && my < i->y + i->hoehe;
+}
+
+bool im_clip(const Menue_Icon* i, int mx, int my) {
+  return mx >= i->clip_x1 && mx < i->clip_x2 && my >= i->clip_y1 && my < i->clip_y2;
+}
+
+bool pixel_gesetzt(const Menue_Icon* i, int mx, int my) {
+  const Bitmap* b = i->bitmap;
+  if (b == nullptr || b->gepackt || b->bits < 15) return false;
+  const int x = mx - i->x, y = my - i->y;
+  if (x < 0 || y < 0 || x >= b->breite || y >= b->hoehe) return false;
+  const std::size_t n = static_cast<std::size_t>(y) * b->breite + x;
+  if (b->maske) return (b->maske[n / 8] >> (n % 8)) & 1;
+  return reinterpret_cast<const uint16_t*>(b->pixel)[n] != 0;
+}
+
+bool ueber(const Menue_Icon* i, int mx, int my) {
+  if (!im_clip(i, mx, my)) return false;
+  if ((i->flags & ICON_PIXELGENAU) && !(i->flags & ICON_TEXT)) return pixel_gesetzt(i, mx, my);
+  return ueber_rechteck(i, mx, my);
+}
+
+bool rechtecke_treffen(const Menue_Icon* a, const Menue_Icon* b) {
+  return a->x < b->x + b->breite && a->x + a->breite > b->x && a->y < b->y + b->hoehe && a->y + a->hoehe > b->y;
+}
+
+void pfeil_loslassen() {
+  if (z.aktiv && z.aktiv->laufzeit[1] == WIPPE_GEDRUECKT) {
+    z.aktiv->laufzeit[1] = -1;
+    z.aktiv->refresh |= REFRESH_BITTE;
+  }
+  z.wippe_verzoegerung = WIPPE_START;
+  z.wippe_dekrement = WIPPE_DEKREMENT;
+}
+
+void aktiv_vergessen() {
+  pfeil_loslassen();
+  z.aktiv = nullptr;
+}
+
+void zug_beenden() {
+  z.gezogen = nullptr;
+  z.zieh_bild = nullptr;
+  z.zieh_hintergrund_gueltig = false;
+  z.scroll_zug = false;
+}
+
+// Pumps messages until the buttons are let go (or the program ends).
+void warte_losgelassen() {
+  while (Win95_Maustasten() != 0 && !Beenden_Flag)
+    if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
+}
+
+// Pumps messages for `ms`; the buttons as they are then.
+int tasten_nach(uint32_t ms) {
+  const uint32_t start = Win95_Get_Zeit();
+  while (Win95_Get_Zeit() - start < ms && !Beenden_Flag)
+    if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
+  return Win95_Maustasten();
+}
+
+bool ist_value_icon(const Menue_Icon* i) { return (i->flags & ICON_WERT) && i->daten; }
+
+const Menue_Scrollbar_Daten* scroll_daten(const Menue_Icon* i) {
+  return (i && (i->flags & ICON_SCROLLBUTTON)) ? static_cast<const Menue_Scrollbar_Daten*>(i->daten) : nullptr;
+}
+
+int abstand(int mx, int my, int x, int y, int w, int h) {
+  const double dx = mx - (x + w / 2.0), dy = my - (y + h / 2.0);
+  return static_cast<int>(std::hypot(dx, dy));
+}
+
+// --- Dragging --------------------------------------------------------------
+
+Bitmap* zieh_bild_von(Menue_Icon* i) {
+  if (i->move && i->move->bild) return i->move->bild;
+  if (i->move && i->move->bild_slave >= 0) return Menue_Get_Slave_Rastport(i->move->bild_slave);
+  return i->bitmap;
+}
+
+// The screen under the picture at (x, y) of `quelle` (the screen page or the
+// page the step is composed on) into the drag background.
+void zieh_hintergrund_sichern(Bitmap* quelle, int x, int y) {
+  if (quelle == nullptr || z.zieh_bild == nullptr) return;
+  if (z.zieh_hintergrund == nullptr || z.zieh_hintergrund->breite != z.zieh_bild->breite ||
+      z.zieh_hintergrund->hoehe != z.zieh_bild->hoehe) {
+    Bitmap_Befreien(z.zieh_hintergrund);
+    z.zieh_hintergrund = Bitmap_Anlegen(z.zieh_bild->breite, z.zieh_bild->hoehe, quelle->bits);
+  }
+  if (z.zieh_hintergrund == nullptr) return;
+  Bitmap_Rechteck_Fuellen(z.zieh_hintergrund, 0, 0, z.zieh_hintergrund->breite, z.zieh_hintergrund->hoehe, 0);
+  Bitmap_Blit(quelle, x, y, z.zieh_bild->breite, z.zieh_bild->hoehe, z.zieh_hintergrund, 0, 0);
+  z.zieh_hintergrund_gueltig = true;
+}
+
+void zieh_hintergrund_zurueck(Bitmap* ziel) {
+  if (!z.zieh_hintergrund_gueltig || z.zieh_hintergrund == nullptr) return;
+  Bitmap_Blit(z.zieh_hintergrund, 0, 0, z.zieh_hintergrund->breite, z.zieh_hintergrund->hoehe, ziel, z.bild_x,
+              z.bild_y);
+}
+
+// One drag step: the old place gets its background back, the new place's
+// background is kept and the picture drawn there. Composed on the second page
+// over the union of both places and copied to the screen in one piece, so
+// that the picture does not flicker.
+void zieh_schritt(int x, int y) {
+  Bitmap* seite = Menue_Screen_Seite();
+  Bitmap* zweite = Screen_Seiten.seite[1];
+  if (seite == nullptr || z.zieh_bild == nullptr) {
+    z.bild_x = x, z.bild_y = y;
+    return;
+  }
+  const int bw = z.zieh_bild->breite, bh = z.zieh_bild->hoehe;
+  const int ux = std::min(x, z.bild_x), uy = std::min(y, z.bild_y);
+  const int uw = std::max(x, z.bild_x) + bw - ux, uh = std::max(y, z.bild_y) + bh - uy;
+  Bitmap* ziel = zweite ? zweite : seite;
+  if (zweite) Bitmap_Blit(seite, ux, uy, uw, uh, zweite, ux, uy);
+  zieh_hintergrund_zurueck(ziel);
+  z.bild_x = x, z.bild_y = y;
+  zieh_hintergrund_sichern(ziel, x, y);
+  Bitmap_Blit_Transparent(z.zieh_bild, 0, 0, bw, bh, ziel, x, y);
+  if (zweite) Bitmap_Blit(zweite, ux, uy, uw, uh, seite, ux, uy);
+}
+
+void zug_starten(Menue_Icon* i, int mx, int my) {
+  z.gezogen = i;
+  const Menue_Move_Struktur* mv = i->move;
+  if ((i->status & STATUS_SPAET) && !(mv && (mv->bild || mv->bild_slave >= 0)))
+    Debug_Printf("Menue_Icons_Check: Warning: dragged_icon mit Late_Refresh!\n");
+  const Menue_Scrollbar_Daten* sc = scroll_daten(i);
+  z.scroll_zug = sc != nullptr;
+  z.zieh_bild = zieh_bild_von(i);
+  bool start_lief = false;
+  if (mv && mv->start_prozedur) {
+    mv->start_prozedur(i, z.zieh_bild);
+    start_lief = true;
+  }
+  const int bw = z.zieh_bild ? z.zieh_bild->breite : i->breite;
+  const int bh = z.zieh_bild ? z.zieh_bild->hoehe : i->hoehe;
+  if (sc) {
+    const bool quer = sc->x_von != -1 || sc->x_bis != -1;
+    z.griff_x = quer ? mx - i->x : 0;
+    z.griff_y = quer ? 0 : my - i->y;
+  } else if ((bw == i->breite && bh == i->hoehe) || (mv && (mv->flags & MOVE_GRIFF_MAUS))) {
+    z.griff_x = mx - i->x, z.griff_y = my - i->y;
+  } else {
+    z.griff_x = bw / 2, z.griff_y = bh / 2;
+  }
+  z.bild_x = i->x, z.bild_y = i->y;
+  if (!sc) {
+    if (!(mv && (mv->flags & MOVE_BLEIBT))) {
+      // The icon is lifted: its place shows what lies under it.
+      if (i->scrollscreen < 0)
+        Menue_Screen_Icon_Hintergrund_Neu(i);
+      Menue_Icon_Multilayer_Refresh(i, 0, 1);
+    }
+    zieh_hintergrund_sichern(Menue_Screen_Seite(), z.bild_x, z.bild_y);
+    if (!start_lief && i->refresh_prozedur) i->refresh_prozedur(i, i->status);
+  }
+  z.letzte_x = mx, z.letzte_y = my;
+  z.stoppuhr = Win95_Get_Zeit();
+}
+
+void zug_bewegen(int mx, int my, int tasten) {
+  Menue_Icon* i = z.gezogen;
+  if (const Menue_Scrollbar_Daten* sc = scroll_daten(i)) {
+    const bool quer = sc->x_von != -1 || sc->x_bis != -1;
+    const int von = quer ? sc->x_von : sc->y_von, bis = quer ? sc->x_bis : sc->y_bis;
+    const int roh = quer ? mx - z.griff_x : my - z.griff_y;
+    const int pos = std::clamp(roh, std::min(von, bis), std::max(von, bis));
+    const int alt = quer ? i->x : i->y;
+    if ((tasten & 1) && pos == alt) return;
+    Menue_Scrollbutton_Setzen(i, pos);
+    z.letzte_x = mx, z.letzte_y = my;
+    return;
+  }
+  const Menue_Move_Struktur* mv = i->move;
+  int x = mx - z.griff_x, y = my - z.griff_y;
+  if (mv && (mv->flags & MOVE_PROZEDUR) && mv->prozedur) mv->prozedur(i, i, x, y, MOVE_MODUS_BEWEGEN);
+  const bool frei = mv && (mv->flags & MOVE_PROZEDUR) && (mv->flags & MOVE_FREI);
+  if (!frei) {
+    int x1 = 0, y1 = 39, x2 = 596, y2 = 479;
+    if (i->flags & ICON_RECHTS_DEFAULT) y1 = 0, x2 = 639;
+    if (mv && mv->x1 != -1) x1 = mv->x1, y1 = mv->y1, x2 = mv->x2, y2 = mv->y2;
+    const int bw = z.zieh_bild ? z.zieh_bild->breite : i->breite;
+    const int bh = z.zieh_bild ? z.zieh_bild->hoehe : i->hoehe;
+    x = std::clamp(x, x1, std::max(x1, x2 - bw + 1));
+    y = std::clamp(y, y1, std::max(y1, y2 - bh + 1));
+    zieh_schritt(x, y);
+  } else {
+    z.bild_x = x, z.bild_y = y;
+  }
+  z.letzte_x = mx, z.letzte_y = my;
+}
+
+Menue_Icon* icon_unter_maus(int mx, int my, const Menue_Icon* ausser) {
+  Menue_Screen_Daten& s = Menue_Screen;
+  for (int e = MENUE_EBENEN - 1; e >= 0; --e)
+    for (int slot = s.hoechster[e]; slot >= 0; --slot) {
+      Menue_Icon* i = s.ebene[e][slot];
+      if (i == nullptr || (i->status & STATUS_AUS) || (i->flags & ICON_OHNE_MAUS)) continue;
+      if (i == ausser && !(i->status & STATUS_AUF_SICH)) continue;
+      if (ueber(i, mx, my)) return i;
+    }
+  return nullptr;
+}
+
+uint8_t fallen_lassen(int mx, int my) {
+  Menue_Icon* i = z.gezogen;
+  if (const Menue_Scrollbar_Daten* sc = scroll_daten(i)) {
+    if (sc->prozedur) sc->prozedur(i, -1, SCROLL_MODUS_DROP);
+    i->refresh = 0;
+    zug_beenden();
+    return CHECK_NICHTS;
+  }
+  const Menue_Move_Struktur* mv = i->move;
+  if (mv == nullptr) {
+    Debug_Printf("Menue_Icons_Check: Icon %d ohne Move-Struktur!\n", i->nummer);
+    zug_beenden();
+    return CHECK_NICHTS;
+  }
+  Menue_Icon* ziel = icon_unter_maus(mx, my, i);
+  bool angenommen = mv->gruppe == -1 || !(mv->flags & MOVE_NUR_GRUPPE);
+  if (!angenommen && ziel && ziel->drop_gruppe != -1 && (ziel->drop_gruppe & mv->gruppe)) {
+    const bool im_bereich =
+        mv->x1 == -1 || (mx >= mv->x1 && mx <= mv->x2 && my >= mv->y1 && my <= mv->y2);
+    angenommen = im_bereich;
+  }
+  if (!(mv->flags & MOVE_BLEIBT) && i->nummer >= 0) Menue_Screen.gesichert[i->nummer] = 0;
+  if (!(mv->flags & MOVE_OHNE_HINTERGRUND)) {
+    zieh_hintergrund_zurueck(Menue_Screen_Seite());
+    if (i->scrollscreen < 0 && !(mv->flags & MOVE_BLEIBT)) i->refresh = REFRESH_SCROLL;
+  }
+  const int bx = z.bild_x, by = z.bild_y;
+  zug_beenden();
+  aktiv_vergessen();
+  if (angenommen && mv->prozedur) mv->prozedur(i, ziel, bx, by, MOVE_MODUS_DROP);
+  return CHECK_GEAENDERT;
+}
+
+// --- Clicks ----------------------------------------------------------------
+
+void pfeil_druecken(Menue_Icon* i, int mx, int my, uint32_t& flags) {
+  auto* w = static_cast<Menue_Icon_Wert*>(i->daten);
+  int gefunden = -1;
+  double bester = 0;
+  for (int k = 0; k < 6; ++k) {
+    const int px = i->x + (w->pfeil_x[k] == -1 ? PFEIL_X[k] : w->pfeil_x[k]);
+    const int py = i->y + (w->pfeil_y[k] == -1 ? PFEIL_Y[k] : w->pfeil_y[k]);
+    const int slave = w->pfeil_slave[k] == -1 ? PFEIL_SLAVE + k : w->pfeil_slave[k];
+    if (Menue_Get_Slave_Rastport(slave) == nullptr) {
+      Debug_Printf("Wippe: Slave_Rp==NULL!\n");
+      continue;
+    }
+    const double d = std::hypot(mx - px, my - py);
+    if (gefunden == -1 || d < bester) gefunden = k, bester = d;
+  }
+  if (gefunden == -1) {
+    Debug_Printf("Menue_Icons_Check:found_eingabefeld_button_nr==NIX!\n");
+    gefunden = 0;
+  }
+  const int slave = w->pfeil_slave[gefunden] == -1 ? PFEIL_SLAVE + gefunden : w->pfeil_slave[gefunden];
+  if (Bitmap* b = Menue_Get_Slave_Rastport(slave)) {
+    const int px = i->x + (w->pfeil_x[gefunden] == -1 ? PFEIL_X[gefunden] : w->pfeil_x[gefunden]);
+    const int py = i->y + (w->pfeil_y[gefunden] == -1 ? PFEIL_Y[gefunden] : w->pfeil_y[gefunden]);
+    Bitmap_Blit_Transparent(b, 0, 0, b->breite, b->hoehe, Menue_Screen_Seite(), px, py);
+  }
+  i->laufzeit[1] = WIPPE_GEDRUECKT;
+  flags |= gefunden <= 2 ? KLICK_UNTEN : KLICK_OBEN;
+}
+
+uint8_t klicken(Menue_Icon* i, int tasten, int mx, int my, bool ohne_zug) {
+  bool los = true;
+  if (!ohne_zug && (i->flags & ICON_ZIEHBAR) && (!z.modal || i->ebene > 19)) {
+    if (tasten_nach(CHECK_ZIEH_SCHWELLE_MS) & 1) los = false;
+  }
+  if (!los) {
+    zug_starten(i, Maus_X(), Maus_Y());
+    return CHECK_NICHTS;
+  }
+  // A press by number (a keyboard shortcut) counts as the left button.
+  uint32_t flags = KLICK_LINKS;
+  if (!ohne_zug && !(tasten & 1)) flags = KLICK_RECHTS;
+  const bool wert = ist_value_icon(i);
+  if (wert) pfeil_druecken(i, mx, my, flags);
+  if (i->flags & ICON_KLICK_BIT29) flags |= KLICK_BIT29;
+  const bool umschalten = (i->status & STATUS_UMSCHALTEN) && Menue_Screen.manager >= 0 && D.Manager_Icon_Button_Lesen &&
+                          D.Manager_Icon_Button_An_Aus && i->nummer >= 0;
+  if (umschalten) {
+    // Drawn in its other state around the click, then given back its own.
+    const uint32_t an = D.Manager_Icon_Button_Lesen(Menue_Screen.manager, i->nummer);
+    D.Manager_Icon_Button_An_Aus(Menue_Screen.manager, i->nummer, an ? 0 : 1);
+    Menue_Icon_Blit(i);
+    D.Manager_Icon_Button_An_Aus(Menue_Screen.manager, i->nummer, an);
+  }
+  Menue_Icon_Prozedur_Aufrufen(i, flags);
+  if (umschalten) {
+    warte_losgelassen();
+    Menue_Icon_Blit(i);
+  }
+  z.stoppuhr = Win95_Get_Zeit();
+  if (z.aktiv == nullptr) return CHECK_MODAL;
+  if (wert) {
+    host::sleep_ms(static_cast<uint32_t>(z.wippe_verzoegerung));
+    if (z.wippe_verzoegerung > 70) {
+      z.wippe_verzoegerung -= z.wippe_dekrement;
+      z.wippe_dekrement += 1;
+    }
+    return CHECK_GEAENDERT;
+  }
+  z.warte_loslassen = true;
+  if (i->klick == &Menue_Scrollbar_Klick) {
+    z.aktiv = nullptr;
+    return CHECK_GEAENDERT;
+  }
+  aktiv_vergessen();
+  return CHECK_GEKLICKT;
+}
+
+// The end-of-turn path: 255 when the turn ends, else 0 to carry on.
+uint8_t runde_ende() {
+  aktiv_vergessen();
+  zug_beenden();
+  if (Menue_Screen.runde_ende_anfrage) {
+    Menue_Screen.runde_ende_anfrage = 0;
+    return CHECK_RUNDE_ENDE;
+  }
+  return Menue_Runde_Ende_Pruefen() ? CHECK_RUNDE_ENDE : 0;
+}
+
+void zeitbalken(uint32_t jetzt, uint8_t* ergebnis) {
+  const uint32_t limit = Menue_Screen.zeitlimit;
+  if (limit == 0) return;
+  const int laenge = Menue_Zeitbalken_Laenge(jetzt - z.zeit_start, limit);
+  if (laenge != z.balken_alt && laenge <= 639) {
+    if (Bitmap* seite = Menue_Screen_Seite()) Bitmap_Linie(seite, 0, 0, laenge, 0, Grafik_Farbe(9, 1, 1));
+    z.balken_alt = laenge;
+  }
+  if (laenge >= 639 && !z.modal) {
+    aktiv_vergessen();
+    zug_beenden();
+    *ergebnis = CHECK_RUNDE_ENDE;
+  }
+}
+
+}  // namespace
+
+int Menue_Zeitbalken_Laenge(uint64_t verbraucht, uint32_t limit) {
+  if (limit == 0) return 0;
+  const uint64_t laenge = verbraucht * 639 / limit;
+  return static_cast<int>(std::min<uint64_t>(laenge, 639));
+}
+
+void Menue_Zeitbalken_Start_Setzen(uint32_t verbraucht) {
+  z.zeit_start = Win95_Get_Zeit() - verbraucht;
+  z.balken_alt = -1;
+}
+
+void Menue_Zeitlimit_Setzen(uint32_t ms) { Menue_Screen.zeitlimit = ms; }
+
+uint32_t Menue_Zeit_Verbraucht() { return Win95_Get_Zeit() - z.zeit_start; }
+
+Menue_Icon* Menue_Get_Aktives_Icon() { return z.aktiv; }
+int Menue_Modale_Ebene_Aktiv() { return z.modal ? 1 : 0; }
+int Menue_Icon_Wird_Gezogen() { return z.gezogen ? 1 : 0; }
+int Menue_Wippe_Verzoegerung() { return z.wippe_verzoegerung; }
+
+void Menue_Check_Zuruecksetzen() {
+  z.aktiv = nullptr;
+  zug_beenden();
+  z.zieh_hintergrund = Bitmap_Befreien(z.zieh_hintergrund);
+  z.modal = z.stark_modal = false;
+  z.modal_icon = nullptr;
+  z.wippe_verzoegerung = WIPPE_START;
+  z.wippe_dekrement = WIPPE_DEKREMENT;
+  z.warte_loslassen = false;
+  z.letzte_x = z.letzte_y = -1;
+  Eingabe_Zustand.rad = 0;
+}
+
+void Menue_Check_Icon_Weg(Menue_Icon* icon) {
+  if (icon == nullptr) return;
+  if (z.aktiv == icon) z.aktiv = nullptr;
+  if (z.gezogen == icon) zug_beenden();
+  if (z.modal_icon == icon) z.modal_icon = nullptr;
+}
+
+int Menue_Runde_Ende_Pruefen() {
+  // The line-up checks before the end of a turn belong to the squad screens;
+  // without them nothing keeps the turn going.
+  return 1;
+}
+
+uint8_t Menue_Icons_Check(int nummer) {
+  if (!Menue_Ist_Initialisiert()) return CHECK_NICHTS;
+  Menue_Screen_Daten& s = Menue_Screen;
+  z.modal = z.stark_modal = false;
+  z.modal_icon = nullptr;
+  const uint32_t jetzt = Win95_Get_Zeit();
+  if (jetzt - z.rad_zeit > 500) z.rad_zeit = 0;
+
+  const int mx = Maus_X(), my = Maus_Y();
+  int tasten = Win95_Maustasten();
+  if (s.hook) s.hook(mx, my, tasten);
+  if (tasten == 0) z.warte_loslassen = false;
+
+  if (z.gezogen && (mx != z.letzte_x || my != z.letzte_y)) zug_bewegen(mx, my, tasten);
+  if (z.gezogen && !(tasten & 1)) return fallen_lassen(mx, my);
+
+  std::vector<Menue_Icon*> kandidaten;
+  bool rad_sammlung = false;
+  bool verlassen_geprueft = false;
+  const int rad = Eingabe_Zustand.rad;
+
+  for (int e = MENUE_EBENEN - 1; e >= 0; --e) {
+    if (e == 19 && !z.modal && rad != 0) {
+      kandidaten.clear();
+      for (int n = 0; n <= MENUE_ICON_MAX && static_cast<int>(kandidaten.size()) < KANDIDATEN_MAX; ++n) {
+        Menue_Icon* i = s.icon[n];
+        if (i && s.auf_schirm[n] && (i->flags & ICON_SCROLLBUTTON) && !(i->status & (STATUS_AUS | STATUS_GESPERRT)))
+          kandidaten.push_back(i);
+      }
+      rad_sammlung = !kandidaten.empty();
+      z.rad_zeit = jetzt;
+      if (!rad_sammlung) Eingabe_Zustand.rad = 0;
+    }
+    if (e == 0) {
+      uint8_t ergebnis = 0;
+      zeitbalken(jetzt, &ergebnis);
+      if (ergebnis) return ergebnis;
+    }
+    for (int slot = s.hoechster[e]; slot >= 0; --slot) {
+      Menue_Icon* i = s.ebene[e][slot];
+      if (i == nullptr || (i->status & STATUS_AUS) || (i->flags & ICON_OHNE_MAUS)) continue;
+
+      // A press by number (a keyboard shortcut of the game loop).
+      if (nummer != -1 && e < MENUE_EBENE_MODAL && !z.modal) {
+        Menue_Icon* ziel = Menue_Screen_Icon_Aus_Nummer(nummer);
+        if (ziel == nullptr) return CHECK_NICHTS;
+        z.aktiv = ziel;
+        if (nummer == MENUE_ICON_RUNDE_ENDE) {
+          const uint8_t r = runde_ende();
+          if (r) return r;
+          nummer = -1;
+          continue;
+        }
+        if (ziel->klick == nullptr) {
+          aktiv_vergessen();
+          return CHECK_NICHTS;
+        }
+        return klicken(ziel, 0, mx, my, true);
+      }
+
+      if (e >= MENUE_EBENE_STARK_MODAL) {
+        if (!z.stark_modal) z.modal_icon = i;
+        z.modal = z.stark_modal = true;
+      } else if (e >= MENUE_EBENE_MODAL) {
+        if (!z.stark_modal && !z.modal) z.modal_icon = i;
+        z.modal = true;
+      }
+
+      if ((tasten & 2) && z.modal) {
+        Menue_Icon* m = z.modal_icon;
+        Menue_Icon* d = (m && (m->flags & ICON_RECHTS_DEFAULT) && m->default_icon >= 0)
+                            ? Menue_Screen_Icon_Aus_Nummer(m->default_icon)
+                            : nullptr;
+        if (d && (z.aktiv == nullptr || z.aktiv->kontext == nullptr) && d->klick) {
+          d->klick(d, KLICK_LINKS);
+          aktiv_vergessen();
+          zug_beenden();
+        }
+        warte_losgelassen();
+        return CHECK_MODAL;
+      }
+
+      bool ist_ueber = ueber(i, mx, my);
+
+      if (!verlassen_geprueft && z.aktiv && !z.gezogen && e < MENUE_EBENE_MODAL) {
+        verlassen_geprueft = true;
+        Menue_Icon* a = z.aktiv;
+        bool noch = im_clip(a, mx, my) &&
+                    (((a->flags & ICON_PIXELGENAU) && !(a->flags & ICON_TEXT))
+                         ? pixel_gesetzt(a, mx, my)
+                         : mx >= z.aktiv_x && mx < z.aktiv_x + z.aktiv_w && my >= z.aktiv_y && my < z.aktiv_y + z.aktiv_h);
+        if (!noch) {
+          aktiv_vergessen();
+          return CHECK_GEAENDERT;
+        }
+      }
+      if (z.aktiv && ist_value_icon(z.aktiv) && !(tasten & 1)) pfeil_loslassen();
+
+      if (ist_ueber && z.modal_icon && z.modal_icon != i &&
+          ((z.modal && e < MENUE_EBENE_MODAL) || (z.stark_modal && e < MENUE_EBENE_STARK_MODAL)) &&
+          rechtecke_treffen(i, z.modal_icon))
+        ist_ueber = false;
+
+      if (ist_ueber && !rad_sammlung) {
+        if (static_cast<int>(kandidaten.size()) < KANDIDATEN_MAX)
+          kandidaten.push_back(i);
+        else
+          Debug_Printf("Menue_Icons_Check: neue_gefunden zu klein!\n");
+      }
+
+      if ((tasten & 2) && z.aktiv == nullptr && z.modal_icon == nullptr) {
+        // The options context menu comes with the options menu.
+        warte_losgelassen();
+        return s.manager < 0 ? CHECK_RUNDE_ENDE : CHECK_GEKLICKT;
+      }
+
+      int tasten_hier = tasten;
+      if (s.runde_ende_anfrage) {
+        tasten_hier |= 1;
+        z.aktiv = Menue_Screen_Icon_Aus_Nummer(MENUE_ICON_RUNDE_ENDE);
+        if (z.aktiv == nullptr) {
+          s.runde_ende_anfrage = 0;
+          return CHECK_RUNDE_ENDE;
+        }
+        i = z.aktiv;
+        ist_ueber = true;
+      }
+      // While dragging, only letting go counts (the drop, above).
+      if (z.gezogen || z.aktiv == nullptr || i != z.aktiv) continue;
+
+      const bool rechts_ok = (i->flags & ICON_RECHTS_KLICK) || i->kontext;
+      const int angenommen = tasten_hier & (rechts_ok ? 3 : 1);
+      const bool ebene_ok = !z.modal || (e >= MENUE_EBENE_MODAL && e < MENUE_EBENE_STARK_MODAL && !z.stark_modal) ||
+                            (e >= MENUE_EBENE_STARK_MODAL && z.stark_modal);
+      if (!ist_ueber || !angenommen || !ebene_ok || (i->status & (STATUS_GESPERRT | STATUS_NIE_GEDRUECKT))) continue;
+      if (z.warte_loslassen && !ist_value_icon(i) && !s.runde_ende_anfrage) continue;
+
+      if ((angenommen & 1) && i->nummer == MENUE_ICON_RUNDE_ENDE) {
+        const uint8_t r = runde_ende();
+        if (r) return r;
+        continue;
+      }
+      if ((angenommen & 2) && !(angenommen & 1) && i->kontext) {
+        aktiv_vergessen();
+        i->kontext(i);  // the menu it returns is shown by the popup lists
+        warte_losgelassen();
+        return CHECK_GEKLICKT;
+      }
+      if (i->klick) return klicken(i, angenommen, mx, my, false);
+      if (i->flags & ICON_ZIEHBAR) {
+        zug_starten(i, mx, my);
+        return CHECK_NICHTS;
+      }
+    }
+  }
+
+  // Choosing the icon under the mouse.
+  if (kandidaten.empty()) {
+    aktiv_vergessen();
+    z.stoppuhr = jetzt;
+  } else {
+    Menue_Icon* bester = nullptr;
+    int64_t beste_wertung = 0;
+    for (Menue_Icon* k : kandidaten) {
+      int64_t w;
+      if (rad_sammlung) {
+        Menue_Icon* balken = (k->flags & ICON_SCROLLBUTTON) && k->default_icon >= 0
+                                 ? Menue_Screen_Icon_Aus_Nummer(k->default_icon)
+                                 : nullptr;
+        w = balken ? abstand(mx, my, balken->x, balken->y, balken->breite, balken->hoehe) : 2000000;
+      } else {
+        w = abstand(mx, my, k->x, k->y, k->breite, k->hoehe) - static_cast<int64_t>(k->ebene) * 1000;
+      }
+      if (k->status & (STATUS_GESPERRT | STATUS_NIE_GEDRUECKT | STATUS_SCHATTIERT)) w += 2;
+      if (bester == nullptr || w < beste_wertung) bester = k, beste_wertung = w;
+    }
+    if (z.aktiv && z.aktiv != bester) pfeil_loslassen();
+    if (bester != z.aktiv || (bester->flags & ICON_DAUERAKTIV) || rad_sammlung) {
+      z.aktiv = bester;
+      z.aktiv_x = bester->x, z.aktiv_y = bester->y, z.aktiv_w = bester->breite, z.aktiv_h = bester->hoehe;
+      if (rad_sammlung) {
+        if (bester->flags & ICON_SCROLLBUTTON) Menue_Scrollbar_Schritt(bester, rad);
+        z.aktiv = nullptr;
+      }
+      Eingabe_Zustand.rad = 0;
+      z.stoppuhr = jetzt;
+    }
+  }
+  if (Bitmap* seite = Menue_Screen_Seite()) Grafik_Ziel = seite;
+  return CHECK_NICHTS;
+}

@@ -1,0 +1,265 @@
+// The menu event loop driven like a player would: move, hover, click, right
+// click, drag and drop, hold a value arrow, turn the wheel.
+#include "menu/menue_check.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "bildschirm.h"
+#include "menu/menue.h"
+#include "menu/menue_zeichnen.h"
+#include "platform/timer.h"
+
+namespace {
+
+using namespace menu_test;
+
+struct Aufruf {
+  int nummer;
+  uint32_t flags;
+  uint32_t zeit;
+};
+std::vector<Aufruf> klicks;
+std::vector<int> kontexte;
+struct Drop {
+  int gezogen, ziel, modus;
+};
+std::vector<Drop> drops;
+
+void klick(Menue_Icon* i, uint32_t flags) { klicks.push_back({i->nummer, flags, Win95_Get_Zeit()}); }
+Menue_Kontextmenue* kontext(Menue_Icon* i) {
+  kontexte.push_back(i->nummer);
+  return nullptr;
+}
+void move(Menue_Icon* gezogen, Menue_Icon* ziel, int, int, uint32_t modus) {
+  drops.push_back({gezogen->nummer, ziel ? ziel->nummer : -1, static_cast<int>(modus)});
+}
+
+class Ereignisse : public Bildschirm {
+ protected:
+  void SetUp() override {
+    Bildschirm::SetUp();
+    klicks.clear(), kontexte.clear(), drops.clear();
+  }
+  static void zeigen(std::vector<Menue_Icon>& t) { Menue_Screen_Icons_Hinzufuegen(t.data()); }
+};
+
+TEST_F(Ereignisse, HoverClickRightClickAndLeavingGiveTheirResults) {
+  auto& t = tabelle({icon(801, 100, 100, 60, 30), icon(802, 300, 100, 60, 30), icon(803, 100, 300, 60, 30)});
+  t[0].klick = &klick;
+  t[1].klick = &klick, t[1].flags |= ICON_RECHTS_KLICK;
+  t[2].klick = &klick, t[2].kontext = &kontext;
+  zeigen(t);
+
+  // Hover: nothing done, the icon is under the mouse.
+  skript::maus_bewegen(120, 110);
+  EXPECT_EQ(pass(), CHECK_NICHTS);
+  EXPECT_EQ(Menue_Get_Aktives_Icon(), &t[0]);
+
+  // Left click: the click procedure runs with the left flag.
+  skript::maustaste(1, true);
+  EXPECT_EQ(pass(), CHECK_GEKLICKT);
+  skript::maustaste(1, false);
+  pass();
+  ASSERT_EQ(klicks.size(), 1u);
+  EXPECT_EQ(klicks[0].nummer, 801);
+  EXPECT_EQ(klicks[0].flags, KLICK_LINKS);
+
+  // Leaving the active icon answers 1 in that pass; nothing is under the mouse then.
+  skript::maus_bewegen(250, 250);
+  EXPECT_EQ(pass(), CHECK_GEAENDERT);
+  EXPECT_EQ(pass(), CHECK_NICHTS);
+  EXPECT_EQ(Menue_Get_Aktives_Icon(), nullptr);
+
+  // A right click counts as a click on an icon that takes the right button.
+  skript::maus_bewegen(310, 110);
+  pass();
+  skript::maustaste(2, true);
+  EXPECT_EQ(pass(), CHECK_GEKLICKT);
+  skript::maustaste(2, false);
+  pass();
+  ASSERT_EQ(klicks.size(), 2u);
+  EXPECT_EQ(klicks[1].flags, KLICK_RECHTS);
+
+  // A right click on an icon with a context procedure asks for its menu, no click.
+  skript::maus_bewegen(110, 310);
+  EXPECT_EQ(pass(), CHECK_GEAENDERT);  // off the last icon
+  EXPECT_EQ(pass(), CHECK_NICHTS);     // onto this one
+  skript::maustaste(2, true);
+  skript::maustaste(2, false);
+  EXPECT_EQ(pass(), CHECK_GEKLICKT);
+  EXPECT_EQ(kontexte, std::vector<int>{803});
+  EXPECT_EQ(klicks.size(), 2u);
+}
+
+TEST_F(Ereignisse, HeldButtonClicksOnceUntilLetGo) {
+  auto& t = tabelle({icon(801, 100, 100, 60, 30)});
+  t[0].klick = &klick;
+  zeigen(t);
+  skript::maus_bewegen(120, 110);
+  skript::maustaste(1, true);
+  for (int i = 0; i < 6; ++i) skript::warten(30);
+  skript::maustaste(1, false);
+  skript::maus_bewegen(121, 110);
+  skript::maustaste(1, true);
+  alle_passes();
+  EXPECT_EQ(klicks.size(), 2u);
+}
+
+TEST_F(Ereignisse, HigherLayerWinsOverANearerIconOfALowerLayer) {
+  // The mouse rests on the centre of the low icon and on the edge of the high one.
+  auto& t = tabelle({icon(801, 100, 100, 40, 40, 3), icon(802, 110, 70, 200, 100, 4)});
+  t[0].klick = &klick, t[1].klick = &klick;
+  zeigen(t);
+  skript::maus_bewegen(120, 120);
+  pass();
+  EXPECT_EQ(Menue_Get_Aktives_Icon(), &t[1]);
+  skript::maustaste(1, true);
+  EXPECT_EQ(pass(), CHECK_GEKLICKT);
+  ASSERT_EQ(klicks.size(), 1u);
+  EXPECT_EQ(klicks[0].nummer, 802);
+}
+
+TEST_F(Ereignisse, HeldPastTheThresholdDragsAndTheDropReachesTheTarget) {
+  Menue_Move_Struktur mv;
+  mv.gruppe = 0x2;
+  mv.flags = MOVE_NUR_GRUPPE;
+  mv.prozedur = &move;
+  auto& t = tabelle({icon(801, 100, 100, 40, 20), icon(802, 300, 300, 80, 40), icon(803, 300, 100, 80, 40)});
+  t[0].klick = &klick, t[0].flags |= ICON_ZIEHBAR, t[0].move = &mv, t[0].fuellung = 14;
+  t[1].drop_gruppe = 0x2;  // takes the group
+  t[2].drop_gruppe = 0x1;  // another group
+  zeigen(t);
+
+  // A short press is a click.
+  skript::maus_bewegen(110, 110);
+  pass();
+  skript::maustaste(1, true);
+  skript::warten(50);
+  skript::maustaste(1, false);
+  pass();  // the press
+  EXPECT_EQ(klicks.size(), 1u);
+  EXPECT_EQ(Menue_Icon_Wird_Gezogen(), 0);
+  alle_passes();
+
+  // Held past 200 ms: a drag, no click.
+  skript::maus_bewegen(111, 110);
+  pass();
+  skript::maustaste(1, true);
+  skript::warten(CHECK_ZIEH_SCHWELLE_MS + 50);
+  EXPECT_EQ(pass(), CHECK_NICHTS);
+  EXPECT_EQ(Menue_Icon_Wird_Gezogen(), 1);
+  EXPECT_EQ(klicks.size(), 1u);
+
+  // Dropped on an icon of another group: refused, but the drag ends.
+  skript::maus_bewegen(320, 110);
+  pass();
+  skript::maustaste(1, false);
+  EXPECT_EQ(pass(), CHECK_GEAENDERT);
+  EXPECT_EQ(Menue_Icon_Wird_Gezogen(), 0);
+  EXPECT_TRUE(drops.empty());
+
+  // Again, dropped on the icon that takes the group.
+  skript::maus_bewegen(111, 110);
+  alle_passes();
+  skript::maustaste(1, true);
+  skript::warten(CHECK_ZIEH_SCHWELLE_MS + 50);
+  pass();
+  ASSERT_EQ(Menue_Icon_Wird_Gezogen(), 1);
+  skript::maus_bewegen(320, 310);
+  pass();
+  // The picture follows the mouse at the grab point (11, 10) ...
+  const auto pixel = [] { return Screen_Seiten.speicher[305 * 640 + 315]; };
+  const uint16_t unter = Screen_Seiten.speicher[250 * 640 + 250];
+  EXPECT_EQ(pixel(), static_cast<uint16_t>(Menue_Farbe(14)));
+  skript::maustaste(1, false);
+  EXPECT_EQ(pass(), CHECK_GEAENDERT);
+  // ... and at the drop its place shows what lay under it.
+  EXPECT_EQ(pixel(), unter);
+  ASSERT_EQ(drops.size(), 1u);
+  EXPECT_EQ(drops[0].gezogen, 801);
+  EXPECT_EQ(drops[0].ziel, 802);
+  EXPECT_EQ(drops[0].modus, static_cast<int>(MOVE_MODUS_DROP));
+}
+
+TEST_F(Ereignisse, HeldValueArrowRepeatsFasterDownToItsFloor) {
+  int32_t wert = 0;
+  Menue_Icon_Wert w;
+  w.ziel_i32 = &wert;
+  auto& t = tabelle({icon(801, 100, 100, 80, 30)});
+  t[0].klick = &klick, t[0].flags |= ICON_WERT, t[0].daten = &w;
+  zeigen(t);
+  skript::maus_bewegen(100 + 67, 100 + 14);  // on the last arrow: one step up
+  pass();
+  skript::maustaste(1, true);
+  Win95_Nachricht_Holen();
+  // The loop waits inside each step; the button stays held without new messages.
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(Menue_Icons_Check(-1), CHECK_GEAENDERT);
+  ASSERT_EQ(klicks.size(), 15u);
+  const int erwartet[] = {250, 240, 229, 217, 204, 190, 175, 159, 142, 124, 105, 85, 64, 64};
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(klicks[i + 1].zeit - klicks[i].zeit, static_cast<uint32_t>(erwartet[i])) << i;
+  EXPECT_EQ(klicks[0].flags, KLICK_LINKS | KLICK_OBEN);
+  EXPECT_EQ(t[0].laufzeit[1], 0x1010);
+
+  // Let go: the next press starts slow again.
+  skript::maustaste(1, false);
+  pass();
+  EXPECT_EQ(Menue_Wippe_Verzoegerung(), 250);
+  EXPECT_EQ(t[0].laufzeit[1], -1);
+  skript::maus_bewegen(100 + 5, 100 + 14);  // the first arrow: one step down
+  skript::maustaste(1, true);
+  alle_passes();
+  EXPECT_EQ(klicks.back().flags, KLICK_LINKS | KLICK_UNTEN);
+}
+
+TEST_F(Ereignisse, RightClickOnAModalPanelPressesItsDefaultButton) {
+  // The requester's button first, its panel over it on the same layer.
+  auto& t = tabelle({icon(801, 100, 100, 60, 30, 3), icon(741, 200, 250, 80, 30, 22),
+                               icon(740, 150, 150, 300, 150, 22)});
+  t[0].klick = &klick;
+  t[1].klick = &klick;
+  t[2].flags |= ICON_RECHTS_DEFAULT, t[2].default_icon = 741;
+  zeigen(t);
+  skript::maus_bewegen(110, 110);  // on an icon under the panel's layer, outside it
+  EXPECT_EQ(pass(), CHECK_NICHTS);
+  skript::maustaste(2, true);
+  skript::maustaste(2, false);
+  EXPECT_EQ(pass(), CHECK_MODAL);
+  ASSERT_EQ(klicks.size(), 1u);
+  EXPECT_EQ(klicks[0].nummer, 741);
+}
+
+TEST_F(Ereignisse, PressByNumberAndTheEndOfTurnButton) {
+  auto& t = tabelle({icon(801, 100, 100, 60, 30)});
+  t[0].klick = &klick;
+  zeigen(t);
+  EXPECT_EQ(Menue_Icons_Check(801), CHECK_GEKLICKT);
+  ASSERT_EQ(klicks.size(), 1u);
+  EXPECT_EQ(klicks[0].nummer, 801);
+  EXPECT_EQ(klicks[0].flags, KLICK_LINKS);
+
+  Menue_Rein(0, 1);  // the frame with the end-of-turn button
+  EXPECT_EQ(Menue_Icons_Check(MENUE_ICON_RUNDE_ENDE), CHECK_RUNDE_ENDE);
+  Menue_Runde_Beenden();
+  EXPECT_EQ(pass(), CHECK_RUNDE_ENDE);
+}
+
+TEST_F(Ereignisse, TimeBarEndsTheTurnUnlessAModalPanelIsUp) {
+  // An hour of a two-hour turn is half the bar: no 32-bit overflow on the way.
+  EXPECT_EQ(Menue_Zeitbalken_Laenge(3600u * 1000u, 7200u * 1000u), 319);
+  EXPECT_EQ(Menue_Zeitbalken_Laenge(20ull * 24 * 3600 * 1000, 40u * 24 * 3600 * 1000), 319);
+  EXPECT_EQ(Menue_Zeitbalken_Laenge(9000, 1000), 639);
+
+  auto& t = tabelle({icon(801, 100, 100, 60, 30, 0), icon(740, 200, 200, 100, 100, 21)});
+  zeigen(t);
+  Menue_Zeitlimit_Setzen(1000);
+  Menue_Zeitbalken_Start_Setzen(0);
+  skript::warten(1200);
+  EXPECT_EQ(pass(), CHECK_NICHTS);  // the panel keeps the turn
+  Menue_Screen_Icon_Loeschen(740, nullptr, 0);
+  EXPECT_EQ(pass(), CHECK_RUNDE_ENDE);
+  Menue_Zeitlimit_Setzen(0);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// The whole program on the demo installation: the first start leaves its mark,
+// the frame is drawn from the installation's pictures, and a click on the
+// end-of-turn button ends the turn.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "host/skript.h"
+#include "menu/menue.h"
+#include "menu/menue_check.h"
+#include "menu/menue_zeichnen.h"
+#include "platform/dienste.h"
+#include "platform/fenster.h"
+#include "platform/registry.h"
+#include "support/png.h"
+#include "support/programm.h"
+#include "support/umgebung.h"
+
+namespace {
+
+namespace skript = host::skript;
+
+int ergebnis_der_runde = -1;
+std::string app_ordner;
+
+// A screen with a labelled button, a text field and a panel with two texts,
+// the second one a number in a field three characters wide.
+Menue_Text_Beschreibung feld_text{0, 14, 20, "Tabellenplatz 3", 0};
+Menue_Text_Kette zahl_text{3, TEXT_MITTE_X, 42, 14, 6, nullptr, 7, 3, 0, 20, nullptr, nullptr};
+Menue_Text_Kette titel_text{3, TEXT_SCHATTEN, 42, 6, 6, "Punkte", 0, 0, 4, 2, nullptr, &zahl_text};
+Menue_Icon bildschirm[4];
+
+void bildschirm_bauen() {
+  Menue_Icon& knopf = bildschirm[0];
+  knopf.nummer = 801, knopf.flags = ICON_TABELLE | ICON_TEXT_MITTE;
+  knopf.x = 100, knopf.y = 100, knopf.breite = 120, knopf.hoehe = 30, knopf.ebene = 5, knopf.fuellung = 20;
+  knopf.daten = const_cast<char*>("Aufstellung");
+  Menue_Icon& feld = bildschirm[1];
+  feld.nummer = 802, feld.flags = ICON_TABELLE | ICON_TEXT, feld.bild = 300;
+  feld.x = 100, feld.y = 200, feld.breite = 150, feld.hoehe = 16, feld.ebene = 5;
+  feld.refresh_prozedur = &Menue_Universaler_Text_Refresh;
+  feld.daten = &feld_text;
+  Menue_Change_Slave_Rastport(300, {-1, 150, 16, 0, 20});
+  Menue_Icon& tafel = bildschirm[2];
+  tafel.nummer = 803, tafel.flags = ICON_TABELLE | ICON_TEXTKETTE;
+  tafel.x = 300, tafel.y = 100, tafel.breite = 80, tafel.hoehe = 40, tafel.ebene = 5, tafel.fuellung = 20;
+  tafel.daten = &titel_text;
+  Menue_Screen_Icons_Hinzufuegen(bildschirm);
+}
+
+// Pixels of the colour inside the rectangle.
+int zaehlen(const std::vector<uint16_t>& seite, int x, int y, int w, int h, uint16_t farbe) {
+  int n = 0;
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i) n += seite[j * 640 + i] == farbe;
+  return n;
+}
+
+// A turn of the first manager, pass by pass, until it ends.
+void menue_runde() {
+  app_ordner = App_Pfade.anwendung;
+  Menue_Rein(0, 1);
+  bildschirm_bauen();
+  int neu = 1;
+  while (!Beenden_Flag) {
+    Win95_Nachricht_Holen();
+    const int r = Menue_Schleife_Schritt(neu, -1);
+    neu = 0;
+    if (r == CHECK_RUNDE_ENDE) {
+      ergebnis_der_runde = r;
+      return;
+    }
+  }
+}
+
+TEST(MenueProgramm, FrameFromTheInstallationAndTheEndOfTurnButton) {
+  testhilfe::eingabe_neu();
+  std::vector<uint16_t> seite;
+  skript::warten(300);
+  skript::warten(20);  // the turn's first pass draws the screen
+  skript::aufruf([&] { seite = skript::seite(); });
+  // Onto the end-of-turn button (the loop takes a pass to leave the icon under
+  // the mouse and one to settle on the new one), then a click.
+  skript::maus_bewegen(580, 460);
+  skript::warten(20);
+  skript::warten(20);
+  skript::maustaste(1, true);
+  skript::maustaste(1, false);
+  skript::warten(50);
+  skript::schliessen();  // should the turn not end
+
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen(
+      "menue_runde", "", [](Dienste& d) { d.Zeit_Hauptschleife = &menue_runde; });
+
+  EXPECT_EQ(lauf.ergebnis, 0);
+  EXPECT_EQ(ergebnis_der_runde, CHECK_RUNDE_ENDE);
+  EXPECT_EQ(testhilfe::datei_lesen(app_ordner + "/started.txt"), "MoinMoin!");
+  ASSERT_EQ(seite.size(), 640u * 480u);
+  // For people to look at: the frame as the player sees it.
+  testhilfe::png_schreiben("menue_rahmen.png", seite.data(), 640, 480);
+  // The end-of-turn button's gold frame, the light frame of a tab and the
+  // field of the menu background behind the screens.
+  const uint16_t gold = seite[440 * 640 + 530], tab = seite[440 * 640 + 10], feld = seite[240 * 640 + 300];
+  EXPECT_NE(gold, 0);
+  EXPECT_NE(gold, tab);
+  EXPECT_NE(tab, feld);
+  EXPECT_NE(feld, 0);
+  // The button's label and the text field's text in their colours.
+  EXPECT_GT(zaehlen(seite, 100, 100, 120, 30, static_cast<uint16_t>(Menue_Farbe(6))), 20);
+  EXPECT_GT(zaehlen(seite, 100, 200, 150, 16, static_cast<uint16_t>(Menue_Farbe(14))), 20);
+  EXPECT_EQ(zaehlen(seite, 100, 200, 150, 16, static_cast<uint16_t>(Menue_Farbe(20))) +
+                zaehlen(seite, 100, 200, 150, 16, static_cast<uint16_t>(Menue_Farbe(14))) +
+                zaehlen(seite, 100, 200, 150, 16, 1),
+            150 * 16);
+  // The chain: the title at the top left over its shadow, the number centred below it.
+  EXPECT_GT(zaehlen(seite, 300, 100, 80, 18, static_cast<uint16_t>(Menue_Farbe(6))), 10);
+  EXPECT_GT(zaehlen(seite, 300, 100, 80, 18, 1), 10);
+  EXPECT_EQ(zaehlen(seite, 300, 100, 80, 18, static_cast<uint16_t>(Menue_Farbe(14))), 0);
+  EXPECT_GT(zaehlen(seite, 325, 120, 30, 20, static_cast<uint16_t>(Menue_Farbe(14))), 10);
+  testhilfe::eingabe_neu();
+}
+
+}  // namespace
