@@ -79,31 +79,37 @@ bool registry_write(const std::string& key, const std::string& value_name, const
   const std::string name = value_name.empty() ? "@" : value_name;
   if (value.find('\n') != std::string::npos) return false;
   std::vector<std::string> lines = read_lines();
-  bool in_key = false;
-  std::size_t key_end = std::string::npos;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  const std::string line = name + "=" + value;
+
+  // Replace the value inside its key, else add it at the end of the key's lines,
+  // else add the key.
+  bool in_key = false, done = false;
+  std::size_t insert_at = std::string::npos;
+  for (std::size_t i = 0; i < lines.size() && !done; ++i) {
     std::string k;
     if (is_section(lines[i], k)) {
       if (in_key) break;
       in_key = same_key(k, key);
-      if (in_key) key_end = i + 1;
+      if (in_key) insert_at = i + 1;
       continue;
     }
     if (!in_key) continue;
-    key_end = i + 1;
+    insert_at = i + 1;
     std::size_t eq = lines[i].find('=');
     if (eq != std::string::npos && same_key(lines[i].substr(0, eq), name)) {
-      lines[i] = name + "=" + value;
-      key_end = std::string::npos - 1;  // replaced in place
-      break;
+      lines[i] = line;
+      done = true;
     }
   }
-  if (key_end == std::string::npos) {
-    lines.push_back("[" + key + "]");
-    lines.push_back(name + "=" + value);
-  } else if (key_end != std::string::npos - 1) {
-    lines.insert(lines.begin() + static_cast<long>(key_end), name + "=" + value);
+  if (!done) {
+    if (insert_at == std::string::npos) {
+      lines.push_back("[" + key + "]");
+      lines.push_back(line);
+    } else {
+      lines.insert(lines.begin() + static_cast<long>(insert_at), line);
+    }
   }
+
   const std::string path = registry_file_path();
   make_parent_folders(path);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
