@@ -1,18 +1,15 @@
 // Reads untrusted bytes as a save game: header tests, then the 30 sections with
 // their checksums, two of them holding lists and one the random state.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "fuzz_ordner.h"
 #include "host/host.h"
-#include "platform/dienste.h"
+#include "platform/disk.h"
 #include "platform/liste.h"
 #include "platform/zufall.h"
-#include "setup/disk.h"
 
 namespace {
 
@@ -26,8 +23,7 @@ bool nachrichten_lesen(Disk_Datei* d, const char*) { return Liste_Laden(d, &nach
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) {
   static const bool bereit = [] {
-    Module_Verdrahten();
-    pfad = (std::filesystem::temp_directory_path() / ("veltra_fuzz_disk_" + std::to_string(getpid()))).string();
+    pfad = fuzz_ordner::pfad("disk") + "/spielstand.wqs";
     Liste_Neu(&teams);
     Liste_Neu(&nachrichten);
     Disk_Sektion_Registrieren(8, nullptr, &teams_lesen);

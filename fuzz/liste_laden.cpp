@@ -1,19 +1,16 @@
 // Loads lists from untrusted bytes, from memory and from a file through the block
 // layer. Whatever loads must write back to the same bytes it would load again.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
+#include "fuzz_ordner.h"
 #include "host/host.h"
-#include "platform/dienste.h"
+#include "platform/disk.h"
 #include "platform/liste.h"
 #include "platform/speicher.h"
-#include "setup/disk.h"
 
 namespace {
 
@@ -36,8 +33,7 @@ void rundreise_pruefen(Liste* kopf) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) {
   static const bool bereit = [] {
-    Module_Verdrahten();
-    pfad = (std::filesystem::temp_directory_path() / ("veltra_fuzz_liste_" + std::to_string(getpid()))).string();
+    pfad = fuzz_ordner::pfad("liste") + "/liste.bin";
     Liste_Neu(&erste);
     Liste_Neu(&zweite);
     return true;

@@ -5,26 +5,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "fuzz_ordner.h"
 #include "menu/menue.h"
-#include "platform/dienste.h"
+#include "platform/disk.h"
 
 namespace {
 
-struct Lesepuffer {
-  const uint8_t* daten;
-  std::size_t laenge, pos;
-};
-
-bool lesen(Disk_Datei* datei, void* ziel, uint32_t n) {
-  auto* p = reinterpret_cast<Lesepuffer*>(datei);
-  if (n > p->laenge - p->pos) return false;
-  std::memcpy(ziel, p->daten + p->pos, n);
-  p->pos += n;
-  return true;
-}
-
+std::string pfad;
 Menue_Icon vorher[MENUE_SYSTEM_ICONS + 1];
+Menue_Icon erste[MENUE_SYSTEM_ICONS + 1];
 
 bool zeiger_gleich(const Menue_Icon& a, const Menue_Icon& b) {
   return a.text == b.text && a.daten == b.daten && a.move == b.move && a.info == b.info && a.klick == b.klick &&
@@ -32,24 +23,32 @@ bool zeiger_gleich(const Menue_Icon& a, const Menue_Icon& b) {
          a.bitmap == nullptr && a.nummer == b.nummer;
 }
 
+// The section read plain from the file of the input's bytes.
+bool laden() {
+  Disk_Datei* d = Disk_Datei_Oeffnen_Lesen(pfad.c_str());
+  const bool ok = Menue_Laden(d);
+  Disk_Datei_Schliessen(d);
+  return ok;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) {
   static const bool bereit = [] {
-    Dienste_Tabelle.Disk_Block_Lesen = &lesen;
+    pfad = fuzz_ordner::pfad("menue") + "/menue.bin";
     std::memcpy(static_cast<void*>(vorher), Menue_System_Icons, sizeof vorher);
     return true;
   }();
   (void)bereit;
 
-  Lesepuffer p{daten, laenge, 0};
-  if (!Menue_Laden(reinterpret_cast<Disk_Datei*>(&p))) return 0;
+  if (!Disk_Datei_Schreiben(pfad.c_str(), daten, uint32_t(laenge))) return 0;
+  if (!laden()) return 0;
   for (int n = 0; n <= MENUE_SYSTEM_ICONS; ++n) {
     const Menue_Icon& i = Menue_System_Icons[n];
     if (!zeiger_gleich(i, vorher[n]) || i.ebene >= MENUE_EBENEN) std::abort();
     if (n < MENUE_SYSTEM_ICONS && Menue_Screen_Icon_Aus_Nummer(i.nummer) != &i) std::abort();
   }
-  Lesepuffer zweite{daten, laenge, 0};
-  if (!Menue_Laden(reinterpret_cast<Disk_Datei*>(&zweite)) || zweite.pos != p.pos) std::abort();
+  std::memcpy(static_cast<void*>(erste), Menue_System_Icons, sizeof erste);
+  if (!laden() || std::memcmp(static_cast<const void*>(erste), Menue_System_Icons, sizeof erste) != 0) std::abort();
   return 0;
 }

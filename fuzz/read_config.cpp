@@ -1,17 +1,14 @@
 // Feeds configuration files to the reader: the bytes before the first zero byte
 // become the set's alias file, the rest the team file; the same bytes are then
 // read as a text in memory with comma separators and as number lists.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
+#include "fuzz_ordner.h"
 #include "host/host.h"
-#include "platform/dienste.h"
 #include "platform/read_config.h"
 #include "platform/registry.h"
 
@@ -45,10 +42,8 @@ void alles_lesen(bool mit_zahlenlisten) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) {
   static const bool bereit = [] {
-    Module_Verdrahten();
-    Dienste_Tabelle.Eingang_Ist_Initialisiert = [] { return 1; };
-    ordner = (std::filesystem::temp_directory_path() / ("veltra_fuzz_config_" + std::to_string(getpid()))).string();
-    std::filesystem::create_directories(ordner);
+    Read_Config_Eingang_Gestartet = [] { return 1; };
+    ordner = fuzz_ordner::pfad("config");
     std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s", ordner.c_str());
     return true;
   }();

@@ -8,8 +8,8 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
+#include "graphics/resfile.h"
 #include "graphics/sprite.h"
-#include "platform/resfile.h"
 #include "platform/speicher.h"
 
 namespace {

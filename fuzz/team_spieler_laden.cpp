@@ -1,23 +1,21 @@
 // Feeds a team and a player configuration file through the loaders: the bytes
 // before the first zero byte become set 2's team file, the rest its player file,
 // and the whole input its staff file. Set 1 is a sound set to fall back to.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
+#include "fuzz_ordner.h"
 #include "host/host.h"
 #include "model/personal.h"
 #include "model/spieler.h"
 #include "model/spieler_config.h"
 #include "model/team.h"
 #include "model/team_config.h"
-#include "platform/dienste.h"
 #include "platform/registry.h"
+#include "setup/start.h"
 
 namespace {
 
@@ -43,8 +41,7 @@ std::string namen(int von, int bis) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) {
   static const bool bereit = [] {
     Module_Verdrahten();
-    ordner = (std::filesystem::temp_directory_path() / ("veltra_fuzz_laden_" + std::to_string(getpid()))).string();
-    std::filesystem::create_directories(ordner);
+    ordner = fuzz_ordner::pfad("laden");
     std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s", ordner.c_str());
     std::snprintf(App_Pfade.spieler_bilder, sizeof App_Pfade.spieler_bilder, "%s", ordner.c_str());
     schreiben("1_team.cfg",

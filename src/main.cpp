@@ -1,7 +1,6 @@
 #include <string>
 
-#include "platform/dienste.h"
-#include "platform/start.h"
+#include "setup/start.h"
 
 int main(int argc, char** argv) {
   // The whole command-line text names a save game to load at start.

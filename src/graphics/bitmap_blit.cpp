@@ -2,9 +2,9 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/blit.h"
+#include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "graphics/seite.h"
-#include "platform/resfile.h"
 
 int Bitmap_Clip(int32_t* sx, int32_t* sy, int32_t* w, int32_t* h, int32_t sw, int32_t sh, int32_t* dx, int32_t* dy,
                 int32_t dw, int32_t dh) {

@@ -4,13 +4,12 @@
 #include <cstring>
 
 #include "graphics/bitmap.h"
+#include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "host/host.h"
 #include "platform/debug.h"
 #include "platform/registry.h"
-#include "platform/resfile.h"
 #include "platform/speicher.h"
-#include "platform/start.h"
 
 Font* System_Font_8 = nullptr;
 Font* System_Font_Screen = nullptr;

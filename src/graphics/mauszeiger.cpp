@@ -1,16 +1,18 @@
-#include "platform/mauszeiger.h"
+#include "graphics/mauszeiger.h"
 
 #include <atomic>
+#include <cstddef>
 #include <new>
 #include <thread>
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/blit.h"
+#include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "platform/anzeige.h"
+#include "platform/fenster.h"
 #include "platform/maus.h"
-#include "platform/resfile.h"
 #include "platform/timer.h"
 
 namespace {
@@ -284,4 +286,18 @@ int Mauszeiger_Im_Rechteck(int32_t x, int32_t y, int32_t breite, int32_t hoehe) 
   if (z == nullptr || !registriert || slot < 0) return 0;
   const int32_t px = letzte_x, py = letzte_y;
   return px + z->breite >= x && y + hoehe >= py && py + z->hoehe >= y && x + breite >= px ? 1 : 0;
+}
+
+int Maus_Ueber_Bitmap(const Bitmap* bitmap, int32_t x, int32_t y) {
+  if (bitmap == nullptr) return 0;
+  Win95_Nachricht_Holen();
+  const int mx = Maus_X(), my = Maus_Y();
+  if (mx < x || mx >= x + bitmap->breite || my < y || my >= y + bitmap->hoehe) return 0;
+  const std::size_t i = static_cast<std::size_t>(my - y) * static_cast<std::size_t>(bitmap->breite) + (mx - x);
+  if (bitmap->maske != nullptr) return (bitmap->maske[i / 8] >> (i % 8)) & 1;
+  // The pixels of a packed bitmap are not at hand: all of it counts.
+  if (bitmap->gepackt) return 1;
+  if (bitmap->bits == 8) return bitmap->pixel[i] != 0 ? 1 : 0;
+  if (bitmap->bits == 15 || bitmap->bits == 16) return reinterpret_cast<const uint16_t*>(bitmap->pixel)[i] != 0 ? 1 : 0;
+  return 0;
 }

@@ -80,6 +80,11 @@ void Mauszeiger_Hintergrund_Zurueck(uint16_t* speicher_seite);
 void Mauszeiger_Einfrieren();
 void Mauszeiger_Auftauen();
 int Mauszeiger_Nicht_Eingefroren();
+// The hit test of the mouse on a picture: 1 when the mouse lies over a visible pixel of the bitmap drawn at (x, y): by
+// its mask when it has one, else a pixel not 0; a packed bitmap without mask
+// counts whole. The right and bottom edge lie outside. Pumps one message first.
+int Maus_Ueber_Bitmap(const Bitmap* bitmap, int32_t x, int32_t y);
+
 // 1 when the rectangle (edges included) overlaps the pointer as last drawn;
 // 0 while there is no pointer or no pointer timer.
 int Mauszeiger_Im_Rechteck(int32_t x, int32_t y, int32_t breite, int32_t hoehe);

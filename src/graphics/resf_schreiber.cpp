@@ -1,14 +1,14 @@
-#include "platform/resf_schreiber.h"
+#include "graphics/resf_schreiber.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
+#include "graphics/resfile.h"
 #include "graphics/sprite.h"
 #include "platform/cmp.h"
 #include "platform/packer_encoder.h"
-#include "platform/resfile.h"
 
 namespace {
 

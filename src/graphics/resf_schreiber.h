@@ -1,6 +1,6 @@
 // Writer of resource containers, for the demo generator and the tests only: the
 // game itself never writes a container. It lays the entries out exactly as the
-// reader (platform/resfile.h) expects them, field by field.
+// reader (graphics/resfile.h) expects them, field by field.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/resfile.h"
+#include "graphics/resfile.h"
 
 #include <cstring>
 #include <vector>
@@ -16,6 +16,12 @@
 uint8_t Resource_Palette[768] = {};
 int32_t Resource_Platzierung_X = 0;
 int32_t Resource_Platzierung_Y = 0;
+
+Resource_Zeile Resource_Datei_Tabelle[RESOURCE_ZEILEN] = {
+    {"resf_scr.res", 0, -1}, {"data.bin", 1, -1}, {"werbung.res", 0, -1}, {"", -1, -1}, {"", -1, -1},
+    {"", -1, -1},            {"", -1, -1},        {"", -1, -1},           {"", -1, -1}, {"", -1, -1},
+    {"", -1, -1},            {"", -1, -1},        {"", -1, -1},           {"", -1, -1}, {"", -1, -1},
+    {"", -1, -1},            {"", -1, -1},        {"", -1, -1},           {"", -1, -1}};
 
 namespace {
 

@@ -50,6 +50,18 @@ extern uint8_t Resource_Palette[768];
 extern int32_t Resource_Platzierung_X;
 extern int32_t Resource_Platzierung_Y;
 
+// The resource files the program opens at start, one row each; a row's handle
+// is its number, so that the numbering of rows 0 and 1 never shifts.
+constexpr int RESOURCE_ZEILEN = 19;
+
+struct Resource_Zeile {
+  const char* name;  // "" = row unused
+  int32_t ort;       // 0 resource folder, 1 media folder, -1 unused
+  int32_t handle;    // -1 = not open
+};
+
+extern Resource_Zeile Resource_Datei_Tabelle[RESOURCE_ZEILEN];
+
 // Opens a container into the first free slot; the handle, or -1.
 int Init_ResFile(const char* pfad);
 // Opens the file of a start-up table row into the slot of the same number, so

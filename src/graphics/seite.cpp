@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "graphics/blit.h"
+#include "graphics/mauszeiger.h"
 #include "graphics/pixel_regeln.h"
 #include "graphics/screen.h"
 #include "graphics/zeilen.h"
 #include "platform/anzeige.h"
-#include "platform/mauszeiger.h"
 
 namespace {
 

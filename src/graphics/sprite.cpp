@@ -8,8 +8,8 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/blit_rle.h"
+#include "graphics/resfile.h"
 #include "graphics/screen.h"
-#include "platform/resfile.h"
 #include "platform/speicher.h"
 
 namespace {

@@ -8,8 +8,10 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/font.h"
-#include "platform/dienste.h"
-#include "platform/start.h"
+#include "graphics/resfile.h"
+
+Bitmap* (*Text_Bild_Gesicht_Zeichnen)(int resfile, int null_wert, int tiefe, int nummer, int a, int b, int c,
+                                     int breite, int hoehe) = nullptr;
 
 namespace {
 
@@ -185,9 +187,9 @@ struct Zeichnen {
     uint32_t handle = 0;
     if (art == 'l') {
       const int32_t nummer = zahl(p, 4);
-      if (Dienste_Tabelle.Bild_Gesicht_Zeichnen != nullptr && seite > 0)
-        quelle = Dienste_Tabelle.Bild_Gesicht_Zeichnen(Resource_Datei_Tabelle[0].handle, 0, ziel->bits, nummer, 0, 0,
-                                                       0, seite, seite);
+      if (Text_Bild_Gesicht_Zeichnen != nullptr && seite > 0)
+        quelle = Text_Bild_Gesicht_Zeichnen(Resource_Datei_Tabelle[0].handle, 0, ziel->bits, nummer, 0, 0, 0, seite,
+                                            seite);
       freigeben = true;
     } else {
       handle = handle_lesen(p);
@@ -552,16 +554,3 @@ Bitmap* Text_Bild_Holen(uint32_t handle) {
 uint32_t Text_Font_Anmelden(Font* font) { return font != nullptr ? handle_vergeben(fonts, font) : 0; }
 
 void Text_Font_Abmelden(uint32_t handle) { fonts.erase(handle); }
-
-void Text_Markup_Entschaerfen(char* text) {
-  if (text == nullptr) return;
-  char* aus = text;
-  for (const char* p = text; *p != '\0'; ++p) {
-    // A caret before a caret is dropped and the second one read as a code of
-    // its own, so every caret in front of the letter goes, not only the last.
-    if (*p == 'x' || *p == 'g')
-      while (aus > text && aus[-1] == '^') --aus;
-    *aus++ = *p;
-  }
-  *aus = '\0';
-}

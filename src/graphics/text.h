@@ -16,7 +16,8 @@
 // pictures (texts of the game write them as "^gnk%#010x"); the table hands out
 // the others. A picture is freed by the keep letter "l" only when its owner
 // handed it over with the text; texts from files, save games or the user go
-// through Text_Markup_Entschaerfen and so never carry a live handle.
+// through Text_Markup_Entschaerfen (platform/temp.h) and so never carry a
+// live handle.
 #pragma once
 
 #include <cstdarg>
@@ -49,6 +50,13 @@ int32_t Text_Hex_Lesen(const char* text, int anzahl);
 // code 32 or for a glyph without ink.
 int32_t Font_Glyph_Hoehe(const Font* font, int zeichen, int32_t* oben);
 
+// Pictures by number ("^gl") come from the portraits above the toolkit, which
+// the top layer hands in: (resource file, 0, depth, number, 0, 0, 0, width,
+// height) -> a new bitmap the text output frees, or null. Unset, such a
+// picture draws nothing.
+extern Bitmap* (*Text_Bild_Gesicht_Zeichnen)(int resfile, int null_wert, int tiefe, int nummer, int a, int b, int c,
+                                            int breite, int hoehe);
+
 // Pictures that texts show inline. Setzen puts a picture under a fixed number
 // (1..0xFFFF; null removes it); Anmelden hands out a new handle, and with
 // `uebergeben` the text that shows it with keep letter "l" frees it.
@@ -59,8 +67,3 @@ Bitmap* Text_Bild_Holen(uint32_t handle);
 // Fonts that texts switch to with "^x".
 uint32_t Text_Font_Anmelden(Font* font);
 void Text_Font_Abmelden(uint32_t handle);
-
-// Makes a text from outside harmless: the carets in front of every "x" and
-// "g" are taken out ("^x", "^^g" ...), so that the letters print and no handle
-// is followed; every other code stays.
-void Text_Markup_Entschaerfen(char* text);

@@ -12,12 +12,13 @@
 #include "menu/menue_scroll.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/debug.h"
-#include "platform/dienste.h"
+#include "platform/disk.h"
 #include "platform/le_bytes.h"
 #include "platform/registry.h"
 #include "platform/timer.h"
 
 Menue_Screen_Daten Menue_Screen;
+Menue_Manager_Anbindung Menue_Manager_Haken;
 
 namespace {
 
@@ -25,8 +26,6 @@ bool initialisiert = false;
 bool started_geprueft = false;
 // Set once the toolkit has been started in this run (a load shuts it down first).
 bool schon_gestartet = false;
-
-const Dienste& D = Dienste_Tabelle;
 
 constexpr uint32_t SYS = ICON_TABELLE;
 
@@ -497,10 +496,8 @@ void Menue_Runde_Beenden() { Menue_Screen.runde_ende_anfrage = 1; }
 
 namespace {
 
-bool schreiben(Disk_Datei* d, const void* p, uint32_t n) {
-  return D.Disk_Block_Schreiben && D.Disk_Block_Schreiben(d, p, n);
-}
-bool lesen(Disk_Datei* d, void* p, uint32_t n) { return D.Disk_Block_Lesen && D.Disk_Block_Lesen(d, p, n); }
+bool schreiben(Disk_Datei* d, const void* p, uint32_t n) { return Disk_Block_Schreiben(d, p, n); }
+bool lesen(Disk_Datei* d, void* p, uint32_t n) { return Disk_Block_Lesen(d, p, n); }
 
 void put16(uint8_t* p, int16_t v) {
   p[0] = static_cast<uint8_t>(v);
@@ -572,7 +569,8 @@ bool icon_entpacken(const uint8_t* b, Menue_Icon& i) {
 bool Menue_Speichern(Disk_Datei* datei) {
   Menue_Screen_Daten& s = Menue_Screen;
   uint8_t b[16];
-  put32(b, D.Manager_Anzahl ? D.Manager_Anzahl() : 0);
+  const Menue_Manager_Anbindung& manager = Menue_Manager_Haken;
+  put32(b, manager.Manager_Anzahl ? manager.Manager_Anzahl() : 0);
   if (!schreiben(datei, b, 4)) return false;
   if (!schreiben(datei, &s.aktiv, 1) || !schreiben(datei, &s.runde_laeuft, 1)) return false;
   put32(b, s.manager);

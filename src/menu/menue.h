@@ -230,6 +230,17 @@ extern Menue_Screen_Daten Menue_Screen;
 // procedures to the records whose screens they own.
 extern Menue_Icon Menue_System_Icons[MENUE_SYSTEM_ICONS + 1];
 
+// What the toolkit asks of the club data model above it: the on/off state or
+// value a manager keeps per icon number, and how many managers there are (the
+// save section stores it). The top layer hands them in; unset, icons keep no
+// per-manager state and no manager is counted.
+struct Menue_Manager_Anbindung {
+  uint32_t (*Manager_Icon_Button_Lesen)(int team, int icon) = nullptr;
+  void (*Manager_Icon_Button_An_Aus)(int team, int icon, uint32_t status) = nullptr;
+  int (*Manager_Anzahl)() = nullptr;
+};
+extern Menue_Manager_Anbindung Menue_Manager_Haken;
+
 void Menue_Init(int flag);
 void Menue_DeInit();
 int Menue_Ist_Initialisiert();

@@ -12,9 +12,8 @@
 #include "menu/menue.h"
 #include "menu/menue_scroll.h"
 #include "menu/menue_zeichnen.h"
-#include "platform/debug.h"
 #include "platform/anzeige.h"
-#include "platform/dienste.h"
+#include "platform/debug.h"
 #include "platform/fenster.h"
 #include "platform/maus.h"
 #include "platform/timer.h"
@@ -55,7 +54,7 @@ struct Zustand {
 
 Zustand z;
 
-const Dienste& D = Dienste_Tabelle;
+const Menue_Manager_Anbindung& haken = Menue_Manager_Haken;
 
 bool ueber_rechteck(const Menue_Icon* i, int mx, int my) {
   return mx >= i->x && mx < i->x + i->breite && my >= i->y && my < i->y + i->hoehe;
@@ -345,14 +344,14 @@ uint8_t klicken(Menue_Icon* i, int tasten, int mx, int my, bool ohne_zug) {
   const bool wert = ist_value_icon(i);
   if (wert) pfeil_druecken(i, mx, my, flags);
   if (i->flags & ICON_KLICK_BIT29) flags |= KLICK_BIT29;
-  const bool umschalten = (i->status & STATUS_UMSCHALTEN) && Menue_Screen.manager >= 0 && D.Manager_Icon_Button_Lesen &&
-                          D.Manager_Icon_Button_An_Aus && i->nummer >= 0;
+  const bool umschalten = (i->status & STATUS_UMSCHALTEN) && Menue_Screen.manager >= 0 &&
+                          haken.Manager_Icon_Button_Lesen && haken.Manager_Icon_Button_An_Aus && i->nummer >= 0;
   if (umschalten) {
     // Drawn in its other state around the click, then given back its own.
-    const uint32_t an = D.Manager_Icon_Button_Lesen(Menue_Screen.manager, i->nummer);
-    D.Manager_Icon_Button_An_Aus(Menue_Screen.manager, i->nummer, an ? 0 : 1);
+    const uint32_t an = haken.Manager_Icon_Button_Lesen(Menue_Screen.manager, i->nummer);
+    haken.Manager_Icon_Button_An_Aus(Menue_Screen.manager, i->nummer, an ? 0 : 1);
     Menue_Icon_Blit(i);
-    D.Manager_Icon_Button_An_Aus(Menue_Screen.manager, i->nummer, an);
+    haken.Manager_Icon_Button_An_Aus(Menue_Screen.manager, i->nummer, an);
   }
   Menue_Icon_Prozedur_Aufrufen(i, flags);
   if (umschalten) {

@@ -10,14 +10,13 @@
 #include "menu/menue.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/debug.h"
-#include "platform/dienste.h"
 #include "platform/maus.h"
 
 namespace {
 
 Menue_Scrollscreen scrollscreens[MENUE_SCROLLSCREENS];
 
-const Dienste& D = Dienste_Tabelle;
+const Menue_Manager_Anbindung& haken = Menue_Manager_Haken;
 
 Menue_Scrollbar_Daten* scroll_daten(const Menue_Icon* icon) {
   if (icon == nullptr || !(icon->flags & ICON_SCROLLBUTTON)) return nullptr;
@@ -31,8 +30,8 @@ int achse(const Menue_Icon* b, const Menue_Scrollbar_Daten* sc) { return horizon
 
 void wert_merken(const Menue_Icon* button, int pos) {
   const int team = Menue_Screen.manager;
-  if (team >= 0 && D.Manager_Icon_Button_An_Aus && button->nummer >= 0)
-    D.Manager_Icon_Button_An_Aus(team, button->nummer, static_cast<uint32_t>(pos));
+  if (team >= 0 && haken.Manager_Icon_Button_An_Aus && button->nummer >= 0)
+    haken.Manager_Icon_Button_An_Aus(team, button->nummer, static_cast<uint32_t>(pos));
 }
 
 void schalten(Menue_Icon* icon, bool an) {
@@ -183,7 +182,8 @@ void Menue_Scrollbuttonpos_Zuweisen(Menue_Icon* button) {
   if (sc == nullptr) return;
   int pos = achse(button, sc);
   const int team = Menue_Screen.manager;
-  if (team >= 0 && D.Manager_Icon_Button_Lesen) pos = static_cast<int>(D.Manager_Icon_Button_Lesen(team, button->nummer));
+  if (team >= 0 && haken.Manager_Icon_Button_Lesen)
+    pos = static_cast<int>(haken.Manager_Icon_Button_Lesen(team, button->nummer));
   pos = std::clamp(pos, std::min(von(sc), bis(sc)), std::max(von(sc), bis(sc)));
   if (horizontal(sc)) {
     button->x = static_cast<int16_t>(pos);
@@ -333,8 +333,8 @@ int32_t Menue_Wert_In_Scrollpos_Umrechnen(int team, int button_nr, Menue_Icon* b
   const int64_t wspanne = static_cast<int64_t>(wert_max) - wert_min;
   const double prozent = wspanne != 0 ? static_cast<double>(wert - wert_min) * 100.0 / static_cast<double>(wspanne) : 0;
   const int32_t pos = static_cast<int32_t>(std::floor(pixel_min + (pixel_max - pixel_min) * prozent / 100.0 + 0.5));
-  if (team >= 0 && D.Manager_Icon_Button_An_Aus && button->nummer >= 0)
-    D.Manager_Icon_Button_An_Aus(team, button->nummer, static_cast<uint32_t>(pos));
+  if (team >= 0 && haken.Manager_Icon_Button_An_Aus && button->nummer >= 0)
+    haken.Manager_Icon_Button_An_Aus(team, button->nummer, static_cast<uint32_t>(pos));
   return pos;
 }
 

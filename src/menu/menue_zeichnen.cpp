@@ -7,14 +7,12 @@
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
+#include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "graphics/text.h"
 #include "menu/menue.h"
 #include "menu/menue_scroll.h"
 #include "platform/debug.h"
-#include "platform/dienste.h"
-#include "platform/resfile.h"
-#include "platform/start.h"
 #include "platform/temp.h"
 
 namespace {
@@ -109,9 +107,9 @@ bool ueberlappen(const Menue_Icon* a, const Menue_Icon* b) {
 constexpr int FARBE_TEXT = 6, FARBE_TEXT_AN = 42, FARBE_TEXT_GESPERRT = 37;
 
 bool knopf_an(const Menue_Icon* i) {
-  const Dienste& d = Dienste_Tabelle;
-  return Menue_Screen.manager >= 0 && d.Manager_Icon_Button_Lesen && i->nummer >= 0 &&
-         d.Manager_Icon_Button_Lesen(Menue_Screen.manager, i->nummer) != 0;
+  const Menue_Manager_Anbindung& haken = Menue_Manager_Haken;
+  return Menue_Screen.manager >= 0 && haken.Manager_Icon_Button_Lesen && i->nummer >= 0 &&
+         haken.Manager_Icon_Button_Lesen(Menue_Screen.manager, i->nummer) != 0;
 }
 
 // One text at (x, y) as its top-left corner, with its optional passes.

@@ -10,9 +10,9 @@
 #include "model/wert_zugriff.h"
 #include "platform/array.h"
 #include "platform/debug.h"
+#include "platform/disk.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
-#include "setup/disk.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "graphics/text.h"
+#include "platform/temp.h"
 
 struct Satz_Schreiber {
   static constexpr bool liest = false;

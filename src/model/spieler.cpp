@@ -7,9 +7,9 @@
 #include "model/satz_puffer.h"
 #include "model/team.h"
 #include "platform/debug.h"
+#include "platform/disk.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
-#include "setup/disk.h"
 
 namespace {
 

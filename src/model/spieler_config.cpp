@@ -9,10 +9,10 @@
 #include "model/team.h"
 #include "model/team_config.h"
 #include "platform/debug.h"
+#include "platform/ende.h"
 #include "platform/read_config.h"
 #include "platform/registry.h"
 #include "platform/requester.h"
-#include "platform/start.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
 

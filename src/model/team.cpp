@@ -6,10 +6,10 @@
 #include "model/satz_puffer.h"
 #include "model/spieler.h"
 #include "platform/debug.h"
+#include "platform/disk.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
-#include "setup/disk.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "host/cp1252.h"
 #include "model/manager.h"
 #include "model/team.h"
-#include "model/wert_zugriff.h"
 #include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
 #include "platform/debug.h"
+#include "platform/ende.h"
 #include "platform/read_config.h"
 #include "platform/requester.h"
-#include "platform/start.h"
 #include "platform/temp.h"
 
 namespace {

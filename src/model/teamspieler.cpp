@@ -7,10 +7,10 @@
 #include "model/spieler.h"
 #include "model/team.h"
 #include "platform/debug.h"
+#include "platform/disk.h"
 #include "platform/liste.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
-#include "setup/disk.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "setup/disk.h"
+#include "platform/disk.h"
 
 #include <cstdio>
 #include <cstring>
@@ -6,10 +6,10 @@
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "platform/debug.h"
+#include "platform/ende.h"
 #include "platform/le_bytes.h"
 #include "platform/requester.h"
 #include "platform/speicher.h"
-#include "platform/start.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
 

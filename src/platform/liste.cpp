@@ -4,11 +4,11 @@
 
 #include "host/cp1252.h"
 #include "platform/debug.h"
-#include "platform/dienste.h"
+#include "platform/disk.h"
+#include "platform/ende.h"
 #include "platform/fenster.h"
 #include "platform/le_bytes.h"
 #include "platform/speicher.h"
-#include "platform/start.h"
 
 namespace {
 
@@ -319,27 +319,24 @@ bool Liste_Aus_Speicher(const uint8_t* block, uint32_t laenge, Liste* kopf) {
 }
 
 bool Liste_Speichern(Disk_Datei* datei, Liste* kopf) {
-  if (Liste_Index(kopf) < 0 || !Dienste_Tabelle.Disk_Block_Schreiben) return false;
-  auto schreiben = Dienste_Tabelle.Disk_Block_Schreiben;
+  if (Liste_Index(kopf) < 0) return false;
   bool ok = true;
   for (const Liste_Element* e = kopf->naechstes; e; e = e->naechstes) {
     uint8_t kopf_bytes[4 + LISTE_KOPF_GROESSE];
     kopf_schreiben(kopf_bytes, e);
-    ok = schreiben(datei, kopf_bytes, sizeof kopf_bytes) && ok;
-    if (e->daten) ok = schreiben(datei, e->daten, daten_laenge(e)) && ok;
+    ok = Disk_Block_Schreiben(datei, kopf_bytes, sizeof kopf_bytes) && ok;
+    if (e->daten) ok = Disk_Block_Schreiben(datei, e->daten, daten_laenge(e)) && ok;
   }
   uint8_t ende[4];
   Le32_Schreiben(ende, LISTE_MARKE_ENDE);
-  return schreiben(datei, ende, 4) && ok;
+  return Disk_Block_Schreiben(datei, ende, 4) && ok;
 }
 
 bool Liste_Laden(Disk_Datei* datei, Liste* kopf) {
   if (Liste_Index(kopf) < 0) return false;
   Liste_Alle_Loeschen(kopf);
   Liste_Neu(kopf);
-  auto lesen = Dienste_Tabelle.Disk_Block_Lesen;
-  if (!lesen) return false;
   // A short read sets the file's error flag and fails every later read, so the
   // loop ends at the first one.
-  return elemente_lesen(kopf, [&](void* ziel, uint32_t n) { return lesen(datei, ziel, n); });
+  return elemente_lesen(kopf, [&](void* ziel, uint32_t n) { return Disk_Block_Lesen(datei, ziel, n); });
 }

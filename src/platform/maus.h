@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-struct Bitmap;
-
 // 1 when the left button is down, else 2 when the right one is, else 0.
 int Win95_Maustasten();
 // The cursor position; the window covers the screen from (0, 0).
@@ -19,10 +17,6 @@ int Maus_Y();
 // 1 when the mouse lies in the rectangle, its right and bottom edge included
 // (w + 1 pixels wide). Reads the position, then pumps one message.
 int Maus_In_Rechteck(int32_t x, int32_t y, int32_t breite, int32_t hoehe);
-// 1 when the mouse lies over a visible pixel of the bitmap drawn at (x, y): by
-// its mask when it has one, else a pixel not 0; a packed bitmap without mask
-// counts whole. The right and bottom edge lie outside. Pumps one message first.
-int Maus_Ueber_Bitmap(const Bitmap* bitmap, int32_t x, int32_t y);
 int Maus_Doppelklick();
 void Maus_Doppelklick_Loeschen();
 // The position as a debug line.

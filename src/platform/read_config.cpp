@@ -3,16 +3,17 @@
 #include <cstdio>
 #include <cstring>
 
-#include "graphics/text.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "platform/debug.h"
-#include "platform/dienste.h"
+#include "platform/disk.h"
 #include "platform/liste.h"
 #include "platform/registry.h"
 #include "platform/requester.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
+
+int (*Read_Config_Eingang_Gestartet)() = nullptr;
 
 namespace {
 
@@ -75,8 +76,7 @@ int32_t zahl(const char* text) {
 }
 
 void alias_status_melden(const char* name) {
-  const bool gestartet =
-      Dienste_Tabelle.Eingang_Ist_Initialisiert && Dienste_Tabelle.Eingang_Ist_Initialisiert() != 0;
+  const bool gestartet = Read_Config_Eingang_Gestartet && Read_Config_Eingang_Gestartet() != 0;
   if (gestartet && alias_warnungen < kMaxAliasWarnungen) {
     ++alias_warnungen;
     Requester_Printf("Achtung: Alias '%s' nicht definiert !\n", name);
@@ -231,9 +231,7 @@ bool Read_Config_Open(int art, int set, int alias_set) {
 
   Ebene& e = ebenen[aktuell];
   uint32_t groesse = 0;
-  void* block = Dienste_Tabelle.Disk_Datei_Laden_Mit_Fortschritt
-                    ? Dienste_Tabelle.Disk_Datei_Laden_Mit_Fortschritt(pfad, &groesse)
-                    : nullptr;
+  void* block = Disk_Datei_Laden_Mit_Fortschritt(pfad, &groesse);
   if (!block || groesse > INT32_MAX) {
     Speicher_Befreien(block);
     ebene_verlassen();

@@ -24,6 +24,11 @@ constexpr int CONFIG_ALIAS_OK = 0;
 constexpr int CONFIG_ALIAS_UNBEKANNT = 1;
 constexpr int CONFIG_ALIAS_KEINE_LISTE = 2;
 
+// Warnings about unknown aliases wait until the entry screens have started;
+// those screens sit above the platform, and the top layer hands in their
+// "started" question. Unset, no alias warning is shown.
+extern int (*Read_Config_Eingang_Gestartet)();
+
 // Opens the file of kind `art` and set `set` ("%d_<name>" with set + 1 in the
 // configuration folder), or with set -1 the kind's alias file of set alias_set + 1.
 // With alias_set -1 no alias list is loaded. True when the file was read.

@@ -6,9 +6,9 @@
 
 #include "host/cp1252.h"
 #include "platform/debug.h"
-#include "platform/dienste.h"
 
 int32_t Aktuelles_Team = 0;
+Team_Requester_Anbindung Team_Requester_Haken;
 
 namespace {
 
@@ -19,13 +19,15 @@ constexpr int kPaarMax = 200;
 int32_t paare[kPaarMax][2];
 int32_t paar_anzahl = 0;
 
-int team_count() { return Dienste_Tabelle.Team_Anzahl ? Dienste_Tabelle.Team_Anzahl() : 0; }
+const Team_Requester_Anbindung& haken = Team_Requester_Haken;
 
-bool has_manager(int team) { return Dienste_Tabelle.Team_Hat_Manager && Dienste_Tabelle.Team_Hat_Manager(team); }
+int team_count() { return haken.Team_Anzahl ? haken.Team_Anzahl() : 0; }
 
-bool is_normal(int team) { return Dienste_Tabelle.Team_Ist_Normal && Dienste_Tabelle.Team_Ist_Normal(team); }
+bool has_manager(int team) { return haken.Team_Hat_Manager && haken.Team_Hat_Manager(team); }
 
-bool is_local(int team) { return !Dienste_Tabelle.Team_Ist_Lokal || Dienste_Tabelle.Team_Ist_Lokal(team); }
+bool is_normal(int team) { return haken.Team_Ist_Normal && haken.Team_Ist_Normal(team); }
+
+bool is_local(int team) { return !haken.Team_Ist_Lokal || haken.Team_Ist_Lokal(team); }
 
 }  // namespace
 
@@ -89,14 +91,14 @@ int Team_Requester(int modus, int team, const char* format, ...) {
   Aktuelles_Team = start;
   if (start == -1) {
     Aktuelles_Team = altes_team;
-    if (Dienste_Tabelle.Meldung_An_Alle) Dienste_Tabelle.Meldung_An_Alle(text);
+    if (haken.Meldung_An_Alle) haken.Meldung_An_Alle(text);
     return 0;
   }
 
   int antwort = 0;
-  const int bits = Dienste_Tabelle.Screen_Bits ? Dienste_Tabelle.Screen_Bits() : 0;
+  const int bits = haken.Screen_Bits ? haken.Screen_Bits() : 0;
   if (bits == 15 || bits == 16) {
-    antwort = Dienste_Tabelle.Menue_Requester ? Dienste_Tabelle.Menue_Requester(modus, start, text, &gewechselt) : 1;
+    antwort = haken.Menue_Requester ? haken.Menue_Requester(modus, start, text, &gewechselt) : 1;
   } else if (bits == 8) {
     Status_Text(0, "Team-Requester (modus=%d, team=%d\n", modus, start);
     Status_Text(0, "%s", text);
@@ -119,6 +121,19 @@ void Text_Formatieren_Max(char* ziel, int groesse, const char* format, ...) {
   va_start(args, format);
   std::vsnprintf(ziel, static_cast<std::size_t>(groesse), format, args);
   va_end(args);
+}
+
+void Text_Markup_Entschaerfen(char* text) {
+  if (text == nullptr) return;
+  char* aus = text;
+  for (const char* p = text; *p != '\0'; ++p) {
+    // A caret before a caret is dropped and the second one read as a code of
+    // its own, so every caret in front of the letter goes, not only the last.
+    if (*p == 'x' || *p == 'g')
+      while (aus > text && aus[-1] == '^') --aus;
+    *aus++ = *p;
+  }
+  *aus = '\0';
 }
 
 void Paar_Stack_Fehler(const char*) {}

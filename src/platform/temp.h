@@ -17,6 +17,21 @@ char* Temp_String_Buffer();
 char* Temp_Sprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Temp_Strings_Loeschen();
 
+// What the team requester asks of the layers above the platform: the clubs of
+// the club data model, the toolkit's requester screen and the screen's depth,
+// and the message to every manager when no club can be asked. The top layer
+// hands them in; unset, there are no clubs and no screen to ask on.
+struct Team_Requester_Anbindung {
+  int (*Team_Anzahl)() = nullptr;
+  int (*Team_Ist_Normal)(int team) = nullptr;
+  int (*Team_Hat_Manager)(int team) = nullptr;
+  int (*Team_Ist_Lokal)(int team) = nullptr;  // unset: every club is local
+  int (*Menue_Requester)(int modus, int team, const char* text, int* team_gewechselt) = nullptr;
+  void (*Meldung_An_Alle)(const char* text) = nullptr;
+  int (*Screen_Bits)() = nullptr;  // depth of the open screen page, 0 when none
+};
+extern Team_Requester_Anbindung Team_Requester_Haken;
+
 int Team_Requester_Start(int team, int* team_gewechselt);
 int Team_Requester(int modus, int team, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
@@ -24,6 +39,12 @@ char* String_Kopieren_Max(char* ziel, const char* quelle, int n);
 
 // Formats into a fixed buffer of `groesse` bytes; a longer text is cut there.
 void Text_Formatieren_Max(char* ziel, int groesse, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+// Makes a text from outside (configuration files, save games, the user) harmless
+// for the text output's mark-up: the carets in front of every "x" and "g" are
+// taken out ("^x", "^^g" ...), so that the letters print and no font or picture
+// handle is followed; every other code stays.
+void Text_Markup_Entschaerfen(char* text);
 
 void Paar_Stack_Push(int32_t a, int32_t b);
 void Paar_Stack_Pop();

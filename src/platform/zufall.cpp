@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/dienste.h"
+#include "platform/disk.h"
 #include "platform/le_bytes.h"
 
 namespace {
@@ -91,18 +91,16 @@ void Zufall_Seed_Merken() {
 void Zufall_Seed_Wiederherstellen() { seed = haupt_seed; }
 
 bool Zufall_Schreiben(Disk_Datei* datei) {
-  if (!Dienste_Tabelle.Disk_Block_Schreiben) return false;
   uint8_t block[12];
   Le32_Schreiben(block, static_cast<uint32_t>(seed));
   Le32_Schreiben(block + 4, static_cast<uint32_t>(haupt_seed));
   Le32_Schreiben(block + 8, static_cast<uint32_t>(seiten_seed));
-  return Dienste_Tabelle.Disk_Block_Schreiben(datei, block, sizeof block);
+  return Disk_Block_Schreiben(datei, block, sizeof block);
 }
 
 bool Zufall_Lesen(Disk_Datei* datei) {
-  if (!Dienste_Tabelle.Disk_Block_Lesen) return false;
   uint8_t block[12];
-  if (!Dienste_Tabelle.Disk_Block_Lesen(datei, block, sizeof block)) return false;
+  if (!Disk_Block_Lesen(datei, block, sizeof block)) return false;
   seed = in_bereich(static_cast<int32_t>(Le32_Lesen(block)));
   haupt_seed = in_bereich(static_cast<int32_t>(Le32_Lesen(block + 4)));
   seiten_seed = in_bereich(static_cast<int32_t>(Le32_Lesen(block + 8)));

@@ -5,18 +5,17 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/debug.h"
-#include "platform/le_bytes.h"
-#include "platform/liste.h"
-#include "platform/start.h"
+#include "host/cp1252.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
+#include "platform/debug.h"
+#include "platform/disk.h"
+#include "platform/le_bytes.h"
+#include "platform/liste.h"
 #include "platform/zufall.h"
-#include "host/cp1252.h"
 #include "season/spiele_tabelle.h"
 #include "season/wettbewerb.h"
-#include "setup/disk.h"
 
 namespace {
 

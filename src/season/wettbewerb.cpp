@@ -5,14 +5,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "graphics/text.h"
 #include "platform/debug.h"
+#include "platform/disk.h"
 #include "platform/le_bytes.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
 #include "season/spiele.h"
 #include "season/wettbewerb_config.h"
-#include "setup/disk.h"
 
 static_assert(offsetof(Wettbewerb_Daten, Los_Reihenfolge) == 56);
 static_assert(offsetof(Wettbewerb_Daten, Paarungen) == 566);

@@ -11,9 +11,9 @@
 #include "host/cp1252.h"
 #include "model/team.h"
 #include "platform/debug.h"
+#include "platform/ende.h"
 #include "platform/read_config.h"
 #include "platform/requester.h"
-#include "platform/start.h"
 #include "platform/temp.h"
 #include "season/wettbewerb.h"
 

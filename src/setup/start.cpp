@@ -1,52 +1,55 @@
-#include "platform/start.h"
+#include "setup/start.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
+#include "graphics/mauszeiger.h"
+#include "graphics/resfile.h"
+#include "graphics/screen.h"
+#include "graphics/text.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "menu/menue.h"
+#include "model/manager.h"
+#include "model/personal.h"
+#include "model/spieler.h"
+#include "model/spieler_config.h"
+#include "model/team.h"
+#include "model/team_config.h"
+#include "model/teamspieler.h"
 #include "platform/anzeige.h"
 #include "platform/datei_packer.h"
 #include "platform/debug.h"
-#include "platform/dienste.h"
+#include "platform/disk.h"
+#include "platform/ende.h"
 #include "platform/fenster.h"
-#include "platform/mauszeiger.h"
 #include "platform/read_config.h"
 #include "platform/registry.h"
-#include "platform/resfile.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
 #include "platform/timer.h"
 #include "platform/zufall.h"
-
-Resource_Zeile Resource_Datei_Tabelle[RESOURCE_ZEILEN] = {
-    {"resf_scr.res", 0, -1}, {"data.bin", 1, -1}, {"werbung.res", 0, -1}, {"", -1, -1}, {"", -1, -1},
-    {"", -1, -1},            {"", -1, -1},        {"", -1, -1},           {"", -1, -1}, {"", -1, -1},
-    {"", -1, -1},            {"", -1, -1},        {"", -1, -1},           {"", -1, -1}, {"", -1, -1},
-    {"", -1, -1},            {"", -1, -1},        {"", -1, -1},           {"", -1, -1}};
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
 
 char Befehlszeilen_Spielstand[BEFEHLSZEILE_LAENGE] = "";
 const char* const PRODUKT_SCHLUESSEL = "Veltra_Vororaza_Manager";
 uint8_t Menue_Initialisiert = 0;
 
+void Spiel_Schleife_Warten() {
+  if (host::headless()) return;
+  while (!Beenden_Flag) {
+    if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
+  }
+}
+
+void (*Spiel_Schleife)() = &Spiel_Schleife_Warten;
+
 namespace {
 
-// Never set in this game: converted configuration files are written only by the editor.
-uint32_t konvertieren_flag = 0;
-// The save dialog is always offered after the game loop.
-uint8_t ende_speichern_flag = 1;
 int debug_konsole_flag = 0;
-
-const Dienste& D = Dienste_Tabelle;
-
-template <typename F, typename... A>
-void rufe(F f, A... a) {
-  if (f) f(a...);
-}
 
 bool pruefe_datei(const char* ordner, const char* datei) {
   char pfad[512];
@@ -56,37 +59,49 @@ bool pruefe_datei(const char* ordner, const char* datei) {
   return false;
 }
 
-void spiel_schleife_starten() {
-  if (D.Zeit_Hauptschleife) {
-    D.Zeit_Hauptschleife();
-    return;
-  }
-  // Stand-in until the game loop is built: an open window waits, pumping, until
-  // it is closed. A headless run goes straight on to the end.
-  if (host::headless()) return;
-  while (!Beenden_Flag) {
-    if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
-  }
+// What the fatal end and the normal clean-up free above the platform. The
+// stopwatch around the freeing (Stopuhr_Start, Stopuhr_Stop) comes with its module.
+void aufraeumen(bool fatal) {
+  Module_Freigeben();
+  if (fatal) Eingabe_Warte_Auf_Taste();
+  Font_Tabelle_Befreien();
 }
-
-// The screen pages open and close the display themselves; without them the
-// spine opens the bare display.
-bool screen_oeffnen(int breite, int hoehe) {
-  if (D.Screen_Oeffnen) return D.Screen_Oeffnen(breite, hoehe, 16) != 0;
-  int bits = 16;
-  return Win95_Open_Screen(breite, hoehe, &bits) != 0;
-}
-
-void screen_schliessen() {
-  if (D.Screen_Schliessen)
-    D.Screen_Schliessen();
-  else
-    Win95_Close_Screen(1);
-}
-
-void geladen() { rufe(D.Spielstand_Geladen_Setzen); }
 
 }  // namespace
+
+void Module_Verdrahten() {
+  Programm_Ende_Aufraeumen = &aufraeumen;
+
+  // The team requester asks about ordinary clubs: those in a league.
+  Team_Requester_Anbindung& requester = Team_Requester_Haken;
+  requester.Team_Anzahl = &Team_Anzahl;
+  requester.Team_Ist_Normal = [](int team) -> int { return Team_Ist_Normal(team, 0); };
+  requester.Team_Hat_Manager = &Team_Hat_Manager;
+  requester.Team_Ist_Lokal = [](int team) -> int { return Team_Ist_Lokal(team); };
+  requester.Screen_Bits = &Screen_Bits;
+  // The requester screen (Menue_Requester) and the message to every manager
+  // (Meldung_An_Alle) come with their modules.
+
+  Menue_Manager_Anbindung& menue = Menue_Manager_Haken;
+  menue.Manager_Icon_Button_Lesen = &Manager_Icon_Button_Lesen;
+  menue.Manager_Icon_Button_An_Aus = &Manager_Icon_Button_An_Aus;
+  menue.Manager_Anzahl = &Manager_Anzahl;
+
+  // Still open: the portraits behind inline pictures by number
+  // (Text_Bild_Gesicht_Zeichnen) and the entry screens' start-up flag that the
+  // configuration reader's alias warnings wait for (Read_Config_Eingang_Gestartet).
+
+  // The save-game sections, by number.
+  Disk_Sektion_Registrieren(2, &Menue_Speichern, &Menue_Laden);
+  Disk_Sektion_Registrieren(4, &Wettbewerb_Speichern, &Wettbewerb_Laden);
+  Disk_Sektion_Registrieren(7, &Spiele_Speichern, &Spiele_Laden);
+  Disk_Sektion_Registrieren(8, &Team_Write_Bin_Block, &Team_Read_Bin_Block);
+  Disk_Sektion_Registrieren(9, &Spieler_Write_Bin_Block, &Spieler_Read_Bin_Block);
+  Disk_Sektion_Registrieren(11, &Manager_Modul_Write_Bin_Block, &Manager_Modul_Read_Bin_Block);
+  Disk_Sektion_Registrieren(12, &Teamspieler_Write_Bin_Block, &Teamspieler_Read_Bin_Block);
+  Disk_Sektion_Registrieren(23, &Zufall_Schreiben, &Zufall_Lesen);
+  Disk_Sektion_Registrieren(25, &Personal_Write_Bin_Block, &Personal_Read_Bin_Block);
+}
 
 int WinMain(void* instanz, void*, const char* befehlszeile, int zeigen) {
   // The crash report's handlers come with the crash report module.
@@ -166,11 +181,11 @@ void Spiel_Start(const char* befehlszeile) {
   } else if (modus == 103 || modus == 106) {
     breite = 1024, hoehe = 768;
   }
-  const bool screen_offen = breite != 0 && screen_oeffnen(breite, hoehe);
+  const bool screen_offen = breite != 0 && Screen_Oeffnen(breite, hoehe, 16) != 0;
 
   if (screen_offen) {
     if (modus <= 103) Timer_Thread_Starten();
-    rufe(D.Sound_Init);
+    // The sound (Sound_Init) starts here once it is built.
     System_Font_Laden();
     Mauszeiger_Timer_Starten();
     if (modus <= 103) {
@@ -181,22 +196,20 @@ void Spiel_Start(const char* befehlszeile) {
     Grafik_Init();
 
     if (Init_Game(0)) {
-      if (konvertieren_flag & 0xFF) {
-        rufe(D.Convert_Speicher_Holen);
-        rufe(D.Convert_Config_Dateien_Schreiben);
-        rufe(D.Convert_Speicher_Befreien);
-        Status_Text(0, "Aktuelle Config-Files gespeichert!\n");
-      }
-      rufe(D.Rasen_Bild_Bauen);
-      spiel_schleife_starten();
-      if (ende_speichern_flag) rufe(D.Disk_Spiel_Speichern_Dialog, "spielstand");
+      // Still to come here, with their modules: the editor's converted
+      // configuration files (Convert_Speicher_Holen, Convert_Config_Dateien_Schreiben,
+      // Convert_Speicher_Befreien, then "Aktuelle Config-Files gespeichert!"), and
+      // the pitch picture (Rasen_Bild_Bauen) before the game loop.
+      Spiel_Schleife();
+      // The save dialog (Disk_Spiel_Speichern_Dialog with "spielstand") follows
+      // the game loop once saving a game is built.
     }
     Programm_Ende(nullptr);
     Mauszeiger_Alle_Befreien();
     Mauszeiger_Timer_Beenden();
     System_Font_Befreien();
-    rufe(D.Sound_DeInit);
-    screen_schliessen();
+    // The sound ends here (Sound_DeInit) once it is built.
+    Screen_Schliessen();
     // The timer thread ends before the process does.
     Timer_Thread_Beenden();
   }
@@ -205,175 +218,65 @@ void Spiel_Start(const char* befehlszeile) {
 }
 
 bool Init_Game(uint8_t) {
-  char name[BEFEHLSZEILE_LAENGE];
-  std::snprintf(name, sizeof name, "%s", Befehlszeilen_Spielstand);
+  // The modules started before the start screen. Kalender_Init, News_Datei_Oeffnen,
+  // Bank_Listen_Anlegen, Werbung_Init, Stadion_Init, Richter_Init, Highscore_Init
+  // and Trainingslager_Saison_Init come first, and Statistik_Spieler_Init and
+  // Spieler_Gesicht_Init after the staff, as their modules are built.
+  Personal_Init();
 
-  rufe(D.Kalender_Init);
-  rufe(D.News_Datei_Oeffnen);
-  rufe(D.Bank_Listen_Anlegen);
-  rufe(D.Werbung_Init);
-  rufe(D.Stadion_Init);
-  rufe(D.Richter_Init);
-  rufe(D.Highscore_Init);
-  rufe(D.Trainingslager_Saison_Init);
-  rufe(D.Personal_Init);
-  rufe(D.Statistik_Spieler_Init);
-  rufe(D.Spieler_Gesicht_Init);
+  // The start screen (Intro_Setup) comes next once it is built, and with saving
+  // and loading a game the save game named on the command line
+  // (Befehlszeilen_Spielstand); until then every start is a new game.
+  if (Beenden_Flag) return false;
 
-  bool ist_geladen = false;
-  bool erstes_mal = true;
-  bool zurueck_vom_setup = false;
-  int wahl = 0;
-
-  for (;;) {
-    // Entry point A: a save game named on the command line, then the start screen.
-    if (name[0] != '\0' && D.Disk_Spielstand_Laden && D.Disk_Spielstand_Laden(name)) {
-      geladen();
-      ist_geladen = true;
-    }
-    while (!ist_geladen && !Beenden_Flag) {
-      // Without the start screen a new game is the only choice.
-      wahl = D.Intro_Setup ? D.Intro_Setup(erstes_mal ? 1 : 0) : 0;
-      erstes_mal = false;
-      if (wahl == 0) {
-        char letzter[512];
-        std::snprintf(letzter, sizeof letzter, "%s\\unbenannt.wqs", App_Pfade.spielstand);
-        rufe(D.Disk_Speichere_Letzten_Spielstand_Namen, letzter);
-        break;
-      }
-      if (wahl == 2) {
-        char letzter[512] = "";
-        if (D.Disk_Lade_Letzten_Spielstand_Namen && D.Disk_Lade_Letzten_Spielstand_Namen(letzter)) {
-          if (D.Disk_Spielstand_Laden && D.Disk_Spielstand_Laden(letzter)) {
-            geladen();
-            ist_geladen = true;
-          }
-          continue;
-        }
-        break;
-      }
-      if (wahl == 1) {
-        char letzter[512] = "";
-        char vorschlag[512] = "spielstand.wqs";
-        if (D.Disk_Lade_Letzten_Spielstand_Namen && D.Disk_Lade_Letzten_Spielstand_Namen(letzter)) {
-          const char* datei = std::strrchr(letzter, '\\');
-          datei = datei ? datei + 1 : letzter;
-          std::snprintf(vorschlag, sizeof vorschlag, "%s", datei);
-          if (char* punkt = std::strrchr(vorschlag, '.')) *punkt = '\0';
-        }
-        if (D.Disk_Spiel_Laden_Dialog && D.Disk_Spiel_Laden_Dialog(vorschlag, zurueck_vom_setup ? 1 : 0)) {
-          geladen();
-          ist_geladen = true;
-        }
-        continue;
-      }
-      break;  // 3: the editor
-    }
-    if (Beenden_Flag) break;
-
-    if (!Menue_Initialisiert) {
-      Zufall_Init_Stub(1);
-      Menue_Init(ist_geladen ? 1 : 0);
-      Menue_Initialisiert = 1;
-      if (D.Pic_Bilder_Konvertieren) {
-        const int anzahl = D.Pic_Bilder_Konvertieren();
-        if (anzahl != -1) rufe(D.Grafik_Import_Meldung, "Managerköpfe"_w, anzahl);
-      }
-      rufe(D.Eingang_Managerkoepfe_Liste);
-    }
-    if (ist_geladen) break;
-
-    rufe(D.Team, 0);
-    rufe(D.Spieler, 0);
-    rufe(D.Wettbewerbe_Starten, 0, 0);
-    rufe(D.Personal_Laden, 0);
-    rufe(D.Kalender_Jedes_Jahr);
-    rufe(D.Spieler_Anpassen);
-    const int modus = wahl == 3 ? 2 : 0;
-    const int ergebnis = D.Eingang_Manager_Kontextmenue ? D.Eingang_Manager_Kontextmenue(modus) : 0;
-    if (ergebnis == 99) {
-      std::snprintf(name, sizeof name, "%s", Befehlszeilen_Spielstand);
-      zurueck_vom_setup = true;
-      continue;
-    }
-    if (Beenden_Flag) return false;
-    if (ergebnis == 1) {
-      rufe(D.Assis_Init);
-      rufe(D.Team_Startaufstellungen_Berechnen);
-    }
-    rufe(D.Teamspieler_Init_Jugendteam);
-    rufe(D.Teamspieler_Set_Jugendspieler);
-    rufe(D.Highscore_Saisonstart_Init);
-    rufe(D.Bank_Init);
-    rufe(D.Team_Config_Array_Freigeben);
-    if (!Beenden_Flag) rufe(D.Stadion_Saisonstart_Dauerkarten);
-    break;
+  if (!Menue_Initialisiert) {
+    Zufall_Init_Stub(1);
+    Menue_Init(0);
+    Menue_Initialisiert = 1;
+    // The managers' portraits follow the toolkit once built (Pic_Bilder_Konvertieren
+    // with its Grafik_Import_Meldung for "Managerköpfe", Eingang_Managerkoepfe_Liste).
   }
 
-  rufe(D.Option_Vorbelegen);
+  // A new game: the configuration set, then the managers' set-up.
+  Team_Laden(0);
+  Spieler(0);
+  Wettbewerbe_Starten(0, 0);
+  Personal_Laden(0);
+  // Still to come: Kalender_Jedes_Jahr and Spieler_Anpassen; then the managers'
+  // set-up screen (Eingang_Manager_Kontextmenue, mode 0, or 2 for the editor),
+  // whose 99 goes back to the start screen and whose 1 starts the assistants and
+  // the line-ups (Assis_Init, Team_Startaufstellungen_Berechnen); then
+  // Teamspieler_Init_Jugendteam, Teamspieler_Set_Jugendspieler,
+  // Highscore_Saisonstart_Init and Bank_Init.
+  if (Beenden_Flag) return false;
+  Team_Config_Array_Freigeben();
+  // The season tickets (Stadion_Saisonstart_Dauerkarten) come here, unless the
+  // program is ending, and the options (Option_Vorbelegen) after them.
+
   if (!Beenden_Flag) {
-    if (!ist_geladen) {
-      rufe(D.Spieler_Markierungen_Setzen);
-      rufe(D.Team_Wettbewerb_Zuordnen);
-    }
-    if (D.Manager_Anzahl && D.Manager_Anzahl() == 0) Programm_Ende("Init_Game: managerzahl=0!\n");
+    Spieler_Markierungen_Setzen();
+    // Team_Wettbewerb_Zuordnen follows for a new game. The check that a game has
+    // managers ("Init_Game: managerzahl=0!") waits for the set-up screen that adds them.
     Menue_Started_Datei_Pruefen();
   }
   return !Beenden_Flag;
 }
 
 int Module_Freigeben() {
-  rufe(D.Statistik_Spieler_Exit);
-  rufe(D.Personal_Freigeben);
-  rufe(D.Trainingslager_Exit);
-  rufe(D.Highscore_Liste_Befreien);
-  rufe(D.Richter_Exit);
-  rufe(D.Stadion_Exit);
-  rufe(D.Werbung_Exit);
-  rufe(D.Bank_Listen_Befreien);
-  rufe(D.Kalender_Exit);
-  rufe(D.Team_Config_Array_Freigeben);
-  rufe(D.Team_Freigeben, 1);
-  rufe(D.Spielfeld_Exit);
-  rufe(D.Spieltag_Exit);
-  rufe(D.Spieler_Gesicht_DeInit);
-  rufe(D.Spieler_Freigeben);
-  rufe(D.Assis_Exit);
-  rufe(D.News_Datei_Schliessen);
+  // In the program's order; Statistik_Spieler_Exit comes first once built.
+  Personal_Freigeben();
+  // Trainingslager_Exit, Highscore_Liste_Befreien, Richter_Exit, Stadion_Exit,
+  // Werbung_Exit, Bank_Listen_Befreien and Kalender_Exit come here.
+  Team_Config_Array_Freigeben();
+  Team_Freigeben(1);
+  // Spielfeld_Exit, Spieltag_Exit and Spieler_Gesicht_DeInit come here.
+  Spieler_Freigeben();
+  // Assis_Exit and News_Datei_Schliessen come here.
   if (Menue_Initialisiert) {
     Menue_DeInit();
     Menue_Initialisiert = 0;
   }
-  rufe(D.Bild_Cache_Freigeben);
+  // Bild_Cache_Freigeben comes here.
   Read_Config_Close();
   return 0;
 }
-
-void Programm_Ende(const char* format, ...) {
-  Beenden_Flag = 1;
-  bool fatal_text = false;
-  if (format) {
-    char* text = Temp_String_Buffer();
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, TEMP_STRING_LAENGE, format, args);
-    va_end(args);
-    if (text[0] != '\0') {
-      fatal_text = true;
-      Debug_Printf("Programm_Ende: %s", text);
-      Win95_Meldung("%s", text);
-    }
-  } else {
-    Status_Text(0, "\n**** ALLES IM LOT, JUNGS !!! ****\n");
-  }
-  rufe(D.Stopuhr_Start);
-  Module_Freigeben();
-  rufe(D.Stopuhr_Stop);
-  if (fatal_text) Eingabe_Warte_Auf_Taste();
-  Font_Tabelle_Befreien();
-  Datei_Packer_Exit();
-  // A fatal end is a failure and must not read as success to whoever started us.
-  if (format) Programm_Beenden(fatal_text ? 1 : 0);
-}
-
-void Programm_Beenden(int exit_code) { host::exit_process(exit_code); }

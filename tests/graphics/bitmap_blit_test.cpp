@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "graphics/bitmap.h"
+#include "graphics/resf_schreiber.h"
+#include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "host/video.h"
 #include "offene_seite.h"
-#include "platform/resf_schreiber.h"
-#include "platform/resfile.h"
 #include "support/umgebung.h"
 
 namespace {

@@ -5,8 +5,7 @@
 #include <string>
 
 #include "graphics/font.h"
-#include "platform/resfile.h"
-#include "platform/start.h"
+#include "graphics/resfile.h"
 #include "support/umgebung.h"
 
 namespace testhilfe {

@@ -9,10 +9,10 @@
 
 #include "demo_fonts.h"
 #include "graphics/bitmap.h"
+#include "graphics/resf_schreiber.h"
+#include "graphics/resfile.h"
 #include "host/host.h"
 #include "platform/registry.h"
-#include "platform/resf_schreiber.h"
-#include "platform/resfile.h"
 #include "support/umgebung.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The software pointer on the headless display, moved by the timer thread on
 // the virtual clock, and the mouse queries.
-#include "platform/mauszeiger.h"
+#include "graphics/mauszeiger.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,15 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
+#include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "host/skript.h"
 #include "host/video.h"
 #include "platform/anzeige.h"
-#include "platform/dienste.h"
 #include "platform/fenster.h"
 #include "platform/maus.h"
-#include "platform/resfile.h"
-#include "platform/start.h"
 #include "platform/timer.h"
+#include "setup/start.h"
 #include "support/programm.h"
 
 namespace {
@@ -420,8 +419,8 @@ TEST(ZeigerImProgramm, MovedOverThePageWhileTheProgramDrawsItEndsOnTopOfTheDrawi
   skript::warten(100);
   skript::aufruf([] { vergleichen("moved away"); });
 
-  const testhilfe::Programmlauf ergebnis = testhilfe::programm_laufen_lassen(
-      "mauszeiger", "", [](Dienste& d) { d.Zeit_Hauptschleife = &zeichnende_schleife; });
+  const testhilfe::Programmlauf ergebnis =
+      testhilfe::programm_laufen_lassen("mauszeiger", "", &zeichnende_schleife);
   EXPECT_EQ(ergebnis.ergebnis, 0);
   EXPECT_EQ(skript::offen(), 0u);
   EXPECT_EQ(lauf.vergleiche, 3);

@@ -1,4 +1,4 @@
-#include "platform/resfile.h"
+#include "graphics/resfile.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "graphics/bitmap.h"
+#include "graphics/resf_schreiber.h"
 #include "graphics/sprite.h"
 #include "host/cp1252.h"
 #include "host/host.h"
-#include "platform/resf_schreiber.h"
 #include "platform/speicher.h"
 #include "support/umgebung.h"
 

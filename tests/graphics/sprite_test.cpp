@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "graphics/bitmap.h"
+#include "graphics/resf_schreiber.h"
 #include "graphics/zeilen.h"
-#include "platform/resf_schreiber.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "demo_fonts.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/font.h"
-#include "demo_fonts.h"
+#include "graphics/resfile.h"
 #include "host/cp1252.h"
 #include "host/host.h"
-#include "platform/dienste.h"
-#include "platform/resfile.h"
+#include "platform/temp.h"
 #include "support/png.h"
 
 namespace {
@@ -271,10 +271,10 @@ TEST_F(Texte, HandlesNamePicturesAndFontsAndNothingElse) {
 }
 
 TEST_F(Texte, PicturesByNumberComeFromThePictureServiceAndAreFreed) {
-  auto* vorher = Dienste_Tabelle.Bild_Gesicht_Zeichnen;
+  auto* vorher = Text_Bild_Gesicht_Zeichnen;
   EXPECT_TRUE(zeichnen(f, "a^gll0007b").gleich(zeichnen(f, "ab")));
   static int bestellt = 0;
-  Dienste_Tabelle.Bild_Gesicht_Zeichnen = [](int, int, int tiefe, int nummer, int, int, int, int w, int h) {
+  Text_Bild_Gesicht_Zeichnen = [](int, int, int tiefe, int nummer, int, int, int, int w, int h) {
     bestellt = nummer;
     Bitmap* b = Bitmap_Anlegen(w, h, tiefe);
     for (int i = 0; i < w * h; ++i) reinterpret_cast<uint16_t*>(b->pixel)[i] = kGold;
@@ -286,7 +286,7 @@ TEST_F(Texte, PicturesByNumberComeFromThePictureServiceAndAreFreed) {
   EXPECT_EQ(bestellt, 7);
   EXPECT_EQ(bild.spalten(kGold).second - bild.spalten(kGold).first + 1, seite);
   EXPECT_EQ(Text_Breite(f, "^gll0007"), seite + 4 + f->glyph_breite[0]);
-  Dienste_Tabelle.Bild_Gesicht_Zeichnen = vorher;
+  Text_Bild_Gesicht_Zeichnen = vorher;
 }
 
 TEST_F(Texte, OutsideTextsLoseTheirHandles) {

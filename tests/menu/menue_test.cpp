@@ -10,9 +10,8 @@
 
 #include "bildschirm.h"
 #include "menu/menue_zeichnen.h"
-#include "platform/dienste.h"
+#include "platform/disk.h"
 #include "platform/registry.h"
-#include "setup/disk.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -148,9 +147,6 @@ class Spielstand : public Bildschirm {
   std::string pfad;
   void SetUp() override {
     Bildschirm::SetUp();
-    Dienste_Tabelle = Dienste{};
-    Dienste_Tabelle.Disk_Block_Schreiben = &Disk_Block_Schreiben;
-    Dienste_Tabelle.Disk_Block_Lesen = &Disk_Block_Lesen;
     pfad = testhilfe::temp_ordner("menue_spielstand") + "/menue.bin";
     // The navigation modules bind their procedures to the frame's icons.
     for (Menue_Icon* i = Menue_System_Icons; i->nummer != -1; ++i)
@@ -158,7 +154,6 @@ class Spielstand : public Bildschirm {
   }
   void TearDown() override {
     for (Menue_Icon* i = Menue_System_Icons; i->nummer != -1; ++i) i->klick = nullptr;
-    Dienste_Tabelle = Dienste{};
     Bildschirm::TearDown();
   }
   // The section without scrambling, so that the test can read its bytes.

@@ -10,7 +10,6 @@
 #include "menu/menue.h"
 #include "menu/menue_check.h"
 #include "menu/menue_zeichnen.h"
-#include "platform/dienste.h"
 #include "platform/fenster.h"
 #include "platform/registry.h"
 #include "support/png.h"
@@ -90,8 +89,7 @@ TEST(MenueProgramm, FrameFromTheInstallationAndTheEndOfTurnButton) {
   skript::warten(50);
   skript::schliessen();  // should the turn not end
 
-  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen(
-      "menue_runde", "", [](Dienste& d) { d.Zeit_Hauptschleife = &menue_runde; });
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("menue_runde", "", &menue_runde);
 
   EXPECT_EQ(lauf.ergebnis, 0);
   EXPECT_EQ(ergebnis_der_runde, CHECK_RUNDE_ENDE);

@@ -12,7 +12,6 @@
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/team_config.h"
-#include "platform/dienste.h"
 #include "platform/registry.h"
 #include "platform/zufall.h"
 #include "support/umgebung.h"
@@ -22,7 +21,6 @@ namespace konfig {
 class KonfigOrdner : public ::testing::Test {
  protected:
   void SetUp() override {
-    Module_Verdrahten();
     ordner = testhilfe::temp_ordner("konfig");
     std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s", ordner.c_str());
     std::snprintf(App_Pfade.spieler_bilder, sizeof App_Pfade.spieler_bilder, "%s", ordner.c_str());

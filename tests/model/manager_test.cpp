@@ -8,14 +8,14 @@
 
 #include "host/cp1252.h"
 #include "host/host.h"
-#include "model/team.h"
 #include "model/spieler.h"
+#include "model/team.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
-#include "platform/dienste.h"
+#include "platform/disk.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
-#include "setup/disk.h"
+#include "setup/start.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -42,8 +42,8 @@ class Manager : public ::testing::Test {
   }
   void TearDown() override {
     Team_Freigeben(1);
-    Dienste_Tabelle.Menue_Requester = nullptr;
-    Dienste_Tabelle.Screen_Bits = nullptr;
+    Team_Requester_Haken.Menue_Requester = nullptr;
+    Team_Requester_Haken.Screen_Bits = nullptr;
     Aktuelles_Team = 0;
   }
   static bool geloggt(const std::string& text) { return host::log_captured().find(text) != std::string::npos; }
@@ -228,8 +228,8 @@ int gefragt = 0;
 int antwort(int, int, const char*, int*) { return antworten[std::min(gefragt++, 1)]; }
 
 TEST_F(Manager, AClubChangeNeedsBothAnswersAndSwapsTheRecords) {
-  Dienste_Tabelle.Screen_Bits = [] { return 16; };
-  Dienste_Tabelle.Menue_Requester = &antwort;
+  Team_Requester_Haken.Screen_Bits = [] { return 16; };
+  Team_Requester_Haken.Menue_Requester = &antwort;
   Manager_Neuer_Mitspieler(1, "Wechsler");
   Manager_Neuer_Mitspieler(2, "Anderer");
   Manager_Daten* wechsler = m(1);

@@ -6,7 +6,7 @@
 
 #include "host/cp1252.h"
 #include "konfig_ordner.h"
-#include "setup/disk.h"
+#include "platform/disk.h"
 
 namespace {
 

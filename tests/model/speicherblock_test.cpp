@@ -5,7 +5,7 @@
 #include <string>
 
 #include "kleine_welt.h"
-#include "setup/disk.h"
+#include "platform/disk.h"
 #include "support/umgebung.h"
 
 namespace {

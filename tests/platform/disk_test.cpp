@@ -1,4 +1,4 @@
-#include "setup/disk.h"
+#include "platform/disk.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "host/host.h"
-#include "platform/dienste.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
@@ -36,17 +35,16 @@ bool block_lesen(Disk_Datei* d) {
 class Spielstand : public ::testing::Test {
  protected:
   void SetUp() override {
-    Module_Verdrahten();
-    // Only the generator's section stays, so that the file's layout is known here.
-    for (int n = 1; n <= DISK_SEKTIONEN; ++n)
-      if (n != 23) Disk_Sektion_Registrieren(n, nullptr, Disk_Leser{nullptr});
+    // Only the generator's section is filled, so that the file's layout is known here.
+    for (int n = 1; n <= DISK_SEKTIONEN; ++n) Disk_Sektion_Registrieren(n, nullptr, Disk_Leser{nullptr});
+    Disk_Sektion_Registrieren(23, &Zufall_Schreiben, &Zufall_Lesen);
     pfad = testhilfe::temp_ordner("disk") + "/spielstand.wqs";
     Zufall(0, 0);
     host::log_clear_captured();
   }
   void TearDown() override {
     Disk_Sektion_Registrieren(5, nullptr, Disk_Leser{nullptr});
-    Module_Verdrahten();
+    Disk_Sektion_Registrieren(23, nullptr, Disk_Leser{nullptr});
   }
   Bytes datei() {
     const std::string s = testhilfe::datei_lesen(pfad);

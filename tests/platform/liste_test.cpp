@@ -8,9 +8,8 @@
 
 #include "host/cp1252.h"
 #include "host/host.h"
-#include "platform/dienste.h"
+#include "platform/disk.h"
 #include "platform/speicher.h"
-#include "setup/disk.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -49,7 +48,6 @@ std::vector<Inhalt> inhalt(Liste* kopf) {
 class Listen : public ::testing::Test {
  protected:
   void SetUp() override {
-    Module_Verdrahten();
     Liste_Neu(&a);
     Liste_Neu(&b);
   }

@@ -9,7 +9,6 @@
 
 #include "host/cp1252.h"
 #include "host/host.h"
-#include "platform/dienste.h"
 #include "platform/registry.h"
 #include "support/umgebung.h"
 
@@ -26,7 +25,6 @@ std::size_t vorkommen(const std::string& text, const std::string& teil) {
 class Konfiguration : public ::testing::Test {
  protected:
   void SetUp() override {
-    Module_Verdrahten();
     ordner = testhilfe::temp_ordner("read_config");
     std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s", ordner.c_str());
     Read_Config_Set_Checksumme(true);
@@ -34,7 +32,7 @@ class Konfiguration : public ::testing::Test {
   }
   void TearDown() override {
     for (int i = 0; i < READ_CONFIG_EBENEN; ++i) Read_Config_Close();
-    Dienste_Tabelle.Eingang_Ist_Initialisiert = nullptr;
+    Read_Config_Eingang_Gestartet = nullptr;
   }
   void datei(const std::string& name, const std::string& inhalt) {
     std::FILE* f = std::fopen((ordner + "/" + name).c_str(), "wb");
@@ -149,7 +147,7 @@ TEST_F(Konfiguration, AliasesComeFromTheSetsAliasFile) {
   datei("1_team.cfg",
         "HEIM #NORDSTADT\nGAST #SUEDHAFEN\nKLEIN #nordstadt\n"
         "U1 #A\nU2 #B\nU3 #C\nU4 #D\nU5 #E\nU6 #F\n");
-  Dienste_Tabelle.Eingang_Ist_Initialisiert = &gestartet;
+  Read_Config_Eingang_Gestartet = &gestartet;
   ASSERT_TRUE(Read_Config_Open(CONFIG_TEAM, 0, 0));
   const struct {
     int32_t wert;

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/dienste.h"
 
 namespace {
 
@@ -46,12 +45,13 @@ int bits16() { return 16; }
 int requester(int, int team, const char*, int*) { return ++asked, team == 1 ? 7 : 0; }
 
 TEST(TeamRequester, ComputerTeamIsAnsweredYesWithoutAsking) {
-  Dienste_Tabelle = Dienste{};
-  Dienste_Tabelle.Team_Anzahl = &three_teams;
-  Dienste_Tabelle.Team_Ist_Normal = &normal;
-  Dienste_Tabelle.Team_Hat_Manager = &managed_one;
-  Dienste_Tabelle.Screen_Bits = &bits16;
-  Dienste_Tabelle.Menue_Requester = &requester;
+  const Team_Requester_Anbindung vorher = Team_Requester_Haken;
+  Team_Requester_Haken = Team_Requester_Anbindung{};
+  Team_Requester_Haken.Team_Anzahl = &three_teams;
+  Team_Requester_Haken.Team_Ist_Normal = &normal;
+  Team_Requester_Haken.Team_Hat_Manager = &managed_one;
+  Team_Requester_Haken.Screen_Bits = &bits16;
+  Team_Requester_Haken.Menue_Requester = &requester;
   asked = 0;
   EXPECT_EQ(Team_Requester(0, 2, "Frage %d", 1), 1);
   EXPECT_EQ(asked, 0);
@@ -65,7 +65,7 @@ TEST(TeamRequester, ComputerTeamIsAnsweredYesWithoutAsking) {
   EXPECT_EQ(gewechselt, 0);
   EXPECT_EQ(Team_Requester_Start(0, &gewechselt), 1);
   EXPECT_EQ(gewechselt, 1);
-  Dienste_Tabelle = Dienste{};
+  Team_Requester_Haken = vorher;
 }
 
 }  // namespace

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dienste.h"
-#include "setup/disk.h"
+#include "platform/disk.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -101,7 +100,6 @@ TEST(Zufall, TheSideSeedRepeatsAComputationWithoutDisturbingTheMainSequence) {
 class ZufallSpielstand : public ::testing::Test {
  protected:
   void SetUp() override {
-    Module_Verdrahten();
     pfad = testhilfe::temp_ordner("zufall_spielstand") + "/zufall.bin";
   }
   std::string pfad;

@@ -9,12 +9,11 @@
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
-#include "platform/dienste.h"
+#include "platform/disk.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
 #include "season/spiele_tabelle.h"
 #include "season/wettbewerb.h"
-#include "setup/disk.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -24,7 +23,6 @@ namespace {
 class SpieleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Module_Verdrahten();
     ASSERT_TRUE(Wettbewerb_Init());
     Wettbewerb_Daten* w = Wettbewerb_Record(0);
     Wettbewerb_Standard_Record(*w);

@@ -6,14 +6,13 @@
 #include <string>
 
 #include "host/host.h"
-#include "platform/dienste.h"
+#include "platform/disk.h"
 #include "platform/read_config.h"
 #include "platform/registry.h"
 #include "platform/temp.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_config.h"
-#include "setup/disk.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -23,7 +22,6 @@ class WettbewerbTest : public ::testing::Test {
   std::string ordner;
 
   void SetUp() override {
-    Module_Verdrahten();
     ordner = testhilfe::temp_ordner("wettbewerb");
     String_Kopieren_Max(App_Pfade.config, ordner.c_str(), sizeof App_Pfade.config);
     Read_Config_Set_Checksumme(true);
@@ -286,7 +284,6 @@ TEST(DemoWettbewerbe, GeneratedFileLoadsWithoutWarning) {
     ASSERT_EQ(testhilfe::ausfuehren(std::string(VELTRA_DEMOGEN) + " '" + ordner + "'" + option + " --registry '" +
                                     ordner + "/reg'"),
               0);
-    Module_Verdrahten();
     String_Kopieren_Max(App_Pfade.config, (ordner + "/config_files").c_str(), sizeof App_Pfade.config);
     Read_Config_Set_Checksumme(true);
     ASSERT_TRUE(Wettbewerb_Init());

@@ -1,4 +1,4 @@
-#include "platform/start.h"
+#include "setup/start.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,14 @@
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "host/registry_file.h"
-#include "platform/dienste.h"
 #include "platform/registry.h"
 #include "support/umgebung.h"
 
 namespace {
 
-int screens_opened = 0;
-int open_screen(int, int, int) { return ++screens_opened, 1; }
+// Whether the program got as far as its normal end, which only a run that
+// opened its screen reaches.
+bool program_ran() { return host::log_captured().find("ALLES IM LOT") != std::string::npos; }
 
 class Installation : public ::testing::Test {
  protected:
@@ -27,11 +27,7 @@ class Installation : public ::testing::Test {
     ASSERT_TRUE(testhilfe::demo_installation(app, registry));
     testhilfe::registry_setzen(registry);
     host::message_boxes_clear();
-    screens_opened = 0;
-    Dienste_Tabelle = Dienste{};
-    Dienste_Tabelle.Screen_Oeffnen = &open_screen;
   }
-  void TearDown() override { Dienste_Tabelle = Dienste{}; }
 
   void set_registry_value(const std::string& key_and_value) {
     // Rewrites the a_value line of the generated registry file.
@@ -80,11 +76,12 @@ TEST_F(Installation, FailedChecksShowTheirMessageInOrderAndOpenNoScreen) {
     if (f.drop_key) std::filesystem::remove(registry);
     for (const std::string& r : f.remove) std::filesystem::remove(app + "/" + r);
     host::message_boxes_clear();
+    host::log_clear_captured();
 
     EXPECT_EQ(WinMain(nullptr, nullptr, "", 1), 1);
     ASSERT_EQ(host::message_boxes_shown().size(), 1u);
     EXPECT_EQ(host::message_boxes_shown()[0], f.message);
-    EXPECT_EQ(screens_opened, 0);
+    EXPECT_FALSE(program_ran());
   }
 }
 
@@ -143,31 +140,6 @@ TEST(Programm, MissingInstallationEndsWithAFailureCode) {
   const int code = testhilfe::ausfuehren("VELTRA_HEADLESS=1 VELTRA_REGISTRY='" + ordner + "/nichts.txt' " +
                                          VELTRA_BINARY + " >/dev/null 2>&1");
   EXPECT_NE(code, 0);
-}
-
-void module_freed() { std::fputs("modules freed\n", stderr); }
-
-TEST(ProgrammEnde, FatalEndFreesTheModulesAndEndsTheProcess) {
-  EXPECT_EXIT(
-      {
-        Dienste_Tabelle = Dienste{};
-        Dienste_Tabelle.Spieler_Freigeben = &module_freed;
-        Programm_Ende("Init_Game: managerzahl=0!\n");
-      },
-      ::testing::ExitedWithCode(1), "modules freed");
-}
-
-int no_managers() { return 0; }
-
-TEST(ProgrammEnde, NoManagerAfterSetUpIsFatal) {
-  EXPECT_EXIT(
-      {
-        Dienste_Tabelle = Dienste{};
-        Dienste_Tabelle.Manager_Anzahl = &no_managers;
-        Dienste_Tabelle.Personal_Freigeben = &module_freed;
-        Init_Game(0);
-      },
-      ::testing::ExitedWithCode(1), "modules freed");
 }
 
 }  // namespace

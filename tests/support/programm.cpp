@@ -4,9 +4,8 @@
 
 #include "host/host.h"
 #include "host/skript.h"
-#include "platform/dienste.h"
 #include "platform/fenster.h"
-#include "platform/start.h"
+#include "setup/start.h"
 #include "support/umgebung.h"
 
 namespace testhilfe {
@@ -20,7 +19,7 @@ void eingabe_neu() {
 }
 
 Programmlauf programm_laufen_lassen(const std::string& name, const std::string& befehlszeile,
-                                    const std::function<void(Dienste&)>& verdrahten) {
+                                    void (*spielschleife)()) {
   Programmlauf lauf;
   const std::string ordner = temp_ordner(name);
   if (!demo_installation(ordner + "/app", ordner + "/registry.txt")) return lauf;
@@ -28,9 +27,8 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
 
   Beenden_Flag = 0;
   Menue_Initialisiert = 0;
-  Dienste_Tabelle = Dienste{};
   Module_Verdrahten();
-  if (verdrahten) verdrahten(Dienste_Tabelle);
+  if (spielschleife) Spiel_Schleife = spielschleife;
   host::log_clear_captured();
   const std::filesystem::path arbeitsordner = std::filesystem::current_path();
 
@@ -38,7 +36,7 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
 
   std::filesystem::current_path(arbeitsordner);
   lauf.log = host::log_captured();
-  Dienste_Tabelle = Dienste{};
+  Spiel_Schleife = &Spiel_Schleife_Warten;
   return lauf;
 }
 

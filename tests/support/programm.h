@@ -2,10 +2,7 @@
 // (host/skript.h).
 #pragma once
 
-#include <functional>
 #include <string>
-
-struct Dienste;
 
 namespace testhilfe {
 
@@ -21,10 +18,9 @@ struct Programmlauf {
 // Runs the whole program in this process on a fresh demo installation, with
 // every built module wired in. Its input is what the test put into the script
 // before the call; the program pumps messages for 150 ms while it opens its
-// screen, so a script for what follows starts with a longer wait. `verdrahten`,
-// when given, may set further entries after the modules are wired (a test's
-// own game loop, for one).
+// screen, so a script for what follows starts with a longer wait. `spielschleife`,
+// when given, runs in place of the game loop.
 Programmlauf programm_laufen_lassen(const std::string& name, const std::string& befehlszeile = "",
-                                    const std::function<void(Dienste&)>& verdrahten = {});
+                                    void (*spielschleife)() = nullptr);
 
 }  // namespace testhilfe

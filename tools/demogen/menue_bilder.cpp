@@ -13,8 +13,8 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
+#include "graphics/resfile.h"
 #include "graphics/text.h"
-#include "platform/resfile.h"
 #include "ressourcen.h"
 #include "schriften.h"
 

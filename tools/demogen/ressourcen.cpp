@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "demogen.h"
-#include "graphics/font.h"
-#include "schriften.h"
 #include "graphics/bitmap.h"
-#include "platform/resfile.h"
+#include "graphics/font.h"
+#include "graphics/resfile.h"
+#include "schriften.h"
 
 namespace demo_farben {
 uint16_t rgb(int r, int g, int b) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/resf_schreiber.h"
+#include "graphics/resf_schreiber.h"
 
 enum class Demo_Container { Resf_Scr, Data_Bin, Werbung };
 

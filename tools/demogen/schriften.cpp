@@ -14,8 +14,8 @@
 #include "demogen.h"
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
+#include "graphics/resf_schreiber.h"
 #include "host/cp1252.h"
-#include "platform/resf_schreiber.h"
 
 namespace {
 
