@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs
-# every test headless; then builds the fuzz targets with clang, replays their
-# saved inputs and fuzzes each for a few seconds.
+# Checks that the includes run one way through the layers; sets up, builds with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test headless;
+# then builds the fuzz targets with clang, replays their saved inputs and
+# fuzzes each for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/packages.sh
 veltra_install_packages
+
+scripts/schichten_pruefen.sh
 
 export VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 jobs="$(nproc)"
