@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "graphics/zeilen.h"
+#include "platform/le_bytes.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ struct Leser {
     if constexpr (steuer_bits == 8) {
       return *p++;
     } else {
-      const uint32_t v = p[0] | (static_cast<uint32_t>(p[1]) << 8);
+      const uint32_t v = Le16_Lesen(p);
       p += 2;
       return v;
     }
@@ -26,7 +27,7 @@ struct Leser {
     if constexpr (eintrag_bits == 8) {
       return *p++;
     } else {
-      const uint32_t v = p[0] | (static_cast<uint32_t>(p[1]) << 8);
+      const uint32_t v = Le16_Lesen(p);
       p += 2;
       return v;
     }

@@ -8,6 +8,7 @@
 #include "graphics/screen.h"
 #include "host/host.h"
 #include "platform/debug.h"
+#include "platform/le_bytes.h"
 #include "platform/registry.h"
 #include "platform/speicher.h"
 
@@ -26,16 +27,6 @@ constexpr int32_t kMaxBogenHoehe = 1024;
 constexpr int32_t kMaxVorschub = 1024;
 constexpr int32_t kMaxGrundlinie = 4096;
 
-int32_t lies_i32(const uint8_t* p) {
-  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                              (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
-}
-
-void schreib_i32(std::vector<uint8_t>& aus, int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  for (int i = 0; i < 4; ++i) aus.push_back(static_cast<uint8_t>(u >> (8 * i)));
-}
-
 bool glyphen_passen(const Font& f, int32_t bogen_breite) {
   for (int i = 0; i < FONT_GLYPHEN; ++i) {
     const int64_t x = f.glyph_x[i], b = f.glyph_breite[i];
@@ -49,7 +40,7 @@ bool glyphen_passen(const Font& f, int32_t bogen_breite) {
 bool i32_lesen(const Font_Quelle& q, int32_t* ziel, int n) {
   uint8_t puffer[4 * FONT_GLYPHEN];
   if (n > FONT_GLYPHEN || !q.lesen(q.kontext, puffer, 4 * static_cast<uint64_t>(n))) return false;
-  for (int i = 0; i < n; ++i) ziel[i] = lies_i32(puffer + 4 * i);
+  for (int i = 0; i < n; ++i) ziel[i] = static_cast<int32_t>(Le32_Lesen(puffer + 4 * i));
   return true;
 }
 
@@ -132,7 +123,7 @@ Font* Font_Felder_Lesen(const Font_Quelle& q, bool tiefe_als_byte, Font_Fehler* 
     auto* px = reinterpret_cast<uint16_t*>(f->bogen->pixel);
     const auto* b = f->bogen->pixel;
     for (int64_t i = 0, n = static_cast<int64_t>(breite) * hoehe; i < n; ++i)
-      px[i] = static_cast<uint16_t>(b[2 * i] | (b[2 * i + 1] << 8));
+      px[i] = Le16_Lesen(b + 2 * i);
   }
   f->zeichenabstand = 1;
   f->fester_vorschub = 0;
@@ -142,28 +133,27 @@ Font* Font_Felder_Lesen(const Font_Quelle& q, bool tiefe_als_byte, Font_Fehler* 
 std::vector<uint8_t> Font_Bytes(const Font* f, bool tiefe_als_byte) {
   std::vector<uint8_t> aus;
   if (f == nullptr || f->bogen == nullptr) return aus;
-  schreib_i32(aus, static_cast<int32_t>(FONT_MAGIC));
+  Le32_Anhaengen(aus, FONT_MAGIC);
   aus.insert(aus.end(), f->name, f->name + sizeof f->name);
   for (const int32_t* tabelle : {f->glyph_x, f->glyph_breite, f->extra_vorschub})
-    for (int i = 0; i < FONT_GLYPHEN; ++i) schreib_i32(aus, tabelle[i]);
-  schreib_i32(aus, f->grundlinie);
-  schreib_i32(aus, f->reserviert_wert);
-  schreib_i32(aus, f->farbe);
+    for (int i = 0; i < FONT_GLYPHEN; ++i) Le32_Anhaengen(aus, static_cast<uint32_t>(tabelle[i]));
+  Le32_Anhaengen(aus, static_cast<uint32_t>(f->grundlinie));
+  Le32_Anhaengen(aus, static_cast<uint32_t>(f->reserviert_wert));
+  Le32_Anhaengen(aus, static_cast<uint32_t>(f->farbe));
   if (tiefe_als_byte)
     aus.push_back(f->bogen->bits);
   else
-    schreib_i32(aus, f->bogen->bits);
-  schreib_i32(aus, f->bogen->breite);
-  schreib_i32(aus, f->bogen->hoehe);
+    Le32_Anhaengen(aus, static_cast<uint32_t>(f->bogen->bits));
+  Le32_Anhaengen(aus, static_cast<uint32_t>(f->bogen->breite));
+  Le32_Anhaengen(aus, static_cast<uint32_t>(f->bogen->hoehe));
   aus.insert(aus.end(), f->palette, f->palette + sizeof f->palette);
-  for (int32_t flag : {f->mehrfarbig, f->fett, f->maske, f->vierte}) schreib_i32(aus, flag);
+  for (int32_t flag : {f->mehrfarbig, f->fett, f->maske, f->vierte}) Le32_Anhaengen(aus, static_cast<uint32_t>(flag));
   if (f->bogen->bits == 8) {
     aus.insert(aus.end(), f->bogen->pixel, f->bogen->pixel + Bitmap_Pixel_Groesse(f->bogen));
   } else {
     const auto* px = reinterpret_cast<const uint16_t*>(f->bogen->pixel);
     for (int64_t i = 0, n = static_cast<int64_t>(f->bogen->breite) * f->bogen->hoehe; i < n; ++i) {
-      aus.push_back(static_cast<uint8_t>(px[i]));
-      aus.push_back(static_cast<uint8_t>(px[i] >> 8));
+      Le16_Anhaengen(aus, px[i]);
     }
   }
   return aus;

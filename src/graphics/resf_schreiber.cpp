@@ -8,18 +8,11 @@
 #include "graphics/resfile.h"
 #include "graphics/sprite.h"
 #include "platform/cmp.h"
+#include "platform/le_bytes.h"
 #include "platform/packer_encoder.h"
 
 namespace {
 
-void u16(Resf_Bytes& b, uint32_t v) {
-  b.push_back(static_cast<uint8_t>(v));
-  b.push_back(static_cast<uint8_t>(v >> 8));
-}
-void u32(Resf_Bytes& b, uint32_t v) {
-  u16(b, v & 0xFFFF);
-  u16(b, v >> 16);
-}
 void anfuegen(Resf_Bytes& b, const Resf_Bytes& d) { b.insert(b.end(), d.begin(), d.end()); }
 
 }  // namespace
@@ -36,7 +29,7 @@ Resf_Grafik Resf_Grafik_Aus_Bitmap(const Bitmap* bm) {
     for (std::size_t i = 0; i < n / 2; ++i) {
       uint16_t p;
       std::memcpy(&p, bm->pixel + 2 * i, 2);
-      u16(g.daten, p);
+      Le16_Anhaengen(g.daten, p);
     }
   }
   if (bm->maske != nullptr) {
@@ -57,16 +50,16 @@ void Resf_Grafik_Packen(Resf_Grafik& g, uint32_t methode, bool packbar) {
 
 Resf_Bytes Resf_Grafik_Payload(const Resf_Grafik& g) {
   Resf_Bytes b;
-  u16(b, static_cast<uint32_t>(g.breite));
-  u16(b, static_cast<uint32_t>(g.platz_x));
-  u16(b, static_cast<uint32_t>(g.hoehe));
-  u16(b, static_cast<uint32_t>(g.platz_y));
-  u32(b, g.packbar);
-  u32(b, g.tiefe);
-  u32(b, g.methode);
-  u32(b, (g.mit_maske ? RESF_FLAG_MASKE : 0) | (g.mit_begleitbild ? RESF_FLAG_BEGLEITBILD : 0) |
+  Le16_Anhaengen(b, static_cast<uint16_t>(g.breite));
+  Le16_Anhaengen(b, static_cast<uint16_t>(g.platz_x));
+  Le16_Anhaengen(b, static_cast<uint16_t>(g.hoehe));
+  Le16_Anhaengen(b, static_cast<uint16_t>(g.platz_y));
+  Le32_Anhaengen(b, g.packbar);
+  Le32_Anhaengen(b, g.tiefe);
+  Le32_Anhaengen(b, g.methode);
+  Le32_Anhaengen(b, (g.mit_maske ? RESF_FLAG_MASKE : 0) | (g.mit_begleitbild ? RESF_FLAG_BEGLEITBILD : 0) |
              (g.mit_ebene ? RESF_FLAG_EBENE_16 : 0));
-  u32(b, static_cast<uint32_t>(g.daten.size()));
+  Le32_Anhaengen(b, static_cast<uint32_t>(g.daten.size()));
   anfuegen(b, g.daten);
   if (g.tiefe == 8) {
     Resf_Bytes p = g.palette;
@@ -74,39 +67,39 @@ Resf_Bytes Resf_Grafik_Payload(const Resf_Grafik& g) {
     anfuegen(b, p);
   }
   if (g.mit_maske) {
-    u32(b, static_cast<uint32_t>(g.maske.size()));
+    Le32_Anhaengen(b, static_cast<uint32_t>(g.maske.size()));
     anfuegen(b, g.maske);
   }
   if (g.mit_begleitbild) {
-    u32(b, g.begleit_breite);
-    u32(b, g.begleit_hoehe);
+    Le32_Anhaengen(b, g.begleit_breite);
+    Le32_Anhaengen(b, g.begleit_hoehe);
     anfuegen(b, g.begleitbild);
   }
   if (g.mit_ebene) {
-    u32(b, 0);
-    for (uint16_t v : g.ebene) u16(b, v);
+    Le32_Anhaengen(b, 0);
+    for (uint16_t v : g.ebene) Le16_Anhaengen(b, v);
   }
   return b;
 }
 
 Resf_Bytes Resf_Sprite_Block(const Sprite* s) {
   Resf_Bytes b;
-  u16(b, static_cast<uint16_t>(s->breite));
-  u16(b, static_cast<uint16_t>(s->hoehe));
-  u16(b, static_cast<uint16_t>(s->hotspot_x));
-  u16(b, static_cast<uint16_t>(s->hotspot_y));
-  u32(b, 0);
-  u32(b, s->anzahl);
+  Le16_Anhaengen(b, static_cast<uint16_t>(s->breite));
+  Le16_Anhaengen(b, static_cast<uint16_t>(s->hoehe));
+  Le16_Anhaengen(b, static_cast<uint16_t>(s->hotspot_x));
+  Le16_Anhaengen(b, static_cast<uint16_t>(s->hotspot_y));
+  Le32_Anhaengen(b, 0);
+  Le32_Anhaengen(b, s->anzahl);
   b.push_back(0);
   b.push_back(s->steuer_breite);
-  u16(b, 0);
+  Le16_Anhaengen(b, 0);
   b.push_back(s->gespiegelt);
   b.push_back(s->tiefe);
-  u16(b, 0);
-  u32(b, 0);  // the two pointers and the spare word hold no addresses in a file
-  u32(b, 0);
-  u32(b, 0);
-  for (int32_t r = 0; r < s->hoehe; ++r) u32(b, s->zeilen_enden[r]);
+  Le16_Anhaengen(b, 0);
+  Le32_Anhaengen(b, 0);  // the two pointers and the spare word hold no addresses in a file
+  Le32_Anhaengen(b, 0);
+  Le32_Anhaengen(b, 0);
+  for (int32_t r = 0; r < s->hoehe; ++r) Le32_Anhaengen(b, s->zeilen_enden[r]);
   const std::size_t n = static_cast<std::size_t>(s->anzahl) * Sprite_Einheit(s->tiefe);
   if (s->tiefe == 8) {
     b.insert(b.end(), s->daten, s->daten + n);
@@ -114,7 +107,7 @@ Resf_Bytes Resf_Sprite_Block(const Sprite* s) {
     for (std::size_t i = 0; i < n / 2; ++i) {
       uint16_t w;
       std::memcpy(&w, s->daten + 2 * i, 2);
-      u16(b, w);
+      Le16_Anhaengen(b, w);
     }
   }
   return b;
@@ -123,12 +116,12 @@ Resf_Bytes Resf_Sprite_Block(const Sprite* s) {
 Resf_Bytes Resf_Sprite_Payload(const Sprite* s, int32_t hotspot_x, int32_t hotspot_y, const Resf_Bytes* palette) {
   Resf_Bytes b;
   const Resf_Bytes block = Resf_Sprite_Block(s);
-  u32(b, static_cast<uint32_t>(s->breite));
-  u32(b, static_cast<uint32_t>(s->hoehe));
-  u32(b, static_cast<uint32_t>(hotspot_x));
-  u32(b, static_cast<uint32_t>(hotspot_y));
-  u32(b, 0);
-  u32(b, static_cast<uint32_t>(block.size()));
+  Le32_Anhaengen(b, static_cast<uint32_t>(s->breite));
+  Le32_Anhaengen(b, static_cast<uint32_t>(s->hoehe));
+  Le32_Anhaengen(b, static_cast<uint32_t>(hotspot_x));
+  Le32_Anhaengen(b, static_cast<uint32_t>(hotspot_y));
+  Le32_Anhaengen(b, 0);
+  Le32_Anhaengen(b, static_cast<uint32_t>(block.size()));
   anfuegen(b, block);
   if (palette != nullptr) {
     Resf_Bytes p = *palette;
@@ -140,11 +133,11 @@ Resf_Bytes Resf_Sprite_Payload(const Sprite* s, int32_t hotspot_x, int32_t hotsp
 
 Resf_Bytes Resf_Sprites_Payload(const std::vector<const Sprite*>& sprites) {
   Resf_Bytes b;
-  u32(b, static_cast<uint32_t>(sprites.size()));
-  for (int i = 0; i < 5; ++i) u32(b, 0);
+  Le32_Anhaengen(b, static_cast<uint32_t>(sprites.size()));
+  for (int i = 0; i < 5; ++i) Le32_Anhaengen(b, 0);
   for (const Sprite* s : sprites) {
     const Resf_Bytes block = Resf_Sprite_Block(s);
-    u32(b, static_cast<uint32_t>(block.size()));
+    Le32_Anhaengen(b, static_cast<uint32_t>(block.size()));
     anfuegen(b, block);
   }
   return b;
@@ -152,15 +145,15 @@ Resf_Bytes Resf_Sprites_Payload(const std::vector<const Sprite*>& sprites) {
 
 Resf_Bytes Resf_Sound_Payload(const Resf_Bytes& daten) {
   Resf_Bytes b;
-  u32(b, static_cast<uint32_t>(daten.size()));
+  Le32_Anhaengen(b, static_cast<uint32_t>(daten.size()));
   anfuegen(b, daten);
   return b;
 }
 
 Resf_Bytes Resf_Palette_Payload(const Resf_Bytes& palette) {
   Resf_Bytes b;
-  u32(b, 0);
-  u32(b, 0);
+  Le32_Anhaengen(b, 0);
+  Le32_Anhaengen(b, 0);
   Resf_Bytes p = palette;
   p.resize(768);
   anfuegen(b, p);
@@ -188,16 +181,16 @@ std::string Resf_Schreiber::Bauen(bool mit_256er_bloecken, bool verzeichnis_vorn
   std::size_t pos = verzeichnis_vorn ? 12 + verzeichnis_bytes : 12;
   Resf_Bytes dir;
   for (const Eintrag& e : eintraege_) {
-    u16(dir, static_cast<uint16_t>(e.typ));
-    u16(dir, 0);
-    u32(dir, static_cast<uint32_t>(pos));
+    Le16_Anhaengen(dir, static_cast<uint16_t>(e.typ));
+    Le16_Anhaengen(dir, 0);
+    Le32_Anhaengen(dir, static_cast<uint32_t>(pos));
     pos += e.payload.size();
   }
   dir.resize(verzeichnis_bytes, 0);
 
   Resf_Bytes b = {'R', 'E', 'S', 'F'};
-  u32(b, Anzahl());
-  u32(b, static_cast<uint32_t>(verzeichnis));
+  Le32_Anhaengen(b, Anzahl());
+  Le32_Anhaengen(b, static_cast<uint32_t>(verzeichnis));
   if (verzeichnis_vorn) anfuegen(b, dir);
   for (const Eintrag& e : eintraege_) anfuegen(b, e.payload);
   if (!verzeichnis_vorn) anfuegen(b, dir);

@@ -11,6 +11,7 @@
 #include "host/host.h"
 #include "platform/cmp.h"
 #include "platform/debug.h"
+#include "platform/le_bytes.h"
 #include "platform/speicher.h"
 
 uint8_t Resource_Palette[768] = {};
@@ -42,12 +43,6 @@ struct Slot {
 Slot slots[RESFILE_SLOTS];
 int offene = 0;
 
-uint16_t lies_16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t lies_32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-         (static_cast<uint32_t>(p[3]) << 24);
-}
-
 // Reads inside the file's bounds only; any read past the end fails and keeps
 // failing, so a chain of reads needs one test at its end.
 struct Leser {
@@ -74,7 +69,7 @@ struct Leser {
   }
   uint32_t u32() {
     uint8_t b[4] = {};
-    return bytes(b, 4) ? lies_32(b) : 0;
+    return bytes(b, 4) ? Le32_Lesen(b) : 0;
   }
 };
 
@@ -86,15 +81,15 @@ struct Grafik_Kopf {
 bool kopf_lesen(Leser& l, Grafik_Kopf& k) {
   uint8_t b[RESF_GRAFIK_KOPF_GROESSE];
   if (!l.bytes(b, sizeof b)) return false;
-  k.breite = lies_16(b);
-  k.platz_x = lies_16(b + 2);
-  k.hoehe = lies_16(b + 4);
-  k.platz_y = lies_16(b + 6);
-  k.packbar = lies_32(b + 8);
-  k.tiefe = lies_32(b + 12);
-  k.methode = lies_32(b + 16);
-  k.flags = lies_32(b + 20);
-  k.groesse = lies_32(b + 24);
+  k.breite = Le16_Lesen(b);
+  k.platz_x = Le16_Lesen(b + 2);
+  k.hoehe = Le16_Lesen(b + 4);
+  k.platz_y = Le16_Lesen(b + 6);
+  k.packbar = Le32_Lesen(b + 8);
+  k.tiefe = Le32_Lesen(b + 12);
+  k.methode = Le32_Lesen(b + 16);
+  k.flags = Le32_Lesen(b + 20);
+  k.groesse = Le32_Lesen(b + 24);
   return true;
 }
 
@@ -163,8 +158,8 @@ int oeffnen(const char* pfad, int slot) {
     std::fclose(f);
     return -1;
   }
-  const uint32_t anzahl = lies_32(kopf + 4);
-  const uint32_t offset = lies_32(kopf + 8);
+  const uint32_t anzahl = Le32_Lesen(kopf + 4);
+  const uint32_t offset = Le32_Lesen(kopf + 8);
   Debug_Printf("Init_Resfile: Anz Resourcen: %d", static_cast<int>(anzahl));
   Debug_Printf("Init_Resfile: Offset: %d", static_cast<int>(offset));
   if (static_cast<uint64_t>(offset) + 8 * static_cast<uint64_t>(anzahl) > groesse) {
@@ -188,8 +183,8 @@ int oeffnen(const char* pfad, int slot) {
     return -1;
   }
   for (uint32_t i = 0; i < anzahl; ++i) {
-    verzeichnis[i].typ = static_cast<int16_t>(lies_16(&roh[8 * i]));
-    verzeichnis[i].offset = lies_32(&roh[8 * i + 4]);
+    verzeichnis[i].typ = static_cast<int16_t>(Le16_Lesen(&roh[8 * i]));
+    verzeichnis[i].offset = Le32_Lesen(&roh[8 * i + 4]);
   }
   const bool reserviert = s.reserviert;
   s = Slot{f, groesse, anzahl, offset, verzeichnis, reserviert};
@@ -342,7 +337,7 @@ void* grafik_laden(Leser& l, int tiefe, uint8_t* palette_extra) {
     if (ergebnis->ebene_16 != nullptr) {
       uint8_t* z = reinterpret_cast<uint8_t*>(ergebnis->ebene_16);
       l.bytes(z, n);
-      for (uint64_t i = 0; i < n / 2; ++i) ergebnis->ebene_16[i] = lies_16(z + 2 * i);
+      for (uint64_t i = 0; i < n / 2; ++i) ergebnis->ebene_16[i] = Le16_Lesen(z + 2 * i);
     }
   }
   return ergebnis;

@@ -10,19 +10,11 @@
 #include "graphics/blit_rle.h"
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
+#include "platform/le_bytes.h"
 #include "platform/speicher.h"
 
 namespace {
 
-uint16_t lies_16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t lies_32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-         (static_cast<uint32_t>(p[3]) << 24);
-}
-void schreib_16(uint8_t* p, uint32_t v) {
-  p[0] = static_cast<uint8_t>(v);
-  p[1] = static_cast<uint8_t>(v >> 8);
-}
 
 bool tiefe_gueltig(int tiefe) { return tiefe == 8 || tiefe == 15 || tiefe == 16; }
 
@@ -109,7 +101,7 @@ bool zeile_pruefen(const Sprite* s, uint64_t& pos, uint64_t ende) {
       if (lauf) pos += n;
     } else if (s->steuer_breite) {
       if (pos + 2 > ende) return false;
-      const uint16_t w = lies_16(s->daten + pos);
+      const uint16_t w = Le16_Lesen(s->daten + pos);
       lauf = (w & 0x8000) != 0;
       n = w & 0x7FFF;
       pos += 2;
@@ -168,7 +160,7 @@ uint32_t Sprite_Packen_Daten(const Bitmap* bm, uint8_t* daten, uint32_t* zeilen_
       if (byte_steuerung) {
         daten[pos++] = static_cast<uint8_t>(sichtbar ? n + 128 : n);
       } else {
-        schreib_16(daten + pos, static_cast<uint32_t>(sichtbar ? (n | 0x8000) : n));
+        Le16_Schreiben(daten + pos, static_cast<uint16_t>(sichtbar ? (n | 0x8000) : n));
         pos += 2;
       }
       if (sichtbar) {
@@ -278,23 +270,23 @@ bool Sprite_Daten_Pruefen(const Sprite* s) {
 
 Sprite* Sprite_Aus_Block(const uint8_t* block, std::size_t groesse, int32_t hoehe, std::size_t extra) {
   if (block == nullptr || groesse < SPRITE_KOPF_GROESSE) return nullptr;
-  const int16_t breite = static_cast<int16_t>(lies_16(block));
-  if (hoehe < 0) hoehe = static_cast<int16_t>(lies_16(block + 2));
+  const int16_t breite = static_cast<int16_t>(Le16_Lesen(block));
+  if (hoehe < 0) hoehe = static_cast<int16_t>(Le16_Lesen(block + 2));
   const int tiefe = block[21];
   if (breite < 0 || hoehe < 0 || hoehe > INT16_MAX || !tiefe_gueltig(tiefe)) return nullptr;
   const std::size_t tabelle = 4 * static_cast<std::size_t>(hoehe);
   if (SPRITE_KOPF_GROESSE + tabelle > groesse) return nullptr;
-  const uint32_t anzahl = lies_32(block + 12);
+  const uint32_t anzahl = Le32_Lesen(block + 12);
   const std::size_t rest = groesse - SPRITE_KOPF_GROESSE - tabelle;
   if (static_cast<uint64_t>(anzahl) * Sprite_Einheit(tiefe) > rest) return nullptr;
   Sprite* s = sprite_block(breite, hoehe, tiefe, anzahl, extra);
   if (s == nullptr) return nullptr;
-  s->hotspot_x = static_cast<int16_t>(lies_16(block + 4));
-  s->hotspot_y = static_cast<int16_t>(lies_16(block + 6));
+  s->hotspot_x = static_cast<int16_t>(Le16_Lesen(block + 4));
+  s->hotspot_y = static_cast<int16_t>(Le16_Lesen(block + 6));
   // The stored flag, not the width rule, says how the data was written.
   s->steuer_breite = block[17] != 0 ? 1 : 0;
   s->gespiegelt = 0;
-  for (int32_t r = 0; r < hoehe; ++r) s->zeilen_enden[r] = lies_32(block + SPRITE_KOPF_GROESSE + 4 * r);
+  for (int32_t r = 0; r < hoehe; ++r) s->zeilen_enden[r] = Le32_Lesen(block + SPRITE_KOPF_GROESSE + 4 * r);
   std::memcpy(s->daten, block + SPRITE_KOPF_GROESSE + tabelle, static_cast<std::size_t>(anzahl) * Sprite_Einheit(tiefe));
   if (!Sprite_Daten_Pruefen(s)) return Sprite_Befreien(s);
   return s;

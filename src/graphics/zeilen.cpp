@@ -1,4 +1,5 @@
 #include "graphics/zeilen.h"
+#include "platform/le_bytes.h"
 
 #include <cstring>
 
@@ -6,8 +7,6 @@ namespace {
 
 // The convolution's accumulator, as the filter loops keep it between points.
 int32_t filter_summe = 0;
-
-uint16_t lies_16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 }  // namespace
 
@@ -175,7 +174,7 @@ int32_t steuer_byte(const uint8_t*& d, bool& lauf) {
 }
 
 int32_t steuer_wort(const uint8_t*& d, bool& lauf) {
-  const uint16_t c = lies_16(d);
+  const uint16_t c = Le16_Lesen(d);
   d += 2;
   lauf = (c & 0x8000) != 0;
   return c & 0x7FFF;

@@ -499,12 +499,10 @@ namespace {
 bool schreiben(Disk_Datei* d, const void* p, uint32_t n) { return Disk_Block_Schreiben(d, p, n); }
 bool lesen(Disk_Datei* d, void* p, uint32_t n) { return Disk_Block_Lesen(d, p, n); }
 
-void put16(uint8_t* p, int16_t v) {
-  p[0] = static_cast<uint8_t>(v);
-  p[1] = static_cast<uint8_t>(static_cast<uint16_t>(v) >> 8);
-}
+// The record's fields are signed.
+void put16(uint8_t* p, int16_t v) { Le16_Schreiben(p, static_cast<uint16_t>(v)); }
 void put32(uint8_t* p, int32_t v) { Le32_Schreiben(p, static_cast<uint32_t>(v)); }
-int16_t get16(const uint8_t* p) { return static_cast<int16_t>(p[0] | p[1] << 8); }
+int16_t get16(const uint8_t* p) { return static_cast<int16_t>(Le16_Lesen(p)); }
 int32_t get32(const uint8_t* p) { return static_cast<int32_t>(Le32_Lesen(p)); }
 
 // The 92-byte record of the file; the pointer fields stay 0.

@@ -1,6 +1,7 @@
 #include "platform/datei_packer.h"
 
 #include "platform/cmp.h"
+#include "platform/le_bytes.h"
 #include "platform/lzw.h"
 #include "platform/speicher.h"
 
@@ -63,10 +64,7 @@ uint8_t* Datei_Packen(const void* daten, uint32_t laenge, uint32_t* groesse) {
     *groesse = p;
     block = static_cast<uint8_t*>(Speicher_Anfordern(p + 4));
     if (block) {
-      block[0] = static_cast<uint8_t>(laenge);
-      block[1] = static_cast<uint8_t>(laenge >> 8);
-      block[2] = static_cast<uint8_t>(laenge >> 16);
-      block[3] = static_cast<uint8_t>(laenge >> 24);
+      Le32_Schreiben(block, laenge);
       std::memcpy(block + 4, aus->puffer, p);
       *groesse = p + 4;
     }
@@ -80,7 +78,7 @@ uint8_t* Datei_Entpacken(const void* block, uint32_t block_groesse, uint32_t* gr
   if (groesse) *groesse = 0;
   if (!block || !groesse || !bereit || block_groesse < 4) return nullptr;
   const auto* bytes = static_cast<const uint8_t*>(block);
-  const uint32_t n = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (uint32_t(bytes[3]) << 24);
+  const uint32_t n = Le32_Lesen(bytes);
   // A length the stream cannot possibly hold is damage, not a reason to allocate.
   if (n > groesste_entpackte_laenge(block_groesse - 4)) return nullptr;
   DataStream* ein = OpenInPutData(CMP_IO_MODE_MEMORY, nullptr, const_cast<uint8_t*>(bytes + 4), block_groesse - 4);

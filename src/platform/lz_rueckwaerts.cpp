@@ -2,11 +2,13 @@
 
 #include <cstring>
 
+#include "platform/le_bytes.h"
+
 int32_t LZ_Rueckwaerts_Entpacken(DataStream* ein, DataStream* aus) {
   if (ein->modus != CMP_IO_MODE_MEMORY || aus->modus != CMP_IO_MODE_MEMORY) return -1;
   if (ein->laenge < 4) return -1;
   const uint8_t* quelle = ein->puffer;
-  const uint32_t tail = quelle[0] | (quelle[1] << 8) | (quelle[2] << 16) | (uint32_t(quelle[3]) << 24);
+  const uint32_t tail = Le32_Lesen(quelle);
   const uint8_t* body = quelle + 4;
   const int64_t body_laenge = ein->laenge - 4;
   uint8_t* ziel = aus->puffer;

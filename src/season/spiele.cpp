@@ -811,8 +811,8 @@ constexpr int32_t kMax_Eintraege = 10'000'000;
 struct Puffer {
   std::vector<uint8_t> b;
   void u8(uint32_t v) { b.push_back(static_cast<uint8_t>(v)); }
-  void u16(uint32_t v) { u8(v), u8(v >> 8); }
-  void u32(uint32_t v) { u16(v), u16(v >> 16); }
+  void u16(uint32_t v) { Le16_Anhaengen(b, uint16_t(v)); }
+  void u32(uint32_t v) { Le32_Anhaengen(b, v); }
 };
 
 struct Leser {

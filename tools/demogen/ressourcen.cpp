@@ -12,6 +12,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
 #include "graphics/resfile.h"
+#include "platform/le_bytes.h"
 #include "schriften.h"
 
 namespace demo_farben {
@@ -155,10 +156,7 @@ Resf_Bytes als_grafik(const Leinwand& l, bool packen) {
   g.breite = l.w;
   g.hoehe = l.h;
   g.tiefe = 16;
-  for (uint16_t p : l.px) {
-    g.daten.push_back(static_cast<uint8_t>(p));
-    g.daten.push_back(static_cast<uint8_t>(p >> 8));
-  }
+  for (uint16_t p : l.px) Le16_Anhaengen(g.daten, p);
   // Pointers are copied at load, so they must not stay packed in memory.
   if (packen) Resf_Grafik_Packen(g, RESF_METHODE_LZ_RUECKWAERTS, false);
   return Resf_Grafik_Payload(g);
