@@ -76,32 +76,96 @@ int32_t vorschub(const Font* f, int g) {
   return f->glyph_breite[g] + f->zeichenabstand + f->extra_vorschub[g] + (f->fett ? 1 : 0);
 }
 
-// "^bb"/"^be" and "^fb"/"^fe": the bold flag and the fixed advance live in
-// the font, and drawing and measuring both set them. p points at the "b" or
-// "f"; a second letter that is no code is left to be printed.
-void font_schalter(Font* f, const char*& p) {
-  const char c = p[0], c2 = p[1];
-  const bool code = c2 == 'b' || c2 == 'e';
-  if (c == 'b') {
-    if (c2 == 'b' && !f->maske) f->fett = 1;
-    if (c2 == 'e') f->fett = 0;
+// One mark-up code as code_lesen reads it after its "^", the same for drawing
+// and for measuring.
+struct Code {
+  char art = 0;         // the code's letter; 0 when the letter starts no code (it stays text)
+  char zweit = 0;       // the second letter that makes it act ("^tl", "^bb", "^ic" ...), else 0;
+                        // for "^u" whatever letter followed, for "^g" the picture's kind
+  char behalten = 0;    // "^g": the keep letter
+  int32_t zahl = 0;     // its digits
+  uint32_t handle = 0;  // "^x" and "^g" by handle
+};
+
+// Reads the code at p (just behind the "^") and moves p past it. A second
+// letter that does not make the code act is left to be printed, except after
+// "^u", which takes any letter.
+Code code_lesen(const char*& p) {
+  Code k;
+  const char c = *p;
+  const char c2 = c != '\0' ? p[1] : '\0';
+  switch (c) {
+    case 'c':
+    case 'y':
+    case 'z':
+    case 'p':
+      ++p;
+      k.art = c;
+      k.zahl = zahl(p, c == 'c' ? 5 : 4);
+      break;
+    case 'i':
+    case 't':
+    case 'f':
+    case 'b': {
+      ++p;
+      k.art = c;
+      const bool zweit = c == 'i'   ? c2 == 'c'
+                         : c == 't' ? (c2 == 'l' || c2 == 'r' || c2 == 'z' || c2 == 'a')
+                                    : (c2 == 'b' || c2 == 'e');
+      if (!zweit) break;
+      ++p;
+      k.zweit = c2;
+      if (c == 'i') k.zahl = zahl(p, 5);
+      if (c == 't' || (c == 'f' && c2 == 'b')) k.zahl = zahl(p, 4);
+      break;
+    }
+    case 'u':
+      p += c2 != '\0' ? 2 : 1;
+      k.art = c;
+      k.zweit = c2;
+      break;
+    case 'l':
+    case 's':
+      ++p;
+      k.art = c;
+      break;
+    case 'x':
+      ++p;
+      k.art = c;
+      k.handle = handle_lesen(p);
+      break;
+    case 'g': {
+      ++p;
+      k.art = c;
+      const int da = vorhanden(p, 2);
+      if (da == 2) k.zweit = p[0], k.behalten = p[1];
+      p += da;
+      if (da < 2) break;
+      if (k.zweit == 'l')
+        k.zahl = zahl(p, 4);
+      else
+        k.handle = handle_lesen(p);
+      break;
+    }
+    default:
+      break;
   }
-  p += code ? 2 : 1;
-  if (c == 'f' && code) f->fester_vorschub = c2 == 'b' ? zahl(p, 4) : 0;
+  return k;
 }
 
-// "^t": the stop's letter and N, and the width of the run that follows it.
-// False (the "t" passed over) when the letter after it is no stop.
-bool tab_lesen(Font* f, const char*& p, char* art, int32_t* n, int32_t* lauf) {
-  *art = p[1];
-  if (*art != 'l' && *art != 'r' && *art != 'z' && *art != 'a') {
-    ++p;
-    return false;
-  }
-  p += 2;
-  *n = zahl(p, 4);
-  *lauf = *art == 'r' ? Text_Breite_Bis_Tab(f, p) : *art == 'z' ? Text_Breite_Bis_Tab(f, p) / 2 : 0;
-  return true;
+// "^bb"/"^be" and "^fb"/"^fe": the bold flag and the fixed advance live in the
+// font, and drawing and measuring both set them.
+void font_schalten(Font* f, const Code& k) {
+  if (k.art == 'b' && k.zweit == 'b' && !f->maske) f->fett = 1;
+  if (k.art == 'b' && k.zweit == 'e') f->fett = 0;
+  if (k.art == 'f' && k.zweit != 0) f->fester_vorschub = k.zweit == 'b' ? k.zahl : 0;
+}
+
+// The width of the run after a right or centred stop (p behind its digits).
+int32_t tab_lauf(Font* f, const Code& k, const char* p) {
+  if (k.zweit == 'r') return Text_Breite_Bis_Tab(f, p);
+  if (k.zweit == 'z') return Text_Breite_Bis_Tab(f, p) / 2;
+  return 0;
 }
 
 // A row of visible pixels in the target's depth that underlines are painted from.
@@ -174,29 +238,23 @@ struct Zeichnen {
     }
   }
 
-  void bild(const char*& p) {
-    const int da = vorhanden(p, 2);
-    const char art = da > 0 ? p[0] : '\0';
-    const char behalten = da > 1 ? p[1] : '\0';
-    p += da;
-    if (da < 2) return;
+  void bild(const Code& k) {
+    if (k.zweit == 0) return;
+    const char art = k.zweit;
     int32_t oben = 0;
     const int32_t seite = Font_Glyph_Hoehe(f, 'A', &oben);
     Bitmap* quelle = nullptr;
     bool freigeben = false;
-    uint32_t handle = 0;
     if (art == 'l') {
-      const int32_t nummer = zahl(p, 4);
       if (Text_Bild_Gesicht_Zeichnen != nullptr && seite > 0)
-        quelle = Text_Bild_Gesicht_Zeichnen(Resource_Datei_Tabelle[0].handle, 0, ziel->bits, nummer, 0, 0, 0, seite,
+        quelle = Text_Bild_Gesicht_Zeichnen(Resource_Datei_Tabelle[0].handle, 0, ziel->bits, k.zahl, 0, 0, 0, seite,
                                             seite);
       freigeben = true;
     } else {
-      handle = handle_lesen(p);
-      const auto it = bilder.find(handle);
+      const auto it = bilder.find(k.handle);
       if (it != bilder.end()) {
         quelle = it->second.bild;
-        freigeben = behalten == 'l' && it->second.uebergeben;
+        freigeben = k.behalten == 'l' && it->second.uebergeben;
       }
     }
     if (quelle == nullptr) return;
@@ -222,90 +280,65 @@ struct Zeichnen {
     }
     Bitmap_Befreien(quadrat);
     if (freigeben) {
-      if (handle != 0) bilder.erase(handle);
+      if (k.handle != 0) bilder.erase(k.handle);
       Bitmap_Befreien(quelle);
     }
   }
 
   // p points behind the "^".
   void code(const char*& p) {
-    const char c = *p;
-    const char c2 = c != '\0' ? p[1] : '\0';
-    switch (c) {
-      case 'c': {
-        ++p;
-        const int32_t v = zahl(p, 5);
+    const Code k = code_lesen(p);
+    switch (k.art) {
+      case 'c':
         if (gesperrt) return;  // the locked colour holds against every "^c"
-        if (v != 0) {
-          farbwert = v;
+        if (k.zahl != 0) {
+          farbwert = k.zahl;
           ersetzt = f->farbe;
-          f->farbe = v;
+          f->farbe = k.zahl;
         } else {
           f->farbe = ersetzt;
           farbwert = ersetzt;
         }
         return;
-      }
       case 'i':
-        if (c2 != 'c') {
-          ++p;
-          return;
-        }
-        p += 2;
-        if (const int32_t v = zahl(p, 5); v != 0) {
-          f->farbe = v;
-          farbwert = v;
+        if (k.zweit == 'c' && k.zahl != 0) {
+          f->farbe = k.zahl;
+          farbwert = k.zahl;
           gesperrt = true;
         }
         return;
-      case 't': {
-        char art = 0;
-        int32_t n = 0, lauf = 0;
-        if (tab_lesen(f, p, &art, &n, &lauf)) x = art == 'a' ? x + n : start_x + n - lauf;
+      case 't':
+        if (k.zweit != 0) x = k.zweit == 'a' ? x + k.zahl : start_x + k.zahl - tab_lauf(f, k, p);
         return;
-      }
       case 'f':
       case 'b':
-        font_schalter(f, p);
+        font_schalten(f, k);
         return;
       case 'u':
-        if (c2 == 'b') unterstrichen = true;
-        if (c2 == 'e') unterstrichen = false;
-        p += c2 != '\0' ? 2 : 1;
+        if (k.zweit == 'b') unterstrichen = true;
+        if (k.zweit == 'e') unterstrichen = false;
         return;
       case 'l':
-        ++p;
         x = start_x;
         y += 10;
         return;
       case 'z':
-        ++p;
-        y += zahl(p, 4);
+        y += k.zahl;
         x = start_x;
         return;
       case 'y':
-        ++p;
-        font_wechseln(Font_Get(zahl(p, 4)));
+        font_wechseln(Font_Get(k.zahl));
         return;
       case 'x':
-        ++p;
-        font_wechseln(font_zum_handle(handle_lesen(p)));
+        font_wechseln(font_zum_handle(k.handle));
         return;
       case 'g':
-        ++p;
-        bild(p);
-        return;
-      case 'p':
-        ++p;
-        zahl(p, 4);
-        return;
-      case 's':
-        ++p;
+        bild(k);
         return;
       default:
-        break;
+        // "^p" and "^s" draw nothing; no code: the caret goes, the letter stays as text.
+        return;
     }
-    // No code: the caret goes, the letter stays as text.
   }
 };
 
@@ -372,71 +405,44 @@ int32_t Text_Breite(Font* font, const char* text) {
       continue;
     }
     ++p;
-    const char c = *p;
-    const char c2 = c != '\0' ? p[1] : '\0';
-    switch (c) {
-      case 'c':
-        p += 1 + vorhanden(p + 1, 5);
-        continue;
-      case 'i':
-        p += c2 == 'c' ? 2 + vorhanden(p + 2, 5) : 1;
-        continue;
+    const Code k = code_lesen(p);
+    switch (k.art) {
       case 'b':
       case 'f':
-        font_schalter(f, p);
-        continue;
-      case 'u':
-        p += c2 != '\0' ? 2 : 1;
-        continue;
+        font_schalten(f, k);
+        break;
       case 'y':
-        ++p;
-        wechseln(Font_Get(zahl(p, 4)));
-        continue;
+        wechseln(Font_Get(k.zahl));
+        break;
       case 'x':
-        ++p;
-        wechseln(font_zum_handle(handle_lesen(p)));
-        continue;
-      case 't': {
-        char art = 0;
-        int32_t n = 0, lauf = 0;
-        if (tab_lesen(f, p, &art, &n, &lauf)) breite = n - lauf;
-        continue;
-      }
-      case 'g': {
-        ++p;
-        const int da = vorhanden(p, 2);
-        const char art = da > 0 ? p[0] : '\0';
-        p += da;
-        if (da < 2) continue;
-        if (art == 'l') {
-          zahl(p, 4);
+        wechseln(font_zum_handle(k.handle));
+        break;
+      case 't':
+        if (k.zweit != 0) breite = k.zahl - tab_lauf(f, k, p);
+        break;
+      case 'g':
+        if (k.zweit == 'l') {
           int32_t oben = 0;
           breite += Font_Glyph_Hoehe(f, 'A', &oben) + 4 + f->glyph_breite[0];
-        } else {
-          const auto it = bilder.find(handle_lesen(p));
+        } else if (k.zweit != 0) {
+          const auto it = bilder.find(k.handle);
           if (it != bilder.end() && it->second.bild != nullptr)
             breite += it->second.bild->breite + f->glyph_breite[0] + 2;
         }
-        continue;
-      }
+        break;
       case 'p':
-        ++p;
-        breite -= zahl(p, 4);
-        continue;
+        breite -= k.zahl;
+        break;
       case 'l':
-        ++p;
         maximum = std::max(maximum, breite);
         breite = 0;
-        continue;
+        break;
       case 'z':
         return breite;
-      case 's':
-        p += c2 != '\0' ? 2 : 1;
-        continue;
       default:
+        // Colours, underline and "^s" take no room; no code: the letter counts as text.
         break;
     }
-    // No code: the letter counts as text.
   }
   return std::max(maximum, breite);
 }
@@ -449,32 +455,21 @@ int32_t Text_Breite_Bis_Tab(Font* font, const char* text) {
   const char* p = text;
   while (*p != '\0') {
     if (*p == '^') {
-      const char c = p[1];
-      const char c2 = c != '\0' ? p[2] : '\0';
-      if (c == 't' || c == 'z') break;
-      if (c == 'c') {
-        p += 1 + vorhanden(p + 1, 6);
-        continue;
+      if (p[1] == 't' || p[1] == 'z') break;
+      // A run skips colours, "^s" and the two-letter switches, and takes the
+      // fixed advance (bold adds nothing here); the letters of every other code
+      // count as characters.
+      const char* nach = p + 1;
+      const Code k = code_lesen(nach);
+      const bool schalter = k.zweit == 'b' || k.zweit == 'e';
+      if (k.art == 'c' || k.art == 's' || ((k.art == 'b' || k.art == 'u') && schalter)) {
+        p = nach;
+      } else if (k.art == 'f' && schalter) {
+        font_schalten(font, k);
+        p = nach;
+      } else {
+        ++p;
       }
-      if ((c == 'b' || c == 'u') && (c2 == 'b' || c2 == 'e')) {
-        p += 3;
-        continue;
-      }
-      if (c == 's') {
-        p += 2;
-        continue;
-      }
-      if (c == 'f' && c2 == 'b') {
-        p += 3;
-        font->fester_vorschub = zahl(p, 4);
-        continue;
-      }
-      if (c == 'f' && c2 == 'e') {
-        p += 3;
-        font->fester_vorschub = 0;
-        continue;
-      }
-      ++p;  // the letters of any other code count as characters
       continue;
     }
     const auto c = static_cast<uint8_t>(*p++);
