@@ -1,5 +1,5 @@
-// The 17 slot fonts and the system font of one generated demo installation,
-// made once per test program.
+// The 17 slot fonts and the system font of the demo installation generated
+// with the build, opened once per test program.
 #pragma once
 
 #include <string>
@@ -13,10 +13,9 @@ namespace testhilfe {
 // The installation's folder; its "resf_scr.res" is open as row 0.
 inline const std::string& demo_fonts_ordner() {
   static const std::string ordner = [] {
-    const std::string o = temp_ordner("demo-fonts");
-    if (!demo_installation(o + "/app", o + "/registry.txt")) return std::string();
-    Resource_Datei_Tabelle[0].handle = Init_ResFile_Zeile((o + "/app/resfile/resf_scr.res").c_str(), 0);
-    return o + "/app";
+    const std::string app = demo_app();
+    Resource_Datei_Tabelle[0].handle = Init_ResFile_Zeile((app + "/resfile/resf_scr.res").c_str(), 0);
+    return Resource_Datei_Tabelle[0].handle == 0 ? app : std::string();
   }();
   return ordner;
 }

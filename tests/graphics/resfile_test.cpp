@@ -412,11 +412,10 @@ namespace {
 // The demo installation carries the containers start-up opens, with the 20
 // pointer pictures where the pointer module looks for them.
 TEST(DemoRessourcen, ContainersHoldThePointersAndOpenByRow) {
-  const std::string ordner = testhilfe::temp_ordner("demo-resf");
-  ASSERT_TRUE(testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt"));
-  ASSERT_EQ(Init_ResFile_Zeile((ordner + "/app/resfile/resf_scr.res").c_str(), 0), 0);
-  ASSERT_EQ(Init_ResFile_Zeile((ordner + "/app/data.bin").c_str(), 1), 1);
-  ASSERT_EQ(Init_ResFile_Zeile((ordner + "/app/resfile/werbung.res").c_str(), 2), 2);
+  const std::string app = testhilfe::demo_app();
+  ASSERT_EQ(Init_ResFile_Zeile((app + "/resfile/resf_scr.res").c_str(), 0), 0);
+  ASSERT_EQ(Init_ResFile_Zeile((app + "/data.bin").c_str(), 1), 1);
+  ASSERT_EQ(Init_ResFile_Zeile((app + "/resfile/werbung.res").c_str(), 2), 2);
   for (int n = 6213; n <= 6232; ++n) {
     Bitmap* zeiger = static_cast<Bitmap*>(Load_Resource(0, n, 16, nullptr));
     ASSERT_NE(zeiger, nullptr) << n;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "graphics/resfile.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "platform/speicher.h"
 #include "platform/temp.h"
 #include "support/png.h"
 
@@ -39,12 +42,6 @@ struct Bild {
   ~Bild() { Bitmap_Befreien(b); }
   uint16_t* px() const { return reinterpret_cast<uint16_t*>(b->pixel); }
   uint16_t at(int x, int y) const { return px()[y * b->breite + x]; }
-  // FNV-1a over the pixel block: the reference of a picture checked by eye.
-  uint32_t pruefsumme() const {
-    uint32_t h = 2166136261u;
-    for (std::size_t i = 0; i < Bitmap_Pixel_Groesse(b); ++i) h = (h ^ b->pixel[i]) * 16777619u;
-    return h;
-  }
   bool gleich(const Bild& o) const {
     return std::memcmp(b->pixel, o.b->pixel, Bitmap_Pixel_Groesse(b)) == 0;
   }
@@ -75,7 +72,8 @@ class Texte : public ::testing::Test {
   Font* f = nullptr;
 };
 
-// A picture of sample texts in all 17 fonts, for people to look at.
+// Pictures for people to look at: sample texts in all 17 generated fonts, and
+// each mark-up code in the slot font. Every slot's line must carry ink.
 TEST_F(Texte, SampleTextsOfAllSlotsAreWrittenForViewing) {
   int hoehe = 8;
   for (int s = 0; s < FONT_SLOTS; ++s) hoehe += testhilfe::demo_font(s)->bogen->hoehe + 6;
@@ -83,6 +81,7 @@ TEST_F(Texte, SampleTextsOfAllSlotsAreWrittenForViewing) {
   int y = 4;
   for (int s = 0; s < FONT_SLOTS; ++s) {
     Font* font = testhilfe::demo_font(s);
+    const int oben = y;
     y += font->bogen->hoehe + 6;
     const int grund = y - 4 - (font->bogen->hoehe - 1 - font->grundlinie);
     font->farbe = kWeiss;
@@ -92,47 +91,251 @@ TEST_F(Texte, SampleTextsOfAllSlotsAreWrittenForViewing) {
     Text_Ausgabe(bild.b, font, "^ic00001%s", 8 + 2, grund + 2, zeile);
     font->farbe = kWeiss;  // the shadow left its colour in the font
     Text_Ausgabe(bild.b, font, "%s", 8, grund, zeile);
+    int tinte = 0;
+    for (int zy = oben; zy < y; ++zy)
+      for (int x = 0; x < 640; ++x) tinte += bild.at(x, zy) != kBlau;
+    EXPECT_GT(tinte, 100) << "slot " << s;
   }
   EXPECT_TRUE(testhilfe::png_schreiben("schriften_muster.png", bild.b));
+
+  Bild marke(30, 30, 16, 0);
+  for (int my = 3; my < 27; ++my)
+    for (int mx = 3; mx < 27; ++mx) marke.px()[my * 30 + mx] = (mx + my) % 6 < 3 ? kGold : 0xF800;
+  const uint32_t h = Text_Bild_Anmelden(marke.b, false);
+  const std::string a = Temp_Hex(h);
+  const std::string faelle[] = {"Rot^c63488rot^c00000weiss",
+                                "^ic02016grün^c63488bleibt"_w,
+                                "A^tl0060B^tr0150rechts^tz0200mitte",
+                                "x^ta0030y ^fb0012iiWW^fe iiWW",
+                                "^bbfett^be normal ^ubunter^ue",
+                                "oben^lmitte^z0016unten",
+                                "klein^y0011GROSS^y0003klein",
+                                "s^gsk" + a + "t^gtk" + a + "n^gnk" + a + "u^guk" + a + "!",
+                                "^p0010^s^q^tx^uqende"};
+  Bild markup(320, 60 * 9);
+  for (std::size_t i = 0; i < std::size(faelle); ++i) {
+    f->farbe = kWeiss;
+    testhilfe::demo_font(11)->farbe = kWeiss;
+    Text_Ausgabe(markup.b, f, "%s", 4, 20 + 60 * static_cast<int>(i), faelle[i].c_str());
+  }
+  EXPECT_TRUE(testhilfe::png_schreiben("markup_muster.png", markup.b));
+  Text_Bild_Abmelden(h);
 }
 
-// Each mark-up code drawn on a memory bitmap, compared with the picture made
-// once from the generated fonts and checked by eye (written next to the tests
-// as markup_<n>.png).
-TEST_F(Texte, EachMarkupCodeDrawsItsReferencePicture) {
+// A small font of the test's own, so that pictures compare exactly whatever the
+// generator rasterises: glyph c is 2 + c % 3 columns wide on a sheet of 8 rows,
+// its ink a pattern of its code in rows 1..6; the space has none.
+struct Testschrift {
+  Font* f;
+  explicit Testschrift(int32_t grundlinie = 5) {
+    f = static_cast<Font*>(Speicher_Anfordern_Leer(sizeof(Font)));
+    int32_t x = 0;
+    for (int g = 0; g < FONT_GLYPHEN - 32; ++g) {
+      f->glyph_x[g] = x;
+      f->glyph_breite[g] = 2 + (g + 32) % 3;
+      x += f->glyph_breite[g];
+    }
+    f->bogen = Bitmap_Anlegen(x, 8, 16);
+    auto* px = reinterpret_cast<uint16_t*>(f->bogen->pixel);
+    std::fill(px, px + x * 8, uint16_t{0});
+    for (int g = 1; g < FONT_GLYPHEN - 32; ++g)
+      for (int32_t j = 0; j < f->glyph_breite[g]; ++j)
+        for (int r = 1; r <= 6; ++r)
+          if ((j * 7 + r * 3 + g) % 5 < 3) px[r * x + f->glyph_x[g] + j] = 0xFFFF;
+    f->magic = FONT_MAGIC;
+    f->grundlinie = grundlinie;
+    f->farbe = kWeiss;
+    f->zeichenabstand = 1;
+  }
+  ~Testschrift() { Font_Befreien(f); }
+  int32_t breite(char c) const { return f->glyph_breite[static_cast<uint8_t>(c) - 32]; }
+  // The plain advance of a text: glyph widths and the letter spacing.
+  int32_t breite(const std::string& text) const {
+    int32_t b = 0;
+    for (char c : text) b += breite(c) + 1;
+    return b;
+  }
+};
+
+// Plain pieces of text, each in its font and colour with its baseline at y.
+struct Stueck {
+  std::string text;
+  int32_t x, y = 20;
+  uint16_t farbe = kWeiss;
+  Font* font = nullptr;
+};
+
+class Markup : public ::testing::Test {
+ protected:
+  Testschrift schrift, hoch{2};
+  Font* f = schrift.f;
+
+  Bild zeichnen(const std::string& text) {
+    Bild bild(320, 60);
+    f->farbe = kWeiss, f->fett = 0, f->fester_vorschub = 0;
+    hoch.f->farbe = kWeiss;
+    Text_Ausgabe(bild.b, f, "%s", 4, 20, text.c_str());
+    return bild;
+  }
+  Bild zusammensetzen(const std::vector<Stueck>& stuecke) {
+    Bild bild(320, 60);
+    for (const Stueck& s : stuecke) {
+      Font* font = s.font ? s.font : f;
+      font->farbe = s.farbe;
+      Text_Ausgabe(bild.b, font, "%s", s.x, s.y, s.text.c_str());
+    }
+    return bild;
+  }
+};
+
+// Plain text copies each glyph's columns of the sheet, top row at baseline - 5.
+TEST_F(Markup, PlainTextCopiesTheGlyphColumnsOfTheSheet) {
+  const Bild bild = zeichnen("Ab");
+  const Bitmap* bogen = f->bogen;
+  Bild erwartet(320, 60);
+  int32_t x = 4;
+  for (char c : std::string("Ab")) {
+    const int g = c - 32;
+    for (int r = 0; r < 8; ++r)
+      for (int32_t j = 0; j < f->glyph_breite[g]; ++j)
+        if (reinterpret_cast<const uint16_t*>(bogen->pixel)[r * bogen->breite + f->glyph_x[g] + j] != 0)
+          erwartet.px()[(15 + r) * 320 + x + j] = kWeiss;
+    x += f->glyph_breite[g] + 1;
+  }
+  EXPECT_TRUE(bild.gleich(erwartet));
+}
+
+// Each code drawn is the same picture as the plain pieces it stands for, placed
+// and coloured by hand.
+TEST_F(Markup, EachCodeDrawsThePiecesItStandsFor) {
+  const Testschrift& t = schrift;
+  const int32_t x0 = 4;
+  {
+    SCOPED_TRACE("colour");
+    EXPECT_TRUE(zeichnen("Rot^c63488rot^c00000weiss")
+                    .gleich(zusammensetzen({{"Rot", x0},
+                                            {"rot", x0 + t.breite("Rot"), 20, 0xF800},
+                                            {"weiss", x0 + t.breite("Rotrot")}})));
+    EXPECT_TRUE(zeichnen("^ic02016grün^c63488bleibt"_w).gleich(zusammensetzen({{"grünbleibt"_w, x0, 20, 2016}})));
+  }
+  {
+    SCOPED_TRACE("tab stops");
+    EXPECT_TRUE(zeichnen("A^tl0060B^tr0150rechts^tz0200mitte")
+                    .gleich(zusammensetzen({{"A", x0},
+                                            {"B", x0 + 60},
+                                            {"rechts", x0 + 150 - t.breite("rechts")},
+                                            {"mitte", x0 + 200 - t.breite("mitte") / 2}})));
+  }
+  {
+    SCOPED_TRACE("move right and fixed advance");
+    std::vector<Stueck> stuecke = {{"x", x0}, {"y ", x0 + t.breite("x") + 30}};
+    int32_t x = x0 + t.breite("x") + 30 + t.breite("y ");
+    for (char c : std::string("iiWW")) {
+      stuecke.push_back({std::string(1, c), x + 12 / 2 - t.breite(c) / 2});
+      x += 12;
+    }
+    stuecke.push_back({" iiWW", x});
+    EXPECT_TRUE(zeichnen("x^ta0030y ^fb0012iiWW^fe iiWW").gleich(zusammensetzen(stuecke)));
+  }
+  {
+    SCOPED_TRACE("bold and underline");
+    std::vector<Stueck> stuecke;
+    int32_t x = x0;
+    for (char c : std::string("fett")) {
+      stuecke.push_back({std::string(1, c), x});
+      stuecke.push_back({std::string(1, c), x + 1});
+      x += t.breite(c) + 2;
+    }
+    stuecke.push_back({" normal ", x});
+    x += t.breite(" normal ");
+    stuecke.push_back({"unter", x});
+    Bild erwartet = zusammensetzen(stuecke);
+    for (char c : std::string("unter")) {
+      for (int32_t u = x - 1; u <= x + t.breite(c) + 1; ++u) erwartet.px()[22 * 320 + u] = kWeiss;
+      x += t.breite(c) + 1;
+    }
+    EXPECT_TRUE(zeichnen("^bbfett^be normal ^ubunter^ue").gleich(erwartet));
+  }
+  {
+    SCOPED_TRACE("new lines");
+    EXPECT_TRUE(zeichnen("oben^lmitte^z0016unten")
+                    .gleich(zusammensetzen({{"oben", x0, 20}, {"mitte", x0, 30}, {"unten", x0, 46}})));
+  }
+  {
+    SCOPED_TRACE("font switch keeps the baseline");
+    const uint32_t hh = Text_Font_Anmelden(hoch.f), hf = Text_Font_Anmelden(f);
+    const std::string zu_hoch = Temp_Hex(hh), zurueck = Temp_Hex(hf);
+    const std::string text = "klein^x" + zu_hoch + "GROSS^x" + zurueck + "klein";
+    EXPECT_TRUE(zeichnen(text).gleich(zusammensetzen({{"klein", x0},
+                                                      {"GROSS", x0 + t.breite("klein"), 20, kWeiss, hoch.f},
+                                                      {"klein", x0 + t.breite("kleinGROSS")}})));
+    Text_Font_Abmelden(hh);
+    Text_Font_Abmelden(hf);
+  }
+  {
+    SCOPED_TRACE("codes that draw nothing");
+    EXPECT_TRUE(zeichnen("^p0010^s^q^tx^uqende").gleich(zusammensetzen({{"qxende", x0}})));
+  }
+}
+
+// Pictures by handle: squares of the capital height (glyph "A": rows 1..6, so
+// 11 pixels) copied opaque ("s") or transparent ("t"), natural size one or four
+// rows lower ("n", "u"), each followed by the width of a space.
+TEST_F(Markup, InlinePicturesSitAtTheCapitalsTopAndAdvance) {
   Bild marke(30, 30, 16, 0);
   for (int y = 3; y < 27; ++y)
     for (int x = 3; x < 27; ++x) marke.px()[y * 30 + x] = (x + y) % 6 < 3 ? kGold : 0xF800;
   const uint32_t h = Text_Bild_Anmelden(marke.b, false);
-  char adresse[16];
-  std::snprintf(adresse, sizeof adresse, "%#010x", h);
-  struct Fall {
-    std::string text;
-    uint32_t summe;
-  };
-  const std::string gruen = "^ic02016grün^c63488bleibt"_w;
-  const std::vector<Fall> faelle = {
-      {"Rot^c63488rot^c00000weiss", 2287002314u},
-      {gruen, 3897653037u},
-      {"A^tl0060B^tr0150rechts^tz0200mitte", 1954473338u},
-      {"x^ta0030y ^fb0012iiWW^fe iiWW", 1115821290u},
-      {"^bbfett^be normal ^ubunter^ue", 1539525202u},
-      {"oben^lmitte^z0016unten", 317108969u},
-      {"klein^y0011GROSS^y0003klein", 2440264955u},
-      {"s^gsk" + std::string(adresse) + "t^gtk" + adresse + "n^gnk" + adresse + "u^guk" + adresse + "!", 850419272u},
-      {"^p0010^s^q^tx^uqende", 2887619101u},
-  };
-  for (std::size_t i = 0; i < faelle.size(); ++i) {
-    Bild bild(320, 60);
+  const std::string a = Temp_Hex(h);
+  const Testschrift& t = schrift;
+  const int32_t s = 11, leer = t.breite(' '), oben = 15 - 1;
+  Bild quadrat(s, s, 16, 0);
+  Bitmap_Blit(marke.b, 0, 0, s, s, quadrat.b, 0, 0);
+
+  Bild erwartet = zusammensetzen({});
+  int32_t x = 4;
+  auto text = [&](const char* stueck) {
     f->farbe = kWeiss;
-    f->fett = 0;
-    f->fester_vorschub = 0;
-    testhilfe::demo_font(11)->farbe = kWeiss;
-    ASSERT_EQ(Text_Ausgabe(bild.b, f, "%s", 4, 20, faelle[i].text.c_str()), 1);
-    testhilfe::png_schreiben("markup_" + std::to_string(i) + ".png", bild.b);
-    EXPECT_EQ(bild.pruefsumme(), faelle[i].summe) << i << ": " << faelle[i].text;
-  }
+    Text_Ausgabe(erwartet.b, f, "%s", x, 20, stueck);
+    x += t.breite(stueck);
+  };
+  text("s");
+  Bitmap_Blit(quadrat.b, 0, 0, s, s, erwartet.b, x, oben);
+  x += s + leer;
+  text("t");
+  Bitmap_Blit_Transparent(quadrat.b, 0, 0, s, s, erwartet.b, x, oben);
+  x += s + leer;
+  text("n");
+  Bitmap_Blit_Transparent(marke.b, 0, 0, 30, 30, erwartet.b, x, oben + 1);
+  x += 30 + leer;
+  text("u");
+  Bitmap_Blit_Transparent(marke.b, 0, 0, 30, 30, erwartet.b, x, oben + 4);
+  x += 30 + leer;
+  text("!");
+  EXPECT_TRUE(zeichnen("s^gsk" + a + "t^gtk" + a + "n^gnk" + a + "u^guk" + a + "!").gleich(erwartet));
   Text_Bild_Abmelden(h);
+}
+
+// Measuring reads the codes as drawing does: a mark drawn after a text (behind
+// "^ta0000", which ends the run of a right or centred stop) lands where
+// Text_Breite says the text ends. Pictures, "^p" and a "^ta" inside the text
+// are left out, where the two differ on purpose.
+TEST_F(Markup, MeasuringEndsWhereDrawingEnds) {
+  const uint32_t hh = Text_Font_Anmelden(hoch.f), hf = Text_Font_Anmelden(f);
+  const std::string zu_hoch = Temp_Hex(hh), zurueck = Temp_Hex(hf);
+  const std::string faelle[] = {"ab^c63488cd",  "^ic02016ab^c00100c", "a^bbcd^bee", "^fb0009ab^fec",
+                                "^ubab^ue",     "a^sb",               "a^qb^tx",    "a^uqb",
+                                "ab^tl0040c",   "^tr0050ab",          "^tz0050ab",
+                                "a^x" + zu_hoch + "BC^x" + zurueck + "d"};
+  for (const std::string& text : faelle) {
+    f->fett = 0, f->fester_vorschub = 0;
+    const int32_t breite = Text_Breite(f, text.c_str());
+    Bild getrennt = zeichnen(text);
+    Text_Ausgabe(getrennt.b, f, "|", 4 + breite, 20);
+    EXPECT_TRUE(zeichnen(text + "^ta0000|").gleich(getrennt)) << text;
+  }
+  Text_Font_Abmelden(hh);
+  Text_Font_Abmelden(hf);
 }
 
 // Draws the text alone on a fresh picture, in white.

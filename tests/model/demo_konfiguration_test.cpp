@@ -23,11 +23,7 @@ class DemoKonfiguration : public konfig::KonfigOrdner, public ::testing::WithPar
  protected:
   void SetUp() override {
     KonfigOrdner::SetUp();
-    const std::string app = ordner + "/app";
-    const std::string befehl = std::string(VELTRA_DEMOGEN) + " '" + app + "'" + (GetParam() ? " --small" : "") +
-                               " --registry '" + ordner + "/registry.txt' >/dev/null";
-    ASSERT_EQ(testhilfe::ausfuehren(befehl), 0);
-    std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", app.c_str());
+    std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", testhilfe::demo_app(GetParam()).c_str());
     host::log_clear_captured();
     Personal_Init();
   }

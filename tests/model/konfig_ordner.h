@@ -55,5 +55,7 @@ struct Fehlerfall {
 };
 
 inline std::string fall_name(const ::testing::TestParamInfo<Fehlerfall>& info) { return info.param.name; }
+// A failing case names itself in the report, not its bytes.
+inline void PrintTo(const Fehlerfall& fall, std::ostream* aus) { *aus << fall.name; }
 
 }  // namespace konfig

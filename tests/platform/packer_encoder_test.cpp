@@ -83,7 +83,14 @@ TEST_P(PackerRundlauf, RepeatedDataPacksSmall) {
 
 INSTANTIATE_TEST_SUITE_P(Methoden, PackerRundlauf,
                          ::testing::Values(CMP_LZW, CMP_LZSS, CMP_HUFFMAN, CMP_LZ_RUECKWAERTS),
-                         [](const auto& info) { return std::to_string(info.param); });
+                         [](const auto& info) -> std::string {
+                           switch (info.param) {
+                             case CMP_LZW: return "Lzw";
+                             case CMP_LZSS: return "Lzss";
+                             case CMP_HUFFMAN: return "Huffman";
+                             default: return "LzRueckwaerts";
+                           }
+                         });
 
 TEST(PackerKodieren, UnknownMethodGivesNothing) {
   const uint8_t daten[3] = {1, 2, 3};

@@ -279,12 +279,10 @@ TEST_F(WettbewerbTest, PrescanFindsTheHighestTeamNumber) {
 }
 
 TEST(DemoWettbewerbe, GeneratedFileLoadsWithoutWarning) {
-  for (const char* option : {"", " --small"}) {
-    const std::string ordner = testhilfe::temp_ordner(std::string("demo_wettbewerbe") + option);
-    ASSERT_EQ(testhilfe::ausfuehren(std::string(VELTRA_DEMOGEN) + " '" + ordner + "'" + option + " --registry '" +
-                                    ordner + "/reg'"),
-              0);
-    String_Kopieren_Max(App_Pfade.config, (ordner + "/config_files").c_str(), sizeof App_Pfade.config);
+  for (const bool klein : {false, true}) {
+    SCOPED_TRACE(klein ? "small" : "full");
+    const std::string config = testhilfe::demo_app(klein) + "/config_files";
+    String_Kopieren_Max(App_Pfade.config, config.c_str(), sizeof App_Pfade.config);
     Read_Config_Set_Checksumme(true);
     ASSERT_TRUE(Wettbewerb_Init());
     host::log_clear_captured();

@@ -8,16 +8,45 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace testhilfe {
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program's folder below the temporary folder, removed at its end by the
+// process that made it (a death test's child ends without touching it).
+struct Programm_Ordner {
+  fs::path pfad = fs::temp_directory_path() / ("veltra-test-" + std::to_string(::getpid()));
+  pid_t besitzer = ::getpid();
+  ~Programm_Ordner() {
+    if (::getpid() != besitzer) return;
+    std::error_code fehler;
+    fs::remove_all(pfad, fehler);
+  }
+};
+
+const fs::path& programm_ordner() {
+  static const Programm_Ordner ordner;
+  return ordner.pfad;
+}
+
+std::string demo_ordner(bool klein) { return std::string(VELTRA_TEST_DEMO) + (klein ? "/klein" : "/voll"); }
+
+}  // namespace
+
 std::string temp_ordner(const std::string& name) {
-  std::filesystem::path p = std::filesystem::temp_directory_path() /
-                            ("veltra-test-" + std::to_string(::getpid()) + "-" + name);
-  std::filesystem::remove_all(p);
-  std::filesystem::create_directories(p);
+  const fs::path p = programm_ordner() / name;
+  fs::remove_all(p);
+  fs::create_directories(p);
   return p.string();
 }
+
+std::string demo_app(bool klein) { return demo_ordner(klein) + "/app"; }
+
+std::string demo_registry(bool klein) { return demo_ordner(klein) + "/registry.txt"; }
 
 int ausfuehren(const std::string& befehl) {
   int status = std::system(befehl.c_str());
@@ -26,8 +55,19 @@ int ausfuehren(const std::string& befehl) {
 }
 
 bool demo_installation(const std::string& ordner, const std::string& registry) {
-  return ausfuehren(std::string(VELTRA_DEMOGEN) + " '" + ordner + "' --small --registry '" + registry +
-                    "' >/dev/null") == 0;
+  std::error_code fehler;
+  fs::remove_all(ordner, fehler);
+  fs::copy(demo_app(), ordner, fs::copy_options::recursive, fehler);
+  if (fehler) return false;
+  // The registry names the copy's folder where the shared one names its own.
+  std::string text = datei_lesen(demo_registry());
+  const std::string alt = demo_app(), neu = fs::absolute(ordner).string();
+  const auto stelle = text.find(alt);
+  if (stelle == std::string::npos) return false;
+  text.replace(stelle, alt.size(), neu);
+  std::ofstream aus(registry, std::ios::binary | std::ios::trunc);
+  aus << text;
+  return static_cast<bool>(aus);
 }
 
 std::string datei_lesen(const std::string& pfad) {

@@ -6,11 +6,20 @@
 
 namespace testhilfe {
 
-// A fresh, empty folder below the system's temporary folder.
+// A fresh, empty folder inside this test program's own folder below the
+// system's temporary folder. That folder and all in it are removed when the
+// program ends, so a test run leaves nothing behind.
 std::string temp_ordner(const std::string& name);
 
-// Runs the demo generator into `ordner` (small league set) with the registry
-// file `registry`; true on success.
+// The demo installations the build generated for the tests, the small league
+// set or the full one: their app folder and registry file. Shared by every
+// test, so read only.
+std::string demo_app(bool klein = true);
+std::string demo_registry(bool klein = true);
+
+// A copy of the small demo installation at `ordner`, registered in its own
+// registry file `registry`, for a test that changes its files or runs the
+// program on it (the program writes into its folder); true on success.
 bool demo_installation(const std::string& ordner, const std::string& registry);
 
 // Runs a shell command and returns its exit code.
