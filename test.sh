@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the includes run one way through the layers; sets up, builds with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test headless;
-# then builds the fuzz targets with clang, replays their saved inputs and
-# fuzzes each for a few seconds.
+# runs the threaded tests under ThreadSanitizer; then builds the fuzz targets
+# with clang, replays their saved inputs and fuzzes each for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/packages.sh
@@ -16,6 +16,13 @@ jobs="$(nproc)"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON >/dev/null
 cmake --build build-test -j"$jobs"
 (cd build-test && ctest --output-on-failure -j"$jobs" --timeout 300)
+
+# The threaded parts (timer, pointer, display lock, and the headless harness
+# running the whole program) once more under ThreadSanitizer, built with clang.
+CC=clang CXX=clang++ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DVELTRA_TSAN=ON -DVELTRA_BENCH=OFF >/dev/null
+cmake --build build-tsan -j"$jobs" --target test_platform test_graphics test_menu test_setup
+(cd build-tsan && ctest --output-on-failure -j"$jobs" --timeout 300 \
+  -R '^(Timer|Anzeige|Zeiger|ZeigerImProgramm|Programmlauf|MenueProgramm)\.')
 
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON \

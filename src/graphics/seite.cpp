@@ -137,7 +137,9 @@ int speicherkopie_auswahl(const uint16_t* quelle, int32_t sx, int32_t sy, int32_
 
 // The rows of the most drawn shading rules run on the widest vectors the
 // processor offers; each pixel goes to the surface and, when given, the memory copy.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// The choice is made by a resolver that runs before ThreadSanitizer is ready, so
+// a build under it takes the plain rows.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define VEKTOR_ZEILE __attribute__((target_clones("avx2", "default")))
 #else
 #define VEKTOR_ZEILE

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int W = Offene_Seite::W, H = Offene_Seite::H;
-
 uint16_t& px(Bitmap* b, int x, int y) { return reinterpret_cast<uint16_t*>(b->pixel)[y * b->breite + x]; }
 uint16_t px(const Bitmap* b, int x, int y) { return reinterpret_cast<const uint16_t*>(b->pixel)[y * b->breite + x]; }
 

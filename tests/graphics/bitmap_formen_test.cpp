@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int W = Offene_Seite::W, H = Offene_Seite::H;
 using Punkte = std::set<std::pair<int, int>>;
 
 uint16_t& px(Bitmap* b, int x, int y) { return reinterpret_cast<uint16_t*>(b->pixel)[y * b->breite + x]; }
