@@ -23,7 +23,8 @@ class DemoKonfiguration : public konfig::KonfigOrdner, public ::testing::WithPar
  protected:
   void SetUp() override {
     KonfigOrdner::SetUp();
-    std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", testhilfe::demo_app(GetParam()).c_str());
+    const std::string app = testhilfe::demo_app(GetParam());
+    std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", app.c_str());
     host::log_clear_captured();
     Personal_Init();
   }
