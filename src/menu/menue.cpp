@@ -42,6 +42,8 @@ Menue_Icon system_icon(int16_t nummer, int32_t bild, int16_t x, int16_t y, int16
   i.hoehe = hoehe;
   i.info = info;
   i.ebene = ebene;
+  // The frame's buttons (layer 2) glow under the mouse; its name panels do not.
+  if (ebene == 2) i.status = STATUS_GLUEHEN;
   return i;
 }
 
@@ -408,6 +410,8 @@ void Menue_Init(int flag) {
 void Menue_DeInit() {
   if (!initialisiert) return;
   Menue_Raus();
+  // Glows and the drag picture of a screen that was not a turn go too.
+  Menue_Check_Zuruecksetzen();
   Menue_Speicher_Befreien(7);
   ebenen_leeren();
   std::memset(Menue_Screen.icon, 0, sizeof Menue_Screen.icon);

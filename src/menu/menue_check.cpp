@@ -9,7 +9,10 @@
 #include "graphics/bitmap_formen.h"
 #include "graphics/screen.h"
 #include "host/clock.h"
+#include "menu/icon_glow.h"
+#include "menu/liste_popup.h"
 #include "menu/menue.h"
+#include "menu/menue_kontextmenue.h"
 #include "menu/menue_scroll.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/anzeige.h"
@@ -21,6 +24,7 @@
 namespace {
 
 constexpr int KANDIDATEN_MAX = 700;
+constexpr int GLUEHENDE_MAX = 19;
 constexpr int WIPPE_START = 250;
 constexpr int WIPPE_DEKREMENT = 10;
 constexpr int WIPPE_GEDRUECKT = 0x1010;
@@ -335,6 +339,7 @@ uint8_t klicken(Menue_Icon* i, int tasten, int mx, int my, bool ohne_zug) {
     if (tasten_nach(CHECK_ZIEH_SCHWELLE_MS) & 1) los = false;
   }
   if (!los) {
+    Menue_Icon_Glow_Loeschen();
     zug_starten(i, Maus_X(), Maus_Y());
     return CHECK_NICHTS;
   }
@@ -342,6 +347,9 @@ uint8_t klicken(Menue_Icon* i, int tasten, int mx, int my, bool ohne_zug) {
   uint32_t flags = KLICK_LINKS;
   if (!ohne_zug && !(tasten & 1)) flags = KLICK_RECHTS;
   const bool wert = ist_value_icon(i);
+  // What the click procedure draws must not end up under a halo that is put
+  // back later; a value arrow only redraws its own icon.
+  if (!wert) Menue_Icon_Glow_Loeschen();
   if (wert) pfeil_druecken(i, mx, my, flags);
   if (i->flags & ICON_KLICK_BIT29) flags |= KLICK_BIT29;
   const bool umschalten = (i->status & STATUS_UMSCHALTEN) && Menue_Screen.manager >= 0 &&
@@ -426,6 +434,7 @@ int Menue_Icon_Wird_Gezogen() { return z.gezogen ? 1 : 0; }
 int Menue_Wippe_Verzoegerung() { return z.wippe_verzoegerung; }
 
 void Menue_Check_Zuruecksetzen() {
+  Menue_Glow_Vergessen();
   z.aktiv = nullptr;
   zug_beenden();
   z.zieh_hintergrund = Bitmap_Befreien(z.zieh_hintergrund);
@@ -440,6 +449,7 @@ void Menue_Check_Zuruecksetzen() {
 
 void Menue_Check_Icon_Weg(Menue_Icon* icon) {
   if (icon == nullptr) return;
+  Menue_Glow_Icon_Weg(icon);
   if (z.aktiv == icon) z.aktiv = nullptr;
   if (z.gezogen == icon) zug_beenden();
   if (z.modal_icon == icon) z.modal_icon = nullptr;
@@ -468,6 +478,7 @@ uint8_t Menue_Icons_Check(int nummer) {
   if (z.gezogen && !(tasten & 1)) return fallen_lassen(mx, my);
 
   std::vector<Menue_Icon*> kandidaten;
+  std::vector<Menue_Icon*> gluehende;
   bool rad_sammlung = false;
   bool verlassen_geprueft = false;
   const int rad = Eingabe_Zustand.rad;
@@ -561,6 +572,12 @@ uint8_t Menue_Icons_Check(int nummer) {
           Debug_Printf("Menue_Icons_Check: neue_gefunden zu klein!\n");
       }
 
+      // The active icon and the icons of its glow group glow together.
+      if (z.aktiv && !z.gezogen && (i->status & STATUS_GLUEHEN) &&
+          static_cast<int>(gluehende.size()) < GLUEHENDE_MAX && !(z.modal && e < MENUE_EBENE_MODAL) &&
+          (i == z.aktiv || (i->glow_gruppe != -1 && i->glow_gruppe == z.aktiv->glow_gruppe)))
+        gluehende.push_back(i);
+
       if ((tasten & 2) && z.aktiv == nullptr && z.modal_icon == nullptr) {
         // The options context menu comes with the options menu.
         warte_losgelassen();
@@ -595,7 +612,8 @@ uint8_t Menue_Icons_Check(int nummer) {
       }
       if ((angenommen & 2) && !(angenommen & 1) && i->kontext) {
         aktiv_vergessen();
-        i->kontext(i);  // the menu it returns is shown by the popup lists
+        Menue_Icon_Glow_Loeschen();
+        if (Menue_Kontextmenue* menue = i->kontext(i)) Liste_Popup(menue);
         warte_losgelassen();
         return CHECK_GEKLICKT;
       }
@@ -607,8 +625,19 @@ uint8_t Menue_Icons_Check(int nummer) {
     }
   }
 
+  // One glow step per pass while the mouse rests; all of them when nothing is
+  // active or the icon shows its info at once.
+  Menue_Glow_Rechteck modal_rechteck{};
+  if (z.modal_icon)
+    modal_rechteck = {z.modal_icon->x, z.modal_icon->y, z.modal_icon->breite, z.modal_icon->hoehe};
+  Menue_Icons_Gluehen(gluehende.data(), static_cast<int>(gluehende.size()),
+                      z.aktiv == nullptr || (z.aktiv->flags & ICON_SOFORT_INFO),
+                      z.modal && z.modal_icon ? &modal_rechteck : nullptr);
+
   // Choosing the icon under the mouse.
   if (kandidaten.empty()) {
+    // The mouse left every icon: the glow fades.
+    Menue_Icon_Glow_Schritt(nullptr, 1, nullptr, 0);
     aktiv_vergessen();
     z.stoppuhr = jetzt;
   } else {
@@ -629,6 +658,7 @@ uint8_t Menue_Icons_Check(int nummer) {
     }
     if (z.aktiv && z.aktiv != bester) pfeil_loslassen();
     if (bester != z.aktiv || (bester->flags & ICON_DAUERAKTIV) || rad_sammlung) {
+      if (!(bester->flags & ICON_DAUERAKTIV)) Menue_Icon_Glow_Schritt(nullptr, 1, nullptr, 0);
       z.aktiv = bester;
       z.aktiv_x = bester->x, z.aktiv_y = bester->y, z.aktiv_w = bester->breite, z.aktiv_h = bester->hoehe;
       if (rad_sammlung) {
