@@ -83,8 +83,11 @@ bool hat_bilder(const Menue_Kontextmenue* k) {
 
 uint32_t farbe(const Panel& p, int r, int g, int b) { return Grafik_Farbe_Tiefe(p.tiefe, r * 17, g * 17, b * 17); }
 
+// One window message; a short pause only when there was none and no time
+// passed while looking.
 void pumpen() {
-  if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
+  const uint32_t vorher = Win95_Get_Zeit();
+  if (!Win95_Nachricht_Holen() && Win95_Get_Zeit() == vorher) Win95_Sleep_Eins();
 }
 
 // A 12 x 12 thumbnail of each entry picture. Only pictures of that size are

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -148,14 +150,17 @@ class Spielstand : public Bildschirm {
   void SetUp() override {
     Bildschirm::SetUp();
     pfad = testhilfe::temp_ordner("menue_spielstand") + "/menue.bin";
+    std::copy(std::begin(Menue_System_Icons), std::end(Menue_System_Icons), std::begin(system_vorher));
     // The navigation modules bind their procedures to the frame's icons.
     for (Menue_Icon* i = Menue_System_Icons; i->nummer != -1; ++i)
       if (i->nummer != MENUE_ICON_RUNDE_ENDE) i->klick = &system_klick;
   }
   void TearDown() override {
-    for (Menue_Icon* i = Menue_System_Icons; i->nummer != -1; ++i) i->klick = nullptr;
     Bildschirm::TearDown();
+    // A load changes the frame's records: the tests after this one get them as they were.
+    std::copy(std::begin(system_vorher), std::end(system_vorher), std::begin(Menue_System_Icons));
   }
+  Menue_Icon system_vorher[MENUE_SYSTEM_ICONS + 1];
   // The section without scrambling, so that the test can read its bytes.
   void speichern() {
     Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(pfad.c_str());

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "host/skript.h"
+#include "menu/liste_popup.h"
 #include "menu/menue.h"
 #include "menu/menue_check.h"
+#include "menu/menue_kontextmenue.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/fenster.h"
 #include "platform/registry.h"
@@ -116,6 +118,77 @@ TEST(MenueProgramm, FrameFromTheInstallationAndTheEndOfTurnButton) {
   EXPECT_GT(zaehlen(seite, 300, 100, 80, 18, 1), 10);
   EXPECT_EQ(zaehlen(seite, 300, 100, 80, 18, static_cast<uint16_t>(Menue_Farbe(14))), 0);
   EXPECT_GT(zaehlen(seite, 325, 120, 30, 20, static_cast<uint16_t>(Menue_Farbe(14))), 10);
+  testhilfe::eingabe_neu();
+}
+
+// A club's context menu on the frame's name panel: a title, a separator, a
+// ticked entry, a submenu and one entry that cannot be chosen now.
+Menue_Kontextmenue verein_menue, vergleich_menue;
+Menue_Kontextmenue* vergleich(Menue_Kontextmenue*, int) {
+  Menue_Init_Kontextmenue(&vergleich_menue, nullptr, 0, EINTRAG_AN, nullptr);
+  vergleich_menue.text[0] = "Tabellennachbar";
+  vergleich_menue.text[1] = "Pokalgegner";
+  return &vergleich_menue;
+}
+Menue_Kontextmenue* verein_kontext(Menue_Icon*) {
+  Menue_Init_Kontextmenue(&verein_menue, "FC Musterstadt", 0, EINTRAG_AN, nullptr);
+  const char* texte[] = {"Vereinsinfo", "Kader ansehen", "Spielplan", "Verein beobachten", "Vergleichen mit",
+                         "Transfer anbieten"};
+  for (int i = 0; i < 6; ++i) verein_menue.text[i] = texte[i];
+  verein_menue.status[2] |= EINTRAG_TRENNER;
+  verein_menue.status[3] |= EINTRAG_HAKEN | EINTRAG_MARKIERT | EINTRAG_BLEIBT;
+  verein_menue.untermenue[4] = &vergleich;
+  verein_menue.status[5] = 0;
+  return &verein_menue;
+}
+
+TEST(MenueProgramm, RightClickOnAFramePanelOpensItsMenuOverTheBlurredScreen) {
+  testhilfe::eingabe_neu();
+  ergebnis_der_runde = -1;
+  Menue_System_Icons[0].kontext = &verein_kontext;
+  std::vector<uint16_t> vorher, offen, nachher;
+  skript::warten(300);
+  skript::warten(20);
+  skript::aufruf([&] { vorher = skript::seite(); });
+  // Onto the name panel, a right click; the list opens at the mouse and the
+  // mouse rests on its second entry.
+  skript::maus_bewegen(100, 20);
+  skript::warten(20);
+  skript::warten(20);
+  skript::maustaste(2, true);
+  skript::maustaste(2, false);
+  skript::maus_bewegen(150, 45);
+  skript::warten(50);
+  skript::aufruf([&] { offen = skript::seite(); });
+  // Away from it: it closes, and the turn ends as usual.
+  skript::maus_bewegen(300, 300);
+  skript::warten(POPUP_AUSSEN_MS + 50);
+  skript::aufruf([&] { nachher = skript::seite(); });
+  skript::klicken(580, 460);
+  skript::warten(50);
+  skript::schliessen();
+
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen(
+      "menue_kontext", "", [](Dienste& d) { d.Zeit_Hauptschleife = &menue_runde; });
+  Menue_System_Icons[0].kontext = nullptr;
+
+  EXPECT_EQ(ergebnis_der_runde, CHECK_RUNDE_ENDE);
+  ASSERT_EQ(offen.size(), 640u * 480u);
+  ASSERT_EQ(vorher.size(), offen.size());
+  ASSERT_EQ(nachher.size(), offen.size());
+  // For people to look at: the club's menu over the frame.
+  testhilfe::png_schreiben("menue_kontextmenue.png", offen.data(), 640, 480);
+  // The panel opens 20 pixels up and left of the mouse (kept on the screen):
+  // its black edge runs down from (80, 0) over 32 rows of title, six rows of
+  // 13 and one separator of 8; inside, the frame shows blurred.
+  const int hoehe = 32 + 6 * 13 + 8;
+  for (int y = 0; y < hoehe; ++y) EXPECT_EQ(offen[y * 640 + 80], 0) << y;
+  EXPECT_NE(offen[hoehe * 640 + 80], 0);
+  EXPECT_NE(offen[2 * 640 + 120], vorher[2 * 640 + 120]);
+  EXPECT_EQ(offen[400 * 640 + 300], vorher[400 * 640 + 300]);
+  // Closed, the screen under it is back.
+  for (int y = 0; y < hoehe + 10; ++y)
+    for (int x = 80; x < 260; ++x) ASSERT_EQ(nachher[y * 640 + x], vorher[y * 640 + x]) << x << "," << y;
   testhilfe::eingabe_neu();
 }
 

@@ -1,0 +1,426 @@
+// Popup choice lists driven like a player would: the panel's size and place,
+// hovering, choosing, the marks, submenus and the ways a list closes.
+#include "menu/liste_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bildschirm.h"
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
+#include "host/cp1252.h"
+#include "menu/menue_kontextmenue.h"
+#include "menu/menue_zeichnen.h"
+#include "platform/resfile.h"
+#include "platform/start.h"
+#include "support/umgebung.h"
+
+namespace {
+
+using namespace menu_test;
+
+uint16_t grau(int v) { return static_cast<uint16_t>(Grafik_Farbe_Tiefe(16, v, v, v)); }
+
+struct Aufruf {
+  char art;  // 'e' item procedure, 's' close procedure
+  int eintrag;
+  int32_t wert;
+  bool panel_sichtbar;  // what the screen showed at the call
+};
+std::vector<Aufruf> aufrufe;
+// The panel's place while a list is open, for the procedures to look at.
+int panel_x = -1, panel_y = -1;
+
+bool ring_bei(const std::vector<uint16_t>& s, int x, int y) { return s[y * 640 + x] == 0; }
+
+uint8_t eintrag(int i, int32_t wert, int32_t, int32_t) {
+  const std::vector<uint16_t> s = skript::seite();
+  aufrufe.push_back({'e', i, wert, panel_x >= 0 && ring_bei(s, panel_x, panel_y)});
+  return 0;
+}
+void schluss(int i, int32_t wert, int32_t, int32_t) { aufrufe.push_back({'s', i, wert, false}); }
+
+// A demo installation for the popup font, made once and removed when the
+// test program ends.
+struct Demo_Installation {
+  std::string ordner = testhilfe::temp_ordner("popup-fonts");
+  bool da = testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt");
+  ~Demo_Installation() { std::filesystem::remove_all(ordner); }
+};
+
+const Demo_Installation& installation() {
+  static const Demo_Installation i;
+  return i;
+}
+
+// The panel as the player sees it: its rows' baselines and its size.
+struct Plan {
+  std::vector<int> zeile;  // baseline per entry, -1 without a row
+  int w = 0, h = 0;
+};
+
+Plan plan(const Menue_Kontextmenue& k, bool unter) {
+  Font* f = Font_Get(0);
+  Plan p;
+  int breit = k.titel ? Text_Breite(f, k.titel) : 0;
+  int y = k.titel ? 36 : 16;
+  p.h = k.titel ? 32 : 13;
+  bool bilder = false;
+  for (int i = 0; i < KONTEXT_EINTRAEGE; ++i) {
+    p.zeile.push_back(-1);
+    if (!k.text[i]) continue;
+    bilder |= k.bild[i] != nullptr;
+    breit = std::max(breit, static_cast<int>(Text_Breite(f, k.text[i])));
+    p.zeile[i] = y;
+    const int mehr = (k.status[i] & EINTRAG_TRENNER) ? 8 : 0;
+    y += 13 + mehr;
+    p.h += 13 + mehr;
+  }
+  p.w = breit + (bilder ? 18 : 0) + (unter ? 30 : 45);
+  return p;
+}
+
+class ListePopup : public Bildschirm {
+ protected:
+  // The fonts come from the installation's resource file, opened for the test
+  // only: the whole-program tests open their own.
+  void SetUp() override {
+    Bildschirm::SetUp();
+    ASSERT_TRUE(installation().da);
+    handle = Init_ResFile_Zeile((installation().ordner + "/app/resfile/resf_scr.res").c_str(), 0);
+    ASSERT_GE(handle, 0);
+    Resource_Datei_Tabelle[0].handle = handle;
+    Grafik_Init();
+    ASSERT_NE(Font_Get(0), nullptr);
+    Bitmap_Rechteck_Fuellen(Menue_Screen_Seite(), 0, 0, 640, 480, grau(128));
+    aufrufe.clear();
+    panel_x = panel_y = -1;
+  }
+  void TearDown() override {
+    Font_Tabelle_Befreien();
+    if (handle >= 0) DeInit_ResFile(handle);
+    Resource_Datei_Tabelle[0].handle = -1;
+    Bildschirm::TearDown();
+  }
+  int handle = -1;
+  // Shows the list; what the list left of the script (the release of the
+  // right button that closed it) is taken as the caller would.
+  static int zeigen(Menue_Kontextmenue& k) {
+    const int r = Liste_Popup(&k);
+    while (skript::offen() > 0) Win95_Nachricht_Holen();
+    return r;
+  }
+  // The mouse is there before the list opens.
+  static void maus(int x, int y) {
+    skript::maus_bewegen(x, y);
+    Win95_Nachricht_Holen();
+  }
+  // Press and let go on the middle of a row of a panel at (x, y).
+  static void klick_auf(int x, int y, const Plan& p, int i) {
+    skript::maus_bewegen(x + p.w / 2, y + p.zeile[i] - 4);
+    skript::maustaste(1, true);
+    skript::maustaste(1, false);
+  }
+  static void rechtsklick() {
+    skript::maustaste(2, true);
+    skript::maustaste(2, false);
+  }
+  // The black ring of a panel at (x, y) of size (w, h) in a picture of the screen.
+  static bool ring(const std::vector<uint16_t>& s, int x, int y, int w, int h) {
+    for (int i = x; i < x + w; ++i)
+      if (!ring_bei(s, i, y) || !ring_bei(s, i, y + h - 1)) return false;
+    for (int j = y; j < y + h; ++j)
+      if (!ring_bei(s, x, j) || !ring_bei(s, x + w - 1, j)) return false;
+    return true;
+  }
+};
+
+Menue_Kontextmenue menue(const char* titel, std::vector<const char*> texte, uint16_t status = EINTRAG_AN) {
+  Menue_Kontextmenue k;
+  Menue_Init_Kontextmenue(&k, titel, 0, status, &eintrag);
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    k.text[i] = texte[i];
+    k.wert[i] = 100 + static_cast<int32_t>(i);
+  }
+  k.schluss = &schluss;
+  return k;
+}
+
+TEST_F(ListePopup, SizeFromEntriesAndTitleAndPlaceInsideTheScreen) {
+  Bitmap* bild = Bitmap_Anlegen(12, 12, 16);
+  Bitmap_Rechteck_Fuellen(bild, 0, 0, 12, 12, 0xF800);
+  struct Fall {
+    const char* name;
+    int mx, my;
+    bool titel, trenner, mit_bild, weich;
+    int x, y;  // -1: from the size, at the right or bottom edge
+  };
+  const Fall faelle[] = {
+      {"bottom left corner", 5, 470, true, false, false, true, 0, -1},
+      {"top right corner", 635, 3, false, true, false, true, -1, 0},
+      {"free, darkened, with a picture", 200, 150, true, true, true, false, 180, 130},
+  };
+  for (const Fall& f : faelle) {
+    Bitmap_Rechteck_Fuellen(Menue_Screen_Seite(), 0, 0, 640, 480, grau(128));
+    Menue_Kontextmenue k = menue(f.titel ? "Verein wählen:"_w : nullptr, {"Tabelle", "Spielplan und Termine", "Kader"});
+    if (f.trenner) k.status[0] |= EINTRAG_TRENNER;
+    if (f.mit_bild) k.bild[1] = bild;
+    if (!f.weich) k.flags &= ~KONTEXT_WEICH;
+    const Plan p = plan(k, false);
+    const int x = f.x >= 0 ? f.x : 640 - p.w, y = f.y >= 0 ? f.y : 480 - p.h;
+    maus(f.mx, f.my);
+    std::vector<uint16_t> offen;
+    skript::aufruf([&] { offen = skript::seite(); });
+    rechtsklick();
+    EXPECT_EQ(zeigen(k), 1) << f.name;
+    ASSERT_EQ(offen.size(), 640u * 480u);
+    EXPECT_TRUE(ring(offen, x, y, p.w, p.h)) << f.name;
+    // Just outside the panel the screen is as it was; inside, above the
+    // title, it is blurred (flat grey to 80/128) or halved.
+    if (x > 0) {
+      EXPECT_EQ(offen[(y + 3) * 640 + x - 1], grau(128)) << f.name;
+    }
+    if (x + p.w < 640) {
+      EXPECT_EQ(offen[(y + 3) * 640 + x + p.w], grau(128)) << f.name;
+    }
+    EXPECT_EQ(offen[(y + 2) * 640 + x + p.w - 3], f.weich ? grau(80) : grau(64)) << f.name;
+    // Closing puts the screen back and chooses nothing.
+    const std::vector<uint16_t> danach = skript::seite();
+    EXPECT_EQ(std::count(danach.begin(), danach.end(), grau(128)), 640 * 480) << f.name;
+    EXPECT_TRUE(aufrufe.empty()) << f.name;
+    EXPECT_EQ(k.flags & KONTEXT_AUFROLLEN, KONTEXT_AUFROLLEN);
+  }
+  Bitmap_Befreien(bild);
+}
+
+TEST_F(ListePopup, AnEntryWithoutTextTakesNoRow) {
+  Menue_Kontextmenue k = menue(nullptr, {"Erster", nullptr, "Dritter"});
+  const Plan p = plan(k, false);
+  EXPECT_EQ(p.h, 13 + 2 * 13);
+  maus(300, 200);
+  panel_x = 280, panel_y = 180;
+  // The second row belongs to the third entry.
+  klick_auf(280, 180, p, 2);
+  EXPECT_EQ(zeigen(k), 2);
+  ASSERT_EQ(aufrufe.size(), 2u);
+  EXPECT_EQ(aufrufe[0].art, 'e');
+  EXPECT_EQ(aufrufe[0].eintrag, 2);
+  EXPECT_EQ(aufrufe[0].wert, 102);
+  EXPECT_FALSE(aufrufe[0].panel_sichtbar);  // the screen is back before the choice runs
+  EXPECT_EQ(aufrufe[1].art, 's');
+  EXPECT_EQ(aufrufe[1].eintrag, 2);
+}
+
+TEST_F(ListePopup, StaysOpen399MsOutsideAndClosesAt401WithNoChoice) {
+  // What the list leaves of the script shows when it closed: coming back
+  // onto the panel and a right click are taken only while it is still open.
+  struct Fall {
+    const char* name;
+    std::vector<uint32_t> weg;  // time off the panel, with a visit back between each
+    std::size_t uebrig;
+  };
+  const Fall faelle[] = {
+      {"399 ms away", {399}, 1},
+      {"401 ms away", {401}, 3},
+      {"back in between", {300, 300, 300}, 1},
+  };
+  for (const Fall& f : faelle) {
+    aufrufe.clear();
+    Menue_Kontextmenue k = menue("Optionen", {"Eins", "Zwei"});
+    maus(300, 200);
+    for (uint32_t ms : f.weg) {
+      skript::maus_bewegen(600, 20);
+      skript::warten(ms);
+      skript::maus_bewegen(300, 200);
+    }
+    rechtsklick();
+    EXPECT_EQ(Liste_Popup(&k), 1) << f.name;
+    EXPECT_EQ(skript::offen(), f.uebrig) << f.name;
+    EXPECT_TRUE(aufrufe.empty()) << f.name;
+    skript::leeren();
+    skript::maustaste(2, false);
+    Win95_Nachricht_Holen();
+  }
+}
+
+TEST_F(ListePopup, ADisabledEntryChoosesNothingAndKeepsTheListOpen) {
+  Menue_Kontextmenue k = menue("Mitspieler", {"Neuer Manager", "Manager rauswerfen"});
+  k.status[1] = 0;
+  const Plan p = plan(k, false);
+  maus(300, 200);
+  klick_auf(280, 180, p, 1);
+  std::vector<uint16_t> danach;
+  skript::aufruf([&] { danach = skript::seite(); });
+  rechtsklick();
+  EXPECT_EQ(zeigen(k), 1);
+  EXPECT_TRUE(ring_bei(danach, 280, 180));
+  EXPECT_TRUE(aufrufe.empty());
+}
+
+TEST_F(ListePopup, AnEntryThatRunsAtOnceGivesTheCloseProcedureMinusOne) {
+  Menue_Kontextmenue k = menue("Laden/Speichern", {"Speichern", "Laden"});
+  k.status[0] |= EINTRAG_SOFORT;
+  const Plan p = plan(k, false);
+  maus(300, 200);
+  panel_x = 280, panel_y = 180;
+  klick_auf(280, 180, p, 0);
+  EXPECT_EQ(zeigen(k), 1);
+  ASSERT_EQ(aufrufe.size(), 2u);
+  EXPECT_EQ(aufrufe[0].art, 'e');
+  EXPECT_TRUE(aufrufe[0].panel_sichtbar);
+  EXPECT_EQ(aufrufe[1].art, 's');
+  EXPECT_EQ(aufrufe[1].eintrag, -1);
+}
+
+TEST_F(ListePopup, ExclusiveAndToggleMarksKeepToTheirGroups) {
+  // Three groups: 0..2 and the toggle 3 end with a separator; 4..5 runs on
+  // over the separator of entry 4, which does not end its group.
+  const uint16_t punkt = EINTRAG_AN | EINTRAG_PUNKT | EINTRAG_BLEIBT;
+  Menue_Kontextmenue k = menue("Einstellungen", {"Kurz", "Mittel", "Lang", "Ton", "Musik", "Licht"}, punkt);
+  k.status[0] |= EINTRAG_MARKIERT;
+  k.status[2] |= EINTRAG_TRENNER;
+  k.status[3] = EINTRAG_AN | EINTRAG_HAKEN | EINTRAG_BLEIBT | EINTRAG_TRENNER;
+  k.status[4] |= EINTRAG_MARKIERT | EINTRAG_TRENNER | EINTRAG_GRUPPE_WEITER;
+  const Plan p = plan(k, false);
+  maus(300, 100);
+  klick_auf(280, 80, p, 1);
+  klick_auf(280, 80, p, 5);
+  klick_auf(280, 80, p, 3);
+  std::vector<uint16_t> status_danach;
+  skript::aufruf([&] { status_danach.assign(k.status, k.status + 6); });
+  klick_auf(280, 80, p, 3);
+  rechtsklick();
+  EXPECT_EQ(zeigen(k), 1);
+  auto markiert = [&](const uint16_t* s) {
+    std::string m;
+    for (int i = 0; i < 6; ++i) m += (s[i] & EINTRAG_MARKIERT) ? 'x' : '.';
+    return m;
+  };
+  ASSERT_EQ(status_danach.size(), 6u);
+  EXPECT_EQ(markiert(status_danach.data()), ".x.x.x");
+  EXPECT_EQ(markiert(k.status), ".x...x");
+  // Every choice ran its item procedure at once; the close procedure heard of the last.
+  ASSERT_EQ(aufrufe.size(), 5u);
+  EXPECT_EQ(aufrufe[3].eintrag, 3);
+  EXPECT_EQ(aufrufe[4].art, 's');
+  EXPECT_EQ(aufrufe[4].eintrag, 3);
+}
+
+TEST_F(ListePopup, AfterAChoiceTheMarksOfAllEntriesCanBeCleared) {
+  Menue_Kontextmenue k = menue(nullptr, {"A", "B", "C"}, EINTRAG_AN | EINTRAG_HAKEN | EINTRAG_BLEIBT);
+  k.status[0] |= EINTRAG_MARKIERT;
+  k.status[1] |= EINTRAG_MARKIERT;
+  k.status[2] |= EINTRAG_ALLE_LOESCHEN | EINTRAG_NEU_ZEICHNEN;
+  const Plan p = plan(k, false);
+  maus(300, 100);
+  klick_auf(280, 80, p, 2);
+  rechtsklick();
+  zeigen(k);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(k.status[i] & EINTRAG_MARKIERT) << i;
+}
+
+Menue_Kontextmenue untermenue_liste;
+Menue_Kontextmenue* regionen(Menue_Kontextmenue*, int eintrag) {
+  untermenue_liste = menue(nullptr, {"Europa A-L", "Europa M-Z", "Asien"});
+  untermenue_liste.wert[1] = 10 * eintrag;
+  return &untermenue_liste;
+}
+
+TEST_F(ListePopup, SubmenusOpenBesideTheirEntryAndAChoiceClosesTheWholeMenu) {
+  struct Fall {
+    const char* name;
+    int mx;
+    bool rechts;
+  };
+  const Fall faelle[] = {{"room on the right", 100, true}, {"at the right edge", 630, false}};
+  for (const Fall& f : faelle) {
+    aufrufe.clear();
+    Menue_Kontextmenue k = menue("Land wählen:"_w, {"Regionen", "Alle"});
+    k.untermenue[0] = &regionen;
+    const Plan p = plan(k, false);
+    maus(f.mx, 200);
+    const int x = std::min(f.mx - 20, 640 - p.w), y = 180;
+    // Resting on the entry opens its submenu.
+    skript::maus_bewegen(x + p.w / 2, y + p.zeile[0] - 4);
+    skript::warten(POPUP_UNTERMENUE_MS);
+    std::vector<uint16_t> offen;
+    int ux = 0, uy = 0;
+    Plan up;
+    skript::aufruf([&] {
+      offen = skript::seite();
+      up = plan(untermenue_liste, true);
+      ux = f.rechts ? x + p.w : x - up.w;
+      uy = y + p.zeile[0] - 10 - 6;
+      // Choose its second entry: over the parent's row and into the submenu.
+      skript::maus_bewegen(ux + up.w / 2, uy + up.zeile[1] - 4);
+      skript::maustaste(1, true);
+      skript::maustaste(1, false);
+    });
+    EXPECT_EQ(zeigen(k), 2) << f.name;
+    ASSERT_EQ(offen.size(), 640u * 480u) << f.name;
+    EXPECT_TRUE(ring(offen, x, y, p.w, p.h)) << f.name;
+    EXPECT_TRUE(ring(offen, ux, uy, up.w, up.h)) << f.name;
+    ASSERT_EQ(aufrufe.size(), 2u) << f.name;
+    EXPECT_EQ(aufrufe[0].eintrag, 1);
+    EXPECT_EQ(aufrufe[0].wert, 0);  // made for entry 0
+    EXPECT_EQ(aufrufe[1].art, 's');
+    const std::vector<uint16_t> danach = skript::seite();
+    EXPECT_EQ(std::count(danach.begin(), danach.end(), grau(128)), 640 * 480) << f.name;
+  }
+}
+
+TEST_F(ListePopup, LeavingASubmenuReturnsToItsParent) {
+  Menue_Kontextmenue k = menue("Land wählen:"_w, {"Regionen", "Alle"});
+  k.untermenue[0] = &regionen;
+  const Plan p = plan(k, false);
+  maus(300, 200);
+  skript::klicken(280 + p.w / 2, 180 + p.zeile[0] - 4);  // a press opens it too
+  // Back on the parent's row the submenu stays; on the other row it closes
+  // after 400 ms and that row can be chosen.
+  skript::warten(1000);
+  klick_auf(280, 180, p, 1);
+  skript::warten(POPUP_AUSSEN_MS);
+  klick_auf(280, 180, p, 1);
+  EXPECT_EQ(zeigen(k), 2);
+  ASSERT_EQ(aufrufe.size(), 2u);
+  EXPECT_EQ(aufrufe[0].eintrag, 1);
+  EXPECT_EQ(aufrufe[0].wert, 101);
+}
+
+TEST_F(ListePopup, WithoutAScreenNothingIsShownOrChosen) {
+  Screen_Schliessen();
+  Menue_Kontextmenue k = menue("Wettbewerbe:", {"Liga"});
+  EXPECT_EQ(zeigen(k), 1);
+  EXPECT_TRUE(geloggt("Liste_Popup: ohne Bildschirm: Wettbewerbe:"));
+  EXPECT_TRUE(aufrufe.empty());
+  ASSERT_EQ(Screen_Oeffnen(640, 480, 16), 1);
+}
+
+TEST(Kontextmenue, InitFillsEveryEntryAndRefusesMinusOneAsStatus) {
+  host::log_clear_captured();
+  Menue_Kontextmenue k;
+  k.text[5] = "alt";
+  Menue_Init_Kontextmenue(&k, "Titel", 7, -1, &eintrag);
+  EXPECT_NE(host::log_captured().find("Menue_Init_Kontextmenue: default_status: falscher Wert!"), std::string::npos);
+  EXPECT_EQ(k.art, 1);
+  EXPECT_EQ(k.flags, KONTEXT_WEICH);
+  EXPECT_STREQ(k.titel, "Titel");
+  for (int i = 0; i < KONTEXT_EINTRAEGE; ++i) {
+    EXPECT_EQ(k.text[i], nullptr);
+    EXPECT_EQ(k.status[i], 0);
+    EXPECT_EQ(k.index_1[i], -1);
+    EXPECT_EQ(k.index_2[i], -1);
+    EXPECT_EQ(k.wert[i], 7);
+    EXPECT_EQ(k.prozedur[i], &eintrag);
+  }
+  Menue_Init_Kontextmenue(nullptr, "x", 0, 0, nullptr);
+  EXPECT_NE(host::log_captured().find("Menue_Init_Kontextmenue: k==NULL!"), std::string::npos);
+}
+
+}  // namespace
