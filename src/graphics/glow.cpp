@@ -6,7 +6,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/zeilen.h"
 #include "platform/maus.h"
-#include "platform/resfile.h"
+#include "graphics/resfile.h"
 
 namespace {
 

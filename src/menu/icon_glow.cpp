@@ -9,7 +9,7 @@
 #include "menu/menue.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/debug.h"
-#include "platform/resfile.h"
+#include "graphics/resfile.h"
 #include "platform/timer.h"
 
 namespace {

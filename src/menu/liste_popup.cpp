@@ -15,7 +15,7 @@
 #include "platform/debug.h"
 #include "platform/fenster.h"
 #include "platform/maus.h"
-#include "platform/mauszeiger.h"
+#include "graphics/mauszeiger.h"
 #include "platform/timer.h"
 
 namespace {

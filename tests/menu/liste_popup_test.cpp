@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,12 +12,11 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
+#include "graphics/resfile.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_zeichnen.h"
-#include "platform/resfile.h"
-#include "platform/start.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -45,19 +43,6 @@ uint8_t eintrag(int i, int32_t wert, int32_t, int32_t) {
   return 0;
 }
 void schluss(int i, int32_t wert, int32_t, int32_t) { aufrufe.push_back({'s', i, wert, false}); }
-
-// A demo installation for the popup font, made once and removed when the
-// test program ends.
-struct Demo_Installation {
-  std::string ordner = testhilfe::temp_ordner("popup-fonts");
-  bool da = testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt");
-  ~Demo_Installation() { std::filesystem::remove_all(ordner); }
-};
-
-const Demo_Installation& installation() {
-  static const Demo_Installation i;
-  return i;
-}
 
 // The panel as the player sees it: its rows' baselines and its size.
 struct Plan {
@@ -92,8 +77,7 @@ class ListePopup : public Bildschirm {
   // only: the whole-program tests open their own.
   void SetUp() override {
     Bildschirm::SetUp();
-    ASSERT_TRUE(installation().da);
-    handle = Init_ResFile_Zeile((installation().ordner + "/app/resfile/resf_scr.res").c_str(), 0);
+    handle = Init_ResFile_Zeile((testhilfe::demo_app() + "/resfile/resf_scr.res").c_str(), 0);
     ASSERT_GE(handle, 0);
     Resource_Datei_Tabelle[0].handle = handle;
     Grafik_Init();

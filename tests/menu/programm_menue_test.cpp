@@ -168,8 +168,7 @@ TEST(MenueProgramm, RightClickOnAFramePanelOpensItsMenuOverTheBlurredScreen) {
   skript::warten(50);
   skript::schliessen();
 
-  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen(
-      "menue_kontext", "", [](Dienste& d) { d.Zeit_Hauptschleife = &menue_runde; });
+  testhilfe::programm_laufen_lassen("menue_kontext", "", &menue_runde);
   Menue_System_Icons[0].kontext = nullptr;
 
   EXPECT_EQ(ergebnis_der_runde, CHECK_RUNDE_ENDE);
