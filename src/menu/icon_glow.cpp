@@ -190,9 +190,13 @@ int Icon_Glow_Zeichnen(int32_t schluessel, Bitmap* bild, int sx, int sy, int bre
     return -1;
   }
   Glow_Slot& g = slots[s];
-  const bool neu = g.maske == nullptr;
+  // An icon that moved: its old place gets its screen back first.
+  if (g.hintergrund && (g.x != x || g.y != y)) {
+    zeichnen(g, 0);
+    g.hintergrund = Bitmap_Befreien(g.hintergrund);
+  }
   g.x = x, g.y = y;
-  if (neu && !maske_machen(g, b, sx, sy, breite, hoehe)) {
+  if (g.maske == nullptr && !maske_machen(g, b, sx, sy, breite, hoehe)) {
     Bitmap_Befreien(offen);
     slot_frei(g);
     return -1;

@@ -8,6 +8,7 @@
 #include "graphics/bitmap_formen.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "menu/icon_glow.h"
 #include "menu/menue_check.h"
 #include "menu/menue_scroll.h"
 #include "menu/menue_zeichnen.h"
@@ -299,6 +300,8 @@ void Menue_Screen_Icons_Im_Bereich_Loeschen(uint32_t flags, int x1, int y1, int 
   Menue_Screen_Daten& s = Menue_Screen;
   Bitmap* seite = Menue_Screen_Seite();
   if (seite) Grafik_Ziel = seite;
+  // Glows go first, while the screen under them is still the one they saved.
+  Menue_Icon_Glow_Loeschen();
   if (flags & 0x20) Menue_Blit_Offset(seite, x1, y1, x2 - x1, y2 - y1, 0, 0);
   for (int e = MENUE_EBENEN - 1; e >= 0; --e)
     for (int slot = s.hoechster[e]; slot >= 0; --slot) {
