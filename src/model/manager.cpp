@@ -508,14 +508,6 @@ constexpr std::size_t kFelder = 20 + 2 + 2 * 6 * 144 + MANAGER_ZUSATZ_PLAETZE * 
                                 MANAGER_TRAININGSARTEN * 4 + 3;
 static_assert(kFelder <= MANAGER_DATEN_GROESSE);
 
-template <typename P, typename F>
-void gleitzahl(P& p, F& wert) {
-  uint32_t bits = 0;
-  std::memcpy(&bits, &wert, sizeof bits);
-  p.zahl(bits);
-  if constexpr (P::liest) std::memcpy(&wert, &bits, sizeof bits);
-}
-
 template <typename P, typename M>
 void manager_felder(P&& p, M& m) {
   p.text(m.name, sizeof m.name);
@@ -555,7 +547,7 @@ void manager_felder(P&& p, M& m) {
   p.zahlen(s.verlauf_icon);
   p.bytes(m.bereich_304, sizeof m.bereich_304);
   p.bytes(m.bereich_307, sizeof m.bereich_307);
-  for (auto& g : m.gewichte) gleitzahl(p, g);
+  for (auto& g : m.gewichte) Satz_Gleitzahl(p, g);
   p.bytes(m.einstellungen, sizeof m.einstellungen);
   p.leer(MANAGER_DATEN_GROESSE - p.pos);
 }

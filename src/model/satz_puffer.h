@@ -65,6 +65,16 @@ struct Satz_Leser {
   void leer(std::size_t n) { pos += n; }
 };
 
+// A 32-bit float, by its bits.
+template <typename P, typename F>
+void Satz_Gleitzahl(P& p, F& wert) {
+  static_assert(sizeof(F) == 4);
+  uint32_t bits = 0;
+  std::memcpy(&bits, &wert, sizeof bits);
+  p.zahl(bits);
+  if constexpr (P::liest) std::memcpy(&wert, &bits, sizeof bits);
+}
+
 // A 16-bit number kept in a one-byte field of the file, its high byte in a
 // spare byte further on: the low byte goes out (or comes in) here ...
 template <typename P, typename S>

@@ -1,0 +1,623 @@
+#include "match/spielfeld_schleife.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "match/spielfeld.h"
+#include "platform/debug.h"
+#include "platform/fenster.h"
+#include "platform/timer.h"
+#include "platform/zufall.h"
+#include "season/spiele.h"
+
+// Where this file names an engine or view routine in a "Pending" note, that
+// routine runs at that point once its module is part of the game.
+
+namespace {
+
+Spielfeld_Modul_Daten& M = Spielfeld_Modul;
+
+// Action templates the loop chooses itself.
+constexpr int32_t kSteht = 0;                // "STEHEN 1"
+constexpr int32_t kTorwartSteht = 36;        // "TORW STEHEN O BALL"
+constexpr int32_t kTorwartGespannt = 42;     // "TORW STEHEN O BALL GSPNT"
+constexpr int32_t kSchiriSteht = 82;         // "SCHIEDSRICHTER STEHEN 1"
+constexpr int32_t kLinienrichterSteht = 84;  // "LINIENRICHTER STEHEN 1"
+// While a goalkeeper is busy with one of these, a prepared set piece waits.
+constexpr int32_t kTorwartAktionen[] = {36, 37, 38, 39, 50};
+
+constexpr int32_t kErholung = 36;  // energy a resting player regains per turn: trunc(2.0 * 18.0)
+constexpr int16_t kRuheZaehler = 35;
+// A kick-off that never settles would hold the program; it ends after this many steps.
+constexpr int kAnstossHoechstens = 5000;
+
+// Steps taken, for the kick-off's limit.
+uint32_t schritt_zaehler = 0;
+
+struct Lauf {
+  bool zeichnen;
+  Spielfeld* einzeln;
+  int32_t* elfer;
+  bool nicht_warten;
+  float vorschub = VORSCHUB_NICHTS;
+  Spielfeld* gezeigt = nullptr;
+  Spielfeld* wiederholend = nullptr;
+  Spielfeld* leerlauf = nullptr;
+  Spielfeld* erstes_m2 = nullptr;  // the chain of matches shown in further view slots
+  Spielfeld* letztes_m2 = nullptr;
+  bool aktive_gesehen = false;
+  bool spieler_weg = false;  // the shown match's players have left the pitch
+  bool geschritten = false;
+};
+
+Spielfeld_Aktion& aktuelle_aktion(Spielfeld_Akteur& a) {
+  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
+}
+
+void ball_zeigen(Spielfeld& s) {
+  M.ball = &s.akteur[AKTEUR_BALL];
+  M.ball_aktion = &aktuelle_aktion(*M.ball);
+}
+
+bool auf_dem_feld(const Spielfeld& s, int i) {
+  return i < SPIELFELD_SPIELER && (s.spieler[i].status & SPIELER_AUF_DEM_FELD);
+}
+
+// Clock times wrap; these differences follow them across the wrap.
+int32_t minus(int32_t zeit, int32_t ms) {
+  return static_cast<int32_t>(static_cast<uint32_t>(zeit) - static_cast<uint32_t>(ms));
+}
+
+void standards_loeschen(Spielfeld& s) { std::fill(std::begin(s.standard_flag), std::end(s.standard_flag), 0); }
+
+// What every end of a half clears: the busy actions and the flags of the
+// players that do not outlast it.
+void halbzeit_aufraeumen(Spielfeld& s) {
+  for (int i = 0; i < SPIELFELD_SPIELER; ++i) s.akteur[i].rolle = 0;
+  for (Spielfeld_Spieler& sp : s.spieler) sp.status &= SPIELER_HALBZEIT_MASKE;
+}
+
+void minutenuhr(Spielfeld& s) {
+  const float pro_minute = static_cast<float>(M.schritte_pro_minute);
+  // While play stands the clock runs at the match's interruption factor / 10.
+  s.minuten_zaehler -= s.Zustand == ZUSTAND_SPIEL ? 2.0f : 2.0f * s.unterbrechung_faktor / 10.0f;
+  if (s.minuten_zaehler <= 0.001f) {
+    s.minuten_zaehler = pro_minute;
+    if (s.elfer_countdown == 0) ++s.minute;
+    Spielfeld_Minute_Spielzeit(&s);
+    Spiele_Set_Zaehler(s.spiel, 255);
+    // Pending the match day: Spieltag_Spiel_Weiter may end this step here (the
+    // half-time whistle of a shown match).
+  }
+  s.sekunde = s.elfer_countdown ? 0 : static_cast<int16_t>((pro_minute - s.minuten_zaehler) * 60.0f / pro_minute);
+}
+
+// The restart on the centre spot after a goal.
+void mittelanstoss(Spielfeld& s) {
+  s.wiederholung = 1;
+  s.ballhalter = -1;
+  s.neustart = 0;
+  s.foul = 0;
+  standards_loeschen(s);
+  s.Zustand = ZUSTAND_ANSTOSS;
+  // Pending the engine's positioning: the ball onto the centre spot (Spielfeld_Akteur_Setzen).
+}
+
+// The half-time whistle has sounded: the players walk off.
+void abgang(Spielfeld& s) {
+  s.Zustand = ZUSTAND_ABGANG;
+  s.foul = 0;
+  standards_loeschen(s);
+  s.neustart = 0;
+  s.standard_offen = 0;
+  halbzeit_aufraeumen(s);
+  // Pending the walk-off: Spielfeld_Spieler_Abgang(s, 0).
+}
+
+// A pending penalty or foul becomes a penalty or a free kick, by where it happened.
+void foul_ahnden(Spielfeld& s) {
+  const Spielfeld_Masse& m = M.masse;
+  float x = static_cast<float>(m.laenge / 2 - 3000);
+  float y = static_cast<float>(m.breite / 2 + 1000);
+  int seite = 1 - s.seiten_getauscht;
+  if (s.strafstoss == 2) {
+    // The crowd's one-in-four chance to cheer is drawn whether or not the match
+    // is heard, so that a shown match draws the same numbers as an unseen one.
+    // Pending the stadium sounds: with sound on the cheer plays (Stadion_Sound_Zufall).
+    Zufall(0, 3);
+    x = s.strafstoss_x;
+    y = s.strafstoss_y;
+    seite = s.strafstoss_seite;
+    // Pending the match statistics: ball event 0x80000 with ball_ereignis_wert
+    // (Spielfeld_Statistik_Ereignis).
+  } else {
+    ++s.fouls[s.foul_spieler >= 16 ? 1 : 0];
+    s.ball_ereignis = 0;
+    // Pending: the referee whistles where he stands (Spielfeld_Aktion_Setzen with
+    // "SCHIEDRICHTER PFEIFT"), the foul goes into the statistics, the crowd reacts.
+    x = s.foul_x;
+    y = s.foul_y;
+    seite = s.foul_seite;
+  }
+  const int tor = (1 - seite) ^ s.seiten_getauscht;
+  const float tiefe = static_cast<float>(m.strafraum_x[0]);
+  const bool im_strafraum = y >= static_cast<float>(m.strafraum_unten[tor]) &&
+                            y <= static_cast<float>(m.strafraum_oben[tor]) &&
+                            std::fabs(x - static_cast<float>(s.tor_x[seite])) <= tiefe;
+  if (im_strafraum) {
+    ++s.elfmeter[seite];
+    // Pending the set pieces: Spielfeld_Elfmeter(s).
+  } else {
+    ++s.freistoesse[seite];
+    // Pending the set pieces: Spielfeld_Freistoss(s, x).
+  }
+}
+
+void foul_und_elfer_uhr(Spielfeld& s) {
+  if (s.foul && s.Zustand != ZUSTAND_FOUL) {
+    if (s.elfer_stand != 0)
+      s.foul = 0;
+    else if (M.ball->hoehe != 0.0f)
+      s.foul = 1;
+    else
+      --s.foul;
+  }
+  // A shoot-out kick's countdown holds at 15 until the ball is played.
+  const bool haelt = s.elfer_countdown == 15 && s.ball_ereignis == 0;
+  if (s.elfer_countdown && !haelt && --s.elfer_countdown == 0) {
+    s.elfer_stand = 2;
+    if (s.ball_ereignis == 1 && s.strafstoss != 2 && s.foul != 1) {
+      // Pending the goals: Spielfeld_Tor_Zaehlen registers the goal.
+      M.werte.tor_szene = 1;
+      s.tor_szene = 1;
+      s.ball_ereignis = 0;
+    }
+  }
+}
+
+void ansicht_verketten(Spielfeld& s, Lauf& l, bool live) {
+  if (s.ansicht == 1) {
+    if (M.erstes_bild) {
+      M.erstes_bild = 0;
+      s.neu_zeichnen = 0;
+    }
+    if (live)
+      l.gezeigt = &s;
+    else
+      l.wiederholend = &s;
+    if (l.erstes_m2) s.naechstes = l.erstes_m2;
+  } else if (s.ansicht == 2 && live) {
+    s.ball_sichtbar = 1;
+    s.neu_zeichnen = 0;
+    if (l.letztes_m2) {
+      l.letztes_m2->naechstes = &s;
+    } else {
+      l.erstes_m2 = &s;
+      if (l.gezeigt) l.gezeigt->naechstes = &s;
+    }
+    l.letztes_m2 = &s;
+  }
+}
+
+bool torwart_beschaeftigt(const Spielfeld& s) {
+  for (int i = 0; i < SPIELFELD_SPIELER; ++i)
+    for (int32_t aktion : kTorwartAktionen)
+      if (s.akteur[i].rolle == aktion) return true;
+  return false;
+}
+
+// One actor a turn gets to think; after the referee a prepared set piece may start.
+void denk_runde(Spielfeld& s) {
+  if (--s.denk_countdown > 0) return;
+  int32_t& c = s.denk_cursor;
+  const bool darf = s.Zustand >= ZUSTAND_SPIEL && s.Zustand <= ZUSTAND_TOR;
+  if (darf && s.akteur[c].warte_timer == 0.0f && (s.standard_flag[2] == 0 || c >= AKTEUR_SCHIEDSRICHTER)) {
+    s.akteur[c].denken = 1;
+    ++c;
+  }
+  if (c > AKTEUR_SCHIEDSRICHTER) {
+    c = 0;
+    if (s.standard_offen > 0 && !torwart_beschaeftigt(s)) {
+      s.standard_offen = -1;
+      if (s.Zustand == ZUSTAND_STANDARD) s.Zustand = ZUSTAND_SPIEL;
+    }
+  }
+}
+
+// An idle actor takes his resting action.
+void ruheaktion(Spielfeld_Akteur& a, int i, Spielfeld_Aktion& akt) {
+  if (a.torwart) {
+    // Now and then a keeper keeps his tense stance.
+    if (akt.animation == kTorwartGespannt && Zufall(0, 41) == 0) return;
+    akt.animation = kTorwartSteht;
+  } else if (i == AKTEUR_SCHIEDSRICHTER) {
+    akt.animation = kSchiriSteht;
+  } else if (i == AKTEUR_LINIENRICHTER_1 || i == AKTEUR_LINIENRICHTER_2) {
+    akt.animation = kLinienrichterSteht;
+  } else {
+    akt.animation = kSteht;
+    // Pending the idle routine: Spielfeld_Ruheanimation_Wechseln picks his idle action.
+  }
+  akt.kein_kontakt = 0;
+  akt.ruhe = kRuheZaehler;
+  akt.bild = 0;
+}
+
+// The actors' step; true when any of them moved.
+bool akteure(Spielfeld& s, bool frei, int32_t zustand_vorher) {
+  bool bewegt = false;
+  // Pending the set pieces: outside open play Spielfeld_Standard_Aufstellen may
+  // take this step instead of the actors.
+  s.denk_akku -= 1.0f;
+  const bool erholung = s.denk_akku <= 0.0f;
+  for (int i = 0; i < SPIELFELD_AKTEURE; ++i) {
+    Spielfeld_Akteur& a = s.akteur[i];
+    if (!a.aktiv) continue;
+    a.warte_timer = std::max(0.0f, a.warte_timer - SPIELFELD_SCHRITT_ZEIT);
+    a.beruehr_timer = std::max(0.0f, a.beruehr_timer - SPIELFELD_SCHRITT_ZEIT);
+    if (a.ball_anspruch && auf_dem_feld(s, i)) frei = false;
+    if (a.denken) {
+      // Pending the dispatcher: Spielfeld_Akteur_Verteiler(s, i) runs his behaviour.
+      bewegt = true;
+    }
+    if (i == s.animation_ballhalter) {
+      s.akteur[AKTEUR_BALL].aktiv = 1;
+      s.ball_sichtbar = 1;
+      s.animation_ballhalter = -1;
+    }
+    Spielfeld_Aktion& akt = aktuelle_aktion(a);
+    if (akt.bild_zeit == 0.0f) {
+      if (erholung && auf_dem_feld(s, i)) s.spieler[i].Kraft = std::min(SPIELFELD_KRAFT_VOLL, s.spieler[i].Kraft + kErholung);
+      if (i <= AKTEUR_LINIENRICHTER_2 && !a.denken && akt.animation >= 2) ruheaktion(a, i, akt);
+    } else {
+      // Pending the movement: the action step (Spielfeld_Aktion_Schritt with 39)
+      // advances the animation; a template that carries the ball hides it and
+      // the camera follows this actor.
+      bewegt = true;
+    }
+    if (akt.tempo != 0.0f || akt.vz0 != 0.0f) {
+      // Pending the movement: Spielfeld_Physik_Schritt(s, i, a, 39, i == AKTEUR_BALL).
+      bewegt = true;
+    }
+    if (a.reaktion != 0.0f) {
+      const float grenze = i == s.balljaeger ? 0.7f : 1.0f;
+      if (a.reaktion > grenze) {
+        a.reaktion = 0.0f;
+        a.denken = 1;
+      } else {
+        a.reaktion += SPIELFELD_SCHRITT_ZEIT / 1000.0f;
+      }
+    }
+  }
+  s.denk_countdown = std::max(s.denk_countdown, int32_t{1});
+  if ((frei || s.Zustand != zustand_vorher) && (s.neustart || s.Zustand == ZUSTAND_SPIEL)) {
+    // Pending the set pieces: Spielfeld_Balljaeger_Waehlen chooses the chasers.
+  }
+  if (s.denk_akku <= 0.0f) s.denk_akku += s.denk_intervall;
+  return bewegt;
+}
+
+// The camera aims a little ahead of the ball, pulled toward the middle of the
+// pitch, and moves on only when the ball leaves the middle of the window.
+void kamera(Spielfeld& s) {
+  const Spielfeld_Masse& m = M.masse;
+  if (s.standard_offen > 0) {
+    float x = static_cast<float>(m.laenge / 2);
+    float y = 500.0f;
+    if (s.kamera_spieler >= 0 && s.kamera_spieler < SPIELFELD_AKTEURE) {
+      x = s.akteur[s.kamera_spieler].x;
+      y = s.akteur[s.kamera_spieler].y;
+    }
+    s.Kamera_Ziel[0] = s.kamera_ziel_alt[0] = x;
+    s.Kamera_Ziel[1] = s.kamera_ziel_alt[1] = y;
+    return;
+  }
+  const Spielfeld_Akteur& ball = s.akteur[AKTEUR_BALL];
+  const float x = ball.x + 0.25f * ball.vx;
+  float y = ball.y + 0.25f * ball.vy;
+  y += (static_cast<float>(m.breite / 2) - y) * 0.5f;
+  const int64_t bx = int64_t{ball.bild_x} - s.Scroll_Position[0];
+  const int64_t by = int64_t{ball.bild_y} - s.Scroll_Position[1];
+  if (by < 110 || by > 370 || bx < 220 || bx > 420) {
+    s.Kamera_Ziel[0] = s.kamera_ziel_alt[0] = x;
+    s.Kamera_Ziel[1] = s.kamera_ziel_alt[1] = y;
+  } else {
+    s.Kamera_Ziel[0] = s.kamera_ziel_alt[0];
+    s.Kamera_Ziel[1] = s.kamera_ziel_alt[1];
+  }
+  // Pending the match view: Spielszene_Kamera_Folgen(s, loop state, 0).
+}
+
+// One match's step; false when it is not due yet and the loop ends.
+bool spiel_schritt(Spielfeld& s, Lauf& l) {
+  if (s.beendet || !s.aktiv) {
+    if (s.ansicht == 1) l.gezeigt = &s;
+    if (!s.aktiv) {
+      s.Zustand = ZUSTAND_SPIEL;
+      if (!s.beendet && !l.aktive_gesehen) l.leerlauf = &s;
+    }
+    return true;
+  }
+  if (!l.aktive_gesehen) {
+    l.aktive_gesehen = true;
+    l.leerlauf = nullptr;
+  }
+  if (l.einzeln && l.einzeln != &s) return true;
+
+  M.aktuelles = &s;
+  s.startzeit = M.werte.letzter_echtzeit_schritt;
+  int64_t vergangen = M.echtzeit ? int64_t{M.takt_zeit} - s.startzeit : SPIELFELD_SCHRITT_MS;
+  if (l.nicht_warten && vergangen < SPIELFELD_SCHRITT_MS) vergangen = 0;
+  // A clock that ran backwards steps at once.
+  if (vergangen < 0) {
+    s.startzeit = M.aufruf_zeit;
+    vergangen = SPIELFELD_SCHRITT_MS;
+  }
+  if (s.ansicht == 1) {
+    int oben = 0;
+    for (int i = 0; i < SPIELFELD_SPIELER; ++i)
+      if (s.akteur[i].y > 0.0f) ++oben;
+    l.spieler_weg = s.Zustand == ZUSTAND_ABGANG && oben <= 17;
+  }
+  if (vergangen < SPIELFELD_SCHRITT_MS && !M.werte.Zeitraffer) {
+    M.werte.takt_ausgelassen = 1;
+    return false;
+  }
+
+  ++schritt_zaehler;
+  l.geschritten = true;
+  s.wiederholung = 0;
+  l.vorschub = VORSCHUB_SCHRITT;
+  Zufall_Set_Seed(static_cast<int32_t>(s.seed));
+  s.startzeit = M.aufruf_zeit;
+  const int32_t zustand_vorher = s.Zustand;
+  if (!M.szenen->gefunden && !M.werte.Pause && !l.einzeln) minutenuhr(s);
+
+  if (s.ansicht == 1) {
+    // Pending the match view: once the half-time whistle has sent the players off
+    // (half-time flag 2, state 5) every view slot shows "Bitte warten Sie, bis
+    // die übrigen Spiele abgepfiffen sind." (Spielszene_Meldung_Alle).
+    l.gezeigt = &s;
+    if (s.ansicht_countdown && --s.ansicht_countdown == 0) M.werte.Pause = 0;
+  }
+  ball_zeigen(s);
+  M.ball_x = M.ball->x;
+  M.ball_y = M.ball->y;
+
+  const bool live = !M.szenen->gefunden && !M.werte.Pause;
+  if (live && s.neustart_countdown && --s.neustart_countdown == 0) mittelanstoss(s);
+  if (l.elfer && *l.elfer == 0 && s.elfer_stand != 0) *l.elfer = 1;
+  if (live) {
+    if (s.halbzeit_flag == 2 && s.Zustand != ZUSTAND_ABGANG) abgang(s);
+    if ((s.strafstoss == 2 || s.foul == 1) && s.Zustand != ZUSTAND_FREISTOSS) foul_ahnden(s);
+    foul_und_elfer_uhr(s);
+  } else {
+    l.vorschub = VORSCHUB_STEHT;
+  }
+  if (l.zeichnen) ansicht_verketten(s, l, live);
+  if (live) {
+    s.akteur[AKTEUR_BALL].aktiv = 1;
+    const bool frei = s.ballhalter == -1;
+    denk_runde(s);
+    if (akteure(s, frei, zustand_vorher)) {
+      // Pending the situation analysis: Spielfeld_Situation_Auswerten(s).
+      kamera(s);
+    }
+  }
+  s.seed = static_cast<uint32_t>(Zufall_Get_Seed());
+  s.sound = 0;
+  return true;
+}
+
+void ansicht_bild(Lauf& l) {
+  Spielfeld& g = *l.gezeigt;
+  if (l.zeichnen && !M.echtzeit) {
+    // Pending the match view: Spielfeld_Ansicht_Starten opens the 2-D view and
+    // turns real-time pacing on.
+    M.werte.letzter_echtzeit_schritt = SPIELFELD_KEINE_ZEIT;
+  }
+  ++M.bild_zaehler;
+  if (static_cast<uint32_t>(M.aufruf_zeit) - static_cast<uint32_t>(M.messung_zeit) > 1000u) {
+    M.werte.bilder_pro_sekunde = M.bild_zaehler;
+    M.bild_zaehler = 0;
+    M.messung_zeit = M.aufruf_zeit;
+  }
+  (l.letztes_m2 ? l.letztes_m2 : &g)->naechstes = nullptr;
+  M.werte.letzter_echtzeit_schritt = g.startzeit;
+  if (g.wiederholung) {
+    g.wiederholung = 0;
+    return;
+  }
+  if (!l.zeichnen) return;
+  g.ueberblendung = static_cast<uint8_t>(std::clamp(M.ansicht_oeffnen, 0, 255));
+  M.ansicht_oeffnen = std::max(0, M.ansicht_oeffnen - 6);
+  M.werte.takt_ausgelassen = 1;
+  g.ansicht = 1;
+  // Pending the menu toolkit: manager events waiting (Menue_Ereignis_Flags_Zuruecksetzen
+  // with -1) set the fast-forward flag.
+  // Pending the match view: the frame is drawn (Spielfeld_Ansicht_Frame) and,
+  // unless paused, the view slot's match goes into the scene ring
+  // (Spielszene_Aktives_Spiel, Spielfeld_Szene_Speichern).
+  if (M.werte.taste == ' ' || M.werte.Ansicht_Verlassen) {
+    M.werte.Ansicht_Verlassen = 0;
+    M.szenen->gefunden = 0;
+    g.ansicht = 0;
+    g.neu_zeichnen = 0;
+    // Pending the match view: Spielfeld_Ansicht_Beenden.
+    Spielfeld_Ansichten_Loeschen();
+  }
+  M.werte.taste = 255;
+}
+
+// Without the 2-D view the competition results viewer shows the day's matches.
+void ergebnis_anzeige(Lauf& l, int32_t minute, int32_t sekunde) {
+  const bool taste = Eingabe_Zustand.taste != -1;
+  const bool leerlauf = !l.geschritten && l.leerlauf;
+  if (leerlauf) {
+    M.aktuelles = l.leerlauf;
+    l.geschritten = true;
+    l.vorschub = M.werte.regel_4 ? VORSCHUB_SCHRITT : VORSCHUB_MINUTE;
+  }
+  const int32_t zehntel = sekunde / 10;
+  const bool neues_zehntel = zehntel != M.letztes_zehntel && (minute != 0 || sekunde != 0);
+  if (!M.werte.Pause && l.geschritten && !neues_zehntel && !taste && !leerlauf) return;
+  // Pending the match view: the results viewer (Wettbewerb_Screen with the values
+  // block, Spiele_Min_Minute() + 1 and the second), with the rule-4 flag drawn
+  // again until 55 ms have passed since the call.
+  M.letzte_minute = minute;
+  M.letztes_zehntel = zehntel;
+  if (M.werte.Pause)
+    l.vorschub = VORSCHUB_STEHT;
+  else if (l.vorschub != VORSCHUB_MINUTE)
+    l.vorschub = VORSCHUB_SCHRITT;
+  if (!l.geschritten) l.vorschub = VORSCHUB_NICHTS;
+  if (M.werte.betrachter_schliessen) l.vorschub = VORSCHUB_SCHLIESSEN;
+}
+
+}  // namespace
+
+float Spielfeld_Hauptschleife(int32_t minute, int32_t sekunde, bool zeichnen, Spielfeld* einzeln, int32_t* elfer,
+                              bool nicht_warten) {
+  if (!M.initialisiert) return VORSCHUB_NICHTS;
+  if (!M.liste.naechstes) return VORSCHUB_KEIN_SPIEL;
+  M.aufruf_zeit = static_cast<int32_t>(Win95_Get_Zeit());
+  M.takt_zeit = M.echtzeit ? M.aufruf_zeit : 0;
+  if (zeichnen && !M.echtzeit) M.werte.letzter_echtzeit_schritt = SPIELFELD_KEINE_ZEIT;
+  M.aktuelles = nullptr;
+
+  Lauf l{zeichnen, einzeln, elfer, nicht_warten};
+  for (Liste_Element* e = M.liste.naechstes; e; e = e->naechstes)
+    if (!spiel_schritt(*static_cast<Spielfeld*>(e->daten), l)) break;
+
+  if (l.spieler_weg && l.gezeigt) {
+    // The shown match's players are off: the rest of the minute passes at once.
+    M.werte.Pause = 0;
+    l.vorschub = VORSCHUB_MINUTE;
+    l.gezeigt->startzeit = minus(l.gezeigt->startzeit, 2000);
+    M.werte.letzter_echtzeit_schritt = minus(M.werte.letzter_echtzeit_schritt, 2000);
+    l.gezeigt->wiederholung = 1;
+  }
+  if (!l.gezeigt && !l.wiederholend) l.gezeigt = l.erstes_m2;
+  if (!l.gezeigt) {
+    // Pending the match view: a replaying match that a view slot shows
+    // (Spielszene_Aktives_Spiel) replays its next stored scene
+    // (Spielfeld_Szene_Abspielen) while the clock stands.
+    if (!M.werte.Pause && (!M.echtzeit || l.geschritten || !M.werte.takt_ausgelassen)) {
+      l.vorschub = VORSCHUB_SCHRITT;
+      if (M.echtzeit && l.geschritten) {
+        M.werte.takt_ausgelassen = 0;
+        M.werte.Pause = 0;
+      }
+    }
+  }
+  if (l.gezeigt) ansicht_bild(l);
+  if (!M.echtzeit && zeichnen) ergebnis_anzeige(l, minute, sekunde);
+  return l.vorschub;
+}
+
+Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {
+  Spielfeld* zeiger = Spielfeld_Zeiger(spiel);
+  if (!zeiger) return nullptr;
+  Spielfeld& s = *zeiger;
+  Zufall_Set_Seed(static_cast<int32_t>(s.seed));
+  ball_zeigen(s);
+
+  ++s.halbzeit;
+  s.minuten_zaehler = static_cast<float>(M.schritte_pro_minute);
+  s.neue_halbzeit = 1;
+  s.neustart_countdown = 0;
+  s.nachspielzeit = 0;
+  s.standard_offen = 0;
+  s.halbzeit_flag = 0;
+  s.strafstoss = 0;
+  standards_loeschen(s);
+  s.foul = 0;
+  s.seiten_getauscht ^= 1;
+  // Pending the engine's set-up: Spielfeld_Tore_Setzen places the goals for the new ends.
+  M.ball->hoehe = 0.0f;
+  M.ball_aktion->vz0 = 0.0f;
+  s.ball_ereignis = 0;
+  aktuelle_aktion(s.akteur[AKTEUR_SCHIEDSRICHTER]).kein_kontakt = 0;
+
+  // The break gives back a quarter to a half of the energy each player lacks.
+  for (Spielfeld_Spieler& sp : s.spieler) {
+    const double fehlt = SPIELFELD_KRAFT_VOLL - sp.Kraft;
+    const auto viertel = static_cast<int32_t>(fehlt * 0.25);
+    const auto haelfte = static_cast<int32_t>(fehlt * 0.5);
+    sp.Kraft += Zufall_Bereich(std::min(viertel, haelfte), std::max(viertel, haelfte));
+  }
+  // Pending the formation and the coaches: for side i = 0, 1
+  // Spielfeld_Team_An_Positionen(s, i, seiten_getauscht ^ i), and the coach
+  // (actor 49 + i) takes his seat (Spielfeld_Trainer_Steuern with the set-up flag).
+
+  s.ballhalter = -1;
+  s.ballbesitz = static_cast<uint8_t>(1 - s.anstoss_wechsel);
+  s.anstoss_wechsel ^= 1;
+  s.Zustand = ZUSTAND_ANSTOSS;
+  s.neustart = 0;
+  // Pending: the heat maps are mirrored (Spielfeld_Heatmap_Spiegeln) and the ball
+  // goes onto the centre spot (Spielfeld_Akteur_Setzen).
+  M.ball->hoehe = 0.0f;
+  M.ball->vx = 0.0f;
+  M.ball->vy = 0.0f;
+  M.ball_aktion->tempo = 0.0f;
+  M.ball_aktion->vz0 = 0.0f;
+  // Pending the set pieces: Spielfeld_Balljaeger_Waehlen.
+
+  const uint32_t start = schritt_zaehler;
+  while (s.Zustand != ZUSTAND_SPIEL) {
+    if (schritt_zaehler - start >= kAnstossHoechstens) {
+      Debug_Printf("Spielfeld_Halbzeit_Anpfiff: Anstoss nach %d Schritten abgebrochen!\n", kAnstossHoechstens);
+      break;
+    }
+    Spielfeld_Hauptschleife(0, 0, false, &s, nullptr, true);
+    if (Eingabe_Taste_Holen() == '?') break;
+  }
+
+  if (s.halbzeit == 1) {
+    for (int i = 0; i < SPIELFELD_SPIELER; ++i) {
+      std::fill(std::begin(s.spieler[i].heatmap), std::end(s.spieler[i].heatmap), 0);
+      s.statistik[i][5] = 0;
+      s.akteur[i].statistik_timer = 0;
+    }
+  }
+  // Pending the match view: with real-time pacing on, its kick-off hook runs (Spielszene_Leer).
+  s.seed = static_cast<uint32_t>(Zufall_Get_Seed());
+  return &s;
+}
+
+void Spielfeld_Halbzeitpfiff(int32_t spiel) {
+  Spielfeld* s = Spielfeld_Zeiger(spiel);
+  if (!s) return;
+  halbzeit_aufraeumen(*s);
+  s->halbzeit_flag = 2;
+  standards_loeschen(*s);
+  s->foul = 0;
+  s->neustart_countdown = 0;
+  s->elfer_countdown = 0;
+  s->elfer_stand = 0;
+  s->Zustand = ZUSTAND_ABGANG;
+}
+
+void Spielfeld_Abpfiff(int32_t spiel) {
+  if (spiel == -1) return;
+  Spielfeld* s = Spielfeld_Zeiger(spiel);
+  if (!s) return;
+  if (s->ansicht == 1) {
+    s->ansicht_countdown = 30;
+  } else {
+    s->ansicht = 0;
+    s->beendet = 1;
+  }
+}
+
+void Spielfeld_Minute_Spielzeit(Spielfeld* s) {
+  if (!s) return;
+  for (Spielfeld_Spieler& sp : s->spieler)
+    if ((sp.status & SPIELER_AUF_DEM_FELD) && sp.dabei && sp.minuten < 255) ++sp.minuten;
+}
+
+void Spielfeld_Ansichten_Loeschen() {
+  if (!M.initialisiert) return;
+  for (Liste_Element* e = M.liste.naechstes; e; e = e->naechstes) static_cast<Spielfeld*>(e->daten)->ansicht = 0;
+}

@@ -1,0 +1,39 @@
+// The engine's main loop: one call advances every running match by at most one
+// step and tells the match day how far its own minute counter may move. Also
+// the kick-off of a half and the whistles.
+#pragma once
+
+#include <cstdint>
+
+struct Spielfeld;
+
+constexpr int32_t SPIELFELD_SCHRITT_MS = 56;  // real time of a step while a match is shown
+constexpr float SPIELFELD_SCHRITT_ZEIT = 39.0f;  // actor timer units per step: 56 * 70 / 100
+
+// Clock advances of the main loop.
+constexpr float VORSCHUB_KEIN_SPIEL = 1.0f;        // no match is running
+constexpr float VORSCHUB_SCHRITT = 2.0f;           // one step, worth two counter units
+constexpr float VORSCHUB_MINUTE = 1000.0f;         // the minute may be completed at once
+constexpr float VORSCHUB_STEHT = -1.0f;            // nothing advanced
+constexpr float VORSCHUB_NICHTS = 0.0f;            // no match was stepped
+constexpr float VORSCHUB_SCHLIESSEN = 100000.0f;   // the results viewer asked to close
+
+// One step of every running match, or of `einzeln` alone. `minute` and
+// `sekunde` are the match day's clock; `elfer` (may be null) receives 1 when a
+// stepped match has a shoot-out kick under way; `nicht_warten` lets a match
+// that is not due yet pass.
+float Spielfeld_Hauptschleife(int32_t minute, int32_t sekunde, bool zeichnen, Spielfeld* einzeln, int32_t* elfer,
+                              bool nicht_warten);
+
+// Starts a half of the game and steps it until the players stand; the match
+// object, or null when the game has none.
+Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel);
+
+void Spielfeld_Halbzeitpfiff(int32_t spiel);
+// The final whistle; a shown match runs on until its view has counted down.
+void Spielfeld_Abpfiff(int32_t spiel);
+
+// One more minute on the pitch for every player there who takes part.
+void Spielfeld_Minute_Spielzeit(Spielfeld* s);
+// No running match is shown any more.
+void Spielfeld_Ansichten_Loeschen();
