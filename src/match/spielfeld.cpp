@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <type_traits>
 #include <vector>
 
@@ -330,11 +331,18 @@ void Spielfeld_Satz_Schreiben(const Spielfeld& s, uint8_t* ziel) { spielfeld_fel
 bool Spielfeld_Satz_Lesen(Spielfeld& s, const uint8_t* quelle) {
   Spielfeld neu{};
   spielfeld_felder(Satz_Leser{quelle}, neu);
+  // What the engine indexes or counts with must lie in its range.
   for (const Spielfeld_Akteur& a : neu.akteur)
     if (a.aktion_index < 0 || a.aktion_index >= SPIELFELD_AKTIONEN) return false;
+  for (const Spielfeld_Spieler& sp : neu.spieler)
+    if (sp.Kraft < 0 || sp.Kraft > SPIELFELD_KRAFT_VOLL) return false;
   if (neu.denk_cursor < 0 || neu.denk_cursor > AKTEUR_SCHIEDSRICHTER) return false;
   if (neu.strafstoss_seite < 0 || neu.strafstoss_seite > 1 || neu.foul_seite > 1 || neu.seiten_getauscht > 1 ||
       neu.anstoss_wechsel > 1)
+    return false;
+  // A match has at most 255 periods and 255 of extra time; a minute at most 280 steps.
+  if (neu.halbzeit < 0 || neu.halbzeit > 510) return false;
+  if (!(neu.minuten_zaehler >= 0.0f && neu.minuten_zaehler <= 280.0f) || !std::isfinite(neu.unterbrechung_faktor))
     return false;
   neu.naechstes = nullptr;
   neu.seed = seed_im_bereich(neu.seed);

@@ -208,7 +208,11 @@ bool torwart_beschaeftigt(const Spielfeld& s) {
 
 // One actor a turn gets to think; after the referee a prepared set piece may start.
 void denk_runde(Spielfeld& s) {
-  if (--s.denk_countdown > 0) return;
+  if (s.denk_countdown > 1) {
+    --s.denk_countdown;
+    return;
+  }
+  s.denk_countdown = 0;
   int32_t& c = s.denk_cursor;
   const bool darf = s.Zustand >= ZUSTAND_SPIEL && s.Zustand <= ZUSTAND_TOR;
   if (darf && s.akteur[c].warte_timer == 0.0f && (s.standard_flag[2] == 0 || c >= AKTEUR_SCHIEDSRICHTER)) {
@@ -564,8 +568,9 @@ Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {
   M.ball_aktion->vz0 = 0.0f;
   // Pending the set pieces: Spielfeld_Balljaeger_Waehlen.
 
+  // A finished match takes no more steps, so it cannot settle either.
   const uint32_t start = schritt_zaehler;
-  while (s.Zustand != ZUSTAND_SPIEL) {
+  while (s.Zustand != ZUSTAND_SPIEL && !s.beendet) {
     if (schritt_zaehler - start >= kAnstossHoechstens) {
       Debug_Printf("Spielfeld_Halbzeit_Anpfiff: Anstoss nach %d Schritten abgebrochen!\n", kAnstossHoechstens);
       break;

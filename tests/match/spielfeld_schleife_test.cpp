@@ -157,6 +157,12 @@ TEST_F(Schleife, AKickOffStartsTheHalfAndGivesBackPartOfTheLostEnergy) {
   EXPECT_EQ(s.spieler[2].heatmap[3], 0xFF);
 
   EXPECT_EQ(Spielfeld_Halbzeit_Anpfiff(lock(1)), nullptr);
+
+  // A finished match takes no steps: its kick-off cannot wait for the players.
+  Spielfeld& aus = laufend(2);
+  aus.beendet = 1;
+  ASSERT_EQ(Spielfeld_Halbzeit_Anpfiff(lock(2)), &aus);
+  EXPECT_EQ(aus.Zustand, ZUSTAND_ANSTOSS);
 }
 
 struct Vorschubfall {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,34 @@ TEST_F(SpielfeldSpeichern, AMatchObjectFillsItsFixedBlock) {
   ASSERT_TRUE(Spielfeld_Satz_Lesen(gelesen, block.data()));
   EXPECT_EQ(gelesen.reserve, 0x77);
   EXPECT_LT(gelesen.seed, static_cast<uint32_t>(ZUFALL_MODUL));
+}
+
+TEST_F(SpielfeldSpeichern, ReadingRefusesValuesTheEngineWouldIndexOrCountWith) {
+  ASSERT_TRUE(anlegen(0));
+  const Spielfeld& gut = *Spielfeld_Zeiger(lock(0));
+  const struct {
+    const char* name;
+    void (*verderben)(Spielfeld&);
+  } faelle[] = {
+      {"action index", [](Spielfeld& s) { s.akteur[50].aktion_index = -1; }},
+      {"energy", [](Spielfeld& s) { s.spieler[9].Kraft = SPIELFELD_KRAFT_VOLL + 1; }},
+      {"think cursor", [](Spielfeld& s) { s.denk_cursor = 33; }},
+      {"side of a penalty", [](Spielfeld& s) { s.strafstoss_seite = 2; }},
+      {"side of a foul", [](Spielfeld& s) { s.foul_seite = 2; }},
+      {"ends", [](Spielfeld& s) { s.seiten_getauscht = 2; }},
+      {"kick-off alternation", [](Spielfeld& s) { s.anstoss_wechsel = 2; }},
+      {"half", [](Spielfeld& s) { s.halbzeit = -1; }},
+      {"minute counter", [](Spielfeld& s) { s.minuten_zaehler = 281.0f; }},
+      {"interruption factor", [](Spielfeld& s) { s.unterbrechung_faktor = std::numeric_limits<float>::quiet_NaN(); }},
+  };
+  for (const auto& f : faelle) {
+    Spielfeld kaputt = gut;
+    f.verderben(kaputt);
+    Spielfeld gelesen{};
+    EXPECT_FALSE(Spielfeld_Satz_Lesen(gelesen, satz(kaputt).data())) << f.name;
+  }
+  Spielfeld gelesen{};
+  EXPECT_TRUE(Spielfeld_Satz_Lesen(gelesen, satz(gut).data()));
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// Loads the match engine's save section from untrusted bytes, then lets the
+// loaded matches run: a few steps of the main loop, shown and unseen, and a
+// kick-off. Nothing a damaged file holds may lead the loop outside its records,
+// and the random generator stays in its range.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "host/host.h"
+#include "match/spielfeld.h"
+#include "match/spielfeld_schleife.h"
+#include "platform/dienste.h"
+#include "platform/zufall.h"
+#include "setup/disk.h"
+
+namespace {
+
+std::string pfad;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) {
+  static const bool bereit = [] {
+    Module_Verdrahten();
+    Zufall(0, 0);
+    pfad = (std::filesystem::temp_directory_path() / ("veltra_fuzz_spielfeld_" + std::to_string(getpid()))).string();
+    return true;
+  }();
+  (void)bereit;
+
+  if (!Disk_Datei_Schreiben(pfad.c_str(), daten, uint32_t(laenge))) return 0;
+  Disk_Datei* d = Disk_Datei_Oeffnen_Lesen(pfad.c_str());
+  const bool geladen = Spielfeld_Laden(d);
+  Disk_Datei_Schliessen(d);
+  if (geladen && Spielfeld_Modul.initialisiert) {
+    if (Zufall_Get_Seed() < 0 || Zufall_Get_Seed() >= ZUFALL_MODUL) std::abort();
+    for (int i = 0; i < 3; ++i) Spielfeld_Hauptschleife(1, 30, i == 1, nullptr, nullptr, false);
+    if (Spielfeld_Modul.liste.naechstes)
+      Spielfeld_Halbzeit_Anpfiff(static_cast<int32_t>(Spielfeld_Modul.liste.naechstes->schluessel));
+    if (Zufall_Get_Seed() < 0 || Zufall_Get_Seed() >= ZUFALL_MODUL) std::abort();
+  }
+  host::log_clear_captured();
+  return 0;
+}
