@@ -2,20 +2,17 @@
 // loaded matches run: a few steps of the main loop, shown and unseen, and a
 // kick-off. Nothing a damaged file holds may lead the loop outside its records,
 // and the random generator stays in its range.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "fuzz_ordner.h"
 #include "host/host.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_schleife.h"
-#include "platform/dienste.h"
+#include "platform/disk.h"
 #include "platform/zufall.h"
-#include "setup/disk.h"
 
 namespace {
 
@@ -25,9 +22,8 @@ std::string pfad;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) {
   static const bool bereit = [] {
-    Module_Verdrahten();
     Zufall(0, 0);
-    pfad = (std::filesystem::temp_directory_path() / ("veltra_fuzz_spielfeld_" + std::to_string(getpid()))).string();
+    pfad = fuzz_ordner::pfad("spielfeld") + "/spielfeld.bin";
     return true;
   }();
   (void)bereit;

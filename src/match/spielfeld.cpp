@@ -13,7 +13,7 @@
 #include "platform/speicher.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
-#include "setup/disk.h"
+#include "platform/disk.h"
 
 Spielfeld_Modul_Daten Spielfeld_Modul;
 

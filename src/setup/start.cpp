@@ -11,6 +11,7 @@
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "match/spielfeld.h"
 #include "menu/menue.h"
 #include "model/manager.h"
 #include "model/personal.h"
@@ -94,6 +95,7 @@ void Module_Verdrahten() {
   // The save-game sections, by number.
   Disk_Sektion_Registrieren(2, &Menue_Speichern, &Menue_Laden);
   Disk_Sektion_Registrieren(4, &Wettbewerb_Speichern, &Wettbewerb_Laden);
+  Disk_Sektion_Registrieren(6, &Spielfeld_Speichern, &Spielfeld_Laden);
   Disk_Sektion_Registrieren(7, &Spiele_Speichern, &Spiele_Laden);
   Disk_Sektion_Registrieren(8, &Team_Write_Bin_Block, &Team_Read_Bin_Block);
   Disk_Sektion_Registrieren(9, &Spieler_Write_Bin_Block, &Spieler_Read_Bin_Block);
@@ -269,7 +271,8 @@ int Module_Freigeben() {
   // Werbung_Exit, Bank_Listen_Befreien and Kalender_Exit come here.
   Team_Config_Array_Freigeben();
   Team_Freigeben(1);
-  // Spielfeld_Exit, Spieltag_Exit and Spieler_Gesicht_DeInit come here.
+  Spielfeld_Exit();
+  // Spieltag_Exit and Spieler_Gesicht_DeInit come here.
   Spieler_Freigeben();
   // Assis_Exit and News_Datei_Schliessen come here.
   if (Menue_Initialisiert) {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 #include "match/spielfeld.h"
@@ -41,7 +40,6 @@ class Spieltag : public konfig::KonfigOrdner {
     Spielfeld_Modul.echtzeit = 0;
     Spiele_Free();
     KonfigOrdner::TearDown();
-    std::filesystem::remove_all(ordner);
   }
 
   // The lock id of stored match `index`, taken once.

@@ -14,7 +14,7 @@
 #include "model/personal.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
-#include "setup/disk.h"
+#include "platform/disk.h"
 #include "spielfeld_hilfe.h"
 
 namespace {
