@@ -199,10 +199,13 @@ void absagen(int32_t spiel) { Spiele_Set_Ergebnis(spiel, 0, 0, SPIEL_ABGESAGT); 
 }  // namespace
 
 bool Spielfeld_Init() {
-  // Wettbewerb_Screen_Schliessen(0): the results viewer belongs to the match view.
+  // Pending the match view: the results viewer is closed (Wettbewerb_Screen_Schliessen with 0).
   if (M.initialisiert) Spielfeld_Exit();
   Liste_Neu(&M.liste);
   Spielfeld_Masse_Init(&M.masse);
+  // Pending the scene hooks and the view's resources: the action templates'
+  // timing (Spielfeld_Vorlagen_Vorbereiten) and the animation counters
+  // (Animation_Zaehler_Wiederherstellen).
   M.szenen = static_cast<Spielfeld_Szenen*>(Speicher_Anfordern_Leer(sizeof(Spielfeld_Szenen)));
   M.werte = Spielfeld_Werte{};
   M.werte.arbeitsblock = static_cast<uint8_t*>(Speicher_Anfordern_Leer(SPIELFELD_ARBEITSBLOCK_BYTES));
@@ -222,7 +225,9 @@ bool Spielfeld_Init() {
 
 void Spielfeld_Exit() {
   if (!M.initialisiert) return;
-  // The results viewer and the match-day view are closed by the match view.
+  // Pending the match view: the results viewer is closed (Wettbewerb_Screen_Schliessen
+  // with 1 when it asked to close, else 0) and the match-day view ends
+  // (Spielfeld_Ansicht_Beenden).
   M.szenen = Speicher_Befreien(M.szenen);
   M.werte.arbeitsblock = Speicher_Befreien(M.werte.arbeitsblock);
   Liste_Alle_Loeschen(&M.liste);
@@ -252,10 +257,10 @@ bool Spielfeld_Anlegen(int32_t spiel, uint8_t ansicht, int32_t, const int32_t* t
   }
   Spielfeld& s = *objekt(e);
   s.wetter = WETTER_TROCKEN;
-  // The rule-4 flag comes from the competition's rules (Wettbewerb_Get_Regel),
-  // the filling of the object from the engine's data entry
-  // (Spielfeld_Daten_Eintragen with the record, the handle and team_daten),
-  // which ends with the first kick-off.
+  // Pending the competition's rules: a competition with rule 4 sets the module's
+  // rule-4 flag (Wettbewerb_Get_Regel). Pending the engine's data entry: it fills
+  // the object (Spielfeld_Daten_Eintragen with the record, the handle and
+  // team_daten) and ends with the first kick-off; weather and view follow it.
   (void)team_daten;
   s.spiel = spiel;
   s.ansicht = ansicht;
@@ -263,9 +268,10 @@ bool Spielfeld_Anlegen(int32_t spiel, uint8_t ansicht, int32_t, const int32_t* t
 
   for (int i = 0; i < 6; ++i)
     s.tribuene_zuschauer[i] = tribuenen ? tribuenen[i] : static_cast<int32_t>(daten.zuschauer / 6);
-  // The home stadium (Spielfeld_Stadion_Eintragen with Stadion_Zeiger and
-  // Kalender_Get_Tag) and the advertising boards (Werbung_Banden_Belegung)
-  // come from the economy for heim_team.
+  // Pending the stadium and the calendar: with heim_team other than -1, its
+  // stadium's blocks (Stadion_Zeiger) and today (Kalender_Get_Tag) go to
+  // Spielfeld_Stadion_Eintragen. Pending the advertising: the boards
+  // (Werbung_Banden_Belegung for heim_team).
   (void)heim_team;
 
   s.schiri_haerte = 3;
@@ -424,7 +430,7 @@ bool Spielfeld_Laden(Disk_Datei* datei) {
   felder(p, reserviert, team_werte, echtzeit);
   p.zahl(seed);
 
-  // The results viewer is closed by the match view.
+  // Pending the match view: the results viewer is closed (Wettbewerb_Screen_Schliessen).
   if (!M.initialisiert && !Spielfeld_Init()) return false;
   Liste_Alle_Loeschen(&M.liste);
   Liste_Neu(&M.liste);
@@ -439,8 +445,8 @@ bool Spielfeld_Laden(Disk_Datei* datei) {
   M.masse = masse;
   std::copy(std::begin(reserviert), std::end(reserviert), std::begin(M.reserviert));
   std::copy(std::begin(team_werte), std::end(team_werte), std::begin(M.team_werte));
-  // A save made without the 2-D view would end a view still open here; the
-  // view belongs to the match view (Spielfeld_Ansicht_Beenden).
+  // Pending the match view: a save made without real-time pacing ends a view
+  // that is open here (Spielfeld_Ansicht_Beenden when echtzeit is 0 and M.echtzeit 1).
   (void)echtzeit;
   Zufall_Set_Seed(static_cast<int32_t>(seed_im_bereich(seed)));
   M.werte.letzter_echtzeit_schritt = SPIELFELD_KEINE_ZEIT;
@@ -450,6 +456,6 @@ bool Spielfeld_Laden(Disk_Datei* datei) {
   M.ball_aktion = nullptr;
   M.szenen->gefunden = 0;
   for (Spielfeld_Szene& sz : M.szenen->szene) sz.spiel = nullptr;
-  // The animation counters are restored by the match view.
+  // Pending the view's resources: the animation counters (Animation_Zaehler_Wiederherstellen).
   return true;
 }
