@@ -470,7 +470,8 @@ void* film_laden(Leser& l, void* extra) {
   return bild;
 }
 
-void* sound_laden(Leser& l) {
+void* sound_laden(Leser& l, uint32_t* groesse_aus) {
+  if (groesse_aus) *groesse_aus = 0;
   const uint32_t groesse = l.u32();
   if (!l.ok || groesse > l.rest()) {
     Debug_Printf("Load_Resource: Speicher!");
@@ -481,6 +482,7 @@ void* sound_laden(Leser& l) {
     Debug_Printf("Load_Resource: Speicher!");
     return block != nullptr ? Speicher_Befreien(block) : nullptr;
   }
+  if (groesse_aus) *groesse_aus = groesse;
   return block;
 }
 
@@ -551,7 +553,7 @@ void* Load_Resource(int handle, int nummer, int tiefe, void* extra) {
     case RESF_LEER:
       return nullptr;
     case RESF_SOUND:
-      return sound_laden(l);
+      return sound_laden(l, static_cast<uint32_t*>(extra));
     case RESF_SPRITES:
       return sprites_laden(l, extra);
     case RESF_SPRITE:

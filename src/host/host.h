@@ -3,6 +3,7 @@
 // exit and the file layer. Nothing above this folder talks to SDL or POSIX directly.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -42,5 +43,22 @@ bool file_exists(const std::string& game_path);
 std::FILE* open_file(const std::string& game_path, const char* mode);
 bool set_working_directory(const std::string& game_path);
 bool make_directory(const std::string& game_path);
+// The names of the files (not folders) in a folder, ordered by name ignoring
+// case, as the file system the game was made for lists them; empty when the
+// folder cannot be read.
+std::vector<std::string> list_files(const std::string& game_folder);
+bool remove_file(const std::string& game_path);
+// Bytes free for the user on the file system that holds the path; 0 when unknown.
+uint64_t free_space(const std::string& game_path);
+// Creation and last-write time in nanoseconds since 1970; where the file system
+// keeps no creation time, the last-write time stands for it.
+bool file_times(const std::string& game_path, int64_t* created, int64_t* written);
+// Hands the file to the desktop's program for its kind (xdg-open) without
+// waiting for it; false headless or when that cannot be started.
+bool open_with_desktop(const std::string& game_path);
+
+// The clipboard's text, in Windows-1252; false while there is no window.
+bool clipboard_set(const std::string& text_cp1252);
+bool clipboard_get(std::string& text_cp1252);
 
 }  // namespace host

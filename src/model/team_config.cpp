@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "graphics/font.h"
+#include "graphics/text.h"
 #include "host/cp1252.h"
 #include "model/manager.h"
 #include "model/team.h"
@@ -24,6 +26,8 @@ int letzte_konfiguration = 0;
 constexpr char kDatei[] = "team.cfg";
 // Team numbers are 16-bit in the records; more teams cannot be addressed.
 constexpr int kMaxTeams = 32000;
+constexpr int kListenFont = 4;
+constexpr int32_t kNamenBreite = 115;
 
 enum Befehl : int {
   NEUES_TEAM, NUMMER, NAME, STAERKE_TOR, STAERKE_ABW, STAERKE_MIT, STAERKE_STU, STAERKE_VARIANZ, KONDITION,
@@ -49,6 +53,17 @@ Befehl befehl_von(const char* wort) {
 }
 
 int32_t begrenzt(int32_t wert, int32_t min, int32_t max) { return wert < min ? min : (wert > max ? max : wert); }
+
+// Team lists give a name 115 pixels in their font; a wider one loses
+// characters from its end until it fits.
+void name_kuerzen(char* name) {
+  Font* font = Font_Get(kListenFont);
+  if (font == nullptr || Text_Breite(font, name) <= kNamenBreite) return;
+  Debug_Printf("Team: %s zu lang, wird zu ", name);
+  std::size_t laenge = std::strlen(name);
+  while (laenge > 0 && Text_Breite(font, name) > kNamenBreite) name[--laenge] = '\0';
+  Debug_Printf("%s\n", name);
+}
 
 // The value of the current line, or null when the keyword stands alone.
 const char* wert_text(const char* wort) {
@@ -107,8 +122,12 @@ bool erster_durchgang(int set) {
         break;
       }
       case NAME: {
-        const char* name = wert_text(wort);
-        if (aktuell >= 0) Team_String(TEAM_NAME, aktuell, name ? name : "", WERT_SCHREIBEN);
+        const char* text = wert_text(wort);
+        if (aktuell < 0) break;
+        char name[TEMP_STRING_LAENGE];
+        String_Kopieren_Max(name, text ? text : "", TEMP_STRING_LAENGE - 1);
+        name_kuerzen(name);
+        Team_String(TEAM_NAME, aktuell, name, WERT_SCHREIBEN);
         break;
       }
       default: break;

@@ -97,3 +97,9 @@ void Array_Fuellen_32(int32_t* feld, int32_t wert, int32_t anzahl) {
 void Array_Fuellen_16(int16_t* feld, int16_t wert, int32_t anzahl) {
   for (int32_t i = 0; i < anzahl; ++i) feld[i] = wert;
 }
+
+int32_t Array_Suchen_32(const int32_t* feld, int32_t anzahl, int32_t wert) {
+  for (int32_t i = 0; feld && i < anzahl; ++i)
+    if (feld[i] == wert) return i;
+  return -1;
+}

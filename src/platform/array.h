@@ -23,5 +23,8 @@ void Speicher_Tauschen(void* a, void* b, std::size_t laenge);
 // Number of equal leading bytes among the first `laenge` bytes.
 std::size_t Speicher_Gleich_Anzahl(const void* a, const void* b, std::size_t laenge);
 
+// Index of the first entry equal to the value, -1 when none.
+int32_t Array_Suchen_32(const int32_t* feld, int32_t anzahl, int32_t wert);
+
 void Array_Fuellen_32(int32_t* feld, int32_t wert, int32_t anzahl);
 void Array_Fuellen_16(int16_t* feld, int16_t wert, int32_t anzahl);

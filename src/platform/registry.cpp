@@ -89,6 +89,10 @@ int Registry_A_Value_Schreiben(const char* name, const char* text) { return valu
 
 int Registry_W_Value_Schreiben(const char* name, const char* text) { return value_write("w_value", name, text); }
 
+int Registry_Letzter_Spielstand(char* puffer, int groesse) {
+  return Registry_A_Value_Lesen("letzter_spielstand", puffer, groesse);
+}
+
 const char* Registry_Res_Pfad_Lesen() {
   if (!host::registry_key_exists(installation_key())) return nullptr;
   read_into(installation_key() + "\\res_path", "", App_Pfade.resfile, APP_PFAD_LAENGE);

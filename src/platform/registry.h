@@ -32,6 +32,8 @@ int Registry_A_Value_Lesen(const char* name, char* puffer, int groesse);
 int Registry_W_Value_Lesen(const char* name, char* puffer, int groesse);
 int Registry_A_Value_Schreiben(const char* name, const char* text);
 int Registry_W_Value_Schreiben(const char* name, const char* text);
+// The installation's value "letzter_spielstand" (at most groesse - 1 characters); 0 when read.
+int Registry_Letzter_Spielstand(char* puffer, int groesse);
 const char* Registry_Res_Pfad_Lesen();
 const char* Registry_Save_Pfad_Lesen();
 

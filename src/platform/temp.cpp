@@ -115,6 +115,29 @@ char* String_Kopieren_Max(char* ziel, const char* quelle, int n) {
   return ziel + i;
 }
 
+char* String_Kopieren(char* ziel, const char* erster, const char* zweiter, int flag) {
+  if (erster == nullptr) erster = "";
+  if (zweiter == nullptr || flag == 1) zweiter = "";
+  if (ziel == nullptr) {
+    ziel = Temp_String_Buffer();
+    std::snprintf(ziel, TEMP_STRING_LAENGE, "%s%s", erster, zweiter);
+    return ziel;
+  }
+  std::memmove(ziel, erster, std::strlen(erster) + 1);
+  std::strcat(ziel, zweiter);
+  return ziel;
+}
+
+const char* String_Leerzeichen(const char* text, int breite) {
+  static char leer[TEMP_STRING_LAENGE];
+  int n = breite - static_cast<int>(text ? std::strlen(text) : 0);
+  if (n < 0) n = 0;
+  if (n > TEMP_STRING_LAENGE - 1) n = TEMP_STRING_LAENGE - 1;
+  std::memset(leer, ' ', static_cast<std::size_t>(n));
+  leer[n] = '\0';
+  return leer;
+}
+
 void Text_Formatieren_Max(char* ziel, int groesse, const char* format, ...) {
   if (groesse <= 0) return;
   va_list args;

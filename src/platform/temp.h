@@ -36,6 +36,13 @@ int Team_Requester_Start(int team, int* team_gewechselt);
 int Team_Requester(int modus, int team, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 char* String_Kopieren_Max(char* ziel, const char* quelle, int n);
+// Copies the first text into the target (null: the next ring buffer, where the
+// result is cut to its size) and, unless the flag is 1, appends the second;
+// returns the target. Callers pick singular or plural words with the flag.
+char* String_Kopieren(char* ziel, const char* erster, const char* zweiter, int flag);
+// Blanks that fill the text up to `breite` characters (none when it is as long
+// or longer), in a static string the next call overwrites.
+const char* String_Leerzeichen(const char* text, int breite);
 
 // Formats into a fixed buffer of `groesse` bytes; a longer text is cut there.
 void Text_Formatieren_Max(char* ziel, int groesse, const char* format, ...) __attribute__((format(printf, 3, 4)));

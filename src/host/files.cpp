@@ -1,0 +1,97 @@
+// Folder listings, deleting, free space, file times and handing a file to the
+// desktop: the parts of the file layer beyond opening files.
+#include <dirent.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+
+#include "host/cp1252.h"
+#include "host/host.h"
+
+extern char** environ;
+
+namespace host {
+
+std::vector<std::string> list_files(const std::string& game_folder) {
+  std::vector<std::string> names;
+  const std::string folder = native_path(game_folder.empty() ? "." : game_folder);
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return names;
+  while (dirent* e = readdir(dir)) {
+    struct stat st;
+    const std::string full = folder + "/" + e->d_name;
+    if (::stat(full.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
+    names.emplace_back(e->d_name);
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const int c = strcasecmp(a.c_str(), b.c_str());
+    return c != 0 ? c < 0 : a < b;
+  });
+  return names;
+}
+
+bool remove_file(const std::string& game_path) {
+  const std::string p = native_path(game_path);
+  struct stat st;
+  if (::stat(p.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  return ::unlink(p.c_str()) == 0;
+}
+
+uint64_t free_space(const std::string& game_path) {
+  struct statvfs st;
+  if (::statvfs(native_path(game_path.empty() ? "." : game_path).c_str(), &st) != 0) return 0;
+  return static_cast<uint64_t>(st.f_bavail) * static_cast<uint64_t>(st.f_frsize);
+}
+
+bool file_times(const std::string& game_path, int64_t* created, int64_t* written) {
+  const std::string p = native_path(game_path);
+  struct statx st;
+  if (::statx(AT_FDCWD, p.c_str(), 0, STATX_MTIME | STATX_BTIME, &st) != 0) return false;
+  const auto ns = [](const statx_timestamp& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+  if (written) *written = ns(st.stx_mtime);
+  if (created) *created = (st.stx_mask & STATX_BTIME) ? ns(st.stx_btime) : ns(st.stx_mtime);
+  return true;
+}
+
+bool open_with_desktop(const std::string& game_path) {
+  if (headless()) return false;
+  const std::string p = native_path(game_path);
+  // The path is one argument of the program, never part of a command line.
+  char programm[] = "xdg-open";
+  std::string argument = p;
+  char* argv[] = {programm, argument.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, programm, nullptr, nullptr, argv, environ) != 0) return false;
+  std::thread([pid] {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+  }).detach();
+  return true;
+}
+
+bool clipboard_set(const std::string& text_cp1252) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+  return SDL_SetClipboardText(veltra::cp1252_to_utf8(text_cp1252).c_str()) == 0;
+}
+
+bool clipboard_get(std::string& text_cp1252) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || !SDL_HasClipboardText()) return false;
+  char* text = SDL_GetClipboardText();
+  if (text == nullptr) return false;
+  text_cp1252 = veltra::utf8_to_cp1252(text);
+  SDL_free(text);
+  return true;
+}
+
+}  // namespace host

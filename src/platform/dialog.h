@@ -1,0 +1,30 @@
+// The dialogs the game opens outside its own screens: loading and saving a
+// game, a choice from a list, a text entry; and the system's mouse cursor in
+// the full-screen display modes.
+//
+// None of them is drawn yet. Until the game's toolkit draws them, each answers
+// as a player would with the dialog's default button and logs question and
+// answer: the file dialogs take the proposed name (a game to load only when
+// that file is there), the list choice its preselected entry, the text entry
+// the proposed text.
+#pragma once
+
+#include <cstdint>
+
+// The path buffer of the file dialogs holds up to 255 characters and its end.
+constexpr int DATEI_DIALOG_PFAD = 256;
+
+// In: the proposed path; out: the chosen one. The filter shows one kind of
+// file: its name and its pattern (a star, a point and the extension), whose
+// extension is added to a name without one. Nonzero when a file was chosen;
+// cancelled, the buffer keeps its start name.
+int Datei_Dialog_Laden(char* pfad, const char* filter_name, const char* filter_muster);
+int Datei_Dialog_Speichern(char* pfad, const char* filter_name, const char* filter_muster);
+// The chosen index, or -1 when cancelled. The choice is the start of the next call.
+int Dialog_Liste_Auswahl(const char (*eintraege)[256], int anzahl);
+// The number of characters entered into the buffer (its text is the
+// proposal), 0 when cancelled.
+int Dialog_Text_Eingabe(char* puffer, int groesse);
+// Only in the full-screen modes 101..103: shows or hides the system's cursor; always 1.
+int Win95_Show_Windows_Cursor();
+int Win95_Hide_Windows_Cursor();

@@ -1,0 +1,74 @@
+#include "platform/mathe.h"
+
+#include <cmath>
+
+int32_t Mathe_Runden(float wert) {
+  const double x = wert;
+  return static_cast<int32_t>(x > 0 ? x + 0.5 : x - 0.5);
+}
+
+int32_t Mathe_Int_Abstand(int32_t dx, int32_t dy) {
+  // In 64 bits, so that far points do not wrap into a root of a negative number.
+  const int64_t q = static_cast<int64_t>(dx) * dx + static_cast<int64_t>(dy) * dy;
+  return static_cast<int32_t>(std::sqrt(static_cast<double>(q)));
+}
+
+float Mathe_Float_Abstand(float x, float y) { return std::sqrt(x * x + y * y); }
+
+int32_t Mathe_Winkel(float x, float y) {
+  const float winkel = x == 0.0f ? 1.56f : std::atan(y / x);
+  return static_cast<int32_t>(100.0 * winkel);
+}
+
+int32_t Mathe_Abs_Differenz(int32_t a, int32_t b) { return a > b ? a - b : b - a; }
+
+int32_t Wert_Begrenzen(int32_t wert, int32_t minimum, int32_t maximum, int32_t ersatz) {
+  if (wert >= minimum && wert <= maximum) return wert;
+  if (ersatz != -1) return ersatz;
+  return wert > maximum ? maximum : minimum;
+}
+
+int32_t Mathe_Potenz(int32_t basis, int32_t exponent) {
+  uint32_t ergebnis = 1;
+  for (int32_t i = 0; i < exponent; ++i) ergebnis *= static_cast<uint32_t>(basis);
+  return static_cast<int32_t>(ergebnis);
+}
+
+float Mathe_Abfangpunkt(float x, float y, float v, float ax, float ay, float bx, float by, float objekt_v, float t,
+                        float schritt, float toleranz, int suchen, float* aus_x, float* aus_y, float breite,
+                        float hoehe, int davor, int danach, int durchreichen) {
+  if (toleranz == -1.0f) toleranz = 1048575.0f;
+  if (objekt_v == 0.0f) {
+    *aus_x = ax;
+    *aus_y = ay;
+    return Mathe_Float_Abstand(ax - x, ay - y);
+  }
+  const float px = (ax * t + bx * (100.0f - t)) / 100.0f;
+  const float py = (ay * t + by * (100.0f - t)) / 100.0f;
+  const float d_objekt = Mathe_Float_Abstand(px - ax, py - ay);
+  const float d_jaeger = Mathe_Float_Abstand(px - x, py - y);
+  float ergebnis = -1.0f;
+  bool angenommen = false;
+  if (d_jaeger * objekt_v <= d_objekt * v && d_objekt * v <= (d_jaeger + toleranz) * objekt_v && px >= 0 &&
+      px <= breite && py >= 0 && py <= hoehe) {
+    *aus_x = px;
+    *aus_y = py;
+    ergebnis = d_jaeger;
+    toleranz = static_cast<float>(static_cast<int32_t>(d_objekt * v / objekt_v - d_jaeger));
+    angenommen = true;
+  }
+  // A step that never shrinks below 2 (not a number, infinite) would never end the search.
+  if (schritt > 2.0f && std::isfinite(schritt) && suchen) {
+    if (davor || angenommen) {
+      const float r = Mathe_Abfangpunkt(x, y, v, ax, ay, bx, by, objekt_v, t - schritt, schritt / 2, toleranz, 1,
+                                        aus_x, aus_y, breite, hoehe, 1, angenommen, durchreichen);
+      if (r != -1.0f) ergebnis = r;
+    }
+    if (danach || angenommen) {
+      const float r = Mathe_Abfangpunkt(x, y, v, ax, ay, bx, by, objekt_v, t + schritt, schritt / 2, toleranz, 1,
+                                        aus_x, aus_y, breite, hoehe, angenommen, 1, durchreichen);
+      if (r != -1.0f) ergebnis = r;
+    }
+  }
+  return ergebnis;
+}
