@@ -16,6 +16,8 @@
 #include "platform/disk.h"
 #include "platform/le_bytes.h"
 #include "platform/registry.h"
+#include "platform/sound_slots.h"
+#include "platform/start.h"
 #include "platform/timer.h"
 
 Menue_Screen_Daten Menue_Screen;
@@ -400,6 +402,7 @@ void Menue_Init(int flag) {
   Menue_Farben_Init();
   Menue_Scrollscreens_Init();
   Menue_Check_Zuruecksetzen();
+  Sound_Slots_Init(Resource_Datei_Tabelle[0].handle);
   initialisiert = true;
   schon_gestartet = true;
   started_geprueft = false;
@@ -412,6 +415,7 @@ void Menue_Init(int flag) {
 
 void Menue_DeInit() {
   if (!initialisiert) return;
+  Sound_Slots_Deinit();
   Menue_Raus();
   // Glows and the drag picture of a screen that was not a turn go too.
   Menue_Check_Zuruecksetzen();

@@ -19,6 +19,7 @@
 #include "platform/debug.h"
 #include "platform/fenster.h"
 #include "platform/maus.h"
+#include "platform/sound_slots.h"
 #include "platform/timer.h"
 
 namespace {
@@ -333,6 +334,15 @@ void pfeil_druecken(Menue_Icon* i, int mx, int my, uint32_t& flags) {
   flags |= gefunden <= 2 ? KLICK_UNTEN : KLICK_OBEN;
 }
 
+// The click sound: 4 for the right button on a value icon, else 5 for icons
+// marked for it, 6 for switches, 4 for the rest.
+int klick_sound(const Menue_Icon* i, bool wert, uint32_t flags) {
+  if (wert && (flags & KLICK_RECHTS)) return 4;
+  if (i->flags & ICON_SOUND_5) return 5;
+  if (i->status & STATUS_SCHALTER) return 6;
+  return 4;
+}
+
 uint8_t klicken(Menue_Icon* i, int tasten, int mx, int my, bool ohne_zug) {
   bool los = true;
   if (!ohne_zug && (i->flags & ICON_ZIEHBAR) && (!z.modal || i->ebene > 19)) {
@@ -362,6 +372,7 @@ uint8_t klicken(Menue_Icon* i, int tasten, int mx, int my, bool ohne_zug) {
     haken.Manager_Icon_Button_An_Aus(Menue_Screen.manager, i->nummer, an);
   }
   Menue_Icon_Prozedur_Aufrufen(i, flags);
+  if (!(i->flags & ICON_OHNE_SOUND)) Sound_Slot_Spielen(klick_sound(i, wert, flags), mx);
   if (umschalten) {
     warte_losgelassen();
     Menue_Icon_Blit(i);
