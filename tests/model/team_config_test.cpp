@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "graphics/demo_fonts.h"
+#include "graphics/text.h"
 #include "host/cp1252.h"
+#include "host/host.h"
 #include "konfig_ordner.h"
 #include "model/manager.h"
 #include "model/team.h"
@@ -94,6 +97,25 @@ TEST_F(TeamConfig, NamesFromTheFileCarryNoLivePictureOrFontCodes) {
   ASSERT_EQ(Team(0), 1);
   EXPECT_STREQ(Team_String(TEAM_NAME_FELD, kSuedhafen, nullptr, WERT_LESEN), "SV g0x05SuedxAB");
   EXPECT_STREQ(Team_Satz(kSuedhafen)->stadt, "^c00100Hafen^y1");
+}
+
+TEST_F(TeamConfig, ANameTooWideForTheTeamListsLosesItsEnd) {
+  Font* listen = testhilfe::demo_font(4);
+  ASSERT_NE(listen, nullptr);
+  const std::string lang = "SG Wuppermuehle-Hoxbach";
+  ASSERT_GT(Text_Breite(listen, lang.c_str()), 115);
+  std::string t = teams();
+  t.replace(t.find("\"SV Suedhafen\""), 14, "\"" + lang + "\"");
+  datei(0, "team.cfg", t);
+  host::log_clear_captured();
+  ASSERT_EQ(Team(0), 1);
+
+  const std::string name = Team_String(TEAM_NAME_FELD, kSuedhafen, nullptr, WERT_LESEN);
+  EXPECT_EQ(lang.compare(0, name.size(), name), 0);
+  EXPECT_LE(Text_Breite(listen, name.c_str()), 115);
+  EXPECT_GT(Text_Breite(listen, lang.substr(0, name.size() + 1).c_str()), 115);  // one character at a time
+  EXPECT_TRUE(geloggt("Team: " + lang + " zu lang, wird zu " + name + "\n"));
+  EXPECT_STREQ(Team_String(TEAM_NAME_FELD, kNordheim, nullptr, WERT_LESEN), "FC Nordheim");
 }
 
 TEST_F(TeamConfig, UnknownEntriesAreLoggedAndSkipped) {
