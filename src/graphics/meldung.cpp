@@ -6,6 +6,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/font.h"
+#include "graphics/grafik_filter.h"
 #include "graphics/screen.h"
 #include "graphics/text.h"
 #include "graphics/text_block.h"
@@ -44,7 +45,7 @@ void Meldung_An_Alle(const char* format, ...) {
   }
   Bitmap_Blit(seite, kX, kY, kBreite, kHoehe, hintergrund, 0, 0);
   Bitmap_Blit(seite, kX, kY, kBreite, kHoehe, kasten, 0, 0);
-  // The soft blur of the box's background comes with the image filters.
+  Grafik_Filter(kasten, Filter_Weich);
   const Farbe_16 farbe = farbe_32(15, 15, 15);
   Text_Ausgabe(kasten, Font_Get(0), "^c%05d^tz0%03d^ubAn Alle^ue", 10, 10, static_cast<int>(farbe), kBreite / 2);
   Text_Block_Zeichnen(kasten, Font_Get(2), text, 10, kBreite - 10, 21, kHoehe + 7, farbe, 13);

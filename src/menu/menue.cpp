@@ -6,6 +6,8 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
+#include "graphics/resfile.h"
+#include "graphics/sound_slots.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "menu/icon_glow.h"
@@ -16,8 +18,6 @@
 #include "platform/disk.h"
 #include "platform/le_bytes.h"
 #include "platform/registry.h"
-#include "platform/sound_slots.h"
-#include "platform/start.h"
 #include "platform/timer.h"
 
 Menue_Screen_Daten Menue_Screen;

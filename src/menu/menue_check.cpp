@@ -19,7 +19,7 @@
 #include "platform/debug.h"
 #include "platform/fenster.h"
 #include "platform/maus.h"
-#include "platform/sound_slots.h"
+#include "graphics/sound_slots.h"
 #include "platform/timer.h"
 
 namespace {

@@ -6,8 +6,10 @@
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
 #include "graphics/mauszeiger.h"
+#include "graphics/meldung.h"
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
+#include "graphics/sound_slots.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "host/host.h"
@@ -28,7 +30,9 @@
 #include "platform/fenster.h"
 #include "platform/read_config.h"
 #include "platform/registry.h"
+#include "platform/sound.h"
 #include "platform/speicher.h"
+#include "platform/stopuhr.h"
 #include "platform/temp.h"
 #include "platform/timer.h"
 #include "platform/zufall.h"
@@ -60,10 +64,11 @@ bool pruefe_datei(const char* ordner, const char* datei) {
   return false;
 }
 
-// What the fatal end and the normal clean-up free above the platform. The
-// stopwatch around the freeing (Stopuhr_Start, Stopuhr_Stop) comes with its module.
+// What the fatal end and the normal clean-up free above the platform, timed.
 void aufraeumen(bool fatal) {
+  Stopuhr_Start();
   Module_Freigeben();
+  Stopuhr_Stop(1);
   if (fatal) Eingabe_Warte_Auf_Taste();
   Font_Tabelle_Befreien();
 }
@@ -80,8 +85,8 @@ void Module_Verdrahten() {
   requester.Team_Hat_Manager = &Team_Hat_Manager;
   requester.Team_Ist_Lokal = [](int team) -> int { return Team_Ist_Lokal(team); };
   requester.Screen_Bits = &Screen_Bits;
-  // The requester screen (Menue_Requester) and the message to every manager
-  // (Meldung_An_Alle) come with their modules.
+  requester.Meldung_An_Alle = [](const char* text) { Meldung_An_Alle("%s", text); };
+  // The requester screen (Menue_Requester) comes with its module.
 
   Menue_Manager_Anbindung& menue = Menue_Manager_Haken;
   menue.Manager_Icon_Button_Lesen = &Manager_Icon_Button_Lesen;
@@ -101,6 +106,7 @@ void Module_Verdrahten() {
   Disk_Sektion_Registrieren(9, &Spieler_Write_Bin_Block, &Spieler_Read_Bin_Block);
   Disk_Sektion_Registrieren(11, &Manager_Modul_Write_Bin_Block, &Manager_Modul_Read_Bin_Block);
   Disk_Sektion_Registrieren(12, &Teamspieler_Write_Bin_Block, &Teamspieler_Read_Bin_Block);
+  Disk_Sektion_Registrieren(22, &Sound_Slots_Speichern, &Sound_Slots_Laden);
   Disk_Sektion_Registrieren(23, &Zufall_Schreiben, &Zufall_Lesen);
   Disk_Sektion_Registrieren(25, &Personal_Write_Bin_Block, &Personal_Read_Bin_Block);
 }
@@ -187,7 +193,7 @@ void Spiel_Start(const char* befehlszeile) {
 
   if (screen_offen) {
     if (modus <= 103) Timer_Thread_Starten();
-    // The sound (Sound_Init) starts here once it is built.
+    Sound_Init();
     System_Font_Laden();
     Mauszeiger_Timer_Starten();
     if (modus <= 103) {
@@ -210,7 +216,7 @@ void Spiel_Start(const char* befehlszeile) {
     Mauszeiger_Alle_Befreien();
     Mauszeiger_Timer_Beenden();
     System_Font_Befreien();
-    // The sound ends here (Sound_DeInit) once it is built.
+    Sound_DeInit();
     Screen_Schliessen();
     // The timer thread ends before the process does.
     Timer_Thread_Beenden();

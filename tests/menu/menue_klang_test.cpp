@@ -10,7 +10,6 @@
 #include "host/skript.h"
 #include "menu/menue.h"
 #include "menu/menue_check.h"
-#include "platform/dienste.h"
 #include "platform/fenster.h"
 #include "support/programm.h"
 
@@ -76,8 +75,7 @@ TEST(MenueKlang, AClickSoundsWhereTheMouseIs) {
   skript::aufruf([&] { stumm = hoeren(); });
   skript::schliessen();
 
-  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen(
-      "menue_klang", "", [](Dienste& d) { d.Zeit_Hauptschleife = &menue_runde; });
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("menue_klang", "", &menue_runde);
   host::audio_capture_end();
 
   EXPECT_EQ(lauf.ergebnis, 0);

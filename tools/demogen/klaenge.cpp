@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/resfile.h"
-#include "platform/resf_schreiber.h"
-#include "platform/sound_slots.h"
+#include "graphics/resfile.h"
+#include "graphics/resf_schreiber.h"
+#include "graphics/sound_slots.h"
 #include "ressourcen.h"
 
 namespace {

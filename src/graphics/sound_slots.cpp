@@ -1,20 +1,19 @@
-#include "platform/sound_slots.h"
+#include "graphics/sound_slots.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <vector>
 
+#include "graphics/resfile.h"
 #include "host/host.h"
 #include "platform/datei.h"
-#include "platform/dienste.h"
+#include "platform/disk.h"
 #include "platform/le_bytes.h"
 #include "platform/menue_sound.h"
 #include "platform/registry.h"
-#include "platform/resfile.h"
 #include "platform/sound.h"
 #include "platform/speicher.h"
-#include "platform/start.h"
 
 namespace {
 
@@ -133,17 +132,17 @@ void Sound_Slots_Loops_Stoppen() {
 }
 
 bool Sound_Slots_Speichern(Disk_Datei* datei) {
-  if (datei == nullptr || !Dienste_Tabelle.Disk_Block_Schreiben) return false;
+  if (datei == nullptr) return false;
   uint8_t block[4 * SOUND_SLOT_ANZAHL];
   for (int i = 0; i < SOUND_SLOT_ANZAHL; ++i) Le32_Schreiben(block + 4 * i, static_cast<uint32_t>(slots[i].lautstaerke));
-  return Dienste_Tabelle.Disk_Block_Schreiben(datei, block, sizeof block);
+  return Disk_Block_Schreiben(datei, block, sizeof block);
 }
 
 bool Sound_Slots_Laden(Disk_Datei* datei) {
-  if (datei == nullptr || !Dienste_Tabelle.Disk_Block_Lesen) return false;
+  if (datei == nullptr) return false;
   if (!initialisiert) Sound_Slots_Init(Resource_Datei_Tabelle[0].handle);
   uint8_t block[4 * SOUND_SLOT_ANZAHL];
-  if (!Dienste_Tabelle.Disk_Block_Lesen(datei, block, sizeof block)) return false;
+  if (!Disk_Block_Lesen(datei, block, sizeof block)) return false;
   // A volume from the file outside the scale is brought back onto it.
   for (int i = 0; i < SOUND_SLOT_ANZAHL; ++i)
     slots[i].lautstaerke = std::clamp(static_cast<int32_t>(Le32_Lesen(block + 4 * i)), -10000, 0);

@@ -2,7 +2,7 @@
 // through the mixer's capture. Every sound of the test's resource file and
 // menu folder is a steady value of its own, so the capture tells which one
 // plays and how loud.
-#include "platform/sound_slots.h"
+#include "graphics/sound_slots.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,12 @@
 #include <vector>
 
 #include "host/audio.h"
-#include "platform/dienste.h"
 #include "platform/menue_sound.h"
 #include "platform/registry.h"
-#include "platform/resf_schreiber.h"
-#include "platform/resfile.h"
+#include "graphics/resf_schreiber.h"
+#include "graphics/resfile.h"
 #include "platform/sound.h"
-#include "platform/start.h"
-#include "setup/disk.h"
+#include "platform/disk.h"
 #include "support/umgebung.h"
 #include "support/wav.h"
 
@@ -43,14 +41,13 @@ int pegel(int16_t wert, int32_t lautstaerke) {
 class Slots : public ::testing::Test {
  protected:
   void SetUp() override {
-    Module_Verdrahten();
     ordner = testhilfe::temp_ordner("sound-slots");
     Resf_Schreiber w;
     for (int s = 0; s < SOUND_SLOT_ANZAHL; ++s)
-      w.Setzen(static_cast<uint32_t>(resource_nummer(s) - RESFILE_NUMMER_VERSATZ), RESF_SOUND,
+      w.Setzen(static_cast<uint32_t>(resource_nummer(s)), RESF_SOUND,
                Resf_Sound_Payload(testhilfe::wav_gleichwert(effekt_wert(s), 400)));
     for (int n = 0; n < MUSIK_EINGEBAUT; ++n)
-      w.Setzen(static_cast<uint32_t>(MUSIK_RESOURCE_ERSTE + n - RESFILE_NUMMER_VERSATZ), RESF_SOUND,
+      w.Setzen(static_cast<uint32_t>(MUSIK_RESOURCE_ERSTE + n), RESF_SOUND,
                Resf_Sound_Payload(testhilfe::wav_gleichwert(musik_wert(n), 400)));
     ASSERT_TRUE(w.Schreiben(ordner + "/resf_scr.res"));
     menue_ordner = ordner + "/menu_sounds";
@@ -59,13 +56,17 @@ class Slots : public ::testing::Test {
 
     host::audio_capture_begin();
     ASSERT_EQ(Sound_Init(), 1);
-    Resource_Datei_Tabelle[0].handle = Init_ResFile_Zeile((ordner + "/resf_scr.res").c_str(), 0);
-    ASSERT_EQ(Resource_Datei_Tabelle[0].handle, 0);
+    // The test's file stands in for the main resource file while it runs, in
+    // a slot of its own whose entries are numbered from 0.
+    handle = Init_ResFile_Zeile((ordner + "/resf_scr.res").c_str(), kSlot);
+    ASSERT_EQ(handle, kSlot);
+    vorher = Resource_Datei_Tabelle[0].handle;
+    Resource_Datei_Tabelle[0].handle = handle;
   }
   void TearDown() override {
     Sound_Slots_Deinit();
-    DeInit_ResFile(Resource_Datei_Tabelle[0].handle);
-    Resource_Datei_Tabelle[0].handle = -1;
+    DeInit_ResFile(handle);
+    Resource_Datei_Tabelle[0].handle = vorher;
     Sound_DeInit();
     host::audio_capture_end();
     App_Pfade.menu_sounds[0] = '\0';
@@ -88,6 +89,8 @@ class Slots : public ::testing::Test {
   }
 
   std::string ordner, menue_ordner;
+  static constexpr int kSlot = 5;
+  int handle = -1, vorher = -1;
 };
 
 TEST_F(Slots, EffectsPlayByKindPannedByTheScreenPosition) {
