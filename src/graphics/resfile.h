@@ -74,9 +74,10 @@ void DeInit_ResFile(int handle);
 // Loads entry `nummer` converted to `tiefe` (8, 15 or 16). `extra` depends on
 // the entry's type: graphic, a 768-byte palette (filled for 8-bit pictures, the
 // target palette for 15/16 -> 8); sound, a uint32 receiving the block's size
-// (the sound layer needs it to keep inside the block); sprite list, an int32 receiving the count;
-// film, a buffer for the kind word or the 44-byte sound header; palette sprite,
-// a pointer to the int32 depth of its pixel table (required).
+// (the sound layer needs it to keep inside the block), may be null; sprite
+// list, an int32 receiving the count; film, a buffer for the kind word or the
+// 44-byte sound header; palette sprite, a pointer to the int32 depth of its
+// pixel table (required).
 void* Load_Resource(int handle, int nummer, int tiefe, void* extra);
 // Reloads a graphic into the caller's bitmap of the picture's size and `tiefe`.
 void Load_Resource_Bitmap(Bitmap* bitmap, int handle, int nummer, int tiefe, uint8_t* palette);

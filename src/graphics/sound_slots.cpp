@@ -134,7 +134,8 @@ void Sound_Slots_Loops_Stoppen() {
 bool Sound_Slots_Speichern(Disk_Datei* datei) {
   if (datei == nullptr) return false;
   uint8_t block[4 * SOUND_SLOT_ANZAHL];
-  for (int i = 0; i < SOUND_SLOT_ANZAHL; ++i) Le32_Schreiben(block + 4 * i, static_cast<uint32_t>(slots[i].lautstaerke));
+  for (int i = 0; i < SOUND_SLOT_ANZAHL; ++i)
+    Le32_Schreiben(block + 4 * i, static_cast<uint32_t>(slots[i].lautstaerke));
   return Disk_Block_Schreiben(datei, block, sizeof block);
 }
 

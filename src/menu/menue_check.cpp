@@ -8,6 +8,7 @@
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/screen.h"
+#include "graphics/sound_slots.h"
 #include "host/clock.h"
 #include "menu/icon_glow.h"
 #include "menu/liste_popup.h"
@@ -19,7 +20,6 @@
 #include "platform/debug.h"
 #include "platform/fenster.h"
 #include "platform/maus.h"
-#include "graphics/sound_slots.h"
 #include "platform/timer.h"
 
 namespace {

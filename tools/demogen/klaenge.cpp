@@ -94,7 +94,10 @@ Resf_Bytes wav(Spur s, float spitze) {
   u16(16);
   text("data");
   u32(daten);
-  for (float v : s) u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v * faktor, -1.0f, 1.0f) * 32767))));
+  for (float v : s) {
+    const long wert = std::lround(std::clamp(v * faktor, -1.0f, 1.0f) * 32767);
+    u16(static_cast<uint16_t>(static_cast<int16_t>(wert)));
+  }
   return b;
 }
 
@@ -102,7 +105,8 @@ Resf_Bytes wav(Spur s, float spitze) {
 Spur schleife(Spur s, int laenge, int ueberblendung) {
   for (int i = 0; i < ueberblendung && laenge + i < static_cast<int>(s.size()); ++i) {
     const float w = static_cast<float>(i) / ueberblendung;
-    s[static_cast<std::size_t>(i)] = s[static_cast<std::size_t>(i)] * w + s[static_cast<std::size_t>(laenge + i)] * (1 - w);
+    const std::size_t j = static_cast<std::size_t>(i);
+    s[j] = s[j] * w + s[static_cast<std::size_t>(laenge) + j] * (1 - w);
   }
   s.resize(static_cast<std::size_t>(laenge));
   return s;
@@ -168,8 +172,9 @@ Resf_Bytes effekt(const Demo_Ressource& r) {
       for (int i = 0; i < static_cast<int>(s.size()); ++i) {
         const double t = static_cast<double>(i) / kRate;
         const double triller = 1 + 0.5 * std::sin(2 * kPi * 28 * t);
-        s[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(2 * kPi * (2900 * t + 4 * std::sin(2 * kPi * 28 * t))) *
-                                                            triller * std::min(1.0, t / 0.02) * std::min(1.0, (0.6 - t) / 0.05));
+        const double huelle = std::min(1.0, t / 0.02) * std::min(1.0, (0.6 - t) / 0.05);
+        const double ton_jetzt = std::sin(2 * kPi * (2900 * t + 4 * std::sin(2 * kPi * 28 * t)));
+        s[static_cast<std::size_t>(i)] = static_cast<float>(ton_jetzt * triller * huelle);
       }
       rauschen(s, 0, 0.6, 2000, 6000, 0.15f, 0.02, 0.05, 8);
       spitze = 0.55f;
@@ -238,7 +243,10 @@ Resf_Bytes musik(const Demo_Ressource& r) {
     const int terz = st.moll[t] ? 3 : 4;
     const int stufen[4] = {0, terz, 7, st.septime ? (st.moll[t] ? 10 : 11) : 12};
     // The held chord.
-    for (int k = 0; k < (st.septime ? 4 : 3); ++k) ton(s, anfang, takt, note(grund + stufen[k]), note(grund + stufen[k]), st.flaeche, 0.4);
+    for (int k = 0; k < (st.septime ? 4 : 3); ++k) {
+      const double f = note(grund + stufen[k]);
+      ton(s, anfang, takt, f, f, st.flaeche, 0.4);
+    }
     // Bass: roots on the beats, or a syncopated figure.
     for (int b = 0; b < 4; ++b) {
       const double zeit = anfang + b * schlag;
@@ -250,14 +258,15 @@ Resf_Bytes musik(const Demo_Ressource& r) {
     for (int i = 0; i < schritte; ++i) {
       const int muster[6] = {0, 1, 2, 3, 2, 1};
       const int stufe = stufen[muster[i % 6]];
-      ton(s, anfang + i * schlag / st.achtel, schlag / st.achtel * 0.95, note(grund + 12 + stufe), note(grund + 12 + stufe),
-          0.35f, 6, st.melodie_form);
+      const double f = note(grund + 12 + stufe);
+      ton(s, anfang + i * schlag / st.achtel, schlag / st.achtel * 0.95, f, f, 0.35f, 6, st.melodie_form);
     }
     // Drums: kick and hat made of a falling tone and a burst of noise.
     for (int b = 0; b < 4; ++b) {
       const double zeit = anfang + b * schlag;
       if (st.treibend || b % 2 == 0) ton(s, zeit, 0.12, 120, 45, 0.9f, 22);
-      if (st.bpm > 90) rauschen(s, zeit + schlag / 2, 0.04, 5000, 10000, 0.25f, 0.001, 0.03, static_cast<uint32_t>(1000 + t * 4 + b));
+      const uint32_t saat = static_cast<uint32_t>(1000 + t * 4 + b);
+      if (st.bpm > 90) rauschen(s, zeit + schlag / 2, 0.04, 5000, 10000, 0.25f, 0.001, 0.03, saat);
     }
   }
   // What rings on past the end is faded into the start, so the loop has no seam.
