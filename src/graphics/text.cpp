@@ -546,6 +546,14 @@ Bitmap* Text_Bild_Holen(uint32_t handle) {
   return it != bilder.end() ? it->second.bild : nullptr;
 }
 
+Bitmap* Text_Bild_Uebernehmen(uint32_t handle) {
+  const auto it = bilder.find(handle);
+  if (it == bilder.end() || !it->second.uebergeben) return nullptr;
+  Bitmap* bild = it->second.bild;
+  bilder.erase(it);
+  return bild;
+}
+
 uint32_t Text_Font_Anmelden(Font* font) { return font != nullptr ? handle_vergeben(fonts, font) : 0; }
 
 void Text_Font_Abmelden(uint32_t handle) { fonts.erase(handle); }

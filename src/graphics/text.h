@@ -64,6 +64,10 @@ int Text_Bild_Setzen(uint32_t handle, Bitmap* bild);
 uint32_t Text_Bild_Anmelden(Bitmap* bild, bool uebergeben);
 void Text_Bild_Abmelden(uint32_t handle);
 Bitmap* Text_Bild_Holen(uint32_t handle);
+// A picture handed over under the handle, taken out of the table: the caller
+// owns it now. Null for a handle that names nothing or a picture that was not
+// handed over.
+Bitmap* Text_Bild_Uebernehmen(uint32_t handle);
 // Fonts that texts switch to with "^x".
 uint32_t Text_Font_Anmelden(Font* font);
 void Text_Font_Abmelden(uint32_t handle);

@@ -10,8 +10,13 @@
 #include "graphics/sound_slots.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "menu/hilfe.h"
 #include "menu/icon_glow.h"
 #include "menu/menue_check.h"
+#include "menu/menue_navigation.h"
+#include "menu/menue_optionen.h"
+#include "menu/menue_rahmen.h"
+#include "menu/menue_requester.h"
 #include "menu/menue_scroll.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/debug.h"
@@ -22,6 +27,7 @@
 
 Menue_Screen_Daten Menue_Screen;
 Menue_Manager_Anbindung Menue_Manager_Haken;
+Menue_Spiel_Anbindung Menue_Spiel_Haken;
 
 namespace {
 
@@ -33,7 +39,7 @@ bool schon_gestartet = false;
 constexpr uint32_t SYS = ICON_TABELLE;
 
 Menue_Icon system_icon(int16_t nummer, int32_t bild, int16_t x, int16_t y, int16_t breite, int16_t hoehe,
-                       uint8_t ebene, const char* info) {
+                       uint8_t ebene, const char* info, uint16_t status = 0) {
   Menue_Icon i;
   i.nummer = nummer;
   i.bild = bild;
@@ -46,7 +52,27 @@ Menue_Icon system_icon(int16_t nummer, int32_t bild, int16_t x, int16_t y, int16
   i.info = info;
   i.ebene = ebene;
   // The frame's buttons (layer 2) glow under the mouse; its name panels do not.
-  if (ebene == 2) i.status = STATUS_GLUEHEN;
+  i.status = status;
+  if (ebene == 2) i.status |= STATUS_GLUEHEN;
+  return i;
+}
+
+Menue_Icon prozeduren(Menue_Icon i, Menue_Icon_Prozedur klick, Menue_Icon_Prozedur refresh,
+                      Menue_Kontext_Prozedur kontext) {
+  i.klick = klick;
+  i.refresh_prozedur = refresh;
+  i.kontext = kontext;
+  return i;
+}
+
+// A comparison bar: an invisible plain bitmap (colour pair 23 is never set, so
+// it is filled with the transparent 0) over which its refresh procedure draws
+// the bar once the picture is down.
+Menue_Icon vergleich_icon(int16_t nummer, int16_t y) {
+  Menue_Icon i = system_icon(nummer, -1, 290, y, 68, 7, 1, nullptr, STATUS_SPAET | STATUS_TRANSPARENT);
+  i.fuellung = 23;
+  i.flags |= ICON_UNGETOENT | ICON_OHNE_MAUS;
+  i.refresh_prozedur = &Menue_Rahmen_Vergleich_Refresh;
   return i;
 }
 
@@ -58,11 +84,12 @@ Menue_Icon ende_icon() {
 
 bool nummer_gueltig(int nummer) { return nummer >= 0 && nummer <= MENUE_ICON_MAX; }
 
-// Reports a record added or bound under a number that another record holds.
-void definition_pruefen(const Menue_Icon* icon) {
-  const Menue_Icon* alt = Menue_Screen.icon[icon->nummer];
+}  // namespace
+
+void Menue_Icon_Definition_Pruefen(int n, const Menue_Icon* icon) {
+  if (icon == nullptr || !nummer_gueltig(n)) return;
+  const Menue_Icon* alt = Menue_Screen.icon[n];
   if (alt == nullptr || alt == icon) return;
-  const int n = icon->nummer;
   const char* ersteller = n >= 701 && n <= 768   ? "System"
                           : n >= 801 && n <= 1742 ? "Menues 801..1742"
                           : n >= 2001 && n <= 2330 ? "Menues 2001..2330"
@@ -73,6 +100,8 @@ void definition_pruefen(const Menue_Icon* icon) {
   else
     Debug_Printf("Icon Nr. %d doppelt definiert! (%s) Kein Hilfetext!\n", n, ersteller);
 }
+
+namespace {
 
 void laufzeit_leeren(Menue_Icon* icon) { icon->laufzeit[0] = icon->laufzeit[1] = -1; }
 
@@ -140,46 +169,107 @@ bool ueberlappt(const Menue_Icon* i, int x1, int y1, int x2, int y2, bool ganz_i
   return i->x < x2 && i->x + i->breite > x1 && i->y < y2 && i->y + i->hoehe > y1;
 }
 
-// The menu background and every icon on the screen drawn anew.
-void ganz_neu_zeichnen() {
-  Menue_Hintergrund_Zeichnen(0);
-  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 0, 640, 480);
-  Menue_Screen_Refresh(0, 0, -1, -1);
+constexpr int START_BILD = 1238;
+
+// The three notices of the very first start.
+void willkommen(int team) {
+  Menue_Requester(REQUESTER_MELDUNG, team,
+                  "^ubLieber Kunde !^ue^l^lWir wünschen Ihnen viel Spaß mit dem Veltra-Rirudozidizidur. tarn-glade "
+                  "hat sich alle Mühe gegeben, Ihnen ein ausgereiftes und hochwertiges Spiel zu präsentieren, daß "
+                  "Ihnen hoffentlich viel Spielspaß und Spannung bereiten wird."_w,
+                  nullptr, nullptr, 0);
+  Menue_Requester(REQUESTER_MELDUNG, team,
+                  "Das Veltra-Rirudozidizidur wird auch weiterhin gepflegt. Neuigkeiten rund um das Spiel finden Sie "
+                  "auf den Internet-Seiten von tarn-glade (www.tarn-glade.example). Zusatzprogramme und Patches "
+                  "bieten wir Ihnen kostenlos auf den CDs der meisten Spielezeitschriften an."_w,
+                  nullptr, nullptr, 0);
+  Menue_Requester(REQUESTER_MELDUNG, team,
+                  "Noch ein kleiner Hinweis zur Programm-Bedienung:^lWenn Sie die rechte Maustaste drücken, ohne sich "
+                  "über einem Icon zu befinden, öffnet sich ein Kontextmenü. Hier lassen sich vielfältige "
+                  "Einstellungen (z.B. Live-Spieldauer) vornehmen. Wenn's sein muß, können Sie das Programm auf diese "
+                  "Weise auch beenden.^l^l(Diese Meldung erscheint ab jetzt nicht mehr)"_w,
+                  nullptr, nullptr, 0);
 }
 
-void welcome_requester() {
-  // The welcome notices come with the requesters; until then the first start
-  // only clears its flag.
+// The manager's menus and favourites get their pictures, so that his menus
+// of the frame can show them.
+void manager_icons_binden() {
+  Menue_Verlauf v;
+  const Menue_Manager_Anbindung& haken = Menue_Manager_Haken;
+  if (haken.Manager_Verlauf && haken.Manager_Verlauf(Menue_Screen.manager, &v) && v.liste)
+    for (int i = 0; i < MENUE_LISTE_LAENGE; ++i)
+      if (v.liste[i] <= MENUE_ICON_MAX && Menue_Screen.icon[v.liste[i]]) Menue_Screen_Icon_Bitmap(Menue_Screen.icon[v.liste[i]]);
+  for (int slot = 0; slot < FAVORITEN; ++slot) {
+    const int nr = Menue_Lieblingsmenue(slot);
+    if (nr < 0) continue;
+    if (Menue_Screen.icon[nr] == nullptr)
+      Debug_Printf("Menue_Rein: s_icon==NULL!\n");
+    else
+      Menue_Screen_Icon_Bitmap(Menue_Screen.icon[nr]);
+  }
+}
+
+// The turn starts with the first favourite when the manager asked for it,
+// else with the menu he was at.
+void erstes_menue() {
+  const Menue_Manager_Anbindung& haken = Menue_Manager_Haken;
+  const int manager = Menue_Screen.manager;
+  if (manager < 0) return;
+  if (haken.Manager_Icon_Word_Data_Lesen && haken.Manager_Icon_Word_Data_Lesen(manager, FAVORIT_AUTOMATISCH)) {
+    const int nr = Menue_Lieblingsmenue(0);
+    Menue_Icon* start = nr >= 0 ? Menue_Screen.icon[nr] : nullptr;
+    if (start && start->klick) {
+      start->klick(start, KLICK_BIT29);
+      return;
+    }
+  }
+  Menue_Verlauf v;
+  if (!haken.Manager_Verlauf || !haken.Manager_Verlauf(manager, &v) || !v.position || !v.liste) return;
+  const int pos = *v.position;
+  if (pos < 0 || pos >= MENUE_LISTE_LAENGE || v.liste[pos] > MENUE_ICON_MAX) return;
+  Menue_Icon_Prozedur_Aufrufen(Menue_Screen.icon[v.liste[pos]], 0);
 }
 
 }  // namespace
 
-// The toolkit's own icons: the frame with the two name panels and their
-// partners, the system tabs, back and forward, end of turn and the frame
-// buttons. Pictures lie in the second resource file (4000 and up).
+// The toolkit's own icons: the frame with the two name panels, their crest
+// frames and the comparison bars between them, the system tabs, back and
+// forward, end of turn and the mailbox, history and favourites buttons.
+// Pictures lie in the second resource file (4000 and up).
 Menue_Icon Menue_System_Icons[MENUE_SYSTEM_ICONS + 1] = {
-    system_icon(701, 4101, 0, 0, 200, 40, 1, nullptr),
-    system_icon(702, 4102, 400, 0, 200, 40, 1, nullptr),
-    system_icon(759, 4103, 200, 0, 40, 40, 1, nullptr),
-    system_icon(760, 4104, 600, 0, 40, 40, 1, nullptr),
-    system_icon(703, 4105, 0, 440, 80, 40, 2, "Team"),
-    system_icon(704, 4106, 80, 440, 80, 40, 2, "Training"),
-    system_icon(705, 4107, 160, 440, 80, 40, 2, "Finanzen"),
-    system_icon(706, 4108, 240, 440, 80, 40, 2, "Liga"),
-    system_icon(707, 4109, 320, 440, 80, 40, 2, "Statistik"),
-    system_icon(708, 4110, 400, 440, 40, 40, 2, "Zurück"_w),
-    system_icon(709, 4111, 440, 440, 40, 40, 2, "Vor"),
-    system_icon(715, 4118, 480, 440, 40, 40, 2, "Info"),
+    prozeduren(system_icon(701, 4101, 56, 0, 154, 40, 1, nullptr, STATUS_SPAET), nullptr,
+               &Menue_Rahmen_Teamfeld_Refresh, nullptr),
+    prozeduren(system_icon(702, 4102, 387, 0, 154, 40, 1, nullptr, STATUS_SPAET), nullptr,
+               &Menue_Rahmen_Teamfeld_Refresh, nullptr),
+    system_icon(759, 4103, 0, 0, 56, 40, 1, nullptr),
+    system_icon(760, 4104, 541, 0, 56, 40, 1, nullptr),
+    prozeduren(system_icon(703, 4105, 0, 440, 80, 40, 2, "Team"), &Menue_Systemtab_Klick, nullptr, nullptr),
+    prozeduren(system_icon(704, 4106, 80, 440, 80, 40, 2, "Training"), &Menue_Systemtab_Klick, nullptr, nullptr),
+    prozeduren(system_icon(705, 4107, 160, 440, 80, 40, 2, "Finanzen"), &Menue_Systemtab_Klick, nullptr, nullptr),
+    prozeduren(system_icon(706, 4108, 240, 440, 80, 40, 2, "Liga"), &Menue_Systemtab_Klick, nullptr, nullptr),
+    prozeduren(system_icon(707, 4109, 320, 440, 80, 40, 2, "Statistik"), &Menue_Systemtab_Klick, nullptr, nullptr),
+    prozeduren(system_icon(721, 4110, 400, 440, 40, 40, 2, nullptr), &Menue_Zurueck_Vor_Klick,
+               &Menue_Zurueck_Vor_Info, &Menue_Historie_Kontextmenue),
+    prozeduren(system_icon(722, 4111, 440, 440, 40, 40, 2, nullptr), &Menue_Zurueck_Vor_Klick,
+               &Menue_Zurueck_Vor_Info, &Menue_Historie_Kontextmenue),
     system_icon(MENUE_ICON_RUNDE_ENDE, 4112, 520, 440, 120, 40, 2, "Runde beenden"),
-    system_icon(710, 4113, 600, 40, 40, 40, 2, "Hilfe"),
-    system_icon(711, 4114, 600, 80, 40, 40, 2, "Optionen"),
-    system_icon(712, 4115, 600, 120, 40, 40, 2, "Post"),
-    system_icon(713, 4116, 600, 160, 40, 40, 2, "Verlauf"),
-    system_icon(714, 4117, 600, 200, 40, 40, 2, "Favoriten"),
+    vergleich_icon(714, 6), vergleich_icon(715, 17), vergleich_icon(716, 28),
+    prozeduren(system_icon(712, 4115, 600, 44, 40, 40, 2, "Ihr Briefkasten ist leer..."), nullptr, nullptr,
+               &Menue_Briefkasten_Kontextmenue),
+    prozeduren(system_icon(713, 4116, 600, 88, 40, 40, 2, "Zuletzt besucht"), &Menue_Verlauf_Klick, nullptr,
+               &Menue_Historie_Kontextmenue),
+    prozeduren(system_icon(708, 4117, 600, 132, 40, 40, 2, "Zum nächsten Lieblingsmenü"_w), &Menue_Favoriten_Klick,
+               nullptr, &Menue_Make_Lieblingsmenue_Jump_Kontextmenue),
     ende_icon(),
 };
 
 int Menue_Ist_Initialisiert() { return initialisiert ? 1 : 0; }
+
+void Menue_Screen_Ganz_Neu_Zeichnen() {
+  Menue_Hintergrund_Zeichnen(0);
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 0, 640, 480);
+  Menue_Screen_Refresh(0, 0, -1, -1);
+}
 
 int Menue_Screen_Icon_Ist_Vorhanden(int nummer) {
   if (!nummer_gueltig(nummer)) {
@@ -219,7 +309,7 @@ int Menue_Screen_Icon_Hinzufuegen(Menue_Icon* icon) {
     return 0;
   }
   Menue_Screen_Daten& s = Menue_Screen;
-  definition_pruefen(icon);
+  Menue_Icon_Definition_Pruefen(icon->nummer, icon);
   icon->refresh = REFRESH_BITTE;
   // Already on the screen (this record or the one registered): only marked.
   for (int e = 0; e < MENUE_EBENEN; ++e)
@@ -247,6 +337,7 @@ int Menue_Screen_Icon_Hinzufuegen(Menue_Icon* icon) {
   if (icon->flags & ICON_SCROLLBUTTON) Menue_Scrollbuttonpos_Zuweisen(icon);
   if (icon->flags & ICON_ABDUNKELN) ++s.abgedunkelt;
   if ((icon->flags & ICON_WERT) && icon->daten) {
+    icon->kontext = &Menue_Eingabefeld_Kontextmenue;
     auto* w = static_cast<Menue_Icon_Wert*>(icon->daten);
     if (w->ziel_f32) w->vorgabe_f32 = *w->ziel_f32;
     if (w->ziel_i32) w->vorgabe_i32 = *w->ziel_i32;
@@ -399,6 +490,8 @@ void Menue_Init(int flag) {
   // pending menu change): only the screen is cleared here.
   ebenen_leeren();
   Menue_Screen.hook = nullptr;
+  Menue_Screen.hook_anzahl = 0;
+  Globale_Optionen_Vorbelegen();
   Menue_Farben_Init();
   Menue_Scrollscreens_Init();
   Menue_Check_Zuruecksetzen();
@@ -408,13 +501,15 @@ void Menue_Init(int flag) {
   started_geprueft = false;
   Menue_Rahmen_Aufbauen(0);
   Menue_Icon_Tabelle_Registrieren(Menue_System_Icons);
-  // The start notice is a full-screen picture of the frame services, which
-  // are not here yet.
-  (void)flag;
+  // The tables of the game's start menus (the shared five-entry submenu
+  // 2502..2506, icons 801..804 and 2001..2003, buttons 1058..1061) are
+  // registered here by their modules once those screens are built.
+  if (!flag) Menue_Bild_Mit_Text_Zeigen(START_BILD, "Einen Moment bitte, das Spiel wird vorbereitet...");
 }
 
 void Menue_DeInit() {
   if (!initialisiert) return;
+  Hilfe_Text_Schliessen(1);
   Sound_Slots_Deinit();
   Menue_Raus();
   // Glows and the drag picture of a screen that was not a turn go too.
@@ -449,14 +544,19 @@ void Menue_Rein(int manager, int zwingen) {
   // Today's opponent comes with the match days; until then none (home).
   s.gegner = -1;
   s.auswaerts = 0;
+  if (!s.wechsel) s.erster_gegner = s.gegner;
   Menue_Rahmen_Aufbauen(0);
   Menue_Screen_Icons_Hinzufuegen(Menue_System_Icons);
+  manager_icons_binden();
   if (s.erster_start) {
-    welcome_requester();
+    willkommen(manager);
     s.erster_start = 0;
-    ganz_neu_zeichnen();
+    Menue_Screen_Ganz_Neu_Zeichnen();
   }
+  erstes_menue();
   s.aktiv = 1;
+  // The manager's music (Menue_Musikstueck_Aus_Option of his music byte)
+  // starts here once the background sound is built.
   if (!s.wechsel) Menue_Zeitbalken_Start_Setzen(0);
   s.wechsel = 0;
 }
@@ -478,9 +578,11 @@ int Menue_Schleife_Schritt(int neu_zeichnen, int nummer) {
   if (!initialisiert) return 0;
   if (Menue_Screen.wechsel) {
     Menue_Rein(Menue_Screen.manager, 1);
+    // The deadline notice of the manager's career goal (Highscore_Frist_Zeigen)
+    // follows here once the highscore is built.
     return 1;
   }
-  if (neu_zeichnen) ganz_neu_zeichnen();
+  if (neu_zeichnen) Menue_Screen_Ganz_Neu_Zeichnen();
   return Menue_Icons_Check(nummer);
 }
 
@@ -630,6 +732,7 @@ bool Menue_Laden(Disk_Datei* datei) {
   s.manager = manager;
   s.zeitlimit = limit;
   std::memcpy(s.optionen, b + 4, 12);
+  Globale_Optionen_Begrenzen();
   ebenen_leeren();
   std::memset(s.icon, 0, sizeof s.icon);
   std::memset(s.gesichert, 0, sizeof s.gesichert);

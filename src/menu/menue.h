@@ -30,7 +30,19 @@ constexpr int MENUE_ICON_DATEI_GROESSE = 92;   // bytes of one record in the sav
 constexpr int MENUE_SYSTEM_ICONS = 18;
 
 // Icon numbers of the frame.
+constexpr int MENUE_ICON_TEAMFELD_HEIM = 701;
+constexpr int MENUE_ICON_TEAMFELD_GAST = 702;
+constexpr int MENUE_ICON_SYSTEMTAB_ERSTER = 703;  // 703..707
+constexpr int MENUE_ICON_SYSTEMTAB_LETZTER = 707;
+constexpr int MENUE_ICON_FAVORITEN = 708;
+constexpr int MENUE_ICON_BRIEFKASTEN = 712;
+constexpr int MENUE_ICON_VERLAUF = 713;
+constexpr int MENUE_ICON_VERGLEICH_ERSTER = 714;  // 714..716: defence, midfield, attack
+constexpr int MENUE_ICON_ZURUECK = 721;
+constexpr int MENUE_ICON_VOR = 722;
 constexpr int MENUE_ICON_RUNDE_ENDE = 723;
+constexpr int MENUE_ICON_WAPPENRAHMEN_HEIM = 759;
+constexpr int MENUE_ICON_WAPPENRAHMEN_GAST = 760;
 
 // Record flags.
 enum : uint32_t {
@@ -219,9 +231,15 @@ struct Menue_Screen_Daten {
   uint8_t wechsel = 0;           // menu change pending
   uint8_t erster_start = 0;
   uint8_t runde_ende_anfrage = 0;
+  uint8_t runde_ende_anfrage_2 = 0;  // the frame's second end-of-turn flag
+  int32_t erster_gegner = -1;     // the turn's first opponent
+  uint8_t dunkel = 0;             // the screen behind a darkening panel is darkened
   uint32_t zeitlimit = 0;        // ms per turn, 0 none
-  uint8_t optionen[12] = {};     // the ten global options (kept for the save game)
+  // The ten global options as they travel in the save game: options 1..9,
+  // option 0, two spare bytes (menu/menue_optionen.h reads them).
+  uint8_t optionen[12] = {};
   Menue_Hook_Prozedur hook = nullptr;
+  uint8_t hook_anzahl = 0;
 };
 
 extern Menue_Screen_Daten Menue_Screen;
@@ -230,16 +248,55 @@ extern Menue_Screen_Daten Menue_Screen;
 // procedures to the records whose screens they own.
 extern Menue_Icon Menue_System_Icons[MENUE_SYSTEM_ICONS + 1];
 
+// A manager's navigation: the position in his list of 15 menus, their icon
+// numbers (newest at 0) and his history of 100 visits (0xFFFF ends it).
+struct Menue_Verlauf {
+  int32_t* position = nullptr;
+  uint16_t* liste = nullptr;    // 15 entries
+  uint16_t* verlauf = nullptr;  // 100 entries
+};
+constexpr int MENUE_LISTE_LAENGE = 15;
+constexpr int MENUE_VERLAUF_LAENGE = 100;
+
 // What the toolkit asks of the club data model above it: the on/off state or
-// value a manager keeps per icon number, and how many managers there are (the
-// save section stores it). The top layer hands them in; unset, icons keep no
-// per-manager state and no manager is counted.
+// value a manager keeps per icon number, his option bytes and navigation, and
+// how many managers there are (the save section stores it). The top layer
+// hands them in; unset, icons keep no per-manager state and no manager is
+// counted.
 struct Menue_Manager_Anbindung {
   uint32_t (*Manager_Icon_Button_Lesen)(int team, int icon) = nullptr;
   void (*Manager_Icon_Button_An_Aus)(int team, int icon, uint32_t status) = nullptr;
   int (*Manager_Anzahl)() = nullptr;
+  uint16_t (*Manager_Icon_Word_Data_Lesen)(int team, int icon) = nullptr;
+  void (*Manager_Icon_Word_Data_Schreiben)(int team, int icon, uint16_t wert) = nullptr;
+  // The three option bytes of the team's manager (help, event animations,
+  // music), null without one.
+  uint8_t* (*Manager_Optionen)(int team) = nullptr;
+  // false without a manager.
+  bool (*Manager_Verlauf)(int team, Menue_Verlauf* verlauf) = nullptr;
+  void (*Manager_Loeschen)(int team) = nullptr;
 };
 extern Menue_Manager_Anbindung Menue_Manager_Haken;
+
+// What the frame, the options menu and the end-of-turn check ask of the game
+// modules above the toolkit. Unset, a text is empty, a count 0 and a switch off.
+struct Menue_Spiel_Anbindung {
+  // A club's text by its field code (193 the name, 150 the decorated name,
+  // 194 the short name, 300 its manager's name).
+  const char* (*Team_String)(int code, int team) = nullptr;
+  // Set from the start of a game on: the frame's name panels are filled, the
+  // end-of-turn button ends turns and the options menu is offered.
+  int (*Option_Bilder_Anzeigen)() = nullptr;
+  // Set from the start of a game on: the name panels show their clubs.
+  int (*Option_Werte_Anzeigen)() = nullptr;
+  // The players in the club's line-up and in its squad (end-of-turn check).
+  int (*Aufgestellte_Spieler)(int team) = nullptr;
+  int (*Kader_Groesse)(int team) = nullptr;
+  // The club's first base competition (-1 none) and a competition's name.
+  int32_t (*Wettbewerb_Von_Team)(int team) = nullptr;
+  const char* (*Wettbewerb_Name)(int32_t id) = nullptr;
+};
+extern Menue_Spiel_Anbindung Menue_Spiel_Haken;
 
 void Menue_Init(int flag);
 void Menue_DeInit();
@@ -268,6 +325,10 @@ void Menue_Init_Icon_Liste(Menue_Icon* liste, uint8_t* daten, int slave);
 void Menue_Icon_Prozedur_Aufrufen(Menue_Icon* icon, uint32_t flags);
 
 void Menue_Rahmen_Aufbauen(int flag);
+// The menu background and every icon on the screen drawn anew.
+void Menue_Screen_Ganz_Neu_Zeichnen();
+// Reports a record added or bound under a number that another record holds.
+void Menue_Icon_Definition_Pruefen(int nummer, const Menue_Icon* icon);
 void Menue_Rein(int manager, int zwingen);
 void Menue_Raus();
 int Menue_Schleife_Schritt(int neu_zeichnen, int nummer);

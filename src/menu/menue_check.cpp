@@ -10,12 +10,18 @@
 #include "graphics/screen.h"
 #include "graphics/sound_slots.h"
 #include "host/clock.h"
+#include "menu/hilfe.h"
 #include "menu/icon_glow.h"
 #include "menu/liste_popup.h"
 #include "menu/menue.h"
 #include "menu/menue_kontextmenue.h"
+#include "menu/menue_navigation.h"
+#include "menu/menue_optionen.h"
+#include "menu/menue_rahmen.h"
+#include "menu/menue_requester.h"
 #include "menu/menue_scroll.h"
 #include "menu/menue_zeichnen.h"
+#include "host/cp1252.h"
 #include "platform/anzeige.h"
 #include "platform/debug.h"
 #include "platform/fenster.h"
@@ -33,6 +39,12 @@ constexpr int WIPPE_GEDRUECKT = 0x1010;
 constexpr int16_t PFEIL_X[6] = {5, 20, 32, 44, 55, 67};
 constexpr int16_t PFEIL_Y[6] = {14, 15, 16, 16, 15, 14};
 constexpr int PFEIL_SLAVE = 170;
+// The mouse-over info after this long at rest, spoken help after the long or
+// the short wait as the manager's help option says.
+constexpr uint32_t INFO_MS = 1500;
+constexpr uint32_t SPRACHE_MS = 6000, SPRACHE_KURZ_MS = 1500;
+
+enum Info : uint8_t { INFO_KEINE = 0, INFO_TEXT = 1, INFO_SPRACHE = 2 };
 
 struct Zustand {
   Menue_Icon* aktiv = nullptr;
@@ -55,6 +67,7 @@ struct Zustand {
   uint32_t rad_zeit = 0;
   // A click must be let go before the next one counts (value arrows repeat).
   bool warte_loslassen = false;
+  uint8_t info = INFO_KEINE;
 };
 
 Zustand z;
@@ -98,9 +111,38 @@ void pfeil_loslassen() {
   z.wippe_dekrement = WIPPE_DEKREMENT;
 }
 
+// Closes the mouse-over info and stops spoken help.
+void info_schliessen() {
+  if (z.info == INFO_KEINE) return;
+  Menue_Hilfe_Text_Schliessen();
+  Hilfe_Sound_Stop();
+  z.info = INFO_KEINE;
+}
+
 void aktiv_vergessen() {
+  info_schliessen();
   pfeil_loslassen();
   z.aktiv = nullptr;
+}
+
+// The info state of the icon the mouse rests on: its help text after a while
+// (at once with its flag or the manager's option), spoken help later.
+void info_weiter(uint32_t jetzt) {
+  Menue_Icon* a = z.aktiv;
+  if (a == nullptr || z.gezogen) return;
+  const uint8_t option = Menue_Hilfe_Optionen();
+  const uint32_t ruhe = jetzt - z.stoppuhr;
+  if (z.info == INFO_TEXT) {
+    if (ruhe > ((option & 0x8) ? SPRACHE_KURZ_MS : SPRACHE_MS) && a->hilfe_nr >= 0 && (option & 0xC)) {
+      z.info = INFO_SPRACHE;
+      Menue_Hilfe_Sound_Spielen(a->hilfe_nr);
+    }
+  } else if (z.info == INFO_KEINE && (option & 0x3) &&
+             (ruhe > INFO_MS || (a->flags & ICON_SOFORT_INFO) || (option & 0x2)) &&
+             (!(a->status & STATUS_GLUEHEN) || Menue_Glow_Schritt_Holen() >= GLOW_VOLL)) {
+    z.info = INFO_TEXT;
+    Menue_Icon_Hilfe_Zeigen(a, nullptr, -1, -1, 0);
+  }
 }
 
 void zug_beenden() {
@@ -344,6 +386,7 @@ int klick_sound(const Menue_Icon* i, bool wert, uint32_t flags) {
 }
 
 uint8_t klicken(Menue_Icon* i, int tasten, int mx, int my, bool ohne_zug) {
+  info_schliessen();
   bool los = true;
   if (!ohne_zug && (i->flags & ICON_ZIEHBAR) && (!z.modal || i->ebene > 19)) {
     if (tasten_nach(CHECK_ZIEH_SCHWELLE_MS) & 1) los = false;
@@ -360,7 +403,10 @@ uint8_t klicken(Menue_Icon* i, int tasten, int mx, int my, bool ohne_zug) {
   // What the click procedure draws must not end up under a halo that is put
   // back later; a value arrow only redraws its own icon.
   if (!wert) Menue_Icon_Glow_Loeschen();
-  if (wert) pfeil_druecken(i, mx, my, flags);
+  if (wert) {
+    pfeil_druecken(i, mx, my, flags);
+    if (i->flags & ICON_WIPPE_WEITER) Menue_Universaler_Wippe_Weiterschalter(i, flags);
+  }
   if (i->flags & ICON_KLICK_BIT29) flags |= KLICK_BIT29;
   const bool umschalten = (i->status & STATUS_UMSCHALTEN) && Menue_Screen.manager >= 0 &&
                           haken.Manager_Icon_Button_Lesen && haken.Manager_Icon_Button_An_Aus && i->nummer >= 0;
@@ -444,7 +490,15 @@ int Menue_Modale_Ebene_Aktiv() { return z.modal ? 1 : 0; }
 int Menue_Icon_Wird_Gezogen() { return z.gezogen ? 1 : 0; }
 int Menue_Wippe_Verzoegerung() { return z.wippe_verzoegerung; }
 
+void Menue_Aktiv_Vergessen() {
+  aktiv_vergessen();
+  zug_beenden();
+}
+
 void Menue_Check_Zuruecksetzen() {
+  // The screen under an open help text goes with the screen being replaced.
+  Hilfe_Text_Schliessen(1);
+  z.info = INFO_KEINE;
   Menue_Glow_Vergessen();
   z.aktiv = nullptr;
   zug_beenden();
@@ -467,8 +521,23 @@ void Menue_Check_Icon_Weg(Menue_Icon* icon) {
 }
 
 int Menue_Runde_Ende_Pruefen() {
-  // The line-up checks before the end of a turn belong to the squad screens;
-  // without them nothing keeps the turn going.
+  const Menue_Screen_Daten& s = Menue_Screen;
+  if (s.runde_ende_anfrage) return 1;
+  const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
+  const int team = s.manager;
+  // Without a line-up assistant (Assis_Finde_Assistent, once the assistants
+  // are built) a short line-up is the manager's to confirm.
+  if (team >= 0 && spiel.Aufgestellte_Spieler && spiel.Kader_Groesse && spiel.Aufgestellte_Spieler(team) < 11 &&
+      spiel.Kader_Groesse(team) > 10 &&
+      !Menue_Requester(REQUESTER_FRAGE, team,
+                       "Sie haben momentan weniger als ELF Spieler eingesetzt (dabei wurden die Probespieler nicht "
+                       "mitgezählt, da sie nach dieser Runde wieder aus Ihrem Team entfernt werden). Möchten Sie "
+                       "wirklich die Runde beenden und das nächste Spiel in Unterzahl bestreiten ?"_w,
+                       nullptr, nullptr, 0))
+    return 0;
+  // The squad module finishes the line-up here (watched players, the
+  // assistant's line-up, a captain for a club that plays today, the warning
+  // about more than five single-training units) once it is built.
   return 1;
 }
 
@@ -590,7 +659,8 @@ uint8_t Menue_Icons_Check(int nummer) {
         gluehende.push_back(i);
 
       if ((tasten & 2) && z.aktiv == nullptr && z.modal_icon == nullptr) {
-        // The options context menu comes with the options menu.
+        info_schliessen();
+        if (Menue_Kontextmenue* optionen = Menue_Optionen_Kontextmenue()) Liste_Popup(optionen);
         warte_losgelassen();
         return s.manager < 0 ? CHECK_RUNDE_ENDE : CHECK_GEKLICKT;
       }
@@ -616,7 +686,9 @@ uint8_t Menue_Icons_Check(int nummer) {
       if (!ist_ueber || !angenommen || !ebene_ok || (i->status & (STATUS_GESPERRT | STATUS_NIE_GEDRUECKT))) continue;
       if (z.warte_loslassen && !ist_value_icon(i) && !s.runde_ende_anfrage) continue;
 
-      if ((angenommen & 1) && i->nummer == MENUE_ICON_RUNDE_ENDE) {
+      const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
+      if ((angenommen & 1) && i->nummer == MENUE_ICON_RUNDE_ENDE && spiel.Option_Bilder_Anzeigen &&
+          spiel.Option_Bilder_Anzeigen()) {
         const uint8_t r = runde_ende();
         if (r) return r;
         continue;
@@ -680,6 +752,8 @@ uint8_t Menue_Icons_Check(int nummer) {
       z.stoppuhr = jetzt;
     }
   }
+  info_weiter(jetzt);
+  Menue_Mauszeiger_Waehlen(z.gezogen, z.aktiv, z.modal);
   if (Bitmap* seite = Menue_Screen_Seite()) Grafik_Ziel = seite;
   return CHECK_NICHTS;
 }

@@ -24,6 +24,8 @@ int Menue_Modale_Ebene_Aktiv();
 int Menue_Icon_Wird_Gezogen();
 // Forgets the active and dragged icons and resets the loop's timers (a new screen, a load).
 void Menue_Check_Zuruecksetzen();
+// Closes the mouse-over info and forgets the active and dragged icons (a modal panel takes over).
+void Menue_Aktiv_Vergessen();
 // Called when an icon leaves the screen.
 void Menue_Check_Icon_Weg(Menue_Icon* icon);
 // The auto-repeat delay of a held value arrow (ms) that the next step waits.

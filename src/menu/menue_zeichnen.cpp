@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
@@ -11,6 +12,7 @@
 #include "graphics/screen.h"
 #include "graphics/text.h"
 #include "menu/menue.h"
+#include "menu/menue_rahmen.h"
 #include "menu/menue_scroll.h"
 #include "platform/debug.h"
 #include "platform/temp.h"
@@ -54,6 +56,9 @@ void slave_tabelle_vorbereiten() {
   slave_tabelle_bereit = true;
   slave_beschreibung[SLAVE_PANEL] = {-1, 640, 480, 0x80, 25};
   for (int i = 0; i < 6; ++i) slave_beschreibung[SLAVE_PFEIL_ERSTER + i] = {-1, 11, 9, 0x80, 17};
+  // The pieces of the frame's comparison bars.
+  for (const auto& [nummer, bild] : {std::pair{10, 4127}, {11, 4128}, {12, 4129}, {190, 4130}, {191, 4131}})
+    slave_beschreibung[nummer] = {bild, 0, 0, 0x80, -1};
 }
 
 Bitmap* plain(int breite, int hoehe, uint32_t farbe) {
@@ -532,6 +537,7 @@ void Menue_Screen_Refresh(uint32_t flags, int, int erste_zeile, int letzte_zeile
             Debug_Printf("Menue_Screen_Refresh: anz_scrollbuttons zu klein!\n");
         }
         if (s.abgedunkelt < 0) Debug_Printf("schirm_abgedunkelt<0!\n");
+        if (i->flags & ICON_ABDUNKELN) Menue_Schirm_Abdunkeln();
         Menue_Icon_Blit(i);
         Menue_Icon_Multilayer_Refresh(i, e, 0);
       }
@@ -635,6 +641,7 @@ void Menue_Hintergrund_Zeichnen(int flag) {
   Bitmap* seite = Menue_Screen_Seite();
   if (seite == nullptr) return;
   Menue_Blit_Offset(seite, 0, 0, seite->breite, 480, 0, 0);
+  Menue_Screen.dunkel = 0;
 }
 
 void Menue_Einzel_Icon_Speicher_Befreien(Menue_Icon* icon) {

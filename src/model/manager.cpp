@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "host/cp1252.h"
+#include "menu/menue_requester.h"
 #include "model/satz_puffer.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
@@ -196,13 +197,17 @@ void Manager_Vereinswechsel(int neu) {
   }
   const char* alt_name = Team_String(TEAM_NAME_FELD, alt, nullptr, WERT_LESEN);
   const char* neu_name = Team_String(TEAM_NAME_FELD, neu, nullptr, WERT_LESEN);
-  if (Team_Requester(2, alt, "Sie sind sich sicher, daß Sie %s verlassen wollen, um Ihr neues Glück bei %s zu suchen ?"_w,
-                     alt_name, neu_name) != 1)
+  if (Menue_Requester(REQUESTER_FRAGE, alt,
+                      Temp_Sprintf("Sie sind sich sicher, daß Sie %s verlassen wollen, um Ihr neues Glück bei %s zu "
+                                   "suchen ?"_w,
+                                   alt_name, neu_name),
+                      "Ja, bloß weg hier!"_w, "Ach, irgendwie gefällt es mit hier doch..."_w, 0) != 1)
     return;
-  if (Team_Requester(2, alt,
-                     "Dies ist der letzte Hinweis: Der Vereinswechsel von %s zu %s ist nicht rückgängig zu machen. "
-                     "Möchten Sie den Verein wechseln?"_w,
-                     alt_name, neu_name) != 1)
+  if (Menue_Requester(REQUESTER_FRAGE, alt,
+                      Temp_Sprintf("Dies ist der letzte Hinweis: Der Vereinswechsel von %s zu %s ist nicht "
+                                   "rückgängig zu machen. Möchten Sie den Verein wechseln?"_w,
+                                   alt_name, neu_name),
+                      "Ja, nerv' mich nicht!", "Uups..., ich habe es mir doch anders überlegt"_w, 0) != 1)
     return;
   Manager_Daten* m_alt = manager_von(alt);
   Manager_Daten* m_neu = manager_von(neu);

@@ -14,7 +14,9 @@
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "match/spielfeld.h"
+#include "menu/hilfe.h"
 #include "menu/menue.h"
+#include "menu/menue_requester.h"
 #include "model/manager.h"
 #include "model/personal.h"
 #include "model/spieler.h"
@@ -38,6 +40,7 @@
 #include "platform/zufall.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "squad/option.h"
 
 char Befehlszeilen_Spielstand[BEFEHLSZEILE_LAENGE] = "";
 const char* const PRODUKT_SCHLUESSEL = "Veltra_Vororaza_Manager";
@@ -55,6 +58,11 @@ void (*Spiel_Schleife)() = &Spiel_Schleife_Warten;
 namespace {
 
 int debug_konsole_flag = 0;
+
+Manager_Daten* manager_von(int team) {
+  if (team < 0 || team >= Team_Anzahl()) return nullptr;
+  return static_cast<Manager_Daten*>(Team_Zeiger(TEAM_MANAGER, team, nullptr, WERT_LESEN));
+}
 
 bool pruefe_datei(const char* ordner, const char* datei) {
   char pfad[512];
@@ -86,12 +94,41 @@ void Module_Verdrahten() {
   requester.Team_Ist_Lokal = [](int team) -> int { return Team_Ist_Lokal(team); };
   requester.Screen_Bits = &Screen_Bits;
   requester.Meldung_An_Alle = [](const char* text) { Meldung_An_Alle("%s", text); };
-  // The requester screen (Menue_Requester) comes with its module.
+  // A club whose manager was replaced by another one is asked without portrait.
+  requester.Menue_Requester = [](int modus, int team, const char* text, int* team_gewechselt) -> int {
+    return Menue_Requester(modus, team, text, nullptr, nullptr, team_gewechselt ? *team_gewechselt : 0);
+  };
 
   Menue_Manager_Anbindung& menue = Menue_Manager_Haken;
   menue.Manager_Icon_Button_Lesen = &Manager_Icon_Button_Lesen;
   menue.Manager_Icon_Button_An_Aus = &Manager_Icon_Button_An_Aus;
   menue.Manager_Anzahl = &Manager_Anzahl;
+  menue.Manager_Icon_Word_Data_Lesen = &Manager_Icon_Word_Data_Lesen;
+  menue.Manager_Icon_Word_Data_Schreiben = &Manager_Icon_Word_Data_Schreiben;
+  menue.Manager_Optionen = [](int team) -> uint8_t* {
+    Manager_Daten* m = manager_von(team);
+    return m ? m->einstellungen : nullptr;
+  };
+  menue.Manager_Verlauf = [](int team, Menue_Verlauf* v) -> bool {
+    Manager_Daten* m = manager_von(team);
+    if (m == nullptr || v == nullptr) return false;
+    v->position = &m->icons.verlauf_position;
+    v->liste = m->icons.rahmen_icon;
+    v->verlauf = m->icons.verlauf_icon;
+    return true;
+  };
+  menue.Manager_Loeschen = &Manager_Loeschen;
+
+  Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
+  spiel.Team_String = [](int code, int team) -> const char* {
+    return Team_String(code, team, nullptr, WERT_LESEN);
+  };
+  spiel.Option_Bilder_Anzeigen = &Option_Bilder_Anzeigen;
+  spiel.Option_Werte_Anzeigen = &Option_Werte_Anzeigen;
+  spiel.Aufgestellte_Spieler = [](int team) { return Menue_Wirklich_Raus(team, nullptr, nullptr, false); };
+  spiel.Kader_Groesse = [](int team) { return static_cast<int>(Team_Wert(TEAM_SPIELERANZAHL, team, 0, WERT_LESEN)); };
+  spiel.Wettbewerb_Von_Team = [](int team) { return Wettbewerb_Von_Team(team, true); };
+  spiel.Wettbewerb_Name = [](int32_t id) -> const char* { return Wettbewerb_Get_Name(id, false); };
 
   // Still open: the portraits behind inline pictures by number
   // (Text_Bild_Gesicht_Zeichnen) and the entry screens' start-up flag that the
@@ -159,11 +196,17 @@ int Start_Speicher_Und_Resourcen() {
     // Each row keeps its own handle: the numbering of rows 0 and 1 depends on it.
     zeile.handle = Init_ResFile_Zeile(pfad, i);
   }
+  // Spoken help streams from the main file on a handle of its own, after the
+  // rows have their handles.
+  char pfad[512];
+  std::snprintf(pfad, sizeof pfad, "%s\\%s", App_Pfade.resfile, Resource_Datei_Tabelle[0].name);
+  Hilfe_Sound_Datei_Oeffnen(pfad);
   Temp_Strings_Loeschen();
   return 1;
 }
 
 void Resourcen_Schliessen() {
+  Hilfe_Sound_Datei_Schliessen();
   for (Resource_Zeile& zeile : Resource_Datei_Tabelle) {
     if (zeile.handle != -1) {
       DeInit_ResFile(zeile.handle);
@@ -259,7 +302,8 @@ bool Init_Game(uint8_t) {
   if (Beenden_Flag) return false;
   Team_Config_Array_Freigeben();
   // The season tickets (Stadion_Saisonstart_Dauerkarten) come here, unless the
-  // program is ending, and the options (Option_Vorbelegen) after them.
+  // program is ending.
+  Option_Vorbelegen();
 
   if (!Beenden_Flag) {
     Spieler_Markierungen_Setzen();

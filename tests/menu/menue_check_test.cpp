@@ -241,8 +241,11 @@ TEST_F(Ereignisse, PressByNumberAndTheEndOfTurnButton) {
 
   Menue_Rein(0, 1);  // the frame with the end-of-turn button
   EXPECT_EQ(Menue_Icons_Check(MENUE_ICON_RUNDE_ENDE), CHECK_RUNDE_ENDE);
+  // Once a game runs, the button (and the ask that presses it) ends the turn.
+  Menue_Spiel_Haken.Option_Bilder_Anzeigen = [] { return 1; };
   Menue_Runde_Beenden();
   EXPECT_EQ(pass(), CHECK_RUNDE_ENDE);
+  Menue_Spiel_Haken = {};
 }
 
 TEST_F(Ereignisse, TimeBarEndsTheTurnUnlessAModalPanelIsUp) {

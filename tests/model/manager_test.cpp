@@ -8,6 +8,7 @@
 
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "menu/menue_requester.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
@@ -223,31 +224,20 @@ TEST_F(Manager, IconStatesBelongToEachManager) {
   }
 }
 
-int antworten[2];
-int gefragt = 0;
-int antwort(int, int, const char*, int*) { return antworten[std::min(gefragt++, 1)]; }
-
 TEST_F(Manager, AClubChangeNeedsBothAnswersAndSwapsTheRecords) {
-  Team_Requester_Haken.Screen_Bits = [] { return 16; };
-  Team_Requester_Haken.Menue_Requester = &antwort;
   Manager_Neuer_Mitspieler(1, "Wechsler");
   Manager_Neuer_Mitspieler(2, "Anderer");
   Manager_Daten* wechsler = m(1);
-  struct Fall {
-    int erste, zweite;
-  };
-  for (const Fall& f : {Fall{0, 1}, Fall{1, 0}}) {
-    antworten[0] = f.erste;
-    antworten[1] = f.zweite;
-    gefragt = 0;
-    Aktuelles_Team = 1;
-    Manager_Vereinswechsel(2);
-    EXPECT_EQ(m(1), wechsler);
-    EXPECT_EQ(Aktuelles_Team, 1);
-  }
-  antworten[0] = antworten[1] = 1;
-  gefragt = 0;
+  // Nobody at the screen: the question gets its default answer, the club's own button text.
+  Aktuelles_Team = 1;
   Manager_Vereinswechsel(2);
+  EXPECT_EQ(m(1), wechsler);
+  EXPECT_EQ(Aktuelles_Team, 1);
+  EXPECT_TRUE(geloggt(std::string("Antwort \"") + "Ach, irgendwie gefällt es mit hier doch..."_w));
+
+  Menue_Requester_Unterdrueckt = 1;  // every question answered yes
+  Manager_Vereinswechsel(2);
+  Menue_Requester_Unterdrueckt = 0;
   EXPECT_EQ(m(2), wechsler);
   EXPECT_EQ(Aktuelles_Team, 2);
   EXPECT_STREQ(Team_String(MANAGER_NAME, 1, nullptr, WERT_LESEN), "Anderer");

@@ -1,0 +1,281 @@
+#include "menu/menue_rahmen.h"
+
+#include <cmath>
+#include <vector>
+
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
+#include "graphics/font.h"
+#include "graphics/mauszeiger.h"
+#include "graphics/resfile.h"
+#include "graphics/screen.h"
+#include "graphics/text.h"
+#include "menu/icon_glow.h"
+#include "menu/menue_check.h"
+#include "menu/menue_navigation.h"
+#include "menu/menue_zeichnen.h"
+#include "platform/debug.h"
+#include "platform/maus.h"
+#include "platform/temp.h"
+#include "platform/zufall.h"
+
+namespace {
+
+constexpr int ZEIGER_NORMAL = 0, ZEIGER_GESPERRT = 1, ZEIGER_SPEZIAL = 15, ZEIGER_RUNDE_ENDE = 17;
+constexpr int ZEIGER_ABLEGEN = 18, ZEIGER_NICHTS = 19;
+constexpr int ABDUNKELN_GEWICHT = 60;
+
+int phase = 0;
+
+const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
+
+bool bilder_an() { return spiel.Option_Bilder_Anzeigen && spiel.Option_Bilder_Anzeigen(); }
+bool werte_an() { return spiel.Option_Werte_Anzeigen && spiel.Option_Werte_Anzeigen(); }
+
+const char* team_text(int code, int team) {
+  const char* t = spiel.Team_String ? spiel.Team_String(code, team) : nullptr;
+  return t ? t : "";
+}
+
+bool hat_manager(int team) {
+  const Team_Requester_Anbindung& t = Team_Requester_Haken;
+  return t.Team_Hat_Manager && t.Team_Hat_Manager(team);
+}
+
+int tiefe() { return Screen_Seiten.tiefe == 15 ? 15 : 16; }
+
+Bitmap* bild_laden(int resource) {
+  auto* b = static_cast<Bitmap*>(Load_Resource(Resource_Datei_Tabelle[0].handle, resource, tiefe(), nullptr));
+  if (b && b->gepackt) {
+    Bitmap* offen = Resource_Grafik_Entpacken(b, tiefe());
+    Bitmap_Befreien(b);
+    b = offen;
+  }
+  return b;
+}
+
+// The pointer shape of an icon under the mouse while nothing is dragged.
+int zeiger_fuer(const Menue_Icon* i) {
+  if (i->nummer == MENUE_ICON_RUNDE_ENDE && bilder_an()) return ZEIGER_RUNDE_ENDE;
+  if (i->status & (STATUS_GESPERRT | STATUS_NIE_GEDRUECKT)) return ZEIGER_GESPERRT;
+  if (i->flags & ICON_ZEIGER_15) return ZEIGER_SPEZIAL;
+  const bool klick = i->klick && !(i->flags & ICON_ZEIGER_EGAL);
+  const bool kontext = (i->flags & ICON_RECHTS_KLICK) || i->kontext;
+  const bool ziehbar = i->flags & ICON_ZIEHBAR;
+  if (klick && kontext) return ziehbar ? 14 : 7;
+  if (klick) return ziehbar ? 12 : 6;
+  if (kontext) return ziehbar ? 13 : 8;
+  return ziehbar ? 10 : ZEIGER_NORMAL;
+}
+
+bool gruppen_treffen(int8_t a, int8_t b) { return a != -1 && b != -1 && (a & b) != 0; }
+
+}  // namespace
+
+// --- The name panels ---------------------------------------------------------
+
+void Menue_Rahmen_Teamfeld_Refresh(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr || !bilder_an()) return;
+  Bitmap* ziel = Menue_Screen_Seite();
+  if (ziel == nullptr) return;
+  const bool heim_feld = icon->nummer == MENUE_ICON_TEAMFELD_HEIM;
+  Menue_Icon* partner =
+      Menue_Screen_Icon_Aus_Nummer(heim_feld ? MENUE_ICON_WAPPENRAHMEN_HEIM : MENUE_ICON_WAPPENRAHMEN_GAST);
+  const int x = heim_feld ? 63 : 394;
+  const int farbe = static_cast<int>(heim_feld ? Grafik_Farbe_256(107, 89, 41) : Grafik_Farbe_256(74, 105, 49));
+  Font* titel = Font_Get(0);
+  Font* font = Font_Get(MENUE_FONT);
+  Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, MENUE_ICON_WAPPENRAHMEN_HEIM);
+  Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, MENUE_ICON_WAPPENRAHMEN_GAST);
+  // Today's match of the manager's club (Spieltag_Get_Gegner and its stored
+  // record) is looked up here once the match days are built; until then the
+  // club has none and plays at home.
+  const Menue_Screen_Daten& s = Menue_Screen;
+  int team = -1;
+  if (werte_an()) {
+    const bool eigenes = heim_feld != (s.auswaerts != 0);
+    team = eigenes ? s.manager : s.gegner;
+  }
+  int wort_2 = -1;
+  if (team < 0) {
+    Text_Ausgabe(ziel, titel, "^c%05d^tz0070Kein Gegner.", x, 12, farbe);
+    Text_Ausgabe(ziel, font, "^c%05d^tz0070(Ihr Verein hat spielfrei)", x, 22, farbe);
+  } else if (hat_manager(team) && team == s.manager && phase == 1) {
+    Text_Ausgabe(ziel, titel, "^c%05d^tz0070%s", x, 12, farbe, team_text(150, team));
+    // The balance (Bank_Kontostand as money text) goes at y 21 once the bank is
+    // built; the table place (Wettbewerb_Get_Tabellenplatz) beside the name
+    // once the competitions' queries are.
+    const int32_t wettbewerb = spiel.Wettbewerb_Von_Team ? spiel.Wettbewerb_Von_Team(team) : -1;
+    const char* name = wettbewerb >= 0 && spiel.Wettbewerb_Name ? spiel.Wettbewerb_Name(wettbewerb) : nullptr;
+    if (name) Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 30, farbe, name);
+    wort_2 = 1;
+  } else {
+    Text_Ausgabe(ziel, titel, "^c%05d^tz0070%s", x, 12, farbe, team_text(193, team));
+    // Today's competition and the date (Kalender_Get_Datum_Kopie) for the
+    // manager's club, or today's referee for the other one, follow here once
+    // the calendar and the match days are built.
+  }
+  if (partner) {
+    partner->laufzeit[0] = static_cast<int16_t>(team);
+    partner->laufzeit[1] = static_cast<int16_t>(wort_2);
+  }
+  Font_Set(MENUE_FONT, static_cast<int32_t>(Grafik_Farbe(15, 15, 15)));
+}
+
+void Menue_Statuszeile_Serien_Info(int neue_phase) {
+  const Menue_Screen_Daten& s = Menue_Screen;
+  if (!Menue_Icon_Ist_Vorhanden(MENUE_ICON_TEAMFELD_HEIM) || s.abgedunkelt > 0) return;
+  // The series texts (Menue_Serien_Text) are looked up here once the
+  // statistics are built.
+  const int mx = Maus_X(), my = Maus_Y();
+  for (int nr : {MENUE_ICON_TEAMFELD_HEIM, MENUE_ICON_TEAMFELD_GAST, MENUE_ICON_WAPPENRAHMEN_HEIM,
+                 MENUE_ICON_WAPPENRAHMEN_GAST}) {
+    const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(nr);
+    if (i && i->bitmap && Maus_Ueber_Bitmap(i->bitmap, mx - i->x, my - i->y)) return;
+  }
+  phase = neue_phase ? 1 : 0;
+  const bool heim = s.auswaerts == 0;
+  const bool ueber = heim ? mx < 180 && my < 45 : mx >= 421 && mx <= 549;
+  if (ueber) {
+    Menue_Hilfe_Text_Schliessen();
+    Menue_Icon_Glow_Loeschen();
+  }
+  Menue_Icon_Blit(Menue_Screen_Icon_Aus_Nummer(heim ? MENUE_ICON_TEAMFELD_HEIM : MENUE_ICON_TEAMFELD_GAST));
+  Menue_Icon_Blit(Menue_Screen_Icon_Aus_Nummer(heim ? MENUE_ICON_WAPPENRAHMEN_HEIM : MENUE_ICON_WAPPENRAHMEN_GAST));
+}
+
+int Menue_Statuszeile_Phase() { return phase; }
+
+// --- The comparison bars -----------------------------------------------------
+
+int Menue_Vergleich_Segmente(int v) {
+  const int d = 2 * v - 100;
+  const double s = d < 0 ? -1.0 : 1.0;
+  int n = static_cast<int>(s * std::sqrt(std::abs(d)) + 10);
+  if (n < 0) n = 0;
+  if (n > VERGLEICH_SEGMENTE_MAX) n = VERGLEICH_SEGMENTE_MAX;
+  return n;
+}
+
+void Menue_Vergleich_Balken_Zeichnen(Bitmap* ziel, int x, int y, int n) {
+  if (ziel == nullptr) return;
+  Bitmap* links = Menue_Get_Slave_Rastport(VERGLEICH_LINKS);
+  Bitmap* segment = Menue_Get_Slave_Rastport(VERGLEICH_SEGMENT);
+  Bitmap* rechts = Menue_Get_Slave_Rastport(VERGLEICH_RECHTS);
+  int px = x, gezaehlt = n;
+  bool rechts_hell = false;
+  if (n > 0 && links && segment && rechts) {
+    Bitmap_Blit_Transparent(links, 0, 0, 4, 7, ziel, x, y);
+    px = x + 4;
+    for (int k = 0; k < n - 1; ++k, px += 3) Bitmap_Blit(segment, 0, 0, 3, 7, ziel, px, y);
+    gezaehlt = n - 1;
+    if (gezaehlt == 21) {
+      Bitmap_Blit_Transparent(rechts, 0, 0, 4, 7, ziel, x + 64, y);
+      rechts_hell = true;
+    }
+  }
+  if (Bitmap* aus = Menue_Get_Slave_Rastport(VERGLEICH_AUS_SEGMENT))
+    for (; gezaehlt < 21; ++gezaehlt, px += 3) Bitmap_Blit(aus, 0, 0, 3, 7, ziel, px, y);
+  // A full bar keeps its lit end.
+  if (Bitmap* ende = Menue_Get_Slave_Rastport(VERGLEICH_AUS_RECHTS); ende && !rechts_hell)
+    Bitmap_Blit_Transparent(ende, 0, 0, 4, 7, ziel, x + 64, y);
+}
+
+void Menue_Rahmen_Vergleich_Refresh(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const Menue_Screen_Daten& s = Menue_Screen;
+  const int erstes = s.auswaerts ? s.erster_gegner : s.manager;
+  const int zweites = s.auswaerts ? s.manager : s.erster_gegner;
+  if (erstes < 0 || zweites < 0) return;
+  // The two clubs' comparison (Team_Vergleiche_Abw_Mit_Stu: defence, midfield
+  // and attack for icons 714, 715 and 716) is drawn here with
+  // Menue_Vergleich_Balken_Zeichnen once the team strengths are built.
+}
+
+// --- The mouse pointer -------------------------------------------------------
+
+int Menue_Mauszeiger_Waehlen(Menue_Icon* gezogen, Menue_Icon* unter, int modal) {
+  const Menue_Move_Struktur* mv = gezogen ? gezogen->move : nullptr;
+  int bild = -1;
+  const bool ablegbar = mv && unter &&
+                        (mv->gruppe == -1 || !(mv->flags & MOVE_NUR_GRUPPE) || gruppen_treffen(unter->drop_gruppe, mv->gruppe));
+  if (modal && !ablegbar && (unter == nullptr || unter->ebene < MENUE_EBENE_MODAL)) {
+    bild = ZEIGER_GESPERRT;
+  } else if (unter == nullptr) {
+    bild = bilder_an() && gezogen == nullptr ? ZEIGER_NICHTS : ZEIGER_NORMAL;
+  } else if (gezogen) {
+    if ((gezogen->flags & ICON_SCROLLBUTTON) || mv == nullptr)
+      bild = ZEIGER_NORMAL;
+    else if (mv->flags & MOVE_ZEIGER_BLEIBT)
+      bild = -1;
+    else if (gruppen_treffen(unter->drop_gruppe, mv->gruppe) &&
+             (unter != gezogen || (gezogen->status & STATUS_AUF_SICH)))
+      bild = ZEIGER_ABLEGEN;
+    else
+      bild = ZEIGER_NORMAL;
+  } else {
+    bild = zeiger_fuer(unter);
+  }
+  if (bild >= 0 && bild != Mauszeiger_Aktuell()) Mauszeiger_Setzen(bild);
+  return bild;
+}
+
+// --- The darkened screen -------------------------------------------------------
+
+void Menue_Schirm_Abdunkeln() {
+  Menue_Screen_Daten& s = Menue_Screen;
+  Bitmap* seite = Menue_Screen_Seite();
+  if (s.dunkel || seite == nullptr) return;
+  Bitmap* kopie = Bitmap_Anlegen(seite->breite, 480, seite->bits);
+  if (kopie == nullptr) return;
+  Bitmap_Blit(seite, 0, 0, seite->breite, 480, kopie, 0, 0);
+  Bitmap_Blit_Abdunkeln(kopie, 0, 0, kopie->breite, 480, seite, 0, 0, ABDUNKELN_GEWICHT);
+  Bitmap_Befreien(kopie);
+  s.dunkel = 1;
+}
+
+void Menue_Schirm_Abdunkeln_Aufheben(Bitmap* gesichert, int) {
+  Menue_Screen_Daten& s = Menue_Screen;
+  if (!s.dunkel) return;
+  s.dunkel = 0;
+  Bitmap* seite = Menue_Screen_Seite();
+  if (gesichert && seite) Bitmap_Blit(gesichert, 0, 0, seite->breite, 480, seite, 0, 0);
+}
+
+// --- Small operations ----------------------------------------------------------
+
+void Menue_Bild_Mit_Text_Zeigen(int resource, const char* text) {
+  Bitmap* seite = Menue_Screen_Seite();
+  Bitmap* bild = bild_laden(resource);
+  if (seite == nullptr || bild == nullptr) {
+    Bitmap_Befreien(bild);
+    return;
+  }
+  Bitmap_Blit(bild, 0, 0, bild->breite, 480, seite, 0, 0);
+  Bitmap_Befreien(bild);
+  if (text) Text_Ausgabe(seite, Font_Get(MENUE_FONT), "^c%05d%s", 24, 456, static_cast<int>(Grafik_Farbe(15, 15, 15)), text);
+}
+
+void Menue_Icon_Klick_Ausloesen(int nummer, uint32_t flags) {
+  Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(nummer);
+  if (i == nullptr || !Menue_Icon_Ist_Vorhanden(nummer) || (i->status & STATUS_AUS)) return;
+  Menue_Aktiv_Vergessen();
+  Menue_Icon_Prozedur_Aufrufen(i, flags);
+}
+
+int Menue_Zufaelliges_Icon() {
+  std::vector<int> nummern;
+  const Menue_Screen_Daten& s = Menue_Screen;
+  for (int e = 0; e < MENUE_EBENEN; ++e)
+    for (int slot = 0; slot <= s.hoechster[e]; ++slot)
+      if (const Menue_Icon* i = s.ebene[e][slot]) nummern.push_back(i->nummer);
+  if (nummern.empty()) return 0;
+  return nummern[static_cast<std::size_t>(Zufall(0, static_cast<int32_t>(nummern.size()) - 1))];
+}
+
+int Menue_Manager_Option_Lesen(int team, int k) {
+  const Menue_Manager_Anbindung& haken = Menue_Manager_Haken;
+  const uint8_t* o = team >= 0 && haken.Manager_Optionen ? haken.Manager_Optionen(team) : nullptr;
+  if (o == nullptr || k < 1 || k > 3) return 0;
+  return o[k - 1];
+}

@@ -1,0 +1,283 @@
+#include "menu/menue_requester.h"
+
+#include <cstdarg>
+
+#include "graphics/bitmap.h"
+#include "graphics/font.h"
+#include "graphics/screen.h"
+#include "graphics/text.h"
+#include "graphics/text_block.h"
+#include "host/host.h"
+#include "menu/menue_check.h"
+#include "menu/menue_navigation.h"
+#include "menu/menue_zeichnen.h"
+#include "platform/anzeige.h"
+#include "platform/debug.h"
+#include "platform/fenster.h"
+#include "platform/maus.h"
+#include "platform/temp.h"
+#include "platform/timer.h"
+
+uint8_t Menue_Requester_Unterdrueckt = 0;
+
+namespace {
+
+constexpr uint32_t KNOPF_FLAGS = ICON_TABELLE | ICON_OHNE_SOUND | ICON_RECHTS_DEFAULT;
+
+Menue_Icon requester_icon(int16_t nummer, int32_t bild, int16_t x, int16_t y, int16_t breite, int16_t hoehe,
+                          uint8_t ebene, Menue_Icon_Prozedur klick) {
+  Menue_Icon i;
+  i.nummer = nummer;
+  i.bild = bild;
+  i.flags = klick ? KNOPF_FLAGS : ICON_TABELLE | ICON_RECHTS_DEFAULT;
+  i.x = x, i.y = y;
+  i.breite = breite, i.hoehe = hoehe;
+  i.ebene = ebene;
+  i.klick = klick;
+  if (klick) i.status = STATUS_GLUEHEN;
+  return i;
+}
+
+Menue_Icon panel_icon() {
+  Menue_Icon i = requester_icon(REQUESTER_PANEL, 4120, 97, 80, 354, 146, 24, nullptr);
+  i.flags |= ICON_ABDUNKELN;
+  // The texts go over the panel's picture.
+  i.status = STATUS_SPAET;
+  i.refresh_prozedur = &Menue_Requester_Text_Refresh;
+  return i;
+}
+
+Menue_Icon ende() {
+  Menue_Icon i;
+  i.nummer = -1;
+  return i;
+}
+
+// What the panel shows while it is up.
+const char* frage = "";
+int frage_team = -1;
+int frage_ohne_portrait = 0;
+bool skript_bedient = false;
+
+const Team_Requester_Anbindung& team_haken = Team_Requester_Haken;
+
+bool hat_lokalen_manager(int team) {
+  if (team_haken.Team_Hat_Manager == nullptr || !team_haken.Team_Hat_Manager(team)) return false;
+  return team_haken.Team_Ist_Lokal == nullptr || team_haken.Team_Ist_Lokal(team);
+}
+
+// A requester nobody can see answers at once.
+bool sofort_antworten() { return Menue_Screen_Seite() == nullptr || (host::headless() && !skript_bedient); }
+
+void pumpen() {
+  const uint32_t vorher = Win95_Get_Zeit();
+  if (!Win95_Nachricht_Holen() && Win95_Get_Zeit() == vorher) Win95_Sleep_Eins();
+}
+
+void warten_bis_losgelassen(int tasten) {
+  while ((Win95_Maustasten() & tasten) != 0 && !Beenden_Flag) pumpen();
+}
+
+Menue_Icon* tabelle_icon(int nummer) { return Menue_Icon_In_Tabelle_Suchen(nummer, Menue_Requester_Tabelle); }
+
+const char* team_text(int code, int team) {
+  const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
+  const char* t = spiel.Team_String && team >= 0 ? spiel.Team_String(code, team) : nullptr;
+  return t ? t : "";
+}
+
+void schalten(Menue_Icon* i, bool an) {
+  if (an)
+    i->status &= static_cast<uint16_t>(~STATUS_AUS);
+  else
+    i->status |= STATUS_AUS;
+}
+
+}  // namespace
+
+Menue_Icon Menue_Requester_Tabelle[8] = {
+    requester_icon(REQUESTER_JA, 4121, 110, 282, 80, 22, 25, &Menue_Requester_Klick),
+    requester_icon(REQUESTER_NEIN, 4122, 431, 282, 80, 22, 25, &Menue_Requester_Klick),
+    requester_icon(REQUESTER_OK, 4123, 431, 282, 80, 22, 25, &Menue_Requester_Klick),
+    requester_icon(REQUESTER_HINWEIS, 4124, 110, 282, 22, 22, 26, nullptr),
+    requester_icon(REQUESTER_WAPPEN, 4125, 132, 97, 43, 43, 25, nullptr),
+    requester_icon(REQUESTER_PORTRAIT, 4126, 416, 97, 30, 40, 25, nullptr),
+    panel_icon(),
+    ende(),
+};
+
+void Menue_Requester_Skript_Bedienen(bool an) { skript_bedient = an; }
+
+int Menue_Requester(int art, int team, const char* text, const char* ja_info, const char* nein_info,
+                    int ohne_portrait) {
+  if (Menue_Requester_Unterdrueckt) return 1;
+  if (team != -1 && !hat_lokalen_manager(team)) return 1;
+  if (text == nullptr) text = "";
+
+  const int32_t altes_team = Aktuelles_Team;
+  const int start = Team_Requester_Start(team, nullptr);
+  if (start == -1) return Team_Requester(art, -1, "%s", text);
+
+  const bool frage_art = art == REQUESTER_FRAGE;
+  if (sofort_antworten()) {
+    // Headless: the default button, which never is the yes button.
+    Debug_Printf("Menue_Requester (Team %d): %s\n", start, text);
+    Debug_Printf("Menue_Requester: Antwort \"%s\"\n",
+                 frage_art ? (nein_info ? nein_info : "Nein") : (ja_info ? ja_info : "OK"));
+    return 0;
+  }
+
+  warten_bis_losgelassen(1);
+  Aktuelles_Team = start;
+  frage = text;
+  frage_team = start;
+  frage_ohne_portrait = ohne_portrait;
+
+  Menue_Icon* ja = tabelle_icon(REQUESTER_JA);
+  Menue_Icon* nein = tabelle_icon(REQUESTER_NEIN);
+  Menue_Icon* ok = tabelle_icon(REQUESTER_OK);
+  Menue_Icon* hinweis = tabelle_icon(REQUESTER_HINWEIS);
+  Menue_Icon* portrait = tabelle_icon(REQUESTER_PORTRAIT);
+  Menue_Icon* wappen = tabelle_icon(REQUESTER_WAPPEN);
+  Menue_Icon* panel = tabelle_icon(REQUESTER_PANEL);
+  schalten(portrait, !ohne_portrait);
+  ja->info = ja_info ? ja_info : "Ja";
+  ok->info = ja_info ? ja_info : "OK";
+  nein->info = nein_info ? nein_info : "Nein";
+  const Menue_Manager_Anbindung& manager = Menue_Manager_Haken;
+  for (Menue_Icon* i : {ja, nein, ok, hinweis}) {
+    schalten(i, true);
+    if (Menue_Screen.manager >= 0 && manager.Manager_Icon_Button_An_Aus)
+      manager.Manager_Icon_Button_An_Aus(Menue_Screen.manager, i->nummer, 0);
+  }
+  // A right click anywhere on the requester presses its default button.
+  const int16_t standard = frage_art ? REQUESTER_NEIN : REQUESTER_OK;
+  schalten(frage_art ? ok : ja, false);
+  schalten(frage_art ? hinweis : nein, false);
+  for (Menue_Icon* i = Menue_Requester_Tabelle; i->nummer != -1; ++i) i->default_icon = standard;
+
+  Menue_Aktiv_Vergessen();
+  Menue_Screen_Icons_Hinzufuegen(Menue_Requester_Tabelle);
+  wappen->laufzeit[0] = static_cast<int16_t>(ohne_portrait ? -1 : start);
+  portrait->laufzeit[0] = static_cast<int16_t>(start);
+  const bool normal = Menue_Requester_Schleife(REQUESTER_PANEL);
+  const int antwort = panel->laufzeit[0];
+  // A loop that was abandoned leaves the requester behind.
+  if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) Menue_Screen_Icons_Loeschen(Menue_Requester_Tabelle);
+  panel->laufzeit[0] = -1;
+  frage = "";
+  Aktuelles_Team = altes_team;
+  return normal && antwort == REQUESTER_JA ? 1 : 0;
+}
+
+bool Menue_Requester_Schleife(int nummer) {
+  Menue_Screen_Ganz_Neu_Zeichnen();
+  int letztes = 0;
+  for (;;) {
+    if (Menue_Requester_Unterdrueckt) {
+      Menue_Aktiv_Vergessen();
+      return false;
+    }
+    pumpen();
+    if (letztes != 0) Menue_Screen_Refresh(0, 0, -1, -1);
+    letztes = Menue_Icons_Check(-1);
+    if (Beenden_Flag) return false;
+    if (!Menue_Screen_Icon_Ist_Vorhanden(nummer) || Menue_Screen.runde_ende_anfrage) break;
+  }
+  warten_bis_losgelassen(3);
+  return true;
+}
+
+void Menue_Requester_Klick(Menue_Icon* icon, uint32_t) {
+  Menue_Icon* panel = Menue_Screen_Icon_Aus_Nummer(REQUESTER_PANEL);
+  if (panel == nullptr) {
+    Debug_Printf("Menue_Requester_Klick: req_icon=NULL!\n");
+    return;
+  }
+  if (icon == nullptr || icon->nummer < REQUESTER_JA || icon->nummer > REQUESTER_OK) {
+    Debug_Printf("Menue_Requester_Klick: Button falsch!\n");
+    return;
+  }
+  Menue_Screen_Icons_Loeschen(Menue_Requester_Tabelle);
+  panel->laufzeit[0] = icon->nummer;
+  Menue_Screen_Ganz_Neu_Zeichnen();
+}
+
+void Menue_Requester_Text_Refresh(Menue_Icon*, uint32_t) {
+  Bitmap* seite = Menue_Screen_Seite();
+  if (seite == nullptr) return;
+  Grafik_Ziel = seite;
+  Font* font = Font_Get(MENUE_FONT);
+  const int hell = static_cast<int>(Grafik_Farbe(15, 15, 15));
+  if (!frage_ohne_portrait) {
+    Text_Ausgabe(seite, font, "^c%05d^tz0110%s", 184, 113, hell, team_text(193, frage_team));
+    Text_Ausgabe(seite, font, "^c%05d^tz0110%s", 184, 125, hell, team_text(300, frage_team));
+  } else {
+    Text_Ausgabe(seite, font, "^c%05d^tz0110Lieber Manager !", 184, 120, hell);
+  }
+  Text_Block_Zeichnen(seite, Font_Get(2), frage, 135, 440, 153, 330, Grafik_Farbe(15, 15, 0),
+                      TEXT_BLOCK_BLOCKSATZ | TEXT_BLOCK_TRENNEN);
+}
+
+int Menue_Untermenue_Registrieren(int icon, uint32_t modus, int system_tab, int anzahl, ...) {
+  if (Bitmap* seite = Menue_Screen_Seite()) Grafik_Ziel = seite;
+  if (anzahl > 9) {
+    Debug_Printf("Menue_Untermenue_Registrieren: Max. 9 Untermenues!\n");
+    return -1;
+  }
+  int tabs[9] = {};
+  va_list liste;
+  va_start(liste, anzahl);
+  for (int n = 0; n < anzahl; ++n) tabs[n] = va_arg(liste, int);
+  va_end(liste);
+
+  const Menue_Manager_Anbindung& haken = Menue_Manager_Haken;
+  const int manager = Menue_Screen.manager;
+  const bool knoepfe = manager >= 0 && haken.Manager_Icon_Button_Lesen && haken.Manager_Icon_Button_An_Aus;
+  int aktuell = -1;
+  for (int n = 0; n < anzahl && knoepfe; ++n)
+    if (aktuell == -1 && haken.Manager_Icon_Button_Lesen(manager, tabs[n])) aktuell = tabs[n];
+  const int gewaehlt = (modus & 0x40000000) ? aktuell : icon;
+  if (!(modus & 0x40000000) && gewaehlt == aktuell && Menue_Icon_Ist_Vorhanden(gewaehlt)) return -1;
+  for (int n = 0; n < anzahl && knoepfe; ++n)
+    haken.Manager_Icon_Button_An_Aus(manager, tabs[n], tabs[n] == gewaehlt ? 1 : 0);
+
+  if (knoepfe && system_tab >= MENUE_ICON_SYSTEMTAB_ERSTER && system_tab <= MENUE_ICON_SYSTEMTAB_LETZTER &&
+      !haken.Manager_Icon_Button_Lesen(manager, system_tab)) {
+    for (int t = MENUE_ICON_SYSTEMTAB_ERSTER; t <= MENUE_ICON_SYSTEMTAB_LETZTER; ++t) {
+      haken.Manager_Icon_Button_An_Aus(manager, t, t == system_tab ? 1 : 0);
+      Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, t);
+    }
+    Menue_Rahmenfarben_Wechsel(system_tab);
+  }
+  Menue_Icon* gewaehltes = gewaehlt >= 0 ? Menue_Screen_Icon_Aus_Nummer(gewaehlt) : nullptr;
+  if (gewaehltes && (modus & 0x60000000) && manager >= 0) Menue_Historie_Eintragen(manager, gewaehltes);
+  return gewaehlt;
+}
+
+void Menue_Hook_Prozedur_Setzen(Menue_Hook_Prozedur prozedur, int entfernen) {
+  Menue_Screen_Daten& s = Menue_Screen;
+  if (!entfernen) {
+    if (s.hook_anzahl >= 1) {
+      Debug_Printf("Zuviele Hooked-Procedures!\n");
+      return;
+    }
+    if (s.hook != nullptr) {
+      Debug_Printf("Keine Freie Hook-Procedure!\n");
+      return;
+    }
+    s.hook = prozedur;
+    ++s.hook_anzahl;
+    return;
+  }
+  if (prozedur == nullptr || s.hook != prozedur) {
+    Debug_Printf("Hook-Procedure nicht gefunden!\n");
+    return;
+  }
+  s.hook = nullptr;
+  if (s.hook_anzahl > 0) --s.hook_anzahl;
+}
+
+int Menue_Hook_Prozedur_Ist_Gesetzt(Menue_Hook_Prozedur prozedur) {
+  return prozedur != nullptr && Menue_Screen.hook == prozedur ? 1 : 0;
+}

@@ -1,0 +1,12 @@
+// The four game-wide display switches: face pictures in player lists, other
+// clubs' players' true values, season tickets at the start of a season and
+// the strength mixing of computer clubs' transfer search. Every reader asks
+// through its query; nothing else keeps a copy.
+#pragma once
+
+// Turns face pictures and true values on; once when a game is set up.
+void Option_Vorbelegen();
+int Option_Bilder_Anzeigen();
+int Option_Werte_Anzeigen();
+int Option_Dauerkarten();
+int Option_Staerke_Mitteln();
