@@ -224,7 +224,7 @@ Menue_Kontextmenue* Menue_Optionen_Kontextmenue() {
   std::snprintf(titel, sizeof titel, "Optionen (%s):", DISK_VERSION);
   Menue_Init_Kontextmenue(&k, titel, 0, EINTRAG_AN, &Menue_Optionen_Kontext_Prozedur);
   std::snprintf(kopf, sizeof kopf, "%s", Temp_Sprintf("--- Optionen NUR für %s ---"_w, team_name(manager())));
-  const char* texte[OPTIONEN_EINTRAEGE] = {"--- Optionen für ALLE Manager ---",
+  const char* texte[OPTIONEN_EINTRAEGE] = {"--- Optionen für ALLE Manager ---"_w,
                                            "Laden/Speichern",
                                            "Mitspieler",
                                            "Zeitbeschränkung"_w,

@@ -39,6 +39,7 @@ Menue_Icon requester_icon(int16_t nummer, int32_t bild, int16_t x, int16_t y, in
 }
 
 Menue_Icon panel_icon() {
+  // The picture reaches from the crest to the right of the no button.
   Menue_Icon i = requester_icon(REQUESTER_PANEL, 4120, 97, 80, 354, 146, 24, nullptr);
   i.flags |= ICON_ABDUNKELN;
   // The texts go over the panel's picture.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "graphics/font.h"
+#include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "host/host.h"
 #include "host/skript.h"
@@ -17,6 +19,7 @@
 #include "menu/menue_check.h"
 #include "platform/fenster.h"
 #include "support/programm.h"
+#include "support/umgebung.h"
 
 namespace menu_test {
 
@@ -57,6 +60,76 @@ class Bildschirm : public ::testing::Test {
   std::list<std::vector<Menue_Icon>> tabellen;
 
   static bool geloggt(const std::string& text) { return host::log_captured().find(text) != std::string::npos; }
+};
+
+// A screen with the installation's pictures and fonts: its two resource files
+// opened for the test only (the whole-program tests open their own).
+class Bildschirm_Mit_Installation : public Bildschirm {
+ protected:
+  void SetUp() override {
+    Bildschirm::SetUp();
+    handles[0] = Init_ResFile_Zeile((testhilfe::demo_app() + "/resfile/resf_scr.res").c_str(), 0);
+    handles[1] = Init_ResFile_Zeile((testhilfe::demo_app() + "/data.bin").c_str(), 1);
+    ASSERT_GE(handles[0], 0);
+    ASSERT_GE(handles[1], 0);
+    for (int i = 0; i < 2; ++i) Resource_Datei_Tabelle[i].handle = handles[i];
+    Grafik_Init();
+    ASSERT_NE(Font_Get(0), nullptr);
+  }
+  void TearDown() override {
+    Bildschirm::TearDown();
+    Font_Tabelle_Befreien();
+    for (int i = 0; i < 2; ++i) {
+      if (handles[i] >= 0) DeInit_ResFile(handles[i]);
+      Resource_Datei_Tabelle[i].handle = -1;
+    }
+  }
+  int handles[2] = {-1, -1};
+};
+
+// A manager as the club data model keeps him, for the toolkit's hooks: his
+// icon states and words, option bytes and navigation. `an` wires the hooks to
+// him as the manager of club `team`; the destructor takes them away.
+struct Test_Manager {
+  int team = 0;
+  uint32_t status[MENUE_ICONS] = {};
+  uint16_t wort[MENUE_ICONS] = {};
+  uint8_t optionen[3] = {5, 3, 1};
+  int32_t position = 0;
+  uint16_t liste[MENUE_LISTE_LAENGE];
+  uint16_t verlauf[MENUE_VERLAUF_LAENGE];
+
+  explicit Test_Manager(int t) : team(t) {
+    for (uint16_t& n : liste) n = 0xFFFF;
+    for (uint16_t& n : verlauf) n = 0xFFFF;
+    aktuell() = this;
+    Menue_Manager_Anbindung& h = Menue_Manager_Haken;
+    h.Manager_Icon_Button_Lesen = [](int t, int i) { return ich(t) ? ich(t)->status[i] : 0u; };
+    h.Manager_Icon_Button_An_Aus = [](int t, int i, uint32_t w) {
+      if (ich(t)) ich(t)->status[i] = w;
+    };
+    h.Manager_Icon_Word_Data_Lesen = [](int t, int i) -> uint16_t { return ich(t) ? ich(t)->wort[i] : 0; };
+    h.Manager_Icon_Word_Data_Schreiben = [](int t, int i, uint16_t w) {
+      if (ich(t)) ich(t)->wort[i] = w;
+    };
+    h.Manager_Optionen = [](int t) -> uint8_t* { return ich(t) ? ich(t)->optionen : nullptr; };
+    h.Manager_Verlauf = [](int t, Menue_Verlauf* v) {
+      if (ich(t) == nullptr) return false;
+      *v = {&ich(t)->position, ich(t)->liste, ich(t)->verlauf};
+      return true;
+    };
+    Menue_Screen.manager = team;
+  }
+  ~Test_Manager() {
+    Menue_Manager_Haken = {};
+    Menue_Screen.manager = -1;
+    aktuell() = nullptr;
+  }
+  static Test_Manager*& aktuell() {
+    static Test_Manager* m = nullptr;
+    return m;
+  }
+  static Test_Manager* ich(int t) { return aktuell() && aktuell()->team == t ? aktuell() : nullptr; }
 };
 
 // A plain icon of a test screen.

@@ -71,28 +71,14 @@ Plan plan(const Menue_Kontextmenue& k, bool unter) {
   return p;
 }
 
-class ListePopup : public Bildschirm {
+class ListePopup : public Bildschirm_Mit_Installation {
  protected:
-  // The fonts come from the installation's resource file, opened for the test
-  // only: the whole-program tests open their own.
   void SetUp() override {
-    Bildschirm::SetUp();
-    handle = Init_ResFile_Zeile((testhilfe::demo_app() + "/resfile/resf_scr.res").c_str(), 0);
-    ASSERT_GE(handle, 0);
-    Resource_Datei_Tabelle[0].handle = handle;
-    Grafik_Init();
-    ASSERT_NE(Font_Get(0), nullptr);
+    Bildschirm_Mit_Installation::SetUp();
     Bitmap_Rechteck_Fuellen(Menue_Screen_Seite(), 0, 0, 640, 480, grau(128));
     aufrufe.clear();
     panel_x = panel_y = -1;
   }
-  void TearDown() override {
-    Font_Tabelle_Befreien();
-    if (handle >= 0) DeInit_ResFile(handle);
-    Resource_Datei_Tabelle[0].handle = -1;
-    Bildschirm::TearDown();
-  }
-  int handle = -1;
   // Shows the list; what the list left of the script (the release of the
   // right button that closed it) is taken as the caller would.
   static int zeigen(Menue_Kontextmenue& k) {

@@ -11,7 +11,11 @@
 #include "menu/menue.h"
 #include "menu/menue_check.h"
 #include "menu/menue_kontextmenue.h"
+#include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
+#include "model/manager.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
 #include "platform/fenster.h"
 #include "platform/registry.h"
 #include "support/png.h"
@@ -188,6 +192,124 @@ TEST(MenueProgramm, RightClickOnAFramePanelOpensItsMenuOverTheBlurredScreen) {
   // Closed, the screen under it is back.
   for (int y = 0; y < hoehe + 10; ++y)
     for (int x = 80; x < 260; ++x) ASSERT_EQ(nachher[y * 640 + x], vorher[y * 640 + x]) << x << "," << y;
+  testhilfe::eingabe_neu();
+}
+
+// A manager's turn at a club of the demo league: the options menu and the
+// questions are his.
+constexpr int VEREIN = 2;
+// Set: the questions of the turn wait for the script (the greetings of the
+// first start before it never do).
+bool fragen_bedienen = false;
+void manager_runde() {
+  Manager_Neuer_Mitspieler(VEREIN, "Hans Trainer");
+  app_ordner = App_Pfade.anwendung;
+  Menue_Rein(VEREIN, 1);
+  Menue_Requester_Skript_Bedienen(fragen_bedienen);
+  int neu = 1;
+  while (!Beenden_Flag) {
+    Win95_Nachricht_Holen();
+    const int r = Menue_Schleife_Schritt(neu, -1);
+    neu = 0;
+    if (r == CHECK_RUNDE_ENDE) {
+      ergebnis_der_runde = r;
+      break;
+    }
+  }
+  Menue_Raus();
+  Manager_Loeschen(VEREIN);
+}
+
+// The options menu (19 rows, separators below rows 0, 12, 13, 16 and 17)
+// opens 20 pixels up and left of a right click at (300, 150).
+constexpr int OPTIONEN_X = 280, OPTIONEN_Y = 130;
+int optionen_zeile(int eintrag) {
+  int y = 36 + 13 * eintrag;
+  for (int trenner : {0, 12, 13, 16, 17})
+    if (eintrag > trenner) y += 8;
+  return OPTIONEN_Y + y - 4;
+}
+
+// Onto the end-of-turn button (a pass to leave what was under the mouse, one
+// to settle), a click; the window closes should the turn not end.
+void runde_beenden() {
+  skript::maus_bewegen(580, 460);
+  skript::warten(20);
+  skript::warten(20);
+  skript::maustaste(1, true);
+  skript::maustaste(1, false);
+  skript::warten(50);
+  skript::schliessen();
+}
+
+void optionen_oeffnen() {
+  skript::warten(300);
+  skript::warten(20);
+  skript::maus_bewegen(300, 150);
+  skript::warten(20);
+  skript::warten(20);
+  skript::maustaste(2, true);
+  skript::maustaste(2, false);
+}
+
+TEST(MenueProgramm, ARightClickOutsideEveryIconOpensTheOptionsMenu) {
+  testhilfe::eingabe_neu();
+  ergebnis_der_runde = -1;
+  std::vector<uint16_t> offen;
+  optionen_oeffnen();
+  // On "Zeitbeschränkung" until its submenu opens beside it.
+  skript::maus_bewegen(OPTIONEN_X + 40, optionen_zeile(3));
+  skript::warten(POPUP_UNTERMENUE_MS + 100);
+  skript::aufruf([&] { offen = skript::seite(); });
+  skript::maus_bewegen(20, 300);
+  // The submenu closes first, then the menu.
+  skript::warten(POPUP_AUSSEN_MS + 100);
+  skript::warten(POPUP_AUSSEN_MS + 100);
+  runde_beenden();
+
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("menue_optionen", "", &manager_runde);
+  EXPECT_EQ(ergebnis_der_runde, CHECK_RUNDE_ENDE);
+  ASSERT_EQ(offen.size(), 640u * 480u);
+  // For people to look at: the options menu with the time limits.
+  testhilfe::png_schreiben("menue_optionen.png", offen.data(), 640, 480);
+  // The panel's black edge runs down from its corner over its 319 rows.
+  for (int y = OPTIONEN_Y; y < OPTIONEN_Y + 319; ++y) EXPECT_EQ(offen[y * 640 + OPTIONEN_X], 0) << y;
+  // The first start greeted the manager three times, nobody at the screen.
+  EXPECT_NE(lauf.log.find("Lieber Kunde"), std::string::npos);
+  EXPECT_NE(lauf.log.find("(Diese Meldung erscheint ab jetzt nicht mehr)"), std::string::npos);
+  testhilfe::eingabe_neu();
+}
+
+TEST(MenueProgramm, QuittingAsksTheManagerWhoMaySayNo) {
+  testhilfe::eingabe_neu();
+  ergebnis_der_runde = -1;
+  std::vector<uint16_t> frage;
+  optionen_oeffnen();
+  skript::maus_bewegen(OPTIONEN_X + 40, optionen_zeile(18));
+  skript::warten(20);
+  skript::maustaste(1, true);
+  skript::maustaste(1, false);
+  skript::warten(60);
+  skript::aufruf([&] { frage = skript::seite(); });
+  skript::klicken(470, 293);  // "Ich kann es einfach nicht !!!"
+  skript::warten(50);
+  runde_beenden();
+
+  fragen_bedienen = true;
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("menue_beenden", "", &manager_runde);
+  fragen_bedienen = false;
+  Menue_Requester_Skript_Bedienen(false);
+  EXPECT_EQ(ergebnis_der_runde, CHECK_RUNDE_ENDE);
+  ASSERT_EQ(frage.size(), 640u * 480u);
+  // For people to look at: the question over the darkened frame.
+  testhilfe::png_schreiben("requester_beenden.png", frage.data(), 640, 480);
+  // The club's crest frame and the no button's light frame stand out of the dark.
+  const uint16_t dunkel = frage[460 * 640 + 10];
+  EXPECT_NE(frage[282 * 640 + 440], dunkel);
+  EXPECT_NE(frage[97 * 640 + 132], dunkel);
+  // Only the greetings went without waiting.
+  EXPECT_NE(lauf.log.find("Lieber Kunde"), std::string::npos);
+  EXPECT_EQ(lauf.log.find("trennen ?"), std::string::npos);
   testhilfe::eingabe_neu();
 }
 

@@ -1,9 +1,11 @@
 // The pictures of the menu frame in the second resource file ("data.bin"):
 // the menu background, the name panels and their crest frames, the system
-// tabs, back and forward, the frame buttons, end of turn and the requester's
-// panel and buttons. Icon picture n (4000 and up) is entry n mod 4000 of that
-// file, so the catalogue numbers below are the icon pictures minus 4000, at the
-// sizes of the toolkit's frame records.
+// tabs, back and forward, the frame buttons, end of turn, the pieces of the
+// comparison bars and the requester's panel, buttons and frames. Icon picture
+// n (4000 and up) is entry n mod 4000 of that file, so the catalogue numbers
+// below are the icon pictures minus 4000, at the sizes of the toolkit's frame
+// records. In the main resource file: the help texts' speaker symbol, the
+// credits and the start notice.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include "graphics/font.h"
 #include "graphics/resfile.h"
 #include "graphics/text.h"
+#include "host/cp1252.h"
 #include "ressourcen.h"
 #include "schriften.h"
 
@@ -77,6 +80,16 @@ Font* beschriftungs_font(int slot) {
   return fonts[slot];
 }
 
+// A text with its baseline at y, left-aligned at x (centred on x with `mitte`),
+// with a dark shadow one pixel right and below.
+void text_bei(Bild& b, const char* text, int x, int y, uint16_t farbe, int slot, bool mitte = false) {
+  Font* font = beschriftungs_font(slot);
+  if (font == nullptr || font->bogen == nullptr) return;
+  if (mitte) x -= Text_Breite(font, text) / 2;
+  Text_Ausgabe(b.bitmap, font, "^c%05d%s", x + 1, y + 1, 1, text);
+  Text_Ausgabe(b.bitmap, font, "^c%05d%s", x, y, static_cast<int>(farbe), text);
+}
+
 // The caption centred, with a dark shadow one pixel right and below.
 void beschriften(Bild& b, const char* text, uint16_t farbe, int slot = KNOPF_FONT) {
   Font* font = beschriftungs_font(slot);
@@ -118,6 +131,16 @@ Resf_Bytes hintergrund(const Demo_Ressource& r) {
   b.rechteck(0, 39, b.w, 1, kRahmen);
   b.rechteck(0, 440, b.w, 1, kRahmen);
   b.rechteck(596, 40, 1, 400, kRahmen);
+  // The comparison bars between the name panels, empty, with their labels.
+  const char* balken[] = {"Abwehr", "Mittelfeld", "Angriff"};
+  for (int i = 0; i < 3; ++i) {
+    const int y = 6 + 11 * i;
+    for (int k = 0; k < 21; ++k) b.rechteck(290 + 3 * k, y, 2, 7, rgb(40, 56, 120));
+    b.rechteck(354, y + 1, 3, 5, rgb(40, 56, 120));
+    Font* font = beschriftungs_font(13);
+    if (font == nullptr) continue;
+    text_bei(b, balken[i], 284 - Text_Breite(font, balken[i]), y + 6, kText, 13);
+  }
   return als_grafik(b);
 }
 
@@ -130,13 +153,14 @@ Resf_Bytes tafel(const Demo_Ressource& r) {
 }
 
 const char* const kBeschriftung[] = {"Team", "Training", "Finanzen", "Liga", "Statistik", "Weiter", "Ja", "Nein", "OK"};
+constexpr int KLEIN_FONT = 0;
 
 Resf_Bytes beschriftet(const Demo_Ressource& r) {
   Bild b(r.breite, r.hoehe);
   const bool weiter = r.variante == 5;
   knopf(b, weiter ? kGold : kRahmen);
-  // Tabs in the caption font, buttons in the large one.
-  beschriften(b, kBeschriftung[r.variante], weiter ? kGold : kText, r.variante < 5 ? KNOPF_FONT : GROSS_FONT);
+  // Tabs and the requester's small buttons in the caption font, end of turn in the large one.
+  beschriften(b, kBeschriftung[r.variante], weiter ? kGold : kText, weiter ? GROSS_FONT : KNOPF_FONT);
   if (weiter) dreieck(b, b.w - 12, b.h / 2, 8, 1, kGold);
   return als_grafik(b);
 }
@@ -149,14 +173,6 @@ Resf_Bytes symbol(const Demo_Ressource& r) {
   switch (r.variante) {
     case 0: dreieck(b, cx, cy, 10, -1, kText); break;  // back
     case 1: dreieck(b, cx, cy, 10, 1, kText); break;   // forward
-    case 2: beschriften(b, "i", kText, GROSS_FONT); break;  // info
-    case 3: beschriften(b, "?", kText, GROSS_FONT); break;  // help
-    case 4:                                            // options: three sliders
-      for (int i = 0; i < 3; ++i) {
-        b.rechteck(9, 12 + i * 8, 22, 2, kText);
-        b.rechteck(12 + i * 6, 10 + i * 8, 4, 6, kGold);
-      }
-      break;
     case 5:  // mail: an envelope
       b.rechteck(8, 12, 24, 16, kText);
       for (int i = 0; i < 12; ++i) b.punkt(8 + i, 12 + i * 2 / 3, kPanel), b.punkt(31 - i, 12 + i * 2 / 3, kPanel);
@@ -191,34 +207,135 @@ Resf_Bytes symbol(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
-// The requester's panel: a framed field with a gold title bar.
+// The requester's panel: a framed field with a header for the crest, the
+// names and the portrait, a gold line under it, and room for the question
+// and the buttons below.
 Resf_Bytes requester(const Demo_Ressource& r) {
   Bild b(r.breite, r.hoehe);
   knopf(b);
-  b.rechteck(3, 3, b.w - 6, 18, kGold);
-  b.rahmen(3, 24, b.w - 6, b.h - 27, kPanelHell);
+  b.rahmen(2, 2, b.w - 4, b.h - 4, kPanelHell);
+  b.rechteck(8, 64, b.w - 16, 2, kGold);
+  b.rechteck(8, 192, b.w - 16, 1, kPanelHell);
+  return als_grafik(b);
+}
+
+// Empty frames for the club's crest and the manager's portrait, and the
+// notice's symbol: an "i" in a gold ring.
+Resf_Bytes bildrahmen(const Demo_Ressource& r) {
+  Bild b(r.breite, r.hoehe);
+  b.rechteck(0, 0, b.w, b.h, kPanelHell);
+  b.rahmen(0, 0, b.w, b.h, kGold);
+  b.rahmen(1, 1, b.w - 2, b.h - 2, kDunkel);
+  if (r.variante == 1) {
+    // A head and shoulders.
+    for (int y = 0; y < b.h; ++y)
+      for (int x = 0; x < b.w; ++x) {
+        const double kx = x - b.w / 2.0 + 0.5, ky = y - b.h * 0.38;
+        if (kx * kx + ky * ky <= 49 || (y > b.h * 0.62 && std::abs(kx) < b.w * 0.4 - (b.h - y) * 0.3))
+          b.punkt(x, y, kRahmen);
+      }
+  }
+  return als_grafik(b);
+}
+
+Resf_Bytes hinweis_symbol(const Demo_Ressource& r) {
+  Bild b(r.breite, r.hoehe);
+  b.rechteck(0, 0, b.w, b.h, 0);
+  const double c = (b.w - 1) / 2.0;
+  for (int y = 0; y < b.h; ++y)
+    for (int x = 0; x < b.w; ++x) {
+      const double d = std::hypot(x - c, y - c);
+      if (d <= c) b.punkt(x, y, d >= c - 2 ? kGold : kPanel);
+    }
+  b.rechteck(static_cast<int>(c) - 1, 5, 3, 3, kText);
+  b.rechteck(static_cast<int>(c) - 1, 9, 3, 8, kText);
+  return als_grafik(b);
+}
+
+// The pieces of the comparison bars: lit ones gold, unlit ones a dim blue,
+// ends rounded; a one-pixel gap keeps the segments apart.
+Resf_Bytes balken(const Demo_Ressource& r) {
+  Bild b(r.breite, r.hoehe);
+  b.rechteck(0, 0, b.w, b.h, 0);
+  const bool hell = r.variante < 3;
+  const uint16_t farbe = hell ? kGold : rgb(40, 56, 120);
+  const int art = r.variante % 3;  // 0 left end, 1 segment, 2 right end
+  if (art == 1 || r.variante == 3) {
+    b.rechteck(0, 0, 2, b.h, farbe);
+  } else {
+    const int innen = art == 0 ? 1 : 0;
+    b.rechteck(innen, 1, 3, b.h - 2, farbe);
+    b.rechteck(art == 0 ? 2 : 0, 0, 2, b.h, farbe);
+  }
+  return als_grafik(b);
+}
+
+// The speaker in front of a help text that can also be heard.
+Resf_Bytes lautsprecher(const Demo_Ressource& r) {
+  Bild b(r.breite, r.hoehe);
+  b.rechteck(0, 0, b.w, b.h, 0);
+  b.rechteck(0, 3, 3, 3, kText);
+  for (int i = 0; i < 4; ++i) b.rechteck(3 + i, 3 - i, 1, 3 + 2 * i, kText);
+  b.rechteck(8, 2, 1, 5, kGold);
+  return als_grafik(b);
+}
+
+// The credits and the start notice: full-screen panels in the house style.
+Resf_Bytes vollbild(const Demo_Ressource& r) {
+  Bild b(r.breite, r.hoehe);
+  b.rechteck(0, 0, b.w, b.h, rgb(14, 24, 64));
+  for (int y = 0; y < b.h; y += 8) b.rechteck(0, y, b.w, 1, rgb(18, 30, 76));
+  b.rechteck(60, 60, b.w - 120, b.h - 120, kPanel);
+  b.rahmen(60, 60, b.w - 120, b.h - 120, kRahmen);
+  b.rechteck(64, 64, b.w - 128, 2, kPanelHell);
+  text_bei(b, "VELTRA", b.w / 2, 150, kGold, 16, true);
+  if (r.variante == 0) {
+    const char* zeilen[] = {"Ein Spiel von tarn-glade", "", "Programmierung", "Das Veltra-Team", "",
+                            "Bilder, Schriften und Klänge"_w, "Der Demo-Generator", "",
+                            "Vielen Dank fürs Spielen!"_w};
+    int y = 200;
+    for (const char* z : zeilen) {
+      text_bei(b, z, b.w / 2, y, z[0] == 'P' || z[0] == 'B' ? kGold : kText, 10, true);
+      y += 24;
+    }
+  } else {
+    text_bei(b, "Fußball-Manager"_w, b.w / 2, 190, kText, 11, true);
+    b.rechteck(120, 230, b.w - 240, 120, rgb(30, 110, 40));
+    for (int x = 120; x < b.w - 120; x += 40) b.rechteck(x, 230, 20, 120, rgb(36, 124, 48));
+    b.rahmen(120, 230, b.w - 240, 120, kRahmen);
+    b.rechteck(b.w / 2, 230, 1, 120, kRahmen);
+  }
   return als_grafik(b);
 }
 
 void eintragen(std::vector<Demo_Ressource>& k) {
   const Demo_Container d = Demo_Container::Data_Bin;
   k.push_back({100, d, RESF_GRAFIK, 640, 480, "menu background", &hintergrund, 0});
-  k.push_back({101, d, RESF_GRAFIK, 200, 40, "name panel, home", &tafel, 0});
-  k.push_back({102, d, RESF_GRAFIK, 200, 40, "name panel, away", &tafel, 0});
-  k.push_back({103, d, RESF_GRAFIK, 40, 40, "crest frame, home", &tafel, 1});
-  k.push_back({104, d, RESF_GRAFIK, 40, 40, "crest frame, away", &tafel, 1});
+  k.push_back({101, d, RESF_GRAFIK, 154, 40, "name panel, home", &tafel, 0});
+  k.push_back({102, d, RESF_GRAFIK, 154, 40, "name panel, away", &tafel, 0});
+  k.push_back({103, d, RESF_GRAFIK, 56, 40, "crest frame, home", &tafel, 1});
+  k.push_back({104, d, RESF_GRAFIK, 56, 40, "crest frame, away", &tafel, 1});
   for (int i = 0; i < 5; ++i) k.push_back({105 + i, d, RESF_GRAFIK, 80, 40, "system tab", &beschriftet, i});
   k.push_back({110, d, RESF_GRAFIK, 40, 40, "back", &symbol, 0});
   k.push_back({111, d, RESF_GRAFIK, 40, 40, "forward", &symbol, 1});
   k.push_back({112, d, RESF_GRAFIK, 120, 40, "end of turn", &beschriftet, 5});
-  k.push_back({113, d, RESF_GRAFIK, 40, 40, "help", &symbol, 3});
-  k.push_back({114, d, RESF_GRAFIK, 40, 40, "options", &symbol, 4});
   k.push_back({115, d, RESF_GRAFIK, 40, 40, "mail", &symbol, 5});
   k.push_back({116, d, RESF_GRAFIK, 40, 40, "menu history", &symbol, 6});
   k.push_back({117, d, RESF_GRAFIK, 40, 40, "favourites", &symbol, 7});
-  k.push_back({118, d, RESF_GRAFIK, 40, 40, "info", &symbol, 2});
-  k.push_back({120, d, RESF_GRAFIK, 400, 200, "requester panel", &requester, 0});
-  for (int i = 0; i < 3; ++i) k.push_back({121 + i, d, RESF_GRAFIK, 100, 30, "requester button", &beschriftet, 6 + i});
+  k.push_back({120, d, RESF_GRAFIK, 424, 250, "requester panel", &requester, 0});
+  for (int i = 0; i < 3; ++i) k.push_back({121 + i, d, RESF_GRAFIK, 80, 22, "requester button", &beschriftet, 6 + i});
+  k.push_back({124, d, RESF_GRAFIK, 22, 22, "requester: notice symbol", &hinweis_symbol, 0});
+  k.push_back({125, d, RESF_GRAFIK, 43, 43, "requester: crest frame", &bildrahmen, 0});
+  k.push_back({126, d, RESF_GRAFIK, 30, 40, "requester: portrait frame", &bildrahmen, 1});
+  const char* stuecke[] = {"comparison bar: lit left end", "comparison bar: lit segment",
+                           "comparison bar: lit right end", "comparison bar: unlit segment",
+                           "comparison bar: unlit right end"};
+  for (int i = 0; i < 5; ++i)
+    k.push_back({127 + i, d, RESF_GRAFIK, i == 1 || i == 3 ? 3 : 4, 7, stuecke[i], &balken, i == 4 ? 5 : i});
+  const Demo_Container scr = Demo_Container::Resf_Scr;
+  k.push_back({489, scr, RESF_GRAFIK, 10, 9, "help text: speaker symbol", &lautsprecher, 0});
+  k.push_back({1237, scr, RESF_GRAFIK, 640, 480, "credits", &vollbild, 0});
+  k.push_back({1238, scr, RESF_GRAFIK, 640, 480, "start notice", &vollbild, 1});
 }
 
 Demo_Katalog_Teil teil(&eintragen);
