@@ -17,6 +17,7 @@
 #include "platform/fenster.h"
 #include "platform/le_bytes.h"
 #include "platform/maus.h"
+#include "platform/sound.h"
 #include "platform/timer.h"
 
 namespace {
@@ -262,12 +263,11 @@ int Hilfe_Sound_Play(int nummer) {
   if (std::fread(b, 1, 4, datei) != 4) return -1;
   const uint32_t laenge = Le32_Lesen(b);
   if (laenge < SPRACHE_MINDESTENS) return -1;
-  // The stream of the WAV data that follows (Sound_Stream_Start with the file
-  // and the length) starts here once streamed sound is built.
+  sprache_stream = Sound_Stream_Start(datei, laenge);
   return sprache_stream;
 }
 
 void Hilfe_Sound_Stop() {
-  // A running stream (Sound_Stream_Stop) is stopped here once streamed sound is built.
+  if (sprache_stream >= 0) Sound_Stream_Stop();
   sprache_stream = -1;
 }

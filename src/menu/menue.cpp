@@ -555,8 +555,10 @@ void Menue_Rein(int manager, int zwingen) {
   }
   erstes_menue();
   s.aktiv = 1;
-  // The manager's music (Menue_Musikstueck_Aus_Option of his music byte)
-  // starts here once the background sound is built.
+  const Menue_Manager_Anbindung& haken = Menue_Manager_Haken;
+  if (const uint8_t* optionen = haken.Manager_Optionen ? haken.Manager_Optionen(manager) : nullptr;
+      optionen && optionen[2])
+    Musik_Start(Menue_Musikstueck_Aus_Option(optionen[2]), 0);
   if (!s.wechsel) Menue_Zeitbalken_Start_Setzen(0);
   s.wechsel = 0;
 }
@@ -565,6 +567,7 @@ void Menue_Raus() {
   Menue_Screen_Daten& s = Menue_Screen;
   if (!s.aktiv) return;
   Menue_Check_Zuruecksetzen();
+  Musik_Stop(0);
   Menue_Screen_Icons_Im_Bereich_Loeschen(5, -9999, -9999, 9999, 9999);
   if (Bitmap* seite = Menue_Screen_Seite()) Bitmap_Rechteck_Fuellen(seite, 0, 0, seite->breite, 480, 1);
   s.aktiv = 0;

@@ -16,6 +16,7 @@
 #include "platform/debug.h"
 #include "platform/fenster.h"
 #include "platform/maus.h"
+#include "platform/sound.h"
 #include "platform/timer.h"
 
 namespace {
@@ -487,7 +488,7 @@ void Menue_Hilfe_Text_Schliessen() { Hilfe_Text_Schliessen((Menue_Hilfe_Optionen
 
 void Menue_Hilfe_Sound_Spielen(int nummer) {
   if (Hilfe_Sound_Play(nummer) < 0) return;
-  // The stream is served (Sound_Stream_Service) until it ends, a key or a
-  // mouse button is pressed, once streamed sound is built.
+  while (Sound_Stream_Service() && !Beenden_Flag && Win95_Maustasten() == 0 && !Taste_Wartet())
+    if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
   Hilfe_Sound_Stop();
 }

@@ -1,11 +1,15 @@
 #include "menu/menue_optionen.h"
 
+#include <strings.h>
+
 #include <cstdio>
+#include <cstring>
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
+#include "graphics/sound_slots.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "host/input.h"
@@ -19,6 +23,7 @@
 #include "platform/disk.h"
 #include "platform/fenster.h"
 #include "platform/maus.h"
+#include "platform/menue_sound.h"
 #include "platform/temp.h"
 #include "platform/timer.h"
 
@@ -325,15 +330,26 @@ Menue_Kontextmenue* Menue_Optionen_Kontext_Untermenue_Erzeugen(Menue_Kontextmenu
       k.status[2] |= EINTRAG_TRENNER;
       break;
     }
-    case 15:
+    case 15: {
+      static char eigene[MENUE_SOUND_MAX][64];
       for (int i = 0; i <= MUSIK_TITEL; ++i) {
         k.text[i] = MUSIK_TEXTE[i];
         k.status[i] = 0x1221 | markiert(mo && mo[2] == i);
       }
       k.status[MUSIK_TITEL] |= EINTRAG_TRENNER;
-      // The user's sounds of the menu sound folder follow here, their ".wav"
-      // cut off, once the menu sound list is built.
+      // Then the user's sounds of the menu sound folder, without ".wav".
+      for (int n = 0; n < MENUE_SOUND_MAX && MUSIK_TITEL + 1 + n < KONTEXT_EINTRAEGE; ++n) {
+        const char* name = Menue_Sound_Name(n);
+        if (name == nullptr) break;
+        std::snprintf(eigene[n], sizeof eigene[n], "%s", name);
+        const std::size_t l = std::strlen(eigene[n]);
+        if (l > 4 && strcasecmp(eigene[n] + l - 4, ".wav") == 0) eigene[n][l - 4] = '\0';
+        const int e = MUSIK_TITEL + 1 + n;
+        k.text[e] = eigene[n];
+        k.status[e] = 0x1221 | markiert(mo && mo[2] == e);
+      }
       break;
+    }
     case 16: {
       const uint8_t b = mo ? mo[1] : 0;
       k.text[0] = "Häufige Sequenzen"_w;
@@ -403,9 +419,11 @@ uint8_t Menue_Optionen_Untermenue_Prozedur(int eintrag, int32_t untermenue, int3
       hilfe_setzen(eintrag);
       break;
     case 15:
-      // A change stops the music and starts the new one (Musik_Stop,
-      // Musik_Start) once the background sound is built.
-      if (mo && eintrag >= 0 && eintrag < KONTEXT_EINTRAEGE) mo[2] = static_cast<uint8_t>(eintrag);
+      if (mo && eintrag >= 0 && eintrag < KONTEXT_EINTRAEGE && mo[2] != eintrag) {
+        mo[2] = static_cast<uint8_t>(eintrag);
+        Musik_Stop(0);
+        if (eintrag != 0) Musik_Start(Menue_Musikstueck_Aus_Option(eintrag), 0);
+      }
       break;
     case 16:
       if (mo && (eintrag == 0 || eintrag == 1)) mo[1] ^= static_cast<uint8_t>(1 << eintrag);

@@ -5,6 +5,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
 #include "graphics/screen.h"
+#include "graphics/sound_slots.h"
 #include "graphics/text.h"
 #include "graphics/text_block.h"
 #include "host/host.h"
@@ -23,6 +24,10 @@ uint8_t Menue_Requester_Unterdrueckt = 0;
 namespace {
 
 constexpr uint32_t KNOPF_FLAGS = ICON_TABELLE | ICON_OHNE_SOUND | ICON_RECHTS_DEFAULT;
+// Sound slots: the question's and the notice's chime, the buzz of other
+// messages, and the buttons' clicks.
+constexpr int SOUND_FRAGE = 3, SOUND_MELDUNG = 2, SOUND_ANDERE = 11;
+constexpr int SOUND_JA = 4, SOUND_NEIN = 5, SOUND_OK = 4;
 
 Menue_Icon requester_icon(int16_t nummer, int32_t bild, int16_t x, int16_t y, int16_t breite, int16_t hoehe,
                           uint8_t ebene, Menue_Icon_Prozedur klick) {
@@ -156,6 +161,7 @@ int Menue_Requester(int art, int team, const char* text, const char* ja_info, co
   schalten(frage_art ? ok : ja, false);
   schalten(frage_art ? hinweis : nein, false);
   for (Menue_Icon* i = Menue_Requester_Tabelle; i->nummer != -1; ++i) i->default_icon = standard;
+  Sound_Slot_Spielen(frage_art ? SOUND_FRAGE : art == REQUESTER_MELDUNG ? SOUND_MELDUNG : SOUND_ANDERE, 320);
 
   Menue_Aktiv_Vergessen();
   Menue_Screen_Icons_Hinzufuegen(Menue_Requester_Tabelle);
@@ -199,6 +205,8 @@ void Menue_Requester_Klick(Menue_Icon* icon, uint32_t) {
     Debug_Printf("Menue_Requester_Klick: Button falsch!\n");
     return;
   }
+  Sound_Slot_Spielen(icon->nummer == REQUESTER_JA ? SOUND_JA : icon->nummer == REQUESTER_NEIN ? SOUND_NEIN : SOUND_OK,
+                     icon->x + icon->breite / 2);
   Menue_Screen_Icons_Loeschen(Menue_Requester_Tabelle);
   panel->laufzeit[0] = icon->nummer;
   Menue_Screen_Ganz_Neu_Zeichnen();

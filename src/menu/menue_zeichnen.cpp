@@ -642,6 +642,11 @@ void Menue_Hintergrund_Zeichnen(int flag) {
   if (seite == nullptr) return;
   Menue_Blit_Offset(seite, 0, 0, seite->breite, 480, 0, 0);
   Menue_Screen.dunkel = 0;
+  // Before a game runs (the set-up screens) the menu's background panel covers the frame's field.
+  const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
+  if (!(spiel.Option_Bilder_Anzeigen && spiel.Option_Bilder_Anzeigen()))
+    if (Bitmap* panel = Menue_Get_Slave_Rastport(SLAVE_PANEL))
+      Bitmap_Blit(panel, 0, 0, panel->breite, panel->hoehe, seite, 0, 0);
 }
 
 void Menue_Einzel_Icon_Speicher_Befreien(Menue_Icon* icon) {

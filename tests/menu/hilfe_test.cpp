@@ -15,7 +15,10 @@
 #include "graphics/text.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/le_bytes.h"
+#include "host/audio.h"
+#include "platform/sound.h"
 #include "support/umgebung.h"
+#include "support/wav.h"
 
 namespace {
 
@@ -109,21 +112,38 @@ TEST_F(Hilfe, APictureIsShownOnlyWhenItWasHandedOver) {
   Bitmap_Befreien(behalten);
 }
 
-TEST_F(Hilfe, SpokenHelpNeedsASoundEntry) {
-  // A main file with a picture where spoken help 1 would be and nothing at 2.
+TEST_F(Hilfe, SpokenHelpNeedsASoundEntryOfAtLeast1000Bytes) {
+  host::audio_capture_begin();
+  ASSERT_EQ(Sound_Init(), 1);
+  // Spoken help 1 a picture, 2 a sound of 999 bytes, 3 one of 2,044, 4 nothing.
   const std::string pfad = testhilfe::temp_ordner("hilfe_sound") + "/resf_scr.res";
+  auto eintrag = [](int hilfe) { return static_cast<uint32_t>(hilfe + HILFE_SOUND_VERSATZ - RESFILE_NUMMER_VERSATZ); };
+  auto sound = [](const testhilfe::Bytes& wav) {
+    Resf_Bytes b;
+    Le32_Anhaengen(b, static_cast<uint32_t>(wav.size()));
+    b.insert(b.end(), wav.begin(), wav.end());
+    return b;
+  };
   Resf_Schreiber w;
-  Resf_Bytes bild;
-  Le32_Anhaengen(bild, 0);
-  w.Setzen(1 + HILFE_SOUND_VERSATZ - RESFILE_NUMMER_VERSATZ, RESF_GRAFIK, bild);
+  w.Setzen(eintrag(1), RESF_GRAFIK, Resf_Bytes(4, 0));
+  w.Setzen(eintrag(2), RESF_SOUND, sound(testhilfe::wav_bild(1, 8, 22050, testhilfe::Bytes(955, 0x90))));
+  w.Setzen(eintrag(3), RESF_SOUND, sound(testhilfe::wav_gleichwert(100, 1000, 22050)));
   ASSERT_TRUE(w.Schreiben(pfad));
-  EXPECT_EQ(Hilfe_Sound_Play(1), -1);  // no file open yet
+
+  EXPECT_EQ(Hilfe_Sound_Play(3), -1);  // no file open yet
   Hilfe_Sound_Datei_Oeffnen(pfad.c_str());
   EXPECT_EQ(Hilfe_Sound_Play(1), -1);
   EXPECT_TRUE(geloggt("Hilfe_Sound_Play: art[num]!=_SOUND"));
-  EXPECT_EQ(Hilfe_Sound_Play(2), -1);
+  EXPECT_EQ(Hilfe_Sound_Play(4), -1);
   EXPECT_TRUE(geloggt("Hilfe_Sound_Play: fp==NULL"));
+  EXPECT_EQ(Hilfe_Sound_Play(2), -1);
+  const int stream = Hilfe_Sound_Play(3);
+  EXPECT_GE(stream, 0);
+  // Another help stops it and starts its own.
+  EXPECT_EQ(Hilfe_Sound_Play(3), stream);
   Hilfe_Sound_Datei_Schliessen();
+  Sound_DeInit();
+  host::audio_capture_end();
 }
 
 TEST_F(Hilfe, TheLoopShowsAnIconsInfoOnceTheMouseRestsAndClosesItWhenItLeaves) {

@@ -8,7 +8,9 @@
 
 #include "bildschirm.h"
 #include "menu/menue.h"
+#include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
+#include "platform/temp.h"
 #include "platform/timer.h"
 
 namespace {
@@ -246,6 +248,36 @@ TEST_F(Ereignisse, PressByNumberAndTheEndOfTurnButton) {
   Menue_Runde_Beenden();
   EXPECT_EQ(pass(), CHECK_RUNDE_ENDE);
   Menue_Spiel_Haken = {};
+}
+
+TEST_F(Ereignisse, AShortLineUpIsTheManagersToConfirm) {
+  Team_Requester_Haken.Team_Anzahl = [] { return 10; };
+  Team_Requester_Haken.Team_Hat_Manager = [](int team) { return team == 4 ? 1 : 0; };
+  static int aufgestellt = 0;
+  Menue_Spiel_Haken.Aufgestellte_Spieler = [](int) { return aufgestellt; };
+  Menue_Spiel_Haken.Kader_Groesse = [](int) { return 20; };
+  Menue_Screen.manager = 4;
+  struct Fall {
+    int aufgestellt;
+    uint8_t unterdrueckt;
+    int ende;
+  };
+  // Nobody at the screen answers no; a full eleven is not asked about.
+  for (const Fall& f : {Fall{9, 0, 0}, Fall{9, 1, 1}, Fall{11, 0, 1}}) {
+    aufgestellt = f.aufgestellt;
+    Menue_Requester_Unterdrueckt = f.unterdrueckt;
+    host::log_clear_captured();
+    EXPECT_EQ(Menue_Runde_Ende_Pruefen(), f.ende) << f.aufgestellt;
+    EXPECT_EQ(geloggt("weniger als ELF Spieler"), f.aufgestellt < 11 && !f.unterdrueckt);
+  }
+  Menue_Requester_Unterdrueckt = 0;
+  Menue_Runde_Beenden();
+  aufgestellt = 0;
+  EXPECT_EQ(Menue_Runde_Ende_Pruefen(), 1);  // asked for: no question
+  Menue_Screen.runde_ende_anfrage = 0;
+  Menue_Screen.manager = -1;
+  Menue_Spiel_Haken = {};
+  Team_Requester_Haken = {};
 }
 
 TEST_F(Ereignisse, TimeBarEndsTheTurnUnlessAModalPanelIsUp) {
