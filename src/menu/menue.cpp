@@ -491,7 +491,6 @@ void Menue_Init(int flag) {
   ebenen_leeren();
   Menue_Screen.hook = nullptr;
   Menue_Screen.hook_anzahl = 0;
-  Globale_Optionen_Vorbelegen();
   Menue_Farben_Init();
   Menue_Scrollscreens_Init();
   Menue_Check_Zuruecksetzen();

@@ -16,6 +16,7 @@
 #include "match/spielfeld.h"
 #include "menu/hilfe.h"
 #include "menu/menue.h"
+#include "menu/menue_optionen.h"
 #include "menu/menue_requester.h"
 #include "model/manager.h"
 #include "model/personal.h"
@@ -304,6 +305,7 @@ bool Init_Game(uint8_t) {
   // The season tickets (Stadion_Saisonstart_Dauerkarten) come here, unless the
   // program is ending.
   Option_Vorbelegen();
+  Globale_Optionen_Vorbelegen();
 
   if (!Beenden_Flag) {
     Spieler_Markierungen_Setzen();

@@ -25,6 +25,7 @@ class Optionen : public Bildschirm {
  protected:
   void SetUp() override {
     Bildschirm::SetUp();
+    Globale_Optionen_Vorbelegen();
     Menue_Spiel_Haken.Option_Bilder_Anzeigen = [] { return 1; };
     Menue_Spiel_Haken.Team_String = [](int, int) -> const char* { return "FC Musterstadt"; };
     Team_Requester_Haken.Team_Anzahl = [] { return 10; };
@@ -49,6 +50,8 @@ class Optionen : public Bildschirm {
 };
 
 TEST_F(Optionen, ANewGameStartsWithItsOptionValues) {
+  waehlen(3, 2);
+  Globale_Optionen_Vorbelegen();
   const int start[GLOBALE_OPTIONEN] = {2, 1, 0, 1, 1, 1, 0, 0, 1, 1};
   for (int n = 0; n < GLOBALE_OPTIONEN; ++n) EXPECT_EQ(Globale_Optionen(n), start[n]) << n;
   EXPECT_EQ(Globale_Optionen(10), 0);

@@ -62,11 +62,8 @@ int zaehlen(const std::vector<uint16_t>& seite, int x, int y, int w, int h, uint
   return n;
 }
 
-// A turn of the first manager, pass by pass, until it ends.
-void menue_runde() {
-  app_ordner = App_Pfade.anwendung;
-  Menue_Rein(0, 1);
-  bildschirm_bauen();
+// The turn, pass by pass, until it ends.
+void bis_zum_ende() {
   int neu = 1;
   while (!Beenden_Flag) {
     Win95_Nachricht_Holen();
@@ -77,6 +74,14 @@ void menue_runde() {
       return;
     }
   }
+}
+
+// A turn of the first manager.
+void menue_runde() {
+  app_ordner = App_Pfade.anwendung;
+  Menue_Rein(0, 1);
+  bildschirm_bauen();
+  bis_zum_ende();
 }
 
 TEST(MenueProgramm, FrameFromTheInstallationAndTheEndOfTurnButton) {
@@ -203,19 +208,9 @@ constexpr int VEREIN = 2;
 bool fragen_bedienen = false;
 void manager_runde() {
   Manager_Neuer_Mitspieler(VEREIN, "Hans Trainer");
-  app_ordner = App_Pfade.anwendung;
   Menue_Rein(VEREIN, 1);
   Menue_Requester_Skript_Bedienen(fragen_bedienen);
-  int neu = 1;
-  while (!Beenden_Flag) {
-    Win95_Nachricht_Holen();
-    const int r = Menue_Schleife_Schritt(neu, -1);
-    neu = 0;
-    if (r == CHECK_RUNDE_ENDE) {
-      ergebnis_der_runde = r;
-      break;
-    }
-  }
+  bis_zum_ende();
   Menue_Raus();
   Manager_Loeschen(VEREIN);
 }
