@@ -153,7 +153,6 @@ Resf_Bytes tafel(const Demo_Ressource& r) {
 }
 
 const char* const kBeschriftung[] = {"Team", "Training", "Finanzen", "Liga", "Statistik", "Weiter", "Ja", "Nein", "OK"};
-constexpr int KLEIN_FONT = 0;
 
 Resf_Bytes beschriftet(const Demo_Ressource& r) {
   Bild b(r.breite, r.hoehe);
