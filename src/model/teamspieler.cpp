@@ -293,6 +293,9 @@ bool Teamspieler_Kommt_Oder_Geht(int spnr, int teamnr, int modus, int gehalt, in
     Teamspieler_Wert(TEAMSP_GEHALT, teamnr, spnr, gehalt * 1000, WERT_SCHREIBEN);
     Teamspieler_Wert(TEAMSP_VERTRAGSART, teamnr, spnr, art, WERT_SCHREIBEN);
     ts->versicherer = -1;
+    // A new player marks nobody and is marked by nobody; 0 would be a player.
+    ts->wert_316 = -1;
+    ts->wert_309 = -1;
     const int32_t laufzeit = ist_pseudo(teamnr) ? Zufall(9, 15) : monate;
     Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, teamnr, spnr, laufzeit, WERT_SCHREIBEN);
     if (art == 2) {
