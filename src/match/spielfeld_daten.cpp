@@ -29,7 +29,7 @@ constexpr float kSchiriReaktion = 0.1f;
 constexpr uint8_t kManagerWertComputer = 70;
 constexpr uint32_t kSchuetzenBits[3] = {0x4000, 0x8000, 0x10000};
 constexpr uint32_t kSchuetzenMaske = 0x1E000;
-// Roles that a new set piece leaves standing: the keeper's and two of the wall's.
+// Roles that a new set piece leaves standing: the goalkeepers' stances, walks and dives.
 constexpr uint8_t kBleibendeRollen[] = {36, 37, 38, 39, 46, 48};
 // Spreads the handles over the generator's range, so that matches set up from
 // one state of the main sequence draw different numbers from the first draw on.
@@ -186,6 +186,7 @@ bool Spielfeld_Modul_Bereit() {
 }
 
 void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t spiel_id, int8_t erzwingen) {
+  if (!Spielfeld_Modul_Bereit()) return;
   if (!s || !spiel) {
     Debug_Printf("Spielfeld_Daten_Eintragen: Null Pointer\n");
     return;

@@ -47,8 +47,8 @@ void Spielfeld_Zustand_Neutral(Spielfeld* s);
 // The eight parts of the two goals at rest.
 void Spielfeld_Szene_Objekte_Setzen(Spielfeld* s);
 
-// Clears the players' wait timers and every set-piece role but the keepers'
-// and the two that outlast a new set piece.
+// Clears the players' wait timers and their set-piece roles, except a
+// goalkeeper's stance, walk or dive.
 void Spielfeld_Rollen_Loeschen(Spielfeld* s);
 
 // The ball is in the net at `ende`: that goal's four parts swing and come to rest.

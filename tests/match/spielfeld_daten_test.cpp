@@ -232,6 +232,23 @@ TEST_F(Spieldaten, BallOfficialsAndPitchObjectsStandWithTheirFirstActions) {
   EXPECT_EQ(s.ballhalter, -1);
 }
 
+TEST_F(Spieldaten, ANewSetPieceClearsRolesButAKeepersStanceOrDive) {
+  Spielfeld& s = *anlegen(-1);
+  const uint8_t rollen[] = {36, 46, 48, 5, 88, 47};
+  const uint8_t bleiben[] = {36, 46, 48, 0, 0, 0};
+  for (int i = 0; i < 6; ++i) {
+    s.akteur[i].rolle = rollen[i];
+    s.akteur[i].warte_timer = 500.0f;
+  }
+  s.akteur[AKTEUR_SCHIEDSRICHTER].rolle = 5;
+  Spielfeld_Rollen_Loeschen(&s);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(s.akteur[i].rolle, bleiben[i]) << i;
+    EXPECT_FLOAT_EQ(s.akteur[i].warte_timer, 0.0f) << i;
+  }
+  EXPECT_EQ(s.akteur[AKTEUR_SCHIEDSRICHTER].rolle, 5);  // only the players'
+}
+
 TEST_F(Spieldaten, EachMatchDrawsFromItsOwnStreamAndTheMainSequenceStays) {
   auto zustand = [](const Spielfeld& s) {
     std::vector<uint8_t> b(SPIELFELD_BYTES);

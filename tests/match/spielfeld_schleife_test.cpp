@@ -129,8 +129,11 @@ TEST_F(Schleife, AKickOffStartsTheHalfAndGivesBackPartOfTheLostEnergy) {
   s.halbzeit_flag = 2;
   s.foul = 7;
   s.standard_offen = 3;
+  s.akteur[AKTEUR_BALL].x = 300.0f;
 
   ASSERT_EQ(Spielfeld_Halbzeit_Anpfiff(lock(0)), &s);
+  EXPECT_FLOAT_EQ(s.akteur[AKTEUR_BALL].x, SPIELFELD_LAENGE / 2);  // on the centre spot
+  EXPECT_FLOAT_EQ(s.akteur[AKTEUR_BALL].y, SPIELFELD_BREITE / 2);
   EXPECT_EQ(s.halbzeit, 1);
   EXPECT_FLOAT_EQ(s.minuten_zaehler, 70.0f);
   EXPECT_EQ(s.seiten_getauscht, 1);
