@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "match/spielfeld_daten.h"
 #include "matchview/spielfeld_masse.h"
 #include "model/personal.h"
 #include "model/satz_puffer.h"
@@ -13,6 +14,7 @@
 #include "platform/speicher.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
+#include "season/wettbewerb.h"
 #include "platform/disk.h"
 
 Spielfeld_Modul_Daten Spielfeld_Modul;
@@ -256,12 +258,11 @@ bool Spielfeld_Anlegen(int32_t spiel, uint8_t ansicht, int32_t, const int32_t* t
     return false;
   }
   Spielfeld& s = *objekt(e);
-  s.wetter = WETTER_TROCKEN;
-  // Pending the competition's rules: a competition with rule 4 sets the module's
-  // rule-4 flag (Wettbewerb_Get_Regel). Pending the engine's data entry: it fills
-  // the object (Spielfeld_Daten_Eintragen with the record, the handle and
-  // team_daten) and ends with the first kick-off; weather and view follow it.
-  (void)team_daten;
+  if (Wettbewerb_Get_Regel(daten.wettbewerb, 4)) M.werte.regel_4 = 1;
+  // The data entry fills the object and ends with the first kick-off; weather
+  // and view follow it.
+  s.ansicht = ansicht;
+  Spielfeld_Daten_Eintragen(&s, &daten, spiel, team_daten);
   s.spiel = spiel;
   s.ansicht = ansicht;
   wetter_eintragen(s, daten.wetter, daten.temperatur);
@@ -287,7 +288,7 @@ bool Spielfeld_Anlegen(int32_t spiel, uint8_t ansicht, int32_t, const int32_t* t
   }
   s.zuschauer_klasse = zuschauer_klasse(daten.zuschauer);
 
-  s.seed = static_cast<uint32_t>(Zufall_Get_Seed());
+  // The match keeps the random stream the data entry gave it.
   s.reserve = 0;
   s.denk_intervall = static_cast<float>(M.schritte_pro_minute) / 70.0f;
   s.denk_akku = s.denk_intervall;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "match/spielfeld.h"
+#include "match/spielfeld_aktion.h"
+#include "match/spielfeld_daten.h"
 #include "platform/debug.h"
 #include "platform/fenster.h"
 #include "platform/timer.h"
@@ -100,7 +102,7 @@ void mittelanstoss(Spielfeld& s) {
   s.foul = 0;
   standards_loeschen(s);
   s.Zustand = ZUSTAND_ANSTOSS;
-  // Pending the engine's positioning: the ball onto the centre spot (Spielfeld_Akteur_Setzen).
+  Spielfeld_Akteur_Setzen(&s, AKTEUR_BALL, M.masse.laenge / 2, M.masse.breite / 2, 0);
 }
 
 // The half-time whistle has sounded: the players walk off.
@@ -133,8 +135,11 @@ void foul_ahnden(Spielfeld& s) {
   } else {
     ++s.fouls[s.foul_spieler >= 16 ? 1 : 0];
     s.ball_ereignis = 0;
-    // Pending: the referee whistles where he stands (Spielfeld_Aktion_Setzen with
-    // "SCHIEDRICHTER PFEIFT"), the foul goes into the statistics, the crowd reacts.
+    // The referee whistles where he stands.
+    const Spielfeld_Akteur& schiri = s.akteur[AKTEUR_SCHIEDSRICHTER];
+    Spielfeld_Aktion_Setzen(&s, AKTEUR_SCHIEDSRICHTER, schiri.x, schiri.y, 0.0f, 0, ANIMATION_SCHIRI_PFEIFT, 0, -1.0f,
+                            0, -1, 1, 1, AKTION_AKTUELL, 0);
+    // Pending: the foul goes into the statistics, the crowd reacts.
     x = s.foul_x;
     y = s.foul_y;
     seite = s.foul_seite;
@@ -537,7 +542,7 @@ Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {
   standards_loeschen(s);
   s.foul = 0;
   s.seiten_getauscht ^= 1;
-  // Pending the engine's set-up: Spielfeld_Tore_Setzen places the goals for the new ends.
+  Spielfeld_Tore_Setzen(&s);
   M.ball->hoehe = 0.0f;
   M.ball_aktion->vz0 = 0.0f;
   s.ball_ereignis = 0;
@@ -559,8 +564,8 @@ Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {
   s.anstoss_wechsel ^= 1;
   s.Zustand = ZUSTAND_ANSTOSS;
   s.neustart = 0;
-  // Pending: the heat maps are mirrored (Spielfeld_Heatmap_Spiegeln) and the ball
-  // goes onto the centre spot (Spielfeld_Akteur_Setzen).
+  // Pending the heat maps: Spielfeld_Heatmap_Spiegeln mirrors them.
+  Spielfeld_Akteur_Setzen(&s, AKTEUR_BALL, M.masse.laenge / 2, M.masse.breite / 2, 0);
   M.ball->hoehe = 0.0f;
   M.ball->vx = 0.0f;
   M.ball->vy = 0.0f;

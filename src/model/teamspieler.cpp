@@ -1,5 +1,6 @@
 #include "model/teamspieler.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "host/cp1252.h"
@@ -292,6 +293,9 @@ bool Teamspieler_Kommt_Oder_Geht(int spnr, int teamnr, int modus, int gehalt, in
     Teamspieler_Wert(TEAMSP_GEHALT, teamnr, spnr, gehalt * 1000, WERT_SCHREIBEN);
     Teamspieler_Wert(TEAMSP_VERTRAGSART, teamnr, spnr, art, WERT_SCHREIBEN);
     ts->versicherer = -1;
+    // A new player marks nobody and is marked by nobody; 0 would be a player.
+    ts->wert_316 = -1;
+    ts->wert_309 = -1;
     const int32_t laufzeit = ist_pseudo(teamnr) ? Zufall(9, 15) : monate;
     Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, teamnr, spnr, laufzeit, WERT_SCHREIBEN);
     if (art == 2) {
@@ -360,6 +364,37 @@ int Teamspieler_Ins_Array(int teamnr, int32_t* array, int max, int filter) {
     ++i;
   }
   return i;
+}
+
+void Teamspieler_Werte_Skalieren(int teamnr, int prozent) {
+  // Field players change the first 19 codes, goalkeepers the last five; the
+  // match exhaustion is in both.
+  constexpr int kCodes[23] = {SP_KRAFT,        SP_AUSDAUER,    SP_ZWEIKAMPF,   SP_UEBERSICHT,    SP_TAKT_VERST,
+                              SP_TEAMGEIST,    SP_SPRITZIGKEIT, SP_DRIBBLING,  SP_TORSCHUSS,     SP_FLANKEN,
+                              SP_FREISTOSS,    SP_ELFMETER,    SP_ECKEN,       SP_TORINSTINKT,   SP_ROBUSTHEIT,
+                              SP_KOPFBALLST,   SP_NERVENST,    SP_AGGRESSIV,   SP_SPIELERSCHOEPFUNG, SP_REFLEXE,
+                              SP_HERAUSLAUFEN, SP_STRAFRAUM,   SP_TORWART_STAERKE};
+  const int32_t p = std::clamp(prozent, 0, 100);
+  int32_t spieler[MAX_SPIELER_PRO_TEAM];
+  const int n = std::min(Teamspieler_Ins_Array(teamnr, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+  for (int i = 0; i < n; ++i) {
+    const int spnr = spieler[i];
+    const bool feldspieler = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) != 0;
+    const int von = feldspieler ? 0 : 18;
+    const int bis = feldspieler ? 18 : 22;
+    for (int j = von; j <= bis; ++j) {
+      const int code = kCodes[j];
+      const int32_t v = Spieler_Wert(code, spnr, 0, WERT_LESEN);
+      // Exhaustion is a shortfall: it is its distance from 100 that is scaled,
+      // so that 100 % leaves it as it is.
+      int32_t neu = code == SP_SPIELERSCHOEPFUNG ? 100 - (100 - v) * p / 100 : v * p / 100;
+      int32_t min = 0;
+      int32_t max = 0;
+      Spieler_Wert_Min_Max(code, &min, &max);
+      neu = std::clamp(neu, min, max);
+      Spieler_Wert(code, spnr, neu, WERT_SCHREIBEN);
+    }
+  }
 }
 
 int Teamspieler_Max_Array(int flag) { return flag ? 18 : 9362; }

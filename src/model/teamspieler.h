@@ -135,6 +135,10 @@ void Teamspieler_Tausche(int code, int teamnr, int sp1, int sp2);
 void Teamspieler_Raum_Lesen(int teamnr, int spnr, int32_t zeilen[5], int32_t spalten[5]);
 // Gives the player his wish or a free number, stores it and returns it (0 when none).
 int Teamspieler_Rueckennummer_Zuweisen(int spnr, int teamnr, int wunsch);
+// Scales the stored attributes of every player of the team to p percent
+// (0..100): a field player's attributes and his match exhaustion, a
+// goalkeeper's keeper fields and exhaustion. Exhaustion grows as the rest shrinks.
+void Teamspieler_Werte_Skalieren(int teamnr, int prozent);
 int Menue_Wirklich_Raus(int teamnr, int32_t* kapitaen, int32_t* schnitt, bool mit_ersatz);
 
 Jugend_Entwicklung* Teamspieler_Jugend_Entwicklung();  // MAX_JUGENDSPIELER entries

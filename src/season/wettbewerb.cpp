@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "model/team.h"
+#include "model/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/le_bytes.h"
@@ -710,6 +712,36 @@ int32_t Wettbewerb_Get_Best_Of(int32_t id) {
 bool Wettbewerb_Hat_Heimrecht(int32_t id) {
   const Wettbewerb_Daten* w = record_von_id(id);
   return w && (w->Modus & HEIMRECHT);
+}
+
+bool Wettbewerb_Ist_International(int32_t id) {
+  const Wettbewerb_Daten* w = record_von_id(id);
+  if (!w || w->BASISLIGA) return false;
+  if (w->Anz_Quali_Land > 0) return true;
+  // Teams of more than one country in list A or among the entrants.
+  auto gemischt = [](const uint16_t* liste, int32_t anzahl) {
+    const int n = listen_laenge(liste, anzahl);
+    for (int i = 1; i < n; ++i)
+      if (Team_Wert(TEAM_NATION, liste[i], 0, WERT_LESEN) != Team_Wert(TEAM_NATION, liste[0], 0, WERT_LESEN))
+        return true;
+    return false;
+  };
+  return gemischt(w->Liste_A, w->TEAMS) || (w->Teams_Gemeldet >= 2 && gemischt(w->Liste_B, w->Teams_Gemeldet));
+}
+
+int Wettbewerb_Get_Regel(int32_t id, int regel) {
+  const Wettbewerb_Daten* w = record_von_id(id);
+  if (!w) return 0;
+  // The rules are the main record's, for all its rounds and groups.
+  if (const Wettbewerb_Daten* haupt = bei_index(w->Haupt); haupt && benutzt(*haupt)) w = haupt;
+  switch (regel) {
+    case 1: return w->Regel_1;
+    case 2: return w->Regel_2;
+    case 3: return w->Regel_3;
+    case 4: return w->Regel_Bits & 1;
+    case 5: return (w->Regel_Bits >> 1) & 1;
+    default: return 0;
+  }
 }
 
 int32_t Wettbewerb_Neu_Dummy(const char* name) {

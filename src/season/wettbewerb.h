@@ -263,6 +263,12 @@ int32_t Wettbewerb_Get_Grafik_Nummer(int32_t id, int32_t* kalender_position);
 int32_t Wettbewerb_Get_Spiele_Nummer(int32_t id);
 int32_t Wettbewerb_Get_Best_Of(int32_t id);
 bool Wettbewerb_Hat_Heimrecht(int32_t id);
+// Teams of more than one country meet in it (never in a base league).
+bool Wettbewerb_Ist_International(int32_t id);
+// Rule 1..5 of the competition's main record: 1-3 its rule bytes, 4 and 5 the
+// bits of its rule flags (rule 5: every match runs in the match engine); 0
+// for other numbers and unknown competitions.
+int Wettbewerb_Get_Regel(int32_t id, int regel);
 
 // Run-time records.
 int32_t Wettbewerb_Neu_Dummy(const char* name);

@@ -1,7 +1,7 @@
 // A match day for the match module's tests: 231 stored matches of one league,
-// locked by index, and a running match module. The tests stand in for the
-// engine's data entry where they need a match in play: they make it active and
-// set the fields it would fill.
+// locked by index, and a running match module. Where a test needs a match in
+// open play it makes it active and sets what the first kick-off leaves, as far
+// as the engine's routines that settle a kick-off are not part of the game yet.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -55,6 +55,7 @@ class Spieltag : public konfig::KonfigOrdner {
     EXPECT_TRUE(anlegen(index, ansicht));
     Spielfeld& s = *Spielfeld_Zeiger(lock(index));
     s.aktiv = 1;
+    s.Zustand = ZUSTAND_SPIEL;
     s.halbzeit = 1;
     s.minuten_zaehler = 70.0f;
     s.unterbrechung_faktor = 5.0f;

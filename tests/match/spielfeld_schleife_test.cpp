@@ -116,6 +116,9 @@ TEST_F(Schleife, RestingPlayersRegainEnergyEachTurnOfTheThinkAccumulator) {
 TEST_F(Schleife, AKickOffStartsTheHalfAndGivesBackPartOfTheLostEnergy) {
   ASSERT_TRUE(anlegen(0));
   Spielfeld& s = *Spielfeld_Zeiger(lock(0));
+  // As before its first kick-off.
+  s.halbzeit = 0;
+  s.seiten_getauscht = 0;
   s.seed = 2024;
   s.anstoss_wechsel = 1;
   for (int i = 0; i < SPIELFELD_SPIELER; ++i) s.spieler[i].Kraft = 6000 + 100 * i;
@@ -126,11 +129,16 @@ TEST_F(Schleife, AKickOffStartsTheHalfAndGivesBackPartOfTheLostEnergy) {
   s.halbzeit_flag = 2;
   s.foul = 7;
   s.standard_offen = 3;
+  s.akteur[AKTEUR_BALL].x = 300.0f;
 
   ASSERT_EQ(Spielfeld_Halbzeit_Anpfiff(lock(0)), &s);
+  EXPECT_FLOAT_EQ(s.akteur[AKTEUR_BALL].x, SPIELFELD_LAENGE / 2);  // on the centre spot
+  EXPECT_FLOAT_EQ(s.akteur[AKTEUR_BALL].y, SPIELFELD_BREITE / 2);
   EXPECT_EQ(s.halbzeit, 1);
   EXPECT_FLOAT_EQ(s.minuten_zaehler, 70.0f);
   EXPECT_EQ(s.seiten_getauscht, 1);
+  EXPECT_EQ(s.tor_x[0], 0);  // the home side now attacks the goal at x = 0
+  EXPECT_EQ(s.tor_x[1], SPIELFELD_LAENGE);
   EXPECT_EQ(s.ballbesitz, 0);  // the side 1 - alternation byte kicks off
   EXPECT_EQ(s.anstoss_wechsel, 0);
   EXPECT_EQ(s.halbzeit_flag, 0);
@@ -153,6 +161,7 @@ TEST_F(Schleife, AKickOffStartsTheHalfAndGivesBackPartOfTheLostEnergy) {
   Spielfeld_Halbzeit_Anpfiff(lock(0));
   EXPECT_EQ(s.halbzeit, 2);
   EXPECT_EQ(s.seiten_getauscht, 0);
+  EXPECT_EQ(s.tor_x[0], SPIELFELD_LAENGE);
   EXPECT_EQ(s.ballbesitz, 1);
   EXPECT_EQ(s.spieler[2].heatmap[3], 0xFF);
 
@@ -241,6 +250,7 @@ TEST_F(Schleife, MatchesDevelopAlikeInEitherOrderAndWithOrWithoutSound) {
   // Other modules draw between the steps; the matches must not notice.
   auto lauf = [this](bool umgekehrt, bool ton) {
     Spielfeld_Init();
+    Zufall_Set_Seed(4711);  // each day starts from the same state of the game
     const int a = lock(0), b = lock(1);
     for (int spiel : umgekehrt ? std::vector<int>{b, a} : std::vector<int>{a, b}) {
       EXPECT_TRUE(Spielfeld_Anlegen(spiel, 0, 0, nullptr, -1, 0));

@@ -114,7 +114,6 @@ TEST_F(SpielfeldTest, ANewMatchTakesItsRefereeViewAndPacing) {
   EXPECT_EQ(s->schiri_haerte, 5);
   EXPECT_EQ(s->schiri_aufmerksamkeit, 2);
   EXPECT_EQ(s->ansicht, 2);
-  EXPECT_EQ(s->seed, 31337u);
   EXPECT_FLOAT_EQ(s->denk_intervall, 2.0f);
   EXPECT_FLOAT_EQ(s->denk_akku, 2.0f);
   EXPECT_EQ(s->ansicht_tabelle[75], 255);

@@ -74,6 +74,8 @@ TEST_F(TeamspielerTest, JoinSetsStatusContractAndRecord) {
   EXPECT_EQ(wert(TEAMSP_POSITION, kVerein, kTorwart), SP_POSITION_TORWART);
   EXPECT_EQ(wert(TEAMSP_POSITION, kVerein, kFeldspieler), -1);
   EXPECT_EQ(wert(TEAMSP_ZONE_4, kVerein, kFeldspieler), -1);
+  EXPECT_EQ(wert(TEAMSP_WERT_316, kVerein, kFeldspieler), -1);  // marks nobody
+  EXPECT_EQ(wert(TEAMSP_WERT_309, kVerein, kFeldspieler), -1);  // marked by nobody
   EXPECT_EQ(wert(TEAMSP_FLAGS, kVerein, kTorwart), static_cast<int32_t>(TEAMSP_FLAG_VERLETZT));
   EXPECT_EQ(wert(TEAMSP_FLAGS, kVerein, kFeldspieler), 0);
   const int32_t w306 = wert(TEAMSP_WERT_306, kVerein, kTorwart);

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "host/host.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
 #include "platform/disk.h"
 #include "platform/read_config.h"
 #include "platform/registry.h"
@@ -204,6 +206,40 @@ TEST_F(WettbewerbTest, DummiesTakeTheLowestFreeIdFrom179) {
   EXPECT_TRUE(Wettbewerb_Dummy_Freigeben(179));
   EXPECT_EQ(Wettbewerb_Index_Von_Id(-1), -1);  // the freed record carries id -1
   EXPECT_EQ(Wettbewerb_Neu_Dummy(nullptr), 179);
+}
+
+TEST_F(WettbewerbTest, AMatchDayRuleIsTheMainRecordsForAllItsRounds) {
+  lesen(kZweiWettbewerbe);
+  Wettbewerb_Daten* liga = Wettbewerb_Zeiger(0);
+  liga->Regel_2 = 1;
+  liga->Regel_Bits = 2;  // rule 5: every match in the engine
+  Wettbewerb_Zeiger(1)->Haupt = 0;
+  for (int32_t id : {0, 1}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(Wettbewerb_Get_Regel(id, 1), 0);
+    EXPECT_EQ(Wettbewerb_Get_Regel(id, 2), 1);
+    EXPECT_EQ(Wettbewerb_Get_Regel(id, 4), 0);
+    EXPECT_EQ(Wettbewerb_Get_Regel(id, 5), 1);
+    EXPECT_EQ(Wettbewerb_Get_Regel(id, 6), 0);
+  }
+  EXPECT_EQ(Wettbewerb_Get_Regel(77, 5), 0);  // no such competition
+}
+
+TEST_F(WettbewerbTest, TeamsOfSeveralCountriesMakeACompetitionInternational) {
+  // The league's entrants are teams 7, 8 and 3.
+  lesen(kZweiWettbewerbe);
+  ASSERT_TRUE(Team_Tabelle_Anlegen(10));
+  EXPECT_FALSE(Wettbewerb_Ist_International(0));
+  Team_Wert(TEAM_NATION, 3, 2, WERT_SCHREIBEN);
+  EXPECT_TRUE(Wettbewerb_Ist_International(0));
+  Wettbewerb_Zeiger(0)->BASISLIGA = 1;  // a base league never is
+  EXPECT_FALSE(Wettbewerb_Ist_International(0));
+  // A cup with places for other countries is, whoever has entered yet.
+  EXPECT_FALSE(Wettbewerb_Ist_International(1));
+  Wettbewerb_Zeiger(1)->Anz_Quali_Land = 1;
+  EXPECT_TRUE(Wettbewerb_Ist_International(1));
+  EXPECT_FALSE(Wettbewerb_Ist_International(-1));
+  Team_Freigeben(1);
 }
 
 TEST_F(WettbewerbTest, YellowCardSuspensionFallsDueAtFirstThenEveryInterval) {

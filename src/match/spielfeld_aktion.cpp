@@ -1,0 +1,231 @@
+#include "match/spielfeld_aktion.h"
+
+#include <cmath>
+
+#include "match/spielfeld.h"
+#include "match/spielfeld_daten.h"
+
+// What an animation's own record gives an entry (its target offsets, its frame
+// and hold bytes, the duration factors of its frame time) comes from the match
+// view's animation sets. Where this file says "Pending the animation records",
+// that value is read from Animations_Satz once the sets are part of the game;
+// until then an entry keeps the neutral value written there.
+
+namespace {
+
+constexpr float kGehen = 222.22f;   // fastest walk, cm/s
+constexpr float kLaufen = 555.56f;  // fastest run
+constexpr int16_t kRuheHinweis = 35;
+
+// The animations the automatic choice gives per speed class 0, 2, 3, 4.
+constexpr int32_t kTorwart[5] = {36, 0, 38, 43, 43};
+constexpr int32_t kSchiri[5] = {82, 0, 76, 78, 80};
+constexpr int32_t kLinienrichter[5] = {84, 0, 77, 79, 81};
+constexpr int32_t kTorwartRuhe = 36;
+constexpr int32_t kTorwartAnnahme = 71;  // a keeper does not take the ball on his chest
+
+bool gueltig(const Spielfeld* s, int akteur) {
+  return s && akteur >= 0 && akteur < SPIELFELD_AKTEURE && Spielfeld_Modul_Bereit();
+}
+
+int ring(const Spielfeld_Akteur& a, int slot) { return (static_cast<uint8_t>(a.aktion_index) + slot) % SPIELFELD_AKTIONEN; }
+
+Spielfeld_Aktion& eintrag(Spielfeld_Akteur& a, int slot) { return a.aktion[ring(a, slot)]; }
+
+// An entry that is held and still plays its animation may not be replaced.
+bool belegt(const Spielfeld_Aktion& e) { return e.halten != 0 && e.bild_zeit != 0.0f; }
+
+bool frei(const Spielfeld_Aktion& e) { return e.animation == -1 || e.halten == 0; }
+
+bool am_ziel(const Spielfeld_Akteur& a, const Spielfeld_Aktion& e) {
+  return e.ziel_x == a.x && e.ziel_y == a.y && e.ziel_hoehe == a.hoehe;
+}
+
+// Every entry finishes its current loop, so that the ring frees itself.
+void ring_voll(Spielfeld_Akteur& a) {
+  for (Spielfeld_Aktion& e : a.aktion) e.schleifen = 1;
+}
+
+int32_t nach_tempo(int akteur, const Spielfeld_Akteur& a, int klasse) {
+  if (a.torwart) return kTorwart[klasse];
+  if (akteur == AKTEUR_SCHIEDSRICHTER) return kSchiri[klasse];
+  if (akteur == AKTEUR_LINIENRICHTER_1 || akteur == AKTEUR_LINIENRICHTER_2) return kLinienrichter[klasse];
+  return klasse;
+}
+
+// The way run since the last logged position goes to the player's distance
+// (tenths of a metre) while the ball is in play.
+void strecke_buchen(const Spielfeld& s, int akteur, Spielfeld_Akteur& a) {
+  if (a.x == a.letzte_x && a.y == a.letzte_y) return;
+  const bool bekannt = (a.letzte_x != 0.0f || a.letzte_y != 0.0f) && a.letzte_x != -1.0f && a.letzte_y != -1.0f;
+  if (s.Zustand == ZUSTAND_SPIEL && bekannt && akteur < SPIELFELD_SPIELER)
+    a.strecke += static_cast<int32_t>(std::hypot(a.x - a.letzte_x, a.y - a.letzte_y) / 10.0f);
+  a.letzte_x = a.x;
+  a.letzte_y = a.y;
+}
+
+}  // namespace
+
+int Spielfeld_Tempo_Klasse(const Spielfeld_Aktion& aktion) {
+  if (aktion.tempo == 0.0f) return 0;
+  if (aktion.tempo <= kGehen) return 2;
+  if (aktion.tempo <= kLaufen) return 3;
+  return 4;
+}
+
+int Spielfeld_Aktion_Platz(Spielfeld* s, int akteur, float x, float y, float z, int slot_modus, int flags) {
+  if (!gueltig(s, akteur)) return -1;
+  Spielfeld_Akteur& a = s->akteur[akteur];
+  if (akteur == AKTEUR_BALL) {
+    s->ball_voraus_x = x;
+    s->ball_voraus_y = y;
+    if (slot_modus == AKTION_AKTUELL) a.brems_boden_x = a.brems_boden_y = a.brems_luft_x = a.brems_luft_y = 1.0f;
+    if (s->ballhalter >= 0 && s->ballhalter < SPIELFELD_AKTEURE) s->akteur[s->ballhalter].denken = 1;
+  }
+
+  const int erster = slot_modus > 0 ? slot_modus % SPIELFELD_AKTIONEN : 0;
+  int slot = erster;
+  int uebergangen = -1;  // the last slot the walk went past
+  if (slot_modus != AKTION_AKTUELL_IMMER && belegt(eintrag(a, erster))) {
+    if (slot_modus == AKTION_AKTUELL && eintrag(a, 0).schleifen == -1) eintrag(a, 0).schleifen = 1;
+    slot = -1;
+    if (flags & AKTION_ANHAENGEN) {
+      for (int k = 1; k < SPIELFELD_AKTIONEN && slot < 0; ++k) {
+        const int kandidat = (erster + k) % SPIELFELD_AKTIONEN;
+        if (frei(eintrag(a, kandidat))) {
+          slot = kandidat;
+          uebergangen = (kandidat + SPIELFELD_AKTIONEN - 1) % SPIELFELD_AKTIONEN;
+        }
+      }
+    }
+    if (slot < 0) {
+      ring_voll(a);
+      return -1;
+    }
+  }
+  if (slot_modus <= AKTION_AKTUELL && a.rolle == 0) a.reaktion = 0.0f;
+
+  Spielfeld_Aktion& e = eintrag(a, slot);
+  e.ziel_x = x;
+  e.ziel_y = y;
+  e.ziel_hoehe = z;
+  if (akteur < SPIELFELD_SPIELER) {
+    e.ziel_links = x < a.x;
+    e.ziel_unten = y < a.y;
+  }
+  if (flags & AKTION_HALTEN) e.halten = 10;
+  if (flags & AKTION_NICHT_HALTEN) e.halten = 8;
+  if (uebergangen >= 0 && eintrag(a, uebergangen).tempo == 0.0f) eintrag(a, uebergangen).schleifen = 1;
+  // A set-piece taker already on his spot keeps thinking about the kick.
+  if (!(a.rolle != 0 && am_ziel(a, e))) a.denken = 0;
+  return slot;
+}
+
+void Spielfeld_Tempo_Setzen(Spielfeld* s, int akteur, int32_t tempo, int slot) {
+  if (!gueltig(s, akteur)) return;
+  Spielfeld_Akteur& a = s->akteur[akteur];
+  Spielfeld_Aktion& e = eintrag(a, slot);
+  if (tempo < 0) tempo = 0;
+  if (slot == 0) {
+    if (am_ziel(a, e)) tempo = 0;
+    // Pending the movement: Spielfeld_Geschwindigkeit_Setzen(akteur, tempo) turns
+    // his velocity toward the target.
+  }
+  e.tempo = static_cast<float>(tempo);
+}
+
+void Spielfeld_Animation_Setzen(Spielfeld* s, int akteur, int32_t animation, int start_bild, float bild_zeit, int p6,
+                                int p7, int p8, int schleifen, int slot) {
+  if (!gueltig(s, akteur)) return;
+  Spielfeld_Akteur& a = s->akteur[akteur];
+  Spielfeld_Aktion& e = eintrag(a, slot);
+  e.ruhe = -1;
+  if (animation == ANIMATION_NACH_TEMPO) {
+    const int klasse = Spielfeld_Tempo_Klasse(e);
+    if (klasse == 0) e.ruhe = kRuheHinweis;
+    animation = nach_tempo(akteur, a, klasse);
+  }
+  // Pending the idle animations: animation 0 asks the player idle routine for
+  // his resting animation.
+  if (a.torwart && (animation == kTorwartAnnahme || animation == ANIMATION_STEHEN)) animation = kTorwartRuhe;
+
+  float zeit = bild_zeit;
+  if (p8 == 0) {
+    zeit = 0.0f;
+  } else if (bild_zeit == -1.0f) {
+    // Pending the animation records: while the entry has a speed its frame time
+    // is the product of the animation's two duration factors divided by it.
+    zeit = 0.0f;
+  }
+  const bool weiter = slot == 0 && (animation == e.animation || akteur == AKTEUR_BALL);
+  if (!weiter) {
+    e.bild = static_cast<uint8_t>(start_bild);
+    if (slot == 0) a.bild_timer = zeit;
+  }
+  strecke_buchen(*s, akteur, a);
+
+  e.bild_zeit = zeit;
+  e.animation = animation;
+  // A hold byte with bit 8 was given by the caller; it stays, without that bit.
+  if (e.halten & 8)
+    e.halten &= ~8;
+  else
+    e.halten = 0;  // Pending the animation records: the animation's own hold byte.
+  e.parameter_1 = static_cast<uint8_t>(p6);
+  e.parameter_3 = static_cast<uint8_t>(p8);
+  e.bild_byte = 0;  // Pending the animation records: the animation's own frame byte.
+  e.parameter_2 = static_cast<uint8_t>(p7 == -1 ? e.bild_byte : p7);
+  e.schleifen = static_cast<int8_t>(schleifen);
+  a.fertig = 0;
+
+  const int naechster = (ring(a, slot) + 1) % SPIELFELD_AKTIONEN;
+  if (naechster != ring(a, 0)) {
+    a.aktion[naechster].animation = -1;
+    a.aktion[naechster].halten = 0;
+  }
+}
+
+bool Spielfeld_Aktion_Setzen(Spielfeld* s, int akteur, float x, float y, float z, int32_t tempo, int32_t animation,
+                             int start_bild, float bild_zeit, int p6, int p7, int p8, int schleifen, int slot_modus,
+                             int flags) {
+  if (!gueltig(s, akteur)) return false;
+  if (x == -1.0f) {
+    // Pending the animation records: the animation's own target offsets; until
+    // then the actor's target is where he stands.
+    const Spielfeld_Akteur& a = s->akteur[akteur];
+    x = std::trunc(a.x);
+    y = std::trunc(a.y);
+    z = std::trunc(a.hoehe);
+  }
+  const int slot = Spielfeld_Aktion_Platz(s, akteur, x, y, z, slot_modus, flags);
+  if (slot < 0) return false;
+  Spielfeld_Tempo_Setzen(s, akteur, tempo, slot);
+  eintrag(s->akteur[akteur], slot).warten = tempo == 0 && bild_zeit > 0.0f;
+  Spielfeld_Animation_Setzen(s, akteur, animation, start_bild, bild_zeit, p6, p7, p8, schleifen, slot);
+  return true;
+}
+
+void Spielfeld_Akteur_Setzen(Spielfeld* s, int akteur, int32_t x, int32_t y, int32_t z) {
+  if (!gueltig(s, akteur)) return;
+  Spielfeld_Akteur& a = s->akteur[akteur];
+  if (x == -1) {
+    const Spielfeld_Aktion& e = eintrag(a, 0);
+    x = static_cast<int32_t>(e.ziel_x);
+    y = static_cast<int32_t>(e.ziel_y);
+    z = static_cast<int32_t>(e.ziel_hoehe);
+  }
+  a.x = static_cast<float>(x);
+  a.y = static_cast<float>(y);
+  a.hoehe = static_cast<float>(z);
+}
+
+void Spielfeld_Sprung_Setzen(Spielfeld* s, int akteur, float vz0) {
+  if (!gueltig(s, akteur)) return;
+  Spielfeld_Akteur& a = s->akteur[akteur];
+  Spielfeld_Aktion& e = eintrag(a, 0);
+  a.hoehe = 0.0f;
+  e.vz0 = vz0;
+  e.tempo = 0.0f;
+  a.flug_start = 0.0f;
+  a.flug_uhr = 0.0f;
+}

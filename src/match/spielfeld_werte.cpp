@@ -1,0 +1,144 @@
+#include "match/spielfeld_werte.h"
+
+#include <algorithm>
+
+#include "match/spielfeld.h"
+#include "match/spielfeld_daten.h"
+#include "model/manager.h"
+#include "model/spieler.h"
+#include "model/spieler_staerke.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
+#include "platform/debug.h"
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
+
+namespace {
+
+constexpr int kAuslauf = 20;      // the value no home factor touches
+constexpr int kHaltbar = 21;      // below 500 it counts for nothing
+constexpr int kErsterFeldwert = 9;  // from here on the player's base value weighs in
+constexpr int kTorwartWert = 19;
+constexpr int32_t kWetterGrenze = 800;
+
+// Bonus and malus levels of a side from the difficulty: only a human
+// manager's players are helped or hindered.
+struct Schwierigkeit {
+  int bonus;
+  int malus;
+};
+
+Schwierigkeit schwierigkeit(int team) {
+  if (!Team_Hat_Manager(team)) return {0, 0};
+  const int stufe = Manager_Schwierigkeit();
+  return {stufe == 0 ? 2 : stufe == 1 ? 1 : 0, stufe >= 4 ? 1 : 0};
+}
+
+// The match's circumstances the values depend on, read once per player.
+struct Umstaende {
+  int32_t wettbewerb = -1;
+  int8_t temperatur = 15;
+  uint32_t zuschauer = 0;
+  bool heimrecht = false;
+  bool liga = false;  // a competition without knock-out: away players carry an extra factor
+};
+
+Umstaende umstaende(const Spielfeld& s) {
+  Umstaende u;
+  if (const Spiele_Spiel* satz = Spiele_Get_Spiel(s.spiel, true)) {
+    u.wettbewerb = satz->wettbewerb;
+    u.temperatur = satz->temperatur;
+    u.zuschauer = satz->zuschauer;
+  }
+  u.heimrecht = Wettbewerb_Hat_Heimrecht(u.wettbewerb);
+  const Wettbewerb_Info* info = Wettbewerb_Get_Info(u.wettbewerb);
+  u.liga = info && !(info->Modus & KO_SYSTEM);
+  return u;
+}
+
+int32_t wert(const Spielfeld& s, const Umstaende& u, Schwierigkeit sw, int team, int spnr, int seite, bool torwart,
+             int32_t grundwert, int k) {
+  const int code = SPIELFELD_WERT_CODES[k];
+  int32_t v = Spieler_Spiel_Staerke(team, spnr, code);
+  const bool hitze = code >= 58 && code <= 60 && u.temperatur > 28;
+  const bool frost = code >= 61 && code <= 63 && u.temperatur < 0;
+  if (hitze || frost) v = std::min(v, kWetterGrenze);
+
+  int32_t min = 0;
+  int32_t max = 0;
+  Spieler_Wert_Min_Max(code, &min, &max);
+  if (sw.bonus > 0) v = std::min((20 * sw.bonus + 100) * v / 100, max);
+  if (sw.malus > 0) v = std::min((100 - 30 * sw.malus) * v / 100, max);
+  if (max != min) v = v * 1000 / (max - min);
+  if (code >= 79 && code <= 81) v = (50 * v + 50 * Spieler_Spiel_Staerke(team, spnr, SP_TORWART_STAERKE)) / 100;
+  v = (400 * s.spielstaerke[seite] + 60 * v) / 100;
+  if (k >= kErsterFeldwert && k != kAuslauf) v = (40 * grundwert + 60 * v) / 100;
+
+  int32_t f = u.heimrecht && seite == 1 ? 83 : 92;
+  if (k != kAuslauf) {
+    if (seite == 0 && u.heimrecht) {
+      // Pending the stadium: the share of terrace places among all places,
+      // 100 * Stadion_Plaetze_Art(home, 14) / (Stadion_Plaetze_Art(home, 13) +
+      // the same), at least 20; a ground without known places counts 20.
+      const int32_t anteil = 20;
+      f += std::min<int32_t>(8, static_cast<int32_t>(u.zuschauer / 5000) * anteil / 100);
+    }
+    if (seite == 1 && u.liga) {
+      // Away from home a weak player suffers more than a strong one.
+      int32_t q = (((100 - v / 10) * 2 + 100) * 70 + 3000) / 100;
+      if (q == 0) q = 100;
+      f = f * 100 / q;
+    }
+    if (!torwart) v = v * f / 100;
+  }
+  return std::clamp(v, int32_t{0}, int32_t{999});
+}
+
+}  // namespace
+
+void Spielfeld_Get_Spielerstaerke(Spielfeld* s, int team, int index) {
+  if (!Spielfeld_Modul_Bereit()) return;
+  if (!s || index < 0 || index >= SPIELFELD_SPIELER) {
+    Debug_Printf("Spielfeld_Get_Spielerstaerke %d\n", index);
+    return;
+  }
+  Spielfeld_Spieler& sp = s->spieler[index];
+  const int spnr = sp.nummer;
+  if (spnr < 0) return;
+  const int seite = index < SPIELFELD_SPIELER / 2 ? 0 : 1;
+  const bool torwart = s->akteur[index].torwart != 0;
+  const Umstaende u = umstaende(*s);
+  const Schwierigkeit sw = schwierigkeit(team);
+
+  sp.grundwert = static_cast<int16_t>(Spieler_Wert(SP_STAERKE, spnr, 0, WERT_LESEN));
+  int behalten = 0;
+  for (int k = 0; k < SPIELFELD_WERTE; ++k) {
+    const int code = SPIELFELD_WERT_CODES[k];
+    if (code == SP_FREISTOSS || code == SP_ELFMETER || code == SP_ECKEN || code == SP_NERVENST)
+      sp.attribute[behalten++] = static_cast<uint8_t>(Spieler_Wert(code, spnr, 0, WERT_LESEN));
+    sp.werte[k] = static_cast<int16_t>(wert(*s, u, sw, team, spnr, seite, torwart, sp.grundwert, k));
+  }
+  if (torwart) {
+    sp.werte[2] = sp.werte[kTorwartWert];
+    sp.werte[6] = sp.werte[kTorwartWert];
+  }
+  if (sp.werte[kHaltbar] < 500) sp.werte[kHaltbar] = 0;
+  if (torwart) {
+    sp.Kraft = 9999;
+    sp.fitness = 100;
+  } else {
+    sp.Kraft = 3 * sp.grundwert + 2 * (1000 - sp.werte[kAuslauf]) + 5000;
+    sp.fitness = static_cast<int16_t>((1100 - sp.werte[0]) / 2);
+  }
+}
+
+void Spielfeld_Team_Werte_Skalieren(Spielfeld* s, int seite, int prozent) {
+  if (!Spielfeld_Modul_Bereit() || !s || seite < 0 || seite > 1) return;
+  for (int i = 0; i < SPIELFELD_SPIELER / 2; ++i) {
+    Spielfeld_Spieler& sp = s->spieler[seite * SPIELFELD_SPIELER / 2 + i];
+    for (int16_t& v : sp.werte) {
+      const int32_t neu = (70 * v + 30 * (v * prozent / 100)) / 100;
+      v = static_cast<int16_t>(std::clamp(neu, int32_t{0}, int32_t{999}));
+    }
+  }
+}

@@ -1,0 +1,76 @@
+#include "model/spieler_staerke.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/spieler.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "platform/zufall.h"
+
+namespace {
+
+constexpr int kSpalten = 17;  // a position is row * 17 + column
+constexpr int kWeitesteEntfernung = 10;
+constexpr int kTorwartStrafe = 30;
+
+bool spezial(int code) { return code >= SP_FLANKEN && code <= SP_STRAFRAUM; }
+
+bool torwart_feld(int code) { return code == SP_REFLEXE || code == SP_HERAUSLAUFEN || code == SP_STRAFRAUM; }
+
+int32_t lesen(int code, int spnr) { return Spieler_Wert(code, spnr, 0, WERT_LESEN); }
+
+// The position penalty: how far a field player stands from his favourite place.
+int32_t positions_strafe(int teamnr, int spnr) {
+  const int32_t position = Teamspieler_Wert(TEAMSP_POSITION, teamnr, spnr, 0, WERT_LESEN);
+  const int32_t liebling = lesen(SP_LIEBLINGSPOS, spnr);
+  const int32_t zeilen = position / kSpalten - liebling / kSpalten;
+  const int32_t spalten = position % kSpalten - liebling % kSpalten;
+  auto d = static_cast<int32_t>(std::sqrt(static_cast<double>(zeilen * zeilen + spalten * spalten)));
+  if (d > kWeitesteEntfernung) {
+    // Pending the match engine's experience: asked for SP_KRAFT, a player this far
+    // from his place gains 2 on his all-rounder value (Spieler_Attribut_Steigern
+    // without a match).
+    d = kWeitesteEntfernung;
+  }
+  return lesen(SP_ALLROUNDER, spnr) == 99 ? d * 2 : d * 6;
+}
+
+}  // namespace
+
+int32_t Spieler_Spiel_Staerke(int teamnr, int spnr, int code) {
+  int32_t grenze = 999;
+  const int32_t form_strafe = std::min<int32_t>(100 - lesen(SP_FORM, spnr), 60);
+  const bool torwart = lesen(SP_ART, spnr) == 0;
+  const int32_t strafe = torwart ? kTorwartStrafe : positions_strafe(teamnr, spnr);
+
+  int32_t wert;
+  if (!torwart && code == SP_TORWART_STAERKE) {
+    wert = lesen(SP_STAERKE, spnr);
+  } else if (!torwart && torwart_feld(code)) {
+    wert = lesen(SP_ALLROUNDER, spnr) / 4;
+    grenze = 99;
+  } else if (torwart && code != SP_TORWART_STAERKE && !torwart_feld(code)) {
+    wert = lesen(SP_TORWART_STAERKE, spnr);
+    if (spezial(code)) {
+      wert /= 10;
+      grenze = 99;
+    }
+  } else {
+    wert = lesen(code, spnr);
+    if (spezial(code)) {
+      grenze = 99;
+      if (wert >= 75) wert = 100;
+    }
+  }
+
+  const int32_t q = (strafe + form_strafe) / 2;
+  if (spezial(code) || code == SP_SPIELERSCHOEPFUNG) {
+    wert += Zufall(5, 10) - q / 2;
+  } else {
+    // Main attributes and strengths lose up to a tenth of the scale to the
+    // same penalty, taken onto the 0..999 scale.
+    wert -= q * 999 / 60 / 10;
+  }
+  return std::clamp(wert, int32_t{0}, grenze);
+}

@@ -1,0 +1,91 @@
+// A player's strength at his place in a team: the penalties for playing away
+// from his favourite place and for poor form, and what keepers and field
+// players bring in for each other's fields.
+#include "model/spieler_staerke.h"
+
+#include <gtest/gtest.h>
+
+#include "kleine_welt.h"
+
+namespace {
+
+using welt::kFeldspieler;
+using welt::kTorwart;
+using welt::kVerein;
+
+constexpr int kLieblingsplatz = 200;  // row 11, column 13
+
+class SpielerStaerke : public welt::KleineWelt {
+ protected:
+  void SetUp() override {
+    KleineWelt::SetUp();
+    for (int spnr : {kTorwart, kFeldspieler}) {
+      ASSERT_TRUE(kommt(spnr, kVerein));
+      for (int code = SP_KRAFT; code <= SP_TORSCHUSS; ++code) Spieler_Wert(code, spnr, 600, WERT_SCHREIBEN);
+      Spieler_Wert(SP_FORM, spnr, 99, WERT_SCHREIBEN);
+      Spieler_Wert(SP_ALLROUNDER, spnr, 40, WERT_SCHREIBEN);
+    }
+    platz(kLieblingsplatz);
+  }
+  static void platz(int position) { Teamspieler_Wert(TEAMSP_POSITION, kVerein, kFeldspieler, position, WERT_SCHREIBEN); }
+};
+
+struct Staerkefall {
+  const char* name;
+  int position;
+  int form;
+  int allrounder;
+  int32_t wert;  // of his strength 600
+};
+
+TEST_F(SpielerStaerke, PlaceAndFormPenaltiesLowerAMainAttribute) {
+  // The penalty q = (place + form) / 2 takes q * 999 / 60 / 10 off.
+  const Staerkefall faelle[] = {
+      {"eigener Platz", kLieblingsplatz, 99, 40, 600},          // form 99: q = 0
+      {"drei Reihen weiter", kLieblingsplatz + 3 * 17, 99, 40, 586},  // 3 * 6 = 18: q = 9
+      {"ganz woanders", 0, 99, 40, 551},                         // distance 17 counts 10: 60, q = 30
+      {"Allrounder ganz woanders", 0, 99, 99, 584},              // 10 * 2: q = 10
+      {"schwache Form", kLieblingsplatz, 50, 40, 559},           // 50: q = 25
+      {"sehr schwache Form", kLieblingsplatz, 10, 40, 551},      // counts 60 at most: q = 30
+  };
+  for (const Staerkefall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    platz(f.position);
+    Spieler_Wert(SP_FORM, kFeldspieler, f.form, WERT_SCHREIBEN);
+    Spieler_Wert(SP_ALLROUNDER, kFeldspieler, f.allrounder, WERT_SCHREIBEN);
+    EXPECT_EQ(Spieler_Spiel_Staerke(kVerein, kFeldspieler, SP_KRAFT), f.wert);
+    // A field player asked for the keeper's strength brings his own.
+    EXPECT_EQ(Spieler_Spiel_Staerke(kVerein, kFeldspieler, SP_TORWART_STAERKE), f.wert);
+  }
+  // A keeper's place always costs 30.
+  EXPECT_EQ(Spieler_Spiel_Staerke(kVerein, kTorwart, SP_TORWART_STAERKE), 576);
+  EXPECT_EQ(Spieler_Spiel_Staerke(kVerein, kTorwart, SP_KRAFT), 576);
+}
+
+TEST_F(SpielerStaerke, SpecialAttributesCarryALittleChanceAndStayBelow100) {
+  Spieler_Wert(SP_FLANKEN, kFeldspieler, 80, WERT_SCHREIBEN);
+  Spieler_Wert(SP_FREISTOSS, kFeldspieler, 50, WERT_SCHREIBEN);
+  const struct {
+    const char* name;
+    int spnr;
+    int code;
+    int32_t min;
+    int32_t max;
+  } faelle[] = {
+      {"75 und mehr zaehlt 100", kFeldspieler, SP_FLANKEN, 99, 99},
+      {"Freistoss 50", kFeldspieler, SP_FREISTOSS, 55, 60},
+      {"Feldspieler als Torwart", kFeldspieler, SP_REFLEXE, 15, 20},  // a quarter of his all-rounder value
+      {"Torwart im Feld", kTorwart, SP_FLANKEN, 58, 63},              // a tenth of his strength, less 7
+      {"Erschoepfung", kFeldspieler, SP_SPIELERSCHOEPFUNG, 5, 10},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    for (int n = 0; n < 20; ++n) {
+      const int32_t w = Spieler_Spiel_Staerke(kVerein, f.spnr, f.code);
+      ASSERT_GE(w, f.min);
+      ASSERT_LE(w, f.max);
+    }
+  }
+}
+
+}  // namespace
