@@ -5,6 +5,7 @@
 
 #include "match/spielfeld.h"
 #include "match/spielfeld_aktion.h"
+#include "match/spielfeld_positionen.h"
 #include "match/spielfeld_schleife.h"
 #include "match/spielfeld_werte.h"
 #include "model/team.h"
@@ -241,8 +242,7 @@ void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t 
 
   for (Spielfeld_Spieler& sp : s->spieler) sp.nummer = -1;
   for (int seite = 0; seite < 2; ++seite) {
-    // Pending the formation: Spielfeld_Team_An_Positionen(s, seite,
-    // seiten_getauscht ^ seite) places the side's line-up and bench.
+    Spielfeld_Team_An_Positionen(s, seite, s->seiten_getauscht ^ seite);
     std::fill(std::begin(s->schuetzen[seite]), std::end(s->schuetzen[seite]), -1);
   }
   spieler_eintragen(*s);

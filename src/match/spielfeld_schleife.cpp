@@ -6,6 +6,9 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_daten.h"
+#include "match/spielfeld_geometrie.h"
+#include "match/spielfeld_positionen.h"
+#include "matchview/spielfeld_masse.h"
 #include "platform/debug.h"
 #include "platform/fenster.h"
 #include "platform/timer.h"
@@ -245,7 +248,7 @@ void ruheaktion(Spielfeld_Akteur& a, int i, Spielfeld_Aktion& akt) {
     akt.animation = kLinienrichterSteht;
   } else {
     akt.animation = kSteht;
-    // Pending the idle routine: Spielfeld_Ruheanimation_Wechseln picks his idle action.
+    Spielfeld_Ruheanimation_Wechseln(&a);
   }
   akt.kein_kontakt = 0;
   akt.ruhe = kRuheZaehler;
@@ -334,7 +337,7 @@ void kamera(Spielfeld& s) {
     s.Kamera_Ziel[0] = s.kamera_ziel_alt[0];
     s.Kamera_Ziel[1] = s.kamera_ziel_alt[1];
   }
-  // Pending the match view: Spielszene_Kamera_Folgen(s, loop state, 0).
+  Spielszene_Kamera_Folgen(&s, &M.werte, false);
 }
 
 // One match's step; false when it is not due yet and the loop ends.
@@ -555,9 +558,7 @@ Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {
     const auto haelfte = static_cast<int32_t>(fehlt * 0.5);
     sp.Kraft += Zufall_Bereich(std::min(viertel, haelfte), std::max(viertel, haelfte));
   }
-  // Pending the formation and the coaches: for side i = 0, 1
-  // Spielfeld_Team_An_Positionen(s, i, seiten_getauscht ^ i), and the coach
-  // (actor 49 + i) takes his seat (Spielfeld_Trainer_Steuern with the set-up flag).
+  for (int seite = 0; seite < 2; ++seite) Spielfeld_Team_An_Positionen(&s, seite, s.seiten_getauscht ^ seite);
 
   s.ballhalter = -1;
   s.ballbesitz = static_cast<uint8_t>(1 - s.anstoss_wechsel);

@@ -416,8 +416,8 @@ TEST_F(Schleife, TheCameraAimsAheadOfTheBallTowardTheMiddle) {
   EXPECT_FLOAT_EQ(s.kamera_ziel_alt[1], 2226.5f);
 
   // While the ball is in the middle of the window the camera stays.
-  ball.bild_x = 300;
-  ball.bild_y = 200;
+  ball.bild_x = s.Scroll_Position[0] + 300;
+  ball.bild_y = s.Scroll_Position[1] + 200;
   ball.x = 8000.0f;
   schritt();
   EXPECT_FLOAT_EQ(s.Kamera_Ziel[0], 5100.0f);
