@@ -82,7 +82,8 @@ int32_t Spielfeld_Pass_Abfangen(Spielfeld* s, bool gegner, int32_t akteur, float
   bool torwart_genommen = false;
   const int von = gegner ? 16 : 0;
   for (int j = von; j < von + 16; ++j) {
-    if (!(s->spieler[j].status & SPIELER_AUF_DEM_FELD)) continue;
+    // The passer does not cut out his own pass.
+    if (j == akteur || !(s->spieler[j].status & SPIELER_AUF_DEM_FELD)) continue;
     const Spielfeld_Akteur& b = s->akteur[j];
     const Fuss f = fusspunkt(a.x, a.y, tx, ty, b.x, b.y);
     const float d = Mathe_Float_Abstand(b.x - f.x, b.y - f.y);

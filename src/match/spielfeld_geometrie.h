@@ -21,9 +21,9 @@ float Spielfeld_Linie_Schnitt(float x1, float y1, float x2, float y2, float c);
 // The foot outputs may be null.
 float Spielfeld_Lotfusspunkt(float x1, float y1, float x2, float y2, float px, float py, float* fuss_x, float* fuss_y);
 
-// Who of side 0 (or side 1 with `gegner`) on the pitch can cut out a pass from
-// `akteur` to (tx, ty): within r of its line, and the nearer to it the closer
-// to the passer. The interceptor is the one nearest the line, but a goalkeeper
+// Who of side 0 (or side 1 with `gegner`) on the pitch, other than the passer
+// himself, can cut out a pass from `akteur` to (tx, ty): within r of its line,
+// and the nearer to it the closer to the passer. The interceptor is the one nearest the line, but a goalkeeper
 // who can reach it always takes it. Outputs (each may be null): his distance
 // (r when nobody), his index (-1), how many reach it near the start, how many
 // within a metre of the line. Returns how many can reach it.
