@@ -145,22 +145,21 @@ void erste_aufstellung(Spielfeld& s, int32_t seite, bool gespiegelt) {
     const auto flags = static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, 0, WERT_LESEN));
     const uint32_t status = flags & (SPIELER_AUF_DEM_FELD | SPIELER_AUF_DER_BANK);
     if (status == 0) continue;
-    if (status & SPIELER_AUF_DEM_FELD) {
-      if (feldspieler >= SPIELFELD_FELDSPIELER_MAX) {
-        Debug_Printf("Das Team %s versuchte mit mehr als %d Feldspielern zu spielen!!!\n",
-                     Team_String(TEAM_NAME, team, nullptr, WERT_LESEN), SPIELFELD_FELDSPIELER_MAX);
-        continue;
+    // A player beyond a limit stays out; one with both bits counts against both.
+    const auto passt = [&](uint32_t bit, int& gezaehlt, int grenze, const char* text) {
+      if (!(status & bit)) return true;
+      if (gezaehlt >= grenze) {
+        Debug_Printf(text, Team_String(TEAM_NAME, team, nullptr, WERT_LESEN), grenze);
+        return false;
       }
-      ++feldspieler;
-    }
-    if (status & SPIELER_AUF_DER_BANK) {
-      if (reserve >= SPIELFELD_RESERVE_MAX) {
-        Debug_Printf("Das Team %s versuchte mit mehr als %d Reservespielern zu spielen!!!\n",
-                     Team_String(TEAM_NAME, team, nullptr, WERT_LESEN), SPIELFELD_RESERVE_MAX);
-        continue;
-      }
-      ++reserve;
-    }
+      ++gezaehlt;
+      return true;
+    };
+    if (!passt(SPIELER_AUF_DEM_FELD, feldspieler, SPIELFELD_FELDSPIELER_MAX,
+               "Das Team %s versuchte mit mehr als %d Feldspielern zu spielen!!!\n") ||
+        !passt(SPIELER_AUF_DER_BANK, reserve, SPIELFELD_RESERVE_MAX,
+               "Das Team %s versuchte mit mehr als %d Reservespielern zu spielen!!!\n"))
+      continue;
 
     const int i = basis + slot;
     Spielfeld_Spieler& sp = s.spieler[i];
