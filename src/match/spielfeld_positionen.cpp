@@ -18,7 +18,8 @@ Spielfeld_Aufstellung tabellen;
 
 constexpr int kProSeite = 16;
 constexpr int32_t kSpalten = 17;  // grid cells across the pitch
-// A goalkeeper stands on the start point of this grid value (a column off his goal line, mid-goal).
+// A goalkeeper starts on the start point of this grid value: a column off his
+// goal line, near the middle of the goal.
 constexpr int32_t kTorwartStart = 25;
 // Larger than any anchor x, so that the first field player becomes the fallback choice.
 constexpr int32_t kKeinAnker = 11800;
