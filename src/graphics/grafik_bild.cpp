@@ -4,8 +4,8 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
+#include "graphics/resfile.h"
 #include "graphics/zeilen.h"
-#include "platform/resfile.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/font.h"
-#include "graphics/resfile.h"
+#include "graphics/grafik_bild.h"
 
-Bitmap* (*Text_Bild_Gesicht_Zeichnen)(int resfile, int null_wert, int tiefe, int nummer, int a, int b, int c,
-                                     int breite, int hoehe) = nullptr;
+Bitmap* (*Text_Bild_Wappen_Zeichnen)(int team, Bitmap* ziel, int32_t x, int32_t y, int transparent, int32_t breite,
+                                     int32_t hoehe) = nullptr;
 
 namespace {
 
@@ -246,9 +246,8 @@ struct Zeichnen {
     Bitmap* quelle = nullptr;
     bool freigeben = false;
     if (art == 'l') {
-      if (Text_Bild_Gesicht_Zeichnen != nullptr && seite > 0)
-        quelle = Text_Bild_Gesicht_Zeichnen(Resource_Datei_Tabelle[0].handle, 0, ziel->bits, k.zahl, 0, 0, 0, seite,
-                                            seite);
+      if (Text_Bild_Wappen_Zeichnen != nullptr && seite > 0)
+        quelle = Text_Bild_Wappen_Zeichnen(k.zahl, nullptr, 0, 0, 1, seite, seite);
       freigeben = true;
     } else {
       const auto it = bilder.find(k.handle);
@@ -262,9 +261,12 @@ struct Zeichnen {
     Bitmap* gezeigt = quelle;
     Bitmap* quadrat = nullptr;
     if (!natuerlich && art != 'l') {
-      // Fitted into a square of the font's capital height.
+      // Fitted into a square of the font's capital height: a larger picture
+      // is scaled down, a smaller one cut.
       quadrat = seite > 0 ? Bitmap_Anlegen(seite, seite, ziel->bits) : nullptr;
-      if (quadrat != nullptr) Bitmap_Blit(quelle, 0, 0, seite, seite, quadrat, 0, 0);
+      if (quadrat != nullptr && !(quelle->breite >= seite && quelle->hoehe >= seite &&
+                                  Grafik_Bild_Blit_Clip(quelle, quadrat, seite, seite)))
+        Bitmap_Blit(quelle, 0, 0, seite, seite, quadrat, 0, 0);
       gezeigt = quadrat;
     }
     if (gezeigt != nullptr) {

@@ -14,6 +14,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/font.h"
+#include "graphics/grafik_bild.h"
 #include "graphics/resfile.h"
 #include "host/cp1252.h"
 #include "host/host.h"
@@ -290,7 +291,7 @@ TEST_F(Markup, InlinePicturesSitAtTheCapitalsTopAndAdvance) {
   const Testschrift& t = schrift;
   const int32_t s = 11, leer = t.breite(' '), oben = 15 - 1;
   Bild quadrat(s, s, 16, 0);
-  Bitmap_Blit(marke.b, 0, 0, s, s, quadrat.b, 0, 0);
+  Grafik_Bild_Blit_Clip(marke.b, quadrat.b, s, s);  // the picture is shrunk into the square
 
   Bild erwartet = zusammensetzen({});
   int32_t x = 4;
@@ -474,12 +475,12 @@ TEST_F(Texte, HandlesNamePicturesAndFontsAndNothingElse) {
 }
 
 TEST_F(Texte, PicturesByNumberComeFromThePictureServiceAndAreFreed) {
-  auto* vorher = Text_Bild_Gesicht_Zeichnen;
+  auto* vorher = Text_Bild_Wappen_Zeichnen;
   EXPECT_TRUE(zeichnen(f, "a^gll0007b").gleich(zeichnen(f, "ab")));
   static int bestellt = 0;
-  Text_Bild_Gesicht_Zeichnen = [](int, int, int tiefe, int nummer, int, int, int, int w, int h) {
-    bestellt = nummer;
-    Bitmap* b = Bitmap_Anlegen(w, h, tiefe);
+  Text_Bild_Wappen_Zeichnen = [](int team, Bitmap*, int32_t, int32_t, int, int32_t w, int32_t h) {
+    bestellt = team;
+    Bitmap* b = Bitmap_Anlegen(w, h, 16);
     for (int i = 0; i < w * h; ++i) reinterpret_cast<uint16_t*>(b->pixel)[i] = kGold;
     return b;
   };
@@ -489,7 +490,7 @@ TEST_F(Texte, PicturesByNumberComeFromThePictureServiceAndAreFreed) {
   EXPECT_EQ(bestellt, 7);
   EXPECT_EQ(bild.spalten(kGold).second - bild.spalten(kGold).first + 1, seite);
   EXPECT_EQ(Text_Breite(f, "^gll0007"), seite + 4 + f->glyph_breite[0]);
-  Text_Bild_Gesicht_Zeichnen = vorher;
+  Text_Bild_Wappen_Zeichnen = vorher;
 }
 
 TEST_F(Texte, OutsideTextsLoseTheirHandles) {
