@@ -1,8 +1,11 @@
 #include "graphics/font.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
+#include "graphics/bilddatei.h"
 #include "graphics/bitmap.h"
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
@@ -266,4 +269,77 @@ Font* Font_Aktuell() { return aktueller_font; }
 void Font_Tabelle_Befreien() {
   for (Font*& f : font_tabelle) f = Font_Befreien(f);
   aktueller_font = nullptr;
+}
+
+int Font_Aus_Bild_Bauen(const char* bild_datei, const char* font_datei, const char* name, int farben_behalten) {
+  int32_t w = 0, h = 0, tiefe = 0;
+  if (!TGA_Kopf_Lesen(bild_datei, &w, &h, &tiefe) || w <= 0 || h <= 0 || tiefe != 8) return 0;
+  std::vector<uint8_t> px(static_cast<std::size_t>(w) * h);
+  uint8_t palette[768] = {};
+  if (!TGA_Laden(bild_datei, w, h, 8, px.data(), palette)) return 0;
+  auto at = [&](int32_t x, int32_t y) { return px[static_cast<std::size_t>(y) * w + x]; };
+
+  // A grid of 8 x 32 cells between one-pixel lines in the top-left pixel's
+  // colour; the cell size is the run from the first cell to the next line.
+  const uint8_t linie = at(0, 0);
+  int32_t zw = 0, zh = 0;
+  while (1 + zw < w && at(1 + zw, 1) != linie) ++zw;
+  while (1 + zh < h && at(1, 1 + zh) != linie) ++zh;
+  if (zw == 0 || zh == 0 || 1 + 32 * (zw + 1) > w + 1 || 1 + 8 * (zh + 1) > h + 1) return 0;
+  // The space's cell is empty: its colour is the background.
+  const uint8_t grund = at(1, 1);
+
+  int32_t links[FONT_GLYPHEN], rechts[FONT_GLYPHEN], oben = zh, unten = -1, a_unten = -1;
+  for (int k = 0; k < FONT_GLYPHEN; ++k) {
+    const int32_t x0 = 1 + (k % 32) * (zw + 1), y0 = 1 + (k / 32) * (zh + 1);
+    links[k] = zw, rechts[k] = -1;
+    for (int32_t y = 0; y < zh; ++y)
+      for (int32_t x = 0; x < zw; ++x) {
+        if (at(x0 + x, y0 + y) == grund) continue;
+        if (x < links[k]) links[k] = x;
+        if (x > rechts[k]) rechts[k] = x;
+        if (y < oben) oben = y;
+        if (y > unten) unten = y;
+        if (k == 'A' - 32 && y > a_unten) a_unten = y;
+      }
+  }
+  if (unten < oben) return 0;  // no glyph has any ink
+
+  auto* f = static_cast<Font*>(Speicher_Anfordern_Leer(sizeof(Font)));
+  if (f == nullptr) return 0;
+  const int l_glyph = 'l' - 32;
+  int32_t bogen_breite = 0;
+  for (int k = 0; k < FONT_GLYPHEN; ++k) {
+    f->glyph_x[k] = bogen_breite;
+    f->glyph_breite[k] = k == 0 ? std::max(rechts[l_glyph] - links[l_glyph] + 1, 0) : std::max(rechts[k] - links[k] + 1, 0);
+    bogen_breite += f->glyph_breite[k];
+  }
+  const int32_t bogen_hoehe = unten - oben + 1;
+  f->bogen = bogen_breite > 0 && bogen_breite <= kMaxBogenBreite && bogen_hoehe <= kMaxBogenHoehe
+                 ? Bitmap_Anlegen(bogen_breite, bogen_hoehe, 8)
+                 : nullptr;
+  if (f->bogen == nullptr) {
+    Font_Befreien(f);
+    return 0;
+  }
+  for (int k = 1; k < FONT_GLYPHEN; ++k) {
+    const int32_t x0 = 1 + (k % 32) * (zw + 1) + links[k], y0 = 1 + (k / 32) * (zh + 1) + oben;
+    for (int32_t y = 0; y < bogen_hoehe; ++y)
+      for (int32_t x = 0; x < f->glyph_breite[k]; ++x) {
+        const uint8_t p = at(x0 + x, y0 + y);
+        f->bogen->pixel[static_cast<std::size_t>(y) * bogen_breite + f->glyph_x[k] + x] =
+            p == grund ? 0 : (farben_behalten ? p : 255);
+      }
+  }
+  f->grundlinie = a_unten >= 0 ? a_unten - oben : bogen_hoehe - 1;
+  f->farbe = 255;
+  f->zeichenabstand = 1;
+  f->palette[3 * 255] = f->palette[3 * 255 + 1] = f->palette[3 * 255 + 2] = 255;
+  if (name != nullptr && std::strlen(name) < 9) std::memcpy(f->name, name, std::strlen(name) + 1);
+  const std::vector<uint8_t> bytes = Font_Bytes(f, false);
+  Font_Befreien(f);
+  std::FILE* aus = host::open_file(font_datei != nullptr ? font_datei : "", "wb");
+  if (aus == nullptr) return 0;
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), aus) == bytes.size();
+  return std::fclose(aus) == 0 && ok ? 1 : 0;
 }

@@ -76,6 +76,15 @@ Font* Font_Befreien(Font* font);
 // becomes the brightest value of the new depth.
 Font* Font_Tiefe_Wandeln(const Font* font, int tiefe);
 
+// An authoring tool: writes a font file from a 256-colour TGA picture of 8 rows
+// of 32 cells (character k + 32 in cell k) between one-pixel lines in the
+// colour of its top-left pixel. Each glyph is as wide as its ink, the sheet as
+// high as the ink of all glyphs; the baseline is the foot of "A"; the space is
+// as wide as "l". Ink becomes 255 on a background of 0, or keeps its palette
+// index with `farben_behalten`. 0 when the picture is no such grid of 8 bits
+// or the file cannot be written, else 1.
+int Font_Aus_Bild_Bauen(const char* bild_datei, const char* font_datei, const char* name, int farben_behalten);
+
 // "term6.fnt" from the program folder, once at depth 8 and once at the screen's
 // depth, both with baseline 0; 1 when both loaded.
 int System_Font_Laden();

@@ -10,6 +10,7 @@
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "graphics/sound_slots.h"
+#include "graphics/spieler_bild_daten.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "host/host.h"
@@ -41,6 +42,7 @@
 #include "platform/zufall.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "setup/bild_wappen.h"
 #include "squad/option.h"
 
 char Befehlszeilen_Spielstand[BEFEHLSZEILE_LAENGE] = "";
@@ -131,9 +133,21 @@ void Module_Verdrahten() {
   spiel.Wettbewerb_Von_Team = [](int team) { return Wettbewerb_Von_Team(team, true); };
   spiel.Wettbewerb_Name = [](int32_t id) -> const char* { return Wettbewerb_Get_Name(id, false); };
 
-  // Still open: the portraits behind inline pictures by number
-  // (Text_Bild_Gesicht_Zeichnen) and the entry screens' start-up flag that the
-  // configuration reader's alias warnings wait for (Read_Config_Eingang_Gestartet).
+  // Inline pictures by number are clubs' crests; portraits and shirts ask the
+  // club data model about players and kits.
+  Text_Bild_Wappen_Zeichnen = &Bild_Wappen_Zeichnen;
+  Spieler_Bild_Daten.lieblingsposition = [](int spnr) { return Spieler_Wert(SP_LIEBLINGSPOS, spnr, 0, WERT_LESEN); };
+  Spieler_Bild_Daten.bildnummer = [](int spnr) { return Spieler_Wert(SP_GRAFIK_NR, spnr, 0, WERT_LESEN); };
+  Spieler_Bild_Daten.rueckennummer = [](int team, int spnr) {
+    return Teamspieler_Wert(TEAMSP_RUECKENNUMMER, team, spnr, 0, WERT_LESEN);
+  };
+  Spieler_Bild_Daten.trikotfarben = [](int team) -> const uint8_t* {
+    if (team < 0 || team >= Team_Anzahl()) return nullptr;
+    return static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, team, nullptr, WERT_LESEN));
+  };
+
+  // Still open: the entry screens' start-up flag that the configuration
+  // reader's alias warnings wait for (Read_Config_Eingang_Gestartet).
 
   // The save-game sections, by number.
   Disk_Sektion_Registrieren(2, &Menue_Speichern, &Menue_Laden);

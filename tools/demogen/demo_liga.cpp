@@ -67,6 +67,31 @@ Demo_Ligasystem bauen(bool klein) {
 
 }  // namespace
 
+namespace {
+
+// Club colours as clubs wear them: strong, few, and told apart at a glance.
+constexpr Demo_Farbe kKitFarben[12] = {
+    {200, 30, 40},  {240, 240, 240}, {30, 70, 180},  {20, 130, 60}, {245, 200, 30}, {35, 35, 35},
+    {110, 170, 230}, {240, 120, 20}, {130, 25, 50}, {20, 30, 90},  {110, 40, 150}, {150, 150, 155}};
+// Goalkeepers stand out from both teams.
+constexpr Demo_Farbe kTorwartFarben[4] = {{245, 200, 30}, {40, 190, 90}, {150, 150, 155}, {240, 120, 20}};
+
+bool gleich(Demo_Farbe a, Demo_Farbe b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+}  // namespace
+
+Demo_Vereinsfarben Demo_Farben_Von(int team) {
+  const unsigned n = static_cast<unsigned>(team) * 2654435761u;  // spreads neighbouring numbers
+  const int erste = static_cast<int>((n >> 8) % 11);  // grey is never the first colour
+  const int zweite = (erste + 1 + static_cast<int>((n >> 16) % 11)) % 12;
+  int dritte = (zweite + 1 + static_cast<int>((n >> 20) % 10)) % 12;
+  if (dritte == erste) dritte = (dritte + 1) % 12;
+  int torwart = static_cast<int>((n >> 24) % 4);
+  while (gleich(kTorwartFarben[torwart], kKitFarben[erste]) || gleich(kTorwartFarben[torwart], kKitFarben[zweite]))
+    torwart = (torwart + 1) % 4;
+  return {kKitFarben[erste], kKitFarben[zweite], kKitFarben[dritte], kTorwartFarben[torwart]};
+}
+
 const Demo_Ligasystem& Demo_Liga_System(bool klein) {
   static const Demo_Ligasystem normal = bauen(false);
   static const Demo_Ligasystem kleines = bauen(true);

@@ -6,6 +6,7 @@
 // Demo_Liga_System().team_anzahl.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,3 +36,14 @@ struct Demo_Ligasystem {
 
 // The normal set (18 clubs per league) or the small one for fast tests.
 const Demo_Ligasystem& Demo_Liga_System(bool klein);
+
+// A team's colours (0..255 per component), the same for its kit in the team
+// file, its crest and its shirts: the shirt, the second and third colours and
+// the goalkeeper's shirt, which always differs from the shirt.
+struct Demo_Farbe {
+  uint8_t r, g, b;
+};
+struct Demo_Vereinsfarben {
+  Demo_Farbe hemd, zweite, dritte, torwart;
+};
+Demo_Vereinsfarben Demo_Farben_Von(int team);

@@ -91,10 +91,13 @@ void spieler_schreiben(std::string& datei, const Spieler_Plan& p, const Demo_Lig
   const int spalte = p.position == 0 ? 99 : zufall(1, 15);
   t.zeile("LIEBLINGSPOS", std::to_string(zeile) + "," + std::to_string(spalte));
   t.zahl("RUECKENNUMMER", p.rueckennummer);
-  const uint32_t gesicht = static_cast<uint32_t>(zufall(0, 15)) | static_cast<uint32_t>(zufall(0, 2)) << 4 |
-                           static_cast<uint32_t>(zufall(0, 20)) << 8 | static_cast<uint32_t>(zufall(0, 7)) << 13 |
-                           static_cast<uint32_t>(zufall(0, 13)) << 16 | static_cast<uint32_t>(zufall(0, 10)) << 20 |
-                           static_cast<uint32_t>(zufall(0, 3)) << 24;
+  // Every face part by chance; glasses for one player in three, a beard for one in four.
+  const uint32_t augen = static_cast<uint32_t>(zufall(0, 15));
+  const uint32_t brille = zufall(0, 2) == 2 ? 1 : 0;
+  const uint32_t haare = static_cast<uint32_t>(zufall(0, 20)), kopf = static_cast<uint32_t>(zufall(0, 7));
+  const uint32_t nase = static_cast<uint32_t>(zufall(0, 13)), mund = static_cast<uint32_t>(zufall(0, 10));
+  const uint32_t bart = zufall(0, 3) == 3 ? 1 + (augen & 1) : 0;
+  const uint32_t gesicht = augen | brille << 4 | haare << 8 | kopf << 13 | nase << 16 | mund << 20 | bart << 24;
   t.zahl("GESICHT", static_cast<int>(gesicht) | 1);
   t.zahl("HAUTFARBE", zufall(0, 4)).zahl("HAARFARBE", zufall(0, 4));
   // Main attributes around one base, the player's own line a little stronger.
@@ -144,14 +147,17 @@ void spieler_zeilen(Text& t, const std::vector<int>& kader) {
   for (std::size_t i = 0; i < kader.size(); i += 25) t.zeile("SPIELER", liste(kader, i, i + 25));
 }
 
-void farben(Text& t) {
+void farben(Text& t, int team) {
   static const char* const kFarben[12] = {"F_TRIKOT_SPIELER", "F_AUSW_TRIKOT_SPIELER", "F_ALTERN_TRIKOT_SPIELER",
                                           "F_HOSE_SPIELER",   "F_AUSW_HOSE_SPIELER",   "F_ALTERN_HOSE_SPIELER",
                                           "F_TRIKOT_WERBUNG", "F_HOSE_STREIFEN",       "F_TRIKOT_TORWART",
                                           "F_HOSE_TORWART",   "F_TRIKOT_TRAINER",      "F_HOSE_TRAINER"};
-  for (const char* f : kFarben)
-    t.zeile(f, std::to_string(5 * zufall(0, 4)) + "," + std::to_string(5 * zufall(0, 4)) + "," +
-                   std::to_string(5 * zufall(0, 4)));
+  const Demo_Vereinsfarben f = Demo_Farben_Von(team);
+  const Demo_Farbe schwarz{30, 30, 30}, weiss{240, 240, 240};
+  const Demo_Farbe teile[12] = {f.hemd,   f.zweite, f.dritte, f.zweite, f.hemd,  f.zweite,
+                                f.zweite, f.hemd,   f.torwart, schwarz, schwarz, weiss};
+  for (int i = 0; i < 12; ++i)
+    t.zeile(kFarben[i], std::to_string(teile[i].r) + "," + std::to_string(teile[i].g) + "," + std::to_string(teile[i].b));
 }
 
 void staerken(Text& t, Stufe stufe) {
@@ -173,7 +179,7 @@ std::string team_datei(const Demo_Ligasystem& s, const Bestand& b, int markt, in
     t.name("STADT", n.name).name("STADION_NAME", "Nationalstadion " + n.name);
     t.zahl("STADION_SITZPL", 60000).zahl("STADION_STEHPL", 10000).zahl("GRAFIK_NR", n.nummer);
     staerken(t, {650, 850});
-    farben(t);
+    farben(t, n.nummer);
     datei += "\r\nNEUES_TEAM\r\n" + t.text;
   }
   for (const Demo_Verein& v : s.vereine) {
@@ -189,7 +195,7 @@ std::string team_datei(const Demo_Ligasystem& s, const Bestand& b, int markt, in
     t.zahl("STADION_SITZPL", plaetze + 500 * zufall(0, 20)).zahl("STADION_STEHPL", plaetze / 2 + 250 * zufall(0, 20));
     t.zahl("GRAFIK_NR", v.nummer).zeile("KLIMA", "15,25,6000");
     staerken(t, stufe_von(v.liga));
-    farben(t);
+    farben(t, v.nummer);
     spieler_zeilen(t, b.kader[static_cast<std::size_t>(v.nummer)]);
     datei += "\r\nNEUES_TEAM\r\n" + t.text;
   }
