@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "demo_fonts.h"
+#include "graphics/bilddatei.h"
 #include "graphics/bitmap.h"
 #include "graphics/resf_schreiber.h"
 #include "graphics/resfile.h"
@@ -158,6 +159,59 @@ TEST(FontDateien, DepthCopiesOnlyBetweenEightAndMore) {
   Font_Befreien(hoch);
   Font_Befreien(zurueck);
   weg(acht);
+}
+
+// A grid picture for the font builder: 8 rows of 32 cells of 6 x 8 between
+// lines of index 9; "A" is a 3-wide block on rows 1-6, "l" a stroke on rows
+// 0-6, "g" reaches row 7; ink is index 5.
+std::string gitter_tga(const std::string& name) {
+  const int w = 1 + 32 * 7, h = 1 + 8 * 9;
+  std::vector<uint8_t> px(w * h, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (x % 7 == 0 || y % 9 == 0) px[y * w + x] = 9;
+  auto tinte = [&](char c, int x0, int x1, int y0, int y1) {
+    const int k = c - 32, cx = 1 + (k % 32) * 7, cy = 1 + (k / 32) * 9;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) px[(cy + y) * w + cx + x] = 5;
+  };
+  tinte('A', 1, 3, 1, 6);
+  tinte('l', 2, 2, 0, 6);
+  tinte('g', 0, 4, 3, 7);
+  std::vector<uint8_t> palette(768, 0);
+  const std::string pfad = datei(name, {});
+  EXPECT_EQ(TGA_Speichern(pfad.c_str(), w, h, px.data(), 8, palette.data()), 1);
+  return pfad;
+}
+
+TEST(FontDateien, AreBuiltFromAGridPicture) {
+  const std::string bild = gitter_tga("gitter.tga");
+  for (int behalten : {0, 1}) {
+    const std::string ziel = datei("gebaut.fnt", {});
+    ASSERT_EQ(Font_Aus_Bild_Bauen(bild.c_str(), ziel.c_str(), "gitter", behalten), 1);
+    Font* f = Font_Laden(ziel.c_str(), 8);
+    ASSERT_NE(f, nullptr);
+    EXPECT_STREQ(f->name, "gitter");
+    EXPECT_EQ(f->glyph_breite['A' - 32], 3);
+    EXPECT_EQ(f->glyph_breite['l' - 32], 1);
+    EXPECT_EQ(f->glyph_breite['g' - 32], 5);
+    EXPECT_EQ(f->glyph_breite[0], 1);  // the space is as wide as "l"
+    EXPECT_EQ(f->glyph_breite['B' - 32], 0);
+    EXPECT_EQ(f->bogen->hoehe, 8);
+    EXPECT_EQ(f->grundlinie, 6);
+    EXPECT_EQ(f->farbe, 255);
+    EXPECT_EQ(f->palette[3 * 255], 255);
+    EXPECT_EQ(f->palette[3 * 254], 0);
+    const int a = f->glyph_x['A' - 32];
+    EXPECT_EQ(f->bogen->pixel[1 * f->bogen->breite + a], behalten ? 5 : 255);
+    EXPECT_EQ(f->bogen->pixel[0 * f->bogen->breite + a], 0);
+    Font_Befreien(f);
+  }
+  const uint16_t bunt[4] = {1, 2, 3, 4};
+  const std::string tief = datei("tief.tga", {});
+  ASSERT_EQ(TGA_Speichern(tief.c_str(), 2, 2, bunt, 16, nullptr), 1);
+  EXPECT_EQ(Font_Aus_Bild_Bauen(tief.c_str(), datei("nie.fnt", {}).c_str(), "x", 0), 0);
+  EXPECT_EQ(Font_Aus_Bild_Bauen(datei("fehlt.tga", {}).c_str(), datei("nie.fnt", {}).c_str(), "x", 0), 0);
 }
 
 TEST(FontTabelle, SlotsComeFromTheInstallationAndRefuseBadNumbers) {
