@@ -8,10 +8,10 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/pic.h"
+#include "graphics/resf_schreiber.h"
+#include "graphics/resfile.h"
 #include "graphics/spieler_bild_daten.h"
 #include "platform/registry.h"
-#include "platform/resf_schreiber.h"
-#include "platform/resfile.h"
 #include "support/umgebung.h"
 
 namespace {

@@ -6,11 +6,10 @@
 #include <string>
 
 #include "graphics/bitmap.h"
+#include "graphics/resf_schreiber.h"
+#include "graphics/resfile.h"
 #include "graphics/spieler_bild_daten.h"
 #include "graphics/sprite.h"
-#include "platform/resf_schreiber.h"
-#include "platform/resfile.h"
-#include "platform/start.h"
 #include "support/umgebung.h"
 
 namespace {

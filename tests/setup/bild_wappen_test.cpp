@@ -8,12 +8,11 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/pic.h"
+#include "graphics/resf_schreiber.h"
+#include "graphics/resfile.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
 #include "platform/registry.h"
-#include "platform/resf_schreiber.h"
-#include "platform/resfile.h"
-#include "platform/start.h"
 #include "support/umgebung.h"
 
 namespace {
