@@ -7,10 +7,13 @@
 #include "graphics/font.h"
 #include "graphics/mauszeiger.h"
 #include "graphics/meldung.h"
+#include "graphics/pic.h"
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "graphics/sound_slots.h"
 #include "graphics/spieler_bild_daten.h"
+#include "graphics/spieler_gesicht.h"
+#include "graphics/team_bild.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "host/host.h"
@@ -43,6 +46,7 @@
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "setup/bild_wappen.h"
+#include "setup/grafik_import.h"
 #include "squad/option.h"
 
 char Befehlszeilen_Spielstand[BEFEHLSZEILE_LAENGE] = "";
@@ -286,9 +290,10 @@ void Spiel_Start(const char* befehlszeile) {
 bool Init_Game(uint8_t) {
   // The modules started before the start screen. Kalender_Init, News_Datei_Oeffnen,
   // Bank_Listen_Anlegen, Werbung_Init, Stadion_Init, Richter_Init, Highscore_Init
-  // and Trainingslager_Saison_Init come first, and Statistik_Spieler_Init and
-  // Spieler_Gesicht_Init after the staff, as their modules are built.
+  // and Trainingslager_Saison_Init come first, and Statistik_Spieler_Init after
+  // the staff, as their modules are built.
   Personal_Init();
+  Spieler_Gesicht_Init(Resource_Datei_Tabelle[0].handle, Spieler_Anzahl());
 
   // The start screen (Intro_Setup) comes next once it is built, and with saving
   // and loading a game the save game named on the command line
@@ -299,8 +304,12 @@ bool Init_Game(uint8_t) {
     Zufall_Init_Stub(1);
     Menue_Init(0);
     Menue_Initialisiert = 1;
-    // The managers' portraits follow the toolkit once built (Pic_Bilder_Konvertieren
-    // with its Grafik_Import_Meldung for "Managerköpfe", Eingang_Managerkoepfe_Liste).
+    // The user's own manager pictures, converted once into picture files.
+    const int anzahl = Pic_Bilder_Konvertieren(85, 120, 1, 35, PIC_MANAGER, &Grafik_Import_Rueckmeldung,
+                                               Temp_String_Buffer());
+    if (anzahl != -1) Grafik_Import_Meldung("Managerköpfe"_w, anzahl);
+    // The table of the managers' heads (Eingang_Managerkoepfe_Liste) follows
+    // with the set-up screens.
   }
 
   // A new game: the configuration set, then the managers' set-up.
@@ -338,14 +347,15 @@ int Module_Freigeben() {
   Team_Config_Array_Freigeben();
   Team_Freigeben(1);
   Spielfeld_Exit();
-  // Spieltag_Exit and Spieler_Gesicht_DeInit come here.
+  // Spieltag_Exit comes here.
+  Spieler_Gesicht_DeInit();
   Spieler_Freigeben();
   // Assis_Exit and News_Datei_Schliessen come here.
   if (Menue_Initialisiert) {
     Menue_DeInit();
     Menue_Initialisiert = 0;
   }
-  // Bild_Cache_Freigeben comes here.
+  Bild_Cache_Freigeben();
   Read_Config_Close();
   return 0;
 }
