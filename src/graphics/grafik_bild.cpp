@@ -4,8 +4,8 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
+#include "graphics/grafik_filter.h"
 #include "graphics/resfile.h"
-#include "graphics/zeilen.h"
 
 namespace {
 
@@ -47,15 +47,6 @@ bool ziel_passt(const Bitmap* quelle, const Bitmap* ziel, int32_t breite, int32_
 }
 
 bool ist_16(const Bitmap* b) { return b->bits == 15 || b->bits == 16; }
-
-void ebenen_trennen(const Bitmap* bild, Bitmap* r, Bitmap* g, Bitmap* b) {
-  const auto* px = reinterpret_cast<const uint16_t*>(bild->pixel);
-  const int32_t n = bild->breite * bild->hoehe;
-  if (bild->bits == 15)
-    Ebenen_Trennen_555(px, r->pixel, g->pixel, b->pixel, n);
-  else
-    Ebenen_Trennen_565(px, r->pixel, g->pixel, b->pixel, n);
-}
 
 }  // namespace
 
@@ -113,7 +104,7 @@ int Grafik_Bild_Blit_Clip(const Bitmap* quelle, Bitmap* ziel, int32_t breite, in
   bool alle = true;
   for (Bitmap* e : ebene) alle = alle && e != nullptr;
   if (alle) {
-    ebenen_trennen(s, ebene[3], ebene[4], ebene[5]);
+    Grafik_Ebenen_Trennen(s, ebene[3], ebene[4], ebene[5]);
     tabellen_fuellen(breite, hoehe, schritt(s->breite, breite), schritt(s->hoehe, hoehe));
     tabellen_ungueltig();
 
@@ -135,14 +126,12 @@ int Grafik_Bild_Blit_Clip(const Bitmap* quelle, Bitmap* ziel, int32_t breite, in
         for (int k = 0; k < 3; ++k) ebene[k]->pixel[p] = static_cast<uint8_t>(mittel[k]);
       }
     }
-    for (int32_t j = 0; j < hoehe; ++j) {
-      auto* zeile = reinterpret_cast<uint16_t*>(ziel->pixel) + static_cast<std::size_t>(j) * ziel->breite;
-      const std::size_t p = static_cast<std::size_t>(j) * breite;
-      if (ziel->bits == 15)
-        Ebenen_Verbinden_555(zeile, ebene[0]->pixel + p, ebene[1]->pixel + p, ebene[2]->pixel + p, breite);
-      else
-        Ebenen_Verbinden_565(zeile, ebene[0]->pixel + p, ebene[1]->pixel + p, ebene[2]->pixel + p, breite);
-    }
+    // The planes have the size drawn; a larger destination takes them through a copy.
+    const bool passend = ziel->breite == breite && ziel->hoehe == hoehe;
+    Bitmap* aus = passend ? ziel : Bitmap_Anlegen(breite, hoehe, ziel->bits);
+    alle = aus != nullptr && Grafik_Ebenen_Verbinden(aus, ebene[0], ebene[1], ebene[2]);
+    if (alle && !passend) Bitmap_Blit(aus, 0, 0, breite, hoehe, ziel, 0, 0);
+    if (!passend) Bitmap_Befreien(aus);
   }
   for (Bitmap*& e : ebene) e = Bitmap_Befreien(e);
   return alle ? 1 : 0;

@@ -11,6 +11,7 @@
 #include "graphics/bilddatei.h"
 #include "graphics/bitmap.h"
 #include "graphics/grafik_bild.h"
+#include "graphics/grafik_filter.h"
 #include "graphics/zeilen.h"
 #include "host/cp1252.h"
 #include "host/host.h"
@@ -172,9 +173,7 @@ Bitmap* Pic_Bild_Laden(const char* datei, int32_t breite, int32_t hoehe, int tie
     Pixel_565_Nach_555(px, px, n);
     bild->bits = 15;
   }
-  if (!transparent)
-    for (int32_t i = 0; i < n; ++i)
-      if (px[i] == 0) px[i] = 1;
+  if (!transparent) Bitmap_Null_Zu_Eins(bild);
   // Averaging only shrinks; a picture smaller than the frame either way is
   // stretched, so that no frame stays empty.
   if (breite <= bild->breite && hoehe <= bild->hoehe)

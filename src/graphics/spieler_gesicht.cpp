@@ -4,6 +4,7 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
+#include "graphics/grafik_filter.h"
 #include "graphics/grafik_bild.h"
 #include "graphics/pic.h"
 #include "graphics/resfile.h"
@@ -93,11 +94,7 @@ int Spieler_Gesicht_Init(int resfile, int) {
       t.x = Resource_Platzierung_X;
       t.y = Resource_Platzierung_Y;
       // No pixel of a base may count as transparent for the parts laid on it.
-      if (k == kBasis && ist_16(t.bild)) {
-        auto* px = reinterpret_cast<uint16_t*>(t.bild->pixel);
-        for (int32_t p = 0; p < t.bild->breite * t.bild->hoehe; ++p)
-          if (px[p] == 0) px[p] = 1;
-      }
+      if (k == kBasis) Bitmap_Null_Zu_Eins(t.bild);
       teile[k].push_back(t);
     }
   }
@@ -175,11 +172,7 @@ Bitmap* Spieler_Gesicht_Kopie(Bitmap* ziel, int32_t x, int32_t y, int spnr, uint
   }
   Bitmap_Befreien(gesicht);
   if (kopie == nullptr || ziel == nullptr) return kopie;
-  if (ist_16(kopie)) {
-    auto* px = reinterpret_cast<uint16_t*>(kopie->pixel);
-    for (int32_t p = 0; p < breite * hoehe; ++p)
-      if (px[p] == 0) px[p] = 1;
-  }
+  Bitmap_Null_Zu_Eins(kopie);
   Bitmap_Blit(kopie, 0, 0, breite, hoehe, ziel, x, y);
   Bitmap_Befreien(kopie);
   return nullptr;

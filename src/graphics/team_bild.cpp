@@ -2,6 +2,7 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
+#include "graphics/grafik_filter.h"
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "graphics/spieler_bild_daten.h"
@@ -55,16 +56,6 @@ uint32_t club_farbe(int spnr, int team) {
   return Grafik_Farbe(rgb[0] / 16u, rgb[1] / 16u, rgb[2] / 16u);
 }
 
-// Every pixel of the old colour inside the rectangle becomes the new one.
-void farbe_ersetzen(Bitmap* b, int32_t w, int32_t h, uint16_t alt, uint16_t neu) {
-  auto* px = reinterpret_cast<uint16_t*>(b->pixel);
-  for (int32_t y = 0; y < h; ++y)
-    for (int32_t x = 0; x < w; ++x) {
-      uint16_t& p = px[static_cast<std::size_t>(y) * b->breite + x];
-      if (p == alt) p = neu;
-    }
-}
-
 }  // namespace
 
 Bitmap* Team_Bild_Zeichnen(Bitmap* ziel, int spnr, int team, uint32_t flags, uint32_t farbe) {
@@ -74,14 +65,6 @@ Bitmap* Team_Bild_Zeichnen(Bitmap* ziel, int spnr, int team, uint32_t flags, uin
   const int f = form_index(flags);
   const Bitmap* form = formen[f];
   if (form == nullptr) return nullptr;
-  if (ziel != nullptr && Screen_Ist_Speicherseite(ziel)) {
-    // On the screen page the shirt is made aside and then copied, so that it
-    // reaches the display in one piece.
-    Bitmap* bild = Team_Bild_Zeichnen(nullptr, spnr, team, flags | TEAM_BILD_EIGENE_FARBE, trikot);
-    const int ok = bild != nullptr && Bitmap_Blit(bild, 0, 0, bild->breite, bild->hoehe, ziel, 0, 0);
-    Bitmap_Befreien(bild);
-    return ok ? ziel : nullptr;
-  }
   Bitmap* neu = nullptr;
   if (ziel == nullptr) ziel = neu = Bitmap_Anlegen(form->breite, form->hoehe, seiten_tiefe());
   if (ziel == nullptr) return nullptr;
@@ -90,10 +73,10 @@ Bitmap* Team_Bild_Zeichnen(Bitmap* ziel, int spnr, int team, uint32_t flags, uin
     return nullptr;
   }
   // The shirt is the colour at the shape's centre.
-  if (ziel->breite >= form->breite && ziel->hoehe >= form->hoehe && ziel->bits != 8) {
+  if (ziel->breite >= form->breite && ziel->hoehe >= form->hoehe) {
     const auto* px = reinterpret_cast<const uint16_t*>(form->pixel);
     const uint16_t mitte = px[static_cast<std::size_t>(form->hoehe / 2) * form->breite + form->breite / 2];
-    farbe_ersetzen(ziel, form->breite, form->hoehe, mitte, static_cast<uint16_t>(trikot));
+    Bitmap_Farbe_Ersetzen(ziel, 0, 0, form->breite, form->hoehe, mitte, trikot);
   }
   if (!(flags & TEAM_BILD_OHNE_NUMMER) && spnr != -1) Bild_Cache_Zeichnen(ziel, spnr, team, 10, f == 1 ? 19 : 13);
   return ziel;
