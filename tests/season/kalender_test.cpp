@@ -11,7 +11,9 @@
 
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "menu/menue.h"
 #include "platform/zufall.h"
+#include "season/kalender_routinen.h"
 #include "season/wettbewerb.h"
 #include "season/zeit.h"
 
@@ -301,6 +303,110 @@ TEST_F(KalenderTabelle, DistributorStopsWhenNothingCanBeEntered) {
   EXPECT_TRUE(Kalender_Spieltage_Verteilen(2, 4, 4, frei, 2));
   EXPECT_EQ(std::count(frei, frei + 4, -1), 2);
   EXPECT_EQ(tage(4).size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+struct Eintrag {
+  int32_t tag;
+  std::string name;
+  bool vorhanden;
+};
+std::vector<Eintrag> spur;
+
+void beobachten(int32_t tag, const char* eintrag, bool vorhanden) { spur.push_back({tag, eintrag, vorhanden}); }
+
+// The step's rows by the day they ran on, with the routine list's block of each.
+class KalenderTagWeiter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Kalender_Init(nullptr);
+    spur.clear();
+    Kalender_Beobachter_Setzen(&beobachten);
+    option_0 = Menue_Screen.optionen[9];
+    Menue_Screen.optionen[9] = 3;  // both autosaves
+  }
+  void TearDown() override {
+    Menue_Screen.optionen[9] = option_0;
+    Kalender_Beobachter_Setzen(nullptr);
+    Kalender_Exit();
+  }
+  static int takt(const std::string& name) {
+    for (int i = 0; i < Kalender_Routinen_Anzahl; ++i)
+      if (name == Kalender_Routinen[i].name) return static_cast<int>(Kalender_Routinen[i].takt);
+    return -1;  // an autosave
+  }
+  static std::vector<int32_t> tage_mit(const std::string& name) {
+    std::vector<int32_t> t;
+    for (const Eintrag& e : spur)
+      if (e.name == name) t.push_back(e.tag);
+    return t;
+  }
+  uint8_t option_0 = 0;
+};
+
+TEST_F(KalenderTagWeiter, AYearOfDaysWeeksMonthsAndTheNewSeason) {
+  Kalender_Spieltag_Setzen(300, 3, -1);
+  for (int32_t tag = 1; tag <= 366; ++tag) EXPECT_EQ(Kalender_Tag_Weiter(), tag == 365) << tag;
+  EXPECT_EQ(Kalender_Get_Tag(), 366);
+
+  // Days of weekly and monthly blocks, and the days before them.
+  std::vector<int32_t> wochen, vor_wochen, monate, vor_monaten;
+  for (int32_t tag = 1; tag <= 366; ++tag) {
+    if (tag % 7 == 0) wochen.push_back(tag), vor_wochen.push_back(tag - 1);
+    if (Kalender_Get_Datum(tag, false)->Tag == 1) monate.push_back(tag), vor_monaten.push_back(tag - 1);
+  }
+  // Every daily row ran every day, the weekly ones on every seventh day (a
+  // Thursday), the monthly ones on the first of each month.
+  EXPECT_EQ(tage_mit("Spieler_Jeden_Tag").size(), 366u);
+  EXPECT_EQ(tage_mit("Trainingslager_Sonderangebot"), wochen);
+  for (int32_t tag : wochen) EXPECT_EQ(Kalender_Get_Datum(tag, false)->Wochentag, DONNERSTAG);
+  EXPECT_EQ(tage_mit("Highscore_Jeden_Monat"), monate);
+  EXPECT_EQ(tage_mit("Werbung_Angebote_Erzeugen"), std::vector<int32_t>{366});
+  // The autosaves come on the day before, ahead of that step's routines.
+  EXPECT_EQ(tage_mit("autosave_woche.wqs"), vor_wochen);
+  EXPECT_EQ(tage_mit("autosave_monat.wqs"), vor_monaten);
+
+  // 1 July: the day's blocks in order, the monthly block before the yearly one.
+  std::vector<int> bloecke;
+  for (const Eintrag& e : spur)
+    if (e.tag == 366 || (e.tag == 365 && takt(e.name) == -1)) bloecke.push_back(takt(e.name));
+  EXPECT_TRUE(std::is_sorted(bloecke.begin(), bloecke.end()));
+  EXPECT_EQ(bloecke.front(), -1);  // the monthly autosave of 30 June
+  EXPECT_NE(std::find(bloecke.begin(), bloecke.end(), static_cast<int>(Kalender_Takt::Monatlich)), bloecke.end());
+  EXPECT_EQ(bloecke.back(), static_cast<int>(Kalender_Takt::Jaehrlich));
+
+  // The yearly block started the new season and emptied the match-day table.
+  EXPECT_EQ(Kalender_Get_Saisonstart(), 366);
+  EXPECT_EQ(Kalender_Get_Saison(), 1);
+  EXPECT_FALSE(Kalender_Slot_Spielt(300, 3));
+  const std::vector<Eintrag> jahr(spur.end() - 7, spur.end());
+  EXPECT_EQ(jahr[2].name, "Kalender_Jedes_Jahr");
+  EXPECT_TRUE(jahr[2].vorhanden);
+  EXPECT_FALSE(jahr[0].vorhanden);
+}
+
+TEST_F(KalenderTagWeiter, AutosavesByDayAndOption) {
+  struct Fall {
+    int32_t heute;
+    int optionen;
+    std::vector<std::string> namen;
+  } faelle[] = {
+      {6, 3, {"autosave_woche.wqs"}}, {6, 2, {}},  {30, 3, {"autosave_monat.wqs"}}, {30, 1, {}}, {31, 3, {}},
+      // 31 May 2000: the last day of a month before a Thursday.
+      {335, 3, {"autosave_woche.wqs", "autosave_monat.wqs"}},
+  };
+  for (const Fall& f : faelle) {
+    const char* namen[2];
+    const int n = Kalender_Autosaves(f.heute, f.optionen, namen);
+    EXPECT_EQ(std::vector<std::string>(namen, namen + n), f.namen) << f.heute;
+  }
+  // Without a calendar there is no day step.
+  Kalender_Exit();
+  EXPECT_FALSE(Kalender_Tag_Weiter());
+  EXPECT_TRUE(spur.empty());
 }
 
 }  // namespace
