@@ -241,6 +241,8 @@ void Kalender_Init(const Kalender_Datum* datum) {
   k.saisonstart_wochentag = (KALENDER_WOCHENTAG_TAG_0 + k.saisonstart % 7) % 7;
   k.saison = static_cast<int32_t>(saisonjahr - kErstesJahr);
   k.initialisiert = true;
+  // The calendar screens' picture cache and the competition module's calendar
+  // part are prepared here once they are part of the game.
 }
 
 void Kalender_Exit() {
@@ -631,6 +633,9 @@ bool Kalender_Tag_Weiter() {
 
   k.heute = morgen;
   routinen_laufen_lassen(Kalender_Takt::Morgens);
+  // Greetings from the club's friends go to every manager one time in nine on
+  // 19 April (from the third season on), 12 November and 20 July (from day 601
+  // on) through the news store (News_Schreiben, kind 4).
   Status_Text(0xF0000, "JEDEN TAG\n");
   Kalender_Tag_Hook(k.heute.Tag, k.heute.Monat, k.heute.Jahr);
   routinen_laufen_lassen(Kalender_Takt::Taeglich);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "graphics/mauszeiger.h"
 #include "graphics/screen.h"
 #include "host/clock.h"
 #include "host/cp1252.h"
@@ -14,15 +15,14 @@
 #include "model/team.h"
 #include "model/teamspieler.h"
 #include "platform/debug.h"
+#include "platform/disk.h"
 #include "platform/fenster.h"
 #include "platform/le_bytes.h"
-#include "platform/mauszeiger.h"
 #include "platform/temp.h"
 #include "platform/timer.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
-#include "setup/disk.h"
 
 namespace {
 

@@ -17,10 +17,11 @@
 #include "menu/menue.h"
 #include "model/kleine_welt.h"
 #include "model/manager.h"
+#include "platform/disk.h"
 #include "platform/fenster.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
-#include "setup/disk.h"
+#include "support/programm.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -315,6 +316,18 @@ TEST_F(Mogeln, NothingWithoutShiftOrActiveManagerAndAWrongLetterCancels) {
   EXPECT_EQ(tippen("drix"), "1110");
   EXPECT_EQ(alter(), vorher);
   EXPECT_FALSE(geloggt("MOGEL"));
+}
+
+// Start-up runs the game loop after the set-up; a game without a human manager
+// has nobody to play it, and the run ends normally.
+TEST(ZeitProgramm, StartUpRunsTheLoopWhichEndsWithoutManagers) {
+  testhilfe::eingabe_neu();
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("zeit");
+  EXPECT_EQ(lauf.ergebnis, 0);
+  EXPECT_NE(lauf.log.find("Zeit_Hauptschleife: keine Manager!"), std::string::npos);
+  EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
+  EXPECT_FALSE(Kalender_Ist_Initialisiert());
+  testhilfe::eingabe_neu();
 }
 
 }  // namespace
