@@ -191,7 +191,7 @@ int32_t beenden_fragen(uint32_t start_ms) {
   // (Menue_Hilfe_Text_Schliessen, Menue_Icon_Glow_Loeschen).
   if (z.zustand == ZEIT_SPIELE_LAUFEN) Screen_Seite_Zeigen(0);
   if (Screen_Bits() > 8 &&
-      Team_Requester(2, -1, "Wollen Sie Veltra Rirudozidizidur wirklich nach erst %s Spielzeit verlassen ?",
+      Team_Requester(2, Aktuelles_Team, "Wollen Sie Veltra Rirudozidizidur wirklich nach erst %s Spielzeit verlassen ?",
                      spielzeit) != 1) {
     if (z.zustand == ZEIT_SPIELE_LAUFEN) Screen_Seite_Zeigen(0);
     return 1;
@@ -261,7 +261,10 @@ void menue_schritt(int taste, uint32_t* status_timer) {
     // The status line switches between its two contents (Menue_Statuszeile_Serien_Info).
     statuszeile_phase ^= 1;
   }
-  z.letztes_ergebnis = static_cast<int8_t>(Menue_Schleife_Schritt(z.letztes_ergebnis, Zeit_Tasten_Zu_Icons(taste)));
+  // The whole screen is drawn anew after the entry and after a change, not
+  // in every pass a requester is up.
+  const int neu_zeichnen = z.letztes_ergebnis == 1;
+  z.letztes_ergebnis = static_cast<int8_t>(Menue_Schleife_Schritt(neu_zeichnen, Zeit_Tasten_Zu_Icons(taste)));
   if (z.auffrischen) {
     // The mailbox shows new mail, and is opened, when the manager has unread
     // news (Menue_Briefkasten_Anzeige, News_Erste), between two refreshes.

@@ -13,6 +13,7 @@
 
 #include "graphics/screen.h"
 #include "host/cp1252.h"
+#include "host/skript.h"
 #include "menu/bildschirm.h"
 #include "menu/menue.h"
 #include "model/kleine_welt.h"
@@ -327,6 +328,45 @@ TEST(ZeitProgramm, StartUpRunsTheLoopWhichEndsWithoutManagers) {
   EXPECT_NE(lauf.log.find("Zeit_Hauptschleife: keine Manager!"), std::string::npos);
   EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
   EXPECT_FALSE(Kalender_Ist_Initialisiert());
+  testhilfe::eingabe_neu();
+}
+
+struct ImMenue {
+  int32_t tag = -1;
+  bool menues = false;
+  int32_t team = -2;
+  int32_t menue_manager = -2;
+};
+ImMenue im_menue;
+int32_t schleife_ergebnis = 0;
+
+// Two managers who want their menus every day, then the real loop.
+void zwei_manager_schleife() {
+  Manager_Neuer_Mitspieler(0, "Anna");
+  Manager_Neuer_Mitspieler(1, "Bernd");
+  Zeit_Set_Menue_Rueckkehr(RUECKKEHR_JEDEN_TAG);
+  schleife_ergebnis = Zeit_Hauptschleife();
+}
+
+// The first day passes, a manager sits at his menus until the window closes;
+// the quit question answers yes and the program ends normally.
+TEST(ZeitProgramm, TheFirstDayBringsAManagerToHisMenusUntilTheWindowCloses) {
+  testhilfe::eingabe_neu();
+  host::skript::warten(300);
+  for (int i = 0; i < 400; ++i) host::skript::warten(1);  // the day step pumps between its modules
+  host::skript::aufruf([] {
+    im_menue = {Kalender_Get_Tag(), Zeit_Ist_Menue_Phase(), Aktuelles_Team, Menue_Screen.manager};
+  });
+  host::skript::schliessen();
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("zeit_menue", "", &zwei_manager_schleife);
+  EXPECT_EQ(lauf.ergebnis, 0);
+  EXPECT_EQ(schleife_ergebnis, -2);
+  EXPECT_EQ(im_menue.tag, 1);
+  EXPECT_TRUE(im_menue.menues);
+  EXPECT_TRUE(im_menue.team == 0 || im_menue.team == 1) << im_menue.team;
+  EXPECT_EQ(im_menue.menue_manager, im_menue.team);
+  EXPECT_NE(lauf.log.find("Freitag, 2.Juli 1999"), std::string::npos);
+  EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
   testhilfe::eingabe_neu();
 }
 
