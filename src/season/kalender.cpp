@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "host/cp1252.h"
-#include "menu/menue.h"
+#include "menu/menue_optionen.h"
 #include "platform/array.h"
 #include "platform/debug.h"
 #include "platform/fenster.h"
 #include "platform/le_bytes.h"
+#include "platform/stopuhr.h"
 #include "platform/temp.h"
 #include "season/kalender_routinen.h"
 #include "season/wettbewerb.h"
 #include "season/zeit.h"
+#include "squad/option.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ struct Kalender_Zustand {
   int32_t besitzer[KALENDER_SAISONTAGE] = {};
   uint8_t monatslaengen[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   int32_t reinit_set = -1;
+  int32_t reinit_bilder = -1;
 };
 
 Kalender_Zustand k;
@@ -247,21 +250,33 @@ void Kalender_Init(const Kalender_Datum* datum) {
 
 void Kalender_Exit() {
   k.initialisiert = false;
-  k.reinit_set = -1;
+  k.reinit_set = k.reinit_bilder = -1;
 }
 
 bool Kalender_Ist_Initialisiert() { return k.initialisiert; }
 
-void Kalender_Re_Init_Ohne_Planung(int32_t set, int32_t alias_set) {
-  if (set == k.reinit_set) return;
+namespace {
+
+// A set-up or editor change asks for a new calendar: when forced, or when the
+// set or the picture option changed since the last one.
+bool reinit_noetig(int32_t set, bool zwingen) {
+  const int32_t bilder = Option_Bilder_Anzeigen();
+  if (!zwingen && set == k.reinit_set && bilder == k.reinit_bilder) return false;
   k.reinit_set = set;
+  k.reinit_bilder = bilder;
+  return true;
+}
+
+}  // namespace
+
+void Kalender_Re_Init_Ohne_Planung(int32_t set, int32_t alias_set) {
+  if (!reinit_noetig(set, false)) return;
   Kalender_Init(nullptr);
   Wettbewerbe_Starten(set, alias_set);
 }
 
 void Kalender_Re_Init_Manager(int32_t set, int32_t alias_set, bool zwingen) {
-  if (!zwingen && set == k.reinit_set) return;
-  k.reinit_set = set;
+  if (!reinit_noetig(set, zwingen)) return;
   Kalender_Init(nullptr);
   Wettbewerbe_Starten(set, alias_set);
   Kalender_Jedes_Jahr();
@@ -587,16 +602,16 @@ void routinen_laufen_lassen(Kalender_Takt takt) {
       nachrichten_pumpen();
     }
     melden(k.heute.Tagnummer, r.name, r.routine != nullptr);
-    // The stopwatch (Stopuhr_Start, Stopuhr_Stop(1)) times the rows with a log
-    // line, and the competition module's qualification check
-    // (Wettbewerb_Quali_Reparieren) runs around each row.
-    if (r.routine) r.routine();
+    // The competition module's qualification check (Wettbewerb_Quali_Reparieren)
+    // runs around each row.
+    if (r.routine) {
+      if (r.logzeile) Stopuhr_Start();
+      r.routine();
+      if (r.logzeile) Stopuhr_Stop(1);
+    }
     if (r.pumpen_danach) nachrichten_pumpen();
   }
 }
-
-// Global option 0 of the toolkit's option block, where options 1..9 come first.
-int globale_option_0() { return static_cast<int8_t>(Menue_Screen.optionen[9]); }
 
 }  // namespace
 
@@ -628,7 +643,7 @@ bool Kalender_Tag_Weiter() {
   // replays the coming day. The save-game writer stores them
   // (Disk_Spiel_Speichern_Unter in the save folder).
   const char* namen[2];
-  const int autosaves = Kalender_Autosaves(heute, globale_option_0(), namen);
+  const int autosaves = Kalender_Autosaves(heute, Globale_Optionen(OPTION_AUTOSAVE), namen);
   for (int i = 0; i < autosaves; ++i) melden(heute, namen[i], false);
 
   k.heute = morgen;
@@ -726,6 +741,6 @@ bool Kalender_Block_Entpacken(const uint8_t* q, const uint8_t* monatslaengen) {
   for (int32_t& b : k.besitzer) b = wort_lesen(q);
   std::memcpy(k.monatslaengen, monatslaengen, sizeof k.monatslaengen);
   k.initialisiert = true;
-  k.reinit_set = -1;
+  k.reinit_set = k.reinit_bilder = -1;
   return true;
 }

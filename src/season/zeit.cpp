@@ -7,8 +7,11 @@
 #include "graphics/screen.h"
 #include "host/clock.h"
 #include "host/cp1252.h"
+#include "menu/icon_glow.h"
 #include "menu/menue.h"
 #include "menu/menue_check.h"
+#include "menu/menue_navigation.h"
+#include "menu/menue_rahmen.h"
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
 #include "model/spieler.h"
@@ -93,6 +96,11 @@ bool shift_gehalten() { return Eingabe_Zustand.shift < -1; }
 
 bool aktiver_manager() { return Aktuelles_Team >= 0 && Team_Hat_Manager(Aktuelles_Team); }
 
+bool aktives_icon_ist(int nummer) {
+  const Menue_Icon* icon = Menue_Get_Aktives_Icon();
+  return icon && icon->nummer == nummer;
+}
+
 // The player (and his team) an active icon shows: its two run-time words.
 bool aktives_icon_spieler(int32_t* spieler, int32_t* team) {
   const Menue_Icon* icon = Menue_Get_Aktives_Icon();
@@ -115,7 +123,7 @@ void mogeln(int wort) {
       break;
     case 3:
     case 4:
-      // With icon ZEIT_MOGEL_ICON active, Teamspieler_Werte_Skalieren(team, 100 or 1).
+      if (aktives_icon_ist(ZEIT_MOGEL_ICON)) Teamspieler_Werte_Skalieren(Aktuelles_Team, wort == 3 ? 100 : 1);
       break;
     case 5:
       // On a player's icon (player and team numbers above 0), Spieler_Verletzen(team, player, 0).
@@ -187,8 +195,8 @@ int32_t beenden_fragen(uint32_t start_ms) {
   z.beenden = 0;
   const char* spielzeit = Zeit_Spielzeit_Text(sekunden);
   const int32_t schliessen = Beenden_Flag.exchange(0);
-  // The help text and the glowing icon close before the question
-  // (Menue_Hilfe_Text_Schliessen, Menue_Icon_Glow_Loeschen).
+  Menue_Hilfe_Text_Schliessen();
+  Menue_Icon_Glow_Loeschen();
   if (z.zustand == ZEIT_SPIELE_LAUFEN) Screen_Seite_Zeigen(0);
   if (Screen_Bits() > 8 &&
       Team_Requester(2, Aktuelles_Team, "Wollen Sie Veltra Rirudozidizidur wirklich nach erst %s Spielzeit verlassen ?",
@@ -239,7 +247,7 @@ void menues_zu_ende() {
   z.zustand = ZEIT_SPIELTAG;
   Aktuelles_Team = -1;
   Mauszeiger_Setzen(kZeigerNormal);
-  // The darkened screen comes back here (Menue_Schirm_Abdunkeln_Aufheben(0, 1)).
+  Menue_Schirm_Abdunkeln_Aufheben(nullptr, 1);
 }
 
 void naechster_manager() {
@@ -258,8 +266,8 @@ void menue_schritt(int taste, uint32_t* status_timer) {
   }
   if (Win95_Get_Zeit() - *status_timer >= kStatuszeileMs) {
     *status_timer = Win95_Get_Zeit();
-    // The status line switches between its two contents (Menue_Statuszeile_Serien_Info).
     statuszeile_phase ^= 1;
+    Menue_Statuszeile_Serien_Info(statuszeile_phase);
   }
   // The whole screen is drawn anew after the entry and after a change, not
   // in every pass a requester is up.

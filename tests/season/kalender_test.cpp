@@ -12,6 +12,7 @@
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "menu/menue.h"
+#include "menu/menue_optionen.h"
 #include "platform/zufall.h"
 #include "season/kalender_routinen.h"
 #include "season/wettbewerb.h"
@@ -326,7 +327,8 @@ class KalenderTagWeiter : public ::testing::Test {
     spur.clear();
     Kalender_Beobachter_Setzen(&beobachten);
     option_0 = Menue_Screen.optionen[9];
-    Menue_Screen.optionen[9] = 3;  // both autosaves
+    Menue_Screen.optionen[9] = 3;  // option 0: both autosaves
+    ASSERT_EQ(Globale_Optionen(OPTION_AUTOSAVE), 3);
   }
   void TearDown() override {
     Menue_Screen.optionen[9] = option_0;

@@ -16,12 +16,15 @@
 #include "host/skript.h"
 #include "menu/bildschirm.h"
 #include "menu/menue.h"
+#include "menu/menue_requester.h"
 #include "model/kleine_welt.h"
 #include "model/manager.h"
 #include "platform/disk.h"
 #include "platform/fenster.h"
+#include "platform/timer.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
+#include "setup/start.h"
 #include "support/programm.h"
 #include "support/umgebung.h"
 
@@ -252,12 +255,13 @@ TEST(ZeitSpielzeit, PlayTimeTexts) {
   for (const Fall& f : faelle) EXPECT_STREQ(Zeit_Spielzeit_Text(f.sekunden), f.text);
 }
 
-// The cheat words typed at the menus, with a player's icon under the mouse.
-class Mogeln : public ZeitTest {
+// At the menus, with a player's icon under the mouse: the cheat words and the quit question.
+class AmBildschirm : public ZeitTest {
  protected:
   static void SetUpTestSuite() { ASSERT_TRUE(host::window_create("Veltra test")); }
   void SetUp() override {
     ZeitTest::SetUp();
+    Module_Verdrahten();
     ASSERT_EQ(Screen_Oeffnen(640, 480, 16), 1);
     Menue_Init(1);
     ASSERT_TRUE(kommt(kSpieler, welt::kGegner));
@@ -291,7 +295,7 @@ class Mogeln : public ZeitTest {
   Menue_Icon spieler_icon[2] = {};
 };
 
-TEST_F(Mogeln, WordsMatchedLetterByLetterAct) {
+TEST_F(AmBildschirm, WordsMatchedLetterByLetterAct) {
   EXPECT_EQ(tippen("drix"), "1110");
   EXPECT_EQ(alter(), 16);
   EXPECT_TRUE(geloggt("DRIXMOGEL BESTÄTIGT"_w));
@@ -304,7 +308,7 @@ TEST_F(Mogeln, WordsMatchedLetterByLetterAct) {
   EXPECT_EQ(Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, welt::kGegner, kSpieler, 0, WERT_LESEN), 60);
 }
 
-TEST_F(Mogeln, NothingWithoutShiftOrActiveManagerAndAWrongLetterCancels) {
+TEST_F(AmBildschirm, NothingWithoutShiftOrActiveManagerAndAWrongLetterCancels) {
   const int32_t vorher = alter();
   EXPECT_EQ(tippen("drix", false), "0000");
   // A wrong letter drops the word and is swallowed; the rest matches nothing.
@@ -331,6 +335,25 @@ TEST(ZeitProgramm, StartUpRunsTheLoopWhichEndsWithoutManagers) {
   testhilfe::eingabe_neu();
 }
 
+TEST_F(AmBildschirm, QuitQuestionShowsThePlayTimeAndNoPlaysOn) {
+  uint32_t timer = 0;
+  const uint32_t start = Win95_Get_Zeit() - 125000;
+  // Headless the question answers no: the close request is dropped.
+  Beenden_Flag = 1;
+  EXPECT_EQ(Zeit_Tasten_Global('?', start, &timer), 1);
+  EXPECT_EQ(Beenden_Flag, 0);
+  EXPECT_TRUE(geloggt("Wollen Sie Veltra Rirudozidizidur wirklich nach erst 2 Minuten, 5 Sekunden Spielzeit verlassen ?"));
+  // A quit that a menu asked for shows the real play time too, and yes leaves.
+  host::log_clear_captured();
+  Menue_Requester_Unterdrueckt = 1;
+  Zeit_Disk_Anforderung(5);
+  EXPECT_EQ(Zeit_Tasten_Global(0, Win95_Get_Zeit() - 61000, &timer), -1);
+  Menue_Requester_Unterdrueckt = 0;
+  Zeit_Disk_Anforderung(5);
+  EXPECT_EQ(Zeit_Tasten_Global(0, Win95_Get_Zeit() - 61000, &timer), 1);
+  EXPECT_TRUE(geloggt("nach erst 1 Minute, 1 Sekunde Spielzeit"));
+}
+
 struct ImMenue {
   int32_t tag = -1;
   bool menues = false;
@@ -340,12 +363,15 @@ struct ImMenue {
 ImMenue im_menue;
 int32_t schleife_ergebnis = 0;
 
-// Two managers who want their menus every day, then the real loop.
+// Two managers who want their menus every day, then the real loop; the quit
+// question is answered yes.
 void zwei_manager_schleife() {
   Manager_Neuer_Mitspieler(0, "Anna");
   Manager_Neuer_Mitspieler(1, "Bernd");
   Zeit_Set_Menue_Rueckkehr(RUECKKEHR_JEDEN_TAG);
+  Menue_Requester_Unterdrueckt = 1;
   schleife_ergebnis = Zeit_Hauptschleife();
+  Menue_Requester_Unterdrueckt = 0;
 }
 
 // The first day passes, a manager sits at his menus until the window closes;
