@@ -400,7 +400,7 @@ void Zeit_Schritt() {
   Kalender_Get_Spieltag(KALENDER_HEUTE, false, nullptr);
 
   bool faellig = z.heute_anzahl > 0 || z.rueckkehr <= RUECKKEHR_JEDEN_TAG || z.zustand == ZEIT_MENUES;
-  const bool post = false;
+  bool post = false;  // unread news make the day due in mode 4
   if (!faellig && z.rueckkehr == RUECKKEHR_SPIEL_ODER_POST) {
     reihe_bauen(false);
     // The day is due when a listed manager has unread news (News_Erste(team, 0x40000004) != -1).
