@@ -43,8 +43,10 @@
 #include "platform/temp.h"
 #include "platform/timer.h"
 #include "platform/zufall.h"
+#include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "season/zeit.h"
 #include "setup/bild_wappen.h"
 #include "setup/grafik_import.h"
 #include "squad/option.h"
@@ -53,14 +55,7 @@ char Befehlszeilen_Spielstand[BEFEHLSZEILE_LAENGE] = "";
 const char* const PRODUKT_SCHLUESSEL = "Veltra_Vororaza_Manager";
 uint8_t Menue_Initialisiert = 0;
 
-void Spiel_Schleife_Warten() {
-  if (host::headless()) return;
-  while (!Beenden_Flag) {
-    if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
-  }
-}
-
-void (*Spiel_Schleife)() = &Spiel_Schleife_Warten;
+void (*Spiel_Schleife)() = nullptr;
 
 namespace {
 
@@ -155,6 +150,7 @@ void Module_Verdrahten() {
 
   // The save-game sections, by number.
   Disk_Sektion_Registrieren(2, &Menue_Speichern, &Menue_Laden);
+  Disk_Sektion_Registrieren(3, &Zeit_Speichern, &Zeit_Laden);
   Disk_Sektion_Registrieren(4, &Wettbewerb_Speichern, &Wettbewerb_Laden);
   Disk_Sektion_Registrieren(6, &Spielfeld_Speichern, &Spielfeld_Laden);
   Disk_Sektion_Registrieren(7, &Spiele_Speichern, &Spiele_Laden);
@@ -270,7 +266,10 @@ void Spiel_Start(const char* befehlszeile) {
       // configuration files (Convert_Speicher_Holen, Convert_Config_Dateien_Schreiben,
       // Convert_Speicher_Befreien, then "Aktuelle Config-Files gespeichert!"), and
       // the pitch picture (Rasen_Bild_Bauen) before the game loop.
-      Spiel_Schleife();
+      if (Spiel_Schleife)
+        Spiel_Schleife();
+      else
+        Zeit_Hauptschleife();
       // The save dialog (Disk_Spiel_Speichern_Dialog with "spielstand") follows
       // the game loop once saving a game is built.
     }
@@ -288,10 +287,11 @@ void Spiel_Start(const char* befehlszeile) {
 }
 
 bool Init_Game(uint8_t) {
-  // The modules started before the start screen. Kalender_Init, News_Datei_Oeffnen,
+  // The modules started before the start screen. News_Datei_Oeffnen,
   // Bank_Listen_Anlegen, Werbung_Init, Stadion_Init, Richter_Init, Highscore_Init
-  // and Trainingslager_Saison_Init come first, and Statistik_Spieler_Init after
+  // and Trainingslager_Saison_Init follow the calendar, and Statistik_Spieler_Init
   // the staff, as their modules are built.
+  Kalender_Init(nullptr);
   Personal_Init();
   Spieler_Gesicht_Init(Resource_Datei_Tabelle[0].handle, Spieler_Anzahl());
 
@@ -317,7 +317,8 @@ bool Init_Game(uint8_t) {
   Spieler(0);
   Wettbewerbe_Starten(0, 0);
   Personal_Laden(0);
-  // Still to come: Kalender_Jedes_Jahr and Spieler_Anpassen; then the managers'
+  Kalender_Jedes_Jahr();
+  // Still to come: Spieler_Anpassen; then the managers'
   // set-up screen (Eingang_Manager_Kontextmenue, mode 0, or 2 for the editor),
   // whose 99 goes back to the start screen and whose 1 starts the assistants and
   // the line-ups (Assis_Init, Team_Startaufstellungen_Berechnen); then
@@ -343,7 +344,8 @@ int Module_Freigeben() {
   // In the program's order; Statistik_Spieler_Exit comes first once built.
   Personal_Freigeben();
   // Trainingslager_Exit, Highscore_Liste_Befreien, Richter_Exit, Stadion_Exit,
-  // Werbung_Exit, Bank_Listen_Befreien and Kalender_Exit come here.
+  // Werbung_Exit and Bank_Listen_Befreien come here.
+  Kalender_Exit();
   Team_Config_Array_Freigeben();
   Team_Freigeben(1);
   Spielfeld_Exit();

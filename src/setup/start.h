@@ -15,11 +15,9 @@ extern const char* const PRODUKT_SCHLUESSEL;
 // Set by Init_Game once the menu toolkit is initialised.
 extern uint8_t Menue_Initialisiert;
 
-// The round Spiel_Start runs between the set-up and the end. Until the game
-// loop is built it waits, pumping, for the window to close (a headless run goes
-// straight on); a test that drives the whole program may put its own in.
+// Spiel_Start runs the game loop between the set-up and the end; a test that
+// drives the whole program may put a round of its own in here (null: the game loop).
 extern void (*Spiel_Schleife)();
-void Spiel_Schleife_Warten();
 
 // Hands the lower layers' hooks the modules above them and registers every
 // module's save-game section. Once before WinMain; tests that save or load

@@ -36,7 +36,7 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
 
   std::filesystem::current_path(arbeitsordner);
   lauf.log = host::log_captured();
-  Spiel_Schleife = &Spiel_Schleife_Warten;
+  Spiel_Schleife = nullptr;
   return lauf;
 }
 

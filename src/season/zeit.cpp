@@ -1,0 +1,646 @@
+#include "season/zeit.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "graphics/mauszeiger.h"
+#include "graphics/screen.h"
+#include "host/clock.h"
+#include "host/cp1252.h"
+#include "menu/icon_glow.h"
+#include "menu/menue.h"
+#include "menu/menue_check.h"
+#include "menu/menue_navigation.h"
+#include "menu/menue_rahmen.h"
+#include "menu/menue_zeichnen.h"
+#include "model/manager.h"
+#include "model/spieler.h"
+#include "model/team.h"
+#include "model/teamspieler.h"
+#include "platform/debug.h"
+#include "platform/disk.h"
+#include "platform/fenster.h"
+#include "platform/le_bytes.h"
+#include "platform/temp.h"
+#include "platform/timer.h"
+#include "platform/zufall.h"
+#include "season/kalender.h"
+#include "season/wettbewerb.h"
+
+namespace {
+
+constexpr int kTasteShift = 16;
+constexpr int kTasteEscape = 27;
+constexpr int kTasteLeer = 32;
+constexpr int kTasteFrage = 63;  // also what the window's close request reads as
+constexpr int kTasteWuerfeln = 113;
+constexpr int kTasteLadenImSpiel = 104;
+constexpr int kTasteSpeichernImSpiel = 105;
+constexpr uint32_t kStatuszeileMs = 5000;
+constexpr int kZeigerNormal = 0;
+constexpr int kZeigerBlitz = 1;
+constexpr int kZeigerWarten = 5;
+
+struct Zeit_Daten {
+  int32_t zustand = ZEIT_TAG_LAEUFT;
+  int32_t rueckkehr = RUECKKEHR_NICHT_GEWAEHLT;
+  int32_t reihe[ZEIT_MAX_MANAGER] = {};
+  int32_t reihe_anzahl = 0;
+  int32_t reihe_index = 0;
+  int32_t heute[ZEIT_MAX_WETTBEWERBE] = {};
+  int32_t heute_anzahl = 0;
+  int8_t letztes_ergebnis = 0;  // -1 the manager has finished, 0 stays, 1 first step after entry
+  uint8_t auffrischen = 0;
+  // The requests, in the order of the save game.
+  uint8_t laden = 0, speichern = 0, beenden = 0, letzter_name = 0, behalten = 0, anstehend = 0;
+  uint8_t spielt_heute = 0;
+  int32_t status = 0;
+  int32_t mogel_wort = -1;
+  int32_t mogel_position = 0;
+};
+
+Zeit_Daten z;
+uint8_t statuszeile_phase = 0;
+// A headless run of a number of days: no screen, and the days still to run.
+bool ohne_bildschirm = false;
+int32_t tage_uebrig = -1;
+int32_t tage_gelaufen = 0;
+
+struct Mogelwort {
+  const char* wort;
+  const char* status;  // status line, null for none
+};
+
+// Typed while Shift is held; entry 0 is empty so that no key selects it.
+const Mogelwort kMogelwoerter[13] = {
+    {"", nullptr},
+    {"murk", "MURKMOGEL BESTÄTIGT"_w},
+    {"tollmurk", "TOLLMURKMOGEL BESTÄTIGT"_w},
+    {"quastbek", "QUASTBEKMOGEL BESTÄTIGT"_w},
+    {"flunze", "FLUNZEMOGEL BESTÄTIGT"_w},
+    {"zib", "VERLETZERMOGEL BESTÄTIGT"_w},
+    {"wums", "VERTRAGSKILLERMOGEL BESTÄTIGT"_w},
+    {"pladd", "VERTRAGLANGMOGEL BESTÄTIGT"_w},
+    {"gox", "GOXMOGEL BESTÄTIGT"_w},
+    {"drix", "DRIXMOGEL BESTÄTIGT"_w},
+    {"qrvxj", nullptr},
+    {"schmolt", nullptr},
+    {"vvw", nullptr},
+};
+
+bool initialisiert() { return Kalender_Ist_Initialisiert(); }
+
+// The Shift key as it was when the key went down (negative while held, -1
+// after the release).
+bool shift_gehalten() { return Eingabe_Zustand.shift < -1; }
+
+bool aktiver_manager() { return Aktuelles_Team >= 0 && Team_Hat_Manager(Aktuelles_Team); }
+
+bool aktives_icon_ist(int nummer) {
+  const Menue_Icon* icon = Menue_Get_Aktives_Icon();
+  return icon && icon->nummer == nummer;
+}
+
+// The player (and his team) an active icon shows: its two run-time words.
+bool aktives_icon_spieler(int32_t* spieler, int32_t* team) {
+  const Menue_Icon* icon = Menue_Get_Aktives_Icon();
+  if (!icon) return false;
+  *spieler = icon->laufzeit[0];
+  *team = icon->laufzeit[1];
+  return *spieler > 0 && *spieler < Spieler_Anzahl();
+}
+
+void mogeln(int wort) {
+  const Mogelwort& m = kMogelwoerter[wort];
+  if (wort <= 9 && !aktiver_manager()) return;
+  if (m.status) Status_Text(0xF0000, "%s\n", m.status);
+  int32_t spieler = -1, team = -1;
+  switch (wort) {
+    case 1:
+    case 2:
+      // With icon ZEIT_MOGEL_ICON active the bank books 1,000,000 (10,000,000)
+      // to the active team: Bank_Buchen(-1, team, amount, 19, 1, -1).
+      break;
+    case 3:
+    case 4:
+      if (aktives_icon_ist(ZEIT_MOGEL_ICON)) Teamspieler_Werte_Skalieren(Aktuelles_Team, wort == 3 ? 100 : 1);
+      break;
+    case 5:
+      // On a player's icon (player and team numbers above 0), Spieler_Verletzen(team, player, 0).
+      break;
+    case 6:
+    case 7:
+      if (aktives_icon_spieler(&spieler, &team) && team > 0 && team < Team_Anzahl())
+        Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, team, spieler, wort == 6 ? 1 : 60, WERT_SCHREIBEN);
+      break;
+    case 8:
+      if (aktives_icon_spieler(&spieler, &team)) {
+        Spieler_Wert(SP_ALTER, spieler, 45, WERT_SCHREIBEN);
+        Spieler_Wert(SP_STATUS, spieler, 1, WERT_BITS_SETZEN);
+      }
+      break;
+    case 9:
+      if (aktives_icon_spieler(&spieler, &team)) Spieler_Wert(SP_ALTER, spieler, 16, WERT_SCHREIBEN);
+      break;
+    case 10:
+      // Menue_Ereignis_Flags_Zuruecksetzen(1) clears the managers' event flags.
+      break;
+    case 11:
+      // With icon ZEIT_MOGEL_ICON active, the career module's cheat (Highscore_Mogel_Aktion).
+      break;
+    default:
+      break;
+  }
+  const int zeiger = Mauszeiger_Aktuell();
+  Mauszeiger_Setzen(kZeigerBlitz);
+  host::sleep_ms(50);
+  Mauszeiger_Setzen(zeiger);
+}
+
+// The cheat matcher: true when the key was one letter of a word being typed.
+// A key that breaks the word is swallowed: `taste` becomes 0.
+bool mogelwort_pruefen(int& taste) {
+  if (z.mogel_wort != -1) {
+    const char* wort = kMogelwoerter[z.mogel_wort].wort;
+    if (taste != static_cast<unsigned char>(wort[z.mogel_position])) {
+      z.mogel_wort = -1;
+      z.mogel_position = 0;
+      taste = 0;
+      return false;
+    }
+  } else {
+    for (int i = 0; i < 13; ++i)
+      if (taste != 0 && taste == static_cast<unsigned char>(kMogelwoerter[i].wort[0])) z.mogel_wort = i;
+    if (z.mogel_wort == -1) return false;
+    z.mogel_position = 0;
+  }
+  if (kMogelwoerter[z.mogel_wort].wort[z.mogel_position + 1] != '\0') {
+    ++z.mogel_position;
+    return true;
+  }
+  const int wort = z.mogel_wort;
+  z.mogel_wort = -1;
+  z.mogel_position = 0;
+  mogeln(wort);
+  taste = 0;
+  return false;
+}
+
+const char* einheit(uint32_t n, const char* name) { return Temp_Sprintf("%u %s%s", n, name, n == 1 ? "" : "n"); }
+
+// The quit question. -1 leave, 1 the game goes on.
+int32_t beenden_fragen(uint32_t start_ms) {
+  const uint32_t sekunden = (Win95_Get_Zeit() - start_ms) / 1000;
+  // A quit asked for by a menu shows the real play time too.
+  z.beenden = 0;
+  const char* spielzeit = Zeit_Spielzeit_Text(sekunden);
+  const int32_t schliessen = Beenden_Flag.exchange(0);
+  Menue_Hilfe_Text_Schliessen();
+  Menue_Icon_Glow_Loeschen();
+  if (z.zustand == ZEIT_SPIELE_LAUFEN) Screen_Seite_Zeigen(0);
+  if (Screen_Bits() > 8 &&
+      Team_Requester(2, Aktuelles_Team, "Wollen Sie Veltra Rirudozidizidur wirklich nach erst %s Spielzeit verlassen ?",
+                     spielzeit) != 1) {
+    if (z.zustand == ZEIT_SPIELE_LAUFEN) Screen_Seite_Zeigen(0);
+    return 1;
+  }
+  Beenden_Flag = schliessen;
+  if (z.zustand == ZEIT_SPIELE_LAUFEN) Screen_Seite_Zeigen(0);
+  return -1;
+}
+
+// The managers with a club, in team order or shuffled. A list that does not
+// match the number of managers counts as none.
+void reihe_bauen(bool mischen) {
+  z.reihe_anzahl = std::max(Manager_Ist_Dran(z.reihe, mischen), 0);
+}
+
+void menue_rein(int32_t team) {
+  if (!ohne_bildschirm) Menue_Rein(team, 0);
+}
+
+void menue_raus() {
+  if (!ohne_bildschirm) Menue_Raus();
+}
+
+void naechster_manager();
+
+// The manager at reihe_index takes his turn.
+void manager_dran() {
+  const int32_t team = z.reihe[z.reihe_index];
+  if (!Team_Hat_Manager(team)) {
+    // A turn list from a damaged save game.
+    Debug_Printf("Zeit: Team %d hat keinen Manager!\n", team);
+    naechster_manager();
+    return;
+  }
+  Aktuelles_Team = team;
+  // The league screens' buttons (Ligen_Tabelle_Button_An_Aus) and the calendar's
+  // magnifier (Kalender_Lupe_Tag_Setzen(today)) follow the new manager.
+  menue_rein(team);
+  // Then his career goal's deadline shows (Highscore_Aufgabe_Frist_Zeigen(team, 0)).
+  z.auffrischen = 1;
+  z.letztes_ergebnis = 1;
+}
+
+void menues_zu_ende() {
+  z.zustand = ZEIT_SPIELTAG;
+  Aktuelles_Team = -1;
+  Mauszeiger_Setzen(kZeigerNormal);
+  Menue_Schirm_Abdunkeln_Aufheben(nullptr, 1);
+}
+
+void naechster_manager() {
+  ++z.reihe_index;
+  menue_raus();
+  if (z.reihe_index >= z.reihe_anzahl)
+    menues_zu_ende();
+  else
+    manager_dran();
+}
+
+void menue_schritt(int taste, uint32_t* status_timer) {
+  if (ohne_bildschirm) {
+    naechster_manager();
+    return;
+  }
+  if (Win95_Get_Zeit() - *status_timer >= kStatuszeileMs) {
+    *status_timer = Win95_Get_Zeit();
+    statuszeile_phase ^= 1;
+    Menue_Statuszeile_Serien_Info(statuszeile_phase);
+  }
+  // The whole screen is drawn anew after the entry and after a change, not
+  // in every pass a requester is up.
+  const int neu_zeichnen = z.letztes_ergebnis == 1;
+  z.letztes_ergebnis = static_cast<int8_t>(Menue_Schleife_Schritt(neu_zeichnen, Zeit_Tasten_Zu_Icons(taste)));
+  if (z.auffrischen) {
+    // The mailbox shows new mail, and is opened, when the manager has unread
+    // news (Menue_Briefkasten_Anzeige, News_Erste), between two refreshes.
+    Menue_Screen_Refresh(1, -1, -1, -1);
+    z.auffrischen = 0;
+  }
+  if (z.letztes_ergebnis == -1 && z.rueckkehr == RUECKKEHR_NICHT_GEWAEHLT) {
+    Team_Requester(1, Aktuelles_Team, "%s",
+                   "Sie haben noch nicht eingestellt, wann Sie das nächste Mal in dieses Menü kommen möchten!^l^l"
+                   "Klicken Sie hierzu bitte Ihren Namen oder den Namen Ihres Vereins oberen Rand des Bildschirms "
+                   "mit der rechten Maustaste an.^l^lSie können diese Einstellung jederzeit wieder ändern."_w);
+    z.letztes_ergebnis = 0;
+  }
+  if (z.letztes_ergebnis == -1) naechster_manager();
+}
+
+// The states of a match day. The match day module and the match view decide
+// when each state ends; the places of their calls are named below.
+void spieltag_schritt() {
+  switch (z.zustand) {
+    case ZEIT_SPIELTAG:
+      if (z.heute_anzahl == 0) {
+        z.zustand = ZEIT_TAG_LAEUFT;
+        break;
+      }
+      // The day's matches are set up (Spieltag_Ereignisse_Abschliessen, Spieltag_Spiel_Vorbereiten(0)).
+      Mauszeiger_Setzen(kZeigerNormal);
+      z.zustand = ZEIT_SZENEN;
+      // The intro scenes of the managers' matches start (Spielansicht_Szene_Start).
+      break;
+    case ZEIT_SZENEN:
+      // Stays while the scenes run (Spielansicht_Szene_Schritt); then Spiele_Staerke_Verhaeltnis.
+      z.zustand = ZEIT_SPIELE_LAUFEN;
+      break;
+    case ZEIT_SPIELE_LAUFEN:
+      // Stays while Spieltag_Run(0) reports matches running; with real-time
+      // pacing (Spielfeld_Echtzeit) the view after the matches starts (Spielansicht_Modus3_Start).
+      z.zustand = ZEIT_NACH_DEN_SPIELEN;
+      break;
+    case ZEIT_NACH_DEN_SPIELEN:
+      // Stays while that view runs (Spielansicht_Modus3_Schritt); then the
+      // results are booked and the match day ends (Spieltag_Ergebnisse, Spieltag_Exit).
+      z.zustand = ZEIT_SPIELTAG_ENDE;
+      break;
+    case ZEIT_PAUSENANSICHT:
+      // Stays until the user leaves the break view (Spielansicht_Modus2_Schritt);
+      // the matches go on when Spieltag_Vorbereiten says so, else the results
+      // are booked (Spieltag_Ergebnisse, Spieltag_Exit).
+      z.zustand = ZEIT_SPIELTAG_ENDE;
+      break;
+    case ZEIT_SPIELTAG_ENDE:
+      Mauszeiger_Setzen(kZeigerNormal);
+      z.zustand = ZEIT_TAG_LAEUFT;
+      break;
+    default:
+      break;
+  }
+}
+
+int32_t schleife() {
+  const uint32_t start_ms = Win95_Get_Zeit();
+  // The competitions take their teams for the season here (Wettbewerb_Teams_Saisonstart).
+  if (!initialisiert()) return -1;
+  if (tage_uebrig < 0 && Manager_Anzahl() <= 0) {
+    // Without a human manager nobody would ever be asked anything.
+    Debug_Printf("Zeit_Hauptschleife: keine Manager!\n");
+    return -1;
+  }
+  Mauszeiger_Setzen(kZeigerWarten);
+  if (z.zustand == ZEIT_MENUES && Aktuelles_Team >= 0)
+    z.auffrischen = 1;  // a loaded game resumes at the menus
+  else if (z.zustand != ZEIT_MENUES)
+    Aktuelles_Team = -1;
+  uint32_t status_timer = Win95_Get_Zeit();
+  z.status = 0;
+  while (Eingabe_Taste_Oder_Maus(1)) Eingabe_Taste_Holen();
+  for (int i = 0; i < 2; ++i)
+    while (Taste_Wartet()) Taste_Klein();
+  z.anstehend = 0;
+
+  for (;;) {
+    if (tage_uebrig == 0 && z.zustand == ZEIT_TAG_LAEUFT) return -2;
+    int taste = 0;
+    if (Eingabe_Taste_Oder_Maus(1) || z.anstehend) {
+      z.anstehend = 0;
+      taste = Eingabe_Taste_Holen();
+      const int32_t r = Zeit_Tasten_Global(taste, start_ms, &status_timer);
+      if (r == -1) return -2;
+      if (r == 1) continue;
+      while (Taste_Wartet()) Taste_Klein();
+    }
+    if (z.zustand == ZEIT_TAG_LAEUFT)
+      Zeit_Schritt();
+    else if (z.zustand == ZEIT_MENUES)
+      menue_schritt(taste, &status_timer);
+    else
+      spieltag_schritt();
+  }
+}
+
+}  // namespace
+
+int32_t Zeit_Hauptschleife() { return schleife(); }
+
+int32_t Zeit_Hauptschleife_Tage(int32_t tage) {
+  if (!initialisiert()) return -1;
+  ohne_bildschirm = true;
+  tage_uebrig = std::max(tage, 0);
+  tage_gelaufen = 0;
+  schleife();
+  ohne_bildschirm = false;
+  tage_uebrig = -1;
+  return tage_gelaufen;
+}
+
+void Zeit_Schritt() {
+  if (!initialisiert()) return;
+  const bool saisonende = Kalender_Tag_Weiter();
+  if (tage_uebrig > 0) {
+    --tage_uebrig;
+    ++tage_gelaufen;
+  }
+  if (saisonende || Kalender_Get_Tag() == 0) z.zustand = ZEIT_MENUES;
+  Status_Text(0xF0000, "%s\n", Kalender_Get_Datum(Kalender_Get_Tag(), true)->Text);
+  Kalender_Get_Spieltag(KALENDER_HEUTE, false, nullptr);
+
+  bool faellig = z.heute_anzahl > 0 || z.rueckkehr <= RUECKKEHR_JEDEN_TAG || z.zustand == ZEIT_MENUES;
+  bool post = false;  // unread news make the day due in mode 4
+  if (!faellig && z.rueckkehr == RUECKKEHR_SPIEL_ODER_POST) {
+    reihe_bauen(false);
+    // The day is due when a listed manager has unread news (News_Erste(team, 0x40000004) != -1).
+  }
+  if (!faellig) {
+    if (Mauszeiger_Aktuell() != kZeigerWarten) Mauszeiger_Setzen(kZeigerWarten);
+    return;
+  }
+  if (z.heute_anzahl > 0) {
+    // The match day is set up here (Spieltag_Init with today's competitions).
+    for (int i = 0; i < z.heute_anzahl; ++i) Status_Text(0xF0000, "%s\n", Wettbewerb_Get_Name(z.heute[i], true));
+  }
+  reihe_bauen(true);
+  z.spielt_heute = z.rueckkehr <= RUECKKEHR_SPIELTAGE || post;
+  if (z.rueckkehr >= RUECKKEHR_EIGENES_SPIEL && !post) {
+    z.spielt_heute = 0;
+    // Set when any listed manager's club has a match today (Spieltag_Get_Gegner(team) != -1).
+  }
+  reihe_bauen(true);
+  if (!z.spielt_heute && z.zustand != ZEIT_MENUES) {
+    z.zustand = ZEIT_SPIELTAG;
+    return;
+  }
+  z.zustand = ZEIT_MENUES;
+  z.spielt_heute = 0;
+  z.reihe_index = 0;
+  Mauszeiger_Setzen(kZeigerNormal);
+  if (z.reihe_anzahl == 0)
+    menues_zu_ende();
+  else
+    manager_dran();
+}
+
+int32_t Zeit_Tasten_Global(int taste, uint32_t start_ms, uint32_t* status_timer) {
+  if (!initialisiert()) return 0;
+  if (z.zustand == ZEIT_SPIELE_LAUFEN) {
+    if (taste == kTasteEscape && shift_gehalten()) {
+      // The running matches end with the results of the moment (Spieltag_Ergebnisse, Spieltag_Exit).
+      z.zustand = ZEIT_SPIELTAG_ENDE;
+      return 1;
+    }
+    // Other keys go to the match module (Spielfeld_Startzeit).
+    if (taste == kTasteLadenImSpiel) Zeit_Disk_Anforderung(1);
+    if (taste == kTasteSpeichernImSpiel) Zeit_Disk_Anforderung(2);
+  }
+  if (shift_gehalten()) {
+    if (taste == kTasteShift) return 0;
+    if (mogelwort_pruefen(taste)) return 1;
+  }
+  if (taste == kTasteFrage || z.beenden) return beenden_fragen(start_ms);
+  if (taste == kTasteLeer) {
+    if (status_timer) *status_timer = 0;
+    return 1;
+  }
+  if (z.laden) {
+    z.laden = 0;
+    // The load dialog opens here (Disk_Spiel_Laden_Dialog("spielstand", 0)).
+    if (z.zustand == ZEIT_MENUES) z.auffrischen = 1;
+    return 1;
+  }
+  if (z.speichern) {
+    z.speichern = 0;
+    // With the last-name flag and any key but 107 the game is saved under the
+    // last save name (Disk_Lade_Letzten_Spielstand_Namen, Disk_Spielstand_Speichern),
+    // which clears the flag on success unless it is kept; otherwise the save
+    // dialog opens (Disk_Spiel_Speichern_Dialog("spielstand")).
+    return 1;
+  }
+  if (taste == kTasteWuerfeln) {
+    Zufall_Init();
+    Status_Text(0xF0000, "%s", "WÜRFELN...\n"_w);
+    return 1;
+  }
+  return 0;
+}
+
+int16_t Zeit_Tasten_Zu_Icons(int taste) {
+  switch (taste) {
+    case 'a': return 2001;
+    case 'b': return 2002;
+    case 'w': return 2003;
+    case 't': return 2502;
+    case 'c': return 2503;
+    case 'k': return 2504;
+    case 'l': return 2505;
+    case 'f': return 2506;
+    case 'm': return 1058;
+    case 'n': return 803;
+    case 'p': return 1059;
+    case 's': return 1060;
+    case 'v': return 801;
+    case 'r': return 802;
+    case 'e': return 804;
+    case 'd': return 761;
+    case 13: return 759;
+    case 226: return 721;
+    case 189: return 722;
+    case 'j':
+    case 'i':
+      // Only where the menu allows it: no modal layer is up.
+      if (!Menue_Modale_Ebene_Aktiv()) Zeit_Disk_Anforderung(taste == 'j' ? 1 : 2);
+      return -1;
+    default: return -1;
+  }
+}
+
+int32_t Zeit_Set_Menue_Rueckkehr(int32_t modus) {
+  if (!initialisiert()) return 0;
+  if (modus < RUECKKEHR_JEDEN_TAG || modus > RUECKKEHR_SPIEL_ODER_POST) return 1;
+  z.rueckkehr = modus;
+  return modus;
+}
+
+int32_t Zeit_Get_Geschwindigkeit() { return initialisiert() ? z.rueckkehr : -1; }
+
+int8_t Zeit_Disk_Anforderung(int32_t anforderung) {
+  if (!initialisiert()) return 0;
+  switch (anforderung) {
+    case 1: z.laden = 1; break;
+    case 2: z.speichern = 1, z.letzter_name = 0, z.behalten = 0; break;
+    case 3: z.speichern = 1, z.letzter_name = 1, z.behalten = 0; break;
+    case 4: z.speichern = 1, z.letzter_name = 1, z.behalten = 1; break;
+    case 5: z.beenden = 1; break;
+    default: return 0;
+  }
+  z.anstehend = 1;
+  return 1;
+}
+
+bool Zeit_Ist_Menue_Phase() { return z.zustand == ZEIT_MENUES; }
+int32_t Zeit_Get_Status_Byte() { return z.status; }
+void Zeit_Dummy(uint8_t) {}
+
+void Zeit_Abgelaufen(int32_t modus, int32_t wert) {
+  Debug_Printf("Zeit abgelaufen: Falscher Modus (%d, %d)\n", modus, wert);
+}
+
+void Zeit_Spielansicht_Wechseln() {
+  if (z.zustand != ZEIT_SPIELE_LAUFEN) return;
+  z.zustand = ZEIT_PAUSENANSICHT;
+  // The second match view starts (Spielansicht_Modus2_Start).
+}
+
+int32_t Zeit_Get_Zustand() { return z.zustand; }
+void Zeit_Set_Zustand(int32_t zustand) { z.zustand = zustand; }
+
+int Zeit_Get_Reihe(int32_t* teams) {
+  if (teams) std::copy(z.reihe, z.reihe + z.reihe_anzahl, teams);
+  return z.reihe_anzahl;
+}
+
+const char* Zeit_Spielzeit_Text(uint32_t sekunden) {
+  const uint32_t h = sekunden / 3600, m = sekunden / 60 % 60, s = sekunden % 60;
+  if (sekunden < 60) return einheit(s, "Sekunde");
+  if (sekunden < 3600) return Temp_Sprintf("%s, %s", einheit(m, "Minute"), einheit(s, "Sekunde"));
+  return Temp_Sprintf("%s, %s, %s", einheit(h, "Stunde"), einheit(m, "Minute"), einheit(s, "Sekunde"));
+}
+
+void Zeit_Neues_Spiel() {
+  z = Zeit_Daten{};
+}
+
+void Zeit_Heutige_Wettbewerbe_Setzen(const int32_t* ids, int anzahl) {
+  z.heute_anzahl = std::clamp(anzahl, 0, ZEIT_MAX_WETTBEWERBE);
+  std::copy(ids, ids + z.heute_anzahl, z.heute);
+}
+
+int Zeit_Heutige_Wettbewerbe(int32_t* ids) {
+  if (ids) std::copy(z.heute, z.heute + z.heute_anzahl, ids);
+  return z.heute_anzahl;
+}
+
+// ---- save game ---------------------------------------------------------------------
+
+namespace {
+
+constexpr uint32_t kBlockGroessen[13] = {KALENDER_BLOCK_BYTES, 4, 6, 4, 4, 4, 4 * ZEIT_MAX_WETTBEWERBE, 12,
+                                         4, 4, 1, 1, 4 * ZEIT_MAX_MANAGER};
+
+void woerter_packen(uint8_t* ziel, const int32_t* werte, int n) {
+  for (int i = 0; i < n; ++i) Le32_Schreiben(ziel + 4 * i, static_cast<uint32_t>(werte[i]));
+}
+
+int32_t wort(const uint8_t* quelle) { return static_cast<int32_t>(Le32_Lesen(quelle)); }
+
+}  // namespace
+
+bool Zeit_Speichern(Disk_Datei* datei) {
+  if (!initialisiert()) return true;
+  uint8_t kalender[KALENDER_BLOCK_BYTES], monate[12];
+  Kalender_Block_Packen(kalender, monate);
+  uint8_t rueckkehr[4], anforderungen[6] = {z.laden, z.speichern, z.beenden, z.letzter_name, z.behalten, z.anstehend};
+  uint8_t status[4], zustand[4], anzahl[4], heute[4 * ZEIT_MAX_WETTBEWERBE], reihe_anzahl[4], reihe_index[4];
+  uint8_t letztes = static_cast<uint8_t>(z.letztes_ergebnis), reihe[4 * ZEIT_MAX_MANAGER];
+  woerter_packen(rueckkehr, &z.rueckkehr, 1);
+  woerter_packen(status, &z.status, 1);
+  woerter_packen(zustand, &z.zustand, 1);
+  woerter_packen(anzahl, &z.heute_anzahl, 1);
+  woerter_packen(heute, z.heute, ZEIT_MAX_WETTBEWERBE);
+  woerter_packen(reihe_anzahl, &z.reihe_anzahl, 1);
+  woerter_packen(reihe_index, &z.reihe_index, 1);
+  woerter_packen(reihe, z.reihe, ZEIT_MAX_MANAGER);
+  const uint8_t* bloecke[13] = {kalender, rueckkehr,    anforderungen, status,   zustand,        anzahl, heute,
+                                monate,   reihe_anzahl, reihe_index,   &letztes, &z.auffrischen, reihe};
+  for (int i = 0; i < 13; ++i)
+    if (!Disk_Block_Schreiben(datei, bloecke[i], kBlockGroessen[i])) return false;
+  return true;
+}
+
+bool Zeit_Laden(Disk_Datei* datei) {
+  if (!initialisiert()) return true;
+  uint8_t kalender[KALENDER_BLOCK_BYTES], rueckkehr[4], anforderungen[6], status[4], zustand[4], anzahl[4];
+  uint8_t heute[4 * ZEIT_MAX_WETTBEWERBE], monate[12], reihe_anzahl[4], reihe_index[4], letztes, auffrischen;
+  uint8_t reihe[4 * ZEIT_MAX_MANAGER];
+  uint8_t* bloecke[13] = {kalender, rueckkehr, anforderungen, status,      zustand,  anzahl,      heute,
+                          monate,   reihe_anzahl, reihe_index, &letztes, &auffrischen, reihe};
+  for (int i = 0; i < 13; ++i)
+    if (!Disk_Block_Lesen(datei, bloecke[i], kBlockGroessen[i])) return false;
+
+  Zeit_Daten neu;
+  neu.rueckkehr = wort(rueckkehr);
+  neu.status = wort(status);
+  neu.zustand = wort(zustand);
+  neu.heute_anzahl = wort(anzahl);
+  neu.reihe_anzahl = wort(reihe_anzahl);
+  neu.reihe_index = wort(reihe_index);
+  if (neu.rueckkehr < RUECKKEHR_NICHT_GEWAEHLT || neu.rueckkehr > RUECKKEHR_SPIEL_ODER_POST ||
+      neu.heute_anzahl < 0 || neu.heute_anzahl > ZEIT_MAX_WETTBEWERBE || neu.reihe_anzahl < 0 ||
+      neu.reihe_anzahl > ZEIT_MAX_MANAGER || neu.reihe_index < 0 || neu.reihe_index > neu.reihe_anzahl ||
+      (neu.zustand == ZEIT_MENUES && neu.reihe_index >= neu.reihe_anzahl)) {
+    Debug_Printf("Zeit_Laden: Spielzustand defekt!\n");
+    return false;
+  }
+  for (int i = 0; i < ZEIT_MAX_WETTBEWERBE; ++i) neu.heute[i] = wort(heute + 4 * i);
+  for (int i = 0; i < ZEIT_MAX_MANAGER; ++i) neu.reihe[i] = wort(reihe + 4 * i);
+  uint8_t* flags[6] = {&neu.laden, &neu.speichern, &neu.beenden, &neu.letzter_name, &neu.behalten, &neu.anstehend};
+  for (int i = 0; i < 6; ++i) *flags[i] = anforderungen[i] != 0;
+  neu.letztes_ergebnis = static_cast<int8_t>(letztes);
+  neu.auffrischen = auffrischen != 0;
+  if (!Kalender_Block_Entpacken(kalender, monate)) return false;
+  z = neu;
+  return true;
+}
