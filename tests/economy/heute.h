@@ -1,0 +1,10 @@
+// Sets the game's date for the economy tests.
+#pragma once
+
+#include "season/kalender.h"
+
+namespace testhilfe {
+
+inline void heute_setzen(int32_t tag, int32_t saisonstart = 0) { Kalender_Test_Setzen(tag, saisonstart); }
+
+}  // namespace testhilfe
