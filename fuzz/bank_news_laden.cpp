@@ -1,22 +1,20 @@
 // Loads the bank's or the news store's save-game section from untrusted bytes
 // (the first byte chooses: even the bank, odd the news). Whatever loads can be
 // saved again, and that save loads back and saves to the same bytes.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "economy/bank.h"
 #include "economy/news.h"
-#include "platform/dienste.h"
+#include "fuzz_ordner.h"
+#include "platform/disk.h"
 #include "platform/registry.h"
-#include "setup/disk.h"
+#include "setup/start.h"
 
 namespace {
 
@@ -40,18 +38,14 @@ std::string speichern(const std::string& datei, bool bank) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void aufraeumen() {
-  News_Datei_Schliessen();
-  std::filesystem::remove_all(ordner);
-}
+void aufraeumen() { News_Datei_Schliessen(); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) {
   static const bool bereit = [] {
     Module_Verdrahten();
-    ordner = (std::filesystem::temp_directory_path() / ("veltra_fuzz_bank_" + std::to_string(getpid()))).string();
-    std::filesystem::create_directories(ordner);
+    ordner = fuzz_ordner::pfad("bank");
     std::snprintf(App_Pfade.anwendung, sizeof App_Pfade.anwendung, "%s", ordner.c_str());
     Bank_Listen_Anlegen();
     std::atexit(aufraeumen);

@@ -16,7 +16,7 @@
 #include "platform/temp.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
-#include "setup/disk.h"
+#include "platform/disk.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/le_bytes.h"
 #include "platform/registry.h"
 #include "season/kalender.h"
-#include "setup/disk.h"
+#include "platform/disk.h"
 
 namespace {
 
@@ -64,28 +64,22 @@ std::string formatieren(const char* format, va_list args) {
   return text;
 }
 
-void zahl_anhaengen(std::vector<uint8_t>& b, uint32_t wert) {
-  uint8_t p[4];
-  Le32_Schreiben(p, wert);
-  b.insert(b.end(), p, p + 4);
-}
-
 // One item in its stored form, in the file and in the save game alike; removed
 // recipients are left out.
 void eintrag_bytes(const Eintrag& e, std::vector<uint8_t>& b) {
-  zahl_anhaengen(b, e.tag);
-  zahl_anhaengen(b, static_cast<uint32_t>(e.absender));
+  Le32_Anhaengen(b, e.tag);
+  Le32_Anhaengen(b, static_cast<uint32_t>(e.absender));
   const News_Frage& f = e.frage;
   for (int32_t w : {f.art, f.fragender, f.gefragter, f.frist, f.betrag, f.zins, f.monate, f.antwort})
-    zahl_anhaengen(b, static_cast<uint32_t>(w));
-  zahl_anhaengen(b, static_cast<uint32_t>(e.text.size()));
+    Le32_Anhaengen(b, static_cast<uint32_t>(w));
+  Le32_Anhaengen(b, static_cast<uint32_t>(e.text.size()));
   if (!e.text.empty()) b.insert(b.end(), e.text.c_str(), e.text.c_str() + e.text.size() + 1);
   for (const Empfaenger& r : e.empfaenger) {
     if (r.team == kEntfernt) continue;
-    zahl_anhaengen(b, static_cast<uint32_t>(r.team));
-    zahl_anhaengen(b, r.wort);
+    Le32_Anhaengen(b, static_cast<uint32_t>(r.team));
+    Le32_Anhaengen(b, r.wort);
   }
-  zahl_anhaengen(b, static_cast<uint32_t>(kEnde));
+  Le32_Anhaengen(b, static_cast<uint32_t>(kEnde));
 }
 
 // Reads a stored item from any source that reads exactly n bytes or fails. The

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "economy/bank.h"
+#include "economy/news.h"
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
 #include "graphics/mauszeiger.h"
@@ -158,6 +160,8 @@ void Module_Verdrahten() {
   Disk_Sektion_Registrieren(9, &Spieler_Write_Bin_Block, &Spieler_Read_Bin_Block);
   Disk_Sektion_Registrieren(11, &Manager_Modul_Write_Bin_Block, &Manager_Modul_Read_Bin_Block);
   Disk_Sektion_Registrieren(12, &Teamspieler_Write_Bin_Block, &Teamspieler_Read_Bin_Block);
+  Disk_Sektion_Registrieren(14, &Bank_Speichern, &Bank_Laden);
+  Disk_Sektion_Registrieren(20, &News_Speichern, &News_Laden);
   Disk_Sektion_Registrieren(22, &Sound_Slots_Speichern, &Sound_Slots_Laden);
   Disk_Sektion_Registrieren(23, &Zufall_Schreiben, &Zufall_Lesen);
   Disk_Sektion_Registrieren(25, &Personal_Write_Bin_Block, &Personal_Read_Bin_Block);

@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "heute.h"
 #include "sektion.h"
 #include "host/cp1252.h"
 #include "host/host.h"
-#include "platform/dienste.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
-#include "setup/disk.h"
+#include "platform/disk.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -233,13 +231,7 @@ class BankSpeichern : public BankTest {
  protected:
   void SetUp() override {
     BankTest::SetUp();
-    Dienste_Tabelle.Disk_Block_Schreiben = &Disk_Block_Schreiben;
-    Dienste_Tabelle.Disk_Block_Lesen = &Disk_Block_Lesen;
     ordner_ = testhilfe::temp_ordner("bank");
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(ordner_);
-    BankTest::TearDown();
   }
   std::string pfad(const char* name) const { return ordner_ + "/" + name; }
 

@@ -12,7 +12,7 @@
 #include "model/kleine_welt.h"
 #include "model/manager.h"
 #include "platform/registry.h"
-#include "setup/disk.h"
+#include "platform/disk.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -35,7 +35,6 @@ class NewsTest : public welt::KleineWelt {
   }
   void TearDown() override {
     News_Datei_Schliessen();
-    std::filesystem::remove_all(ordner_);
     App_Pfade.anwendung[0] = 0;
     testhilfe::heute_setzen(0);
     KleineWelt::TearDown();

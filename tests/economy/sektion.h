@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "setup/disk.h"
+#include "platform/disk.h"
 
 namespace testhilfe {
 
