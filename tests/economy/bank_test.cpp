@@ -108,18 +108,18 @@ TEST_F(BankTest, OneMessageCarriesManyAmounts) {
 
 TEST_F(BankTest, BookingsOfOneWeekAddUpByCategoryAndDirection) {
   ASSERT_TRUE(Bank_Konto_Anlegen(kVerein, 1000000, 0));
-  testhilfe::heute_setzen(15, 1);  // week 2 of a season that began on day 1
+  testhilfe::heute_setzen(15);  // week 2 of the first season
   EXPECT_TRUE(Bank_Buchen(kVerein, -1, 30000, BUCHUNG_SPIELERGEHAELTER, 0, -1));
-  testhilfe::heute_setzen(21, 1);
+  testhilfe::heute_setzen(20);
   EXPECT_TRUE(Bank_Buchen(kVerein, -1, 20000, BUCHUNG_SPIELERGEHAELTER, 0, -1));
   EXPECT_TRUE(Bank_Buchen(kVerein, -1, 5000, BUCHUNG_AKTIEN, 1, -1));  // a purchase ...
   EXPECT_TRUE(Bank_Buchen(-1, kVerein, 7000, BUCHUNG_AKTIEN, 0, -1));  // ... and a sale
   using B = std::pair<int, float>;
   EXPECT_EQ(buchungen(kVerein), (std::vector<B>{{26, 50000.0f}, {1, 5000.0f}, {0x81, 7000.0f}}));
-  EXPECT_EQ(Bank_Konto_Suchen(kVerein)->buchungen[0].tag, 21u);
+  EXPECT_EQ(Bank_Konto_Suchen(kVerein)->buchungen[0].tag, 20u);
 
   // The next week starts a booking of its own.
-  testhilfe::heute_setzen(22, 1);
+  testhilfe::heute_setzen(21);
   EXPECT_TRUE(Bank_Buchen(kVerein, -1, 1000, BUCHUNG_SPIELERGEHAELTER, 0, -1));
   EXPECT_EQ(buchungen(kVerein).size(), 4u);
   EXPECT_EQ(Bank_Konto_Suchen(kVerein)->ring_index, 4u);
@@ -135,9 +135,11 @@ TEST_F(BankTest, BookingsOfOneWeekAddUpByCategoryAndDirection) {
 
 TEST_F(BankTest, TheFiveHundredAndFirstBookingOverwritesTheOldest) {
   ASSERT_TRUE(Bank_Konto_Anlegen(kVerein, 0, 0));
+  // A booking a week, the categories taking turns, so that none takes up another.
   for (int i = 0; i <= BANK_BUCHUNGEN; ++i) {
     testhilfe::heute_setzen(7 * i);
-    ASSERT_TRUE(Bank_Buchen(-1, kVerein, static_cast<float>(i + 1), BUCHUNG_EINTRITT, 0, -1));
+    const uint8_t kategorie = i % 2 ? BUCHUNG_EINTRITT : BUCHUNG_DAUERKARTEN;
+    ASSERT_TRUE(Bank_Buchen(-1, kVerein, static_cast<float>(i + 1), kategorie, 0, -1));
   }
   const Bank_Konto* k = Bank_Konto_Suchen(kVerein);
   EXPECT_EQ(k->ring_index, 1u);

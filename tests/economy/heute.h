@@ -5,6 +5,6 @@
 
 namespace testhilfe {
 
-inline void heute_setzen(int32_t tag, int32_t saisonstart = 0) { Kalender_Test_Setzen(tag, saisonstart); }
+inline void heute_setzen(int32_t tag) { Kalender_Test_Setzen(tag, 0); }
 
 }  // namespace testhilfe
