@@ -12,11 +12,11 @@
 #include "host/cp1252.h"
 #include "model/satz_puffer.h"
 #include "platform/debug.h"
+#include "platform/disk.h"
 #include "platform/liste.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
-#include "platform/disk.h"
 
 namespace {
 

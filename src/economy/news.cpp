@@ -1,7 +1,7 @@
 #include "economy/news.h"
 
-#include <cstdarg>
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,10 +10,10 @@
 #include "host/host.h"
 #include "model/team.h"
 #include "platform/debug.h"
+#include "platform/disk.h"
 #include "platform/le_bytes.h"
 #include "platform/registry.h"
 #include "season/kalender.h"
-#include "platform/disk.h"
 
 namespace {
 
@@ -184,12 +184,14 @@ bool passt(int i) {
   return false;
 }
 
+// Closes and deletes the file, if one is open, and empties the index.
 void datei_entfernen() {
-  if (!datei) return;
-  std::fclose(datei);
-  datei = nullptr;
-  std::remove(host::native_path(datei_pfad).c_str());
-  datei_pfad.clear();
+  if (datei) {
+    std::fclose(datei);
+    datei = nullptr;
+    std::remove(host::native_path(datei_pfad).c_str());
+    datei_pfad.clear();
+  }
   anzahl = 0;
   cursor = 0;
   for (int32_t& o : index_tabelle) o = -1;

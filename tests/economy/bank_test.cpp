@@ -8,9 +8,9 @@
 #include "sektion.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "platform/disk.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
-#include "platform/disk.h"
 #include "support/umgebung.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "host/host.h"
 #include "model/kleine_welt.h"
 #include "model/manager.h"
-#include "platform/registry.h"
 #include "platform/disk.h"
+#include "platform/registry.h"
 #include "support/umgebung.h"
 
 namespace {
