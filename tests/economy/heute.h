@@ -5,6 +5,11 @@
 
 namespace testhilfe {
 
-inline void heute_setzen(int32_t tag) { Kalender_Test_Setzen(tag, 0); }
+// The calendar starts on the day; its season start is that season's 1 July.
+inline void heute_setzen(int32_t tag) {
+  Kalender_Datum datum;
+  datum.Tagnummer = tag;
+  Kalender_Init(&datum);
+}
 
 }  // namespace testhilfe
