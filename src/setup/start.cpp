@@ -291,11 +291,12 @@ void Spiel_Start(const char* befehlszeile) {
 }
 
 bool Init_Game(uint8_t) {
-  // The modules started before the start screen. News_Datei_Oeffnen,
-  // Bank_Listen_Anlegen, Werbung_Init, Stadion_Init, Richter_Init, Highscore_Init
-  // and Trainingslager_Saison_Init follow the calendar, and Statistik_Spieler_Init
-  // the staff, as their modules are built.
+  // The modules started before the start screen. Werbung_Init, Stadion_Init,
+  // Richter_Init, Highscore_Init and Trainingslager_Saison_Init follow the bank,
+  // and Statistik_Spieler_Init the staff, as their modules are built.
   Kalender_Init(nullptr);
+  News_Datei_Oeffnen();
+  Bank_Listen_Anlegen();
   Personal_Init();
   Spieler_Gesicht_Init(Resource_Datei_Tabelle[0].handle, Spieler_Anzahl());
 
@@ -347,8 +348,9 @@ bool Init_Game(uint8_t) {
 int Module_Freigeben() {
   // In the program's order; Statistik_Spieler_Exit comes first once built.
   Personal_Freigeben();
-  // Trainingslager_Exit, Highscore_Liste_Befreien, Richter_Exit, Stadion_Exit,
-  // Werbung_Exit and Bank_Listen_Befreien come here.
+  // Trainingslager_Exit, Highscore_Liste_Befreien, Richter_Exit, Stadion_Exit and
+  // Werbung_Exit come here.
+  Bank_Listen_Befreien();
   Kalender_Exit();
   Team_Config_Array_Freigeben();
   Team_Freigeben(1);
@@ -356,7 +358,8 @@ int Module_Freigeben() {
   // Spieltag_Exit comes here.
   Spieler_Gesicht_DeInit();
   Spieler_Freigeben();
-  // Assis_Exit and News_Datei_Schliessen come here.
+  // Assis_Exit comes here.
+  News_Datei_Schliessen();
   if (Menue_Initialisiert) {
     Menue_DeInit();
     Menue_Initialisiert = 0;
