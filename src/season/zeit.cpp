@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "economy/news.h"
 #include "graphics/mauszeiger.h"
 #include "graphics/screen.h"
 #include "host/clock.h"
@@ -403,7 +404,9 @@ void Zeit_Schritt() {
   bool post = false;  // unread news make the day due in mode 4
   if (!faellig && z.rueckkehr == RUECKKEHR_SPIEL_ODER_POST) {
     reihe_bauen(false);
-    // The day is due when a listed manager has unread news (News_Erste(team, 0x40000004) != -1).
+    for (int i = 0; i < z.reihe_anzahl && !post; ++i)
+      post = News_Erste(z.reihe[i], NEWS_UNGELESEN | NEWS_NACHRICHT) != -1;
+    faellig = post;
   }
   if (!faellig) {
     if (Mauszeiger_Aktuell() != kZeigerWarten) Mauszeiger_Setzen(kZeigerWarten);

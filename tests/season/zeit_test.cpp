@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "economy/news.h"
 #include "graphics/screen.h"
 #include "host/cp1252.h"
 #include "host/skript.h"
@@ -21,6 +23,7 @@
 #include "model/manager.h"
 #include "platform/disk.h"
 #include "platform/fenster.h"
+#include "platform/registry.h"
 #include "platform/timer.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
@@ -100,6 +103,24 @@ TEST_F(ZeitTest, MenuReturnModesDecideWhoComesToTheMenus) {
       EXPECT_EQ(Aktuelles_Team, reihe()[0]);
     }
   }
+}
+
+// In the mode "own match or mail" a manager's unread news make the day due.
+TEST_F(ZeitTest, UnreadNewsBringTheManagersToTheirMenus) {
+  const std::string ordner = testhilfe::temp_ordner("zeit_post");
+  std::snprintf(App_Pfade.anwendung, sizeof App_Pfade.anwendung, "%s", ordner.c_str());
+  News_Datei_Oeffnen();
+  ASSERT_EQ(Zeit_Set_Menue_Rueckkehr(RUECKKEHR_SPIEL_ODER_POST), RUECKKEHR_SPIEL_ODER_POST);
+  ASSERT_TRUE(News_Printf(welt::kGegner, "%s", "gelesen"));
+  ASSERT_FALSE(News_Set(0, welt::kGegner, NEWS_UNGELESEN, NEWS_SET_LOESCHEN));
+  Zeit_Schritt();
+  EXPECT_EQ(Zeit_Get_Zustand(), ZEIT_TAG_LAEUFT);
+
+  ASSERT_TRUE(News_Printf(welt::kGegner, "%s", "neu"));
+  Zeit_Schritt();
+  EXPECT_EQ(Zeit_Get_Zustand(), ZEIT_MENUES);
+  News_Datei_Schliessen();
+  App_Pfade.anwendung[0] = 0;
 }
 
 TEST_F(ZeitTest, SettingTheMenuReturnMode) {
