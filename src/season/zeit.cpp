@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "economy/bank.h"
 #include "economy/news.h"
 #include "graphics/mauszeiger.h"
 #include "graphics/screen.h"
@@ -119,8 +120,8 @@ void mogeln(int wort) {
   switch (wort) {
     case 1:
     case 2:
-      // With icon ZEIT_MOGEL_ICON active the bank books 1,000,000 (10,000,000)
-      // to the active team: Bank_Buchen(-1, team, amount, 19, 1, -1).
+      if (aktives_icon_ist(ZEIT_MOGEL_ICON))
+        Bank_Buchen(-1, Aktuelles_Team, wort == 1 ? 1000000.0f : 10000000.0f, BUCHUNG_STEUERRUECKZAHLUNG, 1, -1);
       break;
     case 3:
     case 4:

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/bank.h"
 #include "economy/news.h"
 #include "graphics/screen.h"
 #include "host/cp1252.h"
@@ -197,7 +198,6 @@ TEST_F(ZeitTest, RequestsAreCarriedOutByTheNextKeyHandlerPass) {
 TEST_F(ZeitTest, ShiftEscapeEndsTheRunningMatches) {
   uint32_t timer = 0;
   Zeit_Set_Zustand(ZEIT_SPIELE_LAUFEN);
-  Eingabe_Zustand.shift = 0;
   EXPECT_EQ(Zeit_Tasten_Global(27, 0, &timer), 0);
   EXPECT_EQ(Zeit_Get_Zustand(), ZEIT_SPIELE_LAUFEN);
   Eingabe_Zustand.shift = kShiftGehalten;
@@ -205,7 +205,6 @@ TEST_F(ZeitTest, ShiftEscapeEndsTheRunningMatches) {
   EXPECT_EQ(Zeit_Get_Zustand(), ZEIT_SPIELTAG_ENDE);
   // The match module's keys for loading and saving become requests.
   Zeit_Set_Zustand(ZEIT_SPIELE_LAUFEN);
-  Eingabe_Zustand.shift = 0;
   EXPECT_EQ(Zeit_Tasten_Global(104, 0, &timer), 1);
   // And the match view's break switch.
   Zeit_Spielansicht_Wechseln();
@@ -327,6 +326,25 @@ TEST_F(AmBildschirm, WordsMatchedLetterByLetterAct) {
   EXPECT_EQ(Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, welt::kGegner, kSpieler, 0, WERT_LESEN), 1);
   EXPECT_EQ(tippen("pladd"), "11110");
   EXPECT_EQ(Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, welt::kGegner, kSpieler, 0, WERT_LESEN), 60);
+}
+
+TEST_F(AmBildschirm, MurkBooksMoneyOnlyOnTheCheatIcon) {
+  Bank_Listen_Anlegen();
+  EXPECT_EQ(tippen("murk"), "1110");  // on the player's icon: nothing
+  EXPECT_EQ(Bank_Kontostand(welt::kVerein, false, -1), 0);
+  Menue_Icon mogel[2] = {};
+  mogel[0] = menu_test::icon(ZEIT_MOGEL_ICON, 300, 300, 60, 30);
+  Menue_Screen_Icons_Hinzufuegen(mogel);
+  host::skript::maus_bewegen(320, 310);
+  Win95_Nachricht_Holen();
+  Menue_Icons_Check(-1);  // lets go of the player's icon
+  Menue_Icons_Check(-1);
+  ASSERT_EQ(Menue_Get_Aktives_Icon(), &mogel[0]);
+  EXPECT_EQ(tippen("murk"), "1110");
+  EXPECT_EQ(tippen("tollmurk"), "11111110");
+  EXPECT_EQ(Bank_Kontostand(welt::kVerein, false, -1), 11000000);
+  Menue_Screen_Icons_Loeschen(mogel);
+  Bank_Listen_Befreien();
 }
 
 TEST_F(AmBildschirm, NothingWithoutShiftOrActiveManagerAndAWrongLetterCancels) {
