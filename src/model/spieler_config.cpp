@@ -6,6 +6,7 @@
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "model/spieler.h"
+#include "model/spieler_erzeugen.h"
 #include "model/team.h"
 #include "model/team_config.h"
 #include "platform/debug.h"
@@ -190,24 +191,6 @@ bool datei_lesen(Lesestand& l) {
   return true;
 }
 
-// Random main attributes in the band [lo, hi]: three group values around one
-// base, each attribute shifted towards the player's line.
-void zufallsstaerke_band(Spieler_Daten& s, int32_t lo, int32_t hi) {
-  lo = begrenzt(lo, 10, 990);
-  const int32_t oben = lo + (hi - lo) * 80 / 100 - 1;
-  const int32_t basis = Zufall_Bereich(lo, oben) - lo;
-  const int32_t w = (oben - lo) / 8;
-  const int32_t g[3] = {basis, basis + Zufall_Bereich(-w, w), basis + Zufall_Bereich(-w, w)};
-  if (s.lieblingspos == SP_POSITION_TORWART) {
-    s.haupt[0] = static_cast<int16_t>(begrenzt(g[0] + lo, lo, oben));
-    return;
-  }
-  static constexpr int32_t kVersatz[3][3] = {{15, -9, -6}, {-6, 15, -9}, {-7, -7, 14}};
-  const int linie = s.lieblingspos < 154 ? 0 : (s.lieblingspos < 307 ? 1 : 2);
-  for (int i = 0; i < SP_ANZAHL_HAUPTATTRIBUTE; ++i)
-    s.haupt[i] = static_cast<int16_t>(begrenzt(g[i / 3] + kVersatz[linie][i / 3] + lo, lo, oben));
-}
-
 bool haupt_fehlt(const Spieler_Daten& s) {
   if (s.lieblingspos == SP_POSITION_TORWART) return s.haupt[0] == 0;
   for (int16_t h : s.haupt)
@@ -228,7 +211,7 @@ bool vervollstaendigen(Spieler_Daten* tabelle, int groesse, int set) {
       return false;
     }
     if (s.lieblingspos == -1) s.lieblingspos = static_cast<int16_t>(Zufall_Bereich(1, 25) * 17 + Zufall_Bereich(1, 15));
-    if (haupt_fehlt(s)) zufallsstaerke_band(s, 50, 950);
+    if (haupt_fehlt(s)) Spieler_Zufallsstaerke_Fuer_Team(i, -1, 50, 950, -1);
     if (s.allrounder == 0) s.allrounder = static_cast<uint8_t>(Zufall_Bereich(0, 45));
     if (s.farben == 0xFF) {
       const int haar = Zufall_Bereich(0, 5);

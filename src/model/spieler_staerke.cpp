@@ -74,3 +74,40 @@ int32_t Spieler_Spiel_Staerke(int teamnr, int spnr, int code) {
   }
   return std::clamp(wert, int32_t{0}, grenze);
 }
+
+int32_t Spieler_Staerke_Nach_Gruppen(int spnr, int maske) {
+  const bool torwart = lesen(SP_ART, spnr) == 0;
+  int32_t summe = 0;
+  for (int g = 0; g < 3; ++g) {
+    if (!(maske & (1 << g))) continue;
+    if (torwart) {
+      summe += 3 * lesen(SP_TORWART_STAERKE, spnr);
+      continue;
+    }
+    for (int i = 0; i < 3; ++i) summe += lesen(SP_KRAFT + 3 * g + i, spnr);
+  }
+  if (!(maske & SP_GRUPPE_FORM)) return summe;
+  const int32_t form = lesen(SP_FORM, spnr);
+  if ((maske & 7) == 0) return 3 * form;
+  return summe * (100 - (100 - form) * 20 / 100) / 100;
+}
+
+int Spieler_Beste_Attribute_Ermitteln(int spnr, int32_t* aus, int max) {
+  struct Attribut {
+    int32_t nr;
+    int32_t wert;
+  };
+  Attribut beste[SP_ANZAHL_SPEZIALATTRIBUTE];
+  int n = 0;
+  int32_t block[SP_ATTRIBUT_BLOCK] = {};
+  Spieler_Attribut(spnr, block, WERT_LESEN);
+  for (int nr = 9; nr <= 23; ++nr) {
+    if (Spieler_Attribut_Vorhanden(spnr, nr, -1) == 0) continue;
+    const int32_t wert = nr == 20 ? block[nr] / 3 : block[nr];
+    if (wert > 75) beste[n++] = {nr, wert};
+  }
+  std::stable_sort(beste, beste + n, [](const Attribut& a, const Attribut& b) { return a.wert > b.wert; });
+  n = std::min(n, std::max(max, 0));
+  for (int i = 0; aus && i < n; ++i) aus[i] = beste[i].nr;
+  return n;
+}

@@ -17,6 +17,7 @@
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
 #include "model/spieler.h"
+#include "model/spieler_verletzung.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
 #include "platform/debug.h"
@@ -128,7 +129,7 @@ void mogeln(int wort) {
       if (aktives_icon_ist(ZEIT_MOGEL_ICON)) Teamspieler_Werte_Skalieren(Aktuelles_Team, wort == 3 ? 100 : 1);
       break;
     case 5:
-      // On a player's icon (player and team numbers above 0), Spieler_Verletzen(team, player, 0).
+      if (aktives_icon_spieler(&spieler, &team) && team > 0 && team < Team_Anzahl()) Spieler_Verletzen(team, spieler, false);
       break;
     case 6:
     case 7:

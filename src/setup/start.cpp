@@ -27,6 +27,7 @@
 #include "model/manager.h"
 #include "model/personal.h"
 #include "model/spieler.h"
+#include "model/spieler_erzeugen.h"
 #include "model/spieler_config.h"
 #include "model/team.h"
 #include "model/team_config.h"
@@ -323,7 +324,8 @@ bool Init_Game(uint8_t) {
   Wettbewerbe_Starten(0, 0);
   Personal_Laden(0);
   Kalender_Jedes_Jahr();
-  // Still to come: Spieler_Anpassen; then the managers'
+  Spieler_Anpassen();
+  // Still to come: the managers'
   // set-up screen (Eingang_Manager_Kontextmenue, mode 0, or 2 for the editor),
   // whose 99 goes back to the start screen and whose 1 starts the assistants and
   // the line-ups (Assis_Init, Team_Startaufstellungen_Berechnen); then

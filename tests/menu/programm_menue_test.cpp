@@ -15,6 +15,7 @@
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
 #include "model/team.h"
+#include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/fenster.h"
 #include "platform/registry.h"
@@ -208,6 +209,11 @@ constexpr int VEREIN = 2;
 bool fragen_bedienen = false;
 void manager_runde() {
   Manager_Neuer_Mitspieler(VEREIN, "Hans Trainer");
+  // Eleven of the club's squad play, so that ending the turn asks nothing.
+  int32_t kader[MAX_SPIELER_PRO_TEAM];
+  const int n = Teamspieler_Ins_Array(VEREIN, kader, MAX_SPIELER_PRO_TEAM, 0);
+  for (int i = 0; i < 11 && i < n; ++i)
+    Teamspieler_Wert(TEAMSP_FLAGS, VEREIN, kader[i], static_cast<int32_t>(TEAMSP_FLAG_AUFGESTELLT), WERT_BITS_SETZEN);
   Menue_Rein(VEREIN, 1);
   Menue_Requester_Skript_Bedienen(fragen_bedienen);
   bis_zum_ende();

@@ -1,0 +1,46 @@
+// Giving players new values in bulk and making new players out of old records:
+// dealing the players to the clubs, placing the configured squads into their
+// clubs, random strengths and hidden attributes, talents, and the renewal of a
+// record as a young player. The player table never shrinks: a retired player's
+// number is reused for a new one.
+#pragma once
+
+#include <cstdint>
+
+// Random main attributes. Band mode (ziel -1): three group values around one
+// base inside [lo, lo + 80 % of the band), each shifted towards the player's
+// line. Target mode: every group near `ziel`.
+void Spieler_Zufallsstaerke_Fuer_Team(int spnr, int32_t ziel, int32_t lo, int32_t hi, int teamnr);
+// A random value for special attribute `attr_nr` (9..23), mostly below half
+// of what his line weighs it, now and then anything up to 99.
+void Spieler_Setze_Unsichtbare_Attribute_Zufaellig_Spieler(int spnr, int attr_nr);
+// Attributes 9..23 of one player, or with -1 of every player of every club and
+// of the transfer market.
+void Spieler_Setze_Unsichtbare_Attribute_Zufaellig(int spnr);
+// Every player of the clubs a random age (18..34), respectively a random
+// favourite place inside his line.
+void Spieler_Alle_Alter_Zufaellig();
+void Spieler_Alle_Positionen_Zufaellig();
+// Moves the attributes of one group (SP_KO, SP_IN, SP_TE) or a keeper's
+// strength (SP_TORWART_STAERKE) until the group's average lies within `band`
+// of `staerke`.
+void Spieler_K_I_T_Variieren(int spnr, int code, int32_t staerke, int32_t band);
+// New potentials for attributes 0..13 (a keeper's for his strength only).
+void Spieler_Talente_Setzen(int spnr);
+
+// Deals every player anew: each club keeps the number of players per line its
+// configuration lists, the rest go to the transfer market.
+void Spieler_Zulosen();
+// Places the players the team configuration lists into their teams with
+// contracts and salaries; every other player goes to the transfer market. A
+// player the player file does not define ends the program.
+void Spieler_Anpassen();
+
+// Turns the record into a young player, made to a computer club's wish when
+// one is searching in his league system.
+void Spieler_Setze_Alten_Sack_Neu(int spnr);
+// A young body in the old record: age 16..21, new talents and hidden
+// attributes, fresh form and exhaustion, experience to match the age.
+void Spieler_Verjuengen(int spnr);
+// Age, strength and place of the player from search profile `profil` of `teamnr`.
+void Spieler_Erschaffe_Passenden_Gesuchten_Spieler(int teamnr, int spnr, int profil);

@@ -1,0 +1,287 @@
+#include "model/spieler_routinen.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "economy/news.h"
+#include "host/cp1252.h"
+#include "model/spieler.h"
+#include "model/spieler_bewertung.h"
+#include "model/spieler_erzeugen.h"
+#include "model/spieler_training.h"
+#include "model/team.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "platform/debug.h"
+#include "platform/temp.h"
+#include "platform/zufall.h"
+#include "season/kalender.h"
+#include "season/wettbewerb.h"
+
+namespace {
+
+constexpr int kJahr = 365;
+
+int32_t lesen(int code, int spnr) { return Spieler_Wert(code, spnr, 0, WERT_LESEN); }
+void schreiben(int code, int spnr, int32_t wert) { Spieler_Wert(code, spnr, wert, WERT_SCHREIBEN); }
+int32_t ts_lesen(int code, int team, int spnr) { return Teamspieler_Wert(code, team, spnr, 0, WERT_LESEN); }
+void ts_schreiben(int code, int team, int spnr, int32_t wert) { Teamspieler_Wert(code, team, spnr, wert, WERT_SCHREIBEN); }
+
+bool angebot_offen(int spnr) { return (lesen(SP_STATUS, spnr) & SP_STATUS_ANGEBOT) != 0; }
+
+const char* vollname(int spnr) { return Spieler_String(SP_VOLLNAME, spnr, nullptr, WERT_LESEN); }
+const char* name(int spnr) { return Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN); }
+const char* teamname(int team) { return Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN); }
+
+int markt_spieler(int32_t* spieler) {
+  return std::min(Teamspieler_Ins_Array(Team_Transfermarkt(), spieler, MAX_TRANSFERMARKTSPIELER, 0),
+                  MAX_TRANSFERMARKTSPIELER);
+}
+
+void geburtstag(int spnr, int32_t jahrestag) {
+  if (!Spieler_Hat_Geburtstag(spnr, jahrestag)) return;
+  const int32_t alter = lesen(SP_ALTER, spnr) + 1;
+  schreiben(SP_ALTER, spnr, alter);
+
+  if (lesen(SP_STATUS, spnr) & SP_STATUS_JUGEND) {
+    if (alter < 18) return;
+    if (ts_lesen(TEAMSP_VON_TEAM, Team_Jugendteam(), spnr) == -1)
+      Debug_Printf("Spieler_Jeden_Tag: Jugendspieler-Team==NIX!");
+    // At 18 the youth player joins the club of his pre-contract when it pays him
+    // (Teamspieler_Uebernehme_Jugendspieler), else a new youth player takes his
+    // place (Teamspieler_Replace_18_Jaehrigen): both come with the youth module.
+    return;
+  }
+
+  const int32_t r = Zufall(0, 2);
+  if (alter < 35 + r) return;
+  const int markt = Team_Transfermarkt();
+  if (markt >= 0 && Teamspieler_Ist_Im_Team(markt, spnr) == markt) {
+    Spieler_Setze_Alten_Sack_Neu(spnr);
+    ts_schreiben(TEAMSP_VERTRAG_MONATE, markt, spnr, Zufall(9, 15));
+    return;
+  }
+  const int team = Team_Finde_Spieler(spnr, -1);
+  if (alter >= 37 + r && team >= 0 && Wettbewerb_Von_Team(team, false) == -1) Spieler_Verjuengen(spnr);
+}
+
+// ---- the monthly contract walk ----
+
+constexpr const char* kPositionen[4] = {"Torhüter"_w, "Abwehrspieler", "Mittelfeldspieler", "Stürmer"_w};
+
+constexpr const char* kGruende[10] = {
+    "sich nach Ablauf seines Vertrages anderen Dingen widmen...",
+    "sich nach Ablauf seines Vertrages auf einer Karibikinsel die Sonne auf den Bauch scheinen lassen...",
+    "sich nach Ablauf seines Vertrages intensiv um seine Restaurantkette kümmern..."_w,
+    "nach Ablauf seinen Hobbys (Tiefseetauchen und Hochbergklettern) nachgehen...",
+    "nach Ablauf seines Vertrages den Hauptteil seines Lebens mit Kinobesuchen und Fernsehschauen verbringen...",
+    "nach Ablauf seines Vertrages als Jugendtrainer bei einem Verbandsligisten tätig sein..."_w,
+    "nach Ablauf seines Vertrages in Amerika seiner Berufung als multimedialer geistlicher Fernsehprediger "
+    "nachgehen...",
+    "nach Ablauf seines Vertrages viel Zeit mit seiner Familien und Freunden verbringen...",
+    "nach Ablauf seines Vertrages versuchen, in Abendkursen die mittlere Reife nachzuholen...",
+    "nach Ablauf seines Vertrages bei der Software-Qualitätskontrolle von tarn-glade als Junior-Tester "
+    "einsteigen..."_w,
+};
+
+void karriereende_pruefen(int team, int spnr) {
+  if (!Spieler_Karriereende_Ziehen(spnr) || (lesen(SP_STATUS, spnr) & SP_STATUS_KARRIEREENDE)) return;
+  const int linie = std::clamp(lesen(SP_ART, spnr), 0, 3);
+  const char* grund = Zufall(0, 3) == 0 ? kGruende[Zufall(1, 9)] : kGruende[0];
+  Spieler_Melden(team, "Ihr %s %s hat sich unwiederruflich entschieden, seine Karriere zu beenden. Er wird %s",
+                 kPositionen[linie], vollname(spnr), grund);
+  Spieler_Wert(SP_STATUS, spnr, SP_STATUS_KARRIEREENDE, WERT_BITS_SETZEN);
+}
+
+// His normal salary for a year, as the transfer market asks it.
+int32_t marktgehalt(int spnr) {
+  int32_t gehalt = 0;
+  Spieler_Marktwert_Berechnen(Team_Transfermarkt(), spnr, -1, -1, 12, &gehalt, nullptr, 1);
+  return gehalt;
+}
+
+void auf_den_markt(int team, int spnr) {
+  const int markt = Team_Transfermarkt();
+  Teamspieler_Kommt_Oder_Geht(spnr, team, 0, 0, 0, 0, -1, true);
+  if (markt >= 0) Teamspieler_Kommt_Oder_Geht(spnr, markt, 1, marktgehalt(spnr), 0, 12, team, true);
+}
+
+void vertrag_zu_ende(int team, int spnr) {
+  // Offers and search profiles that hold the player (Richter_Spieler_Angebot_Loeschen,
+  // Team_Suchprofil_Loeschen) are cleared with their modules; so is a move
+  // that the arbiter agreed ("Der Vertrag mit Ihrem Spieler %s ist ausgelaufen.
+  // Wie Sie ja bereits wissen, wechselt er nun zu %s ...").
+  if (lesen(SP_STATUS, spnr) & SP_STATUS_KARRIEREENDE) {
+    Spieler_Melden(team,
+                   "%s hat entschieden, daß er im reifen Alter von %d Jahren die Fußballschuhe an den Nagel hängt. Er "
+                   "lehnt daher Ihr Vertragsangebot ab und kehrt dem Fußball ab sofort den Rücken..."_w,
+                   name(spnr), lesen(SP_ALTER, spnr));
+    // His number lives on as a young player on the transfer market.
+    auf_den_markt(team, spnr);
+    Spieler_Setze_Alten_Sack_Neu(spnr);
+    return;
+  }
+  if (ts_lesen(TEAMSP_VERTRAGSART, team, spnr) == 2) {
+    const int alt = ts_lesen(TEAMSP_VON_TEAM, team, spnr);
+    const int32_t rest = ts_lesen(TEAMSP_LEIH_MONATE, team, spnr);
+    if (alt >= 0 && alt < Team_Anzahl() && alt != team) {
+      const int32_t gehalt = ts_lesen(TEAMSP_GEHALT, team, spnr) / 1000;
+      const char* text = Temp_Sprintf(
+          "Die Leihdauer von %s ist abgelaufen. Er wechselt von %s zu seinem alten Club %s, wo er noch %d %s unter "
+          "Vertrag ist.",
+          name(spnr), teamname(team), teamname(alt), rest, rest == 1 ? "Monat" : "Monate");
+      Spieler_Melden(team, "%s", text);
+      Spieler_Melden(alt, "%s", text);
+      Teamspieler_Kommt_Oder_Geht(spnr, team, 0, 0, 0, 0, -1, true);
+      if (Teamspieler_Ist_Im_Team(alt, spnr) == alt)
+        ts_schreiben(TEAMSP_VERTRAG_MONATE, alt, spnr, rest);
+      else
+        Teamspieler_Kommt_Oder_Geht(spnr, alt, 1, gehalt, 0, rest, team, true);
+      return;
+    }
+  }
+  Spieler_Melden(team,
+                 "Der Vertrag mit Ihrem (Ex-)Spieler %s ist ausgelaufen. Er sieht sich jetzt nach einem anderen Verein "
+                 "um und bevölkert solange die Transferliste..."_w,
+                 name(spnr));
+  auf_den_markt(team, spnr);
+}
+
+void monat_spieler(int team, int spnr) {
+  if (lesen(SP_LIGASYSTEM, spnr) == -1) Debug_Printf("Spieler_Jeden_Monat: Spieler_Ligasystem==NIX!");
+
+  const int32_t w324 = ts_lesen(TEAMSP_WERT_324, team, spnr);
+  if (w324 > 0) ts_schreiben(TEAMSP_WERT_324, team, spnr, w324 - 1);
+  const int32_t versichert = ts_lesen(TEAMSP_WERT_303, team, spnr);
+  if (versichert > 0) {
+    ts_schreiben(TEAMSP_WERT_303, team, spnr, versichert - 1);
+    if (versichert == 1) {
+      Spieler_Melden(team,
+                     "Die Versicherungspolice für Ihren Spieler %s ist abgelaufen. Sie sollten sich evtl. nach einem "
+                     "neuen Versicherungspartner umsehen."_w,
+                     name(spnr));
+      ts_schreiben(TEAMSP_VERSICHERER, team, spnr, -1);
+    }
+  }
+  const int32_t monate = ts_lesen(TEAMSP_VERTRAG_MONATE, team, spnr) - 1;
+  ts_schreiben(TEAMSP_VERTRAG_MONATE, team, spnr, monate);
+
+  karriereende_pruefen(team, spnr);
+
+  const bool eigener_club = ts_lesen(TEAMSP_VERTRAGSART, team, spnr) != 2;
+  if (monate == 1 && eigener_club && !angebot_offen(spnr))
+    Spieler_Melden(team,
+                   "Der Vertrag mit Ihrem Spieler %s wird in EINEM Monat auslaufen. Es bleibt also nicht mehr viel "
+                   "Zeit, ihm ein neues Angebot zu unterbreiten...",
+                   name(spnr));
+  // Two to six months before the end, a club whose assistant looks after
+  // contracts (Assis_Finde_Assistent) offers a new one through the arbiter of
+  // offers (Richter_Angebot_Eintragen); both come with their modules.
+
+  if (monate <= 0 && !angebot_offen(spnr)) vertrag_zu_ende(team, spnr);
+}
+
+}  // namespace
+
+void Spieler_Melden(int teamnr, const char* format, ...) {
+  if (teamnr < 0 || teamnr >= Team_Anzahl() || !Team_Hat_Manager(teamnr)) return;
+  char* text = Temp_String_Buffer();
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, TEMP_STRING_LAENGE, format, args);
+  va_end(args);
+  News_Schreiben(-1, teamnr, -1, 4, nullptr, "%s", text);
+}
+
+bool Spieler_Hat_Geburtstag(int spnr, int32_t jahrestag) {
+  const char* n = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+  const auto erstes = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(n[0])));
+  const auto gesicht = static_cast<uint32_t>(lesen(SP_GESICHT, spnr));
+  return static_cast<int32_t>((erstes * gesicht) % kJahr) == jahrestag;
+}
+
+bool Spieler_Karriereende_Ziehen(int spnr) {
+  const char* n = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+  const int32_t drittes = n[0] && n[1] ? static_cast<int8_t>(n[2]) : 0;
+  const int32_t alter = lesen(SP_ALTER, spnr);
+  const auto produkt = static_cast<int32_t>(static_cast<uint32_t>(drittes) *
+                                            static_cast<uint32_t>(lesen(SP_GESICHT, spnr)) * static_cast<uint32_t>(alter));
+  const int32_t seitenseed = static_cast<int32_t>(std::llabs(static_cast<int64_t>(produkt)) % 4000) + 1000;
+  const int32_t grenze = lesen(SP_ART, spnr) == 0 ? 40 : 35;
+  Zufall_Seed_Merken();
+  Zufall_Set_Seed(seitenseed);
+  const int32_t r = Zufall(grenze - 2, grenze + 1);
+  Zufall_Seed_Wiederherstellen();
+  return r < alter;
+}
+
+void Spieler_Jeden_Tag() {
+  const int32_t jahrestag = Kalender_Get_Tag() % kJahr;
+  // The computer clubs' transfer priorities (Team_Transfer_Prioritaeten) are
+  // rebuilt here once the team routines exist.
+  for (int spnr = 0; spnr < Spieler_Anzahl(); ++spnr) {
+    if (!(lesen(SP_STATUS, spnr) & SP_STATUS_JUGEND) && lesen(SP_LIGASYSTEM, spnr) == -1) continue;
+    geburtstag(spnr, jahrestag);
+  }
+  Spieler_Training_Auswirken(jahrestag);
+  // Every seventh day the youth module rates the clubs' youth training
+  // (Teamspieler_Bewerte_Jugendtraining).
+}
+
+void Spieler_Transferzaehler_Jede_Woche() {
+  for (int spnr = 0; spnr < Spieler_Anzahl(); ++spnr) {
+    if (lesen(SP_LIGASYSTEM, spnr) == -1) continue;
+    for (int code : {SP_ANGEBOTSZAEHLER, SP_TRANSFERSPERRE}) {
+      const int32_t wert = lesen(code, spnr);
+      if (wert > 0) schreiben(code, spnr, wert - 1);
+    }
+  }
+  int32_t spieler[MAX_TRANSFERMARKTSPIELER];
+  const int n = markt_spieler(spieler);
+  for (int i = 0; i < n; ++i) {
+    const int32_t wert = lesen(SP_ANGEBOTSZAEHLER, spieler[i]);
+    if (n > 255 && wert > 1)
+      schreiben(SP_ANGEBOTSZAEHLER, spieler[i], wert - 2);
+    else if (n > 150 && wert > 0)
+      schreiben(SP_ANGEBOTSZAEHLER, spieler[i], wert - 1);
+  }
+}
+
+void Spieler_Jeden_Monat() {
+  const int markt = Team_Transfermarkt();
+  int32_t spieler[MAX_TRANSFERMARKTSPIELER];
+  const int n = markt >= 0 ? markt_spieler(spieler) : 0;
+  // A crowded market sends its players away sooner.
+  const int32_t weniger = (n > 255 ? 2 : 1) + (n >= 151 ? 1 : 0);
+  for (int i = 0; i < n; ++i) {
+    const int spnr = spieler[i];
+    const int32_t monate = ts_lesen(TEAMSP_VERTRAG_MONATE, markt, spnr) - weniger;
+    ts_schreiben(TEAMSP_VERTRAG_MONATE, markt, spnr, monate);
+    if (monate > 0 || angebot_offen(spnr)) continue;
+    Spieler_Setze_Alten_Sack_Neu(spnr);
+    ts_schreiben(TEAMSP_VERTRAG_MONATE, markt, spnr, Zufall(9, 15));
+  }
+
+  int32_t systeme[MAX_WETTBEWERBE];
+  std::vector<int32_t> teams(static_cast<std::size_t>(MAX_WETTBEWERBE) * MAX_TEAMS_PRO_WETTBEWERB);
+  const int anzahl_systeme = Wettbewerb_Get_Ligasysteme(systeme);
+  for (int s = 0; s < anzahl_systeme; ++s) {
+    const int anzahl_teams = Wettbewerb_Get_Ligasystem_Teams(systeme[s], teams.data(), static_cast<int>(teams.size()));
+    for (int t = 0; t < anzahl_teams; ++t) {
+      int32_t kader[MAX_SPIELER_PRO_TEAM];
+      const int k = std::min(Teamspieler_Ins_Array(teams[t], kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+      for (int i = 0; i < k; ++i) monat_spieler(teams[t], kader[i]);
+    }
+  }
+}
+
+void Spieler_Statistik_Jedes_Jahr() {
+  for (int spnr = 0; spnr < Spieler_Anzahl(); ++spnr) {
+    for (int code : {SP_ZAEHLER_A, SP_ZAEHLER_B, SP_ZAEHLER_C}) schreiben(code, spnr, 0);
+    // The season's entry in the player statistics (Statistik_Spieler_Eintragen:
+    // line, keeper strength, overall strength) comes with the statistics module.
+  }
+}

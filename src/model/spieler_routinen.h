@@ -1,0 +1,23 @@
+// The player module's share of the day step: birthdays and old age every day
+// (with the training effect), the transfer counters every week, contracts,
+// insurance and retirements every month, the statistics counters every year.
+// Players outside every played league system are passed by.
+#pragma once
+
+#include <cstdint>
+
+void Spieler_Jeden_Tag();
+void Spieler_Transferzaehler_Jede_Woche();
+void Spieler_Jeden_Monat();
+void Spieler_Statistik_Jedes_Jahr();
+
+// A player's birthday falls on the day of the year (0..364) given by his
+// name's first letter times his appearance word.
+bool Spieler_Hat_Geburtstag(int spnr, int32_t jahrestag);
+// Whether the player, at his present age, decides to end his career: the same
+// answer every month for the same player and age. Field players stop from
+// 34 to 36 on, keepers from 39 to 41 on.
+bool Spieler_Karriereende_Ziehen(int spnr);
+
+// A kind-4 news item to the team, when it has a human manager.
+void Spieler_Melden(int teamnr, const char* format, ...) __attribute__((format(printf, 2, 3)));

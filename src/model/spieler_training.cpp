@@ -1,0 +1,311 @@
+#include "model/spieler_training.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/cp1252.h"
+#include "model/manager.h"
+#include "model/spieler.h"
+#include "model/spieler_routinen.h"
+#include "model/team.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "platform/zufall.h"
+#include "season/wettbewerb.h"
+
+namespace {
+
+constexpr int kStufen = 5;
+// The training units a day that keep a player where he is, by difficulty.
+constexpr double kZiel[kStufen] = {1.8, 1.9, 2.0, 2.1, 2.2};
+// Chance of a step by the tenth of the value: main attributes gain easily
+// when low, special attributes when high.
+constexpr int32_t kHauptGewinn[10] = {25, 35, 45, 55, 60, 65, 75, 85, 100, 120};
+constexpr int32_t kSpezialGewinn[10] = {45, 45, 45, 40, 40, 40, 38, 35, 30, 30};
+
+constexpr int kFeldArten = 14;
+constexpr int kTorwartArten = 3;
+constexpr int kPlaetzeProArt = 3;
+constexpr int kErstesTorwartAttribut = 21;
+constexpr uint32_t kFlagsGeschwaecht = 0x780;  // bits 0x80 .. 0x400
+constexpr int kNeuesAttribut = 75;
+
+constexpr const char* kAttributNamen[29] = {
+    "Kraft",
+    "Ausdauer",
+    "Zweikampf",
+    "Übersicht"_w,
+    "Taktisches Verständnis"_w,
+    "Teamgeist",
+    "Spritzigkeit",
+    "Dribbling",
+    "Torschuß"_w,
+    "Flanken",
+    "Freistoß"_w,
+    "Elfmeter",
+    "Ecken",
+    "Kopfballstärke"_w,
+    "Torinstinkt",
+    "Robustheit",
+    "Nervenstärke"_w,
+    "Aggressivität"_w,
+    "Vereinstreue",
+    "Allrounder",
+    "Erfahrung",
+    "Reflexe (TW)",
+    "Herauslaufen (TW)",
+    "Strafraumbeh. (TW)",
+    "Kondition (Kraft + Ausdauer + Zweikampf)",
+    "Intelligenz (Übersicht + Takt.Verst. + Teamgeist)"_w,
+    "Technik (Spritzigkeit + Dribbling + Torschuß)"_w,
+    "Torwart-Stärke"_w,
+    "Gesamt-Stärke"_w,
+};
+
+struct Teamtraining {
+  int team;
+  uint8_t feld[kFeldArten];
+  uint8_t torwart[kTorwartArten];
+  const uint16_t* einzel;  // per training kind three player numbers
+  int einzel_anzahl;
+  double ziel;      // D
+  double erschoepfung;  // X, what the plan's units are measured against
+  int stufe;
+  int32_t vorzeichen;
+  int32_t jahrestag;
+};
+
+// The attribute a player trains on his own, -1 none: the field kinds train
+// attributes 0..13, the keeper kinds 21..23.
+int einzel_attribut(const uint16_t* einzel, int spnr) {
+  for (int art = 0; einzel && art < kFeldArten + kTorwartArten; ++art)
+    for (int p = 0; p < kPlaetzeProArt; ++p)
+      if (einzel[art * kPlaetzeProArt + p] == spnr)
+        return art < kFeldArten ? art : kErstesTorwartAttribut + art - kFeldArten;
+  return -1;
+}
+
+int32_t kader(int team, int32_t* spieler) {
+  return std::min(Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+}
+
+// A team outside every competition rests: its players only get fresh values.
+void ausruhen(int team) {
+  int32_t spieler[MAX_SPIELER_PRO_TEAM];
+  const int n = kader(team, spieler);
+  for (int i = 0; i < n; ++i) {
+    Spieler_Wert(SP_ERSCHOEPFUNG, spieler[i], Zufall(20, 65), WERT_SCHREIBEN);
+    Spieler_Wert(SP_SPIELERSCHOEPFUNG, spieler[i], Zufall(0, 5) == 0 ? Zufall(40, 60) : Zufall(0, 40), WERT_SCHREIBEN);
+  }
+}
+
+// One step of attribute `i` towards the plan's direction, or none.
+int32_t schritt(const Teamtraining& tt, int spnr, int i, int32_t wert, bool torwart, int einzel, uint32_t flags,
+                int32_t form) {
+  const int32_t w = Spieler_Attribut_Vorhanden(spnr, i, -1);
+  const double linie = ((w - 100) * 0.25 + 100) / 100;
+  const bool haupt = i < SP_ANZAHL_HAUPTATTRIBUTE;
+  const double s = (torwart ? i >= kErstesTorwartAttribut : !haupt) ? 10 : 1;
+
+  double einheiten;
+  if (torwart) {
+    einheiten = i == 0 ? tt.ziel : tt.torwart[i - kErstesTorwartAttribut];
+  } else {
+    einheiten = tt.feld[i];
+    if (Zufall(0, 14) == 0) einheiten = std::clamp(tt.feld[i] + tt.vorzeichen * Zufall(0, 2), 0, 5);
+  }
+  // The extra units of a training ground in the stadium (Stadion_Block_Plaetze)
+  // come with the stadium module.
+  double r = einheiten / tt.ziel;
+  if (r >= 0.97 && r <= 1.03 && Zufall(0, 3) == 0) {
+    if (Zufall(0, 100) > tt.stufe + 50)
+      einheiten += Zufall(0, 100) / 100.0;
+    else
+      einheiten -= Zufall(0, 100) / 100.0;
+    r = einheiten / tt.ziel;
+  }
+  const double f = std::clamp((tt.ziel - einheiten) / (5 - tt.ziel), -1.0, 0.7);
+  // The pull towards the league's strength band (tables A to D of the player
+  // module) needs the band of Team_Staerke_Grenzen, which comes with the team routines.
+
+  const int32_t zehntel = std::clamp(haupt ? wert / 100 : wert / 10, 0, 9);
+  const double gewinn = haupt ? kHauptGewinn[zehntel] : kSpezialGewinn[zehntel];
+  int32_t richtung;
+  double chance;
+  if (r > 1.03) {
+    const double g = std::trunc(std::trunc(gewinn * 0.65 * r * linie) * std::fabs(f));
+    chance = g / s * (form / 500.0 + 0.9);
+    richtung = 1;
+  } else if (r < 0.97) {
+    const double g = std::trunc((2 - linie) * (2 - r) * gewinn * 1.2);
+    chance = g * f / s * (1.1 - form / 500.0);
+    richtung = -1;
+  } else {
+    return 0;
+  }
+  double bonus = 0;
+  if (flags & TEAMSP_FLAG_VERLETZT) bonus -= Zufall(36, 146) / s;
+  if (flags & kFlagsGeschwaecht) bonus -= Zufall(36, 73) / s;
+  if (einzel == i) bonus += Zufall(36, 109) / s;
+  if (richtung < 0) bonus = -bonus;
+  return Zufall(0, 365) < chance + bonus ? richtung : 0;
+}
+
+void form_treiben(const Teamtraining& tt, int spnr, int32_t& form) {
+  int32_t tendenz = Spieler_Wert(SP_FORMTENDENZ, spnr, 0, WERT_LESEN);
+  if (tt.jahrestag % Zufall(15, 25) == 0) tendenz = std::clamp(tendenz + Zufall(0, 40) - 20, 0, 99);
+  if (Zufall(0, 2) == 0) {
+    int32_t t = form / 2 + Zufall(0, 50);
+    if (tt.stufe == 4) t += Zufall(15, 30);
+    if (tendenz < t && form > 0) {
+      --form;
+      if (form < Zufall(40 + 3 * (4 - tt.stufe), 60)) ++form;
+    } else if (tendenz > t && form < 99) {
+      ++form;
+    }
+  }
+  Spieler_Wert(SP_FORMTENDENZ, spnr, tendenz, WERT_SCHREIBEN);
+  if (Zufall(0, 4) == 0) {
+    int32_t w306 = Teamspieler_Wert(TEAMSP_WERT_306, tt.team, spnr, 0, WERT_LESEN);
+    w306 += Zufall(40, 60) > w306 ? 1 : 1 - Zufall(0, 2);
+    Teamspieler_Wert(TEAMSP_WERT_306, tt.team, spnr, std::clamp(w306, 5, 99), WERT_SCHREIBEN);
+  }
+}
+
+// The training exhaustion after the day; returns the value that decides
+// whether exhaustion costs attribute points.
+int32_t erschoepfen(const Teamtraining& tt, int spnr, bool torwart, int einzel) {
+  int32_t e = Spieler_Wert(SP_ERSCHOEPFUNG, spnr, 0, WERT_LESEN);
+  if (torwart) {
+    if (Zufall(40, 60) < e)
+      e -= Zufall(2, 4);
+    else if (Zufall(10, 30) > e)
+      e += Zufall(1, 3);
+  } else {
+    int32_t summe = 0;
+    for (uint8_t u : tt.feld) summe += u;
+    const double x = (summe / 14.0 / tt.ziel - 1) * 2 - tt.erschoepfung;
+    e += Zufall(0, e < 75 ? 2 : 1) + static_cast<int32_t>(std::trunc(x)) - 1;
+    if (einzel >= 0 && tt.einzel_anzahl > 4 && Zufall(0, 2) == 0) e += Zufall(0, tt.einzel_anzahl - 3);
+  }
+  e = std::clamp(e, 0, 99);
+  Spieler_Wert(SP_ERSCHOEPFUNG, spnr, e, WERT_SCHREIBEN);
+  // A keeper's own training tires him less than its figure says.
+  return torwart ? Zufall(30, 70) : e;
+}
+
+void spieler_trainieren(const Teamtraining& tt, int spnr) {
+  int32_t block[SP_ATTRIBUT_BLOCK] = {};
+  Spieler_Attribut(spnr, block, WERT_LESEN);
+  int32_t alt[SP_ATTRIBUT_BLOCK];
+  std::copy(block, block + SP_ATTRIBUT_BLOCK, alt);
+  const bool torwart = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0;
+  const int einzel = einzel_attribut(tt.einzel, spnr);
+  const auto flags = static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, tt.team, spnr, 0, WERT_LESEN));
+  int32_t form = block[27];
+
+  static constexpr int kTorwartAttribute[4] = {0, 21, 22, 23};
+  int attribute[kFeldArten];
+  int anzahl = 0;
+  if (torwart)
+    for (int i : kTorwartAttribute) attribute[anzahl++] = i;
+  else
+    for (int i = 0; i < kFeldArten; ++i) attribute[anzahl++] = i;
+
+  for (int k = 0; k < anzahl; ++k) {
+    const int i = attribute[k];
+    block[i] += schritt(tt, spnr, i, block[i], torwart, einzel, flags, form);
+  }
+  form_treiben(tt, spnr, form);
+  const int32_t e = erschoepfen(tt, spnr, torwart, einzel);
+  if (Zufall(75, 99) <= e) {
+    for (int k = 0; k < anzahl; ++k) {
+      const int i = attribute[k];
+      if (i >= kFeldArten || (i >= SP_ANZAHL_HAUPTATTRIBUTE && Zufall(0, 7) != 0)) continue;
+      if (Zufall(0, 23) < e - 75 && block[i] > 0) --block[i];
+    }
+  }
+
+  const auto* talent = static_cast<const int16_t*>(Spieler_Zeiger(SP_TALENT, spnr, nullptr, WERT_LESEN));
+  for (int k = 0; k < anzahl; ++k) {
+    const int i = attribute[k];
+    if (block[i] == alt[i]) continue;
+    const bool haupt = i < SP_ANZAHL_HAUPTATTRIBUTE;
+    bool gilt = haupt ? block[i] >= 5 && block[i] <= 995 : block[i] >= 0 && block[i] <= 99;
+    if (gilt && !haupt) gilt = Zufall(0, 100) < 76;
+    if (gilt && i < SP_ANZAHL_TALENTE && talent) gilt = block[i] <= talent[i];
+    if (!gilt) {
+      block[i] = alt[i];
+      continue;
+    }
+    if (!haupt && alt[i] < kNeuesAttribut && block[i] >= kNeuesAttribut) {
+      block[i] = 99;
+      Spieler_Neues_Attribut_Melden(tt.team, spnr, i);
+    }
+  }
+  block[27] = form;
+  Spieler_Attribut(spnr, block, WERT_SCHREIBEN);
+}
+
+void team_trainieren(Teamtraining& tt) {
+  const auto* feld = static_cast<const uint8_t*>(Team_Zeiger(TEAM_TRAINING, tt.team, nullptr, WERT_LESEN));
+  const auto* torwart = static_cast<const uint8_t*>(Team_Zeiger(TEAM_TORWART_TRAINING, tt.team, nullptr, WERT_LESEN));
+  if (feld == nullptr || torwart == nullptr) return;
+  std::copy(feld, feld + kFeldArten, tt.feld);
+  std::copy(torwart, torwart + kTorwartArten, tt.torwart);
+  tt.einzel = static_cast<const uint16_t*>(Team_Zeiger(TEAM_EINZELTRAINING, tt.team, nullptr, WERT_LESEN));
+  tt.einzel_anzahl = 0;
+  for (int p = 0; tt.einzel && p < (kFeldArten + kTorwartArten) * kPlaetzeProArt; ++p)
+    tt.einzel_anzahl += tt.einzel[p] != 0xFFFF;
+  // A pause the club's career record orders (its training-pause counter) comes
+  // with the career module.
+
+  int32_t spieler[MAX_SPIELER_PRO_TEAM];
+  const int n = kader(tt.team, spieler);
+  tt.erschoepfung = 2.28;
+  if (!Team_Hat_Manager(tt.team)) {
+    int32_t summe = 0;
+    int feld = 0;
+    for (int i = 0; i < n; ++i) {
+      if (Spieler_Wert(SP_ART, spieler[i], 0, WERT_LESEN) == 0) continue;
+      summe += Spieler_Wert(SP_ERSCHOEPFUNG, spieler[i], 0, WERT_LESEN);
+      ++feld;
+    }
+    const double schnitt = feld ? static_cast<double>(summe) / feld : 0;
+    if (schnitt > 55) tt.erschoepfung = schnitt / 100 + 2;
+  }
+  for (int i = 0; i < n; ++i) spieler_trainieren(tt, spieler[i]);
+}
+
+}  // namespace
+
+const char* Spieler_Attribut_Name(int attr_nr) {
+  if (attr_nr < 0 || attr_nr > 28) return "";
+  return kAttributNamen[attr_nr];
+}
+
+void Spieler_Neues_Attribut_Melden(int teamnr, int spnr, int attr_nr) {
+  Spieler_Melden(teamnr,
+                 "Ihr Spieler %s hat es geschafft: ab sofort verfügt er über das Attribut \"^bb%s^be\". Diese "
+                 "Eigenschaft wird ihm so schnell niemand mehr nehmen.",
+                 Spieler_String(SP_VOLLNAME, spnr, nullptr, WERT_LESEN), Spieler_Attribut_Name(attr_nr));
+  // The cut-scene of a new attribute (21) comes with the cut-scene player.
+}
+
+void Spieler_Training_Auswirken(int32_t jahrestag) {
+  Teamtraining tt{};
+  tt.stufe = std::clamp(Manager_Schwierigkeit(), 0, kStufen - 1);
+  tt.ziel = kZiel[tt.stufe];
+  tt.jahrestag = jahrestag;
+  Spieler_Training_Tabellen* tabellen = Spieler_Training();
+  if (jahrestag % Zufall(7, 9) == 0) tabellen->wert = Zufall(0, 1) * 2 - 1;
+  tt.vorzeichen = tabellen->wert;
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    if (!Team_Ist_Normal(t, TEAM_FILTER_OHNE_LIGA)) continue;
+    tt.team = t;
+    if (Wettbewerb_Von_Team(t, false) == -1)
+      ausruhen(t);
+    else
+      team_trainieren(tt);
+  }
+}

@@ -1,0 +1,131 @@
+#include "model/spieler_verletzung.h"
+
+#include <vector>
+
+#include "host/cp1252.h"
+#include "model/spieler.h"
+#include "model/spieler_routinen.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "platform/debug.h"
+#include "platform/zufall.h"
+
+constexpr Spieler_Verletzung_Eintrag Spieler_Verletzung[SP_VERLETZUNGEN] = {
+    {"Erkältung"_w, 2, 9, 4, 0, false},
+    {"Grippe", 4, 17, 4, 0, false},
+    {"Leichte Zerrung", 3, 12, 7, 9, false},
+    {"Schwere Bronchitis", 8, 19, 4, 0, false},
+    {"Schürfwunde am Bein"_w, 1, 2, 6, 0, false},
+    {"Rückenverspannung"_w, 2, 10, 4, 0, false},
+    {"Gehirnerschütterung"_w, 8, 20, 7, 5, false},
+    {"Windpockenerkrankung", 8, 25, 4, 1, true},
+    {"Scharlacherkrankung", 7, 29, 4, 1, false},
+    {"Fischvergiftung", 3, 19, 4, 2, false},
+    {"Pilzvergiftung", 7, 26, 4, 2, false},
+    {"Fleischvergiftung", 9, 30, 4, 2, false},
+    {"Zwerchfellentzündung"_w, 5, 15, 4, 0, false},
+    {"Platzwunde am Kopf", 1, 6, 7, 3, false},
+    {"Bluterguss am Knie", 2, 10, 3, 3, false},
+    {"Nasenbeinbruch", 7, 21, 3, 5, false},
+    {"Prellung am Knie", 4, 14, 3, 7, false},
+    {"Rißwunde am Bein"_w, 3, 10, 3, 3, false},
+    {"Sehnenzerrung", 7, 19, 7, 7, false},
+    {"Oberschenkelzerrung", 6, 17, 3, 7, false},
+    {"Prellung des Knöchels"_w, 4, 14, 3, 5, false},
+    {"Stauchung des Fußgelenkes"_w, 3, 10, 3, 5, false},
+    {"Sprunggelenkprellung", 5, 14, 3, 7, false},
+    {"Bänderdehnung"_w, 6, 21, 3, 9, false},
+    {"Bauchmuskelzerrung", 5, 19, 3, 7, false},
+    {"Außenbandanriß"_w, 17, 33, 3, 9, false},
+    {"Schienbeinbruch", 90, 180, 11, 6, false},
+    {"Muskelfaserriß"_w, 17, 60, 3, 10, false},
+    {"Meniskusverletzung", 85, 152, 3, 10, false},
+    {"Innenbandabriß"_w, 55, 130, 3, 10, false},
+    {"Wadenbeinbruch", 80, 190, 11, 6, false},
+    {"Kapselriß"_w, 85, 180, 11, 10, false},
+    {"Leistenbruch", 70, 95, 11, 6, false},
+    {"Kreuzbandriß"_w, 170, 255, 11, 10, false},
+    {"Ohrenerkrankung", 35, 110, 4, 0, false},
+    {"Steißbeinprellung"_w, 7, 28, 7, 0, false},
+    {"Salmonellenerkrankung", 14, 45, 4, 1, false},
+    {"Zahnwurzelentzündung"_w, 7, 21, 4, 0, false},
+    {"Angina", 4, 20, 4, 1, false},
+    {"Hydrocephalus Magnus Internus", 230, 253, 6, 5, true},
+    {"Perforierte Appendicitis", 40, 80, 4, 2, false},
+    {"Blinddarmentzündung"_w, 30, 60, 4, 1, false},
+};
+
+namespace {
+
+struct Ort {
+  const char* text;
+  int32_t gewicht;  // percent
+};
+
+constexpr Ort kTraining[] = {
+    {"auf dem Trainingsplatz", 100}, {"im Kraftraum", 100}, {"in der Umkleidekabine", 20}};
+constexpr Ort kPrivat[] = {{"beim Wochenendausflug", 30}, {"in der letzten Nacht", 50}, {"beim Feiern", 30},
+                           {"beim Ausgehen", 30},         {"bei der Autofahrt", 20},    {"zu Hause", 80}};
+
+template <std::size_t N>
+const char* ort_ziehen(const Ort (&orte)[N]) {
+  for (;;) {
+    const Ort& o = orte[Zufall(0, static_cast<int32_t>(N) - 1)];
+    if (o.gewicht >= Zufall(0, 100)) return o.text;
+  }
+}
+
+}  // namespace
+
+const char* Spieler_Verletzung_Name(int nr) {
+  if (nr < 0 || nr >= SP_VERLETZUNGEN) return "";
+  return Spieler_Verletzung[nr].name;
+}
+
+int Spieler_Verletzen(int teamnr, int spnr, bool im_spiel) {
+  if (spnr < 0 || spnr >= Spieler_Anzahl()) {
+    Debug_Printf("Spieler_Verletzen: spnr=%d falsch!\n", spnr);
+    return -1;
+  }
+  if (Spieler_Wert(SP_VERLETZUNG_TAGE, spnr, 0, WERT_LESEN) > 0) return Spieler_Wert(SP_VERLETZUNG, spnr, 0, WERT_LESEN);
+  if (!im_spiel && Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0 && Zufall(0, 2) != 1) return -1;
+
+  std::vector<uint8_t> lose;
+  lose.reserve(SP_VERLETZUNG_LOSE);
+  for (int nr = 0; nr < SP_VERLETZUNGEN; ++nr) {
+    const Spieler_Verletzung_Eintrag& v = Spieler_Verletzung[nr];
+    if (im_spiel && !(v.flags & VERLETZUNG_IM_SPIEL)) continue;
+    for (int i = 0; i < 255 - v.max_tage; ++i) {
+      if (lose.size() == SP_VERLETZUNG_LOSE) {
+        Debug_Printf("Spieler_Verletzen: mem zu klein!");
+        break;
+      }
+      lose.push_back(static_cast<uint8_t>(nr));
+    }
+  }
+  if (lose.empty()) return -1;
+  const auto letztes = static_cast<int32_t>(lose.size()) - 1;
+  int nr = lose[static_cast<std::size_t>(Zufall_Bereich(0, letztes))];
+  while (Zufall(0, 1) == 1 && Spieler_Verletzung[nr].selten) nr = lose[static_cast<std::size_t>(Zufall_Bereich(0, letztes))];
+  if (nr < 0 || nr >= SP_VERLETZUNGEN) {
+    Debug_Printf("Spieler_Verletzen: verl_nr falsch!");
+    return -1;
+  }
+  const Spieler_Verletzung_Eintrag& v = Spieler_Verletzung[nr];
+  Teamspieler_Wert(TEAMSP_FLAGS, teamnr, spnr, static_cast<int32_t>(TEAMSP_FLAG_VERLETZT), WERT_BITS_SETZEN);
+  Spieler_Wert(SP_VERLETZUNG_TAGE, spnr, Zufall_Bereich(v.min_tage, v.max_tage), WERT_SCHREIBEN);
+  Spieler_Wert(SP_VERLETZUNG_BEHANDLUNG, spnr, 0, WERT_SCHREIBEN);
+  Spieler_Wert(SP_VERLETZUNG, spnr, nr, WERT_SCHREIBEN);
+  if (im_spiel) return nr;
+
+  const bool beides = (v.flags & VERLETZUNG_TRAINING) && (v.flags & VERLETZUNG_PRIVAT);
+  const bool training = beides ? Zufall(0, 100) > 50 : (v.flags & VERLETZUNG_TRAINING) != 0;
+  const char* name = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+  if (training)
+    Spieler_Melden(teamnr, "Spieler %s verletzte sich %s (Art der Verletzung: %s)", name, ort_ziehen(kTraining), v.name);
+  else
+    Spieler_Melden(teamnr, "Spieler %s zog sich %s eine %s zu.", name, ort_ziehen(kPrivat), v.name);
+  // The cut-scene of the injury (13) and the assistant's new line-up
+  // (Team_Aufstellung_Melden) come with their modules.
+  return nr;
+}
