@@ -4,14 +4,18 @@
 #include <cstring>
 
 #include "host/cp1252.h"
+#include "economy/bank.h"
 #include "model/satz_puffer.h"
+#include "model/manager.h"
 #include "model/spieler.h"
+#include "model/spieler_bewertung.h"
 #include "model/team.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/liste.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
+#include "season/kalender.h"
 
 namespace {
 
@@ -307,6 +311,7 @@ bool Teamspieler_Kommt_Oder_Geht(int spnr, int teamnr, int modus, int gehalt, in
     }
     ts->wert_306 = static_cast<int8_t>(Zufall(60, 90));
     ts->spnr = static_cast<uint16_t>(spnr);
+    ts->eintritt = Kalender_Get_Tag();
     ts->wert_324 = static_cast<int8_t>(voll ? 6 * Zufall(1, 3) : 0);
     ts->flags &= TEAMSP_FLAG_BLEIBT;
     if (Spieler_Wert(SP_VERLETZUNG_TAGE, spnr, 0, WERT_LESEN) != 0) ts->flags |= TEAMSP_FLAG_VERLETZT;
@@ -433,9 +438,13 @@ void* Teamspieler_Zeiger(int code, int modus) {
 
 void Teamspieler_Transfer_Eintragen(int von, int nach, int spnr, int betrag, int wert) {
   if (von == nach) return;
+  // The fee is agreed: the buyer pays it even beyond his credit line.
+  const Betrag summe = static_cast<Betrag>(betrag) * 1000.0f;
+  Bank_Buchen(-1, von, summe, BUCHUNG_TRANSFEREINNAHMEN, 1, -1);
+  Bank_Buchen(nach, -1, summe, BUCHUNG_TRANSFERAUSGABEN, 1, -1);
   std::memmove(&transfers[1], &transfers[0], sizeof(Teamspieler_Transfer) * (TEAMSP_TRANSFERS - 1));
   auto u16 = [](int v) { return static_cast<uint16_t>(v < 0 ? 0xFFFF : (v > 0xFFFF ? 0xFFFF : v)); };
-  transfers[0] = {u16(spnr), u16(von), u16(nach), u16(betrag), u16(wert), 0};
+  transfers[0] = {u16(spnr), u16(von), u16(nach), u16(betrag), u16(wert), Kalender_Get_Tag()};
 }
 
 void Teamspieler_Tausche(int code, int teamnr, int sp1, int sp2) {
@@ -466,6 +475,32 @@ void Teamspieler_Raum_Lesen(int teamnr, int spnr, int32_t zeilen[5], int32_t spa
       std::swap(spalten[i], spalten[i + 1]);
     }
   }
+}
+
+int64_t Teamspieler_Staerke_Bewertung(int teamnr) {
+  int32_t spieler[MAX_SPIELER_PRO_TEAM];
+  const int n = std::min(Teamspieler_Ins_Array(teamnr, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+  int64_t summe = 0;
+  for (int i = 0; i < n; ++i) {
+    const int32_t alter = Spieler_Wert(SP_ALTER, spieler[i], 0, WERT_LESEN);
+    if (alter < 16 || alter > 30) continue;
+    int32_t wert = 0;
+    const int32_t monate = std::max(0, Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, teamnr, spieler[i], 0, WERT_LESEN));
+    Spieler_Marktwert_Berechnen(teamnr, spieler[i], -1, -1, monate, nullptr, &wert, 1);
+    summe += wert;
+  }
+  const int64_t stufe = std::clamp(Manager_Schwierigkeit(), 0, 4);
+  return summe * 2 * (stufe * 5 + 25) / 100 * 1000;
+}
+
+int32_t Teamspieler_Wert_Bewertung(int teamnr) {
+  int64_t bewertung = Teamspieler_Staerke_Bewertung(teamnr);
+  if (bewertung == 0) bewertung = 1;
+  const auto verhaeltnis =
+      static_cast<int32_t>(std::clamp<int64_t>(int64_t{Bank_Kontostand(teamnr, false, -1)} * 100 / bewertung, 0, 200));
+  int32_t staerke = Team_Wert(TEAM_STAERKE_GESAMT, teamnr, 0, WERT_LESEN);
+  staerke = verhaeltnis >= 100 ? staerke + verhaeltnis * 150 / 100 - 150 : staerke * verhaeltnis / 100;
+  return std::clamp(staerke, 1, 999);
 }
 
 int Menue_Wirklich_Raus(int teamnr, int32_t* kapitaen, int32_t* schnitt, bool mit_ersatz) {

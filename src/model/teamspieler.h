@@ -139,6 +139,13 @@ int Teamspieler_Rueckennummer_Zuweisen(int spnr, int teamnr, int wunsch);
 // (0..100): a field player's attributes and his match exhaustion, a
 // goalkeeper's keeper fields and exhaustion. Exhaustion grows as the rest shrinks.
 void Teamspieler_Werte_Skalieren(int teamnr, int prozent);
+// What the club's players aged 16 to 30 are worth on the market, weighted by
+// the difficulty, in currency units.
+int64_t Teamspieler_Staerke_Bewertung(int teamnr);
+// The club's overall strength (1..999) as its means make it: a club whose
+// money reaches what its young players are worth gains up to 150, one with
+// less has its strength cut in proportion.
+int32_t Teamspieler_Wert_Bewertung(int teamnr);
 int Menue_Wirklich_Raus(int teamnr, int32_t* kapitaen, int32_t* schnitt, bool mit_ersatz);
 
 Jugend_Entwicklung* Teamspieler_Jugend_Entwicklung();  // MAX_JUGENDSPIELER entries
