@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "host/cp1252.h"
 #include "model/spieler.h"
 #include "model/spieler_bewertung.h"
 #include "model/team.h"
@@ -322,7 +323,7 @@ void Spieler_Anpassen() {
       if (!spieler_gueltig(spnr) || lesen(SP_ALTER, spnr) == 0) {
         Programm_Ende("%s", "Sie verwenden eine fehlerhafte Team-Config-Datei. Es ist z.B. möglich, daß dort Spieler "
                             "definiert sind, die in der Spieler-Config-Datei nicht vorkommen. Verwenden Sie bitte die "
-                            "Original-Config-Dateien.");
+                            "Original-Config-Dateien."_w);
         return;
       }
       const bool ok = pseudo ? pseudo_vertrag(spnr, t, 0) : vertrag_schliessen(spnr, t, Zufall(4, 48));

@@ -265,17 +265,26 @@ void Spieler_Jeden_Monat() {
     ts_schreiben(TEAMSP_VERTRAG_MONATE, markt, spnr, Zufall(9, 15));
   }
 
+  // Every squad as it stands at the start: a player who moves on today is
+  // not counted again at his new club.
+  struct Vertrag {
+    int team;
+    int spnr;
+  };
+  std::vector<Vertrag> vertraege;
   int32_t systeme[MAX_WETTBEWERBE];
   std::vector<int32_t> teams(static_cast<std::size_t>(MAX_WETTBEWERBE) * MAX_TEAMS_PRO_WETTBEWERB);
   const int anzahl_systeme = Wettbewerb_Get_Ligasysteme(systeme);
   for (int s = 0; s < anzahl_systeme; ++s) {
     const int anzahl_teams = Wettbewerb_Get_Ligasystem_Teams(systeme[s], teams.data(), static_cast<int>(teams.size()));
     for (int t = 0; t < anzahl_teams; ++t) {
+      const int team = teams[static_cast<std::size_t>(t)];
       int32_t kader[MAX_SPIELER_PRO_TEAM];
-      const int k = std::min(Teamspieler_Ins_Array(teams[t], kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
-      for (int i = 0; i < k; ++i) monat_spieler(teams[t], kader[i]);
+      const int k = std::min(Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+      for (int i = 0; i < k; ++i) vertraege.push_back({team, kader[i]});
     }
   }
+  for (const Vertrag& v : vertraege) monat_spieler(v.team, v.spnr);
 }
 
 void Spieler_Statistik_Jedes_Jahr() {

@@ -15,8 +15,8 @@ void Spieler_Statistik_Jedes_Jahr();
 // name's first letter times his appearance word.
 bool Spieler_Hat_Geburtstag(int spnr, int32_t jahrestag);
 // Whether the player, at his present age, decides to end his career: the same
-// answer every month for the same player and age. Field players stop from
-// 34 to 36 on, keepers from 39 to 41 on.
+// answer every month for the same player and age. A field player may stop
+// from 34 on and always does from 37, a keeper from 39 and from 42.
 bool Spieler_Karriereende_Ziehen(int spnr);
 
 // A kind-4 news item to the team, when it has a human manager.

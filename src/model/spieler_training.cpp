@@ -287,7 +287,7 @@ const char* Spieler_Attribut_Name(int attr_nr) {
 void Spieler_Neues_Attribut_Melden(int teamnr, int spnr, int attr_nr) {
   Spieler_Melden(teamnr,
                  "Ihr Spieler %s hat es geschafft: ab sofort verfügt er über das Attribut \"^bb%s^be\". Diese "
-                 "Eigenschaft wird ihm so schnell niemand mehr nehmen.",
+                 "Eigenschaft wird ihm so schnell niemand mehr nehmen."_w,
                  Spieler_String(SP_VOLLNAME, spnr, nullptr, WERT_LESEN), Spieler_Attribut_Name(attr_nr));
   // The cut-scene of a new attribute (21) comes with the cut-scene player.
 }

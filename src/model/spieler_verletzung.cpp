@@ -77,6 +77,13 @@ const char* ort_ziehen(const Ort (&orte)[N]) {
 
 }  // namespace
 
+int Spieler_Verletzung_Lose(int nr, bool im_spiel) {
+  if (nr < 0 || nr >= SP_VERLETZUNGEN) return 0;
+  const Spieler_Verletzung_Eintrag& v = Spieler_Verletzung[nr];
+  if (im_spiel && !(v.flags & VERLETZUNG_IM_SPIEL)) return 0;
+  return 255 - v.max_tage;
+}
+
 const char* Spieler_Verletzung_Name(int nr) {
   if (nr < 0 || nr >= SP_VERLETZUNGEN) return "";
   return Spieler_Verletzung[nr].name;
@@ -93,9 +100,8 @@ int Spieler_Verletzen(int teamnr, int spnr, bool im_spiel) {
   std::vector<uint8_t> lose;
   lose.reserve(SP_VERLETZUNG_LOSE);
   for (int nr = 0; nr < SP_VERLETZUNGEN; ++nr) {
-    const Spieler_Verletzung_Eintrag& v = Spieler_Verletzung[nr];
-    if (im_spiel && !(v.flags & VERLETZUNG_IM_SPIEL)) continue;
-    for (int i = 0; i < 255 - v.max_tage; ++i) {
+    const int n = Spieler_Verletzung_Lose(nr, im_spiel);
+    for (int i = 0; i < n; ++i) {
       if (lose.size() == SP_VERLETZUNG_LOSE) {
         Debug_Printf("Spieler_Verletzen: mem zu klein!");
         break;

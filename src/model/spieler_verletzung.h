@@ -26,6 +26,8 @@ extern const Spieler_Verletzung_Eintrag Spieler_Verletzung[SP_VERLETZUNGEN];
 // Places of the lottery: an entry with a longest duration of n days has
 // 255 - n of them, so long injuries are rare.
 constexpr int SP_VERLETZUNG_LOSE = 10710;
+// The places injury `nr` takes in the lottery of a match or of everyday life.
+int Spieler_Verletzung_Lose(int nr, bool im_spiel);
 
 // Injures the player of `teamnr` and returns the injury's number; an injured
 // player keeps the injury he has. Outside a match a keeper is spared two times

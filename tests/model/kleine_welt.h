@@ -37,6 +37,7 @@ class KleineWelt : public ::testing::Test {
       s[i].lieblingspos = i == kTorwart ? SP_POSITION_TORWART : 200;
       s[i].status = SP_STATUS_NEU;
       s[i].angebotszaehler = 3;
+      s[i].ligasystem = -1;  // as the player file leaves every player
       for (int16_t& h : s[i].haupt) h = 500;
     }
     Spieler_Array_Setzen(s, kSpieler);

@@ -88,4 +88,35 @@ TEST_F(SpielerStaerke, SpecialAttributesCarryALittleChanceAndStayBelow100) {
   }
 }
 
+TEST_F(SpielerStaerke, GroupSumsWithAndWithoutForm) {
+  // Kondition 600 * 3, Technik 300 * 3; the keeper counts his strength 600 three times per group.
+  for (int code = SP_SPRITZIGKEIT; code <= SP_TORSCHUSS; ++code) Spieler_Wert(code, kFeldspieler, 300, WERT_SCHREIBEN);
+  Spieler_Wert(SP_FORM, kFeldspieler, 50, WERT_SCHREIBEN);
+  const struct {
+    int spnr;
+    int maske;
+    int32_t summe;
+  } faelle[] = {
+      {kFeldspieler, SP_GRUPPE_KONDITION, 1800},
+      {kFeldspieler, SP_GRUPPE_KONDITION | SP_GRUPPE_TECHNIK, 2700},
+      {kFeldspieler, SP_GRUPPE_KONDITION | SP_GRUPPE_TECHNIK | SP_GRUPPE_FORM, 2430},  // form 50: 90 %
+      {kFeldspieler, SP_GRUPPE_FORM, 150},                                              // the form alone, three times
+      {kTorwart, SP_GRUPPE_KONDITION | SP_GRUPPE_INTELLIGENZ, 3600},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(Spieler_Staerke_Nach_Gruppen(f.spnr, f.maske), f.summe) << f.maske;
+}
+
+TEST_F(SpielerStaerke, BestAttributesAreThoseAbove75BestFirst) {
+  Spieler_Wert(SP_FLANKEN, kFeldspieler, 80, WERT_SCHREIBEN);
+  Spieler_Wert(SP_ECKEN, kFeldspieler, 95, WERT_SCHREIBEN);
+  Spieler_Wert(SP_ELFMETER, kFeldspieler, 75, WERT_SCHREIBEN);   // not above 75
+  Spieler_Wert(SP_ERFAHRUNG, kFeldspieler, 270, WERT_SCHREIBEN);  // counts 90
+  int32_t beste[4] = {-1, -1, -1, -1};
+  ASSERT_EQ(Spieler_Beste_Attribute_Ermitteln(kFeldspieler, beste, 4), 3);
+  EXPECT_EQ(beste[0], 12);
+  EXPECT_EQ(beste[1], 20);
+  EXPECT_EQ(beste[2], 9);
+  EXPECT_EQ(Spieler_Beste_Attribute_Ermitteln(kFeldspieler, beste, 2), 2);
+}
+
 }  // namespace

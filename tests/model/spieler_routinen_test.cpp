@@ -1,0 +1,229 @@
+// The player routines of the day step: birthdays and old age, the weekly
+// counters, the monthly contracts, insurance and retirements, the yearly reset.
+#include "model/spieler_routinen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/cp1252.h"
+#include "platform/zufall.h"
+#include "spieler_welt.h"
+
+namespace {
+
+using welt::kGegner;
+using welt::kLiga;
+using welt::kMarkt;
+using welt::kTorwart;
+using welt::kVerein;
+
+class SpielerRoutinen : public welt::SpielerWelt {
+ protected:
+  static void setzen(int spnr, const char* name, uint32_t gesicht, int32_t alter) {
+    Spieler_String(SP_NAME, spnr, name, WERT_SCHREIBEN);
+    Spieler_Wert(SP_GESICHT, spnr, static_cast<int32_t>(gesicht), WERT_SCHREIBEN);
+    Spieler_Wert(SP_ALTER, spnr, alter, WERT_SCHREIBEN);
+    Spieler_Wert(SP_LIGASYSTEM, spnr, kLiga, WERT_SCHREIBEN);
+  }
+  static void heute(int32_t tag) {
+    Kalender_Datum d;
+    d.Tagnummer = tag;
+    Kalender_Init(&d);
+  }
+  static int32_t alter(int spnr) { return Spieler_Wert(SP_ALTER, spnr, 0, WERT_LESEN); }
+  static int32_t monate(int team, int spnr) { return Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, team, spnr, 0, WERT_LESEN); }
+  static bool gemeldet(int team, const std::string& teil) {
+    for (const std::string& t : nachrichten(team))
+      if (t.find(teil) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(SpielerRoutinen, TheBirthdayFollowsTheNameAndTheFace) {
+  const struct {
+    const char* name;
+    uint32_t gesicht;
+    int32_t tag;
+  } faelle[] = {
+      {"Meier", 0, 0},      // no face: every multiple of 365
+      {"Abel", 2, 130},     // 65 * 2
+      {"Ölmann", 1, 209},   // the first letter counts as a signed byte: -42
+      {"Ölmann", 3, 125},   // ... and the product wraps at 32 bits
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    setzen(5, veltra::utf8_to_cp1252(f.name).c_str(), f.gesicht, 25);
+    for (int32_t tag = 0; tag < 365; ++tag) ASSERT_EQ(Spieler_Hat_Geburtstag(5, tag), tag == f.tag) << tag;
+  }
+}
+
+TEST_F(SpielerRoutinen, ThePlayersOfPlayedLeaguesAgeOnTheirBirthday) {
+  setzen(5, "Abel", 2, 25);
+  Spieler_String(SP_NAME, 6, "Abel", WERT_SCHREIBEN);  // outside every played league system
+  Spieler_Wert(SP_GESICHT, 6, 2, WERT_SCHREIBEN);
+  Spieler_Wert(SP_ALTER, 6, 25, WERT_SCHREIBEN);
+  heute(365 + 129);
+  Spieler_Jeden_Tag();
+  EXPECT_EQ(alter(5), 25);
+  heute(365 + 130);
+  Spieler_Jeden_Tag();
+  EXPECT_EQ(alter(5), 26);
+  EXPECT_EQ(alter(6), 25);
+}
+
+TEST_F(SpielerRoutinen, AYearOfDayStepsAgesEveryoneOnceAndRunsContractsDown) {
+  for (int spnr = 5; spnr < 25; ++spnr) {
+    ASSERT_TRUE(kommt(spnr, kVerein));
+    setzen(spnr, "Abel", static_cast<uint32_t>(spnr * 7919), 20 + spnr % 6);
+    Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, kVerein, spnr, 30, WERT_SCHREIBEN);
+  }
+  // From 1 July 1999 to 30 June 2000 (a leap year): eleven firsts of a month.
+  for (int tag = 0; tag < 365; ++tag) Kalender_Tag_Weiter();
+  for (int spnr = 5; spnr < 25; ++spnr) {
+    EXPECT_EQ(alter(spnr), 21 + spnr % 6) << spnr;
+    EXPECT_EQ(monate(kVerein, spnr), 19) << spnr;
+  }
+}
+
+TEST_F(SpielerRoutinen, AnOldMarketPlayerIsReplacedFrom37NeverAt34) {
+  ASSERT_TRUE(kommt(5, kMarkt));
+  heute(130);
+  for (int runde = 0; runde < 20; ++runde) {
+    setzen(5, "Abel", 2, 33);
+    Spieler_Jeden_Tag();
+    ASSERT_EQ(alter(5), 34);
+    setzen(5, "Abel", 2, 36);
+    Spieler_Jeden_Tag();
+    ASSERT_GE(alter(5), 16);
+    ASSERT_LE(alter(5), 21);
+    ASSERT_GE(monate(kMarkt, 5), 9);
+    ASSERT_LE(monate(kMarkt, 5), 15);
+  }
+}
+
+TEST_F(SpielerRoutinen, TheRetirementDrawRepeatsAndKeepsToItsAges) {
+  struct Fall {
+    int spnr;
+    int32_t nie, immer;  // the oldest age that never retires, the youngest that always does
+  } faelle[] = {{5, 33, 37}, {kTorwart, 38, 42}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.spnr);
+    for (uint32_t gesicht = 1; gesicht < 3000; gesicht += 7) {
+      setzen(f.spnr, "Vogel", gesicht, f.nie);
+      const int32_t seed = Zufall_Get_Seed();
+      ASSERT_FALSE(Spieler_Karriereende_Ziehen(f.spnr));
+      setzen(f.spnr, "Vogel", gesicht, f.immer);
+      ASSERT_TRUE(Spieler_Karriereende_Ziehen(f.spnr));
+      setzen(f.spnr, "Vogel", gesicht, f.nie + 2);
+      const bool erst = Spieler_Karriereende_Ziehen(f.spnr);
+      ASSERT_EQ(Spieler_Karriereende_Ziehen(f.spnr), erst);
+      ASSERT_EQ(Zufall_Get_Seed(), seed);  // the game's own sequence goes on as before
+    }
+  }
+}
+
+TEST_F(SpielerRoutinen, ContractsRunDownAndEndOnTheTransferMarket) {
+  ASSERT_TRUE(kommt(5, kVerein));
+  setzen(5, "Abel", 2, 25);
+  Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, kVerein, 5, 2, WERT_SCHREIBEN);
+  Spieler_Jeden_Monat();
+  EXPECT_EQ(monate(kVerein, 5), 1);
+  EXPECT_TRUE(gemeldet(kVerein, "Der Vertrag mit Ihrem Spieler Abel wird in EINEM Monat auslaufen."));
+  // An offer that lies with the arbiter keeps him until it is settled.
+  Spieler_Wert(SP_STATUS, 5, SP_STATUS_ANGEBOT, WERT_BITS_SETZEN);
+  Spieler_Jeden_Monat();
+  EXPECT_EQ(Teamspieler_Ist_Im_Team(kVerein, 5), kVerein);
+  Spieler_Wert(SP_STATUS, 5, SP_STATUS_ANGEBOT, WERT_BITS_LOESCHEN);
+  Spieler_Jeden_Monat();
+  EXPECT_EQ(Teamspieler_Ist_Im_Team(kVerein, 5), -1);
+  EXPECT_EQ(Teamspieler_Ist_Im_Team(kMarkt, 5), kMarkt);
+  EXPECT_EQ(Teamspieler_Wert(TEAMSP_VON_TEAM, kMarkt, 5, 0, WERT_LESEN), kVerein);
+  EXPECT_TRUE(gemeldet(kVerein, "Der Vertrag mit Ihrem (Ex-)Spieler Abel ist ausgelaufen."));
+}
+
+TEST_F(SpielerRoutinen, AnOldPlayerAnnouncesHisRetirementAndLeavesAsAYoungOne) {
+  ASSERT_TRUE(kommt(5, kVerein));
+  setzen(5, "Abel", 2, 40);
+  Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, kVerein, 5, 2, WERT_SCHREIBEN);
+  Spieler_Jeden_Monat();
+  EXPECT_TRUE(Spieler_Wert(SP_STATUS, 5, 0, WERT_LESEN) & SP_STATUS_KARRIEREENDE);
+  ASSERT_EQ(nachrichten(kVerein).size(), 2u);
+  EXPECT_EQ(nachrichten(kVerein)[0].rfind("Ihr Mittelfeldspieler Vn5 Abel hat sich unwiederruflich entschieden, seine "
+                                          "Karriere zu beenden. Er wird ",
+                                          0),
+            0u);
+  // He says so once.
+  Spieler_Jeden_Monat();
+  EXPECT_TRUE(gemeldet(kVerein, "hat entschieden, daß er im reifen Alter von 40 Jahren die Fußballschuhe"_w));
+  EXPECT_EQ(nachrichten(kVerein).size(), 3u);
+  EXPECT_EQ(Teamspieler_Ist_Im_Team(kVerein, 5), -1);
+  EXPECT_EQ(Teamspieler_Ist_Im_Team(kMarkt, 5), kMarkt);
+  EXPECT_LE(alter(5), 21);
+  EXPECT_FALSE(Spieler_Wert(SP_STATUS, 5, 0, WERT_LESEN) & SP_STATUS_KARRIEREENDE);
+}
+
+TEST_F(SpielerRoutinen, ALoanedPlayerReturnsAndAnInsuranceRunsOut) {
+  ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(5, kVerein, 1, 100, 2, 1, kGegner, false));
+  setzen(5, "Abel", 2, 25);
+  Teamspieler_Wert(TEAMSP_LEIH_MONATE, kVerein, 5, 7, WERT_SCHREIBEN);
+  ASSERT_TRUE(kommt(6, kVerein));
+  setzen(6, "Abel", 2, 25);
+  Teamspieler_Wert(TEAMSP_WERT_303, kVerein, 6, 1, WERT_SCHREIBEN);
+  Teamspieler_Wert(TEAMSP_VERSICHERER, kVerein, 6, 2, WERT_SCHREIBEN);
+  Spieler_Jeden_Monat();
+  EXPECT_EQ(Teamspieler_Ist_Im_Team(kGegner, 5), kGegner);
+  EXPECT_EQ(monate(kGegner, 5), 7);
+  EXPECT_EQ(Teamspieler_Wert(TEAMSP_GEHALT, kGegner, 5, 0, WERT_LESEN), 100000);
+  EXPECT_TRUE(gemeldet(kVerein, "Die Leihdauer von Abel ist abgelaufen. Er wechselt von FC Nordheim zu seinem alten "
+                                "Club SV Suedhafen, wo er noch 7 Monate unter Vertrag ist."));
+  EXPECT_EQ(Teamspieler_Wert(TEAMSP_VERSICHERER, kVerein, 6, 0, WERT_LESEN), -1);
+  EXPECT_TRUE(gemeldet(kVerein, "Die Versicherungspolice für Ihren Spieler Abel ist abgelaufen."_w));
+}
+
+TEST_F(SpielerRoutinen, MarketContractsRunOutFasterOnACrowdedMarket) {
+  struct Fall {
+    int spieler;
+    int32_t weniger;
+  } faelle[] = {{10, 1}, {151, 2}, {256, 3}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.spieler);
+    for (int spnr = 100; spnr < 100 + f.spieler; ++spnr) {
+      ASSERT_TRUE(kommt(spnr, kMarkt));
+      Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, kMarkt, spnr, 12, WERT_SCHREIBEN);
+    }
+    Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, kMarkt, 100, f.weniger, WERT_SCHREIBEN);
+    Spieler_Wert(SP_ALTER, 100, 33, WERT_SCHREIBEN);
+    Spieler_Jeden_Monat();
+    EXPECT_EQ(monate(kMarkt, 101), 12 - f.weniger);
+    // Run out: a new young player with a fresh market contract.
+    EXPECT_LE(alter(100), 21);
+    EXPECT_GE(monate(kMarkt, 100), 9);
+    for (int spnr = 100; spnr < 100 + f.spieler; ++spnr)
+      ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(spnr, kMarkt, 0, 0, 0, 0, -1, false));
+  }
+}
+
+TEST_F(SpielerRoutinen, WeeklyCountersAndTheYearlyReset) {
+  ASSERT_TRUE(kommt(5, kVerein));
+  setzen(5, "Abel", 2, 25);
+  Spieler_Wert(SP_ANGEBOTSZAEHLER, 5, 2, WERT_SCHREIBEN);
+  Spieler_Wert(SP_TRANSFERSPERRE, 5, 1, WERT_SCHREIBEN);
+  for (int spnr = 100; spnr < 100 + 200; ++spnr) {
+    ASSERT_TRUE(kommt(spnr, kMarkt));
+    Spieler_Wert(SP_ANGEBOTSZAEHLER, spnr, 5, WERT_SCHREIBEN);
+  }
+  Spieler_Transferzaehler_Jede_Woche();
+  EXPECT_EQ(Spieler_Wert(SP_ANGEBOTSZAEHLER, 5, 0, WERT_LESEN), 1);
+  EXPECT_EQ(Spieler_Wert(SP_TRANSFERSPERRE, 5, 0, WERT_LESEN), 0);
+  Spieler_Transferzaehler_Jede_Woche();
+  EXPECT_EQ(Spieler_Wert(SP_TRANSFERSPERRE, 5, 0, WERT_LESEN), 0);
+  // 200 on the market: their counters go down by one a week even without a league system.
+  EXPECT_EQ(Spieler_Wert(SP_ANGEBOTSZAEHLER, 100, 0, WERT_LESEN), 3);
+
+  for (int code : {SP_ZAEHLER_A, SP_ZAEHLER_B, SP_ZAEHLER_C}) Spieler_Wert(code, 5, 0, WERT_ERHOEHEN);
+  Spieler_Statistik_Jedes_Jahr();
+  for (int code : {SP_ZAEHLER_A, SP_ZAEHLER_B, SP_ZAEHLER_C}) EXPECT_EQ(Spieler_Wert(code, 5, 0, WERT_LESEN), 0);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The daily training effect: the plan against the difficulty's target moves
+// attributes up or down, talents cap them, a special attribute that reaches
+// 75 is announced, and clubs outside every competition only rest.
+#include "model/spieler_training.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/cp1252.h"
+#include "model/manager.h"
+#include "spieler_welt.h"
+
+namespace {
+
+using welt::kGegner;
+using welt::kVerein;
+
+constexpr int kErster = 5;
+constexpr int kAnzahl = 12;
+
+class SpielerTraining : public welt::SpielerWelt {
+ protected:
+  void SetUp() override {
+    SpielerWelt::SetUp();
+    Manager_Schwierigkeit_Setzen(2);
+    for (int spnr = kErster; spnr < kErster + kAnzahl; ++spnr) {
+      ASSERT_TRUE(kommt(spnr, kVerein));
+      Spieler_Wert(SP_FORM, spnr, 90, WERT_SCHREIBEN);
+      Spieler_Wert(SP_ERSCHOEPFUNG, spnr, 40, WERT_SCHREIBEN);
+      auto* talent = static_cast<int16_t*>(Spieler_Zeiger(SP_TALENT, spnr, nullptr, WERT_LESEN));
+      for (int i = 0; i < SP_ANZAHL_TALENTE; ++i) talent[i] = i < SP_ANZAHL_HAUPTATTRIBUTE ? 999 : 99;
+    }
+  }
+  static void einheiten(int team, uint8_t n) {
+    auto* plan = static_cast<uint8_t*>(Team_Zeiger(TEAM_TRAINING, team, nullptr, WERT_LESEN));
+    for (int i = 0; i < 14; ++i) plan[i] = n;
+  }
+  static int32_t summe(int code) {
+    int32_t s = 0;
+    for (int spnr = kErster; spnr < kErster + kAnzahl; ++spnr) s += Spieler_Wert(code, spnr, 0, WERT_LESEN);
+    return s;
+  }
+  static void tage(int n) {
+    for (int tag = 1; tag <= n; ++tag) Spieler_Training_Auswirken(tag % 365);
+  }
+};
+
+TEST_F(SpielerTraining, APlanAboveTheTargetBuildsUpAndOneBelowItWearsDown) {
+  const int32_t vorher = summe(SP_STAERKE);
+  einheiten(kVerein, 5);
+  tage(60);
+  const int32_t nach_viel = summe(SP_STAERKE);
+  EXPECT_GT(nach_viel, vorher + kAnzahl * 5);
+  einheiten(kVerein, 0);
+  tage(60);
+  EXPECT_LT(summe(SP_STAERKE), nach_viel - kAnzahl * 5);
+  // Days without training rest the players.
+  EXPECT_LT(summe(SP_ERSCHOEPFUNG), kAnzahl * 10);
+}
+
+TEST_F(SpielerTraining, NoAttributeGrowsBeyondItsTalent) {
+  for (int spnr = kErster; spnr < kErster + kAnzahl; ++spnr) {
+    auto* talent = static_cast<int16_t*>(Spieler_Zeiger(SP_TALENT, spnr, nullptr, WERT_LESEN));
+    for (int i = 0; i < SP_ANZAHL_HAUPTATTRIBUTE; ++i) talent[i] = 500;
+  }
+  einheiten(kVerein, 5);
+  tage(60);
+  for (int spnr = kErster; spnr < kErster + kAnzahl; ++spnr)
+    for (int code = SP_KRAFT; code <= SP_TORSCHUSS; ++code) ASSERT_LE(Spieler_Wert(code, spnr, 0, WERT_LESEN), 500);
+}
+
+TEST_F(SpielerTraining, ASpecialAttributeThatReaches75JumpsTo99AndIsAnnounced) {
+  for (int spnr = kErster; spnr < kErster + kAnzahl; ++spnr) Spieler_Wert(SP_FLANKEN, spnr, 74, WERT_SCHREIBEN);
+  einheiten(kVerein, 5);
+  tage(120);
+  int neu = 0;
+  for (int spnr = kErster; spnr < kErster + kAnzahl; ++spnr) {
+    const int32_t flanken = Spieler_Wert(SP_FLANKEN, spnr, 0, WERT_LESEN);
+    ASSERT_TRUE(flanken < 75 || flanken == 99) << flanken;
+    neu += flanken == 99;
+  }
+  ASSERT_GT(neu, 0);
+  int gemeldet = 0;
+  for (const std::string& t : nachrichten(kVerein))
+    gemeldet += t.find("hat es geschafft: ab sofort verfügt er über das Attribut \"^bbFlanken^be\""_w) != std::string::npos;
+  EXPECT_EQ(gemeldet, neu);
+}
+
+TEST_F(SpielerTraining, AClubOutsideEveryCompetitionOnlyRests) {
+  Wettbewerb_Record(0)->Liste_A[0] = kGegner;
+  Wettbewerb_Record(0)->Liste_A[1] = WETTBEWERB_LISTE_ENDE;
+  Wettbewerb_Record(0)->Teams_Aktuell = 1;
+  einheiten(kVerein, 5);
+  const int32_t staerke = summe(SP_STAERKE);
+  tage(30);
+  EXPECT_EQ(summe(SP_STAERKE), staerke);
+  for (int spnr = kErster; spnr < kErster + kAnzahl; ++spnr) {
+    const int32_t e = Spieler_Wert(SP_ERSCHOEPFUNG, spnr, 0, WERT_LESEN);
+    EXPECT_GE(e, 20);
+    EXPECT_LE(e, 65);
+    EXPECT_LE(Spieler_Wert(SP_SPIELERSCHOEPFUNG, spnr, 0, WERT_LESEN), 60);
+  }
+}
+
+}  // namespace
