@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "economy/bank.h"
 #include "kleine_welt.h"
 #include "model/manager.h"
 #include "season/kalender.h"
@@ -133,6 +136,25 @@ TEST_F(SpielerBewertung, HisOwnClubIsMeasuredByHisSalaryUntilTheContractIsTwoYea
   const int32_t r = Spieler_Bewerte_Angebot_Gehalt(kVerein, kVerein, kFeldspieler, 12, 600);
   EXPECT_GE(r, 110);
   EXPECT_LE(r, 115);
+}
+
+TEST_F(SpielerBewertung, AClubIsRatedByItsPlayersUpTo30AndItsMoneyAgainstThat) {
+  vertrag(kVerein, 12, 500);
+  ASSERT_TRUE(kommt(6, kVerein));  // 31 years old: not counted
+  Spieler_Wert(SP_ALTER, 6, 31, WERT_SCHREIBEN);
+  EXPECT_EQ(Teamspieler_Staerke_Bewertung(kVerein), 400000);  // 800 * 2 * 25 %, in currency
+  Manager_Schwierigkeit_Setzen(2);
+  EXPECT_EQ(Teamspieler_Staerke_Bewertung(kVerein), 560000);
+
+  Bank_Listen_Anlegen();
+  ASSERT_TRUE(Bank_Konto_Anlegen(kVerein, 0, 0));
+  const int32_t staerke = Team_Wert(TEAM_STAERKE_GESAMT, kVerein, 0, WERT_LESEN);
+  EXPECT_EQ(Teamspieler_Wert_Bewertung(kVerein), 1);  // no money at all
+  Bank_Buchen(-1, kVerein, 280000.0f, BUCHUNG_SPENDEN, 0, -1);
+  EXPECT_EQ(Teamspieler_Wert_Bewertung(kVerein), std::max(1, staerke / 2));
+  Bank_Buchen(-1, kVerein, 1000000.0f, BUCHUNG_SPENDEN, 0, -1);
+  EXPECT_EQ(Teamspieler_Wert_Bewertung(kVerein), std::min(999, staerke + 150));
+  Bank_Listen_Befreien();
 }
 
 }  // namespace

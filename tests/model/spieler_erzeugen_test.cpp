@@ -236,4 +236,14 @@ TEST_F(SpielerErzeugen, ARenewedPlayerIsYoungAndFitsAComputerClubsSearch) {
   EXPECT_EQ(Spieler_Wert(SP_STATUS, spnr, 0, WERT_LESEN) & (SP_STATUS_KARRIEREENDE | SP_STATUS_ANGEBOT), 0);
 }
 
+TEST_F(SpielerErzeugen, VaryingBringsAGroupOrAKeeperIntoTheBand) {
+  Spieler_K_I_T_Variieren(5, SP_TE, 300, 10);
+  EXPECT_NEAR(Spieler_Wert(SP_TE, 5, 0, WERT_LESEN), 300, 10);
+  EXPECT_EQ(Spieler_Wert(SP_KO, 5, 0, WERT_LESEN), 500);  // the other groups stay
+  Spieler_K_I_T_Variieren(kTorwart, SP_TORWART_STAERKE, 800, 5);
+  EXPECT_NEAR(Spieler_Wert(SP_TORWART_STAERKE, kTorwart, 0, WERT_LESEN), 800, 5);
+  Spieler_K_I_T_Variieren(5, SP_TORWART_STAERKE, 800, 5);
+  EXPECT_TRUE(geloggt("Spieler_K_I_T_Variieren: TW-Modus-Fehler!"));
+}
+
 }  // namespace

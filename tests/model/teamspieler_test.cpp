@@ -7,7 +7,9 @@
 #include <string>
 
 #include "host/cp1252.h"
+#include "economy/bank.h"
 #include "kleine_welt.h"
+#include "season/kalender.h"
 
 namespace {
 
@@ -348,6 +350,28 @@ TEST_F(TeamspielerTest, TransferListKeepsTheNewestFirst) {
   EXPECT_EQ(liste[1].von, kGegner);
   EXPECT_EQ(liste[2].spnr, 0xFFFF);
   EXPECT_EQ(Teamspieler_Zeiger(TEAMSP_TRANSFERLISTE, WERT_SCHREIBEN), nullptr);
+}
+
+TEST_F(TeamspielerTest, AJoinAndATransferCarryTheDayAndTheFeeIsBooked) {
+  Kalender_Datum heute;
+  heute.Tagnummer = 40;
+  Kalender_Init(&heute);
+  Bank_Listen_Anlegen();
+  ASSERT_TRUE(Bank_Konto_Anlegen(kVerein, 0, 0));
+  ASSERT_TRUE(Bank_Konto_Anlegen(kGegner, 0, 0));
+  ASSERT_TRUE(kommt(5, kVerein));
+  EXPECT_EQ(wert(TEAMSP_EINTRITT, kVerein, 5), 40);
+
+  Teamspieler_Transfer_Eintragen(kGegner, kVerein, 5, 300, 1);
+  const auto* liste = static_cast<const Teamspieler_Transfer*>(Teamspieler_Zeiger(TEAMSP_TRANSFERLISTE, WERT_LESEN));
+  EXPECT_EQ(liste[0].tag, 40);
+  // The buyer pays even without the money.
+  EXPECT_EQ(Bank_Kontostand(kGegner, false, -1), 300000);
+  EXPECT_EQ(Bank_Kontostand(kVerein, false, -1), -300000);
+  EXPECT_EQ(Bank_Kategorie_Summe(kGegner, -1, BUCHUNG_TRANSFEREINNAHMEN | BUCHUNG_EINGANG), 300000.0f);
+  EXPECT_EQ(Bank_Kategorie_Summe(kVerein, -1, BUCHUNG_TRANSFERAUSGABEN), 300000.0f);
+  Bank_Listen_Befreien();
+  Kalender_Exit();
 }
 
 }  // namespace

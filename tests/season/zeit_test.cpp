@@ -326,6 +326,9 @@ TEST_F(AmBildschirm, WordsMatchedLetterByLetterAct) {
   EXPECT_EQ(Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, welt::kGegner, kSpieler, 0, WERT_LESEN), 1);
   EXPECT_EQ(tippen("pladd"), "11110");
   EXPECT_EQ(Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, welt::kGegner, kSpieler, 0, WERT_LESEN), 60);
+  EXPECT_EQ(tippen("zib"), "110");
+  EXPECT_GT(Spieler_Wert(SP_VERLETZUNG_TAGE, kSpieler, 0, WERT_LESEN), 0);
+  EXPECT_TRUE(Teamspieler_Wert(TEAMSP_FLAGS, welt::kGegner, kSpieler, 0, WERT_LESEN) & TEAMSP_FLAG_VERLETZT);
 }
 
 TEST_F(AmBildschirm, MurkBooksMoneyOnlyOnTheCheatIcon) {
