@@ -111,7 +111,7 @@ void Spieler_Zufallsstaerke_Fuer_Team(int spnr, int32_t ziel, int32_t lo, int32_
     }
     oben = lo + (hi - lo) * 80 / 100 - 1;
     const int32_t basis = Zufall_Bereich(lo, std::max(lo, oben)) - lo;
-    const int32_t w = (oben - lo) / 8;
+    const int32_t w = std::max(0, (oben - lo) / 8);
     g[0] = basis;
     g[1] = basis + Zufall_Bereich(-w, w);
     g[2] = basis + Zufall_Bereich(-w, w);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/cp1252.h"
 #include "economy/bank.h"
-#include "model/satz_puffer.h"
+#include "host/cp1252.h"
 #include "model/manager.h"
+#include "model/satz_puffer.h"
 #include "model/spieler.h"
 #include "model/spieler_bewertung.h"
 #include "model/team.h"
