@@ -51,6 +51,7 @@
 #include "season/zeit.h"
 #include "setup/bild_wappen.h"
 #include "setup/grafik_import.h"
+#include "squad/assis.h"
 #include "squad/option.h"
 
 char Befehlszeilen_Spielstand[BEFEHLSZEILE_LAENGE] = "";
@@ -160,6 +161,8 @@ void Module_Verdrahten() {
   Disk_Sektion_Registrieren(9, &Spieler_Write_Bin_Block, &Spieler_Read_Bin_Block);
   Disk_Sektion_Registrieren(11, &Manager_Modul_Write_Bin_Block, &Manager_Modul_Read_Bin_Block);
   Disk_Sektion_Registrieren(12, &Teamspieler_Write_Bin_Block, &Teamspieler_Read_Bin_Block);
+  // The assistants' section stays empty: the staff travel in the team records.
+  Disk_Sektion_Registrieren(13, &Assis_Speichern, &Assis_Laden);
   Disk_Sektion_Registrieren(14, &Bank_Speichern, &Bank_Laden);
   Disk_Sektion_Registrieren(20, &News_Speichern, &News_Laden);
   Disk_Sektion_Registrieren(22, &Sound_Slots_Speichern, &Sound_Slots_Laden);

@@ -184,8 +184,11 @@ int Assis_Finde_Arzt(int team, int art) {
 }
 
 int Assis_Arzt_Fuer_Spieler(int team, int spnr, int* art) {
-  // Injury number 0 is a real injury; a number outside the table has no kind.
-  const Spieler_Verletzung_Eintrag* v = Spieler_Verletzung(Spieler_Wert(SP_VERLETZUNG, spnr, 0, WERT_LESEN));
+  // A player is injured while he has injury days left: injury number 0 is a real
+  // injury. A number outside the table has no kind.
+  const Spieler_Verletzung_Eintrag* v = Spieler_Wert(SP_VERLETZUNG_TAGE, spnr, 0, WERT_LESEN) > 0
+                                            ? Spieler_Verletzung(Spieler_Wert(SP_VERLETZUNG, spnr, 0, WERT_LESEN))
+                                            : nullptr;
   const int k = v ? v->grad : -1;
   if (art) *art = k;
   return k < 0 ? -1 : erster_mit_haken(Assis_Aerzte(team), k);
