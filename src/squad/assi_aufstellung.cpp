@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kZellen = RAUM_ZEILEN * RAUM_SPALTEN;
-constexpr int kTorwartZeile = SP_POSITION_TORWART / RAUM_SPALTEN;
 constexpr uint32_t kUnverfuegbar = 0xFC0;  // injured or suspended
 constexpr uint32_t kElfBank = TEAMSP_FLAG_AUFGESTELLT | TEAMSP_FLAG_ERSATZBANK;
 constexpr int kErsteSlotIcon = 1268;  // the manager's six stored line-up slots
@@ -58,7 +57,6 @@ constexpr int kBankGrenze[4] = {2, 1, 1, 1};
 struct Kandidat {
   int spnr;
   bool torwart;  // favourite position in goal
-  int klasse;    // position class, team-player code 50
   int zeile;     // favourite cell of a field player
   int spalte;
   int32_t gesamt;        // noisy overall value
@@ -363,13 +361,11 @@ void kader_bewerten(Lauf& l) {
     std::memset(werte[i], 0, sizeof werte[i]);
     k.spnr = spnr;
     k.vergeben = false;
-    k.klasse = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN);
     Spieler_Attribut(spnr, k.attribute, WERT_LESEN);
     int32_t lieb = Spieler_Wert(SP_LIEBLINGSPOS, spnr, 0, WERT_LESEN);
     k.torwart = lieb == SP_POSITION_TORWART;
     if (k.torwart) {
-      k.zeile = kTorwartZeile;
-      k.spalte = 0;
+      k.zeile = k.spalte = 0;
       k.erschoepfung = 0;
       k.gesamt = verrauscht(k.attribute[0] * 9, l.faehigkeit);
       if (umgebung) grob_addieren(l.grob[ASSI_GROBFELD_TORWARTE], k.gesamt / 9);
