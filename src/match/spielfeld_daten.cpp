@@ -17,6 +17,7 @@
 #include "platform/zufall.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "squad/assis.h"
 
 // Where this file names a routine in a "Pending" note, that routine runs at
 // that point once its module is part of the game.
@@ -70,10 +71,14 @@ void seite_eintragen(Spielfeld& s, int seite, int team, bool pokal, bool nationa
     s.taktik_wert[seite][k] = gewohnheit[3 * k + wahl];
   }
   s.motivation[seite] = 2;
-  // Pending the staff: the co-trainer (Assis_Finde_Assistent(team, 0), with
-  // his ability Assistent_Faehigkeit(team, slot, 0)) and the second assistant
-  // (Assis_Finde_Assistent(team, 1)) set cotrainer, cotrainer_faehigkeit and
-  // zweiter_assistent.
+  // The club's line-up assistant coaches from the bench; a tactics assistant helps him.
+  const int cotrainer = Assis_Finde_Assistent(team, ASSI_AUFSTELLUNG);
+  if (cotrainer >= 0) {
+    s.cotrainer[seite] = 1;
+    s.cotrainer_faehigkeit[seite] =
+        static_cast<uint8_t>(std::clamp(Assistent_Faehigkeit(team, cotrainer, ASSI_AUFSTELLUNG), 0, 99));
+  }
+  if (Assis_Finde_Assistent(team, ASSI_TAKTIK) >= 0) s.zweiter_assistent[seite] = 1;
 }
 
 // The stronger club lifts its match strength, the weaker loses some, and the
