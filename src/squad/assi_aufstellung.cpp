@@ -12,6 +12,7 @@
 #include "platform/debug.h"
 #include "platform/liste.h"
 #include "platform/zufall.h"
+#include "season/kalender.h"
 #include "squad/assis.h"
 #include "squad/spieler_einsetzen_formation.h"
 
@@ -91,8 +92,6 @@ class Seitenfolge {
   Seitenfolge(const Seitenfolge&) = delete;
   Seitenfolge& operator=(const Seitenfolge&) = delete;
 };
-
-int32_t heute() { return 0; }
 
 int32_t verrauscht(int32_t wert, int faehigkeit) {
   return wert * Zufall_Bereich(90 + faehigkeit / 10, 110 - faehigkeit / 10) / 100;
@@ -599,7 +598,7 @@ void Assi_Mannschaftsaufstellung(int team, int gegner, int flags, int ort, [[may
     Debug_Printf("Assi_Mannschaftsaufstellung: teamnr falsch!");
     return;
   }
-  Seitenfolge folge(heute());
+  Seitenfolge folge(Kalender_Get_Tag());
   Lauf l{};
   l.team = team;
   l.gegner = gegner;

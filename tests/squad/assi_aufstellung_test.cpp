@@ -170,7 +170,8 @@ TEST_F(AssiAufstellung, EveryClubOfTheLeagueFieldsElevenBeforeAMatchDay) {
     kader(team);
     Team_Wert(TEAM_FLAGS, team, ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_SPIELTAKTIK, WERT_BITS_SETZEN);
   }
-  Assi_Alle_Aufstellungen();
+  ASSERT_TRUE(Kalender_Ist_Initialisiert());
+  Kalender_Tag_Weiter();
 
   for (int team = 0; team < liga::kVereine; ++team) {
     SCOPED_TRACE(team);

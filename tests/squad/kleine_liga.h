@@ -16,6 +16,7 @@
 #include "model/teamspieler.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
+#include "season/kalender.h"
 
 namespace liga {
 
@@ -26,6 +27,7 @@ constexpr int kJugend = kVereine + 1;
 class KleineLiga : public ::testing::Test {
  protected:
   static constexpr int kSpieler = 200;
+  static constexpr int32_t kTag = 40;  // 10 August 1999
 
   void SetUp() override {
     Zufall_Set_Seed(4711);
@@ -49,11 +51,15 @@ class KleineLiga : public ::testing::Test {
     Team_Pseudo_Teams_Suchen();
     Team_Modul_Reset();
     Manager_Schwierigkeit_Setzen(2);
+    Kalender_Datum tag;
+    tag.Tagnummer = kTag;
+    Kalender_Init(&tag);
     Aktuelles_Team = -1;
     host::log_clear_captured();
   }
 
   void TearDown() override {
+    Kalender_Exit();
     Team_Freigeben(1);
     Spieler_Freigeben();
     Team_Modul_Reset();
