@@ -2,10 +2,13 @@
 
 #include <cstring>
 
+#include "economy/bank.h"
+#include "economy/news.h"
 #include "host/cp1252.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/spieler_verletzung.h"
+#include "model/team_liga.h"
 #include "model/team.h"
 #include "platform/debug.h"
 #include "platform/le_bytes.h"
@@ -120,6 +123,15 @@ int erster_mit_haken(const Assis_Stab& s, int nr) {
   return -1;
 }
 
+const char* tage_wort(int n) { return n == 1 ? "Tag" : "Tage"; }
+
+void wunder_melden(int team, int spnr, int arzt, int gespart, int tage) {
+  News_Schreiben(-1, team, -1, 4, nullptr,
+                 "Auf wundersame Weise gelangt es %s, die Verletzungsdauer von %s um %d %s auf %d %s zu senken.",
+                 kAerzte[arzt].name, Spieler_String(SP_VOLLNAME, spnr, nullptr, WERT_LESEN), gespart, tage_wort(gespart),
+                 tage, tage_wort(tage));
+}
+
 int schwierigkeit() {
   const int stufe = Manager_Schwierigkeit();
   return stufe < 0 ? 0 : (stufe > 4 ? 4 : stufe);
@@ -218,7 +230,10 @@ void Assi_Arzt_Verletzung(int team, int spnr, int* tage) {
       const int vorher = rest < 0 ? 0 : rest;
       if (Zufall_Bereich(0, 120 - 40 * stufe) < kAerzte[arzt].faehigkeit[art]) {
         --rest;
-        if (Zufall_Bereich(15, 50) < rest && Zufall_Bereich(0, 10000) < kAerzte[arzt].wunder) rest = Zufall_Bereich(10, rest);
+        if (Zufall_Bereich(15, 50) < rest && Zufall_Bereich(0, 10000) < kAerzte[arzt].wunder) {
+          rest = Zufall_Bereich(10, rest);
+          wunder_melden(team, spnr, arzt, vorher - rest, rest);
+        }
         if (rest < 0) rest = 0;
         // What the treatment saved today counts from the day's ordinary healing:
         // the days before it minus the days after it.
@@ -257,6 +272,17 @@ void Assistenten_Managerpersonal_Vorbelegen(int team) {
   // hands out the tasks himself on the staff screen.
   Assis_Stab_Setzen(assis, v.assi, true, v.assi_monate, 0);
   for (int aufgabe = 0; aufgabe < ASSI_AUFGABEN; ++aufgabe) Assis_Stab_Haken_Setzen(assis, v.assi, aufgabe, stufe == 0);
+}
+
+bool Assis_Ausgabe_Erlaubt(int team, Betrag betrag, int prozent) {
+  if (Assis_Finde_Assistent(team, ASSI_TRANSFERS) < 0) return true;
+  const int32_t stand = Bank_Kontostand(team, false, -1);
+  const int32_t d = Team_Liga_Divisor(team);
+  // Short of a reserve the league expects, a large sum against a small balance, or in debt.
+  const bool ohne_reserve = betrag > 0 && 500000 + 5 * d > stand && prozent < 100;
+  const bool zu_gross = betrag > static_cast<Betrag>(d) && stand / d < 8;
+  const bool in_schulden = stand < 0 && betrag > 0;
+  return !(ohne_reserve || zu_gross || in_schulden);
 }
 
 void Assis_Taktik_Zuruecksetzen(int team) {

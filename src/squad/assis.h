@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "economy/bank.h"
+
 struct Disk_Datei;
 
 enum Assi_Aufgabe : int {
@@ -100,8 +102,11 @@ int Assis_Finde_Personal(int team, int* faehigkeit);
 void Assi_Arzt_Verletzung(int team, int spnr, int* tage);
 // The staff a club gets with its new human manager, by the difficulty level.
 void Assistenten_Managerpersonal_Vorbelegen(int team);
-// The transfer assistant's permission to commit to spending `betrag`.
-bool Assis_Ausgabe_Erlaubt(int team, float betrag, int prozent);
+// The transfer assistant's permission to commit to spending `betrag`: refused
+// without the reserve the club's league expects (unless `prozent` is 100 or
+// more), for a sum above the league's divisor while the balance holds fewer than
+// eight of them, and while the club is in debt. Yes without a transfer assistant.
+bool Assis_Ausgabe_Erlaubt(int team, Betrag betrag, int prozent);
 // After a match day a club with a tactics assistant plays its trained tactics again.
 void Assis_Taktik_Zuruecksetzen(int team);
 

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
+#include "economy/bank.h"
+#include "economy/news.h"
 #include "kleine_liga.h"
+#include "platform/registry.h"
+#include "support/umgebung.h"
 #include "model/spieler_verletzung.h"
+#include "model/team_liga.h"
 
 namespace {
 
@@ -174,6 +180,76 @@ TEST_F(Assis, AfterAMatchDayATacticsAssistantPlaysTheTrainedTacticsAgain) {
     // The manager has no tactics assistant: his match tactics stay.
     EXPECT_EQ(spiel[5], team == kComputer ? 0 : 2) << team;
   }
+}
+
+class AssisMitBank : public Assis {
+ protected:
+  void SetUp() override {
+    Assis::SetUp();
+    ordner_ = testhilfe::temp_ordner("assis");
+    std::snprintf(App_Pfade.anwendung, sizeof App_Pfade.anwendung, "%s", ordner_.c_str());
+    Bank_Listen_Anlegen();
+    News_Datei_Oeffnen();
+  }
+  void TearDown() override {
+    News_Datei_Schliessen();
+    Bank_Listen_Befreien();
+    App_Pfade.anwendung[0] = 0;
+    Assis::TearDown();
+  }
+  std::string ordner_;
+};
+
+TEST_F(AssisMitBank, TheTransferAssistantRefusesWhatTheBalanceCannotCarry) {
+  // A club in no league measures money by the top league's divisor, 250,000.
+  ASSERT_EQ(Team_Liga_Divisor(kComputer), 250000);
+  struct Fall {
+    int32_t stand;
+    float betrag;
+    int prozent;
+    bool erlaubt;
+  };
+  for (const Fall f : {
+           Fall{3000000, 100000, 50, true},
+           Fall{1900000, 2500000, 50, false},  // more than the balance, which holds fewer than 8 divisors
+           Fall{2500000, 2600000, 50, true},   // 10 divisors carry it
+           Fall{1000000, 10000, 50, false},    // below the reserve of 500,000 + 5 divisors
+           Fall{1000000, 10000, 100, true},    // ... unless the deal pays for itself
+           Fall{-2, 1, 100, false},            // in debt
+           Fall{-5000000, 0, 50, true},        // nothing to spend
+       }) {
+    SCOPED_TRACE(testing::Message() << f.stand << " / " << f.betrag << " / " << f.prozent);
+    ASSERT_TRUE(Bank_Konto_Anlegen(kComputer, f.stand, 0));
+    EXPECT_EQ(Assis_Ausgabe_Erlaubt(kComputer, f.betrag, f.prozent), f.erlaubt);
+  }
+  // A manager without a transfer assistant decides himself.
+  ASSERT_TRUE(Bank_Konto_Anlegen(kManager, -1000000, 0));
+  EXPECT_TRUE(Assis_Ausgabe_Erlaubt(kManager, 5000000, 0));
+  assistent(5, {ASSI_TRANSFERS});
+  EXPECT_FALSE(Assis_Ausgabe_Erlaubt(kManager, 5000000, 0));
+}
+
+TEST_F(AssisMitBank, AMiracleCureIsNewsAndCountsAllTheDaysItSaved) {
+  arzt(5, {9});  // miracles 90 in 10,000
+  const int spnr = verletzter(2, 40);
+  for (int32_t seed = 1; seed < 400000; seed += 13) {
+    Spieler_Wert(SP_VERLETZUNG_BEHANDLUNG, spnr, 0, WERT_SCHREIBEN);
+    Zufall_Set_Seed(seed);
+    int tage = 40;
+    Assi_Arzt_Verletzung(kManager, spnr, &tage);
+    if (tage >= 38) continue;
+    // 39 days after the day's healing; the miracle left `tage`.
+    const int gespart = 39 - tage;
+    EXPECT_EQ(Spieler_Wert(SP_VERLETZUNG_BEHANDLUNG, spnr, 0, WERT_LESEN), gespart);
+    const int item = News_Erste(kManager, NEWS_ALLE);
+    ASSERT_NE(item, -1);
+    const std::string erwartet = "Auf wundersame Weise gelangt es Dr. Carla Neumeyer, die Verletzungsdauer von " +
+                                 std::string(Spieler_String(SP_VOLLNAME, spnr, nullptr, WERT_LESEN)) + " um " +
+                                 std::to_string(gespart) + " Tage auf " + std::to_string(tage) + " Tage zu senken.";
+    EXPECT_EQ(News_Text(item), erwartet);
+    return;
+  }
+  FAIL() << "no miracle";
 }
 
 }  // namespace
