@@ -328,9 +328,11 @@ bool Init_Game(uint8_t) {
   Kalender_Jedes_Jahr();
   // Still to come: Spieler_Anpassen; then the managers'
   // set-up screen (Eingang_Manager_Kontextmenue, mode 0, or 2 for the editor),
-  // whose 99 goes back to the start screen and whose 1 starts the assistants and
-  // the line-ups (Assis_Init, Team_Startaufstellungen_Berechnen); then
-  // Teamspieler_Init_Jugendteam, Teamspieler_Set_Jugendspieler,
+  // whose 99 goes back to the start screen and whose 1 starts the assistants
+  // and the line-ups (Team_Startaufstellungen_Berechnen). Every start is a new
+  // game until then, so the assistants start here.
+  Assis_Init();
+  // Then Teamspieler_Init_Jugendteam, Teamspieler_Set_Jugendspieler,
   // Highscore_Saisonstart_Init and Bank_Init.
   if (Beenden_Flag) return false;
   Team_Config_Array_Freigeben();
@@ -361,7 +363,7 @@ int Module_Freigeben() {
   // Spieltag_Exit comes here.
   Spieler_Gesicht_DeInit();
   Spieler_Freigeben();
-  // Assis_Exit comes here.
+  Assis_Exit();
   News_Datei_Schliessen();
   if (Menue_Initialisiert) {
     Menue_DeInit();
