@@ -7,12 +7,15 @@
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_positionen.h"
 #include "match/spielfeld_schleife.h"
+#include "match/spielfeld_situation.h"
 #include "match/spielfeld_werte.h"
+#include "matchview/animations_satz.h"
 #include "model/team.h"
 #include "model/team_staerke.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
+#include "platform/mathe.h"
 #include "platform/timer.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
@@ -217,6 +220,9 @@ void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t 
     // team) books the appearances of the home team, then of the away team.
   }
 
+  // The first kick-off already moves the ball: it rolls on a dry pitch until
+  // the weather of the match is known.
+  s->boden_faktor = 1.2f;
   // A zeroed object would name actor 0 where "none" is meant.
   s->ballhalter = -1;
   s->animation_ballhalter = -1;
@@ -254,7 +260,7 @@ void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t 
   figuren_aufstellen(*s);
 
   Spielfeld_Szene_Objekte_Setzen(s);
-  // Pending the situation analysis: Spielfeld_Situation_Auswerten(s).
+  Spielfeld_Situation_Auswerten(s);
   const auto bit = static_cast<uint8_t>(Zufall(0, 1));
   s->zufall_bit = bit;
   s->anstoss_wechsel = bit;  // the side 1 - bit kicks off first
@@ -309,8 +315,9 @@ void Spielfeld_Netz_Bewegen(Spielfeld* s, int32_t ende) {
   if (!Spielfeld_Modul_Bereit() || !s) return;
   const int erster = ende == s->netz_ende ? 0 : 4;
   for (int k = erster; k < erster + 4; ++k) {
-    // Pending the animation records: the swing lasts the animation's duration.
-    const float dauer = 0.0f;
+    // The swing lasts the animation's own frame time.
+    const Animations_Satz* satz = Animations_Satz_Holen(ANIMATION_NETZ + k);
+    const float dauer = satz ? static_cast<float>(Mathe_Runden(satz->Ms_Pro_Bild)) : 0.0f;
     if (Spielfeld_Aktion_Setzen(s, AKTEUR_NETZ + k, -1.0f, -1.0f, 0.0f, 0, ANIMATION_NETZ + k, 0, dauer, 0, -1, 1, 1,
                                 AKTION_AKTUELL, 0))
       Spielfeld_Aktion_Setzen(s, AKTEUR_NETZ + k, -1.0f, -1.0f, 0.0f, 0, ANIMATION_NETZ_RUHE + k, 0, 0.0f, 0, -1, 1,

@@ -162,15 +162,18 @@ TEST_F(Aktionen, ThePlayersRunInOpenPlayCountsAsHisDistance) {
   };
   laufen(1000, 1000);  // the first position is only logged
   EXPECT_EQ(a.strecke, 0);
-  laufen(1300, 1400);  // 500 cm
-  EXPECT_EQ(a.strecke, 50);
+  laufen(1300, 1400);  // 300 along, 400 across
+  EXPECT_EQ(a.strecke, 700);
   s->Zustand = ZUSTAND_EINWURF;  // out of play: logged, not counted
   laufen(1300, 2400);
-  EXPECT_EQ(a.strecke, 50);
+  EXPECT_EQ(a.strecke, 700);
   s->Zustand = ZUSTAND_SPIEL;
   laufen(1300, 2600);
-  EXPECT_EQ(a.strecke, 70);
+  EXPECT_EQ(a.strecke, 900);
   EXPECT_FLOAT_EQ(a.letzte_y, 2600.0f);
+  s->tempo_faktor = 2.0f;  // twice the steps per match minute: each counts half
+  laufen(1300, 3000);
+  EXPECT_EQ(a.strecke, 1100);
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ TEST_F(Schleife, RestingPlayersRegainEnergyEachTurnOfTheThinkAccumulator) {
   s.spieler[3].Kraft = 9000;
   for (int i = 0; i < 4; ++i) s.akteur[i].aktiv = 1;
   s.akteur[3].aktion[0].bild_zeit = 80.0f;  // his animation plays: no rest
+  s.akteur[3].bild_timer = 1000.0f;         // and no frame of it ends in these steps
 
   schritt();
   EXPECT_EQ(s.spieler[0].Kraft, 9036);
@@ -156,14 +157,15 @@ TEST_F(Schleife, AKickOffStartsTheHalfAndGivesBackPartOfTheLostEnergy) {
   EXPECT_EQ(s.statistik[2][4], 4);
   EXPECT_NE(s.seed, 2024u);
 
-  // The second half keeps what the first one gathered.
+  // The second half keeps what the first one gathered, turned for the change
+  // of ends: cells 12..15 become cells 87..84.
   s.spieler[2].heatmap[3] = 0xFF;
   Spielfeld_Halbzeit_Anpfiff(lock(0));
   EXPECT_EQ(s.halbzeit, 2);
   EXPECT_EQ(s.seiten_getauscht, 0);
   EXPECT_EQ(s.tor_x[0], SPIELFELD_LAENGE);
   EXPECT_EQ(s.ballbesitz, 1);
-  EXPECT_EQ(s.spieler[2].heatmap[3], 0xFF);
+  EXPECT_EQ(s.spieler[2].heatmap[21], 0xFF);
 
   EXPECT_EQ(Spielfeld_Halbzeit_Anpfiff(lock(1)), nullptr);
 
@@ -380,6 +382,7 @@ TEST_F(Schleife, IdleActorsTakeTheirRestingAction) {
     a.aktiv = 1;
     a.torwart = f.torwart;
     a.aktion[0].animation = f.vorher;
+    a.aktion[0].bild_zeit = 0.0f;  // no animation plays
     a.aktion[0].bild = 7;
     a.aktion[0].kein_kontakt = 1;
   }
