@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match/spielfeld.h"
+#include "match/spielfeld_aktion.h"
 #include "platform/fenster.h"
 #include "platform/timer.h"
 #include "platform/zufall.h"
@@ -360,6 +361,28 @@ TEST_F(Schleife, OneActorThinksPerStepAndAPreparedSetPieceWaitsForTheKeeper) {
   schritt();
   EXPECT_EQ(s.standard_offen, -1);
   EXPECT_EQ(s.Zustand, ZUSTAND_SPIEL);
+}
+
+TEST_F(Schleife, AKickedBallRollsStepByStepUntilAPlayerInItsWayTakesIt) {
+  Spielfeld& s = laufend(0);
+  for (int i = 0; i < SPIELFELD_SPIELER; ++i) s.spieler[i].status = 0;
+  s.spieler[20].status = SPIELER_AUF_DEM_FELD;
+  s.akteur[20].aktiv = 1;
+  Spielfeld_Akteur_Setzen(&s, 20, 2600, 1000, 0);
+  Spielfeld_Akteur_Setzen(&s, AKTEUR_BALL, 2000, 1000, 0);
+  ASSERT_TRUE(Spielfeld_Aktion_Setzen(&s, AKTEUR_BALL, 6000.0f, 1000.0f, 0.0f, 1200, 10, 0, -1.0f, 0, -1, 1, -1,
+                                      AKTION_AKTUELL, 0));
+  std::vector<float> wege;
+  for (int n = 0; n < 100 && s.ballhalter == -1; ++n) {
+    schritt();
+    wege.push_back(s.akteur[AKTEUR_BALL].x);
+  }
+  ASSERT_EQ(s.ballhalter, 20);
+  EXPECT_EQ(s.letzte_seite, 1);
+  ASSERT_GE(wege.size(), 2u);
+  EXPECT_NEAR(wege[0], 2000.0f + 1200.0f * 0.039f, 1.0f);
+  EXPECT_EQ(s.akteur[AKTEUR_BALL].vx, 0.0f);  // stopped at his feet
+  EXPECT_NEAR(s.akteur[AKTEUR_BALL].x, 2620.0f, 1.0f);
 }
 
 TEST_F(Schleife, IdleActorsTakeTheirRestingAction) {
