@@ -21,7 +21,6 @@
 namespace {
 
 constexpr float kLaenge = static_cast<float>(SPIELFELD_LAENGE);
-constexpr float kBreite = static_cast<float>(SPIELFELD_BREITE);
 
 // Match values of a player used here.
 constexpr int kZweikampf = 2;
@@ -59,8 +58,8 @@ constexpr int32_t kFangtSeitlichOben = 45;
 constexpr int32_t kFangtSeitlichFlach = 46;
 constexpr int32_t kAbwehrSeitlichOben = 47;
 constexpr int32_t kAbwehrSeitlichFlach = 48;
-constexpr uint8_t kRolleAbwurf = 22;     // a keeper about to release the ball keeps it in a challenge
-constexpr uint8_t kRolleOhneDenken = 27;
+constexpr uint8_t kRolleBallSicher = 22;  // a holder in this set-piece role keeps the ball in every challenge
+constexpr uint8_t kRolleOhneDenken = 27;  // taking the ball in this role, a player does not think at once
 constexpr float kSchwerkraft = 981.0f;
 // The rising ball a player takes is brought down in steps of 2 m/s; no flight
 // needs more steps than this.
@@ -102,8 +101,8 @@ void publikum(Spielfeld& s, int seite, int32_t reaktion, int32_t um) {
   // Pending the stadium sounds: with sound on a crowd sound plays (Stadion_Sound_Play).
 }
 
-// Away from the ball's path along y: the keeper dives toward smaller y when
-// his target lay below him.
+// A keeper's diving direction along y: toward smaller y when his target lay
+// below him.
 float tauchrichtung(Spielfeld_Akteur& a) { return aktuell(a).ziel_unten ? -1.0f : 1.0f; }
 
 bool richtung_zum_ball(const Spielfeld_Akteur& a, const Spielfeld_Aktion& e, float bx, float by) {
@@ -238,7 +237,7 @@ void abprall(Spielfeld& s, int32_t i, const Reichweite& r) {
     // Pending the match events and counters: a goalkeeper's save
     // (Spielfeld_Statistik_Ereignis with 0x402 + the side other than the one
     // that touched last, him and the last shooter) and his counters 6 and 7
-    // (Spielfeld_Statistik_Zaehlen).
+    // (Spielfeld_Statistik_Zaehlen); a field player's diving header counts none.
     float fx = 0.0f;
     float fy = 0.0f;
     if (Spielfeld_Lotfusspunkt(ball.x, ball.y, s.ball_voraus_x, s.ball_voraus_y, a.x, a.y, &fx, &fy) != -1.0f) {
@@ -246,7 +245,7 @@ void abprall(Spielfeld& s, int32_t i, const Reichweite& r) {
       ball.y = fy;
     }
     if (Spielfeld_Punkt_Im_Feld(ball.x, ball.y)) s.Ballphase = 0;
-    // Parried, the ball goes back the way he dived.
+    // A ball running against his dive is turned once more.
     if (ball.vy * tauchrichtung(a) < 0.0f) {
       if (!x_gedreht)
         ball.vx = -ball.vx;
@@ -420,7 +419,7 @@ bool uebernahme(Spielfeld& s, int32_t i, const Reichweite& r) {
 
   bool frei = false;
   const bool gewinnt =
-      !ist_spieler(h) || (Zufall(0, 999) < chance && Zufall(0, 4) == 0 && s.akteur[h].rolle != kRolleAbwurf);
+      !ist_spieler(h) || (Zufall(0, 999) < chance && Zufall(0, 4) == 0 && s.akteur[h].rolle != kRolleBallSicher);
   if (gewinnt) {
     if (ist_spieler(h)) {
       const Spielfeld_Spieler& hp = s.spieler[h];
