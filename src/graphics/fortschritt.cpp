@@ -148,7 +148,6 @@ int Fortschritt_Start(const char* titel, int32_t x, int32_t y, int32_t) {
   }
   Mauszeiger_Setzen(ZEIGER_WARTEN);
   b.offen = true;
-  b.letzte_zeit = Win95_Get_Zeit();
   Musik_Start(MUSIK_WARTEN, 0);
   return 1;
 }
