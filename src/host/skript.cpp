@@ -25,6 +25,7 @@ std::vector<Input> herausnehmen() { return input_take_all(); }
 void einreihen(std::vector<Input> items) {
   for (Input& item : items) input_push(std::move(item));
 }
+
 void zuruecksetzen() { input_reset(); }
 std::size_t offen() { return input_pending(); }
 

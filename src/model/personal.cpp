@@ -127,7 +127,8 @@ void Personal_Laden(int set) {
   for (;;) {
     const char* wort = Read_Config_Next_Line(nullptr, true);
     if (!wort[0]) break;
-    if (laenge > 0) Fortschritt_Setzen(static_cast<int32_t>(int64_t{Read_Config_Get_Position()} * 100 / laenge), nullptr);
+    if (laenge > 0)
+      Fortschritt_Setzen(static_cast<int32_t>(int64_t{Read_Config_Get_Position()} * 100 / laenge), nullptr);
     const Befehl b = befehl_von(wort);
     if (b == UNBEKANNT) {
       if (std::strcmp(wort, "INFOTEXT") == 0) continue;

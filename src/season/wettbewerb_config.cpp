@@ -518,7 +518,8 @@ bool datei_lesen(int set, int alias_set, Ende& ende, int& anzahl) {
   for (;;) {
     const char* wort = Read_Config_Next_Line(nullptr, true);
     if (!wort[0]) break;
-    if (laenge > 0) Fortschritt_Setzen(static_cast<int32_t>(int64_t{Read_Config_Get_Position()} * 100 / laenge), nullptr);
+    if (laenge > 0)
+      Fortschritt_Setzen(static_cast<int32_t>(int64_t{Read_Config_Get_Position()} * 100 / laenge), nullptr);
     if (std::strcmp(wort, "INFOTEXT") == 0) continue;
     const int befehl = befehl_nummer(wort);
     if (befehl < 0) {

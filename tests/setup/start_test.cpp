@@ -156,8 +156,9 @@ TEST(Programm, AStartScreenThatCannotBeDrawnEndsTheProgramWithAMessage) {
   std::fclose(f);
 
   const std::string log = ordner + "/veltra.log";
-  const int code = testhilfe::ausfuehren("VELTRA_HEADLESS=1 VELTRA_REGISTRY='" + ordner + "/registry.txt' VELTRA_LOG='" +
-                                         log + "' " + VELTRA_BINARY + " >/dev/null 2>&1");
+  const int code = testhilfe::ausfuehren("VELTRA_HEADLESS=1 VELTRA_REGISTRY='" + ordner +
+                                         "/registry.txt' VELTRA_LOG='" + log + "' " + VELTRA_BINARY +
+                                         " >/dev/null 2>&1");
   EXPECT_NE(code, 0);
   const std::string text = testhilfe::datei_lesen(log);
   EXPECT_NE(text.find("Init_Game: Die Grafiken des Startbildschirms fehlen!"), std::string::npos);

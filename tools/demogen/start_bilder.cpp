@@ -9,7 +9,6 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/resfile.h"
-#include "host/cp1252.h"
 #include "platform/le_bytes.h"
 #include "ressourcen.h"
 #include "schriften.h"
@@ -286,7 +285,8 @@ Resf_Bytes logo(const Demo_Ressource& r) {
   const float oben = static_cast<float>(titel.grundlinie) - 48, unten = static_cast<float>(titel.grundlinie);
   b.maske(titel, tx, ty, [&](int j) {
     const float t = std::clamp((j - oben) / (unten - oben), 0.0f, 1.0f);
-    return t < 0.5f ? mischen({255, 236, 150}, {240, 194, 64}, t * 2) : mischen({240, 194, 64}, {176, 116, 20}, t * 2 - 1);
+    return t < 0.5f ? mischen({255, 236, 150}, {240, 194, 64}, t * 2)
+                    : mischen({240, 194, 64}, {176, 116, 20}, t * 2 - 1);
   });
   // A gold rule under the title, the full name below it.
   const int ny = ty + titel.hoehe + 2;
