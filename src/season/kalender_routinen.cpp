@@ -2,6 +2,7 @@
 
 #include "season/kalender.h"
 #include "season/spiele.h"
+#include "season/wettbewerb_saison.h"
 #include "squad/assis.h"
 
 const Kalender_Routine Kalender_Routinen[] = {
@@ -14,7 +15,7 @@ const Kalender_Routine Kalender_Routinen[] = {
     {Kalender_Takt::Taeglich, "Assis_Jeden_Tag", "Stopuhr...Assi", &Assis_Jeden_Tag, false},
     {Kalender_Takt::Taeglich, "Stadion_Bau_Tagesschritt", "Stopuhr...Stadion", nullptr, false},
     {Kalender_Takt::Taeglich, "Bank_Jeden_Tag", "Stopuhr...Bank", nullptr, false},
-    {Kalender_Takt::Taeglich, "Wettbewerbe_Jeden_Tag", nullptr, nullptr, false},
+    {Kalender_Takt::Taeglich, "Wettbewerbe_Jeden_Tag", nullptr, &Wettbewerbe_Jeden_Tag, false},
 
     {Kalender_Takt::Woechentlich, "Spieler_Transferzaehler_Jede_Woche", "Spieler jede Woche", nullptr, false},
     {Kalender_Takt::Woechentlich, "Team_Assistenten_Jede_Woche", "Team jede Woche", nullptr, false},
