@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/cp1252.h"
 #include "host/host.h"
 #include "model/spieler.h"
 #include "model/spieler_config.h"
@@ -35,6 +36,7 @@ class DemoSaison : public ::testing::TestWithParam<bool> {
   void SetUp() override {
     const std::string app = testhilfe::demo_app(GetParam());
     std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", app.c_str());
+    Zufall_Init();  // seeds from the clock on its first use otherwise
     Zufall_Set_Seed(1234);
     ASSERT_EQ(Team(0), 1);
     ASSERT_EQ(Spieler(0), 1);
@@ -66,7 +68,6 @@ class DemoSaison : public ::testing::TestWithParam<bool> {
 };
 
 TEST_P(DemoSaison, EveryCompetitionHasItsDatesAndNoClubPlaysTwiceOnADay) {
-  EXPECT_EQ(host::log_captured().find("Kalender_Re_Init"), std::string::npos) << "planning had to start afresh";
   std::map<int32_t, std::vector<int32_t>> tage;  // slot -> season days
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
     const Wettbewerb_Daten* w = Wettbewerb_Record(i);
@@ -84,6 +85,12 @@ TEST_P(DemoSaison, EveryCompetitionHasItsDatesAndNoClubPlaysTwiceOnADay) {
       EXPECT_GT(tage[w->Termin].front(), tage[vor->Termin].back()) << w->Name;
     }
   }
+  // Every stage found its dates at the first try.
+  const std::string log = host::log_captured();
+  int eingetragen = 0;
+  for (std::size_t p = log.find("wird eingetragen"); p != std::string::npos; p = log.find("wird eingetragen", p + 1))
+    ++eingetragen;
+  EXPECT_EQ(eingetragen, static_cast<int>(tage.size()));
   for (int32_t st = 0; st < KALENDER_SAISONTAGE; ++st) {
     int32_t ids[MAX_WETTBEWERBE];
     const int n = Kalender_Get_Spieltag(st, true, ids);
@@ -145,5 +152,288 @@ TEST_P(DemoSaison, ASeasonOfStartedCompetitionsPlaysEveryClubOnceADay) {
 
 INSTANTIATE_TEST_SUITE_P(KleinUndVoll, DemoSaison, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Klein" : "Voll"; });
+
+// A started calendar, forty clubs without players and an empty competition table.
+class Saison : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Zufall_Init();  // seeds from the clock on its first use otherwise
+    Zufall_Set_Seed(4711);
+    Kalender_Init(nullptr);
+    ASSERT_TRUE(Team_Tabelle_Anlegen(40));
+    ASSERT_TRUE(Wettbewerb_Init());
+    host::log_clear_captured();
+  }
+  void TearDown() override {
+    Wettbewerb_Exit();
+    Kalender_Exit();
+    Team_Freigeben(1);
+  }
+  // Record `index` (id = index) of its own kind, named "W<index>".
+  static Wettbewerb_Daten* record(int index, int teams) {
+    Wettbewerb_Daten* w = Wettbewerb_Record(index);
+    Wettbewerb_Standard_Record(*w);
+    std::snprintf(w->Name, sizeof w->Name, "W%d", index);
+    w->Id = index;
+    w->Art = index;
+    w->TEAMS = teams;
+    return w;
+  }
+  static void melden(Wettbewerb_Daten* w, std::initializer_list<int> teams) {
+    for (int t : teams) w->Liste_B[w->Teams_Gemeldet++] = static_cast<uint16_t>(t);
+  }
+  static std::set<int> liste_a(const Wettbewerb_Daten* w) {
+    return std::set<int>(w->Liste_A, w->Liste_A + w->Teams_Aktuell);
+  }
+  static int zaehlen(const std::string& text) {
+    const std::string log = host::log_captured();
+    int n = 0;
+    for (std::size_t p = log.find(text); p != std::string::npos; p = log.find(text, p + 1)) ++n;
+    return n;
+  }
+};
+
+TEST(WettbewerbFindetStatt, FromItsStartYearEveryIntervalAndNeverOnceStopped) {
+  struct Fall {
+    int startjahr, alle;
+    std::set<int> saisons;
+  } faelle[] = {
+      {3, 4, {3, 7, 11}},
+      {10, 1, {10, 11, 12}},
+      {0, 5, {0, 5, 10}},
+      {2, -1, {}},  // stopped: not every season
+      {0, 0, {}},   // no interval: never, and no division by zero
+  };
+  for (const Fall& f : faelle) {
+    Wettbewerb_Daten w;
+    Wettbewerb_Standard_Record(w);
+    w.STARTJAHR = f.startjahr;
+    w.ALLE_X_JAHRE = f.alle;
+    for (int s = 0; s <= 12; ++s)
+      EXPECT_EQ(Wettbewerb_Findet_Statt(&w, s), f.saisons.count(s) == 1) << f.startjahr << "/" << f.alle << " " << s;
+  }
+}
+
+TEST_F(Saison, RuleChangeNeedsAMajorityOfTheVotesCast) {
+  struct Fall {
+    std::vector<bool> stimmen;
+    bool angenommen;
+  } faelle[] = {
+      {{true, true, false}, true},
+      {{true, false, false}, false},
+      {{}, false},  // nobody answered: unattended seasons keep their rules
+      {{true, false}, false},
+      {{true}, true},
+  };
+  Wettbewerb_Abstimmung* a = Wettbewerb_Abstimmung_Zustand();
+  ASSERT_NE(a, nullptr);
+  for (const Fall& f : faelle) {
+    *a = {12, 0, 0};
+    for (bool ja : f.stimmen) Wettbewerb_Regel_Stimme(ja);
+    EXPECT_EQ(Wettbewerb_Regel_Auswerten(), f.angenommen ? 12 : 0) << f.stimmen.size();
+    EXPECT_EQ(a->vorschlag, 0);
+  }
+}
+
+TEST_F(Saison, BestOfTwoIsProposedInSeasonFifteenAndHalvesALeaguesMatchDays) {
+  EXPECT_EQ(Wettbewerb_Regel_Vorschlagen(), 0);
+  Kalender_Datum datum;
+  datum.Tagnummer = Kalender_Tag_Von_Datum(1, 7, 2014);
+  Kalender_Init(&datum);
+  ASSERT_EQ(Kalender_Get_Saison(), 15);
+  EXPECT_EQ(Wettbewerb_Regel_Vorschlagen(), 1);
+  EXPECT_STREQ(Wettbewerb_Regel_Text(1),
+               "Die Best-Of-2-Regel. Die Punkte in der Ligatabelle werden nur noch nach einem Hin- und Rückspiel "
+               "vergeben."_w);
+
+  Wettbewerb_Daten* liga = record(0, 18);
+  liga->BASISLIGA = 1;
+  liga->Modus = RUECKSPIELE | HEIMRECHT | RUECKSPIEL_SOFORT;
+  liga->SPIELTAGE = 34;
+  Wettbewerb_Daten* pokal = record(1, 16);
+  pokal->Modus = KO_SYSTEM;
+  pokal->SPIELTAGE = 4;
+  Wettbewerbe_Vorbereiten();
+  for (Wettbewerb_Daten* w : {liga, pokal}) Wettbewerb_Regel_Anwenden(w, 1);
+  EXPECT_EQ(liga->BEST_OF_X, 2);
+  EXPECT_EQ(liga->SPIELTAGE, 17);
+  EXPECT_FALSE(liga->Modus & RUECKSPIEL_SOFORT);
+  EXPECT_EQ(Spiele_Anzahl(liga->Spiele_Nummer), 17 * 9 * 2);
+  EXPECT_EQ(pokal->BEST_OF_X, 1);
+  // Its abolition brings the 34 single match days back.
+  Wettbewerb_Regel_Anwenden(liga, 2);
+  EXPECT_EQ(liga->BEST_OF_X, 1);
+  EXPECT_EQ(liga->SPIELTAGE, 34);
+  EXPECT_EQ(Spiele_Anzahl(liga->Spiele_Nummer), 34 * 9);
+}
+
+TEST_F(Saison, StartTakesTheEntrantsFillsFromNumberRangesOrStopsTheCompetition) {
+  Wettbewerb_Daten* a = record(0, 4);
+  melden(a, {5, 6, 7, 8});
+  EXPECT_TRUE(Wettbewerb_Starten(a, false));
+  EXPECT_TRUE(a->Gestartet);
+  EXPECT_EQ(a->Teams_Aktuell, 4);
+  EXPECT_EQ(a->Teams_Gemeldet, 0);
+  EXPECT_EQ(liste_a(a), (std::set<int>{5, 6, 7, 8}));
+  EXPECT_EQ(a->Los_Reihenfolge[3], 3);
+  EXPECT_FALSE(Wettbewerb_Starten(a, false));
+
+  // Clubs 5..12 of which the kind holds 5..8 and 11 already.
+  Wettbewerb_Daten* b = record(1, 4);
+  b->Art = a->Art;
+  melden(b, {11});
+  b->Auffuellen[0] = {5, 12, 3};
+  b->Anz_Auffuellen = 1;
+  EXPECT_TRUE(Wettbewerb_Starten(b, false));
+  EXPECT_EQ(liste_a(b), (std::set<int>{9, 10, 11, 12}));
+
+  Wettbewerb_Daten* c = record(2, 4);
+  melden(c, {20, 21});
+  EXPECT_FALSE(Wettbewerb_Starten(c, false));
+  EXPECT_FALSE(c->Gestartet);
+  EXPECT_EQ(zaehlen("Wettbewerb W2 angehalten: Zu wenig Teams"), 1);
+  EXPECT_FALSE(Wettbewerb_Findet_Statt(c, 1));
+}
+
+TEST_F(Saison, DailyStepStartsACompetitionInItsQualificationWeekOnly) {
+  Wettbewerb_Daten* woche_2 = record(0, 2);
+  melden(woche_2, {1, 2});
+  woche_2->QUALIWOCHE = 2;
+  Wettbewerb_Daten* ohne = record(1, 2);
+  melden(ohne, {3, 4});
+  int32_t start = -1;
+  while (Kalender_Get_Tag() < 30) {
+    Kalender_Tag_Weiter();
+    if (woche_2->Gestartet && start < 0) start = Kalender_Get_Tag();
+  }
+  EXPECT_EQ(start, 8);  // the first day of the season's week 2
+  EXPECT_FALSE(ohne->Gestartet);
+  EXPECT_TRUE(Wettbewerb_Starten(ohne, false));
+  EXPECT_TRUE(ohne->Gestartet);
+}
+
+TEST_F(Saison, MoreImportantCompetitionTakesAClubFromTheEntrantsOfAnother) {
+  // Table 2 sent club 7 to competition 1; its next clubs are 8 and 9.
+  Wettbewerb_Daten* quelle = record(2, 3);
+  quelle->Liste_C[0] = 7, quelle->Liste_C[1] = 8, quelle->Liste_C[2] = 9;
+  Wettbewerb_Daten* ich = record(0, 4);
+  Wettbewerb_Daten* andere = record(1, 4);
+  andere->Art = ich->Art;
+  melden(andere, {7, 30});
+  andere->Herkunft[0] = 2;
+  melden(ich, {8});
+
+  ich->WICHTIG = 60, andere->WICHTIG = 70;
+  EXPECT_TRUE(Wettbewerb_Team_Gemeldet_Pruefen(0, 7, true, -1));
+  EXPECT_EQ(andere->Liste_B[0], 7);
+  EXPECT_TRUE(Wettbewerb_Team_Gemeldet_Pruefen(0, 8, true, -1));
+
+  // The other way round the club is free; the first club of its table that
+  // neither competition holds takes its place.
+  ich->WICHTIG = 80;
+  EXPECT_FALSE(Wettbewerb_Team_Gemeldet_Pruefen(0, 7, true, -1));
+  EXPECT_EQ(andere->Liste_B[0], 9);
+  EXPECT_EQ(andere->Teams_Gemeldet, 2);
+  // Without a table to come from the place is given up.
+  EXPECT_FALSE(Wettbewerb_Team_Gemeldet_Pruefen(0, 30, true, -1));
+  EXPECT_EQ(andere->Teams_Gemeldet, 1);
+  EXPECT_EQ(andere->Liste_B[0], 9);
+}
+
+TEST_F(Saison, QualifiedClubGoesToAGroupWithRoomOrIsLeftOutWithoutWaiting) {
+  Wettbewerb_Daten* a = record(0, 2);
+  Wettbewerb_Daten* b = record(1, 2);
+  a->Parallelgruppe = 1;
+  b->Vorgruppe = 0;
+  b->Art = a->Art;
+  Team_Qualifiziert(b, 1, 9);
+  EXPECT_EQ(b->Teams_Gemeldet, 1);
+  Wettbewerb_Quelle_Setzen(5);
+  for (int team = 10; team < 13; ++team) Team_Qualifiziert(a, -1, team);
+  EXPECT_EQ(a->Teams_Gemeldet, 2);
+  EXPECT_EQ(b->Teams_Gemeldet, 2);
+  EXPECT_EQ(a->Herkunft[0], 5);
+  EXPECT_EQ(Wettbewerb_Freie_Plaetze(b), 0);
+  Team_Qualifiziert(a, -1, 13);
+  Team_Qualifiziert(a, 0, 14);
+  EXPECT_EQ(zaehlen("Team_Qualifiziert: kein Platz mehr!"), 2);
+  EXPECT_EQ(a->Teams_Gemeldet + b->Teams_Gemeldet, 4);
+}
+
+TEST_F(Saison, FriendliesOfOneDayShareItsMatchDay) {
+  Kalender_Jedes_Jahr();
+  const int32_t id = Wettbewerb_Get_Freundschaftsspiele();
+  ASSERT_EQ(id, WETTBEWERB_ERSTE_DUMMY_ID);
+  EXPECT_TRUE(Wettbewerb_Freundschaftsspiel_Eintragen(20, 1, 2));
+  EXPECT_TRUE(Wettbewerb_Freundschaftsspiel_Eintragen(20, 3, 4));
+  // An earlier day comes first.
+  EXPECT_TRUE(Wettbewerb_Freundschaftsspiel_Eintragen(10, 5, 6));
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  EXPECT_EQ(w->SPIELTAGE, 2);
+  EXPECT_EQ(Wettbewerb_Anz_Spiele_Spieltag(id, 0), 1);
+  EXPECT_EQ(Wettbewerb_Anz_Spiele_Spieltag(id, 1), 2);
+  EXPECT_TRUE(Kalender_Wettbewerb_Spielt_Am_Tag(10, id));
+  EXPECT_EQ(Kalender_Get_Spieltag_Nummer(20, id, nullptr), 1);
+  const uint8_t* paare = Wettbewerb_Paarungen_Holen(w, 1, 0);
+  EXPECT_EQ(std::vector<int>(paare, paare + 4), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_TRUE(Wettbewerb_Get_Info(id)->Modus & KO_SYSTEM);
+  EXPECT_FALSE(Wettbewerb_Freundschaftsspiel_Eintragen(400, 1, 2));
+  // A new season starts with new friendlies.
+  Kalender_Jedes_Jahr();
+  EXPECT_EQ(Wettbewerb_Zeiger(Wettbewerb_Get_Freundschaftsspiele())->SPIELTAGE, 0);
+}
+
+TEST_F(Saison, PlanningThatFindsNoDatesStartsAfreshFiftyTimesThenStopsTheCompetition) {
+  Wettbewerb_Daten* gut = record(0, 4);
+  gut->SPIELTAGE = 6;
+  gut->STARTWOCHE = 5;
+  gut->ENDWOCHE = 30;
+  // 34 match days in three weeks cannot be.
+  Wettbewerb_Daten* eng = record(1, 18);
+  eng->SPIELTAGE = 34;
+  eng->STARTWOCHE = 10;
+  eng->ENDWOCHE = 12;
+  for (Wettbewerb_Daten* w : {gut, eng}) w->QUALIWOCHE = 1;
+  Kalender_Jedes_Jahr();
+  // The first try and fifty fresh starts.
+  EXPECT_EQ(zaehlen("WETTBEWERB 'W1' wird eingetragen"), WETTBEWERB_PLANUNG_NEUSTARTS + 1);
+  EXPECT_EQ(zaehlen("Wettbewerb W1 konnte nicht eingetragen werden"), 1);
+  EXPECT_EQ(eng->ALLE_X_JAHRE, -1);
+  EXPECT_EQ(eng->Termin, -1);
+  ASSERT_EQ(gut->Termin, 0);
+  int tage = 0;
+  for (int32_t st = 0; st < KALENDER_SAISONTAGE; ++st) tage += Kalender_Slot_Spielt(st, 0);
+  EXPECT_EQ(tage, 6);
+  EXPECT_NE(Wettbewerb_Get_Freundschaftsspiele(), -1);
+  // The next season leaves it out at once.
+  host::log_clear_captured();
+  Kalender_Jedes_Jahr();
+  EXPECT_EQ(zaehlen("WETTBEWERB 'W1' wird eingetragen"), 0);
+  EXPECT_EQ(gut->Termin, 0);
+}
+
+TEST_F(Saison, RuleSettingsHoldForEveryStageOfACompetition) {
+  Wettbewerb_Daten* a = record(0, 4);
+  Wettbewerb_Daten* b = record(1, 4);
+  Wettbewerb_Daten* c = record(2, 4);
+  a->Haupt = b->Haupt = 0;
+  c->Haupt = 2;
+  Wettbewerb_Set_Regel(1, 5, WERT_BITS_SETZEN);
+  EXPECT_EQ(Wettbewerb_Get_Regel(0, 5), 1);
+  EXPECT_EQ(Wettbewerb_Get_Regel(1, 5), 1);
+  EXPECT_EQ(Wettbewerb_Get_Regel(2, 5), 0);
+  EXPECT_EQ(Wettbewerb_Get_Regel(1, 4), 0);
+  Wettbewerb_Set_Regel(0, 3, WERT_UMSCHALTEN);
+  EXPECT_EQ(Wettbewerb_Get_Regel(1, 3), 1);
+  Wettbewerb_Set_Regel(0, 3, WERT_BITS_LOESCHEN);
+  EXPECT_EQ(Wettbewerb_Get_Regel(1, 3), 0);
+  // By club: the competitions it plays in.
+  melden(c, {9});
+  Wettbewerbe_Set_Regel_Team(9, 1, WERT_BITS_SETZEN);
+  EXPECT_EQ(Wettbewerb_Get_Regel(2, 1), 1);
+  EXPECT_EQ(Wettbewerb_Get_Regel(0, 1), 0);
+  Wettbewerbe_Set_Regel(1, WERT_BITS_SETZEN);
+  EXPECT_EQ(Wettbewerb_Get_Regel(0, 1), 1);
+}
 
 }  // namespace
