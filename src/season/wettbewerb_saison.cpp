@@ -60,7 +60,7 @@ void gruppen(Wettbewerb_Daten* erste, F f) {
 
 int stufen_haupt(Wettbewerb_Daten* w) { return index_von(erste_runde(w)); }
 
-int listen_platz(const Wettbewerb_Daten& w) { return std::clamp(std::min(w.TEAMS, MAX_TEAMS_PRO_WETTBEWERB), 0, 128); }
+int listen_platz(const Wettbewerb_Daten& w) { return std::clamp(w.TEAMS, 0, MAX_TEAMS_PRO_WETTBEWERB); }
 
 bool liste_b_voll(const Wettbewerb_Daten& w) { return w.Teams_Gemeldet >= listen_platz(w); }
 
@@ -240,6 +240,12 @@ int32_t letzter_spieltag(int32_t slot) {
   return -1;
 }
 
+// The dates a stage takes: its match days times their legs, no more than a
+// season has days.
+int32_t spieltage_gesamt(const Wettbewerb_Daten& w) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t(w.SPIELTAGE) * w.BEST_OF_X, 0, KALENDER_SAISONTAGE + 1));
+}
+
 // One stage (`stufe`, its first group) into the calendar. A first stage
 // without teams yet starts here when it has no qualification week, and plays
 // its first match day's draw.
@@ -259,13 +265,13 @@ Ergebnis stufe_planen(Planung& p, Wettbewerb_Daten& stufe) {
       if (g.Gestartet) spieltag_vorbereiten(g);
     });
   }
-  const int32_t anzahl = stufe.SPIELTAGE * stufe.BEST_OF_X;
+  const int32_t anzahl = spieltage_gesamt(stufe);
   if (anzahl <= 0) return Ergebnis::Eingetragen;
   // The later stages that share its weeks keep their share of the dates.
   int32_t spaeter = 0;
   Wettbewerb_Daten* s = naechste_stufe(&stufe);
   for (int n = 0; n < kKette && s; ++n, s = naechste_stufe(s))
-    if (s->STARTWOCHE <= stufe.ENDWOCHE) spaeter += std::max(s->SPIELTAGE * s->BEST_OF_X, 0);
+    if (s->STARTWOCHE <= stufe.ENDWOCHE) spaeter += spieltage_gesamt(*s);
   // A stage plays after the one before it.
   int32_t erste_woche = stufe.STARTWOCHE;
   if (vorige && vorige->Termin != -1) erste_woche = std::max(erste_woche, letzter_spieltag(vorige->Termin) / 7 + 1);
@@ -370,7 +376,7 @@ bool Wettbewerb_Starten(Wettbewerb_Daten* w, bool taeglich) {
   if (vor && (w->Modus & LOSEN) && w->Teams_Gemeldet > 0 && vor->Gestartet && vor->Teams_Aktuell > 0) {
     const int gemeldet = std::min(w->Teams_Gemeldet, MAX_TEAMS_PRO_WETTBEWERB);
     const int aktuell = std::min(vor->Teams_Aktuell, MAX_TEAMS_PRO_WETTBEWERB);
-    for (int n = 0; n < w->TEAMS; ++n) {
+    for (int n = 0; n < listen_platz(*w); ++n) {
       const int r = Zufall(0, gemeldet - 1);
       const int q = Zufall(0, aktuell - 1);
       std::swap(w->Liste_B[r], vor->Liste_A[q]);

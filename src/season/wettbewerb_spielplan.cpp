@@ -53,12 +53,17 @@ uint8_t raster[24][12][2];
 
 bool benutzt(const Wettbewerb_Daten& w) { return w.Name[0] != 0; }
 
+// Counts from a save game may be anything: a competition holds at most 128
+// clubs, and a match list numbers its match days and legs in bytes.
+int teams_von(const Wettbewerb_Daten& w) { return std::clamp(w.TEAMS, 0, MAX_TEAMS_PRO_WETTBEWERB); }
+int legs_von(const Wettbewerb_Daten& w) { return std::clamp(w.BEST_OF_X, 0, 255); }
+
 // Match days of one half-season.
 int halbserie(int teams) { return teams + teams % 2 - 1; }
 
 // Pairs per match day in the template.
 int paare_pro_spieltag(const Wettbewerb_Daten& w) {
-  const int haelfte = std::max(w.TEAMS, 0) / 2;
+  const int haelfte = teams_von(w) / 2;
   return w.Spiele_Pro_Spieltag >= 1 && w.Spiele_Pro_Spieltag < haelfte ? w.Spiele_Pro_Spieltag : haelfte;
 }
 
@@ -90,7 +95,7 @@ bool eintrag_spieltage(const Wettbewerb_Daten& w, int* von, int* bis) {
   }
   if (w.Aktueller_Spieltag != 0) return false;
   *von = 0;
-  *bis = w.SPIELTAGE - 1;
+  *bis = std::min(w.SPIELTAGE, 256) - 1;
   return true;
 }
 
@@ -224,7 +229,8 @@ void Wettbewerbe_Vorbereiten() {
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
     Wettbewerb_Daten& w = *Wettbewerb_Record(i);
     if (!benutzt(w) || w.Spiele_Nummer != -1 || w.SPIELTAGE == 0 || w.SPIELTAGE == -1) continue;
-    w.Spiele_Nummer = Spiele_Wettbewerb_Anlegen(!(w.Modus & KO_SYSTEM), w.TEAMS, w.SPIELTAGE, w.BEST_OF_X, w.Id, -1);
+    w.Spiele_Nummer =
+        Spiele_Wettbewerb_Anlegen(!(w.Modus & KO_SYSTEM), teams_von(w), w.SPIELTAGE, w.BEST_OF_X, w.Id, -1);
   }
 }
 
@@ -243,7 +249,7 @@ int Wettbewerb_Spiele_Pro_Spieltag(const Wettbewerb_Daten* w, int spieltag) {
     }
     return n;
   }
-  const int teams = std::max(w->TEAMS, 0);
+  const int teams = teams_von(*w);
   if (!(w->Modus & KO_SYSTEM)) return teams / 2;
   // Each knock-out round halves the field.
   return spieltag < 24 ? (teams + 1) / (2 << spieltag) : 0;
@@ -267,8 +273,9 @@ int Wettbewerb_Spiele_Davor(const Wettbewerb_Daten* w, int spieltag, int spiel) 
   if (!w) return 0;
   if (spieltag == -1) spieltag = w->Aktueller_Spieltag;
   if (spiel == -1) spiel = w->Spiel_Nr;
-  const int legs = std::max(w->BEST_OF_X, 1);
-  return Wettbewerb_Los_Versatz(w, spieltag) / 2 * legs + std::max(spiel, 0) * Wettbewerb_Spiele_Pro_Spieltag(w, spieltag);
+  const int legs = std::max(legs_von(*w), 1);
+  const int davor = Wettbewerb_Los_Versatz(w, spieltag) / 2;
+  return davor * legs + std::max(spiel, 0) * Wettbewerb_Spiele_Pro_Spieltag(w, spieltag);
 }
 
 const uint8_t* Wettbewerb_Paarungen_Holen(const Wettbewerb_Daten* w, int spieltag, int spiel) {
@@ -320,7 +327,7 @@ const uint8_t* Wettbewerb_Paarungen_Holen(const Wettbewerb_Daten* w, int spielta
 
   // League: the second half repeats the first with home and away exchanged;
   // with immediate return legs every odd match day returns the one before it.
-  const int tage = halbserie(w->TEAMS);
+  const int tage = halbserie(teams_von(*w));
   if (tage <= 0) return puffer;
   bool tauschen = false;
   int d = spieltag;
@@ -355,7 +362,7 @@ void Wettbewerb_Spiele_Eintragen(Wettbewerb_Daten* w) {
   uint8_t paare[2 * WETTBEWERB_MAX_PAARUNGEN];
   for (int d = von; d <= bis; ++d) {
     const int spiele = std::min(Wettbewerb_Spiele_Pro_Spieltag(w, d), WETTBEWERB_MAX_PAARUNGEN);
-    for (int leg = 0; leg < w->BEST_OF_X; ++leg) {
+    for (int leg = 0; leg < legs_von(*w); ++leg) {
       std::memcpy(paare, Wettbewerb_Paarungen_Holen(w, d, leg), sizeof paare);
       for (int i = 0; i < spiele; ++i) {
         const int lock = Spiele_Lock_Spiel(w->Spiele_Nummer, d, leg, i);
