@@ -65,6 +65,8 @@ int listen_platz(const Wettbewerb_Daten& w) { return std::clamp(w.TEAMS, 0, MAX_
 bool liste_b_voll(const Wettbewerb_Daten& w) { return w.Teams_Gemeldet >= listen_platz(w); }
 
 void melden(Wettbewerb_Daten& w, int team, int herkunft) {
+  if (w.Teams_Gemeldet < 0) w.Teams_Gemeldet = 0;
+  if (w.Teams_Gemeldet >= MAX_TEAMS_PRO_WETTBEWERB) return;
   w.Liste_B[w.Teams_Gemeldet] = static_cast<uint16_t>(team);
   w.Herkunft[w.Teams_Gemeldet] = herkunft;
   ++w.Teams_Gemeldet;
