@@ -16,7 +16,6 @@
 #include "model/team.h"
 #include "model/team_config.h"
 #include "model/wert_zugriff.h"
-#include "platform/read_config.h"
 #include "platform/registry.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
@@ -69,20 +68,25 @@ class DemoSaison : public ::testing::TestWithParam<bool> {
 
 TEST_P(DemoSaison, EveryCompetitionHasItsDatesAndNoClubPlaysTwiceOnADay) {
   std::map<int32_t, std::vector<int32_t>> tage;  // slot -> season days
+  auto tage_von = [&](int32_t slot) -> const std::vector<int32_t>& {
+    if (!tage.count(slot))
+      for (int32_t st = 0; st < KALENDER_SAISONTAGE; ++st)
+        if (Kalender_Slot_Spielt(st, slot)) tage[slot].push_back(st);
+    return tage[slot];
+  };
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
     const Wettbewerb_Daten* w = Wettbewerb_Record(i);
     if (!benutzt(w) || w->Dummy) continue;
     ASSERT_GE(w->Termin, 0) << w->Name;
-    if (!tage.count(w->Termin))
-      for (int32_t st = 0; st < KALENDER_SAISONTAGE; ++st)
-        if (Kalender_Slot_Spielt(st, w->Termin)) tage[w->Termin].push_back(st);
-    EXPECT_EQ(static_cast<int>(tage[w->Termin].size()), w->SPIELTAGE * w->BEST_OF_X) << w->Name;
+    const std::vector<int32_t>& eigene = tage_von(w->Termin);
+    ASSERT_EQ(static_cast<int>(eigene.size()), w->SPIELTAGE * w->BEST_OF_X) << w->Name;
     // The calendar finds the competition by its slot.
-    for (int32_t st : tage[w->Termin]) EXPECT_TRUE(Kalender_Wettbewerb_Spielt_Am_Tag(st, w->Id)) << w->Name;
+    for (int32_t st : eigene) EXPECT_TRUE(Kalender_Wettbewerb_Spielt_Am_Tag(st, w->Id)) << w->Name;
     // A later stage plays after the one before it.
     const Wettbewerb_Daten* vor = Wettbewerb_Vorige_Runde(w);
     if (vor) {
-      EXPECT_GT(tage[w->Termin].front(), tage[vor->Termin].back()) << w->Name;
+      ASSERT_FALSE(tage_von(vor->Termin).empty());
+      EXPECT_GT(eigene.front(), tage_von(vor->Termin).back()) << w->Name;
     }
   }
   // Every stage found its dates at the first try.
