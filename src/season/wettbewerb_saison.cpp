@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "economy/news.h"
+#include "graphics/fortschritt.h"
 #include "host/cp1252.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
@@ -21,6 +23,8 @@ namespace {
 // The longest chain of stages or groups a walk follows: a damaged file cannot make it loop.
 constexpr int kKette = MAX_WETTBEWERBE;
 constexpr int kMaxFehlversuche = 1000;
+constexpr const char* kPlanungsTitel = "Spielpläne werden erstellt."_w;
+constexpr int32_t kFrageRegel = 8;  // the kind of question a rule vote is
 
 int quelle = -1;  // the competition a qualification run hands out places of
 
@@ -538,10 +542,13 @@ void Wettbewerbe_Saison_Planen() {
 
   // Stages in their order; a competition that finds no dates makes the whole
   // planning start afresh, since another draw of the dates may leave it room.
+  const bool balken = Wettbewerb_Get_Erster() != -1;
+  if (balken) Fortschritt_Start(kPlanungsTitel, -1, -1, 0);
   Planung planung;
   int neustarts = 0;
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
     Wettbewerb_Daten* w = Wettbewerb_Record(i);
+    if (balken) Fortschritt_Setzen(i * 100 / MAX_WETTBEWERBE, nullptr);
     if (!benutzt(w) || !Wettbewerb_Findet_Statt(w, Kalender_Get_Saison())) continue;
     bool neu = false;
     stufen_bis(w, [&](Wettbewerb_Daten& stufe) {
@@ -562,6 +569,7 @@ void Wettbewerbe_Saison_Planen() {
       i = -1;
     }
   }
+  if (balken) Fortschritt_Ende();
 
   // Competitions without match days of their own only pass clubs on.
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
@@ -591,9 +599,11 @@ void Wettbewerb_Spielplan_Eintragen(Wettbewerb_Daten* r) {
     if (w->Termin != -1) Kalender_Spieltage_Loeschen(w->Id);
     saisonstart(*w, i);
   }
+  Fortschritt_Start(kPlanungsTitel, -1, -1, 0);
   Planung planung;
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
     Wettbewerb_Daten* w = Wettbewerb_Record(i);
+    Fortschritt_Setzen(i * 100 / MAX_WETTBEWERBE, nullptr);
     if (!benutzt(w) || w->Art != art || !Wettbewerb_Findet_Statt(w, Kalender_Get_Saison())) continue;
     stufen_bis(w, [&](Wettbewerb_Daten& stufe) {
       if (stufe_planen(planung, stufe) != Ergebnis::Keine_Termine || stufe.MEHRMALS_PRO_JAHR) return true;
@@ -608,6 +618,7 @@ void Wettbewerb_Spielplan_Eintragen(Wettbewerb_Daten* r) {
       return true;
     });
   }
+  Fortschritt_Ende();
 }
 
 bool Wettbewerb_Freundschaftsspiel_Eintragen(int32_t tag, int heim, int gast) {
@@ -674,8 +685,17 @@ int Wettbewerb_Regel_Vorschlagen() {
   *a = {0, 0, 0};
   for (int v = 1; v <= WETTBEWERB_REGEL_VORSCHLAEGE; ++v)
     if (Wettbewerb_Regel_Saison(v) == Kalender_Get_Saison()) a->vorschlag = v;
-  // Every manager is asked through the news store (News_Schreiben: kind 5,
-  // question kind 8, answer within 300 days) once it is part of the game.
+  if (a->vorschlag) {
+    // Every manager is asked; his answer comes back as a vote.
+    News_Frage frage;
+    frage.art = kFrageRegel;
+    frage.frist = Kalender_Get_Tag() + 300;
+    News_Schreiben(-1, -1, -1, NEWS_FRAGE | NEWS_NACHRICHT, &frage,
+                   "Der Verband schlägt folgende Regeländerung vor:^l^l%s^l^lDie Änderung tritt nächste Saison in "
+                   "Kraft, wenn der Vorschlag die Mehrheit der Stimmen erhält. Bitte entscheiden Sie mit 'Ja oder "
+                   "'Nein'!"_w,
+                   Wettbewerb_Regel_Text(a->vorschlag));
+  }
   return a->vorschlag;
 }
 
@@ -685,8 +705,13 @@ int Wettbewerb_Regel_Auswerten() {
   // It takes a majority of the votes cast: without any vote (no managers, no
   // answers) the rules stay as they are.
   const bool angenommen = a->stimmen > 0 && 2 * a->ja > a->stimmen;
-  // The result goes to every manager as news (kind 4) once the news store is
-  // part of the game.
+  if (angenommen)
+    News_Printf(-1, "Neue Regel:^l^l%s^l^lDie Änderung wurde mehrheitlich angenommen und tritt in der folgenden "
+                    "Saison in Kraft."_w,
+                Wettbewerb_Regel_Text(a->vorschlag));
+  else
+    News_Printf(-1, "Neue Regel:^l^l%s^l^lDie Änderung wurde mehrheitlich abgelehnt und tritt nicht in Kraft."_w,
+                Wettbewerb_Regel_Text(a->vorschlag));
   const int vorschlag = a->vorschlag;
   a->vorschlag = 0;
   return angenommen ? vorschlag : 0;

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "economy/news.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "model/kleine_welt.h"
+#include "model/manager.h"
 #include "model/spieler.h"
 #include "model/spieler_config.h"
 #include "model/team.h"
@@ -438,6 +441,63 @@ TEST_F(Saison, RuleSettingsHoldForEveryStageOfACompetition) {
   EXPECT_EQ(Wettbewerb_Get_Regel(0, 1), 0);
   Wettbewerbe_Set_Regel(1, WERT_BITS_SETZEN);
   EXPECT_EQ(Wettbewerb_Get_Regel(0, 1), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Two managers in the small world, with their news, in the season of the best-of-2 proposal.
+class Verbandsabstimmung : public welt::KleineWelt {
+ protected:
+  void SetUp() override {
+    KleineWelt::SetUp();
+    ordner_ = testhilfe::temp_ordner("abstimmung");
+    std::snprintf(App_Pfade.anwendung, sizeof App_Pfade.anwendung, "%s", ordner_.c_str());
+    Kalender_Datum datum;
+    datum.Tagnummer = Kalender_Tag_Von_Datum(1, 7, 2014);
+    Kalender_Init(&datum);
+    ASSERT_TRUE(Wettbewerb_Init());
+    Manager_Neuer_Mitspieler(welt::kVerein, "Erste");
+    Manager_Neuer_Mitspieler(welt::kGegner, "Zweite");
+    News_Datei_Oeffnen();
+  }
+  void TearDown() override {
+    News_Datei_Schliessen();
+    Wettbewerb_Exit();
+    Kalender_Exit();
+    App_Pfade.anwendung[0] = 0;
+    KleineWelt::TearDown();
+  }
+  // The texts of a manager's news, in order.
+  static std::vector<std::string> texte(int team) {
+    std::vector<std::string> t;
+    for (int i = News_Erste(team, NEWS_ALLE); i != -1; i = News_Naechste()) t.emplace_back(News_Text(i));
+    return t;
+  }
+  std::string ordner_;
+};
+
+TEST_F(Verbandsabstimmung, EveryManagerIsAskedAndToldTheResult) {
+  ASSERT_EQ(Wettbewerb_Regel_Vorschlagen(), 1);
+  const std::string frage =
+      "Der Verband schlägt folgende Regeländerung vor:^l^l"_w + std::string(Wettbewerb_Regel_Text(1)) +
+      "^l^lDie Änderung tritt nächste Saison in Kraft, wenn der Vorschlag die Mehrheit der Stimmen erhält. "_w +
+      "Bitte entscheiden Sie mit 'Ja oder 'Nein'!";
+  for (int team : {welt::kVerein, welt::kGegner}) {
+    ASSERT_EQ(texte(team), std::vector<std::string>{frage});
+    const int item = News_Erste(team, NEWS_ALLE);
+    EXPECT_TRUE(News_Wort(item, team) & NEWS_FRAGE);
+    EXPECT_EQ(News_Frage_Von(item)->art, 8);
+    EXPECT_EQ(News_Frage_Von(item)->frist, Kalender_Get_Tag() + 300);
+  }
+  // One for, one against: no majority.
+  Wettbewerb_Regel_Stimme(true);
+  Wettbewerb_Regel_Stimme(false);
+  EXPECT_EQ(Wettbewerb_Regel_Auswerten(), 0);
+  EXPECT_EQ(texte(welt::kGegner).back(),
+            "Neue Regel:^l^l"_w + std::string(Wettbewerb_Regel_Text(1)) +
+                "^l^lDie Änderung wurde mehrheitlich abgelehnt und tritt nicht in Kraft."_w);
 }
 
 }  // namespace
