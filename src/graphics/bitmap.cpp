@@ -154,6 +154,11 @@ Farbe_16 Grafik_Farbe(uint32_t r, uint32_t g, uint32_t b) {
   return Grafik_Farbe_256(skaliert(r), skaliert(g), skaliert(b));
 }
 
+Farbe_16 Grafik_Farbe_32(uint32_t r, uint32_t g, uint32_t b) {
+  auto skaliert = [](uint32_t c) { return (c > 31 ? 31u : c) * 255u / 31u; };
+  return Grafik_Farbe_256(skaliert(r), skaliert(g), skaliert(b));
+}
+
 Farbe_16 Grafik_Farbe_256(uint32_t r, uint32_t g, uint32_t b) {
   r = klemmen_255(r);
   g = klemmen_255(g);

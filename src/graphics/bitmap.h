@@ -63,6 +63,9 @@ int Grafik_Gepackt_Halten();
 Farbe_16 Grafik_Farbe(uint32_t r, uint32_t g, uint32_t b);
 // Components 0..255 (above 255 taken as 255), packed for the current target.
 Farbe_16 Grafik_Farbe_256(uint32_t r, uint32_t g, uint32_t b);
+// Components 0..31 (above 31 taken as 31), packed for the current target: the
+// five-bit colours of the text entry field.
+Farbe_16 Grafik_Farbe_32(uint32_t r, uint32_t g, uint32_t b);
 // Components clamped to 0..255, packed for depth 16 or 15; other depths give 0.
 uint32_t Grafik_Farbe_Tiefe(int tiefe, int r, int g, int b);
 // Splits a pixel into 0..255 components; other depths leave the outputs alone.

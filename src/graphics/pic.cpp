@@ -10,14 +10,17 @@
 
 #include "graphics/bilddatei.h"
 #include "graphics/bitmap.h"
+#include "graphics/fortschritt.h"
 #include "graphics/grafik_bild.h"
 #include "graphics/grafik_filter.h"
 #include "graphics/zeilen.h"
+#include "host/clock.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "platform/datei.h"
 #include "platform/debug.h"
 #include "platform/registry.h"
+#include "platform/temp.h"
 
 namespace {
 
@@ -333,15 +336,25 @@ int Pic_Bilder_Konvertieren(int32_t breite, int32_t hoehe, int erste, int letzte
     if (kopf_lesen(pfad(o, namen[i]), &v.kopf)) vorhanden.push_back(v);
   }
 
-  // The sources. Showing the conversion's progress on a bar waits for the
-  // progress bar.
+  // The sources; a long list shows its progress, file by file.
   const int anzahl_pcx = Datei_Liste_Anzahl(o, "*.pcx");
   const auto quellen = std::make_unique<char[][DATEI_NAME_LAENGE]>(static_cast<std::size_t>(anzahl_pcx));
   const int n_pcx = Datei_Liste_Name(o, "*.pcx", anzahl_pcx, quellen.get());
+  const char* titel = art == PIC_MANAGER   ? "Lese und konvertiere Manager Bilder"
+                      : art == PIC_SPIELER ? "Lese und konvertiere Spieler Bilder"
+                                           : "Lese und konvertiere Vereinswappen";
+  const bool balken = n_pcx > 30 && Fortschritt_Start(titel, -1, -1, 0) == 1;
 
   int konvertiert = 0;
   for (int i = 0; i < n_pcx; ++i) {
     const char* name = quellen[i];
+    if (balken) {
+      // The user's file names carry no mark-up onto the bar.
+      char status[DATEI_NAME_LAENGE];
+      std::snprintf(status, sizeof status, "%s", name);
+      Text_Markup_Entschaerfen(status);
+      Fortschritt_Setzen(i * 100 / n_pcx, status);
+    }
     const std::string quelle = pfad(o, name);
     const Vorhanden* bild = nullptr;
     for (const Vorhanden& v : vorhanden)
@@ -364,6 +377,11 @@ int Pic_Bilder_Konvertieren(int32_t breite, int32_t hoehe, int erste, int letzte
       continue;
     }
     if (konvertieren(quelle, name, bild_pfad(art, nummer, "rpb"), breite, hoehe, rueckmeldung, meldung)) ++konvertiert;
+  }
+  if (balken) {
+    Fortschritt_Setzen(100, "Fertig!");
+    host::sleep_ms(300);
+    Fortschritt_Ende();
   }
   return konvertiert;
 }

@@ -155,6 +155,13 @@ void input_push(Input item) {
   script.push_back(std::move(item));
 }
 
+std::vector<Input> input_take_all() {
+  std::lock_guard<std::mutex> lock(script_mutex);
+  std::vector<Input> items(std::make_move_iterator(script.begin()), std::make_move_iterator(script.end()));
+  script.clear();
+  return items;
+}
+
 void input_clear() {
   std::lock_guard<std::mutex> lock(script_mutex);
   script.clear();

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 union SDL_Event;
 
@@ -74,6 +75,8 @@ struct Input {
 };
 
 void input_push(Input item);
+// Takes every item not yet taken out of the script, in order.
+std::vector<Input> input_take_all();
 void input_clear();
 // Empties the script and lets go of every key and button; the mouse at (0, 0).
 void input_reset();

@@ -19,6 +19,13 @@ void push(Input::Kind kind, int a = 0, int b = 0, int c = 0) {
 }  // namespace
 
 void leeren() { input_clear(); }
+
+std::vector<Input> herausnehmen() { return input_take_all(); }
+
+void einreihen(std::vector<Input> items) {
+  for (Input& item : items) input_push(std::move(item));
+}
+
 void zuruecksetzen() { input_reset(); }
 std::size_t offen() { return input_pending(); }
 

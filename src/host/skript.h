@@ -15,9 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "host/input.h"
+
 namespace host::skript {
 
 void leeren();
+// Takes every item not yet taken out of the script, in order, so that a test
+// can hold them back and hand them in again later with `einreihen` (at the end).
+std::vector<Input> herausnehmen();
+void einreihen(std::vector<Input> items);
 // Empties the script and lets go of every key and button (a new user).
 void zuruecksetzen();
 std::size_t offen();  // items not yet taken

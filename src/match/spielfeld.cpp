@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "match/spielfeld_daten.h"
+#include "match/spielfeld_physik.h"
 #include "matchview/spielfeld_masse.h"
 #include "model/personal.h"
 #include "model/satz_puffer.h"
@@ -205,9 +206,8 @@ bool Spielfeld_Init() {
   if (M.initialisiert) Spielfeld_Exit();
   Liste_Neu(&M.liste);
   Spielfeld_Masse_Init(&M.masse);
-  // Pending the scene hooks and the view's resources: the action templates'
-  // timing (Spielfeld_Vorlagen_Vorbereiten) and the animation counters
-  // (Animation_Zaehler_Wiederherstellen).
+  Spielfeld_Vorlagen_Vorbereiten();
+  // Pending the view's resources: the animation counters (Animation_Zaehler_Wiederherstellen).
   M.szenen = static_cast<Spielfeld_Szenen*>(Speicher_Anfordern_Leer(sizeof(Spielfeld_Szenen)));
   M.werte = Spielfeld_Werte{};
   M.werte.arbeitsblock = static_cast<uint8_t*>(Speicher_Anfordern_Leer(SPIELFELD_ARBEITSBLOCK_BYTES));

@@ -4,12 +4,12 @@
 
 #include "match/spielfeld.h"
 #include "match/spielfeld_daten.h"
+#include "match/spielfeld_physik.h"
+#include "matchview/animations_satz.h"
 
-// What an animation's own record gives an entry (its target offsets, its frame
-// and hold bytes, the duration factors of its frame time) comes from the match
-// view's animation sets. Where this file says "Pending the animation records",
-// that value is read from Animations_Satz once the sets are part of the game;
-// until then an entry keeps the neutral value written there.
+// What an animation's own record gives an entry (its target offsets, its last
+// frame and hold byte, the duration factors of its frame time) comes from the
+// animation sets.
 
 namespace {
 
@@ -51,17 +51,6 @@ int32_t nach_tempo(int akteur, const Spielfeld_Akteur& a, int klasse) {
   if (akteur == AKTEUR_SCHIEDSRICHTER) return kSchiri[klasse];
   if (akteur == AKTEUR_LINIENRICHTER_1 || akteur == AKTEUR_LINIENRICHTER_2) return kLinienrichter[klasse];
   return klasse;
-}
-
-// The way run since the last logged position goes to the player's distance
-// (tenths of a metre) while the ball is in play.
-void strecke_buchen(const Spielfeld& s, int akteur, Spielfeld_Akteur& a) {
-  if (a.x == a.letzte_x && a.y == a.letzte_y) return;
-  const bool bekannt = (a.letzte_x != 0.0f || a.letzte_y != 0.0f) && a.letzte_x != -1.0f && a.letzte_y != -1.0f;
-  if (s.Zustand == ZUSTAND_SPIEL && bekannt && akteur < SPIELFELD_SPIELER)
-    a.strecke += static_cast<int32_t>(std::hypot(a.x - a.letzte_x, a.y - a.letzte_y) / 10.0f);
-  a.letzte_x = a.x;
-  a.letzte_y = a.y;
 }
 
 }  // namespace
@@ -128,8 +117,7 @@ void Spielfeld_Tempo_Setzen(Spielfeld* s, int akteur, int32_t tempo, int slot) {
   if (tempo < 0) tempo = 0;
   if (slot == 0) {
     if (am_ziel(a, e)) tempo = 0;
-    // Pending the movement: Spielfeld_Geschwindigkeit_Setzen(akteur, tempo) turns
-    // his velocity toward the target.
+    Spielfeld_Geschwindigkeit_Setzen(&a, static_cast<float>(tempo));
   }
   e.tempo = static_cast<float>(tempo);
 }
@@ -149,20 +137,20 @@ void Spielfeld_Animation_Setzen(Spielfeld* s, int akteur, int32_t animation, int
   // his resting animation.
   if (a.torwart && (animation == kTorwartAnnahme || animation == ANIMATION_STEHEN)) animation = kTorwartRuhe;
 
+  const Animations_Satz* satz = Animations_Satz_Holen(animation);
   float zeit = bild_zeit;
   if (p8 == 0) {
     zeit = 0.0f;
   } else if (bild_zeit == -1.0f) {
-    // Pending the animation records: while the entry has a speed its frame time
-    // is the product of the animation's two duration factors divided by it.
-    zeit = 0.0f;
+    // The faster the actor moves, the faster his animation plays.
+    zeit = satz && e.tempo != 0.0f ? satz->Ms_Pro_Bild * satz->Tempo_Faktor / e.tempo : 0.0f;
   }
   const bool weiter = slot == 0 && (animation == e.animation || akteur == AKTEUR_BALL);
   if (!weiter) {
     e.bild = static_cast<uint8_t>(start_bild);
     if (slot == 0) a.bild_timer = zeit;
   }
-  strecke_buchen(*s, akteur, a);
+  Spielfeld_Strecke_Buchen(s, &a);
 
   e.bild_zeit = zeit;
   e.animation = animation;
@@ -170,10 +158,10 @@ void Spielfeld_Animation_Setzen(Spielfeld* s, int akteur, int32_t animation, int
   if (e.halten & 8)
     e.halten &= ~8;
   else
-    e.halten = 0;  // Pending the animation records: the animation's own hold byte.
+    e.halten = satz ? Animations_Satz_Halten(*satz) : 0;
   e.parameter_1 = static_cast<uint8_t>(p6);
   e.parameter_3 = static_cast<uint8_t>(p8);
-  e.bild_byte = 0;  // Pending the animation records: the animation's own frame byte.
+  e.bild_byte = static_cast<uint8_t>(satz ? Animations_Satz_Letztes_Bild(*satz) : 0);
   e.parameter_2 = static_cast<uint8_t>(p7 == -1 ? e.bild_byte : p7);
   e.schleifen = static_cast<int8_t>(schleifen);
   a.fertig = 0;
@@ -190,12 +178,13 @@ bool Spielfeld_Aktion_Setzen(Spielfeld* s, int akteur, float x, float y, float z
                              int flags) {
   if (!gueltig(s, akteur)) return false;
   if (x == -1.0f) {
-    // Pending the animation records: the animation's own target offsets; until
-    // then the actor's target is where he stands.
+    // The animation's own place: where a fixed pitch object stands. Without a
+    // set the actor's target is where he stands.
     const Spielfeld_Akteur& a = s->akteur[akteur];
-    x = std::trunc(a.x);
-    y = std::trunc(a.y);
-    z = std::trunc(a.hoehe);
+    const Animations_Satz* satz = Animations_Satz_Holen(animation);
+    x = std::trunc(satz ? satz->Pos_X : a.x);
+    y = std::trunc(satz ? satz->Pos_Y : a.y);
+    z = std::trunc(satz ? satz->Pos_Z : a.hoehe);
   }
   const int slot = Spielfeld_Aktion_Platz(s, akteur, x, y, z, slot_modus, flags);
   if (slot < 0) return false;

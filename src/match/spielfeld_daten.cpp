@@ -7,16 +7,20 @@
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_positionen.h"
 #include "match/spielfeld_schleife.h"
+#include "match/spielfeld_situation.h"
 #include "match/spielfeld_werte.h"
+#include "matchview/animations_satz.h"
 #include "model/team.h"
 #include "model/team_staerke.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
+#include "platform/mathe.h"
 #include "platform/timer.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "squad/assis.h"
 
 // Where this file names a routine in a "Pending" note, that routine runs at
 // that point once its module is part of the game.
@@ -70,10 +74,14 @@ void seite_eintragen(Spielfeld& s, int seite, int team, bool pokal, bool nationa
     s.taktik_wert[seite][k] = gewohnheit[3 * k + wahl];
   }
   s.motivation[seite] = 2;
-  // Pending the staff: the co-trainer (Assis_Finde_Assistent(team, 0), with
-  // his ability Assistent_Faehigkeit(team, slot, 0)) and the second assistant
-  // (Assis_Finde_Assistent(team, 1)) set cotrainer, cotrainer_faehigkeit and
-  // zweiter_assistent.
+  // The club's line-up assistant coaches from the bench; a tactics assistant helps him.
+  const int cotrainer = Assis_Finde_Assistent(team, ASSI_AUFSTELLUNG);
+  if (cotrainer >= 0) {
+    s.cotrainer[seite] = 1;
+    s.cotrainer_faehigkeit[seite] =
+        static_cast<uint8_t>(std::clamp(Assistent_Faehigkeit(team, cotrainer, ASSI_AUFSTELLUNG), 0, 99));
+  }
+  if (Assis_Finde_Assistent(team, ASSI_TAKTIK) >= 0) s.zweiter_assistent[seite] = 1;
 }
 
 // The stronger club lifts its match strength, the weaker loses some, and the
@@ -212,6 +220,9 @@ void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t 
     // team) books the appearances of the home team, then of the away team.
   }
 
+  // The first kick-off already moves the ball: it rolls on a dry pitch until
+  // the weather of the match is known.
+  s->boden_faktor = 1.2f;
   // A zeroed object would name actor 0 where "none" is meant.
   s->ballhalter = -1;
   s->animation_ballhalter = -1;
@@ -249,7 +260,7 @@ void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t 
   figuren_aufstellen(*s);
 
   Spielfeld_Szene_Objekte_Setzen(s);
-  // Pending the situation analysis: Spielfeld_Situation_Auswerten(s).
+  Spielfeld_Situation_Auswerten(s);
   const auto bit = static_cast<uint8_t>(Zufall(0, 1));
   s->zufall_bit = bit;
   s->anstoss_wechsel = bit;  // the side 1 - bit kicks off first
@@ -304,8 +315,9 @@ void Spielfeld_Netz_Bewegen(Spielfeld* s, int32_t ende) {
   if (!Spielfeld_Modul_Bereit() || !s) return;
   const int erster = ende == s->netz_ende ? 0 : 4;
   for (int k = erster; k < erster + 4; ++k) {
-    // Pending the animation records: the swing lasts the animation's duration.
-    const float dauer = 0.0f;
+    // The swing lasts the animation's own frame time.
+    const Animations_Satz* satz = Animations_Satz_Holen(ANIMATION_NETZ + k);
+    const float dauer = satz ? static_cast<float>(Mathe_Runden(satz->Ms_Pro_Bild)) : 0.0f;
     if (Spielfeld_Aktion_Setzen(s, AKTEUR_NETZ + k, -1.0f, -1.0f, 0.0f, 0, ANIMATION_NETZ + k, 0, dauer, 0, -1, 1, 1,
                                 AKTION_AKTUELL, 0))
       Spielfeld_Aktion_Setzen(s, AKTEUR_NETZ + k, -1.0f, -1.0f, 0.0f, 0, ANIMATION_NETZ_RUHE + k, 0, 0.0f, 0, -1, 1,

@@ -7,7 +7,10 @@
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_geometrie.h"
+#include "match/spielfeld_physik.h"
 #include "match/spielfeld_positionen.h"
+#include "match/spielfeld_situation.h"
+#include "match/spielfeld_verteiler.h"
 #include "matchview/spielfeld_masse.h"
 #include "platform/debug.h"
 #include "platform/fenster.h"
@@ -33,6 +36,7 @@ constexpr int32_t kTorwartAktionen[] = {36, 37, 38, 39, 50};
 
 constexpr int32_t kErholung = 36;  // energy a resting player regains per turn: trunc(2.0 * 18.0)
 constexpr int16_t kRuheZaehler = 35;
+constexpr int32_t kSchrittZeit = static_cast<int32_t>(SPIELFELD_SCHRITT_ZEIT);
 // A kick-off that never settles would hold the program; it ends after this many steps.
 constexpr int kAnstossHoechstens = 5000;
 
@@ -262,6 +266,8 @@ bool akteure(Spielfeld& s, bool frei, int32_t zustand_vorher) {
   // take this step instead of the actors.
   s.denk_akku -= 1.0f;
   const bool erholung = s.denk_akku <= 0.0f;
+  // A player claims the ball at most once a step.
+  std::fill(std::begin(s.anspruch), std::end(s.anspruch), uint8_t{0});
   for (int i = 0; i < SPIELFELD_AKTEURE; ++i) {
     Spielfeld_Akteur& a = s.akteur[i];
     if (!a.aktiv) continue;
@@ -269,7 +275,7 @@ bool akteure(Spielfeld& s, bool frei, int32_t zustand_vorher) {
     a.beruehr_timer = std::max(0.0f, a.beruehr_timer - SPIELFELD_SCHRITT_ZEIT);
     if (a.ball_anspruch && auf_dem_feld(s, i)) frei = false;
     if (a.denken) {
-      // Pending the dispatcher: Spielfeld_Akteur_Verteiler(s, i) runs his behaviour.
+      Spielfeld_Akteur_Verteiler(&s, i);
       bewegt = true;
     }
     if (i == s.animation_ballhalter) {
@@ -282,13 +288,15 @@ bool akteure(Spielfeld& s, bool frei, int32_t zustand_vorher) {
       if (erholung && auf_dem_feld(s, i)) s.spieler[i].Kraft = std::min(SPIELFELD_KRAFT_VOLL, s.spieler[i].Kraft + kErholung);
       if (i <= AKTEUR_LINIENRICHTER_2 && !a.denken && akt.animation >= 2) ruheaktion(a, i, akt);
     } else {
-      // Pending the movement: the action step (Spielfeld_Aktion_Schritt with 39)
-      // advances the animation; a template that carries the ball hides it and
-      // the camera follows this actor.
+      Spielfeld_Aktion_Schritt(&s, i, &a, kSchrittZeit);
+      // Pending the match view's table of animations that carry the ball: with
+      // one of them the ball is hidden and the camera follows this actor.
       bewegt = true;
     }
-    if (akt.tempo != 0.0f || akt.vz0 != 0.0f) {
-      // Pending the movement: Spielfeld_Physik_Schritt(s, i, a, 39, i == AKTEUR_BALL).
+    // The action step may have moved the ring on.
+    const Spielfeld_Aktion& lauf = aktuelle_aktion(a);
+    if (lauf.tempo != 0.0f || lauf.vz0 != 0.0f) {
+      Spielfeld_Physik_Schritt(&s, i, &a, kSchrittZeit, i == AKTEUR_BALL);
       bewegt = true;
     }
     if (a.reaktion != 0.0f) {
@@ -412,7 +420,7 @@ bool spiel_schritt(Spielfeld& s, Lauf& l) {
     const bool frei = s.ballhalter == -1;
     denk_runde(s);
     if (akteure(s, frei, zustand_vorher)) {
-      // Pending the situation analysis: Spielfeld_Situation_Auswerten(s).
+      Spielfeld_Situation_Auswerten(&s);
       kamera(s);
     }
   }
@@ -565,7 +573,7 @@ Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {
   s.anstoss_wechsel ^= 1;
   s.Zustand = ZUSTAND_ANSTOSS;
   s.neustart = 0;
-  // Pending the heat maps: Spielfeld_Heatmap_Spiegeln mirrors them.
+  Spielfeld_Heatmap_Spiegeln(&s);
   Spielfeld_Akteur_Setzen(&s, AKTEUR_BALL, M.masse.laenge / 2, M.masse.breite / 2, 0);
   M.ball->hoehe = 0.0f;
   M.ball->vx = 0.0f;

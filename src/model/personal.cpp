@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "graphics/fortschritt.h"
 #include "host/cp1252.h"
 #include "model/satz_puffer.h"
 #include "platform/debug.h"
@@ -117,6 +118,8 @@ void Personal_Laden(int set) {
     Debug_Printf("PERSONALCONFIG NICHT DA !\n");
     return;
   }
+  Fortschritt_Start("Personal wird gelesen.", -1, -1, 0);
+  const int32_t laenge = Read_Config_Get_Laenge();
   int id = 0;
   int art = -1;                       // the current record's kind, -1 while unset
   Liste_Element* satz = nullptr;      // the current record's element
@@ -124,6 +127,8 @@ void Personal_Laden(int set) {
   for (;;) {
     const char* wort = Read_Config_Next_Line(nullptr, true);
     if (!wort[0]) break;
+    if (laenge > 0)
+      Fortschritt_Setzen(static_cast<int32_t>(int64_t{Read_Config_Get_Position()} * 100 / laenge), nullptr);
     const Befehl b = befehl_von(wort);
     if (b == UNBEKANNT) {
       if (std::strcmp(wort, "INFOTEXT") == 0) continue;
@@ -190,6 +195,7 @@ void Personal_Laden(int set) {
       default: break;
     }
   }
+  Fortschritt_Ende();
   Read_Config_Close();
   Status_Text(0, "PERSONAL AUSGELESEN !\n");
 }

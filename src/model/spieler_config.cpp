@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "graphics/fortschritt.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "model/spieler.h"
@@ -56,6 +57,7 @@ struct Lesestand {
   int aktuell = -1;      // player of the last NUMMER
   int jugend_naechster = -1;  // in the youth file: the next number handed out
   int fehler_nummer = 0;
+  int gelesen = 0;  // NUMMER lines, for the progress bar
 };
 
 void tabelle_vorbelegen(Spieler_Daten* tabelle, int groesse) {
@@ -105,7 +107,7 @@ bool zeile(Lesestand& l, const char* wort) {
       return false;
     }
     l.groesse = static_cast<int>(groesse);
-    if (l.groesse > 0) Debug_Printf("%d Spieler werden eingelesen.", l.groesse);
+    if (l.groesse > 0) Fortschritt_Start(Temp_Sprintf("%d Spieler werden eingelesen.", l.groesse), -1, -1, 0);
     l.tabelle = Spieler_Array_Anfordern(l.groesse);
     if (!l.tabelle) return false;
     tabelle_vorbelegen(l.tabelle, l.groesse);
@@ -114,6 +116,8 @@ bool zeile(Lesestand& l, const char* wort) {
   }
   if (k == K_NUMMER) {
     int32_t nr = Read_Config_Get_Int();
+    ++l.gelesen;
+    if (l.groesse > 0) Fortschritt_Setzen(static_cast<int32_t>(int64_t{l.gelesen} * 100 / l.groesse), nullptr);
     if (l.jugend_naechster >= 0) {
       // Youth players fill the last 100 records, however the file numbers them.
       if (l.jugend_naechster >= l.groesse) {
@@ -259,6 +263,7 @@ Ergebnis laden(int set) {
   } else {
     const bool ok = datei_lesen(l);
     Read_Config_Close();
+    Fortschritt_Ende();
     if (!ok) {
       Requester_Printf("Der Spieler mit der Nummer \"%d\" aus der Konfigurationsdatei \"%d_%s\" liegt außerhalb "
                        "[%d,%d] und ist daher fehlerhaft. Es wird auf die Standard-Konfiguration zurückgegriffen."_w,

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "graphics/fortschritt.h"
 #include "host/cp1252.h"
 #include "model/spieler.h"
 #include "model/spieler_bewertung.h"
@@ -251,7 +252,7 @@ void Spieler_Zulosen() {
   const int anzahl = Spieler_Anzahl();
   const int markt = Team_Transfermarkt();
   if (anzahl <= 0 || markt < 0) return;
-  // The progress bar ("Spieler werden gemischt.") comes with the graphics' progress display.
+  Fortschritt_Start("Spieler werden gemischt.", -1, -1, 0);
   std::vector<std::array<int32_t, kLinien>> gewuenscht(static_cast<std::size_t>(Team_Anzahl()));
   for (int t = 0; t < Team_Anzahl(); ++t) {
     if (t == Team_Jugendteam()) {
@@ -275,6 +276,7 @@ void Spieler_Zulosen() {
   int32_t stelle = 0;
   for (int t = 0; t < Team_Anzahl() && n > 0; ++t) {
     if (!Team_Ist_Auswaehlbar(t, 16)) continue;
+    Fortschritt_Setzen(t * 100 / Team_Anzahl(), nullptr);
     Team_Config_Daten* k = Team_Config(t);
     for (int linie : {0, 1, 3, 2}) {
       for (int32_t platz = 0; platz < gewuenscht[static_cast<std::size_t>(t)][static_cast<std::size_t>(linie)];
@@ -308,6 +310,7 @@ void Spieler_Zulosen() {
   }
   for (int32_t spnr : topf)
     if (spnr >= 0) pseudo_vertrag(spnr, markt, gehalt_fuer(markt, spnr, 12));
+  Fortschritt_Ende();
 }
 
 void Spieler_Anpassen() {

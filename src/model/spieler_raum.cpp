@@ -7,39 +7,56 @@
 #include "platform/debug.h"
 #include "platform/zufall.h"
 
+void Spieler_Raum_Zufaellig(int max_zeilen, int max_spalten, int32_t* halb_zeilen, int32_t* halb_spalten) {
+  const int32_t z = Zufall_Bereich(max_zeilen / 2, max_zeilen);
+  const int32_t s = Zufall_Bereich(max_spalten / 2, max_spalten);
+  if (halb_zeilen) *halb_zeilen = z;
+  if (halb_spalten) *halb_spalten = s;
+}
+
 namespace {
 
-constexpr int kPunkte = 5;  // position and four zone points
-constexpr int32_t kLetzterPlatz = SP_RAUM_ZEILEN * SP_RAUM_SPALTEN - 1;
+// The shift that brings `wert` between the corners `von` and `bis`.
+int32_t verschiebung(int wert, int32_t von, int32_t bis) {
+  if (wert < von) return wert - von;
+  if (wert > bis) return wert - bis;
+  return 0;
+}
+
+}  // namespace
+
+void Spieler_Raum_Begrenzen(int zeile, int spalte, int32_t zeilen[4], int32_t spalten[4]) {
+  const int32_t dz = verschiebung(zeile, zeilen[0], zeilen[1]);
+  const int32_t ds = verschiebung(spalte, spalten[0], spalten[1]);
+  for (int i = 0; i < 4; ++i) {
+    zeilen[i] += dz;
+    spalten[i] += ds;
+  }
+}
+
+namespace {
+
+constexpr int kPunkte = 5;  // position and the four zone points
+constexpr int32_t kLetzterPlatz = RAUM_ZEILEN * RAUM_SPALTEN - 1;
 
 bool lesen(int teamnr, int spnr, int32_t zeilen[kPunkte], int32_t spalten[kPunkte]) {
   for (int i = 0; i < kPunkte; ++i) {
     const int32_t wert = Teamspieler_Wert(TEAMSP_POSITION + i, teamnr, spnr, 0, WERT_LESEN);
     if (wert < 0 || wert > kLetzterPlatz) return false;
-    zeilen[i] = wert / SP_RAUM_SPALTEN;
-    spalten[i] = wert % SP_RAUM_SPALTEN;
+    zeilen[i] = wert / RAUM_SPALTEN;
+    spalten[i] = wert % RAUM_SPALTEN;
   }
   return true;
 }
 
-// How far a range [lo, hi] may move by `d` before it leaves 0..grenze.
-int32_t verschiebung(int32_t d, int32_t lo, int32_t hi, int32_t grenze) { return std::clamp(d, -lo, grenze - hi); }
+// How far the zone points may move by `d` before one of them leaves 0..grenze.
+int32_t erlaubt(int32_t d, const int32_t punkte[kPunkte], int32_t grenze) {
+  const int32_t lo = *std::min_element(punkte + 1, punkte + kPunkte);
+  const int32_t hi = *std::max_element(punkte + 1, punkte + kPunkte);
+  return std::clamp(d, -lo, grenze - hi);
+}
 
 }  // namespace
-
-void Spieler_Raum_Zufaellig(int32_t max_zeilen, int32_t max_spalten, int32_t* halbe_zeilen, int32_t* halbe_spalten) {
-  if (halbe_zeilen) *halbe_zeilen = Zufall(1, std::max(1, max_zeilen));
-  if (halbe_spalten) *halbe_spalten = Zufall(1, std::max(1, max_spalten));
-}
-
-void Spieler_Raum_Begrenzen(int32_t zeilen[5], int32_t spalten[5]) {
-  for (int32_t* achse : {zeilen, spalten}) {
-    const int32_t lo = *std::min_element(achse + 1, achse + kPunkte);
-    const int32_t hi = *std::max_element(achse + 1, achse + kPunkte);
-    const int32_t d = achse[0] < lo ? achse[0] - lo : (achse[0] > hi ? achse[0] - hi : 0);
-    for (int i = 1; i < kPunkte; ++i) achse[i] += d;
-  }
-}
 
 bool Spieler_Raum_Ungueltig(int teamnr, int spnr) {
   int32_t zeilen[kPunkte], spalten[kPunkte];
@@ -53,13 +70,9 @@ void Spieler_Raum_Anpassen(int teamnr, int spnr, int32_t zeile, int32_t spalte) 
     Debug_Printf("Spieler_Raum_Anpassen: NULL-Zeiger!");
     return;
   }
-  zeile = std::clamp(zeile, 0, SP_RAUM_ZEILEN - 1);
-  spalte = std::clamp(spalte, 0, SP_RAUM_SPALTEN - 1);
-  const int32_t dz = verschiebung(zeile - zeilen[0], *std::min_element(zeilen + 1, zeilen + kPunkte),
-                                  *std::max_element(zeilen + 1, zeilen + kPunkte), SP_RAUM_ZEILEN - 1);
-  const int32_t ds = verschiebung(spalte - spalten[0], *std::min_element(spalten + 1, spalten + kPunkte),
-                                  *std::max_element(spalten + 1, spalten + kPunkte), SP_RAUM_SPALTEN - 1);
+  const int32_t dz = erlaubt(std::clamp(zeile, 0, RAUM_ZEILEN - 1) - zeilen[0], zeilen, RAUM_ZEILEN - 1);
+  const int32_t ds = erlaubt(std::clamp(spalte, 0, RAUM_SPALTEN - 1) - spalten[0], spalten, RAUM_SPALTEN - 1);
   for (int i = 0; i < kPunkte; ++i)
-    Teamspieler_Wert(TEAMSP_POSITION + i, teamnr, spnr, (zeilen[i] + dz) * SP_RAUM_SPALTEN + spalten[i] + ds,
+    Teamspieler_Wert(TEAMSP_POSITION + i, teamnr, spnr, (zeilen[i] + dz) * RAUM_SPALTEN + spalten[i] + ds,
                      WERT_SCHREIBEN);
 }

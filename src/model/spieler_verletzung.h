@@ -1,27 +1,31 @@
-// Injuries: the table of the 42 injuries a player can suffer, and the lottery
-// that picks one, in a match or in everyday life.
+// Injuries: the table of every injury a player can suffer, indexed by his
+// injury number (Spieler_Wert code 85), and the lottery that picks one, in a
+// match or in everyday life. The doctors read the treatment grade, which says
+// which kind of specialist treats it.
 #pragma once
 
 #include <cstdint>
 
 constexpr int SP_VERLETZUNGEN = 42;
+constexpr int SP_VERLETZUNGSARTEN = 11;  // treatment grades 0..10
 
-// Where an injury can happen (flags of an entry).
-constexpr uint8_t VERLETZUNG_IM_SPIEL = 0x01;
-constexpr uint8_t VERLETZUNG_TRAINING = 0x02;
-constexpr uint8_t VERLETZUNG_PRIVAT = 0x04;
-constexpr uint8_t VERLETZUNG_BRUCH = 0x08;  // the severe fractures
+// Flag bits of an injury.
+constexpr uint8_t SP_VERLETZUNG_IM_SPIEL = 0x01;
+constexpr uint8_t SP_VERLETZUNG_TRAINING = 0x02;
+constexpr uint8_t SP_VERLETZUNG_PRIVAT = 0x04;
+constexpr uint8_t SP_VERLETZUNG_SCHWERER_BRUCH = 0x08;
 
 struct Spieler_Verletzung_Eintrag {
   const char* name;
   uint8_t min_tage;
   uint8_t max_tage;
   uint8_t flags;
-  uint8_t behandlung;  // how well the daily medical treatment works on it, 0..10
-  bool selten;         // drawn again half of the times it comes up
+  uint8_t grad;    // 0..10, the kind of injury a doctor treats
+  uint8_t selten;  // 1: drawn again with probability 1/2
 };
 
-extern const Spieler_Verletzung_Eintrag Spieler_Verletzung[SP_VERLETZUNGEN];
+// The entry of an injury number, or null when the number is outside the table.
+const Spieler_Verletzung_Eintrag* Spieler_Verletzung(int nr);
 
 // Places of the lottery: an entry with a longest duration of n days has
 // 255 - n of them, so long injuries are rare.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "graphics/font.h"
+#include "graphics/fortschritt.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "model/manager.h"
@@ -107,6 +108,7 @@ bool erster_durchgang(int set) {
         }
         const int anzahl = letztes + 1;
         Debug_Printf("%d Teams werden eingelesen.", anzahl);
+        Fortschritt_Start(Temp_Sprintf("%d Teams werden eingelesen.", anzahl), -1, -1, 0);
         if (!Team_Tabelle_Anlegen(anzahl)) return false;
         konfiguration.assign(static_cast<std::size_t>(anzahl + 1), Team_Config_Daten{});
         stadien.assign(static_cast<std::size_t>(anzahl + 1), Team_Stadion_Vorgabe{});
@@ -200,6 +202,7 @@ void zweiter_durchgang() {
       if (aktuell < 0 || aktuell >= Team_Anzahl()) aktuell = -1;  // refused in the first pass
       if (aktuell >= 0) Team_Satz(aktuell)->nummer = static_cast<uint16_t>(aktuell);
       ++gelesen;
+      Fortschritt_Setzen(static_cast<int32_t>(int64_t{gelesen} * 100 / Team_Anzahl()), nullptr);
       continue;
     }
     if (aktuell < 0) continue;
@@ -302,6 +305,7 @@ int Team(int set) {
   const bool ok = erster_durchgang(set);
   Read_Config_Close();
   if (!ok || Team_Anzahl() < 0) {
+    Fortschritt_Ende();
     if (ok) Debug_Printf("Team: LETZTES_TEAM fehlt in %d_%s!\n", set + 1, kDatei);
     Team_Freigeben(1);
     Team_Config_Array_Freigeben();
@@ -317,6 +321,7 @@ int Team(int set) {
     zweiter_durchgang();
     Read_Config_Close();
   }
+  Fortschritt_Ende();
   if (Team_Transfermarkt() < 0) Debug_Printf("Team: TRANSFERMARKT nicht gefunden!\n");
   if (Team_Jugendteam() < 0) Debug_Printf("Team: JUGENDTEAM nicht gefunden!\n");
 

@@ -454,6 +454,11 @@ void Teamspieler_Tausche(int code, int teamnr, int sp1, int sp2) {
   Teamspieler_Wert(code, teamnr, sp2, a, WERT_SCHREIBEN);
 }
 
+void Teamspieler_Manndeckung_Setzen(int spnr, int teamnr, int gegner_spnr, int gegner_team) {
+  Teamspieler_Wert(TEAMSP_WERT_316, teamnr, spnr, gegner_spnr, WERT_SCHREIBEN);
+  Teamspieler_Wert(TEAMSP_WERT_309, gegner_team, gegner_spnr, spnr, WERT_SCHREIBEN);
+}
+
 void Teamspieler_Raum_Lesen(int teamnr, int spnr, int32_t zeilen[5], int32_t spalten[5]) {
   const bool gespiegelt = teamnr != Aktuelles_Team;
   for (int i = 0; i < 5; ++i) {

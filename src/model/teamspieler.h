@@ -131,6 +131,9 @@ int Teamspieler_Ist_Im_Team(int teamnr, int spnr);
 void* Teamspieler_Zeiger(int code, int modus);
 void Teamspieler_Transfer_Eintragen(int von, int nach, int spnr, int betrag, int wert);
 void Teamspieler_Tausche(int code, int teamnr, int sp1, int sp2);
+// Makes `spnr` of `teamnr` mark `gegner_spnr` of `gegner_team` man to man: his
+// marked player (316) and the opponent's marking player (309).
+void Teamspieler_Manndeckung_Setzen(int spnr, int teamnr, int gegner_spnr, int gegner_team);
 // Rows and columns of position and zone corners (codes 310..314), -1 where unset.
 void Teamspieler_Raum_Lesen(int teamnr, int spnr, int32_t zeilen[5], int32_t spalten[5]);
 // Gives the player his wish or a free number, stores it and returns it (0 when none).

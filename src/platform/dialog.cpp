@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/cp1252.h"
+#include "host/host.h"
 #include "host/video.h"
 #include "platform/anzeige.h"
 #include "platform/datei.h"
@@ -72,8 +73,15 @@ int Dialog_Liste_Auswahl(const char (*eintraege)[256], int anzahl) {
   return liste_zuletzt;
 }
 
+int (*Dialog_Text_Eingabe_Feld)(char* puffer, int groesse) = nullptr;
+
 int Dialog_Text_Eingabe(char* puffer, int groesse) {
   if (puffer == nullptr || groesse <= 0) return 0;
+  if (Dialog_Text_Eingabe_Feld != nullptr && !host::headless()) {
+    const int n = Dialog_Text_Eingabe_Feld(puffer, groesse);
+    Debug_Printf("Dialog_Text_Eingabe: \"%s\"%s\n", puffer, n == 0 ? " abgebrochen" : "");
+    return n;
+  }
   // The entered text keeps its end inside the buffer.
   const std::size_t n = strnlen(puffer, static_cast<std::size_t>(groesse - 1));
   puffer[n] = '\0';

@@ -2,11 +2,12 @@
 // game, a choice from a list, a text entry; and the system's mouse cursor in
 // the full-screen display modes.
 //
-// None of them is drawn yet. Until the game's toolkit draws them, each answers
-// as a player would with the dialog's default button and logs question and
-// answer: the file dialogs take the proposed name (a game to load only when
-// that file is there), the list choice its preselected entry, the text entry
-// the proposed text.
+// The file dialogs and the list choice are not drawn yet: each answers as a
+// player would with the dialog's default button and logs question and answer:
+// the file dialogs take the proposed name (a game to load only when that file
+// is there), the list choice its preselected entry. The text entry is drawn by
+// the graphics layer's entry field once the top layer has handed it in; headless
+// (or without it) it takes the proposed text.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,8 @@ int Dialog_Liste_Auswahl(const char (*eintraege)[256], int anzahl);
 // The number of characters entered into the buffer (its text is the
 // proposal), 0 when cancelled.
 int Dialog_Text_Eingabe(char* puffer, int groesse);
+// The drawn text entry: (buffer, size) -> as Dialog_Text_Eingabe.
+extern int (*Dialog_Text_Eingabe_Feld)(char* puffer, int groesse);
 // Only in the full-screen modes 101..103: shows or hides the system's cursor; always 1.
 int Win95_Show_Windows_Cursor();
 int Win95_Hide_Windows_Cursor();

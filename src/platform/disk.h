@@ -42,8 +42,18 @@ bool Disk_Info_Lesen(Disk_Datei* datei);
 
 uint32_t Disk_Datei_Groesse(Disk_Datei* datei);
 bool Disk_Datei_Schreiben(const char* pfad, const void* puffer, uint32_t laenge);
-// The whole file in a new block (free it with Speicher_Befreien), or null.
+// The whole file in a new block (free it with Speicher_Befreien), or null. A
+// file of more than 1,000,000 bytes is read under the progress bar.
 void* Disk_Datei_Laden_Mit_Fortschritt(const char* pfad, uint32_t* groesse);
+
+// The progress bar of the graphics layer, which the top layer hands in. Unset,
+// long reads show none.
+struct Disk_Fortschritt_Anbindung {
+  int (*Start)(const char* titel, int32_t x, int32_t y, int32_t unbenutzt) = nullptr;
+  int (*Setzen)(int32_t prozent, const char* status) = nullptr;
+  void (*Ende)() = nullptr;
+};
+extern Disk_Fortschritt_Anbindung Disk_Fortschritt_Haken;
 
 // The section table. Each module registers the writer and reader of its section
 // (1..30) when it lands; a section without them is empty. Readers return false

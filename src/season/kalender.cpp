@@ -15,6 +15,7 @@
 #include "platform/temp.h"
 #include "season/kalender_routinen.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_saison.h"
 #include "season/zeit.h"
 #include "squad/option.h"
 
@@ -294,8 +295,7 @@ void Kalender_Jedes_Jahr() {
   }
   Status_Text(7001, "Kalender_Jedes_Jahr\n");
   tabelle_leeren();
-  // The competition module plans the new season here, through Kalender_Spieltage_Planen
-  // (Wettbewerbe_Saison_Planen).
+  Wettbewerbe_Saison_Planen();
 }
 
 void Kalender_Re_Init() {

@@ -14,6 +14,7 @@
 #include "platform/temp.h"
 #include "season/spiele.h"
 #include "season/wettbewerb_config.h"
+#include "season/wettbewerb_spielplan.h"
 
 static_assert(offsetof(Wettbewerb_Daten, Los_Reihenfolge) == 56);
 static_assert(offsetof(Wettbewerb_Daten, Paarungen) == 566);
@@ -63,7 +64,7 @@ const Wettbewerb_Daten* runden_cursor = nullptr;
 const Wettbewerb_Daten* gruppen_cursor = nullptr;
 int iterations_index = -1;
 int32_t letzte_wurzel = -1;
-int32_t abstimmung[3] = {0, 0, 0};  // proposal, votes, yes votes
+Wettbewerb_Abstimmung abstimmung = {0, 0, 0};
 Wettbewerb_Info info;
 
 // Moves the record's fields in save-block order: every member, reserved areas
@@ -301,7 +302,7 @@ bool Wettbewerb_Init() {
   runden_cursor = gruppen_cursor = nullptr;
   iterations_index = -1;
   letzte_wurzel = -1;
-  for (auto& a : abstimmung) a = 0;
+  abstimmung = {0, 0, 0};
   Spiele_Init();
   return true;
 }
@@ -319,6 +320,7 @@ bool Wettbewerbe_Geladen() { return geladen; }
 void Wettbewerbe_Starten(int set, int alias_set) {
   if (!geladen && !Wettbewerb_Init()) return;
   Wettbewerb_Config_Befehle_Lesen(set, alias_set);
+  Wettbewerbe_Vorbereiten();
 }
 
 Wettbewerb_Daten* Wettbewerb_Record(int index) { return bei_index(index); }
@@ -799,7 +801,8 @@ bool Wettbewerb_Speichern(Disk_Datei* datei) {
   for (int i = 0; i < MAX_WETTBEWERBE; ++i)
     Wettbewerb_Record_Schreiben(tabelle[i], block.data() + i * WETTBEWERB_RECORD_BYTES);
   uint8_t rest[5 * 4];
-  const int32_t werte[5] = {freundschaftsspiele_id, dummy_anzahl, abstimmung[0], abstimmung[1], abstimmung[2]};
+  const int32_t werte[5] = {freundschaftsspiele_id, dummy_anzahl, abstimmung.vorschlag, abstimmung.stimmen,
+                           abstimmung.ja};
   for (int i = 0; i < 5; ++i) Le32_Schreiben(rest + 4 * i, static_cast<uint32_t>(werte[i]));
   return Disk_Block_Schreiben(datei, block.data(), static_cast<uint32_t>(block.size())) &&
          Disk_Block_Schreiben(datei, rest, 4) && Disk_Block_Schreiben(datei, rest + 4, 4) &&
@@ -835,11 +838,19 @@ bool Wettbewerb_Laden(Disk_Datei* datei, const char* version) {
     return false;
   freundschaftsspiele_id = static_cast<int32_t>(Le32_Lesen(rest));
   dummy_anzahl = std::clamp(static_cast<int32_t>(Le32_Lesen(rest + 4)), 0, MAX_WETTBEWERBE);
-  for (int i = 0; i < 3; ++i) abstimmung[i] = static_cast<int32_t>(Le32_Lesen(rest + 8 + 4 * i));
+  abstimmung.vorschlag = static_cast<int32_t>(Le32_Lesen(rest + 8));
+  abstimmung.stimmen = static_cast<int32_t>(Le32_Lesen(rest + 12));
+  abstimmung.ja = static_cast<int32_t>(Le32_Lesen(rest + 16));
+  // The proposal picks a row of the rule table: an unknown one is no proposal.
+  if (abstimmung.vorschlag < 0 || abstimmung.vorschlag > WETTBEWERB_REGEL_VORSCHLAEGE) abstimmung = {0, 0, 0};
   runden_cursor = gruppen_cursor = nullptr;
   iterations_index = -1;
   letzte_wurzel = -1;
+  // The fixture patterns are chosen again; records without a match list get one.
+  Wettbewerbe_Vorbereiten();
   return true;
 }
 
 uint8_t* Wettbewerb_Paarungs_Puffer() { return geladen ? paarungs_puffer : nullptr; }
+
+Wettbewerb_Abstimmung* Wettbewerb_Abstimmung_Zustand() { return geladen ? &abstimmung : nullptr; }

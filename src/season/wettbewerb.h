@@ -209,6 +209,17 @@ bool Wettbewerb_Version_Alt(const char* version);
 // The 128-byte pairing buffer (64 pairs of list-A slots) of the fixtures.
 uint8_t* Wettbewerb_Paarungs_Puffer();
 
+// The association's vote on a rule change, saved with the table: the proposal
+// (1..13, 0 = none), the votes cast and the yes votes among them.
+struct Wettbewerb_Abstimmung {
+  int32_t vorschlag;
+  int32_t stimmen;
+  int32_t ja;
+};
+constexpr int32_t WETTBEWERB_REGEL_VORSCHLAEGE = 13;
+// Null without table.
+Wettbewerb_Abstimmung* Wettbewerb_Abstimmung_Zustand();
+
 // Lookup and iteration.
 int Wettbewerb_Index_Von_Id(int32_t id);
 int Wettbewerb_Index_Von_Zeiger(const Wettbewerb_Daten* w);

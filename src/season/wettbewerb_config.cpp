@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/fortschritt.h"
 #include "host/cp1252.h"
 #include "model/team.h"
 #include "platform/debug.h"
@@ -512,9 +513,13 @@ bool datei_lesen(int set, int alias_set, Ende& ende, int& anzahl) {
   int offen = -1;
   int32_t naechste_id = 0;
   bool voll = false;
+  Fortschritt_Start("Wettbewerbe werden gelesen.", -1, -1, 0);
+  const int32_t laenge = Read_Config_Get_Laenge();
   for (;;) {
     const char* wort = Read_Config_Next_Line(nullptr, true);
     if (!wort[0]) break;
+    if (laenge > 0)
+      Fortschritt_Setzen(static_cast<int32_t>(int64_t{Read_Config_Get_Position()} * 100 / laenge), nullptr);
     if (std::strcmp(wort, "INFOTEXT") == 0) continue;
     const int befehl = befehl_nummer(wort);
     if (befehl < 0) {
@@ -553,6 +558,7 @@ bool datei_lesen(int set, int alias_set, Ende& ende, int& anzahl) {
     }
     befehl_ausfuehren(befehl, *Wettbewerb_Record(offen), verweise[offen], naechste_id);
   }
+  Fortschritt_Ende();
   // The last block needs its IDENTIFIKATION as much as any other.
   if (ende == Ende::Fertig && !voll && offen >= 0 && !verweise[offen].identifiziert)
     ende = Ende::Ohne_Identifikation;

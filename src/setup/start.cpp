@@ -7,6 +7,8 @@
 #include "economy/news.h"
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
+#include "graphics/fortschritt.h"
+#include "graphics/key_input.h"
 #include "graphics/mauszeiger.h"
 #include "graphics/meldung.h"
 #include "graphics/pic.h"
@@ -21,6 +23,7 @@
 #include "host/host.h"
 #include "match/spielfeld.h"
 #include "menu/hilfe.h"
+#include "menu/intro.h"
 #include "menu/menue.h"
 #include "menu/menue_optionen.h"
 #include "menu/menue_requester.h"
@@ -35,6 +38,7 @@
 #include "platform/anzeige.h"
 #include "platform/datei_packer.h"
 #include "platform/debug.h"
+#include "platform/dialog.h"
 #include "platform/disk.h"
 #include "platform/ende.h"
 #include "platform/fenster.h"
@@ -52,6 +56,7 @@
 #include "season/zeit.h"
 #include "setup/bild_wappen.h"
 #include "setup/grafik_import.h"
+#include "squad/assis.h"
 #include "squad/option.h"
 
 char Befehlszeilen_Spielstand[BEFEHLSZEILE_LAENGE] = "";
@@ -90,6 +95,10 @@ void aufraeumen(bool fatal) {
 
 void Module_Verdrahten() {
   Programm_Ende_Aufraeumen = &aufraeumen;
+
+  // Long reads and the text dialog show the graphics layer's bar and entry field.
+  Disk_Fortschritt_Haken = {&Fortschritt_Start, &Fortschritt_Setzen, &Fortschritt_Ende};
+  Dialog_Text_Eingabe_Feld = &Key_Input_Dialog;
 
   // The team requester asks about ordinary clubs: those in a league.
   Team_Requester_Anbindung& requester = Team_Requester_Haken;
@@ -161,6 +170,8 @@ void Module_Verdrahten() {
   Disk_Sektion_Registrieren(9, &Spieler_Write_Bin_Block, &Spieler_Read_Bin_Block);
   Disk_Sektion_Registrieren(11, &Manager_Modul_Write_Bin_Block, &Manager_Modul_Read_Bin_Block);
   Disk_Sektion_Registrieren(12, &Teamspieler_Write_Bin_Block, &Teamspieler_Read_Bin_Block);
+  // The assistants' section stays empty: the staff travel in the team records.
+  Disk_Sektion_Registrieren(13, &Assis_Speichern, &Assis_Laden);
   Disk_Sektion_Registrieren(14, &Bank_Speichern, &Bank_Laden);
   Disk_Sektion_Registrieren(20, &News_Speichern, &News_Laden);
   Disk_Sektion_Registrieren(22, &Sound_Slots_Speichern, &Sound_Slots_Laden);
@@ -301,9 +312,31 @@ bool Init_Game(uint8_t) {
   Personal_Init();
   Spieler_Gesicht_Init(Resource_Datei_Tabelle[0].handle, Spieler_Anzahl());
 
-  // The start screen (Intro_Setup) comes next once it is built, and with saving
-  // and loading a game the save game named on the command line
-  // (Befehlszeilen_Spielstand); until then every start is a new game.
+  // With saving and loading a game, the save game named on the command line
+  // (Befehlszeilen_Spielstand) is loaded here with Disk_Spielstand_Laden; a
+  // name that does not load leads to the start screen as if none was given.
+  if (Befehlszeilen_Spielstand[0])
+    Debug_Printf("Init_Game: \"%s\" kann noch nicht geladen werden\n", Befehlszeilen_Spielstand);
+
+  // The start screen until a choice leads on. Loading a game, continuing the
+  // last one and the editor lead into modules still to come: they come back here.
+  while (!Beenden_Flag) {
+    const int wahl = Intro_Setup();
+    if (wahl == INTRO_NEUES_SPIEL) {
+      // Saving a game records "%s\\unbenannt.wqs" of the save folder here as the
+      // last save name (Disk_Speichere_Letzten_Spielstand_Namen).
+      break;
+    }
+    // A start screen that cannot be drawn would only come back empty, again and again.
+    if (wahl < 0 || wahl > INTRO_EDITOR) {
+      if (!Beenden_Flag) Programm_Ende("Init_Game: Die Grafiken des Startbildschirms fehlen!\n");
+      break;
+    }
+    // "Spielstand laden": Disk_Lade_Letzten_Spielstand_Namen and Disk_Spiel_Laden_Dialog;
+    // "Letztes Spiel fortsetzen": Disk_Lade_Letzten_Spielstand_Namen and Disk_Spielstand_Laden;
+    // "Zum Editor": the configuration set, then Eingang_Manager_Kontextmenue in mode 2.
+    Debug_Printf("Init_Game: \"%s\" gibt es noch nicht\n", INTRO_KNOPF_TEXT[wahl]);
+  }
   if (Beenden_Flag) return false;
 
   if (!Menue_Initialisiert) {
@@ -325,11 +358,12 @@ bool Init_Game(uint8_t) {
   Personal_Laden(0);
   Kalender_Jedes_Jahr();
   Spieler_Anpassen();
-  // Still to come: the managers'
-  // set-up screen (Eingang_Manager_Kontextmenue, mode 0, or 2 for the editor),
-  // whose 99 goes back to the start screen and whose 1 starts the assistants and
-  // the line-ups (Assis_Init, Team_Startaufstellungen_Berechnen); then
-  // Teamspieler_Init_Jugendteam, Teamspieler_Set_Jugendspieler,
+  // Still to come: the managers' set-up screen (Eingang_Manager_Kontextmenue,
+  // mode 0), whose 99 (a scenario chosen) loads the pending scenario and whose 1
+  // starts the assistants and the line-ups (Team_Startaufstellungen_Berechnen).
+  // Every game is a new one until then, so the assistants start here.
+  Assis_Init();
+  // Then Teamspieler_Init_Jugendteam, Teamspieler_Set_Jugendspieler,
   // Highscore_Saisonstart_Init and Bank_Init.
   if (Beenden_Flag) return false;
   Team_Config_Array_Freigeben();
@@ -360,7 +394,7 @@ int Module_Freigeben() {
   // Spieltag_Exit comes here.
   Spieler_Gesicht_DeInit();
   Spieler_Freigeben();
-  // Assis_Exit comes here.
+  Assis_Exit();
   News_Datei_Schliessen();
   if (Menue_Initialisiert) {
     Menue_DeInit();

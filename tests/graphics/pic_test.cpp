@@ -11,9 +11,13 @@
 
 #include "graphics/bilddatei_schreiber.h"
 #include "graphics/bitmap.h"
+#include "graphics/fortschritt.h"
+#include "graphics/screen.h"
 #include "host/cp1252.h"
+#include "host/video.h"
 #include "platform/datei.h"
 #include "platform/registry.h"
+#include "platform/timer.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -85,6 +89,33 @@ TEST_F(UserBilder, APictureIsConvertedOnceAndAgainOnlyWhenItsFileChanges) {
   EXPECT_EQ(neu[280] | neu[281] << 8, 0x4321);
   EXPECT_TRUE(meldungen.empty());
   EXPECT_EQ(Pic_Bilder_Zaehlen(PIC_MANAGER), 1);
+}
+
+TEST_F(UserBilder, MoreThanThirtyFilesAreConvertedUnderTheProgressBar) {
+  ASSERT_TRUE(host::window_create("Veltra test"));
+  ASSERT_EQ(Screen_Oeffnen(640, 480, 16), 1);
+  static int offen = -1;  // whether the bar stood when the odd name was reported
+  for (int anzahl : {30, 31}) {
+    SCOPED_TRACE(anzahl);
+    fs::remove_all(ordner + "/manager");
+    fs::create_directories(ordner + "/manager");
+    pcx(manager("bild.pcx"), 4, 4, 0x1234);
+    for (int i = 1; i < anzahl; ++i) pcx(manager(std::to_string(10000 + i).substr(1) + ".pcx"), 4, 4, 0x1234);
+    offen = -1;
+    const uint32_t start = Win95_Get_Zeit();
+    EXPECT_EQ(Pic_Bilder_Konvertieren(85, 120, 1, 35, PIC_MANAGER,
+                                      [](const char*, int) -> uint8_t {
+                                        offen = Fortschritt_Offen();
+                                        return 0;
+                                      },
+                                      nullptr),
+              anzahl - 1);
+    EXPECT_EQ(offen, anzahl > 30 ? 1 : 0);
+    // "Fertig!" stands for 300 ms before the bar goes.
+    EXPECT_EQ(Win95_Get_Zeit() - start >= 300, anzahl > 30);
+    EXPECT_EQ(Fortschritt_Offen(), 0);
+  }
+  Screen_Schliessen();
 }
 
 TEST_F(UserBilder, NamesOutsideTheRangeAreNamedToTheUser) {

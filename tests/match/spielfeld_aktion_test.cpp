@@ -153,6 +153,44 @@ TEST_F(Aktionen, ATargetWhereTheActorStandsGivesNoSpeed) {
   EXPECT_FLOAT_EQ(slot(kSpieler, 0).tempo, 0.0f);
 }
 
+TEST_F(Aktionen, TheAnimationSetGivesFrameTimeLastFrameAndPlace) {
+  const struct {
+    const char* name;
+    int32_t tempo;
+    int32_t animation;
+    float bild_zeit;  // asked for; -1 from the set
+    int p7, p8;
+    float erwartet;
+    uint8_t letztes;
+  } faelle[] = {
+      // "LAUFEN" plays at its own 100 ms a frame at 400 cm/s, twice as fast at 800.
+      {"eigenes Tempo", 400, ANIMATION_LAUFEN, -1.0f, -1, 1, 100.0f, 7},
+      {"doppelt so schnell", 800, ANIMATION_LAUFEN, -1.0f, -1, 1, 50.0f, 7},
+      {"steht", 0, ANIMATION_LAUFEN, -1.0f, -1, 1, 0.0f, 7},
+      {"vorgegeben", 800, ANIMATION_LAUFEN, 70.0f, 3, 1, 70.0f, 3},
+      {"ohne Bildschritt", 800, ANIMATION_LAUFEN, 70.0f, -1, 0, 0.0f, 7},
+      {"Bank", 0, 97, 250.0f, -1, 1, 250.0f, 1},  // two frames
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 3000.0f, 100.0f, 0.0f, f.tempo, f.animation, 0,
+                                        f.bild_zeit, 0, f.p7, f.p8, -1, AKTION_AKTUELL_IMMER, 0));
+    EXPECT_FLOAT_EQ(slot(kSpieler, 0).bild_zeit, f.erwartet);
+    EXPECT_EQ(slot(kSpieler, 0).parameter_2, f.letztes);
+  }
+  // The speed of the current entry sets him moving toward its target.
+  EXPECT_FLOAT_EQ(s->akteur[kSpieler].vx, 0.0f);
+  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 3000.0f, 0.0f, 0.0f, 300, ANIMATION_LAUFEN, 0, -1.0f, 0,
+                                      -1, 1, -1, AKTION_AKTUELL_IMMER, 0));
+  EXPECT_FLOAT_EQ(s->akteur[kSpieler].vx, 300.0f);
+
+  // Without a target a fixed object goes where its set puts it.
+  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), 38, -1.0f, -1.0f, 0.0f, 0, 13, 0, 0.0f, 0, -1, 1, -1,
+                                      AKTION_AKTUELL, 0));
+  EXPECT_FLOAT_EQ(slot(38, 0).ziel_x, 10800.0f);
+  EXPECT_FLOAT_EQ(slot(38, 0).ziel_y, 0.0f);
+}
+
 TEST_F(Aktionen, ThePlayersRunInOpenPlayCountsAsHisDistance) {
   Spielfeld_Akteur& a = s->akteur[kSpieler];
   auto laufen = [&](int x, int y) {
@@ -162,15 +200,18 @@ TEST_F(Aktionen, ThePlayersRunInOpenPlayCountsAsHisDistance) {
   };
   laufen(1000, 1000);  // the first position is only logged
   EXPECT_EQ(a.strecke, 0);
-  laufen(1300, 1400);  // 500 cm
-  EXPECT_EQ(a.strecke, 50);
+  laufen(1300, 1400);  // 300 along, 400 across
+  EXPECT_EQ(a.strecke, 700);
   s->Zustand = ZUSTAND_EINWURF;  // out of play: logged, not counted
   laufen(1300, 2400);
-  EXPECT_EQ(a.strecke, 50);
+  EXPECT_EQ(a.strecke, 700);
   s->Zustand = ZUSTAND_SPIEL;
   laufen(1300, 2600);
-  EXPECT_EQ(a.strecke, 70);
+  EXPECT_EQ(a.strecke, 900);
   EXPECT_FLOAT_EQ(a.letzte_y, 2600.0f);
+  s->tempo_faktor = 2.0f;  // twice the steps per match minute: each counts half
+  laufen(1300, 3000);
+  EXPECT_EQ(a.strecke, 1100);
 }
 
 }  // namespace

@@ -93,6 +93,12 @@ TEST_F(Spieldaten, EachSideTakesItsClubsColoursTacticsAndManager) {
   EXPECT_EQ(std::memcmp(s->taktik_wert[1], werte, sizeof werte), 0);
   EXPECT_EQ(s->manager_wert[0], 85);
   EXPECT_EQ(s->manager_wert[1], 70);  // a computer club's
+  // The computer club's all-round assistant coaches; the manager hired nobody.
+  EXPECT_EQ(s->cotrainer[1], 1);
+  EXPECT_EQ(s->cotrainer_faehigkeit[1], 75 + 5 * Manager_Schwierigkeit());
+  EXPECT_EQ(s->zweiter_assistent[1], 1);
+  EXPECT_EQ(s->cotrainer[0], 0);
+  EXPECT_EQ(s->zweiter_assistent[0], 0);
   for (int seite = 0; seite < 2; ++seite) {
     EXPECT_EQ(s->wechsel_uebrig[seite], 3);
     for (int k = 0; k < 7; ++k) {

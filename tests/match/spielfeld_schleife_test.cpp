@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match/spielfeld.h"
+#include "match/spielfeld_aktion.h"
 #include "platform/fenster.h"
 #include "platform/timer.h"
 #include "platform/zufall.h"
@@ -96,6 +97,7 @@ TEST_F(Schleife, RestingPlayersRegainEnergyEachTurnOfTheThinkAccumulator) {
   s.spieler[3].Kraft = 9000;
   for (int i = 0; i < 4; ++i) s.akteur[i].aktiv = 1;
   s.akteur[3].aktion[0].bild_zeit = 80.0f;  // his animation plays: no rest
+  s.akteur[3].bild_timer = 1000.0f;         // and no frame of it ends in these steps
 
   schritt();
   EXPECT_EQ(s.spieler[0].Kraft, 9036);
@@ -156,14 +158,15 @@ TEST_F(Schleife, AKickOffStartsTheHalfAndGivesBackPartOfTheLostEnergy) {
   EXPECT_EQ(s.statistik[2][4], 4);
   EXPECT_NE(s.seed, 2024u);
 
-  // The second half keeps what the first one gathered.
+  // The second half keeps what the first one gathered, turned for the change
+  // of ends: cells 12..15 become cells 87..84.
   s.spieler[2].heatmap[3] = 0xFF;
   Spielfeld_Halbzeit_Anpfiff(lock(0));
   EXPECT_EQ(s.halbzeit, 2);
   EXPECT_EQ(s.seiten_getauscht, 0);
   EXPECT_EQ(s.tor_x[0], SPIELFELD_LAENGE);
   EXPECT_EQ(s.ballbesitz, 1);
-  EXPECT_EQ(s.spieler[2].heatmap[3], 0xFF);
+  EXPECT_EQ(s.spieler[2].heatmap[21], 0xFF);
 
   EXPECT_EQ(Spielfeld_Halbzeit_Anpfiff(lock(1)), nullptr);
 
@@ -360,6 +363,28 @@ TEST_F(Schleife, OneActorThinksPerStepAndAPreparedSetPieceWaitsForTheKeeper) {
   EXPECT_EQ(s.Zustand, ZUSTAND_SPIEL);
 }
 
+TEST_F(Schleife, AKickedBallRollsStepByStepUntilAPlayerInItsWayTakesIt) {
+  Spielfeld& s = laufend(0);
+  for (int i = 0; i < SPIELFELD_SPIELER; ++i) s.spieler[i].status = 0;
+  s.spieler[20].status = SPIELER_AUF_DEM_FELD;
+  s.akteur[20].aktiv = 1;
+  Spielfeld_Akteur_Setzen(&s, 20, 2600, 1000, 0);
+  Spielfeld_Akteur_Setzen(&s, AKTEUR_BALL, 2000, 1000, 0);
+  ASSERT_TRUE(Spielfeld_Aktion_Setzen(&s, AKTEUR_BALL, 6000.0f, 1000.0f, 0.0f, 1200, 10, 0, -1.0f, 0, -1, 1, -1,
+                                      AKTION_AKTUELL, 0));
+  std::vector<float> wege;
+  for (int n = 0; n < 100 && s.ballhalter == -1; ++n) {
+    schritt();
+    wege.push_back(s.akteur[AKTEUR_BALL].x);
+  }
+  ASSERT_EQ(s.ballhalter, 20);
+  EXPECT_EQ(s.letzte_seite, 1);
+  ASSERT_GE(wege.size(), 2u);
+  EXPECT_NEAR(wege[0], 2000.0f + 1200.0f * 0.039f, 1.0f);
+  EXPECT_EQ(s.akteur[AKTEUR_BALL].vx, 0.0f);  // stopped at his feet
+  EXPECT_NEAR(s.akteur[AKTEUR_BALL].x, 2620.0f, 1.0f);
+}
+
 TEST_F(Schleife, IdleActorsTakeTheirRestingAction) {
   Spielfeld& s = laufend(0);
   const struct {
@@ -380,6 +405,7 @@ TEST_F(Schleife, IdleActorsTakeTheirRestingAction) {
     a.aktiv = 1;
     a.torwart = f.torwart;
     a.aktion[0].animation = f.vorher;
+    a.aktion[0].bild_zeit = 0.0f;  // no animation plays
     a.aktion[0].bild = 7;
     a.aktion[0].kein_kontakt = 1;
   }

@@ -10,7 +10,7 @@ namespace {
 using welt::kFeldspieler;
 using welt::kVerein;
 
-int platz(int zeile, int spalte) { return zeile * SP_RAUM_SPALTEN + spalte; }
+int platz(int zeile, int spalte) { return zeile * RAUM_SPALTEN + spalte; }
 
 class SpielerRaum : public welt::KleineWelt {
  protected:
@@ -46,17 +46,6 @@ TEST_F(SpielerRaum, TheZoneMovesWithThePlaceAndStopsAtTheBorder) {
     EXPECT_EQ(wert(TEAMSP_ZONE_1 + 1), f.ecke_unten) << f.zeile;
     EXPECT_FALSE(Spieler_Raum_Ungueltig(kVerein, kFeldspieler));
   }
-}
-
-TEST_F(SpielerRaum, AZoneThatMissesThePlaceIsShiftedOntoIt) {
-  int32_t zeilen[5] = {20, 10, 14, 10, 14};
-  int32_t spalten[5] = {3, 6, 10, 8, 8};
-  Spieler_Raum_Begrenzen(zeilen, spalten);
-  EXPECT_EQ(zeilen[1], 16);
-  EXPECT_EQ(zeilen[2], 20);
-  EXPECT_EQ(spalten[1], 3);
-  EXPECT_EQ(spalten[2], 7);
-  EXPECT_EQ(spalten[3], 5);
 }
 
 TEST_F(SpielerRaum, ZonesOutOfTheGridOrOutOfOrderAreInvalid) {

@@ -62,7 +62,7 @@ TEST_F(SpielerVerletzung, AMatchDrawsOnlyTheInjuriesAMatchCanCause) {
     const int nr = Spieler_Verletzen(kVerein, kFeldspieler, true);
     ASSERT_EQ(moeglich.count(nr), 1u) << nr;
     gezogen.insert(nr);
-    const Spieler_Verletzung_Eintrag& v = Spieler_Verletzung[nr];
+    const Spieler_Verletzung_Eintrag& v = *Spieler_Verletzung(nr);
     const int32_t tage = Spieler_Wert(SP_VERLETZUNG_TAGE, kFeldspieler, 0, WERT_LESEN);
     ASSERT_GE(tage, v.min_tage);
     ASSERT_LE(tage, v.max_tage);

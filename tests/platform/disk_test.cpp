@@ -223,7 +223,25 @@ TEST_F(Spielstand, AnotherFileWrittenDuringASaveStaysPlain) {
   Disk_Datei_Schliessen(d);
 }
 
+// What a long read shows on the progress bar.
+struct Balken_Protokoll {
+  std::string titel;
+  std::vector<int32_t> prozente;
+  int enden = 0;
+};
+Balken_Protokoll balken;
+
 TEST_F(Spielstand, WholeFilesLoadWithTheirSize) {
+  balken = Balken_Protokoll{};
+  Disk_Fortschritt_Haken.Start = [](const char* titel, int32_t, int32_t, int32_t) {
+    balken.titel = titel;
+    return 1;
+  };
+  Disk_Fortschritt_Haken.Setzen = [](int32_t prozent, const char*) {
+    balken.prozente.push_back(prozent);
+    return 1;
+  };
+  Disk_Fortschritt_Haken.Ende = [] { ++balken.enden; };
   uint32_t groesse = 77;
   EXPECT_EQ(Disk_Datei_Laden_Mit_Fortschritt((pfad + ".fehlt").c_str(), &groesse), nullptr);
   EXPECT_EQ(groesse, 77u);
@@ -235,8 +253,22 @@ TEST_F(Spielstand, WholeFilesLoadWithTheirSize) {
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(groesse, gross.size());
   EXPECT_EQ(std::memcmp(block, gross.data(), gross.size()), 0);
-  EXPECT_NE(host::log_captured().find("Lese Daten. Moment bitte..."), std::string::npos);
+  // The bar moves with every whole percent read, once each, up to 100, and closes.
+  EXPECT_EQ(balken.titel, "Lese Daten. Moment bitte...");
+  ASSERT_EQ(balken.prozente.size(), 101u);
+  for (std::size_t i = 0; i < balken.prozente.size(); ++i) EXPECT_EQ(balken.prozente[i], int32_t(i));
+  EXPECT_EQ(balken.enden, 1);
   Speicher_Befreien(block);
+
+  // A file up to 1,000,000 bytes shows no bar.
+  balken = Balken_Protokoll{};
+  datei_setzen(Bytes(1000000, 1));
+  block = Disk_Datei_Laden_Mit_Fortschritt(pfad.c_str(), &groesse);
+  EXPECT_EQ(groesse, 1000000u);
+  EXPECT_TRUE(balken.titel.empty());
+  EXPECT_EQ(balken.enden, 0);
+  Speicher_Befreien(block);
+  Disk_Fortschritt_Haken = Disk_Fortschritt_Anbindung{};
 
   datei_setzen({});
   block = Disk_Datei_Laden_Mit_Fortschritt(pfad.c_str(), &groesse);

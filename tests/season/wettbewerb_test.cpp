@@ -15,6 +15,7 @@
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_config.h"
+#include "season/wettbewerb_spielplan.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -251,8 +252,11 @@ TEST_F(WettbewerbTest, YellowCardSuspensionFallsDueAtFirstThenEveryInterval) {
 // A save game of the table, read back as the current version and as 1.10.
 TEST_F(WettbewerbTest, SaveBlockRoundTripsAndOldVersionsLoad) {
   lesen(kZweiWettbewerbe);
+  // A cup of 32 (no league has fixtures for so many), with its match list as in a game.
   Wettbewerb_Zeiger(0)->TEAMS = 32;
+  Wettbewerb_Zeiger(0)->Modus |= KO_SYSTEM;
   Wettbewerb_Zeiger(0)->Herkunft[0] = 5;
+  Wettbewerbe_Vorbereiten();
   const std::string pfad = ordner + "/spielstand.bin";
   Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(pfad.c_str());
   ASSERT_TRUE(Wettbewerb_Speichern(d));

@@ -2,11 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "graphics/fortschritt.h"
+#include "graphics/screen.h"
 #include "host/skript.h"
+#include "menu/intro.h"
 #include "platform/anzeige.h"
 #include "platform/fenster.h"
+#include "support/png.h"
 #include "support/programm.h"
 
 namespace {
@@ -24,7 +30,8 @@ TEST(Programmlauf, WindowClosedWhileTheScreenOpensEndsTheRunNormally) {
   });
   skript::schliessen();
 
-  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("schliessen");
+  const testhilfe::Programmlauf lauf =
+      testhilfe::programm_laufen_lassen("schliessen", "", nullptr, testhilfe::SKRIPT_VON_ANFANG);
 
   EXPECT_EQ(lauf.ergebnis, 0);
   EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
@@ -35,6 +42,86 @@ TEST(Programmlauf, WindowClosedWhileTheScreenOpensEndsTheRunNormally) {
   EXPECT_TRUE(std::all_of(seite.begin(), seite.end(), [](uint16_t p) { return p == 0; }));
   EXPECT_EQ(tiefe, 16);
   EXPECT_TRUE(skript::seite().empty());
+  testhilfe::eingabe_neu();
+}
+
+std::size_t vorkommen(const std::string& text, const std::string& teil) {
+  std::size_t n = 0;
+  for (std::size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1)) ++n;
+  return n;
+}
+
+void knopf_klicken(int knopf) {
+  skript::maus_bewegen(INTRO_KNOPF_X[knopf] + 60, INTRO_KNOPF_Y + 20);
+  skript::warten(20);
+  skript::maustaste(1, true);
+  skript::maustaste(1, false);
+}
+
+TEST(Programmlauf, ChoicesStillToComeLeadBackToTheStartScreenAndClosingItEndsNormally) {
+  testhilfe::eingabe_neu();
+  std::vector<uint16_t> startbild;
+  skript::warten(300);
+  // Resting on the first button until its glow has grown.
+  skript::maus_bewegen(INTRO_KNOPF_X[0] + 60, INTRO_KNOPF_Y + 20);
+  for (int i = 0; i < 12; ++i) skript::warten(20);
+  skript::aufruf([&] { startbild = skript::seite(); });
+  for (int knopf = INTRO_LADEN; knopf <= INTRO_EDITOR; ++knopf) knopf_klicken(knopf);
+  skript::warten(100);
+  skript::schliessen();
+
+  const testhilfe::Programmlauf lauf =
+      testhilfe::programm_laufen_lassen("startbild", "", nullptr, testhilfe::SKRIPT_VON_ANFANG);
+
+  EXPECT_EQ(lauf.ergebnis, 0);
+  EXPECT_EQ(skript::offen(), 0u);
+  EXPECT_EQ(vorkommen(lauf.log, "Intro_Setup 1"), 4u);
+  for (int knopf = INTRO_LADEN; knopf <= INTRO_EDITOR; ++knopf)
+    EXPECT_NE(lauf.log.find(std::string("\"") + INTRO_KNOPF_TEXT[knopf] + "\" gibt es noch nicht"), std::string::npos)
+        << knopf;
+  // Closing the window on the start screen: no game was set up, the end is the normal one.
+  EXPECT_EQ(lauf.log.find("Teams werden eingelesen"), std::string::npos);
+  EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
+
+  ASSERT_EQ(startbild.size(), 640u * 480u);
+  // For people to look at: the start screen with the first button glowing.
+  testhilfe::png_schreiben("startbildschirm.png", startbild.data(), 640, 480);
+  // Drawn all over, from the installation's pictures.
+  EXPECT_EQ(std::count(startbild.begin(), startbild.end(), uint16_t{0}), 0);
+  testhilfe::eingabe_neu();
+}
+
+TEST(Programmlauf, ANewGameReadsTheConfigurationUnderTheProgressBar) {
+  testhilfe::eingabe_neu();
+  std::vector<uint16_t> bild;
+  int32_t x = 0, y = 0, breite = 0;
+  skript::warten(300);
+  knopf_klicken(INTRO_NEUES_SPIEL);
+  // Looks at the page while the set-up pumps, until a bar stands at half.
+  static std::function<void()> wachen;
+  wachen = [&] {
+    if (Fortschritt_Lage(&x, &y, &breite) && Screen_Seiten.speicher[(y + 42) * 640 + x + 10 + 11 * 9] == 0xFFFF) {
+      bild = skript::seite();
+      return;
+    }
+    skript::warten(1);
+    skript::aufruf(wachen);
+  };
+  skript::aufruf(wachen);
+
+  const testhilfe::Programmlauf lauf =
+      testhilfe::programm_laufen_lassen("neues_spiel", "", nullptr, testhilfe::SKRIPT_VON_ANFANG);
+  wachen = nullptr;
+
+  EXPECT_EQ(lauf.ergebnis, 0);
+  EXPECT_NE(lauf.log.find("Teams werden eingelesen"), std::string::npos);
+  EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
+  ASSERT_EQ(bild.size(), 640u * 480u);
+  // For people to look at: the bar over the darkened start screen.
+  testhilfe::png_schreiben("fortschritt.png", bild.data(), 640, 480);
+  EXPECT_EQ(breite, FORTSCHRITT_BREITE_MIN);
+  EXPECT_EQ(x, 320 - breite / 2);
+  EXPECT_EQ(y, FORTSCHRITT_Y_STANDARD);
   testhilfe::eingabe_neu();
 }
 

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "graphics/resfile.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "host/registry_file.h"
+#include "menu/intro.h"
 #include "platform/registry.h"
 #include "support/umgebung.h"
 
@@ -133,6 +136,33 @@ TEST(Programm, RunsOnTheDemoInstallationAndEndsNormally) {
                                          log + "' " + VELTRA_BINARY + " >/dev/null 2>&1");
   EXPECT_EQ(code, 0);
   EXPECT_NE(testhilfe::datei_lesen(log).find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
+}
+
+TEST(Programm, AStartScreenThatCannotBeDrawnEndsTheProgramWithAMessage) {
+  const std::string ordner = testhilfe::temp_ordner("ohne_startbild");
+  ASSERT_TRUE(testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt"));
+  // The title picture's directory entry becomes an empty one.
+  const std::string res = ordner + "/app/resfile/resf_scr.res";
+  std::string daten = testhilfe::datei_lesen(res);
+  ASSERT_GT(daten.size(), 12u);
+  uint32_t verzeichnis = 0;
+  std::memcpy(&verzeichnis, daten.data() + 8, 4);
+  const std::size_t eintrag = verzeichnis + std::size_t(INTRO_BILD_HINTERGRUND - RESFILE_NUMMER_VERSATZ) * 8;
+  ASSERT_LE(eintrag + 2, daten.size());
+  daten[eintrag] = static_cast<char>(RESF_LEER), daten[eintrag + 1] = 0;
+  std::FILE* f = std::fopen(res.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(daten.data(), 1, daten.size(), f);
+  std::fclose(f);
+
+  const std::string log = ordner + "/veltra.log";
+  const int code = testhilfe::ausfuehren("VELTRA_HEADLESS=1 VELTRA_REGISTRY='" + ordner +
+                                         "/registry.txt' VELTRA_LOG='" + log + "' " + VELTRA_BINARY +
+                                         " >/dev/null 2>&1");
+  EXPECT_NE(code, 0);
+  const std::string text = testhilfe::datei_lesen(log);
+  EXPECT_NE(text.find("Init_Game: Die Grafiken des Startbildschirms fehlen!"), std::string::npos);
+  EXPECT_EQ(text.find("Teams werden eingelesen"), std::string::npos);
 }
 
 TEST(Programm, MissingInstallationEndsWithAFailureCode) {

@@ -1,14 +1,41 @@
 #include "support/programm.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "host/host.h"
 #include "host/skript.h"
+#include "menu/intro.h"
 #include "platform/fenster.h"
+#include "season/zeit.h"
 #include "setup/start.h"
 #include "support/umgebung.h"
 
 namespace testhilfe {
+
+namespace {
+
+std::vector<host::Input> zurueckgehalten;
+void (*test_schleife)() = nullptr;
+
+// The game loop of a run that held the test's script back: now it is its turn.
+void schleife_mit_skript() {
+  host::skript::einreihen(std::move(zurueckgehalten));
+  zurueckgehalten.clear();
+  if (test_schleife)
+    test_schleife();
+  else
+    Zeit_Hauptschleife();
+}
+
+}  // namespace
+
+void startknopf_klicken(int knopf) {
+  host::skript::warten(300);
+  host::skript::maus_bewegen(INTRO_KNOPF_X[knopf] + 60, INTRO_KNOPF_Y + 20);
+  host::skript::maustaste(1, true);
+  host::skript::maustaste(1, false);
+}
 
 void eingabe_neu() {
   host::skript::zuruecksetzen();
@@ -19,7 +46,7 @@ void eingabe_neu() {
 }
 
 Programmlauf programm_laufen_lassen(const std::string& name, const std::string& befehlszeile,
-                                    void (*spielschleife)()) {
+                                    void (*spielschleife)(), int startwahl) {
   Programmlauf lauf;
   const std::string ordner = temp_ordner(name);
   if (!demo_installation(ordner + "/app", ordner + "/registry.txt")) return lauf;
@@ -28,7 +55,14 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
   Beenden_Flag = 0;
   Menue_Initialisiert = 0;
   Module_Verdrahten();
-  if (spielschleife) Spiel_Schleife = spielschleife;
+  if (startwahl != SKRIPT_VON_ANFANG) {
+    zurueckgehalten = host::skript::herausnehmen();
+    startknopf_klicken(startwahl);
+    test_schleife = spielschleife;
+    Spiel_Schleife = &schleife_mit_skript;
+  } else if (spielschleife) {
+    Spiel_Schleife = spielschleife;
+  }
   host::log_clear_captured();
   const std::filesystem::path arbeitsordner = std::filesystem::current_path();
 
@@ -37,6 +71,10 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
   std::filesystem::current_path(arbeitsordner);
   lauf.log = host::log_captured();
   Spiel_Schleife = nullptr;
+  // A run that ended before its game loop leaves the held-back script untaken.
+  host::skript::einreihen(std::move(zurueckgehalten));
+  zurueckgehalten.clear();
+  test_schleife = nullptr;
   return lauf;
 }
 

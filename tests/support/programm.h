@@ -15,12 +15,22 @@ struct Programmlauf {
   std::string log;    // everything the run logged
 };
 
+// For `startwahl`: the test's script drives the program from its very start,
+// the start screen included.
+constexpr int SKRIPT_VON_ANFANG = -1;
+
 // Runs the whole program in this process on a fresh demo installation, with
 // every built module wired in. Its input is what the test put into the script
-// before the call; the program pumps messages for 150 ms while it opens its
-// screen, so a script for what follows starts with a longer wait. `spielschleife`,
-// when given, runs in place of the game loop.
+// before the call. `spielschleife`, when given, runs in place of the game loop.
+// Unless `startwahl` is SKRIPT_VON_ANFANG, the run first clicks that button of
+// the start screen (0: "Neues Spiel starten") and holds the test's script back
+// until the game loop begins, so that the set-up's progress bars, which pump
+// messages, take none of it. Otherwise the program pumps messages for 150 ms
+// while it opens its screen, so a script for what follows starts with a longer wait.
 Programmlauf programm_laufen_lassen(const std::string& name, const std::string& befehlszeile = "",
-                                    void (*spielschleife)() = nullptr);
+                                    void (*spielschleife)() = nullptr, int startwahl = 0);
+
+// The script of a click on a button of the start screen, after the screen opened.
+void startknopf_klicken(int knopf);
 
 }  // namespace testhilfe

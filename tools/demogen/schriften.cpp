@@ -42,7 +42,7 @@ const Schnitt kSlots[FONT_SLOTS] = {
     {"DejaVuSerif.ttf", 12, false, "brief", "news items and letters"},
     {"DejaVuSans-Bold.ttf", 15, true, "unter", "subtitles"},
     {"DejaVuSansMono.ttf", 11, false, "tabelle", "columns of figures"},
-    {"DejaVuSans-Bold.ttf", 13, false, "knopf", "start-screen buttons, captions, labels on pictures"},
+    {"DejaVuSansCondensed-Bold.ttf", 10, false, "knopf", "start-screen buttons, captions, labels on pictures"},
     {"DejaVuSans.ttf", 16, true, "gross", "large labels"},
     {"DejaVuSans-Bold.ttf", 20, true, "titel", "screen titles"},
     {"DejaVuSansCondensed-Bold.ttf", 11, false, "engfett", "narrow bold columns"},
@@ -130,16 +130,22 @@ bool glyphe_laden(FT_Face face, char32_t zeichen, bool glatt, Glyphe& g) {
   return true;
 }
 
-Font* font_rastern(const Schnitt& schnitt) {
+FT_Face face_oeffnen(const char* datei, int pixel) {
   static FT_Library bibliothek = nullptr;
   if (bibliothek == nullptr && FT_Init_FreeType(&bibliothek) != 0) return nullptr;
   FT_Face face = nullptr;
-  const std::string pfad = std::string(kOrdner) + schnitt.datei;
+  const std::string pfad = std::string(kOrdner) + datei;
   if (FT_New_Face(bibliothek, pfad.c_str(), 0, &face) != 0) {
     std::fprintf(stderr, "veltra_demogen: cannot read the font %s\n", pfad.c_str());
     return nullptr;
   }
-  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(schnitt.pixel));
+  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixel));
+  return face;
+}
+
+Font* font_rastern(const Schnitt& schnitt) {
+  FT_Face face = face_oeffnen(schnitt.datei, schnitt.pixel);
+  if (face == nullptr) return nullptr;
   Glyphe h;
   glyphe_laden(face, U'H', schnitt.glatt, h);
   const int versal = std::max(4, h.oben);
@@ -224,4 +230,37 @@ const char* Demo_Font_Zweck(int slot) { return slot >= 0 && slot < FONT_SLOTS ? 
 DEMOGEN_SCHRITT(3, "system font")(const Demo_Ziel& ziel) {
   const Resf_Bytes b = font_bytes(kSystem, false);
   return !b.empty() && Demo_Datei_Schreiben(ziel.app + "/term6.fnt", std::string(b.begin(), b.end()));
+}
+
+Demo_Textmaske Demo_Text_Rastern(const char* ttf_datei, int pixel, const char* text, int sperren) {
+  Demo_Textmaske m;
+  FT_Face face = face_oeffnen(ttf_datei, pixel);
+  if (face == nullptr) return m;
+  std::vector<Glyphe> glyphen;
+  int oben = 1, unten = 0, breite = 0;
+  for (const char* p = text; *p; ++p) {
+    Glyphe g;
+    glyphe_laden(face, unicode(static_cast<uint8_t>(*p)), true, g);
+    oben = std::max(oben, g.oben);
+    unten = std::max(unten, g.hoehe - g.oben);
+    breite += g.vorschub + sperren;
+    glyphen.push_back(std::move(g));
+  }
+  FT_Done_Face(face);
+  m.breite = std::max(1, breite + 2);
+  m.hoehe = oben + unten + 2;
+  m.grundlinie = oben + 1;
+  m.deckung.assign(static_cast<std::size_t>(m.breite) * m.hoehe, 0);
+  int stift = 1;
+  for (const Glyphe& g : glyphen) {
+    for (int y = 0; y < g.hoehe; ++y)
+      for (int x = 0; x < g.breite; ++x) {
+        const int zx = stift + g.links + x, zy = m.grundlinie - g.oben + y;
+        if (zx < 0 || zx >= m.breite || zy < 0 || zy >= m.hoehe) continue;
+        uint8_t& ziel = m.deckung[static_cast<std::size_t>(zy) * m.breite + zx];
+        ziel = std::max(ziel, g.deckung[static_cast<std::size_t>(y) * g.breite + x]);
+      }
+    stift += g.vorschub + sperren;
+  }
+  return m;
 }

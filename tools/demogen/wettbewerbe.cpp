@@ -287,6 +287,9 @@ std::string wettbewerbe(const Demo_Ligasystem& s, bool klein) {
     r.visuell_parallel = g == 0 ? "INT_GRUPPE_B" : "INT_GRUPPE_A";
     r.parallelgruppe = g == 0 ? "INT_GRUPPE_B" : "";
     r.nachfolgerunde = "INT_KO";
+    // In the first season no league table has sent clubs yet: drawn clubs take the places.
+    r.auffuellen = {std::to_string(s.vereine.front().nummer) + "," + std::to_string(s.vereine.back().nummer) + "," +
+                    std::to_string(gruppen_teams)};
     r.land = s.nationen[0].nummer;
     r.rundentext = {"VORRUNDE"};
     r.erste_gelb = 3;

@@ -1,0 +1,654 @@
+#include "squad/assi_aufstellung.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "model/manager.h"
+#include "model/spieler.h"
+#include "model/spieler_raum.h"
+#include "model/team.h"
+#include "model/teamspieler.h"
+#include "platform/debug.h"
+#include "platform/liste.h"
+#include "platform/zufall.h"
+#include "season/kalender.h"
+#include "squad/assis.h"
+#include "squad/spieler_einsetzen_formation.h"
+
+namespace {
+
+constexpr int kZellen = RAUM_ZEILEN * RAUM_SPALTEN;
+constexpr uint32_t kUnverfuegbar = 0xFC0;  // injured or suspended
+constexpr uint32_t kElfBank = TEAMSP_FLAG_AUFGESTELLT | TEAMSP_FLAG_ERSATZBANK;
+constexpr int kErsteSlotIcon = 1268;  // the manager's six stored line-up slots
+constexpr int kGespeicherteSlots = 6;
+constexpr int kErsatzspieler = 5;
+
+// Weight of each word attribute (in record order) by the favourite row, from the
+// own goal line (row 0) to the opponent's (row 26).
+constexpr int16_t kGewichte[RAUM_ZEILEN][SP_ANZAHL_HAUPTATTRIBUTE] = {
+    {950, 900, 850, 800, 800, 850, 700, 700, 650},    {928, 900, 850, 822, 817, 850, 710, 710, 680},
+    {906, 900, 850, 844, 834, 850, 720, 720, 710},    {884, 900, 850, 866, 851, 850, 730, 730, 740},
+    {862, 900, 850, 888, 868, 850, 740, 740, 770},    {840, 900, 850, 910, 885, 850, 750, 750, 800},
+    {818, 900, 850, 932, 902, 850, 760, 760, 820},    {796, 900, 850, 955, 920, 850, 770, 770, 840},
+    {773, 900, 850, 978, 937, 850, 780, 780, 860},    {750, 900, 850, 1000, 950, 850, 790, 790, 870},
+    {750, 900, 850, 1000, 950, 850, 810, 810, 880},   {750, 900, 850, 1000, 950, 850, 830, 830, 890},
+    {750, 900, 850, 1000, 950, 850, 850, 850, 900},   {750, 900, 850, 1000, 950, 850, 870, 870, 915},
+    {750, 900, 850, 1000, 950, 850, 890, 890, 930},   {750, 900, 850, 1000, 950, 850, 910, 910, 945},
+    {750, 900, 850, 1000, 950, 850, 930, 930, 960},   {750, 900, 850, 1000, 950, 850, 960, 960, 975},
+    {750, 700, 850, 967, 923, 850, 980, 1000, 990},   {750, 700, 850, 934, 896, 850, 1000, 1000, 1000},
+    {750, 700, 850, 901, 869, 850, 1000, 1000, 1000}, {750, 700, 850, 868, 842, 850, 1000, 1000, 1000},
+    {750, 700, 850, 835, 815, 850, 1000, 1000, 1000}, {750, 700, 850, 802, 788, 850, 1000, 1000, 1000},
+    {750, 700, 850, 769, 761, 850, 1000, 1000, 1000}, {750, 700, 850, 733, 734, 850, 1000, 1000, 1000},
+    {750, 700, 850, 700, 707, 850, 1000, 1000, 1000},
+};
+
+// Percent left of a player's suitability away from his favourite cell: along the
+// length by row distance, across by column distance, 75 farther away.
+constexpr int kLaenge[8] = {100, 98, 96, 94, 92, 90, 88, 86};
+constexpr int kBreite[4] = {97, 94, 91, 88};
+constexpr int kFern = 75;
+
+// Substitutes per line before a further one of that line is marked down:
+// goalkeepers (the one in goal included), defence, midfield, attack.
+constexpr int kBankGrenze[4] = {2, 1, 1, 1};
+
+// One available player of the run.
+struct Kandidat {
+  int spnr;
+  bool torwart;  // favourite position in goal
+  int zeile;     // favourite cell of a field player
+  int spalte;
+  int32_t gesamt;        // noisy overall value
+  int32_t erschoepfung;  // match exhaustion, counted from 50 on
+  int32_t attribute[SP_ATTRIBUT_BLOCK];
+  bool vergeben;
+};
+
+// The formation a run fills: ten slots with their five places, and the stored
+// players and instruction words of a manager's slot (eleventh: the goalkeeper).
+struct Formation {
+  Formation_Spieler platz[FORMATION_FELDSPIELER];
+  int32_t spieler[FORMATION_FELDSPIELER + 1];
+  int32_t anweisung[FORMATION_FELDSPIELER + 1];
+};
+
+// Working tables of a run, reused by every run: a player's value at each cell
+// (0 where not computed) and the sum of all players' values per cell.
+Kandidat kandidaten[MAX_SPIELER_PRO_TEAM];
+int16_t werte[MAX_SPIELER_PRO_TEAM][kZellen];
+int32_t summen[kZellen];
+
+// Runs on the generator's side sequence, seeded by the day; the main sequence
+// continues afterwards as if the run had drawn nothing.
+class Seitenfolge {
+ public:
+  explicit Seitenfolge(int32_t tag) {
+    Zufall_Seed_Merken();
+    Zufall_Set_Seed(std::abs(tag % 4000) + 1000);
+  }
+  ~Seitenfolge() { Zufall_Seed_Wiederherstellen(); }
+  Seitenfolge(const Seitenfolge&) = delete;
+  Seitenfolge& operator=(const Seitenfolge&) = delete;
+};
+
+int32_t verrauscht(int32_t wert, int faehigkeit) {
+  return wert * Zufall_Bereich(90 + faehigkeit / 10, 110 - faehigkeit / 10) / 100;
+}
+
+bool im_feld(int zeile, int spalte) { return zeile >= 0 && zeile < RAUM_ZEILEN && spalte >= 0 && spalte < RAUM_SPALTEN; }
+
+int32_t tsp(int code, int team, int spnr) { return Teamspieler_Wert(code, team, spnr, 0, WERT_LESEN); }
+
+void tsp_setzen(int code, int team, int spnr, int32_t wert) { Teamspieler_Wert(code, team, spnr, wert, WERT_SCHREIBEN); }
+
+// Injured (also by his injury days, whatever the flag says) or suspended.
+bool unverfuegbar(int team, int spnr) {
+  return (static_cast<uint32_t>(tsp(TEAMSP_FLAGS, team, spnr)) & kUnverfuegbar) ||
+         Spieler_Wert(SP_VERLETZUNG_TAGE, spnr, 0, WERT_LESEN) > 0;
+}
+
+int standard_anweisung(int spnr) { return Teamspieler_Max_Array(Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0); }
+
+// Line of a player for the bench limits: 0 goalkeepers, then the third of the
+// pitch his favourite row lies in.
+int linie(const Kandidat& k) { return k.torwart ? 0 : k.zeile / 9 + 1; }
+
+int32_t abstand_gerundet(int dz, int ds) { return std::lround(std::sqrt(static_cast<double>(dz * dz + ds * ds))); }
+
+// ---- formations ----
+
+bool formation_lesen(int team, int ort, int nr, Formation& f) {
+  for (int i = 0; i <= FORMATION_FELDSPIELER; ++i) {
+    f.spieler[i] = -1;
+    f.anweisung[i] = Teamspieler_Max_Array(i == FORMATION_FELDSPIELER);
+  }
+  const Formation_Spieler* vorlage = Spieler_Einsetzen_Formation(nr);
+  if (vorlage == nullptr) return false;
+  std::memcpy(f.platz, vorlage, sizeof f.platz);
+  if (!Team_Hat_Manager(team) || nr >= kGespeicherteSlots) return true;
+
+  // A manager's slots live in his line-up memory of the venue's group.
+  auto* slots = static_cast<const Manager_Aufstellung*>(
+      Team_Zeiger(ort == 0 ? MANAGER_AUFSTELLUNG_A : MANAGER_AUFSTELLUNG_B, team, nullptr, WERT_LESEN));
+  if (slots == nullptr) return true;
+  const Manager_Aufstellung& a = slots[nr];
+  for (int i = 0; i <= FORMATION_FELDSPIELER; ++i) {
+    f.spieler[i] = a.spieler[i] == 0xFFFF ? -1 : a.spieler[i];
+    f.anweisung[i] = a.wert[i];
+  }
+  // A slot that was never given a formation holds no places: it plays the
+  // formation of its own number. Places from a save game are kept on the grid.
+  bool leer = true;
+  for (uint8_t b : a.rest) leer = leer && b == 0;
+  if (leer) return true;
+  for (int i = 0; i < FORMATION_FELDSPIELER; ++i) {
+    for (int p = 0; p < FORMATION_PLAETZE; ++p) {
+      const uint8_t z = a.rest[i * 2 * FORMATION_PLAETZE + 2 * p];
+      const uint8_t s = a.rest[i * 2 * FORMATION_PLAETZE + 2 * p + 1];
+      f.platz[i].platz[p] = {static_cast<uint8_t>(z < RAUM_ZEILEN ? z : RAUM_ZEILEN - 1),
+                             static_cast<uint8_t>(s < RAUM_SPALTEN ? s : RAUM_SPALTEN - 1)};
+    }
+  }
+  return true;
+}
+
+int zelle(const Formation_Platz& p) { return p.zeile * RAUM_SPALTEN + p.spalte; }
+
+// ---- the coarse pitch ----
+
+void grobfeld_lesen(int team, uint16_t werte_out[ASSI_GROBFELD_WERTE]) {
+  const auto* b = static_cast<const uint8_t*>(Team_Zeiger(TEAM_ASSISTENT_DATEN, team, nullptr, WERT_LESEN));
+  for (int i = 0; i < ASSI_GROBFELD_WERTE; ++i) werte_out[i] = b ? static_cast<uint16_t>(b[2 * i] | b[2 * i + 1] << 8) : 0;
+}
+
+void grobfeld_schreiben(int team, const uint16_t werte_in[ASSI_GROBFELD_WERTE]) {
+  auto* b = static_cast<uint8_t*>(Team_Zeiger(TEAM_ASSISTENT_DATEN, team, nullptr, WERT_LESEN));
+  if (b == nullptr) return;
+  for (int i = 0; i < ASSI_GROBFELD_WERTE; ++i) {
+    b[2 * i] = static_cast<uint8_t>(werte_in[i]);
+    b[2 * i + 1] = static_cast<uint8_t>(werte_in[i] >> 8);
+  }
+}
+
+// Sums stay within the 16-bit cells.
+void grob_addieren(uint16_t& ziel, int32_t wert) {
+  const int32_t neu = ziel + (wert < 0 ? 0 : wert);
+  ziel = static_cast<uint16_t>(neu > 0xFFFF ? 0xFFFF : neu);
+}
+
+// Rows 0 and 4 of the coarse pitch gather four fine columns, the others three.
+void grobfeld_auswerten(uint16_t grob[ASSI_GROBFELD_WERTE]) {
+  int32_t summe = 0, belegt = 0;
+  for (int z = 0; z < ASSI_GROBFELD_ZEILEN; ++z) {
+    for (int s = 0; s < ASSI_GROBFELD_SPALTEN; ++s) {
+      uint16_t& wert = grob[z * ASSI_GROBFELD_SPALTEN + s];
+      if (z == 0 || z == ASSI_GROBFELD_ZEILEN - 1) wert = static_cast<uint16_t>(wert * 30 / 40);
+      if (wert == 0) continue;
+      summe += wert;
+      ++belegt;
+    }
+  }
+  grob[ASSI_GROBFELD_MITTEL] = static_cast<uint16_t>(belegt ? summe / belegt : 0);
+}
+
+}  // namespace
+
+int Assi_Eignung(int spnr, int lieb_zeile, int lieb_spalte, int zeile, int spalte, bool nur_torwart,
+                 const int32_t* attribute) {
+  if (lieb_zeile < 0 || lieb_zeile >= RAUM_ZEILEN) return 0;
+  int32_t eigene[SP_ATTRIBUT_BLOCK];
+  if (attribute == nullptr) {
+    Spieler_Attribut(spnr, eigene, WERT_LESEN);
+    attribute = eigene;
+  }
+  int32_t gewichtet = 0;
+  for (int i = 0; i < SP_ANZAHL_HAUPTATTRIBUTE; ++i) gewichtet += attribute[i] * kGewichte[lieb_zeile][i];
+  float s = static_cast<float>(gewichtet) / 8000.0f;
+  // Another third of the pitch than his own.
+  if (lieb_zeile / 9 != zeile / 9) s = s * 82.0f / 100.0f;
+  const int dz = std::abs(zeile - lieb_zeile);
+  const int ds = std::abs(spalte - lieb_spalte);
+  int faktor;
+  if (nur_torwart)
+    faktor = dz == 0 && ds == 0 ? 100 : 0;
+  else if (dz >= ds && dz < 8)
+    faktor = kLaenge[dz];
+  else if (ds >= dz && ds < 4)
+    faktor = kBreite[ds];
+  else
+    faktor = kFern;
+  s = s * static_cast<float>(faktor) / 100.0f;
+  return static_cast<int>(s);
+}
+
+void Assi_Grobfeld_Zelle(int zeile, int spalte, int* grob_spalte, int* grob_zeile) {
+  if (grob_spalte) *grob_spalte = zeile / 3;
+  if (grob_zeile) *grob_zeile = spalte == 0 ? 0 : (spalte == RAUM_SPALTEN - 1 ? ASSI_GROBFELD_ZEILEN - 1 : (spalte - 1) / 3);
+}
+
+void Assi_Positionen_Zuruecksetzen(int team) {
+  Liste* liste = Team_Liste(5, team);
+  for (Liste_Element* e = liste ? liste->naechstes : nullptr; e; e = e->naechstes) {
+    const int spnr = static_cast<int>(e->schluessel);
+    if (!unverfuegbar(team, spnr)) continue;
+    Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, kElfBank, WERT_BITS_LOESCHEN);
+    tsp_setzen(TEAMSP_WERT_316, team, spnr, -1);
+  }
+}
+
+void Assi_Zone_Setzen(int team, int spnr, int zeile, int spalte, bool neue_zone, bool form_behalten) {
+  if (Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0) return;
+  const int32_t alt = tsp(TEAMSP_POSITION, team, spnr);
+  const bool hat_position = alt >= 0 && alt < SP_POSITION_TORWART;
+  if (!im_feld(zeile, spalte)) {
+    if (hat_position) {
+      zeile = alt / RAUM_SPALTEN;
+      spalte = alt % RAUM_SPALTEN;
+    } else {
+      // The first cell on the middle column that nobody of the eleven holds.
+      zeile = 14;
+      spalte = 9;
+      for (int z = 8; z < RAUM_ZEILEN; z += 2) {
+        bool frei = true;
+        Liste* liste = Team_Liste(5, team);
+        for (Liste_Element* e = liste ? liste->naechstes : nullptr; e && frei; e = e->naechstes) {
+          const int anderer = static_cast<int>(e->schluessel);
+          frei = !(tsp(TEAMSP_FLAGS, team, anderer) & TEAMSP_FLAG_AUFGESTELLT) ||
+                 tsp(TEAMSP_POSITION, team, anderer) != z * RAUM_SPALTEN + 8;
+        }
+        if (frei) {
+          zeile = z;
+          spalte = 8;
+          break;
+        }
+      }
+    }
+  }
+
+  int32_t zeilen[4], spalten[4];
+  bool zone_fehlt = false;
+  for (int i = 0; i < 4; ++i) {
+    const int32_t p = tsp(TEAMSP_ZONE_1 + i, team, spnr);
+    zone_fehlt = zone_fehlt || p < 0 || p >= SP_POSITION_TORWART;
+    zeilen[i] = p / RAUM_SPALTEN;
+    spalten[i] = p % RAUM_SPALTEN;
+  }
+  if (neue_zone || zone_fehlt) {
+    int32_t halb_z = 0, halb_s = 0;
+    Spieler_Raum_Zufaellig(9, 4, &halb_z, &halb_s);
+    const int32_t z1 = zeile - halb_z < 0 ? 0 : zeile - halb_z;
+    const int32_t z2 = zeile + halb_z >= RAUM_ZEILEN ? RAUM_ZEILEN - 1 : zeile + halb_z;
+    const int32_t s1 = spalte - halb_s < 0 ? 0 : spalte - halb_s;
+    const int32_t s2 = spalte + halb_s >= RAUM_SPALTEN ? RAUM_SPALTEN - 1 : spalte + halb_s;
+    const int32_t mitte = (s1 + s2) / 2;
+    // The defensive point lies on the zone's row nearest the own goal, the offensive on the farthest.
+    const int32_t neue_zeilen[4] = {z1, z2, z1, z2};
+    const int32_t neue_spalten[4] = {s1, s2, mitte, mitte};
+    std::memcpy(zeilen, neue_zeilen, sizeof zeilen);
+    std::memcpy(spalten, neue_spalten, sizeof spalten);
+  } else if (form_behalten && hat_position) {
+    for (int i = 0; i < 4; ++i) {
+      zeilen[i] += zeile - alt / RAUM_SPALTEN;
+      spalten[i] += spalte - alt % RAUM_SPALTEN;
+    }
+  }
+  Spieler_Raum_Begrenzen(zeile, spalte, zeilen, spalten);
+  int32_t position = zeile * RAUM_SPALTEN + spalte;
+  if (zeilen[1] - zeilen[0] < 2 || spalten[1] - spalten[0] < 2) {
+    position = 247;
+    const int32_t feste_zeilen[4] = {8, 20, 8, 20};
+    const int32_t feste_spalten[4] = {5, 13, 9, 9};
+    std::memcpy(zeilen, feste_zeilen, sizeof zeilen);
+    std::memcpy(spalten, feste_spalten, sizeof spalten);
+  }
+  tsp_setzen(TEAMSP_POSITION, team, spnr, position);
+  for (int i = 0; i < 4; ++i) {
+    const int32_t z = zeilen[i] < 0 ? 0 : (zeilen[i] >= RAUM_ZEILEN ? RAUM_ZEILEN - 1 : zeilen[i]);
+    const int32_t s = spalten[i] < 0 ? 0 : (spalten[i] >= RAUM_SPALTEN ? RAUM_SPALTEN - 1 : spalten[i]);
+    tsp_setzen(TEAMSP_ZONE_1 + i, team, spnr, z * RAUM_SPALTEN + s);
+  }
+}
+
+namespace {
+
+// What one run knows about the club it sets up.
+struct Lauf {
+  int team;
+  int gegner;
+  int flags;
+  int ort;
+  int faehigkeit;  // of the assistant for the line-up, 40 when a run stands in for him
+  bool hat_assi;
+  int formation;
+  bool formation_bekannt;
+  Formation f;
+  bool spieler_binden;      // the manager's stored players decide who plays where
+  bool anweisungen_binden;  // the manager's stored instructions go with the slots
+  int anzahl;               // available players
+  uint16_t grob[ASSI_GROBFELD_WERTE];
+};
+
+void zelle_bewerten(Lauf& l, int i, int zeile, int spalte) {
+  const Kandidat& k = kandidaten[i];
+  int32_t v = verrauscht(Assi_Eignung(k.spnr, k.zeile, k.spalte, zeile, spalte, false, k.attribute), l.faehigkeit);
+  v = (100 - k.erschoepfung / 2) * v / 100 + 1;
+  const int c = zeile * RAUM_SPALTEN + spalte;
+  summen[c] += v;
+  werte[i][c] = static_cast<int16_t>(v);
+}
+
+// Every available player of the club's list in list order: his overall value and
+// his values at the cells the run will look at.
+void kader_bewerten(Lauf& l) {
+  std::memset(summen, 0, sizeof summen);
+  l.anzahl = 0;
+  const bool auffuellen = (l.flags & ASSI_ANFRAGE_AUFFUELLEN) && l.formation_bekannt;
+  const bool umgebung = l.flags & (ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_GROBFELD);
+  Liste* liste = Team_Liste(5, l.team);
+  for (Liste_Element* e = liste ? liste->naechstes : nullptr; e; e = e->naechstes) {
+    const int spnr = static_cast<int>(e->schluessel);
+    if (l.formation_bekannt || (l.flags & ASSI_ANFRAGE_AUFSTELLUNG)) {
+      Teamspieler_Wert(TEAMSP_FLAGS, l.team, spnr, kElfBank, WERT_BITS_LOESCHEN);
+      tsp_setzen(TEAMSP_WERT_316, l.team, spnr, -1);
+    }
+    if (unverfuegbar(l.team, spnr) || l.anzahl == MAX_SPIELER_PRO_TEAM) continue;
+
+    const int i = l.anzahl++;
+    Kandidat& k = kandidaten[i];
+    std::memset(werte[i], 0, sizeof werte[i]);
+    k.spnr = spnr;
+    k.vergeben = false;
+    Spieler_Attribut(spnr, k.attribute, WERT_LESEN);
+    int32_t lieb = Spieler_Wert(SP_LIEBLINGSPOS, spnr, 0, WERT_LESEN);
+    k.torwart = lieb == SP_POSITION_TORWART;
+    if (k.torwart) {
+      k.zeile = k.spalte = 0;
+      k.erschoepfung = 0;
+      k.gesamt = verrauscht(k.attribute[0] * 9, l.faehigkeit);
+      if (umgebung) grob_addieren(l.grob[ASSI_GROBFELD_TORWARTE], k.gesamt / 9);
+      continue;
+    }
+    // A player without a favourite cell is valued in the middle of the pitch.
+    if (lieb < 0 || lieb >= SP_POSITION_TORWART) lieb = 13 * RAUM_SPALTEN + 8;
+    k.zeile = lieb / RAUM_SPALTEN;
+    k.spalte = lieb % RAUM_SPALTEN;
+    const int32_t belastung = Spieler_Wert(SP_SPIELERSCHOEPFUNG, spnr, 0, WERT_LESEN);
+    k.erschoepfung = belastung < 50 ? 0 : belastung;
+    int32_t summe = 0;
+    for (int a = 0; a < SP_ANZAHL_HAUPTATTRIBUTE; ++a) summe += k.attribute[a];
+    k.gesamt = verrauscht(summe, l.faehigkeit);
+
+    if (auffuellen)
+      for (const Formation_Spieler& p : l.f.platz) zelle_bewerten(l, i, p.platz[0].zeile, p.platz[0].spalte);
+    if (umgebung) {
+      for (int z = k.zeile - 8; z <= k.zeile + 8; ++z)
+        for (int s = k.spalte - 4; s <= k.spalte + 4; ++s)
+          if (im_feld(z, s)) zelle_bewerten(l, i, z, s);
+      int gs = 0, gz = 0;
+      Assi_Grobfeld_Zelle(k.zeile, k.spalte, &gs, &gz);
+      grob_addieren(l.grob[gz * ASSI_GROBFELD_SPALTEN + gs], werte[i][lieb]);
+    }
+  }
+}
+
+// The formation whose first `n` slots stand where the squad is strongest; the
+// lower number on a tie. A manager's club chooses among his six stored slots.
+void formation_waehlen(Lauf& l, int n) {
+  const int anzahl = Team_Hat_Manager(l.team) ? kGespeicherteSlots : FORMATION_ANZAHL;
+  int beste = -1;
+  int32_t bester_wert = 0;
+  for (int nr = 0; nr < anzahl; ++nr) {
+    Formation f;
+    if (!formation_lesen(l.team, l.ort, nr, f)) continue;
+    int32_t summe = 0;
+    for (int i = 0; i < n; ++i) summe += summen[zelle(f.platz[i].platz[0])];
+    const int32_t wert = verrauscht(summe, l.faehigkeit);
+    if (beste < 0 || wert > bester_wert) {
+      beste = nr;
+      bester_wert = wert;
+    }
+  }
+  if (beste < 0) return;
+  l.formation = beste;
+  l.formation_bekannt = formation_lesen(l.team, l.ort, beste, l.f);
+}
+
+// The ten field slots in slot order, each to the contender who suits it best.
+void feld_besetzen(Lauf& l, int n) {
+  for (int slot = 0; slot < n; ++slot) {
+    const Formation_Spieler& p = l.f.platz[slot];
+    const int c = zelle(p.platz[0]);
+    int beste = -1;
+    int32_t bester_wert = 0;
+    for (int i = 0; i < l.anzahl; ++i) {
+      const Kandidat& k = kandidaten[i];
+      if (k.vergeben || k.torwart || (l.spieler_binden && k.spnr != l.f.spieler[slot])) continue;
+      const int32_t wert =
+          werte[i][c] + 25 - abstand_gerundet(k.zeile - p.platz[0].zeile, k.spalte - p.platz[0].spalte);
+      if (beste < 0 || wert > bester_wert) {
+        beste = i;
+        bester_wert = wert;
+      }
+    }
+    if (beste < 0) {
+      // A slot bound to a stored player who cannot play stays empty.
+      if (l.spieler_binden) continue;
+      break;
+    }
+    Kandidat& k = kandidaten[beste];
+    k.vergeben = true;
+    tsp_setzen(TEAMSP_ANWEISUNGEN, l.team, k.spnr, l.anweisungen_binden ? l.f.anweisung[slot] : standard_anweisung(k.spnr));
+    Teamspieler_Wert(TEAMSP_FLAGS, l.team, k.spnr, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
+    tsp_setzen(TEAMSP_POSITION, l.team, k.spnr, c);
+    for (int z = 0; z < 4; ++z) tsp_setzen(TEAMSP_ZONE_1 + z, l.team, k.spnr, zelle(p.platz[z + 1]));
+  }
+}
+
+// The next choice for goal or bench: the highest score, the first in list order
+// on a tie; -1 when nobody is left. `nur` restricts it to one player (-1: to
+// nobody), kJeder lets everybody compete.
+constexpr int kJeder = -2;
+
+int bank_wahl(const int linien[4], int torwarte, int anzahl, int nur) {
+  int beste = -1;
+  int32_t bester_wert = 0;
+  for (int i = 0; i < anzahl; ++i) {
+    const Kandidat& k = kandidaten[i];
+    if (k.vergeben || (nur != kJeder && k.spnr != nur)) continue;
+    int32_t wert = k.gesamt;
+    if (k.torwart && torwarte < 2) wert += 10000;
+    if (linien[linie(k)] >= kBankGrenze[linie(k)]) wert = wert * 60 / 100;
+    if (beste < 0 || wert > bester_wert) {
+      beste = i;
+      bester_wert = wert;
+    }
+  }
+  return beste;
+}
+
+// The goalkeeper and up to five substitutes, one choice at a time: the first
+// goalkeeper goes in goal, the second to the bench, a third nowhere; every line
+// past its bench limit counts at 60 percent.
+void tor_und_bank(Lauf& l, int n) {
+  int torwarte = 0, ersatz = 0;
+  int linien[4] = {0, 0, 0, 0};
+  bool erste_wahl = true;
+  while (ersatz < kErsatzspieler) {
+    int beste = -1;
+    // In the first choice a manager's stored goalkeeper binds, as long as he can play.
+    if (erste_wahl && l.spieler_binden) beste = bank_wahl(linien, torwarte, l.anzahl, l.f.spieler[n]);
+    if (beste < 0) beste = bank_wahl(linien, torwarte, l.anzahl, kJeder);
+    if (beste < 0) break;
+    erste_wahl = false;
+    Kandidat& k = kandidaten[beste];
+    k.vergeben = true;
+    if (k.torwart && torwarte < 3) {
+      const int32_t anweisung =
+          l.anweisungen_binden ? l.f.anweisung[FORMATION_FELDSPIELER] : standard_anweisung(k.spnr);
+      tsp_setzen(TEAMSP_ANWEISUNGEN, l.team, k.spnr, anweisung);
+      tsp_setzen(TEAMSP_POSITION, l.team, k.spnr, SP_POSITION_TORWART);
+      const int32_t ecken[4] = {6, 27, 8, 25};
+      for (int z = 0; z < 4; ++z) tsp_setzen(TEAMSP_ZONE_1 + z, l.team, k.spnr, ecken[z]);
+      if (torwarte == 0) {
+        Teamspieler_Wert(TEAMSP_FLAGS, l.team, k.spnr, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
+      } else if (torwarte == 1) {
+        Teamspieler_Wert(TEAMSP_FLAGS, l.team, k.spnr, TEAMSP_FLAG_ERSATZBANK, WERT_BITS_SETZEN);
+        ++ersatz;
+      }
+      ++torwarte;
+      ++linien[0];
+      continue;
+    }
+    Teamspieler_Wert(TEAMSP_FLAGS, l.team, k.spnr, TEAMSP_FLAG_ERSATZBANK, WERT_BITS_SETZEN);
+    if (!k.torwart) Assi_Zone_Setzen(l.team, k.spnr, k.zeile, k.spalte, true, false);
+    ++ersatz;
+    ++linien[linie(k)];
+  }
+}
+
+// The opponent's two most dangerous forwards, each marked by the fielded player
+// whose favourite cell lies nearest to where the forward plays.
+void manndecker_setzen(Lauf& l) {
+  const int g = l.gegner;
+  struct Stuermer {
+    int spnr;
+    int32_t wert;
+  } stuermer[MAX_SPIELER_PRO_TEAM];
+  int anzahl = 0, eingesetzt = 0;
+  int32_t summe = 0;
+  Liste* liste = Team_Liste(5, g);
+  for (Liste_Element* e = liste ? liste->naechstes : nullptr; e; e = e->naechstes) {
+    const int spnr = static_cast<int>(e->schluessel);
+    if (!(tsp(TEAMSP_FLAGS, g, spnr) & TEAMSP_FLAG_AUFGESTELLT)) continue;
+    ++eingesetzt;
+    const int32_t pos = tsp(TEAMSP_POSITION, g, spnr);
+    if (pos < 15 * RAUM_SPALTEN || pos >= SP_POSITION_TORWART || anzahl == MAX_SPIELER_PRO_TEAM) continue;
+    int32_t lieb = Spieler_Wert(SP_LIEBLINGSPOS, spnr, 0, WERT_LESEN);
+    if (lieb < 0 || lieb >= SP_POSITION_TORWART) lieb = pos;
+    const int32_t wert = verrauscht(Assi_Eignung(spnr, lieb / RAUM_SPALTEN, lieb % RAUM_SPALTEN, pos / RAUM_SPALTEN,
+                                                 pos % RAUM_SPALTEN, false, nullptr),
+                                    l.faehigkeit);
+    stuermer[anzahl++] = {spnr, wert};
+    summe += wert;
+  }
+  if (eingesetzt == 0) {
+    Debug_Printf("Assi_Mannschaftsaufstellung: keine Spieler bei Gegner %d eingesetzt!\r\n", g);
+    return;
+  }
+  if (anzahl == 0 || l.spieler_binden) return;
+  const int32_t schwelle = summe * 115 / (100 * anzahl);
+  int gedeckt = 0;
+  for (int j = 0; j < anzahl && gedeckt < 2; ++j) {
+    if (stuermer[j].wert <= schwelle) continue;
+    ++gedeckt;
+    const int32_t pos = tsp(TEAMSP_POSITION, g, stuermer[j].spnr);
+    const int ziel_z = RAUM_ZEILEN - 1 - pos / RAUM_SPALTEN;
+    const int ziel_s = RAUM_SPALTEN - 1 - pos % RAUM_SPALTEN;
+    int bester = -1;
+    int32_t bester_abstand = 0;
+    Liste* eigene = Team_Liste(5, l.team);
+    for (Liste_Element* e = eigene ? eigene->naechstes : nullptr; e; e = e->naechstes) {
+      const int spnr = static_cast<int>(e->schluessel);
+      if (!(tsp(TEAMSP_FLAGS, l.team, spnr) & TEAMSP_FLAG_AUFGESTELLT) ||
+          Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0 || tsp(TEAMSP_WERT_316, l.team, spnr) != -1)
+        continue;
+      const int32_t lieb = Spieler_Wert(SP_LIEBLINGSPOS, spnr, 0, WERT_LESEN);
+      if (lieb < 0 || lieb >= SP_POSITION_TORWART) continue;
+      const int dz = lieb / RAUM_SPALTEN - ziel_z;
+      const int ds = lieb % RAUM_SPALTEN - ziel_s;
+      const int32_t abstand = dz * dz + ds * ds;
+      if (bester < 0 || abstand < bester_abstand) {
+        bester = spnr;
+        bester_abstand = abstand;
+      }
+    }
+    // Without a marker only the marking is left out; the rest of the run goes on.
+    if (bester < 0) {
+      Debug_Printf("Assi_Mannschaftsaufstellung: keinen Manndecker gefunden!\r\n");
+      return;
+    }
+    Teamspieler_Manndeckung_Setzen(bester, l.team, stuermer[j].spnr, g);
+  }
+}
+
+void aufstellen(Lauf& l) {
+  kader_bewerten(l);
+  Team_Wert(TEAM_FLAGS, l.team, ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN, WERT_BITS_LOESCHEN);
+  if (l.anzahl == 0) {
+    Debug_Printf("Assi_Mannschaftsaufstellung: keine Spieler bei Team %d eingesetzt!", l.team);
+    return;
+  }
+  const int n = l.anzahl > FORMATION_FELDSPIELER ? FORMATION_FELDSPIELER : l.anzahl - 1;
+  if ((l.flags & ASSI_ANFRAGE_AUFSTELLUNG) && l.hat_assi) formation_waehlen(l, n);
+  if (l.hat_assi && l.formation_bekannt) Team_Wert(TEAM_WERT_170 + l.ort, l.team, l.formation, WERT_SCHREIBEN);
+  if (!l.formation_bekannt) return;
+  feld_besetzen(l, n);
+  tor_und_bank(l, n);
+  if (l.gegner >= 0 && l.gegner < Team_Anzahl() && l.gegner != l.team) manndecker_setzen(l);
+}
+
+}  // namespace
+
+void Assi_Mannschaftsaufstellung(int team, int gegner, int flags, int ort, [[maybe_unused]] int spieltag,
+                                 int formation, int erzwingen) {
+  if (Team_Ist_Pseudo(team)) return;
+  if (team < 0 || team >= Team_Anzahl()) {
+    Debug_Printf("Assi_Mannschaftsaufstellung: teamnr falsch!");
+    return;
+  }
+  Seitenfolge folge(Kalender_Get_Tag());
+  Lauf l{};
+  l.team = team;
+  l.gegner = gegner;
+  l.ort = ort == 1 ? 1 : 0;
+  const bool grob_angefragt = flags & ASSI_ANFRAGE_GROBFELD;
+  if (flags & (ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN)) Assi_Positionen_Zuruecksetzen(team);
+
+  const int slot = Assis_Finde_Assistent(team, ASSI_AUFSTELLUNG);
+  l.hat_assi = slot >= 0;
+  if (!l.hat_assi && !grob_angefragt && !erzwingen) return;
+  l.faehigkeit = l.hat_assi ? Assistent_Faehigkeit(team, slot, ASSI_AUFSTELLUNG) : 40;
+
+  if (formation == -1)
+    formation = Team_Wert(TEAM_WERT_170 + l.ort, team, 0, WERT_LESEN);
+  else
+    flags = ASSI_ANFRAGE_AUFFUELLEN;
+  if (flags & (ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_GROBFELD))
+    std::memset(l.grob, 0, sizeof l.grob);
+  else
+    grobfeld_lesen(team, l.grob);
+  if ((flags & ASSI_ANFRAGE_AUFSTELLUNG) && (flags & ASSI_ANFRAGE_AUFFUELLEN)) flags &= ~ASSI_ANFRAGE_AUFFUELLEN;
+  l.flags = flags;
+  l.formation = formation;
+  l.formation_bekannt = formation >= 0 && formation_lesen(team, l.ort, formation, l.f);
+  const int anfrage = flags & (ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN | ASSI_ANFRAGE_GROBFELD);
+  if (anfrage == ASSI_ANFRAGE_AUFFUELLEN && !l.formation_bekannt) return;
+
+  if ((flags & ASSI_ANFRAGE_AUFFUELLEN) && l.formation_bekannt && Team_Hat_Manager(team) && !l.hat_assi &&
+      formation < kGespeicherteSlots) {
+    const uint16_t wort = Manager_Icon_Word_Data_Lesen(team, kErsteSlotIcon + formation);
+    l.spieler_binden = wort & (1 << l.ort);
+    l.anweisungen_binden = wort & (4 << l.ort);
+  }
+
+  aufstellen(l);
+
+  if (grob_angefragt && Team_Ist_Normal(team, 0)) grobfeld_auswerten(l.grob);
+  grobfeld_schreiben(team, l.grob);
+  Team_Wert(TEAM_FLAGS, team, ASSI_ANFRAGE_GROBFELD, WERT_BITS_LOESCHEN);
+}
+
+void Assi_Alle_Aufstellungen() {
+  for (int team = 0; team < Team_Anzahl(); ++team) {
+    if (!Team_Ist_Normal(team, 0)) continue;
+    const int32_t wort = Team_Wert(TEAM_FLAGS, team, 0, WERT_LESEN);
+    // Without today's match: home, match day 50, no opponent.
+    const int gegner = -1, ort = 0, spieltag = 50;
+    if (wort & (ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN))
+      Assi_Mannschaftsaufstellung(team, gegner, wort, ort, spieltag, -1, 0);
+    Team_Wert(TEAM_FLAGS, team, ASSI_ANFRAGE_GROBFELD | ASSI_ANFRAGE_SPIELTAKTIK | ASSI_ANFRAGE_MIT_TAKTIK,
+              WERT_BITS_LOESCHEN);
+  }
+}

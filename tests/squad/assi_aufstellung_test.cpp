@@ -1,0 +1,244 @@
+#include "squad/assi_aufstellung.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "kleine_liga.h"
+#include "squad/assis.h"
+
+namespace {
+
+using liga::KleineLiga;
+
+constexpr uint32_t kElf = TEAMSP_FLAG_AUFGESTELLT;
+constexpr uint32_t kBank = TEAMSP_FLAG_ERSATZBANK;
+
+TEST(AssiEignung, FallsWithTheDistanceFromTheFavouriteCell) {
+  int32_t attribute[SP_ATTRIBUT_BLOCK] = {};
+  std::fill(attribute, attribute + SP_ANZAHL_HAUPTATTRIBUTE, 500);
+  // Row 12 weighs the nine attributes 7900 in all: 500 x 7900 / 8000 = 493.75.
+  struct Fall {
+    int zeile, spalte;
+    bool nur_torwart;
+    int erwartet;
+  };
+  for (const Fall f : {
+           Fall{12, 8, false, 493},   // his favourite cell
+           Fall{12, 9, false, 464},   // one column across: 94 percent
+           Fall{12, 16, false, 370},  // eight columns across: 75 percent
+           Fall{12, 0, false, 370},
+           Fall{8, 8, false, 372},    // four rows back into the defence: 82 x 92 percent
+           Fall{12, 8, true, 493},
+           Fall{12, 9, true, 0},      // a keeper-only rating counts his own cell alone
+       }) {
+    SCOPED_TRACE(testing::Message() << f.zeile << "/" << f.spalte);
+    EXPECT_EQ(Assi_Eignung(0, 12, 8, f.zeile, f.spalte, f.nur_torwart, attribute), f.erwartet);
+  }
+}
+
+TEST(AssiGrobfeld, GathersThreeRowsAndThreeColumnsWithWiderTouchlineCells) {
+  struct Fall {
+    int zeile, spalte, grob_spalte, grob_zeile;
+  };
+  for (const Fall f : {Fall{0, 0, 0, 0}, Fall{2, 3, 0, 0}, Fall{3, 4, 1, 1}, Fall{13, 8, 4, 2}, Fall{26, 15, 8, 4},
+                       Fall{26, 16, 8, 4}}) {
+    int gs = -1, gz = -1;
+    Assi_Grobfeld_Zelle(f.zeile, f.spalte, &gs, &gz);
+    EXPECT_EQ(gs, f.grob_spalte) << f.zeile << "/" << f.spalte;
+    EXPECT_EQ(gz, f.grob_zeile) << f.zeile << "/" << f.spalte;
+  }
+}
+
+class AssiAufstellung : public KleineLiga {
+ protected:
+  struct Stand {
+    int32_t flags, position, anweisung, zone[4], deckt;
+    bool operator==(const Stand&) const = default;
+  };
+  std::vector<Stand> stand(int team) {
+    std::vector<Stand> s;
+    int32_t alle[MAX_SPIELER_PRO_TEAM];
+    const int n = Teamspieler_Ins_Array(team, alle, MAX_SPIELER_PRO_TEAM, 0);
+    for (int i = 0; i < n; ++i) {
+      Stand x{flags(team, alle[i]), tsp(TEAMSP_POSITION, team, alle[i]), tsp(TEAMSP_ANWEISUNGEN, team, alle[i]),
+              {}, tsp(TEAMSP_WERT_316, team, alle[i])};
+      for (int z = 0; z < 4; ++z) x.zone[z] = tsp(TEAMSP_ZONE_1 + z, team, alle[i]);
+      s.push_back(x);
+    }
+    return s;
+  }
+  static void aufstellen(int team, int gegner = -1, int flags = ASSI_ANFRAGE_AUFSTELLUNG) {
+    Assi_Mannschaftsaufstellung(team, gegner, flags, 0, 50, -1, 0);
+  }
+  // The opponent's eleven as the test places it: the player at `position` in the line-up.
+  static void einsetzen(int team, int spnr, int position) {
+    Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, kElf, WERT_BITS_SETZEN);
+    Teamspieler_Wert(TEAMSP_POSITION, team, spnr, position, WERT_SCHREIBEN);
+    Teamspieler_Wert(TEAMSP_WERT_309, team, spnr, -1, WERT_SCHREIBEN);
+  }
+};
+
+TEST_F(AssiAufstellung, TheSameDayGivesTheSameLineUpAndLeavesTheMainSequenceAlone) {
+  kader(0);
+  Zufall_Set_Seed(123456);
+  aufstellen(0);
+  EXPECT_EQ(Zufall_Get_Seed(), 123456);
+  const std::vector<Stand> erster = stand(0);
+  const int32_t formation = Team_Wert(TEAM_WERT_170, 0, 0, WERT_LESEN);
+
+  Zufall_Set_Seed(987);
+  aufstellen(0);
+  EXPECT_EQ(Zufall_Get_Seed(), 987);
+  EXPECT_EQ(stand(0), erster);
+  EXPECT_EQ(Team_Wert(TEAM_WERT_170, 0, 0, WERT_LESEN), formation);
+  EXPECT_GE(formation, 0);
+  EXPECT_LT(formation, 8);
+}
+
+TEST_F(AssiAufstellung, TwoGoalkeepersPlayAndSitOnTheBenchAThirdNeitherWhateverTheirValues) {
+  struct Fall {
+    int torwarte;
+    int feldspieler;
+  };
+  for (const Fall f : {Fall{2, 14}, Fall{3, 10}, Fall{3, 14}}) {
+    SCOPED_TRACE(testing::Message() << f.torwarte << " keepers, " << f.feldspieler << " field players");
+    const int team = f.feldspieler == 10 ? 1 : (f.torwarte == 2 ? 0 : 2);
+    std::vector<int> torwarte;
+    // The keepers are far weaker than every field player.
+    for (int i = 0; i < f.torwarte; ++i) torwarte.push_back(torwart(team, 50 + 20 * i));
+    for (int i = 0; i < f.feldspieler; ++i) spieler(team, 4 + (i % 5) * 4, 2 + (i * 3) % 13, 700);
+    aufstellen(team);
+
+    int im_tor = 0, auf_der_bank = 0, ohne_platz = 0;
+    for (int t : torwarte) {
+      const auto fl = static_cast<uint32_t>(flags(team, t));
+      if (fl & kElf) {
+        ++im_tor;
+        EXPECT_EQ(tsp(TEAMSP_POSITION, team, t), SP_POSITION_TORWART);
+      }
+      if (fl & kBank) ++auf_der_bank;
+      if (!(fl & (kElf | kBank))) ++ohne_platz;
+    }
+    EXPECT_EQ(im_tor, 1);
+    EXPECT_EQ(auf_der_bank, 1);
+    EXPECT_EQ(ohne_platz, f.torwarte - 2);
+    EXPECT_EQ(mit_flag(team, kElf).size(), 11u);
+  }
+}
+
+TEST_F(AssiAufstellung, EightAvailablePlayersFillSevenFieldSlots) {
+  struct Fall {
+    bool mit_torwart;
+    size_t elf, bank;
+  };
+  for (const Fall f : {Fall{true, 8, 0}, Fall{false, 7, 1}}) {
+    SCOPED_TRACE(f.mit_torwart);
+    const int team = f.mit_torwart ? 0 : 1;
+    if (f.mit_torwart) torwart(team);
+    for (int i = f.mit_torwart ? 1 : 0; i < 8; ++i) spieler(team, 3 + 3 * i, 8);
+    // Injured by flag, suspended, and injured by his days alone: none of them plays.
+    const int verletzt = spieler(team, 13, 8, 900);
+    const int gesperrt = spieler(team, 13, 9, 900);
+    const int krank = spieler(team, 13, 7, 900);
+    Teamspieler_Wert(TEAMSP_FLAGS, team, verletzt, TEAMSP_FLAG_VERLETZT, WERT_BITS_SETZEN);
+    Teamspieler_Wert(TEAMSP_FLAGS, team, gesperrt, 0x200, WERT_BITS_SETZEN);
+    Spieler_Wert(SP_VERLETZUNG_TAGE, krank, 5, WERT_SCHREIBEN);
+    aufstellen(team);
+
+    EXPECT_EQ(mit_flag(team, kElf).size(), f.elf);
+    EXPECT_EQ(mit_flag(team, kBank).size(), f.bank);
+    for (int s : {verletzt, gesperrt, krank}) EXPECT_EQ(flags(team, s) & (kElf | kBank), 0) << s;
+    // Every bench player has a position and a zone around it inside the grid.
+    for (int s : mit_flag(team, kBank)) {
+      const int32_t pos = tsp(TEAMSP_POSITION, team, s);
+      const int32_t tief = tsp(TEAMSP_ZONE_1, team, s), hoch = tsp(TEAMSP_ZONE_1 + 1, team, s);
+      ASSERT_GE(tief, 0);
+      ASSERT_LT(hoch, SP_POSITION_TORWART);
+      EXPECT_TRUE(pos / 17 >= tief / 17 && pos / 17 <= hoch / 17 && pos % 17 >= tief % 17 && pos % 17 <= hoch % 17);
+    }
+  }
+}
+
+TEST_F(AssiAufstellung, EveryClubOfTheLeagueFieldsElevenBeforeAMatchDay) {
+  // Club 3 belongs to a human manager whose assistant does everything.
+  Manager_Schwierigkeit_Setzen(0);
+  Manager_Neuer_Mitspieler(3, "Trainer");
+  Assistenten_Managerpersonal_Vorbelegen(3);
+  for (int team = 0; team < liga::kVereine; ++team) {
+    kader(team);
+    Team_Wert(TEAM_FLAGS, team, ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_SPIELTAKTIK, WERT_BITS_SETZEN);
+  }
+  ASSERT_TRUE(Kalender_Ist_Initialisiert());
+  Kalender_Tag_Weiter();
+
+  for (int team = 0; team < liga::kVereine; ++team) {
+    SCOPED_TRACE(team);
+    const std::vector<int> elf = mit_flag(team, kElf);
+    ASSERT_EQ(elf.size(), 11u);
+    EXPECT_EQ(std::count_if(elf.begin(), elf.end(),
+                            [&](int s) { return tsp(TEAMSP_POSITION, team, s) == SP_POSITION_TORWART; }),
+              1);
+    EXPECT_EQ(mit_flag(team, kBank).size(), 5u);
+    // No two field players share a cell.
+    std::vector<int32_t> plaetze;
+    for (int s : elf) plaetze.push_back(tsp(TEAMSP_POSITION, team, s));
+    std::sort(plaetze.begin(), plaetze.end());
+    EXPECT_EQ(std::adjacent_find(plaetze.begin(), plaetze.end()), plaetze.end());
+    EXPECT_EQ(Team_Wert(TEAM_FLAGS, team, 0, WERT_LESEN) & 0x67, 0);
+  }
+  EXPECT_LT(Team_Wert(TEAM_WERT_170, 3, 0, WERT_LESEN), 6);
+}
+
+class AssiManndeckung : public AssiAufstellung {
+ protected:
+  // The opponent (club 1) fields three forwards; the two strong ones are dangerous.
+  void SetUp() override {
+    AssiAufstellung::SetUp();
+    stark_links = spieler(1, 22, 4, 900);
+    stark_rechts = spieler(1, 22, 12, 900);
+    schwach = spieler(1, 22, 8, 100);
+    einsetzen(1, stark_links, 22 * 17 + 4);
+    einsetzen(1, stark_rechts, 22 * 17 + 12);
+    einsetzen(1, schwach, 22 * 17 + 8);
+  }
+  int stark_links = 0, stark_rechts = 0, schwach = 0;
+};
+
+TEST_F(AssiManndeckung, TheNearestFieldedPlayersMarkTheTwoDangerousForwards) {
+  kader(0);
+  // Defenders standing exactly where the two forwards play, seen from the own goal.
+  const int gegen_links = spieler(0, 4, 12, 700);
+  const int gegen_rechts = spieler(0, 4, 4, 700);
+  Team_Wert(TEAM_WERT_170, 0, 0, WERT_SCHREIBEN);
+  aufstellen(0, 1, ASSI_ANFRAGE_AUFFUELLEN);
+  ASSERT_TRUE(flags(0, gegen_links) & kElf);
+  ASSERT_TRUE(flags(0, gegen_rechts) & kElf);
+
+  EXPECT_EQ(tsp(TEAMSP_WERT_316, 0, gegen_links), stark_links);
+  EXPECT_EQ(tsp(TEAMSP_WERT_309, 1, stark_links), gegen_links);
+  EXPECT_EQ(tsp(TEAMSP_WERT_316, 0, gegen_rechts), stark_rechts);
+  EXPECT_EQ(tsp(TEAMSP_WERT_309, 1, stark_rechts), gegen_rechts);
+  EXPECT_EQ(tsp(TEAMSP_WERT_309, 1, schwach), -1);
+
+  // Without an opponent the earlier markings are gone.
+  aufstellen(0, -1, ASSI_ANFRAGE_AUFFUELLEN);
+  for (const Stand& s : stand(0)) EXPECT_EQ(s.deckt, -1);
+}
+
+TEST_F(AssiManndeckung, WithoutASecondMarkerOnlyTheMarkingStopsTheRunGoesOn) {
+  torwart(0);
+  const int einziger = spieler(0, 4, 8);
+  Team_Wert(TEAM_FLAGS, 0, ASSI_ANFRAGE_GROBFELD, WERT_BITS_SETZEN);
+  aufstellen(0, 1, ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_GROBFELD);
+
+  EXPECT_EQ(tsp(TEAMSP_WERT_316, 0, einziger), stark_links);
+  EXPECT_TRUE(geloggt("Assi_Mannschaftsaufstellung: keinen Manndecker gefunden!"));
+  // The coarse pitch was still analysed and the request cleared.
+  const auto* grob = static_cast<const uint8_t*>(Team_Zeiger(TEAM_ASSISTENT_DATEN, 0, nullptr, WERT_LESEN));
+  EXPECT_GT(grob[2 * ASSI_GROBFELD_MITTEL] | grob[2 * ASSI_GROBFELD_MITTEL + 1] << 8, 0);
+  EXPECT_EQ(Team_Wert(TEAM_FLAGS, 0, 0, WERT_LESEN) & ASSI_ANFRAGE_GROBFELD, 0);
+}
+
+}  // namespace
