@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "economy/news.h"
@@ -188,12 +189,16 @@ void monat_spieler(int team, int spnr) {
 
 void Spieler_Melden(int teamnr, const char* format, ...) {
   if (teamnr < 0 || teamnr >= Team_Anzahl() || !Team_Hat_Manager(teamnr)) return;
-  char* text = Temp_String_Buffer();
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, TEMP_STRING_LAENGE, format, args);
+  va_list laenge;
+  va_copy(laenge, args);
+  const int n = std::vsnprintf(nullptr, 0, format, laenge);
+  va_end(laenge);
+  std::string text(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
+  if (n > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
   va_end(args);
-  News_Schreiben(-1, teamnr, -1, 4, nullptr, "%s", text);
+  News_Schreiben(-1, teamnr, -1, 4, nullptr, "%s", text.c_str());
 }
 
 bool Spieler_Hat_Geburtstag(int spnr, int32_t jahrestag) {
