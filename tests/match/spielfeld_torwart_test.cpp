@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "feld_hilfe.h"
-#include "match/spielfeld_daten.h"
 #include "match/spielfeld_verteiler.h"
 #include "platform/zufall.h"
 
@@ -18,15 +18,10 @@ namespace {
 
 // Side 0 defends the goal at x = 0 with keeper 0, side 1 the goal at x = L
 // with keeper 16. Fresh players at full energy, every instruction 2.
-class Torwart : public feld_hilfe::Feld {
+class Torwart : public feld_hilfe::Ballfeld {
  protected:
   void SetUp() override {
-    Feld::SetUp();
-    s->balljaeger = -1;
-    s->balljaeger_reichweite = -1.0f;
-    Spielfeld_Tore_Setzen(s.get());
-    Spielfeld_Modul.ball = &ball();
-    Spielfeld_Modul.ball_aktion = &ball().aktion[0];
+    Ballfeld::SetUp();
     for (Spielfeld_Spieler& sp : s->spieler) {
       sp.Kraft = SPIELFELD_KRAFT_VOLL;
       std::fill(std::begin(sp.anweisung), std::end(sp.anweisung), int8_t{2});
@@ -37,21 +32,6 @@ class Torwart : public feld_hilfe::Feld {
     s->akteur[16].torwart = 1;
   }
 
-  Spielfeld_Akteur& ball() { return s->akteur[AKTEUR_BALL]; }
-
-  // The ball at (x, y) with velocity (vx, vy) as the kick left it.
-  void ball_setzen(float x, float y, float vx = 0, float vy = 0) {
-    Spielfeld_Akteur& b = ball();
-    b.x = x;
-    b.y = y;
-    b.vx = vx;
-    b.vy = vy;
-    b.aktion[0].tempo = std::hypot(vx, vy);
-    b.aktion[0].ziel_x = x + 4.0f * vx;
-    b.aktion[0].ziel_y = y + 4.0f * vy;
-    s->ball_voraus_x = x + vx;
-    s->ball_voraus_y = y + vy;
-  }
   // An opponent on the ball who has just played it.
   void halter(int i, float x, float y) {
     stellen(i, x, y);

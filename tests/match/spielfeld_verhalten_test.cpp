@@ -11,37 +11,12 @@
 #include <map>
 
 #include "feld_hilfe.h"
-#include "match/spielfeld_daten.h"
 
 namespace {
 
-class Verhalten : public feld_hilfe::Feld {
+class Verhalten : public feld_hilfe::Ballfeld {
  protected:
-  void SetUp() override {
-    Feld::SetUp();
-    s->balljaeger = -1;
-    s->balljaeger_reichweite = -1.0f;
-    Spielfeld_Tore_Setzen(s.get());
-    Spielfeld_Modul.ball = &ball();
-    Spielfeld_Modul.ball_aktion = &ball().aktion[0];
-  }
-
-  Spielfeld_Akteur& ball() { return s->akteur[AKTEUR_BALL]; }
   Spielfeld_Aktion& ball_aktion() { return ball().aktion[0]; }
-
-  // The ball at (x, y) with velocity (vx, vy) and that nominal speed; its
-  // look-ahead point a second on.
-  void ball_setzen(float x, float y, float vx, float vy) {
-    ball().x = x;
-    ball().y = y;
-    ball().vx = vx;
-    ball().vy = vy;
-    ball_aktion().tempo = std::hypot(vx, vy);
-    ball_aktion().ziel_x = x + 4.0f * vx;
-    ball_aktion().ziel_y = y + 4.0f * vy;
-    s->ball_voraus_x = x + vx;
-    s->ball_voraus_y = y + vy;
-  }
 };
 
 TEST(Begrenzen, APointIsKeptHalfAMetreInsideTheLines) {
