@@ -136,6 +136,8 @@ void spielfeld_felder(P&& p, S& s) {
          s.tribuene_aussehen, s.publikum_fuellung, s.banden_bild, s.anzeige_liste, s.anzeige_byte,
          s.spieler_beschriftung, s.gesteuerter_spieler, s.steuerung, s.verhalten_byte, s.ansicht_byte,
          s.neue_halbzeit, s.ansicht_tabelle, s.reserve);
+  // Written after everything older saves hold, which read them as 0.
+  felder(p, s.abschuss_x, s.abschuss_y, s.torwart_bereit, s.elfer_tipp, s.abseitsfalle);
   auffuellen(p, start, SPIELFELD_BYTES);
 }
 

@@ -284,6 +284,10 @@ struct Spielfeld {
   int32_t letzter_schuetze;
   uint8_t hoher_ball;
   uint8_t torwart_beruehrung;
+  float abschuss_x;  // where the ball was last kicked from
+  float abschuss_y;
+  uint8_t torwart_bereit;  // a keeper near the ball walks straight to it; choosing a catch clears it
+  uint8_t elfer_tipp;      // a keeper guessed a penalty's corner and goes the other way
 
   // Offside.
   uint8_t abseits;  // 0 none, 1 pending, 2 called
@@ -291,6 +295,7 @@ struct Spielfeld {
   float vorderster_x;
   float vorderster_y;
   int32_t vorderster;
+  uint8_t abseitsfalle;  // the defenders step up to leave the attackers offside
 
   // Restarts and set pieces.
   uint8_t neustart;  // restart after a goal

@@ -68,6 +68,12 @@ int Spielfeld_Aktion_Platz(Spielfeld* s, int akteur, float x, float y, float z, 
   if (akteur == AKTEUR_BALL) {
     s->ball_voraus_x = x;
     s->ball_voraus_y = y;
+    // A new action of the ball is a kick from where it lies; the keeper cuts
+    // the line from there.
+    if (slot_modus <= AKTION_AKTUELL) {
+      s->abschuss_x = a.x;
+      s->abschuss_y = a.y;
+    }
     if (slot_modus == AKTION_AKTUELL) a.brems_boden_x = a.brems_boden_y = a.brems_luft_x = a.brems_luft_y = 1.0f;
     if (s->ballhalter >= 0 && s->ballhalter < SPIELFELD_AKTEURE) s->akteur[s->ballhalter].denken = 1;
   }

@@ -7,6 +7,7 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_suche.h"
+#include "match/spielfeld_torwart.h"
 
 // The behaviour routines run where the "Pending the behaviour" notes in
 // Spielfeld_Akteur_Verteiler name them, once their modules are part of the
@@ -104,7 +105,7 @@ void Spielfeld_Akteur_Verteiler(Spielfeld* s, int32_t i) {
       // Pending the behaviour: Spielfeld_Ballfuehrer(s, i, seite).
       break;
     case Spielfeld_Verhalten::Torwart:
-      // Pending the behaviour: Spielfeld_Torwart(s, i, seite).
+      Spielfeld_Torwart(s, i, i < SPIELFELD_SPIELER / 2 ? 0 : 1);
       break;
     case Spielfeld_Verhalten::Freilaufen:
       // Pending the behaviour: Spielfeld_Feldspieler_Freilaufen(s, i, seite).

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "host/host.h"
 #include "match/spielfeld.h"
+#include "match/spielfeld_daten.h"
 
 namespace feld_hilfe {
 
@@ -31,6 +33,37 @@ class Feld : public ::testing::Test {
   }
 
   std::unique_ptr<Spielfeld> s;
+};
+
+// The same with the goals in place (side 0 attacks x = L), nobody sent after
+// the ball, and the ball as the match module's current one.
+class Ballfeld : public Feld {
+ protected:
+  void SetUp() override {
+    Feld::SetUp();
+    s->balljaeger = -1;
+    s->balljaeger_reichweite = -1.0f;
+    Spielfeld_Tore_Setzen(s.get());
+    Spielfeld_Modul.ball = &ball();
+    Spielfeld_Modul.ball_aktion = &ball().aktion[0];
+  }
+
+  Spielfeld_Akteur& ball() { return s->akteur[AKTEUR_BALL]; }
+
+  // The ball at (x, y) with velocity (vx, vy) as a kick left it: that nominal
+  // speed, its target four seconds on, its look-ahead point one second on.
+  void ball_setzen(float x, float y, float vx = 0, float vy = 0) {
+    Spielfeld_Akteur& b = ball();
+    b.x = x;
+    b.y = y;
+    b.vx = vx;
+    b.vy = vy;
+    b.aktion[0].tempo = std::hypot(vx, vy);
+    b.aktion[0].ziel_x = x + 4.0f * vx;
+    b.aktion[0].ziel_y = y + 4.0f * vy;
+    s->ball_voraus_x = x + vx;
+    s->ball_voraus_y = y + vy;
+  }
 };
 
 }  // namespace feld_hilfe

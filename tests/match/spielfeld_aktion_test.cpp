@@ -153,6 +153,21 @@ TEST_F(Aktionen, ATargetWhereTheActorStandsGivesNoSpeed) {
   EXPECT_FLOAT_EQ(slot(kSpieler, 0).tempo, 0.0f);
 }
 
+TEST_F(Aktionen, AKickOfTheBallNotesWhereItWasKickedFrom) {
+  Spielfeld_Akteur_Setzen(s.get(), AKTEUR_BALL, 3000, 2000, 0);
+  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), AKTEUR_BALL, 5000.0f, 2500.0f, 0.0f, 1500, 10, 0, -1.0f, 0, -1, 1, -1,
+                                      AKTION_AKTUELL, 0));
+  EXPECT_FLOAT_EQ(s->abschuss_x, 3000.0f);
+  EXPECT_FLOAT_EQ(s->abschuss_y, 2000.0f);
+  EXPECT_FLOAT_EQ(s->ball_voraus_x, 5000.0f);
+
+  // What is queued behind the kick is no kick from here.
+  Spielfeld_Akteur_Setzen(s.get(), AKTEUR_BALL, 3500, 2100, 0);
+  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), AKTEUR_BALL, 6000.0f, 2500.0f, 0.0f, 900, 10, 0, -1.0f, 0, -1, 1, -1,
+                                      1, 0));
+  EXPECT_FLOAT_EQ(s->abschuss_x, 3000.0f);
+}
+
 TEST_F(Aktionen, TheAnimationSetGivesFrameTimeLastFrameAndPlace) {
   const struct {
     const char* name;

@@ -100,12 +100,20 @@ TEST_F(Geometrie, ARandomTargetLiesOnItsCircleOnThePitchAndFree) {
   }
   EXPECT_GT(punkte.size(), 20u);
 
-  // Backward is toward the own goal line: side 0 plays toward x = L unless ends are swapped.
+  // Backward is toward the own goal line: side 0 plays toward x = L unless ends
+  // are swapped. The top and the bottom of the circle lie level with the actor,
+  // neither forward nor back, so a single draw may land there.
   for (const auto& [seite, getauscht, kleiner] : {std::tuple{3, 0, true}, {3, 1, false}, {19, 0, false}}) {
     s->seiten_getauscht = static_cast<uint8_t>(getauscht);
-    int32_t x = 0, y = 0;
-    Spielfeld_Zufallsziel(s.get(), seite, nullptr, 500, &x, &y, true);
-    EXPECT_EQ(x < s->akteur[seite].x, kleiner) << seite << " " << getauscht;
+    const auto ax = static_cast<int32_t>(s->akteur[seite].x);
+    int zurueck = 0;
+    for (int n = 0; n < 30; ++n) {
+      int32_t x = 0, y = 0;
+      Spielfeld_Zufallsziel(s.get(), seite, nullptr, 500, &x, &y, true);
+      EXPECT_FALSE(kleiner ? x > ax : x < ax) << seite << " " << getauscht << ": " << x << "," << y;
+      zurueck += x != ax;
+    }
+    EXPECT_GT(zurueck, 25) << seite << " " << getauscht;
   }
 }
 

@@ -285,6 +285,8 @@ TEST_F(SpielfeldSpeichern, AMatchObjectFillsItsFixedBlock) {
   ASSERT_TRUE(anlegen(0));
   Spielfeld& s = *Spielfeld_Zeiger(lock(0));
   s.reserve = 0x77;
+  s.abschuss_y = 1234.5f;  // the behaviours' fields come last
+  s.abseitsfalle = 1;
   s.seed = 0xFFFFFFFFu;  // outside the generator's range
   std::vector<uint8_t> block(SPIELFELD_BYTES + 1, 0xCC);
   Spielfeld_Satz_Schreiben(s, block.data());
@@ -292,6 +294,8 @@ TEST_F(SpielfeldSpeichern, AMatchObjectFillsItsFixedBlock) {
   Spielfeld gelesen{};
   ASSERT_TRUE(Spielfeld_Satz_Lesen(gelesen, block.data()));
   EXPECT_EQ(gelesen.reserve, 0x77);
+  EXPECT_FLOAT_EQ(gelesen.abschuss_y, 1234.5f);
+  EXPECT_EQ(gelesen.abseitsfalle, 1);
   EXPECT_LT(gelesen.seed, static_cast<uint32_t>(ZUFALL_MODUL));
 }
 
