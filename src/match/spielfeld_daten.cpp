@@ -223,6 +223,8 @@ void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t 
   // The first kick-off already moves the ball: it rolls on a dry pitch until
   // the weather of the match is known.
   s->boden_faktor = 1.2f;
+  // The players reach for the ball and the lines see it go out: open play.
+  s->reichweite = 1;
   // A zeroed object would name actor 0 where "none" is meant.
   s->ballhalter = -1;
   s->animation_ballhalter = -1;

@@ -6,11 +6,9 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_geometrie.h"
+#include "match/spielfeld_linien.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
-
-// Where this file names a routine in a "Pending" note, that routine runs at
-// that point once its module is part of the game.
 
 namespace {
 
@@ -248,8 +246,6 @@ void ball_schritt(Spielfeld& s, Spielfeld_Akteur& ball, Spielfeld_Aktion& e, int
       }
     }
   }
-  // Pending the goal line, woodwork, net and touch-line tests: they run here
-  // for the ball, with (x0, y0, z0) and its new position.
 }
 
 }  // namespace
@@ -360,7 +356,10 @@ void Spielfeld_Physik_Schritt(Spielfeld* s, int32_t, Spielfeld_Akteur* a, int32_
   }
   flug(*s, *a, e, zeit);
   ziel_erreicht(*s, *a, e, z0, ist_ball);
-  if (ist_ball) ball_schritt(*s, *a, e, zeit, x0, y0);
+  if (ist_ball) {
+    ball_schritt(*s, *a, e, zeit, x0, y0);
+    Spielfeld_Linien_Pruefen(s, a, x0, y0, z0);
+  }
 
   // At rest on the ground the action is done. Magnitudes, so that a move with
   // vx = -vy is not taken for a stop.

@@ -6,10 +6,13 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_daten.h"
+#include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_geometrie.h"
+#include "match/spielfeld_linien.h"
 #include "match/spielfeld_physik.h"
 #include "match/spielfeld_positionen.h"
 #include "match/spielfeld_situation.h"
+#include "match/spielfeld_standard.h"
 #include "match/spielfeld_verteiler.h"
 #include "matchview/spielfeld_masse.h"
 #include "platform/debug.h"
@@ -109,6 +112,7 @@ void mittelanstoss(Spielfeld& s) {
   s.foul = 0;
   standards_loeschen(s);
   s.Zustand = ZUSTAND_ANSTOSS;
+  s.Ballphase = BALLPHASE_IM_SPIEL;
   Spielfeld_Akteur_Setzen(&s, AKTEUR_BALL, M.masse.laenge / 2, M.masse.breite / 2, 0);
 }
 
@@ -137,8 +141,7 @@ void foul_ahnden(Spielfeld& s) {
     x = s.strafstoss_x;
     y = s.strafstoss_y;
     seite = s.strafstoss_seite;
-    // Pending the match statistics: ball event 0x80000 with ball_ereignis_wert
-    // (Spielfeld_Statistik_Ereignis).
+    Spielfeld_Statistik_Ereignis(&s, SPIELFELD_EREIGNIS_ABSEITS, s.ball_ereignis_wert, -1);
   } else {
     ++s.fouls[s.foul_spieler >= 16 ? 1 : 0];
     s.ball_ereignis = 0;
@@ -146,7 +149,9 @@ void foul_ahnden(Spielfeld& s) {
     const Spielfeld_Akteur& schiri = s.akteur[AKTEUR_SCHIEDSRICHTER];
     Spielfeld_Aktion_Setzen(&s, AKTEUR_SCHIEDSRICHTER, schiri.x, schiri.y, 0.0f, 0, ANIMATION_SCHIRI_PFEIFT, 0, -1.0f,
                             0, -1, 1, 1, AKTION_AKTUELL, 0);
-    // Pending: the foul goes into the statistics, the crowd reacts.
+    Spielfeld_Foul_Ahnden(&s);
+    // Pending the stadium sounds: with sound on a crowd sound of group 4 plays
+    // (Stadion_Sound_Zufall, variant 4, or 2 for side 1).
     x = s.foul_x;
     y = s.foul_y;
     seite = s.foul_seite;
@@ -158,10 +163,10 @@ void foul_ahnden(Spielfeld& s) {
                             std::fabs(x - static_cast<float>(s.tor_x[seite])) <= tiefe;
   if (im_strafraum) {
     ++s.elfmeter[seite];
-    // Pending the set pieces: Spielfeld_Elfmeter(s).
+    Spielfeld_Elfmeter(&s);
   } else {
     ++s.freistoesse[seite];
-    // Pending the set pieces: Spielfeld_Freistoss(s, x).
+    Spielfeld_Freistoss(&s, x, y, seite);
   }
 }
 
@@ -179,7 +184,7 @@ void foul_und_elfer_uhr(Spielfeld& s) {
   if (s.elfer_countdown && !haelt && --s.elfer_countdown == 0) {
     s.elfer_stand = 2;
     if (s.ball_ereignis == 1 && s.strafstoss != 2 && s.foul != 1) {
-      // Pending the goals: Spielfeld_Tor_Zaehlen registers the goal.
+      Spielfeld_Tor_Zaehlen(&s, M.ball->x >= static_cast<float>(M.masse.laenge / 2) ? 1 : 0);
       M.werte.tor_szene = 1;
       s.tor_szene = 1;
       s.ball_ereignis = 0;
@@ -262,8 +267,8 @@ void ruheaktion(Spielfeld_Akteur& a, int i, Spielfeld_Aktion& akt) {
 // The actors' step; true when any of them moved.
 bool akteure(Spielfeld& s, bool frei, int32_t zustand_vorher) {
   bool bewegt = false;
-  // Pending the set pieces: outside open play Spielfeld_Standard_Aufstellen may
-  // take this step instead of the actors.
+  // Outside open play the restart may take this step instead of the actors.
+  if (s.Zustand != ZUSTAND_SPIEL && Spielfeld_Standard_Aufstellen(&s) != 0) return false;
   s.denk_akku -= 1.0f;
   const bool erholung = s.denk_akku <= 0.0f;
   // A player claims the ball at most once a step.
@@ -310,9 +315,8 @@ bool akteure(Spielfeld& s, bool frei, int32_t zustand_vorher) {
     }
   }
   s.denk_countdown = std::max(s.denk_countdown, int32_t{1});
-  if ((frei || s.Zustand != zustand_vorher) && (s.neustart || s.Zustand == ZUSTAND_SPIEL)) {
-    // Pending the set pieces: Spielfeld_Balljaeger_Waehlen chooses the chasers.
-  }
+  if ((frei || s.Zustand != zustand_vorher) && (s.neustart || s.Zustand == ZUSTAND_SPIEL))
+    Spielfeld_Balljaeger_Waehlen(&s);
   if (s.denk_akku <= 0.0f) s.denk_akku += s.denk_intervall;
   return bewegt;
 }
@@ -570,6 +574,8 @@ Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {
 
   s.ballhalter = -1;
   s.ballbesitz = static_cast<uint8_t>(1 - s.anstoss_wechsel);
+  // The chooser gives the kick-off to the side that did not touch the ball last.
+  s.letzte_seite = static_cast<uint8_t>(1 - s.ballbesitz);
   s.anstoss_wechsel ^= 1;
   s.Zustand = ZUSTAND_ANSTOSS;
   s.neustart = 0;
@@ -580,7 +586,8 @@ Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {
   M.ball->vy = 0.0f;
   M.ball_aktion->tempo = 0.0f;
   M.ball_aktion->vz0 = 0.0f;
-  // Pending the set pieces: Spielfeld_Balljaeger_Waehlen.
+  s.Ballphase = BALLPHASE_IM_SPIEL;
+  Spielfeld_Balljaeger_Waehlen(&s);
 
   // A finished match takes no more steps, so it cannot settle either.
   const uint32_t start = schritt_zaehler;

@@ -7,7 +7,10 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_daten.h"
+#include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_geometrie.h"
+#include "match/spielfeld_noten.h"
+#include "match/spielfeld_standard.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
 #include "model/spieler.h"
@@ -99,6 +102,15 @@ void publikum(Spielfeld& s, int seite, int32_t reaktion, int32_t um) {
   s.publikum_reaktion[seite] = reaktion;
   stimmung(s, seite, um);
   // Pending the stadium sounds: with sound on a crowd sound plays (Stadion_Sound_Play).
+}
+
+// A goalkeeper's save: an event of his side with the second player given, a
+// ball held and a shot faced.
+void parade(Spielfeld& s, int32_t torwart, int32_t zweiter) {
+  const uint32_t seite = 1u - (s.letzte_seite != 0 ? 1u : 0u);
+  Spielfeld_Statistik_Ereignis(&s, SPIELFELD_EREIGNIS_PARADE | SPIELFELD_EREIGNIS_TOR | seite, torwart, zweiter);
+  Spielfeld_Statistik_Zaehlen(&s, torwart, STATISTIK_GEHALTEN);
+  Spielfeld_Statistik_Zaehlen(&s, torwart, STATISTIK_AUFS_TOR);
 }
 
 // A keeper's diving direction along y: toward smaller y when his target lay
@@ -234,10 +246,8 @@ void abprall(Spielfeld& s, int32_t i, const Reichweite& r) {
   if (!r.fang) {
     if (Zufall(0, 1) != 0) ball.vy = -ball.vy;
   } else {
-    // Pending the match events and counters: a goalkeeper's save
-    // (Spielfeld_Statistik_Ereignis with 0x402 + the side other than the one
-    // that touched last, him and the last shooter) and his counters 6 and 7
-    // (Spielfeld_Statistik_Zaehlen); a field player's diving header counts none.
+    // A field player's diving header is no save.
+    if (a.torwart) parade(s, i, s.letzter_schuetze);
     float fx = 0.0f;
     float fy = 0.0f;
     if (Spielfeld_Lotfusspunkt(ball.x, ball.y, s.ball_voraus_x, s.ball_voraus_y, a.x, a.y, &fx, &fy) != -1.0f) {
@@ -275,8 +285,7 @@ void annehmen(Spielfeld& s, int32_t i, const Reichweite& r) {
   const int seite = seite_von(i);
   bool brust = false;
   if (a.torwart && s.letzte_seite != seite) {
-    // Pending the match events: a goalkeeper's save (Spielfeld_Statistik_Ereignis
-    // with 0x402 + the side other than the one that touched last, him and the assist).
+    parade(s, i, s.vorlage);
     s.torwart_beruehrung = 1;
     const int32_t tauchen = aktuell(a).animation;
     if (tauchen == kFangtOben || tauchen == kFangtImStehen || tauchen == kFangtSeitlichOben ||
@@ -361,8 +370,9 @@ int32_t sperrzeit(int32_t wert) { return ((500 - (wert >> 1)) >> 1) + 250; }
 // Both players of a duel count it; the winner also counts it as won.
 void zweikampf_zaehlen(Spielfeld& s, int32_t sieger, int32_t verlierer) {
   if (!ist_spieler(sieger) || !ist_spieler(verlierer)) return;
-  // Pending the match counters: Spielfeld_Statistik_Zaehlen element 4 for both,
-  // element 3 for the loser.
+  Spielfeld_Statistik_Zaehlen(&s, sieger, STATISTIK_ZWEIKAMPF);
+  Spielfeld_Statistik_Zaehlen(&s, verlierer, STATISTIK_ZWEIKAMPF);
+  Spielfeld_Statistik_Zaehlen(&s, verlierer, STATISTIK_ZWEIKAMPF_VERLOREN);
   const int32_t sieger_nr = s.spieler[sieger].nummer;
   const int32_t verlierer_nr = s.spieler[verlierer].nummer;
   if (sieger_nr >= 0) {
@@ -608,8 +618,7 @@ bool Spielfeld_Ballbesitz_Wechsel(Spielfeld* s, int32_t p) {
     } else {
       s->vorderster_x = kLaenge / 2.0f;
       if (s->pass_offen) {
-        // Pending the match counters: the failed pass of the passer
-        // (Spielfeld_Statistik_Zaehlen element 0).
+        if (ist_spieler(s->passgeber)) Spielfeld_Statistik_Zaehlen(s, s->passgeber, STATISTIK_FEHLPASS);
         if (s->ansicht == 1 && ist_spieler(s->passgeber)) stimmung(*s, seite_von(s->passgeber), -6);
         s->pass_offen = 0;
       }
@@ -619,11 +628,10 @@ bool Spielfeld_Ballbesitz_Wechsel(Spielfeld* s, int32_t p) {
 
   if (p == -1) {
     s->balljaeger = -1;
-    // Pending the set pieces and chasers: in open play the loose ball is
-    // chased (Spielfeld_Balljaeger_Waehlen).
+    if (s->Zustand == ZUSTAND_SPIEL) Spielfeld_Balljaeger_Waehlen(s);
     ins_aus();
   } else {
-    // Pending the match counters: the ball received (Spielfeld_Statistik_Zaehlen element 5).
+    Spielfeld_Statistik_Zaehlen(s, p, STATISTIK_BALL_ERHALTEN);
     if (s->elfer_countdown != 0 && --s->elfer_countdown == 0) s->elfer_stand = 2;
     for (int32_t k = 0; k < SPIELFELD_SPIELER; ++k) {
       Spielfeld_Akteur& a = s->akteur[k];

@@ -235,7 +235,10 @@ TEST_F(Spieldaten, BallOfficialsAndPitchObjectsStandWithTheirFirstActions) {
   EXPECT_EQ(s.tor_x[0], s.seiten_getauscht ? 0 : SPIELFELD_LAENGE);
   EXPECT_EQ(s.tor_x[1], SPIELFELD_LAENGE - s.tor_x[0]);
   EXPECT_EQ(s.tor_y[0], SPIELFELD_BREITE / 2);
-  EXPECT_EQ(s.ballhalter, -1);
+  // The side in possession kicks off: its taker holds the ball.
+  ASSERT_GE(s.ballhalter, 0);
+  EXPECT_EQ(s.ballhalter / 16, s.ballbesitz);
+  EXPECT_EQ(s.akteur[s.ballhalter].rolle, 15);
 }
 
 TEST_F(Spieldaten, ANewSetPieceClearsRolesButAKeepersStanceOrDive) {

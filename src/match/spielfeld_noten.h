@@ -1,0 +1,34 @@
+// What each player did in a match, counted in eight small counters, and the
+// mark those counters give him after the match (1 best .. 7). Also the loss of
+// match exhaustion a player suffers after a match.
+#pragma once
+
+#include <cstdint>
+
+struct Spielfeld;
+
+// The eight counters of a player.
+constexpr int STATISTIK_FEHLPASS = 0;      // his pass went out of play or to an opponent
+constexpr int STATISTIK_PASS = 1;          // passes and shots played
+constexpr int STATISTIK_SCHUSS = 2;        // hard kicks at goal
+constexpr int STATISTIK_ZWEIKAMPF_VERLOREN = 3;
+constexpr int STATISTIK_ZWEIKAMPF = 4;
+constexpr int STATISTIK_BALL_ERHALTEN = 5;  // he became the ball holder
+constexpr int STATISTIK_GEHALTEN = 6;       // a goalkeeper's save
+constexpr int STATISTIK_AUFS_TOR = 7;       // a shot on a goalkeeper's goal: a save or a goal
+
+// Raises counter `element` (0..7) of player `spieler` (0..31) by one; a bad
+// argument is logged and ignored. A counter stops at 255.
+void Spielfeld_Statistik_Zaehlen(Spielfeld* s, int32_t spieler, int32_t element);
+
+// The mark 1..7 of player `spieler` (0..31), or -1 when he did nothing that is
+// rated. `prozent` (may be null) receives his score 100 - penalties, 0.0 when
+// he is not rated.
+int32_t Spielfeld_Get_Spielernote(const Spielfeld* s, int32_t spieler, float* prozent);
+
+// After a match a player may lose some of his match exhaustion value (player
+// code 83): `alter` is his value 56 (his age) and `wert` his value 83 as the
+// caller read them; `erzwingen` applies the change without the draw. How likely
+// the change is depends on his strength and stamina against his agility and
+// dribbling, and on his age. `team` is not used.
+void Spieler_Form_Nach_Spiel(int32_t team, int32_t spnr, int32_t alter, int32_t wert, bool erzwingen);
