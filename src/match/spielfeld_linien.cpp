@@ -361,10 +361,11 @@ void hinter_dem_tor(Spielfeld& s, Spielfeld_Akteur& b, Spielfeld_Aktion& e, floa
   if (!hinter && phase != BALLPHASE_IM_NETZ && phase != BALLPHASE_NEBEN_DEM_TOR) return;
   const int ende = b.x >= 11.0f ? 1 : 0;
   const float tempo = Mathe_Float_Abstand(b.vx, b.vy);
-  const bool bewegt = tempo != 0.0f;
-  if (phase == BALLPHASE_IM_NETZ && (bewegt || !hinter)) {
+  if (phase == BALLPHASE_IM_NETZ && (tempo != 0.0f || !hinter)) {
     im_netz(s, b, e, ende);
-    return;
+    // The ball that the net has just stopped is dead in this same step: a
+    // ball at rest takes no further steps.
+    if (!hinter || b.vx != 0.0f || b.vy != 0.0f) return;
   }
   if (phase == BALLPHASE_NEBEN_DEM_TOR && tempo > kLangsam && b.x > -kBallAusX && b.x < laenge() + kBallAusX &&
       b.y >= 0.0f && b.y <= breite()) {

@@ -10,6 +10,7 @@
 
 #include "match/spielfeld.h"
 #include "match/spielfeld_aktion.h"
+#include "match/spielfeld_daten.h"
 #include "platform/fenster.h"
 #include "platform/timer.h"
 #include "platform/zufall.h"
@@ -383,6 +384,32 @@ TEST_F(Schleife, AKickedBallRollsStepByStepUntilAPlayerInItsWayTakesIt) {
   EXPECT_NEAR(wege[0], 2000.0f + 1200.0f * 0.039f, 1.0f);
   EXPECT_EQ(s.akteur[AKTEUR_BALL].vx, 0.0f);  // stopped at his feet
   EXPECT_NEAR(s.akteur[AKTEUR_BALL].x, 2620.0f, 1.0f);
+}
+
+TEST_F(Schleife, AShotIntoTheGoalIsCountedOnceStoredAndPlayRestartsFromTheCentre) {
+  Spielfeld& s = laufend(0);
+  ASSERT_TRUE(Spiele_Ereignisse_Vorbereiten(lock(0)));
+  for (int i = 0; i < SPIELFELD_SPIELER; ++i) s.spieler[i].status = 0;
+  s.seiten_getauscht = 0;  // side 0 attacks the goal at x = 10800
+  Spielfeld_Tore_Setzen(&s);
+  s.spieler[9].nummer = 109;
+  s.letzter_schuetze = 9;
+  s.letzte_seite = 0;
+  Spielfeld_Akteur_Setzen(&s, AKTEUR_BALL, 10400, 3403, 0);
+  ASSERT_TRUE(Spielfeld_Aktion_Setzen(&s, AKTEUR_BALL, 12000.0f, 3403.0f, 0.0f, 1600, 10, 0, -1.0f, 0, -1, 1, -1,
+                                      AKTION_AKTUELL, 0));
+  for (int n = 0; n < 200 && s.Zustand == ZUSTAND_SPIEL; ++n) schritt();
+  ASSERT_EQ(s.Zustand, ZUSTAND_TOR);
+  EXPECT_EQ(s.tore[0], 1);
+  EXPECT_EQ(s.ereignis.spieler, 9);
+  EXPECT_EQ(Spiele_Get_Spiel(lock(0), false)->tore_heim, 1);
+
+  for (int n = 0; n < 40 && s.Zustand == ZUSTAND_TOR; ++n) schritt();
+  EXPECT_EQ(s.Zustand, ZUSTAND_ANSTOSS);
+  EXPECT_FLOAT_EQ(s.akteur[AKTEUR_BALL].x, SPIELFELD_LAENGE / 2);
+  EXPECT_EQ(s.Ballphase, 0);
+  EXPECT_EQ(s.tore[0] + s.tore[1], 1);
+  EXPECT_EQ(Spiele_Get_Spiel(lock(0), false)->tore_heim, 1);
 }
 
 TEST_F(Schleife, IdleActorsTakeTheirRestingAction) {
