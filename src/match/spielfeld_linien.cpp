@@ -10,6 +10,7 @@
 #include "match/spielfeld_geometrie.h"
 #include "match/spielfeld_noten.h"
 #include "match/spielfeld_positionen.h"
+#include "match/spielfeld_situation.h"
 #include "matchview/spielfeld_masse.h"
 #include "platform/mathe.h"
 #include "platform/zufall.h"
@@ -74,12 +75,6 @@ bool hinter_der_linie(const Spielfeld& s, float x) {
   return s.reichweite != 0 && (x < -kHinter || x >= laenge() + kHinter);
 }
 
-void kurz_zaehler_loeschen(Spielfeld& s) {
-  s.kurz_zaehler[0] = 0;
-  s.kurz_zaehler[1] = 0;
-  s.denkpause = 0;
-}
-
 // The pass under way ended out of play: it counts as failed for the passer.
 bool pass_verloren(Spielfeld& s) {
   if (!s.pass_offen) return false;
@@ -93,21 +88,11 @@ void bremsen(Spielfeld_Akteur& b) {
   b.vy /= kNetzBremse;
 }
 
-void ball_ruht(Spielfeld_Akteur& b, Spielfeld_Aktion& e) {
-  b.hoehe = 0.0f;
-  b.vx = 0.0f;
-  b.vy = 0.0f;
-  e.tempo = 0.0f;
-  e.vz0 = 0.0f;
-  b.flug_start = 0.0f;
-  b.flug_uhr = 0.0f;
-}
-
 // A half-time whistle that waited for the ball to go dead sends the players off now.
 void halbzeit_faellig(Spielfeld& s) {
   if (s.halbzeit_flag != 1 || s.denkpause != 0 || s.Zustand == ZUSTAND_ELFMETER) return;
   s.halbzeit_flag = 2;
-  kurz_zaehler_loeschen(s);
+  Spielfeld_Kurz_Zaehler_Loeschen(&s);
   s.foul = 0;
   s.elfer_countdown = 0;
   s.elfer_stand = 0;
@@ -121,7 +106,7 @@ void neben_das_tor(Spielfeld& s, int ende, float yc, float hoehe) {
   s.ballhalter = -1;
   if (s.Ballphase == BALLPHASE_IM_SPIEL) pass_verloren(s);
   s.Ballphase = BALLPHASE_NEBEN_DEM_TOR;
-  kurz_zaehler_loeschen(s);
+  Spielfeld_Kurz_Zaehler_Loeschen(&s);
   const int verteidiger = ende ^ getauscht(s);
   if (s.letzte_seite == verteidiger) {
     s.standard_flag[2] = 1;
@@ -326,7 +311,7 @@ void ball_tot(Spielfeld& s, Spielfeld_Akteur& b, Spielfeld_Aktion& e) {
   if (tor) {
     s.neustart = 1;
     s.ballhalter = -1;
-    kurz_zaehler_loeschen(s);
+    Spielfeld_Kurz_Zaehler_Loeschen(&s);
     if (s.elfer_stand == 0) {
       s.Zustand = ZUSTAND_TOR;
       s.neustart_countdown = kNeustartCountdown;
@@ -351,7 +336,7 @@ void ball_tot(Spielfeld& s, Spielfeld_Akteur& b, Spielfeld_Aktion& e) {
   }
   s.Ballphase = BALLPHASE_IM_SPIEL;
   s.ballhalter = -1;
-  ball_ruht(b, e);
+  Spielfeld_Ball_Anhalten(&b);
   halbzeit_faellig(s);
 }
 
@@ -417,6 +402,18 @@ void seitenlinie(Spielfeld& s, Spielfeld_Akteur& b, Spielfeld_Aktion& e, float x
 }
 
 }  // namespace
+
+void Spielfeld_Ball_Anhalten(Spielfeld_Akteur* ball) {
+  if (!ball) return;
+  Spielfeld_Aktion& e = aktuell(*ball);
+  ball->hoehe = 0.0f;
+  ball->vx = 0.0f;
+  ball->vy = 0.0f;
+  e.tempo = 0.0f;
+  e.vz0 = 0.0f;
+  ball->flug_start = 0.0f;
+  ball->flug_uhr = 0.0f;
+}
 
 float Spielfeld_Netz_Tiefe(float h, float latte) {
   if (latte <= 0.0f) return 105.0f;

@@ -22,6 +22,10 @@ constexpr int32_t BALLPHASE_ENTSCHIEDEN = 5;    // out by a decision
 // (x0, y0, z0) to its present position.
 void Spielfeld_Linien_Pruefen(Spielfeld* s, Spielfeld_Akteur* ball, float x0, float y0, float z0);
 
+// The ball lies still on the ground where it is: no height, speed, launch
+// speed or flight.
+void Spielfeld_Ball_Anhalten(Spielfeld_Akteur* ball);
+
 // The depth of the net behind the goal line at height h, for a crossbar at `latte`:
 // 175 on the ground, 105 under the bar.
 float Spielfeld_Netz_Tiefe(float h, float latte);

@@ -556,6 +556,13 @@ void Spielfeld_Situation_Auswerten(Spielfeld* s) {
   // every 3rd call tackles, falls, fouls and injury stops.
 }
 
+void Spielfeld_Kurz_Zaehler_Loeschen(Spielfeld* s) {
+  if (!s) return;
+  s->kurz_zaehler[0] = 0;
+  s->kurz_zaehler[1] = 0;
+  s->denkpause = 0;
+}
+
 bool Spielfeld_Ballbesitz_Wechsel(Spielfeld* s, int32_t p) {
   if (!s || !Spielfeld_Modul_Bereit() || p < -1 || p >= SPIELFELD_SPIELER) return false;
   Spielfeld_Akteur& ball = s->akteur[AKTEUR_BALL];

@@ -13,6 +13,10 @@ struct Spielfeld;
 // One analysis step of the match.
 void Spielfeld_Situation_Auswerten(Spielfeld* s);
 
+// The three short counters (the first, the second and the no-think counter)
+// are cleared: a restart or a dead ball ends what they were counting.
+void Spielfeld_Kurz_Zaehler_Loeschen(Spielfeld* s);
+
 // Gives the ball to player p (0..31), or to nobody with -1: the pass receiver
 // is cleared, the old holder thinks again, the assist and the failed pass are
 // settled. False when p already holds the ball or a restart keeps it (the ball

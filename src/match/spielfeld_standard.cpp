@@ -9,6 +9,7 @@
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_linien.h"
 #include "match/spielfeld_noten.h"
+#include "match/spielfeld_situation.h"
 #include "match/spielfeld_verteiler.h"
 #include "match/spielfeld_wechsel.h"
 #include "matchview/spielfeld_masse.h"
@@ -57,12 +58,6 @@ Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
   return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
 }
 
-void kurz_zaehler_loeschen(Spielfeld& s) {
-  s.kurz_zaehler[0] = 0;
-  s.kurz_zaehler[1] = 0;
-  s.denkpause = 0;
-}
-
 // The ball lies still on the ground at (x, y), whole centimetres.
 void ball_hinlegen(Spielfeld& s, float x, float y) {
   const auto bx = static_cast<int32_t>(x);
@@ -70,15 +65,7 @@ void ball_hinlegen(Spielfeld& s, float x, float y) {
   Spielfeld_Aktion_Setzen(&s, AKTEUR_BALL, static_cast<float>(bx), static_cast<float>(by), 0.0f, 0, kBallBoden, 0,
                           0.0f, 0, -1, 0, -1, AKTION_AKTUELL_IMMER, 0);
   Spielfeld_Akteur_Setzen(&s, AKTEUR_BALL, bx, by, 0);
-  Spielfeld_Akteur& b = s.akteur[AKTEUR_BALL];
-  Spielfeld_Aktion& e = aktuell(b);
-  b.hoehe = 0.0f;
-  b.vx = 0.0f;
-  b.vy = 0.0f;
-  e.tempo = 0.0f;
-  e.vz0 = 0.0f;
-  b.flug_start = 0.0f;
-  b.flug_uhr = 0.0f;
+  Spielfeld_Ball_Anhalten(&s.akteur[AKTEUR_BALL]);
   // A restart puts the ball back in play.
   s.Ballphase = BALLPHASE_IM_SPIEL;
 }
@@ -250,7 +237,7 @@ void Spielfeld_Elfmeter(Spielfeld* s) {
   Spielfeld_Rollen_Loeschen(s);
   s->standard_flag[STANDARD_ELFMETER] = 1;
   s->abseits = 0;
-  kurz_zaehler_loeschen(*s);
+  Spielfeld_Kurz_Zaehler_Loeschen(s);
   const int ende = s->akteur[AKTEUR_BALL].x > static_cast<float>(SPIELFELD_LAENGE / 2) ? 1 : 0;
   s->standard_seite = static_cast<int8_t>((1 - ende) ^ getauscht(*s));
   ball_hinlegen(*s, static_cast<float>(M.masse.elfmeter_x[ende]), static_cast<float>(M.masse.elfmeter_y[ende]));
@@ -269,7 +256,7 @@ void Spielfeld_Freistoss(Spielfeld* s, float x, float y, int32_t seite) {
   if (std::fabs(linie - s->akteur[AKTEUR_BALL].x) < kTornah) s->standard_flag[STANDARD_FREISTOSS_TORNAH] = 1;
   s->standard_seite = static_cast<int8_t>(seite);
   s->abseits = 0;
-  kurz_zaehler_loeschen(*s);
+  Spielfeld_Kurz_Zaehler_Loeschen(s);
   s->neustart_countdown = 0;
   ball_hinlegen(*s, x, y);
   s->letzte_seite = static_cast<uint8_t>(1 - seite);
@@ -294,7 +281,7 @@ void Spielfeld_Elfmeterschiessen_Starten(int32_t spiel, int32_t seite, int32_t s
   if (!M.initialisiert || seite < 0 || seite > 1) return;
   Spielfeld* s = Spielfeld_Zeiger(spiel);
   if (!s) return;
-  kurz_zaehler_loeschen(*s);
+  Spielfeld_Kurz_Zaehler_Loeschen(s);
   s->standard_offen = -1;
   s->zweiter_ausfuehrender = -1;
   s->neustart_countdown = 0;

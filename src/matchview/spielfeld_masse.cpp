@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "match/spielfeld.h"
+#include "match/spielfeld_wechsel.h"
 #include "platform/mathe.h"
 #include "platform/maus.h"
 
@@ -268,12 +269,7 @@ bool Spielansicht_Spieler_Im_Block(int32_t eigene_seite, int32_t i) {
 }
 
 bool Spielfeld_Spieler_Wechsel_Geplant(const Spielfeld* s, int32_t i) {
-  // -1 marks an empty entry, never a player.
-  if (!s || i < 0) return false;
-  for (int seite = 0; seite < 2; ++seite)
-    for (int k = 0; k < 7; ++k)
-      if (s->wechsel_rein[seite][k] == i || s->wechsel_raus[seite][k] == i) return true;
-  return false;
+  return Spielfeld_Kommt_Rein(s, i) || Spielfeld_Geht_Raus(s, i);
 }
 
 bool Spielfeld_Team_Wechsel_Geplant(const Spielfeld* s, int32_t t) {
