@@ -114,7 +114,7 @@ void neben_das_tor(Spielfeld& s, int ende, float yc, float hoehe) {
     s.kurz_zaehler[0] = kEckStoss;
   }
   const int angreifer = 1 - verteidiger;
-  // The crowd groans at a shot in the air or far wide, less at one along the
+  // A shot in the air or far wide stirs both crowds more than one along the
   // ground just past a post.
   const bool weit = yc > static_cast<float>(m.pfosten_oben[ende]) + kKnapp ||
                     yc < static_cast<float>(m.pfosten_unten[ende]) - kKnapp || hoehe > 0.0f;
@@ -303,8 +303,9 @@ void ball_tot(Spielfeld& s, Spielfeld_Akteur& b, Spielfeld_Aktion& e) {
     Spielfeld_Akteur& a = s.akteur[i];
     if (!(s.spieler[i].status & SPIELER_AUF_DEM_FELD)) continue;
     const Spielfeld_Aktion& ziel = aktuell(a);
-    if (std::fabs(ziel.ziel_x - e.ziel_x) < kDenkNaehe || (!a.ball_anspruch && std::fabs(ziel.ziel_y - e.ziel_y) < kDenkNaehe))
-      a.denken = 1;
+    const bool nah_x = std::fabs(ziel.ziel_x - e.ziel_x) < kDenkNaehe;
+    const bool nah_y = !a.ball_anspruch && std::fabs(ziel.ziel_y - e.ziel_y) < kDenkNaehe;
+    if (nah_x || nah_y) a.denken = 1;
   }
   for (int i = 0; i < SPIELFELD_SPIELER; ++i) s.akteur[i].ball_anspruch = 0;
 
