@@ -16,6 +16,7 @@
 #include "platform/zufall.h"
 #include "season/spiele_tabelle.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_regeln.h"
 
 namespace {
 

@@ -156,8 +156,16 @@ void ewige_tabelle(Spiele_Tabelle& t, int32_t wettbewerb, int flags, bool drei_p
 
 }  // namespace
 
-uint32_t Spiele_Tabelle_Schluessel(const Spiele_Tabelle& t, int zeile, int flags, bool drei_punkte) {
-  uint32_t schluessel = 0;
+int64_t Spiele_Tabelle_Schluessel(const Spiele_Tabelle& t, int zeile, int flags, bool drei_punkte) {
+  // Fields from the bottom: goals scored (16 bits), goal difference (signed,
+  // 16 bits above it; one view's goal part stays within +-2^31), lost points
+  // (from 2^34, above the goal parts of two views) and points (from 2^43,
+  // above the lost points of two views). A heavy goal difference therefore
+  // lowers a row only against rows of equal points.
+  constexpr int kDifferenzBits = 16;
+  constexpr int kVerlorenBits = 34;
+  constexpr int kPunkteBits = 43;
+  int64_t schluessel = 0;
   int sichten[2];
   int n = 0;
   if (flags & TABELLE_HEIM) sichten[n++] = 1;
@@ -166,17 +174,18 @@ uint32_t Spiele_Tabelle_Schluessel(const Spiele_Tabelle& t, int zeile, int flags
   for (int i = 0; i < n; ++i) {
     const int v = sichten[i];
     if (flags & TABELLE_PUNKTE) {
-      schluessel += static_cast<uint32_t>(t.punkte[v][zeile]) << 25;
+      schluessel += int64_t{std::clamp(t.punkte[v][zeile], 0, 1 << 18)} << kPunkteBits;
       // Two-point rule: at equal points the team that lost fewer points ranks
       // higher, so the lost points count downward from 255.
       if (!drei_punkte) {
         const int verloren = std::clamp(2 * t.spiele[v][zeile] - t.punkte[v][zeile], 0, 255);
-        schluessel += static_cast<uint32_t>(255 - verloren) << 17;
+        schluessel += int64_t{255 - verloren} << kVerlorenBits;
       }
     }
-    if (flags & (TABELLE_TORE | TABELLE_GEGENTORE)) schluessel += 38400;
-    if (flags & TABELLE_TORE) schluessel += static_cast<uint32_t>(t.tore[v][zeile]) * 257u;
-    if (flags & TABELLE_GEGENTORE) schluessel -= static_cast<uint32_t>(t.gegentore[v][zeile]) * 256u;
+    const int tore = (flags & TABELLE_TORE) ? std::clamp(t.tore[v][zeile], 0, 0xFFFF) : 0;
+    const int gegen = (flags & TABELLE_GEGENTORE) ? std::clamp(t.gegentore[v][zeile], 0, 0xFFFF) : 0;
+    const int differenz = std::clamp(tore - gegen, -0x7FFF, 0x7FFF);
+    schluessel += int64_t{differenz} * (int64_t{1} << kDifferenzBits) + tore;
   }
   return schluessel;
 }
@@ -195,7 +204,7 @@ void Spiele_Tabellen_Cache_Leeren() {
 
 const Spiele_Tabelle* Spiele_Tabelle_Vorher() { return vorher.get(); }
 
-int32_t Spiele_Tabelle_Berechnen(int32_t besitzer, int32_t liste, int von_runde, int bis_runde, bool drei_punkte,
+int64_t Spiele_Tabelle_Berechnen(int32_t besitzer, int32_t liste, int von_runde, int bis_runde, bool drei_punkte,
                                  int flags, Spiele_Tabelle* tabelle, int team, int von_minute, int bis_minute,
                                  bool tipp, bool ewig, int live_minute) {
   if (liste == -1 || !tabelle || !Spiele_Initialisiert()) return -1;
@@ -214,7 +223,7 @@ int32_t Spiele_Tabelle_Berechnen(int32_t besitzer, int32_t liste, int von_runde,
       t = *platz.tabelle;
       t.besitzer = besitzer;
       const int z = zeile_von_team(t, team);
-      return z < 0 ? -1 : static_cast<int32_t>(t.schluessel[z]);
+      return z < 0 ? -1 : t.schluessel[z];
     }
   }
   t.flags = flags;
@@ -305,7 +314,7 @@ int32_t Spiele_Tabelle_Berechnen(int32_t besitzer, int32_t liste, int von_runde,
   platz.anfrage = anfrage;
   *platz.tabelle = t;
   const int z = zeile_von_team(t, team);
-  return z < 0 ? -1 : static_cast<int32_t>(t.schluessel[z]);
+  return z < 0 ? -1 : t.schluessel[z];
 }
 
 // ---- forecasts ----

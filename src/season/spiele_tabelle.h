@@ -26,7 +26,7 @@ struct Spiele_Tabelle {
   int32_t rang[TABELLE_MAX_ZEILEN];
   int32_t zeilen;
   int32_t team[TABELLE_MAX_ZEILEN];
-  uint32_t schluessel[TABELLE_MAX_ZEILEN];
+  int64_t schluessel[TABELLE_MAX_ZEILEN];  // ordering key, greater is better
   int32_t spiele[3][TABELLE_MAX_ZEILEN];
   int32_t punkte[3][TABELLE_MAX_ZEILEN];
   int32_t tore[3][TABELLE_MAX_ZEILEN];
@@ -39,13 +39,17 @@ struct Spiele_Tabelle {
 
 // The caller enters the rows (team numbers and row count) before the call.
 // Returns the key of the team's row, -1 when it has none.
-int32_t Spiele_Tabelle_Berechnen(int32_t besitzer, int32_t liste, int von_runde, int bis_runde, bool drei_punkte,
+int64_t Spiele_Tabelle_Berechnen(int32_t besitzer, int32_t liste, int von_runde, int bis_runde, bool drei_punkte,
                                  int flags, Spiele_Tabelle* tabelle, int team, int von_minute, int bis_minute,
                                  bool tipp, bool ewig, int live_minute);
 // The table before the last round of the latest computation.
 const Spiele_Tabelle* Spiele_Tabelle_Vorher();
 void Spiele_Tabelle_Sortieren(Spiele_Tabelle* tabelle, int flags, bool drei_punkte);
-uint32_t Spiele_Tabelle_Schluessel(const Spiele_Tabelle& tabelle, int zeile, int flags, bool drei_punkte);
+// The ordering key of a row: points, then (two-point rule) fewer points lost,
+// then goal difference, then goals scored, summed over the views the flags
+// choose. Every criterion has a field of its own wide enough for any season,
+// so no goal difference or tally spills into the criterion above it.
+int64_t Spiele_Tabelle_Schluessel(const Spiele_Tabelle& tabelle, int zeile, int flags, bool drei_punkte);
 void Spiele_Tabellen_Cache_Leeren();
 
 // Forecast of an unplayed match (a played one gives its real score). The main

@@ -781,14 +781,6 @@ bool Wettbewerb_Dummy_Freigeben(int32_t id) {
   return true;
 }
 
-bool Wettbewerb_Gelbsperre_Faellig(int32_t id, int gelbe_karten) {
-  const Wettbewerb_Daten* w = record_von_id(id);
-  if (!w || w->ERSTE_GELBSPERRE == 0 || gelbe_karten < w->ERSTE_GELBSPERRE) return false;
-  // Without an interval only the first threshold suspends.
-  if (w->INTERVALL_GELBSPERRE == 0) return gelbe_karten == w->ERSTE_GELBSPERRE;
-  return (gelbe_karten - w->ERSTE_GELBSPERRE) % w->INTERVALL_GELBSPERRE == 0;
-}
-
 // ---- save game ----
 
 bool Wettbewerb_Version_Alt(const char* version) {

@@ -285,5 +285,3 @@ int Wettbewerb_Get_Regel(int32_t id, int regel);
 int32_t Wettbewerb_Neu_Dummy(const char* name);
 bool Wettbewerb_Dummy_Freigeben(int32_t id);
 
-// Match rules asked by the match records.
-bool Wettbewerb_Gelbsperre_Faellig(int32_t id, int gelbe_karten);

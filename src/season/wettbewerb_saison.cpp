@@ -16,6 +16,7 @@
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_ergebnis.h"
 #include "season/wettbewerb_spielplan.h"
 
 namespace {
@@ -153,13 +154,6 @@ void auffuellen(Wettbewerb_Daten& r) {
   }
 }
 
-void spieltag_vorbereiten(Wettbewerb_Daten& w) {
-  Wettbewerb_Auslosen(&w);
-  Wettbewerb_Spiele_Eintragen(&w);
-  Wettbewerb_Auslosung_Zeigen(&w);
-  Wettbewerb_Spiele_Ordnen(&w);
-}
-
 // ---- the association's rules ----
 
 struct Regel_Vorschlag {
@@ -268,7 +262,7 @@ Ergebnis stufe_planen(Planung& p, Wettbewerb_Daten& stufe) {
     });
     if (!gestartet) return Ergebnis::Ausgelassen;
     gruppen(&stufe, [](Wettbewerb_Daten& g) {
-      if (g.Gestartet) spieltag_vorbereiten(g);
+      if (g.Gestartet) Wettbewerb_Spieltag_Vorbereiten(&g);
     });
   }
   const int32_t anzahl = spieltage_gesamt(stufe);
@@ -425,7 +419,7 @@ void Wettbewerbe_Jeden_Tag() {
     Wettbewerb_Daten* w = Wettbewerb_Record(i);
     if (!benutzt(w) || w->Gestartet || !Wettbewerb_Findet_Statt(w, saison)) continue;
     Wettbewerb_Starten(w, true);
-    if (w->Gestartet) spieltag_vorbereiten(*w);
+    if (w->Gestartet) Wettbewerb_Spieltag_Vorbereiten(w);
   }
 }
 
@@ -534,8 +528,7 @@ void Wettbewerbe_Saison_Planen() {
       weitergegeben[i] = true;
       if (w->SPIELTAGE == 0)
         gruppen(w, [](Wettbewerb_Daten& g) { std::memcpy(g.Liste_C, g.Liste_A, sizeof g.Liste_C); });
-      // The qualification run (Wettbewerb_Qualifikanten_Verteilen) hands the
-      // places out here once the match-day results are part of the game.
+      Wettbewerb_Qualifikanten_Verteilen(w);
     }
     saisonstart(*w, i);
   }
@@ -577,8 +570,7 @@ void Wettbewerbe_Saison_Planen() {
     if (!benutzt(w) || w->SPIELTAGE != 0 || w->Vorrunde != -1 || w->Vorgruppe != -1) continue;
     if (w->Gestartet && w->QUALI_ZU_SAISONSTART && !w->MEHRMALS_PRO_JAHR && w->Nachfolgerunde == -1) continue;
     gruppen(w, [](Wettbewerb_Daten& g) { std::memcpy(g.Liste_C, g.Liste_A, sizeof g.Liste_C); });
-    // Their qualification run (Wettbewerb_Qualifikanten_Verteilen) follows here
-    // once the match-day results are part of the game.
+    Wettbewerb_Qualifikanten_Verteilen(w);
   }
 
   freundschaftsspiele_anlegen();

@@ -394,6 +394,13 @@ void Wettbewerb_Auslosung_Zeigen(Wettbewerb_Daten* w) {
   // once the draw presentation is part of the game.
 }
 
+void Wettbewerb_Spieltag_Vorbereiten(Wettbewerb_Daten* w) {
+  Wettbewerb_Auslosen(w);
+  Wettbewerb_Spiele_Eintragen(w);
+  Wettbewerb_Auslosung_Zeigen(w);
+  Wettbewerb_Spiele_Ordnen(w);
+}
+
 void Wettbewerb_Spiele_Ordnen(Wettbewerb_Daten* w) {
   if (!w || (w->BASISLIGA && !(w->Modus & AMATEUR_HEIMRECHT))) return;
   int von = 0, bis = -1;

@@ -52,6 +52,10 @@ void Wettbewerb_Spiele_Eintragen(Wettbewerb_Daten* w);
 void Wettbewerb_Auslosen(Wettbewerb_Daten* w);
 // Hands the draw to the draw screen when the manager wants to see it.
 void Wettbewerb_Auslosung_Zeigen(Wettbewerb_Daten* w);
+// The current match day's draw, its matches into the match list, the draw
+// shown and the ties put in order: what a started competition does before
+// each match day it enters at once.
+void Wettbewerb_Spieltag_Vorbereiten(Wettbewerb_Daten* w);
 // An amateur club plays a single match at home against a professional one.
 void Wettbewerb_Spiele_Ordnen(Wettbewerb_Daten* w);
 // A club of the home country that plays in no league, or one of an amateur league.

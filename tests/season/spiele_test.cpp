@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "host/cp1252.h"
 #include "host/host.h"
@@ -273,9 +274,6 @@ TEST_F(TabelleTest, ThreePointsOrderByPointsThenGoalDifferenceThenGoals) {
   EXPECT_EQ(platz(3), 3);
   EXPECT_EQ(t.punkte[0][2], 7);
   EXPECT_EQ(t.spiele[1][0], 3);  // three home matches
-  const uint32_t schluessel = Spiele_Tabelle_Schluessel(t, 0, alle, true);
-  // Summed over the home and the away view, each with its own goal offset.
-  EXPECT_EQ(schluessel, (4u << 25) + 2u * 38400u + 4u * 257u - 3u * 256u);
   // The table before the last round: team 0 led with 4 points.
   EXPECT_EQ(t.team[Spiele_Tabelle_Vorher()->ordnung[0]], 0);
   // Only the first round, and only team 1's matches.
@@ -296,10 +294,49 @@ TEST_F(TabelleTest, TwoPointsRankFewerPointsLostFirst) {
   EXPECT_EQ(t.punkte[0][0], 2);
   EXPECT_EQ(t.punkte[0][1], 2);
   EXPECT_LT(platz(1), platz(0));
-  // Under three points the win is worth more anyway, and the key has no lost-points part.
-  Spiele_Tabelle_Sortieren(&t, flags, true);
-  EXPECT_EQ(Spiele_Tabelle_Schluessel(t, 0, TABELLE_PUNKTE, true), 2u << 25);
-  EXPECT_EQ(Spiele_Tabelle_Schluessel(t, 0, TABELLE_PUNKTE, false), (2u << 25) + ((255u - 2u) << 17));
+  // By points alone the lost points still decide; sorted under the three-point
+  // rule they do not, and the team number orders the equal rows.
+  Spiele_Tabelle_Sortieren(&t, TABELLE_PUNKTE, false);
+  EXPECT_LT(platz(1), platz(0));
+  Spiele_Tabelle_Sortieren(&t, TABELLE_PUNKTE, true);
+  EXPECT_LT(platz(0), platz(1));
+}
+
+// Whatever a season's points and goals come to, no criterion spills into the
+// one above it: a heavy goal difference costs no points, many points wrap to none.
+TEST_F(TabelleTest, KeyOrdersEveryPointsAndGoalsASeasonCanProduce) {
+  struct Zeile {
+    int punkte, tore, gegentore;
+  };
+  struct Fall {
+    const char* name;
+    std::vector<Zeile> zeilen;
+    std::vector<int> ordnung;  // rows, best first
+  } const faelle[] = {
+      {"a pointless team beaten by 151 goals is last", {{0, 0, 151}, {0, 0, 0}, {1, 0, 5}}, {2, 1, 0}},
+      {"more than 127 points", {{100, 50, 0}, {130, 10, 10}}, {1, 0}},
+      {"a goal difference beyond 255", {{10, 40, 0}, {10, 300, 10}}, {1, 0}},
+      {"more than 255 goals at an equal difference", {{10, 250, 50}, {10, 300, 100}}, {1, 0}},
+  };
+  const int kriterien = TABELLE_PUNKTE | TABELLE_TORE | TABELLE_GEGENTORE;
+  for (const Fall& f : faelle) {
+    // Once in the view of all matches, once with the home and the away view summed.
+    for (int sichten : {0, TABELLE_HEIM | TABELLE_AUSWAERTS}) {
+      SCOPED_TRACE(std::string(f.name) + (sichten ? ", home and away" : ""));
+      t = Spiele_Tabelle{};
+      t.zeilen = static_cast<int>(f.zeilen.size());
+      for (int z = 0; z < t.zeilen; ++z) {
+        t.team[z] = z;
+        for (int v = 0; v < 3; ++v) {
+          t.punkte[v][z] = f.zeilen[z].punkte;
+          t.tore[v][z] = f.zeilen[z].tore;
+          t.gegentore[v][z] = f.zeilen[z].gegentore;
+        }
+      }
+      Spiele_Tabelle_Sortieren(&t, kriterien | sichten, true);
+      EXPECT_EQ(std::vector<int>(t.ordnung, t.ordnung + t.zeilen), f.ordnung);
+    }
+  }
 }
 
 TEST_F(TabelleTest, EqualKeysOrderByTeamNumber) {

@@ -243,12 +243,6 @@ TEST_F(WettbewerbTest, TeamsOfSeveralCountriesMakeACompetitionInternational) {
   Team_Freigeben(1);
 }
 
-TEST_F(WettbewerbTest, YellowCardSuspensionFallsDueAtFirstThenEveryInterval) {
-  lesen("NEUER_WETTBEWERB\n NAME A\n IDENTIFIKATION A\n ERSTE_GELBSPERRE 5\n INTERVALL_GELBSPERRE 2\n");
-  for (int karten = 1; karten <= 10; ++karten)
-    EXPECT_EQ(Wettbewerb_Gelbsperre_Faellig(0, karten), karten == 5 || karten == 7 || karten == 9) << karten;
-}
-
 // A save game of the table, read back as the current version and as 1.10.
 TEST_F(WettbewerbTest, SaveBlockRoundTripsAndOldVersionsLoad) {
   lesen(kZweiWettbewerbe);

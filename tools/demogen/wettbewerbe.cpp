@@ -167,9 +167,11 @@ std::string wettbewerbe(const Demo_Ligasystem& s, bool klein) {
     a.super_art = "LIGEN_" + n.kuerzel;
     a.teams = pro_liga;
     a.modus = {"RUECKSPIELE", "HEIMRECHT"};
-    a.weiterkomm = {pro_liga, direkt + quali};
+    // Every club of both leagues plays next season's cup.
+    a.weiterkomm = {pro_liga, direkt + quali, pro_liga};
     a.quali_fuer = {plaetze(pro_liga, {{pro_liga - auf_ab, l1}}, l2),
-                    plaetze(pro_liga, {{direkt, "INT_GRUPPE_A"}, {quali, "INT_QUALI"}}, "")};
+                    plaetze(pro_liga, {{direkt, "INT_GRUPPE_A"}, {quali, "INT_QUALI"}}, ""),
+                    plaetze(pro_liga, {}, pokal)};
     a.sieger = n.ligen[0][1];
     a.visuell_nachfolger = l2;
     a.startteilnehmer = n.ligen[0];
@@ -187,8 +189,8 @@ std::string wettbewerbe(const Demo_Ligasystem& s, bool klein) {
     Regeln b = a;
     b.name = nat == 0 ? "Zweite Liga" : "Segunda Sudavia";
     b.alias = l2;
-    b.weiterkomm = {pro_liga};
-    b.quali_fuer = {plaetze(pro_liga, {{auf_ab, l1}}, l2)};
+    b.weiterkomm = {pro_liga, pro_liga};
+    b.quali_fuer = {plaetze(pro_liga, {{auf_ab, l1}}, l2), plaetze(pro_liga, {}, pokal)};
     b.sieger = n.ligen[1][0];
     b.visuell_nachfolger.clear();
     b.startteilnehmer = n.ligen[1];
@@ -216,7 +218,10 @@ std::string wettbewerbe(const Demo_Ligasystem& s, bool klein) {
     c.weiterkomm = {1};
     c.quali_fuer = {{""}};
     c.sieger = n.ligen[0][0];
-    c.auffuellen = {std::to_string(n.ligen[1].front()) + "," + std::to_string(n.ligen[1].back()) + ",0"};
+    // The league clubs come from the league tables; the cup clubs are drawn anew each season.
+    if (!n.pokal.empty())
+      c.auffuellen = {std::to_string(n.pokal.front()) + "," + std::to_string(n.pokal.back()) + "," +
+                      std::to_string(n.pokal.size())};
     c.land = n.nummer;
     static const char* const runden_64[] = {"1.RUNDE", "2.RUNDE", "ACHTELFINALE", "VIERTELFINALE", "HALBFINALE",
                                             "FINALE"};
@@ -282,7 +287,8 @@ std::string wettbewerbe(const Demo_Ligasystem& s, bool klein) {
     r.startwoche = 10;
     r.endwoche = 30;
     r.parallel = 2;
-    r.weiterkomm = {2};
+    // The two best of each group: four over both groups, ranked across them.
+    r.weiterkomm = {4};
     r.quali_fuer = {plaetze(gruppen_teams, {{2, "INT_KO"}}, "")};
     r.visuell_parallel = g == 0 ? "INT_GRUPPE_B" : "INT_GRUPPE_A";
     r.parallelgruppe = g == 0 ? "INT_GRUPPE_B" : "";
@@ -301,7 +307,10 @@ std::string wettbewerbe(const Demo_Ligasystem& s, bool klein) {
     r.unentschieden_praemie = 100000;
     r.mischen = true;
     r.kalender_position = 2;
-    r.qualiwoche = 9;
+    // A qualification week counts from the season's second day, a week of the
+    // calendar from its first: the groups start in the week of their first
+    // match day, once the qualification round is surely over.
+    r.qualiwoche = 10;
     schreiben(datei, r, s);
   }
 
@@ -317,7 +326,7 @@ std::string wettbewerbe(const Demo_Ligasystem& s, bool klein) {
   k.startwoche = 32;
   k.endwoche = 46;
   k.weiterkomm = {1};
-  // Group winners meet the other group's runner-up.
+  // The better group winner meets the weaker runner-up, the other winner the better one.
   k.wer_gegen_wen = {0, 3, 2, 1};
   k.land = s.nationen[0].nummer;
   k.best_of = 2;
@@ -335,7 +344,7 @@ std::string wettbewerbe(const Demo_Ligasystem& s, bool klein) {
   k.pokal_praemie = true;
   k.golden_goal = true;
   k.kalender_position = 2;
-  k.qualiwoche = 31;
+  k.qualiwoche = 32;  // after the groups' last match day, as above
   schreiben(datei, k, s);
   return datei;
 }
