@@ -199,6 +199,46 @@ TEST_F(Ergebnis, MixedGroupsSendTheirBestOnAcrossTheGroupsUpToTheCount) {
   EXPECT_EQ(liste_b(x), (std::vector<int>{21, 11, 22}));
 }
 
+// A qualification round of four clubs whose two winners play the final.
+TEST_F(Ergebnis, NextStageStartsWithTheWinnersAndItsFirstMatchDayIsDrawn) {
+  Wettbewerb_Daten* runde = bau::record(0, {11, 12, 13, 14}, KO_SYSTEM, 1);
+  Wettbewerb_Daten* finale = ziel(1, 2);
+  finale->Modus = KO_SYSTEM;
+  finale->SPIELTAGE = 1;
+  finale->Spiele_Nummer = Spiele_Wettbewerb_Anlegen(false, 2, 1, 1, 1, -1);
+  runde->Nachfolgerunde = 1;
+  finale->Vorrunde = 0;
+  runde->WEITERKOMM_ANZ[0] = 2;
+  runde->Quali_Fuer[0][0] = runde->Quali_Fuer[0][1] = 1;
+  bau::spiel(runde, 0, 0, 0, 11, 12, 1, 0);
+  bau::spiel(runde, 0, 0, 1, 13, 14, 0, 2);
+  Wettbewerb_Spieltag_Abschliessen(0);
+  EXPECT_EQ(runde->SIEGER, 11);
+  EXPECT_TRUE(finale->Gestartet);
+  EXPECT_EQ(std::vector<int>(finale->Liste_A, finale->Liste_A + finale->Teams_Aktuell), (std::vector<int>{11, 14}));
+  const int lock = Spiele_Lock_Spiel(finale->Spiele_Nummer, 0, 0, 0);
+  EXPECT_EQ(Spiele_Get_Spiel(lock, true)->heim, 11);
+  EXPECT_EQ(Spiele_Get_Spiel(lock, true)->gast, 14);
+  Spiele_Unlock(lock);
+}
+
+// A round whose winner qualifies only when the next season is planned.
+TEST_F(Ergebnis, RoundThatPassesItsClubsOnAtTheSeasonStartWaitsForThePlanning) {
+  Kalender_Init(nullptr);
+  Wettbewerb_Daten* runde = bau::record(0, {11, 12}, KO_SYSTEM, 1);
+  runde->QUALI_ZU_SAISONSTART = 1;
+  runde->WEITERKOMM_ANZ[0] = 1;
+  runde->Quali_Fuer[0][0] = 1;
+  const Wettbewerb_Daten* x = ziel(1, 4);
+  Wettbewerb_Record(1)->QUALIWOCHE = 5;  // starts in its qualification week
+  bau::spiel(runde, 0, 0, 0, 11, 12, 3, 0);
+  Wettbewerb_Spieltag_Abschliessen(0);
+  EXPECT_EQ(x->Teams_Gemeldet, 0);
+  Wettbewerbe_Saison_Planen();
+  EXPECT_EQ(liste_b(x), std::vector<int>{11});
+  Kalender_Exit();
+}
+
 TEST_F(Ergebnis, RelegatedManagerTakesHisRuleSettingsIntoTheLowerLeague) {
   Team_Freigeben(1);
   ASSERT_TRUE(Team_Tabelle_Anlegen(4));
