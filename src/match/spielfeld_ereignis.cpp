@@ -12,6 +12,9 @@
 #include "model/wert_zugriff.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_ergebnis.h"
+#include "season/wettbewerb_regeln.h"
 
 // Where this file names a routine in a "Pending" note, that routine runs at
 // that point once its module is part of the game.
@@ -179,9 +182,10 @@ void Spielfeld_Statistik_Ereignis(Spielfeld* s, uint32_t w, int32_t p, int32_t q
   }
 
   if ((art & kGespeichert) && Spiele_Get_Spiel(s->spiel, false)) {
-    // Pending the competition rules: in stoppage time the event is stored at
-    // the end minute of the half (Wettbewerb_Halbzeit_Ende).
-    const int32_t minute = std::clamp<int32_t>(s->minute, 0, 254);
+    // In stoppage time the event is stored at the end minute of the half.
+    const int32_t ende =
+        Wettbewerb_Halbzeit_Ende(Spiele_Get_Spiel(s->spiel, false)->wettbewerb, s->minute, s->halbzeit - 1);
+    const int32_t minute = std::clamp<int32_t>(ende > 0 ? ende : s->minute, 0, 254);
     const int32_t zweiter = verletzung ? q : nummer(*s, q);
     Spiele_Ereignis_Eintragen(s->spiel, w, nummer(*s, p), zweiter, minute);
   }
@@ -197,12 +201,20 @@ int32_t Spielfeld_Tor_Gewicht(int32_t vorher, int32_t danach, int32_t zwei_mehr,
 
 void Spielfeld_Torjubel(Spielfeld* s, int32_t seite) {
   if (!s || seite < 0 || seite > 1 || !Spielfeld_Modul_Bereit()) return;
-  // Pending the competition rules: with a stored match the goal's weight comes
-  // from the tie (Wettbewerb_Paarung_Auswerten of the stored match's competition
-  // and pairing: as it stands, with this goal, with two more goals of the side)
-  // through Spielfeld_Tor_Gewicht; until then a goal weighs as without a stored
-  // match.
-  Spielfeld_Torjubel_Gewichtet(s, seite, 0, -2);
+  const Spiele_Spiel* gespeichert = Spiele_Get_Spiel(s->spiel, false);
+  if (!gespeichert || !Wettbewerb_Zeiger(gespeichert->wettbewerb)) {
+    Spielfeld_Torjubel_Gewichtet(s, seite, 0, -2);
+    return;
+  }
+  // The goal's weight comes from the tie: as it stands, with this goal (the
+  // stored match counts it later) and with two more goals of the side.
+  const Spiele_Spiel spiel = *gespeichert;
+  auto durch = [&](int tore) {
+    return Wettbewerb_Paarung_Auswerten(spiel.wettbewerb, spiel.runde, spiel.paarung, seite == 0 ? tore : 0,
+                                        seite == 1 ? tore : 0, nullptr, nullptr);
+  };
+  const int32_t danach = durch(1);
+  Spielfeld_Torjubel_Gewichtet(s, seite, Spielfeld_Tor_Gewicht(durch(0), danach, durch(2), s->team[seite]), danach);
 }
 
 void Spielfeld_Torjubel_Gewichtet(Spielfeld* s, int32_t seite, int32_t gewicht, int32_t danach) {

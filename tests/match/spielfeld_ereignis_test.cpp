@@ -203,6 +203,38 @@ TEST_F(Ereignisse, AGoalMovesTheCrowdByItsWeight) {
   EXPECT_EQ(s->publikum_stimmung[1], 0);
 }
 
+// The stored match is the single leg of a cup tie (competition 1), level at 0:0.
+TEST_F(Ereignisse, TheTieGivesAGoalItsWeightAndStoppageTimeItsMinute) {
+  wettbewerbe();
+  Wettbewerb_Daten* pokal = Wettbewerb_Zeiger(1);
+  pokal->SPIELTAGE = 1;
+  pokal->Spiele_Nummer = Spiele_Wettbewerb_Anlegen(false, 2, 1, 1, 1, -1);
+  lock = Spiele_Lock_Index(pokal->Spiele_Nummer, 0);
+  Spiele_Set_Teams(lock, welt::kVerein, welt::kGegner);
+  Spiele_Tore_Nullen(lock);
+  s = anlegen();
+  ASSERT_NE(s, nullptr);
+  aufstellen(*s);
+  ASSERT_TRUE(Spiele_Ereignisse_Vorbereiten(lock));
+  s->publikum_stimmung[0] = s->publikum_stimmung[1] = 50;
+  // The goal takes side 0 through a tie that still needed its decision.
+  Spielfeld_Torjubel(s, 0);
+  EXPECT_EQ(s->publikum_reaktion[0], 3);
+  EXPECT_EQ(s->publikum_stimmung[0], 75);
+  EXPECT_EQ(s->publikum_stimmung[1], 38);
+
+  // A foul two minutes into the first half's stoppage time is kept at its end.
+  s->halbzeit = 1;
+  s->minute = 47;
+  Spielfeld_Statistik_Ereignis(s, SPIELFELD_EREIGNIS_FOUL, 3, 20);
+  EXPECT_EQ(s->ereignis.minute, 47);
+  EXPECT_EQ(gespeichert().back().minute, 45);
+  s->halbzeit = 2;
+  s->minute = 60;
+  Spielfeld_Statistik_Ereignis(s, SPIELFELD_EREIGNIS_FOUL, 3, 20);
+  EXPECT_EQ(gespeichert().back().minute, 60);
+}
+
 class Karten : public Ereignisse {
  protected:
   // Player i fouls player `opfer` in a match that passes the foul to the referee.
