@@ -17,12 +17,9 @@
 #include "model/kleine_welt.h"
 #include "model/manager.h"
 #include "model/spieler.h"
-#include "model/spieler_config.h"
 #include "model/team.h"
-#include "model/team_config.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
-#include "platform/registry.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
@@ -30,6 +27,7 @@
 #include "season/wettbewerb_saison.h"
 #include "season/wettbewerb_spielplan.h"
 #include "support/umgebung.h"
+#include "demo_saison.h"
 #include "wettbewerb_bau.h"
 
 namespace {
@@ -390,27 +388,8 @@ std::vector<int> erwartete_tabelle(const std::vector<Liga_Spiel>& spiele, const 
 
 std::set<int> teile(const std::vector<int>& v, int von, int bis) { return {v.begin() + von, v.begin() + bis}; }
 
-class DemoLigaSaison : public ::testing::Test {
+class DemoLigaSaison : public demo::Saison {
  protected:
-  void SetUp() override {
-    const std::string app = testhilfe::demo_app(false);
-    std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", app.c_str());
-    Zufall_Init();
-    Zufall_Set_Seed(1234);
-    ASSERT_EQ(Team(0), 1);
-    ASSERT_EQ(Spieler(0), 1);
-    Kalender_Init(nullptr);
-    Wettbewerbe_Starten(0, 0);
-    Kalender_Jedes_Jahr();
-  }
-  void TearDown() override {
-    Wettbewerb_Exit();
-    Kalender_Exit();
-    Team_Freigeben(1);
-    Team_Config_Array_Freigeben();
-    Spieler_Freigeben();
-  }
-
   // Today's matches of every started competition, with results, then each
   // competition closes its match day.
   void spieltag_spielen() {
@@ -447,7 +426,7 @@ class DemoLigaSaison : public ::testing::Test {
 // leagues hold the clubs of the first leagues' places 1-15 and the second
 // leagues' places 1-3, the second leagues the rest, and the cups every league
 // club again.
-TEST_F(DemoLigaSaison, PromotionAndRelegationFollowTheFinalTablesAndTheNextSeasonStartsFull) {
+TEST_P(DemoLigaSaison, PromotionAndRelegationFollowTheFinalTablesAndTheNextSeasonStartsFull) {
   bool letzter_tag = false;
   while (!letzter_tag) {
     spieltag_spielen();
@@ -539,5 +518,8 @@ TEST_F(DemoLigaSaison, PromotionAndRelegationFollowTheFinalTablesAndTheNextSeaso
     EXPECT_EQ(std::set<int>(e.liga2->Liste_A, e.liga2->Liste_A + 18), e.zweite);
   }
 }
+
+// Leagues of 18 clubs play the 34 match days.
+INSTANTIATE_TEST_SUITE_P(Voll, DemoLigaSaison, ::testing::Values(false));
 
 }  // namespace

@@ -27,34 +27,14 @@
 #include "season/wettbewerb_saison.h"
 #include "season/wettbewerb_spielplan.h"
 #include "support/umgebung.h"
+#include "demo_saison.h"
 
 namespace {
 
 bool benutzt(const Wettbewerb_Daten* w) { return w && w->Name[0]; }
 
-// The demo league system, read as a new game reads it, and its first season planned.
-class DemoSaison : public ::testing::TestWithParam<bool> {
+class DemoSaison : public demo::Saison {
  protected:
-  void SetUp() override {
-    const std::string app = testhilfe::demo_app(GetParam());
-    std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", app.c_str());
-    Zufall_Init();  // seeds from the clock on its first use otherwise
-    Zufall_Set_Seed(1234);
-    ASSERT_EQ(Team(0), 1);
-    ASSERT_EQ(Spieler(0), 1);
-    Kalender_Init(nullptr);
-    host::log_clear_captured();
-    Wettbewerbe_Starten(0, 0);
-    Kalender_Jedes_Jahr();
-  }
-  void TearDown() override {
-    Wettbewerb_Exit();
-    Kalender_Exit();
-    Team_Freigeben(1);
-    Team_Config_Array_Freigeben();
-    Spieler_Freigeben();
-  }
-
   // Entrants (list B) and participants (list A) of a record.
   static std::set<int> teams(const Wettbewerb_Daten& w) {
     std::set<int> t;
