@@ -307,9 +307,9 @@ std::string wettbewerbe(const Demo_Ligasystem& s, bool klein) {
     r.unentschieden_praemie = 100000;
     r.mischen = true;
     r.kalender_position = 2;
-    // A qualification week counts from the season's second day, a week of the
-    // calendar from its first: the groups start in the week of their first
-    // match day, once the qualification round is surely over.
+    // A qualification week ends on the first day of the calendar week of the
+    // same number: starting in week 10, the groups start after the last match
+    // of the qualification round (calendar week 8) and before their own first.
     r.qualiwoche = 10;
     schreiben(datei, r, s);
   }
