@@ -19,6 +19,7 @@
 #include "graphics/spieler_gesicht.h"
 #include "graphics/team_bild.h"
 #include "graphics/text.h"
+#include "host/absturz.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "match/spielfeld.h"
@@ -50,6 +51,7 @@
 #include "platform/temp.h"
 #include "platform/timer.h"
 #include "platform/zufall.h"
+#include "platform/zusatzbloecke.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
@@ -176,11 +178,13 @@ void Module_Verdrahten() {
   Disk_Sektion_Registrieren(20, &News_Speichern, &News_Laden);
   Disk_Sektion_Registrieren(22, &Sound_Slots_Speichern, &Sound_Slots_Laden);
   Disk_Sektion_Registrieren(23, &Zufall_Schreiben, &Zufall_Lesen);
+  Disk_Sektion_Registrieren(24, &Zusatzbloecke_Speichern, &Zusatzbloecke_Laden);
   Disk_Sektion_Registrieren(25, &Personal_Write_Bin_Block, &Personal_Read_Bin_Block);
 }
 
 int WinMain(void* instanz, void*, const char* befehlszeile, int zeigen) {
-  // The crash report's handlers come with the crash report module.
+  // A fault from here on leaves a crash report beside the program file.
+  Absturz_Handler_Installieren();
   Registry_Produkt_Setzen(PRODUKT_SCHLUESSEL);
   if (!Fenster_Anlegen(instanz, zeigen)) return 1;
 
@@ -401,6 +405,7 @@ int Module_Freigeben() {
     Menue_Initialisiert = 0;
   }
   Bild_Cache_Freigeben();
+  Zusatzbloecke_Freigeben();
   Read_Config_Close();
   return 0;
 }
