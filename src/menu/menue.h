@@ -334,6 +334,11 @@ void Menue_Raus();
 int Menue_Schleife_Schritt(int neu_zeichnen, int nummer);
 void Menue_Started_Datei_Pruefen();
 bool Menue_Speichern(Disk_Datei* datei);
+// A record's plain fields in the 92-byte layout of the save game (pointers 0),
+// and back into the program's own record of that number, whose procedures,
+// texts and data stay; false when the stored layer or scroll screen is out of range.
+void Menue_Icon_Packen(const Menue_Icon& icon, uint8_t* block);
+bool Menue_Icon_Entpacken(const uint8_t* block, Menue_Icon& icon);
 bool Menue_Laden(Disk_Datei* datei);
 
 // The ask to end the turn (the end-of-turn request of the frame).

@@ -26,6 +26,7 @@
 #include "menu/hilfe.h"
 #include "menu/intro.h"
 #include "menu/menue.h"
+#include "menu/menue_dienste.h"
 #include "menu/menue_optionen.h"
 #include "menu/menue_requester.h"
 #include "model/manager.h"
@@ -175,6 +176,7 @@ void Module_Verdrahten() {
   // The assistants' section stays empty: the staff travel in the team records.
   Disk_Sektion_Registrieren(13, &Assis_Speichern, &Assis_Laden);
   Disk_Sektion_Registrieren(14, &Bank_Speichern, &Bank_Laden);
+  Disk_Sektion_Registrieren(16, &Menue_Spielstand_Speichern, &Menue_Spielstand_Laden);
   Disk_Sektion_Registrieren(20, &News_Speichern, &News_Laden);
   Disk_Sektion_Registrieren(22, &Sound_Slots_Speichern, &Sound_Slots_Laden);
   Disk_Sektion_Registrieren(23, &Zufall_Schreiben, &Zufall_Lesen);
