@@ -295,6 +295,9 @@ struct Menue_Spiel_Anbindung {
   // The club's first base competition (-1 none) and a competition's name.
   int32_t (*Wettbewerb_Von_Team)(int team) = nullptr;
   const char* (*Wettbewerb_Name)(int32_t id) = nullptr;
+  // Whether a human manager runs the club, and whether he plays at this machine.
+  int (*Team_Hat_Manager)(int team) = nullptr;
+  int (*Team_Ist_Lokal)(int team) = nullptr;
 };
 extern Menue_Spiel_Anbindung Menue_Spiel_Haken;
 

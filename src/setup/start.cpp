@@ -146,6 +146,8 @@ void Module_Verdrahten() {
   spiel.Kader_Groesse = [](int team) { return static_cast<int>(Team_Wert(TEAM_SPIELERANZAHL, team, 0, WERT_LESEN)); };
   spiel.Wettbewerb_Von_Team = [](int team) { return Wettbewerb_Von_Team(team, true); };
   spiel.Wettbewerb_Name = [](int32_t id) -> const char* { return Wettbewerb_Get_Name(id, false); };
+  spiel.Team_Hat_Manager = &Team_Hat_Manager;
+  spiel.Team_Ist_Lokal = [](int team) -> int { return Team_Ist_Lokal(team) ? 1 : 0; };
 
   // Inline pictures by number are clubs' crests; portraits and shirts ask the
   // club data model about players and kits.
