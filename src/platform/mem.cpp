@@ -71,6 +71,8 @@ void Mem_Free(void* block) {
   Debug_Printf("Memory an %8lx wurde nicht belegt\n", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(block)));
 }
 
+int32_t Mem_Block_Groesse(int i) { return i >= 0 && i <= tabelle.hoechster ? tabelle.slot[i].groesse : -1; }
+
 int32_t Mem_Belegt() { return tabelle.belegt; }
 
 int32_t Mem_Max_Belegt() { return tabelle.max_belegt; }

@@ -17,6 +17,8 @@ void* Mem_Alloc(std::size_t groesse);
 // null is reported. With tracking off every block is simply freed.
 void Mem_Free(void* block);
 
+// The size of recorded block i (0 .. Mem_Anzahl() - 1), -1 outside.
+int32_t Mem_Block_Groesse(int i);
 int32_t Mem_Belegt();
 int32_t Mem_Max_Belegt();
 int Mem_Anzahl();
