@@ -204,11 +204,13 @@ void tribuene(Film& f, int oben, int unten, double phase, bool jubel = false) {
     f.rechteck(0, y + 4, W, y + 5, GRAU_DUNKEL);
     for (int k = 0; k < W / 7 + 1; ++k) {
       const int x = k * 7 + (reihe % 2) * 3;
-      const double welle = std::sin(phase * 2 * kPi + k * 0.35 + reihe * 0.8);
+      // The crowd repeats every nine seats, which keeps the frames small.
+      const int platz = k % 9, block = reihe % 4;
+      const double welle = std::sin(phase * 2 * kPi + platz * 2 * kPi / 9 + block * 0.8);
       const int hoch = jubel && welle > 0.3 ? 2 : 0;
-      const uint8_t c = fans[static_cast<int>(zufall(k, reihe, 5) * 7)];
+      const uint8_t c = fans[static_cast<int>(zufall(platz, block, 5) * 7)];
       f.rechteck(x, y - 1 - hoch, x + 5, y + 4, c);
-      f.kreis(x + 2.5, y - 2.5 - hoch, 2, zufall(k, reihe, 9) < 0.3 ? HAUT_SCHATTEN : HAUT);
+      f.kreis(x + 2.5, y - 2.5 - hoch, 2, zufall(platz, block, 9) < 0.3 ? HAUT_SCHATTEN : HAUT);
       if (jubel && welle > 0.6) f.linie(x + 4, y - 3 - hoch, x + 7, y - 8 - hoch, 1.5, c);
     }
   }
