@@ -49,15 +49,7 @@ Bitmap* Manager_Kopf_Zeichnen(int resfile, Bitmap* ziel, int tiefe, int team, in
   if (breite < 0) breite = hoehe;
   if (hoehe < 0) hoehe = breite;
   if ((breite > 0 || hoehe >= 1) && (bild->breite != breite || bild->hoehe != hoehe)) {
-    Bitmap* passend = Bitmap_Anlegen(breite, hoehe, bild->bits);
-    if (passend != nullptr) {
-      if (bild->breite >= breite && bild->hoehe >= hoehe)
-        Grafik_Bild_Blit_Clip(bild, passend, breite, hoehe);
-      else
-        Grafik_Bild_Skaliert_Blit(bild, passend, breite, hoehe);
-    }
-    Bitmap_Befreien(bild);
-    bild = passend;
+    bild = Grafik_Bild_Einpassen(bild, breite, hoehe);
     if (bild == nullptr) return nullptr;
   }
   const int32_t w = bild->breite, h = bild->hoehe;

@@ -18,6 +18,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/resf_schreiber.h"
 #include "graphics/resfile.h"
+#include "maler.h"
 #include "platform/le_bytes.h"
 #include "ressourcen.h"
 
@@ -136,17 +137,7 @@ struct Film {
   void polygon(const std::vector<std::pair<double, double>>& p, uint8_t c) {
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
     for (auto [x, y] : p) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-    flaeche(x0, y0, x1, y1,
-            [&](double x, double y) {
-              bool innen = false;
-              for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-                const auto [xi, yi] = p[i];
-                const auto [xj, yj] = p[j];
-                if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) innen = !innen;
-              }
-              return innen;
-            },
-            c);
+    flaeche(x0, y0, x1, y1, [&](double x, double y) { return Demo_Maler::in_polygon(p, x, y); }, c);
   }
 };
 
