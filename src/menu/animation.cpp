@@ -290,10 +290,13 @@ int Animation_Abspielen(int team, int szene, const char* format, ...) {
       !spiel.Team_Ist_Lokal(team))
     return 0;
   char* text = Temp_String_Buffer();
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(text, TEMP_STRING_LAENGE, format ? format : "", args);
-  va_end(args);
+  text[0] = '\0';
+  if (format != nullptr) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, TEMP_STRING_LAENGE, format, args);
+    va_end(args);
+  }
   // The manager's second option byte holds his choice of event animations.
   if ((Menue_Manager_Option_Lesen(team, 2) & e.maske) == 0 || e.nummer == -1) return 0;
   if (niemand_schaut()) {
