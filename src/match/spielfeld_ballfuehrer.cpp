@@ -1105,6 +1105,7 @@ void ball_spielen(Zug& z) {
 void spieler_bewegen(Zug& z) {
   Spielfeld& s = z.s;
   const Animations_Satz* satz = Animations_Satz_Holen(z.vorlage);
+  // A kick plays its animation once; a run lasts until he arrives or thinks again.
   const bool animiert = z.vorlage != kSprint;
   const float dauer = animiert && satz ? satz->Ms_Pro_Bild : -1.0f;
   if (z.e.halten == 0 || z.vorlage == kSprint) {
@@ -1116,7 +1117,7 @@ void spieler_bewegen(Zug& z) {
       return;
     }
     Spielfeld_Aktion_Setzen(&s, z.i, static_cast<float>(Mathe_Runden(z.zx)), static_cast<float>(Mathe_Runden(z.zy)),
-                            0.0f, static_cast<int32_t>(z.tempo), z.vorlage, 0, dauer, 0, -1, 1, animiert ? 1 : 0,
+                            0.0f, static_cast<int32_t>(z.tempo), z.vorlage, 0, dauer, 0, -1, 1, animiert ? 1 : -1,
                             AKTION_AKTUELL, AKTION_ANHAENGEN);
   } else if (z.e.animation == kEinwurf && z.pass) {
     // The throw under way goes where the pass goes.

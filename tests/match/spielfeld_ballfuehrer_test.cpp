@@ -12,6 +12,7 @@
 
 #include "feld_hilfe.h"
 #include "match/spielfeld_noten.h"
+#include "match/spielfeld_physik.h"
 #include "match/spielfeld_standard.h"
 #include "match/spielfeld_verteiler.h"
 #include "platform/zufall.h"
@@ -94,6 +95,25 @@ TEST_F(Ballfuehrer, ABallRunningAwayFasterThanHimIsChasedWhereItWillBeSoon) {
   denken(5);
   EXPECT_FLOAT_EQ(aktion(5).ziel_x, 3200.0f + 0.7f * 3000.0f);
   EXPECT_FLOAT_EQ(aktion(5).tempo, static_cast<float>(static_cast<int>(std::round(sprint(5, true))) * 110 / 100));
+}
+
+TEST_F(Ballfuehrer, AChaserWhoThinksAgainOnHisWayKeepsRunning) {
+  stellen(5, 3000, 3403);
+  ball_setzen(5000, 3403);
+  s->ballhalter = 5;
+  Spielfeld_Akteur& a = s->akteur[5];
+  const auto schritte = [&](int n) {
+    for (int k = 0; k < n; ++k) {
+      if (aktion(5).bild_zeit != 0.0f) Spielfeld_Aktion_Schritt(s.get(), 5, &a, 39);
+      if (aktion(5).tempo != 0.0f) Spielfeld_Physik_Schritt(s.get(), 5, &a, 39, false);
+    }
+  };
+  // Past the end of his run's first cycle of frames.
+  denken(5);
+  schritte(5);
+  denken(5);
+  schritte(20);
+  EXPECT_NEAR(a.x, 3000.0f + 25 * 0.039f * std::round(sprint(5, true)), 1.0f);
 }
 
 TEST_F(Ballfuehrer, AKeeperMoreThanFiveMetresFromTheBallIsAKeeperAgainAndNobodyHoldsIt) {
