@@ -19,18 +19,12 @@
 
 namespace {
 
-// Side 0 attacks the goal at x = L, side 1 the goal at x = 0. Fresh players,
-// every instruction 2, nobody waiting to come on, no action queued.
-class Ballfuehrer : public feld_hilfe::Ballfeld {
+// Side 0 attacks the goal at x = L, side 1 the goal at x = 0; nobody waits to
+// come on.
+class Ballfuehrer : public feld_hilfe::Spielerfeld {
  protected:
   void SetUp() override {
-    Ballfeld::SetUp();
-    for (Spielfeld_Spieler& sp : s->spieler) {
-      sp.Kraft = SPIELFELD_KRAFT_VOLL;
-      std::fill(std::begin(sp.anweisung), std::end(sp.anweisung), int8_t{2});
-    }
-    for (Spielfeld_Akteur& a : s->akteur)
-      for (Spielfeld_Aktion& e : a.aktion) e.animation = -1;
+    Spielerfeld::SetUp();
     for (auto& seite : s->wechsel_rein) std::fill(std::begin(seite), std::end(seite), int8_t{-1});
     s->passempfaenger = -1;
     s->passgeber = -1;
@@ -46,10 +40,6 @@ class Ballfuehrer : public feld_hilfe::Ballfeld {
   }
   void denken(int i) { Spielfeld_Ballfuehrer(s.get(), i, i < 16 ? 0 : 1); }
 
-  const Spielfeld_Aktion& aktion(int i) {
-    const Spielfeld_Akteur& a = s->akteur[i];
-    return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-  }
   float sprint(int i, bool jagd) {
     return Spielfeld_Spieler_Sprinttempo(&s->spieler[i], jagd, s->Einsatz[i < 16 ? 0 : 1]);
   }
