@@ -188,7 +188,7 @@ struct Zug {
   bool umgehen = false;  // no shot now: he should go round the man first
   bool schuss = false;
   bool pass = false;
-  Empfaenger empfaenger;
+  bool gezwungen = false;  // a set piece made him shoot
 
   // The outcome: his action and the ball's.
   float zx, zy;
@@ -299,7 +299,8 @@ bool zum_ball(Zug& z) {
 bool schusswertung(Zug& z) {
   Spielfeld& s = z.s;
   const uint8_t anweisung = s.steuerung;
-  const bool gezwungen = z.rolle == kStufeSchiessen || z.rolle == kStufeLupfen;
+  z.gezwungen = z.rolle == kStufeSchiessen || z.rolle == kStufeLupfen;
+  const bool gezwungen = z.gezwungen;
   const int32_t reichweite = 3000 + (anweisung == ANWEISUNG_SCHIESSEN ? 2000 : 0);
   if (!((z.S < 70.0f && z.g < reichweite && z.rolle != kStufeWegspielen) || gezwungen)) return true;
 
@@ -408,7 +409,7 @@ float ziel_y_waehlen(Zug& z, int32_t genau, bool gezwungen) {
 
 void schiessen(Zug& z) {
   Spielfeld& s = z.s;
-  const bool gezwungen = z.rolle == kStufeSchiessen || z.rolle == kStufeLupfen;
+  const bool gezwungen = z.gezwungen;
   z.anweisung_erledigt();
   const float ziel_x = z.gx + 10.0f;
   int32_t genau = z.nerven / 4 + 250;
@@ -619,11 +620,12 @@ Empfaenger anspielstation(Zug& z, Suche& su) {
     su.vorzeichen_abstand[su.mitspieler[k]] = su.abstaende[k];
 
   const int32_t gewicht = z.p.anweisung[kAnweisungBallspiel];
+  // Near the goal line and out wide, a cross is worth more the closer he is.
+  const float fluegel = z.dx > 1600.0f || std::fabs(kMitteY - z.ty) <= 800.0f
+                            ? 0.0f
+                            : static_cast<float>(Mathe_Runden(5300.0f - 3.0f * z.dx));
   Empfaenger bester;
   for (int durchgang = 0; durchgang < 2; ++durchgang) {
-    const float fluegel = z.dx > 1600.0f || std::fabs(kMitteY - z.ty) <= 800.0f
-                              ? 0.0f
-                              : static_cast<float>(Mathe_Runden(5300.0f - 3.0f * z.dx));
     const int32_t k = durchgang == 0 ? 2 * z.wert(kTeamgeist) + 7000 : 3000;
     float basis = static_cast<float>(1500 * gewicht + (z.a.torwart ? 10000 : 0) + z.gegner[3] * k + 3000 -
                                      (z.gegner[6] == 0 ? 3000 : 0) - 3000);
@@ -768,7 +770,7 @@ void passen(Zug& z, Suche& su, const Empfaenger& r) {
       verziehen();
     else
       tempo *= static_cast<float>(100 + Zufall(10, 30)) / 100.0f;
-    // A cross is aimed at the near side of the box, toward the middle.
+    // A cross drifts toward the goal line near the ball and toward the middle.
     px = std::clamp(px + (ball.x > kMitteX ? 800.0f : -800.0f), 100.0f, kLaenge - 100.0f);
     py += ball.y > kMitteY ? -1000.0f : 1000.0f;
   }
