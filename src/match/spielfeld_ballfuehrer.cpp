@@ -453,7 +453,10 @@ void schiessen(Zug& z) {
   int32_t vorlage = kSprint;
   if (z.e.animation != kSchussPlaziert && z.e.animation != kSchussFest) {
     const bool fest = !(tempo < kSchussSchnell);
-    vorlage = z.a.torwart ? (fest ? kTorwartSchussFest : kTorwartSchussPlaziert) : (fest ? kSchussFest : kSchussPlaziert);
+    if (z.a.torwart)
+      vorlage = fest ? kTorwartSchussFest : kTorwartSchussPlaziert;
+    else
+      vorlage = fest ? kSchussFest : kSchussPlaziert;
   }
   z.laufen(ziel_x, ziel_y, z.v, vorlage);
   z.kick = true;
