@@ -230,6 +230,7 @@ void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t 
   s->animation_ballhalter = -1;
   s->balljaeger = -1;
   s->balljaeger_reichweite = -1.0f;
+  s->zweiter_jaeger[0] = s->zweiter_jaeger[1] = -1;
   s->kamera_spieler = -1;
   s->passempfaenger = -1;
   s->vorlage = -1;

@@ -1,0 +1,213 @@
+#include "match/spielfeld_laufweg.h"
+
+#include <cmath>
+
+#include "match/spielfeld.h"
+#include "match/spielfeld_aktion.h"
+#include "match/spielfeld_daten.h"
+#include "match/spielfeld_geometrie.h"
+#include "match/spielfeld_physik.h"
+#include "match/spielfeld_verhalten.h"
+#include "matchview/animations_satz.h"
+#include "matchview/spielfeld_masse.h"
+#include "platform/mathe.h"
+#include "platform/zufall.h"
+
+namespace {
+
+constexpr float kLaenge = static_cast<float>(SPIELFELD_LAENGE);
+constexpr float kMitteX = static_cast<float>(SPIELFELD_LAENGE / 2);
+constexpr float kMitteY = static_cast<float>(SPIELFELD_BREITE / 2);
+constexpr float kSchwerkraft = 981.0f;
+
+// Cutting the ball's path: how far from it he may stand, how high the ball may
+// be where he meets it, how soon it must be there, and how far beyond a goal
+// line the meeting point may lie.
+constexpr float kPfadNah = 70.0f;
+constexpr float kPfadWeit = 1000.0f;
+constexpr float kPfadHoehe = 220.0f;
+constexpr float kPfadZeit = 0.4f;
+constexpr float kPfadRand = 10.0f;
+
+constexpr float kHoherBall = 210.0f;
+constexpr float kKontaktReaktion = 1.0f;
+
+// The box at a free kick or a corner.
+constexpr int32_t kBoxTiefe = 800;
+constexpr int32_t kBoxBreite = 1800;
+
+// A corner: who stands between these distances from the ball stays put; who
+// is within the inner one takes a free spot at that distance.
+constexpr float kEckeNah = 1790.0f;
+constexpr float kEckeWeit = 5400.0f;
+constexpr float kEckeAbstand = 1800.0f;
+constexpr int32_t kAbstandTempo = 60;  // per cent of his speed on the way out
+
+constexpr float kMittelkreis = 915.0f;
+
+// Short runs.
+constexpr float kGehenWeg = 50.0f;
+constexpr float kStehenWeg = 10.0f;
+constexpr float kGehen = 111.11f;  // 4 km/h
+
+Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
+  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
+}
+const Spielfeld_Aktion& aktuell(const Spielfeld_Akteur& a) {
+  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
+}
+
+float abstand(float x1, float y1, float x2, float y2) { return Mathe_Float_Abstand(x1 - x2, y1 - y2); }
+
+bool ist_spieler(int32_t i) { return i >= 0 && i < SPIELFELD_SPIELER; }
+
+}  // namespace
+
+Spielfeld_Laufweg Spielfeld_Laufweg_Beginnen(const Spielfeld* s, int32_t akteur) {
+  Spielfeld_Laufweg w{0.0f, 0.0f, 0.0f, 0, 0.0f, LAUFWEG_SPRINT, -1.0f, -1};
+  if (s && ist_spieler(akteur)) {
+    w.x = s->akteur[akteur].x;
+    w.y = s->akteur[akteur].y;
+  }
+  return w;
+}
+
+bool Spielfeld_Denktakt(const Spielfeld* s) { return s && s->denk_akku <= 0.0f; }
+
+bool Spielfeld_Passweg_Abfangen(Spielfeld* s, int32_t akteur, float tor_x, bool weiter, float tempo, float* aus_x,
+                                float* aus_y, float* abstand_pfad, float* versatz) {
+  if (!s || !ist_spieler(akteur) || !aus_x || !aus_y || !abstand_pfad || !(tempo > 0.0f)) return false;
+  Spielfeld_Akteur& a = s->akteur[akteur];
+  const Spielfeld_Akteur& ball = s->akteur[AKTEUR_BALL];
+  const float vb = aktuell(ball).tempo;
+  if (!(vb > 0.0f) || (ball.vx == 0.0f && ball.vy == 0.0f)) return false;
+  float fx = 0.0f;
+  float fy = 0.0f;
+  const float e = Spielfeld_Lotfusspunkt(ball.x, ball.y, ball.x + ball.vx, ball.y + ball.vy, a.x, a.y, &fx, &fy);
+  if (e == -1.0f || !(e > kPfadNah && e < kPfadWeit)) return false;
+  const float spieler_zum_tor = std::fabs(a.x - tor_x);
+  const float fuss_zum_tor = std::fabs(fx - tor_x);
+  if (weiter ? !(fuss_zum_tor > spieler_zum_tor) : !(fuss_zum_tor < spieler_zum_tor)) return false;
+
+  // A ball in the air is met where it has come down low enough.
+  float ball_tempo = vb;
+  float h = ball.hoehe;
+  Spielfeld_Ball_Flughoehe(s, &a, abstand(ball.x, ball.y, fx, fy), &ball_tempo, kPfadHoehe, &fx, &fy, &h);
+  const float ball_zeit = abstand(ball.x, ball.y, fx, fy) / vb;
+  // Where his run toward the point has taken him when the ball is there.
+  Spielfeld_Akteur probe = a;
+  aktuell(probe).ziel_x = fx;
+  aktuell(probe).ziel_y = fy;
+  Spielfeld_Geschwindigkeit_Setzen(&probe, tempo);
+  float mx = fx;
+  float my = fy;
+  if (abstand(a.x, a.y, fx, fy) / tempo > ball_zeit) {
+    mx = a.x + probe.vx * ball_zeit;
+    my = a.y + probe.vy * ball_zeit;
+  }
+  if (versatz) *versatz = abstand(mx, my, fx, fy);
+  if (!(ball_zeit < kPfadZeit) || mx < -kPfadRand || mx > kLaenge + kPfadRand) return false;
+  *aus_x = mx;
+  *aus_y = my;
+  *abstand_pfad = e;
+  return true;
+}
+
+void Spielfeld_Laufweg_Kontakt(Spielfeld* s, int32_t akteur, Spielfeld_Laufweg* w, float weg, float hoehe,
+                               float versatz, bool fallrueckzieher) {
+  if (!s || !ist_spieler(akteur) || !w) return;
+  if (aktuell(s->akteur[akteur]).kein_kontakt || !(hoehe > kHoherBall || hoehe < -kHoherBall)) return;
+  const Spielfeld_Akteur& ball = s->akteur[AKTEUR_BALL];
+  const Spielfeld_Aktion& be = aktuell(ball);
+  if (!(be.tempo > 0.0f)) return;
+  if (hoehe < 0.0f) {
+    const float zeit = (ball.flug_uhr - ball.flug_start) / 1000.0f + weg / be.tempo;
+    hoehe = be.vz0 * zeit - kSchwerkraft * zeit * zeit;
+  }
+  w->reaktion = kKontaktReaktion;
+  const float zeit = abstand(w->x, w->y, ball.x, ball.y) / be.tempo;
+  const int32_t vorlage = Spielfeld_Ballkontakt_Waehlen(s, akteur, versatz, hoehe, zeit, fallrueckzieher);
+  if (vorlage == -1) return;
+  w->vorlage = vorlage;
+  const Animations_Satz* satz = Animations_Satz_Holen(vorlage);
+  w->bild_zeit = satz ? satz->Ms_Pro_Bild : -1.0f;
+}
+
+void Spielfeld_Laufweg_Zufallsziel(Spielfeld* s, int32_t akteur, float radius, bool rueckwaerts,
+                                   Spielfeld_Laufweg* w) {
+  if (!s || !w) return;
+  int32_t x = 0;
+  int32_t y = 0;
+  // Drawn around the ball, for him: he does not count as standing in his own way.
+  Spielfeld_Zufallsziel(s, akteur, &s->akteur[AKTEUR_BALL], radius, &x, &y, rueckwaerts);
+  w->x = static_cast<float>(x);
+  w->y = static_cast<float>(y);
+}
+
+void Spielfeld_Laufweg_Strafraum(int32_t tor_x, int32_t richtung, Spielfeld_Laufweg* w) {
+  if (!w) return;
+  const int32_t tiefe = kBoxTiefe + 100 * Zufall(0, 10);
+  const int32_t quer = 100 * Zufall(0, 36);
+  w->x = static_cast<float>(tor_x + richtung * tiefe);
+  w->y = static_cast<float>(SPIELFELD_BREITE / 2 - kBoxBreite + quer);
+}
+
+void Spielfeld_Laufweg_Strafraum_Verlassen(const Spielfeld* s, int32_t akteur, float tempo, Spielfeld_Laufweg* w) {
+  if (!s || !ist_spieler(akteur) || !w) return;
+  const Spielfeld_Masse& m = Spielfeld_Modul.masse;
+  const bool hinten = s->akteur[AKTEUR_BALL].x > kMitteX;
+  const auto linie = static_cast<float>(hinten ? m.strafraum_x[1] : m.strafraum_x[0]);
+  if (hinten ? !(w->x > linie) : !(w->x < linie)) return;
+  w->x = linie;
+  w->y = s->akteur[akteur].y;
+  w->tempo = tempo;
+  w->vorlage = LAUFWEG_SPRINT;
+  w->prioritaet = LAUFWEG_VORRANG;
+  w->reaktion = 0.0f;
+}
+
+void Spielfeld_Laufweg_Ecke(Spielfeld* s, int32_t akteur, float ball_abstand, float tempo, Spielfeld_Laufweg* w) {
+  if (!s || !w) return;
+  const Spielfeld_Akteur& ball = s->akteur[AKTEUR_BALL];
+  if (ball_abstand > kEckeNah && ball_abstand < kEckeWeit) {
+    w->tempo = 0.0f;
+    w->prioritaet = 0;
+  }
+  if (w->prioritaet == 0 || !(abstand(w->x, w->y, ball.x, ball.y) < kEckeAbstand)) return;
+  Spielfeld_Laufweg_Zufallsziel(s, akteur, kEckeAbstand, false, w);
+  w->tempo = tempo * static_cast<float>(kAbstandTempo) / 100.0f;
+  w->vorlage = LAUFWEG_SPRINT;
+  w->prioritaet = LAUFWEG_VORRANG;
+  w->reaktion = 0.0f;
+}
+
+void Spielfeld_Laufweg_Mittelkreis(Spielfeld* s, int32_t akteur, float tempo, Spielfeld_Laufweg* w) {
+  if (!s || !ist_spieler(akteur) || !w) return;
+  Spielfeld_Akteur& a = s->akteur[akteur];
+  if (abstand(a.x, a.y, kMitteX, kMitteY) <= kMittelkreis) {
+    aktuell(a).ziel_x = a.x;
+    aktuell(a).ziel_y = a.y;
+    w->tempo = 0.0f;
+    w->prioritaet = 0;
+    return;
+  }
+  if (!(abstand(w->x, w->y, kMitteX, kMitteY) <= kMittelkreis)) {
+    Spielfeld_Mittelkreis_Punkt(&w->x, &w->y);
+    w->vorlage = LAUFWEG_SPRINT;
+    w->reaktion = 0.0f;
+  }
+  w->tempo = tempo;
+  w->prioritaet = LAUFWEG_VORRANG;
+}
+
+void Spielfeld_Laufweg_Ausgeben(Spielfeld* s, int32_t akteur, Spielfeld_Laufweg* w, bool nur_sprint) {
+  if (!s || !ist_spieler(akteur) || !w || w->prioritaet == 0) return;
+  const Spielfeld_Akteur& a = s->akteur[akteur];
+  Spielfeld_Punkt_Begrenzen(&w->x, &w->y);
+  const float weg = std::fabs(a.x - w->x) + std::fabs(a.y - w->y);
+  const bool kurz = !nur_sprint || (w->prioritaet < LAUFWEG_VORRANG && w->vorlage == LAUFWEG_SPRINT);
+  if (kurz && weg < kGehenWeg) w->tempo = weg < kStehenWeg ? 0.0f : kGehen;
+  Spielfeld_Aktion_Setzen(s, akteur, std::trunc(w->x), std::trunc(w->y), 0.0f, static_cast<int32_t>(w->tempo),
+                          w->vorlage, 0, std::trunc(w->bild_zeit), 0, -1, 1, w->schleifen, AKTION_AKTUELL,
+                          AKTION_ANHAENGEN);
+}
