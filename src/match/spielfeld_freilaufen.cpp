@@ -25,14 +25,14 @@ constexpr float kNah = 500.0f;  // who counts as near him
 constexpr float kJagdKontrolle = 2000.0f;
 constexpr float kJagdFrei = 4000.0f;
 constexpr float kJagdStandard = 800.0f;
-constexpr float kAbfangTor = 1500.0f;      // near the goal he cuts the ball's path
+constexpr float kAbfangTor = 1500.0f;        // near the goal he cuts the ball's path
 constexpr float kFallrueckzieher = 1600.0f;  // and nearer still he may try an overhead kick
 constexpr float kReaktionJagd = 0.001f;
 constexpr float kReaktionVerpasst = 0.8f;
 constexpr float kTempoZuHoch = 1.1f;  // a nominal speed this far above the ball's pace is stale
 
 // Offering himself.
-constexpr float kStuetzeWeit = 1500.0f;   // the ball this far along the pitch is not his play
+constexpr float kStuetzeWeit = 1500.0f;  // the ball this far along the pitch is not his play
 constexpr float kHaelfteRand = 1000.0f;
 constexpr float kGedraengeNah = 1200.0f;  // the ball this near crowds him: four more team-mates
 constexpr int32_t kGedraenge = 4;
@@ -42,7 +42,7 @@ constexpr float kFreiQuer = 1000.0f;
 constexpr float kEngNah = 400.0f;
 constexpr float kReaktionFrei = 0.001f;
 constexpr int32_t kToleranzFaktor = 4;  // zone tolerance per point of missing discipline
-constexpr int kRaumdisziplin = 4;      // match value: tactical understanding keeps him in his zone
+constexpr int kRaumdisziplin = 4;       // match value: tactical understanding keeps him in his zone
 constexpr float kVorDemTor = 2500.0f;
 constexpr float kFlankeWeit = 1500.0f;  // the ball this far out and he this wide: the far post
 constexpr float kAussen = 1500.0f;
@@ -54,7 +54,7 @@ constexpr float kMitspielerNah = 600.0f;
 constexpr float kVorstossNah = 500.0f;
 constexpr float kVorstossStufe = 1000.0f;
 constexpr float kVorstossWeit = 3000.0f;
-constexpr int32_t kVorstossFrei = 2;        // up to this much freedom he always runs
+constexpr int32_t kVorstossFrei = 2;       // up to this much freedom he always runs
 constexpr int32_t kVorstossSchritt = 500;  // each further step keeps him half a metre nearer his zone
 constexpr float kVorstossRand = 500.0f;
 constexpr int kAnweisungRaumdeckung = 2;  // "Du hast alle Freiheiten" .. "Bleibe immer in deinem Raum"
@@ -90,7 +90,7 @@ bool im_raum(const Spielfeld_Spieler& sp, float x, float y) {
 
 // What the player's side has and does in this think.
 struct Lage {
-  float tor_x;  // the goal line his side attacks
+  float tor_x;       // the goal line his side attacks
   int32_t richtung;  // +1 when it lies at x = 0; x - richtung * k is k nearer it
   float sprint;
   int32_t gegner;  // opponents within 5 m of him

@@ -133,8 +133,7 @@ void Spielfeld_Laufweg_Kontakt(Spielfeld* s, int32_t akteur, Spielfeld_Laufweg* 
   w->bild_zeit = satz ? satz->Ms_Pro_Bild : -1.0f;
 }
 
-void Spielfeld_Laufweg_Zufallsziel(Spielfeld* s, int32_t akteur, float radius, bool rueckwaerts,
-                                   Spielfeld_Laufweg* w) {
+void Spielfeld_Laufweg_Zufallsziel(Spielfeld* s, int32_t akteur, float radius, bool rueckwaerts, Spielfeld_Laufweg* w) {
   if (!s || !w) return;
   int32_t x = 0;
   int32_t y = 0;

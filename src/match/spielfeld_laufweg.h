@@ -23,9 +23,9 @@ struct Spielfeld_Laufweg {
   float y;
   float tempo;  // cm/s
   int32_t prioritaet;
-  float reaktion;   // the think timer's start; 0 leaves it off
-  int32_t vorlage;  // action template
-  float bild_zeit;  // ms per frame, -1 for the template's own
+  float reaktion;     // the think timer's start; 0 leaves it off
+  int32_t vorlage;    // action template
+  float bild_zeit;    // ms per frame, -1 for the template's own
   int32_t schleifen;  // 1 for a tackle, else -1
 };
 
@@ -60,8 +60,7 @@ void Spielfeld_Laufweg_Kontakt(Spielfeld* s, int32_t akteur, Spielfeld_Laufweg* 
 
 // A free spot on the circle `radius` + 10 cm around the ball for player
 // `akteur`; with `rueckwaerts` on his own goal's side of it.
-void Spielfeld_Laufweg_Zufallsziel(Spielfeld* s, int32_t akteur, float radius, bool rueckwaerts,
-                                   Spielfeld_Laufweg* w);
+void Spielfeld_Laufweg_Zufallsziel(Spielfeld* s, int32_t akteur, float radius, bool rueckwaerts, Spielfeld_Laufweg* w);
 
 // His place in the box in front of the goal at `tor_x`: 8 to 9 m out, up to
 // 18 m either side of the middle; `richtung` +1 for the goal at x = 0, -1 for

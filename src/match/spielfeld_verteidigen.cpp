@@ -108,7 +108,7 @@ constexpr float kEinwurfWeit = 1500.0f;
 constexpr float kEinwurfAbstand = 500.0f;
 constexpr float kAnstossAbstand = 950.0f;
 constexpr float kFreistossAbstand = 915.0f;
-constexpr int32_t kEinwurfTempo = 60;     // per cent of his speed on the way out
+constexpr int32_t kEinwurfTempo = 60;  // per cent of his speed on the way out
 constexpr int32_t kFreistossTempo = 80;
 
 Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
@@ -128,8 +128,8 @@ bool im_raum(const Spielfeld_Spieler& sp, float x, float y) {
          y >= static_cast<float>(sp.raum_y_min) && y <= static_cast<float>(sp.raum_y_max);
 }
 
-float abfangen(float x, float y, float tempo, float ax, float ay, float bx, float by, float objekt_tempo,
-               float* aus_x, float* aus_y) {
+float abfangen(float x, float y, float tempo, float ax, float ay, float bx, float by, float objekt_tempo, float* aus_x,
+               float* aus_y) {
   return Mathe_Abfangpunkt(x, y, tempo, ax, ay, bx, by, objekt_tempo, kAbfangStart, kAbfangSchritt, kKeinLimit, 1,
                            aus_x, aus_y, kLaenge, kBreite, 1, 1, 0);
 }
@@ -149,8 +149,9 @@ struct Lage {
   // The band of the offside trap, as distances from his own goal line.
   bool band;
   float band_vorn;
-  // The reach point.
+  // The reach point, and the pace to run there.
   int32_t t;
+  float annahme_tempo;
   float px;
   float py;
   float hoehe;
@@ -240,7 +241,7 @@ void pressen(Spielfeld& s, int32_t akteur, int32_t seite, Lage& l, Spielfeld_Lau
   w.y = l.ball_abstand >= kBallNah || reicht ? l.py : ball.y;
   w.prioritaet = 100;
   w.reaktion = kReaktionPress;
-  w.tempo = l.tempo;
+  w.tempo = l.annahme_tempo;
 
   if (l.t == -1 && !aktuell(a).kein_kontakt && (ball.vx != 0.0f || ball.vy != 0.0f)) {
     float e = 0.0f;
@@ -253,8 +254,8 @@ void pressen(Spielfeld& s, int32_t akteur, int32_t seite, Lage& l, Spielfeld_Lau
     if (erster || l.ball_abstand < kBallNah - kBallNahStufe * stufe) {
       float ox = 0.0f;
       float oy = 0.0f;
-      const float r = abfangen(a.x, a.y, l.tempo * static_cast<float>(kAbfangTempo) / 100.0f, ball.x, ball.y,
-                               be.ziel_x, be.ziel_y, be.tempo, &ox, &oy);
+      const float r = abfangen(a.x, a.y, l.tempo * static_cast<float>(kAbfangTempo) / 100.0f, ball.x, ball.y, be.ziel_x,
+                               be.ziel_y, be.tempo, &ox, &oy);
       if (r != -1.0f) {
         w.x = ox;
         w.y = oy;
@@ -289,8 +290,7 @@ void decken(Spielfeld& s, int32_t akteur, int32_t seite, Lage& l, Spielfeld_Lauf
   float ry = 0.0f;
   const int32_t gemeldet = sp.angreifer;
   // A man who has drifted out to a wing is left to the zone.
-  if (ist_spieler(gemeldet) && seite_von(gemeldet) != seite &&
-      (s.spieler[gemeldet].status & SPIELER_AUF_DEM_FELD) &&
+  if (ist_spieler(gemeldet) && seite_von(gemeldet) != seite && (s.spieler[gemeldet].status & SPIELER_AUF_DEM_FELD) &&
       std::fabs(s.akteur[gemeldet].y - kMitteY) < kBreite / 4.0f) {
     mann = gemeldet;
     klasse = kGemeldet;
@@ -462,8 +462,9 @@ void Spielfeld_Feldspieler_Verteidigen(Spielfeld* s, int32_t akteur, int32_t sei
 
   abseitsfalle(*s, seite, l);
 
-  float tempo = l.tempo;
-  l.t = Spielfeld_Ballannahme_Punkt(s, akteur, &a, &l.ball_abstand, &tempo, &l.px, &l.py, &l.hoehe, kAnnahmeRadius);
+  l.annahme_tempo = l.tempo;
+  l.t = Spielfeld_Ballannahme_Punkt(s, akteur, &a, &l.ball_abstand, &l.annahme_tempo, &l.px, &l.py, &l.hoehe,
+                                    kAnnahmeRadius);
   if (!Spielfeld_Denktakt(s)) l.t = -1;
 
   tackling(*s, akteur, seite, l, w);
