@@ -62,14 +62,10 @@ constexpr int kAnweisungRaumdeckung = 2;  // "Du hast alle Freiheiten" .. "Bleib
 constexpr float kHeimNah = 500.0f;
 constexpr float kAbseitsAbstand = 150.0f;
 
-// Set pieces: into the box, and the distances the rules ask for.
+// Set pieces: into the box, and the distance from a free kick.
 constexpr float kBoxVorruecken = 1500.0f;
 constexpr float kBoxWeit = 5000.0f;
 constexpr float kBoxBall = 2500.0f;
-constexpr float kEinwurfNah = 490.0f;
-constexpr float kEinwurfWeit = 1500.0f;
-constexpr float kEinwurfAbstand = 500.0f;
-constexpr float kAnstossAbstand = 950.0f;
 constexpr float kFreistossAbstand = 915.0f;
 constexpr int32_t kAbstandTempo = 60;  // per cent of his speed on the way out
 
@@ -239,83 +235,24 @@ void anbieten(Spielfeld& s, int32_t akteur, int32_t seite, Lage& l, Spielfeld_La
   Spielfeld_Punkt_Begrenzen(&w.x, &w.y);
 }
 
-// The restarts: the distances the rules ask for, and the places of the kick-off.
-void nach_zustand(Spielfeld& s, int32_t akteur, Lage& l, Spielfeld_Laufweg& w) {
+// A free kick of his side: far enough from the ball he stops at once; nearer,
+// with his target near it too, he leaves it.
+void freistoss(Spielfeld& s, int32_t akteur, const Lage& l, Spielfeld_Laufweg& w) {
   Spielfeld_Akteur& a = s.akteur[akteur];
   const Spielfeld_Akteur& ball = s.akteur[AKTEUR_BALL];
-  const auto zum_ball = [&] { return abstand(w.x, w.y, ball.x, ball.y); };
-  switch (s.Zustand) {
-    case ZUSTAND_EINWURF:
-      if (l.ball_abstand > kEinwurfNah && l.ball_abstand < kEinwurfWeit) {
-        w.tempo = 0.0f;
-        w.prioritaet = 0;
-      }
-      if (w.prioritaet != 0 && zum_ball() < kEinwurfAbstand) {
-        Spielfeld_Laufweg_Zufallsziel(&s, akteur, kEinwurfAbstand, true, &w);
-        w.tempo = l.sprint * static_cast<float>(kAbstandTempo) / 100.0f;
-        w.reaktion = 0.0f;
-        w.prioritaet = 100;
-      }
-      break;
-    case ZUSTAND_ABSTOSS:
-    case ZUSTAND_ELFMETER:
-      Spielfeld_Laufweg_Strafraum_Verlassen(&s, akteur, l.sprint, &w);
-      break;
-    case ZUSTAND_ECKE:
-      Spielfeld_Laufweg_Ecke(&s, akteur, l.ball_abstand, l.sprint, &w);
-      break;
-    case ZUSTAND_ANSTOSS: {
-      const auto drueben = [&](float x) { return l.richtung > 0 ? x < kMitteX : x > kMitteX; };
-      const bool steht_drueben = drueben(a.x);
-      if (drueben(w.x)) {
-        // Back to his own half: onto the halfway line when he stands beyond it.
-        w.x = steht_drueben ? kMitteX : a.x;
-        w.y = a.y;
-        if (steht_drueben) w.reaktion = 0.0f;
-        w.tempo = l.sprint;
-        w.vorlage = LAUFWEG_SPRINT;
-      }
-      w.prioritaet = LAUFWEG_VORRANG;
-      const bool im_kreis = zum_ball() < kAnstossAbstand;
-      if (im_kreis && (l.ball_abstand < kAnstossAbstand || steht_drueben)) {
-        Spielfeld_Laufweg_Zufallsziel(&s, akteur, kAnstossAbstand, true, &w);
-        w.tempo = l.sprint;
-      } else if (im_kreis) {
-        w.x = std::trunc(a.x);
-        w.y = std::trunc(a.y);
-        w.tempo = 0.0f;
-        w.prioritaet = 0;
-      }
-      break;
-    }
-    case ZUSTAND_ELFMETERSCHIESSEN:
-      Spielfeld_Laufweg_Mittelkreis(&s, akteur, l.sprint, &w);
-      break;
-    case ZUSTAND_FREISTOSS:
-      if (l.ball_abstand >= kFreistossAbstand) {
-        // Far enough: he stops where he is.
-        w.prioritaet = 0;
-        a.vx = 0.0f;
-        a.vy = 0.0f;
-        aktuell(a).ziel_x = a.x;
-        aktuell(a).ziel_y = a.y;
-      } else if (zum_ball() < kFreistossAbstand) {
-        Spielfeld_Laufweg_Zufallsziel(&s, akteur, kFreistossAbstand, false, &w);
-        w.tempo = l.sprint * static_cast<float>(kAbstandTempo) / 100.0f;
-        w.vorlage = LAUFWEG_SPRINT;
-        w.reaktion = 0.0f;
-        w.prioritaet = LAUFWEG_VORRANG;
-      }
-      break;
-    case ZUSTAND_FOUL:
-      // Play stands: he strolls.
-      l.sprint = 1000.0f * static_cast<float>(Zufall(5, 8)) / 36.0f;
-      w.tempo = l.sprint;
-      break;
-    default:
-      break;
+  if (l.ball_abstand >= kFreistossAbstand) {
+    w.prioritaet = 0;
+    a.vx = 0.0f;
+    a.vy = 0.0f;
+    aktuell(a).ziel_x = a.x;
+    aktuell(a).ziel_y = a.y;
+  } else if (abstand(w.x, w.y, ball.x, ball.y) < kFreistossAbstand) {
+    Spielfeld_Laufweg_Zufallsziel(&s, akteur, kFreistossAbstand, false, &w);
+    w.tempo = l.sprint * static_cast<float>(kAbstandTempo) / 100.0f;
+    w.vorlage = LAUFWEG_SPRINT;
+    w.reaktion = 0.0f;
+    w.prioritaet = LAUFWEG_VORRANG;
   }
-  if (s.Zustand >= ZUSTAND_EINWURF && s.Zustand <= ZUSTAND_FREISTOSS) a.ball_anspruch = 0;
 }
 
 }  // namespace
@@ -387,7 +324,8 @@ void Spielfeld_Feldspieler_Freilaufen(Spielfeld* s, int32_t akteur, int32_t seit
     w.prioritaet = 100;
   }
 
-  nach_zustand(*s, akteur, l, w);
+  if (s->Zustand == ZUSTAND_FREISTOSS) freistoss(*s, akteur, l, w);
+  Spielfeld_Laufweg_Standard(s, akteur, l.richtung, l.ball_abstand, l.sprint, false, &w);
   Spielfeld_Laufweg_Ausgeben(s, akteur, &w, true);
   a.reaktion = w.reaktion;
   a.denken = 0;

@@ -36,11 +36,14 @@ constexpr float kKontaktReaktion = 1.0f;
 constexpr int32_t kBoxTiefe = 800;
 constexpr int32_t kBoxBreite = 1800;
 
-// A corner: who stands between these distances from the ball stays put; who
-// is within the inner one takes a free spot at that distance.
+// Keeping the distance at a throw-in, a corner and a kick-off.
+constexpr float kEinwurfNah = 490.0f;
+constexpr float kEinwurfWeit = 1500.0f;
+constexpr float kEinwurfAbstand = 500.0f;
 constexpr float kEckeNah = 1790.0f;
 constexpr float kEckeWeit = 5400.0f;
 constexpr float kEckeAbstand = 1800.0f;
+constexpr float kAnstossAbstand = 950.0f;
 constexpr int32_t kAbstandTempo = 60;  // per cent of his speed on the way out
 
 constexpr float kMittelkreis = 915.0f;
@@ -60,6 +63,101 @@ const Spielfeld_Aktion& aktuell(const Spielfeld_Akteur& a) {
 float abstand(float x1, float y1, float x2, float y2) { return Mathe_Float_Abstand(x1 - x2, y1 - y2); }
 
 bool ist_spieler(int32_t i) { return i >= 0 && i < SPIELFELD_SPIELER; }
+
+// A throw-in: who stands between 4.9 m and 15 m from the ball stays put; who
+// is nearer with a target within 5 m of it leaves, toward his own goal.
+void einwurf(Spielfeld& s, int32_t akteur, float ball_abstand, float tempo, bool verteidigt, Spielfeld_Laufweg& w) {
+  const Spielfeld_Akteur& ball = s.akteur[AKTEUR_BALL];
+  if (ball_abstand > kEinwurfNah && ball_abstand < kEinwurfWeit) {
+    w.tempo = 0.0f;
+    w.prioritaet = 0;
+  }
+  if (w.prioritaet != 0 && abstand(w.x, w.y, ball.x, ball.y) < kEinwurfAbstand) {
+    Spielfeld_Laufweg_Zufallsziel(&s, akteur, kEinwurfAbstand, true, &w);
+    w.tempo = tempo * static_cast<float>(kAbstandTempo) / 100.0f;
+    w.reaktion = 0.0f;
+    w.prioritaet = 100;
+  }
+  if (verteidigt && w.tempo != 0.0f) w.prioritaet = LAUFWEG_VORRANG;
+}
+
+// A goal kick or a penalty: a target nearer the goal line at the ball's end
+// than the penalty area's depth moves out onto that line, at his own y.
+void strafraum_verlassen(const Spielfeld& s, int32_t akteur, float tempo, Spielfeld_Laufweg& w) {
+  const Spielfeld_Masse& m = Spielfeld_Modul.masse;
+  const bool hinten = s.akteur[AKTEUR_BALL].x > kMitteX;
+  const auto linie = static_cast<float>(hinten ? m.strafraum_x[1] : m.strafraum_x[0]);
+  if (hinten ? !(w.x > linie) : !(w.x < linie)) return;
+  w.x = linie;
+  w.y = s.akteur[akteur].y;
+  w.tempo = tempo;
+  w.vorlage = LAUFWEG_SPRINT;
+  w.prioritaet = LAUFWEG_VORRANG;
+  w.reaktion = 0.0f;
+}
+
+// A corner: who stands between 17.9 m and 54 m from the ball stays put; a
+// nearer one whose target lies within 18 m of it takes a free spot there.
+void ecke(Spielfeld& s, int32_t akteur, float ball_abstand, float tempo, Spielfeld_Laufweg& w) {
+  const Spielfeld_Akteur& ball = s.akteur[AKTEUR_BALL];
+  if (ball_abstand > kEckeNah && ball_abstand < kEckeWeit) {
+    w.tempo = 0.0f;
+    w.prioritaet = 0;
+  }
+  if (w.prioritaet == 0 || !(abstand(w.x, w.y, ball.x, ball.y) < kEckeAbstand)) return;
+  Spielfeld_Laufweg_Zufallsziel(&s, akteur, kEckeAbstand, false, &w);
+  w.tempo = tempo * static_cast<float>(kAbstandTempo) / 100.0f;
+  w.vorlage = LAUFWEG_SPRINT;
+  w.prioritaet = LAUFWEG_VORRANG;
+  w.reaktion = 0.0f;
+}
+
+// A kick-off: out of the other half (onto the halfway line when he stands in
+// it) and out of the centre circle.
+void anstoss(Spielfeld& s, int32_t akteur, int32_t richtung, float ball_abstand, float tempo, bool verteidigt,
+             Spielfeld_Laufweg& w) {
+  const Spielfeld_Akteur& a = s.akteur[akteur];
+  const Spielfeld_Akteur& ball = s.akteur[AKTEUR_BALL];
+  const auto drueben = [&](float x) { return richtung > 0 ? x < kMitteX : x > kMitteX; };
+  const bool steht_drueben = drueben(a.x);
+  if (drueben(w.x)) {
+    w.x = steht_drueben ? kMitteX : a.x;
+    w.y = a.y;
+    if (steht_drueben || verteidigt) w.reaktion = 0.0f;
+    w.tempo = tempo;
+    w.vorlage = LAUFWEG_SPRINT;
+    if (verteidigt) w.prioritaet = LAUFWEG_VORRANG;
+  }
+  if (!verteidigt) w.prioritaet = LAUFWEG_VORRANG;
+  const bool im_kreis = abstand(w.x, w.y, ball.x, ball.y) < kAnstossAbstand;
+  if ((verteidigt && w.prioritaet == 100) || (im_kreis && (ball_abstand < kAnstossAbstand || steht_drueben))) {
+    Spielfeld_Laufweg_Zufallsziel(&s, akteur, kAnstossAbstand, true, &w);
+    w.tempo = tempo;
+  } else if (im_kreis) {
+    w.x = std::trunc(a.x);
+    w.y = std::trunc(a.y);
+    w.tempo = 0.0f;
+    w.prioritaet = 0;
+  }
+}
+
+// A penalty shoot-out: the players wait in the centre circle.
+void mittelkreis(Spielfeld_Akteur& a, float tempo, Spielfeld_Laufweg& w) {
+  if (abstand(a.x, a.y, kMitteX, kMitteY) <= kMittelkreis) {
+    aktuell(a).ziel_x = a.x;
+    aktuell(a).ziel_y = a.y;
+    w.tempo = 0.0f;
+    w.prioritaet = 0;
+    return;
+  }
+  if (!(abstand(w.x, w.y, kMitteX, kMitteY) <= kMittelkreis)) {
+    Spielfeld_Mittelkreis_Punkt(&w.x, &w.y);
+    w.vorlage = LAUFWEG_SPRINT;
+    w.reaktion = 0.0f;
+  }
+  w.tempo = tempo;
+  w.prioritaet = LAUFWEG_VORRANG;
+}
 
 }  // namespace
 
@@ -151,52 +249,36 @@ void Spielfeld_Laufweg_Strafraum(int32_t tor_x, int32_t richtung, Spielfeld_Lauf
   w->y = static_cast<float>(SPIELFELD_BREITE / 2 - kBoxBreite + quer);
 }
 
-void Spielfeld_Laufweg_Strafraum_Verlassen(const Spielfeld* s, int32_t akteur, float tempo, Spielfeld_Laufweg* w) {
-  if (!s || !ist_spieler(akteur) || !w) return;
-  const Spielfeld_Masse& m = Spielfeld_Modul.masse;
-  const bool hinten = s->akteur[AKTEUR_BALL].x > kMitteX;
-  const auto linie = static_cast<float>(hinten ? m.strafraum_x[1] : m.strafraum_x[0]);
-  if (hinten ? !(w->x > linie) : !(w->x < linie)) return;
-  w->x = linie;
-  w->y = s->akteur[akteur].y;
-  w->tempo = tempo;
-  w->vorlage = LAUFWEG_SPRINT;
-  w->prioritaet = LAUFWEG_VORRANG;
-  w->reaktion = 0.0f;
-}
-
-void Spielfeld_Laufweg_Ecke(Spielfeld* s, int32_t akteur, float ball_abstand, float tempo, Spielfeld_Laufweg* w) {
-  if (!s || !w) return;
-  const Spielfeld_Akteur& ball = s->akteur[AKTEUR_BALL];
-  if (ball_abstand > kEckeNah && ball_abstand < kEckeWeit) {
-    w->tempo = 0.0f;
-    w->prioritaet = 0;
-  }
-  if (w->prioritaet == 0 || !(abstand(w->x, w->y, ball.x, ball.y) < kEckeAbstand)) return;
-  Spielfeld_Laufweg_Zufallsziel(s, akteur, kEckeAbstand, false, w);
-  w->tempo = tempo * static_cast<float>(kAbstandTempo) / 100.0f;
-  w->vorlage = LAUFWEG_SPRINT;
-  w->prioritaet = LAUFWEG_VORRANG;
-  w->reaktion = 0.0f;
-}
-
-void Spielfeld_Laufweg_Mittelkreis(Spielfeld* s, int32_t akteur, float tempo, Spielfeld_Laufweg* w) {
+void Spielfeld_Laufweg_Standard(Spielfeld* s, int32_t akteur, int32_t richtung, float ball_abstand, float tempo,
+                                bool verteidigt, Spielfeld_Laufweg* w) {
   if (!s || !ist_spieler(akteur) || !w) return;
   Spielfeld_Akteur& a = s->akteur[akteur];
-  if (abstand(a.x, a.y, kMitteX, kMitteY) <= kMittelkreis) {
-    aktuell(a).ziel_x = a.x;
-    aktuell(a).ziel_y = a.y;
-    w->tempo = 0.0f;
-    w->prioritaet = 0;
-    return;
+  switch (s->Zustand) {
+    case ZUSTAND_EINWURF:
+      einwurf(*s, akteur, ball_abstand, tempo, verteidigt, *w);
+      break;
+    case ZUSTAND_ABSTOSS:
+    case ZUSTAND_ELFMETER:
+      strafraum_verlassen(*s, akteur, tempo, *w);
+      break;
+    case ZUSTAND_ECKE:
+      ecke(*s, akteur, ball_abstand, tempo, *w);
+      break;
+    case ZUSTAND_ANSTOSS:
+      anstoss(*s, akteur, richtung, ball_abstand, tempo, verteidigt, *w);
+      break;
+    case ZUSTAND_ELFMETERSCHIESSEN:
+      mittelkreis(a, tempo, *w);
+      if (verteidigt) w->reaktion = 0.0f;
+      break;
+    case ZUSTAND_FOUL:
+      // Play stands: he strolls.
+      w->tempo = 1000.0f * static_cast<float>(Zufall(5, 8)) / 36.0f;
+      break;
+    default:
+      break;
   }
-  if (!(abstand(w->x, w->y, kMitteX, kMitteY) <= kMittelkreis)) {
-    Spielfeld_Mittelkreis_Punkt(&w->x, &w->y);
-    w->vorlage = LAUFWEG_SPRINT;
-    w->reaktion = 0.0f;
-  }
-  w->tempo = tempo;
-  w->prioritaet = LAUFWEG_VORRANG;
+  if (s->Zustand >= ZUSTAND_EINWURF && s->Zustand <= ZUSTAND_FREISTOSS) a.ball_anspruch = 0;
 }
 
 void Spielfeld_Laufweg_Ausgeben(Spielfeld* s, int32_t akteur, Spielfeld_Laufweg* w, bool nur_sprint) {

@@ -3,8 +3,8 @@
 // action, and when he thinks again. Also the steps the two think routines
 // share: cutting out the ball's path, the header or overhead kick for a high
 // ball, a free spot at a distance from the ball, his place in the box at a
-// free kick or a corner, his places at goal kicks, corners and in a shoot-out,
-// and queuing the run. Centimetres, cm/s and seconds.
+// free kick or a corner, his part in the other restarts, and queuing the run.
+// Centimetres, cm/s and seconds.
 #pragma once
 
 #include <cstdint>
@@ -67,16 +67,19 @@ void Spielfeld_Laufweg_Zufallsziel(Spielfeld* s, int32_t akteur, float radius, b
 // the one at x = L.
 void Spielfeld_Laufweg_Strafraum(int32_t tor_x, int32_t richtung, Spielfeld_Laufweg* w);
 
-// A goal kick or a penalty: a target nearer the goal line at the ball's end
-// than the penalty area's depth moves out onto that line, at his own y.
-void Spielfeld_Laufweg_Strafraum_Verlassen(const Spielfeld* s, int32_t akteur, float tempo, Spielfeld_Laufweg* w);
-
-// A corner: a player between 17.9 m and 54 m from the ball stops; a nearer one
-// whose target lies within 18 m of it takes a free spot there.
-void Spielfeld_Laufweg_Ecke(Spielfeld* s, int32_t akteur, float ball_abstand, float tempo, Spielfeld_Laufweg* w);
-
-// A penalty shoot-out: the players wait in the centre circle.
-void Spielfeld_Laufweg_Mittelkreis(Spielfeld* s, int32_t akteur, float tempo, Spielfeld_Laufweg* w);
+// His part in a restart, by the match state: keeping the distance from the
+// ball at a throw-in, a corner and a kick-off, leaving the penalty area at a
+// goal kick or a penalty, staying in his half at a kick-off, waiting in the
+// centre circle during a shoot-out, strolling while play stands after a foul;
+// at every restart he gives up his claim on the ball. `richtung` is +1 when
+// his side attacks the goal at x = 0, `ball_abstand` his distance from the
+// ball and `tempo` his speed. With `verteidigt` the rules of the side without
+// the ball: a thrower's opponents leave at the top priority, at a kick-off
+// only a target in the other half is corrected (and thinks anew at once) and
+// a run already at priority 100 goes round the circle, and in a shoot-out he
+// thinks anew at once. The free kick each side handles itself.
+void Spielfeld_Laufweg_Standard(Spielfeld* s, int32_t akteur, int32_t richtung, float ball_abstand, float tempo,
+                                bool verteidigt, Spielfeld_Laufweg* w);
 
 // Queues the run when its priority is not 0: the target kept on the pitch, a
 // run of under 50 cm (along both axes) walked, under 10 cm stood. With

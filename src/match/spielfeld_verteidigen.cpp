@@ -103,13 +103,8 @@ constexpr float kBoxEigene = 1500.0f;
 constexpr float kBoxBall = 2500.0f;
 constexpr float kBoxWeit = 5000.0f;
 constexpr float kBoxBallWeit = 3000.0f;
-constexpr float kEinwurfNah = 490.0f;
-constexpr float kEinwurfWeit = 1500.0f;
-constexpr float kEinwurfAbstand = 500.0f;
-constexpr float kAnstossAbstand = 950.0f;
 constexpr float kFreistossAbstand = 915.0f;
-constexpr int32_t kEinwurfTempo = 60;  // per cent of his speed on the way out
-constexpr int32_t kFreistossTempo = 80;
+constexpr int32_t kFreistossTempo = 80;  // per cent of his speed on the way out
 
 Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
   return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
@@ -329,100 +324,38 @@ void decken(Spielfeld& s, int32_t akteur, int32_t seite, Lage& l, Spielfeld_Lauf
   w.tempo = l.tempo;
 }
 
-// The restarts, with the defenders' differences: a thrower's team-mates kept
-// at a distance, the kick-off in his own half, the wall of a free kick.
-void nach_zustand(Spielfeld& s, int32_t akteur, int32_t seite, Lage& l, Spielfeld_Laufweg& w) {
+// A free kick against his side: near the goal he takes his place in the box.
+// Standing still or already on his way near the ball, a player far enough
+// from it stops and a nearer one leaves it; whoever is running elsewhere
+// keeps going.
+void freistoss(Spielfeld& s, int32_t akteur, int32_t seite, const Lage& l, Spielfeld_Laufweg& w) {
   Spielfeld_Akteur& a = s.akteur[akteur];
   const Spielfeld_Akteur& ball = s.akteur[AKTEUR_BALL];
-  const auto zum_ball = [&] { return abstand(w.x, w.y, ball.x, ball.y); };
-  switch (s.Zustand) {
-    case ZUSTAND_EINWURF:
-      if (l.ball_abstand > kEinwurfNah && l.ball_abstand < kEinwurfWeit) {
-        w.tempo = 0.0f;
+  if (l.zum_tor < kBoxWeit && l.ball_zum_tor < kBoxBallWeit) {
+    Spielfeld_Laufweg_Strafraum(s.tor_x[1 - seite], l.richtung, &w);
+    w.tempo = l.tempo;
+    w.prioritaet = LAUFWEG_VORRANG;
+  }
+  const Spielfeld_Aktion& e = aktuell(a);
+  if (e.bild_zeit == 0.0f || abstand(e.ziel_x, e.ziel_y, ball.x, ball.y) < kFreistossAbstand) {
+    if (abstand(w.x, w.y, ball.x, ball.y) < kFreistossAbstand || w.prioritaet == 0) {
+      if (l.ball_abstand >= kFreistossAbstand) {
         w.prioritaet = 0;
-      }
-      if (w.prioritaet != 0 && zum_ball() < kEinwurfAbstand) {
-        Spielfeld_Laufweg_Zufallsziel(&s, akteur, kEinwurfAbstand, true, &w);
-        w.tempo = l.tempo * static_cast<float>(kEinwurfTempo) / 100.0f;
-        w.reaktion = 0.0f;
-        w.prioritaet = 100;
-      }
-      if (w.tempo != 0.0f) w.prioritaet = LAUFWEG_VORRANG;
-      break;
-    case ZUSTAND_ABSTOSS:
-    case ZUSTAND_ELFMETER:
-      Spielfeld_Laufweg_Strafraum_Verlassen(&s, akteur, l.tempo, &w);
-      break;
-    case ZUSTAND_ECKE:
-      Spielfeld_Laufweg_Ecke(&s, akteur, l.ball_abstand, l.tempo, &w);
-      break;
-    case ZUSTAND_ANSTOSS: {
-      // The other side's half: where his own side attacks.
-      const auto drueben = [&](float x) { return l.richtung < 0 ? x < kMitteX : x > kMitteX; };
-      const bool steht_drueben = drueben(a.x);
-      if (drueben(w.x)) {
-        w.x = steht_drueben ? kMitteX : a.x;
-        w.y = a.y;
-        w.reaktion = 0.0f;
-        w.tempo = l.tempo;
+        a.vx = 0.0f;
+        a.vy = 0.0f;
+        aktuell(a).ziel_x = a.x;
+        aktuell(a).ziel_y = a.y;
+      } else {
+        Spielfeld_Laufweg_Zufallsziel(&s, akteur, kFreistossAbstand, false, &w);
+        w.tempo = l.tempo * static_cast<float>(kFreistossTempo) / 100.0f;
         w.vorlage = LAUFWEG_SPRINT;
         w.prioritaet = LAUFWEG_VORRANG;
       }
-      const bool im_kreis = zum_ball() < kAnstossAbstand;
-      if (w.prioritaet == 100 || (im_kreis && (l.ball_abstand < kAnstossAbstand || steht_drueben))) {
-        Spielfeld_Laufweg_Zufallsziel(&s, akteur, kAnstossAbstand, true, &w);
-        w.tempo = l.tempo;
-      } else if (im_kreis) {
-        w.x = std::trunc(a.x);
-        w.y = std::trunc(a.y);
-        w.tempo = 0.0f;
-        w.prioritaet = 0;
-      }
-      break;
     }
-    case ZUSTAND_ELFMETERSCHIESSEN:
-      Spielfeld_Laufweg_Mittelkreis(&s, akteur, l.tempo, &w);
-      w.reaktion = 0.0f;
-      break;
-    case ZUSTAND_FREISTOSS: {
-      if (l.zum_tor < kBoxWeit && l.ball_zum_tor < kBoxBallWeit) {
-        Spielfeld_Laufweg_Strafraum(s.tor_x[1 - seite], l.richtung, &w);
-        w.tempo = l.tempo;
-        w.prioritaet = LAUFWEG_VORRANG;
-      }
-      // Only while he stands still or is already on his way near the ball;
-      // who is moving elsewhere keeps going.
-      const Spielfeld_Aktion& e = aktuell(a);
-      if (e.bild_zeit == 0.0f || abstand(e.ziel_x, e.ziel_y, ball.x, ball.y) < kFreistossAbstand) {
-        if (zum_ball() < kFreistossAbstand || w.prioritaet == 0) {
-          if (l.ball_abstand >= kFreistossAbstand) {
-            w.prioritaet = 0;
-            a.vx = 0.0f;
-            a.vy = 0.0f;
-            aktuell(a).ziel_x = a.x;
-            aktuell(a).ziel_y = a.y;
-          } else {
-            Spielfeld_Laufweg_Zufallsziel(&s, akteur, kFreistossAbstand, false, &w);
-            w.tempo = l.tempo * static_cast<float>(kFreistossTempo) / 100.0f;
-            w.vorlage = LAUFWEG_SPRINT;
-            w.prioritaet = LAUFWEG_VORRANG;
-          }
-        }
-      } else {
-        w.prioritaet = 0;
-      }
-      w.reaktion = 0.0f;
-      break;
-    }
-    case ZUSTAND_FOUL:
-      // Play stands: he strolls.
-      l.tempo = 1000.0f * static_cast<float>(Zufall(5, 8)) / 36.0f;
-      w.tempo = l.tempo;
-      break;
-    default:
-      break;
+  } else {
+    w.prioritaet = 0;
   }
-  if (s.Zustand >= ZUSTAND_EINWURF && s.Zustand <= ZUSTAND_FREISTOSS) a.ball_anspruch = 0;
+  w.reaktion = 0.0f;
 }
 
 }  // namespace
@@ -527,7 +460,8 @@ void Spielfeld_Feldspieler_Verteidigen(Spielfeld* s, int32_t akteur, int32_t sei
     w.prioritaet = 100;
   }
 
-  nach_zustand(*s, akteur, seite, l, w);
+  if (s->Zustand == ZUSTAND_FREISTOSS) freistoss(*s, akteur, seite, l, w);
+  Spielfeld_Laufweg_Standard(s, akteur, -l.richtung, l.ball_abstand, l.tempo, true, &w);
   Spielfeld_Laufweg_Ausgeben(s, akteur, &w, false);
   a.reaktion = w.reaktion;
   a.denken = 0;
