@@ -98,7 +98,7 @@ TEST_F(Schleife, RestingPlayersRegainEnergyEachTurnOfTheThinkAccumulator) {
   s.spieler[3].Kraft = 9000;
   for (int i = 0; i < 4; ++i) {
     s.akteur[i].aktiv = 1;
-    s.akteur[i].warte_timer = 100000.0f;  // nothing sends them running
+    s.akteur[i].warte_timer = 100000.0f;  // nobody is sent after the ball
   }
   s.akteur[3].aktion[0].bild_zeit = 80.0f;  // his animation plays: no rest
   s.akteur[3].bild_timer = 1000.0f;         // and no frame of it ends in these steps
