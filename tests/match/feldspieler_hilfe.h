@@ -26,6 +26,8 @@ class Feldspieler : public feld_hilfe::Ballfeld {
       std::fill(std::begin(sp.werte), std::end(sp.werte), int16_t{500});
     }
     leeren();
+    // The sides' depth values as at program start; a loaded game may have left others.
+    Spielfeld_Modul.team_werte[0] = Spielfeld_Modul.team_werte[1] = 4000.0f;
     s->jaeger[0] = s->jaeger[1] = -1;
     s->zweiter_jaeger[0] = s->zweiter_jaeger[1] = -1;
   }
