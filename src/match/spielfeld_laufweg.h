@@ -74,7 +74,7 @@ void Spielfeld_Laufweg_Strafraum(int32_t tor_x, int32_t richtung, Spielfeld_Lauf
 // at every restart he gives up his claim on the ball. `richtung` is +1 when
 // his side attacks the goal at x = 0, `ball_abstand` his distance from the
 // ball and `tempo` his speed. With `verteidigt` the rules of the side without
-// the ball: a thrower's opponents leave at the top priority, at a kick-off
+// the ball: at a throw-in every run that keeps a speed comes first, at a kick-off
 // only a target in the other half is corrected (and thinks anew at once) and
 // a run already at priority 100 goes round the circle, and in a shoot-out he
 // thinks anew at once. The free kick each side handles itself.
@@ -82,6 +82,6 @@ void Spielfeld_Laufweg_Standard(Spielfeld* s, int32_t akteur, int32_t richtung, 
                                 bool verteidigt, Spielfeld_Laufweg* w);
 
 // Queues the run when its priority is not 0: the target kept on the pitch, a
-// run of under 50 cm (along both axes) walked, under 10 cm stood. With
+// run of under 50 cm (the two axes added) walked, under 10 cm stood. With
 // `nur_sprint` that holds only for a plain run below LAUFWEG_VORRANG.
 void Spielfeld_Laufweg_Ausgeben(Spielfeld* s, int32_t akteur, Spielfeld_Laufweg* w, bool nur_sprint);
