@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "host/cp1252.h"
 #include "model/satz_puffer.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
@@ -54,7 +55,7 @@ void wachsen() {
   Status_Text(0, "Statistik_Spieler-Array von %d ist zu klein!\n", M.kapazitaet);
   const int neu = std::max(M.kapazitaet * 120 / 100, M.anzahl + 2);
   Statistik_Spieler* groesser = anfordern(neu);
-  if (groesser == nullptr) Programm_Ende("Speicher für Statistik_Spieler nicht vorhanden\n");
+  if (groesser == nullptr) Programm_Ende("%s", "Speicher für Statistik_Spieler nicht vorhanden\n"_w);
   if (M.anzahl > 0) std::memcpy(groesser, M.eintraege, static_cast<std::size_t>(M.anzahl) * sizeof(Statistik_Spieler));
   M.eintraege = Speicher_Befreien(M.eintraege);
   M.eintraege = groesser;
@@ -108,7 +109,7 @@ Statistik_Spieler Statistik_Spieler_Delta() {
 
 bool Statistik_Initialisiert() {
   if (M.initialisiert) return true;
-  Debug_Printf("Statistik-Modul muß initialisiert werden");
+  Debug_Printf("%s", "Statistik-Modul muß initialisiert werden"_w);
   return false;
 }
 
