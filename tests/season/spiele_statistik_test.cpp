@@ -70,4 +70,12 @@ TEST_F(SpieleStatistik, AMatchCountsForTheElevenAndLeavesAGapForThoseLeftOut) {
   EXPECT_EQ(e.spiel_minuten[2], 0xFF);
 }
 
+TEST_F(SpieleStatistik, ThoseLeftOutShedMatchExhaustionTheElevenKeepTheirs) {
+  for (int s : {0, kBank, kTribuene}) Spieler_Wert(SP_SPIELERSCHOEPFUNG, s, 60, WERT_SCHREIBEN);
+  for (int i = 0; i < 20; ++i) spiel(0);
+  EXPECT_EQ(Spieler_Wert(SP_SPIELERSCHOEPFUNG, 0, 0, WERT_LESEN), 60);
+  EXPECT_EQ(Spieler_Wert(SP_SPIELERSCHOEPFUNG, kBank, 0, WERT_LESEN), 60);
+  EXPECT_LT(Spieler_Wert(SP_SPIELERSCHOEPFUNG, kTribuene, 0, WERT_LESEN), 60);
+}
+
 }  // namespace
