@@ -1,6 +1,7 @@
 #include "season/kalender_routinen.h"
 
 #include "model/spieler_routinen.h"
+#include "model/team_routinen.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb_saison.h"
@@ -19,7 +20,7 @@ const Kalender_Routine Kalender_Routinen[] = {
     {Kalender_Takt::Taeglich, "Wettbewerbe_Jeden_Tag", nullptr, &Wettbewerbe_Jeden_Tag, false},
 
     {Kalender_Takt::Woechentlich, "Spieler_Transferzaehler_Jede_Woche", "Spieler jede Woche", &Spieler_Transferzaehler_Jede_Woche, false},
-    {Kalender_Takt::Woechentlich, "Team_Assistenten_Jede_Woche", "Team jede Woche", nullptr, false},
+    {Kalender_Takt::Woechentlich, "Team_Assistenten_Jede_Woche", "Team jede Woche", &Team_Assistenten_Jede_Woche, false},
     {Kalender_Takt::Woechentlich, "Assis_Jede_Woche", "Assi jede Woche", &Assis_Jede_Woche, false},
     {Kalender_Takt::Woechentlich, "Stadion_Wochenereignisse", "Stadion jede Woche", nullptr, false},
     {Kalender_Takt::Woechentlich, "Werbung_Jede_Woche", "Werbung jede Woche", nullptr, false},
