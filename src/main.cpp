@@ -1,5 +1,6 @@
 #include <string>
 
+#include "host/video.h"
 #include "setup/start.h"
 
 int main(int argc, char** argv) {
@@ -10,5 +11,8 @@ int main(int argc, char** argv) {
     befehlszeile += argv[i];
   }
   Module_Verdrahten();
-  return WinMain(nullptr, nullptr, befehlszeile.c_str(), 1);
+  const int code = WinMain(nullptr, nullptr, befehlszeile.c_str(), 1);
+  // SDL is let go here, on the program's own way out, and never from exit().
+  host::window_close();
+  return code;
 }

@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 
 #include "host/cp1252.h"
+#include "host/ending.h"
 #include "host/video.h"
 
 namespace host {
@@ -26,12 +28,24 @@ std::vector<std::string> shown_boxes;
 
 constexpr std::size_t kCaptureLimit = 4 * 1024 * 1024;
 
+// The folder the program was started in: a relative VELTRA_LOG names a file
+// there, even when the first line is logged after the change into the game's folder.
+std::string folder_at_start() {
+  char* cwd = ::getcwd(nullptr, 0);
+  std::string folder = cwd ? cwd : ".";
+  std::free(cwd);
+  return folder;
+}
+const std::string start_folder = folder_at_start();
+
+// Opens the log once, where the user said, and writes what was kept so far.
 void open_log_file_locked() {
   if (log_file_tried) return;
   const char* env = std::getenv("VELTRA_LOG");
   std::string path;
   if (env && *env) {
     path = env;
+    if (path[0] != '/') path = start_folder + "/" + path;
   } else if (!default_log_folder.empty()) {
     path = default_log_folder + "/veltra.log";
   } else {
@@ -39,7 +53,12 @@ void open_log_file_locked() {
   }
   log_file_tried = true;
   log_file = std::fopen(path.c_str(), "w");
-  if (log_file) std::fputs(veltra::cp1252_to_utf8(captured).c_str(), log_file);
+  if (!log_file) {
+    std::fprintf(stderr, "Veltra: cannot write the log %s\n", path.c_str());
+    return;
+  }
+  std::fputs(veltra::cp1252_to_utf8(captured).c_str(), log_file);
+  std::fflush(log_file);
 }
 
 }  // namespace
@@ -51,9 +70,10 @@ bool headless() {
 
 void log_write(const std::string& text) {
   std::lock_guard<std::mutex> lock(log_mutex);
+  // Opened first, so that its first lines are the ones kept before, each once.
+  open_log_file_locked();
   if (captured.size() + text.size() > kCaptureLimit) captured.erase(0, captured.size() / 2);
   captured += text;
-  open_log_file_locked();
   if (log_file) {
     std::fputs(veltra::cp1252_to_utf8(text).c_str(), log_file);
     std::fflush(log_file);
@@ -66,6 +86,22 @@ void log_to_default_file(const std::string& folder) {
   default_log_folder = native_path(folder);
   open_log_file_locked();
 }
+
+std::string state_folder() {
+  std::string folder;
+  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg == '/')
+    folder = std::string(xdg) + "/veltra";
+  else if (const char* home = std::getenv("HOME"); home && *home == '/')
+    folder = std::string(home) + "/.local/state/veltra";
+  else
+    return std::string();
+  for (std::size_t pos = folder.find('/', 1); pos != std::string::npos; pos = folder.find('/', pos + 1))
+    ::mkdir(folder.substr(0, pos).c_str(), 0755);
+  ::mkdir(folder.c_str(), 0755);
+  return ::access(folder.c_str(), W_OK) == 0 ? folder : std::string();
+}
+
+bool folder_writable(const std::string& game_path) { return ::access(native_path(game_path).c_str(), W_OK) == 0; }
 
 std::string log_captured() {
   std::lock_guard<std::mutex> lock(log_mutex);
@@ -83,11 +119,15 @@ void message_box(const std::string& text_cp1252, const char* title) {
     shown_boxes.push_back(text_cp1252);
   }
   log_write((*title ? std::string(title) + " " : std::string()) + text_cp1252 + "\n");
-  if (headless()) return;
-  std::string utf8 = veltra::cp1252_to_utf8(text_cp1252);
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, utf8.c_str(), sdl_window()) != 0) {
-    std::fprintf(stderr, "%s %s\n", title, utf8.c_str());
+  const std::string utf8 = veltra::cp1252_to_utf8(text_cp1252);
+  // Without a display to show it on, the box is said on standard error.
+  if (!headless() && window_usable()) {
+    message_box_watch_begin();
+    const int shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, utf8.c_str(), sdl_window());
+    message_box_watch_end();
+    if (shown == 0) return;
   }
+  std::fprintf(stderr, "%s%s%s\n", title, *title ? " " : "", utf8.c_str());
 }
 
 std::vector<std::string> message_boxes_shown() {
@@ -175,6 +215,9 @@ std::string native_path(const std::string& game_path) {
 }
 
 bool file_exists(const std::string& game_path) {
+  // Looked at before it is opened: opening a pipe would wait for a writer.
+  struct stat st;
+  if (::stat(native_path(game_path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   std::FILE* f = open_file(game_path, "rb");
   if (!f) return false;
   std::fclose(f);
@@ -182,7 +225,16 @@ bool file_exists(const std::string& game_path) {
 }
 
 std::FILE* open_file(const std::string& game_path, const char* mode) {
-  return std::fopen(native_path(game_path).c_str(), mode);
+  std::FILE* f = std::fopen(native_path(game_path).c_str(), mode);
+  // A folder opens for reading here, but no file of the game is one: reading it
+  // fails and its size is nonsense.
+  struct stat st;
+  if (f && (::fstat(::fileno(f), &st) != 0 || S_ISDIR(st.st_mode))) {
+    std::fclose(f);
+    errno = EISDIR;
+    return nullptr;
+  }
+  return f;
 }
 
 bool set_working_directory(const std::string& game_path) {

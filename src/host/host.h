@@ -16,17 +16,20 @@ namespace host {
 bool headless();
 
 // The log: every line the game logs (Debug_Printf, status lines) arrives here as
-// Windows-1252 text. It goes to the file named by VELTRA_LOG (converted to UTF-8),
-// else to "veltra.log" in the folder set by log_to_default_file(), and is also
-// kept in memory for tests.
+// Windows-1252 text. It goes to the file named by VELTRA_LOG (converted to UTF-8;
+// a relative name is taken from the folder the program was started in), else to
+// "veltra.log" in the folder set by log_to_default_file(), and is also kept in
+// memory for tests. The file is opened once, and starts with what was logged
+// before it was opened.
 void log_write(const std::string& text);
 void log_to_default_file(const std::string& folder);
 std::string log_captured();
 void log_clear_captured();
 
 // The system message box titled "Meldung:" (or another title, "" for none) with
-// an OK button, over the program's window. Headless it is written to the log as
-// "<title> <text>" and answered at once.
+// an OK button, over the program's window. It is written to the log as
+// "<title> <text>"; headless, or when it cannot be shown, also to standard
+// error, and answered at once.
 void message_box(const std::string& text_cp1252, const char* title = "Meldung:");
 // Texts shown in message boxes during this run, for tests.
 std::vector<std::string> message_boxes_shown();
@@ -37,7 +40,8 @@ void message_boxes_clear();
 
 // File layer. Game paths use "\\" as separator and were made on a file system
 // that ignores case: the host turns them into a path that exists here when a
-// case-insensitive match exists, else into the plain translated path.
+// case-insensitive match exists, else into the plain translated path. A folder
+// is never opened as a file, and only a regular file exists as one.
 std::string native_path(const std::string& game_path);
 bool file_exists(const std::string& game_path);
 std::FILE* open_file(const std::string& game_path, const char* mode);
@@ -62,5 +66,12 @@ bool open_with_desktop(const std::string& game_path);
 // The clipboard's text, in Windows-1252; false while there is no window.
 bool clipboard_set(const std::string& text_cp1252);
 bool clipboard_get(std::string& text_cp1252);
+// Whether files can be made in the folder.
+bool folder_writable(const std::string& game_path);
+
+// The user's own folder for what the game keeps between runs when its own
+// folder is read-only ($XDG_STATE_HOME/veltra, else ~/.local/state/veltra),
+// made when missing; empty when there is none.
+std::string state_folder();
 
 }  // namespace host

@@ -7,8 +7,10 @@
 #include <mutex>
 
 #include "host/clock.h"
+#include "host/ending.h"
 #include "host/host.h"
 #include "host/video.h"
+#include "host/x11.h"
 
 namespace host {
 
@@ -40,9 +42,10 @@ int sdl_button(uint8_t b) {
 }
 
 bool poll_sdl(Input& item) {
-  if (!window_exists()) return false;
+  if (!window_exists() || !window_usable()) return false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_SYSWMEVENT) x11_system_event(e);
     if (!sdl_input(e, item)) continue;
     if (item.kind == Input::move) {
       // A run of moves is one move to where it ended, as a message queue keeps it.
@@ -180,6 +183,12 @@ std::size_t input_pending() {
 }
 
 bool take_message(Message& message) {
+  // An end from outside goes before whatever else is waiting.
+  if (const uint32_t id = take_end_message()) {
+    message = Message{};
+    message.id = id;
+    return true;
+  }
   Input item;
   if (!pop(item)) {
     if (clock_is_virtual()) {

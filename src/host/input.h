@@ -84,6 +84,7 @@ std::size_t input_pending();
 
 // Takes the next item; true with a message for the window procedure, false
 // when nothing was waiting or the item makes no message (a script wait or call).
+// An end from outside (host/ending.h) comes first, as a destroy or close message.
 bool take_message(Message& message);
 
 // The item an SDL event stands for; false when it stands for none.

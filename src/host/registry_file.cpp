@@ -16,15 +16,42 @@ bool same_key(const std::string& a, const std::string& b) {
   return a.size() == b.size() && strcasecmp(a.c_str(), b.c_str()) == 0;
 }
 
-std::vector<std::string> read_lines() {
+// The file as last read. Start-up asks for several values, each lookup used to
+// read the whole file again; now it is read once and again only when it is
+// another file or was changed on disk since.
+struct Cache {
+  bool loaded = false;
+  std::string path;
+  struct stat signature {};
+  bool exists = false;
   std::vector<std::string> lines;
-  std::ifstream in(registry_file_path(), std::ios::binary);
+};
+Cache cache;
+
+bool same_file(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+const std::vector<std::string>& read_lines() {
+  const std::string path = registry_file_path();
+  struct stat st {};
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (cache.loaded && cache.path == path && cache.exists == exists && (!exists || same_file(cache.signature, st)))
+    return cache.lines;
+  cache = Cache{};
+  cache.loaded = true;
+  cache.path = path;
+  cache.exists = exists;
+  cache.signature = st;
+  std::ifstream in(path, std::ios::binary);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+    cache.lines.push_back(line);
   }
-  return lines;
+  return cache.lines;
 }
 
 bool is_section(const std::string& line, std::string& key) {
@@ -114,7 +141,11 @@ bool registry_write(const std::string& key, const std::string& value_name, const
   make_parent_folders(path);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   for (const std::string& l : lines) out << l << '\n';
+  out.close();
+  registry_reload();
   return static_cast<bool>(out);
 }
+
+void registry_reload() { cache = Cache{}; }
 
 }  // namespace host

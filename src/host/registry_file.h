@@ -27,4 +27,8 @@ std::optional<std::string> registry_read(const std::string& key, const std::stri
 // Sets a value, creating the key and the file (and its folder) as needed.
 bool registry_write(const std::string& key, const std::string& value_name, const std::string& value);
 
+// The file is read once and kept; it is read again when it changed on disk, when
+// another file is named, and after this call (each start of the program).
+void registry_reload();
+
 }  // namespace host

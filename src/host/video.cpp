@@ -10,7 +10,9 @@
 #include <thread>
 
 #include "host/clock.h"
+#include "host/ending.h"
 #include "host/host.h"
+#include "host/x11.h"
 
 namespace host {
 
@@ -71,6 +73,7 @@ void add_dirty(const SDL_Rect& r) {
 }
 
 void render() {
+  if (!window_usable()) return;
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   if (texture) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
@@ -83,12 +86,14 @@ void render() {
 bool window_create(const char* title) {
   if (window) return true;
   if (headless() && !std::getenv("SDL_VIDEODRIVER")) ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  // A signal ends the run the way closing the window does, also while a message box is open.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  install_signal_handlers();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     log_write(std::string("SDL_InitSubSystem: ") + SDL_GetError() + "\n");
     std::fprintf(stderr, "Veltra: no display (%s)\n", SDL_GetError());
     return false;
   }
-  std::atexit(SDL_Quit);
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (headless())
     flags |= SDL_WINDOW_HIDDEN;
@@ -102,6 +107,7 @@ bool window_create(const char* title) {
     std::fprintf(stderr, "Veltra: no window (%s)\n", SDL_GetError());
     return false;
   }
+  x11_watch(window);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   renderer = SDL_CreateRenderer(window, -1, headless() ? SDL_RENDERER_SOFTWARE : 0);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -118,16 +124,30 @@ bool window_create(const char* title) {
   return true;
 }
 
+void window_close() {
+  // Once the window or the display is gone, SDL's clean-up meets the dead
+  // connection (and can wait on it forever) or X's errors about the window
+  // (which SDL hands back to Xlib's default, ending the process): the process
+  // ends and the system takes the rest.
+  if (!window || !window_usable()) return;
+  display_close();
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  renderer = nullptr;
+  window = nullptr;
+  SDL_Quit();
+}
+
 bool window_exists() { return window != nullptr; }
 
 void cursor_show(bool show) {
-  if (window) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+  if (window && window_usable()) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
 
 SDL_Window* sdl_window() { return window; }
 
 bool display_open(int width, int height) {
-  if (!window || width <= 0 || height <= 0 || surface_open) return false;
+  if (!window || !window_usable() || width <= 0 || height <= 0 || surface_open) return false;
   texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (!texture) {
     log_write(std::string("SDL_CreateTexture: ") + SDL_GetError() + "\n");
@@ -155,7 +175,8 @@ void display_close() {
   surface_w = surface_h = 0;
   dirty = SDL_Rect{0, 0, 0, 0};
   release_lock();
-  SDL_DestroyTexture(texture);
+  // The texture belongs to a window that is gone: left for the process's end.
+  if (window_usable()) SDL_DestroyTexture(texture);
   texture = nullptr;
   render();
 }
@@ -187,7 +208,7 @@ bool display_unlock() {
 }
 
 void display_present(bool force) {
-  if (!surface_open || !renderer || std::this_thread::get_id() != presenter) return;
+  if (!surface_open || !renderer || !window_usable() || std::this_thread::get_id() != presenter) return;
   if (!force && std::chrono::steady_clock::now() - last_present < kPresentGap) return;
   // The timer thread may be drawing: then it is shown next time.
   if (!try_lock()) return;

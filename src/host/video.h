@@ -20,6 +20,9 @@ namespace host {
 // Full screen on the desktop, or a window when VELTRA_WINDOWED=1; under
 // VELTRA_HEADLESS SDL's dummy driver and a hidden window.
 bool window_create(const char* title);
+// Lets go of the window and SDL at the end of the program; nothing when the
+// window or the display was lost.
+void window_close();
 bool window_exists();
 void cursor_show(bool show);
 SDL_Window* sdl_window();  // null before window_create

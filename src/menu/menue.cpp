@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
@@ -593,11 +594,18 @@ void Menue_Started_Datei_Pruefen() {
   started_geprueft = true;
   char pfad[APP_PFAD_LAENGE + 20];
   std::snprintf(pfad, sizeof pfad, "%s\\started.txt", App_Pfade.anwendung);
-  if (std::FILE* f = host::open_file(pfad, "rb")) {
+  // A game folder the user cannot write to keeps the mark in the user's state
+  // folder, or every start would count as the first.
+  std::string ort = pfad;
+  if (!host::folder_writable(App_Pfade.anwendung) && !host::file_exists(ort)) {
+    const std::string zustand = host::state_folder();
+    if (!zustand.empty()) ort = zustand + "/started.txt";
+  }
+  if (std::FILE* f = host::open_file(ort, "rb")) {
     std::fclose(f);
   } else {
     Menue_Screen.erster_start = 1;
-    if (std::FILE* neu = host::open_file(pfad, "wb")) {
+    if (std::FILE* neu = host::open_file(ort, "wb")) {
       std::fwrite("MoinMoin!", 1, 9, neu);
       std::fclose(neu);
     }

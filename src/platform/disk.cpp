@@ -1,5 +1,8 @@
 #include "platform/disk.h"
 
+#include <sys/types.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -263,11 +266,18 @@ bool Disk_Info_Lesen(Disk_Datei* datei) {
 
 uint32_t Disk_Datei_Groesse(Disk_Datei* datei) {
   if (!datei) return 0;
-  const long jetzt = std::ftell(datei->datei);
-  if (jetzt < 0 || std::fseek(datei->datei, 0, SEEK_END) != 0) return 0;
-  const long ende = std::ftell(datei->datei);
-  std::fseek(datei->datei, jetzt, SEEK_SET);
-  return ende < 0 ? 0 : static_cast<uint32_t>(ende);
+  const off_t jetzt = ::ftello(datei->datei);
+  off_t ende = -1;
+  if (jetzt >= 0 && ::fseeko(datei->datei, 0, SEEK_END) == 0) ende = ::ftello(datei->datei);
+  if (jetzt >= 0) ::fseeko(datei->datei, jetzt, SEEK_SET);
+  // A size that the 32 bits of the game's files cannot hold is an error, never
+  // the size cut to its low bits.
+  if (ende < 0 || static_cast<uint64_t>(ende) > UINT32_MAX) {
+    Debug_Printf("%s", "Disk_Datei_Groesse: Größe nicht lesbar oder über 4 GB\n"_w);
+    datei->fehler = true;
+    return 0;
+  }
+  return static_cast<uint32_t>(ende);
 }
 
 bool Disk_Datei_Schreiben(const char* pfad, const void* puffer, uint32_t laenge) {
@@ -284,6 +294,11 @@ void* Disk_Datei_Laden_Mit_Fortschritt(const char* pfad, uint32_t* groesse) {
   Disk_Datei* d = Disk_Datei_Oeffnen_Lesen(pfad);
   if (!d) return nullptr;
   const uint32_t laenge = Disk_Datei_Groesse(d);
+  if (Disk_Fehler_Status(d)) {
+    if (groesse) *groesse = 0;
+    Disk_Datei_Schliessen(d);
+    return nullptr;
+  }
   if (groesse) *groesse = laenge;
   // One byte more for a closing zero, so that an empty file is a valid block too.
   auto* block = static_cast<uint8_t*>(Speicher_Anfordern(std::size_t(laenge) + 1));

@@ -40,10 +40,13 @@ bool Disk_Fehler_Status(const Disk_Datei* datei);
 bool Disk_Info_Schreiben(Disk_Datei* datei);
 bool Disk_Info_Lesen(Disk_Datei* datei);
 
+// The file's size; 0 with the file's error flag set when it cannot be told or
+// does not fit 32 bits.
 uint32_t Disk_Datei_Groesse(Disk_Datei* datei);
 bool Disk_Datei_Schreiben(const char* pfad, const void* puffer, uint32_t laenge);
-// The whole file in a new block (free it with Speicher_Befreien), or null. A
-// file of more than 1,000,000 bytes is read under the progress bar.
+// The whole file in a new block (free it with Speicher_Befreien), or null (also
+// for a file of 4 GB or more). A file of more than 1,000,000 bytes is read under
+// the progress bar.
 void* Disk_Datei_Laden_Mit_Fortschritt(const char* pfad, uint32_t* groesse);
 
 // The progress bar of the graphics layer, which the top layer hands in. Unset,

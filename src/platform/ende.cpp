@@ -8,6 +8,7 @@
 #include "platform/debug.h"
 #include "platform/fenster.h"
 #include "platform/temp.h"
+#include "platform/timer.h"
 
 void (*Programm_Ende_Aufraeumen)(bool fatal) = nullptr;
 
@@ -34,4 +35,7 @@ void Programm_Ende(const char* format, ...) {
   if (format) Programm_Beenden(fatal_text ? 1 : 0);
 }
 
-void Programm_Beenden(int exit_code) { host::exit_process(exit_code); }
+void Programm_Beenden(int exit_code) {
+  Timer_Thread_Beenden();
+  host::exit_process(exit_code);
+}

@@ -1,5 +1,7 @@
 #include "platform/read_config.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -65,14 +67,28 @@ Ebene* ebene() { return aktuell >= 0 ? &ebenen[aktuell] : nullptr; }
 char gross(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
 // Decimal conversion as the files use it: leading blanks, an optional sign, digits;
-// the rest is ignored. Wraps in 32 bits instead of overflowing.
-int32_t zahl(const char* text) {
+// the rest is ignored. The value is exact up to 2^40, then held there: no
+// number is read as the low bits of a longer one.
+int64_t zahl64(const char* text) {
+  constexpr int64_t kGrenze = int64_t(1) << 40;
   while (*text == ' ' || *text == '\t') ++text;
   bool minus = false;
   if (*text == '-' || *text == '+') minus = *text++ == '-';
-  uint32_t wert = 0;
-  while (*text >= '0' && *text <= '9') wert = wert * 10u + uint32_t(*text++ - '0');
-  return static_cast<int32_t>(minus ? 0u - wert : wert);
+  int64_t wert = 0;
+  while (*text >= '0' && *text <= '9') wert = std::min(kGrenze, wert * 10 + (*text++ - '0'));
+  return minus ? -wert : wert;
+}
+
+// A number for a 32-bit field. One that 32 bits cannot hold is out of the range
+// of every field: it is warned about and held at the nearer bound, so the
+// loader's own range then treats it as the too large or too small value it is.
+int32_t zahl(const char* text) {
+  const int64_t wert = zahl64(text);
+  if (wert >= INT32_MIN && wert <= INT32_MAX) return static_cast<int32_t>(wert);
+  const int32_t grenze = wert < 0 ? INT32_MIN : INT32_MAX;
+  Requester_Printf("[%d] Achtung: Der Wert %s liegt außerhalb [%d,%d] und wird auf %d gesetzt.\n"_w,
+                   Read_Config_Zeilennummer(), text, INT32_MIN, INT32_MAX, grenze);
+  return grenze;
 }
 
 void alias_status_melden(const char* name) {
@@ -242,7 +258,8 @@ bool Read_Config_Open(int art, int set, int alias_set) {
 
   const char* erstes = Read_Config_Next_Line(nullptr, true);
   if (std::strcmp(erstes, "CHECKSUMME") == 0) {
-    e.gespeichert = static_cast<uint32_t>(Read_Config_Get_Int());
+    // The checksum is unsigned: all of its 32 bits are a valid value.
+    e.gespeichert = static_cast<uint32_t>(e.token ? zahl64(e.token) : 1);
     e.hat_checksumme = true;
   } else {
     e.hat_checksumme = false;

@@ -50,7 +50,11 @@ int Registry_Schluessel_Vorhanden(const char* produkt) {
 
 const char* Registry_Pfade_Lesen() {
   if (!host::registry_key_exists(installation_key())) return nullptr;
-  read_into(installation_key() + "\\app_path", "", App_Pfade.anwendung, APP_PFAD_LAENGE);
+  // A path that is missing, empty or longer than its buffer leaves no folder to
+  // build on: every data folder would fall back to the file system's root.
+  if (!read_into(installation_key() + "\\app_path", "", App_Pfade.anwendung, APP_PFAD_LAENGE) ||
+      App_Pfade.anwendung[0] == '\0')
+    return nullptr;
   folder(App_Pfade.config, "config_files");
   folder(App_Pfade.szenario, "szenario");
   folder(App_Pfade.wappen, "vereins_wappen");

@@ -26,6 +26,9 @@ extern App_Pfade_Daten App_Pfade;
 void Registry_Produkt_Setzen(const char* produkt);
 
 int Registry_Schluessel_Vorhanden(const char* produkt);
+// The application path and the folders built from it; null (and the folders
+// unchanged) when the key is missing or holds no usable path: none, an empty
+// one, or one longer than its buffer.
 const char* Registry_Pfade_Lesen();
 const char* Registry_Extension_Lesen();
 int Registry_A_Value_Lesen(const char* name, char* puffer, int groesse);

@@ -1,5 +1,8 @@
 #include "platform/timer.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <thread>
 
 #include "host/clock.h"
@@ -13,7 +16,10 @@ namespace {
 
 constexpr uint32_t TIMER_TAKT_MS = 24;
 
-std::thread timer_thread;
+// On the heap, so that no thread object is left among the statics when the
+// process ends: a process forked for a message box would meet one it cannot join.
+std::thread* timer_thread = nullptr;
+pid_t timer_prozess = 0;
 std::atomic<int32_t> thread_laeuft{0};
 std::atomic<int32_t> stop_anforderung{0};
 std::atomic<int32_t> pause_anforderung{0};
@@ -61,27 +67,41 @@ void warten_bis_null(const std::atomic<int32_t>& flag) {
   while (flag) std::this_thread::yield();
 }
 
+bool auf_dem_timer_thread() { return timer_thread && std::this_thread::get_id() == timer_thread->get_id(); }
+
+// Whoever calls exit(): the thread stops before the statics it draws into are gone.
+void beim_exit() {
+  if (::getpid() == timer_prozess) Timer_Thread_Beenden();
+}
+
 }  // namespace
 
 void Timer_Thread_Starten() {
-  if (timer_thread.joinable()) return;
+  if (timer_thread) return;
   for (Timer_Slot& s : Timer_Slots) {
     s.benutzt = 0, s.aktiv = 0, s.letzter_lauf = 0, s.laeuft = 0, s.intervall = 0, s.prozedur = nullptr;
   }
   stop_anforderung = 0;
   pause_anforderung = 0;
   angehalten = 0;
+  // Registered after every static is made, so it runs before any is destroyed.
+  static const bool exit_angemeldet = std::atexit(beim_exit) == 0;
+  (void)exit_angemeldet;
+  timer_prozess = ::getpid();
   host::background_begin();
-  timer_thread = std::thread(thread_schleife);
+  timer_thread = new std::thread(thread_schleife);
   host::background_wait_idle();
 }
 
 void Timer_Thread_Beenden() {
-  if (!timer_thread.joinable()) return;
+  if (!timer_thread) return;
   stop_anforderung = 1;
+  // The thread itself cannot wait for its own end: it stops after this pass.
+  if (auf_dem_timer_thread()) return;
   host::background_wake();
-  timer_thread.join();
-  timer_thread = std::thread();
+  timer_thread->join();
+  delete timer_thread;
+  timer_thread = nullptr;
   pause_anforderung = 0;
   angehalten = 0;
 }
@@ -128,7 +148,7 @@ int Timer_Ein(int slot) {
 void Timer_Thread_Anhalten(int fortsetzen) {
   if (!fortsetzen) {
     // A callback that shows a message box must not wait for its own pass.
-    if (!timer_thread.joinable() || angehalten || std::this_thread::get_id() == timer_thread.get_id()) return;
+    if (!timer_thread || angehalten || auf_dem_timer_thread()) return;
     pause_anforderung = 1;
     warten_bis_null(Timer_Busy);
     angehalten = 1;

@@ -32,6 +32,8 @@ extern std::atomic<int32_t> Timer_Sperre;  // Timer_Aus waits for a slot: the th
 // Starts the thread once (clearing the table); later calls do nothing.
 void Timer_Thread_Starten();
 // Stops and joins the thread, so that the process (or a test) ends without it.
+// Every way out calls it: the normal end, the fatal end, and exit() from
+// anywhere once the thread was started.
 void Timer_Thread_Beenden();
 // The first free slot, searching from 0, registered and enabled; -1 when all ten are used.
 int Timer_Anmelden(Timer_Prozedur prozedur, int intervall);

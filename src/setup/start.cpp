@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "economy/bank.h"
 #include "economy/news.h"
@@ -21,7 +22,9 @@
 #include "graphics/text.h"
 #include "host/absturz.h"
 #include "host/cp1252.h"
+#include "host/ending.h"
 #include "host/host.h"
+#include "host/registry_file.h"
 #include "league/statistik.h"
 #include "match/spielfeld.h"
 #include "menu/hilfe.h"
@@ -84,6 +87,32 @@ bool pruefe_datei(const char* ordner, const char* datei) {
   if (Datei_Existiert(pfad)) return true;
   Win95_Meldung("Fehler: Kann das File %s\\%s nicht finden.", ordner, datei);
   return false;
+}
+
+// The exit code of a failed start: 1, or the status of an end from outside (a
+// signal while the message was open).
+int fehlgeschlagen() {
+  const int status = host::end_status();
+  return status != 0 ? status : 1;
+}
+
+// The log goes into the game's folder. A folder the user cannot write to is
+// said once, and the log goes to the user's state folder instead (where the
+// toolkit then keeps its first-start mark too).
+void log_ablegen() {
+  if (host::folder_writable(".")) {
+    host::log_to_default_file(".");
+    return;
+  }
+  const std::string zustand = host::state_folder();
+  if (zustand.empty()) {
+    Win95_Meldung("Der Spielordner %s ist schreibgeschützt.\nEs wird kein Protokoll geschrieben."_w,
+                  App_Pfade.anwendung);
+    return;
+  }
+  host::log_to_default_file(zustand);
+  Win95_Meldung("Der Spielordner %s ist schreibgeschützt.\nDas Protokoll steht in %s."_w, App_Pfade.anwendung,
+                zustand.c_str());
 }
 
 // What the fatal end and the normal clean-up free above the platform, timed.
@@ -192,13 +221,16 @@ int WinMain(void* instanz, void*, const char* befehlszeile, int zeigen) {
   // A fault from here on leaves a crash report beside the program file.
   Absturz_Handler_Installieren();
   Registry_Produkt_Setzen(PRODUKT_SCHLUESSEL);
+  // The registry as it stands at this start, read once for all its lookups.
+  host::registry_reload();
   if (!Fenster_Anlegen(instanz, zeigen)) return 1;
 
-  if (!Registry_Schluessel_Vorhanden(PRODUKT_SCHLUESSEL)) {
+  // An application path that cannot be read (missing, or longer than its
+  // buffer) would leave the data folders at the file system's root.
+  if (!Registry_Schluessel_Vorhanden(PRODUKT_SCHLUESSEL) || !Registry_Pfade_Lesen()) {
     Win95_Meldung("Bitte installieren Sie 'Veltra Vororaza Manager' vor dem ersten Start.");
-    return 1;
+    return fehlgeschlagen();
   }
-  Registry_Pfade_Lesen();
   App_Pfade_Bauen();
   Registry_Extension_Lesen();
 
@@ -207,18 +239,19 @@ int WinMain(void* instanz, void*, const char* befehlszeile, int zeigen) {
       std::strcmp(installiert, "TRUE") != 0) {
     Win95_Meldung("%s", "Die Veltra Installation wurde nicht korrekt ausgeführt.\n"
                         "Bitte starten Sie die Installation nochmals."_w);
-    return 1;
+    return fehlgeschlagen();
   }
 
   if (!pruefe_datei(App_Pfade.resfile, "resf_scr.res") || !pruefe_datei(App_Pfade.config, "1_spieler.cfg") ||
       !pruefe_datei(App_Pfade.config, "1_team.cfg") || !pruefe_datei(App_Pfade.config, "1_wettbewerb.cfg")) {
-    return 1;
+    return fehlgeschlagen();
   }
 
   host::set_working_directory(App_Pfade.anwendung);
-  host::log_to_default_file(".");
+  log_ablegen();
   Spiel_Start(befehlszeile ? befehlszeile : "");
-  return 0;
+  // Not 0 when the window or the display was lost, or a signal ended the run.
+  return host::end_status();
 }
 
 int Start_Speicher_Und_Resourcen() {

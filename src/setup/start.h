@@ -25,7 +25,9 @@ extern void (*Spiel_Schleife)();
 void Module_Verdrahten();
 
 // The entry: installation checks, then Spiel_Start. Returns the exit code:
-// 0 after a normal run, 1 when the window or the installation failed.
+// 0 after a normal run, 1 when the window or the installation failed, and
+// after a run ended from outside its status (host/ending.h: 1 for a lost
+// window or display, 128 + the number of a signal).
 int WinMain(void* instanz, void* vorige_instanz, const char* befehlszeile, int zeigen);
 
 void Spiel_Start(const char* befehlszeile);

@@ -119,9 +119,11 @@ TEST_F(Installation, LongFolderPathsAreCutNotOverrun) {
   host::registry_write("Software\\tarn-glade\\Veltra_Vororaza_Manager\\app_path", "", "/" + lang.substr(0, 250));
   ASSERT_NE(Registry_Pfade_Lesen(), nullptr);
   EXPECT_EQ(std::string(App_Pfade.config).size(), 255u);
-  // The missing-file message is cut to the message box's 256 characters.
+  // The missing-file message is cut to the message box's 256 characters; the
+  // application path fills its buffer.
   std::filesystem::remove(app + "/resfile/resf_scr.res");
-  host::registry_write("Software\\tarn-glade\\Veltra_Vororaza_Manager\\app_path", "", app + "/" + lang.substr(0, 200));
+  host::registry_write("Software\\tarn-glade\\Veltra_Vororaza_Manager\\app_path", "",
+                       app + "/" + lang.substr(0, 254 - app.size()));
   EXPECT_EQ(WinMain(nullptr, nullptr, "", 1), 1);
   ASSERT_EQ(host::message_boxes_shown().size(), 1u);
   EXPECT_EQ(host::message_boxes_shown()[0].size(), 255u);

@@ -1,0 +1,227 @@
+// Ends of a run that are not the player's: the window destroyed by another
+// program, the display gone, a signal. In this process through the recorded
+// cause and the message queue; with the real program on a private X server
+// where one can be started.
+#include "host/ending.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/host.h"
+#include "host/input.h"
+#include "support/umgebung.h"
+#include "x_anzeige.h"
+
+extern char** environ;
+
+namespace {
+
+class End : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::end_reset();
+    host::input_reset();
+    host::log_clear_captured();
+  }
+  void TearDown() override { host::end_reset(); }
+};
+
+TEST_F(End, EachCauseBecomesOneMessageItsLogLineAndItsStatus) {
+  struct Fall {
+    const char* name;
+    host::End_Cause ursache;
+    int signal;
+    uint32_t nachricht;
+    int status;
+    bool fenster_bleibt;
+    const char* log;
+  };
+  const Fall faelle[] = {
+      {"window destroyed", host::End_Cause::window_destroyed, 0, host::WM_DESTROY, 1, false,
+       "End from outside: the window was destroyed from outside\n"},
+      {"display lost", host::End_Cause::display_lost, 0, host::WM_DESTROY, 1, false,
+       "End from outside: the connection to the display was lost\n"},
+      {"terminated", host::End_Cause::signal, SIGTERM, host::WM_CLOSE, 128 + SIGTERM, true,
+       "End from outside: signal 15\n"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    host::end_reset();
+    host::log_clear_captured();
+    // A key waiting in the queue comes after the end.
+    host::Input taste;
+    taste.kind = host::Input::key, taste.a = 'A', taste.b = 1;
+    host::input_push(taste);
+    EXPECT_EQ(host::end_status(), 0);
+
+    host::end_from_outside(f.ursache, f.signal);
+    // A second cause does not replace the first.
+    host::end_from_outside(host::End_Cause::display_lost);
+
+    host::Message m;
+    ASSERT_TRUE(host::take_message(m));
+    EXPECT_EQ(m.id, f.nachricht);
+    ASSERT_TRUE(host::take_message(m));
+    EXPECT_EQ(m.id, host::WM_KEYDOWN);
+    EXPECT_EQ(host::end_cause(), f.ursache);
+    EXPECT_EQ(host::end_status(), f.status);
+    EXPECT_EQ(host::window_usable(), f.fenster_bleibt);
+    EXPECT_EQ(host::log_captured(), f.log);
+  }
+}
+
+// ---- The real program on a private X server --------------------------------
+
+constexpr const char* kFenster = "Version 1.02";
+constexpr const char* kMeldung = "Meldung:";
+
+struct Programm {
+  pid_t pid = -1;
+  std::string log;
+};
+
+// Starts the program on the display as a player would: windowed, not headless.
+Programm programm_starten(const x_anzeige::Server& server, const std::string& registry, const std::string& log) {
+  std::vector<std::string> umgebung;
+  for (char** e = environ; *e; ++e) {
+    const std::string v = *e;
+    if (v.rfind("VELTRA_HEADLESS=", 0) == 0 || v.rfind("SDL_VIDEODRIVER=", 0) == 0 || v.rfind("DISPLAY=", 0) == 0 ||
+        v.rfind("ASAN_OPTIONS=", 0) == 0)
+      continue;
+    umgebung.push_back(v);
+  }
+  umgebung.push_back("DISPLAY=" + server.name());
+  umgebung.push_back("SDL_VIDEODRIVER=x11");
+  umgebung.push_back("VELTRA_WINDOWED=1");
+  umgebung.push_back("VELTRA_REGISTRY=" + registry);
+  umgebung.push_back("VELTRA_LOG=" + log);
+  // SDL's session bus connection on a real display is never freed whole; our
+  // own leaks are looked for in the headless runs.
+  umgebung.push_back("ASAN_OPTIONS=detect_leaks=0");
+  std::vector<char*> zeiger;
+  for (std::string& v : umgebung) zeiger.push_back(v.data());
+  zeiger.push_back(nullptr);
+
+  Programm p;
+  p.log = log;
+  p.pid = ::fork();
+  if (p.pid == 0) {
+    const char* argv[] = {VELTRA_BINARY, nullptr};
+    ::execve(VELTRA_BINARY, const_cast<char* const*>(argv), zeiger.data());
+    ::_exit(127);
+  }
+  return p;
+}
+
+// The exit status (128 + signal when killed), or -1 when it still runs after `ms`.
+int ende_abwarten(pid_t pid, int ms) {
+  const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid)
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (std::chrono::steady_clock::now() >= frist) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+bool log_warten(const std::string& pfad, const std::string& text, int ms) {
+  const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (testhilfe::datei_lesen(pfad).find(text) == std::string::npos) {
+    if (std::chrono::steady_clock::now() >= frist) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+class AufDemBildschirm : public ::testing::Test {
+ public:
+  void SetUp() override {
+    if (!x_anzeige::vorhanden()) GTEST_SKIP() << "no Xvfb here";
+    ASSERT_TRUE(x_anzeige::starten(server));
+    ordner = testhilfe::temp_ordner(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  }
+  void TearDown() override {
+    if (programm.pid > 0 && ende_abwarten(programm.pid, 0) < 0) {
+      ::kill(programm.pid, SIGKILL);
+      ::waitpid(programm.pid, nullptr, 0);
+    }
+    x_anzeige::beenden(server);
+  }
+
+  x_anzeige::Server server;
+  std::string ordner;
+  Programm programm;
+};
+
+// The end must come at once: a hang (or a crash in exit) is what this catches.
+constexpr int kFrist = 1000;
+
+TEST_F(AufDemBildschirm, WindowOrDisplayGoneEndsTheRunInOrderWithinASecond) {
+  struct Fall {
+    const char* name;
+    std::function<bool(AufDemBildschirm&)> tat;
+    int status;
+    const char* grund;  // the log line of an end from outside; null for the player's own
+  };
+  const Fall faelle[] = {
+      {"closed by the player", [](AufDemBildschirm& t) { return x_anzeige::fenster_schliessen(t.server, kFenster); },
+       0, nullptr},
+      {"destroyed by another program",
+       [](AufDemBildschirm& t) { return x_anzeige::fenster_zerstoeren(t.server, kFenster); }, 1,
+       "End from outside: the window was destroyed from outside"},
+      {"display gone",
+       [](AufDemBildschirm& t) {
+         x_anzeige::beenden(t.server);
+         return true;
+       },
+       1, "End from outside: the connection to the display was lost"},
+      {"terminated", [](AufDemBildschirm& t) { return ::kill(t.programm.pid, SIGTERM) == 0; }, 128 + SIGTERM,
+       "End from outside: signal 15"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    if (server.pid < 0) {
+      ASSERT_TRUE(x_anzeige::starten(server));
+    }
+    const std::string lauf = testhilfe::temp_ordner(ordner.substr(ordner.rfind('/') + 1) + "/" + f.name);
+    ASSERT_TRUE(testhilfe::demo_installation(lauf + "/app", lauf + "/registry.txt"));
+    programm = programm_starten(server, lauf + "/registry.txt", lauf + "/veltra.log");
+    ASSERT_TRUE(x_anzeige::fenster_warten(server, kFenster, 10000));
+    // The program waits in its loop once the configuration is read.
+    ASSERT_TRUE(log_warten(programm.log, "PERSONAL AUSGELESEN", 10000)) << testhilfe::datei_lesen(programm.log);
+
+    ASSERT_TRUE(f.tat(*this));
+    EXPECT_EQ(ende_abwarten(programm.pid, kFrist), f.status);
+    const std::string log = testhilfe::datei_lesen(programm.log);
+    EXPECT_NE(log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
+    if (f.grund) {
+      EXPECT_NE(log.find(f.grund), std::string::npos);
+    } else {
+      EXPECT_EQ(log.find("End from outside"), std::string::npos);
+    }
+    if (HasFailure()) std::fprintf(stderr, "The program's log ends:\n%s\n", log.substr(log.size() - std::min<std::size_t>(log.size(), 600)).c_str());
+    TearDown();
+  }
+}
+
+TEST_F(AufDemBildschirm, SignalClosesAnOpenStartUpMessageAndEndsTheProgram) {
+  // No installation: the program shows its message and waits for OK.
+  programm = programm_starten(server, ordner + "/keine_registry.txt", ordner + "/veltra.log");
+  ASSERT_TRUE(x_anzeige::fenster_warten(server, kMeldung, 10000));
+
+  ASSERT_EQ(::kill(programm.pid, SIGTERM), 0);
+  EXPECT_EQ(ende_abwarten(programm.pid, kFrist), 128 + SIGTERM);
+  // The box went with it: no process of ours is left showing it.
+  EXPECT_TRUE(x_anzeige::fenster_warten(server, kMeldung, 0, false));
+}
+
+}  // namespace
