@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,22 @@ TEST_F(Spielstand, WholeFilesLoadWithTheirSize) {
   EXPECT_NE(block, nullptr);
   EXPECT_EQ(groesse, 0u);
   Speicher_Befreien(block);
+}
+
+TEST_F(Spielstand, FilesThatAreNoFileOrTooLargeAreNotRead) {
+  // A folder opens on this system but is no file; a file of 4 GB and more would
+  // be read as the low 32 bits of its size (10 bytes here, from a sparse file).
+  const std::string ordner = pfad + ".ordner";
+  ASSERT_TRUE(std::filesystem::create_directory(ordner));
+  ASSERT_TRUE(Disk_Datei_Schreiben(pfad.c_str(), "x", 1));
+  std::filesystem::resize_file(pfad, (uint64_t(1) << 32) + 10);
+  for (const std::string& p : {ordner, pfad}) {
+    SCOPED_TRACE(p);
+    uint32_t groesse = 77;
+    EXPECT_EQ(Disk_Datei_Laden_Mit_Fortschritt(p.c_str(), &groesse), nullptr);
+    EXPECT_NE(groesse, 10u);
+  }
+  std::filesystem::remove(pfad);
 }
 
 }  // namespace

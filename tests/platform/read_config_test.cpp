@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,26 @@ TEST_F(Konfiguration, NumbersSwitchesAndMissingValues) {
   }
   EXPECT_STREQ(Read_Config_Get_Token(), "ja");
   EXPECT_STREQ(Read_Config_Next_Line(nullptr, true), "");
+}
+
+TEST_F(Konfiguration, NumbersBeyond32BitsAreWarnedAndHeldAtTheNearerBound) {
+  text_oeffnen("A 2147483647\nB -2147483648\nC 2147483648\nD -99999999999\nE 184467440737095516160\n");
+  const struct {
+    const char* wort;
+    int32_t wert;
+    bool warnung;
+  } faelle[] = {{"A", INT32_MAX, false},
+                {"B", INT32_MIN, false},
+                {"C", INT32_MAX, true},
+                {"D", INT32_MIN, true},
+                {"E", INT32_MAX, true}};
+  for (const auto& f : faelle) {
+    host::log_clear_captured();
+    EXPECT_STREQ(Read_Config_Next_Line(nullptr, true), f.wort);
+    EXPECT_EQ(Read_Config_Get_Int(), f.wert) << f.wort;
+    EXPECT_EQ(vorkommen(host::log_captured(), "liegt au\xdf" "erhalb [-2147483648,2147483647]"), f.warnung ? 1u : 0u)
+        << f.wort << ": " << host::log_captured();
+  }
 }
 
 TEST_F(Konfiguration, OverlongItemIsCutAndItsLastCharacterStartsTheNext) {
@@ -192,6 +213,9 @@ TEST_F(Konfiguration, AliasesComeFromTheSetsAliasFile) {
 TEST_F(Konfiguration, NestingStopsAtThreeLevelsAndMissingFilesOpenNothing) {
   text_oeffnen("EINS 1");
   EXPECT_FALSE(Read_Config_Open(CONFIG_SPIELER, 5, -1));
+  // A folder in place of the file opens nothing either.
+  std::filesystem::create_directory(ordner + "/2_team.cfg");
+  EXPECT_FALSE(Read_Config_Open(CONFIG_TEAM, 1, -1));
   EXPECT_FALSE(Read_Config_Open(7, 0, -1));
   EXPECT_NE(host::log_captured().find("Read_Config_Open: falscher Modus!"), std::string::npos);
   text_oeffnen("ZWEI 2");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -150,6 +151,20 @@ TEST_F(Timer, MessageBoxPausesTheThreadAndLetsItGoOnAfter) {
   EXPECT_EQ(Eingabe_Zustand.meldung_offen, 0);
   host::sleep_ms(100);
   EXPECT_FALSE(aufrufe_zwischen(1000, 1100).empty());
+}
+
+TEST(TimerEnde, ThreadEndsBeforeTheStaticsWhenTheProcessExits) {
+  // Whoever calls exit() while the thread runs: the process ends with its code,
+  // not in std::terminate over a thread left running among the statics.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        testhilfe::eingabe_neu();
+        Timer_Thread_Starten();
+        Timer_Anmelden(&nichts, 30);
+        std::exit(3);
+      },
+      ::testing::ExitedWithCode(3), "");
 }
 
 }  // namespace

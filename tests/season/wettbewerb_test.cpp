@@ -178,6 +178,24 @@ TEST_F(WettbewerbTest, TableFullIgnoresTheRestOfTheFile) {
   EXPECT_EQ(Wettbewerb_Index_Von_Id(128), -1);
 }
 
+TEST_F(WettbewerbTest, NumbersBeyond32BitsAreOutOfRangeLikeAnyOther) {
+  // Too large stays too large and too small too small, with the warnings of
+  // any value out of range, instead of wrapping into another value.
+  lesen("NEUER_WETTBEWERB\n NAME A\n IDENTIFIKATION A\n TEAMS 300\n"
+        "NEUER_WETTBEWERB\n NAME B\n IDENTIFIKATION B\n TEAMS 2147483648\n STARTWOCHE -99999999999\n"
+        " ENDWOCHE 4294967336\n");
+  EXPECT_EQ(Wettbewerb_Zeiger(0)->TEAMS, 128);
+  const Wettbewerb_Daten* b = Wettbewerb_Zeiger(1);
+  EXPECT_EQ(b->TEAMS, 128);
+  EXPECT_EQ(b->STARTWOCHE, 0);
+  EXPECT_EQ(b->ENDWOCHE, 51);
+  EXPECT_NE(log().find("TEAMS von A: mehr als 128"), std::string::npos);
+  EXPECT_NE(log().find("TEAMS von B: mehr als 128"), std::string::npos);
+  EXPECT_NE(log().find("[8] Achtung: Der Wert 2147483648 liegt"), std::string::npos);
+  EXPECT_NE(log().find("[9] Achtung: Der Wert -99999999999 liegt"), std::string::npos);
+  EXPECT_NE(log().find("[10] Achtung: Der Wert 4294967336 liegt"), std::string::npos);
+}
+
 TEST_F(WettbewerbTest, ListsStopAtTheirCapacity) {
   std::string text = "NEUER_WETTBEWERB\n NAME A\n IDENTIFIKATION A\n";
   for (int i = 0; i < 34; ++i) text += " QUALI_LAND #DEUTSCHLAND,2\n";

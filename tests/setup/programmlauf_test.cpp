@@ -1,13 +1,18 @@
 // The whole program in this process, driven by the input script.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "graphics/fortschritt.h"
 #include "graphics/screen.h"
+#include "host/ending.h"
+#include "host/input.h"
 #include "host/skript.h"
 #include "menu/intro.h"
 #include "platform/anzeige.h"
@@ -122,6 +127,41 @@ TEST(Programmlauf, ANewGameReadsTheConfigurationUnderTheProgressBar) {
   EXPECT_EQ(breite, FORTSCHRITT_BREITE_MIN);
   EXPECT_EQ(x, 320 - breite / 2);
   EXPECT_EQ(y, FORTSCHRITT_Y_STANDARD);
+
+// The game loop as it will be: pumps until the quit flag is set.
+void bis_zum_ende() {
+  while (!Beenden_Flag) {
+    if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
+  }
+}
+
+TEST(Programmlauf, EndFromOutsideRunsTheOrderlyEndAndReportsItsStatus) {
+  struct Fall {
+    const char* name;
+    std::function<void()> ende;
+    int status;
+  };
+  const Fall faelle[] = {
+      // What the X handlers do when another program destroys the window.
+      {"window destroyed",
+       [] { std::thread([] { host::end_from_outside(host::End_Cause::window_destroyed); }).join(); }, 1},
+      {"terminated", [] { ::raise(SIGTERM); }, 128 + SIGTERM},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    testhilfe::eingabe_neu();
+    skript::warten(500);
+    skript::aufruf(f.ende);
+    // Never reached: the end goes before what the script still holds.
+    skript::taste(host::VK_ESCAPE, true);
+
+    const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("von_aussen", "", &bis_zum_ende);
+
+    EXPECT_EQ(lauf.ergebnis, f.status);
+    EXPECT_NE(lauf.log.find("End from outside"), std::string::npos);
+    EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
+    EXPECT_EQ(skript::offen(), 1u);
+  }
   testhilfe::eingabe_neu();
 }
 

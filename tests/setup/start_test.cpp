@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -53,17 +55,20 @@ TEST_F(Installation, FailedChecksShowTheirMessageInOrderAndOpenNoScreen) {
     std::vector<std::string> remove;
     bool drop_key;
     std::string message;
+    std::vector<std::string> folders = {};  // files replaced by a folder of their name
+    std::string app_path = {};              // written over the application path
   };
   const std::string cfg = app + "\\config_files";
   const std::string res = app + "\\resfile";
+  const std::string not_installed = "Bitte installieren Sie 'Veltra Vororaza Manager' vor dem ersten Start.";
+  const std::string wrong = "Die Veltra Installation wurde nicht korrekt ausgeführt.\nBitte starten Sie die Installation nochmals."_w;
   const Fall faelle[] = {
-      {"no key", "", {}, true, "Bitte installieren Sie 'Veltra Vororaza Manager' vor dem ersten Start."},
-      {"lower case", "Installation=true\n", {}, false,
-       "Die Veltra Installation wurde nicht korrekt ausgeführt.\nBitte starten Sie die Installation nochmals."_w},
-      {"trailing blank", "Installation=TRUE \n", {}, false,
-       "Die Veltra Installation wurde nicht korrekt ausgeführt.\nBitte starten Sie die Installation nochmals."_w},
-      {"value missing", "\n", {}, false,
-       "Die Veltra Installation wurde nicht korrekt ausgeführt.\nBitte starten Sie die Installation nochmals."_w},
+      {"no key", "", {}, true, not_installed},
+      {"lower case", "Installation=true\n", {}, false, wrong},
+      {"trailing blank", "Installation=TRUE \n", {}, false, wrong},
+      {"value missing", "\n", {}, false, wrong},
+      // Longer than its buffer it cannot be read, and there is no folder to build on.
+      {"application path too long", "", {}, false, not_installed, {}, "/" + std::string(8000, 'x')},
       {"resource file first", "", {"resfile/resf_scr.res", "config_files/1_spieler.cfg"}, false,
        "Fehler: Kann das File " + res + "\\resf_scr.res nicht finden."},
       {"players", "", {"config_files/1_spieler.cfg", "config_files/1_wettbewerb.cfg"}, false,
@@ -71,6 +76,15 @@ TEST_F(Installation, FailedChecksShowTheirMessageInOrderAndOpenNoScreen) {
       {"teams", "", {"config_files/1_team.cfg"}, false, "Fehler: Kann das File " + cfg + "\\1_team.cfg nicht finden."},
       {"competitions", "", {"config_files/1_wettbewerb.cfg"}, false,
        "Fehler: Kann das File " + cfg + "\\1_wettbewerb.cfg nicht finden."},
+      // A folder in place of a required file is no file.
+      {"resource file a folder", "", {}, false, "Fehler: Kann das File " + res + "\\resf_scr.res nicht finden.",
+       {"resfile/resf_scr.res"}},
+      {"players a folder", "", {}, false, "Fehler: Kann das File " + cfg + "\\1_spieler.cfg nicht finden.",
+       {"config_files/1_spieler.cfg"}},
+      {"teams a folder", "", {}, false, "Fehler: Kann das File " + cfg + "\\1_team.cfg nicht finden.",
+       {"config_files/1_team.cfg"}},
+      {"competitions a folder", "", {}, false, "Fehler: Kann das File " + cfg + "\\1_wettbewerb.cfg nicht finden.",
+       {"config_files/1_wettbewerb.cfg"}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -78,6 +92,12 @@ TEST_F(Installation, FailedChecksShowTheirMessageInOrderAndOpenNoScreen) {
     if (!f.registry_line.empty()) set_registry_value(f.registry_line);
     if (f.drop_key) std::filesystem::remove(registry);
     for (const std::string& r : f.remove) std::filesystem::remove(app + "/" + r);
+    for (const std::string& r : f.folders) {
+      std::filesystem::remove(app + "/" + r);
+      std::filesystem::create_directory(app + "/" + r);
+    }
+    if (!f.app_path.empty())
+      host::registry_write("Software\\tarn-glade\\Veltra_Vororaza_Manager\\app_path", "", f.app_path);
     host::message_boxes_clear();
     host::log_clear_captured();
 
@@ -130,14 +150,11 @@ TEST_F(Installation, LongFolderPathsAreCutNotOverrun) {
 }
 
 // The whole program, headless, on a generated installation.
-TEST(Programm, RunsOnTheDemoInstallationAndEndsNormally) {
-  const std::string ordner = testhilfe::temp_ordner("lauf");
-  ASSERT_TRUE(testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt"));
-  const std::string log = ordner + "/veltra.log";
-  const int code = testhilfe::ausfuehren("VELTRA_HEADLESS=1 VELTRA_REGISTRY='" + ordner + "/registry.txt' VELTRA_LOG='" +
-                                         log + "' " + VELTRA_BINARY + " >/dev/null 2>&1");
-  EXPECT_EQ(code, 0);
-  EXPECT_NE(testhilfe::datei_lesen(log).find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
+
+std::size_t vorkommen(const std::string& text, const std::string& teil) {
+  std::size_t n = 0;
+  for (std::size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1)) ++n;
+  return n;
 }
 
 TEST(Programm, AStartScreenThatCannotBeDrawnEndsTheProgramWithAMessage) {
@@ -167,11 +184,79 @@ TEST(Programm, AStartScreenThatCannotBeDrawnEndsTheProgramWithAMessage) {
   EXPECT_EQ(text.find("Teams werden eingelesen"), std::string::npos);
 }
 
-TEST(Programm, MissingInstallationEndsWithAFailureCode) {
+TEST(Programm, RunsOnTheDemoInstallationAndLogsOnceWhereTheUserSaid) {
+  const std::string ordner = testhilfe::temp_ordner("lauf");
+  ASSERT_TRUE(testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt"));
+  // A log named relative to where the program was started stays there, though
+  // the program changes into its game folder before the first line.
+  const int code = testhilfe::ausfuehren("cd '" + ordner + "' && VELTRA_HEADLESS=1 VELTRA_REGISTRY='" + ordner +
+                                         "/registry.txt' VELTRA_LOG=eigenes.log " + VELTRA_BINARY + " >/dev/null 2>&1");
+  EXPECT_EQ(code, 0);
+  const std::string log = testhilfe::datei_lesen(ordner + "/eigenes.log");
+  EXPECT_NE(log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
+  const std::string erste = log.substr(0, log.find('!') + 1);
+  ASSERT_FALSE(erste.empty());
+  EXPECT_EQ(vorkommen(log, erste), 1u) << erste;
+  EXPECT_FALSE(std::filesystem::exists(ordner + "/app/eigenes.log"));
+  EXPECT_FALSE(std::filesystem::exists(ordner + "/app/veltra.log"));
+}
+
+TEST(Programm, HeadlessStartUpFailuresAreSaidOnStandardError) {
+  struct Fall {
+    const char* name;
+    bool installiert;
+    const char* fehlt;
+    std::string meldung;  // as the user reads it
+  };
   const std::string ordner = testhilfe::temp_ordner("ohne");
-  const int code = testhilfe::ausfuehren("VELTRA_HEADLESS=1 VELTRA_REGISTRY='" + ordner + "/nichts.txt' " +
-                                         VELTRA_BINARY + " >/dev/null 2>&1");
-  EXPECT_NE(code, 0);
+  const Fall faelle[] = {
+      {"not installed", false, "", "Meldung: Bitte installieren Sie 'Veltra Vororaza Manager' vor dem ersten Start.\n"},
+      {"file missing", true, "config_files/1_team.cfg",
+       "Meldung: Fehler: Kann das File " + ordner + "/app\\config_files\\1_team.cfg nicht finden.\n"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ASSERT_TRUE(testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt"));
+    if (!f.installiert) std::filesystem::remove(ordner + "/registry.txt");
+    if (*f.fehlt) std::filesystem::remove(ordner + "/app/" + f.fehlt);
+    std::filesystem::remove(ordner + "/fehler.txt");
+    const int code = testhilfe::ausfuehren("cd '" + ordner + "' && VELTRA_HEADLESS=1 VELTRA_REGISTRY='" + ordner +
+                                           "/registry.txt' VELTRA_LOG=start.log " + VELTRA_BINARY +
+                                           " >/dev/null 2>fehler.txt");
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(testhilfe::datei_lesen(ordner + "/fehler.txt"), f.meldung);
+    // The log, opened before the program's folder is known, holds it once.
+    EXPECT_EQ(testhilfe::datei_lesen(ordner + "/start.log"), f.meldung);
+  }
+}
+
+TEST(Programm, ReadOnlyInstallationIsSaidOnceAndKeepsItsLogInTheStateFolder) {
+  const std::string ordner = testhilfe::temp_ordner("schreibgeschuetzt");
+  const std::string app = ordner + "/app", zustand = ordner + "/zustand";
+  ASSERT_TRUE(testhilfe::demo_installation(app, ordner + "/registry.txt"));
+  std::filesystem::create_directory(zustand);
+  namespace fs = std::filesystem;
+  fs::permissions(zustand, fs::perms::all);
+  fs::permissions(ordner, fs::perms::all);
+  fs::permissions(app, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  // The superuser writes everywhere: the program runs as an ordinary user.
+  const std::string als_benutzer = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  const std::string befehl = "cd '" + ordner + "' && VELTRA_HEADLESS=1 VELTRA_REGISTRY='" + ordner +
+                             "/registry.txt' XDG_STATE_HOME='" + zustand + "' " + als_benutzer + VELTRA_BINARY +
+                             " >/dev/null 2>fehler.txt";
+  for (int lauf = 0; lauf < 2; ++lauf) {
+    SCOPED_TRACE(lauf);
+    EXPECT_EQ(testhilfe::ausfuehren(befehl), 0);
+    const std::string fehler = testhilfe::datei_lesen(ordner + "/fehler.txt");
+    EXPECT_EQ(vorkommen(fehler, "schreibgeschützt"), 1u) << fehler;
+    EXPECT_NE(fehler.find(zustand + "/veltra"), std::string::npos) << fehler;
+    const std::string log = testhilfe::datei_lesen(zustand + "/veltra/veltra.log");
+    EXPECT_NE(log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
+    EXPECT_TRUE(fs::exists(zustand + "/veltra/started.txt"));
+  }
+  EXPECT_FALSE(fs::exists(app + "/veltra.log"));
+  fs::permissions(app, fs::perms::owner_all, fs::perm_options::add);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "host/ending.h"
 #include "host/host.h"
 #include "host/skript.h"
 #include "menu/intro.h"
@@ -39,6 +40,7 @@ void startknopf_klicken(int knopf) {
 
 void eingabe_neu() {
   host::skript::zuruecksetzen();
+  host::end_reset();
   Eingabe_Zustand_Daten& e = Eingabe_Zustand;
   e.taste = -1, e.shift = -1, e.rad = 0, e.doppelklick = 0, e.aktiv = 1, e.meldung_offen = 0;
   e.dialog_fenster = nullptr;

@@ -7,7 +7,8 @@
 namespace testhilfe {
 
 // The window's input state, the quit flag and the input script as at the start
-// of a run: application active, no key or button held, nothing scripted.
+// of a run: application active, no key or button held, nothing scripted, no
+// end from outside recorded.
 void eingabe_neu();
 
 struct Programmlauf {
