@@ -50,9 +50,19 @@ void packen(benchmark::State& state, int32_t methode) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBild));
 }
 
+// Small blocks (an icon, a short sound): what starting a packing costs.
+void packen_klein(benchmark::State& state, int32_t methode) {
+  const std::vector<uint8_t> ganz = bild();
+  const std::vector<uint8_t> daten(ganz.begin(), ganz.begin() + 256);
+  for (auto _ : state) benchmark::DoNotOptimize(Packer_Kodieren(methode, daten.data(), daten.size()));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+
 BENCHMARK_CAPTURE(entpacken, lz_rueckwaerts, CMP_LZ_RUECKWAERTS)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(entpacken, lzss, CMP_LZSS)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(packen, lz_rueckwaerts, CMP_LZ_RUECKWAERTS)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(packen, lzss, CMP_LZSS)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(packen_klein, lz_rueckwaerts, CMP_LZ_RUECKWAERTS)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(packen_klein, lzss, CMP_LZSS)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

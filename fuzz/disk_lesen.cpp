@@ -1,46 +1,56 @@
-// Reads untrusted bytes as a save game: header tests, then the 30 sections with
-// their checksums, two of them holding lists and one the random state.
+// Reads untrusted bytes as a save game, through every section the game
+// registers: the toolkit, competitions, matches, teams, players, managers,
+// team-players, the random state and the staff. The seed is a whole save game
+// of the demo installation (scripts/fuzz_saaten.sh makes it); the target
+// refuses to start when that seed no longer loads, as a section that changed
+// without a new seed would leave the readers behind it unfuzzed.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "fuzz_ordner.h"
 #include "host/host.h"
 #include "platform/disk.h"
-#include "platform/liste.h"
+#include "platform/ende.h"
 #include "platform/zufall.h"
+#include "setup/start.h"
 
 namespace {
 
 std::string pfad;
-Liste teams{}, nachrichten{};
 
-bool teams_lesen(Disk_Datei* d) { return Liste_Laden(d, &teams); }
-bool nachrichten_lesen(Disk_Datei* d, const char*) { return Liste_Laden(d, &nachrichten); }
+Disk_Laden laden(const char* datei) {
+  Disk_Datei* d = Disk_Datei_Oeffnen_Lesen(datei);
+  char version[6];
+  Disk_Laden ergebnis = Disk_Laden::Fehler;
+  if (Disk_Kopf_Lesen(d, version) == Disk_Kopf::Ok) ergebnis = Disk_Sektionen_Lesen(d, version);
+  Disk_Datei_Schliessen(d);
+  // Whatever was read, the random state is one the generator can go on with.
+  const int32_t seed = Zufall_Get_Seed();
+  if (seed < 0 || seed >= ZUFALL_MODUL) std::abort();
+  host::log_clear_captured();
+  return ergebnis;
+}
+
+// A damaged save game is refused by its readers; a fatal end is a fault here.
+void fatal(bool) { std::abort(); }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) {
-  static const bool bereit = [] {
-    pfad = fuzz_ordner::pfad("disk") + "/spielstand.wqs";
-    Liste_Neu(&teams);
-    Liste_Neu(&nachrichten);
-    Disk_Sektion_Registrieren(8, nullptr, &teams_lesen);
-    Disk_Sektion_Registrieren(20, nullptr, &nachrichten_lesen);
-    return true;
-  }();
-  (void)bereit;
-
-  if (!Disk_Datei_Schreiben(pfad.c_str(), daten, uint32_t(laenge))) return 0;
-  Disk_Datei* d = Disk_Datei_Oeffnen_Lesen(pfad.c_str());
-  char version[6];
-  if (Disk_Kopf_Lesen(d, version) == Disk_Kopf::Ok) {
-    Disk_Sektionen_Lesen(d, version);
-    const int32_t seed = Zufall_Get_Seed();
-    if (seed < 0 || seed >= ZUFALL_MODUL) std::abort();
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Module_Verdrahten();
+  Programm_Ende_Aufraeumen = &fatal;
+  pfad = fuzz_ordner::pfad("disk") + "/spielstand.wqs";
+  if (laden(VELTRA_FUZZ_KORPUS "/disk_lesen/demo_spielstand") != Disk_Laden::Ok) {
+    std::fprintf(stderr, "The save-game seed no longer loads: remake it with scripts/fuzz_saaten.sh\n");
+    std::abort();
   }
-  Disk_Datei_Schliessen(d);
-  host::log_clear_captured();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) {
+  if (Disk_Datei_Schreiben(pfad.c_str(), daten, uint32_t(laenge))) laden(pfad.c_str());
   return 0;
 }

@@ -1,17 +1,16 @@
 // Loads a fuzzed font file at 8 and 16 bits and, when it loads, draws and
 // measures a marked-up text with it on a small picture.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "fuzz_ordner.h"
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
 #include "graphics/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
-  static const std::string pfad = "/tmp/veltra-fuzz-font-" + std::to_string(::getpid()) + ".fnt";
+  static const std::string pfad = fuzz_ordner::pfad("font") + "/eingabe.fnt";
   std::FILE* f = std::fopen(pfad.c_str(), "wb");
   if (f == nullptr) return 0;
   std::fwrite(daten, 1, groesse, f);

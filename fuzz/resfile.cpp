@@ -1,11 +1,10 @@
 // Loads every entry of a fuzzed resource container at each depth, with the
 // keep-packed switch on and off, and unpacks what stays packed.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "fuzz_ordner.h"
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
 #include "graphics/resfile.h"
@@ -48,7 +47,7 @@ void freigeben(int typ, void* objekt, const uint8_t* extra, int32_t art) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
-  static const std::string pfad = "/tmp/veltra-fuzz-resfile-" + std::to_string(::getpid()) + ".res";
+  static const std::string pfad = fuzz_ordner::pfad("resfile") + "/eingabe.res";
   std::FILE* f = std::fopen(pfad.c_str(), "wb");
   if (f == nullptr) return 0;
   std::fwrite(daten, 1, groesse, f);

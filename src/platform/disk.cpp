@@ -119,7 +119,14 @@ bool pruefsumme_stimmt(Disk_Datei* d) {
   uint8_t gespeichert = 0;
   if (!roh_lesen(d, &gespeichert)) return true;
   d->summe = gespeichert;
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  // Fuzzing builds take every sum as right, so that a changed byte reaches the
+  // readers of all sections instead of stopping at its own section's sum.
+  (void)laufend;
+  return true;
+#else
   return gespeichert == laufend;
+#endif
 }
 
 }  // namespace

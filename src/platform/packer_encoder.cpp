@@ -12,21 +12,43 @@ namespace {
 // Candidates looked at per position; enough for good pictures at a quick pace.
 constexpr int kKettenTiefe = 64;
 
+// The newest position of each two-byte key. Its 65,536 entries are made once
+// per thread and reused by every packing (the packers never nest): an entry
+// counts only when it was written in the current packing (its generation), so
+// starting one costs nothing, however small the block.
+struct Koepfe {
+  std::vector<int64_t> position = std::vector<int64_t>(65536, -1);
+  std::vector<uint32_t> generation = std::vector<uint32_t>(65536, 0);
+  uint32_t aktuell = 0;
+};
+
 // Chains of earlier positions by their first two bytes, newest first.
 struct Ketten {
-  std::vector<int64_t> kopf = std::vector<int64_t>(65536, -1);
+  Koepfe& koepfe;
   std::vector<int64_t> vorher;
   const std::vector<uint8_t>& d;
-  explicit Ketten(const std::vector<uint8_t>& daten) : vorher(daten.size(), -1), d(daten) {}
+  explicit Ketten(const std::vector<uint8_t>& daten) : koepfe(neue_generation()), vorher(daten.size(), -1), d(daten) {}
+
+  static Koepfe& neue_generation() {
+    thread_local Koepfe koepfe;
+    if (++koepfe.aktuell == 0) {
+      // After 2^32 packings the generations wrap: start the table afresh.
+      std::fill(koepfe.generation.begin(), koepfe.generation.end(), 0);
+      koepfe.aktuell = 1;
+    }
+    return koepfe;
+  }
   static uint32_t schluessel(const uint8_t* p) { return (uint32_t(p[0]) << 8) | p[1]; }
+  int64_t kopf(uint32_t h) const { return koepfe.generation[h] == koepfe.aktuell ? koepfe.position[h] : -1; }
   void eintragen(int64_t i) {
     if (i + 1 >= static_cast<int64_t>(d.size())) return;
     const uint32_t h = schluessel(&d[i]);
-    vorher[i] = kopf[h];
-    kopf[h] = i;
+    vorher[i] = kopf(h);
+    koepfe.position[h] = i;
+    koepfe.generation[h] = koepfe.aktuell;
   }
   int64_t erster(int64_t j) const {
-    return j + 1 < static_cast<int64_t>(d.size()) ? kopf[schluessel(&d[j])] : -1;
+    return j + 1 < static_cast<int64_t>(d.size()) ? kopf(schluessel(&d[j])) : -1;
   }
 };
 

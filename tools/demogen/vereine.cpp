@@ -228,6 +228,10 @@ std::string personal_datei(const Demo_Ligasystem& s, bool klein) {
 
 DEMOGEN_SCHRITT(21, "clubs, players and officials")(const Demo_Ziel& ziel) {
   const Demo_Ligasystem& s = Demo_Liga_System(ziel.klein);
+  // Started first: the generator's first draw would otherwise start it then,
+  // warming it up by a number of draws taken from the clock, and the same
+  // installation would come out different from run to run.
+  Zufall_Init();
   Zufall_Set_Seed(1999);
   const int markt = s.team_anzahl;
   const int jugend = s.team_anzahl + 1;
