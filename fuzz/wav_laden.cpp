@@ -1,14 +1,12 @@
 // Feeds untrusted bytes through the WAV reader of the sound layer: as a sample
 // image (loaded, played into the mixer's capture, freed) and as the file of a
 // stream (started, served a few times while the mix moves on, stopped).
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
+#include "fuzz_ordner.h"
 #include "host/audio.h"
 #include "host/host.h"
 #include "platform/sound.h"
@@ -17,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) 
   static std::string pfad;
   static const bool bereit = [] {
     host::audio_capture_begin();
-    pfad = (std::filesystem::temp_directory_path() / ("veltra_fuzz_wav_" + std::to_string(getpid()))).string();
+    pfad = fuzz_ordner::pfad("wav") + "/strom.wav";
     return Sound_Init() == 1;
   }();
   if (!bereit) return 0;
