@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,36 @@
 namespace x_anzeige {
 
 namespace {
+
+constexpr const char* kXvfb = "/usr/bin/Xvfb";
+
+// Starts the server and reads the display number it writes once it accepts clients.
+bool starten_allein(Server& server) {
+  int rohr[2];
+  if (::pipe(rohr) != 0) return false;
+  const pid_t pid = ::fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    ::close(rohr[0]);
+    const int leer = ::open("/dev/null", O_WRONLY);
+    ::dup2(leer, 1);
+    ::dup2(leer, 2);
+    const std::string fd = std::to_string(rohr[1]);
+    // No reset when the last client leaves: a server in its reset refuses the next one.
+    ::execl(kXvfb, "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "800x600x24", "-nolisten", "tcp",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(rohr[1]);
+  std::string zahl;
+  char c;
+  while (::read(rohr[0], &c, 1) == 1 && c != '\n') zahl += c;
+  ::close(rohr[0]);
+  server.pid = pid;
+  server.nummer = zahl.empty() ? -1 : std::atoi(zahl.c_str());
+  if (server.nummer < 0) beenden(server);
+  return server.nummer >= 0;
+}
 
 // Errors about a window that went away while we looked are expected here.
 int fehler_still(Display*, XErrorEvent*) { return 0; }
@@ -51,33 +82,17 @@ bool mit_fenster(const Server& server, const std::string& titel, Tat tat) {
 
 }  // namespace
 
-bool vorhanden() { return ::access("/usr/bin/Xvfb", X_OK) == 0; }
+bool vorhanden() { return ::access(kXvfb, X_OK) == 0; }
 
 bool starten(Server& server) {
-  int rohr[2];
-  if (::pipe(rohr) != 0) return false;
-  const pid_t pid = ::fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    ::close(rohr[0]);
-    const int leer = ::open("/dev/null", O_WRONLY);
-    ::dup2(leer, 1);
-    ::dup2(leer, 2);
-    const std::string fd = std::to_string(rohr[1]);
-    ::execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-            static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(rohr[1]);
-  // The server writes its display number once it accepts clients.
-  std::string zahl;
-  char c;
-  while (::read(rohr[0], &c, 1) == 1 && c != '\n') zahl += c;
-  ::close(rohr[0]);
-  server.pid = pid;
-  server.nummer = zahl.empty() ? -1 : std::atoi(zahl.c_str());
-  if (server.nummer < 0) beenden(server);
-  return server.nummer >= 0;
+  // One start at a time, across the test programs: servers that start together
+  // can both take the same free display number. The lock is the server
+  // program's own file, which every test process can open and nobody writes.
+  const int sperre = ::open(kXvfb, O_RDONLY | O_CLOEXEC);
+  if (sperre < 0 || ::flock(sperre, LOCK_EX) != 0) return false;
+  const bool ok = starten_allein(server);
+  ::close(sperre);
+  return ok;
 }
 
 void beenden(Server& server) {
