@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -26,6 +28,14 @@ struct Ordner {
 inline std::string pfad(const std::string& name) {
   static const Ordner ordner(name);
   return ordner.pfad.string();
+}
+
+// Writes a whole file (nothing when it cannot be made).
+inline void schreiben(const std::string& datei, const void* daten, std::size_t laenge) {
+  std::FILE* f = std::fopen(datei.c_str(), "wb");
+  if (!f) return;
+  if (laenge) std::fwrite(daten, 1, laenge, f);
+  std::fclose(f);
 }
 
 }  // namespace fuzz_ordner

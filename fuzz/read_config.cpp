@@ -16,11 +16,8 @@ namespace {
 
 std::string ordner;
 
-void schreiben(const std::string& name, const uint8_t* daten, std::size_t laenge) {
-  std::FILE* f = std::fopen((ordner + "/" + name).c_str(), "wb");
-  if (!f) return;
-  if (laenge) std::fwrite(daten, 1, laenge, f);
-  std::fclose(f);
+void schreiben(const std::string& name, const void* daten, std::size_t laenge) {
+  fuzz_ordner::schreiben(ordner + "/" + name, daten, laenge);
 }
 
 void alles_lesen(bool mit_zahlenlisten) {

@@ -22,10 +22,7 @@ namespace {
 std::string ordner;
 
 void schreiben(const std::string& name, const void* daten, std::size_t laenge) {
-  std::FILE* f = std::fopen((ordner + "/" + name).c_str(), "wb");
-  if (!f) return;
-  if (laenge) std::fwrite(daten, 1, laenge, f);
-  std::fclose(f);
+  fuzz_ordner::schreiben(ordner + "/" + name, daten, laenge);
 }
 
 void schreiben(const std::string& name, const std::string& text) { schreiben(name, text.data(), text.size()); }

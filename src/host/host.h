@@ -66,6 +66,7 @@ bool open_with_desktop(const std::string& game_path);
 // The clipboard's text, in Windows-1252; false while there is no window.
 bool clipboard_set(const std::string& text_cp1252);
 bool clipboard_get(std::string& text_cp1252);
+
 // Whether files can be made in the folder.
 bool folder_writable(const std::string& game_path);
 

@@ -25,6 +25,7 @@ SDL_Window* our_window = nullptr;
   if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
   return info.info.x11.window;
 }
+
 std::atomic<bool> error_logged{false};
 
 // The connection is gone (the server ended, or someone killed our client).
