@@ -9,7 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <thread>
@@ -192,7 +195,8 @@ TEST_F(AufDemBildschirm, WindowOrDisplayGoneEndsTheRunInOrderWithinASecond) {
     if (server.pid < 0) {
       ASSERT_TRUE(x_anzeige::starten(server));
     }
-    const std::string lauf = testhilfe::temp_ordner(ordner.substr(ordner.rfind('/') + 1) + "/" + f.name);
+    const std::string lauf = ordner + "/" + f.name;
+    std::filesystem::create_directories(lauf);
     ASSERT_TRUE(testhilfe::demo_installation(lauf + "/app", lauf + "/registry.txt"));
     programm = programm_starten(server, lauf + "/registry.txt", lauf + "/veltra.log");
     ASSERT_TRUE(x_anzeige::fenster_warten(server, kFenster, 10000));
@@ -208,7 +212,10 @@ TEST_F(AufDemBildschirm, WindowOrDisplayGoneEndsTheRunInOrderWithinASecond) {
     } else {
       EXPECT_EQ(log.find("End from outside"), std::string::npos);
     }
-    if (HasFailure()) std::fprintf(stderr, "The program's log ends:\n%s\n", log.substr(log.size() - std::min<std::size_t>(log.size(), 600)).c_str());
+    if (HasFailure()) {
+      std::fprintf(stderr, "The program's log ends:\n%s\n",
+                   log.substr(log.size() - std::min<std::size_t>(log.size(), 600)).c_str());
+    }
     TearDown();
   }
 }
