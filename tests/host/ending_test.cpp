@@ -92,6 +92,7 @@ struct Programm {
 };
 
 // Starts the program on the display as a player would: windowed, not headless.
+// It waits for its window to close where the game loop would run.
 Programm programm_starten(const x_anzeige::Server& server, const std::string& registry, const std::string& log) {
   std::vector<std::string> umgebung;
   for (char** e = environ; *e; ++e) {
@@ -117,8 +118,8 @@ Programm programm_starten(const x_anzeige::Server& server, const std::string& re
   p.log = log;
   p.pid = ::fork();
   if (p.pid == 0) {
-    const char* argv[] = {VELTRA_BINARY, nullptr};
-    ::execve(VELTRA_BINARY, const_cast<char* const*>(argv), zeiger.data());
+    const char* argv[] = {VELTRA_WARTEND, nullptr};
+    ::execve(VELTRA_WARTEND, const_cast<char* const*>(argv), zeiger.data());
     ::_exit(127);
   }
   return p;
