@@ -15,6 +15,7 @@
 #include "platform/disk.h"
 #include "platform/ende.h"
 #include "platform/zufall.h"
+#include "season/kalender.h"
 #include "setup/start.h"
 
 namespace {
@@ -30,7 +31,6 @@ Disk_Laden laden(const char* datei) {
   // Whatever was read, the random state is one the generator can go on with.
   const int32_t seed = Zufall_Get_Seed();
   if (seed < 0 || seed >= ZUFALL_MODUL) std::abort();
-  host::log_clear_captured();
   return ergebnis;
 }
 
@@ -41,10 +41,14 @@ void fatal(bool) { std::abort(); }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Module_Verdrahten();
+  // What the start has running before it loads a save game: the calendar reads
+  // its section only once it is started.
+  Kalender_Init(nullptr);
   Programm_Ende_Aufraeumen = &fatal;
   pfad = fuzz_ordner::pfad("disk") + "/spielstand.wqs";
   if (laden(VELTRA_FUZZ_KORPUS "/disk_lesen/demo_spielstand") != Disk_Laden::Ok) {
-    std::fprintf(stderr, "The save-game seed no longer loads: remake it with scripts/fuzz_saaten.sh\n");
+    std::fprintf(stderr, "%s\nThe save-game seed no longer loads: remake it with scripts/fuzz_saaten.sh\n",
+                 host::log_captured().c_str());
     std::abort();
   }
   return 0;
@@ -52,5 +56,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) {
   if (Disk_Datei_Schreiben(pfad.c_str(), daten, uint32_t(laenge))) laden(pfad.c_str());
+  host::log_clear_captured();
   return 0;
 }
