@@ -15,7 +15,6 @@
 #include "platform/disk.h"
 #include "platform/ende.h"
 #include "platform/zufall.h"
-#include "season/kalender.h"
 #include "setup/start.h"
 
 namespace {
@@ -41,9 +40,9 @@ void fatal(bool) { std::abort(); }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Module_Verdrahten();
-  // What the start has running before it loads a save game: the calendar reads
-  // its section only once it is started.
-  Kalender_Init(nullptr);
+  // What the start has running before it loads a save game: some modules read
+  // their section only once they are started.
+  Module_Starten();
   Programm_Ende_Aufraeumen = &fatal;
   pfad = fuzz_ordner::pfad("disk") + "/spielstand.wqs";
   if (laden(VELTRA_FUZZ_KORPUS "/disk_lesen/demo_spielstand") != Disk_Laden::Ok) {

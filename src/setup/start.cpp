@@ -345,16 +345,19 @@ void Spiel_Start(const char* befehlszeile) {
   if (debug_konsole_flag) Debug_Konsole_Schliessen();
 }
 
-bool Init_Game(uint8_t) {
-  // The modules started before the start screen. Werbung_Init, Stadion_Init,
-  // Richter_Init, Highscore_Init and Trainingslager_Saison_Init follow the bank
-  // as their modules are built.
+void Module_Starten() {
+  // Werbung_Init, Stadion_Init, Richter_Init, Highscore_Init and
+  // Trainingslager_Saison_Init follow the bank as their modules are built.
   Kalender_Init(nullptr);
   News_Datei_Oeffnen();
   Bank_Listen_Anlegen();
   Personal_Init();
   Statistik_Spieler_Init();
   Spieler_Gesicht_Init(Resource_Datei_Tabelle[0].handle, Spieler_Anzahl());
+}
+
+bool Init_Game(uint8_t) {
+  Module_Starten();
 
   // With saving and loading a game, the save game named on the command line
   // (Befehlszeilen_Spielstand) is loaded here with Disk_Spielstand_Laden; a

@@ -32,6 +32,9 @@ int WinMain(void* instanz, void* vorige_instanz, const char* befehlszeile, int z
 
 void Spiel_Start(const char* befehlszeile);
 bool Init_Game(uint8_t unbenutzt);
+// The modules Init_Game starts first, before the start screen and before a save
+// game is loaded (whose sections some of them read only once started).
+void Module_Starten();
 int Module_Freigeben();
 
 int Start_Speicher_Und_Resourcen();

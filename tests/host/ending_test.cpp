@@ -92,7 +92,6 @@ struct Programm {
 };
 
 // Starts the program on the display as a player would: windowed, not headless.
-// It waits for its window to close where the game loop would run.
 Programm programm_starten(const x_anzeige::Server& server, const std::string& registry, const std::string& log) {
   std::vector<std::string> umgebung;
   for (char** e = environ; *e; ++e) {
@@ -118,8 +117,8 @@ Programm programm_starten(const x_anzeige::Server& server, const std::string& re
   p.log = log;
   p.pid = ::fork();
   if (p.pid == 0) {
-    const char* argv[] = {VELTRA_WARTEND, nullptr};
-    ::execve(VELTRA_WARTEND, const_cast<char* const*>(argv), zeiger.data());
+    const char* argv[] = {VELTRA_BINARY, nullptr};
+    ::execve(VELTRA_BINARY, const_cast<char* const*>(argv), zeiger.data());
     ::_exit(127);
   }
   return p;
@@ -168,8 +167,10 @@ class AufDemBildschirm : public ::testing::Test {
 
 // The end must come at once: a hang (or a crash in exit) is what this catches.
 constexpr int kFrist = 1000;
+// The start screen keeps its pause of a second after a quit before it lets go.
+constexpr int kStartbildPause = 1000;
 
-TEST_F(AufDemBildschirm, WindowOrDisplayGoneEndsTheRunInOrderWithinASecond) {
+TEST_F(AufDemBildschirm, WindowOrDisplayGoneIsNoticedWithinASecondAndEndsTheRunInOrder) {
   struct Fall {
     const char* name;
     std::function<bool(AufDemBildschirm&)> tat;
@@ -201,11 +202,14 @@ TEST_F(AufDemBildschirm, WindowOrDisplayGoneEndsTheRunInOrderWithinASecond) {
     ASSERT_TRUE(testhilfe::demo_installation(lauf + "/app", lauf + "/registry.txt"));
     programm = programm_starten(server, lauf + "/registry.txt", lauf + "/veltra.log");
     ASSERT_TRUE(x_anzeige::fenster_warten(server, kFenster, 10000));
-    // The program waits in its loop once the configuration is read.
-    ASSERT_TRUE(log_warten(programm.log, "PERSONAL AUSGELESEN", 10000)) << testhilfe::datei_lesen(programm.log);
+    // The program waits on its start screen for the player's choice.
+    ASSERT_TRUE(log_warten(programm.log, "Intro_Setup 2", 10000)) << testhilfe::datei_lesen(programm.log);
 
     ASSERT_TRUE(f.tat(*this));
-    EXPECT_EQ(ende_abwarten(programm.pid, kFrist), f.status);
+    if (f.grund) {
+      EXPECT_TRUE(log_warten(programm.log, f.grund, kFrist));
+    }
+    EXPECT_EQ(ende_abwarten(programm.pid, kStartbildPause + kFrist), f.status);
     const std::string log = testhilfe::datei_lesen(programm.log);
     EXPECT_NE(log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
     if (f.grund) {

@@ -127,6 +127,8 @@ TEST(Programmlauf, ANewGameReadsTheConfigurationUnderTheProgressBar) {
   EXPECT_EQ(breite, FORTSCHRITT_BREITE_MIN);
   EXPECT_EQ(x, 320 - breite / 2);
   EXPECT_EQ(y, FORTSCHRITT_Y_STANDARD);
+  testhilfe::eingabe_neu();
+}
 
 // The game loop as it will be: pumps until the quit flag is set.
 void bis_zum_ende() {
