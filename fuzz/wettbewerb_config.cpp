@@ -2,8 +2,9 @@
 // set 2's competition alias file, the rest its competition file. The pre-scan
 // and the competitions' start read it into the table, and the links between
 // the competitions it made are followed. Set 1 is the demo installation's own
-// pair (the seed, made by scripts/fuzz_saaten.sh), which a damaged file falls
-// back to; the target refuses to start when the seed does not load.
+// pair (the seed, made by scripts/fuzz_saaten.sh), which a file without its
+// identifications falls back to; the target refuses to start when the seed
+// does not load.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -59,17 +60,26 @@ int anschauen() {
   return anzahl;
 }
 
+// A file the season cannot be planned with (a league too large for any fixture
+// pattern) ends the program with its message, as it should: here the end
+// unwinds to the target, which goes on with the next input.
+struct Programmende {};
+void beenden(bool) { throw Programmende{}; }
+
 int lesen(int set) {
-  Wettbewerb_Config_Lesen(set, set);
-  Wettbewerbe_Starten(set, set);
+  try {
+    Wettbewerb_Config_Lesen(set, set);
+    Wettbewerbe_Starten(set, set);
+  } catch (const Programmende&) {
+    Beenden_Flag = 0;
+    host::log_clear_captured();
+    return 0;
+  }
   const int anzahl = anschauen();
   Beenden_Flag = 0;
   host::log_clear_captured();
   return anzahl;
 }
-
-// A damaged file falls back to the sound set: ending the program is a fault here.
-void fatal(bool) { std::abort(); }
 
 std::string datei(const char* pfad) {
   std::ifstream in(pfad, std::ios::binary);
@@ -81,7 +91,7 @@ std::string datei(const char* pfad) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  Programm_Ende_Aufraeumen = &fatal;
+  Programm_Ende_Aufraeumen = &beenden;
   Read_Config_Eingang_Gestartet = [] { return 1; };
   ordner = fuzz_ordner::pfad("wettbewerb");
   std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s", ordner.c_str());

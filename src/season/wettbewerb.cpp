@@ -838,6 +838,15 @@ bool Wettbewerb_Laden(Disk_Datei* datei, const char* version) {
   runden_cursor = gruppen_cursor = nullptr;
   iterations_index = -1;
   letzte_wurzel = -1;
+  // A league too large for any fixture pattern ends the program when a season
+  // is planned; no game with one was ever saved, so the file is damaged.
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
+    const Wettbewerb_Daten& w = tabelle[i];
+    if (benutzt(w) && !(w.Modus & KO_SYSTEM) && w.TEAMS > WETTBEWERB_MAX_LIGA_TEAMS) {
+      Debug_Printf("Wettbewerb_Laden: %s mit %d Teams hat keinen Spielplan\n", w.Name, w.TEAMS);
+      return false;
+    }
+  }
   // The fixture patterns are chosen again; records without a match list get one.
   Wettbewerbe_Vorbereiten();
   return true;

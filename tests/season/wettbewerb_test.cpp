@@ -262,6 +262,23 @@ TEST_F(WettbewerbTest, TeamsOfSeveralCountriesMakeACompetitionInternational) {
 }
 
 // A save game of the table, read back as the current version and as 1.10.
+TEST_F(WettbewerbTest, SavedLeagueTooLargeForAFixturePatternIsRefusedNotFatal) {
+  // No game with such a league was ever saved: the file is damaged, and the
+  // load says so instead of ending the program while it plans the season.
+  lesen(kZweiWettbewerbe);
+  Wettbewerb_Zeiger(0)->TEAMS = WETTBEWERB_MAX_LIGA_TEAMS + 1;
+  const std::string pfad = ordner + "/spielstand.bin";
+  Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(pfad.c_str());
+  ASSERT_TRUE(Wettbewerb_Speichern(d));
+  Disk_Datei_Schliessen(d);
+
+  d = Disk_Datei_Oeffnen_Lesen(pfad.c_str());
+  EXPECT_FALSE(Wettbewerb_Laden(d, "2.00"));
+  Disk_Datei_Schliessen(d);
+  EXPECT_NE(log().find("Wettbewerb_Laden: Erste Liga mit 25 Teams hat keinen Spielplan"), std::string::npos);
+  EXPECT_EQ(log().find("Schwerer Fehler"), std::string::npos);
+}
+
 TEST_F(WettbewerbTest, SaveBlockRoundTripsAndOldVersionsLoad) {
   lesen(kZweiWettbewerbe);
   // A cup of 32 (no league has fixtures for so many), with its match list as in a game.
