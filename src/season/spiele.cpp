@@ -14,6 +14,7 @@
 #include "platform/le_bytes.h"
 #include "platform/liste.h"
 #include "platform/zufall.h"
+#include "season/kalender.h"
 #include "season/spiele_tabelle.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_regeln.h"
@@ -203,12 +204,60 @@ uint32_t erweitert_schluessel(int32_t wettbewerb, int spieler) {
   return static_cast<uint32_t>(wurzel) * static_cast<uint32_t>(anzahl) + static_cast<uint32_t>(spieler) + 1;
 }
 
-uint32_t ewig_schluessel(int32_t wettbewerb, int team) {
-  const int32_t wurzel = Wettbewerb_Get_Haupt_Id(wettbewerb);
+// The runs over all competitions are kept under this root, above every competition id.
+constexpr int32_t kWurzelAlle = 640;
+
+// Keys of the statistics arrays; 0 (no entry has it) when a part is unknown or
+// the key would not fit its 32 bits.
+uint32_t schluessel_aus(uint64_t wert) { return wert > UINT32_MAX ? 0 : static_cast<uint32_t>(wert); }
+
+uint32_t team_schluessel(int32_t wurzel, int team) {
   const int anzahl = Team_Anzahl();
   if (wurzel < 0 || team < 0 || team >= anzahl) return 0;
-  return static_cast<uint32_t>(wurzel) * static_cast<uint32_t>(anzahl) + static_cast<uint32_t>(team) + 1;
+  return schluessel_aus(uint64_t(wurzel) * uint64_t(anzahl) + uint64_t(team) + 1);
 }
+
+uint32_t ewig_schluessel(int32_t wettbewerb, int team) {
+  return team_schluessel(Wettbewerb_Get_Haupt_Id(wettbewerb), team);
+}
+
+uint32_t serien_schluessel(int32_t wettbewerb, int team) {
+  return team_schluessel(wettbewerb == SPIELE_ALLE_WETTBEWERBE ? kWurzelAlle : Wettbewerb_Get_Haupt_Id(wettbewerb),
+                         team);
+}
+
+uint32_t gegen_schluessel_wurzel(int32_t wurzel, int heim, int gast) {
+  const int anzahl = Team_Anzahl();
+  if (wurzel < 0 || heim < 0 || heim >= anzahl || gast < 0 || gast >= anzahl) return 0;
+  const uint64_t t = static_cast<uint64_t>(anzahl);
+  return schluessel_aus(uint64_t(wurzel) * t * t + uint64_t(heim) * t + uint64_t(gast) + 1);
+}
+
+uint32_t sieger_schluessel(int32_t wettbewerb, int jahr) {
+  const int32_t wurzel = Wettbewerb_Get_Haupt_Id(wettbewerb);
+  if (wurzel < 0 || jahr < 0) return 0;
+  return schluessel_aus(uint64_t(jahr) * kWurzelAlle + uint64_t(wurzel) + 1);
+}
+
+// Every root competition once, in table order.
+std::vector<int32_t> alle_wurzeln() {
+  std::vector<int32_t> w;
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
+    const Wettbewerb_Daten* r = Wettbewerb_Record(i);
+    if (!r || !r->Name[0]) continue;
+    const int32_t wurzel = Wettbewerb_Get_Haupt_Id(r->Id);
+    if (wurzel >= 0 && std::find(w.begin(), w.end(), wurzel) == w.end()) w.push_back(wurzel);
+  }
+  return w;
+}
+
+int jahr_von_tag(int32_t tag) {
+  const Kalender_Datum* d = Kalender_Get_Datum(tag, false);
+  return d ? d->Jahr : 0;
+}
+
+// A run counter stops at the top of its byte.
+void lauf_setzen(uint8_t& lauf, bool weiter) { lauf = weiter ? static_cast<uint8_t>(std::min(lauf + 1, 255)) : 0; }
 
 // A sent-off player leaves the match squad (16) and carries the suspension code.
 void flags_aendern(int team, int spieler, int32_t sperre) {
@@ -704,6 +753,18 @@ const Spiele_Spiel* Spiele_Liste_Spiele(int32_t liste, int* anzahl) {
   return l->spiel.data();
 }
 
+int Spiele_Ereignisse_Kopieren(const Spiele_Spiel& s, Spiele_Ereignis_Daten* aus, int max) {
+  if (!Spiele_Initialisiert() || s.erstes_ereignis == 0) return 0;
+  int n = 0;
+  for (int i = 0; i < s.ereignisse && n < max; ++i) {
+    const std::size_t pos = s.erstes_ereignis + static_cast<std::size_t>(i);
+    if (pos >= ereignisse.size()) break;
+    const Spiele_Ereignis& e = ereignisse[pos];
+    aus[n++] = Spiele_Ereignis_Daten{e.spieler, e.zweiter_spieler, static_cast<int32_t>(e.code), e.minute};
+  }
+  return n;
+}
+
 void Spiele_Ereignisse_Leeren() {
   if (!Spiele_Initialisiert()) return;
   for (int i = 0; i < ereignis_anzahl && i < static_cast<int>(ereignisse.size()); ++i) ereignisse[i].code = 0;
@@ -778,6 +839,118 @@ bool Spiele_Ewige_Tabelle_Get(int32_t wettbewerb, int team, int* punkte, int* to
     *ziel[f] = sicht == 0 ? e.wert[f][0] : sicht == 1 ? e.wert[f][1] : e.wert[f][0] + e.wert[f][1];
   }
   return true;
+}
+
+// ---- runs ----
+
+void Spiele_Serie_Eintragen(int32_t wettbewerb, int team, bool ohne_tor, bool ohne_gegentor, bool sieg,
+                            bool unentschieden, bool niederlage, bool ohne_sieg, bool ohne_niederlage, int seite) {
+  if (!Spiele_Initialisiert() || seite < 0 || seite > 1) return;
+  const uint32_t schluessel = serien_schluessel(wettbewerb, team);
+  if (schluessel == 0) return;
+  Serie& e = serien.holen(schluessel);
+  const bool gilt[SPIELE_SERIEN] = {ohne_tor, ohne_gegentor, niederlage, sieg, unentschieden, ohne_sieg,
+                                    ohne_niederlage};
+  for (int n = 0; n < SPIELE_SERIEN; ++n) {
+    lauf_setzen(e.lauf[n][seite], gilt[n]);
+    lauf_setzen(e.lauf[n][2], gilt[n]);
+  }
+}
+
+bool Spiele_Get_Serie(int32_t wettbewerb, int team, int32_t laeufe[SPIELE_SERIEN], int sicht) {
+  if (!Spiele_Initialisiert() || sicht < 0 || sicht > 2) return false;
+  const int i = serien.suchen(serien_schluessel(wettbewerb, team));
+  if (i < 0) return false;
+  const Serie& e = serien.eintrag[static_cast<std::size_t>(i)];
+  if (laeufe)
+    for (int n = 0; n < SPIELE_SERIEN; ++n) laeufe[n] = e.lauf[n][sicht];
+  return true;
+}
+
+// ---- head-to-head ----
+
+void Spiele_Gegen_Eintragen(int32_t wettbewerb, int heim, int gast, int tore_heim, int tore_gast) {
+  if (!Spiele_Initialisiert() || tore_heim < 0 || tore_gast < 0) return;
+  const uint32_t schluessel = gegen_schluessel_wurzel(Wettbewerb_Get_Haupt_Id(wettbewerb), heim, gast);
+  if (schluessel == 0) return;
+  const bool neu = gegen.suchen(schluessel) < 0;
+  Gegen& e = gegen.holen(schluessel);
+  // A new entry comes zeroed: its result slots start as "none".
+  if (neu) std::fill(e.wert + 3, e.wert + 3 + SPIELE_LETZTE_ERGEBNISSE, SPIELE_KEIN_ERGEBNIS);
+  uint8_t& zaehler = e.wert[tore_heim > tore_gast ? 0 : tore_heim == tore_gast ? 1 : 2];
+  zaehler = static_cast<uint8_t>(std::min(zaehler + 1, 255));
+  std::copy_backward(e.wert + 3, e.wert + 3 + SPIELE_LETZTE_ERGEBNISSE - 1, e.wert + 3 + SPIELE_LETZTE_ERGEBNISSE);
+  e.wert[3] = static_cast<uint8_t>(std::min(tore_heim, 15) + 16 * std::min(tore_gast, 15));
+}
+
+bool Spiele_Get_Gegen(int32_t wettbewerb, int heim, int gast, int* siege, int* unentschieden, int* niederlagen,
+                      uint8_t* letzte, int max) {
+  int s = 0, u = 0, n = 0;
+  if (letzte)
+    for (int i = 0; i < max; ++i) letzte[i] = SPIELE_KEIN_ERGEBNIS;
+  bool gefunden = false;
+  if (Spiele_Initialisiert()) {
+    const std::vector<int32_t> wurzeln = wettbewerb == SPIELE_ALLE_WETTBEWERBE
+                                             ? alle_wurzeln()
+                                             : std::vector<int32_t>{Wettbewerb_Get_Haupt_Id(wettbewerb)};
+    int k = 0;
+    for (int32_t wurzel : wurzeln) {
+      const int i = gegen.suchen(gegen_schluessel_wurzel(wurzel, heim, gast));
+      if (i < 0) continue;
+      const Gegen& e = gegen.eintrag[static_cast<std::size_t>(i)];
+      gefunden = true;
+      s += e.wert[0], u += e.wert[1], n += e.wert[2];
+      for (int r = 0; r < SPIELE_LETZTE_ERGEBNISSE && letzte; ++r)
+        if (e.wert[3 + r] != SPIELE_KEIN_ERGEBNIS && k < max) letzte[k++] = e.wert[3 + r];
+    }
+  }
+  if (siege) *siege = s;
+  if (unentschieden) *unentschieden = u;
+  if (niederlagen) *niederlagen = n;
+  return gefunden;
+}
+
+// ---- winners ----
+
+void Spiele_Set_Sieger(int32_t wettbewerb, int jahr, int team, int zweiter, int wert_1, int wert_2) {
+  if (!Spiele_Initialisiert() || team < 0 || team >= Team_Anzahl()) return;
+  const uint32_t schluessel = sieger_schluessel(wettbewerb, jahr);
+  if (schluessel == 0) return;
+  Sieger& e = sieger.holen(schluessel);
+  e.team = static_cast<uint16_t>(team);
+  // Team 0 is a club like any other: "no runner-up" has a number of its own.
+  e.zweiter = zweiter >= 0 && zweiter < Team_Anzahl() ? static_cast<uint16_t>(zweiter) : WETTBEWERB_LISTE_ENDE;
+  e.wert_1 = begrenzt_u8(wert_1);
+  e.wert_2 = begrenzt_u8(wert_2);
+}
+
+int Spiele_Get_Sieger(int32_t wettbewerb, int jahr, int* zweiter, int* wert_1, int* wert_2) {
+  if (zweiter) *zweiter = -1;
+  if (wert_1) *wert_1 = 0;
+  if (wert_2) *wert_2 = 0;
+  if (!Spiele_Initialisiert()) return -1;
+  const int i = sieger.suchen(sieger_schluessel(wettbewerb, jahr));
+  if (i < 0) return -1;
+  const Sieger& e = sieger.eintrag[static_cast<std::size_t>(i)];
+  if (zweiter) *zweiter = e.zweiter == WETTBEWERB_LISTE_ENDE ? -1 : e.zweiter;
+  if (wert_1) *wert_1 = e.wert_1;
+  if (wert_2) *wert_2 = e.wert_2;
+  return e.team;
+}
+
+int Spiele_Sieger_Liste(int32_t wettbewerb, int32_t* teams, int32_t* jahre, int max) {
+  if (!Spiele_Initialisiert()) return 0;
+  const int erstes = jahr_von_tag(0);
+  const int letztes = jahr_von_tag(Kalender_Get_Tag());
+  int n = 0;
+  for (int jahr = erstes; jahr <= letztes && n < max; ++jahr) {
+    const int team = Spiele_Get_Sieger(wettbewerb, jahr, nullptr, nullptr, nullptr);
+    if (team < 0) continue;
+    if (teams) teams[n] = team;
+    if (jahre) jahre[n] = jahr;
+    ++n;
+  }
+  return n;
 }
 
 int Spiele_Array_Anzahl(int array) {

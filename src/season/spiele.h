@@ -138,6 +138,8 @@ int Spiele_Ereignis_Kapazitaet();
 // the list changes), the goals of a match counted from its events between two
 // minutes (-1 = open), and the result text of a record.
 const Spiele_Spiel* Spiele_Liste_Spiele(int32_t liste, int* anzahl);
+// The events of such a record in their order, at most `max`; returns the count.
+int Spiele_Ereignisse_Kopieren(const Spiele_Spiel& s, Spiele_Ereignis_Daten* aus, int max);
 void Spiele_Tore_Aus_Ereignissen(const Spiele_Spiel& s, int von, int bis, int* heim, int* gast);
 const char* Spiele_Ergebnis_Text_Von(const Spiele_Spiel& s);
 
@@ -152,6 +154,50 @@ void Spiele_Ewige_Tabelle_Eintragen(int32_t wettbewerb, int team, int modus, int
                                     int ergebnis, int seite);
 bool Spiele_Ewige_Tabelle_Get(int32_t wettbewerb, int team, int* punkte, int* tore, int* gegentore, int* siege,
                               int* unentschieden, int* niederlagen, int sicht);
+
+// The current runs of a team in the root of a competition, or over all
+// competitions (SPIELE_ALLE_WETTBEWERBE), in three views each: home, away, all.
+constexpr int SPIELE_SERIEN = 7;
+enum Spiele_Serie : int {
+  SERIE_OHNE_TOR = 0,
+  SERIE_OHNE_GEGENTOR = 1,
+  SERIE_NIEDERLAGEN = 2,
+  SERIE_SIEGE = 3,
+  SERIE_UNENTSCHIEDEN = 4,
+  SERIE_OHNE_SIEG = 5,
+  SERIE_OHNE_NIEDERLAGE = 6,
+};
+constexpr int32_t SPIELE_ALLE_WETTBEWERBE = -1;
+// The side's view and the view "all" of each run go up by one where its
+// condition holds, and back to 0 where it does not.
+void Spiele_Serie_Eintragen(int32_t wettbewerb, int team, bool ohne_tor, bool ohne_gegentor, bool sieg,
+                            bool unentschieden, bool niederlage, bool ohne_sieg, bool ohne_niederlage, int seite);
+// The seven runs (Spiele_Serie order) in view 0 home, 1 away or 2 all; false
+// when the team has none.
+bool Spiele_Get_Serie(int32_t wettbewerb, int team, int32_t laeufe[SPIELE_SERIEN], int sicht);
+
+// Head-to-head: the meetings of `heim` at home against `gast` in the root of a
+// competition, with the last five results newest first, each as home goals +
+// 16 x away goals (both at most 15; 255 = none).
+constexpr int SPIELE_LETZTE_ERGEBNISSE = 5;
+constexpr uint8_t SPIELE_KEIN_ERGEBNIS = 255;
+void Spiele_Gegen_Eintragen(int32_t wettbewerb, int heim, int gast, int tore_heim, int tore_gast);
+// Wins, draws and defeats of `heim` and up to `max` last results (the rest
+// 255); with SPIELE_ALLE_WETTBEWERBE the meetings of every competition are
+// summed and the last results follow competition by competition. False when
+// the two never met there.
+bool Spiele_Get_Gegen(int32_t wettbewerb, int heim, int gast, int* siege, int* unentschieden, int* niederlagen,
+                      uint8_t* letzte, int max);
+
+// The winner of a competition (its root) in a year, with the runner-up (-1 =
+// none) and two values of the caller (a final's score, higher first).
+void Spiele_Set_Sieger(int32_t wettbewerb, int jahr, int team, int zweiter, int wert_1, int wert_2);
+// The winner, -1 when none is stored.
+int Spiele_Get_Sieger(int32_t wettbewerb, int jahr, int* zweiter, int* wert_1, int* wert_2);
+// The winners from the year of the game's first day to the current year, in
+// year order, at most `max`; returns their count.
+int Spiele_Sieger_Liste(int32_t wettbewerb, int32_t* teams, int32_t* jahre, int max);
+
 // Array sizes for the save game and tests: count and capacity of array 0 =
 // extended events, 1 eternal table, 2 runs, 3 head-to-head, 4 winners.
 int Spiele_Array_Anzahl(int array);

@@ -260,6 +260,8 @@ void Wettbewerb_Standard_Record(Wettbewerb_Daten& w) {
   w.SPIELFREI_ENDE = -1;
   w.Spiele_Pro_Spieltag = -1;
   w.SPIELTAGE = -1;
+  // A match day the file gives no round name is called by its number.
+  for (auto& code : w.RUNDENTEXT) code = -1;
   w.ANZ_PARALLEL_GRUPPEN = 1;
   for (auto& n : w.WEITERKOMM_ANZ) n = -1;
   for (auto& liste : w.Quali_Fuer)
@@ -761,6 +763,8 @@ int32_t Wettbewerb_Neu_Dummy(const char* name) {
   w.TEAMS = 0;
   w.SPIELTAGE = 0;
   w.Teams_Aktuell = 0;
+  // The friendlies and other run-time records play no numbered match days.
+  for (auto& code : w.RUNDENTEXT) code = 0;
   w.Dummy = 1;
   ++dummy_anzahl;
   return id;

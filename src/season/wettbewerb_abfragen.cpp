@@ -1,56 +1,516 @@
 #include "season/wettbewerb_abfragen.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "graphics/bitmap.h"
+#include "host/cp1252.h"
 #include "platform/debug.h"
+#include "platform/ende.h"
+#include "platform/liste.h"
+#include "platform/mathe.h"
+#include "season/spiele.h"
+#include "season/spiele_tabelle.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_config.h"
+#include "season/wettbewerb_ergebnis.h"
+#include "season/wettbewerb_regeln.h"
+#include "season/wettbewerb_spielplan.h"
 
 namespace {
 
 // A tree longer than this is a chain that loops (a damaged file).
 constexpr int kMaxSchritte = 50000;
-constexpr int32_t kEbenenBeiUeberlauf = 4;
+// The longest chain of stages or groups a walk follows.
+constexpr int kKette = MAX_WETTBEWERBE;
+// A league tree counts at least this many levels when a club's level is scaled.
+constexpr int32_t kMindestEbenen = 4;
+// A table orders by points, fewer points lost (two-point rule), goal difference and goals.
+constexpr int kTabellenFlags = TABELLE_PUNKTE | TABELLE_TORE | TABELLE_GEGENTORE;
 
 int32_t qualifikationen[WETTBEWERB_QUALI_LISTEN];
+char spieltag_name[13];
+// The display group walked by Visuell_Horizontal and Hierarchien_Naechster:
+// the record asked for and the last one handed out.
+int gruppe_index = -1;
+int gruppe_cursor = -1;
+std::unique_ptr<Spiele_Tabelle> platz_tabelle;
 
 const Wettbewerb_Daten* benutzt(const Wettbewerb_Daten* w) { return w && w->Name[0] ? w : nullptr; }
 
-}  // namespace
+bool drei_punkte(const Wettbewerb_Daten& w) { return (w.Modus & ENGLISCHE_TABELLE) != 0; }
 
-void Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(int32_t id, int32_t* ebenen, int32_t* position) {
+bool hat_tabelle(const Wettbewerb_Daten* w) {
+  return w && !(w->Modus & KO_SYSTEM) && w->Termin != -1 && w->Spiele_Nummer != -1;
+}
+
+Wettbewerb_Daten* erste_gruppe(const Wettbewerb_Daten* w) {
+  return w ? Wettbewerb_Zeiger(Wettbewerb_Get_Erste_Parallelgruppe(w->Id)) : nullptr;
+}
+
+std::vector<Wettbewerb_Daten*> gruppen_von(Wettbewerb_Daten* erste) {
+  std::vector<Wettbewerb_Daten*> g;
+  for (Wettbewerb_Daten* w = erste; w && static_cast<int>(g.size()) < kKette; w = Wettbewerb_Naechste_Gruppe(w))
+    g.push_back(w);
+  return g;
+}
+
+// The stages of a competition from its first, each as the first of its groups.
+std::vector<Wettbewerb_Daten*> stufen_von(int32_t id) {
+  std::vector<Wettbewerb_Daten*> s;
+  for (Wettbewerb_Daten* w = erste_gruppe(Wettbewerb_Zeiger(Wettbewerb_Get_Haupt_Id(id)));
+       w && static_cast<int>(s.size()) < kKette; w = erste_gruppe(Wettbewerb_Naechste_Runde(w)))
+    s.push_back(w);
+  return s;
+}
+
+// A record of a display group: the record asked for itself, or one with dates
+// under the same group key (a record without key stands alone).
+bool in_gruppe(const Wettbewerb_Daten& r, const Wettbewerb_Daten& g) {
+  return &r == &g || (g.Visuell_Gruppe != -1 && r.Termin != -1 && r.Visuell_Gruppe == g.Visuell_Gruppe);
+}
+
+int32_t naechster_in_gruppe(int ab) {
+  const Wettbewerb_Daten* g = benutzt(Wettbewerb_Record(gruppe_index));
+  for (int i = ab; g && i < MAX_WETTBEWERBE; ++i) {
+    const Wettbewerb_Daten* r = benutzt(Wettbewerb_Record(i));
+    if (r && in_gruppe(*r, *g)) {
+      gruppe_cursor = i;
+      return r->Id;
+    }
+  }
+  gruppe_cursor = -1;
+  return -1;
+}
+
+// The walk up and down a league tree. An overflow gives `ueberlauf` levels
+// (1 below a tree that does not end in a league); `mindestens` raises a tree of
+// leagues.
+void vertikal(int32_t id, int32_t* ebenen, int32_t* position, int32_t ueberlauf, int32_t mindestens) {
   int32_t e = 1, p = 0;
   if (!Wettbewerbe_Geladen()) {
     Debug_Printf("Anz_Hierarchien: Falscher Aufruf\n");
   } else if (const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id)) {
     int oben = 0, unten = 0;
     const Wettbewerb_Daten* r = w;
-    bool ueberlauf = false;
+    bool voll = false;
     while (const Wettbewerb_Daten* vor = benutzt(Wettbewerb_Record(r->Visueller_Vorgaenger))) {
       r = vor;
       if (++oben > kMaxSchritte) {
         Debug_Printf("Wettbewerb_Visuell_Vertikal_Anz: Counter-Overflow #1!\n");
-        e = kEbenenBeiUeberlauf;
-        ueberlauf = true;
+        e = ueberlauf;
+        voll = true;
         break;
       }
     }
     r = w;
-    while (!ueberlauf) {
+    while (!voll) {
       const Wettbewerb_Daten* nach = benutzt(Wettbewerb_Record(r->Visueller_Nachfolger));
       if (!nach) break;
       r = nach;
       if (++unten > kMaxSchritte) {
         Debug_Printf("Wettbewerb_Visuell_Vertikal_Anz: Counter-Overflow #2!\n");
-        e = r->BASISLIGA ? kEbenenBeiUeberlauf : 1;
-        ueberlauf = true;
+        e = r->BASISLIGA ? ueberlauf : 1;
+        voll = true;
       }
     }
-    if (!ueberlauf) {
+    if (!voll) {
       e = 1 + oben + unten;
       // Only a tree of leagues has levels; other trees are shown side by side.
       p = r->BASISLIGA ? oben : 0;
+      if (r->BASISLIGA) e = std::max(e, mindestens);
     }
   }
   if (ebenen) *ebenen = e;
   if (position) *position = p;
+}
+
+int32_t position_im_baum(int32_t id) {
+  int32_t ebenen = 1, position = 0;
+  Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(id, &ebenen, &position);
+  return position;
+}
+
+int platz_in_tabelle(const Spiele_Tabelle& t, int team) {
+  for (int p = 0; p < std::clamp(t.zeilen, 0, TABELLE_MAX_ZEILEN); ++p)
+    if (t.team[t.ordnung[p]] == team) return p;
+  return -1;
+}
+
+void tabelle_rechnen(const Wettbewerb_Daten& w, Spiele_Tabelle& t, int bis_spieltag, int flags) {
+  Wettbewerb_Tabelle_Vorbereiten(&w, &t);
+  Spiele_Tabelle_Berechnen(w.Id, w.Spiele_Nummer, -1, bis_spieltag, drei_punkte(w), flags, &t, -1, -1, -1, false,
+                           false, -1);
+}
+
+std::unique_ptr<Spiele_Tabelle> neue_tabelle() {
+  return std::unique_ptr<Spiele_Tabelle>(new (std::nothrow) Spiele_Tabelle{});
+}
+
+// Whether the club's slot plays on a match day (first leg's pairings).
+bool in_paarungen(const Wettbewerb_Daten* w, int spieltag, int slot) {
+  const int m = std::min(Wettbewerb_Spiele_Pro_Spieltag(w, spieltag), WETTBEWERB_MAX_PAARUNGEN);
+  const uint8_t* paare = Wettbewerb_Paarungen_Holen(w, spieltag, 0);
+  for (int i = 0; i < 2 * m; ++i)
+    if (paare[i] == slot) return true;
+  return false;
+}
+
+bool qualifikation_pruefen(const Wettbewerb_Daten* w, int platz) {
+  if (!w) {
+    Debug_Printf("Wettbewerb_Set_Qu.: Wettbewerb nicht da!");
+    return false;
+  }
+  if (platz < 0 || platz >= w->TEAMS || platz >= MAX_TEAMS_PRO_WETTBEWERB) {
+    Debug_Printf("Wettbewerb_Set_Qu.: Platzangabe falsch!");
+    return false;
+  }
+  return true;
+}
+
+// Row colours of international places, from the least to the most important.
+constexpr uint8_t kInternationalFarben[5][3] = {
+    {198, 216, 244}, {164, 221, 244}, {53, 227, 253}, {0, 159, 250}, {252, 254, 40}};
+
+bool spielt_in(int team, bool (*art)(const Wettbewerb_Daten&)) {
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
+    const Wettbewerb_Daten* w = benutzt(Wettbewerb_Record(i));
+    if (w && art(*w) && Team_In_Wettbewerb(w->Id, team)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// ---- league trees and display groups ----
+
+int32_t Visuell_Horizontal(int32_t id) {
+  if (!Wettbewerbe_Geladen()) {
+    Debug_Printf("Visuell_Horizontal: Falscher Aufruf\n");
+    return -1;
+  }
+  gruppe_index = Wettbewerb_Index_Von_Id(id);
+  if (gruppe_index < 0) {
+    gruppe_cursor = -1;
+    return -1;
+  }
+  return naechster_in_gruppe(0);
+}
+
+int32_t Hierarchien_Naechster() {
+  if (!Wettbewerbe_Geladen()) {
+    Debug_Printf("Hierarchien: Falscher Aufruf\n");
+    return -1;
+  }
+  if (gruppe_cursor < 0) return -1;
+  return naechster_in_gruppe(gruppe_cursor + 1);
+}
+
+void Visuell_Horizontal_Anz(int32_t id, int32_t* anzahl, int32_t* position) {
+  if (!anzahl || !position || !Wettbewerbe_Geladen()) {
+    Debug_Printf("Visuell_Horizontal: Falscher Aufruf\n");
+    return;
+  }
+  *anzahl = 0;
+  *position = 0;
+  const Wettbewerb_Daten* g = Wettbewerb_Zeiger(id);
+  if (!g) return;
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
+    const Wettbewerb_Daten* r = benutzt(Wettbewerb_Record(i));
+    if (!r || !in_gruppe(*r, *g)) continue;
+    if (r == g) *position = *anzahl;
+    ++*anzahl;
+  }
+}
+
+void Wettbewerb_Visuell_Vertikal_Anz(int32_t id, int32_t* ebenen, int32_t* position, int32_t mindestens) {
+  vertikal(id, ebenen, position, mindestens, mindestens);
+}
+
+void Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(int32_t id, int32_t* ebenen, int32_t* position) {
+  vertikal(id, ebenen, position, kMindestEbenen, 0);
+}
+
+bool Wettbewerb_Im_Ligabaum(int32_t a, int32_t b) {
+  const Wettbewerb_Daten* ebene = Wettbewerb_Zeiger(Wettbewerb_Get_Wurzel(a));
+  for (int n = 0; ebene && n < kKette; ++n, ebene = benutzt(Wettbewerb_Record(ebene->Visueller_Nachfolger)))
+    for (const Wettbewerb_Daten* g : gruppen_von(erste_gruppe(ebene)))
+      if (g->Id == b) return true;
+  return false;
+}
+
+// ---- level and prestige of a club's league ----
+
+int32_t Wettbewerb_Liga_Stufe(int team) {
+  if (!Wettbewerbe_Geladen()) return 0;
+  const int32_t liga = Wettbewerb_Von_Team(team, true);
+  if (liga == -1) return 100;
+  int32_t ebenen = 1, position = 0;
+  Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(liga, &ebenen, &position);
+  return 100 - position * (100 / std::max(ebenen, kMindestEbenen));
+}
+
+int32_t Wettbewerb_Mischwert(int team, int32_t wert, int32_t gewicht) {
+  return (100 - gewicht) * wert / 100 + (wert * gewicht / 100) * Wettbewerb_Liga_Stufe(team) / 100;
+}
+
+int32_t Wettbewerb_Prozent_Stufe(int team, int32_t wert, bool behalten) {
+  const Wettbewerb_Daten* liga = Wettbewerb_Zeiger(Wettbewerb_Von_Team(team, true));
+  if (!liga) return wert;
+  int32_t x = std::clamp(static_cast<int32_t>(liga->TEAMS * 5.0 + 0.5), 1, 100);
+  if (!behalten) x = 100 - x;
+  return wert * x / 100;
+}
+
+int32_t Wettbewerb_Ansehen(int team) {
+  if (!Wettbewerbe_Geladen()) return -1;
+  const Wettbewerb_Daten* liga = Wettbewerb_Zeiger(Wettbewerb_Von_Team(team, true));
+  const int32_t stufe = Wettbewerb_Liga_Stufe(team);
+  if (!liga) return stufe;
+  return std::min((30 * liga->WICHTIG + 70 * stufe) / 100, 100);
+}
+
+int32_t Wettbewerb_Erwarteter_Platz(int team, int32_t* platz) {
+  if (platz) *platz = -1;
+  const Wettbewerb_Daten* liga = Wettbewerb_Zeiger(Wettbewerb_Von_Team(team, true));
+  if (!liga || liga->TEAMS <= 0) return 80;
+  const int32_t p = Wettbewerb_Get_Tabellenplatz(liga->Id, team, -1, 0);
+  if (platz) *platz = p;
+  if (p < 0) return 80;
+  return Wert_Begrenzen(p * 100 / liga->TEAMS, 0, 100, -1);
+}
+
+// ---- match days and rounds ----
+
+const char* Wettbewerb_Get_Spieltag_Name(int32_t id, int spieltag) {
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  if (!w) return "";
+  if (spieltag == -1) spieltag = w->Aktueller_Spieltag;
+  const int code = spieltag >= 0 && spieltag < WETTBEWERB_MAX_RUNDEN ? w->RUNDENTEXT[spieltag] : -1;
+  if (code >= 0 && code < WETTBEWERB_RUNDENTEXTE) return Wettbewerb_Rundentext_Texte[code];
+  // The buffer holds "999.Spieltag"; no competition has that many match days.
+  std::snprintf(spieltag_name, sizeof spieltag_name, "%d.Spieltag", std::clamp(spieltag + 1, 0, 999));
+  return spieltag_name;
+}
+
+int32_t Wettbewerb_Gesamtspieltag(int32_t id) {
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  return w ? w->Spieltage_Davor + w->Aktueller_Spieltag : -1;
+}
+
+int32_t Wettbewerb_Runde_Von_Spieltag(int32_t id, int spieltag, int32_t* spieltag_in_runde) {
+  if (spieltag_in_runde) *spieltag_in_runde = 0;
+  const Wettbewerb_Daten* eigen = Wettbewerb_Zeiger(id);
+  const std::vector<Wettbewerb_Daten*> stufen = stufen_von(id);
+  for (std::size_t k = 0; k < stufen.size(); ++k) {
+    const std::vector<Wettbewerb_Daten*> gruppen = gruppen_von(stufen[k]);
+    const bool letzte = k + 1 == stufen.size();
+    const int tage = stufen[k]->SPIELTAGE;
+    // The group asked for answers for its stage; otherwise the first group does.
+    const Wettbewerb_Daten* r = stufen[k];
+    if (std::find(gruppen.begin(), gruppen.end(), eigen) != gruppen.end()) r = eigen;
+    int tag = spieltag;
+    if (spieltag == -1) {
+      if (r->Aktueller_Spieltag >= tage)
+        for (const Wettbewerb_Daten* g : gruppen)
+          if (g->Aktueller_Spieltag < g->SPIELTAGE) {
+            r = g;
+            break;
+          }
+      if (r->Aktueller_Spieltag >= tage && !letzte) continue;
+      tag = r->Aktueller_Spieltag;
+    } else if (spieltag >= tage && !letzte) {
+      spieltag -= tage;
+      continue;
+    }
+    if (spieltag_in_runde) *spieltag_in_runde = std::max(std::min(tag, tage - 1), 0);
+    return r->Id;
+  }
+  return -1;
+}
+
+bool Wettbewerb_Team_Runden_Erreicht(int32_t id, int team, int32_t* runden, int32_t* gesamt, int32_t* prozent,
+                                     bool mit_basis) {
+  int32_t erreicht = 0, aktuell = 0;
+  const Wettbewerb_Daten* haupt = Wettbewerb_Zeiger(Wettbewerb_Get_Haupt_Id(id));
+  for (Wettbewerb_Daten* stufe : stufen_von(id)) {
+    for (const Wettbewerb_Daten* g : gruppen_von(stufe)) {
+      // The match day the competition has come to, over all its stages.
+      if (g->Gestartet && g->SPIELTAGE > 0)
+        aktuell = std::max(aktuell, g->Spieltage_Davor + std::min(g->Aktueller_Spieltag, g->SPIELTAGE - 1) + 1);
+      if ((g->BASISLIGA && !mit_basis) || !Team_In_Wettbewerb(g->Id, team)) continue;
+      // Being in a stage reaches its first match day; a knock-out stage is
+      // followed up to the last match day the club was drawn for.
+      int32_t hier = g->Spieltage_Davor + 1;
+      if (!(g->Modus & KO_SYSTEM)) {
+        hier = g->Spieltage_Davor + std::max(g->SPIELTAGE, 1);
+      } else {
+        const int slot = Wettbewerb_Team_Platz_In_Liste(g, team);
+        for (int d = std::min(g->Aktueller_Spieltag, g->SPIELTAGE - 1); d >= 0; --d) {
+          if (in_paarungen(g, d, slot)) {
+            hier = g->Spieltage_Davor + d + 1;
+            break;
+          }
+        }
+      }
+      erreicht = std::max(erreicht, hier);
+    }
+  }
+  const int32_t alle = haupt ? haupt->Spieltage_Gesamt : 0;
+  if (runden) *runden = erreicht;
+  if (gesamt) *gesamt = alle;
+  if (prozent) *prozent = alle > 0 ? erreicht * 100 / alle : 0;
+  return erreicht > 0 && erreicht >= aktuell;
+}
+
+int32_t Wettbewerb_Suche_Team_Platz(int team, bool nur_finale, int32_t* a, int32_t* b) {
+  if (a) *a = 0;
+  if (b) *b = 0;
+  if (!Wettbewerbe_Geladen()) return -1;
+  int32_t summe = 0;
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
+    const Wettbewerb_Daten* w = benutzt(Wettbewerb_Record(i));
+    if (!w) break;
+    if (w->WICHTIG < 30 || !Team_In_Wettbewerb(w->Id, team)) continue;
+    if (nur_finale && (Wettbewerb_Get_Haupt_Id(w->Id) != w->Id ||
+                       !Wettbewerb_Team_Runden_Erreicht(w->Id, team, nullptr, nullptr, nullptr, true)))
+      continue;
+    summe += w->WICHTIG / 2;
+  }
+  return std::min(summe, 100);
+}
+
+int Wettbewerb_Spiel_Von_Team_Locken(int32_t id, int team) {
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  if (!w || w->Spiele_Nummer == -1 || team < 0) return -1;
+  for (int p = 0; p < 256; ++p) {
+    const int lock = Spiele_Lock_Spiel(w->Spiele_Nummer, w->Aktueller_Spieltag, w->Spiel_Nr, p);
+    if (!lock) break;
+    const Spiele_Spiel* s = Spiele_Get_Spiel(lock, true);
+    if (s && (s->heim == team || s->gast == team)) return lock;
+    Spiele_Unlock(lock);
+  }
+  return -1;
+}
+
+void Wettbewerb_Spiele_Sammeln(int32_t id, Liste_Element* liste) {
+  Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  if (!w || !liste) return;
+  // A competition that lost clubs keeps playing with those it has: counting
+  // the missing ones in would put empty entries on the pitch.
+  if (w->Teams_Aktuell != w->TEAMS) Debug_Printf("Wettbewerb %s enthält die falsche Teamanzahl"_w, w->Name);
+  if (w->Termin == -1 || w->Spiele_Nummer == -1) return;
+  std::vector<int32_t> locks;
+  for (int p = 0; p < 256; ++p) {
+    const int lock = Spiele_Lock_Spiel(w->Spiele_Nummer, w->Aktueller_Spieltag, w->Spiel_Nr, p);
+    if (!lock) break;
+    const Spiele_Spiel* s = Spiele_Get_Spiel(lock, true);
+    if (s && s->heim >= 0 && s->gast >= 0)
+      locks.push_back(lock);
+    else
+      Spiele_Unlock(lock);
+  }
+  if (locks.empty()) return;
+  const int n = static_cast<int>(locks.size());
+  std::vector<int32_t> element;
+  element.push_back(n);
+  element.push_back(0);
+  element.insert(element.end(), locks.begin(), locks.end());
+  element.insert(element.end(), locks.size(), 0);
+  if (!Liste_Neues_Element(liste, nullptr, element.data(), static_cast<uint32_t>(element.size() * sizeof(int32_t)),
+                           static_cast<uint32_t>(id)))
+    Programm_Ende("%s", "Liste kann nicht eingefügt werden"_w);
+}
+
+// ---- tables ----
+
+bool Wettbewerb_Tabelle_Vorbereiten_Id(int32_t id, Spiele_Tabelle* tabelle) {
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  if (!w || !tabelle) return false;
+  Wettbewerb_Tabelle_Vorbereiten(w, tabelle);
+  return true;
+}
+
+bool Wettbewerb_Tabelle_Berechnen(int32_t id, Spiele_Tabelle* tabelle) {
+  return Wettbewerb_Tabelle_Vorbereiten_Id(id, tabelle);
+}
+
+std::unique_ptr<Spiele_Tabelle> Wettbewerb_Tabelle_Erstellen(int32_t id) {
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  if (!w) return nullptr;
+  std::unique_ptr<Spiele_Tabelle> t = neue_tabelle();
+  if (t) tabelle_rechnen(*w, *t, -1, kTabellenFlags);
+  return t;
+}
+
+int32_t Wettbewerb_Tabellenplatz_Neu_Berechnen(int32_t id, int team) {
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  if (!hat_tabelle(w)) return -1;
+  std::unique_ptr<Spiele_Tabelle> t = neue_tabelle();
+  if (!t) return -1;
+  tabelle_rechnen(*w, *t, -1, kTabellenFlags);
+  const int p = platz_in_tabelle(*t, team);
+  return p < 0 ? -1 : p + 1;
+}
+
+int32_t Wettbewerb_Get_Tabellenplatz(int32_t id, int team, int spieltag, int flags) {
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  if (!hat_tabelle(w)) return -1;
+  if (!platz_tabelle) platz_tabelle = neue_tabelle();
+  if (!platz_tabelle) return -1;
+  tabelle_rechnen(*w, *platz_tabelle, spieltag, flags ? flags : kTabellenFlags);
+  return platz_in_tabelle(*platz_tabelle, team);
+}
+
+void Wettbewerb_Spiel_Spannung(int32_t id, const int32_t* teams, int anzahl, int32_t* werte) {
+  if (!teams || !werte) return;
+  anzahl = std::clamp(anzahl, 0, 2);
+  for (int i = 0; i < anzahl; ++i) werte[i] = 80;
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  if (!w || (w->Modus & KO_SYSTEM)) return;
+  const std::unique_ptr<Spiele_Tabelle> t = Wettbewerb_Tabelle_Erstellen(id);
+  if (!t) return;
+  const int n = std::min(t->zeilen, TABELLE_SORTIER_ZEILEN);
+  if (n < 2) return;
+  auto punkte = [&](int platz) { return t->punkte[0][t->ordnung[platz]]; };
+  for (int i = 0; i < anzahl; ++i) {
+    const int p = platz_in_tabelle(*t, teams[i]);
+    if (p < 0 || p >= n) continue;
+    // The points gap to the nearer neighbour in the table.
+    int abstand = n;
+    if (p > 0) abstand = std::min(abstand, std::abs(punkte(p - 1) - punkte(p)));
+    if (p + 1 < n) abstand = std::min(abstand, std::abs(punkte(p + 1) - punkte(p)));
+    int32_t wert = (n - abstand) * 100 / n;
+    if (abstand <= n / 2) {
+      // What the places within reach are worth.
+      int32_t bedeutung = 0;
+      for (int q = std::max(p - 1, 0); q <= std::min(p + 1, n - 1); ++q)
+        bedeutung = std::max(bedeutung, Wettbewerb_Platz_Bedeutung(id, q));
+      wert = (30 * std::clamp(bedeutung, 0, 100) + 70 * wert) / 100;
+    }
+    werte[i] = wert;
+  }
+}
+
+bool Wettbewerb_Spiel_Info_Holen(int32_t id, int team, int spieltag, Wettbewerb_Tabellen_Info* info) {
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  if (!info || !info->tabelle || !hat_tabelle(w)) return false;
+  tabelle_rechnen(*w, *info->tabelle, spieltag, kTabellenFlags);
+  info->wettbewerb = id;
+  info->platz = platz_in_tabelle(*info->tabelle, team);
+  return true;
+}
+
+// ---- table places ----
+
+int32_t Wettbewerb_Get_Qualifikation(int32_t id, int platz, int liste) {
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  if (!qualifikation_pruefen(w, platz) || liste < 0 || liste >= WETTBEWERB_QUALI_LISTEN) return -1;
+  const Wettbewerb_Daten* ziel = benutzt(Wettbewerb_Record(w->Quali_Fuer[liste][platz]));
+  return ziel ? ziel->Id : -1;
 }
 
 const int32_t* Wettbewerb_Get_Qualifikationen(int32_t id, int platz) {
@@ -63,4 +523,57 @@ const int32_t* Wettbewerb_Get_Qualifikationen(int32_t id, int platz) {
     qualifikationen[l] = ziel ? ziel->Id : -1;
   }
   return qualifikationen;
+}
+
+int32_t Wettbewerb_Platz_Farbe(int32_t id, int platz) {
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  if (!qualifikation_pruefen(w, platz)) return -1;
+  int32_t farbe = -1;
+  for (const auto& liste : w->Quali_Fuer) {
+    const Wettbewerb_Daten* ziel = benutzt(Wettbewerb_Record(liste[platz]));
+    if (!ziel || ziel == w) continue;
+    if (ziel->BASISLIGA) {
+      if (Wettbewerb_Get_Wurzel(ziel->Id) == Wettbewerb_Get_Wurzel(id)) {
+        const int32_t hier = position_im_baum(id), dort = position_im_baum(ziel->Id);
+        if (dort > hier) farbe = Grafik_Farbe(9, 1, 1);
+        if (dort < hier) farbe = Grafik_Farbe_256(17, 255, 34);
+      }
+      break;
+    }
+    if (Wettbewerb_Ist_International(ziel->Id)) {
+      const int i = ziel->WICHTIG >= 70 ? 4 : std::clamp(ziel->WICHTIG * 5 / 101, 0, 4);
+      farbe = Grafik_Farbe_256(kInternationalFarben[i][0], kInternationalFarben[i][1], kInternationalFarben[i][2]);
+    }
+  }
+  return farbe;
+}
+
+bool Wettbewerb_Get_Praemien_Booleans_Von_Team(int team, bool* aufstieg, bool* international_platz,
+                                               bool* oberste_zwei, bool* oberste_liga, bool* pokal,
+                                               bool* international) {
+  if (!aufstieg || !international_platz || !oberste_zwei || !oberste_liga || !pokal || !international) {
+    Debug_Printf("Wettbewerb_Get_Praemien_Booleans_Von_Team: NULL-Pointer");
+    return false;
+  }
+  *aufstieg = *international_platz = *oberste_zwei = *oberste_liga = false;
+  *pokal = spielt_in(team, [](const Wettbewerb_Daten& w) { return w.POKAL_PRAEMIE != 0; });
+  *international = spielt_in(team, [](const Wettbewerb_Daten& w) { return Wettbewerb_Ist_International(w.Id); });
+  const Wettbewerb_Daten* liga = Wettbewerb_Zeiger(Wettbewerb_Von_Team(team, true));
+  if (!liga) return true;
+  const int32_t position = position_im_baum(liga->Id);
+  *oberste_zwei = position < 2;
+  *oberste_liga = position == 0;
+  const int32_t platz = Wettbewerb_Get_Tabellenplatz(liga->Id, team, -1, 0);
+  if (platz < 0) return true;
+  for (int p = std::max(platz - 2, 0); p <= std::min(platz + 2, liga->TEAMS - 1); ++p) {
+    const int32_t* ziele = Wettbewerb_Get_Qualifikationen(liga->Id, p);
+    for (int l = 0; ziele && l < WETTBEWERB_QUALI_LISTEN && ziele[l] != -1; ++l) {
+      const Wettbewerb_Daten* ziel = Wettbewerb_Zeiger(ziele[l]);
+      if (Wettbewerb_Ist_International(ziele[l])) *international_platz = true;
+      if (ziel && ziel->BASISLIGA && Wettbewerb_Get_Wurzel(ziele[l]) == Wettbewerb_Get_Wurzel(liga->Id) &&
+          position_im_baum(ziele[l]) < position)
+        *aufstieg = true;
+    }
+  }
+  return true;
 }

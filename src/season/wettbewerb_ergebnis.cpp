@@ -148,6 +148,27 @@ void naechste_runde_auslosen(Wettbewerb_Daten& w) {
   Wettbewerb_Spieltag_Vorbereiten(&w);
 }
 
+int aktuelles_jahr() { return Kalender_Get_Datum_Kopie()->Jahr; }
+
+// The final (the first tie of the last match day, `m` ties) into the winners'
+// statistics: winner, opponent and score over its legs, the higher number first.
+void finale_eintragen(const Wettbewerb_Daten& w, int m) {
+  const int sieger = team_oder_keins(w.Liste_C[0]), zweiter = team_oder_keins(w.Liste_C[m]);
+  if (sieger < 0) return;
+  int tore_sieger = 0, tore_zweiter = 0;
+  for (int l = 0; l < std::clamp(w.BEST_OF_X, 1, 2 * WETTBEWERB_MAX_RUNDEN); ++l) {
+    const int lock = Spiele_Lock_Spiel(w.Spiele_Nummer, w.Aktueller_Spieltag, l, 0);
+    if (!lock) continue;
+    const Spiele_Spiel s = *Spiele_Get_Spiel(lock, true);
+    Spiele_Unlock(lock);
+    if (s.tore_heim < 0) continue;
+    tore_sieger += s.heim == sieger ? s.tore_heim : s.tore_gast;
+    tore_zweiter += s.heim == sieger ? s.tore_gast : s.tore_heim;
+  }
+  Spiele_Set_Sieger(w.Id, aktuelles_jahr(), sieger, zweiter, std::max(tore_sieger, tore_zweiter),
+                    std::min(tore_sieger, tore_zweiter));
+}
+
 // The prize scale of a competition by its level in the league tree: 92, 67,
 // 42 and 17 for the four levels of a four-level tree, from the top; a
 // competition outside a tree of leagues counts as the top.
@@ -232,8 +253,9 @@ void elf_des_tages(const Wettbewerb_Daten& w, int skala) {
 
 // The competition is over: prizes, and the clubs move up and down.
 void wettbewerb_beendet(Wettbewerb_Daten& w) {
-  // Later: a league's winner into the winners' statistics of the match records;
-  // the round reached of a cup's clubs into their career records
+  // A knock-out competition's winner was stored with the final's score.
+  if (!(w.Modus & KO_SYSTEM) && w.SIEGER != -1) Spiele_Set_Sieger(w.Id, aktuelles_jahr(), w.SIEGER, -1, 0, 0);
+  // Later: the round reached of a cup's clubs into their career records
   // (Highscore_Wettbewerb_Runde_Eintragen).
   const int skala = preis_skala(w);
   if (!w.BASISLIGA) {
@@ -381,7 +403,7 @@ void Wettbewerb_Spieltag_Auswerten(Wettbewerb_Daten* w) {
     w->Platz_Wert[i] = 2 * m - i;
     w->Platz_Wert[i + m] = 2 * m - (i + m);
   }
-  // Later: the final's score and clubs into the winners' statistics of the match records.
+  if (m > 0 && w->Aktueller_Spieltag + 1 >= w->SPIELTAGE && !Wettbewerb_Naechste_Runde(w)) finale_eintragen(*w, m);
 }
 
 int Wettbewerb_Paarung_Pruefen(const Wettbewerb_Daten* w, int spieltag, int paarung, int spiel, int extra_heim,

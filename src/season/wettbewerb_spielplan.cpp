@@ -10,6 +10,7 @@
 #include "platform/requester.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
 #include "squad/option.h"
 
 namespace {
@@ -404,29 +405,54 @@ void Wettbewerb_Spieltag_Vorbereiten(Wettbewerb_Daten* w) {
 void Wettbewerb_Spiele_Ordnen(Wettbewerb_Daten* w) {
   if (!w || (w->BASISLIGA && !(w->Modus & AMATEUR_HEIMRECHT))) return;
   int von = 0, bis = -1;
-  if (!eintrag_spieltage(*w, &von, &bis)) return;
-  // Amateurs get the home right of a single match against a professional club:
-  // the match and the pair's two slots of list A change sides.
-  if ((w->Modus & AMATEUR_HEIMRECHT) && w->BEST_OF_X == 1) {
-    uint8_t paare[2 * WETTBEWERB_MAX_PAARUNGEN];
-    for (int d = von; d <= bis; ++d) {
-      const int spiele = std::min(Wettbewerb_Spiele_Pro_Spieltag(w, d), WETTBEWERB_MAX_PAARUNGEN);
-      std::memcpy(paare, Wettbewerb_Paarungen_Holen(w, d, 0), sizeof paare);
-      for (int i = 0; i < spiele; ++i) {
-        const int lock = Spiele_Lock_Spiel(w->Spiele_Nummer, d, 0, i);
-        if (!lock) continue;
-        const Spiele_Spiel s = *Spiele_Get_Spiel(lock, true);
+  // Only ties of a single match change sides or places.
+  if (w->BEST_OF_X != 1 || !eintrag_spieltage(*w, &von, &bis)) return;
+  uint8_t paare[2 * WETTBEWERB_MAX_PAARUNGEN];
+  int locks[WETTBEWERB_MAX_PAARUNGEN];
+  for (int d = von; d <= bis; ++d) {
+    const int spiele = std::min(Wettbewerb_Spiele_Pro_Spieltag(w, d), WETTBEWERB_MAX_PAARUNGEN);
+    std::memcpy(paare, Wettbewerb_Paarungen_Holen(w, d, 0), sizeof paare);
+    int n = 0;
+    while (n < spiele && (locks[n] = Spiele_Lock_Spiel(w->Spiele_Nummer, d, 0, n)) != 0) ++n;
+    auto teams = [&](int i) { return *Spiele_Get_Spiel(locks[i], true); };
+    // The list-A slots of two pairs (or of the two sides of one) change their clubs with the matches.
+    auto slots_tauschen = [&](int a, int b) {
+      if (team_auf_slot(*w, a) >= 0 && team_auf_slot(*w, b) >= 0) std::swap(w->Liste_A[a], w->Liste_A[b]);
+    };
+    // Amateurs get the home right of a single match against a professional club.
+    if (w->Modus & AMATEUR_HEIMRECHT) {
+      for (int i = 0; i < n; ++i) {
+        const Spiele_Spiel s = teams(i);
         if (s.heim >= 0 && s.gast >= 0 && Wettbewerb_Team_Amateur(s.gast) && !Wettbewerb_Team_Amateur(s.heim)) {
-          Spiele_Set_Teams(lock, s.gast, s.heim);
-          const int h = paare[2 * i], g = paare[2 * i + 1];
-          if (team_auf_slot(*w, h) >= 0 && team_auf_slot(*w, g) >= 0) std::swap(w->Liste_A[h], w->Liste_A[g]);
+          Spiele_Set_Teams(locks[i], s.gast, s.heim);
+          slots_tauschen(paare[2 * i], paare[2 * i + 1]);
         }
-        Spiele_Unlock(lock);
       }
     }
+    // The tie of the highest-placed clubs comes first: a match weighs the
+    // higher league level of its clubs, then the lower (-1 for a club in no
+    // competition); of equal weights the earlier keeps its place.
+    auto stufe = [](int team) { return Wettbewerb_Von_Team(team, false) == -1 ? -1 : Wettbewerb_Liga_Stufe(team); };
+    int32_t gewicht[WETTBEWERB_MAX_PAARUNGEN];
+    for (int i = 0; i < n; ++i) {
+      const Spiele_Spiel s = teams(i);
+      const int32_t a = stufe(s.heim), b = stufe(s.gast);
+      gewicht[i] = 1000 * std::max(a, b) + std::min(a, b);
+    }
+    const int erste = (w->Modus & KO_SYSTEM) ? n : std::min(n, 1);
+    for (int j = 0; j < erste; ++j) {
+      for (int k = j + 1; k < n; ++k) {
+        if (gewicht[j] + 1 >= gewicht[k]) continue;
+        const Spiele_Spiel a = teams(j), b = teams(k);
+        Spiele_Set_Teams(locks[j], b.heim, b.gast);
+        Spiele_Set_Teams(locks[k], a.heim, a.gast);
+        slots_tauschen(paare[2 * j], paare[2 * k]);
+        slots_tauschen(paare[2 * j + 1], paare[2 * k + 1]);
+        std::swap(gewicht[j], gewicht[k]);
+      }
+    }
+    for (int i = 0; i < n; ++i) Spiele_Unlock(locks[i]);
   }
-  // The ties are put in order by the level of the clubs' leagues, the top tie
-  // first, once the league-level query (Wettbewerb_Liga_Stufe) is part of the game.
 }
 
 bool Wettbewerb_Team_Amateur(int team) {
