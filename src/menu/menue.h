@@ -295,6 +295,8 @@ struct Menue_Spiel_Anbindung {
   // The club's first base competition (-1 none) and a competition's name.
   int32_t (*Wettbewerb_Von_Team)(int team) = nullptr;
   const char* (*Wettbewerb_Name)(int32_t id) = nullptr;
+  // The club's place in a competition's table (0 = top), -1 when it has none.
+  int32_t (*Wettbewerb_Tabellenplatz)(int32_t id, int team) = nullptr;
   // Whether a human manager runs the club, and whether he plays at this machine.
   int (*Team_Hat_Manager)(int team) = nullptr;
   int (*Team_Ist_Lokal)(int team) = nullptr;

@@ -103,11 +103,15 @@ void Menue_Rahmen_Teamfeld_Refresh(Menue_Icon* icon, uint32_t) {
   } else if (hat_manager(team) && team == s.manager && phase == 1) {
     Text_Ausgabe(ziel, titel, "^c%05d^tz0070%s", x, 12, farbe, team_text(150, team));
     // The balance (Bank_Kontostand as money text) goes at y 21 once the bank is
-    // built; the table place (Wettbewerb_Get_Tabellenplatz) beside the name
-    // once the competitions' queries are.
+    // built.
     const int32_t wettbewerb = spiel.Wettbewerb_Von_Team ? spiel.Wettbewerb_Von_Team(team) : -1;
     const char* name = wettbewerb >= 0 && spiel.Wettbewerb_Name ? spiel.Wettbewerb_Name(wettbewerb) : nullptr;
-    if (name) Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 30, farbe, name);
+    const int32_t platz =
+        name && spiel.Wettbewerb_Tabellenplatz ? spiel.Wettbewerb_Tabellenplatz(wettbewerb, team) : -1;
+    if (name && platz >= 0)
+      Text_Ausgabe(ziel, font, "^c%05d^tz0070%d. Platz, %s", x, 30, farbe, platz + 1, name);
+    else if (name)
+      Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 30, farbe, name);
     wort_2 = 1;
   } else {
     Text_Ausgabe(ziel, titel, "^c%05d^tz0070%s", x, 12, farbe, team_text(193, team));

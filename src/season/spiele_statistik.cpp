@@ -313,7 +313,8 @@ bool Spiele_Get_Statistik(bool pro_spieler, bool pro_team, const int32_t* wettbe
   auto gutschrift = [&](int q, int x, int32_t wert) {
     if (x >= 0 && x < n) ergebnis[static_cast<std::size_t>(q) * n + x] += wert;
   };
-  const std::vector<int32_t> wurzeln = wettbewerbe ? wurzeln_von(wettbewerbe, std::max(anzahl, 0)) : std::vector<int32_t>{};
+  const std::vector<int32_t> wurzeln =
+      wettbewerbe ? wurzeln_von(wettbewerbe, std::max(anzahl, 0)) : std::vector<int32_t>{};
   for (int32_t wurzel : wurzeln) {
     const auto spiele = gespielte_spiele(wurzel, [](const Spiele_Spiel&) { return true; });
     for (const Gespielt& g : spiele) {
@@ -428,7 +429,9 @@ void Spiele_Daten_Screen(int lock, Menue_Kontextmenue* liste) {
     }
     const uint32_t art = code & EREIGNIS_ART_MASKE;
     if (art != EREIGNIS_GELB && art != EREIGNIS_GELBROT && art != EREIGNIS_ROT) continue;
-    const int karte = art == EREIGNIS_GELB ? farbe(15, 15, 0) : art == EREIGNIS_GELBROT ? farbe(15, 8, 0) : farbe(15, 2, 2);
+    const int karte = art == EREIGNIS_GELB      ? farbe(15, 15, 0)
+                      : art == EREIGNIS_GELBROT ? farbe(15, 8, 0)
+                                                : farbe(15, 2, 2);
     neue_zeile("^tr0078%d^tl0080.Minute%s^c%05d%s", e.minute, spalte, karte, spieler_name(e.spieler));
   }
 }

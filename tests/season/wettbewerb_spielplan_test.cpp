@@ -215,6 +215,33 @@ TEST_F(Spielplan, InternationalDrawIsRedoneForClubsOfOneCountryOnlyBeyondFourTie
   }
 }
 
+// Clubs 102-105 play in a first league, 100, 101 and 106 in the second one
+// below it; the draw gave (100, 101), (102, 106) and (103, 104).
+TEST_F(Spielplan, TheTieOfTheHighestPlacedClubsComesFirst) {
+  ASSERT_TRUE(Team_Tabelle_Anlegen(130));
+  Wettbewerb_Daten* w = wettbewerb(6, KO_SYSTEM, 2);
+  const uint16_t clubs[6] = {100, 101, 102, 106, 103, 104};
+  std::copy(clubs, clubs + 6, w->Liste_A);
+  for (int l = 1; l <= 2; ++l) {
+    Wettbewerb_Daten* liga = Wettbewerb_Record(l);
+    Wettbewerb_Standard_Record(*liga);
+    std::snprintf(liga->Name, sizeof liga->Name, "Liga %d", l);
+    liga->Id = l;
+    liga->BASISLIGA = 1;
+    const std::vector<uint16_t> teams =
+        l == 1 ? std::vector<uint16_t>{102, 103, 104, 105} : std::vector<uint16_t>{100, 101, 106};
+    std::copy(teams.begin(), teams.end(), liga->Liste_A);
+    liga->TEAMS = liga->Teams_Aktuell = static_cast<int32_t>(teams.size());
+  }
+  Wettbewerb_Record(1)->Visueller_Nachfolger = 2;
+  Wettbewerb_Record(2)->Visueller_Vorgaenger = 1;
+  Wettbewerb_Spiele_Eintragen(w);
+  Wettbewerb_Spiele_Ordnen(w);
+  EXPECT_EQ(spiele(w, 0), (std::vector<Spiel>{{103, 104}, {102, 106}, {100, 101}}));
+  // The clubs' slots follow their matches.
+  EXPECT_EQ(std::vector<int>(w->Liste_A, w->Liste_A + 6), (std::vector<int>{103, 104, 102, 106, 100, 101}));
+}
+
 TEST_F(Spielplan, LeagueOfMoreTeamsThanAnyFixtureEndsTheProgramWithItsMessage) {
   // What the player was shown goes to the dying process's error output.
   EXPECT_EXIT(
