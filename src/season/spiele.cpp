@@ -285,12 +285,12 @@ void karte_buchen(const Spiele_Spiel& s, uint32_t code, int spieler) {
     case EREIGNIS_GELBROT:
       Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_SPERRE, SPERRE_GELBROT + 1);
       Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_GELBROT, -1);
-      flags_aendern(team, spieler, 256);
+      flags_aendern(team, spieler, TEAMSP_GESPERRT_GELBROT);
       break;
     case EREIGNIS_ROT:
       Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_SPERRE, SPERRE_ROT + Zufall(2, 6));
       Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_ROT, -1);
-      flags_aendern(team, spieler, 512);
+      flags_aendern(team, spieler, TEAMSP_GESPERRT_ROT);
       break;
     default:
       break;

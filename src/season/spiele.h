@@ -41,6 +41,10 @@ constexpr uint8_t SPERRE_GELB = 32;
 constexpr uint8_t SPERRE_GELBROT = 64;
 constexpr uint8_t SPERRE_ROT = 128;
 constexpr uint8_t GELB_SPERRE_AUSGELOEST = 128;
+// A suspended player's code in his team-player flags, by the reason.
+constexpr uint32_t TEAMSP_GESPERRT_GELB = 128;
+constexpr uint32_t TEAMSP_GESPERRT_GELBROT = 256;
+constexpr uint32_t TEAMSP_GESPERRT_ROT = 512;
 
 // One stored match (28 bytes in the save game).
 struct Spiele_Spiel {

@@ -23,10 +23,7 @@
 
 namespace {
 
-// Team-player suspension codes by the reason in the suspension counter.
-constexpr uint32_t kSperreGelb = 128;
-constexpr uint32_t kSperreGelbRot = 256;
-constexpr uint32_t kSperreRot = 512;
+// The remaining matches in the suspension counter, beside its reason.
 constexpr int kSperreSpiele = 0x1F;
 // An event without a (second) player.
 constexpr int kKeinSpieler = 32767;
@@ -102,9 +99,9 @@ int teamspieler(int team, int32_t* spieler, int filter) {
 }
 
 uint32_t sperr_code(int zaehler) {
-  if (zaehler & SPERRE_ROT) return kSperreRot;
-  if (zaehler & SPERRE_GELBROT) return kSperreGelbRot;
-  if (zaehler & SPERRE_GELB) return kSperreGelb;
+  if (zaehler & SPERRE_ROT) return TEAMSP_GESPERRT_ROT;
+  if (zaehler & SPERRE_GELBROT) return TEAMSP_GESPERRT_GELBROT;
+  if (zaehler & SPERRE_GELB) return TEAMSP_GESPERRT_GELB;
   return 0;
 }
 
@@ -193,11 +190,11 @@ void Spiele_Karten_Auswerten(int lock, int team, bool gespielt) {
     const uint32_t code = sperr_code(grund);
     // The match that earned a suspension does not serve it.
     bool neu = false;
-    if (code == kSperreGelb) {
+    if (code == TEAMSP_GESPERRT_GELB) {
       const int gelb = Spiele_Get_Erweitertes_Ereignis(wettbewerb, sp, ERWEITERT_GELB);
       neu = (gelb & GELB_SPERRE_AUSGELOEST) != 0;
       if (neu) Spiele_Erweitertes_Ereignis(wettbewerb, sp, ERWEITERT_GELB, gelb & ~GELB_SPERRE_AUSGELOEST);
-    } else if (code == kSperreGelbRot) {
+    } else if (code == TEAMSP_GESPERRT_GELBROT) {
       neu = gelbrot_in_spiel(ereignisse, sp);
     }
     if (gespielt && rest > 0 && !neu) --rest;

@@ -187,16 +187,16 @@ TEST_F(Statistik, ASuspensionStartsWithTheMatchAfterTheCard) {
     uint32_t code;
     bool nach_spiel_1, nach_spiel_2;  // code still set
   } const faelle[] = {
-      {"second yellow card of the competition", {EREIGNIS_GELB, EREIGNIS_GELB}, 128, true, false},
-      {"yellow-red card", {EREIGNIS_GELBROT}, 256, true, false},
-      {"one yellow card", {EREIGNIS_GELB}, 128, false, false},
+      {"second yellow card of the competition", {EREIGNIS_GELB, EREIGNIS_GELB}, TEAMSP_GESPERRT_GELB, true, false},
+      {"yellow-red card", {EREIGNIS_GELBROT}, TEAMSP_GESPERRT_GELBROT, true, false},
+      {"one yellow card", {EREIGNIS_GELB}, TEAMSP_GESPERRT_GELB, false, false},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Spiele_Init();
     Wettbewerb_Daten* w = bau::record(0, {0, 1, 2, 3, 4, 5}, 0, 10);
     w->ERSTE_GELBSPERRE = w->INTERVALL_GELBSPERRE = 2;
-    Teamspieler_Wert(TEAMSP_FLAGS, 1, 3, 0x380, WERT_BITS_LOESCHEN);
+    Teamspieler_Wert(TEAMSP_FLAGS, 1, 3, TEAMSP_GESPERRT_GELB | TEAMSP_GESPERRT_GELBROT, WERT_BITS_LOESCHEN);
     const int lock = spiel(0, 0, 1, 2, {});
     for (uint32_t karte : f.karten) Spiele_Ereignis_Eintragen(lock, karte | EREIGNIS_HEIM, 3, -1, 30);
     Spiele_Karten_Auswerten(lock, 1, true);
@@ -220,7 +220,7 @@ TEST_F(Statistik, ARedCardServesItsFirstMatchAtOnceAndOnlyWhenTheClubPlays) {
   for (int n = 1; n <= spiele; ++n) {
     Spiele_Karten_Auswerten(lock, 1, true);
     EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, 4, ERWEITERT_SPERRE) & 0x1F, spiele - n);
-    EXPECT_EQ((Teamspieler_Wert(TEAMSP_FLAGS, 1, 4, 0, WERT_LESEN) & 512) != 0, n < spiele);
+    EXPECT_EQ((Teamspieler_Wert(TEAMSP_FLAGS, 1, 4, 0, WERT_LESEN) & TEAMSP_GESPERRT_ROT) != 0, n < spiele);
   }
 }
 
