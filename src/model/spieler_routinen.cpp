@@ -19,7 +19,10 @@
 #include "platform/debug.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
+#include "league/statistik.h"
 #include "season/kalender.h"
+#include "season/spiele.h"
+#include "season/spiele_statistik.h"
 #include "season/wettbewerb.h"
 
 namespace {
@@ -293,11 +296,24 @@ void Spieler_Jeden_Monat() {
 }
 
 void Spieler_Statistik_Jedes_Jahr() {
-  for (int spnr = 0; spnr < Spieler_Anzahl(); ++spnr) {
+  const int anzahl = std::max(Spieler_Anzahl(), 0);
+  // The season's goals of every player in the top-level competitions, read
+  // while the match lists still hold the season that ended.
+  std::vector<int32_t> tore(static_cast<std::size_t>(anzahl), 0);
+  int32_t wettbewerbe[MAX_WETTBEWERBE];
+  const int n = Wettbewerb_Get_Liste(-1, wettbewerbe);
+  const uint32_t abfrage = EREIGNIS_TOR;
+  if (anzahl > 0 && n > 0)
+    Spiele_Get_Statistik(true, false, wettbewerbe, n, &abfrage, 1, -1, -1, -1, -1, tore.data(), 0);
+  const bool buchen = Statistik_Initialisiert();
+  for (int spnr = 0; spnr < anzahl; ++spnr) {
     for (int code : {SP_ZAEHLER_A, SP_ZAEHLER_B, SP_ZAEHLER_C}) schreiben(code, spnr, 0);
-    // The season's entry in the player statistics (Statistik_Spieler_Eintragen,
-    // not creating: the season's goals and his keeper or overall strength) comes
-    // with the match records' season queries (Spiele_Get_Statistik): the goals
-    // and the strengths of a season go into their histories together.
+    if (!buchen) continue;
+    // The goals and the strength of a season go into their histories together.
+    Statistik_Spieler saison = Statistik_Spieler_Delta();
+    saison.saison_tore[0] = static_cast<uint8_t>(tore[static_cast<std::size_t>(spnr)] & 0xFF);
+    const bool torwart = lesen(SP_ART, spnr) == 0;
+    saison.saison_wert[0] = static_cast<uint16_t>(lesen(torwart ? SP_TORWART_STAERKE : SP_STAERKE, spnr));
+    Statistik_Spieler_Eintragen(spnr, &saison, false);
   }
 }

@@ -34,11 +34,13 @@ const Kalender_Routine Kalender_Routinen[] = {
 
     {Kalender_Takt::Jaehrlich, "Werbung_Angebote_Erzeugen", nullptr, nullptr, true},
     {Kalender_Takt::Jaehrlich, "Trainingslager_Jedes_Jahr", nullptr, nullptr, false},
+    // The players' season entry counts the goals of the season that ended:
+    // it comes before the new season empties the match lists.
+    {Kalender_Takt::Jaehrlich, "Spieler_Statistik_Jedes_Jahr", nullptr, &Spieler_Statistik_Jedes_Jahr, true},
     {Kalender_Takt::Jaehrlich, "Kalender_Jedes_Jahr", nullptr, &Kalender_Jedes_Jahr, false},
     {Kalender_Takt::Jaehrlich, "Bank_Steuern_Jaehrlich", nullptr, nullptr, false},
     {Kalender_Takt::Jaehrlich, "Highscore_Jedes_Jahr", nullptr, nullptr, false},
-    {Kalender_Takt::Jaehrlich, "Stadion_Saisonstart_Dauerkarten", nullptr, nullptr, false},
-    {Kalender_Takt::Jaehrlich, "Spieler_Statistik_Jedes_Jahr", nullptr, &Spieler_Statistik_Jedes_Jahr, true},
+    {Kalender_Takt::Jaehrlich, "Stadion_Saisonstart_Dauerkarten", nullptr, nullptr, true},
 };
 
 const int Kalender_Routinen_Anzahl = sizeof Kalender_Routinen / sizeof Kalender_Routinen[0];

@@ -300,7 +300,7 @@ bool Spiele_Get_Team_Statistik(int team, int spieler, int32_t wettbewerb, int le
 bool Spiele_Get_Statistik(bool pro_spieler, bool pro_team, const int32_t* wettbewerbe, int anzahl,
                           const uint32_t* abfragen, int abfrage_anzahl, int von_runde, int bis_runde, int von_minute,
                           int bis_minute, int32_t* ergebnis, int seiten) {
-  if (abfrage_anzahl < 1 || abfrage_anzahl > STATISTIK_MAX_ABFRAGEN) {
+  if (abfrage_anzahl < 1 || abfrage_anzahl > ABFRAGE_MAX) {
     Debug_Printf("Cl: Spiele Get_Statistik");
     return false;
   }
@@ -321,22 +321,22 @@ bool Spiele_Get_Statistik(bool pro_spieler, bool pro_team, const int32_t* wettbe
       const std::vector<Spiele_Ereignis_Daten> ereignisse = ereignisse_von(s);
       for (int q = 0; q < abfrage_anzahl; ++q) {
         uint32_t maske = abfragen[q];
-        if (pro_team && maske == STATISTIK_ZUSCHAUER) {
+        if (pro_team && maske == ABFRAGE_ZUSCHAUER) {
           gutschrift(q, s.heim, static_cast<int32_t>(std::min<uint32_t>(s.zuschauer, INT32_MAX)));
           continue;
         }
-        if (pro_team && maske == STATISTIK_HEIMSPIELE) {
+        if (pro_team && maske == ABFRAGE_HEIMSPIELE) {
           gutschrift(q, s.heim, 1);
           continue;
         }
-        if (maske & STATISTIK_SPIELE) {
+        if (maske & ABFRAGE_SPIELE) {
           if (pro_team) gutschrift(q, s.heim, 1), gutschrift(q, s.gast, 1);
-          maske &= ~STATISTIK_SPIELE;
+          maske &= ~ABFRAGE_SPIELE;
           if (maske == 0) continue;
         }
-        const bool gegner = pro_team && (maske & STATISTIK_GEGNER);
-        const bool zweiter = (maske & STATISTIK_ZWEITER_SPIELER) != 0;
-        maske &= ~(STATISTIK_GEGNER | STATISTIK_ZWEITER_SPIELER);
+        const bool gegner = pro_team && (maske & ABFRAGE_GEGNER);
+        const bool zweiter = (maske & ABFRAGE_ZWEITER_SPIELER) != 0;
+        maske &= ~(ABFRAGE_GEGNER | ABFRAGE_ZWEITER_SPIELER);
         for (const Spiele_Ereignis_Daten& e : ereignisse) {
           const uint32_t code = static_cast<uint32_t>(e.code);
           if ((code & maske) != maske) continue;

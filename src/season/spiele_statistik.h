@@ -84,12 +84,12 @@ bool Spiele_Get_Team_Statistik(int team, int spieler, int32_t wettbewerb, int le
                                Spiele_Team_Statistik* aus);
 
 // Query words of Spiele_Get_Statistik, beside the event bits they count.
-constexpr uint32_t STATISTIK_GEGNER = 1u << 26;          // credit the other side (per club)
-constexpr uint32_t STATISTIK_ZUSCHAUER = 1u << 27;       // alone: spectators of the home matches
-constexpr uint32_t STATISTIK_SPIELE = 1u << 28;          // matches of both clubs
-constexpr uint32_t STATISTIK_HEIMSPIELE = 1u << 29;      // alone: home matches
-constexpr uint32_t STATISTIK_ZWEITER_SPIELER = 1u << 31;  // credit the event's second player
-constexpr int STATISTIK_MAX_ABFRAGEN = 10;
+constexpr uint32_t ABFRAGE_GEGNER = 1u << 26;           // credit the other side (per club)
+constexpr uint32_t ABFRAGE_ZUSCHAUER = 1u << 27;        // alone: spectators of the home matches
+constexpr uint32_t ABFRAGE_SPIELE = 1u << 28;           // matches of both clubs
+constexpr uint32_t ABFRAGE_HEIMSPIELE = 1u << 29;       // alone: home matches
+constexpr uint32_t ABFRAGE_ZWEITER_SPIELER = 1u << 31;  // credit the event's second player
+constexpr int ABFRAGE_MAX = 10;
 
 // Up to ten queries at once over the played matches of the competitions (each
 // for all stages and groups of its root) whose competition-wide match day lies

@@ -385,8 +385,10 @@ TEST_F(KalenderTagWeiter, AYearOfDaysWeeksMonthsAndTheNewSeason) {
   EXPECT_EQ(Kalender_Get_Saison(), 1);
   EXPECT_FALSE(Kalender_Slot_Spielt(300, 3));
   const std::vector<Eintrag> jahr(spur.end() - 7, spur.end());
-  EXPECT_EQ(jahr[2].name, "Kalender_Jedes_Jahr");
-  EXPECT_TRUE(jahr[2].vorhanden);
+  // The players' season entry still reads the season that ended.
+  EXPECT_EQ(jahr[2].name, "Spieler_Statistik_Jedes_Jahr");
+  EXPECT_EQ(jahr[3].name, "Kalender_Jedes_Jahr");
+  EXPECT_TRUE(jahr[3].vorhanden);
   EXPECT_FALSE(jahr[0].vorhanden);
 }
 

@@ -16,6 +16,7 @@
 #include "league/statistik.h"
 #include "menu/menue_kontextmenue.h"
 #include "model/spieler.h"
+#include "model/spieler_routinen.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
@@ -286,8 +287,8 @@ TEST_F(TeamStatistik, ASeasonAddsUpFromTheNewestMatchBack) {
 
 TEST_F(TeamStatistik, QueriesCountEventsPerClubOrPerPlayer) {
   const int32_t wettbewerbe[2] = {0, 0};
-  const uint32_t team_abfragen[] = {EREIGNIS_TOR, EREIGNIS_TOR | STATISTIK_GEGNER, STATISTIK_SPIELE,
-                                    STATISTIK_HEIMSPIELE, STATISTIK_SPIELE | EREIGNIS_ZUSATZ};
+  const uint32_t team_abfragen[] = {EREIGNIS_TOR, EREIGNIS_TOR | ABFRAGE_GEGNER, ABFRAGE_SPIELE,
+                                    ABFRAGE_HEIMSPIELE, ABFRAGE_SPIELE | EREIGNIS_ZUSATZ};
   std::vector<int32_t> e(5 * 6, -1);
   ASSERT_TRUE(Spiele_Get_Statistik(false, true, wettbewerbe, 2, team_abfragen, 5, -1, -1, -1, -1, e.data(), 0));
   auto zeile = [&](int q) { return std::vector<int32_t>(e.begin() + q * 6, e.begin() + (q + 1) * 6); };
@@ -300,7 +301,7 @@ TEST_F(TeamStatistik, QueriesCountEventsPerClubOrPerPlayer) {
   EXPECT_EQ(zeile(4), (V{0, 5, 1, 1, 1, 0}));
 
   // Per player: goals, assists (the second player), home goals after minute 40 of match day 0.
-  const uint32_t spieler_abfragen[] = {EREIGNIS_TOR, EREIGNIS_TOR | STATISTIK_ZWEITER_SPIELER};
+  const uint32_t spieler_abfragen[] = {EREIGNIS_TOR, EREIGNIS_TOR | ABFRAGE_ZWEITER_SPIELER};
   std::vector<int32_t> p(2 * 30);
   ASSERT_TRUE(Spiele_Get_Statistik(true, false, wettbewerbe, 1, spieler_abfragen, 2, -1, -1, -1, -1, p.data(), 0));
   EXPECT_EQ(p[5], 2);
@@ -315,6 +316,25 @@ TEST_F(TeamStatistik, QueriesCountEventsPerClubOrPerPlayer) {
   EXPECT_FALSE(Spiele_Get_Statistik(true, false, wettbewerbe, 1, spieler_abfragen, 0, -1, -1, -1, -1, p.data(), 0));
   EXPECT_NE(host::log_captured().find("Cl: Spiele Get_Statistik"), std::string::npos);
   EXPECT_FALSE(Spiele_Get_Statistik(true, true, wettbewerbe, 1, spieler_abfragen, 1, -1, -1, -1, -1, p.data(), 0));
+}
+
+// The yearly player step: each player's record gets the season's goals and his strength.
+TEST_F(TeamStatistik, TheSeasonsGoalsGoIntoThePlayersHistory) {
+  Statistik_Spieler_Init();
+  Statistik_Spieler einsatz = Statistik_Spieler_Delta();
+  einsatz.einsaetze = 1;
+  for (int sp : {5, 7}) Statistik_Spieler_Eintragen(sp, &einsatz, true);
+  Spieler_Statistik_Jedes_Jahr();
+  Statistik_Spieler e;
+  ASSERT_TRUE(Statistik_Spieler_Get(5, &e));
+  EXPECT_EQ(e.saison_tore[0], 2);
+  const bool torwart = Spieler_Wert(SP_ART, 5, 0, WERT_LESEN) == 0;
+  EXPECT_EQ(e.saison_wert[0], Spieler_Wert(torwart ? SP_TORWART_STAERKE : SP_STAERKE, 5, 0, WERT_LESEN));
+  ASSERT_TRUE(Statistik_Spieler_Get(7, &e));
+  EXPECT_EQ(e.saison_tore[0], 0);
+  // A player without a record gets none.
+  EXPECT_EQ(Statistik_Spieler_Suchen(6), -1);
+  Statistik_Spieler_Exit();
 }
 
 TEST_F(Statistik, MatchDataListsWeatherSpectatorsAndEvents) {
