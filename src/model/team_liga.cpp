@@ -1,5 +1,10 @@
 #include "model/team_liga.h"
 
+#include <algorithm>
+
+#include "economy/bank.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
 #include "season/wettbewerb.h"
 
 namespace {
@@ -22,3 +27,9 @@ int Team_Liga_Stufe(int teamnr) {
 }
 
 int32_t Team_Liga_Divisor(int teamnr) { return kDivisor[Team_Liga_Stufe(teamnr)]; }
+
+int32_t Team_Finanzkraft(int teamnr) {
+  if (!Team_Hat_Manager(teamnr)) return Team_Wert(TEAM_FINANZKRAFT, teamnr, 0, WERT_LESEN);
+  const int64_t kraft = int64_t{Bank_Kontostand(teamnr, false, -1)} * 12 / Team_Liga_Divisor(teamnr);
+  return static_cast<int32_t>(std::clamp<int64_t>(kraft, 0, 99));
+}

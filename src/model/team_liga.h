@@ -12,3 +12,6 @@ constexpr int TEAM_LIGA_STUFEN = 4;  // levels 0 (the top league) .. 3 (and belo
 int Team_Liga_Stufe(int teamnr);
 // The divisor of the club's league level, in whole currency units.
 int32_t Team_Liga_Divisor(int teamnr);
+// A club's financial strength 0..99: a computer club's stored value (team
+// field 195); a manager's is his balance times twelve against his league's divisor.
+int32_t Team_Finanzkraft(int teamnr);

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "kleine_welt.h"
+#include "season/wettbewerb.h"
 
 namespace {
 
+using welt::kGegner;
+using welt::kMarkt;
 using welt::kVerein;
 
 class TeamStaerke : public welt::KleineWelt {
@@ -73,6 +76,104 @@ TEST_F(TeamStaerke, PlayingStrengthIsSixTenthsOfTheMorale) {
     Team_Wert(TEAM_MORAL, kVerein, f.moral, WERT_SCHREIBEN);
     EXPECT_EQ(Team_Spielfeld_Staerke(kVerein, false, true, false), f.staerke) << f.moral;
   }
+}
+
+TEST(TeamStaerkeBand, EachLevelOfTheLeagueSystemTakesItsShareOfTheStrengths) {
+  const struct {
+    int ebenen, stufe;
+    int32_t schritt, min, max;
+  } faelle[] = {
+      {4, 0, 249, 747 - 26, 999},  // the top of four levels: 999 / 4, widened by 1 + 100 / 4
+      {4, 3, 249, 1, 249 + 26},    // the lowest
+      {4, 1, 249, 498 - 26, 747 + 26},
+      {1, 0, 999, 1, 999},
+      {0, 0, 999, 1, 999},  // a league system without levels counts as one level
+  };
+  for (const auto& f : faelle) {
+    int32_t min = -1, max = -1;
+    EXPECT_EQ(Team_Staerke_Band(f.ebenen, f.stufe, &min, &max), f.schritt) << f.ebenen << "/" << f.stufe;
+    EXPECT_EQ(min, f.min) << f.ebenen << "/" << f.stufe;
+    EXPECT_EQ(max, f.max) << f.ebenen << "/" << f.stufe;
+  }
+}
+
+TEST_F(TeamStaerke, TheBandFollowsTheClubsLeagueInItsTree) {
+  ASSERT_TRUE(Wettbewerb_Init());
+  // Two leagues one below the other; the club plays in the lower one.
+  for (int i = 0; i < 2; ++i) {
+    Wettbewerb_Daten* w = Wettbewerb_Record(i);
+    Wettbewerb_Standard_Record(*w);
+    std::snprintf(w->Name, sizeof w->Name, "Liga %d", i + 1);
+    w->Id = 20 + i;
+    w->BASISLIGA = 1;
+    w->Visueller_Vorgaenger = i == 1 ? 0 : -1;
+    w->Visueller_Nachfolger = i == 0 ? 1 : -1;
+    w->Liste_A[0] = static_cast<uint16_t>(i == 1 ? kVerein : kGegner);
+    w->Liste_A[1] = WETTBEWERB_LISTE_ENDE;
+    w->Teams_Aktuell = 1;
+  }
+  int32_t min = 0, max = 0;
+  // A system of two levels counts as four: the second level from the top.
+  EXPECT_EQ(Team_Staerke_Grenzen(kVerein, &min, &max), 249);
+  EXPECT_EQ(min, 498 - 26);
+  EXPECT_EQ(max, 747 + 26);
+  EXPECT_EQ(Team_Staerke_Grenzen(kMarkt, &min, &max), 999);
+  EXPECT_EQ(min, 0);
+  EXPECT_EQ(max, 999);
+  Wettbewerb_Exit();
+}
+
+TEST_F(TeamStaerke, LinesAreComparedAgainstTheOpponentsLines) {
+  // A midfielder and a forward for the club; the opponent the same five players.
+  auto spieler = [](int spnr, int pos, int team, int32_t wert) {
+    Spieler_Wert(SP_LIEBLINGSPOS, spnr, pos, WERT_SCHREIBEN);
+    for (int k = 0; k < 9; ++k) Spieler_Wert(SP_KRAFT + k, spnr, wert > 0 ? wert : 300 * (k / 3 + 1), WERT_SCHREIBEN);
+    return kommt(spnr, team);
+  };
+  ASSERT_TRUE(spieler(3, 200, kVerein, 0));
+  ASSERT_TRUE(spieler(4, 400, kVerein, 0));
+  const int positionen[5] = {SP_POSITION_TORWART, 40, 40, 200, 400};
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(spieler(10 + i, positionen[i], kGegner, 0));
+
+  // Even lines: midfield 50; a defence counted at 55 % against an equal attack 35.
+  int32_t abw = -1, mit = -1, stu = -1;
+  ASSERT_TRUE(Team_Vergleiche_Abw_Mit_Stu(kVerein, kGegner, &abw, &mit, &stu, -1));
+  EXPECT_EQ(abw, 35);
+  EXPECT_EQ(mit, 50);
+  EXPECT_EQ(stu, 35);
+  // A far stronger forward of the opponent: the club's defence loses ground.
+  for (int k = 0; k < 9; ++k) Spieler_Wert(SP_KRAFT + k, 14, 999, WERT_SCHREIBEN);
+  ASSERT_TRUE(Team_Vergleiche_Abw_Mit_Stu(kVerein, kGegner, &abw, &mit, &stu, -1));
+  EXPECT_LT(abw, 35);
+  EXPECT_EQ(mit, 50);
+
+  // The keeper's strength is his first attribute (300), the others' their average.
+  EXPECT_EQ(Team_Spieler_Summen_Staerke(kVerein, SP_STAERKE, -1, 0, true), (300 + 4 * 600) / 5);
+  EXPECT_EQ(Team_Spieler_Summen_Staerke(kVerein, SP_STAERKE, -1, 0, false), 300 + 4 * 600);
+  EXPECT_EQ(Team_Spieler_Summen_Staerke(kVerein, SP_STAERKE, -1, TEAMSP_FLAG_AUFGESTELLT, true), 600);
+
+  host::log_clear_captured();
+  EXPECT_FALSE(Team_Vergleiche_Abw_Mit_Stu(kVerein, -1, &abw, &mit, &stu, -1));
+  EXPECT_TRUE(geloggt("Team_Vergleiche_Abw_Mit_Stu: Teamnr==NIX!"));
+  EXPECT_FALSE(Team_Vergleiche_Abw_Mit_Stu(kVerein, kGegner, nullptr, &mit, &stu, -1));
+  EXPECT_TRUE(geloggt("Team_Vergleiche_Abw_Mit_Stu: NULL-Pointer!"));
+  EXPECT_EQ(Team_Spieler_Summen_Staerke(kGegner, -1, -1, 0, true), 0);
+  EXPECT_TRUE(geloggt("Team_Spieler_Summen_Staerke: falscher Parameter!"));
+}
+
+TEST_F(TeamStaerke, AGroupIsMovedToItsTargetAverage) {
+  Team_K_I_T_Variieren(SP_KO, kVerein, 450);
+  for (int spnr : {1, 2}) EXPECT_NEAR(Spieler_Wert(SP_KO, spnr, 0, WERT_LESEN), 450, 2) << spnr;
+  EXPECT_EQ(Spieler_Wert(SP_IN, 1, 0, WERT_LESEN), 600);  // the other groups stay
+  // The keeper takes the target as his strength.
+  Team_K_I_T_Variieren(SP_TORWART_STAERKE, kVerein, 700);
+  EXPECT_EQ(Spieler_Wert(SP_TORWART_STAERKE, 0, 0, WERT_LESEN), 700);
+
+  host::log_clear_captured();
+  Team_K_I_T_Variieren(SP_FORM, kVerein, 50);
+  EXPECT_TRUE(geloggt("Team_K_I_T_Variieren: error!!!"));
+  Team_K_I_T_Variieren(SP_KO, kMarkt, 50);
+  EXPECT_TRUE(geloggt("Team_K_I_T_Variieren: Error!"));
 }
 
 }  // namespace
