@@ -60,12 +60,15 @@ void Team_Staerke(int teamnr, int auswahl, int optionen, int32_t* out) {
     const int teil = teil_von(teamnr, spnr, optionen);
     if (teil < 0 || teil > 3 || !(auswahl & (1 << teil))) continue;
 
+    // A keeper has no Kondition, Intelligenz or Technik of his own: his
+    // keeper strength stands for all three.
+    const bool torwart = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0;
     int32_t staerken[3] = {};
     int32_t summe = 0;
     int gewaehlt = 0;
     for (int k = 0; k < 3; ++k) {
       if (!(auswahl & kStaerkeBits[k])) continue;
-      staerken[k] = Spieler_Wert(kStaerkeCodes[k], spnr, 0, WERT_LESEN);
+      staerken[k] = Spieler_Wert(torwart ? SP_TORWART_STAERKE : kStaerkeCodes[k], spnr, 0, WERT_LESEN);
       summe += staerken[k];
       ++gewaehlt;
     }

@@ -279,7 +279,7 @@ void Teamspieler_Erzeuge_Jugendspieler(int teamnr, int array_nr) {
   ts_schreiben(TEAMSP_VON_TEAM, spnr, teamnr);
   ts_schreiben(TEAMSP_GEHALT, spnr, 0);
   ts_schreiben(TEAMSP_VERSICHERUNGSSUMME, spnr, 0);
-  ts_schreiben(TEAMSP_VERTRAG_MONATE, spnr, monate_bis_volljaehrig(spnr));
+  ts_schreiben(TEAMSP_VERTRAG_MONATE, spnr, 12);  // as every youth team record starts
   Teamspieler_Wert(TEAMSP_FLAGS, Team_Jugendteam(), spnr, static_cast<int32_t>(TEAMSP_FLAG_EIGENER_VORVERTRAG),
                    WERT_BITS_LOESCHEN);
   Teamspieler_Jugend_Entwicklung_Setzen(array_nr, spnr);

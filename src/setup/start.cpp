@@ -360,6 +360,9 @@ bool Init_Game(uint8_t) {
   Wettbewerbe_Starten(0, 0);
   Personal_Laden(0);
   Kalender_Jedes_Jahr();
+  // As the set-up does once the season is planned: every club's league and
+  // season values, from the leagues that start with it.
+  Team_Saisonstart_Werte(-1, -1);
   Spieler_Anpassen();
   // Still to come: the managers' set-up screen (Eingang_Manager_Kontextmenue,
   // mode 0), whose 99 (a scenario chosen) loads the pending scenario and whose 1

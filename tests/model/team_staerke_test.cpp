@@ -35,9 +35,11 @@ class TeamStaerke : public welt::KleineWelt {
 TEST_F(TeamStaerke, GroupsHoldTheAveragesOfTheirPlayers) {
   int32_t werte[TEAM_STAERKE_FELDER];
   Team_Staerke(kVerein, TEAM_STAERKE_ALLES, 0, werte);
-  const int32_t alle[6] = {300, 600, 900, 0, 600, 3};
+  // The keeper counts with his keeper strength (300) in all three values.
+  const int32_t alle[6] = {300, 500, 700, 0, 500, 3};
   for (int k = 0; k < 6; ++k) EXPECT_EQ(gruppe(werte, 4)[k], alle[k]) << k;
-  EXPECT_EQ(werte[TEAM_STAERKE_SCHNITT], 600);
+  EXPECT_EQ(werte[TEAM_STAERKE_SCHNITT], 500);
+  EXPECT_FALSE(geloggt("nicht beschreibbar"));
   EXPECT_EQ(gruppe(werte, 0)[5], 1);  // the keeper
   EXPECT_EQ(gruppe(werte, 1)[5], 2);  // the defenders
   EXPECT_TRUE(geloggt("Team_Staerke: FEHLER!"));  // nobody in midfield or attack
@@ -45,7 +47,7 @@ TEST_F(TeamStaerke, GroupsHoldTheAveragesOfTheirPlayers) {
   // With the form the average loses (100 - 80) * 20 / 100 = 4 %; sums are not divided.
   Team_Staerke(kVerein, TEAM_STAERKE_ALLES | TEAM_STAERKE_FORM, TEAM_STAERKE_NUR_SUMMEN, werte);
   EXPECT_EQ(gruppe(werte, 4)[3], 240);
-  EXPECT_EQ(gruppe(werte, 4)[4], 3 * 576);
+  EXPECT_EQ(gruppe(werte, 4)[4], 288 + 2 * 576);
 
   // The form alone is the value; only the line-up counts when asked.
   Team_Staerke(kVerein, 0x1F | TEAM_STAERKE_FORM, TEAM_STAERKE_NUR_AUFGESTELLT, werte);
