@@ -28,8 +28,7 @@ void Team_Aufstellung_Melden(int teamnr, int wert) {
 
 void Team_Vor_Spiel_Vorbereiten(int teamnr) {
   Team_Aufstellung_Melden(teamnr, ASSI_ANFRAGE_AUFFUELLEN);
-  // The match tactics of the tactics assistant (Assis_Setze_Basis_Taktik's
-  // companion for the match) follow once the tactics assistant is part of the game.
+  // Then the tactics assistant sets the match tactics, once he is part of the game.
 }
 
 int Team_Zufall_Nach_Flags(int flags, int ausser) {
