@@ -150,3 +150,16 @@ int Grafik_Bild_Verdoppeln(const Bitmap* quelle, Bitmap* ziel, int32_t breite, i
   }
   return 1;
 }
+
+Bitmap* Grafik_Bild_Einpassen(Bitmap* bild, int32_t breite, int32_t hoehe) {
+  if (bild == nullptr) return nullptr;
+  Bitmap* box = Bitmap_Anlegen(breite, hoehe, bild->bits);
+  if (box != nullptr) {
+    if (breite <= bild->breite && hoehe <= bild->hoehe)
+      Grafik_Bild_Blit_Clip(bild, box, breite, hoehe);
+    else
+      Grafik_Bild_Skaliert_Blit(bild, box, breite, hoehe);
+  }
+  Bitmap_Befreien(bild);
+  return box;
+}

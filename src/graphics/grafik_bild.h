@@ -25,6 +25,11 @@ int Grafik_Bild_Skaliert_Blit(const Bitmap* quelle, Bitmap* ziel, int32_t breite
 // draws nothing. Averaging needs a 15/16-bit source.
 int Grafik_Bild_Blit_Clip(const Bitmap* quelle, Bitmap* ziel, int32_t breite, int32_t hoehe);
 
+// The picture in a new width x height bitmap of its depth: averaged when it
+// is at least as large both ways, scaled otherwise. The picture is freed;
+// null when the new bitmap cannot be had.
+Bitmap* Grafik_Bild_Einpassen(Bitmap* bild, int32_t breite, int32_t hoehe);
+
 // 8 bits only: the destination (width x height) receives the source doubled in
 // both directions.
 int Grafik_Bild_Verdoppeln(const Bitmap* quelle, Bitmap* ziel, int32_t breite, int32_t hoehe);

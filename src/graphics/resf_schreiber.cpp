@@ -160,6 +160,29 @@ Resf_Bytes Resf_Palette_Payload(const Resf_Bytes& palette) {
   return b;
 }
 
+Resf_Bytes Resf_Film_Payload(int32_t breite, int32_t hoehe, const Resf_Bytes& pixel, const Resf_Bytes& palette,
+                             uint32_t methode) {
+  Resf_Bytes daten = pixel;
+  if (methode == RESF_METHODE_LZSS || methode == RESF_METHODE_LZ_RUECKWAERTS)
+    daten = Packer_Kodieren(methode == RESF_METHODE_LZSS ? CMP_LZSS : CMP_LZ_RUECKWAERTS, pixel.data(), pixel.size());
+  else
+    methode = RESF_METHODE_ROH;
+  Resf_Bytes b;
+  Le32_Anhaengen(b, 0);  // kind 0: a frame
+  Le32_Anhaengen(b, 0);
+  Le32_Anhaengen(b, static_cast<uint32_t>(breite));
+  Le32_Anhaengen(b, static_cast<uint32_t>(hoehe));
+  b.resize(b.size() + 44, 0);  // no sound of its own
+  Le32_Anhaengen(b, 8);
+  Le32_Anhaengen(b, methode);
+  Le32_Anhaengen(b, static_cast<uint32_t>(daten.size()));
+  anfuegen(b, daten);
+  Resf_Bytes p = palette;
+  p.resize(768);
+  anfuegen(b, p);
+  return b;
+}
+
 void Resf_Schreiber::Setzen(uint32_t index, int16_t typ, Resf_Bytes payload) {
   if (eintraege_.size() <= index) eintraege_.resize(index + 1, Eintrag{RESF_LEER, {}});
   eintraege_[index] = Eintrag{typ, std::move(payload)};

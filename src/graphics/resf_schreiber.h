@@ -48,6 +48,10 @@ Resf_Bytes Resf_Sprite_Payload(const Sprite* sprite, int32_t hotspot_x, int32_t 
 Resf_Bytes Resf_Sprites_Payload(const std::vector<const Sprite*>& sprites);
 Resf_Bytes Resf_Sound_Payload(const Resf_Bytes& daten);
 Resf_Bytes Resf_Palette_Payload(const Resf_Bytes& palette);
+// A cut-scene frame (type 50, kind 0): 8-bit pixels of width x height, stored
+// raw or packed with method 4 or 5, a silent sound header and the palette.
+Resf_Bytes Resf_Film_Payload(int32_t breite, int32_t hoehe, const Resf_Bytes& pixel, const Resf_Bytes& palette,
+                             uint32_t methode);
 // A font entry: the font file's fields with a one-byte sheet depth.
 Resf_Bytes Resf_Font_Payload(const Font* font);
 

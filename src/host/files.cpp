@@ -54,6 +54,11 @@ uint64_t free_space(const std::string& game_path) {
   return static_cast<uint64_t>(st.f_bavail) * static_cast<uint64_t>(st.f_frsize);
 }
 
+uint64_t available_memory() {
+  const long pages = ::sysconf(_SC_AVPHYS_PAGES), page_size = ::sysconf(_SC_PAGESIZE);
+  return pages > 0 && page_size > 0 ? static_cast<uint64_t>(pages) * static_cast<uint64_t>(page_size) : 0;
+}
+
 bool file_times(const std::string& game_path, int64_t* created, int64_t* written) {
   const std::string p = native_path(game_path);
   struct statx st;

@@ -50,6 +50,8 @@ std::vector<std::string> list_files(const std::string& game_folder);
 bool remove_file(const std::string& game_path);
 // Bytes free for the user on the file system that holds the path; 0 when unknown.
 uint64_t free_space(const std::string& game_path);
+// Bytes of physical memory the system has available now; 0 when unknown.
+uint64_t available_memory();
 // Creation and last-write time in nanoseconds since 1970; where the file system
 // keeps no creation time, the last-write time stands for it.
 bool file_times(const std::string& game_path, int64_t* created, int64_t* written);

@@ -26,6 +26,10 @@ Spielfeld_Modul_Daten& M = Spielfeld_Modul;
 
 // ---- the save-game form ----
 
+// Set when a float read from a save game is not a number the engine can turn
+// into a pitch position or a time: the load that read it is refused.
+bool gleitzahl_ungueltig = false;
+
 template <typename P, typename T>
 void feld(P& p, T& wert) {
   using U = std::remove_const_t<T>;
@@ -33,6 +37,9 @@ void feld(P& p, T& wert) {
     for (auto& w : wert) feld(p, w);
   } else if constexpr (std::is_floating_point_v<U>) {
     Satz_Gleitzahl(p, wert);
+    if constexpr (P::liest) {
+      if (!std::isfinite(wert) || std::fabs(wert) > 1.0e9f) gleitzahl_ungueltig = true;
+    }
   } else {
     p.zahl(wert);
   }
@@ -339,7 +346,9 @@ void Spielfeld_Satz_Schreiben(const Spielfeld& s, uint8_t* ziel) { spielfeld_fel
 
 bool Spielfeld_Satz_Lesen(Spielfeld& s, const uint8_t* quelle) {
   Spielfeld neu{};
+  gleitzahl_ungueltig = false;
   spielfeld_felder(Satz_Leser{quelle}, neu);
+  if (gleitzahl_ungueltig) return false;
   // What the engine indexes or counts with must lie in its range.
   for (const Spielfeld_Akteur& a : neu.akteur)
     if (a.aktion_index < 0 || a.aktion_index >= SPIELFELD_AKTIONEN) return false;
@@ -422,6 +431,7 @@ bool Spielfeld_Laden(Disk_Datei* datei) {
     return false;
   }
   Spielfeld_Werte werte{};
+  gleitzahl_ungueltig = false;
   werte_felder(Satz_Leser{werte_bytes.data()}, werte);
   Spielfeld_Masse masse{};
   int32_t reserviert[3];
@@ -432,6 +442,10 @@ bool Spielfeld_Laden(Disk_Datei* datei) {
   masse_felder(p, masse);
   felder(p, reserviert, team_werte, echtzeit);
   p.zahl(seed);
+  if (gleitzahl_ungueltig) {
+    Debug_Printf("Spielfeld_Laden: Daten fehlerhaft!\n");
+    return false;
+  }
 
   // Pending the match view: the results viewer is closed (Wettbewerb_Screen_Schliessen).
   if (!M.initialisiert && !Spielfeld_Init()) return false;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "match/spielfeld.h"
+#include "match/spielfeld_ballfuehrer.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_suche.h"
 #include "match/spielfeld_torwart.h"
@@ -102,7 +103,7 @@ void Spielfeld_Akteur_Verteiler(Spielfeld* s, int32_t i) {
       // Pending the behaviour: Spielfeld_Standard(s, i, seite).
       break;
     case Spielfeld_Verhalten::Ballfuehrer:
-      // Pending the behaviour: Spielfeld_Ballfuehrer(s, i, seite).
+      Spielfeld_Ballfuehrer(s, i, i < SPIELFELD_SPIELER / 2 ? 0 : 1);
       break;
     case Spielfeld_Verhalten::Torwart:
       Spielfeld_Torwart(s, i, i < SPIELFELD_SPIELER / 2 ? 0 : 1);

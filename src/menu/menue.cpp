@@ -620,8 +620,10 @@ void put32(uint8_t* p, int32_t v) { Le32_Schreiben(p, static_cast<uint32_t>(v));
 int16_t get16(const uint8_t* p) { return static_cast<int16_t>(Le16_Lesen(p)); }
 int32_t get32(const uint8_t* p) { return static_cast<int32_t>(Le32_Lesen(p)); }
 
+}  // namespace
+
 // The 92-byte record of the file; the pointer fields stay 0.
-void icon_packen(const Menue_Icon& i, uint8_t* b) {
+void Menue_Icon_Packen(const Menue_Icon& i, uint8_t* b) {
   std::memset(b, 0, MENUE_ICON_DATEI_GROESSE);
   put16(b + 0, i.nummer);
   put16(b + 2, static_cast<int16_t>(i.frei_1));
@@ -652,7 +654,7 @@ void icon_packen(const Menue_Icon& i, uint8_t* b) {
 
 // Takes the plain fields of a stored record into the static record of the
 // same number; its procedures, texts and data stay those of the program.
-bool icon_entpacken(const uint8_t* b, Menue_Icon& i) {
+bool Menue_Icon_Entpacken(const uint8_t* b, Menue_Icon& i) {
   const int8_t ebene = static_cast<int8_t>(b[56]);
   const int8_t scroll = static_cast<int8_t>(b[64]);
   if (ebene < 0 || ebene >= MENUE_EBENEN || scroll < -1 || scroll >= MENUE_SCROLLSCREENS) return false;
@@ -677,8 +679,6 @@ bool icon_entpacken(const uint8_t* b, Menue_Icon& i) {
   return true;
 }
 
-}  // namespace
-
 bool Menue_Speichern(Disk_Datei* datei) {
   Menue_Screen_Daten& s = Menue_Screen;
   uint8_t b[16];
@@ -693,7 +693,7 @@ bool Menue_Speichern(Disk_Datei* datei) {
   if (!schreiben(datei, b, 16)) return false;
   uint8_t tabelle[(MENUE_SYSTEM_ICONS + 1) * MENUE_ICON_DATEI_GROESSE];
   for (int n = 0; n <= MENUE_SYSTEM_ICONS; ++n)
-    icon_packen(Menue_System_Icons[n], tabelle + n * MENUE_ICON_DATEI_GROESSE);
+    Menue_Icon_Packen(Menue_System_Icons[n], tabelle + n * MENUE_ICON_DATEI_GROESSE);
   if (!schreiben(datei, tabelle, sizeof tabelle)) return false;
   put32(b, static_cast<int32_t>(Menue_Zeit_Verbraucht()));
   return schreiben(datei, b, 4);
@@ -719,7 +719,7 @@ bool Menue_Laden(Disk_Datei* datei) {
   for (int n = 0; n < MENUE_SYSTEM_ICONS; ++n) {
     const uint8_t* r = tabelle + n * MENUE_ICON_DATEI_GROESSE;
     neu[n] = Menue_System_Icons[n];
-    if (get16(r) != Menue_System_Icons[n].nummer || !icon_entpacken(r, neu[n])) {
+    if (get16(r) != Menue_System_Icons[n].nummer || !Menue_Icon_Entpacken(r, neu[n])) {
       Debug_Printf("Menue_Laden: Icon %d falsch!\n", get16(r));
       return false;
     }

@@ -295,6 +295,9 @@ struct Menue_Spiel_Anbindung {
   // The club's first base competition (-1 none) and a competition's name.
   int32_t (*Wettbewerb_Von_Team)(int team) = nullptr;
   const char* (*Wettbewerb_Name)(int32_t id) = nullptr;
+  // Whether a human manager runs the club, and whether he plays at this machine.
+  int (*Team_Hat_Manager)(int team) = nullptr;
+  int (*Team_Ist_Lokal)(int team) = nullptr;
 };
 extern Menue_Spiel_Anbindung Menue_Spiel_Haken;
 
@@ -334,6 +337,11 @@ void Menue_Raus();
 int Menue_Schleife_Schritt(int neu_zeichnen, int nummer);
 void Menue_Started_Datei_Pruefen();
 bool Menue_Speichern(Disk_Datei* datei);
+// A record's plain fields in the 92-byte layout of the save game (pointers 0),
+// and back into the program's own record of that number, whose procedures,
+// texts and data stay; false when the stored layer or scroll screen is out of range.
+void Menue_Icon_Packen(const Menue_Icon& icon, uint8_t* block);
+bool Menue_Icon_Entpacken(const uint8_t* block, Menue_Icon& icon);
 bool Menue_Laden(Disk_Datei* datei);
 
 // The ask to end the turn (the end-of-turn request of the frame).

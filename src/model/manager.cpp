@@ -160,6 +160,7 @@ void Manager_Neuer_Mitspieler(int teamnr, const char* name) {
   Manager_Training_Vorbelegen(teamnr);
   Manager_Icon_Status_Vorbelegen(teamnr);
   Manager_Icon_Word_Data_Vorbelegen(teamnr);
+  Manager_Optionen_Vorbelegen(teamnr);
 }
 
 void Manager_Loeschen(int teamnr) {
@@ -300,6 +301,33 @@ void Manager_Icon_Status_Vorbelegen(int teamnr) {
 void Manager_Icon_Word_Data_Vorbelegen(int teamnr) {
   if (Manager_Daten* m = icon_manager("Manager_Icon_Word_Data_Vorbelegen", teamnr, 0))
     std::memset(m->icons.wort, 0, sizeof m->icons.wort);
+}
+
+void Manager_Icon_Status_Vorbelegen(int teamnr, int iconnr, uint32_t wert) {
+  if (Manager_Daten* m = icon_manager("Manager_Icon_Status_Vorbelegen", teamnr, iconnr)) m->icons.status[iconnr] = wert;
+}
+
+void Manager_Icon_Word_Data_Vorbelegen(int teamnr, int iconnr, uint16_t wert) {
+  if (Manager_Daten* m = icon_manager("Manager_Icon_Word_Data_Vorbelegen", teamnr, iconnr)) m->icons.wort[iconnr] = wert;
+}
+
+void Manager_Optionen_Vorbelegen(int teamnr) {
+  struct Vorgabe {
+    bool wort;
+    int icon;
+    int32_t wert;
+  };
+  static constexpr Vorgabe kVorgaben[] = {
+      {false, 2508, 93}, {false, 2510, 3},  {true, 2510, 1},   {false, 2512, 269}, {false, 2520, 388},
+      {false, 2521, 396}, {false, 2529, 1}, {false, 2502, 1},  {false, 2533, 1},   {false, 2584, 4},
+      {true, 2517, -1},   {false, 2581, 1}, {false, 2588, 1},  {true, 2581, 15},   {true, 2582, 4},
+      {false, 2579, 1},   {false, 2249, -1}, {false, 2262, 111}};
+  for (const Vorgabe& v : kVorgaben) {
+    if (v.wort)
+      Manager_Icon_Word_Data_Vorbelegen(teamnr, v.icon, static_cast<uint16_t>(v.wert));
+    else
+      Manager_Icon_Status_Vorbelegen(teamnr, v.icon, static_cast<uint32_t>(v.wert));
+  }
 }
 
 void Manager_Icon_Button_An_Aus(int teamnr, int iconnr, uint32_t status) {

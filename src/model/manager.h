@@ -101,8 +101,15 @@ const char* Manager_String(int code, Manager_Daten* m, const char* text, int mod
 
 void Manager_Aufstellung_Vorbelegen(int teamnr, int modus);
 
+// A new manager's icon block: every state and word cleared, no frame or
+// history entries.
 void Manager_Icon_Status_Vorbelegen(int teamnr);
 void Manager_Icon_Word_Data_Vorbelegen(int teamnr);
+// Presets of one icon's state and word in the manager's block.
+void Manager_Icon_Status_Vorbelegen(int teamnr, int iconnr, uint32_t wert);
+void Manager_Icon_Word_Data_Vorbelegen(int teamnr, int iconnr, uint16_t wert);
+// The icon settings a new manager starts with (menus, rockers, lists).
+void Manager_Optionen_Vorbelegen(int teamnr);
 void Manager_Icon_Button_An_Aus(int teamnr, int iconnr, uint32_t status);
 uint32_t Manager_Icon_Button_Lesen(int teamnr, int iconnr);
 void Manager_Icon_Word_Data_Schreiben(int teamnr, int iconnr, uint16_t wert);

@@ -34,3 +34,5 @@ const char* Text_Parameter_Wert(const char* schluessel, const char* text, int ma
 int Datei_Oeffnen_Shell(const char* pfad) { return pfad && host::open_with_desktop(pfad) ? 1 : 0; }
 
 int Win95_Eins_Liefern() { return 1; }
+
+int Leer_Null() { return 0; }

@@ -18,3 +18,5 @@ const char* Text_Parameter_Wert(const char* schluessel, const char* text, int ma
 // Opens the file with the desktop's program; 1 when that started. Headless it does nothing.
 int Datei_Oeffnen_Shell(const char* pfad);
 int Win95_Eins_Liefern();
+// The game loop's call point of one pass that has nothing to do; 0.
+int Leer_Null();

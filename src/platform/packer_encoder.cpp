@@ -31,8 +31,9 @@ struct Ketten {
 };
 
 int64_t gemeinsam(const std::vector<uint8_t>& d, int64_t a, int64_t b, int64_t grenze) {
+  const uint8_t* p = d.data();
   int64_t l = 0;
-  while (l < grenze && d[a + l] == d[b + l]) ++l;
+  while (l < grenze && p[a + l] == p[b + l]) ++l;
   return l;
 }
 
@@ -102,9 +103,14 @@ Rueck_Treffer rueck_treffer(const std::vector<uint8_t>& r, const Ketten& ketten,
   for (int64_t s = ketten.erster(j); s >= 0 && tiefe < kKettenTiefe; s = ketten.vorher[s], ++tiefe) {
     const int64_t abstand = j - s;
     if (abstand > LZ_RUECKWAERTS_MAX_OFFSET + LZ_RUECKWAERTS_MAX_LAENGE) break;
-    const int64_t l = gemeinsam(r, s, j, std::min(rest, abstand));
+    const int64_t grenze = std::min(rest, abstand);
+    // Only a candidate that matches one byte beyond the best so far can beat it.
+    if (grenze <= bester.laenge || r[s + bester.laenge] != r[j + bester.laenge]) continue;
+    const int64_t l = gemeinsam(r, s, j, grenze);
     if (l >= 2 && abstand - l <= LZ_RUECKWAERTS_MAX_OFFSET && l > bester.laenge)
       bester = Rueck_Treffer{l, abstand - l};
+    // No later candidate can be longer than what is left.
+    if (bester.laenge == rest) break;
   }
   return bester;
 }

@@ -574,7 +574,7 @@ void Wettbewerb_Auf_Abstieg(Wettbewerb_Daten* w) {
 
 int Wettbewerb_Gesamt_Plaetze(int32_t id) {
   if (!Wettbewerbe_Geladen()) {
-    Debug_Printf("Ges-Tabplätze: Falscher Aufruf\n"_w);
+    Debug_Printf("%s", "Ges-Tabplätze: Falscher Aufruf\n"_w);
     return 0;
   }
   const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);

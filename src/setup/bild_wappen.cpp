@@ -50,15 +50,7 @@ Bitmap* Bild_Wappen_Zeichnen(int team, Bitmap* ziel, int32_t x, int32_t y, int t
   if (breite <= 0) breite = hoehe;
   if (hoehe <= 0) hoehe = breite;
   if (breite > 0) {
-    Bitmap* box = Bitmap_Anlegen(breite, hoehe, bild->bits);
-    if (box != nullptr) {
-      if (breite <= bild->breite && hoehe <= bild->hoehe)
-        Grafik_Bild_Blit_Clip(bild, box, breite, hoehe);
-      else
-        Grafik_Bild_Skaliert_Blit(bild, box, breite, hoehe);
-    }
-    Bitmap_Befreien(bild);
-    bild = box;
+    bild = Grafik_Bild_Einpassen(bild, breite, hoehe);
     if (bild == nullptr) return nullptr;
   }
   if (ziel == nullptr) return bild;

@@ -19,12 +19,14 @@
 #include "graphics/spieler_gesicht.h"
 #include "graphics/team_bild.h"
 #include "graphics/text.h"
+#include "host/absturz.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "match/spielfeld.h"
 #include "menu/hilfe.h"
 #include "menu/intro.h"
 #include "menu/menue.h"
+#include "menu/menue_dienste.h"
 #include "menu/menue_optionen.h"
 #include "menu/menue_requester.h"
 #include "model/manager.h"
@@ -53,6 +55,7 @@
 #include "platform/temp.h"
 #include "platform/timer.h"
 #include "platform/zufall.h"
+#include "platform/zusatzbloecke.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
@@ -146,6 +149,8 @@ void Module_Verdrahten() {
   spiel.Kader_Groesse = [](int team) { return static_cast<int>(Team_Wert(TEAM_SPIELERANZAHL, team, 0, WERT_LESEN)); };
   spiel.Wettbewerb_Von_Team = [](int team) { return Wettbewerb_Von_Team(team, true); };
   spiel.Wettbewerb_Name = [](int32_t id) -> const char* { return Wettbewerb_Get_Name(id, false); };
+  spiel.Team_Hat_Manager = &Team_Hat_Manager;
+  spiel.Team_Ist_Lokal = [](int team) -> int { return Team_Ist_Lokal(team) ? 1 : 0; };
 
   // Inline pictures by number are clubs' crests; portraits and shirts ask the
   // club data model about players and kits.
@@ -176,14 +181,17 @@ void Module_Verdrahten() {
   // The assistants' section stays empty: the staff travel in the team records.
   Disk_Sektion_Registrieren(13, &Assis_Speichern, &Assis_Laden);
   Disk_Sektion_Registrieren(14, &Bank_Speichern, &Bank_Laden);
+  Disk_Sektion_Registrieren(16, &Menue_Spielstand_Speichern, &Menue_Spielstand_Laden);
   Disk_Sektion_Registrieren(20, &News_Speichern, &News_Laden);
   Disk_Sektion_Registrieren(22, &Sound_Slots_Speichern, &Sound_Slots_Laden);
   Disk_Sektion_Registrieren(23, &Zufall_Schreiben, &Zufall_Lesen);
+  Disk_Sektion_Registrieren(24, &Zusatzbloecke_Speichern, &Zusatzbloecke_Laden);
   Disk_Sektion_Registrieren(25, &Personal_Write_Bin_Block, &Personal_Read_Bin_Block);
 }
 
 int WinMain(void* instanz, void*, const char* befehlszeile, int zeigen) {
-  // The crash report's handlers come with the crash report module.
+  // A fault from here on leaves a crash report beside the program file.
+  Absturz_Handler_Installieren();
   Registry_Produkt_Setzen(PRODUKT_SCHLUESSEL);
   if (!Fenster_Anlegen(instanz, zeigen)) return 1;
 
@@ -410,6 +418,7 @@ int Module_Freigeben() {
     Menue_Initialisiert = 0;
   }
   Bild_Cache_Freigeben();
+  Zusatzbloecke_Freigeben();
   Read_Config_Close();
   return 0;
 }

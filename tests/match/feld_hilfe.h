@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "host/host.h"
@@ -63,6 +65,27 @@ class Ballfeld : public Feld {
     b.aktion[0].ziel_y = y + 4.0f * vy;
     s->ball_voraus_x = x + vx;
     s->ball_voraus_y = y + vy;
+  }
+};
+
+// The same with fresh players at full energy, every instruction 2, and no
+// action queued for anybody.
+class Spielerfeld : public Ballfeld {
+ protected:
+  void SetUp() override {
+    Ballfeld::SetUp();
+    for (Spielfeld_Spieler& sp : s->spieler) {
+      sp.Kraft = SPIELFELD_KRAFT_VOLL;
+      std::fill(std::begin(sp.anweisung), std::end(sp.anweisung), int8_t{2});
+    }
+    for (Spielfeld_Akteur& a : s->akteur)
+      for (Spielfeld_Aktion& e : a.aktion) e.animation = -1;
+  }
+
+  // The current action of actor i.
+  const Spielfeld_Aktion& aktion(int i) {
+    const Spielfeld_Akteur& a = s->akteur[i];
+    return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
   }
 };
 

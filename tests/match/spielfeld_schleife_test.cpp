@@ -96,7 +96,10 @@ TEST_F(Schleife, RestingPlayersRegainEnergyEachTurnOfTheThinkAccumulator) {
   s.spieler[2].Kraft = 9000;
   s.spieler[3].status = SPIELER_AUF_DEM_FELD;
   s.spieler[3].Kraft = 9000;
-  for (int i = 0; i < 4; ++i) s.akteur[i].aktiv = 1;
+  for (int i = 0; i < 4; ++i) {
+    s.akteur[i].aktiv = 1;
+    s.akteur[i].warte_timer = 100000.0f;  // nobody is sent after the ball
+  }
   s.akteur[3].aktion[0].bild_zeit = 80.0f;  // his animation plays: no rest
   s.akteur[3].bild_timer = 1000.0f;         // and no frame of it ends in these steps
 
@@ -370,6 +373,7 @@ TEST_F(Schleife, AKickedBallRollsStepByStepUntilAPlayerInItsWayTakesIt) {
   s.spieler[20].status = SPIELER_AUF_DEM_FELD;
   s.akteur[20].aktiv = 1;
   Spielfeld_Akteur_Setzen(&s, 20, 2600, 1000, 0);
+  s.akteur[20].warte_timer = 100000.0f;  // he stands and waits for it
   Spielfeld_Akteur_Setzen(&s, AKTEUR_BALL, 2000, 1000, 0);
   ASSERT_TRUE(Spielfeld_Aktion_Setzen(&s, AKTEUR_BALL, 6000.0f, 1000.0f, 0.0f, 1200, 10, 0, -1.0f, 0, -1, 1, -1,
                                       AKTION_AKTUELL, 0));

@@ -316,6 +316,10 @@ TEST_F(SpielfeldSpeichern, ReadingRefusesValuesTheEngineWouldIndexOrCountWith) {
       {"half", [](Spielfeld& s) { s.halbzeit = -1; }},
       {"minute counter", [](Spielfeld& s) { s.minuten_zaehler = 281.0f; }},
       {"interruption factor", [](Spielfeld& s) { s.unterbrechung_faktor = std::numeric_limits<float>::quiet_NaN(); }},
+      // Positions become whole numbers for the heat map and the searches.
+      {"position beyond any pitch", [](Spielfeld& s) { s.akteur[3].x = 3.0e38f; }},
+      {"position not a number", [](Spielfeld& s) { s.akteur[35].y = std::numeric_limits<float>::quiet_NaN(); }},
+      {"endless speed", [](Spielfeld& s) { s.akteur[35].vx = std::numeric_limits<float>::infinity(); }},
   };
   for (const auto& f : faelle) {
     Spielfeld kaputt = gut;

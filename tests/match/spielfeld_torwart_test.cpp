@@ -18,16 +18,10 @@ namespace {
 
 // Side 0 defends the goal at x = 0 with keeper 0, side 1 the goal at x = L
 // with keeper 16. Fresh players at full energy, every instruction 2.
-class Torwart : public feld_hilfe::Ballfeld {
+class Torwart : public feld_hilfe::Spielerfeld {
  protected:
   void SetUp() override {
-    Ballfeld::SetUp();
-    for (Spielfeld_Spieler& sp : s->spieler) {
-      sp.Kraft = SPIELFELD_KRAFT_VOLL;
-      std::fill(std::begin(sp.anweisung), std::end(sp.anweisung), int8_t{2});
-    }
-    for (Spielfeld_Akteur& a : s->akteur)
-      for (Spielfeld_Aktion& e : a.aktion) e.animation = -1;
+    Spielerfeld::SetUp();
     s->akteur[0].torwart = 1;
     s->akteur[16].torwart = 1;
   }
@@ -40,10 +34,6 @@ class Torwart : public feld_hilfe::Ballfeld {
     s->abschuss_y = y;
   }
 
-  const Spielfeld_Aktion& aktion(int i) {
-    const Spielfeld_Akteur& a = s->akteur[i];
-    return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-  }
   // The animations queued for actor i, the current one first.
   std::vector<int32_t> warteschlange(int i) {
     std::vector<int32_t> v;

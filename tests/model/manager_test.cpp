@@ -192,6 +192,18 @@ TEST_F(Manager, TrainingUnitsFollowTheWeights) {
   EXPECT_EQ(tw[2], 2);
 }
 
+TEST_F(Manager, NewManagerStartsWithTheDefaultIconSettings) {
+  Manager_Neuer_Mitspieler(3, "C");
+  EXPECT_EQ(Manager_Icon_Button_Lesen(3, 2508), 93u);
+  EXPECT_EQ(Manager_Icon_Button_Lesen(3, 2262), 111u);
+  EXPECT_EQ(Manager_Icon_Button_Lesen(3, 2249), 0xFFFFFFFFu);
+  EXPECT_EQ(Manager_Icon_Button_Lesen(3, 2510), 3u);
+  EXPECT_EQ(Manager_Icon_Word_Data_Lesen(3, 2510), 1);
+  EXPECT_EQ(Manager_Icon_Word_Data_Lesen(3, 2517), 0xFFFF);
+  EXPECT_EQ(Manager_Icon_Word_Data_Lesen(3, 2581), 15);
+  EXPECT_EQ(Manager_Icon_Button_Lesen(3, 2511), 0u);
+}
+
 TEST_F(Manager, IconStatesBelongToEachManager) {
   Manager_Neuer_Mitspieler(1, "A");
   Manager_Neuer_Mitspieler(2, "B");

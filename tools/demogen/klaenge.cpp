@@ -112,7 +112,9 @@ Spur schleife(Spur s, int laenge, int ueberblendung) {
   return s;
 }
 
-// The thirteen effect sounds of the sound slots, in slot order.
+double note(int halbton) { return 440.0 * std::pow(2.0, (halbton - 9) / 12.0); }  // 0 = middle C
+
+// The thirteen effect sounds of the sound slots, in slot order, then the cut-scenes' three.
 Resf_Bytes effekt(const Demo_Ressource& r) {
   Spur s;
   float spitze = 0.7f;
@@ -193,6 +195,26 @@ Resf_Bytes effekt(const Demo_Ressource& r) {
       ton(s, 0, 0.25, 180, 170, 1, 6, 2);
       spitze = 0.45f;
       break;
+    case 13:  // cut-scene jingle: a rising major arpeggio on a warm tone
+      s.assign(frames(1.2), 0);
+      for (int n = 0; n < 4; ++n) {
+        const int stufen[4] = {0, 4, 7, 12};
+        ton(s, n * 0.12, 1.2 - n * 0.12, note(stufen[n]), note(stufen[n]), 1, 3, 1);
+      }
+      break;
+    case 14:  // cut-scene drum roll and a closing hit
+      s.assign(frames(1.3), 0);
+      for (int n = 0; n < 22; ++n) rauschen(s, n * 0.045, 0.05, 300, 4000, 0.5f + n * 0.02f, 0.002, 0.04, 200 + n);
+      ton(s, 1.0, 0.3, 110, 50, 1, 12);
+      rauschen(s, 1.0, 0.3, 2000, 9000, 0.6f, 0.002, 0.25, 240);
+      break;
+    case 15:  // cut-scene fanfare over a cheering crowd
+      s.assign(frames(2.0), 0);
+      rauschen(s, 0, 2.0, 300, 2500, 0.7f, 0.3, 0.8, 303);
+      ton(s, 0.0, 0.25, note(7), note(7), 1, 2, 2);
+      ton(s, 0.25, 0.25, note(12), note(12), 1, 2, 2);
+      ton(s, 0.5, 1.0, note(16), note(16), 1, 1.5, 2);
+      break;
     default:  // coins: three quick pings
       s.assign(frames(0.3), 0);
       ton(s, 0, 0.12, 2600, 2600, 1, 30);
@@ -206,7 +228,6 @@ Resf_Bytes effekt(const Demo_Ressource& r) {
 
 // --- Background tunes --------------------------------------------------------
 
-double note(int halbton) { return 440.0 * std::pow(2.0, (halbton - 9) / 12.0); }  // 0 = middle C
 
 struct Stil {
   int bpm;
@@ -283,6 +304,11 @@ void eintragen(std::vector<Demo_Ressource>& k) {
                              : (i == 7 ? SOUND_SLOT_RESOURCE_SCHLEIFE : SOUND_SLOT_RESOURCE_ZWEITE + i - 8);
     k.push_back({nummer, Demo_Container::Resf_Scr, RESF_SOUND, 0, 0, kEffekte[i], &effekt, i});
   }
+  // The cut-scenes' sounds (3730 + the scene's sound number).
+  static const char* const kSzenen[3] = {"sound: cut-scene jingle", "sound: cut-scene drum roll",
+                                         "sound: cut-scene fanfare and cheer"};
+  for (int i = 0; i < 3; ++i)
+    k.push_back({3730 + i, Demo_Container::Resf_Scr, RESF_SOUND, 0, 0, kSzenen[i], &effekt, 13 + i});
   static const char* const kTitel[MUSIK_EINGEBAUT] = {
       "tune: Veltra-Sound I", "tune: Veltra-Sound II", "tune: Veltra-Sound III", "tune: Jazz",
       "tune: Soft",           "tune: Modern",          "tune: Funk"};
