@@ -251,7 +251,8 @@ struct Spielfeld {
   int32_t ball_ereignis_wert;
   int32_t balljaeger;  // designated ball chaser, -1 none
   float balljaeger_reichweite;
-  int32_t jaeger[2];  // designated chaser per side
+  int32_t jaeger[2];  // designated chaser per side; he presses the ball
+  int32_t zweiter_jaeger[2];  // the second player per side who presses it, -1 none
   uint8_t letzte_seite;  // side that touched the ball last
   float halter_abstand;
   int32_t tor_x[2];  // the goal each side attacks

@@ -13,6 +13,7 @@
 #include "match/spielfeld_standard.h"
 #include "match/spielfeld_suche.h"
 #include "match/spielfeld_torwart.h"
+#include "match/spielfeld_verhalten.h"
 #include "match/spielfeld_verteiler.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
@@ -1074,12 +1075,7 @@ void beschraenken(Zug& z) {
           z.e.ziel_x = z.a.x;
           z.e.ziel_y = z.a.y;
         } else {
-          // Each draw lies in the circle four times in five.
-          for (int n = 0; n < 100; ++n) {
-            z.zx = kMitteX - 900.0f + 10.0f * static_cast<float>(Zufall(0, 180));
-            z.zy = kMitteY - 900.0f + 10.0f * static_cast<float>(Zufall(0, 180));
-            if (abstand(z.zx, z.zy, kMitteX, kMitteY) <= kMittelkreis) break;
-          }
+          Spielfeld_Mittelkreis_Punkt(&z.zx, &z.zy);
           hin(z.v);
         }
       }

@@ -19,6 +19,7 @@
 #include "platform/timer.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
+#include "season/spiele_statistik.h"
 #include "season/wettbewerb.h"
 #include "squad/assis.h"
 
@@ -216,8 +217,8 @@ void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t 
   if (erzwingen != SPIELFELD_NIE_AKTIV &&
       (erzwingen != SPIELFELD_AKTIV_BEI_BEDARF || s->ansicht != 0 || Wettbewerb_Get_Regel(wettbewerb, 5))) {
     s->aktiv = 1;
-    // Pending the statistics: Spiele_Spieler_Statistik_Eintragen(wettbewerb,
-    // team) books the appearances of the home team, then of the away team.
+    Spiele_Spieler_Statistik_Eintragen(spiel_id, spiel->heim);
+    Spiele_Spieler_Statistik_Eintragen(spiel_id, spiel->gast);
   }
 
   // The first kick-off already moves the ball: it rolls on a dry pitch until
@@ -230,6 +231,7 @@ void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t 
   s->animation_ballhalter = -1;
   s->balljaeger = -1;
   s->balljaeger_reichweite = -1.0f;
+  s->zweiter_jaeger[0] = s->zweiter_jaeger[1] = -1;
   s->kamera_spieler = -1;
   s->passempfaenger = -1;
   s->vorlage = -1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "league/statistik.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_daten.h"
@@ -158,8 +159,12 @@ void Spielfeld_Statistik_Ereignis(Spielfeld* s, uint32_t w, int32_t p, int32_t q
   if (tor && !(w & SPIELFELD_EREIGNIS_EIGENTOR)) {
     // Pending the player's experience: the scorer's value 72 rises toward
     // attribute 14 (Spieler_Attribut_Steigern) and, after a high ball, his
-    // value 71 toward attribute 13 by a step of Zufall(1, 5); then his goal goes
-    // into his statistics (Statistik_Spieler_Eintragen).
+    // value 71 toward attribute 13 by a step of Zufall(1, 5).
+    if (nummer(*s, p) >= 0) {
+      Statistik_Spieler tor_eintrag = Statistik_Spieler_Delta();
+      tor_eintrag.tore = 1;
+      Statistik_Spieler_Eintragen(nummer(*s, p), &tor_eintrag, true);
+    }
   }
 
   if (tor || (art & kAngesagt)) {

@@ -87,8 +87,6 @@ constexpr float kEigenerBallNah = 2000.0f;
 constexpr float kEigenerBallWeit = 2500.0f;
 constexpr float kEckeVersatz = 250.0f;
 constexpr float kMittelkreis = 915.0f;
-constexpr float kKreisAnfang = 900.0f;
-constexpr int kKreisVersuche = 100;  // each draw lies in the circle four times in five
 
 constexpr float kGehen = 277.778f;  // 10 km/h
 constexpr float kGehenNah = 150.0f;
@@ -394,11 +392,7 @@ void Spielfeld_Torwart(Spielfeld* s, int32_t akteur, int32_t seite) {
         zx = a.x;
         zy = a.y;
       } else {
-        for (int n = 0; n < kKreisVersuche; ++n) {
-          zx = kMitteX - kKreisAnfang + 10.0f * static_cast<float>(Zufall(0, 180));
-          zy = kMitteY - kKreisAnfang + 10.0f * static_cast<float>(Zufall(0, 180));
-          if (abstand(zx, zy, kMitteX, kMitteY) <= kMittelkreis) break;
-        }
+        Spielfeld_Mittelkreis_Punkt(&zx, &zy);
       }
     }
   }

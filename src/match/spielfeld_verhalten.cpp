@@ -77,6 +77,12 @@ constexpr int kTaktikAbseitsfalle = 3;
 constexpr int32_t kFalleZufall = 90;
 constexpr int8_t kAllesNachVorn = 4;  // the playing attitude that leaves nobody behind
 
+constexpr float kMitteX = static_cast<float>(SPIELFELD_LAENGE / 2);
+constexpr float kMitteY = static_cast<float>(SPIELFELD_BREITE / 2);
+constexpr float kMittelkreis = 915.0f;
+constexpr float kKreisAnfang = 900.0f;
+constexpr int kKreisVersuche = 100;  // each draw lies in the circle four times in five
+
 // The bench: eight places 1.20 m apart beside each side's half of the halfway
 // line, outside the near touch line.
 constexpr int32_t kBankX[2] = {3918, 6270};
@@ -325,6 +331,15 @@ void Spielfeld_Abseitsfalle_Starten(Spielfeld* s, int32_t seite) {
     if (folgt && a.rolle == 0) a.denken = 1;
   }
   s->abseitsfalle = 1;
+}
+
+void Spielfeld_Mittelkreis_Punkt(float* aus_x, float* aus_y) {
+  if (!aus_x || !aus_y) return;
+  for (int n = 0; n < kKreisVersuche; ++n) {
+    *aus_x = kMitteX - kKreisAnfang + 10.0f * static_cast<float>(Zufall(0, 180));
+    *aus_y = kMitteY - kKreisAnfang + 10.0f * static_cast<float>(Zufall(0, 180));
+    if (abstand(*aus_x, *aus_y, kMitteX, kMitteY) <= kMittelkreis) return;
+  }
 }
 
 void Spielfeld_Bankplatz_Punkt(int32_t seite, int32_t platz, int32_t* aus_x, int32_t* aus_y) {

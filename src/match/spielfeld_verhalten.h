@@ -1,7 +1,8 @@
 // What the players' think routines have in common: where a player can reach
 // the moving ball and how high it is there, which header or overhead kick fits
 // a ball in the air, which save fits a goalkeeper, keeping a point on the
-// pitch, starting the offside trap, and the bench places beside the pitch.
+// pitch, starting the offside trap, a place in the centre circle, and the
+// bench places beside the pitch.
 // Centimetres, cm/s and seconds; the ball's time stamps are milliseconds.
 //
 // Actor and player record of a player share their index (0..31), so the
@@ -62,6 +63,11 @@ int32_t Spielfeld_Torwart_Abwehr_Waehlen(Spielfeld* s, int32_t akteur, float abs
 // one behind the defenders' line (or, unless the side plays all-out, on his way
 // there) thinks again, unless something keeps him busy. The trap is on.
 void Spielfeld_Abseitsfalle_Starten(Spielfeld* s, int32_t seite);
+
+// A point drawn in the square around the centre spot until it lies in the
+// centre circle, where the players wait during a penalty shoot-out. The draws
+// are bounded; should all miss, the last one stands.
+void Spielfeld_Mittelkreis_Punkt(float* aus_x, float* aus_y);
 
 // Eight places a side on the bench, outside the near touch line; the last is
 // the coach's seat.

@@ -7,8 +7,10 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_ballfuehrer.h"
 #include "match/spielfeld_daten.h"
+#include "match/spielfeld_freilaufen.h"
 #include "match/spielfeld_suche.h"
 #include "match/spielfeld_torwart.h"
+#include "match/spielfeld_verteidigen.h"
 
 // The behaviour routines run where the "Pending the behaviour" notes in
 // Spielfeld_Akteur_Verteiler name them, once their modules are part of the
@@ -109,10 +111,10 @@ void Spielfeld_Akteur_Verteiler(Spielfeld* s, int32_t i) {
       Spielfeld_Torwart(s, i, i < SPIELFELD_SPIELER / 2 ? 0 : 1);
       break;
     case Spielfeld_Verhalten::Freilaufen:
-      // Pending the behaviour: Spielfeld_Feldspieler_Freilaufen(s, i, seite).
+      Spielfeld_Feldspieler_Freilaufen(s, i, i < SPIELFELD_SPIELER / 2 ? 0 : 1);
       break;
     case Spielfeld_Verhalten::Verteidigen:
-      // Pending the behaviour: Spielfeld_Feldspieler_Verteidigen(s, i, seite).
+      Spielfeld_Feldspieler_Verteidigen(s, i, i < SPIELFELD_SPIELER / 2 ? 0 : 1);
       break;
     case Spielfeld_Verhalten::Schiedsrichter:
       // Pending the behaviour: Spielfeld_Schiedsrichter_Steuern(s, i).

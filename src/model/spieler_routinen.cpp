@@ -302,7 +302,9 @@ void Spieler_Jeden_Monat() {
 void Spieler_Statistik_Jedes_Jahr() {
   for (int spnr = 0; spnr < Spieler_Anzahl(); ++spnr) {
     for (int code : {SP_ZAEHLER_A, SP_ZAEHLER_B, SP_ZAEHLER_C}) schreiben(code, spnr, 0);
-    // The season's entry in the player statistics (Statistik_Spieler_Eintragen:
-    // line, keeper strength, overall strength) comes with the statistics module.
+    // The season's entry in the player statistics (Statistik_Spieler_Eintragen,
+    // not creating: the season's goals and his keeper or overall strength) comes
+    // with the match records' season queries (Spiele_Get_Statistik): the goals
+    // and the strengths of a season go into their histories together.
   }
 }

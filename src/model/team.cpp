@@ -499,6 +499,8 @@ void Team_Standardwerte_Setzen(int teamnr) {
     p.zone_bis[i] = kZoneBis[i];
     p.spieler[i] = 0xFFFF;
     p.aktiv[i] = erstes ? 1 : 0;
+    // The inactive ones are free for the transfer assistant's first searches.
+    p.prioritaet[i] = erstes ? 0 : 0xFFFF;
   }
   std::memset(t.praemien, 0, sizeof t.praemien);
   std::memset(t.taktik_gewohnheit, 33, sizeof t.taktik_gewohnheit);
@@ -576,7 +578,7 @@ uint32_t team_felder(P&& s, T& t) {
   s.zahlen(sp.zone_bis);
   s.zahlen(sp.spieler);
   s.zahlen(sp.prioritaet);
-  s.bytes(sp.frei, 4);
+  s.bytes(sp.torwart, 4);
   s.bytes(sp.aktiv, 4);
   s.bytes(sp.rest, sizeof sp.rest);
   s.bytes(t.praemien, 32);

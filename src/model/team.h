@@ -106,10 +106,10 @@ struct Team_Suchprofile {
   uint16_t zone_von[4];
   uint16_t zone_bis[4];
   uint16_t spieler[4];  // player held by the profile, 0xFFFF none
-  uint16_t prioritaet[4];
-  uint8_t frei[4];
+  uint16_t prioritaet[4];  // how much the club wants the player; 0xFFFF: a free profile
+  uint8_t torwart[4];      // the profile looks for a goalkeeper
   uint8_t aktiv[4];
-  uint8_t rest[84];
+  uint8_t rest[84];  // per profile 21 bytes of the running search
 };
 static_assert(sizeof(Team_Suchprofile) == 156);
 

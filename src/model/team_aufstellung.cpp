@@ -28,7 +28,8 @@ void Team_Aufstellung_Melden(int teamnr, int wert) {
 
 void Team_Vor_Spiel_Vorbereiten(int teamnr) {
   Team_Aufstellung_Melden(teamnr, ASSI_ANFRAGE_AUFFUELLEN);
-  // Then the tactics assistant sets the match tactics, once he is part of the game.
+  // The assistant's match tactics against the day's opponent (Assis_Setze_Spiel_Taktik)
+  // follow once the match day names the opponent.
 }
 
 int Team_Zufall_Nach_Flags(int flags, int ausser) {

@@ -20,6 +20,8 @@
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/wettbewerb_abfragen.h"
+#include "squad/assi_aufstellung.h"
+#include "squad/assi_taktik.h"
 #include "squad/assis.h"
 #include "squad/spieler_versicherung.h"
 
@@ -27,8 +29,12 @@ namespace {
 
 constexpr int kWochen = 52;
 constexpr int kEntwicklungen = 24;  // development entries of an additional-player slot
-constexpr int kFlagAnfrage = 0x40;  // the assistants look at the club again
-constexpr int kFlagsTaktik = 0x65;
+// The clubs take turns: each week one club in eight redoes its line-up, its
+// transfer search and its match tactics, one in eleven its basic tactics.
+constexpr int kAufstellungTakt = 8;
+constexpr int kBasisTakt = 11;
+constexpr int kAnfrage =
+    ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_GROBFELD | ASSI_ANFRAGE_SPIELTAKTIK | ASSI_ANFRAGE_MIT_TAKTIK;
 
 int32_t ts_lesen(int code, int team, int spnr) { return Teamspieler_Wert(code, team, spnr, 0, WERT_LESEN); }
 void ts_schreiben(int code, int team, int spnr, int32_t wert) { Teamspieler_Wert(code, team, spnr, wert, WERT_SCHREIBEN); }
@@ -179,7 +185,8 @@ void team_tag(int team, bool woche) {
     schwanken(TEAM_WERT_201, team);
   }
   moral_treiben(team);
-  if (Zufall(0, 4) == 0) Team_Wert(TEAM_FLAGS, team, kFlagAnfrage, WERT_BITS_SETZEN);
+  // Now and then the assistants look at the club again.
+  if (Zufall(0, 4) == 0) Team_Wert(TEAM_FLAGS, team, ASSI_ANFRAGE_MIT_TAKTIK, WERT_BITS_SETZEN);
 }
 
 // ---- the week ----
@@ -200,43 +207,49 @@ Betrag stab_kosten(const Assis_Stab& stab, bool aerzte, int32_t stufe) {
   return summe;
 }
 
-void taktik_gewohnheit(int team) {
+// A squad grows used to the options it trains and forgets the others.
+void gewohnheit_anpassen(int team) {
   const auto* basis = static_cast<const uint8_t*>(Team_Zeiger(TEAM_BASIS_TAKTIK, team, nullptr, WERT_LESEN));
   auto* gewohnheit = static_cast<uint8_t*>(Team_Zeiger(TEAM_TAKTIK_GEWOHNHEIT, team, nullptr, WERT_LESEN));
   if (basis == nullptr || gewohnheit == nullptr) return;
-  for (int k = 0; k < 8; ++k) {
-    const int v = std::min<int>(basis[k], 2);
-    for (int o = 0; o < 3; ++o) {
-      uint8_t& g = gewohnheit[3 * k + o];
-      if (o == v) {
-        if (g < Zufall(0, 99)) g = static_cast<uint8_t>(std::min(99, g + Zufall(1, 3)));
-      } else if (g > Zufall(0, 99)) {
-        g = static_cast<uint8_t>(std::max(5, g - Zufall(0, 2)));
+  for (int k = 0; k < TAKTIK_EINSTELLUNGEN; ++k) {
+    const int gewaehlt = std::min<int>(basis[k], TAKTIK_OPTIONEN - 1);
+    for (int option = 0; option < TAKTIK_OPTIONEN; ++option) {
+      uint8_t& wert = gewohnheit[TAKTIK_OPTIONEN * k + option];
+      if (option == gewaehlt) {
+        if (wert < Zufall(0, 99)) wert = static_cast<uint8_t>(std::min(wert + Zufall(1, 3), 99));
+      } else if (wert > Zufall(0, 99)) {
+        wert = static_cast<uint8_t>(std::max(wert - Zufall(0, 2), 5));
       }
     }
   }
 }
 
+// What the club owes for the week in one category.
+void woche_buchen(int team, int kategorie) {
+  const Betrag betrag = Team_Wochenkosten_Berechnen(team, kategorie);
+  // Wages are owed: they are paid even beyond the club's credit line.
+  if (betrag > 0) Bank_Buchen(team, -1, betrag, static_cast<uint8_t>(kategorie), 1, -1);
+}
+
 void team_woche(int team, int32_t woche) {
-  // The assistant's weekly training plan (Assis_Wochenplan_Setzen) comes here
-  // with the tactics assistant.
+  Assis_Wochenplan_Setzen(team);
   int32_t spieler[MAX_SPIELER_PRO_TEAM];
   const int n = kader(team, spieler);
+  // The week's training tires the players.
   for (int i = 0; i < n; ++i) {
     const int32_t e = Spieler_Wert(SP_ERSCHOEPFUNG, spieler[i], 0, WERT_LESEN) + Zufall(12, 14);
     Spieler_Wert(SP_ERSCHOEPFUNG, spieler[i], std::min(e, 99), WERT_SCHREIBEN);
   }
   for (int kategorie : {BUCHUNG_SPIELERGEHAELTER, BUCHUNG_VERSICHERUNGSPRAEMIEN, BUCHUNG_ARZTGEHAELTER,
-                        BUCHUNG_ASSIGEHAELTER, BUCHUNG_JUGENDARBEIT, BUCHUNG_JUGENDARBEIT_3}) {
-    const Betrag betrag = Team_Wochenkosten_Berechnen(team, kategorie);
-    // Wages are owed: they are paid even beyond the club's credit line.
-    if (betrag > 0) Bank_Buchen(team, -1, betrag, static_cast<uint8_t>(kategorie), 1, -1);
+                        BUCHUNG_ASSIGEHAELTER, BUCHUNG_JUGENDARBEIT})
+    woche_buchen(team, kategorie);
+  if (Assis_Finde_Assistent(team, ASSI_TAKTIK) >= 0) {
+    if (team % kAufstellungTakt == woche % kAufstellungTakt) Team_Wert(TEAM_FLAGS, team, kAnfrage, WERT_BITS_SETZEN);
+    if (team % kBasisTakt == woche % kBasisTakt) Assis_Setze_Basis_Taktik(team);
   }
-  if (Assis_Finde_Assistent(team, ASSI_TAKTIK) >= 0 && team % 8 == woche % 8)
-    Team_Wert(TEAM_FLAGS, team, kFlagsTaktik, WERT_BITS_SETZEN);
-  // Every eleventh week the tactics assistant sets the basic tactics anew
-  // (Assis_Setze_Basis_Taktik), once he is part of the game.
-  taktik_gewohnheit(team);
+  gewohnheit_anpassen(team);
+  woche_buchen(team, BUCHUNG_JUGENDARBEIT_3);
 }
 
 // The youth players under pre-contract are paid by the club that holds it; what
@@ -297,8 +310,9 @@ void Team_Jeden_Tag() {
 
 void Team_Assistenten_Jede_Woche() {
   jugend_woche();
-  // The week counts from the game's first day, so it survives saving and loading.
-  const int32_t woche = Kalender_Get_Tag() / 7;
+  // Counted from the game's first day (day 7 starts week 0), so that a loaded
+  // game keeps the turns.
+  const int32_t woche = Kalender_Get_Tag() / 7 - 1;
   for (int t = 0; t < Team_Anzahl(); ++t)
     if (Team_Ist_Normal(t, 0)) team_woche(t, woche);
 }

@@ -1,7 +1,8 @@
 // The team module's share of the day step: every day the league strength
 // tables, injuries with their insurance and treatment, the youth scouts' finds
-// and the drift of morale; every week the wages, premiums and tactic
-// familiarity; every month the managers' staff contracts.
+// and the drift of morale; every week the training plan, the wages and
+// premiums, the assistants' turns and tactic familiarity; every month the
+// managers' staff contracts.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,11 @@
 constexpr int TEAM_LIGA_BALANCE = 29;
 
 void Team_Jeden_Tag();
+// Every seventh day: the youth players' pre-contract salaries; for every
+// ordinary club the weekly training plan, the players' week, the week's wages
+// and premiums, in turn a fresh line-up, transfer search and match tactics or
+// fresh basic tactics, the squad growing used to the tactics it trains, and a
+// manager's youth work.
 void Team_Assistenten_Jede_Woche();
 // The monthly contract notices of every manager's staff.
 void Team_Jeden_Monat();

@@ -137,10 +137,9 @@ int32_t Team_Staerke_Grenzen(int teamnr, int32_t* min, int32_t* max) {
   }
   int32_t ebenen = 1, stufe = 0;
   const int32_t liga = Wettbewerb_Von_Team(teamnr, true);
-  if (liga != -1) {
-    Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(liga, &ebenen, &stufe);
-    ebenen = std::max(ebenen, 4);
-  }
+  if (liga != -1) Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(liga, &ebenen, &stufe);
+  // A club with a league number plays in a system of at least four levels.
+  if (Team_Wert(TEAM_LIGA_NR, teamnr, 0, WERT_LESEN) != -1) ebenen = std::max(ebenen, 4);
   return Team_Staerke_Band(ebenen, stufe, min, max);
 }
 

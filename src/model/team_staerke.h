@@ -30,11 +30,11 @@ void Team_Staerke(int teamnr, int auswahl, int optionen, int32_t* out);
 int32_t Team_Spielfeld_Staerke(int teamnr, bool pokal, bool national, bool international);
 
 // The band of player strengths that fits the club's league: a league system of
-// L levels (at least four for a club with a base league) is cut into L equal
+// L levels (at least four for a club with a league number) is cut into L equal
 // steps of 999 / L, the top league taking the highest, each band widened by
 // 1 + 100 / L on both sides and kept within 1..999. The transfer market, the
-// youth team and a club without a base league take the whole range (0..999
-// for the two pseudo teams). Returns the step.
+// youth team and a club with neither a base league nor a league number take
+// the whole range (0..999 for the two pseudo teams). Returns the step.
 int32_t Team_Staerke_Grenzen(int teamnr, int32_t* min, int32_t* max);
 // The same band for level `stufe` (0 = top) of a league system of `ebenen` levels.
 int32_t Team_Staerke_Band(int ebenen, int stufe, int32_t* min, int32_t* max);

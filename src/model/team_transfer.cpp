@@ -16,6 +16,7 @@
 #include "platform/zufall.h"
 #include "season/wettbewerb.h"
 #include "squad/assi_aufstellung.h"
+#include "squad/assi_taktik.h"
 #include "squad/assis.h"
 
 namespace {
@@ -210,7 +211,8 @@ void Team_Startaufstellungen_Berechnen() {
     if (!Team_Ist_Normal(t, 0)) continue;
     Fortschritt_Setzen(t * 100 / teams, nullptr);
     Assi_Mannschaftsaufstellung(t, -1, ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_GROBFELD, 0, 0, -1, 1);
-    // The basic tactics (Assis_Setze_Basis_Taktik) follow with the tactics assistant.
+    // The basic tactics come from the eleven just chosen.
+    Assis_Setze_Basis_Taktik(t);
   }
   Fortschritt_Ende();
   Team_Init_Transfermarkt();

@@ -23,6 +23,6 @@ void Team_Init_Wettbewerbsstrukturen();
 // After a season: market players move between league systems until each holds
 // as many as it did at game start, as far as the market allows.
 void Team_Check_Transfermarkt_Nach_Saisonende();
-// Game start: line-ups of every club, then the market, the players' league
-// systems and the league systems' structures.
+// Game start: line-ups and basic tactics of every club, then the market, the
+// players' league systems and the league systems' structures.
 void Team_Startaufstellungen_Berechnen();

@@ -51,6 +51,7 @@ constexpr uint32_t TEAMSP_FLAG_ERSATZBANK = 0x20;
 constexpr uint32_t TEAMSP_FLAG_VERLETZT = 0x40;
 constexpr uint32_t TEAMSP_FLAG_PROBESPIELER = 0x1000;
 constexpr uint32_t TEAMSP_FLAG_KAPITAEN = 0x2000;
+constexpr uint32_t TEAMSP_FLAG_ZUM_VERKAUF = 0x20000;  // released for transfer
 constexpr uint32_t TEAMSP_FLAG_BLEIBT = 0x80000000u;  // kept through a join
 
 // Filter bits of Teamspieler_Ins_Array.

@@ -22,6 +22,7 @@
 #include "host/absturz.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "league/statistik.h"
 #include "match/spielfeld.h"
 #include "menu/hilfe.h"
 #include "menu/intro.h"
@@ -187,6 +188,7 @@ void Module_Verdrahten() {
   Disk_Sektion_Registrieren(23, &Zufall_Schreiben, &Zufall_Lesen);
   Disk_Sektion_Registrieren(24, &Zusatzbloecke_Speichern, &Zusatzbloecke_Laden);
   Disk_Sektion_Registrieren(25, &Personal_Write_Bin_Block, &Personal_Read_Bin_Block);
+  Disk_Sektion_Registrieren(29, &Statistik_Spieler_Speichern, &Statistik_Spieler_Laden);
 }
 
 int WinMain(void* instanz, void*, const char* befehlszeile, int zeigen) {
@@ -315,12 +317,13 @@ void Spiel_Start(const char* befehlszeile) {
 
 bool Init_Game(uint8_t) {
   // The modules started before the start screen. Werbung_Init, Stadion_Init,
-  // Richter_Init, Highscore_Init and Trainingslager_Saison_Init follow the bank,
-  // and Statistik_Spieler_Init the staff, as their modules are built.
+  // Richter_Init, Highscore_Init and Trainingslager_Saison_Init follow the bank
+  // as their modules are built.
   Kalender_Init(nullptr);
   News_Datei_Oeffnen();
   Bank_Listen_Anlegen();
   Personal_Init();
+  Statistik_Spieler_Init();
   Spieler_Gesicht_Init(Resource_Datei_Tabelle[0].handle, Spieler_Anzahl());
 
   // With saving and loading a game, the save game named on the command line
@@ -399,7 +402,8 @@ bool Init_Game(uint8_t) {
 }
 
 int Module_Freigeben() {
-  // In the program's order; Statistik_Spieler_Exit comes first once built.
+  // In the program's order.
+  Statistik_Spieler_Exit();
   Personal_Freigeben();
   // Trainingslager_Exit, Highscore_Liste_Befreien, Richter_Exit, Stadion_Exit and
   // Werbung_Exit come here.

@@ -13,6 +13,8 @@
 #include "platform/liste.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
+#include "squad/assi_suche.h"
+#include "squad/assi_taktik.h"
 #include "squad/assis.h"
 #include "squad/spieler_einsetzen_formation.h"
 
@@ -328,6 +330,7 @@ struct Lauf {
   bool anweisungen_binden;  // the manager's stored instructions go with the slots
   int anzahl;               // available players
   uint16_t grob[ASSI_GROBFELD_WERTE];
+  Assi_Kader_Zahlen zahlen;  // what the transfer search needs to know of the squad
 };
 
 void zelle_bewerten(Lauf& l, int i, int zeile, int spalte) {
@@ -356,6 +359,8 @@ void kader_bewerten(Lauf& l) {
     if (unverfuegbar(l.team, spnr) || l.anzahl == MAX_SPIELER_PRO_TEAM) continue;
 
     const int i = l.anzahl++;
+    const int32_t art = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN);
+    if (art >= 0 && art < 4) ++l.zahlen.je_art[art];
     Kandidat& k = kandidaten[i];
     std::memset(werte[i], 0, sizeof werte[i]);
     k.spnr = spnr;
@@ -364,6 +369,7 @@ void kader_bewerten(Lauf& l) {
     int32_t lieb = Spieler_Wert(SP_LIEBLINGSPOS, spnr, 0, WERT_LESEN);
     k.torwart = lieb == SP_POSITION_TORWART;
     if (k.torwart) {
+      ++l.zahlen.torwarte;
       k.zeile = k.spalte = 0;
       k.erschoepfung = 0;
       k.gesamt = verrauscht(k.attribute[0] * 9, l.faehigkeit);
@@ -389,6 +395,7 @@ void kader_bewerten(Lauf& l) {
       int gs = 0, gz = 0;
       Assi_Grobfeld_Zelle(k.zeile, k.spalte, &gs, &gz);
       grob_addieren(l.grob[gz * ASSI_GROBFELD_SPALTEN + gs], werte[i][lieb]);
+      ++l.zahlen.je_zelle[gz * ASSI_GROBFELD_SPALTEN + gs];
     }
   }
 }
@@ -591,8 +598,8 @@ void aufstellen(Lauf& l) {
 
 }  // namespace
 
-void Assi_Mannschaftsaufstellung(int team, int gegner, int flags, int ort, [[maybe_unused]] int spieltag,
-                                 int formation, int erzwingen) {
+void Assi_Mannschaftsaufstellung(int team, int gegner, int flags, int ort, int spieltag, int formation,
+                                 int erzwingen) {
   if (Team_Ist_Pseudo(team)) return;
   if (team < 0 || team >= Team_Anzahl()) {
     Debug_Printf("Assi_Mannschaftsaufstellung: teamnr falsch!");
@@ -610,6 +617,7 @@ void Assi_Mannschaftsaufstellung(int team, int gegner, int flags, int ort, [[may
   l.hat_assi = slot >= 0;
   if (!l.hat_assi && !grob_angefragt && !erzwingen) return;
   l.faehigkeit = l.hat_assi ? Assistent_Faehigkeit(team, slot, ASSI_AUFSTELLUNG) : 40;
+  if (flags & (ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN)) Assi_Einsatz_Setzen(team, spieltag);
 
   if (formation == -1)
     formation = Team_Wert(TEAM_WERT_170 + l.ort, team, 0, WERT_LESEN);
@@ -635,7 +643,11 @@ void Assi_Mannschaftsaufstellung(int team, int gegner, int flags, int ort, [[may
 
   aufstellen(l);
 
-  if (grob_angefragt && Team_Ist_Normal(team, 0)) grobfeld_auswerten(l.grob);
+  if (grob_angefragt && Team_Ist_Normal(team, 0)) {
+    grobfeld_auswerten(l.grob);
+    l.zahlen.spieler = l.anzahl;
+    Assi_Suche_Analysiere_Grobes_Spielfeld(team, l.grob, l.zahlen);
+  }
   grobfeld_schreiben(team, l.grob);
   Team_Wert(TEAM_FLAGS, team, ASSI_ANFRAGE_GROBFELD, WERT_BITS_LOESCHEN);
 }
@@ -644,8 +656,10 @@ void Assi_Alle_Aufstellungen() {
   for (int team = 0; team < Team_Anzahl(); ++team) {
     if (!Team_Ist_Normal(team, 0)) continue;
     const int32_t wort = Team_Wert(TEAM_FLAGS, team, 0, WERT_LESEN);
-    // Without today's match: home, match day 50, no opponent.
+    // Without today's match: home, match day 50, no opponent. Pending the match
+    // day: today's opponent, venue and match day (Spieltag_Get_Gegner).
     const int gegner = -1, ort = 0, spieltag = 50;
+    if ((wort & ASSI_ANFRAGE_SPIELTAKTIK) && gegner >= 0) Assis_Setze_Spiel_Taktik(team, gegner, ort, -1);
     if (wort & (ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN))
       Assi_Mannschaftsaufstellung(team, gegner, wort, ort, spieltag, -1, 0);
     Team_Wert(TEAM_FLAGS, team, ASSI_ANFRAGE_GROBFELD | ASSI_ANFRAGE_SPIELTAKTIK | ASSI_ANFRAGE_MIT_TAKTIK,

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "league/statistik.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_noten.h"
 #include "platform/zufall.h"
@@ -99,6 +100,7 @@ TEST_F(Ereignisse, TheShortCountersMarkTheWordAndTheNoThinkCounterDropsTheSecond
 }
 
 TEST_F(Ereignisse, AGoalIsCountedCreditedAndStoredAnOwnGoalWithoutAssist) {
+  Statistik_Spieler_Init();
   // Side 0 scores at x = 10800: player 9, his pass from player 7.
   s->akteur[AKTEUR_BALL].x = 10900.0f;
   s->letzter_schuetze = 9;
@@ -133,6 +135,14 @@ TEST_F(Ereignisse, AGoalIsCountedCreditedAndStoredAnOwnGoalWithoutAssist) {
   EXPECT_EQ(e.zweiter_spieler, -1);
   EXPECT_EQ(spiel().tore_gast, 1);
   EXPECT_EQ(s->statistik[0][STATISTIK_AUFS_TOR], 1);
+
+  // The scorer's career counts his goal; the own goal counts for nobody.
+  Statistik_Spieler karriere;
+  ASSERT_TRUE(Statistik_Spieler_Get(s->spieler[9].nummer, &karriere));
+  EXPECT_EQ(karriere.tore, 1);
+  EXPECT_EQ(Statistik_Spieler_Suchen(s->spieler[5].nummer), -1);
+  EXPECT_EQ(Statistik_Spieler_Suchen(s->spieler[7].nummer), -1);
+  Statistik_Spieler_Exit();
 }
 
 TEST_F(Ereignisse, AfterAWhistledFoulOnlyAGoalIntoTheAwardedSidesNetCounts) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "model/team.h"
+#include "model/wert_zugriff.h"
 #include "season/wettbewerb.h"
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "kleine_welt.h"
 #include "season/wettbewerb.h"
 
@@ -176,6 +178,70 @@ TEST_F(TeamStaerke, AGroupIsMovedToItsTargetAverage) {
   EXPECT_TRUE(geloggt("Team_K_I_T_Variieren: error!!!"));
   Team_K_I_T_Variieren(SP_KO, kMarkt, 50);
   EXPECT_TRUE(geloggt("Team_K_I_T_Variieren: Error!"));
+}
+
+// League trees of base leagues, each league linked to the one below; club i plays in league i.
+class TeamStaerkeGrenzen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Wettbewerb_Init());
+    ASSERT_TRUE(Team_Tabelle_Anlegen(10));
+  }
+  void TearDown() override {
+    Team_Freigeben(1);
+    Wettbewerb_Exit();
+  }
+  // Leagues erste .. erste + anzahl - 1 make one tree, the first at the top.
+  static void baum(int erste, int anzahl) {
+    for (int i = erste; i < erste + anzahl; ++i) {
+      Wettbewerb_Daten* w = Wettbewerb_Record(i);
+      Wettbewerb_Standard_Record(*w);
+      std::snprintf(w->Name, sizeof w->Name, "Liga %d", i);
+      w->Id = 10 + i;
+      w->BASISLIGA = 1;
+      w->Visueller_Vorgaenger = i > erste ? i - 1 : -1;
+      w->Visueller_Nachfolger = i + 1 < erste + anzahl ? i + 1 : -1;
+      w->Liste_B[0] = static_cast<uint16_t>(i);
+      w->Liste_B[1] = WETTBEWERB_LISTE_ENDE;
+      w->Teams_Gemeldet = 1;
+    }
+  }
+};
+
+TEST_F(TeamStaerkeGrenzen, TheBandNarrowsWithTheLevelsOfTheLeagueSystem) {
+  baum(0, 5);  // clubs 0..4
+  baum(5, 2);  // clubs 5 and 6
+  for (int team = 0; team < 10; ++team) Team_Wert(TEAM_LIGA_NR, team, team < 5 ? 0 : -1, WERT_SCHREIBEN);
+  Team_Wert(TEAM_LIGA_NR, 6, 1, WERT_SCHREIBEN);
+  struct Fall {
+    int team;
+    int32_t schritt, min, max;
+  };
+  for (const Fall f : {
+           Fall{0, 199, 775, 999},  // top of five levels
+           Fall{2, 199, 377, 618},
+           Fall{4, 199, 1, 220},
+           Fall{5, 499, 448, 999},  // two levels and no league number
+           Fall{6, 249, 472, 773},  // with a league number a club counts at least four levels
+           Fall{7, 999, 1, 999},    // a club in no league
+       }) {
+    int32_t min = -5, max = -5;
+    EXPECT_EQ(Team_Staerke_Grenzen(f.team, &min, &max), f.schritt) << f.team;
+    EXPECT_EQ(min, f.min) << f.team;
+    EXPECT_EQ(max, f.max) << f.team;
+  }
+}
+
+TEST_F(TeamStaerkeGrenzen, TheTransferMarketAndTheYouthTeamTakeEveryStrength) {
+  Team_String(TEAM_NAME, 8, "TRANSFERMARKT", WERT_SCHREIBEN);
+  Team_String(TEAM_NAME, 9, "JUGENDTEAM", WERT_SCHREIBEN);
+  Team_Pseudo_Teams_Suchen();
+  for (int team : {8, 9}) {
+    int32_t min = -5, max = -5;
+    EXPECT_EQ(Team_Staerke_Grenzen(team, &min, &max), 999);
+    EXPECT_EQ(min, 0);
+    EXPECT_EQ(max, 999);
+  }
 }
 
 }  // namespace

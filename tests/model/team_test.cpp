@@ -222,6 +222,7 @@ TEST_F(TeamTest, NewTeamDefaults) {
   EXPECT_EQ(p->aktiv[0], 1);
   EXPECT_EQ(p->zone_von[3], 8);
   EXPECT_EQ(p->aktiv[3], 0);
+  EXPECT_EQ(p->prioritaet[3], 0xFFFF);
   EXPECT_EQ(Team_Wert(TEAM_WERT_152, kVerein, 0, WERT_LESEN), 50);
   const int32_t moral = Team_Wert(TEAM_MORAL, kVerein, 0, WERT_LESEN);
   EXPECT_GE(moral, 50);

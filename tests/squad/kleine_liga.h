@@ -39,6 +39,7 @@ class KleineLiga : public ::testing::Test {
       for (int16_t& h : s[i].haupt) h = 500;
     }
     Spieler_Array_Setzen(s, kSpieler);
+    tabelle_ = s;
     naechster_ = 0;
 
     ASSERT_TRUE(Team_Tabelle_Anlegen(kVereine + 2));
@@ -68,6 +69,9 @@ class KleineLiga : public ::testing::Test {
   }
 
   static bool geloggt(const std::string& text) { return host::log_captured().find(text) != std::string::npos; }
+
+  // A player's record as a save game could bring it, past what the accessors allow.
+  Spieler_Daten& satz(int spnr) { return tabelle_[spnr]; }
 
   // The next player of the pool joins `team` with the favourite cell and all
   // nine word attributes at `staerke`; returns his number.
@@ -113,6 +117,7 @@ class KleineLiga : public ::testing::Test {
   }
 
   int naechster_ = 0;
+  Spieler_Daten* tabelle_ = nullptr;
 };
 
 }  // namespace liga

@@ -1,0 +1,224 @@
+#include "squad/assi_suche.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "economy/bank.h"
+#include "kleine_liga.h"
+#include "model/team_liga.h"
+#include "squad/assis.h"
+
+namespace {
+
+class AssiSuche : public liga::KleineLiga {
+ protected:
+  static constexpr int kVerein = 0;
+
+  void SetUp() override {
+    KleineLiga::SetUp();
+    // The poorest club: it keeps 17 players and aims at 20.
+    Team_Wert(TEAM_FINANZKRAFT, kVerein, 0, WERT_SCHREIBEN);
+  }
+  static Team_Suchprofile& profile(int team) {
+    return *static_cast<Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, team, nullptr, WERT_LESEN));
+  }
+  static std::vector<int> neue_profile(int team) {
+    std::vector<int> neu;
+    for (int i = 0; i < SUCHPROFILE; ++i)
+      if (profile(team).prioritaet[i] != 0xFFFF && profile(team).prioritaet[i] != 0) neu.push_back(i);
+    return neu;
+  }
+  static std::vector<uint8_t> bytes(int team) {
+    const auto* p = reinterpret_cast<const uint8_t*>(&profile(team));
+    return std::vector<uint8_t>(p, p + sizeof(Team_Suchprofile));
+  }
+  static void analysieren(int team) {
+    Team_Wert(TEAM_FLAGS, team, ASSI_ANFRAGE_GROBFELD, WERT_BITS_SETZEN);
+    Assi_Mannschaftsaufstellung(team, -1, ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_GROBFELD, 0, 50, -1, 0);
+  }
+  // A field squad of `n` players spread over the pitch, all in one region per line.
+  void feld(int team, int abwehr, int mittelfeld, int angriff) {
+    for (int i = 0; i < abwehr; ++i) spieler(team, 4, 2 + 3 * i % 15);
+    for (int i = 0; i < mittelfeld; ++i) spieler(team, 13, 2 + 3 * i % 15);
+    for (int i = 0; i < angriff; ++i) spieler(team, 22, 2 + 3 * i % 15);
+  }
+};
+
+TEST_F(AssiSuche, TheSquadLimitsFollowTheFinancialStrength) {
+  Team_Wert(TEAM_FINANZKRAFT, kVerein, 50, WERT_SCHREIBEN);
+  EXPECT_EQ(Assi_Kader_Minimum(kVerein), 19);
+  EXPECT_EQ(Assi_Wert_Skalieren(kVerein), 22);
+
+  // A manager's club is as strong as its balance over a year's worth of its
+  // league's divisor (250,000 for a club in no league).
+  constexpr int kManager = 1;
+  Manager_Neuer_Mitspieler(kManager, "Trainer");
+  Bank_Listen_Anlegen();
+  struct Fall {
+    int32_t stand;
+    int finanzkraft;
+  };
+  for (const Fall f : {Fall{1000000, 48}, Fall{10000000, 99}, Fall{-300000, 0}, Fall{20000, 0}}) {
+    ASSERT_TRUE(Bank_Konto_Anlegen(kManager, f.stand, 0));
+    EXPECT_EQ(Team_Finanzkraft(kManager), f.finanzkraft) << f.stand;
+    EXPECT_EQ(Assi_Wert_Skalieren(kManager), f.finanzkraft / 17 + 20) << f.stand;
+  }
+  Bank_Listen_Befreien();
+}
+
+TEST_F(AssiSuche, AClubWithOneGoalkeeperLooksForAnotherFirst) {
+  torwart(kVerein);
+  feld(kVerein, 4, 5, 3);
+  analysieren(kVerein);
+  const Team_Suchprofile& p = profile(kVerein);
+  // Profile 0 is the club's standing search; the first free one is 1.
+  EXPECT_EQ(p.prioritaet[0], 0);
+  EXPECT_EQ(p.torwart[1], 1);
+  EXPECT_EQ(p.aktiv[1], 1);
+  EXPECT_GE(p.prioritaet[1], 140);
+  EXPECT_LT(p.prioritaet[1], 0xFFFF);
+  EXPECT_EQ(p.alter_min[1], 16);
+  EXPECT_EQ(p.alter_max[1], 35);
+  EXPECT_GE(p.staerke_max[1] - p.staerke_min[1], 80);
+}
+
+TEST_F(AssiSuche, AClubAtItsSquadMaximumOrWithoutATransferAssistantKeepsItsProfiles) {
+  torwart(kVerein);
+  torwart(kVerein);
+  feld(kVerein, 6, 7, 5);
+  ASSERT_EQ(Assi_Wert_Skalieren(kVerein), 20);
+  const std::vector<uint8_t> vorher = bytes(kVerein);
+  analysieren(kVerein);
+  EXPECT_EQ(bytes(kVerein), vorher);
+
+  // A manager's club whose assistant does only the line-up.
+  constexpr int kManager = 1;
+  Manager_Neuer_Mitspieler(kManager, "Trainer");
+  const Assis_Stab s = Assis_Assistenten(kManager);
+  Assis_Stab_Setzen(s, 0, true, 12, 0);
+  Assis_Stab_Haken_Setzen(s, 0, ASSI_AUFSTELLUNG, true);
+  torwart(kManager);
+  feld(kManager, 2, 2, 2);
+  profile(kManager).aktiv[3] = 1;
+  const std::vector<uint8_t> manager_vorher = bytes(kManager);
+  analysieren(kManager);
+  EXPECT_EQ(bytes(kManager), manager_vorher);
+}
+
+TEST_F(AssiSuche, AShortLineIsFilledOnceAndThenCountsAsFull) {
+  // Every coarse cell holds a player but two in the attack's third, and the
+  // attack is one player short: the profile for it fills the line, and
+  // nowhere else are enough empty cells for a further search.
+  uint16_t grob[ASSI_GROBFELD_WERTE];
+  std::fill(grob, grob + ASSI_GROBFELD_TORWARTE, uint16_t{500});
+  grob[0 * ASSI_GROBFELD_SPALTEN + 8] = 0;
+  grob[1 * ASSI_GROBFELD_SPALTEN + 8] = 0;
+  grob[ASSI_GROBFELD_TORWARTE] = 1200;
+  grob[ASSI_GROBFELD_MITTEL] = 500;
+  Assi_Kader_Zahlen zahlen{};
+  zahlen.spieler = 13;
+  zahlen.torwarte = 2;
+  const int je_art[4] = {2, 4, 5, 2};
+  std::copy(je_art, je_art + 4, zahlen.je_art);
+  Assi_Suche_Analysiere_Grobes_Spielfeld(kVerein, grob, zahlen);
+
+  const std::vector<int> neu = neue_profile(kVerein);
+  ASSERT_EQ(neu.size(), 1u);
+  const Team_Suchprofile& p = profile(kVerein);
+  const int i = neu[0];
+  EXPECT_EQ(p.torwart[i], 0);
+  // Coarse column 8 is fine rows 24..26; coarse rows 0 and 1 are columns 0..3 and 4..6.
+  EXPECT_EQ(p.zone_von[i] / 17, 24);
+  EXPECT_EQ(p.zone_bis[i] / 17, 26);
+  EXPECT_TRUE(p.zone_von[i] % 17 == 0 || p.zone_von[i] % 17 == 4);
+  // Short of the squad minimum by 4 and of the line by 1.
+  EXPECT_GE(p.prioritaet[i], 150);
+  EXPECT_LE(p.prioritaet[i], 170);
+}
+
+TEST_F(AssiSuche, AProfileDescribesItsRegionAndAStrengthRangeForTheClub) {
+  spieler(kVerein, 13, 8, 600);
+  struct Fall {
+    int zelle;  // coarse row x 9 + coarse column, -1 goalkeeper
+    int zeile_von, zeile_bis, spalte_von, spalte_bis;
+  };
+  for (const Fall f : {Fall{0, 0, 2, 0, 3}, Fall{2 * 9 + 4, 12, 14, 7, 9}, Fall{4 * 9 + 8, 24, 26, 13, 16},
+                       Fall{3 * 9 + 1, 3, 5, 10, 12}, Fall{-1, 0, 0, 0, 0}}) {
+    SCOPED_TRACE(f.zelle);
+    Team_Suchprofile& p = profile(kVerein);
+    std::memset(p.rest, 0xAA, sizeof p.rest);
+    p.spieler[2] = 7;
+    p.zone_von[2] = p.zone_bis[2] = 0;
+    Assi_Suchprofil_Setzen(kVerein, 2, 321, f.zelle);
+    EXPECT_EQ(p.prioritaet[2], 321);
+    EXPECT_EQ(p.aktiv[2], 1);
+    EXPECT_EQ(p.spieler[2], 0xFFFF);
+    EXPECT_EQ(p.torwart[2], f.zelle < 0 ? 1 : 0);
+    for (int b = 0; b < SUCHPROFIL_ZUSTAND; ++b) ASSERT_EQ(p.rest[2 * SUCHPROFIL_ZUSTAND + b], 0);
+    EXPECT_EQ(p.rest[3 * SUCHPROFIL_ZUSTAND], 0xAA);
+    EXPECT_GE(p.staerke_min[2], 1);
+    EXPECT_LE(p.staerke_max[2], 999);
+    EXPECT_GE(p.staerke_max[2] - p.staerke_min[2], 80);
+    EXPECT_EQ(p.zone_von[2], f.zeile_von * 17 + f.spalte_von);
+    EXPECT_EQ(p.zone_bis[2], f.zeile_bis * 17 + f.spalte_bis);
+  }
+}
+
+TEST_F(AssiSuche, TheClubsMeansDecideWhichGoalkeeperGoes) {
+  // Strength 800 aged 30, 800 aged 20, 500 aged 25; the strongest of all is injured.
+  const int alt = torwart(kVerein, 800), jung = torwart(kVerein, 800), mittel = torwart(kVerein, 500);
+  const int verletzt = torwart(kVerein, 990);
+  Spieler_Wert(SP_ALTER, alt, 30, WERT_SCHREIBEN);
+  Spieler_Wert(SP_ALTER, jung, 20, WERT_SCHREIBEN);
+  Spieler_Wert(SP_ALTER, mittel, 25, WERT_SCHREIBEN);
+  Spieler_Wert(SP_ALTER, verletzt, 30, WERT_SCHREIBEN);
+  Teamspieler_Wert(TEAMSP_FLAGS, kVerein, verletzt, TEAMSP_FLAG_VERLETZT, WERT_BITS_SETZEN);
+  // Field players too old to be sold, whose age can make the squad old.
+  const int veteran = spieler(kVerein, 13, 8);
+  const uint8_t keine[ASSI_GROBFELD_TORWARTE] = {};
+  struct Fall {
+    int finanzkraft, veteranen_alter, erwartet;
+  };
+  for (const Fall f : {Fall{10, 36, alt}, Fall{90, 36, mittel}, Fall{50, 45, alt}}) {
+    SCOPED_TRACE(testing::Message() << f.finanzkraft << "/" << f.veteranen_alter);
+    Team_Wert(TEAM_FINANZKRAFT, kVerein, f.finanzkraft, WERT_SCHREIBEN);
+    Spieler_Wert(SP_ALTER, veteran, f.veteranen_alter, WERT_SCHREIBEN);
+    for (int s : mit_flag(kVerein, TEAMSP_FLAG_ZUM_VERKAUF))
+      Teamspieler_Wert(TEAMSP_FLAGS, kVerein, s, static_cast<int32_t>(TEAMSP_FLAG_ZUM_VERKAUF), WERT_BITS_LOESCHEN);
+    EXPECT_TRUE(Assi_Spieler_Abgeben(kVerein, true, -1, -1, keine));
+    EXPECT_EQ(mit_flag(kVerein, TEAMSP_FLAG_ZUM_VERKAUF), std::vector<int>{f.erwartet});
+  }
+}
+
+TEST_F(AssiSuche, AFieldPlayerGoesFromTheStrongRegionUnlessTheSquadIsOld) {
+  Team_Wert(TEAM_FINANZKRAFT, kVerein, 10, WERT_SCHREIBEN);
+  // The window of coarse columns 0..2 and rows 0..2 covers fine rows 0..8, columns 0..9.
+  const int drinnen = spieler(kVerein, 4, 5, 500);
+  const int draussen = spieler(kVerein, 4, 12, 900);
+  const int alter_mann = spieler(kVerein, 13, 8);
+  for (int s : {drinnen, draussen}) Spieler_Wert(SP_ALTER, s, 30, WERT_SCHREIBEN);
+  const uint8_t keine[ASSI_GROBFELD_TORWARTE] = {};
+  for (const bool alt : {false, true}) {
+    SCOPED_TRACE(alt);
+    Spieler_Wert(SP_ALTER, alter_mann, alt ? 45 : 20, WERT_SCHREIBEN);
+    for (int s : {drinnen, draussen})
+      Teamspieler_Wert(TEAMSP_FLAGS, kVerein, s, static_cast<int32_t>(TEAMSP_FLAG_ZUM_VERKAUF), WERT_BITS_LOESCHEN);
+    EXPECT_TRUE(Assi_Spieler_Abgeben(kVerein, false, 0, 0, keine));
+    EXPECT_EQ(mit_flag(kVerein, TEAMSP_FLAG_ZUM_VERKAUF), std::vector<int>{alt ? draussen : drinnen});
+  }
+}
+
+TEST_F(AssiSuche, ASquadWithTooManyGoalkeepersOffersOne) {
+  Team_Wert(TEAM_FINANZKRAFT, kVerein, 10, WERT_SCHREIBEN);
+  for (int i = 0; i < 4; ++i) torwart(kVerein, 400 + 100 * i);
+  feld(kVerein, 6, 6, 4);
+  analysieren(kVerein);
+  const std::vector<int> angeboten = mit_flag(kVerein, TEAMSP_FLAG_ZUM_VERKAUF);
+  ASSERT_EQ(angeboten.size(), 1u);
+  EXPECT_EQ(Spieler_Wert(SP_LIEBLINGSPOS, angeboten[0], 0, WERT_LESEN), SP_POSITION_TORWART);
+}
+
+}  // namespace
