@@ -1,5 +1,7 @@
 #include "season/wettbewerb_abfragen.h"
 
+#include <algorithm>
+
 #include "platform/debug.h"
 #include "season/wettbewerb.h"
 
@@ -51,6 +53,15 @@ void Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(int32_t id, int32_t* ebenen, int
   }
   if (ebenen) *ebenen = e;
   if (position) *position = p;
+}
+
+int32_t Wettbewerb_Liga_Stufe(int team) {
+  if (!Wettbewerbe_Geladen()) return 0;
+  const int32_t liga = Wettbewerb_Von_Team(team, true);
+  if (liga == -1) return 100;
+  int32_t ebenen = 1, position = 0;
+  Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(liga, &ebenen, &position);
+  return 100 - position * (100 / std::max(ebenen, 4));
 }
 
 const int32_t* Wettbewerb_Get_Qualifikationen(int32_t id, int platz) {

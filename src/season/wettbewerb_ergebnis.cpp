@@ -11,6 +11,7 @@
 #include "host/cp1252.h"
 #include "model/spieler.h"
 #include "model/team.h"
+#include "model/team_saison.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
@@ -237,14 +238,23 @@ void wettbewerb_beendet(Wettbewerb_Daten& w) {
   // (Highscore_Wettbewerb_Runde_Eintragen).
   const int skala = preis_skala(w);
   if (!w.BASISLIGA) {
-    // Later: the season-end text for the winner (Saison_Ende_Meldungen), the
-    // cut-scene "Sieger %s: %s" (Animation_Abspielen, 3) and, with
-    // POKAL_PRAEMIE, the winner's cup bonus (Team_Schuette_Praemie_Aus).
+    // Later: the season-end text for the winner (Saison_Ende_Meldungen) and the
+    // cut-scene "Sieger %s: %s" (Animation_Abspielen, 3).
+    if (w.POKAL_PRAEMIE && w.SIEGER != -1)
+      Team_Schuette_Praemie_Aus(w.SIEGER, Wettbewerb_Ist_International(w.Id) ? PRAEMIE_INTERNATIONALER_POKAL
+                                                                              : PRAEMIE_NATIONALER_POKAL);
   } else {
     // Later: the champion of the top league gets the cut-scene "%s gewinnt die
-    // Meisterschaft" and two champion bonuses (Team_Schuette_Praemie_Aus); the
-    // final table goes to the statistics (Statistik_Saison_Tabelle_Archivieren)
-    // and the final places to the career records (Highscore_Saisonende_Platz).
+    // Meisterschaft"; the final table goes to the statistics
+    // (Statistik_Saison_Tabelle_Archivieren) and the final places to the career
+    // records (Highscore_Saisonende_Platz).
+    int32_t ebenen = 1, position = 0;
+    Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(w.Id, &ebenen, &position);
+    if (position == 0) {
+      // The champion's premium, and the runner-up's.
+      if (w.SIEGER != -1) Team_Schuette_Praemie_Aus(w.SIEGER, PRAEMIE_MEISTERSCHAFT);
+      if (w.Zweiter != -1) Team_Schuette_Praemie_Aus(w.Zweiter, PRAEMIE_VIZEMEISTERSCHAFT);
+    }
   }
   // The player prizes count over the whole competition: its first group gives them once.
   if (w.Vorgruppe == -1) {
@@ -545,8 +555,9 @@ void Wettbewerb_Auf_Abstieg(Wettbewerb_Daten* w) {
         break;
       }
     }
-    // Later: managers hear of promotion or relegation (Saison_Ende_Meldungen),
-    // and every club gets its season-end prize money (Saison_Preisgelder).
+    // Later: managers hear of promotion or relegation (Saison_Ende_Meldungen).
+    if (team >= 0)
+      Saison_Preisgelder(team, richtung < 0 ? SAISON_AUFSTEIGER : richtung > 0 ? SAISON_ABSTEIGER : SAISON_NORMAL);
     if (team < 0 || !Team_Hat_Manager(team)) continue;
     ++manager_teams;
     if (richtung == 0) continue;
