@@ -226,14 +226,7 @@ bool vervollstaendigen(Spieler_Daten* tabelle, int groesse, int set) {
     if (s.alter == 0) s.alter = static_cast<uint8_t>(Zufall_Bereich(16, 28));
     s.erfahrung = static_cast<int16_t>(Zufall_Bereich(s.alter - 16, 42));
     if (s.gesicht == 0xFFFFFFFFu) {
-      uint32_t g = static_cast<uint32_t>(Zufall_Bereich(0, 15));
-      g |= static_cast<uint32_t>(Zufall_Bereich(0, 2)) << 4;
-      g |= static_cast<uint32_t>(Zufall_Bereich(0, 20)) << 8;
-      g |= static_cast<uint32_t>(Zufall_Bereich(0, 7)) << 13;
-      g |= static_cast<uint32_t>(Zufall_Bereich(0, 13)) << 16;
-      g |= static_cast<uint32_t>(Zufall_Bereich(0, 10)) << 20;
-      g |= static_cast<uint32_t>(Zufall_Bereich(0, 3)) << 24;
-      s.gesicht = g;
+      s.gesicht = Spieler_Gesicht_Zufaellig();
       Spieler_Gesicht_Klasse(i, 0);
     }
     s.form = static_cast<uint8_t>(Zufall_Bereich(85, 95));
@@ -326,6 +319,17 @@ void Spieler_Markierungen_Setzen() {
     if (host::file_exists(Temp_Sprintf("%s\\%04d.rpb", App_Pfade.spieler_bilder, bild))) gesicht |= 0x80000000u;
     Spieler_Wert(SP_GESICHT, sp, static_cast<int32_t>(gesicht), WERT_SCHREIBEN);
   }
+}
+
+uint32_t Spieler_Gesicht_Zufaellig() {
+  uint32_t g = static_cast<uint32_t>(Zufall_Bereich(0, 15));
+  g |= static_cast<uint32_t>(Zufall_Bereich(0, 2)) << 4;
+  g |= static_cast<uint32_t>(Zufall_Bereich(0, 20)) << 8;
+  g |= static_cast<uint32_t>(Zufall_Bereich(0, 7)) << 13;
+  g |= static_cast<uint32_t>(Zufall_Bereich(0, 13)) << 16;
+  g |= static_cast<uint32_t>(Zufall_Bereich(0, 10)) << 20;
+  g |= static_cast<uint32_t>(Zufall_Bereich(0, 3)) << 24;
+  return g;
 }
 
 void Spieler_Gesicht_Klasse(int spnr, int) {

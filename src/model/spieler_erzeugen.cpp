@@ -12,12 +12,17 @@
 #include "model/spieler_bewertung.h"
 #include "model/team.h"
 #include "model/team_config.h"
+#include "model/team_staerke.h"
+#include "model/team_transfer.h"
 #include "model/teamspieler.h"
+#include "model/teamspieler_jugend.h"
 #include "model/wert_zugriff.h"
 #include "platform/array.h"
 #include "platform/debug.h"
 #include "platform/ende.h"
+#include "platform/temp.h"
 #include "platform/zufall.h"
+#include "season/wettbewerb.h"
 
 namespace {
 
@@ -106,9 +111,12 @@ void Spieler_Zufallsstaerke_Fuer_Team(int spnr, int32_t ziel, int32_t lo, int32_
   int32_t oben;
   if (ziel == -1) {
     if (lo == -1 || hi == -1) {
-      // The band of the team's level (Team_Staerke_Grenzen) comes with the team routines.
-      Debug_Printf("Spieler_Zufallsstaerke_Fuer_Team: kein Staerkeband fuer Team %d!\n", teamnr);
-      return;
+      // The band of the team's level; a team in no competition counts as the
+      // second level of four.
+      if (teamnr >= 0 && teamnr < Team_Anzahl() && !Team_Ist_Pseudo(teamnr) && Wettbewerb_Von_Team(teamnr, false) == -1)
+        Team_Staerke_Band(4, 1, &lo, &hi);
+      else
+        Team_Staerke_Grenzen(teamnr, &lo, &hi);
     }
     oben = lo + (hi - lo) * 80 / 100 - 1;
     const int32_t basis = Zufall_Bereich(lo, std::max(lo, oben)) - lo;
@@ -344,10 +352,11 @@ void Spieler_Anpassen() {
 
 void Spieler_Setze_Alten_Sack_Neu(int spnr) {
   if (!spieler_gueltig(spnr)) return;
-  // His offers with the arbiter (Richter_Transfer_Angebote_Loeschen), the search
-  // profiles holding him (Team_Suchprofil_Loeschen) and his new identity
-  // (Transferspieler_Erzeuge_Neuen_Jugendspieler) come with their modules.
+  // His offers with the arbiter (Richter_Transfer_Angebote_Loeschen) are cleared
+  // with the arbiter of offers.
+  Team_Suchprofil_Loeschen(Team_Finde_Spieler(spnr, -1), spnr);
   Spieler_Wert(SP_STATUS, spnr, SP_STATUS_KARRIEREENDE | 0x02 | SP_STATUS_ANGEBOT, WERT_BITS_LOESCHEN);
+  Transferspieler_Erzeuge_Neuen_Jugendspieler(spnr);
 
   const int32_t system = lesen(SP_LIGASYSTEM, spnr);
   if (system == -1) {
@@ -412,5 +421,62 @@ void Spieler_Erschaffe_Passenden_Gesuchten_Spieler(int teamnr, int spnr, int pro
     Spieler_Zufallsstaerke_Fuer_Team(spnr, -1, lo, hi, teamnr);
     const int32_t staerke = lesen(SP_STAERKE, spnr);
     if (staerke >= lo && staerke <= hi) return;
+  }
+}
+
+void Spieler_Vereine_Anpassen() {
+  const int teams = Team_Anzahl();
+  int vereine = 0;
+  for (int t = 0; t < teams; ++t) vereine += !Team_Ist_Pseudo(t) && Wettbewerb_Von_Team(t, false) != -1;
+  Fortschritt_Start(Temp_Sprintf("%d Spieler werden an %d Vereine angepasst...", Spieler_Anzahl(), vereine), -1, -1,
+                    0);
+  for (int t = 0; t < teams; ++t) {
+    if (Team_Ist_Pseudo(t) || Wettbewerb_Von_Team(t, false) == -1) continue;
+    Fortschritt_Setzen(t * 100 / teams, nullptr);
+    int32_t lo = 0, hi = 999;
+    Team_Staerke_Grenzen(t, &lo, &hi);
+    lo = std::clamp(lo, 10, 995);
+    hi = std::clamp(hi, lo, 995);
+    const bool manager = Team_Hat_Manager(t);
+    int32_t spieler[MAX_SPIELER_PRO_TEAM];
+    const int n = std::min(Teamspieler_Ins_Array(t, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+    for (int i = 0; i < n; ++i) {
+      const int spnr = spieler[i];
+      Spieler_Zufallsstaerke_Fuer_Team(spnr, -1, lo, hi, t);
+      Spieler_Setze_Unsichtbare_Attribute_Zufaellig(spnr);
+      // A computer club's squad is pulled together towards the middle of its
+      // band; a manager keeps the spread he was dealt.
+      if (!manager) {
+        const int32_t mitte = (lo + hi) / 2;
+        const int32_t halb = (hi - lo) / 2;
+        if (lesen(SP_ART, spnr) == 0) {
+          Spieler_K_I_T_Variieren(spnr, SP_TORWART_STAERKE, mitte, halb);
+        } else {
+          for (int code : {SP_KO, SP_IN, SP_TE}) Spieler_K_I_T_Variieren(spnr, code, mitte, halb);
+        }
+      }
+      const int32_t monate = std::max(1, Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, t, spnr, 0, WERT_LESEN));
+      int32_t gehalt = 0;
+      Spieler_Marktwert_Berechnen(t, spnr, -1, -1, monate, &gehalt, nullptr, 1);
+      Teamspieler_Wert(TEAMSP_GEHALT, t, spnr, gehalt * 1000, WERT_SCHREIBEN);
+      Spieler_Talente_Setzen(spnr);
+    }
+  }
+  Fortschritt_Ende();
+}
+
+void Team_Spieler_Staerken_Anpassen(int teamnr) {
+  if (teamnr < 0 || teamnr >= Team_Anzahl() || Team_Ist_Pseudo(teamnr)) return;
+  int32_t lo = 0, hi = 999;
+  Team_Staerke_Grenzen(teamnr, &lo, &hi);
+  lo = std::clamp(lo, 10, 990);
+  hi = std::clamp(hi, lo, 990);
+  int32_t spieler[MAX_SPIELER_PRO_TEAM];
+  const int n = std::min(Teamspieler_Ins_Array(teamnr, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+  for (int i = 0; i < n; ++i) {
+    auto* haupt = static_cast<int16_t*>(Spieler_Zeiger(SP_ATTRIBUT1024, spieler[i], nullptr, WERT_LESEN));
+    if (haupt == nullptr) continue;
+    const int letztes = lesen(SP_ART, spieler[i]) == 0 ? 1 : SP_ANZAHL_HAUPTATTRIBUTE;
+    for (int k = 0; k < letztes; ++k) haupt[k] = static_cast<int16_t>(std::clamp<int32_t>(haupt[k], lo, hi));
   }
 }

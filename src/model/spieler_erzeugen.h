@@ -36,6 +36,13 @@ void Spieler_Zulosen();
 // player the player file does not define ends the program.
 void Spieler_Anpassen();
 
+// Fits every club's players to its league: random strengths in the club's
+// band, hidden attributes, the normal salary for their contracts and new
+// talents; computer clubs' squads are pulled towards the band's middle.
+void Spieler_Vereine_Anpassen();
+// Keeps the strengths of every player of the club inside its band.
+void Team_Spieler_Staerken_Anpassen(int teamnr);
+
 // Turns the record into a young player, made to a computer club's wish when
 // one is searching in his league system.
 void Spieler_Setze_Alten_Sack_Neu(int spnr);

@@ -14,7 +14,9 @@
 #include "model/spieler_erzeugen.h"
 #include "model/spieler_training.h"
 #include "model/team.h"
+#include "model/team_transfer.h"
 #include "model/teamspieler.h"
+#include "model/teamspieler_jugend.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/temp.h"
@@ -52,11 +54,14 @@ void geburtstag(int spnr, int32_t jahrestag) {
 
   if (lesen(SP_STATUS, spnr) & SP_STATUS_JUGEND) {
     if (alter < 18) return;
-    if (ts_lesen(TEAMSP_VON_TEAM, Team_Jugendteam(), spnr) == -1)
-      Debug_Printf("Spieler_Jeden_Tag: Jugendspieler-Team==NIX!");
-    // At 18 the youth player joins the club of his pre-contract when it pays him
-    // (Teamspieler_Uebernehme_Jugendspieler), else a new youth player takes his
-    // place (Teamspieler_Replace_18_Jaehrigen): both come with the youth module.
+    const int jt = Team_Jugendteam();
+    if (ts_lesen(TEAMSP_VON_TEAM, jt, spnr) == -1) Debug_Printf("Spieler_Jeden_Tag: Jugendspieler-Team==NIX!");
+    // At 18 the youth player joins the club of his pre-contract when it pays
+    // him, else a new youth player takes his place.
+    if (Teamspieler_Jugendspieler_Angebot_Von_Team(spnr) >= 0 && ts_lesen(TEAMSP_GEHALT, jt, spnr) > 0)
+      Teamspieler_Uebernehme_Jugendspieler(spnr);
+    else
+      Teamspieler_Replace_18_Jaehrigen(spnr);
     return;
   }
 
@@ -114,10 +119,11 @@ void auf_den_markt(int team, int spnr) {
 }
 
 void vertrag_zu_ende(int team, int spnr) {
-  // Offers and search profiles that hold the player (Richter_Spieler_Angebot_Loeschen,
-  // Team_Suchprofil_Loeschen) are cleared with their modules; so is a move
-  // that the arbiter agreed ("Der Vertrag mit Ihrem Spieler %s ist ausgelaufen.
-  // Wie Sie ja bereits wissen, wechselt er nun zu %s ...").
+  // The offers that hold the player (Richter_Spieler_Angebot_Loeschen) are
+  // cleared with the arbiter of offers; so is a move that the arbiter agreed
+  // ("Der Vertrag mit Ihrem Spieler %s ist ausgelaufen. Wie Sie ja bereits
+  // wissen, wechselt er nun zu %s ...").
+  Team_Suchprofil_Loeschen(team, spnr);
   if (lesen(SP_STATUS, spnr) & SP_STATUS_KARRIEREENDE) {
     Spieler_Melden(team,
                    "%s hat entschieden, daß er im reifen Alter von %d Jahren die Fußballschuhe an den Nagel hängt. Er "
@@ -228,15 +234,15 @@ bool Spieler_Karriereende_Ziehen(int spnr) {
 
 void Spieler_Jeden_Tag() {
   const int32_t jahrestag = Kalender_Get_Tag() % kJahr;
-  // The computer clubs' transfer priorities (Team_Transfer_Prioritaeten) are
-  // rebuilt here once the team routines exist.
+  Team_Transfer_Prioritaeten();
   for (int spnr = 0; spnr < Spieler_Anzahl(); ++spnr) {
     if (!(lesen(SP_STATUS, spnr) & SP_STATUS_JUGEND) && lesen(SP_LIGASYSTEM, spnr) == -1) continue;
     geburtstag(spnr, jahrestag);
   }
   Spieler_Training_Auswirken(jahrestag);
-  // Every seventh day the youth module rates the clubs' youth training
-  // (Teamspieler_Bewerte_Jugendtraining).
+  if (jahrestag % 7 == 0)
+    for (int t = 0; t < Team_Anzahl(); ++t)
+      if (Team_Hat_Manager(t)) Teamspieler_Bewerte_Jugendtraining(t);
 }
 
 void Spieler_Transferzaehler_Jede_Woche() {
@@ -259,6 +265,7 @@ void Spieler_Transferzaehler_Jede_Woche() {
 }
 
 void Spieler_Jeden_Monat() {
+  Team_Transfer_Prioritaeten();
   const int markt = Team_Transfermarkt();
   int32_t spieler[MAX_TRANSFERMARKTSPIELER];
   const int n = markt >= 0 ? markt_spieler(spieler) : 0;

@@ -8,9 +8,12 @@
 #include "model/spieler.h"
 #include "model/spieler_routinen.h"
 #include "model/team.h"
+#include "model/team_staerke.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
+#include "platform/le_bytes.h"
 #include "platform/zufall.h"
+#include "season/kalender.h"
 #include "season/wettbewerb.h"
 
 namespace {
@@ -70,6 +73,7 @@ struct Teamtraining {
   int einzel_anzahl;
   double ziel;      // D
   double erschoepfung;  // X, what the plan's units are measured against
+  double band_zug;      // the pull of the league's strength band on R
   int stufe;
   int32_t vorzeichen;
   int32_t jahrestag;
@@ -125,8 +129,7 @@ int32_t schritt(const Teamtraining& tt, int spnr, int i, int32_t wert, bool torw
     r = einheiten / tt.ziel;
   }
   const double f = std::clamp((tt.ziel - einheiten) / (5 - tt.ziel), -1.0, 0.7);
-  // The pull towards the league's strength band (tables A to D of the player
-  // module) needs the band of Team_Staerke_Grenzen, which comes with the team routines.
+  r += tt.band_zug;
 
   const int32_t zehntel = std::clamp(haupt ? wert / 100 : wert / 10, 0, 9);
   const double gewinn = haupt ? kHauptGewinn[zehntel] : kSpezialGewinn[zehntel];
@@ -247,6 +250,43 @@ void spieler_trainieren(const Teamtraining& tt, int spnr) {
   Spieler_Attribut(spnr, block, WERT_SCHREIBEN);
 }
 
+// A league whose clubs fall below the strength band that fits it trains
+// better until it has risen to a threshold drawn inside the band; one above
+// the band trains worse until it has fallen below another. The band is the
+// middle fifth of the club's band, centred in the first season on the league
+// system's average at the start of the game.
+double band_zug(int team) {
+  const int32_t liga = Team_Wert(TEAM_LIGA_NR, team, 0, WERT_LESEN);
+  if (liga < 0 || liga >= TEAM_ANZAHL_LIGEN) return 0;
+  const int32_t s = Team_Ligen()->staerke[liga][TEAM_STAERKE_SCHNITT];
+  int32_t min = 0, max = 999;
+  Team_Staerke_Grenzen(team, &min, &max);
+  const int32_t zehntel = (max - min) / 10;
+  int32_t mitte = (min + max) / 2;
+  const int32_t system = Team_Wert(TEAM_LIGA_NR_SAISONSTART, team, 0, WERT_LESEN);
+  if (Kalender_Get_Saison() == 0 && system >= 0 && system < TEAM_ANZAHL_LIGEN && Team_Ligen()->schnitt_start[system] > 0)
+    mitte = Team_Ligen()->schnitt_start[system];
+  const int32_t unten = mitte - zehntel;
+  const int32_t oben = mitte + zehntel;
+  Spieler_Training_Tabellen* t = Spieler_Training();
+  uint8_t* schwelle_a = t->b + 2 * liga;
+  uint8_t* schwelle_c = t->d + 2 * liga;
+  if (t->a[liga] && s > static_cast<int16_t>(Le16_Lesen(schwelle_a))) t->a[liga] = 0;
+  if (t->c[liga] && s < static_cast<int16_t>(Le16_Lesen(schwelle_c))) t->c[liga] = 0;
+  double zug = 0;
+  if (s > 0 && (s < unten || t->a[liga])) {
+    if (!t->a[liga]) Le16_Schreiben(schwelle_a, static_cast<uint16_t>(Zufall_Bereich(unten, oben)));
+    t->a[liga] = 1;
+    zug += 0.5;
+  }
+  if (s > oben || t->c[liga]) {
+    if (!t->c[liga]) Le16_Schreiben(schwelle_c, static_cast<uint16_t>(Zufall_Bereich(unten, oben)));
+    t->c[liga] = 1;
+    zug -= 0.5;
+  }
+  return zug;
+}
+
 void team_trainieren(Teamtraining& tt) {
   const auto* feld = static_cast<const uint8_t*>(Team_Zeiger(TEAM_TRAINING, tt.team, nullptr, WERT_LESEN));
   const auto* torwart = static_cast<const uint8_t*>(Team_Zeiger(TEAM_TORWART_TRAINING, tt.team, nullptr, WERT_LESEN));
@@ -259,6 +299,7 @@ void team_trainieren(Teamtraining& tt) {
     tt.einzel_anzahl += tt.einzel[p] != 0xFFFF;
   // A pause the club's career record orders (its training-pause counter) comes
   // with the career module.
+  tt.band_zug = band_zug(tt.team);
 
   int32_t spieler[MAX_SPIELER_PRO_TEAM];
   const int n = kader(tt.team, spieler);

@@ -5,10 +5,12 @@
 #include "host/cp1252.h"
 #include "model/spieler.h"
 #include "model/spieler_routinen.h"
+#include "model/team_aufstellung.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/zufall.h"
+#include "squad/assi_aufstellung.h"
 
 namespace {
 
@@ -135,7 +137,7 @@ int Spieler_Verletzen(int teamnr, int spnr, bool im_spiel) {
     Spieler_Melden(teamnr, "Spieler %s verletzte sich %s (Art der Verletzung: %s)", name, ort_ziehen(kTraining), v.name);
   else
     Spieler_Melden(teamnr, "Spieler %s zog sich %s eine %s zu.", name, ort_ziehen(kPrivat), v.name);
-  // The cut-scene of the injury (13) and the assistant's new line-up
-  // (Team_Aufstellung_Melden) come with their modules.
+  // The cut-scene of the injury (13) comes with the cut-scene player.
+  Team_Aufstellung_Melden(teamnr, ASSI_ANFRAGE_AUFFUELLEN);
   return nr;
 }

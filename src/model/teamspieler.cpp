@@ -10,12 +10,15 @@
 #include "model/spieler.h"
 #include "model/spieler_bewertung.h"
 #include "model/team.h"
+#include "model/team_aufstellung.h"
+#include "model/team_transfer.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/liste.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
+#include "squad/assi_aufstellung.h"
 
 namespace {
 
@@ -272,7 +275,10 @@ bool Teamspieler_Kommt_Oder_Geht(int spnr, int teamnr, int modus, int gehalt, in
 
   if (voll) Spieler_Wert(SP_ANGEBOTSZAEHLER, spnr, -1, WERT_SCHREIBEN);
   Spieler_Wert(SP_STATUS, spnr, SP_STATUS_NEU, WERT_BITS_LOESCHEN);
-  if (voll) Team_Spieler_Beobachtung_Loeschen(teamnr, spnr);
+  if (voll) {
+    Team_Spieler_Beobachtung_Loeschen(teamnr, spnr);
+    Team_Suchprofil_Loeschen(teamnr, spnr);
+  }
   if (gehalt == -1) gehalt = 0;
   if (von_team == -1) von_team = teamnr;
   Team_Wert(TEAM_FLAGS, teamnr, TEAM_FLAG_KADER_GEAENDERT, WERT_BITS_SETZEN);
@@ -340,6 +346,10 @@ bool Teamspieler_Kommt_Oder_Geht(int spnr, int teamnr, int modus, int gehalt, in
     auto* einzel = static_cast<uint16_t*>(Team_Zeiger(TEAM_EINZELTRAINING, teamnr, nullptr, WERT_LESEN));
     for (int i = 0; einzel && i < 17 * 3; ++i)
       if (einzel[i] == spnr) einzel[i] = 0xFFFF;
+  }
+  if (voll) {
+    Team_Transfer_Prioritaeten();
+    if (!Team_Ist_Pseudo(teamnr)) Team_Aufstellung_Melden(teamnr, ASSI_ANFRAGE_AUFFUELLEN | ASSI_ANFRAGE_GROBFELD);
   }
   return true;
 }

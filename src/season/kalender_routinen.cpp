@@ -2,6 +2,7 @@
 
 #include "model/spieler_routinen.h"
 #include "model/team_routinen.h"
+#include "model/team_transfer.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb_saison.h"
@@ -13,7 +14,7 @@ const Kalender_Routine Kalender_Routinen[] = {
 
     {Kalender_Takt::Taeglich, "Richter_Jeden_Tag", "Stopuhr...Richter", nullptr, false},
     {Kalender_Takt::Taeglich, "Spieler_Jeden_Tag", "Stopuhr...Spieler", &Spieler_Jeden_Tag, false},
-    {Kalender_Takt::Taeglich, "Team_Jeden_Tag", "Stopuhr...Team", nullptr, false},
+    {Kalender_Takt::Taeglich, "Team_Jeden_Tag", "Stopuhr...Team", &Team_Jeden_Tag, false},
     {Kalender_Takt::Taeglich, "Assis_Jeden_Tag", "Stopuhr...Assi", &Assis_Jeden_Tag, false},
     {Kalender_Takt::Taeglich, "Stadion_Bau_Tagesschritt", "Stopuhr...Stadion", nullptr, false},
     {Kalender_Takt::Taeglich, "Bank_Jeden_Tag", "Stopuhr...Bank", nullptr, false},
@@ -27,7 +28,7 @@ const Kalender_Routine Kalender_Routinen[] = {
     {Kalender_Takt::Woechentlich, "Trainingslager_Sonderangebot", "Trlager jede Woche", nullptr, false},
 
     {Kalender_Takt::Monatlich, "Spieler_Jeden_Monat", nullptr, &Spieler_Jeden_Monat, false},
-    {Kalender_Takt::Monatlich, "Team_Personal_Vertraege_Pruefen", nullptr, nullptr, true},
+    {Kalender_Takt::Monatlich, "Team_Personal_Vertraege_Pruefen", nullptr, &Team_Jeden_Monat, true},
     {Kalender_Takt::Monatlich, "Assis_Jeden_Monat", nullptr, &Assis_Jeden_Monat, false},
     {Kalender_Takt::Monatlich, "Bank_Jeden_Monat", nullptr, nullptr, false},
     {Kalender_Takt::Monatlich, "Highscore_Jeden_Monat", nullptr, nullptr, true},
@@ -41,6 +42,9 @@ const Kalender_Routine Kalender_Routinen[] = {
     {Kalender_Takt::Jaehrlich, "Bank_Steuern_Jaehrlich", nullptr, nullptr, false},
     {Kalender_Takt::Jaehrlich, "Highscore_Jedes_Jahr", nullptr, nullptr, false},
     {Kalender_Takt::Jaehrlich, "Stadion_Saisonstart_Dauerkarten", nullptr, nullptr, true},
+    // The market's players spread over the league systems again for the new season.
+    {Kalender_Takt::Jaehrlich, "Team_Check_Transfermarkt_Nach_Saisonende", nullptr,
+     &Team_Check_Transfermarkt_Nach_Saisonende, false},
 };
 
 const int Kalender_Routinen_Anzahl = sizeof Kalender_Routinen / sizeof Kalender_Routinen[0];

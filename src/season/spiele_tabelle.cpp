@@ -7,6 +7,8 @@
 
 #include "model/spieler.h"
 #include "model/team.h"
+#include "model/team_staerke.h"
+#include "model/teamspieler.h"
 #include "platform/debug.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
@@ -321,11 +323,18 @@ int64_t Spiele_Tabelle_Berechnen(int32_t besitzer, int32_t liste, int von_runde,
 
 namespace {
 
-// The squad strength of a team and the comparison of two teams come from the
-// team routines; until they exist every team counts as equally strong.
-void staerken(int /*heim*/, int /*gast*/, int& sh, int& sa, int& abw, int& mit, int& stu) {
+// The strength of each side's line-up and the comparison of their lines; a
+// side without a line-up counts as neither stronger nor weaker.
+void staerken(int heim, int gast, int& sh, int& sa, int& abw, int& mit, int& stu) {
   sh = sa = 0;
   abw = mit = stu = 50;
+  if (heim < 0 || gast < 0 || heim >= Team_Anzahl() || gast >= Team_Anzahl()) return;
+  sh = Team_Spieler_Summen_Staerke(heim, SP_STAERKE, -1, TEAMSP_FLAG_AUFGESTELLT, true);
+  sa = Team_Spieler_Summen_Staerke(gast, SP_STAERKE, -1, TEAMSP_FLAG_AUFGESTELLT, true);
+  if (sh == 0 || sa == 0) return;
+  int32_t d = 50, m = 50, a = 50;
+  if (Team_Vergleiche_Abw_Mit_Stu(heim, gast, &d, &m, &a, TEAM_STAERKE_NUR_AUFGESTELLT | TEAM_STAERKE_NACH_POSITION))
+    abw = d, mit = m, stu = a;
 }
 
 }  // namespace

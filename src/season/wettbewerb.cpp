@@ -452,6 +452,18 @@ int32_t Wettbewerb_Get_Erste_Parallelgruppe(int32_t id) {
   return w ? w->Id : -1;
 }
 
+Wettbewerb_Daten* Wettbewerb_Erste_Gruppe(const Wettbewerb_Daten* w) {
+  return w ? record_von_id(Wettbewerb_Get_Erste_Parallelgruppe(w->Id)) : nullptr;
+}
+
+std::vector<Wettbewerb_Daten*> Wettbewerb_Gruppen(Wettbewerb_Daten* erste) {
+  std::vector<Wettbewerb_Daten*> g;
+  for (Wettbewerb_Daten* w = erste; w && static_cast<int>(g.size()) < MAX_WETTBEWERBE;
+       w = Wettbewerb_Naechste_Gruppe(w))
+    g.push_back(w);
+  return g;
+}
+
 int Wettbewerb_Anz_Runden(int32_t id) {
   return ketten_laenge(ketten_anfang(record_von_id(id), Wettbewerb_Vorige_Runde), Wettbewerb_Naechste_Runde);
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct Disk_Datei;
 
@@ -248,6 +249,10 @@ Wettbewerb_Daten* Wettbewerb_Naechste_Runde(const Wettbewerb_Daten* w);
 Wettbewerb_Daten* Wettbewerb_Vorige_Runde(const Wettbewerb_Daten* w);
 Wettbewerb_Daten* Wettbewerb_Naechste_Gruppe(const Wettbewerb_Daten* w);
 Wettbewerb_Daten* Wettbewerb_Vorige_Gruppe(const Wettbewerb_Daten* w);
+// The first group of the stage a record belongs to (null for null), and the
+// groups of a stage from the one given on, in order.
+Wettbewerb_Daten* Wettbewerb_Erste_Gruppe(const Wettbewerb_Daten* w);
+std::vector<Wettbewerb_Daten*> Wettbewerb_Gruppen(Wettbewerb_Daten* erste);
 void Wettbewerb_Indizes_Verschieben(int erster_index, bool einfuegen);
 
 // Teams.

@@ -47,22 +47,11 @@ bool hat_tabelle(const Wettbewerb_Daten* w) {
   return w && !(w->Modus & KO_SYSTEM) && w->Termin != -1 && w->Spiele_Nummer != -1;
 }
 
-Wettbewerb_Daten* erste_gruppe(const Wettbewerb_Daten* w) {
-  return w ? Wettbewerb_Zeiger(Wettbewerb_Get_Erste_Parallelgruppe(w->Id)) : nullptr;
-}
-
-std::vector<Wettbewerb_Daten*> gruppen_von(Wettbewerb_Daten* erste) {
-  std::vector<Wettbewerb_Daten*> g;
-  for (Wettbewerb_Daten* w = erste; w && static_cast<int>(g.size()) < kKette; w = Wettbewerb_Naechste_Gruppe(w))
-    g.push_back(w);
-  return g;
-}
-
 // The stages of a competition from its first, each as the first of its groups.
 std::vector<Wettbewerb_Daten*> stufen_von(int32_t id) {
   std::vector<Wettbewerb_Daten*> s;
-  for (Wettbewerb_Daten* w = erste_gruppe(Wettbewerb_Zeiger(Wettbewerb_Get_Haupt_Id(id)));
-       w && static_cast<int>(s.size()) < kKette; w = erste_gruppe(Wettbewerb_Naechste_Runde(w)))
+  for (Wettbewerb_Daten* w = Wettbewerb_Erste_Gruppe(Wettbewerb_Zeiger(Wettbewerb_Get_Haupt_Id(id)));
+       w && static_cast<int>(s.size()) < kKette; w = Wettbewerb_Erste_Gruppe(Wettbewerb_Naechste_Runde(w)))
     s.push_back(w);
   return s;
 }
@@ -237,7 +226,7 @@ void Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(int32_t id, int32_t* ebenen, int
 bool Wettbewerb_Im_Ligabaum(int32_t a, int32_t b) {
   const Wettbewerb_Daten* ebene = Wettbewerb_Zeiger(Wettbewerb_Get_Wurzel(a));
   for (int n = 0; ebene && n < kKette; ++n, ebene = benutzt(Wettbewerb_Record(ebene->Visueller_Nachfolger)))
-    for (const Wettbewerb_Daten* g : gruppen_von(erste_gruppe(ebene)))
+    for (const Wettbewerb_Daten* g : Wettbewerb_Gruppen(Wettbewerb_Erste_Gruppe(ebene)))
       if (g->Id == b) return true;
   return false;
 }
@@ -306,7 +295,7 @@ int32_t Wettbewerb_Runde_Von_Spieltag(int32_t id, int spieltag, int32_t* spielta
   const Wettbewerb_Daten* eigen = Wettbewerb_Zeiger(id);
   const std::vector<Wettbewerb_Daten*> stufen = stufen_von(id);
   for (std::size_t k = 0; k < stufen.size(); ++k) {
-    const std::vector<Wettbewerb_Daten*> gruppen = gruppen_von(stufen[k]);
+    const std::vector<Wettbewerb_Daten*> gruppen = Wettbewerb_Gruppen(stufen[k]);
     const bool letzte = k + 1 == stufen.size();
     const int tage = stufen[k]->SPIELTAGE;
     // The group asked for answers for its stage; otherwise the first group does.
@@ -337,7 +326,7 @@ bool Wettbewerb_Team_Runden_Erreicht(int32_t id, int team, int32_t* runden, int3
   int32_t erreicht = 0, aktuell = 0;
   const Wettbewerb_Daten* haupt = Wettbewerb_Zeiger(Wettbewerb_Get_Haupt_Id(id));
   for (Wettbewerb_Daten* stufe : stufen_von(id)) {
-    for (const Wettbewerb_Daten* g : gruppen_von(stufe)) {
+    for (const Wettbewerb_Daten* g : Wettbewerb_Gruppen(stufe)) {
       // The match day the competition has come to, over all its stages.
       if (g->Gestartet && g->SPIELTAGE > 0)
         aktuell = std::max(aktuell, g->Spieltage_Davor + std::min(g->Aktueller_Spieltag, g->SPIELTAGE - 1) + 1);

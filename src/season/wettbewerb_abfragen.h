@@ -33,8 +33,9 @@ bool Wettbewerb_Im_Ligabaum(int32_t a, int32_t b);
 
 // ---- level and prestige of a club's league ----
 
-// 100 for the top of a tree of at least four levels, 25 less per level down;
-// 100 for a club in no league; 0 without table.
+// The level of the club's base league in percent: 100 - position x (100 /
+// levels), counting at least four levels; 100 for a club in no base league,
+// 0 without a competition table.
 int32_t Wettbewerb_Liga_Stufe(int team);
 // A value weighted by the club's league level: `gewicht` per cent of it scales
 // with the level.

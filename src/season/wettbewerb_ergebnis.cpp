@@ -11,6 +11,7 @@
 #include "host/cp1252.h"
 #include "model/spieler.h"
 #include "model/team.h"
+#include "model/team_saison.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
@@ -52,17 +53,6 @@ int listen_platz(const Wettbewerb_Daten& w) { return std::clamp(w.TEAMS, 0, MAX_
 int team_oder_keins(uint16_t team) { return team == WETTBEWERB_LISTE_ENDE ? -1 : team; }
 
 uint16_t listen_eintrag(int team) { return team < 0 ? WETTBEWERB_LISTE_ENDE : static_cast<uint16_t>(team); }
-
-Wettbewerb_Daten* erste_gruppe(const Wettbewerb_Daten* w) {
-  return w ? Wettbewerb_Zeiger(Wettbewerb_Get_Erste_Parallelgruppe(w->Id)) : nullptr;
-}
-
-std::vector<Wettbewerb_Daten*> gruppen_von(Wettbewerb_Daten* erste) {
-  std::vector<Wettbewerb_Daten*> g;
-  for (Wettbewerb_Daten* w = erste; w && static_cast<int>(g.size()) < kKette; w = Wettbewerb_Naechste_Gruppe(w))
-    g.push_back(w);
-  return g;
-}
 
 // A table for one computation. Without memory for it the season cannot go on.
 std::unique_ptr<Spiele_Tabelle> tabelle_anlegen() {
@@ -259,14 +249,23 @@ void wettbewerb_beendet(Wettbewerb_Daten& w) {
   // (Highscore_Wettbewerb_Runde_Eintragen).
   const int skala = preis_skala(w);
   if (!w.BASISLIGA) {
-    // Later: the season-end text for the winner (Saison_Ende_Meldungen), the
-    // cut-scene "Sieger %s: %s" (Animation_Abspielen, 3) and, with
-    // POKAL_PRAEMIE, the winner's cup bonus (Team_Schuette_Praemie_Aus).
+    // Later: the season-end text for the winner (Saison_Ende_Meldungen) and the
+    // cut-scene "Sieger %s: %s" (Animation_Abspielen, 3).
+    if (w.POKAL_PRAEMIE && w.SIEGER != -1)
+      Team_Schuette_Praemie_Aus(w.SIEGER, Wettbewerb_Ist_International(w.Id) ? PRAEMIE_INTERNATIONALER_POKAL
+                                                                              : PRAEMIE_NATIONALER_POKAL);
   } else {
     // Later: the champion of the top league gets the cut-scene "%s gewinnt die
-    // Meisterschaft" and two champion bonuses (Team_Schuette_Praemie_Aus); the
-    // final table goes to the statistics (Statistik_Saison_Tabelle_Archivieren)
-    // and the final places to the career records (Highscore_Saisonende_Platz).
+    // Meisterschaft"; the final table goes to the statistics
+    // (Statistik_Saison_Tabelle_Archivieren) and the final places to the career
+    // records (Highscore_Saisonende_Platz).
+    int32_t ebenen = 1, position = 0;
+    Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(w.Id, &ebenen, &position);
+    if (position == 0) {
+      // The champion's premium, and the runner-up's.
+      if (w.SIEGER != -1) Team_Schuette_Praemie_Aus(w.SIEGER, PRAEMIE_MEISTERSCHAFT);
+      if (w.Zweiter != -1) Team_Schuette_Praemie_Aus(w.Zweiter, PRAEMIE_VIZEMEISTERSCHAFT);
+    }
   }
   // The player prizes count over the whole competition: its first group gives them once.
   if (w.Vorgruppe == -1) {
@@ -292,7 +291,7 @@ void neu_planen(Wettbewerb_Daten& w) {
 void naechste_stufe_starten(Wettbewerb_Daten* stufe) {
   for (int n = 0; n < kKette && stufe; ++n) {
     std::vector<Wettbewerb_Daten*> neu;
-    for (Wettbewerb_Daten* g : gruppen_von(stufe)) {
+    for (Wettbewerb_Daten* g : Wettbewerb_Gruppen(stufe)) {
       const bool vorher = g->Gestartet;
       Wettbewerb_Starten(g, false);
       if (!vorher && g->Gestartet) neu.push_back(g);
@@ -302,9 +301,9 @@ void naechste_stufe_starten(Wettbewerb_Daten* stufe) {
       return;
     }
     if (!stufe->Gestartet) return;
-    for (Wettbewerb_Daten* g : gruppen_von(stufe)) std::memcpy(g->Liste_C, g->Liste_A, sizeof g->Liste_C);
+    for (Wettbewerb_Daten* g : Wettbewerb_Gruppen(stufe)) std::memcpy(g->Liste_C, g->Liste_A, sizeof g->Liste_C);
     Wettbewerb_Qualifikanten_Verteilen(stufe);
-    stufe = erste_gruppe(Wettbewerb_Naechste_Runde(stufe));
+    stufe = Wettbewerb_Erste_Gruppe(Wettbewerb_Naechste_Runde(stufe));
   }
 }
 
@@ -322,7 +321,7 @@ void stufe_beenden(Wettbewerb_Daten& w) {
     if (w.MEHRMALS_PRO_JAHR) neu_planen(w);
     return;
   }
-  naechste_stufe_starten(erste_gruppe(naechste));
+  naechste_stufe_starten(Wettbewerb_Erste_Gruppe(naechste));
 }
 
 void qualifikations_marken_loeschen() {
@@ -468,7 +467,7 @@ void Wettbewerb_Tabelle_Uebernehmen(Wettbewerb_Daten* w) {
 
 void Wettbewerb_Qualifikanten_Verteilen(Wettbewerb_Daten* r) {
   if (!benutzt(r)) return;
-  const std::vector<Wettbewerb_Daten*> gruppen = gruppen_von(r);
+  const std::vector<Wettbewerb_Daten*> gruppen = Wettbewerb_Gruppen(r);
   const int g_anzahl = static_cast<int>(gruppen.size());
   for (Wettbewerb_Daten* g : gruppen) {
     Wettbewerb_Tabelle_Uebernehmen(g);
@@ -567,8 +566,9 @@ void Wettbewerb_Auf_Abstieg(Wettbewerb_Daten* w) {
         break;
       }
     }
-    // Later: managers hear of promotion or relegation (Saison_Ende_Meldungen),
-    // and every club gets its season-end prize money (Saison_Preisgelder).
+    // Later: managers hear of promotion or relegation (Saison_Ende_Meldungen).
+    if (team >= 0)
+      Saison_Preisgelder(team, richtung < 0 ? SAISON_AUFSTEIGER : richtung > 0 ? SAISON_ABSTEIGER : SAISON_NORMAL);
     if (team < 0 || !Team_Hat_Manager(team)) continue;
     ++manager_teams;
     if (richtung == 0) continue;

@@ -7,7 +7,10 @@
 #include "economy/news.h"
 #include "graphics/fortschritt.h"
 #include "host/cp1252.h"
+#include "model/spieler.h"
 #include "model/team.h"
+#include "model/team_saison.h"
+#include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/array.h"
 #include "platform/debug.h"
@@ -16,6 +19,7 @@
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_ergebnis.h"
 #include "season/wettbewerb_spielplan.h"
 
@@ -358,6 +362,40 @@ void freundschaftsspiele_anlegen() {
   Wettbewerb_Set_Freundschaftsspiele(id);
 }
 
+// Every player of the club belongs to the club's league system.
+void spieler_ligasystem(int team) {
+  const int32_t system = Team_Wert(TEAM_LIGA_NR_SAISONSTART, team, 0, WERT_LESEN);
+  if (system < 0) return;
+  int32_t spieler[MAX_SPIELER_PRO_TEAM];
+  const int n = std::min(Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+  for (int k = 0; k < n; ++k)
+    if (Spieler_Wert(SP_LIGASYSTEM, spieler[k], 0, WERT_LESEN) != system)
+      Spieler_Wert(SP_LIGASYSTEM, spieler[k], system, WERT_SCHREIBEN);
+}
+
+// A club entering a competition: a base league gives it its league number and
+// league system for the season (and pays the premium for staying up when the
+// league is no lower than its last one); a club without a league takes the
+// competition's first stage; its players belong to its league system.
+void saisonwerte(Wettbewerb_Daten& w, int team) {
+  if (team < 0 || team >= Team_Anzahl() || Team_Ist_Pseudo(team)) return;
+  if (w.BASISLIGA) {
+    const int32_t alt = Team_Wert(TEAM_LIGA_NR, team, 0, WERT_LESEN);
+    if (alt != -1 && Wettbewerb_Get_Wurzel(alt) == Wettbewerb_Get_Wurzel(w.Id)) {
+      int32_t ebenen = 1, alte_position = 0, position = 0;
+      Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(alt, &ebenen, &alte_position);
+      Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(w.Id, &ebenen, &position);
+      if (position <= alte_position) Team_Schuette_Praemie_Aus(team, PRAEMIE_NICHTABSTIEG);
+    }
+    Team_Saisonstart_Werte(team, w.Id);
+  }
+  if (Team_Wert(TEAM_LIGA_NR, team, 0, WERT_LESEN) == -1) {
+    const Wettbewerb_Daten* erste = erste_runde(&w);
+    Team_Saisonstart_Werte(team, erste ? erste->Id : w.Id);
+  }
+  spieler_ligasystem(team);
+}
+
 }  // namespace
 
 bool Wettbewerb_Findet_Statt(const Wettbewerb_Daten* w, int32_t saison) {
@@ -397,11 +435,11 @@ bool Wettbewerb_Starten(Wettbewerb_Daten* w, bool taeglich) {
   } else {
     const int n = listen_platz(*w);
     for (int i = 0; i < MAX_TEAMS_PRO_WETTBEWERB; ++i) {
-      // The season values of the clubs (league, league system, bonus table)
-      // are set here by the team module's Team_Saisonstart_Werte, and the
-      // rounds reached and promotion bonuses noted, once they are part of the game.
       w->Liste_A[i] = i < n ? w->Liste_B[i] : WETTBEWERB_LISTE_ENDE;
       if (i < n) w->Los_Reihenfolge[i] = static_cast<uint8_t>(i);
+      // The round reached of a cup's clubs (Highscore_Wettbewerb_Runde_Eintragen)
+      // is noted here with the career records.
+      if (i < n) saisonwerte(*w, w->Liste_A[i]);
     }
     w->Teams_Aktuell = n;
     w->Meldung_Offen = 0;
@@ -420,6 +458,24 @@ void Wettbewerbe_Jeden_Tag() {
     if (!benutzt(w) || w->Gestartet || !Wettbewerb_Findet_Statt(w, saison)) continue;
     Wettbewerb_Starten(w, true);
     if (w->Gestartet) Wettbewerb_Spieltag_Vorbereiten(w);
+  }
+}
+
+void Wettbewerb_Teams_Saisonstart() {
+  if (!Wettbewerbe_Geladen()) return;
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
+    Wettbewerb_Daten* w = Wettbewerb_Record(i);
+    if (!benutzt(w)) continue;
+    const Wettbewerb_Daten* erste = erste_runde(w);
+    const int n = std::min(listen_platz(*w), std::max(w->Teams_Aktuell, 0));
+    for (int k = 0; k < n; ++k) {
+      const int team = w->Liste_A[k];
+      if (team >= Team_Anzahl() || Team_Ist_Pseudo(team)) continue;
+      if (Team_Wert(TEAM_LIGA_NR, team, 0, WERT_LESEN) == -1 ||
+          Team_Wert(TEAM_LIGA_NR_SAISONSTART, team, 0, WERT_LESEN) == -1)
+        Team_Saisonstart_Werte(team, erste ? erste->Id : w->Id);
+      spieler_ligasystem(team);
+    }
   }
 }
 
@@ -449,10 +505,12 @@ void Team_Qualifiziert(Wettbewerb_Daten* ziel, int gruppe, int team) {
     Debug_Printf("Team_Qualifiziert: kein Platz mehr!\n");
     return;
   }
-  // The won cups for the comparison screen (Team_Pokale_Den_Icons_Zuordnen), the
-  // round reached and the entry bonus of an international competition are
-  // noted here once the team routines and careers are part of the game.
-  if (team >= 0 && team < Team_Anzahl() && Team_Hat_Manager(team)) g->Regel_Bits = 2;
+  // The won cups for the comparison screen (Team_Pokale_Den_Icons_Zuordnen) and
+  // the round reached are noted here with their screen and the career records.
+  const bool verein = team >= 0 && team < Team_Anzahl();
+  if (verein && Team_Hat_Manager(team)) g->Regel_Bits = 2;
+  if (verein && !Wettbewerb_Vorige_Runde(g) && Wettbewerb_Ist_International(g->Id))
+    Team_Schuette_Praemie_Aus(team, PRAEMIE_INTERNATIONAL_ERREICHT);
   melden(*g, team, quelle);
 }
 

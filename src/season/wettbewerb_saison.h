@@ -24,6 +24,10 @@ bool Wettbewerb_Findet_Statt(const Wettbewerb_Daten* w, int32_t saison);
 
 // The daily step: competitions whose qualification week has come start.
 void Wettbewerbe_Jeden_Tag();
+// At a new game and a season's start: every club of a competition that has no
+// league number yet takes the competition's first stage, and every club's
+// players belong to its league system.
+void Wettbewerb_Teams_Saisonstart();
 // Starts one competition: in the daily step (`taeglich`) only in its
 // qualification week, else only when it has none. True when it started or when
 // there was nothing to do; false when it had started already or has too few

@@ -29,6 +29,7 @@
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_saison.h"
 
 namespace {
 
@@ -337,7 +338,7 @@ void spieltag_schritt() {
 
 int32_t schleife() {
   const uint32_t start_ms = Win95_Get_Zeit();
-  // The competitions take their teams for the season here (Wettbewerb_Teams_Saisonstart).
+  Wettbewerb_Teams_Saisonstart();
   if (!initialisiert()) return -1;
   if (tage_uebrig < 0 && Manager_Anzahl() <= 0) {
     // Without a human manager nobody would ever be asked anything.

@@ -40,7 +40,10 @@
 #include "model/spieler_erzeugen.h"
 #include "model/team.h"
 #include "model/team_config.h"
+#include "model/team_saison.h"
+#include "model/team_transfer.h"
 #include "model/teamspieler.h"
+#include "model/teamspieler_jugend.h"
 #include "platform/anzeige.h"
 #include "platform/datei_packer.h"
 #include "platform/debug.h"
@@ -406,14 +409,19 @@ bool Init_Game(uint8_t) {
   Wettbewerbe_Starten(0, 0);
   Personal_Laden(0);
   Kalender_Jedes_Jahr();
+  // As the set-up does once the season is planned: every club's league and
+  // season values, from the leagues that start with it.
+  Team_Saisonstart_Werte(-1, -1);
   Spieler_Anpassen();
   // Still to come: the managers' set-up screen (Eingang_Manager_Kontextmenue,
   // mode 0), whose 99 (a scenario chosen) loads the pending scenario and whose 1
-  // starts the assistants and the line-ups (Team_Startaufstellungen_Berechnen).
-  // Every game is a new one until then, so the assistants start here.
+  // starts the assistants and the line-ups. Every game is a new one until then,
+  // so the assistants and the line-ups start here.
   Assis_Init();
-  // Then Teamspieler_Init_Jugendteam, Teamspieler_Set_Jugendspieler,
-  // Highscore_Saisonstart_Init and Bank_Init.
+  Team_Startaufstellungen_Berechnen();
+  Teamspieler_Init_Jugendteam();
+  Teamspieler_Set_Jugendspieler();
+  // Then Highscore_Saisonstart_Init and Bank_Init.
   if (Beenden_Flag) return false;
   Team_Config_Array_Freigeben();
   // The season tickets (Stadion_Saisonstart_Dauerkarten) come here, unless the
@@ -423,8 +431,9 @@ bool Init_Game(uint8_t) {
 
   if (!Beenden_Flag) {
     Spieler_Markierungen_Setzen();
-    // Team_Wettbewerb_Zuordnen follows for a new game. The check that a game has
-    // managers ("Init_Game: managerzahl=0!") waits for the set-up screen that adds them.
+    Team_Wettbewerb_Zuordnen();
+    // The check that a game has managers ("Init_Game: managerzahl=0!") waits for
+    // the set-up screen that adds them.
     Menue_Started_Datei_Pruefen();
   }
   return !Beenden_Flag;

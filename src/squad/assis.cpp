@@ -105,8 +105,16 @@ constexpr int kMonate = ASSI_PLAETZE;
 constexpr int kGehalt = 2 * ASSI_PLAETZE;
 constexpr int kHaken = kGehalt + 4 * ASSI_PLAETZE;
 
-// The youth scouts' block begins with one hired flag per catalogue row.
+// The youth scouts' block: hired flags, months and yearly salaries of the four
+// catalogue rows, as the other staff blocks hold theirs.
 constexpr int kScoutOhneFaehigkeit = 25;
+constexpr int kScoutMonate = ASSI_SCOUTS;
+constexpr int kScoutGehalt = 2 * ASSI_SCOUTS;
+
+uint8_t* scout_block(int team, int slot) {
+  if (slot < 0 || slot >= ASSI_SCOUTS) return nullptr;
+  return static_cast<uint8_t*>(Team_Zeiger(TEAM_JUGEND_PERSONAL, team, nullptr, WERT_LESEN));
+}
 
 bool platz_gueltig(int slot) { return slot >= 0 && slot < ASSI_PLAETZE; }
 
@@ -215,6 +223,24 @@ int Assis_Finde_Personal(int team, int* faehigkeit) {
   }
   if (faehigkeit) *faehigkeit = kScoutOhneFaehigkeit;
   return -1;
+}
+
+bool Assis_Scout_Eingestellt(int team, int slot) {
+  const uint8_t* b = scout_block(team, slot);
+  return b && b[slot];
+}
+
+int Assis_Scout_Monate(int team, int slot) {
+  const uint8_t* b = scout_block(team, slot);
+  return b ? b[kScoutMonate + slot] : 0;
+}
+
+void Assis_Scout_Setzen(int team, int slot, bool eingestellt, int monate, int32_t gehalt) {
+  uint8_t* b = scout_block(team, slot);
+  if (b == nullptr) return;
+  b[slot] = eingestellt ? 1 : 0;
+  b[kScoutMonate + slot] = static_cast<uint8_t>(monate < 0 ? 0 : (monate > 255 ? 255 : monate));
+  Le32_Schreiben(b + kScoutGehalt + 4 * slot, static_cast<uint32_t>(gehalt));
 }
 
 void Assi_Arzt_Verletzung(int team, int spnr, int* tage) {

@@ -96,6 +96,11 @@ int Assis_Finde_Arzt(int team, int art);
 int Assis_Arzt_Fuer_Spieler(int team, int spnr, int* art);
 // The first hired youth scout (0..3) and his ability, or -1 and ability 25.
 int Assis_Finde_Personal(int team, int* faehigkeit);
+// A youth scout's contract: the scouts' block holds, per catalogue row, the
+// hired flag, the months left and the yearly salary (in thousands).
+bool Assis_Scout_Eingestellt(int team, int slot);
+int Assis_Scout_Monate(int team, int slot);
+void Assis_Scout_Setzen(int team, int slot, bool eingestellt, int monate, int32_t gehalt);
 
 // One day of healing of an injured player with the doctors' help: `tage` is his
 // injury days, shortened in place and kept within 0..255.

@@ -384,7 +384,7 @@ TEST_F(KalenderTagWeiter, AYearOfDaysWeeksMonthsAndTheNewSeason) {
   EXPECT_EQ(Kalender_Get_Saisonstart(), 366);
   EXPECT_EQ(Kalender_Get_Saison(), 1);
   EXPECT_FALSE(Kalender_Slot_Spielt(300, 3));
-  const std::vector<Eintrag> jahr(spur.end() - 7, spur.end());
+  const std::vector<Eintrag> jahr(spur.end() - 8, spur.end());
   // The players' season entry still reads the season that ended.
   EXPECT_EQ(jahr[2].name, "Spieler_Statistik_Jedes_Jahr");
   EXPECT_EQ(jahr[3].name, "Kalender_Jedes_Jahr");

@@ -1,0 +1,23 @@
+// A club's line-up as the assistant builds it, the managers' stored line-ups,
+// and a random club of a kind.
+#pragma once
+
+#include <cstdint>
+
+struct Manager_Aufstellung;
+
+// Kinds of Team_Zufall_Nach_Flags (those of Team_Ist_Auswaehlbar).
+constexpr int TEAM_AUSWAHL_MANAGER = 4;
+constexpr int TEAM_AUSWAHL_COMPUTER = 8;
+constexpr int TEAM_AUSWAHL_ALLE = 16;
+
+// Stored line-up `aufstnr` (0..5) of memory A (modus 0) or B (modus 1) of the
+// club's manager; null (logged) for a bad request or a club without manager.
+Manager_Aufstellung* Team_Aufstellungsarray(int modus, int aufstnr, int teamnr);
+// The assistant builds the club's line-up now; `wert` are the request bits of
+// the line-up assistant (ASSI_ANFRAGE_*).
+void Team_Aufstellung_Melden(int teamnr, int wert);
+// Before a match: the line-up is built anew.
+void Team_Vor_Spiel_Vorbereiten(int teamnr);
+// A random ordinary club of the kind (TEAM_AUSWAHL_*) other than `ausser`, -1 when there is none.
+int Team_Zufall_Nach_Flags(int flags, int ausser);
