@@ -124,9 +124,12 @@ void spielfeld_felder(P&& p, S& s) {
   // Restarts, set pieces, shoot-out, fouls.
   felder(p, s.neustart, s.neustart_countdown, s.standard_offen, s.standard_flag, s.schuetzen, s.ausfuehrender,
          s.zweiter_ausfuehrender, s.standard_seite, s.freistoss_art, s.schuss_phase, s.kamera_spieler,
-         s.kamera_einrasten, s.elfer_stand, s.elfer_countdown, s.foul, s.strafstoss, s.strafstoss_x,
-         s.strafstoss_y, s.strafstoss_seite, s.foul_x, s.foul_y, s.foul_seite, s.foul_spieler, s.gefoulter,
-         s.foul_strafraum, s.foul_anzahl, s.foul_bilanz, s.schiri_haerte, s.schiri_aufmerksamkeit, s.schiri_id);
+         s.kamera_einrasten, s.elfer_stand, s.elfer_countdown, s.foul);
+  // Older saves hold a pending-penalty byte here; a called offside is the offside state now.
+  p.leer(1);
+  felder(p, s.strafstoss_x, s.strafstoss_y, s.strafstoss_seite, s.foul_x, s.foul_y, s.foul_seite, s.foul_spieler,
+         s.gefoulter, s.foul_strafraum, s.foul_anzahl, s.foul_bilanz, s.schiri_haerte, s.schiri_aufmerksamkeit,
+         s.schiri_id);
   // Counters, substitutions, crowd, the last event.
   felder(p, s.tore, s.gelb, s.rot, s.ecken, s.freistoesse, s.fouls, s.elfmeter, s.wechsel_zaehler, s.statistik,
          s.wechsel_uebrig, s.wechsel_rein, s.wechsel_raus, s.wechsel_wunsch, s.wechsel_stufe, s.publikum_reaktion,

@@ -291,7 +291,7 @@ struct Spielfeld {
   uint8_t elfer_tipp;      // a keeper guessed a penalty's corner and goes the other way
 
   // Offside.
-  uint8_t abseits;  // 0 none, 1 pending, 2 called
+  uint8_t abseits;  // 0 none, 1 pending, 2 called: a free kick at the stored place
   float abseitslinie;
   float vorderster_x;
   float vorderster_y;
@@ -318,8 +318,7 @@ struct Spielfeld {
 
   // Fouls, penalties and the referee.
   uint8_t foul;  // counted down after a whistle; 1 = pending
-  uint8_t strafstoss;  // 2 = penalty pending
-  float strafstoss_x;
+  float strafstoss_x;  // where offside was given, and the side awarded the free kick
   float strafstoss_y;
   int32_t strafstoss_seite;
   float foul_x;

@@ -5,6 +5,7 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_daten.h"
+#include "match/spielfeld_offizielle.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
@@ -104,8 +105,7 @@ void aufstellen(Spielfeld& s, int i, int32_t x, int32_t y, int8_t* bankplatz) {
   a.aktiv = 1;
   if (s.spieler[i].status == SPIELER_AUF_DER_BANK) {
     s.spieler[i].bankplatz = (*bankplatz)++;
-    // Pending the bench behaviour: it walks him to his bench place at once
-    // (Spielfeld_Bankplatz_Vergeben gives the place).
+    Spielfeld_Ersatzspieler_Steuern(&s, i, true);
   }
 }
 
@@ -213,8 +213,7 @@ void seitenwechsel(Spielfeld& s, int32_t seite) {
     raum_schreiben(sp, r);
     aufstellen(s, i, (r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, &bankplatz);
   }
-  // Pending the coaches: the side's coach (actor 49 + side) takes his place at
-  // once (Spielfeld_Trainer_Steuern with the set-up flag).
+  Spielfeld_Trainer_Steuern(&s, AKTEUR_TRAINER + seite, true);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_geometrie.h"
 #include "match/spielfeld_linien.h"
+#include "match/spielfeld_offizielle.h"
 #include "match/spielfeld_physik.h"
 #include "match/spielfeld_positionen.h"
 #include "match/spielfeld_situation.h"
@@ -36,6 +37,9 @@ constexpr int32_t kSchiriSteht = 82;         // "SCHIEDSRICHTER STEHEN 1"
 constexpr int32_t kLinienrichterSteht = 84;  // "LINIENRICHTER STEHEN 1"
 // While a goalkeeper is busy with one of these, a prepared set piece waits.
 constexpr int32_t kTorwartAktionen[] = {36, 37, 38, 39, 50};
+
+// The offside state once the referee has called it: a free kick for the defenders.
+constexpr uint8_t kAbseitsGepfiffen = 2;
 
 constexpr int32_t kErholung = 36;  // energy a resting player regains per turn: trunc(2.0 * 18.0)
 constexpr int16_t kRuheZaehler = 35;
@@ -124,16 +128,17 @@ void abgang(Spielfeld& s) {
   s.neustart = 0;
   s.standard_offen = 0;
   halbzeit_aufraeumen(s);
-  // Pending the walk-off: Spielfeld_Spieler_Abgang(s, 0).
+  Spielfeld_Spieler_Abgang(&s, 0);
 }
 
-// A pending penalty or foul becomes a penalty or a free kick, by where it happened.
+// A called offside or a pending foul becomes a penalty or a free kick, by where
+// it happened.
 void foul_ahnden(Spielfeld& s) {
   const Spielfeld_Masse& m = M.masse;
   float x = static_cast<float>(m.laenge / 2 - 3000);
   float y = static_cast<float>(m.breite / 2 + 1000);
   int seite = 1 - s.seiten_getauscht;
-  if (s.strafstoss == 2) {
+  if (s.abseits == kAbseitsGepfiffen) {
     // The crowd's one-in-four chance to cheer is drawn whether or not the match
     // is heard, so that a shown match draws the same numbers as an unseen one.
     // Pending the stadium sounds: with sound on the cheer plays (Stadion_Sound_Zufall).
@@ -141,7 +146,7 @@ void foul_ahnden(Spielfeld& s) {
     x = s.strafstoss_x;
     y = s.strafstoss_y;
     seite = s.strafstoss_seite;
-    Spielfeld_Statistik_Ereignis(&s, SPIELFELD_EREIGNIS_ABSEITS, s.ball_ereignis_wert, -1);
+    Spielfeld_Statistik_Ereignis(&s, SPIELFELD_EREIGNIS_ABSEITS, s.vorderster, -1);
   } else {
     ++s.fouls[s.foul_spieler >= 16 ? 1 : 0];
     s.ball_ereignis = 0;
@@ -183,7 +188,7 @@ void foul_und_elfer_uhr(Spielfeld& s) {
   const bool haelt = s.elfer_countdown == 15 && s.ball_ereignis == 0;
   if (s.elfer_countdown && !haelt && --s.elfer_countdown == 0) {
     s.elfer_stand = 2;
-    if (s.ball_ereignis == 1 && s.strafstoss != 2 && s.foul != 1) {
+    if (s.ball_ereignis == 1 && s.abseits != kAbseitsGepfiffen && s.foul != 1) {
       Spielfeld_Tor_Zaehlen(&s, M.ball->x >= static_cast<float>(M.masse.laenge / 2) ? 1 : 0);
       M.werte.tor_szene = 1;
       s.tor_szene = 1;
@@ -413,7 +418,7 @@ bool spiel_schritt(Spielfeld& s, Lauf& l) {
   if (l.elfer && *l.elfer == 0 && s.elfer_stand != 0) *l.elfer = 1;
   if (live) {
     if (s.halbzeit_flag == 2 && s.Zustand != ZUSTAND_ABGANG) abgang(s);
-    if ((s.strafstoss == 2 || s.foul == 1) && s.Zustand != ZUSTAND_FREISTOSS) foul_ahnden(s);
+    if ((s.abseits == kAbseitsGepfiffen || s.foul == 1) && s.Zustand != ZUSTAND_FREISTOSS) foul_ahnden(s);
     foul_und_elfer_uhr(s);
   } else {
     l.vorschub = VORSCHUB_STEHT;
@@ -553,7 +558,7 @@ Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {
   s.nachspielzeit = 0;
   s.standard_offen = 0;
   s.halbzeit_flag = 0;
-  s.strafstoss = 0;
+  s.abseits = 0;
   standards_loeschen(s);
   s.foul = 0;
   s.seiten_getauscht ^= 1;
@@ -561,7 +566,8 @@ Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {
   M.ball->hoehe = 0.0f;
   M.ball_aktion->vz0 = 0.0f;
   s.ball_ereignis = 0;
-  aktuelle_aktion(s.akteur[AKTEUR_SCHIEDSRICHTER]).kein_kontakt = 0;
+  // The referee's last whistle does not hold up the kick-off.
+  aktuelle_aktion(s.akteur[AKTEUR_SCHIEDSRICHTER]).halten = 0;
 
   // The break gives back a quarter to a half of the energy each player lacks.
   for (Spielfeld_Spieler& sp : s.spieler) {
@@ -570,7 +576,10 @@ Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {
     const auto haelfte = static_cast<int32_t>(fehlt * 0.5);
     sp.Kraft += Zufall_Bereich(std::min(viertel, haelfte), std::max(viertel, haelfte));
   }
-  for (int seite = 0; seite < 2; ++seite) Spielfeld_Team_An_Positionen(&s, seite, s.seiten_getauscht ^ seite);
+  for (int seite = 0; seite < 2; ++seite) {
+    Spielfeld_Team_An_Positionen(&s, seite, s.seiten_getauscht ^ seite);
+    Spielfeld_Trainer_Steuern(&s, AKTEUR_TRAINER + seite, true);
+  }
 
   s.ballhalter = -1;
   s.ballbesitz = static_cast<uint8_t>(1 - s.anstoss_wechsel);

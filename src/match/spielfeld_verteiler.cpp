@@ -8,18 +8,14 @@
 #include "match/spielfeld_ballfuehrer.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_freilaufen.h"
+#include "match/spielfeld_offizielle.h"
+#include "match/spielfeld_standard_verhalten.h"
 #include "match/spielfeld_suche.h"
 #include "match/spielfeld_torwart.h"
 #include "match/spielfeld_verteidigen.h"
 
-// The behaviour routines run where the "Pending the behaviour" notes in
-// Spielfeld_Akteur_Verteiler name them, once their modules are part of the
-// game: each is called with the match and the actor (and, for players, his
-// side), queues the actor's next actions and clears or keeps his think flag.
-
 namespace {
 
-constexpr int32_t kLinienrichter_3 = 36;  // handled like the linesmen
 constexpr int32_t kErstesObjekt = 37;     // 37..48: corner flags and goal parts
 constexpr float kKmhNachCms = 27.7777777f;
 constexpr float kMindestTempo = 10.0f;  // km/h
@@ -70,7 +66,7 @@ Spielfeld_Verhalten Spielfeld_Verhalten_Waehlen(const Spielfeld* s, int32_t i) {
   if (!s || i < 0 || i >= SPIELFELD_AKTEURE) return Spielfeld_Verhalten::Keins;
   if (i < SPIELFELD_SPIELER) return spieler_verhalten(*s, i);
   if (i == AKTEUR_SCHIEDSRICHTER) return Spielfeld_Verhalten::Schiedsrichter;
-  if (i == AKTEUR_LINIENRICHTER_1 || i == AKTEUR_LINIENRICHTER_2 || i == kLinienrichter_3)
+  if (i == AKTEUR_LINIENRICHTER_1 || i == AKTEUR_LINIENRICHTER_2 || i == AKTEUR_LINIENRICHTER_3)
     return Spielfeld_Verhalten::Linienrichter;
   if (i >= AKTEUR_TRAINER) return Spielfeld_Verhalten::Trainer;
   return Spielfeld_Verhalten::Keins;
@@ -96,13 +92,13 @@ void Spielfeld_Akteur_Verteiler(Spielfeld* s, int32_t i) {
     case Spielfeld_Verhalten::Keins:
       break;
     case Spielfeld_Verhalten::Bank:
-      // Pending the behaviour: Spielfeld_Ersatzspieler_Steuern(s, i, 0).
+      Spielfeld_Ersatzspieler_Steuern(s, i, false);
       break;
     case Spielfeld_Verhalten::Abgang:
-      // Pending the behaviour: Spielfeld_Spieler_Abgang(s, i).
+      Spielfeld_Spieler_Abgang(s, i);
       break;
     case Spielfeld_Verhalten::Standard:
-      // Pending the behaviour: Spielfeld_Standard(s, i, seite).
+      Spielfeld_Standard(s, i, i < SPIELFELD_SPIELER / 2 ? 0 : 1);
       break;
     case Spielfeld_Verhalten::Ballfuehrer:
       Spielfeld_Ballfuehrer(s, i, i < SPIELFELD_SPIELER / 2 ? 0 : 1);
@@ -117,13 +113,13 @@ void Spielfeld_Akteur_Verteiler(Spielfeld* s, int32_t i) {
       Spielfeld_Feldspieler_Verteidigen(s, i, i < SPIELFELD_SPIELER / 2 ? 0 : 1);
       break;
     case Spielfeld_Verhalten::Schiedsrichter:
-      // Pending the behaviour: Spielfeld_Schiedsrichter_Steuern(s, i).
+      Spielfeld_Schiedsrichter_Steuern(s, i);
       break;
     case Spielfeld_Verhalten::Linienrichter:
-      // Pending the behaviour: Spielfeld_Linienrichter_Steuern(s, i).
+      Spielfeld_Linienrichter_Steuern(s, i);
       break;
     case Spielfeld_Verhalten::Trainer:
-      // Pending the behaviour: Spielfeld_Trainer_Steuern(s, i, 0).
+      Spielfeld_Trainer_Steuern(s, i, false);
       break;
   }
 }

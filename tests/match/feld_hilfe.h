@@ -12,8 +12,23 @@
 #include "host/host.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_daten.h"
+#include "match/spielfeld_physik.h"
 
 namespace feld_hilfe {
+
+// Actor i's queued actions play, as the main loop plays them, until he stands
+// still with nothing left to play, or for at most `schritte` steps.
+inline void ausspielen(Spielfeld* s, int i, int schritte) {
+  Spielfeld_Akteur& a = s->akteur[i];
+  const auto aktuell = [&a]() -> const Spielfeld_Aktion& {
+    return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
+  };
+  for (int n = 0; n < schritte; ++n) {
+    if (aktuell().bild_zeit != 0.0f) Spielfeld_Aktion_Schritt(s, i, &a, 39);
+    if (aktuell().tempo != 0.0f) Spielfeld_Physik_Schritt(s, i, &a, 39, i == AKTEUR_BALL);
+    if (aktuell().bild_zeit == 0.0f && aktuell().tempo == 0.0f) return;
+  }
+}
 
 class Feld : public ::testing::Test {
  protected:

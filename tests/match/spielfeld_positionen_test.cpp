@@ -9,6 +9,7 @@
 
 #include "match/spielfeld.h"
 #include "match/spielfeld_schleife.h"
+#include "match/spielfeld_verhalten.h"
 #include "spielwelt.h"
 
 namespace {
@@ -142,13 +143,23 @@ TEST_F(Positionen, AllSixteenStandReadyWithBenchPlacesAndTheScreensTables) {
     EXPECT_GE(sp.nummer, 0);
     EXPECT_EQ(sp.angreifer, -1);
     EXPECT_EQ(sp.deckt, -1);
-    EXPECT_TRUE(a.aktiv && a.denken);
+    EXPECT_TRUE(a.aktiv);
     EXPECT_EQ(a.rolle, 0);
     EXPECT_EQ(a.aktion_index, 0);
     EXPECT_FLOAT_EQ(a.aktion[0].tempo, 0.0f);
-    if (sp.status == SPIELER_AUF_DEM_FELD) ++feld;
+    if (sp.status == SPIELER_AUF_DEM_FELD) {
+      ++feld;
+      EXPECT_TRUE(a.denken);
+    }
     if (sp.status == SPIELER_AUF_DER_BANK) {
+      // Sitting on his bench place at once.
       EXPECT_EQ(sp.bankplatz, naechste_bank++);
+      int32_t x = 0;
+      int32_t y = 0;
+      Spielfeld_Bankplatz_Punkt(0, sp.bankplatz, &x, &y);
+      EXPECT_FLOAT_EQ(a.x, static_cast<float>(x));
+      EXPECT_FLOAT_EQ(a.y, static_cast<float>(y));
+      EXPECT_EQ(a.aktion[0].animation, a.torwart ? 113 : 97);
     }
   }
   EXPECT_EQ(feld, 11);

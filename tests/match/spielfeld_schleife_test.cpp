@@ -11,6 +11,7 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_daten.h"
+#include "match/spielfeld_ereignis.h"
 #include "platform/fenster.h"
 #include "platform/timer.h"
 #include "platform/zufall.h"
@@ -243,7 +244,7 @@ TEST_F(Schleife, TheClockAdvanceTellsTheMatchDayHowFarToMove) {
 void zufallsspiel(Spielfeld& s, uint32_t seed) {
   s.seed = seed;
   s.denk_cursor = 1;
-  s.strafstoss = 2;
+  s.abseits = 2;
   s.strafstoss_x = 9500.0f;
   s.strafstoss_y = 3403.0f;
   s.akteur[0].aktiv = 1;
@@ -325,18 +326,30 @@ TEST_F(Schleife, AFoulInsideThePenaltyAreaGivesAPenaltyElseAFreeKick) {
     EXPECT_EQ(s.ball_ereignis, 0);
     EXPECT_EQ(s.foul, 0);  // the ball lies on the ground
   }
+}
 
-  // A pending penalty is taken at its stored place, by its stored side.
-  ASSERT_TRUE(Spielfeld_Init());
+TEST_F(Schleife, ACalledOffsideIsAFreeKickForTheDefendersWhereItWasGiven) {
+  // Side 1's attacker stood offside in front of side 0's goal at x = 0; the
+  // referee has called it.
   Spielfeld& s = laufend(0);
+  s.seiten_getauscht = 0;
   s.tor_x[0] = 10800;
-  s.strafstoss = 2;
+  s.tor_x[1] = 0;
+  s.abseits = 2;
   s.strafstoss_seite = 0;
-  s.strafstoss_x = 9700.0f;
+  s.strafstoss_x = 1500.0f;
   s.strafstoss_y = 3403.0f;
+  s.vorderster = 21;
   schritt();
-  EXPECT_EQ(s.elfmeter[0], 1);
+  EXPECT_EQ(s.Zustand, ZUSTAND_FREISTOSS);
+  EXPECT_EQ(s.freistoesse[0], 1);
+  EXPECT_EQ(s.elfmeter[0] + s.elfmeter[1], 0);
   EXPECT_EQ(s.fouls[0] + s.fouls[1], 0);
+  EXPECT_EQ(s.standard_seite, 0);
+  EXPECT_FLOAT_EQ(s.akteur[AKTEUR_BALL].x, 1500.0f);
+  EXPECT_EQ(s.abseits, 0);
+  EXPECT_NE(s.ereignis.wort & SPIELFELD_EREIGNIS_ABSEITS, 0u);
+  EXPECT_EQ(s.ereignis.spieler, 21);
 }
 
 TEST_F(Schleife, OneActorThinksPerStepAndAPreparedSetPieceWaitsForTheKeeper) {
@@ -353,7 +366,11 @@ TEST_F(Schleife, OneActorThinksPerStepAndAPreparedSetPieceWaitsForTheKeeper) {
 
   s.standard_offen = 2;
   s.Zustand = ZUSTAND_STANDARD;
-  s.akteur[9].rolle = 37;  // a keeper still holds the ball
+  // A substituted player still walks off.
+  Spielfeld_Akteur& geht = s.akteur[9];
+  geht.rolle = 39;
+  ASSERT_TRUE(Spielfeld_Aktion_Setzen(&s, 9, geht.x, geht.y - 3000.0f, 0.0f, 600, 4, 0, -1.0f, 0, -1, 1, -1,
+                                      AKTION_AKTUELL, 0));
   s.denk_cursor = 32;
   schritt();
   EXPECT_EQ(s.denk_cursor, 0);

@@ -215,6 +215,19 @@ TEST_F(Situation, APlayerTakesALooseBallAtHisFeetAndTheOthersNearLookUp) {
   EXPECT_EQ(s->akteur[22].denken, 0);
 }
 
+TEST_F(Situation, TheRefereeCallsAPendingOffsideWhenTheAttackerTakesTheBall) {
+  s->schiri_aufmerksamkeit = 6;  // he sees everything
+  s->abseits = 1;
+  ball_setzen(2000.0f, 3000.0f, 300.0f, 0.0f);
+  ball_aktion().ziel_x = 3000.0f;
+  stellen(20, 2000.0f, 3040.0f);
+  Spielfeld_Situation_Auswerten(s.get());
+  // The main loop turns this state into the defenders' free kick.
+  EXPECT_EQ(s->abseits, 2);
+  const Spielfeld_Akteur& schiri = s->akteur[AKTEUR_SCHIEDSRICHTER];
+  EXPECT_EQ(schiri.aktion[schiri.aktion_index].animation, 88);
+}
+
 TEST_F(Situation, AFastBallBouncesOffAPlayerAndAKeeperAtFullStretchParriesIt) {
   const struct {
     const char* name;

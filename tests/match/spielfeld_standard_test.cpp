@@ -221,16 +221,18 @@ TEST_F(Standard, TheRestartStepWaitsForTheRefereeThenPutsEveryoneInPlace) {
   EXPECT_EQ(s->neustart, 0);
   s->akteur[AKTEUR_SCHIEDSRICHTER].aktion[0].halten = 0;
 
-  // The taker runs to the corner: put straight there.
+  // The taker is sent behind the corner for his run-up: put straight there.
   EXPECT_EQ(Spielfeld_Standard_Aufstellen(s.get()), 1);
-  EXPECT_EQ(s->akteur[5].rolle, ROLLE_ECKE);
+  EXPECT_NE(s->akteur[5].rolle, 0);
+  EXPECT_FLOAT_EQ(s->akteur[5].x, 11100.0f);
+  EXPECT_FLOAT_EQ(s->akteur[5].y, -92.0f);
   EXPECT_EQ(s->neustart, 1);
   EXPECT_EQ(Spielfeld_Standard_Aufstellen(s.get()), 0);  // once per restart
 
   // While the goal is celebrated nobody jumps; a player far from the centre says so.
   s->neustart = 0;
   s->Zustand = ZUSTAND_TOR;
-  s->akteur[5].vx = 0.0f;
+  s->akteur[5].vx = s->akteur[5].vy = 0.0f;
   EXPECT_EQ(Spielfeld_Standard_Aufstellen(s.get()), 2);
   s->neustart = 0;
   stellen(5, 5400.0f, 3000.0f);

@@ -1,0 +1,403 @@
+// The set-piece taker's steps: who and what holds up a throw-in, a corner, a
+// kick-off, a penalty and a free kick, the wall, substitutes changing places
+// at the touch line, an injured player leaving, and a whole match that plays
+// on from its kick-off.
+#include "match/spielfeld_standard_verhalten.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "feld_hilfe.h"
+#include "host/host.h"
+#include "match/spielfeld_aktion.h"
+#include "match/spielfeld_daten.h"
+#include "match/spielfeld_ereignis.h"
+#include "match/spielfeld_schleife.h"
+#include "match/spielfeld_standard.h"
+#include "model/spieler.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "platform/zufall.h"
+#include "spielwelt.h"
+
+namespace {
+
+// Steps of the set pieces as the routine walks through them.
+constexpr uint8_t kEckeWarten = 8;
+constexpr uint8_t kEinwurfWarten = 11;
+constexpr uint8_t kAnstossAmPunkt = 17;
+constexpr uint8_t kElfmeterWarten = 19;
+constexpr uint8_t kElfmeterAnlauf = 20;
+constexpr uint8_t kFreistossAmAnlauf = 22;
+constexpr uint8_t kFreistossSchuss = 23;
+constexpr uint8_t kMauerSteht = 35;
+constexpr uint8_t kKommtReinLaeuft = 37;
+constexpr uint8_t kGehtRausLaeuft = 39;
+constexpr uint8_t kVerletztGeht = 46;
+constexpr uint8_t kVerletztWeg = 48;
+
+constexpr int32_t kWandDirigieren = 61;
+constexpr int32_t kWaelzen = 69;
+constexpr int32_t kAufstehen = 67;
+
+// Side 0 attacks the goal at x = L with keeper 0, side 1 the goal at x = 0
+// with keeper 16.
+class Standardschritt : public feld_hilfe::Spielerfeld {
+ protected:
+  void SetUp() override {
+    Spielerfeld::SetUp();
+    s->akteur[0].torwart = 1;
+    s->akteur[16].torwart = 1;
+    s->animation_ballhalter = -1;
+    s->passempfaenger = -1;
+    Zufall_Set_Seed(4711);
+  }
+
+  void schritt(int i) { Spielfeld_Standard(s.get(), i, i < 16 ? 0 : 1); }
+};
+
+struct Wartefall {
+  const char* name;
+  int32_t zustand;
+  uint8_t rolle;
+  float ball_x, ball_y;
+  float gegner;  // distance of the nearest opponent from the ball, 0 none
+  int8_t laufen;  // players still walking into place
+  bool wartet;
+  float ziel_x, ziel_y;  // where he goes when nothing holds him
+};
+
+TEST_F(Standardschritt, AThrowInAndACornerWaitForTheOpponentsToStandBack) {
+  const Wartefall faelle[] = {
+      {"Einwurf, Gegner 4,4 m", ZUSTAND_EINWURF, kEinwurfWarten, 3000, 0, 440, 0, true, 0, 0},
+      {"Einwurf, Gegner 4,6 m", ZUSTAND_EINWURF, kEinwurfWarten, 3000, 0, 460, 0, false, 3100, -60},
+      {"Einwurf, ein Wechsel laeuft", ZUSTAND_EINWURF, kEinwurfWarten, 3000, 0, 0, 1, true, 0, 0},
+      {"Ecke, Gegner 9 m", ZUSTAND_ECKE, kEckeWarten, 10800, 8, 900, 0, true, 0, 0},
+      {"Ecke, Gegner 9,1 m", ZUSTAND_ECKE, kEckeWarten, 10800, 8, 910, 0, false, 10900, -22},
+  };
+  for (const Wartefall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SetUp();
+    s->Zustand = f.zustand;
+    s->standard_offen = f.laufen;
+    ball_setzen(f.ball_x, f.ball_y);
+    Spielfeld_Akteur& a = stellen(3, f.ball_x, f.ball_y);
+    a.rolle = f.rolle;
+    if (f.gegner > 0.0f) stellen(20, f.ball_x, f.ball_y + f.gegner);
+    schritt(3);
+    if (f.wartet) {
+      EXPECT_EQ(a.rolle, f.rolle);
+      EXPECT_FLOAT_EQ(a.reaktion, 0.001f);
+    } else {
+      EXPECT_NE(a.rolle, f.rolle);
+      EXPECT_FLOAT_EQ(aktion(3).ziel_x, f.ziel_x);
+      EXPECT_FLOAT_EQ(aktion(3).ziel_y, f.ziel_y);
+    }
+  }
+}
+
+TEST_F(Standardschritt, TheThrowerHandsTheBallToHimselfAndHisMateOffersHimself) {
+  s->Zustand = ZUSTAND_EINWURF;
+  ball_setzen(3000.0f, 0.0f);
+  Spielfeld_Akteur& werfer = stellen(3, 3100.0f, -60.0f);
+  werfer.rolle = 12;
+  stellen(4, 3500.0f, 800.0f).rolle = ROLLE_EINWURF_ANNAHME;
+  schritt(3);
+  EXPECT_EQ(aktion(3).animation, 73);  // "EINWURF", at the ball
+  EXPECT_FLOAT_EQ(aktion(3).ziel_x, 3000.0f);
+  EXPECT_EQ(s->ballhalter, 3);
+  EXPECT_EQ(s->Zustand, ZUSTAND_SPIEL);
+  EXPECT_EQ(werfer.rolle, ROLLE_EINWURF_WEG);
+  EXPECT_EQ(werfer.ball_anspruch, 1);
+  EXPECT_EQ(s->akteur[4].rolle, 0);
+  EXPECT_EQ(s->akteur[4].ball_anspruch, 1);
+}
+
+struct Anstossfall {
+  const char* name;
+  float dritter_x, dritter_y;  // a player of side 1
+  float ball_vx;
+  int8_t laufen;
+  bool wartet;
+};
+
+TEST_F(Standardschritt, TheKickOffWaitsUntilEverybodyStandsInHisHalfAndTheCircleIsClear) {
+  const Anstossfall faelle[] = {
+      {"ein Dritter im Kreis", 6200, 3403, 0, 0, true},
+      {"der Ball rollt", 7000, 3403, 50, 0, true},
+      {"ein Gegner 1 m in der anderen Haelfte", 5300, 1000, 0, 0, true},
+      {"ein Gegner knapp an der Mittellinie", 5320, 1000, 0, 0, false},
+      {"ein Wechsel laeuft", 7000, 3403, 0, 1, true},
+      {"alles bereit", 7000, 3403, 0, 0, false},
+  };
+  for (const Anstossfall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SetUp();
+    s->Zustand = ZUSTAND_ANSTOSS;
+    s->standard_offen = f.laufen;
+    ball_setzen(5400.0f, 3403.0f, f.ball_vx);
+    Spielfeld_Akteur& a = stellen(3, 5000.0f, 3403.0f);
+    a.rolle = ROLLE_ANSTOSS;
+    stellen(4, 5300.0f, 3153.0f).rolle = ROLLE_ANSTOSS_PARTNER;
+    stellen(20, f.dritter_x, f.dritter_y);
+    // Standing, he is sent 30 cm behind the centre spot.
+    schritt(3);
+    EXPECT_EQ(a.rolle, kAnstossAmPunkt);
+    EXPECT_FLOAT_EQ(aktion(3).ziel_x, 5370.0f);
+    schritt(3);
+    EXPECT_FLOAT_EQ(a.x, 5370.0f);
+    EXPECT_FLOAT_EQ(a.y, 3403.0f);
+    if (f.wartet) {
+      EXPECT_EQ(a.rolle, kAnstossAmPunkt);
+      EXPECT_EQ(s->Zustand, ZUSTAND_ANSTOSS);
+      continue;
+    }
+    // The partner takes the first touch; nobody holds the ball meanwhile.
+    EXPECT_EQ(s->Zustand, ZUSTAND_SPIEL);
+    EXPECT_EQ(a.rolle, 0);
+    EXPECT_EQ(s->akteur[4].rolle, 0);
+    EXPECT_EQ(s->passempfaenger, 4);
+    EXPECT_EQ(s->akteur[4].ball_anspruch, 1);
+    EXPECT_EQ(s->ballhalter, -1);
+    EXPECT_FLOAT_EQ(a.beruehr_timer, 500.0f);
+  }
+}
+
+struct Elferfall {
+  const char* name;
+  float torwart_x, torwart_y, torwart_vx;
+  bool torwart;
+  float anderer_x;  // a field player of side 1 at y 2000, 0 none
+  bool wartet;
+};
+
+TEST_F(Standardschritt, APenaltyWaitsForTheKeeperStandingOnHisLineAndAClearArea) {
+  const Elferfall faelle[] = {
+      {"Torwart auf der Linie", 10720, 3403, 0, true, 0, false},
+      {"Torwart laeuft", 10720, 3403, 100, true, 0, true},
+      {"Torwart neben der Mitte", 10720, 3503, 0, true, 0, true},
+      {"Torwart vor der Linie", 10600, 3403, 0, true, 0, true},
+      {"ein Spieler im Strafraum", 10720, 3403, 0, true, 9300, true},
+      {"ein Spieler knapp im Strafraum", 10720, 3403, 0, true, 9210, false},
+      {"ohne Torwart", 9000, 3403, 100, false, 0, false},
+  };
+  for (const Elferfall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    SetUp();
+    s->Zustand = ZUSTAND_ELFMETER;
+    ball_setzen(9700.0f, 3403.0f);
+    Spielfeld_Akteur& a = stellen(9, 9400.0f, 3403.0f);
+    a.rolle = ROLLE_ELFMETER;
+    Spielfeld_Akteur& tw = stellen(16, f.torwart_x, f.torwart_y);
+    tw.vx = f.torwart_vx;
+    tw.torwart = f.torwart;
+    if (f.anderer_x > 0.0f) stellen(20, f.anderer_x, 2000.0f);
+    // He takes his time: a fresh draw each look decides whether he goes now.
+    for (int n = 0; n < 40 && a.rolle != kElfmeterAnlauf; ++n) schritt(9);
+    if (f.wartet) {
+      EXPECT_EQ(a.rolle, kElfmeterWarten);
+      continue;
+    }
+    ASSERT_EQ(a.rolle, kElfmeterAnlauf);
+    EXPECT_FLOAT_EQ(aktion(9).ziel_x, 9620.0f);
+    EXPECT_FLOAT_EQ(aktion(9).ziel_y, 3393.0f);
+    schritt(9);
+    EXPECT_EQ(s->ballhalter, 9);
+    EXPECT_EQ(a.rolle, ROLLE_SCHIESSEN);
+    EXPECT_EQ(s->Zustand, ZUSTAND_SPIEL);
+    EXPECT_EQ(s->standard_flag[STANDARD_ELFMETER], 1);
+  }
+}
+
+TEST_F(Standardschritt, TheWallLinesUpNineFifteenTowardItsGoalAndTheTakerWaitsForIt) {
+  s->Zustand = ZUSTAND_FREISTOSS;
+  ball_setzen(8000.0f, 3403.0f);
+  const float mauer[3][2] = {{8915, 3403}, {8915, 3343}, {8915, 3463}};
+  for (int k = 0; k < 3; ++k) {
+    stellen(20 + k, 8300.0f, 3000.0f).rolle = static_cast<uint8_t>(ROLLE_MAUER + k);
+    schritt(20 + k);
+    EXPECT_EQ(s->akteur[20 + k].rolle, kMauerSteht);
+    EXPECT_NEAR(aktion(20 + k).ziel_x, mauer[k][0], 1.0f);
+    EXPECT_NEAR(aktion(20 + k).ziel_y, mauer[k][1], 1.0f);
+  }
+
+  // A free kick without a partner: opponents stand back 9.05 m, the keeper
+  // directs his wall meanwhile.
+  s->freistoss_art = 0;
+  Spielfeld_Akteur& a = stellen(9, 7700.0f, 3403.0f);
+  a.rolle = kFreistossAmAnlauf;
+  stellen(16, 10720.0f, 3403.0f);
+  stellen(25, 8000.0f, 2500.0f);  // 9.03 m
+  schritt(9);
+  EXPECT_EQ(a.rolle, kFreistossAmAnlauf);
+  EXPECT_EQ(aktion(16).animation, kWandDirigieren);
+  stellen(25, 8000.0f, 2480.0f);
+  schritt(9);
+  EXPECT_EQ(a.rolle, kFreistossSchuss);
+  EXPECT_FLOAT_EQ(aktion(9).ziel_x, 7970.0f);
+  // At the ball: his shot, the wall held a moment longer.
+  schritt(9);
+  EXPECT_EQ(s->ballhalter, 9);
+  EXPECT_TRUE(a.rolle == ROLLE_SCHIESSEN || a.rolle == ROLLE_LUPFEN);
+  EXPECT_EQ(s->Zustand, ZUSTAND_SPIEL);
+  EXPECT_EQ(s->standard_flag[STANDARD_FREISTOSS_TORNAH], 2);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(s->akteur[20 + k].rolle, 0);
+    EXPECT_FLOAT_EQ(s->akteur[20 + k].warte_timer, 800.0f);
+  }
+}
+
+TEST_F(Standardschritt, TheManComingOnWaitsAtTheLineForTheManGoingOff) {
+  s->Zustand = ZUSTAND_STANDARD;
+  s->standard_offen = 3;
+  ball_setzen(2000.0f, 3000.0f);
+  // Both walk to one point of the touch line, the one coming on to the line itself.
+  Spielfeld_Akteur& rein = stellen(5, 4700.0f, -200.0f);
+  rein.rolle = ROLLE_KOMMT_REIN;
+  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), 5, 4700.0f, 0.0f, 0.0f, 600, 4, 0, -1.0f, 0, -1, 1, -1, AKTION_AKTUELL,
+                                      0));
+  Spielfeld_Akteur& raus = stellen(7, 4700.0f, 1500.0f);
+  raus.rolle = ROLLE_GEHT_RAUS;
+  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), 7, 4700.0f, 200.0f, 0.0f, 600, 4, 0, -1.0f, 0, -1, 1, -1, AKTION_AKTUELL,
+                                      0));
+  EXPECT_EQ(Spielfeld_Gleiches_Ziel_Suchen(s.get(), 5), &raus);
+  schritt(5);
+  EXPECT_EQ(rein.rolle, ROLLE_KOMMT_REIN);
+
+  Spielfeld_Akteur_Setzen(s.get(), 7, -1, -1, -1);
+  raus.vx = raus.vy = 0.0f;
+  schritt(5);
+  EXPECT_EQ(rein.rolle, kKommtReinLaeuft);
+  EXPECT_EQ(raus.ball_anspruch, 1);
+  schritt(5);
+  EXPECT_EQ(rein.rolle, 0);
+  EXPECT_EQ(s->standard_offen, 2);
+
+  // Without a partner the man going off goes at once: to the bench, where he fades out.
+  schritt(7);
+  EXPECT_EQ(raus.rolle, kGehtRausLaeuft);
+  EXPECT_FLOAT_EQ(aktion(7).ziel_y, -348.0f);
+  EXPECT_EQ(raus.aktion[(raus.aktion_index + 1) % SPIELFELD_AKTIONEN].animation, 96);
+  schritt(7);
+  EXPECT_EQ(raus.rolle, kGehtRausLaeuft);  // still on his way
+  Spielfeld_Akteur_Setzen(s.get(), 7, -1, -1, -1);
+  raus.aktion[raus.aktion_index].tempo = 0.0f;
+  s->standard_offen = 1;
+  schritt(7);
+  EXPECT_EQ(raus.rolle, 0);
+  EXPECT_EQ(s->spieler[7].status, SPIELER_HAT_FELD_VERLASSEN);
+  EXPECT_EQ(s->standard_offen, 0);
+  EXPECT_EQ(s->Zustand, ZUSTAND_SPIEL);
+}
+
+// ---- In a match of two real clubs ----
+
+class Standardspiel : public spielwelt::Spielwelt {
+ protected:
+  // A seed whose first draw of Zufall(0, 1) is `wert`.
+  static void ziehung(int32_t wert) {
+    for (int32_t seed = 1;; ++seed) {
+      Zufall_Set_Seed(seed);
+      if (Zufall(0, 1) == wert) {
+        Zufall_Set_Seed(seed);
+        return;
+      }
+    }
+  }
+  static const Spielfeld_Aktion& aktion(const Spielfeld_Akteur& a) {
+    return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
+  }
+};
+
+TEST_F(Standardspiel, AnInjuredPlayerGetsUpAndWalksOffOrPlaysOn) {
+  Spielfeld* s = anlegen();
+  ASSERT_NE(s, nullptr);
+  int i = -1;
+  for (int k = 1; k < 16 && i < 0; ++k)
+    if (s->spieler[k].status == SPIELER_AUF_DEM_FELD) i = k;
+  ASSERT_GE(i, 1);
+  Spielfeld_Akteur& a = s->akteur[i];
+  Spielfeld_Spieler& sp = s->spieler[i];
+  const int32_t team = s->team[0];
+
+  for (const int32_t verletzt : {0, 1}) {
+    SCOPED_TRACE(verletzt ? "verletzt" : "nur am Boden");
+    s->Zustand = ZUSTAND_FOUL;
+    sp.status |= SPIELER_VERLETZT;
+    a.rolle = ROLLE_VERLETZT;
+    Spielfeld_Standard(s, i, 0);
+    EXPECT_EQ(aktion(a).animation, kWaelzen);
+    Spielfeld_Standard(s, i, 0);
+    EXPECT_EQ(aktion(a).animation, kWaelzen);  // still down
+    feld_hilfe::ausspielen(s, i, 1000);
+    EXPECT_EQ(aktion(a).animation, kAufstehen);
+
+    ziehung(verletzt);
+    Spielfeld_Standard(s, i, 0);
+    if (!verletzt) {
+      EXPECT_EQ(a.rolle, 0);
+      EXPECT_EQ(sp.status, SPIELER_AUF_DEM_FELD);
+      EXPECT_EQ(s->Zustand, ZUSTAND_SPIEL);
+      continue;
+    }
+    ASSERT_EQ(a.rolle, kVerletztGeht);
+    EXPECT_GT(Spieler_Wert(SP_VERLETZUNG_TAGE, sp.nummer, 0, WERT_LESEN), 0);
+    EXPECT_EQ(s->ereignis.wort & SPIELFELD_EREIGNIS_VERLETZUNG, SPIELFELD_EREIGNIS_VERLETZUNG);
+    EXPECT_EQ(s->ereignis.zweiter_spieler, Spieler_Wert(SP_VERLETZUNG, sp.nummer, 0, WERT_LESEN));
+    // He walks off toward the nearer touch line, and fades out there.
+    EXPECT_EQ(aktion(a).animation, 2);
+    EXPECT_FLOAT_EQ(aktion(a).tempo, 416.0f);
+    EXPECT_FLOAT_EQ(aktion(a).ziel_y, a.y < 3403.0f ? 0.0f : 6806.0f);
+    Spielfeld_Standard(s, i, 0);
+    EXPECT_EQ(a.rolle, kVerletztWeg);
+    Spielfeld_Standard(s, i, 0);
+    EXPECT_EQ(a.rolle, kVerletztWeg);  // still walking
+    feld_hilfe::ausspielen(s, i, 1000);
+    Spielfeld_Standard(s, i, 0);
+    EXPECT_EQ(a.rolle, 0);
+    EXPECT_NE(sp.status & SPIELER_VERLETZT, 0u);
+    EXPECT_EQ(s->Zustand, ZUSTAND_SPIEL);
+    // His club takes him out of its line-up.
+    EXPECT_EQ(Teamspieler_Wert(TEAMSP_FLAGS, team, sp.nummer, 0, WERT_LESEN) & 0x10, 0);
+  }
+}
+
+TEST_F(Standardspiel, AMatchPlaysOnFromItsKickOffThroughBothHalves) {
+  Spielfeld* s = anlegen();
+  ASSERT_NE(s, nullptr);
+  // The first kick-off has been taken.
+  EXPECT_EQ(s->Zustand, ZUSTAND_SPIEL);
+  EXPECT_EQ(host::log_captured().find("abgebrochen"), std::string::npos);
+
+  int wechsel = 0;
+  int fortsetzungen = 0;
+  int32_t halter = s->ballhalter;
+  int32_t zustand = s->Zustand;
+  for (int n = 0; n < 600; ++n) {
+    Spielfeld_Hauptschleife(0, 0, false, nullptr, nullptr, false);
+    if (s->ballhalter != halter && s->ballhalter != -1) ++wechsel;
+    if (zustand != ZUSTAND_SPIEL && s->Zustand == ZUSTAND_SPIEL) ++fortsetzungen;
+    halter = s->ballhalter;
+    zustand = s->Zustand;
+  }
+  EXPECT_GE(s->minute, 10);
+  EXPECT_GE(wechsel, 3);
+  EXPECT_GE(fortsetzungen, 1);
+
+  // Half-time: the players leave the pitch and the ball goes back to the centre spot.
+  Spielfeld_Halbzeitpfiff(lock);
+  for (int n = 0; n < 600; ++n) Spielfeld_Hauptschleife(0, 0, false, nullptr, nullptr, false);
+  EXPECT_FLOAT_EQ(s->akteur[AKTEUR_BALL].x, 5400.0f);
+  for (int i = 0; i < SPIELFELD_SPIELER; ++i) {
+    if (s->spieler[i].status == SPIELER_AUF_DEM_FELD) {
+      EXPECT_LT(s->akteur[i].y, 0.0f) << "Spieler " << i;
+    }
+  }
+
+  ASSERT_EQ(Spielfeld_Halbzeit_Anpfiff(lock), s);
+  EXPECT_EQ(s->Zustand, ZUSTAND_SPIEL);
+  EXPECT_EQ(host::log_captured().find("abgebrochen"), std::string::npos);
+}
+
+}  // namespace
