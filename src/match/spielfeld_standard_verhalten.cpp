@@ -275,6 +275,9 @@ void einwurf(Zug& z) {
     case kEinwurfAnlauf: {
       Spielfeld_Aktion_Setzen(&s, z.i, std::trunc(ball.x), std::trunc(ball.y), 0.0f, static_cast<int32_t>(z.v),
                               kEinwurf, 0, dauer(kEinwurf), 0, -1, 1, 1, AKTION_AKTUELL, AKTION_ANHAENGEN);
+      // The throw plays to its end: reaching the ball does not cut it short,
+      // or the ball would never leave his hands.
+      aktuell(z.a).warten = 1;
       s.ballhalter = static_cast<int8_t>(z.i);
       Spielfeld_Zustand_Neutral(&s);
       for (int32_t j = 0; j < SPIELFELD_SPIELER; ++j)

@@ -363,6 +363,63 @@ TEST_F(Standardspiel, AnInjuredPlayerGetsUpAndWalksOffOrPlaysOn) {
   }
 }
 
+struct Neustartfall {
+  const char* name;
+  int32_t zustand;
+  float ball_x, ball_y;  // for side 0 attacking the goal at x = L
+  int seite;             // the side awarded the ball
+  float feld_x;          // where the field players of side 0 stand, side 1 500 nearer the middle
+};
+
+TEST_F(Standardspiel, EveryRestartIsPlayedOnByTheSideAwardedIt) {
+  const Neustartfall faelle[] = {
+      {"Einwurf", ZUSTAND_EINWURF, 7400, 6806, 0, 7900},
+      {"Ecke", ZUSTAND_ECKE, 10800, 8, 0, 9700},
+      {"Abstoss", ZUSTAND_ABSTOSS, 10250, 2487, 1, 7900},
+      {"Freistoss", ZUSTAND_FREISTOSS, 8300, 3403, 0, 7900},
+      {"Elfmeter", ZUSTAND_ELFMETER, 9700, 3403, 0, 7900},
+  };
+  for (const Neustartfall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Spielfeld* s = anlegen();
+    ASSERT_NE(s, nullptr);
+    // Mirrored when side 0 plays toward x = 0.
+    const auto x = [s](float x) { return s->tor_x[0] == 0 ? static_cast<float>(SPIELFELD_LAENGE) - x : x; };
+    for (int i = 0; i < SPIELFELD_SPIELER; ++i) {
+      Spielfeld_Akteur& a = s->akteur[i];
+      a.rolle = 0;
+      if (s->spieler[i].status != SPIELER_AUF_DEM_FELD || a.torwart) continue;
+      const float feld_x = i < 16 ? f.feld_x : f.feld_x - 500.0f;
+      Spielfeld_Akteur_Setzen(s, i, static_cast<int32_t>(x(feld_x)), 2000 + 200 * (i % 16), 0);
+      ASSERT_TRUE(Spielfeld_Aktion_Setzen(s, i, a.x, a.y, 0.0f, 0, 0, 0, -1.0f, 0, -1, 1, -1, AKTION_AKTUELL_IMMER, 0));
+    }
+    Spielfeld_Akteur& ball = s->akteur[AKTEUR_BALL];
+    s->ballhalter = -1;
+    s->neustart = 0;
+    s->letzte_seite = static_cast<uint8_t>(1 - f.seite);
+    Spielfeld_Akteur_Setzen(s, AKTEUR_BALL, static_cast<int32_t>(x(f.ball_x)), static_cast<int32_t>(f.ball_y), 0);
+    ball.vx = ball.vy = 0.0f;
+    if (f.zustand == ZUSTAND_FREISTOSS)
+      Spielfeld_Freistoss(s, ball.x, ball.y, f.seite);
+    else if (f.zustand == ZUSTAND_ELFMETER)
+      Spielfeld_Elfmeter(s);
+    else
+      s->Zustand = f.zustand;
+    s->letzter_schuetze = -1;
+
+    int32_t schuetze = -1;
+    for (int n = 0; n < 400 && schuetze < 0; ++n) {
+      Spielfeld_Hauptschleife(0, 0, false, nullptr, nullptr, false);
+      schuetze = s->letzter_schuetze;
+    }
+    ASSERT_GE(schuetze, 0) << "nobody played the ball";
+    EXPECT_EQ(schuetze < 16 ? 0 : 1, f.seite);
+    EXPECT_EQ(s->Zustand, ZUSTAND_SPIEL);
+    Spielfeld_Exit();
+    ASSERT_TRUE(Spielfeld_Init());
+  }
+}
+
 TEST_F(Standardspiel, AMatchPlaysOnFromItsKickOffThroughBothHalves) {
   Spielfeld* s = anlegen();
   ASSERT_NE(s, nullptr);
