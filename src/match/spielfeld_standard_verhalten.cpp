@@ -181,6 +181,18 @@ struct Zug {
   }
 };
 
+// Once nobody walks into place any more and no opponent stands within
+// `abstand` of the ball, he runs to (x, y) for his kick and takes step
+// `weiter`; until then he waits.
+void anlaufen_wenn_frei(Zug& z, float abstand, float x, float y, uint8_t weiter) {
+  if (z.s.standard_offen < 1 && Spielfeld_Gegner_Im_Radius(&z.s, z.i, z.ball.x, z.ball.y, abstand) == -1) {
+    z.laufen(x, y, z.v);
+    z.rolle() = weiter;
+    return;
+  }
+  z.warten();
+}
+
 // ---- Substitutions ----
 
 // True when he is walking on or off; that is all he does then.
@@ -265,12 +277,7 @@ void einwurf(Zug& z) {
       z.rolle() = kEinwurfWarten;
       break;
     case kEinwurfWarten:
-      if (s.standard_offen < 1 && Spielfeld_Gegner_Im_Radius(&s, z.i, ball.x, ball.y, kEinwurfGegner) == -1) {
-        z.laufen(ball.x + 100.0f * a, ball.y + 60.0f * t, z.v);
-        z.rolle() = kEinwurfAnlauf;
-      } else {
-        z.warten();
-      }
+      anlaufen_wenn_frei(z, kEinwurfGegner, ball.x + 100.0f * a, ball.y + 60.0f * t, kEinwurfAnlauf);
       break;
     case kEinwurfAnlauf: {
       Spielfeld_Aktion_Setzen(&s, z.i, std::trunc(ball.x), std::trunc(ball.y), 0.0f, static_cast<int32_t>(z.v),
@@ -278,13 +285,10 @@ void einwurf(Zug& z) {
       // The throw plays to its end: reaching the ball does not cut it short,
       // or the ball would never leave his hands.
       aktuell(z.a).warten = 1;
-      s.ballhalter = static_cast<int8_t>(z.i);
-      Spielfeld_Zustand_Neutral(&s);
       for (int32_t j = 0; j < SPIELFELD_SPIELER; ++j)
         if (s.akteur[j].rolle == ROLLE_EINWURF_ANNAHME) s.akteur[j].ball_anspruch = 1;
       rollen_loeschen(s, false);
-      z.rolle() = ROLLE_EINWURF_WEG;
-      z.a.ball_anspruch = 1;
+      z.uebergeben(ROLLE_EINWURF_WEG);
       break;
     }
     case ROLLE_EINWURF_ANNAHME: {
@@ -346,13 +350,9 @@ void ecke(Zug& z) {
       z.rolle() = kEckeWarten;
       break;
     case kEckeWarten:
-      if (s.standard_offen < 1 && Spielfeld_Gegner_Im_Radius(&s, z.i, ball.x, ball.y, kEckeGegner) == -1) {
-        z.laufen(ball.x + 100.0f * e, ball.y + 30.0f * t, z.v);
-        z.rolle() = kEckeAnlauf;
-        // Pending the stadium sounds: with sound on the kick sounds (Stadion_Sound_Play).
-      } else {
-        z.warten();
-      }
+      // Pending the stadium sounds: when he starts his run, with sound on, the
+      // kick sounds (Stadion_Sound_Play).
+      anlaufen_wenn_frei(z, kEckeGegner, ball.x + 100.0f * e, ball.y + 30.0f * t, kEckeAnlauf);
       break;
     case kEckeAnlauf:
       z.laufen(ball.x, ball.y, z.v);
@@ -366,7 +366,8 @@ void ecke(Zug& z) {
 
 // ---- Kick-off ----
 
-// Why the kick-off cannot be taken yet, if anything holds it up.
+// True while the kick-off must wait: somebody is still walking into place or
+// stands in the other half, or the ball rolls or is crowded.
 bool anstoss_haelt(const Spielfeld& s) {
   if (s.standard_offen > 0) return true;
   int32_t nah = Spielfeld_Ball_Ruht(&s) ? 0 : kAnstossGedraengt;
@@ -406,9 +407,7 @@ void anstoss(Zug& z) {
     z.warten();
     return;
   }
-  int32_t partner = -1;
-  for (int32_t j = 0; j < SPIELFELD_SPIELER && partner < 0; ++j)
-    if (s.akteur[j].rolle == ROLLE_ANSTOSS_PARTNER) partner = j;
+  const int32_t partner = mit_rolle(s, ROLLE_ANSTOSS_PARTNER);
   std::fill(std::begin(s.anspruch), std::end(s.anspruch), uint8_t{0});
   s.passempfaenger = partner;
   if (partner >= 0) s.akteur[partner].ball_anspruch = 1;
@@ -704,7 +703,8 @@ void verletzung(Zug& z) {
       break;
     case kVerletztWeg:
       if (aktuell(a).tempo != 0.0f) break;
-      Spielfeld_Zustand_Neutral(&s);
+      // The stop for his injury ends; a restart set up meanwhile goes on.
+      if (s.Zustand == ZUSTAND_FOUL) Spielfeld_Zustand_Neutral(&s);
       // Pending the co-trainer: the side's automatic substitution check
       // (Spielfeld_Auswechslung_Pruefen with the side, its level and -1).
       s.wechsel_stufe[z.seite] = 0;
@@ -729,7 +729,12 @@ void Spielfeld_Standard(Spielfeld* s, int32_t akteur, int32_t seite) {
   Spielfeld_Akteur& a = s->akteur[akteur];
   Spielfeld_Spieler& sp = s->spieler[akteur];
   Zug z{*s, akteur, seite, a, sp, s->akteur[AKTEUR_BALL], Spielfeld_Spieler_Tempo(&sp)};
-  if (!wechsel(z)) {
+  // An injured player on his way off keeps going whatever restart follows the
+  // injury stop.
+  const bool geht_verletzt = a.rolle == kVerletztGeht || a.rolle == kVerletztWeg || a.rolle == kVerletztMarke;
+  if (geht_verletzt) {
+    verletzung(z);
+  } else if (!wechsel(z)) {
     switch (s->Zustand) {
       case ZUSTAND_EINWURF:
         einwurf(z);

@@ -345,10 +345,12 @@ TEST_F(Standardspiel, AnInjuredPlayerGetsUpAndWalksOffOrPlaysOn) {
     EXPECT_GT(Spieler_Wert(SP_VERLETZUNG_TAGE, sp.nummer, 0, WERT_LESEN), 0);
     EXPECT_EQ(s->ereignis.wort & SPIELFELD_EREIGNIS_VERLETZUNG, SPIELFELD_EREIGNIS_VERLETZUNG);
     EXPECT_EQ(s->ereignis.zweiter_spieler, Spieler_Wert(SP_VERLETZUNG, sp.nummer, 0, WERT_LESEN));
-    // He walks off toward the nearer touch line, and fades out there.
+    // He walks off toward the nearer touch line, and fades out there, also
+    // while the free kick for the foul is set up.
     EXPECT_EQ(aktion(a).animation, 2);
     EXPECT_FLOAT_EQ(aktion(a).tempo, 416.0f);
     EXPECT_FLOAT_EQ(aktion(a).ziel_y, a.y < 3403.0f ? 0.0f : 6806.0f);
+    s->Zustand = ZUSTAND_FREISTOSS;
     Spielfeld_Standard(s, i, 0);
     EXPECT_EQ(a.rolle, kVerletztWeg);
     Spielfeld_Standard(s, i, 0);
@@ -357,7 +359,8 @@ TEST_F(Standardspiel, AnInjuredPlayerGetsUpAndWalksOffOrPlaysOn) {
     Spielfeld_Standard(s, i, 0);
     EXPECT_EQ(a.rolle, 0);
     EXPECT_NE(sp.status & SPIELER_VERLETZT, 0u);
-    EXPECT_EQ(s->Zustand, ZUSTAND_SPIEL);
+    EXPECT_EQ(s->Zustand, ZUSTAND_FREISTOSS);
+    EXPECT_NE(s->ballhalter, i);
     // His club takes him out of its line-up.
     EXPECT_EQ(Teamspieler_Wert(TEAMSP_FLAGS, team, sp.nummer, 0, WERT_LESEN) & 0x10, 0);
   }
