@@ -86,7 +86,7 @@ constexpr float kElferTorwartBis = 1060.0f;
 constexpr float kStrafraumRand = 100.0f;  // nobody more than this far inside the area
 constexpr float kSchussMitte = 1000.0f;   // a shoot-out box reaches this far beyond the centre
 constexpr float kSchussBoxBreite = 1000.0f;
-constexpr float kZurueckLinie = 50.0f;
+constexpr float kStrafraumInnen = 50.0f;  // the box a restart waits to be cleared ends this far inside the area line
 constexpr float kNachAbschlag = 800.0f;   // ms a wall stays still after the kick
 constexpr float kSperre = 500.0f;
 constexpr float kWartenSperre = 1500.0f;
@@ -316,8 +316,9 @@ void abstoss(Zug& z) {
       z.rolle() = kAbstossWarten;
       break;
     case kAbstossWarten: {
-      // Everybody leaves the penalty area first.
-      const float linie = static_cast<float>(m.strafraum_x[ende]) - kZurueckLinie * e;
+      // Everybody leaves the penalty area first. The others stop on its line,
+      // so only who stands more than half a metre inside it counts.
+      const float linie = static_cast<float>(m.strafraum_x[ende]) + kStrafraumInnen * e;
       const float tor = static_cast<float>(ende ? m.laenge : 0);
       const int32_t drin = Spielfeld_Spieler_Im_Umkreis(&s, z.i, tor, static_cast<float>(m.strafraum_unten[ende]),
                                                         linie, static_cast<float>(m.strafraum_oben[ende]), nullptr);
@@ -475,7 +476,7 @@ void elfmeter(Zug& z) {
       int32_t im_kasten = 0;
       if (s.Zustand == ZUSTAND_ELFMETER)
         im_kasten = Spielfeld_Spieler_Im_Umkreis(&s, z.i, tor, static_cast<float>(m.strafraum_unten[ende]),
-                                                 static_cast<float>(m.strafraum_x[ende]) + kZurueckLinie * e,
+                                                 static_cast<float>(m.strafraum_x[ende]) + kStrafraumInnen * e,
                                                  static_cast<float>(m.strafraum_oben[ende]), nullptr);
       else
         im_kasten = Spielfeld_Spieler_Im_Umkreis(&s, z.i, tor, kMitteY - kSchussBoxBreite, kMitteX + kSchussMitte * e,

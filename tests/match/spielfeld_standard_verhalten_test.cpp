@@ -24,6 +24,7 @@
 namespace {
 
 // Steps of the set pieces as the routine walks through them.
+constexpr uint8_t kAbstossWarten = 5;
 constexpr uint8_t kEckeWarten = 8;
 constexpr uint8_t kEinwurfWarten = 11;
 constexpr uint8_t kAnstossAmPunkt = 17;
@@ -41,8 +42,7 @@ constexpr int32_t kWandDirigieren = 61;
 constexpr int32_t kWaelzen = 69;
 constexpr int32_t kAufstehen = 67;
 
-// Side 0 attacks the goal at x = L with keeper 0, side 1 the goal at x = 0
-// with keeper 16.
+// Side 0 attacks the goal at x = L, side 1 the goal at x = 0; keepers 0 and 16.
 class Standardschritt : public feld_hilfe::Spielerfeld {
  protected:
   void SetUp() override {
@@ -62,19 +62,22 @@ struct Wartefall {
   int32_t zustand;
   uint8_t rolle;
   float ball_x, ball_y;
-  float gegner;  // distance of the nearest opponent from the ball, 0 none
-  int8_t laufen;  // players still walking into place
+  float anderer_x, anderer_y;  // a player of side 1, none at x 0
+  int8_t laufen;               // players still walking into place
   bool wartet;
   float ziel_x, ziel_y;  // where he goes when nothing holds him
 };
 
-TEST_F(Standardschritt, AThrowInAndACornerWaitForTheOpponentsToStandBack) {
+TEST_F(Standardschritt, AThrowInACornerAndAGoalKickWaitForThePlayersToStandBack) {
   const Wartefall faelle[] = {
-      {"Einwurf, Gegner 4,4 m", ZUSTAND_EINWURF, kEinwurfWarten, 3000, 0, 440, 0, true, 0, 0},
-      {"Einwurf, Gegner 4,6 m", ZUSTAND_EINWURF, kEinwurfWarten, 3000, 0, 460, 0, false, 3100, -60},
-      {"Einwurf, ein Wechsel laeuft", ZUSTAND_EINWURF, kEinwurfWarten, 3000, 0, 0, 1, true, 0, 0},
-      {"Ecke, Gegner 9 m", ZUSTAND_ECKE, kEckeWarten, 10800, 8, 900, 0, true, 0, 0},
-      {"Ecke, Gegner 9,1 m", ZUSTAND_ECKE, kEckeWarten, 10800, 8, 910, 0, false, 10900, -22},
+      {"Einwurf, Gegner 4,4 m", ZUSTAND_EINWURF, kEinwurfWarten, 3000, 0, 3000, 440, 0, true, 0, 0},
+      {"Einwurf, Gegner 4,6 m", ZUSTAND_EINWURF, kEinwurfWarten, 3000, 0, 3000, 460, 0, false, 3100, -60},
+      {"Einwurf, ein Wechsel laeuft", ZUSTAND_EINWURF, kEinwurfWarten, 3000, 0, 0, 0, 1, true, 0, 0},
+      {"Ecke, Gegner 9 m", ZUSTAND_ECKE, kEckeWarten, 10800, 8, 10800, 908, 0, true, 0, 0},
+      {"Ecke, Gegner 9,1 m", ZUSTAND_ECKE, kEckeWarten, 10800, 8, 10800, 918, 0, false, 10900, -22},
+      {"Abstoss, einer im Strafraum", ZUSTAND_ABSTOSS, kAbstossWarten, 10250, 2487, 9300, 3000, 0, true, 0, 0},
+      {"Abstoss, einer auf der Strafraumlinie", ZUSTAND_ABSTOSS, kAbstossWarten, 10250, 2487, 9168, 3000, 0, false,
+       10350, 2487},
   };
   for (const Wartefall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -84,7 +87,7 @@ TEST_F(Standardschritt, AThrowInAndACornerWaitForTheOpponentsToStandBack) {
     ball_setzen(f.ball_x, f.ball_y);
     Spielfeld_Akteur& a = stellen(3, f.ball_x, f.ball_y);
     a.rolle = f.rolle;
-    if (f.gegner > 0.0f) stellen(20, f.ball_x, f.ball_y + f.gegner);
+    if (f.anderer_x > 0.0f) stellen(20, f.anderer_x, f.anderer_y);
     schritt(3);
     if (f.wartet) {
       EXPECT_EQ(a.rolle, f.rolle);
