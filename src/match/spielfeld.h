@@ -318,7 +318,8 @@ struct Spielfeld {
 
   // Fouls, penalties and the referee.
   uint8_t foul;  // counted down after a whistle; 1 = pending
-  float strafstoss_x;  // where offside was given, and the side awarded the free kick
+  // Where offside was given, and the side awarded the free kick.
+  float strafstoss_x;
   float strafstoss_y;
   int32_t strafstoss_seite;
   float foul_x;

@@ -35,7 +35,8 @@ constexpr float kSchiriReaktion = 0.1f;
 constexpr uint8_t kManagerWertComputer = 70;
 constexpr uint32_t kSchuetzenBits[3] = {0x4000, 0x8000, 0x10000};
 constexpr uint32_t kSchuetzenMaske = 0x1E000;
-// Roles that a new set piece leaves standing: the goalkeepers' stances, walks and dives.
+// Roles that a new set piece leaves standing: substitutes walking on or off,
+// injured players walking off.
 constexpr uint8_t kBleibendeRollen[] = {36, 37, 38, 39, 46, 48};
 // Spreads the handles over the generator's range, so that matches set up from
 // one state of the main sequence draw different numbers from the first draw on.

@@ -35,8 +35,9 @@ constexpr int32_t kTorwartSteht = 36;        // "TORW STEHEN O BALL"
 constexpr int32_t kTorwartGespannt = 42;     // "TORW STEHEN O BALL GSPNT"
 constexpr int32_t kSchiriSteht = 82;         // "SCHIEDSRICHTER STEHEN 1"
 constexpr int32_t kLinienrichterSteht = 84;  // "LINIENRICHTER STEHEN 1"
-// While a goalkeeper is busy with one of these, a prepared set piece waits.
-constexpr int32_t kTorwartAktionen[] = {36, 37, 38, 39, 50};
+// While a substitute walks on or off, or a keeper who came on fades into his
+// goal, a prepared set piece waits.
+constexpr int32_t kWechselRollen[] = {36, 37, 38, 39, 50};
 
 // The offside state once the referee has called it: a free kick for the defenders.
 constexpr uint8_t kAbseitsGepfiffen = 2;
@@ -221,10 +222,10 @@ void ansicht_verketten(Spielfeld& s, Lauf& l, bool live) {
   }
 }
 
-bool torwart_beschaeftigt(const Spielfeld& s) {
+bool wechsel_laeuft(const Spielfeld& s) {
   for (int i = 0; i < SPIELFELD_SPIELER; ++i)
-    for (int32_t aktion : kTorwartAktionen)
-      if (s.akteur[i].rolle == aktion) return true;
+    for (int32_t rolle : kWechselRollen)
+      if (s.akteur[i].rolle == rolle) return true;
   return false;
 }
 
@@ -243,7 +244,7 @@ void denk_runde(Spielfeld& s) {
   }
   if (c > AKTEUR_SCHIEDSRICHTER) {
     c = 0;
-    if (s.standard_offen > 0 && !torwart_beschaeftigt(s)) {
+    if (s.standard_offen > 0 && !wechsel_laeuft(s)) {
       s.standard_offen = -1;
       if (s.Zustand == ZUSTAND_STANDARD) s.Zustand = ZUSTAND_SPIEL;
     }

@@ -42,7 +42,7 @@ constexpr float kAnlauf = 2.0f;  // what every chaser needs before he runs
 constexpr float kAbfangStart = 50.0f;
 constexpr float kAbfangSchritt = 25.0f;
 constexpr float kMittelkreis = 915.0f;
-// Roles of players walking on or off, or of a keeper's stance or walk: never chasers.
+// Roles of players walking on or off: never chasers.
 constexpr uint8_t kRollenOhneJagd[] = {36, 37, 38, 39};
 constexpr uint8_t kRolleWechselRein = 36;
 constexpr uint8_t kRolleWechselRaus = 38;
