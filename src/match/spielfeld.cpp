@@ -8,6 +8,7 @@
 
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_physik.h"
+#include "match/spielfeld_szene.h"
 #include "matchview/spielfeld_masse.h"
 #include "model/personal.h"
 #include "model/satz_puffer.h"
@@ -240,8 +241,8 @@ bool Spielfeld_Init() {
 void Spielfeld_Exit() {
   if (!M.initialisiert) return;
   // Pending the match view: the results viewer is closed (Wettbewerb_Screen_Schliessen
-  // with 1 when it asked to close, else 0) and the match-day view ends
-  // (Spielfeld_Ansicht_Beenden).
+  // with 1 when it asked to close, else 0).
+  Spielfeld_Ansicht_Beenden();
   M.szenen = Speicher_Befreien(M.szenen);
   M.werte.arbeitsblock = Speicher_Befreien(M.werte.arbeitsblock);
   Liste_Alle_Loeschen(&M.liste);
@@ -465,9 +466,8 @@ bool Spielfeld_Laden(Disk_Datei* datei) {
   M.masse = masse;
   std::copy(std::begin(reserviert), std::end(reserviert), std::begin(M.reserviert));
   std::copy(std::begin(team_werte), std::end(team_werte), std::begin(M.team_werte));
-  // Pending the match view: a save made without real-time pacing ends a view
-  // that is open here (Spielfeld_Ansicht_Beenden when echtzeit is 0 and M.echtzeit 1).
-  (void)echtzeit;
+  // A game saved without real-time pacing ends a view that is open here.
+  if (!echtzeit && M.echtzeit) Spielfeld_Ansicht_Beenden();
   Zufall_Set_Seed(static_cast<int32_t>(seed_im_bereich(seed)));
   M.werte.letzter_echtzeit_schritt = SPIELFELD_KEINE_ZEIT;
   M.erstes_bild = 1;

@@ -450,8 +450,9 @@ struct Spielfeld_Szenen {
   uint16_t abspiel_zaehler;
   uint16_t reserviert;
   uint16_t schreib_index;  // 0..99
-  uint16_t such_cursor;    // 0..99
+  uint16_t such_cursor;    // 0..99, the scene replayed next
   uint8_t gefunden;        // stored scenes are being replayed
+  int32_t abspiel_zeit;    // the replaying match's clock at the last scene replayed
 };
 
 struct Spielfeld_Modul_Daten {
@@ -467,6 +468,7 @@ struct Spielfeld_Modul_Daten {
   float ball_x;
   float ball_y;
   uint8_t echtzeit;  // one step per 56 ms of real time, with the 2-D scene shown
+  uint8_t grafik_geladen;  // the 2-D scene's graphics are loaded
   uint8_t erstes_bild;
   int32_t bild_zaehler;
   int32_t letztes_zehntel;

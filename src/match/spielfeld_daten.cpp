@@ -117,6 +117,8 @@ void spieler_eintragen(Spielfeld& s) {
     const int team = s.team[seite];
     const int spnr = sp.nummer;
 
+    // Every player of the squad takes part: his minutes count while he is on the pitch.
+    sp.dabei = 1;
     sp.anweisung_ende = 2;
     std::fill(std::begin(sp.anweisung), std::end(sp.anweisung), int8_t{2});
     if (!s.akteur[i].torwart) {

@@ -8,7 +8,9 @@
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_noten.h"
+#include "match/spielfeld_zweikampf.h"
 #include "matchview/animations_satz.h"
+#include "model/spieler.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/zufall.h"
@@ -48,11 +50,12 @@ constexpr int32_t kJubelChance = 3;
 // The referee's actions.
 constexpr int32_t kSchiriGelb = 89;
 constexpr int32_t kSchiriRot = 90;
-// The roles of the fouler and the fouled player while the foul is settled.
-constexpr uint8_t kRolleFouler = 43;
-constexpr uint8_t kRolleGefoult = 44;
 
 constexpr int32_t kStimmungMax = 100;
+
+// The attributes a goal may win: goal instinct, and heading after a high ball.
+constexpr int32_t kTorinstinktAttribut = 14;
+constexpr int32_t kKopfballAttribut = 13;
 
 bool ist_spieler(int32_t i) { return i >= 0 && i < SPIELFELD_SPIELER; }
 int seite_von(int32_t i) { return i < SPIELFELD_SPIELER / 2 ? 0 : 1; }
@@ -157,10 +160,12 @@ void Spielfeld_Statistik_Ereignis(Spielfeld* s, uint32_t w, int32_t p, int32_t q
   const bool tor = (art & SPIELFELD_EREIGNIS_TOR) && torschuetze;
 
   if (tor && !(w & SPIELFELD_EREIGNIS_EIGENTOR)) {
-    // Pending the player's experience: the scorer's value 72 rises toward
-    // attribute 14 (Spieler_Attribut_Steigern) and, after a high ball, his
-    // value 71 toward attribute 13 by a step of Zufall(1, 5).
+    // A goal makes the scorer's instinct, a headed one his heading, grow.
     if (nummer(*s, p) >= 0) {
+      const int32_t team = s->team[seite_von(p)];
+      Spieler_Attribut_Steigern(SP_TORINSTINKT, kTorinstinktAttribut, team, nummer(*s, p), 1, s, p);
+      if (w & SPIELFELD_EREIGNIS_KOPFBALL)
+        Spieler_Attribut_Steigern(SP_KOPFBALLST, kKopfballAttribut, team, nummer(*s, p), Zufall(1, 5), s, p);
       Statistik_Spieler tor_eintrag = Statistik_Spieler_Delta();
       tor_eintrag.tore = 1;
       Statistik_Spieler_Eintragen(nummer(*s, p), &tor_eintrag, true);
@@ -274,7 +279,7 @@ void Spielfeld_Tor_Zaehlen(Spielfeld* s, int32_t ende) {
   for (int32_t i : {static_cast<int32_t>(s->foul_spieler), static_cast<int32_t>(s->gefoulter)}) {
     if (!ist_spieler(i)) continue;
     uint8_t& rolle = s->akteur[i].rolle;
-    if (rolle == kRolleFouler || rolle == kRolleGefoult) rolle = 0;
+    if (rolle == ROLLE_FOULER || rolle == ROLLE_VERLETZT) rolle = 0;
     s->spieler[i].status &= SPIELER_HALBZEIT_MASKE;
   }
 }

@@ -6,6 +6,7 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_daten.h"
 #include "model/spieler.h"
+#include "model/spieler_training.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
@@ -27,6 +28,9 @@ constexpr int32_t kGehaltenBasis = 50;
 constexpr int32_t kGehaltenGewicht = 30;
 // A score above the first threshold is mark 1, each threshold passed one more.
 constexpr float kNotenGrenzen[] = {96.0f, 85.0f, 74.0f, 63.0f, 50.0f, 0.0f};
+
+constexpr int32_t kAttributGrenze = 75;
+constexpr int32_t kAttributWert = 99;
 
 // Form after a match: by the ratio of strength and stamina to agility and dribbling.
 constexpr int32_t kFormFaktor[20] = {130, 130, 125, 125, 120, 115, 115, 110, 110, 105,
@@ -111,4 +115,19 @@ void Spieler_Form_Nach_Spiel(int32_t, int32_t spnr, int32_t alter, int32_t wert,
   if (!anwenden || wert == 0) return;
   const int32_t d = std::min(std::max((wert - 30) / 10, 1), wert);
   Spieler_Wert(SP_SPIELERSCHOEPFUNG, spnr, wert - d, WERT_SCHREIBEN);
+}
+
+void Spieler_Attribut_Steigern(int code, int32_t attribut, int32_t team, int32_t spnr, int32_t betrag, Spielfeld* s,
+                               int32_t index) {
+  const int32_t alt = Spieler_Wert(code, spnr, 0, WERT_LESEN);
+  if (alt == -1) return;
+  int32_t neu = std::clamp(alt + betrag, 0, kAttributWert);
+  if (neu >= kAttributGrenze && alt < kAttributGrenze) {
+    neu = kAttributWert;
+    if (!s)
+      Spieler_Neues_Attribut_Melden(team, spnr, attribut);
+    else if (index >= 0 && index < SPIELFELD_SPIELER)
+      s->spieler[index].neues_attribut = static_cast<uint8_t>(attribut + 1);
+  }
+  Spieler_Wert(code, spnr, neu, WERT_SCHREIBEN);
 }

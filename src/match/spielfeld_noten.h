@@ -32,3 +32,11 @@ int32_t Spielfeld_Get_Spielernote(const Spielfeld* s, int32_t spieler, float* pr
 // the change is depends on his strength and stamina against his agility and
 // dribbling, and on his age. `team` is not used.
 void Spieler_Form_Nach_Spiel(int32_t team, int32_t spnr, int32_t alter, int32_t wert, bool erzwingen);
+
+// Raises player value `code` of player `spnr` (of club `team`) by `betrag`,
+// clamped to 0..99. A value that reaches 75 from below becomes 99 and wins
+// the player attribute number `attribut`: with a match given (`s`, his record
+// `index`) it is noted there for the report after the match, else announced
+// at once.
+void Spieler_Attribut_Steigern(int code, int32_t attribut, int32_t team, int32_t spnr, int32_t betrag, Spielfeld* s,
+                               int32_t index);

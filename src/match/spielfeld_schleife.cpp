@@ -14,6 +14,7 @@
 #include "match/spielfeld_positionen.h"
 #include "match/spielfeld_situation.h"
 #include "match/spielfeld_standard.h"
+#include "match/spielfeld_szene.h"
 #include "match/spielfeld_verteiler.h"
 #include "matchview/spielfeld_masse.h"
 #include "platform/debug.h"
@@ -442,8 +443,7 @@ bool spiel_schritt(Spielfeld& s, Lauf& l) {
 void ansicht_bild(Lauf& l) {
   Spielfeld& g = *l.gezeigt;
   if (l.zeichnen && !M.echtzeit) {
-    // Pending the match view: Spielfeld_Ansicht_Starten opens the 2-D view and
-    // turns real-time pacing on.
+    Spielfeld_Ansicht_Starten();
     M.werte.letzter_echtzeit_schritt = SPIELFELD_KEINE_ZEIT;
   }
   ++M.bild_zaehler;
@@ -465,15 +465,17 @@ void ansicht_bild(Lauf& l) {
   g.ansicht = 1;
   // Pending the menu toolkit: manager events waiting (Menue_Ereignis_Flags_Zuruecksetzen
   // with -1) set the fast-forward flag.
-  // Pending the match view: the frame is drawn (Spielfeld_Ansicht_Frame) and,
-  // unless paused, the view slot's match goes into the scene ring
-  // (Spielszene_Aktives_Spiel, Spielfeld_Szene_Speichern).
+  Spielfeld_Ansicht_Frame(&g);
+  // Unless paused, the shown step goes into the scene ring. Pending the match
+  // view: with several view slots it is the match of the active slot
+  // (Spielszene_Aktives_Spiel).
+  if (!M.werte.Pause) Spielfeld_Szene_Speichern(&g);
   if (M.werte.taste == ' ' || M.werte.Ansicht_Verlassen) {
     M.werte.Ansicht_Verlassen = 0;
     M.szenen->gefunden = 0;
     g.ansicht = 0;
     g.neu_zeichnen = 0;
-    // Pending the match view: Spielfeld_Ansicht_Beenden.
+    Spielfeld_Ansicht_Beenden();
     Spielfeld_Ansichten_Loeschen();
   }
   M.werte.taste = 255;
@@ -529,10 +531,15 @@ float Spielfeld_Hauptschleife(int32_t minute, int32_t sekunde, bool zeichnen, Sp
   }
   if (!l.gezeigt && !l.wiederholend) l.gezeigt = l.erstes_m2;
   if (!l.gezeigt) {
-    // Pending the match view: a replaying match that a view slot shows
-    // (Spielszene_Aktives_Spiel) replays its next stored scene
-    // (Spielfeld_Szene_Abspielen) while the clock stands.
-    if (!M.werte.Pause && (!M.echtzeit || l.geschritten || !M.werte.takt_ausgelassen)) {
+    if (Spielfeld* r = l.wiederholend) {
+      // The replaying match plays its next stored scene while the clock stands.
+      // Pending the match view: only while a view slot shows it (Spielszene_Aktives_Spiel).
+      if (zeichnen && !M.echtzeit) Spielfeld_Ansicht_Starten();
+      M.werte.letzter_echtzeit_schritt = r->startzeit;
+      r->naechstes = nullptr;
+      Spielfeld_Szene_Abspielen(r, false);
+      l.vorschub = VORSCHUB_STEHT;
+    } else if (!M.werte.Pause && (!M.echtzeit || l.geschritten || !M.werte.takt_ausgelassen)) {
       l.vorschub = VORSCHUB_SCHRITT;
       if (M.echtzeit && l.geschritten) {
         M.werte.takt_ausgelassen = 0;

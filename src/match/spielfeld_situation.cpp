@@ -11,6 +11,7 @@
 #include "match/spielfeld_geometrie.h"
 #include "match/spielfeld_noten.h"
 #include "match/spielfeld_standard.h"
+#include "match/spielfeld_zweikampf.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
 #include "model/spieler.h"
@@ -551,9 +552,11 @@ void Spielfeld_Situation_Auswerten(Spielfeld* s) {
         a.denken = 1;
     }
   }
-  // Pending the periodic checks over the same list of players on the pitch:
-  // every 4th call the crowd mood and the players whose room holds the ball,
-  // every 3rd call tackles, falls, fouls and injury stops.
+  // The same list of players on the pitch: every 4th call the crowd mood and
+  // the players whose room holds the ball, every 3rd call tackles, falls,
+  // fouls and injury stops.
+  Spielfeld_Publikum_Pruefen(s, liste.spieler, liste.anzahl);
+  Spielfeld_Zweikaempfe_Pruefen(s, liste.spieler, liste.anzahl);
 }
 
 void Spielfeld_Kurz_Zaehler_Loeschen(Spielfeld* s) {

@@ -44,8 +44,6 @@ constexpr float kAbfangSchritt = 25.0f;
 constexpr float kMittelkreis = 915.0f;
 // Roles of players walking on or off: never chasers.
 constexpr uint8_t kRollenOhneJagd[] = {36, 37, 38, 39};
-constexpr uint8_t kRolleWechselRein = 36;
-constexpr uint8_t kRolleWechselRaus = 38;
 constexpr uint8_t kRolleAnstossDritter = 17;
 constexpr uint8_t kRolleElfmeterAnlauf = 19;
 
@@ -376,8 +374,9 @@ uint8_t Spielfeld_Standard_Aufstellen(Spielfeld* s) {
   // The restart waits until the referee has finished his whistle or his card.
   if (s->neustart != 0 || aktuell(s->akteur[AKTEUR_SCHIEDSRICHTER]).halten != 0) return 0;
   if (s->Zustand != ZUSTAND_ABGANG) {
-    // Pending the substitutions: unless play stands for an injury, the queued
-    // substitutions are carried out here (Spielfeld_Auswechseln).
+    // Play stands: the queued substitutions are carried out, unless it stands
+    // for a hurt player, who may yet go off himself.
+    if (s->Zustand != ZUSTAND_FOUL) Spielfeld_Auswechseln(s);
     for (int i = 0; i < SPIELFELD_SPIELER; ++i) {
       Spielfeld_Akteur& a = s->akteur[i];
       a.ball_anspruch = 0;
@@ -395,7 +394,7 @@ uint8_t Spielfeld_Standard_Aufstellen(Spielfeld* s) {
   uint8_t ergebnis = 0;
   for (int32_t i = 0; i <= AKTEUR_LINIENRICHTER_2; ++i) {
     Spielfeld_Akteur& a = s->akteur[i];
-    if (a.rolle == kRolleWechselRein || a.rolle == kRolleWechselRaus) continue;
+    if (a.rolle == ROLLE_WECHSEL_REIN || a.rolle == ROLLE_WECHSEL_RAUS) continue;
     if (a.rolle == 0) {
       Spielfeld_Aktion& e = aktuell(a);
       e.ziel_x = a.x;

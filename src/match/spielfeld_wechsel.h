@@ -7,7 +7,37 @@
 
 struct Spielfeld;
 
+constexpr int SPIELFELD_WECHSEL_PLAETZE = 7;
+
+// Roles of the players walking on and off while play waits for them.
+constexpr uint8_t ROLLE_WECHSEL_REIN = 36;
+constexpr uint8_t ROLLE_WECHSEL_RAUS = 38;
+// State bit of a player who has left the pitch for good.
+constexpr uint32_t SPIELER_AUSGEWECHSELT = 0x100000;
+
+// Kinds of the co-trainer's check: which lines he strengthens first.
+constexpr int32_t WECHSEL_DEFENSIV = 0;  // a defender comes on, a forward goes off
+constexpr int32_t WECHSEL_MITTELFELD = 1;
+constexpr int32_t WECHSEL_ZUFALL = 2;  // the lines in a random order
+
 // Player `i` (0..31) stands in one of the two sides' outgoing lists.
 bool Spielfeld_Geht_Raus(const Spielfeld* s, int32_t i);
 // Player `i` (0..31) stands in one of the two sides' incoming lists.
 bool Spielfeld_Kommt_Rein(const Spielfeld* s, int32_t i);
+
+// Carries out every queued pair of both sides. At a kick-off the player going
+// off is on the bench at once; at any other restart both walk, and play waits
+// for them. A pair with an index outside -1..31 stays queued.
+void Spielfeld_Auswechseln(Spielfeld* s);
+
+// The co-trainer of side `seite` (0 or 1) looks for a substitution of kind
+// `art` (WECHSEL_*; kinds above 2 take the lines in a random order) and queues
+// it: per line the strongest bench player and the weakest on the pitch, the
+// lines tried in the kind's order. `raus` names the player to take off, -1 to
+// let him choose. Nothing happens without a co-trainer, while the ball is not
+// in play, or when the side's substitutions are used up.
+void Spielfeld_Auswechslung_Pruefen(Spielfeld* s, int32_t seite, int32_t art, int32_t raus);
+
+// The line of player `i` by the middle of his two anchor points in his side's
+// direction of play: 1 defence, 2 midfield, 3 attack.
+int32_t Spielfeld_Spieler_Linie(const Spielfeld* s, int32_t i);

@@ -8,6 +8,7 @@
 #include "match/spielfeld_wechsel.h"
 #include "platform/mathe.h"
 #include "platform/maus.h"
+#include "platform/zufall.h"
 
 namespace {
 
@@ -258,11 +259,7 @@ uint32_t Spielszene_Zufall_Start(const Spielfeld* s) {
   return seed;
 }
 
-int32_t Spielszene_Zufall_Bereich(int32_t a, int32_t b) {
-  const int64_t spanne = int64_t{b} - a + 1;
-  if (spanne <= 0) return a;
-  return static_cast<int32_t>(a + std::rand() % spanne);
-}
+int32_t Spielszene_Zufall_Bereich(int32_t a, int32_t b) { return Zufall_Von_Bis(a, b); }
 
 bool Spielansicht_Spieler_Im_Block(int32_t eigene_seite, int32_t i) {
   return eigene_seite >= 0 && i >= 16 * eigene_seite && i < 16 * (eigene_seite + 1);

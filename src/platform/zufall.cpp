@@ -61,6 +61,12 @@ int32_t Zufall_Bereich(int32_t lo, int32_t hi) {
   return ergebnis - versatz;
 }
 
+int32_t Zufall_Von_Bis(int32_t lo, int32_t hi) {
+  const int64_t spanne = int64_t{hi} - lo + 1;
+  if (spanne <= 0) return lo;
+  return static_cast<int32_t>(lo + std::rand() % spanne);
+}
+
 void Zufall_Init() {
   initialisiert = 1;
   // Only the number of warm-up draws comes from the clock; the generator itself

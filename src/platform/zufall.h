@@ -17,6 +17,11 @@ int32_t Zufall_Zahl(int32_t lo, int32_t hi);
 int32_t Zufall_Kopie(int32_t lo, int32_t hi);
 // A number in lo..hi for any range, also negative ones and wide spans.
 int32_t Zufall_Bereich(int32_t lo, int32_t hi);
+// lo + rand() mod (hi - lo + 1) from the C library's generator, never the
+// game's own: for the few draws that need not repeat and must leave the game's
+// sequence alone (the crowd's mood, the daily share prices). lo when the range
+// is empty.
+int32_t Zufall_Von_Bis(int32_t lo, int32_t hi);
 
 void Zufall_Init();
 void Zufall_Init_Stub(int unbenutzt);

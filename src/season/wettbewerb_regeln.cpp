@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "match/spielfeld.h"
+#include "match/spielfeld_wechsel.h"
 #include "model/team.h"
 #include "platform/mathe.h"
 #include "platform/zufall.h"
@@ -217,8 +218,10 @@ bool Wettbewerb_Haltung_Setzen(int32_t id, int spieltag, int paarung, int heim, 
     s->haltung[seite] = static_cast<int8_t>(stufe);
     for (int i = 0; i < WETTBEWERB_HALTUNG_EINSTELLUNGEN; ++i)
       if (kHaltung[stufe][i] != -1) s->taktik_wahl[seite][i] = static_cast<uint8_t>(kHaltung[stufe][i]);
-    // Later: while play runs, Zufall(0, 90 - fortschritt / 2) = 0 has the engine
-    // look for a substitution that suits the level (Spielfeld_Auswechslung_Pruefen).
+    // While play runs, now and then, and the later the likelier, the co-trainer
+    // looks for a substitution that suits the level.
+    if (s->Zustand == ZUSTAND_SPIEL && Zufall(0, 90 - fortschritt / 2) == 0)
+      Spielfeld_Auswechslung_Pruefen(s, seite, stufe, -1);
 
     uint32_t maske = einsatz > alt_einsatz ? 1u : einsatz < alt_einsatz ? 2u : 0u;
     for (int i = 0; i < WETTBEWERB_HALTUNG_EINSTELLUNGEN; ++i) {

@@ -1,0 +1,296 @@
+#include "match/spielfeld_bericht.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "economy/bank.h"
+#include "economy/news.h"
+#include "host/cp1252.h"
+#include "league/statistik.h"
+#include "match/spielfeld.h"
+#include "match/spielfeld_daten.h"
+#include "match/spielfeld_noten.h"
+#include "menu/animation.h"
+#include "model/manager.h"
+#include "model/spieler.h"
+#include "model/spieler_training.h"
+#include "model/team.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "platform/liste.h"
+#include "platform/zufall.h"
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
+
+// Where this file names a routine in a "Pending" note, that routine runs at
+// that point once its module is part of the game.
+
+namespace {
+
+Spielfeld_Modul_Daten& M = Spielfeld_Modul;
+
+constexpr int kProSeite = SPIELFELD_SPIELER / 2;
+constexpr int kWettbewerbeMax = 128;
+constexpr float kElfStart = 200.0f;  // above every rating: the search takes the lowest slot below it
+
+// Per-player counters of a competition that the report reads and writes.
+constexpr int kNotenSumme = 5;
+constexpr int kGespielt = 6;
+constexpr int kElfDesTages = 7;
+
+constexpr int kBelastet = 775;  // a fitness counter above this wore the player out
+constexpr int kAnimationBelastet = 20;
+constexpr int kStreckeProPunkt = 2500;  // tenths of a metre run per point of exhaustion
+constexpr int32_t kErfahrungAttribut = 20;
+constexpr int32_t kErfahrungMax = 100;
+constexpr int32_t kAttributGrenze = 75;
+constexpr int32_t kKeineNote = 4;
+constexpr float kKeineNoteProzent = 1.0f;
+constexpr int32_t kNewsArt = 4;
+
+// Attributes a match may raise: club loyalty and nerve.
+constexpr int kVereinstreueAttribut = 18;
+constexpr int kNervenAttribut = 16;
+
+struct Seite {
+  int32_t gezaehlt = 0;
+  std::string belastet;
+};
+
+const char* teamname(int32_t team) { return Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN); }
+
+Spielfeld_Elf* elf_von(std::vector<Spielfeld_Elf>& elfen, int32_t wettbewerb) {
+  for (Spielfeld_Elf& e : elfen)
+    if (e.wettbewerb == wettbewerb) return &e;
+  if (static_cast<int>(elfen.size()) >= kWettbewerbeMax) return nullptr;
+  Spielfeld_Elf neu;
+  neu.wettbewerb = wettbewerb;
+  std::fill(std::begin(neu.team), std::end(neu.team), -1);
+  std::fill(std::begin(neu.spieler), std::end(neu.spieler), -1);
+  std::fill(std::begin(neu.prozent), std::end(neu.prozent), 0.0f);
+  elfen.push_back(neu);
+  return &elfen.back();
+}
+
+void minuten_eintragen(int32_t spnr, uint8_t minuten, int32_t note) {
+  Statistik_Spieler d = Statistik_Spieler_Delta();
+  d.spiel_minuten[0] = minuten;
+  if (note > 0) {
+    d.minuten = minuten;
+    d.spiel_flags[0] = static_cast<uint8_t>(note & STATISTIK_NOTE_MASKE);
+  }
+  Statistik_Spieler_Eintragen(spnr, &d, true);
+}
+
+// The match wears a player out: the more he ran and the longer he played, the
+// more; a strained player more still.
+void erschoepfung(const Spielfeld& s, int32_t i, int32_t spnr) {
+  const Spielfeld_Spieler& sp = s.spieler[i];
+  const int32_t d = s.akteur[i].strecke / kStreckeProPunkt;
+  int32_t g = 0;
+  if (d > 0) g = (Zufall(d / 2, d + 1) / 6 + 2) * sp.minuten / std::max<int32_t>(1, s.minute);
+  if (sp.fitness > Zufall(200, 300)) g += Zufall(1, sp.fitness / 120);
+  const int32_t wert = Spieler_Wert(SP_SPIELERSCHOEPFUNG, spnr, 0, WERT_LESEN);
+  Spieler_Wert(SP_SPIELERSCHOEPFUNG, spnr, std::clamp(wert + g, 0, 99), WERT_SCHREIBEN);
+}
+
+void erfahrung(int32_t team, int32_t spnr, bool international) {
+  if (Zufall(0, 3 - (international ? 1 : 0)) != 0) return;
+  const int32_t alt = Spieler_Wert(SP_ERFAHRUNG, spnr, 0, WERT_LESEN);
+  int32_t neu = std::clamp(alt + 1, 0, kErfahrungMax);
+  if (neu >= kAttributGrenze && alt < kAttributGrenze) {
+    neu = kErfahrungMax;
+    Spieler_Neues_Attribut_Melden(team, spnr, kErfahrungAttribut);
+  }
+  Spieler_Wert(SP_ERFAHRUNG, spnr, neu, WERT_SCHREIBEN);
+}
+
+// The managers who watch the player hear how he did.
+void beobachter_melden(const Spielfeld& s, int32_t i, int32_t team, int32_t spnr, int32_t note) {
+  int32_t manager[12];
+  const int n = Manager_Ist_Dran(manager, false);
+  const uint8_t* c = s.statistik[i];
+  const int minuten = s.spieler[i].minuten;
+  const int tore_0 = s.tore[0];
+  const int tore_1 = s.tore[1];
+  for (int m = 0; m < n; ++m) {
+    if (!Team_Spieler_Wird_Beobachtet(manager[m], spnr)) continue;
+    const char* name = Spieler_String(SP_VOLLNAME, spnr, nullptr, WERT_LESEN);
+    const char* heim = teamname(s.team[0]);
+    const char* gast = teamname(s.team[1]);
+    if (s.akteur[i].torwart)
+      News_Schreiben(-1, manager[m], -1, kNewsArt, nullptr,
+                     "Der beobachtete Torhüter %s (%s) spielte im Spiel %s-%s (%d:%d) %d Minuten. Er hielt %d "
+                     "Bälle. %d Schüsse wurden auf sein Tor abgegeben. In %d von %d Fällen konnte er dem Gegner den "
+                     "Ball abnehmen. %d von %d mal kam der Abschlag beim Mitspieler an. Insgesamt wurde er mit der "
+                     "Note %d bewertet."_w,
+                     name, teamname(team), heim, gast, tore_0, tore_1, minuten, c[6], c[7], c[4] - c[3], c[4],
+                     c[1] - c[0], c[1], note);
+    else
+      News_Schreiben(-1, manager[m], -1, kNewsArt, nullptr,
+                     "Der beobachtete Spieler %s (%s) spielte im Spiel %s-%s (%d:%d) %d Minuten. Er gewann %d von %d "
+                     "Zweikämpfen, %d von %d Pässe kamen an. Insgesamt wurde er mit der Note %d bewertet. Sein "
+                     "Laufpensum betrug %d km."_w,
+                     name, teamname(team), heim, gast, tore_0, tore_1, minuten, c[4] - c[3], c[4], c[1] - c[0],
+                     c[1], note, s.akteur[i].strecke / 10000);
+  }
+}
+
+void belastet_melden(const Spielfeld& s, int seite, const Seite& b) {
+  if (b.belastet.empty()) return;
+  Animation_Abspielen(s.team[seite], kAnimationBelastet, "Folgende Spieler von %s wurden sehr stark belastet: %s",
+                      teamname(s.team[seite]), b.belastet.c_str());
+}
+
+void spieler_bericht(Spielfeld& s, int32_t i, int32_t wettbewerb, bool international, int32_t tag, Seite& seite,
+                     Spielfeld_Elf* elf) {
+  Spielfeld_Spieler& sp = s.spieler[i];
+  const int32_t team = s.team[i < kProSeite ? 0 : 1];
+  const int32_t spnr = sp.nummer;
+  if (spnr < 0) return;
+  if (sp.neues_attribut != 0) {
+    Spieler_Neues_Attribut_Melden(team, spnr, sp.neues_attribut - 1);
+    sp.neues_attribut = 0;
+  }
+  if (sp.trikot == 0) return;
+  // A player of the squad who never came on has as many appearances as matches played.
+  const bool gespielt = Spiele_Get_Erweitertes_Ereignis(wettbewerb, spnr, ERWEITERT_EINSATZ) !=
+                        Spiele_Get_Erweitertes_Ereignis(wettbewerb, spnr, kGespielt);
+  if (!gespielt) {
+    Spieler_Form_Nach_Spiel(team, spnr, Spieler_Wert(SP_ALTER, spnr, 0, WERT_LESEN),
+                            Spieler_Wert(SP_SPIELERSCHOEPFUNG, spnr, 0, WERT_LESEN), true);
+  } else {
+    ++seite.gezaehlt;
+    if (Zufall(0, 6) == 0) Spieler_Attribut_Steigern(SP_VEREINSTREUE, kVereinstreueAttribut, team, spnr, 1, &s, i);
+    if (Zufall(0, 3 - (international ? 1 : 0)) == 0 && Zufall(60, 90) < tag)
+      Spieler_Attribut_Steigern(SP_NERVENST, kNervenAttribut, team, spnr, Zufall(1, 2), &s, i);
+    if (sp.fitness > kBelastet) {
+      if (!seite.belastet.empty()) seite.belastet += ", ";
+      seite.belastet += Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+    }
+    erschoepfung(s, i, spnr);
+  }
+
+  float prozent = 0.0f;
+  int32_t note = Spielfeld_Get_Spielernote(&s, i, &prozent);
+  if (note == -1) {
+    note = kKeineNote;
+    prozent = kKeineNoteProzent;
+  }
+  if (!gespielt) {
+    minuten_eintragen(spnr, 0, 0);
+    return;
+  }
+  minuten_eintragen(spnr, sp.minuten, note);
+  erfahrung(team, spnr, international);
+  Spiele_Erweitertes_Ereignis(wettbewerb, spnr, kGespielt, -1);
+  Spiele_Erweitertes_Ereignis(wettbewerb, spnr, kNotenSumme,
+                              Spiele_Get_Erweitertes_Ereignis(wettbewerb, spnr, kNotenSumme) + note);
+  // A player who left the club since has no position group there.
+  const int32_t gruppe = Teamspieler_Wert(TEAMSP_ART, team, spnr, 0, WERT_LESEN);
+  if (gruppe >= 0) Spielfeld_Elf_Eintragen(elf, gruppe, team, spnr, prozent);
+  beobachter_melden(s, i, team, spnr, note);
+}
+
+void spiel_bericht(Spielfeld& s, const Spiele_Spiel& gespeichert, std::vector<Spielfeld_Elf>& elfen) {
+  const int32_t wettbewerb = gespeichert.wettbewerb;
+  const bool international = Wettbewerb_Ist_International(wettbewerb);
+  const int32_t tag = Wettbewerb_Gesamtspieltag(wettbewerb);
+  Spielfeld_Elf* elf = elf_von(elfen, wettbewerb);
+  Seite seiten[2];
+  for (int32_t i = 0; i < SPIELFELD_SPIELER; ++i) {
+    if (i == kProSeite) {
+      Spielfeld_Praemie_Strafe(&s, 0, seiten[0].gezaehlt);
+      belastet_melden(s, 0, seiten[0]);
+    }
+    spieler_bericht(s, i, wettbewerb, international, tag, seiten[i < kProSeite ? 0 : 1], elf);
+  }
+  Spielfeld_Praemie_Strafe(&s, 1, seiten[1].gezaehlt);
+  belastet_melden(s, 1, seiten[1]);
+}
+
+}  // namespace
+
+void Spielfeld_Elf_Slots(int32_t gruppe, int* erster, int* ende) {
+  static constexpr int kGrenzen[5] = {0, 1, 4, 8, ELF_DES_TAGES};
+  const int g = std::clamp<int32_t>(gruppe, 0, 3);
+  *erster = kGrenzen[g];
+  *ende = kGrenzen[g + 1];
+}
+
+bool Spielfeld_Elf_Eintragen(Spielfeld_Elf* elf, int32_t gruppe, int32_t team, int32_t spnr, float prozent) {
+  if (!elf) return false;
+  int erster = 0;
+  int ende = 0;
+  Spielfeld_Elf_Slots(gruppe, &erster, &ende);
+  float niedrigster = kElfStart;
+  int platz = -1;
+  for (int k = erster; k < ende; ++k) {
+    if (elf->prozent[k] <= prozent && elf->prozent[k] <= niedrigster) {
+      niedrigster = elf->prozent[k];
+      platz = k;
+    }
+  }
+  if (platz < 0) return false;
+  elf->team[platz] = team;
+  elf->spieler[platz] = spnr;
+  elf->prozent[platz] = prozent;
+  return true;
+}
+
+void Spielfeld_Spielbericht() {
+  if (!M.initialisiert) return;
+  std::vector<Spielfeld_Elf> elfen;
+  elfen.reserve(kWettbewerbeMax);
+  for (Liste_Element* e = Liste_Erstes_Element(&M.liste); e; e = Liste_Next_Element(&M.liste, e)) {
+    Spielfeld& s = *static_cast<Spielfeld*>(e->daten);
+    const Spiele_Spiel* gespeichert = Spiele_Get_Spiel(s.spiel, false);
+    if (!gespeichert || !s.aktiv) continue;
+    // The report books and announces: it works on a copy of the record.
+    const Spiele_Spiel spiel = *gespeichert;
+    spiel_bericht(s, spiel, elfen);
+  }
+  for (const Spielfeld_Elf& elf : elfen) {
+    for (int k = 0; k < ELF_DES_TAGES; ++k)
+      if (elf.spieler[k] >= 0) Spiele_Erweitertes_Ereignis(elf.wettbewerb, elf.spieler[k], kElfDesTages, -1);
+    // Pending the league screens: with rule 2 of the competition
+    // (Wettbewerb_Get_Regel) the team-of-the-day screen shows the eleven and
+    // their clubs (Elf_Des_Tages).
+  }
+}
+
+int32_t Spielfeld_Praemie_Pro_Spieler(int32_t zaehler, int32_t liga_stufe) {
+  // The league level counts in whole tenths: a club two thirds up pays as much
+  // as one at 60 per cent.
+  return zaehler * (liga_stufe * 1000 / 10000) * 100;
+}
+
+void Spielfeld_Praemie_Strafe(Spielfeld* s, int32_t seite, int32_t spieler) {
+  if (!s || seite < 0 || seite > 1 || !Spielfeld_Modul_Bereit()) return;
+  const int32_t team = s->team[seite];
+  const int32_t stufe = Wettbewerb_Liga_Stufe(team);
+  const bool sieg = s->tore[seite] > s->tore[1 - seite];
+  const bool niederlage = s->tore[seite] < s->tore[1 - seite];
+  const int32_t praemie = s->ansprache[seite][ANSPRACHE_PRAEMIE];
+  const int32_t strafe = s->ansprache[seite][ANSPRACHE_STRAFE];
+  if (praemie != 0 && sieg) {
+    const auto betrag = static_cast<Betrag>(Spielfeld_Praemie_Pro_Spieler(praemie, stufe) * spieler);
+    Bank_Buchen(team, -1, betrag, BUCHUNG_SPIELERPRAEMIEN, 1, -1);
+    News_Schreiben(-1, team, -1, kNewsArt, nullptr,
+                   "Die zusätzliche Prämie von ingesamt %s sorgt für gute Stimmung in Ihrer Mannschaft."_w,
+                   Geld_String(betrag, team, -1, 0));
+    const int32_t moral = Team_Wert(TEAM_MORAL, team, 0, WERT_LESEN);
+    if (moral + praemie < Zufall_Bereich(80, 99)) Team_Wert(TEAM_MORAL, team, moral + praemie, WERT_SCHREIBEN);
+  }
+  if (strafe != 0 && niederlage) {
+    const auto betrag = static_cast<Betrag>(Spielfeld_Praemie_Pro_Spieler(strafe, stufe) * spieler);
+    News_Schreiben(-1, team, -1, kNewsArt, nullptr,
+                   "Die Strafe, von %s, die Ihre Spieler zahlen mussten, wird vom Vorstand für wohltätige Zwecke "
+                   "gespendet."_w,
+                   Geld_String(betrag, team, -1, 0));
+  }
+  // Pending the manager's career: days off promised for a win count on his
+  // career record (Highscore_Zaehler_Addieren with the team-talk line 1).
+}
