@@ -8,6 +8,7 @@
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_noten.h"
+#include "match/spielfeld_standard_verhalten.h"
 #include "match/spielfeld_zweikampf.h"
 #include "matchview/animations_satz.h"
 #include "model/spieler.h"

@@ -55,8 +55,8 @@ bool Spielfeld_Spiel_Austragen(int32_t lock, bool* elfmeterschiessen) {
   // squads count their appearance.
   Spiele_Ereignisse_Vorbereiten(lock);
   Spiele_Tore_Nullen(lock);
-  Spiele_Einsaetze_Eintragen(lock, spiel.heim);
-  Spiele_Einsaetze_Eintragen(lock, spiel.gast);
+  Spiele_Einsaetze_Eintragen(spiel.wettbewerb, spiel.heim);
+  Spiele_Einsaetze_Eintragen(spiel.wettbewerb, spiel.gast);
   if (!Spielfeld_Anlegen(lock, 0, 0, nullptr, spiel.heim, 1)) return false;
   Spielfeld* s = Spielfeld_Zeiger(lock);
   if (!s) return false;

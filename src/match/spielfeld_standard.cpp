@@ -10,6 +10,7 @@
 #include "match/spielfeld_linien.h"
 #include "match/spielfeld_noten.h"
 #include "match/spielfeld_situation.h"
+#include "match/spielfeld_standard_verhalten.h"
 #include "match/spielfeld_verteiler.h"
 #include "match/spielfeld_wechsel.h"
 #include "matchview/spielfeld_masse.h"
@@ -394,7 +395,7 @@ uint8_t Spielfeld_Standard_Aufstellen(Spielfeld* s) {
   uint8_t ergebnis = 0;
   for (int32_t i = 0; i <= AKTEUR_LINIENRICHTER_2; ++i) {
     Spielfeld_Akteur& a = s->akteur[i];
-    if (a.rolle == ROLLE_WECHSEL_REIN || a.rolle == ROLLE_WECHSEL_RAUS) continue;
+    if (a.rolle == ROLLE_KOMMT_REIN || a.rolle == ROLLE_GEHT_RAUS) continue;
     if (a.rolle == 0) {
       Spielfeld_Aktion& e = aktuell(a);
       e.ziel_x = a.x;

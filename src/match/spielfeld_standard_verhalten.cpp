@@ -14,6 +14,7 @@
 #include "match/spielfeld_suche.h"
 #include "match/spielfeld_verhalten.h"
 #include "match/spielfeld_verteiler.h"
+#include "match/spielfeld_wechsel.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
 #include "model/spieler_verletzung.h"
@@ -706,8 +707,8 @@ void verletzung(Zug& z) {
       if (aktuell(a).tempo != 0.0f) break;
       // The stop for his injury ends; a restart set up meanwhile goes on.
       if (s.Zustand == ZUSTAND_FOUL) Spielfeld_Zustand_Neutral(&s);
-      // Pending the co-trainer: the side's automatic substitution check
-      // (Spielfeld_Auswechslung_Pruefen with the side, its level and -1).
+      // The co-trainer looks for a substitution that suits the side's level.
+      Spielfeld_Auswechslung_Pruefen(&s, z.seite, s.haltung[z.seite], -1);
       s.wechsel_stufe[z.seite] = 0;
       z.rolle() = 0;
       z.sp.status |= SPIELER_VERLETZT;

@@ -9,6 +9,7 @@
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_ereignis.h"
+#include "match/spielfeld_standard_verhalten.h"
 #include "match/spielfeld_verhalten.h"
 #include "platform/array.h"
 #include "season/spiele.h"
@@ -26,7 +27,7 @@ constexpr float kSeitenAbstand = 900.0f;
 constexpr float kRausY = 200.0f;
 // Bits of a player who left the pitch already: never reported as substituted.
 constexpr uint32_t kSchonRaus = 0x80 | SPIELER_GELBROT | SPIELER_ROT;
-constexpr uint32_t kBleibtAufDemFeld = 0x40 | SPIELER_GELBROT | SPIELER_ROT;
+constexpr uint32_t kBleibtAufDemFeld = SPIELER_VERLETZT | SPIELER_GELBROT | SPIELER_ROT;
 constexpr uint32_t kZurueckAufDieBank = 0x6F;
 
 // The lines a kind tries first, for the player coming on and for the one going off.
@@ -84,7 +85,7 @@ void kommt(Spielfeld& s, int t, int k, int32_t rein, const Spiele_Spiel* gespeic
   if (s.Zustand != ZUSTAND_ANSTOSS) {
     standard_warten(s);
     laufen(s, rein, treffpunkt_x(t, k), 0.0f);
-    a.rolle = ROLLE_WECHSEL_REIN;
+    a.rolle = ROLLE_KOMMT_REIN;
     a.denken = 0;
   }
   sp.status = SPIELER_AUF_DEM_FELD;
@@ -114,11 +115,11 @@ void geht(Spielfeld& s, int t, int k, int32_t raus) {
     a.aktiv = 0;
     a.rolle = 0;
     if (!(sp.status & kBleibtAufDemFeld)) sp.status &= ~SPIELER_AUF_DEM_FELD;
-    sp.status |= SPIELER_AUSGEWECHSELT;
+    sp.status |= SPIELER_HAT_FELD_VERLASSEN;
   } else {
     laufen(s, raus, treffpunkt_x(t, k), kRausY);
     standard_warten(s);
-    a.rolle = ROLLE_WECHSEL_RAUS;
+    a.rolle = ROLLE_GEHT_RAUS;
     a.denken = 0;
     s.kamera_spieler = raus;
   }

@@ -9,12 +9,6 @@ struct Spielfeld;
 
 constexpr int SPIELFELD_WECHSEL_PLAETZE = 7;
 
-// Roles of the players walking on and off while play waits for them.
-constexpr uint8_t ROLLE_WECHSEL_REIN = 36;
-constexpr uint8_t ROLLE_WECHSEL_RAUS = 38;
-// State bit of a player who has left the pitch for good.
-constexpr uint32_t SPIELER_AUSGEWECHSELT = 0x100000;
-
 // Kinds of the co-trainer's check: which lines he strengthens first.
 constexpr int32_t WECHSEL_DEFENSIV = 0;  // a defender comes on, a forward goes off
 constexpr int32_t WECHSEL_MITTELFELD = 1;

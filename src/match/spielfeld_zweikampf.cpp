@@ -7,6 +7,7 @@
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_physik.h"
+#include "match/spielfeld_standard_verhalten.h"
 #include "match/spielfeld_suche.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"

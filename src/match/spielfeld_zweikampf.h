@@ -11,11 +11,9 @@
 
 struct Spielfeld;
 
-// Roles of the two players of a whistled foul while it is settled.
+// The role of the fouler while his foul is settled (the fouled player's, when
+// he is hurt, is ROLLE_VERLETZT).
 constexpr uint8_t ROLLE_FOULER = 43;
-constexpr uint8_t ROLLE_VERLETZT = 44;  // lies hurt; play stands
-// State bit of a player hurt on the pitch.
-constexpr uint32_t SPIELER_VERLETZT = 0x40;
 
 // Every 4th call: the crowd of a shown match, and the players (of `liste`,
 // `anzahl` record indexes) whose room holds the ball while play runs.

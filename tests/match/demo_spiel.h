@@ -23,6 +23,7 @@
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
+#include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "squad/assis.h"
 

@@ -115,8 +115,9 @@ class Bericht : public spielwelt::Spielwelt {
   // A match played to its end: both squads counted for it, 90 minutes for
   // every player of the line-ups.
   Spielfeld* gespielt(int tore_heim, int tore_gast) {
-    Spiele_Einsaetze_Eintragen(lock, welt::kVerein);
-    Spiele_Einsaetze_Eintragen(lock, welt::kGegner);
+    const int32_t wettbewerb = Spiele_Get_Spiel(lock, false)->wettbewerb;
+    Spiele_Einsaetze_Eintragen(wettbewerb, welt::kVerein);
+    Spiele_Einsaetze_Eintragen(wettbewerb, welt::kGegner);
     Spielfeld* s = anlegen();
     if (!s) return nullptr;
     s->minute = 90;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "feld_hilfe.h"
+#include "match/spielfeld_standard_verhalten.h"
 #include "league/statistik.h"
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_ereignis.h"
@@ -70,7 +71,7 @@ TEST_F(Wechsel, AtAKickOffThePlayerGoingOffIsOnTheBenchAtOnce) {
   EXPECT_EQ(neu.defensiv_x, 1500);
   EXPECT_EQ(neu.offensiv_y, 2600);
 
-  EXPECT_EQ(alt.status, SPIELER_AUSGEWECHSELT);
+  EXPECT_EQ(alt.status, SPIELER_HAT_FELD_VERLASSEN);
   EXPECT_EQ(s->akteur[5].aktiv, 0);
   int32_t x = 0, y = 0;
   Spielfeld_Bankplatz_Punkt(0, alt.bankplatz, &x, &y);
@@ -96,14 +97,14 @@ TEST_F(Wechsel, AtAnyOtherRestartBothWalkAndPlayWaitsForThem) {
   // They meet on the touch line: 5400 - 800 + 100 k + 900 t.
   const float treffpunkt = 4600.0f + 200.0f + 900.0f;
   const Spielfeld_Aktion& rein = aktion(27);
-  EXPECT_EQ(s->akteur[27].rolle, ROLLE_WECHSEL_REIN);
+  EXPECT_EQ(s->akteur[27].rolle, ROLLE_KOMMT_REIN);
   EXPECT_EQ(s->akteur[27].aktiv, 1);
   EXPECT_EQ(s->spieler[27].status, SPIELER_AUF_DEM_FELD);
   EXPECT_FLOAT_EQ(rein.ziel_x, treffpunkt);
   EXPECT_FLOAT_EQ(rein.ziel_y, 0.0f);
   EXPECT_FLOAT_EQ(rein.tempo, 600.0f);
   const Spielfeld_Aktion& raus = aktion(21);
-  EXPECT_EQ(s->akteur[21].rolle, ROLLE_WECHSEL_RAUS);
+  EXPECT_EQ(s->akteur[21].rolle, ROLLE_GEHT_RAUS);
   EXPECT_EQ(s->akteur[21].aktiv, 1);  // he is off once he has walked off
   EXPECT_FLOAT_EQ(raus.ziel_x, treffpunkt);
   EXPECT_FLOAT_EQ(raus.ziel_y, 200.0f);
@@ -153,11 +154,11 @@ TEST_F(Wechsel, PairsOutOfRangeStayAndAPlayerTakenOffAloneCostsNoSubstitution) {
   Spielfeld_Auswechseln(s.get());
   EXPECT_EQ(s->wechsel_rein[0][0], 40);
   EXPECT_EQ(s->wechsel_raus[0][0], 5);
-  EXPECT_EQ(s->akteur[6].rolle, ROLLE_WECHSEL_RAUS);
+  EXPECT_EQ(s->akteur[6].rolle, ROLLE_GEHT_RAUS);
   EXPECT_EQ(s->wechsel_raus[0][1], -1);
   EXPECT_EQ(s->wechsel_uebrig[0], 3);
   EXPECT_EQ(s->wechsel_zaehler[0], 0);
-  EXPECT_EQ(s->akteur[22].rolle, ROLLE_WECHSEL_RAUS);
+  EXPECT_EQ(s->akteur[22].rolle, ROLLE_GEHT_RAUS);
   // The only event is the one of player 6.
   EXPECT_EQ(s->ereignis.spieler, 6);
   EXPECT_EQ(s->ereignis.zweiter_spieler, -1);

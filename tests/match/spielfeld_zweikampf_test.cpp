@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "feld_hilfe.h"
+#include "match/spielfeld_standard_verhalten.h"
 #include "match/spielfeld_aktion.h"
 #include "platform/zufall.h"
 
