@@ -99,6 +99,7 @@ void erschoepfung(const Spielfeld& s, int32_t i, int32_t spnr) {
 void erfahrung(int32_t team, int32_t spnr, bool international) {
   if (Zufall(0, 3 - (international ? 1 : 0)) != 0) return;
   const int32_t alt = Spieler_Wert(SP_ERFAHRUNG, spnr, 0, WERT_LESEN);
+  if (alt < 0) return;
   int32_t neu = std::clamp(alt + 1, 0, kErfahrungMax);
   if (neu >= kAttributGrenze && alt < kAttributGrenze) {
     neu = kErfahrungMax;

@@ -124,10 +124,10 @@ void Spieler_Attribut_Steigern(int code, int32_t attribut, int32_t team, int32_t
   int32_t neu = std::clamp(alt + betrag, 0, kAttributWert);
   if (neu >= kAttributGrenze && alt < kAttributGrenze) {
     neu = kAttributWert;
-    if (!s)
-      Spieler_Neues_Attribut_Melden(team, spnr, attribut);
-    else if (index >= 0 && index < SPIELFELD_SPIELER)
+    if (s && index >= 0 && index < SPIELFELD_SPIELER)
       s->spieler[index].neues_attribut = static_cast<uint8_t>(attribut + 1);
+    else
+      Spieler_Neues_Attribut_Melden(team, spnr, attribut);
   }
   Spieler_Wert(code, spnr, neu, WERT_SCHREIBEN);
 }
