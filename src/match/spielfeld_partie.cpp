@@ -6,8 +6,10 @@
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_schleife.h"
 #include "platform/debug.h"
+#include "platform/zufall.h"
 #include "season/spiele.h"
 #include "season/spiele_statistik.h"
+#include "season/wettbewerb.h"
 #include "season/wettbewerb_ergebnis.h"
 #include "season/wettbewerb_regeln.h"
 
@@ -19,7 +21,8 @@ Spielfeld_Modul_Daten& M = Spielfeld_Modul;
 constexpr int32_t kHalbzeitLaenge = 45;
 constexpr int kHalbzeiten = 2;
 // No match lasts this long: extra time and the referee's five minutes over
-// each half stay far below it.
+// each half stay far below it. A competition whose halves add up to more ends
+// here.
 constexpr int32_t kMinutenHoechstens = 300;
 // Play is calm for the referee's final whistle while the ball is in the middle third.
 constexpr float kRuhigVon = SPIELFELD_LAENGE / 3.0f;
@@ -33,14 +36,21 @@ bool ruhig(const Spielfeld& s) {
 // What the referee decides at the end of a match minute: play on, the half
 // is over, or regular or extra time is.
 int abpfiff(const Spielfeld& s, int32_t wettbewerb, int32_t minute, int halbzeit) {
+  if (minute >= kMinutenHoechstens) return WETTBEWERB_SPIELENDE;
   if (Wettbewerb_Spieldauer(wettbewerb, false) > 0)
-    return Wettbewerb_Abpfiff(wettbewerb, minute, halbzeit, minute >= kMinutenHoechstens, ruhig(s));
+    return Wettbewerb_Abpfiff(wettbewerb, minute, halbzeit, false, ruhig(s));
   if (minute < (halbzeit + 1) * kHalbzeitLaenge) return WETTBEWERB_WEITER;
   return halbzeit + 1 >= kHalbzeiten ? WETTBEWERB_SPIELENDE : WETTBEWERB_HALBZEIT;
 }
 
-int32_t halbzeiten(int32_t wettbewerb) {
-  return Wettbewerb_Spieldauer(wettbewerb, false) > 0 ? Wettbewerb_Anz_Halbzeiten(wettbewerb) : kHalbzeiten;
+// Another half of play follows half `halbzeit`: a regular one, or extra time
+// where the competition plays it. The shoot-out is no half of play.
+bool weitere_halbzeit(int32_t wettbewerb, int halbzeit) {
+  if (Wettbewerb_Spieldauer(wettbewerb, false) <= 0) return halbzeit + 1 < kHalbzeiten;
+  const Wettbewerb_Info* w = Wettbewerb_Get_Info(wettbewerb);
+  if (!w) return false;
+  const int32_t halbzeiten = w->ANZ_HALBZEITEN + ((w->Modus & VERLAENGERUNG) ? w->ANZ_HALBZEITEN_VERL : 0);
+  return halbzeit + 1 < halbzeiten;
 }
 
 }  // namespace
@@ -51,15 +61,25 @@ bool Spielfeld_Spiel_Austragen(int32_t lock, bool* elfmeterschiessen) {
   const Spiele_Spiel* satz = Spiele_Get_Spiel(lock, false);
   if (!satz) return false;
   const Spiele_Spiel spiel = *satz;
+  // A match object lives until the module ends: a match is played once.
+  if (Spielfeld_Zeiger(lock)) {
+    Debug_Printf("Spielfeld_Spiel_Austragen: Spiel %d wurde schon gespielt\n", lock);
+    return false;
+  }
+  // The match draws from its own stream; the game's sequence goes on afterwards
+  // as if it had not been played.
+  const int32_t haupt = Zufall_Get_Seed();
   // As the match day prepares it: its events start afresh at 0:0, and the
   // squads count their appearance.
   Spiele_Ereignisse_Vorbereiten(lock);
   Spiele_Tore_Nullen(lock);
   Spiele_Einsaetze_Eintragen(spiel.wettbewerb, spiel.heim);
   Spiele_Einsaetze_Eintragen(spiel.wettbewerb, spiel.gast);
-  if (!Spielfeld_Anlegen(lock, 0, 0, nullptr, spiel.heim, 1)) return false;
-  Spielfeld* s = Spielfeld_Zeiger(lock);
-  if (!s) return false;
+  Spielfeld* s = Spielfeld_Anlegen(lock, 0, 0, nullptr, spiel.heim, 1) ? Spielfeld_Zeiger(lock) : nullptr;
+  if (!s) {
+    Zufall_Set_Seed(haupt);
+    return false;
+  }
 
   const int32_t wettbewerb = spiel.wettbewerb;
   const float pro_minute = static_cast<float>(M.schritte_pro_minute);
@@ -87,12 +107,12 @@ bool Spielfeld_Spiel_Austragen(int32_t lock, bool* elfmeterschiessen) {
         Wettbewerb_Paarung_Auswerten(wettbewerb, spiel.runde, spiel.paarung, 0, 0, nullptr, nullptr) !=
             WETTBEWERB_KEINE_ENTSCHEIDUNG)
       break;
-    if (halbzeit + 1 >= halbzeiten(wettbewerb)) break;
-    if (pfiff == WETTBEWERB_SPIELENDE) flags |= SPIEL_NACH_VERLAENGERUNG;
     if (Wettbewerb_Elfmeterschiessen_Faellig(wettbewerb, halbzeit, spiel.runde, spiel.paarung)) {
       if (elfmeterschiessen) *elfmeterschiessen = true;
       break;
     }
+    if (!weitere_halbzeit(wettbewerb, halbzeit) || minute >= kMinutenHoechstens) break;
+    if (pfiff == WETTBEWERB_SPIELENDE) flags |= SPIEL_NACH_VERLAENGERUNG;
     // The next half starts where the last one was whistled.
     ++halbzeit;
     s->minute = static_cast<int16_t>(std::min(minute, int32_t{255}));
@@ -101,5 +121,6 @@ bool Spielfeld_Spiel_Austragen(int32_t lock, bool* elfmeterschiessen) {
   }
   Spielfeld_Abpfiff(lock);
   Spiele_Set_Ergebnis(lock, s->tore[0], s->tore[1], flags);
+  Zufall_Set_Seed(haupt);
   return true;
 }

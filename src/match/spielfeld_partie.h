@@ -13,6 +13,8 @@
 // runs once for all matches of the day.
 //
 // `elfmeterschiessen` (may be null) says that the tie still needs a penalty
-// shoot-out, which the caller then holds. False when the match module is not
-// initialised, the record cannot be fetched or its match object not created.
+// shoot-out, which the caller then holds. The game's random sequence is where
+// it was before. False when the match module is not initialised, the record
+// cannot be fetched, the match has been played in the engine already, or its
+// match object cannot be created.
 bool Spielfeld_Spiel_Austragen(int32_t lock, bool* elfmeterschiessen);

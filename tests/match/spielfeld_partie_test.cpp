@@ -15,6 +15,7 @@
 
 #include "demo_spiel.h"
 #include "match/spielfeld_bericht.h"
+#include "season/wettbewerb.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -45,7 +46,10 @@ class Partie : public ::testing::Test {
 TEST_F(Partie, TheSeasonPlaysAChosenMatchToItsEndAndReportsIt) {
   const int lock = aufbauen(kSeed);
   ASSERT_NE(lock, 0);
+  const int32_t seed = Zufall_Get_Seed();
   ASSERT_TRUE(Spielfeld_Spiel_Austragen(lock, nullptr));
+  EXPECT_EQ(Zufall_Get_Seed(), seed);
+  EXPECT_FALSE(Spielfeld_Spiel_Austragen(lock, nullptr));  // played once
   const Spielfeld& s = *Spielfeld_Zeiger(lock);
   const Spiele_Spiel& satz = *Spiele_Get_Spiel(lock, false);
   EXPECT_EQ(s.beendet, 1);
@@ -82,6 +86,33 @@ TEST_F(Partie, TheSeasonPlaysAChosenMatchToItsEndAndReportsIt) {
   ASSERT_TRUE(Statistik_Spieler_Get(spieler, &eintrag));
   EXPECT_GE(eintrag.minuten, 80);
   EXPECT_EQ(eintrag.einsaetze, 1);
+}
+
+// The first league turned into a cup of one-minute halves, so that its tie
+// is most likely level after regular time.
+TEST_F(Partie, ALevelTieGoesToExtraTimeAndThenToTheShootOut) {
+  const int lock = aufbauen(kSeed);
+  ASSERT_NE(lock, 0);
+  Wettbewerb_Daten* w = Wettbewerb_Zeiger(Spiele_Get_Spiel(lock, false)->wettbewerb);
+  ASSERT_NE(w, nullptr);
+  w->Modus |= KO_SYSTEM | VERLAENGERUNG | ELFMETERSCHIESSEN;
+  w->ANZ_HALBZEITEN = 2;
+  w->ANZ_HALBZEITEN_VERL = 2;
+  w->HALBZEIT_LAENGE = 1;
+  w->HALBZEIT_LAENGE_VERL = 1;
+  bool elfer = false;
+  ASSERT_TRUE(Spielfeld_Spiel_Austragen(lock, &elfer));
+  const Spielfeld& s = *Spielfeld_Zeiger(lock);
+  const Spiele_Spiel& satz = *Spiele_Get_Spiel(lock, false);
+  const bool verlaengert = (satz.flags & SPIEL_NACH_VERLAENGERUNG) != 0;
+  // The shoot-out is held by the caller, never played as a fifth half.
+  EXPECT_LE(s.halbzeit, 4);
+  EXPECT_EQ(verlaengert, s.halbzeit > 2);
+  EXPECT_EQ(elfer, satz.tore_heim == satz.tore_gast);
+  if (elfer) {
+    EXPECT_EQ(s.halbzeit, 4);
+  }
+  EXPECT_LE(satz.minute, 4 + 4 * 5);
 }
 
 TEST_F(Partie, OneSeedPlaysOneMatch) {
