@@ -16,6 +16,7 @@
 #include "platform/speicher.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
+#include "season/spieltag.h"
 #include "season/wettbewerb.h"
 #include "platform/disk.h"
 
@@ -303,7 +304,7 @@ bool Spielfeld_Anlegen(int32_t spiel, uint8_t ansicht, int32_t, const int32_t* t
 
   // The match keeps the random stream the data entry gave it.
   s.reserve = 0;
-  s.denk_intervall = static_cast<float>(M.schritte_pro_minute) / 70.0f;
+  s.denk_intervall = static_cast<float>(Spieltag_Schritte_Pro_Minute()) / 70.0f;
   s.denk_akku = s.denk_intervall;
   return true;
 }
@@ -340,10 +341,6 @@ Spielfeld* Spielfeld_Zeiger(int32_t spiel) {
   if (!M.initialisiert) return nullptr;
   Liste_Element* e = Liste_Suche_Element(&M.liste, static_cast<uint32_t>(spiel));
   return e ? objekt(e) : nullptr;
-}
-
-void Spielfeld_Schritte_Pro_Minute_Setzen(int32_t schritte) {
-  if (schritte >= 35 && schritte <= 280) M.schritte_pro_minute = schritte;
 }
 
 void Spielfeld_Satz_Schreiben(const Spielfeld& s, uint8_t* ziel) { spielfeld_felder(Satz_Schreiber{ziel}, s); }

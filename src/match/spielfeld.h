@@ -479,8 +479,6 @@ struct Spielfeld_Modul_Daten {
   // The ball of the match being stepped and its current action.
   Spielfeld_Akteur* ball;
   Spielfeld_Aktion* ball_aktion;
-  // Steps per match minute, 35..280; the match day hands its setting over.
-  int32_t schritte_pro_minute = 70;
 };
 
 extern Spielfeld_Modul_Daten Spielfeld_Modul;
@@ -509,9 +507,6 @@ void Spielfeld_Stadion_Eintragen(Spielfeld* s, const Spielfeld_Stadion_Block (&b
 
 // The match object of a game, or null.
 Spielfeld* Spielfeld_Zeiger(int32_t spiel);
-
-// The match day's steps per match minute (35..280; other values are ignored).
-void Spielfeld_Schritte_Pro_Minute_Setzen(int32_t schritte);
 
 // Save-game section.
 bool Spielfeld_Speichern(Disk_Datei* datei);

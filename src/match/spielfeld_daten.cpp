@@ -19,6 +19,7 @@
 #include "platform/timer.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
+#include "season/spieltag.h"
 #include "season/spiele_statistik.h"
 #include "season/wettbewerb.h"
 #include "squad/assis.h"
@@ -214,7 +215,7 @@ void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t 
   Zufall_Set_Seed(static_cast<int32_t>(s->seed));
 
   // The clock of an interruption runs on the same factor.
-  s->tempo_faktor = std::max(1.0f, static_cast<float>(M.schritte_pro_minute) / 70.0f);
+  s->tempo_faktor = std::max(1.0f, static_cast<float>(Spieltag_Schritte_Pro_Minute()) / 70.0f);
   s->unterbrechung_faktor = s->tempo_faktor;
   const int32_t wettbewerb = spiel->wettbewerb;
   if (erzwingen != SPIELFELD_NIE_AKTIV &&

@@ -22,6 +22,7 @@
 #include "platform/timer.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
+#include "season/spieltag.h"
 
 // Where this file names an engine or view routine in a "Pending" note, that
 // routine runs at that point once its module is part of the game.
@@ -95,8 +96,10 @@ void halbzeit_aufraeumen(Spielfeld& s) {
   for (Spielfeld_Spieler& sp : s.spieler) sp.status &= SPIELER_HALBZEIT_MASKE;
 }
 
-void minutenuhr(Spielfeld& s) {
-  const float pro_minute = static_cast<float>(M.schritte_pro_minute);
+// The match's minute clock; false when the match day ends its step here (the
+// half-time whistle of a shown match).
+bool minutenuhr(Spielfeld& s) {
+  const float pro_minute = static_cast<float>(Spieltag_Schritte_Pro_Minute());
   // While play stands the clock runs at the match's interruption factor / 10.
   s.minuten_zaehler -= s.Zustand == ZUSTAND_SPIEL ? 2.0f : 2.0f * s.unterbrechung_faktor / 10.0f;
   if (s.minuten_zaehler <= 0.001f) {
@@ -104,10 +107,10 @@ void minutenuhr(Spielfeld& s) {
     if (s.elfer_countdown == 0) ++s.minute;
     Spielfeld_Minute_Spielzeit(&s);
     Spiele_Set_Zaehler(s.spiel, 255);
-    // Pending the match day: Spieltag_Spiel_Weiter may end this step here (the
-    // half-time whistle of a shown match).
+    if (Spieltag_Spiel_Weiter(&s)) return false;
   }
   s.sekunde = s.elfer_countdown ? 0 : static_cast<int16_t>((pro_minute - s.minuten_zaehler) * 60.0f / pro_minute);
+  return true;
 }
 
 // The restart on the centre spot after a goal.
@@ -402,7 +405,13 @@ bool spiel_schritt(Spielfeld& s, Lauf& l) {
   Zufall_Set_Seed(static_cast<int32_t>(s.seed));
   s.startzeit = M.aufruf_zeit;
   const int32_t zustand_vorher = s.Zustand;
-  if (!M.szenen->gefunden && !M.werte.Pause && !l.einzeln) minutenuhr(s);
+  if (!M.szenen->gefunden && !M.werte.Pause && !l.einzeln && !minutenuhr(s)) {
+    // The half is whistled: this match takes no more of the step.
+    M.szenen->gefunden = 0;
+    if (s.ansicht == 1 && l.zeichnen) l.gezeigt = &s;
+    s.seed = static_cast<uint32_t>(Zufall_Get_Seed());
+    return true;
+  }
 
   if (s.ansicht == 1) {
     // Pending the match view: once the half-time whistle has sent the players off
@@ -560,7 +569,7 @@ Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {
   ball_zeigen(s);
 
   ++s.halbzeit;
-  s.minuten_zaehler = static_cast<float>(M.schritte_pro_minute);
+  s.minuten_zaehler = static_cast<float>(Spieltag_Schritte_Pro_Minute());
   s.neue_halbzeit = 1;
   s.neustart_countdown = 0;
   s.nachspielzeit = 0;

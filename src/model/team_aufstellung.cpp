@@ -7,7 +7,9 @@
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/zufall.h"
+#include "season/spieltag.h"
 #include "squad/assi_aufstellung.h"
+#include "squad/assi_taktik.h"
 
 Manager_Aufstellung* Team_Aufstellungsarray(int modus, int aufstnr, int teamnr) {
   Manager_Daten* m = teamnr >= 0 && teamnr < Team_Anzahl()
@@ -28,8 +30,9 @@ void Team_Aufstellung_Melden(int teamnr, int wert) {
 
 void Team_Vor_Spiel_Vorbereiten(int teamnr) {
   Team_Aufstellung_Melden(teamnr, ASSI_ANFRAGE_AUFFUELLEN);
-  // The assistant's match tactics against the day's opponent (Assis_Setze_Spiel_Taktik)
-  // follow once the match day names the opponent.
+  int ort = 0;
+  const int gegner = Spieltag_Get_Gegner(teamnr, &ort, nullptr, nullptr, nullptr);
+  if (gegner >= 0) Assis_Setze_Spiel_Taktik(teamnr, gegner, ort, -1);
 }
 
 int Team_Zufall_Nach_Flags(int flags, int ausser) {

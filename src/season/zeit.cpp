@@ -5,6 +5,7 @@
 
 #include "economy/bank.h"
 #include "economy/news.h"
+#include "match/spielfeld_abfragen.h"
 #include "graphics/mauszeiger.h"
 #include "graphics/screen.h"
 #include "host/clock.h"
@@ -28,6 +29,7 @@
 #include "platform/timer.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
+#include "season/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_saison.h"
 
@@ -293,8 +295,15 @@ void menue_schritt(int taste, uint32_t* status_timer) {
   if (z.letztes_ergebnis == -1) naechster_manager();
 }
 
-// The states of a match day. The match day module and the match view decide
-// when each state ends; the places of their calls are named below.
+// The results of the moment are booked and the match day ends.
+void spieltag_schliessen() {
+  Spieltag_Ergebnisse();
+  Spieltag_Exit();
+  z.zustand = ZEIT_SPIELTAG_ENDE;
+}
+
+// The states of a match day. Where the match view decides when a state ends,
+// its place is named; until the view is built, each of its scenes is over at once.
 void spieltag_schritt() {
   switch (z.zustand) {
     case ZEIT_SPIELTAG:
@@ -302,30 +311,34 @@ void spieltag_schritt() {
         z.zustand = ZEIT_TAG_LAEUFT;
         break;
       }
-      // The day's matches are set up (Spieltag_Ereignisse_Abschliessen, Spieltag_Spiel_Vorbereiten(0)).
+      Spieltag_Ereignisse_Abschliessen();
+      Spieltag_Spiel_Vorbereiten(0);
       Mauszeiger_Setzen(kZeigerNormal);
       z.zustand = ZEIT_SZENEN;
       // The intro scenes of the managers' matches start (Spielansicht_Szene_Start).
       break;
     case ZEIT_SZENEN:
-      // Stays while the scenes run (Spielansicht_Szene_Schritt); then Spiele_Staerke_Verhaeltnis.
+      // Stays while the scenes run (Spielansicht_Szene_Schritt).
+      Spiele_Staerke_Verhaeltnis();
       z.zustand = ZEIT_SPIELE_LAUFEN;
       break;
     case ZEIT_SPIELE_LAUFEN:
-      // Stays while Spieltag_Run(0) reports matches running; with real-time
-      // pacing (Spielfeld_Echtzeit) the view after the matches starts (Spielansicht_Modus3_Start).
+      // The match day may switch to the break view from inside its pass.
+      if (Spieltag_Run(0)) break;
+      // With real-time pacing (Spielfeld_Echtzeit) the view after the matches
+      // starts here (Spielansicht_Modus3_Start).
       z.zustand = ZEIT_NACH_DEN_SPIELEN;
       break;
     case ZEIT_NACH_DEN_SPIELEN:
-      // Stays while that view runs (Spielansicht_Modus3_Schritt); then the
-      // results are booked and the match day ends (Spieltag_Ergebnisse, Spieltag_Exit).
-      z.zustand = ZEIT_SPIELTAG_ENDE;
+      // Stays while the view after the matches runs (Spielansicht_Modus3_Schritt).
+      spieltag_schliessen();
       break;
     case ZEIT_PAUSENANSICHT:
-      // Stays until the user leaves the break view (Spielansicht_Modus2_Schritt);
-      // the matches go on when Spieltag_Vorbereiten says so, else the results
-      // are booked (Spieltag_Ergebnisse, Spieltag_Exit).
-      z.zustand = ZEIT_SPIELTAG_ENDE;
+      // Stays until the user leaves the break view (Spielansicht_Modus2_Schritt).
+      if (Spieltag_Vorbereiten())
+        z.zustand = ZEIT_SPIELE_LAUFEN;
+      else
+        spieltag_schliessen();
       break;
     case ZEIT_SPIELTAG_ENDE:
       Mauszeiger_Setzen(kZeigerNormal);
@@ -416,14 +429,15 @@ void Zeit_Schritt() {
     return;
   }
   if (z.heute_anzahl > 0) {
-    // The match day is set up here (Spieltag_Init with today's competitions).
+    Spieltag_Init(z.heute, z.heute_anzahl, 0);
     for (int i = 0; i < z.heute_anzahl; ++i) Status_Text(0xF0000, "%s\n", Wettbewerb_Get_Name(z.heute[i], true));
   }
   reihe_bauen(true);
   z.spielt_heute = z.rueckkehr <= RUECKKEHR_SPIELTAGE || post;
   if (z.rueckkehr >= RUECKKEHR_EIGENES_SPIEL && !post) {
     z.spielt_heute = 0;
-    // Set when any listed manager's club has a match today (Spieltag_Get_Gegner(team) != -1).
+    for (int i = 0; i < z.reihe_anzahl && !z.spielt_heute; ++i)
+      z.spielt_heute = Spieltag_Get_Gegner(z.reihe[i], nullptr, nullptr, nullptr, nullptr) != -1;
   }
   reihe_bauen(true);
   if (!z.spielt_heute && z.zustand != ZEIT_MENUES) {
@@ -444,11 +458,11 @@ int32_t Zeit_Tasten_Global(int taste, uint32_t start_ms, uint32_t* status_timer)
   if (!initialisiert()) return 0;
   if (z.zustand == ZEIT_SPIELE_LAUFEN) {
     if (taste == kTasteEscape && shift_gehalten()) {
-      // The running matches end with the results of the moment (Spieltag_Ergebnisse, Spieltag_Exit).
-      z.zustand = ZEIT_SPIELTAG_ENDE;
+      // The running matches end with the results of the moment.
+      spieltag_schliessen();
       return 1;
     }
-    // Other keys go to the match module (Spielfeld_Startzeit).
+    if (taste > 0) Spielfeld_Startzeit(static_cast<uint8_t>(taste));
     if (taste == kTasteLadenImSpiel) Zeit_Disk_Anforderung(1);
     if (taste == kTasteSpeichernImSpiel) Zeit_Disk_Anforderung(2);
   }
@@ -547,7 +561,7 @@ void Zeit_Abgelaufen(int32_t modus, int32_t wert) {
 void Zeit_Spielansicht_Wechseln() {
   if (z.zustand != ZEIT_SPIELE_LAUFEN) return;
   z.zustand = ZEIT_PAUSENANSICHT;
-  // The second match view starts (Spielansicht_Modus2_Start).
+  // The break view starts here (Spielansicht_Modus2_Start).
 }
 
 int32_t Zeit_Get_Zustand() { return z.zustand; }

@@ -62,6 +62,7 @@
 #include "platform/zusatzbloecke.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
+#include "season/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "season/zeit.h"
@@ -204,6 +205,7 @@ void Module_Verdrahten() {
   Disk_Sektion_Registrieren(2, &Menue_Speichern, &Menue_Laden);
   Disk_Sektion_Registrieren(3, &Zeit_Speichern, &Zeit_Laden);
   Disk_Sektion_Registrieren(4, &Wettbewerb_Speichern, &Wettbewerb_Laden);
+  Disk_Sektion_Registrieren(5, &Spieltag_Speichern, &Spieltag_Laden);
   Disk_Sektion_Registrieren(6, &Spielfeld_Speichern, &Spielfeld_Laden);
   Disk_Sektion_Registrieren(7, &Spiele_Speichern, &Spiele_Laden);
   Disk_Sektion_Registrieren(8, &Team_Write_Bin_Block, &Team_Read_Bin_Block);
@@ -450,7 +452,7 @@ int Module_Freigeben() {
   Team_Config_Array_Freigeben();
   Team_Freigeben(1);
   Spielfeld_Exit();
-  // Spieltag_Exit comes here.
+  Spieltag_Exit();
   Spieler_Gesicht_DeInit();
   Spieler_Freigeben();
   Assis_Exit();

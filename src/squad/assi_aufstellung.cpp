@@ -13,6 +13,7 @@
 #include "platform/liste.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
+#include "season/spieltag.h"
 #include "squad/assi_suche.h"
 #include "squad/assi_taktik.h"
 #include "squad/assis.h"
@@ -656,9 +657,11 @@ void Assi_Alle_Aufstellungen() {
   for (int team = 0; team < Team_Anzahl(); ++team) {
     if (!Team_Ist_Normal(team, 0)) continue;
     const int32_t wort = Team_Wert(TEAM_FLAGS, team, 0, WERT_LESEN);
-    // Without today's match: home, match day 50, no opponent. Pending the match
-    // day: today's opponent, venue and match day (Spieltag_Get_Gegner).
-    const int gegner = -1, ort = 0, spieltag = 50;
+    // Today's opponent, venue and the match's importance; without a match
+    // home and the middle of the season.
+    int ort = 0, spieltag = 50;
+    const int gegner = Spieltag_Get_Gegner(team, &ort, &spieltag, nullptr, nullptr);
+    if (gegner < 0) ort = 0, spieltag = 50;
     if ((wort & ASSI_ANFRAGE_SPIELTAKTIK) && gegner >= 0) Assis_Setze_Spiel_Taktik(team, gegner, ort, -1);
     if (wort & (ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN))
       Assi_Mannschaftsaufstellung(team, gegner, wort, ort, spieltag, -1, 0);

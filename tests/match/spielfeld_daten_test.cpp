@@ -19,6 +19,7 @@
 #include "season/wettbewerb.h"
 #include "spielwelt.h"
 #include "support/umgebung.h"
+#include "season/spieltag.h"
 
 namespace {
 
@@ -303,7 +304,7 @@ class DemoSpiel : public konfig::KonfigOrdner {
     ASSERT_EQ(Spieler(0), 1);
     ASSERT_TRUE(Wettbewerb_Init());
     Wettbewerb_Config_Befehle_Lesen(0, 0);
-    Spielfeld_Schritte_Pro_Minute_Setzen(70);
+    Spieltag_Set_Schritte_Pro_Minute(70);
     ASSERT_TRUE(Spielfeld_Init());
   }
   void TearDown() override {

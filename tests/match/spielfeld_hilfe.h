@@ -13,6 +13,7 @@
 #include "model/konfig_ordner.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
+#include "season/spieltag.h"
 
 namespace spielfeld_hilfe {
 
@@ -31,7 +32,7 @@ class Spieltag : public konfig::KonfigOrdner {
     Spiele_Init();
     liste = Spiele_Wettbewerb_Anlegen(true, 22, 21, 1, 0, -1);
     locks.assign(static_cast<std::size_t>(Spiele_Anzahl(liste)), 0);
-    Spielfeld_Schritte_Pro_Minute_Setzen(70);
+    Spieltag_Set_Schritte_Pro_Minute(70);
     ASSERT_TRUE(Spielfeld_Init());
     host::log_clear_captured();
   }

@@ -16,6 +16,7 @@
 #include "season/spiele.h"
 #include "platform/disk.h"
 #include "spielfeld_hilfe.h"
+#include "season/spieltag.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(SpielfeldTest, ANewMatchTakesItsRefereeViewAndPacing) {
   Personal_Laden(0);
   Spiele_Get_Spiel(lock(0), true)->schiedsrichter = 1;
   Spiele_Get_Spiel(lock(1), true)->schiedsrichter = 9;  // not in the staff list
-  Spielfeld_Schritte_Pro_Minute_Setzen(140);
+  Spieltag_Set_Schritte_Pro_Minute(140);
   Zufall_Set_Seed(31337);
   ASSERT_TRUE(Spielfeld_Anlegen(lock(0), 2, 0, nullptr, -1, 0));
   ASSERT_TRUE(anlegen(1));

@@ -22,6 +22,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_config.h"
 #include "support/umgebung.h"
+#include "season/spieltag.h"
 
 namespace spielwelt {
 
@@ -46,7 +47,7 @@ class Spielwelt : public welt::KleineWelt {
 
     Spiele_Init();
     gespeichertes_spiel();
-    Spielfeld_Schritte_Pro_Minute_Setzen(70);
+    Spieltag_Set_Schritte_Pro_Minute(70);
     ASSERT_TRUE(Spielfeld_Init());
     Zufall_Set_Seed(4711);
     host::log_clear_captured();

@@ -1,0 +1,1069 @@
+#include "season/spieltag.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "economy/bank.h"
+#include "economy/news.h"
+#include "host/cp1252.h"
+#include "match/spielfeld.h"
+#include "match/spielfeld_abfragen.h"
+#include "match/spielfeld_schleife.h"
+#include "match/spielfeld_standard.h"
+#include "menu/menue_optionen.h"
+#include "model/personal.h"
+#include "model/spieler.h"
+#include "model/team.h"
+#include "model/team_aufstellung.h"
+#include "model/team_saison.h"
+#include "model/team_staerke.h"
+#include "model/teamspieler.h"
+#include "model/teamspieler_jugend.h"
+#include "model/wert_zugriff.h"
+#include "platform/array.h"
+#include "platform/debug.h"
+#include "platform/disk.h"
+#include "platform/le_bytes.h"
+#include "platform/liste.h"
+#include "platform/zufall.h"
+#include "season/kalender.h"
+#include "season/spiele.h"
+#include "season/spiele_statistik.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
+#include "season/wettbewerb_ergebnis.h"
+#include "season/wettbewerb_regeln.h"
+#include "season/zeit.h"
+#include "squad/assi_aufstellung.h"
+#include "squad/assis.h"
+
+// Where this file names a routine in a "Pending" note, that routine runs at
+// that point once its module is part of the game.
+
+namespace {
+
+constexpr int kZweiDMax = 4;  // matches the 2-D view can show
+constexpr int kSchiriZiehungen = 1000;
+constexpr float kStrafeProStufe = 200000.0f;  // the fine of a club at the top level
+constexpr int32_t kStrafeRaster = 10000;
+
+// One element of the day's list: count, period counter, then per game its
+// lock id, then per game its running state (i32 each).
+struct Element {
+  Liste_Element* knoten = nullptr;
+  int32_t* d = nullptr;
+
+  int n() const { return d[0]; }
+  int32_t& halbzeit() const { return d[1]; }
+  int32_t& lock(int i) const { return d[2 + i]; }
+  int32_t& lauf(int i) const { return d[2 + n() + i]; }
+  int32_t wettbewerb() const { return static_cast<int32_t>(knoten->schluessel); }
+};
+
+Element element(Liste_Element* e) { return {e, static_cast<int32_t*>(e->daten)}; }
+
+// The shoot-out block in the list: the fields of Spieltag_Elfmeter in order.
+constexpr int kElferWorte = 2 + 2 * SPIELTAG_SCHUETZEN + 2 + 2 + 5;
+
+struct Modul {
+  bool initialisiert = false;
+  int32_t schritte = SPIELTAG_SCHRITTE_STANDARD;
+  float faktor = 1.0f;
+  float akku = SPIELTAG_SCHRITTE_STANDARD;
+  int32_t minute = 0;
+  int32_t countdown = 0;
+  Liste liste{};
+  Liste elfer{};
+  Liste_Element* cursor = nullptr;
+  int cursor_spiel = 0;
+  // Drawn once per day: temperature offset, general weather and local weight.
+  int32_t wetter_d = 0, wetter_g = 0, wetter_l = 0;
+  std::vector<int32_t> schiris_vergeben;
+};
+
+Modul m;
+
+bool bereit(const char* meldung = "Spieltag wurde nicht initialisiert!\n") {
+  if (m.initialisiert) return true;
+  Debug_Printf("%s", meldung);
+  return false;
+}
+
+template <typename F>
+void alle_elemente(F f) {
+  for (Liste_Element* e = m.liste.naechstes; e; e = e->naechstes) f(element(e));
+}
+
+// The element and index of a game, false when it is not one of today's.
+bool finde_spiel(int lock, Element* aus, int* index) {
+  for (Liste_Element* e = m.liste.naechstes; e; e = e->naechstes) {
+    const Element el = element(e);
+    for (int i = 0; i < el.n(); ++i) {
+      if (el.lock(i) != lock) continue;
+      *aus = el;
+      *index = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+int32_t team_wert(int code, int team) { return Team_Wert(code, team, 0, WERT_LESEN); }
+const char* team_name(int team) { return Team_String(TEAM_NAME, team, nullptr, WERT_LESEN); }
+
+int aufstellung(int team, int32_t* spieler) {
+  return std::min(Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, static_cast<int>(TEAMSP_FLAG_AUFGESTELLT)),
+                  MAX_SPIELER_PRO_TEAM);
+}
+
+bool mensch(int team) { return team >= 0 && team < Team_Anzahl() && Team_Hat_Manager(team); }
+
+// ---- building the day ----
+
+// A free referee: of the teams' association when both share one in a national
+// competition, else of neither team's. 0 when none is found.
+int16_t schiedsrichter(int32_t wettbewerb, int heim, int gast) {
+  const int anzahl = Personal_Anzahl(PERSONAL_SCHIEDSRICHTER);
+  // A league with a single referee has him for its first match.
+  if (anzahl < 1) return 0;
+  std::vector<int32_t> ids(static_cast<std::size_t>(anzahl));
+  const int n = Personal_Liste(PERSONAL_SCHIEDSRICHTER, ids.data(), anzahl);
+  if (n < 1) return 0;
+  const int32_t nation_heim = team_wert(TEAM_NATION, heim);
+  const int32_t nation_gast = team_wert(TEAM_NATION, gast);
+  const bool eigener_verband = nation_heim == nation_gast && !Wettbewerb_Ist_International(wettbewerb);
+  for (int z = 0; z < kSchiriZiehungen; ++z) {
+    const int32_t id = ids[static_cast<std::size_t>(Zufall(0, n - 1))];
+    if (std::find(m.schiris_vergeben.begin(), m.schiris_vergeben.end(), id) != m.schiris_vergeben.end()) continue;
+    const Personal_Werte* w = Personal_Get_Werte(PERSONAL_SCHIEDSRICHTER, id);
+    if (!w) continue;
+    const auto land = static_cast<int32_t>(w->land);
+    const bool passt = eigener_verband ? land == nation_heim : land != nation_heim && land != nation_gast;
+    if (!passt) continue;
+    m.schiris_vergeben.push_back(id);
+    return static_cast<int16_t>(id);
+  }
+  return 0;
+}
+
+// The club whose climate the match is played in: the competition's host, else
+// the home club.
+int klima_team(int32_t wettbewerb, int heim) {
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(wettbewerb);
+  const int ausrichter = w ? w->Ausrichter_Aktuell : -1;
+  return ausrichter >= 0 && ausrichter < Team_Anzahl() ? ausrichter : heim;
+}
+
+void wetter(Spiele_Spiel& s) {
+  static const int32_t kWinter[12] = {90, 100, 84, 66, 50, 34, 16, 0, 16, 33, 55, 76};
+  static const int32_t kSommer[12] = {10, 0, 16, 33, 50, 66, 84, 100, 84, 66, 45, 24};
+  const int team = klima_team(s.wettbewerb, s.heim);
+  const auto* klima = static_cast<const uint8_t*>(Team_Zeiger(TEAM_KLIMA, team, nullptr, WERT_LESEN));
+  // A club without climate values plays in a mild one.
+  int32_t winter = -5, sommer = 25, regen = 50;
+  if (klima && (klima[0] || klima[1] || klima[2])) {
+    winter = klima[0] - 100;
+    sommer = klima[1] - 100;
+    regen = klima[2] * 100 / 40;
+  }
+  const int monat = std::clamp(Kalender_Get_Datum(Kalender_Get_Tag(), false)->Monat, 1, 12) - 1;
+  int32_t temperatur = (winter * kWinter[monat] + sommer * kSommer[monat]) / 100 + Zufall(0, 4) + m.wetter_d - 2;
+  temperatur = std::clamp(temperatur, -43, 50);
+  int32_t w = ((100 - m.wetter_l) * m.wetter_g + regen * m.wetter_l) / 100 + Zufall(0, 20) - 10;
+  w = std::clamp(w, 0, 100);
+  if (temperatur < 2 && Zufall(0, 4) == 0 && w < 76) w = 77;
+  s.temperatur = static_cast<int8_t>(temperatur);
+  s.wetter = static_cast<int8_t>(w);
+}
+
+// ---- preparing the matches ----
+
+// A side that cannot field enough players pays a fine by its league level and
+// is told so.
+void strafe(int team) {
+  const int32_t stufe = std::clamp(Wettbewerb_Liga_Stufe(team), 0, 100);
+  const auto betrag = static_cast<int32_t>(static_cast<float>(stufe) * kStrafeProStufe / 100.0f);
+  const Betrag strafe = static_cast<Betrag>(betrag / kStrafeRaster * kStrafeRaster);
+  News_Schreiben(-1, team, -1, NEWS_NACHRICHT, nullptr,
+                 "Ihr Spiel wurde abgesagt, da Sie zu wenig Spieler eingesetzt haben! Sie zahlen %s Strafe."_w,
+                 Geld_String(strafe, team, -1, 0));
+  Bank_Buchen(team, -1, strafe, BUCHUNG_STRAFEN, 1, -1);
+}
+
+int32_t kapazitaet(int team) { return team_wert(TEAM_STADION_STEHPLAETZE, team) + team_wert(TEAM_STADION_SITZPLAETZE, team); }
+
+// The club whose stadium the match is played in.
+int spielort(int32_t wettbewerb, int heim, int gast) {
+  if (Wettbewerb_Hat_Heimrecht(wettbewerb)) return heim;
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(wettbewerb);
+  const int ausrichter = w ? w->Ausrichter_Aktuell : -1;
+  if (ausrichter >= 0 && ausrichter < Team_Anzahl() && kapazitaet(ausrichter) > 0) return ausrichter;
+  const int teams = Team_Anzahl();
+  if (teams <= 0) return heim;
+  const bool international = Wettbewerb_Ist_International(wettbewerb);
+  const int32_t nation_heim = team_wert(TEAM_NATION, heim);
+  const int32_t nation_gast = team_wert(TEAM_NATION, gast);
+  int32_t gewuenscht = std::max(Wettbewerb_Gesamtspieltag(wettbewerb), 0) * 700;
+  // The wanted size drops by 1,000 after every 100 failed draws; once nothing
+  // is asked of the stadium any more, 100 more draws decide.
+  const int versuche = (gewuenscht / 1000 + 2) * 100;
+  for (int v = 1; v <= versuche; ++v) {
+    const int t = Zufall(0, teams - 1);
+    const int32_t nation = team_wert(TEAM_NATION, t);
+    const bool verband = international ? nation != nation_heim && nation != nation_gast
+                                       : nation_heim != nation_gast || nation == nation_heim;
+    if (Team_Ist_Normal(t, 0) && verband && kapazitaet(t) >= gewuenscht) return t;
+    if (v % 100 == 0) gewuenscht -= 1000;
+  }
+  return heim;
+}
+
+void vorfreude(const Spiele_Spiel& s) {
+  if (s.wettbewerb == Wettbewerb_Get_Freundschaftsspiele()) {
+    News_Schreiben(-1, s.heim, s.gast, NEWS_NACHRICHT, nullptr,
+                   "%d Zuschauer freuen sich auf das Freundschaftsspiel zwischen %s und %s",
+                   static_cast<int>(s.zuschauer), team_name(s.heim), team_name(s.gast));
+    return;
+  }
+  const int32_t s1 = Team_Spieler_Summen_Staerke(s.heim, SP_STAERKE, -1, static_cast<int>(TEAMSP_FLAG_AUFGESTELLT), true);
+  const int32_t s2 = Team_Spieler_Summen_Staerke(s.gast, SP_STAERKE, -1, static_cast<int>(TEAMSP_FLAG_AUFGESTELLT), true);
+  const int32_t n1 = std::max(team_wert(TEAM_MORAL, s.heim), 35);
+  const int32_t n2 = std::max(team_wert(TEAM_MORAL, s.gast), 35);
+  int team = -1, gegner = -1;
+  if (n1 * 4 + s1 - 100 < s2) team = s.heim, gegner = s.gast;
+  if (n2 * 4 + s2 < s1) team = s.gast, gegner = s.heim;
+  if (team < 0) return;
+  News_Schreiben(-1, team, -1, NEWS_NACHRICHT, nullptr,
+                 "Beim Gedanken an das nun folgende Spiel gegen %s bekommen die Spieler von %s ein etwas flaues "
+                 "Gefühl im Magen..."_w,
+                 team_name(gegner), team_name(team));
+}
+
+// ---- the running day ----
+
+bool gezeigt(const Spielfeld* s) { return s && s->ansicht != 0; }
+
+// Play is calm enough for the referee to end a half.
+bool ruhig(const Spielfeld* s) { return !s || !s->aktiv || s->Zustand == ZUSTAND_SPIEL; }
+
+// The game is over: the players' exhaustion of the match and the final
+// whistle, at once, so that a match nobody watches adds nothing after it.
+void beenden(const Element& el, int i) {
+  el.lauf(i) = SPIELTAG_BEENDET;
+  const int lock = el.lock(i);
+  const Spiele_Spiel* s = Spiele_Get_Spiel(lock, true);
+  if (!s) return;
+  if (Spielfeld* feld = Spielfeld_Zeiger(lock)) {
+    if (feld->beendet) return;
+    Spielfeld_Team_Form_Anheben(s->heim);
+    Spielfeld_Team_Form_Anheben(s->gast);
+  }
+  Spielfeld_Abpfiff(lock);
+}
+
+// The shoot-out block of a game, null when there is none.
+Liste_Element* elfer_knoten(int lock) { return Liste_Suche_Element(&m.elfer, static_cast<uint32_t>(lock)); }
+
+void elfer_lesen(const int32_t* q, Spieltag_Elfmeter& b) {
+  int k = 0;
+  for (int32_t& t : b.tore_vorher) t = q[k++];
+  for (auto& seite : b.schuetzen)
+    for (int32_t& s : seite) s = q[k++];
+  for (int32_t& a : b.anzahl) a = q[k++];
+  for (int32_t& a : b.naechster) a = q[k++];
+  b.seite = q[k++];
+  b.anfang = q[k++];
+  b.runde = q[k++];
+  b.runden_uebrig = q[k++];
+  b.schuss_laeuft = q[k++];
+}
+
+void elfer_schreiben(const Spieltag_Elfmeter& b, int32_t* z) {
+  int k = 0;
+  for (int32_t t : b.tore_vorher) z[k++] = t;
+  for (const auto& seite : b.schuetzen)
+    for (int32_t s : seite) z[k++] = s;
+  for (int32_t a : b.anzahl) z[k++] = a;
+  for (int32_t a : b.naechster) z[k++] = a;
+  z[k++] = b.seite;
+  z[k++] = b.anfang;
+  z[k++] = b.runde;
+  z[k++] = b.runden_uebrig;
+  z[k++] = b.schuss_laeuft;
+}
+
+// The shoot-out of a game that ended level: its takers (the players on the
+// pitch, shuffled) from the match's own random stream.
+void elfer_vorbereiten(int lock) {
+  Spieltag_Elfmeter b{};
+  const Spiele_Spiel* s = Spiele_Get_Spiel(lock, true);
+  Spielfeld* feld = Spielfeld_Zeiger(lock);
+  if (!s) return;
+  b.tore_vorher[0] = std::max<int>(s->tore_heim, 0);
+  b.tore_vorher[1] = std::max<int>(s->tore_gast, 0);
+  const int32_t haupt = Zufall_Get_Seed();
+  if (feld) Zufall_Set_Seed(static_cast<int32_t>(feld->seed));
+  for (int seite = 0; seite < 2; ++seite) {
+    int32_t auf_dem_feld[SPIELFELD_SPIELER / 2];
+    int n = 0;
+    for (int i = 0; feld && i < SPIELFELD_SPIELER / 2; ++i) {
+      const Spielfeld_Spieler& sp = feld->spieler[seite * SPIELFELD_SPIELER / 2 + i];
+      if (sp.nummer >= 0 && (sp.status & SPIELER_AUF_DEM_FELD)) auf_dem_feld[n++] = sp.nummer;
+    }
+    Array_Mischen(auf_dem_feld, n);
+    if (n > SPIELTAG_SCHUETZEN) {
+      Debug_Printf("Team %d spielt mit zu vielen Spielern", seite == 0 ? s->heim : s->gast);
+      n = SPIELTAG_SCHUETZEN;
+    }
+    std::copy(auf_dem_feld, auf_dem_feld + n, b.schuetzen[seite]);
+    b.anzahl[seite] = n;
+  }
+  b.seite = b.anfang = Zufall(0, 1);
+  b.runde = 5;
+  b.runden_uebrig = 5;
+  if (feld) feld->seed = static_cast<uint32_t>(Zufall_Get_Seed());
+  Zufall_Set_Seed(haupt);
+  int32_t worte[kElferWorte];
+  elfer_schreiben(b, worte);
+  if (Liste_Element* alt = elfer_knoten(lock)) Liste_Element_Loeschen(&m.elfer, alt);
+  Liste_Neues_Element(&m.elfer, Liste_Letztes_Element(&m.elfer), worte, sizeof worte, static_cast<uint32_t>(lock));
+}
+
+// One kick of a game's shoot-out, when the engine is ready for it.
+void elfer_schuss(const Element& el, int i) {
+  const int lock = el.lock(i);
+  Liste_Element* knoten = elfer_knoten(lock);
+  Spiele_Spiel* s = Spiele_Get_Spiel(lock, true);
+  if (!knoten || !s) {
+    Debug_Printf("Elferschiessen nicht mehr da??\n");
+    beenden(el, i);
+    return;
+  }
+  if (!Spielfeld_Elfmeterschiessen_Bereit(lock)) return;
+  Spieltag_Elfmeter b{};
+  elfer_lesen(static_cast<const int32_t*>(knoten->daten), b);
+  const int seite = b.seite & 1;
+  const int32_t schuetze = b.anzahl[seite] > 0 ? b.schuetzen[seite][b.naechster[seite] % b.anzahl[seite]] : -1;
+  Spielfeld* feld = Spielfeld_Zeiger(lock);
+  if (gezeigt(feld)) {
+    // The engine plays a shown match's kick; its goal is in the record when
+    // the engine is ready again.
+    if (!b.schuss_laeuft) {
+      b.schuss_laeuft = 1;
+      elfer_schreiben(b, static_cast<int32_t*>(knoten->daten));
+      Spielfeld_Elfmeterschiessen_Starten(lock, seite, schuetze);
+      return;
+    }
+    b.schuss_laeuft = 0;
+  } else {
+    const int32_t haupt = Zufall_Get_Seed();
+    if (feld) Zufall_Set_Seed(static_cast<int32_t>(feld->seed));
+    const bool tor = Zufall(0, 3) != 0;
+    if (feld) feld->seed = static_cast<uint32_t>(Zufall_Get_Seed());
+    Zufall_Set_Seed(haupt);
+    if (tor)
+      Spiele_Ereignis_Eintragen(lock, EREIGNIS_TOR | EREIGNIS_ZUSATZ | (seite == 0 ? EREIGNIS_HEIM : 0), schuetze, -1,
+                                std::clamp(m.minute, 0, 254));
+  }
+  const int32_t tore[2] = {std::max<int>(s->tore_heim, 0) - b.tore_vorher[0],
+                           std::max<int>(s->tore_gast, 0) - b.tore_vorher[1]};
+  const bool vorbei = Spieltag_Elfmeter_Werten(b, tore);
+  elfer_schreiben(b, static_cast<int32_t*>(knoten->daten));
+  if (vorbei) beenden(el, i);
+}
+
+// The end of a half reached in this minute: break, extra time or the end.
+void halbzeit_ende(const Element& el, int i, const Spiele_Spiel& s, Spielfeld* feld, int minute) {
+  const int32_t wb = s.wettbewerb;
+  const int halbzeit = el.halbzeit();
+  const bool gepfiffen = gezeigt(feld) && feld->halbzeit_flag == 2;
+  if (Wettbewerb_Halbzeit_Ende(wb, minute, halbzeit) < 0 && !gepfiffen) return;
+  const int pfiff = Wettbewerb_Abpfiff(wb, minute, halbzeit, gepfiffen, ruhig(feld));
+  if (pfiff != WETTBEWERB_HALBZEIT && pfiff != WETTBEWERB_SPIELENDE) return;
+  // Every match leaves the pitch, so that one nobody watches plays on no
+  // further than the one shown.
+  if (feld && feld->halbzeit_flag != 2) Spielfeld_Halbzeitpfiff(el.lock(i));
+  if (pfiff == WETTBEWERB_SPIELENDE &&
+      Wettbewerb_Paarung_Auswerten(wb, -1, s.paarung, 0, 0, nullptr, nullptr) != WETTBEWERB_KEINE_ENTSCHEIDUNG) {
+    beenden(el, i);
+    return;
+  }
+  if (halbzeit + 1 < Wettbewerb_Anz_Halbzeiten(wb)) {
+    el.lauf(i) = SPIELTAG_PAUSE;
+    if (pfiff == WETTBEWERB_SPIELENDE) {
+      // Only a competition that plays extra time marks the match so; one that
+      // goes straight to penalties has none.
+      const Wettbewerb_Info* info = Wettbewerb_Get_Info(wb);
+      const bool verlaengerung = info && (info->Modus & VERLAENGERUNG) && info->ANZ_HALBZEITEN_VERL > 0 &&
+                                 halbzeit + 1 < info->ANZ_HALBZEITEN + info->ANZ_HALBZEITEN_VERL;
+      if (verlaengerung)
+        if (Spiele_Spiel* satz = Spiele_Get_Spiel(el.lock(i), true)) satz->flags |= SPIEL_NACH_VERLAENGERUNG;
+    }
+  } else {
+    beenden(el, i);
+  }
+}
+
+// The step of the engine with the day's clock; the clock advance it returns.
+float engine_schritt() {
+  const float pro_minute = static_cast<float>(m.schritte);
+  const auto sekunde = static_cast<int32_t>((pro_minute - m.akku) * 60.0f / pro_minute);
+  int32_t elfer = 0;
+  return Spielfeld_Hauptschleife(m.minute, std::clamp(sekunde, 0, 59), true, nullptr, &elfer, false);
+}
+
+// The day's run-out after the last match: the views get their last steps.
+bool auslauf() {
+  const float vorschub = engine_schritt();
+  // Nothing left to step: no view is waiting for its steps either.
+  if (vorschub == VORSCHUB_NICHTS) m.countdown = 0;
+  if (vorschub > 0.0f) m.countdown -= static_cast<int32_t>(std::ceil(vorschub));
+  if (m.countdown <= 0) {
+    m.countdown = 0;
+    return false;
+  }
+  return true;
+}
+
+// A whole minute has passed: every game's end of half, shoot-out kick and
+// random events. When no game plays on any more, the day goes into the break
+// view or, with every game over, into its run-out.
+bool minute_vorbei() {
+  bool laeuft_noch = false;
+  bool pause = false;
+  for (Liste_Element* e = m.liste.naechstes; e; e = e->naechstes) {
+    const Element el = element(e);
+    for (int i = 0; i < el.n(); ++i) {
+      const int lock = el.lock(i);
+      const Spiele_Spiel* satz = Spiele_Get_Spiel(lock, true);
+      if (!satz) {
+        // The element's games cannot be played on: the day ends without them.
+        Debug_Printf("Spieltag_Run: sp==NULL!");
+        break;
+      }
+      const Spiele_Spiel s = *satz;
+      Spielfeld* feld = Spielfeld_Zeiger(lock);
+      const int minute = gezeigt(feld) ? feld->minute : m.minute;
+      if (el.lauf(i) == SPIELTAG_LAEUFT) halbzeit_ende(el, i, s, feld, minute);
+      if (el.lauf(i) == SPIELTAG_ELFMETER) elfer_schuss(el, i);
+      if (el.lauf(i) == SPIELTAG_LAEUFT && !gezeigt(feld)) {
+        const int32_t ende = Wettbewerb_Halbzeit_Ende(s.wettbewerb, minute + 1, el.halbzeit());
+        const int stempel = ende >= 0 ? ende : minute + 1;
+        if (Spieltag_Minute_Ohne_Ansicht(lock, std::clamp(stempel, 0, 254), el.halbzeit())) beenden(el, i);
+      }
+      const int32_t lauf = el.lauf(i);
+      if (lauf == SPIELTAG_LAEUFT || lauf == SPIELTAG_ELFMETER) laeuft_noch = true;
+      if (lauf == SPIELTAG_PAUSE) pause = true;
+    }
+  }
+  if (laeuft_noch) return true;
+  if (pause) {
+    Zeit_Spielansicht_Wechseln();
+    return true;
+  }
+  m.countdown = SPIELTAG_AUSLAUF;
+  Spielfeld_Schnelllauf_Setzen();
+  return true;
+}
+
+// ---- results ----
+
+void naechste_aufstellung(int team) {
+  if (!mensch(team)) {
+    Assi_Mannschaftsaufstellung(team, -1, ASSI_ANFRAGE_AUFSTELLUNG, 0, 50, -1, 0);
+    Assi_Mannschaftsaufstellung(team, -1, ASSI_ANFRAGE_AUFSTELLUNG, 0, 50, -1, 0);
+  } else {
+    // Pending the line-up screen: the manager's line-up mode decides the
+    // request (Spieler_Einsetzen_Modus_Abfrage); until then his assistant, when
+    // he has one for the line-up, fills the formation he plays.
+    Assi_Mannschaftsaufstellung(team, -1, ASSI_ANFRAGE_AUFFUELLEN, 0, 50, -1, 0);
+  }
+  // A club whose assistant sets its tactics plays its trained ones again.
+  if (Assis_Record_Holen(team, ASSI_TAKTIK) >= 0) Assis_Taktik_Zuruecksetzen(team);
+}
+
+void praemien(int32_t wettbewerb, int sieger, int verlierer, bool unentschieden) {
+  if (unentschieden) {
+    for (int team : {sieger, verlierer}) {
+      Team_Schuette_Praemie_Aus(team, PRAEMIE_PUNKT);
+      Wettbewerb_Praemie_Buchen(wettbewerb, team, 0);
+    }
+    return;
+  }
+  Team_Schuette_Praemie_Aus(sieger, PRAEMIE_SIEG);
+  Wettbewerb_Praemie_Buchen(wettbewerb, sieger, 1);
+  // Pending the stock exchange: after the competition's 30th match day both
+  // clubs' shares follow the result (Bank_Aktien_Nach_Ergebnis).
+}
+
+void spiel_buchen(int lock) {
+  Spiele_Ereignisse_Verdichten(lock);
+  const Spiele_Spiel* satz = Spiele_Get_Spiel(lock, true);
+  if (!satz || satz->heim < 0 || satz->gast < 0) return;
+  const Spiele_Spiel s = *satz;
+  // Pending the stadium: the match goes into the stadium's books (Stadion_Spiel_Eintragen).
+  Spiele_Karten_Auswerten(lock, s.heim, true);
+  Spiele_Karten_Auswerten(lock, s.gast, true);
+  if (s.tore_heim >= 0) {
+    Spieltag_Moral_Nach_Spiel(lock);
+    Spiele_Statistik_Nach_Spiel(lock);
+    // Pending the stadium: its percentage value takes goal difference x 4 + 50
+    // (Stadion_Prozentwert_Mitteln).
+    const int differenz = s.tore_heim - s.tore_gast;
+    const Wettbewerb_Daten* w = Wettbewerb_Zeiger(s.wettbewerb);
+    for (int seite = 0; seite < 2 && w; ++seite) {
+      const int team = seite == 0 ? s.heim : s.gast;
+      const int eigene = seite == 0 ? differenz : -differenz;
+      if (Wettbewerb_Von_Team(team, true) == s.wettbewerb)
+        Teamspieler_Set_Jugendspieler_Ergebnis(team, s.runde, eigene > 0 ? 1 : eigene == 0 ? 0 : 2);
+    }
+    // A match both sides lost by forfeit has no winner.
+    if (!(s.flags & SPIEL_ABGESAGT))
+      praemien(s.wettbewerb, differenz >= 0 ? s.heim : s.gast, differenz >= 0 ? s.gast : s.heim, differenz == 0);
+  }
+  naechste_aufstellung(s.heim);
+  naechste_aufstellung(s.gast);
+  Debug_Printf(" %20s - %20s  %s\n", team_name(s.heim), team_name(s.gast), Spiele_Ergebnis_Text(lock));
+}
+
+// ---- save game ----
+
+// An element read from a save game: its size fits its count, its lock ids and
+// running states lie in their ranges.
+bool element_gueltig(const Liste_Element* e) {
+  if (e->groesse < LISTE_KOPF_GROESSE + 8) return false;
+  const uint32_t bytes = e->groesse - LISTE_KOPF_GROESSE;
+  const auto* d = static_cast<const int32_t*>(e->daten);
+  if (d[0] < 0 || d[0] > SPIELE_LOCK_SLOTS || bytes != static_cast<uint32_t>(2 + 2 * d[0]) * 4) return false;
+  if (d[1] < 0 || d[1] > 255) return false;
+  for (int i = 0; i < d[0]; ++i) {
+    if (d[2 + i] < 1 || d[2 + i] > SPIELE_LOCK_SLOTS) return false;
+    if (d[2 + d[0] + i] < SPIELTAG_LAEUFT || d[2 + d[0] + i] > SPIELTAG_ELFMETER) return false;
+  }
+  return true;
+}
+
+bool elfer_gueltig(const Liste_Element* e) {
+  if (e->groesse != LISTE_KOPF_GROESSE + kElferWorte * 4) return false;
+  Spieltag_Elfmeter b{};
+  elfer_lesen(static_cast<const int32_t*>(e->daten), b);
+  for (int seite = 0; seite < 2; ++seite)
+    if (b.anzahl[seite] < 0 || b.anzahl[seite] > SPIELTAG_SCHUETZEN || b.naechster[seite] < 0) return false;
+  return (b.seite == 0 || b.seite == 1) && (b.anfang == 0 || b.anfang == 1) && b.runden_uebrig >= 0 &&
+         b.runden_uebrig <= 5;
+}
+
+void listen_leeren() {
+  Liste_Alle_Loeschen(&m.liste);
+  Liste_Alle_Loeschen(&m.elfer);
+  m.cursor = nullptr;
+  m.cursor_spiel = 0;
+}
+
+}  // namespace
+
+// ---- life cycle ----
+
+void Spieltag_Init(const int32_t* wettbewerbe, int anzahl, int) {
+  if (m.initialisiert) Spieltag_Exit();
+  // The match options of the day: the view's choices and the steps per minute.
+  Spielfeld_Optionen_Uebernehmen();
+  Liste_Neu(&m.liste);
+  Liste_Neu(&m.elfer);
+  Spielfeld_Init();
+  m.faktor = 70.0f / static_cast<float>(m.schritte);
+  m.minute = 0;
+  m.countdown = 0;
+  m.initialisiert = true;
+  for (int i = anzahl - 1; wettbewerbe && i >= 0; --i) Wettbewerb_Spiele_Sammeln(wettbewerbe[i], &m.liste);
+  m.cursor = m.liste.naechstes;
+  m.cursor_spiel = 0;
+  Spieltag_Aufbauen();
+  m.akku = static_cast<float>(m.schritte);
+}
+
+void Spieltag_Aufbauen() {
+  if (!bereit()) return;
+  m.wetter_d = Zufall(0, 6) - 3;
+  m.wetter_g = Zufall(0, 100);
+  m.wetter_l = Zufall(0, 50);
+  m.schiris_vergeben.clear();
+  alle_elemente([](const Element& el) {
+    for (int i = 0; i < el.n(); ++i) {
+      Spiele_Spiel* s = Spiele_Get_Spiel(el.lock(i), true);
+      if (!s) continue;
+      s->schiedsrichter = schiedsrichter(s->wettbewerb, s->heim, s->gast);
+      wetter(*s);
+      Team_Vor_Spiel_Vorbereiten(s->heim);
+      Team_Vor_Spiel_Vorbereiten(s->gast);
+    }
+  });
+  Assi_Alle_Aufstellungen();
+}
+
+void Spieltag_Ereignisse_Abschliessen() {
+  if (!bereit()) return;
+  alle_elemente([](const Element& el) {
+    for (int i = 0; i < el.n(); ++i) {
+      Spiele_Ereignisse_Vorbereiten(el.lock(i));
+      Spiele_Tore_Nullen(el.lock(i));
+    }
+  });
+}
+
+void Spieltag_Spiel_Vorbereiten(int) {
+  if (!bereit()) return;
+  std::vector<int> zweid, kandidaten;
+  alle_elemente([&](const Element& el) {
+    for (int i = 0; i < el.n(); ++i) {
+      const int lock = el.lock(i);
+      Spiele_Spiel* satz = Spiele_Get_Spiel(lock, true);
+      if (!satz) continue;
+      const int heim = satz->heim, gast = satz->gast;
+      int32_t spieler[MAX_SPIELER_PRO_TEAM];
+      const bool heim_fehlt = aufstellung(heim, spieler) < SPIELTAG_MIN_SPIELER;
+      const bool gast_fehlt = aufstellung(gast, spieler) < SPIELTAG_MIN_SPIELER;
+      if (heim_fehlt || gast_fehlt) {
+        if (heim_fehlt) strafe(heim);
+        if (gast_fehlt) strafe(gast);
+        // When neither side can play, both lose: the match is called off
+        // without a winner.
+        if (heim_fehlt && gast_fehlt)
+          Spiele_Set_Ergebnis(lock, 0, 0, SPIEL_ABGESAGT);
+        else
+          Spiele_Set_Ergebnis(lock, heim_fehlt ? 0 : 2, heim_fehlt ? 2 : 0, 0);
+        Spiele_Set_Zuschauer(lock, 0);
+        el.lauf(i) = SPIELTAG_BEENDET;
+        continue;
+      }
+      const int ort = spielort(satz->wettbewerb, heim, gast);
+      const int32_t teams[2] = {heim, gast};
+      int32_t spannung[2] = {0, 0};
+      Wettbewerb_Spiel_Spannung(satz->wettbewerb, teams, 2, spannung);
+      // Pending the stadium: the crowd from both clubs' tension, the venue and
+      // the match day (Stadion_Zuschauer_Berechnen), stored with
+      // Spiele_Set_Zuschauer; until then the match has no spectators counted.
+      Spiele_Einsaetze_Eintragen(satz->wettbewerb, heim);
+      Spiele_Einsaetze_Eintragen(satz->wettbewerb, gast);
+      vorfreude(*satz);
+
+      const int32_t flags = team_wert(TEAM_FLAGS, heim) | team_wert(TEAM_FLAGS, gast);
+      const bool manager = mensch(heim) || mensch(gast);
+      uint8_t ansicht = 0;
+      if (flags & TEAM_FLAG_MARKE_A)
+        ansicht = 1;
+      else if ((flags & TEAM_FLAG_MARKE_B) && manager)
+        kandidaten.push_back(lock);
+      if (!Spielfeld_Anlegen(lock, ansicht, 0, nullptr, ort, manager ? 1 : 0)) {
+        // A match without its object is called off and played by nobody.
+        if (Spiele_Spiel* s = Spiele_Get_Spiel(lock, true); s && s->tore_heim < 0)
+          Spiele_Set_Ergebnis(lock, 0, 0, SPIEL_ABGESAGT);
+        el.lauf(i) = SPIELTAG_BEENDET;
+        continue;
+      }
+      if (ansicht) zweid.push_back(lock);
+    }
+  });
+  // The managers' ticker matches fill the free places of the view while the
+  // live option asks for them.
+  for (auto k = kandidaten.rbegin(); k != kandidaten.rend() && static_cast<int>(zweid.size()) < kZweiDMax; ++k) {
+    if (!Globale_Optionen(1)) break;
+    if (Spielfeld_Ansicht_Setzen(*k, 2)) zweid.push_back(*k);
+  }
+  if (zweid.empty()) Spielfeld_Ansichten_Loeschen();
+}
+
+bool Spieltag_Run(int8_t) {
+  if (!m.initialisiert) return false;
+  if (m.countdown > 0) return auslauf();
+  if (m.countdown < 0) return false;
+  const float vorschub = engine_schritt();
+  bool angehalten = false;
+  if (vorschub >= VORSCHUB_SCHLIESSEN) {
+    m.akku = 0.0f;
+    angehalten = true;
+  } else if (vorschub == VORSCHUB_STEHT) {
+    return true;
+  } else if (vorschub == VORSCHUB_NICHTS) {
+    // No match took a step: nothing holds the clock back.
+    m.akku = 0.0f;
+  } else {
+    m.akku -= vorschub;
+  }
+  if (m.akku > 0.001f) return true;
+  m.akku = static_cast<float>(m.schritte);
+  if (!angehalten) ++m.minute;
+  return minute_vorbei();
+}
+
+bool Spieltag_Vorbereiten() {
+  if (!bereit()) return false;
+  bool weiter = false;
+  alle_elemente([&](const Element& el) {
+    for (int i = 0; i < el.n(); ++i) {
+      const int lock = el.lock(i);
+      if (el.lauf(i) != SPIELTAG_PAUSE) continue;
+      Spiele_Spiel* s = Spiele_Get_Spiel(lock, true);
+      if (!s) continue;
+      if (Wettbewerb_Elfmeterschiessen_Faellig(s->wettbewerb, el.halbzeit(), -1, s->paarung)) {
+        s->flags |= SPIEL_NACH_ELFMETERN;
+        elfer_vorbereiten(lock);
+        el.lauf(i) = SPIELTAG_ELFMETER;
+        continue;
+      }
+      el.lauf(i) = SPIELTAG_LAEUFT;
+      m.akku = 1.0f;
+      const int32_t ende = Wettbewerb_Halbzeit_Ende(s->wettbewerb, 255, el.halbzeit());
+      if (ende >= 0) m.minute = ende;
+      if (Spielfeld* feld = Spielfeld_Zeiger(lock)) {
+        feld->minute = static_cast<int16_t>(m.minute);
+        feld->sekunde = 0;
+        Spielfeld_Halbzeit_Anpfiff(lock);
+      }
+    }
+  });
+  alle_elemente([&](const Element& el) {
+    for (int i = 0; i < el.n(); ++i) {
+      Spielfeld_Zaehler_Erhoehen(el.lock(i));
+      if (el.lauf(i) == SPIELTAG_LAEUFT || el.lauf(i) == SPIELTAG_ELFMETER) weiter = true;
+    }
+    ++el.halbzeit();
+  });
+  // Pending the match view: with real-time pacing on and no match chosen for
+  // it, the managers' running matches are shown (Spiele_Laufende_Sammeln).
+  return weiter;
+}
+
+void Spieltag_Ergebnisse() {
+  if (!bereit()) return;
+  // Pending the match view: it closes here (Spielfeld_Ansicht_Beenden), and the
+  // after-match reports are written (Spielfeld_Spielbericht).
+  Spielfeld_Exit();
+  alle_elemente([](const Element& el) {
+    for (int i = 0; i < el.n(); ++i) spiel_buchen(el.lock(i));
+    // Pending the league screens: the results and the table of the
+    // competition (Ergebnisse_Tabelle_Zeigen).
+  });
+  alle_elemente([](const Element& el) { Wettbewerb_Spieltag_Abschliessen(el.wettbewerb()); });
+}
+
+void Spieltag_Exit() {
+  if (!m.initialisiert) return;
+  alle_elemente([](const Element& el) {
+    for (int i = 0; i < el.n(); ++i) Spiele_Unlock(el.lock(i));
+  });
+  listen_leeren();
+  Spielfeld_Exit();
+  m.initialisiert = false;
+}
+
+bool Spieltag_Initialisiert() { return m.initialisiert; }
+
+void Spieltag_Set_Schritte_Pro_Minute(int32_t schritte) {
+  if (schritte < SPIELTAG_SCHRITTE_MIN || schritte > SPIELTAG_SCHRITTE_MAX) return;
+  m.schritte = schritte;
+  m.faktor = 70.0f / static_cast<float>(schritte);
+}
+
+int32_t Spieltag_Schritte_Pro_Minute() { return m.schritte; }
+int32_t Spieltag_Minute() { return m.minute; }
+
+// ---- queries ----
+
+int Spieltag_Get_Gegner(int team, int* seite, int* bedeutung, int* lock, int32_t* wettbewerb) {
+  if (lock) *lock = -1;
+  if (bedeutung) *bedeutung = 0;
+  if (!m.initialisiert || team < 0) return -1;
+  for (Liste_Element* e = m.liste.naechstes; e; e = e->naechstes) {
+    const Element el = element(e);
+    for (int i = 0; i < el.n(); ++i) {
+      const Spiele_Spiel* s = Spiele_Get_Spiel(el.lock(i), true);
+      if (!s || (s->heim != team && s->gast != team)) continue;
+      const bool heim = s->heim == team;
+      if (seite) *seite = heim || !Wettbewerb_Hat_Heimrecht(s->wettbewerb) ? 0 : 1;
+      if (bedeutung) *bedeutung = Wettbewerb_Spiel_Bedeutung(s->wettbewerb, -1);
+      if (lock) *lock = el.lock(i);
+      if (wettbewerb) *wettbewerb = s->wettbewerb;
+      return heim ? s->gast : s->heim;
+    }
+  }
+  return -1;
+}
+
+int Spieltag_Anzahl_Spiele(int32_t* ids) {
+  if (!m.initialisiert) return 0;
+  int n = 0;
+  alle_elemente([&](const Element& el) {
+    if (ids) ids[n] = el.wettbewerb();
+    ++n;
+  });
+  return n;
+}
+
+bool Spieltag_Spiele_Holen(int32_t wettbewerb, int32_t* out) {
+  if (!bereit("Spieltag-Modul nicht initialisiert!")) return false;
+  if (!out) return true;
+  out[0] = 0;
+  Liste_Element* e = Liste_Suche_Element(&m.liste, static_cast<uint32_t>(wettbewerb));
+  if (!e) return true;
+  const Element el = element(e);
+  out[0] = el.n();
+  for (int i = 0; i < el.n(); ++i) out[1 + i] = el.lock(i);
+  return true;
+}
+
+bool Spieltag_Spiel_Weiter(Spielfeld* s) {
+  if (!gezeigt(s) || !m.initialisiert) return false;
+  const Spiele_Spiel* satz = Spiele_Get_Spiel(s->spiel, true);
+  if (!satz || s->halbzeit_flag == 2) return true;
+  Element el;
+  int i = 0;
+  const int halbzeit = finde_spiel(s->spiel, &el, &i) ? el.halbzeit() : 0;
+  const int minute = s->minute - s->nachspielzeit;
+  const int32_t ende = Wettbewerb_Halbzeit_Ende(satz->wettbewerb, minute + 1, halbzeit);
+  if (ende >= 0) s->halbzeit_flag = 1;
+  if (ende < 0 && s->halbzeit_flag == 1) return false;
+  if (Wettbewerb_Abpfiff(satz->wettbewerb, minute, halbzeit, false, ruhig(s)) == WETTBEWERB_WEITER) return false;
+  Spielfeld_Halbzeitpfiff(s->spiel);
+  return true;
+}
+
+// ---- the cursor ----
+
+int Spieltag_Erstes_Spiel() {
+  if (!bereit()) return 0;
+  m.cursor = m.liste.naechstes;
+  m.cursor_spiel = 0;
+  while (m.cursor && element(m.cursor).n() == 0) m.cursor = m.cursor->naechstes;
+  return m.cursor ? element(m.cursor).lock(0) : 0;
+}
+
+int Spieltag_Naechstes_Spiel() {
+  if (!bereit() || !m.cursor) return 0;
+  ++m.cursor_spiel;
+  while (m.cursor && m.cursor_spiel >= element(m.cursor).n()) {
+    m.cursor = m.cursor->naechstes;
+    m.cursor_spiel = 0;
+  }
+  return m.cursor ? element(m.cursor).lock(m.cursor_spiel) : 0;
+}
+
+int32_t Spieltag_Get_Laeuft() {
+  if (!bereit()) return 0;
+  if (!m.cursor || m.cursor_spiel < 0 || m.cursor_spiel >= element(m.cursor).n()) {
+    Debug_Printf("Get_Läuft-Überlauf: %d\n"_w, m.cursor_spiel);
+    return 0;
+  }
+  return element(m.cursor).lauf(m.cursor_spiel);
+}
+
+void Spieltag_Set_Laeuft(int32_t zustand) {
+  if (!bereit()) return;
+  if (!m.cursor || m.cursor_spiel < 0 || m.cursor_spiel >= element(m.cursor).n()) {
+    Debug_Printf("Set_Läuft-Überlauf: %d\n"_w, m.cursor_spiel);
+    return;
+  }
+  element(m.cursor).lauf(m.cursor_spiel) = zustand;
+}
+
+int32_t Spieltag_Get_Laeuft_Spiel(int i) {
+  if (!bereit()) return 0;
+  if (!m.cursor || i < 0 || i >= element(m.cursor).n()) {
+    Debug_Printf("Get_Läuft-Überlauf2: %d\n"_w, i);
+    return 0;
+  }
+  return element(m.cursor).lauf(i);
+}
+
+void Spieltag_Set_Laeuft_Spiel(int i, int32_t zustand) {
+  if (!bereit()) return;
+  if (!m.cursor || i < 0 || i >= element(m.cursor).n()) {
+    Debug_Printf("Set_Läuft-Überlauf2: %d\n"_w, i);
+    return;
+  }
+  element(m.cursor).lauf(i) = zustand;
+}
+
+int Spieltag_Get_Spiel(int i) {
+  if (!bereit()) return 0;
+  if (!m.cursor || i < 0 || i >= element(m.cursor).n()) {
+    Debug_Printf("Set_Get_Spiel-Überlauf: %d\n"_w, i);
+    return 0;
+  }
+  return element(m.cursor).lock(i);
+}
+
+int32_t Spieltag_Get_Halbzeit() { return bereit() && m.cursor ? element(m.cursor).halbzeit() : 0; }
+
+void Spieltag_Halbzeit_Erhoehen() {
+  if (bereit() && m.cursor) ++element(m.cursor).halbzeit();
+}
+
+// ---- the matches nobody watches ----
+
+bool Spieltag_Minute_Ohne_Ansicht(int lock, int minute, int halbzeit) {
+  const Spiele_Spiel* satz = Spiele_Get_Spiel(lock, true);
+  if (!satz || satz->heim < 0 || satz->gast < 0) return false;
+  const Spiele_Spiel s = *satz;
+  const int teams[2] = {s.heim, s.gast};
+  if (Zufall(0, 5) == 0)
+    Wettbewerb_Haltung_Setzen(s.wettbewerb, -1, s.paarung, s.heim, s.gast, minute,
+                              Wettbewerb_Spieldauer(s.wettbewerb, (s.flags & SPIEL_NACH_VERLAENGERUNG) != 0),
+                              Spielfeld_Zeiger(lock));
+  int32_t spieler[MAX_SPIELER_PRO_TEAM];
+  if (Zufall(0, static_cast<int32_t>(m.faktor * 30.0f)) == 0) {
+    const int seite = Zufall(1, 5) > 2 ? 0 : 1;
+    const int n = aufstellung(teams[seite], spieler);
+    if (n > 0) {
+      const int32_t spnr = spieler[Zufall(0, n - 1)];
+      uint32_t art = Zufall(0, 7) == 0 ? EREIGNIS_ROT : EREIGNIS_GELB;
+      if (art == EREIGNIS_GELB && (Spiele_Get_Erweitertes_Ereignis(s.wettbewerb, spnr, ERWEITERT_GELB) & 0x80))
+        art = EREIGNIS_GELBROT;
+      Spiele_Ereignis_Eintragen(lock, art | (seite == 0 ? EREIGNIS_HEIM : 0), spnr, -1, minute);
+    }
+  }
+  if (Zufall(0, static_cast<int32_t>(m.faktor * 4.0f)) != 0 || Zufall(0, 15) <= 4) return false;
+  const int32_t form_heim = Team_Spieler_Summen_Staerke(s.heim, SP_FORM, -1, static_cast<int>(TEAMSP_FLAG_AUFGESTELLT), true);
+  const int32_t form_gast = Team_Spieler_Summen_Staerke(s.gast, SP_FORM, -1, static_cast<int>(TEAMSP_FLAG_AUFGESTELLT), true);
+  int32_t a = std::clamp(form_heim - form_gast + 10, 5, 20);
+  int32_t b = std::clamp(form_gast - form_heim, 5, 20);
+  a = Zufall(0, 3 * a);
+  b = Zufall(0, 3 * b);
+  uint32_t art = EREIGNIS_TOR | EREIGNIS_ZUSATZ;
+  if (Zufall_Bereich(0, 10) == 0)
+    art = 0x86;
+  else if (Zufall_Bereich(0, 17) == 0)
+    art = 0x8006;
+  else if (Zufall_Bereich(0, 12) == 0)
+    art = 0x2006;
+  else if (Zufall_Bereich(0, 10) == 0)
+    art = 0x4006;
+  const int seite = a >= b ? 0 : 1;
+  if (seite == 0) art |= EREIGNIS_HEIM;
+  if (Zufall(0, 7) < 6) art &= ~EREIGNIS_TOR;
+  const int n = aufstellung(teams[seite], spieler);
+  if (n <= 0) return false;
+  const int k = Zufall(0, n - 1);
+  int32_t zweiter = -1;
+  if ((art & 0xC000) && n > 1) {
+    int j = Zufall(0, n - 2);
+    if (j >= k) ++j;
+    zweiter = spieler[j];
+  }
+  Spiele_Ereignis_Eintragen(lock, art, spieler[k], zweiter, minute);
+  return (art & EREIGNIS_TOR) != 0 && Wettbewerb_Sudden_Death(s.wettbewerb, halbzeit);
+}
+
+// ---- after the match ----
+
+void Spieltag_Moral_Nach_Spiel(int lock) {
+  const Spiele_Spiel* satz = Spiele_Get_Spiel(lock, true);
+  if (!satz || satz->tore_heim < 0 || satz->heim < 0 || satz->gast < 0) return;
+  const Spiele_Spiel s = *satz;
+  const int filter = static_cast<int>(TEAMSP_FLAG_AUFGESTELLT);
+  const int32_t s1 = Team_Spieler_Summen_Staerke(s.heim, SP_STAERKE, -1, filter, true);
+  const int32_t s2 = Team_Spieler_Summen_Staerke(s.gast, SP_STAERKE, -1, filter, true);
+  const int g = s.tore_heim - s.tore_gast;
+  const int d1 = g + (s2 > s1) + (s2 - 100 > s1);
+  const int d2 = -g + (s1 - 30 > s2) + (s1 - 130 > s2);
+  int32_t moral_heim = team_wert(TEAM_MORAL, s.heim) + 4 * d1;
+  if (g > 0) moral_heim += Zufall(0, 2);
+  if (g < 0) moral_heim -= Zufall(0, 7);
+  int32_t moral_gast = team_wert(TEAM_MORAL, s.gast) + 4 * d2;
+  if (g < 0) moral_gast += Zufall(0, 7);
+  if (g > 0) moral_gast -= Zufall(0, 2);
+  Team_Wert(TEAM_MORAL, s.heim, std::clamp(moral_heim, 0, 99), WERT_SCHREIBEN);
+  Team_Wert(TEAM_MORAL, s.gast, std::clamp(moral_gast, 0, 99), WERT_SCHREIBEN);
+  // Pending the sponsors: their match bonus goes to the winner, with a draw to
+  // both (Werbung_Spiel_Bonus).
+  int verlierer = -1;
+  if (g <= -3 && std::abs(g) * 30 + s1 - 170 > s2) verlierer = s.heim;
+  if (g >= 3 && std::abs(g) * 30 + s2 - 220 > s1) verlierer = s.gast;
+  if (verlierer >= 0)
+    News_Schreiben(-1, verlierer, -1, NEWS_NACHRICHT, nullptr,
+                   "Presse, Funk und Fernsehen berichten ausführlich über die schwache Leistung von %s."_w,
+                   team_name(verlierer));
+}
+
+// ---- penalty shoot-out ----
+
+bool Spieltag_Elfmeter_Werten(Spieltag_Elfmeter& b, const int32_t tore[2]) {
+  const int seite = b.seite & 1;
+  const int32_t a = tore[seite];
+  const int32_t g = tore[1 - seite];
+  const int komplett = seite != b.anfang ? 1 : 0;
+  // Decided early: the kicking side cannot catch up with its kicks left, or the
+  // other side cannot with its own.
+  const bool vorzeitig =
+      b.runden_uebrig > 0 && (b.runden_uebrig + a - 1 < g || b.runden_uebrig + g - komplett < a);
+  if (vorzeitig || (b.runden_uebrig == 0 && komplett && a != g)) return true;
+  if (b.anzahl[seite] > 0) b.naechster[seite] = (b.naechster[seite] + 1) % b.anzahl[seite];
+  if (komplett && b.runden_uebrig > 0 && --b.runden_uebrig == 0) b.runde = 1;
+  b.seite = 1 - seite;
+  return false;
+}
+
+// ---- save game ----
+
+bool Spieltag_Speichern(Disk_Datei* datei) {
+  const uint8_t flag = m.initialisiert ? 1 : 0;
+  if (!Disk_Block_Schreiben(datei, &flag, 1)) return false;
+  if (!flag) return true;
+  if (!Liste_Speichern(datei, &m.liste) || !Liste_Speichern(datei, &m.elfer)) return false;
+  uint32_t worte[5] = {static_cast<uint32_t>(m.minute), static_cast<uint32_t>(m.schritte), 0, 0,
+                       static_cast<uint32_t>(m.countdown)};
+  std::memcpy(&worte[2], &m.faktor, 4);
+  std::memcpy(&worte[3], &m.akku, 4);
+  for (uint32_t w : worte) {
+    uint8_t block[4];
+    Le32_Schreiben(block, w);
+    if (!Disk_Block_Schreiben(datei, block, 4)) return false;
+  }
+  return true;
+}
+
+bool Spieltag_Laden(Disk_Datei* datei) {
+  uint8_t flag = 0;
+  if (!Disk_Block_Lesen(datei, &flag, 1)) return false;
+  if (!flag) {
+    Spieltag_Exit();
+    return true;
+  }
+  if (m.initialisiert) Spieltag_Exit();
+  Liste_Neu(&m.liste);
+  Liste_Neu(&m.elfer);
+  uint32_t worte[5] = {};
+  bool ok = Liste_Laden(datei, &m.liste) && Liste_Laden(datei, &m.elfer);
+  for (uint32_t& w : worte) {
+    uint8_t block[4] = {};
+    ok = ok && Disk_Block_Lesen(datei, block, 4);
+    w = Le32_Lesen(block);
+  }
+  float faktor = 0.0f, akku = 0.0f;
+  std::memcpy(&faktor, &worte[2], 4);
+  std::memcpy(&akku, &worte[3], 4);
+  const auto schritte = static_cast<int32_t>(worte[1]);
+  const auto minute = static_cast<int32_t>(worte[0]);
+  const auto countdown = static_cast<int32_t>(worte[4]);
+  for (Liste_Element* e = m.liste.naechstes; ok && e; e = e->naechstes) ok = element_gueltig(e);
+  for (Liste_Element* e = m.elfer.naechstes; ok && e; e = e->naechstes) ok = elfer_gueltig(e);
+  ok = ok && schritte >= SPIELTAG_SCHRITTE_MIN && schritte <= SPIELTAG_SCHRITTE_MAX && minute >= 0 && minute <= 255 &&
+       countdown >= 0 && countdown <= SPIELTAG_AUSLAUF && std::isfinite(faktor) && faktor > 0.0f &&
+       std::isfinite(akku) && akku >= 0.0f && akku <= static_cast<float>(SPIELTAG_SCHRITTE_MAX);
+  if (!ok) {
+    Debug_Printf("Spieltag_Laden: Spieltag defekt!\n");
+    listen_leeren();
+    return false;
+  }
+  m.minute = minute;
+  m.schritte = schritte;
+  m.faktor = faktor;
+  m.akku = akku;
+  m.countdown = countdown;
+  m.cursor = m.liste.naechstes;
+  m.cursor_spiel = 0;
+  m.initialisiert = true;
+  return true;
+}
