@@ -124,6 +124,17 @@ void Spiele_Statistik_Nach_Spiel(int lock) {
   const Spiele_Spiel s = *p;
   const int32_t wettbewerb = s.wettbewerb;
   const int h = s.tore_heim, a = s.tore_gast;
+  // A match called off because neither side could play is lost by both, and
+  // the two clubs did not meet.
+  if (s.flags & SPIEL_ABGESAGT) {
+    Spiele_Ewige_Tabelle_Eintragen(wettbewerb, s.heim, 64, 0, h, a, 2, 0);
+    Spiele_Ewige_Tabelle_Eintragen(wettbewerb, s.gast, 64, 0, a, h, 2, 1);
+    for (int32_t bereich : {wettbewerb, SPIELE_ALLE_WETTBEWERBE}) {
+      Spiele_Serie_Eintragen(bereich, s.heim, true, true, false, false, true, true, false, 0);
+      Spiele_Serie_Eintragen(bereich, s.gast, true, true, false, false, true, true, false, 1);
+    }
+    return;
+  }
   const int punkte_heim = h > a ? 3 : h == a ? 1 : 0;
   const int punkte_gast = h < a ? 3 : h == a ? 1 : 0;
   // Results: 1 a win, 0 a draw, 2 a defeat.

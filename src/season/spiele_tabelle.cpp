@@ -60,18 +60,20 @@ void spalten_leeren(Spiele_Tabelle& t) {
   }
 }
 
-// Books one side of a match on a row in one view.
-void buchen(Spiele_Tabelle& t, int zeile, int sicht, int tore, int gegentore, int sieg_punkte) {
+// Books one side of a match on a row in one view. A match called off because
+// neither side could play is lost by both: no points for either.
+void buchen(Spiele_Tabelle& t, int zeile, int sicht, int tore, int gegentore, int sieg_punkte, bool abgesagt) {
   t.spiele[sicht][zeile] += 1;
   t.tore[sicht][zeile] += tore;
   t.gegentore[sicht][zeile] += gegentore;
+  if (abgesagt) return;
   if (tore > gegentore) t.punkte[sicht][zeile] += sieg_punkte;
   if (tore == gegentore) t.punkte[sicht][zeile] += 1;
 }
 
-void runde_eintragen(Spiele_Tabelle& t, int runde, int zeile, int tore, int gegentore, bool heim) {
+void runde_eintragen(Spiele_Tabelle& t, int runde, int zeile, int tore, int gegentore, bool heim, bool abgesagt) {
   if (runde < 0 || runde >= TABELLE_MAX_RUNDEN || zeile >= TABELLE_SORTIER_ZEILEN) return;
-  t.ergebnis[runde][zeile] = static_cast<uint16_t>(tore > gegentore ? 0 : tore == gegentore ? 1 : 2);
+  t.ergebnis[runde][zeile] = static_cast<uint16_t>(abgesagt ? 2 : tore > gegentore ? 0 : tore == gegentore ? 1 : 2);
   t.heim[runde][zeile] = heim ? 1 : 0;
 }
 
@@ -288,17 +290,19 @@ int64_t Spiele_Tabelle_Berechnen(int32_t besitzer, int32_t liste, int von_runde,
       }
       const int heim_gesamt = h + (h2 >= 0 ? g2 : 0);
       const int gast_gesamt = g + (h2 >= 0 ? h2 : 0);
+      // Only a single match's forfeit on both sides counts as lost by both.
+      const bool abgesagt = (s.flags & SPIEL_ABGESAGT) && h2 < 0 && !tipp;
       if (zh >= 0) {
-        buchen(t, zh, 0, heim_gesamt, gast_gesamt, sieg_punkte);
-        buchen(t, zh, 1, h, g, sieg_punkte);
-        if (h2 >= 0) buchen(t, zh, 2, g2, h2, sieg_punkte);
-        runde_eintragen(t, s.runde, zh, heim_gesamt, gast_gesamt, true);
+        buchen(t, zh, 0, heim_gesamt, gast_gesamt, sieg_punkte, abgesagt);
+        buchen(t, zh, 1, h, g, sieg_punkte, abgesagt);
+        if (h2 >= 0) buchen(t, zh, 2, g2, h2, sieg_punkte, false);
+        runde_eintragen(t, s.runde, zh, heim_gesamt, gast_gesamt, true, abgesagt);
       }
       if (zg >= 0) {
-        buchen(t, zg, 0, gast_gesamt, heim_gesamt, sieg_punkte);
-        buchen(t, zg, 2, g, h, sieg_punkte);
-        if (h2 >= 0) buchen(t, zg, 1, h2, g2, sieg_punkte);
-        runde_eintragen(t, s.runde, zg, gast_gesamt, heim_gesamt, false);
+        buchen(t, zg, 0, gast_gesamt, heim_gesamt, sieg_punkte, abgesagt);
+        buchen(t, zg, 2, g, h, sieg_punkte, abgesagt);
+        if (h2 >= 0) buchen(t, zg, 1, h2, g2, sieg_punkte, false);
+        runde_eintragen(t, s.runde, zg, gast_gesamt, heim_gesamt, false, abgesagt);
       }
       gezaehlt = true;
     }

@@ -16,10 +16,10 @@
 #include "model/spieler_config.h"
 #include "model/team_config.h"
 #include "platform/zufall.h"
+#include "season/spieltag.h"
 #include "season/wettbewerb.h"
 #include "spielwelt.h"
 #include "support/umgebung.h"
-#include "season/spieltag.h"
 
 namespace {
 

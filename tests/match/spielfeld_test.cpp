@@ -14,9 +14,9 @@
 #include "model/personal.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
+#include "season/spieltag.h"
 #include "platform/disk.h"
 #include "spielfeld_hilfe.h"
-#include "season/spieltag.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "platform/registry.h"
 #include "platform/temp.h"
 #include "season/spiele.h"
+#include "season/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_config.h"
 #include "support/umgebung.h"
-#include "season/spieltag.h"
 
 namespace spielwelt {
 

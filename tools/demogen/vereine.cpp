@@ -193,7 +193,9 @@ std::string team_datei(const Demo_Ligasystem& s, const Bestand& b, int markt, in
     t.name("STADION_NAME", std::string(stadion).substr(0, 29));
     const int plaetze = v.liga == 0 ? 30000 : (v.liga == 1 ? 15000 : 5000);
     t.zahl("STADION_SITZPL", plaetze + 500 * zufall(0, 20)).zahl("STADION_STEHPL", plaetze / 2 + 250 * zufall(0, 20));
-    t.zahl("GRAFIK_NR", v.nummer).zeile("KLIMA", "15,25,6000");
+    // The climate: winter and summer temperature, each + 100, and the rain
+    // (times 100); the second nation's clubs play further south.
+    t.zahl("GRAFIK_NR", v.nummer).zeile("KLIMA", v.nation == 0 ? "98,121,2000" : "104,126,1200");
     staerken(t, stufe_von(v.liga));
     farben(t, v.nummer);
     spieler_zeilen(t, b.kader[static_cast<std::size_t>(v.nummer)]);

@@ -1,0 +1,508 @@
+// The match day: a whole day of a small league through the game loop, the
+// forfeits, the random events of matches nobody watches, the shoot-out, the
+// morale after a match, the steps per minute and the day's save section.
+#include "season/spieltag.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/bank.h"
+#include "economy/news.h"
+#include "economy/sektion.h"
+#include "host/cp1252.h"
+#include "match/spielfeld.h"
+#include "match/spielfeld_abfragen.h"
+#include "menu/menue.h"
+#include "model/manager.h"
+#include "model/personal.h"
+#include "model/spieler.h"
+#include "model/team.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "platform/registry.h"
+#include "platform/zufall.h"
+#include "season/kalender.h"
+#include "season/spiele.h"
+#include "season/spiele_tabelle.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
+#include "season/wettbewerb_bau.h"
+#include "season/zeit.h"
+#include "squad/assi_aufstellung.h"
+#include "squad/kleine_liga.h"
+#include "support/umgebung.h"
+
+namespace {
+
+constexpr int kSlot = 5;
+constexpr int32_t kLiga = 0;
+
+// Four clubs of eighteen players each in a league (id 0) whose first match
+// day pairs 0 against 1 and 2 against 3; the bank, the news and the match
+// records running.
+class SpieltagTest : public liga::KleineLiga {
+ protected:
+  void SetUp() override {
+    KleineLiga::SetUp();
+    ordner_ = testhilfe::temp_ordner("spieltag");
+    std::snprintf(App_Pfade.anwendung, sizeof App_Pfade.anwendung, "%s", ordner_.c_str());
+    std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s", ordner_.c_str());
+    News_Datei_Oeffnen();
+    Bank_Listen_Anlegen();
+    ASSERT_TRUE(Wettbewerb_Init());
+    for (int t = 0; t < liga::kVereine; ++t) {
+      kader(t);
+      Team_Wert(TEAM_MORAL, t, 50, WERT_SCHREIBEN);
+      aufstellen(t);
+    }
+    liga_ = bau::record(kLiga, {0, 1, 2, 3}, HEIMRECHT, 3);
+    liga_->Termin = kSlot;
+    bau::spiel(liga_, 0, 0, 0, 0, 1, -1, -1);
+    bau::spiel(liga_, 0, 0, 1, 2, 3, -1, -1);
+    Menue_Screen.optionen[1] = 0;  // global option 2: the live match duration
+    Spieltag_Set_Schritte_Pro_Minute(SPIELTAG_SCHRITTE_STANDARD);
+    Zeit_Set_Zustand(ZEIT_TAG_LAEUFT);
+    host::log_clear_captured();
+  }
+  void TearDown() override {
+    Spieltag_Exit();
+    Wettbewerb_Exit();
+    Bank_Listen_Befreien();
+    News_Datei_Schliessen();
+    Personal_Freigeben();
+    App_Pfade.anwendung[0] = App_Pfade.config[0] = 0;
+    KleineLiga::TearDown();
+  }
+
+  // The lock of the first match day's pairing `p`, held by the test.
+  int spiel(int p) {
+    const int lock = Spiele_Lock_Spiel(liga_->Spiele_Nummer, 0, 0, p);
+    locks_.push_back(lock);
+    return lock;
+  }
+  const Spiele_Spiel& satz(int p) { return *Spiele_Get_Spiel(spiel(p), true); }
+
+  void beginnen() {
+    const int32_t ids[1] = {kLiga};
+    Spieltag_Init(ids, 1, 0);
+  }
+  static void vorbereiten() {
+    Spieltag_Ereignisse_Abschliessen();
+    Spieltag_Spiel_Vorbereiten(0);
+  }
+
+  // The day as the game loop runs it, the break view left at once.
+  static void laufen_lassen() {
+    Zeit_Set_Zustand(ZEIT_SPIELE_LAUFEN);
+    for (int pass = 0; pass < 1000000; ++pass) {
+      if (!Spieltag_Run(0)) break;
+      if (Zeit_Get_Zustand() != ZEIT_PAUSENANSICHT) continue;
+      Zeit_Set_Zustand(ZEIT_SPIELE_LAUFEN);
+      if (!Spieltag_Vorbereiten()) break;
+    }
+  }
+
+  // Only the first `n` players of the club's line-up stay in it.
+  static void aufstellung_kuerzen(int team, int n) {
+    int32_t spieler[MAX_SPIELER_PRO_TEAM];
+    const int k = Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, static_cast<int>(TEAMSP_FLAG_AUFGESTELLT));
+    for (int i = n; i < k; ++i)
+      Teamspieler_Wert(TEAMSP_FLAGS, team, spieler[i], static_cast<int32_t>(TEAMSP_FLAG_AUFGESTELLT), WERT_BITS_LOESCHEN);
+  }
+
+  static int aufstellung_zaehlen(int team, int32_t* aus) {
+    return Teamspieler_Ins_Array(team, aus, MAX_SPIELER_PRO_TEAM, static_cast<int>(TEAMSP_FLAG_AUFGESTELLT));
+  }
+  static void aufstellen(int team) { Assi_Mannschaftsaufstellung(team, -1, ASSI_ANFRAGE_AUFSTELLUNG, 0, 50, -1, 1); }
+
+  // The news items in store, in order.
+  static std::vector<std::string> nachrichten() {
+    std::vector<std::string> texte;
+    for (int i = News_Erste(-1, NEWS_ALLE); i >= 0; i = News_Naechste()) texte.emplace_back(News_Text(i));
+    return texte;
+  }
+
+  static std::vector<Spiele_Ereignis_Daten> ereignisse(int lock) {
+    std::vector<Spiele_Ereignis_Daten> e;
+    Spiele_Ereignis_Daten d;
+    for (bool da = Spiele_Erstes_Ereignis(lock, &d); da; da = Spiele_Naechstes_Ereignis(&d)) e.push_back(d);
+    return e;
+  }
+
+  std::vector<int> locks_;
+  Wettbewerb_Daten* liga_ = nullptr;
+  std::string ordner_;
+};
+
+// The acceptance of the whole day: the day step finds the league's match day,
+// the game loop plays every match unseen and books it. A match of a human
+// manager's club also runs in the match engine (the parameter).
+class SpieltagGanzerTag : public SpieltagTest, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(MitUndOhneManager, SpieltagGanzerTag, ::testing::Bool());
+
+TEST_P(SpieltagGanzerTag, AWholeMatchDayIsPlayedHeadlessAndBookedIntoResultsEventsAndTable) {
+  if (GetParam()) Manager_Neuer_Mitspieler(0, "Anna");
+  Kalender_Spieltag_Setzen(kTag + 1, kSlot, -1);
+  ASSERT_EQ(Zeit_Hauptschleife_Tage(1), 1);
+  EXPECT_EQ(Kalender_Get_Tag(), kTag + 1);
+  EXPECT_EQ(Zeit_Get_Zustand(), ZEIT_TAG_LAEUFT);
+  EXPECT_FALSE(Spieltag_Initialisiert());
+
+  int punkte[liga::kVereine] = {};
+  for (int p = 0; p < 2; ++p) {
+    SCOPED_TRACE(p);
+    const Spiele_Spiel s = satz(p);
+    ASSERT_GE(s.tore_heim, 0);
+    ASSERT_GE(s.tore_gast, 0);
+    EXPECT_EQ(s.flags, 0);
+    // Mid-August at a club without climate values: 25 degrees, give or take five.
+    EXPECT_GE(s.temperatur, 20);
+    EXPECT_LE(s.temperatur, 30);
+    EXPECT_GE(s.wetter, 0);
+    EXPECT_LE(s.wetter, 100);
+    // The score is the sum of the goal events; events come in time order.
+    const std::vector<Spiele_Ereignis_Daten> e = ereignisse(spiel(p));
+    ASSERT_FALSE(e.empty());
+    int heim = 0, gast = 0, vorher = 0;
+    for (const Spiele_Ereignis_Daten& d : e) {
+      if (d.code & EREIGNIS_TOR) ++((d.code & EREIGNIS_HEIM) ? heim : gast);
+      EXPECT_GE(d.minute, vorher);
+      EXPECT_LE(d.minute, 95);
+      vorher = d.minute;
+    }
+    EXPECT_EQ(heim, s.tore_heim);
+    EXPECT_EQ(gast, s.tore_gast);
+    punkte[s.heim] += s.tore_heim > s.tore_gast ? 3 : s.tore_heim == s.tore_gast ? 1 : 0;
+    punkte[s.gast] += s.tore_gast > s.tore_heim ? 3 : s.tore_heim == s.tore_gast ? 1 : 0;
+  }
+  // The league moved on and ordered its table by the day's points.
+  EXPECT_EQ(liga_->Aktueller_Spieltag, 1);
+  for (int platz = 0; platz + 1 < liga::kVereine; ++platz)
+    EXPECT_GE(punkte[liga_->Liste_C[platz]], punkte[liga_->Liste_C[platz + 1]]);
+  for (int t = 0; t < liga::kVereine; ++t) {
+    int32_t p = 0, tore = 0, gegen = 0, s = 0, u = 0, n = 0;
+    ASSERT_TRUE(Spiele_Ewige_Tabelle_Get(kLiga, t, &p, &tore, &gegen, &s, &u, &n, 2));
+    EXPECT_EQ(p, punkte[t]) << t;
+    EXPECT_EQ(s + u + n, 1);
+  }
+}
+
+// A side with fewer than eight players does not play: the other wins 2:0 and
+// the side pays a fine by its league level. When neither can play, both lose.
+TEST_F(SpieltagTest, ASideWithFewerThanEightPlayersForfeitsAndPaysAFine) {
+  struct Fall {
+    int heim, gast;  // players left in the line-ups
+    int tore_heim, tore_gast, flags;
+    bool strafe_heim, strafe_gast;
+  } faelle[] = {
+      {7, 11, 0, 2, 0, true, false},
+      {11, 7, 2, 0, 0, false, true},
+      {7, 7, 0, 0, SPIEL_ABGESAGT, true, true},
+  };
+  Manager_Neuer_Mitspieler(0, "Anna");
+  Manager_Neuer_Mitspieler(1, "Bernd");
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.heim) + ":" + std::to_string(f.gast));
+    Spiele_Ergebnisse_Zuruecksetzen(liga_->Spiele_Nummer);
+    beginnen();
+    aufstellen(0);
+    aufstellen(1);
+    aufstellung_kuerzen(0, f.heim);
+    aufstellung_kuerzen(1, f.gast);
+    const int32_t konto_heim = Bank_Kontostand(0, false, -1);
+    const int32_t konto_gast = Bank_Kontostand(1, false, -1);
+    const std::size_t news = nachrichten().size();
+    vorbereiten();
+
+    const Spiele_Spiel& s = satz(0);
+    EXPECT_EQ(s.tore_heim, f.tore_heim);
+    EXPECT_EQ(s.tore_gast, f.tore_gast);
+    EXPECT_EQ(s.flags, f.flags);
+    EXPECT_EQ(s.zuschauer, 0u);
+    // The day holds the match under a lock of its own.
+    const int lock = Spieltag_Erstes_Spiel();
+    ASSERT_EQ(Spiele_Get_Spiel(lock, true), Spiele_Get_Spiel(spiel(0), true));
+    EXPECT_EQ(Spieltag_Get_Laeuft(), SPIELTAG_BEENDET);
+    EXPECT_EQ(Spielfeld_Zeiger(lock), nullptr);
+    // The clubs' league lies at the top level: 200,000.
+    EXPECT_EQ(Bank_Kontostand(0, false, -1), konto_heim - (f.strafe_heim ? 200000 : 0));
+    EXPECT_EQ(Bank_Kontostand(1, false, -1), konto_gast - (f.strafe_gast ? 200000 : 0));
+    const std::vector<std::string> texte = nachrichten();
+    ASSERT_EQ(texte.size(), news + f.strafe_heim + f.strafe_gast);
+    const std::string text = std::string("Ihr Spiel wurde abgesagt, da Sie zu wenig Spieler eingesetzt haben! Sie zahlen ") +
+                             Geld_String(200000.0f, f.strafe_heim ? 0 : 1, -1, 0) + " Strafe.";
+    EXPECT_EQ(texte[news], text);
+    // The other match of the day is played.
+    Spieltag_Naechstes_Spiel();
+    EXPECT_EQ(Spieltag_Get_Laeuft(), SPIELTAG_LAEUFT);
+    Spieltag_Exit();
+  }
+  // Eight players are enough.
+  Spiele_Ergebnisse_Zuruecksetzen(liga_->Spiele_Nummer);
+  beginnen();
+  aufstellen(0);
+  aufstellen(1);
+  aufstellung_kuerzen(0, 8);
+  vorbereiten();
+  EXPECT_NE(Spielfeld_Zeiger(Spieltag_Erstes_Spiel()), nullptr);
+  EXPECT_EQ(satz(0).tore_heim, 0);
+}
+
+// A match both sides forfeited is lost by both: no points in the table.
+TEST_F(SpieltagTest, AMatchBothSidesForfeitedGivesNeitherAPoint) {
+  beginnen();
+  aufstellung_kuerzen(0, 3);
+  aufstellung_kuerzen(1, 3);
+  vorbereiten();
+  laufen_lassen();
+  Spieltag_Ergebnisse();
+  Spieltag_Exit();
+  const std::unique_ptr<Spiele_Tabelle> tabelle = Wettbewerb_Tabelle_Erstellen(kLiga);
+  ASSERT_NE(tabelle, nullptr);
+  for (int t : {0, 1}) {
+    int32_t p = 0, tore = 0, gegen = 0, s = 0, u = 0, n = 0;
+    ASSERT_TRUE(Spiele_Ewige_Tabelle_Get(kLiga, t, &p, &tore, &gegen, &s, &u, &n, 2));
+    EXPECT_EQ(p, 0);
+    EXPECT_EQ(n, 1);
+    for (int z = 0; z < tabelle->zeilen; ++z) {
+      if (tabelle->team[z] != t) continue;
+      EXPECT_EQ(tabelle->spiele[0][z], 1);
+      EXPECT_EQ(tabelle->punkte[0][z], 0);
+    }
+  }
+}
+
+// At 70 steps per minute a card comes once in 31 unseen minutes, a chance
+// with 1/5 x 11/16 and a quarter of the chances are goals; at 35 steps the
+// factor 2 makes both rarer.
+TEST_F(SpieltagTest, UnseenMatchesHaveTheirCardsChancesAndGoalsAtTheirRates) {
+  struct Fall {
+    int32_t schritte;
+    double karte, chance;
+  } faelle[] = {{70, 1.0 / 31, 11.0 / 80}, {35, 1.0 / 61, 11.0 / 144}};
+  int32_t aufgestellt[2][MAX_SPIELER_PRO_TEAM];
+  const int n[2] = {aufstellung_zaehlen(0, aufgestellt[0]), aufstellung_zaehlen(1, aufgestellt[1])};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.schritte);
+    beginnen();
+    Spieltag_Set_Schritte_Pro_Minute(f.schritte);
+    Zufall_Set_Seed(2024);
+    const int lock = spiel(0);
+    double minuten = 0, karten = 0, chancen = 0, tore = 0;
+    for (int partie = 0; partie < 200; ++partie) {
+      Spiele_Ereignisse_Leeren();
+      Spiele_Ergebnisse_Zuruecksetzen(liga_->Spiele_Nummer);
+      ASSERT_TRUE(Spiele_Ereignisse_Vorbereiten(lock));
+      for (int minute = 1; minute <= 90; ++minute, ++minuten) Spieltag_Minute_Ohne_Ansicht(lock, minute, 0);
+      for (const Spiele_Ereignis_Daten& d : ereignisse(lock)) {
+        if (d.code & EREIGNIS_ART_MASKE) ++karten;
+        if (d.code & EREIGNIS_ZUSATZ) ++chancen;
+        if (d.code & EREIGNIS_TOR) ++tore;
+      }
+      // Sent-off players come back for the next match.
+      for (int seite = 0; seite < 2; ++seite)
+        for (int i = 0; i < n[seite]; ++i)
+          Teamspieler_Wert(TEAMSP_FLAGS, seite, aufgestellt[seite][i], static_cast<int32_t>(TEAMSP_FLAG_AUFGESTELLT),
+                           WERT_BITS_SETZEN);
+    }
+    // The game's generator runs through a short cycle of numbers, and its
+    // successive draws are not independent: its rates lie near the nominal
+    // ones, not at them. A quarter either way still tells a missing gate or
+    // factor (half, double, threefold) from the right one.
+    EXPECT_NEAR(karten / (minuten * f.karte), 1.0, 0.25) << karten;
+    EXPECT_NEAR(chancen / (minuten * f.chance), 1.0, 0.25) << chancen;
+    EXPECT_NEAR(tore / (minuten * f.chance / 4), 1.0, 0.25) << tore;
+    Spieltag_Exit();
+  }
+}
+
+TEST_F(SpieltagTest, StepsPerMinuteComeFromTheOptionAndOnlyWithinTheirRange) {
+  struct Fall {
+    int option;
+    int32_t schritte;
+  } faelle[] = {{0, 70}, {9, 280}, {4, 163}, {10, 163}};  // 10 would make 303: ignored
+  for (const Fall& f : faelle) {
+    Menue_Screen.optionen[1] = static_cast<uint8_t>(f.option);
+    beginnen();
+    EXPECT_EQ(Spieltag_Schritte_Pro_Minute(), f.schritte) << f.option;
+    Spieltag_Exit();
+  }
+  Spieltag_Set_Schritte_Pro_Minute(35);
+  for (int32_t falsch : {34, 281, -70}) {
+    Spieltag_Set_Schritte_Pro_Minute(falsch);
+    EXPECT_EQ(Spieltag_Schritte_Pro_Minute(), 35);
+  }
+}
+
+// Morale after a match: a home win between equal clubs by two goals lifts the
+// winner by 8 and a little more; a heavy defeat of the stronger home side
+// brings the press report.
+TEST_F(SpieltagTest, MoraleFollowsTheResultAndTheStrengthsAndAHeavyDefeatMakesThePress) {
+  struct Fall {
+    int heim_staerke;
+    int tore_heim, tore_gast;
+    int heim_min, heim_max, gast_min, gast_max;
+    bool presse;
+  } faelle[] = {
+      {500, 2, 0, 58, 60, 40, 42, false},
+      {500, 1, 1, 50, 50, 50, 50, false},
+      // Stronger by 200 and beaten 0:3: d1 = -3, d2 = -g + 2 = 5.
+      {700, 0, 3, 31, 38, 70, 77, true},
+  };
+  Manager_Neuer_Mitspieler(0, "Anna");
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.heim_staerke * 100 + f.tore_heim * 10 + f.tore_gast);
+    for (int t : {0, 1}) {
+      int32_t spieler[MAX_SPIELER_PRO_TEAM];
+      const int n = Teamspieler_Ins_Array(t, spieler, MAX_SPIELER_PRO_TEAM, 0);
+      for (int i = 0; i < n; ++i)
+        for (int code = SP_KRAFT; code <= SP_TORSCHUSS; ++code)
+          Spieler_Wert(code, spieler[i], t == 0 ? f.heim_staerke : 500, WERT_SCHREIBEN);
+    }
+    for (int t : {0, 1}) Team_Wert(TEAM_MORAL, t, 50, WERT_SCHREIBEN);
+    const int lock = spiel(0);
+    Spiele_Set_Ergebnis(lock, f.tore_heim, f.tore_gast, 0);
+    const std::size_t news = nachrichten().size();
+    Spieltag_Moral_Nach_Spiel(lock);
+    const int32_t heim = Team_Wert(TEAM_MORAL, 0, 0, WERT_LESEN);
+    const int32_t gast = Team_Wert(TEAM_MORAL, 1, 0, WERT_LESEN);
+    EXPECT_GE(heim, f.heim_min);
+    EXPECT_LE(heim, f.heim_max);
+    EXPECT_GE(gast, f.gast_min);
+    EXPECT_LE(gast, f.gast_max);
+    const std::vector<std::string> texte = nachrichten();
+    ASSERT_EQ(texte.size(), news + (f.presse ? 1 : 0));
+    if (f.presse) {
+      EXPECT_EQ(texte[news],
+                std::string("Presse, Funk und Fernsehen berichten ausführlich über die schwache Leistung von "_w) +
+                    Team_String(TEAM_NAME, 0, nullptr, WERT_LESEN) + ".");
+    }
+  }
+}
+
+// A shoot-out ends as soon as one side cannot be caught, else after a
+// complete round of sudden death with a difference.
+TEST(SpieltagElfmeter, AShootOutEndsOnceItIsDecided) {
+  struct Fall {
+    const char* name;
+    std::vector<bool> schuesse;  // in order, the starting side first
+    int ende;                    // the kick (1-based) that decides it
+  } faelle[] = {
+      {"3:0 after three rounds each", {true, false, true, false, true, false}, 6},
+      {"4:1 on the starter's fourth kick", {true, true, true, false, true, false, true}, 7},
+      {"level after five rounds, then sudden death", std::vector<bool>(10, true), 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Spieltag_Elfmeter b{};
+    b.anzahl[0] = b.anzahl[1] = 11;
+    b.runde = b.runden_uebrig = 5;
+    int32_t tore[2] = {0, 0};
+    int ende = 0;
+    for (std::size_t k = 0; k < f.schuesse.size() && !ende; ++k) {
+      EXPECT_EQ(b.seite, static_cast<int>(k % 2));
+      if (f.schuesse[k]) ++tore[b.seite];
+      if (Spieltag_Elfmeter_Werten(b, tore)) ende = static_cast<int>(k) + 1;
+    }
+    EXPECT_EQ(ende, f.ende);
+    if (f.ende) continue;
+    // Sudden death: a round of one kick each, decided when they differ.
+    EXPECT_EQ(b.runden_uebrig, 0);
+    EXPECT_EQ(b.runde, 1);
+    EXPECT_EQ(b.naechster[0], 5);
+    ++tore[0];
+    EXPECT_FALSE(Spieltag_Elfmeter_Werten(b, tore));
+    ++tore[1];
+    EXPECT_FALSE(Spieltag_Elfmeter_Werten(b, tore));
+    ++tore[0];
+    EXPECT_FALSE(Spieltag_Elfmeter_Werten(b, tore));
+    EXPECT_TRUE(Spieltag_Elfmeter_Werten(b, tore));
+  }
+}
+
+// A knock-out match level after its halves goes to penalties, taken unseen,
+// and ends with a winner and the mark of the shoot-out.
+TEST_F(SpieltagTest, ALevelKnockOutMatchIsDecidedOnPenalties) {
+  Wettbewerb_Daten* pokal = bau::record(1, {0, 1}, KO_SYSTEM | HEIMRECHT | ELFMETERSCHIESSEN, 1);
+  pokal->Termin = kSlot + 1;
+  bau::spiel(pokal, 0, 0, 0, 0, 1, -1, -1);
+  const int32_t ids[1] = {1};
+  Spieltag_Init(ids, 1, 0);
+  vorbereiten();
+  const int lock = Spieltag_Erstes_Spiel();
+  ASSERT_NE(lock, 0);
+  Spiele_Set_Ergebnis(lock, 1, 1, 0);
+  Spieltag_Set_Laeuft(SPIELTAG_PAUSE);
+  Spieltag_Halbzeit_Erhoehen();  // the second half is over
+  ASSERT_TRUE(Spieltag_Vorbereiten());
+  EXPECT_EQ(Spieltag_Get_Laeuft(), SPIELTAG_ELFMETER);
+  laufen_lassen();
+  EXPECT_EQ(Spieltag_Get_Laeuft(), SPIELTAG_BEENDET);
+  const Spiele_Spiel s = *Spiele_Get_Spiel(lock, true);
+  EXPECT_TRUE(s.flags & SPIEL_NACH_ELFMETERN);
+  EXPECT_NE(s.tore_heim, s.tore_gast);
+  // Five kicks each at most before sudden death, at least three each.
+  const int kicks = s.tore_heim + s.tore_gast - 2;
+  EXPECT_GE(kicks, 3);
+  EXPECT_NE(std::string(Spiele_Ergebnis_Text(lock)).find("n.E."), std::string::npos);
+}
+
+// Referees come from the staff list, one per match; a league with a single
+// referee has him.
+TEST_F(SpieltagTest, ALeagueWithASingleRefereeHasHimForOneMatch) {
+  std::FILE* f = std::fopen((ordner_ + "/1_personal.cfg").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("NEUER_PERSONAL_TYP\r\nSCHIEDSRICHTER\r\nNAME \"Holger Brendt\"\r\nLAND 0\r\n", f);
+  std::fclose(f);
+  Personal_Init();
+  Personal_Laden(0);
+  for (int t = 0; t < liga::kVereine; ++t) Team_Wert(TEAM_NATION, t, 0, WERT_SCHREIBEN);
+  beginnen();
+  const int erster = satz(0).schiedsrichter, zweiter = satz(1).schiedsrichter;
+  EXPECT_EQ(erster + zweiter, 1);
+  EXPECT_EQ(erster * zweiter, 0);
+}
+
+// The day's section of the save game brings back its lists, its clock and
+// its cursor; a damaged one is refused.
+TEST_F(SpieltagTest, TheDaysSaveSectionBringsItBack) {
+  beginnen();
+  vorbereiten();
+  for (int pass = 0; pass < 200; ++pass) Spieltag_Run(0);
+  const int32_t minute = Spieltag_Minute();
+  ASSERT_GT(minute, 0);
+  const std::string datei = ordner_ + "/spieltag.sek";
+  const std::string spiele_datei = ordner_ + "/spiele.sek";
+  ASSERT_TRUE(testhilfe::sektion_speichern(datei, &Spieltag_Speichern));
+  ASSERT_TRUE(testhilfe::sektion_speichern(spiele_datei, &Spiele_Speichern));
+  Spieltag_Exit();
+  // In the order of the save game: the day, then the match records with their locks.
+  ASSERT_TRUE(testhilfe::sektion_laden(datei, &Spieltag_Laden));
+  ASSERT_TRUE(testhilfe::sektion_laden(spiele_datei, &Spiele_Laden));
+  EXPECT_TRUE(Spieltag_Initialisiert());
+  EXPECT_EQ(Spieltag_Minute(), minute);
+  int32_t spiele[3] = {};
+  ASSERT_TRUE(Spieltag_Spiele_Holen(kLiga, spiele));
+  EXPECT_EQ(spiele[0], 2);
+  EXPECT_EQ(Spieltag_Erstes_Spiel(), spiele[1]);
+  EXPECT_EQ(Spieltag_Get_Gegner(3, nullptr, nullptr, nullptr, nullptr), 2);
+
+  // A game count that does not fit the element's size: behind the flag, the
+  // element's marker and its header.
+  std::FILE* f = std::fopen(datei.c_str(), "r+b");
+  ASSERT_NE(f, nullptr);
+  std::fseek(f, 1 + 4 + 24, SEEK_SET);
+  ASSERT_EQ(std::fgetc(f), 2);
+  std::fseek(f, 1 + 4 + 24, SEEK_SET);
+  std::fputc(9, f);
+  std::fclose(f);
+  EXPECT_FALSE(testhilfe::sektion_laden(datei, &Spieltag_Laden));
+  EXPECT_FALSE(Spieltag_Initialisiert());
+}
+
+}  // namespace
