@@ -541,9 +541,11 @@ void Menue_Rein(int manager, int zwingen) {
   s.abgedunkelt = 0;
   s.abgedunkelt_null = 1;
   s.manager = manager;
-  // Today's opponent comes with the match days; until then none (home).
-  s.gegner = -1;
-  s.auswaerts = 0;
+  // Today's opponent; without a match the club counts as playing at home.
+  int auswaerts = 0;
+  const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
+  s.gegner = spiel.Spieltag_Gegner ? spiel.Spieltag_Gegner(manager, &auswaerts) : -1;
+  s.auswaerts = s.gegner >= 0 ? static_cast<uint8_t>(auswaerts != 0) : 0;
   if (!s.wechsel) s.erster_gegner = s.gegner;
   Menue_Rahmen_Aufbauen(0);
   Menue_Screen_Icons_Hinzufuegen(Menue_System_Icons);

@@ -300,6 +300,9 @@ struct Menue_Spiel_Anbindung {
   // Whether a human manager runs the club, and whether he plays at this machine.
   int (*Team_Hat_Manager)(int team) = nullptr;
   int (*Team_Ist_Lokal)(int team) = nullptr;
+  // The opponent of the club's match today (-1 none) and whether the club
+  // plays away (1) or at home (0).
+  int (*Spieltag_Gegner)(int team, int* auswaerts) = nullptr;
 };
 extern Menue_Spiel_Anbindung Menue_Spiel_Haken;
 

@@ -87,9 +87,8 @@ void Menue_Rahmen_Teamfeld_Refresh(Menue_Icon* icon, uint32_t) {
   Font* font = Font_Get(MENUE_FONT);
   Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, MENUE_ICON_WAPPENRAHMEN_HEIM);
   Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, MENUE_ICON_WAPPENRAHMEN_GAST);
-  // Today's match of the manager's club (Spieltag_Get_Gegner and its stored
-  // record) is looked up here once the match days are built; until then the
-  // club has none and plays at home.
+  // Today's opponent and whether the manager's club plays away were taken
+  // when his turn began.
   const Menue_Screen_Daten& s = Menue_Screen;
   int team = -1;
   if (werte_an()) {
@@ -116,8 +115,8 @@ void Menue_Rahmen_Teamfeld_Refresh(Menue_Icon* icon, uint32_t) {
   } else {
     Text_Ausgabe(ziel, titel, "^c%05d^tz0070%s", x, 12, farbe, team_text(193, team));
     // Today's competition and the date (Kalender_Get_Datum_Kopie) for the
-    // manager's club, or today's referee for the other one, follow here once
-    // the calendar and the match days are built.
+    // manager's club, or today's referee for the other one, from the stored
+    // match, follow here once the frame reaches those modules.
   }
   if (partner) {
     partner->laufzeit[0] = static_cast<int16_t>(team);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/spielfeld_abfragen.h"
 #include "model/spieler.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr int kSpalten = 17;  // a position is row * 17 + column
 constexpr int kWeitesteEntfernung = 10;
 constexpr int kTorwartStrafe = 30;
+constexpr int kAllrounderAttribut = 19;
 
 bool spezial(int code) { return code >= SP_FLANKEN && code <= SP_STRAFRAUM; }
 
@@ -21,16 +23,16 @@ bool torwart_feld(int code) { return code == SP_REFLEXE || code == SP_HERAUSLAUF
 int32_t lesen(int code, int spnr) { return Spieler_Wert(code, spnr, 0, WERT_LESEN); }
 
 // The position penalty: how far a field player stands from his favourite place.
-int32_t positions_strafe(int teamnr, int spnr) {
+int32_t positions_strafe(int teamnr, int spnr, int code) {
   const int32_t position = Teamspieler_Wert(TEAMSP_POSITION, teamnr, spnr, 0, WERT_LESEN);
   const int32_t liebling = lesen(SP_LIEBLINGSPOS, spnr);
   const int32_t zeilen = position / kSpalten - liebling / kSpalten;
   const int32_t spalten = position % kSpalten - liebling % kSpalten;
   auto d = static_cast<int32_t>(std::sqrt(static_cast<double>(zeilen * zeilen + spalten * spalten)));
   if (d > kWeitesteEntfernung) {
-    // Pending the match engine's experience: asked for SP_KRAFT, a player this far
-    // from his place gains 2 on his all-rounder value (Spieler_Attribut_Steigern
-    // without a match).
+    // Asked for his strength, a player this far from his place learns to play
+    // anywhere: his all-rounder value grows.
+    if (code == SP_KRAFT) Spieler_Attribut_Steigern(SP_ALLROUNDER, kAllrounderAttribut, teamnr, spnr, 2, nullptr, -1);
     d = kWeitesteEntfernung;
   }
   return lesen(SP_ALLROUNDER, spnr) == 99 ? d * 2 : d * 6;
@@ -42,7 +44,7 @@ int32_t Spieler_Spiel_Staerke(int teamnr, int spnr, int code) {
   int32_t grenze = 999;
   const int32_t form_strafe = std::min<int32_t>(100 - lesen(SP_FORM, spnr), 60);
   const bool torwart = lesen(SP_ART, spnr) == 0;
-  const int32_t strafe = torwart ? kTorwartStrafe : positions_strafe(teamnr, spnr);
+  const int32_t strafe = torwart ? kTorwartStrafe : positions_strafe(teamnr, spnr, code);
 
   int32_t wert;
   if (!torwart && code == SP_TORWART_STAERKE) {

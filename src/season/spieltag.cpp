@@ -211,10 +211,12 @@ int spielort(int32_t wettbewerb, int heim, int gast) {
   const int versuche = (gewuenscht / 1000 + 2) * 100;
   for (int v = 1; v <= versuche; ++v) {
     const int t = Zufall(0, teams - 1);
-    const int32_t nation = team_wert(TEAM_NATION, t);
-    const bool verband = international ? nation != nation_heim && nation != nation_gast
-                                       : nation_heim != nation_gast || nation == nation_heim;
-    if (Team_Ist_Normal(t, 0) && verband && kapazitaet(t) >= gewuenscht) return t;
+    if (Team_Ist_Normal(t, 0)) {
+      const int32_t nation = team_wert(TEAM_NATION, t);
+      const bool verband = international ? nation != nation_heim && nation != nation_gast
+                                         : nation_heim != nation_gast || nation == nation_heim;
+      if (verband && kapazitaet(t) >= gewuenscht) return t;
+    }
     if (v % 100 == 0) gewuenscht -= 1000;
   }
   return heim;

@@ -184,6 +184,9 @@ void Module_Verdrahten() {
   spiel.Wettbewerb_Tabellenplatz = [](int32_t id, int team) { return Wettbewerb_Get_Tabellenplatz(id, team, -1, 0); };
   spiel.Team_Hat_Manager = &Team_Hat_Manager;
   spiel.Team_Ist_Lokal = [](int team) -> int { return Team_Ist_Lokal(team) ? 1 : 0; };
+  spiel.Spieltag_Gegner = [](int team, int* auswaerts) {
+    return Spieltag_Get_Gegner(team, auswaerts, nullptr, nullptr, nullptr);
+  };
 
   // Inline pictures by number are clubs' crests; portraits and shirts ask the
   // club data model about players and kits.

@@ -62,6 +62,18 @@ TEST_F(SpielerStaerke, PlaceAndFormPenaltiesLowerAMainAttribute) {
   EXPECT_EQ(Spieler_Spiel_Staerke(kVerein, kTorwart, SP_KRAFT), 576);
 }
 
+// Far from his place a player learns: each time his strength is asked for, his
+// all-rounder value grows by 2; a nearer place or another value teaches nothing.
+TEST_F(SpielerStaerke, PlayingFarFromHisPlaceMakesAPlayerMoreOfAnAllRounder) {
+  platz(0);
+  Spieler_Spiel_Staerke(kVerein, kFeldspieler, SP_KRAFT);
+  EXPECT_EQ(Spieler_Wert(SP_ALLROUNDER, kFeldspieler, 0, WERT_LESEN), 42);
+  Spieler_Spiel_Staerke(kVerein, kFeldspieler, SP_DRIBBLING);
+  platz(kLieblingsplatz + 3 * 17);
+  Spieler_Spiel_Staerke(kVerein, kFeldspieler, SP_KRAFT);
+  EXPECT_EQ(Spieler_Wert(SP_ALLROUNDER, kFeldspieler, 0, WERT_LESEN), 42);
+}
+
 TEST_F(SpielerStaerke, SpecialAttributesCarryALittleChanceAndStayBelow100) {
   Spieler_Wert(SP_FLANKEN, kFeldspieler, 80, WERT_SCHREIBEN);
   Spieler_Wert(SP_FREISTOSS, kFeldspieler, 50, WERT_SCHREIBEN);

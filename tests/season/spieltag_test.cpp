@@ -31,6 +31,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_bau.h"
+#include "season/wettbewerb_regeln.h"
 #include "season/zeit.h"
 #include "squad/assi_aufstellung.h"
 #include "squad/kleine_liga.h"
@@ -452,6 +453,26 @@ TEST_F(SpieltagTest, ALevelKnockOutMatchIsDecidedOnPenalties) {
   EXPECT_NE(std::string(Spiele_Ergebnis_Text(lock)).find("n.E."), std::string::npos);
 }
 
+// A shown match asks the match day each minute whether it steps on: its last
+// minute is marked, then the referee whistles the half and it stops.
+TEST_F(SpieltagTest, AShownMatchIsWhistledAtTheEndOfItsHalf) {
+  beginnen();
+  vorbereiten();
+  const int lock = Spieltag_Erstes_Spiel();
+  Spielfeld* s = Spielfeld_Zeiger(lock);
+  ASSERT_NE(s, nullptr);
+  s->minute = 44;
+  EXPECT_FALSE(Spieltag_Spiel_Weiter(s));  // not shown
+  ASSERT_TRUE(Spielfeld_Ansicht_Setzen(lock, 1));
+  EXPECT_FALSE(Spieltag_Spiel_Weiter(s));
+  EXPECT_EQ(s->halbzeit_flag, 1);
+  s->minute = 50;  // five over: the whistle always comes
+  EXPECT_TRUE(Spieltag_Spiel_Weiter(s));
+  EXPECT_EQ(s->halbzeit_flag, 2);
+  EXPECT_EQ(s->Zustand, ZUSTAND_ABGANG);
+  EXPECT_TRUE(Spieltag_Spiel_Weiter(s));
+}
+
 // Referees come from the staff list, one per match; a league with a single
 // referee has him.
 TEST_F(SpieltagTest, ALeagueWithASingleRefereeHasHimForOneMatch) {
@@ -490,7 +511,11 @@ TEST_F(SpieltagTest, TheDaysSaveSectionBringsItBack) {
   ASSERT_TRUE(Spieltag_Spiele_Holen(kLiga, spiele));
   EXPECT_EQ(spiele[0], 2);
   EXPECT_EQ(Spieltag_Erstes_Spiel(), spiele[1]);
-  EXPECT_EQ(Spieltag_Get_Gegner(3, nullptr, nullptr, nullptr, nullptr), 2);
+  int seite = -1, bedeutung = -1;
+  EXPECT_EQ(Spieltag_Get_Gegner(3, &seite, &bedeutung, nullptr, nullptr), 2);
+  EXPECT_EQ(seite, 1);
+  EXPECT_EQ(bedeutung, Wettbewerb_Spiel_Bedeutung(kLiga, -1));
+  EXPECT_EQ(Spieltag_Get_Gegner(liga::kMarkt, &seite, &bedeutung, nullptr, nullptr), -1);
 
   // A game count that does not fit the element's size: behind the flag, the
   // element's marker and its header.
