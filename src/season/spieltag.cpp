@@ -46,7 +46,7 @@ namespace {
 
 constexpr int kZweiDMax = 4;  // matches the 2-D view can show
 constexpr int kSchiriZiehungen = 1000;
-constexpr float kStrafeProStufe = 200000.0f;  // the fine of a club at the top level
+constexpr int32_t kStrafeOben = 200000;  // the fine of a club at the top level
 constexpr int32_t kStrafeRaster = 10000;
 
 // One element of the day's list: count, period counter, then per game its
@@ -118,6 +118,11 @@ int aufstellung(int team, int32_t* spieler) {
                   MAX_SPIELER_PRO_TEAM);
 }
 
+// The mean of a player value over the club's line-up.
+int32_t aufstellungs_mittel(int team, int code) {
+  return Team_Spieler_Summen_Staerke(team, code, -1, static_cast<int>(TEAMSP_FLAG_AUFGESTELLT), true);
+}
+
 bool mensch(int team) { return team >= 0 && team < Team_Anzahl() && Team_Hat_Manager(team); }
 
 // ---- building the day ----
@@ -184,15 +189,16 @@ void wetter(Spiele_Spiel& s) {
 // is told so.
 void strafe(int team) {
   const int32_t stufe = std::clamp(Wettbewerb_Liga_Stufe(team), 0, 100);
-  const auto betrag = static_cast<int32_t>(static_cast<float>(stufe) * kStrafeProStufe / 100.0f);
-  const Betrag strafe = static_cast<Betrag>(betrag / kStrafeRaster * kStrafeRaster);
+  const auto strafe = static_cast<Betrag>(stufe * kStrafeOben / 100 / kStrafeRaster * kStrafeRaster);
   News_Schreiben(-1, team, -1, NEWS_NACHRICHT, nullptr,
                  "Ihr Spiel wurde abgesagt, da Sie zu wenig Spieler eingesetzt haben! Sie zahlen %s Strafe."_w,
                  Geld_String(strafe, team, -1, 0));
   Bank_Buchen(team, -1, strafe, BUCHUNG_STRAFEN, 1, -1);
 }
 
-int32_t kapazitaet(int team) { return team_wert(TEAM_STADION_STEHPLAETZE, team) + team_wert(TEAM_STADION_SITZPLAETZE, team); }
+int32_t kapazitaet(int team) {
+  return team_wert(TEAM_STADION_STEHPLAETZE, team) + team_wert(TEAM_STADION_SITZPLAETZE, team);
+}
 
 // The club whose stadium the match is played in.
 int spielort(int32_t wettbewerb, int heim, int gast) {
@@ -229,8 +235,8 @@ void vorfreude(const Spiele_Spiel& s) {
                    static_cast<int>(s.zuschauer), team_name(s.heim), team_name(s.gast));
     return;
   }
-  const int32_t s1 = Team_Spieler_Summen_Staerke(s.heim, SP_STAERKE, -1, static_cast<int>(TEAMSP_FLAG_AUFGESTELLT), true);
-  const int32_t s2 = Team_Spieler_Summen_Staerke(s.gast, SP_STAERKE, -1, static_cast<int>(TEAMSP_FLAG_AUFGESTELLT), true);
+  const int32_t s1 = aufstellungs_mittel(s.heim, SP_STAERKE);
+  const int32_t s2 = aufstellungs_mittel(s.gast, SP_STAERKE);
   const int32_t n1 = std::max(team_wert(TEAM_MORAL, s.heim), 35);
   const int32_t n2 = std::max(team_wert(TEAM_MORAL, s.gast), 35);
   int team = -1, gegner = -1;
@@ -557,6 +563,17 @@ bool elfer_gueltig(const Liste_Element* e) {
          b.runden_uebrig <= 5;
 }
 
+// The running state (or the lock id) of game i of the cursor's element; null,
+// logged with the message, outside its games.
+int32_t* am_cursor(int i, bool lock_id, const char* meldung) {
+  if (m.cursor && i >= 0 && i < element(m.cursor).n()) {
+    const Element el = element(m.cursor);
+    return lock_id ? &el.lock(i) : &el.lauf(i);
+  }
+  Debug_Printf(meldung, i);
+  return nullptr;
+}
+
 void listen_leeren() {
   Liste_Alle_Loeschen(&m.liste);
   Liste_Alle_Loeschen(&m.elfer);
@@ -854,47 +871,30 @@ int Spieltag_Naechstes_Spiel() {
 
 int32_t Spieltag_Get_Laeuft() {
   if (!bereit()) return 0;
-  if (!m.cursor || m.cursor_spiel < 0 || m.cursor_spiel >= element(m.cursor).n()) {
-    Debug_Printf("Get_Läuft-Überlauf: %d\n"_w, m.cursor_spiel);
-    return 0;
-  }
-  return element(m.cursor).lauf(m.cursor_spiel);
+  const int32_t* z = am_cursor(m.cursor_spiel, false, "Get_Läuft-Überlauf: %d\n"_w);
+  return z ? *z : 0;
 }
 
 void Spieltag_Set_Laeuft(int32_t zustand) {
   if (!bereit()) return;
-  if (!m.cursor || m.cursor_spiel < 0 || m.cursor_spiel >= element(m.cursor).n()) {
-    Debug_Printf("Set_Läuft-Überlauf: %d\n"_w, m.cursor_spiel);
-    return;
-  }
-  element(m.cursor).lauf(m.cursor_spiel) = zustand;
+  if (int32_t* z = am_cursor(m.cursor_spiel, false, "Set_Läuft-Überlauf: %d\n"_w)) *z = zustand;
 }
 
 int32_t Spieltag_Get_Laeuft_Spiel(int i) {
   if (!bereit()) return 0;
-  if (!m.cursor || i < 0 || i >= element(m.cursor).n()) {
-    Debug_Printf("Get_Läuft-Überlauf2: %d\n"_w, i);
-    return 0;
-  }
-  return element(m.cursor).lauf(i);
+  const int32_t* z = am_cursor(i, false, "Get_Läuft-Überlauf2: %d\n"_w);
+  return z ? *z : 0;
 }
 
 void Spieltag_Set_Laeuft_Spiel(int i, int32_t zustand) {
   if (!bereit()) return;
-  if (!m.cursor || i < 0 || i >= element(m.cursor).n()) {
-    Debug_Printf("Set_Läuft-Überlauf2: %d\n"_w, i);
-    return;
-  }
-  element(m.cursor).lauf(i) = zustand;
+  if (int32_t* z = am_cursor(i, false, "Set_Läuft-Überlauf2: %d\n"_w)) *z = zustand;
 }
 
 int Spieltag_Get_Spiel(int i) {
   if (!bereit()) return 0;
-  if (!m.cursor || i < 0 || i >= element(m.cursor).n()) {
-    Debug_Printf("Set_Get_Spiel-Überlauf: %d\n"_w, i);
-    return 0;
-  }
-  return element(m.cursor).lock(i);
+  const int32_t* lock = am_cursor(i, true, "Set_Get_Spiel-Überlauf: %d\n"_w);
+  return lock ? *lock : 0;
 }
 
 int32_t Spieltag_Get_Halbzeit() { return bereit() && m.cursor ? element(m.cursor).halbzeit() : 0; }
@@ -927,8 +927,8 @@ bool Spieltag_Minute_Ohne_Ansicht(int lock, int minute, int halbzeit) {
     }
   }
   if (Zufall(0, static_cast<int32_t>(m.faktor * 4.0f)) != 0 || Zufall(0, 15) <= 4) return false;
-  const int32_t form_heim = Team_Spieler_Summen_Staerke(s.heim, SP_FORM, -1, static_cast<int>(TEAMSP_FLAG_AUFGESTELLT), true);
-  const int32_t form_gast = Team_Spieler_Summen_Staerke(s.gast, SP_FORM, -1, static_cast<int>(TEAMSP_FLAG_AUFGESTELLT), true);
+  const int32_t form_heim = aufstellungs_mittel(s.heim, SP_FORM);
+  const int32_t form_gast = aufstellungs_mittel(s.gast, SP_FORM);
   int32_t a = std::clamp(form_heim - form_gast + 10, 5, 20);
   int32_t b = std::clamp(form_gast - form_heim, 5, 20);
   a = Zufall(0, 3 * a);
@@ -964,9 +964,8 @@ void Spieltag_Moral_Nach_Spiel(int lock) {
   const Spiele_Spiel* satz = Spiele_Get_Spiel(lock, true);
   if (!satz || satz->tore_heim < 0 || satz->heim < 0 || satz->gast < 0) return;
   const Spiele_Spiel s = *satz;
-  const int filter = static_cast<int>(TEAMSP_FLAG_AUFGESTELLT);
-  const int32_t s1 = Team_Spieler_Summen_Staerke(s.heim, SP_STAERKE, -1, filter, true);
-  const int32_t s2 = Team_Spieler_Summen_Staerke(s.gast, SP_STAERKE, -1, filter, true);
+  const int32_t s1 = aufstellungs_mittel(s.heim, SP_STAERKE);
+  const int32_t s2 = aufstellungs_mittel(s.gast, SP_STAERKE);
   const int g = s.tore_heim - s.tore_gast;
   const int d1 = g + (s2 > s1) + (s2 - 100 > s1);
   const int d2 = -g + (s1 - 30 > s2) + (s1 - 130 > s2);
