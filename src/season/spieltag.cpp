@@ -457,8 +457,14 @@ bool minute_vorbei() {
       if (el.lauf(i) == SPIELTAG_LAEUFT) halbzeit_ende(el, i, s, feld, minute);
       if (el.lauf(i) == SPIELTAG_ELFMETER) elfer_schuss(el, i);
       if (el.lauf(i) == SPIELTAG_LAEUFT && !gezeigt(feld)) {
-        const int32_t ende = Wettbewerb_Halbzeit_Ende(s.wettbewerb, minute + 1, el.halbzeit());
-        const int stempel = ende >= 0 ? ende : minute + 1;
+        // A match the engine plays unseen writes its own events at its own
+        // minute, which falls behind the day's clock while play stands: the
+        // random ones are stamped as the engine stamps the coming minute's, so
+        // that the match's events stay in time order.
+        const bool engine = feld && feld->aktiv && !feld->beendet;
+        const int naechste = engine ? feld->minute : minute + 1;
+        const int32_t ende = Wettbewerb_Halbzeit_Ende(s.wettbewerb, naechste, el.halbzeit());
+        const int stempel = ende >= 0 ? ende : naechste;
         if (Spieltag_Minute_Ohne_Ansicht(lock, std::clamp(stempel, 0, 254), el.halbzeit())) beenden(el, i);
       }
       const int32_t lauf = el.lauf(i);
