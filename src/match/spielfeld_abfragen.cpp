@@ -133,33 +133,3 @@ bool Spielfeld_Ansicht_Setzen(int32_t spiel, uint8_t ansicht) {
 void Spielfeld_Zaehler_Erhoehen(int32_t spiel) {
   if (Spielfeld* s = Spielfeld_Zeiger(spiel)) ++s->tag_zaehler;
 }
-
-void Spielfeld_Szene_Loeschen(Spielfeld*) {
-  if (M.initialisiert && M.szenen) M.szenen->gefunden = 0;
-}
-
-void Spielfeld_Szene_Suchen(Spielfeld* s) {
-  if (!M.initialisiert || !M.szenen || !s) return;
-  Spielfeld_Szenen& ring = *M.szenen;
-  const int schreib = ring.schreib_index % SPIELFELD_SZENEN;
-  int cursor = (schreib + 1) % SPIELFELD_SZENEN;
-  while (cursor != schreib && ring.szene[cursor].spiel != s) cursor = (cursor + 1) % SPIELFELD_SZENEN;
-  ring.such_cursor = static_cast<uint16_t>(cursor);
-  if (cursor == schreib) return;
-  ring.gefunden = 1;
-  ring.szene[0].zeit = static_cast<uint32_t>(s->startzeit);
-}
-
-void Spieler_Attribut_Steigern(int code, int attribut, int team, int spnr, int betrag, Spielfeld* s, int index) {
-  const int32_t alt = Spieler_Wert(code, spnr, 0, WERT_LESEN);
-  if (alt == -1) return;
-  int32_t neu = std::clamp(alt + betrag, 0, 99);
-  if (neu >= 75 && alt < 75) {
-    neu = 99;
-    if (!s)
-      Spieler_Neues_Attribut_Melden(team, spnr, attribut);
-    else if (index >= 0 && index < SPIELFELD_SPIELER)
-      s->spieler[index].neues_attribut = static_cast<uint8_t>(attribut + 1);
-  }
-  Spieler_Wert(code, spnr, neu, WERT_SCHREIBEN);
-}

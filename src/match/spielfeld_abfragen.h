@@ -1,8 +1,7 @@
 // Small operations over the day's running matches: which of them concern the
 // human managers, the lowest running minute, the adjustment of the players'
 // match values to the strength ratio before the matches run, the match
-// options of a day, view modes, counters, the scene search, the exhaustion a
-// match leaves and the special attributes a player gains by his values.
+// options of a day, view modes, counters and the exhaustion a match leaves.
 //
 // Every operation that takes a game handle looks the match up in the list of
 // running matches and does nothing (false, 0) for a handle not in it or while
@@ -48,12 +47,3 @@ void Spielfeld_Optionen_Uebernehmen();
 bool Spielfeld_Schnelllauf_Setzen();
 bool Spielfeld_Ansicht_Setzen(int32_t spiel, uint8_t ansicht);
 void Spielfeld_Zaehler_Erhoehen(int32_t spiel);
-void Spielfeld_Szene_Loeschen(Spielfeld* s);
-// Looks for the next stored scene of the match after the ring's write place.
-void Spielfeld_Szene_Suchen(Spielfeld* s);
-
-// Raises player value `code` of `spnr` by `betrag` (within 0..99). Reaching 75
-// from below makes it 99, and the player gains special attribute `attribut`:
-// announced to `team` at once, or noted in squad place `index` of match `s`
-// for the report after it.
-void Spieler_Attribut_Steigern(int code, int attribut, int team, int spnr, int betrag, Spielfeld* s, int index);

@@ -9,13 +9,12 @@
 #include "platform/zufall.h"
 #include "season/spiele.h"
 #include "season/spiele_statistik.h"
+#include "season/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_ergebnis.h"
 #include "season/wettbewerb_regeln.h"
 
 namespace {
-
-Spielfeld_Modul_Daten& M = Spielfeld_Modul;
 
 // A competition that does not know its rules plays two halves of 45 minutes.
 constexpr int32_t kHalbzeitLaenge = 45;
@@ -82,7 +81,7 @@ bool Spielfeld_Spiel_Austragen(int32_t lock, bool* elfmeterschiessen) {
   }
 
   const int32_t wettbewerb = spiel.wettbewerb;
-  const float pro_minute = static_cast<float>(M.schritte_pro_minute);
+  const float pro_minute = static_cast<float>(Spieltag_Schritte_Pro_Minute());
   float rest = pro_minute;
   int32_t minute = 0;
   int halbzeit = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "match/spielfeld_abfragen.h"
+#include "match/spielfeld_noten.h"
 #include "model/spieler.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"

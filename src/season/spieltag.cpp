@@ -10,8 +10,10 @@
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_abfragen.h"
+#include "match/spielfeld_bericht.h"
 #include "match/spielfeld_schleife.h"
 #include "match/spielfeld_standard.h"
+#include "match/spielfeld_szene.h"
 #include "menu/menue_optionen.h"
 #include "model/personal.h"
 #include "model/spieler.h"
@@ -756,15 +758,21 @@ bool Spieltag_Vorbereiten() {
     }
     ++el.halbzeit();
   });
-  // Pending the match view: with real-time pacing on and no match chosen for
-  // it, the managers' running matches are shown (Spiele_Laufende_Sammeln).
+  // With the matches running in real time and none chosen for the view, the
+  // managers' matches that play on are shown.
+  if (weiter && Spielfeld_Echtzeit() && Spiele_Mit_Manager(nullptr, kZweiDMax, true) == 0) {
+    int32_t laufende[kZweiDMax];
+    const int n = Spiele_Laufende_Sammeln(laufende, kZweiDMax);
+    for (int k = 0; k < n; ++k) Spielfeld_Ansicht_Setzen(laufende[k], 1);
+  }
   return weiter;
 }
 
 void Spieltag_Ergebnisse() {
   if (!bereit()) return;
-  // Pending the match view: it closes here (Spielfeld_Ansicht_Beenden), and the
-  // after-match reports are written (Spielfeld_Spielbericht).
+  Spielfeld_Ansicht_Beenden();
+  // The reports read the match objects: they come before the engine ends.
+  Spielfeld_Spielbericht();
   Spielfeld_Exit();
   alle_elemente([](const Element& el) {
     for (int i = 0; i < el.n(); ++i) spiel_buchen(el.lock(i));

@@ -23,7 +23,7 @@
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
-#include "season/spiele.h"
+#include "season/spieltag.h"
 #include "season/wettbewerb.h"
 #include "squad/assis.h"
 
@@ -49,7 +49,7 @@ inline int aufbauen(const std::string& app, const std::string& ordner, int32_t s
   Statistik_Spieler_Init();
   News_Datei_Oeffnen();
   Bank_Listen_Anlegen();
-  Spielfeld_Schritte_Pro_Minute_Setzen(70);
+  Spieltag_Set_Schritte_Pro_Minute(70);
   if (!Spielfeld_Init()) return 0;
 
   // Days pass until the first league has entered its matches.

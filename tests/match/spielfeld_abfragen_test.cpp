@@ -1,6 +1,6 @@
 // The running-match queries: the strength ratio before the matches, the
 // matches of the human managers, the lowest minute, the exhaustion a match
-// leaves, the match options and the special attributes a player gains.
+// leaves and the match options.
 #include "match/spielfeld_abfragen.h"
 
 #include <gtest/gtest.h>
@@ -124,24 +124,6 @@ TEST_F(Abfragen, TheMatchOptionsAndTheStepsPerMinuteComeFromTheGlobalOptions) {
   Spielfeld_Optionen_Uebernehmen();
   EXPECT_EQ(Spieltag_Schritte_Pro_Minute(), 70);
   for (int n : {1, 5, 6, 7, 8}) Menue_Screen.optionen[n] = 0;
-}
-
-// Reaching 75 from below makes 99 and the special attribute, noted for the
-// report after a match; above it a value only grows.
-TEST_F(Abfragen, AValueReachingSeventyFiveGivesTheSpecialAttribute) {
-  Spielfeld* s = anlegen();
-  ASSERT_NE(s, nullptr);
-  struct Fall {
-    int32_t vorher, betrag, danach;
-    uint8_t attribut;
-  } faelle[] = {{74, 1, 99, 4}, {80, 5, 85, 0}, {70, -80, 0, 0}};
-  for (const Fall& f : faelle) {
-    Spieler_Wert(SP_FLANKEN, 3, f.vorher, WERT_SCHREIBEN);
-    s->spieler[3].neues_attribut = 0;
-    Spieler_Attribut_Steigern(SP_FLANKEN, 3, welt::kVerein, 3, f.betrag, s, 3);
-    EXPECT_EQ(Spieler_Wert(SP_FLANKEN, 3, 0, WERT_LESEN), f.danach) << f.vorher;
-    EXPECT_EQ(s->spieler[3].neues_attribut, f.attribut) << f.vorher;
-  }
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ TEST_F(Steigern, AValueReaching75WinsItsAttributeForTheReportOrAtOnce) {
     int32_t nachher;
     bool attribut;
   };
-  for (const Fall& f : {Fall{74, 1, 99, true}, Fall{80, 5, 85, false}, Fall{60, 5, 65, false}, Fall{98, 5, 99, false}}) {
+  for (const Fall& f : {Fall{74, 1, 99, true}, Fall{80, 5, 85, false}, Fall{60, 5, 65, false}, Fall{98, 5, 99, false},
+                      Fall{70, -80, 0, false}}) {
     Spieler_Wert(SP_NERVENST, 5, f.vorher, WERT_SCHREIBEN);
     s.spieler[5].neues_attribut = 0;
     Spieler_Attribut_Steigern(SP_NERVENST, 16, welt::kVerein, 5, f.betrag, &s, 5);

@@ -14,6 +14,7 @@
 #include "economy/news.h"
 #include "economy/sektion.h"
 #include "host/cp1252.h"
+#include "league/statistik.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_abfragen.h"
 #include "menu/menue.h"
@@ -54,6 +55,7 @@ class SpieltagTest : public liga::KleineLiga {
     std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s", ordner_.c_str());
     News_Datei_Oeffnen();
     Bank_Listen_Anlegen();
+    Statistik_Spieler_Init();
     ASSERT_TRUE(Wettbewerb_Init());
     for (int t = 0; t < liga::kVereine; ++t) {
       kader(t);
@@ -72,6 +74,7 @@ class SpieltagTest : public liga::KleineLiga {
   void TearDown() override {
     Spieltag_Exit();
     Wettbewerb_Exit();
+    Statistik_Spieler_Exit();
     Bank_Listen_Befreien();
     News_Datei_Schliessen();
     Personal_Freigeben();
@@ -191,6 +194,19 @@ TEST_P(SpieltagGanzerTag, AWholeMatchDayIsPlayedHeadlessAndBookedIntoResultsEven
     EXPECT_EQ(p, punkte[t]) << t;
     EXPECT_EQ(s + u + n, 1);
   }
+  // Only the manager's match ran in the engine: the reports after it booked
+  // the appearance and the minutes of everyone who played.
+  int32_t kader[MAX_SPIELER_PRO_TEAM];
+  const int n = Teamspieler_Ins_Array(0, kader, MAX_SPIELER_PRO_TEAM, 0);
+  int gespielt = 0;
+  for (int i = 0; i < n; ++i) {
+    Statistik_Spieler e{};
+    if (Statistik_Spieler_Get(kader[i], &e) && e.einsaetze == 1 && e.minuten > 0) ++gespielt;
+  }
+  if (GetParam())
+    EXPECT_GE(gespielt, 11);
+  else
+    EXPECT_EQ(gespielt, 0);
 }
 
 // A side with fewer than eight players does not play: the other wins 2:0 and
