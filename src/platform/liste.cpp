@@ -15,6 +15,10 @@ namespace {
 constexpr int kLogZeile = 0xF0000;
 
 Liste* koepfe[LISTE_KOEPFE];
+// Slots from here on have never held a head: searches stop here, so the size
+// of the table costs nothing. Below the first free slot every slot is taken.
+int benutzt_bis = 0;
+int erster_freier = 0;
 int letzter_index = 0;
 Liste_Element* cursor = nullptr;
 
@@ -84,7 +88,7 @@ bool elemente_lesen(Liste* kopf, Quelle&& lesen) {
 int Liste_Index(const Liste* kopf) {
   if (!kopf) return -1;
   if (koepfe[letzter_index] == kopf) return letzter_index;
-  for (int i = 0; i < LISTE_KOEPFE; ++i) {
+  for (int i = 0; i < benutzt_bis; ++i) {
     if (koepfe[i] == kopf) {
       letzter_index = i;
       return i;
@@ -95,9 +99,11 @@ int Liste_Index(const Liste* kopf) {
 
 void Liste_Registrieren(Liste* kopf) {
   if (Liste_Index(kopf) >= 0) Liste_Alle_Loeschen(kopf);
-  for (int i = 0; i < LISTE_KOEPFE; ++i) {
+  for (int i = erster_freier; i < LISTE_KOEPFE; ++i) {
     if (!koepfe[i]) {
       koepfe[i] = kopf;
+      erster_freier = i + 1;
+      if (i >= benutzt_bis) benutzt_bis = i + 1;
       return;
     }
   }
@@ -172,6 +178,7 @@ bool Liste_Alle_Loeschen(Liste* kopf) {
     if (!Liste_Element_Loeschen(kopf, kopf->naechstes)) Programm_Ende("%s", "Alle löschen: Liste wurde manipuliert!"_w);
   }
   koepfe[index] = nullptr;
+  if (index < erster_freier) erster_freier = index;
   cursor = nullptr;
   return true;
 }

@@ -1,6 +1,6 @@
 // The list container: doubly linked chains of keyed elements, each a private
-// copy of the data handed in. Every head is registered in one table of 1000
-// heads before use; every operation that changes a list looks its head up there.
+// copy of the data handed in. Every head is registered in one table of heads
+// before use; every operation that changes a list looks its head up there.
 // Lists travel in save games and memory blocks in one little-endian format:
 // per element the marker 0xFFFFFFFF, the six 32-bit header fields and the data;
 // then the end word 0xF0F0F0F0.
@@ -22,7 +22,10 @@ struct alignas(16) Liste_Element {
 };
 using Liste = Liste_Element;
 
-constexpr int LISTE_KOEPFE = 1000;
+// Every team owns a list, and a team file may name up to 32,000 teams: a
+// table of only a thousand heads would end the program on loading a large
+// league system, so it holds as many heads as there can be teams and more.
+constexpr int LISTE_KOEPFE = 40000;
 constexpr uint32_t LISTE_KOPF_GROESSE = 24;  // the header's size in the list format
 constexpr uint32_t LISTE_MARKE_ELEMENT = 0xFFFFFFFFu;
 constexpr uint32_t LISTE_MARKE_ENDE = 0xF0F0F0F0u;

@@ -409,15 +409,7 @@ bool Init_Game(uint8_t) {
   }
 
   // A new game: the configuration set, then the managers' set-up.
-  Team_Laden(0);
-  Spieler(0);
-  Wettbewerbe_Starten(0, 0);
-  Personal_Laden(0);
-  Kalender_Jedes_Jahr();
-  // As the set-up does once the season is planned: every club's league and
-  // season values, from the leagues that start with it.
-  Team_Saisonstart_Werte(-1, -1);
-  Spieler_Anpassen();
+  Konfiguration_Laden(0);
   // Still to come: the managers' set-up screen (Eingang_Manager_Kontextmenue,
   // mode 0), whose 99 (a scenario chosen) loads the pending scenario and whose 1
   // starts the assistants and the line-ups. Every game is a new one until then,
@@ -442,6 +434,18 @@ bool Init_Game(uint8_t) {
     Menue_Started_Datei_Pruefen();
   }
   return !Beenden_Flag;
+}
+
+void Konfiguration_Laden(int set) {
+  Team_Laden(set);
+  Spieler(set);
+  Wettbewerbe_Starten(set, set);
+  Personal_Laden(set);
+  Kalender_Jedes_Jahr();
+  // As the set-up does once the season is planned: every club's league and
+  // season values, from the leagues that start with it.
+  Team_Saisonstart_Werte(-1, -1);
+  Spieler_Anpassen();
 }
 
 int Module_Freigeben() {

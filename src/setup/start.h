@@ -35,6 +35,12 @@ bool Init_Game(uint8_t unbenutzt);
 // The modules Init_Game starts first, before the start screen and before a save
 // game is loaded (whose sections some of them read only once started).
 void Module_Starten();
+// The configuration set `set` of a new game, read by every loader in turn:
+// teams, players, the competitions with their first season planned, the
+// officials, the calendar's year, then every club's league and season values
+// and the players fitted to them. Needs the calendar and the officials'
+// modules started (Module_Starten).
+void Konfiguration_Laden(int set);
 int Module_Freigeben();
 
 int Start_Speicher_Und_Resourcen();

@@ -276,7 +276,21 @@ TEST_F(Listen, DamagedStoredListsAreRefusedAndLeaveTheListEmpty) {
   }
 }
 
-TEST(ListenRegister, The1001stHeadEndsTheProgram) {
+// A league system of a thousand clubs has a list per club and the modules' own
+// lists besides: every head finds its slot and is found again.
+TEST(ListenRegister, HoldsTheHeadsOfAThousandClubsAndMore) {
+  static Liste koepfe[2500];
+  for (Liste& k : koepfe) Liste_Neu(&k);
+  for (Liste& k : koepfe) Liste_Neues_Element(&k, nullptr, "x", 1, 7);
+  for (const Liste& k : koepfe) ASSERT_GE(Liste_Index(&k), 0);
+  for (Liste& k : koepfe) {
+    EXPECT_EQ(Liste_Anzahl(&k), 1);
+    EXPECT_TRUE(Liste_Alle_Loeschen(&k));
+    EXPECT_EQ(Liste_Index(&k), -1);
+  }
+}
+
+TEST(ListenRegister, AHeadBeyondTheTableEndsTheProgram) {
   static Liste koepfe[LISTE_KOEPFE + 1];
   EXPECT_EXIT(
       {

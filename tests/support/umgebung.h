@@ -16,6 +16,8 @@ std::string temp_ordner(const std::string& name);
 // test, so read only.
 std::string demo_app(bool klein = true);
 std::string demo_registry(bool klein = true);
+// The large league system's installation (about a thousand clubs), read only as well.
+std::string demo_app_gross();
 
 // A copy of the small demo installation at `ordner`, registered in its own
 // registry file `registry`, for a test that changes its files or runs the

@@ -4,22 +4,49 @@
 
 namespace {
 
-// Invented place names, put together from syllables that name no real town.
-const char* const kSilben_Vorne[2][16] = {
+// Invented place names, put together from syllables that name no real town:
+// per language sixteen beginnings and sixteen endings. Nations of one language
+// take different halves of the endings, so no two clubs share a place.
+const char* const kSilben_Vorne[4][16] = {
     {"Arven", "Belmar", "Dorwen", "Elskar", "Falkor", "Grevil", "Hamsel", "Iltor", "Jarmen", "Kelvor", "Lorbek",
      "Morvin", "Narvel", "Orlen", "Pelvik", "Rostel"},
     {"Valmo", "Corve", "Lusta", "Mirel", "Sabro", "Tolve", "Urza", "Vesco", "Zamor", "Bralo", "Divar", "Estro",
-     "Fiora", "Galve", "Halmo", "Ivora"}};
-const char* const kSilben_Hinten[2][4] = {{"brueck", "tal", "stedt", "wald"}, {"na", "lia", "ssa", "rio"}};
-const char* const kVereinsarten[2][8] = {{"FC", "SV", "TSV", "SC", "VfR", "SpVgg", "FV", "TuS"},
-                                         {"CF", "CD", "UD", "SD", "AD", "CA", "RC", "UC"}};
+     "Fiora", "Galve", "Halmo", "Ivora"},
+    {"Ulvs", "Brenn", "Skarv", "Hjal", "Torv", "Kvarn", "Aulds", "Grims", "Svall", "Hedd", "Orms", "Rask", "Vinn",
+     "Ekes", "Frost", "Myrk"},
+    {"Vradl", "Kozel", "Prelj", "Dobrav", "Zelan", "Mirov", "Stanj", "Brezn", "Lipav", "Hradz", "Sokal", "Ternj",
+     "Velk", "Jasov", "Rovl", "Krupj"}};
+const char* const kSilben_Hinten[4][16] = {
+    {"brueck", "tal", "stedt", "wald", "hausen", "feld", "rode", "heim", "dorf", "bach", "burg", "au", "ingen", "horn",
+     "kamp", "muehl"},
+    {"na", "lia", "ssa", "rio", "vera", "dela", "mar", "ena", "ola", "ito", "anca", "ella", "osa", "uro", "ada",
+     "ino"},
+    {"vik", "heim", "by", "stad", "fjell", "holm", "dal", "sund", "nes", "vang", "rud", "berg", "aas", "lund",
+     "strand", "moen"},
+    {"ovo", "ice", "ina", "jev", "nik", "ava", "ec", "ov", "ograd", "any", "ik", "ovac", "enka", "ista", "opol",
+     "jane"}};
+const char* const kVereinsarten[4][8] = {{"FC", "SV", "TSV", "SC", "VfR", "SpVgg", "FV", "TuS"},
+                                         {"CF", "CD", "UD", "SD", "AD", "CA", "RC", "UC"},
+                                         {"IF", "IK", "BK", "FK", "SK", "IL", "FF", "BIK"},
+                                         {"FK", "NK", "SK", "OFK", "HNK", "RK", "TJ", "MFK"}};
 
 struct Nation_Vorlage {
   const char* name;
   const char* alias;
   const char* kuerzel;
+  int sprache;
+  int ebenen;  // league levels in the large system
 };
-const Nation_Vorlage kNationen[2] = {{"Deutschland", "DEUTSCHLAND", "DE"}, {"Sudavien", "SUDAVIEN", "SV"}};
+// The first two are the normal system's nations.
+const Nation_Vorlage kNationen[8] = {
+    {"Deutschland", "DEUTSCHLAND", "DE", 0, 5}, {"Sudavien", "SUDAVIEN", "SV", 1, 5},
+    {"Valdorien", "VALDORIEN", "VD", 2, 5},     {"Torvesien", "TORVESIEN", "TO", 3, 5},
+    {"Brakenland", "BRAKENLAND", "BK", 0, 4},   {"Meridanien", "MERIDANIEN", "ME", 1, 4},
+    {"Skarnholm", "SKARNHOLM", "SH", 2, 4},     {"Elvarien", "ELVARIEN", "EL", 3, 4}};
+
+// The large system: league sizes per level and every nation's clubs (a cup of 128).
+constexpr int kGross_Ligagroessen[5] = {18, 18, 20, 20, 20};
+constexpr int kGross_Vereine_Pro_Nation = 128;
 
 std::string alias_von(const std::string& name) {
   std::string alias;
@@ -32,31 +59,53 @@ std::string alias_von(const std::string& name) {
   return alias;
 }
 
-Demo_Ligasystem bauen(bool klein) {
-  const int pro_liga = klein ? 4 : 18;
-  const int pokal_vereine = klein ? 0 : 28;  // 36 league clubs + 28 = a cup of 64
+Demo_Ligasystem bauen(Demo_Groesse groesse) {
+  const bool gross = groesse == Demo_Groesse::Gross;
+  const int nationen = gross ? 8 : 2;
   Demo_Ligasystem s;
   int nummer = 0;
-  for (const auto& v : kNationen) {
+  for (int nat = 0; nat < nationen; ++nat) {
+    const Nation_Vorlage& v = kNationen[nat];
     Demo_Nation n;
     n.nummer = nummer++;
     n.name = v.name;
     n.alias = v.alias;
     n.kuerzel = v.kuerzel;
+    n.sprache = v.sprache;
     s.nationen.push_back(n);
   }
-  for (int nat = 0; nat < 2; ++nat) {
+  for (int nat = 0; nat < nationen; ++nat) {
     Demo_Nation& n = s.nationen[static_cast<std::size_t>(nat)];
-    const int anzahl = 2 * pro_liga + pokal_vereine;
+    std::vector<int> groessen;
+    int anzahl = 0;
+    if (gross) {
+      groessen.assign(kGross_Ligagroessen, kGross_Ligagroessen + kNationen[nat].ebenen);
+      anzahl = kGross_Vereine_Pro_Nation;
+    } else {
+      const int pro_liga = groesse == Demo_Groesse::Klein ? 4 : 18;
+      groessen = {pro_liga, pro_liga};
+      anzahl = 2 * pro_liga + (groesse == Demo_Groesse::Klein ? 0 : 28);  // 36 league clubs + 28 = a cup of 64
+    }
+    n.ligen.resize(groessen.size());
+    // The second nation of a language takes the second half of its endings.
+    const int haelfte = nat >= 4 ? 8 : 0;
+    int liga = 0, in_liga = 0;
     for (int i = 0; i < anzahl; ++i) {
-      const std::string ort = std::string(kSilben_Vorne[nat][i % 16]) + kSilben_Hinten[nat][(i / 16) % 4];
-      const std::string name = std::string(kVereinsarten[nat][(i * 3 + i / 8) % 8]) + " " + ort;
-      const int liga = i < pro_liga ? 0 : i < 2 * pro_liga ? 1 : -1;
-      Demo_Verein verein{nummer, name, ort.substr(0, 10), alias_von(name), nat, liga};
-      if (liga >= 0)
-        n.ligen[liga].push_back(nummer);
-      else
+      const std::string ort = std::string(kSilben_Vorne[n.sprache][i % 16]) +
+                              kSilben_Hinten[n.sprache][haelfte + (i / 16) % (gross ? 8 : 4)];
+      const std::string name = std::string(kVereinsarten[n.sprache][(i * 3 + i / 8) % 8]) + " " + ort;
+      while (liga < static_cast<int>(groessen.size()) && in_liga == groessen[static_cast<std::size_t>(liga)])
+        ++liga, in_liga = 0;
+      const int ebene = liga < static_cast<int>(groessen.size()) ? liga : -1;
+      // The large system's clubs wear the normal system's crests in turn.
+      const int wappen = gross ? 2 + (nummer - nationen) % 128 : nummer;
+      Demo_Verein verein{nummer, name, ort.substr(0, 10), alias_von(name), nat, ebene, wappen};
+      if (ebene >= 0) {
+        n.ligen[static_cast<std::size_t>(ebene)].push_back(nummer);
+        ++in_liga;
+      } else {
         n.pokal.push_back(nummer);
+      }
       s.vereine.push_back(verein);
       ++nummer;
     }
@@ -80,8 +129,8 @@ bool gleich(Demo_Farbe a, Demo_Farbe b) { return a.r == b.r && a.g == b.g && a.b
 
 }  // namespace
 
-Demo_Vereinsfarben Demo_Farben_Von(int team) {
-  const unsigned n = static_cast<unsigned>(team) * 2654435761u;  // spreads neighbouring numbers
+Demo_Vereinsfarben Demo_Farben_Von(int wappen) {
+  const unsigned n = static_cast<unsigned>(wappen) * 2654435761u;  // spreads neighbouring numbers
   const int erste = static_cast<int>((n >> 8) % 11);  // grey is never the first colour
   const int zweite = (erste + 1 + static_cast<int>((n >> 16) % 11)) % 12;
   int dritte = (zweite + 1 + static_cast<int>((n >> 20) % 10)) % 12;
@@ -92,8 +141,14 @@ Demo_Vereinsfarben Demo_Farben_Von(int team) {
   return {kKitFarben[erste], kKitFarben[zweite], kKitFarben[dritte], kTorwartFarben[torwart]};
 }
 
-const Demo_Ligasystem& Demo_Liga_System(bool klein) {
-  static const Demo_Ligasystem normal = bauen(false);
-  static const Demo_Ligasystem kleines = bauen(true);
-  return klein ? kleines : normal;
+const Demo_Ligasystem& Demo_Liga_System(Demo_Groesse groesse) {
+  static const Demo_Ligasystem normal = bauen(Demo_Groesse::Normal);
+  static const Demo_Ligasystem kleines = bauen(Demo_Groesse::Klein);
+  if (groesse == Demo_Groesse::Gross) {
+    static const Demo_Ligasystem grosses = bauen(Demo_Groesse::Gross);
+    return grosses;
+  }
+  return groesse == Demo_Groesse::Klein ? kleines : normal;
 }
+
+int Demo_Wappen_Anzahl() { return Demo_Liga_System(Demo_Groesse::Normal).team_anzahl; }

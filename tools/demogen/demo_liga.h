@@ -1,14 +1,18 @@
-// The demo league system: two fictional nations, each with two leagues and the
-// clubs that only play in the national cup. Team numbers are fixed here once,
-// so that the team file and the competition file agree: 0 and 1 are the two
-// nation teams (never clubs), the clubs follow nation by nation, league by
-// league, then the cup clubs. Pseudo teams (transfer market, youth) come after
-// Demo_Liga_System().team_anzahl.
+// The demo league systems: the normal one (two fictional nations, each with two
+// leagues and the clubs that only play in the national cup), the small one for
+// fast tests, and the large one (eight nations with four or five levels each,
+// about a thousand clubs) that shows how the game copes with a real player's
+// installation. Team numbers are fixed here once, so that the team file and the
+// competition file agree: the nation teams come first (never clubs), the clubs
+// follow nation by nation, league by league, then the cup clubs. Pseudo teams
+// (transfer market, youth) come after Demo_Liga_System().team_anzahl.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+enum class Demo_Groesse { Klein, Normal, Gross };
 
 struct Demo_Verein {
   int nummer;
@@ -16,7 +20,8 @@ struct Demo_Verein {
   std::string kurzname;
   std::string alias;  // the name in the alias file, "#ALIAS" in configuration files
   int nation;         // index into nationen
-  int liga;           // 0 first league, 1 second league, -1 cup clubs only
+  int liga;           // level, 0 the first league; -1 cup clubs only
+  int wappen;         // crest number (also picks the club colours)
 };
 
 struct Demo_Nation {
@@ -24,8 +29,9 @@ struct Demo_Nation {
   std::string name;      // "Deutschland" for the first
   std::string alias;
   std::string kuerzel;   // suffix of the competition aliases ("DE", ...)
-  std::vector<int> ligen[2];  // team numbers of the two leagues, best first
-  std::vector<int> pokal;     // cup clubs outside the leagues
+  int sprache;           // which invented syllables its places and people are made of
+  std::vector<std::vector<int>> ligen;  // team numbers per level, best first
+  std::vector<int> pokal;               // cup clubs outside the leagues
 };
 
 struct Demo_Ligasystem {
@@ -34,16 +40,19 @@ struct Demo_Ligasystem {
   int team_anzahl = 0;               // nation teams and clubs
 };
 
-// The normal set (18 clubs per league) or the small one for fast tests.
-const Demo_Ligasystem& Demo_Liga_System(bool klein);
+const Demo_Ligasystem& Demo_Liga_System(Demo_Groesse groesse);
 
 // A team's colours (0..255 per component), the same for its kit in the team
 // file, its crest and its shirts: the shirt, the second and third colours and
-// the goalkeeper's shirt, which always differs from the shirt.
+// the goalkeeper's shirt, which always differs from the shirt. Looked up by
+// crest number, so that a kit always matches its crest.
 struct Demo_Farbe {
   uint8_t r, g, b;
 };
 struct Demo_Vereinsfarben {
   Demo_Farbe hemd, zweite, dritte, torwart;
 };
-Demo_Vereinsfarben Demo_Farben_Von(int team);
+Demo_Vereinsfarben Demo_Farben_Von(int wappen);
+
+// The crests the resource catalogue holds: one per team of the normal system.
+int Demo_Wappen_Anzahl();

@@ -6,9 +6,12 @@
 
 #include <string>
 
+#include "demo_liga.h"
+
 struct Demo_Ziel {
-  std::string app;      // the application folder (native path)
-  bool klein = false;   // a small league set for fast tests
+  std::string app;  // the application folder (native path)
+  // The league system: the normal one, a small one for fast tests or the large one.
+  Demo_Groesse groesse = Demo_Groesse::Normal;
 };
 
 using Demo_Schritt_Funktion = bool (*)(const Demo_Ziel&);

@@ -1,6 +1,7 @@
-// veltra_demogen FOLDER [--small] [--registry FILE]
+// veltra_demogen FOLDER [--small | --large] [--registry FILE]
 //
-// Writes the demo installation into FOLDER and registers it in the registry file
+// Writes the demo installation into FOLDER (with the small league system for
+// fast tests, or the large one of about a thousand clubs) and registers it in the registry file
 // (FILE, else VELTRA_REGISTRY, else the user's default registry file).
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,18 +60,20 @@ int main(int argc, char** argv) {
   Demo_Ziel ziel;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--small") == 0) {
-      ziel.klein = true;
+      ziel.groesse = Demo_Groesse::Klein;
+    } else if (std::strcmp(argv[i], "--large") == 0) {
+      ziel.groesse = Demo_Groesse::Gross;
     } else if (std::strcmp(argv[i], "--registry") == 0 && i + 1 < argc) {
       registry = argv[++i];
     } else if (argv[i][0] != '-' && ordner.empty()) {
       ordner = argv[i];
     } else {
-      std::fprintf(stderr, "usage: veltra_demogen FOLDER [--small] [--registry FILE]\n");
+      std::fprintf(stderr, "usage: veltra_demogen FOLDER [--small | --large] [--registry FILE]\n");
       return 2;
     }
   }
   if (ordner.empty()) {
-    std::fprintf(stderr, "usage: veltra_demogen FOLDER [--small] [--registry FILE]\n");
+    std::fprintf(stderr, "usage: veltra_demogen FOLDER [--small | --large] [--registry FILE]\n");
     return 2;
   }
   ziel.app = absolute(ordner);

@@ -111,7 +111,7 @@ void eintragen(std::vector<Demo_Ressource>& k) {
   k.push_back({328, d, RESF_GRAFIK, 32, 40, "shirt shape: long shirt", &trikot_form, 0});
   for (int i = 0; i < 100; ++i) k.push_back({1838 + i, d, RESF_SPRITE, 13, 9, "shirt number", &nummer, i});
   // Crest number = team number in the demo team file.
-  for (int t = 0; t < Demo_Liga_System(false).team_anzahl; ++t)
+  for (int t = 0; t < Demo_Wappen_Anzahl(); ++t)
     k.push_back({5530 + t, d, RESF_GRAFIK, 40, 40, "club crest", &wappen, t});
   k.push_back({5530 + 598, d, RESF_GRAFIK, 40, 40, "empty crest", &wappen, -1});
   k.push_back({5530 + 599, d, RESF_GRAFIK, 40, 40, "crest of an unknown club", &wappen, -2});

@@ -9,6 +9,7 @@
 #include "demo_liga.h"
 #include "demogen.h"
 #include "host/cp1252.h"
+#include "model/team_config.h"
 #include "platform/read_config.h"
 #include "platform/zufall.h"
 
@@ -19,25 +20,37 @@ constexpr int kJugendspieler = 100;
 
 int zufall(int lo, int hi) { return Zufall_Bereich(lo, hi); }
 
-const char* const kNamenVorne[2][16] = {
+// Per language: beginnings and endings of surnames, and first names.
+const char* const kNamenVorne[4][16] = {
     {"Brem", "Dorn", "Falk", "Gund", "Hels", "Karb", "Lind", "Merk", "Nolt", "Prag", "Rost", "Selm", "Tamm", "Wend",
      "Zorb", "Ulf"},
     {"Alv", "Bel", "Corv", "Dal", "Esc", "Ferr", "Gal", "Ibar", "Lor", "Mald", "Nav", "Orv", "Pel", "Ruv", "Sal",
-     "Tov"}};
-const char* const kNamenHinten[2][12] = {
+     "Tov"},
+    {"Skar", "Berk", "Hagl", "Sund", "Ask", "Dahv", "Engh", "Fjel", "Holv", "Lunk", "Nors", "Rosk", "Sjov", "Strov",
+     "Vikk", "Ekv"},
+    {"Nov", "Kov", "Petr", "Mar", "Hor", "Jan", "Rad", "Pav", "Zel", "Dvor", "Bren", "Kral", "Sed", "Mil", "Stan",
+     "Vuk"}};
+const char* const kNamenHinten[4][12] = {
     {"ke", "mann", "berger", "ler", "ing", "rich", "horst", "wald", "hoff", "ert", "inger", "sen"},
-    {"aro", "ez", "ino", "ales", "edo", "illa", "ondo", "ura", "ente", "isco", "ado", "eira"}};
-const char* const kVornamen[2][16] = {
+    {"aro", "ez", "ino", "ales", "edo", "illa", "ondo", "ura", "ente", "isco", "ado", "eira"},
+    {"qvist", "gren", "strom", "berg", "lund", "man", "sen", "dal", "ner", "holm", "by", "son"},
+    {"ak", "ic", "ovic", "enko", "ski", "ek", "an", "ar", "cek", "ko", "uk", "ev"}};
+const char* const kVornamen[4][16] = {
     {"Jonas", "Lukas", "Felix", "Timo", "Marek", "Sven", "Nils", "Jannik", "Oskar", "Henrik", "Malte", "Till",
      "Bastian", "Ole", "Kai", "Ruben"},
     {"Mateo", "Iker", "Dario", "Sergio", "Alvaro", "Hugo", "Teo", "Ramiro", "Bruno", "Elio", "Gael", "Nico",
-     "Marco", "Lisandro", "Tomas", "Adrian"}};
+     "Marco", "Lisandro", "Tomas", "Adrian"},
+    {"Arvid", "Bjarne", "Eskil", "Frode", "Gunnar", "Halvar", "Ivar", "Jarl", "Kjell", "Leif", "Magnus", "Njal",
+     "Olav", "Rune", "Sigurd", "Torben"},
+    {"Anton", "Bohdan", "Dusan", "Filip", "Goran", "Igor", "Jakub", "Karel", "Luka", "Marko", "Ondrej", "Pavel",
+     "Radek", "Stefan", "Vojta", "Zoran"}};
 const char* const kStadien[4] = {"Stadion an der %s", "%s-Arena", "Sportpark %s", "Waldstadion %s"};
 
-std::string nachname(int nation) {
-  return std::string(kNamenVorne[nation][zufall(0, 15)]) + kNamenHinten[nation][zufall(0, 11)];
+std::string nachname(int sprache) {
+  return std::string(kNamenVorne[sprache][zufall(0, 15)]) + kNamenHinten[sprache][zufall(0, 11)];
 }
-std::string vorname(int nation) { return kVornamen[nation][zufall(0, 15)]; }
+std::string vorname(int sprache) { return kVornamen[sprache][zufall(0, 15)]; }
+int sprache(const Demo_Ligasystem& s, int nation) { return s.nationen[static_cast<std::size_t>(nation)].sprache; }
 
 struct Text {
   std::string text;
@@ -64,6 +77,9 @@ Stufe stufe_von(int liga) {
   switch (liga) {
     case 0: return {560, 800};
     case 1: return {420, 640};
+    case 2: return {360, 580};
+    case 3: return {320, 540};
+    case 4: return {290, 510};
     default: return {260, 480};
   }
 }
@@ -80,9 +96,11 @@ struct Spieler_Plan {
 void spieler_schreiben(std::string& datei, const Spieler_Plan& p, const Demo_Ligasystem& s) {
   Text t;
   t.text = "\r\nNEUER_SPIELER\r\n";
-  // Now and then a player from the other nation.
-  const int herkunft = zufall(1, 10) == 1 ? 1 - p.nation : p.nation;
-  t.zahl("NUMMER", p.nummer).name("NAME", nachname(herkunft)).name("VORNAME", vorname(herkunft));
+  // Now and then a player from another nation.
+  const int nationen = static_cast<int>(s.nationen.size());
+  int herkunft = p.nation;
+  if (zufall(1, 10) == 1) herkunft = nationen == 2 ? 1 - p.nation : (p.nation + zufall(1, nationen - 1)) % nationen;
+  t.zahl("NUMMER", p.nummer).name("NAME", nachname(sprache(s, herkunft))).name("VORNAME", vorname(sprache(s, herkunft)));
   t.zahl("GRAFIK_NR", p.nummer).name("NATION", s.nationen[static_cast<std::size_t>(herkunft)].name);
   t.zahl("GROESSE", p.position == 0 ? zufall(182, 200) : zufall(168, 194));
   t.zahl("ALTER", zufall(p.alter_lo, p.alter_hi));
@@ -168,9 +186,9 @@ void staerken(Text& t, Stufe stufe) {
   t.zahl("KONDITION", zufall(35, 65)).zahl("TECHNIK", zufall(35, 65)).zahl("INTELLIGENZ", zufall(35, 65));
 }
 
-std::string team_datei(const Demo_Ligasystem& s, const Bestand& b, int markt, int jugend) {
+std::string team_datei(const Demo_Ligasystem& s, const Bestand& b, int markt, int jugend, const std::string& info) {
   std::string datei = kopf("Vereine und Nationalteams");
-  datei += "INFOTEXT \"Demo-Ligasystem: zwei Nationen mit je zwei Ligen und Pokal\"\r\n";
+  datei += "INFOTEXT \"" + info + "\"\r\n";
   datei += "LETZTES_TEAM " + std::to_string(jugend) + "\r\n";
   for (const Demo_Nation& n : s.nationen) {
     Text t;
@@ -191,13 +209,14 @@ std::string team_datei(const Demo_Ligasystem& s, const Bestand& b, int markt, in
     char stadion[64];
     std::snprintf(stadion, sizeof stadion, kStadien[v.nummer % 4], ort.c_str());
     t.name("STADION_NAME", std::string(stadion).substr(0, 29));
-    const int plaetze = v.liga == 0 ? 30000 : (v.liga == 1 ? 15000 : 5000);
+    static constexpr int kPlaetze[5] = {30000, 15000, 9000, 7000, 5000};
+    const int plaetze = v.liga >= 0 ? kPlaetze[v.liga] : 5000;
     t.zahl("STADION_SITZPL", plaetze + 500 * zufall(0, 20)).zahl("STADION_STEHPL", plaetze / 2 + 250 * zufall(0, 20));
     // The climate: winter and summer temperature, each + 100, and the rain
-    // (times 100); the second nation's clubs play further south.
-    t.zahl("GRAFIK_NR", v.nummer).zeile("KLIMA", v.nation == 0 ? "98,121,2000" : "104,126,1200");
+    // (times 100); the clubs of the southern languages play further south.
+    t.zahl("GRAFIK_NR", v.wappen).zeile("KLIMA", n.sprache % 2 == 0 ? "98,121,2000" : "104,126,1200");
     staerken(t, stufe_von(v.liga));
-    farben(t, v.nummer);
+    farben(t, v.wappen);
     spieler_zeilen(t, b.kader[static_cast<std::size_t>(v.nummer)]);
     datei += "\r\nNEUES_TEAM\r\n" + t.text;
   }
@@ -210,15 +229,15 @@ std::string team_datei(const Demo_Ligasystem& s, const Bestand& b, int markt, in
   return datei;
 }
 
-std::string personal_datei(const Demo_Ligasystem& s, bool klein) {
+std::string personal_datei(const Demo_Ligasystem& s, int schiedsrichter) {
   std::string datei = kopf("Schiedsrichter und Assistenten");
   datei += "INFOTEXT \"Unparteiische des Demo-Ligasystems\"\r\n";
-  const int schiedsrichter = klein ? 8 : 24;
   for (int i = 0; i < 3 * schiedsrichter; ++i) {
     const bool ist_schiri = i < schiedsrichter;
-    const int nation = i % 2;
+    const int nation = i % static_cast<int>(s.nationen.size());
+    const int sp = sprache(s, nation);
     Text t;
-    t.zeile(ist_schiri ? "SCHIEDSRICHTER" : "ASSISTENT").name("NAME", vorname(nation) + " " + nachname(nation));
+    t.zeile(ist_schiri ? "SCHIEDSRICHTER" : "ASSISTENT").name("NAME", vorname(sp) + " " + nachname(sp));
     if (ist_schiri) t.zahl("HAERTE", zufall(1, 6)).zahl("AUFMERKSAMKEIT", zufall(1, 6));
     t.zahl("LAND", s.nationen[static_cast<std::size_t>(nation)].nummer);
     datei += "\r\nNEUER_PERSONAL_TYP\r\n" + t.text;
@@ -229,7 +248,9 @@ std::string personal_datei(const Demo_Ligasystem& s, bool klein) {
 }  // namespace
 
 DEMOGEN_SCHRITT(21, "clubs, players and officials")(const Demo_Ziel& ziel) {
-  const Demo_Ligasystem& s = Demo_Liga_System(ziel.klein);
+  const Demo_Ligasystem& s = Demo_Liga_System(ziel.groesse);
+  const bool klein = ziel.groesse == Demo_Groesse::Klein, gross = ziel.groesse == Demo_Groesse::Gross;
+  const int nationen = static_cast<int>(s.nationen.size());
   // Started first: the generator's first draw would otherwise start it then,
   // warming it up by a number of draws taken from the clock, and the same
   // installation would come out different from run to run.
@@ -240,14 +261,14 @@ DEMOGEN_SCHRITT(21, "clubs, players and officials")(const Demo_Ziel& ziel) {
   Bestand b;
   b.kader.resize(static_cast<std::size_t>(jugend + 1));
   for (const Demo_Verein& v : s.vereine) kader_bauen(b, v.nummer, v.nation, stufe_von(v.liga), s);
-  const int marktspieler = ziel.klein ? 40 : 200;
+  const int marktspieler = klein ? 40 : (gross ? TEAM_CONFIG_MAX_TRANSFERMARKT : 200);
   for (int i = 0; i < marktspieler; ++i) {
-    const Spieler_Plan p{b.naechster, i % 2, 18, 34, {250, 650}, i % 8 == 0 ? 0 : 1 + i % 3, 1 + i % 40};
+    const Spieler_Plan p{b.naechster, i % nationen, 18, 34, {250, 650}, i % 8 == 0 ? 0 : 1 + i % 3, 1 + i % 40};
     spieler_schreiben(b.spieler, p, s);
     b.kader[static_cast<std::size_t>(markt)].push_back(b.naechster++);
   }
   for (int i = 0; i < kJugendspieler; ++i) {
-    const Spieler_Plan p{b.naechster, i % 2, 16, 18, {120, 360}, i % 10 == 0 ? 0 : 1 + i % 3, 1 + i % 40};
+    const Spieler_Plan p{b.naechster, i % nationen, 16, 18, {120, 360}, i % 10 == 0 ? 0 : 1 + i % 3, 1 + i % 40};
     spieler_schreiben(b.spieler, p, s);
     b.kader[static_cast<std::size_t>(jugend)].push_back(b.naechster++);
   }
@@ -255,8 +276,11 @@ DEMOGEN_SCHRITT(21, "clubs, players and officials")(const Demo_Ziel& ziel) {
   const std::string ordner = ziel.app + "/config_files/";
   std::string spieler = kopf("Spieler") + "INFOTEXT \"Spieler des Demo-Ligasystems\"\r\nLETZTER_SPIELER " +
                         std::to_string(b.naechster - 1) + "\r\n" + b.spieler;
-  std::string teams = team_datei(s, b, markt, jugend);
-  std::string personal = personal_datei(s, ziel.klein);
+  const std::string info = gross ? "Gro\xDF" "es Demo-Ligasystem: acht Nationen mit vier oder f\xFC" "nf Ligen, Pokalen "
+                                   "und Kontinentalwettbewerben"
+                                 : "Demo-Ligasystem: zwei Nationen mit je zwei Ligen und Pokal";
+  std::string teams = team_datei(s, b, markt, jugend, info);
+  std::string personal = personal_datei(s, klein ? 8 : (gross ? 80 : 24));
   return Demo_Checksumme_Eintragen(ziel, CONFIG_SPIELER, -1, ordner + "1_spieler.cfg", spieler) &&
          Demo_Checksumme_Eintragen(ziel, CONFIG_TEAM, -1, ordner + "1_team.cfg", teams) &&
          Demo_Checksumme_Eintragen(ziel, CONFIG_PERSONAL, -1, ordner + "1_personal.cfg", personal);

@@ -1,11 +1,14 @@
 // The competitions of the demo league system ("1_wettbewerb.cfg") and the alias
 // file they and the other configuration files refer to ("1_wettbewerb_alias.cfg").
 //
-// Per nation: a first and a second league with promotion and relegation between
-// them and a knock-out cup with extra time and penalties. Above them an
-// international cup: a two-legged qualification round, a group stage of two
-// parallel groups and knock-out rounds, fed by the places of the first leagues.
+// Per nation: its leagues, one per level, with promotion and relegation between
+// neighbouring levels, and a knock-out cup with extra time and penalties. Above
+// them an international cup: a two-legged qualification round, a group stage of
+// one group per nation played in parallel and knock-out rounds, fed by the
+// places of the first leagues. The large system adds a second international
+// cup, a knock-out of the first leagues' next places.
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,9 +105,11 @@ void schreiben(std::string& datei, const Regeln& r, const Demo_Ligasystem& s) {
   if (r.sieger >= 0) b.zeile("SIEGER", "#" + alias_von_team(r.sieger, s));
   b.verweis("VISUELL_NACHFOLGER", r.visuell_nachfolger).verweis("VISUELL_PARALLEL", r.visuell_parallel);
   b.verweis("PARALLELGRUPPE", r.parallelgruppe).verweis("NACHFOLGERUNDE", r.nachfolgerunde);
-  if (!r.startteilnehmer.empty()) {
+  // At most 64 entrants a line: a line of a configuration file holds 2999 characters.
+  for (std::size_t von = 0; von < r.startteilnehmer.size(); von += 64) {
     std::vector<std::string> teile;
-    for (int t : r.startteilnehmer) teile.push_back("#" + alias_von_team(t, s));
+    for (std::size_t i = von; i < von + 64 && i < r.startteilnehmer.size(); ++i)
+      teile.push_back("#" + alias_von_team(r.startteilnehmer[i], s));
     b.liste("STARTTEILNEHMER", teile);
   }
   for (const auto& a : r.auffuellen) b.zeile("AUFFUELL_MIT_TEAMS", a);
@@ -143,71 +148,112 @@ std::vector<std::string> plaetze(int teams, const std::vector<std::pair<int, std
   return ziele;
 }
 
-std::string wettbewerbe(const Demo_Ligasystem& s, bool klein) {
-  const int pro_liga = static_cast<int>(s.nationen[0].ligen[0].size());
+// The name of a nation's league of a level.
+std::string liga_name(std::size_t nation, const Demo_Nation& n, int ebene) {
+  static const char* const kDeutsch[5] = {"Erste Liga", "Zweite Liga", "Dritte Liga", "Regionalliga", "Oberliga"};
+  static const char* const kSued[5] = {"Primera", "Segunda", "Tercera", "Cuarta", "Quinta"};
+  if (nation == 0) return kDeutsch[ebene];
+  if (nation == 1) return std::string(kSued[ebene]) + " Sudavia";
+  return n.name + " Liga " + std::to_string(ebene + 1);
+}
+
+// Round names of a knock-out of `runden` rounds, the final last.
+std::vector<const char*> ko_runden(int runden) {
+  static const char* const kFrueh[3] = {"1.RUNDE", "2.RUNDE", "3.RUNDE"};
+  static const char* const kSpaet[4] = {"ACHTELFINALE", "VIERTELFINALE", "HALBFINALE", "FINALE"};
+  std::vector<const char*> namen;
+  for (int r = 0; r < runden - 4 && r < 3; ++r) namen.push_back(kFrueh[r]);
+  for (int r = runden < 4 ? 4 - runden : 0; r < 4; ++r) namen.push_back(kSpaet[r]);
+  return namen;
+}
+
+int runden_von(int teams) {
+  int runden = 0;
+  for (int t = teams; t > 1; t /= 2) ++runden;
+  return runden;
+}
+
+std::string wettbewerbe(const Demo_Ligasystem& s, Demo_Groesse groesse) {
+  const bool klein = groesse == Demo_Groesse::Klein, gross = groesse == Demo_Groesse::Gross;
+  const int nationen = static_cast<int>(s.nationen.size());
   const int auf_ab = klein ? 1 : 3;         // promoted and relegated clubs
   const int direkt = klein ? 1 : 3;         // first-league places straight into the groups
   const int quali = 2;                      // first-league places into the qualification
+  const int stern = gross ? 4 : 0;          // first-league places into the second international cup
   const int gruppen_teams = direkt + quali / 2;  // per group: a nation's direct places and one qualifier
+  const int int_grafik = gross ? 100 : 40;
   std::string datei;
   datei += "; DIESES FILE ERLAUBT DIE KONFIGURATION DER AUSGESPIELTEN WETTBEWERBE\r\n"
            "; IM 'VELTRA RIRUDOZIDIZIDUR'.\r\n"
            "; \xC4NDERUNGEN K\xD6NNEN ZU UNVORHERSEHBAREM FEHLVERHALTEN DES PROGRAMMES F\xDCHREN!\r\n"
            "; BITTE SICHERN SIE SICH VOR EVENTUELLEN \xC4NDERUNGEN DIESES ORIGINALFILE.\r\n\r\n";
   datei += "CHECKSUMME " + std::string(DEMO_CHECKSUMMEN_FELD, ' ') + "\r\n";
-  datei += "INFOTEXT \"Demo-Ligasystem: zwei Nationen mit je zwei Ligen und Pokal, dazu der Kontinentalpokal\"\r\n";
+  if (gross)
+    datei += "INFOTEXT \"Gro\xDF" "es Demo-Ligasystem: acht Nationen mit vier oder f\xFC" "nf Ligen und Pokal, dazu zwei "
+             "Kontinentalwettbewerbe\"\r\n";
+  else
+    datei += "INFOTEXT \"Demo-Ligasystem: zwei Nationen mit je zwei Ligen und Pokal, dazu der Kontinentalpokal\"\r\n";
   datei += "VERSION \"" + std::to_string(200) + "\"\r\n";
 
+  static constexpr int kWichtig[5] = {80, 60, 45, 35, 25};
+  static constexpr int kSieg[5] = {50000, 20000, 8000, 4000, 2000};
+  static constexpr int kUnentschieden[5] = {15000, 6000, 2500, 1200, 600};
   for (std::size_t nat = 0; nat < s.nationen.size(); ++nat) {
     const Demo_Nation& n = s.nationen[nat];
-    const std::string l1 = "LIGA1_" + n.kuerzel, l2 = "LIGA2_" + n.kuerzel, pokal = "POKAL_" + n.kuerzel;
-    Regeln a;
-    a.name = nat == 0 ? "Erste Liga" : "Primera Sudavia";
-    a.alias = l1;
-    a.super_art = "LIGEN_" + n.kuerzel;
-    a.teams = pro_liga;
-    a.modus = {"RUECKSPIELE", "HEIMRECHT"};
-    // Every club of both leagues plays next season's cup.
-    a.weiterkomm = {pro_liga, direkt + quali, pro_liga};
-    a.quali_fuer = {plaetze(pro_liga, {{pro_liga - auf_ab, l1}}, l2),
-                    plaetze(pro_liga, {{direkt, "INT_GRUPPE_A"}, {quali, "INT_QUALI"}}, ""),
-                    plaetze(pro_liga, {}, pokal)};
-    a.sieger = n.ligen[0][1];
-    a.visuell_nachfolger = l2;
-    a.startteilnehmer = n.ligen[0];
-    a.land = n.nummer;
-    a.grafik = 10 + static_cast<int>(nat) * 10;
-    a.audio = 1;
-    a.wichtig = 80;
-    a.sieg_praemie = 50000;
-    a.unentschieden_praemie = 15000;
-    a.basisliga = true;
-    a.kalender_position = 0;
-    a.qualiwoche = 3;
-    schreiben(datei, a, s);
-
-    Regeln b = a;
-    b.name = nat == 0 ? "Zweite Liga" : "Segunda Sudavia";
-    b.alias = l2;
-    b.weiterkomm = {pro_liga, pro_liga};
-    b.quali_fuer = {plaetze(pro_liga, {{auf_ab, l1}}, l2), plaetze(pro_liga, {}, pokal)};
-    b.sieger = n.ligen[1][0];
-    b.visuell_nachfolger.clear();
-    b.startteilnehmer = n.ligen[1];
-    b.grafik += 1;
-    b.wichtig = 60;
-    b.sieg_praemie = 20000;
-    b.unentschieden_praemie = 6000;
-    b.erste_gelb = 5;
-    b.intervall_gelb = 5;
-    schreiben(datei, b, s);
+    const int ebenen = static_cast<int>(n.ligen.size());
+    const std::string pokal = "POKAL_" + n.kuerzel;
+    auto liga_alias = [&](int ebene) { return "LIGA" + std::to_string(ebene + 1) + "_" + n.kuerzel; };
+    for (int ebene = 0; ebene < ebenen; ++ebene) {
+      const std::vector<int>& liga = n.ligen[static_cast<std::size_t>(ebene)];
+      const int teams = static_cast<int>(liga.size());
+      const std::string hier = liga_alias(ebene);
+      Regeln a;
+      a.name = liga_name(nat, n, ebene);
+      a.alias = hier;
+      a.super_art = "LIGEN_" + n.kuerzel;
+      a.teams = teams;
+      a.modus = {"RUECKSPIELE", "HEIMRECHT"};
+      // Twenty clubs play 38 match days: more than the Saturdays between weeks
+      // 5 and 45, and the weekdays between are the cups' of every nation.
+      if (teams > 18) a.startwoche = 3, a.endwoche = 47;
+      // Next season's league: the best go up, the last go down, the others stay.
+      std::vector<std::string> liga_ziele(static_cast<std::size_t>(teams), hier);
+      for (int p = 0; p < auf_ab; ++p) {
+        if (ebene > 0) liga_ziele[static_cast<std::size_t>(p)] = liga_alias(ebene - 1);
+        if (ebene + 1 < ebenen) liga_ziele[static_cast<std::size_t>(teams - 1 - p)] = liga_alias(ebene + 1);
+      }
+      a.weiterkomm = {teams};
+      a.quali_fuer = {liga_ziele};
+      if (ebene == 0) {
+        a.weiterkomm.push_back(direkt + quali + stern);
+        std::vector<std::pair<int, std::string>> int_plaetze = {{direkt, "INT_GRUPPE_A"}, {quali, "INT_QUALI"}};
+        if (stern > 0) int_plaetze.push_back({stern, "STERNPOKAL"});
+        a.quali_fuer.push_back(plaetze(teams, int_plaetze, ""));
+      }
+      // Every club of the leagues plays next season's cup.
+      a.weiterkomm.push_back(teams);
+      a.quali_fuer.push_back(plaetze(teams, {}, pokal));
+      a.sieger = liga[ebene == 0 ? 1 : 0];
+      if (ebene + 1 < ebenen) a.visuell_nachfolger = liga_alias(ebene + 1);
+      a.startteilnehmer = liga;
+      a.land = n.nummer;
+      a.grafik = 10 + static_cast<int>(nat) * 10 + ebene;
+      a.audio = 1;
+      a.wichtig = kWichtig[ebene];
+      a.sieg_praemie = kSieg[ebene];
+      a.unentschieden_praemie = kUnentschieden[ebene];
+      if (ebene > 0) a.erste_gelb = a.intervall_gelb = 5;
+      a.basisliga = true;
+      a.kalender_position = 0;
+      a.qualiwoche = 3;
+      schreiben(datei, a, s);
+    }
 
     Regeln c;
-    c.name = nat == 0 ? WETTBEWERB_POKAL_NAME : "Copa Sudavia";
+    c.name = nat == 0 ? WETTBEWERB_POKAL_NAME : nat == 1 ? "Copa Sudavia" : n.name + " Pokal";
     c.alias = pokal;
     c.super_art = "POKAL_" + n.kuerzel;
-    c.startteilnehmer = n.ligen[0];
-    c.startteilnehmer.insert(c.startteilnehmer.end(), n.ligen[1].begin(), n.ligen[1].end());
+    for (const std::vector<int>& liga : n.ligen) c.startteilnehmer.insert(c.startteilnehmer.end(), liga.begin(), liga.end());
     c.startteilnehmer.insert(c.startteilnehmer.end(), n.pokal.begin(), n.pokal.end());
     c.teams = static_cast<int>(c.startteilnehmer.size());
     c.modus = {"KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN", "AMATEUR_HEIMRECHT", "HEIMRECHT"};
@@ -223,13 +269,10 @@ std::string wettbewerbe(const Demo_Ligasystem& s, bool klein) {
       c.auffuellen = {std::to_string(n.pokal.front()) + "," + std::to_string(n.pokal.back()) + "," +
                       std::to_string(n.pokal.size())};
     c.land = n.nummer;
-    static const char* const runden_64[] = {"1.RUNDE", "2.RUNDE", "ACHTELFINALE", "VIERTELFINALE", "HALBFINALE",
-                                            "FINALE"};
-    const int runden = klein ? 3 : 6;
-    for (int r = 6 - runden; r < 6; ++r) c.rundentext.push_back(runden_64[r]);
+    c.rundentext = ko_runden(runden_von(c.teams));
     c.erste_gelb = 2;
     c.intervall_gelb = 2;
-    c.grafik = 12 + static_cast<int>(nat) * 10;
+    c.grafik = 10 + static_cast<int>(nat) * 10 + ebenen;
     c.audio = 2;
     c.ausrichter = -1;
     c.wichtig = 65;
@@ -247,7 +290,7 @@ std::string wettbewerbe(const Demo_Ligasystem& s, bool klein) {
   q.gruppe = "Qualifikation";
   q.alias = "INT_QUALI";
   q.super_art = int_art;
-  q.teams = 2 * quali;  // the qualifiers of both nations
+  q.teams = nationen * quali;  // the qualifiers of every nation
   q.modus = {"KO_SYSTEM", "RUECKSPIELE", "AUSWTORE_DOPPELT", "VERLAENGERUNG", "LOSEN", "SCHIRI_NICHT_AUS_TEAMLAND"};
   q.wochentag = 3;
   q.startwoche = 4;
@@ -256,13 +299,12 @@ std::string wettbewerbe(const Demo_Ligasystem& s, bool klein) {
   q.weiterkomm = {q.teams / 2};
   q.quali_fuer = {std::vector<std::string>(static_cast<std::size_t>(q.teams / 2), "INT_GRUPPE_A")};
   q.nachfolgerunde = "INT_GRUPPE_A";
-  q.quali_land = {"#" + s.nationen[0].alias + "," + std::to_string(quali),
-                  "#" + s.nationen[1].alias + "," + std::to_string(quali)};
+  for (const Demo_Nation& n : s.nationen) q.quali_land.push_back("#" + n.alias + "," + std::to_string(quali));
   q.auffuellen = {std::to_string(s.vereine.front().nummer) + "," + std::to_string(s.vereine.back().nummer) + ",2"};
   q.best_of = 2;
   q.land = s.nationen[0].nummer;
   q.rundentext = {"QUALIFIKATIONSRUNDE"};
-  q.grafik = 40;
+  q.grafik = int_grafik;
   q.audio = 3;
   q.wichtig = 70;
   q.sieg_praemie = 150000;
@@ -275,23 +317,26 @@ std::string wettbewerbe(const Demo_Ligasystem& s, bool klein) {
   q.qualiwoche = 1;
   schreiben(datei, q, s);
 
-  for (int g = 0; g < 2; ++g) {
+  // One group per nation, played in parallel.
+  const int gruppen = nationen;
+  auto gruppe = [](int g) { return std::string("INT_GRUPPE_") + static_cast<char>('A' + g); };
+  for (int g = 0; g < gruppen; ++g) {
     Regeln r;
     r.name = "Kontinentalpokal";
-    r.gruppe = g == 0 ? "Gruppe A" : "Gruppe B";
-    r.alias = g == 0 ? "INT_GRUPPE_A" : "INT_GRUPPE_B";
+    r.gruppe = std::string("Gruppe ") + static_cast<char>('A' + g);
+    r.alias = gruppe(g);
     r.super_art = int_art;
     r.teams = gruppen_teams;
     r.modus = {"RUECKSPIELE", "HEIMRECHT", "SCHIRI_NICHT_AUS_TEAMLAND", "EINNAHMEN_TEILEN"};
     r.wochentag = 3;
     r.startwoche = 10;
     r.endwoche = 30;
-    r.parallel = 2;
-    // The two best of each group: four over both groups, ranked across them.
-    r.weiterkomm = {4};
+    r.parallel = gruppen;
+    // The two best of each group, ranked across the groups.
+    r.weiterkomm = {2 * gruppen};
     r.quali_fuer = {plaetze(gruppen_teams, {{2, "INT_KO"}}, "")};
-    r.visuell_parallel = g == 0 ? "INT_GRUPPE_B" : "INT_GRUPPE_A";
-    r.parallelgruppe = g == 0 ? "INT_GRUPPE_B" : "";
+    r.visuell_parallel = gruppe((g + 1) % gruppen);
+    if (g + 1 < gruppen) r.parallelgruppe = gruppe(g + 1);
     r.nachfolgerunde = "INT_KO";
     // In the first season no league table has sent clubs yet: drawn clubs take the places.
     r.auffuellen = {std::to_string(s.vereine.front().nummer) + "," + std::to_string(s.vereine.back().nummer) + "," +
@@ -300,7 +345,7 @@ std::string wettbewerbe(const Demo_Ligasystem& s, bool klein) {
     r.rundentext = {"VORRUNDE"};
     r.erste_gelb = 3;
     r.intervall_gelb = 2;
-    r.grafik = 41;
+    r.grafik = int_grafik + 1;
     r.audio = 3;
     r.wichtig = 85;
     r.sieg_praemie = 300000;
@@ -319,22 +364,27 @@ std::string wettbewerbe(const Demo_Ligasystem& s, bool klein) {
   k.gruppe = "Endrunde";
   k.alias = "INT_KO";
   k.super_art = int_art;
-  k.teams = 4;
+  k.teams = 2 * gruppen;
   k.modus = {"KO_SYSTEM", "RUECKSPIELE", "VERLAENGERUNG", "AUSWTORE_DOPPELT", "SUDDEN_DEATH",
              "SCHIRI_NICHT_AUS_TEAMLAND", "AUSRICHTER_DABEI"};
   k.wochentag = 3;
   k.startwoche = 32;
   k.endwoche = 46;
   k.weiterkomm = {1};
-  // The better group winner meets the weaker runner-up, the other winner the better one.
-  k.wer_gegen_wen = {0, 3, 2, 1};
+  // Ranked across the groups, winners first: the best winner meets the weakest
+  // runner-up, and so on, alternating home and away.
+  for (int i = 0; i < gruppen; ++i) {
+    const int oben = i, unten = k.teams - 1 - i;
+    k.wer_gegen_wen.push_back(i % 2 == 0 ? oben : unten);
+    k.wer_gegen_wen.push_back(i % 2 == 0 ? unten : oben);
+  }
   k.land = s.nationen[0].nummer;
   k.best_of = 2;
   k.halbzeit_verl = 15;
-  k.rundentext = {"HALBFINALE", "FINALE"};
+  k.rundentext = ko_runden(runden_von(k.teams));
   k.erste_gelb = 2;
   k.intervall_gelb = 1;
-  k.grafik = 42;
+  k.grafik = int_grafik + 2;
   k.audio = 4;
   k.ausrichter = s.nationen[1].ligen[0][0];
   k.ausrichter_stadion = 0;
@@ -346,6 +396,41 @@ std::string wettbewerbe(const Demo_Ligasystem& s, bool klein) {
   k.kalender_position = 2;
   k.qualiwoche = 32;  // after the groups' last match day, as above
   schreiben(datei, k, s);
+
+  if (stern > 0) {
+    // The second international cup: the next places of every first league, in
+    // its first season the clubs standing there in the team file.
+    Regeln st;
+    st.name = "Sternpokal";
+    st.alias = "STERNPOKAL";
+    st.super_art = "STERN";
+    for (const Demo_Nation& n : s.nationen)
+      st.startteilnehmer.insert(st.startteilnehmer.end(), n.ligen[0].begin() + direkt + quali,
+                                n.ligen[0].begin() + direkt + quali + stern);
+    st.teams = static_cast<int>(st.startteilnehmer.size());
+    st.modus = {"KO_SYSTEM", "RUECKSPIELE", "AUSWTORE_DOPPELT", "VERLAENGERUNG", "LOSEN", "SCHIRI_NICHT_AUS_TEAMLAND"};
+    st.wochentag = 5;
+    st.startwoche = 6;
+    st.endwoche = 44;
+    st.weiterkomm = {1};
+    st.quali_fuer = {{""}};
+    st.sieger = s.nationen[2].ligen[0][0];
+    st.best_of = 2;
+    st.land = s.nationen[0].nummer;
+    st.rundentext = ko_runden(runden_von(st.teams));
+    st.erste_gelb = 3;
+    st.intervall_gelb = 2;
+    st.grafik = int_grafik + 3;
+    st.audio = 3;
+    st.wichtig = 75;
+    st.sieg_praemie = 200000;
+    st.unentschieden_praemie = 60000;
+    st.pokal_praemie = true;
+    st.mischen = true;
+    st.kalender_position = 2;
+    st.qualiwoche = 2;
+    schreiben(datei, st, s);
+  }
   return datei;
 }
 
@@ -359,9 +444,17 @@ std::string alias_datei(const Demo_Ligasystem& s) {
 }  // namespace
 
 DEMOGEN_SCHRITT(20, "competitions")(const Demo_Ziel& ziel) {
-  const Demo_Ligasystem& s = Demo_Liga_System(ziel.klein);
+  const Demo_Ligasystem& s = Demo_Liga_System(ziel.groesse);
+  // An alias named twice would send every reference to it to the first team.
+  std::set<std::string> aliase;
+  for (const auto& n : s.nationen) aliase.insert(n.alias);
+  for (const auto& v : s.vereine) {
+    if (aliase.insert(v.alias).second) continue;
+    std::fprintf(stderr, "veltra_demogen: the alias %s is made twice\n", v.alias.c_str());
+    return false;
+  }
   const std::string ordner = ziel.app + "/config_files/";
-  std::string datei = wettbewerbe(s, ziel.klein);
+  std::string datei = wettbewerbe(s, ziel.groesse);
   return Demo_Datei_Schreiben(ordner + "1_wettbewerb_alias.cfg", alias_datei(s)) &&
          Demo_Checksumme_Eintragen(ziel, CONFIG_WETTBEWERB, 0, ordner + "1_wettbewerb.cfg", datei);
 }
