@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -63,10 +64,22 @@ void open_log_file_locked() {
 
 }  // namespace
 
-bool headless() {
-  const char* v = std::getenv("VELTRA_HEADLESS");
+namespace {
+
+std::atomic<bool> windowless_asked{false};
+
+bool env_on(const char* name) {
+  const char* v = std::getenv(name);
   return v && std::strcmp(v, "0") != 0 && *v != '\0';
 }
+
+}  // namespace
+
+bool headless() { return windowless() || env_on("VELTRA_HEADLESS"); }
+
+void set_windowless(bool on) { windowless_asked = on; }
+
+bool windowless() { return windowless_asked || env_on("VELTRA_NO_WINDOW"); }
 
 void log_write(const std::string& text) {
   std::lock_guard<std::mutex> lock(log_mutex);

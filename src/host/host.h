@@ -15,6 +15,16 @@ namespace host {
 // answered by default, message boxes only logged.
 bool headless();
 
+// The switch for runs that only compute (a season driver, a benchmark): no
+// window at all. No SDL window, renderer or texture is made and nothing is ever
+// presented; what the program draws goes only into the display page in memory,
+// where a test may still read it (display_pixels). Such a run is headless as
+// well. A top-level program calls set_windowless(true) first thing, before
+// anything of the host runs (the clock decides once whether it is virtual);
+// VELTRA_NO_WINDOW=1 asks for the same from outside.
+void set_windowless(bool on);
+bool windowless();
+
 // The log: every line the game logs (Debug_Printf, status lines) arrives here as
 // Windows-1252 text. It goes to the file named by VELTRA_LOG (converted to UTF-8;
 // a relative name is taken from the folder the program was started in), else to

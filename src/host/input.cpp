@@ -42,7 +42,8 @@ int sdl_button(uint8_t b) {
 }
 
 bool poll_sdl(Input& item) {
-  if (!window_exists() || !window_usable()) return false;
+  // A windowless run has no SDL window and no events: its input is the script's.
+  if (!sdl_window() || !window_usable()) return false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_SYSWMEVENT) x11_system_event(e);

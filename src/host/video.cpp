@@ -21,6 +21,8 @@ namespace {
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
+// A windowless run's stand-in for the window: it "exists", but SDL has no part in it.
+bool without_window = false;
 
 std::vector<uint16_t> surface;
 int surface_w = 0, surface_h = 0;
@@ -73,7 +75,7 @@ void add_dirty(const SDL_Rect& r) {
 }
 
 void render() {
-  if (!window_usable()) return;
+  if (!renderer || !window_usable()) return;
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   if (texture) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
@@ -84,7 +86,13 @@ void render() {
 }  // namespace
 
 bool window_create(const char* title) {
-  if (window) return true;
+  if (window || without_window) return true;
+  if (windowless()) {
+    // A signal still ends the run in order.
+    install_signal_handlers();
+    without_window = true;
+    return true;
+  }
   if (headless() && !std::getenv("SDL_VIDEODRIVER")) ::setenv("SDL_VIDEODRIVER", "dummy", 1);
   // A signal ends the run the way closing the window does, also while a message box is open.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -129,6 +137,11 @@ void window_close() {
   // connection (and can wait on it forever) or X's errors about the window
   // (which SDL hands back to Xlib's default, ending the process): the process
   // ends and the system takes the rest.
+  if (without_window) {
+    display_close();
+    without_window = false;
+    return;
+  }
   if (!window || !window_usable()) return;
   display_close();
   SDL_DestroyRenderer(renderer);
@@ -138,7 +151,7 @@ void window_close() {
   SDL_Quit();
 }
 
-bool window_exists() { return window != nullptr; }
+bool window_exists() { return window != nullptr || without_window; }
 
 void cursor_show(bool show) {
   if (window && window_usable()) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
@@ -147,13 +160,15 @@ void cursor_show(bool show) {
 SDL_Window* sdl_window() { return window; }
 
 bool display_open(int width, int height) {
-  if (!window || !window_usable() || width <= 0 || height <= 0 || surface_open) return false;
-  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
-  if (!texture) {
-    log_write(std::string("SDL_CreateTexture: ") + SDL_GetError() + "\n");
-    return false;
+  if (!window_exists() || !window_usable() || width <= 0 || height <= 0 || surface_open) return false;
+  if (!without_window) {
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture) {
+      log_write(std::string("SDL_CreateTexture: ") + SDL_GetError() + "\n");
+      return false;
+    }
+    SDL_RenderSetLogicalSize(renderer, width, height);
   }
-  SDL_RenderSetLogicalSize(renderer, width, height);
   take_lock();
   surface.assign(static_cast<std::size_t>(width) * height, 0);
   surface_w = width;
@@ -176,7 +191,7 @@ void display_close() {
   dirty = SDL_Rect{0, 0, 0, 0};
   release_lock();
   // The texture belongs to a window that is gone: left for the process's end.
-  if (window_usable()) SDL_DestroyTexture(texture);
+  if (texture && window_usable()) SDL_DestroyTexture(texture);
   texture = nullptr;
   render();
 }
@@ -229,6 +244,8 @@ void display_refresh() {
 }
 
 void display_wait_vblank() {
+  // Without a window there is no frame to wait for.
+  if (without_window) return;
   display_present(true);
   // The next frame of a 60 Hz display begins at the next multiple of 1000/60 ms.
   const uint64_t now = clock_ms();

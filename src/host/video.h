@@ -18,14 +18,16 @@ namespace host {
 
 // Creates the one window (once; later calls only report whether it exists).
 // Full screen on the desktop, or a window when VELTRA_WINDOWED=1; under
-// VELTRA_HEADLESS SDL's dummy driver and a hidden window.
+// VELTRA_HEADLESS SDL's dummy driver and a hidden window. In a windowless run
+// (host.h) no SDL window at all: the window only "exists", the display is the
+// page in memory and presenting does nothing.
 bool window_create(const char* title);
 // Lets go of the window and SDL at the end of the program; nothing when the
 // window or the display was lost.
 void window_close();
 bool window_exists();
 void cursor_show(bool show);
-SDL_Window* sdl_window();  // null before window_create
+SDL_Window* sdl_window();  // null before window_create and in a windowless run
 
 bool display_open(int width, int height);
 void display_close();

@@ -1,7 +1,13 @@
 #include "model/spieler_config.h"
 
+#include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "graphics/fortschritt.h"
 #include "host/cp1252.h"
@@ -39,10 +45,17 @@ constexpr int K_NEUER_SPIELER = 0, K_NUMMER = 1, K_NAME = 2, K_VORNAME = 3, K_NA
               K_HAARFARBE = 35, K_HAUTFARBE = 36, K_TORWART_STAERKE = 37, K_INFOTEXT = 38, K_LETZTER_SPIELER = 39,
               K_RUECKENNUMMER = 40, K_SONST = kBefehle;
 
+// Every line of a player file names a keyword: they are found by hash, not by
+// comparing each line with the whole table.
 int befehl_von(const char* wort) {
-  for (int k = 0; k < kBefehle; ++k)
-    if (kBefehl[k] && std::strcmp(wort, kBefehl[k]) == 0) return k;
-  return K_SONST;
+  static const std::unordered_map<std::string_view, int> tabelle = [] {
+    std::unordered_map<std::string_view, int> t;
+    for (int k = kBefehle - 1; k >= 0; --k)
+      if (kBefehl[k]) t[kBefehl[k]] = k;
+    return t;
+  }();
+  const auto treffer = tabelle.find(wort);
+  return treffer != tabelle.end() ? treffer->second : K_SONST;
 }
 
 // Hair colour by face type (0..19).
@@ -313,10 +326,19 @@ int Spieler_Anzahl_Aus_Config(int set) {
 int Spieler_Letzte_Konfiguration() { return letzte_konfiguration; }
 
 void Spieler_Markierungen_Setzen() {
+  // The picture folder is read once: asking the file system player by player
+  // searched the folder again for each of tens of thousands of players.
+  std::unordered_set<std::string> bilder;
+  for (std::string name : host::list_files(App_Pfade.spieler_bilder)) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    bilder.insert(std::move(name));
+  }
   for (int sp = 0; sp < Spieler_Anzahl(); ++sp) {
     uint32_t gesicht = static_cast<uint32_t>(Spieler_Wert(SP_GESICHT, sp, 0, WERT_LESEN)) & 0x7FFFFFFFu;
     const int bild = Spieler_Wert(SP_GRAFIK_NR, sp, 0, WERT_LESEN);
-    if (host::file_exists(Temp_Sprintf("%s\\%04d.rpb", App_Pfade.spieler_bilder, bild))) gesicht |= 0x80000000u;
+    char name[24];
+    std::snprintf(name, sizeof name, "%04d.rpb", bild);
+    if (bilder.count(name) != 0) gesicht |= 0x80000000u;
     Spieler_Wert(SP_GESICHT, sp, static_cast<int32_t>(gesicht), WERT_SCHREIBEN);
   }
 }

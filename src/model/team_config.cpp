@@ -1,6 +1,8 @@
 #include "model/team_config.h"
 
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "graphics/font.h"
@@ -47,10 +49,15 @@ constexpr const char* kBefehle[UNBEKANNT] = {
 
 constexpr const char* kKontinente[6] = {"Europa", "Asien", "Südamerika"_w, "Nordamerika", "Afrika", "Australien"};
 
+// Found by hash: a large team file has tens of thousands of lines.
 Befehl befehl_von(const char* wort) {
-  for (int i = 0; i < UNBEKANNT; ++i)
-    if (std::strcmp(wort, kBefehle[i]) == 0) return static_cast<Befehl>(i);
-  return UNBEKANNT;
+  static const std::unordered_map<std::string_view, Befehl> tabelle = [] {
+    std::unordered_map<std::string_view, Befehl> t;
+    for (int i = UNBEKANNT - 1; i >= 0; --i) t[kBefehle[i]] = static_cast<Befehl>(i);
+    return t;
+  }();
+  const auto treffer = tabelle.find(wort);
+  return treffer != tabelle.end() ? treffer->second : UNBEKANNT;
 }
 
 int32_t begrenzt(int32_t wert, int32_t min, int32_t max) { return wert < min ? min : (wert > max ? max : wert); }

@@ -99,8 +99,29 @@ void alias_status_melden(const char* name) {
   }
 }
 
+// The separators of the last call as a table by character: files are read
+// character by character, and a search of the separator text for each was the
+// larger part of reading a large configuration set.
+struct Trenner {
+  char text[16] = {};
+  bool gilt = false;
+  bool tabelle[256] = {};
+};
+
+const bool* trenner_tabelle(const char* separatoren) {
+  static Trenner t;
+  if (t.gilt && std::strcmp(t.text, separatoren) == 0) return t.tabelle;
+  std::memset(t.tabelle, 0, sizeof t.tabelle);
+  for (const char* p = separatoren; *p; ++p) t.tabelle[static_cast<unsigned char>(*p)] = true;
+  // A longer text is not kept: it is rebuilt for each item.
+  t.gilt = std::strlen(separatoren) < sizeof t.text;
+  if (t.gilt) std::strcpy(t.text, separatoren);
+  return t.tabelle;
+}
+
 // One item into `ziel`: -1 at the end of the source, 1 when characters were stored, else 0.
 int item_lesen(Ebene& e, const char* separatoren, char* ziel, bool an_zeilenende_halten) {
+  const bool* trenner = trenner_tabelle(separatoren);
   int gespeichert = 0;
   bool kommentar = false;
   if (e.position >= e.laenge) {
@@ -112,7 +133,7 @@ int item_lesen(Ebene& e, const char* separatoren, char* ziel, bool an_zeilenende
     const bool zeilenumbruch = c == '\n' || c == '\r';
     if (c == '\n') ++e.zeile;
     if (zeilenumbruch) e.quote = false;
-    const bool separator = zeilenumbruch || (!e.quote && c != 0 && std::strchr(separatoren, c));
+    const bool separator = zeilenumbruch || (!e.quote && trenner[static_cast<unsigned char>(c)]);
     if (separator) {
       ++e.position;
       if (c == ';') kommentar = true;

@@ -1,7 +1,11 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
+#include "host/host.h"
 #include "host/skript.h"
 #include "host/video.h"
 #include "support/umgebung.h"
@@ -34,6 +38,41 @@ TEST(Seite, CaptureWritesTheSurfaceAsATopDownTrueColourPicture) {
   // Blue, green, red per pixel: red, green, then black.
   const std::string erwartet = {0, 0, '\xFF', 0, '\xFF', 0, 0, 0, 0};
   EXPECT_EQ(bild.substr(18, 9), erwartet);
+}
+
+}  // namespace
+
+namespace {
+
+// Exit code of the windowless run below: 0 when all held, else the first check that failed.
+int ohne_fenster() {
+  host::set_windowless(true);
+  if (!host::headless()) return 2;
+  if (!host::window_create("test") || !host::window_exists()) return 3;
+  // Nothing of SDL's video: no window, so no renderer and no texture either.
+  if (host::sdl_window() != nullptr || SDL_WasInit(SDL_INIT_VIDEO) != 0) return 4;
+  if (!host::display_open(640, 480)) return 5;
+  int pitch = 0;
+  uint16_t* p = host::display_lock(10, 20, 1, 1, &pitch);
+  if (p == nullptr || pitch != 1280) return 6;
+  *p = 0xF800;
+  host::display_unlock();
+  host::display_present(true);
+  host::display_wait_vblank();
+  // The page in memory holds the drawing, and a capture still reads it.
+  const std::vector<uint16_t> seite = host::display_pixels();
+  if (seite.size() != 640u * 480u || seite[20 * 640 + 10] != 0xF800) return 7;
+  if (!host::skript::seite_speichern(testhilfe::temp_ordner("ohne_fenster") + "/seite.tga")) return 8;
+  host::window_close();
+  if (host::window_exists() || host::display_is_open() || SDL_WasInit(SDL_INIT_VIDEO) != 0) return 9;
+  return 0;
+}
+
+TEST(OhneFenster, DrawsIntoThePageOnlyWithNoSdlWindow) {
+  // In a process of its own, started afresh: the window is one per process, and
+  // an earlier test of this program may have made it.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(ohne_fenster()), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "host/cp1252.h"
@@ -216,16 +217,26 @@ TEST_F(SpielerConfig, AnOldTeamFileTakesItsYouthFromTheYouthFile) {
 }
 
 TEST_F(SpielerConfig, PlayersWithAPictureFileAreMarked) {
-  datei(1, "spieler.cfg", "LETZTER_SPIELER 1\r\n" + namen(0, 1) + "NUMMER 1\r\nGRAFIK_NR 42\r\n");
-  std::FILE* f = std::fopen((ordner + "/0042.rpb").c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  std::fclose(f);
+  datei(1, "spieler.cfg",
+        "LETZTER_SPIELER 3\r\n" + namen(0, 3) + "NUMMER 1\r\nGRAFIK_NR 42\r\nNUMMER 2\r\nGRAFIK_NR 12345\r\n" +
+            "NUMMER 3\r\nGRAFIK_NR 7\r\n");
+  // The folder's names are matched ignoring case; a folder of a picture's name is no picture.
+  for (const char* bild : {"/0042.rpb", "/12345.RPB"}) {
+    std::FILE* f = std::fopen((ordner + bild).c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+  }
+  std::filesystem::create_directory(ordner + "/0007.rpb");
   ASSERT_EQ(Spieler(1), 1);
-  EXPECT_TRUE(static_cast<uint32_t>(wert(SP_GESICHT, 1)) & 0x80000000u);
-  EXPECT_FALSE(static_cast<uint32_t>(wert(SP_GESICHT, 0)) & 0x80000000u);
+  auto markiert = [this](int sp) { return (static_cast<uint32_t>(wert(SP_GESICHT, sp)) & 0x80000000u) != 0; };
+  EXPECT_FALSE(markiert(0));
+  EXPECT_TRUE(markiert(1));
+  EXPECT_TRUE(markiert(2));
+  EXPECT_FALSE(markiert(3));
   std::remove((ordner + "/0042.rpb").c_str());
   Spieler_Markierungen_Setzen();
-  EXPECT_FALSE(static_cast<uint32_t>(wert(SP_GESICHT, 1)) & 0x80000000u);
+  EXPECT_FALSE(markiert(1));
+  EXPECT_TRUE(markiert(2));
 }
 
 }  // namespace

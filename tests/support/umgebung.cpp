@@ -46,7 +46,7 @@ std::string temp_ordner(const std::string& name) {
 
 std::string demo_app(bool klein) { return demo_ordner(klein) + "/app"; }
 
-std::string demo_app_gross() { return std::string(VELTRA_TEST_DEMO) + "/gross/app"; }
+std::string demo_app_gross() { return std::string(VELTRA_GROSS) + "/app"; }
 
 std::string demo_registry(bool klein) { return demo_ordner(klein) + "/registry.txt"; }
 

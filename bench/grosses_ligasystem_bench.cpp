@@ -1,0 +1,61 @@
+// Start-up of the large league system (eight nations, 1,024 clubs, about 23,000
+// players) to its first day: start-up's own configuration loaders read the
+// teams, players, competitions and officials and plan the first season. The
+// time of one start and the process's peak memory ("peak_MiB"; run this
+// benchmark alone for the start-up's own figure). Aims: at most 0.5 s, below 100 MiB.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+
+#include "model/personal.h"
+#include "model/spieler.h"
+#include "model/team.h"
+#include "model/team_config.h"
+#include "platform/registry.h"
+#include "platform/zufall.h"
+#include "season/kalender.h"
+#include "season/wettbewerb.h"
+#include "setup/start.h"
+
+namespace {
+
+double spitze_mib() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return static_cast<double>(r.ru_maxrss) / 1024.0;  // KiB on Linux
+}
+
+void freigeben() {
+  Personal_Freigeben();
+  Wettbewerb_Exit();
+  Kalender_Exit();
+  Team_Freigeben(1);
+  Team_Config_Array_Freigeben();
+  Spieler_Freigeben();
+}
+
+void start_grosses_ligasystem(benchmark::State& state) {
+  const char* app = VELTRA_GROSS "/app";
+  std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", app);
+  std::snprintf(App_Pfade.spieler_bilder, sizeof App_Pfade.spieler_bilder, "%s/spieler_bilder", app);
+  Zufall_Init();
+  Zufall_Set_Seed(1999);
+  int vereine = 0;
+  for (auto _ : state) {
+    Kalender_Init(nullptr);
+    Personal_Init();
+    Konfiguration_Laden(0);
+    state.PauseTiming();
+    vereine = 0;
+    for (int t = 0; t < Team_Anzahl(); ++t) vereine += Team_Ist_Normal(t, 0) ? 1 : 0;
+    freigeben();
+    state.ResumeTiming();
+  }
+  state.counters["league_clubs"] = vereine;
+  state.counters["peak_MiB"] = spitze_mib();
+}
+
+BENCHMARK(start_grosses_ligasystem)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
