@@ -140,6 +140,8 @@ void window_close() {
   if (without_window) {
     display_close();
     without_window = false;
+    // The sound may have started SDL.
+    SDL_Quit();
     return;
   }
   if (!window || !window_usable()) return;
