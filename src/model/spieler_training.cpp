@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "host/cp1252.h"
+#include "menu/animation.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/spieler_routinen.h"
@@ -326,11 +328,13 @@ const char* Spieler_Attribut_Name(int attr_nr) {
 }
 
 void Spieler_Neues_Attribut_Melden(int teamnr, int spnr, int attr_nr) {
-  Spieler_Melden(teamnr,
-                 "Ihr Spieler %s hat es geschafft: ab sofort verfügt er über das Attribut \"^bb%s^be\". Diese "
-                 "Eigenschaft wird ihm so schnell niemand mehr nehmen."_w,
-                 Spieler_String(SP_VOLLNAME, spnr, nullptr, WERT_LESEN), Spieler_Attribut_Name(attr_nr));
-  // The cut-scene of a new attribute (21) comes with the cut-scene player.
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "Ihr Spieler %s hat es geschafft: ab sofort verfügt er über das Attribut \"^bb%s^be\". Diese "
+                "Eigenschaft wird ihm so schnell niemand mehr nehmen."_w,
+                Spieler_String(SP_VOLLNAME, spnr, nullptr, WERT_LESEN), Spieler_Attribut_Name(attr_nr));
+  Spieler_Melden(teamnr, "%s", text);
+  Animation_Abspielen(teamnr, 21, "%s", text);
 }
 
 void Spieler_Training_Auswirken(int32_t jahrestag) {

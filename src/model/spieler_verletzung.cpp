@@ -1,8 +1,10 @@
 #include "model/spieler_verletzung.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "host/cp1252.h"
+#include "menu/animation.h"
 #include "model/spieler.h"
 #include "model/spieler_routinen.h"
 #include "model/team_aufstellung.h"
@@ -133,11 +135,14 @@ int Spieler_Verletzen(int teamnr, int spnr, bool im_spiel) {
   const bool beides = (v.flags & SP_VERLETZUNG_TRAINING) && (v.flags & SP_VERLETZUNG_PRIVAT);
   const bool training = beides ? Zufall(0, 100) > 50 : (v.flags & SP_VERLETZUNG_TRAINING) != 0;
   const char* name = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+  char text[256];
   if (training)
-    Spieler_Melden(teamnr, "Spieler %s verletzte sich %s (Art der Verletzung: %s)", name, ort_ziehen(kTraining), v.name);
+    std::snprintf(text, sizeof text, "Spieler %s verletzte sich %s (Art der Verletzung: %s)", name,
+                  ort_ziehen(kTraining), v.name);
   else
-    Spieler_Melden(teamnr, "Spieler %s zog sich %s eine %s zu.", name, ort_ziehen(kPrivat), v.name);
-  // The cut-scene of the injury (13) comes with the cut-scene player.
+    std::snprintf(text, sizeof text, "Spieler %s zog sich %s eine %s zu.", name, ort_ziehen(kPrivat), v.name);
+  Spieler_Melden(teamnr, "%s", text);
+  Animation_Abspielen(teamnr, 13, "%s", text);
   Team_Aufstellung_Melden(teamnr, ASSI_ANFRAGE_AUFFUELLEN);
   return nr;
 }

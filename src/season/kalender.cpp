@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "economy/news.h"
 #include "host/cp1252.h"
 #include "menu/menue_optionen.h"
 #include "platform/array.h"
@@ -13,6 +14,7 @@
 #include "platform/le_bytes.h"
 #include "platform/stopuhr.h"
 #include "platform/temp.h"
+#include "platform/zufall.h"
 #include "season/kalender_routinen.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_saison.h"
@@ -593,6 +595,29 @@ void nachrichten_pumpen() {
   for (int i = 0; i < 20; ++i) Win95_Nachricht_Holen();
 }
 
+// Greetings from the club's friends, to every manager, one time in nine on
+// their days: 19 April from the third season on, 12 November, and 20 July from
+// day 601 on.
+struct Gruss {
+  int32_t tag, monat, nach_tag;
+  const char* text;
+};
+constexpr Gruss kGruesse[] = {
+    {19, 4, 730,
+     "Herzliche Grüße von Ihren Freunden aus der Fankurve! Sie halten Ihnen und der Mannschaft weiter fest die "
+     "Treue."_w},
+    {12, 11, -1,
+     "Ihre Freunde vom Stammtisch lassen schön grüßen und wünschen Ihnen für die nächsten Spiele viel Glück!"_w},
+    {20, 7, 600,
+     "Ihre Freunde aus dem Förderverein grüßen Sie zur neuen Saison und drücken Ihnen ganz fest die Daumen!"_w},
+};
+
+void freunde_gruessen(const Kalender_Datum& heute) {
+  for (const Gruss& g : kGruesse)
+    if (heute.Tag == g.tag && heute.Monat == g.monat && heute.Tagnummer > g.nach_tag && Zufall(0, 8) == 0)
+      News_Schreiben(-1, -1, -1, 4, nullptr, "%s", g.text);
+}
+
 void routinen_laufen_lassen(Kalender_Takt takt) {
   for (int i = 0; i < Kalender_Routinen_Anzahl; ++i) {
     const Kalender_Routine& r = Kalender_Routinen[i];
@@ -648,9 +673,7 @@ bool Kalender_Tag_Weiter() {
 
   k.heute = morgen;
   routinen_laufen_lassen(Kalender_Takt::Morgens);
-  // Greetings from the club's friends go to every manager one time in nine on
-  // 19 April (from the third season on), 12 November and 20 July (from day 601
-  // on) through the news store (News_Schreiben, kind 4).
+  freunde_gruessen(k.heute);
   Status_Text(0xF0000, "JEDEN TAG\n");
   Kalender_Tag_Hook(k.heute.Tag, k.heute.Monat, k.heute.Jahr);
   routinen_laufen_lassen(Kalender_Takt::Taeglich);

@@ -3,6 +3,7 @@
 #include "model/spieler_routinen.h"
 #include "model/team_routinen.h"
 #include "model/team_transfer.h"
+#include "platform/mem.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb_saison.h"
@@ -11,6 +12,7 @@
 const Kalender_Routine Kalender_Routinen[] = {
     {Kalender_Takt::Morgens, "Kalender_Naechster_Spieltag_Anzeigen", nullptr, nullptr, true},
     {Kalender_Takt::Morgens, "Spiele_Erweiterte_Ereignisse_Ordnen", nullptr, &Spiele_Erweiterte_Ereignisse_Ordnen, false},
+    {Kalender_Takt::Morgens, "Mem_Tages_Hook", nullptr, &Mem_Tages_Hook, false},
 
     {Kalender_Takt::Taeglich, "Richter_Jeden_Tag", "Stopuhr...Richter", nullptr, false},
     {Kalender_Takt::Taeglich, "Spieler_Jeden_Tag", "Stopuhr...Spieler", &Spieler_Jeden_Tag, false},

@@ -9,6 +9,7 @@
 
 #include "economy/bank.h"
 #include "host/cp1252.h"
+#include "menu/animation.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/team_saison.h"
@@ -196,12 +197,18 @@ int bester(const std::map<int, int>& zaehler, int* anzahl) {
   return spieler;
 }
 
-// A prize for a player's club when it plays in a league.
-void spielerpreis(int spieler, int32_t betrag) {
+// A prize for a player's club when it plays in a league: the club, or -1 when
+// it gets none.
+int spielerpreis(int spieler, int32_t betrag) {
   const int team = Team_Finde_Spieler(spieler, -1);
-  if (team < 0 || Wettbewerb_Von_Team(team, true) == -1) return;
+  if (team < 0 || Wettbewerb_Von_Team(team, true) == -1) return -1;
   Bank_Buchen(-1, team, static_cast<Betrag>(betrag), BUCHUNG_PREISE, 0, -1);
+  return team;
 }
+
+const char* teamname(int team) { return Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN); }
+
+const char* spielername(int spieler) { return Spieler_String(SP_NAME, spieler, nullptr, WERT_LESEN); }
 
 // The top scorer of the whole competition, counted from the goals of every match.
 void torschuetzenkoenig(const Wettbewerb_Daten& w, int skala) {
@@ -220,9 +227,12 @@ void torschuetzenkoenig(const Wettbewerb_Daten& w, int skala) {
   int anzahl = 0;
   const int spieler = bester(tore, &anzahl);
   if (spieler < 0) return;
-  spielerpreis(spieler, skala * 10000);
-  // Later: cut-scene 6 for his club, "%s %swird mit %d Treffern Torschützenkönig
-  // der %s. Die Prämie für den Club beträgt %s." (Animation_Abspielen).
+  const int32_t preis = skala * 10000;
+  const int team = spielerpreis(spieler, preis);
+  if (team < 0) return;
+  Animation_Abspielen(team, 6, "%s (%s) wird mit %d Treffern Torschützenkönig der %s. Die Prämie für den Club beträgt %s."_w,
+                      spielername(spieler), teamname(team), anzahl, Wettbewerb_Get_Name(w.Id, false),
+                      Geld_String(preis, team, -1, 0));
 }
 
 // The player named most often into the team of the day.
@@ -236,9 +246,14 @@ void elf_des_tages(const Wettbewerb_Daten& w, int skala) {
   int anzahl = 0;
   const int spieler = bester(berufungen, &anzahl);
   if (spieler < 0) return;
-  spielerpreis(spieler, skala * 800000 / 1000000 * 10000);
-  // Later: cut-scene 26, "%s von %serhielt mit %d die meissten Berufungen in die
-  // Elf des Tages (%s). Die Prämie für den Club beträgt %s." (Animation_Abspielen).
+  const int32_t preis = skala * 800000 / 1000000 * 10000;
+  const int team = spielerpreis(spieler, preis);
+  if (team < 0) return;
+  Animation_Abspielen(team, 26,
+                      "%s von (%s) erhielt mit %d die meissten Berufungen in die Elf des Tages (%s). Die Prämie für "
+                      "den Club beträgt %s."_w,
+                      spielername(spieler), teamname(team), anzahl, Wettbewerb_Get_Name(w.Id, false),
+                      Geld_String(preis, team, -1, 0));
 }
 
 // The competition is over: prizes, and the clubs move up and down.
@@ -249,19 +264,20 @@ void wettbewerb_beendet(Wettbewerb_Daten& w) {
   // (Highscore_Wettbewerb_Runde_Eintragen).
   const int skala = preis_skala(w);
   if (!w.BASISLIGA) {
-    // Later: the season-end text for the winner (Saison_Ende_Meldungen) and the
-    // cut-scene "Sieger %s: %s" (Animation_Abspielen, 3).
+    // Later: the season-end text for the winner (Saison_Ende_Meldungen).
+    if (w.SIEGER != -1)
+      Animation_Abspielen(w.SIEGER, 3, "Sieger %s: %s", Wettbewerb_Get_Name(w.Id, false), teamname(w.SIEGER));
     if (w.POKAL_PRAEMIE && w.SIEGER != -1)
       Team_Schuette_Praemie_Aus(w.SIEGER, Wettbewerb_Ist_International(w.Id) ? PRAEMIE_INTERNATIONALER_POKAL
                                                                               : PRAEMIE_NATIONALER_POKAL);
   } else {
-    // Later: the champion of the top league gets the cut-scene "%s gewinnt die
-    // Meisterschaft"; the final table goes to the statistics
+    // Later: the final table goes to the statistics
     // (Statistik_Saison_Tabelle_Archivieren) and the final places to the career
     // records (Highscore_Saisonende_Platz).
     int32_t ebenen = 1, position = 0;
     Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(w.Id, &ebenen, &position);
     if (position == 0) {
+      if (w.SIEGER != -1) Animation_Abspielen(w.SIEGER, 3, "%s gewinnt die Meisterschaft", teamname(w.SIEGER));
       // The champion's premium, and the runner-up's.
       if (w.SIEGER != -1) Team_Schuette_Praemie_Aus(w.SIEGER, PRAEMIE_MEISTERSCHAFT);
       if (w.Zweiter != -1) Team_Schuette_Praemie_Aus(w.Zweiter, PRAEMIE_VIZEMEISTERSCHAFT);
@@ -576,8 +592,10 @@ void Wettbewerb_Auf_Abstieg(Wettbewerb_Daten* w) {
     // A manager keeps his rule settings in his new league.
     for (int regel : {1, 2})
       if (Wettbewerb_Get_Regel(w->Id, regel)) Wettbewerb_Set_Regel(ziel, regel, WERT_BITS_SETZEN);
-    // Later: the cut-scene "%s steigt in die %s ab" (1) or "%s steigt in die %s
-    // auf" (16) for the club (Animation_Abspielen).
+    if (richtung > 0)
+      Animation_Abspielen(team, 1, "%s steigt in die %s ab", teamname(team), Wettbewerb_Get_Name(ziel, false));
+    else
+      Animation_Abspielen(team, 16, "%s steigt in die %s auf", teamname(team), Wettbewerb_Get_Name(ziel, false));
   }
   if (manager_teams > 0 && gewechselt == manager_teams)
     for (int regel : {1, 2}) Wettbewerb_Set_Regel(w->Id, regel, WERT_BITS_LOESCHEN);

@@ -14,6 +14,7 @@
 #include "menu/menue.h"
 #include "menu/menue_check.h"
 #include "menu/menue_navigation.h"
+#include "menu/menue_optionen.h"
 #include "menu/menue_rahmen.h"
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
@@ -280,8 +281,11 @@ void menue_schritt(int taste, uint32_t* status_timer) {
   const int neu_zeichnen = z.letztes_ergebnis == 1;
   z.letztes_ergebnis = static_cast<int8_t>(Menue_Schleife_Schritt(neu_zeichnen, Zeit_Tasten_Zu_Icons(taste)));
   if (z.auffrischen) {
-    // The mailbox shows new mail, and is opened, when the manager has unread
-    // news (Menue_Briefkasten_Anzeige, News_Erste), between two refreshes.
+    // The mailbox shows new mail, and is opened, when the manager has unread news.
+    Menue_Screen_Refresh(1, -1, -1, -1);
+    const bool post = News_Erste(Aktuelles_Team, NEWS_UNGELESEN | NEWS_NACHRICHT) != -1;
+    Menue_Briefkasten_Anzeige(post, 1);
+    if (post) Menue_Icon_Klick_Ausloesen(MENUE_ICON_BRIEFKASTEN, KLICK_LINKS);
     Menue_Screen_Refresh(1, -1, -1, -1);
     z.auffrischen = 0;
   }

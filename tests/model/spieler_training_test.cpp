@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "host/cp1252.h"
 #include "model/manager.h"
 #include "spieler_welt.h"
+#include "support/zwischenszenen.h"
 
 namespace {
 
@@ -31,6 +33,11 @@ class SpielerTraining : public welt::SpielerWelt {
       auto* talent = static_cast<int16_t*>(Spieler_Zeiger(SP_TALENT, spnr, nullptr, WERT_LESEN));
       for (int i = 0; i < SP_ANZAHL_TALENTE; ++i) talent[i] = i < SP_ANZAHL_HAUPTATTRIBUTE ? 999 : 99;
     }
+    testhilfe::zwischenszenen_an([](int team) { return team == kVerein ? 1 : 0; });
+  }
+  void TearDown() override {
+    testhilfe::zwischenszenen_aus();
+    SpielerWelt::TearDown();
   }
   static void einheiten(int team, uint8_t n) {
     auto* plan = static_cast<uint8_t*>(Team_Zeiger(TEAM_TRAINING, team, nullptr, WERT_LESEN));
@@ -81,10 +88,13 @@ TEST_F(SpielerTraining, ASpecialAttributeThatReaches75JumpsTo99AndIsAnnounced) {
     neu += flanken == 99;
   }
   ASSERT_GT(neu, 0);
-  int gemeldet = 0;
+  std::vector<std::string> gemeldet;
   for (const std::string& t : nachrichten(kVerein))
-    gemeldet += t.find("hat es geschafft: ab sofort verfügt er über das Attribut \"^bbFlanken^be\""_w) != std::string::npos;
-  EXPECT_EQ(gemeldet, neu);
+    if (t.find("hat es geschafft: ab sofort verfügt er über das Attribut \"^bbFlanken^be\""_w) != std::string::npos)
+      gemeldet.push_back(t);
+  EXPECT_EQ(static_cast<int>(gemeldet.size()), neu);
+  // Each announcement comes with its cut-scene.
+  EXPECT_EQ(testhilfe::zwischenszenen(21), gemeldet);
 }
 
 TEST_F(SpielerTraining, AClubOutsideEveryCompetitionOnlyRests) {

@@ -9,6 +9,7 @@
 
 #include "host/cp1252.h"
 #include "spieler_welt.h"
+#include "support/zwischenszenen.h"
 
 namespace {
 
@@ -95,7 +96,17 @@ TEST_F(SpielerVerletzung, OutsideAMatchAKeeperIsSparedTwoTimesInThree) {
   EXPECT_LT(verletzt, 140);
 }
 
-class VerletzungMeldung : public welt::SpielerWelt {};
+class VerletzungMeldung : public welt::SpielerWelt {
+ protected:
+  void SetUp() override {
+    SpielerWelt::SetUp();
+    testhilfe::zwischenszenen_an([](int team) { return team == kVerein ? 1 : 0; });
+  }
+  void TearDown() override {
+    testhilfe::zwischenszenen_aus();
+    SpielerWelt::TearDown();
+  }
+};
 
 TEST_F(VerletzungMeldung, TheManagerReadsWhereHisPlayerWasHurt) {
   ASSERT_TRUE(kommt(kFeldspieler, kVerein));
@@ -112,12 +123,15 @@ TEST_F(VerletzungMeldung, TheManagerReadsWhereHisPlayerWasHurt) {
   EXPECT_EQ(training + privat, 20);
   EXPECT_GT(training, 0);
   EXPECT_GT(privat, 0);
+  // Each injury plays its cut-scene with the news item's text.
+  EXPECT_EQ(testhilfe::zwischenszenen(13), nachrichten(kVerein));
   // A computer club's injuries go to nobody.
   ASSERT_TRUE(kommt(2, welt::kGegner));
   ASSERT_GE(Spieler_Verletzen(welt::kGegner, 2, false), 0);
   int alle = 0;
   for (int n = News_Erste(-1, NEWS_ALLE); n >= 0; n = News_Naechste()) ++alle;
   EXPECT_EQ(alle, 20);
+  EXPECT_EQ(testhilfe::zwischenszenen(13).size(), 20u);
 }
 
 }  // namespace

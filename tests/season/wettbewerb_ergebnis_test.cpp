@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "economy/bank.h"
+#include "host/cp1252.h"
 #include "host/host.h"
 #include "model/kleine_welt.h"
 #include "model/manager.h"
@@ -27,6 +29,7 @@
 #include "season/wettbewerb_saison.h"
 #include "season/wettbewerb_spielplan.h"
 #include "support/umgebung.h"
+#include "support/zwischenszenen.h"
 #include "demo_saison.h"
 #include "wettbewerb_bau.h"
 
@@ -258,6 +261,28 @@ TEST_F(Ergebnis, RelegatedManagerTakesHisRuleSettingsIntoTheLowerLeague) {
   EXPECT_EQ(Wettbewerb_Get_Regel(1, 2), 1);
 }
 
+// The managers of both clubs sit at this machine: each sees his club go down or up.
+TEST_F(Ergebnis, ManagersSeeTheCutSceneOfTheirRelegationOrPromotion) {
+  Team_Freigeben(1);
+  ASSERT_TRUE(Team_Tabelle_Anlegen(4));
+  for (int t : {0, 1}) Team_String(TEAM_NAME, t, t == 0 ? "FC Oben" : "SV Unten", WERT_SCHREIBEN);
+  Manager_Neuer_Mitspieler(0, "Erste");
+  Manager_Neuer_Mitspieler(1, "Zweite");
+  testhilfe::zwischenszenen_an([](int team) { return team <= 1 ? 1 : 0; });
+  Wettbewerb_Daten* oben = gruppe(0, {0}, {10});
+  Wettbewerb_Daten* unten = gruppe(1, {1}, {10});
+  std::strcpy(oben->Name, "Oberliga");
+  std::strcpy(unten->Name, "Unterliga");
+  bau::ligabaum({0, 1});
+  oben->Quali_Fuer[0][0] = 1;
+  unten->Quali_Fuer[0][0] = 0;
+  Wettbewerb_Auf_Abstieg(oben);
+  Wettbewerb_Auf_Abstieg(unten);
+  EXPECT_EQ(testhilfe::zwischenszenen(1), std::vector<std::string>{"FC Oben steigt in die Unterliga ab"});
+  EXPECT_EQ(testhilfe::zwischenszenen(16), std::vector<std::string>{"SV Unten steigt in die Oberliga auf"});
+  testhilfe::zwischenszenen_aus();
+}
+
 TEST_F(Ergebnis, MatchBonusesAreCreditedAsPrizeMoney) {
   Bank_Listen_Anlegen();
   Wettbewerb_Daten* w = bau::record(0, {1, 2});
@@ -285,8 +310,10 @@ class Preise : public welt::KleineWelt {
     ASSERT_TRUE(kommt(kGastSpieler, welt::kGegner));
     for (int liga = 0; liga < 4; ++liga) bau::record(liga, {welt::kVerein, welt::kGegner}, 0, 1);
     bau::ligabaum({0, 1, 2, 3});
+    testhilfe::zwischenszenen_an([](int) { return 1; });
   }
   void TearDown() override {
+    testhilfe::zwischenszenen_aus();
     Bank_Listen_Befreien();
     Wettbewerb_Exit();
     KleineWelt::TearDown();
@@ -317,7 +344,17 @@ TEST_F(Preise, TopScorerAndTeamOfTheDayEarnTheirClubsThePrizeScaleOfTheirLeague)
     EXPECT_EQ(w->SIEGER, heim);
     EXPECT_EQ(Bank_Kontostand(heim, false, -1) - heim_vorher, skala[liga] * 10000);
     EXPECT_EQ(Bank_Kontostand(gast, false, -1) - gast_vorher, skala[liga] * 8 / 10 * 10000);
+    // Both clubs' managers see their player's honour.
+    const std::string liga_name = Wettbewerb_Get_Name(liga, false);
+    EXPECT_EQ(testhilfe::zwischenszenen(6).back(),
+              "Spieler1 (FC Nordheim) wird mit 2 Treffern Torschützenkönig der "_w + liga_name +
+                  ". Die Prämie für den Club beträgt "_w + Geld_String(skala[liga] * 10000, heim, -1, 0) + ".");
+    EXPECT_EQ(testhilfe::zwischenszenen(26).back(),
+              "Spieler2 von (SV Suedhafen) erhielt mit 3 die meissten Berufungen in die Elf des Tages (" + liga_name +
+                  "). Die Prämie für den Club beträgt "_w + Geld_String(skala[liga] * 8 / 10 * 10000, gast, -1, 0) +
+                  ".");
   }
+  EXPECT_EQ(testhilfe::zwischenszenen(6).size(), 4u);
   // The whole league system has the places of its four leagues.
   EXPECT_EQ(Wettbewerb_Gesamt_Plaetze(2), 8);
   EXPECT_EQ(Wettbewerb_Gesamt_Plaetze(9), 0);
