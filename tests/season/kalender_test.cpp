@@ -9,14 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "economy/news.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "menu/menue.h"
 #include "menu/menue_optionen.h"
+#include "model/manager.h"
+#include "model/team.h"
+#include "platform/registry.h"
 #include "platform/zufall.h"
 #include "season/kalender_routinen.h"
 #include "season/wettbewerb.h"
 #include "season/zeit.h"
+#include "support/umgebung.h"
 
 namespace {
 
@@ -411,6 +416,74 @@ TEST_F(KalenderTagWeiter, AutosavesByDayAndOption) {
   Kalender_Exit();
   EXPECT_FALSE(Kalender_Tag_Weiter());
   EXPECT_TRUE(spur.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The friends' greetings: on their days, one time in nine, to every manager.
+class FreundesGruesse : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Zufall_Set_Seed(4711);
+    ASSERT_TRUE(Team_Tabelle_Anlegen(3));
+    const std::string ordner = testhilfe::temp_ordner("gruesse");
+    std::snprintf(App_Pfade.anwendung, sizeof App_Pfade.anwendung, "%s", ordner.c_str());
+    Kalender_Init(nullptr);
+    News_Datei_Oeffnen();
+    Manager_Neuer_Mitspieler(0, "Erste");
+    Manager_Neuer_Mitspieler(1, "Zweite");
+  }
+  void TearDown() override {
+    for (int t : {0, 1}) Manager_Loeschen(t);
+    News_Datei_Schliessen();
+    Kalender_Exit();
+    App_Pfade.anwendung[0] = 0;
+    Team_Freigeben(1);
+  }
+  static int items(int team) {
+    int n = 0;
+    for (int i = News_Erste(team, NEWS_ALLE); i != -1; i = News_Naechste()) ++n;
+    return n;
+  }
+  // The first day from `ab` on that is the given day of the month.
+  static int32_t tag_von(int32_t ab, int32_t tag, int32_t monat) {
+    while (Kalender_Get_Datum(ab, false)->Tag != tag || Kalender_Get_Datum(ab, false)->Monat != monat) ++ab;
+    return ab;
+  }
+};
+
+TEST_F(FreundesGruesse, ComeOnTheirDaysOnlyOneTimeInNineToEveryManager) {
+  struct Fall {
+    int32_t ab, tag, monat;
+    bool gruss;
+  } faelle[] = {
+      {0, 12, 11, true},  {0, 13, 11, false},
+      {0, 19, 4, false},  {731, 19, 4, true},  // from the third season on
+      {0, 20, 7, false},  {601, 20, 7, true},
+  };
+  constexpr int kMal = 90;
+  for (const Fall& f : faelle) {
+    const int32_t tag = tag_von(f.ab, f.tag, f.monat);
+    SCOPED_TRACE(tag);
+    const int vorher = items(0);
+    for (int i = 0; i < kMal; ++i) {
+      Kalender_Datum gestern;
+      gestern.Tagnummer = tag - 1;
+      Kalender_Init(&gestern);
+      Kalender_Tag_Weiter();
+    }
+    const int gruesse = items(0) - vorher;
+    if (f.gruss) {
+      EXPECT_GT(gruesse, 0);
+      EXPECT_LT(gruesse, kMal / 3);
+    } else {
+      EXPECT_EQ(gruesse, 0);
+    }
+  }
+  EXPECT_EQ(items(1), items(0));
+  EXPECT_EQ(items(2), 0);  // a club without a manager
 }
 
 }  // namespace

@@ -401,6 +401,7 @@ struct ImMenue {
   bool menues = false;
   int32_t team = -2;
   int32_t menue_manager = -2;
+  std::string briefkasten;  // the mailbox icon's mouse-over text
 };
 ImMenue im_menue;
 int32_t schleife_ergebnis = 0;
@@ -410,6 +411,7 @@ int32_t schleife_ergebnis = 0;
 void zwei_manager_schleife() {
   Manager_Neuer_Mitspieler(0, "Anna");
   Manager_Neuer_Mitspieler(1, "Bernd");
+  ASSERT_TRUE(News_Printf(-1, "%s", "Willkommen"));
   Zeit_Set_Menue_Rueckkehr(RUECKKEHR_JEDEN_TAG);
   Menue_Requester_Unterdrueckt = 1;
   schleife_ergebnis = Zeit_Hauptschleife();
@@ -423,7 +425,9 @@ TEST(ZeitProgramm, TheFirstDayBringsAManagerToHisMenusUntilTheWindowCloses) {
   host::skript::warten(300);
   for (int i = 0; i < 400; ++i) host::skript::warten(1);  // the day step pumps between its modules
   host::skript::aufruf([] {
-    im_menue = {Kalender_Get_Tag(), Zeit_Ist_Menue_Phase(), Aktuelles_Team, Menue_Screen.manager};
+    const Menue_Icon* briefkasten = Menue_Screen_Icon_Aus_Nummer(MENUE_ICON_BRIEFKASTEN);
+    im_menue = {Kalender_Get_Tag(), Zeit_Ist_Menue_Phase(), Aktuelles_Team, Menue_Screen.manager,
+                briefkasten && briefkasten->info ? briefkasten->info : ""};
   });
   host::skript::schliessen();
   const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("zeit_menue", "", &zwei_manager_schleife);
@@ -433,6 +437,8 @@ TEST(ZeitProgramm, TheFirstDayBringsAManagerToHisMenusUntilTheWindowCloses) {
   EXPECT_TRUE(im_menue.menues);
   EXPECT_TRUE(im_menue.team == 0 || im_menue.team == 1) << im_menue.team;
   EXPECT_EQ(im_menue.menue_manager, im_menue.team);
+  // His unread welcome shows in the mailbox.
+  EXPECT_EQ(im_menue.briefkasten, "Neue Post im Briefkasten !");
   EXPECT_NE(lauf.log.find("Freitag, 2.Juli 1999"), std::string::npos);
   EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
   testhilfe::eingabe_neu();
