@@ -189,7 +189,8 @@ void monat_spieler(int team, int spnr) {
                    name(spnr));
   // Two to six months before the end, a club whose assistant looks after
   // contracts (Assis_Finde_Assistent) offers a new one through the arbiter of
-  // offers (Richter_Angebot_Eintragen); both come with their modules.
+  // offers (Richter_Angebot_Eintragen), which comes with its module; the
+  // assistant's check decides nothing but that offer, so it waits with it.
 
   if (monate <= 0 && !angebot_offen(spnr)) vertrag_zu_ende(team, spnr);
 }

@@ -230,7 +230,8 @@ void torschuetzenkoenig(const Wettbewerb_Daten& w, int skala) {
   const int32_t preis = skala * 10000;
   const int team = spielerpreis(spieler, preis);
   if (team < 0) return;
-  Animation_Abspielen(team, 6, "%s (%s) wird mit %d Treffern Torschützenkönig der %s. Die Prämie für den Club beträgt %s."_w,
+  Animation_Abspielen(team, 6,
+                      "%s (%s) wird mit %d Treffern Torschützenkönig der %s. Die Prämie für den Club beträgt %s."_w,
                       spielername(spieler), teamname(team), anzahl, Wettbewerb_Get_Name(w.Id, false),
                       Geld_String(preis, team, -1, 0));
 }
@@ -265,6 +266,8 @@ void wettbewerb_beendet(Wettbewerb_Daten& w) {
   const int skala = preis_skala(w);
   if (!w.BASISLIGA) {
     // Later: the season-end text for the winner (Saison_Ende_Meldungen).
+    // Scene 3, the cup winner's and the champion's, has no pictures in the
+    // scene table, so a manager sees neither.
     if (w.SIEGER != -1)
       Animation_Abspielen(w.SIEGER, 3, "Sieger %s: %s", Wettbewerb_Get_Name(w.Id, false), teamname(w.SIEGER));
     if (w.POKAL_PRAEMIE && w.SIEGER != -1)
