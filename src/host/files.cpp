@@ -48,6 +48,15 @@ bool remove_file(const std::string& game_path) {
   return ::unlink(p.c_str()) == 0;
 }
 
+bool rename_file(const std::string& from_game_path, const std::string& to_game_path) {
+  return std::rename(native_path(from_game_path).c_str(), native_path(to_game_path).c_str()) == 0;
+}
+
+bool flush_file(std::FILE* f) {
+  if (!f || std::fflush(f) != 0) return false;
+  return ::fsync(::fileno(f)) == 0;
+}
+
 uint64_t free_space(const std::string& game_path) {
   struct statvfs st;
   if (::statvfs(native_path(game_path.empty() ? "." : game_path).c_str(), &st) != 0) return 0;

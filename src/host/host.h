@@ -62,6 +62,12 @@ bool make_directory(const std::string& game_path);
 // folder cannot be read.
 std::vector<std::string> list_files(const std::string& game_folder);
 bool remove_file(const std::string& game_path);
+// Puts the file in the place of the target in one step (replacing it), so that
+// the target is never seen half-written; false when the system refuses.
+bool rename_file(const std::string& from_game_path, const std::string& to_game_path);
+// Flushes the stream and hands its bytes to the disk; false when either fails,
+// which is where a full disk shows at the latest.
+bool flush_file(std::FILE* f);
 // Bytes free for the user on the file system that holds the path; 0 when unknown.
 uint64_t free_space(const std::string& game_path);
 // Bytes of physical memory the system has available now; 0 when unknown.

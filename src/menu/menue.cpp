@@ -710,7 +710,6 @@ bool Menue_Speichern(Disk_Datei* datei) {
 }
 
 bool Menue_Laden(Disk_Datei* datei) {
-  if (schon_gestartet && initialisiert) Menue_DeInit();
   Menue_Screen_Daten& s = Menue_Screen;
   uint8_t b[16];
   uint8_t aktiv = 0, laeuft = 0;
@@ -724,12 +723,12 @@ bool Menue_Laden(Disk_Datei* datei) {
   uint8_t verbraucht[4];
   if (!lesen(datei, verbraucht, 4)) return false;
 
-  // Every stored record must be the program's own record of that place.
-  Menue_Icon neu[MENUE_SYSTEM_ICONS];
+  // Every stored record must be the program's own record of that place. The
+  // whole section is checked before the running toolkit is shut down.
   for (int n = 0; n < MENUE_SYSTEM_ICONS; ++n) {
     const uint8_t* r = tabelle + n * MENUE_ICON_DATEI_GROESSE;
-    neu[n] = Menue_System_Icons[n];
-    if (get16(r) != Menue_System_Icons[n].nummer || !Menue_Icon_Entpacken(r, neu[n])) {
+    Menue_Icon probe = Menue_System_Icons[n];
+    if (get16(r) != Menue_System_Icons[n].nummer || !Menue_Icon_Entpacken(r, probe)) {
       Debug_Printf("Menue_Laden: Icon %d falsch!\n", get16(r));
       return false;
     }
@@ -739,6 +738,7 @@ bool Menue_Laden(Disk_Datei* datei) {
     return false;
   }
 
+  if (schon_gestartet && initialisiert) Menue_DeInit();
   s.aktiv = 0;
   s.runde_laeuft = laeuft ? 1 : 0;
   s.manager = manager;
@@ -749,7 +749,8 @@ bool Menue_Laden(Disk_Datei* datei) {
   std::memset(s.icon, 0, sizeof s.icon);
   std::memset(s.gesichert, 0, sizeof s.gesichert);
   Menue_Check_Zuruecksetzen();
-  for (int n = 0; n < MENUE_SYSTEM_ICONS; ++n) Menue_System_Icons[n] = neu[n];
+  for (int n = 0; n < MENUE_SYSTEM_ICONS; ++n)
+    Menue_Icon_Entpacken(tabelle + n * MENUE_ICON_DATEI_GROESSE, Menue_System_Icons[n]);
   Menue_Icon_Tabelle_Registrieren(Menue_System_Icons);
   Menue_Farben_Init();
   Menue_Scrollscreens_Init();

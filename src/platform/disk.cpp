@@ -2,12 +2,16 @@
 
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "platform/datei.h"
 #include "platform/debug.h"
 #include "platform/ende.h"
 #include "platform/le_bytes.h"
@@ -17,9 +21,12 @@
 #include "platform/zufall.h"
 
 struct Disk_Datei {
-  std::FILE* datei = nullptr;
+  std::FILE* datei = nullptr;     // null: the file lives in `speicher`
+  std::vector<uint8_t> speicher;  // a file in memory
+  std::size_t pos = 0;            // where the next read of the memory file starts
   bool verschluesselung = false;  // blocks are scrambled and summed only while set
   bool fehler = false;            // set by the first failed transfer
+  bool still = false;             // a failed transfer is logged, not shown
   uint8_t schluessel = 0;         // running key
   uint8_t summe = 0;              // running checksum
 };
@@ -34,44 +41,50 @@ struct Sektion {
   Disk_Schreiber schreiber;
   Disk_Leser leser;
   Disk_Leser_Mit_Version leser_mit_version;
+  void (*leeren)();  // the module's state when its writer wrote nothing
 };
 
 Sektion sektionen[DISK_SEKTIONEN] = {
-    {"Highscore_Laden\n", nullptr, nullptr, nullptr},
-    {"Menue_Laden\n", nullptr, nullptr, nullptr},
-    {"Kalender_Laden\n", nullptr, nullptr, nullptr},
-    {"Wettbewerb_Laden\n", nullptr, nullptr, nullptr},
-    {"Spieltag_Laden\n", nullptr, nullptr, nullptr},
-    {"Spielfeld_Laden\n", nullptr, nullptr, nullptr},
-    {"Spiele_Laden\n", nullptr, nullptr, nullptr},
-    {"Team_Laden\n", nullptr, nullptr, nullptr},
-    {"Spieler_Laden\n", nullptr, nullptr, nullptr},
-    {"Spieler_Screen_Laden\n", nullptr, nullptr, nullptr},
-    {"Manager_Laden\n", nullptr, nullptr, nullptr},
-    {"Teamspieler_Laden\n", nullptr, nullptr, nullptr},
-    {"Assis_Laden\n", nullptr, nullptr, nullptr},
-    {"Bank_Laden\n", nullptr, nullptr, nullptr},
-    {"Bank_Screen_Laden\n", nullptr, nullptr, nullptr},
-    {"Tabelle_Screen_Laden\n", nullptr, nullptr, nullptr},
-    {"Richter_Laden\n", nullptr, nullptr, nullptr},
-    {"Verwaltung_Screen Laden\n", nullptr, nullptr, nullptr},
-    {"Stadion Laden\n", nullptr, nullptr, nullptr},
-    {"News Laden\n", nullptr, nullptr, nullptr},
-    {"Trainingslager Laden\n", nullptr, nullptr, nullptr},
-    {"Menu Sound Volumes Laden\n", nullptr, nullptr, nullptr},
-    {"Sort-Misch laden\n", nullptr, nullptr, nullptr},
-    {"Internet Kram laden\n", nullptr, nullptr, nullptr},
-    {"Personal laden\n", nullptr, nullptr, nullptr},
-    {"Eingang laden\n", nullptr, nullptr, nullptr},
-    {"Auktion laden\n", nullptr, nullptr, nullptr},
-    {"Werbung laden\n", nullptr, nullptr, nullptr},
-    {"Statistik laden\n", nullptr, nullptr, nullptr},
-    {"Spielfeld laden\n", nullptr, nullptr, nullptr},
+    {"Highscore_Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Menue_Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Kalender_Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Wettbewerb_Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Spieltag_Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Spielfeld_Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Spiele_Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Team_Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Spieler_Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Spieler_Screen_Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Manager_Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Teamspieler_Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Assis_Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Bank_Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Bank_Screen_Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Tabelle_Screen_Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Richter_Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Verwaltung_Screen Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Stadion Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"News Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Trainingslager Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Menu Sound Volumes Laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Sort-Misch laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Internet Kram laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Personal laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Eingang laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Auktion laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Werbung laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Statistik laden\n", nullptr, nullptr, nullptr, nullptr},
+    {"Spielfeld laden\n", nullptr, nullptr, nullptr, nullptr},
 };
+
+Disk_Mission_Leser mission_leser = nullptr;
 
 void transferfehler(Disk_Datei* d) {
   if (d->fehler) return;
-  Requester_Printf("Fehler beim Datentransfer");
+  if (d->still)
+    Debug_Printf("Disk: Fehler beim Datentransfer\n");
+  else
+    Requester_Printf("Fehler beim Datentransfer");
   d->fehler = true;
 }
 
@@ -84,22 +97,45 @@ Disk_Datei* oeffnen(const char* pfad, const char* modus) {
   return d;
 }
 
+// The bytes to and from the file or the memory file; the number moved.
+std::size_t hinein(Disk_Datei* d, const uint8_t* quelle, std::size_t n) {
+  if (d->datei) return std::fwrite(quelle, 1, n, d->datei);
+  try {
+    d->speicher.insert(d->speicher.end(), quelle, quelle + n);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  return n;
+}
+
+std::size_t heraus(Disk_Datei* d, uint8_t* ziel, std::size_t n) {
+  if (d->datei) return std::fread(ziel, 1, n, d->datei);
+  const std::size_t m = std::min(n, d->speicher.size() - d->pos);
+  if (m) std::memcpy(ziel, d->speicher.data() + d->pos, m);
+  d->pos += m;
+  return m;
+}
+
+// True when nothing follows the read position.
+bool am_ende(Disk_Datei* d) {
+  if (d->datei) return std::fgetc(d->datei) == EOF;
+  return d->pos >= d->speicher.size();
+}
+
 // The checksum and key bytes are written and read raw: they are not scrambled
 // and do not advance the key.
 void roh_schreiben(Disk_Datei* d, uint8_t byte) {
   if (!d || d->fehler) return;
-  if (std::fputc(byte, d->datei) == EOF) transferfehler(d);
+  if (hinein(d, &byte, 1) != 1) transferfehler(d);
 }
 
 bool roh_lesen(Disk_Datei* d, uint8_t* byte) {
   if (!d || d->fehler) return false;
-  const int c = std::fgetc(d->datei);
-  if (c == EOF) {
+  if (heraus(d, byte, 1) != 1) {
     // A missing checksum or key byte is a cut file, not a passing test.
     transferfehler(d);
     return false;
   }
-  *byte = static_cast<uint8_t>(c);
   return true;
 }
 
@@ -137,7 +173,7 @@ Disk_Datei* Disk_Datei_Oeffnen_Lesen(const char* pfad) { return oeffnen(pfad, "r
 
 Disk_Datei* Disk_Datei_Schliessen(Disk_Datei* datei) {
   if (!datei) return nullptr;
-  std::fclose(datei->datei);
+  if (datei->datei) std::fclose(datei->datei);
   delete datei;
   return nullptr;
 }
@@ -148,7 +184,7 @@ bool Disk_Block_Schreiben(Disk_Datei* datei, const void* puffer, uint32_t laenge
   if (datei->fehler || !puffer) return false;
   const auto* quelle = static_cast<const uint8_t*>(puffer);
   if (!datei->verschluesselung) {
-    if (std::fwrite(quelle, 1, laenge, datei->datei) != laenge) transferfehler(datei);
+    if (hinein(datei, quelle, laenge) != laenge) transferfehler(datei);
     return !datei->fehler;
   }
   // Scrambled through a work buffer, so the caller's bytes are never touched.
@@ -163,7 +199,7 @@ bool Disk_Block_Schreiben(Disk_Datei* datei, const void* puffer, uint32_t laenge
       datei->schluessel = uint8_t(datei->schluessel + DISK_SCHLUESSEL_SCHRITT);
     }
     // After a short write the key and the sum still run over the whole block.
-    if (geschrieben && std::fwrite(stueck, 1, n, datei->datei) != n) geschrieben = false;
+    if (geschrieben && hinein(datei, stueck, n) != n) geschrieben = false;
     pos += n;
   }
   if (!geschrieben) transferfehler(datei);
@@ -175,7 +211,7 @@ bool Disk_Block_Lesen(Disk_Datei* datei, void* puffer, uint32_t laenge) {
   if (laenge == 0) return true;
   if (datei->fehler || !puffer) return false;
   auto* ziel = static_cast<uint8_t*>(puffer);
-  if (std::fread(ziel, 1, laenge, datei->datei) != laenge) {
+  if (heraus(datei, ziel, laenge) != laenge) {
     transferfehler(datei);
     return false;
   }
@@ -241,7 +277,7 @@ bool Disk_Abschluss_Pruefen(Disk_Datei* datei) {
   datei->verschluesselung = false;
   Disk_Pruefsumme_Pruefen(datei);
   // The file ends with the last checksum byte; more bytes are not one of ours.
-  if (!datei->fehler && std::fgetc(datei->datei) != EOF) transferfehler(datei);
+  if (!datei->fehler && !am_ende(datei)) transferfehler(datei);
   return datei->fehler;
 }
 
@@ -273,6 +309,7 @@ bool Disk_Info_Lesen(Disk_Datei* datei) {
 
 uint32_t Disk_Datei_Groesse(Disk_Datei* datei) {
   if (!datei) return 0;
+  if (!datei->datei) return static_cast<uint32_t>(datei->speicher.size());
   const off_t jetzt = ::ftello(datei->datei);
   off_t ende = -1;
   if (jetzt >= 0 && ::fseeko(datei->datei, 0, SEEK_END) == 0) ende = ::ftello(datei->datei);
@@ -384,40 +421,203 @@ Disk_Kopf Disk_Kopf_Lesen(Disk_Datei* datei, char* version) {
   return Disk_Kopf::Ok;
 }
 
-bool Disk_Sektionen_Schreiben(Disk_Datei* datei) {
-  if (!datei) return false;
+namespace {
+
+// Where the next byte of the file goes.
+std::size_t position(Disk_Datei* d) {
+  if (!d->datei) return d->speicher.size();
+  const long p = std::ftell(d->datei);
+  return p < 0 ? 0 : static_cast<std::size_t>(p);
+}
+
+// Calls the writers of all sections in order, each followed by its checksum
+// byte (the last by the closing one); `ende`, when given, receives the place
+// of each section's checksum byte.
+void sektionen_schreiben(Disk_Datei* d, std::size_t* ende) {
   for (int i = 0; i < DISK_SEKTIONEN; ++i) {
-    if (sektionen[i].schreiber) sektionen[i].schreiber(datei);
+    if (sektionen[i].schreiber) sektionen[i].schreiber(d);
+    if (ende) ende[i] = position(d);
     if (i + 1 < DISK_SEKTIONEN)
-      Disk_Pruefsumme_Schreiben(datei);
+      Disk_Pruefsumme_Schreiben(d);
     else
-      Disk_Abschluss_Schreiben(datei);
+      Disk_Abschluss_Schreiben(d);
   }
+}
+
+bool leser_rufen(const Sektion& s, Disk_Datei* d, const char* version) {
+  if (s.leser_mit_version) return s.leser_mit_version(d, version ? version : DISK_VERSION);
+  if (s.leser) return s.leser(d);
+  return true;
+}
+
+// The sections of a save game into the modules. `angewandt` counts the
+// sections whose reader has run, so whose module may have changed.
+Disk_Laden sektionen_lesen(Disk_Datei* d, const char* version, void (*vor_sektion)(int), int* angewandt) {
+  for (int i = 0; i < DISK_SEKTIONEN; ++i) {
+    if (d->fehler) return Disk_Laden::Fehler;
+    const Sektion& s = sektionen[i];
+    Status_Text(0, "%s", s.statuswort);
+    if (vor_sektion) vor_sektion(i);
+    *angewandt = i + 1;
+    if (!leser_rufen(s, d, version) && !d->fehler) {
+      Debug_Printf("Disk_Sektionen_Lesen: Sektion %d ist fehlerhaft\n", i + 1);
+      d->fehler = true;
+    }
+    if (d->fehler) return Disk_Laden::Fehler;
+    if (i + 1 == DISK_SEKTIONEN) d->verschluesselung = false;
+    if (!pruefsumme_stimmt(d)) return Disk_Laden::Pruefsumme_Falsch;
+    if (d->fehler) return Disk_Laden::Fehler;
+  }
+  if (!am_ende(d)) transferfehler(d);
+  return d->fehler ? Disk_Laden::Fehler : Disk_Laden::Ok;
+}
+
+// The state of every module as its writer hands it over, plain, with the end
+// of each section, so that a refused load can put it back.
+struct Abbild {
+  Disk_Datei datei;
+  std::size_t ende[DISK_SEKTIONEN] = {};
+  int32_t aktuelles_team = -1;  // what the header carries of the game
+};
+
+bool abbild_machen(Abbild& a) {
+  a.aktuelles_team = Aktuelles_Team;
+  a.datei.still = true;
+  sektionen_schreiben(&a.datei, a.ende);
+  return !a.datei.fehler;
+}
+
+// Reads the picture back through the readers, each section from a file of its
+// own bytes alone, which its reader must take whole. A section whose writer
+// wrote nothing had a module that was not started: when its reader ran on the
+// refused file, the module is emptied again (or, without a way registered, its
+// reader must take the empty section).
+bool abbild_zurueck(Abbild& a, int angewandt) {
+  const std::vector<uint8_t>& bytes = a.datei.speicher;
+  bool alle = true;
+  std::size_t anfang = 0;
+  for (int i = 0; i < DISK_SEKTIONEN; ++i) {
+    const Sektion& s = sektionen[i];
+    const std::size_t ende = a.ende[i];
+    const bool leer = ende == anfang;
+    bool ok = true;
+    if (leer && s.leeren && i < angewandt) {
+      s.leeren();
+    } else if (!leer || (i < angewandt && (s.leser || s.leser_mit_version))) {
+      Disk_Datei teil;
+      teil.still = true;
+      teil.speicher.assign(bytes.begin() + static_cast<std::ptrdiff_t>(anfang),
+                           bytes.begin() + static_cast<std::ptrdiff_t>(ende));
+      ok = leser_rufen(s, &teil, DISK_VERSION) && !teil.fehler && teil.pos == teil.speicher.size();
+    }
+    if (!ok) Debug_Printf("Disk_Sektionen_Lesen: Sektion %d nicht wiederhergestellt!\n", i + 1);
+    alle = alle && ok;
+    // Behind each section lies its checksum byte.
+    anfang = ende + 1;
+  }
+  Aktuelles_Team = a.aktuelles_team;
+  return alle;
+}
+
+}  // namespace
+
+bool Disk_Sektionen_Schreiben(Disk_Datei* datei, uint32_t* pruefsummen) {
+  if (!datei) return false;
+  std::size_t ende[DISK_SEKTIONEN];
+  sektionen_schreiben(datei, ende);
+  if (pruefsummen)
+    for (int i = 0; i < DISK_SEKTIONEN; ++i) pruefsummen[i] = static_cast<uint32_t>(ende[i]);
   return !datei->fehler;
 }
 
 Disk_Laden Disk_Sektionen_Lesen(Disk_Datei* datei, const char* version, void (*vor_sektion)(int index)) {
   if (!datei) return Disk_Laden::Fehler;
-  for (int i = 0; i < DISK_SEKTIONEN; ++i) {
-    const Sektion& s = sektionen[i];
-    Status_Text(0, "%s", s.statuswort);
-    if (vor_sektion) vor_sektion(i);
-    bool ok = true;
-    if (s.leser_mit_version)
-      ok = s.leser_mit_version(datei, version ? version : DISK_VERSION);
-    else if (s.leser)
-      ok = s.leser(datei);
-    if (!ok && !datei->fehler) {
-      Debug_Printf("Disk_Sektionen_Lesen: Sektion %d ist fehlerhaft\n", i + 1);
-      datei->fehler = true;
-    }
-    if (datei->fehler) return Disk_Laden::Fehler;
-    if (i + 1 == DISK_SEKTIONEN) datei->verschluesselung = false;
-    if (!pruefsumme_stimmt(datei)) return Disk_Laden::Pruefsumme_Falsch;
-    if (datei->fehler) return Disk_Laden::Fehler;
+  // What the modules hold now is kept first: without it nothing is changed.
+  Abbild vorher;
+  if (!abbild_machen(vorher)) {
+    Debug_Printf("Disk_Sektionen_Lesen: Zustand nicht gesichert, nichts geladen!\n");
+    transferfehler(datei);
+    return Disk_Laden::Fehler;
   }
-  if (std::fgetc(datei->datei) != EOF) transferfehler(datei);
-  return datei->fehler ? Disk_Laden::Fehler : Disk_Laden::Ok;
+  int angewandt = 0;
+  const Disk_Laden ergebnis = sektionen_lesen(datei, version, vor_sektion, &angewandt);
+  if (ergebnis == Disk_Laden::Ok || angewandt == 0) return ergebnis;
+  Status_Text(0, "Spielstand abgelehnt, alter Stand wird wiederhergestellt\n");
+  return abbild_zurueck(vorher, angewandt) ? ergebnis : Disk_Laden::Nicht_Zurueck;
+}
+
+void Disk_Sektion_Leeren_Registrieren(int nummer, void (*leeren)()) {
+  if (nummer < 1 || nummer > DISK_SEKTIONEN) {
+    Debug_Printf("Disk_Sektion_Leeren_Registrieren: falsche Sektion %d\n", nummer);
+    return;
+  }
+  sektionen[nummer - 1].leeren = leeren;
+}
+
+void Disk_Mission_Registrieren(Disk_Mission_Leser leser) { mission_leser = leser; }
+
+Disk_Mission_Leser Disk_Mission_Leser_Holen() { return mission_leser; }
+
+Disk_Datei* Disk_Speicher_Oeffnen() { return new Disk_Datei; }
+
+Disk_Datei* Disk_Speicher_Oeffnen_Lesen(const void* daten, uint32_t laenge) {
+  auto* d = new Disk_Datei;
+  const auto* b = static_cast<const uint8_t*>(daten);
+  if (b && laenge) d->speicher.assign(b, b + laenge);
+  return d;
+}
+
+Disk_Datei* Disk_Datei_Ganz_Oeffnen(const char* pfad) {
+  Disk_Datei* f = Disk_Datei_Oeffnen_Lesen(pfad);
+  if (!f) return nullptr;
+  const uint32_t laenge = Disk_Datei_Groesse(f);
+  auto* d = new (std::nothrow) Disk_Datei;
+  bool ok = d != nullptr && !f->fehler;
+  if (ok) {
+    try {
+      d->speicher.resize(laenge);
+    } catch (const std::bad_alloc&) {
+      ok = false;
+    }
+  }
+  // A file that shrank while it was read is taken as far as it came.
+  if (ok) d->speicher.resize(heraus(f, d->speicher.data(), laenge));
+  Disk_Datei_Schliessen(f);
+  if (!ok) {
+    delete d;
+    return nullptr;
+  }
+  return d;
+}
+
+const uint8_t* Disk_Speicher_Inhalt(const Disk_Datei* datei, uint32_t* laenge) {
+  if (laenge) *laenge = datei && !datei->datei ? static_cast<uint32_t>(datei->speicher.size()) : 0;
+  return datei && !datei->datei ? datei->speicher.data() : nullptr;
+}
+
+void Disk_Meldungen_Aus(Disk_Datei* datei) {
+  if (datei) datei->still = true;
+}
+
+bool Disk_Datei_Sichern(Disk_Datei* datei) {
+  if (!datei) return false;
+  if (!datei->fehler && datei->datei && !host::flush_file(datei->datei)) transferfehler(datei);
+  return !datei->fehler;
+}
+
+bool Disk_Datei_Kopieren(const char* quelle, const char* ziel) { return Datei_Kopieren(quelle, ziel) != 0; }
+
+void Disk_Datei_Loeschen(const char* pfad) { Datei_Loeschen(pfad); }
+
+void Disk_Pfad_Ordner(char* pfad, char* ordner, int groesse) {
+  if (!pfad || !pfad[0] || !ordner || groesse <= 0) return;
+  // Both separators divide folders on this system.
+  char* schnitt = std::strrchr(pfad, '\\');
+  if (char* s = std::strrchr(pfad, '/'); s && (!schnitt || s > schnitt)) schnitt = s;
+  // A bare name lies in the current folder: its folder is empty.
+  char* ab = schnitt ? schnitt : pfad;
+  std::memset(ab, 0, std::strlen(ab));
+  std::snprintf(ordner, static_cast<std::size_t>(groesse), "%s", pfad);
 }
 
 void Disk_Spielstand_Defekt(Disk_Datei* datei) {

@@ -58,14 +58,55 @@ struct Disk_Fortschritt_Anbindung {
 };
 extern Disk_Fortschritt_Anbindung Disk_Fortschritt_Haken;
 
+// A file in memory, written and read like one on disk: empty for writing, or
+// holding a copy of the bytes for reading.
+Disk_Datei* Disk_Speicher_Oeffnen();
+Disk_Datei* Disk_Speicher_Oeffnen_Lesen(const void* daten, uint32_t laenge);
+// The whole file read into memory at once, to be read from there; null when it
+// cannot be opened or held. A damaged save game is then found before anything
+// of it is used, and no disk error can strike halfway.
+Disk_Datei* Disk_Datei_Ganz_Oeffnen(const char* pfad);
+// The bytes of a memory file (null and 0 for a file on disk).
+const uint8_t* Disk_Speicher_Inhalt(const Disk_Datei* datei, uint32_t* laenge);
+// A failed transfer of this file goes to the log only (a silent autosave).
+void Disk_Meldungen_Aus(Disk_Datei* datei);
+// Hands what was written to the disk; false, with a transfer error, when that
+// fails (a full disk shows here at the latest).
+bool Disk_Datei_Sichern(Disk_Datei* datei);
+
+// Small file operations of the save games. Copying is true only when every
+// byte arrived.
+bool Disk_Datei_Kopieren(const char* quelle, const char* ziel);
+void Disk_Datei_Loeschen(const char* pfad);
+// Cuts the path at its last separator (it and all after it become zero bytes)
+// and copies what is left, its folder, into `ordner` of `groesse` bytes; a bare
+// name has the empty folder. An empty or null path leaves `ordner` untouched.
+void Disk_Pfad_Ordner(char* pfad, char* ordner, int groesse);
+
 // The section table. Each module registers the writer and reader of its section
-// (1..30) when it lands; a section without them is empty. Readers return false
-// when their data is damaged.
+// (1..30) when it lands; a section without them is empty.
+//
+// A load puts the running game back when the file is refused (see
+// Disk_Sektionen_Lesen), through the same writers and readers. So a section's
+// author keeps to this:
+//  - the reader checks every count and size it reads and returns false when its
+//    data is damaged; it may leave its module half-read;
+//  - writing a section and reading it back gives the module exactly its state
+//    again, from every state a load can start in (also before a game runs), and
+//    the reader changes nothing that its section does not carry;
+//  - a module whose writer writes nothing in some state (not started) registers
+//    how to return to that state (Disk_Sektion_Leeren_Registrieren).
 using Disk_Schreiber = bool (*)(Disk_Datei* datei);
 using Disk_Leser = bool (*)(Disk_Datei* datei);
 using Disk_Leser_Mit_Version = bool (*)(Disk_Datei* datei, const char* version);
 void Disk_Sektion_Registrieren(int nummer, Disk_Schreiber schreiber, Disk_Leser leser);
 void Disk_Sektion_Registrieren(int nummer, Disk_Schreiber schreiber, Disk_Leser_Mit_Version leser);
+void Disk_Sektion_Leeren_Registrieren(int nummer, void (*leeren)());
+// The mission text of a save game: read from the open file right after its key,
+// from section 1 (whose module registers it). Null while none is registered.
+using Disk_Mission_Leser = const char* (*)(Disk_Datei* datei);
+void Disk_Mission_Registrieren(Disk_Mission_Leser leser);
+Disk_Mission_Leser Disk_Mission_Leser_Holen();
 // The status word written before a section is read ("Highscore_Laden\n", ...).
 const char* Disk_Sektion_Statuswort(int nummer);
 
@@ -76,12 +117,17 @@ bool Disk_Kopf_Schreiben(Disk_Datei* datei);
 enum class Disk_Kopf : int { Ok = 0, Magic_Falsch = 1, Version_Falsch = 2 };
 Disk_Kopf Disk_Kopf_Lesen(Disk_Datei* datei, char* version);
 // All 30 sections with their checksum bytes, closed by the final checksum.
-bool Disk_Sektionen_Schreiben(Disk_Datei* datei);
-// The same for a load: status word, reader, checksum test per section. Stops at
-// the first failed reader, transfer error or checksum difference; `vor_sektion`
-// (may be null) is called with 0..29 before each section. It does not end the
-// program: the caller decides (Disk_Spielstand_Defekt for a checksum difference).
-enum class Disk_Laden : int { Ok = 0, Fehler = 1, Pruefsumme_Falsch = 2 };
+// `pruefsummen` (30 entries, may be null) receives where each section's
+// checksum byte lies in the file, which tells where the sections end.
+bool Disk_Sektionen_Schreiben(Disk_Datei* datei, uint32_t* pruefsummen = nullptr);
+// The same for a load: status word, reader, checksum test per section, and no
+// byte after the last checksum. Before the first reader the modules' state is
+// written into memory through their writers; the first failed reader, transfer
+// error or checksum difference stops the load and reads that state back, so a
+// refused file leaves the game as it was. `vor_sektion` (may be null) is called
+// with 0..29 before each section. It never ends the program: the caller decides,
+// also for Nicht_Zurueck, where the old state could not be put back.
+enum class Disk_Laden : int { Ok = 0, Fehler = 1, Pruefsumme_Falsch = 2, Nicht_Zurueck = 3 };
 Disk_Laden Disk_Sektionen_Lesen(Disk_Datei* datei, const char* version, void (*vor_sektion)(int index) = nullptr);
 // A save game whose checksum does not match: shows the defect message, closes the
 // file and ends the program.

@@ -19,6 +19,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_saison.h"
 #include "season/zeit.h"
+#include "setup/spielstand.h"
 #include "squad/option.h"
 
 namespace {
@@ -665,11 +666,13 @@ bool Kalender_Tag_Weiter() {
   if (neue_saison) ++k.saison;
 
   // The autosaves hold the game as it was before the step, so loading one
-  // replays the coming day. The save-game writer stores them
-  // (Disk_Spiel_Speichern_Unter in the save folder).
+  // replays the coming day. They go silently into the save folder.
   const char* namen[2];
   const int autosaves = Kalender_Autosaves(heute, Globale_Optionen(OPTION_AUTOSAVE), namen);
-  for (int i = 0; i < autosaves; ++i) melden(heute, namen[i], false);
+  for (int i = 0; i < autosaves; ++i) {
+    melden(heute, namen[i], true);
+    Disk_Spiel_Speichern_Unter(namen[i]);
+  }
 
   k.heute = morgen;
   routinen_laufen_lassen(Kalender_Takt::Morgens);

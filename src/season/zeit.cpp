@@ -33,6 +33,7 @@
 #include "season/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_saison.h"
+#include "setup/spielstand.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ constexpr int kTasteFrage = 63;  // also what the window's close request reads a
 constexpr int kTasteWuerfeln = 113;
 constexpr int kTasteLadenImSpiel = 104;
 constexpr int kTasteSpeichernImSpiel = 105;
+// The key with which a quick save asks for the save dialog after all.
+constexpr int kTasteSpeichernUnter = 107;
 constexpr uint32_t kStatuszeileMs = 5000;
 constexpr int kZeigerNormal = 0;
 constexpr int kZeigerBlitz = 1;
@@ -481,16 +484,22 @@ int32_t Zeit_Tasten_Global(int taste, uint32_t start_ms, uint32_t* status_timer)
   }
   if (z.laden) {
     z.laden = 0;
-    // The load dialog opens here (Disk_Spiel_Laden_Dialog("spielstand", 0)).
+    // A loaded game brings its own state of this loop.
+    Disk_Spiel_Laden_Dialog("spielstand", 0);
     if (z.zustand == ZEIT_MENUES) z.auffrischen = 1;
     return 1;
   }
   if (z.speichern) {
     z.speichern = 0;
-    // With the last-name flag and any key but 107 the game is saved under the
-    // last save name (Disk_Lade_Letzten_Spielstand_Namen, Disk_Spielstand_Speichern),
-    // which clears the flag on success unless it is kept; otherwise the save
-    // dialog opens (Disk_Spiel_Speichern_Dialog("spielstand")).
+    if (z.letzter_name && taste != kTasteSpeichernUnter) {
+      // A quick save under the last save name; once it worked the next one
+      // asks again, unless it is to stay quick.
+      char letzter[SPIELSTAND_PFAD_LAENGE];
+      Disk_Lade_Letzten_Spielstand_Namen(letzter);
+      if (Disk_Spielstand_Speichern(letzter, 0) && !z.behalten) z.letzter_name = 0;
+    } else {
+      Disk_Spiel_Speichern_Dialog("spielstand");
+    }
     return 1;
   }
   if (taste == kTasteWuerfeln) {

@@ -67,7 +67,9 @@
 #include "season/wettbewerb_abfragen.h"
 #include "season/zeit.h"
 #include "setup/bild_wappen.h"
+#include "setup/eingang.h"
 #include "setup/grafik_import.h"
+#include "setup/spielstand.h"
 #include "squad/assis.h"
 #include "squad/option.h"
 
@@ -201,30 +203,47 @@ void Module_Verdrahten() {
     return static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, team, nullptr, WERT_LESEN));
   };
 
-  // Still open: the entry screens' start-up flag that the configuration
-  // reader's alias warnings wait for (Read_Config_Eingang_Gestartet).
+  // The configuration reader's alias warnings wait until a game has started.
+  Read_Config_Eingang_Gestartet = &Eingang_Gestartet;
 
-  // The save-game sections, by number.
+  // The save game's sections in their fixed order. A section whose module is
+  // not built yet stays empty (its checksum byte alone) until it registers here.
+  //  1 Highscore_Speichern / Highscore_Laden: the career list and offers
   Disk_Sektion_Registrieren(2, &Menue_Speichern, &Menue_Laden);
   Disk_Sektion_Registrieren(3, &Zeit_Speichern, &Zeit_Laden);
   Disk_Sektion_Registrieren(4, &Wettbewerb_Speichern, &Wettbewerb_Laden);
+  Disk_Sektion_Leeren_Registrieren(4, &Wettbewerb_Exit);
   Disk_Sektion_Registrieren(5, &Spieltag_Speichern, &Spieltag_Laden);
   Disk_Sektion_Registrieren(6, &Spielfeld_Speichern, &Spielfeld_Laden);
   Disk_Sektion_Registrieren(7, &Spiele_Speichern, &Spiele_Laden);
+  Disk_Sektion_Leeren_Registrieren(7, &Spiele_Free);
   Disk_Sektion_Registrieren(8, &Team_Write_Bin_Block, &Team_Read_Bin_Block);
   Disk_Sektion_Registrieren(9, &Spieler_Write_Bin_Block, &Spieler_Read_Bin_Block);
+  // 10 Spieler_Screen_Speichern / Spieler_Screen_Laden: the player screen
   Disk_Sektion_Registrieren(11, &Manager_Modul_Write_Bin_Block, &Manager_Modul_Read_Bin_Block);
   Disk_Sektion_Registrieren(12, &Teamspieler_Write_Bin_Block, &Teamspieler_Read_Bin_Block);
   // The assistants' section stays empty: the staff travel in the team records.
   Disk_Sektion_Registrieren(13, &Assis_Speichern, &Assis_Laden);
   Disk_Sektion_Registrieren(14, &Bank_Speichern, &Bank_Laden);
+  // 15 Bank_Screen_Speichern / Bank_Screen_Laden: writes nothing; its reader
+  //    registers the bank screens' icon tables again
   Disk_Sektion_Registrieren(16, &Menue_Spielstand_Speichern, &Menue_Spielstand_Laden);
+  // 17 Richter_Speichern / Richter_Laden: the arbiter
+  // 18 Sonstige_Screens_Speichern / Sonstige_Screens_Laden: the administration pages
+  // 19 Stadion_Speichern / Stadion_Laden: the stadiums
   Disk_Sektion_Registrieren(20, &News_Speichern, &News_Laden);
+  // 21 Trainingslager_Speichern / Trainingslager_Laden: the training camps
   Disk_Sektion_Registrieren(22, &Sound_Slots_Speichern, &Sound_Slots_Laden);
   Disk_Sektion_Registrieren(23, &Zufall_Schreiben, &Zufall_Lesen);
   Disk_Sektion_Registrieren(24, &Zusatzbloecke_Speichern, &Zusatzbloecke_Laden);
   Disk_Sektion_Registrieren(25, &Personal_Write_Bin_Block, &Personal_Read_Bin_Block);
+  Disk_Sektion_Registrieren(26, &Eingang_Speichern, &Eingang_Laden);
+  // 27 Auktion_Speichern / Auktion_Laden: the auction
+  // 28 Werbung_Speichern / Werbung_Laden: the advertising
   Disk_Sektion_Registrieren(29, &Statistik_Spieler_Speichern, &Statistik_Spieler_Laden);
+  // 30 Spielszene_Speichern / Spielszene_Laden_Spielstand: the match view
+  // Section 1 also gives a scenario's mission text (Disk_Mission_Registrieren
+  // with Highscore_Mission_Info).
 }
 
 int WinMain(void* instanz, void*, const char* befehlszeile, int zeigen) {
@@ -339,8 +358,8 @@ void Spiel_Start(const char* befehlszeile) {
         Spiel_Schleife();
       else
         Zeit_Hauptschleife();
-      // The save dialog (Disk_Spiel_Speichern_Dialog with "spielstand") follows
-      // the game loop once saving a game is built.
+      // The game is offered for saving when it ends.
+      Disk_Spiel_Speichern_Dialog("spielstand");
     }
     Programm_Ende(nullptr);
     Mauszeiger_Alle_Befreien();
@@ -367,21 +386,22 @@ void Module_Starten() {
 }
 
 bool Init_Game(uint8_t) {
+  char name[BEFEHLSZEILE_LAENGE];
+  std::snprintf(name, sizeof name, "%s", Befehlszeilen_Spielstand);
   Module_Starten();
 
-  // With saving and loading a game, the save game named on the command line
-  // (Befehlszeilen_Spielstand) is loaded here with Disk_Spielstand_Laden; a
-  // name that does not load leads to the start screen as if none was given.
-  if (Befehlszeilen_Spielstand[0])
-    Debug_Printf("Init_Game: \"%s\" kann noch nicht geladen werden\n", Befehlszeilen_Spielstand);
+  // A save game named on the command line is loaded at once; one that does not
+  // load leads to the start screen as if none had been named.
+  bool geladen = name[0] != '\0' && Disk_Spielstand_Laden(name) != 0;
 
-  // The start screen until a choice leads on. Loading a game, continuing the
-  // last one and the editor lead into modules still to come: they come back here.
-  while (!Beenden_Flag) {
+  // The start screen until a choice leads on. A load that fails, and the
+  // editor still to come, come back here.
+  while (!geladen && !Beenden_Flag) {
     const int wahl = Intro_Setup();
     if (wahl == INTRO_NEUES_SPIEL) {
-      // Saving a game records "%s\\unbenannt.wqs" of the save folder here as the
-      // last save name (Disk_Speichere_Letzten_Spielstand_Namen).
+      char unbenannt[APP_PFAD_LAENGE + 16];
+      std::snprintf(unbenannt, sizeof unbenannt, "%s\\unbenannt.wqs", App_Pfade.spielstand);
+      Disk_Speichere_Letzten_Spielstand_Namen(unbenannt);
       break;
     }
     // A start screen that cannot be drawn would only come back empty, again and again.
@@ -389,16 +409,24 @@ bool Init_Game(uint8_t) {
       if (!Beenden_Flag) Programm_Ende("Init_Game: Die Grafiken des Startbildschirms fehlen!\n");
       break;
     }
-    // "Spielstand laden": Disk_Lade_Letzten_Spielstand_Namen and Disk_Spiel_Laden_Dialog;
-    // "Letztes Spiel fortsetzen": Disk_Lade_Letzten_Spielstand_Namen and Disk_Spielstand_Laden;
-    // "Zum Editor": the configuration set, then Eingang_Manager_Kontextmenue in mode 2.
-    Debug_Printf("Init_Game: \"%s\" gibt es noch nicht\n", INTRO_KNOPF_TEXT[wahl]);
+    char letzter[SPIELSTAND_PFAD_LAENGE];
+    const bool gibt_es = Disk_Lade_Letzten_Spielstand_Namen(letzter);
+    if (wahl == INTRO_LADEN) {
+      // The dialog proposes the last game's file name without folder and extension.
+      geladen = Disk_Spiel_Laden_Dialog(gibt_es ? Disk_Dateiname_Ohne_Endung(letzter) : "spielstand.wqs", 0) != 0;
+    } else if (wahl == INTRO_FORTSETZEN) {
+      // Without a last game, or when it does not load, the start screen comes back.
+      geladen = gibt_es && Disk_Spielstand_Laden(letzter) != 0;
+    } else {
+      // "Zum Editor": the configuration set, then Eingang_Manager_Kontextmenue in mode 2.
+      Debug_Printf("Init_Game: \"%s\" gibt es noch nicht\n", INTRO_KNOPF_TEXT[wahl]);
+    }
   }
   if (Beenden_Flag) return false;
 
   if (!Menue_Initialisiert) {
     Zufall_Init_Stub(1);
-    Menue_Init(0);
+    Menue_Init(geladen ? 1 : 0);
     Menue_Initialisiert = 1;
     // The user's own manager pictures, converted once into picture files.
     const int anzahl = Pic_Bilder_Konvertieren(85, 120, 1, 35, PIC_MANAGER, &Grafik_Import_Rueckmeldung,
@@ -408,27 +436,31 @@ bool Init_Game(uint8_t) {
     // with the set-up screens.
   }
 
-  // A new game: the configuration set, then the managers' set-up.
-  Konfiguration_Laden(0);
-  // Still to come: the managers' set-up screen (Eingang_Manager_Kontextmenue,
-  // mode 0), whose 99 (a scenario chosen) loads the pending scenario and whose 1
-  // starts the assistants and the line-ups. Every game is a new one until then,
-  // so the assistants and the line-ups start here.
-  Assis_Init();
-  Team_Startaufstellungen_Berechnen();
-  Teamspieler_Init_Jugendteam();
-  Teamspieler_Set_Jugendspieler();
-  // Then Highscore_Saisonstart_Init and Bank_Init.
-  if (Beenden_Flag) return false;
-  Team_Config_Array_Freigeben();
-  // The season tickets (Stadion_Saisonstart_Dauerkarten) come here, unless the
-  // program is ending.
+  if (!geladen) {
+    // A new game: the configuration set, then the managers' set-up.
+    Konfiguration_Laden(0);
+    // Still to come: the managers' set-up screen (Eingang_Manager_Kontextmenue,
+    // mode 0), whose 99 (a scenario chosen) loads the pending scenario and whose 1
+    // starts the assistants and the line-ups. Every game is a new one until then,
+    // so the assistants and the line-ups start here.
+    Assis_Init();
+    Team_Startaufstellungen_Berechnen();
+    Teamspieler_Init_Jugendteam();
+    Teamspieler_Set_Jugendspieler();
+    // Then Highscore_Saisonstart_Init and Bank_Init.
+    if (Beenden_Flag) return false;
+    Team_Config_Array_Freigeben();
+    // The season tickets (Stadion_Saisonstart_Dauerkarten) come here, unless the
+    // program is ending.
+  }
   Option_Vorbelegen();
-  Globale_Optionen_Vorbelegen();
+  if (!geladen) Globale_Optionen_Vorbelegen();
 
   if (!Beenden_Flag) {
-    Spieler_Markierungen_Setzen();
-    Team_Wettbewerb_Zuordnen();
+    if (!geladen) {
+      Spieler_Markierungen_Setzen();
+      Team_Wettbewerb_Zuordnen();
+    }
     // The check that a game has managers ("Init_Game: managerzahl=0!") waits for
     // the set-up screen that adds them.
     Menue_Started_Datei_Pruefen();
@@ -458,6 +490,8 @@ int Module_Freigeben() {
   Kalender_Exit();
   Team_Config_Array_Freigeben();
   Team_Freigeben(1);
+  // The club players' tables name clubs and players that are gone now.
+  Team_Modul_Reset();
   Spielfeld_Exit();
   Spieltag_Exit();
   Spieler_Gesicht_DeInit();

@@ -1,7 +1,5 @@
 #include "squad/option.h"
 
-#include <cstdint>
-
 namespace {
 
 // As at program start; a game start turns the first two on.
@@ -21,3 +19,8 @@ int Option_Bilder_Anzeigen() { return bilder; }
 int Option_Werte_Anzeigen() { return werte; }
 int Option_Dauerkarten() { return dauerkarten; }
 int Option_Staerke_Mitteln() { return staerke_mitteln; }
+
+void Option_Gespeicherte_Setzen(uint8_t neu_dauerkarten, uint8_t neu_staerke_mitteln) {
+  dauerkarten = neu_dauerkarten;
+  staerke_mitteln = neu_staerke_mitteln;
+}

@@ -4,9 +4,13 @@
 // through its query; nothing else keeps a copy.
 #pragma once
 
+#include <cstdint>
+
 // Turns face pictures and true values on; once when a game is set up.
 void Option_Vorbelegen();
 int Option_Bilder_Anzeigen();
 int Option_Werte_Anzeigen();
 int Option_Dauerkarten();
 int Option_Staerke_Mitteln();
+// The two switches a save game carries (season tickets, strength mixing).
+void Option_Gespeicherte_Setzen(uint8_t dauerkarten, uint8_t staerke_mitteln);

@@ -1,0 +1,286 @@
+#include "setup/spielstand.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <strings.h>
+
+#include "graphics/mauszeiger.h"
+#include "host/cp1252.h"
+#include "host/host.h"
+#include "menu/menue.h"
+#include "model/spieler_config.h"
+#include "model/team_saison.h"
+#include "platform/anzeige.h"
+#include "platform/debug.h"
+#include "platform/dialog.h"
+#include "platform/disk.h"
+#include "platform/ende.h"
+#include "platform/fenster.h"
+#include "platform/registry.h"
+#include "platform/requester.h"
+#include "platform/temp.h"
+#include "setup/eingang.h"
+
+namespace {
+
+constexpr const char* kLetzterName = "letzter_spielstand.txt";
+constexpr const char* kUnbenannt = "unbenannt.wqs";
+constexpr const char* kSzenarioEndung = ".vsz";
+// The icon of the managers' menu frame: the save notice shows only over it.
+constexpr int kMenueRahmen = 701;
+
+// "%s\%s%s" (folder, name, extension) into a path buffer; false when it does
+// not fit, since a cut path would name another file.
+bool pfad_bauen(char* ziel, const char* ordner, const char* name, const char* endung = "") {
+  // Without an installation there is no folder, and "\name" would be the root's.
+  if (ordner[0] == '\0') {
+    Debug_Printf("Disk: kein Ordner für %s%s\n"_w, name, endung);
+    ziel[0] = '\0';
+    return false;
+  }
+  const int n = std::snprintf(ziel, SPIELSTAND_PFAD_LAENGE, "%s\\%s%s", ordner, name, endung);
+  if (n >= 0 && n < SPIELSTAND_PFAD_LAENGE) return true;
+  Debug_Printf("Disk: Pfad zu lang: %s\\%s%s\n", ordner, name, endung);
+  ziel[0] = '\0';
+  return false;
+}
+
+bool endet_mit(const char* text, const char* ende) {
+  const std::size_t n = std::strlen(text), m = std::strlen(ende);
+  return n >= m && strcasecmp(text + n - m, ende) == 0;
+}
+
+
+// A path to show in a requester: it comes from the user and must print as letters.
+char* pfad_text(const char* pfad) {
+  char* text = Temp_Sprintf("%s", pfad);
+  Text_Markup_Entschaerfen(text);
+  return text;
+}
+
+// A file that replaces another is written beside it under a temporary name
+// and renamed over it only once complete.
+std::string temp_pfad(const char* ziel) { return std::string(ziel) + ".tmp"; }
+
+bool ersetzen(Disk_Datei* datei, const std::string& temp, const char* ziel) {
+  bool ok = Disk_Datei_Sichern(datei);
+  Disk_Datei_Schliessen(datei);
+  ok = ok && host::rename_file(temp, ziel);
+  if (!ok) Disk_Datei_Loeschen(temp.c_str());
+  return ok;
+}
+
+int datei_dialog(char* pfad, const char* titel, const char* filter, bool laden) {
+  const bool vollbild = Anzeige_Modus < 104;
+  if (vollbild) Mauszeiger_Aus();
+  const int gewaehlt = laden ? Datei_Dialog_Laden(pfad, titel, filter) : Datei_Dialog_Speichern(pfad, titel, filter);
+  if (vollbild) {
+    Win95_Hide_Windows_Cursor();
+    Mauszeiger_Ein();
+  }
+  return gewaehlt;
+}
+
+}  // namespace
+
+int Disk_Spielstand_Speichern(const char* pfad, int still) {
+  if (pfad == nullptr || pfad[0] == '\0') return 0;
+  const std::string temp = temp_pfad(pfad);
+  bool ok = false;
+  if (Disk_Datei* datei = Disk_Datei_Oeffnen_Schreiben(temp.c_str())) {
+    if (still) Disk_Meldungen_Aus(datei);
+    Disk_Kopf_Schreiben(datei);
+    Disk_Sektionen_Schreiben(datei);
+    ok = ersetzen(datei, temp, pfad);
+  }
+  if (!ok) {
+    // The save game that was there before is left as it was.
+    if (still)
+      Debug_Printf("Disk_Spielstand_Speichern: '%s' konnte nicht gespeichert werden!\n", pfad);
+    else
+      Requester_Printf("Spielstand konnte nicht gespeichert werden!");
+    return 0;
+  }
+  Status_Text(0, "Binaeren Spielstand gespeichert!\n");
+  if (!still && Menue_Screen_Icon_Ist_Vorhanden(kMenueRahmen))
+    Team_Requester(1, -1, "Der Veltra-Spielstand \"%s\" wurde erfolgreich gespeichert.",
+                   pfad_text(Disk_Dateiname_Ohne_Endung(pfad)));
+  return 1;
+}
+
+int Disk_Spielstand_Laden(const char* pfad) {
+  Disk_Datei* datei = pfad ? Disk_Datei_Ganz_Oeffnen(pfad) : nullptr;
+  if (datei == nullptr) return 0;
+  char version[6] = "";
+  const Disk_Kopf kopf = Disk_Kopf_Lesen(datei, version);
+  if (kopf != Disk_Kopf::Ok) {
+    Disk_Datei_Schliessen(datei);
+    if (kopf == Disk_Kopf::Magic_Falsch)
+      Requester_Printf("'%s' ist leider kein gültiger Veltra-Spielstand!"_w, pfad_text(pfad));
+    else
+      Requester_Printf("%s", "Sie versuchten einen Spielstand einer unterschiedlichen Veltra-Version zu laden! "
+                             "Diesen Spielstand können Sie leider nicht einladen."_w);
+    return 0;
+  }
+  // The progress bar "Spielstand laden..." (Fortschritt_Start) follows the sections
+  // once the graphics layer has one.
+  const Disk_Laden ergebnis = Disk_Sektionen_Lesen(datei, version);
+  Disk_Datei_Schliessen(datei);
+  switch (ergebnis) {
+    case Disk_Laden::Ok:
+      break;
+    // The game was put back as it was, so it goes on: only the first line of
+    // each message holds.
+    case Disk_Laden::Pruefsumme_Falsch:
+      Requester_Printf("Der Spielstand ist leider defekt und kann nicht geladen werden!");
+      return 0;
+    case Disk_Laden::Fehler:
+      Requester_Printf("Der Spielstand konnte nicht korrekt geladen werden!");
+      return 0;
+    case Disk_Laden::Nicht_Zurueck:
+      Requester_Printf("%s", "Der Spielstand konnte nicht korrekt geladen werden!\r Um Folgefehler zu vermeiden, "
+                             "muss der Veltra Rirudozidizidur nun leider beendet werden.");
+      Programm_Beenden(1);
+  }
+  Status_Text(0, "Binaeren Spielstand geladen!\n");
+  Eingang_Spiel_Geladen();
+  Spieler_Markierungen_Setzen();
+  Team_Wettbewerb_Zuordnen();
+  return 1;
+}
+
+char* Disk_Dateiname_Ohne_Endung(const char* pfad) {
+  const char* name = pfad ? pfad : "";
+  for (const char* p = name; *p; ++p)
+    if (*p == '\\' || *p == '/') name = p + 1;
+  char* text = Temp_Sprintf("%s", name);
+  if (char* punkt = std::strrchr(text, '.')) *punkt = '\0';
+  return text;
+}
+
+void Disk_Spiel_Speichern_Dialog(const char* name) {
+  char pfad[SPIELSTAND_PFAD_LAENGE];
+  char filter[32];
+  std::snprintf(filter, sizeof filter, "*%s", App_Pfade.extension);
+  if (!pfad_bauen(pfad, App_Pfade.spielstand, name ? name : "")) return;
+  if (!Disk_Dialog_Speichern(pfad, "Spiel speichern", filter)) return;
+  // "Continue" must never be pointed at a save that failed.
+  if (Disk_Spielstand_Speichern(pfad, 0)) Disk_Speichere_Letzten_Spielstand_Namen(pfad);
+}
+
+int Disk_Spiel_Speichern_Unter(const char* name) {
+  char pfad[SPIELSTAND_PFAD_LAENGE];
+  if (name == nullptr || !pfad_bauen(pfad, App_Pfade.spielstand, name)) return 0;
+  return Disk_Spielstand_Speichern(pfad, 1);
+}
+
+int Disk_Spiel_Laden_Dialog(const char* name, int szenario) {
+  if (name == nullptr) return 0;
+  char pfad[SPIELSTAND_PFAD_LAENGE];
+  char filter[32];
+  bool passt;
+  if (szenario) {
+    std::snprintf(filter, sizeof filter, "*%s", kSzenarioEndung);
+    passt = pfad_bauen(pfad, App_Pfade.szenario, name, kSzenarioEndung);
+  } else {
+    std::snprintf(filter, sizeof filter, "*%s", App_Pfade.extension);
+    const char* endung = endet_mit(name, App_Pfade.extension) ? "" : App_Pfade.extension;
+    passt = pfad_bauen(pfad, App_Pfade.spielstand, name, endung);
+  }
+  if (!passt) return 0;
+  char misslungen[SPIELSTAND_PFAD_LAENGE] = "";
+  for (;;) {
+    if (!szenario && !Disk_Dialog_Laden(pfad, "Spiel laden", filter)) return 0;
+    // The same file chosen again after it failed would only fail again.
+    if (std::strcmp(pfad, misslungen) == 0) return 0;
+    if (Disk_Spielstand_Laden(pfad)) {
+      Disk_Speichere_Letzten_Spielstand_Namen(pfad);
+      return 1;
+    }
+    // A scenario has no dialog to cancel: one try.
+    if (szenario || Beenden_Flag) return 0;
+    std::snprintf(misslungen, sizeof misslungen, "%s", pfad);
+  }
+}
+
+void Disk_Speichere_Letzten_Spielstand_Namen(const char* pfad) {
+  char ziel[SPIELSTAND_PFAD_LAENGE];
+  if (pfad == nullptr || !pfad_bauen(ziel, App_Pfade.spielstand, kLetzterName)) return;
+  // A cut name would send "continue" to another file.
+  const std::size_t laenge = strnlen(pfad, SPIELSTAND_PFAD_LAENGE);
+  if (laenge >= SPIELSTAND_PFAD_LAENGE) {
+    Debug_Printf("Disk_Speichere_Letzten_Spielstand_Namen: Pfad zu lang\n");
+    return;
+  }
+  const std::string temp = temp_pfad(ziel);
+  Disk_Datei* datei = Disk_Datei_Oeffnen_Schreiben(temp.c_str());
+  if (datei == nullptr) return;
+  Disk_Meldungen_Aus(datei);
+  // The name and its zero byte.
+  Disk_Block_Schreiben(datei, pfad, static_cast<uint32_t>(laenge + 1));
+  if (!ersetzen(datei, temp, ziel))
+    Debug_Printf("Disk_Speichere_Letzten_Spielstand_Namen: %s nicht geschrieben\n", ziel);
+}
+
+bool Disk_Lade_Letzten_Spielstand_Namen(char* puffer) {
+  if (puffer == nullptr) {
+    Debug_Printf("Disk_Lade_Letzten_Spielstand_Namen: parameter==NULL!\n");
+    return false;
+  }
+  puffer[0] = '\0';
+  char pfad[SPIELSTAND_PFAD_LAENGE];
+  std::FILE* datei = pfad_bauen(pfad, App_Pfade.spielstand, kLetzterName) ? host::open_file(pfad, "rb") : nullptr;
+  // The name ends at its zero byte inside the buffer and is a path: not empty,
+  // no control characters. Anything else is not a name this game wrote.
+  char text[SPIELSTAND_PFAD_LAENGE] = {};
+  const std::size_t gelesen = datei ? std::fread(text, 1, sizeof text, datei) : 0;
+  if (datei) std::fclose(datei);
+  const std::size_t n = strnlen(text, gelesen);
+  bool gut = n > 0 && n < SPIELSTAND_PFAD_LAENGE;
+  for (std::size_t i = 0; gut && i < n; ++i) gut = static_cast<unsigned char>(text[i]) >= 32;
+  if (gut)
+    std::memcpy(puffer, text, n + 1);
+  else
+    pfad_bauen(puffer, App_Pfade.spielstand, kUnbenannt);
+  return gut;
+}
+
+const char* Disk_Spielstand_Info_Lesen(const char* pfad) {
+  Disk_Datei* datei = pfad ? Disk_Datei_Ganz_Oeffnen(pfad) : nullptr;
+  if (datei == nullptr) return nullptr;
+  char version[6] = "";
+  const Disk_Kopf kopf = Disk_Kopf_Lesen(datei, version);
+  if (kopf == Disk_Kopf::Magic_Falsch)
+    Requester_Printf("'%s' ist leider kein gültiger Veltra-Spielstand!"_w, pfad_text(pfad));
+  else if (kopf == Disk_Kopf::Version_Falsch)
+    Requester_Printf("%s", "Sie Informationen eines älteren Spielstands zu laden! Diesen Spielstand können Sie "
+                           "leider nicht mehr einladen."_w);
+  char* ergebnis = nullptr;
+  const Disk_Mission_Leser leser = Disk_Mission_Leser_Holen();
+  if (kopf == Disk_Kopf::Ok && leser) {
+    const char* text = leser(datei);
+    // The text comes from a file anyone can hand us: bounded, and shown as letters.
+    if (text && !Disk_Fehler_Status(datei)) {
+      ergebnis = Temp_Sprintf("%.*s", static_cast<int>(strnlen(text, TEMP_STRING_LAENGE - 1)), text);
+      Text_Markup_Entschaerfen(ergebnis);
+    }
+  }
+  Disk_Verschluesselung_Aus(datei);
+  Disk_Datei_Schliessen(datei);
+  return ergebnis;
+}
+
+const char* Disk_Szenario_Info_Lesen(const char* name) {
+  char pfad[SPIELSTAND_PFAD_LAENGE];
+  if (name == nullptr || !pfad_bauen(pfad, App_Pfade.szenario, name, kSzenarioEndung)) return nullptr;
+  return Disk_Spielstand_Info_Lesen(pfad);
+}
+
+int Disk_Dialog_Speichern(char* pfad, const char* titel, const char* filter) {
+  return datei_dialog(pfad, titel, filter, false);
+}
+
+int Disk_Dialog_Laden(char* pfad, const char* titel, const char* filter) {
+  return datei_dialog(pfad, titel, filter, true);
+}

@@ -1,0 +1,53 @@
+// Saving and loading the whole game: the save and load dialogs, saving under a
+// name in the save folder (the autosaves), the name of the last save game that
+// "continue" loads, and the mission text of a scenario file. The file format and
+// the sections are the block layer's (platform/disk.h).
+//
+// A save is written to a temporary file beside the target and put in its place
+// only when complete, so a failed save never harms the save game it would
+// replace. A load reads the whole file first and puts the game back as it was
+// when the file is refused; only when that is impossible does the program end.
+#pragma once
+
+// Paths and names hold up to 255 characters and their end.
+constexpr int SPIELSTAND_PFAD_LAENGE = 256;
+
+// 1 when saved. `still` (the autosaves): no notice, and a failure goes to the
+// log instead of a requester.
+int Disk_Spielstand_Speichern(const char* pfad, int still);
+// 1 when loaded; 0 with the game unchanged when the file is missing or refused.
+int Disk_Spielstand_Laden(const char* pfad);
+
+// The save dialog in the save folder, proposing the name; a chosen file is
+// saved with the notice and becomes the last save name when the save worked.
+void Disk_Spiel_Speichern_Dialog(const char* name);
+// Saves silently under the name in the save folder (the weekly and monthly
+// autosaves); the last save name stays. 1 when saved.
+int Disk_Spiel_Speichern_Unter(const char* name);
+// Without `szenario`: the load dialog in the save folder, again after each
+// failed load until a load works or it is cancelled; with it: the name with
+// ".vsz" in the scenario folder, loaded once without a dialog. A loaded path
+// becomes the last save name. 1 when a game was loaded.
+int Disk_Spiel_Laden_Dialog(const char* name, int szenario);
+
+// "letzter_spielstand.txt" in the save folder: the path and its zero byte.
+void Disk_Speichere_Letzten_Spielstand_Namen(const char* pfad);
+// The last save name into the buffer (SPIELSTAND_PFAD_LAENGE bytes): true when
+// there is one; otherwise the buffer holds "unbenannt.wqs" in the save folder.
+bool Disk_Lade_Letzten_Spielstand_Namen(char* puffer);
+
+// The file name of a path without its folder and extension, in a temporary
+// string: what the load dialog proposes of the last save name.
+char* Disk_Dateiname_Ohne_Endung(const char* pfad);
+
+// The mission text of a save game or of a scenario file (name in the scenario
+// folder, without ".vsz"), cut to a temporary string and harmless for the text
+// mark-up; null when the file is missing, not a save game of this version, or
+// while no module reads missions.
+const char* Disk_Spielstand_Info_Lesen(const char* pfad);
+const char* Disk_Szenario_Info_Lesen(const char* name);
+
+// The file dialogs with the software pointer off in the full-screen modes.
+// Nonzero when a file was chosen (then in the buffer).
+int Disk_Dialog_Speichern(char* pfad, const char* titel, const char* filter);
+int Disk_Dialog_Laden(char* pfad, const char* titel, const char* filter);
