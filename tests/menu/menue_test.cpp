@@ -225,7 +225,10 @@ TEST_F(Spielstand, SectionKeepsItsLayoutAndLoadingLeavesEveryIconCallable) {
   EXPECT_EQ(system_klicks, anzahl);
 }
 
-TEST_F(Spielstand, DamagedRecordsAreRefused) {
+// A refused section leaves the running turn as it was: the whole section is
+// checked before the toolkit is shut down for the load.
+TEST_F(Spielstand, DamagedRecordsAreRefusedBeforeTheToolkitIsTouched) {
+  Menue_Rein(3, 1);
   speichern();
   const std::string gut = bytes();
   struct Fall {
@@ -246,9 +249,12 @@ TEST_F(Spielstand, DamagedRecordsAreRefused) {
     schreiben(b);
     EXPECT_FALSE(laden());
     for (Menue_Icon* i = Menue_System_Icons; i->nummer != -1; ++i) EXPECT_LE(i->ebene, 26);
+    EXPECT_EQ(Menue_Screen.aktiv, 1);
+    EXPECT_EQ(Menue_Screen_Icon_Ist_Vorhanden(701), 1);
   }
   schreiben(gut.substr(0, 100));
   EXPECT_FALSE(laden());
+  EXPECT_EQ(Menue_Screen.aktiv, 1);
 }
 
 }  // namespace

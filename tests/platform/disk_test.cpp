@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "platform/le_bytes.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
@@ -292,6 +293,120 @@ TEST_F(Spielstand, FilesThatAreNoFileOrTooLargeAreNotRead) {
     EXPECT_NE(groesse, 10u);
   }
   std::filesystem::remove(pfad);
+}
+
+// Three small modules for the load's way back: a number each, written as four
+// bytes. The second refuses a negative number; the third writes nothing while
+// it is not started.
+int32_t erster = 0, zweiter = 0, dritter = 0;
+bool dritter_laeuft = false;
+
+bool zahl_schreiben(Disk_Datei* d, int32_t z) {
+  uint8_t b[4];
+  Le32_Schreiben(b, static_cast<uint32_t>(z));
+  return Disk_Block_Schreiben(d, b, 4);
+}
+bool zahl_lesen(Disk_Datei* d, int32_t& z) {
+  uint8_t b[4];
+  if (!Disk_Block_Lesen(d, b, 4)) return false;
+  z = static_cast<int32_t>(Le32_Lesen(b));
+  return true;
+}
+
+TEST_F(Spielstand, ARefusedLoadPutsEveryModuleBackAsItWas) {
+  Disk_Sektion_Registrieren(
+      3, [](Disk_Datei* d) { return zahl_schreiben(d, erster); }, [](Disk_Datei* d) { return zahl_lesen(d, erster); });
+  Disk_Sektion_Registrieren(
+      7, [](Disk_Datei* d) { return zahl_schreiben(d, zweiter); },
+      [](Disk_Datei* d) { return zahl_lesen(d, zweiter) && zweiter >= 0; });
+  Disk_Sektion_Registrieren(
+      9, [](Disk_Datei* d) { return !dritter_laeuft || zahl_schreiben(d, dritter); },
+      [](Disk_Datei* d) { return (dritter_laeuft = true) && zahl_lesen(d, dritter); });
+  Disk_Sektion_Leeren_Registrieren(9, [] { dritter_laeuft = false, dritter = 0; });
+  const auto speichern = [&] {
+    Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(pfad.c_str());
+    ASSERT_TRUE(Disk_Kopf_Schreiben(d));
+    ASSERT_TRUE(Disk_Sektionen_Schreiben(d));
+    Disk_Datei_Schliessen(d);
+  };
+  const auto laden = [&](const Bytes& b) {
+    Disk_Datei* d = Disk_Speicher_Oeffnen_Lesen(b.data(), uint32_t(b.size()));
+    EXPECT_EQ(Disk_Kopf_Lesen(d, nullptr), Disk_Kopf::Ok);
+    const Disk_Laden r = Disk_Sektionen_Lesen(d, nullptr);
+    Disk_Datei_Schliessen(d);
+    return r;
+  };
+  erster = 11, zweiter = -5, dritter = 33, dritter_laeuft = true;
+  speichern();
+  const Bytes negativ = datei();
+  zweiter = 22;
+  speichern();
+  const Bytes gut = datei();
+  Bytes gekippt = gut;
+  gekippt[gut.size() - 2] ^= 1;  // the checksum after section 29, all three read
+
+  struct Fall {
+    const char* name;
+    const Bytes& datei;
+    Disk_Laden ergebnis;
+  };
+  const Fall faelle[] = {
+      {"a reader refuses after a good section", negativ, Disk_Laden::Fehler},
+      {"the last checksum differs", gekippt, Disk_Laden::Pruefsumme_Falsch},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    erster = 1, zweiter = 2, dritter = 0, dritter_laeuft = false;
+    EXPECT_EQ(laden(f.datei), f.ergebnis);
+    EXPECT_EQ(erster, 1);
+    EXPECT_EQ(zweiter, 2);
+    EXPECT_FALSE(dritter_laeuft);
+  }
+  EXPECT_EQ(laden(gut), Disk_Laden::Ok);
+  EXPECT_EQ(erster, 11);
+  EXPECT_EQ(zweiter, 22);
+  EXPECT_EQ(dritter, 33);
+
+  // Without the way back to "not started" the old state cannot be had again.
+  Disk_Sektion_Leeren_Registrieren(9, nullptr);
+  dritter_laeuft = false;
+  EXPECT_EQ(laden(gekippt), Disk_Laden::Nicht_Zurueck);
+  for (int n : {3, 7, 9}) Disk_Sektion_Registrieren(n, nullptr, Disk_Leser{nullptr});
+}
+
+TEST(DiskDateien, FolderOfAPathAndCopiesThatCheckTheirWrites) {
+  struct Fall {
+    const char* pfad;
+    const char* ordner;
+    const char* rest;  // what is left of the path
+  };
+  const Fall faelle[] = {
+      {"C:\\Bilder\\kopf.pcx", "C:\\Bilder", "C:\\Bilder"},
+      {"/home/a/b\\c.pcx", "/home/a/b", "/home/a/b"},
+      {"kopf.pcx", "", ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.pfad);
+    char pfad[64], ordner[64] = "unberuehrt";
+    std::snprintf(pfad, sizeof pfad, "%s", f.pfad);
+    Disk_Pfad_Ordner(pfad, ordner, sizeof ordner);
+    EXPECT_STREQ(ordner, f.ordner);
+    EXPECT_STREQ(pfad, f.rest);
+  }
+  char leer[4] = "", ordner[8] = "bleibt";
+  Disk_Pfad_Ordner(leer, ordner, sizeof ordner);
+  EXPECT_STREQ(ordner, "bleibt");
+  char kurz[8];
+  char lang[] = "abcdefghijkl\\x";
+  Disk_Pfad_Ordner(lang, kurz, sizeof kurz);
+  EXPECT_STREQ(kurz, "abcdefg");
+
+  const std::string quelle = testhilfe::temp_ordner("kopie") + "/quelle.bin";
+  ASSERT_TRUE(Disk_Datei_Schreiben(quelle.c_str(), std::string(5000, 'k').data(), 5000));
+  EXPECT_TRUE(Disk_Datei_Kopieren(quelle.c_str(), (quelle + ".kopie").c_str()));
+  EXPECT_EQ(testhilfe::datei_lesen(quelle + ".kopie"), std::string(5000, 'k'));
+  EXPECT_FALSE(Disk_Datei_Kopieren(quelle.c_str(), "/dev/full"));
+  EXPECT_FALSE(Disk_Datei_Kopieren((quelle + ".fehlt").c_str(), (quelle + ".x").c_str()));
 }
 
 }  // namespace

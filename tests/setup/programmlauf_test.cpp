@@ -4,7 +4,9 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,10 +17,14 @@
 #include "host/input.h"
 #include "host/skript.h"
 #include "menu/intro.h"
+#include "model/manager.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
 #include "platform/anzeige.h"
 #include "platform/fenster.h"
 #include "support/png.h"
 #include "support/programm.h"
+#include "support/umgebung.h"
 
 namespace {
 
@@ -63,7 +69,9 @@ void knopf_klicken(int knopf) {
   skript::maustaste(1, false);
 }
 
-TEST(Programmlauf, ChoicesStillToComeLeadBackToTheStartScreenAndClosingItEndsNormally) {
+// Without a last game, loading finds nothing to propose and continuing nothing
+// to load, and the editor is still to come: each leads back to the start screen.
+TEST(Programmlauf, ChoicesThatLeadNowhereBringBackTheStartScreenAndClosingItEndsNormally) {
   testhilfe::eingabe_neu();
   std::vector<uint16_t> startbild;
   skript::warten(300);
@@ -81,9 +89,9 @@ TEST(Programmlauf, ChoicesStillToComeLeadBackToTheStartScreenAndClosingItEndsNor
   EXPECT_EQ(lauf.ergebnis, 0);
   EXPECT_EQ(skript::offen(), 0u);
   EXPECT_EQ(vorkommen(lauf.log, "Intro_Setup 1"), 4u);
-  for (int knopf = INTRO_LADEN; knopf <= INTRO_EDITOR; ++knopf)
-    EXPECT_NE(lauf.log.find(std::string("\"") + INTRO_KNOPF_TEXT[knopf] + "\" gibt es noch nicht"), std::string::npos)
-        << knopf;
+  EXPECT_NE(lauf.log.find("Datei_Dialog_Laden: abgebrochen"), std::string::npos);
+  EXPECT_NE(lauf.log.find(std::string("\"") + INTRO_KNOPF_TEXT[INTRO_EDITOR] + "\" gibt es noch nicht"),
+            std::string::npos);
   // Closing the window on the start screen: no game was set up, the end is the normal one.
   EXPECT_EQ(lauf.log.find("Teams werden eingelesen"), std::string::npos);
   EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
@@ -164,6 +172,52 @@ TEST(Programmlauf, EndFromOutsideRunsTheOrderlyEndAndReportsItsStatus) {
     EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
     EXPECT_EQ(skript::offen(), 1u);
   }
+}
+
+// What the game loop of each run finds, and what the first one changes before
+// the game is saved at its end: a club renamed, and a manager for another one
+// (whom the save's notice then addresses).
+std::string vereinsname;
+void umbenennen() {
+  Team_String(TEAM_NAME, 0, "Geladen FC", WERT_SCHREIBEN);
+  for (int t = 1; t < Team_Anzahl(); ++t) {
+    if (!Team_Ist_Normal(t, TEAM_FILTER_OHNE_LIGA)) continue;
+    Team_Wert(TEAM_LIGA_NR, t, 0, WERT_SCHREIBEN);
+    Manager_Neuer_Mitspieler(t, "Karla Brems");
+    break;
+  }
+}
+void name_merken() { vereinsname = Team_String(TEAM_NAME, 0, nullptr, WERT_LESEN); }
+
+TEST(Programmlauf, ASaveGameNamedOnTheCommandLineIsLoadedAtTheStart) {
+  testhilfe::eingabe_neu();
+  // Nothing in the script: the start screen answers "new game" at once, and
+  // messages are not waited for.
+  const testhilfe::Programmlauf erster =
+      testhilfe::programm_laufen_lassen("speichern", "", &umbenennen, testhilfe::SKRIPT_VON_ANFANG);
+  ASSERT_EQ(erster.ergebnis, 0);
+  const std::string spielstand = erster.app + "/spielstand/spielstand.wqs";
+  ASSERT_TRUE(std::filesystem::exists(spielstand));
+  std::string kaputt = testhilfe::datei_lesen(spielstand);
+  kaputt[kaputt.size() / 3] ^= 0x08;
+  std::ofstream(erster.app + "/spielstand/kaputt.wqs", std::ios::binary) << kaputt;
+
+  testhilfe::eingabe_neu();
+  const testhilfe::Programmlauf geladen =
+      testhilfe::programm_laufen_lassen("laden", spielstand, &name_merken, testhilfe::SKRIPT_VON_ANFANG);
+  EXPECT_EQ(geladen.ergebnis, 0);
+  EXPECT_NE(geladen.log.find("Binaeren Spielstand geladen!"), std::string::npos);
+  EXPECT_NE(vereinsname.find("Geladen FC"), std::string::npos);
+
+  // A file that does not load: the start goes on as if none had been named.
+  testhilfe::eingabe_neu();
+  const testhilfe::Programmlauf neu = testhilfe::programm_laufen_lassen("kaputt", erster.app + "/spielstand/kaputt.wqs",
+                                                                       &name_merken, testhilfe::SKRIPT_VON_ANFANG);
+  EXPECT_EQ(neu.ergebnis, 0);
+  EXPECT_EQ(neu.log.find("Binaeren Spielstand geladen!"), std::string::npos);
+  EXPECT_NE(neu.log.find("Der Spielstand"), std::string::npos);
+  EXPECT_EQ(vereinsname.find("Geladen FC"), std::string::npos);
+  EXPECT_FALSE(vereinsname.empty());
   testhilfe::eingabe_neu();
 }
 

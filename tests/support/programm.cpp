@@ -51,7 +51,8 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
                                     void (*spielschleife)(), int startwahl) {
   Programmlauf lauf;
   const std::string ordner = temp_ordner(name);
-  if (!demo_installation(ordner + "/app", ordner + "/registry.txt")) return lauf;
+  lauf.app = ordner + "/app";
+  if (!demo_installation(lauf.app, ordner + "/registry.txt")) return lauf;
   registry_setzen(ordner + "/registry.txt");
 
   Beenden_Flag = 0;

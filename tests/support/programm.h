@@ -14,6 +14,7 @@ void eingabe_neu();
 struct Programmlauf {
   int ergebnis = -1;  // what WinMain returned
   std::string log;    // everything the run logged
+  std::string app;    // the installation's folder, with what the run wrote there
 };
 
 // For `startwahl`: the test's script drives the program from its very start,

@@ -1,0 +1,519 @@
+#include "setup/spielstand.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "economy/bank.h"
+#include "economy/news.h"
+#include "graphics/screen.h"
+#include "host/cp1252.h"
+#include "host/host.h"
+#include "host/video.h"
+#include "league/statistik.h"
+#include "match/spielfeld.h"
+#include "menu/menue.h"
+#include "menu/menue_optionen.h"
+#include "model/manager.h"
+#include "model/personal.h"
+#include "model/spieler.h"
+#include "model/spieler_config.h"
+#include "model/team.h"
+#include "model/team_config.h"
+#include "model/wert_zugriff.h"
+#include "platform/disk.h"
+#include "platform/read_config.h"
+#include "platform/registry.h"
+#include "platform/temp.h"
+#include "platform/zufall.h"
+#include "platform/zusatzbloecke.h"
+#include "season/kalender.h"
+#include "season/zeit.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_config.h"
+#include "setup/eingang.h"
+#include "setup/start.h"
+#include "squad/assis.h"
+#include "squad/option.h"
+#include "support/programm.h"
+#include "support/umgebung.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+// The header before the sections: magic, version, info words, key, seed.
+constexpr std::size_t kKopf = 39;
+
+// The first place where two byte strings differ, -1 when they are equal.
+long abweichung(const Bytes& a, const Bytes& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return static_cast<long>(i);
+  return a.size() == b.size() ? -1 : static_cast<long>(n);
+}
+
+bool geloggt(const std::string& text) { return host::log_captured().find(text) != std::string::npos; }
+
+std::size_t wie_oft(const std::string& text) {
+  const std::string log = host::log_captured();
+  std::size_t n = 0;
+  for (std::size_t p = log.find(text); p != std::string::npos; p = log.find(text, p + 1)) ++n;
+  return n;
+}
+
+bool zu_grosser_block(Disk_Datei* d) {
+  uint8_t satz[ZUSATZBLOECKE_SATZ] = {};
+  satz[20] = 0xFF, satz[21] = 0xFF, satz[22] = 0xFF, satz[23] = 0x7F;
+  return Disk_Block_Schreiben(d, satz, sizeof satz);
+}
+
+Bytes lesen(const std::string& pfad) {
+  const std::string s = testhilfe::datei_lesen(pfad);
+  return Bytes(s.begin(), s.end());
+}
+
+void schreiben(const std::string& pfad, const Bytes& b) {
+  std::FILE* f = std::fopen(pfad.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  if (!b.empty()) std::fwrite(b.data(), 1, b.size(), f);
+  std::fclose(f);
+}
+
+// A running game of the demo installation: its configuration read as for a new
+// game, one human manager, the menu toolkit on the open screen.
+class Spielstand : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(host::window_create("Veltra test")); }
+
+  void SetUp() override {
+    testhilfe::eingabe_neu();
+    ordner = testhilfe::temp_ordner("spielstand");
+    ASSERT_TRUE(testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt"));
+    testhilfe::registry_setzen(ordner + "/registry.txt");
+    Registry_Pfade_Lesen();
+    App_Pfade_Bauen();
+    Registry_Extension_Lesen();
+    speicherordner = ordner + "/app/spielstand";
+    Module_Verdrahten();
+    ASSERT_EQ(Screen_Oeffnen(640, 480, 16), 1);
+    Menue_Init(1);
+    start_module();
+    Team_Laden(0);
+    Spieler(0);
+    Wettbewerbe_Starten(0, 0);
+    Personal_Laden(0);
+    Kalender_Jedes_Jahr();
+    Assis_Init();
+    Team_Config_Array_Freigeben();
+    Option_Vorbelegen();
+    Globale_Optionen_Vorbelegen();
+    for (int t = 0; t < Team_Anzahl() && manager_team < 0; ++t)
+      if (Team_Ist_Normal(t, TEAM_FILTER_OHNE_LIGA)) manager_team = t;
+    ASSERT_GE(manager_team, 0);
+    // Her club plays in a league, so that requesters ask her.
+    Team_Wert(TEAM_LIGA_NR, manager_team, 0, WERT_SCHREIBEN);
+    Manager_Neuer_Mitspieler(manager_team, "Karla Brems");
+    Aktuelles_Team = manager_team;
+    Zufall_Set_Seed(4711);
+    host::log_clear_captured();
+  }
+
+  void TearDown() override {
+    Menue_DeInit();
+    Screen_Schliessen();
+    Module_Freigeben();
+    Wettbewerb_Exit();
+    Aktuelles_Team = 0;
+    testhilfe::eingabe_neu();
+  }
+
+  // The modules the program starts before its start screen.
+  static void start_module() {
+    Kalender_Init(nullptr);
+    News_Datei_Oeffnen();
+    Bank_Listen_Anlegen();
+    Personal_Init();
+    Statistik_Spieler_Init();
+  }
+
+  // The whole state of the game, as a save of it produces it.
+  static Bytes zustand() {
+    Disk_Datei* d = Disk_Speicher_Oeffnen();
+    Disk_Kopf_Schreiben(d);
+    Disk_Sektionen_Schreiben(d);
+    uint32_t n = 0;
+    const uint8_t* p = Disk_Speicher_Inhalt(d, &n);
+    Bytes b(p, p + n);
+    Disk_Datei_Schliessen(d);
+    return b;
+  }
+
+  // Where each section's checksum byte lies in a save of the game now.
+  static std::vector<uint32_t> pruefsummen() {
+    std::vector<uint32_t> stellen(DISK_SEKTIONEN);
+    Disk_Datei* d = Disk_Speicher_Oeffnen();
+    Disk_Kopf_Schreiben(d);
+    Disk_Sektionen_Schreiben(d, stellen.data());
+    Disk_Datei_Schliessen(d);
+    return stellen;
+  }
+
+  std::string pfad(const std::string& name) const { return speicherordner + "/" + name; }
+
+  // Something of the game changed after a save, so that a load has to undo it.
+  void spiel_aendern() {
+    Team_Wert(TEAM_MORAL, manager_team, 7, WERT_SCHREIBEN);
+    Zufall_Bereich(0, 1000);
+  }
+
+  std::string ordner, speicherordner;
+  int manager_team = -1;
+};
+
+TEST_F(Spielstand, SavedLoadedAndSavedAgainIsTheSameFileAndTheSameRandomSequence) {
+  // Saving draws its key and seed without touching the game's sequence.
+  int erwartet[5];
+  for (int& z : erwartet) z = Zufall_Bereich(0, 100000);
+  Zufall_Set_Seed(4711);
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("a.wqs").c_str(), 1), 1);
+  for (int z : erwartet) EXPECT_EQ(Zufall_Bereich(0, 100000), z);
+
+  spiel_aendern();
+  ASSERT_EQ(Disk_Spielstand_Laden(pfad("a.wqs").c_str()), 1);
+  EXPECT_TRUE(geloggt("Binaeren Spielstand geladen!"));
+  EXPECT_EQ(Eingang_Gestartet(), 1);
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("b.wqs").c_str(), 1), 1);
+  const Bytes a = lesen(pfad("a.wqs")), b = lesen(pfad("b.wqs"));
+  ASSERT_GT(a.size(), kKopf);
+  EXPECT_EQ(abweichung(Bytes(a.begin() + 38, a.end()), Bytes(b.begin() + 38, b.end())), -1);
+  // The game goes on with the random sequence it had when it was saved.
+  for (int z : erwartet) EXPECT_EQ(Zufall_Bereich(0, 100000), z);
+}
+
+TEST_F(Spielstand, AFileWithAWrongHeaderIsRefusedWithItsMessage) {
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("gut.wqs").c_str(), 1), 1);
+  const Bytes gut = lesen(pfad("gut.wqs"));
+  Bytes magic = gut;
+  magic[15] = 'D';  // "VeltraSpielstanD"
+  Bytes version = gut;
+  version[19] = '1';  // "2.01"
+  struct Fall {
+    const char* name;
+    Bytes datei;
+    std::string meldung;
+  };
+  const std::string p = pfad("kaputt.wqs");
+  const Fall faelle[] = {
+      {"magic", magic, "'" + p + "' ist leider kein gültiger Veltra-Spielstand!"_w},
+      {"too short for the magic", Bytes(gut.begin(), gut.begin() + 10),
+       "'" + p + "' ist leider kein gültiger Veltra-Spielstand!"_w},
+      {"version", version,
+       "Sie versuchten einen Spielstand einer unterschiedlichen Veltra-Version zu laden! Diesen Spielstand "
+       "können Sie leider nicht einladen."_w},
+  };
+  spiel_aendern();
+  const Bytes vorher = zustand();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    schreiben(p, f.datei);
+    host::log_clear_captured();
+    EXPECT_EQ(Disk_Spielstand_Laden(p.c_str()), 0);
+    EXPECT_TRUE(geloggt(f.meldung));
+    EXPECT_EQ(abweichung(zustand(), vorher), -1);
+  }
+  EXPECT_EQ(Disk_Spielstand_Laden(pfad("fehlt.wqs").c_str()), 0);
+}
+
+// Cut at each section's end and inside it, a byte flipped in each section and
+// in its checksum, a byte too many: every file is refused, also when the
+// damage follows sections that were read already, and the game stays as it was.
+TEST_F(Spielstand, EveryCutAndEveryDamagedSectionLeavesTheGameAsItWas) {
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("gut.wqs").c_str(), 1), 1);
+  const Bytes gut = lesen(pfad("gut.wqs"));
+  const std::vector<uint32_t> summen = pruefsummen();
+  // Good checksums over a count beyond what its reader takes: the optional
+  // blocks' record announcing a block larger than any the game makes.
+  Disk_Sektion_Registrieren(24, &zu_grosser_block, &Zusatzbloecke_Laden);
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("gezaehlt.wqs").c_str(), 1), 1);
+  Disk_Sektion_Registrieren(24, &Zusatzbloecke_Speichern, &Zusatzbloecke_Laden);
+  // A league larger than any fixture pattern, which must not end the program.
+  Wettbewerb_Daten* liga = nullptr;
+  for (int i = 0; i < MAX_WETTBEWERBE && !liga; ++i)
+    if (Wettbewerb_Record(i)->Name[0] && !(Wettbewerb_Record(i)->Modus & KO_SYSTEM)) liga = Wettbewerb_Record(i);
+  ASSERT_NE(liga, nullptr);
+  const auto teams = liga->TEAMS;
+  liga->TEAMS = 30;
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("liga.wqs").c_str(), 1), 1);
+  liga->TEAMS = teams;
+  spiel_aendern();
+  const Bytes vorher = zustand();
+  ASSERT_NE(abweichung(Bytes(gut.begin() + 38, gut.end()), Bytes(vorher.begin() + 38, vorher.end())), -1);
+
+  // A flipped byte meets the checksum, or the section's reader first when the
+  // byte breaks what it checks.
+  struct Fall {
+    std::string name;
+    Bytes datei;
+    const char* meldung;  // null: either message
+  };
+  std::vector<Fall> faelle;
+  const char* kDefekt = "Der Spielstand ist leider defekt und kann nicht geladen werden!";
+  const char* kFehler = "Der Spielstand konnte nicht korrekt geladen werden!";
+  faelle.push_back({"cut in the key", Bytes(gut.begin(), gut.begin() + 38), kFehler});
+  faelle.push_back({"a count beyond its capacity", lesen(pfad("gezaehlt.wqs")), kFehler});
+  faelle.push_back({"a league without a fixture pattern", lesen(pfad("liga.wqs")), kFehler});
+  uint32_t anfang = kKopf;
+  for (int i = 0; i < DISK_SEKTIONEN; ++i) {
+    const uint32_t summe = summen[static_cast<std::size_t>(i)];
+    const std::string n = "section " + std::to_string(i + 1);
+    faelle.push_back({n + " without its checksum", Bytes(gut.begin(), gut.begin() + summe), kFehler});
+    Bytes gekippt = gut;
+    gekippt[summe] ^= 0x20;
+    faelle.push_back({n + " checksum flipped", gekippt, kDefekt});
+    if (summe > anfang) {
+      faelle.push_back({n + " cut inside", Bytes(gut.begin(), gut.begin() + (anfang + summe) / 2), kFehler});
+      gekippt = gut;
+      gekippt[(anfang + summe) / 2] ^= 0x01;
+      faelle.push_back({n + " byte flipped", gekippt, nullptr});
+    }
+    anfang = summe + 1;
+  }
+  Bytes laenger = gut;
+  laenger.push_back(0);
+  faelle.push_back({"a byte after the end", laenger, kFehler});
+
+  const std::string p = pfad("kaputt.wqs");
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    schreiben(p, f.datei);
+    host::log_clear_captured();
+    EXPECT_EQ(Disk_Spielstand_Laden(p.c_str()), 0);
+    EXPECT_TRUE(f.meldung ? geloggt(f.meldung) : geloggt(kDefekt) || geloggt(kFehler));
+    EXPECT_FALSE(geloggt("Binaeren Spielstand geladen!"));
+    EXPECT_EQ(abweichung(zustand(), vorher), -1);
+  }
+}
+
+TEST_F(Spielstand, AtTheStartScreenARefusedFileLeavesNoGameBehind) {
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("gut.wqs").c_str(), 1), 1);
+  Bytes kaputt = lesen(pfad("gut.wqs"));
+  // Damage in the club players, after the clubs and players were read.
+  const std::vector<uint32_t> summen = pruefsummen();
+  kaputt[(summen[10] + summen[11]) / 2] ^= 0x40;
+  schreiben(pfad("kaputt.wqs"), kaputt);
+
+  // No game yet: nothing read, the toolkit not started.
+  Menue_DeInit();
+  Module_Freigeben();
+  Wettbewerb_Exit();
+  start_module();
+  Aktuelles_Team = 0;
+  const Bytes vorher = zustand();
+  const int gestartet = Eingang_Gestartet();
+
+  EXPECT_EQ(Disk_Spielstand_Laden(pfad("kaputt.wqs").c_str()), 0);
+  EXPECT_EQ(abweichung(zustand(), vorher), -1);
+  EXPECT_FALSE(Wettbewerbe_Geladen());
+  EXPECT_EQ(Eingang_Gestartet(), gestartet);
+
+  EXPECT_EQ(Disk_Spielstand_Laden(pfad("gut.wqs").c_str()), 1);
+  EXPECT_TRUE(Wettbewerbe_Geladen());
+  EXPECT_EQ(Eingang_Gestartet(), 1);
+}
+
+// A disk that fills up while the file is written, and a temporary file that
+// cannot be made (its name is a folder's): the save game that was there stays,
+// and so does the last save name. The dialog's save tells the player, the
+// autosave only the log.
+TEST_F(Spielstand, AFailedSaveLeavesThePreviousSaveAsItWas) {
+  struct Fall {
+    const char* name;
+    bool still;
+    bool platte_voll;
+  };
+  const Fall faelle[] = {
+      {"dialog, full disk", false, true},
+      {"dialog, no temporary file", false, false},
+      {"autosave, full disk", true, true},
+      {"autosave, no temporary file", true, false},
+  };
+  const std::string letzter = pfad("letzter_spielstand.txt");
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string ziel = pfad(f.still ? "autosave_woche.wqs" : "spielstand.wqs");
+    ASSERT_EQ(Disk_Spielstand_Speichern(ziel.c_str(), 1), 1);
+    Disk_Speichere_Letzten_Spielstand_Namen("C:\\vorher.wqs");
+    const Bytes alt = lesen(ziel), alter_name = lesen(letzter);
+    spiel_aendern();
+    const std::string temp = ziel + ".tmp";
+    if (f.platte_voll)
+      fs::create_symlink("/dev/full", temp);
+    else
+      fs::create_directory(temp);
+    host::log_clear_captured();
+
+    if (f.still)
+      EXPECT_EQ(Disk_Spiel_Speichern_Unter("autosave_woche.wqs"), 0);
+    else
+      Disk_Spiel_Speichern_Dialog("spielstand");
+
+    EXPECT_EQ(abweichung(lesen(ziel), alt), -1);
+    EXPECT_EQ(lesen(letzter), alter_name);
+    EXPECT_EQ(geloggt("Menue_Requester (Team"), !f.still);
+    EXPECT_EQ(geloggt("Spielstand konnte nicht gespeichert werden!"), !f.still);
+    EXPECT_EQ(geloggt("Fehler beim Datentransfer"), f.platte_voll);
+    EXPECT_EQ(geloggt("Disk_Spielstand_Speichern: '"), f.still);
+    EXPECT_FALSE(geloggt("erfolgreich gespeichert"));
+    std::error_code fehler;
+    fs::remove(temp, fehler);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+  }
+}
+
+TEST_F(Spielstand, TheDialogSaveIsNoticedAndRememberedAndTheAutosaveIsSilent) {
+  ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(701));
+  Disk_Spiel_Speichern_Dialog("spielstand");
+  EXPECT_TRUE(fs::exists(pfad("spielstand.wqs")));
+  EXPECT_EQ(wie_oft("Der Veltra-Spielstand \"spielstand\" wurde erfolgreich gespeichert."), 1u);
+  const std::string name = std::string(App_Pfade.spielstand) + "\\spielstand.wqs";
+  EXPECT_EQ(testhilfe::datei_lesen(pfad("letzter_spielstand.txt")), name + std::string(1, '\0'));
+
+  host::log_clear_captured();
+  EXPECT_EQ(Disk_Spiel_Speichern_Unter("autosave_monat.wqs"), 1);
+  EXPECT_TRUE(fs::exists(pfad("autosave_monat.wqs")));
+  EXPECT_TRUE(geloggt("Binaeren Spielstand gespeichert!"));
+  EXPECT_FALSE(geloggt("Menue_Requester"));
+  EXPECT_EQ(testhilfe::datei_lesen(pfad("letzter_spielstand.txt")), name + std::string(1, '\0'));
+  // Nothing is left beside the saves.
+  for (const auto& e : fs::directory_iterator(speicherordner))
+    EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+}
+
+TEST_F(Spielstand, TheLastSaveNameIsTakenOnlyWhenItIsAPath) {
+  const std::string standard = std::string(App_Pfade.spielstand) + "\\unbenannt.wqs";
+  struct Fall {
+    const char* name;
+    std::string inhalt;  // empty: no file
+    bool gut;
+    std::string erwartet;
+  };
+  const Fall faelle[] = {
+      {"no file", "", false, standard},
+      {"a path", std::string("C:\\Spiele\\a.wqs\0", 17), true, "C:\\Spiele\\a.wqs"},
+      {"no zero byte", "b.wqs", true, "b.wqs"},
+      {"only the zero byte", std::string(1, '\0'), false, standard},
+      {"a line break", std::string("a\nb.wqs\0", 8), false, standard},
+      {"longer than the buffer", std::string(300, 'x'), false, standard},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    fs::remove(pfad("letzter_spielstand.txt"));
+    if (!f.inhalt.empty()) schreiben(pfad("letzter_spielstand.txt"), Bytes(f.inhalt.begin(), f.inhalt.end()));
+    char puffer[SPIELSTAND_PFAD_LAENGE];
+    std::memset(puffer, 'q', sizeof puffer);
+    EXPECT_EQ(Disk_Lade_Letzten_Spielstand_Namen(puffer), f.gut);
+    EXPECT_EQ(std::string(puffer), f.erwartet);
+  }
+  EXPECT_FALSE(Disk_Lade_Letzten_Spielstand_Namen(nullptr));
+  EXPECT_TRUE(geloggt("Disk_Lade_Letzten_Spielstand_Namen: parameter==NULL!"));
+}
+
+TEST_F(Spielstand, TheLoadDialogRemembersALoadedGameAndGivesUpOnARefusedOne) {
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("spielstand.wqs").c_str(), 1), 1);
+  const std::string name = std::string(App_Pfade.spielstand) + "\\spielstand.wqs";
+  const std::string letzter = pfad("letzter_spielstand.txt");
+  spiel_aendern();
+  EXPECT_EQ(Disk_Spiel_Laden_Dialog("spielstand", 0), 1);
+  EXPECT_EQ(testhilfe::datei_lesen(letzter), name + std::string(1, '\0'));
+
+  // The dialog hands back the refused file again: the loop ends there.
+  Bytes kaputt = lesen(pfad("spielstand.wqs"));
+  kaputt[kaputt.size() / 2] ^= 0x10;
+  schreiben(pfad("kaputt.wqs"), kaputt);
+  host::log_clear_captured();
+  EXPECT_EQ(Disk_Spiel_Laden_Dialog("kaputt.wqs", 0), 0);
+  EXPECT_EQ(wie_oft("Datei_Dialog_Laden: gewählt"_w), 2u);
+  EXPECT_EQ(testhilfe::datei_lesen(letzter), name + std::string(1, '\0'));
+
+  // A scenario comes from its folder with ".vsz", without a dialog, once.
+  const std::string szenario = std::string(App_Pfade.szenario) + "\\mission.vsz";
+  fs::copy_file(pfad("spielstand.wqs"), host::native_path(szenario));
+  host::log_clear_captured();
+  EXPECT_EQ(Disk_Spiel_Laden_Dialog("mission", 1), 1);
+  EXPECT_FALSE(geloggt("Datei_Dialog_Laden"));
+  EXPECT_EQ(testhilfe::datei_lesen(letzter), szenario + std::string(1, '\0'));
+  schreiben(host::native_path(szenario), kaputt);
+  host::log_clear_captured();
+  EXPECT_EQ(Disk_Spiel_Laden_Dialog("mission", 1), 0);
+  EXPECT_EQ(wie_oft("Requester_Printf: Der Spielstand"), 1u);
+}
+
+// The mission text comes from a file anyone can hand over: it is cut to a
+// temporary string and its mark-up codes print as letters.
+TEST_F(Spielstand, AMissionTextIsReadAfterTheKeyBoundedAndHarmless) {
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("mission.wqs").c_str(), 1), 1);
+  EXPECT_EQ(Disk_Spielstand_Info_Lesen(pfad("mission.wqs").c_str()), nullptr);
+
+  static std::string text;
+  text = "Steigen Sie auf! ^gll0001" + std::string(1000, 'x');
+  Disk_Mission_Registrieren([](Disk_Datei* d) -> const char* {
+    // Section 1 is empty here: the first bytes after the key are section 2's.
+    uint8_t b[4];
+    return Disk_Block_Lesen(d, b, sizeof b) ? text.c_str() : nullptr;
+  });
+  const char* mission = Disk_Spielstand_Info_Lesen(pfad("mission.wqs").c_str());
+  ASSERT_NE(mission, nullptr);
+  EXPECT_EQ(std::string(mission).substr(0, 24), "Steigen Sie auf! gll0001");
+  EXPECT_EQ(std::strlen(mission), static_cast<std::size_t>(TEMP_STRING_LAENGE - 1 - 1));
+
+  const std::string szenario = std::string(App_Pfade.szenario) + "\\mission.vsz";
+  fs::copy_file(pfad("mission.wqs"), host::native_path(szenario));
+  EXPECT_NE(Disk_Szenario_Info_Lesen("mission"), nullptr);
+  Bytes magic = lesen(pfad("mission.wqs"));
+  magic[0] = 'v';
+  schreiben(pfad("mission.wqs"), magic);
+  host::log_clear_captured();
+  EXPECT_EQ(Disk_Spielstand_Info_Lesen(pfad("mission.wqs").c_str()), nullptr);
+  EXPECT_TRUE(geloggt("ist leider kein gültiger Veltra-Spielstand!"_w));
+  Disk_Mission_Registrieren(nullptr);
+}
+
+// The game loop carries out the requests its menus raise; the day step saves
+// the weekly autosave silently, leaving the last save name alone.
+TEST_F(Spielstand, TheGameLoopsRequestsAndTheWeeklyAutosaveReachTheSaveGames) {
+  const std::string letzter = pfad("letzter_spielstand.txt");
+  ASSERT_EQ(Zeit_Disk_Anforderung(2), 1);
+  EXPECT_EQ(Zeit_Tasten_Global(0, 0, nullptr), 1);
+  ASSERT_TRUE(fs::exists(pfad("spielstand.wqs")));
+  EXPECT_EQ(testhilfe::datei_lesen(letzter), std::string(App_Pfade.spielstand) + "\\spielstand.wqs" + '\0');
+
+  const std::string schnell = std::string(App_Pfade.spielstand) + "\\schnell.wqs";
+  Disk_Speichere_Letzten_Spielstand_Namen(schnell.c_str());
+  const int32_t moral = Team_Wert(TEAM_MORAL, manager_team, 0, WERT_LESEN);
+  ASSERT_EQ(Zeit_Disk_Anforderung(3), 1);
+  EXPECT_EQ(Zeit_Tasten_Global(0, 0, nullptr), 1);
+  ASSERT_TRUE(fs::exists(pfad("schnell.wqs")));
+
+  spiel_aendern();
+  ASSERT_EQ(Zeit_Disk_Anforderung(1), 1);
+  EXPECT_EQ(Zeit_Tasten_Global(0, 0, nullptr), 1);
+  EXPECT_EQ(Team_Wert(TEAM_MORAL, manager_team, 0, WERT_LESEN), moral);
+
+  Menue_Screen.optionen[9] = 1;  // option 0: the weekly autosave
+  const std::string name_vorher = testhilfe::datei_lesen(letzter);
+  host::log_clear_captured();
+  while ((Kalender_Get_Tag() + 1) % 7 != 0) Kalender_Tag_Weiter();
+  EXPECT_FALSE(fs::exists(pfad("autosave_woche.wqs")));
+  Kalender_Tag_Weiter();
+  EXPECT_TRUE(fs::exists(pfad("autosave_woche.wqs")));
+  EXPECT_FALSE(geloggt("erfolgreich gespeichert"));
+  EXPECT_EQ(testhilfe::datei_lesen(letzter), name_vorher);
+}
+
+}  // namespace
