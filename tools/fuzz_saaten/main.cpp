@@ -5,7 +5,8 @@
 // "registry.txt"):
 //  - disk_lesen/demo_spielstand: a save game with every section the game
 //    registers, written by the real program after its start-up on the demo
-//    installation, with a human manager and a played match in it;
+//    installation, with a human manager and a played match in it; the same
+//    file is spielstand_laden/demo_spielstand;
 //  - wettbewerb_config/demo: the demo's competition alias file, a zero byte,
 //    and its competition file.
 // Run through scripts/fuzz_saaten.sh whenever a save-game section or the
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
   const std::string demo = std::filesystem::absolute(argv[1]).string();
   const std::string korpus = std::filesystem::absolute(argv[2]).string();
   std::filesystem::create_directories(korpus + "/disk_lesen");
+  std::filesystem::create_directories(korpus + "/spielstand_laden");
   std::filesystem::create_directories(korpus + "/wettbewerb_config");
 
   ziel = korpus + "/disk_lesen/demo_spielstand";
@@ -114,6 +116,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "veltra_fuzz_saaten: the save game of the demo installation was not made\n");
     return 1;
   }
+
+  std::filesystem::copy_file(ziel, korpus + "/spielstand_laden/demo_spielstand",
+                             std::filesystem::copy_options::overwrite_existing);
 
   const std::string config = demo + "/app/config_files/";
   std::ofstream aus(korpus + "/wettbewerb_config/demo", std::ios::binary | std::ios::trunc);
