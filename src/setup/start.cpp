@@ -358,8 +358,9 @@ void Spiel_Start(const char* befehlszeile) {
         Spiel_Schleife();
       else
         Zeit_Hauptschleife();
-      // The game is offered for saving when it ends.
-      Disk_Spiel_Speichern_Dialog("spielstand");
+      // The game is offered for saving when the player ends it; a run ended
+      // from outside asks nobody.
+      if (host::end_cause() == host::End_Cause::none) Disk_Spiel_Speichern_Dialog("spielstand");
     }
     Programm_Ende(nullptr);
     Mauszeiger_Alle_Befreien();

@@ -181,8 +181,7 @@ std::string vereinsname;
 void umbenennen() {
   Team_String(TEAM_NAME, 0, "Geladen FC", WERT_SCHREIBEN);
   for (int t = 1; t < Team_Anzahl(); ++t) {
-    if (!Team_Ist_Normal(t, TEAM_FILTER_OHNE_LIGA)) continue;
-    Team_Wert(TEAM_LIGA_NR, t, 0, WERT_SCHREIBEN);
+    if (!Team_Ist_Normal(t, 0)) continue;
     Manager_Neuer_Mitspieler(t, "Karla Brems");
     break;
   }

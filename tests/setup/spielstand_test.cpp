@@ -8,13 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "economy/bank.h"
-#include "economy/news.h"
 #include "graphics/screen.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "host/video.h"
-#include "league/statistik.h"
 #include "match/spielfeld.h"
 #include "menu/menue.h"
 #include "menu/menue_optionen.h"
@@ -22,8 +19,12 @@
 #include "model/personal.h"
 #include "model/spieler.h"
 #include "model/spieler_config.h"
+#include "model/spieler_erzeugen.h"
 #include "model/team.h"
 #include "model/team_config.h"
+#include "model/team_saison.h"
+#include "model/team_transfer.h"
+#include "model/teamspieler_jugend.h"
 #include "model/wert_zugriff.h"
 #include "platform/disk.h"
 #include "platform/read_config.h"
@@ -103,21 +104,27 @@ class Spielstand : public ::testing::Test {
     Module_Verdrahten();
     ASSERT_EQ(Screen_Oeffnen(640, 480, 16), 1);
     Menue_Init(1);
-    start_module();
+    Module_Starten();
+    // A new game as start-up sets it up.
     Team_Laden(0);
     Spieler(0);
     Wettbewerbe_Starten(0, 0);
     Personal_Laden(0);
     Kalender_Jedes_Jahr();
+    Team_Saisonstart_Werte(-1, -1);
+    Spieler_Anpassen();
     Assis_Init();
+    Team_Startaufstellungen_Berechnen();
+    Teamspieler_Init_Jugendteam();
+    Teamspieler_Set_Jugendspieler();
     Team_Config_Array_Freigeben();
     Option_Vorbelegen();
     Globale_Optionen_Vorbelegen();
+    Spieler_Markierungen_Setzen();
+    Team_Wettbewerb_Zuordnen();
     for (int t = 0; t < Team_Anzahl() && manager_team < 0; ++t)
-      if (Team_Ist_Normal(t, TEAM_FILTER_OHNE_LIGA)) manager_team = t;
+      if (Team_Ist_Normal(t, 0)) manager_team = t;
     ASSERT_GE(manager_team, 0);
-    // Her club plays in a league, so that requesters ask her.
-    Team_Wert(TEAM_LIGA_NR, manager_team, 0, WERT_SCHREIBEN);
     Manager_Neuer_Mitspieler(manager_team, "Karla Brems");
     Aktuelles_Team = manager_team;
     Zufall_Set_Seed(4711);
@@ -133,14 +140,6 @@ class Spielstand : public ::testing::Test {
     testhilfe::eingabe_neu();
   }
 
-  // The modules the program starts before its start screen.
-  static void start_module() {
-    Kalender_Init(nullptr);
-    News_Datei_Oeffnen();
-    Bank_Listen_Anlegen();
-    Personal_Init();
-    Statistik_Spieler_Init();
-  }
 
   // The whole state of the game, as a save of it produces it.
   static Bytes zustand() {
@@ -312,7 +311,7 @@ TEST_F(Spielstand, AtTheStartScreenARefusedFileLeavesNoGameBehind) {
   Menue_DeInit();
   Module_Freigeben();
   Wettbewerb_Exit();
-  start_module();
+  Module_Starten();
   Aktuelles_Team = 0;
   const Bytes vorher = zustand();
   const int gestartet = Eingang_Gestartet();
