@@ -303,6 +303,10 @@ struct Menue_Spiel_Anbindung {
   // The opponent of the club's match today (-1 none) and whether the club
   // plays away (1) or at home (0).
   int (*Spieltag_Gegner)(int team, int* auswaerts) = nullptr;
+  // Hands a save or load request to the game loop, which carries it out once
+  // the menus are left (3 save under the last name, 2 save under a name the
+  // player chooses, 1 load).
+  int8_t (*Disk_Anforderung)(int32_t anforderung) = nullptr;
 };
 extern Menue_Spiel_Anbindung Menue_Spiel_Haken;
 

@@ -392,10 +392,13 @@ uint8_t Menue_Optionen_Kontext_Prozedur(int eintrag, int32_t, int32_t, int32_t) 
 uint8_t Menue_Optionen_Untermenue_Prozedur(int eintrag, int32_t untermenue, int32_t, int32_t) {
   uint8_t* mo = manager_optionen();
   switch (untermenue) {
-    case 1:
-      // Saving and loading are requests to the game loop (Zeit_Disk_Anforderung
-      // 3, 2 and 1), passed on once the game loop is built.
+    case 1: {
+      // "Speichern", "Speichern unter neuem Namen", "Laden".
+      constexpr int32_t kAnforderung[3] = {3, 2, 1};
+      if (eintrag >= 0 && eintrag < 3 && spiel_haken.Disk_Anforderung)
+        spiel_haken.Disk_Anforderung(kAnforderung[eintrag]);
       break;
+    }
     case 2:
       // "Neuer Manager" opens the manager set-up of the entry screens once they are built.
       if (eintrag == 1) manager_rauswerfen();

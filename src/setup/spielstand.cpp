@@ -5,6 +5,7 @@
 #include <string>
 #include <strings.h>
 
+#include "graphics/fortschritt.h"
 #include "graphics/mauszeiger.h"
 #include "host/cp1252.h"
 #include "host/host.h"
@@ -51,7 +52,6 @@ bool endet_mit(const char* text, const char* ende) {
   return n >= m && strcasecmp(text + n - m, ende) == 0;
 }
 
-
 // A path to show in a requester: it comes from the user and must print as letters.
 char* pfad_text(const char* pfad) {
   char* text = Temp_Sprintf("%s", pfad);
@@ -81,6 +81,10 @@ int datei_dialog(char* pfad, const char* titel, const char* filter, bool laden) 
   }
   return gewaehlt;
 }
+
+// The load's progress bar before each section: 0 % before the first, 100 %
+// before the last.
+void fortschritt_vor_sektion(int index) { Fortschritt_Setzen(index * 100 / (DISK_SEKTIONEN - 1), nullptr); }
 
 }  // namespace
 
@@ -123,9 +127,9 @@ int Disk_Spielstand_Laden(const char* pfad) {
                              "Diesen Spielstand können Sie leider nicht einladen."_w);
     return 0;
   }
-  // The progress bar "Spielstand laden..." (Fortschritt_Start) follows the sections
-  // once the graphics layer has one.
-  const Disk_Laden ergebnis = Disk_Sektionen_Lesen(datei, version);
+  Fortschritt_Start("Spielstand laden...", -1, -1, 0);
+  const Disk_Laden ergebnis = Disk_Sektionen_Lesen(datei, version, &fortschritt_vor_sektion);
+  Fortschritt_Ende();
   Disk_Datei_Schliessen(datei);
   switch (ergebnis) {
     case Disk_Laden::Ok:

@@ -189,6 +189,7 @@ void Module_Verdrahten() {
   spiel.Spieltag_Gegner = [](int team, int* auswaerts) {
     return Spieltag_Get_Gegner(team, auswaerts, nullptr, nullptr, nullptr);
   };
+  spiel.Disk_Anforderung = &Zeit_Disk_Anforderung;
 
   // Inline pictures by number are clubs' crests; portraits and shirts ask the
   // club data model about players and kits.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/fortschritt.h"
 #include "graphics/screen.h"
 #include "host/cp1252.h"
 #include "host/host.h"
@@ -128,10 +129,14 @@ class Spielstand : public ::testing::Test {
     Manager_Neuer_Mitspieler(manager_team, "Karla Brems");
     Aktuelles_Team = manager_team;
     Zufall_Set_Seed(4711);
+    // The time the progress bar takes to fade out counts towards the turn's
+    // time, which a save holds: the states compared here come without it.
+    Fortschritt_Unterdruecken();
     host::log_clear_captured();
   }
 
   void TearDown() override {
+    Fortschritt_Erlauben();
     Menue_DeInit();
     Screen_Schliessen();
     Module_Freigeben();
@@ -483,11 +488,13 @@ TEST_F(Spielstand, AMissionTextIsReadAfterTheKeyBoundedAndHarmless) {
   Disk_Mission_Registrieren(nullptr);
 }
 
-// The game loop carries out the requests its menus raise; the day step saves
-// the weekly autosave silently, leaving the last save name alone.
+// The game loop carries out the requests the options menu raises; the day step
+// saves the weekly autosave silently, leaving the last save name alone.
 TEST_F(Spielstand, TheGameLoopsRequestsAndTheWeeklyAutosaveReachTheSaveGames) {
   const std::string letzter = pfad("letzter_spielstand.txt");
-  ASSERT_EQ(Zeit_Disk_Anforderung(2), 1);
+  // The options menu's "Laden/Speichern": save, save under a new name, load.
+  const auto waehlen = [](int eintrag) { Menue_Optionen_Untermenue_Prozedur(eintrag, 1, 0, 0); };
+  waehlen(1);
   EXPECT_EQ(Zeit_Tasten_Global(0, 0, nullptr), 1);
   ASSERT_TRUE(fs::exists(pfad("spielstand.wqs")));
   EXPECT_EQ(testhilfe::datei_lesen(letzter), std::string(App_Pfade.spielstand) + "\\spielstand.wqs" + '\0');
@@ -495,13 +502,21 @@ TEST_F(Spielstand, TheGameLoopsRequestsAndTheWeeklyAutosaveReachTheSaveGames) {
   const std::string schnell = std::string(App_Pfade.spielstand) + "\\schnell.wqs";
   Disk_Speichere_Letzten_Spielstand_Namen(schnell.c_str());
   const int32_t moral = Team_Wert(TEAM_MORAL, manager_team, 0, WERT_LESEN);
-  ASSERT_EQ(Zeit_Disk_Anforderung(3), 1);
+  waehlen(0);
   EXPECT_EQ(Zeit_Tasten_Global(0, 0, nullptr), 1);
   ASSERT_TRUE(fs::exists(pfad("schnell.wqs")));
 
   spiel_aendern();
-  ASSERT_EQ(Zeit_Disk_Anforderung(1), 1);
+  waehlen(2);
+  // The progress bar stands over the sections and is gone after them.
+  Fortschritt_Erlauben();
+  static int balken_offen;
+  balken_offen = 0;
+  Disk_Sektion_Registrieren(30, nullptr, [](Disk_Datei*) { return (balken_offen = Fortschritt_Offen()), true; });
   EXPECT_EQ(Zeit_Tasten_Global(0, 0, nullptr), 1);
+  Disk_Sektion_Registrieren(30, nullptr, Disk_Leser{nullptr});
+  EXPECT_EQ(balken_offen, 1);
+  EXPECT_EQ(Fortschritt_Offen(), 0);
   EXPECT_EQ(Team_Wert(TEAM_MORAL, manager_team, 0, WERT_LESEN), moral);
 
   Menue_Screen.optionen[9] = 1;  // option 0: the weekly autosave
