@@ -107,13 +107,7 @@ class Spielstand : public ::testing::Test {
     Menue_Init(1);
     Module_Starten();
     // A new game as start-up sets it up.
-    Team_Laden(0);
-    Spieler(0);
-    Wettbewerbe_Starten(0, 0);
-    Personal_Laden(0);
-    Kalender_Jedes_Jahr();
-    Team_Saisonstart_Werte(-1, -1);
-    Spieler_Anpassen();
+    Konfiguration_Laden(0);
     Assis_Init();
     Team_Startaufstellungen_Berechnen();
     Teamspieler_Init_Jugendteam();
