@@ -1,8 +1,11 @@
 #include "model/team_config.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <string>
 #include <vector>
 
 #include "graphics/font.h"
@@ -14,6 +17,7 @@
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
+#include "platform/disk.h"
 #include "platform/ende.h"
 #include "platform/read_config.h"
 #include "platform/requester.h"
@@ -414,3 +418,59 @@ void Team_Set_Temp_Team_Spieler(int teamnr, int erster, int anzahl) {
 
 bool Team_Jugenddaten_Neu() { return jugenddaten_neu; }
 int Team_Letzte_Konfiguration() { return letzte_konfiguration; }
+
+namespace {
+
+constexpr int kKennungLaenge = 30;
+constexpr int kLandKennung = 25;
+constexpr int kVereinKennung = 3;
+
+// Identifiers are single items of the alias file, read upper-cased: every
+// character that would end or split an item (blanks, quotes, separators,
+// brackets) becomes an underscore.
+char kennung_zeichen(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || u >= 0xC0) return c;
+  return '_';
+}
+
+bool buchstabe_oder_ziffer(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || u >= 0xC0;
+}
+
+std::string kennung_basis(int teamnr) {
+  std::string k;
+  const int status = Team_Wert(TEAM_STATUS, teamnr, 0, WERT_LESEN);
+  if (status & (TEAM_STATUS_NATIONALTEAM | TEAM_STATUS_LAND)) {
+    for (const char* c = Team_String(TEAM_NAME_FELD, teamnr, nullptr, WERT_LESEN); *c && k.size() < kLandKennung; ++c)
+      k += kennung_zeichen(*c);
+  } else {
+    for (const char* c = Team_String(TEAM_KURZNAME_FELD, teamnr, nullptr, WERT_LESEN); *c && k.size() < kVereinKennung;
+         ++c)
+      if (buchstabe_oder_ziffer(*c)) k += kennung_zeichen(*c);
+  }
+  if (k.empty()) k = "TEAM";
+  return k;
+}
+
+}  // namespace
+
+bool Team_Config_Schreiben(Disk_Datei* datei) {
+  if (datei == nullptr) return false;
+  std::vector<std::string> vergeben;
+  bool ok = true;
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    if (Team_Ist_Pseudo(t)) continue;
+    const std::string basis = kennung_basis(t);
+    std::string kennung = basis;
+    for (int n = 1; std::find(vergeben.begin(), vergeben.end(), kennung) != vergeben.end(); ++n)
+      kennung = (basis + std::to_string(n)).substr(0, kKennungLaenge);
+    vergeben.push_back(kennung);
+    char zeile[kKennungLaenge + 24];
+    const int laenge = std::snprintf(zeile, sizeof zeile, "%s   \t\t%3d\r\n", kennung.c_str(), t);
+    ok = Disk_Block_Schreiben(datei, zeile, static_cast<uint32_t>(laenge)) && ok;
+  }
+  return ok;
+}

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+struct Disk_Datei;
+
 constexpr int TEAM_CONFIG_SPIELER = 500;
 constexpr int TEAM_CONFIG_MAX_VEREIN = 50;          // players a club may list
 constexpr int TEAM_CONFIG_MAX_TRANSFERMARKT = 300;  // players the transfer market may list
@@ -42,4 +44,8 @@ void Team_Config_Array_Freigeben();
 void Team_Set_Temp_Team_Spieler(int teamnr, int erster, int anzahl);
 // True when the file had no youth team: the youth players come from the youth file.
 bool Team_Jugenddaten_Neu();
+// Writes the identifier list of the teams (the alias file of a configuration
+// set): per team but the pseudo teams an identifier and its number, one line
+// each. False when a block could not be written.
+bool Team_Config_Schreiben(Disk_Datei* datei);
 int Team_Letzte_Konfiguration();

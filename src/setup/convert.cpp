@@ -1,0 +1,410 @@
+#include "setup/convert.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "graphics/fortschritt.h"
+#include "host/cp1252.h"
+#include "host/host.h"
+#include "model/spieler.h"
+#include "model/team.h"
+#include "model/team_config.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "platform/datei.h"
+#include "platform/debug.h"
+#include "platform/disk.h"
+#include "platform/registry.h"
+
+namespace {
+
+constexpr char kFortschritt[] = "Config-File wird gespeichert...";
+constexpr int kListeMax = 500;
+
+// The new number of every player, handed out by the team writer for the
+// player writer that follows it; empty while no renumbering is under way.
+std::vector<int32_t> neue_nummern;
+
+const char* const kKopfWarnung[4] = {
+    "; ÄNDERUNGEN KÖNNEN ZU UNVORHERSEHBAREM FEHLVERHALTEN DES PROGRAMMES FÜHREN!"_w,
+    "; BITTE SICHERN SIE SICH VOR EVENTUELLEN ÄNDERUNGEN DIESES ORIGINALFILE."_w,
+    "; ACHTUNG: <LEERZEICHEN> (auch in Liste) bedeutet ZEILENENDE, falls ",
+    ";          die Liste nicht in Anführungszeichen steht !!! "_w,
+};
+
+const char* const kWortAttribute[SP_ANZAHL_HAUPTATTRIBUTE] = {
+    "KRAFT", "AUSDAUER", "ZWEIKAMPF", "ÜBERSICHT"_w, "TAKT_VERST", "TEAMGEIST", "SPRITZIGKEIT", "DRIBBLING", "TORSCHUSS"};
+const char* const kByteAttribute[SP_ANZAHL_SPEZIALATTRIBUTE] = {
+    "FLANKEN",    "FREISTOß"_w, "ELFMETER",  "ECKEN",        "KOPFBALLST", "TORINSTINKT", "ROBUSTHEIT", "NERVENST",
+    "AGGRESSIV",  "VEREINSTREUE", "ALLROUNDER", "ERFAHRUNG", "REFLEXE",    "HERAUSLAUFEN", "STRAFRAUM"};
+// The byte attributes are attribute numbers 9..23 of the attribute block.
+constexpr int kErstesByteAttribut = SP_ANZAHL_HAUPTATTRIBUTE;
+
+const char* const kFarben[12] = {"F_TRIKOT_SPIELER", "F_AUSW_TRIKOT_SPIELER", "F_ALTERN_TRIKOT_SPIELER",
+                                 "F_HOSE_SPIELER",   "F_AUSW_HOSE_SPIELER",   "F_ALTERN_HOSE_SPIELER",
+                                 "F_TRIKOT_WERBUNG", "F_HOSE_STREIFEN",       "F_TRIKOT_TORWART",
+                                 "F_HOSE_TORWART",   "F_TRIKOT_TRAINER",      "F_HOSE_TRAINER"};
+const char* const kKontinente[6] = {"Europa", "Asien", "Südamerika"_w, "Nordamerika", "Afrika", "Australien"};
+
+std::string formatiert(const char* format, int32_t a, int32_t b = 0, int32_t c = 0) {
+  char puffer[48];
+  std::snprintf(puffer, sizeof puffer, format, a, b, c);
+  return puffer;
+}
+
+// A text between double quotes. Whatever would end the quote or the line, or
+// open a remark the reader drops, is replaced, so that an edited name cannot
+// break the file.
+std::string in_anfuehrung(const char* text) {
+  std::string t = "\"";
+  for (const char* c = text ? text : ""; *c; ++c) {
+    switch (*c) {
+      case '"': t += '\''; break;
+      case '[': t += '('; break;
+      case ']': t += ')'; break;
+      case '\r':
+      case '\n': t += ' '; break;
+      default: t += *c;
+    }
+  }
+  return t + "\"";
+}
+
+// A keyword line: the indent, the keyword, blanks up to the value's column
+// (counted from 1; at least one blank) and the value.
+void zeile(std::string& datei, int einrueckung, const char* wort, int spalte, const std::string& wert) {
+  std::string z(static_cast<std::size_t>(einrueckung), ' ');
+  z += wort;
+  if (wert.empty()) {
+    datei += z + "\r\n";
+    return;
+  }
+  while (z.size() + 1 < static_cast<std::size_t>(spalte)) z += ' ';
+  if (z.back() != ' ') z += ' ';
+  datei += z + wert + "\r\n";
+}
+
+void leerzeile(std::string& datei) { datei += "\r\n"; }
+
+// An attribute line: the keyword in a field of 31 characters, the value "%3d".
+void attribut(std::string& datei, const char* wort, int32_t wert) {
+  std::string z = "  ";
+  z += wort;
+  while (z.size() < 31) z += ' ';
+  datei += z + formatiert("%3d", wert) + "\r\n";
+}
+
+void kopf(std::string& datei, const char* erste_zeile, bool team_datei, const char* infotext) {
+  datei += std::string(erste_zeile) + "\r\n";
+  for (const char* z : kKopfWarnung) datei += std::string(z) + "\r\n";
+  if (team_datei) {
+    datei += "; INFO: KO/TE/IN wird momentan NICHT von ZOLM beachtet !\r\n";
+    leerzeile(datei);
+  }
+  datei += "INFOTEXT " + in_anfuehrung(infotext) + "\r\n";
+  leerzeile(datei);
+}
+
+// A file under construction: written block by block into a temporary file
+// beside the target, which takes the target's place once every byte arrived.
+class Ausgabe {
+ public:
+  Ausgabe(const std::string& ziel) : ziel_(ziel), temp_(ziel + ".tmp") {
+    datei_ = Disk_Datei_Oeffnen_Schreiben(temp_.c_str());
+    Disk_Verschluesselung_Aus(datei_);
+  }
+  ~Ausgabe() {
+    if (datei_) {
+      Disk_Datei_Schliessen(datei_);
+      host::remove_file(temp_);
+    }
+  }
+  Ausgabe(const Ausgabe&) = delete;
+  Ausgabe& operator=(const Ausgabe&) = delete;
+
+  bool offen() const { return datei_ != nullptr; }
+  void schreiben(std::string& text) {
+    if (datei_ && !text.empty()) Disk_Block_Schreiben(datei_, text.data(), static_cast<uint32_t>(text.size()));
+    text.clear();
+  }
+  Disk_Datei* datei() { return datei_; }
+  // Closes the file and puts it in the target's place; false (and no trace of
+  // the temporary file) when a transfer failed.
+  bool abschliessen() {
+    if (!datei_) return false;
+    const bool fehler = Disk_Fehler_Status(datei_);
+    const uint32_t geschrieben = Disk_Datei_Groesse(datei_);
+    datei_ = Disk_Datei_Schliessen(datei_);
+    // A full disk may show only when the file is closed: the length tells.
+    if (fehler || Datei_Laenge_Holen(temp_.c_str()) != geschrieben || !host::rename_file(temp_, ziel_)) {
+      host::remove_file(temp_);
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  std::string ziel_, temp_;
+  Disk_Datei* datei_ = nullptr;
+};
+
+std::string pfad(int set, const char* art) {
+  char p[600];
+  std::snprintf(p, sizeof p, "%s\\%d_%s", App_Pfade.config, set + 1, art);
+  return p;
+}
+
+bool set_erlaubt(int set, const char* funktion) {
+  if (set >= 1) return true;
+  // Set number 1 is the configuration delivered with the game.
+  Debug_Printf("%s: Konfiguration %d darf nicht geschrieben werden!\n", funktion, set + 1);
+  return false;
+}
+
+int32_t lesen(int code, int spnr) { return Spieler_Wert(code, spnr, 0, WERT_LESEN); }
+int32_t team_wert(int code, int teamnr) { return Team_Wert(code, teamnr, 0, WERT_LESEN); }
+const char* team_text(int code, int teamnr) { return Team_String(code, teamnr, nullptr, WERT_LESEN); }
+
+void spieler_block(std::string& datei, int spnr, int32_t nummer) {
+  datei += "NEUER_SPIELER\r\n";
+  zeile(datei, 2, "NUMMER", 32, formatiert("%5d", nummer));
+  zeile(datei, 2, "NAME", 17, in_anfuehrung(Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN)));
+  zeile(datei, 2, "VORNAME", 17, in_anfuehrung(Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN)));
+  zeile(datei, 2, "GRAFIK_NR", 33, formatiert("%4d", lesen(SP_GRAFIK_NR, spnr)));
+  const int32_t nation = lesen(SP_NATION, spnr);
+  // A nation the team table does not know is written empty: the reader then
+  // gives the player its default nation.
+  zeile(datei, 2, "NATION", 17,
+        in_anfuehrung(nation >= 0 && nation < Team_Anzahl() ? team_text(TEAM_NAME_FELD, nation) : ""));
+  zeile(datei, 2, "GROESSE", 34, formatiert("%3d", lesen(SP_GROESSE, spnr)));
+  zeile(datei, 2, "ALTER", 34, formatiert("%3d", lesen(SP_ALTER, spnr)));
+  const int32_t position = lesen(SP_LIEBLINGSPOS, spnr);
+  const bool torwart = position == SP_POSITION_TORWART;
+  zeile(datei, 2, "LIEBLINGSPOS", 32, torwart ? "99,99" : formatiert("%d,%d", position / 17, position % 17));
+  zeile(datei, 2, "RUECKENNUMMER", 35, formatiert("%2d", lesen(SP_RUECKENNUMMER, spnr)));
+  const auto gesicht = static_cast<uint32_t>(lesen(SP_GESICHT, spnr)) & 0x7FFFFFFFu;
+  zeile(datei, 2, "GESICHT", 33, formatiert("%4d", static_cast<int32_t>(gesicht)));
+  zeile(datei, 2, "HAUTFARBE", 36, formatiert("%d", lesen(SP_HAUTFARBE, spnr)));
+  zeile(datei, 2, "HAARFARBE", 36, formatiert("%d", lesen(SP_HAARFARBE, spnr)));
+
+  int32_t block[SP_ATTRIBUT_BLOCK] = {};
+  Spieler_Attribut(spnr, block, WERT_LESEN);
+  if (torwart) {
+    attribut(datei, "TORWART_STAERKE", block[0]);
+  } else {
+    for (int i = 0; i < SP_ANZAHL_HAUPTATTRIBUTE; ++i) attribut(datei, kWortAttribute[i], block[i]);
+  }
+  leerzeile(datei);
+  // Values of 3 and less stay out: the reader's defaults are good enough there.
+  for (int i = 0; i < SP_ANZAHL_SPEZIALATTRIBUTE; ++i) {
+    const int nr = kErstesByteAttribut + i;
+    if (block[nr] > 3 && Spieler_Attribut_Vorhanden(spnr, nr, -1) > 0) attribut(datei, kByteAttribute[i], block[nr]);
+  }
+  leerzeile(datei);
+}
+
+// Per team (in team order) the players its SPIELER list names: each player
+// once, in the first list that holds him, so that no number is handed out twice.
+std::vector<std::vector<int32_t>> team_listen() {
+  std::vector<std::vector<int32_t>> listen(static_cast<std::size_t>(Team_Anzahl() > 0 ? Team_Anzahl() : 0));
+  std::vector<bool> gesehen(static_cast<std::size_t>(Spieler_Anzahl() > 0 ? Spieler_Anzahl() : 0), false);
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    int32_t spieler[kListeMax];
+    const int n = Teamspieler_Ins_Array(t, spieler, kListeMax, 0);
+    for (int i = 0; i < n && i < kListeMax; ++i) {
+      const int32_t spnr = spieler[i];
+      if (spnr < 0 || static_cast<std::size_t>(spnr) >= gesehen.size() || gesehen[static_cast<std::size_t>(spnr)])
+        continue;
+      gesehen[static_cast<std::size_t>(spnr)] = true;
+      listen[static_cast<std::size_t>(t)].push_back(spnr);
+    }
+  }
+  return listen;
+}
+
+std::string spieler_liste(const std::vector<int32_t>& spieler, bool umnummerieren) {
+  if (spieler.empty()) return "";
+  std::string text = "\"";
+  for (std::size_t i = 0; i < spieler.size(); ++i) {
+    const int32_t spnr = spieler[i];
+    text += (i ? "," : "") + std::to_string(umnummerieren ? neue_nummern[static_cast<std::size_t>(spnr)] : spnr);
+  }
+  return text + "\"";
+}
+
+// The strength of a line of the team (keeper, defence, midfield, attack): its
+// players' average strength; without a player there the team keeps the
+// strength it has.
+int32_t linien_staerke(int teamnr, int linie, const std::vector<int32_t>& spieler) {
+  int64_t summe = 0;
+  int anzahl = 0;
+  for (int32_t spnr : spieler) {
+    if (lesen(SP_ART, spnr) != linie) continue;
+    summe += lesen(SP_STAERKE, spnr);
+    ++anzahl;
+  }
+  return anzahl ? static_cast<int32_t>(summe / anzahl) : team_wert(TEAM_STAERKE_TOR + linie, teamnr);
+}
+
+void team_block(std::string& datei, int t, const std::vector<int32_t>& spieler, bool umnummerieren) {
+  const int status = team_wert(TEAM_STATUS, t);
+  const bool national = status & TEAM_STATUS_NATIONALTEAM;
+  const bool land = status & TEAM_STATUS_LAND;
+  const bool kurz = Team_Ist_Pseudo(t);
+  const bool land_block = !kurz && land && !national;
+  const auto* klima = static_cast<const uint8_t*>(Team_Zeiger(TEAM_KLIMA, t, nullptr, WERT_LESEN));
+  const auto klima_zeile = [&] {
+    zeile(datei, 8, "KLIMA", 30, formatiert("%d,%d,%d", klima[0], klima[1], klima[2] * 100));
+  };
+  const auto kontinent_zeile = [&] {
+    const int32_t k = team_wert(TEAM_KONTINENT, t);
+    zeile(datei, 8, "KONTINENT", 30, in_anfuehrung(kKontinente[k >= 0 && k < 6 ? k : 0]));
+  };
+
+  datei += "NEUES_TEAM\r\n";
+  zeile(datei, 8, "NUMMER", 45, formatiert("%5d", t));
+  zeile(datei, 8, "NAME", 30, in_anfuehrung(team_text(TEAM_NAME_FELD, t)));
+  if (!kurz && !land_block) zeile(datei, 8, "KURZNAME", 30, in_anfuehrung(team_text(TEAM_KURZNAME_FELD, t)));
+  zeile(datei, 8, "GRAFIK_NR", 46, formatiert("%4d", team_wert(TEAM_WAPPEN_NR, t)));
+  if (kurz) {
+    zeile(datei, 8, "SPIELER", 32, spieler_liste(spieler, umnummerieren));
+    leerzeile(datei);
+    return;
+  }
+  if (land_block) {
+    klima_zeile();
+    kontinent_zeile();
+    datei += "        LANDNAME\r\n";
+    leerzeile(datei);
+    return;
+  }
+
+  const char* const linien[4] = {"STAERKE_TOR", "STAERKE_ABW", "STAERKE_MIT", "STAERKE_STU"};
+  for (int i = 0; i < 4; ++i) zeile(datei, 8, linien[i], 46, formatiert("%4d", linien_staerke(t, i, spieler)));
+  // Each value from the field its keyword is read into.
+  zeile(datei, 8, "STAERKE_VARIANZ", 46, formatiert("%4d", team_wert(TEAM_STAERKE_VARIANZ, t)));
+  zeile(datei, 8, "KONDITION", 46, formatiert("%4d", team_wert(TEAM_KONDITION, t)));
+  zeile(datei, 8, "TECHNIK", 46, formatiert("%4d", team_wert(TEAM_TECHNIK, t)));
+  zeile(datei, 8, "INTELLIGENZ", 46, formatiert("%4d", team_wert(TEAM_INTELLIGENZ, t)));
+  zeile(datei, 8, "SPIELER", 32, spieler_liste(spieler, umnummerieren));
+  // The stadium as the team configuration describes it: seated and terrace
+  // places each from their own field.
+  const Team_Stadion_Vorgabe* stadion = Team_Stadion(t);
+  zeile(datei, 8, "STADION_NAME", 30, in_anfuehrung(stadion ? stadion->name : ""));
+  zeile(datei, 8, "STADT", 30, in_anfuehrung(team_text(TEAM_STADT, t)));
+  if (land) klima_zeile();
+  const int32_t nation = team_wert(TEAM_NATION, t);
+  zeile(datei, 8, "NATION", 30,
+        in_anfuehrung(nation >= 0 && nation < Team_Anzahl() ? team_text(TEAM_NAME_FELD, nation) : ""));
+  if (land) kontinent_zeile();
+  zeile(datei, 8, "STADION_SITZPL", 44, formatiert("%6d", stadion ? stadion->sitzplaetze / 500 * 500 : 0));
+  zeile(datei, 8, "STADION_STEHPL", 44, formatiert("%6d", stadion ? stadion->stehplaetze / 500 * 500 : 0));
+  const auto* farben = static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, t, nullptr, WERT_LESEN));
+  for (int i = 0; i < 12; ++i) {
+    const uint8_t* f = farben + 3 * i;
+    zeile(datei, 8, kFarben[i], 45, "\"" + formatiert("%3d,%3d,%3d", f[0], f[1], f[2]) + "\"");
+  }
+  datei += national ? "        NATIONALTEAM\r\n" : "        \r\n";
+  if (land) datei += "        LANDNAME\r\n";
+  leerzeile(datei);
+}
+
+bool alias_datei_schreiben(int set) {
+  Ausgabe alias(pfad(set, "wettbewerb_alias.cfg"));
+  if (!alias.offen() || !Team_Config_Schreiben(alias.datei()) || !alias.abschliessen()) {
+    Debug_Printf("Convert_Team_Config_Speichern: Write-Error (Alias)!\n");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Convert_Team_Config_Speichern(int set, const char* infotext, bool umnummerieren) {
+  if (!set_erlaubt(set, "Convert_Team_Config_Speichern")) return false;
+  if (Team_Anzahl() <= 0) return false;
+  const std::vector<std::vector<int32_t>> listen = team_listen();
+  neue_nummern.clear();
+  if (umnummerieren) {
+    neue_nummern.assign(static_cast<std::size_t>(Spieler_Anzahl() > 0 ? Spieler_Anzahl() : 0), -1);
+    int32_t naechste = 0;
+    for (const auto& liste : listen)
+      for (int32_t spnr : liste) neue_nummern[static_cast<std::size_t>(spnr)] = naechste++;
+  }
+
+  bool ok = false;
+  {
+    Ausgabe aus(pfad(set, "team.cfg"));
+    if (!aus.offen()) {
+      Debug_Printf("Convert_Team_Config_Speichern: Write-Error!\n");
+    } else {
+      std::string text;
+      kopf(text, "; DIESES FILE ERLAUBT DIE KONFIGURATION DER <<VEREINE>> IN 'ZOLM'.", true, infotext);
+      leerzeile(text);
+      zeile(text, 8, "LETZTES_TEAM", 35, formatiert("%3d", Team_Anzahl() - 1));
+      leerzeile(text);
+      aus.schreiben(text);
+      Fortschritt_Start(kFortschritt, -1, -1, 0);
+      for (int t = 0; t < Team_Anzahl(); ++t) {
+        team_block(text, t, listen[static_cast<std::size_t>(t)], umnummerieren);
+        aus.schreiben(text);
+        Fortschritt_Setzen(static_cast<int32_t>(int64_t{t} * 100 / Team_Anzahl()), nullptr);
+      }
+      Fortschritt_Ende();
+      ok = aus.abschliessen();
+      if (!ok) Debug_Printf("Convert_Team_Config_Speichern: Write-Error!\n");
+    }
+  }
+  return alias_datei_schreiben(set) && ok;
+}
+
+bool Convert_Spieler_Config_Speichern(int set, const char* infotext, bool umnummerieren) {
+  if (!set_erlaubt(set, "Convert_Spieler_Config_Speichern")) return false;
+  const int anzahl = Spieler_Anzahl();
+  if (anzahl < 0) return false;
+  if (umnummerieren && neue_nummern.size() != static_cast<std::size_t>(anzahl)) {
+    Debug_Printf("Convert_Spieler_Config_Speichern: keine neuen Spielernummern!\n");
+    umnummerieren = false;
+  }
+  // The players in the order of the numbers they are written with.
+  std::vector<int32_t> reihe;
+  if (umnummerieren) {
+    std::vector<int32_t> von_nummer(static_cast<std::size_t>(anzahl), -1);
+    for (int spnr = 0; spnr < anzahl; ++spnr) {
+      const int32_t neu = neue_nummern[static_cast<std::size_t>(spnr)];
+      if (neu >= 0 && neu < anzahl) von_nummer[static_cast<std::size_t>(neu)] = spnr;
+    }
+    for (int32_t spnr : von_nummer)
+      if (spnr >= 0) reihe.push_back(spnr);
+  } else {
+    for (int spnr = 0; spnr < anzahl; ++spnr) reihe.push_back(spnr);
+  }
+  neue_nummern.clear();
+
+  Ausgabe aus(pfad(set, "spieler.cfg"));
+  if (!aus.offen()) {
+    Debug_Printf("Convert_Spieler_Config_Speichern: Write-Error!\n");
+    return false;
+  }
+  std::string text;
+  kopf(text, "; DIESES FILE ERLAUBT DIE KONFIGURATION DER <<SPIELER>> IM 'ZOLM'.", false, infotext);
+  leerzeile(text);
+  zeile(text, 8, "LETZTER_SPIELER", 37, formatiert("%3d", static_cast<int32_t>(reihe.size()) - 1));
+  leerzeile(text);
+  aus.schreiben(text);
+  Fortschritt_Start(kFortschritt, -1, -1, 0);
+  const auto gesamt = static_cast<int64_t>(reihe.size());
+  for (std::size_t i = 0; i < reihe.size(); ++i) {
+    spieler_block(text, reihe[i], static_cast<int32_t>(i));
+    aus.schreiben(text);
+    Fortschritt_Setzen(static_cast<int32_t>(static_cast<int64_t>(i) * 100 / gesamt), nullptr);
+  }
+  Fortschritt_Ende();
+  if (!aus.abschliessen()) {
+    Debug_Printf("Convert_Spieler_Config_Speichern: Write-Error!\n");
+    return false;
+  }
+  return true;
+}

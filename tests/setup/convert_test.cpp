@@ -1,0 +1,440 @@
+// The configuration file writers: what they write, byte for byte, and that the
+// loaders read it back into the same players and clubs.
+#include "setup/convert.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/cp1252.h"
+#include "host/host.h"
+#include "model/konfig_ordner.h"
+#include "model/spieler.h"
+#include "model/spieler_config.h"
+#include "model/spieler_erzeugen.h"
+#include "model/team.h"
+#include "model/team_config.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "platform/read_config.h"
+#include "support/umgebung.h"
+
+namespace {
+
+// A nation with its national team, a country without one, a club with a
+// keeper and a defender, the transfer market with a forward, the youth team.
+const std::string kTeams =
+    "LETZTES_TEAM 4\r\n"
+    "NEUES_TEAM\r\nNUMMER 0\r\nNAME \"Deutschland\"\r\nKURZNAME \"Deutschl\"\r\nNATIONALTEAM\r\nLANDNAME\r\n"
+    "NATION \"Deutschland\"\r\nKONTINENT \"Europa\"\r\nKLIMA 10,20,5000\r\nSTADT \"Berlin\"\r\n"
+    "STADION_NAME \"Nationalstadion\"\r\nSTADION_SITZPL 60000\r\nSTADION_STEHPL 10250\r\n"
+    "STAERKE_TOR 700\r\nSTAERKE_ABW 710\r\nSTAERKE_MIT 720\r\nSTAERKE_STU 730\r\n"
+    "STAERKE_VARIANZ 12\r\nKONDITION 41\r\nTECHNIK 52\r\nINTELLIGENZ 63\r\nGRAFIK_NR 7\r\n"
+    "NEUES_TEAM\r\nNUMMER 1\r\nNAME \"Atlantis\"\r\nLANDNAME\r\nKONTINENT \"Südamerika\"\r\nKLIMA 30,35,8000\r\n"
+    "GRAFIK_NR 8\r\n"
+    "NEUES_TEAM\r\nNUMMER 2\r\nNAME \"FC Nordheim\"\r\nKURZNAME \"Nordheim\"\r\nNATION \"Deutschland\"\r\n"
+    "STADT \"Nordheim\"\r\nSTADION_NAME \"Am Deich\"\r\nSTADION_SITZPL 12345\r\nSTADION_STEHPL 4999\r\n"
+    "STAERKE_VARIANZ 5\r\nKONDITION 30\r\nTECHNIK 44\r\nINTELLIGENZ 70\r\nGRAFIK_NR 9\r\nSPIELER 0,1\r\n"
+    "F_TRIKOT_SPIELER 255,0,0\r\nF_HOSE_TRAINER 1,2,3\r\n"
+    "NEUES_TEAM\r\nNUMMER 3\r\nNAME \"TRANSFERMARKT\"\r\nSPIELER 2\r\n"
+    "NEUES_TEAM\r\nNUMMER 4\r\nNAME \"JUGENDTEAM\"\r\n"_w;
+
+const std::string kSpieler =
+    "LETZTER_SPIELER 2\r\n"
+    "NEUER_SPIELER\r\nNUMMER 0\r\nNAME \"Brems\"\r\nVORNAME \"Ole\"\r\nGRAFIK_NR 17\r\nNATION \"Deutschland\"\r\n"
+    "GROESSE 191\r\nALTER 29\r\nLIEBLINGSPOS 99,99\r\nRUECKENNUMMER 1\r\nGESICHT 4660\r\nHAUTFARBE 2\r\n"
+    "HAARFARBE 3\r\nTORWART_STAERKE 640\r\nREFLEXE 81\r\nHERAUSLAUFEN 3\r\nSTRAFRAUM 60\r\nNERVENST 44\r\n"
+    "NEUER_SPIELER\r\nNUMMER 1\r\nNAME \"Dornhoff\"\r\nVORNAME \"Till\"\r\nGRAFIK_NR 18\r\nNATION \"Atlantis\"\r\n"
+    "GROESSE 183\r\nALTER 24\r\nLIEBLINGSPOS 3,4\r\nRUECKENNUMMER 5\r\nGESICHT 305\r\nHAUTFARBE 1\r\n"
+    "HAARFARBE 0\r\nKRAFT 610\r\nAUSDAUER 620\r\nZWEIKAMPF 630\r\nÜBERSICHT 640\r\nTAKT_VERST 650\r\n"
+    "TEAMGEIST 660\r\nSPRITZIGKEIT 670\r\nDRIBBLING 680\r\nTORSCHUSS 690\r\nFLANKEN 12\r\nFREISTOß 2\r\n"
+    "ALLROUNDER 33\r\nREFLEXE 50\r\n"
+    "NEUER_SPIELER\r\nNUMMER 2\r\nNAME \"Selm\"\r\nVORNAME \"Kai\"\r\nGRAFIK_NR 19\r\nNATION \"Deutschland\"\r\n"
+    "GROESSE 177\r\nALTER 21\r\nLIEBLINGSPOS 20,8\r\nRUECKENNUMMER 9\r\nGESICHT 77\r\nHAUTFARBE 0\r\n"
+    "HAARFARBE 4\r\nKRAFT 500\r\nAUSDAUER 500\r\nZWEIKAMPF 500\r\nÜBERSICHT 500\r\nTAKT_VERST 500\r\n"
+    "TEAMGEIST 500\r\nSPRITZIGKEIT 500\r\nDRIBBLING 500\r\nTORSCHUSS 500\r\nTORINSTINKT 90\r\n"_w;
+
+// The files of the fixture's set as the writers must lay them out.
+const std::string kTeamDatei =
+    "; DIESES FILE ERLAUBT DIE KONFIGURATION DER <<VEREINE>> IN 'ZOLM'.\r\n"
+    "; ÄNDERUNGEN KÖNNEN ZU UNVORHERSEHBAREM FEHLVERHALTEN DES PROGRAMMES FÜHREN!\r\n"
+    "; BITTE SICHERN SIE SICH VOR EVENTUELLEN ÄNDERUNGEN DIESES ORIGINALFILE.\r\n"
+    "; ACHTUNG: <LEERZEICHEN> (auch in Liste) bedeutet ZEILENENDE, falls \r\n"
+    ";          die Liste nicht in Anführungszeichen steht !!! \r\n"
+    "; INFO: KO/TE/IN wird momentan NICHT von ZOLM beachtet !\r\n"
+    "\r\n"
+    "INFOTEXT \"Testsatz\"\r\n"
+    "\r\n"
+    "\r\n"
+    "        LETZTES_TEAM                4\r\n"
+    "\r\n"
+    "NEUES_TEAM\r\n"
+    "        NUMMER                                  0\r\n"
+    "        NAME                 \"Deutschland\"\r\n"
+    "        KURZNAME             \"Deutschl\"\r\n"
+    "        GRAFIK_NR                               7\r\n"
+    "        STAERKE_TOR                           700\r\n"
+    "        STAERKE_ABW                           710\r\n"
+    "        STAERKE_MIT                           720\r\n"
+    "        STAERKE_STU                           730\r\n"
+    "        STAERKE_VARIANZ                        12\r\n"
+    "        KONDITION                              41\r\n"
+    "        TECHNIK                                52\r\n"
+    "        INTELLIGENZ                            63\r\n"
+    "        SPIELER\r\n"
+    "        STADION_NAME         \"Nationalstadion\"\r\n"
+    "        STADT                \"Berlin\"\r\n"
+    "        KLIMA                10,20,5000\r\n"
+    "        NATION               \"Deutschland\"\r\n"
+    "        KONTINENT            \"Europa\"\r\n"
+    "        STADION_SITZPL                      60000\r\n"
+    "        STADION_STEHPL                      10000\r\n"
+    "        F_TRIKOT_SPIELER                    \"  0,  0,  0\"\r\n"
+    "        F_AUSW_TRIKOT_SPIELER               \"  0,  0,  0\"\r\n"
+    "        F_ALTERN_TRIKOT_SPIELER             \"  0,  0,  0\"\r\n"
+    "        F_HOSE_SPIELER                      \"  0,  0,  0\"\r\n"
+    "        F_AUSW_HOSE_SPIELER                 \"  0,  0,  0\"\r\n"
+    "        F_ALTERN_HOSE_SPIELER               \"  0,  0,  0\"\r\n"
+    "        F_TRIKOT_WERBUNG                    \"  0,  0,  0\"\r\n"
+    "        F_HOSE_STREIFEN                     \"  0,  0,  0\"\r\n"
+    "        F_TRIKOT_TORWART                    \"  0,  0,  0\"\r\n"
+    "        F_HOSE_TORWART                      \"  0,  0,  0\"\r\n"
+    "        F_TRIKOT_TRAINER                    \"  0,  0,  0\"\r\n"
+    "        F_HOSE_TRAINER                      \"  0,  0,  0\"\r\n"
+    "        NATIONALTEAM\r\n"
+    "        LANDNAME\r\n"
+    "\r\n"
+    "NEUES_TEAM\r\n"
+    "        NUMMER                                  1\r\n"
+    "        NAME                 \"Atlantis\"\r\n"
+    "        GRAFIK_NR                               8\r\n"
+    "        KLIMA                30,35,8000\r\n"
+    "        KONTINENT            \"Südamerika\"\r\n"
+    "        LANDNAME\r\n"
+    "\r\n"
+    "NEUES_TEAM\r\n"
+    "        NUMMER                                  2\r\n"
+    "        NAME                 \"FC Nordheim\"\r\n"
+    "        KURZNAME             \"Nordheim\"\r\n"
+    "        GRAFIK_NR                               9\r\n"
+    "        STAERKE_TOR                           640\r\n"
+    "        STAERKE_ABW                           650\r\n"
+    "        STAERKE_MIT                             0\r\n"
+    "        STAERKE_STU                             0\r\n"
+    "        STAERKE_VARIANZ                         5\r\n"
+    "        KONDITION                              30\r\n"
+    "        TECHNIK                                44\r\n"
+    "        INTELLIGENZ                            70\r\n"
+    "        SPIELER                \"0,1\"\r\n"
+    "        STADION_NAME         \"Am Deich\"\r\n"
+    "        STADT                \"Nordheim\"\r\n"
+    "        NATION               \"Deutschland\"\r\n"
+    "        STADION_SITZPL                      12000\r\n"
+    "        STADION_STEHPL                       4500\r\n"
+    "        F_TRIKOT_SPIELER                    \"255,  0,  0\"\r\n"
+    "        F_AUSW_TRIKOT_SPIELER               \"  0,  0,  0\"\r\n"
+    "        F_ALTERN_TRIKOT_SPIELER             \"  0,  0,  0\"\r\n"
+    "        F_HOSE_SPIELER                      \"  0,  0,  0\"\r\n"
+    "        F_AUSW_HOSE_SPIELER                 \"  0,  0,  0\"\r\n"
+    "        F_ALTERN_HOSE_SPIELER               \"  0,  0,  0\"\r\n"
+    "        F_TRIKOT_WERBUNG                    \"  0,  0,  0\"\r\n"
+    "        F_HOSE_STREIFEN                     \"  0,  0,  0\"\r\n"
+    "        F_TRIKOT_TORWART                    \"  0,  0,  0\"\r\n"
+    "        F_HOSE_TORWART                      \"  0,  0,  0\"\r\n"
+    "        F_TRIKOT_TRAINER                    \"  0,  0,  0\"\r\n"
+    "        F_HOSE_TRAINER                      \"  1,  2,  3\"\r\n"
+    "        \r\n"
+    "\r\n"
+    "NEUES_TEAM\r\n"
+    "        NUMMER                                  3\r\n"
+    "        NAME                 \"TRANSFERMARKT\"\r\n"
+    "        GRAFIK_NR                               0\r\n"
+    "        SPIELER                \"2\"\r\n"
+    "\r\n"
+    "NEUES_TEAM\r\n"
+    "        NUMMER                                  4\r\n"
+    "        NAME                 \"JUGENDTEAM\"\r\n"
+    "        GRAFIK_NR                               0\r\n"
+    "        SPIELER\r\n"
+    "\r\n"_w;
+
+const std::string kSpielerDatei =
+    "; DIESES FILE ERLAUBT DIE KONFIGURATION DER <<SPIELER>> IM 'ZOLM'.\r\n"
+    "; ÄNDERUNGEN KÖNNEN ZU UNVORHERSEHBAREM FEHLVERHALTEN DES PROGRAMMES FÜHREN!\r\n"
+    "; BITTE SICHERN SIE SICH VOR EVENTUELLEN ÄNDERUNGEN DIESES ORIGINALFILE.\r\n"
+    "; ACHTUNG: <LEERZEICHEN> (auch in Liste) bedeutet ZEILENENDE, falls \r\n"
+    ";          die Liste nicht in Anführungszeichen steht !!! \r\n"
+    "INFOTEXT \"Testsatz\"\r\n"
+    "\r\n"
+    "\r\n"
+    "        LETZTER_SPIELER               2\r\n"
+    "\r\n"
+    "NEUER_SPIELER\r\n"
+    "  NUMMER                           0\r\n"
+    "  NAME          \"Brems\"\r\n"
+    "  VORNAME       \"Ole\"\r\n"
+    "  GRAFIK_NR                       17\r\n"
+    "  NATION        \"Deutschland\"\r\n"
+    "  GROESSE                        191\r\n"
+    "  ALTER                           29\r\n"
+    "  LIEBLINGSPOS                 99,99\r\n"
+    "  RUECKENNUMMER                    1\r\n"
+    "  GESICHT                       4660\r\n"
+    "  HAUTFARBE                        2\r\n"
+    "  HAARFARBE                        3\r\n"
+    "  TORWART_STAERKE              640\r\n"
+    "\r\n"
+    "  NERVENST                      44\r\n"
+    "  ERFAHRUNG                     18\r\n"
+    "  REFLEXE                       81\r\n"
+    "  STRAFRAUM                     60\r\n"
+    "\r\n"
+    "NEUER_SPIELER\r\n"
+    "  NUMMER                           1\r\n"
+    "  NAME          \"Dornhoff\"\r\n"
+    "  VORNAME       \"Till\"\r\n"
+    "  GRAFIK_NR                       18\r\n"
+    "  NATION        \"Atlantis\"\r\n"
+    "  GROESSE                        183\r\n"
+    "  ALTER                           24\r\n"
+    "  LIEBLINGSPOS                 3,4\r\n"
+    "  RUECKENNUMMER                    5\r\n"
+    "  GESICHT                        305\r\n"
+    "  HAUTFARBE                        1\r\n"
+    "  HAARFARBE                        0\r\n"
+    "  KRAFT                        610\r\n"
+    "  AUSDAUER                     620\r\n"
+    "  ZWEIKAMPF                    630\r\n"
+    "  ÜBERSICHT                    640\r\n"
+    "  TAKT_VERST                   650\r\n"
+    "  TEAMGEIST                    660\r\n"
+    "  SPRITZIGKEIT                 670\r\n"
+    "  DRIBBLING                    680\r\n"
+    "  TORSCHUSS                    690\r\n"
+    "\r\n"
+    "  FLANKEN                       12\r\n"
+    "  ALLROUNDER                    33\r\n"
+    "  ERFAHRUNG                     33\r\n"
+    "\r\n"
+    "NEUER_SPIELER\r\n"
+    "  NUMMER                           2\r\n"
+    "  NAME          \"Selm\"\r\n"
+    "  VORNAME       \"Kai\"\r\n"
+    "  GRAFIK_NR                       19\r\n"
+    "  NATION        \"Deutschland\"\r\n"
+    "  GROESSE                        177\r\n"
+    "  ALTER                           21\r\n"
+    "  LIEBLINGSPOS                 20,8\r\n"
+    "  RUECKENNUMMER                    9\r\n"
+    "  GESICHT                         77\r\n"
+    "  HAUTFARBE                        0\r\n"
+    "  HAARFARBE                        4\r\n"
+    "  KRAFT                        500\r\n"
+    "  AUSDAUER                     500\r\n"
+    "  ZWEIKAMPF                    500\r\n"
+    "  ÜBERSICHT                    500\r\n"
+    "  TAKT_VERST                   500\r\n"
+    "  TEAMGEIST                    500\r\n"
+    "  SPRITZIGKEIT                 500\r\n"
+    "  DRIBBLING                    500\r\n"
+    "  TORSCHUSS                    500\r\n"
+    "\r\n"
+    "  TORINSTINKT                   90\r\n"
+    "  ALLROUNDER                    45\r\n"
+    "\r\n"_w;
+
+class Schreiber : public konfig::KonfigOrdner {
+ protected:
+  // Reads a set the way a new game does: teams, players, players into their clubs.
+  void laden(int set) {
+    Team_Laden(set);
+    ASSERT_EQ(Spieler(set), 1);
+    Spieler_Anpassen();
+  }
+  void fixture_laden() {
+    datei(0, "team.cfg", kTeams);
+    datei(0, "spieler.cfg", kSpieler);
+    laden(0);
+    // What the reader draws at random is fixed here.
+    const int32_t erfahrung[3] = {18, 33, 2};
+    for (int sp = 0; sp < 3; ++sp) Spieler_Wert(SP_ERFAHRUNG, sp, erfahrung[sp], WERT_SCHREIBEN);
+    Spieler_Wert(SP_ALLROUNDER, 2, 45, WERT_SCHREIBEN);
+  }
+  std::string geschrieben(int set, const char* art) const {
+    return testhilfe::datei_lesen(ordner + "/" + std::to_string(set + 1) + "_" + art);
+  }
+};
+
+TEST_F(Schreiber, WriteTheSetInTheGamesLayout) {
+  fixture_laden();
+  ASSERT_TRUE(Convert_Team_Config_Speichern(1, "Testsatz", false));
+  ASSERT_TRUE(Convert_Spieler_Config_Speichern(1, "Testsatz", false));
+  EXPECT_EQ(geschrieben(1, "team.cfg"), kTeamDatei);
+  EXPECT_EQ(geschrieben(1, "spieler.cfg"), kSpielerDatei);
+  // The alias file: identifiers from the names of countries and from the short
+  // names of clubs; the pseudo teams have none.
+  EXPECT_EQ(geschrieben(1, "wettbewerb_alias.cfg"),
+            "DEUTSCHLAND   \t\t  0\r\nATLANTIS   \t\t  1\r\nNOR   \t\t  2\r\n");
+  EXPECT_FALSE(std::filesystem::exists(ordner + "/2_team.cfg.tmp"));
+}
+
+TEST_F(Schreiber, SetOneIsNeverWritten) {
+  fixture_laden();
+  const std::string vorher = geschrieben(0, "team.cfg");
+  EXPECT_FALSE(Convert_Team_Config_Speichern(0, "weg", false));
+  EXPECT_FALSE(Convert_Spieler_Config_Speichern(0, "weg", false));
+  EXPECT_EQ(geschrieben(0, "team.cfg"), vorher);
+}
+
+TEST_F(Schreiber, AFileThatCannotBeWrittenLeavesTheOldOneAndSaysSo) {
+  fixture_laden();
+  datei(3, "team.cfg", "alt");
+  datei(3, "spieler.cfg", "alt");
+  // Where the temporary files would go stand folders.
+  std::filesystem::create_directory(ordner + "/4_team.cfg.tmp");
+  std::filesystem::create_directory(ordner + "/4_spieler.cfg.tmp");
+  EXPECT_FALSE(Convert_Team_Config_Speichern(3, "neu", false));
+  EXPECT_FALSE(Convert_Spieler_Config_Speichern(3, "neu", false));
+  EXPECT_EQ(geschrieben(3, "team.cfg"), "alt");
+  EXPECT_EQ(geschrieben(3, "spieler.cfg"), "alt");
+  EXPECT_TRUE(geloggt("Convert_Team_Config_Speichern: Write-Error!"));
+  EXPECT_TRUE(geloggt("Convert_Spieler_Config_Speichern: Write-Error!"));
+  // The team writer still writes the alias file.
+  EXPECT_NE(geschrieben(3, "wettbewerb_alias.cfg").find("NOR"), std::string::npos);
+}
+
+TEST_F(Schreiber, RenumberingGivesEveryListedPlayerOneNumberWithoutGaps) {
+  fixture_laden();
+  // The keeper leaves his club for no other; the market's forward is tried out
+  // at the club as well.
+  ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(0, 2, 0, 0, 0, 0, -1, false));
+  ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(2, 2, 1, 0, 0, 1, 3, false));
+  ASSERT_TRUE(Convert_Team_Config_Speichern(1, "neu", true));
+  ASSERT_TRUE(Convert_Spieler_Config_Speichern(1, "neu", true));
+  const std::string teams = geschrieben(1, "team.cfg");
+  EXPECT_NE(teams.find("        SPIELER                \"0,1\"\r\n"), std::string::npos);
+  EXPECT_NE(teams.find("\"TRANSFERMARKT\"\r\n        GRAFIK_NR                               0\r\n        SPIELER\r\n"),
+            std::string::npos);
+  EXPECT_NE(geschrieben(1, "spieler.cfg").find("LETZTER_SPIELER               1\r\n"), std::string::npos);
+
+  laden(1);
+  ASSERT_EQ(Spieler_Anzahl(), 2);
+  EXPECT_STREQ(Spieler_String(SP_NAME, 0, nullptr, WERT_LESEN), "Dornhoff");
+  EXPECT_STREQ(Spieler_String(SP_NAME, 1, nullptr, WERT_LESEN), "Selm");
+  EXPECT_EQ(Teamspieler_Ist_Im_Team(2, 0), 2);
+  EXPECT_EQ(Teamspieler_Ist_Im_Team(2, 1), 2);
+}
+
+// Everything the files carry, player by player and club by club.
+struct Modell {
+  struct Spieler_Stand {
+    std::string name, vorname;
+    int32_t werte[9];
+    int32_t attribute[SP_ATTRIBUT_BLOCK];
+  };
+  struct Team_Stand {
+    std::string name, kurzname, stadt, stadion;
+    int32_t werte[7];
+    int32_t sitzplaetze, stehplaetze;
+    uint8_t klima[3], farben[36];
+    std::vector<int32_t> spieler;
+  };
+  std::vector<Spieler_Stand> spieler;
+  std::vector<Team_Stand> teams;
+
+  static Modell jetzt() {
+    Modell m;
+    for (int sp = 0; sp < Spieler_Anzahl(); ++sp) {
+      Spieler_Stand s{Spieler_String(SP_NAME, sp, nullptr, WERT_LESEN), Spieler_String(SP_VORNAME, sp, nullptr, WERT_LESEN),
+                      {}, {}};
+      const int codes[9] = {SP_GRAFIK_NR,  SP_NATION,   SP_GROESSE,  SP_ALTER,  SP_LIEBLINGSPOS,
+                            SP_RUECKENNUMMER, SP_GESICHT, SP_HAUTFARBE, SP_HAARFARBE};
+      for (int i = 0; i < 9; ++i) s.werte[i] = Spieler_Wert(codes[i], sp, 0, WERT_LESEN);
+      s.werte[6] &= 0x7FFFFFFF;
+      Spieler_Attribut(sp, s.attribute, WERT_LESEN);
+      m.spieler.push_back(s);
+    }
+    for (int t = 0; t < Team_Anzahl(); ++t) {
+      const Team_Stadion_Vorgabe* st = Team_Stadion(t);
+      Team_Stand s{Team_String(TEAM_NAME_FELD, t, nullptr, WERT_LESEN),
+                   Team_String(TEAM_KURZNAME_FELD, t, nullptr, WERT_LESEN),
+                   Team_String(TEAM_STADT, t, nullptr, WERT_LESEN),
+                   st ? st->name : "",
+                   {},
+                   st ? st->sitzplaetze : 0,
+                   st ? st->stehplaetze : 0,
+                   {},
+                   {},
+                   {}};
+      if (!Team_Ist_Pseudo(t)) {
+        const int codes[7] = {TEAM_NATION,    TEAM_KONTINENT, TEAM_WAPPEN_NR, TEAM_STATUS,
+                              TEAM_STAERKE_VARIANZ, TEAM_KONDITION, TEAM_TECHNIK};
+        for (int i = 0; i < 7; ++i) s.werte[i] = Team_Wert(codes[i], t, 0, WERT_LESEN);
+        s.werte[3] &= TEAM_STATUS_NATIONALTEAM | TEAM_STATUS_LAND;
+        std::memcpy(s.klima, Team_Zeiger(TEAM_KLIMA, t, nullptr, WERT_LESEN), 3);
+        std::memcpy(s.farben, Team_Zeiger(TEAM_FARBEN, t, nullptr, WERT_LESEN), 36);
+      }
+      int32_t liste[500];
+      s.spieler.assign(liste, liste + Teamspieler_Ins_Array(t, liste, 500, 0));
+      m.teams.push_back(s);
+    }
+    return m;
+  }
+};
+
+TEST_F(Schreiber, TheDemoSetReadsBackIntoTheSameModel) {
+  for (const char* art : {"team.cfg", "spieler.cfg", "wettbewerb_alias.cfg"})
+    datei(0, art, testhilfe::datei_lesen(testhilfe::demo_app() + "/config_files/1_" + art));
+  laden(0);
+  const Modell vorher = Modell::jetzt();
+  ASSERT_GT(vorher.spieler.size(), 100u);
+  ASSERT_TRUE(Convert_Team_Config_Speichern(4, "Demo, neu geschrieben", false));
+  ASSERT_TRUE(Convert_Spieler_Config_Speichern(4, "Demo, neu geschrieben", false));
+  EXPECT_STREQ(Read_Config_Infotext(CONFIG_TEAM, 4), "Demo, neu geschrieben");
+  laden(4);
+  const Modell nachher = Modell::jetzt();
+
+  ASSERT_EQ(nachher.spieler.size(), vorher.spieler.size());
+  for (std::size_t sp = 0; sp < vorher.spieler.size(); ++sp) {
+    SCOPED_TRACE(sp);
+    const auto &a = vorher.spieler[sp], &b = nachher.spieler[sp];
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.vorname, b.vorname);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(a.werte[i], b.werte[i]) << i;
+    // A keeper carries his keeper strength alone.
+    const int haupt = a.werte[4] == SP_POSITION_TORWART ? 1 : SP_ANZAHL_HAUPTATTRIBUTE;
+    for (int i = 0; i < haupt; ++i) EXPECT_EQ(a.attribute[i], b.attribute[i]) << i;
+    // A byte attribute of 3 or less, or one his line does not have, is left to
+    // the reader's default, and the reader always draws the experience anew.
+    for (int i = SP_ANZAHL_HAUPTATTRIBUTE; i < 24; ++i) {
+      const bool getragen = i != 20 && a.attribute[i] > 3 && Spieler_Attribut_Vorhanden(static_cast<int>(sp), i, -1);
+      if (getragen) {
+        EXPECT_EQ(a.attribute[i], b.attribute[i]) << i;
+      }
+    }
+  }
+  ASSERT_EQ(nachher.teams.size(), vorher.teams.size());
+  for (std::size_t t = 0; t < vorher.teams.size(); ++t) {
+    SCOPED_TRACE(vorher.teams[t].name);
+    const auto &a = vorher.teams[t], &b = nachher.teams[t];
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.kurzname, b.kurzname);
+    EXPECT_EQ(a.stadt, b.stadt);
+    EXPECT_EQ(a.stadion, b.stadion);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(a.werte[i], b.werte[i]) << i;
+    EXPECT_EQ(a.sitzplaetze / 500 * 500, b.sitzplaetze);
+    EXPECT_EQ(a.stehplaetze / 500 * 500, b.stehplaetze);
+    // The climate belongs to the countries.
+    if (a.werte[3] & TEAM_STATUS_LAND) {
+      EXPECT_EQ(0, std::memcmp(a.klima, b.klima, 3));
+    }
+    EXPECT_EQ(0, std::memcmp(a.farben, b.farben, 36));
+    EXPECT_EQ(a.spieler, b.spieler);
+  }
+}
+
+}  // namespace
