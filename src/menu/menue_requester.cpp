@@ -113,6 +113,7 @@ Menue_Icon Menue_Requester_Tabelle[8] = {
 };
 
 void Menue_Requester_Skript_Bedienen(bool an) { skript_bedient = an; }
+bool Menue_Requester_Skript_Bedient() { return skript_bedient; }
 
 int Menue_Requester(int art, int team, const char* text, const char* ja_info, const char* nein_info,
                     int ohne_portrait) {

@@ -45,6 +45,7 @@ void Menue_Requester_Text_Refresh(Menue_Icon* icon, uint32_t flags);
 // Headless runs answer at once; a test that drives a requester through the
 // input script switches that off.
 void Menue_Requester_Skript_Bedienen(bool an);
+bool Menue_Requester_Skript_Bedient();
 
 // Switches the tab made current among the listed tab numbers (at most 9) for
 // the current manager, the system tab with it, and records the visit in his

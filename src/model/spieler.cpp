@@ -405,6 +405,14 @@ void Spieler_Array_Setzen(Spieler_Daten* array, int zahl) {
   anzahl = array ? zahl : -1;
 }
 
+Spieler_Daten* Spieler_Array_Abgeben(int* zahl) {
+  Spieler_Daten* alt = tabelle;
+  if (zahl) *zahl = tabelle ? anzahl : 0;
+  tabelle = nullptr;
+  anzahl = -1;
+  return alt;
+}
+
 // ---- watched players ----
 
 void Team_Spieler_Beobachten(int teamnr, int spnr) {

@@ -149,6 +149,9 @@ void Spieler_Freigeben();
 int Spieler_Array_Erweitern(int anzahl);  // -> the first new player number
 Spieler_Daten* Spieler_Array_Anfordern(int anzahl);
 void Spieler_Array_Setzen(Spieler_Daten* array, int anzahl);
+// Takes the table out of the module: the caller owns it and its count, the
+// module has none (to put it back with Spieler_Array_Setzen or to free it).
+Spieler_Daten* Spieler_Array_Abgeben(int* anzahl);
 
 // The tables of the training effect, which travel in the player's save block.
 struct Spieler_Training_Tabellen {

@@ -662,6 +662,34 @@ void Wettbewerb_Teams_Tauschen(int32_t id_a, int32_t id_b, int team_a, int team_
   }
 }
 
+void Wettbewerb_Teams_Ersetzen() {
+  // A club a manager takes over plays the international competitions of its
+  // new season by its own merits: its places there go to the first club of its
+  // country that no manager runs and that plays nowhere yet.
+  const auto ersatz = [](int team) {
+    const int32_t land = Team_Wert(TEAM_NATION, team, 0, WERT_LESEN);
+    for (int t = 0; t < Team_Anzahl(); ++t) {
+      if (!Team_Ist_Normal(t, 0) || Team_Hat_Manager(t) || Team_Ist_Land(t)) continue;
+      if (Team_Wert(TEAM_NATION, t, 0, WERT_LESEN) == land && Wettbewerb_Von_Team(t, false) == -1) return t;
+    }
+    return -1;
+  };
+  const auto ersetzen = [&](uint16_t* liste, int32_t anzahl) {
+    const int n = listen_laenge(liste, anzahl);
+    for (int k = 0; k < n; ++k) {
+      if (!Team_Hat_Manager(liste[k])) continue;
+      const int neu = ersatz(liste[k]);
+      if (neu >= 0) liste[k] = static_cast<uint16_t>(neu);
+    }
+  };
+  for (int i = 0; i < MAX_WETTBEWERBE && benutzt(tabelle[i]); ++i) {
+    Wettbewerb_Daten& w = tabelle[i];
+    if (!Wettbewerb_Ist_International(w.Id)) continue;
+    ersetzen(w.Liste_A, w.Teams_Aktuell);
+    ersetzen(w.Liste_B, w.Teams_Gemeldet);
+  }
+}
+
 const Wettbewerb_Info* Wettbewerb_Get_Info(int32_t id) {
   const Wettbewerb_Daten* w = record_von_id(id);
   if (!w) return nullptr;

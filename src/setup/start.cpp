@@ -434,23 +434,22 @@ bool Init_Game(uint8_t) {
     const int anzahl = Pic_Bilder_Konvertieren(85, 120, 1, 35, PIC_MANAGER, &Grafik_Import_Rueckmeldung,
                                                Temp_String_Buffer());
     if (anzahl != -1) Grafik_Import_Meldung("Managerköpfe"_w, anzahl);
-    // The table of the managers' heads (Eingang_Managerkoepfe_Liste) follows
-    // with the set-up screens.
+    Eingang_Managerkoepfe_Liste();
   }
 
   if (!geladen) {
     // A new game: the configuration set, then the managers' set-up.
     Konfiguration_Laden(0);
-    // Still to come: the managers' set-up screen (Eingang_Manager_Kontextmenue,
-    // mode 0), whose 99 (a scenario chosen) loads the pending scenario and whose 1
-    // starts the assistants and the line-ups. Every game is a new one until then,
-    // so the assistants and the line-ups start here.
-    Assis_Init();
-    Team_Startaufstellungen_Berechnen();
+    const int einrichtung = Eingang_Manager_Kontextmenue(0);
+    // A chosen scenario (99) is loaded here as a new game once the set-up lists scenarios.
+    if (Beenden_Flag) return false;
+    if (einrichtung == 1) {
+      Assis_Init();
+      Team_Startaufstellungen_Berechnen();
+    }
     Teamspieler_Init_Jugendteam();
     Teamspieler_Set_Jugendspieler();
     // Then Highscore_Saisonstart_Init and Bank_Init.
-    if (Beenden_Flag) return false;
     Team_Config_Array_Freigeben();
     // The season tickets (Stadion_Saisonstart_Dauerkarten) come here, unless the
     // program is ending.
@@ -463,8 +462,8 @@ bool Init_Game(uint8_t) {
       Spieler_Markierungen_Setzen();
       Team_Wettbewerb_Zuordnen();
     }
-    // The check that a game has managers ("Init_Game: managerzahl=0!") waits for
-    // the set-up screen that adds them.
+    // Nobody would ever be asked anything in a game without a human manager.
+    if (Manager_Anzahl() == 0) Programm_Ende("Init_Game: managerzahl=0!\n");
     Menue_Started_Datei_Pruefen();
   }
   return !Beenden_Flag;

@@ -365,18 +365,6 @@ TEST_F(AmBildschirm, NothingWithoutShiftOrActiveManagerAndAWrongLetterCancels) {
   EXPECT_FALSE(geloggt("MOGEL"));
 }
 
-// Start-up runs the game loop after the set-up; a game without a human manager
-// has nobody to play it, and the run ends normally.
-TEST(ZeitProgramm, StartUpRunsTheLoopWhichEndsWithoutManagers) {
-  testhilfe::eingabe_neu();
-  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("zeit");
-  EXPECT_EQ(lauf.ergebnis, 0);
-  EXPECT_NE(lauf.log.find("Zeit_Hauptschleife: keine Manager!"), std::string::npos);
-  EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
-  EXPECT_FALSE(Kalender_Ist_Initialisiert());
-  testhilfe::eingabe_neu();
-}
-
 TEST_F(AmBildschirm, QuitQuestionShowsThePlayTimeAndNoPlaysOn) {
   uint32_t timer = 0;
   const uint32_t start = Win95_Get_Zeit() - 125000;
@@ -405,12 +393,17 @@ struct ImMenue {
 };
 ImMenue im_menue;
 int32_t schleife_ergebnis = 0;
+int32_t manager_teams[2] = {-1, -1};
 
-// Two managers who want their menus every day, then the real loop; the quit
-// question is answered yes.
+// The set-up's manager and one who joins him, both wanting their menus every
+// day, then the real loop; the quit question is answered yes.
 void zwei_manager_schleife() {
-  Manager_Neuer_Mitspieler(0, "Anna");
-  Manager_Neuer_Mitspieler(1, "Bernd");
+  int n = 0;
+  for (int t = 0; t < Team_Anzahl() && n < 2; ++t) {
+    if (Wettbewerb_Von_Team(t, true) == -1) continue;
+    if (!Team_Hat_Manager(t)) Manager_Neuer_Mitspieler(t, "Bernd");
+    manager_teams[n++] = t;
+  }
   ASSERT_TRUE(News_Printf(-1, "%s", "Willkommen"));
   Zeit_Set_Menue_Rueckkehr(RUECKKEHR_JEDEN_TAG);
   Menue_Requester_Unterdrueckt = 1;
@@ -435,7 +428,7 @@ TEST(ZeitProgramm, TheFirstDayBringsAManagerToHisMenusUntilTheWindowCloses) {
   EXPECT_EQ(schleife_ergebnis, -2);
   EXPECT_EQ(im_menue.tag, 1);
   EXPECT_TRUE(im_menue.menues);
-  EXPECT_TRUE(im_menue.team == 0 || im_menue.team == 1) << im_menue.team;
+  EXPECT_TRUE(im_menue.team == manager_teams[0] || im_menue.team == manager_teams[1]) << im_menue.team;
   EXPECT_EQ(im_menue.menue_manager, im_menue.team);
   // His unread welcome shows in the mailbox.
   EXPECT_EQ(im_menue.briefkasten, "Neue Post im Briefkasten !");

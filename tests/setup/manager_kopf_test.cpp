@@ -36,6 +36,8 @@ constexpr int MIT = 1, OHNE = 2;
 class ManagerKopf : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A program run earlier in this process leaves its head table behind.
+    Manager_Kopf_Tabelle_Setzen(nullptr, 0);
     ordner = testhilfe::temp_ordner("manager_kopf");
     Resf_Schreiber w;
     for (int n : {0, 4, MANAGER_KOPF_LETZTER})

@@ -7,8 +7,11 @@
 #include "host/host.h"
 #include "host/skript.h"
 #include "menu/intro.h"
+#include "menu/menue.h"
+#include "menu/menue_requester.h"
 #include "platform/fenster.h"
 #include "season/zeit.h"
+#include "setup/eingang.h"
 #include "setup/start.h"
 #include "support/umgebung.h"
 
@@ -19,8 +22,24 @@ namespace {
 std::vector<host::Input> zurueckgehalten;
 void (*test_schleife)() = nullptr;
 
+// The set-up of a new game with its defaults: every question answered yes, and
+// the start button pressed once the set-up screen is up.
+void einrichtung_bedienen() {
+  if (!Menue_Screen_Icon_Ist_Vorhanden(EINGANG_ICON_START)) {
+    host::skript::warten(1);
+    host::skript::aufruf(&einrichtung_bedienen);
+    return;
+  }
+  host::skript::maus_bewegen(538, 444);
+  host::skript::warten(20);
+  host::skript::maustaste(1, true);
+  host::skript::maustaste(1, false);
+  for (int i = 0; i < 5; ++i) host::skript::warten(20);
+}
+
 // The game loop of a run that held the test's script back: now it is its turn.
 void schleife_mit_skript() {
+  Menue_Requester_Unterdrueckt = 0;
   host::skript::einreihen(std::move(zurueckgehalten));
   zurueckgehalten.clear();
   if (test_schleife)
@@ -61,6 +80,8 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
   if (startwahl != SKRIPT_VON_ANFANG) {
     zurueckgehalten = host::skript::herausnehmen();
     startknopf_klicken(startwahl);
+    Menue_Requester_Unterdrueckt = 1;
+    host::skript::aufruf(&einrichtung_bedienen);
     test_schleife = spielschleife;
     Spiel_Schleife = &schleife_mit_skript;
   } else if (spielschleife) {
@@ -74,6 +95,7 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
   std::filesystem::current_path(arbeitsordner);
   lauf.log = host::log_captured();
   Spiel_Schleife = nullptr;
+  Menue_Requester_Unterdrueckt = 0;
   // A run that ended before its game loop leaves the held-back script untaken.
   host::skript::einreihen(std::move(zurueckgehalten));
   zurueckgehalten.clear();

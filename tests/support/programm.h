@@ -25,9 +25,10 @@ constexpr int SKRIPT_VON_ANFANG = -1;
 // every built module wired in. Its input is what the test put into the script
 // before the call. `spielschleife`, when given, runs in place of the game loop.
 // Unless `startwahl` is SKRIPT_VON_ANFANG, the run first clicks that button of
-// the start screen (0: "Neues Spiel starten") and holds the test's script back
-// until the game loop begins, so that the set-up's progress bars, which pump
-// messages, take none of it. Otherwise the program pumps messages for 150 ms
+// the start screen (0: "Neues Spiel starten"), sets up the new game with its
+// defaults (one manager, every question answered yes) and holds the test's
+// script back until the game loop begins, so that the set-up's progress bars,
+// which pump messages, take none of it. Otherwise the program pumps messages for 150 ms
 // while it opens its screen, so a script for what follows starts with a longer wait.
 Programmlauf programm_laufen_lassen(const std::string& name, const std::string& befehlszeile = "",
                                     void (*spielschleife)() = nullptr, int startwahl = 0);

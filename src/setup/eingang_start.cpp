@@ -1,0 +1,97 @@
+// The initialisation that turns the set-up's choices into a running game.
+#include <vector>
+
+#include "economy/bank.h"
+#include "model/manager.h"
+#include "model/spieler_erzeugen.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
+#include "platform/debug.h"
+#include "platform/temp.h"
+#include "season/kalender.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_saison.h"
+#include "setup/eingang.h"
+#include "setup/eingang_konfig.h"
+#include "squad/option.h"
+
+namespace {
+
+// The rule that lets every match of a competition run in the match engine.
+constexpr int kRegelSpielengine = 5;
+constexpr int kRegelSetzen = 8, kRegelLoeschen = 4;
+
+std::vector<int> manager_teams() {
+  std::vector<int> teams;
+  for (int s = 0; s < EINGANG_SLOTS; ++s)
+    if (Eingang_Slot_Team(s) >= 0) teams.push_back(Eingang_Slot_Team(s));
+  return teams;
+}
+
+// A manager whose club plays elsewhere than the league he chose to start in
+// swaps places with a club of that league in every competition.
+void ligen_tauschen() {
+  for (int team : manager_teams()) {
+    const uint16_t wort = Manager_Icon_Word_Data_Lesen(team, EINGANG_ICON_LIGA);
+    const int32_t ziel = wort == 0xFFFF ? -1 : wort;
+    const int32_t liga = Wettbewerb_Von_Team(team, true);
+    if (ziel < 0 || liga < 0 || ziel == liga || Wettbewerb_Hat_Team(ziel, team)) continue;
+    const int partner = Eingang_Verein_Tauschen_Dialog(team, ziel);
+    if (partner >= 0) Wettbewerb_Teams_Tauschen(liga, ziel, team, partner);
+  }
+}
+
+}  // namespace
+
+void Eingang_Start_Finanzen(int team) {
+  // The club's stadium, advertising and career records are made here with
+  // their modules (Stadion_Daten, Werbung_Team_Init, Highscore_Daten).
+  Bank_Konto_Anlegen(team, Eingang_Startgeld(Manager_Icon_Word_Data_Lesen(team, EINGANG_ICON_GELD)), 0);
+  Bank_Dispo_Setzen(team, 1000000.0f, -1);
+}
+
+void Eingang_Team_Wettbewerbe_Aktualisieren(int team) {
+  // The manager's trophy icons of his club's competitions are attached here
+  // with the club routines (Team_Pokale_Den_Icons_Zuordnen).
+  Debug_Printf("Eingang_Team_Wettbewerbe_Aktualisieren: %s\n", Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN));
+}
+
+void Eingang_Spiel_Einrichten() {
+  const std::vector<int> teams = manager_teams();
+  if (teams.empty()) return;
+  Aktuelles_Team = teams[0];
+  if (Eingang_Startoption(START_OPTION_MISCHEN)) Spieler_Zulosen();
+
+  // The competitions start from their set again, with the managers' clubs
+  // replaced in the international ones; then the clubs change leagues.
+  const int32_t wettbewerbe = Eingang_Konfiguration_Geladen(KONFIG_WETTBEWERBE);
+  Kalender_Re_Init_Ohne_Planung(wettbewerbe, wettbewerbe);
+  Wettbewerb_Teams_Ersetzen();
+  ligen_tauschen();
+
+  Kalender_Saison_Neu_Planen();
+  // Every club's season values are reset here with the club routines (Team_Saisonstart_Werte).
+  if (Eingang_Schnellspiel()) {
+    Wettbewerbe_Set_Regel(kRegelSpielengine, kRegelLoeschen);
+    for (int team : teams) Wettbewerbe_Set_Regel_Team(team, kRegelSpielengine, kRegelSetzen);
+  } else {
+    Wettbewerbe_Set_Regel(kRegelSpielengine, kRegelSetzen);
+  }
+
+  Option_Gespeicherte_Setzen(static_cast<uint8_t>(Eingang_Startoption(START_OPTION_DAUERKARTEN)),
+                             static_cast<uint8_t>(Eingang_Startoption(START_OPTION_STAERKEN_HALTEN)));
+  if (!Eingang_Startoption(START_OPTION_RAEUME)) Spieler_Alle_Positionen_Zufaellig();
+  if (!Eingang_Startoption(START_OPTION_ATTRIBUTE)) Spieler_Setze_Unsichtbare_Attribute_Zufaellig(-1);
+  if (!Eingang_Startoption(START_OPTION_ALTER)) Spieler_Alle_Alter_Zufaellig();
+  // The players are fitted to their clubs' levels here with the club routines
+  // (Spieler_Vereine_Anpassen), the managers' teams by their starting strength.
+
+  for (int team : teams) Eingang_Start_Finanzen(team);
+  // The stadiums of every club follow their league level here with the stadium
+  // module (Eingang_Team_Stadien_Zuweisen, by start option 4).
+  for (int team : teams) {
+    Manager_Init_Zusatzspieler_Struktur(team);
+    Eingang_Team_Wettbewerbe_Aktualisieren(team);
+  }
+  // Sponsors and the computer clubs' players are varied here with their modules.
+}
