@@ -29,6 +29,7 @@
 #include "platform/anzeige.h"
 #include "platform/disk.h"
 #include "platform/fenster.h"
+#include "platform/requester.h"
 #include "platform/temp.h"
 #include "platform/timer.h"
 #include "season/wettbewerb.h"
@@ -244,9 +245,9 @@ bool Eingang_Slot_Belegen(int slot) {
   for (int t = 0; t < Team_Anzahl() && frei < 0; ++t)
     if (t != Team_Transfermarkt() && team_hat_liga(t) && !Team_Hat_Manager(t)) frei = t;
   if (frei < 0) {
-    Team_Requester(1, team_des_slots(), "%s",
-                   "Es sind leider in der Ligakonfiguration keine Teams mehr frei, so daß kein neuer Manager mehr "
-                   "aufgenommen werden kann...");
+    Requester_Printf("%s",
+                     "Es sind leider in der Ligakonfiguration keine Teams mehr frei, so daß kein neuer Manager mehr "
+                     "aufgenommen werden kann...");
     return false;
   }
   char name[24];
@@ -854,6 +855,7 @@ int Eingang_Manager_Kontextmenue(int modus) {
   if (!z.beitritt) {
     Eingang_Slots_Leeren();
     Eingang_Startoptionen_Vorbelegen();
+    Eingang_Konfigurationen_Neues_Spiel();
     z.begruesst = false;
   } else {
     Eingang_Slots_Leeren();
@@ -862,7 +864,7 @@ int Eingang_Manager_Kontextmenue(int modus) {
       if (Team_Hat_Manager(t)) z.slots[n++] = t;
     // Twelve managers are all the game has room for.
     if (Manager_Anzahl() >= EINGANG_SLOTS) {
-      Team_Requester(1, z.slots[0], "%s", "Mehr Manager können leider nicht mitmachen..."_w);
+      Requester_Printf("%s", "Mehr Manager können leider nicht mitmachen..."_w);
       return 0;
     }
     z.slot = n;

@@ -37,6 +37,7 @@
 #include "platform/fenster.h"
 #include "platform/read_config.h"
 #include "platform/registry.h"
+#include "platform/requester.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
 #include "platform/timer.h"
@@ -129,6 +130,13 @@ int eintrag_von_set(int art, int32_t set) {
 }
 
 }  // namespace
+
+void Eingang_Konfigurationen_Neues_Spiel() {
+  k.geladen[KONFIG_SPIELER] = Spieler_Letzte_Konfiguration();
+  k.geladen[KONFIG_TEAMS] = Team_Letzte_Konfiguration();
+  k.geladen[KONFIG_WETTBEWERBE] = 0;
+  for (int& g : k.gewaehlt) g = 0;
+}
 
 void Eingang_Konfigurationen_Lesen() {
   const int32_t zeiger = Mauszeiger_Aktuell();
@@ -708,9 +716,9 @@ int Eingang_Neuer_Spieler(int team) {
 
 int Eingang_Spieler_Hinzufuegen(int anzahl, int team) {
   if (team == Team_Transfermarkt() || team == Team_Jugendteam()) {
-    Team_Requester(1, -1, "%s",
-                   "Spieler aus dem Transfermarkt oder dem Jugend-Team dürfen nicht hinzugefügt oder gelöscht werden, "
-                   "da ansonsten eventuell Unregelmäßigkeiten im Programmablauf zu befürchten wären."_w);
+    Requester_Printf("%s",
+                     "Spieler aus dem Transfermarkt oder dem Jugend-Team dürfen nicht hinzugefügt oder gelöscht "
+                     "werden, da ansonsten eventuell Unregelmäßigkeiten im Programmablauf zu befürchten wären."_w);
     return 0;
   }
   int gemacht = 0;

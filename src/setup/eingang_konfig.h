@@ -29,6 +29,9 @@ enum : int {
 // The club-swap dialog's icons.
 enum : int { TAUSCH_ICON_PANEL = 952, TAUSCH_ICON_KNOPF = 953, TAUSCH_ICON_VEREIN = 954 };
 
+// A new game starts from the sets its start-up read: the players' and teams'
+// last sets and the first competition set.
+void Eingang_Konfigurationen_Neues_Spiel();
 // Lists the sets of the three kinds in the configuration folder (at most 20
 // each, by set number) with their info texts. The set loaded stays chosen.
 void Eingang_Konfigurationen_Lesen();

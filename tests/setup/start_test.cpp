@@ -184,6 +184,31 @@ TEST(Programm, AStartScreenThatCannotBeDrawnEndsTheProgramWithAMessage) {
   EXPECT_EQ(text.find("Teams werden eingelesen"), std::string::npos);
 }
 
+TEST(Programm, NoManagerAfterSetUpIsFatal) {
+  const std::string ordner = testhilfe::temp_ordner("ohne_ligen");
+  ASSERT_TRUE(testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt"));
+  // The competitions without a single league: no club a manager could take.
+  const std::string pfad = ordner + "/app/config_files/1_wettbewerb.cfg";
+  std::string text = testhilfe::datei_lesen(pfad);
+  for (std::size_t p = text.find("CHECKSUMME"); p != std::string::npos; p = text.find("CHECKSUMME", p)) text[p] = ';';
+  for (std::size_t p = text.find("BASISLIGA"); p != std::string::npos; p = text.find("BASISLIGA", p + 1)) {
+    const std::size_t ja = text.find("JA", p);
+    if (ja != std::string::npos && ja < text.find('\n', p)) text.replace(ja, 2, "NEIN");
+  }
+  std::FILE* f = std::fopen(pfad.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+
+  const std::string log = ordner + "/veltra.log";
+  testhilfe::ausfuehren("VELTRA_HEADLESS=1 VELTRA_REGISTRY='" + ordner + "/registry.txt' VELTRA_LOG='" + log + "' " +
+                        VELTRA_BINARY + " >/dev/null 2>&1");
+  const std::string ausgabe = testhilfe::datei_lesen(log);
+  EXPECT_NE(ausgabe.find("Es sind leider in der Ligakonfiguration keine Teams mehr frei"), std::string::npos);
+  EXPECT_NE(ausgabe.find("Init_Game: managerzahl=0!"), std::string::npos);
+  EXPECT_EQ(ausgabe.find("ALLES IM LOT"), std::string::npos);
+}
+
 TEST(Programm, RunsOnTheDemoInstallationAndLogsWhereTheUserSaid) {
   const std::string ordner = testhilfe::temp_ordner("lauf");
   ASSERT_TRUE(testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt"));
