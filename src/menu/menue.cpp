@@ -238,10 +238,11 @@ void erstes_menue() {
 // forward, end of turn and the mailbox, history and favourites buttons.
 // Pictures lie in the second resource file (4000 and up).
 Menue_Icon Menue_System_Icons[MENUE_SYSTEM_ICONS + 1] = {
+    // A right click on a name panel chooses when the menus come back.
     prozeduren(system_icon(701, 4101, 56, 0, 154, 40, 1, nullptr, STATUS_SPAET), nullptr,
-               &Menue_Rahmen_Teamfeld_Refresh, nullptr),
+               &Menue_Rahmen_Teamfeld_Refresh, &Menue_Einblenden_Kontextmenue),
     prozeduren(system_icon(702, 4102, 387, 0, 154, 40, 1, nullptr, STATUS_SPAET), nullptr,
-               &Menue_Rahmen_Teamfeld_Refresh, nullptr),
+               &Menue_Rahmen_Teamfeld_Refresh, &Menue_Einblenden_Kontextmenue),
     system_icon(759, 4103, 0, 0, 56, 40, 1, nullptr),
     system_icon(760, 4104, 541, 0, 56, 40, 1, nullptr),
     prozeduren(system_icon(703, 4105, 0, 440, 80, 40, 2, "Team"), &Menue_Systemtab_Klick, nullptr, nullptr),

@@ -307,6 +307,9 @@ struct Menue_Spiel_Anbindung {
   // the menus are left (3 save under the last name, 2 save under a name the
   // player chooses, 1 load).
   int8_t (*Disk_Anforderung)(int32_t anforderung) = nullptr;
+  // When the managers' menus come back (1..4, 0 while not chosen) and its choice.
+  int32_t (*Menue_Rueckkehr)() = nullptr;
+  void (*Menue_Rueckkehr_Setzen)(int32_t modus) = nullptr;
 };
 extern Menue_Spiel_Anbindung Menue_Spiel_Haken;
 

@@ -75,6 +75,25 @@ int manager_anzahl() { return manager_haken.Manager_Anzahl ? manager_haken.Manag
 
 uint16_t markiert(bool an) { return an ? EINTRAG_MARKIERT : 0; }
 
+int32_t rueckkehr() { return spiel_haken.Menue_Rueckkehr ? spiel_haken.Menue_Rueckkehr() : 0; }
+
+// The four modes of when the menus come back, the current one marked.
+void einblenden_eintraege(Menue_Kontextmenue& k) {
+  for (int i = 0; i < 4; ++i) {
+    k.text[i] = EINBLENDEN_TEXTE[i];
+    k.status[i] = 0x0221 | markiert(rueckkehr() == i + 1);
+  }
+}
+
+void rueckkehr_setzen(int eintrag) {
+  if (eintrag >= 0 && eintrag < 4 && spiel_haken.Menue_Rueckkehr_Setzen) spiel_haken.Menue_Rueckkehr_Setzen(eintrag + 1);
+}
+
+uint8_t einblenden_call(int eintrag, int32_t, int32_t, int32_t) {
+  rueckkehr_setzen(eintrag);
+  return 0;
+}
+
 // The texts the entries point at live as long as the menu.
 Menue_Kontextmenue optionen_menue, unter_menue, einblenden_menue, briefkasten_menue;
 char titel[48], kopf[96], frage[256];
@@ -312,11 +331,7 @@ Menue_Kontextmenue* Menue_Optionen_Kontext_Untermenue_Erzeugen(Menue_Kontextmenu
         k.status[i] = EINTRAG_AN | EINTRAG_HAKEN | markiert(option(OPTION_AUTOSAVE) & (1 << i));
       break;
     case 12:
-      for (int i = 0; i < 4; ++i) {
-        k.text[i] = EINBLENDEN_TEXTE[i];
-        k.status[i] = 0x0221;
-      }
-      // The current mode (Zeit_Get_Geschwindigkeit) is marked here once the game loop is built.
+      einblenden_eintraege(k);
       break;
     case 14: {
       const uint8_t b = mo ? mo[0] : 0;
@@ -416,7 +431,7 @@ uint8_t Menue_Optionen_Untermenue_Prozedur(int eintrag, int32_t untermenue, int3
       if (eintrag == 0 || eintrag == 1) autosave_schalten(eintrag);
       break;
     case 12:
-      // The mode (eintrag + 1) goes to the game loop (Zeit_Set_Menue_Rueckkehr) once it is built.
+      rueckkehr_setzen(eintrag);
       break;
     case 14:
       hilfe_setzen(eintrag);
@@ -441,13 +456,8 @@ uint8_t Menue_Optionen_Untermenue_Prozedur(int eintrag, int32_t untermenue, int3
 Menue_Kontextmenue* Menue_Einblenden_Kontextmenue(Menue_Icon*) {
   if (!spiel_laeuft()) return nullptr;
   Menue_Kontextmenue& k = einblenden_menue;
-  Menue_Init_Kontextmenue(&k, "Menü einblenden..."_w, 0, 0x0021, nullptr);
-  for (int i = 0; i < 4; ++i) {
-    k.text[i] = EINBLENDEN_TEXTE[i];
-    k.status[i] = 0x0221;
-  }
-  // The mode is marked and set (Zeit_Get_Geschwindigkeit, Zeit_Set_Menue_Rueckkehr)
-  // once the game loop is built.
+  Menue_Init_Kontextmenue(&k, "Menü einblenden..."_w, 0, 0x0021, &einblenden_call);
+  einblenden_eintraege(k);
   return &k;
 }
 

@@ -190,6 +190,8 @@ void Module_Verdrahten() {
     return Spieltag_Get_Gegner(team, auswaerts, nullptr, nullptr, nullptr);
   };
   spiel.Disk_Anforderung = &Zeit_Disk_Anforderung;
+  spiel.Menue_Rueckkehr = &Zeit_Get_Geschwindigkeit;
+  spiel.Menue_Rueckkehr_Setzen = [](int32_t modus) { Zeit_Set_Menue_Rueckkehr(modus); };
 
   // Inline pictures by number are clubs' crests; portraits and shirts ask the
   // club data model about players and kits.

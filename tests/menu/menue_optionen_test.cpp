@@ -133,6 +133,29 @@ TEST_F(Optionen, GlobalSwitchesAndAutosaves) {
   }
 }
 
+// What the game loop keeps of when the menus come back.
+int32_t rueckkehr_modus = 0;
+
+TEST_F(Optionen, WhenTheMenusComeBackIsChosenInTheOptionsAndOnTheNamePanels) {
+  rueckkehr_modus = 0;
+  Menue_Spiel_Haken.Menue_Rueckkehr = [] { return rueckkehr_modus; };
+  Menue_Spiel_Haken.Menue_Rueckkehr_Setzen = [](int32_t modus) { rueckkehr_modus = modus; };
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(markiert(12, i)) << i;
+  waehlen(12, 1);
+  EXPECT_EQ(rueckkehr_modus, 2);
+  EXPECT_TRUE(markiert(12, 1));
+  // The name panels offer the same choice, with the current mode marked.
+  ASSERT_NE(Menue_System_Icons[0].kontext, nullptr);
+  Menue_Kontextmenue* k = Menue_System_Icons[0].kontext(&Menue_System_Icons[0]);
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(std::string(k->titel), "Men\xfc einblenden...");
+  EXPECT_TRUE(k->status[1] & EINTRAG_MARKIERT);
+  EXPECT_FALSE(k->status[3] & EINTRAG_MARKIERT);
+  ASSERT_NE(k->prozedur[3], nullptr);
+  k->prozedur[3](3, k->wert[3], k->index_1[3], k->index_2[3]);
+  EXPECT_EQ(rueckkehr_modus, 4);
+}
+
 TEST_F(Optionen, OptionsTravelInTheSaveSectionAndComeBackInTheirRanges) {
   const std::string pfad = testhilfe::temp_ordner("menue_optionen") + "/menue.bin";
   waehlen(10, 7);

@@ -155,6 +155,7 @@ Menue_Kontextmenue* verein_kontext(Menue_Icon*) {
 TEST(MenueProgramm, RightClickOnAFramePanelOpensItsMenuOverTheBlurredScreen) {
   testhilfe::eingabe_neu();
   ergebnis_der_runde = -1;
+  const Menue_Kontext_Prozedur panel_menue = Menue_System_Icons[0].kontext;
   Menue_System_Icons[0].kontext = &verein_kontext;
   std::vector<uint16_t> vorher, offen, nachher;
   skript::warten(300);
@@ -179,7 +180,7 @@ TEST(MenueProgramm, RightClickOnAFramePanelOpensItsMenuOverTheBlurredScreen) {
   skript::schliessen();
 
   testhilfe::programm_laufen_lassen("menue_kontext", "", &menue_runde);
-  Menue_System_Icons[0].kontext = nullptr;
+  Menue_System_Icons[0].kontext = panel_menue;
 
   EXPECT_EQ(ergebnis_der_runde, CHECK_RUNDE_ENDE);
   ASSERT_EQ(offen.size(), 640u * 480u);
