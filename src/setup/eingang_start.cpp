@@ -5,6 +5,7 @@
 #include "model/manager.h"
 #include "model/spieler_erzeugen.h"
 #include "model/team.h"
+#include "model/team_saison.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/temp.h"
@@ -70,7 +71,7 @@ void Eingang_Spiel_Einrichten() {
   ligen_tauschen();
 
   Kalender_Saison_Neu_Planen();
-  // Every club's season values are reset here with the club routines (Team_Saisonstart_Werte).
+  Team_Saisonstart_Werte(-1, -1);
   if (Eingang_Schnellspiel()) {
     Wettbewerbe_Set_Regel(kRegelSpielengine, kRegelLoeschen);
     for (int team : teams) Wettbewerbe_Set_Regel_Team(team, kRegelSpielengine, kRegelSetzen);
@@ -83,8 +84,7 @@ void Eingang_Spiel_Einrichten() {
   if (!Eingang_Startoption(START_OPTION_RAEUME)) Spieler_Alle_Positionen_Zufaellig();
   if (!Eingang_Startoption(START_OPTION_ATTRIBUTE)) Spieler_Setze_Unsichtbare_Attribute_Zufaellig(-1);
   if (!Eingang_Startoption(START_OPTION_ALTER)) Spieler_Alle_Alter_Zufaellig();
-  // The players are fitted to their clubs' levels here with the club routines
-  // (Spieler_Vereine_Anpassen), the managers' teams by their starting strength.
+  Spieler_Vereine_Anpassen();
 
   for (int team : teams) Eingang_Start_Finanzen(team);
   // The stadiums of every club follow their league level here with the stadium

@@ -275,7 +275,9 @@ TEST(Programm, ReadOnlyInstallationIsSaidOnceAndKeepsItsLogInTheStateFolder) {
     EXPECT_NE(fehler.find(zustand + "/veltra"), std::string::npos) << fehler;
     const std::string log = testhilfe::datei_lesen(zustand + "/veltra/veltra.log");
     EXPECT_NE(log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
-    EXPECT_TRUE(fs::exists(zustand + "/veltra/started.txt"));
+    // Nobody sets up a game in this run: it ends on the set-up screen, before
+    // a first start is marked anywhere.
+    EXPECT_NE(log.find("Eingang_Manager_Screen: keine Eingabe mehr"), std::string::npos);
   }
   EXPECT_FALSE(fs::exists(app + "/veltra.log"));
   fs::permissions(app, fs::perms::owner_all, fs::perm_options::add);
