@@ -190,10 +190,9 @@ void name_merken() { vereinsname = Team_String(TEAM_NAME, 0, nullptr, WERT_LESEN
 
 TEST(Programmlauf, ASaveGameNamedOnTheCommandLineIsLoadedAtTheStart) {
   testhilfe::eingabe_neu();
-  // Nothing in the script: the start screen answers "new game" at once, and
-  // messages are not waited for.
+  // A new game set up with its defaults; messages are not waited for.
   const testhilfe::Programmlauf erster =
-      testhilfe::programm_laufen_lassen("speichern", "", &umbenennen, testhilfe::SKRIPT_VON_ANFANG);
+      testhilfe::programm_laufen_lassen("speichern", "", &umbenennen, INTRO_NEUES_SPIEL);
   ASSERT_EQ(erster.ergebnis, 0);
   const std::string spielstand = erster.app + "/spielstand/spielstand.wqs";
   ASSERT_TRUE(std::filesystem::exists(spielstand));
@@ -210,13 +209,16 @@ TEST(Programmlauf, ASaveGameNamedOnTheCommandLineIsLoadedAtTheStart) {
 
   // A file that does not load: the start goes on as if none had been named.
   testhilfe::eingabe_neu();
+  // Nothing in the script: the message is not waited for, the start screen
+  // answers "new game" at once, and the set-up, which nobody operates, ends the run.
+  vereinsname.clear();
   const testhilfe::Programmlauf neu = testhilfe::programm_laufen_lassen("kaputt", erster.app + "/spielstand/kaputt.wqs",
                                                                        &name_merken, testhilfe::SKRIPT_VON_ANFANG);
   EXPECT_EQ(neu.ergebnis, 0);
   EXPECT_EQ(neu.log.find("Binaeren Spielstand geladen!"), std::string::npos);
   EXPECT_NE(neu.log.find("Der Spielstand"), std::string::npos);
-  EXPECT_EQ(vereinsname.find("Geladen FC"), std::string::npos);
-  EXPECT_FALSE(vereinsname.empty());
+  EXPECT_NE(neu.log.find("Eingang_Manager_Screen: keine Eingabe mehr"), std::string::npos);
+  EXPECT_TRUE(vereinsname.empty());
   testhilfe::eingabe_neu();
 }
 
