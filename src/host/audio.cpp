@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 
+#include "host/clock.h"
 #include "host/host.h"
 
 namespace host {
@@ -39,6 +40,51 @@ SDL_AudioDeviceID device = 0;
 int rate = 0;
 std::vector<std::unique_ptr<Buffer>> buffers;
 std::atomic<bool> capturing{false};
+
+// On the virtual clock of headless runs the device's thread runs in real time
+// while the program's time moves only when it waits: a wait for a sound to end
+// would then depend on how busy the machine is. There the device plays silence
+// and the play cursors follow the program's clock instead, moved on before
+// every look at or change of a buffer. Nothing is heard, so nothing is mixed.
+uint32_t clock_seen = 0;
+bool clock_followed = false;
+uint64_t ms_followed = 0, frames_followed = 0;
+
+bool follows_clock() { return clock_is_virtual() && !capturing; }
+
+void follow_clock_locked() {
+  if (!follows_clock() || device == 0 || rate <= 0) return;
+  const uint32_t now = clock_ms();
+  if (!clock_followed) {
+    clock_seen = now;
+    clock_followed = true;
+    return;
+  }
+  ms_followed += now - clock_seen;  // unsigned: a wrap of the 32-bit clock counts forward
+  clock_seen = now;
+  const uint64_t target = ms_followed * static_cast<uint64_t>(rate) / 1000;
+  const double frames = static_cast<double>(target - frames_followed);
+  frames_followed = target;
+  if (frames <= 0) return;
+  for (auto& owned : buffers) {
+    Buffer* b = owned.get();
+    if (b == nullptr || !b->playing) continue;
+    b->pos += b->step * frames;
+    if (b->pos < b->frames) continue;
+    if (b->loop && b->frames > 0) {
+      b->pos = std::fmod(b->pos, static_cast<double>(b->frames));
+    } else {
+      b->playing = false;
+      b->pos = 0;
+    }
+  }
+}
+
+// The lock of every call from the program: it brings the cursors up to the clock first.
+struct Lock {
+  std::lock_guard<std::mutex> guard{mutex};
+  Lock() { follow_clock_locked(); }
+};
 
 float decibel_gain(int32_t hundredths) {
   if (hundredths <= -10000) return 0.0f;
@@ -109,7 +155,7 @@ void mix_into(int16_t* out, int frames) {
 }
 
 void callback(void*, Uint8* stream, int len) {
-  if (capturing) {
+  if (capturing || clock_is_virtual()) {
     std::memset(stream, 0, static_cast<std::size_t>(len));
     return;
   }
@@ -140,10 +186,12 @@ bool audio_open() {
     return false;
   }
   {
-    std::lock_guard<std::mutex> lock(mutex);
+    Lock lock;
     device = id;
     rate = kRate;
     buffers.clear();
+    clock_followed = false;
+    ms_followed = frames_followed = 0;
   }
   SDL_PauseAudioDevice(id, 0);
   return true;
@@ -152,7 +200,7 @@ bool audio_open() {
 void audio_close() {
   SDL_AudioDeviceID id = 0;
   {
-    std::lock_guard<std::mutex> lock(mutex);
+    Lock lock;
     id = device;
     device = 0;
     rate = 0;
@@ -165,12 +213,12 @@ void audio_close() {
 }
 
 bool audio_is_open() {
-  std::lock_guard<std::mutex> lock(mutex);
+  Lock lock;
   return device != 0;
 }
 
 int audio_rate() {
-  std::lock_guard<std::mutex> lock(mutex);
+  Lock lock;
   return rate;
 }
 
@@ -184,7 +232,7 @@ int audio_buffer_create(int channels, int bits, int sample_rate, uint32_t bytes)
   b->frame_bytes = channels * bits / 8;
   b->data.assign(bytes, bits == 8 ? 0x80 : 0);
   b->frames = bytes / static_cast<uint32_t>(b->frame_bytes);
-  std::lock_guard<std::mutex> lock(mutex);
+  Lock lock;
   if (device == 0) return -1;
   b->step = static_cast<double>(sample_rate) / rate;
   for (std::size_t i = 0; i < buffers.size(); ++i) {
@@ -198,18 +246,18 @@ int audio_buffer_create(int channels, int bits, int sample_rate, uint32_t bytes)
 }
 
 void audio_buffer_release(int id) {
-  std::lock_guard<std::mutex> lock(mutex);
+  Lock lock;
   if (find(id)) buffers[static_cast<std::size_t>(id)].reset();
 }
 
 uint32_t audio_buffer_size(int id) {
-  std::lock_guard<std::mutex> lock(mutex);
+  Lock lock;
   const Buffer* b = find(id);
   return b ? static_cast<uint32_t>(b->data.size()) : 0;
 }
 
 bool audio_buffer_write(int id, uint32_t offset, const void* data, uint32_t n) {
-  std::lock_guard<std::mutex> lock(mutex);
+  Lock lock;
   Buffer* b = find(id);
   if (b == nullptr || offset > b->data.size() || n > b->data.size() - offset) return false;
   if (n > 0) std::memcpy(b->data.data() + offset, data, n);
@@ -217,7 +265,7 @@ bool audio_buffer_write(int id, uint32_t offset, const void* data, uint32_t n) {
 }
 
 bool audio_buffer_fill(int id, uint32_t offset, uint8_t value, uint32_t n) {
-  std::lock_guard<std::mutex> lock(mutex);
+  Lock lock;
   Buffer* b = find(id);
   if (b == nullptr || offset > b->data.size() || n > b->data.size() - offset) return false;
   std::memset(b->data.data() + offset, value, n);
@@ -225,7 +273,7 @@ bool audio_buffer_fill(int id, uint32_t offset, uint8_t value, uint32_t n) {
 }
 
 bool audio_play(int id, bool loop) {
-  std::lock_guard<std::mutex> lock(mutex);
+  Lock lock;
   Buffer* b = find(id);
   if (b == nullptr) return false;
   b->playing = true;
@@ -234,7 +282,7 @@ bool audio_play(int id, bool loop) {
 }
 
 bool audio_stop(int id) {
-  std::lock_guard<std::mutex> lock(mutex);
+  Lock lock;
   Buffer* b = find(id);
   if (b == nullptr) return false;
   b->playing = false;
@@ -242,7 +290,7 @@ bool audio_stop(int id) {
 }
 
 bool audio_set_volume(int id, int32_t volume) {
-  std::lock_guard<std::mutex> lock(mutex);
+  Lock lock;
   Buffer* b = find(id);
   if (b == nullptr) return false;
   b->volume = std::clamp(volume, -10000, 0);
@@ -251,7 +299,7 @@ bool audio_set_volume(int id, int32_t volume) {
 }
 
 bool audio_set_pan(int id, int32_t pan) {
-  std::lock_guard<std::mutex> lock(mutex);
+  Lock lock;
   Buffer* b = find(id);
   if (b == nullptr) return false;
   b->pan = std::clamp(pan, -10000, 10000);
@@ -260,13 +308,13 @@ bool audio_set_pan(int id, int32_t pan) {
 }
 
 bool audio_is_playing(int id) {
-  std::lock_guard<std::mutex> lock(mutex);
+  Lock lock;
   const Buffer* b = find(id);
   return b && b->playing;
 }
 
 uint32_t audio_position(int id) {
-  std::lock_guard<std::mutex> lock(mutex);
+  Lock lock;
   const Buffer* b = find(id);
   return b ? static_cast<uint32_t>(b->pos) * static_cast<uint32_t>(b->frame_bytes) : 0;
 }

@@ -10,7 +10,9 @@
 // cursor. The device mixes on its own thread; every call here is safe from the
 // program thread while it runs.
 //
-// Headless, the device is SDL's dummy driver. Tests switch on capture: the
+// Headless, the device is SDL's dummy driver and plays silence; the play
+// cursors follow the program's virtual clock, so a run repeats exactly however
+// busy the machine is. Tests switch on capture: the
 // device then plays silence and the mix moves only when a test takes frames,
 // so what the mixer would have played can be looked at sample by sample.
 #pragma once

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <vector>
+
+#include "host/clock.h"
 
 namespace {
 
@@ -104,6 +108,28 @@ TEST_F(Mischer, LoopingBuffersWrapAndOtherRatesAndFormatsAreConverted) {
   EXPECT_EQ(host::audio_buffer_create(3, 16, 44100, 60), -1);
   EXPECT_EQ(host::audio_buffer_create(1, 24, 44100, 60), -1);
   EXPECT_FALSE(host::audio_buffer_write(acht, 16, daten.data(), 8));
+}
+
+// Headless without capture the cursors move with the program's virtual clock,
+// not with the device's real-time thread: a sound lasts as long as the program
+// waits, however busy the machine is.
+TEST(MischerImTakt, HeadlessASoundPlaysForTheVirtualTimeTheProgramWaits) {
+  if (!host::clock_is_virtual()) GTEST_SKIP() << "needs the headless clock";
+  ASSERT_TRUE(host::audio_open());
+  const int id = host::audio_buffer_create(1, 16, 44100, 44100 * 2);  // one second
+  ASSERT_GE(id, 0);
+  host::audio_play(id, false);
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));  // real time alone moves nothing
+  EXPECT_EQ(host::audio_position(id), 0u);
+  host::sleep_ms(500);
+  EXPECT_TRUE(host::audio_is_playing(id));
+  EXPECT_EQ(host::audio_position(id), 22050u * 2);
+  host::sleep_ms(499);
+  EXPECT_TRUE(host::audio_is_playing(id));
+  host::sleep_ms(2);
+  EXPECT_FALSE(host::audio_is_playing(id));
+  EXPECT_EQ(host::audio_position(id), 0u);
+  host::audio_close();
 }
 
 }  // namespace
