@@ -278,6 +278,16 @@ struct Menue_Manager_Anbindung {
 };
 extern Menue_Manager_Anbindung Menue_Manager_Haken;
 
+// Today's match of a club as the frame's name panels show it; every text is
+// empty when the match has nothing to say.
+struct Menue_Spiel_Heute {
+  int heim = -1, gast = -1;
+  char hinspiel[32] = "";   // the first leg's result
+  char spieltag[128] = "";  // "match day competition" when a competition plays it
+  char schiedsrichter[32] = "";
+  char bewertung[2][32] = {};  // the referee's hardness and attention words
+};
+
 // What the frame, the options menu and the end-of-turn check ask of the game
 // modules above the toolkit. Unset, a text is empty, a count 0 and a switch off.
 struct Menue_Spiel_Anbindung {
@@ -303,6 +313,16 @@ struct Menue_Spiel_Anbindung {
   // The opponent of the club's match today (-1 none) and whether the club
   // plays away (1) or at home (0).
   int (*Spieltag_Gegner)(int team, int* auswaerts) = nullptr;
+  // The club's balance as money text in its own currency.
+  const char* (*Kontostand_Text)(int team) = nullptr;
+  // The stored record of the club's match today, as the name panels show it;
+  // false when the club plays no match today.
+  bool (*Spiel_Heute)(int team, Menue_Spiel_Heute* heute) = nullptr;
+  // Today's date as text.
+  const char* (*Datum_Text)() = nullptr;
+  // The two clubs' comparison, line against line (0..100 each, 50 equal):
+  // defence, midfield, attack; false when it cannot be made.
+  bool (*Team_Vergleich)(int team1, int team2, int32_t werte[3]) = nullptr;
   // Hands a save or load request to the game loop, which carries it out once
   // the menus are left (3 save under the last name, 2 save under a name the
   // player chooses, 1 load).

@@ -95,28 +95,44 @@ void Menue_Rahmen_Teamfeld_Refresh(Menue_Icon* icon, uint32_t) {
     const bool eigenes = heim_feld != (s.auswaerts != 0);
     team = eigenes ? s.manager : s.gegner;
   }
+  // Today's match of the manager's club with its stored record.
+  Menue_Spiel_Heute heute;
+  const bool hat_record = s.manager >= 0 && spiel.Spiel_Heute && spiel.Spiel_Heute(s.manager, &heute);
   int wort_2 = -1;
   if (team < 0) {
     Text_Ausgabe(ziel, titel, "^c%05d^tz0070Kein Gegner.", x, 12, farbe);
     Text_Ausgabe(ziel, font, "^c%05d^tz0070(Ihr Verein hat spielfrei)", x, 22, farbe);
   } else if (hat_manager(team) && team == s.manager && phase == 1) {
     Text_Ausgabe(ziel, titel, "^c%05d^tz0070%s", x, 12, farbe, team_text(150, team));
-    // The balance (Bank_Kontostand as money text) goes at y 21 once the bank is
-    // built.
-    const int32_t wettbewerb = spiel.Wettbewerb_Von_Team ? spiel.Wettbewerb_Von_Team(team) : -1;
-    const char* name = wettbewerb >= 0 && spiel.Wettbewerb_Name ? spiel.Wettbewerb_Name(wettbewerb) : nullptr;
-    const int32_t platz =
-        name && spiel.Wettbewerb_Tabellenplatz ? spiel.Wettbewerb_Tabellenplatz(wettbewerb, team) : -1;
-    if (name && platz >= 0)
-      Text_Ausgabe(ziel, font, "^c%05d^tz0070%d. Platz, %s", x, 30, farbe, platz + 1, name);
-    else if (name)
-      Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 30, farbe, name);
+    if (spiel.Kontostand_Text)
+      if (const char* konto = spiel.Kontostand_Text(team))
+        Text_Ausgabe(ziel, font, "^c%05d^tz0070Kontostand: %s", x, 21, farbe, konto);
+    if (hat_record || s.gegner >= 0) {
+      // The first leg, seen from today's away side, which played it at home.
+      if (hat_record && heute.hinspiel[0])
+        Text_Ausgabe(ziel, font, "^c%05d^tz0070Hin: %s-%s %s", x, 30, farbe, team_text(194, heute.gast),
+                     team_text(194, heute.heim), heute.hinspiel);
+    } else {
+      const int32_t wettbewerb = spiel.Wettbewerb_Von_Team ? spiel.Wettbewerb_Von_Team(team) : -1;
+      const char* name = wettbewerb >= 0 && spiel.Wettbewerb_Name ? spiel.Wettbewerb_Name(wettbewerb) : nullptr;
+      const int32_t platz =
+          name && spiel.Wettbewerb_Tabellenplatz ? spiel.Wettbewerb_Tabellenplatz(wettbewerb, team) : -1;
+      if (name && platz >= 0)
+        Text_Ausgabe(ziel, font, "^c%05d^tz0070%d. Platz, %s", x, 30, farbe, platz + 1, name);
+      else if (name)
+        Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 30, farbe, name);
+    }
     wort_2 = 1;
   } else {
     Text_Ausgabe(ziel, titel, "^c%05d^tz0070%s", x, 12, farbe, team_text(193, team));
-    // Today's competition and the date (Kalender_Get_Datum_Kopie) for the
-    // manager's club, or today's referee for the other one, from the stored
-    // match, follow here once the frame reaches those modules.
+    if (team == s.manager) {
+      if (hat_record && heute.spieltag[0]) Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 21, farbe, heute.spieltag);
+      if (spiel.Datum_Text)
+        if (const char* datum = spiel.Datum_Text()) Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 30, farbe, datum);
+    } else if (hat_record) {
+      Text_Ausgabe(ziel, font, "^c%05d^tz0070Schiedsrichter: %s", x, 21, farbe, heute.schiedsrichter);
+      Text_Ausgabe(ziel, font, "^c%05d^tz0070%s,%s", x, 30, farbe, heute.bewertung[0], heute.bewertung[1]);
+    }
   }
   if (partner) {
     partner->laufzeit[0] = static_cast<int16_t>(team);
@@ -189,10 +205,12 @@ void Menue_Rahmen_Vergleich_Refresh(Menue_Icon* icon, uint32_t) {
   const Menue_Screen_Daten& s = Menue_Screen;
   const int erstes = s.auswaerts ? s.erster_gegner : s.manager;
   const int zweites = s.auswaerts ? s.manager : s.erster_gegner;
-  if (erstes < 0 || zweites < 0) return;
-  // The two clubs' comparison (Team_Vergleiche_Abw_Mit_Stu: defence, midfield
-  // and attack for icons 714, 715 and 716) is drawn here with
-  // Menue_Vergleich_Balken_Zeichnen once the team strengths are built.
+  if (erstes < 0 || zweites < 0 || !spiel.Team_Vergleich) return;
+  if (icon->nummer < MENUE_ICON_VERGLEICH_ERSTER || icon->nummer > MENUE_ICON_VERGLEICH_ERSTER + 2) return;
+  int32_t werte[3] = {50, 50, 50};
+  if (!spiel.Team_Vergleich(erstes, zweites, werte)) return;
+  const int v = werte[icon->nummer - MENUE_ICON_VERGLEICH_ERSTER];
+  Menue_Vergleich_Balken_Zeichnen(Menue_Screen_Seite(), icon->x, icon->y, Menue_Vergleich_Segmente(v));
 }
 
 // --- The mouse pointer -------------------------------------------------------

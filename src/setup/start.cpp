@@ -40,6 +40,7 @@
 #include "model/spieler_erzeugen.h"
 #include "model/team.h"
 #include "model/team_config.h"
+#include "model/team_staerke.h"
 #include "model/team_saison.h"
 #include "model/team_transfer.h"
 #include "model/teamspieler.h"
@@ -188,6 +189,38 @@ void Module_Verdrahten() {
   spiel.Team_Ist_Lokal = [](int team) -> int { return Team_Ist_Lokal(team) ? 1 : 0; };
   spiel.Spieltag_Gegner = [](int team, int* auswaerts) {
     return Spieltag_Get_Gegner(team, auswaerts, nullptr, nullptr, nullptr);
+  };
+  spiel.Kontostand_Text = [](int team) -> const char* {
+    const int8_t waehrung = Bank_Waehrung(team);
+    return Geld_String(static_cast<Betrag>(Bank_Kontostand(team, false, waehrung)), team, waehrung, 0);
+  };
+  spiel.Spiel_Heute = [](int team, Menue_Spiel_Heute* heute) {
+    int lock = -1;
+    if (heute == nullptr || Spieltag_Get_Gegner(team, nullptr, nullptr, &lock, nullptr) < 0) return false;
+    const Spiele_Spiel* s = Spiele_Get_Spiel(lock, false);
+    if (s == nullptr) return false;
+    *heute = Menue_Spiel_Heute{};
+    heute->heim = s->heim;
+    heute->gast = s->gast;
+    if (const int hin = Spiele_Get_Hinspiel(lock)) {
+      std::snprintf(heute->hinspiel, sizeof heute->hinspiel, "%s", Spiele_Ergebnis_Text(hin));
+      Spiele_Unlock(hin);
+    }
+    if (s->wettbewerb != 255) {
+      const std::string tag = Wettbewerb_Get_Spieltag_Name(s->wettbewerb, -1);
+      std::snprintf(heute->spieltag, sizeof heute->spieltag, "%s %s", tag.c_str(),
+                    Wettbewerb_Get_Name(s->wettbewerb, false));
+    }
+    std::snprintf(heute->schiedsrichter, sizeof heute->schiedsrichter, "%s",
+                  Personal_Get_Name(PERSONAL_SCHIEDSRICHTER, s->schiedsrichter));
+    for (int k = 0; k < 2; ++k)
+      std::snprintf(heute->bewertung[k], sizeof heute->bewertung[k], "%s",
+                    Personal_Get_Bewertung_Text(k, s->schiedsrichter));
+    return true;
+  };
+  spiel.Datum_Text = []() -> const char* { return Temp_Sprintf("%s", Kalender_Get_Datum_Kopie()->Text); };
+  spiel.Team_Vergleich = [](int team1, int team2, int32_t werte[3]) {
+    return Team_Vergleiche_Abw_Mit_Stu(team1, team2, &werte[0], &werte[1], &werte[2], -1);
   };
   spiel.Disk_Anforderung = &Zeit_Disk_Anforderung;
   spiel.Menue_Rueckkehr = &Zeit_Get_Geschwindigkeit;

@@ -198,7 +198,7 @@ TEST(Rahmen, ComparisonBarsLightASegmentPerStepOfTheRoot) {
   struct Fall {
     int v, n;
   };
-  for (const Fall& f : {Fall{50, 10}, Fall{75, 17}, Fall{30, 3}, Fall{100, 20}, Fall{0, 0}, Fall{-200, 0}, Fall{400, 22}})
+  for (const Fall& f : {Fall{50, 10}, Fall{51, 11}, Fall{25, 2}, Fall{75, 17}, Fall{30, 3}, Fall{100, 20}, Fall{0, 0}, Fall{-200, 0}, Fall{400, 22}})
     EXPECT_EQ(Menue_Vergleich_Segmente(f.v), f.n) << f.v;
 }
 

@@ -1,0 +1,99 @@
+// The frame's name panel of the manager's club in its detail view, and the
+// clubs the comparison bars compare.
+#include "menu/menue_rahmen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "bildschirm.h"
+#include "graphics/bitmap.h"
+#include "graphics/text.h"
+#include "menu/menue_zeichnen.h"
+#include "platform/temp.h"
+#include "support/png.h"
+
+namespace {
+
+using namespace menu_test;
+
+const char* kontostand = "1.234.567 DM";
+
+class Rahmen_Teamfeld : public Bildschirm_Mit_Installation {
+ protected:
+  void SetUp() override {
+    Bildschirm_Mit_Installation::SetUp();
+    Menue_Spiel_Anbindung& h = Menue_Spiel_Haken;
+    h.Option_Bilder_Anzeigen = [] { return 1; };
+    h.Option_Werte_Anzeigen = [] { return 1; };
+    h.Team_String = [](int, int team) -> const char* { return team == 2 ? "FC Musterstadt" : "SV Beispiel"; };
+    h.Kontostand_Text = [](int team) -> const char* { return team == 2 ? kontostand : "0 DM"; };
+    Team_Requester_Haken.Team_Hat_Manager = [](int team) { return team == 2 ? 1 : 0; };
+    Menue_Screen.gegner = 5;
+    Menue_Screen.erster_gegner = 5;
+    Menue_Screen.auswaerts = 0;
+  }
+  void TearDown() override {
+    Menue_Statuszeile_Serien_Info(0);
+    Menue_Spiel_Haken = {};
+    Team_Requester_Haken = {};
+    Menue_Screen.gegner = Menue_Screen.erster_gegner = -1;
+    Bildschirm_Mit_Installation::TearDown();
+  }
+  Test_Manager manager{2};
+};
+
+// The pixels of the panel's corner of the page after the lines are drawn on a
+// black page: by the panel's refresh, or by hand as the reference.
+std::vector<uint16_t> zeile_lesen(const Bitmap* b) {
+  std::vector<uint16_t> r;
+  for (int y = 0; y < 45; ++y)
+    for (int x = 0; x < 330; ++x) r.push_back(reinterpret_cast<const uint16_t*>(b->pixel)[y * b->breite + x]);
+  return r;
+}
+
+TEST_F(Rahmen_Teamfeld, TheDetailViewOfTheManagersClubShowsHisBalance) {
+  Menue_Icon feld = icon(MENUE_ICON_TEAMFELD_HEIM, 0, 0, 180, 45);
+  auto& t = tabelle({feld});
+  Menue_Screen_Icons_Hinzufuegen(t.data());
+  Menue_Statuszeile_Serien_Info(1);
+  ASSERT_EQ(Menue_Statuszeile_Phase(), 1);
+  Bitmap* seite = Menue_Screen_Seite();
+  ASSERT_NE(seite, nullptr);
+  ASSERT_EQ(seite->bits, 16);
+  std::memset(seite->pixel, 0, static_cast<std::size_t>(seite->breite) * seite->hoehe * 2);
+  Menue_Rahmen_Teamfeld_Refresh(Menue_Screen_Icon_Aus_Nummer(MENUE_ICON_TEAMFELD_HEIM), 0);
+  testhilfe::png_schreiben("menue_rahmen_teamfeld.png", seite);
+  const std::vector<uint16_t> gezeichnet = zeile_lesen(seite);
+
+  const int farbe = static_cast<int>(Grafik_Farbe_256(107, 89, 41));
+  auto referenz = [&](const char* betrag) {
+    std::memset(seite->pixel, 0, static_cast<std::size_t>(seite->breite) * seite->hoehe * 2);
+    Text_Ausgabe(seite, Font_Get(0), "^c%05d^tz0070%s", 63, 12, farbe, "FC Musterstadt");
+    Text_Ausgabe(seite, Font_Get(MENUE_FONT), "^c%05d^tz0070Kontostand: %s", 63, 21, farbe, betrag);
+    return zeile_lesen(seite);
+  };
+  const std::vector<uint16_t> erwartet = referenz(kontostand);
+  EXPECT_NE(erwartet, referenz("0 DM"));
+  EXPECT_TRUE(gezeichnet == erwartet);
+}
+
+TEST_F(Rahmen_Teamfeld, TheBarsCompareTheHomeSideWithTheAwaySide) {
+  static std::pair<int, int> verglichen;
+  Menue_Spiel_Haken.Team_Vergleich = [](int a, int b, int32_t werte[3]) {
+    verglichen = {a, b};
+    werte[0] = werte[1] = werte[2] = 50;
+    return true;
+  };
+  Menue_Icon balken = icon(MENUE_ICON_VERGLEICH_ERSTER + 1, 250, 20, VERGLEICH_BREITE, 7);
+  for (uint8_t auswaerts : {0, 1}) {
+    Menue_Screen.auswaerts = auswaerts;
+    verglichen = {-1, -1};
+    Menue_Rahmen_Vergleich_Refresh(&balken, 0);
+    EXPECT_EQ(verglichen, auswaerts ? std::make_pair(5, 2) : std::make_pair(2, 5));
+  }
+}
+
+}  // namespace
