@@ -197,8 +197,10 @@ void Module_Verdrahten() {
   spiel.Spiel_Heute = [](int team, Menue_Spiel_Heute* heute) {
     int lock = -1;
     if (heute == nullptr || Spieltag_Get_Gegner(team, nullptr, nullptr, &lock, nullptr) < 0) return false;
-    const Spiele_Spiel* s = Spiele_Get_Spiel(lock, false);
-    if (s == nullptr) return false;
+    const Spiele_Spiel* gelockt = Spiele_Get_Spiel(lock, true);
+    if (gelockt == nullptr) return false;
+    const Spiele_Spiel spiel_heute = *gelockt;
+    const Spiele_Spiel* s = &spiel_heute;
     *heute = Menue_Spiel_Heute{};
     heute->heim = s->heim;
     heute->gast = s->gast;
