@@ -57,6 +57,8 @@ Liste konten = {};
 Liste aktien = {};
 Liste anlagen = {};
 
+Bank_Beobachter beobachter = nullptr;
+
 bool bank_check() {
   if (!initialisiert) Debug_Printf("%s", "Bank muß initialisiert werden"_w);
   return initialisiert;
@@ -391,8 +393,11 @@ bool Bank_Buchen(int32_t zahler, int32_t empfaenger, Betrag betrag, uint8_t kate
     return false;
   if (zahler != -1 && !lastschrift(zahler, betrag, kategorie, zwingen != 0, waehrung)) return false;
   if (empfaenger != -1) gutschrift(empfaenger, betrag, kategorie, waehrung);
+  if (beobachter) beobachter(zahler, empfaenger, betrag, kategorie, waehrung);
   return true;
 }
+
+void Bank_Beobachter_Setzen(Bank_Beobachter b) { beobachter = b; }
 
 int32_t Bank_Kontostand(int32_t team, bool mit_dispo, int8_t waehrung) {
   if (!bank_check()) return BANK_AUS;

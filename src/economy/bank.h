@@ -137,6 +137,12 @@ const char* Zahl_String(char* ziel, int32_t wert, uint8_t flags);
 bool Bank_Buchen(int32_t zahler, int32_t empfaenger, Betrag betrag, uint8_t kategorie, int8_t zwingen,
                  int8_t waehrung);
 
+// Told of every booking that went through, as it was asked for (the season
+// runs check that balances move by nothing else); null for none.
+using Bank_Beobachter = void (*)(int32_t zahler, int32_t empfaenger, Betrag betrag, uint8_t kategorie,
+                                 int8_t waehrung);
+void Bank_Beobachter_Setzen(Bank_Beobachter beobachter);
+
 int32_t Bank_Kontostand(int32_t team, bool mit_dispo, int8_t waehrung);
 Betrag Bank_Dispo(int32_t team, int8_t waehrung);
 // True when the club has an account.

@@ -25,10 +25,14 @@ int background_threads = 0;
 std::multiset<uint64_t> wake_times;  // one entry per sleeping background thread
 uint64_t wake_generation = 0;
 
+// Only the background sleepers wait for the clock itself: a step that passes
+// none of their wake times wakes nobody. The game loop pumps its messages with
+// a step of 1 ms in every pass, and waking every thread each time was the most
+// of what a headless season cost beside its matches.
 void publish(uint64_t now) {
   virtual_now = now;
   virtual_low = static_cast<uint32_t>(now);
-  clock_changed.notify_all();
+  if (!wake_times.empty() && *wake_times.begin() <= now) clock_changed.notify_all();
 }
 
 bool all_asleep() {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <strings.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
@@ -66,6 +67,12 @@ uint64_t free_space(const std::string& game_path) {
 uint64_t available_memory() {
   const long pages = ::sysconf(_SC_AVPHYS_PAGES), page_size = ::sysconf(_SC_PAGESIZE);
   return pages > 0 && page_size > 0 ? static_cast<uint64_t>(pages) * static_cast<uint64_t>(page_size) : 0;
+}
+
+uint64_t peak_memory() {
+  rusage r{};
+  if (::getrusage(RUSAGE_SELF, &r) != 0 || r.ru_maxrss <= 0) return 0;
+  return static_cast<uint64_t>(r.ru_maxrss) * 1024;  // kilobytes on Linux
 }
 
 bool file_times(const std::string& game_path, int64_t* created, int64_t* written) {

@@ -77,6 +77,8 @@ bool env_on(const char* name) {
 
 bool headless() { return windowless() || env_on("VELTRA_HEADLESS"); }
 
+bool stdout_is_terminal() { return ::isatty(STDOUT_FILENO) == 1; }
+
 void set_windowless(bool on) { windowless_asked = on; }
 
 bool windowless() { return windowless_asked || env_on("VELTRA_NO_WINDOW"); }

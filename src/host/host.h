@@ -45,6 +45,10 @@ void message_box(const std::string& text_cp1252, const char* title = "Meldung:")
 std::vector<std::string> message_boxes_shown();
 void message_boxes_clear();
 
+// Whether standard output goes to a terminal (a progress bar may then redraw
+// its line) rather than into a file or a pipe.
+bool stdout_is_terminal();
+
 // Ends the process with the exit code, flushing the log first.
 [[noreturn]] void exit_process(int code);
 
@@ -72,6 +76,9 @@ bool flush_file(std::FILE* f);
 uint64_t free_space(const std::string& game_path);
 // Bytes of physical memory the system has available now; 0 when unknown.
 uint64_t available_memory();
+// The most memory the process has held in RAM so far (its peak resident set),
+// in bytes; 0 when unknown.
+uint64_t peak_memory();
 // Creation and last-write time in nanoseconds since 1970; where the file system
 // keeps no creation time, the last-write time stands for it.
 bool file_times(const std::string& game_path, int64_t* created, int64_t* written);

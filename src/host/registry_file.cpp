@@ -148,4 +148,9 @@ bool registry_write(const std::string& key, const std::string& value_name, const
 
 void registry_reload() { cache = Cache{}; }
 
+void registry_use_file(const std::string& path) {
+  ::setenv("VELTRA_REGISTRY", path.c_str(), 1);
+  registry_reload();
+}
+
 }  // namespace host

@@ -31,4 +31,8 @@ bool registry_write(const std::string& key, const std::string& value_name, const
 // another file is named, and after this call (each start of the program).
 void registry_reload();
 
+// Names the file for the rest of the run, as VELTRA_REGISTRY does (a program
+// that takes the file as an argument).
+void registry_use_file(const std::string& path);
+
 }  // namespace host

@@ -12,6 +12,9 @@ int32_t seed = 0;
 uint8_t initialisiert = 0;
 int32_t haupt_seed = 0;
 int32_t seiten_seed = 0;
+// A run that must repeat has put the start of both generators down: the C
+// library's is seeded once then, and the warm-up draws follow from it.
+bool fester_start = false;
 
 int32_t schritt(int32_t lo, int32_t hi) {
   if (!initialisiert) Zufall_Init();
@@ -71,11 +74,20 @@ void Zufall_Init() {
   initialisiert = 1;
   // Only the number of warm-up draws comes from the clock; the generator itself
   // continues from its seed.
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  if (!fester_start) std::srand(static_cast<unsigned>(std::time(nullptr)));
   const int r = std::rand() & 0x7FFF;
   const int anzahl = 100 + (r * 200) / 32768;
   for (int i = 0; i < anzahl; ++i) Zufall(0, 3);
   haupt_seed = seed;
+}
+
+void Zufall_Start_Festlegen(int32_t start) {
+  fester_start = start >= 0;
+  if (!fester_start) return;
+  initialisiert = 1;
+  seed = in_bereich(start);
+  haupt_seed = seed;
+  std::srand(static_cast<unsigned>(start));
 }
 
 void Zufall_Init_Stub(int) {}

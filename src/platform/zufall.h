@@ -25,6 +25,11 @@ int32_t Zufall_Von_Bis(int32_t lo, int32_t hi);
 
 void Zufall_Init();
 void Zufall_Init_Stub(int unbenutzt);
+// For a run that must repeat (a season run with a seed): the generator starts
+// at `start` (brought into range), the C library's generator is seeded with
+// it, and every later Zufall_Init takes its warm-up draws from that instead of
+// the clock. A negative start gives the clock back to later inits.
+void Zufall_Start_Festlegen(int32_t start);
 void Zufall_Seitenseed_Neu();
 void Zufall_Set_Seed(int32_t seed);
 int32_t Zufall_Get_Seed();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "heute.h"
 #include "sektion.h"
@@ -171,6 +172,31 @@ TEST_F(BankTest, TheCoverCheckTakesBalanceAndCreditLine) {
   EXPECT_FALSE(Bank_Buchen(kVerein, -1, 0.0f, BUCHUNG_STRAFEN, 1, -1));
   EXPECT_FALSE(Bank_Buchen(kVerein, 1000, 5.0f, BUCHUNG_STRAFEN, 1, -1));
   EXPECT_EQ(Bank_Kontostand(kVerein, false, -1), -600);
+}
+
+// The watcher hears of the bookings that went through, as they were asked for,
+// and of no refused or empty one.
+TEST_F(BankTest, TheWatcherHearsOfEveryBookingThatWentThrough) {
+  struct Gehoert {
+    int32_t zahler, empfaenger;
+    float betrag;
+    int kategorie, waehrung;
+    bool operator==(const Gehoert&) const = default;
+  };
+  static std::vector<Gehoert> gehoert;
+  gehoert.clear();
+  Bank_Beobachter_Setzen([](int32_t zahler, int32_t empfaenger, Betrag betrag, uint8_t kategorie, int8_t waehrung) {
+    gehoert.push_back({zahler, empfaenger, betrag, kategorie, waehrung});
+  });
+  ASSERT_TRUE(Bank_Konto_Anlegen(kVerein, 100, 0));
+  EXPECT_TRUE(Bank_Buchen(kVerein, kGegner, 60, BUCHUNG_STRAFEN, 0, -1));
+  EXPECT_FALSE(Bank_Buchen(kVerein, kGegner, 60, BUCHUNG_STRAFEN, 0, -1));
+  EXPECT_FALSE(Bank_Buchen(kVerein, -1, 0.0f, BUCHUNG_STRAFEN, 1, -1));
+  EXPECT_TRUE(Bank_Buchen(-1, kGegner, 5, BUCHUNG_PREISE | BUCHUNG_EINGANG, 0, 1));
+  Bank_Beobachter_Setzen(nullptr);
+  EXPECT_TRUE(Bank_Buchen(-1, kGegner, 5, BUCHUNG_PREISE, 0, -1));
+  EXPECT_EQ(gehoert, (std::vector<Gehoert>{{kVerein, kGegner, 60.0f, BUCHUNG_STRAFEN, -1},
+                                           {-1, kGegner, 5.0f, BUCHUNG_PREISE | BUCHUNG_EINGANG, 1}}));
 }
 
 TEST_F(BankTest, OnlyTaxableCategoriesChangeTheTaxableProfit) {

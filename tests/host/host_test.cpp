@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "host/cp1252.h"
 #include "host/registry_file.h"
@@ -40,6 +41,19 @@ TEST(Registry, KeysIgnoreCaseAndValuesKeepTheirBytes) {
   EXPECT_EQ(host::registry_read("SOFTWARE\\a\\B", "wert").value_or("?"), "neu ");
   EXPECT_EQ(host::registry_read("Software\\A\\b", "").value_or("?"), "/pfad");
   EXPECT_FALSE(host::registry_read("Software\\A\\b", "fehlt").has_value());
+}
+
+// The peak only grows: memory touched and let go again still counts.
+TEST(Files, PeakMemoryCountsMemoryTouchedAndFreedAgain) {
+  const uint64_t vorher = host::peak_memory();
+  ASSERT_GT(vorher, 0u);
+  constexpr std::size_t kGross = 64u << 20;
+  {
+    std::vector<char> block(kGross, 1);
+    EXPECT_GE(host::peak_memory(), kGross);
+  }
+  EXPECT_GE(host::peak_memory(), kGross);
+  EXPECT_GE(host::peak_memory(), vorher);
 }
 
 }  // namespace

@@ -97,6 +97,29 @@ TEST(Zufall, TheSideSeedRepeatsAComputationWithoutDisturbingTheMainSequence) {
   EXPECT_EQ(ziehen(5), ohne);
 }
 
+// A fixed start makes everything after it repeat, the inits that would take
+// their warm-up from the clock and the C library's draws included; a negative
+// start gives the clock back.
+TEST(Zufall, AFixedStartRepeatsInitsAndTheLibraryDraws) {
+  const auto lauf = [] {
+    Zufall_Start_Festlegen(777);
+    std::vector<int32_t> v = ziehen(3);
+    Zufall_Init();
+    Zufall_Seitenseed_Neu();
+    for (int32_t x : ziehen(3)) v.push_back(x);
+    v.push_back(Zufall_Von_Bis(0, 1 << 30));
+    return v;
+  };
+  const std::vector<int32_t> erster = lauf();
+  EXPECT_EQ(lauf(), erster);
+  Zufall_Start_Festlegen(778);
+  EXPECT_NE(ziehen(3), std::vector<int32_t>(erster.begin(), erster.begin() + 3));
+  // Out of range, the start is brought into it as a loaded seed is.
+  Zufall_Start_Festlegen(ZUFALL_MODUL + 5);
+  EXPECT_EQ(Zufall_Get_Seed(), 5);
+  Zufall_Start_Festlegen(-1);
+}
+
 class ZufallSpielstand : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -1,0 +1,132 @@
+// veltra_saison: starts a new game of an installation through the program's
+// own start-up, with no window, and plays seasons with every match unseen;
+// prints the progress month by month, each season's final tables and cup
+// winners, the time each season took and the peak memory.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "host/cp1252.h"
+#include "host/host.h"
+#include "host/registry_file.h"
+#include "host/video.h"
+#include "platform/zufall.h"
+#include "season/kalender.h"
+#include "setup/saison.h"
+#include "setup/start.h"
+
+namespace {
+
+constexpr int kBalkenBreite = 30;
+constexpr double kMiB = 1024.0 * 1024.0;
+
+int saisons = 1;
+int gespielt = 0;
+bool balken = false;
+double sekunden_gesamt = 0.0;
+
+void hilfe(std::FILE* aus) {
+  std::fputs(
+      "Aufruf: veltra_saison [--saisons N] [--seed ZAHL] [--registry DATEI]\n"
+      "  --saisons N       so viele Saisons spielen (1)\n"
+      "  --seed ZAHL       Startwert des Zufalls: derselbe Wert spielt dieselben Saisons\n"
+      "  --registry DATEI  die Registry-Datei der Installation (sonst VELTRA_REGISTRY,\n"
+      "                    sonst die Demo-Installation des Builds)\n",
+      aus);
+}
+
+bool zahl(const char* text, long min, long max, long* wert) {
+  char* ende = nullptr;
+  const long n = std::strtol(text, &ende, 10);
+  if (ende == text || *ende != '\0' || n < min || n > max) return false;
+  *wert = n;
+  return true;
+}
+
+void ausgeben(const std::string& cp1252) { std::fputs(veltra::cp1252_to_utf8(cp1252).c_str(), stdout); }
+
+const char* monatsname(int32_t monat, int32_t jahr) {
+  return Kalender_Datum_Text_Monatsname(Kalender_Tag_Von_Datum(1, monat, jahr), false);
+}
+
+void monat(int saison, int32_t m, int32_t jahr, double anteil) {
+  // "1.Oktober 1999" without its day.
+  std::string datum = monatsname(m, jahr);
+  if (const std::size_t punkt = datum.find('.'); punkt != std::string::npos) datum.erase(0, punkt + 1);
+  datum = veltra::cp1252_to_utf8(datum);
+  if (!balken) {
+    std::printf("Saison %d/%d  %-16s %5.1f %%\n", saison + 1, saisons, datum.c_str(), anteil * 100.0);
+    std::fflush(stdout);
+    return;
+  }
+  const int voll = static_cast<int>(anteil * kBalkenBreite + 0.5);
+  std::printf("\r[%s%s] %3.0f %%  Saison %d/%d  %-16s", std::string(voll, '#').c_str(),
+              std::string(kBalkenBreite - voll, '.').c_str(), anteil * 100.0, saison + 1, saisons, datum.c_str());
+  std::fflush(stdout);
+}
+
+void saison_ende(const Saison_Bilanz& b) {
+  if (balken) std::printf("\r%*s\r", kBalkenBreite + 45, "");
+  std::printf("\n=== Saison %d/%02d ===\n\n", b.jahr, (b.jahr + 1) % 100);
+  ausgeben(Saison_Bilanz_Text(b));
+  const double je_verein = b.vereine > 0 ? b.sekunden * 1000.0 / b.vereine : 0.0;
+  std::printf("\nZeit der Saison: %.2f s (%d Vereine in Ligen, %.3f ms je Verein)\n\n", b.sekunden, b.vereine,
+              je_verein);
+  std::fflush(stdout);
+  sekunden_gesamt += b.sekunden;
+}
+
+// The game loop of this program: the seasons.
+void saisons_spielen() {
+  Saison_Haken haken;
+  haken.monat = &monat;
+  haken.saison = &saison_ende;
+  gespielt = Saison_Spielen(saisons, haken);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // No window, renderer or presenting: what the game draws stays in memory.
+  host::set_windowless(true);
+  long seed = -1;
+  std::string registry;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool wert_da = i + 1 < argc;
+    long n = 0;
+    if (a == "--hilfe" || a == "--help" || a == "-h") {
+      hilfe(stdout);
+      return 0;
+    } else if (a == "--saisons" && wert_da && zahl(argv[i + 1], 1, 1000, &n)) {
+      saisons = static_cast<int>(n);
+      ++i;
+    } else if (a == "--seed" && wert_da && zahl(argv[i + 1], 0, ZUFALL_MODUL - 1, &n)) {
+      seed = n;
+      ++i;
+    } else if (a == "--registry" && wert_da) {
+      registry = argv[++i];
+    } else {
+      std::fprintf(stderr, "veltra_saison: unbekannte oder unvollständige Angabe \"%s\"\n", a.c_str());
+      hilfe(stderr);
+      return 2;
+    }
+  }
+  if (!registry.empty())
+    host::registry_use_file(registry);
+  else if (const char* env = std::getenv("VELTRA_REGISTRY"); !env || !*env)
+    host::registry_use_file(VELTRA_SAISON_DEMO "/registry.txt");
+  if (seed >= 0) Zufall_Start_Festlegen(static_cast<int32_t>(seed));
+  balken = host::stdout_is_terminal();
+
+  Module_Verdrahten();
+  Spiel_Schleife = &saisons_spielen;
+  const int code = WinMain(nullptr, nullptr, "", 1);
+  host::window_close();
+
+  std::printf("%d von %d Saisons gespielt in %.2f s; Speicherspitze %.1f MiB\n", gespielt, saisons, sekunden_gesamt,
+              static_cast<double>(host::peak_memory()) / kMiB);
+  if (code != 0) return code;
+  return gespielt == saisons ? 0 : 1;
+}

@@ -1,0 +1,128 @@
+#include "setup/saison.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <set>
+
+#include "model/team.h"
+#include "platform/fenster.h"
+#include "season/kalender.h"
+#include "season/spiele_tabelle.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
+#include "season/zeit.h"
+
+namespace {
+
+constexpr int32_t kLetzterTag = 30;
+constexpr int32_t kLetzterMonat = 6;  // a season ends on 30 June
+
+// The 30 June that ends the season of the day.
+int32_t saisonende(int32_t tag) {
+  const Kalender_Datum* d = Kalender_Get_Datum(tag, false);
+  const int32_t jahr = d->Monat >= 7 ? d->Jahr + 1 : d->Jahr;
+  return Kalender_Tag_Von_Datum(kLetzterTag, kLetzterMonat, jahr);
+}
+
+// The 1st of the month after the day's.
+int32_t naechster_monat(int32_t tag) {
+  const Kalender_Datum* d = Kalender_Get_Datum(tag, false);
+  return d->Monat == 12 ? Kalender_Tag_Von_Datum(1, 1, d->Jahr + 1) : Kalender_Tag_Von_Datum(1, d->Monat + 1, d->Jahr);
+}
+
+std::string teamname(int32_t team) {
+  const Team_Daten* t = team >= 0 && team < Team_Anzahl() ? Team_Satz(team) : nullptr;
+  return t ? std::string(t->name, strnlen(t->name, sizeof t->name)) : std::string("?");
+}
+
+Saison_Liga tabelle(const Wettbewerb_Daten& w) {
+  Saison_Liga liga{w.Id, Wettbewerb_Get_Name(w.Id, false), {}};
+  const std::unique_ptr<Spiele_Tabelle> t = Wettbewerb_Tabelle_Erstellen(w.Id);
+  if (!t) return liga;
+  for (int k = 0; k < std::clamp(t->zeilen, 0, TABELLE_MAX_ZEILEN); ++k) {
+    const int z = t->ordnung[k];
+    if (z < 0 || z >= TABELLE_MAX_ZEILEN) continue;
+    liga.zeilen.push_back({t->team[z], t->spiele[TABELLE_ALLE][z], t->tore[TABELLE_ALLE][z],
+                           t->gegentore[TABELLE_ALLE][z], t->punkte[TABELLE_ALLE][z]});
+  }
+  return liga;
+}
+
+// The last stage of a cup has ended this season (its first group speaks for all).
+bool pokal_beendet(const Wettbewerb_Daten& w) {
+  return !w.BASISLIGA && w.Gestartet && w.Vorgruppe == -1 && w.SPIELTAGE > 0 &&
+         w.Aktueller_Spieltag >= w.SPIELTAGE && Wettbewerb_Naechste_Runde(&w) == nullptr;
+}
+
+}  // namespace
+
+Saison_Bilanz Saison_Bilanz_Ziehen() {
+  Saison_Bilanz b;
+  if (!Kalender_Ist_Initialisiert()) return b;
+  const Kalender_Datum* heute = Kalender_Get_Datum(Kalender_Get_Tag(), false);
+  b.jahr = heute->Monat >= 7 ? heute->Jahr : heute->Jahr - 1;
+  const int32_t freundschaft = Wettbewerb_Get_Freundschaftsspiele();
+  std::set<int32_t> vereine;
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
+    const Wettbewerb_Daten* w = Wettbewerb_Record(i);
+    if (!w || !w->Name[0] || w->Dummy || w->Id == freundschaft) continue;
+    if (w->BASISLIGA) {
+      if (!w->Gestartet || (w->Modus & KO_SYSTEM)) continue;
+      b.ligen.push_back(tabelle(*w));
+      for (const Saison_Zeile& z : b.ligen.back().zeilen) vereine.insert(z.team);
+    } else if (pokal_beendet(*w)) {
+      b.pokale.push_back({w->Id, Wettbewerb_Get_Name(w->Id, false), w->SIEGER});
+    }
+  }
+  b.vereine = static_cast<int32_t>(vereine.size());
+  return b;
+}
+
+int Saison_Spielen(int saisons, const Saison_Haken& haken) {
+  if (!Kalender_Ist_Initialisiert()) return -1;
+  const int32_t start = Kalender_Get_Tag();
+  int32_t ende = saisonende(start);
+  if (ende <= start) ende = saisonende(start + 1);
+  const int32_t letzter = saisons > 0 ? Kalender_Tag_Von_Datum(kLetzterTag, kLetzterMonat,
+                                                                Kalender_Get_Datum(ende, false)->Jahr + saisons - 1)
+                                      : start;
+  const double gesamt = std::max(letzter - start, 1);
+  for (int s = 0; s < saisons; ++s) {
+    const auto beginn = std::chrono::steady_clock::now();
+    for (int32_t heute = Kalender_Get_Tag(); heute < ende;) {
+      const int32_t ziel = haken.tag ? heute + 1 : std::min(ende, naechster_monat(heute));
+      if (Zeit_Hauptschleife_Tage(ziel - heute) != ziel - heute || Beenden_Flag) return s;
+      heute = Kalender_Get_Tag();
+      if (haken.tag) haken.tag();
+      const Kalender_Datum* d = Kalender_Get_Datum(heute, false);
+      if (d->Tag == 1 && haken.monat) haken.monat(s, d->Monat, d->Jahr, (heute - start) / gesamt);
+    }
+    Saison_Bilanz b = Saison_Bilanz_Ziehen();
+    b.sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+    if (haken.saison) haken.saison(b);
+    ende = saisonende(ende + 1);
+  }
+  return saisons;
+}
+
+std::string Saison_Bilanz_Text(const Saison_Bilanz& bilanz) {
+  std::string text;
+  char zeile[160];
+  for (const Saison_Liga& liga : bilanz.ligen) {
+    text += liga.name + "\n";
+    text += "  Pl. Verein                    Sp.   Tore   Diff. Pkt.\n";
+    int platz = 0;
+    for (const Saison_Zeile& z : liga.zeilen) {
+      std::snprintf(zeile, sizeof zeile, "  %2d. %-24s %4d %4d:%-4d %+4d %4d\n", ++platz, teamname(z.team).c_str(),
+                    z.spiele, z.tore, z.gegentore, z.tore - z.gegentore, z.punkte);
+      text += zeile;
+    }
+    text += "\n";
+  }
+  for (const Saison_Pokal& p : bilanz.pokale)
+    text += p.name + ": " + (p.sieger >= 0 ? teamname(p.sieger) : std::string("kein Sieger")) + "\n";
+  return text;
+}

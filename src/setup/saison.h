@@ -1,0 +1,65 @@
+// Whole seasons of a running game, played headless: the game loop's own day
+// step and match days with every match unseen, month by month, and at each
+// 30 June every league's final table and every cup's winner. The season driver
+// (veltra_saison) runs it as its game loop; tests and the season benchmark call
+// it on a game they have started.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A row of a final table, best first.
+struct Saison_Zeile {
+  int32_t team;
+  int32_t spiele, tore, gegentore, punkte;
+};
+
+struct Saison_Liga {
+  int32_t wettbewerb;
+  std::string name;  // Windows-1252, as the game keeps it
+  std::vector<Saison_Zeile> zeilen;
+};
+
+// A cup, national or international, that finished its last stage this season;
+// its winner -1 when the final found none.
+struct Saison_Pokal {
+  int32_t wettbewerb;
+  std::string name;
+  int32_t sieger;
+};
+
+// What a season left at its last day: the year it started in, the tables of
+// the leagues that played, the cups that ended, the clubs in a league and the
+// wall time the season took to play (seconds, 0 before it is known).
+struct Saison_Bilanz {
+  int32_t jahr = 0;
+  std::vector<Saison_Liga> ligen;
+  std::vector<Saison_Pokal> pokale;
+  int32_t vereine = 0;
+  double sekunden = 0.0;
+};
+
+struct Saison_Haken {
+  // At every 1st of a month, with the season's number in the run (0..) and the
+  // part of the run's days played (0..1).
+  std::function<void(int saison, int32_t monat, int32_t jahr, double anteil)> monat;
+  // After every day and its match day. When set, the run steps day by day.
+  std::function<void()> tag;
+  // On each 30 June, after its match day.
+  std::function<void(const Saison_Bilanz&)> saison;
+};
+
+// Plays the running game on from today to the 30 June of the `saisons`-th
+// season end ahead (a game on 30 June ends its first season a year later).
+// Returns the seasons finished: fewer when the program is ending, -1 when no
+// game is running (the calendar is not started).
+int Saison_Spielen(int saisons, const Saison_Haken& haken);
+
+// The final tables and the cups' winners as they stand today.
+Saison_Bilanz Saison_Bilanz_Ziehen();
+
+// The season's tables and winners as text (Windows-1252), a table per league
+// and a line per cup, with the clubs' names.
+std::string Saison_Bilanz_Text(const Saison_Bilanz& bilanz);

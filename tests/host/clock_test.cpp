@@ -1,0 +1,38 @@
+// The virtual clock of headless runs with a background sleeper: the program
+// thread's small steps wake it exactly at its times, never between them.
+#include "host/clock.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+TEST(VirtuellerTakt, SmallStepsWakeASleeperAtItsTimesOnly) {
+  if (!host::clock_is_virtual()) GTEST_SKIP() << "the clock is virtual in headless runs only";
+  const uint32_t start = host::clock_ms();
+  std::vector<uint32_t> geweckt;
+  std::atomic<bool> ende{false};
+  host::background_begin();
+  std::thread schlaefer([&] {
+    while (!ende) {
+      host::background_sleep_ms(20);
+      if (!ende) geweckt.push_back(host::clock_ms() - start);
+    }
+    host::background_end();
+  });
+  // The sleeper is asleep before the clock moves.
+  host::background_wait_idle();
+  for (int i = 0; i < 100; ++i) host::sleep_ms(1);
+  // A step over several wake times lets each happen at its own time.
+  host::sleep_ms(45);
+  ende = true;
+  host::background_wake();
+  schlaefer.join();
+  EXPECT_EQ(geweckt, (std::vector<uint32_t>{20, 40, 60, 80, 100, 120, 140}));
+  EXPECT_EQ(host::clock_ms() - start, 145u);
+}
+
+}  // namespace
