@@ -21,6 +21,8 @@ namespace {
 
 std::vector<host::Input> zurueckgehalten;
 void (*test_schleife)() = nullptr;
+// The installation the next run copies: empty for the small demo.
+std::string quelle_app, quelle_registry;
 
 // The set-up of a new game with its defaults: every question answered yes, and
 // the start button pressed once the set-up screen is up.
@@ -71,7 +73,10 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
   Programmlauf lauf;
   const std::string ordner = temp_ordner(name);
   lauf.app = ordner + "/app";
-  if (!demo_installation(lauf.app, ordner + "/registry.txt")) return lauf;
+  const bool kopiert = quelle_app.empty()
+                           ? demo_installation(lauf.app, ordner + "/registry.txt")
+                           : installation_kopieren(quelle_app, quelle_registry, lauf.app, ordner + "/registry.txt");
+  if (!kopiert) return lauf;
   registry_setzen(ordner + "/registry.txt");
 
   Beenden_Flag = 0;
@@ -100,6 +105,14 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
   host::skript::einreihen(std::move(zurueckgehalten));
   zurueckgehalten.clear();
   test_schleife = nullptr;
+  return lauf;
+}
+
+Programmlauf programm_laufen_lassen_auf(const std::string& app, const std::string& registry, const std::string& name,
+                                        void (*spielschleife)()) {
+  quelle_app = app, quelle_registry = registry;
+  Programmlauf lauf = programm_laufen_lassen(name, "", spielschleife);
+  quelle_app.clear(), quelle_registry.clear();
   return lauf;
 }
 

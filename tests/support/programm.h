@@ -33,6 +33,11 @@ constexpr int SKRIPT_VON_ANFANG = -1;
 Programmlauf programm_laufen_lassen(const std::string& name, const std::string& befehlszeile = "",
                                     void (*spielschleife)() = nullptr, int startwahl = 0);
 
+// The same on a copy of another installation (its app folder and the registry
+// file naming it), the large league system for one.
+Programmlauf programm_laufen_lassen_auf(const std::string& app, const std::string& registry, const std::string& name,
+                                        void (*spielschleife)() = nullptr);
+
 // The script of a click on a button of the start screen, after the screen opened.
 void startknopf_klicken(int knopf);
 

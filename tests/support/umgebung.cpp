@@ -50,6 +50,8 @@ std::string demo_app_gross() { return std::string(VELTRA_GROSS) + "/app"; }
 
 std::string demo_registry(bool klein) { return demo_ordner(klein) + "/registry.txt"; }
 
+std::string demo_registry_gross() { return std::string(VELTRA_GROSS) + "/registry.txt"; }
+
 int ausfuehren(const std::string& befehl) {
   int status = std::system(befehl.c_str());
   if (status == -1) return -1;
@@ -57,16 +59,21 @@ int ausfuehren(const std::string& befehl) {
 }
 
 bool demo_installation(const std::string& ordner, const std::string& registry) {
+  return installation_kopieren(demo_app(), demo_registry(), ordner, registry);
+}
+
+bool installation_kopieren(const std::string& app, const std::string& app_registry, const std::string& ordner,
+                           const std::string& registry) {
   std::error_code fehler;
   fs::remove_all(ordner, fehler);
-  fs::copy(demo_app(), ordner, fs::copy_options::recursive, fehler);
+  fs::copy(app, ordner, fs::copy_options::recursive, fehler);
   if (fehler) return false;
   // The registry names the copy's folder where the shared one names its own.
-  std::string text = datei_lesen(demo_registry());
-  const std::string alt = demo_app(), neu = fs::absolute(ordner).string();
-  const auto stelle = text.find(alt);
+  std::string text = datei_lesen(app_registry);
+  const std::string neu = fs::absolute(ordner).string();
+  const auto stelle = text.find(app);
   if (stelle == std::string::npos) return false;
-  text.replace(stelle, alt.size(), neu);
+  text.replace(stelle, app.size(), neu);
   std::ofstream aus(registry, std::ios::binary | std::ios::trunc);
   aus << text;
   return static_cast<bool>(aus);

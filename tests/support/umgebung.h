@@ -18,11 +18,15 @@ std::string demo_app(bool klein = true);
 std::string demo_registry(bool klein = true);
 // The large league system's installation (about a thousand clubs), read only as well.
 std::string demo_app_gross();
+std::string demo_registry_gross();
 
 // A copy of the small demo installation at `ordner`, registered in its own
 // registry file `registry`, for a test that changes its files or runs the
 // program on it (the program writes into its folder); true on success.
 bool demo_installation(const std::string& ordner, const std::string& registry);
+// The same for any installation: its app folder and the registry file naming it.
+bool installation_kopieren(const std::string& app, const std::string& app_registry, const std::string& ordner,
+                           const std::string& registry);
 
 // Runs a shell command and returns its exit code.
 int ausfuehren(const std::string& befehl);

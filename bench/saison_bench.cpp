@@ -1,0 +1,80 @@
+// One season of the large league system (eight nations, 1,024 clubs, 680 of
+// them in 36 leagues), started by the real program with no window and played
+// by the season run: the time of the season, per club-season (clubs in a
+// league) and the process's peak memory ("peak_MiB"; run alone for the
+// season's own figure). Aims: at most 1.1 s a season, below 100 MiB.
+//
+// "mit_engine": as the game plays it, the home nation's leagues in the match
+// engine; "ohne_engine": every match unseen by the match day alone, the cost
+// of the season's own logic.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "host/host.h"
+#include "host/registry_file.h"
+#include "model/wert_zugriff.h"
+#include "platform/fenster.h"
+#include "platform/zufall.h"
+#include "season/wettbewerb_saison.h"
+#include "setup/saison.h"
+#include "setup/start.h"
+
+namespace {
+
+bool engine = true;
+Saison_Bilanz bilanz;
+
+void eine_saison() {
+  if (!engine) Wettbewerbe_Set_Regel(5, WERT_BITS_LOESCHEN);
+  Saison_Haken haken;
+  haken.saison = [](const Saison_Bilanz& b) { bilanz = b; };
+  Saison_Spielen(1, haken);
+}
+
+// The program writes into its folder: it runs on a copy of the installation,
+// registered in a registry file of its own.
+void installation_kopieren(const std::filesystem::path& ordner) {
+  namespace fs = std::filesystem;
+  fs::remove_all(ordner);
+  fs::create_directories(ordner);
+  fs::copy(VELTRA_GROSS "/app", ordner / "app", fs::copy_options::recursive);
+  host::registry_use_file((ordner / "registry.txt").string());
+  const std::string schluessel = std::string("Software\\tarn-glade\\") + PRODUKT_SCHLUESSEL;
+  host::registry_write(schluessel + "\\app_path", "", (ordner / "app").string());
+  host::registry_write(schluessel + "\\extension", "", ".wqs");
+  host::registry_write(schluessel + "\\a_value", "Installation", "TRUE");
+}
+
+void saison_grosses_ligasystem(benchmark::State& state) {
+  host::set_windowless(true);
+  engine = state.range(0) != 0;
+  const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "veltra-saison-bench";
+  installation_kopieren(ordner);
+  Module_Verdrahten();
+  for (auto _ : state) {
+    Zufall_Start_Festlegen(1999);
+    Beenden_Flag = 0;
+    Menue_Initialisiert = 0;
+    Spiel_Schleife = &eine_saison;
+    WinMain(nullptr, nullptr, "", 1);
+    Spiel_Schleife = nullptr;
+    state.SetIterationTime(bilanz.sekunden);
+  }
+  Zufall_Start_Festlegen(-1);
+  std::filesystem::remove_all(ordner);
+  state.counters["league_clubs"] = bilanz.vereine;
+  state.counters["ms_per_club_season"] = bilanz.vereine > 0 ? bilanz.sekunden * 1000.0 / bilanz.vereine : 0.0;
+  state.counters["peak_MiB"] = static_cast<double>(host::peak_memory()) / (1024.0 * 1024.0);
+}
+
+BENCHMARK(saison_grosses_ligasystem)
+    ->ArgName("mit_engine")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,301 @@
+// Whole seasons of a new game started by the real program, played headless by
+// the season run: the same seed gives the same seasons, and two seasons of the
+// demo keep the rules of the game (fixtures played, the right clubs up and
+// down, one winner per cup, nobody twice on a day, no empty squad, balances
+// moved by their bookings alone); the large league system completes a season.
+//
+// The matches of the home leagues normally run in the match engine; here the
+// competitions' rule for that is switched off, so that every match is played
+// unseen by the match day alone and the seasons stay quick under the
+// sanitizers. The season driver plays them with the engine.
+#include "setup/saison.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "economy/bank.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
+#include "platform/zufall.h"
+#include "season/kalender.h"
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
+#include "season/wettbewerb_saison.h"
+#include "support/programm.h"
+#include "support/umgebung.h"
+
+namespace {
+
+int saisons = 2;
+Saison_Haken haken;
+std::vector<Saison_Bilanz> bilanzen;
+int gespielt = -1;
+
+void saisons_spielen() {
+  Wettbewerbe_Set_Regel(5, WERT_BITS_LOESCHEN);
+  haken.saison = [](const Saison_Bilanz& b) { bilanzen.push_back(b); };
+  gespielt = Saison_Spielen(saisons, haken);
+}
+
+testhilfe::Programmlauf spielen(const std::string& name, int n, bool gross = false) {
+  saisons = n;
+  bilanzen.clear();
+  gespielt = -1;
+  testhilfe::eingabe_neu();
+  testhilfe::Programmlauf lauf =
+      gross ? testhilfe::programm_laufen_lassen_auf(testhilfe::demo_app_gross(), testhilfe::demo_registry_gross(),
+                                                    name, &saisons_spielen)
+            : testhilfe::programm_laufen_lassen(name, "", &saisons_spielen);
+  testhilfe::eingabe_neu();
+  haken = {};
+  return lauf;
+}
+
+// Everything a season left but its wall time.
+std::string abdruck(const std::vector<Saison_Bilanz>& bs) {
+  std::string s;
+  for (const Saison_Bilanz& b : bs) {
+    s += std::to_string(b.jahr) + "\n" + Saison_Bilanz_Text(b);
+    for (const Saison_Liga& l : b.ligen)
+      for (const Saison_Zeile& z : l.zeilen) s += std::to_string(z.team) + " ";
+  }
+  return s;
+}
+
+TEST(Saison, TwoRunsWithOneSeedEndTwoSeasonsWithTheSameTables) {
+  std::string erster;
+  for (int lauf = 0; lauf < 2; ++lauf) {
+    Zufall_Start_Festlegen(2024);
+    ASSERT_EQ(spielen("saison-seed", 2).ergebnis, 0);
+    Zufall_Start_Festlegen(-1);
+    ASSERT_EQ(gespielt, 2);
+    ASSERT_EQ(bilanzen.size(), 2u);
+    EXPECT_EQ(bilanzen[0].jahr, 1999);
+    EXPECT_EQ(bilanzen[1].jahr, 2000);
+    if (lauf == 0)
+      erster = abdruck(bilanzen);
+    else
+      EXPECT_EQ(abdruck(bilanzen), erster);
+  }
+}
+
+// ---- two seasons of the demo, watched day by day ----
+
+struct Beobachtung {
+  // Per competition: match day and leg it stands at, to read what a day played.
+  std::map<int32_t, std::pair<int32_t, int32_t>> stand;
+  std::vector<std::string> fehler;
+  int spiele = 0;
+  int kleinster_kader = 1000;
+  std::map<int32_t, double> gebucht;  // per club
+  std::map<int32_t, int32_t> kontostand_start;
+  std::map<uint8_t, int> kategorien;  // bookings by category, direction bit dropped
+  // Where each club of a league must play next season, by its final place.
+  std::map<int32_t, int32_t> naechste_liga;
+  int auf_und_ab = 0;
+};
+Beobachtung b;
+
+void stand_merken() {
+  b.stand.clear();
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i)
+    if (const Wettbewerb_Daten* w = Wettbewerb_Record(i); w && w->Name[0])
+      b.stand[w->Id] = {w->Aktueller_Spieltag, w->Spiel_Nr};
+}
+
+struct Spiel {
+  int heim, gast, tore_heim, tore_gast;
+};
+
+// The matches a competition has in its lists for a match day and leg.
+std::vector<Spiel> spiele_von(const Wettbewerb_Daten& w, int32_t spieltag, int32_t leg) {
+  std::vector<Spiel> v;
+  if (w.Spiele_Nummer < 0) return v;
+  for (int p = 0; p < MAX_TEAMS_PRO_WETTBEWERB / 2; ++p) {
+    const int lock = Spiele_Lock_Spiel(w.Spiele_Nummer, spieltag, leg, p);
+    if (!lock) break;
+    if (const Spiele_Spiel* s = Spiele_Get_Spiel(lock, true); s && s->heim >= 0 && s->gast >= 0)
+      v.push_back({s->heim, s->gast, s->tore_heim, s->tore_gast});
+    Spiele_Unlock(lock);
+  }
+  return v;
+}
+
+void tag_pruefen() {
+  const int32_t heute = Kalender_Get_Tag();
+  std::set<int> heute_gespielt;
+  for (const auto& [id, vorher] : b.stand) {
+    const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+    if (!w || !Kalender_Wettbewerb_Spielt_Am_Tag(heute, id)) continue;
+    for (const Spiel& sp : spiele_von(*w, vorher.first, vorher.second)) {
+      ++b.spiele;
+      for (int team : {sp.heim, sp.gast})
+        if (!heute_gespielt.insert(team).second)
+          b.fehler.push_back("Team " + std::to_string(team) + " spielt zweimal am Tag " + std::to_string(heute));
+    }
+  }
+  for (int t = 0; t < Team_Anzahl(); ++t)
+    if (Team_Ist_Normal(t, 0))
+      b.kleinster_kader = std::min<int>(b.kleinster_kader, Team_Wert(TEAM_SPIELERANZAHL, t, 0, WERT_LESEN));
+  stand_merken();
+}
+
+// A league's fixtures over all its match days and legs, every one played,
+// each club's matches in the table as many as it has fixtures.
+void spielplan_pruefen(const Saison_Liga& liga) {
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(liga.wettbewerb);
+  ASSERT_NE(w, nullptr);
+  SCOPED_TRACE(liga.name);
+  std::map<int, int> spiele;
+  int anzahl = 0;
+  for (int32_t tag = 0; tag < w->SPIELTAGE; ++tag)
+    for (int32_t leg = 0; leg < std::max(w->BEST_OF_X, 1); ++leg)
+      for (const Spiel& sp : spiele_von(*w, tag, leg)) {
+        EXPECT_GE(sp.tore_heim, 0);
+        EXPECT_GE(sp.tore_gast, 0);
+        ++spiele[sp.heim], ++spiele[sp.gast], ++anzahl;
+      }
+  EXPECT_GT(anzahl, 0);
+  int im_plan = 0;
+  for (const Saison_Zeile& z : liga.zeilen) {
+    EXPECT_EQ(z.spiele, spiele[z.team]) << z.team;
+    im_plan += z.spiele;
+  }
+  EXPECT_EQ(im_plan, 2 * anzahl);
+}
+
+// The base league of the same league system a place sends its club to; the
+// league itself when the place moves nobody.
+int32_t ziel_liga(int32_t liga, int platz) {
+  const int32_t* ziele = Wettbewerb_Get_Qualifikationen(liga, platz);
+  for (int l = 0; ziele && l < WETTBEWERB_QUALI_LISTEN && ziele[l] != -1; ++l) {
+    const Wettbewerb_Daten* z = Wettbewerb_Zeiger(ziele[l]);
+    if (z && z->BASISLIGA && z->Id != liga && Wettbewerb_Get_Wurzel(z->Id) == Wettbewerb_Get_Wurzel(liga)) return z->Id;
+  }
+  return liga;
+}
+
+// The cup's final: one tie whose winner is the cup's.
+void pokal_pruefen(const Saison_Pokal& p) {
+  SCOPED_TRACE(p.name);
+  ASSERT_GE(p.sieger, 0);
+  EXPECT_TRUE(Team_Ist_Normal(p.sieger, 0));
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(p.wettbewerb);
+  ASSERT_NE(w, nullptr);
+  const std::vector<Spiel> finale = spiele_von(*w, w->SPIELTAGE - 1, 0);
+  ASSERT_EQ(finale.size(), 1u);
+  EXPECT_TRUE(finale[0].heim == p.sieger || finale[0].gast == p.sieger);
+}
+
+void saison_pruefen(const Saison_Bilanz& bilanz) {
+  bilanzen.push_back(bilanz);
+  for (const Saison_Liga& liga : bilanz.ligen) {
+    spielplan_pruefen(liga);
+    // Where the clubs were sent at the end of the season before.
+    for (const Saison_Zeile& z : liga.zeilen) {
+      const auto vorher = b.naechste_liga.find(z.team);
+      if (vorher != b.naechste_liga.end()) {
+        EXPECT_EQ(liga.wettbewerb, vorher->second) << z.team;
+      }
+    }
+  }
+  b.naechste_liga.clear();
+  for (const Saison_Liga& liga : bilanz.ligen)
+    for (int p = 0; p < static_cast<int>(liga.zeilen.size()); ++p) {
+      const int32_t ziel = ziel_liga(liga.wettbewerb, p);
+      b.naechste_liga[liga.zeilen[p].team] = ziel;
+      b.auf_und_ab += ziel != liga.wettbewerb;
+    }
+  std::set<int32_t> pokale;
+  for (const Saison_Pokal& p : bilanz.pokale) {
+    EXPECT_TRUE(pokale.insert(p.wettbewerb).second) << p.name;
+    pokal_pruefen(p);
+  }
+}
+
+void buchung(int32_t zahler, int32_t empfaenger, Betrag betrag, uint8_t kategorie, int8_t waehrung) {
+  // Every booking of these seasons is in the clubs' own currency.
+  if (waehrung != -1) b.fehler.push_back("Buchung in Währung " + std::to_string(waehrung));
+  if (zahler >= 0) b.gebucht[zahler] -= betrag;
+  if (empfaenger >= 0) b.gebucht[empfaenger] += betrag;
+  ++b.kategorien[kategorie & BUCHUNG_KATEGORIE_MASKE];
+}
+
+void demo_beobachten() {
+  b = {};
+  stand_merken();
+  for (int t = 0; t < std::min(Team_Anzahl(), BANK_TEAMS); ++t)
+    if (Team_Ist_Normal(t, 0)) b.kontostand_start[t] = Bank_Kontostand(t, false, -1);
+  Bank_Beobachter_Setzen(&buchung);
+  haken.tag = &tag_pruefen;
+}
+
+void demo_spielen() {
+  demo_beobachten();
+  Wettbewerbe_Set_Regel(5, WERT_BITS_LOESCHEN);
+  haken.saison = &saison_pruefen;
+  gespielt = Saison_Spielen(saisons, haken);
+  Bank_Beobachter_Setzen(nullptr);
+  for (const auto& [team, start] : b.kontostand_start) {
+    const double erwartet = start + b.gebucht[team];
+    // Balances are kept in single precision: a few units per ten million.
+    const double spiel = 2.0 + std::abs(erwartet) * 2e-6;
+    if (std::abs(Bank_Kontostand(team, false, -1) - erwartet) > spiel)
+      b.fehler.push_back("Kontostand von Team " + std::to_string(team) + ": " +
+                         std::to_string(Bank_Kontostand(team, false, -1)) + " statt " + std::to_string(erwartet));
+  }
+}
+
+TEST(Saison, TwoSeasonsOfTheDemoKeepTheRulesOfTheGame) {
+  saisons = 2;
+  bilanzen.clear();
+  testhilfe::eingabe_neu();
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("saison-demo", "", &demo_spielen);
+  testhilfe::eingabe_neu();
+  haken = {};
+  ASSERT_EQ(lauf.ergebnis, 0);
+  ASSERT_EQ(gespielt, 2);
+  ASSERT_EQ(bilanzen.size(), 2u);
+  for (const std::string& f : b.fehler) ADD_FAILURE() << f;
+  EXPECT_GT(b.spiele, 1000);
+  EXPECT_GT(b.kleinster_kader, 0);
+  EXPECT_GT(b.auf_und_ab, 0);
+  for (const Saison_Bilanz& s : bilanzen) {
+    EXPECT_EQ(s.ligen.size(), 4u);
+    // The two national cups and the continental one.
+    EXPECT_EQ(s.pokale.size(), 3u);
+  }
+  // Wages every week and the prizes of the season's end.
+  EXPECT_GT(b.kategorien[BUCHUNG_SPIELERGEHAELTER], 100);
+  EXPECT_GT(b.kategorien[BUCHUNG_PREISE], 0);
+}
+
+// The large league system: every league's table full and played, every
+// national cup with its winner.
+TEST(Saison, TheLargeLeagueSystemCompletesASeason) {
+  const testhilfe::Programmlauf lauf = spielen("saison-gross", 1, true);
+  ASSERT_EQ(lauf.ergebnis, 0);
+  ASSERT_EQ(gespielt, 1);
+  ASSERT_EQ(bilanzen.size(), 1u);
+  const Saison_Bilanz& s = bilanzen[0];
+  EXPECT_EQ(s.ligen.size(), 36u);
+  EXPECT_EQ(s.vereine, 4 * 96 + 4 * 76);
+  for (const Saison_Liga& l : s.ligen) {
+    ASSERT_FALSE(l.zeilen.empty()) << l.name;
+    const int n = static_cast<int>(l.zeilen.size());
+    for (const Saison_Zeile& z : l.zeilen) EXPECT_EQ(z.spiele, 2 * (n - 1)) << l.name;
+  }
+  int mit_sieger = 0;
+  for (const Saison_Pokal& p : s.pokale) mit_sieger += p.sieger >= 0;
+  EXPECT_EQ(mit_sieger, static_cast<int>(s.pokale.size()));
+  EXPECT_GE(s.pokale.size(), 8u + 2u);
+  EXPECT_EQ(lauf.log.find("Programm_Ende"), std::string::npos);
+}
+
+}  // namespace
