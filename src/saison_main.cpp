@@ -54,14 +54,15 @@ void monat(int saison, int32_t m, int32_t jahr, double anteil) {
   // "1.Oktober 1999" without its day.
   std::string datum = monatsname(m, jahr);
   if (const std::size_t punkt = datum.find('.'); punkt != std::string::npos) datum.erase(0, punkt + 1);
-  datum = veltra::cp1252_to_utf8(datum);
+  // Padded by letters, not by the bytes of their UTF-8 form.
+  datum = veltra::cp1252_to_utf8(datum + std::string(datum.size() < 16 ? 16 - datum.size() : 0, ' '));
   if (!balken) {
-    std::printf("Saison %d/%d  %-16s %5.1f %%\n", saison + 1, saisons, datum.c_str(), anteil * 100.0);
+    std::printf("Saison %d/%d  %s %5.1f %%\n", saison + 1, saisons, datum.c_str(), anteil * 100.0);
     std::fflush(stdout);
     return;
   }
   const int voll = static_cast<int>(anteil * kBalkenBreite + 0.5);
-  std::printf("\r[%s%s] %3.0f %%  Saison %d/%d  %-16s", std::string(voll, '#').c_str(),
+  std::printf("\r[%s%s] %3.0f %%  Saison %d/%d  %s", std::string(voll, '#').c_str(),
               std::string(kBalkenBreite - voll, '.').c_str(), anteil * 100.0, saison + 1, saisons, datum.c_str());
   std::fflush(stdout);
 }
