@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "economy/bank.h"
+#include "host/host.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
 #include "platform/zufall.h"
@@ -43,16 +44,19 @@ void saisons_spielen() {
   gespielt = Saison_Spielen(saisons, haken);
 }
 
+// Runs with no window, as the season driver does: nothing is presented.
 testhilfe::Programmlauf spielen(const std::string& name, int n, bool gross = false) {
   saisons = n;
   bilanzen.clear();
   gespielt = -1;
+  host::set_windowless(true);
   testhilfe::eingabe_neu();
   testhilfe::Programmlauf lauf =
       gross ? testhilfe::programm_laufen_lassen_auf(testhilfe::demo_app_gross(), testhilfe::demo_registry_gross(),
                                                     name, &saisons_spielen)
             : testhilfe::programm_laufen_lassen(name, "", &saisons_spielen);
   testhilfe::eingabe_neu();
+  host::set_windowless(false);
   haken = {};
   return lauf;
 }
@@ -255,9 +259,11 @@ void demo_spielen() {
 TEST(Saison, TwoSeasonsOfTheDemoKeepTheRulesOfTheGame) {
   saisons = 2;
   bilanzen.clear();
+  host::set_windowless(true);
   testhilfe::eingabe_neu();
   const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("saison-demo", "", &demo_spielen);
   testhilfe::eingabe_neu();
+  host::set_windowless(false);
   haken = {};
   ASSERT_EQ(lauf.ergebnis, 0);
   ASSERT_EQ(gespielt, 2);
