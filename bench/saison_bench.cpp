@@ -58,6 +58,7 @@ void saison_grosses_ligasystem(benchmark::State& state) {
     Beenden_Flag = 0;
     Menue_Initialisiert = 0;
     Spiel_Schleife = &eine_saison;
+    Saison_Neues_Spiel_Bedienen();
     WinMain(nullptr, nullptr, "", 1);
     Spiel_Schleife = nullptr;
     state.SetIterationTime(bilanz.sekunden);

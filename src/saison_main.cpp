@@ -10,14 +10,9 @@
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "host/registry_file.h"
-#include "host/skript.h"
 #include "host/video.h"
-#include "menu/intro.h"
-#include "menu/menue.h"
-#include "menu/menue_requester.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
-#include "setup/eingang.h"
 #include "setup/saison.h"
 #include "setup/start.h"
 
@@ -83,23 +78,8 @@ void saison_ende(const Saison_Bilanz& b) {
   sekunden_gesamt += b.sekunden;
 }
 
-// The set-up of the new game with its defaults, as a player who only presses
-// start: one manager, every question answered yes.
-void einrichtung_bedienen() {
-  if (!Menue_Screen_Icon_Ist_Vorhanden(EINGANG_ICON_START)) {
-    host::skript::warten(1);
-    host::skript::aufruf(&einrichtung_bedienen);
-    return;
-  }
-  host::skript::maus_bewegen(538, 444);
-  host::skript::warten(20);
-  host::skript::maustaste(1, true);
-  host::skript::maustaste(1, false);
-}
-
 // The game loop of this program: the seasons.
 void saisons_spielen() {
-  Menue_Requester_Unterdrueckt = 0;
   Saison_Haken haken;
   haken.monat = &monat;
   haken.saison = &saison_ende;
@@ -143,13 +123,7 @@ int main(int argc, char** argv) {
 
   Module_Verdrahten();
   Spiel_Schleife = &saisons_spielen;
-  // "Neues Spiel starten", then the set-up.
-  host::skript::warten(300);
-  host::skript::maus_bewegen(INTRO_KNOPF_X[INTRO_NEUES_SPIEL] + 60, INTRO_KNOPF_Y + 20);
-  host::skript::maustaste(1, true);
-  host::skript::maustaste(1, false);
-  Menue_Requester_Unterdrueckt = 1;
-  host::skript::aufruf(&einrichtung_bedienen);
+  Saison_Neues_Spiel_Bedienen();
   const int code = WinMain(nullptr, nullptr, "", 1);
   host::window_close();
 

@@ -7,6 +7,10 @@
 #include <memory>
 #include <set>
 
+#include "host/skript.h"
+#include "menu/intro.h"
+#include "menu/menue.h"
+#include "menu/menue_requester.h"
 #include "model/team.h"
 #include "platform/fenster.h"
 #include "season/kalender.h"
@@ -14,6 +18,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "season/zeit.h"
+#include "setup/eingang.h"
 
 namespace {
 
@@ -57,7 +62,29 @@ bool pokal_beendet(const Wettbewerb_Daten& w) {
          w.Aktueller_Spieltag >= w.SPIELTAGE && Wettbewerb_Naechste_Runde(&w) == nullptr;
 }
 
+// The set-up's start button, once the set-up screen is up.
+void einrichtung_starten() {
+  if (!Menue_Screen_Icon_Ist_Vorhanden(EINGANG_ICON_START)) {
+    host::skript::warten(1);
+    host::skript::aufruf(&einrichtung_starten);
+    return;
+  }
+  host::skript::maus_bewegen(538, 444);
+  host::skript::warten(20);
+  host::skript::maustaste(1, true);
+  host::skript::maustaste(1, false);
+}
+
 }  // namespace
+
+void Saison_Neues_Spiel_Bedienen() {
+  host::skript::warten(300);
+  host::skript::maus_bewegen(INTRO_KNOPF_X[INTRO_NEUES_SPIEL] + 60, INTRO_KNOPF_Y + 20);
+  host::skript::maustaste(1, true);
+  host::skript::maustaste(1, false);
+  Menue_Requester_Unterdrueckt = 1;
+  host::skript::aufruf(&einrichtung_starten);
+}
 
 Saison_Bilanz Saison_Bilanz_Ziehen() {
   Saison_Bilanz b;
@@ -82,6 +109,7 @@ Saison_Bilanz Saison_Bilanz_Ziehen() {
 }
 
 int Saison_Spielen(int saisons, const Saison_Haken& haken) {
+  Menue_Requester_Unterdrueckt = 0;
   if (!Kalender_Ist_Initialisiert()) return -1;
   const int32_t start = Kalender_Get_Tag();
   int32_t ende = saisonende(start);

@@ -51,6 +51,13 @@ struct Saison_Haken {
   std::function<void(const Saison_Bilanz&)> saison;
 };
 
+// Puts into the input script what a player does who starts a new game with
+// the set-up's defaults: "Neues Spiel starten" on the start screen, then the
+// set-up's start button (one manager), every question answered yes until the
+// game loop begins (Saison_Spielen lets the questions be asked again). Before
+// WinMain, for a run with no window.
+void Saison_Neues_Spiel_Bedienen();
+
 // Plays the running game on from today to the 30 June of the `saisons`-th
 // season end ahead (a game on 30 June ends its first season a year later).
 // Returns the seasons finished: fewer when the program is ending, -1 when no
