@@ -4,9 +4,9 @@
 // league) and the process's peak memory ("peak_MiB"; run alone for the
 // season's own figure). Aims: at most 1.1 s a season, below 100 MiB.
 //
-// "mit_engine": as the game plays it, the home nation's leagues in the match
-// engine; "ohne_engine": every match unseen by the match day alone, the cost
-// of the season's own logic.
+// As the game plays it: the home nation's leagues and the manager's club in
+// the match engine, every other match unseen by the match day alone. One game
+// per process: a second new game in the same process stops at a message.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,20 +14,16 @@
 
 #include "host/host.h"
 #include "host/registry_file.h"
-#include "model/wert_zugriff.h"
 #include "platform/fenster.h"
 #include "platform/zufall.h"
-#include "season/wettbewerb_saison.h"
 #include "setup/saison.h"
 #include "setup/start.h"
 
 namespace {
 
-bool engine = true;
 Saison_Bilanz bilanz;
 
 void eine_saison() {
-  if (!engine) Wettbewerbe_Set_Regel(5, WERT_BITS_LOESCHEN);
   Saison_Haken haken;
   haken.saison = [](const Saison_Bilanz& b) { bilanz = b; };
   Saison_Spielen(1, haken);
@@ -49,7 +45,6 @@ void installation_kopieren(const std::filesystem::path& ordner) {
 
 void saison_grosses_ligasystem(benchmark::State& state) {
   host::set_windowless(true);
-  engine = state.range(0) != 0;
   const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "veltra-saison-bench";
   installation_kopieren(ordner);
   Module_Verdrahten();
@@ -71,9 +66,6 @@ void saison_grosses_ligasystem(benchmark::State& state) {
 }
 
 BENCHMARK(saison_grosses_ligasystem)
-    ->ArgName("mit_engine")
-    ->Arg(1)
-    ->Arg(0)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
