@@ -3,7 +3,7 @@
 #  - an engine layer (host < platform < graphics < menu) includes only its own
 #    headers and those of the layers below it, never a game subsystem's;
 #  - SDL is included in the host layer (and its tests) only;
-#  - the top-level start-up (setup/start.h) is included by the program's entry
+#  - the top-level start-up (setup/start.h) is included by the programs' entries (main.cpp, saison_main.cpp)
 #    alone, so that no module needs it to run or to save.
 # Prints each wrong include and fails when there is one.
 set -uo pipefail
@@ -42,7 +42,7 @@ done < <(grep -rEn --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*
 
 while IFS= read -r treffer; do
   datei=${treffer%%:*}
-  [[ $datei == src/main.cpp || $datei == src/setup/start.cpp ]] && continue
+  [[ $datei == src/main.cpp || $datei == src/saison_main.cpp || $datei == src/setup/start.cpp ]] && continue
   melden "$datei" "a module includes the top-level start-up"
 done < <(grep -rEln --include='*.h' --include='*.cpp' '#[[:space:]]*include[[:space:]]*"setup/start\.h"' src)
 
