@@ -149,9 +149,11 @@ uint8_t Eingabe_Taste_Holen() {
 void Eingabe_Warte_Auf_Taste() {
   // Headless, nobody is there to press a key unless the script says so.
   if (host::headless() && host::input_pending() == 0) return;
-  while (Eingabe_Taste_Holen() != 0) {
+  // ... nor once the script has run out while waiting.
+  const auto niemand = [] { return host::headless() && host::input_pending() == 0; };
+  while (Eingabe_Taste_Holen() != 0 && !niemand()) {
   }
-  while (Eingabe_Taste_Holen() == 0 && !Beenden_Flag) {
+  while (Eingabe_Taste_Holen() == 0 && !Beenden_Flag && !niemand()) {
   }
 }
 

@@ -181,6 +181,11 @@ TEST_F(Eingabe, WaitForKeyReturnsWithTheNextKey) {
   EXPECT_GE(skript::uhr() - start, 40u);
   // With nothing scripted nobody will press a key: no endless wait.
   Eingabe_Warte_Auf_Taste();
+  // Nor when the script runs out without a key while it waits.
+  skript::maus_bewegen(10, 10);
+  skript::warten(40);
+  Eingabe_Warte_Auf_Taste();
+  EXPECT_EQ(skript::offen(), 0u);
 }
 
 TEST_F(Eingabe, KeyReaderGivesTheLowerCaseKeyOrAByteForAButton) {
