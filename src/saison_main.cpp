@@ -1,11 +1,15 @@
 // veltra_saison: starts a new game of an installation through the program's
 // own start-up, with no window, and plays seasons with every match unseen;
 // prints the progress month by month, each season's final tables and cup
-// winners, the time each season took and the peak memory.
+// winners, the time each season took and the peak memory. It saves the game
+// at given days and starts from a save game, through the game's own saving
+// and loading.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "host/cp1252.h"
 #include "host/host.h"
@@ -14,6 +18,7 @@
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "setup/saison.h"
+#include "setup/spielstand.h"
 #include "setup/start.h"
 
 namespace {
@@ -24,15 +29,24 @@ constexpr double kMiB = 1024.0 * 1024.0;
 int saisons = 1;
 int gespielt = 0;
 bool balken = false;
+bool schleife_erreicht = false;
+std::vector<Saison_Speicherpunkt> speicherpunkte;
 double sekunden_gesamt = 0.0;
 
 void hilfe(std::FILE* aus) {
   std::fputs(
       "Aufruf: veltra_saison [--saisons N] [--seed ZAHL] [--registry DATEI]\n"
-      "  --saisons N       so viele Saisons spielen (1)\n"
+      "                      [--laden DATEI] [--speichern DATUM DATEI]...\n"
+      "  --saisons N       so viele Saisons spielen (1), jede bis zu ihrem 30. Juni\n"
       "  --seed ZAHL       Startwert des Zufalls: derselbe Wert spielt dieselben Saisons\n"
       "  --registry DATEI  die Registry-Datei der Installation (sonst VELTRA_REGISTRY,\n"
-      "                    sonst die Demo-Installation des Builds)\n",
+      "                    sonst die Demo-Installation des Builds)\n"
+      "  --laden DATEI     statt eines neuen Spiels diesen Spielstand laden und\n"
+      "                    von seinem Tag an weiterspielen (der Zufall kommt aus ihm)\n"
+      "  --speichern DATUM DATEI\n"
+      "                    das Spiel am Ende des Tages DATUM (wie 15.10.1999), nach\n"
+      "                    seinen Spielen, als Spielstand DATEI speichern; mehrmals\n"
+      "                    angebbar\n",
       aus);
 }
 
@@ -78,12 +92,34 @@ void saison_ende(const Saison_Bilanz& b) {
   sekunden_gesamt += b.sekunden;
 }
 
+void gespeichert(const Saison_Speicherpunkt& p) {
+  if (balken) std::printf("\r%*s\r", kBalkenBreite + 45, "");
+  const char* datum = Kalender_Datum_Text_Zahlen(Kalender_Tag_Von_Datum(p.tag, p.monat, p.jahr), false);
+  if (p.ergebnis == 1)
+    std::printf("Spielstand vom %s gespeichert: %s\n", datum, p.datei.c_str());
+  else
+    std::printf("Spielstand vom %s konnte nicht gespeichert werden: %s\n", datum, p.datei.c_str());
+  std::fflush(stdout);
+}
+
 // The game loop of this program: the seasons.
 void saisons_spielen() {
+  schleife_erreicht = true;
   Saison_Haken haken;
   haken.monat = &monat;
   haken.saison = &saison_ende;
-  gespielt = Saison_Spielen(saisons, haken);
+  haken.gespeichert = &gespeichert;
+  gespielt = Saison_Spielen(saisons, haken, &speicherpunkte);
+}
+
+// A file named on the command line, absolute: the program changes into the
+// installation's folder before it saves or loads. Empty when the path does
+// not fit the game's path buffers.
+std::string datei_pfad(const char* name) {
+  std::error_code fehler;
+  const std::string pfad = std::filesystem::absolute(name, fehler).lexically_normal().string();
+  if (fehler || pfad.size() >= static_cast<std::size_t>(SPIELSTAND_PFAD_LAENGE)) return {};
+  return pfad;
 }
 
 }  // namespace
@@ -92,11 +128,12 @@ int main(int argc, char** argv) {
   // No window, renderer or presenting: what the game draws stays in memory.
   host::set_windowless(true);
   long seed = -1;
-  std::string registry;
+  std::string registry, laden;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool wert_da = i + 1 < argc;
     long n = 0;
+    Saison_Speicherpunkt punkt;
     if (a == "--hilfe" || a == "--help" || a == "-h") {
       hilfe(stdout);
       return 0;
@@ -108,6 +145,12 @@ int main(int argc, char** argv) {
       ++i;
     } else if (a == "--registry" && wert_da) {
       registry = argv[++i];
+    } else if (a == "--laden" && wert_da && !(laden = datei_pfad(argv[i + 1])).empty()) {
+      ++i;
+    } else if (a == "--speichern" && i + 2 < argc && Saison_Datum_Lesen(argv[i + 1], &punkt) &&
+               !(punkt.datei = datei_pfad(argv[i + 2])).empty()) {
+      speicherpunkte.push_back(punkt);
+      i += 2;
     } else {
       std::fprintf(stderr, "veltra_saison: unbekannte oder unvollständige Angabe \"%s\"\n", a.c_str());
       hilfe(stderr);
@@ -123,12 +166,25 @@ int main(int argc, char** argv) {
 
   Module_Verdrahten();
   Spiel_Schleife = &saisons_spielen;
-  Saison_Neues_Spiel_Bedienen();
-  const int code = WinMain(nullptr, nullptr, "", 1);
+  // A save game named on the command line is loaded by the start-up itself.
+  if (laden.empty()) Saison_Neues_Spiel_Bedienen();
+  const int code = WinMain(nullptr, nullptr, laden.c_str(), 1);
   host::window_close();
 
+  if (!laden.empty() && !schleife_erreicht)
+    std::printf("Der Spielstand %s konnte nicht geladen werden.\n", laden.c_str());
+  bool alle_gespeichert = true;
+  for (const Saison_Speicherpunkt& p : speicherpunkte) {
+    if (p.ergebnis != -1) {
+      alle_gespeichert = alle_gespeichert && p.ergebnis == 1;
+      continue;
+    }
+    std::printf("Der %d.%d.%d wurde nicht gespielt: %s nicht gespeichert\n", p.tag, p.monat, p.jahr,
+                p.datei.c_str());
+    alle_gespeichert = false;
+  }
   std::printf("%d von %d Saisons gespielt in %.2f s; Speicherspitze %.1f MiB\n", gespielt, saisons, sekunden_gesamt,
               static_cast<double>(host::peak_memory()) / kMiB);
   if (code != 0) return code;
-  return gespielt == saisons ? 0 : 1;
+  return gespielt == saisons && alle_gespeichert ? 0 : 1;
 }

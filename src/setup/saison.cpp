@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "season/wettbewerb_abfragen.h"
 #include "season/zeit.h"
 #include "setup/eingang.h"
+#include "setup/spielstand.h"
 
 namespace {
 
@@ -108,7 +110,30 @@ Saison_Bilanz Saison_Bilanz_Ziehen() {
   return b;
 }
 
-int Saison_Spielen(int saisons, const Saison_Haken& haken) {
+bool Saison_Datum_Lesen(const char* text, Saison_Speicherpunkt* punkt) {
+  int32_t teile[3] = {0, 0, 0};
+  int teil = 0, ziffern = 0;
+  for (const char* c = text; c && teil < 3; ++c) {
+    if (*c >= '0' && *c <= '9' && ziffern < 4) {
+      teile[teil] = teile[teil] * 10 + (*c - '0');
+      ++ziffern;
+    } else if (ziffern > 0 && ((*c == '.' && teil < 2) || (*c == '\0' && teil == 2))) {
+      ++teil, ziffern = 0;
+      if (*c == '\0') break;
+    } else {
+      return false;
+    }
+  }
+  const auto [tag, monat, jahr] = teile;
+  if (teil != 3 || monat < 1 || monat > 12 || tag < 1 || jahr < 1000) return false;
+  static constexpr int32_t kTage[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool schaltjahr = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+  if (tag > kTage[monat - 1] || (monat == 2 && tag == 29 && !schaltjahr)) return false;
+  punkt->tag = tag, punkt->monat = monat, punkt->jahr = jahr;
+  return true;
+}
+
+int Saison_Spielen(int saisons, const Saison_Haken& haken, std::vector<Saison_Speicherpunkt>* speichern) {
   Menue_Requester_Unterdrueckt = 0;
   if (!Kalender_Ist_Initialisiert()) return -1;
   const int32_t start = Kalender_Get_Tag();
@@ -118,13 +143,33 @@ int Saison_Spielen(int saisons, const Saison_Haken& haken) {
                                                                 Kalender_Get_Datum(ende, false)->Jahr + saisons - 1)
                                       : start;
   const double gesamt = std::max(letzter - start, 1);
+  std::vector<Saison_Speicherpunkt> keine;
+  std::vector<Saison_Speicherpunkt>& punkte = speichern ? *speichern : keine;
+  std::vector<int32_t> speichertage;
+  for (Saison_Speicherpunkt& p : punkte) {
+    p.ergebnis = -1;
+    speichertage.push_back(Kalender_Tag_Von_Datum(p.tag, p.monat, p.jahr));
+  }
+  // The run stops at the end of each save point's day.
+  const auto naechster_speichertag = [&](int32_t heute) {
+    int32_t n = INT32_MAX;
+    for (const int32_t t : speichertage)
+      if (t > heute) n = std::min(n, t);
+    return n;
+  };
   for (int s = 0; s < saisons; ++s) {
     const auto beginn = std::chrono::steady_clock::now();
     for (int32_t heute = Kalender_Get_Tag(); heute < ende;) {
-      const int32_t ziel = haken.tag ? heute + 1 : std::min(ende, naechster_monat(heute));
+      const int32_t ziel =
+          haken.tag ? heute + 1 : std::min({ende, naechster_monat(heute), naechster_speichertag(heute)});
       if (Zeit_Hauptschleife_Tage(ziel - heute) != ziel - heute || Beenden_Flag) return s;
       heute = Kalender_Get_Tag();
       if (haken.tag) haken.tag();
+      for (std::size_t i = 0; i < punkte.size(); ++i) {
+        if (speichertage[i] != heute) continue;
+        punkte[i].ergebnis = Disk_Spielstand_Speichern(punkte[i].datei.c_str(), 1) ? 1 : 0;
+        if (haken.gespeichert) haken.gespeichert(punkte[i]);
+      }
       const Kalender_Datum* d = Kalender_Get_Datum(heute, false);
       if (d->Tag == 1 && haken.monat) haken.monat(s, d->Monat, d->Jahr, (heute - start) / gesamt);
     }

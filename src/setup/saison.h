@@ -41,6 +41,15 @@ struct Saison_Bilanz {
   double sekunden = 0.0;
 };
 
+// A save of the running game when a day is over, its match day played, through
+// the game's own save; the loaded game goes on with the next day.
+struct Saison_Speicherpunkt {
+  int32_t tag = 0, monat = 0, jahr = 0;
+  std::string datei;
+  // Set by Saison_Spielen: 1 saved, 0 the save failed, -1 the day was not played.
+  int ergebnis = -1;
+};
+
 struct Saison_Haken {
   // At every 1st of a month, with the season's number in the run (0..) and the
   // part of the run's days played (0..1).
@@ -49,7 +58,13 @@ struct Saison_Haken {
   std::function<void()> tag;
   // On each 30 June, after its match day.
   std::function<void(const Saison_Bilanz&)> saison;
+  // After each save of a save point, with its result.
+  std::function<void(const Saison_Speicherpunkt&)> gespeichert;
 };
+
+// A date as the game writes it, "15.10.1999" (leading zeros allowed), into
+// the save point's day, month and year; false when it is no date.
+bool Saison_Datum_Lesen(const char* text, Saison_Speicherpunkt* punkt);
 
 // Puts into the input script what a player does who starts a new game with
 // the set-up's defaults: "Neues Spiel starten" on the start screen, then the
@@ -61,8 +76,9 @@ void Saison_Neues_Spiel_Bedienen();
 // Plays the running game on from today to the 30 June of the `saisons`-th
 // season end ahead (a game on 30 June ends its first season a year later).
 // Returns the seasons finished: fewer when the program is ending, -1 when no
-// game is running (the calendar is not started).
-int Saison_Spielen(int saisons, const Saison_Haken& haken);
+// game is running (the calendar is not started). The game is saved at the end
+// of each save point's day that the run plays.
+int Saison_Spielen(int saisons, const Saison_Haken& haken, std::vector<Saison_Speicherpunkt>* speichern = nullptr);
 
 // The final tables and the cups' winners as they stand today.
 Saison_Bilanz Saison_Bilanz_Ziehen();
