@@ -64,20 +64,20 @@ bool pokal_beendet(const Wettbewerb_Daten& w) {
          w.Aktueller_Spieltag >= w.SPIELTAGE && Wettbewerb_Naechste_Runde(&w) == nullptr;
 }
 
-// The set-up's start button, once the set-up screen is up.
-void einrichtung_starten() {
+}  // namespace
+
+void Saison_Einrichtung_Starten() {
   if (!Menue_Screen_Icon_Ist_Vorhanden(EINGANG_ICON_START)) {
     host::skript::warten(1);
-    host::skript::aufruf(&einrichtung_starten);
+    host::skript::aufruf(&Saison_Einrichtung_Starten);
     return;
   }
   host::skript::maus_bewegen(538, 444);
   host::skript::warten(20);
   host::skript::maustaste(1, true);
   host::skript::maustaste(1, false);
+  for (int i = 0; i < 5; ++i) host::skript::warten(20);
 }
-
-}  // namespace
 
 void Saison_Neues_Spiel_Bedienen() {
   host::skript::warten(300);
@@ -85,7 +85,7 @@ void Saison_Neues_Spiel_Bedienen() {
   host::skript::maustaste(1, true);
   host::skript::maustaste(1, false);
   Menue_Requester_Unterdrueckt = 1;
-  host::skript::aufruf(&einrichtung_starten);
+  host::skript::aufruf(&Saison_Einrichtung_Starten);
 }
 
 Saison_Bilanz Saison_Bilanz_Ziehen() {

@@ -72,6 +72,9 @@ bool Saison_Datum_Lesen(const char* text, Saison_Speicherpunkt* punkt);
 // game loop begins (Saison_Spielen lets the questions be asked again). Before
 // WinMain, for a run with no window.
 void Saison_Neues_Spiel_Bedienen();
+// The set-up's part of it: once the set-up screen is up, its start button.
+// For the input script (host::skript::aufruf).
+void Saison_Einrichtung_Starten();
 
 // Plays the running game on from today to the 30 June of the `saisons`-th
 // season end ahead (a game on 30 June ends its first season a year later).

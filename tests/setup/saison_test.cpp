@@ -2,7 +2,9 @@
 // the season run: the season driver's same seed gives the same seasons, and two seasons of the
 // demo keep the rules of the game (fixtures played, the right clubs up and
 // down, one winner per cup, nobody twice on a day, no empty squad, balances
-// moved by their bookings alone); the large league system completes a season.
+// moved by their bookings alone); a game saved in mid-season, loaded and
+// continued ends that season as the unbroken game does; the large league
+// system completes a season.
 //
 // The matches of the home leagues normally run in the match engine; here the
 // competitions' rule for that is switched off, so that every match is played
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -20,9 +23,11 @@
 #include <vector>
 
 #include "economy/bank.h"
+#include "host/cp1252.h"
 #include "host/host.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
+#include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
@@ -45,7 +50,8 @@ void saisons_spielen() {
 }
 
 // Runs with no window, as the season driver does: nothing is presented.
-testhilfe::Programmlauf spielen(const std::string& name, int n, bool gross = false) {
+testhilfe::Programmlauf spielen(const std::string& name, int n, bool gross = false,
+                                void (*schleife)() = &saisons_spielen) {
   saisons = n;
   bilanzen.clear();
   gespielt = -1;
@@ -53,12 +59,20 @@ testhilfe::Programmlauf spielen(const std::string& name, int n, bool gross = fal
   testhilfe::eingabe_neu();
   testhilfe::Programmlauf lauf =
       gross ? testhilfe::programm_laufen_lassen_auf(testhilfe::demo_app_gross(), testhilfe::demo_registry_gross(),
-                                                    name, &saisons_spielen)
-            : testhilfe::programm_laufen_lassen(name, "", &saisons_spielen);
+                                                    name, schleife)
+            : testhilfe::programm_laufen_lassen(name, "", schleife);
   testhilfe::eingabe_neu();
   host::set_windowless(false);
   haken = {};
   return lauf;
+}
+
+std::string ausfuehren_headless(const std::string& argumente, const std::string& ausgabe) {
+  const int code = testhilfe::ausfuehren("VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"" VELTRA_SAISON
+                                         "\" " +
+                                         argumente + " > \"" + ausgabe + "\"");
+  EXPECT_EQ(code, 0) << argumente;
+  return testhilfe::datei_lesen(ausgabe);
 }
 
 // The season driver, run twice with one seed on fresh copies of the demo:
@@ -68,13 +82,9 @@ TEST(Saison, TwoRunsWithOneSeedEndTwoSeasonsWithTheSameTables) {
   for (int lauf = 0; lauf < 2; ++lauf) {
     const std::string ordner = testhilfe::temp_ordner("saison-seed-" + std::to_string(lauf));
     ASSERT_TRUE(testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt"));
-    const std::string ausgabe = ordner + "/ausgabe.txt";
-    ASSERT_EQ(testhilfe::ausfuehren("VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"" VELTRA_SAISON
-                                    "\" --saisons 2 --seed 2024 --registry \"" +
-                                    ordner + "/registry.txt\" > \"" + ausgabe + "\""),
-              0);
     std::string text;
-    std::istringstream zeilen(testhilfe::datei_lesen(ausgabe));
+    std::istringstream zeilen(
+        ausfuehren_headless("--saisons 2 --seed 2024 --registry \"" + ordner + "/registry.txt\"", ordner + "/ausgabe.txt"));
     for (std::string z; std::getline(zeilen, z);)
       if (z.find(" s (") == std::string::npos && z.find("Speicherspitze") == std::string::npos) text += z + "\n";
     EXPECT_NE(text.find("=== Saison 2000/01 ==="), std::string::npos) << text;
@@ -84,6 +94,109 @@ TEST(Saison, TwoRunsWithOneSeedEndTwoSeasonsWithTheSameTables) {
     else
       EXPECT_EQ(text, erster);
   }
+}
+
+// ---- a game saved in mid-season ----
+
+// Where the seed puts the demo's match days, the autumn day lies inside the
+// season of every league and cup, right after a match day; the winter day
+// lies between match days.
+std::vector<Saison_Speicherpunkt> speicherpunkte;
+std::vector<std::string> nicht_mitten;
+std::vector<std::string> tabellen;  // per season, as the driver prints them
+
+// At a save: every league and cup has played and has still to play (a cup
+// counts with all its stages), and its matches are the engine's.
+void mitten_in_der_saison(const Saison_Speicherpunkt& p) {
+  std::map<int32_t, std::pair<bool, bool>> gespielt_offen;
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
+    const Wettbewerb_Daten* w = Wettbewerb_Record(i);
+    if (!w || !w->Name[0] || w->Dummy || w->Id == Wettbewerb_Get_Freundschaftsspiele()) continue;
+    auto& [gespielt, offen] = gespielt_offen[w->Haupt >= 0 ? w->Haupt : w->Id];
+    gespielt = gespielt || w->Aktueller_Spieltag > 0;
+    offen = offen || w->Aktueller_Spieltag < w->SPIELTAGE;
+    if (!Wettbewerb_Get_Regel(w->Id, 5)) nicht_mitten.push_back(std::string(w->Name) + " ohne Engine");
+  }
+  for (const auto& [id, stand] : gespielt_offen)
+    if (!stand.first || !stand.second)
+      nicht_mitten.push_back(std::string(Wettbewerb_Get_Name(id, false)) + " nicht mitten in der Saison am " +
+                             std::to_string(p.tag) + "." + std::to_string(p.monat) + ".");
+}
+
+// The demo as the season driver plays it, the engine's matches included.
+void mit_speicherpunkten_spielen() {
+  haken.gespeichert = &mitten_in_der_saison;
+  haken.saison = [](const Saison_Bilanz& b) { tabellen.push_back(veltra::cp1252_to_utf8(Saison_Bilanz_Text(b))); };
+  gespielt = Saison_Spielen(saisons, haken, &speicherpunkte);
+}
+
+// The tables and cup winners the driver printed, per season.
+std::vector<std::string> gedruckte_tabellen(const std::string& ausgabe) {
+  std::vector<std::string> v;
+  for (std::size_t von = ausgabe.find("=== Saison "); von != std::string::npos;
+       von = ausgabe.find("=== Saison ", von + 1)) {
+    const std::size_t anfang = ausgabe.find("\n\n", von);
+    const std::size_t ende = ausgabe.find("\nZeit der Saison", von);
+    if (anfang == std::string::npos || ende == std::string::npos || ende < anfang) break;
+    v.push_back(ausgabe.substr(anfang + 2, ende - anfang - 2));
+  }
+  return v;
+}
+
+// The save points' dates are written as the game writes them.
+TEST(Saison, ASavePointIsADateAsTheGameWritesIt) {
+  struct Fall {
+    const char* text;
+    bool datum;
+    int32_t tag, monat, jahr;
+  };
+  const Fall faelle[] = {
+      {"15.10.1999", true, 15, 10, 1999}, {"01.07.2000", true, 1, 7, 2000}, {"29.2.2000", true, 29, 2, 2000},
+      {"29.2.2001", false, 0, 0, 0},      {"31.4.2000", false, 0, 0, 0},    {"0.1.2000", false, 0, 0, 0},
+      {"1.13.2000", false, 0, 0, 0},      {"15.10.", false, 0, 0, 0},       {"15.10.99", false, 0, 0, 0},
+      {"15-10-1999", false, 0, 0, 0},     {"1..2000", false, 0, 0, 0},      {"1.1.2000x", false, 0, 0, 0},
+      {"1.1.20000", false, 0, 0, 0},      {"", false, 0, 0, 0},
+  };
+  for (const Fall& f : faelle) {
+    Saison_Speicherpunkt p;
+    EXPECT_EQ(Saison_Datum_Lesen(f.text, &p), f.datum) << f.text;
+    if (f.datum) {
+      EXPECT_EQ(std::vector<int32_t>({p.tag, p.monat, p.jahr}), std::vector<int32_t>({f.tag, f.monat, f.jahr}));
+    }
+  }
+}
+
+// A new game saved in the autumn; the season driver, in a process of its own,
+// loads it, plays on to the season's end and saves in the winter; it loads
+// that save and plays two seasons to their end: every season ends with the
+// tables and cup winners of the game that was never broken off.
+TEST(Saison, AGameSavedInMidSeasonLoadedAndContinuedEndsAsTheUnbrokenGame) {
+  const std::string ordner = testhilfe::temp_ordner("saison-speichern");
+  const std::string herbst = ordner + "/herbst.wqs", winter = ordner + "/winter.wqs";
+  speicherpunkte = {{27, 11, 1999, herbst}, {19, 2, 2000, winter}};
+  nicht_mitten.clear();
+  tabellen.clear();
+  Zufall_Start_Festlegen(2024);
+  const testhilfe::Programmlauf lauf = spielen("saison-speichern-lauf", 2, false, &mit_speicherpunkten_spielen);
+  Zufall_Start_Festlegen(-1);
+  ASSERT_EQ(lauf.ergebnis, 0);
+  ASSERT_EQ(gespielt, 2);
+  for (const Saison_Speicherpunkt& p : speicherpunkte) ASSERT_EQ(p.ergebnis, 1) << p.datei;
+  for (const std::string& f : nicht_mitten) ADD_FAILURE() << f;
+  ASSERT_EQ(tabellen.size(), 2u);
+  ASSERT_NE(tabellen[0].find("Erste Liga"), std::string::npos);
+
+  const std::string registry =
+      "--registry \"" + (std::filesystem::path(lauf.app).parent_path() / "registry.txt").string() + "\" ";
+  const std::string weiter = ordner + "/winter-weiter.wqs";
+  const std::string bis_sommer =
+      ausfuehren_headless(registry + "--saisons 1 --laden \"" + herbst + "\" --speichern 19.2.2000 \"" + weiter + "\"",
+                          ordner + "/herbst.txt");
+  EXPECT_EQ(gedruckte_tabellen(bis_sommer), std::vector<std::string>{tabellen[0]});
+  EXPECT_NE(bis_sommer.find("Spielstand vom 19.2.2000 gespeichert"), std::string::npos) << bis_sommer;
+  const std::string zwei_saisons =
+      ausfuehren_headless(registry + "--saisons 2 --laden \"" + weiter + "\"", ordner + "/winter.txt");
+  EXPECT_EQ(gedruckte_tabellen(zwei_saisons), tabellen);
 }
 
 // ---- two seasons of the demo, watched day by day ----

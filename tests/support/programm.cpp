@@ -11,7 +11,7 @@
 #include "menu/menue_requester.h"
 #include "platform/fenster.h"
 #include "season/zeit.h"
-#include "setup/eingang.h"
+#include "setup/saison.h"
 #include "setup/start.h"
 #include "support/umgebung.h"
 
@@ -23,21 +23,6 @@ std::vector<host::Input> zurueckgehalten;
 void (*test_schleife)() = nullptr;
 // The installation the next run copies: empty for the small demo.
 std::string quelle_app, quelle_registry;
-
-// The set-up of a new game with its defaults: every question answered yes, and
-// the start button pressed once the set-up screen is up.
-void einrichtung_bedienen() {
-  if (!Menue_Screen_Icon_Ist_Vorhanden(EINGANG_ICON_START)) {
-    host::skript::warten(1);
-    host::skript::aufruf(&einrichtung_bedienen);
-    return;
-  }
-  host::skript::maus_bewegen(538, 444);
-  host::skript::warten(20);
-  host::skript::maustaste(1, true);
-  host::skript::maustaste(1, false);
-  for (int i = 0; i < 5; ++i) host::skript::warten(20);
-}
 
 // The game loop of a run that held the test's script back: now it is its turn.
 void schleife_mit_skript() {
@@ -86,7 +71,7 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
     zurueckgehalten = host::skript::herausnehmen();
     startknopf_klicken(startwahl);
     Menue_Requester_Unterdrueckt = 1;
-    host::skript::aufruf(&einrichtung_bedienen);
+    host::skript::aufruf(&Saison_Einrichtung_Starten);
     test_schleife = spielschleife;
     Spiel_Schleife = &schleife_mit_skript;
   } else if (spielschleife) {
