@@ -106,7 +106,7 @@ std::vector<std::string> nicht_mitten;
 std::vector<std::string> tabellen;  // per season, as the driver prints them
 
 // At a save: every league and cup has played and has still to play (a cup
-// counts with all its stages), and its matches are the engine's.
+// counts with all its stages), and the cups' matches are the engine's.
 void mitten_in_der_saison(const Saison_Speicherpunkt& p) {
   std::map<int32_t, std::pair<bool, bool>> gespielt_offen;
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
@@ -115,7 +115,7 @@ void mitten_in_der_saison(const Saison_Speicherpunkt& p) {
     auto& [gespielt, offen] = gespielt_offen[w->Haupt >= 0 ? w->Haupt : w->Id];
     gespielt = gespielt || w->Aktueller_Spieltag > 0;
     offen = offen || w->Aktueller_Spieltag < w->SPIELTAGE;
-    if (!Wettbewerb_Get_Regel(w->Id, 5)) nicht_mitten.push_back(std::string(w->Name) + " ohne Engine");
+    if (!w->BASISLIGA && !Wettbewerb_Get_Regel(w->Id, 5)) nicht_mitten.push_back(std::string(w->Name) + " ohne Engine");
   }
   for (const auto& [id, stand] : gespielt_offen)
     if (!stand.first || !stand.second)
@@ -123,8 +123,14 @@ void mitten_in_der_saison(const Saison_Speicherpunkt& p) {
                              std::to_string(p.tag) + "." + std::to_string(p.monat) + ".");
 }
 
-// The demo as the season driver plays it, the engine's matches included.
+// The demo with the cups' matches in the engine, whose draws come from the
+// game's random sequence; the leagues' are played by the match day alone,
+// which keeps the seasons quick under the sanitizers. The save game carries
+// that rule to the driver.
 void mit_speicherpunkten_spielen() {
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i)
+    if (const Wettbewerb_Daten* w = Wettbewerb_Record(i); w && w->Name[0] && w->BASISLIGA)
+      Wettbewerb_Set_Regel(w->Id, 5, WERT_BITS_LOESCHEN);
   haken.gespeichert = &mitten_in_der_saison;
   haken.saison = [](const Saison_Bilanz& b) { tabellen.push_back(veltra::cp1252_to_utf8(Saison_Bilanz_Text(b))); };
   gespielt = Saison_Spielen(saisons, haken, &speicherpunkte);
