@@ -67,10 +67,10 @@ testhilfe::Programmlauf spielen(const std::string& name, int n, bool gross = fal
   return lauf;
 }
 
+// The season driver in a process of its own, its output into the file: what it printed.
 std::string ausfuehren_headless(const std::string& argumente, const std::string& ausgabe) {
-  const int code = testhilfe::ausfuehren("VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"" VELTRA_SAISON
-                                         "\" " +
-                                         argumente + " > \"" + ausgabe + "\"");
+  const std::string befehl = "VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"" VELTRA_SAISON "\" ";
+  const int code = testhilfe::ausfuehren(befehl + argumente + " > \"" + ausgabe + "\"");
   EXPECT_EQ(code, 0) << argumente;
   return testhilfe::datei_lesen(ausgabe);
 }
@@ -83,8 +83,8 @@ TEST(Saison, TwoRunsWithOneSeedEndTwoSeasonsWithTheSameTables) {
     const std::string ordner = testhilfe::temp_ordner("saison-seed-" + std::to_string(lauf));
     ASSERT_TRUE(testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt"));
     std::string text;
-    std::istringstream zeilen(
-        ausfuehren_headless("--saisons 2 --seed 2024 --registry \"" + ordner + "/registry.txt\"", ordner + "/ausgabe.txt"));
+    std::istringstream zeilen(ausfuehren_headless(
+        "--saisons 2 --seed 2024 --registry \"" + ordner + "/registry.txt\"", ordner + "/ausgabe.txt"));
     for (std::string z; std::getline(zeilen, z);)
       if (z.find(" s (") == std::string::npos && z.find("Speicherspitze") == std::string::npos) text += z + "\n";
     EXPECT_NE(text.find("=== Saison 2000/01 ==="), std::string::npos) << text;
@@ -100,7 +100,9 @@ TEST(Saison, TwoRunsWithOneSeedEndTwoSeasonsWithTheSameTables) {
 
 // Where the seed puts the demo's match days, the autumn day lies inside the
 // season of every league and cup, right after a match day; the winter day
-// lies between match days.
+// lies between match days. The game that is never broken off saves on both,
+// which checks that they lie inside the season; the driver loads the autumn
+// save and saves the winter day again.
 std::vector<Saison_Speicherpunkt> speicherpunkte;
 std::vector<std::string> nicht_mitten;
 std::vector<std::string> tabellen;  // per season, as the driver prints them
@@ -115,7 +117,8 @@ void mitten_in_der_saison(const Saison_Speicherpunkt& p) {
     auto& [gespielt, offen] = gespielt_offen[w->Haupt >= 0 ? w->Haupt : w->Id];
     gespielt = gespielt || w->Aktueller_Spieltag > 0;
     offen = offen || w->Aktueller_Spieltag < w->SPIELTAGE;
-    if (!w->BASISLIGA && !Wettbewerb_Get_Regel(w->Id, 5)) nicht_mitten.push_back(std::string(w->Name) + " ohne Engine");
+    if (!w->BASISLIGA && !Wettbewerb_Get_Regel(w->Id, 5))
+      nicht_mitten.push_back(std::string(w->Name) + " ohne Engine");
   }
   for (const auto& [id, stand] : gespielt_offen)
     if (!stand.first || !stand.second)
