@@ -518,6 +518,7 @@ bool Init_Game(uint8_t) {
 
 void Konfiguration_Laden(int set) {
   Team_Laden(set);
+  Bank_Teams_Pruefen(Team_Anzahl());
   Spieler(set);
   Wettbewerbe_Starten(set, set);
   Personal_Laden(set);
