@@ -22,11 +22,12 @@
 
 namespace {
 
-// What the generator builds: seven nations of 128 clubs, in leagues of 18,
-// 18, 20, 20 (and 20) clubs by level, the rest only in the national cup, and
-// one of 64 clubs in four leagues of 16; every team number within the bank's.
+// What the generator builds: per nation leagues of 18, 18, 20, 20 (and 20)
+// clubs by level and clubs only in the national cup, seven nations of 128
+// clubs, all in a cup of 128, and one of 84 whose cup of 64 leaves out its
+// fourth level; every team number within the bank's.
 constexpr int kNationen = 8;
-constexpr int kVereine = 7 * 128 + 64;
+constexpr int kVereine = 7 * 128 + 84;
 constexpr int kLigen = 4 * 5 + 4 * 4;
 // The continental cup (qualification, one group per nation, knock-out) and the second one.
 constexpr int kInternational = 1 + kNationen + 1 + 1;
@@ -77,7 +78,7 @@ TEST_F(GrossesLigasystem, LoadsThroughStartUpWithoutWarningAndAsGenerated) {
   }
   EXPECT_EQ(nationen, kNationen);
   EXPECT_EQ(vereine, kVereine);
-  EXPECT_EQ(ohne_liga, 4 * (128 - 96) + 3 * (128 - 76));
+  EXPECT_EQ(ohne_liga, 4 * (128 - 96) + 3 * (128 - 76) + 8);
   EXPECT_LE(Team_Anzahl(), BANK_TEAMS);
 
   int ligen = 0, pokale = 0, kleine_pokale = 0, international = 0;
