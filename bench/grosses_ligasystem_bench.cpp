@@ -1,4 +1,4 @@
-// Start-up of the large league system (eight nations, 1,024 clubs, about 23,000
+// Start-up of the large league system (eight nations, 980 clubs, about 22,000
 // players) to its first day: start-up's own configuration loaders read the
 // teams, players, competitions and officials and plan the first season. The
 // time of one start and the process's peak memory ("peak_MiB"; run this

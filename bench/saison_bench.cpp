@@ -1,4 +1,4 @@
-// One season of the large league system (eight nations, 1,024 clubs, 680 of
+// One season of the large league system (eight nations, 980 clubs, 688 of
 // them in 36 leagues), started by the real program with no window and played
 // by the season run: the time of the season, per club-season (clubs in a
 // league) and the process's peak memory ("peak_MiB"; run alone for the
@@ -6,7 +6,7 @@
 //
 // As the game plays it: the home nation's leagues and the manager's club in
 // the match engine, every other match unseen by the match day alone. One game
-// per process: a second new game in the same process stops at a message.
+// per process.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -539,6 +539,14 @@ void Bank_Listen_Befreien() {
 
 // ---- Save section ----
 
+bool Bank_Teams_Pruefen(int32_t team_anzahl) {
+  if (team_anzahl <= BANK_TEAMS) return true;
+  Debug_Printf("Bank: %d Teams, aber Kontostände nur für %d! Die Teams ab Nummer %d können weder zahlen noch Geld "
+               "bekommen.\n"_w,
+               team_anzahl, BANK_TEAMS, BANK_TEAMS);
+  return false;
+}
+
 bool Bank_Speichern(Disk_Datei* datei) {
   if (!bank_check()) return false;
   std::vector<uint8_t> zustand(kZustandBytes);

@@ -163,5 +163,10 @@ bool Bank_Kategorie_Steuerrelevant(uint8_t kategorie);
 void Bank_Listen_Anlegen();
 void Bank_Listen_Befreien();
 
+// Told the number of teams of a league system being loaded: more than the
+// bank keeps balances for is logged once, since the teams beyond could
+// neither pay nor be paid. False then.
+bool Bank_Teams_Pruefen(int32_t team_anzahl);
+
 bool Bank_Speichern(Disk_Datei* datei);
 bool Bank_Laden(Disk_Datei* datei);

@@ -7,7 +7,7 @@
 #include "host/cp1252.h"
 #include "platform/debug.h"
 
-int32_t Aktuelles_Team = 0;
+int32_t Aktuelles_Team = -1;
 Team_Requester_Anbindung Team_Requester_Haken;
 
 namespace {

@@ -9,7 +9,8 @@
 constexpr int TEMP_STRING_ANZAHL = 100;
 constexpr int TEMP_STRING_LAENGE = 400;
 
-// The team whose manager is being served.
+// The team whose manager is being served; -1 while no club's manager is
+// (before a game is set up, between turns).
 extern int32_t Aktuelles_Team;
 
 char* Temp_String_Buffer();

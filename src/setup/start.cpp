@@ -148,7 +148,17 @@ void Module_Verdrahten() {
   requester.Team_Hat_Manager = &Team_Hat_Manager;
   requester.Team_Ist_Lokal = [](int team) -> int { return Team_Ist_Lokal(team); };
   requester.Screen_Bits = &Screen_Bits;
-  requester.Meldung_An_Alle = [](const char* text) { Meldung_An_Alle("%s", text); };
+  // A message to all while questions are put aside (an unattended set-up), or
+  // headless where nobody is there to read it, goes to the log instead of
+  // waiting for a key: a script that drives the program waits for screens, and
+  // would keep the wait going for ever.
+  requester.Meldung_An_Alle = [](const char* text) {
+    if (Menue_Requester_Unterdrueckt || host::headless()) {
+      Debug_Printf("An Alle: %s\n", text);
+      return;
+    }
+    Meldung_An_Alle("%s", text);
+  };
   // A club whose manager was replaced by another one is asked without portrait.
   requester.Menue_Requester = [](int modus, int team, const char* text, int* team_gewechselt) -> int {
     return Menue_Requester(modus, team, text, nullptr, nullptr, team_gewechselt ? *team_gewechselt : 0);
@@ -508,6 +518,7 @@ bool Init_Game(uint8_t) {
 
 void Konfiguration_Laden(int set) {
   Team_Laden(set);
+  Bank_Teams_Pruefen(Team_Anzahl());
   Spieler(set);
   Wettbewerbe_Starten(set, set);
   Personal_Laden(set);
@@ -528,6 +539,8 @@ int Module_Freigeben() {
   Kalender_Exit();
   Team_Config_Array_Freigeben();
   Team_Freigeben(1);
+  // No club is left whose manager could be served.
+  Aktuelles_Team = -1;
   // The club players' tables name clubs and players that are gone now.
   Team_Modul_Reset();
   Spielfeld_Exit();

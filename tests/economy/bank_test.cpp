@@ -244,6 +244,16 @@ TEST_F(BankTest, CreditLineIsSetOnlyOnAnAccount) {
   EXPECT_EQ(Bank_Kontostand(kVerein, true, -1), 3000000);  // the balance stays
 }
 
+TEST_F(BankTest, ALeagueSystemBeyondTheBalancesIsSaidOnce) {
+  EXPECT_TRUE(Bank_Teams_Pruefen(BANK_TEAMS));
+  EXPECT_EQ(host::log_captured(), "");
+  EXPECT_FALSE(Bank_Teams_Pruefen(BANK_TEAMS + 34));
+  const std::string log = veltra::cp1252_to_utf8(host::log_captured());
+  EXPECT_NE(log.find("Bank: 1034 Teams, aber Kontostände nur für 1000!"), std::string::npos) << log;
+  // The teams beyond are refused, as the message says.
+  EXPECT_FALSE(Bank_Buchen(-1, BANK_TEAMS, 100.0f, BUCHUNG_PREISE, 0, -1));
+}
+
 TEST_F(BankTest, EveryCallIsNeutralWhileTheBankIsOff) {
   Bank_Listen_Befreien();
   host::log_clear_captured();

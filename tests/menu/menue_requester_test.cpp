@@ -93,9 +93,11 @@ TEST_F(Requester, ButtonsAndTheRightClickGiveTheirAnswers) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
+    // The club asked is current while it is asked, and no longer after.
+    Aktuelles_Team = -1;
     EXPECT_EQ(fragen(f.art, f.x, f.y, f.taste), f.antwort);
     EXPECT_EQ(Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL), 0);
-    EXPECT_EQ(Aktuelles_Team, 0);
+    EXPECT_EQ(Aktuelles_Team, -1);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "economy/bank.h"
 #include "host/host.h"
 #include "model/personal.h"
 #include "model/spieler.h"
@@ -21,10 +22,12 @@
 
 namespace {
 
-// What the generator builds: per nation 128 clubs, in leagues of 18, 18, 20,
-// 20 (and 20) clubs by level, the rest only in the national cup.
+// What the generator builds: per nation leagues of 18, 18, 20, 20 (and 20)
+// clubs by level and clubs only in the national cup, seven nations of 128
+// clubs, all in a cup of 128, and one of 84 whose cup of 64 leaves out its
+// fourth level; every team number within the bank's.
 constexpr int kNationen = 8;
-constexpr int kVereine = kNationen * 128;
+constexpr int kVereine = 7 * 128 + 84;
 constexpr int kLigen = 4 * 5 + 4 * 4;
 // The continental cup (qualification, one group per nation, knock-out) and the second one.
 constexpr int kInternational = 1 + kNationen + 1 + 1;
@@ -75,9 +78,10 @@ TEST_F(GrossesLigasystem, LoadsThroughStartUpWithoutWarningAndAsGenerated) {
   }
   EXPECT_EQ(nationen, kNationen);
   EXPECT_EQ(vereine, kVereine);
-  EXPECT_EQ(ohne_liga, kNationen * 128 - (4 * 96 + 4 * 76));
+  EXPECT_EQ(ohne_liga, 4 * (128 - 96) + 3 * (128 - 76) + 8);
+  EXPECT_LE(Team_Anzahl(), BANK_TEAMS);
 
-  int ligen = 0, pokale = 0, international = 0;
+  int ligen = 0, pokale = 0, kleine_pokale = 0, international = 0;
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
     const Wettbewerb_Daten& w = *Wettbewerb_Record(i);
     // The friendlies' record is the game's own.
@@ -87,14 +91,17 @@ TEST_F(GrossesLigasystem, LoadsThroughStartUpWithoutWarningAndAsGenerated) {
       EXPECT_EQ(w.Teams_Gemeldet, w.TEAMS) << w.Name;
     } else if (w.KALENDER_POSITION == 1) {
       ++pokale;
-      EXPECT_EQ(w.TEAMS, 128) << w.Name;
-      EXPECT_EQ(w.SPIELTAGE, 7) << w.Name;
+      const bool klein = w.TEAMS == 64;
+      kleine_pokale += klein;
+      EXPECT_EQ(w.TEAMS, klein ? 64 : 128) << w.Name;
+      EXPECT_EQ(w.SPIELTAGE, klein ? 6 : 7) << w.Name;
     } else {
       ++international;
     }
   }
   EXPECT_EQ(ligen, kLigen);
   EXPECT_EQ(pokale, kNationen);
+  EXPECT_EQ(kleine_pokale, 1);
   EXPECT_EQ(international, kInternational);
 }
 

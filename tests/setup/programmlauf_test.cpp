@@ -22,6 +22,9 @@
 #include "model/wert_zugriff.h"
 #include "platform/anzeige.h"
 #include "platform/fenster.h"
+#include "platform/temp.h"
+#include "season/kalender.h"
+#include "season/zeit.h"
 #include "support/png.h"
 #include "support/programm.h"
 #include "support/umgebung.h"
@@ -219,6 +222,28 @@ TEST(Programmlauf, ASaveGameNamedOnTheCommandLineIsLoadedAtTheStart) {
   EXPECT_NE(neu.log.find("Der Spielstand"), std::string::npos);
   EXPECT_NE(neu.log.find("Eingang_Manager_Screen: keine Eingabe mehr"), std::string::npos);
   EXPECT_TRUE(vereinsname.empty());
+  testhilfe::eingabe_neu();
+}
+
+// Two new games one after the other in one process, as the season benchmark
+// starts them: the first plays a day (so no club's menus are open when it
+// ends), the second must get as far as its own game loop.
+int32_t spieltage_gespielt = 0;
+void einen_tag_spielen() { spieltage_gespielt += Zeit_Hauptschleife_Tage(1); }
+
+TEST(Programmlauf, ASecondNewGameInTheSameProcessReachesItsGameLoop) {
+  spieltage_gespielt = 0;
+  for (const char* name : {"erstes_spiel", "zweites_spiel"}) {
+    SCOPED_TRACE(name);
+    testhilfe::eingabe_neu();
+    const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen(name, "", &einen_tag_spielen);
+    EXPECT_EQ(lauf.ergebnis, 0);
+    // The message about the converted manager pictures comes before any club
+    // is loaded: it asks no club about its manager.
+    EXPECT_NE(lauf.log.find("Managerk"), std::string::npos);
+    EXPECT_EQ(lauf.log.find("Team_Hat_Manager"), std::string::npos) << lauf.log.substr(0, 2000);
+  }
+  EXPECT_EQ(spieltage_gespielt, 2);
   testhilfe::eingabe_neu();
 }
 

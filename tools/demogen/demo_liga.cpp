@@ -30,23 +30,34 @@ const char* const kVereinsarten[4][8] = {{"FC", "SV", "TSV", "SC", "VfR", "SpVgg
                                          {"IF", "IK", "BK", "FK", "SK", "IL", "FF", "BIK"},
                                          {"FK", "NK", "SK", "OFK", "HNK", "RK", "TJ", "MFK"}};
 
+// The large system's shapes of a nation: its league sizes by level, its clubs
+// and the levels whose clubs play its cup with the clubs outside the leagues
+// (a cup of 128, or of 64 without the fourth level).
+struct Gross_Form {
+  int ebenen;
+  int ligen[5];
+  int vereine;
+  int pokal_ebenen;
+};
+constexpr Gross_Form kFuenf_Ligen = {5, {18, 18, 20, 20, 20}, 128, 5};
+constexpr Gross_Form kVier_Ligen = {4, {18, 18, 20, 20}, 128, 4};
+constexpr Gross_Form kVier_Ligen_Kleiner_Pokal = {4, {18, 18, 20, 20}, 56 + 20 + 8, 3};
+
 struct Nation_Vorlage {
   const char* name;
   const char* alias;
   const char* kuerzel;
   int sprache;
-  int ebenen;  // league levels in the large system
+  const Gross_Form* gross;  // its leagues and clubs in the large system
 };
-// The first two are the normal system's nations.
+// The first two are the normal system's nations. The large system stays
+// within the team numbers the bank keeps balances for (BANK_TEAMS, the two
+// pseudo teams included), so the last nation's cup is the smaller one.
 const Nation_Vorlage kNationen[8] = {
-    {"Deutschland", "DEUTSCHLAND", "DE", 0, 5}, {"Sudavien", "SUDAVIEN", "SV", 1, 5},
-    {"Valdorien", "VALDORIEN", "VD", 2, 5},     {"Torvesien", "TORVESIEN", "TO", 3, 5},
-    {"Brakenland", "BRAKENLAND", "BK", 0, 4},   {"Meridanien", "MERIDANIEN", "ME", 1, 4},
-    {"Skarnholm", "SKARNHOLM", "SH", 2, 4},     {"Elvarien", "ELVARIEN", "EL", 3, 4}};
-
-// The large system: league sizes per level and every nation's clubs (a cup of 128).
-constexpr int kGross_Ligagroessen[5] = {18, 18, 20, 20, 20};
-constexpr int kGross_Vereine_Pro_Nation = 128;
+    {"Deutschland", "DEUTSCHLAND", "DE", 0, &kFuenf_Ligen}, {"Sudavien", "SUDAVIEN", "SV", 1, &kFuenf_Ligen},
+    {"Valdorien", "VALDORIEN", "VD", 2, &kFuenf_Ligen},     {"Torvesien", "TORVESIEN", "TO", 3, &kFuenf_Ligen},
+    {"Brakenland", "BRAKENLAND", "BK", 0, &kVier_Ligen},    {"Meridanien", "MERIDANIEN", "ME", 1, &kVier_Ligen},
+    {"Skarnholm", "SKARNHOLM", "SH", 2, &kVier_Ligen},      {"Elvarien", "ELVARIEN", "EL", 3, &kVier_Ligen_Kleiner_Pokal}};
 
 std::string alias_von(const std::string& name) {
   std::string alias;
@@ -79,12 +90,15 @@ Demo_Ligasystem bauen(Demo_Groesse groesse) {
     std::vector<int> groessen;
     int anzahl = 0;
     if (gross) {
-      groessen.assign(kGross_Ligagroessen, kGross_Ligagroessen + kNationen[nat].ebenen);
-      anzahl = kGross_Vereine_Pro_Nation;
+      const Gross_Form& f = *kNationen[nat].gross;
+      groessen.assign(f.ligen, f.ligen + f.ebenen);
+      anzahl = f.vereine;
+      n.pokal_ebenen = f.pokal_ebenen;
     } else {
       const int pro_liga = groesse == Demo_Groesse::Klein ? 4 : 18;
       groessen = {pro_liga, pro_liga};
       anzahl = 2 * pro_liga + (groesse == Demo_Groesse::Klein ? 0 : 28);  // 36 league clubs + 28 = a cup of 64
+      n.pokal_ebenen = 2;
     }
     n.ligen.resize(groessen.size());
     // The second nation of a language takes the second half of its endings.

@@ -1,7 +1,7 @@
 // The demo league systems: the normal one (two fictional nations, each with two
 // leagues and the clubs that only play in the national cup), the small one for
 // fast tests, and the large one (eight nations with four or five levels each,
-// about a thousand clubs) that shows how the game copes with a real player's
+// 980 clubs) that shows how the game copes with a real player's
 // installation. Team numbers are fixed here once, so that the team file and the
 // competition file agree: the nation teams come first (never clubs), the clubs
 // follow nation by nation, league by league, then the cup clubs. Pseudo teams
@@ -31,6 +31,7 @@ struct Demo_Nation {
   std::string kuerzel;   // suffix of the competition aliases ("DE", ...)
   int sprache;           // which invented syllables its places and people are made of
   std::vector<std::vector<int>> ligen;  // team numbers per level, best first
+  int pokal_ebenen = 0;                 // the levels whose clubs play the national cup, from the first
   std::vector<int> pokal;               // cup clubs outside the leagues
 };
 

@@ -8,6 +8,7 @@
 
 #include "demo_liga.h"
 #include "demogen.h"
+#include "economy/bank.h"
 #include "host/cp1252.h"
 #include "model/team_config.h"
 #include "platform/read_config.h"
@@ -258,6 +259,11 @@ DEMOGEN_SCHRITT(21, "clubs, players and officials")(const Demo_Ziel& ziel) {
   Zufall_Set_Seed(1999);
   const int markt = s.team_anzahl;
   const int jugend = s.team_anzahl + 1;
+  // A club beyond the bank's balances could neither pay nor be paid.
+  if (jugend >= BANK_TEAMS) {
+    std::fprintf(stderr, "veltra_demogen: %d teams, but the bank keeps balances for %d\n", jugend + 1, BANK_TEAMS);
+    return false;
+  }
   Bestand b;
   b.kader.resize(static_cast<std::size_t>(jugend + 1));
   for (const Demo_Verein& v : s.vereine) kader_bauen(b, v.nummer, v.nation, stufe_von(v.liga), s);

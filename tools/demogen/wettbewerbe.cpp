@@ -230,9 +230,11 @@ std::string wettbewerbe(const Demo_Ligasystem& s, Demo_Groesse groesse) {
         if (stern > 0) int_plaetze.push_back({stern, "STERNPOKAL"});
         a.quali_fuer.push_back(plaetze(teams, int_plaetze, ""));
       }
-      // Every club of the leagues plays next season's cup.
-      a.weiterkomm.push_back(teams);
-      a.quali_fuer.push_back(plaetze(teams, {}, pokal));
+      // Every club of the cup's levels plays next season's cup.
+      if (ebene < n.pokal_ebenen) {
+        a.weiterkomm.push_back(teams);
+        a.quali_fuer.push_back(plaetze(teams, {}, pokal));
+      }
       a.sieger = liga[ebene == 0 ? 1 : 0];
       if (ebene + 1 < ebenen) a.visuell_nachfolger = liga_alias(ebene + 1);
       a.startteilnehmer = liga;
@@ -253,7 +255,10 @@ std::string wettbewerbe(const Demo_Ligasystem& s, Demo_Groesse groesse) {
     c.name = nat == 0 ? WETTBEWERB_POKAL_NAME : nat == 1 ? "Copa Sudavia" : n.name + " Pokal";
     c.alias = pokal;
     c.super_art = "POKAL_" + n.kuerzel;
-    for (const std::vector<int>& liga : n.ligen) c.startteilnehmer.insert(c.startteilnehmer.end(), liga.begin(), liga.end());
+    for (int ebene = 0; ebene < n.pokal_ebenen; ++ebene) {
+      const std::vector<int>& liga = n.ligen[static_cast<std::size_t>(ebene)];
+      c.startteilnehmer.insert(c.startteilnehmer.end(), liga.begin(), liga.end());
+    }
     c.startteilnehmer.insert(c.startteilnehmer.end(), n.pokal.begin(), n.pokal.end());
     c.teams = static_cast<int>(c.startteilnehmer.size());
     c.modus = {"KO_SYSTEM", "VERLAENGERUNG", "ELFMETERSCHIESSEN", "LOSEN", "AMATEUR_HEIMRECHT", "HEIMRECHT"};
