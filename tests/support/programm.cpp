@@ -67,10 +67,8 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
 
   Beenden_Flag = 0;
   Menue_Initialisiert = 0;
-  // The active club as at a program start. A run before leaves -1, and the
-  // start-up's notices would then wait for a key (Meldung_An_Alle) that no
-  // script of a new game presses.
-  Aktuelles_Team = 0;
+  // No active club, as at a program start.
+  Aktuelles_Team = -1;
   Module_Verdrahten();
   if (startwahl != SKRIPT_VON_ANFANG) {
     zurueckgehalten = host::skript::herausnehmen();
