@@ -7,15 +7,25 @@
 // As the game plays it: the home nation's leagues and the manager's club in
 // the match engine, every other match unseen by the match day alone. One game
 // per process.
+//
+// The second benchmark plays the same season with the match engine's rule
+// switched off, every match unseen: the season's own work, day step, match
+// days, squads, transfers and tables, apart from the engine. With
+// VELTRA_SAISON_TABELLEN set to a file name the season's final tables and cup
+// winners go into that file, to compare the results of two builds.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "host/host.h"
 #include "host/registry_file.h"
+#include "model/wert_zugriff.h"
 #include "platform/fenster.h"
 #include "platform/zufall.h"
+#include "season/wettbewerb_saison.h"
 #include "setup/saison.h"
 #include "setup/start.h"
 
@@ -23,10 +33,21 @@ namespace {
 
 Saison_Bilanz bilanz;
 
+bool ohne_spielfeld = false;
+
 void eine_saison() {
+  // The rule of the match engine (5), as the season tests switch it off.
+  if (ohne_spielfeld) Wettbewerbe_Set_Regel(5, WERT_BITS_LOESCHEN);
   Saison_Haken haken;
   haken.saison = [](const Saison_Bilanz& b) { bilanz = b; };
   Saison_Spielen(1, haken);
+  if (const char* datei = std::getenv("VELTRA_SAISON_TABELLEN"); datei && *datei) {
+    if (std::FILE* f = std::fopen(datei, "wb")) {
+      const std::string text = Saison_Bilanz_Text(bilanz);
+      std::fwrite(text.data(), 1, text.size(), f);
+      std::fclose(f);
+    }
+  }
 }
 
 // The program writes into its folder: it runs on a copy of the installation,
@@ -43,7 +64,8 @@ void installation_kopieren(const std::filesystem::path& ordner) {
   host::registry_write(schluessel + "\\a_value", "Installation", "TRUE");
 }
 
-void saison_grosses_ligasystem(benchmark::State& state) {
+void saison_spielen(benchmark::State& state, bool ohne) {
+  ohne_spielfeld = ohne;
   host::set_windowless(true);
   const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "veltra-saison-bench";
   installation_kopieren(ordner);
@@ -65,7 +87,14 @@ void saison_grosses_ligasystem(benchmark::State& state) {
   state.counters["peak_MiB"] = static_cast<double>(host::peak_memory()) / (1024.0 * 1024.0);
 }
 
+void saison_grosses_ligasystem(benchmark::State& state) { saison_spielen(state, false); }
+void saison_grosses_ligasystem_ohne_spielfeld(benchmark::State& state) { saison_spielen(state, true); }
+
 BENCHMARK(saison_grosses_ligasystem)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(saison_grosses_ligasystem_ohne_spielfeld)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
