@@ -1,6 +1,9 @@
 #include "platform/liste.h"
 
 #include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "host/cp1252.h"
 #include "platform/debug.h"
@@ -23,6 +26,99 @@ int letzter_index = 0;
 Liste_Element* cursor = nullptr;
 
 uint32_t daten_laenge(const Liste_Element* e) { return e->groesse - LISTE_KOPF_GROESSE; }
+
+// ---- key index ----
+//
+// A search from a head that walks past this many elements gives the list an
+// index of its keys; shorter lists are searched by walking them.
+constexpr int kIndexAb = 24;
+
+// Per key the number of elements carrying it and the first of them in list
+// order, null while unknown (it is found again by the next search).
+struct Schluessel_Eintrag {
+  Liste_Element* erstes;
+  uint32_t anzahl;
+};
+
+struct Schluessel_Index {
+  const Liste* kopf;  // the head the index belongs to; a copy of the head has none
+  std::unordered_map<uint32_t, Schluessel_Eintrag> eintraege;
+};
+
+// Indexes by number - 1; the head's `benutzer` holds the number.
+std::vector<std::unique_ptr<Schluessel_Index>> indizes;
+std::vector<uint32_t> freie_indizes;
+
+Schluessel_Index* index_von(const Liste* kopf) {
+  if (!kopf || kopf->vorher || kopf->benutzer == 0 || kopf->benutzer > indizes.size()) return nullptr;
+  Schluessel_Index* ix = indizes[kopf->benutzer - 1].get();
+  return ix && ix->kopf == kopf ? ix : nullptr;
+}
+
+void index_freigeben(Liste* kopf) {
+  if (!kopf) return;
+  if (index_von(kopf)) {
+    indizes[kopf->benutzer - 1].reset();
+    freie_indizes.push_back(kopf->benutzer);
+  }
+  kopf->benutzer = 0;
+}
+
+void index_eintragen(Schluessel_Index& ix, Liste* kopf, Liste_Element* e) {
+  auto [it, neu] = ix.eintraege.try_emplace(e->schluessel, Schluessel_Eintrag{e, 1});
+  if (neu) return;
+  Schluessel_Eintrag& s = it->second;
+  ++s.anzahl;
+  // Directly before the first, or at the front, it is the new first; at the
+  // end it follows the first; elsewhere the next search finds the first.
+  if (s.erstes == nullptr) return;
+  if (e->naechstes == s.erstes || e->vorher == kopf)
+    s.erstes = e;
+  else if (e->naechstes != nullptr)
+    s.erstes = nullptr;
+}
+
+void index_austragen(Schluessel_Index& ix, const Liste_Element* e) {
+  auto it = ix.eintraege.find(e->schluessel);
+  if (it == ix.eintraege.end()) return;
+  if (--it->second.anzahl == 0)
+    ix.eintraege.erase(it);
+  else if (it->second.erstes == e)
+    it->second.erstes = nullptr;
+}
+
+void index_anlegen(Liste* kopf) {
+  uint32_t nummer;
+  if (!freie_indizes.empty()) {
+    nummer = freie_indizes.back();
+    freie_indizes.pop_back();
+  } else {
+    indizes.emplace_back();
+    nummer = static_cast<uint32_t>(indizes.size());
+  }
+  auto ix = std::make_unique<Schluessel_Index>();
+  ix->kopf = kopf;
+  for (Liste_Element* e = kopf->naechstes; e; e = e->naechstes) {
+    auto [it, neu] = ix->eintraege.try_emplace(e->schluessel, Schluessel_Eintrag{e, 1});
+    if (!neu) ++it->second.anzahl;
+  }
+  indizes[nummer - 1] = std::move(ix);
+  kopf->benutzer = nummer;
+}
+
+Liste_Element* index_suchen(Schluessel_Index& ix, Liste* kopf, uint32_t schluessel) {
+  auto it = ix.eintraege.find(schluessel);
+  if (it == ix.eintraege.end()) return nullptr;
+  if (!it->second.erstes) {
+    for (Liste_Element* e = kopf->naechstes; e; e = e->naechstes) {
+      if (e->schluessel == schluessel) {
+        it->second.erstes = e;
+        break;
+      }
+    }
+  }
+  return it->second.erstes;
+}
 
 void kopf_leeren(Liste* kopf) {
   kopf->vorher = nullptr;
@@ -99,6 +195,7 @@ int Liste_Index(const Liste* kopf) {
 
 void Liste_Registrieren(Liste* kopf) {
   if (Liste_Index(kopf) >= 0) Liste_Alle_Loeschen(kopf);
+  index_freigeben(kopf);
   for (int i = erster_freier; i < LISTE_KOEPFE; ++i) {
     if (!koepfe[i]) {
       koepfe[i] = kopf;
@@ -141,6 +238,7 @@ Liste_Element* Liste_Neues_Element(Liste* kopf, Liste_Element* nach, const void*
   e->naechstes = knoten->naechstes;
   if (knoten->naechstes) knoten->naechstes->vorher = e;
   knoten->naechstes = e;
+  if (Schluessel_Index* ix = index_von(kopf)) index_eintragen(*ix, kopf, e);
   return e;
 }
 
@@ -162,6 +260,7 @@ Liste_Element* Liste_Element_Loeschen(Liste* kopf, Liste_Element* element) {
     Status_Text(kLogZeile, "%s", "Löschelement nicht da"_w);
     return element;
   }
+  if (Schluessel_Index* ix = index_von(kopf)) index_austragen(*ix, element);
   Liste_Element* vorher = element->vorher;
   cursor = vorher;
   vorher->naechstes = element->naechstes;
@@ -174,6 +273,7 @@ Liste_Element* Liste_Element_Loeschen(Liste* kopf, Liste_Element* element) {
 bool Liste_Alle_Loeschen(Liste* kopf) {
   const int index = Liste_Index(kopf);
   if (index < 0) return false;
+  index_freigeben(kopf);
   while (kopf->naechstes) {
     if (!Liste_Element_Loeschen(kopf, kopf->naechstes)) Programm_Ende("%s", "Alle löschen: Liste wurde manipuliert!"_w);
   }
@@ -186,9 +286,14 @@ bool Liste_Alle_Loeschen(Liste* kopf) {
 bool Liste_Kopf_Verschieben(Liste* neu, Liste* alt) {
   const int index = Liste_Index(alt);
   if (index < 0 || !neu) return false;
+  if (neu != alt) index_freigeben(neu);
+  Schluessel_Index* ix = index_von(alt);
   koepfe[index] = neu;
   std::memmove(neu, alt, sizeof(Liste));
   if (neu->naechstes) neu->naechstes->vorher = neu;
+  // The index goes with the list; the old head keeps none.
+  if (ix) ix->kopf = neu;
+  if (neu != alt) alt->benutzer = 0;
   return true;
 }
 
@@ -226,9 +331,23 @@ Liste_Element* Liste_Letztes_Element(Liste_Element* knoten) {
 
 Liste_Element* Liste_Suche_Element(Liste_Element* knoten, uint32_t schluessel) {
   if (!knoten) knoten = cursor;
-  for (Liste_Element* e = knoten ? knoten->naechstes : nullptr; e; e = e->naechstes)
-    if (e->schluessel == schluessel) return e;
-  return nullptr;
+  if (!knoten) return nullptr;
+  if (Schluessel_Index* ix = index_von(knoten)) {
+    // A head emptied behind the list's back leaves its index behind.
+    if (knoten->naechstes) return index_suchen(*ix, knoten, schluessel);
+    index_freigeben(knoten);
+    return nullptr;
+  }
+  int schritte = 0;
+  Liste_Element* e = knoten->naechstes;
+  while (e && e->schluessel != schluessel) {
+    e = e->naechstes;
+    ++schritte;
+  }
+  // A long walk from a registered head: the next search of the list uses an index.
+  if (schritte >= kIndexAb && !knoten->vorher && !knoten->daten && knoten->groesse == 0 && Liste_Index(knoten) >= 0)
+    index_anlegen(knoten);
+  return e;
 }
 
 Liste_Element* Liste_Suche_String(Liste_Element* knoten, const char* text) {

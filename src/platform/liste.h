@@ -11,7 +11,8 @@
 struct Disk_Datei;
 
 // An element: header directly followed by the data. A head has the same fields:
-// vorher null, naechstes = first element, daten null, groesse 0.
+// vorher null, naechstes = first element, daten null, groesse 0; its `benutzer`
+// holds the list's key index (see Liste_Suche_Element), 0 for none.
 struct alignas(16) Liste_Element {
   Liste_Element* vorher;     // previous element, or the head for the first one
   Liste_Element* naechstes;  // next element, null for the last
@@ -53,6 +54,10 @@ bool Liste_Kopieren(Liste* quelle, Liste* ziel);
 
 int Liste_Anzahl(const Liste_Element* knoten);
 Liste_Element* Liste_Letztes_Element(Liste_Element* knoten);
+// The first element behind `knoten` (null: the cursor) with the key. A long
+// list searched from its registered head gets a key index on the way, kept up
+// by every change made through these functions, so that the search of a long
+// list costs no walk; the result is always the element the walk would find.
 Liste_Element* Liste_Suche_Element(Liste_Element* knoten, uint32_t schluessel);
 Liste_Element* Liste_Suche_String(Liste_Element* knoten, const char* text);
 

@@ -146,6 +146,68 @@ TEST_F(Listen, WalksAndSearches) {
   EXPECT_EQ(Liste_Letztes_Element(nullptr), e3);
 }
 
+// The first element with the key, found by walking the chain.
+Liste_Element* erstes_mit(Liste* kopf, uint32_t schluessel) {
+  for (Liste_Element* e = kopf->naechstes; e; e = e->naechstes)
+    if (e->schluessel == schluessel) return e;
+  return nullptr;
+}
+
+// A long list is searched through its key index: whatever changes the list,
+// every search still finds the first element with its key, as a walk does.
+TEST_F(Listen, SearchesOfALongListFindTheFirstElementWithTheKeyAfterEveryChange) {
+  constexpr uint32_t kSchluessel = 12;  // keys 0..11 and one that is never there
+  auto pruefen = [](Liste* kopf, const char* schritt) {
+    for (uint32_t k = 0; k <= kSchluessel; ++k)
+      ASSERT_EQ(Liste_Suche_Element(kopf, k), erstes_mit(kopf, k)) << schritt << ", Schlüssel " << k;
+  };
+  // Sixty elements, every key five times over.
+  for (int i = 0; i < 60; ++i) neu(&a, Liste_Letztes_Element(&a), "x", uint32_t(i % kSchluessel));
+  pruefen(&a, "angelegt");
+  pruefen(&a, "mit Index");
+
+  struct Einfuegen {
+    const char* schritt;
+    int nach;  // the element after which it goes: -1 the head, -2 the last
+    uint32_t schluessel;
+  };
+  const Einfuegen einfuegen[] = {
+      {"vorn", -1, 3},           {"am Ende", -2, 4},           {"direkt vor dem ersten", 2, 5},
+      {"mitten hinein", 30, 1},  {"neuer Schlüssel", 10, 11}, {"vor das erste", 0, 0},
+  };
+  for (const Einfuegen& e : einfuegen) {
+    Liste_Element* nach = e.nach == -1 ? &a : e.nach == -2 ? Liste_Letztes_Element(&a) : a.naechstes;
+    for (int i = 0; e.nach > 0 && i < e.nach; ++i) nach = nach->naechstes;
+    neu(&a, nach, "y", e.schluessel);
+    pruefen(&a, e.schritt);
+  }
+
+  // The first of a key deleted, then a key's every element.
+  Liste_Element_Loeschen(&a, erstes_mit(&a, 7));
+  pruefen(&a, "erstes gelöscht");
+  while (Liste_Element* e = erstes_mit(&a, 9)) Liste_Element_Loeschen(&a, e);
+  pruefen(&a, "Schlüssel gelöscht");
+  neu(&a, a.naechstes->naechstes, "z", 9);
+  pruefen(&a, "Schlüssel wieder da");
+
+  // The list moved to another head, stored and loaded back, emptied and filled again.
+  Liste c;
+  ASSERT_TRUE(Liste_Kopf_Verschieben(&c, &a));
+  pruefen(&c, "verschoben");
+  neu(&c, nullptr, "v", 2);
+  pruefen(&c, "nach dem Verschieben eingefügt");
+  const Bytes block = speicher(&c);
+  ASSERT_TRUE(Liste_Aus_Speicher(block.data(), uint32_t(block.size()), &b));
+  pruefen(&b, "geladen");
+  EXPECT_EQ(inhalt(&b), inhalt(&c));
+  Liste_Alle_Loeschen(&c);
+  Liste_Neu(&c);
+  for (int i = 0; i < 40; ++i) neu(&c, nullptr, "w", uint32_t(i % 3));
+  pruefen(&c, "neu gefüllt");
+  Liste_Alle_Loeschen(&c);
+  Liste_Neu(&a);
+}
+
 TEST_F(Listen, AppendingAtOnePlaceReversesCopyingKeepsOrder) {
   neu(&b, nullptr, "1", 1);
   neu(&b, Liste_Letztes_Element(&b), "2", 2);
