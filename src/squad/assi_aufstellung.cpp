@@ -66,6 +66,7 @@ struct Kandidat {
   int32_t gesamt;        // noisy overall value
   int32_t erschoepfung;  // match exhaustion, counted from 50 on
   int32_t attribute[SP_ATTRIBUT_BLOCK];
+  int32_t gewichtet;  // his word attributes weighted for his favourite row
   bool vergeben;
 };
 
@@ -196,18 +197,16 @@ void grobfeld_auswerten(uint16_t grob[ASSI_GROBFELD_WERTE]) {
   grob[ASSI_GROBFELD_MITTEL] = static_cast<uint16_t>(belegt ? summe / belegt : 0);
 }
 
-}  // namespace
+// The word attributes weighted for the favourite row.
+int32_t gewichtet(const int32_t* attribute, int lieb_zeile) {
+  int32_t summe = 0;
+  for (int i = 0; i < SP_ANZAHL_HAUPTATTRIBUTE; ++i) summe += attribute[i] * kGewichte[lieb_zeile][i];
+  return summe;
+}
 
-int Assi_Eignung(int spnr, int lieb_zeile, int lieb_spalte, int zeile, int spalte, bool nur_torwart,
-                 const int32_t* attribute) {
-  if (lieb_zeile < 0 || lieb_zeile >= RAUM_ZEILEN) return 0;
-  int32_t eigene[SP_ATTRIBUT_BLOCK];
-  if (attribute == nullptr) {
-    Spieler_Attribut(spnr, eigene, WERT_LESEN);
-    attribute = eigene;
-  }
-  int32_t gewichtet = 0;
-  for (int i = 0; i < SP_ANZAHL_HAUPTATTRIBUTE; ++i) gewichtet += attribute[i] * kGewichte[lieb_zeile][i];
+// A player's suitability at a cell from his weighted attributes; a run
+// weighs them once per player for all the cells it looks at.
+int eignung(int32_t gewichtet, int lieb_zeile, int lieb_spalte, int zeile, int spalte, bool nur_torwart) {
   float s = static_cast<float>(gewichtet) / 8000.0f;
   // Another third of the pitch than his own.
   if (lieb_zeile / 9 != zeile / 9) s = s * 82.0f / 100.0f;
@@ -224,6 +223,19 @@ int Assi_Eignung(int spnr, int lieb_zeile, int lieb_spalte, int zeile, int spalt
     faktor = kFern;
   s = s * static_cast<float>(faktor) / 100.0f;
   return static_cast<int>(s);
+}
+
+}  // namespace
+
+int Assi_Eignung(int spnr, int lieb_zeile, int lieb_spalte, int zeile, int spalte, bool nur_torwart,
+                 const int32_t* attribute) {
+  if (lieb_zeile < 0 || lieb_zeile >= RAUM_ZEILEN) return 0;
+  int32_t eigene[SP_ATTRIBUT_BLOCK];
+  if (attribute == nullptr) {
+    Spieler_Attribut(spnr, eigene, WERT_LESEN);
+    attribute = eigene;
+  }
+  return eignung(gewichtet(attribute, lieb_zeile), lieb_zeile, lieb_spalte, zeile, spalte, nur_torwart);
 }
 
 void Assi_Grobfeld_Zelle(int zeile, int spalte, int* grob_spalte, int* grob_zeile) {
@@ -336,7 +348,7 @@ struct Lauf {
 
 void zelle_bewerten(Lauf& l, int i, int zeile, int spalte) {
   const Kandidat& k = kandidaten[i];
-  int32_t v = verrauscht(Assi_Eignung(k.spnr, k.zeile, k.spalte, zeile, spalte, false, k.attribute), l.faehigkeit);
+  int32_t v = verrauscht(eignung(k.gewichtet, k.zeile, k.spalte, zeile, spalte, false), l.faehigkeit);
   v = (100 - k.erschoepfung / 2) * v / 100 + 1;
   const int c = zeile * RAUM_SPALTEN + spalte;
   summen[c] += v;
@@ -381,6 +393,7 @@ void kader_bewerten(Lauf& l) {
     if (lieb < 0 || lieb >= SP_POSITION_TORWART) lieb = 13 * RAUM_SPALTEN + 8;
     k.zeile = lieb / RAUM_SPALTEN;
     k.spalte = lieb % RAUM_SPALTEN;
+    k.gewichtet = gewichtet(k.attribute, k.zeile);
     const int32_t belastung = Spieler_Wert(SP_SPIELERSCHOEPFUNG, spnr, 0, WERT_LESEN);
     k.erschoepfung = belastung < 50 ? 0 : belastung;
     int32_t summe = 0;
