@@ -488,7 +488,9 @@ bool minute_vorbei() {
 
 void naechste_aufstellung(int team) {
   if (!mensch(team)) {
-    Assi_Mannschaftsaufstellung(team, -1, ASSI_ANFRAGE_AUFSTELLUNG, 0, 50, -1, 0);
+    // One run is enough: it draws from the day's own side sequence and its
+    // line-up follows from the squad alone, so a second run on the same day
+    // would set the same line-up again.
     Assi_Mannschaftsaufstellung(team, -1, ASSI_ANFRAGE_AUFSTELLUNG, 0, 50, -1, 0);
   } else {
     // Pending the line-up screen: the manager's line-up mode decides the
