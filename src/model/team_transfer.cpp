@@ -56,16 +56,6 @@ std::vector<int32_t> markt_spieler() {
   return s;
 }
 
-// Behind the last entry whose priority is not lower, so that equal priorities
-// keep the order in which they were found; the last entry drops out.
-void eintragen(Teamspieler_Prioritaet* liste, const Teamspieler_Prioritaet& neu) {
-  int i = 0;
-  while (i < TEAMSP_PRIORITAETEN && liste[i].prioritaet != -1 && liste[i].prioritaet >= neu.prioritaet) ++i;
-  if (i == TEAMSP_PRIORITAETEN) return;
-  std::memmove(&liste[i + 1], &liste[i], sizeof(Teamspieler_Prioritaet) * (TEAMSP_PRIORITAETEN - 1 - i));
-  liste[i] = neu;
-}
-
 // The first market player at home in league system `von` moves to `nach`.
 bool verschieben(const std::vector<int32_t>& markt, int32_t von, int32_t nach) {
   for (int32_t spnr : markt)
@@ -81,15 +71,22 @@ bool verschieben(const std::vector<int32_t>& markt, int32_t von, int32_t nach) {
 void Team_Transfer_Prioritaeten() {
   Teamspieler_Prioritaet* liste = prioritaeten();
   if (liste == nullptr) return;
-  for (int i = 0; i < TEAMSP_PRIORITAETEN; ++i) liste[i] = {0, -1, -1, -1};
+  // Every open wish in the order found, then the highest priorities first,
+  // equal ones in that order: what entering them one by one behind the last
+  // entry of no lower priority gives, without walking the table per wish.
+  std::vector<Teamspieler_Prioritaet> wuensche;
   for (int32_t system : ligasysteme()) {
     for (int32_t team : system_teams(system)) {
       if (!Team_Ist_Normal(team, 0) || Assis_Finde_Assistent(team, ASSI_TRANSFERS) < 0) continue;
       const auto* p = static_cast<const Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, team, nullptr, WERT_LESEN));
       for (int k = 0; p && k < 4; ++k)
-        if (p->aktiv[k] && p->spieler[k] == kFrei) eintragen(liste, {k, p->prioritaet[k], team, system});
+        if (p->aktiv[k] && p->spieler[k] == kFrei) wuensche.push_back({k, p->prioritaet[k], team, system});
     }
   }
+  std::stable_sort(wuensche.begin(), wuensche.end(),
+                   [](const Teamspieler_Prioritaet& a, const Teamspieler_Prioritaet& b) { return a.prioritaet > b.prioritaet; });
+  for (int i = 0; i < TEAMSP_PRIORITAETEN; ++i)
+    liste[i] = i < static_cast<int>(wuensche.size()) ? wuensche[static_cast<std::size_t>(i)] : Teamspieler_Prioritaet{0, -1, -1, -1};
 }
 
 void Team_Suchprofil_Loeschen(int, int spnr) {
