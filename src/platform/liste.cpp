@@ -31,7 +31,7 @@ uint32_t daten_laenge(const Liste_Element* e) { return e->groesse - LISTE_KOPF_G
 //
 // A search from a head that walks past this many elements gives the list an
 // index of its keys; shorter lists are searched by walking them.
-constexpr int kIndexAb = 24;
+constexpr int kIndexAb = 8;
 
 // Per key the number of elements carrying it and the first of them in list
 // order, null while unknown (it is found again by the next search).
