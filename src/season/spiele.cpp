@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "host/cp1252.h"
@@ -120,11 +121,23 @@ Sortiert<Serie> serien{"Serien-Array von %d ist zu klein!\n", 3000};
 Sortiert<Gegen> gegen{"Spiele_Gegen-Array von %d ist zu klein!\n", 2500};
 Sortiert<Sieger> sieger{"Wettbewerb_Sieger-Array von %d ist zu klein!\n", 500};
 
+// The position of each list id in `listen` (the first list with the id),
+// rebuilt after the lists changed: every match of the day is looked up
+// through its list id many times a minute.
+std::unordered_map<int32_t, std::size_t> positionen;
+bool positionen_gueltig = false;
+
+void listen_geaendert() { positionen_gueltig = false; }
+
 Spiele_Liste* liste_von_id(int32_t id) {
   if (id == -1) return nullptr;
-  for (auto& l : listen)
-    if (l.id == id) return &l;
-  return nullptr;
+  if (!positionen_gueltig) {
+    positionen.clear();
+    for (std::size_t i = 0; i < listen.size(); ++i) positionen.try_emplace(listen[i].id, i);
+    positionen_gueltig = true;
+  }
+  const auto it = positionen.find(id);
+  return it == positionen.end() ? nullptr : &listen[it->second];
 }
 
 void neues_spiel(Spiele_Spiel& s) {
@@ -304,6 +317,7 @@ void karte_buchen(const Spiele_Spiel& s, uint32_t code, int spieler) {
 void Spiele_Init() {
   if (initialisiert) Spiele_Free();
   listen.clear();
+  listen_geaendert();
   for (auto& l : locks) l = Lock{};
   ereignisse_anlegen(SPIELE_EREIGNISSE_START);
   erweitert.anlegen();
@@ -319,6 +333,7 @@ void Spiele_Init() {
 
 void Spiele_Free() {
   listen.clear();
+  listen_geaendert();
   naechste_id = -1;
   ereignisse.clear();
   ereignisse.shrink_to_fit();
@@ -363,6 +378,7 @@ int32_t Spiele_Wettbewerb_Anlegen(bool liga, int teams, int runden, int spiele, 
   Debug_Printf("Spiele-Verwaltung: Gesamte Spiele:%d Wettbew.:%d Teams:%d Spieltage:%d ligamode:%d\n",
                static_cast<int>(l.spiel.size()), wettbewerb, teams, runden, liga ? 1 : 0);
   listen.push_back(std::move(l));
+  listen_geaendert();
   return naechste_id++;
 }
 
@@ -372,6 +388,7 @@ int32_t Spiele_Spiel_Anhaengen(bool liga, int32_t liste, int wettbewerb, int run
   Spiele_Liste* l = liste_von_id(liste);
   if (!l) {
     listen.push_back(Spiele_Liste{naechste_id++, liga ? 1 : 0, 0, 0, 1, {}});
+    listen_geaendert();
     l = &listen.back();
   }
   auto& sp = l->spiel;
@@ -432,6 +449,7 @@ void Spiele_Wettbewerb_Loeschen(int32_t liste) {
   // The per-player counters belong to the root competition, which other stages
   // share; they stay.
   listen.erase(it);
+  listen_geaendert();
   Spiele_Unlock(-1);
 }
 
@@ -1182,6 +1200,7 @@ bool Spiele_Laden(Disk_Datei* datei) {
   Liste_Alle_Loeschen(&kopf);
   if (!ok) return false;
   listen = std::move(neu);
+  listen_geaendert();
 
   int32_t position[SPIELE_LOCK_SLOTS];
   int32_t index[SPIELE_LOCK_SLOTS];
