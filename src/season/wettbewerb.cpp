@@ -161,10 +161,13 @@ int listen_laenge(const uint16_t* liste, int32_t anzahl) {
   return n;
 }
 
+// In one pass: every team's competition is looked for in every list each day.
 bool in_liste(const uint16_t* liste, int32_t anzahl, int team) {
-  const int n = listen_laenge(liste, anzahl);
-  for (int i = 0; i < n; ++i)
+  const int n = anzahl > MAX_TEAMS_PRO_WETTBEWERB ? MAX_TEAMS_PRO_WETTBEWERB : anzahl;
+  for (int i = 0; i < n; ++i) {
+    if (liste[i] == WETTBEWERB_LISTE_ENDE) return false;
     if (liste[i] == team) return true;
+  }
   return false;
 }
 
