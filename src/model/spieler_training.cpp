@@ -34,6 +34,7 @@ constexpr int kPlaetzeProArt = 3;
 constexpr int kErstesTorwartAttribut = 21;
 constexpr uint32_t kFlagsGeschwaecht = 0x780;  // bits 0x80 .. 0x400
 constexpr int kNeuesAttribut = 75;
+constexpr int kGewichteteAttribute = 24;  // attributes 0..23 have a weight per line
 
 constexpr const char* kAttributNamen[29] = {
     "Kraft",
@@ -79,7 +80,37 @@ struct Teamtraining {
   int stufe;
   int32_t vorzeichen;
   int32_t jahrestag;
+  // What a step of an attribute works out from the plan's units as they
+  // stand, once per team instead of per player: the units over the target
+  // (r) and the pull towards the target (f), for field players by attribute
+  // 0..13, for keepers by their attributes 0, 21, 22, 23.
+  double r_feld[kFeldArten], f_feld[kFeldArten];
+  double r_torwart[4], f_torwart[4];
+  // The line's weight of each attribute as the step uses it, by line 0..3.
+  double linie[4][kGewichteteAttribute];
 };
+
+double plan_r(const Teamtraining& tt, double einheiten) { return einheiten / tt.ziel; }
+
+double plan_f(const Teamtraining& tt, double einheiten) {
+  return std::clamp((tt.ziel - einheiten) / (5 - tt.ziel), -1.0, 0.7);
+}
+
+double linien_gewicht(int32_t w) { return ((w - 100) * 0.25 + 100) / 100; }
+
+// The parts of a step that depend on the team's plan alone.
+void plan_vorbereiten(Teamtraining& tt) {
+  for (int i = 0; i < kFeldArten; ++i) {
+    const double einheiten = tt.feld[i];
+    tt.r_feld[i] = plan_r(tt, einheiten);
+    tt.f_feld[i] = plan_f(tt, einheiten);
+  }
+  for (int k = 0; k < 4; ++k) {
+    const double einheiten = k == 0 ? tt.ziel : tt.torwart[k - 1];
+    tt.r_torwart[k] = plan_r(tt, einheiten);
+    tt.f_torwart[k] = plan_f(tt, einheiten);
+  }
+}
 
 // The attribute a player trains on his own, -1 none: the field kinds train
 // attributes 0..13, the keeper kinds 21..23.
@@ -105,32 +136,40 @@ void ausruhen(int team) {
   }
 }
 
-// One step of attribute `i` towards the plan's direction, or none.
-int32_t schritt(const Teamtraining& tt, int spnr, int i, int32_t wert, bool torwart, int einzel, uint32_t flags,
-                int32_t form) {
-  const int32_t w = Spieler_Attribut_Vorhanden(spnr, i, -1);
-  const double linie = ((w - 100) * 0.25 + 100) / 100;
+// One step of attribute `i` towards the plan's direction, or none. `art` is
+// the player's line (-1: look it up), `form_auf` and `form_ab` his form's part
+// of the chances.
+int32_t schritt(const Teamtraining& tt, int spnr, int art, int i, int32_t wert, bool torwart, int einzel,
+                uint32_t flags, double form_auf, double form_ab) {
+  const double linie = art >= 0 && art < 4 ? tt.linie[art][i] : linien_gewicht(Spieler_Attribut_Vorhanden(spnr, i, -1));
   const bool haupt = i < SP_ANZAHL_HAUPTATTRIBUTE;
   const double s = (torwart ? i >= kErstesTorwartAttribut : !haupt) ? 10 : 1;
 
+  // Units as the plan has them, unless drawn otherwise below.
+  const int k = torwart ? (i == 0 ? 0 : i - kErstesTorwartAttribut + 1) : i;
+  bool wie_geplant = true;
   double einheiten;
   if (torwart) {
     einheiten = i == 0 ? tt.ziel : tt.torwart[i - kErstesTorwartAttribut];
   } else {
     einheiten = tt.feld[i];
-    if (Zufall(0, 14) == 0) einheiten = std::clamp(tt.feld[i] + tt.vorzeichen * Zufall(0, 2), 0, 5);
+    if (Zufall(0, 14) == 0) {
+      einheiten = std::clamp(tt.feld[i] + tt.vorzeichen * Zufall(0, 2), 0, 5);
+      wie_geplant = false;
+    }
   }
   // The extra units of a training ground in the stadium (Stadion_Block_Plaetze)
   // come with the stadium module.
-  double r = einheiten / tt.ziel;
+  double r = wie_geplant ? (torwart ? tt.r_torwart[k] : tt.r_feld[k]) : plan_r(tt, einheiten);
   if (r >= 0.97 && r <= 1.03 && Zufall(0, 3) == 0) {
     if (Zufall(0, 100) > tt.stufe + 50)
       einheiten += Zufall(0, 100) / 100.0;
     else
       einheiten -= Zufall(0, 100) / 100.0;
-    r = einheiten / tt.ziel;
+    r = plan_r(tt, einheiten);
+    wie_geplant = false;
   }
-  const double f = std::clamp((tt.ziel - einheiten) / (5 - tt.ziel), -1.0, 0.7);
+  const double f = wie_geplant ? (torwart ? tt.f_torwart[k] : tt.f_feld[k]) : plan_f(tt, einheiten);
   r += tt.band_zug;
 
   const int32_t zehntel = std::clamp(haupt ? wert / 100 : wert / 10, 0, 9);
@@ -139,11 +178,11 @@ int32_t schritt(const Teamtraining& tt, int spnr, int i, int32_t wert, bool torw
   double chance;
   if (r > 1.03) {
     const double g = std::trunc(std::trunc(gewinn * 0.65 * r * linie) * std::fabs(f));
-    chance = g / s * (form / 500.0 + 0.9);
+    chance = g / s * form_auf;
     richtung = 1;
   } else if (r < 0.97) {
     const double g = std::trunc((2 - linie) * (2 - r) * gewinn * 1.2);
-    chance = g * f / s * (1.1 - form / 500.0);
+    chance = g * f / s * form_ab;
     richtung = -1;
   } else {
     return 0;
@@ -204,7 +243,10 @@ void spieler_trainieren(const Teamtraining& tt, int spnr) {
   Spieler_Attribut(spnr, block, WERT_LESEN);
   int32_t alt[SP_ATTRIBUT_BLOCK];
   std::copy(block, block + SP_ATTRIBUT_BLOCK, alt);
-  const bool torwart = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0;
+  const int art = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN);
+  const bool torwart = art == 0;
+  // The line's weights come from the table only for a player who has a record.
+  const int linie = spnr >= 0 && spnr < Spieler_Anzahl() ? art : -1;
   const int einzel = einzel_attribut(tt.einzel, spnr);
   const auto flags = static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, tt.team, spnr, 0, WERT_LESEN));
   int32_t form = block[27];
@@ -217,9 +259,11 @@ void spieler_trainieren(const Teamtraining& tt, int spnr) {
   else
     for (int i = 0; i < kFeldArten; ++i) attribute[anzahl++] = i;
 
+  const double form_auf = form / 500.0 + 0.9;
+  const double form_ab = 1.1 - form / 500.0;
   for (int k = 0; k < anzahl; ++k) {
     const int i = attribute[k];
-    block[i] += schritt(tt, spnr, i, block[i], torwart, einzel, flags, form);
+    block[i] += schritt(tt, spnr, linie, i, block[i], torwart, einzel, flags, form_auf, form_ab);
   }
   form_treiben(tt, spnr, form);
   const int32_t e = erschoepfen(tt, spnr, torwart, einzel);
@@ -302,6 +346,7 @@ void team_trainieren(Teamtraining& tt) {
   // A pause the club's career record orders (its training-pause counter) comes
   // with the career module.
   tt.band_zug = band_zug(tt.team);
+  plan_vorbereiten(tt);
 
   int32_t spieler[MAX_SPIELER_PRO_TEAM];
   const int n = kader(tt.team, spieler);
@@ -342,6 +387,9 @@ void Spieler_Training_Auswirken(int32_t jahrestag) {
   tt.stufe = std::clamp(Manager_Schwierigkeit(), 0, kStufen - 1);
   tt.ziel = kZiel[tt.stufe];
   tt.jahrestag = jahrestag;
+  for (int art = 0; art < 4; ++art)
+    for (int i = 0; i < kGewichteteAttribute; ++i)
+      tt.linie[art][i] = linien_gewicht(Spieler_Attribut_Vorhanden(-1, i, art));
   Spieler_Training_Tabellen* tabellen = Spieler_Training();
   if (jahrestag % Zufall(7, 9) == 0) tabellen->wert = Zufall(0, 1) * 2 - 1;
   tt.vorzeichen = tabellen->wert;
