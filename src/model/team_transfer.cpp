@@ -74,6 +74,7 @@ void Team_Transfer_Prioritaeten() {
   // Every open wish in the order found, then the highest priorities first,
   // equal ones in that order: what entering them one by one behind the last
   // entry of no lower priority gives, without walking the table per wish.
+  // Priorities come from 16-bit fields, never -1.
   std::vector<Teamspieler_Prioritaet> wuensche;
   for (int32_t system : ligasysteme()) {
     for (int32_t team : system_teams(system)) {
@@ -83,10 +84,15 @@ void Team_Transfer_Prioritaeten() {
         if (p->aktiv[k] && p->spieler[k] == kFrei) wuensche.push_back({k, p->prioritaet[k], team, system});
     }
   }
-  std::stable_sort(wuensche.begin(), wuensche.end(),
-                   [](const Teamspieler_Prioritaet& a, const Teamspieler_Prioritaet& b) { return a.prioritaet > b.prioritaet; });
-  for (int i = 0; i < TEAMSP_PRIORITAETEN; ++i)
-    liste[i] = i < static_cast<int>(wuensche.size()) ? wuensche[static_cast<std::size_t>(i)] : Teamspieler_Prioritaet{0, -1, -1, -1};
+  // Only the table's worth is ordered: the key puts the higher priority
+  // first (priorities are 16-bit), then the order found.
+  std::vector<uint64_t> folge(wuensche.size());
+  for (std::size_t i = 0; i < wuensche.size(); ++i)
+    folge[i] = static_cast<uint64_t>(0xFFFF - wuensche[i].prioritaet) << 32 | i;
+  const std::size_t n = std::min<std::size_t>(folge.size(), TEAMSP_PRIORITAETEN);
+  std::partial_sort(folge.begin(), folge.begin() + static_cast<std::ptrdiff_t>(n), folge.end());
+  for (std::size_t i = 0; i < TEAMSP_PRIORITAETEN; ++i)
+    liste[i] = i < n ? wuensche[folge[i] & 0xFFFFFFFFu] : Teamspieler_Prioritaet{0, -1, -1, -1};
 }
 
 void Team_Suchprofil_Loeschen(int, int spnr) {
