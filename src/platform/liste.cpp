@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "host/cp1252.h"
@@ -37,12 +36,65 @@ constexpr int kIndexAb = 8;
 // order, null while unknown (it is found again by the next search).
 struct Schluessel_Eintrag {
   Liste_Element* erstes;
-  uint32_t anzahl;
+  uint32_t anzahl;  // 0: a free place of the table
+  uint32_t schluessel;
+};
+
+// The keys of one list in open addressing: a power-of-two table, probed
+// place by place, at most half full; a removed key pulls the keys probed
+// past it back so that no probe stops short.
+class Schluessel_Tabelle {
+ public:
+  Schluessel_Eintrag* finden(uint32_t schluessel) {
+    if (plaetze_.empty()) return nullptr;
+    for (std::size_t i = start(schluessel);; i = (i + 1) & maske()) {
+      if (plaetze_[i].anzahl == 0) return nullptr;
+      if (plaetze_[i].schluessel == schluessel) return &plaetze_[i];
+    }
+  }
+  // The key's entry; a new one holds `erstes` and the count 0.
+  Schluessel_Eintrag& holen(uint32_t schluessel, Liste_Element* erstes) {
+    if (2 * (belegt_ + 1) > plaetze_.size()) wachsen();
+    std::size_t i = start(schluessel);
+    for (; plaetze_[i].anzahl != 0; i = (i + 1) & maske())
+      if (plaetze_[i].schluessel == schluessel) return plaetze_[i];
+    ++belegt_;
+    plaetze_[i] = {erstes, 0, schluessel};
+    return plaetze_[i];
+  }
+  void entfernen(Schluessel_Eintrag* eintrag) {
+    std::size_t frei = static_cast<std::size_t>(eintrag - plaetze_.data());
+    plaetze_[frei].anzahl = 0;
+    --belegt_;
+    for (std::size_t i = (frei + 1) & maske(); plaetze_[i].anzahl != 0; i = (i + 1) & maske()) {
+      // A key stays where it is when its start lies cyclically in (frei, i].
+      const std::size_t s = start(plaetze_[i].schluessel);
+      if (frei <= i ? (frei < s && s <= i) : (frei < s || s <= i)) continue;
+      plaetze_[frei] = plaetze_[i];
+      plaetze_[i].anzahl = 0;
+      frei = i;
+    }
+  }
+
+ private:
+  std::size_t maske() const { return plaetze_.size() - 1; }
+  std::size_t start(uint32_t schluessel) const {
+    return static_cast<std::size_t>((schluessel * 0x9E3779B1u) >> 8) & maske();
+  }
+  void wachsen() {
+    std::vector<Schluessel_Eintrag> alt(plaetze_.empty() ? 16 : 2 * plaetze_.size(), Schluessel_Eintrag{});
+    alt.swap(plaetze_);
+    belegt_ = 0;
+    for (const Schluessel_Eintrag& e : alt)
+      if (e.anzahl != 0) holen(e.schluessel, e.erstes).anzahl = e.anzahl;
+  }
+  std::vector<Schluessel_Eintrag> plaetze_;
+  std::size_t belegt_ = 0;
 };
 
 struct Schluessel_Index {
   const Liste* kopf;  // the head the index belongs to; a copy of the head has none
-  std::unordered_map<uint32_t, Schluessel_Eintrag> eintraege;
+  Schluessel_Tabelle eintraege;
 };
 
 // Indexes by number - 1; the head's `benutzer` holds the number.
@@ -65,10 +117,8 @@ void index_freigeben(Liste* kopf) {
 }
 
 void index_eintragen(Schluessel_Index& ix, Liste* kopf, Liste_Element* e) {
-  auto [it, neu] = ix.eintraege.try_emplace(e->schluessel, Schluessel_Eintrag{e, 1});
-  if (neu) return;
-  Schluessel_Eintrag& s = it->second;
-  ++s.anzahl;
+  Schluessel_Eintrag& s = ix.eintraege.holen(e->schluessel, e);
+  if (s.anzahl++ == 0) return;
   // Directly before the first, or at the front, it is the new first; at the
   // end it follows the first; elsewhere the next search finds the first.
   if (s.erstes == nullptr) return;
@@ -79,12 +129,12 @@ void index_eintragen(Schluessel_Index& ix, Liste* kopf, Liste_Element* e) {
 }
 
 void index_austragen(Schluessel_Index& ix, const Liste_Element* e) {
-  auto it = ix.eintraege.find(e->schluessel);
-  if (it == ix.eintraege.end()) return;
-  if (--it->second.anzahl == 0)
-    ix.eintraege.erase(it);
-  else if (it->second.erstes == e)
-    it->second.erstes = nullptr;
+  Schluessel_Eintrag* s = ix.eintraege.finden(e->schluessel);
+  if (!s) return;
+  if (--s->anzahl == 0)
+    ix.eintraege.entfernen(s);
+  else if (s->erstes == e)
+    s->erstes = nullptr;
 }
 
 void index_anlegen(Liste* kopf) {
@@ -98,26 +148,23 @@ void index_anlegen(Liste* kopf) {
   }
   auto ix = std::make_unique<Schluessel_Index>();
   ix->kopf = kopf;
-  for (Liste_Element* e = kopf->naechstes; e; e = e->naechstes) {
-    auto [it, neu] = ix->eintraege.try_emplace(e->schluessel, Schluessel_Eintrag{e, 1});
-    if (!neu) ++it->second.anzahl;
-  }
+  for (Liste_Element* e = kopf->naechstes; e; e = e->naechstes) ++ix->eintraege.holen(e->schluessel, e).anzahl;
   indizes[nummer - 1] = std::move(ix);
   kopf->benutzer = nummer;
 }
 
 Liste_Element* index_suchen(Schluessel_Index& ix, Liste* kopf, uint32_t schluessel) {
-  auto it = ix.eintraege.find(schluessel);
-  if (it == ix.eintraege.end()) return nullptr;
-  if (!it->second.erstes) {
+  Schluessel_Eintrag* s = ix.eintraege.finden(schluessel);
+  if (!s) return nullptr;
+  if (!s->erstes) {
     for (Liste_Element* e = kopf->naechstes; e; e = e->naechstes) {
       if (e->schluessel == schluessel) {
-        it->second.erstes = e;
+        s->erstes = e;
         break;
       }
     }
   }
-  return it->second.erstes;
+  return s->erstes;
 }
 
 void kopf_leeren(Liste* kopf) {
