@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "host/cp1252.h"
 #include "menu/animation.h"
@@ -393,10 +394,13 @@ void Spieler_Training_Auswirken(int32_t jahrestag) {
   Spieler_Training_Tabellen* tabellen = Spieler_Training();
   if (jahrestag % Zufall(7, 9) == 0) tabellen->wert = Zufall(0, 1) * 2 - 1;
   tt.vorzeichen = tabellen->wert;
+  // Training changes no competition: every club's is looked up once.
+  std::vector<int32_t> wettbewerb(static_cast<std::size_t>(std::max(Team_Anzahl(), 0)));
+  Wettbewerb_Von_Teams(wettbewerb.data(), static_cast<int>(wettbewerb.size()), false);
   for (int t = 0; t < Team_Anzahl(); ++t) {
     if (!Team_Ist_Normal(t, TEAM_FILTER_OHNE_LIGA)) continue;
     tt.team = t;
-    if (Wettbewerb_Von_Team(t, false) == -1)
+    if (wettbewerb[static_cast<std::size_t>(t)] == -1)
       ausruhen(t);
     else
       team_trainieren(tt);

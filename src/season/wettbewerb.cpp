@@ -561,6 +561,29 @@ int32_t Wettbewerb_Von_Team(int team, bool nur_basis) {
   return -1;
 }
 
+void Wettbewerb_Von_Teams(int32_t* ids, int anzahl, bool nur_basis) {
+  if (!ids || anzahl <= 0) return;
+  std::fill(ids, ids + anzahl, -1);
+  if (!geladen) return;
+  // The first competition that has the team, as Wettbewerb_Von_Team looks:
+  // list A of every competition before list B of any.
+  std::vector<bool> gefunden(static_cast<std::size_t>(anzahl), false);
+  for (int liste = 0; liste < 2; ++liste) {
+    for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
+      const Wettbewerb_Daten& w = tabelle[i];
+      if (!benutzt(w) || (nur_basis && !w.BASISLIGA)) continue;
+      const uint16_t* teams = liste == 0 ? w.Liste_A : w.Liste_B;
+      const int n = listen_laenge(teams, liste == 0 ? w.Teams_Aktuell : w.Teams_Gemeldet);
+      for (int k = 0; k < n; ++k) {
+        const int team = teams[k];
+        if (team >= anzahl || gefunden[static_cast<std::size_t>(team)]) continue;
+        gefunden[static_cast<std::size_t>(team)] = true;
+        ids[team] = w.Id;
+      }
+    }
+  }
+}
+
 int Wettbewerb_Get_Teams(int32_t id, int32_t* teams) {
   const Wettbewerb_Daten* w = record_von_id(id);
   if (!w) return -1;

@@ -262,6 +262,9 @@ bool Team_In_Wettbewerb(int32_t id, int team, bool gleiche_art, int liste);
 bool Team_In_Wettbewerb(int32_t id, int team);
 int Wettbewerb_Team_Platz_In_Liste(const Wettbewerb_Daten* w, int team);
 int32_t Wettbewerb_Von_Team(int team, bool nur_basis);
+// Wettbewerb_Von_Team of every team 0..anzahl-1 at once, into `ids`: one walk
+// over the competitions for a routine that asks it of every club.
+void Wettbewerb_Von_Teams(int32_t* ids, int anzahl, bool nur_basis);
 int Wettbewerb_Get_Teams(int32_t id, int32_t* teams);
 int Wettbewerb_Get_Teams_Super(int32_t id, int32_t* teams);
 int Wettbewerb_Get_Ligasysteme(int32_t* ids);
