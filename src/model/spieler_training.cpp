@@ -81,6 +81,7 @@ struct Teamtraining {
   int stufe;
   int32_t vorzeichen;
   int32_t jahrestag;
+  const int32_t* basisliga;  // by team, as Wettbewerb_Von_Team(team, true) has it
   // What a step of an attribute works out from the plan's units as they
   // stand, once per team instead of per player: the units over the target
   // (r) and the pull towards the target (f), for field players by attribute
@@ -302,12 +303,12 @@ void spieler_trainieren(const Teamtraining& tt, int spnr) {
 // the band trains worse until it has fallen below another. The band is the
 // middle fifth of the club's band, centred in the first season on the league
 // system's average at the start of the game.
-double band_zug(int team) {
+double band_zug(int team, int32_t basisliga) {
   const int32_t liga = Team_Wert(TEAM_LIGA_NR, team, 0, WERT_LESEN);
   if (liga < 0 || liga >= TEAM_ANZAHL_LIGEN) return 0;
   const int32_t s = Team_Ligen()->staerke[liga][TEAM_STAERKE_SCHNITT];
   int32_t min = 0, max = 999;
-  Team_Staerke_Grenzen(team, &min, &max);
+  Team_Staerke_Grenzen_In_Liga(team, basisliga, &min, &max);
   const int32_t zehntel = (max - min) / 10;
   int32_t mitte = (min + max) / 2;
   const int32_t system = Team_Wert(TEAM_LIGA_NR_SAISONSTART, team, 0, WERT_LESEN);
@@ -346,7 +347,7 @@ void team_trainieren(Teamtraining& tt) {
     tt.einzel_anzahl += tt.einzel[p] != 0xFFFF;
   // A pause the club's career record orders (its training-pause counter) comes
   // with the career module.
-  tt.band_zug = band_zug(tt.team);
+  tt.band_zug = band_zug(tt.team, tt.basisliga[tt.team]);
   plan_vorbereiten(tt);
 
   int32_t spieler[MAX_SPIELER_PRO_TEAM];
@@ -396,7 +397,10 @@ void Spieler_Training_Auswirken(int32_t jahrestag) {
   tt.vorzeichen = tabellen->wert;
   // Training changes no competition: every club's is looked up once.
   std::vector<int32_t> wettbewerb(static_cast<std::size_t>(std::max(Team_Anzahl(), 0)));
+  std::vector<int32_t> basisliga(wettbewerb.size());
   Wettbewerb_Von_Teams(wettbewerb.data(), static_cast<int>(wettbewerb.size()), false);
+  Wettbewerb_Von_Teams(basisliga.data(), static_cast<int>(basisliga.size()), true);
+  tt.basisliga = basisliga.data();
   for (int t = 0; t < Team_Anzahl(); ++t) {
     if (!Team_Ist_Normal(t, TEAM_FILTER_OHNE_LIGA)) continue;
     tt.team = t;

@@ -129,6 +129,11 @@ int32_t Team_Staerke_Band(int ebenen, int stufe, int32_t* min, int32_t* max) {
 }
 
 int32_t Team_Staerke_Grenzen(int teamnr, int32_t* min, int32_t* max) {
+  const bool gueltig = teamnr >= 0 && teamnr < Team_Anzahl() && !Team_Ist_Pseudo(teamnr);
+  return Team_Staerke_Grenzen_In_Liga(teamnr, gueltig ? Wettbewerb_Von_Team(teamnr, true) : -1, min, max);
+}
+
+int32_t Team_Staerke_Grenzen_In_Liga(int teamnr, int32_t liga, int32_t* min, int32_t* max) {
   if (teamnr < 0 || teamnr >= Team_Anzahl() || Team_Ist_Pseudo(teamnr)) {
     if (teamnr < 0 || teamnr >= Team_Anzahl()) Debug_Printf("Team_Staerke_Grenzen: Teamnr %d falsch!\n", teamnr);
     if (min) *min = 0;
@@ -136,7 +141,6 @@ int32_t Team_Staerke_Grenzen(int teamnr, int32_t* min, int32_t* max) {
     return 999;
   }
   int32_t ebenen = 1, stufe = 0;
-  const int32_t liga = Wettbewerb_Von_Team(teamnr, true);
   if (liga != -1) Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(liga, &ebenen, &stufe);
   // A club with a league number plays in a system of at least four levels.
   if (Team_Wert(TEAM_LIGA_NR, teamnr, 0, WERT_LESEN) != -1) ebenen = std::max(ebenen, 4);

@@ -36,6 +36,8 @@ int32_t Team_Spielfeld_Staerke(int teamnr, bool pokal, bool national, bool inter
 // youth team and a club with neither a base league nor a league number take
 // the whole range (0..999 for the two pseudo teams). Returns the step.
 int32_t Team_Staerke_Grenzen(int teamnr, int32_t* min, int32_t* max);
+// The same with the club's base league already known (Wettbewerb_Von_Team(teamnr, true)).
+int32_t Team_Staerke_Grenzen_In_Liga(int teamnr, int32_t basisliga, int32_t* min, int32_t* max);
 // The same band for level `stufe` (0 = top) of a league system of `ebenen` levels.
 int32_t Team_Staerke_Band(int ebenen, int stufe, int32_t* min, int32_t* max);
 
