@@ -93,6 +93,41 @@ TEST_F(WettbewerbTest, FileFillsRecordsFoundById) {
   EXPECT_NE(log().find("WETTBEWERBCONFIG AUSGELESEN !"), std::string::npos);
 }
 
+// Every team's competition at once is what each team's own lookup gives: list
+// A of any competition before list B, the first competition of a list, a
+// list's count and end mark, the base-league filter.
+TEST_F(WettbewerbTest, AllTeamsCompetitionsAtOnceMatchTheLookupOfEachTeam) {
+  lesen(kZweiWettbewerbe);
+  Wettbewerb_Daten* liga = Wettbewerb_Zeiger(0);
+  Wettbewerb_Daten* pokal = Wettbewerb_Zeiger(1);
+  ASSERT_TRUE(liga && pokal);
+  const uint16_t a_liga[] = {7, 2, WETTBEWERB_LISTE_ENDE, 5};  // 5 stands behind the end mark
+  const uint16_t a_pokal[] = {2, 8, 9, 4};                      // 4 lies beyond the count
+  std::memcpy(liga->Liste_A, a_liga, sizeof a_liga);
+  liga->Teams_Aktuell = 4;
+  std::memcpy(pokal->Liste_A, a_pokal, sizeof a_pokal);
+  pokal->Teams_Aktuell = 3;
+  const uint16_t b_liga[] = {3, 9, 11, 40};  // 40 is no team of the table asked
+  std::memcpy(liga->Liste_B, b_liga, sizeof b_liga);
+  liga->Teams_Gemeldet = 4;
+  liga->BASISLIGA = 1;
+  pokal->BASISLIGA = 0;
+  constexpr int kTeams = 16;
+  for (bool nur_basis : {false, true}) {
+    int32_t ids[kTeams];
+    Wettbewerb_Von_Teams(ids, kTeams, nur_basis);
+    for (int team = 0; team < kTeams; ++team)
+      EXPECT_EQ(ids[team], Wettbewerb_Von_Team(team, nur_basis)) << "Team " << team << ", nur Basis " << nur_basis;
+  }
+  int32_t ids[kTeams];
+  Wettbewerb_Von_Teams(ids, kTeams, false);
+  EXPECT_EQ(ids[2], 0);   // in both lists A: the first competition
+  EXPECT_EQ(ids[9], 1);   // list A of the cup before list B of the league
+  EXPECT_EQ(ids[11], 0);  // list B only
+  EXPECT_EQ(ids[5], -1);
+  EXPECT_EQ(ids[4], -1);
+}
+
 TEST_F(WettbewerbTest, KnockOutModeAddsThePenaltyShootOut) {
   lesen(kZweiWettbewerbe);
   EXPECT_FALSE(Wettbewerb_Zeiger(0)->Modus & ELFMETERSCHIESSEN);
