@@ -28,12 +28,12 @@ uint32_t daten_laenge(const Liste_Element* e) { return e->groesse - LISTE_KOPF_G
 
 // ---- key index ----
 //
-// A search from a head that walks past this many elements gives the list an
-// index of its keys; shorter lists are searched by walking them.
+// A list that grows long gets an index of its keys: an insertion that walks
+// this many elements to its place makes one. Searches only read the index, so
+// lists can be searched from several threads as before; every change keeps it.
 constexpr int kIndexAb = 8;
 
-// Per key the number of elements carrying it and the first of them in list
-// order, null while unknown (it is found again by the next search).
+// Per key the number of elements carrying it and the first of them in list order.
 struct Schluessel_Eintrag {
   Liste_Element* erstes;
   uint32_t anzahl;  // 0: a free place of the table
@@ -116,25 +116,36 @@ void index_freigeben(Liste* kopf) {
   kopf->benutzer = 0;
 }
 
+// The first element with the key from `e` on, null when there is none.
+Liste_Element* erstes_ab(Liste_Element* e, uint32_t schluessel) {
+  while (e && e->schluessel != schluessel) e = e->naechstes;
+  return e;
+}
+
 void index_eintragen(Schluessel_Index& ix, Liste* kopf, Liste_Element* e) {
   Schluessel_Eintrag& s = ix.eintraege.holen(e->schluessel, e);
   if (s.anzahl++ == 0) return;
-  // Directly before the first, or at the front, it is the new first; at the
-  // end it follows the first; elsewhere the next search finds the first.
-  if (s.erstes == nullptr) return;
-  if (e->naechstes == s.erstes || e->vorher == kopf)
+  // It is the new first when it stands before the old one: at the front,
+  // directly before it, or found before it by walking on; at the end it is not.
+  if (e->vorher == kopf || e->naechstes == s.erstes) {
     s.erstes = e;
-  else if (e->naechstes != nullptr)
-    s.erstes = nullptr;
+  } else if (e->naechstes != nullptr) {
+    Liste_Element* k = e->naechstes;
+    while (k && k != s.erstes) k = k->naechstes;
+    if (k) s.erstes = e;
+  }
 }
 
-void index_austragen(Schluessel_Index& ix, const Liste_Element* e) {
+// Before `e` leaves the list: the next element with its key becomes the first.
+void index_austragen(Schluessel_Index& ix, Liste_Element* e) {
   Schluessel_Eintrag* s = ix.eintraege.finden(e->schluessel);
   if (!s) return;
-  if (--s->anzahl == 0)
+  if (--s->anzahl == 0) {
     ix.eintraege.entfernen(s);
-  else if (s->erstes == e)
-    s->erstes = nullptr;
+  } else if (s->erstes == e) {
+    s->erstes = erstes_ab(e->naechstes, e->schluessel);
+    if (!s->erstes) ix.eintraege.entfernen(s);
+  }
 }
 
 void index_anlegen(Liste* kopf) {
@@ -153,18 +164,9 @@ void index_anlegen(Liste* kopf) {
   kopf->benutzer = nummer;
 }
 
-Liste_Element* index_suchen(Schluessel_Index& ix, Liste* kopf, uint32_t schluessel) {
-  Schluessel_Eintrag* s = ix.eintraege.finden(schluessel);
-  if (!s) return nullptr;
-  if (!s->erstes) {
-    for (Liste_Element* e = kopf->naechstes; e; e = e->naechstes) {
-      if (e->schluessel == schluessel) {
-        s->erstes = e;
-        break;
-      }
-    }
-  }
-  return s->erstes;
+Liste_Element* index_suchen(Schluessel_Index& ix, uint32_t schluessel) {
+  const Schluessel_Eintrag* s = ix.eintraege.finden(schluessel);
+  return s ? s->erstes : nullptr;
 }
 
 void kopf_leeren(Liste* kopf) {
@@ -265,8 +267,12 @@ Liste_Element* Liste_Neues_Element(Liste* kopf, Liste_Element* nach, const void*
                                    uint32_t schluessel) {
   if (Liste_Index(kopf) < 0) return nullptr;
   Liste_Element* knoten = kopf;
+  int schritte = 0;
   if (nach) {
-    while (knoten && knoten != nach) knoten = knoten->naechstes;
+    while (knoten && knoten != nach) {
+      knoten = knoten->naechstes;
+      ++schritte;
+    }
     if (!knoten) return nullptr;
   }
   if (groesse == 0) groesse = 1;
@@ -285,7 +291,10 @@ Liste_Element* Liste_Neues_Element(Liste* kopf, Liste_Element* nach, const void*
   e->naechstes = knoten->naechstes;
   if (knoten->naechstes) knoten->naechstes->vorher = e;
   knoten->naechstes = e;
-  if (Schluessel_Index* ix = index_von(kopf)) index_eintragen(*ix, kopf, e);
+  if (Schluessel_Index* ix = index_von(kopf))
+    index_eintragen(*ix, kopf, e);
+  else if (schritte >= kIndexAb)
+    index_anlegen(kopf);
   return e;
 }
 
@@ -379,22 +388,8 @@ Liste_Element* Liste_Letztes_Element(Liste_Element* knoten) {
 Liste_Element* Liste_Suche_Element(Liste_Element* knoten, uint32_t schluessel) {
   if (!knoten) knoten = cursor;
   if (!knoten) return nullptr;
-  if (Schluessel_Index* ix = index_von(knoten)) {
-    // A head emptied behind the list's back leaves its index behind.
-    if (knoten->naechstes) return index_suchen(*ix, knoten, schluessel);
-    index_freigeben(knoten);
-    return nullptr;
-  }
-  int schritte = 0;
-  Liste_Element* e = knoten->naechstes;
-  while (e && e->schluessel != schluessel) {
-    e = e->naechstes;
-    ++schritte;
-  }
-  // A long walk from a registered head: the next search of the list uses an index.
-  if (schritte >= kIndexAb && !knoten->vorher && !knoten->daten && knoten->groesse == 0 && Liste_Index(knoten) >= 0)
-    index_anlegen(knoten);
-  return e;
+  if (Schluessel_Index* ix = index_von(knoten)) return index_suchen(*ix, schluessel);
+  return erstes_ab(knoten->naechstes, schluessel);
 }
 
 Liste_Element* Liste_Suche_String(Liste_Element* knoten, const char* text) {

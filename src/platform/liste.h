@@ -54,10 +54,10 @@ bool Liste_Kopieren(Liste* quelle, Liste* ziel);
 
 int Liste_Anzahl(const Liste_Element* knoten);
 Liste_Element* Liste_Letztes_Element(Liste_Element* knoten);
-// The first element behind `knoten` (null: the cursor) with the key. A long
-// list searched from its registered head gets a key index on the way, kept up
-// by every change made through these functions, so that the search of a long
-// list costs no walk; the result is always the element the walk would find.
+// The first element behind `knoten` (null: the cursor) with the key. A list
+// grown long gets a key index, kept up by every change made through these
+// functions, so that a search from its head costs no walk; the result is always
+// the element the walk would find, and a search changes nothing.
 Liste_Element* Liste_Suche_Element(Liste_Element* knoten, uint32_t schluessel);
 Liste_Element* Liste_Suche_String(Liste_Element* knoten, const char* text);
 
