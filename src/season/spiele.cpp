@@ -122,20 +122,17 @@ Sortiert<Gegen> gegen{"Spiele_Gegen-Array von %d ist zu klein!\n", 2500};
 Sortiert<Sieger> sieger{"Wettbewerb_Sieger-Array von %d ist zu klein!\n", 500};
 
 // The position of each list id in `listen` (the first list with the id),
-// rebuilt after the lists changed: every match of the day is looked up
-// through its list id many times a minute.
+// rebuilt whenever the lists change: every match of the day is looked up
+// through its list id many times a minute, and a lookup only reads.
 std::unordered_map<int32_t, std::size_t> positionen;
-bool positionen_gueltig = false;
 
-void listen_geaendert() { positionen_gueltig = false; }
+void listen_geaendert() {
+  positionen.clear();
+  for (std::size_t i = 0; i < listen.size(); ++i) positionen.try_emplace(listen[i].id, i);
+}
 
 Spiele_Liste* liste_von_id(int32_t id) {
   if (id == -1) return nullptr;
-  if (!positionen_gueltig) {
-    positionen.clear();
-    for (std::size_t i = 0; i < listen.size(); ++i) positionen.try_emplace(listen[i].id, i);
-    positionen_gueltig = true;
-  }
   const auto it = positionen.find(id);
   return it == positionen.end() ? nullptr : &listen[it->second];
 }
