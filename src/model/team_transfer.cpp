@@ -1,7 +1,6 @@
 #include "model/team_transfer.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "graphics/fortschritt.h"
