@@ -35,6 +35,11 @@ int32_t lesen(int code, int spnr) { return Spieler_Wert(code, spnr, 0, WERT_LESE
 void schreiben(int code, int spnr, int32_t wert) { Spieler_Wert(code, spnr, wert, WERT_SCHREIBEN); }
 int32_t ts_lesen(int code, int team, int spnr) { return Teamspieler_Wert(code, team, spnr, 0, WERT_LESEN); }
 void ts_schreiben(int code, int team, int spnr, int32_t wert) { Teamspieler_Wert(code, team, spnr, wert, WERT_SCHREIBEN); }
+// Contract months count down past their end while an offer holds the player,
+// or by more than one on a crowded market; the field keeps -1 as "run out".
+void monate_schreiben(int team, int spnr, int32_t monate) {
+  ts_schreiben(TEAMSP_VERTRAG_MONATE, team, spnr, std::max(monate, int32_t{-1}));
+}
 
 bool angebot_offen(int spnr) { return (lesen(SP_STATUS, spnr) & SP_STATUS_ANGEBOT) != 0; }
 
@@ -177,7 +182,7 @@ void monat_spieler(int team, int spnr) {
     }
   }
   const int32_t monate = ts_lesen(TEAMSP_VERTRAG_MONATE, team, spnr) - 1;
-  ts_schreiben(TEAMSP_VERTRAG_MONATE, team, spnr, monate);
+  monate_schreiben(team, spnr, monate);
 
   karriereende_pruefen(team, spnr);
 
@@ -275,7 +280,7 @@ void Spieler_Jeden_Monat() {
   for (int i = 0; i < n; ++i) {
     const int spnr = spieler[i];
     const int32_t monate = ts_lesen(TEAMSP_VERTRAG_MONATE, markt, spnr) - weniger;
-    ts_schreiben(TEAMSP_VERTRAG_MONATE, markt, spnr, monate);
+    monate_schreiben(markt, spnr, monate);
     if (monate > 0 || angebot_offen(spnr)) continue;
     Spieler_Setze_Alten_Sack_Neu(spnr);
     ts_schreiben(TEAMSP_VERTRAG_MONATE, markt, spnr, Zufall(9, 15));

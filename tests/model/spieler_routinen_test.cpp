@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "host/cp1252.h"
+#include "host/host.h"
 #include "platform/zufall.h"
 #include "spieler_welt.h"
 
@@ -194,11 +196,20 @@ TEST_F(SpielerRoutinen, MarketContractsRunOutFasterOnACrowdedMarket) {
     }
     Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, kMarkt, 100, f.weniger, WERT_SCHREIBEN);
     Spieler_Wert(SP_ALTER, 100, 33, WERT_SCHREIBEN);
+    // One month left, the months falling faster: one is replaced, the other
+    // waits for his offer; neither count goes below the field's -1.
+    for (int spnr : {102, 103}) Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, kMarkt, spnr, 1, WERT_SCHREIBEN);
+    Spieler_Wert(SP_STATUS, 103, SP_STATUS_ANGEBOT, WERT_BITS_SETZEN);
+    host::log_clear_captured();
     Spieler_Jeden_Monat();
+    EXPECT_EQ(host::log_captured().find("nicht innerhalb der Grenzen"), std::string::npos) << host::log_captured();
     EXPECT_EQ(monate(kMarkt, 101), 12 - f.weniger);
     // Run out: a new young player with a fresh market contract.
     EXPECT_LE(alter(100), 21);
     EXPECT_GE(monate(kMarkt, 100), 9);
+    EXPECT_GE(monate(kMarkt, 102), 9);
+    EXPECT_EQ(monate(kMarkt, 103), std::max(1 - f.weniger, -1));
+    Spieler_Wert(SP_STATUS, 103, SP_STATUS_ANGEBOT, WERT_BITS_LOESCHEN);
     for (int spnr = 100; spnr < 100 + f.spieler; ++spnr)
       ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(spnr, kMarkt, 0, 0, 0, 0, -1, false));
   }
