@@ -93,5 +93,8 @@ void Eingang_Spiel_Einrichten() {
     Manager_Init_Zusatzspieler_Struktur(team);
     Eingang_Team_Wettbewerbe_Aktualisieren(team);
   }
-  // Sponsors and the computer clubs' players are varied here with their modules.
+  // The sponsors are varied here with the advertising module. Every club's
+  // players sign the contracts a new game starts with: a computer club's run
+  // ten months to four years, a manager's by the difficulty.
+  Team_Computer_Spieler_Variieren();
 }

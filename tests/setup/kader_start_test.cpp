@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/manager.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/team_config.h"
@@ -24,10 +25,14 @@ struct Vertrag {
 };
 std::map<int, std::vector<Vertrag>> kader_im_lauf;
 int spieler_im_lauf = 0;
+int managerteam = -1;
+int schwierigkeit = 0;
 
 void kader_merken() {
   spieler_im_lauf = Spieler_Anzahl();
+  schwierigkeit = Manager_Schwierigkeit();
   for (int t = 0; t < Team_Anzahl(); ++t) {
+    if (Team_Hat_Manager(t)) managerteam = t;
     int32_t spieler[MAX_TRANSFERMARKTSPIELER];
     const int n = Teamspieler_Ins_Array(t, spieler, MAX_TRANSFERMARKTSPIELER, 0);
     for (int i = 0; i < n; ++i)
@@ -40,8 +45,10 @@ void kader_merken() {
 TEST(KaderStart, EveryClubHoldsItsListedPlayersWithNumbersAndContracts) {
   testhilfe::eingabe_neu();
   kader_im_lauf.clear();
+  managerteam = -1;
   const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("kader-start", "", &kader_merken);
   ASSERT_EQ(lauf.ergebnis, 0);
+  ASSERT_GE(managerteam, 0);
   testhilfe::eingabe_neu();
 
   // The team file of the same installation, read once more.
@@ -60,8 +67,11 @@ TEST(KaderStart, EveryClubHoldsItsListedPlayersWithNumbersAndContracts) {
       if (verein) {
         // The demo's clubs number their squads from 1.
         EXPECT_EQ(v.rueckennummer, i + 1);
-        EXPECT_GE(v.monate, 4);
-        EXPECT_LE(v.monate, 48);
+        // A new game's contracts: a computer club's run ten months to four
+        // years, the manager's the shorter the easier the game.
+        const bool manager = t == managerteam;
+        EXPECT_GE(v.monate, manager ? 6 + 6 * schwierigkeit : 10);
+        EXPECT_LE(v.monate, manager ? 16 + 6 * schwierigkeit : 48);
         EXPECT_GT(v.gehalt, 0);
       } else {
         EXPECT_EQ(v.monate, 12);

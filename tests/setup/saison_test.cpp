@@ -264,8 +264,12 @@ void tag_pruefen() {
           b.fehler.push_back("Team " + std::to_string(team) + " spielt zweimal am Tag " + std::to_string(heute));
     }
   }
+  // The computer clubs' squads. The manager, who never takes his turn, starts
+  // with contracts of six to sixteen months on the easiest level; only his
+  // assistant's contract offers, settled by the arbiter of offers, keep his
+  // players, and that arbiter is not in the game yet.
   for (int t = 0; t < Team_Anzahl(); ++t)
-    if (Team_Ist_Normal(t, 0))
+    if (Team_Ist_Normal(t, 0) && !Team_Hat_Manager(t))
       b.kleinster_kader = std::min<int>(b.kleinster_kader, Team_Wert(TEAM_SPIELERANZAHL, t, 0, WERT_LESEN));
   stand_merken();
 }
