@@ -123,13 +123,28 @@ void auf_den_markt(int team, int spnr) {
   if (markt >= 0) Teamspieler_Kommt_Oder_Geht(spnr, markt, 1, marktgehalt(spnr), 0, 12, team, true);
 }
 
+// Whether the team can take one more player (or has him already).
+bool hat_platz(int team, int spnr, int max) {
+  return team >= 0 && (Teamspieler_Ist_Im_Team(team, spnr) == team ||
+                       Team_Wert(TEAM_SPIELERANZAHL, team, 0, WERT_LESEN) < max);
+}
+
 void vertrag_zu_ende(int team, int spnr) {
   // The offers that hold the player (Richter_Spieler_Angebot_Loeschen) are
   // cleared with the arbiter of offers; so is a move that the arbiter agreed
   // ("Der Vertrag mit Ihrem Spieler %s ist ausgelaufen. Wie Sie ja bereits
   // wissen, wechselt er nun zu %s ...").
+  //
+  // A player whose next team is full stays where he is, his contract run out,
+  // and goes when a later month finds room: he would belong to no team at all.
+  const bool karriereende = lesen(SP_STATUS, spnr) & SP_STATUS_KARRIEREENDE;
+  const int alt = ts_lesen(TEAMSP_VERTRAGSART, team, spnr) == 2 ? ts_lesen(TEAMSP_VON_TEAM, team, spnr) : -1;
+  const bool zurueck = !karriereende && alt >= 0 && alt < Team_Anzahl() && alt != team;
+  if (zurueck ? !hat_platz(alt, spnr, MAX_SPIELER_PRO_TEAM)
+              : !hat_platz(Team_Transfermarkt(), spnr, MAX_TRANSFERMARKTSPIELER))
+    return;
   Team_Suchprofil_Loeschen(team, spnr);
-  if (lesen(SP_STATUS, spnr) & SP_STATUS_KARRIEREENDE) {
+  if (karriereende) {
     Spieler_Melden(team,
                    "%s hat entschieden, daß er im reifen Alter von %d Jahren die Fußballschuhe an den Nagel hängt. Er "
                    "lehnt daher Ihr Vertragsangebot ab und kehrt dem Fußball ab sofort den Rücken..."_w,

@@ -183,6 +183,36 @@ TEST_F(SpielerRoutinen, ALoanedPlayerReturnsAndAnInsuranceRunsOut) {
   EXPECT_TRUE(gemeldet(kVerein, "Die Versicherungspolice für Ihren Spieler Abel ist abgelaufen."_w));
 }
 
+TEST_F(SpielerRoutinen, APlayerWhoseNextTeamIsFullStaysUntilItHasRoom) {
+  // A full market and a full old club of a loaned player.
+  for (int spnr = 100; spnr < 100 + MAX_TRANSFERMARKTSPIELER; ++spnr) ASSERT_TRUE(kommt(spnr, kMarkt));
+  for (int spnr = 50; spnr < 50 + MAX_SPIELER_PRO_TEAM; ++spnr) ASSERT_TRUE(kommt(spnr, kGegner));
+  struct Fall {
+    int spnr;
+    int32_t alter;
+    int ziel;
+  } faelle[] = {{5, 25, kMarkt}, {6, 40, kMarkt} /* retires */, {7, 25, kGegner} /* loaned */};
+  for (const Fall& f : faelle) {
+    if (f.ziel == kGegner)
+      ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(f.spnr, kVerein, 1, 100, 2, 1, kGegner, false));
+    else
+      ASSERT_TRUE(kommt(f.spnr, kVerein));
+    setzen(f.spnr, "Abel", 2, f.alter);
+    Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, kVerein, f.spnr, 1, WERT_SCHREIBEN);
+  }
+  Spieler_Jeden_Monat();
+  EXPECT_EQ(host::log_captured().find("Max_Spielerzahl"), std::string::npos) << host::log_captured();
+  for (const Fall& f : faelle) EXPECT_EQ(Teamspieler_Ist_Im_Team(kVerein, f.spnr), kVerein) << f.spnr;
+
+  for (int spnr : {100, 101}) ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(spnr, kMarkt, 0, 0, 0, 0, -1, false));
+  ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(50, kGegner, 0, 0, 0, 0, -1, false));
+  Spieler_Jeden_Monat();
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(Teamspieler_Ist_Im_Team(kVerein, f.spnr), -1) << f.spnr;
+    EXPECT_EQ(Teamspieler_Ist_Im_Team(f.ziel, f.spnr), f.ziel) << f.spnr;
+  }
+}
+
 TEST_F(SpielerRoutinen, MarketContractsRunOutFasterOnACrowdedMarket) {
   struct Fall {
     int spieler;
