@@ -11,6 +11,7 @@
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_standard_verhalten.h"
 #include "match/spielfeld_verhalten.h"
+#include "match/spielfeld_parallel.h"
 #include "platform/array.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
@@ -173,6 +174,8 @@ bool Spielfeld_Kommt_Rein(const Spielfeld* s, int32_t i) { return s && in_liste(
 
 void Spielfeld_Auswechseln(Spielfeld* s) {
   if (!s || !Spielfeld_Modul_Bereit()) return;
+  // The substitutes go into the match records and the league statistics.
+  Spielfeld_Der_Reihe_Nach();
   s->wechsel_stufe[0] = s->wechsel_stufe[1] = 0;
   s->kamera_spieler = -1;
   const Spiele_Spiel* gespeichert = Spiele_Get_Spiel(s->spiel, false);
@@ -201,6 +204,7 @@ int32_t Spielfeld_Spieler_Linie(const Spielfeld* s, int32_t i) {
 void Spielfeld_Auswechslung_Pruefen(Spielfeld* s, int32_t seite, int32_t art, int32_t raus) {
   if (!s || seite < 0 || seite > 1 || !Spielfeld_Modul_Bereit()) return;
   if (!s->cotrainer[seite] || s->Ballphase != 0) return;
+  Spielfeld_Der_Reihe_Nach();
   const bool offen = s->Zustand == ZUSTAND_SPIEL && s->standard_offen <= 0;
   if (!offen && s->Zustand != ZUSTAND_FOUL && s->Zustand != ZUSTAND_STANDARD) return;
   const auto belegt = std::count_if(std::begin(s->wechsel_rein[seite]), std::end(s->wechsel_rein[seite]),
