@@ -21,7 +21,7 @@ namespace {
 constexpr int kLog = 0xF0000;
 // How long a helper waits awake for the next round before it sleeps: the
 // match day hands out its rounds back to back.
-constexpr auto kWach = std::chrono::microseconds(300);
+constexpr auto kWach = std::chrono::microseconds(100);
 
 struct Runde {
   int anzahl = 0;
@@ -42,20 +42,22 @@ struct Lage {
 };
 thread_local Lage lage;
 
-// One turn of a busy wait: a pause first, later the processor is given away.
-void kurz_warten(int& runde) {
-  if (++runde < 64) {
+void pause() {
 #if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
+  __builtin_ia32_pause();
 #endif
-  } else {
-    std::this_thread::yield();
-  }
 }
 
-// Waits until tasks 0..bis-1 have ended.
+// Waits busily until tasks 0..bis-1 have ended (a task takes microseconds;
+// waking a sleeping thread would take longer), giving the core away after a
+// while in case the thread it waits for has lost its own.
 void warten_bis(const Runde& r, int bis) {
-  for (int k = 0; r.fertig_bis.load() < bis;) kurz_warten(k);
+  for (int k = 0; r.fertig_bis.load() < bis; ++k) {
+    if (k < 256)
+      pause();
+    else
+      std::this_thread::yield();
+  }
 }
 
 // Takes the round's tasks in their order until none is left.
@@ -124,7 +126,12 @@ class Pool {
     abarbeiten(r);
     warten_bis(r, r.anzahl);
     offen_.store(false);
-    for (int k = 0; drin_.load() != 0;) kurz_warten(k);
+    for (int k = 0; drin_.load() != 0; ++k) {
+      if (k < 256)
+        pause();
+      else
+        std::this_thread::yield();
+    }
   }
 
  private:
@@ -134,9 +141,7 @@ class Pool {
       // Awake a little while, then asleep until the next round.
       const auto bis = std::chrono::steady_clock::now() + kWach;
       for (int k = 0; runde_nr_.load() == gesehen && !ende_.load(); ++k) {
-#if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
-#endif
+        pause();
         if ((k & 255) == 255 && std::chrono::steady_clock::now() > bis) break;
       }
       if (runde_nr_.load() == gesehen) {
@@ -166,13 +171,47 @@ class Pool {
 };
 
 int gesetzt = 0;
+bool von_hand = false;  // the thread count was asked for
 std::unique_ptr<Pool> pool;
 
+// Unless the thread count was asked for, rounds go to the pool only while
+// that is faster: on a busy machine a round waits for the thread that lost
+// its core. What a task costs each way is measured, and the other way now and
+// then again; the results are the same either way.
+struct Wahl {
+  double seriell = 0.0;  // nanoseconds per task, running average
+  double parallel = 0.0;
+  unsigned runden = 0;
+};
+Wahl wahl;
+constexpr unsigned kProbe = 512;  // every so many rounds the other way once
+
+bool parallel_waehlen() {
+  if (von_hand) return true;
+  ++wahl.runden;
+  if (wahl.seriell == 0.0) return false;
+  if (wahl.parallel == 0.0) return true;
+  const bool schneller = wahl.parallel < wahl.seriell;
+  return wahl.runden % kProbe == 0 ? !schneller : schneller;
+}
+
+void messen(bool parallel, std::chrono::steady_clock::time_point start, int anzahl) {
+  if (von_hand) return;
+  const double ns = static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        std::chrono::steady_clock::now() - start).count()) / anzahl;
+  double& mittel = parallel ? wahl.parallel : wahl.seriell;
+  mittel = mittel == 0.0 ? ns : 0.9 * mittel + 0.1 * ns;
+}
+
 int aus_umgebung() {
+  von_hand = false;
   if (const char* wert = std::getenv("VELTRA_THREADS")) {
     char* ende = nullptr;
     const long n = std::strtol(wert, &ende, 10);
-    if (ende != wert && *ende == 0 && n >= 1 && n <= 256) return static_cast<int>(n);
+    if (ende != wert && *ende == 0 && n >= 1 && n <= 256) {
+      von_hand = true;
+      return static_cast<int>(n);
+    }
   }
   const unsigned kerne = std::thread::hardware_concurrency();
   return kerne >= 1 ? static_cast<int>(std::min(kerne, 256u)) : 1;
@@ -185,6 +224,8 @@ int Spielfeld_Threads() { return gesetzt > 0 ? gesetzt : (gesetzt = aus_umgebung
 void Spielfeld_Threads_Setzen(int anzahl) {
   if (lage.runde) return;
   gesetzt = anzahl > 0 ? std::min(anzahl, 256) : aus_umgebung();
+  if (anzahl > 0) von_hand = true;
+  wahl = Wahl{};
   if (pool && pool->helfer() != gesetzt - 1) pool.reset();
 }
 
@@ -194,9 +235,16 @@ void Spielfeld_Parallel(int anzahl, void (*aufgabe)(int, void*), void* daten) {
     for (int i = 0; i < anzahl; ++i) aufgabe(i, daten);
     return;
   }
+  const auto start = std::chrono::steady_clock::now();
+  if (!parallel_waehlen()) {
+    for (int i = 0; i < anzahl; ++i) aufgabe(i, daten);
+    messen(false, start, anzahl);
+    return;
+  }
   if (!pool) pool = std::make_unique<Pool>(Spielfeld_Threads() - 1);
   Runde& r = pool->vorbereiten(anzahl, aufgabe, daten);
   pool->ausfuehren(r);
+  messen(true, start, anzahl);
   for (int i = 0; i < anzahl; ++i)
     for (const std::string& z : r.zeilen[static_cast<std::size_t>(i)]) Status_Text(kLog, "%s", z.c_str());
 }
