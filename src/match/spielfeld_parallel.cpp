@@ -42,7 +42,7 @@ struct Lage {
 };
 thread_local Lage lage;
 
-void pause() {
+void warte_kurz() {
 #if defined(__x86_64__) || defined(__i386__)
   __builtin_ia32_pause();
 #endif
@@ -54,7 +54,7 @@ void pause() {
 void warten_bis(const Runde& r, int bis) {
   for (int k = 0; r.fertig_bis.load() < bis; ++k) {
     if (k < 256)
-      pause();
+      warte_kurz();
     else
       std::this_thread::yield();
   }
@@ -128,7 +128,7 @@ class Pool {
     offen_.store(false);
     for (int k = 0; drin_.load() != 0; ++k) {
       if (k < 256)
-        pause();
+        warte_kurz();
       else
         std::this_thread::yield();
     }
@@ -141,7 +141,7 @@ class Pool {
       // Awake a little while, then asleep until the next round.
       const auto bis = std::chrono::steady_clock::now() + kWach;
       for (int k = 0; runde_nr_.load() == gesehen && !ende_.load(); ++k) {
-        pause();
+        warte_kurz();
         if ((k & 255) == 255 && std::chrono::steady_clock::now() > bis) break;
       }
       if (runde_nr_.load() == gesehen) {
@@ -171,47 +171,13 @@ class Pool {
 };
 
 int gesetzt = 0;
-bool von_hand = false;  // the thread count was asked for
 std::unique_ptr<Pool> pool;
 
-// Unless the thread count was asked for, rounds go to the pool only while
-// that is faster: on a busy machine a round waits for the thread that lost
-// its core. What a task costs each way is measured, and the other way now and
-// then again; the results are the same either way.
-struct Wahl {
-  double seriell = 0.0;  // nanoseconds per task, running average
-  double parallel = 0.0;
-  unsigned runden = 0;
-};
-Wahl wahl;
-constexpr unsigned kProbe = 512;  // every so many rounds the other way once
-
-bool parallel_waehlen() {
-  if (von_hand) return true;
-  ++wahl.runden;
-  if (wahl.seriell == 0.0) return false;
-  if (wahl.parallel == 0.0) return true;
-  const bool schneller = wahl.parallel < wahl.seriell;
-  return wahl.runden % kProbe == 0 ? !schneller : schneller;
-}
-
-void messen(bool parallel, std::chrono::steady_clock::time_point start, int anzahl) {
-  if (von_hand) return;
-  const double ns = static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                        std::chrono::steady_clock::now() - start).count()) / anzahl;
-  double& mittel = parallel ? wahl.parallel : wahl.seriell;
-  mittel = mittel == 0.0 ? ns : 0.9 * mittel + 0.1 * ns;
-}
-
 int aus_umgebung() {
-  von_hand = false;
   if (const char* wert = std::getenv("VELTRA_THREADS")) {
     char* ende = nullptr;
     const long n = std::strtol(wert, &ende, 10);
-    if (ende != wert && *ende == 0 && n >= 1 && n <= 256) {
-      von_hand = true;
-      return static_cast<int>(n);
-    }
+    if (ende != wert && *ende == 0 && n >= 1 && n <= 256) return static_cast<int>(n);
   }
   const unsigned kerne = std::thread::hardware_concurrency();
   return kerne >= 1 ? static_cast<int>(std::min(kerne, 256u)) : 1;
@@ -224,8 +190,6 @@ int Spielfeld_Threads() { return gesetzt > 0 ? gesetzt : (gesetzt = aus_umgebung
 void Spielfeld_Threads_Setzen(int anzahl) {
   if (lage.runde) return;
   gesetzt = anzahl > 0 ? std::min(anzahl, 256) : aus_umgebung();
-  if (anzahl > 0) von_hand = true;
-  wahl = Wahl{};
   if (pool && pool->helfer() != gesetzt - 1) pool.reset();
 }
 
@@ -235,16 +199,9 @@ void Spielfeld_Parallel(int anzahl, void (*aufgabe)(int, void*), void* daten) {
     for (int i = 0; i < anzahl; ++i) aufgabe(i, daten);
     return;
   }
-  const auto start = std::chrono::steady_clock::now();
-  if (!parallel_waehlen()) {
-    for (int i = 0; i < anzahl; ++i) aufgabe(i, daten);
-    messen(false, start, anzahl);
-    return;
-  }
   if (!pool) pool = std::make_unique<Pool>(Spielfeld_Threads() - 1);
   Runde& r = pool->vorbereiten(anzahl, aufgabe, daten);
   pool->ausfuehren(r);
-  messen(true, start, anzahl);
   for (int i = 0; i < anzahl; ++i)
     for (const std::string& z : r.zeilen[static_cast<std::size_t>(i)]) Status_Text(kLog, "%s", z.c_str());
 }

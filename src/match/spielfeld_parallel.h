@@ -1,8 +1,7 @@
 // The threads that step the day's unseen matches side by side. A small pool,
-// kept for the program's life, sized by the machine's cores; rounds go to it
-// only while they run faster there than on the calling thread (a busy machine
-// can make them slower). VELTRA_THREADS, or Spielfeld_Threads_Setzen, sets
-// the number and always uses it; 1 steps every match on the calling thread.
+// kept for the program's life, sized by the machine's cores (VELTRA_THREADS
+// or Spielfeld_Threads_Setzen sets the number; 1 steps every match on the
+// calling thread).
 //
 // A parallel round runs tasks 0..n-1 (one match each) on the pool and on the
 // calling thread. What a task writes outside its own match must happen in the

@@ -174,18 +174,25 @@ bool Spielfeld_Kommt_Rein(const Spielfeld* s, int32_t i) { return s && in_liste(
 
 void Spielfeld_Auswechseln(Spielfeld* s) {
   if (!s || !Spielfeld_Modul_Bereit()) return;
-  // The substitutes go into the match records and the league statistics.
-  Spielfeld_Der_Reihe_Nach();
   s->wechsel_stufe[0] = s->wechsel_stufe[1] = 0;
   s->kamera_spieler = -1;
+  const auto gilt = [](int32_t rein, int32_t raus) {
+    if (rein == -1 && raus == -1) return false;
+    return rein >= -1 && rein < SPIELFELD_SPIELER && raus >= -1 && raus < SPIELFELD_SPIELER;
+  };
+  bool offen = false;
+  for (int t = 0; t < 2; ++t)
+    for (int k = 0; k < SPIELFELD_WECHSEL_PLAETZE; ++k) offen = offen || gilt(s->wechsel_rein[t][k], s->wechsel_raus[t][k]);
+  if (!offen) return;
+  // The substitutes go into the match records and the league statistics,
+  // which all matches of the day share.
+  Spielfeld_Der_Reihe_Nach();
   const Spiele_Spiel* gespeichert = Spiele_Get_Spiel(s->spiel, false);
   for (int t = 0; t < 2; ++t) {
     for (int k = 0; k < SPIELFELD_WECHSEL_PLAETZE; ++k) {
       const int32_t rein = s->wechsel_rein[t][k];
       const int32_t raus = s->wechsel_raus[t][k];
-      if (rein == -1 && raus == -1) continue;
-      if (rein < -1 || rein >= SPIELFELD_SPIELER || raus < -1 || raus >= SPIELFELD_SPIELER) continue;
-      paar_wechseln(*s, t, k, rein, raus, gespeichert);
+      if (gilt(rein, raus)) paar_wechseln(*s, t, k, rein, raus, gespeichert);
     }
   }
 }
@@ -204,7 +211,6 @@ int32_t Spielfeld_Spieler_Linie(const Spielfeld* s, int32_t i) {
 void Spielfeld_Auswechslung_Pruefen(Spielfeld* s, int32_t seite, int32_t art, int32_t raus) {
   if (!s || seite < 0 || seite > 1 || !Spielfeld_Modul_Bereit()) return;
   if (!s->cotrainer[seite] || s->Ballphase != 0) return;
-  Spielfeld_Der_Reihe_Nach();
   const bool offen = s->Zustand == ZUSTAND_SPIEL && s->standard_offen <= 0;
   if (!offen && s->Zustand != ZUSTAND_FOUL && s->Zustand != ZUSTAND_STANDARD) return;
   const auto belegt = std::count_if(std::begin(s->wechsel_rein[seite]), std::end(s->wechsel_rein[seite]),
