@@ -21,12 +21,13 @@ cmake --build build-test -j"$jobs"
 # second failure still fails the run.
 (cd build-test && ctest --output-on-failure -j"$jobs" --timeout 600 --repeat until-pass:2)
 
-# The threaded parts (timer, pointer, display lock, and the headless harness
-# running the whole program) once more under ThreadSanitizer, built with clang.
+# The threaded parts (timer, pointer, display lock, the headless harness
+# running the whole program, and the day's matches stepping side by side) once
+# more under ThreadSanitizer, built with clang.
 CC=clang CXX=clang++ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DVELTRA_TSAN=ON -DVELTRA_BENCH=OFF >/dev/null
-cmake --build build-tsan -j"$jobs" --target test_platform test_graphics test_menu test_setup
+cmake --build build-tsan -j"$jobs" --target test_platform test_graphics test_menu test_setup test_match
 (cd build-tsan && ctest --output-on-failure -j"$jobs" --timeout 300 \
-  -R '^(Timer|Anzeige|Zeiger|ZeigerImProgramm|Programmlauf|MenueProgramm)\.')
+  -R '^(Timer|Anzeige|Zeiger|ZeigerImProgramm|Programmlauf|MenueProgramm|Nebeneinander|SpielfeldParallel)\.')
 
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON \

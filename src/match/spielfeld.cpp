@@ -21,6 +21,11 @@
 #include "platform/disk.h"
 
 Spielfeld_Modul_Daten Spielfeld_Modul;
+thread_local Spielfeld* Spielfeld_Modul_Daten::aktuelles = nullptr;
+thread_local float Spielfeld_Modul_Daten::ball_x = 0.0f;
+thread_local float Spielfeld_Modul_Daten::ball_y = 0.0f;
+thread_local Spielfeld_Akteur* Spielfeld_Modul_Daten::ball = nullptr;
+thread_local Spielfeld_Aktion* Spielfeld_Modul_Daten::ball_aktion = nullptr;
 
 namespace {
 

@@ -460,13 +460,15 @@ struct Spielfeld_Modul_Daten {
   Liste liste;  // the running matches, keyed by game handle
   Spielfeld_Szenen* szenen;
   Spielfeld_Werte werte;
-  Spielfeld* aktuelles;  // the match being stepped
+  // The match being stepped, and below its ball: each thread that steps
+  // matches has its own (the unseen matches of a day step side by side).
+  static thread_local Spielfeld* aktuelles;
   Spielfeld_Masse masse;
   int32_t ansicht_oeffnen;  // view-opening countdown
   int32_t aufruf_zeit;
   int32_t takt_zeit;
-  float ball_x;
-  float ball_y;
+  static thread_local float ball_x;
+  static thread_local float ball_y;
   uint8_t echtzeit;  // one step per 56 ms of real time, with the 2-D scene shown
   uint8_t grafik_geladen;  // the 2-D scene's graphics are loaded
   uint8_t erstes_bild;
@@ -477,8 +479,8 @@ struct Spielfeld_Modul_Daten {
   int32_t reserviert[3];
   float team_werte[2] = {4000.0f, 4000.0f};  // per-team engine values, kept from program start
   // The ball of the match being stepped and its current action.
-  Spielfeld_Akteur* ball;
-  Spielfeld_Aktion* ball_aktion;
+  static thread_local Spielfeld_Akteur* ball;
+  static thread_local Spielfeld_Aktion* ball_aktion;
 };
 
 extern Spielfeld_Modul_Daten Spielfeld_Modul;

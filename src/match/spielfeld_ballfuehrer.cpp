@@ -15,9 +15,9 @@
 #include "match/spielfeld_torwart.h"
 #include "match/spielfeld_verhalten.h"
 #include "match/spielfeld_verteiler.h"
+#include "match/spielfeld_parallel.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
-#include "platform/debug.h"
 #include "platform/mathe.h"
 #include "platform/zufall.h"
 
@@ -34,7 +34,6 @@ constexpr float kStrafraumTiefe = 1632.0f;
 constexpr float kTorraumUnten = 2487.0f;
 constexpr float kTorraumOben = 4319.0f;
 constexpr float kMittelkreis = 915.0f;
-constexpr int kLog = 0xF0000;
 
 // Action templates.
 constexpr int32_t kStehen = 0;  // "STEHEN 1"
@@ -308,7 +307,7 @@ bool schusswertung(Zug& z) {
   const int32_t linie = z.p.defensiv_stufe;
   z.S = static_cast<float>(2000 - z.g + (4 - linie) * 1000) / 50.0f + 20.0f + (gezwungen ? 10.0f : 0.0f);
   if (anweisung == ANWEISUNG_SCHIESSEN) {
-    Status_Text(kLog, "SCHIESSEN-Bonus");
+    Spielfeld_Log("SCHIESSEN-Bonus");
     z.S += 50.0f;
   } else if (anweisung != ANWEISUNG_KEINE) {
     z.S -= 20.0f;
@@ -517,7 +516,7 @@ float pass_wertung(Zug& z, const Suche& su, float basis, float fluegel, int32_t 
     const float alpha = richtung(z.tx, z.ty, mx, my);
     if (alpha > w.von && alpha < w.bis) {
       sc += 10000.0f;
-      Status_Text(kLog, "SPIELER:%d %s-Bonus", c, w.name);
+      Spielfeld_Log("SPIELER:%d %s-Bonus", c, w.name);
     }
   } else if (anweisung != ANWEISUNG_KEINE) {
     sc += kAnweisungWeg;
@@ -901,7 +900,7 @@ void dribbeln(Zug& z) {
       y = z.ty > kMitteY ? kBreite - 500.0f : 500.0f;
     }
   } else {
-    Status_Text(kLog, "AUSWEICH!!!");
+    Spielfeld_Log("AUSWEICH!!!");
     if (Zufall(0, 1) == 0 && z.gegner[3] > 0) {
       x = static_cast<float>(s.tor_x[1 - z.seite]);
       z.a.beruehr_timer = 150.0f;
@@ -917,9 +916,9 @@ void dribbeln(Zug& z) {
     const Anweisung& w = kAnweisungen[anweisung - ANWEISUNG_LAUFEN];
     x = z.tx + w.dx;
     y = z.ty + w.basis_y + w.zeichen * static_cast<float>(Zufall(0, w.streuung));
-    Status_Text(kLog, "SPIELER: LAUFEN %s", w.name);
+    Spielfeld_Log("SPIELER: LAUFEN %s", w.name);
     if (Zufall(0, 4) == 0) {
-      Status_Text(kLog, "%s", "Anweisung gelöscht"_w);
+      Spielfeld_Log("%s", "Anweisung gelöscht"_w);
       z.anweisung_erledigt();
     }
   }
@@ -1111,7 +1110,7 @@ void spieler_bewegen(Zug& z) {
   const float dauer = animiert && satz ? satz->Ms_Pro_Bild : -1.0f;
   if (z.e.halten == 0 || z.vorlage == kSprint) {
     if (z.tempo < 2.0f) {
-      Status_Text(kLog, "STILLSTAND");
+      Spielfeld_Log("STILLSTAND");
       Spielfeld_Aktion_Setzen(&s, z.i, z.tx, z.ty, 0.0f, 0, kStehen, 0, -1.0f, 0, -1, 1, -1, AKTION_AKTUELL,
                               AKTION_ANHAENGEN);
       z.a.ball_anspruch = 0;

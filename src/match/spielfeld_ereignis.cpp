@@ -10,6 +10,7 @@
 #include "match/spielfeld_noten.h"
 #include "match/spielfeld_standard_verhalten.h"
 #include "match/spielfeld_zweikampf.h"
+#include "match/spielfeld_parallel.h"
 #include "matchview/animations_satz.h"
 #include "model/spieler.h"
 #include "model/teamspieler.h"
@@ -126,6 +127,9 @@ void vom_platz(Spielfeld& s, int32_t i) {
 
 void Spielfeld_Statistik_Ereignis(Spielfeld* s, uint32_t w, int32_t p, int32_t q) {
   if (!s || !Spielfeld_Modul_Bereit()) return;
+  // The match records, the players and the league statistics are shared by
+  // all matches of the day.
+  Spielfeld_Der_Reihe_Nach();
   const bool verletzung = (w & SPIELFELD_EREIGNIS_VERLETZUNG) != 0;
   const bool torschuetze = (w & SPIELFELD_EREIGNIS_TORSCHUETZE) != 0;
   if (!(w & SPIELFELD_EREIGNIS_TOR)) {
@@ -212,6 +216,8 @@ int32_t Spielfeld_Tor_Gewicht(int32_t vorher, int32_t danach, int32_t zwei_mehr,
 
 void Spielfeld_Torjubel(Spielfeld* s, int32_t seite) {
   if (!s || seite < 0 || seite > 1 || !Spielfeld_Modul_Bereit()) return;
+  // The stored match comes as the match records' one copy.
+  Spielfeld_Der_Reihe_Nach();
   const Spiele_Spiel* gespeichert = Spiele_Get_Spiel(s->spiel, false);
   if (!gespeichert || !Wettbewerb_Zeiger(gespeichert->wettbewerb)) {
     Spielfeld_Torjubel_Gewichtet(s, seite, 0, -2);

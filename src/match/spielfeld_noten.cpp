@@ -5,6 +5,7 @@
 
 #include "match/spielfeld.h"
 #include "match/spielfeld_daten.h"
+#include "match/spielfeld_parallel.h"
 #include "model/spieler.h"
 #include "model/spieler_training.h"
 #include "model/teamspieler.h"
@@ -42,10 +43,12 @@ constexpr int32_t kFormZufall[21] = {-4, -4, -5, -6, -7, -7, -8, -9, -10, -10, -
 
 void Spielfeld_Statistik_Zaehlen(Spielfeld* s, int32_t spieler, int32_t element) {
   if (!s || element < 0 || element >= SPIELFELD_STATISTIK) {
+    Spielfeld_Der_Reihe_Nach();
     Debug_Printf("Falsches Statistik-Element\n");
     return;
   }
   if (spieler < 0 || spieler >= SPIELFELD_SPIELER) {
+    Spielfeld_Der_Reihe_Nach();
     Debug_Printf("Falscher Statistik-Spieler\n");
     return;
   }

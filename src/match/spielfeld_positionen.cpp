@@ -6,6 +6,7 @@
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_offizielle.h"
+#include "match/spielfeld_parallel.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
@@ -234,6 +235,7 @@ void Spielfeld_Raster_Nach_Start(int32_t wert, int32_t* x, int32_t* y) {
 
 void Spielfeld_Team_An_Positionen(Spielfeld* s, int32_t seite, bool gespiegelt) {
   if (!s) {
+    Spielfeld_Der_Reihe_Nach();
     Debug_Printf("Spielfeld_Team_An_Positionen: Null Pointer\n");
     return;
   }

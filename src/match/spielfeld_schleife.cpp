@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "match/spielfeld.h"
 #include "match/spielfeld_aktion.h"
@@ -10,6 +11,7 @@
 #include "match/spielfeld_geometrie.h"
 #include "match/spielfeld_linien.h"
 #include "match/spielfeld_offizielle.h"
+#include "match/spielfeld_parallel.h"
 #include "match/spielfeld_physik.h"
 #include "match/spielfeld_positionen.h"
 #include "match/spielfeld_situation.h"
@@ -52,6 +54,23 @@ constexpr int kAnstossHoechstens = 5000;
 
 // Steps taken, for the kick-off's limit.
 uint32_t schritt_zaehler = 0;
+
+// What a match's step leaves for the module when it runs on a thread of the
+// day's round: it is applied on the main thread after the round, in the order
+// of the matches.
+struct Schritt_Ergebnis {
+  Spielfeld* spiel = nullptr;
+  bool tor_szene = false;
+  bool elfer = false;
+  // The thread's current ball when the step ended.
+  Spielfeld_Akteur* ball = nullptr;
+  Spielfeld_Aktion* ball_aktion = nullptr;
+  float ball_x = 0.0f;
+  float ball_y = 0.0f;
+};
+thread_local Schritt_Ergebnis* ergebnis = nullptr;
+// The matches due in this call, when they step side by side (main thread only).
+std::vector<Schritt_Ergebnis> faellig;
 
 struct Lauf {
   bool zeichnen;
@@ -195,7 +214,10 @@ void foul_und_elfer_uhr(Spielfeld& s) {
     s.elfer_stand = 2;
     if (s.ball_ereignis == 1 && s.abseits != kAbseitsGepfiffen && s.foul != 1) {
       Spielfeld_Tor_Zaehlen(&s, M.ball->x >= static_cast<float>(M.masse.laenge / 2) ? 1 : 0);
-      M.werte.tor_szene = 1;
+      if (ergebnis)
+        ergebnis->tor_szene = true;
+      else
+        M.werte.tor_szene = 1;
       s.tor_szene = 1;
       s.ball_ereignis = 0;
     }
@@ -362,21 +384,24 @@ void kamera(Spielfeld& s) {
   Spielszene_Kamera_Folgen(&s, &M.werte, false);
 }
 
-// One match's step; false when it is not due yet and the loop ends.
-bool spiel_schritt(Spielfeld& s, Lauf& l) {
+enum class Vorlauf { Uebergehen, Ende, Faellig };
+
+// Whether a match steps now: not when it is over or idle, not when it is not
+// due yet (then the loop ends).
+Vorlauf vorlauf(Spielfeld& s, Lauf& l) {
   if (s.beendet || !s.aktiv) {
     if (s.ansicht == 1) l.gezeigt = &s;
     if (!s.aktiv) {
       s.Zustand = ZUSTAND_SPIEL;
       if (!s.beendet && !l.aktive_gesehen) l.leerlauf = &s;
     }
-    return true;
+    return Vorlauf::Uebergehen;
   }
   if (!l.aktive_gesehen) {
     l.aktive_gesehen = true;
     l.leerlauf = nullptr;
   }
-  if (l.einzeln && l.einzeln != &s) return true;
+  if (l.einzeln && l.einzeln != &s) return Vorlauf::Uebergehen;
 
   M.aktuelles = &s;
   s.startzeit = M.werte.letzter_echtzeit_schritt;
@@ -395,22 +420,28 @@ bool spiel_schritt(Spielfeld& s, Lauf& l) {
   }
   if (vergangen < SPIELFELD_SCHRITT_MS && !M.werte.Zeitraffer) {
     M.werte.takt_ausgelassen = 1;
-    return false;
+    return Vorlauf::Ende;
   }
 
   ++schritt_zaehler;
   l.geschritten = true;
   s.wiederholung = 0;
   l.vorschub = VORSCHUB_SCHRITT;
+  return Vorlauf::Faellig;
+}
+
+// The step of a due match, from the match's own random stream.
+void rechnen(Spielfeld& s, Lauf& l) {
+  M.aktuelles = &s;
   Zufall_Set_Seed(static_cast<int32_t>(s.seed));
   s.startzeit = M.aufruf_zeit;
   const int32_t zustand_vorher = s.Zustand;
   if (!M.szenen->gefunden && !M.werte.Pause && !l.einzeln && !minutenuhr(s)) {
-    // The half is whistled: this match takes no more of the step.
-    M.szenen->gefunden = 0;
+    // The half is whistled: this match takes no more of the step (no scene
+    // is being replayed here).
     if (s.ansicht == 1 && l.zeichnen) l.gezeigt = &s;
     s.seed = static_cast<uint32_t>(Zufall_Get_Seed());
-    return true;
+    return;
   }
 
   if (s.ansicht == 1) {
@@ -446,7 +477,71 @@ bool spiel_schritt(Spielfeld& s, Lauf& l) {
   }
   s.seed = static_cast<uint32_t>(Zufall_Get_Seed());
   s.sound = 0;
+}
+
+// One match's step; false when it is not due yet and the loop ends.
+bool spiel_schritt(Spielfeld& s, Lauf& l) {
+  const Vorlauf v = vorlauf(s, l);
+  if (v == Vorlauf::Faellig) rechnen(s, l);
+  return v != Vorlauf::Ende;
+}
+
+// The due matches of the call may step side by side: none is shown or
+// replayed, nothing is paced by the clock, and the generator is running.
+bool nebeneinander(const Lauf& l) {
+  if (l.einzeln || M.echtzeit || M.szenen->gefunden || M.werte.Pause || !Zufall_Bereit() ||
+      Spielfeld_Threads() <= 1)
+    return false;
+  for (Liste_Element* e = M.liste.naechstes; e; e = e->naechstes)
+    if (static_cast<const Spielfeld*>(e->daten)->ansicht != 0) return false;
   return true;
+}
+
+struct Runde_Daten {
+  const Lauf* lauf;
+};
+
+void runde_aufgabe(int i, void* daten) {
+  Schritt_Ergebnis& e = faellig[static_cast<std::size_t>(i)];
+  Lauf l = *static_cast<Runde_Daten*>(daten)->lauf;
+  int32_t elfer = 0;
+  if (l.elfer) l.elfer = &elfer;
+  ergebnis = &e;
+  rechnen(*e.spiel, l);
+  ergebnis = nullptr;
+  e.elfer = elfer != 0;
+  e.ball = M.ball;
+  e.ball_aktion = M.ball_aktion;
+  e.ball_x = M.ball_x;
+  e.ball_y = M.ball_y;
+}
+
+// The step of every match side by side. The order-bound parts of each (who is
+// due, what goes to the module) run here as the serial loop runs them; the
+// main thread ends as the serial loop leaves it: on the last stepped match,
+// with its random stream.
+void alle_nebeneinander(Lauf& l) {
+  faellig.clear();
+  for (Liste_Element* e = M.liste.naechstes; e; e = e->naechstes) {
+    Spielfeld& s = *static_cast<Spielfeld*>(e->daten);
+    const Vorlauf v = vorlauf(s, l);
+    if (v == Vorlauf::Ende) break;
+    if (v == Vorlauf::Faellig) faellig.push_back(Schritt_Ergebnis{&s});
+  }
+  if (faellig.empty()) return;
+  Runde_Daten daten{&l};
+  Spielfeld_Parallel(static_cast<int>(faellig.size()), runde_aufgabe, &daten);
+  for (const Schritt_Ergebnis& e : faellig) {
+    if (e.tor_szene) M.werte.tor_szene = 1;
+    if (e.elfer && l.elfer && *l.elfer == 0) *l.elfer = 1;
+  }
+  const Schritt_Ergebnis& letztes = faellig.back();
+  M.aktuelles = letztes.spiel;
+  M.ball = letztes.ball;
+  M.ball_aktion = letztes.ball_aktion;
+  M.ball_x = letztes.ball_x;
+  M.ball_y = letztes.ball_y;
+  Zufall_Set_Seed(static_cast<int32_t>(letztes.spiel->seed));
 }
 
 void ansicht_bild(Lauf& l) {
@@ -527,8 +622,12 @@ float Spielfeld_Hauptschleife(int32_t minute, int32_t sekunde, bool zeichnen, Sp
   M.aktuelles = nullptr;
 
   Lauf l{zeichnen, einzeln, elfer, nicht_warten};
-  for (Liste_Element* e = M.liste.naechstes; e; e = e->naechstes)
-    if (!spiel_schritt(*static_cast<Spielfeld*>(e->daten), l)) break;
+  if (nebeneinander(l)) {
+    alle_nebeneinander(l);
+  } else {
+    for (Liste_Element* e = M.liste.naechstes; e; e = e->naechstes)
+      if (!spiel_schritt(*static_cast<Spielfeld*>(e->daten), l)) break;
+  }
 
   if (l.spieler_weg && l.gezeigt) {
     // The shown match's players are off: the rest of the minute passes at once.

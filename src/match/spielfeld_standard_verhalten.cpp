@@ -15,6 +15,7 @@
 #include "match/spielfeld_verhalten.h"
 #include "match/spielfeld_verteiler.h"
 #include "match/spielfeld_wechsel.h"
+#include "match/spielfeld_parallel.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
 #include "model/spieler_verletzung.h"
@@ -688,6 +689,8 @@ void verletzung(Zug& z) {
         Spielfeld_Zustand_Neutral(&s);
         break;
       }
+      // The injury goes into the player's record, which the league shares.
+      Spielfeld_Der_Reihe_Nach();
       const int32_t nr = z.sp.nummer >= 0 ? Spieler_Verletzen(s.team[z.seite], z.sp.nummer, true) : -1;
       z.rolle() = kVerletztGeht;
       // He limps off toward the nearer touch line.

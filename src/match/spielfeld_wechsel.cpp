@@ -11,6 +11,7 @@
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_standard_verhalten.h"
 #include "match/spielfeld_verhalten.h"
+#include "match/spielfeld_parallel.h"
 #include "platform/array.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
@@ -175,14 +176,23 @@ void Spielfeld_Auswechseln(Spielfeld* s) {
   if (!s || !Spielfeld_Modul_Bereit()) return;
   s->wechsel_stufe[0] = s->wechsel_stufe[1] = 0;
   s->kamera_spieler = -1;
+  const auto gilt = [](int32_t rein, int32_t raus) {
+    if (rein == -1 && raus == -1) return false;
+    return rein >= -1 && rein < SPIELFELD_SPIELER && raus >= -1 && raus < SPIELFELD_SPIELER;
+  };
+  bool offen = false;
+  for (int t = 0; t < 2; ++t)
+    for (int k = 0; k < SPIELFELD_WECHSEL_PLAETZE; ++k) offen = offen || gilt(s->wechsel_rein[t][k], s->wechsel_raus[t][k]);
+  if (!offen) return;
+  // The substitutes go into the match records and the league statistics,
+  // which all matches of the day share.
+  Spielfeld_Der_Reihe_Nach();
   const Spiele_Spiel* gespeichert = Spiele_Get_Spiel(s->spiel, false);
   for (int t = 0; t < 2; ++t) {
     for (int k = 0; k < SPIELFELD_WECHSEL_PLAETZE; ++k) {
       const int32_t rein = s->wechsel_rein[t][k];
       const int32_t raus = s->wechsel_raus[t][k];
-      if (rein == -1 && raus == -1) continue;
-      if (rein < -1 || rein >= SPIELFELD_SPIELER || raus < -1 || raus >= SPIELFELD_SPIELER) continue;
-      paar_wechseln(*s, t, k, rein, raus, gespeichert);
+      if (gilt(rein, raus)) paar_wechseln(*s, t, k, rein, raus, gespeichert);
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "match/spielfeld_physik.h"
 #include "match/spielfeld_standard_verhalten.h"
 #include "match/spielfeld_suche.h"
+#include "match/spielfeld_parallel.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
 #include "platform/mathe.h"
@@ -96,6 +97,8 @@ void stimmung(Spielfeld& s, int seite, int32_t um) {
 // The crowd of a shown match calms down toward its resting mood, and a clear
 // lead now and then lifts one end of the stadium and sours the other.
 void stimmung_treiben(Spielfeld& s) {
+  // The C library's generator is the program's one.
+  Spielfeld_Der_Reihe_Nach();
   if (Zufall_Von_Bis(0, 4) < 2) {
     for (int seite = 0; seite < 2; ++seite) {
       const int32_t m = s.publikum_stimmung[seite];

@@ -13,8 +13,6 @@ int32_t Mathe_Int_Abstand(int32_t dx, int32_t dy) {
   return static_cast<int32_t>(std::sqrt(static_cast<double>(q)));
 }
 
-float Mathe_Float_Abstand(float x, float y) { return std::sqrt(x * x + y * y); }
-
 int32_t Mathe_Winkel(float x, float y) {
   const float winkel = x == 0.0f ? 1.56f : std::atan(y / x);
   return static_cast<int32_t>(100.0 * winkel);
@@ -34,41 +32,59 @@ int32_t Mathe_Potenz(int32_t basis, int32_t exponent) {
   return static_cast<int32_t>(ergebnis);
 }
 
+namespace {
+
+// What stays the same through an interception search.
+struct Jagd {
+  float x, y, v;
+  float ax, ay, bx, by;
+  float objekt_v;
+  float breite, hoehe;
+  float* aus_x;
+  float* aus_y;
+};
+
+float abfangen(const Jagd& j, float t, float schritt, float toleranz, int suchen, int davor, int danach) {
+  if (toleranz == -1.0f) toleranz = 1048575.0f;
+  const float px = (j.ax * t + j.bx * (100.0f - t)) / 100.0f;
+  const float py = (j.ay * t + j.by * (100.0f - t)) / 100.0f;
+  const float d_objekt = Mathe_Float_Abstand(px - j.ax, py - j.ay);
+  const float d_jaeger = Mathe_Float_Abstand(px - j.x, py - j.y);
+  float ergebnis = -1.0f;
+  bool angenommen = false;
+  if (d_jaeger * j.objekt_v <= d_objekt * j.v && d_objekt * j.v <= (d_jaeger + toleranz) * j.objekt_v && px >= 0 &&
+      px <= j.breite && py >= 0 && py <= j.hoehe) {
+    *j.aus_x = px;
+    *j.aus_y = py;
+    ergebnis = d_jaeger;
+    toleranz = static_cast<float>(static_cast<int32_t>(d_objekt * j.v / j.objekt_v - d_jaeger));
+    angenommen = true;
+  }
+  // A step that never shrinks below 2 (not a number, infinite) would never end the search.
+  if (schritt > 2.0f && std::isfinite(schritt) && suchen) {
+    if (davor || angenommen) {
+      const float r = abfangen(j, t - schritt, schritt / 2, toleranz, 1, 1, angenommen);
+      if (r != -1.0f) ergebnis = r;
+    }
+    if (danach || angenommen) {
+      const float r = abfangen(j, t + schritt, schritt / 2, toleranz, 1, angenommen, 1);
+      if (r != -1.0f) ergebnis = r;
+    }
+  }
+  return ergebnis;
+}
+
+}  // namespace
+
 float Mathe_Abfangpunkt(float x, float y, float v, float ax, float ay, float bx, float by, float objekt_v, float t,
                         float schritt, float toleranz, int suchen, float* aus_x, float* aus_y, float breite,
-                        float hoehe, int davor, int danach, int durchreichen) {
+                        float hoehe, int davor, int danach, int) {
   if (toleranz == -1.0f) toleranz = 1048575.0f;
   if (objekt_v == 0.0f) {
     *aus_x = ax;
     *aus_y = ay;
     return Mathe_Float_Abstand(ax - x, ay - y);
   }
-  const float px = (ax * t + bx * (100.0f - t)) / 100.0f;
-  const float py = (ay * t + by * (100.0f - t)) / 100.0f;
-  const float d_objekt = Mathe_Float_Abstand(px - ax, py - ay);
-  const float d_jaeger = Mathe_Float_Abstand(px - x, py - y);
-  float ergebnis = -1.0f;
-  bool angenommen = false;
-  if (d_jaeger * objekt_v <= d_objekt * v && d_objekt * v <= (d_jaeger + toleranz) * objekt_v && px >= 0 &&
-      px <= breite && py >= 0 && py <= hoehe) {
-    *aus_x = px;
-    *aus_y = py;
-    ergebnis = d_jaeger;
-    toleranz = static_cast<float>(static_cast<int32_t>(d_objekt * v / objekt_v - d_jaeger));
-    angenommen = true;
-  }
-  // A step that never shrinks below 2 (not a number, infinite) would never end the search.
-  if (schritt > 2.0f && std::isfinite(schritt) && suchen) {
-    if (davor || angenommen) {
-      const float r = Mathe_Abfangpunkt(x, y, v, ax, ay, bx, by, objekt_v, t - schritt, schritt / 2, toleranz, 1,
-                                        aus_x, aus_y, breite, hoehe, 1, angenommen, durchreichen);
-      if (r != -1.0f) ergebnis = r;
-    }
-    if (danach || angenommen) {
-      const float r = Mathe_Abfangpunkt(x, y, v, ax, ay, bx, by, objekt_v, t + schritt, schritt / 2, toleranz, 1,
-                                        aus_x, aus_y, breite, hoehe, angenommen, 1, durchreichen);
-      if (r != -1.0f) ergebnis = r;
-    }
-  }
-  return ergebnis;
+  const Jagd j{x, y, v, ax, ay, bx, by, objekt_v, breite, hoehe, aus_x, aus_y};
+  return abfangen(j, t, schritt, toleranz, suchen, davor, danach);
 }

@@ -2,13 +2,15 @@
 // clamping, an integer power, and the interception point of the match engine.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 // Nearest whole number, halves away from zero.
 int32_t Mathe_Runden(float wert);
 // sqrt(dx^2 + dy^2) with the fraction cut off.
 int32_t Mathe_Int_Abstand(int32_t dx, int32_t dy);
-float Mathe_Float_Abstand(float x, float y);
+// sqrt(x^2 + y^2); inline, the match engine asks for it all the time.
+inline float Mathe_Float_Abstand(float x, float y) { return std::sqrt(x * x + y * y); }
 // 100 x arctangent(y / x) with the fraction cut off; x = 0 counts as 1.56 rad.
 int32_t Mathe_Winkel(float x, float y);
 int32_t Mathe_Abs_Differenz(int32_t a, int32_t b);

@@ -8,7 +8,10 @@
 
 namespace {
 
-int32_t seed = 0;
+// Each thread draws from its own sequence: the threads that step the day's
+// unseen matches side by side set the match's stream in, as the main thread
+// does, and the main thread's sequence stays its own.
+thread_local int32_t seed = 0;
 uint8_t initialisiert = 0;
 int32_t haupt_seed = 0;
 int32_t seiten_seed = 0;
@@ -98,6 +101,8 @@ void Zufall_Seitenseed_Neu() {
 }
 
 void Zufall_Set_Seed(int32_t wert) { seed = wert; }
+
+bool Zufall_Bereit() { return initialisiert != 0; }
 
 int32_t Zufall_Get_Seed() { return seed; }
 

@@ -31,8 +31,12 @@ void Zufall_Init_Stub(int unbenutzt);
 // the clock. A negative start gives the clock back to later inits.
 void Zufall_Start_Festlegen(int32_t start);
 void Zufall_Seitenseed_Neu();
+// The seed of the calling thread's sequence (every thread has its own; the
+// others start at 0 and are meant to be set before they draw).
 void Zufall_Set_Seed(int32_t seed);
 int32_t Zufall_Get_Seed();
+// True once the generator is initialised: a draw no longer runs the warm-up.
+bool Zufall_Bereit();
 // Brackets a computation that must repeat exactly: it runs on the side seed,
 // which itself never advances; the main sequence continues afterwards.
 void Zufall_Seed_Merken();

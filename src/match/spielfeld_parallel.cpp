@@ -1,0 +1,227 @@
+#include "match/spielfeld_parallel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/debug.h"
+
+namespace {
+
+// Status_Text's log mode.
+constexpr int kLog = 0xF0000;
+// How long a helper waits awake for the next round before it sleeps: the
+// match day hands out its rounds back to back.
+constexpr auto kWach = std::chrono::microseconds(100);
+
+struct Runde {
+  int anzahl = 0;
+  void (*aufgabe)(int, void*) = nullptr;
+  void* daten = nullptr;
+  std::atomic<int> naechste{0};
+  std::unique_ptr<std::atomic<uint8_t>[]> fertig;
+  int platz = 0;  // room in fertig
+  std::atomic<int> fertig_bis{0};  // tasks 0..fertig_bis-1 have ended
+  std::vector<std::vector<std::string>> zeilen;  // each task's log lines
+};
+
+// The task the calling thread works on.
+struct Lage {
+  Runde* runde = nullptr;
+  int index = 0;
+  bool in_reihe = false;
+};
+thread_local Lage lage;
+
+void warte_kurz() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// Waits busily until tasks 0..bis-1 have ended (a task takes microseconds;
+// waking a sleeping thread would take longer), giving the core away after a
+// while in case the thread it waits for has lost its own.
+void warten_bis(const Runde& r, int bis) {
+  for (int k = 0; r.fertig_bis.load() < bis; ++k) {
+    if (k < 256)
+      warte_kurz();
+    else
+      std::this_thread::yield();
+  }
+}
+
+// Takes the round's tasks in their order until none is left.
+void abarbeiten(Runde& r) {
+  for (;;) {
+    const int i = r.naechste.fetch_add(1);
+    if (i >= r.anzahl) return;
+    lage = Lage{&r, i, false};
+    r.aufgabe(i, r.daten);
+    lage = Lage{};
+    r.fertig[static_cast<std::size_t>(i)].store(1);
+    // The ended prefix grows over every task that has ended.
+    int bis = r.fertig_bis.load();
+    while (bis < r.anzahl && r.fertig[static_cast<std::size_t>(bis)].load()) {
+      if (r.fertig_bis.compare_exchange_weak(bis, bis + 1)) ++bis;
+    }
+  }
+}
+
+// The helpers join a round while it is open; the caller closes it once every
+// task has ended and waits only for the helpers inside it, never for one that
+// is asleep. The round's record is the pool's and is filled anew each time.
+class Pool {
+ public:
+  explicit Pool(int helfer) {
+    for (int i = 0; i < helfer; ++i) threads_.emplace_back([this] { schleife(); });
+  }
+  ~Pool() {
+    {
+      std::lock_guard<std::mutex> lk(mx_);
+      ende_.store(true);
+      runde_nr_.fetch_add(1);
+    }
+    wecker_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  Pool(const Pool&) = delete;
+  Pool& operator=(const Pool&) = delete;
+
+  int helfer() const { return static_cast<int>(threads_.size()); }
+
+  Runde& vorbereiten(int anzahl, void (*aufgabe)(int, void*), void* daten) {
+    Runde& r = runde_;
+    r.anzahl = anzahl;
+    r.aufgabe = aufgabe;
+    r.daten = daten;
+    r.naechste.store(0);
+    if (r.platz < anzahl) {
+      r.fertig = std::make_unique<std::atomic<uint8_t>[]>(static_cast<std::size_t>(anzahl));
+      r.platz = anzahl;
+    }
+    for (int i = 0; i < anzahl; ++i) r.fertig[static_cast<std::size_t>(i)].store(0);
+    r.fertig_bis.store(0);
+    r.zeilen.resize(static_cast<std::size_t>(std::max(anzahl, static_cast<int>(r.zeilen.size()))));
+    for (int i = 0; i < anzahl; ++i) r.zeilen[static_cast<std::size_t>(i)].clear();
+    return r;
+  }
+
+  void ausfuehren(Runde& r) {
+    offen_.store(true);
+    runde_nr_.fetch_add(1);
+    if (schlafend_.load() > 0) {
+      std::lock_guard<std::mutex> lk(mx_);
+      wecker_.notify_all();
+    }
+    abarbeiten(r);
+    warten_bis(r, r.anzahl);
+    offen_.store(false);
+    for (int k = 0; drin_.load() != 0; ++k) {
+      if (k < 256)
+        warte_kurz();
+      else
+        std::this_thread::yield();
+    }
+  }
+
+ private:
+  void schleife() {
+    uint64_t gesehen = 0;
+    for (;;) {
+      // Awake a little while, then asleep until the next round.
+      const auto bis = std::chrono::steady_clock::now() + kWach;
+      for (int k = 0; runde_nr_.load() == gesehen && !ende_.load(); ++k) {
+        warte_kurz();
+        if ((k & 255) == 255 && std::chrono::steady_clock::now() > bis) break;
+      }
+      if (runde_nr_.load() == gesehen) {
+        std::unique_lock<std::mutex> lk(mx_);
+        schlafend_.fetch_add(1);
+        wecker_.wait(lk, [&] { return runde_nr_.load() != gesehen; });
+        schlafend_.fetch_sub(1);
+      }
+      if (ende_.load()) return;
+      gesehen = runde_nr_.load();
+      drin_.fetch_add(1);
+      // A round closed before this helper came in is not entered.
+      if (offen_.load()) abarbeiten(runde_);
+      drin_.fetch_sub(1);
+    }
+  }
+
+  std::vector<std::thread> threads_;
+  Runde runde_;
+  std::mutex mx_;
+  std::condition_variable wecker_;
+  std::atomic<bool> ende_{false};
+  std::atomic<uint64_t> runde_nr_{0};
+  std::atomic<bool> offen_{false};
+  std::atomic<int> drin_{0};  // helpers inside the open round
+  std::atomic<int> schlafend_{0};
+};
+
+int gesetzt = 0;
+std::unique_ptr<Pool> pool;
+
+int aus_umgebung() {
+  if (const char* wert = std::getenv("VELTRA_THREADS")) {
+    char* ende = nullptr;
+    const long n = std::strtol(wert, &ende, 10);
+    if (ende != wert && *ende == 0 && n >= 1 && n <= 256) return static_cast<int>(n);
+  }
+  const unsigned kerne = std::thread::hardware_concurrency();
+  return kerne >= 1 ? static_cast<int>(std::min(kerne, 256u)) : 1;
+}
+
+}  // namespace
+
+int Spielfeld_Threads() { return gesetzt > 0 ? gesetzt : (gesetzt = aus_umgebung()); }
+
+void Spielfeld_Threads_Setzen(int anzahl) {
+  if (lage.runde) return;
+  gesetzt = anzahl > 0 ? std::min(anzahl, 256) : aus_umgebung();
+  if (pool && pool->helfer() != gesetzt - 1) pool.reset();
+}
+
+void Spielfeld_Parallel(int anzahl, void (*aufgabe)(int, void*), void* daten) {
+  if (anzahl <= 0 || !aufgabe) return;
+  if (Spielfeld_Threads() <= 1 || anzahl == 1 || lage.runde) {
+    for (int i = 0; i < anzahl; ++i) aufgabe(i, daten);
+    return;
+  }
+  if (!pool) pool = std::make_unique<Pool>(Spielfeld_Threads() - 1);
+  Runde& r = pool->vorbereiten(anzahl, aufgabe, daten);
+  pool->ausfuehren(r);
+  for (int i = 0; i < anzahl; ++i)
+    for (const std::string& z : r.zeilen[static_cast<std::size_t>(i)]) Status_Text(kLog, "%s", z.c_str());
+}
+
+bool Spielfeld_In_Runde() { return lage.runde != nullptr; }
+
+void Spielfeld_Der_Reihe_Nach() {
+  if (!lage.runde || lage.in_reihe) return;
+  warten_bis(*lage.runde, lage.index);
+  lage.in_reihe = true;
+}
+
+void Spielfeld_Log(const char* format, ...) {
+  char text[1024];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  if (lage.runde)
+    lage.runde->zeilen[static_cast<std::size_t>(lage.index)].emplace_back(text);
+  else
+    Status_Text(kLog, "%s", text);
+}

@@ -1,0 +1,35 @@
+// The threads that step the day's unseen matches side by side. A small pool,
+// kept for the program's life, sized by the machine's cores (VELTRA_THREADS
+// or Spielfeld_Threads_Setzen sets the number; 1 steps every match on the
+// calling thread).
+//
+// A parallel round runs tasks 0..n-1 (one match each) on the pool and on the
+// calling thread. What a task writes outside its own match must happen in the
+// order the tasks are numbered, as one thread would do it: such a call is
+// preceded by Spielfeld_Der_Reihe_Nach, which waits until every earlier task
+// has finished. Log lines a task writes are held back and written in task order
+// after the round.
+#pragma once
+
+#include <cstdint>
+
+// The threads a round may use (at least 1).
+int Spielfeld_Threads();
+// Sets the number of threads (0: from VELTRA_THREADS, else the machine's cores);
+// not while a round runs.
+void Spielfeld_Threads_Setzen(int anzahl);
+
+// Runs aufgabe(i, daten) for i = 0..anzahl-1 and returns once all have ended.
+// With one thread, or when called from inside a task, they run here in order.
+void Spielfeld_Parallel(int anzahl, void (*aufgabe)(int, void*), void* daten);
+
+// True inside a task of a round.
+bool Spielfeld_In_Runde();
+
+// Inside a task: waits until every earlier task of the round has ended, so
+// that what follows sees their effects and no later task's. Elsewhere nothing.
+void Spielfeld_Der_Reihe_Nach();
+
+// A line for the log (as Status_Text writes it in log mode); inside a task it
+// waits for the round's end.
+void Spielfeld_Log(const char* format, ...) __attribute__((format(printf, 1, 2)));

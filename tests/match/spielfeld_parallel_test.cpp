@@ -1,0 +1,182 @@
+// The day's unseen matches step side by side on several threads: the matches,
+// their stored events, the players' statistics and counters, the log and the
+// main thread's random stream end exactly as when one thread steps them all.
+#include "match/spielfeld_parallel.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "demo_spiel.h"
+#include "host/host.h"
+#include "league/statistik.h"
+#include "match/spielfeld.h"
+#include "match/spielfeld_schleife.h"
+#include "model/spieler.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "season/spiele.h"
+#include "season/spiele_statistik.h"
+#include "season/spieltag.h"
+#include "season/wettbewerb.h"
+#include "support/umgebung.h"
+
+namespace {
+
+constexpr int32_t kSeed = 4711;
+// Steps of the day, a whole match of 90 minutes at 35 steps a minute.
+constexpr int kSchritte = 90 * 35;
+
+class Nebeneinander : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    demo_spiel::abbauen();
+    Spielfeld_Threads_Setzen(0);
+  }
+
+  // The first match day of the demo's first league, every match in the
+  // engine unseen, stepped with `threads` threads: everything it leaves.
+  std::string tag(int threads) {
+    demo_spiel::abbauen();
+    const int erstes = demo_spiel::aufbauen(testhilfe::demo_app(), testhilfe::temp_ordner("nebeneinander"), kSeed);
+    EXPECT_NE(erstes, 0);
+    if (erstes == 0) return {};
+    // Every league's first match day that is drawn.
+    const int32_t erste_liga = Spiele_Get_Spiel(erstes, false)->wettbewerb;
+    std::vector<int> locks{erstes};
+    for (int32_t id = Wettbewerb_Get_Erster(); id != -1; id = Wettbewerb_Get_Naechster(id)) {
+      const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+      if (!w->BASISLIGA) continue;
+      for (int p = id == erste_liga ? 1 : 0;; ++p) {
+        const int lock = Spiele_Lock_Spiel(w->Spiele_Nummer, 0, 0, p);
+        if (lock == 0) break;
+        if (Spiele_Get_Spiel(lock, false)->heim < 0) {
+          Spiele_Unlock(lock);
+          break;
+        }
+        locks.push_back(lock);
+      }
+    }
+    EXPECT_GE(locks.size(), 4u);
+    std::vector<int> teams;
+    for (int lock : locks) {
+      const Spiele_Spiel s = *Spiele_Get_Spiel(lock, false);
+      Spiele_Ereignisse_Vorbereiten(lock);
+      Spiele_Tore_Nullen(lock);
+      Spiele_Einsaetze_Eintragen(s.wettbewerb, s.heim);
+      Spiele_Einsaetze_Eintragen(s.wettbewerb, s.gast);
+      EXPECT_TRUE(Spielfeld_Anlegen(lock, 0, 0, nullptr, s.heim, 1));
+      teams.push_back(s.heim);
+      teams.push_back(s.gast);
+    }
+    for (Liste_Element* e = Spielfeld_Modul.liste.naechstes; e; e = e->naechstes)
+      EXPECT_EQ(static_cast<const Spielfeld*>(e->daten)->ansicht, 0);
+    Spielfeld_Threads_Setzen(threads);
+    host::log_clear_captured();
+
+    // The main thread's stream after each step, and the clock advance.
+    std::string text;
+    uint64_t verlauf = 0;
+    int32_t elfer = 0;
+    const float pro_minute = static_cast<float>(Spieltag_Schritte_Pro_Minute());
+    float rest = pro_minute;
+    int32_t minute = 0;
+    for (int i = 0; i < kSchritte; ++i) {
+      const auto sekunde = static_cast<int32_t>((pro_minute - rest) * 60.0f / pro_minute);
+      const float vorschub = Spielfeld_Hauptschleife(minute, sekunde, true, nullptr, &elfer, false);
+      verlauf = verlauf * 1000003u + static_cast<uint32_t>(Zufall_Get_Seed()) + static_cast<uint32_t>(vorschub * 8);
+      rest -= vorschub;
+      if (rest <= 0.001f) {
+        rest = pro_minute;
+        ++minute;
+      }
+    }
+    char zeile[160];
+    std::snprintf(zeile, sizeof zeile, "Verlauf %llu, Elfer %d, zuletzt Spiel %d, Ball %.3f %.3f\n",
+                  static_cast<unsigned long long>(verlauf), elfer,
+                  Spielfeld_Modul.aktuelles ? Spielfeld_Modul.aktuelles->spiel : -1,
+                  static_cast<double>(Spielfeld_Modul.ball_x), static_cast<double>(Spielfeld_Modul.ball_y));
+    text += zeile;
+    std::vector<uint8_t> bytes(SPIELFELD_BYTES);
+    for (int lock : locks) {
+      text += demo_spiel::ereignisse(lock);
+      // Its clock time is the wall clock's.
+      Spielfeld s = *Spielfeld_Zeiger(lock);
+      s.startzeit = 0;
+      Spielfeld_Satz_Schreiben(s, bytes.data());
+      text.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    for (int team : teams) {
+      int32_t kader[MAX_SPIELER_PRO_TEAM];
+      const int n = Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0);
+      for (int k = 0; k < n; ++k) {
+        Statistik_Spieler st{};
+        const bool da = Statistik_Spieler_Get(kader[k], &st);
+        std::snprintf(zeile, sizeof zeile, "%d: %d %d %d %d %d | %d %d | %d\n", kader[k], da, st.tore, st.einsaetze,
+                      st.int_einsaetze, st.minuten, Spieler_Wert(SP_ZAEHLER_A, kader[k], 0, WERT_LESEN),
+                      Spieler_Wert(SP_ZAEHLER_B, kader[k], 0, WERT_LESEN),
+                      Teamspieler_Wert(TEAMSP_FLAGS, team, kader[k], 0, WERT_LESEN));
+        text += zeile;
+      }
+    }
+    text += host::log_captured();
+    return text;
+  }
+};
+
+TEST_F(Nebeneinander, ADayOfUnseenMatchesEndsAlikeOnOneThreadAndOnSeveral) {
+  const std::string eins = tag(1);
+  ASSERT_FALSE(eins.empty());
+  // The day had something to share: goals, cards or substitutions stored.
+  EXPECT_NE(eins.find(". 0x"), std::string::npos);
+  for (int threads : {4, 3}) {
+    SCOPED_TRACE(threads);
+    const std::string mehrere = tag(threads);
+    EXPECT_EQ(mehrere.size(), eins.size());
+    EXPECT_TRUE(mehrere == eins);
+  }
+}
+
+// Tasks that wait for their turn do what they do in the order of their
+// numbers, on any number of threads.
+TEST(SpielfeldParallel, TasksWaitingForTheirTurnRunInTheirOrder) {
+  for (int threads : {1, 2, 8}) {
+    SCOPED_TRACE(threads);
+    Spielfeld_Threads_Setzen(threads);
+    EXPECT_EQ(Spielfeld_Threads(), threads);
+    host::log_clear_captured();
+    struct Daten {
+      std::vector<int> reihe;
+      std::atomic<int> summe{0};
+    } d;
+    Spielfeld_Parallel(
+        40,
+        [](int i, void* p) {
+          auto& d = *static_cast<Daten*>(p);
+          d.summe += i;  // work of the task's own
+          EXPECT_TRUE(Spielfeld_In_Runde() || Spielfeld_Threads() == 1);
+          Spielfeld_Der_Reihe_Nach();
+          d.reihe.push_back(i);
+          Spielfeld_Log("Aufgabe %d", i);
+        },
+        &d);
+    ASSERT_EQ(d.reihe.size(), 40u);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(d.reihe[static_cast<std::size_t>(i)], i);
+    EXPECT_EQ(d.summe.load(), 40 * 39 / 2);
+    EXPECT_FALSE(Spielfeld_In_Runde());
+    // The log lines, held back in a round, come in the tasks' order.
+    const std::string log = host::log_captured();
+    std::size_t pos = 0;
+    for (int i = 0; i < 40; ++i) {
+      const std::size_t da = log.find("Aufgabe " + std::to_string(i) + "\n", pos);
+      ASSERT_NE(da, std::string::npos) << i;
+      pos = da;
+    }
+  }
+  Spielfeld_Threads_Setzen(0);
+}
+
+}  // namespace
