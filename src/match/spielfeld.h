@@ -17,7 +17,9 @@
 
 struct Disk_Datei;
 
-constexpr int SPIELFELD_MAX_SPIELE = 200;
+// Every team the game keeps accounts for (1,000 numbers) can play on one day:
+// a match beyond the limit would be called off without a result.
+constexpr int SPIELFELD_MAX_SPIELE = 500;
 constexpr int SPIELFELD_SPIELER = 32;  // squad places: 0-15 home, 16-31 away
 constexpr int SPIELFELD_AKTEURE = 51;
 constexpr int SPIELFELD_AKTIONEN = 4;  // the ring of queued actions of an actor

@@ -24,18 +24,19 @@ using spielfeld_hilfe::satz;
 
 class SpielfeldTest : public spielfeld_hilfe::Spieltag {};
 
-TEST_F(SpielfeldTest, TheTwoHundredAndFirstMatchIsRefusedAndCalledOff) {
-  for (int i = 0; i < SPIELFELD_MAX_SPIELE; ++i) ASSERT_TRUE(anlegen(i)) << i;
-  const int zuviel = lock(SPIELFELD_MAX_SPIELE);
-  EXPECT_FALSE(Spielfeld_Anlegen(zuviel, 0, 0, nullptr, -1, 0));
-  EXPECT_EQ(Spielfeld_Zeiger(zuviel), nullptr);
-  EXPECT_NE(Spielfeld_Zeiger(lock(SPIELFELD_MAX_SPIELE - 1)), nullptr);
-  // The refused match does not stay open in the day's results.
-  const Spiele_Spiel* s = Spiele_Get_Spiel(zuviel, true);
-  EXPECT_EQ(s->tore_heim, 0);
-  EXPECT_EQ(s->tore_gast, 0);
-  EXPECT_EQ(s->flags, SPIEL_ABGESAGT);
-  EXPECT_NE(host::log_captured().find("Spielfeld_Anlegen: schon 200 Spiele!"), std::string::npos);
+// A day holds as many matches as it can lock, and each of them gets its
+// object: none is called off for want of room.
+TEST_F(SpielfeldTest, EveryMatchADayCanHoldGetsItsObject) {
+  static_assert(SPIELFELD_MAX_SPIELE >= SPIELE_LOCK_SLOTS);
+  for (int k = 0; Spiele_Anzahl(liste) < SPIELE_LOCK_SLOTS; ++k)
+    ASSERT_GE(Spiele_Spiel_Anhaengen(true, liste, 0, k % 21, false, 0, 1), 0);
+  locks.resize(static_cast<std::size_t>(Spiele_Anzahl(liste)), 0);
+  for (int i = 0; i < SPIELE_LOCK_SLOTS; ++i) ASSERT_TRUE(anlegen(i)) << i;
+  for (int i = 0; i < SPIELE_LOCK_SLOTS; ++i) {
+    ASSERT_NE(Spielfeld_Zeiger(lock(i)), nullptr) << i;
+    EXPECT_EQ(Spiele_Get_Spiel(lock(i), true)->flags & SPIEL_ABGESAGT, 0) << i;
+  }
+  EXPECT_EQ(host::log_captured().find("Spielfeld_Anlegen: schon"), std::string::npos);
 }
 
 TEST_F(SpielfeldTest, AGameWithoutRecordLeavesNoMatchBehind) {
