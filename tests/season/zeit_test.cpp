@@ -411,18 +411,38 @@ void zwei_manager_schleife() {
   Menue_Requester_Unterdrueckt = 0;
 }
 
+int blicke = 0;
+int am_menue = 0;  // looks since the manager's menus came up
+
+// Looks at the program every millisecond until a manager has sat at his menus
+// for a while (the day step pumps between its modules, and a scene of the
+// day's events waits for its end button), then notes what he sees and closes
+// the window.
+void ins_menue_schauen() {
+  if (testhilfe::szene_offen()) {
+    testhilfe::szene_beenden();
+  } else if (Zeit_Ist_Menue_Phase() && Menue_Screen.aktiv && Menue_Screen.manager >= 0 &&
+             Menue_Screen_Icon_Ist_Vorhanden(MENUE_ICON_RUNDE_ENDE)) {
+    ++am_menue;
+  }
+  if (am_menue > 100 || ++blicke > 20000) {
+    const Menue_Icon* briefkasten = Menue_Screen_Icon_Aus_Nummer(MENUE_ICON_BRIEFKASTEN);
+    im_menue = {Kalender_Get_Tag(), Zeit_Ist_Menue_Phase(), Aktuelles_Team, Menue_Screen.manager,
+                briefkasten && briefkasten->info ? briefkasten->info : ""};
+    host::skript::schliessen();
+    return;
+  }
+  host::skript::warten(1);
+  host::skript::aufruf(&ins_menue_schauen);
+}
+
 // The first day passes, a manager sits at his menus until the window closes;
 // the quit question answers yes and the program ends normally.
 TEST(ZeitProgramm, TheFirstDayBringsAManagerToHisMenusUntilTheWindowCloses) {
   testhilfe::eingabe_neu();
+  blicke = 0, am_menue = 0;
   host::skript::warten(300);
-  for (int i = 0; i < 400; ++i) host::skript::warten(1);  // the day step pumps between its modules
-  host::skript::aufruf([] {
-    const Menue_Icon* briefkasten = Menue_Screen_Icon_Aus_Nummer(MENUE_ICON_BRIEFKASTEN);
-    im_menue = {Kalender_Get_Tag(), Zeit_Ist_Menue_Phase(), Aktuelles_Team, Menue_Screen.manager,
-                briefkasten && briefkasten->info ? briefkasten->info : ""};
-  });
-  host::skript::schliessen();
+  host::skript::aufruf(&ins_menue_schauen);
   const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("zeit_menue", "", &zwei_manager_schleife);
   EXPECT_EQ(lauf.ergebnis, 0);
   EXPECT_EQ(schleife_ergebnis, -2);

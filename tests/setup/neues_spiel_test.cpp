@@ -87,6 +87,12 @@ void weiter() {
     skript::warten(5);
     skript::aufruf(&weiter);
   };
+  // A cut-scene the day brings to a manager's club is ended as a player ends it.
+  if (testhilfe::szene_offen()) {
+    testhilfe::szene_beenden();
+    nochmal();
+    return;
+  }
   // The welcome question is answered "Nein, erst ändern !", every other
   // question with its yes or only button.
   if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {

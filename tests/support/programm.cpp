@@ -6,6 +6,8 @@
 #include "host/ending.h"
 #include "host/host.h"
 #include "host/skript.h"
+#include "menu/animation.h"
+#include "menu/hotspot.h"
 #include "menu/intro.h"
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
@@ -43,6 +45,24 @@ void startknopf_klicken(int knopf) {
   host::skript::maus_bewegen(INTRO_KNOPF_X[knopf] + 60, INTRO_KNOPF_Y + 20);
   host::skript::maustaste(1, true);
   host::skript::maustaste(1, false);
+}
+
+bool szene_offen() {
+  // A scene holds its pictures only while it runs.
+  for (const Animation_Eintrag& e : Animation_Tabelle)
+    if (e.bilder) return true;
+  return false;
+}
+
+void szene_beenden() {
+  // The end button, the last of the scene's list, with the size its picture gave it.
+  const Hotspot_Element& ende = Animation_Liste()[3];
+  host::skript::maus_bewegen(ende.x + ende.breite / 2, ende.y + ende.hoehe / 2);
+  host::skript::warten(20);
+  host::skript::maustaste(1, true);
+  host::skript::warten(30);
+  host::skript::maustaste(1, false);
+  host::skript::warten(20);
 }
 
 void eingabe_neu() {

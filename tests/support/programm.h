@@ -41,4 +41,13 @@ Programmlauf programm_laufen_lassen_auf(const std::string& app, const std::strin
 // The script of a click on a button of the start screen, after the screen opened.
 void startknopf_klicken(int knopf);
 
+// A cut-scene is up: the program waits in it for the player. The day's events
+// bring one to a manager's club when the dice say so (a player hurt in
+// training, a new ability), so a run that goes through days meets one on
+// some starts of the generator and not on others.
+bool szene_offen();
+// The script of a click on the end button of the scene that is up, as a player
+// ends it; called while it is up (from a call of the script).
+void szene_beenden();
+
 }  // namespace testhilfe
