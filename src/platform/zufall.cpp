@@ -93,6 +93,8 @@ void Zufall_Start_Festlegen(int32_t start) {
   std::srand(static_cast<unsigned>(start));
 }
 
+bool Zufall_Start_Ist_Fest() { return fester_start; }
+
 void Zufall_Init_Stub(int) {}
 
 void Zufall_Seitenseed_Neu() {

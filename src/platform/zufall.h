@@ -30,6 +30,7 @@ void Zufall_Init_Stub(int unbenutzt);
 // it, and every later Zufall_Init takes its warm-up draws from that instead of
 // the clock. A negative start gives the clock back to later inits.
 void Zufall_Start_Festlegen(int32_t start);
+bool Zufall_Start_Ist_Fest();  // a start is put down
 void Zufall_Seitenseed_Neu();
 // The seed of the calling thread's sequence (every thread has its own; the
 // others start at 0 and are meant to be set before they draw).

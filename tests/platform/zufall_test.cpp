@@ -117,7 +117,9 @@ TEST(Zufall, AFixedStartRepeatsInitsAndTheLibraryDraws) {
   // Out of range, the start is brought into it as a loaded seed is.
   Zufall_Start_Festlegen(ZUFALL_MODUL + 5);
   EXPECT_EQ(Zufall_Get_Seed(), 5);
+  EXPECT_TRUE(Zufall_Start_Ist_Fest());
   Zufall_Start_Festlegen(-1);
+  EXPECT_FALSE(Zufall_Start_Ist_Fest());
 }
 
 class ZufallSpielstand : public ::testing::Test {

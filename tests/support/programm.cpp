@@ -13,6 +13,7 @@
 #include "menu/menue_requester.h"
 #include "platform/fenster.h"
 #include "platform/temp.h"
+#include "platform/zufall.h"
 #include "season/zeit.h"
 #include "setup/saison.h"
 #include "setup/start.h"
@@ -24,6 +25,10 @@ namespace {
 
 std::vector<host::Input> zurueckgehalten;
 void (*test_schleife)() = nullptr;
+// Where the game's dice start in a run whose test put down no start of its own.
+// With the game as it stands, the first days from here bring a cut-scene both
+// to the new-game road and to the first-day test, so their way through one runs.
+constexpr int32_t kZufallStart = 33;
 // The installation the next run copies: empty for the small demo.
 std::string quelle_app, quelle_registry;
 
@@ -102,8 +107,14 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
   }
   host::log_clear_captured();
   const std::filesystem::path arbeitsordner = std::filesystem::current_path();
+  // The dice start where the test put them, else at a fixed place rather than
+  // at the second the run began: a run with the same script repeats exactly.
+  const bool hier_festgelegt = !Zufall_Start_Ist_Fest();
+  if (hier_festgelegt) Zufall_Start_Festlegen(kZufallStart);
 
   lauf.ergebnis = WinMain(nullptr, nullptr, befehlszeile.c_str(), 1);
+
+  if (hier_festgelegt) Zufall_Start_Festlegen(-1);
 
   std::filesystem::current_path(arbeitsordner);
   lauf.log = host::log_captured();
