@@ -15,10 +15,9 @@ jobs="$(nproc)"
 
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON >/dev/null
 cmake --build build-test -j"$jobs"
-# A failed test is run once more before the run counts as failed: two of the
-# whole-program tests (a new game to its third day, the first day's menus)
-# have been seen to take another road on a heavily loaded machine, and a
-# second failure still fails the run.
+# A failed test is run once more before the run counts as failed; a second
+# failure fails the run. The whole-program tests start their dice at a fixed
+# place, so a road they take is the same on every machine.
 (cd build-test && ctest --output-on-failure -j"$jobs" --timeout 600 --repeat until-pass:2)
 
 # The threaded parts (timer, pointer, display lock, the headless harness
