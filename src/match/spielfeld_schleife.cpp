@@ -497,13 +497,10 @@ bool nebeneinander(const Lauf& l) {
   return true;
 }
 
-struct Runde_Daten {
-  const Lauf* lauf;
-};
-
-void runde_aufgabe(int i, void* daten) {
+// Task i of the round: the step of the i-th due match on a copy of the call's run.
+void runde_aufgabe(int i, void* lauf) {
   Schritt_Ergebnis& e = faellig[static_cast<std::size_t>(i)];
-  Lauf l = *static_cast<Runde_Daten*>(daten)->lauf;
+  Lauf l = *static_cast<const Lauf*>(lauf);
   int32_t elfer = 0;
   if (l.elfer) l.elfer = &elfer;
   ergebnis = &e;
@@ -529,8 +526,7 @@ void alle_nebeneinander(Lauf& l) {
     if (v == Vorlauf::Faellig) faellig.push_back(Schritt_Ergebnis{&s});
   }
   if (faellig.empty()) return;
-  Runde_Daten daten{&l};
-  Spielfeld_Parallel(static_cast<int>(faellig.size()), runde_aufgabe, &daten);
+  Spielfeld_Parallel(static_cast<int>(faellig.size()), runde_aufgabe, &l);
   for (const Schritt_Ergebnis& e : faellig) {
     if (e.tor_szene) M.werte.tor_szene = 1;
     if (e.elfer && l.elfer && *l.elfer == 0) *l.elfer = 1;
