@@ -181,6 +181,20 @@ void masse_felder(P& p, G& m) {
          m.mittelkreis_unten, m.mittelkreis_oben);
 }
 
+// Coordinates of the pitch and the rooms on it: a few pitches' length either way is
+// room enough, and keeps the sums and mirrorings of the engine far from overflow.
+constexpr int32_t kPlatzGrenze = 1'000'000;
+bool punkt_am_platz(int32_t v) { return v >= -kPlatzGrenze && v <= kPlatzGrenze; }
+
+bool masse_gueltig(const Spielfeld_Masse& m) {
+  if (m.laenge <= 0 || m.breite <= 0 || !punkt_am_platz(m.laenge) || !punkt_am_platz(m.breite)) return false;
+  for (const int32_t* paar : {m.pfosten_unten, m.pfosten_oben, m.latte, m.elfmeter_x, m.elfmeter_y,
+                              m.strafraum_unten, m.strafraum_oben, m.strafraum_x, m.torraum_unten, m.torraum_oben,
+                              m.torraum_x})
+    if (!punkt_am_platz(paar[0]) || !punkt_am_platz(paar[1])) return false;
+  return punkt_am_platz(m.mittelkreis_unten) && punkt_am_platz(m.mittelkreis_oben);
+}
+
 // The save game holds the seed as it was; the generator needs it in its range.
 uint32_t seed_im_bereich(uint32_t seed) { return seed % static_cast<uint32_t>(ZUFALL_MODUL); }
 
@@ -358,8 +372,15 @@ bool Spielfeld_Satz_Lesen(Spielfeld& s, const uint8_t* quelle) {
   // What the engine indexes or counts with must lie in its range.
   for (const Spielfeld_Akteur& a : neu.akteur)
     if (a.aktion_index < 0 || a.aktion_index >= SPIELFELD_AKTIONEN) return false;
-  for (const Spielfeld_Spieler& sp : neu.spieler)
+  for (const Spielfeld_Spieler& sp : neu.spieler) {
     if (sp.Kraft < 0 || sp.Kraft > SPIELFELD_KRAFT_VOLL) return false;
+    // A count of the players near him, weighed against thousands in the pass choice.
+    if (sp.gegner_nah < 0 || sp.gegner_nah > SPIELFELD_SPIELER) return false;
+    // A player's room is mirrored and halved on the pitch: it must be a place near one.
+    for (int32_t v : {sp.raum_x_min, sp.raum_x_max, sp.raum_y_min, sp.raum_y_max, sp.defensiv_x, sp.offensiv_x,
+                      sp.defensiv_y, sp.offensiv_y})
+      if (!punkt_am_platz(v)) return false;
+  }
   if (neu.denk_cursor < 0 || neu.denk_cursor > AKTEUR_SCHIEDSRICHTER) return false;
   if (neu.strafstoss_seite < 0 || neu.strafstoss_seite > 1 || neu.foul_seite > 1 || neu.seiten_getauscht > 1 ||
       neu.anstoss_wechsel > 1)
@@ -448,7 +469,7 @@ bool Spielfeld_Laden(Disk_Datei* datei) {
   masse_felder(p, masse);
   felder(p, reserviert, team_werte, echtzeit);
   p.zahl(seed);
-  if (gleitzahl_ungueltig) {
+  if (gleitzahl_ungueltig || !masse_gueltig(masse)) {
     Debug_Printf("Spielfeld_Laden: Daten fehlerhaft!\n");
     return false;
   }

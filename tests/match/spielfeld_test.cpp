@@ -283,6 +283,20 @@ TEST_F(SpielfeldSpeichern, ADamagedMatchIsRefusedAndTheRunningDayStays) {
   EXPECT_NE(Spielfeld_Zeiger(lock(1)), nullptr);
 }
 
+TEST_F(SpielfeldSpeichern, APitchOfNoSizeOrBeyondAnyMeasureIsRefused) {
+  ASSERT_TRUE(anlegen(0));
+  for (auto verderben : {+[](Spielfeld_Masse& m) { m.laenge = 0; },
+                         +[](Spielfeld_Masse& m) { m.breite = -6806; },
+                         +[](Spielfeld_Masse& m) { m.strafraum_x[1] = 2147483000; }}) {
+    verderben(Spielfeld_Modul.masse);
+    ASSERT_TRUE(speichern());
+    Spielfeld_Masse_Init(&Spielfeld_Modul.masse);
+    EXPECT_FALSE(laden());
+    EXPECT_EQ(Spielfeld_Modul.masse.laenge, SPIELFELD_LAENGE);
+    EXPECT_NE(Spielfeld_Zeiger(lock(0)), nullptr);
+  }
+}
+
 TEST_F(SpielfeldSpeichern, AMatchObjectFillsItsFixedBlock) {
   ASSERT_TRUE(anlegen(0));
   Spielfeld& s = *Spielfeld_Zeiger(lock(0));
@@ -310,6 +324,7 @@ TEST_F(SpielfeldSpeichern, ReadingRefusesValuesTheEngineWouldIndexOrCountWith) {
   } faelle[] = {
       {"action index", [](Spielfeld& s) { s.akteur[50].aktion_index = -1; }},
       {"energy", [](Spielfeld& s) { s.spieler[9].Kraft = SPIELFELD_KRAFT_VOLL + 1; }},
+      {"near opponents", [](Spielfeld& s) { s.spieler[9].gegner_nah = 16777216; }},
       {"think cursor", [](Spielfeld& s) { s.denk_cursor = 33; }},
       {"side of a penalty", [](Spielfeld& s) { s.strafstoss_seite = 2; }},
       {"side of a foul", [](Spielfeld& s) { s.foul_seite = 2; }},
@@ -322,6 +337,9 @@ TEST_F(SpielfeldSpeichern, ReadingRefusesValuesTheEngineWouldIndexOrCountWith) {
       {"position beyond any pitch", [](Spielfeld& s) { s.akteur[3].x = 3.0e38f; }},
       {"position not a number", [](Spielfeld& s) { s.akteur[35].y = std::numeric_limits<float>::quiet_NaN(); }},
       {"endless speed", [](Spielfeld& s) { s.akteur[35].vx = std::numeric_limits<float>::infinity(); }},
+      // Rooms are mirrored and halved: corners far out overflow the sums.
+      {"room beyond any pitch", [](Spielfeld& s) { s.spieler[4].raum_x_max = -1778374091; }},
+      {"anchor beyond any pitch", [](Spielfeld& s) { s.spieler[20].offensiv_y = 2000000000; }},
   };
   for (const auto& f : faelle) {
     Spielfeld kaputt = gut;
