@@ -264,7 +264,8 @@ void Spielfeld_Geschwindigkeit_Setzen(Spielfeld_Akteur* a, float tempo) {
   const float dx = std::fabs(a->x - e.ziel_x);
   const float dy = std::fabs(a->y - e.ziel_y);
   const float d = std::sqrt(dx * dx + dy * dy);
-  if (dy == 0.0f) {
+  // A distance too small to square leaves no direction to share out: go along x.
+  if (dy == 0.0f || d == 0.0f) {
     a->vx = tempo;
     a->vy = 0.0f;
     a->brems_boden_y = 0.0f;

@@ -80,6 +80,16 @@ TEST_F(Physik, TheVelocityAimsAtTheTargetAndTheBallBrakesAlongIt) {
     EXPECT_NEAR(b.brems_boden_y, f.boden_y, 0.01f);
     EXPECT_NEAR(std::hypot(b.brems_luft_x, b.brems_luft_y), 5.0f, 0.01f);
   }
+  // A target closer than a square can tell gives no direction and no NaN.
+  Spielfeld_Akteur& b = ball();
+  b.x = 0.0f;
+  b.y = 9.2e-41f;
+  aktuell(AKTEUR_BALL).ziel_x = 0.0f;
+  aktuell(AKTEUR_BALL).ziel_y = 0.0f;
+  Spielfeld_Geschwindigkeit_Setzen(&b, 500.0f);
+  EXPECT_EQ(b.vx, 500.0f);
+  EXPECT_EQ(b.vy, 0.0f);
+  EXPECT_TRUE(std::isfinite(b.brems_boden_x));
   // A player has no friction and gets none.
   Spielfeld_Akteur& a = stellen(kSpieler, 1000.0f, 1000.0f);
   aktuell(kSpieler).ziel_x = 1300.0f;
