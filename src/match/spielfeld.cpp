@@ -381,6 +381,9 @@ bool Spielfeld_Satz_Lesen(Spielfeld& s, const uint8_t* quelle) {
                       sp.defensiv_y, sp.offensiv_y})
       if (!punkt_am_platz(v)) return false;
   }
+  // The camera glides by the gap to its target, a whole number.
+  for (int32_t v : neu.Kamera_Position)
+    if (!punkt_am_platz(v)) return false;
   if (neu.denk_cursor < 0 || neu.denk_cursor > AKTEUR_SCHIEDSRICHTER) return false;
   if (neu.strafstoss_seite < 0 || neu.strafstoss_seite > 1 || neu.foul_seite > 1 || neu.seiten_getauscht > 1 ||
       neu.anstoss_wechsel > 1)

@@ -340,6 +340,7 @@ TEST_F(SpielfeldSpeichern, ReadingRefusesValuesTheEngineWouldIndexOrCountWith) {
       // Rooms are mirrored and halved: corners far out overflow the sums.
       {"room beyond any pitch", [](Spielfeld& s) { s.spieler[4].raum_x_max = -1778374091; }},
       {"anchor beyond any pitch", [](Spielfeld& s) { s.spieler[20].offensiv_y = 2000000000; }},
+      {"camera beyond any pitch", [](Spielfeld& s) { s.Kamera_Position[1] = -2146216385; }},
   };
   for (const auto& f : faelle) {
     Spielfeld kaputt = gut;
