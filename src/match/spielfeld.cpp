@@ -472,7 +472,8 @@ bool Spielfeld_Laden(Disk_Datei* datei) {
   masse_felder(p, masse);
   felder(p, reserviert, team_werte, echtzeit);
   p.zahl(seed);
-  if (gleitzahl_ungueltig || !masse_gueltig(masse)) {
+  // The camera glides by a share of the frames per second: a negative count drives it off.
+  if (gleitzahl_ungueltig || !masse_gueltig(masse) || werte.bilder_pro_sekunde < 0) {
     Debug_Printf("Spielfeld_Laden: Daten fehlerhaft!\n");
     return false;
   }

@@ -283,16 +283,20 @@ TEST_F(SpielfeldSpeichern, ADamagedMatchIsRefusedAndTheRunningDayStays) {
   EXPECT_NE(Spielfeld_Zeiger(lock(1)), nullptr);
 }
 
-TEST_F(SpielfeldSpeichern, APitchOfNoSizeOrBeyondAnyMeasureIsRefused) {
+TEST_F(SpielfeldSpeichern, APitchBeyondAnyMeasureOrANegativeFrameRateIsRefused) {
   ASSERT_TRUE(anlegen(0));
-  for (auto verderben : {+[](Spielfeld_Masse& m) { m.laenge = 0; },
-                         +[](Spielfeld_Masse& m) { m.breite = -6806; },
-                         +[](Spielfeld_Masse& m) { m.strafraum_x[1] = 2147483000; }}) {
-    verderben(Spielfeld_Modul.masse);
+  for (auto verderben : {+[](Spielfeld_Modul_Daten& m) { m.masse.laenge = 0; },
+                         +[](Spielfeld_Modul_Daten& m) { m.masse.breite = -6806; },
+                         +[](Spielfeld_Modul_Daten& m) { m.masse.strafraum_x[1] = 2147483000; },
+                         +[](Spielfeld_Modul_Daten& m) { m.werte.bilder_pro_sekunde = -128; }}) {
+    const int32_t bilder = Spielfeld_Modul.werte.bilder_pro_sekunde;
+    verderben(Spielfeld_Modul);
     ASSERT_TRUE(speichern());
     Spielfeld_Masse_Init(&Spielfeld_Modul.masse);
+    Spielfeld_Modul.werte.bilder_pro_sekunde = bilder;
     EXPECT_FALSE(laden());
     EXPECT_EQ(Spielfeld_Modul.masse.laenge, SPIELFELD_LAENGE);
+    EXPECT_EQ(Spielfeld_Modul.werte.bilder_pro_sekunde, bilder);
     EXPECT_NE(Spielfeld_Zeiger(lock(0)), nullptr);
   }
 }
