@@ -48,16 +48,22 @@ void warte_kurz() {
 #endif
 }
 
-// Waits busily until tasks 0..bis-1 have ended (a task takes microseconds;
-// waking a sleeping thread would take longer), giving the core away after a
-// while in case the thread it waits for has lost its own.
-void warten_bis(const Runde& r, int bis) {
-  for (int k = 0; r.fertig_bis.load() < bis; ++k) {
+// Waits busily until `fertig` holds (a task takes microseconds; waking a
+// sleeping thread would take longer), giving the core away after a while in
+// case the thread it waits for has lost its own.
+template <typename Bedingung>
+void warten(Bedingung fertig) {
+  for (int k = 0; !fertig(); ++k) {
     if (k < 256)
       warte_kurz();
     else
       std::this_thread::yield();
   }
+}
+
+// Until tasks 0..bis-1 have ended.
+void warten_bis(const Runde& r, int bis) {
+  warten([&] { return r.fertig_bis.load() >= bis; });
 }
 
 // Takes the round's tasks in their order until none is left.
@@ -126,12 +132,7 @@ class Pool {
     abarbeiten(r);
     warten_bis(r, r.anzahl);
     offen_.store(false);
-    for (int k = 0; drin_.load() != 0; ++k) {
-      if (k < 256)
-        warte_kurz();
-      else
-        std::this_thread::yield();
-    }
+    warten([&] { return drin_.load() == 0; });
   }
 
  private:

@@ -79,7 +79,6 @@ float abfangen(const Jagd& j, float t, float schritt, float toleranz, int suchen
 float Mathe_Abfangpunkt(float x, float y, float v, float ax, float ay, float bx, float by, float objekt_v, float t,
                         float schritt, float toleranz, int suchen, float* aus_x, float* aus_y, float breite,
                         float hoehe, int davor, int danach, int) {
-  if (toleranz == -1.0f) toleranz = 1048575.0f;
   if (objekt_v == 0.0f) {
     *aus_x = ax;
     *aus_y = ay;
