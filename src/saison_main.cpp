@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "setup/saison.h"
+#include "setup/saison_statistik.h"
 #include "setup/spielstand.h"
 #include "setup/start.h"
 
@@ -32,11 +34,15 @@ bool balken = false;
 bool schleife_erreicht = false;
 std::vector<Saison_Speicherpunkt> speicherpunkte;
 double sekunden_gesamt = 0.0;
+bool statistik = false;
+Saison_Statistik ergebnisse;
+std::map<int32_t, int32_t> staerken_beim_start;
 
 void hilfe(std::FILE* aus) {
   std::fputs(
       "Aufruf: veltra_saison [--saisons N] [--seed ZAHL] [--registry DATEI]\n"
       "                      [--laden DATEI] [--speichern DATUM DATEI]...\n"
+      "                      [--statistik]\n"
       "  --saisons N       so viele Saisons spielen (1), jede bis zu ihrem 30. Juni\n"
       "  --seed ZAHL       Startwert des Zufalls: derselbe Wert spielt dieselben Saisons\n"
       "  --registry DATEI  die Registry-Datei der Installation (sonst VELTRA_REGISTRY,\n"
@@ -46,7 +52,10 @@ void hilfe(std::FILE* aus) {
       "  --speichern DATUM DATEI\n"
       "                    das Spiel am Ende des Tages DATUM (wie 15.10.1999), nach\n"
       "                    seinen Spielen, als Spielstand DATEI speichern; mehrmals\n"
-      "                    angebbar\n",
+      "                    angebbar\n"
+      "  --statistik       nach den Tabellen die Statistik aller Ligaspiele des\n"
+      "                    Laufs: Tore, Heimsiege, Karten, Verletzungen, Forfaits\n"
+      "                    und wie gut die Stärke den Endplatz vorhersagt\n",
       aus);
 }
 
@@ -65,6 +74,8 @@ const char* monatsname(int32_t monat, int32_t jahr) {
 }
 
 void monat(int saison, int32_t m, int32_t jahr, double anteil) {
+  // A new season starts on 1 July: the clubs' strengths it starts with.
+  if (statistik && m == 7) staerken_beim_start = Saison_Statistik_Staerken();
   // "1.Oktober 1999" without its day.
   std::string datum = monatsname(m, jahr);
   if (const std::size_t punkt = datum.find('.'); punkt != std::string::npos) datum.erase(0, punkt + 1);
@@ -85,6 +96,7 @@ void saison_ende(const Saison_Bilanz& b) {
   if (balken) std::printf("\r%*s\r", kBalkenBreite + 45, "");
   std::printf("\n=== Saison %d/%02d ===\n\n", b.jahr, (b.jahr + 1) % 100);
   ausgeben(Saison_Bilanz_Text(b));
+  if (statistik) Saison_Statistik_Sammeln(b, staerken_beim_start, &ergebnisse);
   const double je_verein = b.vereine > 0 ? b.sekunden * 1000.0 / b.vereine : 0.0;
   std::printf("\nZeit der Saison: %.2f s (%d Vereine in Ligen, %.3f ms je Verein)\n\n", b.sekunden, b.vereine,
               je_verein);
@@ -105,6 +117,7 @@ void gespeichert(const Saison_Speicherpunkt& p) {
 // The game loop of this program: the seasons.
 void saisons_spielen() {
   schleife_erreicht = true;
+  if (statistik) staerken_beim_start = Saison_Statistik_Staerken();
   Saison_Haken haken;
   haken.monat = &monat;
   haken.saison = &saison_ende;
@@ -143,6 +156,8 @@ int main(int argc, char** argv) {
     } else if (a == "--seed" && wert_da && zahl(argv[i + 1], 0, ZUFALL_MODUL - 1, &n)) {
       seed = n;
       ++i;
+    } else if (a == "--statistik") {
+      statistik = true;
     } else if (a == "--registry" && wert_da) {
       registry = argv[++i];
     } else if (a == "--laden" && wert_da && !(laden = datei_pfad(argv[i + 1])).empty()) {
@@ -171,6 +186,10 @@ int main(int argc, char** argv) {
   const int code = WinMain(nullptr, nullptr, laden.c_str(), 1);
   host::window_close();
 
+  if (statistik && gespielt > 0) {
+    ausgeben(Saison_Statistik_Text(ergebnisse));
+    std::printf("\n");
+  }
   if (!laden.empty() && !schleife_erreicht)
     std::printf("Der Spielstand %s konnte nicht geladen werden.\n", laden.c_str());
   bool alle_gespeichert = true;

@@ -84,11 +84,17 @@ TEST(Saison, TwoRunsWithOneSeedEndTwoSeasonsWithTheSameTables) {
     ASSERT_TRUE(testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt"));
     std::string text;
     std::istringstream zeilen(ausfuehren_headless(
-        "--saisons 2 --seed 2024 --registry \"" + ordner + "/registry.txt\"", ordner + "/ausgabe.txt"));
+        "--saisons 2 --seed 2024 --statistik --registry \"" + ordner + "/registry.txt\"", ordner + "/ausgabe.txt"));
     for (std::string z; std::getline(zeilen, z);)
       if (z.find(" s (") == std::string::npos && z.find("Speicherspitze") == std::string::npos) text += z + "\n";
     EXPECT_NE(text.find("=== Saison 2000/01 ==="), std::string::npos) << text;
     EXPECT_NE(text.find("Erste Liga"), std::string::npos);
+    // After the tables, the statistics of both seasons' league matches: the
+    // demo's four leagues a season.
+    const std::size_t statistik = text.find("=== Statistik der Ligaspiele ===");
+    EXPECT_GT(statistik, text.find("=== Saison 2000/01 ==="));
+    EXPECT_NE(text.find("Tore je Spiel", statistik), std::string::npos);
+    EXPECT_NE(text.find("Mittel über 8 Ligen", statistik), std::string::npos) << text.substr(statistik);
     if (lauf == 0)
       erster = text;
     else

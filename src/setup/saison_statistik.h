@@ -1,0 +1,60 @@
+// The result statistics of whole seasons over every league match: goals, home
+// and away wins, cards, injuries and forfeits, the matches the engine played
+// told apart from those whose events were drawn, and per league how well the
+// clubs' strength at the season start foretold their final place. The season
+// driver prints it after the tables (veltra_saison --statistik).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "setup/saison.h"
+
+// The counts of a set of league matches.
+struct Saison_Statistik_Zaehler {
+  int32_t spiele = 0;  // played, forfeits included
+  int32_t tore = 0;
+  int32_t heimsiege = 0, unentschieden = 0, auswaertssiege = 0;
+  int32_t null_null = 0;
+  int32_t sieben_plus = 0;  // seven goals or more
+  int32_t gelb = 0;
+  int32_t platzverweise = 0;  // yellow-red and red
+  int32_t verletzungen = 0;
+  int32_t forfaits = 0;           // matches a side lost for too few players
+  int32_t forfaits_computer = 0;  // of these, those a computer club gave away
+  void operator+=(const Saison_Statistik_Zaehler& z);
+};
+
+// One league's rank correlation in one season.
+struct Saison_Statistik_Liga {
+  int32_t jahr = 0;
+  std::string name;  // Windows-1252
+  int32_t vereine = 0;
+  double korrelation = 0.0;  // Spearman: 1 = the strongest club first, and so on
+};
+
+struct Saison_Statistik {
+  Saison_Statistik_Zaehler engine;    // matches the match engine played
+  Saison_Statistik_Zaehler gezogen;  // matches whose events were drawn minute by minute
+  std::vector<Saison_Statistik_Liga> ligen;
+};
+
+// The strength of every club as it stands now: the mean strength of its eleven
+// best players. Taken at each season start.
+std::map<int32_t, int32_t> Saison_Statistik_Staerken();
+
+// Adds the league matches of the season that ends today, with the tables of
+// `bilanz` and the strengths taken at its start, to `statistik`.
+void Saison_Statistik_Sammeln(const Saison_Bilanz& bilanz, const std::map<int32_t, int32_t>& staerken,
+                              Saison_Statistik* statistik);
+
+// Spearman's rank correlation of the clubs' strength with their place (best
+// first): 1 when the strongest finished first, the next second and so on.
+// Tied strengths share their mean rank. 0 for fewer than two clubs or equal
+// strengths throughout.
+double Saison_Statistik_Rangkorrelation(const std::vector<int32_t>& staerke_nach_platz);
+
+// The block as text (Windows-1252).
+std::string Saison_Statistik_Text(const Saison_Statistik& statistik);
