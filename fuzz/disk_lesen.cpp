@@ -27,9 +27,8 @@ Disk_Laden laden(const char* datei) {
   Disk_Laden ergebnis = Disk_Laden::Fehler;
   if (Disk_Kopf_Lesen(d, version) == Disk_Kopf::Ok) ergebnis = Disk_Sektionen_Lesen(d, version);
   Disk_Datei_Schliessen(d);
-  // Whatever was read, the random state is one the generator can go on with.
-  const int32_t seed = Zufall_Get_Seed();
-  if (seed < 0 || seed >= ZUFALL_MODUL) std::abort();
+  // Whatever was read, the generator goes on from it: every word is a state.
+  Zufall(0, 99);
   return ergebnis;
 }
 

@@ -33,11 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) 
   const bool geladen = Spielfeld_Laden(d);
   Disk_Datei_Schliessen(d);
   if (geladen && Spielfeld_Modul.initialisiert) {
-    if (Zufall_Get_Seed() < 0 || Zufall_Get_Seed() >= ZUFALL_MODUL) std::abort();
     for (int i = 0; i < 3; ++i) Spielfeld_Hauptschleife(1, 30, i == 1, nullptr, nullptr, false);
     if (Spielfeld_Modul.liste.naechstes)
       Spielfeld_Halbzeit_Anpfiff(static_cast<int32_t>(Spielfeld_Modul.liste.naechstes->schluessel));
-    if (Zufall_Get_Seed() < 0 || Zufall_Get_Seed() >= ZUFALL_MODUL) std::abort();
   }
   host::log_clear_captured();
   return 0;

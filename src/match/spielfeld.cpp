@@ -195,9 +195,6 @@ bool masse_gueltig(const Spielfeld_Masse& m) {
   return punkt_am_platz(m.mittelkreis_unten) && punkt_am_platz(m.mittelkreis_oben);
 }
 
-// The save game holds the seed as it was; the generator needs it in its range.
-uint32_t seed_im_bereich(uint32_t seed) { return seed % static_cast<uint32_t>(ZUFALL_MODUL); }
-
 bool block_schreiben(Disk_Datei* datei, const std::vector<uint8_t>& b) {
   return Disk_Block_Schreiben(datei, b.data(), static_cast<uint32_t>(b.size()));
 }
@@ -393,7 +390,6 @@ bool Spielfeld_Satz_Lesen(Spielfeld& s, const uint8_t* quelle) {
   if (!(neu.minuten_zaehler >= 0.0f && neu.minuten_zaehler <= 280.0f) || !std::isfinite(neu.unterbrechung_faktor))
     return false;
   neu.naechstes = nullptr;
-  neu.seed = seed_im_bereich(neu.seed);
   s = neu;
   return true;
 }
@@ -495,7 +491,7 @@ bool Spielfeld_Laden(Disk_Datei* datei) {
   std::copy(std::begin(team_werte), std::end(team_werte), std::begin(M.team_werte));
   // A game saved without real-time pacing ends a view that is open here.
   if (!echtzeit && M.echtzeit) Spielfeld_Ansicht_Beenden();
-  Zufall_Set_Seed(static_cast<int32_t>(seed_im_bereich(seed)));
+  Zufall_Set_Seed(static_cast<int32_t>(seed));
   M.werte.letzter_echtzeit_schritt = SPIELFELD_KEINE_ZEIT;
   M.erstes_bild = 1;
   M.aktuelles = nullptr;

@@ -47,8 +47,7 @@ int32_t laenge() { return M.masse.laenge; }
 int32_t breite() { return M.masse.breite; }
 
 uint32_t eigener_seed(int32_t haupt, int32_t spiel_id) {
-  const auto modul = static_cast<uint64_t>(ZUFALL_MODUL);
-  return static_cast<uint32_t>((static_cast<uint64_t>(haupt) + static_cast<uint32_t>(spiel_id) * kStreuung) % modul);
+  return static_cast<uint32_t>(haupt) + static_cast<uint32_t>(spiel_id) * static_cast<uint32_t>(kStreuung);
 }
 
 void bereich_kopieren(int code, int team, void* ziel, std::size_t groesse) {

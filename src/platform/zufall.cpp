@@ -19,18 +19,31 @@ int32_t seiten_seed = 0;
 // library's is seeded once then, and the warm-up draws follow from it.
 bool fester_start = false;
 
+// The step: an odd constant, so the state runs through all 2^32 words.
+constexpr uint32_t kSchritt = 0x9E3779B9u;
+
+// A bijective avalanche mix of the state: each input bit changes about half of
+// the output bits, so the draws of neighbouring states are unrelated.
+uint32_t mischen(uint32_t x) {
+  x ^= x >> 16;
+  x *= 0x7FEB352Du;
+  x ^= x >> 15;
+  x *= 0x846CA68Bu;
+  x ^= x >> 16;
+  return x;
+}
+
 int32_t schritt(int32_t lo, int32_t hi) {
   if (!initialisiert) Zufall_Init();
-  // Shift and add in 32 bits with wrap-around, remainder with the dividend's sign.
-  const auto geschoben = static_cast<int32_t>((static_cast<uint32_t>(seed) << 4) + 167u);
-  seed = geschoben % ZUFALL_MODUL;
-  const uint32_t spanne = static_cast<uint32_t>(hi) - static_cast<uint32_t>(lo) + 1u;
-  const uint32_t anteil = spanne * static_cast<uint32_t>(seed) / static_cast<uint32_t>(ZUFALL_MODUL);
+  const uint32_t zustand = static_cast<uint32_t>(seed) + kSchritt;
+  seed = static_cast<int32_t>(zustand);
+  // The draw scaled onto the span by a 64-bit product: exact for every span.
+  const uint64_t spanne = uint64_t{static_cast<uint32_t>(hi) - static_cast<uint32_t>(lo)} + 1u;
+  const auto anteil = static_cast<uint32_t>((spanne * mischen(zustand)) >> 32);
   return static_cast<int32_t>(static_cast<uint32_t>(lo) + anteil);
 }
 
-// A seed from a save game may be anything; outside the range the unsigned product
-// would give results outside lo..hi.
+// A start put down by hand is brought into its range.
 int32_t in_bereich(int32_t wert) {
   int32_t rest = wert % ZUFALL_MODUL;
   return rest < 0 ? rest + ZUFALL_MODUL : rest;
@@ -126,8 +139,8 @@ bool Zufall_Schreiben(Disk_Datei* datei) {
 bool Zufall_Lesen(Disk_Datei* datei) {
   uint8_t block[12];
   if (!Disk_Block_Lesen(datei, block, sizeof block)) return false;
-  seed = in_bereich(static_cast<int32_t>(Le32_Lesen(block)));
-  haupt_seed = in_bereich(static_cast<int32_t>(Le32_Lesen(block + 4)));
-  seiten_seed = in_bereich(static_cast<int32_t>(Le32_Lesen(block + 8)));
+  seed = static_cast<int32_t>(Le32_Lesen(block));
+  haupt_seed = static_cast<int32_t>(Le32_Lesen(block + 4));
+  seiten_seed = static_cast<int32_t>(Le32_Lesen(block + 8));
   return true;
 }

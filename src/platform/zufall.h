@@ -2,16 +2,22 @@
 // state travels in the save game, so a loaded game draws the same numbers as the
 // running one would have. The exact step and the order of draws are behaviour:
 // replays and save games depend on them.
+//
+// The state is one 32-bit word (the seed) that steps by a fixed odd constant,
+// so it runs through every word before it repeats (a period of 2^32); each draw
+// is the step's word mixed by an avalanche function, so consecutive draws are
+// independent of each other.
 #pragma once
 
 #include <cstdint>
 
 struct Disk_Datei;
 
-// The generator's range: seeds run from 0 to ZUFALL_MODUL - 1.
+// The range of a start put down by hand (a season run's --seed): 0 to
+// ZUFALL_MODUL - 1. Every 32-bit word is a valid seed.
 constexpr int32_t ZUFALL_MODUL = 4000000;
 
-// A number in lo..hi (exact for spans up to 1,073; callers pass lo <= hi).
+// A number in lo..hi (callers pass lo <= hi).
 int32_t Zufall(int32_t lo, int32_t hi);
 int32_t Zufall_Zahl(int32_t lo, int32_t hi);
 int32_t Zufall_Kopie(int32_t lo, int32_t hi);
@@ -43,6 +49,7 @@ bool Zufall_Bereit();
 void Zufall_Seed_Merken();
 void Zufall_Seed_Wiederherstellen();
 
-// The save-game block: seed, saved main seed, side seed (three little-endian words).
+// The save-game block: seed, saved main seed, side seed (three little-endian
+// words; any word is a state the generator goes on from).
 bool Zufall_Schreiben(Disk_Datei* datei);
 bool Zufall_Lesen(Disk_Datei* datei);

@@ -307,7 +307,7 @@ TEST_F(SpielfeldSpeichern, AMatchObjectFillsItsFixedBlock) {
   s.reserve = 0x77;
   s.abschuss_y = 1234.5f;  // the behaviours' fields come last
   s.abseitsfalle = 1;
-  s.seed = 0xFFFFFFFFu;  // outside the generator's range
+  s.seed = 0xFFFFFFFFu;  // every word is a state the generator goes on from
   std::vector<uint8_t> block(SPIELFELD_BYTES + 1, 0xCC);
   Spielfeld_Satz_Schreiben(s, block.data());
   EXPECT_EQ(block[SPIELFELD_BYTES], 0xCC);  // nothing written past the block
@@ -316,7 +316,7 @@ TEST_F(SpielfeldSpeichern, AMatchObjectFillsItsFixedBlock) {
   EXPECT_EQ(gelesen.reserve, 0x77);
   EXPECT_FLOAT_EQ(gelesen.abschuss_y, 1234.5f);
   EXPECT_EQ(gelesen.abseitsfalle, 1);
-  EXPECT_LT(gelesen.seed, static_cast<uint32_t>(ZUFALL_MODUL));
+  EXPECT_EQ(gelesen.seed, 0xFFFFFFFFu);
 }
 
 TEST_F(SpielfeldSpeichern, ReadingRefusesValuesTheEngineWouldIndexOrCountWith) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/disk.h"
@@ -24,50 +25,101 @@ std::vector<int32_t> ziehen(int n) {
   return v;
 }
 
-// Seeds from 123456, each step (seed * 16 + 167) mod 4,000,000:
-//   123456  * 16 + 167 =  1975463
-//   1975463 * 16 + 167 = 31607575 -> 3607575
-//   3607575 * 16 + 167 = 57721367 -> 1721367
-//   1721367 * 16 + 167 = 27542039 -> 3542039
-TEST(Zufall, DrawsFollowTheStepAndTheScaledSeedComputedByHand) {
+// The state steps by one odd constant: after n draws it stands n steps further,
+// whatever the ranges drawn, so it passes every 32-bit word before it repeats.
+TEST(Zufall, TheStateStepsByOneOddConstantThroughEveryWord) {
   seed_setzen(0);
-  const int32_t folge[] = {167, 2839, 45591};
-  for (int32_t erwartet : folge) {
-    Zufall(0, 9);
-    EXPECT_EQ(Zufall_Get_Seed(), erwartet);
+  Zufall(0, 9);
+  const auto schritt = static_cast<uint32_t>(Zufall_Get_Seed());
+  EXPECT_EQ(schritt % 2u, 1u);  // odd: the period is 2^32
+  for (const int32_t start : {0, 123456, -1, 2147483647}) {
+    seed_setzen(start);
+    Zufall(0, 0);
+    Zufall(-5, 5);
+    Zufall_Bereich(0, 50);
+    EXPECT_EQ(static_cast<uint32_t>(Zufall_Get_Seed()), static_cast<uint32_t>(start) + 3u * schritt);
   }
-
-  seed_setzen(123456);
-  EXPECT_EQ(Zufall(1, 6), 3);    // 1 + 6 * 1975463 / 4e6 = 1 + 2
-  EXPECT_EQ(Zufall(0, 99), 90);  // 100 * 3607575 / 4e6 = 90
-  EXPECT_EQ(Zufall(-5, 5), -1);  // -5 + 11 * 1721367 / 4e6 = -5 + 4
-  // 2001 * 3542039 = 7087620039 does not fit 32 bits: 2792652743 / 4e6 = 698.
-  EXPECT_EQ(Zufall(0, 2000), 698);
-
-  seed_setzen(7);
-  EXPECT_EQ(Zufall(5, 5), 5);
-  EXPECT_EQ(Zufall_Get_Seed(), 7 * 16 + 167);
 }
 
+// Over a million draws: consecutive draws unrelated and every value of a small
+// range equally likely. The old generator's next state was sixteen times the
+// last, so a rare draw fixed the next one: after a card was drawn (1 in 31)
+// the home side, meant for 3 draws in 5, came about one time in five.
+TEST(Zufall, AMillionDrawsAreUniformAndConsecutiveDrawsUnrelated) {
+  constexpr int kZiehungen = 1000000;
+  seed_setzen(4711);
+  std::vector<int64_t> anzahl(10, 0);
+  double summe = 0.0, summe_quadrat = 0.0, summe_paar = 0.0;
+  int32_t vorher = Zufall(0, 999);
+  for (int i = 0; i < kZiehungen; ++i) {
+    const int32_t z = Zufall(0, 999);
+    ++anzahl[static_cast<std::size_t>(z / 100)];
+    summe += z;
+    summe_quadrat += static_cast<double>(z) * z;
+    summe_paar += static_cast<double>(vorher) * z;
+    vorher = z;
+  }
+  const double mittel = summe / kZiehungen;
+  const double varianz = summe_quadrat / kZiehungen - mittel * mittel;
+  const double korrelation = (summe_paar / kZiehungen - mittel * mittel) / varianz;
+  EXPECT_NEAR(korrelation, 0.0, 0.005);  // its spread is 0.001
+  // Each tenth 100,000 times, spread about 300: chi-square of 9 degrees of
+  // freedom far below 40 (one run in ten thousand above it).
+  double chi = 0.0;
+  for (int64_t n : anzahl) chi += static_cast<double>(n - kZiehungen / 10) * (n - kZiehungen / 10) / (kZiehungen / 10);
+  EXPECT_LT(chi, 40.0);
+
+  // A small range straight: every value of 0..5 within 2 % of its share.
+  std::vector<int64_t> sechs(6, 0);
+  for (int i = 0; i < kZiehungen; ++i) ++sechs[static_cast<std::size_t>(Zufall(0, 5))];
+  for (int64_t n : sechs) EXPECT_NEAR(static_cast<double>(n) / kZiehungen, 1.0 / 6.0, 0.02 / 6.0);
+
+  // A draw after a rare one: the card of a match minute and its side.
+  int64_t karten = 0, heim = 0;
+  for (int i = 0; i < kZiehungen; ++i) {
+    if (Zufall(0, 30) != 0) continue;
+    ++karten;
+    if (Zufall(1, 5) > 2) ++heim;
+  }
+  ASSERT_GT(karten, 25000);
+  EXPECT_NEAR(static_cast<double>(heim) / static_cast<double>(karten), 0.6, 0.02);
+}
+
+TEST(Zufall, EveryDrawStaysInItsRangeAlsoWideAndNegativeOnes) {
+  seed_setzen(1);
+  const std::pair<int32_t, int32_t> bereiche[] = {{5, 5}, {-5, 5}, {0, 2000}, {0, 1 << 30}, {-2147483647 - 1, 2147483647}};
+  for (const auto& [lo, hi] : bereiche) {
+    for (int i = 0; i < 1000; ++i) {
+      const int32_t z = Zufall(lo, hi);
+      ASSERT_GE(z, lo);
+      ASSERT_LE(z, hi);
+    }
+  }
+}
+
+// Zufall_Bereich draws a wide range as low digits first, then the hundreds.
 TEST(Zufall, WideAndNegativeRangesDrawInTheirFixedOrder) {
-  struct Fall {
-    int32_t lo, hi, erwartet, seed_danach;
-  };
-  const Fall faelle[] = {
-      // low digits first: Zufall(0, 99) = 49 (seed 1975463), then Zufall(0, 50) = 45 (seed 3607575)
-      {0, 5000, 4549, 3607575},
-      // shifted to 0..20: 21 * 1975463 / 4e6 = 10, minus the shift 10
-      {-10, 10, 0, 1975463},
-      // span below 100: 150 + 31 * 1975463 / 4e6 = 150 + 15
-      {150, 180, 165, 1975463},
-      // 49 + 100 * (3 * 3607575 / 4e6 = 2)
-      {0, 255, 249, 3607575},
-  };
-  for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.hi);
-    seed_setzen(123456);
-    EXPECT_EQ(Zufall_Bereich(f.lo, f.hi), f.erwartet);
-    EXPECT_EQ(Zufall_Get_Seed(), f.seed_danach);
+  for (int32_t start : {123456, 99, -7}) {
+    SCOPED_TRACE(start);
+    seed_setzen(start);
+    const int32_t tief = Zufall(0, 99);
+    const int32_t hoch = Zufall(0, 50);
+    const int32_t nach_zwei = Zufall_Get_Seed();
+    seed_setzen(start);
+    const int32_t z = Zufall_Bereich(0, 5000);
+    if (tief + 100 * hoch <= 5000) {
+      EXPECT_EQ(z, tief + 100 * hoch);
+      EXPECT_EQ(Zufall_Get_Seed(), nach_zwei);
+    }
+    // A span below 100 is one draw, shifted.
+    seed_setzen(start);
+    const int32_t eins = Zufall(0, 30);
+    seed_setzen(start);
+    EXPECT_EQ(Zufall_Bereich(150, 180), 150 + eins);
+    seed_setzen(start);
+    const int32_t mitte = Zufall(0, 20);
+    seed_setzen(start);
+    EXPECT_EQ(Zufall_Bereich(-10, 10), mitte - 10);
   }
 
   seed_setzen(1);
@@ -153,7 +205,8 @@ TEST_F(ZufallSpielstand, ALoadedGameDrawsWhatTheRunningGameWouldHave) {
   EXPECT_EQ(ziehen(3), seitenfolge);
 }
 
-TEST_F(ZufallSpielstand, SeedsFromAFileAreBroughtIntoRange) {
+// Every word of a file is a state the generator goes on from as it stands.
+TEST_F(ZufallSpielstand, SeedsFromAFileAreTakenAsTheyStand) {
   const uint8_t woerter[12] = {0xFF, 0xFF, 0xFF, 0xFF,   // -1
                                0xFF, 0xFF, 0xFF, 0x7F,   // 2147483647
                                0x00, 0x09, 0x3D, 0x00};  // 4000000
@@ -161,11 +214,11 @@ TEST_F(ZufallSpielstand, SeedsFromAFileAreBroughtIntoRange) {
   Disk_Datei* d = Disk_Datei_Oeffnen_Lesen(pfad.c_str());
   EXPECT_TRUE(Zufall_Lesen(d));
   Disk_Datei_Schliessen(d);
-  EXPECT_EQ(Zufall_Get_Seed(), 3999999);
+  EXPECT_EQ(Zufall_Get_Seed(), -1);
   Zufall_Seed_Wiederherstellen();
-  EXPECT_EQ(Zufall_Get_Seed(), 2147483647 % 4000000);
+  EXPECT_EQ(Zufall_Get_Seed(), 2147483647);
   Zufall_Seed_Merken();
-  EXPECT_EQ(Zufall_Get_Seed(), 0);
+  EXPECT_EQ(Zufall_Get_Seed(), 4000000);
   for (int i = 0; i < 1000; ++i) {
     const int32_t z = Zufall(0, 99);
     ASSERT_GE(z, 0);
