@@ -930,6 +930,9 @@ bool Spieltag_Minute_Ohne_Ansicht(int lock, int minute, int halbzeit) {
     Wettbewerb_Haltung_Setzen(s.wettbewerb, -1, s.paarung, s.heim, s.gast, minute,
                               Wettbewerb_Spieldauer(s.wettbewerb, (s.flags & SPIEL_NACH_VERLAENGERUNG) != 0),
                               Spielfeld_Zeiger(lock));
+  // A match the engine plays makes its own cards, chances and goals; drawn on
+  // top of them every match had its goals and cards twice over.
+  if (const Spielfeld* feld = Spielfeld_Zeiger(lock); feld && feld->aktiv) return false;
   int32_t spieler[MAX_SPIELER_PRO_TEAM];
   if (Zufall(0, static_cast<int32_t>(m.faktor * 30.0f)) == 0) {
     const int seite = Zufall(1, 5) > 2 ? 0 : 1;
@@ -943,10 +946,16 @@ bool Spieltag_Minute_Ohne_Ansicht(int lock, int minute, int halbzeit) {
     }
   }
   if (Zufall(0, static_cast<int32_t>(m.faktor * 4.0f)) != 0 || Zufall(0, 15) <= 4) return false;
-  const int32_t form_heim = aufstellungs_mittel(s.heim, SP_FORM);
-  const int32_t form_gast = aufstellungs_mittel(s.gast, SP_FORM);
-  int32_t a = std::clamp(form_heim - form_gast + 10, 5, 20);
-  int32_t b = std::clamp(form_gast - form_heim, 5, 20);
+  // Who has the chance follows the line-ups' form and strength (strength in
+  // twentieths, so that a league's champions and strugglers lie some ten
+  // apart); both sides start from 10 and the home side has one more. Read from
+  // form alone, with the 10 for the home side only, the home side had three
+  // chances in four between equals, and the stronger side none the more.
+  const int32_t form = aufstellungs_mittel(s.heim, SP_FORM) - aufstellungs_mittel(s.gast, SP_FORM);
+  const int32_t staerke = aufstellungs_mittel(s.heim, SP_STAERKE) - aufstellungs_mittel(s.gast, SP_STAERKE);
+  const int32_t vorsprung = form + staerke / 20;
+  int32_t a = std::clamp(vorsprung + 11, 5, 20);
+  int32_t b = std::clamp(-vorsprung + 10, 5, 20);
   a = Zufall(0, 3 * a);
   b = Zufall(0, 3 * b);
   uint32_t art = EREIGNIS_TOR | EREIGNIS_ZUSATZ;

@@ -34,6 +34,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_saison.h"
 #include "setup/spielstand.h"
+#include "squad/assi_aufstellung.h"
 
 namespace {
 
@@ -269,8 +270,19 @@ void naechster_manager() {
     manager_dran();
 }
 
+// With no screen a manager can only end his turn: his assistant sets his
+// line-up for today's match as a computer club's is set, so that injuries and
+// suspensions do not empty it match by match.
+void aufstellung_ohne_bildschirm(int32_t team) {
+  if (!Spieltag_Initialisiert() || team < 0 || team >= Team_Anzahl()) return;
+  int ort = 0, bedeutung = 50;
+  const int gegner = Spieltag_Get_Gegner(team, &ort, &bedeutung, nullptr, nullptr);
+  if (gegner >= 0) Assi_Mannschaftsaufstellung(team, gegner, ASSI_ANFRAGE_AUFSTELLUNG, ort, bedeutung, -1, 1);
+}
+
 void menue_schritt(int taste, uint32_t* status_timer) {
   if (ohne_bildschirm) {
+    aufstellung_ohne_bildschirm(Aktuelles_Team);
     naechster_manager();
     return;
   }

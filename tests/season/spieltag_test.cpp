@@ -209,6 +209,22 @@ TEST_P(SpieltagGanzerTag, AWholeMatchDayIsPlayedHeadlessAndBookedIntoResultsEven
     EXPECT_EQ(gespielt, 0);
 }
 
+// With no screen a manager only ends his turn: his assistant sets his line-up
+// for the day's match as a computer club's, so a squad emptied by injuries and
+// suspensions still plays.
+TEST_F(SpieltagTest, AManagerWithNoScreenHasHisLineUpSetForTheDaysMatch) {
+  Manager_Neuer_Mitspieler(0, "Anna");
+  aufstellung_kuerzen(0, 5);
+  int32_t spieler[MAX_SPIELER_PRO_TEAM];
+  ASSERT_EQ(aufstellung_zaehlen(0, spieler), 5);
+  Kalender_Spieltag_Setzen(kTag + 1, kSlot, -1);
+  ASSERT_EQ(Zeit_Hauptschleife_Tage(1), 1);
+  const Spiele_Spiel s = satz(0);
+  ASSERT_GE(s.tore_heim, 0);
+  EXPECT_FALSE(ereignisse(spiel(0)).empty());  // played, not forfeited
+  for (const std::string& n : nachrichten()) EXPECT_EQ(n.find("zu wenig Spieler"), std::string::npos) << n;
+}
+
 // A side with fewer than eight players does not play: the other wins 2:0 and
 // the side pays a fine by its league level. When neither can play, both lose.
 TEST_F(SpieltagTest, ASideWithFewerThanEightPlayersForfeitsAndPaysAFine) {
@@ -327,15 +343,86 @@ TEST_F(SpieltagTest, UnseenMatchesHaveTheirCardsChancesAndGoalsAtTheirRates) {
           Teamspieler_Wert(TEAMSP_FLAGS, seite, aufgestellt[seite][i], static_cast<int32_t>(TEAMSP_FLAG_AUFGESTELLT),
                            WERT_BITS_SETZEN);
     }
-    // The game's generator runs through a short cycle of numbers, and its
-    // successive draws are not independent: its rates lie near the nominal
-    // ones, not at them. A quarter either way still tells a missing gate or
-    // factor (half, double, threefold) from the right one.
-    EXPECT_NEAR(karten / (minuten * f.karte), 1.0, 0.25) << karten;
-    EXPECT_NEAR(chancen / (minuten * f.chance), 1.0, 0.25) << chancen;
-    EXPECT_NEAR(tore / (minuten * f.chance / 4), 1.0, 0.25) << tore;
+    // About 18,000 minutes: the rarest count (cards at 35 steps, some 300) has
+    // a spread below 6 %; a missing gate or factor is off by half or more.
+    EXPECT_NEAR(karten / (minuten * f.karte), 1.0, 0.2) << karten;
+    EXPECT_NEAR(chancen / (minuten * f.chance), 1.0, 0.2) << chancen;
+    EXPECT_NEAR(tore / (minuten * f.chance / 4), 1.0, 0.2) << tore;
     Spieltag_Exit();
   }
+}
+
+// The drawn chances follow the line-ups' strength, with a small edge for the
+// home side: between equals it has a little over half of them, a much stronger
+// side most of them, home or away.
+TEST_F(SpieltagTest, DrawnChancesFollowTheSidesStrengthWithASmallHomeEdge) {
+  struct Fall {
+    int32_t heim, gast;
+    double min, max;  // the home side's share of the chances
+  } faelle[] = {{500, 500, 0.5, 0.62}, {700, 400, 0.75, 1.0}, {400, 700, 0.0, 0.25}};
+  const auto staerke_setzen = [](int team, int32_t wert) {
+    int32_t alle[MAX_SPIELER_PRO_TEAM];
+    const int n = Teamspieler_Ins_Array(team, alle, MAX_SPIELER_PRO_TEAM, 0);
+    for (int i = 0; i < n; ++i) {
+      int32_t block[SP_ATTRIBUT_BLOCK];
+      Spieler_Attribut(alle[i], block, WERT_LESEN);
+      for (int k = 0; k < SP_ANZAHL_HAUPTATTRIBUTE; ++k) block[k] = wert;
+      Spieler_Attribut(alle[i], block, WERT_SCHREIBEN);
+    }
+  };
+  int32_t aufgestellt[2][MAX_SPIELER_PRO_TEAM];
+  const int n[2] = {aufstellung_zaehlen(0, aufgestellt[0]), aufstellung_zaehlen(1, aufgestellt[1])};
+  beginnen();
+  const int lock = spiel(0);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.heim - f.gast);
+    staerke_setzen(0, f.heim);
+    staerke_setzen(1, f.gast);
+    Zufall_Set_Seed(99);
+    double heim = 0, alle = 0;
+    for (int partie = 0; partie < 100; ++partie) {
+      Spiele_Ereignisse_Leeren();
+      Spiele_Ergebnisse_Zuruecksetzen(liga_->Spiele_Nummer);
+      ASSERT_TRUE(Spiele_Ereignisse_Vorbereiten(lock));
+      for (int minute = 1; minute <= 90; ++minute) Spieltag_Minute_Ohne_Ansicht(lock, minute, 0);
+      for (const Spiele_Ereignis_Daten& d : ereignisse(lock)) {
+        if (!(d.code & EREIGNIS_ZUSATZ)) continue;
+        ++alle;
+        if (d.code & EREIGNIS_HEIM) ++heim;
+      }
+      for (int seite = 0; seite < 2; ++seite)
+        for (int i = 0; i < n[seite]; ++i)
+          Teamspieler_Wert(TEAMSP_FLAGS, seite, aufgestellt[seite][i], static_cast<int32_t>(TEAMSP_FLAG_AUFGESTELLT),
+                           WERT_BITS_SETZEN);
+    }
+    ASSERT_GT(alle, 800);
+    EXPECT_GE(heim / alle, f.min);
+    EXPECT_LE(heim / alle, f.max);
+  }
+}
+
+// A match gets its events from one source: the engine's own when it plays the
+// match unseen, the drawn minute's only when no engine plays it. Drawn on top
+// of the engine's, goals and cards came twice over.
+TEST_F(SpieltagTest, AMatchTheEnginePlaysGetsNoDrawnEvents) {
+  Manager_Neuer_Mitspieler(0, "Anna");  // 0 - 1 runs in the engine, 2 - 3 does not
+  beginnen();
+  vorbereiten();
+  const int mit_engine = spiel(0), ohne_engine = spiel(1);
+  ASSERT_NE(Spielfeld_Zeiger(mit_engine), nullptr);
+  ASSERT_TRUE(Spielfeld_Zeiger(mit_engine)->aktiv);
+  const Spielfeld* ohne = Spielfeld_Zeiger(ohne_engine);
+  ASSERT_TRUE(ohne == nullptr || !ohne->aktiv);
+  const std::size_t vorher = ereignisse(mit_engine).size();
+  Zufall_Set_Seed(2024);
+  for (int partie = 0; partie < 10; ++partie)
+    for (int minute = 1; minute <= 90; ++minute) {
+      Spieltag_Minute_Ohne_Ansicht(mit_engine, minute, 0);
+      Spieltag_Minute_Ohne_Ansicht(ohne_engine, minute, 0);
+    }
+  EXPECT_EQ(ereignisse(mit_engine).size(), vorher);
+  // 900 minutes give some 29 cards and 124 chances to the drawn match.
+  EXPECT_GT(ereignisse(ohne_engine).size(), 50u);
 }
 
 TEST_F(SpieltagTest, StepsPerMinuteComeFromTheOptionAndOnlyWithinTheirRange) {
