@@ -40,7 +40,7 @@ struct Umstaende {
   int8_t temperatur = 15;
   uint32_t zuschauer = 0;
   bool heimrecht = false;
-  bool liga = false;  // a competition without knock-out: away players carry an extra factor
+  bool auswaerts_faktor = false;  // away players carry an extra factor (not with sudden death)
 };
 
 Umstaende umstaende(const Spielfeld& s) {
@@ -52,7 +52,7 @@ Umstaende umstaende(const Spielfeld& s) {
   }
   u.heimrecht = Wettbewerb_Hat_Heimrecht(u.wettbewerb);
   const Wettbewerb_Info* info = Wettbewerb_Get_Info(u.wettbewerb);
-  u.liga = info && !(info->Modus & KO_SYSTEM);
+  u.auswaerts_faktor = info && !(info->Modus & SUDDEN_DEATH);
   return u;
 }
 
@@ -83,7 +83,7 @@ int32_t wert(const Spielfeld& s, const Umstaende& u, Schwierigkeit sw, int team,
       const int32_t anteil = 20;
       f += std::min<int32_t>(8, static_cast<int32_t>(u.zuschauer / 5000) * anteil / 100);
     }
-    if (seite == 1 && u.liga) {
+    if (seite == 1 && u.auswaerts_faktor) {
       // Away from home a weak player suffers more than a strong one.
       int32_t q = (((100 - v / 10) * 2 + 100) * 70 + 3000) / 100;
       if (q == 0) q = 100;

@@ -122,27 +122,36 @@ TEST_F(Spielwerte, HeatCapsTheFirstThreeValuesAndFrostTheNextThree) {
   }
 }
 
-TEST_F(Spielwerte, HomeRightGivesTheCrowdsBonusAndALeagueWeighsOnTheAwaySide) {
+// The away side's extra factor holds in every competition but one played to
+// sudden death, knock-out cups included; it once held in leagues alone.
+TEST_F(Spielwerte, HomeRightGivesTheCrowdsBonusAndTheAwaySideItsFactorBarSuddenDeath) {
   wettbewerbe();
   const struct {
     const char* name;
     int wettbewerb;
+    uint32_t modus_dazu;
     int heim;
     int gast;
   } faelle[] = {
       // 50,000 spectators, a fifth of them standing: home factor 94 %. Away 83 %,
-      // and in a league also 100 / 163 for a player of value 551.
-      {"Liga", 0, 517, 275},
-      {"Pokal", 1, 517, 457},
+      // and also 100 / 163 for a player of value 551.
+      {"Liga", 0, 0, 517, 275},
+      {"Pokal", 1, 0, 517, 275},
+      {"Pokal mit Sudden Death", 1, SUDDEN_DEATH, 517, 457},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
+    Wettbewerb_Daten* w = Wettbewerb_Zeiger(f.wettbewerb);
+    ASSERT_NE(w, nullptr);
+    const uint32_t modus = w->Modus;
+    w->Modus |= f.modus_dazu;
     Spiele_Spiel* satz = Spiele_Get_Spiel(lock, true);
     satz->wettbewerb = static_cast<uint8_t>(f.wettbewerb);
     satz->zuschauer = 50000;
     Spielfeld& s = spiel();
     EXPECT_EQ(werte(s, kFeldspieler).werte[0], f.heim);
     EXPECT_EQ(werte(s, kAuswaerts).werte[0], f.gast);
+    w->Modus = modus;
   }
 }
 
