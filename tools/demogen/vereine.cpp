@@ -76,13 +76,37 @@ struct Stufe {
 };
 Stufe stufe_von(int liga) {
   switch (liga) {
-    case 0: return {560, 800};
-    case 1: return {420, 640};
-    case 2: return {360, 580};
-    case 3: return {320, 540};
-    case 4: return {290, 510};
+    case 0: return {500, 840};
+    case 1: return {400, 680};
+    case 2: return {340, 600};
+    case 3: return {300, 560};
+    case 4: return {270, 520};
     default: return {260, 480};
   }
+}
+// The band of one club's players within its league's.
+constexpr int kVereinsBreite = 100;
+
+// A club's own band within its league's: the league's clubs range from the
+// champions to the strugglers, as real leagues do. Its clubs are spread evenly
+// over the league's band in an order of their own (not their numbers), and a
+// club's players lie within its band.
+Stufe verein_stufe(const Demo_Ligasystem& s, const Demo_Verein& v) {
+  const Stufe liga = stufe_von(v.liga);
+  if (v.liga < 0) return liga;
+  const std::vector<int>& vereine = s.nationen[static_cast<std::size_t>(v.nation)].ligen[static_cast<std::size_t>(v.liga)];
+  const int n = static_cast<int>(vereine.size());
+  int platz = 0;
+  for (int i = 0; i < n; ++i)
+    if (vereine[static_cast<std::size_t>(i)] == v.nummer) platz = i;
+  if (n < 2) return liga;
+  // A fixed shuffle of the places: 7 is prime to every league size but 7, 14
+  // and 21, for which 11 serves.
+  const int schritt = n % 7 == 0 ? 11 : 7;
+  const int rang = (platz * schritt + v.nation) % n;
+  const int breite = kVereinsBreite;
+  const int mitte = liga.hi - breite / 2 - (liga.hi - liga.lo - breite) * rang / (n - 1);
+  return {mitte - breite / 2, mitte + breite / 2};
 }
 
 struct Spieler_Plan {
@@ -128,13 +152,20 @@ void spieler_schreiben(std::string& datei, const Spieler_Plan& p, const Demo_Lig
     const int wert = basis + kVersatz[p.position][i / 3] + zufall(-40, 40);
     t.zahl(kHaupt[i], wert < 1 ? 1 : (wert > 999 ? 999 : wert));
   }
-  static const char* const kSpezial[10] = {"FLANKEN",    "FREISTOß"_w,  "ELFMETER",  "ECKEN",     "KOPFBALLST",
-                                           "TORINSTINKT", "ROBUSTHEIT", "NERVENST",  "AGGRESSIV", "VEREINSTREUE"};
-  for (const char* name : kSpezial) t.zahl(name, zufall(5, 95));
+  // The skills follow the player's base as his main attributes do: a strong
+  // player crosses, heads and finishes better. Temper and loyalty do not.
+  const auto koennen = [&](int lo, int hi) {
+    const int wert = basis / 10 + zufall(-25, 25);
+    return wert < lo ? lo : (wert > hi ? hi : wert);
+  };
+  static const char* const kSpezial[8] = {"FLANKEN",    "FREISTOß"_w,  "ELFMETER", "ECKEN",
+                                          "KOPFBALLST", "TORINSTINKT", "ROBUSTHEIT", "NERVENST"};
+  for (const char* name : kSpezial) t.zahl(name, koennen(5, 95));
+  t.zahl("AGGRESSIV", zufall(5, 95)).zahl("VEREINSTREUE", zufall(5, 95));
   t.zahl("ALLROUNDER", zufall(1, 45));
   if (p.position == 0) {
     t.zahl("TORWART_STAERKE", basis);
-    t.zahl("REFLEXE", zufall(30, 95)).zahl("HERAUSLAUFEN", zufall(30, 95)).zahl("STRAFRAUM", zufall(30, 95));
+    t.zahl("REFLEXE", koennen(30, 95)).zahl("HERAUSLAUFEN", koennen(30, 95)).zahl("STRAFRAUM", koennen(30, 95));
   }
   datei += t.text;
 }
@@ -216,7 +247,7 @@ std::string team_datei(const Demo_Ligasystem& s, const Bestand& b, int markt, in
     // The climate: winter and summer temperature, each + 100, and the rain
     // (times 100); the clubs of the southern languages play further south.
     t.zahl("GRAFIK_NR", v.wappen).zeile("KLIMA", n.sprache % 2 == 0 ? "98,121,2000" : "104,126,1200");
-    staerken(t, stufe_von(v.liga));
+    staerken(t, verein_stufe(s, v));
     farben(t, v.wappen);
     spieler_zeilen(t, b.kader[static_cast<std::size_t>(v.nummer)]);
     datei += "\r\nNEUES_TEAM\r\n" + t.text;
@@ -266,7 +297,7 @@ DEMOGEN_SCHRITT(21, "clubs, players and officials")(const Demo_Ziel& ziel) {
   }
   Bestand b;
   b.kader.resize(static_cast<std::size_t>(jugend + 1));
-  for (const Demo_Verein& v : s.vereine) kader_bauen(b, v.nummer, v.nation, stufe_von(v.liga), s);
+  for (const Demo_Verein& v : s.vereine) kader_bauen(b, v.nummer, v.nation, verein_stufe(s, v), s);
   const int marktspieler = klein ? 40 : (gross ? TEAM_CONFIG_MAX_TRANSFERMARKT : 200);
   for (int i = 0; i < marktspieler; ++i) {
     const Spieler_Plan p{b.naechster, i % nationen, 18, 34, {250, 650}, i % 8 == 0 ? 0 : 1 + i % 3, 1 + i % 40};
