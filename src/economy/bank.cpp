@@ -416,6 +416,8 @@ Betrag Bank_Dispo(int32_t team, int8_t waehrung) {
   return waehrung == -1 ? k->dispo : umrechnen(k->dispo, k->waehrung, waehrung);
 }
 
+// True when the credit line was set: a caller that checks the answer must not
+// read a success as a failure.
 bool Bank_Dispo_Setzen(int32_t team, Betrag betrag, int8_t waehrung) {
   if (!bank_check() || !team_gueltig(team, "Bank_Dispo_Setzen") || !waehrung_gueltig(waehrung, "Bank_Dispo_Setzen"))
     return false;

@@ -94,6 +94,9 @@ void Team_Transfer_Prioritaeten() {
     liste[i] = i < n ? wuensche[folge[i] & 0xFFFFFFFFu] : Teamspieler_Prioritaet{0, -1, -1, -1};
 }
 
+// The manager of the club the player left hears of the move from the
+// transfer's own news; a second message here would only repeat it, and no
+// text of its own exists for it.
 void Team_Suchprofil_Loeschen(int, int spnr) {
   for (int t = 0; t < Team_Anzahl(); ++t) {
     if (Team_Ist_Pseudo(t) || Team_Hat_Manager(t)) continue;

@@ -17,6 +17,7 @@
 #include "platform/zufall.h"
 #include "season/kalender_routinen.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_ergebnis.h"
 #include "season/wettbewerb_saison.h"
 #include "season/zeit.h"
 #include "setup/spielstand.h"
@@ -298,6 +299,7 @@ void Kalender_Jedes_Jahr() {
   }
   Status_Text(7001, "Kalender_Jedes_Jahr\n");
   tabelle_leeren();
+  Wettbewerb_Quali_Reparieren();
   Wettbewerbe_Saison_Planen();
 }
 
@@ -628,12 +630,18 @@ void routinen_laufen_lassen(Kalender_Takt takt) {
       nachrichten_pumpen();
     }
     melden(k.heute.Tagnummer, r.name, r.routine != nullptr);
-    // The competition module's qualification check (Wettbewerb_Quali_Reparieren)
-    // runs around each row.
+    // The competition module's qualification check runs around each of the
+    // day's module rows.
     if (r.routine) {
-      if (r.logzeile) Stopuhr_Start();
+      if (r.logzeile) {
+        Wettbewerb_Quali_Reparieren();
+        Stopuhr_Start();
+      }
       r.routine();
-      if (r.logzeile) Stopuhr_Stop(1);
+      if (r.logzeile) {
+        Stopuhr_Stop(1);
+        Wettbewerb_Quali_Reparieren();
+      }
     }
     if (r.pumpen_danach) nachrichten_pumpen();
   }

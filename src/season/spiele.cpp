@@ -276,6 +276,14 @@ void flags_aendern(int team, int spieler, int32_t sperre) {
   Teamspieler_Wert(TEAMSP_FLAGS, team, spieler, sperre, WERT_BITS_SETZEN);
 }
 
+// A suspension earned on top of one still to serve adds its matches: none
+// earned is lost. The reasons add up too; the strongest names the mark.
+void sperre_dazu(int32_t wettbewerb, int spieler, int grund, int spiele) {
+  const int alt = Spiele_Get_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_SPERRE);
+  const int rest = std::min((alt & SPERRE_SPIELE) + spiele, static_cast<int>(SPERRE_SPIELE));
+  Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_SPERRE, (alt & ~SPERRE_SPIELE) | grund | rest);
+}
+
 // Card events: counters and suspensions of the player in the competition.
 void karte_buchen(const Spiele_Spiel& s, uint32_t code, int spieler) {
   const int32_t wettbewerb = s.wettbewerb;
@@ -283,22 +291,21 @@ void karte_buchen(const Spiele_Spiel& s, uint32_t code, int spieler) {
   switch (code & EREIGNIS_ART_MASKE) {
     case EREIGNIS_GELB: {
       const int gelb = Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_GELB, -1) & 0x7F;
-      // A due suspension is one match.
+      // A due suspension is one match. A yellow card that brings none leaves
+      // one he still has to serve as it is.
       if (Wettbewerb_Gelbsperre_Faellig(wettbewerb, gelb)) {
-        Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_SPERRE, 1 + SPERRE_GELB);
+        sperre_dazu(wettbewerb, spieler, SPERRE_GELB, 1);
         Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_GELB, gelb | GELB_SPERRE_AUSGELOEST);
-      } else {
-        Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_SPERRE, 0);
       }
       break;
     }
     case EREIGNIS_GELBROT:
-      Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_SPERRE, SPERRE_GELBROT + 1);
+      sperre_dazu(wettbewerb, spieler, SPERRE_GELBROT, 1);
       Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_GELBROT, -1);
       flags_aendern(team, spieler, TEAMSP_GESPERRT_GELBROT);
       break;
     case EREIGNIS_ROT:
-      Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_SPERRE, SPERRE_ROT + Zufall(2, 6));
+      sperre_dazu(wettbewerb, spieler, SPERRE_ROT, Zufall(2, 6));
       Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_ROT, -1);
       flags_aendern(team, spieler, TEAMSP_GESPERRT_ROT);
       break;
@@ -688,6 +695,19 @@ bool Spiele_Ereignis_Eintragen(int lock, uint32_t code, int spieler, int zweiter
   karte_buchen(*s, code, spieler);
   ++s->ereignisse;
   return true;
+}
+
+uint32_t Spiele_Karten_Im_Spiel(int lock, int spieler) {
+  const Spiele_Spiel* s = gelockt(lock);
+  if (!s || s->erstes_ereignis == 0) return 0;
+  uint32_t karten = 0;
+  for (int i = 0; i < s->ereignisse; ++i) {
+    const std::size_t pos = s->erstes_ereignis + static_cast<std::size_t>(i);
+    if (pos >= ereignisse.size()) break;
+    const Spiele_Ereignis& e = ereignisse[pos];
+    if (e.spieler == spieler) karten |= e.code & EREIGNIS_ART_MASKE;
+  }
+  return karten;
 }
 
 void Spiele_Ereignisse_Verdichten(int lock) {

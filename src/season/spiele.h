@@ -40,6 +40,7 @@ constexpr int ERWEITERT_SPERRE = 8;
 constexpr uint8_t SPERRE_GELB = 32;
 constexpr uint8_t SPERRE_GELBROT = 64;
 constexpr uint8_t SPERRE_ROT = 128;
+constexpr uint8_t SPERRE_SPIELE = 0x1F;
 constexpr uint8_t GELB_SPERRE_AUSGELOEST = 128;
 // A suspended player's code in his team-player flags, by the reason.
 constexpr uint32_t TEAMSP_GESPERRT_GELB = 128;
@@ -133,6 +134,9 @@ bool Spiele_Ereignis_Eintragen(int lock, uint32_t code, int spieler, int zweiter
 void Spiele_Ereignisse_Verdichten(int lock);
 bool Spiele_Erstes_Ereignis(int lock, Spiele_Ereignis_Daten* daten);
 bool Spiele_Naechstes_Ereignis(Spiele_Ereignis_Daten* daten);
+// The card kinds (EREIGNIS_GELB, _GELBROT, _ROT, or-ed) the player has been
+// shown so far in the locked match; 0 for none.
+uint32_t Spiele_Karten_Im_Spiel(int lock, int spieler);
 const Spiele_Spiel* Spiele_Ereignisse_Summe(int lock, int von_minute, int bis_minute);
 void Spiele_Ereignisse_Leeren();
 int Spiele_Ereignis_Anzahl();

@@ -24,7 +24,7 @@
 namespace {
 
 // The remaining matches in the suspension counter, beside its reason.
-constexpr int kSperreSpiele = 0x1F;
+constexpr int kSperreSpiele = SPERRE_SPIELE;
 // An event without a (second) player.
 constexpr int kKeinSpieler = 32767;
 constexpr int kMaxSpieler = 64;
@@ -199,18 +199,18 @@ void Spiele_Karten_Auswerten(int lock, int team, bool gespielt) {
     const int grund = zaehler & ~kSperreSpiele;
     int rest = zaehler & kSperreSpiele;
     const uint32_t code = sperr_code(grund);
-    // The match that earned a suspension does not serve it.
-    bool neu = false;
-    if (code == TEAMSP_GESPERRT_GELB) {
-      const int gelb = Spiele_Get_Erweitertes_Ereignis(wettbewerb, sp, ERWEITERT_GELB);
-      neu = (gelb & GELB_SPERRE_AUSGELOEST) != 0;
-      if (neu) Spiele_Erweitertes_Ereignis(wettbewerb, sp, ERWEITERT_GELB, gelb & ~GELB_SPERRE_AUSGELOEST);
-    } else if (code == TEAMSP_GESPERRT_GELBROT) {
-      neu = gelbrot_in_spiel(ereignisse, sp);
-    }
+    // The match that earned a suspension does not serve it: a yellow card
+    // that made one due (bit 7 of his yellow cards, taken back now), or a
+    // yellow-red card in this match. A red card's first match is this one.
+    const int gelb = Spiele_Get_Erweitertes_Ereignis(wettbewerb, sp, ERWEITERT_GELB);
+    bool neu = (gelb & GELB_SPERRE_AUSGELOEST) != 0;
+    if (neu) Spiele_Erweitertes_Ereignis(wettbewerb, sp, ERWEITERT_GELB, gelb & ~GELB_SPERRE_AUSGELOEST);
+    neu = neu || gelbrot_in_spiel(ereignisse, sp);
     if (gespielt && rest > 0 && !neu) --rest;
     if (rest == 0) {
-      if (code) Teamspieler_Wert(TEAMSP_FLAGS, team, sp, static_cast<int32_t>(code), WERT_BITS_LOESCHEN);
+      // Every mark his suspensions left goes with the last match served.
+      for (uint32_t c : {TEAMSP_GESPERRT_GELB, TEAMSP_GESPERRT_GELBROT, TEAMSP_GESPERRT_ROT})
+        Teamspieler_Wert(TEAMSP_FLAGS, team, sp, static_cast<int32_t>(c), WERT_BITS_LOESCHEN);
       Spiele_Erweitertes_Ereignis(wettbewerb, sp, ERWEITERT_SPERRE, 0);
     } else {
       if (code) Teamspieler_Wert(TEAMSP_FLAGS, team, sp, static_cast<int32_t>(code), WERT_BITS_SETZEN);

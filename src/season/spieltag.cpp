@@ -934,15 +934,20 @@ bool Spieltag_Minute_Ohne_Ansicht(int lock, int minute, int halbzeit) {
   // top of them every match had its goals and cards twice over.
   if (const Spielfeld* feld = Spielfeld_Zeiger(lock); feld && feld->aktiv) return false;
   int32_t spieler[MAX_SPIELER_PRO_TEAM];
-  if (Zufall(0, static_cast<int32_t>(m.faktor * 30.0f)) == 0) {
+  // A match the engine plays books its own cards: a card drawn beside them
+  // would send off a player the engine keeps on the pitch.
+  if (Zufall(0, static_cast<int32_t>(m.faktor * 30.0f)) == 0 && Spielfeld_Zeiger(lock) == nullptr) {
     const int seite = Zufall(1, 5) > 2 ? 0 : 1;
     const int n = aufstellung(teams[seite], spieler);
     if (n > 0) {
       const int32_t spnr = spieler[Zufall(0, n - 1)];
       uint32_t art = Zufall(0, 7) == 0 ? EREIGNIS_ROT : EREIGNIS_GELB;
-      if (art == EREIGNIS_GELB && (Spiele_Get_Erweitertes_Ereignis(s.wettbewerb, spnr, ERWEITERT_GELB) & 0x80))
-        art = EREIGNIS_GELBROT;
-      Spiele_Ereignis_Eintragen(lock, art | (seite == 0 ? EREIGNIS_HEIM : 0), spnr, -1, minute);
+      // His second yellow card of the match sends him off; a player sent off
+      // is shown no further card.
+      const uint32_t gezeigt = Spiele_Karten_Im_Spiel(lock, spnr);
+      if (art == EREIGNIS_GELB && (gezeigt & EREIGNIS_GELB)) art = EREIGNIS_GELBROT;
+      if (!(gezeigt & (EREIGNIS_GELBROT | EREIGNIS_ROT)))
+        Spiele_Ereignis_Eintragen(lock, art | (seite == 0 ? EREIGNIS_HEIM : 0), spnr, -1, minute);
     }
   }
   if (Zufall(0, static_cast<int32_t>(m.faktor * 4.0f)) != 0 || Zufall(0, 15) <= 4) return false;

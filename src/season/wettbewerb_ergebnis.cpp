@@ -343,16 +343,6 @@ void stufe_beenden(Wettbewerb_Daten& w) {
   naechste_stufe_starten(Wettbewerb_Erste_Gruppe(naechste));
 }
 
-void qualifikations_marken_loeschen() {
-  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
-    Wettbewerb_Daten* w = Wettbewerb_Record(i);
-    if (!benutzt(w)) continue;
-    for (auto& liste : w->Quali_Fuer)
-      for (auto& ziel : liste)
-        if (ziel == kQualiMarke) ziel = -1;
-  }
-}
-
 // Whether a competition of the same league system lies above (-1) or below (1)
 // a position of the tree; 0 for other competitions.
 int richtung_im_ligabaum(int32_t ziel, int32_t wurzel, int32_t position) {
@@ -363,6 +353,16 @@ int richtung_im_ligabaum(int32_t ziel, int32_t wurzel, int32_t position) {
 }
 
 }  // namespace
+
+void Wettbewerb_Quali_Reparieren() {
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
+    Wettbewerb_Daten* w = Wettbewerb_Record(i);
+    if (!benutzt(w)) continue;
+    for (auto& liste : w->Quali_Fuer)
+      for (auto& ziel : liste)
+        if (ziel == kQualiMarke) ziel = -1;
+  }
+}
 
 void Wettbewerb_Tabelle_Vorbereiten(const Wettbewerb_Daten* w, Spiele_Tabelle* tabelle) {
   if (!tabelle) return;
@@ -376,7 +376,7 @@ void Wettbewerb_Spieltag_Abschliessen(int32_t id) {
   Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
   if (!w) return;
   Spiele_Erweiterte_Ereignisse_Ordnen();
-  qualifikations_marken_loeschen();
+  Wettbewerb_Quali_Reparieren();
   ++w->Spiel_Nr;
   Spiele_Tabellen_Cache_Leeren();
   if (w->Spiel_Nr < std::max(w->BEST_OF_X, 1)) return;

@@ -17,6 +17,10 @@ constexpr int WETTBEWERB_OFFEN = -2;               // legs still to play, or lev
 // The match day of the competition has been played: results, tables,
 // progression (the match day calls it for every competition of the day).
 void Wettbewerb_Spieltag_Abschliessen(int32_t id);
+// Every qualification target an editor left marked (-3) becomes "none" (-1).
+// Run around the modules of the day step, at a match day's close and at the
+// season's end, so that no season goes on with a mark in place of a target.
+void Wettbewerb_Quali_Reparieren();
 // The match day's order: a league's table into list C and the place values, a
 // knock-out round's winners then losers into list C.
 void Wettbewerb_Spieltag_Auswerten(Wettbewerb_Daten* w);

@@ -434,6 +434,8 @@ bool Wettbewerb_Starten(Wettbewerb_Daten* w, bool taeglich) {
     w->ALLE_X_JAHRE = -1;
   } else {
     const int n = listen_platz(*w);
+    // Team 0 is a club like any other: an entrant 0 stays, on every road into
+    // the lists (none is taken for "unset" and swapped for a random club).
     for (int i = 0; i < MAX_TEAMS_PRO_WETTBEWERB; ++i) {
       w->Liste_A[i] = i < n ? w->Liste_B[i] : WETTBEWERB_LISTE_ENDE;
       if (i < n) w->Los_Reihenfolge[i] = static_cast<uint8_t>(i);

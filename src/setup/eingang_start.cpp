@@ -14,6 +14,7 @@
 #include "season/wettbewerb_saison.h"
 #include "setup/eingang.h"
 #include "setup/eingang_konfig.h"
+#include "squad/assis.h"
 #include "squad/option.h"
 
 namespace {
@@ -49,6 +50,8 @@ void Eingang_Start_Finanzen(int team) {
   // their modules (Stadion_Daten, Werbung_Team_Init, Highscore_Daten).
   Bank_Konto_Anlegen(team, Eingang_Startgeld(Manager_Icon_Word_Data_Lesen(team, EINGANG_ICON_GELD)), 0);
   Bank_Dispo_Setzen(team, 1000000.0f, -1);
+  // The staff a manager finds at his new club, by the difficulty.
+  Assistenten_Managerpersonal_Vorbelegen(team);
 }
 
 void Eingang_Team_Wettbewerbe_Aktualisieren(int team) {

@@ -418,6 +418,37 @@ TEST_F(KalenderTagWeiter, AutosavesByDayAndOption) {
   EXPECT_TRUE(spur.empty());
 }
 
+// A qualification target left marked (-3) while one module runs its day is
+// gone before the next module runs.
+Wettbewerb_Daten* quali_record = nullptr;
+std::vector<std::string> quali_gesehen;  // the rows that found the mark
+
+void quali_beobachten(int32_t, const char* eintrag, bool) {
+  if (!quali_record) return;
+  if (quali_record->Quali_Fuer[1][2] == -3) quali_gesehen.emplace_back(eintrag);
+  if (std::string(eintrag) == "Spieler_Jeden_Tag") quali_record->Quali_Fuer[1][2] = -3;
+}
+
+TEST_F(KalenderTagWeiter, AQualificationMarkIsRepairedAroundEveryModuleOfTheDay) {
+  ASSERT_TRUE(Wettbewerb_Init());
+  quali_record = Wettbewerb_Record(0);
+  Wettbewerb_Standard_Record(*quali_record);
+  std::snprintf(quali_record->Name, sizeof quali_record->Name, "Liga");
+  quali_record->Quali_Fuer[1][2] = 7;
+  quali_gesehen.clear();
+  Kalender_Beobachter_Setzen(&quali_beobachten);
+  Kalender_Tag_Weiter();
+  EXPECT_EQ(quali_gesehen, std::vector<std::string>{});
+  EXPECT_EQ(quali_record->Quali_Fuer[1][2], -1);
+  // A real target stays.
+  quali_record->Quali_Fuer[1][2] = 7;
+  Kalender_Beobachter_Setzen(nullptr);
+  Kalender_Tag_Weiter();
+  EXPECT_EQ(quali_record->Quali_Fuer[1][2], 7);
+  quali_record = nullptr;
+  Wettbewerb_Exit();
+}
+
 }  // namespace
 
 namespace {

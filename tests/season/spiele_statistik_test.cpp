@@ -210,6 +210,48 @@ TEST_F(Statistik, ASuspensionStartsWithTheMatchAfterTheCard) {
   }
 }
 
+// Cards on top of a suspension already earned add to it: each one earned is
+// served, match by match, and the marks go with the last.
+TEST_F(Statistik, NoEarnedSuspensionIsLost) {
+  struct Fall {
+    const char* name;
+    std::vector<std::vector<uint32_t>> karten;  // per match of club 1, in order
+    int gesperrt;                               // matches he then sits out
+  } const faelle[] = {
+      {"a yellow card after the one that made a suspension due", {{EREIGNIS_GELB, EREIGNIS_GELB, EREIGNIS_GELB}}, 1},
+      {"a yellow-red card after a yellow suspension", {{EREIGNIS_GELB, EREIGNIS_GELB, EREIGNIS_GELBROT}}, 2},
+      {"a yellow suspension on top of a yellow-red one", {{EREIGNIS_GELB, EREIGNIS_GELBROT}, {EREIGNIS_GELB}}, 2},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Spiele_Init();
+    Wettbewerb_Daten* w = bau::record(0, {0, 1, 2, 3, 4, 5}, 0, 10);
+    w->ERSTE_GELBSPERRE = w->INTERVALL_GELBSPERRE = 2;
+    constexpr int32_t kMarken = TEAMSP_GESPERRT_GELB | TEAMSP_GESPERRT_GELBROT | TEAMSP_GESPERRT_ROT;
+    Teamspieler_Wert(TEAMSP_FLAGS, 1, 3, kMarken, WERT_BITS_LOESCHEN);
+    // The matches with cards; the player may be booked in one he was meant to
+    // sit out (a manager fielding him anyway): that match still counts.
+    int tag = 0;
+    for (const std::vector<uint32_t>& spiel_karten : f.karten) {
+      const int lock = spiel(0, tag++, 1, 2, {});
+      for (uint32_t karte : spiel_karten) Spiele_Ereignis_Eintragen(lock, karte | EREIGNIS_HEIM, 3, -1, 30);
+      Spiele_Karten_Auswerten(lock, 1, true);
+      Spiele_Unlock(lock);
+    }
+    const int offen = Spiele_Get_Erweitertes_Ereignis(0, 3, ERWEITERT_SPERRE) & 0x1F;
+    int gesperrt = 0;
+    while ((Teamspieler_Wert(TEAMSP_FLAGS, 1, 3, 0, WERT_LESEN) & kMarken) != 0 && tag < 10) {
+      ++gesperrt;
+      const int lock = spiel(0, tag++, 1, 2, {});
+      Spiele_Karten_Auswerten(lock, 1, true);
+      Spiele_Unlock(lock);
+    }
+    EXPECT_EQ(offen, f.gesperrt);
+    EXPECT_EQ(gesperrt, f.gesperrt);
+    EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, 3, ERWEITERT_SPERRE), 0);
+  }
+}
+
 TEST_F(Statistik, ARedCardServesItsFirstMatchAtOnceAndOnlyWhenTheClubPlays) {
   const int lock = spiel(0, 0, 1, 2, {{EREIGNIS_ROT | EREIGNIS_HEIM, 4, -1, 20}});
   const int sperre = Spiele_Get_Erweitertes_Ereignis(0, 4, ERWEITERT_SPERRE);

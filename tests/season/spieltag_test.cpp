@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -423,6 +424,42 @@ TEST_F(SpieltagTest, AMatchTheEnginePlaysGetsNoDrawnEvents) {
   EXPECT_EQ(ereignisse(mit_engine).size(), vorher);
   // 900 minutes give some 29 cards and 124 chances to the drawn match.
   EXPECT_GT(ereignisse(ohne_engine).size(), 50u);
+}
+
+// The cards drawn for a match nobody watches: a player's second yellow card
+// of the match is a yellow-red one, and a player sent off gets nothing more.
+TEST_F(SpieltagTest, AnUnseenMatchsSecondYellowCardSendsThePlayerOff) {
+  int32_t aufgestellt[2][MAX_SPIELER_PRO_TEAM];
+  const int n[2] = {aufstellung_zaehlen(0, aufgestellt[0]), aufstellung_zaehlen(1, aufgestellt[1])};
+  beginnen();
+  Zufall_Set_Seed(77);
+  const int lock = spiel(0);
+  int gelbrot = 0;
+  for (int partie = 0; partie < 300; ++partie) {
+    Spiele_Ereignisse_Leeren();
+    Spiele_Ergebnisse_Zuruecksetzen(liga_->Spiele_Nummer);
+    ASSERT_TRUE(Spiele_Ereignisse_Vorbereiten(lock));
+    for (int minute = 1; minute <= 90; ++minute) Spieltag_Minute_Ohne_Ansicht(lock, minute, 0);
+    std::map<int, uint32_t> gezeigt;
+    for (const Spiele_Ereignis_Daten& d : ereignisse(lock)) {
+      const uint32_t art = static_cast<uint32_t>(d.code) & EREIGNIS_ART_MASKE;
+      uint32_t& karten = gezeigt[d.spieler];
+      EXPECT_EQ(karten & (EREIGNIS_GELBROT | EREIGNIS_ROT), 0u) << "player " << d.spieler << " after his sending-off";
+      if (art == EREIGNIS_GELB) {
+        EXPECT_EQ(karten & EREIGNIS_GELB, 0u) << "second yellow of " << d.spieler;
+      }
+      if (art == EREIGNIS_GELBROT) {
+        EXPECT_NE(karten & EREIGNIS_GELB, 0u);
+        ++gelbrot;
+      }
+      karten |= art;
+    }
+    for (int seite = 0; seite < 2; ++seite)
+      for (int i = 0; i < n[seite]; ++i)
+        Teamspieler_Wert(TEAMSP_FLAGS, seite, aufgestellt[seite][i], static_cast<int32_t>(TEAMSP_FLAG_AUFGESTELLT),
+                         WERT_BITS_SETZEN);
+  }
+  EXPECT_GT(gelbrot, 0);
 }
 
 TEST_F(SpieltagTest, StepsPerMinuteComeFromTheOptionAndOnlyWithinTheirRange) {
