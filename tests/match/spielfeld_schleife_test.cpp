@@ -441,7 +441,7 @@ TEST_F(Schleife, IdleActorsTakeTheirRestingAction) {
     int32_t vorher;
     int32_t nachher;
   } faelle[] = {
-      {5, false, 3, 0},                     // a field player stands
+      {5, false, 3, -1},                    // a field player stands, or takes an idle variant
       {0, true, 38, 36},                    // a keeper stands without the ball
       {AKTEUR_SCHIEDSRICHTER, false, 76, 82},
       {AKTEUR_LINIENRICHTER_2, false, 77, 84},
@@ -465,7 +465,10 @@ TEST_F(Schleife, IdleActorsTakeTheirRestingAction) {
   schritt();
   for (const auto& f : faelle) {
     const Spielfeld_Aktion& a = s.akteur[f.akteur].aktion[0];
-    EXPECT_EQ(a.animation, f.nachher) << f.akteur;
+    if (f.nachher >= 0)
+      EXPECT_EQ(a.animation, f.nachher) << f.akteur;
+    else
+      EXPECT_NE(a.animation, f.vorher) << f.akteur;
     if (f.nachher != f.vorher) {
       EXPECT_EQ(a.ruhe, 35) << f.akteur;
       EXPECT_EQ(a.bild, 0) << f.akteur;

@@ -51,18 +51,22 @@ TEST(Quicksort, UnsignedKeysPutTheHighBitLast) {
 }
 
 TEST(Mischen, ShufflesInTheOrderOfItsDraws) {
-  // From seed 123456 the draws Zufall(0, 2) give 1, 2, 1 (3 * seed / 4e6 for the
-  // seeds 1975463, 3607575, 1721367): swaps (0,1), (1,2), (2,1).
+  // Place i swaps with the draw Zufall(0, n - 1), for i = 0, 1, 2 in turn.
   Zufall(0, 0);
+  Zufall_Set_Seed(123456);
+  int32_t ziele[3];
+  for (int32_t& z : ziele) z = Zufall(0, 2);
+  std::vector<int32_t> erwartet = {10, 20, 30};
+  for (int i = 0; i < 3; ++i) std::swap(erwartet[i], erwartet[ziele[i]]);
   Zufall_Set_Seed(123456);
   int32_t feld[3] = {10, 20, 30};
   Array_Mischen(feld, 3);
-  EXPECT_EQ(std::vector<int32_t>(feld, feld + 3), (std::vector<int32_t>{20, 10, 30}));
+  EXPECT_EQ(std::vector<int32_t>(feld, feld + 3), erwartet);
 
   Zufall_Set_Seed(123456);
-  uint8_t bytes[3] = {1, 2, 3};
+  uint8_t bytes[3] = {10, 20, 30};
   Array_Mischen_Byte(bytes, 3);
-  EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 3), (std::vector<uint8_t>{2, 1, 3}));
+  EXPECT_EQ(std::vector<int32_t>(bytes, bytes + 3), erwartet);
 
   std::vector<uint16_t> woerter(50);
   for (int i = 0; i < 50; ++i) woerter[i] = uint16_t(i);

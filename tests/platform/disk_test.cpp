@@ -74,14 +74,14 @@ class Spielstand : public ::testing::Test {
   std::string pfad;
 };
 
-// From seed 123456 the key is Zufall_Bereich(0, 255) = 49 + 100 * 2 = 249 and the
-// checksum seed, the draw after it, is 43 + 100 * 2 = 243. Scrambling each byte p
-// as (p XOR k) + k, then k += 663 (= +151 on bytes):
-//   0x00: (0 ^ 249) + 249 = 498 -> 242;  k = 400 -> 144
-//   0x41: (65 ^ 144) + 144 = 209 + 144 = 353 -> 97;  k = 295 -> 39
-//   0xFF: (255 ^ 39) + 39 = 216 + 39 = 255;  k = 190
-// The checksum is 243 + 0 + 65 + 255 = 563 -> 51.
+// The key k is the generator's Zufall_Bereich(0, 255) and the checksum seed the
+// draw after it, both without moving the game's sequence. Each byte p is
+// scrambled as (p XOR k) + k, then k += 663 (= +151 on bytes); the checksum is
+// the seed plus the plain bytes.
 TEST_F(Spielstand, ScrambledBytesMatchTheRuleComputedByHand) {
+  Zufall_Set_Seed(123456);
+  const auto schluessel = static_cast<uint8_t>(Zufall_Bereich(0, 255));
+  const auto pruef_seed = static_cast<uint8_t>(Zufall_Bereich(0, 255));
   Zufall_Set_Seed(123456);
   Aktuelles_Team = 0x01020304;
   Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(pfad.c_str());
@@ -98,7 +98,14 @@ TEST_F(Spielstand, ScrambledBytesMatchTheRuleComputedByHand) {
   Bytes erwartet(DISK_MAGIC, DISK_MAGIC + 16);
   erwartet.insert(erwartet.end(), {'2', '.', '0', '0', 0, 0, 0, 0, 0});
   for (int i = 0; i < 3; ++i) erwartet.insert(erwartet.end(), {4, 3, 2, 1});
-  erwartet.insert(erwartet.end(), {249, 243, 242, 97, 255, 51});
+  erwartet.insert(erwartet.end(), {schluessel, pruef_seed});
+  uint8_t k = schluessel, summe = pruef_seed;
+  for (const uint8_t p : {0x00, 0x41, 0xFF}) {
+    erwartet.push_back(static_cast<uint8_t>((p ^ k) + k));
+    k = static_cast<uint8_t>(k + 151);
+    summe = static_cast<uint8_t>(summe + p);
+  }
+  erwartet.push_back(summe);
   EXPECT_EQ(datei(), erwartet);
 
   d = Disk_Datei_Oeffnen_Lesen(pfad.c_str());

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/bank.h"
@@ -409,7 +410,10 @@ TEST_F(SpieltagTest, AMatchTheEnginePlaysGetsNoDrawnEvents) {
   Manager_Neuer_Mitspieler(0, "Anna");  // 0 - 1 runs in the engine, 2 - 3 does not
   beginnen();
   vorbereiten();
-  const int mit_engine = spiel(0), ohne_engine = spiel(1);
+  // The day's own locks, which the match objects go by.
+  int mit_engine = Spieltag_Erstes_Spiel(), ohne_engine = Spieltag_Naechstes_Spiel();
+  ASSERT_NE(Spiele_Get_Spiel(mit_engine, true), nullptr);
+  if (Spiele_Get_Spiel(mit_engine, true)->heim != 0) std::swap(mit_engine, ohne_engine);
   ASSERT_NE(Spielfeld_Zeiger(mit_engine), nullptr);
   ASSERT_TRUE(Spielfeld_Zeiger(mit_engine)->aktiv);
   const Spielfeld* ohne = Spielfeld_Zeiger(ohne_engine);
