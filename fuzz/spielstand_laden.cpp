@@ -54,6 +54,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Module_Verdrahten();
   Module_Starten();
   Programm_Ende_Aufraeumen = &fatal;
+  // Every refused input would say so on standard error.
+  Disk_Meldungen_Auf_Stderr = false;
   pfad = ordner + "/spielstand.wqs";
   if (!Disk_Spielstand_Laden(VELTRA_FUZZ_KORPUS "/spielstand_laden/demo_spielstand")) {
     std::fprintf(stderr, "%s\nThe save-game seed no longer loads: remake it with scripts/fuzz_saaten.sh\n",

@@ -181,6 +181,8 @@ int main(int argc, char** argv) {
 
   Module_Verdrahten();
   Spiel_Schleife = &saisons_spielen;
+  // The installation's save folder is the player's: no autosave goes there.
+  Disk_Autosaves_An = false;
   // A save game named on the command line is loaded by the start-up itself.
   if (laden.empty()) Saison_Neues_Spiel_Bedienen();
   const int code = WinMain(nullptr, nullptr, laden.c_str(), 1);

@@ -3,14 +3,19 @@
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
+#include <cctype>
 #include <cstring>
+#include <strings.h>
 #include <string>
 #include <vector>
 
+#include "host/cp1252.h"
 #include "host/host.h"
+#include "host/scratch_file.h"
 #include "model/team.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
+#include "platform/fenster.h"
 #include "platform/le_bytes.h"
 #include "platform/registry.h"
 #include "season/kalender.h"
@@ -22,7 +27,6 @@ constexpr int32_t kEnde = -1;              // ends an item's recipient pairs
 constexpr int32_t kEntfernt = -2;          // a recipient that has been removed
 constexpr int32_t kFormat = 1;             // format word of the save section
 constexpr uint32_t kLoeschMaske = 0x4FFFFFFFu;
-constexpr int kDateiNamen = 1000;
 
 struct Empfaenger {
   int32_t team;
@@ -39,7 +43,8 @@ struct Eintrag {
 };
 
 std::FILE* datei = nullptr;
-std::string datei_pfad;
+// The store could not be made, and that was said: once until it can again.
+bool fehlen_gesagt = false;
 int32_t index_tabelle[NEWS_MAX];
 int anzahl = 0;
 int cursor = 0;
@@ -189,8 +194,6 @@ void datei_entfernen() {
   if (datei) {
     std::fclose(datei);
     datei = nullptr;
-    std::remove(host::native_path(datei_pfad).c_str());
-    datei_pfad.clear();
   }
   anzahl = 0;
   cursor = 0;
@@ -231,24 +234,39 @@ bool schreiben(int32_t absender, int32_t team, int32_t team2, int32_t art, const
   return eintrag_anhaengen(e);
 }
 
+// Earlier versions kept the store as "veltra_NNN.nws" in the game's folder,
+// and a killed run left it there: such files are nobody's any more.
+void alte_dateien_loeschen() {
+  for (const std::string& name : host::list_files(App_Pfade.anwendung)) {
+    const char* n = name.c_str();
+    if (name.size() != 14 || strncasecmp(n, "veltra_", 7) != 0 || strcasecmp(n + 10, ".nws") != 0) continue;
+    if (!std::isdigit(static_cast<unsigned char>(n[7])) || !std::isdigit(static_cast<unsigned char>(n[8])) ||
+        !std::isdigit(static_cast<unsigned char>(n[9])))
+      continue;
+    if (host::remove_file(std::string(App_Pfade.anwendung) + "\\" + name))
+      Debug_Printf("News_Datei_Oeffnen: alte News-Datei %s entfernt\n", n);
+  }
+}
+
 }  // namespace
 
 void News_Datei_Oeffnen() {
   datei_entfernen();
-  // A file of that name may belong to another running game: only a name that
-  // is still free is taken.
-  for (int n = 0; n < kDateiNamen; ++n) {
-    char name[32];
-    std::snprintf(name, sizeof name, "veltra_%03d.nws", n);
-    std::string pfad = std::string(App_Pfade.anwendung) + "\\" + name;
-    std::FILE* f = host::open_file(pfad, "w+bx");
-    if (f) {
-      datei = f;
-      datei_pfad = std::move(pfad);
-      return;
-    }
+  alte_dateien_loeschen();
+  // The store is this run's alone, in the system's temporary folder and
+  // without a name there, so that it goes with the run on any end.
+  std::string ordner;
+  datei = host::open_scratch_file("veltra_", ".nws", &ordner);
+  if (datei) {
+    fehlen_gesagt = false;
+    return;
   }
-  Debug_Printf("News_Datei_Oeffnen: keine News-Datei anzulegen in %s\n", App_Pfade.anwendung);
+  Debug_Printf("News_Datei_Oeffnen: keine News-Datei anzulegen in %s\n", ordner.c_str());
+  if (!fehlen_gesagt) {
+    fehlen_gesagt = true;
+    Win95_Meldung("Im Ordner %s kann keine Datei angelegt werden.\nIn diesem Spiel gibt es keine Nachrichten."_w,
+                  ordner.c_str());
+  }
 }
 
 void News_Datei_Schliessen() { datei_entfernen(); }
@@ -429,9 +447,19 @@ bool News_Laden(Disk_Datei* quelle) {
   }
   std::vector<Eintrag> eintraege(n);
   auto lesen = [quelle](void* ziel, uint32_t laenge) { return Disk_Block_Lesen(quelle, ziel, laenge); };
+  const uint32_t heute = static_cast<uint32_t>(Kalender_Get_Tag());
+  const int32_t teams = Team_Anzahl();
   for (Eintrag& e : eintraege) {
     if (!eintrag_parsen(lesen, e, true)) {
       Debug_Printf("News_Laden: News-Daten fehlerhaft\n");
+      return false;
+    }
+    // The game's own calendar and clubs: an item of a later day or for a club
+    // the game does not have comes from another save game.
+    bool passt = e.tag <= heute;
+    for (const Empfaenger& r : e.empfaenger) passt = passt && (r.team == kEntfernt || (r.team >= 0 && r.team < teams));
+    if (!passt) {
+      Debug_Printf("News_Laden: Nachricht vom Tag %u passt nicht zu diesem Spiel\n", e.tag);
       return false;
     }
   }

@@ -1,5 +1,6 @@
 // The news and mail store: every message to a human manager is an item in one
-// temporary file in the application folder, found again through an index of
+// temporary file of the run's own (in the system's temporary folder, gone with
+// the run on any end), found again through an index of
 // file offsets. Each recipient of an item has a kind-and-status word of his own,
 // so one manager can have read an item that is still unread for another.
 #pragma once
@@ -39,6 +40,9 @@ struct News_Frage {
   int32_t antwort = 0;     // -1 open, 0 no, 1 yes
 };
 
+// Opens an empty store; stores of earlier versions left in the game's folder
+// ("veltra_NNN.nws") are removed first. A store that cannot be made is said
+// (once, until one can be made again), and the game goes on without news.
 void News_Datei_Oeffnen();
 void News_Datei_Schliessen();
 
@@ -72,4 +76,7 @@ uint32_t News_Wort(int index, int32_t team);  // NEWS_ALLE when he is no recipie
 bool News_Set(int index, int32_t team, uint32_t wert, int modus);
 
 bool News_Speichern(Disk_Datei* datei);
+// Refuses items dated after today and recipients that are no club of the game
+// (the calendar and the clubs are read before): a section of a later or
+// another game's save.
 bool News_Laden(Disk_Datei* datei);

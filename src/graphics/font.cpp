@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "graphics/bilddatei.h"
 #include "graphics/bitmap.h"
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
+#include "host/cp1252.h"
 #include "host/host.h"
 #include "platform/debug.h"
+#include "platform/fenster.h"
 #include "platform/le_bytes.h"
 #include "platform/registry.h"
 #include "platform/speicher.h"
@@ -219,14 +222,22 @@ int System_Font_Laden() {
   char pfad[APP_PFAD_LAENGE + 16];
   std::snprintf(pfad, sizeof pfad, "%s\\%s", App_Pfade.anwendung, "term6.fnt");
   std::FILE* probe = host::open_file(pfad, "rb");
-  if (probe == nullptr) return 0;
+  if (probe == nullptr) {
+    // Not there is allowed; there but not readable (a folder, no rights) is a
+    // damaged installation, and the player hears which file it is.
+    if (std::filesystem::exists(host::native_path(pfad)))
+      Win95_Meldung("Die Datei %s kann nicht gelesen werden.", pfad);
+    return 0;
+  }
   std::fclose(probe);
   System_Font_Befreien();
   System_Font_8 = Font_Laden(pfad, 8);
   System_Font_Screen = Font_Laden(pfad, screen_tiefe());
   if (System_Font_8 != nullptr) System_Font_8->grundlinie = 0;
   if (System_Font_Screen != nullptr) System_Font_Screen->grundlinie = 0;
-  return System_Font_8 != nullptr && System_Font_Screen != nullptr ? 1 : 0;
+  const bool geladen = System_Font_8 != nullptr && System_Font_Screen != nullptr;
+  if (!geladen) Win95_Meldung("Die Datei %s ist keine gültige Schriftdatei."_w, pfad);
+  return geladen ? 1 : 0;
 }
 
 void System_Font_Befreien() {

@@ -14,10 +14,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "host/scratch_file.h"
 
 extern char** environ;
 
@@ -51,6 +53,21 @@ bool remove_file(const std::string& game_path) {
 
 bool rename_file(const std::string& from_game_path, const std::string& to_game_path) {
   return std::rename(native_path(from_game_path).c_str(), native_path(to_game_path).c_str()) == 0;
+}
+
+std::FILE* open_scratch_file(const std::string& prefix, const std::string& extension, std::string* folder_used) {
+  const char* tmpdir = std::getenv("TMPDIR");
+  const std::string folder = tmpdir && *tmpdir == '/' ? std::string(tmpdir) : std::string("/tmp");
+  if (folder_used) *folder_used = folder;
+  std::string name = folder + "/" + prefix + "XXXXXX" + extension;
+  const int fd = ::mkstemps(name.data(), static_cast<int>(extension.size()));
+  if (fd < 0) return nullptr;
+  // Gone from the folder at once: the file lives while it is open, and no end
+  // of the process, a kill included, can leave it behind.
+  ::unlink(name.c_str());
+  std::FILE* f = ::fdopen(fd, "w+b");
+  if (!f) ::close(fd);
+  return f;
 }
 
 bool flush_file(std::FILE* f) {

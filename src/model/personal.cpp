@@ -1,9 +1,11 @@
 #include "model/personal.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include "graphics/fortschritt.h"
 #include "host/cp1252.h"
+#include "host/host.h"
 #include "model/satz_puffer.h"
 #include "platform/debug.h"
 #include "platform/liste.h"
@@ -116,6 +118,9 @@ void Personal_Laden(int set) {
   Debug_Printf("Personal wird gelesen.");
   if (!Read_Config_Open(CONFIG_PERSONAL, set, set)) {
     Debug_Printf("PERSONALCONFIG NICHT DA !\n");
+    // A file that is there but unreadable or empty was named already.
+    const char* name = Read_Config_Get_Filenamen(CONFIG_PERSONAL, set);
+    if (name && !std::filesystem::exists(host::native_path(name))) Read_Config_Datei_Defekt(name, "fehlt");
     return;
   }
   Fortschritt_Start("Personal wird gelesen.", -1, -1, 0);
@@ -197,6 +202,9 @@ void Personal_Laden(int set) {
   }
   Fortschritt_Ende();
   Read_Config_Close();
+  // Without a referee no match can be staffed: a file that gave none is damaged.
+  if (Personal_Anzahl(PERSONAL_SCHIEDSRICHTER) == 0)
+    Read_Config_Datei_Defekt(Read_Config_Get_Filenamen(CONFIG_PERSONAL, set), "enthält keinen Schiedsrichter");
   Status_Text(0, "PERSONAL AUSGELESEN !\n");
 }
 

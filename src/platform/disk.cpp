@@ -44,6 +44,8 @@ struct Sektion {
   void (*leeren)();  // the module's state when its writer wrote nothing
 };
 
+bool (*zusammen_pruefen)() = nullptr;
+
 Sektion sektionen[DISK_SEKTIONEN] = {
     {"Highscore_Laden\n", nullptr, nullptr, nullptr, nullptr},
     {"Menue_Laden\n", nullptr, nullptr, nullptr, nullptr},
@@ -391,6 +393,8 @@ void Disk_Sektion_Registrieren(int nummer, Disk_Schreiber schreiber, Disk_Leser_
   if (nummer >= 1 && nummer <= DISK_SEKTIONEN) sektionen[nummer - 1].leser_mit_version = leser;
 }
 
+void Disk_Zusammenhang_Registrieren(bool (*pruefen)()) { zusammen_pruefen = pruefen; }
+
 const char* Disk_Sektion_Statuswort(int nummer) {
   if (nummer < 1 || nummer > DISK_SEKTIONEN) return "";
   return sektionen[nummer - 1].statuswort;
@@ -469,7 +473,13 @@ Disk_Laden sektionen_lesen(Disk_Datei* d, const char* version, void (*vor_sektio
     if (d->fehler) return Disk_Laden::Fehler;
   }
   if (!am_ende(d)) transferfehler(d);
-  return d->fehler ? Disk_Laden::Fehler : Disk_Laden::Ok;
+  if (d->fehler) return Disk_Laden::Fehler;
+  // Each section is sound on its own; together they must make one game.
+  if (zusammen_pruefen && !zusammen_pruefen()) {
+    Debug_Printf("Disk_Sektionen_Lesen: die Sektionen passen nicht zusammen\n");
+    return Disk_Laden::Fehler;
+  }
+  return Disk_Laden::Ok;
 }
 
 // The state of every module as its writer hands it over, plain, with the end
@@ -544,6 +554,22 @@ Disk_Laden Disk_Sektionen_Lesen(Disk_Datei* datei, const char* version, void (*v
   if (ergebnis == Disk_Laden::Ok || angewandt == 0) return ergebnis;
   Status_Text(0, "Spielstand abgelehnt, alter Stand wird wiederhergestellt\n");
   return abbild_zurueck(vorher, angewandt) ? ergebnis : Disk_Laden::Nicht_Zurueck;
+}
+
+bool Disk_Sektion_Hat_Leser(int nummer) {
+  if (nummer < 1 || nummer > DISK_SEKTIONEN) return false;
+  const Sektion& s = sektionen[nummer - 1];
+  return s.schreiber && (s.leser || s.leser_mit_version);
+}
+
+bool Disk_Sektion_Schreiben(int nummer, Disk_Datei* datei) {
+  if (!datei || !Disk_Sektion_Hat_Leser(nummer)) return false;
+  return sektionen[nummer - 1].schreiber(datei) && !datei->fehler;
+}
+
+bool Disk_Sektion_Lesen(int nummer, Disk_Datei* datei) {
+  if (!datei || !Disk_Sektion_Hat_Leser(nummer)) return false;
+  return leser_rufen(sektionen[nummer - 1], datei, DISK_VERSION) && !datei->fehler && am_ende(datei);
 }
 
 void Disk_Sektion_Leeren_Registrieren(int nummer, void (*leeren)()) {

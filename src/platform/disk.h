@@ -107,6 +107,17 @@ void Disk_Sektion_Leeren_Registrieren(int nummer, void (*leeren)());
 using Disk_Mission_Leser = const char* (*)(Disk_Datei* datei);
 void Disk_Mission_Registrieren(Disk_Mission_Leser leser);
 Disk_Mission_Leser Disk_Mission_Leser_Holen();
+// After the last section of a load: whether the sections read make one game
+// together (what one section names exists in the others), which a file spliced
+// from several save games fails. False refuses the file like a damaged section,
+// and the game is put back. Null (the start): no such test.
+void Disk_Zusammenhang_Registrieren(bool (*pruefen)());
+// One section alone, plain (for a fuzzer that feeds one reader at a time):
+// whether a module registered both its writer and reader; its writer into the
+// file; its reader from the file, true when it took the section and every byte.
+bool Disk_Sektion_Hat_Leser(int nummer);
+bool Disk_Sektion_Schreiben(int nummer, Disk_Datei* datei);
+bool Disk_Sektion_Lesen(int nummer, Disk_Datei* datei);
 // The status word written before a section is read ("Highscore_Laden\n", ...).
 const char* Disk_Sektion_Statuswort(int nummer);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "host/cp1252.h"
 #include "host/host.h"
@@ -245,7 +246,18 @@ Liste* alias_liste_der_ebene() {
   return ebenen[i].hat_alias ? &ebenen[i].alias : nullptr;
 }
 
+// Says which configuration file is damaged and how: in the requester and, for
+// whoever started the program from a shell, on standard error.
+void datei_defekt(const char* pfad, const char* was) {
+  std::fprintf(stderr, "Veltra: %s: Konfigurationsdatei %s\n", veltra::cp1252_to_utf8(pfad).c_str(), was);
+  char* name = Temp_Sprintf("%s", pfad);
+  Text_Markup_Entschaerfen(name);
+  Requester_Printf("Die Konfigurationsdatei %s %s!", name, was);
+}
+
 }  // namespace
+
+void Read_Config_Datei_Defekt(const char* pfad, const char* was) { datei_defekt(pfad, was); }
 
 bool Read_Config_Open(int art, int set, int alias_set) {
   if (art < CONFIG_SPIELER || art > CONFIG_ZEITPLAN) {
@@ -270,10 +282,18 @@ bool Read_Config_Open(int art, int set, int alias_set) {
   uint32_t groesse = 0;
   void* block = Disk_Datei_Laden_Mit_Fortschritt(pfad, &groesse);
   if (!block || groesse > INT32_MAX) {
+    // A file that is not there is the caller's to judge (some are optional);
+    // one that is there but cannot be read is named.
+    if (block || std::filesystem::exists(host::native_path(pfad)))
+      datei_defekt(pfad, block ? "ist zu groß"
+                               : (std::filesystem::is_directory(host::native_path(pfad)) ? "ist ein Ordner"
+                                                                                           : "kann nicht gelesen werden"));
     Speicher_Befreien(block);
     ebene_verlassen();
     return false;
   }
+  // An empty file opens (it holds no item), but nobody writes one on purpose.
+  if (groesse == 0) datei_defekt(pfad, "ist leer");
   e.text = static_cast<char*>(block);
   e.laenge = static_cast<int32_t>(groesse);
 

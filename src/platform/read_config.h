@@ -33,6 +33,11 @@ extern int (*Read_Config_Eingang_Gestartet)();
 // configuration folder), or with set -1 the kind's alias file of set alias_set + 1.
 // With alias_set -1 no alias list is loaded. True when the file was read.
 bool Read_Config_Open(int art, int set, int alias_set);
+// Names a damaged configuration file and what is wrong with it ("ist leer"):
+// in the requester and on standard error. Read_Config_Open does so itself for
+// a file that is there but is a folder or unreadable (and fails), or is empty
+// (and opens with no item).
+void Read_Config_Datei_Defekt(const char* pfad, const char* was);
 // Opens a private copy of a text in memory (no CHECKSUMME line), with the alias
 // file of `alias_art` unless alias_set is -1.
 bool Read_Config_Open_Text(const char* text, int32_t laenge, int alias_art, int set, int alias_set);

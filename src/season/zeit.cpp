@@ -10,6 +10,7 @@
 #include "graphics/screen.h"
 #include "host/clock.h"
 #include "host/cp1252.h"
+#include "host/ending.h"
 #include "menu/icon_glow.h"
 #include "menu/menue.h"
 #include "menu/menue_check.h"
@@ -201,6 +202,13 @@ const char* einheit(uint32_t n, const char* name) { return Temp_Sprintf("%u %s%s
 
 // The quit question. -1 leave, 1 the game goes on.
 int32_t beenden_fragen(uint32_t start_ms) {
+  // An end from outside (a signal, the window or display gone) is no question
+  // for anyone: the game ends in order at once.
+  if (host::end_cause() != host::End_Cause::none) {
+    z.beenden = 0;
+    Beenden_Flag = 1;
+    return -1;
+  }
   const uint32_t sekunden = (Win95_Get_Zeit() - start_ms) / 1000;
   // A quit asked for by a menu shows the real play time too.
   z.beenden = 0;
@@ -391,6 +399,8 @@ int32_t schleife() {
 
   for (;;) {
     if (tage_uebrig == 0 && z.zustand == ZEIT_TAG_LAEUFT) return -2;
+    // An end from outside waits for no key: the loop goes at once.
+    if (Beenden_Flag && host::end_cause() != host::End_Cause::none) return -2;
     int taste = 0;
     if (Eingabe_Taste_Oder_Maus(1) || z.anstehend) {
       z.anstehend = 0;
@@ -652,6 +662,24 @@ bool Zeit_Speichern(Disk_Datei* datei) {
                                 monate,   reihe_anzahl, reihe_index,   &letztes, &z.auffrischen, reihe};
   for (int i = 0; i < 13; ++i)
     if (!Disk_Block_Schreiben(datei, bloecke[i], kBlockGroessen[i])) return false;
+  return true;
+}
+
+bool Zeit_Zusammenhang_Pruefen() {
+  if (!initialisiert()) return true;
+  for (int i = 0; i < z.heute_anzahl; ++i) {
+    if (Wettbewerb_Zeiger(z.heute[i]) == nullptr) {
+      Debug_Printf("Zeit_Laden: Wettbewerb %d von heute gibt es nicht\n", z.heute[i]);
+      return false;
+    }
+  }
+  for (int i = 0; i < z.reihe_anzahl; ++i) {
+    const int32_t team = z.reihe[i];
+    if (team < 0 || team >= Team_Anzahl() || !Team_Hat_Manager(team)) {
+      Debug_Printf("Zeit_Laden: Verein %d der Reihe hat keinen Manager\n", team);
+      return false;
+    }
+  }
   return true;
 }
 

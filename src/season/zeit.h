@@ -78,6 +78,10 @@ const char* Zeit_Spielzeit_Text(uint32_t sekunden);
 // The calendar's section of the save game: the calendar and the loop's state.
 bool Zeit_Speichern(Disk_Datei* datei);
 bool Zeit_Laden(Disk_Datei* datei);
+// After a whole load: the competitions of today and the clubs whose managers
+// take their turns exist in the game loaded (a section of another game's save
+// would name others). False with the reason logged.
+bool Zeit_Zusammenhang_Pruefen();
 
 // For the calendar: a new game's state, and today's competitions.
 void Zeit_Neues_Spiel();

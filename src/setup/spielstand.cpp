@@ -1,9 +1,12 @@
 #include "setup/spielstand.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <strings.h>
+#include <system_error>
 
 #include "graphics/fortschritt.h"
 #include "graphics/mauszeiger.h"
@@ -22,6 +25,9 @@
 #include "platform/requester.h"
 #include "platform/temp.h"
 #include "setup/eingang.h"
+
+bool Disk_Meldungen_Auf_Stderr = true;
+bool Disk_Autosaves_An = true;
 
 namespace {
 
@@ -71,6 +77,26 @@ bool ersetzen(Disk_Datei* datei, const std::string& temp, const char* ziel) {
   return ok;
 }
 
+// Temporary files of saves that never finished (the program was killed while
+// it wrote them) go at the next save into the same folder: a save game's or
+// the last save name's, with ".tmp" after it.
+void alte_temp_dateien_loeschen(const char* pfad) {
+  std::string ordner(pfad);
+  const std::size_t trenner = ordner.find_last_of("\\/");
+  ordner = trenner == std::string::npos ? std::string(".") : ordner.substr(0, trenner);
+  const std::string spielstand_temp = std::string(App_Pfade.extension[0] ? App_Pfade.extension : ".wqs") + ".tmp";
+  const std::string letzter_temp = std::string(kLetzterName) + ".tmp";
+  for (const std::string& name : host::list_files(ordner)) {
+    if (!endet_mit(name.c_str(), spielstand_temp.c_str()) && strcasecmp(name.c_str(), letzter_temp.c_str()) != 0)
+      continue;
+    const std::string alt = ordner + "\\" + name;
+    // What a kill leaves is a plain file; anything else was put there on purpose.
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(host::native_path(alt), fehler))) continue;
+    if (host::remove_file(alt)) Debug_Printf("Disk: alte Datei %s entfernt\n", alt.c_str());
+  }
+}
+
 int datei_dialog(char* pfad, const char* titel, const char* filter, bool laden) {
   const bool vollbild = Anzeige_Modus < 104;
   if (vollbild) Mauszeiger_Aus();
@@ -82,6 +108,68 @@ int datei_dialog(char* pfad, const char* titel, const char* filter, bool laden) 
   return gewaehlt;
 }
 
+// A refused load or a failed save is told in the requester and, for whoever
+// started the program from a shell or a script, on standard error: headless
+// nobody sees a requester. Standard error names the file first.
+void sagen(const char* pfad, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void sagen(const char* pfad, const char* format, ...) {
+  char text[1024];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  std::string zeile = "Veltra: ";
+  if (pfad) zeile += std::string(pfad) + ": ";
+  for (char& c : text)
+    if (c == '\r') c = ' ';
+  if (Disk_Meldungen_Auf_Stderr) std::fprintf(stderr, "%s\n", veltra::cp1252_to_utf8(zeile + text).c_str());
+  Requester_Printf("%s", text);
+}
+
+// Why the file cannot be a save game of this game, found before any of it is
+// read whole: missing, a folder, unreadable, larger than any save the game
+// writes, or without the save game's mark at its start. Says it and returns
+// false; true when the file may be read.
+bool vorpruefen(const char* pfad) {
+  const std::string nativ = host::native_path(pfad);
+  std::error_code fehler;
+  const std::filesystem::file_status art = std::filesystem::status(nativ, fehler);
+  if (std::filesystem::is_directory(art)) {
+    sagen(pfad, "'%s' ist ein Ordner und kein Veltra-Spielstand!", pfad_text(pfad));
+    return false;
+  }
+  if (!std::filesystem::exists(art)) {
+    sagen(pfad, "Den Spielstand '%s' gibt es nicht!", pfad_text(pfad));
+    return false;
+  }
+  std::FILE* f = std::filesystem::is_regular_file(art) ? host::open_file(pfad, "rb") : nullptr;
+  if (f == nullptr) {
+    sagen(pfad, "'%s' kann nicht gelesen werden!", pfad_text(pfad));
+    return false;
+  }
+  off_t groesse = -1;
+  if (::fseeko(f, 0, SEEK_END) == 0) groesse = ::ftello(f);
+  char marke[sizeof DISK_MAGIC - 1] = {};
+  const bool marke_da = groesse >= 0 && ::fseeko(f, 0, SEEK_SET) == 0 &&
+                        std::fread(marke, 1, sizeof marke, f) == sizeof marke &&
+                        std::memcmp(marke, DISK_MAGIC, sizeof marke) == 0;
+  std::fclose(f);
+  if (groesse < 0) {
+    sagen(pfad, "'%s' kann nicht gelesen werden!", pfad_text(pfad));
+    return false;
+  }
+  if (static_cast<uint64_t>(groesse) > DISK_SPIELSTAND_MAX) {
+    sagen(pfad, "'%s' ist mit %llu MB zu groß für einen Veltra-Spielstand!"_w, pfad_text(pfad),
+          static_cast<unsigned long long>(groesse) >> 20);
+    return false;
+  }
+  if (!marke_da) {
+    sagen(pfad, "'%s' ist leider kein gültiger Veltra-Spielstand!"_w, pfad_text(pfad));
+    return false;
+  }
+  return true;
+}
+
 // The load's progress bar before each section: 0 % before the first, 100 %
 // before the last.
 void fortschritt_vor_sektion(int index) { Fortschritt_Setzen(index * 100 / (DISK_SEKTIONEN - 1), nullptr); }
@@ -91,6 +179,7 @@ void fortschritt_vor_sektion(int index) { Fortschritt_Setzen(index * 100 / (DISK
 int Disk_Spielstand_Speichern(const char* pfad, int still) {
   if (pfad == nullptr || pfad[0] == '\0') return 0;
   const std::string temp = temp_pfad(pfad);
+  alte_temp_dateien_loeschen(pfad);
   bool ok = false;
   if (Disk_Datei* datei = Disk_Datei_Oeffnen_Schreiben(temp.c_str())) {
     if (still) Disk_Meldungen_Aus(datei);
@@ -99,11 +188,10 @@ int Disk_Spielstand_Speichern(const char* pfad, int still) {
     ok = ersetzen(datei, temp, pfad);
   }
   if (!ok) {
-    // The save game that was there before is left as it was.
-    if (still)
-      Debug_Printf("Disk_Spielstand_Speichern: '%s' konnte nicht gespeichert werden!\n", pfad);
-    else
-      Requester_Printf("Spielstand konnte nicht gespeichert werden!");
+    // The save game that was there before is left as it was. The player hears
+    // of every failed save, an autosave's too: he may rely on it.
+    Debug_Printf("Disk_Spielstand_Speichern: '%s' konnte nicht gespeichert werden!\n", pfad);
+    sagen(pfad, "Spielstand konnte nicht gespeichert werden!");
     return 0;
   }
   Status_Text(0, "Binaeren Spielstand gespeichert!\n");
@@ -114,16 +202,20 @@ int Disk_Spielstand_Speichern(const char* pfad, int still) {
 }
 
 int Disk_Spielstand_Laden(const char* pfad) {
-  Disk_Datei* datei = pfad ? Disk_Datei_Ganz_Oeffnen(pfad) : nullptr;
-  if (datei == nullptr) return 0;
+  if (pfad == nullptr || pfad[0] == '\0' || !vorpruefen(pfad)) return 0;
+  Disk_Datei* datei = Disk_Datei_Ganz_Oeffnen(pfad);
+  if (datei == nullptr) {
+    sagen(pfad, "'%s' kann nicht gelesen werden!", pfad_text(pfad));
+    return 0;
+  }
   char version[6] = "";
   const Disk_Kopf kopf = Disk_Kopf_Lesen(datei, version);
   if (kopf != Disk_Kopf::Ok) {
     Disk_Datei_Schliessen(datei);
     if (kopf == Disk_Kopf::Magic_Falsch)
-      Requester_Printf("'%s' ist leider kein gültiger Veltra-Spielstand!"_w, pfad_text(pfad));
+      sagen(pfad, "'%s' ist leider kein gültiger Veltra-Spielstand!"_w, pfad_text(pfad));
     else
-      Requester_Printf("%s", "Sie versuchten einen Spielstand einer unterschiedlichen Veltra-Version zu laden! "
+      sagen(pfad, "%s", "Sie versuchten einen Spielstand einer unterschiedlichen Veltra-Version zu laden! "
                              "Diesen Spielstand können Sie leider nicht einladen."_w);
     return 0;
   }
@@ -137,13 +229,13 @@ int Disk_Spielstand_Laden(const char* pfad) {
     // The game was put back as it was, so it goes on: only the first line of
     // each message holds.
     case Disk_Laden::Pruefsumme_Falsch:
-      Requester_Printf("Der Spielstand ist leider defekt und kann nicht geladen werden!");
+      sagen(pfad, "Der Spielstand ist leider defekt und kann nicht geladen werden!");
       return 0;
     case Disk_Laden::Fehler:
-      Requester_Printf("Der Spielstand konnte nicht korrekt geladen werden!");
+      sagen(pfad, "Der Spielstand konnte nicht korrekt geladen werden!");
       return 0;
     case Disk_Laden::Nicht_Zurueck:
-      Requester_Printf("%s", "Der Spielstand konnte nicht korrekt geladen werden!\r Um Folgefehler zu vermeiden, "
+      sagen(pfad, "%s", "Der Spielstand konnte nicht korrekt geladen werden!\r Um Folgefehler zu vermeiden, "
                              "muss der Veltra Rirudozidizidur nun leider beendet werden.");
       Programm_Beenden(1);
   }
@@ -175,6 +267,10 @@ void Disk_Spiel_Speichern_Dialog(const char* name) {
 
 int Disk_Spiel_Speichern_Unter(const char* name) {
   char pfad[SPIELSTAND_PFAD_LAENGE];
+  if (!Disk_Autosaves_An) {
+    Debug_Printf("Disk_Spiel_Speichern_Unter: %s nicht gespeichert (Autosaves aus)\n", name ? name : "");
+    return 0;
+  }
   if (name == nullptr || !pfad_bauen(pfad, App_Pfade.spielstand, name)) return 0;
   return Disk_Spielstand_Speichern(pfad, 1);
 }
@@ -251,6 +347,10 @@ bool Disk_Lade_Letzten_Spielstand_Namen(char* puffer) {
 }
 
 const char* Disk_Spielstand_Info_Lesen(const char* pfad) {
+  // A file larger than any save game is not read whole for its mission text.
+  std::error_code fehler;
+  if (pfad && std::filesystem::file_size(host::native_path(pfad), fehler) > DISK_SPIELSTAND_MAX && !fehler)
+    return nullptr;
   Disk_Datei* datei = pfad ? Disk_Datei_Ganz_Oeffnen(pfad) : nullptr;
   if (datei == nullptr) return nullptr;
   char version[6] = "";

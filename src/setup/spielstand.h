@@ -9,13 +9,29 @@
 // when the file is refused; only when that is impossible does the program end.
 #pragma once
 
+#include <cstdint>
+
 // Paths and names hold up to 255 characters and their end.
 constexpr int SPIELSTAND_PFAD_LAENGE = 256;
 
-// 1 when saved. `still` (the autosaves): no notice, and a failure goes to the
-// log instead of a requester.
+// The largest save game a load reads: well above what the game's capacities
+// let a save reach (the large league system saves about 25 MB), far below
+// what would exhaust the memory. A larger file is refused before it is read.
+constexpr uint64_t DISK_SPIELSTAND_MAX = uint64_t{512} << 20;
+
+// A refused load and a failed save are said in the requester and on standard
+// error (the file first). A fuzzer that feeds thousands of damaged files turns
+// the second off.
+extern bool Disk_Meldungen_Auf_Stderr;
+
+// 1 when saved. `still` (the autosaves): no notice of success; a failure is
+// said every time. Temporary files of earlier saves that never finished are
+// removed from the folder first.
 int Disk_Spielstand_Speichern(const char* pfad, int still);
-// 1 when loaded; 0 with the game unchanged when the file is missing or refused.
+// 1 when loaded; 0 with the game unchanged when the file is missing or refused,
+// with the reason said. Missing, a folder, unreadable, larger than
+// DISK_SPIELSTAND_MAX or without the save game's mark, the file is refused
+// before its body is read.
 int Disk_Spielstand_Laden(const char* pfad);
 
 // The save dialog in the save folder, proposing the name; a chosen file is
@@ -24,6 +40,9 @@ void Disk_Spiel_Speichern_Dialog(const char* name);
 // Saves silently under the name in the save folder (the weekly and monthly
 // autosaves); the last save name stays. 1 when saved.
 int Disk_Spiel_Speichern_Unter(const char* name);
+// Off, the autosaves write nothing: a program that plays unattended (the
+// season driver) writes only the files its options name.
+extern bool Disk_Autosaves_An;
 // Without `szenario`: the load dialog in the save folder, again after each
 // failed load until a load works or it is cancelled; with it: the name with
 // ".vsz" in the scenario folder, loaded once without a dialog. A loaded path

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "economy/bank.h"
@@ -24,6 +25,7 @@
 #include "host/cp1252.h"
 #include "host/ending.h"
 #include "host/host.h"
+#include "host/input.h"
 #include "host/registry_file.h"
 #include "league/statistik.h"
 #include "match/spielfeld.h"
@@ -83,6 +85,8 @@ void (*Spiel_Schleife)() = nullptr;
 namespace {
 
 int debug_konsole_flag = 0;
+// 1 once the save game the player named on the command line was refused.
+int befehlszeile_abgelehnt = 0;
 
 Manager_Daten* manager_von(int team) {
   if (team < 0 || team >= Team_Anzahl()) return nullptr;
@@ -290,6 +294,9 @@ void Module_Verdrahten() {
   // 28 Werbung_Speichern / Werbung_Laden: the advertising
   Disk_Sektion_Registrieren(29, &Statistik_Spieler_Speichern, &Statistik_Spieler_Laden);
   // 30 Spielszene_Speichern / Spielszene_Laden_Spielstand: the match view
+  // What one section names must exist in the others: the competitions of
+  // today and the managers' clubs in the time section.
+  Disk_Zusammenhang_Registrieren(&Zeit_Zusammenhang_Pruefen);
   // Section 1 also gives a scenario's mission text (Disk_Mission_Registrieren
   // with Highscore_Mission_Info).
 }
@@ -326,9 +333,12 @@ int WinMain(void* instanz, void*, const char* befehlszeile, int zeigen) {
 
   host::set_working_directory(App_Pfade.anwendung);
   log_ablegen();
+  befehlszeile_abgelehnt = 0;
   Spiel_Start(befehlszeile ? befehlszeile : "");
-  // Not 0 when the window or the display was lost, or a signal ended the run.
-  return host::end_status();
+  // Not 0 when the window or the display was lost, or a signal ended the run,
+  // or the game the player named could not be loaded.
+  const int status = host::end_status();
+  return status != 0 ? status : befehlszeile_abgelehnt;
 }
 
 int Start_Speicher_Und_Resourcen() {
@@ -346,6 +356,10 @@ int Start_Speicher_Und_Resourcen() {
       std::snprintf(pfad, sizeof pfad, "%s\\%s", App_Pfade.resfile, zeile.name);
     // Each row keeps its own handle: the numbering of rows 0 and 1 depends on it.
     zeile.handle = Init_ResFile_Zeile(pfad, i);
+    // A container that is there but cannot be opened is a damaged installation:
+    // the player hears which file it is (one that is missing may be optional).
+    if (zeile.handle < 0 && std::filesystem::exists(host::native_path(pfad)))
+      Win95_Meldung("Die Datei %s ist beschädigt oder kann nicht gelesen werden."_w, pfad);
   }
   // Spoken help streams from the main file on a handle of its own, after the
   // rows have their handles.
@@ -368,6 +382,12 @@ void Resourcen_Schliessen() {
 }
 
 void Spiel_Start(const char* befehlszeile) {
+  // A path cut to the buffer would name another file: it is refused whole.
+  if (std::strlen(befehlszeile) >= sizeof Befehlszeilen_Spielstand) {
+    Win95_Meldung("Der Pfad des Spielstands ist zu lang (%zu Zeichen)!", std::strlen(befehlszeile));
+    befehlszeile_abgelehnt = 1;
+    return;
+  }
   std::snprintf(Befehlszeilen_Spielstand, sizeof Befehlszeilen_Spielstand, "%s", befehlszeile);
   if (!Start_Speicher_Und_Resourcen()) return;
   Datei_Packer_Init();
@@ -407,8 +427,10 @@ void Spiel_Start(const char* befehlszeile) {
       else
         Zeit_Hauptschleife();
       // The game is offered for saving when the player ends it; a run ended
-      // from outside asks nobody.
-      if (host::end_cause() == host::End_Cause::none) Disk_Spiel_Speichern_Dialog("spielstand");
+      // from outside asks nobody. Headless nobody is there to answer unless
+      // the script still holds what to answer: nothing is saved unasked.
+      if (host::end_cause() == host::End_Cause::none && (!host::headless() || host::input_pending() > 0))
+        Disk_Spiel_Speichern_Dialog("spielstand");
     }
     Programm_Ende(nullptr);
     Mauszeiger_Alle_Befreien();
@@ -439,20 +461,22 @@ bool Init_Game(uint8_t) {
   std::snprintf(name, sizeof name, "%s", Befehlszeilen_Spielstand);
   Module_Starten();
 
-  // A save game named on the command line is loaded at once; one that does not
-  // load leads to the start screen as if none had been named.
+  // A save game named on the command line is loaded at once. One that does not
+  // load ends the run once its reason is said: the player asked for that game,
+  // and a new one in its place would only be saved over it.
   bool geladen = name[0] != '\0' && Disk_Spielstand_Laden(name) != 0;
+  if (name[0] != '\0' && !geladen) {
+    befehlszeile_abgelehnt = 1;
+    return false;
+  }
 
   // The start screen until a choice leads on. A load that fails, and the
   // editor still to come, come back here.
   while (!geladen && !Beenden_Flag) {
     const int wahl = Intro_Setup();
-    if (wahl == INTRO_NEUES_SPIEL) {
-      char unbenannt[APP_PFAD_LAENGE + 16];
-      std::snprintf(unbenannt, sizeof unbenannt, "%s\\unbenannt.wqs", App_Pfade.spielstand);
-      Disk_Speichere_Letzten_Spielstand_Namen(unbenannt);
-      break;
-    }
+    // A new game leaves "continue" on the last game saved: the pointer
+    // changes only when a save (or a load through the dialog) succeeds.
+    if (wahl == INTRO_NEUES_SPIEL) break;
     // A start screen that cannot be drawn would only come back empty, again and again.
     if (wahl < 0 || wahl > INTRO_EDITOR) {
       if (!Beenden_Flag) Programm_Ende("Init_Game: Die Grafiken des Startbildschirms fehlen!\n");

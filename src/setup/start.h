@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-constexpr int BEFEHLSZEILE_LAENGE = 256;
+// A save game named on the command line: paths as long as the system allows.
+constexpr int BEFEHLSZEILE_LAENGE = 4096;
 extern char Befehlszeilen_Spielstand[BEFEHLSZEILE_LAENGE];
 
 // The product key name of the installation below "Software\tarn-glade".
@@ -25,7 +26,8 @@ extern void (*Spiel_Schleife)();
 void Module_Verdrahten();
 
 // The entry: installation checks, then Spiel_Start. Returns the exit code:
-// 0 after a normal run, 1 when the window or the installation failed, and
+// 0 after a normal run, 1 when the window or the installation failed or the
+// save game named on the command line was refused, and
 // after a run ended from outside its status (host/ending.h: 1 for a lost
 // window or display, 128 + the number of a signal).
 int WinMain(void* instanz, void* vorige_instanz, const char* befehlszeile, int zeigen);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -182,23 +184,41 @@ TEST_F(NewsTest, TextsAreKeptAsTypedAndWhole) {
   EXPECT_EQ(std::string(News_Text(3)), riesig.substr(0, NEWS_TEXT_MAX));
 }
 
-TEST_F(NewsTest, TheFileTakesTheFirstFreeNameAndLeavesOthersAlone) {
+// The store lies in the system's temporary folder without a name, so no end of
+// the run can leave it anywhere; stores that earlier versions left in the
+// game's folder go when a store opens; a store that cannot be made is said.
+TEST_F(NewsTest, TheStoreLeavesNoFileBehindAndStaleOnesAreCleaned) {
   News_Datei_Schliessen();
-  EXPECT_FALSE(std::filesystem::exists(ordner_ + "/veltra_000.nws"));
-  // The file of another running game.
-  ASSERT_TRUE(Disk_Datei_Schreiben((ordner_ + "/veltra_000.nws").c_str(), "fremd", 5));
+  const std::string tmp = testhilfe::temp_ordner("news-tmp");
+  const std::string vorher = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+  ::setenv("TMPDIR", tmp.c_str(), 1);
+  for (const char* name : {"veltra_000.nws", "VELTRA_017.NWS", "veltra_abc.nws", "veltra_0001.nws"})
+    ASSERT_TRUE(Disk_Datei_Schreiben((ordner_ + "/" + name).c_str(), "alt", 3));
   News_Datei_Oeffnen();
   ASSERT_TRUE(nachricht(kVerein, "hallo"));
-  EXPECT_EQ(testhilfe::datei_lesen(ordner_ + "/veltra_000.nws"), "fremd");
-  EXPECT_TRUE(std::filesystem::exists(ordner_ + "/veltra_001.nws"));
+  EXPECT_STREQ(News_Text(0), "hallo");
+  std::vector<std::string> im_spielordner;
+  for (const auto& e : std::filesystem::directory_iterator(ordner_)) im_spielordner.push_back(e.path().filename());
+  std::sort(im_spielordner.begin(), im_spielordner.end());
+  EXPECT_EQ(im_spielordner, (std::vector<std::string>{"veltra_0001.nws", "veltra_abc.nws"}));
+  EXPECT_TRUE(std::filesystem::is_empty(tmp));
 
+  // No temporary folder to write to: said once, and the game goes on without news.
   News_Datei_Schliessen();
-  EXPECT_FALSE(std::filesystem::exists(ordner_ + "/veltra_001.nws"));
-  EXPECT_TRUE(std::filesystem::exists(ordner_ + "/veltra_000.nws"));
-  host::log_clear_captured();
+  ::setenv("TMPDIR", (tmp + "/fehlt").c_str(), 1);
+  host::message_boxes_clear();
+  News_Datei_Oeffnen();
+  News_Datei_Oeffnen();
   EXPECT_FALSE(nachricht(kVerein, "hallo"));
-  EXPECT_EQ(News_Erste(-1, NEWS_ALLE), -1);
-  EXPECT_NE(host::log_captured().find("News-Modul nicht initialisiert !!!"), std::string::npos);
+  ASSERT_EQ(host::message_boxes_shown().size(), 1u);
+  EXPECT_NE(host::message_boxes_shown()[0].find("keine Nachrichten"), std::string::npos);
+  if (vorher.empty())
+    ::unsetenv("TMPDIR");
+  else
+    ::setenv("TMPDIR", vorher.c_str(), 1);
+  News_Datei_Oeffnen();
+  EXPECT_TRUE(nachricht(kVerein, "wieder da"));
+  host::message_boxes_clear();
 }
 
 class NewsSpeichern : public NewsTest {
@@ -237,7 +257,7 @@ TEST_F(NewsSpeichern, AClosedStoreLoadsClosed) {
   ASSERT_TRUE(nachricht(kVerein, "weg damit"));
   ASSERT_TRUE(laden(pfad("zu.sav")));
   EXPECT_EQ(News_Erste(-1, NEWS_ALLE), -1);
-  EXPECT_FALSE(std::filesystem::exists(ordner_ + "/veltra_000.nws"));
+  for (const auto& e : std::filesystem::directory_iterator(ordner_)) EXPECT_NE(e.path().extension(), ".nws");
 }
 
 TEST_F(NewsSpeichern, ADamagedSectionIsRefusedAndTheStoreStays) {

@@ -25,6 +25,7 @@
 #include "platform/temp.h"
 #include "season/kalender.h"
 #include "season/zeit.h"
+#include "setup/spielstand.h"
 #include "support/png.h"
 #include "support/programm.h"
 #include "support/umgebung.h"
@@ -188,6 +189,8 @@ void umbenennen() {
     Manager_Neuer_Mitspieler(t, "Karla Brems");
     break;
   }
+  // Headless nothing is saved unasked: the player saves through the dialog.
+  Disk_Spiel_Speichern_Dialog("spielstand");
 }
 void name_merken() { vereinsname = Team_String(TEAM_NAME, 0, nullptr, WERT_LESEN); }
 
@@ -210,17 +213,19 @@ TEST(Programmlauf, ASaveGameNamedOnTheCommandLineIsLoadedAtTheStart) {
   EXPECT_NE(geladen.log.find("Binaeren Spielstand geladen!"), std::string::npos);
   EXPECT_NE(vereinsname.find("Geladen FC"), std::string::npos);
 
-  // A file that does not load: the start goes on as if none had been named.
+  // A file that does not load: its reason is said and the run ends with a
+  // failure, without a new game in its place.
   testhilfe::eingabe_neu();
-  // Nothing in the script: the message is not waited for, the start screen
-  // answers "new game" at once, and the set-up, which nobody operates, ends the run.
   vereinsname.clear();
+  ::testing::internal::CaptureStderr();
   const testhilfe::Programmlauf neu = testhilfe::programm_laufen_lassen("kaputt", erster.app + "/spielstand/kaputt.wqs",
                                                                        &name_merken, testhilfe::SKRIPT_VON_ANFANG);
-  EXPECT_EQ(neu.ergebnis, 0);
+  const std::string fehlerausgabe = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(neu.ergebnis, 1);
   EXPECT_EQ(neu.log.find("Binaeren Spielstand geladen!"), std::string::npos);
   EXPECT_NE(neu.log.find("Der Spielstand"), std::string::npos);
-  EXPECT_NE(neu.log.find("Eingang_Manager_Screen: keine Eingabe mehr"), std::string::npos);
+  EXPECT_NE(fehlerausgabe.find("kaputt.wqs: Der Spielstand"), std::string::npos) << fehlerausgabe;
+  EXPECT_EQ(neu.log.find("Eingang_Manager_Screen"), std::string::npos);
   EXPECT_TRUE(vereinsname.empty());
   testhilfe::eingabe_neu();
 }

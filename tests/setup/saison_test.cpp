@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -203,6 +204,19 @@ TEST(Saison, AGameSavedInMidSeasonLoadedAndContinuedEndsAsTheUnbrokenGame) {
 
   const std::string registry =
       "--registry \"" + (std::filesystem::path(lauf.app).parent_path() / "registry.txt").string() + "\" ";
+  // The player's own game and "continue" in the installation the driver plays
+  // on: the driver writes only the files its options name.
+  const std::string speicherordner = lauf.app + "/spielstand";
+  std::filesystem::create_directories(speicherordner);
+  std::filesystem::copy_file(herbst, speicherordner + "/spielstand.wqs");
+  std::ofstream(speicherordner + "/letzter_spielstand.txt", std::ios::binary) << "C:\\mein\\spielstand.wqs" << '\0';
+  const auto speicherordner_inhalt = [&] {
+    std::map<std::string, std::string> inhalt;
+    for (const auto& e : std::filesystem::directory_iterator(speicherordner))
+      inhalt[e.path().filename().string()] = testhilfe::datei_lesen(e.path().string());
+    return inhalt;
+  };
+  const auto vorher = speicherordner_inhalt();
   const std::string weiter = ordner + "/winter-weiter.wqs";
   const std::string bis_sommer =
       ausfuehren_headless(registry + "--saisons 1 --laden \"" + herbst + "\" --speichern 19.2.2000 \"" + weiter + "\"",
@@ -212,6 +226,23 @@ TEST(Saison, AGameSavedInMidSeasonLoadedAndContinuedEndsAsTheUnbrokenGame) {
   const std::string zwei_saisons =
       ausfuehren_headless(registry + "--saisons 2 --laden \"" + weiter + "\"", ordner + "/winter.txt");
   EXPECT_EQ(gedruckte_tabellen(zwei_saisons), tabellen);
+  EXPECT_TRUE(speicherordner_inhalt() == vorher) << "the driver changed the player's save folder";
+  for (const auto& e : std::filesystem::recursive_directory_iterator(lauf.app))
+    EXPECT_NE(e.path().extension(), ".nws") << e.path();
+}
+
+// A save game the driver cannot load: its reason on standard error, a failed
+// exit, and no season played.
+TEST(Saison, ASaveGameTheDriverCannotLoadIsRefusedWithItsReason) {
+  const std::string ordner = testhilfe::temp_ordner("saison-fehlt");
+  const std::string befehl = "VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"" VELTRA_SAISON
+                             "\" --laden \"" + ordner + "/fehlt.wqs\" > \"" + ordner + "/aus.txt\" 2> \"" + ordner +
+                             "/fehler.txt\"";
+  EXPECT_NE(testhilfe::ausfuehren(befehl), 0);
+  const std::string fehler = testhilfe::datei_lesen(ordner + "/fehler.txt");
+  EXPECT_NE(fehler.find(ordner + "/fehlt.wqs: Den Spielstand"), std::string::npos) << fehler;
+  EXPECT_NE(fehler.find("gibt es nicht"), std::string::npos) << fehler;
+  EXPECT_NE(testhilfe::datei_lesen(ordner + "/aus.txt").find("0 von 1 Saisons gespielt"), std::string::npos);
 }
 
 // ---- two seasons of the demo, watched day by day ----

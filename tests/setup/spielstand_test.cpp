@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/news.h"
 #include "graphics/fortschritt.h"
 #include "graphics/screen.h"
 #include "host/cp1252.h"
@@ -327,8 +328,7 @@ TEST_F(Spielstand, AtTheStartScreenARefusedFileLeavesNoGameBehind) {
 
 // A disk that fills up while the file is written, and a temporary file that
 // cannot be made (its name is a folder's): the save game that was there stays,
-// and so does the last save name. The dialog's save tells the player, the
-// autosave only the log.
+// and so does the last save name. The player is told of each, an autosave too.
 TEST_F(Spielstand, AFailedSaveLeavesThePreviousSaveAsItWas) {
   struct Fall {
     const char* name;
@@ -356,17 +356,22 @@ TEST_F(Spielstand, AFailedSaveLeavesThePreviousSaveAsItWas) {
       fs::create_directory(temp);
     host::log_clear_captured();
 
+    ::testing::internal::CaptureStderr();
     if (f.still)
       EXPECT_EQ(Disk_Spiel_Speichern_Unter("autosave_woche.wqs"), 0);
     else
       Disk_Spiel_Speichern_Dialog("spielstand");
+    const std::string fehlerausgabe = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(fehlerausgabe.find("Spielstand konnte nicht gespeichert werden!"), std::string::npos) << fehlerausgabe;
+    EXPECT_NE(fehlerausgabe.find(f.still ? "autosave_woche.wqs" : "spielstand.wqs"), std::string::npos);
 
     EXPECT_EQ(abweichung(lesen(ziel), alt), -1);
     EXPECT_EQ(lesen(letzter), alter_name);
-    EXPECT_EQ(geloggt("Menue_Requester (Team"), !f.still);
-    EXPECT_EQ(geloggt("Spielstand konnte nicht gespeichert werden!"), !f.still);
+    // The player hears of it every time, of a failed autosave too.
+    EXPECT_TRUE(geloggt("Menue_Requester (Team"));
+    EXPECT_TRUE(geloggt("Spielstand konnte nicht gespeichert werden!"));
     EXPECT_EQ(geloggt("Fehler beim Datentransfer"), f.platte_voll);
-    EXPECT_EQ(geloggt("Disk_Spielstand_Speichern: '"), f.still);
+    EXPECT_TRUE(geloggt("Disk_Spielstand_Speichern: '"));
     EXPECT_FALSE(geloggt("erfolgreich gespeichert"));
     std::error_code fehler;
     fs::remove(temp, fehler);
@@ -391,6 +396,56 @@ TEST_F(Spielstand, TheDialogSaveIsNoticedAndRememberedAndTheAutosaveIsSilent) {
   // Nothing is left beside the saves.
   for (const auto& e : fs::directory_iterator(speicherordner))
     EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+}
+
+// The news section of another save game, as a splice puts it into this one.
+std::vector<uint8_t> fremde_news;
+bool fremde_news_schreiben(Disk_Datei* d) {
+  return Disk_Block_Schreiben(d, fremde_news.data(), uint32_t(fremde_news.size()));
+}
+
+// A save game spliced from two of one installation: the news section of the
+// same game some days later names a day the rest of the file has not reached.
+// The file is refused whole and the game stays as it was.
+TEST_F(Spielstand, ASaveSplicedFromTwoSaveGamesIsRefused) {
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("frueh.wqs").c_str(), 1), 1);
+  for (int i = 0; i < 3; ++i) Kalender_Tag_Weiter();
+  ASSERT_TRUE(News_Printf(manager_team, "%s", "Aus einem späteren Spiel"_w));
+  Disk_Datei* d = Disk_Speicher_Oeffnen();
+  ASSERT_TRUE(Disk_Sektion_Schreiben(20, d));
+  uint32_t n = 0;
+  const uint8_t* p = Disk_Speicher_Inhalt(d, &n);
+  fremde_news.assign(p, p + n);
+  Disk_Datei_Schliessen(d);
+
+  ASSERT_EQ(Disk_Spielstand_Laden(pfad("frueh.wqs").c_str()), 1);
+  Disk_Sektion_Registrieren(20, &fremde_news_schreiben, &News_Laden);
+  const int gespeichert = Disk_Spielstand_Speichern(pfad("gespleisst.wqs").c_str(), 1);
+  Disk_Sektion_Registrieren(20, &News_Speichern, &News_Laden);
+  ASSERT_EQ(gespeichert, 1);
+
+  const Bytes vorher = zustand();
+  host::log_clear_captured();
+  EXPECT_EQ(Disk_Spielstand_Laden(pfad("gespleisst.wqs").c_str()), 0);
+  EXPECT_TRUE(geloggt("passt nicht zu diesem Spiel"));
+  EXPECT_EQ(abweichung(zustand(), vorher), -1);
+  // Without the splice the same file loads.
+  EXPECT_EQ(Disk_Spielstand_Laden(pfad("frueh.wqs").c_str()), 1);
+}
+
+// A kill while a save was written leaves its temporary file; the next save
+// into that folder removes it, and what is no save's temporary file stays.
+TEST_F(Spielstand, TheNextSaveRemovesTheTemporaryFilesAKillLeft) {
+  const Bytes halb{'V', 'e', 'l'};
+  for (const char* name : {"alt.wqs.tmp", "AUTOSAVE_MONAT.WQS.TMP", "letzter_spielstand.txt.tmp", "notiz.tmp",
+                           "alt.wqs"})
+    schreiben(pfad(name), halb);
+  fs::create_directory(pfad("ordner.wqs.tmp"));
+  EXPECT_EQ(Disk_Spiel_Speichern_Unter("autosave_woche.wqs"), 1);
+  for (const char* name : {"alt.wqs.tmp", "AUTOSAVE_MONAT.WQS.TMP", "letzter_spielstand.txt.tmp"})
+    EXPECT_FALSE(fs::exists(pfad(name))) << name;
+  for (const char* name : {"notiz.tmp", "alt.wqs", "ordner.wqs.tmp", "autosave_woche.wqs"})
+    EXPECT_TRUE(fs::exists(pfad(name))) << name;
 }
 
 TEST_F(Spielstand, TheLastSaveNameIsTakenOnlyWhenItIsAPath) {
