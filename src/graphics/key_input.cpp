@@ -238,6 +238,8 @@ int Key_Input_String(Font* font, char* text, int32_t groesse, int32_t max_zeiche
   const int zeiger = Mauszeiger_Aktuell();
   warten_bis_losgelassen();
 
+  // What was typed before the field opened is not for it.
+  host::text_clear();
   uint32_t naechstes_blinken = Win95_Get_Zeit();
   bool ziehen = false, shift_auswahl = false;
   int32_t zieh_anfang = 0, anker = 0;
@@ -342,9 +344,18 @@ int Key_Input_String(Font* font, char* text, int32_t groesse, int32_t max_zeiche
         case host::VK_DOWN:
           break;
         default:
-          tippen(f, Key_Input_Zeichen(taste, shift), zeichensatz);
+          // Where the keyboard sends its characters as text, those type instead.
+          if (!host::text_input_live()) tippen(f, Key_Input_Zeichen(taste, shift), zeichensatz);
           break;
       }
+    }
+    for (int zeichen = 0; !endet && host::text_take(zeichen);) {
+      // Any layout types the letters with accents that the font holds.
+      const char eins[2] = {static_cast<char>(zeichen), '\0'};
+      const bool buchstabe = zeichensatz != ZEICHEN_ZAHL && zeichen >= 0xC0 && zeichen != 0xD7 && zeichen != 0xF7 &&
+                             Text_Zeichen_Breite(f.font, zeichen) > 0;
+      tippen(f, zeichen, buchstabe ? eins : zeichensatz);
+      neu = true;
     }
     if (neu) zeichnen(f, Grafik_Farbe_32(5, 9, 5), x, y);
     if (endet && (!(flags & KEY_INPUT_NUR_ENTER) || ende == Key_Input_Ende::Enter)) {

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "host/clock.h"
+#include "host/cp1252.h"
 #include "host/ending.h"
 #include "host/host.h"
 #include "host/video.h"
@@ -23,6 +24,11 @@ std::deque<Input> script;
 std::atomic<int> pointer_x{0}, pointer_y{0};
 std::atomic<bool> buttons[4];
 std::atomic<bool> keys[256];
+// Taken and read on the program thread only.
+std::deque<Button_Event> button_events;
+std::deque<unsigned char> typed;
+bool text_seen = false;
+constexpr std::size_t TYPED_MAX = 256;
 
 bool pop(Input& item) {
   std::lock_guard<std::mutex> lock(script_mutex);
@@ -60,6 +66,28 @@ bool poll_sdl(Input& item) {
   return false;
 }
 
+// The Windows-1252 bytes of UTF-8 text; control characters, broken sequences
+// and characters the game's text cannot hold are left out.
+std::vector<int> typed_bytes(const std::string& text) {
+  std::vector<int> out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    bool ok = (len > 1 || c < 0x80) && i + len <= text.size();
+    for (std::size_t k = 1; ok && k < len; ++k) {
+      const auto f = static_cast<unsigned char>(text[i + k]);
+      ok = (f & 0xC0) == 0x80;
+      cp = (cp << 6) | (f & 0x3F);
+    }
+    i += ok ? len : 1;
+    if (!ok || cp < 32 || cp == 127) continue;
+    const int b = veltra::detail::cp1252_byte(cp);
+    if (b >= 32 && b != 127 && !(b >= 0x80 && b < 0xA0 && cp < 0x100)) out.push_back(b);
+  }
+  return out;
+}
+
 // Applies the item to the reported state and makes its message.
 bool apply(Input& item, Message& m) {
   m = Message{};
@@ -72,6 +100,8 @@ bool apply(Input& item, Message& m) {
     case Input::button:
       if (item.a < 1 || item.a > 3) return false;
       buttons[item.a] = item.b != 0;
+      if (button_events.size() >= BUTTON_EVENTS_MAX) button_events.pop_front();
+      button_events.push_back(Button_Event{item.a, item.b != 0, pointer_x, pointer_y});
       m.param2 = ((pointer_y & 0xFFFF) << 16) | (pointer_x & 0xFFFF);
       if (item.a == 1) m.id = item.b ? (item.c >= 2 ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP;
       if (item.a == 2) m.id = item.b ? WM_RBUTTONDOWN : WM_RBUTTONUP;
@@ -108,6 +138,11 @@ bool apply(Input& item, Message& m) {
     case Input::call:
       if (item.action) item.action();
       return false;
+    case Input::text:
+      text_seen = true;
+      for (const int b : typed_bytes(item.characters))
+        if (typed.size() < TYPED_MAX) typed.push_back(static_cast<unsigned char>(b));
+      return false;
   }
   return false;
 }
@@ -136,6 +171,9 @@ bool sdl_input(const SDL_Event& e, Input& item) {
       item.kind = Input::key, item.a = code, item.b = e.type == SDL_KEYDOWN;
       return code != 0;
     }
+    case SDL_TEXTINPUT:
+      item.kind = Input::text, item.characters = e.text.text;
+      return item.characters[0] != '\0';
     case SDL_MOUSEMOTION:
       item.kind = Input::move, item.a = e.motion.x, item.b = e.motion.y;
       return true;
@@ -176,7 +214,34 @@ void input_reset() {
   pointer_x = 0, pointer_y = 0;
   for (auto& b : buttons) b = false;
   for (auto& k : keys) k = false;
+  button_events.clear();
+  typed.clear();
+  text_seen = false;
 }
+
+bool text_take(int& character) {
+  if (typed.empty()) return false;
+  character = typed.front();
+  typed.pop_front();
+  return true;
+}
+
+void text_clear() { typed.clear(); }
+
+// Real input from SDL sends every typed character as text as well.
+bool text_input_live() { return text_seen || (sdl_window() && window_usable() && !headless()); }
+
+bool button_event_peek(Button_Event& event) {
+  if (button_events.empty()) return false;
+  event = button_events.front();
+  return true;
+}
+
+void button_event_pop() {
+  if (!button_events.empty()) button_events.pop_front();
+}
+
+void button_events_clear() { button_events.clear(); }
 
 std::size_t input_pending() {
   std::lock_guard<std::mutex> lock(script_mutex);
@@ -199,6 +264,14 @@ bool take_message(Message& message) {
     if (!poll_sdl(item)) return false;
   }
   return apply(item, message);
+}
+
+void input_wait(uint32_t ms) {
+  if (ms == 0 || clock_is_virtual() || input_pending() > 0 || end_cause() != End_Cause::none) return;
+  if (sdl_window() && window_usable())
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+  else
+    sleep_ms(ms);
 }
 
 int mouse_x() { return pointer_x; }

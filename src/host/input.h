@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 union SDL_Event;
@@ -67,11 +68,12 @@ struct Message {
 
 // One item of input. Buttons: 1 left, 2 right, 3 middle.
 struct Input {
-  enum Kind { move, button, key, wheel, close, wait, activate, paint, set_cursor, call } kind = wait;
+  enum Kind { move, button, key, wheel, close, wait, activate, paint, set_cursor, call, text } kind = wait;
   int a = 0;  // move: x; button: button; key: code; wheel: +1 down, -1 up; wait: ms; activate: flag
   int b = 0;  // move: y; button, key: 1 down, 0 up
   int c = 0;  // button: clicks (2 = the second click of a double click)
   std::function<void()> action;  // call: run on the program thread when taken
+  std::string characters;        // text: what was typed, UTF-8
 };
 
 void input_push(Input item);
@@ -87,8 +89,35 @@ std::size_t input_pending();
 // An end from outside (host/ending.h) comes first, as a destroy or close message.
 bool take_message(Message& message);
 
+// Waits up to `ms` for input while none waits (a screen at rest need not
+// look again before something happens); returns at once when input waits,
+// when the script holds items, and on the virtual clock.
+void input_wait(uint32_t ms);
+
 // The item an SDL event stands for; false when it stands for none.
 bool sdl_input(const SDL_Event& event, Input& item);
+
+// Every press and release of a mouse button, in the order taken, with where
+// the pointer was: a screen takes each one once, however short or long the
+// press was. The oldest go when more than BUTTON_EVENTS_MAX wait.
+struct Button_Event {
+  int button = 0;  // 1 left, 2 right, 3 middle
+  bool down = false;
+  int x = 0, y = 0;
+};
+constexpr std::size_t BUTTON_EVENTS_MAX = 32;
+bool button_event_peek(Button_Event& event);
+void button_event_pop();
+void button_events_clear();
+
+// Typed characters as the keyboard layout (or a paste) made them, in the
+// game's 8-bit text; characters it cannot show are left out. One per call;
+// false when none waits.
+bool text_take(int& character);
+void text_clear();
+// True once typed characters come as text: from then on a text field takes
+// its letters from them, not from the keys' codes.
+bool text_input_live();
 
 // The state reported when asked, as of the last item taken.
 int mouse_x();

@@ -56,6 +56,13 @@ void rad(int schritte) {
   for (int i = 0; i > schritte; --i) push(Input::wheel, -1);
 }
 
+void text(const std::string& zeichen) {
+  Input item;
+  item.kind = Input::text;
+  item.characters = zeichen;
+  input_push(std::move(item));
+}
+
 void aktivieren(bool aktiv) { push(Input::activate, aktiv ? 1 : 0); }
 void schliessen() { push(Input::close); }
 void warten(uint32_t ms) { push(Input::wait, static_cast<int>(ms)); }

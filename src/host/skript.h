@@ -40,6 +40,8 @@ void taste(int code, bool runter);
 void tippen(int code);  // press and release
 // Wheel notches: positive towards the user (down), negative away (up); one item each.
 void rad(int schritte);
+// Characters typed as text (UTF-8), as the keyboard layout or a paste gives them.
+void text(const std::string& zeichen);
 void aktivieren(bool aktiv);
 void schliessen();  // the user closes the window
 void warten(uint32_t ms);

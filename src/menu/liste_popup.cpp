@@ -9,6 +9,7 @@
 #include "graphics/grafik_filter.h"
 #include "graphics/text.h"
 #include "host/clock.h"
+#include "host/input.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/anzeige.h"
@@ -340,7 +341,9 @@ void laufen(Panel& p, Lauf& l) {
       drinnen = jetzt;
     else if (jetzt - drinnen >= POPUP_AUSSEN_MS)
       return;
-    if (tasten == 2 && tasten_alt != 2) {
+    // The right button or Escape closes the list.
+    if ((tasten == 2 && tasten_alt != 2) || Eingabe_Zustand.taste == host::VK_ESCAPE) {
+      if (Eingabe_Zustand.taste == host::VK_ESCAPE) Taste_Abholen();
       l.alles_zu = p.unter;
       return;
     }
@@ -431,6 +434,8 @@ int Liste_Popup(Menue_Kontextmenue* liste) {
   if (auf == Auf::Ohne_Bitmaps) return 0;
   Lauf l;
   laufen(p, l);
+  // The list read the buttons itself: its presses are not the screen's.
+  Maus_Klicks_Verwerfen();
   // A submenu that closed the whole menu has put the screen back itself and
   // run its own choice.
   const int r = schliessen(p, l, !l.alles_zu);
@@ -455,6 +460,8 @@ int Liste_Popup_Untermenue(Menue_Kontextmenue* liste, Bitmap* eltern_schirm, int
   if (auf == Auf::Ohne_Bitmaps) return 0;
   Lauf l;
   laufen(p, l);
+  // The list read the buttons itself: its presses are not the screen's.
+  Maus_Klicks_Verwerfen();
   // A choice ends the whole menu, as the right button and closing the window
   // do; leaving the submenu only closes it.
   const bool alles = l.alles_zu || l.gewaehlt_zu;

@@ -11,6 +11,7 @@
 #include "graphics/sound_slots.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "menu/datei_dialog.h"
 #include "menu/hilfe.h"
 #include "menu/icon_glow.h"
 #include "menu/menue_check.h"
@@ -21,6 +22,7 @@
 #include "menu/menue_scroll.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/debug.h"
+#include "platform/dialog.h"
 #include "platform/disk.h"
 #include "platform/le_bytes.h"
 #include "platform/registry.h"
@@ -498,6 +500,8 @@ void Menue_Init(int flag) {
   Menue_Check_Zuruecksetzen();
   Sound_Slots_Init(Resource_Datei_Tabelle[0].handle);
   initialisiert = true;
+  // The load and save dialogs are drawn with the toolkit from now on.
+  Datei_Dialog_Feld = &Menue_Datei_Dialog;
   schon_gestartet = true;
   started_geprueft = false;
   Menue_Rahmen_Aufbauen(0);
@@ -518,6 +522,7 @@ void Menue_DeInit() {
   Menue_Speicher_Befreien(7);
   ebenen_leeren();
   std::memset(Menue_Screen.icon, 0, sizeof Menue_Screen.icon);
+  if (Datei_Dialog_Feld == &Menue_Datei_Dialog) Datei_Dialog_Feld = nullptr;
   initialisiert = false;
 }
 
@@ -756,6 +761,8 @@ bool Menue_Laden(Disk_Datei* datei) {
   Menue_Farben_Init();
   Menue_Scrollscreens_Init();
   initialisiert = true;
+  // The load and save dialogs are drawn with the toolkit from now on.
+  Datei_Dialog_Feld = &Menue_Datei_Dialog;
   schon_gestartet = true;
   // The turn goes on with the time it had used.
   Menue_Zeitbalken_Start_Setzen(static_cast<uint32_t>(get32(verbraucht)));

@@ -35,6 +35,9 @@ constexpr int GLUEHENDE_MAX = 19;
 constexpr int WIPPE_START = 250;
 constexpr int WIPPE_DEKREMENT = 10;
 constexpr int WIPPE_GEDRUECKT = 0x1010;
+// A press waits this many passes for the icon under it to become the active
+// one (leaving the old one takes a pass, choosing the new one another).
+constexpr int KLICK_PASSE_MAX = 3;
 // Default places of a value icon's six arrows and their pictures.
 constexpr int16_t PFEIL_X[6] = {5, 20, 32, 44, 55, 67};
 constexpr int16_t PFEIL_Y[6] = {14, 15, 16, 16, 15, 14};
@@ -67,6 +70,8 @@ struct Zustand {
   uint32_t rad_zeit = 0;
   // A click must be let go before the next one counts (value arrows repeat).
   bool warte_loslassen = false;
+  // Passes a waiting press has been offered without an icon taking it.
+  int klick_passe = 0;
   uint8_t info = INFO_KEINE;
 };
 
@@ -150,6 +155,13 @@ void zug_beenden() {
   z.zieh_bild = nullptr;
   z.zieh_hintergrund_gueltig = false;
   z.scroll_zug = false;
+}
+
+// The waiting press was taken by an icon (a click, a menu, a drag).
+void klick_genommen() {
+  Maus_Klick klick;
+  if (Maus_Klick_Ansehen(&klick) && klick.runter) Maus_Klick_Nehmen();
+  z.klick_passe = 0;
 }
 
 // Pumps messages until the buttons are let go (or the program ends).
@@ -508,6 +520,9 @@ void Menue_Check_Zuruecksetzen() {
   z.wippe_verzoegerung = WIPPE_START;
   z.wippe_dekrement = WIPPE_DEKREMENT;
   z.warte_loslassen = false;
+  z.klick_passe = 0;
+  // A press made on the screen before is not one for this screen.
+  Maus_Klicks_Verwerfen();
   z.letzte_x = z.letzte_y = -1;
   Eingabe_Zustand.rad = 0;
 }
@@ -520,14 +535,17 @@ void Menue_Check_Icon_Weg(Menue_Icon* icon) {
   if (z.modal_icon == icon) z.modal_icon = nullptr;
 }
 
+bool Menue_Aufstellung_Aenderbar = false;
+
 int Menue_Runde_Ende_Pruefen() {
   const Menue_Screen_Daten& s = Menue_Screen;
   if (s.runde_ende_anfrage) return 1;
   const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
   const int team = s.manager;
   // Without a line-up assistant (Assis_Finde_Assistent, once the assistants
-  // are built) a short line-up is the manager's to confirm.
-  if (team >= 0 && spiel.Aufgestellte_Spieler && spiel.Kader_Groesse && spiel.Aufgestellte_Spieler(team) < 11 &&
+  // are built) a short line-up is the manager's to confirm, once a screen
+  // lets him change it.
+  if (Menue_Aufstellung_Aenderbar && team >= 0 && spiel.Aufgestellte_Spieler && spiel.Kader_Groesse && spiel.Aufgestellte_Spieler(team) < 11 &&
       spiel.Kader_Groesse(team) > 10 &&
       !Menue_Requester(REQUESTER_FRAGE, team,
                        "Sie haben momentan weniger als ELF Spieler eingesetzt (dabei wurden die Probespieler nicht "
@@ -549,13 +567,36 @@ uint8_t Menue_Icons_Check(int nummer) {
   const uint32_t jetzt = Win95_Get_Zeit();
   if (jetzt - z.rad_zeit > 500) z.rad_zeit = 0;
 
-  const int mx = Maus_X(), my = Maus_Y();
-  int tasten = Win95_Maustasten();
-  if (s.hook) s.hook(mx, my, tasten);
-  if (tasten == 0) z.warte_loslassen = false;
+  int mx = Maus_X(), my = Maus_Y();
+  // What is held now drags and repeats; a click is a press from the queue,
+  // each one once, where it was made, however short or long it was held.
+  const int gehalten = Win95_Maustasten();
+  if (s.hook) s.hook(mx, my, gehalten);
+  int tasten = 0;
+  Maus_Klick klick;
+  if (Maus_Klick_Ansehen(&klick)) {
+    if (!klick.runter || z.gezogen) {
+      Maus_Klick_Nehmen();
+      z.klick_passe = 0;
+      if (!klick.runter) z.warte_loslassen = false;
+    } else {
+      tasten = klick.taste;
+      mx = klick.x, my = klick.y;
+      // Not taken by the time the icon under it is the active one: nobody wants it.
+      if (++z.klick_passe > KLICK_PASSE_MAX) {
+        Maus_Klick_Nehmen();
+        z.klick_passe = 0;
+        tasten = 0;
+      }
+    }
+  } else if (z.aktiv && ist_value_icon(z.aktiv) && z.aktiv->laufzeit[1] == WIPPE_GEDRUECKT) {
+    // An arrow held down goes on counting.
+    tasten = gehalten & 1;
+  }
+  if (gehalten == 0) z.warte_loslassen = false;
 
-  if (z.gezogen && (mx != z.letzte_x || my != z.letzte_y)) zug_bewegen(mx, my, tasten);
-  if (z.gezogen && !(tasten & 1)) return fallen_lassen(mx, my);
+  if (z.gezogen && (mx != z.letzte_x || my != z.letzte_y)) zug_bewegen(mx, my, gehalten);
+  if (z.gezogen && !(gehalten & 1)) return fallen_lassen(mx, my);
 
   std::vector<Menue_Icon*> kandidaten;
   std::vector<Menue_Icon*> gluehende;
@@ -611,6 +652,7 @@ uint8_t Menue_Icons_Check(int nummer) {
       }
 
       if ((tasten & 2) && z.modal) {
+        klick_genommen();
         Menue_Icon* m = z.modal_icon;
         Menue_Icon* d = (m && (m->flags & ICON_RECHTS_DEFAULT) && m->default_icon >= 0)
                             ? Menue_Screen_Icon_Aus_Nummer(m->default_icon)
@@ -659,6 +701,7 @@ uint8_t Menue_Icons_Check(int nummer) {
         gluehende.push_back(i);
 
       if ((tasten & 2) && z.aktiv == nullptr && z.modal_icon == nullptr) {
+        klick_genommen();
         info_schliessen();
         if (Menue_Kontextmenue* optionen = Menue_Optionen_Kontextmenue()) Liste_Popup(optionen);
         warte_losgelassen();
@@ -689,19 +732,25 @@ uint8_t Menue_Icons_Check(int nummer) {
       const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
       if ((angenommen & 1) && i->nummer == MENUE_ICON_RUNDE_ENDE && spiel.Option_Bilder_Anzeigen &&
           spiel.Option_Bilder_Anzeigen()) {
+        klick_genommen();
         const uint8_t r = runde_ende();
         if (r) return r;
         continue;
       }
       if ((angenommen & 2) && !(angenommen & 1) && i->kontext) {
+        klick_genommen();
         aktiv_vergessen();
         Menue_Icon_Glow_Loeschen();
         if (Menue_Kontextmenue* menue = i->kontext(i)) Liste_Popup(menue);
         warte_losgelassen();
         return CHECK_GEKLICKT;
       }
-      if (i->klick) return klicken(i, angenommen, mx, my, false);
+      if (i->klick) {
+        klick_genommen();
+        return klicken(i, angenommen, mx, my, false);
+      }
       if (i->flags & ICON_ZIEHBAR) {
+        klick_genommen();
         zug_starten(i, mx, my);
         return CHECK_NICHTS;
       }

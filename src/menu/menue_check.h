@@ -36,3 +36,7 @@ int Menue_Zeitbalken_Laenge(uint64_t verbraucht_ms, uint32_t limit_ms);
 void Menue_Zeitbalken_Start_Setzen(uint32_t verbraucht);
 // 1 when the turn may end.
 int Menue_Runde_Ende_Pruefen();
+// Set by the line-up screen when it is wired in: only then is a manager with
+// fewer than eleven players lined up asked before his turn ends, since only
+// then can he do something about it.
+extern bool Menue_Aufstellung_Aenderbar;

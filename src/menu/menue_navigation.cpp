@@ -17,6 +17,7 @@
 #include "platform/fenster.h"
 #include "platform/maus.h"
 #include "platform/sound.h"
+#include "platform/temp.h"
 #include "platform/timer.h"
 
 namespace {
@@ -368,6 +369,7 @@ void Menue_Systemtab_Klick(Menue_Icon* icon, uint32_t) {
     int tab, erster, letzter;
   };
   static constexpr Gruppe GRUPPEN[] = {{704, 1058, 1061}, {705, 2001, 2003}, {706, 2502, 2506}, {707, 801, 804}};
+  bool geoeffnet = false;
   for (const Gruppe& g : GRUPPEN) {
     if (g.tab != icon->nummer) continue;
     int gewaehlt = g.erster;
@@ -376,8 +378,21 @@ void Menue_Systemtab_Klick(Menue_Icon* icon, uint32_t) {
         gewaehlt = n;
         break;
       }
-    menue_oeffnen(menue_von(static_cast<uint32_t>(gewaehlt)));
+    Menue_Icon* m = menue_von(static_cast<uint32_t>(gewaehlt));
+    geoeffnet = m && m->klick;
+    menue_oeffnen(m);
   }
+  if (!geoeffnet) Menue_Noch_Nicht_Da(icon);
+}
+
+void Menue_Noch_Nicht_Da(const Menue_Icon* icon) {
+  const char* name = icon && icon->info ? icon->info : "";
+  Debug_Printf("Menue_Noch_Nicht_Da: %d \"%s\"\n", icon ? icon->nummer : -1, name);
+  Menue_Requester(REQUESTER_MELDUNG, manager(),
+                  Temp_Sprintf("%s \"%s\" %s", "Der Bereich"_w, name,
+                               "ist in dieser Version des Spiels noch nicht zu sehen. Er folgt mit einer späteren "
+                               "Version."_w),
+                  nullptr, nullptr, 1);
 }
 
 // --- Value icons -------------------------------------------------------------

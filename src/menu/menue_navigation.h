@@ -43,6 +43,8 @@ void Menue_Favoriten_Klick(Menue_Icon* icon, uint32_t flags);
 int Menue_Lieblingsmenue(int slot);
 
 void Menue_Systemtab_Klick(Menue_Icon* icon, uint32_t flags);
+// The notice of an icon whose screen is not in this version yet.
+void Menue_Noch_Nicht_Da(const Menue_Icon* icon);
 // Accepts the system tabs 703..707; logs any other number.
 void Menue_Rahmenfarben_Wechsel(int tab);
 

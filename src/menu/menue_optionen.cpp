@@ -391,11 +391,12 @@ uint8_t Menue_Optionen_Kontext_Prozedur(int eintrag, int32_t, int32_t, int32_t) 
       credits_zeigen();
       break;
     case 18:
-      // Yes passes the quit request to the game loop (Zeit_Disk_Anforderung(5))
-      // once the game loop is built.
-      Menue_Requester(REQUESTER_FRAGE, manager(),
-                      "Möchten Sie sich wirklich schon vom VELTRA-Rirudozidizidur trennen ?"_w,
-                      "Ja, muß leider sein..."_w, "Ich kann es einfach nicht !!!", 0);
+      // Yes passes the quit request to the game loop, which ends the game.
+      if (Menue_Requester(REQUESTER_FRAGE, manager(),
+                          "Möchten Sie sich wirklich schon vom VELTRA-Rirudozidizidur trennen ?"_w,
+                          "Ja, muß leider sein..."_w, "Ich kann es einfach nicht !!!", 0) &&
+          spiel_haken.Disk_Anforderung)
+        spiel_haken.Disk_Anforderung(5);
       break;
     default:
       Debug_Printf("Menue_Optionen_Kontext_Prozedur: falscher Eintrag %d!\n", eintrag);

@@ -1,6 +1,7 @@
 #include "menu/menue_rahmen.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "graphics/bitmap.h"
@@ -10,6 +11,7 @@
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "graphics/text.h"
+#include "graphics/text_kuerzen.h"
 #include "menu/icon_glow.h"
 #include "menu/menue_check.h"
 #include "menu/menue_navigation.h"
@@ -70,6 +72,28 @@ int zeiger_fuer(const Menue_Icon* i) {
 
 bool gruppen_treffen(int8_t a, int8_t b) { return a != -1 && b != -1 && (a & b) != 0; }
 
+// The smaller font of the name panels' second and third line.
+constexpr int ZEILEN_FONT = 4;
+// The lines are centred on the middle of the panel's text area.
+constexpr int32_t ZEILE_BREITE = 140;
+
+// A line of the name panel cut to the panel's width (a temporary string).
+const char* passend(const char* text) {
+  char* t = Temp_Sprintf("%s", text ? text : "");
+  Text_Kuerzen_Auf_Breite(t, nullptr, ZEILEN_FONT, ZEILE_BREITE);
+  return t;
+}
+
+// "2.Juli 1999" as people write it: "2. Juli 1999".
+const char* datum_lesbar(const char* datum) {
+  std::string s = datum ? datum : "";
+  for (std::size_t i = 1; i + 1 < s.size(); ++i)
+    if (s[i] == '.' && s[i - 1] >= '0' && s[i - 1] <= '9' && static_cast<unsigned char>(s[i + 1]) > ' ' &&
+        !(s[i + 1] >= '0' && s[i + 1] <= '9'))
+      s.insert(i + 1, " ");
+  return Temp_Sprintf("%s", s.c_str());
+}
+
 }  // namespace
 
 // --- The name panels ---------------------------------------------------------
@@ -82,9 +106,12 @@ void Menue_Rahmen_Teamfeld_Refresh(Menue_Icon* icon, uint32_t) {
   Menue_Icon* partner =
       Menue_Screen_Icon_Aus_Nummer(heim_feld ? MENUE_ICON_WAPPENRAHMEN_HEIM : MENUE_ICON_WAPPENRAHMEN_GAST);
   const int x = heim_feld ? 63 : 394;
-  const int farbe = static_cast<int>(heim_feld ? Grafik_Farbe_256(107, 89, 41) : Grafik_Farbe_256(74, 105, 49));
+  // Light gold and light green read well on the panels' navy.
+  const int farbe = static_cast<int>(heim_feld ? Grafik_Farbe_256(240, 205, 110) : Grafik_Farbe_256(160, 225, 130));
   Font* titel = Font_Get(0);
-  Font* font = Font_Get(MENUE_FONT);
+  // The two lines under the name in a smaller font, so the three lines of the
+  // 40 rows high panel stand apart.
+  Font* font = Font_Get(ZEILEN_FONT);
   Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, MENUE_ICON_WAPPENRAHMEN_HEIM);
   Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, MENUE_ICON_WAPPENRAHMEN_GAST);
   // Today's opponent and whether the manager's club plays away were taken
@@ -128,10 +155,18 @@ void Menue_Rahmen_Teamfeld_Refresh(Menue_Icon* icon, uint32_t) {
     if (team == s.manager) {
       if (hat_record && heute.spieltag[0]) Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 21, farbe, heute.spieltag);
       if (spiel.Datum_Text)
-        if (const char* datum = spiel.Datum_Text()) Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 30, farbe, datum);
+        if (const char* datum = spiel.Datum_Text())
+          Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 30, farbe, passend(datum_lesbar(datum)));
     } else if (hat_record) {
-      Text_Ausgabe(ziel, font, "^c%05d^tz0070Schiedsrichter: %s", x, 21, farbe, heute.schiedsrichter);
-      Text_Ausgabe(ziel, font, "^c%05d^tz0070%s,%s", x, 30, farbe, heute.bewertung[0], heute.bewertung[1]);
+      // An unknown referee shows no line of him.
+      if (heute.schiedsrichter[0])
+        Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 21, farbe,
+                     passend(Temp_Sprintf("Schiedsrichter: %s", heute.schiedsrichter)));
+      const char* a = heute.bewertung[0];
+      const char* b = heute.bewertung[1];
+      if (a[0] || b[0])
+        Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 30, farbe,
+                     passend(Temp_Sprintf("%s%s%s", a, a[0] && b[0] ? ", " : "", b)));
     }
   }
   if (partner) {

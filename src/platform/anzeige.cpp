@@ -4,6 +4,7 @@
 
 #include "host/clock.h"
 #include "host/host.h"
+#include "host/input.h"
 #include "host/video.h"
 #include "platform/fenster.h"
 
@@ -117,6 +118,8 @@ int Win95_Frame_Paritaet() {
   if (!vollbild()) ++bild_zaehler;
   return bild_zaehler & 1;
 }
+
+void Win95_Auf_Eingabe_Warten(uint32_t ms) { host::input_wait(ms); }
 
 int Win95_Sleep_Eins() {
   if (!vollbild()) return 0;

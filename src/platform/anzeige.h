@@ -29,6 +29,8 @@ int Win95_Warte_Vertikal();
 int Win95_Frame_Paritaet();
 // Sleeps 1 ms; 1.
 int Win95_Sleep_Eins();
+// A screen at rest: waits up to `ms` for the next input (at once when some waits).
+void Win95_Auf_Eingabe_Warten(uint32_t ms);
 
 // The message box without title "%s: Error (Step %d): " and the result's name.
 void Win95_DDraw_Fehler(const char* aufruf, uint32_t ergebnis, int schritt);

@@ -16,9 +16,15 @@
 namespace {
 
 int liste_zuletzt = 0;
+bool skript_bedient = false;
 
 int datei_dialog(const char* titel, char* pfad, const char* filter_name, const char* filter_muster, bool laden) {
   if (pfad == nullptr) return 0;
+  if (Datei_Dialog_Feld != nullptr && (!host::headless() || skript_bedient)) {
+    // Drawn by the game itself: nothing of the window covers the page.
+    const int r = Datei_Dialog_Feld(pfad, filter_name, filter_muster, laden);
+    if (r >= 0) return r;
+  }
   std::string gewaehlt(pfad, strnlen(pfad, DATEI_DIALOG_PFAD - 1));
   const std::size_t schnitt = gewaehlt.find_last_of("\\/");
   const std::string ordner = schnitt == std::string::npos ? "." : gewaehlt.substr(0, schnitt);
@@ -52,6 +58,9 @@ int datei_dialog(const char* titel, char* pfad, const char* filter_name, const c
 }
 
 }  // namespace
+
+int (*Datei_Dialog_Feld)(char* pfad, const char* titel, const char* muster, bool laden) = nullptr;
+void Datei_Dialog_Skript_Bedienen(bool an) { skript_bedient = an; }
 
 int Datei_Dialog_Laden(char* pfad, const char* filter_name, const char* filter_muster) {
   return datei_dialog("Datei_Dialog_Laden", pfad, filter_name, filter_muster, true);

@@ -2,10 +2,11 @@
 // game, a choice from a list, a text entry; and the system's mouse cursor in
 // the full-screen display modes.
 //
-// The file dialogs and the list choice are not drawn yet: each answers as a
-// player would with the dialog's default button and logs question and answer:
-// the file dialogs take the proposed name (a game to load only when that file
-// is there), the list choice its preselected entry. The text entry is drawn by
+// The file dialogs are drawn by the toolkit once it has handed them in.
+// Headless (or without it) they and the list choice answer as a player would
+// with the dialog's default button and log question and answer: the file
+// dialogs take the proposed name (a game to load only when that file is
+// there), the list choice its preselected entry. The text entry is drawn by
 // the graphics layer's entry field once the top layer has handed it in; headless
 // (or without it) it takes the proposed text.
 #pragma once
@@ -21,6 +22,12 @@ constexpr int DATEI_DIALOG_PFAD = 256;
 // cancelled, the buffer keeps its start name.
 int Datei_Dialog_Laden(char* pfad, const char* filter_name, const char* filter_muster);
 int Datei_Dialog_Speichern(char* pfad, const char* filter_name, const char* filter_muster);
+// The file dialog drawn on the screen, handed in by the toolkit: (path
+// buffer, title, pattern, load) -> 1 chosen, 0 cancelled, -1 not shown (the
+// dialog then answers as headless). Headless runs answer with the proposal
+// unless a test drives the drawn dialog through the input script.
+extern int (*Datei_Dialog_Feld)(char* pfad, const char* titel, const char* muster, bool laden);
+void Datei_Dialog_Skript_Bedienen(bool an);
 // The chosen index, or -1 when cancelled. The choice is the start of the next call.
 int Dialog_Liste_Auswahl(const char (*eintraege)[256], int anzahl);
 // The number of characters entered into the buffer (its text is the

@@ -29,6 +29,18 @@ int Maus_In_Rechteck(int32_t x, int32_t y, int32_t breite, int32_t hoehe) {
   return x <= mx && mx <= x + breite && y <= my && my <= y + hoehe ? 1 : 0;
 }
 
+bool Maus_Klick_Ansehen(Maus_Klick* klick) {
+  host::Button_Event e;
+  // The middle button stands for nothing in the game.
+  while (host::button_event_peek(e) && (e.button < 1 || e.button > 2)) host::button_event_pop();
+  if (!host::button_event_peek(e)) return false;
+  if (klick) *klick = Maus_Klick{e.button, e.down, e.x, e.y};
+  return true;
+}
+
+void Maus_Klick_Nehmen() { host::button_event_pop(); }
+void Maus_Klicks_Verwerfen() { host::button_events_clear(); }
+
 int Maus_Doppelklick() { return Eingabe_Zustand.doppelklick; }
 void Maus_Doppelklick_Loeschen() { Eingabe_Zustand.doppelklick = 0; }
 

@@ -17,6 +17,19 @@ int Maus_Y();
 // 1 when the mouse lies in the rectangle, its right and bottom edge included
 // (w + 1 pixels wide). Reads the position, then pumps one message.
 int Maus_In_Rechteck(int32_t x, int32_t y, int32_t breite, int32_t hoehe);
+// The presses and releases of the buttons, each once, in order (also those
+// shorter than a look): the oldest not yet taken, with where it was made.
+// `taste` 1 left, 2 right. False when none waits.
+struct Maus_Klick {
+  int taste = 0;
+  bool runter = false;
+  int x = 0, y = 0;
+};
+bool Maus_Klick_Ansehen(Maus_Klick* klick);
+void Maus_Klick_Nehmen();
+// Forgets the waiting ones: a new screen, or a loop that read the buttons
+// itself, leaves none of its presses to the next.
+void Maus_Klicks_Verwerfen();
 int Maus_Doppelklick();
 void Maus_Doppelklick_Loeschen();
 // The position as a debug line.

@@ -23,6 +23,7 @@
 #include "model/spieler_verletzung.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
+#include "platform/anzeige.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/fenster.h"
@@ -49,6 +50,8 @@ constexpr int kTasteSpeichernImSpiel = 105;
 // The key with which a quick save asks for the save dialog after all.
 constexpr int kTasteSpeichernUnter = 107;
 constexpr uint32_t kStatuszeileMs = 5000;
+// The longest the menus rest between two looks while nothing happens.
+constexpr uint32_t kMenueRuheMs = 10;
 constexpr int kZeigerNormal = 0;
 constexpr int kZeigerBlitz = 1;
 constexpr int kZeigerWarten = 5;
@@ -412,8 +415,11 @@ int32_t schleife() {
     }
     if (z.zustand == ZEIT_TAG_LAEUFT)
       Zeit_Schritt();
-    else if (z.zustand == ZEIT_MENUES)
+    else if (z.zustand == ZEIT_MENUES) {
       menue_schritt(taste, &status_timer);
+      // The manager thinks: the loop waits for his next move instead of spinning.
+      if (!ohne_bildschirm) Win95_Auf_Eingabe_Warten(kMenueRuheMs);
+    }
     else
       spieltag_schritt();
   }

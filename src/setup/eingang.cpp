@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "graphics/bitmap.h"
@@ -451,10 +452,16 @@ void name_klick(Menue_Icon* i, uint32_t) {
   Font* font = Font_Get(MENUE_FONT);
   if (seite == nullptr || font == nullptr) return;
   Menue_Aktiv_Vergessen();
+  // The field is drawn empty under the entry, which otherwise types over the old name.
+  Team_String(MANAGER_NAME, team, "", WERT_SCHREIBEN);
+  Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EINGANG_ICON_NAME);
+  Menue_Screen_Refresh(0, 0, -1, -1);
+  const std::string alt = name;
   Key_Input_String(font, name, sizeof name, sizeof name - 1, KEY_INPUT_NAMEN | KEY_INPUT_MARKIERT | KEY_INPUT_MAUS,
                    i->x + 8, i->y + 22, i->breite - 16, 18, 2, 2, nullptr, 0, 0, nullptr);
   // An emptied name keeps the old one.
-  if (name[0] && Key_Input_Letztes_Ende() != Key_Input_Ende::Escape) Team_String(MANAGER_NAME, team, name, WERT_SCHREIBEN);
+  const bool neu = name[0] && Key_Input_Letztes_Ende() != Key_Input_Ende::Escape;
+  Team_String(MANAGER_NAME, team, neu ? name : alt.c_str(), WERT_SCHREIBEN);
   Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EINGANG_ICON_NAME);
 }
 

@@ -29,6 +29,7 @@
 #include "host/registry_file.h"
 #include "league/statistik.h"
 #include "match/spielfeld.h"
+#include "menu/datei_dialog.h"
 #include "menu/hilfe.h"
 #include "menu/intro.h"
 #include "menu/menue.h"
@@ -73,6 +74,7 @@
 #include "setup/eingang.h"
 #include "setup/grafik_import.h"
 #include "setup/spielstand.h"
+#include "setup/spielstand_info.h"
 #include "squad/assis.h"
 #include "squad/option.h"
 
@@ -144,6 +146,7 @@ void Module_Verdrahten() {
   // Long reads and the text dialog show the graphics layer's bar and entry field.
   Disk_Fortschritt_Haken = {&Fortschritt_Start, &Fortschritt_Setzen, &Fortschritt_Ende};
   Dialog_Text_Eingabe_Feld = &Key_Input_Dialog;
+  Menue_Datei_Dialog_Info = &Spielstand_Kurzinfo;
 
   // The team requester asks about ordinary clubs: those in a league.
   Team_Requester_Anbindung& requester = Team_Requester_Haken;

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+
+#include "host/cp1252.h"
+#include "host/skript.h"
 
 namespace {
 
@@ -102,6 +106,73 @@ TEST(Ereignisse, SdlEventsBecomeTheInputTheyStandFor) {
     EXPECT_EQ(item.b, f.b);
     EXPECT_EQ(item.c, f.c);
   }
+}
+
+// Takes what the script holds, as the message pump does.
+void alles_nehmen() {
+  host::Message m;
+  for (int i = 0; i < 10000 && host::input_pending() > 0; ++i) host::take_message(m);
+}
+
+// Every press and release waits in order with where it was made, also when
+// both came between two looks; the middle of a long press adds nothing.
+TEST(Knopfereignisse, PressesAndReleasesWaitInOrderWithTheirPlace) {
+  host::input_reset();
+  host::skript::klicken(10, 20);
+  host::skript::maus_bewegen(30, 40);
+  host::skript::maustaste(2, true);
+  host::skript::warten(200);
+  host::skript::maus_bewegen(50, 60);
+  host::skript::maustaste(2, false);
+  alles_nehmen();
+  const host::Button_Event erwartet[] = {{1, true, 10, 20}, {1, false, 10, 20}, {2, true, 30, 40}, {2, false, 50, 60}};
+  for (const host::Button_Event& e : erwartet) {
+    host::Button_Event b;
+    ASSERT_TRUE(host::button_event_peek(b));
+    EXPECT_EQ(b.button, e.button);
+    EXPECT_EQ(b.down, e.down);
+    EXPECT_EQ(b.x, e.x);
+    EXPECT_EQ(b.y, e.y);
+    host::button_event_pop();
+  }
+  host::Button_Event b;
+  EXPECT_FALSE(host::button_event_peek(b));
+  // A flood keeps only the newest.
+  for (int i = 0; i < 100; ++i) host::skript::klicken(i, i);
+  alles_nehmen();
+  ASSERT_TRUE(host::button_event_peek(b));
+  EXPECT_EQ(b.x, 100 - static_cast<int>(host::BUTTON_EVENTS_MAX) / 2);
+  host::input_reset();
+  EXPECT_FALSE(host::button_event_peek(b));
+}
+
+// Typed text arrives character by character in the game's 8-bit text:
+// umlauts whole, what it cannot hold (and control characters) left out.
+TEST(Texteingabe, TypedTextKeepsItsUmlautsAndDropsWhatTheGameCannotShow) {
+  struct Fall {
+    const char* name;
+    std::string getippt, erwartet;
+  };
+  const Fall faelle[] = {
+      {"umlauts and sharp s", "Jürgen Großmann", "Jürgen Großmann"_w},
+      {"accents of another layout", "Ça va, José", "Ça va, José"_w},
+      {"euro sign", "5 €", "5 €"_w},
+      {"emoji and CJK left out", "A\xF0\x9F\x98\x80" "B\xE4\xB8\xAD" "C", "ABC"},
+      {"broken sequence left out", "a\xC3z", "az"},
+      {"control characters left out", "a\tb\x7F", "ab"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    host::input_reset();
+    EXPECT_FALSE(host::text_input_live());
+    host::skript::text(f.getippt);
+    alles_nehmen();
+    EXPECT_TRUE(host::text_input_live());
+    std::string angekommen;
+    for (int c = 0; host::text_take(c);) angekommen.push_back(static_cast<char>(c));
+    EXPECT_EQ(angekommen, f.erwartet);
+  }
+  host::input_reset();
 }
 
 }  // namespace

@@ -257,6 +257,7 @@ TEST_F(Ereignisse, AShortLineUpIsTheManagersToConfirm) {
   Menue_Spiel_Haken.Aufgestellte_Spieler = [](int) { return aufgestellt; };
   Menue_Spiel_Haken.Kader_Groesse = [](int) { return 20; };
   Menue_Screen.manager = 4;
+  Menue_Aufstellung_Aenderbar = true;
   struct Fall {
     int aufgestellt;
     uint8_t unterdrueckt;
@@ -270,12 +271,20 @@ TEST_F(Ereignisse, AShortLineUpIsTheManagersToConfirm) {
     EXPECT_EQ(Menue_Runde_Ende_Pruefen(), f.ende) << f.aufgestellt;
     EXPECT_EQ(geloggt("weniger als ELF Spieler"), f.aufgestellt < 11 && !f.unterdrueckt);
   }
+  // While no screen lets the manager change his line-up nobody is asked.
+  Menue_Aufstellung_Aenderbar = false;
+  aufgestellt = 9;
+  Menue_Requester_Unterdrueckt = 0;
+  host::log_clear_captured();
+  EXPECT_EQ(Menue_Runde_Ende_Pruefen(), 1);
+  EXPECT_FALSE(geloggt("weniger als ELF Spieler"));
   Menue_Requester_Unterdrueckt = 0;
   Menue_Runde_Beenden();
   aufgestellt = 0;
   EXPECT_EQ(Menue_Runde_Ende_Pruefen(), 1);  // asked for: no question
   Menue_Screen.runde_ende_anfrage = 0;
   Menue_Screen.manager = -1;
+  Menue_Aufstellung_Aenderbar = false;
   Menue_Spiel_Haken = {};
   Team_Requester_Haken = {};
 }

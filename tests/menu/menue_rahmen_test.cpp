@@ -68,11 +68,12 @@ TEST_F(Rahmen_Teamfeld, TheDetailViewOfTheManagersClubShowsHisBalance) {
   testhilfe::png_schreiben("menue_rahmen_teamfeld.png", seite);
   const std::vector<uint16_t> gezeichnet = zeile_lesen(seite);
 
-  const int farbe = static_cast<int>(Grafik_Farbe_256(107, 89, 41));
+  // Light gold on the navy panel; the line under the name in the smaller font.
+  const int farbe = static_cast<int>(Grafik_Farbe_256(240, 205, 110));
   auto referenz = [&](const char* betrag) {
     std::memset(seite->pixel, 0, static_cast<std::size_t>(seite->breite) * seite->hoehe * 2);
     Text_Ausgabe(seite, Font_Get(0), "^c%05d^tz0070%s", 63, 12, farbe, "FC Musterstadt");
-    Text_Ausgabe(seite, Font_Get(MENUE_FONT), "^c%05d^tz0070Kontostand: %s", 63, 21, farbe, betrag);
+    Text_Ausgabe(seite, Font_Get(4), "^c%05d^tz0070Kontostand: %s", 63, 21, farbe, betrag);
     return zeile_lesen(seite);
   };
   const std::vector<uint16_t> erwartet = referenz(kontostand);

@@ -59,14 +59,20 @@ Resf_Bytes tafel(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
-const char* const kBeschriftung[] = {"Team", "Training", "Finanzen", "Liga", "Statistik", "Weiter", "Ja", "Nein", "OK"};
+// The requester's yes and no buttons are the green "Okay" and the red
+// "Abbruch" that its questions name.
+const char* const kBeschriftung[] = {"Team",   "Training", "Finanzen", "Liga", "Statistik",
+                                     "Weiter", "Okay",     "Abbruch",  "OK"};
 
 Resf_Bytes beschriftet(const Demo_Ressource& r) {
   Bild b(r.breite, r.hoehe);
   const bool weiter = r.variante == 5;
-  knopf(b, weiter ? kGold : kRahmen);
+  const uint16_t gruen = rgb(120, 220, 120), rot = rgb(235, 90, 80);
+  const uint16_t farbe = weiter ? kGold : r.variante == 6 ? gruen : r.variante == 7 ? rot : kRahmen;
+  knopf(b, farbe);
   // Tabs and the requester's small buttons in the caption font, end of turn in the large one.
-  beschriften(b, kBeschriftung[r.variante], weiter ? kGold : kText, weiter ? GROSS_FONT : KNOPF_FONT);
+  beschriften(b, kBeschriftung[r.variante], r.variante == 6 || r.variante == 7 ? farbe : weiter ? kGold : kText,
+              weiter ? GROSS_FONT : KNOPF_FONT);
   if (weiter) dreieck(b, b.w - 12, b.h / 2, 8, 1, kGold);
   return als_grafik(b);
 }
