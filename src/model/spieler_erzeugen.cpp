@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "economy/richter.h"
 #include "graphics/fortschritt.h"
 #include "host/cp1252.h"
 #include "model/spieler.h"
@@ -352,8 +353,9 @@ void Spieler_Anpassen() {
 
 void Spieler_Setze_Alten_Sack_Neu(int spnr) {
   if (!spieler_gueltig(spnr)) return;
-  // His offers with the arbiter (Richter_Transfer_Angebote_Loeschen) are cleared
-  // with the arbiter of offers.
+  // Whatever lay with the arbiter for him is void now.
+  Richter_Transfer_Angebote_Loeschen(spnr);
+  Richter_Spieler_Angebot_Loeschen(spnr);
   Team_Suchprofil_Loeschen(Team_Finde_Spieler(spnr, -1), spnr);
   Spieler_Wert(SP_STATUS, spnr, SP_STATUS_KARRIEREENDE | 0x02 | SP_STATUS_ANGEBOT, WERT_BITS_LOESCHEN);
   Transferspieler_Erzeuge_Neuen_Jugendspieler(spnr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economy/news.h"
+#include "economy/richter.h"
 #include "host/cp1252.h"
 #include "model/spieler.h"
 #include "model/spieler_bewertung.h"
@@ -26,6 +27,7 @@
 #include "season/spiele.h"
 #include "season/spiele_statistik.h"
 #include "season/wettbewerb.h"
+#include "squad/assis.h"
 
 namespace {
 
@@ -130,11 +132,6 @@ bool hat_platz(int team, int spnr, int max) {
 }
 
 void vertrag_zu_ende(int team, int spnr) {
-  // The offers that hold the player (Richter_Spieler_Angebot_Loeschen) are
-  // cleared with the arbiter of offers; so is a move that the arbiter agreed
-  // ("Der Vertrag mit Ihrem Spieler %s ist ausgelaufen. Wie Sie ja bereits
-  // wissen, wechselt er nun zu %s ...").
-  //
   // A player whose next team is full stays where he is, his contract run out,
   // and goes when a later month finds room: he would belong to no team at all.
   const bool karriereende = lesen(SP_STATUS, spnr) & SP_STATUS_KARRIEREENDE;
@@ -180,6 +177,46 @@ void vertrag_zu_ende(int team, int spnr) {
   auf_den_markt(team, spnr);
 }
 
+// Two to six months before the end of his contract, a club whose assistant
+// looks after transfers (every computer club) offers him a new one: the more
+// it needs a player of his line, the better the offer.
+void verlaengerung_anbieten(int team, int spnr, int32_t monate) {
+  if (monate != Zufall(2, 6) && monate != 2) return;
+  if ((lesen(SP_STATUS, spnr) & SP_STATUS_KARRIEREENDE) || Assis_Finde_Assistent(team, ASSI_TRANSFERS) < 0) return;
+  int neu = -1, wert = 0;
+  if (Richter_Spieler_Hat_Angebot(spnr, &neu, &wert)) return;
+
+  static constexpr int32_t kIdeal[4] = {2, 4, 5, 3};
+  static constexpr int32_t kMaximum[4] = {3, 6, 8, 5};
+  const int linie = std::clamp(lesen(SP_ART, spnr), 0, 3);
+  int32_t kader[MAX_SPIELER_PRO_TEAM];
+  const int k = std::min(Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+  int32_t n = 0;
+  for (int i = 0; i < k; ++i)
+    if (std::clamp(lesen(SP_ART, kader[i]), 0, 3) == linie) ++n;
+  int32_t interesse = n > kMaximum[linie] ? Zufall(20, 70) : Zufall(50, 90);
+  if (kIdeal[linie] + Zufall(0, 1) >= n) {
+    interesse = n < kIdeal[linie] ? Zufall(100, 100 + 10 * (kIdeal[linie] - n)) : Zufall(95, 105);
+    if (linie == 0) interesse += 50;
+  }
+  int32_t laenge;
+  if (Team_Hat_Manager(team)) {
+    laenge = Zufall(2, 4) * 12;
+    if (interesse >= 95) interesse += Zufall(10, 30);
+  } else {
+    laenge = Zufall(1, 4) * 12;
+  }
+  int32_t normal = 0;
+  Spieler_Marktwert_Berechnen(team, spnr, -1, -1, laenge, &normal, nullptr, 1);
+  int32_t p = interesse + Zufall(0, 10) - Zufall(0, 10);
+  const int32_t boden = Zufall(10, 20);
+  if (p < boden) p = boden;
+  const int64_t s = normal;
+  const int64_t gehalt = s * 8 / 10 + ((s * 2 * Zufall(90, 110) / 10) / 100) * (p + 100) / 100;
+  Richter_Angebot_Eintragen(team, team, spnr, 0, 0, static_cast<int32_t>(std::min<int64_t>(gehalt, INT32_MAX)), laenge,
+                            interesse);
+}
+
 void monat_spieler(int team, int spnr) {
   if (lesen(SP_LIGASYSTEM, spnr) == -1) Debug_Printf("Spieler_Jeden_Monat: Spieler_Ligasystem==NIX!");
 
@@ -207,12 +244,14 @@ void monat_spieler(int team, int spnr) {
                    "Der Vertrag mit Ihrem Spieler %s wird in EINEM Monat auslaufen. Es bleibt also nicht mehr viel "
                    "Zeit, ihm ein neues Angebot zu unterbreiten...",
                    name(spnr));
-  // Two to six months before the end, a club whose assistant looks after
-  // contracts (Assis_Finde_Assistent) offers a new one through the arbiter of
-  // offers (Richter_Angebot_Eintragen), which comes with its module; the
-  // assistant's check decides nothing but that offer, so it waits with it.
+  if (eigener_club) verlaengerung_anbieten(team, spnr, monate);
 
-  if (monate <= 0 && !angebot_offen(spnr)) vertrag_zu_ende(team, spnr);
+  if (monate > 0) return;
+  // A move agreed for the end of his contract happens now; while his new club
+  // has no room, or while offers for him wait, he stays.
+  int neu = -1, gehalt = 0;
+  if (Richter_Vertragsende_Wechsel(team, spnr) || Richter_Spieler_Hat_Angebot(spnr, &neu, &gehalt)) return;
+  if (!angebot_offen(spnr)) vertrag_zu_ende(team, spnr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "season/kalender_routinen.h"
 
+#include "economy/richter.h"
 #include "model/spieler_routinen.h"
 #include "model/team_routinen.h"
 #include "model/team_transfer.h"
@@ -14,7 +15,7 @@ const Kalender_Routine Kalender_Routinen[] = {
     {Kalender_Takt::Morgens, "Spiele_Erweiterte_Ereignisse_Ordnen", nullptr, &Spiele_Erweiterte_Ereignisse_Ordnen, false},
     {Kalender_Takt::Morgens, "Mem_Tages_Hook", nullptr, &Mem_Tages_Hook, false},
 
-    {Kalender_Takt::Taeglich, "Richter_Jeden_Tag", "Stopuhr...Richter", nullptr, false},
+    {Kalender_Takt::Taeglich, "Richter_Jeden_Tag", "Stopuhr...Richter", &Richter_Jeden_Tag, false},
     {Kalender_Takt::Taeglich, "Spieler_Jeden_Tag", "Stopuhr...Spieler", &Spieler_Jeden_Tag, false},
     {Kalender_Takt::Taeglich, "Team_Jeden_Tag", "Stopuhr...Team", &Team_Jeden_Tag, false},
     {Kalender_Takt::Taeglich, "Assis_Jeden_Tag", "Stopuhr...Assi", &Assis_Jeden_Tag, false},

@@ -8,11 +8,15 @@
 #include <memory>
 #include <set>
 
+#include "economy/richter.h"
+#include "host/cp1252.h"
 #include "host/skript.h"
 #include "menu/intro.h"
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
+#include "model/spieler.h"
 #include "model/team.h"
+#include "model/teamspieler.h"
 #include "platform/fenster.h"
 #include "season/kalender.h"
 #include "season/spiele_tabelle.h"
@@ -107,7 +111,38 @@ Saison_Bilanz Saison_Bilanz_Ziehen() {
     }
   }
   b.vereine = static_cast<int32_t>(vereine.size());
+  b.kader = Saison_Kader_Zaehlen();
   return b;
+}
+
+Saison_Kader Saison_Kader_Zaehlen() {
+  Saison_Kader k;
+  std::set<int32_t> vereine;
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
+    const Wettbewerb_Daten* w = Wettbewerb_Record(i);
+    if (!w || !w->Name[0] || w->Dummy || !w->BASISLIGA || !w->Gestartet || (w->Modus & KO_SYSTEM)) continue;
+    for (const Saison_Zeile& z : tabelle(*w).zeilen)
+      if (z.team >= 0 && z.team < Team_Anzahl() && !Team_Hat_Manager(z.team)) vereine.insert(z.team);
+  }
+  int64_t summe = 0;
+  k.kleinster = vereine.empty() ? 0 : INT32_MAX;
+  for (const int32_t team : vereine) {
+    int32_t spieler[MAX_SPIELER_PRO_TEAM];
+    const int n = std::min(Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+    int torwarte = 0, fit = 0;
+    for (int i = 0; i < n; ++i) {
+      if (Spieler_Wert(SP_ART, spieler[i], 0, WERT_LESEN) != 0) continue;
+      ++torwarte;
+      if ((static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, team, spieler[i], 0, WERT_LESEN)) & 0xFC0) == 0) ++fit;
+    }
+    summe += n;
+    k.kleinster = std::min(k.kleinster, static_cast<int32_t>(n));
+    if (fit == 0) ++k.ohne_torwart;
+    if (torwarte < 2) ++k.ein_torwart;
+  }
+  k.vereine = static_cast<int32_t>(vereine.size());
+  k.schnitt = vereine.empty() ? 0.0 : static_cast<double>(summe) / static_cast<double>(vereine.size());
+  return k;
 }
 
 bool Saison_Datum_Lesen(const char* text, Saison_Speicherpunkt* punkt) {
@@ -159,6 +194,7 @@ int Saison_Spielen(int saisons, const Saison_Haken& haken, std::vector<Saison_Sp
   };
   for (int s = 0; s < saisons; ++s) {
     const auto beginn = std::chrono::steady_clock::now();
+    const Richter_Zaehler vorher = Richter_Zaehler_Lesen();
     for (int32_t heute = Kalender_Get_Tag(); heute < ende;) {
       const int32_t ziel =
           haken.tag ? heute + 1 : std::min({ende, naechster_monat(heute), naechster_speichertag(heute)});
@@ -175,6 +211,9 @@ int Saison_Spielen(int saisons, const Saison_Haken& haken, std::vector<Saison_Sp
     }
     Saison_Bilanz b = Saison_Bilanz_Ziehen();
     b.sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+    const Richter_Zaehler nachher = Richter_Zaehler_Lesen();
+    b.transfers = nachher.transfers + nachher.vertragsende - vorher.transfers - vorher.vertragsende;
+    b.verlaengerungen = nachher.verlaengerungen - vorher.verlaengerungen;
     if (haken.saison) haken.saison(b);
     ende = saisonende(ende + 1);
   }
@@ -197,5 +236,12 @@ std::string Saison_Bilanz_Text(const Saison_Bilanz& bilanz) {
   }
   for (const Saison_Pokal& p : bilanz.pokale)
     text += p.name + ": " + (p.sieger >= 0 ? teamname(p.sieger) : std::string("kein Sieger")) + "\n";
+  const Saison_Kader& k = bilanz.kader;
+  std::snprintf(zeile, sizeof zeile,
+                "\nWechsel: %lld, Vertragsverlängerungen: %lld\n"
+                "Kader der %d Computervereine in Ligen: kleinster %d, Schnitt %.1f; ohne fitten Torwart: %d, mit nur einem Torwart: %d\n"_w,
+                static_cast<long long>(bilanz.transfers), static_cast<long long>(bilanz.verlaengerungen), k.vereine,
+                k.kleinster, k.schnitt, k.ohne_torwart, k.ein_torwart);
+  text += zeile;
   return text;
 }

@@ -30,15 +30,30 @@ struct Saison_Pokal {
   int32_t sieger;
 };
 
+// The squads of the computer clubs that play in a league, as they stand.
+struct Saison_Kader {
+  int32_t vereine = 0;
+  int32_t kleinster = 0;      // players of the smallest squad
+  double schnitt = 0.0;       // mean players per squad
+  int32_t ohne_torwart = 0;   // clubs without a fit goalkeeper
+  int32_t ein_torwart = 0;    // clubs with only one goalkeeper
+};
+Saison_Kader Saison_Kader_Zaehlen();
+
 // What a season left at its last day: the year it started in, the tables of
-// the leagues that played, the cups that ended, the clubs in a league and the
-// wall time the season took to play (seconds, 0 before it is known).
+// the leagues that played, the cups that ended, the clubs in a league, the
+// wall time the season took to play (seconds, 0 before it is known), the
+// season's moves and contract renewals (filled by Saison_Spielen) and the
+// computer league clubs' squads.
 struct Saison_Bilanz {
   int32_t jahr = 0;
   std::vector<Saison_Liga> ligen;
   std::vector<Saison_Pokal> pokale;
   int32_t vereine = 0;
   double sekunden = 0.0;
+  int64_t transfers = 0;        // for a fee, on loan, from the market, or at a contract's end
+  int64_t verlaengerungen = 0;
+  Saison_Kader kader;
 };
 
 // A save of the running game when a day is over, its match day played, through

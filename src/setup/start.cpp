@@ -7,6 +7,7 @@
 
 #include "economy/bank.h"
 #include "economy/news.h"
+#include "economy/richter.h"
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
 #include "graphics/fortschritt.h"
@@ -283,7 +284,7 @@ void Module_Verdrahten() {
   // 15 Bank_Screen_Speichern / Bank_Screen_Laden: writes nothing; its reader
   //    registers the bank screens' icon tables again
   Disk_Sektion_Registrieren(16, &Menue_Spielstand_Speichern, &Menue_Spielstand_Laden);
-  // 17 Richter_Speichern / Richter_Laden: the arbiter
+  Disk_Sektion_Registrieren(17, &Richter_Speichern, &Richter_Laden);
   // 18 Sonstige_Screens_Speichern / Sonstige_Screens_Laden: the administration pages
   // 19 Stadion_Speichern / Stadion_Laden: the stadiums
   Disk_Sektion_Registrieren(20, &News_Speichern, &News_Laden);
@@ -449,11 +450,12 @@ void Spiel_Start(const char* befehlszeile) {
 }
 
 void Module_Starten() {
-  // Werbung_Init, Stadion_Init, Richter_Init, Highscore_Init and
-  // Trainingslager_Saison_Init follow the bank as their modules are built.
+  // Werbung_Init, Stadion_Init, Highscore_Init and Trainingslager_Saison_Init
+  // follow the bank as their modules are built.
   Kalender_Init(nullptr);
   News_Datei_Oeffnen();
   Bank_Listen_Anlegen();
+  Richter_Init();
   Personal_Init();
   Statistik_Spieler_Init();
   Spieler_Gesicht_Init(Resource_Datei_Tabelle[0].handle, Spieler_Anzahl());
@@ -560,8 +562,9 @@ int Module_Freigeben() {
   // In the program's order.
   Statistik_Spieler_Exit();
   Personal_Freigeben();
-  // Trainingslager_Exit, Highscore_Liste_Befreien, Richter_Exit, Stadion_Exit and
-  // Werbung_Exit come here.
+  // Trainingslager_Exit and Highscore_Liste_Befreien come here.
+  Richter_Exit();
+  // Stadion_Exit and Werbung_Exit come here.
   Bank_Listen_Befreien();
   Kalender_Exit();
   Team_Config_Array_Freigeben();

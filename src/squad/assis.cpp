@@ -4,6 +4,7 @@
 
 #include "economy/bank.h"
 #include "economy/news.h"
+#include "economy/richter.h"
 #include "host/cp1252.h"
 #include "model/manager.h"
 #include "model/spieler.h"
@@ -323,9 +324,8 @@ void Assis_Exit() {}
 
 void Assis_Jeden_Tag() { Assi_Alle_Aufstellungen(); }
 
-// The weekly transfer market of the computer clubs belongs here once the
-// arbiter of offers runs it.
-void Assis_Jede_Woche() {}
+// The weekly transfer market of the computer clubs.
+void Assis_Jede_Woche() { Richter_Spieler_Transfer_Marktplatz(); }
 
 void Assis_Jeden_Monat() {}
 

@@ -1,0 +1,484 @@
+#include "economy/richter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "economy/bank.h"
+#include "economy/news.h"
+#include "heute.h"
+#include "host/cp1252.h"
+#include "host/host.h"
+#include "model/manager.h"
+#include "model/spieler.h"
+#include "model/spieler_bewertung.h"
+#include "model/team.h"
+#include "model/teamspieler.h"
+#include "platform/disk.h"
+#include "platform/liste.h"
+#include "platform/registry.h"
+#include "platform/temp.h"
+#include "platform/zufall.h"
+#include "sektion.h"
+#include "support/umgebung.h"
+
+namespace {
+
+constexpr int kTeams = 40;  // 38 clubs, the market and the youth team
+constexpr int kMarkt = 38;
+constexpr int kJugend = 39;
+constexpr int kSpieler = 800;
+constexpr int kHeute = 40;
+constexpr int kVerkaeufer = 0;
+// Favourite places of the four position groups.
+constexpr int32_t kPlatz[4] = {SP_POSITION_TORWART, 50, 200, 350};
+constexpr int kGruppeStuermer = 3;
+
+class RichterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Zufall_Set_Seed(4711);
+    Aktuelles_Team = -1;
+    Spieler_Daten* s = Spieler_Array_Anfordern(kSpieler);
+    for (int i = 0; i < kSpieler; ++i) {
+      std::snprintf(s[i].name, sizeof s[i].name, "Spieler%d", i);
+      std::snprintf(s[i].vorname, sizeof s[i].vorname, "Vn%d", i);
+      s[i].lieblingspos = static_cast<int16_t>(kPlatz[i % 4]);
+      s[i].status = SP_STATUS_NEU;
+      s[i].angebotszaehler = -1;
+      s[i].ligasystem = 0;
+      s[i].alter = 25;
+      for (int16_t& h : s[i].haupt) h = 500;
+    }
+    Spieler_Array_Setzen(s, kSpieler);
+    ASSERT_TRUE(Team_Tabelle_Anlegen(kTeams));
+    for (int t = 0; t < kTeams; ++t) {
+      const std::string name = t == kMarkt ? "TRANSFERMARKT" : t == kJugend ? "JUGENDTEAM" : "Verein " + std::to_string(t);
+      Team_String(TEAM_NAME, t, name.c_str(), WERT_SCHREIBEN);
+      Team_Standardwerte_Setzen(t);
+    }
+    Team_Pseudo_Teams_Suchen();
+    for (int t = 0; t < kMarkt; ++t) Team_Wert(TEAM_LIGA_NR, t, 0, WERT_SCHREIBEN);
+    Team_Modul_Reset();
+
+    ordner_ = testhilfe::temp_ordner("richter");
+    std::snprintf(App_Pfade.anwendung, sizeof App_Pfade.anwendung, "%s", ordner_.c_str());
+    testhilfe::heute_setzen(kHeute);
+    Bank_Listen_Anlegen();
+    for (int t = 0; t < kTeams; ++t) ASSERT_TRUE(Bank_Konto_Anlegen(t, 10000000, 0));
+    News_Datei_Oeffnen();
+    Richter_Init();
+    Richter_Termine = {};
+    // The seller's squad: four of each group and more, so he is above every minimum.
+    for (int i = 0; i < 24; ++i) kommt(naechster(i % 4), kVerkaeufer);
+    host::log_clear_captured();
+  }
+
+  void TearDown() override {
+    Richter_Exit();
+    Richter_Termine = {};
+    Bank_Beobachter_Setzen(nullptr);
+    News_Datei_Schliessen();
+    Bank_Listen_Befreien();
+    App_Pfade.anwendung[0] = 0;
+    testhilfe::heute_setzen(0);
+    Team_Freigeben(1);
+    Spieler_Freigeben();
+    Team_Modul_Reset();
+    Aktuelles_Team = -1;
+  }
+
+  // The next player of the group not yet in a club.
+  int naechster(int gruppe) {
+    for (int spnr = gruppe; spnr < kSpieler; spnr += 4)
+      if (!vergeben_[static_cast<std::size_t>(spnr)]) {
+        vergeben_[static_cast<std::size_t>(spnr)] = true;
+        return spnr;
+      }
+    ADD_FAILURE() << "no player left in group " << gruppe;
+    return -1;
+  }
+
+  static void kommt(int spnr, int team) { ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(spnr, team, 1, 10, 0, 24, -1, false)); }
+
+  int spieler_von(int team, int gruppe) {
+    int32_t kader[MAX_SPIELER_PRO_TEAM];
+    const int n = Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0);
+    for (int i = 0; i < n; ++i)
+      if (Spieler_Wert(SP_ART, kader[i], 0, WERT_LESEN) == gruppe) return kader[i];
+    return -1;
+  }
+
+  // Every text in the news of a team.
+  static std::vector<std::string> news(int team) {
+    std::vector<std::string> texte;
+    std::vector<int> indizes;
+    for (int i = News_Erste(team, NEWS_ALLE); i != -1; i = News_Naechste()) indizes.push_back(i);
+    for (int i : indizes) texte.emplace_back(News_Text(i));
+    return texte;
+  }
+  static int news_mit(int team, const std::string& teil) {
+    const std::vector<std::string> texte = news(team);
+    return static_cast<int>(std::count_if(texte.begin(), texte.end(),
+                                          [&](const std::string& t) { return t.find(teil) != std::string::npos; }));
+  }
+
+  static int32_t zaehler(int spnr) { return Spieler_Wert(SP_ANGEBOTSZAEHLER, spnr, 0, WERT_LESEN); }
+  static void faellig(int spnr) { Spieler_Wert(SP_ANGEBOTSZAEHLER, spnr, 0, WERT_SCHREIBEN); }
+
+  std::string ordner_;
+  std::vector<bool> vergeben_ = std::vector<bool>(kSpieler, false);
+};
+
+TEST_F(RichterTest, TheThirtyFirstOfferReplacesTheWeakestComputerOffer) {
+  const int spnr = spieler_von(kVerkaeufer, kGruppeStuermer);
+  for (int i = 0; i < RICHTER_MAX_ANGEBOTE; ++i)
+    ASSERT_TRUE(Richter_Angebot_Eintragen(1 + i, kVerkaeufer, spnr, 100, 0, 50, 24, 40 - i));
+  EXPECT_EQ(Richter_Get_Spieler_Angebote(spnr, nullptr, 0, nullptr), 30);
+
+  // The bidder of the least means (club 30, means 11) gives way.
+  EXPECT_TRUE(Richter_Angebot_Eintragen(31, kVerkaeufer, spnr, 100, 0, 50, 24, 60));
+  EXPECT_EQ(Richter_Get_Spieler_Angebote(spnr, nullptr, 0, nullptr), 30);
+  EXPECT_FALSE(Richter_Angebot_Suchen(spnr, -1, 30, -1));
+  EXPECT_TRUE(Richter_Angebot_Suchen(spnr, -1, 31, -1));
+  EXPECT_TRUE(Richter_Angebot_Suchen(spnr, -1, 29, -1));
+
+  // A bidder who bids again replaces his own offer and takes no second place.
+  EXPECT_TRUE(Richter_Angebot_Eintragen(31, kVerkaeufer, spnr, 200, 0, 50, 24, 70));
+  EXPECT_EQ(Richter_Get_Spieler_Angebote(spnr, nullptr, 0, nullptr), 30);
+}
+
+TEST_F(RichterTest, AThirtyFirstOfferIsDroppedWhenNoOpenComputerOfferCanGiveWay) {
+  const int spnr = spieler_von(kVerkaeufer, kGruppeStuermer);
+  for (int i = 0; i < 12; ++i) Manager_Neuer_Mitspieler(1 + i, ("M" + std::to_string(i)).c_str());
+  for (int i = 0; i < RICHTER_MAX_ANGEBOTE; ++i) {
+    Transfer_Angebot a;
+    a.tag = kHeute;
+    a.mittel = 10;
+    a.bieter = static_cast<int16_t>(1 + i);
+    a.besitzer = kVerkaeufer;
+    a.spnr = static_cast<int16_t>(spnr);
+    a.abloese = 100;
+    a.gehalt = 50;
+    a.monate = 24;
+    a.erledigt = i >= 12 ? 1 : 0;  // the computer clubs' offers are settled
+    ASSERT_TRUE(Richter_Angebot_Abgeben(a));
+  }
+  EXPECT_FALSE(Richter_Angebot_Eintragen(31, kVerkaeufer, spnr, 60000, 0, 9000, 24, 400));
+  EXPECT_FALSE(Richter_Angebot_Suchen(spnr, -1, 31, -1));
+  EXPECT_EQ(Richter_Get_Spieler_Angebote(spnr, nullptr, 0, nullptr), 30);
+}
+
+TEST_F(RichterTest, TheDecisionCounterStartsByWhoBidsAndWithWhatMeans) {
+  const int spnr = spieler_von(kVerkaeufer, 2);
+  struct Fall {
+    int bieter;
+    int32_t mittel;
+    int32_t tief, hoch;
+  };
+  const Fall faelle[] = {{kVerkaeufer, 50, 2, 4}, {5, 50, 4, 12}, {5, 100, 1, 1}, {kVerkaeufer, 400, 1, 1}};
+  for (const Fall& f : faelle) {
+    int32_t kleinster = 99, groesster = -99;
+    for (int runde = 0; runde < 200; ++runde) {
+      Richter_Transfer_Angebote_Loeschen(spnr);
+      ASSERT_EQ(zaehler(spnr), -1);
+      ASSERT_TRUE(Richter_Angebot_Eintragen(f.bieter, kVerkaeufer, spnr, 0, 0, 50, 24, f.mittel));
+      kleinster = std::min(kleinster, zaehler(spnr));
+      groesster = std::max(groesster, zaehler(spnr));
+      EXPECT_TRUE(Richter_Spieler_Hat_Angebot(spnr));
+    }
+    EXPECT_EQ(kleinster, f.tief) << f.bieter << "/" << f.mittel;
+    EXPECT_EQ(groesster, f.hoch) << f.bieter << "/" << f.mittel;
+  }
+  // A counter already running is not started again by another offer.
+  Richter_Transfer_Angebote_Loeschen(spnr);
+  ASSERT_TRUE(Richter_Angebot_Eintragen(5, kVerkaeufer, spnr, 0, 0, 50, 24, 50));
+  const int32_t laufend = zaehler(spnr);
+  ASSERT_TRUE(Richter_Angebot_Eintragen(6, kVerkaeufer, spnr, 0, 0, 50, 24, 50));
+  EXPECT_EQ(zaehler(spnr), laufend);
+  // Without offers the player rests.
+  Richter_Transfer_Angebote_Loeschen(spnr);
+  EXPECT_FALSE(Richter_Spieler_Hat_Angebot(spnr));
+  EXPECT_EQ(zaehler(spnr), -1);
+}
+
+TEST_F(RichterTest, TheSquadMinimumOfEachGroupSetsWhatTheOwnerAsks) {
+  int team = 1;
+  for (int gruppe = 0; gruppe < 4; ++gruppe) {
+    for (int abstand = -1; abstand <= 1; ++abstand, ++team) {
+      std::vector<int> kader;
+      for (int i = 0; i < RICHTER_KADER_MINIMUM[gruppe] + abstand; ++i) kader.push_back(naechster(gruppe));
+      const int verletzt = naechster(gruppe);
+      for (int spnr : kader) kommt(spnr, team);
+      kommt(verletzt, team);
+      // An injured player is not counted.
+      Teamspieler_Wert(TEAMSP_FLAGS, team, verletzt, TEAMSP_FLAG_VERLETZT, WERT_BITS_SETZEN);
+      for (int runde = 0; runde < 100; ++runde) {
+        int32_t prozent = 0, rand = 0;
+        ASSERT_TRUE(Richter_Get_Transfer_Artzahl(verletzt, &prozent, &rand));
+        EXPECT_EQ(rand, abstand);
+        if (abstand > 0)
+          EXPECT_EQ(prozent, RICHTER_UEBER_MINIMUM);
+        else if (abstand < 0)
+          EXPECT_EQ(prozent, RICHTER_UNTER_MINIMUM);
+        else if (gruppe == 0)
+          EXPECT_TRUE(prozent >= 165 && prozent <= 195) << prozent;
+        else
+          EXPECT_TRUE(prozent >= 140 && prozent <= 170) << prozent;
+      }
+    }
+  }
+  int32_t rand = 0;
+  EXPECT_FALSE(Richter_Get_Transfer_Artzahl(0, nullptr, &rand));
+  EXPECT_NE(host::log_captured().find("Richter_Get_Transfer_Artzahl: pointer==NULL!"), std::string::npos);
+}
+
+// An owner at his minimum of goalkeepers: a low managed bid is refused with
+// the squad's reason, and only that one; a generous one still buys.
+TEST_F(RichterTest, AtTheMinimumOnlyTheLowBidIsRefused) {
+  const int verein = 20, manager = 21, computer = 22;
+  for (int i = 0; i < 2; ++i) kommt(naechster(0), verein);
+  for (int i = 0; i < 16; ++i) kommt(naechster(1 + i % 3), verein);
+  const int torwart = spieler_von(verein, 0);
+  Manager_Neuer_Mitspieler(manager, "Niedrig");
+  ASSERT_TRUE(Bank_Buchen(-1, computer, 200000000.0f, BUCHUNG_SPENDEN, 0, -1));
+  ASSERT_TRUE(Richter_Angebot_Eintragen(manager, verein, torwart, 1, 0, 1, 24, 50));
+  ASSERT_TRUE(Richter_Angebot_Eintragen(computer, verein, torwart, 60000, 0, 60000, 24, 50));
+  faellig(torwart);
+  Richter_Check_Spieler_Angebote(torwart);
+
+  EXPECT_EQ(news_mit(manager, "nur über lediglich 1 Torhüter verfügen würde"_w), 1);
+  EXPECT_EQ(Teamspieler_Ist_Im_Team(computer, torwart), computer);
+  EXPECT_NE(Teamspieler_Ist_Im_Team(verein, torwart), verein);
+
+  // Now below the minimum, the club sells its last keeper to nobody.
+  const int letzter = spieler_von(verein, 0);
+  ASSERT_TRUE(Richter_Angebot_Eintragen(computer, verein, letzter, 60000, 0, 60000, 24, 50));
+  faellig(letzter);
+  Richter_Check_Spieler_Angebote(letzter);
+  EXPECT_EQ(Teamspieler_Ist_Im_Team(verein, letzter), verein);
+  EXPECT_EQ(Richter_Anzahl(RICHTER_ANGEBOT), 0);
+}
+
+TEST_F(RichterTest, TheEighthBidderIsToldOnlyTheBestSevenTakePart) {
+  const int spnr = spieler_von(kVerkaeufer, 2);
+  int32_t normal = 0;
+  Spieler_Marktwert_Berechnen(kVerkaeufer, spnr, -1, -1, 24, &normal, nullptr, 1);
+  const auto gehalt_von = [&](int i) { return (2 * normal + 1) * (4 + i) / 4; };
+  for (int i = 0; i < 8; ++i) {
+    Manager_Neuer_Mitspieler(1 + i, ("M" + std::to_string(i)).c_str());
+    // Contracts at the end of his present one, each salary a quarter above the first more than the last.
+    ASSERT_TRUE(Richter_Angebot_Eintragen(1 + i, kVerkaeufer, spnr, 0, 0, gehalt_von(i), 24, 50));
+  }
+  faellig(spnr);
+  Richter_Check_Spieler_Angebote(spnr);
+
+  const std::string mehr_als = "Es haben mehr als 7 Vereine ein Angebot für den Spieler"_w;
+  EXPECT_EQ(news_mit(1, mehr_als), 1);
+  for (int t = 2; t <= 8; ++t) EXPECT_EQ(news_mit(t, mehr_als), 0) << t;
+  // The best of the seven moves when his contract ends; the other six learn where.
+  int neu = -1, gehalt = 0;
+  ASSERT_TRUE(Richter_Spieler_Hat_Angebot(spnr, &neu, &gehalt));
+  EXPECT_EQ(neu, 8);
+  EXPECT_EQ(gehalt, gehalt_von(7));
+  for (int t = 2; t <= 7; ++t) EXPECT_EQ(news_mit(t, "ist leider abgelehnt worden. Der Mann wechselte"), 1) << t;
+  EXPECT_EQ(Teamspieler_Ist_Im_Team(kVerkaeufer, spnr), kVerkaeufer);
+  EXPECT_EQ(Richter_Anzahl(RICHTER_ANGEBOT), 0);
+}
+
+struct Gebucht {
+  int32_t zahler, empfaenger;
+  Betrag betrag;
+  uint8_t kategorie;
+};
+std::vector<Gebucht> gebucht;
+
+TEST_F(RichterTest, ASettledTransferMovesThePlayerTheFeeAndTheSalaryOnce) {
+  const int kaeufer = 5;
+  const int spnr = spieler_von(kVerkaeufer, 1);
+  Manager_Neuer_Mitspieler(kaeufer, "Kaeufer");
+  int32_t wert = 0, normal = 0;
+  Spieler_Marktwert_Berechnen(kVerkaeufer, spnr, -1, -1, 24, &normal, &wert, 1);
+  const int32_t abloese = 2 * wert + 1, gehalt = 2 * normal + 1;
+  ASSERT_GT(abloese, 1);
+  ASSERT_LT(abloese, 10000);  // the buyer's account covers it
+  ASSERT_TRUE(Richter_Angebot_Eintragen(kaeufer, kVerkaeufer, spnr, abloese, 0, gehalt, 24, 50));
+  const int32_t vorher_verkaeufer = Bank_Kontostand(kVerkaeufer, false, -1);
+  const int32_t vorher_kaeufer = Bank_Kontostand(kaeufer, false, -1);
+  gebucht.clear();
+  Bank_Beobachter_Setzen([](int32_t z, int32_t e, Betrag b, uint8_t k, int8_t) { gebucht.push_back({z, e, b, k}); });
+  faellig(spnr);
+  Richter_Check_Spieler_Angebote(spnr);
+  Richter_Check_Spieler_Angebote(spnr);  // nothing is left to settle a second time
+
+  EXPECT_EQ(Teamspieler_Ist_Im_Team(kaeufer, spnr), kaeufer);
+  EXPECT_NE(Teamspieler_Ist_Im_Team(kVerkaeufer, spnr), kVerkaeufer);
+  EXPECT_EQ(Teamspieler_Wert(TEAMSP_GEHALT, kaeufer, spnr, 0, WERT_LESEN), gehalt * 1000);
+  EXPECT_EQ(Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, kaeufer, spnr, 0, WERT_LESEN), 24);
+  EXPECT_EQ(Bank_Kontostand(kVerkaeufer, false, -1) - vorher_verkaeufer, abloese * 1000);
+  EXPECT_EQ(vorher_kaeufer - Bank_Kontostand(kaeufer, false, -1), abloese * 1000);
+  ASSERT_EQ(gebucht.size(), 2u);
+  int einnahmen = 0, ausgaben = 0;
+  for (const Gebucht& g : gebucht) {
+    EXPECT_EQ(g.betrag, static_cast<Betrag>(abloese) * 1000.0f);
+    einnahmen += g.empfaenger == kVerkaeufer && g.kategorie == BUCHUNG_TRANSFEREINNAHMEN;
+    ausgaben += g.zahler == kaeufer && g.kategorie == BUCHUNG_TRANSFERAUSGABEN;
+  }
+  EXPECT_EQ(einnahmen, 1);
+  EXPECT_EQ(ausgaben, 1);
+  EXPECT_EQ(news_mit(kaeufer, "wechselt für die Ablösesumme von"_w), 1);
+  EXPECT_EQ(Richter_Anzahl(RICHTER_ANGEBOT), 0);
+  EXPECT_FALSE(Richter_Spieler_Hat_Angebot(spnr));
+  // A manager's new player is not sold on at once.
+  const int32_t sperre = Spieler_Wert(SP_TRANSFERSPERRE, spnr, 0, WERT_LESEN);
+  EXPECT_TRUE(sperre >= 48 && sperre <= 90) << sperre;
+  EXPECT_EQ(Richter_Zaehler_Lesen().transfers, 1);
+}
+
+TEST_F(RichterTest, FeesAndSalariesBeyondWhatAnOfferHoldsAreClampedNotWrapped) {
+  const int spnr = spieler_von(kVerkaeufer, 1);
+  ASSERT_TRUE(Richter_Angebot_Eintragen(5, kVerkaeufer, spnr, 70000, 65536 + 10, 100000, 24, 50));
+  Transfer_Angebot a;
+  ASSERT_EQ(Richter_Get_Spieler_Angebote(spnr, &a, 1, nullptr), 1);
+  EXPECT_EQ(a.abloese, 65535);
+  EXPECT_EQ(a.leihgebuehr, 65535);
+  EXPECT_EQ(a.gehalt, 65535);
+}
+
+// Questions in the news that the arbiter settles, by their state on the day.
+TEST_F(RichterTest, CreditQuestionsThatExpireOrComeBackAreSettledAndTheAskerIsTold) {
+  const int fragt = 3, gefragt = 4;
+  Manager_Neuer_Mitspieler(fragt, "Fragt");
+  Manager_Neuer_Mitspieler(gefragt, "Gefragt");
+  struct Fall {
+    int32_t frist, antwort;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {kHeute, -1, "Ihre Anfrage nach einem Kredit von Verein 4 wurde nicht beantwortet."},
+      {kHeute - 1, 1, "Ihre Anfrage nach einem Kredit von Verein 4 wurde nicht rechtzeitig beantwortet."},
+      {kHeute + 5, 0, "Ihre Anfrage nach einem Kredit von Verein 4 wurde leider abgelehnt."},
+  };
+  for (const Fall& f : faelle) {
+    News_Frage frage;
+    frage.art = 5;
+    frage.fragender = fragt;
+    frage.gefragter = gefragt;
+    frage.frist = f.frist;
+    frage.betrag = 100000;
+    frage.monate = 12;
+    frage.antwort = f.antwort;
+    ASSERT_TRUE(News_Schreiben(fragt, gefragt, -1, static_cast<int32_t>(NEWS_FRAGE | NEWS_NACHRICHT), &frage, "Kredit?"));
+    // A question of another kind is not the arbiter's.
+    News_Frage fremd = frage;
+    fremd.art = 2;
+    fremd.frist = kHeute - 3;
+    ASSERT_TRUE(News_Schreiben(fragt, gefragt, -1, static_cast<int32_t>(NEWS_FRAGE), &fremd, "Etwas anderes?"));
+
+    Richter_Jeden_Tag();
+    EXPECT_EQ(news_mit(fragt, f.meldung), 1) << f.meldung;
+    EXPECT_EQ(news_mit(gefragt, "Kredit?"), 0) << f.meldung;
+    EXPECT_EQ(news_mit(gefragt, "Etwas anderes?"), 1) << f.meldung;
+    // Nothing is said twice.
+    Richter_Jeden_Tag();
+    EXPECT_EQ(news_mit(fragt, f.meldung), 1) << f.meldung;
+    for (int i = News_Erste(-1, NEWS_ALLE); i != -1; i = News_Erste(-1, NEWS_ALLE)) News_Set(i, -1, NEWS_ALLE, 0);
+  }
+  // An open question before its deadline waits.
+  News_Frage offen;
+  offen.art = 5;
+  offen.fragender = fragt;
+  offen.gefragter = gefragt;
+  offen.frist = kHeute + 3;
+  offen.antwort = -1;
+  ASSERT_TRUE(News_Schreiben(fragt, gefragt, -1, static_cast<int32_t>(NEWS_FRAGE), &offen, "Kredit?"));
+  Richter_Jeden_Tag();
+  EXPECT_EQ(news_mit(gefragt, "Kredit?"), 1);
+}
+
+struct Antwort {
+  int team;
+  int32_t camp;
+  bool gewaehrt;
+};
+std::vector<Antwort> antworten;
+
+TEST_F(RichterTest, OfTwoOverlappingCampBookingsExactlyOneIsGranted) {
+  Richter_Termine.antwort = [](int team, const Richter_Anfrage& a, bool gewaehrt) {
+    antworten.push_back({team, a.partner, gewaehrt});
+  };
+  const auto anfrage = [](int32_t camp, int32_t von, int32_t bis) {
+    Richter_Anfrage a;
+    a.partner = camp;
+    a.erster_tag = von;
+    a.letzter_tag = bis;
+    return a;
+  };
+  bool erster_gewann = false, zweiter_gewann = false;
+  for (int runde = 0; runde < 20; ++runde) {
+    antworten.clear();
+    Richter_Camp_Anfrage(anfrage(1, 100, 106), 0, 1);
+    Richter_Camp_Anfrage(anfrage(1, 104, 110), 0, 2);
+    Richter_Camp_Anfrage(anfrage(2, 100, 106), 0, 3);  // another camp
+    Richter_Camp_Anfrage(anfrage(1, 120, 126), 0, 4);  // the same camp, later
+    Richter_Jeden_Tag();
+    ASSERT_EQ(antworten.size(), 4u);
+    int gewaehrt_1_2 = 0;
+    for (const Antwort& a : antworten) {
+      if (a.team == 1 || a.team == 2) gewaehrt_1_2 += a.gewaehrt;
+      if (a.team == 3 || a.team == 4) {
+        EXPECT_TRUE(a.gewaehrt) << a.team;
+      }
+      if (a.team == 1 && a.gewaehrt) erster_gewann = true;
+      if (a.team == 2 && a.gewaehrt) zweiter_gewann = true;
+    }
+    EXPECT_EQ(gewaehrt_1_2, 1);
+    EXPECT_EQ(Richter_Anzahl(RICHTER_CAMP), 0);
+  }
+  EXPECT_TRUE(erster_gewann && zweiter_gewann);
+}
+
+TEST_F(RichterTest, TheListTravelsInTheSaveGameAndADamagedOneIsRefused) {
+  const int spnr = spieler_von(kVerkaeufer, 3);
+  ASSERT_TRUE(Richter_Angebot_Eintragen(5, kVerkaeufer, spnr, 1234, 0, 321, 36, 77));
+  Richter_Anfrage camp;
+  camp.partner = 3;
+  camp.erster_tag = 50;
+  camp.letzter_tag = 56;
+  Richter_Camp_Anfrage(camp, 2, 7);
+  const std::string pfad = ordner_ + "/richter.sec";
+  ASSERT_TRUE(testhilfe::sektion_speichern(pfad, &Richter_Speichern));
+
+  Richter_Init();
+  ASSERT_EQ(Richter_Anzahl(0), 0);
+  ASSERT_TRUE(testhilfe::sektion_laden(pfad, &Richter_Laden));
+  EXPECT_EQ(Richter_Anzahl(RICHTER_ANGEBOT), 1);
+  EXPECT_EQ(Richter_Anzahl(RICHTER_CAMP), 1);
+  Transfer_Angebot a;
+  ASSERT_EQ(Richter_Get_Spieler_Angebote(spnr, &a, 1, nullptr), 1);
+  EXPECT_EQ(a.bieter, 5);
+  EXPECT_EQ(a.abloese, 1234);
+  EXPECT_EQ(a.gehalt, 321);
+  EXPECT_EQ(a.monate, 36);
+  EXPECT_EQ(a.mittel, 77);
+
+  // An entry of a kind the arbiter does not know: the load is refused and
+  // the list stays as it was.
+  {
+    Liste fremd = {};
+    Liste_Neu(&fremd);
+    uint8_t bytes[RICHTER_ANGEBOT_BYTES] = {};
+    ASSERT_NE(Liste_Neues_Element(&fremd, &fremd, bytes, sizeof bytes, 9), nullptr);
+    Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(pfad.c_str());
+    ASSERT_TRUE(d && Liste_Speichern(d, &fremd));
+    Disk_Datei_Schliessen(d);
+    Liste_Alle_Loeschen(&fremd);
+  }
+  EXPECT_FALSE(testhilfe::sektion_laden(pfad, &Richter_Laden));
+  EXPECT_EQ(Richter_Anzahl(0), 2);
+}
+
+}  // namespace
