@@ -15,6 +15,7 @@
 #include "platform/debug.h"
 #include "platform/speicher.h"
 #include "platform/zufall.h"
+#include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/spieltag.h"
 #include "season/wettbewerb.h"
@@ -299,11 +300,10 @@ bool Spielfeld_Anlegen(int32_t spiel, uint8_t ansicht, int32_t, const int32_t* t
 
   for (int i = 0; i < 6; ++i)
     s.tribuene_zuschauer[i] = tribuenen ? tribuenen[i] : static_cast<int32_t>(daten.zuschauer / 6);
-  // Pending the stadium and the calendar: with heim_team other than -1, its
-  // stadium's blocks (Stadion_Zeiger) and today (Kalender_Get_Tag) go to
-  // Spielfeld_Stadion_Eintragen. Pending the advertising: the boards
-  // (Werbung_Banden_Belegung for heim_team).
-  (void)heim_team;
+  Spielfeld_Stadion_Block bloecke[SPIELFELD_STADION_BLOECKE] = {};
+  if (heim_team != -1 && Spielfeld_Stadion_Holen && Spielfeld_Stadion_Holen(heim_team, bloecke))
+    Spielfeld_Stadion_Eintragen(&s, bloecke, heim_team, Kalender_Get_Tag());
+  // Pending the advertising: the boards (Werbung_Banden_Belegung for heim_team).
 
   s.schiri_haerte = 3;
   s.schiri_aufmerksamkeit = 3;
@@ -324,6 +324,8 @@ bool Spielfeld_Anlegen(int32_t spiel, uint8_t ansicht, int32_t, const int32_t* t
   s.denk_akku = s.denk_intervall;
   return true;
 }
+
+bool (*Spielfeld_Stadion_Holen)(int32_t team, Spielfeld_Stadion_Block (&bloecke)[SPIELFELD_STADION_BLOECKE]) = nullptr;
 
 void Spielfeld_Stadion_Eintragen(Spielfeld* s, const Spielfeld_Stadion_Block (&bloecke)[SPIELFELD_STADION_BLOECKE],
                                  int32_t team, int32_t heute) {

@@ -41,6 +41,7 @@ struct Umstaende {
   uint32_t zuschauer = 0;
   bool heimrecht = false;
   bool auswaerts_faktor = false;  // away players carry an extra factor (not with sudden death)
+  int32_t stehanteil = 20;  // terrace places among all places of the home club's stadium, percent
 };
 
 Umstaende umstaende(const Spielfeld& s) {
@@ -49,6 +50,9 @@ Umstaende umstaende(const Spielfeld& s) {
     u.wettbewerb = satz->wettbewerb;
     u.temperatur = satz->temperatur;
     u.zuschauer = satz->zuschauer;
+    const int32_t sitze = Team_Wert(TEAM_STADION_SITZPLAETZE, satz->heim, 0, WERT_LESEN);
+    const int32_t steh = Team_Wert(TEAM_STADION_STEHPLAETZE, satz->heim, 0, WERT_LESEN);
+    if (sitze >= 0 && steh >= 0 && sitze + steh > 0) u.stehanteil = std::max(steh * 100 / (sitze + steh), 20);
   }
   u.heimrecht = Wettbewerb_Hat_Heimrecht(u.wettbewerb);
   const Wettbewerb_Info* info = Wettbewerb_Get_Info(u.wettbewerb);
@@ -77,11 +81,8 @@ int32_t wert(const Spielfeld& s, const Umstaende& u, Schwierigkeit sw, int team,
   int32_t f = u.heimrecht && seite == 1 ? 83 : 92;
   if (k != kAuslauf) {
     if (seite == 0 && u.heimrecht) {
-      // Pending the stadium: the share of terrace places among all places,
-      // 100 * Stadion_Plaetze_Art(home, 14) / (Stadion_Plaetze_Art(home, 13) +
-      // the same), at least 20; a ground without known places counts 20.
-      const int32_t anteil = 20;
-      f += std::min<int32_t>(8, static_cast<int32_t>(u.zuschauer / 5000) * anteil / 100);
+      // A crowd on the terraces carries its team more than one in seats.
+      f += std::min<int32_t>(8, static_cast<int32_t>(u.zuschauer / 5000) * u.stehanteil / 100);
     }
     if (seite == 1 && u.auswaerts_faktor) {
       // Away from home a weak player suffers more than a strong one.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "economy/stadion.h"
 #include "host/cp1252.h"
 #include "menu/animation.h"
 #include "model/manager.h"
@@ -82,6 +83,7 @@ struct Teamtraining {
   int32_t vorzeichen;
   int32_t jahrestag;
   const int32_t* basisliga;  // by team, as Wettbewerb_Von_Team(team, true) has it
+  bool trainingsgelaende = false;  // the club's stadium has a training ground in use
   // What a step of an attribute works out from the plan's units as they
   // stand, once per team instead of per player: the units over the target
   // (r) and the pull towards the target (f), for field players by attribute
@@ -160,8 +162,11 @@ int32_t schritt(const Teamtraining& tt, int spnr, int art, int i, int32_t wert, 
       wie_geplant = false;
     }
   }
-  // The extra units of a training ground in the stadium (Stadion_Block_Plaetze)
-  // come with the stadium module.
+  // A training ground in the stadium now and then gives extra units.
+  if (tt.trainingsgelaende && Zufall(0, 100) > 90) {
+    einheiten += Zufall(0, 100) / 100.0;
+    wie_geplant = false;
+  }
   double r = wie_geplant ? (torwart ? tt.r_torwart[k] : tt.r_feld[k]) : plan_r(tt, einheiten);
   if (r >= 0.97 && r <= 1.03 && Zufall(0, 3) == 0) {
     if (Zufall(0, 100) > tt.stufe + 50)
@@ -348,6 +353,7 @@ void team_trainieren(Teamtraining& tt) {
   // A pause the club's career record orders (its training-pause counter) comes
   // with the career module.
   tt.band_zug = band_zug(tt.team, tt.basisliga[tt.team]);
+  tt.trainingsgelaende = Stadion_Initialisiert() && Stadion_Block_Plaetze(tt.team, STADION_TRAININGSGELAENDE) > 0;
   plan_vorbereiten(tt);
 
   int32_t spieler[MAX_SPIELER_PRO_TEAM];

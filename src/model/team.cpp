@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "economy/stadion.h"
 #include "model/manager.h"
 #include "model/satz_puffer.h"
 #include "model/spieler.h"
@@ -193,13 +194,13 @@ int32_t Team_Wert(int code, int teamnr, int32_t wert, int modus) {
         Debug_Printf("TEAM_STADION_STEHPLAETZE: Write nicht erlaubt!");
         return -1;
       }
-      return 0;
+      return Stadion_Initialisiert() ? Stadion_Plaetze_Art(teamnr, STADION_MASKE_STEHPLAETZE) : 0;
     case TEAM_STADION_SITZPLAETZE:
       if (modus == WERT_SCHREIBEN) {
         Debug_Printf("TEAM_STADION_SITZPLAETZE: Write nicht erlaubt!");
         return -1;
       }
-      return 0;
+      return Stadion_Initialisiert() ? Stadion_Plaetze_Art(teamnr, STADION_MASKE_SITZE) : 0;
     case TEAM_NATION: return Wert_Feld(t.nation, wert, modus);
     case TEAM_STATUS: return bits(t.status, wert, modus, 255, "Team_Wert: WRITE bei Status!\n");
     case TEAM_FLAGS: return bits(t.flags, wert, modus, 255, "Team_Wert: WRITE bei Flags!\n");

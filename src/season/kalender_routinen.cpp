@@ -1,6 +1,7 @@
 #include "season/kalender_routinen.h"
 
 #include "economy/richter.h"
+#include "economy/stadion_zuschauer.h"
 #include "model/spieler_routinen.h"
 #include "model/team_routinen.h"
 #include "model/team_transfer.h"
@@ -44,7 +45,7 @@ const Kalender_Routine Kalender_Routinen[] = {
     {Kalender_Takt::Jaehrlich, "Kalender_Jedes_Jahr", nullptr, &Kalender_Jedes_Jahr, false},
     {Kalender_Takt::Jaehrlich, "Bank_Steuern_Jaehrlich", nullptr, nullptr, false},
     {Kalender_Takt::Jaehrlich, "Highscore_Jedes_Jahr", nullptr, nullptr, false},
-    {Kalender_Takt::Jaehrlich, "Stadion_Saisonstart_Dauerkarten", nullptr, nullptr, true},
+    {Kalender_Takt::Jaehrlich, "Stadion_Saisonstart_Dauerkarten", nullptr, &Stadion_Saisonstart_Dauerkarten, true},
     // The market's players spread over the league systems again for the new season.
     {Kalender_Takt::Jaehrlich, "Team_Check_Transfermarkt_Nach_Saisonende", nullptr,
      &Team_Check_Transfermarkt_Nach_Saisonende, false},

@@ -7,6 +7,8 @@
 
 #include "economy/bank.h"
 #include "economy/news.h"
+#include "economy/stadion.h"
+#include "economy/stadion_zuschauer.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_abfragen.h"
@@ -521,15 +523,15 @@ void spiel_buchen(int lock) {
   const Spiele_Spiel* satz = Spiele_Get_Spiel(lock, true);
   if (!satz || satz->heim < 0 || satz->gast < 0) return;
   const Spiele_Spiel s = *satz;
-  // Pending the stadium: the match goes into the stadium's books (Stadion_Spiel_Eintragen).
+  Stadion_Spiel_Eintragen(s);
   Spiele_Karten_Auswerten(lock, s.heim, true);
   Spiele_Karten_Auswerten(lock, s.gast, true);
   if (s.tore_heim >= 0) {
     Spieltag_Moral_Nach_Spiel(lock);
     Spiele_Statistik_Nach_Spiel(lock);
-    // Pending the stadium: its percentage value takes goal difference x 4 + 50
-    // (Stadion_Prozentwert_Mitteln).
     const int differenz = s.tore_heim - s.tore_gast;
+    // The home crowd's mood follows the result.
+    Stadion_Prozentwert_Mitteln(s.heim, differenz * 4 + 50);
     const Wettbewerb_Daten* w = Wettbewerb_Zeiger(s.wettbewerb);
     for (int seite = 0; seite < 2 && w; ++seite) {
       const int team = seite == 0 ? s.heim : s.gast;
@@ -671,9 +673,17 @@ void Spieltag_Spiel_Vorbereiten(int) {
       const int32_t teams[2] = {heim, gast};
       int32_t spannung[2] = {0, 0};
       Wettbewerb_Spiel_Spannung(satz->wettbewerb, teams, 2, spannung);
-      // Pending the stadium: the crowd from both clubs' tension, the venue and
-      // the match day (Stadion_Zuschauer_Berechnen), stored with
-      // Spiele_Set_Zuschauer; until then the match has no spectators counted.
+      // The crowd from both clubs' tension and the venue; the home club's
+      // prices are set first by its assistant. A competition that shares the
+      // gate pays both clubs half.
+      const int32_t reiz = (spannung[0] + spannung[1]) / 2;
+      Stadion_Assistent_Preise(ort, satz, reiz);
+      const Wettbewerb_Info* info = Wettbewerb_Get_Info(satz->wettbewerb);
+      const bool teilen = info && (info->Modus & EINNAHMEN_TEILEN);
+      int32_t tribuenen[6] = {};
+      Spiele_Set_Zuschauer(lock, Stadion_Zuschauer_Berechnen(ort, satz, reiz, teilen ? 50 : 100, teilen ? 50 : 0,
+                                                             tribuenen, false,
+                                                             Stadion_Topzuschlag(heim, gast, satz->wettbewerb)));
       Spiele_Einsaetze_Eintragen(satz->wettbewerb, heim);
       Spiele_Einsaetze_Eintragen(satz->wettbewerb, gast);
       vorfreude(*satz);
@@ -685,7 +695,7 @@ void Spieltag_Spiel_Vorbereiten(int) {
         ansicht = 1;
       else if ((flags & TEAM_FLAG_MARKE_B) && manager)
         kandidaten.push_back(lock);
-      if (!Spielfeld_Anlegen(lock, ansicht, 0, nullptr, ort, manager ? 1 : 0)) {
+      if (!Spielfeld_Anlegen(lock, ansicht, 0, tribuenen, ort, manager ? 1 : 0)) {
         // A match without its object is called off and played by nobody.
         if (Spiele_Spiel* s = Spiele_Get_Spiel(lock, true); s && s->tore_heim < 0)
           Spiele_Set_Ergebnis(lock, 0, 0, SPIEL_ABGESAGT);

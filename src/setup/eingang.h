@@ -126,6 +126,12 @@ Menue_Kontextmenue* Eingang_Startoptionen_Kontextmenue(Menue_Icon* icon);
 void Eingang_Spiel_Einrichten();
 void Eingang_Start_Finanzen(int team);
 void Eingang_Team_Wettbewerbe_Aktualisieren(int team);
+// Every club but the two pseudo teams gets its stadium (start option 4 says
+// whose sizes come from the configuration); managers' clubs ask a 10 %
+// surcharge against the top four.
+void Eingang_Team_Stadien_Zuweisen();
+// One club's fresh stadium: of its league level, or of its configured sizes.
+void Eingang_Team_Stadion_Anlegen(int team, bool groessen_uebernehmen);
 
 // 1 once a game has been set up or loaded.
 int Eingang_Gestartet();

@@ -46,8 +46,9 @@ void ligen_tauschen() {
 }  // namespace
 
 void Eingang_Start_Finanzen(int team) {
-  // The club's stadium, advertising and career records are made here with
-  // their modules (Stadion_Daten, Werbung_Team_Init, Highscore_Daten).
+  // The club's advertising and career records are made here with their
+  // modules (Werbung_Team_Init, Highscore_Daten).
+  Eingang_Team_Stadion_Anlegen(team, false);
   Bank_Konto_Anlegen(team, Eingang_Startgeld(Manager_Icon_Word_Data_Lesen(team, EINGANG_ICON_GELD)), 0);
   Bank_Dispo_Setzen(team, 1000000.0f, -1);
   // The staff a manager finds at his new club, by the difficulty.
@@ -90,8 +91,7 @@ void Eingang_Spiel_Einrichten() {
   Spieler_Vereine_Anpassen();
 
   for (int team : teams) Eingang_Start_Finanzen(team);
-  // The stadiums of every club follow their league level here with the stadium
-  // module (Eingang_Team_Stadien_Zuweisen, by start option 4).
+  Eingang_Team_Stadien_Zuweisen();
   for (int team : teams) {
     Manager_Init_Zusatzspieler_Struktur(team);
     Eingang_Team_Wettbewerbe_Aktualisieren(team);

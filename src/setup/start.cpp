@@ -8,6 +8,8 @@
 #include "economy/bank.h"
 #include "economy/news.h"
 #include "economy/richter.h"
+#include "economy/stadion.h"
+#include "economy/stadion_zuschauer.h"
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
 #include "graphics/fortschritt.h"
@@ -246,6 +248,14 @@ void Module_Verdrahten() {
   spiel.Menue_Rueckkehr = &Zeit_Get_Geschwindigkeit;
   spiel.Menue_Rueckkehr_Setzen = [](int32_t modus) { Zeit_Set_Menue_Rueckkehr(modus); };
 
+  // A match takes its pitch, heating and stands from the home club's stadium.
+  Spielfeld_Stadion_Holen = [](int32_t team, Spielfeld_Stadion_Block (&bloecke)[SPIELFELD_STADION_BLOECKE]) {
+    const Stadion_Daten* s = Stadion_Zeiger(team, false);
+    if (!s) return false;
+    for (int i = 0; i < SPIELFELD_STADION_BLOECKE; ++i) bloecke[i] = {s->bloecke[i].fertig, s->bloecke[i].modell};
+    return true;
+  };
+
   // Inline pictures by number are clubs' crests; portraits and shirts ask the
   // club data model about players and kits.
   Text_Bild_Wappen_Zeichnen = &Bild_Wappen_Zeichnen;
@@ -286,7 +296,7 @@ void Module_Verdrahten() {
   Disk_Sektion_Registrieren(16, &Menue_Spielstand_Speichern, &Menue_Spielstand_Laden);
   Disk_Sektion_Registrieren(17, &Richter_Speichern, &Richter_Laden);
   // 18 Sonstige_Screens_Speichern / Sonstige_Screens_Laden: the administration pages
-  // 19 Stadion_Speichern / Stadion_Laden: the stadiums
+  Disk_Sektion_Registrieren(19, &Stadion_Speichern, &Stadion_Laden);
   Disk_Sektion_Registrieren(20, &News_Speichern, &News_Laden);
   // 21 Trainingslager_Speichern / Trainingslager_Laden: the training camps
   Disk_Sektion_Registrieren(22, &Sound_Slots_Speichern, &Sound_Slots_Laden);
@@ -450,11 +460,12 @@ void Spiel_Start(const char* befehlszeile) {
 }
 
 void Module_Starten() {
-  // Werbung_Init, Stadion_Init, Highscore_Init and Trainingslager_Saison_Init
-  // follow the bank as their modules are built.
+  // Werbung_Init before the stadium, Highscore_Init and
+  // Trainingslager_Saison_Init after the arbiter, as their modules are built.
   Kalender_Init(nullptr);
   News_Datei_Oeffnen();
   Bank_Listen_Anlegen();
+  Stadion_Init();
   Richter_Init();
   Personal_Init();
   Statistik_Spieler_Init();
@@ -527,8 +538,7 @@ bool Init_Game(uint8_t) {
     Teamspieler_Set_Jugendspieler();
     // Then Highscore_Saisonstart_Init and Bank_Init.
     Team_Config_Array_Freigeben();
-    // The season tickets (Stadion_Saisonstart_Dauerkarten) come here, unless the
-    // program is ending.
+    if (!Beenden_Flag) Stadion_Saisonstart_Dauerkarten();
   }
   Option_Vorbelegen();
   if (!geladen) Globale_Optionen_Vorbelegen();
@@ -564,7 +574,8 @@ int Module_Freigeben() {
   Personal_Freigeben();
   // Trainingslager_Exit and Highscore_Liste_Befreien come here.
   Richter_Exit();
-  // Stadion_Exit and Werbung_Exit come here.
+  Stadion_Exit();
+  // Werbung_Exit comes here.
   Bank_Listen_Befreien();
   Kalender_Exit();
   Team_Config_Array_Freigeben();

@@ -5,6 +5,7 @@
 #include "economy/bank.h"
 #include "economy/news.h"
 #include "economy/richter.h"
+#include "economy/stadion.h"
 #include "host/cp1252.h"
 #include "model/manager.h"
 #include "model/spieler.h"
@@ -248,9 +249,9 @@ void Assi_Arzt_Verletzung(int team, int spnr, int* tage) {
   if (tage == nullptr) return;
   int rest = *tage - 1;
   if (!computer(team)) {
-    // A medical facility in the stadium (its block 15) would raise the treatment's
-    // chances and let the club heal without a doctor; no stadium holds one yet.
-    const int stufe = 0;
+    // A rehab centre in the stadium raises the treatment's chances and lets
+    // the club heal without a doctor.
+    const int stufe = Stadion_Initialisiert() ? Stadion_Block_Plaetze(team, STADION_REHAZENTRUM) : 0;
     int art = -1;
     const int arzt = Assis_Arzt_Fuer_Spieler(team, spnr, &art);
     if (arzt >= 0) {

@@ -253,6 +253,7 @@ struct Beobachtung {
   std::vector<std::string> fehler;
   int spiele = 0;
   int kleinster_kader = 1000;
+  std::vector<Betrag> eintritt_manager;  // per season: the managers' gate money in their weekly bookings
   std::map<int32_t, double> gebucht;  // per club
   std::map<int32_t, int32_t> kontostand_start;
   std::map<uint8_t, int> kategorien;  // bookings by category, direction bit dropped
@@ -271,6 +272,8 @@ void stand_merken() {
 
 struct Spiel {
   int heim, gast, tore_heim, tore_gast;
+  uint32_t zuschauer = 0;
+  int ereignisse = 0;
 };
 
 // The matches a competition has in its lists for a match day and leg.
@@ -281,7 +284,7 @@ std::vector<Spiel> spiele_von(const Wettbewerb_Daten& w, int32_t spieltag, int32
     const int lock = Spiele_Lock_Spiel(w.Spiele_Nummer, spieltag, leg, p);
     if (!lock) break;
     if (const Spiele_Spiel* s = Spiele_Get_Spiel(lock, true); s && s->heim >= 0 && s->gast >= 0)
-      v.push_back({s->heim, s->gast, s->tore_heim, s->tore_gast});
+      v.push_back({s->heim, s->gast, s->tore_heim, s->tore_gast, s->zuschauer, s->ereignisse});
     Spiele_Unlock(lock);
   }
   return v;
@@ -296,6 +299,12 @@ void tag_pruefen() {
     if (!w || (w->Aktueller_Spieltag == vorher.first && w->Spiel_Nr == vorher.second)) continue;
     for (const Spiel& sp : spiele_von(*w, vorher.first, vorher.second)) {
       ++b.spiele;
+      // A side short of players forfeits (2:0 without events): nobody comes then.
+      const bool abgesagt = sp.ereignisse == 0 && sp.tore_heim + sp.tore_gast == 2 && sp.tore_heim != 1;
+      if (sp.zuschauer == 0 && !abgesagt)
+        b.fehler.push_back("Spiel ohne Zuschauer: " + std::to_string(sp.heim) + " - " + std::to_string(sp.gast) +
+                           " " + std::to_string(sp.tore_heim) + ":" + std::to_string(sp.tore_gast) + " am Tag " +
+                           std::to_string(heute));
       for (int team : {sp.heim, sp.gast})
         if (!heute_gespielt.insert(team).second)
           b.fehler.push_back("Team " + std::to_string(team) + " spielt zweimal am Tag " + std::to_string(heute));
@@ -360,6 +369,11 @@ void pokal_pruefen(const Saison_Pokal& p) {
 
 void saison_pruefen(const Saison_Bilanz& bilanz) {
   bilanzen.push_back(bilanz);
+  Betrag eintritt = 0;
+  for (int t = 0; t < Team_Anzahl(); ++t)
+    if (Team_Hat_Manager(t))
+      for (int32_t woche = 0; woche < 53; ++woche) eintritt += Bank_Kategorie_Summe(t, woche, BUCHUNG_EINTRITT | BUCHUNG_EINGANG);
+  b.eintritt_manager.push_back(eintritt);
   for (const Saison_Liga& liga : bilanz.ligen) {
     spielplan_pruefen(liga);
     // Where the clubs were sent at the end of the season before.
@@ -438,6 +452,12 @@ TEST(Saison, TwoSeasonsOfTheDemoKeepTheRulesOfTheGame) {
     // The two national cups and the continental one.
     EXPECT_EQ(s.pokale.size(), 3u);
   }
+  // Every match has its crowd, and the gate money reaches the clubs.
+  EXPECT_GT(b.kategorien[BUCHUNG_EINTRITT], b.spiele / 2);
+  EXPECT_GT(b.kategorien[BUCHUNG_IMBISSBUDEN], b.spiele / 2);
+  EXPECT_GT(b.kategorien[BUCHUNG_DAUERKARTEN], 0);
+  ASSERT_FALSE(b.eintritt_manager.empty());
+  EXPECT_GT(b.eintritt_manager[0], 0.0f);
   // Wages every week and the prizes of the season's end.
   EXPECT_GT(b.kategorien[BUCHUNG_SPIELERGEHAELTER], 100);
   EXPECT_GT(b.kategorien[BUCHUNG_PREISE], 0);

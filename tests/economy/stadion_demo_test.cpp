@@ -1,0 +1,159 @@
+// The stadiums among the demo's leagues (the normal system and the large one
+// with its lower levels): the base price and the season ticket by league
+// level, the season-ticket sale, and a league match whose season-ticket
+// holders outnumber the stands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "economy/bank.h"
+#include "economy/stadion.h"
+#include "economy/stadion_zuschauer.h"
+#include "host/host.h"
+#include "model/spieler.h"
+#include "model/spieler_config.h"
+#include "model/team.h"
+#include "model/team_config.h"
+#include "model/team_saison.h"
+#include "platform/registry.h"
+#include "platform/zufall.h"
+#include "season/kalender.h"
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
+#include "setup/eingang.h"
+#include "support/umgebung.h"
+
+namespace {
+
+struct Buchung {
+  int32_t empfaenger;
+  Betrag betrag;
+  uint8_t kategorie;
+};
+std::vector<Buchung> buchungen;
+
+// GetParam(): the large league system, else the normal demo.
+class StadionDemo : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    const std::string app = GetParam() ? testhilfe::demo_app_gross() : testhilfe::demo_app(false);
+    std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", app.c_str());
+    Zufall_Init();
+    Zufall_Set_Seed(4321);
+    ASSERT_EQ(Team(0), 1);
+    ASSERT_EQ(Spieler(0), 1);
+    Kalender_Init(nullptr);
+    Wettbewerbe_Starten(0, 0);
+    Kalender_Jedes_Jahr();
+    Team_Saisonstart_Werte(-1, -1);
+    Bank_Listen_Anlegen();
+    Stadion_Init();
+    buchungen.clear();
+    Bank_Beobachter_Setzen([](int32_t, int32_t e, Betrag b, uint8_t k, int8_t) {
+      buchungen.push_back({e, b, static_cast<uint8_t>(k & BUCHUNG_KATEGORIE_MASKE)});
+    });
+  }
+  void TearDown() override {
+    Bank_Beobachter_Setzen(nullptr);
+    Stadion_Exit();
+    Bank_Listen_Befreien();
+    Wettbewerb_Exit();
+    Kalender_Exit();
+    Team_Freigeben(1);
+    Team_Config_Array_Freigeben();
+    Spieler_Freigeben();
+  }
+
+  static std::vector<int> ligavereine() {
+    std::vector<int> v;
+    for (int t = 0; t < Team_Anzahl(); ++t)
+      if (Team_Ist_Normal(t, 0) && Wettbewerb_Von_Team(t, true) >= 0) v.push_back(t);
+    return v;
+  }
+};
+
+TEST_P(StadionDemo, BasePriceAndSeasonTicketFollowTheLeagueLevel) {
+  bool oben = false, mitte = false, spieltage_34 = false;
+  for (int t : ligavereine()) {
+    const int32_t stufe = Wettbewerb_Liga_Stufe(t);
+    const float preis = Stadion_Preisfaktor(t);
+    EXPECT_FLOAT_EQ(preis, static_cast<float>(stufe * 16 / 100 + 8)) << t;
+    if (stufe == 100) {
+      oben = true;
+      EXPECT_FLOAT_EQ(preis, 24.0f);
+    }
+    if (stufe == 50) {
+      mitte = true;
+      EXPECT_FLOAT_EQ(preis, 16.0f);
+    }
+    const Wettbewerb_Info* info = Wettbewerb_Get_Info(Wettbewerb_Von_Team(t, true));
+    ASSERT_NE(info, nullptr);
+    EXPECT_FLOAT_EQ(Stadion_Dauerkarten_Preis_Standard(t, false), info->SPIELTAGE * preis * 0.8f) << t;
+    EXPECT_FLOAT_EQ(Stadion_Dauerkarten_Preis_Standard(t, true), 17 * preis * 0.8f) << t;
+    if (stufe == 100 && info->SPIELTAGE == 34) {
+      spieltage_34 = true;
+      EXPECT_NEAR(Stadion_Dauerkarten_Preis_Standard(t, false), 652.8f, 0.001f);
+    }
+  }
+  EXPECT_TRUE(oben);
+  EXPECT_TRUE(spieltage_34);
+  if (GetParam()) {
+    EXPECT_TRUE(mitte);
+  }
+}
+
+// Every league club's stadium at the standard price: some tickets sold by
+// every club with a squad, never more than four fifths of its places, each
+// sale paid to the club in full.
+TEST_P(StadionDemo, SeasonTicketsAreSoldAndPaid) {
+  const std::vector<int> vereine = ligavereine();
+  for (int t : vereine) Eingang_Team_Stadion_Anlegen(t, true);
+  Stadion_Dauerkarten_Verkauf();
+  int verkauft = 0;
+  for (int t : vereine) {
+    const Stadion_Daten* s = Stadion_Zeiger(t, true);
+    ASSERT_NE(s, nullptr);
+    EXPECT_LE(s->dauerkarten, Stadion_Plaetze_Art(t, STADION_MASKE_ALLE) * 80 / 100) << t;
+    Betrag bezahlt = 0;
+    for (const Buchung& b : buchungen)
+      if (b.empfaenger == t && b.kategorie == BUCHUNG_DAUERKARTEN) bezahlt += b.betrag;
+    EXPECT_NEAR(bezahlt, s->dauerkarten * s->dauerkarten_preis, 1.0f) << t;
+    verkauft += s->dauerkarten > 0;
+  }
+  EXPECT_GT(verkauft, static_cast<int>(vereine.size()) * 3 / 4);
+}
+
+// More season-ticket holders than the two small stands hold: the home club's
+// gate of a league match is nothing, never a debit.
+TEST_P(StadionDemo, MoreSeasonTicketHoldersThanPlacesCostNothing) {
+  const int heim = ligavereine().front();
+  const int32_t liga = Wettbewerb_Von_Team(heim, true);
+  int gast = -1;
+  for (int t : ligavereine())
+    if (t != heim && Wettbewerb_Von_Team(t, true) == liga) gast = t;
+  ASSERT_GE(gast, 0);
+  Stadion_Daten v;
+  Stadion_Block_Bauen(&v, 1, 3, 1000);
+  Stadion_Block_Bauen(&v, 4, 3, 1000);
+  std::fill(std::begin(v.preise), std::end(v.preise), Stadion_Preisfaktor(heim));
+  ASSERT_TRUE(Stadion_Anlegen(heim, v));
+  Stadion_Zeiger(heim, true)->dauerkarten = 40000;
+  Spiele_Spiel s{};
+  s.heim = static_cast<int16_t>(heim);
+  s.gast = static_cast<int16_t>(gast);
+  s.wettbewerb = static_cast<uint8_t>(liga);
+  s.tore_heim = s.tore_gast = -1;
+  EXPECT_EQ(Stadion_Zuschauer_Berechnen(heim, &s, 80, 100, 0, nullptr, false, 0), 2000);
+  for (const Buchung& b : buchungen) {
+    EXPECT_GE(b.betrag, 0.0f);
+    EXPECT_NE(b.kategorie, BUCHUNG_EINTRITT);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(NormalUndGross, StadionDemo, ::testing::Bool());
+
+}  // namespace
