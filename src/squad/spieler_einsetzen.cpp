@@ -276,6 +276,14 @@ bool ist_zeile(const Menue_Icon* i) {
 void refresh(int nummer) { Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer); }
 // What was marked goes onto the screen now.
 void zeigen() { Menue_Screen_Refresh(0, 0, -1, -1); }
+// While a drag runs, only the pitch and what stands on it are drawn again.
+void feld_zeigen(int ausser) {
+  if (Menue_Icon* feld = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_SPIELFELD)) Menue_Icon_Blit(feld);
+  for (int n = EINSETZEN_ICON_FIGUR; n < EINSETZEN_ICON_FIGUR + EINSETZEN_FIGUREN; ++n)
+    if (Menue_Screen_Icon_Ist_Vorhanden(n) && n != ausser) Menue_Icon_Blit(Menue_Screen_Icon_Aus_Nummer(n));
+  for (int n = EINSETZEN_ICON_RAUM; n < EINSETZEN_ICON_RAUM + 6; ++n)
+    if (Menue_Screen_Icon_Ist_Vorhanden(n) && n != ausser) Menue_Icon_Blit(Menue_Screen_Icon_Aus_Nummer(n));
+}
 
 Farbe_16 farbe(int r, int g, int b) { return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b)); }
 
@@ -347,7 +355,7 @@ void kopf_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* seite = Menue_Screen_Seite();
   if (seite == nullptr || icon == nullptr || !team_gueltig(z.team)) return;
   if (Font* font = Font_Get(MENUE_FONT))
-    Text_Ausgabe(seite, font, "^c%05d%s: %d im Team, %d auf der Bank", icon->x, icon->y + 2,
+    Text_Ausgabe(seite, font, "^c%05d%s: %d im Team, %d auf der Bank", icon->x + 2, icon->y + 12,
                  static_cast<int>(farbe(240, 200, 60)), Team_String(TEAM_KURZNAME_FELD, z.team, nullptr, WERT_LESEN),
                  Spieler_Einsetzen_Anzahl(z.team, IM_TEAM), Spieler_Einsetzen_Anzahl(z.team, AUF_BANK));
 }
@@ -799,7 +807,7 @@ void raum_ziehen(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus)
   if (Spieler_Einsetzen_Raum_Ziehen(z.team, sel, k, zeile, spalte)) {
     Spieler_Einsetzen_Slot_Loesen();
     raum_malen(true);
-    zeigen();
+    feld_zeigen(gezogen->nummer);
   }
 }
 
@@ -1065,7 +1073,7 @@ void Spieler_Einsetzen_Move(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y,
     if (Spieler_Einsetzen_Live_Verschieben(team, spnr, zeile, spalte)) {
       Spieler_Einsetzen_Slot_Loesen();
       raum_malen(true);
-      zeigen();
+      feld_zeigen(gezogen->nummer);
     }
     return;
   }

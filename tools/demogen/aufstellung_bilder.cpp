@@ -61,7 +61,7 @@ Resf_Bytes panel(const Demo_Ressource& r) {
   }
   b.rechteck(456, y - 4, 124, 1, kPanelHell);
   const char* hinweise[] = {"Spieler ziehen:", " aufs Feld, auf", " die Bank, in", " die Liste", "",
-                            "Auf Spieler ziehen:", " Plätze tauschen", "", "Spieler anklicken:",
+                            "Auf Spieler ziehen:", " Plätze tauschen"_w, "", "Spieler anklicken:",
                             " seinen Raum", " bearbeiten"};
   y += 14;
   for (const char* h : hinweise) {
