@@ -321,7 +321,9 @@ void Manager_Optionen_Vorbelegen(int teamnr) {
       {false, 2508, 93}, {false, 2510, 3},  {true, 2510, 1},   {false, 2512, 269}, {false, 2520, 388},
       {false, 2521, 396}, {false, 2529, 1}, {false, 2502, 1},  {false, 2533, 1},   {false, 2584, 4},
       {true, 2517, -1},   {false, 2581, 1}, {false, 2588, 1},  {true, 2581, 15},   {true, 2582, 4},
-      {false, 2579, 1},   {false, 2249, -1}, {false, 2262, 111}};
+      {false, 2579, 1},   {false, 2249, -1}, {false, 2262, 111},
+      // The line-up screen shows both teams' figures.
+      {false, 1287, 3}, {true, 1292, -1}};
   for (const Vorgabe& v : kVorgaben) {
     if (v.wort)
       Manager_Icon_Word_Data_Vorbelegen(teamnr, v.icon, static_cast<uint16_t>(v.wert));

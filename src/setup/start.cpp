@@ -80,6 +80,7 @@
 #include "setup/spielstand_info.h"
 #include "squad/assis.h"
 #include "squad/option.h"
+#include "squad/spieler_einsetzen.h"
 
 char Befehlszeilen_Spielstand[BEFEHLSZEILE_LAENGE] = "";
 const char* const PRODUKT_SCHLUESSEL = "Veltra_Vororaza_Manager";
@@ -517,6 +518,8 @@ bool Init_Game(uint8_t) {
     Zufall_Init_Stub(1);
     Menue_Init(geladen ? 1 : 0);
     Menue_Initialisiert = 1;
+    // The line-up screen behind the frame's team tab.
+    Spieler_Einsetzen_Init();
     // The user's own manager pictures, converted once into picture files.
     const int anzahl = Pic_Bilder_Konvertieren(85, 120, 1, 35, PIC_MANAGER, &Grafik_Import_Rueckmeldung,
                                                Temp_String_Buffer());
@@ -589,6 +592,7 @@ int Module_Freigeben() {
   Spieler_Gesicht_DeInit();
   Spieler_Freigeben();
   Assis_Exit();
+  Spieler_Einsetzen_Exit();
   News_Datei_Schliessen();
   if (Menue_Initialisiert) {
     Menue_DeInit();

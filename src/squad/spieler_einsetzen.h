@@ -1,0 +1,134 @@
+// The line-up screen: the sub-menu where a manager sets up his club for the
+// next match. The pitch is a grid of 27 rows by 17 columns on which each
+// starting field player has his place, his zone and a defensive and an
+// offensive place; the goalkeeper stands in the goal and the substitutes on
+// the bench beside the pitch. The manager drags players between the list of
+// his squad, the bench and the pitch, selects a field player to reshape his
+// zone with its corner buttons, and stores and applies line-ups.
+//
+// Everything the screen changes lives in the club's team-player records (the
+// line-up flags 0x10 and 0x20, the places 310..314, the marked player 316, the
+// instructions 329) and the manager's icon-state block, so that the match day
+// plays what was set here and every manager finds the screen as he left it.
+//
+// The menu frame of this program keeps its tab bar at the bottom (y 440 to
+// 480), so the whole screen stands 40 pixels higher than its first layout:
+// every screen position below is the layout's minus SPIELER_EINSETZEN_DY.
+#pragma once
+
+#include <cstdint>
+
+struct Menue_Icon;
+
+constexpr int SPIELER_EINSETZEN_DY = 40;
+// The grid's origin and the pitch rectangle redrawn after changes.
+constexpr int SPIELFELD_X = 226, SPIELFELD_Y = 134 - SPIELER_EINSETZEN_DY;
+constexpr int SPIELFELD_X2 = 433, SPIELFELD_Y2 = 451 - SPIELER_EINSETZEN_DY;
+constexpr double SPIELFELD_SPALTE = 201.0 / 17.0;
+constexpr int SPIELFELD_ZEILE = 11;
+// The goal area where the goalkeeper is fielded and the bench area.
+constexpr int TORRAUM_X1 = 294, TORRAUM_X2 = 356;
+constexpr int TORRAUM_Y1 = 431 - SPIELER_EINSETZEN_DY, TORRAUM_Y2 = 449 - SPIELER_EINSETZEN_DY;
+constexpr int BANK_X1 = 195, BANK_X2 = 222;
+constexpr int BANK_Y1 = 312 - SPIELER_EINSETZEN_DY, BANK_Y2 = 429 - SPIELER_EINSETZEN_DY;
+
+// Icon numbers.
+constexpr int EINSETZEN_ICON_DEKO = 1267;
+constexpr int EINSETZEN_ICON_SLOT = 1268;  // 1268..1273
+constexpr int EINSETZEN_ICON_GRUPPE_A = 1285, EINSETZEN_ICON_GRUPPE_B = 1286;
+constexpr int EINSETZEN_ICON_SPIELFELD = 1287;  // button bits: 1 own figures, 2 other team's, 4 centre lists
+constexpr int EINSETZEN_ICON_DEFENSIV = 1288, EINSETZEN_ICON_OFFENSIV = 1289;
+constexpr int EINSETZEN_ICON_RAUM_EIGEN = 1290, EINSETZEN_ICON_RAUM_ANDERE = 1291;
+constexpr int EINSETZEN_ICON_AUSWAHL = 1292;  // word: the selected player, 0xFFFF none
+constexpr int EINSETZEN_ICON_KOEPFE = 1299;
+constexpr int EINSETZEN_ICON_FIGUR = 1300;  // 1300..1326
+constexpr int EINSETZEN_FIGUREN = 27;
+constexpr int EINSETZEN_ICON_LISTE_KOPF = 1327;
+constexpr int EINSETZEN_ICON_BANK = 1329;
+constexpr int EINSETZEN_ICON_RAUM = 1338;  // 1338..1343: four corners, defensive and offensive marker
+constexpr int EINSETZEN_ICON_ZEILE = 201;  // 201..250: the rows of the squad list
+constexpr int EINSETZEN_ZEILEN = 50;
+// The squad tab strip beside the frame and its line-up button.
+constexpr int KADER_ICON_EINSETZEN = 804;
+
+// Zone buttons, in icon order.
+enum Raum_Knopf : int { RAUM_LINKS_OBEN, RAUM_RECHTS_OBEN, RAUM_LINKS_UNTEN, RAUM_RECHTS_UNTEN, RAUM_DEFENSIV, RAUM_OFFENSIV };
+
+// --- Pitch geometry ----------------------------------------------------------
+
+// A screen point to a grid place: x in, row out; y in, column out.
+void Spieler_Interne_Pos_Aus_Screenpos(int* x_zeile, int* y_spalte);
+// A grid place of a team's player to a screen point: mode 1 on the pitch,
+// mode 0 on the small pitch picture.
+void Spieler_Screenpos_Aus_Interne_Pos(int modus, int zeile, int spalte, int team, int spnr, int* x, int* y);
+// The fielded player of the team at the figure placed at (x, y), -1 when none.
+int Spieler_Einsetzen_Spieler_An_Screenpos(int team, int x, int y);
+// The grid value shown for a player: his marked player's place, or the place
+// of the mode (313 DEFENSIV, 314 OFFENSIV, 310 otherwise).
+int32_t Spieler_Einsetzen_Gezeigte_Pos(int team, int spnr, bool defensiv, bool offensiv);
+
+// --- Zones ---------------------------------------------------------------------
+
+// Completes a zone from one dragged corner: rows and columns of middle, low
+// corner, high corner, defensive and offensive place, with the edges that were
+// not dragged marked -1. False (nothing written) when it cannot be completed.
+bool Spieler_Einsetzen_Raumecken_Mitte_Anpassen(int team, int spnr, int32_t zeilen[5], int32_t spalten[5]);
+// A zone button of the player dragged to the grid place (zeile, spalte): the
+// corner is accepted only on its side of the middle and the opposite edge;
+// the markers are kept inside the zone. True when the zone changed.
+bool Spieler_Einsetzen_Raum_Ziehen(int team, int spnr, int knopf, int zeile, int spalte);
+// Moves a field player's middle and zone by the grid step to (zeile, spalte),
+// cut at the grid's border; refused (false) when another fielded player stands
+// on the new place or nothing changes.
+bool Spieler_Einsetzen_Live_Verschieben(int team, int spnr, int zeile, int spalte);
+
+// --- Squad actions -------------------------------------------------------------
+
+// Fields a player: at most eleven, one goalkeeper; `zeigen` shows refusals.
+bool Spieler_Einsetzen_Pruefen(int team, int spnr, bool zeigen);
+// Puts a player on the bench: at most five.
+bool Spieler_Auf_Ersatzbank(int team, int spnr, bool zeigen);
+// Takes a player out of the eleven and off the bench.
+void Spieler_Ersatzbank_Status(int team, int spnr);
+// Exchanges two players' places in the line-up; refused with a notice when
+// exactly one of them is a goalkeeper.
+bool Spieler_Einsetzen_Tauschen(int team, int a, int b, bool zeigen);
+// Man-marking of an opponent; refused with the notice for goalkeepers or a
+// marker outside the eleven.
+bool Spieler_Einsetzen_Manndeckung(int team, int spnr, int gegner_team, int gegner, bool zeigen);
+// A player of the club dropped at the pitch point (x, y) (the figure's centre):
+// onto the bench, onto the pitch (the goalkeeper only into the goal area), or
+// out of the line-up. `ziel` is the player dropped onto (-1 none) and his team.
+void Spieler_Einsetzen_Ablegen(int team, int spnr, int ziel_team, int ziel, int x, int y);
+// Stores the eleven into slot icon 1268..1273 of the group in use; refused with
+// the count when fewer than eleven are fielded. True when stored.
+bool Spieler_Einsetzen_Move_Spielfeld(int team, int slot_icon);
+// The number of fielded players with the flag 0x10.
+int Spieler_Einsetzen_Anzahl(int team, uint32_t flag);
+
+// --- The screen ----------------------------------------------------------------
+
+// The procedure of the line-up button: with the open code 0x20000000 it builds
+// the screen; otherwise it registers the squad sub-menu and opens it.
+void Spieler_Einsetzen_Screen_Bauen(Menue_Icon* icon, uint32_t flags);
+// The frame's team tab: the squad strip and the line-up screen.
+void Spieler_Einsetzen_Team_Tab_Klick(Menue_Icon* icon, uint32_t flags);
+// Registers the squad strip's table and binds the frame's team tab.
+void Spieler_Einsetzen_Init();
+void Spieler_Einsetzen_Exit();
+// The group of stored line-ups in use, 0 (A) or 1 (B).
+int Spieler_Einsetzen_Modus_Abfrage(int team);
+void Spieler_Einsetzen_Modus_Wechseln(int platzieren);
+void Spieler_Einsetzen_Aktualisieren(int slot, int neu);
+void Spieler_Einsetzen_Modus_Buttons();
+void Spieler_Einsetzen_Slot_Loesen();
+void Spieler_Einsetzen_Move(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y, uint32_t modus);
+void Spieler_Aufs_Spielfeld_Setzen(int nur_refresh);
+void Spieler_Einsetzen_Auffem_Spielfeld_Klick(Menue_Icon* icon, uint32_t flags);
+void Screen_Neu_Zeichnen(int spnr);
+void Spieler_Einsetzen_Raum_Malen();
+void Spieler_Einsetzen_Raum_Buttons(int spnr);
+// The selected player, -1 none.
+int Spieler_Einsetzen_Auswahl();
+// Whether the screen is up.
+bool Spieler_Einsetzen_Offen();

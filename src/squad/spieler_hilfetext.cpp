@@ -1,0 +1,216 @@
+#include "squad/spieler_hilfetext.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "economy/bank.h"
+#include "host/cp1252.h"
+#include "league/statistik.h"
+#include "menu/menue.h"
+#include "model/spieler.h"
+#include "model/spieler_verletzung.h"
+#include "model/team.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "platform/debug.h"
+#include "platform/temp.h"
+#include "season/spiele.h"
+#include "season/spieltag.h"
+#include "season/wettbewerb.h"
+#include "squad/assis.h"
+#include "squad/spieler_versicherung.h"
+
+namespace {
+
+// The buffer and its guard character, which an overrun would overwrite.
+char puffer[SPIELER_HILFETEXT_GROESSE + 1];
+
+const char* const kPosition[4] = {"Torhüter"_w, "Abwehrspieler", "Mittelfeldspieler", "Stürmer"_w};
+const char* const kTraining[17] = {"Kraft",   "Ausdauer", "Zweikampf",   "Übersicht"_w, "Takt. Verständnis"_w,
+                                   "Teamgeist", "Spritzigkeit", "Dribbling", "Torschuß"_w,  "Flanken",
+                                   "Freistöße"_w, "Elfmeter", "Ecken",     "Kopfball",     "Reflexe",
+                                   "Herauslaufen", "Strafraumbeherrsch."};
+
+// Appends within the buffer: a text that does not fit is cut, never written past it.
+void anhaengen(char* text, std::size_t groesse, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void anhaengen(char* text, std::size_t groesse, const char* format, ...) {
+  const std::size_t laenge = std::strlen(text);
+  if (laenge + 1 >= groesse) return;
+  va_list a;
+  va_start(a, format);
+  std::vsnprintf(text + laenge, groesse - laenge, format, a);
+  va_end(a);
+}
+
+int32_t sp(int code, int spnr) { return Spieler_Wert(code, spnr, 0, WERT_LESEN); }
+int32_t tsp(int code, int team, int spnr) { return Teamspieler_Wert(code, team, spnr, 0, WERT_LESEN); }
+const char* team_name(int team) {
+  const char* t = team >= 0 && team < Team_Anzahl() ? Team_String(TEAM_NAME, team, nullptr, WERT_LESEN) : nullptr;
+  return t ? t : "";
+}
+const char* sp_text(int code, int spnr) {
+  const char* t = Spieler_String(code, spnr, nullptr, WERT_LESEN);
+  return t ? t : "";
+}
+
+// The league record of the player in the club's league: appearances (13) and,
+// for one with a decimal, goals per match (12). Saved balls (9) are not
+// recorded by the match statistics yet and read 0.
+int32_t statistik(int art, int team, int spnr, int* stelle) {
+  *stelle = -1;
+  const int32_t liga = team >= 0 ? Wettbewerb_Von_Team(team, true) : -1;
+  const int32_t einsaetze = liga >= 0 ? Spiele_Get_Erweitertes_Ereignis(liga, spnr, ERWEITERT_EINSATZ) : 0;
+  if (art == 13) return einsaetze > 0 ? einsaetze : 0;
+  if (art == 12) {
+    Statistik_Spieler s{};
+    const bool da = Statistik_Initialisiert() && Statistik_Spieler_Get(spnr, &s) && s.einsaetze > 0;
+    const int32_t zehntel = da ? s.tore * 10 / s.einsaetze : 0;
+    *stelle = static_cast<int>(zehntel % 10);
+    return zehntel / 10;
+  }
+  return 0;
+}
+
+bool spielt_heute(int team) { return team >= 0 && Spieltag_Get_Gegner(team, nullptr, nullptr, nullptr, nullptr) >= 0; }
+
+}  // namespace
+
+int32_t Spieler_Staerke_Mit_Form(int32_t staerke, int32_t form) {
+  return staerke * (100 - (100 - form) * 20 / 100) / 100;
+}
+
+const char* Spieler_Hilfetext_Einheit(int anzahl, const char* einzahl, const char* endung) {
+  return anzahl == 1 ? einzahl : Temp_Sprintf("%s%s", einzahl, endung);
+}
+
+void Spieler_Screen_Hilfetext_Staerke(char* text, std::size_t groesse, int spnr) {
+  const int32_t k = sp(SP_KO, spnr), i = sp(SP_IN, spnr), t = sp(SP_TE, spnr), f = sp(SP_FORM, spnr);
+  anhaengen(text, groesse, "^lK=%3d", k);
+  anhaengen(text, groesse, ", I=%3d", i);
+  anhaengen(text, groesse, ", T=%3d", t);
+  anhaengen(text, groesse, ", F=%2d%%", f);
+  constexpr int teile = 3;
+  const int32_t summe = k + i + t;
+  anhaengen(text, groesse, ", Schnitt ohne/mit Form=%d / %d", summe / teile, Spieler_Staerke_Mit_Form(summe, f) / teile);
+}
+
+const char* Spieler_Hilfetext(int spnr, int team) {
+  char* text = puffer;
+  const std::size_t g = SPIELER_HILFETEXT_GROESSE;
+  text[0] = '\0';
+  puffer[SPIELER_HILFETEXT_GROESSE] = '?';
+
+  // A player who has moved on since the list was made is shown at his new club.
+  const char* mittlerweile = "";
+  if (team < 0 || Teamspieler_Ist_Im_Team(team, spnr) < 0) {
+    const int jetzt = Team_Finde_Spieler(spnr, -1);
+    if (jetzt < 0) Debug_Printf("Spieler_Screen_Hilfetext_Spieler: team nicht gefunden!\n");
+    else if (jetzt != team) mittlerweile = " mittlerweile ";
+    team = jetzt;
+  }
+  const uint32_t flags = static_cast<uint32_t>(tsp(TEAMSP_FLAGS, team, spnr));
+  const bool probe = flags & TEAMSP_FLAG_PROBESPIELER;
+  const int32_t besitzer = tsp(TEAMSP_VON_TEAM, team, spnr);
+  const int32_t art = sp(SP_ART, spnr);
+  const bool torwart = art == 0;
+
+  char leihe[160] = "";
+  if (besitzer >= 0 && besitzer != team && !probe) {
+    const int32_t monate = tsp(TEAMSP_VERTRAG_MONATE, team, spnr);
+    std::snprintf(leihe, sizeof leihe, "^l(noch %d %s von %s ausgeliehen)", monate,
+                  Spieler_Hilfetext_Einheit(monate, "Monat", "e"), team_name(besitzer));
+  }
+  anhaengen(text, g, "%s ist %s%s von %s%s^l%d Jahre", sp_text(SP_NAME_LAND, spnr), mittlerweile,
+            art >= 0 && art < 4 ? kPosition[art] : "", team_name(team), leihe, sp(SP_ALTER, spnr));
+
+  int stelle = -1;
+  anhaengen(text, g, ", %s: %d%s", "Einsätze (nur Liga)"_w, statistik(13, team, spnr, &stelle), "");
+  const int32_t wert = statistik(torwart ? 9 : 12, team, spnr, &stelle);
+  const char* label = torwart ? "Gehaltene Bälle (nur Liga)"_w : "Tore pro Spiel (nur Liga)";
+  if (stelle >= 0)
+    anhaengen(text, g, ", %s: %d.%d%s", label, wert, stelle, "");
+  else
+    anhaengen(text, g, ", %s: %d%s", label, wert, "");
+
+  if (team != Team_Transfermarkt()) {
+    // A trial player's contract is the one with his own club.
+    const int vertrag_team = probe && besitzer >= 0 ? besitzer : team;
+    const int32_t monate = tsp(TEAMSP_VERTRAG_MONATE, vertrag_team, spnr);
+    const Betrag gehalt = static_cast<Betrag>(tsp(TEAMSP_GEHALT, vertrag_team, spnr));
+    anhaengen(text, g, "^l%s: %s (Vertragsdauer: noch %d %s)", "Gehalt", Geld_String(gehalt, team, -1, 0), monate,
+              Spieler_Hilfetext_Einheit(monate, "Monat", "e"));
+  }
+
+  if (torwart) {
+    const int32_t f = sp(SP_FORM, spnr), s = sp(SP_TORWART_STAERKE, spnr);
+    anhaengen(text, g, "^lF=%2d%%, Stärke ohne/mit Form=%d / %d"_w, f, s, Spieler_Staerke_Mit_Form(s, f));
+  } else {
+    Spieler_Screen_Hilfetext_Staerke(text, g, spnr);
+  }
+
+  // Suspensions matter only on a day the manager's club plays.
+  if (spielt_heute(Aktuelles_Team)) {
+    if (flags & 0x80) {
+      anhaengen(text, g, "^l(sitzt für's nächste Spiel eine GELB-SPERRE ab)"_w);
+    } else if (flags & 0x100) {
+      anhaengen(text, g, "^l(sitzt für's nächste Spiel eine GELB/ROT-SPERRE ab)"_w);
+    } else if (flags & 0x200) {
+      int32_t wettbewerb = -1;
+      if (Spieltag_Get_Gegner(team, nullptr, nullptr, nullptr, &wettbewerb) < 0 || wettbewerb < 0)
+        wettbewerb = Wettbewerb_Von_Team(team, true);
+      const int32_t sperre = wettbewerb >= 0 ? Spiele_Get_Erweitertes_Ereignis(wettbewerb, spnr, ERWEITERT_SPERRE) : 0;
+      if (sperre > 0) {
+        const int spiele = sperre ^ 128;
+        anhaengen(text, g, "^l(sitzt noch für %d %s eine ROT-SPERRE ab)"_w, spiele,
+                  Spieler_Hilfetext_Einheit(spiele, "Spiel", "e"));
+      }
+    } else if (flags & 0x80000) {
+      anhaengen(text, g, "^l(ihm droht bei der nächsten GELBEN KARTE eine Sperre)"_w);
+    }
+  }
+
+  if (flags & TEAMSP_FLAG_VERLETZT) {
+    const int wochen = sp(SP_VERLETZUNG_TAGE, spnr) / 7 + 1;
+    const char* name = Spieler_Verletzung_Name(sp(SP_VERLETZUNG, spnr));
+    anhaengen(text, g, "^lVerletzung: %s, noch ca. %d %s", name ? name : "", wochen,
+              Spieler_Hilfetext_Einheit(wochen, "Woche", "n"));
+    if (team >= 0 && team == Aktuelles_Team && Team_Hat_Manager(team)) {
+      int verletzungsart = -1;
+      const int arzt = Assis_Arzt_Fuer_Spieler(team, spnr, &verletzungsart);
+      if (const Arzt_Profil* p = arzt >= 0 ? Assis_Arzt_Profil(arzt) : nullptr)
+        anhaengen(text, g, "^lDie Behandlung erfolgt durch %s", p->name);
+    }
+  }
+
+  if (probe)
+    anhaengen(text, g, "^l(Probespieler von %s)", team_name(besitzer));
+  else if (flags & TEAMSP_FLAG_ZUM_VERKAUF)
+    anhaengen(text, g, "^l(der Spieler hat die FREIGABE erhalten)");
+
+  // The individual-training line waits for the training screen, the offer
+  // line for the arbiter of offers.
+
+  const int32_t versicherer = tsp(TEAMSP_VERSICHERER, team, spnr);
+  if (const Versicherung_Gesellschaft* v = versicherer >= 0 ? Spieler_Versicherung_Gesellschaft(versicherer) : nullptr) {
+    const int32_t monate = tsp(TEAMSP_WERT_303, team, spnr);
+    anhaengen(text, g, "^lEr ist noch %d %s bei %s versichert.", monate, Spieler_Hilfetext_Einheit(monate, "Monat", "e"),
+              v->name);
+  }
+  if (sp(SP_STATUS, spnr) & 1)
+    anhaengen(text, g, "^l%s wird sich mit Vertragsablauf zur Ruhe setzen.", sp_text(SP_NAME, spnr));
+
+  if (puffer[SPIELER_HILFETEXT_GROESSE] != '?') Debug_Printf("Spieler_Screen_Hilfetext_Spieler: Textschreiber!\n");
+  return puffer;
+}
+
+const char* Spieler_Screen_Hilfetext_Spieler(Menue_Icon* icon) {
+  if (icon == nullptr) return "";
+  return Spieler_Hilfetext(icon->frei_1, icon->frei_3);
+}
+
+const char* Spieler_Einzeltraining_Hilfetext(Menue_Icon* icon) {
+  if (icon == nullptr) return "";
+  const int art = icon->frei_3 / 3;
+  return Temp_Sprintf("%s trainiert %s", sp_text(SP_VOLLNAME, icon->frei_1), art < 17 ? kTraining[art] : "");
+}

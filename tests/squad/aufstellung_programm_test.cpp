@@ -1,0 +1,238 @@
+// The line-up screen in the whole program, as a player uses it: the frame's
+// team tab opens it, a substitute is dragged from the bench onto a fielded
+// player, a zone corner is dragged, the turn ends, and the next match of the
+// club is played with the substitute in the eleven. The screen and the zone
+// drag go into the build folder as pictures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/skript.h"
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
+#include "menu/menue.h"
+#include "menu/menue_check.h"
+#include "menu/menue_requester.h"
+#include "model/spieler.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "season/kalender.h"
+#include "season/spieltag.h"
+#include "season/zeit.h"
+#include "squad/spieler_einsetzen.h"
+#include "support/png.h"
+#include "support/programm.h"
+
+namespace {
+
+namespace skript = host::skript;
+
+struct Lauf {
+  std::map<std::string, std::vector<uint16_t>> bilder;
+  int schritt = 0;
+  int blicke = 0;
+  int team = -1;
+  int ersatz = -1, feld = -1;           // the substitute and the fielded player he replaces
+  bool getauscht = false;               // right after the drop
+  bool raum_geaendert = false;
+  int32_t zone_vorher = -1;
+  int einsaetze_ersatz = -1, einsaetze_feld = -1;  // before the first match
+  bool gespielt = false;                // the club's next match is booked
+  int einsaetze_ersatz_danach = -1, einsaetze_feld_danach = -1;
+  int32_t letzter_tag = -1;
+  int runden = 0;
+  bool abgewaehlt = false;
+};
+Lauf lauf;
+
+void bild(const std::string& name) {
+  skript::warten(40);
+  skript::aufruf([name] { lauf.bilder[name] = skript::seite(); });
+}
+
+void klicken(int x, int y) {
+  skript::maus_bewegen(x, y);
+  skript::warten(20);
+  skript::warten(20);
+  skript::maustaste(1, true);
+  // The turn takes more than one message per pass: the button is held over a few.
+  for (int i = 0; i < 5; ++i) skript::warten(10);
+  skript::maustaste(1, false);
+  // A click on a figure is told from a drag only after the drag threshold.
+  skript::warten(CHECK_ZIEH_SCHWELLE_MS + 50);
+}
+
+// Presses on (x1, y1), holds past the drag threshold and moves in steps to (x2, y2).
+void ziehen_bis(int x1, int y1, int x2, int y2) {
+  skript::maus_bewegen(x1, y1);
+  skript::warten(20);
+  skript::warten(20);
+  skript::maustaste(1, true);
+  skript::warten(300);
+  for (int k = 1; k <= 6; ++k) {
+    skript::maus_bewegen(x1 + (x2 - x1) * k / 6, y1 + (y2 - y1) * k / 6);
+    skript::warten(20);
+  }
+}
+
+// The player's appearances, counted by the competitions' match records.
+int einsaetze(int spnr) {
+  int n = 0;
+  for (int32_t id = Wettbewerb_Get_Erster(); id != -1; id = Wettbewerb_Get_Naechster(id))
+    n += std::max(Spiele_Get_Erweitertes_Ereignis(id, spnr, ERWEITERT_EINSATZ), 0);
+  return n;
+}
+
+uint32_t flags(int spnr) { return static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, spnr, 0, WERT_LESEN)); }
+
+const Menue_Icon* figur_von(int spnr) {
+  for (int k = 0; k < EINSETZEN_FIGUREN; ++k) {
+    const Menue_Icon* f = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_FIGUR + k);
+    if (f && Menue_Screen_Icon_Ist_Vorhanden(f->nummer) && f->frei_1 == spnr && f->frei_3 == lauf.team) return f;
+  }
+  return nullptr;
+}
+
+bool am_zug() {
+  return Zeit_Ist_Menue_Phase() && Menue_Screen.aktiv && Menue_Screen.manager >= 0 &&
+         Menue_Screen_Icon_Ist_Vorhanden(MENUE_ICON_RUNDE_ENDE);
+}
+
+void beenden() {
+  skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
+  skript::schliessen();
+}
+
+void weiter() {
+  if (++lauf.blicke > 30000) {
+    beenden();
+    return;
+  }
+  const auto nochmal = [] {
+    skript::warten(5);
+    skript::aufruf(&weiter);
+  };
+  if (testhilfe::szene_offen()) {
+    testhilfe::szene_beenden();
+    nochmal();
+    return;
+  }
+  switch (lauf.schritt) {
+    case 0:  // the first turn: the menus come back on the club's match days; the team tab
+      if (!am_zug()) break;
+      lauf.team = Menue_Screen.manager;
+      Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
+      klicken(40, 460);
+      lauf.schritt = 1;
+      break;
+    case 1: {  // the screen: a substitute dragged onto a fielded field player
+      if (!Spieler_Einsetzen_Offen()) break;
+      int32_t alle[MAX_SPIELER_PRO_TEAM];
+      const int n = Teamspieler_Ins_Array(lauf.team, alle, MAX_SPIELER_PRO_TEAM, 0);
+      for (int i = 0; i < n; ++i) {
+        const bool feldspieler = Spieler_Wert(SP_ART, alle[i], 0, WERT_LESEN) != 0;
+        if (!feldspieler || (flags(alle[i]) & 0xFC0) || !figur_von(alle[i])) continue;
+        if ((flags(alle[i]) & 0x20) && lauf.ersatz < 0) lauf.ersatz = alle[i];
+        if ((flags(alle[i]) & 0x10) && lauf.feld < 0) lauf.feld = alle[i];
+      }
+      if (lauf.ersatz < 0 || lauf.feld < 0) {
+        beenden();
+        return;
+      }
+      lauf.einsaetze_ersatz = einsaetze(lauf.ersatz);
+      lauf.einsaetze_feld = einsaetze(lauf.feld);
+      skript::maus_bewegen(520, 380);
+      bild("aufstellung.png");
+      const Menue_Icon* von = figur_von(lauf.ersatz);
+      const Menue_Icon* nach = figur_von(lauf.feld);
+      ziehen_bis(von->x + 8, von->y + 8, nach->x + 8, nach->y + 8);
+      skript::maustaste(1, false);
+      skript::warten(40);
+      lauf.schritt = 2;
+      break;
+    }
+    case 2: {  // the exchange; then a fielded player is selected with a click
+      lauf.getauscht = (flags(lauf.ersatz) & 0x10) && (flags(lauf.feld) & 0x20);
+      const Menue_Icon* f = figur_von(lauf.ersatz);
+      if (f == nullptr) {
+        beenden();
+        return;
+      }
+      klicken(f->x + 8, f->y + 8);
+      lauf.schritt = 3;
+      break;
+    }
+    case 3: {  // the selected player dragged towards the opponent's goal: his zone follows
+      const int sel = Spieler_Einsetzen_Auswahl();
+      const Menue_Icon* f = sel >= 0 ? figur_von(sel) : nullptr;
+      if (f == nullptr) {
+        lauf.schritt = 4;
+        break;
+      }
+      lauf.zone_vorher = Teamspieler_Wert(TEAMSP_POSITION, lauf.team, sel, 0, WERT_LESEN);
+      ziehen_bis(f->x + 8, f->y + 8, f->x + 8 + 24, f->y + 8 - 44);
+      bild("aufstellung_zonen.png");
+      skript::maustaste(1, false);
+      skript::warten(40);
+      skript::aufruf([sel] {
+        lauf.raum_geaendert = Teamspieler_Wert(TEAMSP_POSITION, lauf.team, sel, 0, WERT_LESEN) != lauf.zone_vorher;
+      });
+      lauf.schritt = 4;
+      break;
+    }
+    case 4:  // a click on the pitch's empty corner: nobody is selected
+      klicken(SPIELFELD_X + 4, SPIELFELD_Y - 12);
+      lauf.schritt = 39;
+      break;
+    case 39:  // the turn ends
+      lauf.abgewaehlt = Spieler_Einsetzen_Auswahl() < 0;
+      lauf.letzter_tag = Kalender_Get_Tag();
+      klicken(580, 460);
+      lauf.schritt = 5;
+      break;
+    case 5:  // the following turns until the club has played
+      if (!am_zug() || Kalender_Get_Tag() == lauf.letzter_tag) break;
+      ++lauf.runden;
+      if (einsaetze(lauf.ersatz) > lauf.einsaetze_ersatz || lauf.runden > 6) {
+        lauf.gespielt = einsaetze(lauf.ersatz) > lauf.einsaetze_ersatz;
+        lauf.einsaetze_ersatz_danach = einsaetze(lauf.ersatz);
+        lauf.einsaetze_feld_danach = einsaetze(lauf.feld);
+        beenden();
+        return;
+      }
+      lauf.letzter_tag = Kalender_Get_Tag();
+      klicken(580, 460);
+      break;
+    default: break;
+  }
+  nochmal();
+}
+
+TEST(AufstellungProgramm, FromTheTeamTabASubstituteDraggedOnThePitchPlaysTheNextMatch) {
+  testhilfe::eingabe_neu();
+  lauf = Lauf{};
+  skript::warten(200);
+  skript::aufruf(&weiter);
+  const testhilfe::Programmlauf ergebnis = testhilfe::programm_laufen_lassen("aufstellung", "");
+  Menue_Requester_Unterdrueckt = 0;
+  testhilfe::eingabe_neu();
+
+  for (const auto& [name, seite] : lauf.bilder)
+    if (seite.size() == 640u * 480u) testhilfe::png_schreiben(name, seite.data(), 640, 480);
+
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_GE(lauf.schritt, 5) << ergebnis.log;
+  EXPECT_TRUE(lauf.getauscht);
+  EXPECT_TRUE(lauf.raum_geaendert);
+  EXPECT_TRUE(lauf.abgewaehlt);
+  ASSERT_TRUE(lauf.gespielt) << ergebnis.log;
+  EXPECT_EQ(lauf.einsaetze_ersatz_danach, lauf.einsaetze_ersatz + 1);
+  EXPECT_EQ(lauf.einsaetze_feld_danach, lauf.einsaetze_feld);
+  EXPECT_EQ(lauf.bilder.size(), 2u);
+}
+
+}  // namespace
