@@ -1229,9 +1229,13 @@ void Spieler_Einsetzen_Init() {
   for (Menue_Icon& i : Menue_System_Icons)
     if (i.nummer == MENUE_ICON_SYSTEMTAB_ERSTER) i.klick = &Spieler_Einsetzen_Team_Tab_Klick;
   z = Zustand{};
+  // With this screen the manager can field his eleven, so a short line-up at
+  // the end of his turn is his to confirm.
+  Menue_Aufstellung_Aenderbar = true;
 }
 
 void Spieler_Einsetzen_Exit() {
+  Menue_Aufstellung_Aenderbar = false;
   z.rasen = Bitmap_Befreien(z.rasen);
   z.offen = false;
   z.team = z.andere = -1;
