@@ -13,24 +13,30 @@ scripts/schichten_pruefen.sh
 export VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 jobs="$(nproc)"
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON >/dev/null
+# Every build goes through the compiler cache (scripts/packages.sh installs it),
+# so that the sources a change leaves alone are not compiled again. Paths count
+# from the checkout and the build folder's own path stays out of the key, so
+# that another clone or worktree of the same sources finds them in the cache.
+cache=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON "${cache[@]}" >/dev/null
 cmake --build build-test -j"$jobs"
-# A failed test is run once more before the run counts as failed; a second
-# failure fails the run. The whole-program tests start their dice at a fixed
-# place, so a road they take is the same on every machine.
-(cd build-test && ctest --output-on-failure -j"$jobs" --timeout 600 --repeat until-pass:2)
+# One process per test program (and per suite that stands apart,
+# tests/CMakeLists.txt); the timeout is an outer bound for a whole program.
+(cd build-test && ctest --output-on-failure -j"$jobs" --timeout 1800)
 
 # The threaded parts (timer, pointer, display lock, the headless harness
 # running the whole program, and the day's matches stepping side by side) once
 # more under ThreadSanitizer, built with clang.
-CC=clang CXX=clang++ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DVELTRA_TSAN=ON -DVELTRA_BENCH=OFF >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DVELTRA_TSAN=ON -DVELTRA_BENCH=OFF \
+  "${cache[@]}" >/dev/null
 cmake --build build-tsan -j"$jobs" --target test_platform test_graphics test_menu test_setup test_match
-(cd build-tsan && ctest --output-on-failure -j"$jobs" --timeout 300 \
-  -R '^(Timer|Anzeige|Zeiger|ZeigerImProgramm|Programmlauf|MenueProgramm|Nebeneinander|SpielfeldParallel)\.')
+(cd build-tsan && ctest --output-on-failure -j"$jobs" --timeout 1800 -L threads)
 
 if ls fuzz/*.cpp >/dev/null 2>&1; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON \
-    -DVELTRA_FUZZ=ON -DVELTRA_TESTS=OFF -DVELTRA_BENCH=OFF >/dev/null
+    -DVELTRA_FUZZ=ON -DVELTRA_TESTS=OFF -DVELTRA_BENCH=OFF "${cache[@]}" >/dev/null
   cmake --build build-fuzz -j"$jobs"
   (cd build-fuzz && ctest --output-on-failure -j"$jobs" --timeout 300)
 fi

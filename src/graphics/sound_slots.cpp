@@ -91,6 +91,8 @@ void Sound_Slots_Deinit() {
     }
     initialisiert = false;
   }
+  // The next start begins at the base volumes, not at the offsets of this run.
+  for (Slot& s : slots) s.lautstaerke = s.basis;
   Menue_Sound_Liste_Freigeben();
 }
 

@@ -1,5 +1,7 @@
 // The 17 slot fonts and the system font of the demo installation generated
-// with the build, opened once per test program.
+// with the build. Other tests of the program close the resource files and free
+// the font slots (a whole program run does both when it ends), so each call
+// opens and fills again what is gone.
 #pragma once
 
 #include <string>
@@ -10,24 +12,28 @@
 
 namespace testhilfe {
 
-// The installation's folder; its "resf_scr.res" is open as row 0.
-inline const std::string& demo_fonts_ordner() {
-  static const std::string ordner = [] {
-    const std::string app = demo_app();
-    Resource_Datei_Tabelle[0].handle = Init_ResFile_Zeile((app + "/resfile/resf_scr.res").c_str(), 0);
-    return Resource_Datei_Tabelle[0].handle == 0 ? app : std::string();
-  }();
-  return ordner;
+// The installation's folder, with its "resf_scr.res" open as row 0; empty
+// when it does not open.
+inline std::string demo_fonts_ordner() {
+  static const std::string app = demo_app();
+  Resource_Zeile& zeile = Resource_Datei_Tabelle[0];
+  if (zeile.handle != 0 || ResFile_Anzahl(0) == 0) {
+    // Whatever another test left in the slot gives way to the installation's file.
+    DeInit_ResFile(0);
+    zeile.handle = Init_ResFile_Zeile((app + "/resfile/resf_scr.res").c_str(), 0);
+  }
+  return zeile.handle == 0 ? app : std::string();
 }
 
-// Fills the font slots (once) and returns the font of the slot.
+// The font of the slot, the slots filled from the installation when empty;
+// row 0 is open afterwards, for the tests that load from it themselves.
 inline Font* demo_font(int slot) {
-  static const bool geladen = [] {
-    if (demo_fonts_ordner().empty()) return false;
+  if (demo_fonts_ordner().empty()) return nullptr;
+  if (Font_Get(slot) == nullptr) {
+    Font_Tabelle_Befreien();
     Grafik_Init();
-    return true;
-  }();
-  return geladen ? Font_Get(slot) : nullptr;
+  }
+  return Font_Get(slot);
 }
 
 }  // namespace testhilfe

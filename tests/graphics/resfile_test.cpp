@@ -64,7 +64,11 @@ class ResFile : public ::testing::Test {
   Bitmap* grafik(int h, int nummer, int tiefe, void* extra = nullptr) {
     return static_cast<Bitmap*>(Load_Resource(h, nummer, tiefe, extra));
   }
-  void SetUp() override { host::log_clear_captured(); }
+  // Every slot free, whatever other tests of the program left open.
+  void SetUp() override {
+    for (int h = 0; h < RESFILE_SLOTS; ++h) DeInit_ResFile(h);
+    host::log_clear_captured();
+  }
   void TearDown() override {
     for (int h = 0; h < RESFILE_SLOTS; ++h) DeInit_ResFile(h);
     Grafik_Gepackt_Halten_Loeschen();
@@ -413,6 +417,7 @@ namespace {
 // pointer pictures where the pointer module looks for them.
 TEST(DemoRessourcen, ContainersHoldThePointersAndOpenByRow) {
   const std::string app = testhilfe::demo_app();
+  for (int h = 0; h < 3; ++h) DeInit_ResFile(h);
   ASSERT_EQ(Init_ResFile_Zeile((app + "/resfile/resf_scr.res").c_str(), 0), 0);
   ASSERT_EQ(Init_ResFile_Zeile((app + "/data.bin").c_str(), 1), 1);
   ASSERT_EQ(Init_ResFile_Zeile((app + "/resfile/werbung.res").c_str(), 2), 2);

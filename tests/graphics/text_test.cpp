@@ -476,6 +476,8 @@ TEST_F(Texte, HandlesNamePicturesAndFontsAndNothingElse) {
 
 TEST_F(Texte, PicturesByNumberComeFromThePictureServiceAndAreFreed) {
   auto* vorher = Text_Bild_Wappen_Zeichnen;
+  // No service to start with (a whole program run in this process wires the crests in).
+  Text_Bild_Wappen_Zeichnen = nullptr;
   EXPECT_TRUE(zeichnen(f, "a^gll0007b").gleich(zeichnen(f, "ab")));
   static int bestellt = 0;
   Text_Bild_Wappen_Zeichnen = [](int team, Bitmap*, int32_t, int32_t, int, int32_t w, int32_t h) {

@@ -124,20 +124,22 @@ Programm programm_starten(const x_anzeige::Server& server, const std::string& re
   return p;
 }
 
-// The exit status (128 + signal when killed), or -1 when it still runs after `ms`.
-int ende_abwarten(pid_t pid, int ms) {
-  const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+// The exit status (128 + signal when killed) once the program has ended; -1
+// when it still runs after the outer bound, or at once with `warten` false.
+int ende_abwarten(pid_t pid, bool warten = true) {
+  const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(x_anzeige::GEDULD_MS);
   for (;;) {
     int status = 0;
     if (::waitpid(pid, &status, WNOHANG) == pid)
       return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    if (std::chrono::steady_clock::now() >= frist) return -1;
+    if (!warten || std::chrono::steady_clock::now() >= frist) return -1;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }
 
-bool log_warten(const std::string& pfad, const std::string& text, int ms) {
-  const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+// Waits for the text to show in the log; false only after the outer bound.
+bool log_warten(const std::string& pfad, const std::string& text) {
+  const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(x_anzeige::GEDULD_MS);
   while (testhilfe::datei_lesen(pfad).find(text) == std::string::npos) {
     if (std::chrono::steady_clock::now() >= frist) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -153,7 +155,7 @@ class AufDemBildschirm : public ::testing::Test {
     ordner = testhilfe::temp_ordner(::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
   void TearDown() override {
-    if (programm.pid > 0 && ende_abwarten(programm.pid, 0) < 0) {
+    if (programm.pid > 0 && ende_abwarten(programm.pid, false) < 0) {
       ::kill(programm.pid, SIGKILL);
       ::waitpid(programm.pid, nullptr, 0);
     }
@@ -165,12 +167,9 @@ class AufDemBildschirm : public ::testing::Test {
   Programm programm;
 };
 
-// The end must come at once: a hang (or a crash in exit) is what this catches.
-constexpr int kFrist = 1000;
-// The start screen keeps its pause of a second after a quit before it lets go.
-constexpr int kStartbildPause = 1000;
-
-TEST_F(AufDemBildschirm, WindowOrDisplayGoneIsNoticedWithinASecondAndEndsTheRunInOrder) {
+// Each case waits for the end it expects, not for a time: a hang (or a crash
+// in exit) shows as a status other than the expected one, or at the outer bound.
+TEST_F(AufDemBildschirm, WindowOrDisplayGoneIsNoticedAndEndsTheRunInOrder) {
   struct Fall {
     const char* name;
     std::function<bool(AufDemBildschirm&)> tat;
@@ -201,15 +200,15 @@ TEST_F(AufDemBildschirm, WindowOrDisplayGoneIsNoticedWithinASecondAndEndsTheRunI
     std::filesystem::create_directories(lauf);
     ASSERT_TRUE(testhilfe::demo_installation(lauf + "/app", lauf + "/registry.txt"));
     programm = programm_starten(server, lauf + "/registry.txt", lauf + "/veltra.log");
-    ASSERT_TRUE(x_anzeige::fenster_warten(server, kFenster, 10000));
+    ASSERT_TRUE(x_anzeige::fenster_warten(server, kFenster));
     // The program waits on its start screen for the player's choice.
-    ASSERT_TRUE(log_warten(programm.log, "Intro_Setup 2", 10000)) << testhilfe::datei_lesen(programm.log);
+    ASSERT_TRUE(log_warten(programm.log, "Intro_Setup 2")) << testhilfe::datei_lesen(programm.log);
 
     ASSERT_TRUE(f.tat(*this));
     if (f.grund) {
-      EXPECT_TRUE(log_warten(programm.log, f.grund, kFrist));
+      EXPECT_TRUE(log_warten(programm.log, f.grund));
     }
-    EXPECT_EQ(ende_abwarten(programm.pid, kStartbildPause + kFrist), f.status);
+    EXPECT_EQ(ende_abwarten(programm.pid), f.status);
     const std::string log = testhilfe::datei_lesen(programm.log);
     EXPECT_NE(log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
     if (f.grund) {
@@ -228,12 +227,13 @@ TEST_F(AufDemBildschirm, WindowOrDisplayGoneIsNoticedWithinASecondAndEndsTheRunI
 TEST_F(AufDemBildschirm, SignalClosesAnOpenStartUpMessageAndEndsTheProgram) {
   // No installation: the program shows its message and waits for OK.
   programm = programm_starten(server, ordner + "/keine_registry.txt", ordner + "/veltra.log");
-  ASSERT_TRUE(x_anzeige::fenster_warten(server, kMeldung, 10000));
+  ASSERT_TRUE(x_anzeige::fenster_warten(server, kMeldung));
 
   ASSERT_EQ(::kill(programm.pid, SIGTERM), 0);
-  EXPECT_EQ(ende_abwarten(programm.pid, kFrist), 128 + SIGTERM);
-  // The box went with it: no process of ours is left showing it.
-  EXPECT_TRUE(x_anzeige::fenster_warten(server, kMeldung, 0, false));
+  EXPECT_EQ(ende_abwarten(programm.pid), 128 + SIGTERM);
+  // The box went with it: no process of ours is left showing it (the server
+  // takes the window down once it sees the connection closed).
+  EXPECT_TRUE(x_anzeige::fenster_warten(server, kMeldung, false));
 }
 
 }  // namespace

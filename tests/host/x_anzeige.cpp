@@ -102,8 +102,8 @@ void beenden(Server& server) {
   server.pid = -1;
 }
 
-bool fenster_warten(const Server& server, const std::string& titel, int ms, bool da) {
-  const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+bool fenster_warten(const Server& server, const std::string& titel, bool da) {
+  const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(GEDULD_MS);
   do {
     if (mit_fenster(server, titel, [](Display*, Window) {}) == da) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

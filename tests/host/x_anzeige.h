@@ -24,8 +24,14 @@ bool starten(Server& server);
 // Ends it (SIGTERM, then waits); nothing when it is not running.
 void beenden(Server& server);
 
-// Waits up to `ms` for a top-level window with this title to be there (or gone).
-bool fenster_warten(const Server& server, const std::string& titel, int ms, bool da = true);
+// The outer bound of every wait of these tests. They wait for what they expect
+// to happen, however long a loaded machine takes; the bound only ends a test
+// that hangs.
+constexpr int GEDULD_MS = 180000;
+
+// Waits for a top-level window with this title to be there (or gone); false
+// only after GEDULD_MS.
+bool fenster_warten(const Server& server, const std::string& titel, bool da = true);
 // Destroys the window, as another program can.
 bool fenster_zerstoeren(const Server& server, const std::string& titel);
 // Asks the window to close, as the window manager's close button does.

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "graphics/font.h"
+#include "graphics/resfile.h"
 #include "host/ending.h"
 #include "host/host.h"
 #include "host/skript.h"
@@ -90,6 +92,11 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
   if (!kopiert) return lauf;
   registry_setzen(ordner + "/registry.txt");
 
+  // The resource slots and the font slots empty, as at a program start: the
+  // program opens its rows into their own slots and fills the font slots,
+  // whatever other tests of this process left there.
+  for (int h = 0; h < RESFILE_SLOTS; ++h) DeInit_ResFile(h);
+  Font_Tabelle_Befreien();
   Beenden_Flag = 0;
   Menue_Initialisiert = 0;
   // No active club, as at a program start.
