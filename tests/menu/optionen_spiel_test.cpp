@@ -56,6 +56,7 @@ int menue_breite() {
 }
 
 void optionen_oeffnen() {
+  skript::warten(300);
   skript::warten(20);
   skript::maus_bewegen(40, 150);
   skript::warten(20);
@@ -88,7 +89,6 @@ void runde_beenden() {
   skript::maustaste(1, true);
   skript::maustaste(1, false);
   skript::warten(50);
-  skript::schliessen();
 }
 
 struct Befund {
@@ -107,7 +107,8 @@ Befund befund;
 
 void bis_zum_ende() {
   int neu = 1;
-  while (!Beenden_Flag) {
+  // A turn whose end is never clicked ends the test instead of waiting for ever.
+  for (int pass = 0; pass < 2000000 && !Beenden_Flag; ++pass) {
     Win95_Nachricht_Holen();
     const int r = Menue_Schleife_Schritt(neu, -1);
     neu = 0;
@@ -116,17 +117,8 @@ void bis_zum_ende() {
 }
 
 // The set-up screen for the joining manager, started with its defaults once
-// it is up; back at the frame, the turn ends.
+// it is up.
 int blicke = 0;
-void zurueck_am_rahmen() {
-  if (++blicke < 20000 && (Menue_Screen_Icon_Ist_Vorhanden(EINGANG_ICON_START) ||
-                           !Menue_Screen_Icon_Ist_Vorhanden(MENUE_ICON_RUNDE_ENDE))) {
-    skript::warten(5);
-    skript::aufruf(&zurueck_am_rahmen);
-    return;
-  }
-  runde_beenden();
-}
 void beitritt_starten() {
   if (++blicke < 20000 && !Menue_Screen_Icon_Ist_Vorhanden(EINGANG_ICON_START)) {
     skript::warten(5);
@@ -139,7 +131,6 @@ void beitritt_starten() {
   skript::maustaste(1, true);
   skript::maustaste(1, false);
   for (int i = 0; i < 5; ++i) skript::warten(20);
-  skript::aufruf(&zurueck_am_rahmen);
 }
 
 void runde() {
@@ -165,15 +156,14 @@ void runde() {
   const int breite = menue_breite();
   optionen_oeffnen();
   untermenue_klicken(5, 0, breite, &befund.untermenue);
-  // "Mitspieler", "Neuer Manager": the set-up screen for one more manager,
-  // started with its defaults.
-  optionen_oeffnen();
-  untermenue_klicken(2, 0, breite);
-  skript::aufruf(&beitritt_starten);
-
+  runde_beenden();
   Menue_Rein(Aktuelles_Team, 1);
   bis_zum_ende();
   Menue_Raus();
+  // "Mitspieler", "Neuer Manager": the entry's own procedure opens the set-up
+  // screen for one more manager, started with its defaults.
+  skript::aufruf(&beitritt_starten);
+  Menue_Optionen_Untermenue_Prozedur(0, 2, 0, 0);
   befund.regel_nachher = Wettbewerb_Get_Regel(befund.erster, 1);
   befund.manager_nachher = Manager_Anzahl();
 }
