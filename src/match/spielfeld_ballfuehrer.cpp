@@ -78,7 +78,8 @@ constexpr int kAbseitsfalle = 3;
 constexpr int kKonter = 5;
 
 // A field player's "ball play" instruction, 0 "Laufe viel mit dem Ball" .. 4
-// "Spiele sofort ab", and a keeper's penalty instruction.
+// "Spiele sofort ab", and a keeper's penalty instruction. A run order ended by
+// a shot, a pass or chance is not counted: nothing in the game reads such counts.
 constexpr int kAnweisungBallspiel = 1;
 constexpr int kAnweisungElfmeter = 7;
 constexpr int8_t kElferAhnen = 1;  // "Versuche eine Ecke zu ahnen"
@@ -829,6 +830,9 @@ void torhueter_reagieren(Zug& z) {
     if (!tw.torwart || !(sp.status & SPIELER_AUF_DEM_FELD)) continue;
     const float r0 = static_cast<float>(250 - sp.werte[kReflexe] / 4) / 1000.0f;
     tw.ball_anspruch = 0;
+    // Only the keeper facing a penalty guesses. The guess marker is drawn
+    // afresh (0 or 1) at every shot and so never reads 2: the penalty flag is
+    // what tells a penalty here.
     if (!(s.standard_flag[STANDARD_ELFMETER] && seite_von(k) != z.seite)) {
       tw.reaktion = 0.8f - r0;
       continue;

@@ -146,7 +146,10 @@ Lage positionen(Spielfeld& s, Feldliste& l, const Spielfeld_Akteur& ball) {
   for (int32_t i = 0; i < SPIELFELD_SPIELER; ++i) {
     const Spielfeld_Akteur& a = s.akteur[i];
     const uint32_t status = s.spieler[i].status & 0xFF;
-    if (!(status & SPIELER_AUF_DEM_FELD) || !a.aktiv || a.y < 0.0f) continue;
+    // A player sent off is no longer in play, though he still stands there.
+    if (!(status & SPIELER_AUF_DEM_FELD) || !a.aktiv || a.y < 0.0f ||
+        (s.spieler[i].status & (SPIELER_GELBROT | SPIELER_ROT)))
+      continue;
     float d = kLaenge;
     if (status == SPIELER_AUF_DEM_FELD) {
       d = abstand(a, ball.x, ball.y);

@@ -62,7 +62,7 @@ constexpr uint8_t kPartnerLaeuftAn = 27;
 constexpr uint8_t kMauerLetzter = 34;
 constexpr uint8_t kMauerSteht = 35;
 constexpr uint8_t kKommtReinLaeuft = 37;
-constexpr uint8_t kGehtRausLaeuft = 39;
+constexpr uint8_t kGehtRausLaeuft = ROLLE_GEHT_RAUS_LAEUFT;
 constexpr uint8_t kVerletztAufstehen = 45;
 constexpr uint8_t kVerletztGeht = 46;
 constexpr uint8_t kVerletztWeg = 48;
@@ -258,6 +258,15 @@ bool wechsel(Zug& z) {
       if (!(z.sp.status & (SPIELER_VERLETZT | SPIELER_GELBROT | SPIELER_ROT))) z.sp.status &= ~SPIELER_AUF_DEM_FELD;
       z.sp.status |= SPIELER_HAT_FELD_VERLASSEN;
       z.rolle() = 0;
+      if (z.sp.status & (SPIELER_GELBROT | SPIELER_ROT)) {
+        // A player sent off sits on the bench for the rest of the match.
+        int32_t x = 0;
+        int32_t y = 0;
+        Spielfeld_Bankplatz_Vergeben(&s, z.i, &x, &y);
+        Spielfeld_Akteur_Setzen(&s, z.i, x, y, 0);
+        a.vx = a.vy = 0.0f;
+        a.aktiv = 0;
+      }
       angekommen(s);
       s.wechsel_stufe[z.seite] = 0;
       return true;

@@ -7,6 +7,7 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_ballfuehrer.h"
 #include "match/spielfeld_daten.h"
+#include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_freilaufen.h"
 #include "match/spielfeld_offizielle.h"
 #include "match/spielfeld_standard_verhalten.h"
@@ -44,6 +45,9 @@ Spielfeld_Verhalten spieler_verhalten(const Spielfeld& s, int32_t i) {
   const Spielfeld_Akteur& a = s.akteur[i];
   const Spielfeld_Spieler& sp = s.spieler[i];
   const int seite = i < SPIELFELD_SPIELER / 2 ? 0 : 1;
+  // A player sent off does nothing but walk off.
+  if ((sp.status & (SPIELER_GELBROT | SPIELER_ROT)) && a.rolle != ROLLE_GEHT_RAUS && a.rolle != ROLLE_GEHT_RAUS_LAEUFT)
+    return Spielfeld_Verhalten::Keins;
   if (!auf_dem_feld(sp) && a.rolle == 0)
     return sp.status == SPIELER_AUF_DER_BANK ? Spielfeld_Verhalten::Bank : Spielfeld_Verhalten::Keins;
   if (s.Zustand == ZUSTAND_ABGANG) return Spielfeld_Verhalten::Abgang;

@@ -102,7 +102,9 @@ void geht(Spielfeld& s, int t, int k, int32_t raus) {
   Spielfeld_Akteur& a = s.akteur[raus];
   Spielfeld_Spieler& sp = s.spieler[raus];
   if (!(sp.status & SPIELER_AUF_DEM_FELD) || !a.aktiv) {
-    if (!a.aktiv) {
+    if (!a.aktiv && (sp.status & (SPIELER_GELBROT | SPIELER_ROT))) {
+      // A player sent off has left already; he never goes back to the bench.
+    } else if (!a.aktiv) {
       sp.status = (sp.status & kZurueckAufDieBank) | SPIELER_AUF_DER_BANK;
     } else {
       a.aktiv = 0;
@@ -128,6 +130,15 @@ void geht(Spielfeld& s, int t, int k, int32_t raus) {
 }
 
 void paar_wechseln(Spielfeld& s, int t, int k, int32_t rein, int32_t raus, const Spiele_Spiel* gespeichert) {
+  // A player sent off never comes back on; the one he was to replace stays.
+  if (rein >= 0 && (s.spieler[rein].status & (SPIELER_GELBROT | SPIELER_ROT))) {
+    s.wechsel_rein[t][k] = -1;
+    if (raus < 0 || !(s.spieler[raus].status & (SPIELER_GELBROT | SPIELER_ROT))) {
+      s.wechsel_raus[t][k] = -1;
+      return;
+    }
+    rein = -1;
+  }
   if (rein >= 0 || !(s.spieler[raus].status & kSchonRaus))
     Spielfeld_Statistik_Ereignis(&s, SPIELFELD_EREIGNIS_WECHSEL, rein >= 0 ? rein : raus, rein >= 0 ? raus : -1);
   if (rein >= 0) kommt(s, t, k, rein, gespeichert);

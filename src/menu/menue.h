@@ -275,6 +275,8 @@ struct Menue_Manager_Anbindung {
   // false without a manager.
   bool (*Manager_Verlauf)(int team, Menue_Verlauf* verlauf) = nullptr;
   void (*Manager_Loeschen)(int team) = nullptr;
+  // The clubs with a manager (at most 12) into `teams`; their count.
+  int (*Manager_Teams)(int32_t* teams) = nullptr;
 };
 extern Menue_Manager_Anbindung Menue_Manager_Haken;
 
@@ -327,6 +329,15 @@ struct Menue_Spiel_Anbindung {
   // the menus are left (3 save under the last name, 2 save under a name the
   // player chooses, 1 load).
   int8_t (*Disk_Anforderung)(int32_t anforderung) = nullptr;
+  // The top-level competitions drawn this season (only those decided by draws
+  // when asked), at most `max` ids into `ids`; their count.
+  int (*Ausgeloste_Wettbewerbe)(int32_t* ids, int max, bool nur_mit_auslosung) = nullptr;
+  // Rule 1..5 of a competition, and its change (mode 8 on, 4 off, 2 toggle).
+  int (*Wettbewerb_Regel)(int32_t id, int regel) = nullptr;
+  void (*Wettbewerb_Regel_Setzen)(int32_t id, int regel, int modus) = nullptr;
+  // A further manager joins the running game through the set-up screen; 1
+  // when he joined.
+  int (*Manager_Beitritt)() = nullptr;
   // When the managers' menus come back (1..4, 0 while not chosen) and its choice.
   int32_t (*Menue_Rueckkehr)() = nullptr;
   void (*Menue_Rueckkehr_Setzen)(int32_t modus) = nullptr;

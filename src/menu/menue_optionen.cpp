@@ -143,6 +143,42 @@ void hilfe_setzen(int eintrag) {
   if ((eintrag == 4 || eintrag == 5) && (b & 0xC) && !(b & 0x3)) b |= 0x1;
 }
 
+// The competitions of the rule submenus as they were last offered, entry by entry.
+int32_t regel_wettbewerbe[KONTEXT_EINTRAEGE];
+char regel_namen[KONTEXT_EINTRAEGE][48];
+int regel_anzahl = 0;
+
+// Submenu 5..9 toggles rule 1..5 of a competition.
+int regel_von(int untermenue) { return untermenue - WETTBEWERB_MENUE_ERSTES + 1; }
+
+void regel_eintraege(Menue_Kontextmenue& k, int untermenue) {
+  constexpr int kLiveAuslosung = 7;
+  int32_t ids[128];
+  regel_anzahl = 0;
+  if (spiel_haken.Ausgeloste_Wettbewerbe) {
+    const int n = spiel_haken.Ausgeloste_Wettbewerbe(ids, 128, untermenue == kLiveAuslosung);
+    for (int i = 0; i < n && regel_anzahl < KONTEXT_EINTRAEGE; ++i) {
+      const char* name = spiel_haken.Wettbewerb_Name ? spiel_haken.Wettbewerb_Name(ids[i]) : nullptr;
+      if (name == nullptr || name[0] == '\0') continue;
+      const bool an = spiel_haken.Wettbewerb_Regel && spiel_haken.Wettbewerb_Regel(ids[i], regel_von(untermenue)) != 0;
+      std::snprintf(regel_namen[regel_anzahl], sizeof regel_namen[regel_anzahl], "%s", name);
+      k.text[regel_anzahl] = regel_namen[regel_anzahl];
+      k.status[regel_anzahl] = EINTRAG_AN | 0x0210 | markiert(an);
+      regel_wettbewerbe[regel_anzahl++] = ids[i];
+    }
+  }
+  if (regel_anzahl == 0) {
+    k.text[0] = "(kein ausgeloster Wettbewerb vorhanden)";
+    k.status[0] = EINTRAG_OHNE_HELL;
+    k.prozedur[0] = nullptr;
+  }
+}
+
+void regel_schalten(int eintrag, int untermenue) {
+  if (eintrag < 0 || eintrag >= regel_anzahl || !spiel_haken.Wettbewerb_Regel_Setzen) return;
+  spiel_haken.Wettbewerb_Regel_Setzen(regel_wettbewerbe[eintrag], regel_von(untermenue), 2);
+}
+
 void manager_rauswerfen() {
   const int team = manager();
   if (manager_anzahl() < 2) {
@@ -373,13 +409,8 @@ Menue_Kontextmenue* Menue_Optionen_Kontext_Untermenue_Erzeugen(Menue_Kontextmenu
       break;
     }
     default:
-      // The competition rules: one entry per drawn top-level competition. The
-      // competitions keep no draw yet, so there is none to offer.
-      if (eintrag >= WETTBEWERB_MENUE_ERSTES && eintrag <= WETTBEWERB_MENUE_LETZTES) {
-        k.text[0] = "(kein ausgeloster Wettbewerb vorhanden)";
-        k.status[0] = EINTRAG_OHNE_HELL;
-        k.prozedur[0] = nullptr;
-      }
+      // The competition rules: one entry per drawn top-level competition.
+      if (eintrag >= WETTBEWERB_MENUE_ERSTES && eintrag <= WETTBEWERB_MENUE_LETZTES) regel_eintraege(k, eintrag);
       break;
   }
   return &k;
@@ -416,7 +447,8 @@ uint8_t Menue_Optionen_Untermenue_Prozedur(int eintrag, int32_t untermenue, int3
       break;
     }
     case 2:
-      // "Neuer Manager" opens the manager set-up of the entry screens once they are built.
+      // "Neuer Manager" opens the set-up screen for one more manager.
+      if (eintrag == 0 && manager_anzahl() < 12 && spiel_haken.Manager_Beitritt) spiel_haken.Manager_Beitritt();
       if (eintrag == 1) manager_rauswerfen();
       break;
     case 3:
@@ -424,6 +456,9 @@ uint8_t Menue_Optionen_Untermenue_Prozedur(int eintrag, int32_t untermenue, int3
       break;
     case 4:
       if (eintrag >= 0 && eintrag < LIVE_FLAGS) option(LIVE_OPTION[eintrag]) = option(LIVE_OPTION[eintrag]) ? 0 : 1;
+      break;
+    case 5: case 6: case 7: case 8: case 9:
+      regel_schalten(eintrag, untermenue);
       break;
     case 10:
       if (eintrag >= 0 && eintrag <= 9) option(OPTION_LIVE_DAUER) = static_cast<int8_t>(eintrag);
@@ -494,4 +529,62 @@ void Menue_Briefkasten_Anzeige(int neue_post, int zeichnen) {
   Bitmap* seite = Menue_Screen_Seite();
   if (!neue_post && seite && icon->bitmap)
     Bitmap_Blit_Abdunkeln(icon->bitmap, 0, 0, icon->breite, icon->hoehe, seite, icon->x, icon->y, 60);
+}
+
+// --- The colour table ----------------------------------------------------------
+
+namespace {
+
+// Red, green and blue (0..15) of the table's colours; entry 23 has none.
+struct Rgb {
+  uint8_t r, g, b;
+  bool gesetzt;
+};
+constexpr Rgb kWertepaarFarben[MENUE_WERTEPAARE] = {
+    {0, 7, 0, true},    {0, 0, 7, true},    {7, 0, 0, true},    {6, 0, 6, true},    {0, 6, 0, true},
+    {13, 13, 0, true},  {15, 15, 15, true}, {1, 1, 1, true},    {13, 1, 1, true},   {9, 1, 1, true},
+    {4, 0, 0, true},    {11, 11, 15, true}, {6, 6, 15, true},   {0, 0, 15, true},   {15, 15, 0, true},
+    {10, 10, 0, true},  {9, 9, 0, true},    {5, 15, 6, true},   {2, 10, 2, true},   {0, 4, 0, true},
+    {2, 2, 10, true},   {2, 2, 10, true},   {9, 1, 1, true},    {0, 0, 0, false},   {0, 0, 14, true},
+    {0, 0, 10, true},   {0, 0, 5, true},    {14, 0, 0, true},   {10, 0, 0, true},   {5, 0, 0, true},
+    {13, 13, 15, true}, {10, 10, 15, true}, {7, 7, 15, true},   {12, 12, 15, true}, {8, 8, 15, true},
+    {4, 4, 15, true},   {10, 10, 10, true}, {8, 8, 8, true},    {6, 6, 6, true},    {15, 11, 5, true},
+    {9, 8, 15, true},   {7, 7, 14, true},   {15, 12, 0, true},  {15, 10, 0, true},  {14, 8, 0, true},
+    {0, 0, 0, false},   {0, 0, 0, false},
+};
+
+}  // namespace
+
+bool Menue_Wertepaar_Lesen(int index, int32_t* erster, int32_t* zweiter) {
+  if (index < 0 || index >= MENUE_WERTEPAARE) return false;
+  const Rgb& f = kWertepaarFarben[index];
+  // The colours follow the display's format, which a new display may change.
+  if (erster) *erster = f.gesetzt ? static_cast<int32_t>(Grafik_Farbe(f.r, f.g, f.b)) : 0;
+  if (zweiter) *zweiter = 0;
+  return true;
+}
+
+// --- The managers' event flags ----------------------------------------------
+
+namespace {
+
+bool ereignis_flags[2] = {};
+
+}  // namespace
+
+void Menue_Ereignis_Flag_Setzen(int flag) {
+  if (flag == 0 || flag == 1) ereignis_flags[flag] = true;
+}
+
+bool Menue_Ereignis_Flags_Zuruecksetzen(int modus) {
+  const bool gesetzt = ereignis_flags[0] || ereignis_flags[1];
+  if (modus == -1) return gesetzt;
+  if (modus == 1 && manager_haken.Manager_Teams && manager_haken.Manager_Optionen) {
+    int32_t teams[12];
+    const int n = manager_haken.Manager_Teams(teams);
+    for (int i = 0; i < n && i < 12; ++i)
+      if (uint8_t* o = manager_haken.Manager_Optionen(teams[i])) o[0] = o[1] = o[2] = 0;
+  }
+  ereignis_flags[0] = ereignis_flags[1] = false;
+  return gesetzt;
 }

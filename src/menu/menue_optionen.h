@@ -43,3 +43,17 @@ uint8_t Menue_Optionen_Untermenue_Prozedur(int eintrag, int32_t untermenue, int3
 Menue_Kontextmenue* Menue_Einblenden_Kontextmenue(Menue_Icon* icon);
 Menue_Kontextmenue* Menue_Briefkasten_Kontextmenue(Menue_Icon* icon);
 void Menue_Briefkasten_Anzeige(int neue_post, int zeichnen);
+
+// Entry 0..46 of the menu's colour table, a pair of a colour (in the display's
+// format) and a size; false for another index. Entries 23, 45 and 46 and every
+// size are 0: nothing in the game gives them a value.
+constexpr int MENUE_WERTEPAARE = 47;
+
+// The managers' event flags: with 1 every manager's three option bytes are
+// cleared and the flags are reset, with 0 the two global flags are cleared,
+// with -1 they are only asked. True while manager events are pending (before
+// the reset).
+bool Menue_Ereignis_Flags_Zuruecksetzen(int modus);
+// Sets one of the two global flags (0, 1): a manager event is pending.
+void Menue_Ereignis_Flag_Setzen(int flag);
+bool Menue_Wertepaar_Lesen(int index, int32_t* erster, int32_t* zweiter);

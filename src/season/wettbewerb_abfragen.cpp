@@ -566,3 +566,22 @@ bool Wettbewerb_Get_Praemien_Booleans_Von_Team(int team, bool* aufstieg, bool* i
   }
   return true;
 }
+
+int Wettbewerbe_Ausgelost(int32_t* ids, int max, bool nur_mit_auslosung) {
+  if (!ids || max <= 0) return 0;
+  int32_t alle[MAX_WETTBEWERBE];
+  const int n = Wettbewerb_Get_Liste(-1, alle);
+  int k = 0;
+  for (int i = 0; i < n && k < max; ++i) {
+    const Wettbewerb_Daten* haupt = Wettbewerb_Zeiger(alle[i]);
+    if (!haupt || haupt->Dummy || !haupt->Gestartet) continue;
+    bool auslosung = false;
+    for (int r = 0; r < MAX_WETTBEWERBE && !auslosung; ++r) {
+      const Wettbewerb_Daten* w = Wettbewerb_Record(r);
+      auslosung = w && w->Name[0] && w->Haupt == haupt->Haupt && (w->Modus & KO_SYSTEM);
+    }
+    if (nur_mit_auslosung && !auslosung) continue;
+    ids[k++] = alle[i];
+  }
+  return k;
+}

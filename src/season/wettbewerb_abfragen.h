@@ -128,3 +128,8 @@ int32_t Wettbewerb_Platz_Farbe(int32_t id, int platz);
 bool Wettbewerb_Get_Praemien_Booleans_Von_Team(int team, bool* aufstieg, bool* international_platz,
                                                bool* oberste_zwei, bool* oberste_liga, bool* pokal,
                                                bool* international);
+
+// The top-level competitions whose first stage has been drawn this season
+// (list A filled), at most `max` ids into `ids`; with `nur_mit_auslosung` only
+// those with a knock-out stage, whose rounds are drawn. Returns their count.
+int Wettbewerbe_Ausgelost(int32_t* ids, int max, bool nur_mit_auslosung);

@@ -158,7 +158,7 @@ void mogeln(int wort) {
       if (aktives_icon_spieler(&spieler, &team)) Spieler_Wert(SP_ALTER, spieler, 16, WERT_SCHREIBEN);
       break;
     case 10:
-      // Menue_Ereignis_Flags_Zuruecksetzen(1) clears the managers' event flags.
+      Menue_Ereignis_Flags_Zuruecksetzen(1);
       break;
     case 11:
       // With icon ZEIT_MOGEL_ICON active, the career module's cheat (Highscore_Mogel_Aktion).

@@ -46,6 +46,7 @@
 #include "season/wettbewerb.h"
 #include "setup/bild_wappen.h"
 #include "setup/eingang.h"
+#include "setup/spielstand.h"
 
 namespace {
 
@@ -351,6 +352,7 @@ void optionen_klick(Menue_Icon* icon, uint32_t);
 void schnell_klick(Menue_Icon* icon, uint32_t);
 void laden_klick(Menue_Icon* icon, uint32_t);
 void weiter_klick(Menue_Icon* icon, uint32_t);
+void szenario_klick(Menue_Icon* icon, uint32_t);
 void ampel_refresh(Menue_Icon* icon, uint32_t);
 void schnell_refresh(Menue_Icon* icon, uint32_t);
 Menue_Kontextmenue* liste_menue(Menue_Icon* icon);
@@ -402,6 +404,14 @@ std::vector<Menue_Icon> tabelle_bauen() {
   t.push_back(schnell);
   t.push_back(knopf(KONFIG_ICON_WEITER, 4157, 458, 424, 160, 40, &weiter_klick,
                     "Die Start-Einstellungen beenden (Weiter!)"));
+  // The scenarios of the scenario folder, as a list that opens from a panel
+  // drawn with its text.
+  Menue_Icon szenario = knopf(KONFIG_ICON_SZENARIO, -1, 40, 360, 180, 40, &szenario_klick,
+                              "Ein Szenario (eine Mission) spielen");
+  szenario.flags |= ICON_TEXT_MITTE;
+  szenario.fuellung = 20;
+  szenario.daten = const_cast<char*>("Szenarien");
+  t.push_back(szenario);
   t.push_back(Menue_Icon{});
   return t;
 }
@@ -529,6 +539,70 @@ void Eingang_Konfig_Liste_Refresh(Menue_Icon* i, uint32_t) {
     Text_Ausgabe(seite, font, "^c%05d%s", i->x + 10, i->y + 38, hell, info);
 }
 
+namespace {
+
+struct Szenarien {
+  int anzahl = 0;
+  char namen[EINGANG_SZENARIEN_MAX][DATEI_NAME_LAENGE] = {};
+  char gewaehlt[DATEI_NAME_LAENGE] = "";
+  bool beenden = false;  // a scenario was taken: the screen closes
+};
+Szenarien szenarien;
+Menue_Kontextmenue szenario_menue;
+
+uint8_t szenario_gewaehlt(int eintrag, int32_t, int32_t, int32_t) {
+  if (eintrag < 0 || eintrag >= szenarien.anzahl) return 0;
+  if (!Menue_Requester(REQUESTER_FRAGE, Eingang_Slot_Team(0), "Möchten Sie wirklich diese Mission auf sich nehmen ?"_w,
+                       "Ja, klar!", "Um Himmels Willen, Nein!", 0))
+    return 1;
+  std::snprintf(szenarien.gewaehlt, sizeof szenarien.gewaehlt, "%s", szenarien.namen[eintrag]);
+  // "Continue" finds the mission's file from now on.
+  char pfad[APP_PFAD_LAENGE + DATEI_NAME_LAENGE + 8];
+  std::snprintf(pfad, sizeof pfad, "%s\\%s.vsz", App_Pfade.szenario, szenarien.gewaehlt);
+  Disk_Speichere_Letzten_Spielstand_Namen(pfad);
+  szenarien.beenden = true;
+  if (Menue_Screen_Icon_Ist_Vorhanden(KONFIG_ICON_WEITER)) Menue_Screen_Icon_Loeschen(KONFIG_ICON_WEITER, nullptr, 0);
+  return 1;
+}
+
+void szenario_klick(Menue_Icon*, uint32_t) {
+  Menue_Init_Kontextmenue(&szenario_menue, "Szenarien", 0, EINTRAG_AN, &szenario_gewaehlt);
+  const int n = Eingang_Szenarien_Lesen();
+  for (int e = 0; e < n && e < KONTEXT_EINTRAEGE; ++e) szenario_menue.text[e] = szenarien.namen[e];
+  if (n == 0) {
+    szenario_menue.text[0] = "(kein Szenario vorhanden)";
+    szenario_menue.status[0] = EINTRAG_OHNE_HELL;
+    szenario_menue.prozedur[0] = nullptr;
+  }
+  Liste_Popup(&szenario_menue);
+}
+
+}  // namespace
+
+int Eingang_Szenarien_Lesen() {
+  Szenarien& z = szenarien;
+  char namen[EINGANG_SZENARIEN_MAX][DATEI_NAME_LAENGE];
+  const int n = Datei_Liste_Name(App_Pfade.szenario, "*.vsz", EINGANG_SZENARIEN_MAX, namen);
+  std::vector<std::string> sortiert;
+  for (int i = 0; i < n; ++i) {
+    std::string name = namen[i];
+    if (name.size() > 4) name.resize(name.size() - 4);
+    sortiert.push_back(name);
+  }
+  std::sort(sortiert.begin(), sortiert.end());
+  z.anzahl = static_cast<int>(sortiert.size());
+  for (int i = 0; i < z.anzahl; ++i) std::snprintf(z.namen[i], sizeof z.namen[i], "%s", sortiert[static_cast<std::size_t>(i)].c_str());
+  return z.anzahl;
+}
+
+const char* Eingang_Szenario_Name(int nr) {
+  return nr >= 0 && nr < szenarien.anzahl ? szenarien.namen[nr] : nullptr;
+}
+
+const char* Eingang_Szenario_Gewaehlt() { return szenarien.gewaehlt; }
+
+void Eingang_Szenario_Vergessen() { szenarien.gewaehlt[0] = '\0'; }
+
 int Eingang_Startoptionen_Screen() {
   Eingang_Konfigurationen_Lesen();
   std::vector<Menue_Icon>& t = tabelle();
@@ -546,7 +620,11 @@ int Eingang_Startoptionen_Screen() {
   Menue_Screen_Icons_Loeschen(t.data());
   Menue_Check_Zuruecksetzen();
   if (Bitmap* seite = Menue_Screen_Seite()) Bitmap_Rechteck_Fuellen(seite, 0, 0, seite->breite, seite->hoehe, 1);
-  // A scenario chosen here ends the set-up with 99 once scenarios can be loaded.
+  // A scenario chosen here ends the set-up: the start loads it.
+  if (szenarien.beenden) {
+    szenarien.beenden = false;
+    return 99;
+  }
   return 0;
 }
 

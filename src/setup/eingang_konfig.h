@@ -25,6 +25,7 @@ enum : int {
   KONFIG_ICON_AMPEL = 976,
   KONFIG_ICON_WEITER = 977,
   KONFIG_ICON_LADEN = 978,
+  KONFIG_ICON_SZENARIO = 979,
 };
 // The club-swap dialog's icons.
 enum : int { TAUSCH_ICON_PANEL = 952, TAUSCH_ICON_KNOPF = 953, TAUSCH_ICON_VEREIN = 954 };
@@ -63,6 +64,14 @@ bool Eingang_Konfigurationen_Laden();
 // options, the quick-game button and the button that ends the start settings
 // (only with the light green). 0 when it ended, 99 for a scenario.
 int Eingang_Startoptionen_Screen();
+// The scenarios of the scenario folder (".vsz" files, at most 30, by name
+// without the extension) that the screen offers, and the one chosen there
+// for the start to load: its file name without extension, empty for none.
+constexpr int EINGANG_SZENARIEN_MAX = 30;
+int Eingang_Szenarien_Lesen();
+const char* Eingang_Szenario_Name(int nr);
+const char* Eingang_Szenario_Gewaehlt();
+void Eingang_Szenario_Vergessen();
 void Eingang_Konfig_Liste_Refresh(Menue_Icon* icon, uint32_t flags);
 
 // The club-swap dialog of a manager whose club does not play in his chosen

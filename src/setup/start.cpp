@@ -1,5 +1,6 @@
 #include "setup/start.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -52,6 +53,7 @@
 #include "model/teamspieler.h"
 #include "model/teamspieler_jugend.h"
 #include "platform/anzeige.h"
+#include "platform/datei.h"
 #include "platform/datei_packer.h"
 #include "platform/debug.h"
 #include "platform/dialog.h"
@@ -72,9 +74,11 @@
 #include "season/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
+#include "season/wettbewerb_saison.h"
 #include "season/zeit.h"
 #include "setup/bild_wappen.h"
 #include "setup/eingang.h"
+#include "setup/eingang_konfig.h"
 #include "setup/grafik_import.h"
 #include "setup/spielstand.h"
 #include "setup/spielstand_info.h"
@@ -194,6 +198,7 @@ void Module_Verdrahten() {
     return true;
   };
   menue.Manager_Loeschen = &Manager_Loeschen;
+  menue.Manager_Teams = [](int32_t* teams) { return std::max(Manager_Ist_Dran(teams, false), 0); };
 
   Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
   spiel.Team_String = [](int code, int team) -> const char* {
@@ -246,6 +251,10 @@ void Module_Verdrahten() {
     return Team_Vergleiche_Abw_Mit_Stu(team1, team2, &werte[0], &werte[1], &werte[2], -1);
   };
   spiel.Disk_Anforderung = &Zeit_Disk_Anforderung;
+  spiel.Ausgeloste_Wettbewerbe = &Wettbewerbe_Ausgelost;
+  spiel.Wettbewerb_Regel = &Wettbewerb_Get_Regel;
+  spiel.Wettbewerb_Regel_Setzen = &Wettbewerb_Set_Regel;
+  spiel.Manager_Beitritt = [] { return Eingang_Manager_Kontextmenue(EINGANG_BEITRITT); };
   spiel.Menue_Rueckkehr = &Zeit_Get_Geschwindigkeit;
   spiel.Menue_Rueckkehr_Setzen = [](int32_t modus) { Zeit_Set_Menue_Rueckkehr(modus); };
 
@@ -488,7 +497,8 @@ bool Init_Game(uint8_t) {
   }
 
   // The start screen until a choice leads on. A load that fails, and the
-  // editor still to come, come back here.
+  // editor still to come, come back here; so does a scenario that does not load.
+zum_startbildschirm:
   while (!geladen && !Beenden_Flag) {
     const int wahl = Intro_Setup();
     // A new game leaves "continue" on the last game saved: the pointer
@@ -527,12 +537,23 @@ bool Init_Game(uint8_t) {
     Eingang_Managerkoepfe_Liste();
   }
 
+  int einrichtung = 0;
   if (!geladen) {
     // A new game: the configuration set, then the managers' set-up.
     Konfiguration_Laden(0);
-    const int einrichtung = Eingang_Manager_Kontextmenue(0);
-    // A chosen scenario (99) is loaded here as a new game once the set-up lists scenarios.
+    einrichtung = Eingang_Manager_Kontextmenue(0);
     if (Beenden_Flag) return false;
+    if (einrichtung == 99) {
+      // A scenario is a game saved with its mission: it takes the new game's place.
+      char szenario[DATEI_NAME_LAENGE];
+      std::snprintf(szenario, sizeof szenario, "%s", Eingang_Szenario_Gewaehlt());
+      Eingang_Szenario_Vergessen();
+      geladen = szenario[0] != '\0' && Disk_Spiel_Laden_Dialog(szenario, 1) != 0;
+      if (Beenden_Flag) return false;
+      if (!geladen) goto zum_startbildschirm;
+    }
+  }
+  if (!geladen) {
     if (einrichtung == 1) {
       Assis_Init();
       Team_Startaufstellungen_Berechnen();

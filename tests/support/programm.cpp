@@ -135,9 +135,9 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
 }
 
 Programmlauf programm_laufen_lassen_auf(const std::string& app, const std::string& registry, const std::string& name,
-                                        void (*spielschleife)()) {
+                                        void (*spielschleife)(), int startwahl) {
   quelle_app = app, quelle_registry = registry;
-  Programmlauf lauf = programm_laufen_lassen(name, "", spielschleife);
+  Programmlauf lauf = programm_laufen_lassen(name, "", spielschleife, startwahl);
   quelle_app.clear(), quelle_registry.clear();
   return lauf;
 }

@@ -36,7 +36,7 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
 // The same on a copy of another installation (its app folder and the registry
 // file naming it), the large league system for one.
 Programmlauf programm_laufen_lassen_auf(const std::string& app, const std::string& registry, const std::string& name,
-                                        void (*spielschleife)() = nullptr);
+                                        void (*spielschleife)() = nullptr, int startwahl = 0);
 
 // The script of a click on a button of the start screen, after the screen opened.
 void startknopf_klicken(int knopf);
