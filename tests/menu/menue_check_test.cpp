@@ -251,12 +251,15 @@ TEST_F(Ereignisse, PressByNumberAndTheEndOfTurnButton) {
 }
 
 TEST_F(Ereignisse, AShortLineUpIsTheManagersToConfirm) {
+  Team_Requester_Haken = {};  // a program run leaves its game's hooks behind
   Team_Requester_Haken.Team_Anzahl = [] { return 10; };
   Team_Requester_Haken.Team_Hat_Manager = [](int team) { return team == 4 ? 1 : 0; };
   static int aufgestellt = 0;
   Menue_Spiel_Haken.Aufgestellte_Spieler = [](int) { return aufgestellt; };
   Menue_Spiel_Haken.Kader_Groesse = [](int) { return 20; };
   Menue_Screen.manager = 4;
+  Menue_Screen.runde_ende_anfrage = 0;  // a turn ended by an earlier run is no question
+  Menue_Requester_Skript_Bedienen(false);
   Menue_Aufstellung_Aenderbar = true;
   struct Fall {
     int aufgestellt;

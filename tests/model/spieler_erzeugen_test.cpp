@@ -164,12 +164,23 @@ TEST_F(SpielerErzeugen, LineOffsetsFollowTheLineOfTheFavouritePlace) {
   // 305 and 306 the last of midfield and the first of attack.
   const int plaetze[4] = {152, 153, 305, 306};
   int32_t haupt[4][SP_ANZAHL_HAUPTATTRIBUTE];
-  for (int k = 0; k < 4; ++k) {
-    Spieler_Wert(SP_LIEBLINGSPOS, 10 + k, plaetze[k], WERT_SCHREIBEN);
-    Zufall_Set_Seed(4711);
-    Spieler_Zufallsstaerke_Fuer_Team(10 + k, -1, 300, 900, -1);
-    for (int i = 0; i < SP_ANZAHL_HAUPTATTRIBUTE; ++i) haupt[k][i] = Spieler_Wert(SP_KRAFT + i, 10 + k, 0, WERT_LESEN);
+  const int32_t oben = 300 + 600 * 80 / 100 - 1;
+  // A seed whose draws keep every value off the band's edges, where the
+  // clamp would eat part of an offset.
+  bool am_rand = true;
+  for (int32_t saat = 4711; am_rand && saat < 4811; ++saat) {
+    am_rand = false;
+    for (int k = 0; k < 4; ++k) {
+      Spieler_Wert(SP_LIEBLINGSPOS, 10 + k, plaetze[k], WERT_SCHREIBEN);
+      Zufall_Set_Seed(saat);
+      Spieler_Zufallsstaerke_Fuer_Team(10 + k, -1, 300, 900, -1);
+      for (int i = 0; i < SP_ANZAHL_HAUPTATTRIBUTE; ++i) {
+        haupt[k][i] = Spieler_Wert(SP_KRAFT + i, 10 + k, 0, WERT_LESEN);
+        am_rand = am_rand || haupt[k][i] <= 300 || haupt[k][i] >= oben;
+      }
+    }
   }
+  ASSERT_FALSE(am_rand);
   // Same draws: only the lines' offsets (defence +15/-9/-6, midfield -6/+15/-9,
   // attack -7/-7/+14) tell them apart.
   EXPECT_EQ(haupt[0][0] - haupt[1][0], 21);
@@ -180,7 +191,7 @@ TEST_F(SpielerErzeugen, LineOffsetsFollowTheLineOfTheFavouritePlace) {
   for (const auto& h : haupt)
     for (int32_t w : h) {
       EXPECT_GE(w, 300);
-      EXPECT_LE(w, 300 + 600 * 80 / 100 - 1);
+      EXPECT_LE(w, oben);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "platform/zufall.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "setup/saison.h"
 #include "setup/start.h"
 
 // The start warms the game's generator up by a number of draws taken from the
@@ -111,6 +112,9 @@ int main(int argc, char** argv) {
   ::setenv("VELTRA_REGISTRY", (demo + "/registry.txt").c_str(), 1);
   ::setenv("VELTRA_LOG", "/dev/null", 1);
   Module_Verdrahten();
+  // Headless, the set-up needs a player's clicks to start a game with a
+  // manager; the season driver's own script gives them.
+  Saison_Neues_Spiel_Bedienen();
   Spiel_Schleife = &speichern;
   if (WinMain(nullptr, nullptr, "", 0) != 0 || !geschrieben) {
     std::fprintf(stderr, "veltra_fuzz_saaten: the save game of the demo installation was not made\n");
