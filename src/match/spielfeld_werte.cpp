@@ -55,8 +55,10 @@ Umstaende umstaende(const Spielfeld& s) {
     if (sitze >= 0 && steh >= 0 && sitze + steh > 0) u.stehanteil = std::max(steh * 100 / (sitze + steh), 20);
   }
   u.heimrecht = Wettbewerb_Hat_Heimrecht(u.wettbewerb);
-  const Wettbewerb_Info* info = Wettbewerb_Get_Info(u.wettbewerb);
-  u.auswaerts_faktor = info && !(info->Modus & SUDDEN_DEATH);
+  // Read from the record itself: the info copy is one buffer for all callers,
+  // and the day's matches step side by side.
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(u.wettbewerb);
+  u.auswaerts_faktor = w && !(w->Modus & SUDDEN_DEATH);
   return u;
 }
 

@@ -9,6 +9,8 @@
 
 #include "economy/bank.h"
 #include "economy/news.h"
+#include "economy/richter.h"
+#include "economy/stadion.h"
 #include "league/statistik.h"
 #include "match/spielfeld.h"
 #include "model/personal.h"
@@ -68,6 +70,10 @@ inline int aufbauen(const std::string& app, const std::string& ordner, int32_t s
 }
 
 inline void abbauen() {
+  // The arbiter and the stadiums belong to a whole game; a program run before
+  // may have left them up, and the days passed here would then trade players.
+  Richter_Exit();
+  Stadion_Exit();
   Spielfeld_Exit();
   Bank_Listen_Befreien();
   News_Datei_Schliessen();

@@ -137,12 +137,22 @@ void mitten_in_der_saison(const Saison_Speicherpunkt& p) {
 // game's random sequence; the leagues' are played by the match day alone,
 // which keeps the seasons quick under the sanitizers. The save game carries
 // that rule to the driver.
+// The transfers and renewals are counted by the run that printed them, so a
+// run from a save counts only what it played: their line is left out.
+std::string ohne_wechsel(std::string text) {
+  const std::size_t wechsel = text.find("\nWechsel: ");
+  if (wechsel != std::string::npos) text.erase(wechsel + 1, text.find('\n', wechsel + 1) - wechsel);
+  return text;
+}
+
 void mit_speicherpunkten_spielen() {
   for (int i = 0; i < MAX_WETTBEWERBE; ++i)
     if (const Wettbewerb_Daten* w = Wettbewerb_Record(i); w && w->Name[0] && w->BASISLIGA)
       Wettbewerb_Set_Regel(w->Id, 5, WERT_BITS_LOESCHEN);
   haken.gespeichert = &mitten_in_der_saison;
-  haken.saison = [](const Saison_Bilanz& b) { tabellen.push_back(veltra::cp1252_to_utf8(Saison_Bilanz_Text(b))); };
+  haken.saison = [](const Saison_Bilanz& b) {
+    tabellen.push_back(ohne_wechsel(veltra::cp1252_to_utf8(Saison_Bilanz_Text(b))));
+  };
   gespielt = Saison_Spielen(saisons, haken, &speicherpunkte);
 }
 
@@ -154,7 +164,7 @@ std::vector<std::string> gedruckte_tabellen(const std::string& ausgabe) {
     const std::size_t anfang = ausgabe.find("\n\n", von);
     const std::size_t ende = ausgabe.find("\nZeit der Saison", von);
     if (anfang == std::string::npos || ende == std::string::npos || ende < anfang) break;
-    v.push_back(ausgabe.substr(anfang + 2, ende - anfang - 2));
+    v.push_back(ohne_wechsel(ausgabe.substr(anfang + 2, ende - anfang - 2)));
   }
   return v;
 }
