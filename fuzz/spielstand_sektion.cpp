@@ -112,10 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) 
   if (laenge < 1) return 0;
   // The seeds' first byte is the section's number; any byte picks one.
   const int nummer = daten[0] % DISK_SEKTIONEN == 0 ? DISK_SEKTIONEN : daten[0] % DISK_SEKTIONEN;
-  // A section the game leaves empty has nothing to put back. The match
-  // records (section 7) are left out while their known finding is open: read
-  // again after a damaged section, they do not write the same bytes back.
-  if (eigen[nummer].empty() || nummer == 7) return 0;
+  // A section the game leaves empty has nothing to put back.
+  if (eigen[nummer].empty()) return 0;
   lesen(nummer, daten + 1, laenge - 1);
   // The game's own sections back, all in the load's order, as a refused load
   // puts the game back (a reader may start its module afresh from what other
