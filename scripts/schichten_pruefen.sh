@@ -6,8 +6,9 @@
 #    course of the game < screens < start-up), and a module includes only its
 #    own layer's headers and those below (the table below says which module
 #    stands where; a call that must go up is a hook set at start-up);
-#  - no module of the game's logic sets the mouse pointer: that is the
-#    screens' business;
+#  - no module of the game's logic, nor the game loop, sets the mouse
+#    pointer: that is the screens' business (the loop says what goes on
+#    through menu/menue_zeiger.h);
 #  - SDL is included in the host layer (and its tests) only;
 #  - the top-level start-up (setup/start.h) is included by the programs' entries (main.cpp, saison_main.cpp)
 #    alone, so that no module needs it to run or to save.
@@ -36,6 +37,7 @@ if [ "${1:-}" = "--selbsttest" ]; then
     "src/squad/assi_taktik.cpp|#include \"setup/saison.h\"|the rules layer includes \"setup/saison.h\" from the start layer above it"
     "src/match/spielfeld_linien.cpp|#include \"squad/spieler_einsetzen.h\"|the course layer includes \"squad/spieler_einsetzen.h\" from the screens layer above it"
     "src/economy/bank.cpp|#include \"graphics/mauszeiger.h\"|a module of the game's logic sets the mouse pointer"
+    "src/season/zeit.cpp|#include \"graphics/mauszeiger.h\"|a module of the game's logic sets the mouse pointer"
     "src/graphics/font.cpp|#include \"model/team.h\"|the graphics layer includes \"model/team.h\" from above it"
   )
   for fall in "${faelle[@]}"; do
@@ -172,7 +174,8 @@ while IFS= read -r treffer; do
   datei=${pfad#"$wurzel"/src/}
   modul_schicht "$datei"
   von=$schicht
-  if [[ $inc == graphics/mauszeiger.h && ( $von == records || $von == rules || $von == course ) ]]; then
+  if [[ $inc == graphics/mauszeiger.h && ( $von == records || $von == rules || $von == course ||
+    ${datei%.*} == season/zeit ) ]]; then
     melden "src/$datei" "a module of the game's logic sets the mouse pointer"
     continue
   fi
