@@ -132,7 +132,6 @@ ausnahme src/season/kalender.cpp season/kalender_routinen.h "the day's walk runs
 ausnahme src/season/kalender.cpp season/wettbewerb_ergebnis.h "the day's walk mends the qualification places"
 ausnahme src/season/kalender.cpp season/wettbewerb_saison.h "the day's walk plans the new season"
 ausnahme src/season/kalender.cpp season/zeit.h "a new calendar starts the game loop's state and fills its list of today's competitions"
-ausnahme src/season/kalender.cpp setup/spielstand.h "the autosaves are written by the save game"
 # Competition queries and competition rules call each other.
 ausnahme src/season/wettbewerb_abfragen.cpp season/wettbewerb_ergebnis.h "a table is prepared before it is read"
 ausnahme src/season/wettbewerb_abfragen.cpp season/wettbewerb_regeln.h "what a table place means is a rule"

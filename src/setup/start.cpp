@@ -154,6 +154,8 @@ void Module_Verdrahten() {
   // Long reads and the text dialog show the graphics layer's bar and entry field.
   Disk_Fortschritt_Haken = {&Fortschritt_Start, &Fortschritt_Setzen, &Fortschritt_Ende};
   Dialog_Text_Eingabe_Feld = &Key_Input_Dialog;
+  // The calendar's day step writes its autosaves through the save game.
+  Kalender_Autosave_Schreiben = &Disk_Spiel_Speichern_Unter;
   Menue_Datei_Dialog_Info = &Spielstand_Kurzinfo;
 
   // The team requester asks about ordinary clubs: those in a league.
