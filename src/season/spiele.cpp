@@ -1117,6 +1117,7 @@ bool block(Disk_Datei* datei, const Puffer& o) {
 template <typename T>
 bool array_schreiben(Disk_Datei* datei, const Sortiert<T>& a) {
   Puffer o;
+  o.b.reserve(8 + a.eintrag.size() * eintrag_bytes<T>());
   o.u32(static_cast<uint32_t>(a.eintrag.size()));
   o.u32(static_cast<uint32_t>(a.kapazitaet));
   for (const auto& e : a.eintrag) eintrag_schreiben(o, e);
@@ -1130,30 +1131,41 @@ bool zahlen_lesen(Disk_Datei* datei, int32_t* werte, int anzahl) {
   return true;
 }
 
-// Keeps the larger of the current and the stored capacity; refuses counts and
-// capacities no game reaches.
+// One sorted array as the file holds it, before the module takes it.
 template <typename T>
-bool array_lesen(Disk_Datei* datei, Sortiert<T>& a) {
+struct Gelesen {
+  std::vector<T> eintrag;
+  int32_t kapazitaet = 0;
+};
+
+// Refuses counts and capacities no game reaches. The loaded game keeps its own
+// capacity (never less than a new game starts with), whatever the game before
+// it had: it is written back as it was read.
+template <typename T>
+bool array_lesen(Disk_Datei* datei, const Sortiert<T>& a, Gelesen<T>& g) {
   int32_t kopf[2];
   if (!zahlen_lesen(datei, kopf, 2)) return false;
   const int32_t anzahl = kopf[0];
   const int32_t kapazitaet = kopf[1];
   if (anzahl < 0 || kapazitaet < 0 || anzahl > kapazitaet || kapazitaet > kMax_Eintraege) return false;
-  a.kapazitaet = std::max(a.kapazitaet, kapazitaet);
-  a.eintrag.clear();
-  a.eintrag.reserve(static_cast<std::size_t>(a.kapazitaet));
   std::vector<uint8_t> b(static_cast<std::size_t>(anzahl) * eintrag_bytes<T>());
   if (!b.empty() && !Disk_Block_Lesen(datei, b.data(), static_cast<uint32_t>(b.size()))) return false;
+  g.kapazitaet = std::max(a.start_kapazitaet, kapazitaet);
+  g.eintrag.resize(static_cast<std::size_t>(anzahl));
   Leser l{b.data(), b.size()};
-  for (int32_t i = 0; i < anzahl; ++i) {
-    T e{};
-    eintrag_lesen(l, e);
-    a.eintrag.push_back(e);
-  }
+  for (T& e : g.eintrag) eintrag_lesen(l, e);
   // The search needs ascending keys, whatever the file holds.
-  std::stable_sort(a.eintrag.begin(), a.eintrag.end(),
+  std::stable_sort(g.eintrag.begin(), g.eintrag.end(),
                    [](const T& x, const T& y) { return x.schluessel < y.schluessel; });
   return l.ok;
+}
+
+template <typename T>
+void array_uebernehmen(Sortiert<T>& a, Gelesen<T>& g) {
+  a.eintrag = std::move(g.eintrag);
+  a.kapazitaet = g.kapazitaet;
+  // Entries handed out stay where they are until the capacity is reached.
+  a.eintrag.reserve(static_cast<std::size_t>(a.kapazitaet));
 }
 
 }  // namespace
@@ -1165,6 +1177,7 @@ bool Spiele_Speichern(Disk_Datei* datei) {
   Liste_Element* letztes = nullptr;
   for (const auto& l : listen) {
     Puffer o;
+    o.b.reserve(SPIELE_KOPF_BYTES + l.spiel.size() * SPIELE_SPIEL_BYTES);
     o.u32(uint32_t(l.liga)), o.u32(uint32_t(l.teams)), o.u32(uint32_t(l.runden)), o.u32(uint32_t(l.spiele));
     o.u32(static_cast<uint32_t>(l.spiel.size()));
     for (const auto& s : l.spiel) spiel_schreiben(o, s);
@@ -1185,6 +1198,7 @@ bool Spiele_Speichern(Disk_Datei* datei) {
     lock_index.u32(static_cast<uint32_t>(lk.belegt ? lk.index : 0));
   }
   Puffer e;
+  e.b.reserve(12 + ereignisse.size() * 9);
   e.u32(static_cast<uint32_t>(naechste_id)), e.u32(static_cast<uint32_t>(ereignisse.size()));
   e.u32(static_cast<uint32_t>(ereignis_anzahl));
   for (const auto& x : ereignisse) e.u16(uint16_t(x.spieler)), e.u16(uint16_t(x.zweiter_spieler)), e.u32(x.code), e.u8(x.minute);
@@ -1196,6 +1210,8 @@ bool Spiele_Speichern(Disk_Datei* datei) {
 
 bool Spiele_Laden(Disk_Datei* datei) {
   if (!initialisiert) Spiele_Init();
+  // The whole section is read and checked before the module takes any of it:
+  // a damaged one leaves the running game as it was.
   Liste kopf{};
   Liste_Neu(&kopf);
   bool ok = Liste_Laden(datei, &kopf);
@@ -1211,13 +1227,12 @@ bool Spiele_Laden(Disk_Datei* datei) {
       ok = false;
       break;
     }
+    sl.spiel.reserve(anzahl);
     for (uint32_t i = 0; i < anzahl; ++i) sl.spiel.push_back(spiel_lesen(l));
     neu.push_back(std::move(sl));
   }
   Liste_Alle_Loeschen(&kopf);
   if (!ok) return false;
-  listen = std::move(neu);
-  listen_geaendert();
 
   int32_t position[SPIELE_LOCK_SLOTS];
   int32_t index[SPIELE_LOCK_SLOTS];
@@ -1225,34 +1240,51 @@ bool Spiele_Laden(Disk_Datei* datei) {
   if (!zahlen_lesen(datei, position, SPIELE_LOCK_SLOTS) || !zahlen_lesen(datei, index, SPIELE_LOCK_SLOTS) ||
       !zahlen_lesen(datei, kopf_e, 3))
     return false;
-  for (int i = 0; i < SPIELE_LOCK_SLOTS; ++i) {
-    locks[i] = Lock{};
-    const int32_t p = position[i];
-    if (p < 0 || p >= static_cast<int32_t>(listen.size())) continue;
-    const auto& l = listen[static_cast<std::size_t>(p)];
-    if (index[i] >= 0 && index[i] < static_cast<int32_t>(l.spiel.size())) locks[i] = Lock{true, l.id, index[i]};
-  }
-  naechste_id = kopf_e[0];
   const int32_t kapazitaet = kopf_e[1];
   const int32_t anzahl = kopf_e[2];
   if (kapazitaet < 1 || kapazitaet > kMax_Ereignisse || anzahl < 1 || anzahl > kapazitaet) return false;
   std::vector<uint8_t> b(static_cast<std::size_t>(kapazitaet) * 9);
   if (!Disk_Block_Lesen(datei, b.data(), static_cast<uint32_t>(b.size()))) return false;
-  ereignisse.assign(static_cast<std::size_t>(std::max<int32_t>(kapazitaet, static_cast<int32_t>(ereignisse.size()))),
-                    Spiele_Ereignis{});
+  // The event array is the loaded game's, not the larger one of a game before.
+  std::vector<Spiele_Ereignis> neue_ereignisse(
+      static_cast<std::size_t>(std::max<int32_t>(kapazitaet, SPIELE_EREIGNISSE_START)), Spiele_Ereignis{});
   Leser l{b.data(), b.size()};
   for (int32_t i = 0; i < kapazitaet; ++i) {
-    Spiele_Ereignis& e = ereignisse[static_cast<std::size_t>(i)];
+    Spiele_Ereignis& e = neue_ereignisse[static_cast<std::size_t>(i)];
     e.spieler = int16_t(l.n(2)), e.zweiter_spieler = int16_t(l.n(2)), e.code = l.n(4), e.minute = uint8_t(l.n(1));
   }
+  Gelesen<Erweitert> neu_erweitert;
+  Gelesen<Ewig> neu_ewig;
+  Gelesen<Serie> neu_serien;
+  Gelesen<Gegen> neu_gegen;
+  Gelesen<Sieger> neu_sieger;
+  if (!array_lesen(datei, erweitert, neu_erweitert) || !array_lesen(datei, ewig, neu_ewig) ||
+      !array_lesen(datei, serien, neu_serien) || !array_lesen(datei, gegen, neu_gegen) ||
+      !array_lesen(datei, sieger, neu_sieger))
+    return false;
+
+  listen = std::move(neu);
+  listen_geaendert();
+  for (int i = 0; i < SPIELE_LOCK_SLOTS; ++i) {
+    locks[i] = Lock{};
+    const int32_t p = position[i];
+    if (p < 0 || p >= static_cast<int32_t>(listen.size())) continue;
+    const auto& liste = listen[static_cast<std::size_t>(p)];
+    if (index[i] >= 0 && index[i] < static_cast<int32_t>(liste.spiel.size())) locks[i] = Lock{true, liste.id, index[i]};
+  }
+  naechste_id = kopf_e[0];
+  ereignisse = std::move(neue_ereignisse);
   ereignis_anzahl = anzahl;
   // A match's block must lie inside the array.
   for (auto& sl : listen)
     for (auto& s : sl.spiel)
       if (s.erstes_ereignis + s.ereignisse > ereignisse.size()) s.erstes_ereignis = 0, s.ereignisse = 0;
   cursor = Cursor{};
-  ok = array_lesen(datei, erweitert) && array_lesen(datei, ewig) && array_lesen(datei, serien) &&
-       array_lesen(datei, gegen) && array_lesen(datei, sieger);
+  array_uebernehmen(erweitert, neu_erweitert);
+  array_uebernehmen(ewig, neu_ewig);
+  array_uebernehmen(serien, neu_serien);
+  array_uebernehmen(gegen, neu_gegen);
+  array_uebernehmen(sieger, neu_sieger);
   Spiele_Tabellen_Cache_Leeren();
-  return ok;
+  return true;
 }
