@@ -1017,11 +1017,23 @@ namespace {
 constexpr int32_t kMax_Ereignisse = 50'000'000;
 constexpr int32_t kMax_Eintraege = 10'000'000;
 
+// The bytes of a block, written into room made once for all of them: a
+// section of a few hundred thousand bytes is not grown byte by byte.
 struct Puffer {
+  explicit Puffer(std::size_t groesse) : b(groesse) {}
+  // With room handed in (and handed back through `b`) from an earlier block.
+  Puffer(std::vector<uint8_t>&& raum, std::size_t groesse) : b(std::move(raum)) { b.resize(groesse); }
   std::vector<uint8_t> b;
-  void u8(uint32_t v) { b.push_back(static_cast<uint8_t>(v)); }
-  void u16(uint32_t v) { Le16_Anhaengen(b, uint16_t(v)); }
-  void u32(uint32_t v) { Le32_Anhaengen(b, v); }
+  std::size_t n = 0;
+  uint8_t* platz(std::size_t bytes) {
+    if (n + bytes > b.size()) b.resize(std::max(b.size() * 2, n + bytes));
+    uint8_t* p = b.data() + n;
+    n += bytes;
+    return p;
+  }
+  void u8(uint32_t v) { *platz(1) = static_cast<uint8_t>(v); }
+  void u16(uint32_t v) { Le16_Schreiben(platz(2), uint16_t(v)); }
+  void u32(uint32_t v) { Le32_Schreiben(platz(4), v); }
 };
 
 struct Leser {
@@ -1111,13 +1123,12 @@ constexpr uint32_t eintrag_bytes() {
 }
 
 bool block(Disk_Datei* datei, const Puffer& o) {
-  return Disk_Block_Schreiben(datei, o.b.data(), static_cast<uint32_t>(o.b.size()));
+  return Disk_Block_Schreiben(datei, o.b.data(), static_cast<uint32_t>(o.n));
 }
 
 template <typename T>
 bool array_schreiben(Disk_Datei* datei, const Sortiert<T>& a) {
-  Puffer o;
-  o.b.reserve(8 + a.eintrag.size() * eintrag_bytes<T>());
+  Puffer o(8 + a.eintrag.size() * eintrag_bytes<T>());
   o.u32(static_cast<uint32_t>(a.eintrag.size()));
   o.u32(static_cast<uint32_t>(a.kapazitaet));
   for (const auto& e : a.eintrag) eintrag_schreiben(o, e);
@@ -1176,19 +1187,18 @@ bool Spiele_Speichern(Disk_Datei* datei) {
   Liste_Neu(&kopf);
   Liste_Element* letztes = nullptr;
   for (const auto& l : listen) {
-    Puffer o;
-    o.b.reserve(SPIELE_KOPF_BYTES + l.spiel.size() * SPIELE_SPIEL_BYTES);
+    Puffer o(SPIELE_KOPF_BYTES + l.spiel.size() * SPIELE_SPIEL_BYTES);
     o.u32(uint32_t(l.liga)), o.u32(uint32_t(l.teams)), o.u32(uint32_t(l.runden)), o.u32(uint32_t(l.spiele));
     o.u32(static_cast<uint32_t>(l.spiel.size()));
     for (const auto& s : l.spiel) spiel_schreiben(o, s);
-    letztes = Liste_Neues_Element(&kopf, letztes, o.b.data(), static_cast<uint32_t>(o.b.size()),
+    letztes = Liste_Neues_Element(&kopf, letztes, o.b.data(), static_cast<uint32_t>(o.n),
                                   static_cast<uint32_t>(l.id));
   }
   bool ok = Liste_Speichern(datei, &kopf);
   Liste_Alle_Loeschen(&kopf);
 
-  Puffer lock_liste;
-  Puffer lock_index;
+  Puffer lock_liste(4 * SPIELE_LOCK_SLOTS);
+  Puffer lock_index(4 * SPIELE_LOCK_SLOTS);
   for (const auto& lk : locks) {
     int32_t position = -1;
     if (lk.belegt)
@@ -1197,12 +1207,14 @@ bool Spiele_Speichern(Disk_Datei* datei) {
     lock_liste.u32(static_cast<uint32_t>(position));
     lock_index.u32(static_cast<uint32_t>(lk.belegt ? lk.index : 0));
   }
-  Puffer e;
-  e.b.reserve(12 + ereignisse.size() * 9);
+  // The half megabyte of events goes through room kept from the last save.
+  static std::vector<uint8_t> ereignis_raum;
+  Puffer e(std::move(ereignis_raum), 12 + ereignisse.size() * 9);
   e.u32(static_cast<uint32_t>(naechste_id)), e.u32(static_cast<uint32_t>(ereignisse.size()));
   e.u32(static_cast<uint32_t>(ereignis_anzahl));
   for (const auto& x : ereignisse) e.u16(uint16_t(x.spieler)), e.u16(uint16_t(x.zweiter_spieler)), e.u32(x.code), e.u8(x.minute);
   ok = ok && block(datei, lock_liste) && block(datei, lock_index) && block(datei, e);
+  ereignis_raum = std::move(e.b);
   ok = ok && array_schreiben(datei, erweitert) && array_schreiben(datei, ewig) && array_schreiben(datei, serien) &&
        array_schreiben(datei, gegen) && array_schreiben(datei, sieger);
   return ok;
@@ -1243,11 +1255,16 @@ bool Spiele_Laden(Disk_Datei* datei) {
   const int32_t kapazitaet = kopf_e[1];
   const int32_t anzahl = kopf_e[2];
   if (kapazitaet < 1 || kapazitaet > kMax_Ereignisse || anzahl < 1 || anzahl > kapazitaet) return false;
-  std::vector<uint8_t> b(static_cast<std::size_t>(kapazitaet) * 9);
+  // The events' bytes and the new array go into room kept from the last load
+  // (the array the game had before, once it is replaced): the half megabyte
+  // of each is not made afresh for every load.
+  static std::vector<uint8_t> b;
+  static std::vector<Spiele_Ereignis> neue_ereignisse;
+  b.resize(static_cast<std::size_t>(kapazitaet) * 9);
   if (!Disk_Block_Lesen(datei, b.data(), static_cast<uint32_t>(b.size()))) return false;
   // The event array is the loaded game's, not the larger one of a game before.
-  std::vector<Spiele_Ereignis> neue_ereignisse(
-      static_cast<std::size_t>(std::max<int32_t>(kapazitaet, SPIELE_EREIGNISSE_START)), Spiele_Ereignis{});
+  neue_ereignisse.assign(static_cast<std::size_t>(std::max<int32_t>(kapazitaet, SPIELE_EREIGNISSE_START)),
+                         Spiele_Ereignis{});
   Leser l{b.data(), b.size()};
   for (int32_t i = 0; i < kapazitaet; ++i) {
     Spiele_Ereignis& e = neue_ereignisse[static_cast<std::size_t>(i)];
@@ -1273,7 +1290,7 @@ bool Spiele_Laden(Disk_Datei* datei) {
     if (index[i] >= 0 && index[i] < static_cast<int32_t>(liste.spiel.size())) locks[i] = Lock{true, liste.id, index[i]};
   }
   naechste_id = kopf_e[0];
-  ereignisse = std::move(neue_ereignisse);
+  ereignisse.swap(neue_ereignisse);
   ereignis_anzahl = anzahl;
   // A match's block must lie inside the array.
   for (auto& sl : listen)
