@@ -698,8 +698,9 @@ bool Teamspieler_Read_Bin_Block(Disk_Datei* datei) {
   }
   for (int t = 0; t < Team_Anzahl(); ++t) {
     Liste* liste = Team_Liste(5, t);
-    Liste_Alle_Loeschen(liste);
-    Liste_Neu(liste);
+    // The list head stays the team's; only its elements go.
+    while (liste->naechstes)
+      if (!Liste_Element_Loeschen(liste, liste->naechstes)) return false;
     Liste_Element* letztes = nullptr;
     for (const Teamspieler_Daten& ts : kader[static_cast<std::size_t>(t)]) {
       letztes = Liste_Neues_Element(liste, letztes, &ts, sizeof ts, ts.spnr);
