@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "economy/richter.h"
@@ -11,6 +12,7 @@
 #include "host/cp1252.h"
 #include "model/spieler.h"
 #include "model/spieler_bewertung.h"
+#include "model/spieler_config.h"
 #include "model/team.h"
 #include "model/team_config.h"
 #include "model/team_staerke.h"
@@ -21,6 +23,7 @@
 #include "platform/array.h"
 #include "platform/debug.h"
 #include "platform/ende.h"
+#include "platform/read_config.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
 #include "season/wettbewerb.h"
@@ -333,6 +336,15 @@ void Spieler_Anpassen() {
     for (int i = 0; i < k->spieleranzahl && i < TEAM_CONFIG_SPIELER; ++i) {
       const int32_t spnr = k->spieler[i];
       if (!spieler_gueltig(spnr) || lesen(SP_ALTER, spnr) == 0) {
+        // A player file that gave not one player is the damaged file (garbage,
+        // or another file under its name), not the team file naming players.
+        if (anzahl == 0) {
+          const char* datei = Read_Config_Get_Filenamen(CONFIG_SPIELER, Spieler_Letzte_Konfiguration());
+          const std::string pfad = datei ? datei : "spieler.cfg";
+          Read_Config_Datei_Defekt(pfad.c_str(), "enthält keinen Spieler");
+          Programm_Ende("Spieler: In der Spieler-Konfiguration %s steht kein Spieler!\n", pfad.c_str());
+          return;
+        }
         Programm_Ende("%s", "Sie verwenden eine fehlerhafte Team-Config-Datei. Es ist z.B. möglich, daß dort Spieler "
                             "definiert sind, die in der Spieler-Config-Datei nicht vorkommen. Verwenden Sie bitte die "
                             "Original-Config-Dateien."_w);
