@@ -49,8 +49,10 @@ constexpr int kTasteSpeichernImSpiel = 105;
 // The key with which a quick save asks for the save dialog after all.
 constexpr int kTasteSpeichernUnter = 107;
 constexpr uint32_t kStatuszeileMs = 5000;
-// The longest the menus rest between two looks while nothing happens.
-constexpr uint32_t kMenueRuheMs = 10;
+// The longest the menus rest between two looks while nothing happens and
+// nothing is due: input ends the wait at once, and what the screen must show
+// in time (the series line, a help text, the time bar, a glow) shortens it.
+constexpr uint32_t kMenueRuheMs = 250;
 
 struct Zeit_Daten {
   int32_t zustand = ZEIT_TAG_LAEUFT;
@@ -410,8 +412,14 @@ int32_t schleife() {
       Zeit_Schritt();
     else if (z.zustand == ZEIT_MENUES) {
       menue_schritt(taste, &status_timer);
-      // The manager thinks: the loop waits for his next move instead of spinning.
-      if (!ohne_bildschirm) Win95_Auf_Eingabe_Warten(kMenueRuheMs);
+      // The manager thinks: the loop waits for his next move instead of
+      // spinning. A pass that changed something looks again at once (the
+      // icon under the mouse is chosen on the pass after the old one is left).
+      if (!ohne_bildschirm && z.zustand == ZEIT_MENUES && z.letztes_ergebnis == 0) {
+        const auto bis_status = static_cast<int32_t>(status_timer + kStatuszeileMs - Win95_Get_Zeit());
+        const uint32_t hoechstens = std::min<uint32_t>(kMenueRuheMs, bis_status > 0 ? bis_status : 0);
+        Win95_Auf_Eingabe_Warten(Menue_Ruhe_Ms(hoechstens));
+      }
     }
     else
       spieltag_schritt();

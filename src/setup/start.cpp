@@ -535,7 +535,9 @@ zum_startbildschirm:
     // The user's own manager pictures, converted once into picture files.
     const int anzahl = Pic_Bilder_Konvertieren(85, 120, 1, 35, PIC_MANAGER, &Grafik_Import_Rueckmeldung,
                                                Temp_String_Buffer());
-    if (anzahl != -1) Grafik_Import_Meldung("Managerköpfe"_w, anzahl);
+    // Told only when a picture was converted: pictures converted on an
+    // earlier start are current and count nothing.
+    if (anzahl > 0) Grafik_Import_Meldung("Managerköpfe"_w, anzahl);
     Eingang_Managerkoepfe_Liste();
   }
 
