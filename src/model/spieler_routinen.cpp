@@ -298,12 +298,6 @@ void Spieler_Jeden_Tag() {
   for (int spnr = 0; spnr < Spieler_Anzahl(); ++spnr) {
     if (!(lesen(SP_STATUS, spnr) & SP_STATUS_JUGEND) && lesen(SP_LIGASYSTEM, spnr) == -1) continue;
     geburtstag(spnr, jahrestag);
-    // Days until the player decides on the offers made to him: a bid of
-    // means 100 or more, set to 1, is settled by the next day's arbiter.
-    if (lesen(SP_LIGASYSTEM, spnr) != -1) {
-      const int32_t bedenkzeit = lesen(SP_ANGEBOTSZAEHLER, spnr);
-      if (bedenkzeit > 0) schreiben(SP_ANGEBOTSZAEHLER, spnr, bedenkzeit - 1);
-    }
   }
   Spieler_Training_Auswirken(jahrestag);
   if (jahrestag % 7 == 0)
@@ -314,10 +308,10 @@ void Spieler_Jeden_Tag() {
 void Spieler_Transferzaehler_Jede_Woche() {
   for (int spnr = 0; spnr < Spieler_Anzahl(); ++spnr) {
     if (lesen(SP_LIGASYSTEM, spnr) == -1) continue;
-    // The decision counter goes down daily (Spieler_Jeden_Tag); a crowded
-    // market below only hurries its players' decisions.
-    const int32_t sperre = lesen(SP_TRANSFERSPERRE, spnr);
-    if (sperre > 0) schreiben(SP_TRANSFERSPERRE, spnr, sperre - 1);
+    for (int code : {SP_ANGEBOTSZAEHLER, SP_TRANSFERSPERRE}) {
+      const int32_t wert = lesen(code, spnr);
+      if (wert > 0) schreiben(code, spnr, wert - 1);
+    }
   }
   int32_t spieler[MAX_TRANSFERMARKTSPIELER];
   const int n = markt_spieler(spieler);

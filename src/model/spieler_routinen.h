@@ -1,6 +1,5 @@
-// The player module's share of the day step: birthdays, old age and the
-// decision on offers every day (with the training effect), the transfer lock
-// and a crowded market's hurry every week, contracts,
+// The player module's share of the day step: birthdays and old age every day
+// (with the training effect), the transfer counters every week, contracts,
 // insurance and retirements every month, the statistics counters every year.
 // Players outside every played league system are passed by.
 #pragma once

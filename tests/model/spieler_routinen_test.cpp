@@ -245,25 +245,6 @@ TEST_F(SpielerRoutinen, MarketContractsRunOutFasterOnACrowdedMarket) {
   }
 }
 
-// A player with offers decides after the days his counter gives, counted by
-// each day step down to 0 (the arbiter's day); -1, no offers, stays, and a
-// player outside every played league system is passed by.
-TEST_F(SpielerRoutinen, TheDaysToADecisionOnOffersGoDownEveryDay) {
-  setzen(5, "Abel", 2, 25);
-  setzen(6, "Abel", 2, 25);
-  Spieler_Wert(SP_ANGEBOTSZAEHLER, 5, 2, WERT_SCHREIBEN);
-  Spieler_Wert(SP_ANGEBOTSZAEHLER, 6, -1, WERT_SCHREIBEN);
-  Spieler_Wert(SP_ANGEBOTSZAEHLER, 7, 2, WERT_SCHREIBEN);  // player 7: in no played league system
-  const int32_t erwartet[3] = {1, 0, 0};
-  for (int32_t tag = 0; tag < 3; ++tag) {
-    heute(200 + tag);
-    Spieler_Jeden_Tag();
-    EXPECT_EQ(Spieler_Wert(SP_ANGEBOTSZAEHLER, 5, 0, WERT_LESEN), erwartet[tag]) << tag;
-    EXPECT_EQ(Spieler_Wert(SP_ANGEBOTSZAEHLER, 6, 0, WERT_LESEN), -1);
-    EXPECT_EQ(Spieler_Wert(SP_ANGEBOTSZAEHLER, 7, 0, WERT_LESEN), 2);
-  }
-}
-
 TEST_F(SpielerRoutinen, WeeklyCountersAndTheYearlyReset) {
   ASSERT_TRUE(kommt(5, kVerein));
   setzen(5, "Abel", 2, 25);
@@ -274,8 +255,7 @@ TEST_F(SpielerRoutinen, WeeklyCountersAndTheYearlyReset) {
     Spieler_Wert(SP_ANGEBOTSZAEHLER, spnr, 5, WERT_SCHREIBEN);
   }
   Spieler_Transferzaehler_Jede_Woche();
-  // The days to his decision are counted by the day step, not by the week.
-  EXPECT_EQ(Spieler_Wert(SP_ANGEBOTSZAEHLER, 5, 0, WERT_LESEN), 2);
+  EXPECT_EQ(Spieler_Wert(SP_ANGEBOTSZAEHLER, 5, 0, WERT_LESEN), 1);
   EXPECT_EQ(Spieler_Wert(SP_TRANSFERSPERRE, 5, 0, WERT_LESEN), 0);
   Spieler_Transferzaehler_Jede_Woche();
   EXPECT_EQ(Spieler_Wert(SP_TRANSFERSPERRE, 5, 0, WERT_LESEN), 0);
