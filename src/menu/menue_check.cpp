@@ -592,9 +592,7 @@ int Menue_Runde_Ende_Pruefen() {
                        "wirklich die Runde beenden und das nächste Spiel in Unterzahl bestreiten ?"_w,
                        nullptr, nullptr, 0))
     return 0;
-  // The squad module finishes the line-up here (watched players, the
-  // assistant's line-up, a captain for a club that plays today, the warning
-  // about more than five single-training units) once it is built.
+  if (team >= 0 && spiel.Aufstellung_Abschliessen) spiel.Aufstellung_Abschliessen(team);
   return 1;
 }
 

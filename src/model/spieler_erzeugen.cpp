@@ -384,7 +384,8 @@ void Spieler_Setze_Alten_Sack_Neu(int spnr) {
       if (p.prioritaet == -1 || p.ligasystem != system || p.profil < 0 || p.profil > 3) continue;
       eintrag = true;
       const auto* profile = static_cast<const Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, p.team, nullptr, WERT_LESEN));
-      if (profile == nullptr || !profile->aktiv[p.profil]) continue;
+      // A wish that names a player made for it earlier today waits for him.
+      if (profile == nullptr || !profile->aktiv[p.profil] || profile->spieler[p.profil] != 0xFFFF) continue;
       Spieler_Erschaffe_Passenden_Gesuchten_Spieler(p.team, spnr, p.profil);
       gesucht = true;
     }
@@ -409,15 +410,18 @@ void Spieler_Verjuengen(int spnr) {
 }
 
 void Spieler_Erschaffe_Passenden_Gesuchten_Spieler(int teamnr, int spnr, int profil) {
-  const auto* profile = static_cast<const Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, teamnr, nullptr, WERT_LESEN));
+  auto* profile = static_cast<Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, teamnr, nullptr, WERT_LESEN));
   if (profile == nullptr || profil < 0 || profil > 3 || !spieler_gueltig(spnr)) return;
+  // The wish now names him: the next player made goes to the next wish
+  // instead of a second one to this, whom nobody else would want.
+  profile->spieler[profil] = static_cast<uint16_t>(spnr);
   const int32_t alter_min = profile->alter_min[profil];
   const int32_t alter_max = std::max<int32_t>(alter_min, profile->alter_max[profil]);
   schreiben(SP_ALTER, spnr, Zufall_Bereich(alter_min, alter_max));
 
   const int32_t von = profile->zone_von[profil];
   const int32_t bis = profile->zone_bis[profil];
-  if (von == SP_POSITION_TORWART) {
+  if (profile->torwart[profil] || von == SP_POSITION_TORWART) {
     schreiben(SP_LIEBLINGSPOS, spnr, SP_POSITION_TORWART);
   } else {
     const int32_t zeile = Zufall_Bereich(std::min(von, bis) / kSpalten, std::max(von, bis) / kSpalten);

@@ -84,6 +84,7 @@
 #include "setup/spielstand_info.h"
 #include "squad/assis.h"
 #include "squad/option.h"
+#include "squad/runde_abschluss.h"
 #include "squad/spieler_einsetzen.h"
 
 char Befehlszeilen_Spielstand[BEFEHLSZEILE_LAENGE] = "";
@@ -210,6 +211,7 @@ void Module_Verdrahten() {
   spiel.Option_Werte_Anzeigen = &Option_Werte_Anzeigen;
   spiel.Aufgestellte_Spieler = [](int team) { return Menue_Wirklich_Raus(team, nullptr, nullptr, false); };
   spiel.Kader_Groesse = [](int team) { return static_cast<int>(Team_Wert(TEAM_SPIELERANZAHL, team, 0, WERT_LESEN)); };
+  spiel.Aufstellung_Abschliessen = &Runde_Aufstellung_Abschliessen;
   spiel.Wettbewerb_Von_Team = [](int team) { return Wettbewerb_Von_Team(team, true); };
   spiel.Wettbewerb_Name = [](int32_t id) -> const char* { return Wettbewerb_Get_Name(id, false); };
   spiel.Wettbewerb_Tabellenplatz = [](int32_t id, int team) { return Wettbewerb_Get_Tabellenplatz(id, team, -1, 0); };
@@ -560,6 +562,7 @@ zum_startbildschirm:
   if (!geladen) {
     if (einrichtung == 1) {
       Assis_Init();
+      Runde_Abschluss_Zuruecksetzen();
       Team_Startaufstellungen_Berechnen();
     }
     Teamspieler_Init_Jugendteam();
