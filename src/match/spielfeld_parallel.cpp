@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
@@ -19,9 +18,6 @@ namespace {
 
 // Status_Text's log mode.
 constexpr int kLog = 0xF0000;
-// How long a helper waits awake for the next round before it sleeps: the
-// match day hands out its rounds back to back.
-constexpr auto kWach = std::chrono::microseconds(100);
 
 struct Runde {
   int anzahl = 0;
@@ -42,28 +38,11 @@ struct Lage {
 };
 thread_local Lage lage;
 
-void warte_kurz() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#endif
-}
-
-// Waits busily until `fertig` holds (a task takes microseconds; waking a
-// sleeping thread would take longer), giving the core away after a while in
-// case the thread it waits for has lost its own.
-template <typename Bedingung>
-void warten(Bedingung fertig) {
-  for (int k = 0; !fertig(); ++k) {
-    if (k < 256)
-      warte_kurz();
-    else
-      std::this_thread::yield();
-  }
-}
-
-// Until tasks 0..bis-1 have ended.
+// Until tasks 0..bis-1 have ended. The thread sleeps in the kernel meanwhile
+// (a futex): a waiter that spins takes the core from the very thread it waits
+// for as soon as there are more threads than free cores.
 void warten_bis(const Runde& r, int bis) {
-  warten([&] { return r.fertig_bis.load() >= bis; });
+  for (int v = r.fertig_bis.load(); v < bis; v = r.fertig_bis.load()) r.fertig_bis.wait(v);
 }
 
 // Takes the round's tasks in their order until none is left.
@@ -77,9 +56,14 @@ void abarbeiten(Runde& r) {
     r.fertig[static_cast<std::size_t>(i)].store(1);
     // The ended prefix grows over every task that has ended.
     int bis = r.fertig_bis.load();
+    bool gewachsen = false;
     while (bis < r.anzahl && r.fertig[static_cast<std::size_t>(bis)].load()) {
-      if (r.fertig_bis.compare_exchange_weak(bis, bis + 1)) ++bis;
+      if (r.fertig_bis.compare_exchange_weak(bis, bis + 1)) {
+        ++bis;
+        gewachsen = true;
+      }
     }
+    if (gewachsen) r.fertig_bis.notify_all();
   }
 }
 
@@ -132,19 +116,14 @@ class Pool {
     abarbeiten(r);
     warten_bis(r, r.anzahl);
     offen_.store(false);
-    warten([&] { return drin_.load() == 0; });
+    for (int v = drin_.load(); v != 0; v = drin_.load()) drin_.wait(v);
   }
 
  private:
   void schleife() {
     uint64_t gesehen = 0;
     for (;;) {
-      // Awake a little while, then asleep until the next round.
-      const auto bis = std::chrono::steady_clock::now() + kWach;
-      for (int k = 0; runde_nr_.load() == gesehen && !ende_.load(); ++k) {
-        warte_kurz();
-        if ((k & 255) == 255 && std::chrono::steady_clock::now() > bis) break;
-      }
+      // Asleep until the next round.
       if (runde_nr_.load() == gesehen) {
         std::unique_lock<std::mutex> lk(mx_);
         schlafend_.fetch_add(1);
@@ -156,7 +135,7 @@ class Pool {
       drin_.fetch_add(1);
       // A round closed before this helper came in is not entered.
       if (offen_.load()) abarbeiten(runde_);
-      drin_.fetch_sub(1);
+      if (drin_.fetch_sub(1) == 1) drin_.notify_all();
     }
   }
 
