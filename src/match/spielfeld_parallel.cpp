@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,12 +74,9 @@ class Pool {
     for (int i = 0; i < helfer; ++i) threads_.emplace_back([this] { schleife(); });
   }
   ~Pool() {
-    {
-      std::lock_guard<std::mutex> lk(mx_);
-      ende_.store(true);
-      runde_nr_.fetch_add(1);
-    }
-    wecker_.notify_all();
+    ende_.store(true);
+    runde_nr_.fetch_add(1);
+    runde_nr_.notify_all();
     for (std::thread& t : threads_) t.join();
   }
   Pool(const Pool&) = delete;
@@ -109,10 +104,7 @@ class Pool {
   void ausfuehren(Runde& r) {
     offen_.store(true);
     runde_nr_.fetch_add(1);
-    if (schlafend_.load() > 0) {
-      std::lock_guard<std::mutex> lk(mx_);
-      wecker_.notify_all();
-    }
+    runde_nr_.notify_all();
     abarbeiten(r);
     warten_bis(r, r.anzahl);
     offen_.store(false);
@@ -121,15 +113,11 @@ class Pool {
 
  private:
   void schleife() {
-    uint64_t gesehen = 0;
+    uint32_t gesehen = 0;
     for (;;) {
-      // Asleep until the next round.
-      if (runde_nr_.load() == gesehen) {
-        std::unique_lock<std::mutex> lk(mx_);
-        schlafend_.fetch_add(1);
-        wecker_.wait(lk, [&] { return runde_nr_.load() != gesehen; });
-        schlafend_.fetch_sub(1);
-      }
+      // Asleep until the next round: a futex of its own, so that the woken
+      // helpers do not queue for a lock one after another.
+      runde_nr_.wait(gesehen);
       if (ende_.load()) return;
       gesehen = runde_nr_.load();
       drin_.fetch_add(1);
@@ -141,13 +129,11 @@ class Pool {
 
   std::vector<std::thread> threads_;
   Runde runde_;
-  std::mutex mx_;
-  std::condition_variable wecker_;
   std::atomic<bool> ende_{false};
-  std::atomic<uint64_t> runde_nr_{0};
+  // Counts the rounds; a word, the size a futex waits on.
+  std::atomic<uint32_t> runde_nr_{0};
   std::atomic<bool> offen_{false};
   std::atomic<int> drin_{0};  // helpers inside the open round
-  std::atomic<int> schlafend_{0};
 };
 
 int gesetzt = 0;
