@@ -71,9 +71,9 @@ namespace {
 // --- Layout -----------------------------------------------------------------------------
 
 constexpr int ZEILE_H = 11;
-constexpr int PAARUNGEN_X = 8, PAARUNGEN_Y = 82, PAARUNGEN_SICHTBAR = 9, PAARUNGEN_SICHTBAR_SPLIT = 29;
+constexpr int PAARUNGEN_X = 8, PAARUNGEN_Y = 82, PAARUNGEN_SICHTBAR = 9, PAARUNGEN_SICHTBAR_SPLIT = 28;
 constexpr int TABELLE_X = 8, TABELLE_Y = 210, TABELLE_SICHTBAR = 18;
-constexpr int SPLIT_TABELLE_X = 300, SPLIT_TABELLE_Y = 82;
+constexpr int SPLIT_TABELLE_X = 300, SPLIT_TABELLE_Y = 93;
 constexpr int ZEILEN_BREITE = 578, SPLIT_BREITE = 288;
 constexpr int ICON_PANEL = 2548;  // the screen's background: while it stands the screen is up
 constexpr int ICON_PAARUNGEN_LEISTE = 2507, ICON_TABELLEN_LEISTE = 2511;
@@ -221,7 +221,7 @@ std::vector<Menue_Icon>& paarungen_icons() {
     titel.flags |= ICON_OHNE_MAUS;
     titel.refresh_prozedur = &titel_refresh;
     v.push_back(titel);
-    Menue_Icon blatt = icon(ICON_PAARUNGEN_LEISTE, -1, 0, PAARUNGEN_Y, 6, ZEILE_H * PAARUNGEN_SICHTBAR, 1);
+    Menue_Icon blatt = icon(ICON_PAARUNGEN_LEISTE, -1, 0, PAARUNGEN_Y, 5, ZEILE_H * PAARUNGEN_SICHTBAR, 1);
     blatt.fuellung = 23;
     blatt.refresh_prozedur = &leiste_refresh;
     blatt.klick = &blaettern_klick;
@@ -254,7 +254,7 @@ std::vector<Menue_Icon>& grafik_icons() {
     grafik.refresh_prozedur = &Ligen_Tabelle_Tabplatzgrafik_Refresh;
     v.push_back(grafik);
     for (int n : {LIGA_ICON_MARKE_BESTER, LIGA_ICON_MARKE_SCHLECHTESTER}) {
-      Menue_Icon m = icon(n, -1, 347, 80, 12, 100, 1);
+      Menue_Icon m = icon(n, -1, 348, 80, 12, 100, 1);
       m.fuellung = 23;
       m.status = STATUS_SPAET;
       m.refresh_prozedur = &Ligen_Tabelle_Erreichbare_Plaetze_Refresh;
@@ -378,7 +378,7 @@ int32_t runde_von(int32_t haupt, int spieltag) {
 // --- Lines on the screen --------------------------------------------------------------------
 
 int paarungen_sichtbar() { return split() ? PAARUNGEN_SICHTBAR_SPLIT : PAARUNGEN_SICHTBAR; }
-int tabelle_sichtbar() { return split() ? PAARUNGEN_SICHTBAR_SPLIT : TABELLE_SICHTBAR; }
+int tabelle_sichtbar() { return split() ? PAARUNGEN_SICHTBAR_SPLIT - 1 : TABELLE_SICHTBAR; }
 
 int reihen_von(const std::vector<Ligen_Zeile>& zeilen) {
   int n = 0;
@@ -397,7 +397,7 @@ void zeilen_aufstellen(bool tabelle) {
   const bool s = split();
   const int x = tabelle ? (s ? SPLIT_TABELLE_X : TABELLE_X) : PAARUNGEN_X;
   const int y = tabelle ? (s ? SPLIT_TABELLE_Y : TABELLE_Y) : PAARUNGEN_Y;
-  const int breite = s ? SPLIT_BREITE : tabelle ? ZEILEN_BREITE : 340;
+  const int breite = s ? SPLIT_BREITE : tabelle ? ZEILEN_BREITE : 333;
   for (int i = 0; i < pool; ++i) {
     Menue_Icon* r = zeilen_icon(basis + i);
     if (r == nullptr) continue;
@@ -457,26 +457,34 @@ void layout_setzen() {
   for (Menue_Icon* i : {blatt, titel, leiste, spieltag})
     if (i) Menue_Screen.bitmap[i->nummer] = Bitmap_Befreien(Menue_Screen.bitmap[i->nummer]);
   if (blatt) {
-    blatt->x = static_cast<int16_t>(s ? 292 : 350);
+    blatt->x = static_cast<int16_t>(s ? 292 : 342);
     blatt->hoehe = static_cast<int16_t>(ZEILE_H * paarungen_sichtbar());
   }
   if (titel) {
+    // Beside the fixtures the table's heading stands above its column labels.
     titel->x = static_cast<int16_t>(s ? SPLIT_TABELLE_X : TABELLE_X);
     titel->y = static_cast<int16_t>(s ? 68 : 196);
     titel->breite = static_cast<int16_t>(s ? SPLIT_BREITE : ZEILEN_BREITE);
+    titel->hoehe = static_cast<int16_t>(s ? 24 : 13);
   }
   if (leiste) {
     leiste->y = static_cast<int16_t>(s ? SPLIT_TABELLE_Y : TABELLE_Y);
     leiste->hoehe = static_cast<int16_t>(ZEILE_H * tabelle_sichtbar());
   }
   if (spieltag) {
-    spieltag->y = static_cast<int16_t>(s ? 402 : 184);
+    spieltag->y = static_cast<int16_t>(s ? 396 : 184);
     spieltag->breite = static_cast<int16_t>(s ? 284 : 340);
   }
   for (Menue_Icon* i : {blatt, titel, leiste, spieltag})
     if (i) Menue_Screen_Icon_Hinzufuegen(i);
   Menue_Icon* ptitel = Menue_Icon_In_Tabelle_Suchen(LIGA_ICON_PAARUNGEN_TITEL, paarungen_icons().data());
-  if (ptitel && !Menue_Screen_Icon_Ist_Vorhanden(ptitel->nummer)) Menue_Screen_Icon_Hinzufuegen(ptitel);
+  if (ptitel) {
+    if (Menue_Screen_Icon_Ist_Vorhanden(ptitel->nummer)) Menue_Screen_Icon_Loeschen(ptitel->nummer, ptitel, 0x10);
+    if (ptitel->breite != (s ? SPLIT_BREITE - 8 : 340))
+      Menue_Screen.bitmap[ptitel->nummer] = Bitmap_Befreien(Menue_Screen.bitmap[ptitel->nummer]);
+    ptitel->breite = static_cast<int16_t>(s ? SPLIT_BREITE - 8 : 340);
+    Menue_Screen_Icon_Hinzufuegen(ptitel);
+  }
 }
 
 }  // namespace
@@ -874,6 +882,12 @@ void titel_refresh(Menue_Icon* icon, uint32_t) {
   if (b == nullptr || f == nullptr) return;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 24, 64));
   const std::string& t = icon->nummer == LIGA_ICON_TABELLE_TITEL ? z.tabelle.titel : z.paarungen.titel;
+  const std::size_t spalten = t.find("^tz");
+  if (b->hoehe >= 24 && spalten != std::string::npos) {
+    Text_Ausgabe(b, f, "^c%05d%s^ue", 2, 10, static_cast<int>(kGold()), t.substr(0, spalten).c_str());
+    Text_Ausgabe(b, f, "^c%05d^ub%s", 2, 21, static_cast<int>(kGold()), t.substr(spalten).c_str());
+    return;
+  }
   Text_Ausgabe(b, f, "^c%05d%s", 2, 10, static_cast<int>(kGold()), t.c_str());
 }
 

@@ -186,12 +186,12 @@ void Ligen_Tabelle_Erreichbare_Plaetze_Refresh(Menue_Icon* icon, uint32_t) {
   if (!Ligen_Tabelle_Erreichbare_Plaetze(r.id, Ligen_Tabelle_Grafik_Team(), &bester, &schlechtester)) return;
   // The clubs of the stage, never fewer than two, set the scale.
   const int n = std::max(r.teams, 2);
-  const Farbe_16 c = farbe(9, 9, 15);
+  const Farbe_16 c = farbe(11, 11, 15);
   auto marke = [&](int platz) {
     const int y1 = Ligen_Tabelle_Band_Y(platz, n), y2 = platz + 1 >= n ? GRAFIK_HOEHE : Ligen_Tabelle_Band_Y(platz + 1, n);
     const int y = icon->y + (y1 + y2) / 2;
-    Bitmap_Rechteck_Fuellen(seite, icon->x + 9, y - 1, 3, 3, c);
-    Text_Ausgabe(seite, f, "^c%05d^tr0009%d", icon->x - 2, y + 3, static_cast<int>(c), platz + 1);
+    Bitmap_Rechteck_Fuellen(seite, icon->x + 10, y - 1, 2, 3, c);
+    Text_Ausgabe(seite, f, "^c%05d^tr0010%d", icon->x - 1, y + 4, static_cast<int>(c), platz + 1);
   };
   marke(bester);
   if (schlechtester != bester) marke(schlechtester);

@@ -119,8 +119,10 @@ int Ligen_Tabelle_Ergebnisse_Zaehlen(const Spiele_Tabelle* t, int zeile, int art
 
 char Ligen_Tabelle_Trend_Buchstabe(int32_t wettbewerb, int spieltag, int team, int von_minute, int bis_minute,
                                    bool prognose, uint32_t* farbe) {
-  static constexpr uint8_t kFarben[7][3] = {{1, 1, 1},  {1, 1, 1}, {1, 1, 1}, {10, 1, 1},
-                                            {1, 12, 1}, {14, 1, 1}, {1, 14, 1}};
+  // "-", "u", "U", "n", "s", "N", "S": light enough for the deep blue rows,
+  // away results brighter than home ones.
+  static constexpr uint8_t kFarben[7][3] = {{6, 7, 10}, {11, 11, 12}, {14, 14, 15}, {12, 4, 4},
+                                            {4, 12, 4}, {15, 6, 6},  {6, 15, 6}};
   auto ergebnis = [&](char c, int f) {
     if (farbe) *farbe = Grafik_Farbe(kFarben[f][0], kFarben[f][1], kFarben[f][2]);
     return c;
@@ -285,7 +287,8 @@ const Ligen_Tabelle_Inhalt& Ligen_Tabelle_Tabelle_Text() {
   for (int z = 0; z < zeilen; ++z) meiste = std::max({meiste, t->tore[sicht][z], t->gegentore[sicht][z]});
   inhalt.torklasse = meiste >= 100 ? 3 : meiste >= 10 ? 2 : 1;
 
-  // Lines: club rows and, with details, the point gaps after them.
+  // Lines: club rows and, with details, the point gaps after them. The place
+  // ends just before the club's crest and name.
   std::vector<Ligen_Zeile> zeilen_liste;
   for (int p = 0; p < zeilen; ++p) {
     const int z = t->ordnung[p];
@@ -302,10 +305,10 @@ const Ligen_Tabelle_Inhalt& Ligen_Tabelle_Tabelle_Text() {
     const std::string farbe = format("^c%05d", zeilenfarbe);
     if (schmal)
       zeile.zellen.push_back(
-          {10, 120, format("^fb0006^c%05d^tr0040%d.^c%05d^fe^tl0026%s", pf, p + 1, zeilenfarbe, team_text(185, team))});
+          {10, 120, format("^fb0006^c%05d^tr0022%d.^c%05d^fe^tl0026%s", pf, p + 1, zeilenfarbe, team_text(185, team))});
     else
       zeile.zellen.push_back(
-          {10, 160, format("^fb0006^c%05d^tr0036%d.^c%05d^fe^tl0032%s", pf, p + 1, zeilenfarbe, team_text(178, team))});
+          {10, 160, format("^fb0006^c%05d^tr0028%d.^c%05d^fe^tl0032%s", pf, p + 1, zeilenfarbe, team_text(178, team))});
     if (ewig)
       zeile.zellen.push_back({schmal ? 137 : 168, 30, farbe + format("^fb0006^tr0024%4d^fe", spiele)});
     else
@@ -348,7 +351,7 @@ const Ligen_Tabelle_Inhalt& Ligen_Tabelle_Tabelle_Text() {
           if (d <= grenze && d <= r.spieltage)
             c = Ligen_Tabelle_Trend_Buchstabe(r.id, d - 1, team, von_minute, bis_minute, prognose, &f);
           if ((sicht == 1 && c >= 'A' && c <= 'Z') || (sicht == 2 && c >= 'a' && c <= 'z')) c = '-';
-          if (c == '-') f = Grafik_Farbe(1, 1, 1);
+          if (c == '-') f = Grafik_Farbe(6, 7, 10);
           trend += format("^c%05d%c", static_cast<int>(f), c);
         }
       }

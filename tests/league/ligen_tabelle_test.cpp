@@ -183,21 +183,22 @@ TEST_F(LigenTabelleDemo, TrendLettersFollowTheClubsSideTheResultAndTheirColours)
   const int heim = erster_tag_[0].heim, gast = erster_tag_[0].gast;
   uint32_t farbe = 0;
   EXPECT_EQ(Ligen_Tabelle_Trend_Buchstabe(liga_, 0, heim, -1, -1, false, &farbe), 's');
-  EXPECT_EQ(farbe, Grafik_Farbe(1, 12, 1));
+  EXPECT_EQ(farbe, Grafik_Farbe(4, 12, 4));
   EXPECT_EQ(Ligen_Tabelle_Trend_Buchstabe(liga_, 0, gast, -1, -1, false, &farbe), 'N');
-  EXPECT_EQ(farbe, Grafik_Farbe(14, 1, 1));
+  EXPECT_EQ(farbe, Grafik_Farbe(15, 6, 6));
   ergebnis(0, 0, 3);
   EXPECT_EQ(Ligen_Tabelle_Trend_Buchstabe(liga_, 0, heim, -1, -1, false, &farbe), 'n');
-  EXPECT_EQ(farbe, Grafik_Farbe(10, 1, 1));
+  EXPECT_EQ(farbe, Grafik_Farbe(12, 4, 4));
   EXPECT_EQ(Ligen_Tabelle_Trend_Buchstabe(liga_, 0, gast, -1, -1, false, &farbe), 'S');
-  EXPECT_EQ(farbe, Grafik_Farbe(1, 14, 1));
+  EXPECT_EQ(farbe, Grafik_Farbe(6, 15, 6));
   ergebnis(0, 1, 1);
   EXPECT_EQ(Ligen_Tabelle_Trend_Buchstabe(liga_, 0, heim, -1, -1, false, nullptr), 'u');
   EXPECT_EQ(Ligen_Tabelle_Trend_Buchstabe(liga_, 0, gast, -1, -1, false, &farbe), 'U');
-  EXPECT_EQ(farbe, Grafik_Farbe(1, 1, 1));
+  EXPECT_EQ(farbe, Grafik_Farbe(14, 14, 15));
   // Unplayed: "-", and with the forecast a letter while nothing is stored.
   const int andere = erster_tag_[1].heim;
   EXPECT_EQ(Ligen_Tabelle_Trend_Buchstabe(liga_, 0, andere, -1, -1, false, &farbe), '-');
+  EXPECT_EQ(farbe, Grafik_Farbe(6, 7, 10));
   const char tipp = Ligen_Tabelle_Trend_Buchstabe(liga_, 0, andere, -1, -1, true, nullptr);
   EXPECT_NE(std::string("sun").find(tipp), std::string::npos) << tipp;
   const int lock = Spiele_Lock_Spiel(info_.Spiele_Nummer, 0, 0, erster_tag_[1].paarung);

@@ -1,7 +1,8 @@
 // The league table screen in the whole program, as a player reaches it: the
 // turns pass until the club's league has played two match days, the frame's
 // league tab opens the screen, and the table must be the clubs' own records.
-// Then "Heim" is switched on, the club filter lists the club's matches, and
+// Then "Heim" is switched on, the club filter lists the club's matches, the
+// fixtures and the table stand side by side, and
 // the mouse rests on the club's row for its table-position popup. Each view
 // goes into the build folder as a picture.
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include "season/zeit.h"
 #include "support/png.h"
 #include "support/programm.h"
+#include "support/umgebung.h"
 
 namespace {
 
@@ -48,6 +50,8 @@ struct Lauf {
   bool spielplan = false;
   bool fremder_wettbewerb = false;
   bool popup = false;
+  bool nebeneinander = false;
+  bool liga_gewaehlt = false;
 };
 Lauf lauf;
 
@@ -152,7 +156,7 @@ void weiter() {
         lauf.liga = Wettbewerb_Von_Team(lauf.team, true);
         Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
       }
-      if (gespielte_tage(lauf.liga) >= 2 || ++lauf.runden > 12) {
+      if (gespielte_tage(lauf.liga) >= 2 || ++lauf.runden > 40) {
         klicken(280, 460);  // the frame's league tab
         lauf.schritt = 1;
         break;
@@ -163,6 +167,16 @@ void weiter() {
     case 1: {  // the table as the records have it
       if (!Ligen_Tabelle_Offen()) break;
       lauf.offen = true;
+      // The screen opens on the competition of a match today: the league's button.
+      if (Ligen_Tabelle_Get_Aktiven_Wettbewerb() != Wettbewerb_Get_Haupt_Id(lauf.liga) && !lauf.liga_gewaehlt) {
+        lauf.liga_gewaehlt = true;
+        for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i)
+          if (Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_KNOPF_WORT + i) == Wettbewerb_Get_Haupt_Id(lauf.liga)) {
+            klicken(8 + 33 * i + 15, 55);
+            break;
+          }
+        break;
+      }
       lauf.grafik = Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_GRAFIK);
       tabelle_pruefen();
       // A button holds a competition of another country.
@@ -192,10 +206,23 @@ void weiter() {
       klicken(358, 55);   // "nur" the club
       lauf.schritt = 3;
       break;
-    case 3: {  // the club's matches; then the mouse rests on its row
+    case 3:  // the club's matches; then fixtures and table side by side
       lauf.spielplan = Ligen_Tabelle_Paarungen_Text().titel.find("Nur Spiele von") != std::string::npos;
       skript::maus_bewegen(620, 300);
       bild("spielplan.png");
+      klicken(510, 55);  // "Zwei Spalten"
+      lauf.schritt = 10;
+      break;
+    case 10:
+      lauf.nebeneinander = Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_SPLIT) != 0 &&
+                           Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_TABELLE_TITEL)->x >= 290 &&
+                           !Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_GRAFIK);
+      skript::maus_bewegen(620, 300);
+      bild("tabelle_nebeneinander.png");
+      klicken(510, 55);
+      lauf.schritt = 11;
+      break;
+    case 11: {  // the mouse rests on the club's row
       const Menue_Icon* zeile = nullptr;
       for (int i = 0; i < LIGA_TABELLENZEILEN; ++i) {
         const Menue_Icon* r = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_TABELLENZEILE + i);
@@ -232,7 +259,9 @@ TEST(TabelleProgramm, FromTheLeagueTabTheTableIsTheClubsRecordsInEveryView) {
   lauf = Lauf{};
   skript::warten(200);
   skript::aufruf(&weiter);
-  const testhilfe::Programmlauf ergebnis = testhilfe::programm_laufen_lassen("tabelle", "");
+  // The full league system: leagues of eighteen clubs, as a player has them.
+  const testhilfe::Programmlauf ergebnis = testhilfe::programm_laufen_lassen_auf(
+      testhilfe::demo_app(false), testhilfe::demo_registry(false), "tabelle");
   Menue_Requester_Unterdrueckt = 0;
   testhilfe::eingabe_neu();
 
@@ -251,7 +280,8 @@ TEST(TabelleProgramm, FromTheLeagueTabTheTableIsTheClubsRecordsInEveryView) {
   EXPECT_TRUE(lauf.nur_heimbuchstaben);
   EXPECT_TRUE(lauf.spielplan);
   EXPECT_TRUE(lauf.popup);
-  EXPECT_EQ(lauf.bilder.size(), 4u);
+  EXPECT_TRUE(lauf.nebeneinander);
+  EXPECT_EQ(lauf.bilder.size(), 5u);
 }
 
 }  // namespace
