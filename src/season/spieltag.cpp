@@ -780,6 +780,8 @@ bool Spieltag_Vorbereiten() {
   return weiter;
 }
 
+bool (*Spieltag_Ergebnisse_Tabelle_Zeigen)(int32_t wettbewerb) = nullptr;
+
 void Spieltag_Ergebnisse() {
   if (!bereit()) return;
   Spielfeld_Ansicht_Beenden();
@@ -788,8 +790,7 @@ void Spieltag_Ergebnisse() {
   Spielfeld_Exit();
   alle_elemente([](const Element& el) {
     for (int i = 0; i < el.n(); ++i) spiel_buchen(el.lock(i));
-    // Pending the league screens: the results and the table of the
-    // competition (Ergebnisse_Tabelle_Zeigen).
+    if (Spieltag_Ergebnisse_Tabelle_Zeigen) Spieltag_Ergebnisse_Tabelle_Zeigen(el.wettbewerb());
   });
   alle_elemente([](const Element& el) { Wettbewerb_Spieltag_Abschliessen(el.wettbewerb()); });
 }

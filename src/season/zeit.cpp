@@ -37,6 +37,8 @@
 #include "setup/spielstand.h"
 #include "squad/assi_aufstellung.h"
 
+void (*Zeit_Runde_Beginnt)(int32_t team) = nullptr;
+
 namespace {
 
 constexpr int kTasteShift = 16;
@@ -233,6 +235,7 @@ void reihe_bauen(bool mischen) {
 }
 
 void menue_rein(int32_t team) {
+  if (Zeit_Runde_Beginnt) Zeit_Runde_Beginnt(team);
   if (!ohne_bildschirm) Menue_Rein(team, 0);
 }
 

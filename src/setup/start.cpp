@@ -33,6 +33,7 @@
 #include "host/registry_file.h"
 #include "league/statistik.h"
 #include "match/spielfeld.h"
+#include "league/ligen_tabelle.h"
 #include "menu/datei_dialog.h"
 #include "menu/hilfe.h"
 #include "menu/intro.h"
@@ -534,6 +535,10 @@ zum_startbildschirm:
     Menue_Initialisiert = 1;
     // The line-up screen behind the frame's team tab.
     Spieler_Einsetzen_Init();
+    // The league table behind the frame's league tab; it shows the manager's
+    // next match when his turn starts.
+    Ligen_Tabelle_Init();
+    Zeit_Runde_Beginnt = [](int32_t team) { Ligen_Tabelle_Button_An_Aus(team); };
     // The user's own manager pictures, converted once into picture files.
     const int anzahl = Pic_Bilder_Konvertieren(85, 120, 1, 35, PIC_MANAGER, &Grafik_Import_Rueckmeldung,
                                                Temp_String_Buffer());
@@ -621,6 +626,8 @@ int Module_Freigeben() {
   Spieler_Freigeben();
   Assis_Exit();
   Spieler_Einsetzen_Exit();
+  Ligen_Tabelle_Exit();
+  Zeit_Runde_Beginnt = nullptr;
   News_Datei_Schliessen();
   if (Menue_Initialisiert) {
     Menue_DeInit();
