@@ -135,9 +135,27 @@ const char* raum_hilfe(Menue_Icon*) {
          "Position im DEFENSIV- und im OFFENSIV-Modus an."_w;
 }
 
-Menue_Move_Struktur figur_move{-1, MOVE_PROZEDUR, &Spieler_Einsetzen_Move};
+// The screen's panel lies under every icon of the screen. Lifting a dragged
+// icon redraws what overlaps it, and the whole panel drawn again would cover
+// the lists, the bench and the buttons that the lifted icon does not touch:
+// while a drag runs the panel is left out, and the drop draws the screen anew.
+void panel_zeigen(bool an) {
+  if (Menue_Icon* d = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_DEKO)) {
+    if (an)
+      d->status &= static_cast<uint16_t>(~STATUS_AUS);
+    else
+      d->status |= STATUS_AUS;
+  }
+}
+void zug_beginnt(Menue_Icon*, Bitmap*) { panel_zeigen(false); }
+void alles_zeigen() {
+  panel_zeigen(true);
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
+}
+
+Menue_Move_Struktur figur_move{-1, MOVE_PROZEDUR, &Spieler_Einsetzen_Move, &zug_beginnt};
 Menue_Move_Struktur raum_move[4];
-Menue_Move_Struktur marke_move{-1, MOVE_PROZEDUR, &raum_ziehen};
+Menue_Move_Struktur marke_move{-1, MOVE_PROZEDUR, &raum_ziehen, &zug_beginnt};
 
 Menue_Icon icon(int nummer, int32_t bild, int x, int y, int w, int h, uint8_t ebene) {
   Menue_Icon i;
@@ -211,7 +229,7 @@ std::vector<Menue_Icon> raum_bauen() {
     const bool ecke = k < 4;
     Menue_Icon r = icon(EINSETZEN_ICON_RAUM + k, ecke ? BILD_ECKE : k == 4 ? BILD_DEFENSIV : BILD_OFFENSIV, 0, 0,
                         ecke ? 8 : 6, ecke ? 5 : 4, ecke ? 18 : 19);
-    raum_move[k < 4 ? k : 0] = {-1, MOVE_PROZEDUR, &raum_ziehen};
+    raum_move[k < 4 ? k : 0] = {-1, MOVE_PROZEDUR, &raum_ziehen, &zug_beginnt};
     r.move = ecke ? &raum_move[k] : &marke_move;
     r.flags |= ICON_ZIEHBAR;
     r.hilfe = &raum_hilfe;
@@ -778,8 +796,8 @@ void listen_bauen() {
     r.flags = ziehbar ? (r.flags | ICON_ZIEHBAR) : (r.flags & ~static_cast<uint32_t>(ICON_ZIEHBAR));
     Menue_Screen_Icon_Hinzufuegen(&r);
   }
-  refresh(EINSETZEN_ICON_LISTE_KOPF);
-  refresh(EINSETZEN_ICON_DEKO);
+  // The panel under the list is drawn whole: everything on it with it.
+  alles_zeigen();
 }
 
 void slot_klick(Menue_Icon* icon, uint32_t flags) {
@@ -795,6 +813,7 @@ void raum_ziehen(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus)
   if (gezogen == nullptr) return;
   if (!(modus & MOVE_MODUS_BEWEGEN)) {
     Spieler_Aufs_Spielfeld_Setzen(0);
+    alles_zeigen();
     zeigen();
     return;
   }
@@ -814,6 +833,13 @@ void raum_ziehen(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus)
 }  // namespace
 
 bool Spieler_Einsetzen_Offen() { return z.offen && Menue_Screen_Icon_Ist_Vorhanden(EINSETZEN_ICON_SPIELFELD); }
+
+void Spieler_Einsetzen_Neu_Aufbauen() {
+  if (!Spieler_Einsetzen_Offen()) return;
+  Spieler_Aufs_Spielfeld_Setzen(0);
+  listen_bauen();
+  zeigen();
+}
 int Spieler_Einsetzen_Auswahl() { return auswahl_lesen(); }
 
 void Spieler_Einsetzen_Raum_Buttons(int spnr) {
@@ -1055,7 +1081,11 @@ void Spieler_Einsetzen_Move(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y,
   }
   const int team = z.team;
   const int spnr = gezogen->frei_1;
-  if (gezogen->frei_3 != team) return;
+  if (!(modus & MOVE_MODUS_BEWEGEN)) alles_zeigen();
+  if (gezogen->frei_3 != team) {
+    zeigen();
+    return;
+  }
   const int sel = auswahl_lesen();
   const uint32_t f = flags_von(team, spnr);
   const int cx = x + 9, cy = y + 6;
@@ -1080,6 +1110,7 @@ void Spieler_Einsetzen_Move(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y,
   if (sel >= 0) {
     // With a player selected the drag moved him live; the drop only settles the screen.
     Spieler_Aufs_Spielfeld_Setzen(0);
+    alles_zeigen();
     zeigen();
     return;
   }
@@ -1101,6 +1132,7 @@ void Spieler_Einsetzen_Move(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y,
   }
   Spieler_Einsetzen_Ablegen(team, spnr, ziel_team, ziel_spnr, cx, cy);
   nach_aenderung();
+  alles_zeigen();
   zeigen();
 }
 
@@ -1203,6 +1235,7 @@ void Spieler_Einsetzen_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   Menue_Screen_Icons_Hinzufuegen(kader_leiste().data());
   z.rasen = Bitmap_Befreien(z.rasen);
   Menue_Screen.bitmap[EINSETZEN_ICON_SPIELFELD] = Bitmap_Befreien(Menue_Screen.bitmap[EINSETZEN_ICON_SPIELFELD]);
+  haupt()[0].status &= static_cast<uint16_t>(~STATUS_AUS);
   Menue_Screen_Icons_Hinzufuegen(haupt().data());
   listen_bauen();
   Spieler_Einsetzen_Modus_Buttons();
