@@ -31,6 +31,7 @@
 #include "squad/assi_aufstellung.h"
 #include "squad/assis.h"
 #include "squad/spieler_hilfetext.h"
+#include "squad/spieler_kontext.h"
 
 namespace {
 
@@ -212,6 +213,7 @@ std::vector<Menue_Icon> figuren_bauen() {
     f.klick = &Spieler_Einsetzen_Auffem_Spielfeld_Klick;
     f.hilfe = &Spieler_Screen_Hilfetext_Spieler;
     f.move = &figur_move;
+    f.kontext = &Spieler_Kontext_Menue_Erzeugen;
     t.push_back(f);
   }
   t.push_back(Menue_Icon{});
@@ -258,6 +260,7 @@ std::vector<Menue_Icon> zeilen_bauen() {
     r.klick = &Spieler_Einsetzen_Auffem_Spielfeld_Klick;
     r.hilfe = &Spieler_Screen_Hilfetext_Spieler;
     r.move = &figur_move;
+    r.kontext = &Spieler_Kontext_Menue_Erzeugen;
     t.push_back(r);
   }
   t.push_back(Menue_Icon{});
