@@ -37,9 +37,9 @@ const char* const kWerte[TAKTIK_REGLER][3] = {
 // The pictures of the controls in the second resource file.
 constexpr int BILD_REGLER = 4183, BILD_BALKEN = 4184, BILD_TRAINING = 4185;
 // The right-hand panel: two columns of four controls, the bar below them.
-constexpr int REGLER_X = 450, REGLER_Y = 68, REGLER_B = 68, REGLER_H = 24, REGLER_DX = 70, REGLER_DY = 26;
-constexpr int BALKEN_X = 452, BALKEN_Y = 188, BALKEN_B = 132, BALKEN_H = 14;
-constexpr int TRAINING_Y = 208;
+constexpr int REGLER_X = 450, REGLER_Y = 82, REGLER_B = 68, REGLER_H = 22, REGLER_DX = 70, REGLER_DY = 25;
+constexpr int BALKEN_X = 452, BALKEN_Y = 206, BALKEN_B = 132, BALKEN_H = 14;
+constexpr int TRAINING_Y = 226;
 
 bool team_gueltig(int team) { return team >= 0 && team < Team_Anzahl(); }
 int aktuell() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
@@ -77,22 +77,26 @@ void regler_klick(Menue_Icon* icon, uint32_t flags) {
   Menue_Screen_Refresh(0, 0, -1, -1);
 }
 
-// The control's picture with its name above and the value's name, the
-// current value's three steps as small marks at its right.
+// The control: the name of its value, the three steps as small marks at its
+// right (the top one lit for the first value). Its name is in the help text.
 void regler_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   const int regler = icon->nummer - EINSETZEN_ICON_TAKTIK;
   const int wert = Spieler_Einsetzen_Taktik_Lesen(aktuell(), regler);
   const bool assi = Spieler_Einsetzen_Assi_Taktik(aktuell());
-  if (Font* klein = Font_Get(4))
-    Text_Ausgabe(b, klein, "^c%05d%s", 4, 9, static_cast<int>(farbe(150, 170, 210)), Spieler_Einsetzen_Taktik_Name(regler));
-  if (Font* font = Font_Get(MENUE_FONT))
-    Text_Ausgabe(b, font, "^c%05d%s", 4, 20, static_cast<int>(assi ? farbe(150, 160, 190) : farbe(240, 200, 60)),
-                 Spieler_Einsetzen_Taktik_Wert_Name(regler, wert));
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(22, 36, 90));
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, 1, farbe(150, 170, 210));
+  Bitmap_Rechteck_Fuellen(b, 0, b->hoehe - 1, b->breite, 1, farbe(150, 170, 210));
+  Bitmap_Rechteck_Fuellen(b, 0, 0, 1, b->hoehe, farbe(150, 170, 210));
+  Bitmap_Rechteck_Fuellen(b, b->breite - 1, 0, 1, b->hoehe, farbe(150, 170, 210));
+  if (Font* font = Font_Get(MENUE_FONT)) {
+    const char* text = Spieler_Einsetzen_Taktik_Wert_Name(regler, wert);
+    const int x = std::max(2, (b->breite - 8 - Text_Breite(font, text)) / 2);
+    Text_Ausgabe(b, font, "^c%05d%s", x, 16, static_cast<int>(assi ? farbe(150, 160, 190) : farbe(240, 200, 60)), text);
+  }
   for (int k = 0; k < 3; ++k)
-    Bitmap_Rechteck_Fuellen(b, b->breite - 6, 4 + 6 * k, 3, 4,
-                            k == 2 - wert ? farbe(240, 200, 60) : farbe(60, 80, 140));
+    Bitmap_Rechteck_Fuellen(b, b->breite - 6, 4 + 6 * k, 3, 4, k == wert ? farbe(240, 200, 60) : farbe(60, 80, 140));
 }
 
 // The bar: filled from the left up to the commitment, the knob at its end.

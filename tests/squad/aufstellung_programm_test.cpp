@@ -25,7 +25,9 @@
 #include "season/spieltag.h"
 #include "season/zeit.h"
 #include "squad/assis.h"
+#include "menu/liste_popup.h"
 #include "squad/spieler_einsetzen.h"
+#include "squad/spieler_einsetzen_taktik.h"
 #include "support/png.h"
 #include "support/programm.h"
 
@@ -303,6 +305,135 @@ TEST(AufstellungProgramm, FromTheTeamTabASubstituteDraggedOnThePitchPlaysTheNext
   EXPECT_GT(lauf.einsaetze_ersatz_danach, lauf.einsaetze_ersatz);
   EXPECT_EQ(lauf.einsaetze_feld_danach, lauf.einsaetze_feld);
   EXPECT_EQ(lauf.bilder.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The tactics and the player menu, as the manager reaches them: the team tab,
+// the tactics taken back from the assistant, a control clicked round, and a
+// right click on a fielded player.
+struct Taktiklauf {
+  std::map<std::string, std::vector<uint16_t>> bilder;
+  int schritt = 0, blicke = 0, team = -1;
+  bool assi_vorher = false, assi_danach = true;
+  int wert_vorher = -1, wert_danach = -1;
+  bool menue_offen = false;
+};
+Taktiklauf tl;
+
+int regler_x(int k) { return 450 + 70 * (k % 2) + 34; }
+int regler_y(int k) { return 82 + 25 * (k / 2) + 11; }
+
+void taktik_weiter() {
+  if (++tl.blicke > 30000) {
+    beenden();
+    return;
+  }
+  const auto nochmal = [] {
+    skript::warten(5);
+    skript::aufruf(&taktik_weiter);
+  };
+  if (testhilfe::szene_offen()) {
+    testhilfe::szene_beenden();
+    nochmal();
+    return;
+  }
+  switch (tl.schritt) {
+    case 0:
+      if (!am_zug()) break;
+      tl.team = Menue_Screen.manager;
+      lauf.team = tl.team;
+      klicken(40, 460);
+      tl.schritt = 1;
+      break;
+    case 1:  // the first click on a control asks whether the manager takes the tactics back
+      if (!Spieler_Einsetzen_Offen()) break;
+      tl.assi_vorher = Spieler_Einsetzen_Assi_Taktik(tl.team);
+      if (tl.assi_vorher) {
+        skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+        klicken(regler_x(0), regler_y(0));
+        skript::maus_bewegen(150, 293);  // "Ja"
+        skript::warten(20);
+        skript::warten(20);
+        skript::maustaste(1, true);
+        skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
+        skript::maustaste(1, false);
+        skript::warten(300);
+      }
+      tl.schritt = 2;
+      break;
+    case 2:  // three clicks bring the control round
+      tl.assi_danach = Spieler_Einsetzen_Assi_Taktik(tl.team);
+      tl.wert_vorher = Spieler_Einsetzen_Taktik_Lesen(tl.team, 0);
+      for (int i = 0; i < 3; ++i) klicken(regler_x(0), regler_y(0));
+      tl.schritt = 3;
+      break;
+    case 3:  // one more on another control; the help of a control shows while the mouse rests
+      tl.wert_danach = Spieler_Einsetzen_Taktik_Lesen(tl.team, 0);
+      klicken(regler_x(6), regler_y(6));
+      skript::maus_bewegen(regler_x(3), regler_y(3));
+      skript::warten(900);
+      for (int i = 0; i < 10; ++i) skript::warten(50);
+      skript::aufruf([] { tl.bilder["aufstellung_taktik.png"] = skript::seite(); });
+      tl.schritt = 4;
+      break;
+    case 4: {  // a right click on a fielded field player opens his menu
+      const Menue_Icon* f = nullptr;
+      int32_t alle[MAX_SPIELER_PRO_TEAM];
+      const int n = Teamspieler_Ins_Array(tl.team, alle, MAX_SPIELER_PRO_TEAM, 0);
+      for (int i = 0; i < n && f == nullptr; ++i)
+        if (Spieler_Wert(SP_ART, alle[i], 0, WERT_LESEN) != 0 && (flags(alle[i]) & 0x10)) f = figur_von(alle[i]);
+      if (f == nullptr) {
+        beenden();
+        return;
+      }
+      skript::maus_bewegen(f->x + 8, f->y + 8);
+      // Until the figure under the mouse is the active icon.
+      for (int i = 0; i < 10; ++i) skript::warten(20);
+      skript::maustaste(2, true);
+      for (int i = 0; i < 5; ++i) skript::warten(10);
+      skript::maustaste(2, false);
+      skript::warten(300);
+      skript::aufruf([] {
+        tl.menue_offen = true;
+        tl.bilder["spieler_kontextmenue.png"] = skript::seite();
+      });
+      skript::maus_bewegen(20, 300);
+      skript::warten(POPUP_AUSSEN_MS + 100);
+      skript::warten(POPUP_AUSSEN_MS + 100);
+      tl.schritt = 5;
+      break;
+    }
+    case 5:
+      beenden();
+      return;
+    default: break;
+  }
+  nochmal();
+}
+
+TEST(AufstellungProgramm, TheTacticsTakenBackGoRoundAndAPlayersMenuOpensOnTheFigure) {
+  testhilfe::eingabe_neu();
+  tl = Taktiklauf{};
+  lauf = Lauf{};
+  skript::warten(200);
+  skript::aufruf(&taktik_weiter);
+  const testhilfe::Programmlauf ergebnis = testhilfe::programm_laufen_lassen("aufstellung_taktik", "");
+  Menue_Requester_Unterdrueckt = 0;
+  Menue_Requester_Skript_Bedienen(false);
+  testhilfe::eingabe_neu();
+
+  for (const auto& [name, seite] : tl.bilder)
+    if (seite.size() == 640u * 480u) testhilfe::png_schreiben(name, seite.data(), 640, 480);
+
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_EQ(tl.schritt, 5) << ergebnis.log;
+  EXPECT_FALSE(tl.assi_danach);
+  EXPECT_EQ(tl.wert_danach, tl.wert_vorher);
+  EXPECT_TRUE(tl.menue_offen);
+  EXPECT_EQ(tl.bilder.size(), 2u);
 }
 
 }  // namespace
