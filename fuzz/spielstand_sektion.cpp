@@ -162,7 +162,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) 
   for (int n = 1; n <= DISK_SEKTIONEN; ++n)
     for (int z : zurueck)
       if (z == n && !eigen[n].empty()) ok = lesen(n, eigen[n].data(), eigen[n].size()) && ok;
-  if (!ok) fund("The game's own sections were not taken back after this input (section " + std::to_string(nummer) + ")");
+  if (!ok)
+    fund("The game's own sections were not taken back after this input (section " + std::to_string(nummer) + ")");
   for (int n = 1; n <= DISK_SEKTIONEN; ++n) {
     bool pruefen = ganz;
     for (int z : zurueck) pruefen = pruefen || z == n;

@@ -86,7 +86,9 @@ struct Zustand {
 };
 Zustand z;
 
-Farbe_16 farbe(int r, int g, int b) { return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b)); }
+Farbe_16 farbe(int r, int g, int b) {
+  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
+}
 Farbe_16 kGold() { return farbe(240, 200, 60); }
 
 std::string cp(const char* utf8) { return veltra::utf8_to_cp1252(utf8); }
@@ -168,16 +170,17 @@ std::vector<Menue_Icon> haupt_bauen() {
     int nummer, bild, x, breite;
     const char* hilfe;
   };
-  const Text_Knopf fixtures[] = {{LIGA_ICON_AKTUELL, LIGA_BILD_AKTUELL, 244, 66, "Auf aktuellen Spieltag schalten"},
-                                 {LIGA_ICON_NUR_TEAM, LIGA_BILD_AKTUELL + 2, 314, 90,
-                                  "Nur die Spiele eines bestimmten Vereins anzeigen"},
-                                 {LIGA_ICON_TIPP, LIGA_BILD_AKTUELL + 4, 408, 64, "Spieltag-TIP anzeigen"},
-                                 {LIGA_ICON_SPLIT, LIGA_BILD_AKTUELL + 3, 476, 68, "Paarungen splitten"},
-                                 {LIGA_ICON_PAARUNG_DETAILS, LIGA_BILD_AKTUELL + 1, 548, 46, "Detaillierte Paarungen"}};
+  const Text_Knopf fixtures[] = {
+      {LIGA_ICON_AKTUELL, LIGA_BILD_AKTUELL, 244, 66, "Auf aktuellen Spieltag schalten"},
+      {LIGA_ICON_NUR_TEAM, LIGA_BILD_AKTUELL + 2, 314, 90, "Nur die Spiele eines bestimmten Vereins anzeigen"},
+      {LIGA_ICON_TIPP, LIGA_BILD_AKTUELL + 4, 408, 64, "Spieltag-TIP anzeigen"},
+      {LIGA_ICON_SPLIT, LIGA_BILD_AKTUELL + 3, 476, 68, "Paarungen splitten"},
+      {LIGA_ICON_PAARUNG_DETAILS, LIGA_BILD_AKTUELL + 1, 548, 46, "Detaillierte Paarungen"}};
   for (const Text_Knopf& f : fixtures) {
     Menue_Icon k = icon(f.nummer, f.bild, f.x, 46, f.breite, 18, 1);
     k.status = STATUS_SPAET;
-    k.refresh_prozedur = f.nummer == LIGA_ICON_AKTUELL || f.nummer == LIGA_ICON_NUR_TEAM ? &text_knopf_refresh : &knopf_refresh;
+    k.refresh_prozedur = f.nummer == LIGA_ICON_AKTUELL || f.nummer == LIGA_ICON_NUR_TEAM ? &text_knopf_refresh
+                                                                                         : &knopf_refresh;
     k.klick = f.nummer == LIGA_ICON_AKTUELL ? &aktuell_klick : &Ligen_Tabelle_Paarungen_Optionen_Klick;
     k.info = text(f.hilfe);
     if (f.nummer == LIGA_ICON_NUR_TEAM) k.kontext = &nur_team_kontext;
@@ -336,8 +339,10 @@ void knoepfe_belegen() {
   std::vector<int32_t> belegt;
   for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) {
     const int w = wort(LIGA_ICON_KNOPF_WORT + i);
-    if (gueltiger_wettbewerb(w) && std::find(belegt.begin(), belegt.end(), w) == belegt.end()) belegt.push_back(w);
-    else belegt.push_back(-1);
+    if (gueltiger_wettbewerb(w) && std::find(belegt.begin(), belegt.end(), w) == belegt.end())
+      belegt.push_back(w);
+    else
+      belegt.push_back(-1);
   }
   std::vector<int32_t> reihe;
   const int m = manager();
@@ -663,7 +668,8 @@ void Ligen_Tabelle_Screen_Oeffnen() {
     int32_t wettbewerb = -1;
     if (Spieltag_Get_Gegner(manager(), nullptr, nullptr, nullptr, &wettbewerb) >= 0 && wettbewerb >= 0) {
       const Wettbewerb_Info* info = Wettbewerb_Get_Info(wettbewerb);
-      if (info) Ligen_Tabelle_Wettbewerb_Buttons(wettbewerb, std::min(info->Aktueller_Spieltag + 1, info->SPIELTAGE), false);
+      if (info)
+        Ligen_Tabelle_Wettbewerb_Buttons(wettbewerb, std::min(info->Aktueller_Spieltag + 1, info->SPIELTAGE), false);
     }
     knopf_setzen(LIGA_ICON_NAECHSTES_SPIEL, 0);
     Runde r;
@@ -836,8 +842,10 @@ std::string kuerzel(int32_t id) {
   bool wortanfang = true;
   for (const char* p = name; p && *p && k.size() < 4; ++p) {
     const unsigned char c = static_cast<unsigned char>(*p);
-    if (c >= '0' && c <= '9') k += static_cast<char>(c);
-    else if (wortanfang && c != ' ' && c != '.') k += static_cast<char>(c);
+    if (c >= '0' && c <= '9')
+      k += static_cast<char>(c);
+    else if (wortanfang && c != ' ' && c != '.')
+      k += static_cast<char>(c);
     wortanfang = c == ' ' || c == '-' || c == '.';
   }
   return k;
@@ -915,7 +923,8 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
     if (l.reihe != reihe) continue;
     // The club the screen is about stands out.
     if (l.art == 0 && (l.team == team || l.zweites_team == team) && team >= 0)
-      Bitmap_Rechteck_Fuellen(b, l.x, 0, zwei_spalten_zeile(icon) ? 268 : b->breite - l.x, b->hoehe, farbe(52, 60, 120));
+      Bitmap_Rechteck_Fuellen(b, l.x, 0, zwei_spalten_zeile(icon) ? 268 : b->breite - l.x, b->hoehe,
+                              farbe(52, 60, 120));
     for (const Ligen_Zelle& c : l.zellen) {
       if (l.art == 1) {
         Bitmap_Rechteck_Fuellen(b, l.x + c.x, 4, 8, 3, kGold());
@@ -977,9 +986,11 @@ const char* zeile_hilfe(Menue_Icon* icon) {
     icon->frei_3 = static_cast<uint16_t>(l->team);
     return Team_Hilfetext_Team_Vund(icon);
   }
-  static const char* const kBreit[6] = {nullptr, "Anzahl der Spiele von %s",
+  static const char* const kBreit[6] = {nullptr,
+                                        "Anzahl der Spiele von %s",
                                         "^ubS^ueieg ^ubU^uenentschieden ^ubN^ueiederlage von %s",
-                                        "Torverhältnis und Tordifferenz von %s", "Punkte von %s",
+                                        "Torverhältnis und Tordifferenz von %s",
+                                        "Punkte von %s",
                                         "Tendenz der letzten Spiele von %s^lHeim-^ubs^ueieg, Heim-^ubu^uenentschieden, "
                                         "Heim-^ubn^ueiederlage^lAuswärts-^ubS^ueieg, Auswärts-^ubU^uenentschieden, "
                                         "Auswärts-^ubN^ueiederlage"};
@@ -1034,15 +1045,16 @@ void leiste_refresh(Menue_Icon* icon, uint32_t) {
 void spieltag_klick(Menue_Icon* icon, uint32_t) {
   Runde r;
   if (icon == nullptr || !runde_holen(&r) || r.gesamt <= 1) return;
-  const int tag = std::clamp(1 + ((Maus_X() - icon->x) * (r.gesamt - 1) + (icon->breite - 15) / 2) /
-                                     std::max(icon->breite - 15, 1),
-                             1, r.gesamt);
+  const int tag = std::clamp(
+      1 + ((Maus_X() - icon->x) * (r.gesamt - 1) + (icon->breite - 15) / 2) / std::max(icon->breite - 15, 1), 1,
+      r.gesamt);
   if (tag == wort(LIGA_ICON_SPIELTAG)) return;
   const int32_t vorher = r.id;
   wort_setzen(LIGA_ICON_SPIELTAG, tag);
   // The group stays within the new stage's groups.
   const int32_t stufe = Wettbewerb_Get_Erste_Parallelgruppe(Wettbewerb_Runde_Von_Spieltag(r.haupt, tag - 1, nullptr));
-  wort_setzen(LIGA_ICON_GRUPPE, std::clamp(wort(LIGA_ICON_GRUPPE), 0, std::max(Wettbewerb_Anz_Parallelgruppen(stufe) - 1, 0)));
+  wort_setzen(LIGA_ICON_GRUPPE,
+              std::clamp(wort(LIGA_ICON_GRUPPE), 0, std::max(Wettbewerb_Anz_Parallelgruppen(stufe) - 1, 0)));
   z.paarungen_oben = 0;
   paarungen_neu();
   Runde neu;

@@ -34,12 +34,14 @@ using namespace ligen_tabelle;
 
 namespace {
 
-constexpr int GRAFIK_HOEHE = 100;   // the graph icon's height
-constexpr int BAND_HOEHE = 88;      // the scale of the place bands
-constexpr int GRUNDLINIE = 94;      // the bars' base line
+constexpr int GRAFIK_HOEHE = 100;  // the graph icon's height
+constexpr int BAND_HOEHE = 88;     // the scale of the place bands
+constexpr int GRUNDLINIE = 94;     // the bars' base line
 constexpr int GRAFIK_BREITE_X = 190;
 
-Farbe_16 farbe(int r, int g, int b) { return Grafik_Farbe(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b)); }
+Farbe_16 farbe(int r, int g, int b) {
+  return Grafik_Farbe(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
+}
 Farbe_16 farbe256(int r, int g, int b) {
   return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
 }
@@ -48,7 +50,8 @@ Farbe_16 farbe256(int r, int g, int b) {
 // (0-based), -1 when it is not in it.
 int platz_nach(const Runde& r, Spiele_Tabelle& t, int team, int d) {
   Wettbewerb_Tabelle_Berechnen(r.id, &t);
-  Spiele_Tabelle_Berechnen(r.id, r.liste, 0, d, (r.modus & ENGLISCHE_TABELLE) != 0, 31, &t, -1, -1, -1, false, false, -1);
+  Spiele_Tabelle_Berechnen(r.id, r.liste, 0, d, (r.modus & ENGLISCHE_TABELLE) != 0, 31, &t, -1, -1, -1, false, false,
+                           -1);
   for (int p = 0; p < std::min(t.zeilen, TABELLE_SORTIER_ZEILEN); ++p)
     if (t.team[t.ordnung[p]] == team) return p;
   return -1;
@@ -160,7 +163,8 @@ bool Ligen_Tabelle_Erreichbare_Plaetze(int32_t wettbewerb, int team, int* bester
   for (int z = 0; z < n; ++z) {
     if (t->team[z] == team) eigene = z;
     for (int i = 0; spiele && i < anzahl; ++i)
-      if (spiele[i].tore_heim < 0 && (spiele[i].heim == t->team[z] || spiele[i].gast == t->team[z])) ++offen[static_cast<std::size_t>(z)];
+      if (spiele[i].tore_heim < 0 && (spiele[i].heim == t->team[z] || spiele[i].gast == t->team[z]))
+        ++offen[static_cast<std::size_t>(z)];
   }
   if (eigene < 0) return false;
   const int sieg = (info->Modus & ENGLISCHE_TABELLE) ? 3 : 2;
@@ -188,7 +192,8 @@ void Ligen_Tabelle_Erreichbare_Plaetze_Refresh(Menue_Icon* icon, uint32_t) {
   const int n = std::max(r.teams, 2);
   const Farbe_16 c = farbe(11, 11, 15);
   auto marke = [&](int platz) {
-    const int y1 = Ligen_Tabelle_Band_Y(platz, n), y2 = platz + 1 >= n ? GRAFIK_HOEHE : Ligen_Tabelle_Band_Y(platz + 1, n);
+    const int y1 = Ligen_Tabelle_Band_Y(platz, n),
+              y2 = platz + 1 >= n ? GRAFIK_HOEHE : Ligen_Tabelle_Band_Y(platz + 1, n);
     const int y = icon->y + (y1 + y2) / 2;
     Bitmap_Rechteck_Fuellen(seite, icon->x + 10, y - 1, 2, 3, c);
     Text_Ausgabe(seite, f, "^c%05d^tr0010%d", icon->x - 1, y + 4, static_cast<int>(c), platz + 1);
@@ -245,7 +250,8 @@ const char* Team_Hilfetext_Team_Vund(Menue_Icon* icon) {
       const int p = Wettbewerb_Get_Tabellenplatz(liga, team, d, 31);
       if (p < 0) gut = false;
       platz[static_cast<std::size_t>(d)] = std::max(p, 0);
-      int h = d > 0 ? heim[static_cast<std::size_t>(d - 1)] : 0, a = d > 0 ? auswaerts[static_cast<std::size_t>(d - 1)] : 0;
+      int h = d > 0 ? heim[static_cast<std::size_t>(d - 1)] : 0,
+          a = d > 0 ? auswaerts[static_cast<std::size_t>(d - 1)] : 0;
       const int paarung = Ligen_Tabelle_Paarung_Von_Team(liga, d, team);
       for (int i = 0; spiele && paarung >= 0 && i < anzahl; ++i) {
         const Spiele_Spiel& s = spiele[i];
@@ -261,11 +267,14 @@ const char* Team_Hilfetext_Team_Vund(Menue_Icon* icon) {
     // With one match day played the curves are single points; places on the
     // scale of half the match days, never below one.
     const int halbe = std::max(T / 2, 1);
-    auto x_von = [&](int d) { return C > 1 ? 6 + static_cast<int>(std::lround(d * static_cast<double>(W - 10) / (C - 1))) : 6; };
+    auto x_von = [&](int d) {
+      return C > 1 ? 6 + static_cast<int>(std::lround(d * static_cast<double>(W - 10) / (C - 1))) : 6;
+    };
     auto kurve = [&](const std::vector<int>& werte, Farbe_16 c, auto y_von) {
       for (int d = 0; d < C; ++d) {
         const int x1 = x_von(d), y1 = y_von(werte[static_cast<std::size_t>(d)]);
-        const int x2 = d + 1 < C ? x_von(d + 1) : x1, y2 = d + 1 < C ? y_von(werte[static_cast<std::size_t>(d + 1)]) : y1;
+        const int x2 = d + 1 < C ? x_von(d + 1) : x1,
+                  y2 = d + 1 < C ? y_von(werte[static_cast<std::size_t>(d + 1)]) : y1;
         for (int k = 0; k < 3; ++k) Bitmap_Linie(bild, x1 + (k == 1), y1 + (k == 2), x2 + (k == 1), y2 + (k == 2), c);
       }
     };

@@ -17,12 +17,12 @@ int wort(int icon);
 void wort_setzen(int icon, int wert);
 // The stage shown and a copy of its info block; false without one.
 struct Runde {
-  int32_t id = -1;      // stage (or its group)
-  int32_t haupt = -1;   // the competition
-  int spieltage = 1;    // match days of the stage
-  int gespielt = 0;     // match days of the stage played
-  int davor = 0;        // match days of the stages before it
-  int gesamt = 1;       // match days of the whole competition
+  int32_t id = -1;     // stage (or its group)
+  int32_t haupt = -1;  // the competition
+  int spieltage = 1;   // match days of the stage
+  int gespielt = 0;    // match days of the stage played
+  int davor = 0;       // match days of the stages before it
+  int gesamt = 1;      // match days of the whole competition
   int teams = 0;
   uint32_t modus = 0;
   int zwei_spiele = 0;  // more than one leg

@@ -122,7 +122,7 @@ char Ligen_Tabelle_Trend_Buchstabe(int32_t wettbewerb, int spieltag, int team, i
   // "-", "u", "U", "n", "s", "N", "S": light enough for the deep blue rows,
   // away results brighter than home ones.
   static constexpr uint8_t kFarben[7][3] = {{6, 7, 10}, {11, 11, 12}, {14, 14, 15}, {12, 4, 4},
-                                            {4, 12, 4}, {15, 6, 6},  {6, 15, 6}};
+                                            {4, 12, 4}, {15, 6, 6},   {6, 15, 6}};
   auto ergebnis = [&](char c, int f) {
     if (farbe) *farbe = Grafik_Farbe(kFarben[f][0], kFarben[f][1], kFarben[f][2]);
     return c;
@@ -224,10 +224,9 @@ const Ligen_Tabelle_Inhalt& Ligen_Tabelle_Tabelle_Text() {
 
   const bool ewig = ewig_knopf || hist;  // no final tables are archived: the eternal one stands in
   if (!hat_runde || (r.ko() && !ewig)) {
-    inhalt.zeilen.push_back(text_zeile(
-        cp(hat_runde && !r.ko() ? "Für diesen Wettbewerb gibt es noch keine Tabelle."
-                                           : "Für diesen Wettbewerb gibt es keine Tabelle."),
-        22, 0));
+    inhalt.zeilen.push_back(text_zeile(cp(hat_runde && !r.ko() ? "Für diesen Wettbewerb gibt es noch keine Tabelle."
+                                                               : "Für diesen Wettbewerb gibt es keine Tabelle."),
+                                       22, 0));
     return inhalt;
   }
 
@@ -236,11 +235,13 @@ const Ligen_Tabelle_Inhalt& Ligen_Tabelle_Tabelle_Text() {
   if (ewig) {
     inhalt.titel =
         schmal ? format(cp("^ub^tl0020Ewige Tabelle:^tz%04dSpiele^tz%04dTorverh.^tz%04dPunkte^tz%04dSpiele"
-                                      "^tz%04dTorverh.^tz%04dPunkte^ue").c_str(),
+                           "^tz%04dTorverh.^tz%04dPunkte^ue")
+                            .c_str(),
                         140, 191, 248, 410, 461, 518)
-               : format("^ub^tl0030Ewige Tabelle:^tz%04dSpiele^tz%04d  S      U      N  ^tz%04dTorverh.^tz%04dTordiff."
-                        "^tz%04dPunkte^ue",
-                        172, 234, 305, 354, 403);
+               : format(
+                     "^ub^tl0030Ewige Tabelle:^tz%04dSpiele^tz%04d  S      U      N  ^tz%04dTorverh.^tz%04dTordiff."
+                     "^tz%04dPunkte^ue",
+                     172, 234, 305, 354, 403);
   } else if (schmal) {
     const char* spalten = "^tz%04dSpiele^tz%04dTorverh.^tz%04dPunkte^tz%04dSpiele^tz%04dTorverh.^tz%04dPunkte^ue";
     const std::string f = vor          ? std::string("^ubTabelle vor dem %2d. Spieltag:") + spalten
@@ -254,17 +255,17 @@ const Ligen_Tabelle_Inhalt& Ligen_Tabelle_Tabelle_Text() {
     const char* spalten =
         "^tz%04dSpiele^tz%04d  S      U      N  ^tz%04dTorverh.^tz%04dTordiff.^tz%04dPunkte^tz%04dTendenz^ue";
     if (prognose)
-      inhalt.titel = format((std::string("^ubPrognostozierte ENDTABELLE:") + spalten).c_str(), 172, 229, 298, 354,
-                            403, 492);
+      inhalt.titel = format((std::string("^ubPrognostozierte ENDTABELLE:") + spalten).c_str(), 172, 229, 298, 354, 403,
+                            492);
     else if (vor)
-      inhalt.titel =
-          format((std::string("^ubTabelle vor dem %2d. Spieltag:") + spalten).c_str(), 1, 172, 229, 298, 354, 403, 492);
+      inhalt.titel = format((std::string("^ubTabelle vor dem %2d. Spieltag:") + spalten).c_str(), 1, 172, 229, 298, 354,
+                            403, 492);
     else if (von != bis)
       inhalt.titel = format((std::string("^ubTabelle vom %2d bis %2d. Spieltag:") + spalten).c_str(), von, bis, 172,
                             229, 298, 354, 403, 492);
     else
-      inhalt.titel =
-          format((std::string("^ubTabelle vom %2d. Spieltag:") + spalten).c_str(), von, 172, 229, 298, 354, 403, 492);
+      inhalt.titel = format((std::string("^ubTabelle vom %2d. Spieltag:") + spalten).c_str(), von, 172, 229, 298, 354,
+                            403, 492);
   }
 
   // The rows.
@@ -272,8 +273,8 @@ const Ligen_Tabelle_Inhalt& Ligen_Tabelle_Tabelle_Text() {
   if (!t) return inhalt;
   Wettbewerb_Tabelle_Berechnen(r.id, t.get());
   const int von_runde = prognose ? 0 : von - 1, bis_runde = prognose ? r.spieltage - 1 : bis - 1;
-  Spiele_Tabelle_Berechnen(r.id, r.liste, von_runde, bis_runde, drei_punkte, flags, t.get(), -1, von_minute,
-                           bis_minute, prognose, ewig, -1);
+  Spiele_Tabelle_Berechnen(r.id, r.liste, von_runde, bis_runde, drei_punkte, flags, t.get(), -1, von_minute, bis_minute,
+                           prognose, ewig, -1);
   Debug_Printf("t_off=%d\n", von_runde);
   const int zeilen = std::clamp(t->zeilen, 0, TABELLE_SORTIER_ZEILEN);
   bool gueltig = false;
@@ -414,7 +415,8 @@ int Ligen_Tabelle_Anz_Spiele_Team(int32_t wettbewerb, int team) {
   int n = 0;
   const int32_t haupt = Wettbewerb_Get_Haupt_Id(wettbewerb);
   for (int32_t stufe = Wettbewerb_Get_Erste_Runde(haupt); stufe != -1; stufe = Wettbewerb_Get_Nachfolgerunde(stufe))
-    for (int32_t g = Wettbewerb_Get_Erste_Parallelgruppe(stufe); g != -1; g = Wettbewerb_Get_Naechste_Parallelgruppe(g)) {
+    for (int32_t g = Wettbewerb_Get_Erste_Parallelgruppe(stufe); g != -1;
+         g = Wettbewerb_Get_Naechste_Parallelgruppe(g)) {
       const Wettbewerb_Info* info = Wettbewerb_Get_Info(g);
       int anzahl = 0;
       const Spiele_Spiel* spiele = info ? Spiele_Liste_Spiele(info->Spiele_Nummer, &anzahl) : nullptr;
@@ -485,7 +487,8 @@ void paarung_zeilen(const Paarung& p, bool filter, bool split, bool prognose, bo
     if (!erstes && !zweites)
       ergebnis = "^fb0006-:-^fe";
     else if (!zweites)
-      ergebnis = filter ? format("^fb0006%1d:%1d^fe", h1, g1) : format("^tr0080^fb0006-:- (%1d:%1d)^fe^tl0068%s", h1, g1, extra.c_str());
+      ergebnis = filter ? format("^fb0006%1d:%1d^fe", h1, g1)
+                        : format("^tr0080^fb0006-:- (%1d:%1d)^fe^tl0068%s", h1, g1, extra.c_str());
     else
       ergebnis = filter ? format("^tr0080^fb0006%1d:%1d (%1d:%1d)^fe^tr0094%s", h, g, g1, h1, extra.c_str())
                         : format("^tr0080^fb0006%1d:%1d (%1d:%1d)^fe^tl0068%s", h, g, g1, h1, extra.c_str());
@@ -543,7 +546,8 @@ const Ligen_Paarungen_Inhalt& Ligen_Tabelle_Paarungen_Text() {
       Paarung p{id, s.runde, &s, nullptr};
       if (zwei)
         for (int j = 0; j < anzahl; ++j)
-          if (spiele[j].runde == s.runde && spiele[j].spiel == 1 && spiele[j].paarung == s.paarung) p.rueck = &spiele[j];
+          if (spiele[j].runde == s.runde && spiele[j].spiel == 1 && spiele[j].paarung == s.paarung)
+            p.rueck = &spiele[j];
       v.push_back(p);
     }
     std::stable_sort(v.begin(), v.end(), [](const Paarung& a, const Paarung& b) {

@@ -1191,8 +1191,7 @@ bool Spiele_Speichern(Disk_Datei* datei) {
     o.u32(uint32_t(l.liga)), o.u32(uint32_t(l.teams)), o.u32(uint32_t(l.runden)), o.u32(uint32_t(l.spiele));
     o.u32(static_cast<uint32_t>(l.spiel.size()));
     for (const auto& s : l.spiel) spiel_schreiben(o, s);
-    letztes = Liste_Neues_Element(&kopf, letztes, o.b.data(), static_cast<uint32_t>(o.n),
-                                  static_cast<uint32_t>(l.id));
+    letztes = Liste_Neues_Element(&kopf, letztes, o.b.data(), static_cast<uint32_t>(o.n), static_cast<uint32_t>(l.id));
   }
   bool ok = Liste_Speichern(datei, &kopf);
   Liste_Alle_Loeschen(&kopf);

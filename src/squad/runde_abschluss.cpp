@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kEinzelPlaetze = 17 * 3;  // individual training: 17 kinds, three players each
-constexpr int kEinzelGrenze = 5;       // more units than this wear the squad out
+constexpr int kEinzelGrenze = 5;        // more units than this wear the squad out
 
 // Shown once: a manager told keeps his plan, and is not told every turn.
 bool trainingswarnung_gezeigt = false;

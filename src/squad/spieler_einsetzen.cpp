@@ -377,11 +377,12 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   const int32_t art = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN);
   const char* name = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
   Text_Ausgabe(b, font, "^c%05d%c", 3, y, static_cast<int>(farbe(150, 160, 190)), art >= 0 && art < 4 ? kArt[art] : '?');
-  Text_Ausgabe(b, font, "^c%05d%2d", 14, y, static_cast<int>(elf ? farbe(240, 200, 60) : c), tsp(TEAMSP_RUECKENNUMMER, team, spnr));
+  Text_Ausgabe(b, font, "^c%05d%2d", 14, y, static_cast<int>(elf ? farbe(240, 200, 60) : c),
+               tsp(TEAMSP_RUECKENNUMMER, team, spnr));
   Text_Ausgabe(b, font, elf ? "^c%05d^bb%s^be" : "^c%05d%s", 34, y, static_cast<int>(c), name ? name : "");
-  if (bank)
-    Text_Ausgabe(b, font, "^c%05dBank", b->breite - 58, y, static_cast<int>(farbe(150, 200, 255)));
-  Text_Ausgabe(b, font, "^c%05dF %d", b->breite - 30, y, static_cast<int>(c), Spieler_Wert(SP_FORM, spnr, 0, WERT_LESEN));
+  if (bank) Text_Ausgabe(b, font, "^c%05dBank", b->breite - 58, y, static_cast<int>(farbe(150, 200, 255)));
+  Text_Ausgabe(b, font, "^c%05dF %d", b->breite - 30, y, static_cast<int>(c),
+               Spieler_Wert(SP_FORM, spnr, 0, WERT_LESEN));
 }
 
 void kopf_refresh(Menue_Icon* icon, uint32_t) {
@@ -792,8 +793,8 @@ void listen_bauen() {
   // Forwards first, then midfielders, defenders and goalkeepers; inside each
   // class the lighter (better by the sort properties) first.
   bool voll = false;
-  const std::vector<Liste_Zeile> liste =
-      Spieler_Einsetzen_Liste_Zeilen(z.team, 15, false, LISTE_FARBSORT, EINSETZEN_ZEILEN, &voll);
+  const std::vector<Liste_Zeile> liste = Spieler_Einsetzen_Liste_Zeilen(z.team, 15, false, LISTE_FARBSORT,
+                                                                        EINSETZEN_ZEILEN, &voll);
   const int n = std::min<int>(static_cast<int>(liste.size()) + (voll ? 1 : 0), EINSETZEN_ZEILEN);
   const int hoehe = n > 0 ? std::clamp((LISTE_Y2 - LISTE_Y) / n, 9, 14) : 14;
   const bool sperre = assi_macht_aufstellung(z.team) || defensiv() || offensiv();

@@ -92,7 +92,8 @@ void Spieler_Einsetzen_Server_Send_Scrollscreen_Data(int low, int high, uint32_t
       if (i == 0 || v > b.max[art]) b.max[art] = v;
     }
   }
-  for (int i = 0; i < anzahl; ++i) farben[i] = Spieler_Einsetzen_Sort_Farbwert(spieler[i], teams[i], low, high, bits, b);
+  for (int i = 0; i < anzahl; ++i)
+    farben[i] = Spieler_Einsetzen_Sort_Farbwert(spieler[i], teams[i], low, high, bits, b);
 }
 
 uint32_t Spieler_Einsetzen_Farbsort_Wirksam(uint32_t bits, bool schnell) {

@@ -21,17 +21,19 @@
 
 namespace {
 
-const char* const kRegler[TAKTIK_REGLER] = {"Kurze bis lange Bälle"_w, "Flache bis hohe Bälle"_w, "Raumspiel",
-                                             "Abseitsfalle", "Fair-Play", "Konter", "Härte"_w, "Ausrichtung"};
+const char* const kRegler[TAKTIK_REGLER] = {"Kurze bis lange Bälle"_w,
+                                            "Flache bis hohe Bälle"_w,
+                                            "Raumspiel",
+                                            "Abseitsfalle",
+                                            "Fair-Play",
+                                            "Konter",
+                                            "Härte"_w,
+                                            "Ausrichtung"};
 const char* const kWerte[TAKTIK_REGLER][3] = {
-    {"Kurze Bälle"_w, "Kurz/Lang", "Lange Bälle"_w},
-    {"Flache Bälle"_w, "Flach/Hoch", "Hohe Bälle"_w},
-    {"Mitte", "Mitte/Außen"_w, "Über Außen"_w},
-    {"K.Abseitsf.", "Selt.Abseitsf.", "Mit Abseitsf."},
-    {"Ohne Regeln", "Normal Fair", "Nur Fair-Play"},
-    {"Keine Konter", "Selt.Konter", "Viele Konter"},
-    {"Kein Zweik.", "Norm.Härte"_w, "Hart spielen"},
-    {"Verteidigen!", "Vor & zurück"_w, "Angreifen!"},
+    {"Kurze Bälle"_w, "Kurz/Lang", "Lange Bälle"_w}, {"Flache Bälle"_w, "Flach/Hoch", "Hohe Bälle"_w},
+    {"Mitte", "Mitte/Außen"_w, "Über Außen"_w},      {"K.Abseitsf.", "Selt.Abseitsf.", "Mit Abseitsf."},
+    {"Ohne Regeln", "Normal Fair", "Nur Fair-Play"}, {"Keine Konter", "Selt.Konter", "Viele Konter"},
+    {"Kein Zweik.", "Norm.Härte"_w, "Hart spielen"}, {"Verteidigen!", "Vor & zurück"_w, "Angreifen!"},
 };
 
 // The pictures of the controls in the second resource file.
@@ -185,8 +187,8 @@ std::vector<Menue_Icon>& tabelle() {
     balken.refresh_prozedur = &balken_refresh;
     balken.hilfe = &einsatz_hilfe;
     v.push_back(balken);
-    Menue_Icon training = icon(EINSETZEN_ICON_TAKTIK_TRAINING, BILD_TRAINING, BALKEN_X, TRAINING_Y + SPIELER_EINSETZEN_DY,
-                               BALKEN_B, 18);
+    Menue_Icon training = icon(EINSETZEN_ICON_TAKTIK_TRAINING, BILD_TRAINING, BALKEN_X,
+                               TRAINING_Y + SPIELER_EINSETZEN_DY, BALKEN_B, 18);
     training.klick = &training_klick;
     training.status = STATUS_GLUEHEN;
     training.info = "Diese taktischen Einstellungen auch trainieren lassen";
@@ -263,8 +265,8 @@ const char* Spieler_Einsetzen_Taktik_Hilfetext_Procedure(Menue_Icon* icon) {
                         ? static_cast<const int8_t*>(Team_Zeiger(TEAM_TAKTIK_GEWOHNHEIT, team, nullptr, WERT_LESEN))
                         : nullptr;
   const int qualitaet = q ? std::clamp<int>(q[regler * 3 + wert], 0, 100) : 0;
-  const char* text = Temp_Sprintf("%s^l%s: %s^lQualität: %d %%"_w, "^bbAktuelle^be (Spiel-)Taktik:",
-                                  Spieler_Einsetzen_Taktik_Name(regler),
+  const char* text = Temp_Sprintf("%s^l%s: %s^lQualität: %d %%"_w,
+                                  "^bbAktuelle^be (Spiel-)Taktik:", Spieler_Einsetzen_Taktik_Name(regler),
                                   Spieler_Einsetzen_Taktik_Wert_Name(regler, wert), qualitaet);
   const int slot = Spieler_Einsetzen_Assi_Taktik(team) ? Assis_Finde_Assistent(team, ASSI_TAKTIK) : -1;
   if (const Assistenten_Profil* p = slot >= 0 ? Assis_Assistent_Profil(slot) : nullptr)

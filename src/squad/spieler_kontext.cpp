@@ -40,9 +40,9 @@ Menue_Kontextmenue anweisung;
 int menue_spnr = -1, menue_team = -1, spritze_eintrag = -1;
 
 const char* const kTraining[kFeldKinds + kTorwartKinds] = {
-    "Kraft", "Ausdauer", "Zweikampf", "Übersicht"_w, "Takt. Verständnis"_w, "Teamgeist", "Spritzigkeit", "Dribbling",
-    "Torschuß"_w, "Flanken", "Freistoß"_w, "Elfmeter", "Ecken", "Kopfball", "Reflexe", "Herauslaufen",
-    "Strafraumbeherrschung"};
+    "Kraft",        "Ausdauer",  "Zweikampf",  "Übersicht"_w,  "Takt. Verständnis"_w,  "Teamgeist",
+    "Spritzigkeit", "Dribbling", "Torschuß"_w, "Flanken",      "Freistoß"_w,           "Elfmeter",
+    "Ecken",        "Kopfball",  "Reflexe",    "Herauslaufen", "Strafraumbeherrschung"};
 
 struct Anweisung {
   const char* name;
@@ -191,8 +191,9 @@ uint8_t training_call(int eintrag, int32_t, int32_t spnr, int32_t) {
       break;
     }
   if (neu >= 0 && frei < 0) {
-    meldung(team, "Sie können maximal DREI Spielern ein Einzeltraining pro Bereich verpassen. Denken Sie auch daran, "_w
-                  "daß mehr als 4 bis 5 Einzeltrainings-Einheiten die Energie Ihres Teams stark belastet..."_w);
+    meldung(team,
+            "Sie können maximal DREI Spielern ein Einzeltraining pro Bereich verpassen. Denken Sie auch daran, "_w
+            "daß mehr als 4 bis 5 Einzeltrainings-Einheiten die Energie Ihres Teams stark belastet..."_w);
     return 0;
   }
   for (int i = 0; i < (kFeldKinds + kTorwartKinds) * 3; ++i)
@@ -227,8 +228,7 @@ uint8_t spritze_call(int, int32_t, int32_t spnr, int32_t) {
       "Bedenken Sie, daß Sie damit unter Umständen das Gegenteil erreichen..."_w,
       nachname(spnr), Spieler_Verletzung_Name(Spieler_Wert(SP_VERLETZUNG, spnr, 0, WERT_LESEN)), tage,
       tage == 1 ? "Tag" : "Tage");
-  if (!Menue_Requester(REQUESTER_FRAGE, team, frage, "Ja, ich weiß, was ich tue!"_w, "Nee... lieber doch nicht...",
-                       0))
+  if (!Menue_Requester(REQUESTER_FRAGE, team, frage, "Ja, ich weiß, was ich tue!"_w, "Nee... lieber doch nicht...", 0))
     return 0;
   Spieler_Gesundspritzen_Ausfuehren(spnr);
   Spieler_Einsetzen_Neu_Aufbauen();
@@ -266,8 +266,14 @@ Menue_Kontextmenue* Spieler_Kontext_Menue_Fuer(int spnr, int team) {
   }
   menue_spnr = spnr, menue_team = team;
   Menue_Init_Kontextmenue(&haupt, Temp_Sprintf("Spieler %s:", nachname(spnr)), 0, AN, nullptr);
-  static const char* const kHaupt[8] = {"Kader", "Status", "Aufgaben", "Einzeltraining", "Verein",
-                                        "Spielerkopf zentrieren", "Spieler-Informationen", "Spieler beobachten"};
+  static const char* const kHaupt[8] = {"Kader",
+                                        "Status",
+                                        "Aufgaben",
+                                        "Einzeltraining",
+                                        "Verein",
+                                        "Spielerkopf zentrieren",
+                                        "Spieler-Informationen",
+                                        "Spieler beobachten"};
   for (int i = 0; i < 8; ++i) haupt.text[i] = kHaupt[i];
   for (int i = 0; i < KONTEXT_UNTERMENUES; ++i) haupt.untermenue[i] = &untermenue_zeigen;
   haupt.prozedur[KONTEXT_ZENTRIEREN] = &Spieler_Kontext_Zentrieren_Call;
@@ -288,8 +294,8 @@ Menue_Kontextmenue* Spieler_Kontext_Menue_Fuer(int spnr, int team) {
   haupt.status[KONTEXT_VEREIN] = AN | ENDE;
   haupt.status[KONTEXT_ZENTRIEREN] = Spieler_Einsetzen_Offen() ? AN | ENDE : ENDE;
   haupt.status[KONTEXT_INFORMATIONEN] = AN;
-  haupt.status[KONTEXT_BEOBACHTEN] = static_cast<uint16_t>((beobachtet_platz(aktiv, spnr) >= 0 ? HAKEN | MARKIERT : HAKEN) |
-                                                           (eigen ? 0 : AN));
+  haupt.status[KONTEXT_BEOBACHTEN] = static_cast<uint16_t>(
+      (beobachtet_platz(aktiv, spnr) >= 0 ? HAKEN | MARKIERT : HAKEN) | (eigen ? 0 : AN));
 
   // Kader.
   Menue_Kontextmenue& k = unter[0];
@@ -333,7 +339,8 @@ Menue_Kontextmenue* Spieler_Kontext_Menue_Fuer(int spnr, int team) {
   // Aufgaben.
   Menue_Kontextmenue& a = unter[2];
   Menue_Init_Kontextmenue(&a, "Aufgaben ändern:"_w, 0, HAKEN | SELBST, &aufgaben_call);
-  static const char* const kAufgaben[4] = {"Team-Kapitän"_w, "Freistoß-Schütze"_w, "Elfmeter-Schütze"_w, "Eckball-Treter"};
+  static const char* const kAufgaben[4] = {"Team-Kapitän"_w, "Freistoß-Schütze"_w, "Elfmeter-Schütze"_w,
+                                           "Eckball-Treter"};
   for (int i = 0; i < 4; ++i) {
     a.text[i] = kAufgaben[i];
     if (gesperrt) continue;
@@ -455,12 +462,13 @@ bool Spieler_Probe_Aufnehmen(int besitzer, int spnr) {
   if (!Teamspieler_Kommt_Oder_Geht(spnr, team, 1, -1, 0, 0, besitzer, false)) return false;
   Teamspieler_Wert(TEAMSP_VON_TEAM, team, spnr, besitzer, WERT_SCHREIBEN);
   flag(team, spnr, PROBE, true);
-  meldung(team, Temp_Sprintf(assi_aufstellung(team)
-                                 ? "Spieler %s von %s wurde vorübergehend ins Team genommen. Bitte beachten Sie, daß er "_w
-                                   "nun auch vom Assistenten für die Aufstellung voll berücksichtigt wird."_w
-                                 : "Spieler %s von %s wurde vorübergehend ins Team genommen. Sie können nun "_w
-                                   "ausprobieren, wie gut er in Ihre Mannschaft paßt."_w,
-                             nachname(spnr), team_name(besitzer)));
+  meldung(team,
+          Temp_Sprintf(assi_aufstellung(team)
+                           ? "Spieler %s von %s wurde vorübergehend ins Team genommen. Bitte beachten Sie, daß er "_w
+                             "nun auch vom Assistenten für die Aufstellung voll berücksichtigt wird."_w
+                           : "Spieler %s von %s wurde vorübergehend ins Team genommen. Sie können nun "_w
+                             "ausprobieren, wie gut er in Ihre Mannschaft paßt."_w,
+                       nachname(spnr), team_name(besitzer)));
   return true;
 }
 
@@ -538,10 +546,11 @@ bool Spieler_Gesundspritzen_Ausfuehren(int spnr) {
   const int32_t tage = Spieler_Wert(SP_VERLETZUNG_TAGE, spnr, 0, WERT_LESEN) + Zufall(7, 28);
   Spieler_Wert(SP_VERLETZUNG_TAGE, spnr, tage, WERT_SCHREIBEN);
   const int wochen = tage / 7 + 1;
-  meldung(team, Temp_Sprintf("Leider reagierte Spieler %s (Verletzung: %s) alles andere als positiv auf Ihre "
-                             "Spritzenkur. Sein Gesundheitszustand verschlechterte sich rapide, so daß er nunmehr für "_w
-                             "ca. %d %s ausfällt."_w,
-                             nachname(spnr), name ? name : "", wochen, wochen == 1 ? "Woche" : "Wochen"));
+  meldung(team,
+          Temp_Sprintf("Leider reagierte Spieler %s (Verletzung: %s) alles andere als positiv auf Ihre "
+                       "Spritzenkur. Sein Gesundheitszustand verschlechterte sich rapide, so daß er nunmehr für "_w
+                       "ca. %d %s ausfällt."_w,
+                       nachname(spnr), name ? name : "", wochen, wochen == 1 ? "Woche" : "Wochen"));
   return false;
 }
 

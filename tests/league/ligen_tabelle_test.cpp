@@ -38,9 +38,16 @@ TEST(LigenTabelleText, SignedNumbersKeepTheirWidthAndPutThePlusBeforeTheFirstDig
   const struct {
     int n;
     const char* text;
-  } faelle[] = {{5, "  +5"}, {0, "   0"}, {-3, "  -3"}, {7, "  +7"}, {345, "+345"}, {42, " +42"},
+  } faelle[] = {{5, "  +5"},
+                {0, "   0"},
+                {-3, "  -3"},
+                {7, "  +7"},
+                {345, "+345"},
+                {42, " +42"},
                 // Long eternal tables: four digits keep their sign.
-                {1000, "+1000"}, {-1000, "-1000"}, {-999, "-999"}};
+                {1000, "+1000"},
+                {-1000, "-1000"},
+                {-999, "-999"}};
   for (const auto& f : faelle) EXPECT_STREQ(Ligen_Tabelle_Zahl_Mit_Vorzeichen(f.n), f.text) << f.n;
 }
 
@@ -73,7 +80,7 @@ TEST(LigenTabelleText, TheCounterCountsOnlyMatchDaysWithAResultOfTheKindAndVenue
   for (int d = 0; d < 5; ++d) t->ergebnis[d][3] = ergebnis[d], t->heim[d][3] = heim[d];
   const struct {
     int art, von, bis, wo, anzahl;
-  } faelle[] = {{0, 0, 4, 0, 2}, {0, 0, 4, 1, 1}, {0, 0, 4, 2, 1}, {1, 0, 4, 0, 1}, {2, 0, 4, 0, 1},
+  } faelle[] = {{0, 0, 4, 0, 2}, {0, 0, 4, 1, 1},  {0, 0, 4, 2, 1}, {1, 0, 4, 0, 1}, {2, 0, 4, 0, 1},
                 {0, 1, 3, 0, 0}, {0, -5, 0, 0, 1}, {2, 0, 2, 0, 0}, {1, 0, 4, 1, 0}};
   for (const auto& f : faelle)
     EXPECT_EQ(Ligen_Tabelle_Ergebnisse_Zaehlen(t.get(), 3, f.art, f.von, f.bis, f.wo), f.anzahl)
@@ -310,7 +317,6 @@ TEST_F(LigenTabelleDemo, ReachablePlacesSpanTheTableBeforeTheSeasonAndNarrowAtIt
   EXPECT_FALSE(Ligen_Tabelle_Erreichbare_Plaetze(liga_, -5, &bester, &schlechtester));
 }
 
-
 TEST_F(LigenTabelleDemo, ATwoLegTieShowsNoScoreThenTheFirstLegThenBothLegs) {
   // A knock-out stage played over two legs, its first tie given two clubs.
   int32_t pokal = -1;
@@ -398,9 +404,9 @@ TEST_F(LigenTabelleKnoepfe, GroupsOfOptionsSwitchEachOtherOffAndTheSeasonKindSta
 }
 
 TEST_F(LigenTabelleKnoepfe, TheModeThatIsOnGreysTheOptionsThatDoNotApply) {
-  const int alle[] = {LIGA_ICON_HEIM,      LIGA_ICON_AUSWAERTS,  LIGA_ICON_TORDIFFERENZ, LIGA_ICON_TORE,
-                      LIGA_ICON_GEGENTORE, LIGA_ICON_HALBZEIT_1, LIGA_ICON_HALBZEIT_2,   LIGA_ICON_SAISON,
-                      LIGA_ICON_HISTORISCH, LIGA_ICON_EWIG,      LIGA_ICON_SIEGER,       LIGA_ICON_PROGNOSE,
+  const int alle[] = {LIGA_ICON_HEIM,         LIGA_ICON_AUSWAERTS,  LIGA_ICON_TORDIFFERENZ, LIGA_ICON_TORE,
+                      LIGA_ICON_GEGENTORE,    LIGA_ICON_HALBZEIT_1, LIGA_ICON_HALBZEIT_2,   LIGA_ICON_SAISON,
+                      LIGA_ICON_HISTORISCH,   LIGA_ICON_EWIG,       LIGA_ICON_SIEGER,       LIGA_ICON_PROGNOSE,
                       LIGA_ICON_ZWEI_SPALTEN, LIGA_ICON_DETAILS};
   const struct {
     int modus;  // the button switched on, -1 none
@@ -415,7 +421,8 @@ TEST_F(LigenTabelleKnoepfe, TheModeThatIsOnGreysTheOptionsThatDoNotApply) {
         LIGA_ICON_PROGNOSE}},
   };
   for (const auto& f : faelle) {
-    for (int n : {LIGA_ICON_EWIG, LIGA_ICON_HISTORISCH, LIGA_ICON_SIEGER}) Manager_Icon_Button_An_Aus(team_, n, n == f.modus);
+    for (int n : {LIGA_ICON_EWIG, LIGA_ICON_HISTORISCH, LIGA_ICON_SIEGER})
+      Manager_Icon_Button_An_Aus(team_, n, n == f.modus);
     Ligen_Tabelle_Optionen_Sperren();
     for (int n : alle)
       EXPECT_EQ(grau(n), std::find(f.grau.begin(), f.grau.end(), n) != f.grau.end()) << f.modus << " " << n;

@@ -202,8 +202,8 @@ void weiter() {
               lauf.nur_heimbuchstaben = false;
       skript::maus_bewegen(620, 300);
       bild("tabelle_heim_auswaerts.png");
-      klicken(46, 417);   // "Heim" off again
-      klicken(358, 55);   // "nur" the club
+      klicken(46, 417);  // "Heim" off again
+      klicken(358, 55);  // "nur" the club
       lauf.schritt = 3;
       break;
     case 3:  // the club's matches; then fixtures and table side by side
@@ -246,9 +246,7 @@ void weiter() {
       bild("tabellenkurve.png");
       lauf.schritt = 5;
       break;
-    case 5:
-      beenden();
-      return;
+    case 5: beenden(); return;
     default: break;
   }
   nochmal();

@@ -396,8 +396,7 @@ struct Goldpixel {
   int anzahl = 0;
   int x1 = 640, x2 = -1, y1 = 480, y2 = -1;
 };
-Goldpixel gold_suchen(const std::vector<uint16_t>& seite, uint16_t farbe, int x_von, int x_bis, int y_von,
-                      int y_bis) {
+Goldpixel gold_suchen(const std::vector<uint16_t>& seite, uint16_t farbe, int x_von, int x_bis, int y_von, int y_bis) {
   Goldpixel g;
   if (seite.size() != 640u * 480u) return g;
   for (int y = y_von; y < y_bis; ++y)
@@ -454,8 +453,8 @@ TEST_F(EinrichtungTest, TheTitleStandsWholeAndChoiceListsMarkTheCurrentChoice) {
   testhilfe::startknopf_klicken(INTRO_NEUES_SPIEL);
   skript::aufruf(&schauen);
 
-  const testhilfe::Programmlauf lauf =
-      testhilfe::programm_laufen_lassen("einrichtung_marken", "", nullptr, testhilfe::SKRIPT_VON_ANFANG);
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("einrichtung_marken", "", nullptr,
+                                                                         testhilfe::SKRIPT_VON_ANFANG);
 
   ASSERT_EQ(ablauf.schritt, ablauf.schritte.size()) << lauf.log;
   testhilfe::png_schreiben("start_einstellungen.png", startoptionen.data(), 640, 480);

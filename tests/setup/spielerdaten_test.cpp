@@ -246,19 +246,22 @@ TEST_F(Spielerdaten, AFailedContinueLeavesTheLastSaveNameAsItWas) {
 
 // Whether one line of standard error names the file and gives the reason.
 bool genannt_mit_grund(const std::string& fehlerausgabe, const std::string& datei_name, const std::string& grund) {
-  for (std::size_t p = fehlerausgabe.find(datei_name); p != std::string::npos; p = fehlerausgabe.find(datei_name, p + 1)) {
+  for (std::size_t p = fehlerausgabe.find(datei_name); p != std::string::npos;
+       p = fehlerausgabe.find(datei_name, p + 1)) {
     const std::size_t zeile_anfang = fehlerausgabe.rfind('\n', p);
     const std::size_t anfang = zeile_anfang == std::string::npos ? 0 : zeile_anfang;
     const std::size_t zeile_ende = fehlerausgabe.find('\n', p);
-    const std::string zeile =
-        fehlerausgabe.substr(anfang, zeile_ende == std::string::npos ? std::string::npos : zeile_ende - anfang);
+    const std::string zeile = fehlerausgabe.substr(
+        anfang, zeile_ende == std::string::npos ? std::string::npos : zeile_ende - anfang);
     if (enthaelt(zeile, grund)) return true;
   }
   return false;
 }
 
 // Bytes that are no configuration file of any kind.
-const char kMuell[] = "\x7f" "ELF\x02\x01\x01 Datenmuell \xff\xfe\n\x01\x02\x03\n";
+const char kMuell[] =
+    "\x7f"
+    "ELF\x02\x01\x01 Datenmuell \xff\xfe\n\x01\x02\x03\n";
 
 // A damaged installation file is named, with what is wrong with it, on
 // standard error (and in the requester or message box): the player learns
@@ -311,8 +314,8 @@ TEST_F(Spielerdaten, EachDamagedInstallationFileIsNamed) {
 TEST(BeschaedigteInstallation, AConfigurationFileThatEndsTheStartIsNamed) {
   struct Fall {
     const char* name;
-    const char* datei;   // in the configuration folder
-    bool muell;          // the file becomes garbage; else its first league gets 99 clubs
+    const char* datei;  // in the configuration folder
+    bool muell;         // the file becomes garbage; else its first league gets 99 clubs
     const char* grund;
   };
   const Fall faelle[] = {
@@ -340,9 +343,9 @@ TEST(BeschaedigteInstallation, AConfigurationFileThatEndsTheStartIsNamed) {
     schreiben(datei, inhalt);
 
     const std::string fehler = quelle + "/stderr.txt";
-    const int code = testhilfe::ausfuehren("VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VELTRA_REGISTRY='" +
-                                           quelle + "/registry.txt' VELTRA_LOG='" + quelle + "/veltra.log' " +
-                                           VELTRA_BINARY + " >/dev/null 2>'" + fehler + "'");
+    const int code = testhilfe::ausfuehren(
+        "VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VELTRA_REGISTRY='" + quelle +
+        "/registry.txt' VELTRA_LOG='" + quelle + "/veltra.log' " + VELTRA_BINARY + " >/dev/null 2>'" + fehler + "'");
     const std::string fehlerausgabe = testhilfe::datei_lesen(fehler);
     EXPECT_NE(code, 0);
     EXPECT_TRUE(genannt_mit_grund(fehlerausgabe, f.datei, f.grund)) << fehlerausgabe;

@@ -51,7 +51,7 @@ struct Lauf {
   int runden = 0;
   bool abgewaehlt = false;
   int von_x = 0, von_y = 0, nach_x = 0, nach_y = 0;  // the drag under way
-  int gezogen_schritt = -1;                         // the step that follows the drag
+  int gezogen_schritt = -1;                          // the step that follows the drag
   int warten_auf_zug = 0;
   bool assi_vorher = false, assi_danach = true;  // the assistant set the line-up before and after the answer
 };
@@ -247,7 +247,8 @@ void weiter() {
       skript::warten(40);
       skript::aufruf([] {
         const int sel = Spieler_Einsetzen_Auswahl();
-        lauf.raum_geaendert = sel >= 0 && Teamspieler_Wert(TEAMSP_POSITION, lauf.team, sel, 0, WERT_LESEN) != lauf.zone_vorher;
+        lauf.raum_geaendert = sel >= 0 &&
+                              Teamspieler_Wert(TEAMSP_POSITION, lauf.team, sel, 0, WERT_LESEN) != lauf.zone_vorher;
       });
       lauf.schritt = 4;
       break;
@@ -300,7 +301,8 @@ TEST(AufstellungProgramm, FromTheTeamTabASubstituteDraggedOnThePitchPlaysTheNext
   EXPECT_TRUE(lauf.raum_geaendert);
   EXPECT_TRUE(lauf.abgewaehlt);
   ASSERT_TRUE(lauf.gespielt) << lauf.runden << " turns, appearances " << lauf.einsaetze_ersatz << " -> "
-                             << lauf.einsaetze_ersatz_danach << "\n" << ergebnis.log;
+                             << lauf.einsaetze_ersatz_danach << "\n"
+                             << ergebnis.log;
   // A cup's match counts in the cup and in its round: more than one record each.
   EXPECT_GT(lauf.einsaetze_ersatz_danach, lauf.einsaetze_ersatz);
   EXPECT_EQ(lauf.einsaetze_feld_danach, lauf.einsaetze_feld);
@@ -406,9 +408,7 @@ void taktik_weiter() {
       tl.schritt = 5;
       break;
     }
-    case 5:
-      beenden();
-      return;
+    case 5: beenden(); return;
     default: break;
   }
   nochmal();

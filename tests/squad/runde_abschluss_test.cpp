@@ -30,9 +30,9 @@ struct Lauf {
   int blicke = 0;
   int team = -1;
   int32_t letzter_tag = -1;
-  bool spielt_heute = false;    // the second turn is on the club's match day
-  int kapitaene_vorher = -1;    // at the end of that turn, before the finish
-  int kapitaene = -1;           // at the next turn
+  bool spielt_heute = false;  // the second turn is on the club's match day
+  int kapitaene_vorher = -1;  // at the end of that turn, before the finish
+  int kapitaene = -1;         // at the next turn
 };
 Lauf lauf;
 
@@ -57,7 +57,9 @@ void beenden() {
   skript::schliessen();
 }
 
-uint32_t flags(int spnr) { return static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, spnr, 0, WERT_LESEN)); }
+uint32_t flags(int spnr) {
+  return static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, spnr, 0, WERT_LESEN));
+}
 
 int kapitaene() {
   int32_t kader[MAX_SPIELER_PRO_TEAM];
@@ -106,7 +108,8 @@ void weiter() {
       lauf.spielt_heute = Spieltag_Get_Gegner(lauf.team, nullptr, nullptr, nullptr, nullptr) >= 0;
       for (int32_t spnr = 0; spnr < Spieler_Anzahl(); ++spnr)
         if (Teamspieler_Ist_Im_Team(lauf.team, spnr) == lauf.team)
-          Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, spnr, static_cast<int32_t>(TEAMSP_FLAG_KAPITAEN), WERT_BITS_LOESCHEN);
+          Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, spnr, static_cast<int32_t>(TEAMSP_FLAG_KAPITAEN),
+                           WERT_BITS_LOESCHEN);
       lauf.kapitaene_vorher = kapitaene();
       runde_beenden();
       lauf.schritt = 2;

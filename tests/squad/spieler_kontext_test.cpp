@@ -74,19 +74,18 @@ TEST_P(Farbwert, APropertyGivesItsPercentage) {
   EXPECT_EQ(Spieler_Einsetzen_Sort_Farbwert(spnr, 0, 400, 600, 1u << f.bit, Farbwert_Bereich{}), f.prozent);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Eigenschaften, Farbwert,
-    ::testing::Values(Prozentfall{25, SP_ALTER, 35, 0}, Prozentfall{25, SP_ALTER, 20, 100},
-                      Prozentfall{25, SP_ALTER, 41, 0}, Prozentfall{24, SP_GROESSE, 200, 100},
-                      Prozentfall{24, SP_GROESSE, 180, 50}, Prozentfall{27, SP_FORM, 75, 50},
-                      Prozentfall{27, SP_FORM, 40, 0}, Prozentfall{20, SP_ERFAHRUNG, 90, 30},
-                      Prozentfall{0, SP_KRAFT, 500, 50}, Prozentfall{0, SP_KRAFT, 700, 100},
-                      Prozentfall{26, SP_ERSCHOEPFUNG, 30, 70}));
+INSTANTIATE_TEST_SUITE_P(Eigenschaften, Farbwert,
+                         ::testing::Values(Prozentfall{25, SP_ALTER, 35, 0}, Prozentfall{25, SP_ALTER, 20, 100},
+                                           Prozentfall{25, SP_ALTER, 41, 0}, Prozentfall{24, SP_GROESSE, 200, 100},
+                                           Prozentfall{24, SP_GROESSE, 180, 50}, Prozentfall{27, SP_FORM, 75, 50},
+                                           Prozentfall{27, SP_FORM, 40, 0}, Prozentfall{20, SP_ERFAHRUNG, 90, 30},
+                                           Prozentfall{0, SP_KRAFT, 500, 50}, Prozentfall{0, SP_KRAFT, 700, 100},
+                                           Prozentfall{26, SP_ERSCHOEPFUNG, 30, 70}));
 
 TEST_F(Kontext, TheColourValueAveragesTheBitsAndScalesTheStatisticsOverTheList) {
   const int spnr = kader_[3];
-  sp_setzen(SP_ALTER, spnr, 20);    // 100
-  sp_setzen(SP_FORM, spnr, 50);     // 0
+  sp_setzen(SP_ALTER, spnr, 20);  // 100
+  sp_setzen(SP_FORM, spnr, 50);   // 0
   EXPECT_EQ(Spieler_Einsetzen_Sort_Farbwert(spnr, 0, 0, 999, (1u << 25) | (1u << 27), Farbwert_Bereich{}), 50);
   // Salary between the list's lowest and highest.
   Teamspieler_Wert(TEAMSP_GEHALT, 0, kader_[2], 100000, WERT_SCHREIBEN);
@@ -131,7 +130,8 @@ TEST_F(Kontext, RowsStandByClassThenByColourValueKeepingTheClubsOrderOnTies) {
   ASSERT_FALSE(verteidiger.empty());
   EXPECT_EQ(verteidiger.front(), jung);
   // Only the classes asked for.
-  for (const Liste_Zeile& z : Spieler_Einsetzen_Liste_Zeilen(0, 1, false, 1, 50, nullptr)) EXPECT_EQ(sp(SP_ART, z.spnr), 0);
+  for (const Liste_Zeile& z : Spieler_Einsetzen_Liste_Zeilen(0, 1, false, 1, 50, nullptr))
+    EXPECT_EQ(sp(SP_ART, z.spnr), 0);
 }
 
 TEST_F(Kontext, AFullListShowsOneRowLessAndSaysSo) {

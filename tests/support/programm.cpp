@@ -150,7 +150,7 @@ Programmlauf programm_laufen_lassen_auf(const std::string& app, const std::strin
 }
 
 Programmlauf programm_nochmal_laufen_lassen(const Programmlauf& vorher, const std::string& name,
-                                           void (*spielschleife)(), int startwahl) {
+                                            void (*spielschleife)(), int startwahl) {
   if (vorher.app.empty()) return Programmlauf{};
   // Every run keeps its registry file beside its installation's folder.
   ort_app = vorher.app;

@@ -41,7 +41,7 @@ Programmlauf programm_laufen_lassen_auf(const std::string& app, const std::strin
 // The program started again on the installation an earlier run left, as it
 // is (no copy: its files keep their times).
 Programmlauf programm_nochmal_laufen_lassen(const Programmlauf& vorher, const std::string& name,
-                                           void (*spielschleife)() = nullptr, int startwahl = 0);
+                                            void (*spielschleife)() = nullptr, int startwahl = 0);
 
 // The script of a click on a button of the start screen, after the screen opened.
 void startknopf_klicken(int knopf);

@@ -51,8 +51,10 @@ Resf_Bytes panel(const Demo_Ressource& r) {
     const char* text;
     uint16_t farbe;
   };
-  const Zeile legende[] = {{"Im Team (fett)", kGold}, {"Ersatzbank", rgb(150, 200, 255)},
-                           {"Heller: besser sortiert", rgb(236, 236, 254)}, {"Nicht verfügbar"_w, kRot}};
+  const Zeile legende[] = {{"Im Team (fett)", kGold},
+                           {"Ersatzbank", rgb(150, 200, 255)},
+                           {"Heller: besser sortiert", rgb(236, 236, 254)},
+                           {"Nicht verfügbar"_w, kRot}};
   int y = 238;
   for (const Zeile& z : legende) {
     b.rechteck(458, y - 8, 10, 10, z.farbe);
@@ -61,8 +63,8 @@ Resf_Bytes panel(const Demo_Ressource& r) {
     y += 18;
   }
   b.rechteck(456, y - 4, 124, 1, kPanelHell);
-  const char* hinweise[] = {"Ziehen: aufs Feld, auf", " die Bank, in die Liste", "Rechte Maustaste:",
-                            " Spieler-Menü"_w};
+  const char* hinweise[] = {"Ziehen: aufs Feld, auf", " die Bank, in die Liste",
+                            "Rechte Maustaste:", " Spieler-Menü"_w};
   y += 12;
   for (const char* h : hinweise) {
     text_bei(b, h, 458, y, h[0] == ' ' ? kText : kGold, KNOPF_FONT);

@@ -30,7 +30,7 @@ Resf_Bytes panel(const Demo_Ressource& r) {
   for (int y = 4; y < b.h; y += 8) b.rechteck(0, y, b.w, 1, rgb(18, 30, 76));
   b.rechteck(2, 1, b.w - 4, 27, kPanel);
   b.rahmen(2, 1, b.w - 4, 27, kRahmen);
-  feld(b, 4, 26, 350, 130);   // pairings with their title
+  feld(b, 4, 26, 350, 130);    // pairings with their title
   feld(b, 356, 26, 240, 130);  // graph with its title
   feld(b, 4, 154, 590, 214);   // table with its title
   b.rechteck(2, 368, b.w - 4, 32, kPanel);
@@ -40,14 +40,30 @@ Resf_Bytes panel(const Demo_Ressource& r) {
 
 // A button with its caption; an empty caption is filled in by the screen.
 Resf_Bytes knopf_bild(const Demo_Ressource& r) {
-  static const char* const kTexte[] = {
-      "",              "Details",        "",            "Zwei Spalten", "Spieltag-Tip",  // 1281..1285
-      "Heim",          "Auswärts",       "Torverhältnis", "Erzielte Tore", "Gegentore",    // 1286..
-      "1. Halbzeit",   "2. Halbzeit",    "Aktuelle Saison", "Hist. Tab. 2000", "Ewige Tabelle",
-      "Sieger",        "Tip",            "Zwei Spalten", "Details"};
+  static const char* const kTexte[] = {"",
+                                       "Details",
+                                       "",
+                                       "Zwei Spalten",
+                                       "Spieltag-Tip",  // 1281..1285
+                                       "Heim",
+                                       "Auswärts",
+                                       "Torverhältnis",
+                                       "Erzielte Tore",
+                                       "Gegentore",  // 1286..
+                                       "1. Halbzeit",
+                                       "2. Halbzeit",
+                                       "Aktuelle Saison",
+                                       "Hist. Tab. 2000",
+                                       "Ewige Tabelle",
+                                       "Sieger",
+                                       "Tip",
+                                       "Zwei Spalten",
+                                       "Details"};
   Bild b(r.breite, r.hoehe);
   knopf(b);
-  const char* text = r.variante >= 0 && r.variante < static_cast<int>(sizeof kTexte / sizeof *kTexte) ? kTexte[r.variante] : "";
+  const char* text = r.variante >= 0 && r.variante < static_cast<int>(sizeof kTexte / sizeof *kTexte)
+                         ? kTexte[r.variante]
+                         : "";
   if (text[0]) {
     const std::string t = veltra::utf8_to_cp1252(text);
     beschriften(b, t.c_str(), kText);
