@@ -118,8 +118,10 @@ module_setzen() {
 module_setzen records model/team model/spieler model/teamspieler model/manager model/personal model/satz_puffer \
   model/wert_zugriff model/spieler_raum model/team_staerke economy/bank economy/news economy/stadion squad/option
 module_setzen rules season/wettbewerb_regeln season/wettbewerb_ergebnis season/wettbewerb_saison season/spiele_statistik
-module_setzen course season/kalender_routinen season/spieltag
-module_setzen screens squad/spieler_einsetzen squad/spieler_hilfetext setup/bild_wappen setup/manager_kopf
+module_setzen course season/kalender_routinen season/spieltag squad/runde_abschluss
+module_setzen screens squad/spieler_einsetzen squad/spieler_hilfetext setup/bild_wappen setup/manager_kopf \
+  squad/spieler_einsetzen_liste squad/spieler_einsetzen_taktik squad/spieler_kontext league/ligen_tabelle \
+  league/ligen_tabelle_text league/ligen_tabelle_grafik league/ligen_tabelle_intern
 module_setzen start season/zeit
 
 # Includes against the direction that are known and not mended yet, each with
