@@ -215,6 +215,12 @@ std::vector<Menue_Icon>& haupt() {
   return t;
 }
 
+// Help texts of the lists built in lambdas below, named here: one compiler
+// of ours fails on a converted literal inside such a lambda.
+constexpr const char* kInfoSpieltag = "Hier können Sie den Spieltag einstellen"_w;
+constexpr const char* kInfoErreichbar = "Noch erreichbare Tabellenplätze"_w;
+constexpr const char* kInfoBereich = "Tabelle berechnen von Spieltag... bis Spieltag..."_w;
+
 // The fixtures half: title, lines, their scroll bar and the match-day bar.
 std::vector<Menue_Icon>& paarungen_icons() {
   static std::vector<Menue_Icon> t = [] {
@@ -234,7 +240,7 @@ std::vector<Menue_Icon>& paarungen_icons() {
     spieltag.fuellung = 23;
     spieltag.refresh_prozedur = &leiste_refresh;
     spieltag.klick = &spieltag_klick;
-    spieltag.info = "Hier können Sie den Spieltag einstellen"_w;
+    spieltag.info = kInfoSpieltag;
     v.push_back(spieltag);
     v.push_back(Menue_Icon{});
     return v;
@@ -261,7 +267,7 @@ std::vector<Menue_Icon>& grafik_icons() {
       m.fuellung = 23;
       m.status = STATUS_SPAET;
       m.refresh_prozedur = &Ligen_Tabelle_Erreichbare_Plaetze_Refresh;
-      m.info = "Noch erreichbare Tabellenplätze"_w;
+      m.info = kInfoErreichbar;
       v.push_back(m);
       break;  // one icon draws both markers along the graph
     }
@@ -269,7 +275,7 @@ std::vector<Menue_Icon>& grafik_icons() {
     spur.fuellung = 23;
     spur.refresh_prozedur = &leiste_refresh;
     spur.klick = &von_bis_klick;
-    spur.info = "Tabelle berechnen von Spieltag... bis Spieltag..."_w;
+    spur.info = kInfoBereich;
     v.push_back(spur);
     v.push_back(Menue_Icon{});
     return v;
