@@ -151,6 +151,7 @@ void listen_knopf_klick(Menue_Icon* icon, uint32_t);
 void listen_knopf_refresh(Menue_Icon* icon, uint32_t);
 void modus_refresh(Menue_Icon* icon, uint32_t);
 const char* slot_hilfe(Menue_Icon* icon);
+void slot_refresh(Menue_Icon* icon, uint32_t);
 void raum_ziehen(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus);
 const char* raum_hilfe(Menue_Icon*) {
   return "Ziehen Sie die Ecken, um den Raum des Spielers zu verändern. Die beiden kleinen Markierungen geben seine "
@@ -202,7 +203,8 @@ std::vector<Menue_Icon> haupt_bauen() {
     Menue_Icon s = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_SLOT + k, BILD_SLOT + k, 215 + 38 * k, 455 - DY, 35, 23,
                                               2);
     s.klick = &slot_klick;
-    s.status = STATUS_GLUEHEN;
+    s.status = STATUS_GLUEHEN | STATUS_SPAET;
+    s.refresh_prozedur = &slot_refresh;
     s.info = "Gespeicherte Aufstellung übernehmen"_w;
     s.hilfe = &slot_hilfe;
     s.kontext = &Spieler_Einsetzen_Slot_Menue;
@@ -980,6 +982,33 @@ void slot_klick(Menue_Icon* icon, uint32_t flags) {
 }
 
 const char* const kGruppen[2] = {"A", "B"};
+
+// A slot button shows where its ten field players stand: a dot of two pixels
+// each over the button, the own goal at the bottom. A slot never given places
+// plays the formation of its number.
+void slot_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* seite = Menue_Screen_Seite();
+  const int team = team_jetzt();
+  if (seite == nullptr || icon == nullptr || !team_gueltig(team) || !Team_Hat_Manager(team)) return;
+  const int slot = icon->nummer - EINSETZEN_ICON_SLOT;
+  const int gruppe = Spieler_Einsetzen_Modus_Abfrage(team);
+  const auto* slots = static_cast<const Manager_Aufstellung*>(
+      Team_Zeiger(gruppe == 0 ? MANAGER_AUFSTELLUNG_A : MANAGER_AUFSTELLUNG_B, team, nullptr, WERT_LESEN));
+  if (slots == nullptr || slot < 0 || slot > 5) return;
+  const Manager_Aufstellung& a = slots[slot];
+  bool leer = true;
+  for (uint8_t b : a.rest) leer = leer && b == 0;
+  const Formation_Spieler* vorlage = Spieler_Einsetzen_Formation(slot);
+  const Farbe_16 punkt = farbe(250, 240, 200);
+  for (int i = 0; i < FORMATION_FELDSPIELER; ++i) {
+    int zeile = leer ? (vorlage ? vorlage[i].platz[0].zeile : 0) : a.rest[i * 2 * FORMATION_PLAETZE];
+    int spalte = leer ? (vorlage ? vorlage[i].platz[0].spalte : 0) : a.rest[i * 2 * FORMATION_PLAETZE + 1];
+    zeile = std::clamp(zeile, 0, ZEILEN_LETZTE), spalte = std::clamp(spalte, 0, SPALTEN_LETZTE);
+    const int x = icon->x + 3 + spalte * (icon->breite - 8) / SPALTEN_LETZTE;
+    const int y = icon->y + icon->hoehe - 5 - zeile * (icon->hoehe - 8) / ZEILEN_LETZTE;
+    Bitmap_Rechteck_Fuellen(seite, x, y, 2, 2, punkt);
+  }
+}
 
 const char* slot_hilfe(Menue_Icon* icon) {
   if (icon == nullptr) return "";

@@ -106,13 +106,16 @@ Resf_Bytes marke(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
-// A stored line-up's button with its number.
+// A stored line-up's button.
 Resf_Bytes slot(const Demo_Ressource& r) {
   Bild b(r.breite, r.hoehe);
   knopf(b);
+  // A small pitch the game dots the slot's players onto; the number in its corner.
+  b.rechteck(2, 2, b.w - 4, b.h - 4, gruen(false));
+  b.rechteck(2, b.h / 2, b.w - 4, 1, rgb(90, 160, 96));
   char text[12];
   std::snprintf(text, sizeof text, "%d", r.variante + 1);
-  beschriften(b, text, kGold);
+  text_bei(b, text, 3, 10, kGold, KNOPF_FONT);
   return als_grafik(b);
 }
 
