@@ -1328,14 +1328,19 @@ void Spieler_Einsetzen_Gruppe_Wechseln(int gruppe) {
   // The manual line-up is the active manager's: his club is the one on the screen.
   const int vorher = Aktuelles_Team;
   Aktuelles_Team = team;
-  if (Team_Wert(TEAM_WERT_170 + alt, team, 0, WERT_LESEN) < 0) Manager_Manuelle_Aufstellung_Speichern(alt);
+  // The word of a group button says that group's manual line-up was stored:
+  // a group never left before has none, and entering it keeps the eleven.
+  if (Team_Wert(TEAM_WERT_170 + alt, team, 0, WERT_LESEN) < 0) {
+    Manager_Manuelle_Aufstellung_Speichern(alt);
+    Manager_Icon_Word_Data_Schreiben(team, EINSETZEN_ICON_GRUPPE_A + alt, 1);
+  }
   Manager_Icon_Button_An_Aus(team, EINSETZEN_ICON_GRUPPE_A + gruppe, 1);
   Manager_Icon_Button_An_Aus(team, EINSETZEN_ICON_GRUPPE_A + 1 - gruppe, 0);
   const int32_t slot = Team_Wert(TEAM_WERT_170 + gruppe, team, 0, WERT_LESEN);
   for (int k = 0; k < 6; ++k) Manager_Icon_Button_An_Aus(team, EINSETZEN_ICON_SLOT + k, k == slot ? 1 : 0);
   if (slot >= 0)
     Assi_Mannschaftsaufstellung(team, Menue_Screen.gegner, ASSI_ANFRAGE_AUFFUELLEN, gruppe, 50, slot, 1);
-  else
+  else if (Manager_Icon_Word_Data_Lesen(team, EINSETZEN_ICON_GRUPPE_A + gruppe) == 1)
     Manager_Manuelle_Aufstellung_Lesen(gruppe);
   Aktuelles_Team = vorher;
   for (int n : {EINSETZEN_ICON_GRUPPE_A, EINSETZEN_ICON_GRUPPE_B}) refresh(n);

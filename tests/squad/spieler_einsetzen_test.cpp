@@ -354,6 +354,27 @@ TEST_F(Gespeichert, StartValuesClearTheGroupOnlyWhenAnsweredYesAndLeaveTheOtherG
   EXPECT_EQ(std::memcmp(&slots(1)[3], &b_vorher, sizeof b_vorher), 0);
 }
 
+TEST_F(Gespeichert, EachGroupKeepsItsOwnManualLineUp) {
+  Team_Wert(TEAM_WERT_170, 0, -1, WERT_SCHREIBEN);
+  Team_Wert(TEAM_WERT_170 + 1, 0, -1, WERT_SCHREIBEN);
+  const int feld = kader_[3], bank = kader_[12];
+  ASSERT_TRUE((flags(0, feld) & 0x10) && (flags(0, bank) & 0x20));
+  // Group B has nothing stored yet: the eleven stay, and are changed there.
+  Spieler_Einsetzen_Gruppe_Wechseln(1);
+  EXPECT_EQ(Spieler_Einsetzen_Modus_Abfrage(0), 1);
+  EXPECT_EQ(im_team(), 11);
+  ASSERT_TRUE(Spieler_Einsetzen_Tauschen(0, feld, bank, false));
+  // Back in group A its line-up comes back, and B's in B.
+  Spieler_Einsetzen_Gruppe_Wechseln(0);
+  EXPECT_EQ(Spieler_Einsetzen_Modus_Abfrage(0), 0);
+  EXPECT_TRUE(flags(0, feld) & 0x10);
+  EXPECT_TRUE(flags(0, bank) & 0x20);
+  Spieler_Einsetzen_Gruppe_Wechseln(1);
+  EXPECT_TRUE(flags(0, bank) & 0x10);
+  EXPECT_TRUE(flags(0, feld) & 0x20);
+  EXPECT_EQ(im_team(), 11);
+}
+
 TEST_F(Gespeichert, TheOtherTeamCanBeAnyClubButTheCurrentOne) {
   EXPECT_EQ(Spieler_Einsetzen_Andere(), -1);
   Spieler_Einsetzen_Andere_Setzen(0);
