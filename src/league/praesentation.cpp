@@ -179,7 +179,8 @@ void Praesentation_Titel_Zeichnen(int32_t wettbewerb, const char* titel) {
   if (grafik < 0) return;
   Bitmap* logo = Praesentation_Bild_Laden(PRAESENTATION_LOGO + grafik);
   if (logo == nullptr) return;
-  const int w = Font_Get(7) ? Text_Breite(Font_Get(7), unter.c_str()) : 0;
+  // Measured in the subtitle's own font, so that the logo stands just left of it.
+  const int w = f11 ? Text_Breite(f11, unter.c_str()) : 0;
   const int x = 320 - w / 2 - logo->breite;
   mit_schatten(logo, x - 10, 28, x - 8, 30);
   Bitmap_Befreien(logo);
@@ -264,8 +265,11 @@ void Praesentation_Ergebnisse_Zeichnen(int32_t wettbewerb) {
     }
     const Spiele_Spiel s = *sp;
     const bool gespielt = s.tore_heim >= 0;
+    // The result's annotation (after extra time, on penalties) without the
+    // score the page shows itself: empty for an ordinary result.
     const char* zusatz = Spiele_Ergebnis_Text_Mit_Elfmeter(lock, false);
-    const std::string zusatz_text = zusatz ? zusatz : "";
+    std::string zusatz_text = zusatz ? zusatz : "";
+    if (gespielt) zusatz_text.erase(0, std::min(zusatz_text.size(), zusatz_text.find(' ') + 1));
     auto wappen = [&](int team, int wx, int wy, int sx, int sy, int box) {
       Bitmap* b = Bild_Wappen_Zeichnen(team, nullptr, 0, 0, 1, box > 0 ? box : -1, box > 0 ? box : -1);
       if (b == nullptr) return 0;
