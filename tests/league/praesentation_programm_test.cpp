@@ -5,7 +5,8 @@
 // played on: every league's champion and the manager's final place are
 // announced, and each league's final table is archived and read back equal
 // to the table the season ended with. Every page goes into the build folder
-// as a picture.
+// as a picture. The runs have no window, as the season driver's: the pages
+// are still drawn in memory, where the pictures are taken.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -45,6 +46,7 @@ struct Lauf {
     int32_t wettbewerb;
     int team, platz, ankuendigen, art;
     bool gezeigt;
+    bool manager;  // the club had a manager then
   };
   std::vector<Meldung> meldungen;
   std::vector<Saison_Bilanz> bilanzen;
@@ -105,7 +107,7 @@ int meldung(int32_t wettbewerb, int team, int platz, const int32_t* naechster, i
   const bool bild = ankuendigen && lauf.bilder.count("saisonende.png") == 0;
   if (bild) bild_und_klick("saisonende.png");
   const int gezeigt = Saison_Ende_Meldungen(wettbewerb, team, platz, naechster, ankuendigen, art);
-  lauf.meldungen.push_back({wettbewerb, team, platz, ankuendigen, art, gezeigt == 1});
+  lauf.meldungen.push_back({wettbewerb, team, platz, ankuendigen, art, gezeigt == 1, Team_Hat_Manager(team) != 0});
   return gezeigt;
 }
 
@@ -158,10 +160,12 @@ int verschiedene(const std::vector<uint16_t>& seite) {
 
 TEST(PraesentationProgramm, AfterAMatchDayTheTeamOfTheDayTheResultsAndTheTableAreShown) {
   lauf = {};
+  host::set_windowless(true);
   testhilfe::eingabe_neu();
   const testhilfe::Programmlauf l = testhilfe::programm_laufen_lassen("praesentation", "",
                                                                       &bis_zum_ersten_ligaspieltag);
   testhilfe::eingabe_neu();
+  host::set_windowless(false);
   bilder_schreiben();
   ASSERT_EQ(l.ergebnis, 0);
   EXPECT_TRUE(lauf.liga_gespielt);
@@ -179,9 +183,11 @@ TEST(PraesentationProgramm, AfterAMatchDayTheTeamOfTheDayTheResultsAndTheTableAr
 
 TEST(PraesentationProgramm, TwoSeasonsEndWithTheirMessagesAndTheirFinalTablesArchived) {
   lauf = {};
+  host::set_windowless(true);
   testhilfe::eingabe_neu();
   const testhilfe::Programmlauf l = testhilfe::programm_laufen_lassen("saisonende", "", &zwei_saisons);
   testhilfe::eingabe_neu();
+  host::set_windowless(false);
   bilder_schreiben();
   ASSERT_EQ(l.ergebnis, 0);
   ASSERT_EQ(lauf.bilanzen.size(), 2u);
@@ -204,7 +210,7 @@ TEST(PraesentationProgramm, TwoSeasonsEndWithTheirMessagesAndTheirFinalTablesArc
     EXPECT_TRUE(m.gezeigt) << m.wettbewerb << "/" << m.team;
     if (!m.ankuendigen) continue;
     ++manager;
-    EXPECT_EQ(Team_Hat_Manager(m.team), 1);
+    EXPECT_TRUE(m.manager) << m.team;
     EXPECT_GE(m.platz, 1);
   }
   int ligen = 0;
