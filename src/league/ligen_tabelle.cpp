@@ -12,6 +12,7 @@
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "league/ligen_tabelle_intern.h"
+#include "league/statistik.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
@@ -1123,17 +1124,44 @@ Menue_Kontextmenue* nur_team_kontext(Menue_Icon*) {
   return &menue;
 }
 
-// The choice of a past final table. The season archive of the statistics
-// is not kept yet, so the list holds the notice that none is there.
+// A past season chosen: its year in the button's word, and historic mode
+// goes on (the button is switched off first, so that the click is not the
+// one that finds it on already).
+uint8_t hist_jahr_gewaehlt(int, int32_t jahr, int32_t, int32_t) {
+  wort_setzen(LIGA_ICON_HISTORISCH, jahr);
+  knopf_setzen(LIGA_ICON_HISTORISCH, 0);
+  if (Menue_Icon* i = Menue_Icon_In_Tabelle_Suchen(LIGA_ICON_HISTORISCH, haupt().data()))
+    Ligen_Tabelle_Optionen_Klick(i, 0);
+  return 0;
+}
+
+// The choice of a past final table: one entry per archived season of the
+// competition, the one shown marked.
 Menue_Kontextmenue* hist_kontext(Menue_Icon*) {
   static Menue_Kontextmenue menue;
+  static std::string texte[KONTEXT_EINTRAEGE];
   static const std::string titel = cp("Wählen Sie eine historische Tabelle:");
   static const std::string ko = cp("Wettbewerb wird im KO-Modus ausgetragen");
   static const std::string keine = cp("Noch keine Abschlußtabelle verfügbar");
   Menue_Init_Kontextmenue(&menue, titel.c_str(), 0, EINTRAG_AN, nullptr);
   Runde r;
-  menue.text[0] = runde_holen(&r) && r.ko() ? ko.c_str() : keine.c_str();
-  menue.status[0] = 8;
+  const bool hat_runde = runde_holen(&r);
+  int32_t jahre[KONTEXT_EINTRAEGE];
+  const int n = hat_runde ? Statistik_Archiv_Jahre(r.haupt, jahre, KONTEXT_EINTRAEGE) : 0;
+  if (n <= 0) {
+    menue.text[0] = hat_runde && r.ko() ? ko.c_str() : keine.c_str();
+    menue.status[0] = 8;
+    return &menue;
+  }
+  for (int i = 0; i < n; ++i) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s %d/%d", cp("Abschlußtabelle").c_str(), jahre[i] - 1, jahre[i]);
+    texte[i] = text;
+    menue.text[i] = texte[i].c_str();
+    menue.wert[i] = jahre[i];
+    menue.status[i] = EINTRAG_AN | (jahre[i] == wort(LIGA_ICON_HISTORISCH) ? EINTRAG_MARKIERT : 0);
+    menue.prozedur[i] = &hist_jahr_gewaehlt;
+  }
   return &menue;
 }
 

@@ -34,6 +34,11 @@
 #include "league/statistik.h"
 #include "match/spielfeld.h"
 #include "league/ligen_tabelle.h"
+#include "league/praesentation.h"
+#include "league/saison_ende.h"
+#include "match/spielfeld_bericht.h"
+#include "match/spielfeld_szene.h"
+#include "season/wettbewerb_ergebnis.h"
 #include "menu/datei_dialog.h"
 #include "menu/hilfe.h"
 #include "menu/intro.h"
@@ -274,6 +279,12 @@ void Module_Verdrahten() {
   // Inline pictures by number are clubs' crests; portraits and shirts ask the
   // club data model about players and kits.
   Text_Bild_Wappen_Zeichnen = &Bild_Wappen_Zeichnen;
+
+  // The league screens present a match day and a season's end.
+  Spielfeld_Elf_Des_Tages = &Elf_Des_Tages;
+  Spielfeld_Hintergrund_Dunkel_Zeigen = &Hintergrund_Dunkel_Zeigen;
+  Spieltag_Ergebnisse_Tabelle_Zeigen = &Ergebnisse_Tabelle_Zeigen;
+  Wettbewerb_Saison_Ende_Meldungen = &Saison_Ende_Meldungen;
   Spieler_Bild_Daten.lieblingsposition = [](int spnr) { return Spieler_Wert(SP_LIEBLINGSPOS, spnr, 0, WERT_LESEN); };
   Spieler_Bild_Daten.bildnummer = [](int spnr) { return Spieler_Wert(SP_GRAFIK_NR, spnr, 0, WERT_LESEN); };
   Spieler_Bild_Daten.rueckennummer = [](int team, int spnr) {
