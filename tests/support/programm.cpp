@@ -19,6 +19,7 @@
 #include "platform/temp.h"
 #include "platform/zufall.h"
 #include "season/zeit.h"
+#include "setup/eingang.h"
 #include "setup/saison.h"
 #include "setup/start.h"
 #include "support/png.h"
@@ -175,8 +176,9 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
   Font_Tabelle_Befreien();
   Beenden_Flag = 0;
   Menue_Initialisiert = 0;
-  // No active club, as at a program start.
+  // No active club and no game set up, as at a program start.
   Aktuelles_Team = -1;
+  Eingang_Zuruecksetzen();
   Module_Verdrahten();
   if (startwahl != SKRIPT_VON_ANFANG) {
     zurueckgehalten = host::skript::herausnehmen();
