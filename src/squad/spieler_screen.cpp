@@ -323,7 +323,9 @@ void koerper_refresh(Menue_Icon* icon, uint32_t) {
     case SPIELER_SEITE_DETAIL: zeilen = Spieler_Screen_Detail_Zeilen(z.team, z.spnr); break;
     case SPIELER_SEITE_VERSICHERUNG: zeilen = Spieler_Versicherung_Zeilen(z.team, z.spnr); break;
     case SPIELER_SEITE_VERTRAG: zeilen = Spieler_Vertrag_Seite_Zeilen(z.team, z.spnr); break;
-    default: zeilen.push_back("Diese Auswertung folgt in einer späteren Version."_w); break;
+    // The development curves and the statistics charts belong to the
+    // statistics display, which is not part of the program yet.
+    default: break;
   }
   // Lines begin at y 138 of the page; the body's top edge lies above that.
   const int oben = ZEILE_Y - icon->y;

@@ -91,8 +91,11 @@ std::vector<Menue_Icon>& icons() {
       Menue_Icon k;
       k.nummer = static_cast<int16_t>(VERSICHERUNG_ICON_FIRMA + i);
       k.flags = ICON_TABELLE;
-      k.x = static_cast<int16_t>(x), k.y = static_cast<int16_t>(y);
-      k.breite = 91, k.hoehe = 54;
+      // The buttons reach left into the margin beside them, so that the
+      // companies' names fit; the rockers keep their places.
+      const int links = i % 2 == 0 ? 10 : 222;
+      k.x = static_cast<int16_t>(links), k.y = static_cast<int16_t>(y);
+      k.breite = static_cast<int16_t>(x + 92 - links), k.hoehe = 54;
       k.ebene = 22;
       k.fuellung = 23;
       k.frei_1 = static_cast<uint16_t>(i);

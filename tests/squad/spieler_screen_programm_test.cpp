@@ -185,6 +185,9 @@ void weiter() {
       lauf.versicherung = Spieler_Screen_Seite_Lesen() == SPIELER_SEITE_VERSICHERUNG &&
                           Menue_Screen_Icon_Ist_Vorhanden(VERSICHERUNG_ICON_FIRMA + 5);
       bild("spieler_versicherung.png");
+      lauf.schritt = 31;
+      break;
+    case 31:  // once the picture is taken
       kandidat_waehlen();
       if (lauf.spnr < 0) {
         lauf.stand = "kein Spieler gefunden";
