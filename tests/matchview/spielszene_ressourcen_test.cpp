@@ -189,6 +189,47 @@ TEST_F(Spielszene_Ressourcen, TheSavedSlotsComeBackWithTheirLayout) {
   EXPECT_EQ(Spielszene_Aktive_Ansicht(), 0);
 }
 
+TEST_F(Spielszene_Ressourcen, ASetUpViewGetsItsPitchPictureBackgroundAndRemapTables) {
+  installation_oeffnen();
+  ASSERT_EQ(Spielszenen_Laden(), 1);
+  std::vector<Spielfeld> spiele(2);
+  Spielfeld* zeiger[2];
+  for (int i = 0; i < 2; ++i) {
+    spiele[i].spiel = 60 + i;
+    spiele[i].team[0] = spiele[i].team[1] = -1;
+    for (Spielfeld_Spieler& sp : spiele[i].spieler) sp.nummer = -1;
+    zeiger[i] = &spiele[i];
+  }
+  spiele[0].stadion_typ = 9;  // beyond the five stadium types
+  spiele[0].stadion_streifen = 6;
+  spiele[0].rasen_variante = 1;
+  spiele[0].startzeit = 1234;
+  Spielszene_Ansichten_Setzen(zeiger, 2);
+  Spielszene_Ansicht_Groesser(0);
+  Spielszene_Ansicht_Einrichten();
+  const Spielansicht& voll = Spielansichten[0];
+  ASSERT_EQ(voll.Eingerichtet, 1);
+  ASSERT_NE(voll.Bild, nullptr);
+  EXPECT_EQ(voll.Bild->breite, ANSICHT_BILD_BREITE_VOLL);
+  EXPECT_EQ(voll.Bild->hoehe, ANSICHT_BILD_HOEHE_VOLL);
+  EXPECT_EQ(spiele[0].stadion_typ, 4);
+  EXPECT_EQ(voll.Hintergrund, Spielszene_Hintergrund_Nummer(ANSICHT_VOLL, 4, 1, 0, 3));
+  EXPECT_EQ(spiele[0].ansicht_startzeit, 1234);
+  EXPECT_EQ(voll.Eigene_Seite, -1);
+  EXPECT_NE(voll.Farbtabelle[TRIKOT_HAUT_ERSTE], 0);
+  // Players 0-15 wear the home range, 16-31 the away range.
+  EXPECT_EQ(voll.Arbeitsblock[256 * 3 + TRIKOT_HAUPT_HEIM], TRIKOT_HAUPT_HEIM);
+  EXPECT_EQ(voll.Arbeitsblock[256 * 20 + TRIKOT_HAUPT_HEIM], 222);
+  const Spielansicht& unten = Spielansichten[2];
+  ASSERT_EQ(unten.Eingerichtet, 1);
+  EXPECT_EQ(unten.Bild->breite, ANSICHT_BILD_BREITE_HALB);
+  EXPECT_EQ(unten.Hintergrund, ANSICHT_HINTERGRUND_ERSTER + ANSICHT_HINTERGRUND_HALB);
+  // A set-up view of a match is visible and marks its match as watched.
+  Spielszene_Sichtbarkeit();
+  Spielszene_Beobachtet_Setzen();
+  EXPECT_EQ(spiele[0].ansicht, 1);
+}
+
 TEST_F(Spielszene_Ressourcen, ADamagedSlotTypeRefusesTheSection) {
   installation_oeffnen();
   ASSERT_EQ(Spielszenen_Laden(), 1);
