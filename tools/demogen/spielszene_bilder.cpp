@@ -820,7 +820,9 @@ struct Tor_Maler {
   }
 };
 
-// Part 0 crossbar, 1 back net, 2 post and side net at the lower y, 3 at the upper y; goal 0 at x = 0.
+// Part 0 crossbar, 1 back net, 2 post and side net at the lower y, 3 at the
+// upper y; goal 0 at x = 0. No dark edge: around the fine strings of a net
+// it would make the net a dark block.
 void tor_zeichnen(Leinwand8& l, int tor, int teil, double massstab, double ax, double ay) {
   const float x = tor == 0 ? 0.0f : 10800.0f, hinten = tor == 0 ? -185.0f : 10985.0f;
   const float y0 = 2953, y1 = 3853, z = 300, netz_z = 250;
@@ -839,7 +841,6 @@ void tor_zeichnen(Leinwand8& l, int tor, int teil, double massstab, double ax, d
       break;
     }
   }
-  l.umranden();
 }
 
 Sprite* tor_sprite8(int satz) {
