@@ -293,6 +293,8 @@ void datei_defekt(const char* pfad, const char* was) {
 
 void Read_Config_Datei_Defekt(const char* pfad, const char* was) { datei_defekt(pfad, was); }
 
+void Read_Config_Meldungen_Vergessen() { alias_gemeldet[0] = 0; }
+
 bool Read_Config_Open(int art, int set, int alias_set) {
   if (art < CONFIG_SPIELER || art > CONFIG_ZEITPLAN) {
     Debug_Printf("Read_Config_Open: falscher Modus!");

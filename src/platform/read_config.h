@@ -29,6 +29,10 @@ constexpr int CONFIG_ALIAS_KEINE_LISTE = 2;
 // "started" question. Unset, no alias warning is shown.
 extern int (*Read_Config_Eingang_Gestartet)();
 
+// Forgets which damaged alias file was already named: a new start of the
+// program names it again (once, not at every file that opens it).
+void Read_Config_Meldungen_Vergessen();
+
 // Opens the file of kind `art` and set `set` ("%d_<name>" with set + 1 in the
 // configuration folder), or with set -1 the kind's alias file of set alias_set + 1.
 // With alias_set -1 no alias list is loaded. True when the file was read.

@@ -359,6 +359,9 @@ int WinMain(void* instanz, void*, const char* befehlszeile, int zeigen) {
   }
   App_Pfade_Bauen();
   Registry_Extension_Lesen();
+  // This start names every damaged file it meets, whatever an earlier run in
+  // the same process said.
+  Read_Config_Meldungen_Vergessen();
 
   char installiert[10] = "";
   if (Registry_A_Value_Lesen("Installation", installiert, sizeof installiert) != 0 ||

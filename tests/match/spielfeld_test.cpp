@@ -191,6 +191,12 @@ TEST_F(SpielfeldTest, AHeatedPitchKeepsSnowOffAndStandsShowTheirBuildState) {
 
 class SpielfeldSpeichern : public SpielfeldTest {
  protected:
+  // A loaded section sets the engine's team values, which stay for the rest
+  // of the process: the matches of later tests play with the defaults.
+  void TearDown() override {
+    Spielfeld_Modul.team_werte[0] = Spielfeld_Modul.team_werte[1] = 4000.0f;
+    SpielfeldTest::TearDown();
+  }
   std::string pfad() const { return ordner + "/spielfeld.bin"; }
   bool speichern() {
     Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(pfad().c_str());
