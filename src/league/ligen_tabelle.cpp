@@ -256,15 +256,15 @@ std::vector<Menue_Icon>& grafik_icons() {
     grafik.flags |= ICON_OHNE_MAUS;
     grafik.refresh_prozedur = &Ligen_Tabelle_Tabplatzgrafik_Refresh;
     v.push_back(grafik);
-    for (int n : {LIGA_ICON_MARKE_BESTER, LIGA_ICON_MARKE_SCHLECHTESTER}) {
-      Menue_Icon m = Menue_Icon_Tabelleneintrag(n, -1, 348, 80, 12, 100, 1);
-      m.fuellung = 23;
-      m.status = STATUS_SPAET;
-      m.refresh_prozedur = &Ligen_Tabelle_Erreichbare_Plaetze_Refresh;
-      m.info = kInfoErreichbar;
-      v.push_back(m);
-      break;  // one icon draws both markers along the graph
-    }
+    // One icon draws both reachable-place markers along the graph: a second
+    // icon over the same strip would clear the first one's marker with its
+    // background.
+    Menue_Icon marken = Menue_Icon_Tabelleneintrag(LIGA_ICON_MARKE_BESTER, -1, 348, 80, 12, 100, 1);
+    marken.fuellung = 23;
+    marken.status = STATUS_SPAET;
+    marken.refresh_prozedur = &Ligen_Tabelle_Erreichbare_Plaetze_Refresh;
+    marken.info = kInfoErreichbar;
+    v.push_back(marken);
     Menue_Icon spur = Menue_Icon_Tabelleneintrag(LIGA_ICON_VON_BIS_LEISTE, -1, 360, 184, 236, 9, 1);
     spur.fuellung = 23;
     spur.refresh_prozedur = &leiste_refresh;

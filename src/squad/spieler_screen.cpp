@@ -19,6 +19,7 @@
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/spieler_bewertung.h"
+#include "model/spieler_training.h"
 #include "model/spieler_verletzung.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
@@ -29,10 +30,13 @@
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "squad/assis.h"
+#include "squad/spieler_seiten_intern.h"
 #include "squad/spieler_einsetzen.h"
 #include "squad/spieler_versicherung.h"
 #include "squad/spieler_versicherung_seite.h"
 #include "squad/spieler_vertrag.h"
+
+using namespace spieler_seiten;
 
 namespace {
 
@@ -52,63 +56,13 @@ const char* const kTabs[SPIELER_SCREEN_TABS] = {
     "Minuten gespielt",    "Stärken je Saison"_w, "Tore je Saison"};
 // Tabs top to bottom: general, detail, insurance, contract, development, charts.
 constexpr int kTabReihe[SPIELER_SCREEN_TABS] = {0, 1, 3, 4, 2, 5, 6, 7, 8, 9, 10, 11, 12};
-const char* const kAttribute[24] = {"Kraft",
-                                    "Ausdauer",
-                                    "Zweikampf",
-                                    "Übersicht"_w,
-                                    "Taktisches Verständnis"_w,
-                                    "Teamgeist",
-                                    "Spritzigkeit",
-                                    "Dribbling",
-                                    "Torschuß"_w,
-                                    "Flanken",
-                                    "Freistoß"_w,
-                                    "Elfmeter",
-                                    "Ecken",
-                                    "Kopfballstärke"_w,
-                                    "Torinstinkt",
-                                    "Robustheit",
-                                    "Nervenstärke"_w,
-                                    "Aggressivität"_w,
-                                    "Vereinstreue",
-                                    "Allrounder",
-                                    "Erfahrung",
-                                    "Reflexe (TW)",
-                                    "Herauslaufen (TW)",
-                                    "Strafraumbeh. (TW)"};
 const char* const kTraining[17] = {
     "Kraft",        "Ausdauer",  "Zweikampf",  "Übersicht"_w,  "Takt. Verständnis"_w,  "Teamgeist",
     "Spritzigkeit", "Dribbling", "Torschuß"_w, "Flanken",      "Freistöße"_w,          "Elfmeter",
     "Ecken",        "Kopfball",  "Reflexe",    "Herauslaufen", "Strafraumbeherrschung"};
 
-bool team_gueltig(int team) { return team >= 0 && team < Team_Anzahl(); }
 int32_t sp(int code, int spnr) { return Spieler_Wert(code, spnr, 0, WERT_LESEN); }
-int32_t tsp(int code, int team, int spnr) {
-  return team_gueltig(team) ? Teamspieler_Wert(code, team, spnr, 0, WERT_LESEN) : -1;
-}
-const char* team_name(int team) {
-  const char* t = team_gueltig(team) ? Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN) : nullptr;
-  return t ? t : "";
-}
-const char* nachname(int spnr) {
-  const char* t = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
-  return t ? t : "";
-}
-int aktiv() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
-const char* geld(int32_t tausend) { return Geld_String(static_cast<Betrag>(tausend) * 1000.0f, aktiv(), -1, 0); }
-std::string zeile(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string zeile(const char* format, ...) {
-  char puffer[512];
-  va_list a;
-  va_start(a, format);
-  std::vsnprintf(puffer, sizeof puffer, format, a);
-  va_end(a);
-  return puffer;
-}
 
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
 Farbe_16 kWeiss() { return farbe(255, 255, 255); }
 Farbe_16 kText() { return farbe(220, 226, 240); }
 Farbe_16 kGold() { return farbe(240, 200, 60); }
@@ -481,9 +435,9 @@ std::vector<std::string> Spieler_Screen_Vertragsblock(int team, int spnr) {
   int32_t gehalt_wunsch = 0, wert = 0;
   Spieler_Screen_Marktwert(team, spnr, &gehalt_wunsch, &wert);
   if (team != aktiv()) {
-    v.push_back(zeile("Akt. Ablösesumme^tl0190: ca. %s"_w, geld(wert)));
+    v.push_back(zeile("Akt. Ablösesumme^tl0190: ca. %s"_w, geld_tausend(wert, aktiv()).c_str()));
   } else {
-    v.push_back(zeile("Marktwert^tl0190: ca. %s", geld(wert)));
+    v.push_back(zeile("Marktwert^tl0190: ca. %s", geld_tausend(wert, aktiv()).c_str()));
     v.push_back(Spieler_Screen_Zufriedenheit_Text(tsp(TEAMSP_WERT_306, team, spnr)));
   }
   int neu = -1;
@@ -504,7 +458,7 @@ std::vector<std::string> Spieler_Screen_Allgemein_Zeilen(int team, int spnr) {
   if (team == Team_Transfermarkt()) {
     int32_t gehalt = 0;
     Spieler_Screen_Marktwert(team, spnr, &gehalt, nullptr);
-    v.push_back(zeile("Gehaltsvorstellung^tl0190: %s / Jahr", geld(gehalt)));
+    v.push_back(zeile("Gehaltsvorstellung^tl0190: %s / Jahr", geld_tausend(gehalt, aktiv()).c_str()));
     v.push_back("Akt. Ablösesumme^tl0190: keine"_w);
   } else {
     const uint32_t flags = static_cast<uint32_t>(tsp(TEAMSP_FLAGS, team, spnr));
@@ -615,7 +569,7 @@ std::vector<std::string> Spieler_Screen_Detail_Zeilen(int team, int spnr) {
     genommen[static_cast<std::size_t>(beste)] = true;
     const int c = codes[static_cast<std::size_t>(beste)];
     const int32_t wert = sp(c, spnr);
-    v.push_back(zeile("%s ^tl0168(%d)%s", kAttribute[c - 58], wert, wert >= 75 ? "^tl0210GELERNT!" : ""));
+    v.push_back(zeile("%s ^tl0168(%d)%s", Spieler_Attribut_Name(c - 58), wert, wert >= 75 ? "^tl0210GELERNT!" : ""));
   }
   v.push_back("Lieblingsposition:");
   return v;

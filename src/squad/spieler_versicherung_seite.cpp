@@ -20,7 +20,10 @@
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
 #include "squad/spieler_screen.h"
+#include "squad/spieler_seiten_intern.h"
 #include "squad/spieler_versicherung.h"
+
+using namespace spieler_seiten;
 
 namespace {
 
@@ -42,34 +45,13 @@ struct Seite {
 };
 Seite s;
 
-bool team_gueltig(int team) { return team >= 0 && team < Team_Anzahl(); }
-int32_t tsp(int code, int team, int spnr) {
-  return team_gueltig(team) ? Teamspieler_Wert(code, team, spnr, 0, WERT_LESEN) : -1;
-}
-const char* nachname(int spnr) {
-  const char* t = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
-  return t ? t : "";
-}
 std::string geld(int32_t betrag, int team) { return Geld_String(static_cast<Betrag>(betrag), team, -1, 0); }
-std::string zeile(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string zeile(const char* format, ...) {
-  char puffer[640];
-  va_list a;
-  va_start(a, format);
-  std::vsnprintf(puffer, sizeof puffer, format, a);
-  va_end(a);
-  return puffer;
-}
 const char* monate(int32_t n) { return Spieler_Screen_Einheit(n, "Monat", "Monate"); }
 int32_t staerke(int spnr) { return Spieler_Wert(SP_STAERKE, spnr, 0, WERT_LESEN); }
 int32_t firma_von(int team, int spnr) { return tsp(TEAMSP_VERSICHERER, team, spnr); }
 bool versichert(int team, int spnr) {
   const int32_t f = firma_von(team, spnr);
   return f >= 0 && f < VERSICHERUNG_GESELLSCHAFTEN;
-}
-
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
 }
 
 void firma_refresh(Menue_Icon* icon, uint32_t);

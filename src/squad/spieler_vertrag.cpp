@@ -23,6 +23,9 @@
 #include "platform/temp.h"
 #include "season/wettbewerb.h"
 #include "squad/spieler_screen.h"
+#include "squad/spieler_seiten_intern.h"
+
+using namespace spieler_seiten;
 
 namespace {
 
@@ -38,30 +41,7 @@ struct Seite {
 };
 Seite s;
 
-bool team_gueltig(int team) { return team >= 0 && team < Team_Anzahl(); }
-int32_t tsp(int code, int team, int spnr) {
-  return team_gueltig(team) ? Teamspieler_Wert(code, team, spnr, 0, WERT_LESEN) : -1;
-}
-const char* team_name(int team) {
-  const char* t = team_gueltig(team) ? Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN) : nullptr;
-  return t ? t : "";
-}
-const char* nachname(int spnr) {
-  const char* t = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
-  return t ? t : "";
-}
-int aktiv() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
 const char* jahre(int32_t n) { return Spieler_Screen_Einheit(n, "Jahr", "Jahre"); }
-std::string geld(int32_t tausend, int team) { return Geld_String(static_cast<Betrag>(tausend) * 1000.0f, team, -1, 0); }
-std::string zeile(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string zeile(const char* format, ...) {
-  char puffer[640];
-  va_list a;
-  va_start(a, format);
-  std::vsnprintf(puffer, sizeof puffer, format, a);
-  va_end(a);
-  return puffer;
-}
 
 // The player stands in the club's list on a contract of his own (not on
 // loan from another club).
@@ -72,10 +52,6 @@ bool gehoert(int besitzer, int spnr) {
 }
 
 // --- Icons ---------------------------------------------------------------------------------
-
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
 
 void wippe_refresh(Menue_Icon* icon, uint32_t);
 void wippe_klick(Menue_Icon* icon, uint32_t);
@@ -201,7 +177,7 @@ void wippe_refresh(Menue_Icon* icon, uint32_t) {
   if (k == WIPPE_MONATE)
     wert = zeile("%d %s", s.e.werte[k] / 12, jahre(s.e.werte[k] / 12));
   else
-    wert = geld(s.e.werte[k], aktiv());
+    wert = geld_tausend(s.e.werte[k], aktiv());
   Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, 12, static_cast<int>(text), b->breite / 2, wert.c_str());
 }
 
@@ -460,19 +436,19 @@ std::string Spieler_Vertrag_Zeile(const Transfer_Angebot& a, int nummer, bool fi
   std::string t;
   if (a.leihgebuehr > 0)
     t = zeile("Angebot Nr. %2d von %s: AUSLEIHEN für %d %s.^lGebotener Betrag: %s"_w, nummer, bieter, j, jahre(j),
-              geld(a.leihgebuehr, a.bieter).c_str());
+              geld_tausend(a.leihgebuehr, a.bieter).c_str());
   else if (a.abloese > 0)
     t = zeile("Angebot Nr. %2d von %s: DIREKTKAUF für %s^lGehalt %s, %d %s."_w, nummer, bieter,
-              geld(a.abloese, a.bieter).c_str(), geld(a.gehalt, a.bieter).c_str(), j, jahre(j));
+              geld_tausend(a.abloese, a.bieter).c_str(), geld_tausend(a.gehalt, a.bieter).c_str(), j, jahre(j));
   else if (a.bieter == a.besitzer)
     t = zeile("Angebot Nr. %2d von %s: VERTRAGSVERLÄNGERUNG.^lGebotenes Gehalt: %s für %d %s."_w, nummer, bieter,
-              geld(a.gehalt, a.bieter).c_str(), j, jahre(j));
+              geld_tausend(a.gehalt, a.bieter).c_str(), j, jahre(j));
   else if (a.besitzer == Team_Transfermarkt())
-    t = zeile("Angebot Nr. %2d von %s:^lGehalt: %s für %d %s."_w, nummer, bieter, geld(a.gehalt, a.bieter).c_str(), j,
-              jahre(j));
+    t = zeile("Angebot Nr. %2d von %s:^lGehalt: %s für %d %s."_w, nummer, bieter,
+              geld_tausend(a.gehalt, a.bieter).c_str(), j, jahre(j));
   else
     t = zeile("Angebot Nr. %2d von %s: ÜBERNAHME nach Vertragsablauf.^lGebotenes Gehalt: %s für %d %s."_w, nummer,
-              bieter, geld(a.gehalt, a.bieter).c_str(), j, jahre(j));
+              bieter, geld_tausend(a.gehalt, a.bieter).c_str(), j, jahre(j));
   if (fixiert) t += " (FIXIERT!)";
   return t;
 }
@@ -517,7 +493,7 @@ std::vector<std::string> Spieler_Vertrag_Seite_Zeilen(int team, int spnr) {
   if (team == Team_Transfermarkt()) {
     int32_t gehalt = 0;
     Spieler_Screen_Marktwert(team, spnr, &gehalt, nullptr);
-    v.push_back(zeile("Gehaltsvorstellung^tl0190: %s / Jahr", geld(gehalt, aktiv()).c_str()));
+    v.push_back(zeile("Gehaltsvorstellung^tl0190: %s / Jahr", geld_tausend(gehalt, aktiv()).c_str()));
     v.push_back("Akt. Ablösesumme^tl0190: keine"_w);
     return v;
   }
