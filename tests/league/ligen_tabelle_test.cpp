@@ -34,6 +34,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "support/umgebung.h"
+#include "league/demo_wettbewerbe.h"
 
 namespace {
 
@@ -105,17 +106,12 @@ TEST(LigenTabelleGrafik, PlaceBandsNeverDivideByZeroAndFillTheGraph) {
 
 // The full demo league system in its first season, with a human manager at
 // the first league club, whose icon block the screen reads.
-class LigenTabelleDemo : public ::testing::Test {
+class LigenTabelleDemo : public DemoWettbewerbe {
  protected:
+  LigenTabelleDemo() : DemoWettbewerbe(false) {}
   void SetUp() override {
-    const std::string app = testhilfe::demo_app(false);
-    std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", app.c_str());
-    Zufall_Init();
-    Zufall_Set_Seed(1234);
-    ASSERT_EQ(Team(0), 1);
-    ASSERT_EQ(Spieler(0), 1);
-    Kalender_Init(nullptr);
-    Wettbewerbe_Starten(0, 0);
+    DemoWettbewerbe::SetUp();
+    if (HasFatalFailure()) return;
     Kalender_Jedes_Jahr();
     Spiele_Tabellen_Cache_Leeren();
     // The first league with a match list and its first match day.
@@ -152,11 +148,7 @@ class LigenTabelleDemo : public ::testing::Test {
     Aktuelles_Team = alt_;
     Manager_Alle_Freigeben();
     Spiele_Tabellen_Cache_Leeren();
-    Wettbewerb_Exit();
-    Kalender_Exit();
-    Team_Freigeben(1);
-    Team_Config_Array_Freigeben();
-    Spieler_Freigeben();
+    DemoWettbewerbe::TearDown();
   }
 
   // Books a score on the first match day's pairing k.

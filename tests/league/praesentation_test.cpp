@@ -20,6 +20,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "support/umgebung.h"
+#include "league/demo_wettbewerbe.h"
 
 namespace {
 
@@ -73,17 +74,12 @@ TEST(Praesentation, TheTrendArrowTellsHowFarAClubMoved) {
 
 // The demo league system at its start: a league with a successor league
 // below it and a cup.
-class SaisonEnde : public ::testing::Test {
+class SaisonEnde : public DemoWettbewerbe {
  protected:
+  SaisonEnde() : DemoWettbewerbe(true) {}
   void SetUp() override {
-    const std::string app = testhilfe::demo_app(true);
-    std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", app.c_str());
-    Zufall_Init();
-    Zufall_Set_Seed(1234);
-    ASSERT_EQ(Team(0), 1);
-    ASSERT_EQ(Spieler(0), 1);
-    Kalender_Init(nullptr);
-    Wettbewerbe_Starten(0, 0);
+    DemoWettbewerbe::SetUp();
+    if (HasFatalFailure()) return;
     for (int32_t id = Wettbewerb_Get_Erster(); id != -1; id = Wettbewerb_Get_Naechster(id)) {
       const Wettbewerb_Info* info = Wettbewerb_Get_Info(id);
       if (info == nullptr || Wettbewerb_Get_Haupt_Id(id) != id) continue;
@@ -98,13 +94,6 @@ class SaisonEnde : public ::testing::Test {
     ASSERT_GE(liga_, 0);
     ASSERT_GE(zweite_, 0);
     ASSERT_GE(pokal_, 0);
-  }
-  void TearDown() override {
-    Wettbewerb_Exit();
-    Kalender_Exit();
-    Team_Freigeben(1);
-    Team_Config_Array_Freigeben();
-    Spieler_Freigeben();
   }
   static std::string name(int32_t id) { return Wettbewerb_Get_Name(id, false); }
   static std::string verein(int team) { return Team_String(TEAM_NAME_WAPPEN, team, nullptr, WERT_LESEN); }

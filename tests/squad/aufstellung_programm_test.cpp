@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "host/skript.h"
 #include "season/spiele.h"
@@ -28,7 +26,6 @@
 #include "menu/liste_popup.h"
 #include "squad/spieler_einsetzen.h"
 #include "squad/spieler_einsetzen_taktik.h"
-#include "support/png.h"
 #include "support/programm.h"
 
 namespace {
@@ -36,9 +33,7 @@ namespace {
 namespace skript = host::skript;
 
 struct Lauf {
-  std::map<std::string, std::vector<uint16_t>> bilder;
   int schritt = 0;
-  int blicke = 0;
   int team = -1;
   int ersatz = -1, feld = -1;           // the substitute and the fielded player he replaces
   bool getauscht = false;               // right after the drop
@@ -57,22 +52,9 @@ struct Lauf {
 };
 Lauf lauf;
 
-void bild(const std::string& name) {
-  skript::warten(40);
-  skript::aufruf([name] { lauf.bilder[name] = skript::seite(); });
-}
-
-void klicken(int x, int y) {
-  skript::maus_bewegen(x, y);
-  skript::warten(20);
-  skript::warten(20);
-  skript::maustaste(1, true);
-  // The turn takes more than one message per pass: the button is held over a few.
-  for (int i = 0; i < 5; ++i) skript::warten(10);
-  skript::maustaste(1, false);
-  // A click on a figure is told from a drag only after the drag threshold.
-  skript::warten(CHECK_ZIEH_SCHWELLE_MS + 50);
-}
+using testhilfe::am_zug;
+using testhilfe::bild;
+using testhilfe::klicken;
 
 // Presses on (x1, y1) and holds the button past the drag threshold, in small
 // waits, so that the press reaches the screen before anything that follows.
@@ -129,30 +111,7 @@ void runde_beenden() {
   skript::warten(40);
 }
 
-bool am_zug() {
-  return Zeit_Ist_Menue_Phase() && Menue_Screen.aktiv && Menue_Screen.manager >= 0 &&
-         Menue_Screen_Icon_Ist_Vorhanden(MENUE_ICON_RUNDE_ENDE);
-}
-
-void beenden() {
-  skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-  skript::schliessen();
-}
-
-void weiter() {
-  if (++lauf.blicke > 30000) {
-    beenden();
-    return;
-  }
-  const auto nochmal = [] {
-    skript::warten(5);
-    skript::aufruf(&weiter);
-  };
-  if (testhilfe::szene_offen()) {
-    testhilfe::szene_beenden();
-    nochmal();
-    return;
-  }
+bool weiter() {
   switch (lauf.schritt) {
     case 0:  // the first turn: the menus come back on the club's match days; the team tab
       if (!am_zug()) break;
@@ -181,8 +140,7 @@ void weiter() {
         if ((flags(alle[i]) & 0x10) && lauf.feld < 0) lauf.feld = alle[i];
       }
       if (lauf.ersatz < 0 || lauf.feld < 0) {
-        beenden();
-        return;
+        return false;
       }
       lauf.einsaetze_ersatz = einsaetze(lauf.ersatz);
       lauf.einsaetze_feld = einsaetze(lauf.feld);
@@ -199,8 +157,7 @@ void weiter() {
     case 20:  // the figure is being dragged: over the fielded player and let go
       if (!Menue_Icon_Wird_Gezogen()) {
         if (++lauf.warten_auf_zug > 200) {
-          beenden();
-          return;
+          return false;
         }
         break;
       }
@@ -213,8 +170,7 @@ void weiter() {
       lauf.getauscht = (flags(lauf.ersatz) & 0x10) && (flags(lauf.feld) & 0x20);
       const Menue_Icon* f = figur_von(lauf.ersatz);
       if (f == nullptr) {
-        beenden();
-        return;
+        return false;
       }
       klicken(f->x + 8, f->y + 8);
       lauf.schritt = 3;
@@ -236,8 +192,7 @@ void weiter() {
     case 30:  // the selected player dragged: the picture while the zone follows
       if (!Menue_Icon_Wird_Gezogen()) {
         if (++lauf.warten_auf_zug > 200) {
-          beenden();
-          return;
+          return false;
         }
         break;
       }
@@ -269,29 +224,20 @@ void weiter() {
         lauf.gespielt = einsaetze(lauf.ersatz) > lauf.einsaetze_ersatz;
         lauf.einsaetze_ersatz_danach = einsaetze(lauf.ersatz);
         lauf.einsaetze_feld_danach = einsaetze(lauf.feld);
-        beenden();
-        return;
+        return false;
       }
       lauf.letzter_tag = Kalender_Get_Tag();
       runde_beenden();
       break;
     default: break;
   }
-  nochmal();
+  return true;
 }
 
 TEST(AufstellungProgramm, FromTheTeamTabASubstituteDraggedOnThePitchPlaysTheNextMatch) {
-  testhilfe::eingabe_neu();
   lauf = Lauf{};
-  skript::warten(200);
-  skript::aufruf(&weiter);
-  const testhilfe::Programmlauf ergebnis = testhilfe::programm_laufen_lassen("aufstellung", "");
-  Menue_Requester_Unterdrueckt = 0;
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("aufstellung", &weiter, 30000);
   Menue_Requester_Skript_Bedienen(false);
-  testhilfe::eingabe_neu();
-
-  for (const auto& [name, seite] : lauf.bilder)
-    if (seite.size() == 640u * 480u) testhilfe::png_schreiben(name, seite.data(), 640, 480);
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   ASSERT_EQ(lauf.schritt, 5) << ergebnis.log;
@@ -306,7 +252,7 @@ TEST(AufstellungProgramm, FromTheTeamTabASubstituteDraggedOnThePitchPlaysTheNext
   // A cup's match counts in the cup and in its round: more than one record each.
   EXPECT_GT(lauf.einsaetze_ersatz_danach, lauf.einsaetze_ersatz);
   EXPECT_EQ(lauf.einsaetze_feld_danach, lauf.einsaetze_feld);
-  EXPECT_EQ(lauf.bilder.size(), 2u);
+  EXPECT_EQ(ergebnis.bilder.size(), 2u);
 }
 
 }  // namespace
@@ -317,8 +263,7 @@ namespace {
 // the tactics taken back from the assistant, a control clicked round, and a
 // right click on a fielded player.
 struct Taktiklauf {
-  std::map<std::string, std::vector<uint16_t>> bilder;
-  int schritt = 0, blicke = 0, team = -1;
+  int schritt = 0, team = -1;
   bool assi_vorher = false, assi_danach = true;
   int wert_vorher = -1, wert_danach = -1;
   bool menue_offen = false;
@@ -328,20 +273,7 @@ Taktiklauf tl;
 int regler_x(int) { return 450 + 69; }
 int regler_y(int k) { return 80 + 16 * k + 7; }
 
-void taktik_weiter() {
-  if (++tl.blicke > 30000) {
-    beenden();
-    return;
-  }
-  const auto nochmal = [] {
-    skript::warten(5);
-    skript::aufruf(&taktik_weiter);
-  };
-  if (testhilfe::szene_offen()) {
-    testhilfe::szene_beenden();
-    nochmal();
-    return;
-  }
+bool taktik_weiter() {
   switch (tl.schritt) {
     case 0:
       if (!am_zug()) break;
@@ -378,7 +310,7 @@ void taktik_weiter() {
       skript::maus_bewegen(regler_x(3), regler_y(3));
       skript::warten(900);
       for (int i = 0; i < 10; ++i) skript::warten(50);
-      skript::aufruf([] { tl.bilder["aufstellung_taktik.png"] = skript::seite(); });
+      bild("aufstellung_taktik.png");
       tl.schritt = 4;
       break;
     case 4: {  // a right click on a fielded field player opens his menu
@@ -388,8 +320,7 @@ void taktik_weiter() {
       for (int i = 0; i < n && f == nullptr; ++i)
         if (Spieler_Wert(SP_ART, alle[i], 0, WERT_LESEN) != 0 && (flags(alle[i]) & 0x10)) f = figur_von(alle[i]);
       if (f == nullptr) {
-        beenden();
-        return;
+        return false;
       }
       skript::maus_bewegen(f->x + 8, f->y + 8);
       // Until the figure under the mouse is the active icon.
@@ -398,42 +329,33 @@ void taktik_weiter() {
       for (int i = 0; i < 5; ++i) skript::warten(10);
       skript::maustaste(2, false);
       skript::warten(300);
-      skript::aufruf([] {
-        tl.menue_offen = true;
-        tl.bilder["spieler_kontextmenue.png"] = skript::seite();
-      });
+      skript::aufruf([] { tl.menue_offen = true; });
+      bild("spieler_kontextmenue.png");
       skript::maus_bewegen(20, 300);
       skript::warten(POPUP_AUSSEN_MS + 100);
       skript::warten(POPUP_AUSSEN_MS + 100);
       tl.schritt = 5;
       break;
     }
-    case 5: beenden(); return;
+    case 5: return false;
     default: break;
   }
-  nochmal();
+  return true;
 }
 
 TEST(AufstellungProgramm, TheTacticsTakenBackGoRoundAndAPlayersMenuOpensOnTheFigure) {
-  testhilfe::eingabe_neu();
   tl = Taktiklauf{};
   lauf = Lauf{};
-  skript::warten(200);
-  skript::aufruf(&taktik_weiter);
-  const testhilfe::Programmlauf ergebnis = testhilfe::programm_laufen_lassen("aufstellung_taktik", "");
-  Menue_Requester_Unterdrueckt = 0;
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("aufstellung_taktik", &taktik_weiter,
+                                                                                 30000);
   Menue_Requester_Skript_Bedienen(false);
-  testhilfe::eingabe_neu();
-
-  for (const auto& [name, seite] : tl.bilder)
-    if (seite.size() == 640u * 480u) testhilfe::png_schreiben(name, seite.data(), 640, 480);
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   ASSERT_EQ(tl.schritt, 5) << ergebnis.log;
   EXPECT_FALSE(tl.assi_danach);
   EXPECT_EQ(tl.wert_danach, tl.wert_vorher);
   EXPECT_TRUE(tl.menue_offen);
-  EXPECT_EQ(tl.bilder.size(), 2u);
+  EXPECT_EQ(ergebnis.bilder.size(), 2u);
 }
 
 }  // namespace
@@ -444,8 +366,7 @@ namespace {
 // team tab, the line-up taken back from the assistant, a right click on a
 // slot button and one on the pitch, where the league and club chooser is.
 struct Speicherlauf {
-  std::map<std::string, std::vector<uint16_t>> bilder;
-  int schritt = 0, blicke = 0, team = -1;
+  int schritt = 0, team = -1;
   bool assi_danach = true;
   int andere = -1;
   int zeilen_rechts = 0, fremde_zeilen = 0;  // rows of the right list, and rows of another club than the other team
@@ -463,11 +384,6 @@ void rechts_klicken(int x, int y) {
   skript::warten(300);
 }
 
-void bild_in(std::map<std::string, std::vector<uint16_t>>& bilder, const std::string& name) {
-  skript::warten(40);
-  skript::aufruf([&bilder, name] { bilder[name] = skript::seite(); });
-}
-
 // Away from the list until it closes.
 void popup_schliessen() {
   skript::maus_bewegen(20, 300);
@@ -475,20 +391,7 @@ void popup_schliessen() {
   skript::warten(POPUP_AUSSEN_MS + 100);
 }
 
-void speicher_weiter() {
-  if (++sl.blicke > 30000) {
-    beenden();
-    return;
-  }
-  const auto nochmal = [] {
-    skript::warten(5);
-    skript::aufruf(&speicher_weiter);
-  };
-  if (testhilfe::szene_offen()) {
-    testhilfe::szene_beenden();
-    nochmal();
-    return;
-  }
+bool speicher_weiter() {
   switch (sl.schritt) {
     case 0:  // the turns until the club has a next opponent; then the team tab
       if (!am_zug() || Kalender_Get_Tag() == sl.letzter_tag) break;
@@ -516,7 +419,7 @@ void speicher_weiter() {
     case 2:  // the third slot's menu
       sl.assi_danach = Assis_Finde_Assistent(sl.team, ASSI_AUFSTELLUNG) >= 0;
       rechts_klicken(215 + 38 * 2 + 17, 455 - SPIELER_EINSETZEN_DY + 11);
-      skript::aufruf([] { sl.bilder["aufstellung_speicher.png"] = skript::seite(); });
+      bild("aufstellung_speicher.png");
       popup_schliessen();
       sl.schritt = 3;
       break;
@@ -529,31 +432,24 @@ void speicher_weiter() {
         sl.fremde_zeilen += r->frei_3 != sl.andere || Teamspieler_Ist_Im_Team(sl.andere, r->frei_1) < 0;
       }
       skript::maus_bewegen(520, 20);
-      bild_in(sl.bilder, "aufstellung_gegner.png");
+      bild("aufstellung_gegner.png");
       rechts_klicken(SPIELFELD_X + 6, SPIELFELD_Y + 150);
-      skript::aufruf([] { sl.bilder["aufstellung_feldspieler.png"] = skript::seite(); });
+      bild("aufstellung_feldspieler.png");
       popup_schliessen();
       sl.schritt = 4;
       break;
-    case 4: beenden(); return;
+    case 4: return false;
     default: break;
   }
-  nochmal();
+  return true;
 }
 
 TEST(AufstellungProgramm, TheSlotMenuAndTheOtherTeamsListAndChooserOpenOnTheScreen) {
-  testhilfe::eingabe_neu();
   sl = Speicherlauf{};
   lauf = Lauf{};
-  skript::warten(200);
-  skript::aufruf(&speicher_weiter);
-  const testhilfe::Programmlauf ergebnis = testhilfe::programm_laufen_lassen("aufstellung_speicher", "");
-  Menue_Requester_Unterdrueckt = 0;
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("aufstellung_speicher",
+                                                                                 &speicher_weiter, 30000);
   Menue_Requester_Skript_Bedienen(false);
-  testhilfe::eingabe_neu();
-
-  for (const auto& [name, seite] : sl.bilder)
-    if (seite.size() == 640u * 480u) testhilfe::png_schreiben(name, seite.data(), 640, 480);
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   ASSERT_EQ(sl.schritt, 4) << ergebnis.log;
@@ -563,7 +459,7 @@ TEST(AufstellungProgramm, TheSlotMenuAndTheOtherTeamsListAndChooserOpenOnTheScre
   EXPECT_NE(sl.andere, sl.team);
   EXPECT_GT(sl.zeilen_rechts, 10);
   EXPECT_EQ(sl.fremde_zeilen, 0);
-  EXPECT_EQ(sl.bilder.size(), 3u);
+  EXPECT_EQ(ergebnis.bilder.size(), 3u);
 }
 
 }  // namespace

@@ -8,9 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "economy/bank.h"
 #include "economy/richter.h"
@@ -31,7 +29,6 @@
 #include "squad/spieler_screen.h"
 #include "squad/spieler_versicherung_seite.h"
 #include "squad/spieler_vertrag.h"
-#include "support/png.h"
 #include "support/programm.h"
 
 namespace {
@@ -39,8 +36,7 @@ namespace {
 namespace skript = host::skript;
 
 struct Lauf {
-  std::map<std::string, std::vector<uint16_t>> bilder;
-  int schritt = 0, blicke = 0, team = -1;
+  int schritt = 0, team = -1;
   int eigener = -1;                 // the own player whose card is looked at
   int spnr = -1, besitzer = -1;     // the computer club's player offered for
   int32_t abloese = 0, gehalt = 0;  // what was offered (thousands)
@@ -55,16 +51,6 @@ struct Lauf {
 };
 Lauf lauf;
 
-void klicken(int x, int y) {
-  skript::maus_bewegen(x, y);
-  skript::warten(20);
-  skript::warten(20);
-  skript::maustaste(1, true);
-  for (int i = 0; i < 5; ++i) skript::warten(10);
-  skript::maustaste(1, false);
-  skript::warten(CHECK_ZIEH_SCHWELLE_MS + 50);
-}
-
 // A short press on a rocker's arrow (held longer it counts on).
 void tippen(int x, int y) {
   skript::maus_bewegen(x, y);
@@ -76,20 +62,14 @@ void tippen(int x, int y) {
   skript::warten(60);
 }
 
+using testhilfe::am_zug;
+using testhilfe::klicken;
+
+// The pointer out of the way, so that no button's help covers the picture.
 void bild(const std::string& name) {
   skript::maus_bewegen(620, 20);
-  skript::warten(60);
-  skript::aufruf([name] { lauf.bilder[name] = skript::seite(); });
-}
-
-bool am_zug() {
-  return Zeit_Ist_Menue_Phase() && Menue_Screen.aktiv && Menue_Screen.manager >= 0 &&
-         Menue_Screen_Icon_Ist_Vorhanden(MENUE_ICON_RUNDE_ENDE);
-}
-
-void beenden() {
-  skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-  skript::schliessen();
+  skript::warten(20);
+  testhilfe::bild(name);
 }
 
 // The player's menu entry "Spieler-Informationen", as his icon's menu offers it.
@@ -139,20 +119,7 @@ void erhoehen(int x, int32_t jetzt, int32_t ziel) {
   for (; d > 0; d -= 10) tippen(x + 70, 369 + 19);
 }
 
-void weiter() {
-  if (++lauf.blicke > 40000) {
-    beenden();
-    return;
-  }
-  const auto nochmal = [] {
-    skript::warten(5);
-    skript::aufruf(&weiter);
-  };
-  if (testhilfe::szene_offen()) {
-    testhilfe::szene_beenden();
-    nochmal();
-    return;
-  }
+bool schritt() {
   switch (lauf.schritt) {
     case 0:  // the first turn: the team tab opens the line-up screen
       if (!am_zug()) break;
@@ -166,8 +133,7 @@ void weiter() {
       int32_t alle[MAX_SPIELER_PRO_TEAM];
       const int n = Teamspieler_Ins_Array(lauf.team, alle, MAX_SPIELER_PRO_TEAM, 0);
       if (n <= 0) {
-        beenden();
-        return;
+        return false;
       }
       lauf.eigener = alle[0];
       informationen(lauf.eigener, lauf.team);
@@ -191,8 +157,7 @@ void weiter() {
       kandidat_waehlen();
       if (lauf.spnr < 0) {
         lauf.stand = "kein Spieler gefunden";
-        beenden();
-        return;
+        return false;
       }
       informationen(lauf.spnr, lauf.besitzer);
       klicken(525, tab_y(SPIELER_SEITE_VERTRAG));
@@ -205,8 +170,7 @@ void weiter() {
         lauf.stand = "Seite " + std::to_string(Spieler_Screen_Seite_Lesen()) + ", Spieler " +
                      std::to_string(Spieler_Screen_Spieler()) + " statt " + std::to_string(lauf.spnr) + ", Knopf " +
                      std::to_string(Menue_Screen_Icon_Ist_Vorhanden(VERTRAG_ICON_ABGEBEN));
-        beenden();
-        return;
+        return false;
       }
       const Vertrag_Entwurf& e = Spieler_Vertrag_Entwurf();
       int32_t wert = 0;
@@ -232,8 +196,7 @@ void weiter() {
     case 6:  // the screen closed, the turn ended
       lauf.eingereicht = Richter_Angebot_Suchen(lauf.spnr, lauf.besitzer, lauf.team, -1);
       if (!lauf.eingereicht) {
-        beenden();
-        return;
+        return false;
       }
       klicken(573, 462);
       lauf.letzter_tag = Kalender_Get_Tag();
@@ -248,30 +211,21 @@ void weiter() {
       if (lauf.gewechselt || !Richter_Angebot_Suchen(lauf.spnr, lauf.besitzer, lauf.team, -1) || lauf.runden > 120) {
         if (lauf.gewechselt)
           lauf.gehalt_danach = Teamspieler_Wert(TEAMSP_GEHALT, lauf.team, lauf.spnr, 0, WERT_LESEN) / 1000;
-        beenden();
-        return;
+        return false;
       }
       lauf.letzter_tag = Kalender_Get_Tag();
       klicken(580, 460);
       break;
     default: break;
   }
-  nochmal();
+  return true;
 }
 
 TEST(SpielerScreenProgramm, AnOfferFromThePlayerScreenBringsTheComputerClubsPlayer) {
-  testhilfe::eingabe_neu();
   lauf = Lauf{};
-  skript::warten(200);
-  skript::aufruf(&weiter);
-  const testhilfe::Programmlauf ergebnis = testhilfe::programm_laufen_lassen("spieler_screen", "");
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("spieler_screen", &schritt, 40000);
   Bank_Beobachter_Setzen(nullptr);
-  Menue_Requester_Unterdrueckt = 0;
   Menue_Requester_Skript_Bedienen(false);
-  testhilfe::eingabe_neu();
-
-  for (const auto& [name, seite] : lauf.bilder)
-    if (seite.size() == 640u * 480u) testhilfe::png_schreiben(name, seite.data(), 640, 480);
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   EXPECT_TRUE(lauf.karte);
@@ -281,7 +235,7 @@ TEST(SpielerScreenProgramm, AnOfferFromThePlayerScreenBringsTheComputerClubsPlay
   ASSERT_TRUE(lauf.gewechselt) << lauf.runden << " turns\n" << ergebnis.log;
   EXPECT_EQ(lauf.gebucht, lauf.abloese);
   EXPECT_EQ(lauf.gehalt_danach, lauf.gehalt);
-  EXPECT_EQ(lauf.bilder.size(), 3u);
+  EXPECT_EQ(ergebnis.bilder.size(), 3u);
 }
 
 }  // namespace
