@@ -123,7 +123,7 @@ module_setzen screens squad/spieler_einsetzen squad/spieler_hilfetext setup/bild
   squad/spieler_einsetzen_liste squad/spieler_einsetzen_taktik squad/spieler_kontext league/ligen_tabelle \
   league/ligen_tabelle_text league/ligen_tabelle_grafik league/ligen_tabelle_intern
 module_setzen screens league/praesentation league/praesentation_bild league/saison_ende
-module_setzen screens squad/spieler_screen squad/spieler_vertrag squad/spieler_versicherung_seite
+module_setzen screens squad/spieler_screen squad/spieler_vertrag squad/spieler_versicherung_seite squad/spieler_seiten_intern
 module_setzen start season/zeit
 
 # Includes against the direction that are known and not mended yet, each with
@@ -136,15 +136,10 @@ ausnahme src/season/kalender.cpp season/kalender_routinen.h "the day's walk runs
 ausnahme src/season/kalender.cpp season/wettbewerb_ergebnis.h "the day's walk mends the qualification places"
 ausnahme src/season/kalender.cpp season/wettbewerb_saison.h "the day's walk plans the new season"
 ausnahme src/season/kalender.cpp season/zeit.h "a new calendar starts the game loop's state and fills its list of today's competitions"
-# Competition queries and competition rules call each other.
-ausnahme src/season/wettbewerb_abfragen.cpp season/wettbewerb_ergebnis.h "a table is prepared before it is read"
-ausnahme src/season/wettbewerb_abfragen.cpp season/wettbewerb_regeln.h "what a table place means is a rule"
+# Competition records and competition rules call each other.
 ausnahme src/season/spiele.cpp season/wettbewerb_regeln.h "a booking asks the rules whether a ban is due"
 ausnahme src/season/wettbewerb_regeln.cpp match/spielfeld.h "the substitution rule looks at the running match"
 ausnahme src/season/wettbewerb_regeln.cpp match/spielfeld_wechsel.h "the substitution rule looks at the running match"
-# Player routines that live with the match engine's grades.
-ausnahme src/season/spiele_statistik.cpp match/spielfeld_noten.h "the form after a match is computed beside the grades"
-ausnahme src/model/spieler_staerke.cpp match/spielfeld_noten.h "an attribute is won where the grades note it"
 # The line-up looks at today's opponent.
 ausnahme src/model/team_aufstellung.cpp season/spieltag.h "the line-up asks for today's opponent"
 ausnahme src/squad/assi_aufstellung.cpp season/spieltag.h "the assistant's line-up asks for today's opponent"

@@ -14,6 +14,7 @@
 #include "menu/animation.h"
 #include "model/manager.h"
 #include "model/spieler.h"
+#include "model/spieler_staerke.h"
 #include "model/spieler_training.h"
 #include "model/team.h"
 #include "model/teamspieler.h"

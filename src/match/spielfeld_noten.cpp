@@ -7,6 +7,7 @@
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_parallel.h"
 #include "model/spieler.h"
+#include "model/spieler_staerke.h"
 #include "model/spieler_training.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
@@ -29,15 +30,6 @@ constexpr int32_t kGehaltenBasis = 50;
 constexpr int32_t kGehaltenGewicht = 30;
 // A score above the first threshold is mark 1, each threshold passed one more.
 constexpr float kNotenGrenzen[] = {96.0f, 85.0f, 74.0f, 63.0f, 50.0f, 0.0f};
-
-constexpr int32_t kAttributGrenze = 75;
-constexpr int32_t kAttributWert = 99;
-
-// Form after a match: by the ratio of strength and stamina to agility and dribbling.
-constexpr int32_t kFormFaktor[20] = {130, 130, 125, 125, 120, 115, 115, 110, 110, 105,
-                                     100, 95,  95,  90,  90,  85,  85,  80,  80,  75};
-constexpr int32_t kFormZufall[21] = {-4, -4, -5, -6, -7, -7, -8, -9, -10, -10, -9,
-                                     -7, -6, -4, 0,  4,  8,  12, 16, 20,  26};
 
 }  // namespace
 
@@ -107,30 +99,8 @@ int32_t Spielfeld_Get_Spielernote(const Spielfeld* s, int32_t spieler, float* pr
   return note;
 }
 
-void Spieler_Form_Nach_Spiel(int32_t, int32_t spnr, int32_t alter, int32_t wert, bool erzwingen) {
-  const int32_t a = Spieler_Wert(SP_KRAFT, spnr, 0, WERT_LESEN) + Spieler_Wert(SP_AUSDAUER, spnr, 0, WERT_LESEN);
-  const int32_t b =
-      Spieler_Wert(SP_SPRITZIGKEIT, spnr, 0, WERT_LESEN) + Spieler_Wert(SP_DRIBBLING, spnr, 0, WERT_LESEN);
-  int32_t r = b != 0 ? a * 150 / b : 200;
-  r = std::clamp(r - 50, 0, 190) / 10;
-  const int32_t q = std::clamp(kFormFaktor[r] * alter / 100 - 15, 0, 20);
-  const bool anwenden = erzwingen || Zufall(0, 29 + kFormZufall[q]) < 15;
-  if (!anwenden || wert == 0) return;
-  const int32_t d = std::min(std::max((wert - 30) / 10, 1), wert);
-  Spieler_Wert(SP_SPIELERSCHOEPFUNG, spnr, wert - d, WERT_SCHREIBEN);
-}
-
 void Spieler_Attribut_Steigern(int code, int32_t attribut, int32_t team, int32_t spnr, int32_t betrag, Spielfeld* s,
                                int32_t index) {
-  const int32_t alt = Spieler_Wert(code, spnr, 0, WERT_LESEN);
-  if (alt == -1) return;
-  int32_t neu = std::clamp(alt + betrag, 0, kAttributWert);
-  if (neu >= kAttributGrenze && alt < kAttributGrenze) {
-    neu = kAttributWert;
-    if (s && index >= 0 && index < SPIELFELD_SPIELER)
-      s->spieler[index].neues_attribut = static_cast<uint8_t>(attribut + 1);
-    else
-      Spieler_Neues_Attribut_Melden(team, spnr, attribut);
-  }
-  Spieler_Wert(code, spnr, neu, WERT_SCHREIBEN);
+  Spieler_Wert_Steigern(code, attribut, team, spnr, betrag,
+                        s && index >= 0 && index < SPIELFELD_SPIELER ? &s->spieler[index].neues_attribut : nullptr);
 }

@@ -26,17 +26,10 @@ void Spielfeld_Statistik_Zaehlen(Spielfeld* s, int32_t spieler, int32_t element)
 // he is not rated.
 int32_t Spielfeld_Get_Spielernote(const Spielfeld* s, int32_t spieler, float* prozent);
 
-// After a match a player may lose some of his match exhaustion value (player
-// code 83): `alter` is his value 56 (his age) and `wert` his value 83 as the
-// caller read them; `erzwingen` applies the change without the draw. How likely
-// the change is depends on his strength and stamina against his agility and
-// dribbling, and on his age. `team` is not used.
-void Spieler_Form_Nach_Spiel(int32_t team, int32_t spnr, int32_t alter, int32_t wert, bool erzwingen);
-
 // Raises player value `code` of player `spnr` (of club `team`) by `betrag`,
 // clamped to 0..99. A value that reaches 75 from below becomes 99 and wins
 // the player attribute number `attribut`: with a match given (`s`, his record
 // `index`) it is noted there for the report after the match, else announced
-// at once.
+// at once (model/spieler_staerke.h without a match).
 void Spieler_Attribut_Steigern(int code, int32_t attribut, int32_t team, int32_t spnr, int32_t betrag, Spielfeld* s,
                                int32_t index);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "match/spielfeld_noten.h"
 #include "model/spieler.h"
+#include "model/spieler_training.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/zufall.h"
@@ -15,6 +15,13 @@ constexpr int kSpalten = 17;  // a position is row * 17 + column
 constexpr int kWeitesteEntfernung = 10;
 constexpr int kTorwartStrafe = 30;
 constexpr int kAllrounderAttribut = 19;
+constexpr int32_t kAttributGrenze = 75;
+constexpr int32_t kAttributWert = 99;
+
+// Form after a match: by the ratio of strength and stamina to agility and dribbling.
+constexpr int32_t kFormFaktor[20] = {130, 130, 125, 125, 120, 115, 115, 110, 110, 105,
+                                     100, 95,  95,  90,  90,  85,  85,  80,  80,  75};
+constexpr int32_t kFormZufall[21] = {-4, -4, -5, -6, -7, -7, -8, -9, -10, -10, -9, -7, -6, -4, 0, 4, 8, 12, 16, 20, 26};
 
 bool spezial(int code) { return code >= SP_FLANKEN && code <= SP_STRAFRAUM; }
 
@@ -32,7 +39,7 @@ int32_t positions_strafe(int teamnr, int spnr, int code) {
   if (d > kWeitesteEntfernung) {
     // Asked for his strength, a player this far from his place learns to play
     // anywhere: his all-rounder value grows.
-    if (code == SP_KRAFT) Spieler_Attribut_Steigern(SP_ALLROUNDER, kAllrounderAttribut, teamnr, spnr, 2, nullptr, -1);
+    if (code == SP_KRAFT) Spieler_Wert_Steigern(SP_ALLROUNDER, kAllrounderAttribut, teamnr, spnr, 2, nullptr);
     d = kWeitesteEntfernung;
   }
   return lesen(SP_ALLROUNDER, spnr) == 99 ? d * 2 : d * 6;
@@ -112,4 +119,31 @@ int Spieler_Beste_Attribute_Ermitteln(int spnr, int32_t* aus, int max) {
   n = std::min(n, std::max(max, 0));
   for (int i = 0; aus && i < n; ++i) aus[i] = beste[i].nr;
   return n;
+}
+
+void Spieler_Form_Nach_Spiel(int32_t, int32_t spnr, int32_t alter, int32_t wert, bool erzwingen) {
+  const int32_t a = Spieler_Wert(SP_KRAFT, spnr, 0, WERT_LESEN) + Spieler_Wert(SP_AUSDAUER, spnr, 0, WERT_LESEN);
+  const int32_t b = Spieler_Wert(SP_SPRITZIGKEIT, spnr, 0, WERT_LESEN) +
+                    Spieler_Wert(SP_DRIBBLING, spnr, 0, WERT_LESEN);
+  int32_t r = b != 0 ? a * 150 / b : 200;
+  r = std::clamp(r - 50, 0, 190) / 10;
+  const int32_t q = std::clamp(kFormFaktor[r] * alter / 100 - 15, 0, 20);
+  const bool anwenden = erzwingen || Zufall(0, 29 + kFormZufall[q]) < 15;
+  if (!anwenden || wert == 0) return;
+  const int32_t d = std::min(std::max((wert - 30) / 10, 1), wert);
+  Spieler_Wert(SP_SPIELERSCHOEPFUNG, spnr, wert - d, WERT_SCHREIBEN);
+}
+
+void Spieler_Wert_Steigern(int code, int32_t attribut, int32_t team, int32_t spnr, int32_t betrag, uint8_t* vermerk) {
+  const int32_t alt = lesen(code, spnr);
+  if (alt == -1) return;
+  int32_t neu = std::clamp(alt + betrag, 0, kAttributWert);
+  if (neu >= kAttributGrenze && alt < kAttributGrenze) {
+    neu = kAttributWert;
+    if (vermerk)
+      *vermerk = static_cast<uint8_t>(attribut + 1);
+    else
+      Spieler_Neues_Attribut_Melden(team, spnr, attribut);
+  }
+  Spieler_Wert(code, spnr, neu, WERT_SCHREIBEN);
 }

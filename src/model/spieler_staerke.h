@@ -12,6 +12,19 @@
 // chance from the game's generator.
 int32_t Spieler_Spiel_Staerke(int teamnr, int spnr, int code);
 
+// After a match a player may lose some of his match exhaustion value (player
+// code 83): `alter` is his value 56 (his age) and `wert` his value 83 as the
+// caller read them; `erzwingen` applies the change without the draw. How likely
+// the change is depends on his strength and stamina against his agility and
+// dribbling, and on his age. `team` is not used.
+void Spieler_Form_Nach_Spiel(int32_t team, int32_t spnr, int32_t alter, int32_t wert, bool erzwingen);
+
+// Raises player value `code` of player `spnr` (of club `team`) by `betrag`,
+// clamped to 0..99. A value that reaches 75 from below becomes 99 and wins
+// the player attribute number `attribut`: noted as its number + 1 in
+// `vermerk` when given (a match reports it afterwards), else announced at once.
+void Spieler_Wert_Steigern(int code, int32_t attribut, int32_t team, int32_t spnr, int32_t betrag, uint8_t* vermerk);
+
 // Bits of Spieler_Staerke_Nach_Gruppen.
 constexpr int SP_GRUPPE_KONDITION = 1;
 constexpr int SP_GRUPPE_INTELLIGENZ = 2;

@@ -16,8 +16,6 @@
 #include "season/spiele_tabelle.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_config.h"
-#include "season/wettbewerb_ergebnis.h"
-#include "season/wettbewerb_regeln.h"
 #include "season/wettbewerb_spielplan.h"
 
 namespace {
@@ -584,4 +582,28 @@ int Wettbewerbe_Ausgelost(int32_t* ids, int max, bool nur_mit_auslosung) {
     ids[k++] = alle[i];
   }
   return k;
+}
+
+void Wettbewerb_Tabelle_Vorbereiten(const Wettbewerb_Daten* w, Spiele_Tabelle* tabelle) {
+  if (!tabelle) return;
+  tabelle->zeilen = 0;
+  if (!w || !w->Gestartet) return;
+  tabelle->zeilen = std::clamp(w->TEAMS, 0, MAX_TEAMS_PRO_WETTBEWERB);
+  for (int z = 0; z < tabelle->zeilen; ++z)
+    tabelle->team[z] = w->Liste_A[z] == WETTBEWERB_LISTE_ENDE ? -1 : w->Liste_A[z];
+}
+
+int32_t Wettbewerb_Platz_Bedeutung(int32_t id, int platz) {
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  if (!w) return -1;
+  if (w->Termin == -1 || (w->Modus & KO_SYSTEM) || platz < 0 || platz >= MAX_TEAMS_PRO_WETTBEWERB) return 50;
+  int32_t summe = 0;
+  bool ziel = false;
+  for (const auto& liste : w->Quali_Fuer) {
+    const Wettbewerb_Daten* z = Wettbewerb_Record(liste[platz]);
+    if (!z || !z->Name[0]) continue;
+    summe += z->WICHTIG;
+    ziel = true;
+  }
+  return ziel ? summe : 50;
 }

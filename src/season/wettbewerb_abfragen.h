@@ -10,6 +10,7 @@
 
 struct Liste_Element;
 struct Spiele_Tabelle;
+struct Wettbewerb_Daten;
 
 // ---- league trees and display groups ----
 
@@ -133,3 +134,12 @@ bool Wettbewerb_Get_Praemien_Booleans_Von_Team(int team, bool* aufstieg, bool* i
 // (list A filled), at most `max` ids into `ids`; with `nur_mit_auslosung` only
 // those with a knock-out stage, whose rounds are drawn. Returns their count.
 int Wettbewerbe_Ausgelost(int32_t* ids, int max, bool nur_mit_auslosung);
+
+// The rows of a competition's table: none before it has started, else its
+// clubs of list A.
+void Wettbewerb_Tabelle_Vorbereiten(const Wettbewerb_Daten* w, Spiele_Tabelle* tabelle);
+
+// What a table place is worth: the importance of the competitions it
+// qualifies for; 50 when none, for knock-out competitions and those without
+// dates; -1 for an unknown competition.
+int32_t Wettbewerb_Platz_Bedeutung(int32_t id, int platz);

@@ -376,14 +376,6 @@ void Wettbewerb_Quali_Reparieren() {
   }
 }
 
-void Wettbewerb_Tabelle_Vorbereiten(const Wettbewerb_Daten* w, Spiele_Tabelle* tabelle) {
-  if (!tabelle) return;
-  tabelle->zeilen = 0;
-  if (!w || !w->Gestartet) return;
-  tabelle->zeilen = listen_platz(*w);
-  for (int z = 0; z < tabelle->zeilen; ++z) tabelle->team[z] = team_oder_keins(w->Liste_A[z]);
-}
-
 void Wettbewerb_Spieltag_Abschliessen(int32_t id) {
   Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
   if (!w) return;

@@ -45,9 +45,6 @@ int Wettbewerb_Paarung_Pruefen(const Wettbewerb_Daten* w, int spieltag, int paar
 int Wettbewerb_Paarung_Auswerten(int32_t id, int spieltag, int paarung, int extra_heim, int extra_gast,
                                  int* verlierer, int* sieger);
 
-// The rows of a competition's table: none before it has started, else its
-// clubs of list A.
-void Wettbewerb_Tabelle_Vorbereiten(const Wettbewerb_Daten* w, Spiele_Tabelle* tabelle);
 // A league's current table into list C and the place values (nothing for
 // knock-out competitions and competitions without a match list).
 void Wettbewerb_Tabelle_Uebernehmen(Wettbewerb_Daten* w);

@@ -139,21 +139,6 @@ int32_t Wettbewerb_Spiel_Bedeutung(int32_t id, int spieltag) {
   return Wert_Begrenzen(basis + basis * (2 * wichtig - 100) / 100, 0, 100, -1);
 }
 
-int32_t Wettbewerb_Platz_Bedeutung(int32_t id, int platz) {
-  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
-  if (!w) return -1;
-  if (w->Termin == -1 || (w->Modus & KO_SYSTEM) || platz < 0 || platz >= MAX_TEAMS_PRO_WETTBEWERB) return 50;
-  int32_t summe = 0;
-  bool ziel = false;
-  for (const auto& liste : w->Quali_Fuer) {
-    const Wettbewerb_Daten* z = Wettbewerb_Record(liste[platz]);
-    if (!z || !z->Name[0]) continue;
-    summe += z->WICHTIG;
-    ziel = true;
-  }
-  return ziel ? summe : 50;
-}
-
 bool Wettbewerb_Haltung_Setzen(int32_t id, int spieltag, int paarung, int heim, int gast, int minute,
                                int gesamt_minuten, Spielfeld* s) {
   const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);

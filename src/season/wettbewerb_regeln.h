@@ -43,10 +43,6 @@ bool Wettbewerb_Gelbsperre_Faellig(int32_t id, int gelbe_karten);
 // Importance of a match in per cent (0..100): the competition's own, more late
 // in the season, and less the lower its league stands in the league tree.
 int32_t Wettbewerb_Spiel_Bedeutung(int32_t id, int spieltag);
-// What a table place is worth: the importance of the competitions it
-// qualifies for; 50 when none, for knock-out competitions and those without
-// dates; -1 for an unknown competition.
-int32_t Wettbewerb_Platz_Bedeutung(int32_t id, int platz);
 // The attitude of the computer-run sides of a running match from the state of
 // their tie (or of the match itself while a knock-out tie is open): level and
 // commitment, the level's tactic settings, and a tactics event when anything

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "host/host.h"
+#include "model/spieler_staerke.h"
 #include "spielwelt.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
 #include "wettbewerb_bau.h"
 
 namespace {
