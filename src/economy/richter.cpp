@@ -5,6 +5,7 @@
 
 #include "economy/news.h"
 #include "economy/richter_intern.h"
+#include "economy/werbung.h"
 #include "host/cp1252.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
@@ -149,10 +150,13 @@ void beantwortete_fragen(int32_t heute) {
       case FRAGE_REGEL:
         if (rechtzeitig) Wettbewerb_Regel_Stimme(f.antwort == 1);
         break;
-      default:
-        // A sponsor renewal goes to the advertising contracts, which keep the
-        // slot's run time and price; answered late or no, it is dropped.
+      case FRAGE_WERBUNG:
+        // The slot's contract takes the question's end day and price; answered
+        // late or no, it runs out as it was.
+        if (rechtzeitig && f.antwort == 1 && hat_manager(f.fragender))
+          Werbung_Vertrag_Verlaengern(f.fragender, f.gefragter, f.betrag, f.zins);
         break;
+      default: break;
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "economy/richter.h"
 #include "economy/stadion_zuschauer.h"
+#include "economy/werbung.h"
 #include "model/spieler_routinen.h"
 #include "model/team_routinen.h"
 #include "model/team_transfer.h"
@@ -11,6 +12,8 @@
 #include "season/wettbewerb_saison.h"
 #include "squad/assis.h"
 
+// One row a line, so that modules join the table without reflowing their neighbours.
+// clang-format off
 const Kalender_Routine Kalender_Routinen[] = {
     {Kalender_Takt::Morgens, "Kalender_Naechster_Spieltag_Anzeigen", nullptr, nullptr, true},
     {Kalender_Takt::Morgens, "Spiele_Erweiterte_Ereignisse_Ordnen", nullptr, &Spiele_Erweiterte_Ereignisse_Ordnen, false},
@@ -28,7 +31,7 @@ const Kalender_Routine Kalender_Routinen[] = {
     {Kalender_Takt::Woechentlich, "Team_Assistenten_Jede_Woche", "Team jede Woche", &Team_Assistenten_Jede_Woche, false},
     {Kalender_Takt::Woechentlich, "Assis_Jede_Woche", "Assi jede Woche", &Assis_Jede_Woche, false},
     {Kalender_Takt::Woechentlich, "Stadion_Wochenereignisse", "Stadion jede Woche", nullptr, false},
-    {Kalender_Takt::Woechentlich, "Werbung_Jede_Woche", "Werbung jede Woche", nullptr, false},
+    {Kalender_Takt::Woechentlich, "Werbung_Jede_Woche", "Werbung jede Woche", &Werbung_Jede_Woche, false},
     {Kalender_Takt::Woechentlich, "Trainingslager_Sonderangebot", "Trlager jede Woche", nullptr, false},
 
     {Kalender_Takt::Monatlich, "Spieler_Jeden_Monat", nullptr, &Spieler_Jeden_Monat, false},
@@ -37,7 +40,7 @@ const Kalender_Routine Kalender_Routinen[] = {
     {Kalender_Takt::Monatlich, "Bank_Jeden_Monat", nullptr, nullptr, false},
     {Kalender_Takt::Monatlich, "Highscore_Jeden_Monat", nullptr, nullptr, true},
 
-    {Kalender_Takt::Jaehrlich, "Werbung_Angebote_Erzeugen", nullptr, nullptr, true},
+    {Kalender_Takt::Jaehrlich, "Werbung_Angebote_Erzeugen", nullptr, &Werbung_Angebote_Erzeugen, true},
     {Kalender_Takt::Jaehrlich, "Trainingslager_Jedes_Jahr", nullptr, nullptr, false},
     // The players' season entry counts the goals of the season that ended:
     // it comes before the new season empties the match lists.
@@ -50,5 +53,6 @@ const Kalender_Routine Kalender_Routinen[] = {
     {Kalender_Takt::Jaehrlich, "Team_Check_Transfermarkt_Nach_Saisonende", nullptr,
      &Team_Check_Transfermarkt_Nach_Saisonende, false},
 };
+// clang-format on
 
 const int Kalender_Routinen_Anzahl = sizeof Kalender_Routinen / sizeof Kalender_Routinen[0];

@@ -9,6 +9,7 @@
 #include "economy/news.h"
 #include "economy/stadion.h"
 #include "economy/stadion_zuschauer.h"
+#include "economy/werbung.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_ereignis.h"
@@ -1021,8 +1022,14 @@ void Spieltag_Moral_Nach_Spiel(int lock) {
   if (g > 0) moral_gast -= Zufall(0, 2);
   Team_Wert(TEAM_MORAL, s.heim, std::clamp(moral_heim, 0, 99), WERT_SCHREIBEN);
   Team_Wert(TEAM_MORAL, s.gast, std::clamp(moral_gast, 0, 99), WERT_SCHREIBEN);
-  // Pending the sponsors: their match bonus goes to the winner, with a draw to
-  // both (Werbung_Spiel_Bonus).
+  // The sponsors' match bonus goes to the winner, with a draw to both; the
+  // home club's fan shop counts the crowd.
+  if (g > 0) Werbung_Spiel_Bonus(1, s.heim, static_cast<int32_t>(s.zuschauer));
+  if (g < 0) Werbung_Spiel_Bonus(1, s.gast, 0);
+  if (g == 0) {
+    Werbung_Spiel_Bonus(0, s.heim, static_cast<int32_t>(s.zuschauer));
+    Werbung_Spiel_Bonus(0, s.gast, 0);
+  }
   int verlierer = -1;
   if (g <= -3 && std::abs(g) * 30 + s1 - 170 > s2) verlierer = s.heim;
   if (g >= 3 && std::abs(g) * 30 + s2 - 220 > s1) verlierer = s.gast;
