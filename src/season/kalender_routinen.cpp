@@ -1,5 +1,7 @@
 #include "season/kalender_routinen.h"
 
+#include "economy/bank_anlage.h"
+#include "economy/bank_steuern.h"
 #include "economy/richter.h"
 #include "economy/stadion_zuschauer.h"
 #include "economy/werbung.h"
@@ -24,7 +26,7 @@ const Kalender_Routine Kalender_Routinen[] = {
     {Kalender_Takt::Taeglich, "Team_Jeden_Tag", "Stopuhr...Team", &Team_Jeden_Tag, false},
     {Kalender_Takt::Taeglich, "Assis_Jeden_Tag", "Stopuhr...Assi", &Assis_Jeden_Tag, false},
     {Kalender_Takt::Taeglich, "Stadion_Bau_Tagesschritt", "Stopuhr...Stadion", nullptr, false},
-    {Kalender_Takt::Taeglich, "Bank_Jeden_Tag", "Stopuhr...Bank", nullptr, false},
+    {Kalender_Takt::Taeglich, "Bank_Jeden_Tag", "Stopuhr...Bank", &Bank_Jeden_Tag, false},
     {Kalender_Takt::Taeglich, "Wettbewerbe_Jeden_Tag", nullptr, &Wettbewerbe_Jeden_Tag, false},
 
     {Kalender_Takt::Woechentlich, "Spieler_Transferzaehler_Jede_Woche", "Spieler jede Woche", &Spieler_Transferzaehler_Jede_Woche, false},
@@ -37,7 +39,7 @@ const Kalender_Routine Kalender_Routinen[] = {
     {Kalender_Takt::Monatlich, "Spieler_Jeden_Monat", nullptr, &Spieler_Jeden_Monat, false},
     {Kalender_Takt::Monatlich, "Team_Personal_Vertraege_Pruefen", nullptr, &Team_Jeden_Monat, true},
     {Kalender_Takt::Monatlich, "Assis_Jeden_Monat", nullptr, &Assis_Jeden_Monat, false},
-    {Kalender_Takt::Monatlich, "Bank_Jeden_Monat", nullptr, nullptr, false},
+    {Kalender_Takt::Monatlich, "Bank_Jeden_Monat", nullptr, &Bank_Jeden_Monat, false},
     {Kalender_Takt::Monatlich, "Highscore_Jeden_Monat", nullptr, nullptr, true},
 
     {Kalender_Takt::Jaehrlich, "Werbung_Angebote_Erzeugen", nullptr, &Werbung_Angebote_Erzeugen, true},
@@ -46,7 +48,7 @@ const Kalender_Routine Kalender_Routinen[] = {
     // it comes before the new season empties the match lists.
     {Kalender_Takt::Jaehrlich, "Spieler_Statistik_Jedes_Jahr", nullptr, &Spieler_Statistik_Jedes_Jahr, true},
     {Kalender_Takt::Jaehrlich, "Kalender_Jedes_Jahr", nullptr, &Kalender_Jedes_Jahr, false},
-    {Kalender_Takt::Jaehrlich, "Bank_Steuern_Jaehrlich", nullptr, nullptr, false},
+    {Kalender_Takt::Jaehrlich, "Bank_Steuern_Jaehrlich", nullptr, &Bank_Steuern_Jaehrlich, false},
     {Kalender_Takt::Jaehrlich, "Highscore_Jedes_Jahr", nullptr, nullptr, false},
     {Kalender_Takt::Jaehrlich, "Stadion_Saisonstart_Dauerkarten", nullptr, &Stadion_Saisonstart_Dauerkarten, true},
     // The market's players spread over the league systems again for the new season.

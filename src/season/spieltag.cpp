@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "economy/bank.h"
+#include "economy/bank_boerse.h"
 #include "economy/news.h"
 #include "economy/stadion.h"
 #include "economy/stadion_zuschauer.h"
@@ -518,8 +519,11 @@ void praemien(int32_t wettbewerb, int sieger, int verlierer, bool unentschieden)
   }
   Team_Schuette_Praemie_Aus(sieger, PRAEMIE_SIEG);
   Wettbewerb_Praemie_Buchen(wettbewerb, sieger, 1);
-  // Pending the stock exchange: after the competition's 30th match day both
-  // clubs' shares follow the result (Bank_Aktien_Nach_Ergebnis).
+  // After the competition's 30th match day both clubs' shares follow the result.
+  if (Wettbewerb_Gesamtspieltag(wettbewerb) >= 30) {
+    Bank_Aktien_Nach_Ergebnis(sieger, 1);
+    Bank_Aktien_Nach_Ergebnis(verlierer, 2);
+  }
 }
 
 void spiel_buchen(int lock) {

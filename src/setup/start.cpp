@@ -7,6 +7,7 @@
 #include <string>
 
 #include "economy/bank.h"
+#include "economy/bank_boerse.h"
 #include "economy/news.h"
 #include "economy/richter.h"
 #include "economy/stadion.h"
@@ -592,7 +593,8 @@ zum_startbildschirm:
     }
     Teamspieler_Init_Jugendteam();
     Teamspieler_Set_Jugendspieler();
-    // Then Highscore_Saisonstart_Init and Bank_Init.
+    // Highscore_Saisonstart_Init before the bank, as its module is built.
+    Bank_Init();
     Team_Config_Array_Freigeben();
     if (!Beenden_Flag) Stadion_Saisonstart_Dauerkarten();
   }

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "economy/bank.h"
+#include "economy/bank_boerse.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "model/spieler.h"
@@ -332,6 +333,16 @@ void tag_pruefen() {
   for (int t = 0; t < Team_Anzahl(); ++t)
     if (Team_Ist_Normal(t, 0) && !Team_Hat_Manager(t))
       b.kleinster_kader = std::min<int>(b.kleinster_kader, Team_Wert(TEAM_SPIELERANZAHL, t, 0, WERT_LESEN));
+  // The manager trades shares as a player would: he buys in autumn and sells
+  // in spring.
+  const Kalender_Datum* d = Kalender_Get_Datum(heute, false);
+  if (d->Tag == 1 && (d->Monat == 10 || d->Monat == 3))
+    for (int t = 0; t < Team_Anzahl(); ++t)
+      if (Team_Hat_Manager(t)) {
+        const int32_t anzahl = d->Monat == 10 ? 100 : -Bank_Aktien_Max(t, 0, 5, true);
+        if (!Bank_Aktien_Handel(t, anzahl, 0, 5, true))
+          b.fehler.push_back("Aktienhandel von Team " + std::to_string(t));
+      }
   stand_merken();
 }
 
@@ -415,7 +426,9 @@ void saison_pruefen(const Saison_Bilanz& bilanz) {
 
 void buchung(int32_t zahler, int32_t empfaenger, Betrag betrag, uint8_t kategorie, int8_t waehrung) {
   // Every booking of these seasons is in the clubs' own currency.
-  if (waehrung != -1) b.fehler.push_back("Buchung in Währung " + std::to_string(waehrung));
+  for (int32_t team : {zahler, empfaenger})
+    if (team >= 0 && waehrung != -1 && waehrung != Bank_Waehrung(team))
+      b.fehler.push_back("Buchung in Währung " + std::to_string(waehrung));
   if (zahler >= 0) b.gebucht[zahler] -= betrag;
   if (empfaenger >= 0) b.gebucht[empfaenger] += betrag;
   // Each booking rounds the balance it leaves to the last place of a float
@@ -489,6 +502,10 @@ TEST(Saison, TwoSeasonsOfTheDemoKeepTheRulesOfTheGame) {
   // contracts as every computer club by its lump sum.
   for (const Saison_Liga& liga : bilanzen[0].ligen)
     for (const Saison_Zeile& z : liga.zeilen) EXPECT_GT(b.sponsoren[z.team], 0.0) << "Team " << z.team;
+  // Interest every day, the taxes of 1 July and the manager's share trades.
+  EXPECT_GT(b.kategorien[BUCHUNG_GUTHABENZINSEN] + b.kategorien[BUCHUNG_UEBERZIEHUNGSZINSEN], 300);
+  EXPECT_GT(b.kategorien[BUCHUNG_STEUERZAHLUNG] + b.kategorien[BUCHUNG_STEUERRUECKZAHLUNG], 0);
+  EXPECT_GE(b.kategorien[BUCHUNG_AKTIEN], 4);
 }
 
 // ---- the squads over several seasons ----
