@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "economy/bank_intern.h"
 #include "host/cp1252.h"
 #include "model/satz_puffer.h"
 #include "platform/debug.h"
@@ -28,34 +29,13 @@ constexpr uint32_t kAnlageBytes = 20;
 constexpr uint32_t kAktieBytes = 16;
 constexpr char kKennung[] = "Bank";
 
-// The bank screen's controls, kept with the bank and saved with it.
-struct Bildschirm_Zustand {
-  uint8_t boerse = 0;
-  uint8_t aktie = 1;
-  float betrag = 0.0f;
-  int32_t laufzeit = 0;
-  int32_t anzahl = 0;
-};
-
-// Everything of the bank except its three lists, at its game-start values.
-struct Zustand {
-  uint8_t standard_waehrung = 0;
-  Bildschirm_Zustand bildschirm;
-  int32_t boersen_wettbewerb = -1;
-  float kontostand[BANK_TEAMS] = {};
-  // Deposit rates by term class, loan rates by term class, credit interest,
-  // overdraft within and beyond the credit line; per cent a year.
-  float zinsen[BANK_ZINSSAETZE] = {3.5f, 4.0f, 4.5f, 5.0f, 5.5f, 6.0f, 6.5f, 8.5f, 8.3f,
-                                   8.1f, 8.0f, 7.8f, 7.5f, 7.2f, 10.5f, 2.5f, 16.5f};
-  Boerse boersen[BANK_BOERSEN] = {};
-  float faktor[BANK_WAEHRUNGEN] = {100.0f, 182.0f, 20.0f};
-};
+using bank_intern::aktien;
+using bank_intern::anlagen;
+using bank_intern::konten;
+using bank_intern::z;
+using bank_intern::Zustand;
 
 bool initialisiert = false;
-Zustand z;
-Liste konten = {};
-Liste aktien = {};
-Liste anlagen = {};
 
 Bank_Beobachter beobachter = nullptr;
 
@@ -317,7 +297,57 @@ void liste_fuellen(Liste& liste, const std::vector<std::pair<uint32_t, T>>& saet
   }
 }
 
+// Start data of the exchanges: two of firms, whose slot 12 carries the name
+// of the reference share in slot 0, and the league's, whose names and prices
+// Bank_Init sets from the clubs.
+constexpr const char* kFirmen[2][BANK_AKTIEN] = {
+    {"Rheinstahl Holding", "Mainauto", "Taunus Chemie", "Hansa Versand", "Elbwerft", "Nordlicht Energie",
+     "Spessart Brauerei", "Alpenbahn", "Weser Textil", "Pfalz Pharma", "Isar Elektrik", "Kurpfalz Kredit",
+     "Rheinstahl Holding"},
+    {"Hudson Holdings", "Liberty Motors", "Empire Oil", "Brooklyn Foods", "Atlantic Airways", "Cascade Timber",
+     "Prairie Rail", "Lakeside Steel", "Bayou Chemicals", "Mesa Mining", "Harbor Shipping", "Golden Gate Data",
+     "Hudson Holdings"},
+};
+
+void boersen_vorbelegen(Boerse (&boersen)[BANK_BOERSEN]) {
+  constexpr const char* kNamen[BANK_BOERSEN] = {"Frankfurt", "New York", "Liga"};
+  constexpr float kReferenz[2] = {100000.0f, 182000.0f};
+  for (int b = 0; b < BANK_BOERSEN; ++b) {
+    Boerse& x = boersen[b];
+    std::snprintf(x.name, sizeof x.name, "%s", kNamen[b]);
+    x.waehrung = static_cast<uint8_t>(b);
+    for (int s = 0; s < BANK_AKTIEN; ++s) {
+      x.teams[s] = 255;
+      if (b < 2) {
+        std::snprintf(x.aktien_namen[s], sizeof x.aktien_namen[s], "%s", kFirmen[b][s]);
+        x.kurs[s] = s == 0 ? kReferenz[b] : static_cast<float>(40 + 10 * s);
+      } else {
+        std::snprintf(x.aktien_namen[s], sizeof x.aktien_namen[s], "Verein %d", s);
+        x.kurs[s] = s == 0 ? 200.0f : static_cast<float>(400 + 100 * s);
+      }
+    }
+  }
+}
+
 }  // namespace
+
+namespace bank_intern {
+
+Zustand z;
+Liste konten = {};
+Liste aktien = {};
+Liste anlagen = {};
+
+bool bereit() { return bank_check(); }
+bool team_gueltig(int32_t team, const char* wo) { return ::team_gueltig(team, wo); }
+Bank_Konto* konto(int32_t team) { return ::konto(team); }
+float umrechnen(float betrag, int von, int nach) { return ::umrechnen(betrag, von, nach); }
+
+void melden(int32_t zahler, int32_t empfaenger, Betrag betrag, uint8_t kategorie) {
+  if (beobachter) beobachter(zahler, empfaenger, betrag, kategorie, -1);
+}
+
+}  // namespace bank_intern
 
 // ---- Texts ----
 
@@ -525,6 +555,7 @@ bool Bank_Kategorie_Steuerrelevant(uint8_t kategorie) {
 void Bank_Listen_Anlegen() {
   if (initialisiert) Bank_Listen_Befreien();
   z = Zustand{};
+  boersen_vorbelegen(z.boersen);
   initialisiert = true;
   for (Boerse& b : z.boersen) b.boersen_trend = static_cast<float>(Zufall(0, 40) * 10 - 200);
   Liste_Neu(&konten);

@@ -14,6 +14,12 @@ constexpr int BANK_TEAMS = 1000;      // every team number 0..999 has a balance
 constexpr int BANK_BUCHUNGEN = 500;   // the ring of bookings of one account
 constexpr int BANK_WAEHRUNGEN = 3;
 constexpr int BANK_ZINSSAETZE = 17;
+// The table of interest rates (per cent a year), by index.
+constexpr int BANK_ZINS_ANLAGE = 0;         // deposit rates by term class 0..6
+constexpr int BANK_ZINS_KREDIT = 7;         // loan rates by term class 0..6
+constexpr int BANK_ZINS_GUTHABEN = 14;      // on a positive current-account balance
+constexpr int BANK_ZINS_DISPO = 15;         // overdraft within the credit line
+constexpr int BANK_ZINS_UEBERZIEHUNG = 16;  // beyond it, and every debt of a club without account
 constexpr int BANK_BOERSEN = 3;
 constexpr int BANK_AKTIEN = 13;       // share slots of one exchange
 constexpr int BANK_KURS_HISTORIE = 30;
@@ -137,8 +143,9 @@ const char* Zahl_String(char* ziel, int32_t wert, uint8_t flags);
 bool Bank_Buchen(int32_t zahler, int32_t empfaenger, Betrag betrag, uint8_t kategorie, int8_t zwingen,
                  int8_t waehrung);
 
-// Told of every booking that went through, as it was asked for (the season
-// runs check that balances move by nothing else); null for none.
+// Told of every booking that went through, as it was asked for, and of the
+// debt interest that a club without account pays without a booking (the
+// season runs check that balances move by nothing else); null for none.
 using Bank_Beobachter = void (*)(int32_t zahler, int32_t empfaenger, Betrag betrag, uint8_t kategorie,
                                  int8_t waehrung);
 void Bank_Beobachter_Setzen(Bank_Beobachter beobachter);

@@ -3,8 +3,10 @@
 #include <cstring>
 #include <vector>
 
+#include "economy/bank_anlage.h"
 #include "economy/news.h"
 #include "economy/richter_intern.h"
+#include "economy/werbung.h"
 #include "host/cp1252.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
@@ -141,18 +143,28 @@ void beantwortete_fragen(int32_t heute) {
         else if (f.antwort == 0)
           News_Schreiben(-1, f.fragender, -1, 4, nullptr, "Ihre Anfrage nach einem Kredit von %s wurde leider abgelehnt.",
                          teamname(f.gefragter));
+        else if (Bank_Anlage_Oder_Kredit(f.gefragter, f.fragender, static_cast<Betrag>(f.betrag), f.monate, 0,
+                                         static_cast<float>(f.zins)))
+          News_Schreiben(-1, f.fragender, -1, 4, nullptr,
+                         "%s stellte Ihnen den gewünschten Kredit zur Verfügung. Das Geld ist bereits auf Ihrem Konto "
+                         "eingegangen."_w,
+                         teamname(f.gefragter));
         else
-          // The loan between two clubs is opened by the bank's loans
-          // (Bank_Anlage_Oder_Kredit), which are not there yet.
-          Debug_Printf("Richter: Kredit von Team %d an Team %d nicht eroeffnet\n", f.gefragter, f.fragender);
+          News_Schreiben(-1, f.fragender, -1, 4, nullptr,
+                         "%s wollte den gewünschten Kredit zur Verfügung stellen, das Konto war aber leider nicht "
+                         "gedeckt.",
+                         teamname(f.gefragter));
         break;
       case FRAGE_REGEL:
         if (rechtzeitig) Wettbewerb_Regel_Stimme(f.antwort == 1);
         break;
-      default:
-        // A sponsor renewal goes to the advertising contracts, which keep the
-        // slot's run time and price; answered late or no, it is dropped.
+      case FRAGE_WERBUNG:
+        // The slot's contract takes the question's end day and price; answered
+        // late or no, it runs out as it was.
+        if (rechtzeitig && f.antwort == 1 && hat_manager(f.fragender))
+          Werbung_Vertrag_Verlaengern(f.fragender, f.gefragter, f.betrag, f.zins);
         break;
+      default: break;
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "economy/werbung.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_physik.h"
 #include "match/spielfeld_szene.h"
@@ -303,7 +304,7 @@ bool Spielfeld_Anlegen(int32_t spiel, uint8_t ansicht, int32_t, const int32_t* t
   Spielfeld_Stadion_Block bloecke[SPIELFELD_STADION_BLOECKE] = {};
   if (heim_team != -1 && Spielfeld_Stadion_Holen && Spielfeld_Stadion_Holen(heim_team, bloecke))
     Spielfeld_Stadion_Eintragen(&s, bloecke, heim_team, Kalender_Get_Tag());
-  // Pending the advertising: the boards (Werbung_Banden_Belegung for heim_team).
+  if (heim_team != -1) Werbung_Banden_Belegung(heim_team, s.banden, static_cast<int>(sizeof s.banden));
 
   s.schiri_haerte = 3;
   s.schiri_aufmerksamkeit = 3;

@@ -223,7 +223,10 @@ void Manager_Vereinswechsel(int neu) {
     std::memset(platz.daten, 0, sizeof platz.daten);
   }
   Manager_Init_Zusatzspieler_Struktur(neu);
+  if (Manager_Neuer_Verein) Manager_Neuer_Verein(neu);
 }
+
+void (*Manager_Neuer_Verein)(int team) = nullptr;
 
 void Manager_Alle_Freigeben() {
   for (int t = 0; t < Team_Anzahl(); ++t) {

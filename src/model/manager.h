@@ -90,6 +90,9 @@ void Manager_Neuer_Mitspieler(int teamnr, const char* name);
 void Manager_Loeschen(int teamnr);
 bool Manager_Team_Wechsel(int alt, int neu);
 void Manager_Vereinswechsel(int neu);
+// Set at start-up by the advertising: the manager's record now stands at club
+// `team`, whose own advertising contracts it must take up. Null: not called.
+extern void (*Manager_Neuer_Verein)(int team);
 // Frees every manager record of the teams (the teams are being freed).
 void Manager_Alle_Freigeben();
 // Frees a record that no team holds any more.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "economy/werbung.h"
 #include "host/cp1252.h"
 #include "model/manager.h"
 #include "model/spieler.h"
@@ -177,9 +178,9 @@ void team_tag(int team, bool woche) {
     if (woche && manager) entwicklung_eintragen(team, spieler[i]);
   }
   if (manager) {
-    // The advertising contracts' daily check (Werbung_Team_Vertraege_Pruefen) and
-    // the training camps' appointments (Trainingslager_Termine_Abschliessen) come
-    // here with their modules.
+    Werbung_Team_Vertraege_Pruefen(team);
+    // The training camps' appointments (Trainingslager_Termine_Abschliessen)
+    // come here with their module.
     Teamspieler_Change_Jugendspieler(team);
     schwanken(TEAM_WERT_200, team);
     schwanken(TEAM_WERT_201, team);
@@ -387,10 +388,13 @@ void Team_Personal_Vertraege_Pruefen(int teamnr) {
       if (monate > 0) Assis_Stab_Setzen(stab, slot, !aus, monate - 1, Assis_Stab_Gehalt(stab, slot));
     }
   }
-  // The monthly fan-article sales (Werbung_Fanartikel_Monat) follow with the advertising module.
 }
 
 void Team_Jeden_Monat() {
-  for (int t = 0; t < Team_Anzahl(); ++t)
+  for (int t = 0; t < Team_Anzahl(); ++t) {
     if (Team_Hat_Manager(t)) Team_Personal_Vertraege_Pruefen(t);
+    // The month's advertising money: a manager's contracts and fan goods, a
+    // computer club's lump sum.
+    if (Team_Ist_Normal(t, 0)) Werbung_Fanartikel_Monat(t);
+  }
 }

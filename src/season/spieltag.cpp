@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "economy/bank.h"
+#include "economy/bank_boerse.h"
 #include "economy/news.h"
 #include "economy/stadion.h"
 #include "economy/stadion_zuschauer.h"
+#include "economy/werbung.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_ereignis.h"
@@ -517,8 +519,11 @@ void praemien(int32_t wettbewerb, int sieger, int verlierer, bool unentschieden)
   }
   Team_Schuette_Praemie_Aus(sieger, PRAEMIE_SIEG);
   Wettbewerb_Praemie_Buchen(wettbewerb, sieger, 1);
-  // Pending the stock exchange: after the competition's 30th match day both
-  // clubs' shares follow the result (Bank_Aktien_Nach_Ergebnis).
+  // After the competition's 30th match day both clubs' shares follow the result.
+  if (Wettbewerb_Gesamtspieltag(wettbewerb) >= 30) {
+    Bank_Aktien_Nach_Ergebnis(sieger, 1);
+    Bank_Aktien_Nach_Ergebnis(verlierer, 2);
+  }
 }
 
 void spiel_buchen(int lock) {
@@ -1021,8 +1026,14 @@ void Spieltag_Moral_Nach_Spiel(int lock) {
   if (g > 0) moral_gast -= Zufall(0, 2);
   Team_Wert(TEAM_MORAL, s.heim, std::clamp(moral_heim, 0, 99), WERT_SCHREIBEN);
   Team_Wert(TEAM_MORAL, s.gast, std::clamp(moral_gast, 0, 99), WERT_SCHREIBEN);
-  // Pending the sponsors: their match bonus goes to the winner, with a draw to
-  // both (Werbung_Spiel_Bonus).
+  // The sponsors' match bonus goes to the winner, with a draw to both; the
+  // home club's fan shop counts the crowd.
+  if (g > 0) Werbung_Spiel_Bonus(1, s.heim, static_cast<int32_t>(s.zuschauer));
+  if (g < 0) Werbung_Spiel_Bonus(1, s.gast, 0);
+  if (g == 0) {
+    Werbung_Spiel_Bonus(0, s.heim, static_cast<int32_t>(s.zuschauer));
+    Werbung_Spiel_Bonus(0, s.gast, 0);
+  }
   int verlierer = -1;
   if (g <= -3 && std::abs(g) * 30 + s1 - 170 > s2) verlierer = s.heim;
   if (g >= 3 && std::abs(g) * 30 + s2 - 220 > s1) verlierer = s.gast;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economy/bank.h"
+#include "economy/bank_boerse.h"
 #include "host/cp1252.h"
 #include "menu/animation.h"
 #include "model/spieler.h"
@@ -402,10 +403,16 @@ void Wettbewerb_Spieltag_Auswerten(Wettbewerb_Daten* w) {
     tabelle_berechnen(*w, *t);
     tabelle_eintragen(*w, *t);
     // Later: each club's place in the whole league system (Wettbewerb_Gesamt_Plaetze)
-    // goes to its career record (Highscore_Wettbewerb_Runde_Eintragen); after the
-    // last match day of the league of the stock exchange the shares get the
-    // final table (Bank_Aktien_Saisonende).
+    // goes to its career record (Highscore_Wettbewerb_Runde_Eintragen).
     tabelle_protokollieren(*w, *t);
+    // After the last match day of the league of the stock exchange its
+    // shares get the final table.
+    if (w->Id == Bank_Boersen_Wettbewerb() && w->Aktueller_Spieltag + 1 == w->SPIELTAGE) {
+      const int n = std::min(listen_platz(*w), std::min(t->zeilen, TABELLE_SORTIER_ZEILEN));
+      std::vector<int32_t> reihenfolge;
+      for (int p = 0; p < n; ++p) reihenfolge.push_back(w->Liste_C[p]);
+      Bank_Aktien_Saisonende(reihenfolge.data(), static_cast<int>(reihenfolge.size()));
+    }
     return;
   }
   const int m = std::min(Wettbewerb_Spiele_Pro_Spieltag(w, -1), MAX_TEAMS_PRO_WETTBEWERB / 2);

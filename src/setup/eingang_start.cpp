@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "economy/bank.h"
+#include "economy/werbung.h"
 #include "model/manager.h"
 #include "model/spieler_erzeugen.h"
 #include "model/team.h"
@@ -46,10 +47,11 @@ void ligen_tauschen() {
 }  // namespace
 
 void Eingang_Start_Finanzen(int team) {
-  // The club's advertising and career records are made here with their
-  // modules (Werbung_Team_Init, Highscore_Daten).
+  // The club's career record is made here with its module (Highscore_Daten).
   Eingang_Team_Stadion_Anlegen(team, false);
   Bank_Konto_Anlegen(team, Eingang_Startgeld(Manager_Icon_Word_Data_Lesen(team, EINGANG_ICON_GELD)), 0);
+  // A manager starts with the contracts his club has signed already.
+  Werbung_Team_Init(team, true);
   Bank_Dispo_Setzen(team, 1000000.0f, -1);
   // The staff a manager finds at his new club, by the difficulty.
   Assistenten_Managerpersonal_Vorbelegen(team);
@@ -96,8 +98,9 @@ void Eingang_Spiel_Einrichten() {
     Manager_Init_Zusatzspieler_Struktur(team);
     Eingang_Team_Wettbewerbe_Aktualisieren(team);
   }
-  // The sponsors are varied here with the advertising module. Every club's
+  // The sponsors' offers are drawn anew for the game's managers. Every club's
   // players sign the contracts a new game starts with: a computer club's run
   // ten months to four years, a manager's by the difficulty.
+  Werbung_Angebote_Erzeugen();
   Team_Computer_Spieler_Variieren();
 }

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "economy/bank.h"
+#include "economy/bank_boerse.h"
 #include "economy/news.h"
 #include "economy/richter.h"
 #include "economy/stadion.h"
 #include "economy/stadion_zuschauer.h"
+#include "economy/werbung.h"
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
 #include "graphics/fortschritt.h"
@@ -270,6 +272,9 @@ void Module_Verdrahten() {
   spiel.Menue_Rueckkehr = &Zeit_Get_Geschwindigkeit;
   spiel.Menue_Rueckkehr_Setzen = [](int32_t modus) { Zeit_Set_Menue_Rueckkehr(modus); };
 
+  // A manager who changes clubs finds the new club's sponsors.
+  Manager_Neuer_Verein = [](int team) { Werbung_Team_Init(team, true); };
+
   // A match takes its pitch, heating and stands from the home club's stadium.
   Spielfeld_Stadion_Holen = [](int32_t team, Spielfeld_Stadion_Block (&bloecke)[SPIELFELD_STADION_BLOECKE]) {
     const Stadion_Daten* s = Stadion_Zeiger(team, false);
@@ -333,7 +338,7 @@ void Module_Verdrahten() {
   Disk_Sektion_Registrieren(25, &Personal_Write_Bin_Block, &Personal_Read_Bin_Block);
   Disk_Sektion_Registrieren(26, &Eingang_Speichern, &Eingang_Laden);
   // 27 Auktion_Speichern / Auktion_Laden: the auction
-  // 28 Werbung_Speichern / Werbung_Laden: the advertising
+  Disk_Sektion_Registrieren(28, &Werbung_Speichern, &Werbung_Laden);
   Disk_Sektion_Registrieren(29, &Statistik_Spieler_Speichern, &Statistik_Spieler_Laden);
   Disk_Sektion_Registrieren(30, &Spielszene_Speichern, &Spielszene_Laden_Spielstand);
   // What one section names must exist in the others: the competitions of
@@ -493,11 +498,12 @@ void Spiel_Start(const char* befehlszeile) {
 }
 
 void Module_Starten() {
-  // Werbung_Init before the stadium, Highscore_Init and
-  // Trainingslager_Saison_Init after the arbiter, as their modules are built.
+  // Highscore_Init and Trainingslager_Saison_Init after the arbiter, as their
+  // modules are built.
   Kalender_Init(nullptr);
   News_Datei_Oeffnen();
   Bank_Listen_Anlegen();
+  Werbung_Init();
   Stadion_Init();
   Richter_Init();
   Personal_Init();
@@ -590,7 +596,8 @@ zum_startbildschirm:
     }
     Teamspieler_Init_Jugendteam();
     Teamspieler_Set_Jugendspieler();
-    // Then Highscore_Saisonstart_Init and Bank_Init.
+    // Highscore_Saisonstart_Init before the bank, as its module is built.
+    Bank_Init();
     Team_Config_Array_Freigeben();
     if (!Beenden_Flag) Stadion_Saisonstart_Dauerkarten();
   }
@@ -629,7 +636,7 @@ int Module_Freigeben() {
   // Trainingslager_Exit and Highscore_Liste_Befreien come here.
   Richter_Exit();
   Stadion_Exit();
-  // Werbung_Exit comes here.
+  Werbung_Exit();
   Bank_Listen_Befreien();
   Kalender_Exit();
   Team_Config_Array_Freigeben();

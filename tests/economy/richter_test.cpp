@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economy/bank.h"
+#include "economy/bank_anlage.h"
 #include "economy/news.h"
 #include "heute.h"
 #include "host/cp1252.h"
@@ -397,6 +398,54 @@ TEST_F(RichterTest, CreditQuestionsThatExpireOrComeBackAreSettledAndTheAskerIsTo
   ASSERT_TRUE(News_Schreiben(fragt, gefragt, -1, static_cast<int32_t>(NEWS_FRAGE), &offen, "Kredit?"));
   Richter_Jeden_Tag();
   EXPECT_EQ(news_mit(gefragt, "Kredit?"), 1);
+}
+
+// A yes opens the loan between the two clubs when the lender's account
+// covers it; otherwise nothing moves and the asker learns why.
+TEST_F(RichterTest, AnAcceptedCreditIsPaidOutOnlyWhenTheLenderCanCoverIt) {
+  const int fragt = 3, gefragt = 4;
+  Manager_Neuer_Mitspieler(fragt, "Fragt");
+  Manager_Neuer_Mitspieler(gefragt, "Gefragt");
+  struct Fall {
+    int32_t betrag;
+    bool gedeckt;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {1000000, true,
+       "Verein 4 stellte Ihnen den gewünschten Kredit zur Verfügung. Das Geld ist bereits auf Ihrem Konto eingegangen."_w},
+      {20000000, false,
+       "Verein 4 wollte den gewünschten Kredit zur Verfügung stellen, das Konto war aber leider nicht gedeckt."},
+  };
+  for (const Fall& f : faelle) {
+    Bank_Konto_Anlegen(fragt, 10000000, 0);
+    Bank_Konto_Anlegen(gefragt, 10000000, 0);
+    News_Frage frage;
+    frage.art = 5;
+    frage.fragender = fragt;
+    frage.gefragter = gefragt;
+    frage.frist = kHeute + 5;
+    frage.betrag = f.betrag;
+    frage.zins = 6;
+    frage.monate = 12;
+    frage.antwort = 1;
+    ASSERT_TRUE(
+        News_Schreiben(fragt, gefragt, -1, static_cast<int32_t>(NEWS_FRAGE | NEWS_NACHRICHT), &frage, "Kredit?"));
+    Richter_Jeden_Tag();
+    EXPECT_EQ(news_mit(fragt, f.meldung), 1) << f.betrag;
+    const int32_t geliehen = f.gedeckt ? f.betrag : 0;
+    EXPECT_EQ(Bank_Kontostand(fragt, false, -1), 10000000 + geliehen) << f.betrag;
+    EXPECT_EQ(Bank_Kontostand(gefragt, false, -1), 10000000 - geliehen) << f.betrag;
+    Liste_Element* cursor = nullptr;
+    const Bank_Anlage* kredit = Bank_Anlage_Naechste(fragt, &cursor);
+    EXPECT_EQ(kredit != nullptr, f.gedeckt) << f.betrag;
+    if (kredit) {
+      EXPECT_EQ(kredit->betrag, -static_cast<float>(f.betrag));
+      EXPECT_EQ(kredit->zins, 6.0f);
+    }
+    Bank_Listen_Anlegen();
+    for (int i = News_Erste(-1, NEWS_ALLE); i != -1; i = News_Erste(-1, NEWS_ALLE)) News_Set(i, -1, NEWS_ALLE, 0);
+  }
 }
 
 struct Antwort {

@@ -394,7 +394,11 @@ TEST_F(KalenderTagWeiter, AYearOfDaysWeeksMonthsAndTheNewSeason) {
   EXPECT_EQ(jahr[2].name, "Spieler_Statistik_Jedes_Jahr");
   EXPECT_EQ(jahr[3].name, "Kalender_Jedes_Jahr");
   EXPECT_TRUE(jahr[3].vorhanden);
-  EXPECT_FALSE(jahr[0].vorhanden);
+  EXPECT_EQ(jahr[0].name, "Werbung_Angebote_Erzeugen");
+  EXPECT_TRUE(jahr[0].vorhanden);
+  // A module the game does not have yet leaves its place in the order.
+  EXPECT_EQ(jahr[1].name, "Trainingslager_Jedes_Jahr");
+  EXPECT_FALSE(jahr[1].vorhanden);
 }
 
 TEST_F(KalenderTagWeiter, AutosavesByDayAndOption) {

@@ -2,9 +2,9 @@
 // the season run: the season driver's same seed gives the same seasons, and two seasons of the
 // demo keep the rules of the game (fixtures played, the right clubs up and
 // down, one winner per cup, nobody twice on a day, no empty squad, balances
-// moved by their bookings alone); a game saved in mid-season, loaded and
-// continued ends that season as the unbroken game does; the large league
-// system completes a season.
+// moved by their bookings alone, every league club paid by its sponsors); a
+// game saved in mid-season, loaded and continued ends that season as the
+// unbroken game does; the large league system completes a season.
 //
 // The matches of the home leagues normally run in the match engine; here the
 // competitions' rule for that is switched off, so that every match is played
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "economy/bank.h"
+#include "economy/bank_boerse.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "model/spieler.h"
@@ -270,6 +271,8 @@ struct Beobachtung {
   std::map<int32_t, double> gebucht;  // per club
   std::map<int32_t, int32_t> kontostand_start;
   std::map<uint8_t, int> kategorien;  // bookings by category, direction bit dropped
+  std::map<int32_t, double> sponsoren;  // per club: money from its sponsors and advertising spaces
+  std::map<int32_t, double> rundung;    // per club: how far its single-precision balance may have drifted
   // Where each club of a league must play next season, by its final place.
   std::map<int32_t, int32_t> naechste_liga;
   int auf_und_ab = 0;
@@ -330,6 +333,16 @@ void tag_pruefen() {
   for (int t = 0; t < Team_Anzahl(); ++t)
     if (Team_Ist_Normal(t, 0) && !Team_Hat_Manager(t))
       b.kleinster_kader = std::min<int>(b.kleinster_kader, Team_Wert(TEAM_SPIELERANZAHL, t, 0, WERT_LESEN));
+  // The manager trades shares as a player would: he buys in autumn and sells
+  // in spring.
+  const Kalender_Datum* d = Kalender_Get_Datum(heute, false);
+  if (d->Tag == 1 && (d->Monat == 10 || d->Monat == 3))
+    for (int t = 0; t < Team_Anzahl(); ++t)
+      if (Team_Hat_Manager(t)) {
+        const int32_t anzahl = d->Monat == 10 ? 100 : -Bank_Aktien_Max(t, 0, 5, true);
+        if (!Bank_Aktien_Handel(t, anzahl, 0, 5, true))
+          b.fehler.push_back("Aktienhandel von Team " + std::to_string(t));
+      }
   stand_merken();
 }
 
@@ -413,10 +426,21 @@ void saison_pruefen(const Saison_Bilanz& bilanz) {
 
 void buchung(int32_t zahler, int32_t empfaenger, Betrag betrag, uint8_t kategorie, int8_t waehrung) {
   // Every booking of these seasons is in the clubs' own currency.
-  if (waehrung != -1) b.fehler.push_back("Buchung in Währung " + std::to_string(waehrung));
+  for (int32_t team : {zahler, empfaenger})
+    if (team >= 0 && waehrung != -1 && waehrung != Bank_Waehrung(team))
+      b.fehler.push_back("Buchung in Währung " + std::to_string(waehrung));
   if (zahler >= 0) b.gebucht[zahler] -= betrag;
   if (empfaenger >= 0) b.gebucht[empfaenger] += betrag;
+  // Each booking rounds the balance it leaves to the last place of a float
+  // of that size: large sums passing through a club leave more than a small
+  // final balance shows.
+  for (int32_t t : {zahler, empfaenger}) {
+    const auto start = b.kontostand_start.find(t);
+    if (start != b.kontostand_start.end()) b.rundung[t] += std::abs(start->second + b.gebucht[t]) * 6e-8;
+  }
   ++b.kategorien[kategorie & BUCHUNG_KATEGORIE_MASKE];
+  const uint8_t k = kategorie & BUCHUNG_KATEGORIE_MASKE;
+  if (empfaenger >= 0 && zahler < 0 && k >= BUCHUNG_BANDE && k <= BUCHUNG_TRIKOT) b.sponsoren[empfaenger] += betrag;
 }
 
 void demo_beobachten() {
@@ -437,7 +461,7 @@ void demo_spielen() {
   for (const auto& [team, start] : b.kontostand_start) {
     const double erwartet = start + b.gebucht[team];
     // Balances are kept in single precision: a few units per ten million.
-    const double spiel = 2.0 + std::abs(erwartet) * 2e-6;
+    const double spiel = 2.0 + std::abs(erwartet) * 2e-6 + b.rundung[team];
     if (std::abs(Bank_Kontostand(team, false, -1) - erwartet) > spiel)
       b.fehler.push_back("Kontostand von Team " + std::to_string(team) + ": " +
                          std::to_string(Bank_Kontostand(team, false, -1)) + " statt " + std::to_string(erwartet));
@@ -474,6 +498,14 @@ TEST(Saison, TwoSeasonsOfTheDemoKeepTheRulesOfTheGame) {
   // Wages every week and the prizes of the season's end.
   EXPECT_GT(b.kategorien[BUCHUNG_SPIELERGEHAELTER], 100);
   EXPECT_GT(b.kategorien[BUCHUNG_PREISE], 0);
+  // Every league club earns its sponsors' money, the manager's club by its
+  // contracts as every computer club by its lump sum.
+  for (const Saison_Liga& liga : bilanzen[0].ligen)
+    for (const Saison_Zeile& z : liga.zeilen) EXPECT_GT(b.sponsoren[z.team], 0.0) << "Team " << z.team;
+  // Interest every day, the taxes of 1 July and the manager's share trades.
+  EXPECT_GT(b.kategorien[BUCHUNG_GUTHABENZINSEN] + b.kategorien[BUCHUNG_UEBERZIEHUNGSZINSEN], 300);
+  EXPECT_GT(b.kategorien[BUCHUNG_STEUERZAHLUNG] + b.kategorien[BUCHUNG_STEUERRUECKZAHLUNG], 0);
+  EXPECT_GE(b.kategorien[BUCHUNG_AKTIEN], 4);
 }
 
 // ---- the squads over several seasons ----

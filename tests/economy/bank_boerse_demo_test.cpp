@@ -1,0 +1,194 @@
+// The bank among the demo's leagues: the league exchange lists the first
+// manager's league system, a share follows its club's results, the season
+// end delists the clubs outside the best places, and 1 July sets the credit
+// lines and lets a manager at this machine halve his tax.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "economy/bank.h"
+#include "economy/bank_anlage.h"
+#include "economy/bank_boerse.h"
+#include "economy/bank_intern.h"
+#include "economy/bank_steuern.h"
+#include "economy/news.h"
+#include "host/cp1252.h"
+#include "model/manager.h"
+#include "model/spieler.h"
+#include "model/spieler_config.h"
+#include "model/team.h"
+#include "model/team_config.h"
+#include "model/team_saison.h"
+#include "model/wert_zugriff.h"
+#include "platform/registry.h"
+#include "platform/temp.h"
+#include "platform/zufall.h"
+#include "season/kalender.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
+#include "support/umgebung.h"
+
+namespace {
+
+class BankDemo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string app = testhilfe::demo_app(false);
+    std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", app.c_str());
+    ordner_ = testhilfe::temp_ordner("bank_demo");
+    std::snprintf(App_Pfade.anwendung, sizeof App_Pfade.anwendung, "%s", ordner_.c_str());
+    Zufall_Init();
+    Zufall_Set_Seed(2718);
+    Aktuelles_Team = -1;
+    ASSERT_EQ(Team(0), 1);
+    ASSERT_EQ(Spieler(0), 1);
+    Kalender_Init(nullptr);
+    Wettbewerbe_Starten(0, 0);
+    Kalender_Jedes_Jahr();
+    Team_Saisonstart_Werte(-1, -1);
+    Bank_Listen_Anlegen();
+    News_Datei_Oeffnen();
+    // The first club of a league with a manager.
+    for (int t = 0; t < Team_Anzahl() && manager_ < 0; ++t)
+      if (Team_Ist_Normal(t, 0) && Wettbewerb_Von_Team(t, true) >= 0) manager_ = t;
+    ASSERT_GE(manager_, 0);
+    Manager_Neuer_Mitspieler(manager_, "Bankkunde");
+    ASSERT_TRUE(Bank_Konto_Anlegen(manager_, 8000000, 0));
+  }
+  void TearDown() override {
+    News_Datei_Schliessen();
+    Bank_Listen_Befreien();
+    Manager_Alle_Freigeben();
+    Wettbewerb_Exit();
+    Kalender_Exit();
+    Team_Freigeben(1);
+    Team_Config_Array_Freigeben();
+    Spieler_Freigeben();
+    App_Pfade.anwendung[0] = 0;
+  }
+
+  static int news_mit(int team, const std::string& teil) {
+    int n = 0;
+    for (int i = News_Erste(team, NEWS_ALLE); i >= 0; i = News_Naechste())
+      n += std::string(News_Text(i)).find(teil) != std::string::npos;
+    return n;
+  }
+
+  int manager_ = -1;
+  std::string ordner_;
+};
+
+TEST_F(BankDemo, TheLeagueExchangeListsTheClubsOfTheFirstManagersLeague) {
+  Bank_Init();
+  const int32_t liga = Bank_Boersen_Wettbewerb();
+  ASSERT_GE(liga, 0);
+  EXPECT_TRUE(Wettbewerb_Im_Ligabaum(liga, Wettbewerb_Von_Team(manager_, true)));
+  int32_t teams[MAX_TEAMS_PRO_WETTBEWERB];
+  const int n = Wettbewerb_Get_Teams(liga, teams);
+  ASSERT_GT(n, 2);
+  const Boerse* b = Bank_Boerse(BANK_BOERSE_LIGA);
+  EXPECT_EQ(b->teams[0], BANK_KEIN_VEREIN);
+  for (int s = 1; s < BANK_AKTIEN; ++s) {
+    if (s >= n) {
+      EXPECT_EQ(b->teams[s], BANK_KEIN_VEREIN) << s;
+      continue;
+    }
+    EXPECT_EQ(b->teams[s], teams[s]) << s;
+    EXPECT_STREQ(b->aktien_namen[s], Team_String(TEAM_KURZNAME_FELD, teams[s], nullptr, WERT_LESEN)) << s;
+    EXPECT_GE(b->kurs[s], BANK_KURS_MIN) << s;
+    EXPECT_EQ(b->historie[s][0] > 0.0f, true) << s;
+  }
+  // The firms' targets start where thirty days took their prices.
+  for (int s = 0; s < BANK_AKTIEN; ++s) EXPECT_EQ(Bank_Boerse(0)->ziel[s], Bank_Aktienkurs(0, s));
+}
+
+TEST_F(BankDemo, ClubsOutsideTheBestPlacesAreDelistedAndTheirHoldersLoseTheShares) {
+  Bank_Init();
+  const Boerse* b = Bank_Boerse(BANK_BOERSE_LIGA);
+  const int32_t faellt = b->teams[3];
+  const int32_t bleibt = b->teams[1];
+  ASSERT_NE(faellt, BANK_KEIN_VEREIN);
+  ASSERT_TRUE(Bank_Aktien_Handel(manager_, 10, BANK_BOERSE_LIGA, 3, true));
+  ASSERT_TRUE(Bank_Aktien_Handel(manager_, 5, BANK_BOERSE_LIGA, 1, true));
+  const int32_t vorher = Bank_Kontostand(manager_, false, -1);
+  // A final table of the listed clubs without the one of slot 3, and a newcomer.
+  std::vector<int32_t> tabelle;
+  for (int s = 1; s < BANK_AKTIEN; ++s)
+    if (b->teams[s] != BANK_KEIN_VEREIN && s != 3) tabelle.push_back(b->teams[s]);
+  int32_t neu = -1;
+  for (int t = 0; t < Team_Anzahl() && neu < 0; ++t)
+    if (Team_Ist_Normal(t, 0) && t < BANK_KEIN_VEREIN &&
+        std::find(std::begin(b->teams), std::end(b->teams), static_cast<uint8_t>(t)) == std::end(b->teams))
+      neu = t;
+  ASSERT_GE(neu, 0);
+  tabelle.push_back(neu);
+  Bank_Aktien_Saisonende(tabelle.data(), static_cast<int>(tabelle.size()));
+
+  EXPECT_EQ(b->teams[3], neu);
+  EXPECT_STREQ(b->aktien_namen[3], Team_String(TEAM_KURZNAME_FELD, neu, nullptr, WERT_LESEN));
+  EXPECT_EQ(b->teams[1], bleibt);
+  EXPECT_EQ(Bank_Aktien_Max(manager_, BANK_BOERSE_LIGA, 3, true), 0);
+  EXPECT_EQ(Bank_Aktien_Max(manager_, BANK_BOERSE_LIGA, 1, true), 5);
+  EXPECT_EQ(Bank_Kontostand(manager_, false, -1), vorher);
+  EXPECT_EQ(news_mit(manager_, "fallen leider aus dem Börsenhandel"_w), 1);
+  EXPECT_NE(faellt, neu);
+}
+
+TEST_F(BankDemo, AfterAResultTheSharePriceStartsFromTheClubsValue) {
+  Bank_Init();
+  const Boerse* b = Bank_Boerse(BANK_BOERSE_LIGA);
+  const int32_t team = b->teams[2];
+  const float wert = std::max(Bank_Aktienkurs_Team(team), BANK_KURS_MIN);
+  for (int art : {1, 2}) {
+    for (int i = 0; i < 20; ++i) {
+      Bank_Aktien_Nach_Ergebnis(team, art);
+      EXPECT_EQ(b->ziel[2], wert);
+      // A win takes it up to 3 % above the value, a defeat as far below.
+      if (art == 1) {
+        EXPECT_GE(b->kurs[2], wert);
+        EXPECT_LE(b->kurs[2], wert * 1.0301f);
+      } else {
+        EXPECT_LE(b->kurs[2], wert);
+        EXPECT_GE(b->kurs[2], wert * 0.9699f);
+      }
+    }
+  }
+}
+
+TEST_F(BankDemo, OnFirstJulyTheCreditLineFollowsTheClubsStandingAndALocalManagerMayEvade) {
+  // A club of the top league and one further down, both with accounts.
+  int unten = -1;
+  for (int t = 0; t < Team_Anzahl() && unten < 0; ++t)
+    if (Team_Ist_Normal(t, 0) && Wettbewerb_Von_Team(t, true) >= 0 &&
+        Wettbewerb_Liga_Stufe(t) < Wettbewerb_Liga_Stufe(manager_))
+      unten = t;
+  int oben = unten < 0 ? -1 : manager_;
+  if (oben < 0) {
+    // The manager's club is not above every other: take the top league's.
+    for (int t = 0; t < Team_Anzahl() && oben < 0; ++t)
+      if (Team_Ist_Normal(t, 0) && Wettbewerb_Liga_Stufe(t) == 100 && Wettbewerb_Von_Team(t, true) >= 0) oben = t;
+    unten = manager_;
+  }
+  ASSERT_GE(oben, 0);
+  ASSERT_GE(unten, 0);
+  ASSERT_TRUE(Bank_Konto_Anlegen(oben == manager_ ? unten : oben, 0, 0));
+  Bank_Buchen(-1, manager_, 600000.0f, BUCHUNG_PREISE, 0, -1);
+  Bank_Steuern_Jaehrlich();
+  for (int t : {oben, unten}) {
+    const int32_t erwartet = (std::max(Wettbewerb_Suche_Team_Platz(t, false, nullptr, nullptr), 0) +
+                              std::max(Wettbewerb_Ansehen(t), 0)) *
+                             50000;
+    EXPECT_EQ(Bank_Dispo(t, -1), static_cast<float>(erwartet)) << t;
+  }
+  EXPECT_GT(Bank_Dispo(oben, -1), Bank_Dispo(unten, -1));
+  // The manager plays at this machine and is asked; headless, he says yes:
+  // half the tax, and the flag that the audit looks for.
+  EXPECT_EQ(Bank_Kategorie_Summe(manager_, -1, BUCHUNG_STEUERZAHLUNG), 20000.0f);
+  EXPECT_EQ(Bank_Konto_Suchen(manager_)->hinterziehung, 1);
+  EXPECT_EQ(Bank_Konto_Suchen(manager_)->steuer_bezahlt, 20000.0f);
+}
+
+}  // namespace
