@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks that the includes run one way through the layers; sets up, builds with
+# Checks that the includes run one way through the layers and that the changed
+# lines keep the format; sets up, builds with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test headless;
 # runs the threaded tests under ThreadSanitizer; then builds the fuzz targets
 # with clang, replays their saved inputs and fuzzes each for a few seconds.
@@ -9,6 +10,21 @@ cd "$(dirname "$0")"
 veltra_install_packages
 
 scripts/schichten_pruefen.sh
+
+# The lines this branch changed keep the project's format (.clang-format);
+# the rest of a file is left as it is, so that branches merge. Skipped where
+# clang-format is missing.
+if command -v git-clang-format >/dev/null && git rev-parse --git-dir >/dev/null 2>&1; then
+  basis=$(git merge-base HEAD origin/main 2>/dev/null || git merge-base HEAD main 2>/dev/null || true)
+  if [ -n "$basis" ]; then
+    format=$(git clang-format --diff --extensions h,cpp "$basis" -- src tests tools bench fuzz 2>&1 || true)
+    if [[ $format == diff* ]]; then
+      echo "$format"
+      echo "Format: the lines above differ from .clang-format (git clang-format $basis mends them)." >&2
+      exit 1
+    fi
+  fi
+fi
 
 export VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 jobs="$(nproc)"

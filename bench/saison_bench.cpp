@@ -1,8 +1,10 @@
 // One season of the large league system (eight nations, 980 clubs, 688 of
 // them in 36 leagues), started by the real program with no window and played
 // by the season run: the time of the season, per club-season (clubs in a
-// league) and the process's peak memory ("peak_MiB"; run alone for the
-// season's own figure). Aims: at most 1.1 s a season, below 100 MiB.
+// league), the process's peak memory ("peak_MiB"; run alone for the
+// season's own figure), the CPU time of all threads ("cpu_s") and the system
+// time's share of the user time ("sys_share"). Aims: at most 1.1 s a season,
+// below 100 MiB.
 //
 // As the game plays it: the home nation's leagues and the manager's club in
 // the match engine, every other match unseen by the match day alone. One game
@@ -14,6 +16,7 @@
 // VELTRA_SAISON_TABELLEN set to a file name the season's final tables and cup
 // winners go into that file, to compare the results of two builds.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +73,8 @@ void saison_spielen(benchmark::State& state, bool ohne) {
   const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "veltra-saison-bench";
   installation_kopieren(ordner);
   Module_Verdrahten();
+  rusage vorher{};
+  getrusage(RUSAGE_SELF, &vorher);
   for (auto _ : state) {
     Zufall_Start_Festlegen(1999);
     Beenden_Flag = 0;
@@ -80,8 +85,19 @@ void saison_spielen(benchmark::State& state, bool ohne) {
     Spiel_Schleife = nullptr;
     state.SetIterationTime(bilanz.sekunden);
   }
+  rusage nachher{};
+  getrusage(RUSAGE_SELF, &nachher);
   Zufall_Start_Festlegen(-1);
   std::filesystem::remove_all(ordner);
+  // The CPU time of all threads, and how much of it the kernel took (the
+  // match threads waking and sleeping): aim below 0.05 of the user time.
+  const auto sekunden = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+  };
+  const double user = sekunden(nachher.ru_utime) - sekunden(vorher.ru_utime);
+  const double sys = sekunden(nachher.ru_stime) - sekunden(vorher.ru_stime);
+  state.counters["cpu_s"] = user + sys;
+  state.counters["sys_share"] = user > 0 ? sys / user : 0.0;
   state.counters["league_clubs"] = bilanz.vereine;
   state.counters["ms_per_club_season"] = bilanz.vereine > 0 ? bilanz.sekunden * 1000.0 / bilanz.vereine : 0.0;
   state.counters["peak_MiB"] = static_cast<double>(host::peak_memory()) / (1024.0 * 1024.0);

@@ -1,15 +1,17 @@
 // Loads untrusted bytes as one section of a save game through that section's
 // own reader, in a game loaded from the demo installation's save: the first
 // byte picks the section (1..30), the rest is its plain content. A section the
-// reader refuses, and one it takes, are both followed by the game's own section
-// read back (with all the others, in the load's order); the module must
-// then write exactly that section again, so nothing of an input may stay
-// behind. The reader must never end the program.
+// reader refuses, and one it takes, are both followed by the game's own bytes
+// of that section read back; the module must then write exactly those bytes
+// again, so nothing of an input may stay behind. The reader must never end the
+// program.
 //
-// The whole-save target (spielstand_laden) writes the whole game twice for
-// every input, the load's own picture to put back and the comparison, and so
-// runs a few inputs a second under the sanitizers; here each input costs the
-// readers and one writer, no whole save.
+// The game world is set up once. Each input costs its reader and the one
+// section put back and written, never the whole game: a reader changes only
+// its own module, apart from the few named in `auch_geaendert`, which are put
+// back and compared with it. With VELTRA_FUZZ_GANZ=1 (the corpus replay in the
+// suite) every section is written after each input and compared, which shows a
+// reader that changes another module than it says.
 //
 // Seeds: one file per section, "sektion_NN", cut from the whole save's seed
 // (fuzz/corpus/spielstand_laden/demo_spielstand). Run the target with
@@ -19,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,17 @@ namespace {
 
 // The game's own content of each section, as its writer gives it.
 std::vector<uint8_t> eigen[DISK_SEKTIONEN + 1];
+bool ganz = false;
+
+// Besides its own module, the competitions' reader gives every league record
+// without a match list one, in the match records; the teams' reader frees the
+// old clubs with their managers (the managers' count) and squads (the club
+// players' lists).
+std::vector<int> auch_geaendert(int nummer) {
+  if (nummer == 4) return {7};
+  if (nummer == 8) return {11, 12};
+  return {};
+}
 
 std::vector<uint8_t> schreiben(int nummer) {
   std::vector<uint8_t> b;
@@ -48,11 +62,30 @@ std::vector<uint8_t> schreiben(int nummer) {
   return b;
 }
 
+// Whether the module writes exactly the game's own bytes, without a copy, into
+// one memory file kept for all inputs.
+bool wie_eigen(int nummer) {
+  static Disk_Datei* d = Disk_Speicher_Oeffnen();
+  Disk_Speicher_Leeren(d);
+  if (!Disk_Sektion_Schreiben(nummer, d)) return false;
+  uint32_t n = 0;
+  const uint8_t* p = Disk_Speicher_Inhalt(d, &n);
+  return n == eigen[nummer].size() && (n == 0 || std::memcmp(p, eigen[nummer].data(), n) == 0);
+}
+
+// Reads the bytes as the section, from one memory file kept for all inputs:
+// written plain into it, they are read back from its start.
 bool lesen(int nummer, const uint8_t* daten, std::size_t laenge) {
-  Disk_Datei* d = Disk_Speicher_Oeffnen_Lesen(daten, uint32_t(laenge));
-  const bool ok = Disk_Sektion_Lesen(nummer, d);
-  Disk_Datei_Schliessen(d);
-  return ok;
+  static Disk_Datei* d = Disk_Speicher_Oeffnen();
+  Disk_Speicher_Leeren(d);
+  if (laenge > 0 && !Disk_Block_Schreiben(d, daten, uint32_t(laenge))) return false;
+  return Disk_Sektion_Lesen(nummer, d);
+}
+
+// A fault found: what the readers logged on the way, then the end.
+[[noreturn]] void fund(const std::string& text) {
+  std::fprintf(stderr, "%s\n%s\n", host::log_captured().c_str(), text.c_str());
+  std::abort();
 }
 
 // A damaged section is refused and the game goes on; an end is a fault here.
@@ -61,6 +94,12 @@ void fatal(bool) { std::abort(); }
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // The menu section carries the turn's time used: only the harness's clock,
+  // which moves when the program waits, gives the same bytes every time.
+  setenv("VELTRA_HEADLESS", "1", 1);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ganz = std::getenv("VELTRA_FUZZ_GANZ") && std::strcmp(std::getenv("VELTRA_FUZZ_GANZ"), "1") == 0;
   const std::string ordner = fuzz_ordner::pfad("spielstand_sektion");
   for (char* p : {App_Pfade.anwendung, App_Pfade.spielstand, App_Pfade.spieler_bilder})
     std::snprintf(p, APP_PFAD_LAENGE, "%s", ordner.c_str());
@@ -115,15 +154,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) 
   // A section the game leaves empty has nothing to put back.
   if (eigen[nummer].empty()) return 0;
   lesen(nummer, daten + 1, laenge - 1);
-  // The game's own sections back, all in the load's order, as a refused load
-  // puts the game back (a reader may start its module afresh from what other
-  // sections hold); then the module must be exactly as it was.
-  bool zurueck = true;
+  // The game's own bytes back, in the load's order, for the section and those
+  // its reader may also change; then each module must be exactly as it was.
+  std::vector<int> zurueck = auch_geaendert(nummer);
+  zurueck.push_back(nummer);
+  bool ok = true;
   for (int n = 1; n <= DISK_SEKTIONEN; ++n)
-    if (!eigen[n].empty()) zurueck = lesen(n, eigen[n].data(), eigen[n].size()) && zurueck;
-  if (!zurueck || schreiben(nummer) != eigen[nummer]) {
-    std::fprintf(stderr, "Section %d did not come back as it was after this input\n", nummer);
-    std::abort();
+    for (int z : zurueck)
+      if (z == n && !eigen[n].empty()) ok = lesen(n, eigen[n].data(), eigen[n].size()) && ok;
+  if (!ok)
+    fund("The game's own sections were not taken back after this input (section " + std::to_string(nummer) + ")");
+  for (int n = 1; n <= DISK_SEKTIONEN; ++n) {
+    bool pruefen = ganz;
+    for (int z : zurueck) pruefen = pruefen || z == n;
+    if (!pruefen || eigen[n].empty() || wie_eigen(n)) continue;
+    const std::vector<uint8_t> jetzt = schreiben(n);
+    std::size_t ab = 0;
+    while (ab < jetzt.size() && ab < eigen[n].size() && jetzt[ab] == eigen[n][ab]) ++ab;
+    std::fprintf(stderr, "%zu bytes written instead of %zu, the first difference at byte %zu\n", jetzt.size(),
+                 eigen[n].size(), ab);
+    fund("Section " + std::to_string(n) + " did not come back as it was after this input (section " +
+         std::to_string(nummer) + ")");
   }
   host::log_clear_captured();
   return 0;

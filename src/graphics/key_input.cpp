@@ -362,6 +362,12 @@ int Key_Input_String(Font* font, char* text, int32_t groesse, int32_t max_zeiche
       fertig = true;
       letztes_ende = ende;
     }
+    // Nothing happened: the field waits for the next key, click or blink
+    // instead of looking again at once.
+    if (!neu && !fertig && tasten == 0) {
+      const auto bis_blinken = static_cast<int32_t>(naechstes_blinken - Win95_Get_Zeit());
+      if (bis_blinken > 0) Win95_Auf_Eingabe_Warten(static_cast<uint32_t>(bis_blinken));
+    }
   }
 
   if (zahl_modus && zahl != nullptr) *zahl = static_cast<uint32_t>(std::strtoul(f.text, nullptr, 10));

@@ -145,9 +145,16 @@ void mix_locked(float* sum, int frames) {
 }
 
 void mix_into(int16_t* out, int frames) {
-  std::vector<float> sum(static_cast<std::size_t>(frames) * 2, 0.0f);
+  // Kept between the device's calls: no allocation on every buffer it asks for.
+  thread_local std::vector<float> sum;
   {
     std::lock_guard<std::mutex> lock(mutex);
+    // Mostly nothing plays (a menu at rest): silence, without a mix buffer.
+    if (std::none_of(buffers.begin(), buffers.end(), [](const auto& b) { return b && b->playing; })) {
+      std::memset(out, 0, static_cast<std::size_t>(frames) * 2 * sizeof *out);
+      return;
+    }
+    sum.assign(static_cast<std::size_t>(frames) * 2, 0.0f);
     mix_locked(sum.data(), frames);
   }
   for (std::size_t i = 0; i < sum.size(); ++i)

@@ -29,6 +29,8 @@ std::deque<Button_Event> button_events;
 std::deque<unsigned char> typed;
 bool text_seen = false;
 constexpr std::size_t TYPED_MAX = 256;
+// Set while the program thread waits in input_wait.
+std::atomic<bool> waiting{false};
 
 bool pop(Input& item) {
   std::lock_guard<std::mutex> lock(script_mutex);
@@ -193,8 +195,11 @@ bool sdl_input(const SDL_Event& e, Input& item) {
 }
 
 void input_push(Input item) {
-  std::lock_guard<std::mutex> lock(script_mutex);
-  script.push_back(std::move(item));
+  {
+    std::lock_guard<std::mutex> lock(script_mutex);
+    script.push_back(std::move(item));
+  }
+  input_wake();
 }
 
 std::vector<Input> input_take_all() {
@@ -267,11 +272,28 @@ bool take_message(Message& message) {
 }
 
 void input_wait(uint32_t ms) {
-  if (ms == 0 || clock_is_virtual() || input_pending() > 0 || end_cause() != End_Cause::none) return;
+  if (ms == 0 || clock_is_virtual() || end_cause() != End_Cause::none) return;
+  // What was drawn is shown before the wait; a drawing of the timer thread
+  // or script input from here on wakes it (input_wake).
+  waiting = true;
+  display_flush();
+  if (input_pending() > 0) {
+    waiting = false;
+    return;
+  }
   if (sdl_window() && window_usable())
     SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
   else
     sleep_ms(ms);
+  waiting = false;
+}
+
+void input_wake() {
+  // The wait returns when an event is queued: an empty one of the user range.
+  if (!waiting.exchange(false)) return;
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;
+  SDL_PushEvent(&e);
 }
 
 int mouse_x() { return pointer_x; }

@@ -93,6 +93,9 @@ bool take_message(Message& message);
 // look again before something happens); returns at once when input waits,
 // when the script holds items, and on the virtual clock.
 void input_wait(uint32_t ms);
+// Ends a wait of input_wait early, from any thread: new script input, or a
+// drawing of another thread that is to be shown.
+void input_wake();
 
 // The item an SDL event stands for; false when it stands for none.
 bool sdl_input(const SDL_Event& event, Input& item);

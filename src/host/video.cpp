@@ -12,6 +12,7 @@
 #include "host/clock.h"
 #include "host/ending.h"
 #include "host/host.h"
+#include "host/input.h"
 #include "host/x11.h"
 
 namespace host {
@@ -220,7 +221,10 @@ bool display_unlock() {
   if (locked.w > 0 && locked.h > 0) add_dirty(locked);
   locked = SDL_Rect{0, 0, 0, 0};
   release_lock();
-  if (std::this_thread::get_id() == presenter) display_present();
+  if (std::this_thread::get_id() == presenter)
+    display_present();
+  else
+    input_wake();  // the pointer drawn by the timer thread is shown now, not after the wait
   return true;
 }
 
@@ -235,6 +239,13 @@ void display_present(bool force) {
   dirty = SDL_Rect{0, 0, 0, 0};
   release_lock();
   if (r.w > 0 || force) render();
+}
+
+void display_flush() {
+  if (!surface_open || std::this_thread::get_id() != presenter || !try_lock()) return;
+  const bool changed = dirty.w > 0 && dirty.h > 0;
+  release_lock();
+  if (changed) display_present(true);
 }
 
 void display_refresh() {

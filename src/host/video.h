@@ -44,6 +44,9 @@ bool display_unlock();
 
 // Program thread: shows what is dirty, at most every few milliseconds unless forced.
 void display_present(bool force = false);
+// Program thread: shows at once what was drawn and not shown yet (before the
+// program waits for input, so nothing drawn waits with it).
+void display_flush();
 // Shows the whole surface again (the window was uncovered).
 void display_refresh();
 // Shows what is dirty and waits for the start of the next 60 Hz frame.

@@ -220,8 +220,10 @@ bool Statistik_Spieler_Laden(Disk_Datei* datei) {
     return false;
   }
 
-  // The capacity never shrinks: a smaller saved one keeps the current array's size.
-  const int neu_kapazitaet = std::max(M.kapazitaet, static_cast<int>(kapazitaet));
+  // The loaded game keeps the capacity it was saved with (never less than a new
+  // game starts with), not the larger one of the game before: it is written
+  // back as it was read, and a refused load leaves no trace of it.
+  const int neu_kapazitaet = std::max(STATISTIK_START_KAPAZITAET, static_cast<int>(kapazitaet));
   Statistik_Spieler* neu = anfordern(neu_kapazitaet);
   if (neu == nullptr) Programm_Ende("Statistik_Spieler: Out of Memory\n");
   Satz_Leser l{puffer.data()};

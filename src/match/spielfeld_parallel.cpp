@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,9 +16,6 @@ namespace {
 
 // Status_Text's log mode.
 constexpr int kLog = 0xF0000;
-// How long a helper waits awake for the next round before it sleeps: the
-// match day hands out its rounds back to back.
-constexpr auto kWach = std::chrono::microseconds(100);
 
 struct Runde {
   int anzahl = 0;
@@ -42,28 +36,11 @@ struct Lage {
 };
 thread_local Lage lage;
 
-void warte_kurz() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#endif
-}
-
-// Waits busily until `fertig` holds (a task takes microseconds; waking a
-// sleeping thread would take longer), giving the core away after a while in
-// case the thread it waits for has lost its own.
-template <typename Bedingung>
-void warten(Bedingung fertig) {
-  for (int k = 0; !fertig(); ++k) {
-    if (k < 256)
-      warte_kurz();
-    else
-      std::this_thread::yield();
-  }
-}
-
-// Until tasks 0..bis-1 have ended.
+// Until tasks 0..bis-1 have ended. The thread sleeps in the kernel meanwhile
+// (a futex): a waiter that spins takes the core from the very thread it waits
+// for as soon as there are more threads than free cores.
 void warten_bis(const Runde& r, int bis) {
-  warten([&] { return r.fertig_bis.load() >= bis; });
+  for (int v = r.fertig_bis.load(); v < bis; v = r.fertig_bis.load()) r.fertig_bis.wait(v);
 }
 
 // Takes the round's tasks in their order until none is left.
@@ -77,9 +54,14 @@ void abarbeiten(Runde& r) {
     r.fertig[static_cast<std::size_t>(i)].store(1);
     // The ended prefix grows over every task that has ended.
     int bis = r.fertig_bis.load();
+    bool gewachsen = false;
     while (bis < r.anzahl && r.fertig[static_cast<std::size_t>(bis)].load()) {
-      if (r.fertig_bis.compare_exchange_weak(bis, bis + 1)) ++bis;
+      if (r.fertig_bis.compare_exchange_weak(bis, bis + 1)) {
+        ++bis;
+        gewachsen = true;
+      }
     }
+    if (gewachsen) r.fertig_bis.notify_all();
   }
 }
 
@@ -92,12 +74,9 @@ class Pool {
     for (int i = 0; i < helfer; ++i) threads_.emplace_back([this] { schleife(); });
   }
   ~Pool() {
-    {
-      std::lock_guard<std::mutex> lk(mx_);
-      ende_.store(true);
-      runde_nr_.fetch_add(1);
-    }
-    wecker_.notify_all();
+    ende_.store(true);
+    runde_nr_.fetch_add(1);
+    runde_nr_.notify_all();
     for (std::thread& t : threads_) t.join();
   }
   Pool(const Pool&) = delete;
@@ -125,50 +104,36 @@ class Pool {
   void ausfuehren(Runde& r) {
     offen_.store(true);
     runde_nr_.fetch_add(1);
-    if (schlafend_.load() > 0) {
-      std::lock_guard<std::mutex> lk(mx_);
-      wecker_.notify_all();
-    }
+    runde_nr_.notify_all();
     abarbeiten(r);
     warten_bis(r, r.anzahl);
     offen_.store(false);
-    warten([&] { return drin_.load() == 0; });
+    for (int v = drin_.load(); v != 0; v = drin_.load()) drin_.wait(v);
   }
 
  private:
   void schleife() {
-    uint64_t gesehen = 0;
+    uint32_t gesehen = 0;
     for (;;) {
-      // Awake a little while, then asleep until the next round.
-      const auto bis = std::chrono::steady_clock::now() + kWach;
-      for (int k = 0; runde_nr_.load() == gesehen && !ende_.load(); ++k) {
-        warte_kurz();
-        if ((k & 255) == 255 && std::chrono::steady_clock::now() > bis) break;
-      }
-      if (runde_nr_.load() == gesehen) {
-        std::unique_lock<std::mutex> lk(mx_);
-        schlafend_.fetch_add(1);
-        wecker_.wait(lk, [&] { return runde_nr_.load() != gesehen; });
-        schlafend_.fetch_sub(1);
-      }
+      // Asleep until the next round: a futex of its own, so that the woken
+      // helpers do not queue for a lock one after another.
+      runde_nr_.wait(gesehen);
       if (ende_.load()) return;
       gesehen = runde_nr_.load();
       drin_.fetch_add(1);
       // A round closed before this helper came in is not entered.
       if (offen_.load()) abarbeiten(runde_);
-      drin_.fetch_sub(1);
+      if (drin_.fetch_sub(1) == 1) drin_.notify_all();
     }
   }
 
   std::vector<std::thread> threads_;
   Runde runde_;
-  std::mutex mx_;
-  std::condition_variable wecker_;
   std::atomic<bool> ende_{false};
-  std::atomic<uint64_t> runde_nr_{0};
+  // Counts the rounds; a word, the size a futex waits on.
+  std::atomic<uint32_t> runde_nr_{0};
   std::atomic<bool> offen_{false};
   std::atomic<int> drin_{0};  // helpers inside the open round
-  std::atomic<int> schlafend_{0};
 };
 
 int gesetzt = 0;

@@ -171,6 +171,8 @@ void zeile_zeichnen(Panel& p, int i, bool gehovert, bool gedrueckt) {
   uint32_t f = farbe(p, 8, 8, 8);
   if (gehovert && !(st & EINTRAG_OHNE_HELL))
     f = farbe(p, 9, 9, 15);
+  else if ((st & EINTRAG_AN) && (st & EINTRAG_MARKIERT))
+    f = farbe(p, 15, 12, 4);  // the current choice in the gold of everything chosen
   else if (st & EINTRAG_AN)
     f = farbe(p, 15, 15, 15);
   else if (st & EINTRAG_OHNE_HELL)

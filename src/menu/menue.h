@@ -304,6 +304,8 @@ struct Menue_Spiel_Anbindung {
   // The players in the club's line-up and in its squad (end-of-turn check).
   int (*Aufgestellte_Spieler)(int team) = nullptr;
   int (*Kader_Groesse)(int team) = nullptr;
+  // Makes the line-up the manager leaves ready for the day (end of his turn).
+  void (*Aufstellung_Abschliessen)(int team) = nullptr;
   // The club's first base competition (-1 none) and a competition's name.
   int32_t (*Wettbewerb_Von_Team)(int team) = nullptr;
   const char* (*Wettbewerb_Name)(int32_t id) = nullptr;

@@ -73,6 +73,9 @@ struct Zustand {
   // Passes a waiting press has been offered without an icon taking it.
   int klick_passe = 0;
   uint8_t info = INFO_KEINE;
+  // The next pass is due at once: a glow is growing, or a new icon became
+  // the active one (its glow starts on the pass after).
+  bool gleich_wieder = false;
 };
 
 Zustand z;
@@ -521,10 +524,46 @@ void Menue_Check_Zuruecksetzen() {
   z.wippe_dekrement = WIPPE_DEKREMENT;
   z.warte_loslassen = false;
   z.klick_passe = 0;
+  z.gleich_wieder = false;
   // A press made on the screen before is not one for this screen.
   Maus_Klicks_Verwerfen();
   z.letzte_x = z.letzte_y = -1;
   Eingabe_Zustand.rad = 0;
+}
+
+uint32_t Menue_Ruhe_Ms(uint32_t hoechstens) {
+  const Menue_Screen_Daten& s = Menue_Screen;
+  Maus_Klick klick;
+  // The glow paces its own frames; a press is taken within a few passes.
+  if (z.gleich_wieder || z.klick_passe > 0 || s.runde_ende_anfrage || Maus_Klick_Ansehen(&klick)) return 0;
+  if (Win95_Maustasten() != 0 || z.gezogen || s.hook) return std::min(hoechstens, MENUE_RUHE_KURZ_MS);
+  const uint32_t jetzt = Win95_Get_Zeit();
+  uint32_t ruhe = hoechstens;
+  const auto bis = [&](uint32_t zeitpunkt) {
+    const auto rest = static_cast<int32_t>(zeitpunkt - jetzt);
+    ruhe = std::min(ruhe, rest > 0 ? static_cast<uint32_t>(rest) : 0u);
+  };
+  if (const Menue_Icon* a = z.aktiv) {
+    const uint8_t option = Menue_Hilfe_Optionen();
+    if (z.info == INFO_KEINE && (option & 0x3))
+      bis(z.stoppuhr + INFO_MS + 1);
+    else if (z.info == INFO_TEXT && (option & 0xC) && a->hilfe_nr >= 0)
+      bis(z.stoppuhr + ((option & 0x8) ? SPRACHE_KURZ_MS : SPRACHE_MS) + 1);
+  }
+  if (const uint32_t limit = s.zeitlimit) {
+    const uint64_t verbraucht = jetzt - z.zeit_start;
+    const int laenge = Menue_Zeitbalken_Laenge(verbraucht, limit);
+    if (laenge >= 639) return 0;
+    // The first moment the bar is a pixel longer.
+    const uint64_t naechste = (static_cast<uint64_t>(laenge + 1) * limit + 638) / 639;
+    bis(z.zeit_start + static_cast<uint32_t>(naechste));
+  }
+  return ruhe;
+}
+
+void Menue_Nachricht_Oder_Ruhe(uint8_t letztes) {
+  if (Win95_Nachricht_Holen() || letztes != CHECK_NICHTS) return;
+  Win95_Auf_Eingabe_Warten(Menue_Ruhe_Ms(MENUE_RUHE_MS));
 }
 
 void Menue_Check_Icon_Weg(Menue_Icon* icon) {
@@ -553,9 +592,7 @@ int Menue_Runde_Ende_Pruefen() {
                        "wirklich die Runde beenden und das nächste Spiel in Unterzahl bestreiten ?"_w,
                        nullptr, nullptr, 0))
     return 0;
-  // The squad module finishes the line-up here (watched players, the
-  // assistant's line-up, a captain for a club that plays today, the warning
-  // about more than five single-training units) once it is built.
+  if (team >= 0 && spiel.Aufstellung_Abschliessen) spiel.Aufstellung_Abschliessen(team);
   return 1;
 }
 
@@ -765,6 +802,7 @@ uint8_t Menue_Icons_Check(int nummer) {
   Menue_Icons_Gluehen(gluehende.data(), static_cast<int>(gluehende.size()),
                       z.aktiv == nullptr || (z.aktiv->flags & ICON_SOFORT_INFO),
                       z.modal && z.modal_icon ? &modal_rechteck : nullptr);
+  z.gleich_wieder = !gluehende.empty() && Menue_Glow_Schritt_Holen() < GLOW_VOLL;
 
   // Choosing the icon under the mouse.
   if (kandidaten.empty()) {
@@ -790,6 +828,7 @@ uint8_t Menue_Icons_Check(int nummer) {
     }
     if (z.aktiv && z.aktiv != bester) pfeil_loslassen();
     if (bester != z.aktiv || (bester->flags & ICON_DAUERAKTIV) || rad_sammlung) {
+      if (bester != z.aktiv) z.gleich_wieder = true;
       if (!(bester->flags & ICON_DAUERAKTIV)) Menue_Icon_Glow_Schritt(nullptr, 1, nullptr, 0);
       z.aktiv = bester;
       z.aktiv_x = bester->x, z.aktiv_y = bester->y, z.aktiv_w = bester->breite, z.aktiv_h = bester->hoehe;

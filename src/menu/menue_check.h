@@ -28,6 +28,20 @@ void Menue_Check_Zuruecksetzen();
 void Menue_Aktiv_Vergessen();
 // Called when an icon leaves the screen.
 void Menue_Check_Icon_Weg(Menue_Icon* icon);
+// How long the event loop may wait for input before its next pass, at most
+// `hoechstens` ms: 0 while a press waits for its icon or a glow grows; a
+// short while when a button is held (a drag, a repeating arrow) or a screen
+// hooks every pass; else until the help text of the icon under the mouse or
+// the next pixel of the time bar is due. Moving the mouse or a key ends the
+// wait anyway.
+uint32_t Menue_Ruhe_Ms(uint32_t hoechstens);
+constexpr uint32_t MENUE_RUHE_KURZ_MS = 10;
+// The longest a toolkit loop at rest waits before it looks again.
+constexpr uint32_t MENUE_RUHE_MS = 250;
+// One message for a toolkit loop; when none waits and the loop's last pass
+// (its result `letztes`) changed nothing, it waits for input until the next
+// pass is due, instead of looking again at once.
+void Menue_Nachricht_Oder_Ruhe(uint8_t letztes);
 // The auto-repeat delay of a held value arrow (ms) that the next step waits.
 int Menue_Wippe_Verzoegerung();
 // The time bar's length (0..639) for the ms used of a turn with a limit.

@@ -1,6 +1,7 @@
 #include "menu/menue_rahmen.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,17 @@ const char* datum_lesbar(const char* datum) {
   return Temp_Sprintf("%s", s.c_str());
 }
 
+// The referee's line; a name too long for the panel keeps the initial of its
+// first name ("Schiedsrichter: F. Noltmann"), so the surname stays whole.
+const char* schiedsrichter_zeile(const char* name) {
+  const char* zeile = Temp_Sprintf("Schiedsrichter: %s", name);
+  Font* font = Font_Get(ZEILEN_FONT);
+  const char* leer = std::strchr(name, ' ');
+  if (font && leer && leer != name && Text_Breite(font, zeile) > ZEILE_BREITE)
+    zeile = Temp_Sprintf("Schiedsrichter: %c.%s", name[0], leer);
+  return passend(zeile);
+}
+
 }  // namespace
 
 // --- The name panels ---------------------------------------------------------
@@ -153,15 +165,16 @@ void Menue_Rahmen_Teamfeld_Refresh(Menue_Icon* icon, uint32_t) {
   } else {
     Text_Ausgabe(ziel, titel, "^c%05d^tz0070%s", x, 12, farbe, team_text(193, team));
     if (team == s.manager) {
-      if (hat_record && heute.spieltag[0]) Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 21, farbe, heute.spieltag);
+      // "1. Spieltag Erste Liga", spaced as the date below it.
+      if (hat_record && heute.spieltag[0])
+        Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 21, farbe, passend(datum_lesbar(heute.spieltag)));
       if (spiel.Datum_Text)
         if (const char* datum = spiel.Datum_Text())
           Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 30, farbe, passend(datum_lesbar(datum)));
     } else if (hat_record) {
       // An unknown referee shows no line of him.
       if (heute.schiedsrichter[0])
-        Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 21, farbe,
-                     passend(Temp_Sprintf("Schiedsrichter: %s", heute.schiedsrichter)));
+        Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 21, farbe, schiedsrichter_zeile(heute.schiedsrichter));
       const char* a = heute.bewertung[0];
       const char* b = heute.bewertung[1];
       if (a[0] || b[0])

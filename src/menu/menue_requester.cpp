@@ -180,13 +180,13 @@ int Menue_Requester(int art, int team, const char* text, const char* ja_info, co
 
 bool Menue_Requester_Schleife(int nummer) {
   Menue_Screen_Ganz_Neu_Zeichnen();
-  int letztes = 0;
+  uint8_t letztes = 0;
   for (;;) {
     if (Menue_Requester_Unterdrueckt) {
       Menue_Aktiv_Vergessen();
       return false;
     }
-    pumpen();
+    Menue_Nachricht_Oder_Ruhe(letztes);
     if (letztes != 0) Menue_Screen_Refresh(0, 0, -1, -1);
     letztes = Menue_Icons_Check(-1);
     if (Beenden_Flag) return false;

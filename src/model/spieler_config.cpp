@@ -261,6 +261,9 @@ Ergebnis laden(int set) {
   std::memset(t->b, 0, sizeof t->b);
   std::memset(t->c, 0, sizeof t->c);
   std::memset(t->d, 0, sizeof t->d);
+  // The training's sign too: a game started after another in the same run
+  // would otherwise train its first days on the last game's.
+  t->wert = 0;
 
   Lesestand l;
   l.set = set;

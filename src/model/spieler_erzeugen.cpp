@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "economy/richter.h"
@@ -11,6 +12,7 @@
 #include "host/cp1252.h"
 #include "model/spieler.h"
 #include "model/spieler_bewertung.h"
+#include "model/spieler_config.h"
 #include "model/team.h"
 #include "model/team_config.h"
 #include "model/team_staerke.h"
@@ -21,6 +23,7 @@
 #include "platform/array.h"
 #include "platform/debug.h"
 #include "platform/ende.h"
+#include "platform/read_config.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
 #include "season/wettbewerb.h"
@@ -334,6 +337,15 @@ void Spieler_Anpassen() {
     for (int i = 0; i < k->spieleranzahl && i < TEAM_CONFIG_SPIELER; ++i) {
       const int32_t spnr = k->spieler[i];
       if (!spieler_gueltig(spnr) || lesen(SP_ALTER, spnr) == 0) {
+        // A player file that gave not one player is the damaged file (garbage,
+        // or another file under its name), not the team file naming players.
+        if (anzahl == 0) {
+          const char* datei = Read_Config_Get_Filenamen(CONFIG_SPIELER, Spieler_Letzte_Konfiguration());
+          const std::string pfad = datei ? datei : "spieler.cfg";
+          Read_Config_Datei_Defekt(pfad.c_str(), "enthält keinen Spieler");
+          Programm_Ende("Spieler: In der Spieler-Konfiguration %s steht kein Spieler!\n", pfad.c_str());
+          return;
+        }
         Programm_Ende("%s", "Sie verwenden eine fehlerhafte Team-Config-Datei. Es ist z.B. möglich, daß dort Spieler "
                             "definiert sind, die in der Spieler-Config-Datei nicht vorkommen. Verwenden Sie bitte die "
                             "Original-Config-Dateien."_w);
@@ -373,7 +385,8 @@ void Spieler_Setze_Alten_Sack_Neu(int spnr) {
       if (p.prioritaet == -1 || p.ligasystem != system || p.profil < 0 || p.profil > 3) continue;
       eintrag = true;
       const auto* profile = static_cast<const Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, p.team, nullptr, WERT_LESEN));
-      if (profile == nullptr || !profile->aktiv[p.profil]) continue;
+      // A wish that names a player made for it earlier today waits for him.
+      if (profile == nullptr || !profile->aktiv[p.profil] || profile->spieler[p.profil] != 0xFFFF) continue;
       Spieler_Erschaffe_Passenden_Gesuchten_Spieler(p.team, spnr, p.profil);
       gesucht = true;
     }
@@ -398,15 +411,18 @@ void Spieler_Verjuengen(int spnr) {
 }
 
 void Spieler_Erschaffe_Passenden_Gesuchten_Spieler(int teamnr, int spnr, int profil) {
-  const auto* profile = static_cast<const Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, teamnr, nullptr, WERT_LESEN));
+  auto* profile = static_cast<Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, teamnr, nullptr, WERT_LESEN));
   if (profile == nullptr || profil < 0 || profil > 3 || !spieler_gueltig(spnr)) return;
+  // The wish now names him: the next player made goes to the next wish
+  // instead of a second one to this, whom nobody else would want.
+  profile->spieler[profil] = static_cast<uint16_t>(spnr);
   const int32_t alter_min = profile->alter_min[profil];
   const int32_t alter_max = std::max<int32_t>(alter_min, profile->alter_max[profil]);
   schreiben(SP_ALTER, spnr, Zufall_Bereich(alter_min, alter_max));
 
   const int32_t von = profile->zone_von[profil];
   const int32_t bis = profile->zone_bis[profil];
-  if (von == SP_POSITION_TORWART) {
+  if (profile->torwart[profil] || von == SP_POSITION_TORWART) {
     schreiben(SP_LIEBLINGSPOS, spnr, SP_POSITION_TORWART);
   } else {
     const int32_t zeile = Zufall_Bereich(std::min(von, bis) / kSpalten, std::max(von, bis) / kSpalten);

@@ -51,5 +51,6 @@ void Spieler_Setze_Alten_Sack_Neu(int spnr);
 // A young body in the old record: age 16..21, new talents and hidden
 // attributes, fresh form and exhaustion, experience to match the age.
 void Spieler_Verjuengen(int spnr);
-// Age, strength and place of the player from search profile `profil` of `teamnr`.
+// Age, strength and place of the player from search profile `profil` of
+// `teamnr`; the profile names him from then on.
 void Spieler_Erschaffe_Passenden_Gesuchten_Spieler(int teamnr, int spnr, int profil);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "economy/bank.h"
 #include "host/cp1252.h"
@@ -645,31 +646,65 @@ bool Teamspieler_Write_Bin_Block(Disk_Datei* datei) {
 }
 
 bool Teamspieler_Read_Bin_Block(Disk_Datei* datei) {
+  // The whole section is read and checked before the module takes any of it:
+  // a damaged one leaves the running game as it was. The team lists are
+  // filled afresh, whatever they held, so the section reads the same on its own.
+  struct Tabellen {
+    Teamspieler_Prioritaet prioritaeten[TEAMSP_PRIORITAETEN];
+    uint16_t wettbewerb_spieler[TEAMSP_WETTBEWERBE];
+    Teamspieler_Transfer transfers[TEAMSP_TRANSFERS];
+    Jugend_Entwicklung jugend[MAX_JUGENDSPIELER];
+  };
+  static Tabellen vorher;
+  std::memcpy(vorher.prioritaeten, prioritaeten, sizeof prioritaeten);
+  std::memcpy(vorher.wettbewerb_spieler, wettbewerb_spieler, sizeof wettbewerb_spieler);
+  std::memcpy(vorher.transfers, transfers, sizeof transfers);
+  std::memcpy(vorher.jugend, jugend, sizeof jugend);
+  const auto abgelehnt = [] {
+    std::memcpy(prioritaeten, vorher.prioritaeten, sizeof prioritaeten);
+    std::memcpy(wettbewerb_spieler, vorher.wettbewerb_spieler, sizeof wettbewerb_spieler);
+    std::memcpy(transfers, vorher.transfers, sizeof transfers);
+    std::memcpy(jugend, vorher.jugend, sizeof jugend);
+    return false;
+  };
+
   static uint8_t puffer[kTabellenGroesse];
   if (!Disk_Block_Lesen(datei, puffer, kTabellenGroesse)) return false;
   if (!tabellen_felder(Satz_Leser{puffer})) {
-    tabellen_leeren();
     Debug_Printf("Teamspieler_Read_Bin_Block: Tabellen fehlerhaft!\n");
-    return false;
+    return abgelehnt();
   }
   uint8_t satz_puffer[TEAMSP_DATEN_GROESSE];
   const int spieler = Spieler_Anzahl();
+  std::vector<std::vector<Teamspieler_Daten>> kader(static_cast<std::size_t>(std::max(Team_Anzahl(), 0)));
+  std::vector<int> im_team(static_cast<std::size_t>(std::max(spieler, 0)), 0);
   for (int t = 0; t < Team_Anzahl(); ++t) {
-    Liste* liste = Team_Liste(5, t);
     const int32_t n = Team_Wert(TEAM_SPIELERANZAHL, t, 0, WERT_LESEN);
     if (n < 0 || n > max_spieler(t)) {
       Debug_Printf("Teamspieler_Read_Bin_Block: Team %d mit %d Spielern!\n", t, n);
-      return false;
+      return abgelehnt();
     }
     for (int i = 0; i < n; ++i) {
       Teamspieler_Daten ts{};
-      if (!Disk_Block_Lesen(datei, satz_puffer, sizeof satz_puffer)) return false;
+      if (!Disk_Block_Lesen(datei, satz_puffer, sizeof satz_puffer)) return abgelehnt();
       ts_felder(Satz_Leser{satz_puffer}, ts);
-      if (ts.spnr >= spieler || Liste_Suche_Element(liste, ts.spnr) != nullptr) {
+      if (ts.spnr >= spieler || im_team[ts.spnr] == t + 1) {
         Debug_Printf("Teamspieler_Read_Bin_Block: Spieler %d bei Team %d fehlerhaft!\n", ts.spnr, t);
-        return false;
+        return abgelehnt();
       }
-      if (!Liste_Neues_Element(liste, Liste_Letztes_Element(liste), &ts, sizeof ts, ts.spnr)) return false;
+      im_team[ts.spnr] = t + 1;
+      kader[static_cast<std::size_t>(t)].push_back(ts);
+    }
+  }
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    Liste* liste = Team_Liste(5, t);
+    // The list head stays the team's; only its elements go.
+    while (liste->naechstes)
+      if (!Liste_Element_Loeschen(liste, liste->naechstes)) return false;
+    Liste_Element* letztes = nullptr;
+    for (const Teamspieler_Daten& ts : kader[static_cast<std::size_t>(t)]) {
+      letztes = Liste_Neues_Element(liste, letztes, &ts, sizeof ts, ts.spnr);
+      if (!letztes) return false;
     }
   }
   return true;

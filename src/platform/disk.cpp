@@ -593,6 +593,14 @@ Disk_Datei* Disk_Speicher_Oeffnen_Lesen(const void* daten, uint32_t laenge) {
   return d;
 }
 
+void Disk_Speicher_Leeren(Disk_Datei* datei) {
+  if (!datei || datei->datei) return;
+  std::vector<uint8_t> raum = std::move(datei->speicher);
+  raum.clear();
+  *datei = Disk_Datei{};
+  datei->speicher = std::move(raum);
+}
+
 Disk_Datei* Disk_Datei_Ganz_Oeffnen(const char* pfad) {
   Disk_Datei* f = Disk_Datei_Oeffnen_Lesen(pfad);
   if (!f) return nullptr;

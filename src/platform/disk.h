@@ -62,6 +62,9 @@ extern Disk_Fortschritt_Anbindung Disk_Fortschritt_Haken;
 // holding a copy of the bytes for reading.
 Disk_Datei* Disk_Speicher_Oeffnen();
 Disk_Datei* Disk_Speicher_Oeffnen_Lesen(const void* daten, uint32_t laenge);
+// Empties a memory file for writing afresh, as Disk_Speicher_Oeffnen gives one;
+// the room it had stays, so a file written again and again is not grown anew.
+void Disk_Speicher_Leeren(Disk_Datei* datei);
 // The whole file read into memory at once, to be read from there; null when it
 // cannot be opened or held. A damaged save game is then found before anything
 // of it is used, and no disk error can strike halfway.

@@ -210,7 +210,27 @@ void ebene_verlassen() {
   --aktuell;
 }
 
+void datei_defekt(const char* pfad, const char* was);
+
+// What an alias may stand for: a whole number, or JA or NEIN.
+bool alias_wert_gueltig(const char* wert) {
+  if (!wert) return false;
+  if (std::strcmp(wert, "JA") == 0 || std::strcmp(wert, "NEIN") == 0) return true;
+  if (*wert == '-' || *wert == '+') ++wert;
+  if (!*wert) return false;
+  for (; *wert; ++wert)
+    if (*wert < '0' || *wert > '9') return false;
+  return true;
+}
+
+// The damaged alias file said last: every configuration file opens it again,
+// and the player hears of it once, not at every file.
+char alias_gemeldet[2 * APP_PFAD_LAENGE] = "";
+
 // Reads an alias file (names with their values) into a new list, in file order.
+// A file with an entry that is no name with a number is not an alias file
+// (garbage, or another file under its name): it is named and not taken, so
+// that no identifier of the set quietly stands for a wrong number.
 bool alias_liste_laden(Liste* liste, int art, int alias_set) {
   if (!Read_Config_Open(art, -1, alias_set)) return false;
   Liste_Neu(liste);
@@ -218,6 +238,20 @@ bool alias_liste_laden(Liste* liste, int art, int alias_set) {
   for (;;) {
     char* name = Read_Config_Next_Line(nullptr, true);
     if (!name[0]) break;
+    if (!alias_wert_gueltig(ebene()->token)) {
+      char pfad[2 * APP_PFAD_LAENGE];
+      Text_Formatieren_Max(pfad, sizeof pfad, "%s\\%d_%s", App_Pfade.config, alias_set + 1, kAliasDateien[art]);
+      if (std::strcmp(pfad, alias_gemeldet) != 0) {
+        std::snprintf(alias_gemeldet, sizeof alias_gemeldet, "%s", pfad);
+        char was[96];
+        std::snprintf(was, sizeof was, "ist keine Alias-Liste (Zeile %d: kein Name mit Zahl)",
+                      static_cast<int>(Read_Config_Zeilennummer()));
+        datei_defekt(pfad, was);
+      }
+      Read_Config_Close();
+      Liste_Alle_Loeschen(liste);
+      return false;
+    }
     const auto wert = static_cast<uint32_t>(Read_Config_Get_Int());
     Liste_Element* neu = Liste_Neues_Element(liste, letztes, name, uint32_t(std::strlen(name) + 1), wert);
     if (neu) letztes = neu;

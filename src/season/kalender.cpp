@@ -20,8 +20,9 @@
 #include "season/wettbewerb_ergebnis.h"
 #include "season/wettbewerb_saison.h"
 #include "season/zeit.h"
-#include "setup/spielstand.h"
 #include "squad/option.h"
+
+int (*Kalender_Autosave_Schreiben)(const char* name) = nullptr;
 
 namespace {
 
@@ -679,7 +680,7 @@ bool Kalender_Tag_Weiter() {
   const int autosaves = Kalender_Autosaves(heute, Globale_Optionen(OPTION_AUTOSAVE), namen);
   for (int i = 0; i < autosaves; ++i) {
     melden(heute, namen[i], true);
-    Disk_Spiel_Speichern_Unter(namen[i]);
+    if (Kalender_Autosave_Schreiben) Kalender_Autosave_Schreiben(namen[i]);
   }
 
   k.heute = morgen;

@@ -137,6 +137,11 @@ bool Kalender_Spieltage_Verteilen(int32_t anzahl, int32_t slot, int32_t moeglich
 bool Kalender_Tag_Weiter();
 // Runs once per day before the daily routines.
 void Kalender_Tag_Hook(int32_t tag, int32_t monat, int32_t jahr);
+// Writes an autosave of the game under the file name into the save folder.
+// The save game stands above the calendar, so start-up sets this
+// (Module_Verdrahten); without it the day step writes no autosave, as when a
+// test drives the calendar alone.
+extern int (*Kalender_Autosave_Schreiben)(const char* name);
 // Watches the day step: told of every autosave that falls due (with the day
 // it is written on, before the step) and of every row of the routine list the
 // step reaches (with the new day), whether the row's module is there to run.

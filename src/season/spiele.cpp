@@ -1017,11 +1017,23 @@ namespace {
 constexpr int32_t kMax_Ereignisse = 50'000'000;
 constexpr int32_t kMax_Eintraege = 10'000'000;
 
+// The bytes of a block, written into room made once for all of them: a
+// section of a few hundred thousand bytes is not grown byte by byte.
 struct Puffer {
+  explicit Puffer(std::size_t groesse) : b(groesse) {}
+  // With room handed in (and handed back through `b`) from an earlier block.
+  Puffer(std::vector<uint8_t>&& raum, std::size_t groesse) : b(std::move(raum)) { b.resize(groesse); }
   std::vector<uint8_t> b;
-  void u8(uint32_t v) { b.push_back(static_cast<uint8_t>(v)); }
-  void u16(uint32_t v) { Le16_Anhaengen(b, uint16_t(v)); }
-  void u32(uint32_t v) { Le32_Anhaengen(b, v); }
+  std::size_t n = 0;
+  uint8_t* platz(std::size_t bytes) {
+    if (n + bytes > b.size()) b.resize(std::max(b.size() * 2, n + bytes));
+    uint8_t* p = b.data() + n;
+    n += bytes;
+    return p;
+  }
+  void u8(uint32_t v) { *platz(1) = static_cast<uint8_t>(v); }
+  void u16(uint32_t v) { Le16_Schreiben(platz(2), uint16_t(v)); }
+  void u32(uint32_t v) { Le32_Schreiben(platz(4), v); }
 };
 
 struct Leser {
@@ -1111,12 +1123,12 @@ constexpr uint32_t eintrag_bytes() {
 }
 
 bool block(Disk_Datei* datei, const Puffer& o) {
-  return Disk_Block_Schreiben(datei, o.b.data(), static_cast<uint32_t>(o.b.size()));
+  return Disk_Block_Schreiben(datei, o.b.data(), static_cast<uint32_t>(o.n));
 }
 
 template <typename T>
 bool array_schreiben(Disk_Datei* datei, const Sortiert<T>& a) {
-  Puffer o;
+  Puffer o(8 + a.eintrag.size() * eintrag_bytes<T>());
   o.u32(static_cast<uint32_t>(a.eintrag.size()));
   o.u32(static_cast<uint32_t>(a.kapazitaet));
   for (const auto& e : a.eintrag) eintrag_schreiben(o, e);
@@ -1130,30 +1142,41 @@ bool zahlen_lesen(Disk_Datei* datei, int32_t* werte, int anzahl) {
   return true;
 }
 
-// Keeps the larger of the current and the stored capacity; refuses counts and
-// capacities no game reaches.
+// One sorted array as the file holds it, before the module takes it.
 template <typename T>
-bool array_lesen(Disk_Datei* datei, Sortiert<T>& a) {
+struct Gelesen {
+  std::vector<T> eintrag;
+  int32_t kapazitaet = 0;
+};
+
+// Refuses counts and capacities no game reaches. The loaded game keeps its own
+// capacity (never less than a new game starts with), whatever the game before
+// it had: it is written back as it was read.
+template <typename T>
+bool array_lesen(Disk_Datei* datei, const Sortiert<T>& a, Gelesen<T>& g) {
   int32_t kopf[2];
   if (!zahlen_lesen(datei, kopf, 2)) return false;
   const int32_t anzahl = kopf[0];
   const int32_t kapazitaet = kopf[1];
   if (anzahl < 0 || kapazitaet < 0 || anzahl > kapazitaet || kapazitaet > kMax_Eintraege) return false;
-  a.kapazitaet = std::max(a.kapazitaet, kapazitaet);
-  a.eintrag.clear();
-  a.eintrag.reserve(static_cast<std::size_t>(a.kapazitaet));
   std::vector<uint8_t> b(static_cast<std::size_t>(anzahl) * eintrag_bytes<T>());
   if (!b.empty() && !Disk_Block_Lesen(datei, b.data(), static_cast<uint32_t>(b.size()))) return false;
+  g.kapazitaet = std::max(a.start_kapazitaet, kapazitaet);
+  g.eintrag.resize(static_cast<std::size_t>(anzahl));
   Leser l{b.data(), b.size()};
-  for (int32_t i = 0; i < anzahl; ++i) {
-    T e{};
-    eintrag_lesen(l, e);
-    a.eintrag.push_back(e);
-  }
+  for (T& e : g.eintrag) eintrag_lesen(l, e);
   // The search needs ascending keys, whatever the file holds.
-  std::stable_sort(a.eintrag.begin(), a.eintrag.end(),
+  std::stable_sort(g.eintrag.begin(), g.eintrag.end(),
                    [](const T& x, const T& y) { return x.schluessel < y.schluessel; });
   return l.ok;
+}
+
+template <typename T>
+void array_uebernehmen(Sortiert<T>& a, Gelesen<T>& g) {
+  a.eintrag = std::move(g.eintrag);
+  a.kapazitaet = g.kapazitaet;
+  // Entries handed out stay where they are until the capacity is reached.
+  a.eintrag.reserve(static_cast<std::size_t>(a.kapazitaet));
 }
 
 }  // namespace
@@ -1164,18 +1187,17 @@ bool Spiele_Speichern(Disk_Datei* datei) {
   Liste_Neu(&kopf);
   Liste_Element* letztes = nullptr;
   for (const auto& l : listen) {
-    Puffer o;
+    Puffer o(SPIELE_KOPF_BYTES + l.spiel.size() * SPIELE_SPIEL_BYTES);
     o.u32(uint32_t(l.liga)), o.u32(uint32_t(l.teams)), o.u32(uint32_t(l.runden)), o.u32(uint32_t(l.spiele));
     o.u32(static_cast<uint32_t>(l.spiel.size()));
     for (const auto& s : l.spiel) spiel_schreiben(o, s);
-    letztes = Liste_Neues_Element(&kopf, letztes, o.b.data(), static_cast<uint32_t>(o.b.size()),
-                                  static_cast<uint32_t>(l.id));
+    letztes = Liste_Neues_Element(&kopf, letztes, o.b.data(), static_cast<uint32_t>(o.n), static_cast<uint32_t>(l.id));
   }
   bool ok = Liste_Speichern(datei, &kopf);
   Liste_Alle_Loeschen(&kopf);
 
-  Puffer lock_liste;
-  Puffer lock_index;
+  Puffer lock_liste(4 * SPIELE_LOCK_SLOTS);
+  Puffer lock_index(4 * SPIELE_LOCK_SLOTS);
   for (const auto& lk : locks) {
     int32_t position = -1;
     if (lk.belegt)
@@ -1184,11 +1206,14 @@ bool Spiele_Speichern(Disk_Datei* datei) {
     lock_liste.u32(static_cast<uint32_t>(position));
     lock_index.u32(static_cast<uint32_t>(lk.belegt ? lk.index : 0));
   }
-  Puffer e;
+  // The half megabyte of events goes through room kept from the last save.
+  static std::vector<uint8_t> ereignis_raum;
+  Puffer e(std::move(ereignis_raum), 12 + ereignisse.size() * 9);
   e.u32(static_cast<uint32_t>(naechste_id)), e.u32(static_cast<uint32_t>(ereignisse.size()));
   e.u32(static_cast<uint32_t>(ereignis_anzahl));
   for (const auto& x : ereignisse) e.u16(uint16_t(x.spieler)), e.u16(uint16_t(x.zweiter_spieler)), e.u32(x.code), e.u8(x.minute);
   ok = ok && block(datei, lock_liste) && block(datei, lock_index) && block(datei, e);
+  ereignis_raum = std::move(e.b);
   ok = ok && array_schreiben(datei, erweitert) && array_schreiben(datei, ewig) && array_schreiben(datei, serien) &&
        array_schreiben(datei, gegen) && array_schreiben(datei, sieger);
   return ok;
@@ -1196,6 +1221,8 @@ bool Spiele_Speichern(Disk_Datei* datei) {
 
 bool Spiele_Laden(Disk_Datei* datei) {
   if (!initialisiert) Spiele_Init();
+  // The whole section is read and checked before the module takes any of it:
+  // a damaged one leaves the running game as it was.
   Liste kopf{};
   Liste_Neu(&kopf);
   bool ok = Liste_Laden(datei, &kopf);
@@ -1211,13 +1238,12 @@ bool Spiele_Laden(Disk_Datei* datei) {
       ok = false;
       break;
     }
+    sl.spiel.reserve(anzahl);
     for (uint32_t i = 0; i < anzahl; ++i) sl.spiel.push_back(spiel_lesen(l));
     neu.push_back(std::move(sl));
   }
   Liste_Alle_Loeschen(&kopf);
   if (!ok) return false;
-  listen = std::move(neu);
-  listen_geaendert();
 
   int32_t position[SPIELE_LOCK_SLOTS];
   int32_t index[SPIELE_LOCK_SLOTS];
@@ -1225,34 +1251,56 @@ bool Spiele_Laden(Disk_Datei* datei) {
   if (!zahlen_lesen(datei, position, SPIELE_LOCK_SLOTS) || !zahlen_lesen(datei, index, SPIELE_LOCK_SLOTS) ||
       !zahlen_lesen(datei, kopf_e, 3))
     return false;
+  const int32_t kapazitaet = kopf_e[1];
+  const int32_t anzahl = kopf_e[2];
+  if (kapazitaet < 1 || kapazitaet > kMax_Ereignisse || anzahl < 1 || anzahl > kapazitaet) return false;
+  // The events' bytes and the new array go into room kept from the last load
+  // (the array the game had before, once it is replaced): the half megabyte
+  // of each is not made afresh for every load.
+  static std::vector<uint8_t> b;
+  static std::vector<Spiele_Ereignis> neue_ereignisse;
+  b.resize(static_cast<std::size_t>(kapazitaet) * 9);
+  if (!Disk_Block_Lesen(datei, b.data(), static_cast<uint32_t>(b.size()))) return false;
+  // The event array is the loaded game's, not the larger one of a game before.
+  neue_ereignisse.assign(static_cast<std::size_t>(std::max<int32_t>(kapazitaet, SPIELE_EREIGNISSE_START)),
+                         Spiele_Ereignis{});
+  Leser l{b.data(), b.size()};
+  for (int32_t i = 0; i < kapazitaet; ++i) {
+    Spiele_Ereignis& e = neue_ereignisse[static_cast<std::size_t>(i)];
+    e.spieler = int16_t(l.n(2)), e.zweiter_spieler = int16_t(l.n(2)), e.code = l.n(4), e.minute = uint8_t(l.n(1));
+  }
+  Gelesen<Erweitert> neu_erweitert;
+  Gelesen<Ewig> neu_ewig;
+  Gelesen<Serie> neu_serien;
+  Gelesen<Gegen> neu_gegen;
+  Gelesen<Sieger> neu_sieger;
+  if (!array_lesen(datei, erweitert, neu_erweitert) || !array_lesen(datei, ewig, neu_ewig) ||
+      !array_lesen(datei, serien, neu_serien) || !array_lesen(datei, gegen, neu_gegen) ||
+      !array_lesen(datei, sieger, neu_sieger))
+    return false;
+
+  listen = std::move(neu);
+  listen_geaendert();
   for (int i = 0; i < SPIELE_LOCK_SLOTS; ++i) {
     locks[i] = Lock{};
     const int32_t p = position[i];
     if (p < 0 || p >= static_cast<int32_t>(listen.size())) continue;
-    const auto& l = listen[static_cast<std::size_t>(p)];
-    if (index[i] >= 0 && index[i] < static_cast<int32_t>(l.spiel.size())) locks[i] = Lock{true, l.id, index[i]};
+    const auto& liste = listen[static_cast<std::size_t>(p)];
+    if (index[i] >= 0 && index[i] < static_cast<int32_t>(liste.spiel.size())) locks[i] = Lock{true, liste.id, index[i]};
   }
   naechste_id = kopf_e[0];
-  const int32_t kapazitaet = kopf_e[1];
-  const int32_t anzahl = kopf_e[2];
-  if (kapazitaet < 1 || kapazitaet > kMax_Ereignisse || anzahl < 1 || anzahl > kapazitaet) return false;
-  std::vector<uint8_t> b(static_cast<std::size_t>(kapazitaet) * 9);
-  if (!Disk_Block_Lesen(datei, b.data(), static_cast<uint32_t>(b.size()))) return false;
-  ereignisse.assign(static_cast<std::size_t>(std::max<int32_t>(kapazitaet, static_cast<int32_t>(ereignisse.size()))),
-                    Spiele_Ereignis{});
-  Leser l{b.data(), b.size()};
-  for (int32_t i = 0; i < kapazitaet; ++i) {
-    Spiele_Ereignis& e = ereignisse[static_cast<std::size_t>(i)];
-    e.spieler = int16_t(l.n(2)), e.zweiter_spieler = int16_t(l.n(2)), e.code = l.n(4), e.minute = uint8_t(l.n(1));
-  }
+  ereignisse.swap(neue_ereignisse);
   ereignis_anzahl = anzahl;
   // A match's block must lie inside the array.
   for (auto& sl : listen)
     for (auto& s : sl.spiel)
       if (s.erstes_ereignis + s.ereignisse > ereignisse.size()) s.erstes_ereignis = 0, s.ereignisse = 0;
   cursor = Cursor{};
-  ok = array_lesen(datei, erweitert) && array_lesen(datei, ewig) && array_lesen(datei, serien) &&
-       array_lesen(datei, gegen) && array_lesen(datei, sieger);
+  array_uebernehmen(erweitert, neu_erweitert);
+  array_uebernehmen(ewig, neu_ewig);
+  array_uebernehmen(serien, neu_serien);
+  array_uebernehmen(gegen, neu_gegen);
+  array_uebernehmen(sieger, neu_sieger);
   Spiele_Tabellen_Cache_Leeren();
-  return ok;
+  return true;
 }

@@ -51,7 +51,7 @@ void spalten_leeren(Spiele_Tabelle& t) {
   std::memset(t.punkte, 0, sizeof t.punkte);
   std::memset(t.tore, 0, sizeof t.tore);
   std::memset(t.gegentore, 0, sizeof t.gegentore);
-  std::memset(t.ergebnis, 0, sizeof t.ergebnis);
+  std::fill(&t.ergebnis[0][0], &t.ergebnis[0][0] + TABELLE_MAX_RUNDEN * TABELLE_SORTIER_ZEILEN, TABELLE_KEIN_ERGEBNIS);
   std::memset(t.heim, 0, sizeof t.heim);
   std::memset(t.schluessel, 0, sizeof t.schluessel);
   for (int z = 0; z < TABELLE_MAX_ZEILEN; ++z) {

@@ -21,6 +21,10 @@ constexpr int TABELLE_NUR_TEAM = 32;
 // Views of the columns: all matches, home, away.
 constexpr int TABELLE_ALLE = 0;
 
+// A match day on which a row had no match that counts (a bye, an unplayed
+// match): it is neither a win nor a draw nor a defeat.
+constexpr uint16_t TABELLE_KEIN_ERGEBNIS = 0xFFFF;
+
 struct Spiele_Tabelle {
   int32_t ordnung[TABELLE_MAX_ZEILEN];  // row numbers, best first
   int32_t rang[TABELLE_MAX_ZEILEN];
@@ -31,7 +35,8 @@ struct Spiele_Tabelle {
   int32_t punkte[3][TABELLE_MAX_ZEILEN];
   int32_t tore[3][TABELLE_MAX_ZEILEN];
   int32_t gegentore[3][TABELLE_MAX_ZEILEN];
-  uint16_t ergebnis[TABELLE_MAX_RUNDEN][TABELLE_SORTIER_ZEILEN];  // 0 win, 1 draw, 2 defeat
+  // 0 win, 1 draw, 2 defeat, TABELLE_KEIN_ERGEBNIS on a day without a counted match
+  uint16_t ergebnis[TABELLE_MAX_RUNDEN][TABELLE_SORTIER_ZEILEN];
   uint8_t heim[TABELLE_MAX_RUNDEN][TABELLE_SORTIER_ZEILEN];      // 1 at home
   int32_t flags;
   int32_t besitzer;

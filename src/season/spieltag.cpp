@@ -11,6 +11,7 @@
 #include "economy/stadion_zuschauer.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
+#include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_abfragen.h"
 #include "match/spielfeld_bericht.h"
 #include "match/spielfeld_schleife.h"
@@ -307,7 +308,8 @@ void elfer_schreiben(const Spieltag_Elfmeter& b, int32_t* z) {
 }
 
 // The shoot-out of a game that ended level: its takers (the players on the
-// pitch, shuffled) from the match's own random stream.
+// pitch, shuffled) from the match's own random stream. A player sent off keeps
+// his place on the pitch so that nobody takes it, but takes no kick.
 void elfer_vorbereiten(int lock) {
   Spieltag_Elfmeter b{};
   const Spiele_Spiel* s = Spiele_Get_Spiel(lock, true);
@@ -322,7 +324,8 @@ void elfer_vorbereiten(int lock) {
     int n = 0;
     for (int i = 0; feld && i < SPIELFELD_SPIELER / 2; ++i) {
       const Spielfeld_Spieler& sp = feld->spieler[seite * SPIELFELD_SPIELER / 2 + i];
-      if (sp.nummer >= 0 && (sp.status & SPIELER_AUF_DEM_FELD)) auf_dem_feld[n++] = sp.nummer;
+      if (sp.nummer >= 0 && (sp.status & SPIELER_AUF_DEM_FELD) && !(sp.status & (SPIELER_GELBROT | SPIELER_ROT)))
+        auf_dem_feld[n++] = sp.nummer;
     }
     Array_Mischen(auf_dem_feld, n);
     if (n > SPIELTAG_SCHUETZEN) {
@@ -780,6 +783,8 @@ bool Spieltag_Vorbereiten() {
   return weiter;
 }
 
+bool (*Spieltag_Ergebnisse_Tabelle_Zeigen)(int32_t wettbewerb) = nullptr;
+
 void Spieltag_Ergebnisse() {
   if (!bereit()) return;
   Spielfeld_Ansicht_Beenden();
@@ -788,8 +793,7 @@ void Spieltag_Ergebnisse() {
   Spielfeld_Exit();
   alle_elemente([](const Element& el) {
     for (int i = 0; i < el.n(); ++i) spiel_buchen(el.lock(i));
-    // Pending the league screens: the results and the table of the
-    // competition (Ergebnisse_Tabelle_Zeigen).
+    if (Spieltag_Ergebnisse_Tabelle_Zeigen) Spieltag_Ergebnisse_Tabelle_Zeigen(el.wettbewerb());
   });
   alle_elemente([](const Element& el) { Wettbewerb_Spieltag_Abschliessen(el.wettbewerb()); });
 }

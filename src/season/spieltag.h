@@ -53,6 +53,10 @@ bool Spieltag_Vorbereiten();
 // The results: reports, records, tables, statistics, morale, bonuses and the
 // line-ups of the next match; then each competition closes its match day.
 void Spieltag_Ergebnisse();
+// Shows the results and the table of a competition that played, after its
+// results are booked; set at start-up by the league screens, unset nothing is
+// shown.
+extern bool (*Spieltag_Ergebnisse_Tabelle_Zeigen)(int32_t wettbewerb);
 // Unlocks every game, frees the lists and ends the match engine.
 void Spieltag_Exit();
 bool Spieltag_Initialisiert();

@@ -857,9 +857,21 @@ bool Wettbewerb_Version_Alt(const char* version) {
   return version && version[0] == '1' && version[1] && version[2] && version[2] <= '2' && version[3] == '0';
 }
 
+namespace {
+
+// The table's block of nearly a megabyte, kept between saves and loads: made
+// afresh each time it cost more than the fields it carries.
+std::vector<uint8_t>& block_raum(std::size_t groesse) {
+  static std::vector<uint8_t> raum;
+  raum.assign(groesse, 0);
+  return raum;
+}
+
+}  // namespace
+
 bool Wettbewerb_Speichern(Disk_Datei* datei) {
   if (!geladen) return true;
-  std::vector<uint8_t> block(WETTBEWERB_TABELLE_BYTES);
+  std::vector<uint8_t>& block = block_raum(WETTBEWERB_TABELLE_BYTES);
   for (int i = 0; i < MAX_WETTBEWERBE; ++i)
     Wettbewerb_Record_Schreiben(tabelle[i], block.data() + i * WETTBEWERB_RECORD_BYTES);
   uint8_t rest[5 * 4];
@@ -876,7 +888,7 @@ bool Wettbewerb_Laden(Disk_Datei* datei, const char* version) {
   if (!geladen && !Wettbewerb_Init()) return false;
   const bool alt = Wettbewerb_Version_Alt(version);
   const std::size_t groesse = alt ? WETTBEWERB_RECORD_BYTES_ALT : WETTBEWERB_RECORD_BYTES;
-  std::vector<uint8_t> block(groesse * MAX_WETTBEWERBE);
+  std::vector<uint8_t>& block = block_raum(groesse * MAX_WETTBEWERBE);
   if (!Disk_Block_Lesen(datei, block.data(), static_cast<uint32_t>(block.size()))) return false;
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
     Wettbewerb_Daten& w = tabelle[i];

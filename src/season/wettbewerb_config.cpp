@@ -17,6 +17,7 @@
 #include "platform/requester.h"
 #include "platform/temp.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_spielplan.h"
 
 const char* const Wettbewerb_Befehl_Namen[WETTBEWERB_BEFEHLE] = {
     "IDENTIFIKATION",      "SUPER_ART",           "WOCHENTAG",
@@ -578,6 +579,21 @@ bool datei_lesen(int set, int alias_set, Ende& ende, int& anzahl) {
                      summe);
   Debug_Printf("WETTBEWERBCONFIG AUSGELESEN !\n");
   Read_Config_Close();
+  // A file without a single competition (garbage, or another file under its
+  // name) leaves no club to manage, and a league larger than any fixture
+  // pattern ends the program once the season is planned: either is said with
+  // the file's name, so the player knows which file to mend.
+  const char* name_der_datei = Read_Config_Get_Filenamen(CONFIG_WETTBEWERB, set);
+  const std::string pfad = name_der_datei ? name_der_datei : "";
+  if (anzahl == 0) Read_Config_Datei_Defekt(pfad.c_str(), "enthält keinen Wettbewerb");
+  for (int i = 0; i < anzahl; ++i) {
+    const Wettbewerb_Daten& w = *Wettbewerb_Record(i);
+    if ((w.Modus & KO_SYSTEM) || w.TEAMS <= WETTBEWERB_MAX_LIGA_TEAMS) continue;
+    const std::string name = veltra::cp1252_to_utf8(w.Name);
+    Read_Config_Datei_Defekt(pfad.c_str(), Temp_Sprintf("hat eine Liga mit %d Teams (%s); Spielpläne gibt es nur "
+                                                        "bis %d Teams",
+                                                        w.TEAMS, name.c_str(), WETTBEWERB_MAX_LIGA_TEAMS));
+  }
   for (int i = 0; i < anzahl; ++i) {
     Wettbewerb_Daten& w = *Wettbewerb_Record(i);
     aliase[i] = verweise[i].alias;

@@ -6,9 +6,7 @@
 #include "economy/bank.h"
 #include "economy/news.h"
 #include "match/spielfeld_abfragen.h"
-#include "graphics/mauszeiger.h"
 #include "graphics/screen.h"
-#include "host/clock.h"
 #include "host/cp1252.h"
 #include "host/ending.h"
 #include "menu/icon_glow.h"
@@ -17,6 +15,7 @@
 #include "menu/menue_navigation.h"
 #include "menu/menue_optionen.h"
 #include "menu/menue_rahmen.h"
+#include "menu/menue_zeiger.h"
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
 #include "model/spieler.h"
@@ -38,6 +37,8 @@
 #include "setup/spielstand.h"
 #include "squad/assi_aufstellung.h"
 
+void (*Zeit_Runde_Beginnt)(int32_t team) = nullptr;
+
 namespace {
 
 constexpr int kTasteShift = 16;
@@ -50,11 +51,10 @@ constexpr int kTasteSpeichernImSpiel = 105;
 // The key with which a quick save asks for the save dialog after all.
 constexpr int kTasteSpeichernUnter = 107;
 constexpr uint32_t kStatuszeileMs = 5000;
-// The longest the menus rest between two looks while nothing happens.
-constexpr uint32_t kMenueRuheMs = 10;
-constexpr int kZeigerNormal = 0;
-constexpr int kZeigerBlitz = 1;
-constexpr int kZeigerWarten = 5;
+// The longest the menus rest between two looks while nothing happens and
+// nothing is due: input ends the wait at once, and what the screen must show
+// in time (the series line, a help text, the time bar, a glow) shortens it.
+constexpr uint32_t kMenueRuheMs = 250;
 
 struct Zeit_Daten {
   int32_t zustand = ZEIT_TAG_LAEUFT;
@@ -166,10 +166,7 @@ void mogeln(int wort) {
     default:
       break;
   }
-  const int zeiger = Mauszeiger_Aktuell();
-  Mauszeiger_Setzen(kZeigerBlitz);
-  host::sleep_ms(50);
-  Mauszeiger_Setzen(zeiger);
+  Menue_Zeiger_Blitzen();
 }
 
 // The cheat matcher: true when the key was one letter of a word being typed.
@@ -238,6 +235,7 @@ void reihe_bauen(bool mischen) {
 }
 
 void menue_rein(int32_t team) {
+  if (Zeit_Runde_Beginnt) Zeit_Runde_Beginnt(team);
   if (!ohne_bildschirm) Menue_Rein(team, 0);
 }
 
@@ -268,7 +266,7 @@ void manager_dran() {
 void menues_zu_ende() {
   z.zustand = ZEIT_SPIELTAG;
   Aktuelles_Team = -1;
-  Mauszeiger_Setzen(kZeigerNormal);
+  Menue_Zeiger_Zeigen(Menue_Zeiger::Bereit);
   Menue_Schirm_Abdunkeln_Aufheben(nullptr, 1);
 }
 
@@ -343,7 +341,7 @@ void spieltag_schritt() {
       }
       Spieltag_Ereignisse_Abschliessen();
       Spieltag_Spiel_Vorbereiten(0);
-      Mauszeiger_Setzen(kZeigerNormal);
+      Menue_Zeiger_Zeigen(Menue_Zeiger::Bereit);
       z.zustand = ZEIT_SZENEN;
       // The intro scenes of the managers' matches start (Spielansicht_Szene_Start).
       break;
@@ -371,7 +369,7 @@ void spieltag_schritt() {
         spieltag_schliessen();
       break;
     case ZEIT_SPIELTAG_ENDE:
-      Mauszeiger_Setzen(kZeigerNormal);
+      Menue_Zeiger_Zeigen(Menue_Zeiger::Bereit);
       z.zustand = ZEIT_TAG_LAEUFT;
       break;
     default:
@@ -388,7 +386,7 @@ int32_t schleife() {
     Debug_Printf("Zeit_Hauptschleife: keine Manager!\n");
     return -1;
   }
-  Mauszeiger_Setzen(kZeigerWarten);
+  Menue_Zeiger_Zeigen(Menue_Zeiger::Warten);
   if (z.zustand == ZEIT_MENUES && Aktuelles_Team >= 0)
     z.auffrischen = 1;  // a loaded game resumes at the menus
   else if (z.zustand != ZEIT_MENUES)
@@ -417,8 +415,14 @@ int32_t schleife() {
       Zeit_Schritt();
     else if (z.zustand == ZEIT_MENUES) {
       menue_schritt(taste, &status_timer);
-      // The manager thinks: the loop waits for his next move instead of spinning.
-      if (!ohne_bildschirm) Win95_Auf_Eingabe_Warten(kMenueRuheMs);
+      // The manager thinks: the loop waits for his next move instead of
+      // spinning. A pass that changed something looks again at once (the
+      // icon under the mouse is chosen on the pass after the old one is left).
+      if (!ohne_bildschirm && z.zustand == ZEIT_MENUES && z.letztes_ergebnis == 0) {
+        const auto bis_status = static_cast<int32_t>(status_timer + kStatuszeileMs - Win95_Get_Zeit());
+        const uint32_t hoechstens = std::min<uint32_t>(kMenueRuheMs, bis_status > 0 ? bis_status : 0);
+        Win95_Auf_Eingabe_Warten(Menue_Ruhe_Ms(hoechstens));
+      }
     }
     else
       spieltag_schritt();
@@ -460,7 +464,7 @@ void Zeit_Schritt() {
     faellig = post;
   }
   if (!faellig) {
-    if (Mauszeiger_Aktuell() != kZeigerWarten) Mauszeiger_Setzen(kZeigerWarten);
+    Menue_Zeiger_Zeigen(Menue_Zeiger::Warten);
     return;
   }
   if (z.heute_anzahl > 0) {
@@ -482,7 +486,7 @@ void Zeit_Schritt() {
   z.zustand = ZEIT_MENUES;
   z.spielt_heute = 0;
   z.reihe_index = 0;
-  Mauszeiger_Setzen(kZeigerNormal);
+  Menue_Zeiger_Zeigen(Menue_Zeiger::Bereit);
   if (z.reihe_anzahl == 0)
     menues_zu_ende();
   else

@@ -32,6 +32,10 @@ enum : int32_t {
   RUECKKEHR_SPIEL_ODER_POST = 4,  // ... or he has unread news
 };
 
+// Called when a manager's turn starts, before his menus are entered; set at
+// start-up by the screens that prepare something for the turn.
+extern void (*Zeit_Runde_Beginnt)(int32_t team);
+
 constexpr int ZEIT_MAX_MANAGER = 12;
 constexpr int ZEIT_MAX_WETTBEWERBE = 128;
 // The icon that must be active for the money and strength cheats.

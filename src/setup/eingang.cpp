@@ -411,11 +411,6 @@ void alle_werte_neu() {
   Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EINGANG_ICON_KOPF);
 }
 
-void pumpen() {
-  const uint32_t vorher = Win95_Get_Zeit();
-  if (!Win95_Nachricht_Holen() && Win95_Get_Zeit() == vorher) Win95_Sleep_Eins();
-}
-
 void icon_verlassen(Menue_Icon* i) {
   if (i && Menue_Screen_Icon_Ist_Vorhanden(i->nummer)) Menue_Screen_Icon_Loeschen(-1, i, 0);
 }
@@ -606,7 +601,7 @@ char ebene_texte[KONTEXT_EINTRAEGE][64];
 
 Menue_Kontextmenue* ebene_ligen(Menue_Kontextmenue* liste, int eintrag) {
   const int team = team_des_slots();
-  Menue_Init_Kontextmenue(&untermenue_ebene, nullptr, 0, EINTRAG_AN, &Eingang_Start);
+  Menue_Init_Kontextmenue(&untermenue_ebene, nullptr, 0, EINTRAG_AN | EINTRAG_PUNKT, &Eingang_Start);
   const std::vector<int32_t> ligen = ligen_der_ebene(liste->index_2[eintrag], liste->wert[eintrag]);
   for (std::size_t k = 0; k < ligen.size() && k < kMaxLigenProEbene; ++k) {
     std::snprintf(ebene_texte[k], sizeof ebene_texte[k], "%s", Wettbewerb_Get_Name(ligen[k], false));
@@ -623,8 +618,9 @@ void verein_gewaehlt(int team) { Eingang_Start(0, team, EINGANG_ICON_VEREIN, 0);
 // The icon's choice: the buttons and their value texts share it.
 int wahl_von(int nummer) { return nummer - (nummer - EINGANG_ICON_NATION) % 2; }
 
+// The choices of a set-up menu carry the exclusive mark, the current one set.
 void namen_menue(const char* titel, const char* const* namen, int anzahl, int icon, int aktuell) {
-  Menue_Init_Kontextmenue(&menue, titel, 0, EINTRAG_AN, &Eingang_Start);
+  Menue_Init_Kontextmenue(&menue, titel, 0, EINTRAG_AN | EINTRAG_PUNKT, &Eingang_Start);
   for (int k = 0; k < anzahl; ++k) {
     menue.text[k] = namen[k];
     menue.wert[k] = k;
@@ -640,7 +636,7 @@ Menue_Kontextmenue* Eingang_Kontextmenue(Menue_Icon* i) {
   if (i == nullptr || team < 0 || (i->status & STATUS_GESPERRT)) return nullptr;
   switch (wahl_von(i->nummer)) {
     case EINGANG_ICON_NATION: {
-      Menue_Init_Kontextmenue(&menue, "Start-Nation:", 0, EINTRAG_AN, &Eingang_Start);
+      Menue_Init_Kontextmenue(&menue, "Start-Nation:", 0, EINTRAG_AN | EINTRAG_PUNKT, &Eingang_Start);
       int k = 0;
       for (int32_t wurzel : ligasysteme()) {
         if (k >= KONTEXT_EINTRAEGE) break;
@@ -666,6 +662,9 @@ Menue_Kontextmenue* Eingang_Kontextmenue(Menue_Icon* i) {
         menue.wert[e] = e;
         menue.index_2[e] = wurzel;
         menue.untermenue[e] = &ebene_ligen;
+        // The level of the current league shows the way to it.
+        for (int32_t liga : ligen_der_ebene(wurzel, e))
+          if (liga == liga_wort(team)) menue.status[e] |= EINTRAG_MARKIERT;
       }
       return &menue;
     }
@@ -747,6 +746,7 @@ int Eingang_Manager_Screen() {
   const int ende[4] = {EINGANG_ICON_START, EINGANG_ICON_VORIGER, EINGANG_ICON_NAECHSTER, EINGANG_ICON_LOESCHEN};
   int ergebnis = EINGANG_ENDE_START;
   bool fertig = false;
+  uint8_t letztes = 0;
   while (!fertig) {
     if (Beenden_Flag) break;
     // Headless, a screen nobody operates would wait for ever: the program ends
@@ -756,9 +756,9 @@ int Eingang_Manager_Screen() {
       Beenden_Flag = 1;
       break;
     }
-    pumpen();
+    Menue_Nachricht_Oder_Ruhe(letztes);
     Menue_Screen_Refresh(0, 0, -1, -1);
-    Menue_Icons_Check(-1);
+    letztes = Menue_Icons_Check(-1);
     for (int k = 0; k < 4 && !fertig; ++k) {
       if (Menue_Screen_Icon_Ist_Vorhanden(ende[k])) continue;
       const int ergebnisse[4] = {EINGANG_ENDE_START, EINGANG_ENDE_VORIGER, EINGANG_ENDE_NAECHSTER,
@@ -826,7 +826,7 @@ uint8_t option_gewaehlt(int, int32_t wert, int32_t option, int32_t) {
 
 Menue_Kontextmenue* bereiche(Menue_Kontextmenue* liste, int eintrag) {
   const int option = liste->index_1[eintrag];
-  Menue_Init_Kontextmenue(&bereich_menue, nullptr, 0, EINTRAG_AN, &option_gewaehlt);
+  Menue_Init_Kontextmenue(&bereich_menue, nullptr, 0, EINTRAG_AN | EINTRAG_PUNKT, &option_gewaehlt);
   for (int k = 0; k < 4; ++k) {
     bereich_menue.text[k] = kBereichText[k];
     bereich_menue.wert[k] = kBereiche[k];
@@ -847,6 +847,7 @@ Menue_Kontextmenue* Eingang_Startoptionen_Kontextmenue(Menue_Icon*) {
     if (k < START_OPTION_DAUERKARTEN) {
       optionen_menue.prozedur[k] = nullptr;
       optionen_menue.untermenue[k] = &bereiche;
+      if (z.optionen[k]) optionen_menue.status[k] |= EINTRAG_MARKIERT;
     } else {
       optionen_menue.status[k] |= EINTRAG_HAKEN | (z.optionen[k] ? EINTRAG_MARKIERT : 0);
     }

@@ -434,7 +434,7 @@ uint8_t liste_gewaehlt(int, int32_t eintrag, int32_t art, int32_t) {
 
 Menue_Kontextmenue* liste_menue(Menue_Icon* i) {
   const int art = i->nummer - KONFIG_ICON_SPIELER;
-  Menue_Init_Kontextmenue(&listen_menue, i->info, 0, EINTRAG_AN, &liste_gewaehlt);
+  Menue_Init_Kontextmenue(&listen_menue, i->info, 0, EINTRAG_AN | EINTRAG_PUNKT, &liste_gewaehlt);
   for (int e = 0; e < Eingang_Konfigurationen_Anzahl(art) && e < KONFIG_MAX_SAETZE; ++e) {
     std::snprintf(listen_texte[e], sizeof listen_texte[e], "%d: %s", Eingang_Konfiguration_Set(art, e) + 1,
                   Eingang_Konfiguration_Info(art, e));
@@ -512,11 +512,6 @@ void schnell_refresh(Menue_Icon* i, uint32_t) {
     Bitmap_Rechteck_Fuellen(seite, i->x + r, i->y + r, 1, i->hoehe - 2 * r, gold);
     Bitmap_Rechteck_Fuellen(seite, i->x + i->breite - 1 - r, i->y + r, 1, i->hoehe - 2 * r, gold);
   }
-}
-
-void pumpen() {
-  const uint32_t vorher = Win95_Get_Zeit();
-  if (!Win95_Nachricht_Holen() && Win95_Get_Zeit() == vorher) Win95_Sleep_Eins();
 }
 
 }  // namespace
@@ -610,12 +605,13 @@ int Eingang_Startoptionen_Screen() {
   Menue_Screen_Icons_Hinzufuegen(t.data());
   alles_neu();
   Menue_Screen_Ganz_Neu_Zeichnen();
+  uint8_t letztes = 0;
   while (!Beenden_Flag && Menue_Screen_Icon_Ist_Vorhanden(KONFIG_ICON_WEITER)) {
     // Headless with nothing more to do, the settings stay as they are.
     if (host::headless() && host::input_pending() == 0) break;
-    pumpen();
+    Menue_Nachricht_Oder_Ruhe(letztes);
     Menue_Screen_Refresh(0, 0, -1, -1);
-    Menue_Icons_Check(-1);
+    letztes = Menue_Icons_Check(-1);
   }
   Menue_Screen_Icons_Loeschen(t.data());
   Menue_Check_Zuruecksetzen();
@@ -682,14 +678,15 @@ uint8_t partner_gewaehlt(int, int32_t team, int32_t, int32_t) {
 }
 
 Menue_Kontextmenue* tausch_kontext(Menue_Icon*) {
-  Menue_Init_Kontextmenue(&tausch_menue, "Mit diesem Verein tauschen", 0, EINTRAG_AN, &partner_gewaehlt);
+  Menue_Init_Kontextmenue(&tausch_menue, "Mit diesem Verein tauschen", 0, EINTRAG_AN | EINTRAG_PUNKT,
+                          &partner_gewaehlt);
   int32_t teams[MAX_TEAMS_PRO_WETTBEWERB];
   const int n = Wettbewerb_Get_Teams(tausch.liga, teams);
   for (int i = 0; i < n && i < KONTEXT_EINTRAEGE; ++i) {
     std::snprintf(tausch_texte[i], sizeof tausch_texte[i], "%s", Team_String(TEAM_NAME_FELD, teams[i], nullptr, 0));
     tausch_menue.text[i] = tausch_texte[i];
     tausch_menue.wert[i] = teams[i];
-    if (Team_Hat_Manager(teams[i])) tausch_menue.status[i] = EINTRAG_OHNE_HELL;
+    if (Team_Hat_Manager(teams[i])) tausch_menue.status[i] = EINTRAG_OHNE_HELL | EINTRAG_PUNKT;
     if (teams[i] == tausch.partner) tausch_menue.status[i] |= EINTRAG_MARKIERT;
   }
   return &tausch_menue;

@@ -33,6 +33,7 @@
 #include "host/registry_file.h"
 #include "league/statistik.h"
 #include "match/spielfeld.h"
+#include "league/ligen_tabelle.h"
 #include "menu/datei_dialog.h"
 #include "menu/hilfe.h"
 #include "menu/intro.h"
@@ -84,6 +85,7 @@
 #include "setup/spielstand_info.h"
 #include "squad/assis.h"
 #include "squad/option.h"
+#include "squad/runde_abschluss.h"
 #include "squad/spieler_einsetzen.h"
 
 char Befehlszeilen_Spielstand[BEFEHLSZEILE_LAENGE] = "";
@@ -154,6 +156,8 @@ void Module_Verdrahten() {
   // Long reads and the text dialog show the graphics layer's bar and entry field.
   Disk_Fortschritt_Haken = {&Fortschritt_Start, &Fortschritt_Setzen, &Fortschritt_Ende};
   Dialog_Text_Eingabe_Feld = &Key_Input_Dialog;
+  // The calendar's day step writes its autosaves through the save game.
+  Kalender_Autosave_Schreiben = &Disk_Spiel_Speichern_Unter;
   Menue_Datei_Dialog_Info = &Spielstand_Kurzinfo;
 
   // The team requester asks about ordinary clubs: those in a league.
@@ -208,6 +212,7 @@ void Module_Verdrahten() {
   spiel.Option_Werte_Anzeigen = &Option_Werte_Anzeigen;
   spiel.Aufgestellte_Spieler = [](int team) { return Menue_Wirklich_Raus(team, nullptr, nullptr, false); };
   spiel.Kader_Groesse = [](int team) { return static_cast<int>(Team_Wert(TEAM_SPIELERANZAHL, team, 0, WERT_LESEN)); };
+  spiel.Aufstellung_Abschliessen = &Runde_Aufstellung_Abschliessen;
   spiel.Wettbewerb_Von_Team = [](int team) { return Wettbewerb_Von_Team(team, true); };
   spiel.Wettbewerb_Name = [](int32_t id) -> const char* { return Wettbewerb_Get_Name(id, false); };
   spiel.Wettbewerb_Tabellenplatz = [](int32_t id, int team) { return Wettbewerb_Get_Tabellenplatz(id, team, -1, 0); };
@@ -530,10 +535,16 @@ zum_startbildschirm:
     Menue_Initialisiert = 1;
     // The line-up screen behind the frame's team tab.
     Spieler_Einsetzen_Init();
+    // The league table behind the frame's league tab; it shows the manager's
+    // next match when his turn starts.
+    Ligen_Tabelle_Init();
+    Zeit_Runde_Beginnt = [](int32_t team) { Ligen_Tabelle_Button_An_Aus(team); };
     // The user's own manager pictures, converted once into picture files.
     const int anzahl = Pic_Bilder_Konvertieren(85, 120, 1, 35, PIC_MANAGER, &Grafik_Import_Rueckmeldung,
                                                Temp_String_Buffer());
-    if (anzahl != -1) Grafik_Import_Meldung("Managerköpfe"_w, anzahl);
+    // Told only when a picture was converted: pictures converted on an
+    // earlier start are current and count nothing.
+    if (anzahl > 0) Grafik_Import_Meldung("Managerköpfe"_w, anzahl);
     Eingang_Managerkoepfe_Liste();
   }
 
@@ -556,6 +567,7 @@ zum_startbildschirm:
   if (!geladen) {
     if (einrichtung == 1) {
       Assis_Init();
+      Runde_Abschluss_Zuruecksetzen();
       Team_Startaufstellungen_Berechnen();
     }
     Teamspieler_Init_Jugendteam();
@@ -614,6 +626,8 @@ int Module_Freigeben() {
   Spieler_Freigeben();
   Assis_Exit();
   Spieler_Einsetzen_Exit();
+  Ligen_Tabelle_Exit();
+  Zeit_Runde_Beginnt = nullptr;
   News_Datei_Schliessen();
   if (Menue_Initialisiert) {
     Menue_DeInit();

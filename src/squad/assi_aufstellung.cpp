@@ -630,6 +630,9 @@ void Assi_Mannschaftsaufstellung(int team, int gegner, int flags, int ort, int s
   const int slot = Assis_Finde_Assistent(team, ASSI_AUFSTELLUNG);
   l.hat_assi = slot >= 0;
   if (!l.hat_assi && !grob_angefragt && !erzwingen) return;
+  // A manager who sets his line-up himself keeps it: a request that comes
+  // with the coarse pitch (the tactics assistant's weekly look) only updates that.
+  if (!l.hat_assi && !erzwingen) flags &= ~(ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN);
   l.faehigkeit = l.hat_assi ? Assistent_Faehigkeit(team, slot, ASSI_AUFSTELLUNG) : 40;
   if (flags & (ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN)) Assi_Einsatz_Setzen(team, spieltag);
 

@@ -156,7 +156,10 @@ void Assi_Suchprofil_Setzen(int team, int profil, int wichtigkeit, int grob_zell
   p->staerke_max[profil] = static_cast<uint16_t>(max);
 
   p->torwart[profil] = grob_zelle < 0 ? 1 : 0;
-  if (grob_zelle >= 0 && grob_zelle < ASSI_GROBFELD_TORWARTE) {
+  if (grob_zelle < 0) {
+    // A keeper's place is the goal, not the zone a field player was last looked for in.
+    p->zone_von[profil] = p->zone_bis[profil] = SP_POSITION_TORWART;
+  } else if (grob_zelle < ASSI_GROBFELD_TORWARTE) {
     const int gs = grob_zelle % kSpalten, gz = grob_zelle / kSpalten;
     int z1 = std::clamp(3 * gs, 0, 26), z2 = std::clamp(3 * gs + 2, 0, 26);
     int s1 = kSpalteVon[gz], s2 = kSpalteBis[gz];
@@ -271,6 +274,21 @@ void Assi_Suche_Analysiere_Grobes_Spielfeld(int team, const uint16_t grob[ASSI_G
   int je_linie[4];
   std::copy(std::begin(zahlen.je_art), std::end(zahlen.je_art), je_linie);
   int kader = zahlen.spieler;
+  // A club short of keepers looks for one first, even when every profile is
+  // taken by older wishes that nobody on the market fits: the least important
+  // one that waits for no player made for it gives way.
+  bool torwart_gesucht = false;
+  for (int i = 0; i < SUCHPROFILE; ++i) torwart_gesucht |= profile->aktiv[i] && profile->torwart[i];
+  if (torwarte < 2 && kader < maximum && !torwart_gesucht && freies_profil(*profile) < 0) {
+    int weicht = -1;
+    for (int i = 0; i < SUCHPROFILE; ++i)
+      if (profile->spieler[i] == kFrei && (weicht < 0 || profile->prioritaet[i] < profile->prioritaet[weicht]))
+        weicht = i;
+    if (weicht >= 0) {
+      profile->prioritaet[weicht] = kFrei;
+      profile->aktiv[weicht] = 0;
+    }
+  }
   for (int profil = freies_profil(*profile); kader < maximum && profil >= 0; profil = freies_profil(*profile)) {
     const bool zu_wenig_torwarte = torwarte < 2;
     const bool torwart = zu_wenig_torwarte || torwart_summe / torwarte * 100 < 70 * mittel;

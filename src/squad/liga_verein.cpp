@@ -41,7 +41,7 @@ uint8_t verein_gewaehlt(int, int32_t team, int32_t, int32_t) {
 
 Menue_Kontextmenue* liga_vereine(Menue_Kontextmenue* liste, int eintrag) {
   const int32_t liga = liste->index_1[eintrag];
-  Menue_Init_Kontextmenue(&vereine, nullptr, 0, EINTRAG_AN, &verein_gewaehlt);
+  Menue_Init_Kontextmenue(&vereine, nullptr, 0, EINTRAG_AN | EINTRAG_PUNKT, &verein_gewaehlt);
   int32_t teams[MAX_TEAMS_PRO_WETTBEWERB];
   const int n = Wettbewerb_Get_Teams(liga, teams);
   for (int i = 0; i < n && i < KONTEXT_EINTRAEGE; ++i) {
@@ -79,6 +79,11 @@ int Liga_Verein_Kontextmenue(Menue_Kontextmenue* menue, int erster, void (*handl
       std::snprintf(texte[e], sizeof texte[e], "%s", Wettbewerb_Get_Name(liga, false));
     menue->text[e] = texte[e];
     menue->status[e] = EINTRAG_AN;
+    // The league of the current club shows the way to it.
+    int32_t teams[MAX_TEAMS_PRO_WETTBEWERB];
+    const int n = Wettbewerb_Get_Teams(liga, teams);
+    for (int i = 0; i < n; ++i)
+      if (teams[i] == aktueller_verein) menue->status[e] |= EINTRAG_MARKIERT;
     menue->index_1[e] = liga;
     menue->prozedur[e] = nullptr;
     menue->untermenue[e] = &liga_vereine;

@@ -30,7 +30,10 @@
 #include "platform/temp.h"
 #include "squad/assi_aufstellung.h"
 #include "squad/assis.h"
+#include "squad/spieler_einsetzen_liste.h"
+#include "squad/spieler_einsetzen_taktik.h"
 #include "squad/spieler_hilfetext.h"
+#include "squad/spieler_kontext.h"
 
 namespace {
 
@@ -44,6 +47,8 @@ constexpr int DY = SPIELER_EINSETZEN_DY;
 // The squad list left of the pitch.
 constexpr int LISTE_X = 9, LISTE_Y = 66, LISTE_BREITE = 180, LISTE_Y2 = 412;
 constexpr int FIGUR_BREITE = 16, FIGUR_HOEHE = 17;
+// The list is coloured by form and strength (Kraft, Übersicht, Dribbling).
+constexpr uint32_t LISTE_FARBSORT = (1u << 0) | (1u << 3) | (1u << 7) | (1u << 27);
 // The pictures of the screen in the second resource file.
 constexpr int BILD_DEKO = 4170, BILD_SPIELFELD = 4171, BILD_BANK = 4172, BILD_ECKE = 4173;
 constexpr int BILD_DEFENSIV = 4174, BILD_OFFENSIV = 4175, BILD_SLOT = 4176;  // 4176..4181
@@ -135,9 +140,27 @@ const char* raum_hilfe(Menue_Icon*) {
          "Position im DEFENSIV- und im OFFENSIV-Modus an."_w;
 }
 
-Menue_Move_Struktur figur_move{-1, MOVE_PROZEDUR, &Spieler_Einsetzen_Move};
+// The screen's panel lies under every icon of the screen. Lifting a dragged
+// icon redraws what overlaps it, and the whole panel drawn again would cover
+// the lists, the bench and the buttons that the lifted icon does not touch:
+// while a drag runs the panel is left out, and the drop draws the screen anew.
+void panel_zeigen(bool an) {
+  if (Menue_Icon* d = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_DEKO)) {
+    if (an)
+      d->status &= static_cast<uint16_t>(~STATUS_AUS);
+    else
+      d->status |= STATUS_AUS;
+  }
+}
+void zug_beginnt(Menue_Icon*, Bitmap*) { panel_zeigen(false); }
+void alles_zeigen() {
+  panel_zeigen(true);
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
+}
+
+Menue_Move_Struktur figur_move{-1, MOVE_PROZEDUR, &Spieler_Einsetzen_Move, &zug_beginnt};
 Menue_Move_Struktur raum_move[4];
-Menue_Move_Struktur marke_move{-1, MOVE_PROZEDUR, &raum_ziehen};
+Menue_Move_Struktur marke_move{-1, MOVE_PROZEDUR, &raum_ziehen, &zug_beginnt};
 
 Menue_Icon icon(int nummer, int32_t bild, int x, int y, int w, int h, uint8_t ebene) {
   Menue_Icon i;
@@ -194,6 +217,7 @@ std::vector<Menue_Icon> figuren_bauen() {
     f.klick = &Spieler_Einsetzen_Auffem_Spielfeld_Klick;
     f.hilfe = &Spieler_Screen_Hilfetext_Spieler;
     f.move = &figur_move;
+    f.kontext = &Spieler_Kontext_Menue_Erzeugen;
     t.push_back(f);
   }
   t.push_back(Menue_Icon{});
@@ -211,7 +235,7 @@ std::vector<Menue_Icon> raum_bauen() {
     const bool ecke = k < 4;
     Menue_Icon r = icon(EINSETZEN_ICON_RAUM + k, ecke ? BILD_ECKE : k == 4 ? BILD_DEFENSIV : BILD_OFFENSIV, 0, 0,
                         ecke ? 8 : 6, ecke ? 5 : 4, ecke ? 18 : 19);
-    raum_move[k < 4 ? k : 0] = {-1, MOVE_PROZEDUR, &raum_ziehen};
+    raum_move[k < 4 ? k : 0] = {-1, MOVE_PROZEDUR, &raum_ziehen, &zug_beginnt};
     r.move = ecke ? &raum_move[k] : &marke_move;
     r.flags |= ICON_ZIEHBAR;
     r.hilfe = &raum_hilfe;
@@ -240,6 +264,7 @@ std::vector<Menue_Icon> zeilen_bauen() {
     r.klick = &Spieler_Einsetzen_Auffem_Spielfeld_Klick;
     r.hilfe = &Spieler_Screen_Hilfetext_Spieler;
     r.move = &figur_move;
+    r.kontext = &Spieler_Kontext_Menue_Erzeugen;
     t.push_back(r);
   }
   t.push_back(Menue_Icon{});
@@ -330,25 +355,34 @@ void figur_refresh(Menue_Icon* icon, uint32_t) {
 void zeile_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
+  Font* font = Font_Get(MENUE_FONT);
+  const int y = b->hoehe - 3;  // the baseline
+  if (icon->frei_1 == 0xFFFF) {
+    Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(60, 20, 30));
+    if (font)
+      Text_Ausgabe(b, font, "^c%05dANZEIGEBEREICH VOLL (max. %d)", 4, y, static_cast<int>(farbe(235, 90, 80)),
+                   EINSETZEN_ZEILEN - 1);
+    return;
+  }
   const int spnr = icon->frei_1, team = icon->frei_3;
   const uint32_t f = flags_von(team, spnr);
   const bool elf = f & IM_TEAM, bank = f & AUF_BANK;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, elf ? farbe(30, 46, 110) : farbe(20, 32, 84));
   Bitmap_Rechteck_Fuellen(b, 0, b->hoehe - 1, b->breite, 1, farbe(40, 60, 130));
-  const Farbe_16 c = (f & UNVERFUEGBAR) ? farbe(235, 90, 80)
-                     : elf              ? farbe(240, 200, 60)
-                     : bank             ? farbe(150, 200, 255)
-                                        : farbe(220, 226, 240);
-  Font* font = Font_Get(MENUE_FONT);
+  // The lighter the better by the sort properties: blue up to 35, almost white at 100.
+  const int g = std::max(90, icon->frei_2 * 253 / 100);
+  const Farbe_16 c = (f & UNVERFUEGBAR) ? farbe(235, 90, 80) : farbe(g, g, 254);
   if (font == nullptr) return;
   static const char kArt[4] = {'T', 'A', 'M', 'S'};
   const int32_t art = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN);
   const char* name = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
-  const int y = b->hoehe - 3;  // the baseline
   Text_Ausgabe(b, font, "^c%05d%c", 3, y, static_cast<int>(farbe(150, 160, 190)), art >= 0 && art < 4 ? kArt[art] : '?');
-  Text_Ausgabe(b, font, "^c%05d%2d", 14, y, static_cast<int>(c), tsp(TEAMSP_RUECKENNUMMER, team, spnr));
+  Text_Ausgabe(b, font, "^c%05d%2d", 14, y, static_cast<int>(elf ? farbe(240, 200, 60) : c),
+               tsp(TEAMSP_RUECKENNUMMER, team, spnr));
   Text_Ausgabe(b, font, elf ? "^c%05d^bb%s^be" : "^c%05d%s", 34, y, static_cast<int>(c), name ? name : "");
-  if (bank) Text_Ausgabe(b, font, "^c%05dBank", b->breite - 28, y, static_cast<int>(farbe(150, 200, 255)));
+  if (bank) Text_Ausgabe(b, font, "^c%05dBank", b->breite - 58, y, static_cast<int>(farbe(150, 200, 255)));
+  Text_Ausgabe(b, font, "^c%05dF %d", b->breite - 30, y, static_cast<int>(c),
+               Spieler_Wert(SP_FORM, spnr, 0, WERT_LESEN));
 }
 
 void kopf_refresh(Menue_Icon* icon, uint32_t) {
@@ -756,30 +790,40 @@ void listen_bauen() {
   for (Menue_Icon& r : rows)
     if (r.nummer != -1 && Menue_Screen_Icon_Ist_Vorhanden(r.nummer)) Menue_Screen_Icon_Loeschen(-1, &r, 0x10);
   if (!z.offen || !team_gueltig(z.team)) return;
-  // Forwards first, then midfielders, defenders and goalkeepers, each in the club's order.
-  std::vector<int32_t> liste;
-  const std::vector<int32_t> alle = spieler_von(z.team);
-  for (int art = 3; art >= 0; --art)
-    for (int32_t spnr : alle)
-      if (Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == art) liste.push_back(spnr);
-  const int n = std::min<int>(static_cast<int>(liste.size()), EINSETZEN_ZEILEN);
+  // Forwards first, then midfielders, defenders and goalkeepers; inside each
+  // class the lighter (better by the sort properties) first.
+  bool voll = false;
+  const std::vector<Liste_Zeile> liste = Spieler_Einsetzen_Liste_Zeilen(z.team, 15, false, LISTE_FARBSORT,
+                                                                        EINSETZEN_ZEILEN, &voll);
+  const int n = std::min<int>(static_cast<int>(liste.size()) + (voll ? 1 : 0), EINSETZEN_ZEILEN);
   const int hoehe = n > 0 ? std::clamp((LISTE_Y2 - LISTE_Y) / n, 9, 14) : 14;
   const bool sperre = assi_macht_aufstellung(z.team) || defensiv() || offensiv();
   for (int k = 0; k < n; ++k) {
     Menue_Icon& r = rows[static_cast<std::size_t>(k)];
-    const int spnr = liste[static_cast<std::size_t>(k)];
+    const bool notiz = k >= static_cast<int>(liste.size());
+    const int spnr = notiz ? 0xFFFF : liste[static_cast<std::size_t>(k)].spnr;
     r.frei_1 = static_cast<uint16_t>(spnr);
+    r.frei_2 = static_cast<int16_t>(notiz ? 0 : liste[static_cast<std::size_t>(k)].farbe);
     r.frei_3 = static_cast<uint16_t>(z.team);
     r.y = static_cast<int16_t>(LISTE_Y + hoehe * k);
     r.hoehe = static_cast<int16_t>(hoehe);
+    r.info = notiz ? "Der Anzeigebereich ist voll." : nullptr;
+    r.hilfe = notiz ? nullptr : &Spieler_Screen_Hilfetext_Spieler;
+    r.kontext = notiz ? nullptr : &Spieler_Kontext_Menue_Erzeugen;
+    r.klick = notiz ? nullptr : &Spieler_Einsetzen_Auffem_Spielfeld_Klick;
     if (Menue_Screen.bitmap[r.nummer] && Menue_Screen.bitmap[r.nummer]->hoehe != hoehe)
       Menue_Screen.bitmap[r.nummer] = Bitmap_Befreien(Menue_Screen.bitmap[r.nummer]);
+    if (notiz) {
+      r.flags &= ~static_cast<uint32_t>(ICON_ZIEHBAR);
+      Menue_Screen_Icon_Hinzufuegen(&r);
+      continue;
+    }
     const bool ziehbar = !sperre && !(flags_von(z.team, spnr) & UNVERFUEGBAR);
     r.flags = ziehbar ? (r.flags | ICON_ZIEHBAR) : (r.flags & ~static_cast<uint32_t>(ICON_ZIEHBAR));
     Menue_Screen_Icon_Hinzufuegen(&r);
   }
-  refresh(EINSETZEN_ICON_LISTE_KOPF);
-  refresh(EINSETZEN_ICON_DEKO);
+  // The panel under the list is drawn whole: everything on it with it.
+  alles_zeigen();
 }
 
 void slot_klick(Menue_Icon* icon, uint32_t flags) {
@@ -795,6 +839,7 @@ void raum_ziehen(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus)
   if (gezogen == nullptr) return;
   if (!(modus & MOVE_MODUS_BEWEGEN)) {
     Spieler_Aufs_Spielfeld_Setzen(0);
+    alles_zeigen();
     zeigen();
     return;
   }
@@ -814,6 +859,13 @@ void raum_ziehen(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus)
 }  // namespace
 
 bool Spieler_Einsetzen_Offen() { return z.offen && Menue_Screen_Icon_Ist_Vorhanden(EINSETZEN_ICON_SPIELFELD); }
+
+void Spieler_Einsetzen_Neu_Aufbauen() {
+  if (!Spieler_Einsetzen_Offen()) return;
+  Spieler_Aufs_Spielfeld_Setzen(0);
+  listen_bauen();
+  zeigen();
+}
 int Spieler_Einsetzen_Auswahl() { return auswahl_lesen(); }
 
 void Spieler_Einsetzen_Raum_Buttons(int spnr) {
@@ -1055,7 +1107,11 @@ void Spieler_Einsetzen_Move(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y,
   }
   const int team = z.team;
   const int spnr = gezogen->frei_1;
-  if (gezogen->frei_3 != team) return;
+  if (!(modus & MOVE_MODUS_BEWEGEN)) alles_zeigen();
+  if (gezogen->frei_3 != team) {
+    zeigen();
+    return;
+  }
   const int sel = auswahl_lesen();
   const uint32_t f = flags_von(team, spnr);
   const int cx = x + 9, cy = y + 6;
@@ -1080,6 +1136,7 @@ void Spieler_Einsetzen_Move(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y,
   if (sel >= 0) {
     // With a player selected the drag moved him live; the drop only settles the screen.
     Spieler_Aufs_Spielfeld_Setzen(0);
+    alles_zeigen();
     zeigen();
     return;
   }
@@ -1101,6 +1158,7 @@ void Spieler_Einsetzen_Move(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y,
   }
   Spieler_Einsetzen_Ablegen(team, spnr, ziel_team, ziel_spnr, cx, cy);
   nach_aenderung();
+  alles_zeigen();
   zeigen();
 }
 
@@ -1203,7 +1261,10 @@ void Spieler_Einsetzen_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   Menue_Screen_Icons_Hinzufuegen(kader_leiste().data());
   z.rasen = Bitmap_Befreien(z.rasen);
   Menue_Screen.bitmap[EINSETZEN_ICON_SPIELFELD] = Bitmap_Befreien(Menue_Screen.bitmap[EINSETZEN_ICON_SPIELFELD]);
+  haupt()[0].status &= static_cast<uint16_t>(~STATUS_AUS);
   Menue_Screen_Icons_Hinzufuegen(haupt().data());
+  Menue_Screen_Icons_Hinzufuegen(Spieler_Einsetzen_Taktik_Tabelle());
+  Spieler_Einsetzen_Taktik_Sperren(team);
   listen_bauen();
   Spieler_Einsetzen_Modus_Buttons();
   Spieler_Aufs_Spielfeld_Setzen(0);
@@ -1226,6 +1287,7 @@ void Spieler_Einsetzen_Team_Tab_Klick(Menue_Icon* icon, uint32_t) {
 void Spieler_Einsetzen_Init() {
   Menue_Icon_Tabelle_Registrieren(kader_leiste().data());
   Menue_Icon_Tabelle_Registrieren(haupt().data());
+  Menue_Icon_Tabelle_Registrieren(Spieler_Einsetzen_Taktik_Tabelle());
   for (Menue_Icon& i : Menue_System_Icons)
     if (i.nummer == MENUE_ICON_SYSTEMTAB_ERSTER) i.klick = &Spieler_Einsetzen_Team_Tab_Klick;
   z = Zustand{};

@@ -132,3 +132,6 @@ void Spieler_Einsetzen_Raum_Buttons(int spnr);
 int Spieler_Einsetzen_Auswahl();
 // Whether the screen is up.
 bool Spieler_Einsetzen_Offen();
+// After the squad changed elsewhere (the player context menu): the figures
+// and the lists are placed anew when the screen is up.
+void Spieler_Einsetzen_Neu_Aufbauen();

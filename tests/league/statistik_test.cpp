@@ -201,8 +201,11 @@ TEST_F(StatistikSektion, RecordsTravelInTheSaveGame) {
   EXPECT_EQ(Statistik_Spieler_Suchen(4), 0);
 }
 
-TEST_F(StatistikSektion, TheCapacityOfALoadedGameNeverShrinks) {
-  // Saved with 1800 into a module of 1500: 1800. Saved with 1500 into one of 2160: 2160.
+// A loaded game takes the capacity it was saved with, whatever the game before
+// it had (never less than a new game starts with): read after a game with a
+// larger array, its section writes back the very bytes it was read from.
+TEST_F(StatistikSektion, ALoadedGameKeepsItsSavedCapacity) {
+  // Saved with 1800 into a module of 1500: 1800.
   for (int spnr = 0; spnr < 1500; ++spnr) anlegen(spnr);
   ASSERT_EQ(Statistik_Spieler_Kapazitaet(), 1800);
   ASSERT_TRUE(speichern());
@@ -211,14 +214,24 @@ TEST_F(StatistikSektion, TheCapacityOfALoadedGameNeverShrinks) {
   EXPECT_EQ(Statistik_Spieler_Kapazitaet(), 1800);
   EXPECT_EQ(Statistik_Spieler_Anzahl(), 1500);
 
+  // Saved with 1500 into one of 2160: 1500, and the same bytes again.
   Statistik_Spieler_Init();
   anlegen(1);
   ASSERT_TRUE(speichern());
+  const std::string gespeichert = testhilfe::datei_lesen(datei);
   for (int spnr = 0; spnr < 1800; ++spnr) anlegen(spnr);
   ASSERT_EQ(Statistik_Spieler_Kapazitaet(), 2160);
   ASSERT_TRUE(laden());
-  EXPECT_EQ(Statistik_Spieler_Kapazitaet(), 2160);
+  EXPECT_EQ(Statistik_Spieler_Kapazitaet(), 1500);
   EXPECT_EQ(Statistik_Spieler_Anzahl(), 1);
+  ASSERT_TRUE(speichern());
+  EXPECT_EQ(testhilfe::datei_lesen(datei), gespeichert);
+
+  // A capacity below a new game's start: the start's.
+  roh(2, 2, {3, 4});
+  ASSERT_TRUE(laden());
+  EXPECT_EQ(Statistik_Spieler_Kapazitaet(), 1500);
+  EXPECT_EQ(Statistik_Spieler_Anzahl(), 2);
 }
 
 TEST_F(StatistikSektion, AFullLoadedArrayKeepsItsArchiveAndGrowsBeforeTheNextRecord) {

@@ -128,12 +128,6 @@ class Nebeneinander : public ::testing::Test {
 };
 
 TEST_F(Nebeneinander, ADayOfUnseenMatchesEndsAlikeOnOneThreadAndOnSeveral) {
-  // Known fault, open: since the generator's draws are independent, a few
-  // players' match values (two players of two matches, off by 1 to 8) differ
-  // between one thread and several, while results, events and statistics are
-  // the same. Something on the side-by-side road draws outside its match's
-  // stream; until it is found this comparison would only fail.
-  GTEST_SKIP() << "known fault: match values differ between one thread and several";
   const std::string eins = tag(1);
   ASSERT_FALSE(eins.empty());
   // The day had something to share: goals, cards or substitutions stored.

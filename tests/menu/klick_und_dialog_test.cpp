@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "graphics/bitmap.h"
 #include "host/cp1252.h"
 #include "host/input.h"
 #include "host/skript.h"
 #include "menu/datei_dialog.h"
 #include "menu/intro.h"
 #include "menu/menue.h"
+#include "menu/menue_check.h"
 #include "menu/menue_requester.h"
 #include "model/manager.h"
 #include "model/team.h"
@@ -230,6 +232,10 @@ TEST_F(KlickTest, WeiterMovesOneDayPerPressAndTheOptionsMenuEndsTheGame) {
   // The options menu (a right click on the empty screen), its last entry.
   s.push_back([&] {
     if (!szene_weg() || !an_den_menues()) return false;
+    // The mouse leaves the button the last step may have pressed first: while
+    // an icon is the active one a right click is that icon's, not the menu's.
+    skript::maus_bewegen(300, 100);
+    skript::warten(100);
     druecken(300, 100, 10, 2);
     skript::warten(60);
     // The list opens 20 pixels up and left of the mouse; "Spiel beenden" is its
@@ -386,6 +392,173 @@ TEST_F(DateiDialogTest, SaveUnderATypedNameListItAndLoadItAgain) {
   ASSERT_FALSE(ordner.empty());
   EXPECT_NE(lauf.log.find("Menue_Datei_Dialog: Spiel laden, 1 Spielst"), std::string::npos) << lauf.log;
   EXPECT_EQ(lauf.ergebnis, 0);
+}
+
+// The pixels of a page in one colour (the exact 16-bit value) within a
+// rectangle: how many, and the box they lie in.
+struct Goldpixel {
+  int anzahl = 0;
+  int x1 = 640, x2 = -1, y1 = 480, y2 = -1;
+};
+Goldpixel gold_suchen(const std::vector<uint16_t>& seite, uint16_t farbe, int x_von, int x_bis, int y_von, int y_bis) {
+  Goldpixel g;
+  if (seite.size() != 640u * 480u) return g;
+  for (int y = y_von; y < y_bis; ++y)
+    for (int x = x_von; x < x_bis; ++x)
+      if (seite[static_cast<std::size_t>(y) * 640 + x] == farbe) {
+        ++g.anzahl;
+        g.x1 = std::min(g.x1, x), g.x2 = std::max(g.x2, x), g.y1 = std::min(g.y1, y), g.y2 = std::max(g.y2, y);
+      }
+  return g;
+}
+
+using EinrichtungTest = Fixture;
+
+// The set-up as a player meets it: the start options' title stands whole
+// between the frame's name panels, and a choice list of the set-up screen
+// shows its current entry in gold, the mark following the choice.
+TEST_F(EinrichtungTest, TheTitleStandsWholeAndChoiceListsMarkTheCurrentChoice) {
+  std::vector<uint16_t> startoptionen, liste_vorher, liste_nachher;
+  auto& s = ablauf.schritte;
+  s.push_back([] {
+    if (!requester_offen()) return false;
+    requester_nein();  // "Nein, erst ändern !"
+    return true;
+  });
+  s.push_back([&] {
+    if (!Menue_Screen_Icon_Ist_Vorhanden(KONFIG_ICON_WEITER) || requester_offen()) return false;
+    skript::maus_bewegen(320, 380);
+    skript::warten(60);
+    skript::aufruf([&] { startoptionen = skript::seite(); });
+    druecken(538, 444, 10);
+    return true;
+  });
+  // The starting money's list opened, the pointer taken off it for the
+  // picture (the list closes by itself soon after); then the choice changed
+  // as the list's entry would change it, and the list opened again.
+  const auto liste_zeigen = [](std::vector<uint16_t>* bild) {
+    druecken(450, 345, 10);
+    skript::maus_bewegen(5, 200);
+    skript::warten(100);
+    skript::aufruf([bild] { *bild = skript::seite(); });
+    skript::warten(800);
+  };
+  s.push_back([&, liste_zeigen] {
+    if (!Menue_Screen_Icon_Ist_Vorhanden(EINGANG_ICON_START) || requester_offen()) return false;
+    liste_zeigen(&liste_vorher);
+    skript::aufruf([] { Eingang_Start(0, 2, EINGANG_ICON_GELD, 0); });
+    liste_zeigen(&liste_nachher);
+    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
+    skript::schliessen();
+    return true;
+  });
+  ablauf.fragen_selbst = {0, 1, 2};
+  skript::warten(300);
+  testhilfe::startknopf_klicken(INTRO_NEUES_SPIEL);
+  skript::aufruf(&schauen);
+
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("einrichtung_marken", "", nullptr,
+                                                                         testhilfe::SKRIPT_VON_ANFANG);
+
+  ASSERT_EQ(ablauf.schritt, ablauf.schritte.size()) << lauf.log;
+  testhilfe::png_schreiben("start_einstellungen.png", startoptionen.data(), 640, 480);
+  testhilfe::png_schreiben("einrichtung_liste.png", liste_nachher.data(), 640, 480);
+  // The title's gold (searched between the frame's gold-framed corner
+  // squares) ends clear of the name panel that begins at x 387.
+  const auto titel_farbe = static_cast<uint16_t>(Grafik_Farbe_Tiefe(16, 232, 184, 48));
+  const Goldpixel titel = gold_suchen(startoptionen, titel_farbe, 60, 540, 10, 50);
+  ASSERT_GT(titel.anzahl, 0);
+  EXPECT_GT(titel.x1, 212);
+  EXPECT_LT(titel.x2, 382);
+  // One row of the list is gold, one row further down once the next choice
+  // is the current one.
+  const auto gold = static_cast<uint16_t>(Grafik_Farbe_Tiefe(16, 255, 204, 68));
+  const Goldpixel vorher = gold_suchen(liste_vorher, gold, 0, 640, 0, 480);
+  const Goldpixel nachher = gold_suchen(liste_nachher, gold, 0, 640, 0, 480);
+  ASSERT_GT(vorher.anzahl, 0);
+  ASSERT_GT(nachher.anzahl, 0);
+  EXPECT_LT(vorher.y2 - vorher.y1, 16);
+  EXPECT_LT(nachher.y2 - nachher.y1, 16);
+  EXPECT_GT(nachher.y1, vorher.y2);
+  EXPECT_LT(nachher.y1 - vorher.y1, 30);
+}
+
+using KopfbilderTest = Fixture;
+
+// The user's manager pictures are converted on the first start and told of
+// then; a second start of the same installation has nothing to convert and
+// says nothing.
+TEST_F(KopfbilderTest, ConvertedHeadsAreToldOnlyWhenSomethingWasConverted) {
+  const auto beenden = [] {
+    skript::warten(100);
+    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
+    skript::schliessen();
+  };
+  beenden();
+  const testhilfe::Programmlauf erster = testhilfe::programm_laufen_lassen("koepfe_erster_start");
+  testhilfe::eingabe_neu();
+  beenden();
+  const testhilfe::Programmlauf zweiter = testhilfe::programm_nochmal_laufen_lassen(erster, "koepfe_zweiter_start");
+
+  const std::string meldung = "Grafiken wurden erfolgreich konvertiert";
+  EXPECT_NE(erster.log.find("3 Manager"), std::string::npos) << erster.log;
+  EXPECT_NE(erster.log.find(meldung), std::string::npos);
+  EXPECT_EQ(zweiter.log.find(meldung), std::string::npos) << zweiter.log;
+  EXPECT_NE(zweiter.log.find("Menue_Init"), std::string::npos);
+}
+
+using LeerlaufTest = Fixture;
+
+// Waiting for input at the menus: how long the frame may rest before its next
+// look, as what it shows asks. Resting off the icons it waits as long as it
+// is let; an icon just reached is looked at again at once (its glow grows);
+// resting on it, the wait ends when its help text is due; a time limit
+// wakes it for the next pixel of its bar.
+TEST_F(LeerlaufTest, TheFrameRestsUntilSomethingIsDue) {
+  struct Blick {
+    const char* was;
+    uint32_t ruhe = 0;
+  };
+  std::vector<Blick> blicke;
+  const auto messen = [&blicke](const char* was) {
+    skript::aufruf([&blicke, was] { blicke.push_back({was, Menue_Ruhe_Ms(5000)}); });
+  };
+  auto& s = ablauf.schritte;
+  s.push_back([&, messen] {
+    if (!szene_weg() || !an_den_menues()) return false;
+    skript::maus_bewegen(300, 200);
+    skript::warten(100);
+    messen("abseits");
+    // A look is a pass of the loop, one per item of input.
+    skript::maus_bewegen(580, 460);
+    skript::warten(1);
+    skript::warten(1);
+    messen("angekommen");
+    for (int i = 0; i < 20; ++i) skript::warten(30);
+    messen("geruht");
+    skript::aufruf([] { Menue_Zeitlimit_Setzen(60000); });
+    skript::maus_bewegen(300, 200);
+    skript::warten(100);
+    messen("zeitlimit");
+    skript::aufruf([] {
+      Menue_Zeitlimit_Setzen(0);
+      Menue_Requester_Unterdrueckt = 1;
+    });
+    skript::schliessen();
+    return true;
+  });
+  skript::warten(100);
+  skript::aufruf(&schauen);
+
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("leerlauf");
+
+  ASSERT_EQ(ablauf.schritt, ablauf.schritte.size()) << lauf.log;
+  ASSERT_EQ(blicke.size(), 4u);
+  EXPECT_EQ(blicke[0].ruhe, 5000u) << blicke[0].was;
+  EXPECT_EQ(blicke[1].ruhe, 0u) << blicke[1].was;
+  EXPECT_GT(blicke[2].ruhe, 0u) << blicke[2].was;
+  EXPECT_LE(blicke[2].ruhe, 1500u - 600u + 1u) << blicke[2].was;
+  EXPECT_LE(blicke[3].ruhe, 60000u / 639u + 1u) << blicke[3].was;
 }
 
 }  // namespace

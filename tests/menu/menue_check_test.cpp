@@ -292,6 +292,35 @@ TEST_F(Ereignisse, AShortLineUpIsTheManagersToConfirm) {
   Team_Requester_Haken = {};
 }
 
+// The squad module finishes the line-up when the turn ends, and only then: a
+// manager who keeps his turn to field more players has nothing finished.
+TEST_F(Ereignisse, TheLineUpIsFinishedWhenTheTurnEnds) {
+  Team_Requester_Haken = {};
+  Team_Requester_Haken.Team_Anzahl = [] { return 10; };
+  Team_Requester_Haken.Team_Hat_Manager = [](int team) { return team == 4 ? 1 : 0; };
+  static int aufgestellt = 0;
+  static std::vector<int> abgeschlossen;
+  abgeschlossen.clear();
+  Menue_Spiel_Haken.Aufgestellte_Spieler = [](int) { return aufgestellt; };
+  Menue_Spiel_Haken.Kader_Groesse = [](int) { return 20; };
+  Menue_Spiel_Haken.Aufstellung_Abschliessen = [](int team) { abgeschlossen.push_back(team); };
+  Menue_Screen.manager = 4;
+  Menue_Screen.runde_ende_anfrage = 0;
+  Menue_Requester_Skript_Bedienen(false);
+  Menue_Requester_Unterdrueckt = 0;
+  Menue_Aufstellung_Aenderbar = true;
+  aufgestellt = 9;  // the short line-up question, answered no
+  EXPECT_EQ(Menue_Runde_Ende_Pruefen(), 0);
+  EXPECT_TRUE(abgeschlossen.empty());
+  aufgestellt = 11;
+  EXPECT_EQ(Menue_Runde_Ende_Pruefen(), 1);
+  EXPECT_EQ(abgeschlossen, std::vector<int>{4});
+  Menue_Screen.manager = -1;
+  Menue_Aufstellung_Aenderbar = false;
+  Menue_Spiel_Haken = {};
+  Team_Requester_Haken = {};
+}
+
 TEST_F(Ereignisse, TimeBarEndsTheTurnUnlessAModalPanelIsUp) {
   // An hour of a two-hour turn is half the bar: no 32-bit overflow on the way.
   EXPECT_EQ(Menue_Zeitbalken_Laenge(3600u * 1000u, 7200u * 1000u), 319);

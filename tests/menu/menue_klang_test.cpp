@@ -66,6 +66,7 @@ void klicken_bei(int x, int y) {
 
 TEST(MenueKlang, AClickSoundsWhereTheMouseIs) {
   testhilfe::eingabe_neu();
+  geklickt = 0;  // a run repeated in the same process counts afresh
   host::audio_capture_begin();
   Energie links, stumm;
   skript::warten(300);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -79,6 +80,63 @@ TEST_F(Rahmen_Teamfeld, TheDetailViewOfTheManagersClubShowsHisBalance) {
   const std::vector<uint16_t> erwartet = referenz(kontostand);
   EXPECT_NE(erwartet, referenz("0 DM"));
   EXPECT_TRUE(gezeichnet == erwartet);
+}
+
+// On a match day the plain view shows the match day and the date on the
+// manager's panel and the referee on the opponent's, spaced as people write
+// them; a referee's name too long for the panel keeps his first initial.
+TEST_F(Rahmen_Teamfeld, TheMatchDayLinesAreSpacedAndFitThePanel) {
+  struct Fall {
+    const char* schiedsrichter;
+    const char* erwartet;  // the referee's line
+  };
+  const Fall faelle[] = {
+      {"Felix Noltmann", "Schiedsrichter: F. Noltmann"},
+      {"Kurz", "Schiedsrichter: Kurz"},
+  };
+  static const char* schiri = "";
+  Menue_Spiel_Haken.Spiel_Heute = [](int, Menue_Spiel_Heute* h) {
+    *h = Menue_Spiel_Heute{};
+    h->heim = 2, h->gast = 5;
+    std::snprintf(h->spieltag, sizeof h->spieltag, "1.Spieltag Erste Liga");
+    std::snprintf(h->schiedsrichter, sizeof h->schiedsrichter, "%s", schiri);
+    std::snprintf(h->bewertung[0], sizeof h->bewertung[0], "eher streng");
+    std::snprintf(h->bewertung[1], sizeof h->bewertung[1], "sieht fast alles");
+    return true;
+  };
+  Menue_Spiel_Haken.Datum_Text = []() -> const char* { return "Samstag, 4.September 1999"; };
+  Menue_Icon heim = icon(MENUE_ICON_TEAMFELD_HEIM, 0, 0, 180, 45);
+  Menue_Icon gast = icon(MENUE_ICON_TEAMFELD_GAST, 340, 0, 180, 45);
+  auto& t = tabelle({heim, gast});
+  Menue_Screen_Icons_Hinzufuegen(t.data());
+  Menue_Statuszeile_Serien_Info(0);
+  Bitmap* seite = Menue_Screen_Seite();
+  ASSERT_NE(seite, nullptr);
+  const auto leeren = [&] { std::memset(seite->pixel, 0, static_cast<std::size_t>(seite->breite) * seite->hoehe * 2); };
+  const auto lesen = [&] {
+    std::vector<uint16_t> r;
+    for (int y = 0; y < 45; ++y)
+      for (int x = 0; x < 600; ++x) r.push_back(reinterpret_cast<const uint16_t*>(seite->pixel)[y * seite->breite + x]);
+    return r;
+  };
+  const int gold = static_cast<int>(Grafik_Farbe_256(240, 205, 110));
+  const int gruen = static_cast<int>(Grafik_Farbe_256(160, 225, 130));
+  for (const Fall& f : faelle) {
+    schiri = f.schiedsrichter;
+    leeren();
+    Menue_Rahmen_Teamfeld_Refresh(Menue_Screen_Icon_Aus_Nummer(MENUE_ICON_TEAMFELD_HEIM), 0);
+    Menue_Rahmen_Teamfeld_Refresh(Menue_Screen_Icon_Aus_Nummer(MENUE_ICON_TEAMFELD_GAST), 0);
+    const std::vector<uint16_t> gezeichnet = lesen();
+    leeren();
+    Text_Ausgabe(seite, Font_Get(0), "^c%05d^tz0070%s", 63, 12, gold, "FC Musterstadt");
+    Text_Ausgabe(seite, Font_Get(4), "^c%05d^tz0070%s", 63, 21, gold, "1. Spieltag Erste Liga");
+    Text_Ausgabe(seite, Font_Get(4), "^c%05d^tz0070%s", 63, 30, gold, "Samstag, 4. September 1999");
+    Text_Ausgabe(seite, Font_Get(0), "^c%05d^tz0070%s", 394, 12, gruen, "SV Beispiel");
+    Text_Ausgabe(seite, Font_Get(4), "^c%05d^tz0070%s", 394, 21, gruen, f.erwartet);
+    Text_Ausgabe(seite, Font_Get(4), "^c%05d^tz0070%s", 394, 30, gruen, "eher streng, sieht fast alles");
+    EXPECT_TRUE(gezeichnet == lesen()) << f.schiedsrichter;
+  }
+  testhilfe::png_schreiben("menue_rahmen_spieltag.png", seite);
 }
 
 TEST_F(Rahmen_Teamfeld, TheBarsCompareTheHomeSideWithTheAwaySide) {

@@ -24,6 +24,10 @@ class Requester : public Bildschirm_Mit_Installation {
  protected:
   void SetUp() override {
     Bildschirm_Mit_Installation::SetUp();
+    // A whole-program test before may have wired the game in: the requester
+    // must see only what this test gives it.
+    Team_Requester_Haken = {};
+    Menue_Spiel_Haken = {};
     Team_Requester_Anbindung& t = Team_Requester_Haken;
     t.Team_Anzahl = [] { return 10; };
     t.Team_Ist_Normal = [](int) { return 1; };

@@ -165,4 +165,49 @@ TEST_F(SpeicherblockTest, DamagedBlocksAreRefused) {
   EXPECT_TRUE(laden(pfad("gut.sav")));
 }
 
+// The club players' section alone: read again and again it gives the same
+// game (the squads are filled afresh, not added to), and a damaged one is
+// refused whole, tables and squads as they were.
+TEST_F(SpeicherblockTest, TheClubPlayersSectionReadsAloneAndIsRefusedWhole) {
+  fuellen();
+  const auto abschnitt = [] {
+    Disk_Datei* d = Disk_Speicher_Oeffnen();
+    EXPECT_TRUE(Teamspieler_Write_Bin_Block(d));
+    uint32_t n = 0;
+    const uint8_t* p = Disk_Speicher_Inhalt(d, &n);
+    std::string b(reinterpret_cast<const char*>(p), n);
+    Disk_Datei_Schliessen(d);
+    return b;
+  };
+  const auto einlesen = [](const std::string& b) {
+    Disk_Datei* d = Disk_Speicher_Oeffnen_Lesen(b.data(), static_cast<uint32_t>(b.size()));
+    const bool ok = Teamspieler_Read_Bin_Block(d);
+    Disk_Datei_Schliessen(d);
+    return ok;
+  };
+  const std::string eigen = abschnitt();
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(einlesen(eigen));
+    EXPECT_EQ(abschnitt(), eigen);
+  }
+  const std::size_t jugend = 4080 + 256 + 40000;
+  const std::size_t erster_satz = jugend + 13400;
+  const struct {
+    const char* was;
+    std::size_t pos;
+    uint16_t wert;
+  } faelle[] = {
+      {"a youth entry naming no player", jugend, 9000},
+      {"a squad player beyond the table", erster_satz + 44, 0xFFFF},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    std::string kaputt = eigen;
+    kaputt[f.pos] = static_cast<char>(f.wert & 0xFF);
+    kaputt[f.pos + 1] = static_cast<char>(f.wert >> 8);
+    EXPECT_FALSE(einlesen(kaputt));
+    EXPECT_EQ(abschnitt(), eigen);
+  }
+}
+
 }  // namespace

@@ -166,6 +166,19 @@ TEST_F(SpielerConfig, AFileWithoutASizeGivesAnEmptyTable) {
   EXPECT_EQ(Spieler_Anzahl_Aus_Config(0), 3);
 }
 
+// The training tables belong to a game: a game started after another in the
+// same run trains from fresh tables, its sign included, as the first game did.
+TEST_F(SpielerConfig, ANewGameStartsWithFreshTrainingTables) {
+  Spieler_Training_Tabellen* t = Spieler_Training();
+  t->a[3] = 1;
+  t->d[5] = 7;
+  t->wert = -1;
+  ASSERT_EQ(Spieler(0), 1);
+  EXPECT_EQ(t->a[3], 0);
+  EXPECT_EQ(t->d[5], 0);
+  EXPECT_EQ(t->wert, 0);
+}
+
 class SpielerConfigFehler : public SpielerConfig, public ::testing::WithParamInterface<Fehlerfall> {};
 
 TEST_P(SpielerConfigFehler, AFaultyFileFallsBackToAnotherSet) {

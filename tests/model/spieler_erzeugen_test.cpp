@@ -14,6 +14,7 @@
 #include "konfig_ordner.h"
 #include "model/spieler_bewertung.h"
 #include "model/spieler_config.h"
+#include "model/team_transfer.h"
 #include "model/team_config.h"
 #include "platform/registry.h"
 #include "support/umgebung.h"
@@ -245,6 +246,54 @@ TEST_F(SpielerErzeugen, ARenewedPlayerIsYoungAndFitsAComputerClubsSearch) {
   EXPECT_GE(alter, 16);
   EXPECT_LE(alter, 21);
   EXPECT_EQ(Spieler_Wert(SP_STATUS, spnr, 0, WERT_LESEN) & (SP_STATUS_KARRIEREENDE | SP_STATUS_ANGEBOT), 0);
+}
+
+// Players renewed on the same day go to the wishes in turn: the wish a player
+// was made for names him, so the next one is made for the next wish instead
+// of a second player nobody else would want. A keeper wish gets a keeper even
+// when its zone still holds the field zone it had before.
+TEST_F(SpielerErzeugen, RenewedPlayersGoToOneWishEachAndAKeeperWishGetsAKeeper) {
+  constexpr int kSystem = 10;
+  auto* prio = static_cast<Teamspieler_Prioritaet*>(Teamspieler_Zeiger(TEAMSP_TRANSFER_PRIORITY_LISTE, WERT_LESEN));
+  auto* profil = static_cast<Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, kGegner, nullptr, WERT_LESEN));
+  prio[0] = {1, 150, kGegner, kSystem};
+  prio[1] = {2, 120, kGegner, kSystem};
+  profil->aktiv[1] = profil->aktiv[2] = 1;
+  profil->spieler[1] = profil->spieler[2] = 0xFFFF;
+  profil->torwart[1] = 1;
+  profil->zone_von[1] = 3 * 17 + 4;
+  profil->zone_bis[1] = 5 * 17 + 6;
+  profil->staerke_min[1] = 300;
+  profil->staerke_max[1] = 400;
+  profil->torwart[2] = 0;
+  profil->zone_von[2] = 9 * 17 + 4;
+  profil->zone_bis[2] = 11 * 17 + 6;
+  profil->staerke_min[2] = 500;
+  profil->staerke_max[2] = 600;
+  for (int spnr : {5, 6}) {
+    Spieler_Wert(SP_LIGASYSTEM, spnr, kSystem, WERT_SCHREIBEN);
+    Spieler_Setze_Alten_Sack_Neu(spnr);
+  }
+
+  EXPECT_EQ(profil->spieler[1], 5);
+  EXPECT_EQ(Spieler_Wert(SP_LIEBLINGSPOS, 5, 0, WERT_LESEN), SP_POSITION_TORWART);
+  EXPECT_EQ(profil->spieler[2], 6);
+  const int32_t ort = Spieler_Wert(SP_LIEBLINGSPOS, 6, 0, WERT_LESEN);
+  EXPECT_GE(ort / 17, 9);
+  EXPECT_LE(ort / 17, 11);
+  EXPECT_GE(ort % 17, 4);
+  EXPECT_LE(ort % 17, 6);
+  const int32_t staerke = Spieler_Wert(SP_STAERKE, 6, 0, WERT_LESEN);
+  EXPECT_GE(staerke, 500);
+  EXPECT_LE(staerke, 600);
+
+  // Both wishes wait for their players: a third renewal finds none open.
+  Spieler_Wert(SP_LIGASYSTEM, 7, kSystem, WERT_SCHREIBEN);
+  Spieler_Setze_Alten_Sack_Neu(7);
+  EXPECT_TRUE(geloggt("Spieler_Setze_Alten_Sack_Neu: Suche_Aktiv==FALSE!"));
+  // Once the keeper is gone elsewhere the wish is open again.
+  Team_Suchprofil_Loeschen(-1, 5);
+  EXPECT_EQ(profil->spieler[1], 0xFFFF);
 }
 
 TEST_F(SpielerErzeugen, VaryingBringsAGroupOrAKeeperIntoTheBand) {

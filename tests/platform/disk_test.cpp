@@ -130,6 +130,42 @@ TEST_F(Spielstand, TheKeyRunsOnSoTheSameBlockScramblesDifferently) {
   EXPECT_EQ(Bytes(puffer, puffer + 3), Bytes(kBlock, kBlock + 3));
 }
 
+// A memory file emptied for writing afresh is a new one: no byte, key, checksum
+// or error of what was written before is left, and what is written then reads
+// back from its start.
+TEST(SpeicherDatei, AnEmptiedMemoryFileStartsAfresh) {
+  const auto inhalt = [](const Disk_Datei* d) {
+    uint32_t n = 0;
+    const uint8_t* p = Disk_Speicher_Inhalt(d, &n);
+    return std::vector<uint8_t>(p, p + n);
+  };
+  const uint8_t block[3] = {0x00, 0x41, 0xFF};
+  Disk_Datei* neu = Disk_Speicher_Oeffnen();
+  Disk_Schluessel_Schreiben(neu);
+  ASSERT_TRUE(Disk_Block_Schreiben(neu, block, 3));
+  const std::vector<uint8_t> erwartet = inhalt(neu);
+
+  Disk_Datei* d = Disk_Speicher_Oeffnen();
+  Disk_Schluessel_Schreiben(d);
+  ASSERT_TRUE(Disk_Block_Schreiben(d, block, 3));
+  uint8_t zu_viel[8];
+  EXPECT_FALSE(Disk_Block_Lesen(d, zu_viel, sizeof zu_viel));  // sets the error flag
+  Disk_Speicher_Leeren(d);
+  EXPECT_TRUE(inhalt(d).empty());
+  EXPECT_FALSE(Disk_Fehler_Status(d));
+  Disk_Schluessel_Schreiben(d);
+  ASSERT_TRUE(Disk_Block_Schreiben(d, block, 3));
+  EXPECT_EQ(inhalt(d), erwartet);
+
+  Disk_Speicher_Leeren(d);
+  ASSERT_TRUE(Disk_Block_Schreiben(d, block, 3));
+  uint8_t gelesen[3] = {};
+  ASSERT_TRUE(Disk_Block_Lesen(d, gelesen, 3));
+  EXPECT_EQ(std::memcmp(gelesen, block, 3), 0);
+  Disk_Datei_Schliessen(d);
+  Disk_Datei_Schliessen(neu);
+}
+
 TEST_F(Spielstand, SectionsRoundTripAndEmptyOnesAreOneChecksumByte) {
   spielstand_schreiben();
   const Bytes b = datei();

@@ -11,6 +11,7 @@
 #include "model/team.h"
 #include "model/teamspieler.h"
 #include "platform/disk.h"
+#include "platform/le_bytes.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
 #include "season/spiele_tabelle.h"
@@ -235,6 +236,61 @@ TEST_F(SpieleTest, SaveGameRoundTripsListsLocksEventsAndArrays) {
   EXPECT_TRUE(Spiele_Ewige_Tabelle_Get(0, 2, &punkte, nullptr, nullptr, nullptr, nullptr, nullptr, 2));
   EXPECT_EQ(punkte, 3);
   EXPECT_EQ(Spiele_Array_Kapazitaet(1), 2500);
+}
+
+// The section as the module writes it, and read from such bytes.
+std::vector<uint8_t> spiele_abschnitt() {
+  Disk_Datei* d = Disk_Speicher_Oeffnen();
+  EXPECT_TRUE(Spiele_Speichern(d));
+  uint32_t n = 0;
+  const uint8_t* p = Disk_Speicher_Inhalt(d, &n);
+  std::vector<uint8_t> b(p, p + n);
+  Disk_Datei_Schliessen(d);
+  return b;
+}
+
+bool spiele_einlesen(const std::vector<uint8_t>& b) {
+  Disk_Datei* d = Disk_Speicher_Oeffnen_Lesen(b.data(), static_cast<uint32_t>(b.size()));
+  const bool ok = Spiele_Laden(d);
+  Disk_Datei_Schliessen(d);
+  return ok;
+}
+
+// A game read after another one with larger arrays (more events, a larger
+// winners' array) is that game alone: it writes back the bytes it was read
+// from. A damaged section is refused whole: the game before it stays as it was.
+TEST_F(SpieleTest, ASectionReadsAsItWasWrittenWhateverCameBefore) {
+  const int32_t klein = Spiele_Wettbewerb_Anlegen(true, 4, 6, 1, 0, -1);
+  ergebnis(klein, 0, 0, 0, 1, 2, 1);
+  const std::vector<uint8_t> eigen = spiele_abschnitt();
+  // The last array is the winners' (no entry): its capacity is the last word.
+  std::vector<uint8_t> groesser = eigen;
+  Le32_Schreiben(groesser.data() + groesser.size() - 4, 9000);
+  // Another game, whose event array grew beyond its start.
+  for (int i = 0; i < 4; ++i) {
+    const int32_t liga = Spiele_Wettbewerb_Anlegen(true, 18, 34, 1, 0, -1);
+    for (int k = 0; k < Spiele_Anzahl(liga); ++k) {
+      const int lock = Spiele_Lock_Index(liga, k);
+      Spiele_Ereignisse_Vorbereiten(lock);
+      Spiele_Unlock(lock);
+    }
+  }
+  const std::vector<uint8_t> anderes = spiele_abschnitt();
+  ASSERT_GT(anderes.size(), eigen.size() + 9u);
+
+  ASSERT_TRUE(spiele_einlesen(groesser));
+  EXPECT_EQ(Spiele_Array_Kapazitaet(4), 9000);
+  ASSERT_TRUE(spiele_einlesen(anderes));
+  ASSERT_TRUE(spiele_einlesen(eigen));
+  EXPECT_EQ(spiele_abschnitt(), eigen);
+
+  // Damaged at its very end (more winners than room), after lists and events.
+  std::vector<uint8_t> kaputt = eigen;
+  Le32_Schreiben(kaputt.data() + kaputt.size() - 8, 1);
+  Le32_Schreiben(kaputt.data() + kaputt.size() - 4, 0);
+  ASSERT_TRUE(spiele_einlesen(anderes));
+  EXPECT_FALSE(spiele_einlesen(kaputt));
+  EXPECT_EQ(spiele_abschnitt(), anderes);
 }
 
 // ---- league tables ----

@@ -20,6 +20,7 @@
 #include "model/team_config.h"
 #include "model/wert_zugriff.h"
 #include "platform/registry.h"
+#include "platform/temp.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
@@ -146,6 +147,9 @@ class Saison : public ::testing::Test {
   void SetUp() override {
     Zufall_Init();  // seeds from the clock on its first use otherwise
     Zufall_Set_Seed(4711);
+    // A whole-program test before wires the requester to the game, which logs
+    // a message to all once more: the messages counted here are the module's.
+    Team_Requester_Haken = {};
     Kalender_Init(nullptr);
     ASSERT_TRUE(Team_Tabelle_Anlegen(40));
     ASSERT_TRUE(Wettbewerb_Init());

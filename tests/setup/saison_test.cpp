@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,9 @@
 #include "economy/bank.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "model/spieler.h"
 #include "model/team.h"
+#include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
@@ -471,6 +474,65 @@ TEST(Saison, TwoSeasonsOfTheDemoKeepTheRulesOfTheGame) {
   // Wages every week and the prizes of the season's end.
   EXPECT_GT(b.kategorien[BUCHUNG_SPIELERGEHAELTER], 100);
   EXPECT_GT(b.kategorien[BUCHUNG_PREISE], 0);
+}
+
+// ---- the squads over several seasons ----
+
+// Players retire and contracts run out every season; the computer clubs must
+// fill their squads again from the market and from each other.
+constexpr int kKaderSaisons = 3;
+constexpr int kKaderMindestens = 16;
+std::vector<std::string> kader_fehler;
+int kader_pruefungen = 0;
+
+// Every computer club of a league has its players and two keepers.
+void kader_pruefen() {
+  ++kader_pruefungen;
+  const Kalender_Datum* d = Kalender_Get_Datum(Kalender_Get_Tag(), false);
+  const std::string wann = std::to_string(d->Tag) + "." + std::to_string(d->Monat) + "." + std::to_string(d->Jahr);
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    if (!Team_Ist_Normal(t, 0) || Team_Hat_Manager(t) || Team_Wert(TEAM_LIGA_NR, t, 0, WERT_LESEN) < 0) continue;
+    int32_t spieler[MAX_SPIELER_PRO_TEAM];
+    const int n = std::min(Teamspieler_Ins_Array(t, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+    int torwarte = 0;
+    for (int i = 0; i < n; ++i) torwarte += Spieler_Wert(SP_ART, spieler[i], 0, WERT_LESEN) == 0;
+    if (n < kKaderMindestens || torwarte < 2)
+      kader_fehler.push_back(wann + ": Team " + std::to_string(t) + " mit " + std::to_string(n) + " Spielern, " +
+                             std::to_string(torwarte) + " Torhütern"_w);
+  }
+}
+
+void kader_saisons_spielen() {
+  kader_fehler.clear();
+  kader_pruefungen = 0;
+  kader_pruefen();  // the first season's start
+  haken.tag = [] {
+    const Kalender_Datum* d = Kalender_Get_Datum(Kalender_Get_Tag(), false);
+    if (d->Tag == 1 && d->Monat == 7) kader_pruefen();
+  };
+  saisons_spielen();
+  // Nobody is left without a club: every player stands in some list, the
+  // market and the youth team included.
+  for (int spnr = 0; spnr < Spieler_Anzahl(); ++spnr)
+    if (Team_Finde_Spieler(spnr, -1) < 0) kader_fehler.push_back("Spieler " + std::to_string(spnr) + " ohne Verein");
+}
+
+TEST(Saison, ComputerClubsKeepTheirSquadsWholeSeasonAfterSeason) {
+  const testhilfe::Programmlauf lauf = spielen("saison-kader", kKaderSaisons, false, &kader_saisons_spielen);
+  ASSERT_EQ(lauf.ergebnis, 0);
+  ASSERT_EQ(gespielt, kKaderSaisons);
+  EXPECT_EQ(kader_pruefungen, kKaderSaisons);
+  for (const std::string& f : kader_fehler) ADD_FAILURE() << f;
+  ASSERT_EQ(bilanzen.size(), static_cast<std::size_t>(kKaderSaisons));
+  for (const Saison_Bilanz& s : bilanzen) {
+    SCOPED_TRACE(s.jahr);
+    EXPECT_GT(s.transfers, 0);
+    EXPECT_GT(s.verlaengerungen, 0);
+    // Bought as fast as they leave: the squads stay near what the clubs aim at.
+    EXPECT_GE(s.kader.kleinster, kKaderMindestens);
+    EXPECT_GE(s.kader.schnitt, 20.0);
+    EXPECT_LE(s.kader.schnitt, 25.0);
+  }
 }
 
 // The large league system: every league's table full and played, every

@@ -244,6 +244,25 @@ TEST_F(Spielerdaten, AFailedContinueLeavesTheLastSaveNameAsItWas) {
   EXPECT_EQ(testhilfe::datei_lesen(l.programm.app + "/spielstand/letzter_spielstand.txt"), letzter_name);
 }
 
+// Whether one line of standard error names the file and gives the reason.
+bool genannt_mit_grund(const std::string& fehlerausgabe, const std::string& datei_name, const std::string& grund) {
+  for (std::size_t p = fehlerausgabe.find(datei_name); p != std::string::npos;
+       p = fehlerausgabe.find(datei_name, p + 1)) {
+    const std::size_t zeile_anfang = fehlerausgabe.rfind('\n', p);
+    const std::size_t anfang = zeile_anfang == std::string::npos ? 0 : zeile_anfang;
+    const std::size_t zeile_ende = fehlerausgabe.find('\n', p);
+    const std::string zeile = fehlerausgabe.substr(
+        anfang, zeile_ende == std::string::npos ? std::string::npos : zeile_ende - anfang);
+    if (enthaelt(zeile, grund)) return true;
+  }
+  return false;
+}
+
+// Bytes that are no configuration file of any kind.
+const char kMuell[] =
+    "\x7f"
+    "ELF\x02\x01\x01 Datenmuell \xff\xfe\n\x01\x02\x03\n";
+
 // A damaged installation file is named, with what is wrong with it, on
 // standard error (and in the requester or message box): the player learns
 // which file to mend instead of a game that quietly lacks something.
@@ -261,6 +280,7 @@ TEST_F(Spielerdaten, EachDamagedInstallationFileIsNamed) {
        "enthält keinen Schiedsrichter"},
       {"competition aliases a folder", "config_files/1_wettbewerb_alias.cfg", "ordner", "ist ein Ordner"},
       {"competition aliases empty", "config_files/1_wettbewerb_alias.cfg", "leer", "ist leer"},
+      {"competition aliases garbage", "config_files/1_wettbewerb_alias.cfg", kMuell, "ist keine Alias-Liste"},
       {"system font a folder", "term6.fnt", "ordner", "kann nicht gelesen werden"},
       {"system font garbage", "term6.fnt", "kein Font\n", "keine gültige Schriftdatei"},
       {"media container garbage", "data.bin", "kein Container, nur Text\n", "beschädigt"},
@@ -282,19 +302,54 @@ TEST_F(Spielerdaten, EachDamagedInstallationFileIsNamed) {
     const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen_auf(quelle + "/app", quelle + "/registry.txt",
                                                                               "beschaedigt", +[] {});
     const std::string fehlerausgabe = ::testing::internal::GetCapturedStderr();
-    const std::string datei_name = fs::path(f.datei).filename().string();
-    bool genannt = false;
-    std::size_t zeile_anfang = 0;
-    for (std::size_t p = fehlerausgabe.find(datei_name); p != std::string::npos && !genannt;
-         p = fehlerausgabe.find(datei_name, p + 1)) {
-      zeile_anfang = fehlerausgabe.rfind('\n', p);
-      const std::size_t zeile_ende = fehlerausgabe.find('\n', p);
-      const std::string zeile = fehlerausgabe.substr(zeile_anfang == std::string::npos ? 0 : zeile_anfang,
-                                                     zeile_ende == std::string::npos ? std::string::npos
-                                                                                     : zeile_ende - zeile_anfang);
-      genannt = enthaelt(zeile, f.grund);
+    EXPECT_TRUE(genannt_mit_grund(fehlerausgabe, fs::path(f.datei).filename().string(), f.grund)) << fehlerausgabe;
+  }
+}
+
+// A damaged configuration file that leaves no game to start ends the start
+// with a failed exit, and standard error names that file with what is wrong:
+// not only the fatal end that follows ("Schwerer Fehler aufgetreten.", no
+// manager), and a player file that gives no player is blamed itself, not the
+// team file whose players it lacks.
+TEST(BeschaedigteInstallation, AConfigurationFileThatEndsTheStartIsNamed) {
+  struct Fall {
+    const char* name;
+    const char* datei;  // in the configuration folder
+    bool muell;         // the file becomes garbage; else its first league gets 99 clubs
+    const char* grund;
+  };
+  const Fall faelle[] = {
+      {"competitions garbage", "1_wettbewerb.cfg", true, "enthält keinen Wettbewerb"},
+      {"a league larger than any fixture pattern", "1_wettbewerb.cfg", false, "hat eine Liga mit 99 Teams"},
+      {"players garbage", "1_spieler.cfg", true, "enthält keinen Spieler"},
+  };
+  const std::string ordner = testhilfe::temp_ordner("beschaedigt_fatal");
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string quelle = ordner + "/" + std::to_string(&f - faelle);
+    fs::create_directories(quelle);
+    ASSERT_TRUE(testhilfe::demo_installation(quelle + "/app", quelle + "/registry.txt"));
+    const std::string datei = quelle + "/app/config_files/" + f.datei;
+    std::string inhalt = kMuell;
+    if (!f.muell) {
+      // The demo's first competition is a league: its club count becomes 99.
+      inhalt = testhilfe::datei_lesen(datei);
+      const std::size_t teams = inhalt.find("TEAMS");
+      ASSERT_NE(teams, std::string::npos);
+      const std::size_t zahl = inhalt.find_first_of("0123456789", teams);
+      ASSERT_NE(zahl, std::string::npos);
+      inhalt.replace(zahl, inhalt.find_first_not_of("0123456789", zahl) - zahl, "99");
     }
-    EXPECT_TRUE(genannt) << fehlerausgabe;
+    schreiben(datei, inhalt);
+
+    const std::string fehler = quelle + "/stderr.txt";
+    const int code = testhilfe::ausfuehren(
+        "VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VELTRA_REGISTRY='" + quelle +
+        "/registry.txt' VELTRA_LOG='" + quelle + "/veltra.log' " + VELTRA_BINARY + " >/dev/null 2>'" + fehler + "'");
+    const std::string fehlerausgabe = testhilfe::datei_lesen(fehler);
+    EXPECT_NE(code, 0);
+    EXPECT_TRUE(genannt_mit_grund(fehlerausgabe, f.datei, f.grund)) << fehlerausgabe;
+    EXPECT_FALSE(enthaelt(fehlerausgabe, "Team-Config")) << fehlerausgabe;
   }
 }
 

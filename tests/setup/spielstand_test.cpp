@@ -379,6 +379,21 @@ TEST_F(Spielstand, AFailedSaveLeavesThePreviousSaveAsItWas) {
   }
 }
 
+// The calendar stands below the save game: its day step reaches the autosave
+// only through the hook start-up sets, and writes it before the day moves on.
+TEST_F(Spielstand, TheDayStepWritesTheWeeklyAutosaveThroughTheSaveGame) {
+  const uint8_t optionen = Menue_Screen.optionen[9];
+  Menue_Screen.optionen[9] = 3;  // option 0: both autosaves
+  Kalender_Datum tag_6;
+  tag_6.Tagnummer = 6;  // 7 July 1999, the day before a Thursday
+  Kalender_Init(&tag_6);
+  ASSERT_FALSE(fs::exists(pfad("autosave_woche.wqs")));
+  Kalender_Tag_Weiter();
+  EXPECT_TRUE(fs::exists(pfad("autosave_woche.wqs")));
+  EXPECT_FALSE(fs::exists(pfad("autosave_monat.wqs")));
+  Menue_Screen.optionen[9] = optionen;
+}
+
 TEST_F(Spielstand, TheDialogSaveIsNoticedAndRememberedAndTheAutosaveIsSilent) {
   ASSERT_TRUE(Menue_Screen_Icon_Ist_Vorhanden(701));
   Disk_Spiel_Speichern_Dialog("spielstand");

@@ -85,6 +85,37 @@ TEST_F(AssiSuche, AClubWithOneGoalkeeperLooksForAnotherFirst) {
   EXPECT_GE(p.staerke_max[1] - p.staerke_min[1], 80);
 }
 
+// Four older wishes that the market does not fit must not keep a club with one
+// keeper from looking for another: the least important wish that waits for
+// no player made for it gives way.
+TEST_F(AssiSuche, AClubWithOneGoalkeeperMakesRoomForTheKeeperWish) {
+  torwart(kVerein);
+  feld(kVerein, 4, 5, 3);
+  Team_Suchprofile& p = profile(kVerein);
+  const uint16_t wichtig[SUCHPROFILE] = {90, 20, 10, 60};
+  for (int i = 0; i < SUCHPROFILE; ++i) {
+    p.aktiv[i] = 1;
+    p.torwart[i] = 0;
+    p.prioritaet[i] = wichtig[i];
+    p.spieler[i] = 0xFFFF;
+  }
+  p.spieler[2] = 7;  // the least important wish waits for a player made for it
+  analysieren(kVerein);
+  EXPECT_EQ(p.torwart[1], 1);
+  EXPECT_EQ(p.aktiv[1], 1);
+  EXPECT_GE(p.prioritaet[1], 140);
+  for (int i : {0, 2, 3}) {
+    EXPECT_EQ(p.torwart[i], 0) << i;
+    EXPECT_EQ(p.prioritaet[i], wichtig[i]) << i;
+  }
+  // With two keepers nothing gives way.
+  torwart(kVerein);
+  p.torwart[1] = 0;
+  p.prioritaet[1] = 20;
+  analysieren(kVerein);
+  for (int i = 0; i < SUCHPROFILE; ++i) EXPECT_EQ(p.prioritaet[i], i == 1 ? 20 : wichtig[i]) << i;
+}
+
 TEST_F(AssiSuche, AClubAtItsSquadMaximumOrWithoutATransferAssistantKeepsItsProfiles) {
   torwart(kVerein);
   torwart(kVerein);
@@ -142,11 +173,11 @@ TEST_F(AssiSuche, AShortLineIsFilledOnceAndThenCountsAsFull) {
 TEST_F(AssiSuche, AProfileDescribesItsRegionAndAStrengthRangeForTheClub) {
   spieler(kVerein, 13, 8, 600);
   struct Fall {
-    int zelle;  // coarse row x 9 + coarse column, -1 goalkeeper
+    int zelle;  // coarse row x 9 + coarse column, -1 goalkeeper (his place: the goal, 459)
     int zeile_von, zeile_bis, spalte_von, spalte_bis;
   };
   for (const Fall f : {Fall{0, 0, 2, 0, 3}, Fall{2 * 9 + 4, 12, 14, 7, 9}, Fall{4 * 9 + 8, 24, 26, 13, 16},
-                       Fall{3 * 9 + 1, 3, 5, 10, 12}, Fall{-1, 0, 0, 0, 0}}) {
+                       Fall{3 * 9 + 1, 3, 5, 10, 12}, Fall{-1, 27, 27, 0, 0}}) {
     SCOPED_TRACE(f.zelle);
     Team_Suchprofile& p = profile(kVerein);
     std::memset(p.rest, 0xAA, sizeof p.rest);

@@ -1,5 +1,6 @@
 // The line-up screen in the whole program, as a player uses it: the frame's
-// team tab opens it, a substitute is dragged from the bench onto a fielded
+// team tab opens it, the assistant who sets a new manager's line-up is asked
+// to hand it back, a substitute is dragged from the bench onto a fielded
 // player, a zone corner is dragged, the turn ends, and the next match of the
 // club is played with the substitute in the eleven. The screen and the zone
 // drag go into the build folder as pictures.
@@ -23,7 +24,10 @@
 #include "season/kalender.h"
 #include "season/spieltag.h"
 #include "season/zeit.h"
+#include "squad/assis.h"
+#include "menu/liste_popup.h"
 #include "squad/spieler_einsetzen.h"
+#include "squad/spieler_einsetzen_taktik.h"
 #include "support/png.h"
 #include "support/programm.h"
 
@@ -46,6 +50,11 @@ struct Lauf {
   int32_t letzter_tag = -1;
   int runden = 0;
   bool abgewaehlt = false;
+  bool frage_offen = false;  // the short line-up question is awaited
+  int von_x = 0, von_y = 0, nach_x = 0, nach_y = 0;  // the drag under way
+  int gezogen_schritt = -1;                          // the step that follows the drag
+  int warten_auf_zug = 0;
+  bool assi_vorher = false, assi_danach = true;  // the assistant set the line-up before and after the answer
 };
 Lauf lauf;
 
@@ -66,13 +75,19 @@ void klicken(int x, int y) {
   skript::warten(CHECK_ZIEH_SCHWELLE_MS + 50);
 }
 
-// Presses on (x1, y1), holds past the drag threshold and moves in steps to (x2, y2).
-void ziehen_bis(int x1, int y1, int x2, int y2) {
+// Presses on (x1, y1) and holds the button past the drag threshold, in small
+// waits, so that the press reaches the screen before anything that follows.
+void ziehen_starten(int x1, int y1) {
   skript::maus_bewegen(x1, y1);
   skript::warten(20);
   skript::warten(20);
   skript::maustaste(1, true);
-  skript::warten(300);
+  for (int k = 0; k < 40; ++k) skript::warten(10);
+  lauf.warten_auf_zug = 0;
+}
+
+// Once the drag runs: moves in steps from (x1, y1) to (x2, y2).
+void ziehen_bis(int x1, int y1, int x2, int y2) {
   for (int k = 1; k <= 6; ++k) {
     skript::maus_bewegen(x1 + (x2 - x1) * k / 6, y1 + (y2 - y1) * k / 6);
     skript::warten(20);
@@ -97,6 +112,35 @@ const Menue_Icon* figur_von(int spnr) {
   return nullptr;
 }
 
+// The end of the turn. With fewer than eleven fielded (a player hurt since)
+// the manager is asked whether to play short, and says yes. The question
+// comes when the game takes the turn's end, which may be some messages after
+// the click: the answer waits for it (frage_beantworten).
+void runde_beenden() {
+  const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
+  const bool kurz = spiel.Aufgestellte_Spieler && spiel.Aufgestellte_Spieler(lauf.team) < 11;
+  if (kurz) {
+    skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+    lauf.frage_offen = true;
+  }
+  klicken(580, 460);
+}
+
+// True when the question was on the screen and "Ja" has been pressed.
+bool frage_beantworten() {
+  if (!lauf.frage_offen || !Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) return false;
+  lauf.frage_offen = false;
+  skript::maus_bewegen(150, 293);  // "Ja"
+  skript::warten(20);
+  skript::warten(20);
+  skript::maustaste(1, true);
+  // Answered: the questions of the day that follows answer themselves again.
+  skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
+  skript::maustaste(1, false);
+  skript::warten(40);
+  return true;
+}
+
 bool am_zug() {
   return Zeit_Ist_Menue_Phase() && Menue_Screen.aktiv && Menue_Screen.manager >= 0 &&
          Menue_Screen_Icon_Ist_Vorhanden(MENUE_ICON_RUNDE_ENDE);
@@ -116,6 +160,10 @@ void weiter() {
     skript::warten(5);
     skript::aufruf(&weiter);
   };
+  if (frage_beantworten()) {
+    nochmal();
+    return;
+  }
   if (testhilfe::szene_offen()) {
     testhilfe::szene_beenden();
     nochmal();
@@ -129,8 +177,17 @@ void weiter() {
       klicken(40, 460);
       lauf.schritt = 1;
       break;
-    case 1: {  // the screen: a substitute dragged onto a fielded field player
+    case 1:  // the screen: the assistant sets the line-up, so a press on the pitch asks first
       if (!Spieler_Einsetzen_Offen()) break;
+      lauf.assi_vorher = Assis_Finde_Assistent(lauf.team, ASSI_AUFSTELLUNG) >= 0;
+      skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+      klicken(SPIELFELD_X + 100, SPIELFELD_Y - 12);
+      klicken(150, 293);  // "Ja"
+      skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
+      lauf.schritt = 10;
+      break;
+    case 10: {  // a substitute dragged onto a fielded field player
+      lauf.assi_danach = Assis_Finde_Assistent(lauf.team, ASSI_AUFSTELLUNG) >= 0;
       int32_t alle[MAX_SPIELER_PRO_TEAM];
       const int n = Teamspieler_Ins_Array(lauf.team, alle, MAX_SPIELER_PRO_TEAM, 0);
       for (int i = 0; i < n; ++i) {
@@ -149,12 +206,25 @@ void weiter() {
       bild("aufstellung.png");
       const Menue_Icon* von = figur_von(lauf.ersatz);
       const Menue_Icon* nach = figur_von(lauf.feld);
-      ziehen_bis(von->x + 8, von->y + 8, nach->x + 8, nach->y + 8);
-      skript::maustaste(1, false);
-      skript::warten(40);
-      lauf.schritt = 2;
+      lauf.von_x = von->x + 8, lauf.von_y = von->y + 8, lauf.nach_x = nach->x + 8, lauf.nach_y = nach->y + 8;
+      ziehen_starten(lauf.von_x, lauf.von_y);
+      lauf.gezogen_schritt = 2;
+      lauf.schritt = 20;
       break;
     }
+    case 20:  // the figure is being dragged: over the fielded player and let go
+      if (!Menue_Icon_Wird_Gezogen()) {
+        if (++lauf.warten_auf_zug > 200) {
+          beenden();
+          return;
+        }
+        break;
+      }
+      ziehen_bis(lauf.von_x, lauf.von_y, lauf.nach_x, lauf.nach_y);
+      skript::maustaste(1, false);
+      skript::warten(40);
+      lauf.schritt = lauf.gezogen_schritt;
+      break;
     case 2: {  // the exchange; then a fielded player is selected with a click
       lauf.getauscht = (flags(lauf.ersatz) & 0x10) && (flags(lauf.feld) & 0x20);
       const Menue_Icon* f = figur_von(lauf.ersatz);
@@ -174,16 +244,30 @@ void weiter() {
         break;
       }
       lauf.zone_vorher = Teamspieler_Wert(TEAMSP_POSITION, lauf.team, sel, 0, WERT_LESEN);
-      ziehen_bis(f->x + 8, f->y + 8, f->x + 8 + 24, f->y + 8 - 44);
+      lauf.von_x = f->x + 8, lauf.von_y = f->y + 8, lauf.nach_x = f->x + 8 + 24, lauf.nach_y = f->y + 8 - 44;
+      ziehen_starten(lauf.von_x, lauf.von_y);
+      lauf.schritt = 30;
+      break;
+    }
+    case 30:  // the selected player dragged: the picture while the zone follows
+      if (!Menue_Icon_Wird_Gezogen()) {
+        if (++lauf.warten_auf_zug > 200) {
+          beenden();
+          return;
+        }
+        break;
+      }
+      ziehen_bis(lauf.von_x, lauf.von_y, lauf.nach_x, lauf.nach_y);
       bild("aufstellung_zonen.png");
       skript::maustaste(1, false);
       skript::warten(40);
-      skript::aufruf([sel] {
-        lauf.raum_geaendert = Teamspieler_Wert(TEAMSP_POSITION, lauf.team, sel, 0, WERT_LESEN) != lauf.zone_vorher;
+      skript::aufruf([] {
+        const int sel = Spieler_Einsetzen_Auswahl();
+        lauf.raum_geaendert = sel >= 0 &&
+                              Teamspieler_Wert(TEAMSP_POSITION, lauf.team, sel, 0, WERT_LESEN) != lauf.zone_vorher;
       });
       lauf.schritt = 4;
       break;
-    }
     case 4:  // a click on the pitch's empty corner: nobody is selected
       klicken(SPIELFELD_X + 4, SPIELFELD_Y - 12);
       lauf.schritt = 39;
@@ -191,7 +275,7 @@ void weiter() {
     case 39:  // the turn ends
       lauf.abgewaehlt = Spieler_Einsetzen_Auswahl() < 0;
       lauf.letzter_tag = Kalender_Get_Tag();
-      klicken(580, 460);
+      runde_beenden();
       lauf.schritt = 5;
       break;
     case 5:  // the following turns until the club has played
@@ -205,7 +289,7 @@ void weiter() {
         return;
       }
       lauf.letzter_tag = Kalender_Get_Tag();
-      klicken(580, 460);
+      runde_beenden();
       break;
     default: break;
   }
@@ -213,31 +297,159 @@ void weiter() {
 }
 
 TEST(AufstellungProgramm, FromTheTeamTabASubstituteDraggedOnThePitchPlaysTheNextMatch) {
-  // Known fault, open: a new manager's assistant now sets his line-up from
-  // the first day, and since presses come from the event queue the scripted
-  // drag exchanges nobody; the screen's road through the program is to be
-  // mended before this run counts again.
-  GTEST_SKIP() << "known fault: the scripted drag on the line-up screen exchanges nobody";
   testhilfe::eingabe_neu();
   lauf = Lauf{};
   skript::warten(200);
   skript::aufruf(&weiter);
   const testhilfe::Programmlauf ergebnis = testhilfe::programm_laufen_lassen("aufstellung", "");
   Menue_Requester_Unterdrueckt = 0;
+  Menue_Requester_Skript_Bedienen(false);
   testhilfe::eingabe_neu();
 
   for (const auto& [name, seite] : lauf.bilder)
     if (seite.size() == 640u * 480u) testhilfe::png_schreiben(name, seite.data(), 640, 480);
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
-  ASSERT_GE(lauf.schritt, 5) << ergebnis.log;
+  ASSERT_EQ(lauf.schritt, 5) << ergebnis.log;
+  EXPECT_TRUE(lauf.assi_vorher);
+  EXPECT_FALSE(lauf.assi_danach);
   EXPECT_TRUE(lauf.getauscht);
   EXPECT_TRUE(lauf.raum_geaendert);
   EXPECT_TRUE(lauf.abgewaehlt);
-  ASSERT_TRUE(lauf.gespielt) << ergebnis.log;
-  EXPECT_EQ(lauf.einsaetze_ersatz_danach, lauf.einsaetze_ersatz + 1);
+  ASSERT_TRUE(lauf.gespielt) << lauf.runden << " turns, appearances " << lauf.einsaetze_ersatz << " -> "
+                             << lauf.einsaetze_ersatz_danach << "\n"
+                             << ergebnis.log;
+  // A cup's match counts in the cup and in its round: more than one record each.
+  EXPECT_GT(lauf.einsaetze_ersatz_danach, lauf.einsaetze_ersatz);
   EXPECT_EQ(lauf.einsaetze_feld_danach, lauf.einsaetze_feld);
   EXPECT_EQ(lauf.bilder.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The tactics and the player menu, as the manager reaches them: the team tab,
+// the tactics taken back from the assistant, a control clicked round, and a
+// right click on a fielded player.
+struct Taktiklauf {
+  std::map<std::string, std::vector<uint16_t>> bilder;
+  int schritt = 0, blicke = 0, team = -1;
+  bool assi_vorher = false, assi_danach = true;
+  int wert_vorher = -1, wert_danach = -1;
+  bool menue_offen = false;
+};
+Taktiklauf tl;
+
+int regler_x(int k) { return 450 + 70 * (k % 2) + 34; }
+int regler_y(int k) { return 82 + 25 * (k / 2) + 11; }
+
+void taktik_weiter() {
+  if (++tl.blicke > 30000) {
+    beenden();
+    return;
+  }
+  const auto nochmal = [] {
+    skript::warten(5);
+    skript::aufruf(&taktik_weiter);
+  };
+  if (testhilfe::szene_offen()) {
+    testhilfe::szene_beenden();
+    nochmal();
+    return;
+  }
+  switch (tl.schritt) {
+    case 0:
+      if (!am_zug()) break;
+      tl.team = Menue_Screen.manager;
+      lauf.team = tl.team;
+      klicken(40, 460);
+      tl.schritt = 1;
+      break;
+    case 1:  // the first click on a control asks whether the manager takes the tactics back
+      if (!Spieler_Einsetzen_Offen()) break;
+      tl.assi_vorher = Spieler_Einsetzen_Assi_Taktik(tl.team);
+      if (tl.assi_vorher) {
+        skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+        klicken(regler_x(0), regler_y(0));
+        skript::maus_bewegen(150, 293);  // "Ja"
+        skript::warten(20);
+        skript::warten(20);
+        skript::maustaste(1, true);
+        skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
+        skript::maustaste(1, false);
+        skript::warten(300);
+      }
+      tl.schritt = 2;
+      break;
+    case 2:  // three clicks bring the control round
+      tl.assi_danach = Spieler_Einsetzen_Assi_Taktik(tl.team);
+      tl.wert_vorher = Spieler_Einsetzen_Taktik_Lesen(tl.team, 0);
+      for (int i = 0; i < 3; ++i) klicken(regler_x(0), regler_y(0));
+      tl.schritt = 3;
+      break;
+    case 3:  // one more on another control; the help of a control shows while the mouse rests
+      tl.wert_danach = Spieler_Einsetzen_Taktik_Lesen(tl.team, 0);
+      klicken(regler_x(6), regler_y(6));
+      skript::maus_bewegen(regler_x(3), regler_y(3));
+      skript::warten(900);
+      for (int i = 0; i < 10; ++i) skript::warten(50);
+      skript::aufruf([] { tl.bilder["aufstellung_taktik.png"] = skript::seite(); });
+      tl.schritt = 4;
+      break;
+    case 4: {  // a right click on a fielded field player opens his menu
+      const Menue_Icon* f = nullptr;
+      int32_t alle[MAX_SPIELER_PRO_TEAM];
+      const int n = Teamspieler_Ins_Array(tl.team, alle, MAX_SPIELER_PRO_TEAM, 0);
+      for (int i = 0; i < n && f == nullptr; ++i)
+        if (Spieler_Wert(SP_ART, alle[i], 0, WERT_LESEN) != 0 && (flags(alle[i]) & 0x10)) f = figur_von(alle[i]);
+      if (f == nullptr) {
+        beenden();
+        return;
+      }
+      skript::maus_bewegen(f->x + 8, f->y + 8);
+      // Until the figure under the mouse is the active icon.
+      for (int i = 0; i < 10; ++i) skript::warten(20);
+      skript::maustaste(2, true);
+      for (int i = 0; i < 5; ++i) skript::warten(10);
+      skript::maustaste(2, false);
+      skript::warten(300);
+      skript::aufruf([] {
+        tl.menue_offen = true;
+        tl.bilder["spieler_kontextmenue.png"] = skript::seite();
+      });
+      skript::maus_bewegen(20, 300);
+      skript::warten(POPUP_AUSSEN_MS + 100);
+      skript::warten(POPUP_AUSSEN_MS + 100);
+      tl.schritt = 5;
+      break;
+    }
+    case 5: beenden(); return;
+    default: break;
+  }
+  nochmal();
+}
+
+TEST(AufstellungProgramm, TheTacticsTakenBackGoRoundAndAPlayersMenuOpensOnTheFigure) {
+  testhilfe::eingabe_neu();
+  tl = Taktiklauf{};
+  lauf = Lauf{};
+  skript::warten(200);
+  skript::aufruf(&taktik_weiter);
+  const testhilfe::Programmlauf ergebnis = testhilfe::programm_laufen_lassen("aufstellung_taktik", "");
+  Menue_Requester_Unterdrueckt = 0;
+  Menue_Requester_Skript_Bedienen(false);
+  testhilfe::eingabe_neu();
+
+  for (const auto& [name, seite] : tl.bilder)
+    if (seite.size() == 640u * 480u) testhilfe::png_schreiben(name, seite.data(), 640, 480);
+
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_EQ(tl.schritt, 5) << ergebnis.log;
+  EXPECT_FALSE(tl.assi_danach);
+  EXPECT_EQ(tl.wert_danach, tl.wert_vorher);
+  EXPECT_TRUE(tl.menue_offen);
+  EXPECT_EQ(tl.bilder.size(), 2u);
 }
 
 }  // namespace

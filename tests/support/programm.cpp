@@ -33,6 +33,8 @@ void (*test_schleife)() = nullptr;
 constexpr int32_t kZufallStart = 33;
 // The installation the next run copies: empty for the small demo.
 std::string quelle_app, quelle_registry;
+// The installation the next run uses where it is: empty for a copy.
+std::string ort_app, ort_registry;
 
 // The game loop of a run that held the test's script back: now it is its turn.
 void schleife_mit_skript() {
@@ -84,13 +86,18 @@ void eingabe_neu() {
 Programmlauf programm_laufen_lassen(const std::string& name, const std::string& befehlszeile,
                                     void (*spielschleife)(), int startwahl) {
   Programmlauf lauf;
-  const std::string ordner = temp_ordner(name);
-  lauf.app = ordner + "/app";
-  const bool kopiert = quelle_app.empty()
-                           ? demo_installation(lauf.app, ordner + "/registry.txt")
-                           : installation_kopieren(quelle_app, quelle_registry, lauf.app, ordner + "/registry.txt");
-  if (!kopiert) return lauf;
-  registry_setzen(ordner + "/registry.txt");
+  if (!ort_app.empty()) {
+    lauf.app = ort_app;
+    registry_setzen(ort_registry);
+  } else {
+    const std::string ordner = temp_ordner(name);
+    lauf.app = ordner + "/app";
+    const bool kopiert = quelle_app.empty()
+                             ? demo_installation(lauf.app, ordner + "/registry.txt")
+                             : installation_kopieren(quelle_app, quelle_registry, lauf.app, ordner + "/registry.txt");
+    if (!kopiert) return lauf;
+    registry_setzen(ordner + "/registry.txt");
+  }
 
   // The resource slots and the font slots empty, as at a program start: the
   // program opens its rows into their own slots and fills the font slots,
@@ -139,6 +146,17 @@ Programmlauf programm_laufen_lassen_auf(const std::string& app, const std::strin
   quelle_app = app, quelle_registry = registry;
   Programmlauf lauf = programm_laufen_lassen(name, "", spielschleife, startwahl);
   quelle_app.clear(), quelle_registry.clear();
+  return lauf;
+}
+
+Programmlauf programm_nochmal_laufen_lassen(const Programmlauf& vorher, const std::string& name,
+                                            void (*spielschleife)(), int startwahl) {
+  if (vorher.app.empty()) return Programmlauf{};
+  // Every run keeps its registry file beside its installation's folder.
+  ort_app = vorher.app;
+  ort_registry = (std::filesystem::path(vorher.app).parent_path() / "registry.txt").string();
+  Programmlauf lauf = programm_laufen_lassen(name, "", spielschleife, startwahl);
+  ort_app.clear(), ort_registry.clear();
   return lauf;
 }
 

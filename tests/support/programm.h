@@ -38,6 +38,11 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
 Programmlauf programm_laufen_lassen_auf(const std::string& app, const std::string& registry, const std::string& name,
                                         void (*spielschleife)() = nullptr, int startwahl = 0);
 
+// The program started again on the installation an earlier run left, as it
+// is (no copy: its files keep their times).
+Programmlauf programm_nochmal_laufen_lassen(const Programmlauf& vorher, const std::string& name,
+                                            void (*spielschleife)() = nullptr, int startwahl = 0);
+
 // The script of a click on a button of the start screen, after the screen opened.
 void startknopf_klicken(int knopf);
 

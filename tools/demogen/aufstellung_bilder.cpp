@@ -41,29 +41,31 @@ Resf_Bytes panel(const Demo_Ressource& r) {
   b.rechteck(5, 22, 188, 1, kPanelHell);
   // Around the pitch and the bench.
   b.rahmen(223, 31, 213, 343, kPanelHell);
-  // The legend.
+  // The tactics above, the legend of the list's colours below.
   b.rechteck(446, 4, 144, 364, kPanel);
   b.rahmen(446, 4, 144, 364, kRahmen);
-  text_bei(b, "Aufstellung", 518, 28, kGold, GROSS_FONT, true);
-  b.rechteck(456, 36, 124, 2, kGold);
+  text_bei(b, "Taktik", 518, 26, kGold, GROSS_FONT, true);
+  b.rechteck(456, 33, 124, 2, kGold);
+  b.rechteck(456, 220, 124, 1, kPanelHell);
   struct Zeile {
     const char* text;
     uint16_t farbe;
   };
-  const Zeile legende[] = {{"Im Team", kGold}, {"Ersatzbank", rgb(150, 200, 255)}, {"Kader", kText},
+  const Zeile legende[] = {{"Im Team (fett)", kGold},
+                           {"Ersatzbank", rgb(150, 200, 255)},
+                           {"Heller: besser sortiert", rgb(236, 236, 254)},
                            {"Nicht verfügbar"_w, kRot}};
-  int y = 60;
+  int y = 238;
   for (const Zeile& z : legende) {
     b.rechteck(458, y - 8, 10, 10, z.farbe);
     b.rahmen(458, y - 8, 10, 10, kDunkel);
-    text_bei(b, z.text, 476, y + 1, z.farbe, KNOPF_FONT);
-    y += 20;
+    text_bei(b, z.text, 474, y + 1, z.farbe, KNOPF_FONT);
+    y += 18;
   }
   b.rechteck(456, y - 4, 124, 1, kPanelHell);
-  const char* hinweise[] = {"Spieler ziehen:", " aufs Feld, auf", " die Bank, in", " die Liste", "",
-                            "Auf Spieler ziehen:", " Plätze tauschen"_w, "", "Spieler anklicken:",
-                            " seinen Raum", " bearbeiten"};
-  y += 14;
+  const char* hinweise[] = {"Ziehen: aufs Feld, auf", " die Bank, in die Liste",
+                            "Rechte Maustaste:", " Spieler-Menü"_w};
+  y += 12;
   for (const char* h : hinweise) {
     text_bei(b, h, 458, y, h[0] == ' ' ? kText : kGold, KNOPF_FONT);
     y += 15;
@@ -144,6 +146,33 @@ Resf_Bytes einsetzen(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
+// A tactic control: a dark field in a light frame; its name and value are
+// written on it while the game runs.
+Resf_Bytes regler(const Demo_Ressource& r) {
+  Bild b(r.breite, r.hoehe);
+  b.rechteck(0, 0, b.w, b.h, rgb(22, 36, 90));
+  b.rahmen(0, 0, b.w, b.h, kRahmen);
+  b.rechteck(1, 1, b.w - 2, 1, kPanelHell);
+  return als_grafik(b);
+}
+
+// The commitment bar: a groove with a scale.
+Resf_Bytes balken(const Demo_Ressource& r) {
+  Bild b(r.breite, r.hoehe);
+  b.rechteck(0, 0, b.w, b.h, rgb(10, 16, 44));
+  b.rahmen(0, 0, b.w, b.h, kRahmen);
+  for (int x = 2; x < b.w - 2; x += (b.w - 4) / 10) b.rechteck(x, b.h - 3, 1, 2, kPanelHell);
+  return als_grafik(b);
+}
+
+// The button that passes the tactics to training.
+Resf_Bytes training(const Demo_Ressource& r) {
+  Bild b(r.breite, r.hoehe);
+  knopf(b);
+  beschriften(b, "Ins Training übernehmen"_w, kGold);
+  return als_grafik(b);
+}
+
 void eintragen(std::vector<Demo_Ressource>& k) {
   const Demo_Container d = Demo_Container::Data_Bin;
   k.push_back({170, d, RESF_GRAFIK, 596, 400, "line-up: screen panel", &panel, 0});
@@ -154,6 +183,9 @@ void eintragen(std::vector<Demo_Ressource>& k) {
   k.push_back({175, d, RESF_GRAFIK, 6, 4, "line-up: offensive position", &marke, 2});
   for (int i = 0; i < 6; ++i) k.push_back({176 + i, d, RESF_GRAFIK, 35, 23, "line-up: stored line-up", &slot, i});
   k.push_back({182, d, RESF_GRAFIK, 34, 34, "squad strip: line-up", &einsetzen, 0});
+  k.push_back({183, d, RESF_GRAFIK, 68, 22, "line-up: tactic control", &regler, 0});
+  k.push_back({184, d, RESF_GRAFIK, 132, 14, "line-up: commitment bar", &balken, 0});
+  k.push_back({185, d, RESF_GRAFIK, 132, 18, "line-up: tactics to training", &training, 0});
 }
 
 Demo_Katalog_Teil teil(&eintragen);

@@ -27,7 +27,9 @@ Resf_Bytes hintergrund(const Demo_Ressource& r) {
   b.rechteck(0, 55, b.w, 1, kRahmen);
   b.rechteck(0, 412, b.w, 68, kPanel);
   b.rechteck(0, 412, b.w, 1, kRahmen);
-  text_bei(b, r.variante == 0 ? "Neues Spiel" : "Start-Einstellungen", b.w / 2, 38, kGold, GROSS_FONT, true);
+  // The title stands in the gap between the frame's two name panels
+  // (x 210..387), which lie over the top of these screens too.
+  text_bei(b, r.variante == 0 ? "Neues Spiel" : "Start-Einstellungen", (210 + 387) / 2, 38, kGold, GROSS_FONT, true);
   if (r.variante == 0) {
     // The manager's side and his choices, each on a panel of its own.
     b.rechteck(12, 66, 342, 224, kPanel);

@@ -1,0 +1,1147 @@
+#include "league/ligen_tabelle.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
+#include "host/cp1252.h"
+#include "league/ligen_tabelle_intern.h"
+#include "menu/menue.h"
+#include "menu/menue_dienste.h"
+#include "menu/menue_kontextmenue.h"
+#include "menu/menue_zeichnen.h"
+#include "model/manager.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
+#include "platform/debug.h"
+#include "platform/maus.h"
+#include "platform/temp.h"
+#include "season/spiele.h"
+#include "season/spieltag.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
+#include "squad/liga_verein.h"
+
+// --- Shared state --------------------------------------------------------------------
+
+namespace ligen_tabelle {
+
+int manager() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
+
+uint32_t knopf(int icon) {
+  const int m = manager();
+  return m >= 0 && Team_Hat_Manager(m) ? Manager_Icon_Button_Lesen(m, icon) : 0;
+}
+void knopf_setzen(int icon, uint32_t wert) {
+  const int m = manager();
+  if (m >= 0 && Team_Hat_Manager(m)) Manager_Icon_Button_An_Aus(m, icon, wert);
+}
+int wort(int icon) {
+  const int m = manager();
+  if (m < 0 || !Team_Hat_Manager(m)) return -1;
+  const uint16_t w = Manager_Icon_Word_Data_Lesen(m, icon);
+  return w == 0xFFFF ? -1 : w;
+}
+void wort_setzen(int icon, int wert) {
+  const int m = manager();
+  if (m >= 0 && Team_Hat_Manager(m))
+    Manager_Icon_Word_Data_Schreiben(m, icon, static_cast<uint16_t>(wert < 0 ? 0xFFFF : wert));
+}
+
+bool Runde::ko() const { return (modus & KO_SYSTEM) != 0; }
+
+const char* team_text(int code, int team) {
+  if (team < 0 || team >= Team_Anzahl()) return "";
+  const char* t = Team_String(code, team, nullptr, WERT_LESEN);
+  return t ? t : "";
+}
+
+}  // namespace ligen_tabelle
+
+using namespace ligen_tabelle;
+
+namespace {
+
+// --- Layout -----------------------------------------------------------------------------
+
+constexpr int ZEILE_H = 11;
+constexpr int PAARUNGEN_X = 8, PAARUNGEN_Y = 82, PAARUNGEN_SICHTBAR = 9, PAARUNGEN_SICHTBAR_SPLIT = 28;
+constexpr int TABELLE_X = 8, TABELLE_Y = 210, TABELLE_SICHTBAR = 18;
+constexpr int SPLIT_TABELLE_X = 300, SPLIT_TABELLE_Y = 93;
+constexpr int ZEILEN_BREITE = 578, SPLIT_BREITE = 288;
+constexpr int ICON_PANEL = 2548;  // the screen's background: while it stands the screen is up
+constexpr int ICON_PAARUNGEN_LEISTE = 2507, ICON_TABELLEN_LEISTE = 2511;
+constexpr int FONT_ZEILEN = 4;
+
+struct Zustand {
+  int paarungen_oben = 0, tabelle_oben = 0;
+  Ligen_Tabelle_Inhalt tabelle;
+  Ligen_Paarungen_Inhalt paarungen;
+};
+Zustand z;
+
+Farbe_16 farbe(int r, int g, int b) {
+  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
+}
+Farbe_16 kGold() { return farbe(240, 200, 60); }
+
+std::string cp(const char* utf8) { return veltra::utf8_to_cp1252(utf8); }
+
+Menue_Icon icon(int nummer, int32_t bild, int x, int y, int w, int h, uint8_t ebene) {
+  Menue_Icon i;
+  i.nummer = static_cast<int16_t>(nummer);
+  i.bild = bild;
+  i.flags = ICON_TABELLE;
+  i.x = static_cast<int16_t>(x), i.y = static_cast<int16_t>(y);
+  i.breite = static_cast<int16_t>(w), i.hoehe = static_cast<int16_t>(h);
+  i.ebene = ebene;
+  return i;
+}
+
+void refresh(int nummer) { Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer); }
+void zeigen() { Menue_Screen_Refresh(0, 0, -1, -1); }
+bool split() { return knopf(LIGA_ICON_SPLIT) != 0; }
+
+// --- Procedures (declared ahead of the tables) -----------------------------------------
+
+void knopf_refresh(Menue_Icon* icon, uint32_t);
+void text_knopf_refresh(Menue_Icon* icon, uint32_t);
+void titel_refresh(Menue_Icon* icon, uint32_t);
+void zeile_refresh(Menue_Icon* icon, uint32_t);
+void leiste_refresh(Menue_Icon* icon, uint32_t);
+void spieltag_klick(Menue_Icon* icon, uint32_t);
+void von_bis_klick(Menue_Icon* icon, uint32_t);
+void blaettern_klick(Menue_Icon* icon, uint32_t);
+void aktuell_klick(Menue_Icon* icon, uint32_t);
+void zeile_klick(Menue_Icon* icon, uint32_t);
+const char* zeile_hilfe(Menue_Icon* icon);
+const char* wettbewerb_hilfe(Menue_Icon* icon);
+Menue_Kontextmenue* nur_team_kontext(Menue_Icon* icon);
+Menue_Kontextmenue* hist_kontext(Menue_Icon* icon);
+
+struct Option {
+  int nummer;
+  const char* hilfe;
+};
+// Table options in the order of their pictures (5286..5299).
+constexpr Option kOptionen[14] = {
+    {LIGA_ICON_HEIM, "Nur Heimspiele berücksichtigen"},
+    {LIGA_ICON_AUSWAERTS, "Nur Auswärtsspiele berücksichtigen"},
+    {LIGA_ICON_TORDIFFERENZ, "Nach Tordifferenz sortieren"},
+    {LIGA_ICON_TORE, "Nach Toren sortieren"},
+    {LIGA_ICON_GEGENTORE, "Nach Gegentoren sortieren"},
+    {LIGA_ICON_HALBZEIT_1, "Nur 1. Halbzeit berücksichtigen"},
+    {LIGA_ICON_HALBZEIT_2, "Nur 2. Halbzeit berücksichtigen"},
+    {LIGA_ICON_SAISON, "Tabelle für die aktuelle Saison anzeigen"},
+    {LIGA_ICON_HISTORISCH, "Endtabellen der vergangenen Jahre anzeigen"},
+    {LIGA_ICON_EWIG, "\"Ewige\" Tabelle anzeigen"},
+    {LIGA_ICON_SIEGER, "Sieger der Wettbewerbe"},
+    {LIGA_ICON_PROGNOSE, "Tabelle hochrechnen"},
+    {LIGA_ICON_ZWEI_SPALTEN, "Tabelle splitten"},
+    {LIGA_ICON_DETAILS, "Detaillierte Tabelle"},
+};
+
+std::vector<Menue_Icon> haupt_bauen() {
+  static std::vector<std::string> texte;  // the help texts in the game's code page
+  texte.reserve(32);
+  auto text = [](const char* utf8) {
+    texte.push_back(cp(utf8));
+    return texte.back().c_str();
+  };
+  std::vector<Menue_Icon> t;
+  Menue_Icon panel = icon(ICON_PANEL, LIGA_BILD_PANEL, 0, 40, 596, 400, 0);
+  panel.flags |= ICON_OHNE_MAUS;
+  t.push_back(panel);
+  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) {
+    Menue_Icon k = icon(LIGA_ICON_WETTBEWERB + i, LIGA_BILD_WETTBEWERB, 8 + 33 * i, 44, 30, 22, 1);
+    k.status = STATUS_SPAET;
+    k.refresh_prozedur = &knopf_refresh;
+    k.klick = &Ligen_Tabelle_Wettbewerb_Button_Klick;
+    k.hilfe = &wettbewerb_hilfe;
+    t.push_back(k);
+  }
+  struct Text_Knopf {
+    int nummer, bild, x, breite;
+    const char* hilfe;
+  };
+  const Text_Knopf fixtures[] = {
+      {LIGA_ICON_AKTUELL, LIGA_BILD_AKTUELL, 244, 66, "Auf aktuellen Spieltag schalten"},
+      {LIGA_ICON_NUR_TEAM, LIGA_BILD_AKTUELL + 2, 314, 90, "Nur die Spiele eines bestimmten Vereins anzeigen"},
+      {LIGA_ICON_TIPP, LIGA_BILD_AKTUELL + 4, 408, 64, "Spieltag-TIP anzeigen"},
+      {LIGA_ICON_SPLIT, LIGA_BILD_AKTUELL + 3, 476, 68, "Paarungen splitten"},
+      {LIGA_ICON_PAARUNG_DETAILS, LIGA_BILD_AKTUELL + 1, 548, 46, "Detaillierte Paarungen"}};
+  for (const Text_Knopf& f : fixtures) {
+    Menue_Icon k = icon(f.nummer, f.bild, f.x, 46, f.breite, 18, 1);
+    k.status = STATUS_SPAET;
+    k.refresh_prozedur = f.nummer == LIGA_ICON_AKTUELL || f.nummer == LIGA_ICON_NUR_TEAM ? &text_knopf_refresh
+                                                                                         : &knopf_refresh;
+    k.klick = f.nummer == LIGA_ICON_AKTUELL ? &aktuell_klick : &Ligen_Tabelle_Paarungen_Optionen_Klick;
+    k.info = text(f.hilfe);
+    if (f.nummer == LIGA_ICON_NUR_TEAM) k.kontext = &nur_team_kontext;
+    t.push_back(k);
+  }
+  for (int i = 0; i < 14; ++i) {
+    Menue_Icon k = icon(kOptionen[i].nummer, LIGA_BILD_OPTION + i, 6 + 84 * (i % 7), 410 + 15 * (i / 7), 80, 14, 1);
+    k.status = STATUS_SPAET;
+    k.refresh_prozedur = &knopf_refresh;
+    k.klick = &Ligen_Tabelle_Optionen_Klick;
+    k.info = text(kOptionen[i].hilfe);
+    if (kOptionen[i].nummer == LIGA_ICON_HISTORISCH) k.kontext = &hist_kontext;
+    t.push_back(k);
+  }
+  Menue_Icon titel = icon(LIGA_ICON_TABELLE_TITEL, -1, TABELLE_X, 196, ZEILEN_BREITE, 13, 1);
+  titel.fuellung = 23;
+  titel.flags |= ICON_OHNE_MAUS;
+  titel.refresh_prozedur = &titel_refresh;
+  t.push_back(titel);
+  Menue_Icon leiste = icon(ICON_TABELLEN_LEISTE, -1, 588, TABELLE_Y, 8, ZEILE_H * TABELLE_SICHTBAR, 1);
+  leiste.fuellung = 23;
+  leiste.refresh_prozedur = &leiste_refresh;
+  leiste.klick = &blaettern_klick;
+  leiste.info = "Hiermit können Sie die Tabelle bewegen"_w;
+  t.push_back(leiste);
+  t.push_back(Menue_Icon{});
+  return t;
+}
+
+std::vector<Menue_Icon>& haupt() {
+  static std::vector<Menue_Icon> t = haupt_bauen();
+  return t;
+}
+
+// Help texts of the lists built in lambdas below, named here: one compiler
+// of ours fails on a converted literal inside such a lambda.
+constexpr const char* kInfoSpieltag = "Hier können Sie den Spieltag einstellen"_w;
+constexpr const char* kInfoErreichbar = "Noch erreichbare Tabellenplätze"_w;
+constexpr const char* kInfoBereich = "Tabelle berechnen von Spieltag... bis Spieltag..."_w;
+
+// The fixtures half: title, lines, their scroll bar and the match-day bar.
+std::vector<Menue_Icon>& paarungen_icons() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    Menue_Icon titel = icon(LIGA_ICON_PAARUNGEN_TITEL, -1, PAARUNGEN_X, 68, 340, 13, 1);
+    titel.fuellung = 23;
+    titel.flags |= ICON_OHNE_MAUS;
+    titel.refresh_prozedur = &titel_refresh;
+    v.push_back(titel);
+    Menue_Icon blatt = icon(ICON_PAARUNGEN_LEISTE, -1, 0, PAARUNGEN_Y, 5, ZEILE_H * PAARUNGEN_SICHTBAR, 1);
+    blatt.fuellung = 23;
+    blatt.refresh_prozedur = &leiste_refresh;
+    blatt.klick = &blaettern_klick;
+    blatt.info = "Paarungen anzeigen";
+    v.push_back(blatt);
+    Menue_Icon spieltag = icon(LIGA_ICON_SPIELTAG_LEISTE, -1, PAARUNGEN_X, 184, 340, 9, 1);
+    spieltag.fuellung = 23;
+    spieltag.refresh_prozedur = &leiste_refresh;
+    spieltag.klick = &spieltag_klick;
+    spieltag.info = kInfoSpieltag;
+    v.push_back(spieltag);
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
+// The graph with its title, markers and range track.
+std::vector<Menue_Icon>& grafik_icons() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    Menue_Icon titel = icon(LIGA_ICON_GRAFIK_TITEL, -1, 360, 68, 236, 13, 1);
+    titel.fuellung = 23;
+    titel.flags |= ICON_OHNE_MAUS;
+    titel.refresh_prozedur = &Ligen_Tabelle_Grafik_Titel_Refresh;
+    v.push_back(titel);
+    Menue_Icon grafik = icon(LIGA_ICON_GRAFIK, LIGA_BILD_GRAFIK, 360, 80, 235, 100, 1);
+    grafik.status = STATUS_SPAET;
+    grafik.flags |= ICON_OHNE_MAUS;
+    grafik.refresh_prozedur = &Ligen_Tabelle_Tabplatzgrafik_Refresh;
+    v.push_back(grafik);
+    for (int n : {LIGA_ICON_MARKE_BESTER, LIGA_ICON_MARKE_SCHLECHTESTER}) {
+      Menue_Icon m = icon(n, -1, 348, 80, 12, 100, 1);
+      m.fuellung = 23;
+      m.status = STATUS_SPAET;
+      m.refresh_prozedur = &Ligen_Tabelle_Erreichbare_Plaetze_Refresh;
+      m.info = kInfoErreichbar;
+      v.push_back(m);
+      break;  // one icon draws both markers along the graph
+    }
+    Menue_Icon spur = icon(LIGA_ICON_VON_BIS_LEISTE, -1, 360, 184, 236, 9, 1);
+    spur.fuellung = 23;
+    spur.refresh_prozedur = &leiste_refresh;
+    spur.klick = &von_bis_klick;
+    spur.info = kInfoBereich;
+    v.push_back(spur);
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
+std::vector<Menue_Icon>& zeilen_icons() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    for (int i = 0; i < LIGA_TABELLENZEILEN + LIGA_PAARUNGSZEILEN; ++i) {
+      const bool tabelle = i < LIGA_TABELLENZEILEN;
+      const int n = tabelle ? LIGA_ICON_TABELLENZEILE + i : LIGA_ICON_PAARUNGSZEILE + i - LIGA_TABELLENZEILEN;
+      Menue_Icon r = icon(n, -1, 0, 0, ZEILEN_BREITE, ZEILE_H, 2);
+      r.fuellung = 23;
+      r.refresh_prozedur = &zeile_refresh;
+      r.klick = &zeile_klick;
+      r.hilfe = &zeile_hilfe;
+      v.push_back(r);
+    }
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
+// The sub-menu entry that the frame's league tab opens.
+std::vector<Menue_Icon>& eintrag() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    Menue_Icon e = icon(LIGA_ICON_TABELLE_MENUE, -1, 603, 202, 34, 34, 2);
+    e.klick = &Ligen_Tabelle_Screen_Prozedur;
+    e.info = "Tabelle & Paarungen";
+    v.push_back(e);
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
+Menue_Icon* zeilen_icon(int nummer) { return Menue_Icon_In_Tabelle_Suchen(nummer, zeilen_icons().data()); }
+
+// --- Competitions ------------------------------------------------------------------------
+
+// Every competition once, by its main id, in the table's order (friendlies left out).
+std::vector<int32_t> alle_wettbewerbe() {
+  std::vector<int32_t> v;
+  const int32_t freundschaft = Wettbewerb_Get_Freundschaftsspiele();
+  for (int32_t id = Wettbewerb_Get_Erster(); id != -1 && v.size() < 128; id = Wettbewerb_Get_Naechster(id)) {
+    const int32_t haupt = Wettbewerb_Get_Haupt_Id(id);
+    if (haupt < 0 || haupt == freundschaft || std::find(v.begin(), v.end(), haupt) != v.end()) continue;
+    v.push_back(haupt);
+  }
+  return v;
+}
+
+bool gueltiger_wettbewerb(int32_t id) {
+  const std::vector<int32_t> alle = alle_wettbewerbe();
+  return std::find(alle.begin(), alle.end(), id) != alle.end();
+}
+
+// The seven buttons' competitions: a button without one takes the club's
+// league first, then the other competitions in order, foreign ones included.
+void knoepfe_belegen() {
+  const std::vector<int32_t> alle = alle_wettbewerbe();
+  if (alle.empty()) return;
+  std::vector<int32_t> belegt;
+  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) {
+    const int w = wort(LIGA_ICON_KNOPF_WORT + i);
+    if (gueltiger_wettbewerb(w) && std::find(belegt.begin(), belegt.end(), w) == belegt.end())
+      belegt.push_back(w);
+    else
+      belegt.push_back(-1);
+  }
+  std::vector<int32_t> reihe;
+  const int m = manager();
+  const int32_t liga = m >= 0 ? Wettbewerb_Von_Team(m, true) : -1;
+  if (liga >= 0) reihe.push_back(Wettbewerb_Get_Haupt_Id(liga));
+  for (int32_t id : alle) reihe.push_back(id);
+  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) {
+    if (belegt[static_cast<std::size_t>(i)] >= 0) continue;
+    int32_t neu = alle.front();
+    for (int32_t id : reihe)
+      if (std::find(belegt.begin(), belegt.end(), id) == belegt.end()) {
+        neu = id;
+        break;
+      }
+    belegt[static_cast<std::size_t>(i)] = neu;
+    wort_setzen(LIGA_ICON_KNOPF_WORT + i, neu);
+  }
+  bool einer_an = false;
+  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) einer_an = einer_an || knopf(LIGA_ICON_WETTBEWERB + i);
+  if (!einer_an) knopf_setzen(LIGA_ICON_WETTBEWERB, 1);
+}
+
+// The stage of the main competition at a match day (1-based over all stages)
+// and, with several groups, the group of word 2565.
+int32_t runde_von(int32_t haupt, int spieltag) {
+  int32_t in_runde = 0;
+  int32_t stufe = Wettbewerb_Runde_Von_Spieltag(haupt, std::max(spieltag - 1, 0), &in_runde);
+  if (stufe < 0) return -1;
+  stufe = Wettbewerb_Get_Erste_Parallelgruppe(stufe);
+  if (Wettbewerb_Anz_Parallelgruppen(stufe) > 1) {
+    int g = std::max(wort(LIGA_ICON_GRUPPE), 0);
+    for (int32_t id = stufe; id != -1; id = Wettbewerb_Get_Naechste_Parallelgruppe(id), --g)
+      if (g == 0) return id;
+  }
+  return stufe;
+}
+
+// --- Lines on the screen --------------------------------------------------------------------
+
+int paarungen_sichtbar() { return split() ? PAARUNGEN_SICHTBAR_SPLIT : PAARUNGEN_SICHTBAR; }
+int tabelle_sichtbar() { return split() ? PAARUNGEN_SICHTBAR_SPLIT - 1 : TABELLE_SICHTBAR; }
+
+int reihen_von(const std::vector<Ligen_Zeile>& zeilen) {
+  int n = 0;
+  for (const Ligen_Zeile& l : zeilen) n = std::max(n, l.reihe + 1);
+  return n;
+}
+
+// Puts the row icons of one half up for the visible rows.
+void zeilen_aufstellen(bool tabelle) {
+  const int basis = tabelle ? LIGA_ICON_TABELLENZEILE : LIGA_ICON_PAARUNGSZEILE;
+  const int pool = tabelle ? LIGA_TABELLENZEILEN : LIGA_PAARUNGSZEILEN;
+  const int sichtbar = tabelle ? tabelle_sichtbar() : paarungen_sichtbar();
+  const int reihen = reihen_von(tabelle ? z.tabelle.zeilen : z.paarungen.zeilen);
+  int& oben = tabelle ? z.tabelle_oben : z.paarungen_oben;
+  oben = std::clamp(oben, 0, std::max(reihen - sichtbar, 0));
+  const bool s = split();
+  const int x = tabelle ? (s ? SPLIT_TABELLE_X : TABELLE_X) : PAARUNGEN_X;
+  const int y = tabelle ? (s ? SPLIT_TABELLE_Y : TABELLE_Y) : PAARUNGEN_Y;
+  const int breite = s ? SPLIT_BREITE : tabelle ? ZEILEN_BREITE : 333;
+  for (int i = 0; i < pool; ++i) {
+    Menue_Icon* r = zeilen_icon(basis + i);
+    if (r == nullptr) continue;
+    if (Menue_Screen_Icon_Ist_Vorhanden(r->nummer)) Menue_Screen_Icon_Loeschen(r->nummer, r, 0x10);
+    if (i >= sichtbar || oben + i >= reihen) continue;
+    if (r->breite != breite) Menue_Screen.bitmap[r->nummer] = Bitmap_Befreien(Menue_Screen.bitmap[r->nummer]);
+    r->x = static_cast<int16_t>(x), r->y = static_cast<int16_t>(y + ZEILE_H * i);
+    r->breite = static_cast<int16_t>(breite);
+    r->frei_1 = static_cast<uint16_t>(oben + i);
+    Menue_Screen_Icon_Hinzufuegen(r);
+    refresh(r->nummer);
+  }
+}
+
+void paarungen_neu() {
+  z.paarungen = Ligen_Tabelle_Paarungen_Text();
+  if (Ligen_Tabelle_Offen()) {
+    zeilen_aufstellen(false);
+    refresh(LIGA_ICON_PAARUNGEN_TITEL);
+    refresh(ICON_PAARUNGEN_LEISTE);
+    refresh(LIGA_ICON_SPIELTAG_LEISTE);
+    refresh(LIGA_ICON_AKTUELL);
+    refresh(LIGA_ICON_NUR_TEAM);
+  }
+}
+
+void tabelle_neu() {
+  z.tabelle = Ligen_Tabelle_Tabelle_Text();
+  if (Ligen_Tabelle_Offen()) {
+    zeilen_aufstellen(true);
+    refresh(LIGA_ICON_TABELLE_TITEL);
+    refresh(ICON_TABELLEN_LEISTE);
+  }
+}
+
+// The graph's icons up when it applies, else off the screen.
+void grafik_neu() {
+  if (!Ligen_Tabelle_Offen()) return;
+  Runde r;
+  const bool zeigen_ = !split() && Ligen_Tabelle_Grafik_Moeglich() && runde_holen(&r) && !r.ko();
+  for (Menue_Icon* i = grafik_icons().data(); i->nummer != -1; ++i) {
+    const bool da = Menue_Screen_Icon_Ist_Vorhanden(i->nummer);
+    if (zeigen_ && !da) Menue_Screen_Icon_Hinzufuegen(i);
+    if (!zeigen_ && da) Menue_Screen_Icon_Loeschen(i->nummer, i, 0x10);
+    if (zeigen_) refresh(i->nummer);
+  }
+}
+
+void layout_setzen() {
+  Menue_Icon* blatt = Menue_Icon_In_Tabelle_Suchen(ICON_PAARUNGEN_LEISTE, paarungen_icons().data());
+  Menue_Icon* titel = Menue_Icon_In_Tabelle_Suchen(LIGA_ICON_TABELLE_TITEL, haupt().data());
+  Menue_Icon* leiste = Menue_Icon_In_Tabelle_Suchen(ICON_TABELLEN_LEISTE, haupt().data());
+  Menue_Icon* spieltag = Menue_Icon_In_Tabelle_Suchen(LIGA_ICON_SPIELTAG_LEISTE, paarungen_icons().data());
+  const bool s = split();
+  for (Menue_Icon* i : {blatt, titel, leiste, spieltag})
+    if (i && Menue_Screen_Icon_Ist_Vorhanden(i->nummer)) Menue_Screen_Icon_Loeschen(i->nummer, i, 0x10);
+  for (Menue_Icon* i : {blatt, titel, leiste, spieltag})
+    if (i) Menue_Screen.bitmap[i->nummer] = Bitmap_Befreien(Menue_Screen.bitmap[i->nummer]);
+  if (blatt) {
+    blatt->x = static_cast<int16_t>(s ? 292 : 342);
+    blatt->hoehe = static_cast<int16_t>(ZEILE_H * paarungen_sichtbar());
+  }
+  if (titel) {
+    // Beside the fixtures the table's heading stands above its column labels.
+    titel->x = static_cast<int16_t>(s ? SPLIT_TABELLE_X : TABELLE_X);
+    titel->y = static_cast<int16_t>(s ? 68 : 196);
+    titel->breite = static_cast<int16_t>(s ? SPLIT_BREITE : ZEILEN_BREITE);
+    titel->hoehe = static_cast<int16_t>(s ? 24 : 13);
+  }
+  if (leiste) {
+    leiste->y = static_cast<int16_t>(s ? SPLIT_TABELLE_Y : TABELLE_Y);
+    leiste->hoehe = static_cast<int16_t>(ZEILE_H * tabelle_sichtbar());
+  }
+  if (spieltag) {
+    spieltag->y = static_cast<int16_t>(s ? 396 : 184);
+    spieltag->breite = static_cast<int16_t>(s ? 284 : 340);
+  }
+  for (Menue_Icon* i : {blatt, titel, leiste, spieltag})
+    if (i) Menue_Screen_Icon_Hinzufuegen(i);
+  Menue_Icon* ptitel = Menue_Icon_In_Tabelle_Suchen(LIGA_ICON_PAARUNGEN_TITEL, paarungen_icons().data());
+  if (ptitel) {
+    if (Menue_Screen_Icon_Ist_Vorhanden(ptitel->nummer)) Menue_Screen_Icon_Loeschen(ptitel->nummer, ptitel, 0x10);
+    if (ptitel->breite != (s ? SPLIT_BREITE - 8 : 340))
+      Menue_Screen.bitmap[ptitel->nummer] = Bitmap_Befreien(Menue_Screen.bitmap[ptitel->nummer]);
+    ptitel->breite = static_cast<int16_t>(s ? SPLIT_BREITE - 8 : 340);
+    Menue_Screen_Icon_Hinzufuegen(ptitel);
+  }
+}
+
+}  // namespace
+
+// --- The shown stage ----------------------------------------------------------------------
+
+namespace ligen_tabelle {
+
+bool runde_holen(Runde* r) {
+  const int32_t haupt = Ligen_Tabelle_Get_Aktiven_Wettbewerb();
+  const int32_t id = runde_von(haupt, wort(LIGA_ICON_SPIELTAG));
+  const Wettbewerb_Info* info = id >= 0 ? Wettbewerb_Get_Info(id) : nullptr;
+  if (info == nullptr) return false;
+  r->id = id;
+  r->haupt = haupt;
+  r->spieltage = std::max(info->SPIELTAGE, 1);
+  r->gespielt = std::clamp(info->Aktueller_Spieltag, 0, r->spieltage);
+  r->davor = std::max(info->Spieltage_Davor, 0);
+  r->teams = info->TEAMS;
+  r->modus = info->Modus;
+  r->zwei_spiele = info->BEST_OF_X > 1;
+  r->liste = info->Spiele_Nummer;
+  r->halbzeit = info->HALBZEIT_LAENGE > 0 ? info->HALBZEIT_LAENGE : 45;
+  r->halbzeiten = info->ANZ_HALBZEITEN > 0 ? info->ANZ_HALBZEITEN : 2;
+  r->halbzeit_verl = std::max(info->HALBZEIT_LAENGE_VERL, 0);
+  r->halbzeiten_verl = std::max(info->ANZ_HALBZEITEN_VERL, 0);
+  const Wettbewerb_Info* haupt_info = Wettbewerb_Get_Info(haupt);
+  r->gesamt = std::max(haupt_info ? haupt_info->Spieltage_Gesamt : r->spieltage, 1);
+  return true;
+}
+
+void alles_neu() {
+  paarungen_neu();
+  tabelle_neu();
+  grafik_neu();
+}
+
+}  // namespace ligen_tabelle
+
+int32_t Ligen_Tabelle_Get_Aktiven_Wettbewerb() {
+  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) {
+    if (!knopf(LIGA_ICON_WETTBEWERB + i)) continue;
+    const int w = wort(LIGA_ICON_KNOPF_WORT + i);
+    if (w >= 0 && gueltiger_wettbewerb(w)) return w;
+    return Wettbewerb_Get_Haupt_Id(Wettbewerb_Get_Erster());
+  }
+  Debug_Printf("Ligen_Tabelle_Get_Aktiven_Wettbewerb: kein Button an!\n");
+  return 0;
+}
+
+int32_t Ligen_Tabelle_Aktive_Runde(int* a, int* gesamt) {
+  Runde r;
+  if (!runde_holen(&r)) return -1;
+  if (a) *a = 0;
+  if (gesamt) *gesamt = r.gesamt;
+  return r.id;
+}
+
+int32_t Ligen_Tabelle_Get_Spieltag_Info(int* aktuell, int* gesamt) {
+  const int32_t haupt = Ligen_Tabelle_Get_Aktiven_Wettbewerb();
+  const int32_t stufe = Wettbewerb_Runde_Von_Spieltag(haupt, -1, nullptr);
+  const Wettbewerb_Info* info = stufe >= 0 ? Wettbewerb_Get_Info(stufe) : nullptr;
+  if (info == nullptr) {
+    Debug_Printf("Ligen_Tabelle_Get_Spieltag_Info: w==NULL!\n");
+    return -1;
+  }
+  if (aktuell) *aktuell = info->Aktueller_Spieltag + info->Spieltage_Davor;
+  if (gesamt) *gesamt = info->Spieltage_Gesamt;
+  return stufe;
+}
+
+void Ligen_Tabelle_Wettbewerb_Buttons(int32_t wettbewerb, int spieltag, bool neu_zeichnen) {
+  const int32_t haupt = Wettbewerb_Get_Haupt_Id(wettbewerb);
+  if (haupt < 0) return;
+  const Wettbewerb_Info* info = Wettbewerb_Get_Info(wettbewerb);
+  if (info && wettbewerb != haupt) spieltag += info->Spieltage_Davor;
+  Debug_Printf("Wettbewerb: %d\n", wettbewerb);
+  int g = 0;
+  for (int32_t id = Wettbewerb_Get_Erste_Parallelgruppe(wettbewerb); id != -1 && id != wettbewerb;
+       id = Wettbewerb_Get_Naechste_Parallelgruppe(id))
+    ++g;
+  wort_setzen(LIGA_ICON_GRUPPE, g);
+  int gefunden = -1;
+  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE && gefunden < 0; ++i)
+    if (wort(LIGA_ICON_KNOPF_WORT + i) == haupt) gefunden = i;
+  if (gefunden < 0) {
+    gefunden = LIGA_WETTBEWERB_KNOEPFE - 1;
+    wort_setzen(LIGA_ICON_KNOPF_WORT + gefunden, haupt);
+  }
+  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) {
+    knopf_setzen(LIGA_ICON_WETTBEWERB + i, i == gefunden ? 1 : 0);
+    refresh(LIGA_ICON_WETTBEWERB + i);
+  }
+  wort_setzen(LIGA_ICON_SPIELTAG, spieltag);
+  if (neu_zeichnen && Ligen_Tabelle_Offen()) Ligen_Tabelle_Neu_Aufbauen();
+}
+
+void Ligen_Tabelle_Wettbewerb_Setzen(int32_t wettbewerb) {
+  const int32_t haupt = Wettbewerb_Get_Haupt_Id(wettbewerb);
+  int gefunden = -1;
+  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE && gefunden < 0; ++i)
+    if (wort(LIGA_ICON_KNOPF_WORT + i) == haupt) gefunden = i;
+  if (gefunden < 0) {
+    gefunden = LIGA_WETTBEWERB_KNOEPFE - 1;
+    wort_setzen(LIGA_ICON_KNOPF_WORT + gefunden, haupt);
+  }
+  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) {
+    knopf_setzen(LIGA_ICON_WETTBEWERB + i, i == gefunden ? 1 : 0);
+    refresh(LIGA_ICON_WETTBEWERB + i);
+  }
+  Ligen_Tabelle_Tabelle_Scrollbar_Check(true);
+  alles_neu();
+}
+
+void Ligen_Tabelle_Button_An_Aus(int team) {
+  if (team < 0) {
+    knopf_setzen(LIGA_ICON_NAECHSTES_SPIEL, 1);
+  } else if (team < Team_Anzahl() && Team_Hat_Manager(team)) {
+    Manager_Icon_Button_An_Aus(team, LIGA_ICON_NAECHSTES_SPIEL, 1);
+  }
+}
+
+int Ligen_Tabelle_Grafik_Team() {
+  if (knopf(LIGA_ICON_NUR_TEAM) && wort(LIGA_ICON_NUR_TEAM) >= 0) return wort(LIGA_ICON_NUR_TEAM);
+  return manager();
+}
+
+bool Ligen_Tabelle_Grafik_Moeglich() {
+  Runde r;
+  if (!runde_holen(&r) || r.ko()) return false;
+  return Wettbewerb_Hat_Team(r.id, Ligen_Tabelle_Grafik_Team());
+}
+
+void Ligen_Tabelle_Optionen_Sperren() {
+  const bool sieger = knopf(LIGA_ICON_SIEGER);
+  const bool archiv = knopf(LIGA_ICON_EWIG) || knopf(LIGA_ICON_HISTORISCH);
+  for (const Option& o : kOptionen) {
+    Menue_Icon* i = Menue_Icon_In_Tabelle_Suchen(o.nummer, haupt().data());
+    if (i == nullptr) continue;
+    bool grau = false;
+    if (sieger)
+      grau = o.nummer != LIGA_ICON_SIEGER && o.nummer != LIGA_ICON_ZWEI_SPALTEN && o.nummer != LIGA_ICON_DETAILS;
+    else if (archiv)
+      grau = o.nummer == LIGA_ICON_HALBZEIT_1 || o.nummer == LIGA_ICON_HALBZEIT_2 || o.nummer == LIGA_ICON_PROGNOSE;
+    if (grau)
+      i->status |= STATUS_GESPERRT;
+    else
+      i->status &= static_cast<uint16_t>(~STATUS_GESPERRT);
+    refresh(o.nummer);
+  }
+}
+
+void Ligen_Tabelle_Tabelle_Scrollbar_Check(bool zuruecksetzen) {
+  if (knopf(LIGA_ICON_KALENDER_MODUS)) return;
+  Runde r;
+  if (!runde_holen(&r)) {
+    Debug_Printf("Ligen_Tabelle_Tabelle_Scrollbar_Check: winfo=NULL!\n");
+    r = Runde{};
+  }
+  int von = std::max(wort(LIGA_ICON_VON), 1), bis = std::max(wort(LIGA_ICON_BIS), 1);
+  if (zuruecksetzen && (r.gespielt < 2 || von > r.gespielt)) von = 1;
+  if (zuruecksetzen && r.gespielt >= 1) bis = r.gespielt;
+  von = std::clamp(von, 1, r.spieltage);
+  bis = std::clamp(bis, von, r.spieltage);
+  wort_setzen(LIGA_ICON_VON, von);
+  wort_setzen(LIGA_ICON_BIS, bis);
+  refresh(LIGA_ICON_VON_BIS_LEISTE);
+}
+
+bool Ligen_Tabelle_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(ICON_PANEL) != 0; }
+
+// --- Opening -----------------------------------------------------------------------------
+
+void Ligen_Tabelle_Screen_Oeffnen() {
+  if (knopf(LIGA_ICON_NAECHSTES_SPIEL)) {
+    int32_t wettbewerb = -1;
+    if (Spieltag_Get_Gegner(manager(), nullptr, nullptr, nullptr, &wettbewerb) >= 0 && wettbewerb >= 0) {
+      const Wettbewerb_Info* info = Wettbewerb_Get_Info(wettbewerb);
+      if (info)
+        Ligen_Tabelle_Wettbewerb_Buttons(wettbewerb, std::min(info->Aktueller_Spieltag + 1, info->SPIELTAGE), false);
+    }
+    knopf_setzen(LIGA_ICON_NAECHSTES_SPIEL, 0);
+    Runde r;
+    if (runde_holen(&r)) {
+      wort_setzen(LIGA_ICON_VON, 1);
+      wort_setzen(LIGA_ICON_BIS, std::max(r.gespielt, 1));
+    }
+  }
+  layout_setzen();
+  Menue_Screen_Icons_Hinzufuegen(haupt().data());
+  Menue_Screen_Icons_Hinzufuegen(paarungen_icons().data());
+  layout_setzen();
+  paarungen_neu();
+}
+
+void Ligen_Tabelle_Screen_Prozedur(Menue_Icon* icon, uint32_t flags) {
+  if (!(flags & MENUE_OEFFNEN)) {
+    Menue_Untermenue_Fuenf(icon ? icon->nummer : LIGA_ICON_TABELLE_MENUE, flags);
+    return;
+  }
+  if (Ligen_Tabelle_Offen()) return;
+  const int m = manager();
+  if (m < 0) return;
+  for (int n = MENUE_FUENF_ERSTES; n < MENUE_FUENF_ERSTES + MENUE_FUENF_ANZAHL; ++n)
+    knopf_setzen(n, n == LIGA_ICON_TABELLE_MENUE ? 1 : 0);
+  if (wort(LIGA_ICON_NUR_TEAM) < 0) wort_setzen(LIGA_ICON_NUR_TEAM, m);
+  knoepfe_belegen();
+  // Before the first visit the match day is the current one.
+  if (wort(LIGA_ICON_SPIELTAG) <= 0) aktuell_klick(nullptr, 0);
+  Ligen_Tabelle_Optionen_Sperren();
+  // The screen's area and the strips beside the frame are cleared.
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 180, 640, 440);
+  z.paarungen_oben = z.tabelle_oben = 0;
+  Ligen_Tabelle_Screen_Oeffnen();
+  Ligen_Tabelle_Tabelle_Scrollbar_Check(true);
+  tabelle_neu();
+  grafik_neu();
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
+  zeigen();
+}
+
+void Ligen_Tabelle_Neu_Aufbauen() {
+  Ligen_Tabelle_Tabelle_Scrollbar_Check(true);
+  z.paarungen_oben = z.tabelle_oben = 0;
+  alles_neu();
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
+  zeigen();
+}
+
+// --- Clicks --------------------------------------------------------------------------------
+
+void Ligen_Tabelle_Wettbewerb_Button_Klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const int32_t vorher = Ligen_Tabelle_Get_Aktiven_Wettbewerb();
+  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) {
+    knopf_setzen(LIGA_ICON_WETTBEWERB + i, LIGA_ICON_WETTBEWERB + i == icon->nummer ? 1 : 0);
+    refresh(LIGA_ICON_WETTBEWERB + i);
+  }
+  aktuell_klick(nullptr, 0);
+  if (Ligen_Tabelle_Get_Aktiven_Wettbewerb() != vorher) Ligen_Tabelle_Neu_Aufbauen();
+  zeigen();
+}
+
+void Ligen_Tabelle_Optionen_Klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const int n = icon->nummer;
+  const uint32_t neu = knopf(n) ? 0 : 1;
+  const int gruppen[3][3] = {{LIGA_ICON_TORDIFFERENZ, LIGA_ICON_TORE, LIGA_ICON_GEGENTORE},
+                             {LIGA_ICON_HALBZEIT_1, LIGA_ICON_HALBZEIT_2, -1},
+                             {LIGA_ICON_HEIM, LIGA_ICON_AUSWAERTS, -1}};
+  bool erledigt = false;
+  for (const auto& g : gruppen) {
+    if (std::find(std::begin(g), std::end(g), n) == std::end(g)) continue;
+    for (int k : g)
+      if (k >= 0) knopf_setzen(k, k == n ? neu : 0), refresh(k);
+    erledigt = true;
+  }
+  if (n == LIGA_ICON_SAISON || n == LIGA_ICON_EWIG || n == LIGA_ICON_HISTORISCH) {
+    // The season kind that is on stays on; nothing changes.
+    if (knopf(n)) return;
+    for (int k : {LIGA_ICON_SAISON, LIGA_ICON_EWIG, LIGA_ICON_PROGNOSE, LIGA_ICON_HISTORISCH})
+      knopf_setzen(k, k == n ? 1 : 0), refresh(k);
+    erledigt = true;
+  }
+  if (!erledigt) knopf_setzen(n, neu), refresh(n);
+  Ligen_Tabelle_Optionen_Sperren();
+  z.tabelle_oben = 0;
+  tabelle_neu();
+  zeigen();
+}
+
+void aktuell_klick_intern() {
+  int aktuell = 0, gesamt = 1;
+  Ligen_Tabelle_Get_Spieltag_Info(&aktuell, &gesamt);
+  wort_setzen(LIGA_ICON_SPIELTAG, std::clamp(aktuell + 1, 1, std::max(gesamt, 1)));
+  Runde r;
+  if (runde_holen(&r)) {
+    wort_setzen(LIGA_ICON_VON, 1);
+    wort_setzen(LIGA_ICON_BIS, std::max(r.gespielt, 1));
+  }
+}
+
+void Ligen_Tabelle_Paarungen_Optionen_Klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const int n = icon->nummer;
+  knopf_setzen(n, knopf(n) ? 0 : 1);
+  refresh(n);
+  if (n == LIGA_ICON_SPLIT) {
+    for (Menue_Icon* i = zeilen_icons().data(); i->nummer != -1; ++i)
+      if (Menue_Screen_Icon_Ist_Vorhanden(i->nummer)) Menue_Screen_Icon_Loeschen(i->nummer, i, 0x10);
+    layout_setzen();
+  }
+  z.paarungen_oben = z.tabelle_oben = 0;
+  alles_neu();
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
+  zeigen();
+}
+
+void Ligen_Tabelle_Team_Klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const int team = icon->frei_3;
+  if (team < 0 || team >= Team_Anzahl()) return;
+  wort_setzen(LIGA_ICON_NUR_TEAM, team);
+  knopf_setzen(LIGA_ICON_NUR_TEAM, 1);
+  z.paarungen_oben = 0;
+  alles_neu();
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
+  zeigen();
+}
+
+void Ligen_Tabelle_Init() {
+  Menue_Icon_Tabelle_Registrieren(eintrag().data());
+  Menue_Icon_Tabelle_Registrieren(haupt().data());
+  Menue_Icon_Tabelle_Registrieren(paarungen_icons().data());
+  Menue_Icon_Tabelle_Registrieren(grafik_icons().data());
+  Menue_Icon_Tabelle_Registrieren(zeilen_icons().data());
+  z = Zustand{};
+}
+
+void Ligen_Tabelle_Exit() { z = Zustand{}; }
+
+// --- Procedures of the screen's icons ------------------------------------------------
+
+namespace {
+
+void aktuell_klick(Menue_Icon* icon, uint32_t) {
+  aktuell_klick_intern();
+  if (icon == nullptr) return;
+  z.paarungen_oben = 0;
+  Ligen_Tabelle_Neu_Aufbauen();
+}
+
+// The gold frame of a button that is on.
+void knopf_rahmen(const Menue_Icon* icon) {
+  Bitmap* seite = Menue_Screen_Seite();
+  if (seite == nullptr || !knopf(icon->nummer) || (icon->status & STATUS_GESPERRT)) return;
+  const Farbe_16 g = kGold();
+  Bitmap_Rechteck_Fuellen(seite, icon->x, icon->y, icon->breite, 2, g);
+  Bitmap_Rechteck_Fuellen(seite, icon->x, icon->y + icon->hoehe - 2, icon->breite, 2, g);
+  Bitmap_Rechteck_Fuellen(seite, icon->x, icon->y, 2, icon->hoehe, g);
+  Bitmap_Rechteck_Fuellen(seite, icon->x + icon->breite - 2, icon->y, 2, icon->hoehe, g);
+}
+
+// The letters a competition button shows: the initials of its name's words
+// and its digits, at most four.
+std::string kuerzel(int32_t id) {
+  const char* name = Wettbewerb_Get_Name(id, false);
+  std::string k;
+  bool wortanfang = true;
+  for (const char* p = name; p && *p && k.size() < 4; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c >= '0' && c <= '9')
+      k += static_cast<char>(c);
+    else if (wortanfang && c != ' ' && c != '.')
+      k += static_cast<char>(c);
+    wortanfang = c == ' ' || c == '-' || c == '.';
+  }
+  return k;
+}
+
+void knopf_refresh(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  Bitmap* seite = Menue_Screen_Seite();
+  const int n = icon->nummer;
+  if (seite && n >= LIGA_ICON_WETTBEWERB && n < LIGA_ICON_WETTBEWERB + LIGA_WETTBEWERB_KNOEPFE) {
+    const int32_t id = wort(LIGA_ICON_KNOPF_WORT + n - LIGA_ICON_WETTBEWERB);
+    if (Font* f = Font_Get(9))
+      Text_Ausgabe(seite, f, "^c%05d^tz%04d%s", icon->x, icon->y + 15,
+                   static_cast<int>(knopf(n) ? kGold() : farbe(220, 226, 240)), icon->breite / 2, kuerzel(id).c_str());
+  }
+  knopf_rahmen(icon);
+}
+
+void text_knopf_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* seite = Menue_Screen_Seite();
+  Font* f = Font_Get(9);
+  if (icon == nullptr || seite == nullptr || f == nullptr) return;
+  std::string text;
+  if (icon->nummer == LIGA_ICON_AKTUELL) {
+    Runde r;
+    const int tag = runde_holen(&r) ? std::min(r.gespielt + 1, r.spieltage) : 1;
+    text = std::to_string(tag) + ". Spieltag";
+  } else {
+    // "nur" and the club's name, cut until it fits the button.
+    std::string name = team_text(TEAM_NAME_FELD, wort(LIGA_ICON_NUR_TEAM));
+    while (!name.empty() && Text_Breite(f, ("nur " + name).c_str()) > icon->breite - 8) name.pop_back();
+    text = "nur " + name;
+  }
+  Text_Ausgabe(seite, f, "^c%05d^tz%04d%s", icon->x, icon->y + 13,
+               static_cast<int>(knopf(icon->nummer) ? kGold() : farbe(220, 226, 240)), icon->breite / 2, text.c_str());
+  knopf_rahmen(icon);
+}
+
+void titel_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  Font* f = Font_Get(FONT_ZEILEN);
+  if (b == nullptr || f == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 24, 64));
+  const std::string& t = icon->nummer == LIGA_ICON_TABELLE_TITEL ? z.tabelle.titel : z.paarungen.titel;
+  const std::size_t spalten = t.find("^tz");
+  if (b->hoehe >= 24 && spalten != std::string::npos) {
+    Text_Ausgabe(b, f, "^c%05d%s^ue", 2, 10, static_cast<int>(kGold()), t.substr(0, spalten).c_str());
+    Text_Ausgabe(b, f, "^c%05d^ub%s", 2, 21, static_cast<int>(kGold()), t.substr(spalten).c_str());
+    return;
+  }
+  Text_Ausgabe(b, f, "^c%05d%s", 2, 10, static_cast<int>(kGold()), t.c_str());
+}
+
+// The lines of the half whose row icon this is, at the icon's row.
+const std::vector<Ligen_Zeile>& zeilen_von(const Menue_Icon* icon) {
+  return icon->nummer < LIGA_ICON_PAARUNGSZEILE ? z.tabelle.zeilen : z.paarungen.zeilen;
+}
+
+// Whether a row icon holds two columns of the table.
+bool zwei_spalten_zeile(const Menue_Icon* icon) {
+  if (icon->nummer >= LIGA_ICON_PAARUNGSZEILE) return false;
+  for (const Ligen_Zeile& l : z.tabelle.zeilen)
+    if (l.x > 0) return true;
+  return false;
+}
+
+void zeile_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  Font* f = Font_Get(FONT_ZEILEN);
+  if (b == nullptr || f == nullptr) return;
+  const int reihe = icon->frei_1;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, reihe & 1 ? farbe(20, 32, 84) : farbe(26, 40, 100));
+  const int team = Ligen_Tabelle_Grafik_Team();
+  for (const Ligen_Zeile& l : zeilen_von(icon)) {
+    if (l.reihe != reihe) continue;
+    // The club the screen is about stands out.
+    if (l.art == 0 && (l.team == team || l.zweites_team == team) && team >= 0)
+      Bitmap_Rechteck_Fuellen(b, l.x, 0, zwei_spalten_zeile(icon) ? 268 : b->breite - l.x, b->hoehe,
+                              farbe(52, 60, 120));
+    for (const Ligen_Zelle& c : l.zellen) {
+      if (l.art == 1) {
+        Bitmap_Rechteck_Fuellen(b, l.x + c.x, 4, 8, 3, kGold());
+        continue;
+      }
+      if (!c.text.empty()) Text_Ausgabe(b, f, "%s", l.x + c.x, 8, c.text.c_str());
+    }
+  }
+}
+
+// The line under the mouse in a row icon.
+const Ligen_Zeile* zeile_unter_maus(const Menue_Icon* icon, int* rel_x) {
+  const int mx = Maus_X() - icon->x;
+  const Ligen_Zeile* beste = nullptr;
+  for (const Ligen_Zeile& l : zeilen_von(icon))
+    if (l.reihe == icon->frei_1 && l.x <= mx && (beste == nullptr || l.x > beste->x)) beste = &l;
+  if (rel_x && beste) *rel_x = mx - beste->x;
+  return beste;
+}
+
+void zeile_klick(Menue_Icon* icon, uint32_t flags) {
+  if (icon == nullptr) return;
+  int rel = 0;
+  const Ligen_Zeile* l = zeile_unter_maus(icon, &rel);
+  if (l == nullptr || l->art == 1 || l->art == 2) return;
+  int team = l->team;
+  // A pairing's away club is the one right of its name's start.
+  if (l->zweites_team >= 0 && l->zellen.size() >= 2 && rel >= l->zellen[1].x) team = l->zweites_team;
+  if (l->zweites_team >= 0 && l->zellen.size() >= 3 && rel >= l->zellen[2].x) return;
+  icon->frei_3 = static_cast<uint16_t>(team);
+  Ligen_Tabelle_Team_Klick(icon, flags);
+}
+
+const char* zeile_hilfe(Menue_Icon* icon) {
+  if (icon == nullptr) return nullptr;
+  int rel = 0;
+  const Ligen_Zeile* l = zeile_unter_maus(icon, &rel);
+  if (l == nullptr || l->art == 2) return nullptr;
+  if (l->art == 1)
+    return l->paarung == 1 ? "Punkteabstand zwischen dem oberen und dem unteren Verein (addiert)"
+                           : "Punkteabstand zwischen dem oberen und dem unteren Verein";
+  const char* name = team_text(150, l->team);
+  if (icon->nummer >= LIGA_ICON_PAARUNGSZEILE) {
+    if (l->zellen.size() >= 3 && rel >= l->zellen[2].x) {
+      if (!l->gespielt) return "Dieses Spiel hat noch nicht stattgefunden.";
+      return l->zwei_spiele ? "Sie können Informationen zu diesem Spiel^lmit der rechten Taste abrufen.^lMit jedem "
+                              "Klick wechseln Sie zwischen^lden Hin- und den Rückspieldaten."_w
+                            : "Sie können Informationen zu diesem Spiel^lmit der rechten Taste abrufen."_w;
+    }
+    return team_text(150, l->zellen.size() >= 2 && rel >= l->zellen[1].x ? l->zweites_team : l->team);
+  }
+  if (l->art == 3) return name;
+  // The column under the mouse.
+  std::size_t spalte = 0;
+  for (std::size_t k = 0; k < l->zellen.size(); ++k)
+    if (rel >= l->zellen[k].x) spalte = k;
+  const bool schmal = l->zellen.size() <= 4;
+  if (spalte == 0) {
+    icon->frei_3 = static_cast<uint16_t>(l->team);
+    return Team_Hilfetext_Team_Vund(icon);
+  }
+  static const char* const kBreit[6] = {nullptr,
+                                        "Anzahl der Spiele von %s",
+                                        "^ubS^ueieg ^ubU^uenentschieden ^ubN^ueiederlage von %s",
+                                        "Torverhältnis und Tordifferenz von %s",
+                                        "Punkte von %s",
+                                        "Tendenz der letzten Spiele von %s^lHeim-^ubs^ueieg, Heim-^ubu^uenentschieden, "
+                                        "Heim-^ubn^ueiederlage^lAuswärts-^ubS^ueieg, Auswärts-^ubU^uenentschieden, "
+                                        "Auswärts-^ubN^ueiederlage"};
+  static const char* const kSchmal[4] = {nullptr, "Anzahl der Spiele von %s", "Torverhältnis und Tordifferenz von %s",
+                                         "Punkte von %s"};
+  const char* f = schmal ? kSchmal[std::min<std::size_t>(spalte, 3)] : kBreit[std::min<std::size_t>(spalte, 5)];
+  return Temp_Sprintf(cp(f).c_str(), name);
+}
+
+const char* wettbewerb_hilfe(Menue_Icon* icon) {
+  if (icon == nullptr) return nullptr;
+  const int32_t id = wort(LIGA_ICON_KNOPF_WORT + icon->nummer - LIGA_ICON_WETTBEWERB);
+  return id >= 0 ? Wettbewerb_Get_Name(id, false) : nullptr;
+}
+
+// The bars: the match-day bar, the range track and the scroll bars of the two lists.
+void leiste_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int w = b->breite, h = b->hoehe;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, w, h, farbe(14, 24, 64));
+  Bitmap_Rechteck_Fuellen(b, 0, h / 2 - 1, w, 2, farbe(70, 90, 150));
+  Runde r;
+  const bool da = runde_holen(&r);
+  if (icon->nummer == LIGA_ICON_SPIELTAG_LEISTE) {
+    const int gesamt = da ? r.gesamt : 1;
+    const int tag = std::clamp(wort(LIGA_ICON_SPIELTAG), 1, gesamt);
+    const int x = gesamt > 1 ? (tag - 1) * (w - 15) / (gesamt - 1) : 0;
+    Bitmap_Rechteck_Fuellen(b, x, 0, 15, h, kGold());
+    Bitmap_Rechteck_Fuellen(b, x + 1, 1, 13, h - 2, farbe(180, 140, 30));
+  } else if (icon->nummer == LIGA_ICON_VON_BIS_LEISTE) {
+    const int tage = da ? r.spieltage : 1;
+    const int schritt = tage > 1 ? (w - 16) * 1000 / (tage - 1) : 0;
+    const int von = std::clamp(wort(LIGA_ICON_VON), 1, tage), bis = std::clamp(wort(LIGA_ICON_BIS), von, tage);
+    const int vx = (von - 1) * schritt / 1000, bx = 8 + (bis - 1) * schritt / 1000;
+    Bitmap_Rechteck_Fuellen(b, vx + 4, h / 2 - 1, bx - vx, 2, kGold());
+    Bitmap_Rechteck_Fuellen(b, vx, 0, 8, h, farbe(120, 190, 255));
+    Bitmap_Rechteck_Fuellen(b, bx, 0, 8, h, kGold());
+  } else {
+    const bool tabelle = icon->nummer == ICON_TABELLEN_LEISTE;
+    const int reihen = reihen_von(tabelle ? z.tabelle.zeilen : z.paarungen.zeilen);
+    const int sichtbar = tabelle ? tabelle_sichtbar() : paarungen_sichtbar();
+    Bitmap_Rechteck_Fuellen(b, 0, 0, w, h, farbe(14, 24, 64));
+    if (reihen <= sichtbar) return;
+    const int oben = tabelle ? z.tabelle_oben : z.paarungen_oben;
+    const int lang = std::max(h * sichtbar / reihen, 6);
+    const int y = (h - lang) * oben / std::max(reihen - sichtbar, 1);
+    Bitmap_Rechteck_Fuellen(b, 1, y, w - 2, lang, kGold());
+  }
+}
+
+void spieltag_klick(Menue_Icon* icon, uint32_t) {
+  Runde r;
+  if (icon == nullptr || !runde_holen(&r) || r.gesamt <= 1) return;
+  const int tag = std::clamp(
+      1 + ((Maus_X() - icon->x) * (r.gesamt - 1) + (icon->breite - 15) / 2) / std::max(icon->breite - 15, 1), 1,
+      r.gesamt);
+  if (tag == wort(LIGA_ICON_SPIELTAG)) return;
+  const int32_t vorher = r.id;
+  wort_setzen(LIGA_ICON_SPIELTAG, tag);
+  // The group stays within the new stage's groups.
+  const int32_t stufe = Wettbewerb_Get_Erste_Parallelgruppe(Wettbewerb_Runde_Von_Spieltag(r.haupt, tag - 1, nullptr));
+  wort_setzen(LIGA_ICON_GRUPPE,
+              std::clamp(wort(LIGA_ICON_GRUPPE), 0, std::max(Wettbewerb_Anz_Parallelgruppen(stufe) - 1, 0)));
+  z.paarungen_oben = 0;
+  paarungen_neu();
+  Runde neu;
+  if (runde_holen(&neu) && neu.id != vorher) {
+    Ligen_Tabelle_Tabelle_Scrollbar_Check(true);
+    tabelle_neu();
+    grafik_neu();
+  }
+  refresh(icon->nummer);
+  zeigen();
+}
+
+void von_bis_klick(Menue_Icon* icon, uint32_t) {
+  Runde r;
+  if (icon == nullptr || !runde_holen(&r)) {
+    Debug_Printf("Tabelle_Von_Bis_Spieltag_Scroll_Callback: winfo=NULL!\n");
+    return;
+  }
+  const int tage = r.spieltage;
+  if (tage <= 1) return;
+  const int schritt = (icon->breite - 16) * 1000 / (tage - 1);
+  const int mx = Maus_X() - icon->x;
+  int von = std::clamp(wort(LIGA_ICON_VON), 1, tage), bis = std::clamp(wort(LIGA_ICON_BIS), von, tage);
+  const int vx = (von - 1) * schritt / 1000 + 4, bx = 8 + (bis - 1) * schritt / 1000 + 4;
+  const int nah_von = std::clamp(1 + ((mx - 4) * 1000 + schritt / 2) / std::max(schritt, 1), 1, tage);
+  const int nah_bis = std::clamp(1 + ((mx - 12) * 1000 + schritt / 2) / std::max(schritt, 1), 1, tage);
+  if (std::abs(mx - vx) <= std::abs(mx - bx))
+    von = std::min(nah_von, bis);
+  else
+    bis = std::max(nah_bis, von);
+  if (von == wort(LIGA_ICON_VON) && bis == wort(LIGA_ICON_BIS)) return;
+  wort_setzen(LIGA_ICON_VON, von);
+  wort_setzen(LIGA_ICON_BIS, bis);
+  tabelle_neu();
+  refresh(icon->nummer);
+  refresh(LIGA_ICON_GRAFIK_TITEL);
+  zeigen();
+}
+
+void blaettern_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const bool tabelle = icon->nummer == ICON_TABELLEN_LEISTE;
+  const int sichtbar = tabelle ? tabelle_sichtbar() : paarungen_sichtbar();
+  int& oben = tabelle ? z.tabelle_oben : z.paarungen_oben;
+  const int vorher = oben;
+  oben += Maus_Y() < icon->y + icon->hoehe / 2 ? -(sichtbar - 1) : sichtbar - 1;
+  zeilen_aufstellen(tabelle);
+  if (oben == vorher) return;
+  refresh(icon->nummer);
+  zeigen();
+}
+
+// The club chooser of the filter button.
+void nur_team_gewaehlt(int team) {
+  wort_setzen(LIGA_ICON_NUR_TEAM, team);
+  const int32_t liga = Wettbewerb_Von_Team(team, true);
+  if (liga >= 0) Ligen_Tabelle_Wettbewerb_Setzen(liga);
+  knopf_setzen(LIGA_ICON_NUR_TEAM, 0);
+  if (Menue_Icon* i = Menue_Icon_In_Tabelle_Suchen(LIGA_ICON_NUR_TEAM, haupt().data()))
+    Ligen_Tabelle_Paarungen_Optionen_Klick(i, 0);
+}
+
+Menue_Kontextmenue* nur_team_kontext(Menue_Icon*) {
+  static Menue_Kontextmenue menue;
+  Menue_Init_Kontextmenue(&menue, nullptr, 0, EINTRAG_AN, nullptr);
+  Liga_Verein_Kontextmenue(&menue, 0, &nur_team_gewaehlt, wort(LIGA_ICON_NUR_TEAM));
+  return &menue;
+}
+
+// The choice of a past final table. The season archive of the statistics
+// is not kept yet, so the list holds the notice that none is there.
+Menue_Kontextmenue* hist_kontext(Menue_Icon*) {
+  static Menue_Kontextmenue menue;
+  static const std::string titel = cp("Wählen Sie eine historische Tabelle:");
+  static const std::string ko = cp("Wettbewerb wird im KO-Modus ausgetragen");
+  static const std::string keine = cp("Noch keine Abschlußtabelle verfügbar");
+  Menue_Init_Kontextmenue(&menue, titel.c_str(), 0, EINTRAG_AN, nullptr);
+  Runde r;
+  menue.text[0] = runde_holen(&r) && r.ko() ? ko.c_str() : keine.c_str();
+  menue.status[0] = 8;
+  return &menue;
+}
+
+}  // namespace

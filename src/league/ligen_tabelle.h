@@ -1,0 +1,195 @@
+// The league table screen "Tabelle & Paarungen": for the competition the
+// manager chose with one of seven competition buttons, the pairings and
+// results of one match day or cup round at the top, a table-position graph
+// of his club beside them and, below, the league table over a range of match
+// days in one of several modes (current season, home or away only, one half
+// only, projected, eternal, past final tables, past winners).
+//
+// Every choice lives in the current manager's icon block, keyed by icon
+// number, so that each manager at the machine finds the screen as he left
+// it, also after loading a game. The frame's league tab opens the screen
+// through the first entry (2502) of the five-entry league sub-menu.
+//
+// The menu frame of this program keeps its tab bar at the bottom (y 440 to
+// 480): the screen fills x 0..596, y 40..440 with fixtures, graph and table
+// stacked, or fixtures and table side by side in the split layout.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Menue_Icon;
+struct Menue_Kontextmenue;
+struct Spiele_Tabelle;
+
+// --- Icon numbers (and the manager's icon-block entries of the same number) ---
+
+constexpr int LIGA_ICON_TABELLE_MENUE = 2502;  // the sub-menu entry that opens the screen
+constexpr int LIGA_ICON_KALENDER_MODUS = 2504;
+constexpr int LIGA_ICON_SPIELTAG_LEISTE = 2509;
+constexpr int LIGA_ICON_SPIELTAG = 2510;  // word: the match day, 1-based over all stages
+constexpr int LIGA_ICON_TABELLE_TITEL = 2513;
+constexpr int LIGA_ICON_PAARUNGEN_TITEL = 2514;
+constexpr int LIGA_ICON_AKTUELL = 2515;  // jump to the current match day
+constexpr int LIGA_ICON_TIPP = 2516;
+constexpr int LIGA_ICON_NUR_TEAM = 2517;  // button: the club filter; word: its club (0xFFFF none)
+constexpr int LIGA_ICON_MARKE_BESTER = 2518;
+constexpr int LIGA_ICON_GRAFIK_TITEL = 2519;
+constexpr int LIGA_ICON_VON = 2520;  // word: first match day of the range, 1-based in the stage
+constexpr int LIGA_ICON_BIS = 2521;  // word: last match day of the range
+constexpr int LIGA_ICON_HEIM = 2522;
+constexpr int LIGA_ICON_AUSWAERTS = 2523;
+constexpr int LIGA_ICON_TORDIFFERENZ = 2524;
+constexpr int LIGA_ICON_TORE = 2525;
+constexpr int LIGA_ICON_GEGENTORE = 2526;
+constexpr int LIGA_ICON_HALBZEIT_1 = 2527;
+constexpr int LIGA_ICON_HALBZEIT_2 = 2528;
+constexpr int LIGA_ICON_SAISON = 2529;
+constexpr int LIGA_ICON_EWIG = 2530;
+constexpr int LIGA_ICON_PROGNOSE = 2531;
+constexpr int LIGA_ICON_HISTORISCH = 2532;  // word: the year of the final table
+constexpr int LIGA_ICON_WETTBEWERB = 2533;  // 2533..2539: the seven competition buttons
+constexpr int LIGA_WETTBEWERB_KNOEPFE = 7;
+constexpr int LIGA_ICON_GRAFIK = 2540;
+constexpr int LIGA_ICON_ZWEI_SPALTEN = 2541;
+constexpr int LIGA_ICON_DETAILS = 2542;
+constexpr int LIGA_ICON_SPLIT = 2544;  // fixtures and table side by side
+constexpr int LIGA_ICON_PAARUNG_DETAILS = 2545;
+constexpr int LIGA_ICON_NAECHSTES_SPIEL = 2550;  // set by the game loop, consumed on opening
+constexpr int LIGA_ICON_GRUPPE = 2565;           // word: the parallel group, 0-based
+constexpr int LIGA_ICON_SIEGER = 2566;
+constexpr int LIGA_ICON_MARKE_SCHLECHTESTER = 2570;
+constexpr int LIGA_ICON_VON_BIS_LEISTE = 2571;  // the track of the range markers
+constexpr int LIGA_ICON_KNOPF_WORT = 1687;      // 1687..1693: competition id of button 2533 + i
+// The rows: one icon per table line and per fixtures line.
+constexpr int LIGA_ICON_TABELLENZEILE = 1400;  // 1400..1439
+constexpr int LIGA_TABELLENZEILEN = 40;
+constexpr int LIGA_ICON_PAARUNGSZEILE = 1450;  // 1450..1479
+constexpr int LIGA_PAARUNGSZEILEN = 30;
+
+// --- Texts of the table (pure, for the screen and for tests) ------------------
+
+// n printed with "%#4d"; a positive n gets a plus sign right before its first
+// digit. The text stays until the next call.
+const char* Ligen_Tabelle_Zahl_Mit_Vorzeichen(int n);
+// The match days d with von <= d <= bis (0-based; von raised to 0) on which the
+// row's result code is `art` (0 win, 1 draw, 2 defeat); `wo` 0 all, 1 home
+// only, 2 away only.
+int Ligen_Tabelle_Ergebnisse_Zaehlen(const Spiele_Tabelle* tabelle, int zeile, int art, int von, int bis, int wo);
+// The trend letter of a club on a match day (0-based) of a stage: "s", "u", "n"
+// at home, "S", "U", "N" away, "-" without a result; its colour in `farbe`.
+// Goals are those of the minute range when one is given (-1, -1 = all), the
+// forecast when `prognose` is set and the match is unplayed; a second leg adds
+// its goals with the sides exchanged.
+char Ligen_Tabelle_Trend_Buchstabe(int32_t wettbewerb, int spieltag, int team, int von_minute, int bis_minute,
+                                   bool prognose, uint32_t* farbe);
+// The sort flags the option buttons ask for (31 less what they take away).
+int Ligen_Tabelle_Sortier_Flags(bool heim, bool auswaerts, bool tordifferenz, bool tore, bool gegentore);
+
+// One line of the table or of the fixtures: its cells (mark-up of the text
+// output, tab stops relative to the cell's x, which is relative to the line),
+// its column shift and row, the club it stands for (-1 none) and, for a
+// pairing, the away club and the stored match.
+struct Ligen_Zelle {
+  int x = 0, breite = 0;
+  std::string text;
+};
+struct Ligen_Zeile {
+  std::vector<Ligen_Zelle> zellen;
+  int x = 0, reihe = 0;
+  int team = -1;
+  int zweites_team = -1;
+  int32_t wettbewerb = -1;
+  int runde = -1, paarung = -1;
+  bool gespielt = false, zwei_spiele = false;
+  int art = 0;  // 0 club row or pairing, 1 gap marker, 2 plain text, 3 winner row
+  // The text of the cell at `x` (relative to the line), "" when none.
+  const std::string& text_bei(int x) const;
+};
+
+// What the table half shows, built by Ligen_Tabelle_Tabelle_Text.
+struct Ligen_Tabelle_Inhalt {
+  std::string titel;
+  std::vector<Ligen_Zeile> zeilen;
+  int torklasse = 1;
+};
+// What the fixtures half shows, built by Ligen_Tabelle_Paarungen_Text.
+struct Ligen_Paarungen_Inhalt {
+  std::string titel;
+  std::vector<Ligen_Zeile> zeilen;
+};
+
+// The table half as the current manager's options ask for it.
+const Ligen_Tabelle_Inhalt& Ligen_Tabelle_Tabelle_Text();
+// The fixtures half.
+const Ligen_Paarungen_Inhalt& Ligen_Tabelle_Paarungen_Text();
+// The index of the club's pairing on a match day (0-based) of a stage, -1 when none.
+int Ligen_Tabelle_Paarung_Von_Team(int32_t wettbewerb, int spieltag, int team);
+// The stored matches of the club over every stage and group of the competition.
+int Ligen_Tabelle_Anz_Spiele_Team(int32_t wettbewerb, int team);
+
+// --- The screen's state -------------------------------------------------------
+
+// The competition id of the competition button that is on (0 when none is).
+int32_t Ligen_Tabelle_Get_Aktiven_Wettbewerb();
+// The stage (plus the group) shown: the one holding the selected match day.
+int32_t Ligen_Tabelle_Aktive_Runde(int* a, int* gesamt);
+// The current stage of the active competition; current = its played match
+// days plus those of the stages before it, gesamt = all match days.
+int32_t Ligen_Tabelle_Get_Spieltag_Info(int* aktuell, int* gesamt);
+// Makes a competition active at a match day (1-based, counted over its stages).
+void Ligen_Tabelle_Wettbewerb_Buttons(int32_t wettbewerb, int spieltag, bool neu_zeichnen);
+void Ligen_Tabelle_Wettbewerb_Setzen(int32_t wettbewerb);
+// The game loop's "show my next match" at the start of a manager's turn
+// (the current manager's, or the given club's).
+void Ligen_Tabelle_Button_An_Aus(int team = -1);
+// Whether the table-position graph applies to the shown stage and club.
+bool Ligen_Tabelle_Grafik_Moeglich();
+// The club the graph and the popup are about: the filter club while the
+// filter is on, else the manager's.
+int Ligen_Tabelle_Grafik_Team();
+// The option buttons greyed or enabled by the mode that is on.
+void Ligen_Tabelle_Optionen_Sperren();
+// The range check: with `zuruecksetzen` "von" back to 1 when it lies beyond
+// the played match days and "bis" on the last played one.
+void Ligen_Tabelle_Tabelle_Scrollbar_Check(bool zuruecksetzen);
+
+// --- Procedures of the icons --------------------------------------------------
+
+void Ligen_Tabelle_Screen_Prozedur(Menue_Icon* icon, uint32_t flags);
+void Ligen_Tabelle_Screen_Oeffnen();
+void Ligen_Tabelle_Neu_Aufbauen();
+void Ligen_Tabelle_Wettbewerb_Button_Klick(Menue_Icon* icon, uint32_t flags);
+void Ligen_Tabelle_Optionen_Klick(Menue_Icon* icon, uint32_t flags);
+void Ligen_Tabelle_Paarungen_Optionen_Klick(Menue_Icon* icon, uint32_t flags);
+void Ligen_Tabelle_Team_Klick(Menue_Icon* icon, uint32_t flags);
+// The graph, its title and the markers of the places still within reach.
+void Ligen_Tabelle_Tabplatzgrafik_Refresh(Menue_Icon* icon, uint32_t flags);
+void Ligen_Tabelle_Grafik_Titel_Refresh(Menue_Icon* icon, uint32_t flags);
+void Ligen_Tabelle_Erreichbare_Plaetze_Refresh(Menue_Icon* icon, uint32_t flags);
+// The help of a club row: a picture of the club's header, next opponent and
+// its curves of table place and home and away trend ("°rp" and the picture's
+// handle), or its name.
+const char* Team_Hilfetext_Team_Vund(Menue_Icon* icon);
+// The best and worst place (0-based) a club can still reach in a league stage
+// with its remaining matches; false for a club outside it.
+bool Ligen_Tabelle_Erreichbare_Plaetze(int32_t wettbewerb, int team, int* bester, int* schlechtester);
+// The y of a place band's top (0-based place p of n) in the graph: the scale
+// never divides by zero, a stage of one club is one band.
+int Ligen_Tabelle_Band_Y(int p, int n);
+// A picture resource drawn with transparency centred on the page.
+void Bild_Zentriert_Zeigen(int datei, int nummer);
+
+// Whether the screen is up.
+bool Ligen_Tabelle_Offen();
+// Registers the sub-menu entry (the frame's league tab opens it).
+void Ligen_Tabelle_Init();
+void Ligen_Tabelle_Exit();
+
+// The pictures of the screen (second resource file).
+constexpr int LIGA_BILD_PANEL = 5280;
+constexpr int LIGA_BILD_AKTUELL = 5281;     // 5281..5285: fixture options
+constexpr int LIGA_BILD_OPTION = 5286;      // 5286..5299: table options in button order
+constexpr int LIGA_BILD_GRAFIK = 5300;      // graph background
+constexpr int LIGA_BILD_WETTBEWERB = 5301;  // competition button face

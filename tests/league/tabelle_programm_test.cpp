@@ -1,0 +1,285 @@
+// The league table screen in the whole program, as a player reaches it: the
+// turns pass until the club's league has played two match days, the frame's
+// league tab opens the screen, and the table must be the clubs' own records.
+// Then "Heim" is switched on, the club filter lists the club's matches, the
+// fixtures and the table stand side by side, and
+// the mouse rests on the club's row for its table-position popup. Each view
+// goes into the build folder as a picture.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/skript.h"
+#include "league/ligen_tabelle.h"
+#include "menu/hilfe.h"
+#include "menu/menue.h"
+#include "menu/menue_check.h"
+#include "menu/menue_requester.h"
+#include "model/manager.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
+#include "season/kalender.h"
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
+#include "season/zeit.h"
+#include "support/png.h"
+#include "support/programm.h"
+#include "support/umgebung.h"
+
+namespace {
+
+namespace skript = host::skript;
+
+struct Lauf {
+  std::map<std::string, std::vector<uint16_t>> bilder;
+  int schritt = 0;
+  int blicke = 0;
+  int team = -1;
+  int32_t liga = -1;
+  int32_t letzter_tag = -1;
+  int runden = 0;
+  bool offen = false;
+  int zeilen = 0, richtige_zeilen = 0;
+  std::vector<std::string> fehler;
+  bool grafik = false;
+  bool heim_an = false, nur_heimbuchstaben = true;
+  bool spielplan = false;
+  bool fremder_wettbewerb = false;
+  bool popup = false;
+  bool nebeneinander = false;
+  bool liga_gewaehlt = false;
+};
+Lauf lauf;
+
+void bild(const std::string& name) {
+  skript::warten(40);
+  skript::aufruf([name] { lauf.bilder[name] = skript::seite(); });
+}
+
+void klicken(int x, int y) {
+  skript::maus_bewegen(x, y);
+  skript::warten(20);
+  skript::warten(20);
+  skript::maustaste(1, true);
+  for (int i = 0; i < 5; ++i) skript::warten(10);
+  skript::maustaste(1, false);
+  skript::warten(CHECK_ZIEH_SCHWELLE_MS + 50);
+}
+
+bool am_zug() {
+  return Zeit_Ist_Menue_Phase() && Menue_Screen.aktiv && Menue_Screen.manager >= 0 &&
+         Menue_Screen_Icon_Ist_Vorhanden(MENUE_ICON_RUNDE_ENDE);
+}
+
+void beenden() {
+  skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
+  skript::schliessen();
+}
+
+int gespielte_tage(int32_t id) {
+  const Wettbewerb_Info* info = Wettbewerb_Get_Info(id);
+  return info ? info->Aktueller_Spieltag : 0;
+}
+
+// The table's rows against the clubs' records counted here from the matches.
+void tabelle_pruefen() {
+  const Wettbewerb_Info* info = Wettbewerb_Get_Info(lauf.liga);
+  if (info == nullptr) return;
+  const bool drei = info->Modus & ENGLISCHE_TABELLE;
+  struct Stand {
+    int spiele = 0, punkte = 0, tore = 0, gegen = 0;
+  };
+  std::map<int, Stand> stand;
+  int anzahl = 0;
+  const Spiele_Spiel* spiele = Spiele_Liste_Spiele(info->Spiele_Nummer, &anzahl);
+  for (int i = 0; spiele && i < anzahl; ++i) {
+    const Spiele_Spiel& s = spiele[i];
+    if (s.spiel != 0 || s.tore_heim < 0 || s.runde >= info->Aktueller_Spieltag) continue;
+    const int h = s.tore_heim, g = s.tore_gast;
+    Stand& a = stand[s.heim];
+    Stand& b = stand[s.gast];
+    ++a.spiele, ++b.spiele;
+    a.tore += h, a.gegen += g, b.tore += g, b.gegen += h;
+    a.punkte += h > g ? (drei ? 3 : 2) : h == g ? 1 : 0;
+    b.punkte += g > h ? (drei ? 3 : 2) : h == g ? 1 : 0;
+  }
+  const Ligen_Tabelle_Inhalt& t = Ligen_Tabelle_Tabelle_Text();
+  int letzter_punkte = 1 << 30;
+  for (const Ligen_Zeile& z : t.zeilen) {
+    if (z.art != 0 || z.zellen.size() < 5) continue;
+    ++lauf.zeilen;
+    const Stand& s = stand[z.team];
+    char spiele_text[32], punkte_text[32], tore_text[32];
+    std::snprintf(spiele_text, sizeof spiele_text, "^tr0014%2d", s.spiele);
+    if (drei)
+      std::snprintf(punkte_text, sizeof punkte_text, "^fb0006%3d^fe", s.punkte);
+    else
+      std::snprintf(punkte_text, sizeof punkte_text, "^fb0006%2d:%2d^fe", s.punkte, 2 * s.spiele - s.punkte);
+    std::snprintf(tore_text, sizeof tore_text, "%d:%d", s.tore, s.gegen);
+    std::string zusammen = z.zellen[3].text;
+    zusammen.erase(std::remove(zusammen.begin(), zusammen.end(), ' '), zusammen.end());
+    const bool gut = z.zellen[1].text.find(spiele_text) != std::string::npos &&
+                     z.zellen[4].text.find(punkte_text) != std::string::npos &&
+                     zusammen.find(tore_text) != std::string::npos && s.punkte <= letzter_punkte;
+    letzter_punkte = s.punkte;
+    if (gut)
+      ++lauf.richtige_zeilen;
+    else
+      lauf.fehler.push_back(z.zellen[0].text + " | " + z.zellen[1].text + " | " + z.zellen[3].text + " | " +
+                            z.zellen[4].text);
+  }
+}
+
+void weiter() {
+  if (++lauf.blicke > 400000) {
+    beenden();
+    return;
+  }
+  const auto nochmal = [] {
+    skript::warten(5);
+    skript::aufruf(&weiter);
+  };
+  if (testhilfe::szene_offen()) {
+    testhilfe::szene_beenden();
+    nochmal();
+    return;
+  }
+  switch (lauf.schritt) {
+    case 0:  // the turns pass until the club's league has played two match days
+      if (!am_zug() || Kalender_Get_Tag() == lauf.letzter_tag) break;
+      if (lauf.team < 0) {
+        lauf.team = Menue_Screen.manager;
+        lauf.liga = Wettbewerb_Von_Team(lauf.team, true);
+        Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
+      }
+      if (gespielte_tage(lauf.liga) >= 2 || ++lauf.runden > 40) {
+        klicken(280, 460);  // the frame's league tab
+        lauf.schritt = 1;
+        break;
+      }
+      lauf.letzter_tag = Kalender_Get_Tag();
+      klicken(580, 460);
+      break;
+    case 1: {  // the table as the records have it
+      if (!Ligen_Tabelle_Offen()) break;
+      lauf.offen = true;
+      // The screen opens on the competition of a match today: the league's button.
+      if (Ligen_Tabelle_Get_Aktiven_Wettbewerb() != Wettbewerb_Get_Haupt_Id(lauf.liga) && !lauf.liga_gewaehlt) {
+        lauf.liga_gewaehlt = true;
+        for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i)
+          if (Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_KNOPF_WORT + i) == Wettbewerb_Get_Haupt_Id(lauf.liga)) {
+            klicken(8 + 33 * i + 15, 55);
+            break;
+          }
+        break;
+      }
+      lauf.grafik = Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_GRAFIK);
+      tabelle_pruefen();
+      // A button holds a competition of another country.
+      const int32_t land = Wettbewerb_Get_Info(lauf.liga) ? Wettbewerb_Get_Info(lauf.liga)->LAND : -1;
+      for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) {
+        const int id = Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_KNOPF_WORT + i);
+        const Wettbewerb_Info* info = Wettbewerb_Get_Info(id);
+        if (info && (info->LAND != land || Wettbewerb_Ist_International(id))) lauf.fremder_wettbewerb = true;
+      }
+      skript::maus_bewegen(620, 300);
+      bild("tabelle.png");
+      klicken(46, 417);  // "Heim"
+      lauf.schritt = 2;
+      break;
+    }
+    case 2:  // home matches only: only the home letters in the trend
+      lauf.heim_an = Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_HEIM) != 0;
+      for (const Ligen_Zeile& z : Ligen_Tabelle_Tabelle_Text().zeilen)
+        if (z.art == 0 && z.zellen.size() >= 6)
+          for (char c : std::string("SUN"))
+            if (z.zellen[5].text.find(std::string(1, c) + "^c") != std::string::npos ||
+                z.zellen[5].text.find(std::string(1, c) + "^fe") != std::string::npos)
+              lauf.nur_heimbuchstaben = false;
+      skript::maus_bewegen(620, 300);
+      bild("tabelle_heim_auswaerts.png");
+      klicken(46, 417);  // "Heim" off again
+      klicken(358, 55);  // "nur" the club
+      lauf.schritt = 3;
+      break;
+    case 3:  // the club's matches; then fixtures and table side by side
+      lauf.spielplan = Ligen_Tabelle_Paarungen_Text().titel.find("Nur Spiele von") != std::string::npos;
+      skript::maus_bewegen(620, 300);
+      bild("spielplan.png");
+      klicken(510, 55);  // "Zwei Spalten"
+      lauf.schritt = 10;
+      break;
+    case 10:
+      lauf.nebeneinander = Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_SPLIT) != 0 &&
+                           Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_TABELLE_TITEL)->x >= 290 &&
+                           !Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_GRAFIK);
+      skript::maus_bewegen(620, 300);
+      bild("tabelle_nebeneinander.png");
+      klicken(510, 55);
+      lauf.schritt = 11;
+      break;
+    case 11: {  // the mouse rests on the club's row
+      const Menue_Icon* zeile = nullptr;
+      for (int i = 0; i < LIGA_TABELLENZEILEN; ++i) {
+        const Menue_Icon* r = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_TABELLENZEILE + i);
+        if (!r || !Menue_Screen_Icon_Ist_Vorhanden(r->nummer)) continue;
+        for (const Ligen_Zeile& l : Ligen_Tabelle_Tabelle_Text().zeilen)
+          if (l.reihe == r->frei_1 && l.team == lauf.team && l.art == 0) zeile = r;
+      }
+      if (zeile == nullptr) {
+        beenden();
+        return;
+      }
+      skript::maus_bewegen(zeile->x + 70, zeile->y + 5);
+      for (int i = 0; i < 60; ++i) skript::warten(50);
+      lauf.schritt = 4;
+      break;
+    }
+    case 4:
+      // The popup has faded in.
+      for (int i = 0; i < 30; ++i) skript::warten(50);
+      skript::aufruf([] { lauf.popup = Hilfe_Text_Aktiv() != 0; });
+      bild("tabellenkurve.png");
+      lauf.schritt = 5;
+      break;
+    case 5: beenden(); return;
+    default: break;
+  }
+  nochmal();
+}
+
+TEST(TabelleProgramm, FromTheLeagueTabTheTableIsTheClubsRecordsInEveryView) {
+  testhilfe::eingabe_neu();
+  lauf = Lauf{};
+  skript::warten(200);
+  skript::aufruf(&weiter);
+  // The full league system: leagues of eighteen clubs, as a player has them.
+  const testhilfe::Programmlauf ergebnis = testhilfe::programm_laufen_lassen_auf(
+      testhilfe::demo_app(false), testhilfe::demo_registry(false), "tabelle");
+  Menue_Requester_Unterdrueckt = 0;
+  testhilfe::eingabe_neu();
+
+  for (const auto& [name, seite] : lauf.bilder)
+    if (seite.size() == 640u * 480u) testhilfe::png_schreiben(name, seite.data(), 640, 480);
+
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_TRUE(lauf.offen) << ergebnis.log;
+  EXPECT_GE(lauf.runden, 1);
+  EXPECT_GT(lauf.zeilen, 0);
+  EXPECT_EQ(lauf.richtige_zeilen, lauf.zeilen);
+  for (const std::string& f : lauf.fehler) ADD_FAILURE() << f;
+  EXPECT_TRUE(lauf.grafik);
+  EXPECT_TRUE(lauf.fremder_wettbewerb);
+  EXPECT_TRUE(lauf.heim_an);
+  EXPECT_TRUE(lauf.nur_heimbuchstaben);
+  EXPECT_TRUE(lauf.spielplan);
+  EXPECT_TRUE(lauf.popup);
+  EXPECT_TRUE(lauf.nebeneinander);
+  EXPECT_EQ(lauf.bilder.size(), 5u);
+}
+
+}  // namespace
