@@ -472,7 +472,9 @@ void Spieler_Verein_Anpassen(int t, int32_t lo, int32_t hi) {
   // the band's middle made every club of a league alike. A manager keeps the
   // spread he was dealt.
   const int32_t varianz = std::max(Team_Wert(TEAM_STAERKE_VARIANZ, t, 0, WERT_LESEN), kMinVarianz);
-  const auto ziel = [&](int linie) { return std::clamp(Team_Wert(TEAM_STAERKE_TOR + linie, t, 0, WERT_LESEN), lo, hi); };
+  const auto ziel = [&](int linie) {
+    return std::clamp(Team_Wert(TEAM_STAERKE_TOR + linie, t, 0, WERT_LESEN), lo, hi);
+  };
   for (int i = 0; i < n; ++i) {
     const int spnr = spieler[i];
     Spieler_Zufallsstaerke_Fuer_Team(spnr, -1, lo, hi, t);

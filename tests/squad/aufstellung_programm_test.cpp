@@ -50,7 +50,7 @@ struct Lauf {
   int32_t letzter_tag = -1;
   int runden = 0;
   bool abgewaehlt = false;
-  bool frage_offen = false;  // the short line-up question is awaited
+  bool frage_offen = false;                          // the short line-up question is awaited
   int von_x = 0, von_y = 0, nach_x = 0, nach_y = 0;  // the drag under way
   int gezogen_schritt = -1;                          // the step that follows the drag
   int warten_auf_zug = 0;
