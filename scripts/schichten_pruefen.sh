@@ -115,13 +115,15 @@ module_setzen() {
   shift
   for m in "$@"; do schicht_von[$m]=$schicht; done
 }
-module_setzen records model/team model/spieler model/teamspieler model/manager model/personal model/satz_puffer \
+module_setzen records model/team model/assi_anfrage model/spieler model/teamspieler model/manager model/personal model/satz_puffer \
   model/wert_zugriff model/spieler_raum model/team_staerke economy/bank economy/news economy/stadion squad/option
 module_setzen rules season/wettbewerb_regeln season/wettbewerb_ergebnis season/wettbewerb_saison season/spiele_statistik
 module_setzen course season/kalender_routinen season/spieltag squad/runde_abschluss
 module_setzen screens squad/spieler_einsetzen squad/spieler_hilfetext setup/bild_wappen setup/manager_kopf \
   squad/spieler_einsetzen_liste squad/spieler_einsetzen_taktik squad/spieler_kontext league/ligen_tabelle \
   league/ligen_tabelle_text league/ligen_tabelle_grafik league/ligen_tabelle_intern
+module_setzen screens league/praesentation league/praesentation_bild league/saison_ende
+module_setzen screens squad/spieler_screen squad/spieler_vertrag squad/spieler_versicherung_seite
 module_setzen start season/zeit
 
 # Includes against the direction that are known and not mended yet, each with
@@ -151,7 +153,6 @@ ausnahme src/season/spieltag.cpp season/zeit.h "the match day switches the game 
 ausnahme src/model/teamspieler.cpp model/spieler_bewertung.h "the squad's worth is summed from its players' market values"
 ausnahme src/model/teamspieler.cpp model/team_aufstellung.h "a changed squad has its line-up filled again"
 ausnahme src/model/teamspieler.cpp model/team_transfer.h "a leaving player leaves the search profiles, the transfer priorities are counted again"
-ausnahme src/model/teamspieler.cpp squad/assi_aufstellung.h "the line-up request's flags are the assistant's"
 ausnahme src/economy/stadion.cpp economy/stadion_zuschauer.h "a new stadium's season ticket price and its appeal"
 
 declare -A nummer_von=()

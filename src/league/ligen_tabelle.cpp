@@ -12,6 +12,7 @@
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "league/ligen_tabelle_intern.h"
+#include "league/statistik.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
@@ -93,17 +94,6 @@ Farbe_16 kGold() { return farbe(240, 200, 60); }
 
 std::string cp(const char* utf8) { return veltra::utf8_to_cp1252(utf8); }
 
-Menue_Icon icon(int nummer, int32_t bild, int x, int y, int w, int h, uint8_t ebene) {
-  Menue_Icon i;
-  i.nummer = static_cast<int16_t>(nummer);
-  i.bild = bild;
-  i.flags = ICON_TABELLE;
-  i.x = static_cast<int16_t>(x), i.y = static_cast<int16_t>(y);
-  i.breite = static_cast<int16_t>(w), i.hoehe = static_cast<int16_t>(h);
-  i.ebene = ebene;
-  return i;
-}
-
 void refresh(int nummer) { Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer); }
 void zeigen() { Menue_Screen_Refresh(0, 0, -1, -1); }
 bool split() { return knopf(LIGA_ICON_SPLIT) != 0; }
@@ -155,11 +145,12 @@ std::vector<Menue_Icon> haupt_bauen() {
     return texte.back().c_str();
   };
   std::vector<Menue_Icon> t;
-  Menue_Icon panel = icon(ICON_PANEL, LIGA_BILD_PANEL, 0, 40, 596, 400, 0);
+  Menue_Icon panel = Menue_Icon_Tabelleneintrag(ICON_PANEL, LIGA_BILD_PANEL, 0, 40, 596, 400, 0);
   panel.flags |= ICON_OHNE_MAUS;
   t.push_back(panel);
   for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) {
-    Menue_Icon k = icon(LIGA_ICON_WETTBEWERB + i, LIGA_BILD_WETTBEWERB, 8 + 33 * i, 44, 30, 22, 1);
+    Menue_Icon k = Menue_Icon_Tabelleneintrag(LIGA_ICON_WETTBEWERB + i, LIGA_BILD_WETTBEWERB, 8 + 33 * i, 44, 30, 22,
+                                              1);
     k.status = STATUS_SPAET;
     k.refresh_prozedur = &knopf_refresh;
     k.klick = &Ligen_Tabelle_Wettbewerb_Button_Klick;
@@ -177,7 +168,7 @@ std::vector<Menue_Icon> haupt_bauen() {
       {LIGA_ICON_SPLIT, LIGA_BILD_AKTUELL + 3, 476, 68, "Paarungen splitten"},
       {LIGA_ICON_PAARUNG_DETAILS, LIGA_BILD_AKTUELL + 1, 548, 46, "Detaillierte Paarungen"}};
   for (const Text_Knopf& f : fixtures) {
-    Menue_Icon k = icon(f.nummer, f.bild, f.x, 46, f.breite, 18, 1);
+    Menue_Icon k = Menue_Icon_Tabelleneintrag(f.nummer, f.bild, f.x, 46, f.breite, 18, 1);
     k.status = STATUS_SPAET;
     k.refresh_prozedur = f.nummer == LIGA_ICON_AKTUELL || f.nummer == LIGA_ICON_NUR_TEAM ? &text_knopf_refresh
                                                                                          : &knopf_refresh;
@@ -187,7 +178,8 @@ std::vector<Menue_Icon> haupt_bauen() {
     t.push_back(k);
   }
   for (int i = 0; i < 14; ++i) {
-    Menue_Icon k = icon(kOptionen[i].nummer, LIGA_BILD_OPTION + i, 6 + 84 * (i % 7), 410 + 15 * (i / 7), 80, 14, 1);
+    Menue_Icon k = Menue_Icon_Tabelleneintrag(kOptionen[i].nummer, LIGA_BILD_OPTION + i, 6 + 84 * (i % 7),
+                                              410 + 15 * (i / 7), 80, 14, 1);
     k.status = STATUS_SPAET;
     k.refresh_prozedur = &knopf_refresh;
     k.klick = &Ligen_Tabelle_Optionen_Klick;
@@ -195,12 +187,13 @@ std::vector<Menue_Icon> haupt_bauen() {
     if (kOptionen[i].nummer == LIGA_ICON_HISTORISCH) k.kontext = &hist_kontext;
     t.push_back(k);
   }
-  Menue_Icon titel = icon(LIGA_ICON_TABELLE_TITEL, -1, TABELLE_X, 196, ZEILEN_BREITE, 13, 1);
+  Menue_Icon titel = Menue_Icon_Tabelleneintrag(LIGA_ICON_TABELLE_TITEL, -1, TABELLE_X, 196, ZEILEN_BREITE, 13, 1);
   titel.fuellung = 23;
   titel.flags |= ICON_OHNE_MAUS;
   titel.refresh_prozedur = &titel_refresh;
   t.push_back(titel);
-  Menue_Icon leiste = icon(ICON_TABELLEN_LEISTE, -1, 588, TABELLE_Y, 8, ZEILE_H * TABELLE_SICHTBAR, 1);
+  Menue_Icon leiste = Menue_Icon_Tabelleneintrag(ICON_TABELLEN_LEISTE, -1, 588, TABELLE_Y, 8,
+                                                 ZEILE_H * TABELLE_SICHTBAR, 1);
   leiste.fuellung = 23;
   leiste.refresh_prozedur = &leiste_refresh;
   leiste.klick = &blaettern_klick;
@@ -225,18 +218,19 @@ constexpr const char* kInfoBereich = "Tabelle berechnen von Spieltag... bis Spie
 std::vector<Menue_Icon>& paarungen_icons() {
   static std::vector<Menue_Icon> t = [] {
     std::vector<Menue_Icon> v;
-    Menue_Icon titel = icon(LIGA_ICON_PAARUNGEN_TITEL, -1, PAARUNGEN_X, 68, 340, 13, 1);
+    Menue_Icon titel = Menue_Icon_Tabelleneintrag(LIGA_ICON_PAARUNGEN_TITEL, -1, PAARUNGEN_X, 68, 340, 13, 1);
     titel.fuellung = 23;
     titel.flags |= ICON_OHNE_MAUS;
     titel.refresh_prozedur = &titel_refresh;
     v.push_back(titel);
-    Menue_Icon blatt = icon(ICON_PAARUNGEN_LEISTE, -1, 0, PAARUNGEN_Y, 5, ZEILE_H * PAARUNGEN_SICHTBAR, 1);
+    Menue_Icon blatt = Menue_Icon_Tabelleneintrag(ICON_PAARUNGEN_LEISTE, -1, 0, PAARUNGEN_Y, 5,
+                                                  ZEILE_H * PAARUNGEN_SICHTBAR, 1);
     blatt.fuellung = 23;
     blatt.refresh_prozedur = &leiste_refresh;
     blatt.klick = &blaettern_klick;
     blatt.info = "Paarungen anzeigen";
     v.push_back(blatt);
-    Menue_Icon spieltag = icon(LIGA_ICON_SPIELTAG_LEISTE, -1, PAARUNGEN_X, 184, 340, 9, 1);
+    Menue_Icon spieltag = Menue_Icon_Tabelleneintrag(LIGA_ICON_SPIELTAG_LEISTE, -1, PAARUNGEN_X, 184, 340, 9, 1);
     spieltag.fuellung = 23;
     spieltag.refresh_prozedur = &leiste_refresh;
     spieltag.klick = &spieltag_klick;
@@ -252,18 +246,18 @@ std::vector<Menue_Icon>& paarungen_icons() {
 std::vector<Menue_Icon>& grafik_icons() {
   static std::vector<Menue_Icon> t = [] {
     std::vector<Menue_Icon> v;
-    Menue_Icon titel = icon(LIGA_ICON_GRAFIK_TITEL, -1, 360, 68, 236, 13, 1);
+    Menue_Icon titel = Menue_Icon_Tabelleneintrag(LIGA_ICON_GRAFIK_TITEL, -1, 360, 68, 236, 13, 1);
     titel.fuellung = 23;
     titel.flags |= ICON_OHNE_MAUS;
     titel.refresh_prozedur = &Ligen_Tabelle_Grafik_Titel_Refresh;
     v.push_back(titel);
-    Menue_Icon grafik = icon(LIGA_ICON_GRAFIK, LIGA_BILD_GRAFIK, 360, 80, 235, 100, 1);
+    Menue_Icon grafik = Menue_Icon_Tabelleneintrag(LIGA_ICON_GRAFIK, LIGA_BILD_GRAFIK, 360, 80, 235, 100, 1);
     grafik.status = STATUS_SPAET;
     grafik.flags |= ICON_OHNE_MAUS;
     grafik.refresh_prozedur = &Ligen_Tabelle_Tabplatzgrafik_Refresh;
     v.push_back(grafik);
     for (int n : {LIGA_ICON_MARKE_BESTER, LIGA_ICON_MARKE_SCHLECHTESTER}) {
-      Menue_Icon m = icon(n, -1, 348, 80, 12, 100, 1);
+      Menue_Icon m = Menue_Icon_Tabelleneintrag(n, -1, 348, 80, 12, 100, 1);
       m.fuellung = 23;
       m.status = STATUS_SPAET;
       m.refresh_prozedur = &Ligen_Tabelle_Erreichbare_Plaetze_Refresh;
@@ -271,7 +265,7 @@ std::vector<Menue_Icon>& grafik_icons() {
       v.push_back(m);
       break;  // one icon draws both markers along the graph
     }
-    Menue_Icon spur = icon(LIGA_ICON_VON_BIS_LEISTE, -1, 360, 184, 236, 9, 1);
+    Menue_Icon spur = Menue_Icon_Tabelleneintrag(LIGA_ICON_VON_BIS_LEISTE, -1, 360, 184, 236, 9, 1);
     spur.fuellung = 23;
     spur.refresh_prozedur = &leiste_refresh;
     spur.klick = &von_bis_klick;
@@ -289,7 +283,7 @@ std::vector<Menue_Icon>& zeilen_icons() {
     for (int i = 0; i < LIGA_TABELLENZEILEN + LIGA_PAARUNGSZEILEN; ++i) {
       const bool tabelle = i < LIGA_TABELLENZEILEN;
       const int n = tabelle ? LIGA_ICON_TABELLENZEILE + i : LIGA_ICON_PAARUNGSZEILE + i - LIGA_TABELLENZEILEN;
-      Menue_Icon r = icon(n, -1, 0, 0, ZEILEN_BREITE, ZEILE_H, 2);
+      Menue_Icon r = Menue_Icon_Tabelleneintrag(n, -1, 0, 0, ZEILEN_BREITE, ZEILE_H, 2);
       r.fuellung = 23;
       r.refresh_prozedur = &zeile_refresh;
       r.klick = &zeile_klick;
@@ -306,7 +300,7 @@ std::vector<Menue_Icon>& zeilen_icons() {
 std::vector<Menue_Icon>& eintrag() {
   static std::vector<Menue_Icon> t = [] {
     std::vector<Menue_Icon> v;
-    Menue_Icon e = icon(LIGA_ICON_TABELLE_MENUE, -1, 603, 202, 34, 34, 2);
+    Menue_Icon e = Menue_Icon_Tabelleneintrag(LIGA_ICON_TABELLE_MENUE, -1, 603, 202, 34, 34, 2);
     e.klick = &Ligen_Tabelle_Screen_Prozedur;
     e.info = "Tabelle & Paarungen";
     v.push_back(e);
@@ -1130,17 +1124,44 @@ Menue_Kontextmenue* nur_team_kontext(Menue_Icon*) {
   return &menue;
 }
 
-// The choice of a past final table. The season archive of the statistics
-// is not kept yet, so the list holds the notice that none is there.
+// A past season chosen: its year in the button's word, and historic mode
+// goes on (the button is switched off first, so that the click is not the
+// one that finds it on already).
+uint8_t hist_jahr_gewaehlt(int, int32_t jahr, int32_t, int32_t) {
+  wort_setzen(LIGA_ICON_HISTORISCH, jahr);
+  knopf_setzen(LIGA_ICON_HISTORISCH, 0);
+  if (Menue_Icon* i = Menue_Icon_In_Tabelle_Suchen(LIGA_ICON_HISTORISCH, haupt().data()))
+    Ligen_Tabelle_Optionen_Klick(i, 0);
+  return 0;
+}
+
+// The choice of a past final table: one entry per archived season of the
+// competition, the one shown marked.
 Menue_Kontextmenue* hist_kontext(Menue_Icon*) {
   static Menue_Kontextmenue menue;
+  static std::string texte[KONTEXT_EINTRAEGE];
   static const std::string titel = cp("Wählen Sie eine historische Tabelle:");
   static const std::string ko = cp("Wettbewerb wird im KO-Modus ausgetragen");
   static const std::string keine = cp("Noch keine Abschlußtabelle verfügbar");
   Menue_Init_Kontextmenue(&menue, titel.c_str(), 0, EINTRAG_AN, nullptr);
   Runde r;
-  menue.text[0] = runde_holen(&r) && r.ko() ? ko.c_str() : keine.c_str();
-  menue.status[0] = 8;
+  const bool hat_runde = runde_holen(&r);
+  int32_t jahre[KONTEXT_EINTRAEGE];
+  const int n = hat_runde ? Statistik_Archiv_Jahre(r.haupt, jahre, KONTEXT_EINTRAEGE) : 0;
+  if (n <= 0) {
+    menue.text[0] = hat_runde && r.ko() ? ko.c_str() : keine.c_str();
+    menue.status[0] = 8;
+    return &menue;
+  }
+  for (int i = 0; i < n; ++i) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s %d/%d", cp("Abschlußtabelle").c_str(), jahre[i] - 1, jahre[i]);
+    texte[i] = text;
+    menue.text[i] = texte[i].c_str();
+    menue.wert[i] = jahre[i];
+    menue.status[i] = EINTRAG_AN | (jahre[i] == wort(LIGA_ICON_HISTORISCH) ? EINTRAG_MARKIERT : 0);
+    menue.prozedur[i] = &hist_jahr_gewaehlt;
+  }
   return &menue;
 }
 

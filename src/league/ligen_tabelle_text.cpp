@@ -11,6 +11,7 @@
 #include "host/cp1252.h"
 #include "league/ligen_tabelle.h"
 #include "league/ligen_tabelle_intern.h"
+#include "league/statistik.h"
 #include "menu/menue_zeichnen.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
@@ -222,8 +223,22 @@ const Ligen_Tabelle_Inhalt& Ligen_Tabelle_Tabelle_Text() {
     return inhalt;
   }
 
-  const bool ewig = ewig_knopf || hist;  // no final tables are archived: the eternal one stands in
-  if (!hat_runde || (r.ko() && !ewig)) {
+  // A past season's final table from the archive; a year without one shows
+  // the eternal table.
+  const int hist_jahr = wort(LIGA_ICON_HISTORISCH);
+  std::unique_ptr<Spiele_Tabelle> archiv_tabelle;
+  if (hist && hat_runde) {
+    archiv_tabelle.reset(new (std::nothrow) Spiele_Tabelle{});
+    if (archiv_tabelle && !Statistik_Archiv_Tabelle_Holen(archiv_tabelle.get(), r.haupt, hist_jahr))
+      archiv_tabelle.reset();
+  }
+  const bool archiv = archiv_tabelle != nullptr;
+  const bool ewig = ewig_knopf || (hist && !archiv);
+  if (archiv) {
+    von = 1;
+    bis = std::max(r.spieltage, 1);
+  }
+  if (!hat_runde || (r.ko() && !ewig && !archiv)) {
     inhalt.zeilen.push_back(text_zeile(cp(hat_runde && !r.ko() ? "Für diesen Wettbewerb gibt es noch keine Tabelle."
                                                                : "Für diesen Wettbewerb gibt es keine Tabelle."),
                                        22, 0));
@@ -232,7 +247,19 @@ const Ligen_Tabelle_Inhalt& Ligen_Tabelle_Tabelle_Text() {
 
   // The title.
   const int vor = r.gespielt == 0;
-  if (ewig) {
+  if (archiv) {
+    inhalt.titel = schmal
+                       ? format(
+                             cp("^ub^tl0010Abschlußtabelle %d/%d:^tz%04dSpiele^tz%04dTorverh.^tz%04dPunkte^tz%04dSpiele"
+                                "^tz%04dTorverh.^tz%04dPunkte^ue")
+                                 .c_str(),
+                             hist_jahr - 1, hist_jahr, 140, 191, 248, 410, 461, 518)
+                       : format(
+                             cp("^ub^tl0025Abschlußtabelle %d/%d:^tz%04dSpiele^tz%04d  S      U      N  ^tz%04dTorverh."
+                                "^tz%04dTordiff.^tz%04dPunkte^ue")
+                                 .c_str(),
+                             hist_jahr - 1, hist_jahr, 172, 229, 298, 354, 403);
+  } else if (ewig) {
     inhalt.titel =
         schmal ? format(cp("^ub^tl0020Ewige Tabelle:^tz%04dSpiele^tz%04dTorverh.^tz%04dPunkte^tz%04dSpiele"
                            "^tz%04dTorverh.^tz%04dPunkte^ue")
@@ -269,12 +296,16 @@ const Ligen_Tabelle_Inhalt& Ligen_Tabelle_Tabelle_Text() {
   }
 
   // The rows.
-  std::unique_ptr<Spiele_Tabelle> t(new (std::nothrow) Spiele_Tabelle{});
+  std::unique_ptr<Spiele_Tabelle> t(archiv ? archiv_tabelle.release() : new (std::nothrow) Spiele_Tabelle{});
   if (!t) return inhalt;
-  Wettbewerb_Tabelle_Berechnen(r.id, t.get());
   const int von_runde = prognose ? 0 : von - 1, bis_runde = prognose ? r.spieltage - 1 : bis - 1;
-  Spiele_Tabelle_Berechnen(r.id, r.liste, von_runde, bis_runde, drei_punkte, flags, t.get(), -1, von_minute, bis_minute,
-                           prognose, ewig, -1);
+  if (archiv) {
+    Spiele_Tabelle_Sortieren(t.get(), flags, drei_punkte);
+  } else {
+    Wettbewerb_Tabelle_Berechnen(r.id, t.get());
+    Spiele_Tabelle_Berechnen(r.id, r.liste, von_runde, bis_runde, drei_punkte, flags, t.get(), -1, von_minute,
+                             bis_minute, prognose, ewig, -1);
+  }
   Debug_Printf("t_off=%d\n", von_runde);
   const int zeilen = std::clamp(t->zeilen, 0, TABELLE_SORTIER_ZEILEN);
   bool gueltig = false;
@@ -299,7 +330,7 @@ const Ligen_Tabelle_Inhalt& Ligen_Tabelle_Tabelle_Text() {
     zeile.wettbewerb = r.id;
     const int reihe = p & 1 ? 34 : 33;
     const int zeilenfarbe = farbe_an(reihe);
-    const int32_t platzfarbe = ewig ? -1 : Wettbewerb_Platz_Farbe(r.id, p);
+    const int32_t platzfarbe = ewig || archiv ? -1 : Wettbewerb_Platz_Farbe(r.id, p);
     const int pf = platzfarbe >= 0 ? static_cast<int>(platzfarbe) : zeilenfarbe;
     const int spiele = t->spiele[sicht][z], punkte = t->punkte[sicht][z];
     const int tore = t->tore[sicht][z], gegen = t->gegentore[sicht][z];
@@ -341,7 +372,7 @@ const Ligen_Tabelle_Inhalt& Ligen_Tabelle_Tabelle_Text() {
     zeile.zellen.push_back({schmal ? 244 : 400, 40, farbe + pt});
     if (!schmal) {
       std::string trend = "^fb0008";
-      if (ewig) {
+      if (ewig || archiv) {
         trend += farbe + "------------";
       } else {
         const int grenze = prognose ? r.spieltage : bis;

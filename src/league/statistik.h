@@ -63,3 +63,45 @@ int Statistik_Spieler_Kapazitaet();
 // Save-game section: the archive list, the count and capacity, the records.
 bool Statistik_Spieler_Speichern(Disk_Datei* datei);
 bool Statistik_Spieler_Laden(Disk_Datei* datei);
+
+// ---- the archive of final tables ----
+//
+// A league's final table is kept packed (16-bit words) and compressed under
+// the key competition + 384 × year; the last 21 seasons of a competition stay.
+
+struct Spiele_Tabelle;
+
+constexpr uint32_t STATISTIK_ARCHIV_JAHR_FAKTOR = 384;
+constexpr int STATISTIK_ARCHIV_SAISONS = 21;
+
+// Stores the competition's final table under the current year; a second one
+// in the same year replaces the first. True when it was stored.
+bool Statistik_Saison_Tabelle_Archivieren(const Spiele_Tabelle* tabelle);
+// The archived table of a competition and year into `tabelle`; false when there
+// is none or it is damaged (the table is then left as it was).
+bool Statistik_Archiv_Tabelle_Holen(Spiele_Tabelle* tabelle, int32_t wettbewerb, int jahr);
+// The years, ascending, with an archived table of the competition; at most `max`.
+int Statistik_Archiv_Jahre(int32_t wettbewerb, int32_t* jahre, int max);
+// Every archived table in which the club has a row, in the archive's order;
+// each out array may be null. Places are 0-based; minus points are -1 for a
+// competition counting three points for a win.
+int Statistik_Archiv_Team_Platzierungen(int team, int32_t* jahre, int32_t* wettbewerbe, int32_t* plaetze,
+                                        int32_t* punkte, int32_t* minuspunkte, int32_t* tore, int32_t* gegentore,
+                                        int max);
+// One club's total row read straight from a packed table of `laenge` bytes;
+// false when the club has no row or the block is damaged.
+bool Statistik_Archiv_Team_Zeile(int team, const uint8_t* gepackt, uint32_t laenge, int32_t* platz, int32_t* punkte,
+                                 int32_t* minuspunkte, int32_t* tore, int32_t* gegentore);
+// The packed form of a table: the byte size written into `ziel` (room for
+// Statistik_Tabelle_Packen_Groesse bytes), 0 for an unknown competition or a
+// table too large for it.
+uint32_t Statistik_Tabelle_Packen(const Spiele_Tabelle* tabelle, uint8_t* ziel);
+// The bytes read from a packed block of `laenge` bytes into `tabelle`, 0 when
+// the block does not fit the competition's table.
+uint32_t Statistik_Tabelle_Entpacken(Spiele_Tabelle* tabelle, const uint8_t* gepackt, uint32_t laenge);
+// The packed size of n rows over m match days.
+uint32_t Statistik_Tabelle_Packen_Groesse(int n, int m);
+// The club's titles from the winners' records, newest year first; filter -1 for all.
+int Statistik_Team_Erfolge(int team, int32_t wettbewerb, int32_t* wettbewerbe, int32_t* jahre, int32_t* wert_1,
+                           int32_t* wert_2, int32_t* wert_3, int max);
+int Statistik_Team_Spieleranzahl(int team);

@@ -241,6 +241,8 @@ bool Spielfeld_Elf_Eintragen(Spielfeld_Elf* elf, int32_t gruppe, int32_t team, i
   return true;
 }
 
+bool (*Spielfeld_Elf_Des_Tages)(int32_t, const int32_t*, const int32_t*) = nullptr;
+
 void Spielfeld_Spielbericht() {
   if (!M.initialisiert) return;
   std::vector<Spielfeld_Elf> elfen;
@@ -256,9 +258,9 @@ void Spielfeld_Spielbericht() {
   for (const Spielfeld_Elf& elf : elfen) {
     for (int k = 0; k < ELF_DES_TAGES; ++k)
       if (elf.spieler[k] >= 0) Spiele_Erweitertes_Ereignis(elf.wettbewerb, elf.spieler[k], kElfDesTages, -1);
-    // Pending the league screens: with rule 2 of the competition
-    // (Wettbewerb_Get_Regel) the team-of-the-day screen shows the eleven and
-    // their clubs (Elf_Des_Tages).
+    // With rule 2 of the competition its team of the day is presented.
+    if (Spielfeld_Elf_Des_Tages && Wettbewerb_Get_Regel(elf.wettbewerb, 2))
+      Spielfeld_Elf_Des_Tages(elf.wettbewerb, elf.spieler, elf.team);
   }
 }
 

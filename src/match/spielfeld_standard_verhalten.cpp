@@ -385,8 +385,10 @@ bool anstoss_haelt(const Spielfeld& s) {
   int32_t nah = Spielfeld_Ball_Ruht(&s) ? 0 : kAnstossGedraengt;
   const Spielfeld_Akteur& ball = s.akteur[AKTEUR_BALL];
   for (int32_t j = 0; j < SPIELFELD_SPIELER; ++j) {
-    if (!auf_dem_feld(s, j)) continue;
     const Spielfeld_Akteur& p = s.akteur[j];
+    // A player sent off keeps his mark of having played but sits on the
+    // bench: he holds up nobody's kick-off.
+    if (!auf_dem_feld(s, j) || (s.spieler[j].status & SPIELER_HAT_FELD_VERLASSEN)) continue;
     if (p.rolle != kVerletztWeg && richtung(s, seite_von(j)) * (p.x - kMitteX) > kAnstossHalbe) return true;
     if (Mathe_Float_Abstand(p.x - ball.x, p.y - ball.y) < kAnstossRaum) ++nah;
   }

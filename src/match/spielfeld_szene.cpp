@@ -138,6 +138,8 @@ void Spielfeld_Ansicht_Starten() {
   // real time.
 }
 
+bool (*Spielfeld_Hintergrund_Dunkel_Zeigen)() = nullptr;
+
 void Spielfeld_Ansicht_Beenden() {
   if (!Spielfeld_Modul_Bereit()) return;
   // Pending the match view: the competition results viewer closes (Wettbewerb_Screen_Schliessen).
@@ -146,7 +148,7 @@ void Spielfeld_Ansicht_Beenden() {
   // Pending the view's resources: the 2-D scene's graphics are freed (Spielszenen_Freigeben).
   M.grafik_geladen = 0;
   M.echtzeit = 0;
-  // Pending the league screens: the darkened background shows (Hintergrund_Dunkel_Zeigen).
+  if (Spielfeld_Hintergrund_Dunkel_Zeigen) Spielfeld_Hintergrund_Dunkel_Zeigen();
 }
 
 void Spielfeld_Ansicht_Frame(Spielfeld* s) {

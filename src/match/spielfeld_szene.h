@@ -30,6 +30,9 @@ bool Spielfeld_Echtzeit();
 void Spielfeld_Ansicht_Starten();
 // Ends the match-day view: the graphics are freed and the pacing is off.
 void Spielfeld_Ansicht_Beenden();
+// The darkened background the league screens leave when the view closes, set
+// at start-up (unset: none).
+extern bool (*Spielfeld_Hintergrund_Dunkel_Zeigen)();
 // One frame of the 2-D scene of the match, while the view is loaded.
 void Spielfeld_Ansicht_Frame(Spielfeld* s);
 

@@ -299,6 +299,17 @@ Menue_Icon* Menue_Icon_In_Tabelle_Suchen(int nummer, Menue_Icon* tabelle) {
   return nullptr;
 }
 
+Menue_Icon Menue_Icon_Tabelleneintrag(int nummer, int32_t bild, int x, int y, int w, int h, uint8_t ebene) {
+  Menue_Icon i;
+  i.nummer = static_cast<int16_t>(nummer);
+  i.bild = bild;
+  i.flags = ICON_TABELLE;
+  i.x = static_cast<int16_t>(x), i.y = static_cast<int16_t>(y);
+  i.breite = static_cast<int16_t>(w), i.hoehe = static_cast<int16_t>(h);
+  i.ebene = ebene;
+  return i;
+}
+
 void Menue_Icon_Prozedur_Aufrufen(Menue_Icon* icon, uint32_t flags) {
   if (icon && icon->klick) icon->klick(icon, flags);
 }

@@ -354,6 +354,9 @@ int Menue_Screen_Icon_Ist_Vorhanden(int nummer);
 int Menue_Icon_Ist_Vorhanden(int nummer);
 Menue_Icon* Menue_Screen_Icon_Aus_Nummer(int nummer);
 Menue_Icon* Menue_Icon_In_Tabelle_Suchen(int nummer, Menue_Icon* tabelle);
+// A record of a screen's static table: number, picture, place, size and layer;
+// everything else as a fresh record has it.
+Menue_Icon Menue_Icon_Tabelleneintrag(int nummer, int32_t bild, int x, int y, int w, int h, uint8_t ebene);
 // 1 when the icon was placed (or already was on the screen), 0 when refused.
 int Menue_Screen_Icon_Hinzufuegen(Menue_Icon* icon);
 void Menue_Screen_Icons_Hinzufuegen(Menue_Icon* tabelle);

@@ -6,6 +6,7 @@
 
 #include "economy/bank.h"
 #include "host/cp1252.h"
+#include "model/assi_anfrage.h"
 #include "model/manager.h"
 #include "model/satz_puffer.h"
 #include "model/spieler.h"
@@ -19,7 +20,6 @@
 #include "platform/temp.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
-#include "squad/assi_aufstellung.h"
 
 namespace {
 

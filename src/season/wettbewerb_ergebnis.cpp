@@ -15,6 +15,7 @@
 #include "model/team_saison.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
+#include "league/statistik.h"
 #include "platform/debug.h"
 #include "platform/ende.h"
 #include "platform/zufall.h"
@@ -206,6 +207,11 @@ int spielerpreis(int spieler, int32_t betrag) {
   return team;
 }
 
+void saison_ende_meldung(int32_t wettbewerb, int team, int platz, const int32_t* naechster, int ankuendigen, int art) {
+  if (Wettbewerb_Saison_Ende_Meldungen && team >= 0)
+    Wettbewerb_Saison_Ende_Meldungen(wettbewerb, team, platz, naechster, ankuendigen, art);
+}
+
 const char* teamname(int team) { return Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN); }
 
 const char* spielername(int spieler) { return Spieler_String(SP_NAME, spieler, nullptr, WERT_LESEN); }
@@ -265,7 +271,7 @@ void wettbewerb_beendet(Wettbewerb_Daten& w) {
   // (Highscore_Wettbewerb_Runde_Eintragen).
   const int skala = preis_skala(w);
   if (!w.BASISLIGA) {
-    // Later: the season-end text for the winner (Saison_Ende_Meldungen).
+    saison_ende_meldung(w.Id, w.SIEGER, 1, nullptr, 0, 0);
     // Scene 3, the cup winner's and the champion's, has no pictures in the
     // scene table, so a manager sees neither.
     if (w.SIEGER != -1)
@@ -274,9 +280,15 @@ void wettbewerb_beendet(Wettbewerb_Daten& w) {
       Team_Schuette_Praemie_Aus(w.SIEGER, Wettbewerb_Ist_International(w.Id) ? PRAEMIE_INTERNATIONALER_POKAL
                                                                               : PRAEMIE_NATIONALER_POKAL);
   } else {
-    // Later: the final table goes to the statistics
-    // (Statistik_Saison_Tabelle_Archivieren) and the final places to the career
-    // records (Highscore_Saisonende_Platz).
+    saison_ende_meldung(w.Id, w.SIEGER, 1, nullptr, 0, 0);
+    // The final table goes to the archive for the historic tables and the
+    // club histories. Later: the final places to the career records
+    // (Highscore_Saisonende_Platz).
+    {
+      auto t = tabelle_anlegen();
+      tabelle_berechnen(w, *t);
+      Statistik_Saison_Tabelle_Archivieren(t.get());
+    }
     int32_t ebenen = 1, position = 0;
     Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(w.Id, &ebenen, &position);
     if (position == 0) {
@@ -567,6 +579,8 @@ void Wettbewerb_Qualifikanten_Verteilen(Wettbewerb_Daten* r) {
   Wettbewerb_Quelle_Setzen(-1);
 }
 
+int (*Wettbewerb_Saison_Ende_Meldungen)(int32_t, int, int, const int32_t*, int, int) = nullptr;
+
 void Wettbewerb_Auf_Abstieg(Wettbewerb_Daten* w) {
   if (!benutzt(w) || !w->BASISLIGA) return;
   int32_t ebenen = 1, position = 0;
@@ -585,11 +599,13 @@ void Wettbewerb_Auf_Abstieg(Wettbewerb_Daten* w) {
         break;
       }
     }
-    // Later: managers hear of promotion or relegation (Saison_Ende_Meldungen).
     if (team >= 0)
       Saison_Preisgelder(team, richtung < 0 ? SAISON_AUFSTEIGER : richtung > 0 ? SAISON_ABSTEIGER : SAISON_NORMAL);
     if (team < 0 || !Team_Hat_Manager(team)) continue;
     ++manager_teams;
+    // Every manager hears his final place, and where his club goes on.
+    const int art = richtung == 0 ? 0 : (richtung < 0 ? 1 : 2);  // up 1, down 2
+    saison_ende_meldung(w->Id, team, p + 1, richtung != 0 ? &ziel : nullptr, 1, art);
     if (richtung == 0) continue;
     ++gewechselt;
     // A manager keeps his rule settings in his new league.

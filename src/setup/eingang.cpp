@@ -180,6 +180,7 @@ void kopf_weiter(int richtung) {
 
 int32_t Eingang_Startgeld(int wahl) { return wahl >= 0 && wahl < 3 ? kGeld[wahl] : kGeld[1]; }
 int Eingang_Gestartet() { return z.gestartet ? 1 : 0; }
+void Eingang_Zuruecksetzen() { z = Zustand{}; }
 
 bool Eingang_Speichern(Disk_Datei* datei) {
   const auto dauerkarten = static_cast<uint8_t>(Option_Dauerkarten());

@@ -135,6 +135,9 @@ void Eingang_Team_Stadion_Anlegen(int team, bool groessen_uebernehmen);
 
 // 1 once a game has been set up or loaded.
 int Eingang_Gestartet();
+// The set-up as at a program start: no game set up or loaded, no slot taken,
+// no start option chosen. For a start of the program within one process.
+void Eingang_Zuruecksetzen();
 
 // Save-game section 26: the season-ticket byte and the team-strength byte, one
 // block each.

@@ -33,7 +33,14 @@
 #include "host/registry_file.h"
 #include "league/statistik.h"
 #include "match/spielfeld.h"
+#include "matchview/rasen_bild.h"
+#include "matchview/spielansicht.h"
 #include "league/ligen_tabelle.h"
+#include "league/praesentation.h"
+#include "league/saison_ende.h"
+#include "match/spielfeld_bericht.h"
+#include "match/spielfeld_szene.h"
+#include "season/wettbewerb_ergebnis.h"
 #include "menu/datei_dialog.h"
 #include "menu/hilfe.h"
 #include "menu/intro.h"
@@ -274,6 +281,12 @@ void Module_Verdrahten() {
   // Inline pictures by number are clubs' crests; portraits and shirts ask the
   // club data model about players and kits.
   Text_Bild_Wappen_Zeichnen = &Bild_Wappen_Zeichnen;
+
+  // The league screens present a match day and a season's end.
+  Spielfeld_Elf_Des_Tages = &Elf_Des_Tages;
+  Spielfeld_Hintergrund_Dunkel_Zeigen = &Hintergrund_Dunkel_Zeigen;
+  Spieltag_Ergebnisse_Tabelle_Zeigen = &Ergebnisse_Tabelle_Zeigen;
+  Wettbewerb_Saison_Ende_Meldungen = &Saison_Ende_Meldungen;
   Spieler_Bild_Daten.lieblingsposition = [](int spnr) { return Spieler_Wert(SP_LIEBLINGSPOS, spnr, 0, WERT_LESEN); };
   Spieler_Bild_Daten.bildnummer = [](int spnr) { return Spieler_Wert(SP_GRAFIK_NR, spnr, 0, WERT_LESEN); };
   Spieler_Bild_Daten.rueckennummer = [](int team, int spnr) {
@@ -322,7 +335,7 @@ void Module_Verdrahten() {
   // 27 Auktion_Speichern / Auktion_Laden: the auction
   // 28 Werbung_Speichern / Werbung_Laden: the advertising
   Disk_Sektion_Registrieren(29, &Statistik_Spieler_Speichern, &Statistik_Spieler_Laden);
-  // 30 Spielszene_Speichern / Spielszene_Laden_Spielstand: the match view
+  Disk_Sektion_Registrieren(30, &Spielszene_Speichern, &Spielszene_Laden_Spielstand);
   // What one section names must exist in the others: the competitions of
   // today and the managers' clubs in the time section.
   Disk_Zusammenhang_Registrieren(&Zeit_Zusammenhang_Pruefen);
@@ -449,8 +462,10 @@ void Spiel_Start(const char* befehlszeile) {
     if (Init_Game(0)) {
       // Still to come here, with their modules: the editor's converted
       // configuration files (Convert_Speicher_Holen, Convert_Config_Dateien_Schreiben,
-      // Convert_Speicher_Befreien, then "Aktuelle Config-Files gespeichert!"), and
-      // the pitch picture (Rasen_Bild_Bauen) before the game loop.
+      // Convert_Speicher_Befreien, then "Aktuelle Config-Files gespeichert!").
+      // The picture of the pitch markings goes into the installation's own
+      // folder for it, only when someone made that folder to look at it.
+      Rasen_Bild_Speichern(std::string(App_Pfade.anwendung) + "\\" + RASEN_BILD_ORDNER);
       if (Spiel_Schleife)
         Spiel_Schleife();
       else

@@ -11,12 +11,7 @@
 
 #include <cstdint>
 
-// Request bits: the club's team field 169 and the flags of a run.
-constexpr int ASSI_ANFRAGE_AUFSTELLUNG = 0x01;  // choose the formation and the players
-constexpr int ASSI_ANFRAGE_AUFFUELLEN = 0x02;   // fill the current formation only
-constexpr int ASSI_ANFRAGE_GROBFELD = 0x04;     // coarse pitch and transfer search profiles
-constexpr int ASSI_ANFRAGE_SPIELTAKTIK = 0x20;  // match tactics
-constexpr int ASSI_ANFRAGE_MIT_TAKTIK = 0x40;   // cleared together with the tactics request
+#include "model/assi_anfrage.h"
 
 // The coarse pitch in the team record (Team_Zeiger 190): 5 rows of 9 cells, the
 // goalkeepers' total and the mean of the non-empty cells, 16-bit values.

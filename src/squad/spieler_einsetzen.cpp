@@ -17,6 +17,7 @@
 #include "menu/menue.h"
 #include "menu/menue_check.h"
 #include "menu/menue_dienste.h"
+#include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
@@ -30,6 +31,8 @@
 #include "platform/temp.h"
 #include "squad/assi_aufstellung.h"
 #include "squad/assis.h"
+#include "squad/liga_verein.h"
+#include "squad/spieler_einsetzen_formation.h"
 #include "squad/spieler_einsetzen_liste.h"
 #include "squad/spieler_einsetzen_taktik.h"
 #include "squad/spieler_hilfetext.h"
@@ -45,10 +48,12 @@ constexpr int MAX_SPIELER = MAX_SPIELER_PRO_TEAM;
 constexpr int ZEILEN_LETZTE = RAUM_ZEILEN - 1, SPALTEN_LETZTE = RAUM_SPALTEN - 1;
 constexpr int DY = SPIELER_EINSETZEN_DY;
 // The squad list left of the pitch.
-constexpr int LISTE_X = 9, LISTE_Y = 66, LISTE_BREITE = 180, LISTE_Y2 = 412;
+constexpr int LISTE_X = 9, LISTE_Y = 100, LISTE_BREITE = 180, LISTE_Y2 = 412;
+// Its filters, pickers and sort buttons in two rows above it.
+constexpr int KNOEPFE_Y1 = 64, KNOEPFE_Y2 = 82, KNOPF_H = 16;
+// The other team's list, below the tactics.
+constexpr int RECHTS_X = 449, RECHTS_Y = 268, RECHTS_BREITE = 138, RECHTS_Y2 = 406;
 constexpr int FIGUR_BREITE = 16, FIGUR_HOEHE = 17;
-// The list is coloured by form and strength (Kraft, Übersicht, Dribbling).
-constexpr uint32_t LISTE_FARBSORT = (1u << 0) | (1u << 3) | (1u << 7) | (1u << 27);
 // The pictures of the screen in the second resource file.
 constexpr int BILD_DEKO = 4170, BILD_SPIELFELD = 4171, BILD_BANK = 4172, BILD_ECKE = 4173;
 constexpr int BILD_DEFENSIV = 4174, BILD_OFFENSIV = 4175, BILD_SLOT = 4176;  // 4176..4181
@@ -95,6 +100,8 @@ struct Zustand {
   int andere = -1;     // the other team at the top of the pitch
   Bitmap* rasen = nullptr;  // the clean pitch picture
   int figuren_bank = 0;
+  // The modes are explained on their first press after the program started.
+  bool modi_erklaert = false;
 };
 Zustand z;
 
@@ -102,6 +109,9 @@ int aktuelles_team() {
   if (Menue_Screen.manager >= 0) return Menue_Screen.manager;
   return Aktuelles_Team;
 }
+
+// The club the screen works on; before it is up, the active manager's.
+int team_jetzt() { return z.team >= 0 ? z.team : aktuelles_team(); }
 
 uint32_t knopf(int icon) {
   const int m = aktuelles_team();
@@ -134,6 +144,14 @@ void figur_refresh(Menue_Icon* icon, uint32_t);
 void zeile_refresh(Menue_Icon* icon, uint32_t);
 void kopf_refresh(Menue_Icon* icon, uint32_t);
 void slot_klick(Menue_Icon* icon, uint32_t);
+void gruppe_klick(Menue_Icon* icon, uint32_t);
+void gruppe_refresh(Menue_Icon* icon, uint32_t);
+void modus_klick(Menue_Icon* icon, uint32_t);
+void listen_knopf_klick(Menue_Icon* icon, uint32_t);
+void listen_knopf_refresh(Menue_Icon* icon, uint32_t);
+void modus_refresh(Menue_Icon* icon, uint32_t);
+const char* slot_hilfe(Menue_Icon* icon);
+void slot_refresh(Menue_Icon* icon, uint32_t);
 void raum_ziehen(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus);
 const char* raum_hilfe(Menue_Icon*) {
   return "Ziehen Sie die Ecken, um den Raum des Spielers zu verändern. Die beiden kleinen Markierungen geben seine "
@@ -162,42 +180,90 @@ Menue_Move_Struktur figur_move{-1, MOVE_PROZEDUR, &Spieler_Einsetzen_Move, &zug_
 Menue_Move_Struktur raum_move[4];
 Menue_Move_Struktur marke_move{-1, MOVE_PROZEDUR, &raum_ziehen, &zug_beginnt};
 
-Menue_Icon icon(int nummer, int32_t bild, int x, int y, int w, int h, uint8_t ebene) {
-  Menue_Icon i;
-  i.nummer = static_cast<int16_t>(nummer);
-  i.bild = bild;
-  i.flags = ICON_TABELLE;
-  i.x = static_cast<int16_t>(x), i.y = static_cast<int16_t>(y);
-  i.breite = static_cast<int16_t>(w), i.hoehe = static_cast<int16_t>(h);
-  i.ebene = ebene;
-  return i;
-}
-
 std::vector<Menue_Icon> haupt_bauen() {
   std::vector<Menue_Icon> t;
-  Menue_Icon deko = icon(EINSETZEN_ICON_DEKO, BILD_DEKO, 0, 40, 596, 400, 0);
+  Menue_Icon deko = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_DEKO, BILD_DEKO, 0, 40, 596, 400, 0);
   deko.flags |= ICON_OHNE_MAUS;
   t.push_back(deko);
-  Menue_Icon feld = icon(EINSETZEN_ICON_SPIELFELD, BILD_SPIELFELD, 226, 114 - DY, 207, 337, 1);
+  Menue_Icon feld = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_SPIELFELD, BILD_SPIELFELD, 226, 114 - DY, 207, 337, 1);
   feld.klick = &Spieler_Einsetzen_Auffem_Spielfeld_Klick;
   feld.info = "Klicken Sie auf einen Feldspieler, um seinen Raum zu bearbeiten.";
+  feld.kontext = &Spieler_Einsetzen_Feld_Menue;
   t.push_back(feld);
-  Menue_Icon bank = icon(EINSETZEN_ICON_BANK, BILD_BANK, 205 - 4, 326 - DY - 14, 23, 112, 1);
+  Menue_Icon bank = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_BANK, BILD_BANK, 205 - 4, 326 - DY - 14, 23, 112, 1);
   bank.flags |= ICON_OHNE_MAUS;
   t.push_back(bank);
-  Menue_Icon kopf = icon(EINSETZEN_ICON_LISTE_KOPF, -1, LISTE_X, 46, LISTE_BREITE, 16, 1);
+  Menue_Icon kopf = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_LISTE_KOPF, -1, LISTE_X, 46, LISTE_BREITE, 16, 1);
   kopf.fuellung = 23;
   kopf.status = STATUS_TRANSPARENT | STATUS_SPAET;
   kopf.flags |= ICON_OHNE_MAUS;
   kopf.refresh_prozedur = &kopf_refresh;
   t.push_back(kopf);
   for (int k = 0; k < 6; ++k) {
-    Menue_Icon s = icon(EINSETZEN_ICON_SLOT + k, BILD_SLOT + k, 215 + 38 * k, 455 - DY, 35, 23, 2);
+    Menue_Icon s = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_SLOT + k, BILD_SLOT + k, 215 + 38 * k, 455 - DY, 35, 23,
+                                              2);
     s.klick = &slot_klick;
-    s.status = STATUS_GLUEHEN;
+    s.status = STATUS_GLUEHEN | STATUS_SPAET;
+    s.refresh_prozedur = &slot_refresh;
     s.info = "Gespeicherte Aufstellung übernehmen"_w;
+    s.hilfe = &slot_hilfe;
+    s.kontext = &Spieler_Einsetzen_Slot_Menue;
     t.push_back(s);
   }
+  // The two groups of stored line-ups, left of the slots.
+  for (int g = 0; g < 2; ++g) {
+    Menue_Icon k = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_GRUPPE_A + g, -1, 171 + 21 * g, 455 - DY, 19, 23, 2);
+    k.fuellung = 23;
+    k.klick = &gruppe_klick;
+    k.refresh_prozedur = &gruppe_refresh;
+    k.info = g == 0 ? "Die ERSTEN sechs Aufstellungen" : "Die ZWEITEN sechs Aufstellungen";
+    t.push_back(k);
+  }
+  // OFFENSIV above, DEFENSIV below: the two arrowheads left of the pitch.
+  for (int k = 0; k < 2; ++k) {
+    const int nummer = k == 0 ? EINSETZEN_ICON_OFFENSIV : EINSETZEN_ICON_DEFENSIV;
+    Menue_Icon m = Menue_Icon_Tabelleneintrag(nummer, -1, 203, k == 0 ? 100 : 236, 19, 16, 2);
+    m.fuellung = 23;
+    m.klick = &modus_klick;
+    m.refresh_prozedur = &modus_refresh;
+    m.info = k == 0 ? "In OFFENSIV-Formation gehen" : "In DEFENSIV-Formation gehen";
+    t.push_back(m);
+  }
+  // The list buttons: position filters and "only the fielded" in the first
+  // row, the colour sort and the quick sort in the second.
+  struct Knopf {
+    int nummer, x, y, w;
+    const char* info;
+  };
+  const Knopf knoepfe[] = {
+      {EINSETZEN_ICON_ALLE, LISTE_X, KNOEPFE_Y1, 30, "Alle Spieler einblenden"},
+      {EINSETZEN_ICON_STUERMER, LISTE_X + 32, KNOEPFE_Y1, 24, "Stürmer einblenden"_w},
+      {EINSETZEN_ICON_MITTELFELD, LISTE_X + 58, KNOEPFE_Y1, 24, "Mittelfeldspieler einblenden"},
+      {EINSETZEN_ICON_ABWEHR, LISTE_X + 84, KNOEPFE_Y1, 24, "Abwehrspieler einblenden"},
+      {EINSETZEN_ICON_TORHUETER, LISTE_X + 110, KNOEPFE_Y1, 24, "Torhüter einblenden"_w},
+      {EINSETZEN_ICON_NUR_ELF, LISTE_X + 140, KNOEPFE_Y1, 40, "Nur die eingesetzten Spieler anzeigen"},
+      {EINSETZEN_ICON_FARBSORT, LISTE_X, KNOEPFE_Y2, 84, "Farbliche Sortierung (rechte Maustaste: Auswahl)"},
+      {EINSETZEN_ICON_SCHNELL, LISTE_X + 88, KNOEPFE_Y2, 92, "Nur farblich sortieren nach (rechte Maustaste: Auswahl)"},
+      {EINSETZEN_ICON_NUR_ELF_RECHTS, RECHTS_X + RECHTS_BREITE - 40, RECHTS_Y - 18, 40,
+       "Nur die eingesetzten Spieler anzeigen"},
+  };
+  for (const Knopf& k : knoepfe) {
+    Menue_Icon b = Menue_Icon_Tabelleneintrag(k.nummer, -1, k.x, k.y, k.w, KNOPF_H, 2);
+    b.fuellung = 23;
+    b.klick = &listen_knopf_klick;
+    b.refresh_prozedur = &listen_knopf_refresh;
+    b.info = k.info;
+    if (k.nummer == EINSETZEN_ICON_FARBSORT) b.kontext = &Spieler_Einsetzen_Farbsort_Menue;
+    if (k.nummer == EINSETZEN_ICON_SCHNELL) b.kontext = &Spieler_Einsetzen_Schnell_Menue;
+    t.push_back(b);
+  }
+  Menue_Icon rechts = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_LISTE_KOPF_RECHTS, -1, RECHTS_X, RECHTS_Y - 18,
+                                                 RECHTS_BREITE - 42, 16, 1);
+  rechts.fuellung = 23;
+  rechts.status = STATUS_TRANSPARENT | STATUS_SPAET;
+  rechts.flags |= ICON_OHNE_MAUS;
+  rechts.refresh_prozedur = &kopf_refresh;
+  t.push_back(rechts);
   t.push_back(Menue_Icon{});
   return t;
 }
@@ -210,7 +276,7 @@ std::vector<Menue_Icon>& haupt() {
 std::vector<Menue_Icon> figuren_bauen() {
   std::vector<Menue_Icon> t;
   for (int k = 0; k < EINSETZEN_FIGUREN; ++k) {
-    Menue_Icon f = icon(EINSETZEN_ICON_FIGUR + k, -1, 0, 0, FIGUR_BREITE, FIGUR_HOEHE, 3);
+    Menue_Icon f = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_FIGUR + k, -1, 0, 0, FIGUR_BREITE, FIGUR_HOEHE, 3);
     f.fuellung = 23;
     f.status = STATUS_TRANSPARENT;
     f.refresh_prozedur = &figur_refresh;
@@ -233,8 +299,11 @@ std::vector<Menue_Icon> raum_bauen() {
   std::vector<Menue_Icon> t;
   for (int k = 0; k < 6; ++k) {
     const bool ecke = k < 4;
-    Menue_Icon r = icon(EINSETZEN_ICON_RAUM + k, ecke ? BILD_ECKE : k == 4 ? BILD_DEFENSIV : BILD_OFFENSIV, 0, 0,
-                        ecke ? 8 : 6, ecke ? 5 : 4, ecke ? 18 : 19);
+    Menue_Icon r = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_RAUM + k,
+                                              ecke     ? BILD_ECKE
+                                              : k == 4 ? BILD_DEFENSIV
+                                                       : BILD_OFFENSIV,
+                                              0, 0, ecke ? 8 : 6, ecke ? 5 : 4, ecke ? 18 : 19);
     raum_move[k < 4 ? k : 0] = {-1, MOVE_PROZEDUR, &raum_ziehen, &zug_beginnt};
     r.move = ecke ? &raum_move[k] : &marke_move;
     r.flags |= ICON_ZIEHBAR;
@@ -257,7 +326,7 @@ std::vector<Menue_Icon>& raum() {
 std::vector<Menue_Icon> zeilen_bauen() {
   std::vector<Menue_Icon> t;
   for (int k = 0; k < EINSETZEN_ZEILEN; ++k) {
-    Menue_Icon r = icon(EINSETZEN_ICON_ZEILE + k, -1, LISTE_X, LISTE_Y, LISTE_BREITE, 13, 2);
+    Menue_Icon r = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_ZEILE + k, -1, LISTE_X, LISTE_Y, LISTE_BREITE, 13, 2);
     r.fuellung = 23;
     r.status = STATUS_TRANSPARENT;
     r.refresh_prozedur = &zeile_refresh;
@@ -276,11 +345,31 @@ std::vector<Menue_Icon>& zeilen() {
   return t;
 }
 
+// The other team's rows: looked at, never dragged.
+std::vector<Menue_Icon>& zeilen_rechts() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    for (int k = 0; k < EINSETZEN_ZEILEN; ++k) {
+      Menue_Icon r = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_ZEILE_RECHTS + k, -1, RECHTS_X, RECHTS_Y, RECHTS_BREITE,
+                                                13, 2);
+      r.fuellung = 23;
+      r.status = STATUS_TRANSPARENT;
+      r.refresh_prozedur = &zeile_refresh;
+      r.hilfe = &Spieler_Screen_Hilfetext_Spieler;
+      r.kontext = &Spieler_Kontext_Menue_Erzeugen;
+      v.push_back(r);
+    }
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
 // The squad strip beside the frame: its line-up button.
 std::vector<Menue_Icon>& kader_leiste() {
   static std::vector<Menue_Icon> t = [] {
     std::vector<Menue_Icon> v;
-    Menue_Icon e = icon(KADER_ICON_EINSETZEN, BILD_KNOPF_EINSETZEN, 603, 202, 34, 34, 2);
+    Menue_Icon e = Menue_Icon_Tabelleneintrag(KADER_ICON_EINSETZEN, BILD_KNOPF_EINSETZEN, 603, 202, 34, 34, 2);
     e.klick = &Spieler_Einsetzen_Screen_Bauen;
     e.status = STATUS_GLUEHEN;
     e.info = "Einsetzen";
@@ -355,13 +444,18 @@ void figur_refresh(Menue_Icon* icon, uint32_t) {
 void zeile_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
-  Font* font = Font_Get(MENUE_FONT);
-  const int y = b->hoehe - 3;  // the baseline
+  // Narrow rows (the other team's list) take the smaller list font.
+  Font* font = Font_Get(b->hoehe < 12 ? 4 : MENUE_FONT);
+  const int y = b->hoehe - (b->hoehe < 12 ? 2 : 3);  // the baseline
   if (icon->frei_1 == 0xFFFF) {
     Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(60, 20, 30));
-    if (font)
+    // The count only where the row has room for it.
+    if (font == nullptr) return;
+    if (b->hoehe < 12)
+      Text_Ausgabe(b, font, "^c%05dANZEIGEBEREICH VOLL", 4, y, static_cast<int>(farbe(235, 90, 80)));
+    else
       Text_Ausgabe(b, font, "^c%05dANZEIGEBEREICH VOLL (max. %d)", 4, y, static_cast<int>(farbe(235, 90, 80)),
-                   EINSETZEN_ZEILEN - 1);
+                   icon->frei_2 > 0 ? icon->frei_2 : EINSETZEN_ZEILEN - 1);
     return;
   }
   const int spnr = icon->frei_1, team = icon->frei_3;
@@ -388,10 +482,20 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
 void kopf_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* seite = Menue_Screen_Seite();
   if (seite == nullptr || icon == nullptr || !team_gueltig(z.team)) return;
-  if (Font* font = Font_Get(MENUE_FONT))
+  Font* font = Font_Get(MENUE_FONT);
+  if (font == nullptr) return;
+  if (icon->nummer == EINSETZEN_ICON_LISTE_KOPF_RECHTS) {
+    // The other team's name; empty without one.
+    if (team_gueltig(z.andere))
+      Text_Ausgabe(seite, font, "^c%05d%s", icon->x + 2, icon->y + 12, static_cast<int>(farbe(240, 200, 60)),
+                   Team_String(TEAM_NAME_FELD, z.andere, nullptr, WERT_LESEN));
+    return;
+  }
+  {
     Text_Ausgabe(seite, font, "^c%05d%s: %d im Team, %d auf der Bank", icon->x + 2, icon->y + 12,
                  static_cast<int>(farbe(240, 200, 60)), Team_String(TEAM_KURZNAME_FELD, z.team, nullptr, WERT_LESEN),
                  Spieler_Einsetzen_Anzahl(z.team, IM_TEAM), Spieler_Einsetzen_Anzahl(z.team, AUF_BANK));
+  }
 }
 
 // Adds a signed light value over a rectangle of the light map.
@@ -444,6 +548,8 @@ bool gezeigter_punkt(int team, int spnr, bool def, bool off, int* x, int* y) {
 }
 
 void listen_bauen();
+void liste_rechts_bauen();
+uint32_t listen_bits();
 void raum_malen(bool knoepfe_behalten);
 
 void nach_aenderung() {
@@ -793,8 +899,9 @@ void listen_bauen() {
   // Forwards first, then midfielders, defenders and goalkeepers; inside each
   // class the lighter (better by the sort properties) first.
   bool voll = false;
-  const std::vector<Liste_Zeile> liste = Spieler_Einsetzen_Liste_Zeilen(z.team, 15, false, LISTE_FARBSORT,
-                                                                        EINSETZEN_ZEILEN, &voll);
+  const std::vector<Liste_Zeile> liste = Spieler_Einsetzen_Liste_Zeilen(z.team, Spieler_Einsetzen_Positionen(),
+                                                                        knopf(EINSETZEN_ICON_NUR_ELF) != 0,
+                                                                        listen_bits(), EINSETZEN_ZEILEN, &voll);
   const int n = std::min<int>(static_cast<int>(liste.size()) + (voll ? 1 : 0), EINSETZEN_ZEILEN);
   const int hoehe = n > 0 ? std::clamp((LISTE_Y2 - LISTE_Y) / n, 9, 14) : 14;
   const bool sperre = assi_macht_aufstellung(z.team) || defensiv() || offensiv();
@@ -822,16 +929,572 @@ void listen_bauen() {
     r.flags = ziehbar ? (r.flags | ICON_ZIEHBAR) : (r.flags & ~static_cast<uint32_t>(ICON_ZIEHBAR));
     Menue_Screen_Icon_Hinzufuegen(&r);
   }
+  liste_rechts_bauen();
   // The panel under the list is drawn whole: everything on it with it.
   alles_zeigen();
+}
+
+// The other team's list: every player of that club, as many rows as the
+// place below the tactics holds; the last row says so when there are more.
+void liste_rechts_bauen() {
+  std::vector<Menue_Icon>& rows = zeilen_rechts();
+  for (Menue_Icon& r : rows)
+    if (r.nummer != -1 && Menue_Screen_Icon_Ist_Vorhanden(r.nummer)) Menue_Screen_Icon_Loeschen(-1, &r, 0x10);
+  refresh(EINSETZEN_ICON_LISTE_KOPF_RECHTS);
+  if (!z.offen || !team_gueltig(z.andere)) return;
+  constexpr int kHoehe = 9;
+  const int platz = std::min((RECHTS_Y2 - RECHTS_Y) / kHoehe, EINSETZEN_ZEILEN);
+  bool voll = false;
+  const std::vector<Liste_Zeile> liste = Spieler_Einsetzen_Liste_Zeilen(
+      z.andere, 15, knopf(EINSETZEN_ICON_NUR_ELF_RECHTS) != 0, listen_bits(), platz, &voll);
+  const int n = std::min<int>(static_cast<int>(liste.size()) + (voll ? 1 : 0), platz);
+  for (int k = 0; k < n; ++k) {
+    Menue_Icon& r = rows[static_cast<std::size_t>(k)];
+    const bool notiz = k >= static_cast<int>(liste.size());
+    r.frei_1 = static_cast<uint16_t>(notiz ? 0xFFFF : liste[static_cast<std::size_t>(k)].spnr);
+    // The note row carries the number of players the list holds.
+    r.frei_2 = static_cast<int16_t>(notiz ? platz - 1 : liste[static_cast<std::size_t>(k)].farbe);
+    r.frei_3 = static_cast<uint16_t>(z.andere);
+    r.y = static_cast<int16_t>(RECHTS_Y + kHoehe * k);
+    r.hoehe = static_cast<int16_t>(kHoehe);
+    r.info = notiz ? "Der Anzeigebereich ist voll." : nullptr;
+    r.hilfe = notiz ? nullptr : &Spieler_Screen_Hilfetext_Spieler;
+    r.kontext = notiz ? nullptr : &Spieler_Kontext_Menue_Erzeugen;
+    r.flags &= ~static_cast<uint32_t>(ICON_ZIEHBAR);
+    if (Menue_Screen.bitmap[r.nummer] && Menue_Screen.bitmap[r.nummer]->hoehe != kHoehe)
+      Menue_Screen.bitmap[r.nummer] = Bitmap_Befreien(Menue_Screen.bitmap[r.nummer]);
+    Menue_Screen_Icon_Hinzufuegen(&r);
+  }
 }
 
 void slot_klick(Menue_Icon* icon, uint32_t flags) {
   if (icon == nullptr || !(flags & KLICK_LINKS)) return;
   if (assi_macht_aufstellung(z.team)) return;
-  Spieler_Einsetzen_Aktualisieren(icon->nummer - EINSETZEN_ICON_SLOT, 1);
+  const int slot = icon->nummer - EINSETZEN_ICON_SLOT;
+  const int gruppe = Spieler_Einsetzen_Modus_Abfrage(z.team);
+  if (Team_Wert(TEAM_WERT_170 + gruppe, z.team, 0, WERT_LESEN) == slot) {
+    // The chosen slot clicked again lets the line-up go free.
+    Spieler_Einsetzen_Slot_Loesen();
+  } else {
+    Spieler_Einsetzen_Aktualisieren(slot, 1);
+  }
   zeigen();
 }
+
+const char* const kGruppen[2] = {"A", "B"};
+
+// A slot button shows where its ten field players stand: a dot of two pixels
+// each over the button, the own goal at the bottom. A slot never given places
+// plays the formation of its number.
+void slot_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* seite = Menue_Screen_Seite();
+  const int team = team_jetzt();
+  if (seite == nullptr || icon == nullptr || !team_gueltig(team) || !Team_Hat_Manager(team)) return;
+  const int slot = icon->nummer - EINSETZEN_ICON_SLOT;
+  const int gruppe = Spieler_Einsetzen_Modus_Abfrage(team);
+  const auto* slots = static_cast<const Manager_Aufstellung*>(
+      Team_Zeiger(gruppe == 0 ? MANAGER_AUFSTELLUNG_A : MANAGER_AUFSTELLUNG_B, team, nullptr, WERT_LESEN));
+  if (slots == nullptr || slot < 0 || slot > 5) return;
+  const Manager_Aufstellung& a = slots[slot];
+  bool leer = true;
+  for (uint8_t b : a.rest) leer = leer && b == 0;
+  const Formation_Spieler* vorlage = Spieler_Einsetzen_Formation(slot);
+  const Farbe_16 punkt = farbe(250, 240, 200);
+  for (int i = 0; i < FORMATION_FELDSPIELER; ++i) {
+    int zeile = leer ? (vorlage ? vorlage[i].platz[0].zeile : 0) : a.rest[i * 2 * FORMATION_PLAETZE];
+    int spalte = leer ? (vorlage ? vorlage[i].platz[0].spalte : 0) : a.rest[i * 2 * FORMATION_PLAETZE + 1];
+    zeile = std::clamp(zeile, 0, ZEILEN_LETZTE), spalte = std::clamp(spalte, 0, SPALTEN_LETZTE);
+    const int x = icon->x + 3 + spalte * (icon->breite - 8) / SPALTEN_LETZTE;
+    const int y = icon->y + icon->hoehe - 5 - zeile * (icon->hoehe - 8) / ZEILEN_LETZTE;
+    Bitmap_Rechteck_Fuellen(seite, x, y, 2, 2, punkt);
+  }
+}
+
+const char* slot_hilfe(Menue_Icon* icon) {
+  if (icon == nullptr) return "";
+  const int gruppe = Spieler_Einsetzen_Modus_Abfrage(z.team);
+  const char* text = Temp_Sprintf("Aufstellung %s Nr. %d", kGruppen[gruppe], icon->nummer - EINSETZEN_ICON_SLOT + 1);
+  if (assi_macht_aufstellung(z.team))
+    if (const Assistenten_Profil* p = Assis_Assistent_Profil(Assis_Finde_Assistent(z.team, ASSI_AUFSTELLUNG)))
+      text = Temp_Sprintf("%s^l(momentan von %s übernommen)"_w, text, p->name);
+  return text;
+}
+
+// A small button drawn by hand: deep blue with a light frame, gold when on.
+void knopf_malen(Bitmap* b, bool an) {
+  const Farbe_16 rahmen = an ? farbe(240, 200, 60) : farbe(150, 170, 210);
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, an ? farbe(60, 56, 40) : farbe(22, 36, 90));
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, 1, rahmen);
+  Bitmap_Rechteck_Fuellen(b, 0, b->hoehe - 1, b->breite, 1, rahmen);
+  Bitmap_Rechteck_Fuellen(b, 0, 0, 1, b->hoehe, rahmen);
+  Bitmap_Rechteck_Fuellen(b, b->breite - 1, 0, 1, b->hoehe, rahmen);
+}
+
+void gruppe_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int g = icon->nummer - EINSETZEN_ICON_GRUPPE_A;
+  const bool an = Spieler_Einsetzen_Modus_Abfrage(z.team) == g;
+  knopf_malen(b, an);
+  if (Font* font = Font_Get(MENUE_FONT))
+    Text_Ausgabe(b, font, "^c%05d%s", (b->breite - Text_Breite(font, kGruppen[g])) / 2, 16,
+                 static_cast<int>(an ? farbe(240, 200, 60) : farbe(220, 226, 240)), kGruppen[g]);
+}
+
+void gruppe_klick(Menue_Icon* icon, uint32_t flags) {
+  if (icon == nullptr || !(flags & KLICK_LINKS) || assi_macht_aufstellung(z.team)) return;
+  Spieler_Einsetzen_Gruppe_Wechseln(icon->nummer - EINSETZEN_ICON_GRUPPE_A);
+  zeigen();
+}
+
+// An arrowhead, pointing up for OFFENSIV and down for DEFENSIV, orange when on.
+void modus_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const bool an = knopf(icon->nummer) != 0;
+  const bool hoch = icon->nummer == EINSETZEN_ICON_OFFENSIV;
+  knopf_malen(b, false);
+  const Farbe_16 c = an ? farbe(255, 150, 40) : farbe(150, 170, 210);
+  const int h = 7, mx = b->breite / 2, oben = (b->hoehe - h) / 2;
+  for (int i = 0; i < h; ++i) {
+    const int y = hoch ? oben + i : oben + h - 1 - i;
+    Bitmap_Rechteck_Fuellen(b, mx - i, y, 2 * i + 1, 1, c);
+  }
+}
+
+void modus_klick(Menue_Icon* icon, uint32_t flags) {
+  if (icon == nullptr || !(flags & KLICK_LINKS)) return;
+  Spieler_Einsetzen_Modus_Knopf(icon->nummer);
+  zeigen();
+}
+
+// --- The list buttons ---------------------------------------------------------------
+
+const char* const kSchnellNamen[] = {
+    "Flanken",        "Freistoß"_w,      "Elfmeter",     "Ecken",      "Kopfballst.", "Torinstinkt", "Robustheit",
+    "Nervenstärke"_w, "Aggressivität"_w, "Vereinstreue", "Allrounder", "Erfahrung",   "Reflexe",     "Herauslaufen",
+    "Strafr.beh.",    "Alter",           "Größe"_w,      "Scores",     "Tore",        "Einsätze"_w,  "Gehalt"};
+constexpr int kSchnellBits[] = {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 24, 31, 28, 29, 30};
+constexpr int SCHNELL_EINTRAEGE = 21;
+
+const char* schnell_name(uint32_t bits) {
+  for (int k = 0; k < SCHNELL_EINTRAEGE; ++k)
+    if (bits & (1u << kSchnellBits[k])) return kSchnellNamen[k];
+  return "Schnellsortierung";
+}
+
+// The bits the lists are coloured by: the stored field, bit 0 stored when
+// nothing outside the quick sort was chosen.
+uint32_t listen_bits() {
+  const int team = team_gueltig(z.team) ? z.team : aktuelles_team();
+  uint32_t bits = Spieler_Einsetzen_Farbsort(team);
+  if (!(bits & ~FARBSORT_SCHNELL)) {
+    bits |= 1u;
+    Spieler_Einsetzen_Farbsort_Setzen(team, bits);
+  }
+  return Spieler_Einsetzen_Farbsort_Wirksam(bits, knopf(EINSETZEN_ICON_SCHNELL) != 0);
+}
+
+bool listen_knopf_an(int nummer) {
+  switch (nummer) {
+    case EINSETZEN_ICON_ALLE: return Spieler_Einsetzen_Positionen() == 15;
+    case EINSETZEN_ICON_FARBSORT: return knopf(EINSETZEN_ICON_SCHNELL) == 0;
+    default: return knopf(nummer) != 0;
+  }
+}
+
+void listen_knopf_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const bool an = listen_knopf_an(icon->nummer);
+  knopf_malen(b, an);
+  const char* text = "";
+  switch (icon->nummer) {
+    case EINSETZEN_ICON_ALLE: text = "Alle"; break;
+    case EINSETZEN_ICON_STUERMER: text = "St"; break;
+    case EINSETZEN_ICON_MITTELFELD: text = "Mi"; break;
+    case EINSETZEN_ICON_ABWEHR: text = "Ab"; break;
+    case EINSETZEN_ICON_TORHUETER: text = "Tw"; break;
+    case EINSETZEN_ICON_NUR_ELF:
+    case EINSETZEN_ICON_NUR_ELF_RECHTS: text = "Elf"; break;
+    case EINSETZEN_ICON_FARBSORT: text = "lt. Kontextm."; break;
+    case EINSETZEN_ICON_SCHNELL:
+      text = schnell_name(Spieler_Einsetzen_Farbsort(team_jetzt()) & FARBSORT_SCHNELL);
+      break;
+    default: break;
+  }
+  if (Font* font = Font_Get(9))
+    Text_Ausgabe(b, font, "^c%05d%s", std::max(2, (b->breite - Text_Breite(font, text)) / 2), b->hoehe - 4,
+                 static_cast<int>(an ? farbe(240, 200, 60) : farbe(200, 208, 230)), text);
+}
+
+void listen_knopf_klick(Menue_Icon* icon, uint32_t flags) {
+  if (icon == nullptr || !(flags & KLICK_LINKS)) return;
+  switch (icon->nummer) {
+    case EINSETZEN_ICON_ALLE:
+    case EINSETZEN_ICON_STUERMER:
+    case EINSETZEN_ICON_MITTELFELD:
+    case EINSETZEN_ICON_ABWEHR:
+    case EINSETZEN_ICON_TORHUETER: Spieler_Einsetzen_Filter(icon->nummer); break;
+    // The colour-sort button switches between the chosen properties and the quick sort.
+    case EINSETZEN_ICON_FARBSORT: knopf_setzen(EINSETZEN_ICON_SCHNELL, knopf(EINSETZEN_ICON_SCHNELL) ? 0 : 1); break;
+    default: knopf_setzen(icon->nummer, knopf(icon->nummer) ? 0 : 1); break;
+  }
+  for (int n : {EINSETZEN_ICON_ALLE, EINSETZEN_ICON_STUERMER, EINSETZEN_ICON_MITTELFELD, EINSETZEN_ICON_ABWEHR,
+                EINSETZEN_ICON_TORHUETER, EINSETZEN_ICON_NUR_ELF, EINSETZEN_ICON_FARBSORT, EINSETZEN_ICON_SCHNELL,
+                EINSETZEN_ICON_NUR_ELF_RECHTS})
+    refresh(n);
+  listen_bauen();
+  zeigen();
+}
+
+const char* const kFarbsortNamen[] = {"KONDITION",
+                                      " -Kraft",
+                                      " -Ausdauer",
+                                      " -Zweikampf",
+                                      "INTELLIGENZ",
+                                      " -Übersicht"_w,
+                                      " -Takt. Verständnis"_w,
+                                      " -Teamgeist",
+                                      "TECHNIK",
+                                      " -Spritzigkeit",
+                                      " -Dribbling",
+                                      " -Torschuß"_w,
+                                      "SONSTIGES",
+                                      " -Form",
+                                      " -Erschöpfung"_w,
+                                      "Alle aus"};
+// The sort bit of each entry; -1 for the headings, -2 for "Alle aus".
+constexpr int kFarbsortBits[] = {-1, 0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, FARBSORT_FORM, FARBSORT_ERSCHOEPFUNG, -2};
+constexpr int FARBSORT_EINTRAEGE = 16;
+Menue_Kontextmenue farbsort_menue, schnell_menue;
+
+uint8_t farbsort_eintrag(int eintrag, int32_t, int32_t, int32_t) {
+  if (eintrag < 0 || eintrag >= FARBSORT_EINTRAEGE) return 0;
+  const int team = team_jetzt();
+  uint32_t bits = Spieler_Einsetzen_Farbsort(team);
+  const int bit = kFarbsortBits[eintrag];
+  if (bit == -2)
+    bits &= FARBSORT_SCHNELL;
+  else if (bit >= 0)
+    bits ^= 1u << bit;
+  else
+    return 0;
+  Spieler_Einsetzen_Farbsort_Setzen(team, bits);
+  return 1;
+}
+
+void farbsort_fuellen() {
+  const uint32_t bits = Spieler_Einsetzen_Farbsort(team_jetzt());
+  for (int k = 0; k < FARBSORT_EINTRAEGE; ++k) {
+    const int bit = kFarbsortBits[k];
+    farbsort_menue.text[k] = kFarbsortNamen[k];
+    farbsort_menue.status[k] = bit == -1 ? EINTRAG_OHNE_HELL : EINTRAG_AN;
+    if (bit >= 0) {
+      farbsort_menue.status[k] |= EINTRAG_HAKEN;
+      if (bits & (1u << bit)) farbsort_menue.status[k] |= EINTRAG_MARKIERT;
+    }
+  }
+  farbsort_menue.status[FARBSORT_EINTRAEGE - 2] |= EINTRAG_TRENNER;
+}
+
+// Closing the picker colours the list anew.
+void picker_zu(int, int32_t, int32_t, int32_t) {
+  refresh(EINSETZEN_ICON_FARBSORT);
+  refresh(EINSETZEN_ICON_SCHNELL);
+  listen_bauen();
+  zeigen();
+}
+
+uint8_t schnell_eintrag(int eintrag, int32_t, int32_t, int32_t) {
+  if (eintrag < 0 || eintrag >= SCHNELL_EINTRAEGE) return 0;
+  const int team = team_jetzt();
+  const uint32_t bits = (Spieler_Einsetzen_Farbsort(team) & ~FARBSORT_SCHNELL) | (1u << kSchnellBits[eintrag]);
+  Spieler_Einsetzen_Farbsort_Setzen(team, bits);
+  knopf_setzen(EINSETZEN_ICON_SCHNELL, 1);
+  return 1;
+}
+
+// --- The menus ----------------------------------------------------------------------
+
+const char* const kFormationen[FORMATION_ANZAHL] = {"5 - 4 - 1  (extrem defensiv)", "4 - 5 - 1  (sehr defensiv)",
+                                                    "5 - 3 - 2  (defensiv)",        "4 - 4 - 2  (normal)",
+                                                    "5 - 2 - 3  (normal)",          "4 - 3 - 3  (offensiv)",
+                                                    "3 - 4 - 3  (sehr offensiv)",   "3 - 3 - 4  (extrem offensiv)"};
+constexpr int SLOT_ZURUECKSETZEN = FORMATION_ANZAHL, SLOT_ZUORDNEN = FORMATION_ANZAHL + 1,
+              SLOT_MERKEN = FORMATION_ANZAHL + 2;
+
+Menue_Kontextmenue slot_menue;
+
+uint16_t slot_wort(int slot) {
+  const int team = team_jetzt();
+  return team_gueltig(team) && Team_Hat_Manager(team) ? Manager_Icon_Word_Data_Lesen(team, EINSETZEN_ICON_SLOT + slot)
+                                                      : 0;
+}
+void slot_wort_setzen(int slot, uint16_t wort) {
+  const int team = team_jetzt();
+  if (team_gueltig(team) && Team_Hat_Manager(team))
+    Manager_Icon_Word_Data_Schreiben(team, EINSETZEN_ICON_SLOT + slot, wort);
+}
+
+uint8_t slot_eintrag(int eintrag, int32_t, int32_t slot, int32_t) {
+  const int team = team_jetzt();
+  if (!team_gueltig(team) || slot < 0 || slot > 5) return 0;
+  const int gruppe = Spieler_Einsetzen_Modus_Abfrage(team);
+  const bool gewaehlt = Team_Wert(TEAM_WERT_170 + gruppe, team, 0, WERT_LESEN) == slot;
+  if (eintrag >= 0 && eintrag < FORMATION_ANZAHL) {
+    Spieler_Einsetzen_Formation_In_Slot(team, gruppe, slot, eintrag);
+    if (gewaehlt)
+      Spieler_Einsetzen_Aktualisieren(slot, 1);
+    else
+      refresh(EINSETZEN_ICON_SLOT + slot);
+  } else if (eintrag == SLOT_ZURUECKSETZEN) {
+    const char* frage = Temp_Sprintf(
+        "Sie sind im Begriff, alle %s-Aufstellungen durch die Startwerte zu überschreiben. Sind Sie sicher ?"_w,
+        kGruppen[gruppe]);
+    if (!Menue_Requester(REQUESTER_FRAGE, team, frage, nullptr, nullptr, 0)) return 0;
+    Manager_Aufstellung_Vorbelegen(team, gruppe);
+    // The start values hold no places either: each slot plays its own formation again.
+    if (auto* slots = static_cast<Manager_Aufstellung*>(
+            Team_Zeiger(gruppe == 0 ? MANAGER_AUFSTELLUNG_A : MANAGER_AUFSTELLUNG_B, team, nullptr, WERT_LESEN)))
+      for (int k = 0; k < 6; ++k) std::memset(slots[k].rest, 0, sizeof slots[k].rest);
+    for (int k = 0; k < 6; ++k) slot_wort_setzen(k, 0);
+    Spieler_Einsetzen_Aktualisieren(-1, 1);
+  } else if (eintrag == SLOT_ZUORDNEN || eintrag == SLOT_MERKEN) {
+    const uint16_t bit = static_cast<uint16_t>((eintrag == SLOT_ZUORDNEN ? SLOT_POSITIONEN : SLOT_ANWEISUNGEN)
+                                               << gruppe);
+    const uint16_t wort = slot_wort(slot);
+    // Binding the players stores the eleven first; refused, the switch stays off.
+    if (eintrag == SLOT_ZUORDNEN && !(wort & bit) &&
+        !Spieler_Einsetzen_Move_Spielfeld(team, EINSETZEN_ICON_SLOT + slot))
+      return 0;
+    slot_wort_setzen(slot, static_cast<uint16_t>(wort ^ bit));
+    refresh(EINSETZEN_ICON_SLOT + slot);
+  }
+  zeigen();
+  return 1;
+}
+
+// --- The pitch's menu ---------------------------------------------------------------
+
+constexpr int FELD_EIGENE = 0, FELD_ANDERE = 1, FELD_MOMENTAN = 2, FELD_GEGNER = 3, FELD_ZENTRIEREN = 4, FELD_WAHL = 5;
+Menue_Kontextmenue feld_menue;
+char feld_momentan[96];
+
+void figuren_bit(uint32_t bit) {
+  const uint32_t ansicht = knopf(EINSETZEN_ICON_SPIELFELD) ^ bit;
+  knopf_setzen(EINSETZEN_ICON_SPIELFELD, ansicht);
+  // The button of the other team's figures follows them.
+  if (bit == 2) knopf_setzen(EINSETZEN_ICON_AUSWAHL, ansicht & 2 ? 1 : 0);
+}
+
+uint8_t feld_eintrag(int eintrag, int32_t, int32_t, int32_t) {
+  switch (eintrag) {
+    case FELD_EIGENE: figuren_bit(1); break;
+    case FELD_ANDERE: figuren_bit(2); break;
+    case FELD_ZENTRIEREN: figuren_bit(4); return 1;
+    case FELD_GEGNER: Spieler_Einsetzen_Andere_Setzen(Menue_Screen.gegner); return 1;
+    default: return 0;
+  }
+  Spieler_Aufs_Spielfeld_Setzen(0);
+  alles_zeigen();
+  zeigen();
+  return 1;
+}
+
+void andere_gewaehlt(int team) { Spieler_Einsetzen_Andere_Setzen(team); }
+
+}  // namespace
+
+void Spieler_Einsetzen_Formation_In_Slot(int team, int gruppe, int slot, int formation) {
+  const Formation_Spieler* vorlage = Spieler_Einsetzen_Formation(formation);
+  if (vorlage == nullptr || slot < 0 || slot > 5 || !team_gueltig(team)) return;
+  auto* slots = static_cast<Manager_Aufstellung*>(
+      Team_Zeiger(gruppe == 0 ? MANAGER_AUFSTELLUNG_A : MANAGER_AUFSTELLUNG_B, team, nullptr, WERT_LESEN));
+  if (slots == nullptr) return;
+  Manager_Aufstellung& a = slots[slot];
+  for (int i = 0; i < FORMATION_FELDSPIELER; ++i)
+    for (int p = 0; p < FORMATION_PLAETZE; ++p) {
+      a.rest[i * 2 * FORMATION_PLAETZE + 2 * p] = vorlage[i].platz[p].zeile;
+      a.rest[i * 2 * FORMATION_PLAETZE + 2 * p + 1] = vorlage[i].platz[p].spalte;
+    }
+}
+
+void Spieler_Einsetzen_Gruppe_Wechseln(int gruppe) {
+  const int team = z.team >= 0 ? z.team : aktuelles_team();
+  if (!team_gueltig(team) || !Team_Hat_Manager(team) || (gruppe != 0 && gruppe != 1)) return;
+  const int alt = Spieler_Einsetzen_Modus_Abfrage(team);
+  if (alt == gruppe) return;
+  // The manual line-up is the active manager's: his club is the one on the screen.
+  const int vorher = Aktuelles_Team;
+  Aktuelles_Team = team;
+  // The word of a group button says that group's manual line-up was stored:
+  // a group never left before has none, and entering it keeps the eleven.
+  if (Team_Wert(TEAM_WERT_170 + alt, team, 0, WERT_LESEN) < 0) {
+    Manager_Manuelle_Aufstellung_Speichern(alt);
+    Manager_Icon_Word_Data_Schreiben(team, EINSETZEN_ICON_GRUPPE_A + alt, 1);
+  }
+  Manager_Icon_Button_An_Aus(team, EINSETZEN_ICON_GRUPPE_A + gruppe, 1);
+  Manager_Icon_Button_An_Aus(team, EINSETZEN_ICON_GRUPPE_A + 1 - gruppe, 0);
+  const int32_t slot = Team_Wert(TEAM_WERT_170 + gruppe, team, 0, WERT_LESEN);
+  for (int k = 0; k < 6; ++k) Manager_Icon_Button_An_Aus(team, EINSETZEN_ICON_SLOT + k, k == slot ? 1 : 0);
+  if (slot >= 0)
+    Assi_Mannschaftsaufstellung(team, Menue_Screen.gegner, ASSI_ANFRAGE_AUFFUELLEN, gruppe, 50, slot, 1);
+  else if (Manager_Icon_Word_Data_Lesen(team, EINSETZEN_ICON_GRUPPE_A + gruppe) == 1)
+    Manager_Manuelle_Aufstellung_Lesen(gruppe);
+  Aktuelles_Team = vorher;
+  for (int n : {EINSETZEN_ICON_GRUPPE_A, EINSETZEN_ICON_GRUPPE_B}) refresh(n);
+  if (Spieler_Einsetzen_Offen()) {
+    Spieler_Aufs_Spielfeld_Setzen(0);
+    listen_bauen();
+    Spieler_Einsetzen_Modus_Buttons();
+  }
+}
+
+Menue_Kontextmenue* Spieler_Einsetzen_Slot_Menue(Menue_Icon* icon) {
+  if (icon == nullptr || icon->nummer < EINSETZEN_ICON_SLOT || icon->nummer > EINSETZEN_ICON_SLOT + 5) return nullptr;
+  const int team = team_jetzt();
+  if (!team_gueltig(team) || assi_macht_aufstellung(team)) return nullptr;
+  const int slot = icon->nummer - EINSETZEN_ICON_SLOT;
+  const int gruppe = Spieler_Einsetzen_Modus_Abfrage(team);
+  Menue_Init_Kontextmenue(&slot_menue, "Aufstellung ändern:"_w, 0, EINTRAG_AN, &slot_eintrag);
+  for (int k = 0; k < FORMATION_ANZAHL; ++k) slot_menue.text[k] = kFormationen[k];
+  slot_menue.status[FORMATION_ANZAHL - 1] |= EINTRAG_TRENNER;
+  slot_menue.text[SLOT_ZURUECKSETZEN] = "Auf Startwerte zurücksetzen"_w;
+  slot_menue.status[SLOT_ZURUECKSETZEN] |= EINTRAG_TRENNER;
+  slot_menue.text[SLOT_ZUORDNEN] = "Spieler den Positionen zuordnen";
+  slot_menue.text[SLOT_MERKEN] = "Spieler-Anweisungen merken";
+  const uint16_t wort = slot_wort(slot);
+  for (int e : {SLOT_ZUORDNEN, SLOT_MERKEN}) {
+    const uint16_t bit = static_cast<uint16_t>((e == SLOT_ZUORDNEN ? SLOT_POSITIONEN : SLOT_ANWEISUNGEN) << gruppe);
+    slot_menue.status[e] |= EINTRAG_HAKEN;
+    if (wort & bit) slot_menue.status[e] |= EINTRAG_MARKIERT;
+  }
+  for (int k = 0; k <= SLOT_MERKEN; ++k) slot_menue.index_1[k] = slot;
+  return &slot_menue;
+}
+
+Menue_Kontextmenue* Spieler_Einsetzen_Feld_Menue(Menue_Icon* icon) {
+  if (icon == nullptr || !team_gueltig(z.team)) return nullptr;
+  const uint32_t ansicht = knopf(EINSETZEN_ICON_SPIELFELD);
+  Menue_Init_Kontextmenue(&feld_menue, "Feldspieler-Anzeige ändern:"_w, 0, EINTRAG_AN, &feld_eintrag);
+  feld_menue.text[FELD_EIGENE] = "Spielerfiguren des eigenen Teams einblenden";
+  feld_menue.text[FELD_ANDERE] = "Spielerfiguren des anderen Teams einblenden";
+  feld_menue.text[FELD_ZENTRIEREN] = "Feldspieler-Kopf sofort zentrieren";
+  const uint32_t bits[3] = {1, 2, 4};
+  const int eintraege[3] = {FELD_EIGENE, FELD_ANDERE, FELD_ZENTRIEREN};
+  for (int k = 0; k < 3; ++k) {
+    feld_menue.status[eintraege[k]] |= EINTRAG_HAKEN;
+    if (ansicht & bits[k]) feld_menue.status[eintraege[k]] |= EINTRAG_MARKIERT;
+  }
+  if (team_gueltig(z.andere))
+    std::snprintf(feld_momentan, sizeof feld_momentan, "(Momentan: %s)",
+                  Team_String(TEAM_NAME_FELD, z.andere, nullptr, WERT_LESEN));
+  else
+    std::snprintf(feld_momentan, sizeof feld_momentan, "(Momentan: Kein Gegner)");
+  feld_menue.text[FELD_MOMENTAN] = feld_momentan;
+  feld_menue.status[FELD_MOMENTAN] = EINTRAG_OHNE_HELL;
+  feld_menue.text[FELD_GEGNER] = "Anderes Team = Aktueller Gegner";
+  if (!team_gueltig(Menue_Screen.gegner)) feld_menue.status[FELD_GEGNER] = 0;
+  feld_menue.status[FELD_ZENTRIEREN] |= EINTRAG_TRENNER;
+  Liga_Verein_Kontextmenue(&feld_menue, FELD_WAHL, &andere_gewaehlt, team_gueltig(z.andere) ? z.andere : z.team);
+  return &feld_menue;
+}
+
+int Spieler_Einsetzen_Andere() { return z.andere; }
+
+int Spieler_Einsetzen_Positionen() {
+  if (knopf(EINSETZEN_ICON_ALLE)) return 15;
+  const int p = (knopf(EINSETZEN_ICON_TORHUETER) ? 1 : 0) | (knopf(EINSETZEN_ICON_ABWEHR) ? 2 : 0) |
+                (knopf(EINSETZEN_ICON_MITTELFELD) ? 4 : 0) | (knopf(EINSETZEN_ICON_STUERMER) ? 8 : 0);
+  return p ? p : 15;
+}
+
+void Spieler_Einsetzen_Filter(int nummer) {
+  const int klassen[4] = {EINSETZEN_ICON_TORHUETER, EINSETZEN_ICON_ABWEHR, EINSETZEN_ICON_MITTELFELD,
+                          EINSETZEN_ICON_STUERMER};
+  if (nummer == EINSETZEN_ICON_ALLE) {
+    knopf_setzen(EINSETZEN_ICON_ALLE, 1);
+    for (int k : klassen) knopf_setzen(k, 0);
+    return;
+  }
+  if (std::find(std::begin(klassen), std::end(klassen), nummer) == std::end(klassen)) return;
+  knopf_setzen(nummer, knopf(nummer) ? 0 : 1);
+  knopf_setzen(EINSETZEN_ICON_ALLE, 0);
+  int an = 0;
+  for (int k : klassen) an += knopf(k) != 0;
+  if (an == 4 || an == 0) {
+    for (int k : klassen) knopf_setzen(k, 0);
+    knopf_setzen(EINSETZEN_ICON_ALLE, 1);
+  }
+}
+
+uint32_t Spieler_Einsetzen_Farbsort(int team) {
+  if (!team_gueltig(team) || !Team_Hat_Manager(team)) return 0;
+  return (Manager_Icon_Button_Lesen(team, EINSETZEN_ICON_FARBSORT) & 0xFFFFu) |
+         (static_cast<uint32_t>(Manager_Icon_Word_Data_Lesen(team, EINSETZEN_ICON_FARBSORT)) << 16);
+}
+
+void Spieler_Einsetzen_Farbsort_Setzen(int team, uint32_t bits) {
+  if (!team_gueltig(team) || !Team_Hat_Manager(team)) return;
+  Manager_Icon_Button_An_Aus(team, EINSETZEN_ICON_FARBSORT, bits & 0xFFFFu);
+  Manager_Icon_Word_Data_Schreiben(team, EINSETZEN_ICON_FARBSORT, static_cast<uint16_t>(bits >> 16));
+}
+
+Menue_Kontextmenue* Spieler_Einsetzen_Farbsort_Menue(Menue_Icon*) {
+  Menue_Init_Kontextmenue(&farbsort_menue, "Farbliche Sortierung nach:", 0, EINTRAG_AN, &farbsort_eintrag);
+  farbsort_fuellen();
+  farbsort_menue.schluss = &picker_zu;
+  return &farbsort_menue;
+}
+
+Menue_Kontextmenue* Spieler_Einsetzen_Schnell_Menue(Menue_Icon*) {
+  Menue_Init_Kontextmenue(&schnell_menue, "Nur farblich sortieren nach:", 0, EINTRAG_AN | EINTRAG_PUNKT,
+                          &schnell_eintrag);
+  const uint32_t bits = Spieler_Einsetzen_Farbsort(team_jetzt());
+  for (int k = 0; k < SCHNELL_EINTRAEGE; ++k) {
+    schnell_menue.text[k] = kSchnellNamen[k];
+    if (bits & (1u << kSchnellBits[k])) schnell_menue.status[k] |= EINTRAG_MARKIERT;
+  }
+  schnell_menue.schluss = &picker_zu;
+  return &schnell_menue;
+}
+
+void Spieler_Einsetzen_Andere_Setzen(int team) {
+  if (!team_gueltig(team) || team == team_jetzt() || team == z.andere) return;
+  z.andere = team;
+  if (!Spieler_Einsetzen_Offen()) return;
+  Spieler_Aufs_Spielfeld_Setzen(0);
+  listen_bauen();
+  zeigen();
+}
+
+void Spieler_Einsetzen_Modus_Knopf(int nummer) {
+  if (nummer != EINSETZEN_ICON_DEFENSIV && nummer != EINSETZEN_ICON_OFFENSIV) return;
+  const int team = team_jetzt();
+  if (!z.modi_erklaert) {
+    z.modi_erklaert = true;
+    meldung(team,
+            "Im DEFENSIV- oder OFFENSIV-MODUS ändern Sie nicht die aktuelle (Mittel-)Position des Spielers, "
+            "sondern dessen Defensiv- bzw. Offensiv-Position. Diese Modi erkennen Sie daran, daß die obere oder "
+            "untere Pfeilspitze links am Spielfeldrand orange gefärbt (aktiv) ist."_w);
+    meldung(team,
+            "Im DEFENSIV- oder OFFENSIV-MODUS sind NUR RAUMÄNDERUNGEN einzelner Spieler (kein Auswechseln "
+            "etc.) durch Anklicken des Trikots bzw. Kopfes möglich.^lDiese Meldung erscheint ab jetzt nicht "
+            "mehr."_w);
+  }
+  const bool an = knopf(nummer) == 0;
+  knopf_setzen(nummer, an ? 1 : 0);
+  if (an) knopf_setzen(nummer == EINSETZEN_ICON_DEFENSIV ? EINSETZEN_ICON_OFFENSIV : EINSETZEN_ICON_DEFENSIV, 0);
+  refresh(EINSETZEN_ICON_DEFENSIV);
+  refresh(EINSETZEN_ICON_OFFENSIV);
+  if (Spieler_Einsetzen_Offen()) {
+    Spieler_Aufs_Spielfeld_Setzen(0);
+    listen_bauen();
+  }
+}
+
+namespace {
 
 // A zone button dragged: the zone follows on the pitch; the buttons are placed
 // anew when it is let go.
@@ -1065,7 +1728,13 @@ void Spieler_Einsetzen_Auffem_Spielfeld_Klick(Menue_Icon* icon, uint32_t flags) 
     Spieler_Einsetzen_Raum_Malen();
     return;
   }
-  if (ist_zeile(icon)) return;
+  if (ist_zeile(icon)) {
+    if ((flags & KLICK_LINKS) && (defensiv() || offensiv()))
+      meldung(team,
+              "Solange der DEFENSIV- oder OFFENSIV-Modus aktiviert ist (d.h. die untere bzw. obere Pfeilspitze "
+              "links neben dem Spielfeld ist orange gefärbt), können Sie keine Auswechselungen vornehmen."_w);
+    return;
+  }
   int spnr = -1;
   if (feld) {
     if (auswahl_lesen() >= 0) {
@@ -1301,4 +1970,5 @@ void Spieler_Einsetzen_Exit() {
   z.rasen = Bitmap_Befreien(z.rasen);
   z.offen = false;
   z.team = z.andere = -1;
+  z.modi_erklaert = false;
 }

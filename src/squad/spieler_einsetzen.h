@@ -19,6 +19,7 @@
 #include <cstdint>
 
 struct Menue_Icon;
+struct Menue_Kontextmenue;
 
 constexpr int SPIELER_EINSETZEN_DY = 40;
 // The grid's origin and the pitch rectangle redrawn after changes.
@@ -44,10 +45,21 @@ constexpr int EINSETZEN_ICON_KOEPFE = 1299;
 constexpr int EINSETZEN_ICON_FIGUR = 1300;  // 1300..1326
 constexpr int EINSETZEN_FIGUREN = 27;
 constexpr int EINSETZEN_ICON_LISTE_KOPF = 1327;
+constexpr int EINSETZEN_ICON_LISTE_KOPF_RECHTS = 1328;
 constexpr int EINSETZEN_ICON_BANK = 1329;
 constexpr int EINSETZEN_ICON_RAUM = 1338;  // 1338..1343: four corners, defensive and offensive marker
 constexpr int EINSETZEN_ICON_ZEILE = 201;  // 201..250: the rows of the squad list
 constexpr int EINSETZEN_ZEILEN = 50;
+// The left list's colour sort, quick sort and "only the fielded" buttons and
+// its five position filters; the right list's "only the fielded" button.
+constexpr int EINSETZEN_ICON_FARBSORT = 1238, EINSETZEN_ICON_SCHNELL = 1241, EINSETZEN_ICON_NUR_ELF = 1242;
+constexpr int EINSETZEN_ICON_STUERMER = 1245, EINSETZEN_ICON_MITTELFELD = 1246, EINSETZEN_ICON_ALLE = 1247;
+constexpr int EINSETZEN_ICON_ABWEHR = 1248, EINSETZEN_ICON_TORHUETER = 1249;
+constexpr int EINSETZEN_ICON_NUR_ELF_RECHTS = 1254;
+constexpr int EINSETZEN_ICON_ZEILE_RECHTS = 251;  // 251..300: the rows of the other team's list
+// The word of a slot button: per group g the switch that binds the stored
+// players to their places (1 << g) and the one that keeps their instructions (4 << g).
+constexpr uint16_t SLOT_POSITIONEN = 1, SLOT_ANWEISUNGEN = 4;
 // The squad tab strip beside the frame and its line-up button.
 constexpr int KADER_ICON_EINSETZEN = 804;
 
@@ -128,6 +140,34 @@ void Spieler_Einsetzen_Auffem_Spielfeld_Klick(Menue_Icon* icon, uint32_t flags);
 void Screen_Neu_Zeichnen(int spnr);
 void Spieler_Einsetzen_Raum_Malen();
 void Spieler_Einsetzen_Raum_Buttons(int spnr);
+// Copies the places of formation 0..7 into stored slot 0..5 of the group;
+// the stored players and instructions stay.
+void Spieler_Einsetzen_Formation_In_Slot(int team, int gruppe, int slot, int formation);
+// The group buttons: the line-up of the group left is kept (as its manual
+// line-up when no slot is chosen there) and the other group's is applied.
+void Spieler_Einsetzen_Gruppe_Wechseln(int gruppe);
+// The slot buttons' menu "Aufstellung ändern:" and the pitch's menu
+// "Feldspieler-Anzeige ändern:" with the league and club chooser.
+Menue_Kontextmenue* Spieler_Einsetzen_Slot_Menue(Menue_Icon* icon);
+Menue_Kontextmenue* Spieler_Einsetzen_Feld_Menue(Menue_Icon* icon);
+// The club shown at the top of the pitch and in the right-hand list, -1 none.
+// Another club can be chosen; the current team itself never.
+int Spieler_Einsetzen_Andere();
+void Spieler_Einsetzen_Andere_Setzen(int team);
+// The DEFENSIV and OFFENSIV buttons: each switches the other off; the first
+// press after the program started explains the modes.
+void Spieler_Einsetzen_Modus_Knopf(int icon);
+// The position classes the left list shows, a bit per class (1 goalkeeper,
+// 2 defender, 4 midfielder, 8 forward), and a click on one of its five
+// filter buttons: "Alle" or a class; all four classes or none mean "Alle".
+int Spieler_Einsetzen_Positionen();
+void Spieler_Einsetzen_Filter(int icon);
+// The left list's colour-sort field (the button state holds its low half,
+// the word its high half) and the two pickers that change it.
+uint32_t Spieler_Einsetzen_Farbsort(int team);
+void Spieler_Einsetzen_Farbsort_Setzen(int team, uint32_t bits);
+Menue_Kontextmenue* Spieler_Einsetzen_Farbsort_Menue(Menue_Icon* icon);
+Menue_Kontextmenue* Spieler_Einsetzen_Schnell_Menue(Menue_Icon* icon);
 // The selected player, -1 none.
 int Spieler_Einsetzen_Auswahl();
 // Whether the screen is up.

@@ -38,10 +38,13 @@ const char* const kWerte[TAKTIK_REGLER][3] = {
 
 // The pictures of the controls in the second resource file.
 constexpr int BILD_REGLER = 4183, BILD_BALKEN = 4184, BILD_TRAINING = 4185;
-// The right-hand panel: two columns of four controls, the bar below them.
-constexpr int REGLER_X = 450, REGLER_Y = 82, REGLER_B = 68, REGLER_H = 22, REGLER_DX = 70, REGLER_DY = 25;
-constexpr int BALKEN_X = 452, BALKEN_Y = 206, BALKEN_B = 132, BALKEN_H = 14;
-constexpr int TRAINING_Y = 226;
+// The right-hand panel: the eight controls one below the other, each as wide
+// as the panel so that the longest value name fits; the commitment's label
+// and bar on one line below them, then the button to training.
+constexpr int REGLER_X = 450, REGLER_Y = 80, REGLER_B = 138, REGLER_H = 14, REGLER_DY = 16;
+constexpr int EINSATZ_X = 450, EINSATZ_B = 58;
+constexpr int BALKEN_X = 510, BALKEN_Y = 212, BALKEN_B = 78, BALKEN_H = 14;
+constexpr int TRAINING_X = 450, TRAINING_Y = 230;
 
 bool team_gueltig(int team) { return team >= 0 && team < Team_Anzahl(); }
 int aktuell() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
@@ -92,13 +95,18 @@ void regler_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap_Rechteck_Fuellen(b, 0, b->hoehe - 1, b->breite, 1, farbe(150, 170, 210));
   Bitmap_Rechteck_Fuellen(b, 0, 0, 1, b->hoehe, farbe(150, 170, 210));
   Bitmap_Rechteck_Fuellen(b, b->breite - 1, 0, 1, b->hoehe, farbe(150, 170, 210));
+  // The three steps as marks at the right, the lit one for the value; the
+  // name centred in the room left of them.
+  constexpr int kMarken = 3 * 6 + 4;
+  for (int k = 0; k < 3; ++k)
+    Bitmap_Rechteck_Fuellen(b, b->breite - kMarken + 6 * k, (b->hoehe - 4) / 2, 4, 4,
+                            k == wert ? farbe(240, 200, 60) : farbe(60, 80, 140));
   if (Font* font = Font_Get(MENUE_FONT)) {
     const char* text = Spieler_Einsetzen_Taktik_Wert_Name(regler, wert);
-    const int x = std::max(2, (b->breite - 8 - Text_Breite(font, text)) / 2);
-    Text_Ausgabe(b, font, "^c%05d%s", x, 16, static_cast<int>(assi ? farbe(150, 160, 190) : farbe(240, 200, 60)), text);
+    const int x = std::max(3, (b->breite - kMarken - Text_Breite(font, text)) / 2);
+    Text_Ausgabe(b, font, "^c%05d%s", x, b->hoehe - 3,
+                 static_cast<int>(assi ? farbe(150, 160, 190) : farbe(240, 200, 60)), text);
   }
-  for (int k = 0; k < 3; ++k)
-    Bitmap_Rechteck_Fuellen(b, b->breite - 6, 4 + 6 * k, 3, 4, k == wert ? farbe(240, 200, 60) : farbe(60, 80, 140));
 }
 
 // The bar: filled from the left up to the commitment, the knob at its end.
@@ -152,43 +160,33 @@ const char* einsatz_hilfe(Menue_Icon*) {
   return Temp_Sprintf("Regeln Sie hier den Einsatz Ihrer Mannschaft^l(momentan macht das %s)", p->name);
 }
 
-Menue_Icon icon(int nummer, int32_t bild, int x, int y, int w, int h) {
-  Menue_Icon i;
-  i.nummer = static_cast<int16_t>(nummer);
-  i.bild = bild;
-  i.flags = ICON_TABELLE;
-  i.x = static_cast<int16_t>(x), i.y = static_cast<int16_t>(y - SPIELER_EINSETZEN_DY);
-  i.breite = static_cast<int16_t>(w), i.hoehe = static_cast<int16_t>(h);
-  i.ebene = 2;
-  return i;
-}
-
 std::vector<Menue_Icon>& tabelle() {
   static std::vector<Menue_Icon> t = [] {
     std::vector<Menue_Icon> v;
     for (int k = 0; k < TAKTIK_REGLER; ++k) {
-      Menue_Icon r = icon(EINSETZEN_ICON_TAKTIK + k, BILD_REGLER, REGLER_X + REGLER_DX * (k % 2),
-                          REGLER_Y + SPIELER_EINSETZEN_DY + REGLER_DY * (k / 2), REGLER_B, REGLER_H);
+      Menue_Icon r = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_TAKTIK + k, BILD_REGLER, REGLER_X,
+                                                REGLER_Y + REGLER_DY * k, REGLER_B, REGLER_H, 2);
       r.klick = &regler_klick;
       r.refresh_prozedur = &regler_refresh;
       r.hilfe = &Spieler_Einsetzen_Taktik_Hilfetext_Procedure;
       r.status = STATUS_GLUEHEN;
       v.push_back(r);
     }
-    Menue_Icon text = icon(EINSETZEN_ICON_EINSATZ_TEXT, -1, BALKEN_X, BALKEN_Y + SPIELER_EINSETZEN_DY - 16, 100, 14);
+    Menue_Icon text = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_EINSATZ_TEXT, -1, EINSATZ_X, BALKEN_Y, EINSATZ_B, 14,
+                                                 2);
     text.fuellung = 23;
     text.status = STATUS_TRANSPARENT | STATUS_SPAET;
     text.flags |= ICON_OHNE_MAUS;
     text.refresh_prozedur = &einsatz_text_refresh;
     v.push_back(text);
-    Menue_Icon balken = icon(EINSETZEN_ICON_EINSATZ_KNOPF, BILD_BALKEN, BALKEN_X, BALKEN_Y + SPIELER_EINSETZEN_DY,
-                             BALKEN_B, BALKEN_H);
+    Menue_Icon balken = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_EINSATZ_KNOPF, BILD_BALKEN, BALKEN_X, BALKEN_Y,
+                                                   BALKEN_B, BALKEN_H, 2);
     balken.klick = &balken_klick;
     balken.refresh_prozedur = &balken_refresh;
     balken.hilfe = &einsatz_hilfe;
     v.push_back(balken);
-    Menue_Icon training = icon(EINSETZEN_ICON_TAKTIK_TRAINING, BILD_TRAINING, BALKEN_X,
-                               TRAINING_Y + SPIELER_EINSETZEN_DY, BALKEN_B, 18);
+    Menue_Icon training = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_TAKTIK_TRAINING, BILD_TRAINING, TRAINING_X,
+                                                     TRAINING_Y, REGLER_B, 18, 2);
     training.klick = &training_klick;
     training.status = STATUS_GLUEHEN;
     training.info = "Diese taktischen Einstellungen auch trainieren lassen";

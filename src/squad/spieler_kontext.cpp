@@ -20,6 +20,7 @@
 #include "squad/assi_aufstellung.h"
 #include "squad/assis.h"
 #include "squad/spieler_einsetzen.h"
+#include "squad/spieler_screen.h"
 
 namespace {
 
@@ -202,9 +203,12 @@ uint8_t training_call(int eintrag, int32_t, int32_t spnr, int32_t) {
   return 1;
 }
 
-uint8_t verein_call(int eintrag, int32_t, int32_t spnr, int32_t) {
-  // The contract and insurance pages belong to the player screen, which is not
-  // part of this program yet: only the release acts here.
+uint8_t verein_call(int eintrag, int32_t, int32_t spnr, int32_t team) {
+  // The contract and insurance pages of the player screen.
+  if (eintrag == 0 || eintrag == 1) {
+    Spieler_Screen_Buttons(team, spnr, eintrag == 0 ? SPIELER_SEITE_VERTRAG : SPIELER_SEITE_VERSICHERUNG, false);
+    return 1;
+  }
   if (eintrag != 2) return 0;
   return Spieler_Freigabe(Spieler_Kontext_Aktives_Team(), spnr, true);
 }
@@ -217,7 +221,10 @@ uint8_t anweisung_call(int eintrag, int32_t, int32_t spnr, int32_t n) {
   return 1;
 }
 
-uint8_t info_call(int, int32_t, int32_t, int32_t) { return 0; }
+uint8_t info_call(int, int32_t, int32_t spnr, int32_t team) {
+  Spieler_Screen_Buttons(team, spnr, SPIELER_SEITE_ALLGEMEIN, false);
+  return 1;
+}
 
 uint8_t spritze_call(int, int32_t, int32_t spnr, int32_t) {
   const int team = Spieler_Kontext_Aktives_Team();

@@ -96,8 +96,10 @@ Programm programm_starten(const x_anzeige::Server& server, const std::string& re
   std::vector<std::string> umgebung;
   for (char** e = environ; *e; ++e) {
     const std::string v = *e;
+    // The registry and log of this run only: an earlier test of this process
+    // may have set its own, and the first of two equal names is the one read.
     if (v.rfind("VELTRA_HEADLESS=", 0) == 0 || v.rfind("SDL_VIDEODRIVER=", 0) == 0 || v.rfind("DISPLAY=", 0) == 0 ||
-        v.rfind("ASAN_OPTIONS=", 0) == 0)
+        v.rfind("ASAN_OPTIONS=", 0) == 0 || v.rfind("VELTRA_REGISTRY=", 0) == 0 || v.rfind("VELTRA_LOG=", 0) == 0)
       continue;
     umgebung.push_back(v);
   }

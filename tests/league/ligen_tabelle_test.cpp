@@ -14,14 +14,17 @@
 #include <vector>
 
 #include "graphics/bitmap.h"
+#include "league/statistik.h"
 #include "host/host.h"
 #include "menu/menue.h"
+#include "menu/menue_kontextmenue.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/spieler_config.h"
 #include "model/team.h"
 #include "model/team_config.h"
 #include "model/wert_zugriff.h"
+#include "platform/datei_packer.h"
 #include "platform/registry.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
@@ -433,6 +436,59 @@ TEST_F(LigenTabelleKnoepfe, TheModeThatIsOnGreysTheOptionsThatDoNotApply) {
   const Ligen_Tabelle_Inhalt& t = Ligen_Tabelle_Tabelle_Text();
   EXPECT_EQ(t.titel.find("^ubHistorische Sieger im Wettbewerb \""), 0u) << t.titel;
   ASSERT_FALSE(t.zeilen.empty());
+}
+
+TEST_F(LigenTabelleKnoepfe, AnArchivedSeasonIsChosenFromTheListAndShownAsItsFinalTable) {
+  Datei_Packer_Init();
+  Statistik_Spieler_Init();
+  zeigen(1);
+  Menue_Icon* hist = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_HISTORISCH);
+  ASSERT_TRUE(hist && hist->kontext);
+  // Nothing archived: the list holds the greyed notice alone.
+  Menue_Kontextmenue* liste = hist->kontext(hist);
+  ASSERT_TRUE(liste && liste->text[0]);
+  EXPECT_STREQ(liste->text[0], "Noch keine Abschlu\xDFtabelle verf\xFCgbar");
+  EXPECT_EQ(liste->status[0], 8);
+  EXPECT_EQ(liste->text[1], nullptr);
+
+  // The first match day played and its table archived as the season's final
+  // one; afterwards a result changes, which the archived table must not show.
+  for (std::size_t k = 0; k < erster_tag_.size(); ++k) ergebnis(k, 3, 0);
+  Wettbewerb_Record(Wettbewerb_Index_Von_Id(liga_))->Aktueller_Spieltag = 1;
+  const auto endtabelle = Wettbewerb_Tabelle_Erstellen(liga_);
+  ASSERT_TRUE(endtabelle);
+  ASSERT_TRUE(Statistik_Saison_Tabelle_Archivieren(endtabelle.get()));
+  ergebnis(0, 0, 5);
+  const int jahr = Kalender_Get_Datum_Kopie()->Jahr;
+  const std::string eintrag = "Abschlu\xDFtabelle " + std::to_string(jahr - 1) + "/" + std::to_string(jahr);
+
+  liste = hist->kontext(hist);
+  ASSERT_TRUE(liste && liste->text[0] && liste->prozedur[0]);
+  EXPECT_EQ(liste->text[0], eintrag);
+  EXPECT_EQ(liste->text[1], nullptr);
+  liste->prozedur[0](0, liste->wert[0], liste->index_1[0], liste->index_2[0]);
+  EXPECT_TRUE(an(LIGA_ICON_HISTORISCH));
+  EXPECT_FALSE(an(LIGA_ICON_SAISON));
+  EXPECT_EQ(Manager_Icon_Word_Data_Lesen(team_, LIGA_ICON_HISTORISCH), jahr);
+  EXPECT_NE(hist->kontext(hist)->status[0] & EINTRAG_MARKIERT, 0);
+
+  const Ligen_Tabelle_Inhalt& t = Ligen_Tabelle_Tabelle_Text();
+  EXPECT_NE(t.titel.find(eintrag + ":"), std::string::npos) << t.titel;
+  const Ligen_Zeile* heim = zeile_von(t, erster_tag_[0].heim);
+  ASSERT_TRUE(heim);
+  ASSERT_GE(heim->zellen.size(), 3u);
+  EXPECT_NE(heim->zellen[2].text.find("^tr0012 1^tr0030 0^tr0048 0"), std::string::npos) << heim->zellen[2].text;
+  // The club that won stands at the top of the sorted table, with a place.
+  int zeilen = 0;
+  for (const Ligen_Zeile& z : t.zeilen) zeilen += z.art == 0;
+  EXPECT_EQ(zeilen, info_.TEAMS);
+
+  // A year without a table shows the eternal one (here still without rows).
+  Manager_Icon_Word_Data_Schreiben(team_, LIGA_ICON_HISTORISCH, static_cast<uint16_t>(jahr - 5));
+  const Ligen_Tabelle_Inhalt& ewig = Ligen_Tabelle_Tabelle_Text();
+  EXPECT_EQ(ewig.titel.find("Abschlu"), std::string::npos) << ewig.titel;
+  for (const Ligen_Zeile& z : ewig.zeilen) EXPECT_NE(z.art, 0);
+  Statistik_Spieler_Exit();
 }
 
 TEST_F(LigenTabelleKnoepfe, ACompetitionNoButtonHoldsTakesTheLastButton) {

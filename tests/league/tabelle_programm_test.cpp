@@ -18,7 +18,6 @@
 #include "menu/hilfe.h"
 #include "menu/menue.h"
 #include "menu/menue_check.h"
-#include "menu/menue_requester.h"
 #include "model/manager.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
@@ -26,7 +25,6 @@
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "season/zeit.h"
-#include "support/png.h"
 #include "support/programm.h"
 #include "support/umgebung.h"
 
@@ -35,9 +33,7 @@ namespace {
 namespace skript = host::skript;
 
 struct Lauf {
-  std::map<std::string, std::vector<uint16_t>> bilder;
   int schritt = 0;
-  int blicke = 0;
   int team = -1;
   int32_t liga = -1;
   int32_t letzter_tag = -1;
@@ -55,30 +51,9 @@ struct Lauf {
 };
 Lauf lauf;
 
-void bild(const std::string& name) {
-  skript::warten(40);
-  skript::aufruf([name] { lauf.bilder[name] = skript::seite(); });
-}
-
-void klicken(int x, int y) {
-  skript::maus_bewegen(x, y);
-  skript::warten(20);
-  skript::warten(20);
-  skript::maustaste(1, true);
-  for (int i = 0; i < 5; ++i) skript::warten(10);
-  skript::maustaste(1, false);
-  skript::warten(CHECK_ZIEH_SCHWELLE_MS + 50);
-}
-
-bool am_zug() {
-  return Zeit_Ist_Menue_Phase() && Menue_Screen.aktiv && Menue_Screen.manager >= 0 &&
-         Menue_Screen_Icon_Ist_Vorhanden(MENUE_ICON_RUNDE_ENDE);
-}
-
-void beenden() {
-  skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-  skript::schliessen();
-}
+using testhilfe::am_zug;
+using testhilfe::bild;
+using testhilfe::klicken;
 
 int gespielte_tage(int32_t id) {
   const Wettbewerb_Info* info = Wettbewerb_Get_Info(id);
@@ -134,20 +109,8 @@ void tabelle_pruefen() {
   }
 }
 
-void weiter() {
-  if (++lauf.blicke > 400000) {
-    beenden();
-    return;
-  }
-  const auto nochmal = [] {
-    skript::warten(5);
-    skript::aufruf(&weiter);
-  };
-  if (testhilfe::szene_offen()) {
-    testhilfe::szene_beenden();
-    nochmal();
-    return;
-  }
+// One look at the program; false once the run has seen all it came for.
+bool weiter() {
   switch (lauf.schritt) {
     case 0:  // the turns pass until the club's league has played two match days
       if (!am_zug() || Kalender_Get_Tag() == lauf.letzter_tag) break;
@@ -230,10 +193,7 @@ void weiter() {
         for (const Ligen_Zeile& l : Ligen_Tabelle_Tabelle_Text().zeilen)
           if (l.reihe == r->frei_1 && l.team == lauf.team && l.art == 0) zeile = r;
       }
-      if (zeile == nullptr) {
-        beenden();
-        return;
-      }
+      if (zeile == nullptr) return false;
       skript::maus_bewegen(zeile->x + 70, zeile->y + 5);
       for (int i = 0; i < 60; ++i) skript::warten(50);
       lauf.schritt = 4;
@@ -246,25 +206,17 @@ void weiter() {
       bild("tabellenkurve.png");
       lauf.schritt = 5;
       break;
-    case 5: beenden(); return;
+    case 5: return false;
     default: break;
   }
-  nochmal();
+  return true;
 }
 
 TEST(TabelleProgramm, FromTheLeagueTabTheTableIsTheClubsRecordsInEveryView) {
-  testhilfe::eingabe_neu();
   lauf = Lauf{};
-  skript::warten(200);
-  skript::aufruf(&weiter);
   // The full league system: leagues of eighteen clubs, as a player has them.
-  const testhilfe::Programmlauf ergebnis = testhilfe::programm_laufen_lassen_auf(
-      testhilfe::demo_app(false), testhilfe::demo_registry(false), "tabelle");
-  Menue_Requester_Unterdrueckt = 0;
-  testhilfe::eingabe_neu();
-
-  for (const auto& [name, seite] : lauf.bilder)
-    if (seite.size() == 640u * 480u) testhilfe::png_schreiben(name, seite.data(), 640, 480);
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen(
+      "tabelle", &weiter, 400000, testhilfe::demo_app(false), testhilfe::demo_registry(false));
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   ASSERT_TRUE(lauf.offen) << ergebnis.log;
@@ -279,7 +231,7 @@ TEST(TabelleProgramm, FromTheLeagueTabTheTableIsTheClubsRecordsInEveryView) {
   EXPECT_TRUE(lauf.spielplan);
   EXPECT_TRUE(lauf.popup);
   EXPECT_TRUE(lauf.nebeneinander);
-  EXPECT_EQ(lauf.bilder.size(), 5u);
+  EXPECT_EQ(ergebnis.bilder.size(), 5u);
 }
 
 }  // namespace

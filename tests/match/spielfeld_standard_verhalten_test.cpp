@@ -123,6 +123,7 @@ struct Anstossfall {
   float ball_vx;
   int8_t laufen;
   bool wartet;
+  bool vom_platz = false;  // the third player was sent off and sits on the bench
 };
 
 TEST_F(Standardschritt, TheKickOffWaitsUntilEverybodyStandsInHisHalfAndTheCircleIsClear) {
@@ -133,6 +134,7 @@ TEST_F(Standardschritt, TheKickOffWaitsUntilEverybodyStandsInHisHalfAndTheCircle
       {"ein Gegner knapp an der Mittellinie", 5320, 1000, 0, 0, false},
       {"ein Wechsel laeuft", 7000, 3403, 0, 1, true},
       {"alles bereit", 7000, 3403, 0, 0, false},
+      {"ein Gegner vom Platz gestellt, auf der Bank", 6270, -348, 0, 0, false, true},
   };
   for (const Anstossfall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -143,7 +145,11 @@ TEST_F(Standardschritt, TheKickOffWaitsUntilEverybodyStandsInHisHalfAndTheCircle
     Spielfeld_Akteur& a = stellen(3, 5000.0f, 3403.0f);
     a.rolle = ROLLE_ANSTOSS;
     stellen(4, 5300.0f, 3153.0f).rolle = ROLLE_ANSTOSS_PARTNER;
-    stellen(20, f.dritter_x, f.dritter_y);
+    Spielfeld_Akteur& dritter = stellen(20, f.dritter_x, f.dritter_y);
+    if (f.vom_platz) {
+      s->spieler[20].status |= SPIELER_GELBROT | SPIELER_HAT_FELD_VERLASSEN;
+      dritter.aktiv = 0;
+    }
     // Standing, he is sent 30 cm behind the centre spot.
     schritt(3);
     EXPECT_EQ(a.rolle, kAnstossAmPunkt);

@@ -17,7 +17,9 @@
 #include "host/video.h"
 #include "menu/menue.h"
 #include "menu/menue_check.h"
+#include "menu/menue_requester.h"
 #include "platform/fenster.h"
+#include "platform/temp.h"
 #include "support/programm.h"
 #include "support/umgebung.h"
 
@@ -31,6 +33,13 @@ class Bildschirm : public ::testing::Test {
 
   void SetUp() override {
     testhilfe::eingabe_neu();
+    // A whole-program run of this process leaves the game wired into the
+    // toolkit and may leave questions answered for it: a screen test starts
+    // from the toolkit alone and sets the hooks it wants.
+    Menue_Spiel_Haken = {};
+    Team_Requester_Haken = {};
+    Menue_Requester_Unterdrueckt = 0;
+    Menue_Requester_Skript_Bedienen(false);
     ASSERT_EQ(Screen_Oeffnen(640, 480, 16), 1);
     Menue_Init(1);
     host::log_clear_captured();

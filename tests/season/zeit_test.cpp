@@ -43,6 +43,10 @@ class ZeitTest : public welt::KleineWelt {
  protected:
   void SetUp() override {
     KleineWelt::SetUp();
+    // No installation open, as in a process that ran no program: a load the
+    // loop is asked for finds no save game (a whole-program run before would
+    // leave its installation's folders, and a load of its save game here).
+    App_Pfade = App_Pfade_Daten{};
     Manager_Neuer_Mitspieler(welt::kVerein, "Anna");
     Manager_Neuer_Mitspieler(welt::kGegner, "Bernd");
     ASSERT_TRUE(Wettbewerb_Init());

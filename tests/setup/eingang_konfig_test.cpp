@@ -36,6 +36,7 @@ class Konfigurationswahl : public menu_test::Bildschirm_Mit_Installation {
   void SetUp() override {
     Bildschirm_Mit_Installation::SetUp();
     Module_Verdrahten();
+    Eingang_Zuruecksetzen();
     ordner = testhilfe::temp_ordner("konfigurationswahl");
     for (const auto& e : std::filesystem::directory_iterator(testhilfe::demo_app() + "/config_files"))
       std::filesystem::copy_file(e.path(), ordner + "/" + e.path().filename().string());

@@ -37,6 +37,7 @@ class Einrichtung : public menu_test::Bildschirm_Mit_Installation {
   void SetUp() override {
     Bildschirm_Mit_Installation::SetUp();
     Module_Verdrahten();
+    Eingang_Zuruecksetzen();
     std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", testhilfe::demo_app().c_str());
     Zufall_Set_Seed(1234);
     Team_Laden(0);

@@ -15,6 +15,7 @@
 #include "host/host.h"
 #include "host/video.h"
 #include "match/spielfeld.h"
+#include "matchview/spielansicht.h"
 #include "menu/menue.h"
 #include "menu/menue_optionen.h"
 #include "model/manager.h"
@@ -576,9 +577,13 @@ TEST_F(Spielstand, TheGameLoopsRequestsAndTheWeeklyAutosaveReachTheSaveGames) {
   Fortschritt_Erlauben();
   static int balken_offen;
   balken_offen = 0;
-  Disk_Sektion_Registrieren(30, nullptr, [](Disk_Datei*) { return (balken_offen = Fortschritt_Offen()), true; });
+  // The last section, the match view's, looks at the bar while it is read.
+  Disk_Sektion_Registrieren(30, &Spielszene_Speichern, [](Disk_Datei* d) {
+    balken_offen = Fortschritt_Offen();
+    return Spielszene_Laden_Spielstand(d);
+  });
   EXPECT_EQ(Zeit_Tasten_Global(0, 0, nullptr), 1);
-  Disk_Sektion_Registrieren(30, nullptr, Disk_Leser{nullptr});
+  Disk_Sektion_Registrieren(30, &Spielszene_Speichern, &Spielszene_Laden_Spielstand);
   EXPECT_EQ(balken_offen, 1);
   EXPECT_EQ(Fortschritt_Offen(), 0);
   EXPECT_EQ(Team_Wert(TEAM_MORAL, manager_team, 0, WERT_LESEN), moral);

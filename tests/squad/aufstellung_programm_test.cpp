@@ -341,8 +341,8 @@ struct Taktiklauf {
 };
 Taktiklauf tl;
 
-int regler_x(int k) { return 450 + 70 * (k % 2) + 34; }
-int regler_y(int k) { return 82 + 25 * (k / 2) + 11; }
+int regler_x(int) { return 450 + 69; }
+int regler_y(int k) { return 80 + 16 * k + 7; }
 
 void taktik_weiter() {
   if (++tl.blicke > 30000) {
@@ -450,6 +450,136 @@ TEST(AufstellungProgramm, TheTacticsTakenBackGoRoundAndAPlayersMenuOpensOnTheFig
   EXPECT_EQ(tl.wert_danach, tl.wert_vorher);
   EXPECT_TRUE(tl.menue_offen);
   EXPECT_EQ(tl.bilder.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The stored line-ups and the other team, as the manager reaches them: the
+// team tab, the line-up taken back from the assistant, a right click on a
+// slot button and one on the pitch, where the league and club chooser is.
+struct Speicherlauf {
+  std::map<std::string, std::vector<uint16_t>> bilder;
+  int schritt = 0, blicke = 0, team = -1;
+  bool assi_danach = true;
+  int andere = -1;
+  int zeilen_rechts = 0, fremde_zeilen = 0;  // rows of the right list, and rows of another club than the other team
+  int32_t letzter_tag = -1;
+  int runden = 0;
+};
+Speicherlauf sl;
+
+void rechts_klicken(int x, int y) {
+  skript::maus_bewegen(x, y);
+  for (int i = 0; i < 10; ++i) skript::warten(20);
+  skript::maustaste(2, true);
+  for (int i = 0; i < 5; ++i) skript::warten(10);
+  skript::maustaste(2, false);
+  skript::warten(300);
+}
+
+void bild_in(std::map<std::string, std::vector<uint16_t>>& bilder, const std::string& name) {
+  skript::warten(40);
+  skript::aufruf([&bilder, name] { bilder[name] = skript::seite(); });
+}
+
+// Away from the list until it closes.
+void popup_schliessen() {
+  skript::maus_bewegen(20, 300);
+  skript::warten(POPUP_AUSSEN_MS + 100);
+  skript::warten(POPUP_AUSSEN_MS + 100);
+}
+
+void speicher_weiter() {
+  if (++sl.blicke > 30000) {
+    beenden();
+    return;
+  }
+  const auto nochmal = [] {
+    skript::warten(5);
+    skript::aufruf(&speicher_weiter);
+  };
+  if (testhilfe::szene_offen()) {
+    testhilfe::szene_beenden();
+    nochmal();
+    return;
+  }
+  switch (sl.schritt) {
+    case 0:  // the turns until the club has a next opponent; then the team tab
+      if (!am_zug() || Kalender_Get_Tag() == sl.letzter_tag) break;
+      sl.team = Menue_Screen.manager;
+      lauf.team = sl.team;
+      if (Menue_Screen.gegner < 0 && ++sl.runden < 10) {
+        Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
+        sl.letzter_tag = Kalender_Get_Tag();
+        runde_beenden();
+        break;
+      }
+      klicken(40, 460);
+      sl.schritt = 1;
+      break;
+    case 1:  // the line-up taken back: the slots take their menu only then
+      if (!Spieler_Einsetzen_Offen()) break;
+      if (Assis_Finde_Assistent(sl.team, ASSI_AUFSTELLUNG) >= 0) {
+        skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+        klicken(SPIELFELD_X + 100, SPIELFELD_Y - 12);
+        klicken(150, 293);  // "Ja"
+        skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
+      }
+      sl.schritt = 2;
+      break;
+    case 2:  // the third slot's menu
+      sl.assi_danach = Assis_Finde_Assistent(sl.team, ASSI_AUFSTELLUNG) >= 0;
+      rechts_klicken(215 + 38 * 2 + 17, 455 - SPIELER_EINSETZEN_DY + 11);
+      skript::aufruf([] { sl.bilder["aufstellung_speicher.png"] = skript::seite(); });
+      popup_schliessen();
+      sl.schritt = 3;
+      break;
+    case 3:  // the other team's list, and the pitch's menu over an empty corner
+      sl.andere = Spieler_Einsetzen_Andere();
+      for (int k = 0; k < EINSETZEN_ZEILEN; ++k) {
+        const Menue_Icon* r = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_ZEILE_RECHTS + k);
+        if (r == nullptr || !Menue_Screen_Icon_Ist_Vorhanden(r->nummer) || r->frei_1 == 0xFFFF) continue;
+        ++sl.zeilen_rechts;
+        sl.fremde_zeilen += r->frei_3 != sl.andere || Teamspieler_Ist_Im_Team(sl.andere, r->frei_1) < 0;
+      }
+      skript::maus_bewegen(520, 20);
+      bild_in(sl.bilder, "aufstellung_gegner.png");
+      rechts_klicken(SPIELFELD_X + 6, SPIELFELD_Y + 150);
+      skript::aufruf([] { sl.bilder["aufstellung_feldspieler.png"] = skript::seite(); });
+      popup_schliessen();
+      sl.schritt = 4;
+      break;
+    case 4: beenden(); return;
+    default: break;
+  }
+  nochmal();
+}
+
+TEST(AufstellungProgramm, TheSlotMenuAndTheOtherTeamsListAndChooserOpenOnTheScreen) {
+  testhilfe::eingabe_neu();
+  sl = Speicherlauf{};
+  lauf = Lauf{};
+  skript::warten(200);
+  skript::aufruf(&speicher_weiter);
+  const testhilfe::Programmlauf ergebnis = testhilfe::programm_laufen_lassen("aufstellung_speicher", "");
+  Menue_Requester_Unterdrueckt = 0;
+  Menue_Requester_Skript_Bedienen(false);
+  testhilfe::eingabe_neu();
+
+  for (const auto& [name, seite] : sl.bilder)
+    if (seite.size() == 640u * 480u) testhilfe::png_schreiben(name, seite.data(), 640, 480);
+
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_EQ(sl.schritt, 4) << ergebnis.log;
+  EXPECT_FALSE(sl.assi_danach);
+  // The first turn's other team is the next opponent; his players fill the list.
+  ASSERT_GE(sl.andere, 0);
+  EXPECT_NE(sl.andere, sl.team);
+  EXPECT_GT(sl.zeilen_rechts, 10);
+  EXPECT_EQ(sl.fremde_zeilen, 0);
+  EXPECT_EQ(sl.bilder.size(), 3u);
 }
 
 }  // namespace

@@ -9,9 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "host/skript.h"
 #include "menu/menue.h"
-#include "menu/menue_requester.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
@@ -23,11 +21,8 @@
 
 namespace {
 
-namespace skript = host::skript;
-
 struct Lauf {
   int schritt = 0;
-  int blicke = 0;
   int team = -1;
   int32_t letzter_tag = -1;
   bool spielt_heute = false;  // the second turn is on the club's match day
@@ -36,25 +31,10 @@ struct Lauf {
 };
 Lauf lauf;
 
-bool am_zug() {
-  return Zeit_Ist_Menue_Phase() && Menue_Screen.aktiv && Menue_Screen.manager >= 0 &&
-         Menue_Screen_Icon_Ist_Vorhanden(MENUE_ICON_RUNDE_ENDE);
-}
-
-// The end-of-turn button, pressed and held over a few passes.
+// The end-of-turn button.
 void runde_beenden() {
   lauf.letzter_tag = Kalender_Get_Tag();
-  skript::maus_bewegen(580, 460);
-  skript::warten(20);
-  skript::maustaste(1, true);
-  for (int i = 0; i < 5; ++i) skript::warten(10);
-  skript::maustaste(1, false);
-  skript::warten(40);
-}
-
-void beenden() {
-  skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-  skript::schliessen();
+  testhilfe::klicken(580, 460);
 }
 
 uint32_t flags(int spnr) {
@@ -79,21 +59,9 @@ void sechs_einzeltrainings() {
   for (int i = 0; einzel && i < 6 && i < n; ++i) einzel[3 * i] = static_cast<uint16_t>(kader[i]);
 }
 
-void weiter() {
-  if (++lauf.blicke > 30000) {
-    beenden();
-    return;
-  }
-  const auto nochmal = [] {
-    skript::warten(5);
-    skript::aufruf(&weiter);
-  };
-  if (testhilfe::szene_offen()) {
-    testhilfe::szene_beenden();
-    nochmal();
-    return;
-  }
-  const bool neuer_zug = am_zug() && Kalender_Get_Tag() != lauf.letzter_tag;
+// One look at the program; false once the next turn after the match day is seen.
+bool weiter() {
+  const bool neuer_zug = testhilfe::am_zug() && Kalender_Get_Tag() != lauf.letzter_tag;
   switch (lauf.schritt) {
     case 0:  // the first turn: the menus come back on the club's match days
       if (!neuer_zug) break;
@@ -117,11 +85,10 @@ void weiter() {
     case 2:  // the next turn
       if (!neuer_zug) break;
       lauf.kapitaene = kapitaene();
-      beenden();
-      return;
+      return false;
     default: break;
   }
-  nochmal();
+  return true;
 }
 
 int vorkommen(const std::string& text, const std::string& teil) {
@@ -131,14 +98,9 @@ int vorkommen(const std::string& text, const std::string& teil) {
 }
 
 TEST(RundeAbschluss, AClubThatPlaysGetsACaptainAndTooMuchTrainingIsWarnedAboutOnce) {
-  testhilfe::eingabe_neu();
   lauf = Lauf{};
   Runde_Abschluss_Zuruecksetzen();
-  skript::warten(200);
-  skript::aufruf(&weiter);
-  const testhilfe::Programmlauf ergebnis = testhilfe::programm_laufen_lassen("runde-abschluss", "");
-  Menue_Requester_Unterdrueckt = 0;
-  testhilfe::eingabe_neu();
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("runde-abschluss", &weiter, 30000);
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   ASSERT_EQ(lauf.schritt, 2) << ergebnis.log;

@@ -8,11 +8,13 @@
 #include <tuple>
 
 #include "menu/menue.h"
+#include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
 #include "model/manager.h"
 #include "model/spieler_raum.h"
 #include "platform/temp.h"
 #include "squad/assi_aufstellung.h"
+#include "squad/assis.h"
 #include "squad/kleine_liga.h"
 #include "squad/spieler_einsetzen.h"
 
@@ -210,6 +212,241 @@ TEST_F(Aufstellung, StoringNeedsElevenAndKeepsTheirPlacesInTheSlot) {
     EXPECT_EQ(slots[2].rest[i * 10 + 8] * 17 + slots[2].rest[i * 10 + 9], tsp(314, 0, spnr));
   }
   EXPECT_FALSE(Spieler_Einsetzen_Move_Spielfeld(0, EINSETZEN_ICON_SLOT + 6));
+}
+
+// --- Stored line-ups, the other team and the modes -----------------------------------------
+
+class Gespeichert : public Aufstellung {
+ protected:
+  void SetUp() override {
+    Aufstellung::SetUp();
+    // No screen is up, and the modes were not explained yet in this run.
+    Spieler_Einsetzen_Exit();
+    Manager_Neuer_Mitspieler(0, "Anna");
+    haken_ = Team_Requester_Haken;
+    Team_Requester_Haken.Team_Anzahl = &Team_Anzahl;
+    Team_Requester_Haken.Team_Hat_Manager = &Team_Hat_Manager;
+    // The manager sets his line-up himself.
+    for (int i = 0; i < 8 && Assis_Finde_Assistent(0, ASSI_AUFSTELLUNG) >= 0; ++i)
+      Assis_Stab_Haken_Setzen(Assis_Assistenten(0), Assis_Finde_Assistent(0, ASSI_AUFSTELLUNG), ASSI_AUFSTELLUNG,
+                              false);
+    host::log_clear_captured();
+  }
+  void TearDown() override {
+    Team_Requester_Haken = haken_;
+    Menue_Requester_Unterdrueckt = 0;
+    Spieler_Einsetzen_Exit();
+    Aufstellung::TearDown();
+  }
+  // The slot menu of slot 0..5, as a right click on its button opens it.
+  Menue_Kontextmenue* slot_menue(int slot) {
+    Menue_Icon knopf;
+    knopf.nummer = static_cast<int16_t>(EINSETZEN_ICON_SLOT + slot);
+    return Spieler_Einsetzen_Slot_Menue(&knopf);
+  }
+  static void waehlen(Menue_Kontextmenue* m, int eintrag) {
+    ASSERT_NE(m->prozedur[eintrag], nullptr);
+    m->prozedur[eintrag](eintrag, m->wert[eintrag], m->index_1[eintrag], m->index_2[eintrag]);
+  }
+  Manager_Aufstellung* slots(int gruppe) {
+    return static_cast<Manager_Aufstellung*>(
+        Team_Zeiger(gruppe == 0 ? MANAGER_AUFSTELLUNG_A : MANAGER_AUFSTELLUNG_B, 0, nullptr, WERT_LESEN));
+  }
+  static int zaehlen(const std::string& text) {
+    const std::string log = host::log_captured();
+    int n = 0;
+    for (std::size_t p = log.find(text); p != std::string::npos; p = log.find(text, p + 1)) ++n;
+    return n;
+  }
+  Team_Requester_Anbindung haken_;
+};
+
+TEST_F(Gespeichert, TheStoredElevenComeBackAtTheirPlacesAfterTheSquadChanged) {
+  Menue_Kontextmenue* m = slot_menue(2);
+  ASSERT_NE(m, nullptr);
+  EXPECT_STREQ(m->text[9], "Spieler den Positionen zuordnen");
+  EXPECT_FALSE(m->status[9] & EINTRAG_MARKIERT);
+  // Binding the players stores the eleven with their places.
+  waehlen(m, 9);
+  EXPECT_EQ(Manager_Icon_Word_Data_Lesen(0, EINSETZEN_ICON_SLOT + 2) & SLOT_POSITIONEN, SLOT_POSITIONEN);
+  EXPECT_TRUE(slot_menue(2)->status[9] & EINTRAG_MARKIERT);
+  std::vector<std::pair<int, int32_t>> gespeichert;
+  for (int i = 1; i <= 10; ++i) gespeichert.emplace_back(kader_[i + 1], tsp(310, 0, kader_[i + 1]));
+
+  // Since then one of them was hurt and the manager sent everybody off the pitch.
+  const int verletzt = kader_[5];
+  Teamspieler_Wert(TEAMSP_FLAGS, 0, verletzt, 0x40, WERT_BITS_SETZEN);
+  for (int spnr : kader_) Spieler_Ersatzbank_Status(0, spnr);
+  ASSERT_EQ(im_team(), 0);
+
+  // Bound to its players the slot brings back the ten who can play, each at
+  // his stored place; the hurt player's place stays open for the manager.
+  Spieler_Einsetzen_Aktualisieren(2, 0);
+  EXPECT_EQ(Team_Wert(TEAM_WERT_170, 0, 0, WERT_LESEN), 2);
+  EXPECT_EQ(im_team(), 10);
+  EXPECT_TRUE(flags(0, kader_[0]) & 0x10);
+  EXPECT_FALSE(flags(0, verletzt) & 0x10);
+  for (const auto& [spnr, platz] : gespeichert) {
+    if (spnr == verletzt) continue;
+    EXPECT_TRUE(flags(0, spnr) & 0x10) << spnr;
+    EXPECT_EQ(tsp(310, 0, spnr), platz) << spnr;
+  }
+  // Unbound, the slot's places are filled from the whole squad again.
+  waehlen(slot_menue(2), 9);
+  EXPECT_EQ(Manager_Icon_Word_Data_Lesen(0, EINSETZEN_ICON_SLOT + 2), 0);
+  Spieler_Einsetzen_Aktualisieren(2, 0);
+  EXPECT_EQ(im_team(), 11);
+  EXPECT_FALSE(flags(0, verletzt) & 0x10);
+}
+
+TEST_F(Gespeichert, BindingTenStoresNothingAndLeavesTheSwitchOff) {
+  Spieler_Ersatzbank_Status(0, kader_[5]);
+  waehlen(slot_menue(4), 9);
+  EXPECT_TRUE(geloggt("Sie haben nur 10 Spieler eingesetzt."));
+  EXPECT_EQ(Manager_Icon_Word_Data_Lesen(0, EINSETZEN_ICON_SLOT + 4), 0);
+  // The instructions switch needs no eleven; it toggles.
+  waehlen(slot_menue(4), 10);
+  EXPECT_EQ(Manager_Icon_Word_Data_Lesen(0, EINSETZEN_ICON_SLOT + 4), SLOT_ANWEISUNGEN);
+  waehlen(slot_menue(4), 10);
+  EXPECT_EQ(Manager_Icon_Word_Data_Lesen(0, EINSETZEN_ICON_SLOT + 4), 0);
+}
+
+TEST_F(Gespeichert, AFormationGivesTheSlotItsPlacesAndKeepsItsPlayers) {
+  Manager_Aufstellung* a = slots(0);
+  ASSERT_NE(a, nullptr);
+  ASSERT_TRUE(Spieler_Einsetzen_Move_Spielfeld(0, EINSETZEN_ICON_SLOT + 1));
+  const Manager_Aufstellung vorher = a[1];
+  std::vector<int32_t> flags_vorher;
+  for (int spnr : kader_) flags_vorher.push_back(flags(0, spnr));
+  Menue_Kontextmenue* m = slot_menue(1);
+  EXPECT_STREQ(m->text[3], "4 - 4 - 2  (normal)");
+  waehlen(m, 3);
+  const int mitte[10][2] = {{16, 14}, {12, 11}, {23, 12}, {16, 2}, {6, 2}, {23, 4}, {6, 14}, {12, 5}, {4, 6}, {4, 10}};
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(a[1].rest[i * 10], mitte[i][0]) << i;
+    EXPECT_EQ(a[1].rest[i * 10 + 1], mitte[i][1]) << i;
+  }
+  EXPECT_EQ(std::memcmp(a[1].spieler, vorher.spieler, sizeof vorher.spieler), 0);
+  // The slot is not the chosen one: the line-up on the pitch stays.
+  for (std::size_t i = 0; i < kader_.size(); ++i) EXPECT_EQ(flags(0, kader_[i]), flags_vorher[i]) << i;
+}
+
+TEST_F(Gespeichert, StartValuesClearTheGroupOnlyWhenAnsweredYesAndLeaveTheOtherGroup) {
+  ASSERT_TRUE(Spieler_Einsetzen_Move_Spielfeld(0, EINSETZEN_ICON_SLOT + 3));
+  Spieler_Einsetzen_Formation_In_Slot(0, 1, 3, 5);
+  const Manager_Aufstellung b_vorher = slots(1)[3];
+  Manager_Icon_Word_Data_Schreiben(0, EINSETZEN_ICON_SLOT + 3, SLOT_POSITIONEN | SLOT_ANWEISUNGEN);
+  const Manager_Aufstellung a_vorher = slots(0)[3];
+  // Answered no (the question's default), nothing changes.
+  waehlen(slot_menue(3), 8);
+  EXPECT_TRUE(geloggt("alle A-Aufstellungen durch die Startwerte"));
+  EXPECT_EQ(std::memcmp(&slots(0)[3], &a_vorher, sizeof a_vorher), 0);
+  EXPECT_EQ(Manager_Icon_Word_Data_Lesen(0, EINSETZEN_ICON_SLOT + 3), SLOT_POSITIONEN | SLOT_ANWEISUNGEN);
+  // Answered yes.
+  Menue_Requester_Unterdrueckt = 1;
+  waehlen(slot_menue(3), 8);
+  Menue_Requester_Unterdrueckt = 0;
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(slots(0)[k].spieler[0], 0xFFFF) << k;
+    EXPECT_EQ(slots(0)[k].rest[0], 0) << k;
+    EXPECT_EQ(Manager_Icon_Word_Data_Lesen(0, EINSETZEN_ICON_SLOT + k), 0) << k;
+  }
+  EXPECT_EQ(std::memcmp(&slots(1)[3], &b_vorher, sizeof b_vorher), 0);
+}
+
+TEST_F(Gespeichert, EachGroupKeepsItsOwnManualLineUp) {
+  Team_Wert(TEAM_WERT_170, 0, -1, WERT_SCHREIBEN);
+  Team_Wert(TEAM_WERT_170 + 1, 0, -1, WERT_SCHREIBEN);
+  const int feld = kader_[3], bank = kader_[12];
+  ASSERT_TRUE((flags(0, feld) & 0x10) && (flags(0, bank) & 0x20));
+  // Group B has nothing stored yet: the eleven stay, and are changed there.
+  Spieler_Einsetzen_Gruppe_Wechseln(1);
+  EXPECT_EQ(Spieler_Einsetzen_Modus_Abfrage(0), 1);
+  EXPECT_EQ(im_team(), 11);
+  ASSERT_TRUE(Spieler_Einsetzen_Tauschen(0, feld, bank, false));
+  // Back in group A its line-up comes back, and B's in B.
+  Spieler_Einsetzen_Gruppe_Wechseln(0);
+  EXPECT_EQ(Spieler_Einsetzen_Modus_Abfrage(0), 0);
+  EXPECT_TRUE(flags(0, feld) & 0x10);
+  EXPECT_TRUE(flags(0, bank) & 0x20);
+  Spieler_Einsetzen_Gruppe_Wechseln(1);
+  EXPECT_TRUE(flags(0, bank) & 0x10);
+  EXPECT_TRUE(flags(0, feld) & 0x20);
+  EXPECT_EQ(im_team(), 11);
+}
+
+TEST_F(Gespeichert, TheOtherTeamCanBeAnyClubButTheCurrentOne) {
+  EXPECT_EQ(Spieler_Einsetzen_Andere(), -1);
+  Spieler_Einsetzen_Andere_Setzen(0);
+  EXPECT_EQ(Spieler_Einsetzen_Andere(), -1);
+  Spieler_Einsetzen_Andere_Setzen(2);
+  EXPECT_EQ(Spieler_Einsetzen_Andere(), 2);
+  Spieler_Einsetzen_Andere_Setzen(0);
+  Spieler_Einsetzen_Andere_Setzen(99);
+  EXPECT_EQ(Spieler_Einsetzen_Andere(), 2);
+}
+
+TEST_F(Gespeichert, TheModesExcludeEachOtherAndAreExplainedOnlyOnTheFirstPress) {
+  const std::string erklaerung = "Im DEFENSIV- oder OFFENSIV-MODUS";
+  Spieler_Einsetzen_Modus_Knopf(EINSETZEN_ICON_OFFENSIV);
+  EXPECT_EQ(zaehlen(erklaerung), 2);
+  EXPECT_EQ(Manager_Icon_Button_Lesen(0, EINSETZEN_ICON_OFFENSIV), 1u);
+  Spieler_Einsetzen_Modus_Knopf(EINSETZEN_ICON_DEFENSIV);
+  EXPECT_EQ(Manager_Icon_Button_Lesen(0, EINSETZEN_ICON_DEFENSIV), 1u);
+  EXPECT_EQ(Manager_Icon_Button_Lesen(0, EINSETZEN_ICON_OFFENSIV), 0u);
+  Spieler_Einsetzen_Modus_Knopf(EINSETZEN_ICON_DEFENSIV);
+  EXPECT_EQ(Manager_Icon_Button_Lesen(0, EINSETZEN_ICON_DEFENSIV), 0u);
+  EXPECT_EQ(zaehlen(erklaerung), 2);
+}
+
+// The position filters: a sequence of clicks and the classes shown after it
+// (1 goalkeeper, 2 defender, 4 midfielder, 8 forward).
+struct Filterfall {
+  std::vector<int> klicks;
+  int positionen;
+};
+
+TEST_F(Gespeichert, PositionFiltersFallBackToAllWhenAllOrNoneAreOn) {
+  const Filterfall faelle[] = {
+      {{}, 15},
+      {{EINSETZEN_ICON_STUERMER}, 8},
+      {{EINSETZEN_ICON_STUERMER, EINSETZEN_ICON_TORHUETER}, 9},
+      {{EINSETZEN_ICON_STUERMER, EINSETZEN_ICON_STUERMER}, 15},
+      {{EINSETZEN_ICON_STUERMER, EINSETZEN_ICON_MITTELFELD, EINSETZEN_ICON_ABWEHR}, 14},
+      {{EINSETZEN_ICON_STUERMER, EINSETZEN_ICON_MITTELFELD, EINSETZEN_ICON_ABWEHR, EINSETZEN_ICON_TORHUETER}, 15},
+      {{EINSETZEN_ICON_ABWEHR, EINSETZEN_ICON_ALLE}, 15},
+      {{EINSETZEN_ICON_ABWEHR, EINSETZEN_ICON_ALLE, EINSETZEN_ICON_MITTELFELD}, 4},
+  };
+  for (const Filterfall& f : faelle) {
+    for (int n : {EINSETZEN_ICON_ALLE, EINSETZEN_ICON_STUERMER, EINSETZEN_ICON_MITTELFELD, EINSETZEN_ICON_ABWEHR,
+                  EINSETZEN_ICON_TORHUETER})
+      Manager_Icon_Button_An_Aus(0, n, 0);
+    for (int k : f.klicks) Spieler_Einsetzen_Filter(k);
+    EXPECT_EQ(Spieler_Einsetzen_Positionen(), f.positionen) << f.klicks.size() << " clicks";
+    // "Alle" is on exactly when every class is shown.
+    EXPECT_EQ(Manager_Icon_Button_Lesen(0, EINSETZEN_ICON_ALLE) != 0, f.positionen == 15 && !f.klicks.empty());
+  }
+}
+
+TEST_F(Gespeichert, TheColourSortFieldKeepsBothHalvesAndThePickersChangeTheirOwnBits) {
+  Spieler_Einsetzen_Farbsort_Setzen(0, 0x80010005u);
+  EXPECT_EQ(Spieler_Einsetzen_Farbsort(0), 0x80010005u);
+  Menue_Icon knopf;
+  knopf.nummer = EINSETZEN_ICON_FARBSORT;
+  Menue_Kontextmenue* m = Spieler_Einsetzen_Farbsort_Menue(&knopf);
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(m->status[1] & EINTRAG_MARKIERT);  // " -Kraft", bit 0
+  EXPECT_FALSE(m->status[0] & EINTRAG_AN);       // the heading
+  waehlen(m, 13);                                // " -Form"
+  EXPECT_EQ(Spieler_Einsetzen_Farbsort(0), 0x88010005u);
+  waehlen(m, 15);  // "Alle aus" leaves the quick sort's bit
+  EXPECT_EQ(Spieler_Einsetzen_Farbsort(0), 0x80010000u);
+  knopf.nummer = EINSETZEN_ICON_SCHNELL;
+  m = Spieler_Einsetzen_Schnell_Menue(&knopf);
+  EXPECT_STREQ(m->text[4], "Kopfballst.");
+  waehlen(m, 4);  // bit 13 in place of the quick-sort bits chosen before
+  EXPECT_EQ(Spieler_Einsetzen_Farbsort(0), 1u << 13);
+  EXPECT_EQ(Manager_Icon_Button_Lesen(0, EINSETZEN_ICON_SCHNELL), 1u);
 }
 
 // --- Zones ------------------------------------------------------------------------------

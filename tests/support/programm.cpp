@@ -1,6 +1,7 @@
 #include "support/programm.h"
 
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "graphics/font.h"
@@ -12,13 +13,16 @@
 #include "menu/hotspot.h"
 #include "menu/intro.h"
 #include "menu/menue.h"
+#include "menu/menue_check.h"
 #include "menu/menue_requester.h"
 #include "platform/fenster.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
 #include "season/zeit.h"
+#include "setup/eingang.h"
 #include "setup/saison.h"
 #include "setup/start.h"
+#include "support/png.h"
 #include "support/umgebung.h"
 
 namespace testhilfe {
@@ -47,7 +51,73 @@ void schleife_mit_skript() {
     Zeit_Hauptschleife();
 }
 
+// The step-by-step run under way.
+bool (*lauf_schritt)() = nullptr;
+int lauf_blicke = 0, lauf_hoechstens = 0;
+std::map<std::string, std::vector<uint16_t>> lauf_bilder;
+
+void schliessen() {
+  host::skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
+  host::skript::schliessen();
+}
+
+void naechster_schritt() {
+  if (++lauf_blicke > lauf_hoechstens) {
+    schliessen();
+    return;
+  }
+  if (szene_offen()) {
+    szene_beenden();
+  } else if (!lauf_schritt()) {
+    schliessen();
+    return;
+  }
+  host::skript::warten(5);
+  host::skript::aufruf(&naechster_schritt);
+}
+
 }  // namespace
+
+Programmlauf schrittweise_laufen_lassen(const std::string& name, bool (*schritt)(), int hoechstens,
+                                        const std::string& app, const std::string& registry) {
+  eingabe_neu();
+  lauf_schritt = schritt;
+  lauf_blicke = 0, lauf_hoechstens = hoechstens;
+  lauf_bilder.clear();
+  host::skript::warten(200);
+  host::skript::aufruf(&naechster_schritt);
+  Programmlauf lauf = app.empty() ? programm_laufen_lassen(name) : programm_laufen_lassen_auf(app, registry, name);
+  Menue_Requester_Unterdrueckt = 0;
+  eingabe_neu();
+  lauf_schritt = nullptr;
+  for (const auto& [bildname, seite] : lauf_bilder) {
+    if (seite.size() != 640u * 480u) continue;
+    png_schreiben(bildname, seite.data(), 640, 480);
+    lauf.bilder.push_back(bildname);
+  }
+  lauf_bilder.clear();
+  return lauf;
+}
+
+bool am_zug() {
+  return Zeit_Ist_Menue_Phase() && Menue_Screen.aktiv && Menue_Screen.manager >= 0 &&
+         Menue_Screen_Icon_Ist_Vorhanden(MENUE_ICON_RUNDE_ENDE);
+}
+
+void klicken(int x, int y) {
+  host::skript::maus_bewegen(x, y);
+  host::skript::warten(20);
+  host::skript::warten(20);
+  host::skript::maustaste(1, true);
+  for (int i = 0; i < 5; ++i) host::skript::warten(10);
+  host::skript::maustaste(1, false);
+  host::skript::warten(CHECK_ZIEH_SCHWELLE_MS + 50);
+}
+
+void bild(const std::string& name) {
+  host::skript::warten(40);
+  host::skript::aufruf([name] { lauf_bilder[name] = host::skript::seite(); });
+}
 
 void startknopf_klicken(int knopf) {
   host::skript::warten(300);
@@ -106,8 +176,9 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
   Font_Tabelle_Befreien();
   Beenden_Flag = 0;
   Menue_Initialisiert = 0;
-  // No active club, as at a program start.
+  // No active club and no game set up, as at a program start.
   Aktuelles_Team = -1;
+  Eingang_Zuruecksetzen();
   Module_Verdrahten();
   if (startwahl != SKRIPT_VON_ANFANG) {
     zurueckgehalten = host::skript::herausnehmen();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace testhilfe {
 
@@ -15,6 +16,7 @@ struct Programmlauf {
   int ergebnis = -1;  // what WinMain returned
   std::string log;    // everything the run logged
   std::string app;    // the installation's folder, with what the run wrote there
+  std::vector<std::string> bilder;  // the pictures `bild` took, written into the build folder
 };
 
 // For `startwahl`: the test's script drives the program from its very start,
@@ -45,6 +47,30 @@ Programmlauf programm_nochmal_laufen_lassen(const Programmlauf& vorher, const st
 
 // The script of a click on a button of the start screen, after the screen opened.
 void startknopf_klicken(int knopf);
+
+// ---- The program played step by step, as a player plays it -----------------
+//
+// The test's `schritt` is called again and again while the program runs, a few
+// milliseconds apart, from the game loop's start on; it looks at what the
+// player sees, puts the clicks it wants into the script and says whether the
+// run goes on. A cut-scene of the day's events is ended before the step is
+// called, as a player ends it. When the step says no, or after `hoechstens`
+// calls (a run that hangs), the window closes and the quit question answers
+// yes. The run starts as programm_laufen_lassen's does (a new game with its
+// defaults), on a copy of the installation `app` with its `registry` when
+// given, else of the small demo; the input state is fresh before and after.
+Programmlauf schrittweise_laufen_lassen(const std::string& name, bool (*schritt)(), int hoechstens,
+                                        const std::string& app = "", const std::string& registry = "");
+
+// A manager sits at his menus, the end-of-turn button there.
+bool am_zug();
+// The script of a click as a player makes it: the button held over a few
+// passes (one pass takes one message), then the drag threshold waited out, so
+// that the click is not taken for the start of a drag.
+void klicken(int x, int y);
+// The script of a picture of the screen as it is when the script gets there;
+// it goes into the build folder under `name` when the run ends.
+void bild(const std::string& name);
 
 // A cut-scene is up: the program waits in it for the player. The day's events
 // bring one to a manager's club when the dice say so (a player hurt in

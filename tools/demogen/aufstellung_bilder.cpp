@@ -1,5 +1,5 @@
 // The pictures of the line-up screen in the second resource file
-// ("data.bin"): the screen's panel with the squad list's field and a legend,
+// ("data.bin"): the screen's panel with the fields of the two player lists,
 // the striped pitch with its lines, the bench with five seats, the gold zone
 // corners and the two position markers, the six buttons of the stored
 // line-ups and the line-up button of the squad strip beside the frame. The
@@ -30,7 +30,8 @@ void kreislinie(Bild& b, double cx, double cy, double r, uint16_t c, double von 
   }
 }
 
-// The screen's panel: the squad list's field at the left, a legend at the right.
+// The screen's panel: the squad list's field at the left, the tactics and the
+// other team's list at the right.
 Resf_Bytes panel(const Demo_Ressource& r) {
   Bild b(r.breite, r.hoehe);
   b.rechteck(0, 0, b.w, b.h, rgb(14, 24, 64));
@@ -41,35 +42,16 @@ Resf_Bytes panel(const Demo_Ressource& r) {
   b.rechteck(5, 22, 188, 1, kPanelHell);
   // Around the pitch and the bench.
   b.rahmen(223, 31, 213, 343, kPanelHell);
-  // The tactics above, the legend of the list's colours below.
+  // The tactics above, the other team's list below.
   b.rechteck(446, 4, 144, 364, kPanel);
   b.rahmen(446, 4, 144, 364, kRahmen);
   text_bei(b, "Taktik", 518, 26, kGold, GROSS_FONT, true);
   b.rechteck(456, 33, 124, 2, kGold);
-  b.rechteck(456, 220, 124, 1, kPanelHell);
-  struct Zeile {
-    const char* text;
-    uint16_t farbe;
-  };
-  const Zeile legende[] = {{"Im Team (fett)", kGold},
-                           {"Ersatzbank", rgb(150, 200, 255)},
-                           {"Heller: besser sortiert", rgb(236, 236, 254)},
-                           {"Nicht verfügbar"_w, kRot}};
-  int y = 238;
-  for (const Zeile& z : legende) {
-    b.rechteck(458, y - 8, 10, 10, z.farbe);
-    b.rahmen(458, y - 8, 10, 10, kDunkel);
-    text_bei(b, z.text, 474, y + 1, z.farbe, KNOPF_FONT);
-    y += 18;
-  }
-  b.rechteck(456, y - 4, 124, 1, kPanelHell);
-  const char* hinweise[] = {"Ziehen: aufs Feld, auf", " die Bank, in die Liste",
-                            "Rechte Maustaste:", " Spieler-Menü"_w};
-  y += 12;
-  for (const char* h : hinweise) {
-    text_bei(b, h, 458, y, h[0] == ' ' ? kText : kGold, KNOPF_FONT);
-    y += 15;
-  }
+  b.rechteck(450, 210, 136, 1, kPanelHell);
+  // The list's field, its header line above the rows.
+  b.rechteck(448, 212, 140, 154, rgb(16, 28, 72));
+  b.rahmen(448, 212, 140, 154, kPanelHell);
+  b.rechteck(449, 229, 138, 1, kPanelHell);
   text_bei(b, "Gespeichert:", 444, 392, kText, KNOPF_FONT);
   text_bei(b, "Bank", 212, 228, kText, KNOPF_FONT, true);
   return als_grafik(b);
@@ -124,13 +106,16 @@ Resf_Bytes marke(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
-// A stored line-up's button with its number.
+// A stored line-up's button.
 Resf_Bytes slot(const Demo_Ressource& r) {
   Bild b(r.breite, r.hoehe);
   knopf(b);
+  // A small pitch the game dots the slot's players onto; the number in its corner.
+  b.rechteck(2, 2, b.w - 4, b.h - 4, gruen(false));
+  b.rechteck(2, b.h / 2, b.w - 4, 1, rgb(90, 160, 96));
   char text[12];
   std::snprintf(text, sizeof text, "%d", r.variante + 1);
-  beschriften(b, text, kGold);
+  text_bei(b, text, 3, 10, kGold, KNOPF_FONT);
   return als_grafik(b);
 }
 
@@ -183,9 +168,9 @@ void eintragen(std::vector<Demo_Ressource>& k) {
   k.push_back({175, d, RESF_GRAFIK, 6, 4, "line-up: offensive position", &marke, 2});
   for (int i = 0; i < 6; ++i) k.push_back({176 + i, d, RESF_GRAFIK, 35, 23, "line-up: stored line-up", &slot, i});
   k.push_back({182, d, RESF_GRAFIK, 34, 34, "squad strip: line-up", &einsetzen, 0});
-  k.push_back({183, d, RESF_GRAFIK, 68, 22, "line-up: tactic control", &regler, 0});
-  k.push_back({184, d, RESF_GRAFIK, 132, 14, "line-up: commitment bar", &balken, 0});
-  k.push_back({185, d, RESF_GRAFIK, 132, 18, "line-up: tactics to training", &training, 0});
+  k.push_back({183, d, RESF_GRAFIK, 138, 14, "line-up: tactic control", &regler, 0});
+  k.push_back({184, d, RESF_GRAFIK, 78, 14, "line-up: commitment bar", &balken, 0});
+  k.push_back({185, d, RESF_GRAFIK, 138, 18, "line-up: tactics to training", &training, 0});
 }
 
 Demo_Katalog_Teil teil(&eintragen);

@@ -43,6 +43,13 @@ struct Demo_Ligasystem {
 
 const Demo_Ligasystem& Demo_Liga_System(Demo_Groesse groesse);
 
+// The competitions' picture numbers (GRAFIK_NUMMER): leagues 0..4 by level,
+// the national cup 5, the friendlies 6 (the game sets it), the international
+// stages 7..10. Each has its logo and its season-end picture.
+constexpr int DEMO_POKAL_GRAFIK = 5;
+constexpr int DEMO_INT_GRAFIK = 7;
+constexpr int DEMO_GRAFIK_ANZAHL = 11;
+
 // A team's colours (0..255 per component), the same for its kit in the team
 // file, its crest and its shirts: the shirt, the second and third colours and
 // the goalkeeper's shirt, which always differs from the shirt. Looked up by

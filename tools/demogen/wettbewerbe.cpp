@@ -181,7 +181,7 @@ std::string wettbewerbe(const Demo_Ligasystem& s, Demo_Groesse groesse) {
   const int quali = 2;                      // first-league places into the qualification
   const int stern = gross ? 4 : 0;          // first-league places into the second international cup
   const int gruppen_teams = direkt + quali / 2;  // per group: a nation's direct places and one qualifier
-  const int int_grafik = gross ? 100 : 40;
+  const int int_grafik = DEMO_INT_GRAFIK;
   std::string datei;
   datei += "; DIESES FILE ERLAUBT DIE KONFIGURATION DER AUSGESPIELTEN WETTBEWERBE\r\n"
            "; IM 'VELTRA RIRUDOZIDIZIDUR'.\r\n"
@@ -239,7 +239,7 @@ std::string wettbewerbe(const Demo_Ligasystem& s, Demo_Groesse groesse) {
       if (ebene + 1 < ebenen) a.visuell_nachfolger = liga_alias(ebene + 1);
       a.startteilnehmer = liga;
       a.land = n.nummer;
-      a.grafik = 10 + static_cast<int>(nat) * 10 + ebene;
+      a.grafik = ebene;
       a.audio = 1;
       a.wichtig = kWichtig[ebene];
       a.sieg_praemie = kSieg[ebene];
@@ -277,7 +277,7 @@ std::string wettbewerbe(const Demo_Ligasystem& s, Demo_Groesse groesse) {
     c.rundentext = ko_runden(runden_von(c.teams));
     c.erste_gelb = 2;
     c.intervall_gelb = 2;
-    c.grafik = 10 + static_cast<int>(nat) * 10 + ebenen;
+    c.grafik = DEMO_POKAL_GRAFIK;
     c.audio = 2;
     c.ausrichter = -1;
     c.wichtig = 65;

@@ -1,0 +1,395 @@
+#include "matchview/spielansicht.h"
+
+#include <cstring>
+
+#include "graphics/bitmap.h"
+#include "graphics/resfile.h"
+#include "graphics/screen.h"
+#include "match/spielfeld.h"
+#include "matchview/spielfeld_masse.h"
+#include "matchview/spielszene_ressourcen.h"
+#include "matchview/trikot_farben.h"
+#include "model/spieler.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
+#include "platform/disk.h"
+#include "platform/le_bytes.h"
+#include "platform/maus.h"
+#include "platform/speicher.h"
+
+Spielansicht Spielansichten[SPIELANSICHTEN];
+int32_t Ansicht_Layout = 0;
+int32_t Neu_Zeichnen = 0;
+
+namespace {
+
+struct Rechteck {
+  int32_t x, y, breite, hoehe;
+};
+// By slot and type (full screen, wide, quarter). The strip right of x = 612
+// holds the menu column.
+constexpr Rechteck kRechtecke[SPIELANSICHTEN][3] = {
+    {{5, 4, 603, 471}, {5, 4, 603, 233}, {5, 4, 298, 233}},
+    {{5, 4, 603, 471}, {5, 4, 603, 233}, {308, 4, 300, 233}},
+    {{5, 4, 603, 471}, {5, 242, 603, 233}, {5, 242, 298, 233}},
+    {{5, 4, 603, 471}, {5, 242, 603, 233}, {308, 242, 300, 233}},
+};
+
+constexpr int partner(int slot) { return slot ^ 1; }
+
+bool typ_gueltig(int32_t typ) { return typ >= ANSICHT_VOLL && typ <= ANSICHT_VIERTEL; }
+
+// What a slot holds besides its work block: pictures and the scene's caches.
+void bilder_freigeben(Spielansicht& a) {
+  a.Bild = Bitmap_Befreien(a.Bild);
+  for (void*& b : a.Bloecke) b = Speicher_Befreien(b);
+  a.Namensleiste = Bitmap_Befreien(a.Namensleiste);
+  for (Bitmap*& b : a.Team_Bild) b = Bitmap_Befreien(b);
+}
+
+void slot_leeren(Spielansicht& a) {
+  a.Spiel_Id = -1;
+  a.Spielfeld = nullptr;
+  a.Eingerichtet = 0;
+  a.Sichtbar = 0;
+  a.Aktiv = 0;
+}
+
+void layout_und_rechtecke() {
+  Ansicht_Layout = Spielszene_Layout_Bestimmen();
+  for (int i = 0; i < SPIELANSICHTEN; ++i) Spielszene_Rechtecke_Setzen(i);
+}
+
+void ansichtsmodus_loeschen(Spielansicht& a) {
+  if (a.Eingerichtet && a.Spielfeld != nullptr) a.Spielfeld->ansicht = 0;
+}
+
+// Entries of the palette from a picture's 6-bit values into screen pixels; 0
+// stays the transparent key and nothing visible becomes it.
+void farbtabelle_bauen(Spielansicht& a, int tiefe) {
+  a.Farbtabelle[0] = 0;
+  for (int i = 1; i < 256; ++i) {
+    const uint32_t p = Grafik_Farbe_Tiefe(tiefe == 15 ? 15 : 16, a.Palette[3 * i] * 4, a.Palette[3 * i + 1] * 4,
+                                          a.Palette[3 * i + 2] * 4);
+    a.Farbtabelle[i] = static_cast<uint16_t>(p == 0 ? 1 : p);
+  }
+}
+
+const uint8_t* team_farben(int32_t team) {
+  if (team < 0 || team >= Team_Anzahl()) return nullptr;
+  return static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, team, nullptr, WERT_LESEN));
+}
+
+// Every player gets his remap table: his side's kit, his skin and his hair.
+void spielerfarben_setzen(Spielansicht& a, const Spielfeld& s) {
+  for (int i = 0; i < SPIELANSICHT_SPIELER; ++i) {
+    uint8_t* tabelle = a.Arbeitsblock + 256 * i;
+    const int32_t nummer = s.spieler[i].nummer;
+    uint8_t aussehen = 0;
+    if (nummer >= 0) {
+      aussehen = Farbe_Nibble_Setzen_Hoch(aussehen, Spieler_Wert(SP_HAARFARBE, nummer, 0, WERT_LESEN));
+      aussehen = Farbe_Nibble_Setzen_Niedrig(aussehen, Spieler_Wert(SP_HAUTFARBE, nummer, 0, WERT_LESEN));
+    }
+    Trikot_Farben_Waehlen(aussehen, tabelle, i / 16, 0);
+  }
+}
+
+}  // namespace
+
+void Spielszene_Ansichten_Leeren() {
+  for (Spielansicht& a : Spielansichten) {
+    bilder_freigeben(a);
+    a.Arbeitsblock = Speicher_Befreien(a.Arbeitsblock);
+    a.Zweiter_Block = Speicher_Befreien(a.Zweiter_Block);
+    a = Spielansicht{};
+    slot_leeren(a);
+    a.Typ = ANSICHT_VIERTEL;
+    a.Hintergrund = -1;
+    a.Eigene_Seite = -1;
+    a.Arbeitsblock = static_cast<uint8_t*>(Speicher_Anfordern_Leer(SPIELANSICHT_ARBEITSBLOCK));
+  }
+}
+
+void Spielszene_Ansichten_Freigeben() {
+  for (Spielansicht& a : Spielansichten) {
+    bilder_freigeben(a);
+    a.Arbeitsblock = Speicher_Befreien(a.Arbeitsblock);
+    a.Zweiter_Block = Speicher_Befreien(a.Zweiter_Block);
+    slot_leeren(a);
+    a.Hintergrund = -1;
+  }
+}
+
+void Spielszene_Ansichten_Setzen(Spielfeld* const* spiele, int anzahl) {
+  for (Spielansicht& a : Spielansichten) {
+    ansichtsmodus_loeschen(a);
+    slot_leeren(a);
+  }
+  if (spiele == nullptr || anzahl < 0) anzahl = 0;
+  auto belegen = [&](int slot, int spiel, int32_t typ) {
+    Spielansicht& a = Spielansichten[slot];
+    a.Typ = typ;
+    if (spiel < 0 || spiel >= anzahl || spiele[spiel] == nullptr) return;
+    a.Spielfeld = spiele[spiel];
+    a.Spiel_Id = spiele[spiel]->spiel;
+  };
+  switch (anzahl) {
+    case 0: break;
+    case 1:
+      belegen(0, 0, ANSICHT_VOLL);
+      belegen(1, -1, ANSICHT_VIERTEL), belegen(2, -1, ANSICHT_VIERTEL), belegen(3, -1, ANSICHT_VIERTEL);
+      break;
+    case 2:
+      belegen(0, 0, ANSICHT_BREIT), belegen(2, 1, ANSICHT_BREIT);
+      belegen(1, -1, ANSICHT_VIERTEL), belegen(3, -1, ANSICHT_VIERTEL);
+      break;
+    case 3:
+      belegen(0, 0, ANSICHT_BREIT), belegen(2, 1, ANSICHT_VIERTEL), belegen(3, 2, ANSICHT_VIERTEL);
+      belegen(1, -1, ANSICHT_VIERTEL);
+      break;
+    default:
+      for (int i = 0; i < SPIELANSICHTEN; ++i) belegen(i, i, ANSICHT_VIERTEL);
+      break;
+  }
+  if (anzahl > 0) Spielansichten[0].Aktiv = 1;
+  layout_und_rechtecke();
+}
+
+void Spielszene_Rechtecke_Setzen(int slot) {
+  if (slot < 0 || slot >= SPIELANSICHTEN) return;
+  Spielansicht& a = Spielansichten[slot];
+  if (!typ_gueltig(a.Typ)) a.Typ = ANSICHT_VIERTEL;
+  const Rechteck& r = kRechtecke[slot][a.Typ];
+  a.X = r.x, a.Y = r.y, a.Breite = r.breite, a.Hoehe = r.hoehe;
+  Neu_Zeichnen = 1;
+}
+
+int Spielszene_Layout_Bestimmen() {
+  const auto typ = [](int i) { return Spielansichten[i].Typ; };
+  for (int i = 0; i < SPIELANSICHTEN; ++i)
+    if (typ(i) == ANSICHT_VOLL) return 0;
+  const bool oben = typ(0) == ANSICHT_BREIT || typ(1) == ANSICHT_BREIT;
+  const bool unten = typ(2) == ANSICHT_BREIT || typ(3) == ANSICHT_BREIT;
+  if (oben && unten) return 1;
+  if (oben) return 3;
+  if (unten) return 4;
+  return 2;
+}
+
+int Spielszene_Spielfelder_Holen() {
+  int n = 0;
+  for (Spielansicht& a : Spielansichten) {
+    if (a.Spiel_Id < 0) {
+      a.Spielfeld = nullptr;
+      continue;
+    }
+    a.Spielfeld = Spielfeld_Zeiger(a.Spiel_Id);
+    ++n;
+  }
+  return n;
+}
+
+void Spielszene_Sichtbarkeit() {
+  Spielansicht* a = Spielansichten;
+  bool voll = false;
+  for (int i = 0; i < SPIELANSICHTEN; ++i) {
+    a[i].Sichtbar = a[i].Typ == ANSICHT_VOLL;
+    voll = voll || a[i].Sichtbar;
+  }
+  if (voll) return;
+  for (int i = 0; i < SPIELANSICHTEN; ++i) a[i].Sichtbar = 1;
+  for (int i = 0; i < SPIELANSICHTEN; ++i)
+    if (a[i].Typ == ANSICHT_BREIT && a[i].Aktiv) a[partner(i)].Sichtbar = 0;
+  for (int zeile = 0; zeile < SPIELANSICHTEN; zeile += 2)
+    if (a[zeile].Typ == ANSICHT_BREIT && a[zeile + 1].Typ == ANSICHT_BREIT && a[zeile].Sichtbar &&
+        a[zeile + 1].Sichtbar)
+      a[zeile + 1].Sichtbar = 0;
+  for (int i = 0; i < SPIELANSICHTEN; ++i)
+    if (a[i].Typ == ANSICHT_BREIT && a[i].Sichtbar) a[partner(i)].Sichtbar = 0;
+}
+
+void Spielszene_Beobachtet_Setzen() {
+  for (Spielansicht& a : Spielansichten) {
+    if (a.Spielfeld == nullptr || !a.Eingerichtet) a.Sichtbar = 0;
+    if (a.Sichtbar) a.Spielfeld->ansicht = 1;
+  }
+}
+
+int32_t Spielszene_Hintergrund_Nummer(int32_t typ, int32_t stadion_typ, int32_t variante, int32_t muster,
+                                      int32_t streifen) {
+  // A stadium type, pattern or stripe value out of range would pick another
+  // stadium's picture (or none at all): each is kept to what exists.
+  stadion_typ = stadion_typ < 0 ? 0 : stadion_typ > 4 ? 4 : stadion_typ;
+  muster = muster != 0 ? 1 : 0;
+  variante = variante != 0 ? 1 : 0;
+  streifen = streifen < 0 ? 0 : streifen > 3 ? 3 : streifen;
+  const int32_t basis = ANSICHT_HINTERGRUND_ERSTER + ANSICHT_HINTERGRUND_PRO_STADION * stadion_typ +
+                        (typ == ANSICHT_VOLL ? 0 : ANSICHT_HINTERGRUND_HALB);
+  const int32_t teil = streifen <= 1 ? muster * 2 + streifen * 4 : streifen * 2 + 4;
+  return basis + variante + teil;
+}
+
+void Spielszene_Ansicht_Einrichten() {
+  const int tiefe = Screen_Bits();
+  for (Spielansicht& a : Spielansichten) {
+    if (a.Eingerichtet || a.Spiel_Id < 0 || a.Spielfeld == nullptr) continue;
+    Spielfeld& s = *a.Spielfeld;
+    if (s.ansicht_startzeit == 0) s.ansicht_startzeit = s.startzeit;
+    bilder_freigeben(a);
+    if (s.stadion_typ > 4) s.stadion_typ = 4;
+    if (s.stadion_muster > 1) s.stadion_muster = 1;
+    const bool voll = a.Typ == ANSICHT_VOLL;
+    a.Bild = Bitmap_Anlegen(voll ? ANSICHT_BILD_BREITE_VOLL : ANSICHT_BILD_BREITE_HALB,
+                            voll ? ANSICHT_BILD_HOEHE_VOLL : ANSICHT_BILD_HOEHE_HALB, tiefe == 15 ? 15 : 16);
+    if (a.Bild == nullptr) continue;  // tried again next frame
+    a.Hintergrund = Spielszene_Hintergrund_Nummer(a.Typ, s.stadion_typ, s.rasen_variante, s.stadion_muster,
+                                                  s.stadion_streifen);
+    const int handle = Resource_Datei_Tabelle[0].handle;
+    if (handle >= 0 && ResFile_Typ(handle, a.Hintergrund) == RESF_GRAFIK)
+      Load_Resource_Bitmap(a.Bild, handle, a.Hintergrund, a.Bild->bits, nullptr);
+    a.Eingerichtet = 1;
+    Spielszene_Rechtecke_Setzen(static_cast<int>(&a - Spielansichten));
+
+    // The scene palette with both clubs' kits, and the players' remap tables.
+    std::memcpy(a.Palette, Spielszene_Palette(), sizeof a.Palette);
+    const uint8_t* heim = team_farben(s.team[0]);
+    const uint8_t* gast = team_farben(s.team[1]);
+    if (heim != nullptr) Trikot_Palette_Bauen(heim, gast, a.Palette);
+    a.Trikot_Wahl = heim != nullptr && gast != nullptr ? Trikot_Auswaerts_Wahl(heim, gast) : 0;
+    farbtabelle_bauen(a, a.Bild->bits);
+    if (a.Arbeitsblock != nullptr) spielerfarben_setzen(a, s);
+
+    a.Eigene_Seite = -1;
+    a.Beide_Menschlich = 0;
+    const bool heim_mensch = s.team[0] >= 0 && s.team[0] < Team_Anzahl() && Team_Hat_Manager(s.team[0]);
+    const bool gast_mensch = s.team[1] >= 0 && s.team[1] < Team_Anzahl() && Team_Hat_Manager(s.team[1]);
+    if (heim_mensch) a.Eigene_Seite = 0;
+    if (gast_mensch) a.Eigene_Seite = 1;
+    if (heim_mensch && gast_mensch) a.Eigene_Seite = 0, a.Beide_Menschlich = 1;
+  }
+}
+
+int Spielszene_Aktive_Ansicht() {
+  for (int i = 0; i < SPIELANSICHTEN; ++i)
+    if (Spielansichten[i].Aktiv) return i;
+  return -1;
+}
+
+Spielfeld* Spielszene_Aktives_Spiel() {
+  const int i = Spielszene_Aktive_Ansicht();
+  return i >= 0 ? Spielansichten[i].Spielfeld : nullptr;
+}
+
+int Spielszene_Klick_Aktivieren() {
+  if ((Maus_Tasten() & 1) == 0) return 0;
+  for (int i = 0; i < SPIELANSICHTEN; ++i) {
+    const Spielansicht& a = Spielansichten[i];
+    if (!a.Sichtbar || a.Aktiv || !Maus_In_Rechteck(a.X, a.Y, a.Breite, a.Hoehe)) continue;
+    for (Spielansicht& b : Spielansichten) b.Aktiv = 0;
+    Spielansichten[i].Aktiv = 1;
+    Neu_Zeichnen = 1;
+    return 1;
+  }
+  return 0;
+}
+
+void Spielszene_Ansicht_Groesser(int slot) {
+  if (slot < 0 || slot >= SPIELANSICHTEN) return;
+  Spielansicht& a = Spielansichten[slot];
+  if (a.Typ <= ANSICHT_VOLL) return;
+  --a.Typ;
+  a.Eingerichtet = 0;
+  layout_und_rechtecke();
+}
+
+void Spielszene_Ansicht_Kleiner(int slot) {
+  if (slot < 0 || slot >= SPIELANSICHTEN) return;
+  Spielansicht& a = Spielansichten[slot];
+  if (a.Typ < ANSICHT_VIERTEL) {
+    ++a.Typ;
+    a.Eingerichtet = 0;
+    layout_und_rechtecke();
+    return;
+  }
+  int belegt = 0;
+  for (const Spielansicht& b : Spielansichten) belegt += b.Spiel_Id >= 0;
+  if (belegt <= 1) return;  // the last view stays
+  if (a.Spielfeld != nullptr) a.Spielfeld->ansicht = 0;
+  slot_leeren(a);
+  for (Spielansicht& b : Spielansichten)
+    if (b.Spiel_Id >= 0) {
+      b.Aktiv = 1;
+      break;
+    }
+  Neu_Zeichnen = 1;
+  layout_und_rechtecke();
+}
+
+void Spielszene_Leer() {}
+
+// ---- save game ---------------------------------------------------------------
+
+namespace {
+constexpr uint32_t kSlotBytes = 28;
+}  // namespace
+
+bool Spielszene_Speichern(Disk_Datei* datei) {
+  if (datei == nullptr) return false;
+  uint8_t flag[4];
+  Le32_Schreiben(flag, static_cast<uint32_t>(Spielszene_Geladen()));
+  bool ok = Disk_Block_Schreiben(datei, flag, sizeof flag);
+  if (!Spielszene_Geladen()) return ok;
+  for (const Spielansicht& a : Spielansichten) {
+    uint8_t b[kSlotBytes];
+    const int32_t werte[7] = {a.Spiel_Id, a.X, a.Y, a.Breite, a.Hoehe, a.Typ, a.Hintergrund};
+    for (int i = 0; i < 7; ++i) Le32_Schreiben(b + 4 * i, static_cast<uint32_t>(werte[i]));
+    ok = Disk_Block_Schreiben(datei, b, sizeof b);
+  }
+  return ok;
+}
+
+bool Spielszene_Laden_Spielstand(Disk_Datei* datei) {
+  if (datei == nullptr) return false;
+  uint8_t flag[4];
+  if (!Disk_Block_Lesen(datei, flag, sizeof flag)) return false;
+  bool ok = true;
+  if (Le32_Lesen(flag) != 0) {
+    uint8_t b[SPIELANSICHTEN][kSlotBytes];
+    for (auto& slot : b)
+      if (!Disk_Block_Lesen(datei, slot, kSlotBytes)) return false;
+    // The file comes from outside: a slot is taken only with a type that
+    // exists and a match id or -1; its rectangle is the table's for that type,
+    // and a background outside the pitch pictures is none.
+    for (auto& slot : b) {
+      const auto id = static_cast<int32_t>(Le32_Lesen(slot));
+      const auto typ = static_cast<int32_t>(Le32_Lesen(slot + 20));
+      if (id < -1 || !typ_gueltig(typ)) return false;
+    }
+    if (Spielszenen_Laden()) {
+      for (int i = 0; i < SPIELANSICHTEN; ++i) {
+        Spielansicht& a = Spielansichten[i];
+        a.Spiel_Id = static_cast<int32_t>(Le32_Lesen(b[i]));
+        a.Typ = static_cast<int32_t>(Le32_Lesen(b[i] + 20));
+        const auto hintergrund = static_cast<int32_t>(Le32_Lesen(b[i] + 24));
+        a.Hintergrund = hintergrund >= ANSICHT_HINTERGRUND_ERSTER && hintergrund <= ANSICHT_HINTERGRUND_LETZTER
+                            ? hintergrund
+                            : -1;
+        a.Eingerichtet = 0;
+        Spielszene_Rechtecke_Setzen(i);
+      }
+      Spielszene_Spielfelder_Holen();
+      Spielszene_Sichtbarkeit();
+      Spielszene_Ansicht_Einrichten();
+      Spielszene_Beobachtet_Setzen();
+      Ansicht_Layout = Spielszene_Layout_Bestimmen();
+      Neu_Zeichnen = 1;
+    }
+  }
+  for (Spielansicht& a : Spielansichten) a.Aktiv = 0;
+  for (Spielansicht& a : Spielansichten)
+    if (a.Spiel_Id >= 0) {
+      a.Aktiv = 1;
+      break;
+    }
+  return ok;
+}
