@@ -99,6 +99,9 @@ constexpr int32_t kTorwartWeg = 500;        // a keeper this far from it is a ke
 constexpr float kUmkreis = 6500.0f;         // who counts as near for a pass or as pressure
 constexpr float kStufeSchuss = 75.0f;       // a shot score from here on shoots
 constexpr float kSchussSchnell = 3055.56f;  // 110 km/h: the hard shot
+constexpr int32_t kVersuchWeite = 3000;     // a try from distance: at most this far out,
+constexpr float kVersuchBand = 2000.0f;     // this far from the middle of the goal across,
+constexpr int32_t kVersuchVerstellt = 5;    // with fewer opponents than this in the way
 constexpr float kAnweisungWeg = -10000.0f;  // a pass against the manager's order
 constexpr float kAnfangsWertung = -10000.0f;
 constexpr float kPassGut = 7000.0f;
@@ -350,6 +353,12 @@ bool schusswertung(Zug& z) {
     z.S += 30.0f;
     if (z.g < 2000) z.S += 30.0f;
   }
+  // Within thirty metres, in front of the goal and with few men in the way, a
+  // player under pressure (or one in four left alone) tries his luck rather
+  // than carry the ball on into the crowd.
+  if (z.g < kVersuchWeite && std::fabs(z.ball.y - kMitteY) < kVersuchBand && n < kVersuchVerstellt &&
+      (z.gegner[5] > 0 || Zufall(0, 3) == 0))
+    z.S = kStufeSchuss;
   // Play is held: he lets the ball go.
   if (s.foul != 0 && z.rolle != kStufeSchiessen) {
     z.a.beruehr_timer = 100.0f;

@@ -87,9 +87,16 @@ int32_t wert(const Spielfeld& s, const Umstaende& u, Schwierigkeit sw, int team,
       f += std::min<int32_t>(8, static_cast<int32_t>(u.zuschauer / 5000) * u.stehanteil / 100);
     }
     if (seite == 1 && u.auswaerts_faktor) {
-      // Away from home a weak player suffers more than a strong one.
-      int32_t q = (((100 - v / 10) * 2 + 100) * 70 + 3000) / 100;
-      if (q == 0) q = 100;
+      // Away from home a weak player suffers more than a strong one. Taken
+      // whole, this divisor (up to 2.4) cost an average away player half his
+      // values, more than a division's difference: the home side won two
+      // matches for every one it lost. Half of it leaves a home advantage of
+      // the size football knows.
+      // The divisor reads the value on its 0..999 scale: an exhaustion value
+      // beyond it made the divisor negative (and zero once halved).
+      const int32_t w = std::clamp(v, int32_t{0}, int32_t{999});
+      int32_t q = (((100 - w / 10) * 2 + 100) * 70 + 3000) / 100;
+      q = 100 + (q - 100) / 2;
       f = f * 100 / q;
     }
     if (!torwart) v = v * f / 100;

@@ -259,9 +259,11 @@ void foul(Spielfeld& s, int32_t x, int32_t o, bool strafraum) {
   }
   if (s.foul_anzahl < 255) ++s.foul_anzahl;
 
-  // After a dive nobody is hurt.
+  // After a dive nobody is hurt. Every whistled foul may have hurt the fouled
+  // player, as his robustness decides: drawing one foul in four first left
+  // about one injury in nine matches, where football knows one or two in three.
   const int32_t opfer = s.gefoulter;
-  if (strafraum || !ist_spieler(opfer) || Zufall(0, 3) != 0) return;
+  if (strafraum || !ist_spieler(opfer)) return;
   if (Zufall(0, 999) <= s.spieler[opfer].werte[kRobustheit] / 2 + 500 || s.akteur[opfer].torwart) return;
   Spielfeld_Zustand_Neutral(&s);
   s.Zustand = ZUSTAND_FOUL;

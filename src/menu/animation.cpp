@@ -362,5 +362,8 @@ int Animation_Abspielen(int team, int szene, const char* format, ...) {
   arbeit_seite = Bitmap_Befreien(arbeit_seite);
   sound_stoppen();
   szene_freigeben(e);
+  // The scene read the buttons itself: the press that ended it is not one for
+  // the screen beneath, and left waiting it held up the next click there.
+  Maus_Klicks_Verwerfen();
   return 1;
 }

@@ -34,6 +34,7 @@ constexpr int kSpalten = 17;
 constexpr int kZeilenProLinie = 9;
 constexpr int kLinien = 4;  // keeper, defence, midfield, attack
 constexpr int kSuchen = 1000;
+constexpr int32_t kMinVarianz = 5;  // a club's players never all share one value
 
 int32_t lesen(int code, int spnr) { return Spieler_Wert(code, spnr, 0, WERT_LESEN); }
 void schreiben(int code, int spnr, int32_t wert) { Spieler_Wert(code, spnr, wert, WERT_SCHREIBEN); }
@@ -455,32 +456,43 @@ void Spieler_Vereine_Anpassen() {
     Team_Staerke_Grenzen(t, &lo, &hi);
     lo = std::clamp(lo, 10, 995);
     hi = std::clamp(hi, lo, 995);
-    const bool manager = Team_Hat_Manager(t);
-    int32_t spieler[MAX_SPIELER_PRO_TEAM];
-    const int n = std::min(Teamspieler_Ins_Array(t, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
-    for (int i = 0; i < n; ++i) {
-      const int spnr = spieler[i];
-      Spieler_Zufallsstaerke_Fuer_Team(spnr, -1, lo, hi, t);
-      Spieler_Setze_Unsichtbare_Attribute_Zufaellig(spnr);
-      // A computer club's squad is pulled together towards the middle of its
-      // band; a manager keeps the spread he was dealt.
-      if (!manager) {
-        const int32_t mitte = (lo + hi) / 2;
-        const int32_t halb = (hi - lo) / 2;
-        if (lesen(SP_ART, spnr) == 0) {
-          Spieler_K_I_T_Variieren(spnr, SP_TORWART_STAERKE, mitte, halb);
-        } else {
-          for (int code : {SP_KO, SP_IN, SP_TE}) Spieler_K_I_T_Variieren(spnr, code, mitte, halb);
-        }
-      }
-      const int32_t monate = std::max(1, Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, t, spnr, 0, WERT_LESEN));
-      int32_t gehalt = 0;
-      Spieler_Marktwert_Berechnen(t, spnr, -1, -1, monate, &gehalt, nullptr, 1);
-      Teamspieler_Wert(TEAMSP_GEHALT, t, spnr, gehalt * 1000, WERT_SCHREIBEN);
-      Spieler_Talente_Setzen(spnr);
-    }
+    Spieler_Verein_Anpassen(t, lo, hi);
   }
   Fortschritt_Ende();
+}
+
+void Spieler_Verein_Anpassen(int t, int32_t lo, int32_t hi) {
+  if (t < 0 || t >= Team_Anzahl() || Team_Ist_Pseudo(t)) return;
+  const bool manager = Team_Hat_Manager(t);
+  int32_t spieler[MAX_SPIELER_PRO_TEAM];
+  const int n = std::min(Teamspieler_Ins_Array(t, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+  // A computer club's lines are pulled towards the strengths its
+  // configuration gives them (within the band, to its spread): the clubs of
+  // one league then range from champions to strugglers as configured, where
+  // the band's middle made every club of a league alike. A manager keeps the
+  // spread he was dealt.
+  const int32_t varianz = std::max(Team_Wert(TEAM_STAERKE_VARIANZ, t, 0, WERT_LESEN), kMinVarianz);
+  const auto ziel = [&](int linie) {
+    return std::clamp(Team_Wert(TEAM_STAERKE_TOR + linie, t, 0, WERT_LESEN), lo, hi);
+  };
+  for (int i = 0; i < n; ++i) {
+    const int spnr = spieler[i];
+    Spieler_Zufallsstaerke_Fuer_Team(spnr, -1, lo, hi, t);
+    Spieler_Setze_Unsichtbare_Attribute_Zufaellig(spnr);
+    if (!manager) {
+      const int linie = std::clamp(lesen(SP_ART, spnr), 0, kLinien - 1);
+      if (linie == 0) {
+        Spieler_K_I_T_Variieren(spnr, SP_TORWART_STAERKE, ziel(0), varianz);
+      } else {
+        for (int code : {SP_KO, SP_IN, SP_TE}) Spieler_K_I_T_Variieren(spnr, code, ziel(linie), varianz);
+      }
+    }
+    const int32_t monate = std::max(1, Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, t, spnr, 0, WERT_LESEN));
+    int32_t gehalt = 0;
+    Spieler_Marktwert_Berechnen(t, spnr, -1, -1, monate, &gehalt, nullptr, 1);
+    Teamspieler_Wert(TEAMSP_GEHALT, t, spnr, gehalt * 1000, WERT_SCHREIBEN);
+    Spieler_Talente_Setzen(spnr);
+  }
 }
 
 void Team_Spieler_Staerken_Anpassen(int teamnr) {

@@ -38,8 +38,10 @@ void Spieler_Anpassen();
 
 // Fits every club's players to its league: random strengths in the club's
 // band, hidden attributes, the normal salary for their contracts and new
-// talents; computer clubs' squads are pulled towards the band's middle.
+// talents; computer clubs' lines are pulled towards their configured strengths.
 void Spieler_Vereine_Anpassen();
+// The same for one club with its band [lo, hi].
+void Spieler_Verein_Anpassen(int teamnr, int32_t lo, int32_t hi);
 // Keeps the strengths of every player of the club inside its band.
 void Team_Spieler_Staerken_Anpassen(int teamnr);
 

@@ -160,6 +160,28 @@ TEST_F(Ballfuehrer, AShotScoreOfSeventyFiveShootsAndTheShootingOrderReachesFifty
   }
 }
 
+TEST_F(Ballfuehrer, PressedInFrontOfGoalFromTwentyMetresHeTriesHisLuck) {
+  // Twenty-odd metres out with nobody between him and the goal he would carry
+  // the ball on; an opponent at his side makes him shoot, but only in front of
+  // the goal, not from out by the corner flag's side.
+  const struct {
+    float x, y;
+    bool schiesst;
+  } faelle[] = {
+      {8600, 3403, true},
+      {9000, 1300, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.y);
+    SetUp();
+    am_ball(9, f.x, f.y);
+    stellen(20, f.x + 200, f.y + 400);
+    denken(9);
+    EXPECT_EQ(s->letzter_schuetze, f.schiesst ? 9 : -1);
+    EXPECT_EQ(s->statistik[9][STATISTIK_SCHUSS], f.schiesst ? 1 : 0);
+  }
+}
+
 TEST_F(Ballfuehrer, OnlyPassOrdersLeaveAPassAndThoseFavourTheMateInTheirDirection) {
   // Player 20 of side 1 attacks x = 0; two team-mates stand 15 m ahead, one
   // up the pitch (smaller y), one down it, each worth a pass of its own.

@@ -134,9 +134,9 @@ TEST_F(Spielwerte, HomeRightGivesTheCrowdsBonusAndTheAwaySideItsFactorBarSuddenD
     int gast;
   } faelle[] = {
       // 50,000 spectators, a fifth of them standing: home factor 94 %. Away 83 %,
-      // and also 100 / 163 for a player of value 551.
-      {"Liga", 0, 0, 517, 275},
-      {"Pokal", 1, 0, 517, 275},
+      // and for a player of value 551 half the way to 100 / 163: 100 / 131.
+      {"Liga", 0, 0, 517, 347},
+      {"Pokal", 1, 0, 517, 347},
       {"Pokal mit Sudden Death", 1, SUDDEN_DEATH, 517, 457},
   };
   for (const auto& f : faelle) {

@@ -385,6 +385,40 @@ TEST_F(Zweikampf, AHurtFieldPlayerStopsPlayAKeeperNever) {
   }
 }
 
+// Whether a whistled foul has hurt the fouled field player is his
+// robustness's to decide, for every such foul: one in two when he is not
+// robust at all (no longer one foul in four drawn first, which left one
+// injury in nine matches), never at the top of the scale.
+TEST_F(Zweikampf, HisRobustnessDecidesWhetherAWhistledFoulHurtHim) {
+  const struct Fall {
+    int16_t robustheit;
+    double von, bis;  // the share of the whistles that stop play for him
+  } faelle[] = {{0, 0.40, 0.60}, {998, 0.0, 0.0}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.robustheit);
+    int pfiffe = 0, verletzt = 0;
+    for (int32_t seed = 1; seed <= 3000; ++seed) {
+      neu();
+      Zufall_Set_Seed(gestreut(seed));
+      s->ballkontakt = 1;
+      laeufer(5, 5000.0f, 3000.0f, 300.0f, 0.0f);
+      laeufer(20, 5010.0f, 3010.0f, -300.0f, 0.0f);
+      s->spieler[20].werte[14] = f.robustheit;
+      graetscht(5);
+      s->akteur[AKTEUR_BALL].vx = 400.0f;
+      pruefen(5, 20);
+      // Only a foul on player 20, not one turned round into a dive.
+      if (s->foul == 0 || s->gefoulter != 20) continue;
+      ++pfiffe;
+      if (s->Zustand == ZUSTAND_FOUL) ++verletzt;
+    }
+    ASSERT_GT(pfiffe, 300);
+    const double anteil = static_cast<double>(verletzt) / pfiffe;
+    EXPECT_GE(anteil, f.von);
+    EXPECT_LE(anteil, f.bis);
+  }
+}
+
 TEST_F(Zweikampf, OneOfTwoOpponentsRunningTheSameWayIsCheckedInHisStride) {
   for (int32_t seed = 1; seed <= 20; ++seed) {
     neu();

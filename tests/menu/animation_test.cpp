@@ -10,6 +10,7 @@
 
 #include "bildschirm.h"
 #include "graphics/screen.h"
+#include "platform/maus.h"
 #include "support/png.h"
 
 namespace {
@@ -223,6 +224,39 @@ TEST_F(Zwischenszene, AStillShowsItsCaptionAtOnceAndARightClickEndsIt) {
   for (const Probe& p : proben) {
     EXPECT_EQ(p.naechstes, 1);
     EXPECT_TRUE(p.text);
+  }
+}
+
+// The press that ends a scene, by its end button or the right button, is the
+// scene's: none is left waiting for the screen beneath, where it would be
+// taken for a click or hold up the player's next one.
+TEST_F(Zwischenszene, ThePressThatEndsASceneIsNotLeftForTheScreenBeneath) {
+  const struct Fall {
+    const char* wie;
+    void (*beenden)();
+  } faelle[] = {
+      {"end button", [] { druecken(ANIMATION_ENDE_X); }},
+      {"right button",
+       [] {
+         skript::maustaste(2, true);
+         skript::warten(30);
+         skript::maustaste(2, false);
+         skript::warten(20);
+       }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.wie);
+    skript::warten(50);
+    skript::maus_bewegen(600, 20);
+    skript::warten(200);
+    f.beenden();
+    EXPECT_EQ(Animation_Abspielen(TEAM, 5, "Torjaeger der Liga"), 1);
+    // Whatever the script still holds reaches the program now.
+    while (skript::offen() > 0) Win95_Nachricht_Holen();
+    Maus_Klick klick{};
+    const bool wartet = Maus_Klick_Ansehen(&klick);
+    EXPECT_FALSE(wartet && klick.runter) << "a press at " << klick.x << "," << klick.y;
+    Maus_Klicks_Verwerfen();
   }
 }
 

@@ -232,6 +232,10 @@ TEST_F(KlickTest, WeiterMovesOneDayPerPressAndTheOptionsMenuEndsTheGame) {
   // The options menu (a right click on the empty screen), its last entry.
   s.push_back([&] {
     if (!szene_weg() || !an_den_menues()) return false;
+    // The mouse leaves the button the last step may have pressed first: while
+    // an icon is the active one a right click is that icon's, not the menu's.
+    skript::maus_bewegen(300, 100);
+    skript::warten(100);
     druecken(300, 100, 10, 2);
     skript::warten(60);
     // The list opens 20 pixels up and left of the mouse; "Spiel beenden" is its

@@ -307,3 +307,37 @@ TEST_F(SpielerErzeugen, VaryingBringsAGroupOrAKeeperIntoTheBand) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fitting a club to its band: a computer club's lines meet the strengths its
+// configuration gives them, so two clubs of one league differ as configured;
+// a strength outside the band counts as the band's nearer end.
+TEST_F(SpielerErzeugen, FittingPullsAComputerClubsLinesToItsConfiguredStrengths) {
+  constexpr int32_t kLo = 722, kHi = 999;
+  struct Fall {
+    int team;
+    int32_t konfiguriert;  // every line's configured strength
+    int32_t ziel;
+  };
+  const Fall faelle[] = {{kVerein, 950, 950}, {kGegner, 500, kLo}};
+  int spnr = 0;
+  for (const Fall& f : faelle) {
+    for (int linie = 0; linie < 4; ++linie) Team_Wert(TEAM_STAERKE_TOR + linie, f.team, f.konfiguriert, WERT_SCHREIBEN);
+    Team_Wert(TEAM_STAERKE_VARIANZ, f.team, 10, WERT_SCHREIBEN);
+    for (int i = 0; i < 11; ++i) ASSERT_TRUE(kommt(spnr++, f.team));
+  }
+  for (const Fall& f : faelle) {
+    Spieler_Verein_Anpassen(f.team, kLo, kHi);
+    for (int32_t s : kader_von(f.team)) {
+      if (Spieler_Wert(SP_ART, s, 0, WERT_LESEN) == 0) {
+        EXPECT_NEAR(Spieler_Wert(SP_TORWART_STAERKE, s, 0, WERT_LESEN), f.ziel, 10) << f.team;
+        continue;
+      }
+      for (int code : {SP_KO, SP_IN, SP_TE}) EXPECT_NEAR(Spieler_Wert(code, s, 0, WERT_LESEN), f.ziel, 10) << f.team;
+    }
+  }
+  EXPECT_FALSE(geloggt("Counter-Overflow")) << host::log_captured();
+}
+
+}  // namespace

@@ -45,6 +45,7 @@ struct Lauf {
   int32_t letzter_tag = -1;
   int runden = 0;
   bool abgewaehlt = false;
+  bool frage_offen = false;                          // the short line-up question is awaited
   int von_x = 0, von_y = 0, nach_x = 0, nach_y = 0;  // the drag under way
   int gezogen_schritt = -1;                          // the step that follows the drag
   int warten_auf_zug = 0;
@@ -94,13 +95,23 @@ const Menue_Icon* figur_von(int spnr) {
 }
 
 // The end of the turn. With fewer than eleven fielded (a player hurt since)
-// the manager is asked whether to play short, and says yes.
+// the manager is asked whether to play short, and says yes. The question
+// comes when the game takes the turn's end, which may be some messages after
+// the click: the answer waits for it (frage_beantworten).
 void runde_beenden() {
   const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
   const bool kurz = spiel.Aufgestellte_Spieler && spiel.Aufgestellte_Spieler(lauf.team) < 11;
-  if (kurz) skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+  if (kurz) {
+    skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+    lauf.frage_offen = true;
+  }
   klicken(580, 460);
-  if (!kurz) return;
+}
+
+// True when the question was on the screen and "Ja" has been pressed.
+bool frage_beantworten() {
+  if (!lauf.frage_offen || !Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) return false;
+  lauf.frage_offen = false;
   skript::maus_bewegen(150, 293);  // "Ja"
   skript::warten(20);
   skript::warten(20);
@@ -109,9 +120,13 @@ void runde_beenden() {
   skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
   skript::maustaste(1, false);
   skript::warten(40);
+  return true;
 }
 
 bool weiter() {
+  // The short-handed question comes some messages after the click that ends
+  // the turn: answered as soon as it is up.
+  if (frage_beantworten()) return true;
   switch (lauf.schritt) {
     case 0:  // the first turn: the menus come back on the club's match days; the team tab
       if (!am_zug()) break;

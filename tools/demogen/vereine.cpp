@@ -2,6 +2,7 @@
 // "1_spieler.cfg" and "1_personal.cfg". The clubs and their numbers come from
 // the shared league list, so the team file agrees with the competition file.
 // Every person is made up from invented syllables.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -74,27 +75,29 @@ std::string kopf(const char* was) {
 struct Stufe {
   int lo, hi;
 };
-Stufe stufe_von(int liga) {
-  switch (liga) {
-    case 0: return {500, 840};
-    case 1: return {400, 680};
-    case 2: return {340, 600};
-    case 3: return {300, 560};
-    case 4: return {270, 520};
-    default: return {260, 480};
-  }
+// The band the game fits a league's players into at a new game: the league
+// system's levels (at least four) share the scale from the top down, each
+// widened a little at both ends.
+Stufe stufe_von(int ebenen, int liga) {
+  if (liga < 0) return {260, 480};
+  const int l = std::max(ebenen, 4);
+  const int schritt = 999 / l;
+  const int weite = 1 + 100 / l;
+  const int unten = (l - liga - 1) * schritt;
+  return {std::max(unten - weite, 1), std::min(unten + schritt + weite, 999)};
 }
 // The band of one club's players within its league's.
-constexpr int kVereinsBreite = 100;
+constexpr int kVereinsBreite = 60;
 
 // A club's own band within its league's: the league's clubs range from the
 // champions to the strugglers, as real leagues do. Its clubs are spread evenly
 // over the league's band in an order of their own (not their numbers), and a
 // club's players lie within its band.
 Stufe verein_stufe(const Demo_Ligasystem& s, const Demo_Verein& v) {
-  const Stufe liga = stufe_von(v.liga);
-  if (v.liga < 0) return liga;
-  const std::vector<int>& vereine = s.nationen[static_cast<std::size_t>(v.nation)].ligen[static_cast<std::size_t>(v.liga)];
+  if (v.liga < 0) return stufe_von(0, v.liga);
+  const std::vector<std::vector<int>>& ebenen = s.nationen[static_cast<std::size_t>(v.nation)].ligen;
+  const Stufe liga = stufe_von(static_cast<int>(ebenen.size()), v.liga);
+  const std::vector<int>& vereine = ebenen[static_cast<std::size_t>(v.liga)];
   const int n = static_cast<int>(vereine.size());
   int platz = 0;
   for (int i = 0; i < n; ++i)
@@ -104,8 +107,10 @@ Stufe verein_stufe(const Demo_Ligasystem& s, const Demo_Verein& v) {
   // and 21, for which 11 serves.
   const int schritt = n % 7 == 0 ? 11 : 7;
   const int rang = (platz * schritt + v.nation) % n;
+  // The clubs' bands stay inside the league's, off its edges.
   const int breite = kVereinsBreite;
-  const int mitte = liga.hi - breite / 2 - (liga.hi - liga.lo - breite) * rang / (n - 1);
+  const int rand = 10;
+  const int mitte = liga.hi - rand - breite / 2 - (liga.hi - liga.lo - 2 * rand - breite) * rang / (n - 1);
   return {mitte - breite / 2, mitte + breite / 2};
 }
 
@@ -212,8 +217,10 @@ void farben(Text& t, int team) {
 
 void staerken(Text& t, Stufe stufe) {
   const int mitte = (stufe.lo + stufe.hi) / 2;
-  t.zahl("STAERKE_TOR", mitte + zufall(-60, 60)).zahl("STAERKE_ABW", mitte + zufall(-60, 60));
-  t.zahl("STAERKE_MIT", mitte + zufall(-60, 60)).zahl("STAERKE_STU", mitte + zufall(-60, 60));
+  // A line a little stronger or weaker than the club, on the file's scale.
+  const auto linie = [mitte] { return std::clamp(mitte + zufall(-60, 60), 10, 990); };
+  t.zahl("STAERKE_TOR", linie()).zahl("STAERKE_ABW", linie());
+  t.zahl("STAERKE_MIT", linie()).zahl("STAERKE_STU", linie());
   t.zahl("STAERKE_VARIANZ", zufall(5, 30));
   t.zahl("KONDITION", zufall(35, 65)).zahl("TECHNIK", zufall(35, 65)).zahl("INTELLIGENZ", zufall(35, 65));
 }
