@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "economy/auktion.h"
+#include "economy/auktion_fenster.h"
 #include "economy/bank.h"
 #include "economy/news.h"
 #include "economy/richter.h"
@@ -297,6 +299,8 @@ void Module_Verdrahten() {
     return static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, team, nullptr, WERT_LESEN));
   };
 
+  // A shown auction draws in its window.
+  Auktion_Fenster_Anmelden();
   // The configuration reader's alias warnings wait until a game has started.
   Read_Config_Eingang_Gestartet = &Eingang_Gestartet;
 
@@ -332,7 +336,7 @@ void Module_Verdrahten() {
   Disk_Sektion_Registrieren(24, &Zusatzbloecke_Speichern, &Zusatzbloecke_Laden);
   Disk_Sektion_Registrieren(25, &Personal_Write_Bin_Block, &Personal_Read_Bin_Block);
   Disk_Sektion_Registrieren(26, &Eingang_Speichern, &Eingang_Laden);
-  // 27 Auktion_Speichern / Auktion_Laden: the auction
+  Disk_Sektion_Registrieren(27, &Auktion_Speichern, &Auktion_Laden);
   // 28 Werbung_Speichern / Werbung_Laden: the advertising
   Disk_Sektion_Registrieren(29, &Statistik_Spieler_Speichern, &Statistik_Spieler_Laden);
   Disk_Sektion_Registrieren(30, &Spielszene_Speichern, &Spielszene_Laden_Spielstand);
@@ -497,6 +501,7 @@ void Module_Starten() {
   Bank_Listen_Anlegen();
   Stadion_Init();
   Richter_Init();
+  Auktion_Init();
   Personal_Init();
   Statistik_Spieler_Init();
   Spieler_Gesicht_Init(Resource_Datei_Tabelle[0].handle, Spieler_Anzahl());
