@@ -153,6 +153,7 @@ int32_t benutzte(const Lauf& l) {
 // Marks the chosen slot as the provisional winner (or unmarks it when it
 // was marked); with a single bidder the choice ends the auction.
 void waehlen(Lauf& l, int32_t slot) {
+  ++verlauf.wahlen;
   if (l.verlaengerung > 0) --l.verlaengerung;
   l.geschaut = false;
   Slot& gewaehlt = l.slots[slot];
@@ -441,6 +442,7 @@ int32_t Auktion_Durchfuehren(int32_t spnr, Transfer_Angebot* bieter, int32_t anz
       }
   }
   verlauf.ms = static_cast<int32_t>(l.jetzt - l.start);
+  verlauf.besitzer_klickt = l.besitzer_klickt;
   verlauf.sieger = sieger;
 
   if (l.gezeigt) {

@@ -41,10 +41,12 @@ bool Auktion_Spieler_Zeichnen();
 
 // How the last auction went, for the season figures and the tests.
 struct Auktion_Verlauf {
-  int32_t durchgaenge = 0;  // passes of its loop
-  int32_t handelnd = 0;     // passes that acted
-  int32_t erhoehungen = 0;  // raises, by anyone
-  int32_t ms = 0;           // auction time at its end
+  int32_t durchgaenge = 0;       // passes of its loop
+  int32_t handelnd = 0;          // passes that acted
+  int32_t erhoehungen = 0;       // raises, by anyone
+  int32_t wahlen = 0;            // bars marked or unmarked
+  bool besitzer_klickt = false;  // the owner marked the winner himself
+  int32_t ms = 0;                // auction time at its end
   bool gezeigt = false;
   int32_t sieger = -1;
 };

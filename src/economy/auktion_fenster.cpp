@@ -30,7 +30,7 @@ namespace {
 constexpr int kFont = 15;
 constexpr int kTextX = 162;
 constexpr int kPortraitX = 49, kPortraitY = 236;
-constexpr int kUhrX = 470, kUhrY = 222;
+constexpr int kUhrX = 500, kUhrY = 224;
 constexpr int kSoundGewaehlt = 12;
 
 struct Fenster {
@@ -159,7 +159,7 @@ void zeichnen(const Transfer_Angebot* const* angebote, const int32_t* werte, con
                   AUKTION_BALKEN_UNTEN - h);
     if (markiert[i] && !f.markiert_vorher[i]) Sound_Slot_Spielen_Mitte(kSoundGewaehlt);
     f.markiert_vorher[i] = markiert[i];
-    Text_Ausgabe(ziel, font, "^c%05d%d", x - 8, AUKTION_BALKEN_UNTEN + 6, markiert[i] ? gold : farbe, i + 1);
+    Text_Ausgabe(ziel, font, "^c%05d%d", x - 3, AUKTION_BALKEN_UNTEN + 5, markiert[i] ? gold : farbe, i + 1);
 
     const int32_t y = AUKTION_ZEILEN_Y + zeile++ * AUKTION_ZEILEN_ABSTAND;
     const Farbe_16 c = markiert[i] ? gold : farbe;

@@ -15,10 +15,10 @@ constexpr int AUKTION_PORTRAIT_RAHMEN = 424;  // the player's portrait frame
 // Where slot 0..6 stands: the centre of its arms and bar.
 constexpr int32_t AUKTION_SPALTE_X0 = 92;
 constexpr int32_t AUKTION_SPALTE_ABSTAND = 76;
-constexpr int32_t AUKTION_ARME_Y = 26;
+constexpr int32_t AUKTION_ARME_Y = 20;
 constexpr int32_t AUKTION_ARME_BREITE = 64;
 constexpr int32_t AUKTION_ARME_HOEHE = 44;
-constexpr int32_t AUKTION_BALKEN_UNTEN = 186;  // the bars' foot
+constexpr int32_t AUKTION_BALKEN_UNTEN = 176;  // the bars' foot
 constexpr int32_t AUKTION_BALKEN_HOEHE = 102;
 constexpr int32_t AUKTION_BALKEN_BREITE = 36;
 constexpr int32_t AUKTION_ZEILEN_Y = 318;  // the first bidder row

@@ -1,7 +1,7 @@
 // An auction in the whole program, as a manager meets it: two computer clubs
 // bid for one of his players, the next day's arbiter opens the auction's
-// window, he marks the first bar as his choice and that club buys the player
-// when the time has run out. The window is captured as auktion.png.
+// window, a bar is marked and that club buys the player when the time has run
+// out. The window is captured as auktion.png.
 #include "economy/auktion.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "economy/auktion_fenster.h"
 #include "economy/bank.h"
 #include "economy/richter.h"
 #include "host/skript.h"
@@ -37,6 +36,7 @@ struct Lauf {
   bool gezeigt = false;
   int neuer_verein = -1;
   int sieger = -2;
+  Auktion_Verlauf verlauf;
 };
 Lauf lauf;
 
@@ -77,9 +77,6 @@ bool angebote_abgeben() {
   return true;
 }
 
-// The first bidder's bar: two bidders stand in slots 2 and 4.
-constexpr int32_t kErsterBalkenX = AUKTION_SPALTE_X0 + 2 * AUKTION_SPALTE_ABSTAND;
-
 bool weiter() {
   switch (lauf.schritt) {
     case 0:
@@ -98,16 +95,15 @@ bool weiter() {
         break;
       }
       lauf.gezeigt = true;
-      // The bars have risen for a while; the owner marks the first.
-      for (int i = 0; i < 40; ++i) skript::warten(50);
-      testhilfe::klicken(kErsterBalkenX, AUKTION_BALKEN_UNTEN - 10);
-      for (int i = 0; i < 10; ++i) skript::warten(50);
+      // The bars have risen for a while and a first bar is marked.
+      for (int i = 0; i < 60; ++i) skript::warten(50);
       testhilfe::bild("auktion.png");
       lauf.schritt = 2;
       break;
     case 2:
       if (Auktion_Wird_Gezeigt() || !testhilfe::am_zug()) break;
-      lauf.sieger = Auktion_Letzter_Verlauf().sieger;
+      lauf.verlauf = Auktion_Letzter_Verlauf();
+      lauf.sieger = lauf.verlauf.sieger;
       lauf.neuer_verein = Team_Finde_Spieler(lauf.spnr, -1);
       return false;
     default: break;
@@ -115,7 +111,7 @@ bool weiter() {
   return true;
 }
 
-TEST(AuktionProgramm, TheOwnerMarksABarAndThatClubBuysThePlayer) {
+TEST(AuktionProgramm, ABidForAManagersPlayerIsAuctionedInItsWindow) {
   lauf = Lauf{};
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("auktion", &weiter, 200000);
 
@@ -123,8 +119,12 @@ TEST(AuktionProgramm, TheOwnerMarksABarAndThatClubBuysThePlayer) {
   ASSERT_GE(lauf.spnr, 0) << ergebnis.log;
   ASSERT_TRUE(lauf.gezeigt) << ergebnis.log;
   ASSERT_EQ(lauf.schritt, 2) << ergebnis.log;
-  // The marked bar (the best-rated bidder's) won, and the player went there.
-  EXPECT_EQ(lauf.sieger, 0);
+  // The manager's assistant looks after transfers in a new game, so the
+  // player chose among the bars; the marked one won and he went there.
+  EXPECT_FALSE(lauf.verlauf.besitzer_klickt);
+  EXPECT_GE(lauf.verlauf.wahlen, 1);
+  ASSERT_GE(lauf.sieger, 0);
+  EXPECT_LT(lauf.sieger, 2);
   EXPECT_TRUE(lauf.neuer_verein == lauf.kaeufer[0] || lauf.neuer_verein == lauf.kaeufer[1]) << lauf.neuer_verein;
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }

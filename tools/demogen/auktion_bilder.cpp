@@ -29,8 +29,8 @@ Resf_Bytes hintergrund(const Demo_Ressource& r) {
     b.rechteck(0, y, b.w, 1, y % 8 == 4 ? rgb(12, 18 + t, 50 + 2 * t) : rgb(6 + t / 2, 10 + t, 34 + 2 * t));
   }
   // The hall of bars: a trough under every slot, numbered below.
-  panel(b, 24, 12, 592, 204);
-  b.rechteck(24, 12 + 204, 592, 2, kGold);
+  panel(b, 24, 8, 592, 188);
+  b.rechteck(24, 8 + 188, 592, 2, kGold);
   for (int i = 0; i < AUKTION_SLOTS; ++i) {
     const int x = AUKTION_SPALTE_X0 + i * AUKTION_SPALTE_ABSTAND;
     b.rechteck(x - AUKTION_BALKEN_BREITE / 2 - 3, AUKTION_BALKEN_UNTEN - AUKTION_BALKEN_HOEHE - 3,
@@ -42,10 +42,10 @@ Resf_Bytes hintergrund(const Demo_Ressource& r) {
                  AUKTION_BALKEN_BREITE, 1, rgb(24, 36, 80));
   }
   // The player on the left, the clock on the right.
-  panel(b, 8, 194, 380, 100);
-  panel(b, 404, 194, 228, 100);
-  text_bei(b, "Auktion", 518, 232, kGold, GROSS_FONT, true);
-  text_bei(b, "Restzeit", 430, 262, kText, KNOPF_FONT);
+  panel(b, 8, 202, 380, 94);
+  panel(b, 404, 202, 228, 94);
+  text_bei(b, "Auktion", 518, 284, kGold, GROSS_FONT, true);
+  text_bei(b, "Restzeit", 420, 236, kText, KNOPF_FONT);
   // The bidders' rows.
   panel(b, 8, 302, 624, 170);
   for (int z = 1; z < AUKTION_SLOTS; ++z)
