@@ -16,6 +16,7 @@
 #include "heute.h"
 #include "host/cp1252.h"
 #include "model/kleine_welt.h"
+#include "menu/menue_requester.h"
 #include "model/manager.h"
 #include "platform/registry.h"
 #include "platform/zufall.h"
@@ -176,7 +177,11 @@ TEST_F(StadionBauTest, ABuildOrderIsPaidWholeOrNotAtAll) {
   EXPECT_EQ(s.bloecke[1].fertig, vorher.fertig);
 
   stand_setzen(static_cast<int32_t>(kosten) + 2000000);
-  ASSERT_TRUE(Stadion_Bau_Auftrag(kVerein, 1, 2, 2, 25000, kosten));
+  // The manager agrees to compensate the holders.
+  Menue_Requester_Unterdrueckt = 1;
+  const bool gebaut = Stadion_Bau_Auftrag(kVerein, 1, 2, 2, 25000, kosten);
+  Menue_Requester_Unterdrueckt = 0;
+  ASSERT_TRUE(gebaut);
   EXPECT_EQ(gebucht(BUCHUNG_NEUBAU), 1);
   EXPECT_EQ(gebucht(BUCHUNG_EREIGNISSE), 1);
   EXPECT_EQ(Bank_Kontostand(kVerein, false, -1), 0);
