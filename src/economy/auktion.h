@@ -22,8 +22,9 @@ void Auktion_Init();
 void Auktion_Exit();
 
 // Runs the auction for the player among `anzahl` (1..7) bidders, whose offers
-// are raised in place. `balken`: the arbiter's progress bar is open (it is
-// drawn again after a shown auction). The index of the winning bidder, or -1.
+// are raised in place. `balken`: the arbiter's progress bar is open; the
+// window is drawn over it and leaves it to the arbiter. The index of the
+// winning bidder, or -1.
 int32_t Auktion_Durchfuehren(int32_t spnr, Transfer_Angebot* bieter, int32_t anzahl, bool balken);
 
 // A computer bidder's willingness for his means (0..400): 80..200, drawn.
