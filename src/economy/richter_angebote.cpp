@@ -1,13 +1,13 @@
 // Transfer and contract offers: entering, ranking, refusing, the owner's squad
 // check, the bidders' checks, the settlement and the computer clubs' weekly
-// market. Several admitted bidders for one player would meet in an auction;
-// until the auction exists the best admitted offer wins.
+// market. The admitted bidders for one player meet in the auction.
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "economy/auktion.h"
 #include "economy/bank.h"
 #include "economy/news.h"
 #include "economy/richter.h"
@@ -344,17 +344,7 @@ void alle_entfernen(int spnr) {
   Team_Suchprofil_Loeschen(-1, spnr);
 }
 
-// The managed owner decides himself whether he sells at all.
-bool besitzer_verkauft(int besitzer, int spnr) {
-  if (!hat_manager(besitzer) || Assis_Finde_Assistent(besitzer, ASSI_TRANSFERS) >= 0) return true;
-  return Menue_Requester(REQUESTER_FRAGE, besitzer,
-                         Temp_Sprintf("Es liegen ausschliesslich Angebote zum sofortigen Verkauf Ihres Spielers "
-                                      "vor.^l^lMöchten Sie %s überhaupt verkaufen?"_w,
-                                      spielername(spnr)),
-                         nullptr, nullptr, 0) == 1;
-}
-
-void spieler_entscheiden(int spnr, std::vector<Transfer_Angebot>& angebote) {
+void spieler_entscheiden(int spnr, std::vector<Transfer_Angebot>& angebote, bool balken) {
   const int besitzer = angebote.front().besitzer;
   const int markt = Team_Transfermarkt();
   if (!team_gueltig(besitzer) || Teamspieler_Ist_Im_Team(besitzer, spnr) != besitzer) {
@@ -373,19 +363,29 @@ void spieler_entscheiden(int spnr, std::vector<Transfer_Angebot>& angebote) {
   bieter_pruefen(bieter, besitzer, spnr);
   std::vector<Bieter*> zugelassen = zulassen(bieter, besitzer, spnr);
 
-  // The owner's shortage sets the bar every offer from outside must clear.
-  int32_t prozent = RICHTER_UEBER_MINIMUM;
-  if (besitzer != markt) Richter_Get_Transfer_Artzahl(spnr, &prozent, nullptr);
-  prozent = std::max(prozent, RICHTER_UEBER_MINIMUM);
-  std::stable_partition(zugelassen.begin(), zugelassen.end(), [](const Bieter* b) { return b->a.akzeptiert != 0; });
+  // An offer the owner's manager accepted on the offer screen stands as
+  // agreed; otherwise the admitted bidders meet in the auction.
+  Transfer_Angebot gewinner;
+  bool gewonnen = false;
+  const auto zugesagt = std::find_if(zugelassen.begin(), zugelassen.end(),
+                                     [](const Bieter* b) { return b->a.akzeptiert != 0; });
+  if (zugesagt != zugelassen.end()) {
+    gewinner = (*zugesagt)->a;
+    gewonnen = true;
+  } else if (!zugelassen.empty()) {
+    std::vector<Transfer_Angebot> runde;
+    for (const Bieter* b : zugelassen) runde.push_back(b->a);
+    const int32_t sieger = Auktion_Durchfuehren(spnr, runde.data(), static_cast<int32_t>(runde.size()), balken);
+    if (sieger >= 0 && sieger < static_cast<int32_t>(runde.size())) {
+      gewinner = runde[static_cast<std::size_t>(sieger)];
+      gewonnen = true;
+    }
+  }
 
-  bool verkauf_gefragt = false, verkauf_ja = false;
-  for (Bieter* b : zugelassen) {
-    const Transfer_Angebot& a = b->a;
-    const bool eigen = a.bieter == besitzer;
-    if (!a.akzeptiert && b->bewertung < (eigen ? RICHTER_UEBER_MINIMUM : prozent)) continue;
+  if (gewonnen) {
+    const Transfer_Angebot& a = gewinner;
     if (ist_vertrag(a) && besitzer != markt) {
-      if (eigen) {
+      if (a.bieter == besitzer) {
         verlaengern(a);
       } else {
         // A move free of fee when his contract ends: he stays until then.
@@ -399,11 +399,6 @@ void spieler_entscheiden(int spnr, std::vector<Transfer_Angebot>& angebote) {
       alle_entfernen(spnr);
       return;
     }
-    if (!ist_vertrag(a) && !verkauf_gefragt) {
-      verkauf_gefragt = true;
-      verkauf_ja = besitzer_verkauft(besitzer, spnr);
-    }
-    if (!ist_vertrag(a) && !verkauf_ja) continue;
     if (wechseln(a, bieter)) {
       alle_entfernen(spnr);
       return;
@@ -761,7 +756,7 @@ bool Richter_Check_Spieler_Angebote(int spnr) {
                                         -1, -1, 0) == 1;
   for (std::size_t i = 0; i < faellig.size(); ++i) {
     if (balken) Fortschritt_Setzen(static_cast<int32_t>(i * 100 / faellig.size()), nullptr);
-    spieler_entscheiden(faellig[i], je_spieler[faellig[i]]);
+    spieler_entscheiden(faellig[i], je_spieler[faellig[i]], balken);
   }
   if (balken) Fortschritt_Ende();
   return !faellig.empty();

@@ -479,6 +479,26 @@ void Stadion_Prozentwert_Mitteln(int32_t team, int32_t wert) {
 
 // A module that is off writes a section without stadiums, so that the game
 // still loads.
+void Stadion_Bauherr_Setzen(int32_t bauherr, int32_t rabatt, int32_t angebot) {
+  if (!stadion_check() || bauherr < 0 || bauherr >= STADION_BAUHERREN) return;
+  bauherren[bauherr].rabatt = rabatt;
+  bauherren[bauherr].angebot = angebot;
+}
+
+int32_t Stadion_Rotation() { return initialisiert ? rotation : 0; }
+
+void Stadion_Rotation_Setzen(int32_t wert) {
+  if (stadion_check()) rotation = wert;
+}
+
+int32_t Stadion_Teams(int32_t* teams, int32_t max) {
+  if (!stadion_check()) return 0;
+  int32_t n = 0;
+  for (const Liste_Element* e = liste.naechstes; e; e = e->naechstes, ++n)
+    if (teams && n < max) teams[n] = static_cast<const Satz*>(e->daten)->d.team;
+  return n;
+}
+
 bool Stadion_Speichern(Disk_Datei* datei) {
   stadion_check();
   uint8_t kopf[4 * (2 + 2 * STADION_BAUHERREN)];

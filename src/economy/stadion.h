@@ -179,5 +179,15 @@ int32_t Stadion_Bewertung_Prozent(int32_t team, int32_t art);
 int32_t Stadion_Bewertung_Begrenzt(int32_t team, int32_t art);
 void Stadion_Prozentwert_Mitteln(int32_t team, int32_t wert);
 
+// The live fields the weekly step changes: a builder's discount in percent and
+// model on special offer, and the rotation (0..3) that spreads the computer
+// clubs' building decisions over four weeks.
+void Stadion_Bauherr_Setzen(int32_t bauherr, int32_t rabatt, int32_t angebot);
+int32_t Stadion_Rotation();
+void Stadion_Rotation_Setzen(int32_t wert);
+// The clubs that own a stadium, in the list's order; at most `max` of them
+// are written, the count of all is returned.
+int32_t Stadion_Teams(int32_t* teams, int32_t max);
+
 bool Stadion_Speichern(Disk_Datei* datei);
 bool Stadion_Laden(Disk_Datei* datei);

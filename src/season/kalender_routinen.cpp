@@ -3,6 +3,7 @@
 #include "economy/bank_anlage.h"
 #include "economy/bank_steuern.h"
 #include "economy/richter.h"
+#include "economy/stadion_bau.h"
 #include "economy/stadion_zuschauer.h"
 #include "economy/werbung.h"
 #include "model/spieler_routinen.h"
@@ -25,14 +26,14 @@ const Kalender_Routine Kalender_Routinen[] = {
     {Kalender_Takt::Taeglich, "Spieler_Jeden_Tag", "Stopuhr...Spieler", &Spieler_Jeden_Tag, false},
     {Kalender_Takt::Taeglich, "Team_Jeden_Tag", "Stopuhr...Team", &Team_Jeden_Tag, false},
     {Kalender_Takt::Taeglich, "Assis_Jeden_Tag", "Stopuhr...Assi", &Assis_Jeden_Tag, false},
-    {Kalender_Takt::Taeglich, "Stadion_Bau_Tagesschritt", "Stopuhr...Stadion", nullptr, false},
+    {Kalender_Takt::Taeglich, "Stadion_Bau_Tagesschritt", "Stopuhr...Stadion", &Stadion_Bau_Tagesschritt, false},
     {Kalender_Takt::Taeglich, "Bank_Jeden_Tag", "Stopuhr...Bank", &Bank_Jeden_Tag, false},
     {Kalender_Takt::Taeglich, "Wettbewerbe_Jeden_Tag", nullptr, &Wettbewerbe_Jeden_Tag, false},
 
     {Kalender_Takt::Woechentlich, "Spieler_Transferzaehler_Jede_Woche", "Spieler jede Woche", &Spieler_Transferzaehler_Jede_Woche, false},
     {Kalender_Takt::Woechentlich, "Team_Assistenten_Jede_Woche", "Team jede Woche", &Team_Assistenten_Jede_Woche, false},
     {Kalender_Takt::Woechentlich, "Assis_Jede_Woche", "Assi jede Woche", &Assis_Jede_Woche, false},
-    {Kalender_Takt::Woechentlich, "Stadion_Wochenereignisse", "Stadion jede Woche", nullptr, false},
+    {Kalender_Takt::Woechentlich, "Stadion_Wochenereignisse", "Stadion jede Woche", &Stadion_Wochenereignisse, false},
     {Kalender_Takt::Woechentlich, "Werbung_Jede_Woche", "Werbung jede Woche", &Werbung_Jede_Woche, false},
     {Kalender_Takt::Woechentlich, "Trainingslager_Sonderangebot", "Trlager jede Woche", nullptr, false},
 

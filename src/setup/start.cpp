@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "economy/auktion.h"
+#include "economy/auktion_fenster.h"
 #include "economy/bank.h"
 #include "economy/bank_boerse.h"
 #include "economy/news.h"
@@ -302,6 +304,8 @@ void Module_Verdrahten() {
     return static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, team, nullptr, WERT_LESEN));
   };
 
+  // A shown auction draws in its window.
+  Auktion_Fenster_Anmelden();
   // The configuration reader's alias warnings wait until a game has started.
   Read_Config_Eingang_Gestartet = &Eingang_Gestartet;
 
@@ -337,7 +341,7 @@ void Module_Verdrahten() {
   Disk_Sektion_Registrieren(24, &Zusatzbloecke_Speichern, &Zusatzbloecke_Laden);
   Disk_Sektion_Registrieren(25, &Personal_Write_Bin_Block, &Personal_Read_Bin_Block);
   Disk_Sektion_Registrieren(26, &Eingang_Speichern, &Eingang_Laden);
-  // 27 Auktion_Speichern / Auktion_Laden: the auction
+  Disk_Sektion_Registrieren(27, &Auktion_Speichern, &Auktion_Laden);
   Disk_Sektion_Registrieren(28, &Werbung_Speichern, &Werbung_Laden);
   Disk_Sektion_Registrieren(29, &Statistik_Spieler_Speichern, &Statistik_Spieler_Laden);
   Disk_Sektion_Registrieren(30, &Spielszene_Speichern, &Spielszene_Laden_Spielstand);
@@ -506,6 +510,7 @@ void Module_Starten() {
   Werbung_Init();
   Stadion_Init();
   Richter_Init();
+  Auktion_Init();
   Personal_Init();
   Statistik_Spieler_Init();
   Spieler_Gesicht_Init(Resource_Datei_Tabelle[0].handle, Spieler_Anzahl());

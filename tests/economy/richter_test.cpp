@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/auktion.h"
 #include "economy/bank.h"
 #include "economy/bank_anlage.h"
 #include "economy/news.h"
@@ -72,6 +73,7 @@ class RichterTest : public ::testing::Test {
     for (int t = 0; t < kTeams; ++t) ASSERT_TRUE(Bank_Konto_Anlegen(t, 10000000, 0));
     News_Datei_Oeffnen();
     Richter_Init();
+    Auktion_Init();
     Richter_Termine = {};
     // The seller's squad: four of each group and more, so he is above every minimum.
     for (int i = 0; i < 24; ++i) kommt(naechster(i % 4), kVerkaeufer);
@@ -80,6 +82,7 @@ class RichterTest : public ::testing::Test {
 
   void TearDown() override {
     Richter_Exit();
+    Auktion_Exit();
     Richter_Termine = {};
     Bank_Beobachter_Setzen(nullptr);
     News_Datei_Schliessen();
@@ -280,12 +283,18 @@ TEST_F(RichterTest, TheEighthBidderIsToldOnlyTheBestSevenTakePart) {
   const std::string mehr_als = "Es haben mehr als 7 Vereine ein Angebot für den Spieler"_w;
   EXPECT_EQ(news_mit(1, mehr_als), 1);
   for (int t = 2; t <= 8; ++t) EXPECT_EQ(news_mit(t, mehr_als), 0) << t;
-  // The best of the seven moves when his contract ends; the other six learn where.
+  // One of the seven wins the auction and moves when his contract ends, at
+  // his own offer (a manager's bid rises only by his clicks); the other six
+  // learn where.
   int neu = -1, gehalt = 0;
   ASSERT_TRUE(Richter_Spieler_Hat_Angebot(spnr, &neu, &gehalt));
-  EXPECT_EQ(neu, 8);
-  EXPECT_EQ(gehalt, gehalt_von(7));
-  for (int t = 2; t <= 7; ++t) EXPECT_EQ(news_mit(t, "ist leider abgelehnt worden. Der Mann wechselte"), 1) << t;
+  ASSERT_GE(neu, 2);
+  ASSERT_LE(neu, 8);
+  EXPECT_EQ(gehalt, gehalt_von(neu - 1));
+  for (int t = 2; t <= 8; ++t) {
+    if (t == neu) continue;
+    EXPECT_EQ(news_mit(t, "ist leider abgelehnt worden. Der Mann wechselte"), 1) << t;
+  }
   EXPECT_EQ(Teamspieler_Ist_Im_Team(kVerkaeufer, spnr), kVerkaeufer);
   EXPECT_EQ(Richter_Anzahl(RICHTER_ANGEBOT), 0);
 }

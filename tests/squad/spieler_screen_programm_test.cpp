@@ -198,6 +198,9 @@ bool schritt() {
       if (!lauf.eingereicht) {
         return false;
       }
+      // He takes part in the auction his offer leads to: its questions are
+      // answered yes.
+      Menue_Requester_Unterdrueckt = 1;
       klicken(573, 462);
       lauf.letzter_tag = Kalender_Get_Tag();
       skript::warten(100);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/auktion.h"
 #include "economy/richter.h"
 #include "host/cp1252.h"
 #include "menu/menue_requester.h"
@@ -64,6 +65,7 @@ class Vertrag : public KleineLiga {
   void SetUp() override {
     KleineLiga::SetUp();
     Richter_Init();
+    Auktion_Init();
     Manager_Neuer_Mitspieler(kManager, "Trainer");
     Manager_Neuer_Mitspieler(kZweiter, "Zweiter");
     Aktuelles_Team = kManager;
@@ -73,6 +75,7 @@ class Vertrag : public KleineLiga {
   void TearDown() override {
     Menue_Requester_Unterdrueckt = 0;
     Richter_Exit();
+    Auktion_Exit();
     KleineLiga::TearDown();
   }
   static void monate(int team, int spnr, int32_t m) {

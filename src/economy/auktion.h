@@ -1,0 +1,80 @@
+// The player auction: when several clubs want the same player, the arbiter
+// lets them bid against each other. Each bidder has a bar whose height is
+// what his offer is worth to the player and the owner; computer bidders raise
+// at random up to their willingness, human bidders by clicking their club's
+// arms (or pressing '1'..'7'), and the owner (or the player, or the computer
+// for him) marks the provisional winner, who wins when the time runs out.
+// With a human manager of this machine involved the auction is shown in its
+// window on the program's clock; otherwise it runs invisibly on simulated
+// time, 201 ms a pass.
+#pragma once
+
+#include <cstdint>
+
+struct Disk_Datei;
+struct Transfer_Angebot;
+
+constexpr int AUKTION_SLOTS = 7;
+constexpr int32_t AUKTION_DAUER_MS = 20000;
+constexpr int32_t AUKTION_TAKT_MS = 201;  // simulated time of one invisible pass
+
+void Auktion_Init();
+void Auktion_Exit();
+
+// Runs the auction for the player among `anzahl` (1..7) bidders, whose offers
+// are raised in place. `balken`: the arbiter's progress bar is open; the
+// window is drawn over it and leaves it to the arbiter. The index of the
+// winning bidder, or -1.
+int32_t Auktion_Durchfuehren(int32_t spnr, Transfer_Angebot* bieter, int32_t anzahl, bool balken);
+
+// A computer bidder's willingness for his means (0..400): 80..200, drawn.
+int32_t Auktion_Bereitschaft(int32_t mittel);
+// One raise of an offer: the fee parts by 2 %, the salary by 1 % (each plus
+// one thousand), each only while below 19,999 thousand.
+void Auktion_Erhoehen(Transfer_Angebot& angebot);
+
+// The first-auction hints travel in the save game.
+bool Auktion_Speichern(Disk_Datei* datei);
+bool Auktion_Laden(Disk_Datei* datei);
+bool Auktion_Gebote_Vorhanden();
+// Draws the auctioned player's panel in the shown auction's window.
+bool Auktion_Spieler_Zeichnen();
+
+// How the last auction went, for the season figures and the tests.
+struct Auktion_Verlauf {
+  int32_t durchgaenge = 0;       // passes of its loop
+  int32_t handelnd = 0;          // passes that acted
+  int32_t erhoehungen = 0;       // raises, by anyone
+  int32_t wahlen = 0;            // bars marked or unmarked
+  bool besitzer_klickt = false;  // the owner marked the winner himself
+  int32_t ms = 0;                // auction time at its end
+  bool gezeigt = false;
+  int32_t sieger = -1;
+};
+const Auktion_Verlauf& Auktion_Letzter_Verlauf();
+// Whether a shown auction runs now: its window is up.
+bool Auktion_Wird_Gezeigt();
+
+// The window of a shown auction. It lives above the auction's logic and is
+// set at start-up; without it (or when its pictures do not load) every
+// auction runs invisibly.
+struct Auktion_Fenster_Haken {
+  // Opens the window for the player; false when its graphics are missing.
+  bool (*oeffnen)(int32_t spnr) = nullptr;
+  void (*schliessen)() = nullptr;
+  // Draws the player's panel.
+  void (*spieler)(int32_t spnr) = nullptr;
+  // Draws the bars and the bidder rows: per slot the bidder's offer (null for
+  // an unused slot), the bar's value, its marked flag; the last raiser's
+  // slot, the remaining milliseconds and the bar scale.
+  void (*zeichnen)(const Transfer_Angebot* const* angebote, const int32_t* werte, const bool* markiert, int32_t letzter,
+                   int32_t rest_ms, int32_t unten, int32_t oben) = nullptr;
+  // The player's input since the last call: the slot (0..6) whose arms were
+  // clicked or whose digit was typed, -1 none; the slot whose bar was
+  // clicked, -1 none; whether the mouse button is held; whether the program
+  // is to quit.
+  void (*eingabe)(int32_t* arme, int32_t* balken, bool* taste, bool* ende) = nullptr;
+  // The program's millisecond clock.
+  int64_t (*uhr)() = nullptr;
+};
+extern Auktion_Fenster_Haken Auktion_Fenster;

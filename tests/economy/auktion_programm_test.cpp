@@ -1,0 +1,132 @@
+// An auction in the whole program, as a manager meets it: two computer clubs
+// bid for one of his players, the next day's arbiter opens the auction's
+// window, a bar is marked and that club buys the player when the time has run
+// out. The window is captured as auktion.png.
+#include "economy/auktion.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "economy/bank.h"
+#include "economy/richter.h"
+#include "host/skript.h"
+#include "menu/menue.h"
+#include "model/spieler.h"
+#include "model/spieler_bewertung.h"
+#include "model/team.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "season/kalender.h"
+#include "season/zeit.h"
+#include "support/programm.h"
+
+namespace {
+
+namespace skript = host::skript;
+
+struct Lauf {
+  int schritt = 0;
+  int team = -1;
+  int spnr = -1;
+  int kaeufer[2] = {-1, -1};
+  int32_t tag = -1;
+  bool gezeigt = false;
+  int neuer_verein = -1;
+  int sieger = -2;
+  Auktion_Verlauf verlauf;
+};
+Lauf lauf;
+
+// The two computer clubs with the most money.
+bool kaeufer_waehlen() {
+  std::vector<std::pair<int32_t, int>> reich;
+  for (int t = 0; t < Team_Anzahl(); ++t)
+    if (t != lauf.team && !Team_Hat_Manager(t) && !Team_Ist_Pseudo(t) && Team_Ist_Normal(t, 0))
+      reich.push_back({Bank_Kontostand(t, true, -1), t});
+  if (reich.size() < 2) return false;
+  std::sort(reich.rbegin(), reich.rend());
+  lauf.kaeufer[0] = reich[0].second;
+  lauf.kaeufer[1] = reich[1].second;
+  return reich[1].first > 100000;
+}
+
+// A player of the club whose position group has players to spare, and two
+// offers for him that the buyers' money covers.
+bool angebote_abgeben() {
+  int32_t kader[MAX_SPIELER_PRO_TEAM];
+  const int n = std::min(Teamspieler_Ins_Array(lauf.team, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+  for (int i = 0; i < n && lauf.spnr < 0; ++i) {
+    int32_t prozent = 0;
+    if (Richter_Get_Transfer_Artzahl(kader[i], &prozent, nullptr) && prozent == RICHTER_UEBER_MINIMUM)
+      lauf.spnr = kader[i];
+  }
+  if (lauf.spnr < 0 || !kaeufer_waehlen()) return false;
+  int32_t gehalt = 0, wert = 0;
+  Spieler_Marktwert_Berechnen(lauf.team, lauf.spnr, -1, -1, 24, &gehalt, &wert, 1);
+  for (int k = 0; k < 2; ++k) {
+    const int32_t kasse = Bank_Kontostand(lauf.kaeufer[k], true, -1) / 1000 - 10;
+    const int32_t abloese = std::max(std::min(wert * 2, kasse), 1);
+    if (!Richter_Angebot_Eintragen(lauf.kaeufer[k], lauf.team, lauf.spnr, abloese, 0, gehalt * 2 + 1, 36, 150))
+      return false;
+  }
+  // The player decides on the next day.
+  Spieler_Wert(SP_ANGEBOTSZAEHLER, lauf.spnr, 0, WERT_SCHREIBEN);
+  return true;
+}
+
+bool weiter() {
+  switch (lauf.schritt) {
+    case 0:
+      if (!testhilfe::am_zug()) break;
+      lauf.team = Menue_Screen.manager;
+      if (!angebote_abgeben()) return false;
+      lauf.tag = Kalender_Get_Tag();
+      Zeit_Set_Menue_Rueckkehr(RUECKKEHR_JEDEN_TAG);
+      testhilfe::klicken(580, 460);  // end of the turn
+      lauf.schritt = 1;
+      break;
+    case 1:
+      if (!Auktion_Wird_Gezeigt()) {
+        // No auction by the next turn: the run is over.
+        if (testhilfe::am_zug() && Kalender_Get_Tag() != lauf.tag) return false;
+        break;
+      }
+      lauf.gezeigt = true;
+      // The bars have risen for a while and a first bar is marked.
+      for (int i = 0; i < 60; ++i) skript::warten(50);
+      testhilfe::bild("auktion.png");
+      lauf.schritt = 2;
+      break;
+    case 2:
+      if (Auktion_Wird_Gezeigt() || !testhilfe::am_zug()) break;
+      lauf.verlauf = Auktion_Letzter_Verlauf();
+      lauf.sieger = lauf.verlauf.sieger;
+      lauf.neuer_verein = Team_Finde_Spieler(lauf.spnr, -1);
+      return false;
+    default: break;
+  }
+  return true;
+}
+
+TEST(AuktionProgramm, ABidForAManagersPlayerIsAuctionedInItsWindow) {
+  lauf = Lauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("auktion", &weiter, 200000);
+
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_GE(lauf.spnr, 0) << ergebnis.log;
+  ASSERT_TRUE(lauf.gezeigt) << ergebnis.log;
+  ASSERT_EQ(lauf.schritt, 2) << ergebnis.log;
+  // The manager's assistant looks after transfers in a new game, so the
+  // player chose among the bars; the marked one won and he went there.
+  EXPECT_FALSE(lauf.verlauf.besitzer_klickt);
+  EXPECT_GE(lauf.verlauf.wahlen, 1);
+  ASSERT_GE(lauf.sieger, 0);
+  EXPECT_LT(lauf.sieger, 2);
+  EXPECT_TRUE(lauf.neuer_verein == lauf.kaeufer[0] || lauf.neuer_verein == lauf.kaeufer[1]) << lauf.neuer_verein;
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The auction run invisibly among computer clubs: the bidders' willingness,
+// a raise, a lone bidder decided at the first look, the passes of simulated
+// time, a salary the player refuses, and a run that repeats from its seed.
+#include "economy/auktion.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "economy/richter.h"
+#include "heute.h"
+#include "model/spieler.h"
+#include "model/spieler_bewertung.h"
+#include "model/team.h"
+#include "model/teamspieler.h"
+#include "platform/temp.h"
+#include "platform/zufall.h"
+
+namespace {
+
+constexpr int kTeams = 12;  // ten clubs, the market and the youth team
+constexpr int kSpieler = 60;
+constexpr int kBesitzer = 0;
+constexpr int kSpnr = 1;
+
+class AuktionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Zufall_Set_Seed(4711);
+    Aktuelles_Team = -1;
+    Spieler_Daten* s = Spieler_Array_Anfordern(kSpieler);
+    for (int i = 0; i < kSpieler; ++i) {
+      std::snprintf(s[i].name, sizeof s[i].name, "Spieler%d", i);
+      std::snprintf(s[i].vorname, sizeof s[i].vorname, "Vn%d", i);
+      s[i].lieblingspos = 200;
+      s[i].status = SP_STATUS_NEU;
+      s[i].angebotszaehler = -1;
+      s[i].alter = 25;
+      for (int16_t& h : s[i].haupt) h = 500;
+    }
+    Spieler_Array_Setzen(s, kSpieler);
+    ASSERT_TRUE(Team_Tabelle_Anlegen(kTeams));
+    for (int t = 0; t < kTeams; ++t) {
+      const std::string name = t == kTeams - 2   ? "TRANSFERMARKT"
+                               : t == kTeams - 1 ? "JUGENDTEAM"
+                                                 : "Verein " + std::to_string(t);
+      Team_String(TEAM_NAME, t, name.c_str(), WERT_SCHREIBEN);
+      Team_Standardwerte_Setzen(t);
+    }
+    Team_Pseudo_Teams_Suchen();
+    Team_Modul_Reset();
+    testhilfe::heute_setzen(40);
+    ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(kSpnr, kBesitzer, 1, 10, 0, 24, -1, false));
+    Spieler_Marktwert_Berechnen(kBesitzer, kSpnr, -1, -1, 24, &normal_, nullptr, 1);
+    ASSERT_GT(normal_, 0);
+    Auktion_Init();
+  }
+
+  void TearDown() override {
+    Auktion_Exit();
+    testhilfe::heute_setzen(0);
+    Team_Freigeben(1);
+    Spieler_Freigeben();
+    Team_Modul_Reset();
+  }
+
+  // A contract offer of the club for the player at that share of his usual salary.
+  Transfer_Angebot angebot(int bieter, int32_t prozent, int32_t mittel = 100) const {
+    Transfer_Angebot a;
+    a.bieter = static_cast<int16_t>(bieter);
+    a.besitzer = kBesitzer;
+    a.spnr = kSpnr;
+    a.gehalt = static_cast<uint16_t>(normal_ * prozent / 100 + 1);
+    a.monate = 24;
+    a.mittel = mittel;
+    return a;
+  }
+
+  int32_t normal_ = 0;
+};
+
+TEST(AuktionBereitschaft, LiesBetween80And200ByTheMeans) {
+  struct Fall {
+    int32_t mittel, tief, hoch;
+  };
+  Zufall_Set_Seed(99);
+  for (const Fall f :
+       {Fall{0, 80, 80}, Fall{-20, 80, 80}, Fall{100, 100, 110}, Fall{400, 160, 200}, Fall{1000, 160, 200}}) {
+    int32_t kleinster = 1000, groesster = -1;
+    for (int i = 0; i < 500; ++i) {
+      const int32_t w = Auktion_Bereitschaft(f.mittel);
+      kleinster = std::min(kleinster, w);
+      groesster = std::max(groesster, w);
+    }
+    EXPECT_EQ(kleinster, f.tief) << f.mittel;
+    EXPECT_EQ(groesster, f.hoch) << f.mittel;
+  }
+}
+
+TEST(AuktionErhoehen, FeesRiseByTwoPercentAndTheSalaryByOneBelowTheLimit) {
+  struct Fall {
+    uint16_t abloese, leihe, gehalt;
+    uint16_t abloese_neu, leihe_neu, gehalt_neu;
+  };
+  for (const Fall f : {Fall{1000, 0, 500, 1021, 0, 506}, Fall{0, 300, 0, 0, 307, 0},
+                       Fall{19999, 19998, 19999, 19999, 20398, 19999}, Fall{1, 1, 1, 2, 2, 2}}) {
+    Transfer_Angebot a;
+    a.abloese = f.abloese;
+    a.leihgebuehr = f.leihe;
+    a.gehalt = f.gehalt;
+    Auktion_Erhoehen(a);
+    EXPECT_EQ(a.abloese, f.abloese_neu) << f.abloese;
+    EXPECT_EQ(a.leihgebuehr, f.leihe_neu) << f.leihe;
+    EXPECT_EQ(a.gehalt, f.gehalt_neu) << f.gehalt;
+  }
+}
+
+// The first look comes at the first acting pass past 6 % of the time (the
+// sixth pass of 201 ms); a lone bidder it marks has won.
+TEST_F(AuktionTest, ALoneBidderWinsAtTheFirstLook) {
+  Transfer_Angebot a = angebot(1, 300);
+  EXPECT_EQ(Auktion_Durchfuehren(kSpnr, &a, 1, false), 0);
+  const Auktion_Verlauf& v = Auktion_Letzter_Verlauf();
+  EXPECT_FALSE(v.gezeigt);
+  EXPECT_EQ(v.durchgaenge, 6);
+  EXPECT_EQ(v.ms, 6 * AUKTION_TAKT_MS);
+}
+
+// With several bidders only the time ends the auction: a hundred passes of
+// 201 ms, every one acting; someone is marked by then.
+TEST_F(AuktionTest, SeveralBiddersRunTheWholeTimeInPassesOf201Ms) {
+  std::vector<Transfer_Angebot> bieter = {angebot(1, 250, 400), angebot(2, 260, 400), angebot(3, 240, 0)};
+  const std::vector<Transfer_Angebot> vorher = bieter;
+  const int32_t sieger = Auktion_Durchfuehren(kSpnr, bieter.data(), 3, false);
+  const Auktion_Verlauf& v = Auktion_Letzter_Verlauf();
+  EXPECT_EQ(v.durchgaenge, 100);
+  EXPECT_EQ(v.handelnd, 100);
+  EXPECT_EQ(v.ms, 100 * AUKTION_TAKT_MS);
+  EXPECT_GE(sieger, 0);
+  EXPECT_LT(sieger, 3);
+  // Raises change the offers in place, never lower them.
+  int hoeher = 0;
+  for (std::size_t i = 0; i < bieter.size(); ++i) {
+    EXPECT_GE(bieter[i].gehalt, vorher[i].gehalt);
+    hoeher += bieter[i].gehalt > vorher[i].gehalt;
+  }
+  EXPECT_EQ(hoeher > 0, v.erhoehungen > 0);
+}
+
+// A salary far below his demand is worth nothing to the player: the bar is
+// never chosen, and the auction ends without a winner.
+TEST_F(AuktionTest, ASalaryThePlayerRefusesNeverWins) {
+  Transfer_Angebot a = angebot(1, 10, 0);
+  EXPECT_EQ(Auktion_Durchfuehren(kSpnr, &a, 1, false), -1);
+  EXPECT_EQ(Auktion_Letzter_Verlauf().durchgaenge, 100);
+}
+
+TEST_F(AuktionTest, AnAuctionRepeatsFromTheSameSeed) {
+  const std::vector<Transfer_Angebot> start = {angebot(1, 200, 300), angebot(2, 210, 50), angebot(4, 190, 200),
+                                               angebot(5, 205, 100)};
+  struct Ergebnis {
+    int32_t sieger, erhoehungen;
+    std::vector<uint16_t> gehaelter;
+  };
+  const auto laufen = [&] {
+    Zufall_Set_Seed(12345);
+    std::vector<Transfer_Angebot> b = start;
+    Ergebnis e{Auktion_Durchfuehren(kSpnr, b.data(), static_cast<int32_t>(b.size()), false), 0, {}};
+    e.erhoehungen = Auktion_Letzter_Verlauf().erhoehungen;
+    for (const Transfer_Angebot& a : b) e.gehaelter.push_back(a.gehalt);
+    return e;
+  };
+  const Ergebnis erstes = laufen(), zweites = laufen();
+  EXPECT_EQ(erstes.sieger, zweites.sieger);
+  EXPECT_EQ(erstes.erhoehungen, zweites.erhoehungen);
+  EXPECT_EQ(erstes.gehaelter, zweites.gehaelter);
+}
+
+TEST_F(AuktionTest, AnAuctionOfTheModuleOffHasNoWinner) {
+  Auktion_Exit();
+  Transfer_Angebot a = angebot(1, 300);
+  EXPECT_EQ(Auktion_Durchfuehren(kSpnr, &a, 1, false), -1);
+  EXPECT_EQ(Auktion_Letzter_Verlauf().durchgaenge, 0);
+}
+
+}  // namespace
