@@ -140,8 +140,8 @@ Font* passend(const char* text, int breite) {
   }
   return f;
 }
-void mittig(Bitmap* b, int y, Farbe_16 c, const std::string& text) {
-  if (Font* f = passend(text.c_str(), b->breite - 4))
+void mittig(Bitmap* b, int y, Farbe_16 c, const std::string& text, int rand = 2) {
+  if (Font* f = passend(text.c_str(), b->breite - 2 * rand))
     Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, y, static_cast<int>(c), b->breite / 2, text.c_str());
 }
 
@@ -150,6 +150,21 @@ Farbe_16 kGold() { return farbe(240, 200, 60); }
 Farbe_16 kGrau() { return farbe(110, 120, 150); }
 
 // --- Icons -----------------------------------------------------------------------------------------
+
+// The injury kinds as the legend writes them, broken over two lines.
+const char* const kVerletzungLegende[ASSI_VERLETZUNGSARTEN] = {
+    "Wehwehchen",
+    "         Virus-^lErkrankungen",
+    "Vergiftungen",
+    " Leichte^lWunden",
+    "Schwere^lWunden",
+    "Leichte^l Brüche"_w,
+    "Schwere^l  Brüche"_w,
+    "          Leichte^lMuskelprobleme",
+    "       Schwere^lMuskelschäden"_w,
+    "          Leichte^lBänderprobleme"_w,
+    "       Schwere^lBänderschäden"_w,
+};
 
 int seite_von(const Menue_Icon* icon) { return icon && icon->frei_3 ? PERSONAL_AERZTE : PERSONAL_ASSISTENTEN; }
 
@@ -165,7 +180,11 @@ void karte_refresh(Menue_Icon* icon, uint32_t) {
   const std::size_t leer = name.rfind(' ');
   mittig(b, 14, hat ? kBlass() : farbe(170, 180, 210), leer == std::string::npos ? "" : name.substr(0, leer));
   mittig(b, 28, hat ? kGold() : kBlass(), nachname(name.c_str()));
-  mittig(b, 46, hat ? kGold() : kGrau(), hat ? "engagiert" : "frei");
+  // A member's salary stands on his card; the rocker below shows his months.
+  const Assis_Stab st = stab_von(team, seite);
+  mittig(b, 46, hat ? kGold() : kGrau(),
+         hat ? zeile("%s / Jahr", geld(static_cast<int64_t>(Assis_Stab_Gehalt(st, slot)) * 1000, team).c_str())
+             : std::string("frei"));
 }
 
 void wippe_refresh(Menue_Icon* icon, uint32_t) {
@@ -196,7 +215,7 @@ void wippe_refresh(Menue_Icon* icon, uint32_t) {
     for (int d = 0; d <= 3; ++d)
       Bitmap_Rechteck_Fuellen(b, a == 0 ? x - 3 + d : x + 3 - d, y - d, 1, 2 * d + 1, kGold());
   }
-  if (f) mittig(b, 14, kBlass(), zeile("%d J. a %s", jahre, geld(preis, team).c_str()));
+  if (f) mittig(b, 14, kBlass(), zeile("%d J. a %s", jahre, geld(preis, team).c_str()), 14);
 }
 
 void wippe_klick(Menue_Icon* icon, uint32_t) {
@@ -228,9 +247,22 @@ void legende_refresh(Menue_Icon* icon, uint32_t) {
   const int wer = aerzte ? Assis_Finde_Arzt(team, nr) : Assis_Finde_Assistent(team, nr);
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 22, 58));
   rahmen(b, wer >= 0 ? farbe(120, 140, 200) : farbe(60, 70, 110), 1);
-  const int mitte_y = b->hoehe / 2;
-  mittig(b, mitte_y - 2, kBlass(), aerzte ? Assi_Verletzungsart_Text[nr] : Assi_Aufgabe_Text[nr]);
-  mittig(b, mitte_y + 11, wer >= 0 ? kGold() : kGrau(),
+  // The label in one or two lines, the member who covers it below.
+  const std::string text = aerzte ? kVerletzungLegende[nr] : Assi_Aufgabe_Text_Zweizeilig[nr];
+  const std::size_t bruch = text.find("^l");
+  const auto ohne_rand = [](std::string t) {
+    t.erase(0, t.find_first_not_of(' '));
+    return t;
+  };
+  const int zeilen_h = aerzte ? 10 : 12;
+  const int unten = b->hoehe - 4;
+  if (bruch == std::string::npos) {
+    mittig(b, unten - zeilen_h - 2, kBlass(), ohne_rand(text));
+  } else {
+    mittig(b, unten - 2 * zeilen_h - 2, kBlass(), ohne_rand(text.substr(0, bruch)));
+    mittig(b, unten - zeilen_h - 2, kBlass(), ohne_rand(text.substr(bruch + 2)));
+  }
+  mittig(b, unten, wer >= 0 ? kGold() : kGrau(),
          wer >= 0 ? nachname(name_von(aerzte ? PERSONAL_AERZTE : PERSONAL_ASSISTENTEN, wer)) : "(niemand)");
 }
 
@@ -276,7 +308,7 @@ std::vector<Menue_Icon>& icons() {
       v.push_back(l);
     }
     for (int a = 0; a < ASSI_VERLETZUNGSARTEN; ++a) {
-      Menue_Icon l = Menue_Icon_Tabelleneintrag(PERSONAL_ICON_VERLETZUNG + a, -1, 506, 46 + 34 * a, 88, 32, 2);
+      Menue_Icon l = Menue_Icon_Tabelleneintrag(PERSONAL_ICON_VERLETZUNG + a, -1, 504, 44 + 35 * a, 90, 34, 2);
       l.fuellung = 23;
       l.frei_1 = static_cast<uint16_t>(a);
       l.frei_3 = 1;
@@ -295,18 +327,10 @@ void karten_belegen(int team) {
   for (Menue_Icon* i = icons().data(); i->nummer != -1; ++i) {
     const bool karte = (i->nummer >= PERSONAL_ICON_ASSI_KARTE && i->nummer < PERSONAL_ICON_ASSI_WIPPE) ||
                        (i->nummer >= PERSONAL_ICON_ARZT_KARTE && i->nummer < PERSONAL_ICON_ARZT_WIPPE);
-    const bool wippe = (i->nummer >= PERSONAL_ICON_ASSI_WIPPE && i->nummer < PERSONAL_ICON_ARZT_KARTE) ||
-                       (i->nummer >= PERSONAL_ICON_ARZT_WIPPE && i->nummer < PERSONAL_ICON_AUFGABE);
     const bool hat = Assis_Stab_Eingestellt(stab_von(team, i->frei_3), i->frei_1);
     if (karte) {
       i->klick = hat ? nullptr : &karte_klick;
       i->kontext = hat ? &karte_kontext : nullptr;
-    }
-    if (wippe) {
-      if (hat)
-        i->status |= STATUS_GESPERRT;
-      else
-        i->status &= static_cast<uint16_t>(~STATUS_GESPERRT);
     }
   }
 }

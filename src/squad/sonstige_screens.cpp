@@ -31,7 +31,7 @@ std::vector<Menue_Icon>& knoepfe() {
     static const char* const kInfo[SEITEN_KNOEPFE] = {"Ihre Erfolge als Manager", "Ihr Personal (außer Spieler)"_w,
                                                       "Ihr Stadion", "Jugendarbeit"};
     for (int i = 0; i < SEITEN_KNOEPFE; ++i) {
-      Menue_Icon k = Menue_Icon_Tabelleneintrag(SONSTIGE_ICON_KARRIERE + i, BILD_SEITE + i, 603, 97 + 35 * i, 34, 34,
+      Menue_Icon k = Menue_Icon_Tabelleneintrag(SONSTIGE_ICON_KARRIERE + i, BILD_SEITE + i, 603, 180 + 35 * i, 34, 34,
                                                 2);
       k.klick = &Seiten_Auswahl_Requester;
       k.kontext = &Menue_Make_Lieblingsmenue_Kontextmenue;
@@ -52,7 +52,7 @@ bool Sonstige_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(SONSTIGE_I
 void Sonstige_Screen_Oeffnen() {
   if (!Sonstige_Screen_Offen()) {
     Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
-    Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 90, 640, 440);
+    Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 176, 640, 440);
     Menue_Screen_Icons_Hinzufuegen(knoepfe().data());
   }
   Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, MENUE_ICON_TEAMFELD_HEIM);
@@ -68,8 +68,14 @@ void Seiten_Auswahl_Requester(Menue_Icon* icon, uint32_t) {
   switch (nummer) {
     case SONSTIGE_ICON_PERSONAL: Personal_Screen_Bauen(icon, MENUE_OEFFNEN); break;
     // The career, stadium, youth and club-analysis pages come with their
-    // modules; until then the toolkit says so.
-    default: Menue_Noch_Nicht_Da(icon); break;
+    // modules; until then the frame stands with its buttons, and the toolkit
+    // says so.
+    default:
+      Sonstige_Screen_Oeffnen();
+      Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
+      Menue_Screen_Refresh(0, 0, -1, -1);
+      Menue_Noch_Nicht_Da(icon);
+      break;
   }
 }
 

@@ -596,7 +596,7 @@ void einheit_gesperrt_klick(Menue_Icon*, uint32_t) {
 std::vector<Menue_Icon>& leiste() {
   static std::vector<Menue_Icon> t = [] {
     std::vector<Menue_Icon> v;
-    Menue_Icon e = Menue_Icon_Tabelleneintrag(TRAINING_ICON_KNOPF, 4245, 603, 132, 34, 34, 2);
+    Menue_Icon e = Menue_Icon_Tabelleneintrag(TRAINING_ICON_KNOPF, 4245, 603, 238, 34, 34, 2);
     e.klick = &Training_Screen_Bauen;
     e.status = STATUS_GLUEHEN;
     e.info = "Training";
@@ -812,6 +812,7 @@ void Training_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   }
   if (Training_Screen_Offen()) return;
   Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 176, 640, 440);
   Menue_Screen_Icons_Hinzufuegen(leiste().data());
   if (Menue_Icon* e = Spieler_Einsetzen_Kader_Leiste()) Menue_Screen_Icons_Hinzufuegen(e);
   // The fixed part; balls, gloves, markers and rows follow the plan.
