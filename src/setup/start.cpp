@@ -98,6 +98,8 @@
 #include "squad/option.h"
 #include "squad/runde_abschluss.h"
 #include "squad/spieler_einsetzen.h"
+#include "squad/sonstige_screens.h"
+#include "squad/training_screen.h"
 
 char Befehlszeilen_Spielstand[BEFEHLSZEILE_LAENGE] = "";
 const char* const PRODUKT_SCHLUESSEL = "Veltra_Vororaza_Manager";
@@ -332,7 +334,7 @@ void Module_Verdrahten() {
   //    registers the bank screens' icon tables again
   Disk_Sektion_Registrieren(16, &Menue_Spielstand_Speichern, &Menue_Spielstand_Laden);
   Disk_Sektion_Registrieren(17, &Richter_Speichern, &Richter_Laden);
-  // 18 Sonstige_Screens_Speichern / Sonstige_Screens_Laden: the administration pages
+  Disk_Sektion_Registrieren(18, &Sonstige_Screens_Speichern, &Sonstige_Screens_Laden);
   Disk_Sektion_Registrieren(19, &Stadion_Speichern, &Stadion_Laden);
   Disk_Sektion_Registrieren(20, &News_Speichern, &News_Laden);
   // 21 Trainingslager_Speichern / Trainingslager_Laden: the training camps
@@ -564,6 +566,10 @@ zum_startbildschirm:
     Menue_Initialisiert = 1;
     // The line-up screen behind the frame's team tab.
     Spieler_Einsetzen_Init();
+    // The training screen beside it on the squad strip, and the administration
+    // pages behind their tab.
+    Training_Screen_Init();
+    Sonstige_Screens_Init();
     // The league table behind the frame's league tab; it shows the manager's
     // next match when his turn starts.
     Ligen_Tabelle_Init();

@@ -37,6 +37,7 @@
 #include "squad/spieler_einsetzen_taktik.h"
 #include "squad/spieler_hilfetext.h"
 #include "squad/spieler_kontext.h"
+#include "squad/training_screen.h"
 
 namespace {
 
@@ -1916,9 +1917,9 @@ void Spieler_Einsetzen_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   if (!team_gueltig(team)) return;
   if (!(flags & MENUE_OEFFNEN)) {
     // The squad strip's button: registered as the sub-menu, then opened.
-    const int gewaehlt =
-        Menue_Untermenue_Registrieren(icon ? icon->nummer : KADER_ICON_EINSETZEN, 0x20000000, MENUE_ICON_SYSTEMTAB_ERSTER, 1,
-                                      KADER_ICON_EINSETZEN);
+    const int gewaehlt = Menue_Untermenue_Registrieren(icon ? icon->nummer : KADER_ICON_EINSETZEN, 0x20000000,
+                                                       MENUE_ICON_SYSTEMTAB_ERSTER, 2, TRAINING_ICON_KNOPF,
+                                                       KADER_ICON_EINSETZEN);
     if (gewaehlt < 0 && Spieler_Einsetzen_Offen()) return;
   }
   if (Spieler_Einsetzen_Offen() && z.team == team) return;
@@ -1927,7 +1928,9 @@ void Spieler_Einsetzen_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   z.offen = true;
   // The screen's area is cleared; the frame around it stays.
   Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 176, 640, 440);
   Menue_Screen_Icons_Hinzufuegen(kader_leiste().data());
+  Menue_Screen_Icons_Hinzufuegen(Training_Screen_Leiste());
   z.rasen = Bitmap_Befreien(z.rasen);
   Menue_Screen.bitmap[EINSETZEN_ICON_SPIELFELD] = Bitmap_Befreien(Menue_Screen.bitmap[EINSETZEN_ICON_SPIELFELD]);
   haupt()[0].status &= static_cast<uint16_t>(~STATUS_AUS);
@@ -1952,6 +1955,8 @@ void Spieler_Einsetzen_Team_Tab_Klick(Menue_Icon* icon, uint32_t) {
   if (Menue_Icon* e = Menue_Icon_In_Tabelle_Suchen(KADER_ICON_EINSETZEN, kader_leiste().data()))
     Spieler_Einsetzen_Screen_Bauen(e, 0);
 }
+
+Menue_Icon* Spieler_Einsetzen_Kader_Leiste() { return kader_leiste().data(); }
 
 void Spieler_Einsetzen_Init() {
   Menue_Icon_Tabelle_Registrieren(kader_leiste().data());

@@ -125,6 +125,8 @@ int Spieler_Einsetzen_Anzahl(int team, uint32_t flag);
 void Spieler_Einsetzen_Screen_Bauen(Menue_Icon* icon, uint32_t flags);
 // The frame's team tab: the squad strip and the line-up screen.
 void Spieler_Einsetzen_Team_Tab_Klick(Menue_Icon* icon, uint32_t flags);
+// The squad strip's line-up button, as a table for the strip's other screens.
+Menue_Icon* Spieler_Einsetzen_Kader_Leiste();
 // Registers the squad strip's table and binds the frame's team tab.
 void Spieler_Einsetzen_Init();
 void Spieler_Einsetzen_Exit();

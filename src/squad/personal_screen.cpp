@@ -1,0 +1,599 @@
+#include "squad/personal_screen.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "economy/bank.h"
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
+#include "host/cp1252.h"
+#include "menu/menue.h"
+#include "menu/menue_dienste.h"
+#include "menu/menue_kontextmenue.h"
+#include "menu/menue_requester.h"
+#include "menu/menue_zeichnen.h"
+#include "model/assi_anfrage.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
+#include "platform/debug.h"
+#include "platform/temp.h"
+#include "season/wettbewerb_abfragen.h"
+#include "squad/assi_aufstellung.h"
+#include "squad/assi_suche.h"
+#include "squad/assi_taktik.h"
+#include "squad/assis.h"
+#include "squad/sonstige_screens.h"
+#include "squad/spieler_einsetzen.h"
+#include "squad/spieler_einsetzen_taktik.h"
+#include "squad/training_screen.h"
+
+namespace {
+
+constexpr int MAX_EINGESTELLT = 4;
+constexpr int AUFGABE_VORSCHLAGEN = 6;  // the assistants' menu item "Aufstellung vorschlagen"
+// Price factor of a contract by its length in years, in percent.
+constexpr int32_t kFaktor[5] = {0, 115, 105, 93, 80};
+constexpr const char* kInfoWippe = "Gewünschte Vertragsdauer (in Jahren) einstellen"_w;
+
+// Rows of the cards (the frame's tab bar lies below the page, so the rows
+// stand closer than four card heights apart), their columns per half.
+constexpr int kZeileY[4] = {46, 144, 242, 340};
+constexpr int KARTE_B = 80, KARTE_H = 56;
+constexpr int WIPPE_B = 95, WIPPE_H = 20, WIPPE_DY = 58;
+constexpr int kKarteX[2][2] = {{18, 118}, {316, 416}};
+
+struct Seite {
+  uint16_t jahre[2][ASSI_PLAETZE] = {{1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1}};
+  uint16_t angebot[2][ASSI_PLAETZE] = {};
+};
+Seite s;
+
+// The rockers' working values.
+int32_t wippen_jahre[2][ASSI_PLAETZE] = {{1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1}};
+Menue_Icon_Wert wippen_werte[2][ASSI_PLAETZE];
+
+std::string zeile(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string zeile(const char* format, ...) {
+  char puffer[1024];
+  va_list a;
+  va_start(a, format);
+  std::vsnprintf(puffer, sizeof puffer, format, a);
+  va_end(a);
+  return puffer;
+}
+
+bool team_gueltig(int team) { return team >= 0 && team < Team_Anzahl(); }
+int aktuelles_team() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
+Assis_Stab stab_von(int team, int seite) {
+  return seite == PERSONAL_ASSISTENTEN ? Assis_Assistenten(team) : Assis_Aerzte(team);
+}
+int haken_anzahl(int seite) { return seite == PERSONAL_ASSISTENTEN ? ASSI_AUFGABEN : ASSI_VERLETZUNGSARTEN; }
+const char* name_von(int seite, int slot) {
+  if (seite == PERSONAL_ASSISTENTEN) {
+    const Assistenten_Profil* p = Assis_Assistent_Profil(slot);
+    return p ? p->name : "";
+  }
+  const Arzt_Profil* p = Assis_Arzt_Profil(slot);
+  return p ? p->name : "";
+}
+const char* info_von(int seite, int slot) {
+  if (seite == PERSONAL_ASSISTENTEN) {
+    const Assistenten_Profil* p = Assis_Assistent_Profil(slot);
+    return p ? p->info : "";
+  }
+  const Arzt_Profil* p = Assis_Arzt_Profil(slot);
+  return p ? p->info : "";
+}
+int32_t katalog_gehalt(int seite, int slot) {
+  if (seite == PERSONAL_ASSISTENTEN) {
+    const Assistenten_Profil* p = Assis_Assistent_Profil(slot);
+    return p ? p->gehalt : 0;
+  }
+  const Arzt_Profil* p = Assis_Arzt_Profil(slot);
+  return p ? p->gehalt : 0;
+}
+// The surname: the name's last word.
+std::string nachname(const char* name) {
+  const std::string n = name ? name : "";
+  const std::size_t leer = n.rfind(' ');
+  return leer == std::string::npos ? n : n.substr(leer + 1);
+}
+std::string geld(int64_t betrag, int team) { return Geld_String(static_cast<Betrag>(betrag), team, -1, 0); }
+
+int eingestellt_anzahl(const Assis_Stab& st) {
+  int n = 0;
+  for (int slot = 0; slot < ASSI_PLAETZE; ++slot) n += Assis_Stab_Eingestellt(st, slot) ? 1 : 0;
+  return n;
+}
+
+void meldung(int team, const std::string& text) {
+  Menue_Requester(REQUESTER_MELDUNG, team, text.c_str(), nullptr, nullptr, 0);
+}
+
+void refresh(int nummer) {
+  if (Menue_Screen_Icon_Ist_Vorhanden(nummer)) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer);
+}
+void zeigen() { Menue_Screen_Refresh(0, 0, -1, -1); }
+
+Farbe_16 farbe(int r, int g, int b) {
+  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
+}
+void rahmen(Bitmap* b, Farbe_16 c, int dicke) {
+  for (int d = 0; d < dicke; ++d) {
+    Bitmap_Rechteck_Fuellen(b, d, d, b->breite - 2 * d, 1, c);
+    Bitmap_Rechteck_Fuellen(b, d, b->hoehe - 1 - d, b->breite - 2 * d, 1, c);
+    Bitmap_Rechteck_Fuellen(b, d, d, 1, b->hoehe - 2 * d, c);
+    Bitmap_Rechteck_Fuellen(b, b->breite - 1 - d, d, 1, b->hoehe - 2 * d, c);
+  }
+}
+// The largest of the small fonts in which the text fits the width.
+Font* passend(const char* text, int breite) {
+  Font* f = nullptr;
+  for (int slot : {2, 3, 4, 9}) {
+    f = Font_Get(slot);
+    if (f && Text_Breite(f, text) <= breite) return f;
+  }
+  return f;
+}
+void mittig(Bitmap* b, int y, Farbe_16 c, const std::string& text, int rand = 2) {
+  if (Font* f = passend(text.c_str(), b->breite - 2 * rand))
+    Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, y, static_cast<int>(c), b->breite / 2, text.c_str());
+}
+
+Farbe_16 kBlass() { return farbe(220, 226, 240); }
+Farbe_16 kGold() { return farbe(240, 200, 60); }
+Farbe_16 kGrau() { return farbe(110, 120, 150); }
+
+// --- Icons -----------------------------------------------------------------------------------------
+
+// The injury kinds as the legend writes them, broken over two lines.
+const char* const kVerletzungLegende[ASSI_VERLETZUNGSARTEN] = {
+    "Wehwehchen",
+    "         Virus-^lErkrankungen",
+    "Vergiftungen",
+    " Leichte^lWunden",
+    "Schwere^lWunden",
+    "Leichte^l Brüche"_w,
+    "Schwere^l  Brüche"_w,
+    "          Leichte^lMuskelprobleme",
+    "       Schwere^lMuskelschäden"_w,
+    "          Leichte^lBänderprobleme"_w,
+    "       Schwere^lBänderschäden"_w,
+};
+
+int seite_von(const Menue_Icon* icon) { return icon && icon->frei_3 ? PERSONAL_AERZTE : PERSONAL_ASSISTENTEN; }
+
+void karte_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int seite = seite_von(icon), slot = icon->frei_1;
+  const int team = aktuelles_team();
+  const bool hat = Assis_Stab_Eingestellt(stab_von(team, seite), slot);
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, hat ? farbe(34, 52, 124) : farbe(22, 32, 78));
+  rahmen(b, hat ? kGold() : farbe(120, 140, 200), hat ? 2 : 1);
+  const std::string name = name_von(seite, slot);
+  const std::size_t leer = name.rfind(' ');
+  mittig(b, 14, hat ? kBlass() : farbe(170, 180, 210), leer == std::string::npos ? "" : name.substr(0, leer));
+  mittig(b, 28, hat ? kGold() : kBlass(), nachname(name.c_str()));
+  // A member's salary stands on his card; the rocker below shows his months.
+  const Assis_Stab st = stab_von(team, seite);
+  mittig(b, 46, hat ? kGold() : kGrau(),
+         hat ? zeile("%s / Jahr", geld(static_cast<int64_t>(Assis_Stab_Gehalt(st, slot)) * 1000, team).c_str())
+             : std::string("frei"));
+}
+
+void wippe_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int seite = seite_von(icon), slot = icon->frei_1;
+  const int team = aktuelles_team();
+  const Assis_Stab st = stab_von(team, seite);
+  const bool hat = Assis_Stab_Eingestellt(st, slot);
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(16, 24, 64));
+  rahmen(b, farbe(120, 140, 200), 1);
+  Font* f = Font_Get(2);
+  if (hat) {
+    // Months left and the salary, shown by turns: the months on top of the salary.
+    const std::string oben = zeile("Vertrag: %d M.", Assis_Stab_Monate(st, slot));
+    const std::string unten = zeile("%s / Jahr",
+                                    geld(static_cast<int64_t>(Assis_Stab_Gehalt(st, slot)) * 1000, team).c_str());
+    mittig(b, 9, kBlass(), oben);
+    mittig(b, 18, kGold(), unten);
+    return;
+  }
+  const int jahre = std::clamp(wippen_jahre[seite][slot], 1, 4);
+  s.jahre[seite][slot] = static_cast<uint16_t>(jahre);
+  const int64_t preis = Personal_Preis(team, seite, slot, jahre);
+  s.angebot[seite][slot] = static_cast<uint16_t>(std::clamp<int64_t>(preis / 1000, 0, 0xFFFF));
+  for (int a = 0; a < 2; ++a) {
+    const int x = a == 0 ? 6 : b->breite - 7, y = b->hoehe / 2;
+    for (int d = 0; d <= 3; ++d)
+      Bitmap_Rechteck_Fuellen(b, a == 0 ? x - 3 + d : x + 3 - d, y - d, 1, 2 * d + 1, kGold());
+  }
+  if (f) mittig(b, 14, kBlass(), zeile("%d J. a %s", jahre, geld(preis, team).c_str()), 14);
+}
+
+void wippe_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  refresh(icon->nummer);
+  zeigen();
+}
+
+void karte_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const int team = aktuelles_team();
+  const bool neu = seite_von(icon) == PERSONAL_ASSISTENTEN ? Assi_Anheuern(team, icon->frei_1)
+                                                           : Arzt_Anheuern(team, icon->frei_1);
+  if (neu) Personal_Screen_Bauen(nullptr, MENUE_OEFFNEN | 1);
+}
+
+Menue_Kontextmenue* karte_kontext(Menue_Icon* icon) {
+  return seite_von(icon) == PERSONAL_ASSISTENTEN ? Assi_Aufgaben_Menue(icon) : Arzt_Aufgaben_Menue(icon);
+}
+
+const char* karte_hilfe(Menue_Icon* icon) { return icon ? info_von(seite_von(icon), icon->frei_1) : ""; }
+
+void legende_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int team = aktuelles_team();
+  const bool aerzte = icon->frei_3 != 0;
+  const int nr = icon->frei_1;
+  const int wer = aerzte ? Assis_Finde_Arzt(team, nr) : Assis_Finde_Assistent(team, nr);
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 22, 58));
+  rahmen(b, wer >= 0 ? farbe(120, 140, 200) : farbe(60, 70, 110), 1);
+  // The label in one or two lines, the member who covers it below.
+  const std::string text = aerzte ? kVerletzungLegende[nr] : Assi_Aufgabe_Text_Zweizeilig[nr];
+  const std::size_t bruch = text.find("^l");
+  const auto ohne_rand = [](std::string t) {
+    t.erase(0, t.find_first_not_of(' '));
+    return t;
+  };
+  const int zeilen_h = aerzte ? 10 : 12;
+  const int unten = b->hoehe - 4;
+  if (bruch == std::string::npos) {
+    mittig(b, unten - zeilen_h - 2, kBlass(), ohne_rand(text));
+  } else {
+    mittig(b, unten - 2 * zeilen_h - 2, kBlass(), ohne_rand(text.substr(0, bruch)));
+    mittig(b, unten - zeilen_h - 2, kBlass(), ohne_rand(text.substr(bruch + 2)));
+  }
+  mittig(b, unten, wer >= 0 ? kGold() : kGrau(),
+         wer >= 0 ? nachname(name_von(aerzte ? PERSONAL_AERZTE : PERSONAL_ASSISTENTEN, wer)) : "(niemand)");
+}
+
+std::vector<Menue_Icon>& icons() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    for (int seite = 0; seite < 2; ++seite) {
+      const int karte0 = seite == PERSONAL_ASSISTENTEN ? PERSONAL_ICON_ASSI_KARTE : PERSONAL_ICON_ARZT_KARTE;
+      const int wippe0 = seite == PERSONAL_ASSISTENTEN ? PERSONAL_ICON_ASSI_WIPPE : PERSONAL_ICON_ARZT_WIPPE;
+      for (int slot = 0; slot < ASSI_PLAETZE; ++slot) {
+        const int x = kKarteX[seite][slot % 2], y = kZeileY[slot / 2];
+        Menue_Icon k = Menue_Icon_Tabelleneintrag(karte0 + slot, -1, x, y, KARTE_B, KARTE_H, 2);
+        k.fuellung = 23;
+        k.frei_1 = static_cast<uint16_t>(slot);
+        k.frei_3 = static_cast<uint16_t>(seite);
+        k.refresh_prozedur = &karte_refresh;
+        k.hilfe = &karte_hilfe;
+        v.push_back(k);
+        Menue_Icon w = Menue_Icon_Tabelleneintrag(wippe0 + slot, -1, x - (WIPPE_B - KARTE_B) / 2, y + WIPPE_DY, WIPPE_B,
+                                                  WIPPE_H, 2);
+        w.flags |= ICON_WERT | ICON_WIPPE_WEITER;
+        w.fuellung = 23;
+        w.frei_1 = static_cast<uint16_t>(slot);
+        w.frei_3 = static_cast<uint16_t>(seite);
+        w.refresh_prozedur = &wippe_refresh;
+        w.klick = &wippe_klick;
+        w.info = kInfoWippe;
+        Menue_Icon_Wert& d = wippen_werte[seite][slot];
+        const int16_t px[6] = {3, 6, 9, 86, 89, 92};
+        for (int a = 0; a < 6; ++a) d.pfeil_x[a] = px[a], d.pfeil_y[a] = WIPPE_H / 2;
+        d.ziel_i32 = &wippen_jahre[seite][slot];
+        d.minimum = 1, d.maximum = 4, d.schritt = 1;
+        w.daten = &d;
+        v.push_back(w);
+      }
+    }
+    for (int a = 0; a < ASSI_AUFGABEN; ++a) {
+      Menue_Icon l = Menue_Icon_Tabelleneintrag(PERSONAL_ICON_AUFGABE + a, -1, 210, 46 + 62 * a, 94, 56, 2);
+      l.fuellung = 23;
+      l.frei_1 = static_cast<uint16_t>(a);
+      l.refresh_prozedur = &legende_refresh;
+      l.info = Assi_Aufgabe_Text[a];
+      v.push_back(l);
+    }
+    for (int a = 0; a < ASSI_VERLETZUNGSARTEN; ++a) {
+      Menue_Icon l = Menue_Icon_Tabelleneintrag(PERSONAL_ICON_VERLETZUNG + a, -1, 504, 44 + 35 * a, 90, 34, 2);
+      l.fuellung = 23;
+      l.frei_1 = static_cast<uint16_t>(a);
+      l.frei_3 = 1;
+      l.refresh_prozedur = &legende_refresh;
+      l.info = Assi_Verletzungsart_Text[a];
+      v.push_back(l);
+    }
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
+// Cards of hired members give their tasks by context menu, the others hire on a click.
+void karten_belegen(int team) {
+  for (Menue_Icon* i = icons().data(); i->nummer != -1; ++i) {
+    const bool karte = (i->nummer >= PERSONAL_ICON_ASSI_KARTE && i->nummer < PERSONAL_ICON_ASSI_WIPPE) ||
+                       (i->nummer >= PERSONAL_ICON_ARZT_KARTE && i->nummer < PERSONAL_ICON_ARZT_WIPPE);
+    const bool hat = Assis_Stab_Eingestellt(stab_von(team, i->frei_3), i->frei_1);
+    if (karte) {
+      i->klick = hat ? nullptr : &karte_klick;
+      i->kontext = hat ? &karte_kontext : nullptr;
+    }
+  }
+}
+
+// --- Menus ---------------------------------------------------------------------------------------
+
+Menue_Kontextmenue menue;
+std::string menue_titel;
+std::string menue_texte[KONTEXT_EINTRAEGE];
+
+uint8_t assi_call(int eintrag, int32_t, int32_t slot, int32_t team) {
+  Assi_Aufgabe_Umschalten(team, eintrag, slot);
+  return 1;
+}
+uint8_t arzt_call(int eintrag, int32_t, int32_t slot, int32_t team) {
+  Arzt_Aufgabe_Umschalten(team, eintrag, slot);
+  return 1;
+}
+
+Menue_Kontextmenue* aufgaben_menue(Menue_Icon* karte, int seite) {
+  if (karte == nullptr) return nullptr;
+  const int team = aktuelles_team();
+  const int slot = karte->frei_1;
+  const Assis_Stab st = stab_von(team, seite);
+  if (!Assis_Stab_Eingestellt(st, slot)) return nullptr;
+  menue_titel = zeile("Aufgaben von %s:", name_von(seite, slot));
+  Menue_Init_Kontextmenue(&menue, menue_titel.c_str(), 0, EINTRAG_AN | EINTRAG_HAKEN,
+                          seite == PERSONAL_ASSISTENTEN ? &assi_call : &arzt_call);
+  const int n = haken_anzahl(seite);
+  for (int a = 0; a < n; ++a) {
+    const char* text = seite == PERSONAL_ASSISTENTEN ? Assi_Aufgabe_Text[a] : Assi_Verletzungsart_Text[a];
+    const int wer = seite == PERSONAL_ASSISTENTEN ? Assis_Finde_Assistent(team, a) : Assis_Finde_Arzt(team, a);
+    menue_texte[a] = wer >= 0 && wer != slot ? zeile("%s (aktuell: %s)", text, name_von(seite, wer)) : text;
+    menue.text[a] = menue_texte[a].c_str();
+    if (Assis_Stab_Haken(st, slot, a)) menue.status[a] |= EINTRAG_MARKIERT;
+    menue.index_1[a] = slot;
+    menue.index_2[a] = team;
+  }
+  if (seite == PERSONAL_ASSISTENTEN) {
+    menue.status[n - 1] |= EINTRAG_TRENNER;
+    menue.text[n] = "Aufstellung vorschlagen";
+    menue.status[n] = Assis_Stab_Haken(st, slot, ASSI_AUFSTELLUNG) ? 0 : EINTRAG_AN;
+    menue.index_1[n] = slot;
+    menue.index_2[n] = team;
+  }
+  return &menue;
+}
+
+void nach_aufgabe(int team) {
+  karten_belegen(team);
+  Personal_Legende_Zeichnen(PERSONAL_ASSISTENTEN);
+  if (Spieler_Einsetzen_Offen()) {
+    Spieler_Einsetzen_Taktik_Sperren(team);
+    Spieler_Einsetzen_Neu_Aufbauen();
+  }
+  Training_Screen_Neu();
+  zeigen();
+}
+
+// The line-up screen's assistant run for the club's group in use.
+void aufstellung_lassen(int team) {
+  Assi_Mannschaftsaufstellung(team, Menue_Screen.gegner, ASSI_ANFRAGE_AUFSTELLUNG,
+                              Spieler_Einsetzen_Modus_Abfrage(team), 50, -1, 1);
+}
+
+}  // namespace
+
+int64_t Personal_Preis(int team, int seite, int slot, int jahre) {
+  const int64_t gehalt = katalog_gehalt(seite, slot);
+  return gehalt * kFaktor[std::clamp(jahre, 1, 4)] / 100 * 1000 * Wettbewerb_Liga_Stufe(team) / 100;
+}
+
+uint16_t Personal_Wunschjahre(int seite, int slot) {
+  return seite >= 0 && seite < 2 && slot >= 0 && slot < ASSI_PLAETZE ? s.jahre[seite][slot] : 1;
+}
+void Personal_Wunschjahre_Setzen(int seite, int slot, uint16_t jahre) {
+  if (seite < 0 || seite > 1 || slot < 0 || slot >= ASSI_PLAETZE) return;
+  const uint16_t j = static_cast<uint16_t>(std::clamp<int>(jahre, 1, 4));
+  s.jahre[seite][slot] = j;
+  wippen_jahre[seite][slot] = j;
+}
+uint16_t Personal_Angebot(int seite, int slot) {
+  return seite >= 0 && seite < 2 && slot >= 0 && slot < ASSI_PLAETZE ? s.angebot[seite][slot] : 0;
+}
+void Personal_Angebot_Setzen(int seite, int slot, uint16_t tausend) {
+  if (seite >= 0 && seite < 2 && slot >= 0 && slot < ASSI_PLAETZE) s.angebot[seite][slot] = tausend;
+}
+
+namespace {
+
+bool anheuern(int team, int seite, int slot) {
+  const Assis_Stab st = stab_von(team, seite);
+  if (st.block == nullptr || slot < 0 || slot >= ASSI_PLAETZE || Assis_Stab_Eingestellt(st, slot)) return false;
+  if (eingestellt_anzahl(st) >= MAX_EINGESTELLT) {
+    meldung(team, seite == PERSONAL_ASSISTENTEN
+                      ? "Mehr als 4 Assistenten dürfen Sie nicht anheuern (das wäre auch rausgeworfenes Geld...) !"_w
+                      : "Mehr als 4 Ärzte dürfen Sie nicht anheuern (das wäre auch rausgeworfenes Geld...) !"_w);
+    return false;
+  }
+  const int jahre = std::clamp<int>(s.jahre[seite][slot], 1, 4);
+  const int64_t preis = Personal_Preis(team, seite, slot, jahre);
+  const int32_t tausend = static_cast<int32_t>(std::clamp<int64_t>(preis / 1000, 0, 0xFFFF));
+  s.angebot[seite][slot] = static_cast<uint16_t>(tausend);
+  const std::string frage = zeile(
+      "Möchten Sie wirklich %s zum Preis von %s pro Jahr für die Dauer von %d %s anheuern ? (er behält sich "
+      "vor, im Falle des Ab-/Aufstiegs sein Gehalt entsprechend anzupassen...)"_w,
+      name_von(seite, slot), geld(static_cast<int64_t>(tausend) * 1000, team).c_str(), jahre,
+      jahre == 1 ? "Jahr" : "Jahren");
+  if (Menue_Requester(REQUESTER_FRAGE, team, frage.c_str(), nullptr, nullptr, 0) != 1) return false;
+  meldung(team, zeile("%s ist engagiert !", name_von(seite, slot)));
+
+  int hoechster = -1;
+  for (int k = 0; k < ASSI_PLAETZE; ++k)
+    if (Assis_Stab_Eingestellt(st, k)) hoechster = k;
+  Assis_Stab_Setzen(st, slot, true, jahre * 12, tausend);
+  const int n = haken_anzahl(seite);
+  for (int a = 0; a < n; ++a) Assis_Stab_Haken_Setzen(st, slot, a, false);
+  if (seite == PERSONAL_ASSISTENTEN) {
+    if (hoechster < 0) {
+      for (int a = 0; a < n; ++a) Assis_Stab_Haken_Setzen(st, slot, a, true);
+    } else if (slot > hoechster) {
+      // The abler newcomer takes over the tasks of the best one so far; the
+      // others hand in theirs.
+      for (int a = 0; a < n; ++a) Assis_Stab_Haken_Setzen(st, slot, a, Assis_Stab_Haken(st, hoechster, a));
+      for (int k = 0; k < ASSI_PLAETZE; ++k)
+        if (k != slot)
+          for (int a = 0; a < n; ++a) Assis_Stab_Haken_Setzen(st, k, a, false);
+    }
+  } else if (hoechster < slot) {
+    for (int k = 0; k < ASSI_PLAETZE; ++k)
+      for (int a = 0; a < n; ++a) Assis_Stab_Haken_Setzen(st, k, a, k == slot);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Assi_Anheuern(int team, int slot) { return anheuern(team, PERSONAL_ASSISTENTEN, slot); }
+bool Arzt_Anheuern(int team, int slot) { return anheuern(team, PERSONAL_AERZTE, slot); }
+
+Menue_Kontextmenue* Assi_Aufgaben_Menue(Menue_Icon* karte) { return aufgaben_menue(karte, PERSONAL_ASSISTENTEN); }
+Menue_Kontextmenue* Arzt_Aufgaben_Menue(Menue_Icon* karte) { return aufgaben_menue(karte, PERSONAL_AERZTE); }
+
+void Assi_Aufgabe_Umschalten(int team, int aufgabe, int slot) {
+  const Assis_Stab st = Assis_Assistenten(team);
+  if (!team_gueltig(team) || !Assis_Stab_Eingestellt(st, slot) || aufgabe < 0 || aufgabe > AUFGABE_VORSCHLAGEN) return;
+  if (aufgabe == AUFGABE_VORSCHLAGEN) {
+    // A proposal: he sets the line-up once and leaves the task to the manager again.
+    Assis_Stab_Haken_Setzen(st, slot, ASSI_AUFSTELLUNG, true);
+    aufstellung_lassen(team);
+    Assis_Stab_Haken_Setzen(st, slot, ASSI_AUFSTELLUNG, false);
+    nach_aufgabe(team);
+    return;
+  }
+  const bool an = !Assis_Stab_Haken(st, slot, aufgabe);
+  Assis_Stab_Haken_Setzen(st, slot, aufgabe, an);
+  if (an)
+    for (int k = 0; k < ASSI_PLAETZE; ++k)
+      if (k != slot) Assis_Stab_Haken_Setzen(st, k, aufgabe, false);
+  const char* name = name_von(PERSONAL_ASSISTENTEN, slot);
+  switch (aufgabe) {
+    case ASSI_AUFSTELLUNG:
+      meldung(team, an ? zeile("Ihr Assistent %s kümmert sich ab sofort um Spielerauswahl und /-aufstellung Ihrer "
+                               "Mannschaft. Während des Live-Spiels können Sie manuell eingreifen, wenn Sie "
+                               "möchten..."_w,
+                               name)
+                       : "Der VELTRA-Rirudozidizidur wünscht Ihnen eine glückliche Hand bei der Auswahl der Spieler "
+                         "Ihrer Mannschaft."_w);
+      if (an) aufstellung_lassen(team);
+      break;
+    case ASSI_TAKTIK:
+      if (an) {
+        Assis_Setze_Basis_Taktik(team);
+        Assis_Setze_Spiel_Taktik(team, Menue_Screen.gegner, Menue_Screen.auswaerts, -1);
+        Assi_Einsatz_Setzen(team, 50);
+      }
+      meldung(team, an ? zeile("Ihr Assistent %s kümmert sich ab sofort um die taktische Ausrichtung Ihrer Mannschaft "
+                               "sowie um den Einsatz. Die entsprechenden Symbole sind daher für Sie gesperrt."_w,
+                               name)
+                       : "Ab sofort sind Sie allein für Taktik und Einsatz Ihrer Mannschaft zuständig. Beweisen Sie "
+                         "also Ihr Gespür für die passenden Einstellungen."_w);
+      break;
+    case ASSI_TRAINING:
+      if (an) Assis_Wochenplan_Setzen(team);
+      meldung(team, an ? zeile("Ihr Assistent %s kümmert sich ab sofort um das Trainingsprogramm Ihres Teams. Die "
+                               "Trainingsfunktionen sind daher - abgesehen vom Einzeltraining - für Sie gesperrt."_w,
+                               name)
+                       : "Ab sofort sind Sie allein für das Training Ihrer Mannschaft zuständig. Achten Sie dabei auch "
+                         "auf die Trainings-Erschöpfung Ihrer Mannen."_w);
+      break;
+    case ASSI_TRANSFERS:
+      if (an) {
+        if (auto* p = static_cast<Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, team, nullptr, WERT_LESEN)))
+          for (int i = 0; i < SUCHPROFILE; ++i) p->aktiv[i] = 0, p->zone_von[i] = 0, p->zone_bis[i] = 458;
+        Assi_Mannschaftsaufstellung(team, -1, ASSI_ANFRAGE_GROBFELD, 0, 50, -1, 1);
+      }
+      meldung(team, an ? zeile("Ihr Assistent %s kümmert sich ab sofort um Neuverpflichtungen und Spielerverkäufe. Der "
+                               "Transfermarkt ist daher für Sie gesperrt - sie können aber weiterhin Spieler "
+                               "verpflichten oder freigeben."_w,
+                               name)
+                       : "Ab sofort sind Sie allein für Spieler-Transfers zuständig. Eine vorherige Spieler-Suche "
+                         "bzw. Spieler-Freigaben bleiben erhalten, bis Sie sie ändern bzw. aufheben ..."_w);
+      break;
+    case ASSI_WERBUNG:
+      meldung(team, an ? zeile("Um Werbung und Marketing Ihres Verein müssen Sie sich jetzt nicht mehr kümmern. Ihr "
+                               "Assistent %s übernimmt ab sofort die entsprechenden Verhandlungen. Sie können aber "
+                               "trotzdem eigenmächtig eingreifen."_w,
+                               name)
+                       : "Ab sofort sind Sie allein für die Werbemaßnahmen Ihrer Mannschaft zuständig."_w);
+      break;
+    default:
+      meldung(team, an ? zeile("Alles, was mit dem Stadion Ihres Clubs zusammenhängt, legen Sie ab sofort "
+                               "vertrauensvoll in die Hände Ihres Assistenten %s. Er ist Ihnen aber auch nicht böse, "
+                               "wenn Sie hin und wieder selbst Hand anlegen."_w,
+                               name)
+                       : "Ab sofort sind Sie allein für alles zuständig, was mit dem Stadion zu tun hat."_w);
+      break;
+  }
+  nach_aufgabe(team);
+}
+
+void Arzt_Aufgabe_Umschalten(int team, int art, int slot) {
+  const Assis_Stab st = Assis_Aerzte(team);
+  if (!team_gueltig(team) || !Assis_Stab_Eingestellt(st, slot) || art < 0 || art >= ASSI_VERLETZUNGSARTEN) return;
+  const bool an = !Assis_Stab_Haken(st, slot, art);
+  Assis_Stab_Haken_Setzen(st, slot, art, an);
+  if (an)
+    for (int k = 0; k < ASSI_PLAETZE; ++k)
+      if (k != slot) Assis_Stab_Haken_Setzen(st, k, art, false);
+  Personal_Legende_Zeichnen(PERSONAL_AERZTE);
+  zeigen();
+}
+
+void Personal_Legende_Zeichnen(int seite) {
+  const int erste = seite == PERSONAL_ASSISTENTEN ? PERSONAL_ICON_AUFGABE : PERSONAL_ICON_VERLETZUNG;
+  for (int a = 0; a < haken_anzahl(seite); ++a) refresh(erste + a);
+  for (int slot = 0; slot < ASSI_PLAETZE; ++slot)
+    refresh((seite == PERSONAL_ASSISTENTEN ? PERSONAL_ICON_ASSI_KARTE : PERSONAL_ICON_ARZT_KARTE) + slot);
+}
+
+bool Personal_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(PERSONAL_ICON_ASSI_KARTE) != 0; }
+
+void Personal_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
+  if (!(flags & MENUE_OEFFNEN)) {
+    Seiten_Auswahl_Requester(icon, flags);
+    return;
+  }
+  const int team = aktuelles_team();
+  if (!team_gueltig(team)) return;
+  // Bit 0 with the open message: the page stays, only its state is drawn anew.
+  const bool neu_zeichnen = (flags & 1) != 0 && Personal_Screen_Offen();
+  Sonstige_Screen_Oeffnen();
+  if (!neu_zeichnen) {
+    if (Personal_Screen_Offen()) return;
+    for (int seite = 0; seite < 2; ++seite)
+      for (int slot = 0; slot < ASSI_PLAETZE; ++slot) Personal_Wunschjahre_Setzen(seite, slot, 1);
+  }
+  karten_belegen(team);
+  if (!neu_zeichnen) Menue_Screen_Icons_Hinzufuegen(icons().data());
+  for (Menue_Icon* i = icons().data(); i->nummer != -1; ++i) refresh(i->nummer);
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
+  zeigen();
+}
+
+// The wished years stay: a game loaded before the menus started brought them.
+void Personal_Screen_Init() { Menue_Icon_Tabelle_Registrieren(icons().data()); }

@@ -1,0 +1,56 @@
+// The staff page of the administration pages ("Ihr Personal (außer
+// Spieler)"): the eight assistants of the catalogue on the left half, the
+// eight doctors on the right. The manager hires them for one to four years at
+// a price that falls with the length, sees the contracts of those he has, and
+// hands out the six assistant tasks and the eleven injury kinds through each
+// hired member's context menu. A task handed to an assistant starts his work
+// at once (line-up, tactics, training plan, search profiles).
+#pragma once
+
+#include <cstdint>
+
+struct Menue_Icon;
+struct Menue_Kontextmenue;
+
+constexpr int PERSONAL_ICON_ASSI_KARTE = 1062;  // 1062..1069
+constexpr int PERSONAL_ICON_ASSI_WIPPE = 1070;  // 1070..1077
+constexpr int PERSONAL_ICON_ARZT_KARTE = 1078;  // 1078..1085
+constexpr int PERSONAL_ICON_ARZT_WIPPE = 1086;  // 1086..1093
+constexpr int PERSONAL_ICON_AUFGABE = 1094;     // 1094..1099: the task legend
+constexpr int PERSONAL_ICON_VERLETZUNG = 1101;  // 1101..1111: the injury-kind legend
+
+// The two halves of the page.
+enum Personal_Seite : int { PERSONAL_ASSISTENTEN = 0, PERSONAL_AERZTE = 1 };
+
+// The yearly price (money) of a member not hired yet for the wished years:
+// catalogue salary x length factor (1 year 115 %, 2 years 105 %, 3 years 93 %,
+// 4 years 80 %) x the club's league level in percent.
+int64_t Personal_Preis(int team, int seite, int slot, int jahre);
+// The wished years and the offered yearly salary (thousands) of a slot, as
+// the page keeps them; the save game carries them.
+uint16_t Personal_Wunschjahre(int seite, int slot);
+void Personal_Wunschjahre_Setzen(int seite, int slot, uint16_t jahre);
+uint16_t Personal_Angebot(int seite, int slot);
+void Personal_Angebot_Setzen(int seite, int slot, uint16_t tausend);
+
+// Hiring the member of catalogue row `slot` for the club, at the offer of the
+// page's rocker: refused with a notice when four are hired already; asked
+// first. True when he was hired.
+bool Assi_Anheuern(int team, int slot);
+bool Arzt_Anheuern(int team, int slot);
+// A menu item: flips the assistant's task (6: "Aufstellung vorschlagen") or
+// the doctor's injury kind; one member per task or kind.
+void Assi_Aufgabe_Umschalten(int team, int aufgabe, int slot);
+void Arzt_Aufgabe_Umschalten(int team, int art, int slot);
+// The context menus of a hired member's card.
+Menue_Kontextmenue* Assi_Aufgaben_Menue(Menue_Icon* karte);
+Menue_Kontextmenue* Arzt_Aufgaben_Menue(Menue_Icon* karte);
+// Redraws the task legend (assistants) or the injury-kind legend (doctors).
+void Personal_Legende_Zeichnen(int seite);
+
+// The page's handler: builds the page on the open message, hands any other
+// to the page selector.
+void Personal_Screen_Bauen(Menue_Icon* icon, uint32_t flags);
+bool Personal_Screen_Offen();
+// Registers the page's icon table.
+void Personal_Screen_Init();

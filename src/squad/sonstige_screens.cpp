@@ -1,0 +1,141 @@
+#include "squad/sonstige_screens.h"
+
+#include <vector>
+
+#include "host/cp1252.h"
+#include "menu/menue.h"
+#include "menu/menue_dienste.h"
+#include "menu/menue_navigation.h"
+#include "menu/menue_requester.h"
+#include "menu/menue_zeichnen.h"
+#include "platform/debug.h"
+#include "platform/disk.h"
+#include "platform/le_bytes.h"
+#include "squad/personal_screen.h"
+
+namespace {
+
+// Pictures of the page buttons: career, staff, stadium, youth.
+constexpr int BILD_SEITE = 4240;  // 4240..4243
+constexpr int BILD_RAHMEN = 4244;
+constexpr int SEITEN_KNOEPFE = 4;
+constexpr int TABELLE_EINTRAEGE = 1 + SEITEN_KNOEPFE;  // the frame's panel and the buttons
+
+std::vector<Menue_Icon>& knoepfe() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    // The page area's panel: the pages stand on it, and its presence tells
+    // that the frame is shown.
+    Menue_Icon rahmen = Menue_Icon_Tabelleneintrag(SONSTIGE_ICON_RAHMEN, BILD_RAHMEN, 0, 40, 596, 400, 1);
+    v.push_back(rahmen);
+    static const char* const kInfo[SEITEN_KNOEPFE] = {"Ihre Erfolge als Manager", "Ihr Personal (außer Spieler)"_w,
+                                                      "Ihr Stadion", "Jugendarbeit"};
+    for (int i = 0; i < SEITEN_KNOEPFE; ++i) {
+      Menue_Icon k = Menue_Icon_Tabelleneintrag(SONSTIGE_ICON_KARRIERE + i, BILD_SEITE + i, 603, 180 + 35 * i, 34, 34,
+                                                2);
+      k.klick = &Seiten_Auswahl_Requester;
+      k.kontext = &Menue_Make_Lieblingsmenue_Kontextmenue;
+      k.status = STATUS_GLUEHEN;
+      k.info = kInfo[i];
+      v.push_back(k);
+    }
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
+}  // namespace
+
+bool Sonstige_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(SONSTIGE_ICON_RAHMEN) != 0; }
+
+void Sonstige_Screen_Oeffnen() {
+  if (!Sonstige_Screen_Offen()) {
+    Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
+    Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 176, 640, 440);
+    Menue_Screen_Icons_Hinzufuegen(knoepfe().data());
+  }
+  Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, MENUE_ICON_TEAMFELD_HEIM);
+  Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, MENUE_ICON_TEAMFELD_GAST);
+}
+
+void Seiten_Auswahl_Requester(Menue_Icon* icon, uint32_t) {
+  const int nummer = icon ? icon->nummer : SONSTIGE_ICON_PERSONAL;
+  Menue_Untermenue_Registrieren(nummer, MENUE_OEFFNEN, SONSTIGE_TAB, SEITEN_KNOEPFE, SONSTIGE_ICON_KARRIERE,
+                                SONSTIGE_ICON_PERSONAL, SONSTIGE_ICON_STADION, SONSTIGE_ICON_JUGEND);
+  for (int n = SONSTIGE_ICON_KARRIERE; n < SONSTIGE_ICON_KARRIERE + SEITEN_KNOEPFE; ++n)
+    if (Menue_Screen_Icon_Ist_Vorhanden(n)) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, n);
+  switch (nummer) {
+    case SONSTIGE_ICON_PERSONAL: Personal_Screen_Bauen(icon, MENUE_OEFFNEN); break;
+    // The career, stadium, youth and club-analysis pages come with their
+    // modules; until then the frame stands with its buttons, and the toolkit
+    // says so.
+    default:
+      Sonstige_Screen_Oeffnen();
+      Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
+      Menue_Screen_Refresh(0, 0, -1, -1);
+      Menue_Noch_Nicht_Da(icon);
+      break;
+  }
+}
+
+void Sonstige_Screens_Init() {
+  Menue_Icon_Tabelle_Registrieren(knoepfe().data());
+  Personal_Screen_Init();
+}
+
+// The section: the frame's five records (92 bytes each, in table order), then
+// the staff page's wished years of the assistants and of the doctors and the
+// doctors' offers, eight 16-bit words each.
+bool Sonstige_Screens_Speichern(Disk_Datei* datei) {
+  uint8_t satz[MENUE_ICON_DATEI_GROESSE];
+  for (int i = 0; i < TABELLE_EINTRAEGE; ++i) {
+    Menue_Icon_Packen(knoepfe()[static_cast<std::size_t>(i)], satz);
+    if (!Disk_Block_Schreiben(datei, satz, sizeof satz)) return false;
+  }
+  uint8_t block[16];
+  for (int teil = 0; teil < 3; ++teil) {
+    for (int slot = 0; slot < 8; ++slot) {
+      const uint16_t w = teil == 0   ? Personal_Wunschjahre(PERSONAL_ASSISTENTEN, slot)
+                         : teil == 1 ? Personal_Wunschjahre(PERSONAL_AERZTE, slot)
+                                     : Personal_Angebot(PERSONAL_AERZTE, slot);
+      Le16_Schreiben(block + 2 * slot, w);
+    }
+    if (!Disk_Block_Schreiben(datei, block, sizeof block)) return false;
+  }
+  return true;
+}
+
+bool Sonstige_Screens_Laden(Disk_Datei* datei) {
+  uint8_t satz[MENUE_ICON_DATEI_GROESSE];
+  std::vector<Menue_Icon> gelesen = knoepfe();
+  for (int i = 0; i < TABELLE_EINTRAEGE; ++i) {
+    if (!Disk_Block_Lesen(datei, satz, sizeof satz)) return false;
+    Menue_Icon& ziel = gelesen[static_cast<std::size_t>(i)];
+    const int16_t nummer = static_cast<int16_t>(Le16_Lesen(satz));
+    if (nummer != ziel.nummer || !Menue_Icon_Entpacken(satz, ziel)) {
+      Debug_Printf("Sonstige_Screens_Laden: Icon %d falsch!\n", nummer);
+      return false;
+    }
+  }
+  uint16_t werte[3][8];
+  uint8_t block[16];
+  for (auto& teil : werte) {
+    if (!Disk_Block_Lesen(datei, block, sizeof block)) return false;
+    for (int slot = 0; slot < 8; ++slot) teil[slot] = Le16_Lesen(block + 2 * slot);
+  }
+  // Nothing changes until the whole section was read.
+  for (int i = 0; i < TABELLE_EINTRAEGE; ++i) {
+    Menue_Icon& satz_jetzt = knoepfe()[static_cast<std::size_t>(i)];
+    // A record on the screen keeps the picture the screen drew it with.
+    Bitmap* bild = satz_jetzt.bitmap;
+    satz_jetzt = gelesen[static_cast<std::size_t>(i)];
+    satz_jetzt.bitmap = bild;
+  }
+  for (int slot = 0; slot < 8; ++slot) {
+    Personal_Wunschjahre_Setzen(PERSONAL_ASSISTENTEN, slot, werte[0][slot]);
+    Personal_Wunschjahre_Setzen(PERSONAL_AERZTE, slot, werte[1][slot]);
+    Personal_Angebot_Setzen(PERSONAL_AERZTE, slot, werte[2][slot]);
+  }
+  return true;
+}

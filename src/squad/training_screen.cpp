@@ -1,0 +1,834 @@
+#include "squad/training_screen.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
+#include "host/cp1252.h"
+#include "menu/menue.h"
+#include "menu/menue_dienste.h"
+#include "menu/menue_kontextmenue.h"
+#include "menu/menue_requester.h"
+#include "menu/menue_zeichnen.h"
+#include "model/manager.h"
+#include "model/spieler.h"
+#include "model/team.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "platform/debug.h"
+#include "platform/temp.h"
+#include "squad/assis.h"
+#include "squad/spieler_einsetzen.h"
+#include "squad/spieler_einsetzen_taktik.h"
+#include "squad/spieler_hilfetext.h"
+#include "squad/spieler_kontext.h"
+
+namespace {
+
+const char* const kArten[TRAINING_ALLE_ARTEN] = {
+    "Kraft",        "Ausdauer",  "Zweikampf",  "Übersicht"_w,  "Takt. Verständnis"_w, "Teamgeist",
+    "Spritzigkeit", "Dribbling", "Torschuß"_w, "Flanken",      "Freistöße"_w,         "Elfmeter",
+    "Ecken",        "Kopfball",  "Reflexe",    "Herauslaufen", "Strafraumbeherrsch.",
+};
+
+constexpr uint16_t LEER = 0xFFFF;
+// Team-player flags that keep a player out of training's mean exhaustion.
+constexpr uint32_t UNVERFUEGBAR = 0xFC0;
+constexpr int ALLE_PLAETZE = TRAINING_ALLE_ARTEN * TRAINING_PLAETZE;
+
+// Layout: the squad list on the left, the kinds in rows on the right (the
+// goalkeeper kinds in their own frame below the field kinds), the reservoir
+// of balls, its text, the intensity and the exhaustion below them.
+constexpr int LISTE_X = 4, LISTE_Y = 46, LISTE_B = 148, ZEILE_H = 12;
+constexpr int TAKTIK_Y = 340, TAKTIK_H = 12;
+constexpr int ART_X = 156, ART_B = 104, ZEILEN_ABSTAND = 19, ART_H = 18;
+constexpr int FELD_X = 262, FELD_B = 70;
+constexpr int MARKE_X = 336, MARKE_B = 62, MARKE_ABSTAND = 64, MARKE_H = 16;
+constexpr int RECHTS = 594;
+constexpr int BALL = 12, BALL_ABSTAND = 13;
+constexpr int VORRAT_X = 156, VORRAT_Y = 378, VORRAT_B = 330, VORRAT_H = 30, VORRAT_REIHE = 25;
+constexpr int TORWART_Y = 318;
+
+int zeile_y(int art) {
+  return art < TRAINING_FELD_ARTEN ? 44 + ZEILEN_ABSTAND * art
+                                   : TORWART_Y + ZEILEN_ABSTAND * (art - TRAINING_FELD_ARTEN);
+}
+int art_icon(int art) { return TRAINING_ICON_ART + art; }
+int feld_icon(int art) { return art < TRAINING_FELD_ARTEN ? TRAINING_ICON_FELD + art : TRAINING_ICON_FELD + art + 1; }
+
+std::string zeile(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string zeile(const char* format, ...) {
+  char puffer[1024];
+  va_list a;
+  va_start(a, format);
+  std::vsnprintf(puffer, sizeof puffer, format, a);
+  va_end(a);
+  return puffer;
+}
+
+bool team_gueltig(int team) { return team >= 0 && team < Team_Anzahl(); }
+int aktuelles_team() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
+uint8_t* feldplan(int team) {
+  return team_gueltig(team) ? static_cast<uint8_t*>(Team_Zeiger(TEAM_TRAINING, team, nullptr, WERT_LESEN)) : nullptr;
+}
+uint8_t* torwartplan(int team) {
+  return team_gueltig(team) ? static_cast<uint8_t*>(Team_Zeiger(TEAM_TORWART_TRAINING, team, nullptr, WERT_LESEN))
+                            : nullptr;
+}
+uint16_t* einzel(int team) {
+  return team_gueltig(team) ? static_cast<uint16_t*>(Team_Zeiger(TEAM_EINZELTRAINING, team, nullptr, WERT_LESEN))
+                            : nullptr;
+}
+bool ist_torwart(int spnr) { return Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0; }
+uint32_t flags_von(int team, int spnr) {
+  return static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, 0, WERT_LESEN));
+}
+const char* nachname(int spnr) {
+  const char* t = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+  return t ? t : "";
+}
+void meldung(int team, const char* text) { Menue_Requester(REQUESTER_MELDUNG, team, text, nullptr, nullptr, 0); }
+
+int feld_summe(int team) {
+  const uint8_t* p = feldplan(team);
+  int n = 0;
+  for (int k = 0; p && k < TRAINING_FELD_ARTEN; ++k) n += p[k];
+  return n;
+}
+
+int assistent(int team) { return Assis_Finde_Assistent(team, ASSI_TRAINING); }
+
+// --- Drawing -----------------------------------------------------------------------------
+
+Farbe_16 farbe(int r, int g, int b) {
+  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
+}
+void rahmen(Bitmap* b, Farbe_16 c) {
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, 1, c);
+  Bitmap_Rechteck_Fuellen(b, 0, b->hoehe - 1, b->breite, 1, c);
+  Bitmap_Rechteck_Fuellen(b, 0, 0, 1, b->hoehe, c);
+  Bitmap_Rechteck_Fuellen(b, b->breite - 1, 0, 1, b->hoehe, c);
+}
+Font* passend(const char* text, int breite) {
+  Font* f = nullptr;
+  for (int slot : {2, 3, 4, 9}) {
+    f = Font_Get(slot);
+    if (f && Text_Breite(f, text) <= breite) return f;
+  }
+  return f;
+}
+void links(Bitmap* b, int x, int y, Farbe_16 c, const std::string& text) {
+  if (Font* f = passend(text.c_str(), b->breite - x - 2))
+    Text_Ausgabe(b, f, "^c%05d%s", x, y, static_cast<int>(c), text.c_str());
+}
+void mittig(Bitmap* b, int y, Farbe_16 c, const std::string& text) {
+  if (Font* f = passend(text.c_str(), b->breite - 4))
+    Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, y, static_cast<int>(c), b->breite / 2, text.c_str());
+}
+Farbe_16 blass() { return farbe(220, 226, 240); }
+Farbe_16 gold() { return farbe(240, 200, 60); }
+Farbe_16 grau() { return farbe(110, 120, 150); }
+Farbe_16 orange() { return farbe(240, 140, 50); }
+Farbe_16 panel() { return farbe(22, 32, 78); }
+
+void art_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int art = icon->nummer - TRAINING_ICON_ART;
+  const bool torwart = art >= TRAINING_FELD_ARTEN;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, panel());
+  rahmen(b, torwart ? orange() : farbe(120, 140, 200));
+  links(b, 4, 13, blass(), Training_Art_Name(art));
+}
+
+void feld_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const bool torwart = icon->nummer > TRAINING_ICON_VORRAT;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 22, 58));
+  rahmen(b, torwart ? orange() : farbe(70, 90, 150));
+  // Five places for the units, marked faintly.
+  for (int i = 0; i < TRAINING_MAX_EINHEITEN; ++i)
+    Bitmap_Rechteck_Fuellen(b, 3 + BALL_ABSTAND * i + 5, b->hoehe / 2, 2, 1, farbe(60, 74, 120));
+}
+
+void ball_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const bool handschuh = icon->nummer < TRAINING_ICON_BALL;
+  const Farbe_16 t = 0;  // transparent around the shape
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, t);
+  if (handschuh) {
+    // A glove: palm and four fingers in orange, the cuff darker.
+    Bitmap_Rechteck_Fuellen(b, 2, 5, 8, 5, orange());
+    for (int f = 0; f < 4; ++f) Bitmap_Rechteck_Fuellen(b, 2 + 2 * f, 1, 1, 4, orange());
+    Bitmap_Rechteck_Fuellen(b, 0, 5, 2, 3, orange());
+    Bitmap_Rechteck_Fuellen(b, 2, 10, 8, 2, farbe(150, 70, 20));
+    return;
+  }
+  const Farbe_16 weiss = farbe(250, 250, 250), schwarz = farbe(20, 20, 30);
+  static const char* const kBall[BALL] = {"....xxxx....", "..xxxxxxxx..", ".xxxbbxxxxx.", ".xxbbbbxxbx.",
+                                          "xxxxbbxxbbxx", "xbxxxxxxxxxx", "xbbxxxxbbxxx", "xxxxxxbbbbxx",
+                                          ".xxbxxxbbxx.", ".xbbxxxxxxx.", "..xxxxxxxx..", "....xxxx...."};
+  for (int y = 0; y < BALL; ++y)
+    for (int x = 0; x < BALL; ++x)
+      if (kBall[y][x] != '.') Bitmap_Rechteck_Fuellen(b, x, y, 1, 1, kBall[y][x] == 'b' ? schwarz : weiss);
+}
+
+void marke_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(40, 62, 140));
+  rahmen(b, gold());
+  links(b, 3, 12, blass(), nachname(icon->frei_1));
+}
+
+void vorrat_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 22, 58));
+  rahmen(b, farbe(120, 140, 200));
+}
+
+void vorrat_text_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int team = aktuelles_team();
+  const int rest = std::max(Training_Intensitaet(team) - feld_summe(team), 0);
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, panel());
+  const std::string t = rest == 0   ? std::string("Es sind keine Bälle mehr zu verteilen."_w)
+                        : rest == 1 ? std::string("Sie haben noch einen Ball zu verteilen."_w)
+                                    : zeile("Sie haben noch %d Bälle zu verteilen."_w, rest);
+  links(b, 4, 11, rest ? gold() : blass(), t);
+}
+
+void erschoepfung_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int e = Spieler_Training_Erschoepfung(aktuelles_team());
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(10, 16, 44));
+  rahmen(b, farbe(120, 140, 200));
+  const int segmente = std::min(e, 99) * 16 / 100;
+  for (int i = 0; i < segmente; ++i) {
+    const Farbe_16 c = i < 8 ? farbe(80, 190, 90) : i < 12 ? gold() : farbe(220, 60, 50);
+    Bitmap_Rechteck_Fuellen(b, 3 + 4 * i, 3, 3, b->hoehe - 6, c);
+  }
+  Font* f = Font_Get(2);
+  if (f == nullptr) return;
+  if (e >= 99)
+    Text_Ausgabe(b, f, "^c%05dK.O.", 72, b->hoehe / 2 + 4, static_cast<int>(farbe(220, 60, 50)));
+  else
+    Text_Ausgabe(b, f, "^c%05d%2d", 76, b->hoehe / 2 + 4, static_cast<int>(blass()), e);
+}
+
+int32_t intensitaet_wert;
+Menue_Icon_Wert intensitaet_daten;
+
+void intensitaet_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int team = aktuelles_team();
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(16, 24, 64));
+  rahmen(b, farbe(120, 140, 200));
+  const bool aus = icon->status & STATUS_GESPERRT;
+  if (!aus)
+    for (int a = 0; a < 2; ++a) {
+      const int x = a == 0 ? 6 : b->breite - 7, y = b->hoehe / 2;
+      for (int d = 0; d <= 3; ++d)
+        Bitmap_Rechteck_Fuellen(b, a == 0 ? x - 3 + d : x + 3 - d, y - d, 1, 2 * d + 1, gold());
+    }
+  mittig(b, b->hoehe / 2 + 4, aus ? grau() : blass(), zeile("Intensität: %d"_w, Training_Intensitaet(team)));
+}
+
+void intensitaet_klick(Menue_Icon* icon, uint32_t) {
+  const int team = aktuelles_team();
+  if (icon == nullptr || (icon->status & STATUS_GESPERRT)) return;
+  Training_Intensitaet_Setzen(team, intensitaet_wert);
+  Training_Screen_Neu();
+}
+
+void taktik_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int team = aktuelles_team();
+  const int k = icon->nummer - TRAINING_ICON_TAKTIK;
+  const auto* basis = static_cast<const uint8_t*>(Team_Zeiger(TEAM_BASIS_TAKTIK, team, nullptr, WERT_LESEN));
+  const int wert = basis ? std::clamp<int>(basis[k], 0, 2) : 0;
+  const bool aus = icon->status & STATUS_GESPERRT;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(22, 36, 90));
+  links(b, 3, 10, aus ? grau() : blass(), Spieler_Einsetzen_Taktik_Wert_Name(k, wert));
+}
+
+const char* taktik_hilfe(Menue_Icon* icon) {
+  if (icon == nullptr) return "";
+  return Temp_Sprintf("Trainierte Taktik: %s", Spieler_Einsetzen_Taktik_Name(icon->nummer - TRAINING_ICON_TAKTIK));
+}
+
+void taktik_klick(Menue_Icon* icon, uint32_t flags) {
+  const int team = aktuelles_team();
+  if (icon == nullptr || !(flags & KLICK_LINKS)) return;
+  const int slot = Assis_Finde_Assistent(team, ASSI_TAKTIK);
+  if (slot >= 0) {
+    const Assistenten_Profil* p = Assis_Assistent_Profil(slot);
+    const std::string frage = zeile(
+        "Ihr Assistent %s kümmert sich um die taktische Einstellung Ihrer Mannschaft.^l^lMöchten Sie diese "
+        "Aufgabe selbst übernehmen?"_w,
+        p ? p->name : "");
+    if (Menue_Requester(REQUESTER_FRAGE, team, frage.c_str(), nullptr, nullptr, 0) != 1) return;
+    Assis_Stab_Haken_Setzen(Assis_Assistenten(team), slot, ASSI_TAKTIK, false);
+    Training_Screen_Neu();
+    return;
+  }
+  auto* basis = static_cast<uint8_t*>(Team_Zeiger(TEAM_BASIS_TAKTIK, team, nullptr, WERT_LESEN));
+  if (basis == nullptr) return;
+  const int k = icon->nummer - TRAINING_ICON_TAKTIK;
+  basis[k] = static_cast<uint8_t>((std::clamp<int>(basis[k], 0, 2) + 1) % 3);
+  Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, icon->nummer);
+  Menue_Screen_Refresh(0, 0, -1, -1);
+}
+
+// --- The squad list ----------------------------------------------------------------------
+
+std::vector<int32_t> liste;  // the players of the rows
+
+void zeile_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int team = aktuelles_team();
+  const int spnr = icon->frei_1;
+  int art = -1, platz = -1;
+  Spieler_Einzeltraining_Suchen(team, spnr, &art, &platz);
+  const bool torwart = ist_torwart(spnr);
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe,
+                          (icon->nummer - TRAINING_ICON_ZEILE) % 2 ? panel() : farbe(26, 38, 92));
+  links(b, 3, 10, torwart ? orange() : blass(), nachname(spnr));
+  const int32_t e = Spieler_Wert(SP_ERSCHOEPFUNG, spnr, 0, WERT_LESEN);
+  if (Font* f = Font_Get(2))
+    Text_Ausgabe(b, f, "^c%05d^tr%04d%d", 0, 10,
+                 static_cast<int>(art >= 0  ? gold()
+                                  : e >= 75 ? farbe(220, 60, 50)
+                                            : grau()),
+                 b->breite - 3, e);
+}
+
+// --- Icons ------------------------------------------------------------------------------
+
+void einheit_move(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y, uint32_t modus);
+void marke_move(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y, uint32_t modus);
+Menue_Kontextmenue* einheit_kontext(Menue_Icon* icon);
+void einheit_gesperrt_klick(Menue_Icon* icon, uint32_t flags);
+const char* einheit_hilfe(Menue_Icon* icon) {
+  if (icon == nullptr) return "";
+  const int art = icon->frei_1 == LEER ? -1 : icon->frei_1;
+  return art < 0 ? "Noch nicht verteilt" : Training_Art_Name(art);
+}
+
+Menue_Move_Struktur einheit_zug{-1, MOVE_PROZEDUR, &einheit_move, nullptr};
+Menue_Move_Struktur marke_zug{-1, MOVE_PROZEDUR, &marke_move, nullptr};
+
+std::vector<Menue_Icon>& icons() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    v.push_back(Menue_Icon_Tabelleneintrag(TRAINING_ICON_PANEL, 4246, 0, 40, 596, 400, 1));
+    for (int art = 0; art < TRAINING_ALLE_ARTEN; ++art) {
+      Menue_Icon l = Menue_Icon_Tabelleneintrag(art_icon(art), -1, ART_X, zeile_y(art), ART_B, ART_H, 2);
+      l.fuellung = 23;
+      l.refresh_prozedur = &art_refresh;
+      l.info = kArten[art];
+      v.push_back(l);
+      Menue_Icon f = Menue_Icon_Tabelleneintrag(feld_icon(art), -1, FELD_X, zeile_y(art), FELD_B, ART_H, 2);
+      f.fuellung = 23;
+      f.refresh_prozedur = &feld_refresh;
+      f.info = kArten[art];
+      v.push_back(f);
+    }
+    Menue_Icon vorrat = Menue_Icon_Tabelleneintrag(TRAINING_ICON_VORRAT, -1, VORRAT_X, VORRAT_Y, VORRAT_B, VORRAT_H, 2);
+    vorrat.fuellung = 23;
+    vorrat.refresh_prozedur = &vorrat_refresh;
+    v.push_back(vorrat);
+    Menue_Icon text = Menue_Icon_Tabelleneintrag(TRAINING_ICON_VORRAT_TEXT, -1, VORRAT_X, VORRAT_Y + VORRAT_H + 2,
+                                                 VORRAT_B, 16, 2);
+    text.fuellung = 23;
+    text.refresh_prozedur = &vorrat_text_refresh;
+    v.push_back(text);
+    Menue_Icon intensitaet = Menue_Icon_Tabelleneintrag(TRAINING_ICON_INTENSITAET, -1, VORRAT_X + VORRAT_B + 6,
+                                                        VORRAT_Y, RECHTS - VORRAT_X - VORRAT_B - 6, 22, 2);
+    intensitaet.flags |= ICON_WERT | ICON_WIPPE_WEITER;
+    intensitaet.fuellung = 23;
+    intensitaet.refresh_prozedur = &intensitaet_refresh;
+    intensitaet.klick = &intensitaet_klick;
+    intensitaet.info = "Wieviele Bälle möchten Sie im Training verteilen?"_w;
+    const int16_t px[6] = {3, 6, 9, 92, 95, 98};
+    for (int a = 0; a < 6; ++a) intensitaet_daten.pfeil_x[a] = px[a], intensitaet_daten.pfeil_y[a] = 11;
+    intensitaet_daten.ziel_i32 = &intensitaet_wert;
+    intensitaet_daten.minimum = 0, intensitaet_daten.maximum = TRAINING_MAX_BAELLE, intensitaet_daten.schritt = 1;
+    intensitaet.daten = &intensitaet_daten;
+    v.push_back(intensitaet);
+    Menue_Icon e = Menue_Icon_Tabelleneintrag(TRAINING_ICON_ERSCHOEPFUNG, -1, VORRAT_X + VORRAT_B + 6, VORRAT_Y + 26,
+                                              RECHTS - VORRAT_X - VORRAT_B - 6, 22, 2);
+    e.fuellung = 23;
+    e.refresh_prozedur = &erschoepfung_refresh;
+    e.info = "Hier sehen Sie die TRAININGSERSCHÖPFUNG^lIhrer Mannschaft."_w;
+    v.push_back(e);
+    for (int k = 0; k < TAKTIK_REGLER; ++k) {
+      Menue_Icon r = Menue_Icon_Tabelleneintrag(TRAINING_ICON_TAKTIK + k, -1, LISTE_X, TAKTIK_Y + TAKTIK_H * k, LISTE_B,
+                                                TAKTIK_H - 1, 2);
+      r.fuellung = 23;
+      r.refresh_prozedur = &taktik_refresh;
+      r.klick = &taktik_klick;
+      r.hilfe = &taktik_hilfe;
+      v.push_back(r);
+    }
+    for (int i = 0; i < TRAINING_ZEILEN; ++i) {
+      Menue_Icon r = Menue_Icon_Tabelleneintrag(TRAINING_ICON_ZEILE + i, -1, LISTE_X, LISTE_Y + ZEILE_H * i, LISTE_B,
+                                                ZEILE_H, 2);
+      r.fuellung = 23;
+      r.flags |= ICON_ZIEHBAR;
+      r.refresh_prozedur = &zeile_refresh;
+      r.move = &marke_zug;
+      r.hilfe = &Spieler_Screen_Hilfetext_Spieler;
+      r.kontext = &Spieler_Kontext_Menue_Erzeugen;
+      v.push_back(r);
+    }
+    for (int i = 0; i < ALLE_PLAETZE; ++i) {
+      Menue_Icon m = Menue_Icon_Tabelleneintrag(TRAINING_ICON_MARKE + i, -1, 0, 0, MARKE_B, MARKE_H, 3);
+      m.fuellung = 23;
+      m.flags |= ICON_ZIEHBAR;
+      m.frei_2 = static_cast<int16_t>(i);
+      m.refresh_prozedur = &marke_refresh;
+      m.move = &marke_zug;
+      m.hilfe = &Spieler_Einzeltraining_Hilfetext;
+      v.push_back(m);
+    }
+    for (int i = 0; i < TRAINING_HANDSCHUHE + 1 + TRAINING_MAX_BAELLE; ++i) {
+      Menue_Icon b = Menue_Icon_Tabelleneintrag(TRAINING_ICON_HANDSCHUH + i, -1, 0, 0, BALL, BALL, 4);
+      b.fuellung = 23;
+      b.status = STATUS_TRANSPARENT;
+      b.refresh_prozedur = &ball_refresh;
+      b.hilfe = &einheit_hilfe;
+      b.frei_1 = LEER;
+      v.push_back(b);
+    }
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
+Menue_Icon* icon_von(int nummer) { return Menue_Icon_In_Tabelle_Suchen(nummer, icons().data()); }
+
+void hinzu(Menue_Icon* i) {
+  if (i && !Menue_Screen_Icon_Ist_Vorhanden(i->nummer)) Menue_Screen_Icon_Hinzufuegen(i);
+}
+void weg(Menue_Icon* i) {
+  if (i && Menue_Screen_Icon_Ist_Vorhanden(i->nummer)) Menue_Screen_Icon_Loeschen(i->nummer, i, 0);
+}
+void setze(Menue_Icon* i, int x, int y) {
+  if (i == nullptr) return;
+  const bool da = Menue_Screen_Icon_Ist_Vorhanden(i->nummer);
+  if (da && (i->x != x || i->y != y)) weg(i);
+  i->x = static_cast<int16_t>(x), i->y = static_cast<int16_t>(y);
+  hinzu(i);
+}
+
+// The squad shown in the list: the club's players, goalkeepers first.
+void liste_bauen(int team) {
+  liste.clear();
+  int32_t alle[MAX_SPIELER_PRO_TEAM];
+  const int n = team_gueltig(team) ? Teamspieler_Ins_Array(team, alle, MAX_SPIELER_PRO_TEAM, 0) : 0;
+  for (int torwart = 1; torwart >= 0; --torwart)
+    for (int i = 0; i < n; ++i)
+      if (ist_torwart(alle[i]) == (torwart == 1)) liste.push_back(alle[i]);
+}
+
+// Puts balls, gloves, markers and list rows where the plan has them.
+void auslegen(int team) {
+  const bool gesperrt = assistent(team) >= 0;
+  const uint8_t* feld = feldplan(team);
+  const uint8_t* torwart = torwartplan(team);
+  const uint16_t* e = einzel(team);
+  if (feld == nullptr || torwart == nullptr || e == nullptr) return;
+  // Balls and gloves: lock or drag.
+  for (int i = 0; i < TRAINING_HANDSCHUHE + 1 + TRAINING_MAX_BAELLE; ++i) {
+    Menue_Icon* b = icon_von(TRAINING_ICON_HANDSCHUH + i);
+    if (b == nullptr) continue;
+    b->move = gesperrt ? nullptr : &einheit_zug;
+    b->kontext = gesperrt ? nullptr : &einheit_kontext;
+    b->klick = gesperrt ? &einheit_gesperrt_klick : nullptr;
+    if (gesperrt)
+      b->flags &= ~static_cast<uint32_t>(ICON_ZIEHBAR);
+    else
+      b->flags |= ICON_ZIEHBAR;
+  }
+  int ball = 0;
+  for (int art = 0; art < TRAINING_FELD_ARTEN; ++art)
+    for (int u = 0; u < std::min<int>(feld[art], TRAINING_MAX_EINHEITEN) && ball < TRAINING_MAX_BAELLE; ++u, ++ball) {
+      Menue_Icon* b = icon_von(TRAINING_ICON_BALL + ball);
+      b->frei_1 = static_cast<uint16_t>(art);
+      setze(b, FELD_X + 3 + BALL_ABSTAND * u, zeile_y(art) + 3);
+    }
+  const int rest = std::max(Training_Intensitaet(team) - ball, 0);
+  for (int j = 0; j < rest && ball < TRAINING_MAX_BAELLE; ++j, ++ball) {
+    Menue_Icon* b = icon_von(TRAINING_ICON_BALL + ball);
+    b->frei_1 = LEER;
+    setze(b, VORRAT_X + 4 + BALL_ABSTAND * (j % VORRAT_REIHE), VORRAT_Y + 2 + 14 * (j / VORRAT_REIHE));
+  }
+  for (; ball < TRAINING_MAX_BAELLE; ++ball) weg(icon_von(TRAINING_ICON_BALL + ball));
+  int handschuh = 0;
+  for (int art = 0; art < TRAINING_TORWART_ARTEN; ++art)
+    for (int u = 0; u < std::min<int>(torwart[art], TRAINING_MAX_EINHEITEN) && handschuh < TRAINING_HANDSCHUHE + 1;
+         ++u, ++handschuh) {
+      Menue_Icon* h = icon_von(TRAINING_ICON_HANDSCHUH + handschuh);
+      h->frei_1 = static_cast<uint16_t>(TRAINING_FELD_ARTEN + art);
+      setze(h, FELD_X + 3 + BALL_ABSTAND * u, zeile_y(TRAINING_FELD_ARTEN + art) + 3);
+    }
+  for (; handschuh < TRAINING_HANDSCHUHE + 1; ++handschuh) weg(icon_von(TRAINING_ICON_HANDSCHUH + handschuh));
+  // Markers of the players in individual training, 24 pixels and more apart.
+  for (int p = 0; p < ALLE_PLAETZE; ++p) {
+    Menue_Icon* m = icon_von(TRAINING_ICON_MARKE + p);
+    if (e[p] == LEER) {
+      weg(m);
+      continue;
+    }
+    m->frei_1 = e[p];
+    m->frei_3 = static_cast<uint16_t>(p);
+    const int art = p / TRAINING_PLAETZE, platz = p % TRAINING_PLAETZE;
+    weg(m);
+    setze(m, MARKE_X + MARKE_ABSTAND * platz, zeile_y(art) + 1);
+  }
+  // The list rows.
+  for (int i = 0; i < TRAINING_ZEILEN; ++i) {
+    Menue_Icon* r = icon_von(TRAINING_ICON_ZEILE + i);
+    if (i >= static_cast<int>(liste.size())) {
+      weg(r);
+      continue;
+    }
+    r->frei_1 = static_cast<uint16_t>(liste[static_cast<std::size_t>(i)]);
+    r->frei_3 = static_cast<uint16_t>(team);
+    hinzu(r);
+  }
+  // The practised tactics follow the tactics assistant's lock.
+  const bool taktik_assi = Spieler_Einsetzen_Assi_Taktik(team);
+  for (int k = 0; k < TAKTIK_REGLER; ++k)
+    if (Menue_Icon* r = icon_von(TRAINING_ICON_TAKTIK + k)) {
+      if (taktik_assi)
+        r->status |= STATUS_GESPERRT;
+      else
+        r->status &= static_cast<uint16_t>(~STATUS_GESPERRT);
+    }
+  if (Menue_Icon* w = icon_von(TRAINING_ICON_INTENSITAET)) {
+    intensitaet_wert = Training_Intensitaet(team);
+    if (gesperrt)
+      w->status |= STATUS_GESPERRT;
+    else
+      w->status &= static_cast<uint16_t>(~STATUS_GESPERRT);
+  }
+}
+
+void alles_zeichnen() {
+  for (Menue_Icon* i = icons().data(); i->nummer != -1; ++i)
+    if (Menue_Screen_Icon_Ist_Vorhanden(i->nummer)) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, i->nummer);
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
+  Menue_Screen_Refresh(0, 0, -1, -1);
+}
+
+// The kind whose row holds the point, -1 outside every kind.
+int art_an(int x, int y) {
+  if (x < ART_X || x > RECHTS) return -1;
+  for (int art = 0; art < TRAINING_ALLE_ARTEN; ++art)
+    if (y >= zeile_y(art) && y < zeile_y(art) + ART_H) return art;
+  return -1;
+}
+
+void einheit_move(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus) {
+  if (gezogen == nullptr || (modus & MOVE_MODUS_BEWEGEN)) return;
+  const int team = aktuelles_team();
+  const bool handschuh = gezogen->nummer < TRAINING_ICON_BALL;
+  const int von = gezogen->frei_1 == LEER ? -1 : gezogen->frei_1;
+  Spieler_Training_Einheit_Ablegen(team, handschuh, von, art_an(x + BALL / 2, y + BALL / 2));
+  Training_Screen_Neu();
+}
+
+void marke_move(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus) {
+  if (gezogen == nullptr || (modus & MOVE_MODUS_BEWEGEN)) return;
+  const int team = aktuelles_team();
+  const int spnr = gezogen->frei_1;
+  const bool marke = gezogen->nummer >= TRAINING_ICON_MARKE && gezogen->nummer < TRAINING_ICON_MARKE + ALLE_PLAETZE;
+  const int ziel = art_an(x + gezogen->breite / 2, y + gezogen->hoehe / 2);
+  // A row dropped beside every kind changes nothing; a marker leaves his kind.
+  if (ziel >= 0 || marke) Spieler_Training_Einzeltraining_Move(team, spnr, ziel);
+  Training_Screen_Neu();
+}
+
+Menue_Kontextmenue kontext;
+
+uint8_t verteilen_call(int, int32_t handschuh, int32_t, int32_t) {
+  Spieler_Training_Verteilen(aktuelles_team(), handschuh != 0);
+  Training_Screen_Neu();
+  return 1;
+}
+
+Menue_Kontextmenue* einheit_kontext(Menue_Icon* icon) {
+  if (icon == nullptr) return nullptr;
+  const bool handschuh = icon->nummer < TRAINING_ICON_BALL;
+  Menue_Init_Kontextmenue(&kontext, "Trainingseinstellungen", handschuh ? 1 : 0, EINTRAG_AN, &verteilen_call);
+  kontext.text[0] = handschuh ? "Handschuhe gleichmäßig verteilen"_w : "Bälle gleichmäßig verteilen"_w;
+  return &kontext;
+}
+
+void einheit_gesperrt_klick(Menue_Icon*, uint32_t) {
+  const int team = aktuelles_team();
+  const Assistenten_Profil* p = Assis_Assistent_Profil(assistent(team));
+  meldung(team, zeile("Ihr Assistent %s kümmert sich um das Training Ihrer Mannschaft. Falls Sie dies selbst "
+                      "übernehmen wollen, teilen Sie ihm das mit."_w,
+                      p ? p->name : "")
+                    .c_str());
+}
+
+// The squad strip beside the frame: its training button.
+std::vector<Menue_Icon>& leiste() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    Menue_Icon e = Menue_Icon_Tabelleneintrag(TRAINING_ICON_KNOPF, 4245, 603, 238, 34, 34, 2);
+    e.klick = &Training_Screen_Bauen;
+    e.status = STATUS_GLUEHEN;
+    e.info = "Training";
+    v.push_back(e);
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
+}  // namespace
+
+const char* Training_Art_Name(int art) { return art >= 0 && art < TRAINING_ALLE_ARTEN ? kArten[art] : ""; }
+
+int Spieler_Einsetzen_Get_Training_Nummer_Aus_Icon(const Menue_Icon* icon, bool* torwart) {
+  if (torwart == nullptr) {
+    Debug_Printf("Spieler_Einsetzen_Get_Training_Nummer_Aus_Icon: torwart_training==NULL!\n");
+    return -1;
+  }
+  *torwart = false;
+  if (icon == nullptr) return -1;
+  const int n = icon->nummer;
+  int art = -1;
+  if (n >= TRAINING_ICON_ART && n < TRAINING_ICON_ART + TRAINING_ALLE_ARTEN) art = n - TRAINING_ICON_ART;
+  if (n >= TRAINING_ICON_FELD && n < TRAINING_ICON_FELD + TRAINING_FELD_ARTEN) art = n - TRAINING_ICON_FELD;
+  if (n > TRAINING_ICON_VORRAT && n <= TRAINING_ICON_VORRAT + TRAINING_TORWART_ARTEN)
+    art = TRAINING_FELD_ARTEN + n - TRAINING_ICON_VORRAT - 1;
+  if (n >= TRAINING_ICON_HANDSCHUH && n < TRAINING_ICON_BALL + TRAINING_MAX_BAELLE)
+    art = icon->frei_1 == LEER ? -1 : icon->frei_1;
+  if (n >= TRAINING_ICON_MARKE && n < TRAINING_ICON_MARKE + ALLE_PLAETZE)
+    art = (n - TRAINING_ICON_MARKE) / TRAINING_PLAETZE;
+  *torwart = art >= TRAINING_FELD_ARTEN || (n >= TRAINING_ICON_HANDSCHUH && n < TRAINING_ICON_BALL);
+  return art;
+}
+
+int Spieler_Einzeltraining_Suchen(int team, int spnr, int* art, int* platz) {
+  if (art) *art = -1;
+  if (platz) *platz = -1;
+  const uint16_t* e = einzel(team);
+  for (int p = 0; e && spnr >= 0 && p < ALLE_PLAETZE; ++p)
+    if (e[p] == static_cast<uint16_t>(spnr)) {
+      if (art) *art = p / TRAINING_PLAETZE;
+      if (platz) *platz = p % TRAINING_PLAETZE;
+      return p / TRAINING_PLAETZE;
+    }
+  return -1;
+}
+
+int Spieler_Training_Einzel_Anzahl(int team, bool feld) {
+  const uint16_t* e = einzel(team);
+  int n = 0;
+  const int von = feld ? 0 : TRAINING_FELD_ARTEN, bis = feld ? TRAINING_FELD_ARTEN : TRAINING_ALLE_ARTEN;
+  for (int p = von * TRAINING_PLAETZE; e && p < bis * TRAINING_PLAETZE; ++p) n += e[p] != LEER;
+  return n;
+}
+
+bool Spieler_Training_Einheit_Ablegen(int team, bool handschuh, int von, int ziel) {
+  uint8_t* feld = feldplan(team);
+  uint8_t* torwart = torwartplan(team);
+  if (feld == nullptr || torwart == nullptr) return false;
+  const bool ziel_torwart = ziel >= TRAINING_FELD_ARTEN && ziel < TRAINING_ALLE_ARTEN;
+  if (ziel >= TRAINING_ALLE_ARTEN) ziel = -1;
+  if (handschuh) {
+    if (ziel < 0) {
+      meldung(team,
+              "Für das Torwart-Training stehen Ihnen immer 7 \"Handschuhe\" (=Trainingseinheiten) zur "
+              "Verfügung. Da die Erschöpfung für Torhüter nicht relevant ist, können Sie die Einheiten immer "
+              "komplett auf die Torwart-Trainigs-Arten verteilen."_w);
+      return false;
+    }
+    if (!ziel_torwart) {
+      meldung(team,
+              "Die \"Handschuhe\" für's Torwart-Training lassen sich nicht für Feldspieler verwenden. Bitte "
+              "benutzen Sie für das Feldspieler-Training nur die \"Bälle\" innerhalb des "
+              "Feldspieler-Training-Bereiches."_w);
+      return false;
+    }
+  } else if (ziel_torwart) {
+    meldung(team,
+            "Die Bälle für's Feldspieler-Training lassen sich nicht für Torhüter verwenden. Bitte benutzen "
+            "Sie für das Torwart-Training nur die \"Handschuh\"-Icons innerhalb des "
+            "Torwart-Training-Bereiches."_w);
+    return false;
+  }
+  // Working copies of the two plans, written back whole.
+  uint8_t plan[TRAINING_ALLE_ARTEN];
+  std::memcpy(plan, feld, TRAINING_FELD_ARTEN);
+  std::memcpy(plan + TRAINING_FELD_ARTEN, torwart, TRAINING_TORWART_ARTEN);
+  const bool von_gilt = von >= 0 && von < TRAINING_ALLE_ARTEN && plan[von] > 0;
+  if (von == ziel) return false;
+  if (ziel < 0) {
+    // A ball back into the reservoir.
+    if (!von_gilt) return false;
+    --plan[von];
+  } else {
+    if (plan[ziel] >= TRAINING_MAX_EINHEITEN) {
+      meldung(team, "Es sind maximal 5 Trainingseinheiten pro Trainingsart erlaubt !");
+      return false;
+    }
+    // A ball from the reservoir only while the intensity leaves one.
+    if (!von_gilt && (handschuh || feld_summe(team) >= Training_Intensitaet(team))) return false;
+    ++plan[ziel];
+    if (von_gilt) --plan[von];
+  }
+  Team_Zeiger(TEAM_TRAINING, team, plan, WERT_SCHREIBEN);
+  Team_Zeiger(TEAM_TORWART_TRAINING, team, plan + TRAINING_FELD_ARTEN, WERT_SCHREIBEN);
+  if (!handschuh) Manager_Gewichte_Normieren(team);
+  return true;
+}
+
+bool Spieler_Training_Torwart_Pruefen(int team, int spnr, bool torwart_art) {
+  const bool torwart = ist_torwart(spnr);
+  if (torwart && !torwart_art) {
+    meldung(team,
+            "Sie können Torhütern nur ein Einzeltraining aus dem orange umrahmten Bereich rechts unten am "
+            "Bildschirm (d.h. aus den Torwart-Trainingsarten) zuweisen."_w);
+    return false;
+  }
+  if (!torwart && torwart_art) {
+    meldung(team, "Sie können Feldspielern keine Torwart-Trainingsart als Einzeltraining zuweisen."_w);
+    return false;
+  }
+  return true;
+}
+
+bool Spieler_Training_Einzeltraining_Move(int team, int spnr, int ziel) {
+  uint16_t* e = einzel(team);
+  if (e == nullptr || Teamspieler_Ist_Im_Team(team, spnr) < 0) return false;
+  if (ziel >= TRAINING_ALLE_ARTEN || ziel < -1) {
+    Debug_Printf("Spieler_Training_Einzeltraining_Move: tr falsch!\n");
+    return false;
+  }
+  uint16_t tabelle[ALLE_PLAETZE];
+  std::memcpy(tabelle, e, sizeof tabelle);
+  int alt = -1;
+  for (int p = 0; p < ALLE_PLAETZE; ++p)
+    if (tabelle[p] == static_cast<uint16_t>(spnr)) alt = p;
+  if (ziel < 0) {
+    if (alt < 0) return false;
+    tabelle[alt] = LEER;
+  } else {
+    if (!Spieler_Training_Torwart_Pruefen(team, spnr, ziel >= TRAINING_FELD_ARTEN)) return false;
+    if (alt >= 0 && alt / TRAINING_PLAETZE == ziel) return false;
+    int frei = -1;
+    for (int platz = 0; platz < TRAINING_PLAETZE && frei < 0; ++platz)
+      if (tabelle[ziel * TRAINING_PLAETZE + platz] == LEER) frei = ziel * TRAINING_PLAETZE + platz;
+    if (frei < 0) {
+      meldung(team,
+              "Sie können maximal DREI Spielern ein Einzeltraining pro Bereich verpassen. Denken Sie auch "
+              "daran, daß mehr als 4 bis 5 Einzeltrainings-Einheiten die Energie Ihres Teams stark "
+              "belastet..."_w);
+      return false;
+    }
+    tabelle[frei] = static_cast<uint16_t>(spnr);
+    if (alt >= 0) tabelle[alt] = LEER;
+  }
+  Team_Zeiger(TEAM_EINZELTRAINING, team, tabelle, WERT_SCHREIBEN);
+  return true;
+}
+
+void Spieler_Training_Verteilen(int team, bool handschuh) {
+  if (!team_gueltig(team)) return;
+  if (handschuh)
+    Manager_Torwarttraining_Vorbelegen(team);
+  else
+    Manager_Training_Vorbelegen(team);
+}
+
+int Spieler_Training_Erschoepfung(int team) {
+  int32_t alle[MAX_SPIELER_PRO_TEAM];
+  const int n = team_gueltig(team) ? Teamspieler_Ins_Array(team, alle, MAX_SPIELER_PRO_TEAM, 0) : 0;
+  int summe = 0, anzahl = 0;
+  for (int i = 0; i < n; ++i) {
+    if (flags_von(team, alle[i]) & UNVERFUEGBAR) continue;
+    summe += Spieler_Wert(SP_ERSCHOEPFUNG, alle[i], 0, WERT_LESEN);
+    ++anzahl;
+  }
+  return anzahl ? summe / anzahl : 0;
+}
+
+// The manager's word of the intensity icon holds the value plus one, so that
+// a manager who never set it starts with what his plan has placed.
+int Training_Intensitaet(int team) {
+  if (!team_gueltig(team) || !Team_Hat_Manager(team)) return feld_summe(team);
+  const int wort = Manager_Icon_Word_Data_Lesen(team, TRAINING_ICON_INTENSITAET);
+  return wort == 0 ? std::max(feld_summe(team), 2 * TRAINING_FELD_ARTEN) : std::clamp(wort - 1, 0, TRAINING_MAX_BAELLE);
+}
+
+void Training_Intensitaet_Setzen(int team, int baelle) {
+  if (!team_gueltig(team) || !Team_Hat_Manager(team)) return;
+  Manager_Icon_Word_Data_Schreiben(team, TRAINING_ICON_INTENSITAET,
+                                   static_cast<uint16_t>(std::clamp(baelle, 0, TRAINING_MAX_BAELLE) + 1));
+}
+
+bool Training_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(TRAINING_ICON_VORRAT) != 0; }
+
+void Training_Screen_Neu() {
+  if (!Training_Screen_Offen()) return;
+  const int team = aktuelles_team();
+  liste_bauen(team);
+  auslegen(team);
+  alles_zeichnen();
+}
+
+void Training_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
+  const int team = aktuelles_team();
+  if (!team_gueltig(team)) return;
+  if (!(flags & MENUE_OEFFNEN)) {
+    const int gewaehlt = Menue_Untermenue_Registrieren(icon ? icon->nummer : TRAINING_ICON_KNOPF, MENUE_OEFFNEN,
+                                                       MENUE_ICON_SYSTEMTAB_ERSTER, 2, TRAINING_ICON_KNOPF,
+                                                       KADER_ICON_EINSETZEN);
+    if (gewaehlt < 0 && Training_Screen_Offen()) return;
+  }
+  if (Training_Screen_Offen()) return;
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 176, 640, 440);
+  Menue_Screen_Icons_Hinzufuegen(leiste().data());
+  if (Menue_Icon* e = Spieler_Einsetzen_Kader_Leiste()) Menue_Screen_Icons_Hinzufuegen(e);
+  // The fixed part; balls, gloves, markers and rows follow the plan.
+  for (Menue_Icon* i = icons().data(); i->nummer != -1; ++i) {
+    const int n = i->nummer;
+    if (n < TRAINING_ICON_HANDSCHUH || (n >= TRAINING_ICON_TAKTIK && n < TRAINING_ICON_ZEILE)) hinzu(i);
+  }
+  liste_bauen(team);
+  auslegen(team);
+  alles_zeichnen();
+}
+
+Menue_Icon* Training_Screen_Leiste() { return leiste().data(); }
+
+void Training_Screen_Init() {
+  Menue_Icon_Tabelle_Registrieren(leiste().data());
+  Menue_Icon_Tabelle_Registrieren(icons().data());
+  liste.clear();
+}
