@@ -118,6 +118,7 @@ module_setzen() {
 module_setzen records model/team model/assi_anfrage model/spieler model/teamspieler model/manager model/personal model/satz_puffer \
   model/wert_zugriff model/spieler_raum model/team_staerke economy/bank economy/news economy/stadion squad/option
 module_setzen rules season/wettbewerb_regeln season/wettbewerb_ergebnis season/wettbewerb_saison season/spiele_statistik
+module_setzen rules league/statistik_serien
 module_setzen course season/kalender_routinen season/spieltag squad/runde_abschluss
 module_setzen screens squad/spieler_einsetzen squad/spieler_hilfetext setup/bild_wappen setup/manager_kopf \
   squad/spieler_einsetzen_liste squad/spieler_einsetzen_taktik squad/spieler_kontext league/ligen_tabelle \
