@@ -88,7 +88,7 @@ struct Rechteck {
   int x, y, w, h;
 };
 constexpr Rechteck SEITEN_FLAECHE[STATISTIK_SEITEN] = {
-    {12, 164, 400, 210}, {8, 144, 431, 260},  {8, 104, 431, 330},  {8, 104, 431, 330},  {8, 104, 431, 323},
+    {12, 164, 400, 210}, {8, 144, 431, 260},  {8, 118, 431, 316},  {8, 118, 431, 316},  {8, 118, 431, 316},
     {8, 129, 431, 300},  {45, 157, 380, 278}, {45, 157, 380, 278}, {45, 157, 380, 278}, {45, 157, 380, 278},
     {8, 129, 431, 290},  {8, 129, 431, 290},  {8, 129, 431, 290},  {8, 129, 431, 290}};
 constexpr int FONT_TEXT = 3, FONT_ZEILEN = 4, FONT_TITEL = 11;
@@ -369,10 +369,34 @@ int filter_ort() {
   return ort;
 }
 
-void serien_seite(Seite& s, int hoehe) {
+// A sentence wider than the page goes on in a line of its own that starts
+// with blanks, as the facts' own second lines do.
+std::vector<std::string> umbrechen(const std::vector<std::string>& zeilen, int breite) {
+  std::vector<std::string> aus;
+  Font* f = Font_Get(FONT_ZEILEN);
+  for (std::string rest : zeilen) {
+    while (f && Text_Breite(f, rest.c_str()) > breite) {
+      std::size_t schnitt = std::string::npos;
+      for (std::size_t p = rest.find(' ', 5); p != std::string::npos; p = rest.find(' ', p + 1)) {
+        if (Text_Breite(f, rest.substr(0, p).c_str()) > breite) break;
+        schnitt = p;
+      }
+      if (schnitt == std::string::npos) break;
+      aus.push_back(rest.substr(0, schnitt));
+      rest = "    " + rest.substr(schnitt + 1);
+    }
+    aus.push_back(rest);
+  }
+  return aus;
+}
+
+void serien_seite(Seite& s, int hoehe, int breite) {
   std::vector<std::string> zeilen;
   const int ort = filter_ort();
-  const int n = Statistik_Serien_Text(filter_wettbewerb(), z.team, -1, ort == 0 ? 3 : ort, -1, &zeilen, 20);
+  Statistik_Serien_Text(filter_wettbewerb(), z.team, -1, ort == 0 ? 3 : ort, -1, &zeilen, 20);
+  zeilen = umbrechen(zeilen, breite - 12);
+  if (zeilen.size() > 20) zeilen.resize(20);
+  const int n = static_cast<int>(zeilen.size());
   if (n == 0) {
     dazu(s, 8, hoehe / 2, FONT_ZEILEN, text("^c%05d^tl%04dKeine bemerkenswerte Serie vorhanden", kText(), 8));
     return;
@@ -411,7 +435,7 @@ void historie_seite(Seite& s) {
   for (int spalte = 0; spalte < 2; ++spalte) {
     const int x = spalte * 218;
     dazu(s, x, 30, FONT_ZEILEN,
-         text("^c%05d^tr0033Jahr^c%05d^tl0031Wettbewerb^tl0109Platz^tr0178Punkte^tr0210Tore", kBlass(), kBlass()));
+         text("^c%05d^tr0028Jahr^c%05d^tl0034Wettbewerb^tl0109Platz^tr0178Punkte^tr0210Tore", kBlass(), kBlass()));
   }
   // Newest first: the archive keeps its order, the years tell the newest.
   std::vector<int> reihe(static_cast<std::size_t>(n));
@@ -422,11 +446,11 @@ void historie_seite(Seite& s) {
     const int x = k < 10 ? 0 : 218, y = 44 + 12 * (k % 10);
     if (minus[i] == -1)
       dazu(s, x, y, FONT_ZEILEN,
-           text("^c%05d^tr0033%d^c%05d^tl0031%s^tr0132%d^fb0006^tr0167%3d^tr0212%2d:%2d^fe", kText(), jahre[i], kText(),
+           text("^c%05d^tr0028%d^c%05d^tl0034%s^tr0132%d^fb0006^tr0167%3d^tr0212%2d:%2d^fe", kText(), jahre[i], kText(),
                 wettbewerb_name(ws[i]), platz[i] + 1, punkte[i], tore[i], gegen[i]));
     else
       dazu(s, x, y, FONT_ZEILEN,
-           text("^c%05d^tr0033%d^c%05d^tl0031%s^tr0132%d^fb0006^tr0177%2d:%2d^tr0212%2d:%2d^fe", kText(), jahre[i],
+           text("^c%05d^tr0028%d^c%05d^tl0034%s^tr0132%d^fb0006^tr0177%2d:%2d^tr0212%2d:%2d^fe", kText(), jahre[i],
                 kText(), wettbewerb_name(ws[i]), platz[i] + 1, punkte[i], minus[i], tore[i], gegen[i]));
   }
   const int oben = 44 + 12 * 10 + 14;
@@ -435,16 +459,16 @@ void historie_seite(Seite& s) {
   const int e = std::max(Statistik_Team_Erfolge(z.team, -1, ews, ejahre, w1, w2, w3, 18), 0);
   for (int spalte = 0; spalte < 2; ++spalte)
     dazu(s, spalte * 218, oben + 16, FONT_ZEILEN,
-         text("^c%05d^tr0033Jahr^c%05d^tl0031Wettbewerb^tl0109Gegner^tr0208Erg.", kBlass(), kBlass()));
+         text("^c%05d^tr0028Jahr^c%05d^tl0034Wettbewerb^tl0109Gegner^tr0208Erg.", kBlass(), kBlass()));
   for (int i = 0; i < e; ++i) {
     const int x = i < 9 ? 0 : 218, y = oben + 30 + 12 * (i % 9);
     if (w1[i] >= 0)
       dazu(s, x, y, FONT_ZEILEN,
-           text("^c%05d^tr0033%d^c%05d^tl0031%s^tl0109%s^fb0006^tr0207%d:%d^fe", kText(), ejahre[i], kText(),
+           text("^c%05d^tr0028%d^c%05d^tl0034%s^tl0109%s^fb0006^tr0207%d:%d^fe", kText(), ejahre[i], kText(),
                 wettbewerb_name(ews[i]), team_name(w1[i]), w2[i], w3[i]));
     else
       dazu(s, x, y, FONT_ZEILEN,
-           text("^c%05d^tr0033%d^c%05d^tl0031%s^tl0109  ----", kText(), ejahre[i], kText(), wettbewerb_name(ews[i])));
+           text("^c%05d^tr0028%d^c%05d^tl0034%s^tl0109  ----", kText(), ejahre[i], kText(), wettbewerb_name(ews[i])));
   }
 }
 
@@ -457,7 +481,7 @@ void vergleich_seite(Seite& s, int breite) {
   dazu(s, 0, 38, FONT_TEXT, text("^c%05d^tz%04dManager: %s", kBlass(), breite / 4, manager_name(h)));
   dazu(s, 0, 38, FONT_TEXT, text("^c%05d^tz%04dManager: %s", kBlass(), 3 * breite / 4, manager_name(g)));
   int32_t abw = 50, mit = 50, stu = 50;
-  Team_Vergleiche_Abw_Mit_Stu(h, g, &abw, &mit, &stu, 0);
+  Team_Vergleiche_Abw_Mit_Stu(h, g, &abw, &mit, &stu, -1);
   const char* namen[3] = {"Abwehr/Torwart gegen Sturm", "Mittelfeld gegen Mittelfeld", "Sturm gegen Abwehr/Torwart"};
   const int32_t anteile[3] = {abw, mit, stu};
   dazu(s, 0, 72, FONT_ZEILEN, text("^c%05d^tz%04dStärkeverhältnis (Heim-Mannschaft links)"_w, kBlass(), breite / 2));
@@ -532,8 +556,14 @@ void plaetze_seite(Seite& s, const Rechteck& r) {
   std::vector<int32_t> plaetze;
   for (int d = 0; d < tage; ++d) plaetze.push_back(std::max(Wettbewerb_Get_Tabellenplatz(z.liga, z.team, d, 0), 0));
   const int links = 30, oben = 30, rechts = r.w - 15, unten = r.h - 30;
+  // The places labelled where the curve's own scale puts them.
+  std::vector<int32_t> alle(static_cast<std::size_t>(teams)), lx(alle.size()), ly(alle.size());
+  for (int p = 0; p < teams; ++p) alle[static_cast<std::size_t>(p)] = p;
+  Statistik_Kurve_Berechnen(alle.data(), teams, lx.data(), ly.data(), links, oben, rechts, unten, 100, 12, 0, teams - 1,
+                            false);
   for (int p = 0; p < teams; p += std::max(teams / 9, 1)) {
-    const int y = oben + (unten - oben) * p / std::max(teams - 1, 1);
+    const int y = ly[static_cast<std::size_t>(p)];
+    s.linien.push_back(y);
     dazu(s, 4, y + 4, FONT_ZEILEN, text("^c%05d%d.", kBlass(), p + 1));
   }
   if (plaetze.size() < 2) {
@@ -645,7 +675,7 @@ Seite seite_machen(int nr) {
   Seite s;
   const Rechteck& r = SEITEN_FLAECHE[nr];
   switch (nr) {
-    case 0: serien_seite(s, r.h); break;
+    case 0: serien_seite(s, r.h, r.w); break;
     case 1: spielplan_seite(s); break;
     case 2: historie_seite(s); break;
     case 3: vergleich_seite(s, r.w); break;
@@ -761,12 +791,14 @@ void seite_refresh(Menue_Icon* icon, uint32_t) {
   z.texte.clear();
   for (int y : s.linien) linie(b, y);
   for (const auto& [wert, y] : s.balken) {
-    // 260 pixels in segments of 3: the home club's colour up to the value.
-    const int x0 = (b->breite - 260) / 2;
-    const int teil = wert * 260 / 20;
-    for (int x = 0; x < 260; x += 3)
-      Bitmap_Rechteck_Fuellen(b, x0 + x, y, 2, 10, x < teil ? static_cast<Farbe_16>(kGold()) : farbe(70, 110, 200));
-    Bitmap_Rechteck_Fuellen(b, x0 + 130, y - 2, 1, 14, farbe(255, 255, 255));
+    // Segments of 3 pixels: value x 260 / 100 in the home club's colour,
+    // the rest up to the bar's end (the value 20) in the away club's.
+    constexpr int SEGMENTE = 20 * 260 / 100;
+    const int x0 = (b->breite - 3 * SEGMENTE) / 2;
+    const int heim = wert * 260 / 100;
+    for (int i = 0; i < SEGMENTE; ++i)
+      Bitmap_Rechteck_Fuellen(b, x0 + 3 * i, y, 2, 10, i < heim ? static_cast<Farbe_16>(kGold()) : farbe(70, 110, 200));
+    Bitmap_Rechteck_Fuellen(b, x0 + 3 * SEGMENTE / 2 - 1, y - 2, 1, 14, farbe(255, 255, 255));
   }
   for (std::size_t i = 1; i < s.kurve_x.size(); ++i)
     Bitmap_Linie(b, s.kurve_x[i - 1], s.kurve_y[i - 1], s.kurve_x[i], s.kurve_y[i], static_cast<uint32_t>(kGold()));
