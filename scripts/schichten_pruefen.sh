@@ -120,6 +120,7 @@ module_setzen records model/team model/assi_anfrage model/spieler model/teamspie
 # The bank's state, shared by its records and the routines that change it.
 module_setzen records economy/bank_intern
 module_setzen rules season/wettbewerb_regeln season/wettbewerb_ergebnis season/wettbewerb_saison season/spiele_statistik
+module_setzen rules league/statistik_serien
 module_setzen course season/kalender_routinen season/spieltag squad/runde_abschluss
 module_setzen screens squad/spieler_einsetzen squad/spieler_hilfetext setup/bild_wappen setup/manager_kopf \
   squad/spieler_einsetzen_liste squad/spieler_einsetzen_taktik squad/spieler_kontext league/ligen_tabelle \
@@ -128,6 +129,7 @@ module_setzen screens league/praesentation league/praesentation_bild league/sais
 module_setzen screens squad/spieler_screen squad/spieler_vertrag squad/spieler_versicherung_seite squad/spieler_seiten_intern
 module_setzen screens economy/auktion_fenster
 module_setzen screens squad/training_screen squad/personal_screen squad/sonstige_screens
+module_setzen screens league/statistik_screen
 module_setzen start season/zeit
 
 # Includes against the direction that are known and not mended yet, each with

@@ -36,6 +36,7 @@
 #include "host/input.h"
 #include "host/registry_file.h"
 #include "league/statistik.h"
+#include "league/statistik_screen.h"
 #include "match/spielfeld.h"
 #include "matchview/rasen_bild.h"
 #include "matchview/spielansicht.h"
@@ -574,6 +575,8 @@ zum_startbildschirm:
     // next match when his turn starts.
     Ligen_Tabelle_Init();
     Zeit_Runde_Beginnt = [](int32_t team) { Ligen_Tabelle_Button_An_Aus(team); };
+    // The club statistics behind the frame's statistics tab.
+    Statistik_Screen_Init();
     // The user's own manager pictures, converted once into picture files.
     const int anzahl = Pic_Bilder_Konvertieren(85, 120, 1, 35, PIC_MANAGER, &Grafik_Import_Rueckmeldung,
                                                Temp_String_Buffer());
@@ -663,6 +666,7 @@ int Module_Freigeben() {
   Assis_Exit();
   Spieler_Einsetzen_Exit();
   Ligen_Tabelle_Exit();
+  Statistik_Screen_Exit();
   Zeit_Runde_Beginnt = nullptr;
   News_Datei_Schliessen();
   if (Menue_Initialisiert) {

@@ -1,0 +1,959 @@
+#include "league/statistik_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "economy/bank.h"
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
+#include "host/cp1252.h"
+#include "league/ligen_tabelle.h"
+#include "league/statistik.h"
+#include "league/statistik_daten.h"
+#include "league/statistik_serien.h"
+#include "menu/menue.h"
+#include "menu/menue_dienste.h"
+#include "menu/menue_requester.h"
+#include "menu/menue_zeichnen.h"
+#include "model/manager.h"
+#include "model/spieler.h"
+#include "model/team.h"
+#include "model/team_staerke.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "platform/temp.h"
+#include "season/kalender.h"
+#include "season/spiele.h"
+#include "season/spiele_statistik.h"
+#include "season/spieltag.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
+
+const char* const Statistik_Seiten_Namen[STATISTIK_SEITEN] = {
+    "Serien",       "Nächste Spiele"_w, "Historisches", "Vergleich",      "Spieler",      "Tabellenplätze"_w,
+    "Tore",         "Chancen",          "Gegentore",    "Chancen Gegner", "Zweikämpfe"_w, "Foul-Liste",
+    "Scorer-Liste", "Sünder-Kartei"_w};
+
+int Statistik_Balken_Wert(int anteil) {
+  const int v = 2 * std::clamp(anteil, 0, 100) - 100;
+  const double w = (v < 0 ? -1.0 : 1.0) * std::sqrt(static_cast<double>(std::abs(v))) + 10.0;
+  return std::clamp(static_cast<int>(std::lround(w)), 0, 20);
+}
+
+void Statistik_Listenzeile_Rechnen(Statistik_Liste liste, Statistik_Listenzeile* z) {
+  if (!z) return;
+  int32_t* w = z->werte;
+  switch (liste) {
+    case LISTE_ZWEIKAEMPFE:
+      w[2] = w[0] > 0 ? w[1] * 100 / w[0] : 0;
+      z->schluessel = static_cast<int64_t>(w[2]) * 100 + w[0];
+      break;
+    case LISTE_FOULS: z->schluessel = w[0]; break;
+    case LISTE_SCORER:
+      w[2] = w[0] + w[1];
+      z->schluessel = 2 * static_cast<int64_t>(w[0]) + w[1];
+      break;
+    case LISTE_KARTEN:
+      w[3] = w[0] + w[1] + w[2];
+      z->schluessel = w[0] + 2 * static_cast<int64_t>(w[1]) + 3 * static_cast<int64_t>(w[2]);
+      break;
+  }
+}
+
+void Statistik_Liste_Ordnen(std::vector<Statistik_Listenzeile>* zeilen) {
+  if (!zeilen) return;
+  std::stable_sort(zeilen->begin(), zeilen->end(), [](const Statistik_Listenzeile& a, const Statistik_Listenzeile& b) {
+    return a.schluessel > b.schluessel;
+  });
+}
+
+int Statistik_Serien_Abstand(int n) { return n <= 7 ? 24 : 30 - n; }
+
+namespace {
+
+// --- Layout and looks ------------------------------------------------------------------------
+
+constexpr int ICON_TITEL = 1160, ICON_MANAGER = 1146;
+constexpr int ICON_WETTBEWERB_ZEILE = 1147, ICON_ERREICHBAR = 1158, ICON_PROGNOSE = 1159;
+// The page icons in page order (the four charts and the four lists follow on).
+constexpr int SEITEN_ICON[STATISTIK_SEITEN] = {1161, 1180, 1179, 1149, 1181, 1182, 1186,
+                                               1187, 1188, 1189, 1190, 1191, 1192, 1193};
+struct Rechteck {
+  int x, y, w, h;
+};
+constexpr Rechteck SEITEN_FLAECHE[STATISTIK_SEITEN] = {
+    {12, 164, 400, 210}, {8, 144, 431, 260},  {8, 118, 431, 316},  {8, 118, 431, 316},  {8, 118, 431, 316},
+    {8, 129, 431, 300},  {45, 157, 380, 278}, {45, 157, 380, 278}, {45, 157, 380, 278}, {45, 157, 380, 278},
+    {8, 129, 431, 290},  {8, 129, 431, 290},  {8, 129, 431, 290},  {8, 129, 431, 290}};
+constexpr int FONT_TEXT = 3, FONT_ZEILEN = 4, FONT_TITEL = 11;
+constexpr int MAX_LISTENZEILEN = 15;
+
+Farbe_16 farbe(int r, int g, int b) {
+  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
+}
+int kText() { return farbe(220, 226, 240); }
+int kGold() { return farbe(240, 200, 60); }
+int kBlass() { return farbe(150, 165, 210); }
+Farbe_16 kFeld() { return farbe(12, 20, 54); }
+Farbe_16 kPanel() { return farbe(20, 32, 84); }
+Farbe_16 kRahmen() { return farbe(120, 140, 200); }
+Farbe_16 kLinie() { return farbe(40, 56, 116); }
+
+std::string text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string text(const char* format, ...) {
+  char puffer[600];
+  va_list a;
+  va_start(a, format);
+  std::vsnprintf(puffer, sizeof puffer, format, a);
+  va_end(a);
+  return puffer;
+}
+
+// --- State ---------------------------------------------------------------------------------------
+
+struct Zustand {
+  int team = -1;
+  int heim = -1, gast = -1;
+  int32_t liga = 0;
+  int mensch = -1;
+  std::vector<std::string> texte;  // what the page that is on shows
+};
+Zustand z;
+
+int manager() {
+  if (Menue_Screen.manager >= 0) return Menue_Screen.manager;
+  return z.mensch >= 0 ? z.mensch : Aktuelles_Team;
+}
+bool team_gueltig(int t) { return t >= 0 && t < Team_Anzahl(); }
+uint32_t knopf(int icon) {
+  const int m = manager();
+  return team_gueltig(m) && Team_Hat_Manager(m) ? Manager_Icon_Button_Lesen(m, icon) : 0;
+}
+void knopf_setzen(int icon, uint32_t wert) {
+  const int m = manager();
+  if (team_gueltig(m) && Team_Hat_Manager(m)) Manager_Icon_Button_An_Aus(m, icon, wert);
+}
+int wort(int icon) {
+  const int m = manager();
+  if (!team_gueltig(m) || !Team_Hat_Manager(m)) return -1;
+  const uint16_t w = Manager_Icon_Word_Data_Lesen(m, icon);
+  return w == 0xFFFF ? -1 : w;
+}
+void wort_setzen(int icon, int wert) {
+  const int m = manager();
+  if (team_gueltig(m) && Team_Hat_Manager(m))
+    Manager_Icon_Word_Data_Schreiben(m, icon, static_cast<uint16_t>(wert < 0 ? 0xFFFF : wert));
+}
+const char* team_name(int t) {
+  const char* n = team_gueltig(t) ? Team_String(TEAM_NAME, t, nullptr, WERT_LESEN) : nullptr;
+  return n ? n : "";
+}
+const char* manager_name(int t) {
+  const char* n = team_gueltig(t) && Team_Hat_Manager(t) ? Team_String(MANAGER_NAME, t, nullptr, WERT_LESEN) : nullptr;
+  return n && *n ? n : "Computer";
+}
+const char* spieler_name(int spnr) {
+  const char* n = spnr >= 0 ? Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN) : nullptr;
+  return n ? n : "";
+}
+const char* wettbewerb_name(int32_t id) {
+  const char* n = id >= 0 ? Wettbewerb_Get_Name(id, false) : nullptr;
+  return n ? n : "";
+}
+const char* geld(int32_t betrag) { return Geld_String(static_cast<Betrag>(betrag), manager(), -1, 0); }
+
+int seite() {
+  for (int i = 0; i < STATISTIK_SEITEN; ++i)
+    if (knopf(STATISTIK_ICON_SEITE + i)) return i;
+  return 0;
+}
+
+void refresh(int nummer) { Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer); }
+void alles_zeigen() {
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 602, 480);
+  Menue_Screen_Refresh(0, 0, -1, -1);
+}
+
+// --- Drawing helpers ----------------------------------------------------------------------------
+
+// A text with its shadow-free look of the lists; its markup sets colour and tabs.
+void schreiben(Bitmap* b, int font, int x, int y, const std::string& t) {
+  Font* f = Font_Get(font);
+  if (b && f) Text_Ausgabe(b, f, "%s", x, y, t.c_str());
+}
+void feld(Bitmap* b) {
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, kFeld());
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, 1, kRahmen());
+  Bitmap_Rechteck_Fuellen(b, 0, b->hoehe - 1, b->breite, 1, kRahmen());
+  Bitmap_Rechteck_Fuellen(b, 0, 0, 1, b->hoehe, kRahmen());
+  Bitmap_Rechteck_Fuellen(b, b->breite - 1, 0, 1, b->hoehe, kRahmen());
+}
+void linie(Bitmap* b, int y) { Bitmap_Rechteck_Fuellen(b, 4, y, b->breite - 8, 1, kLinie()); }
+
+// --- Procedures (declared ahead of the tables) ----------------------------------------------
+
+void hintergrund_refresh(Menue_Icon* icon, uint32_t);
+void titel_refresh(Menue_Icon* icon, uint32_t);
+void kopfzeile_refresh(Menue_Icon* icon, uint32_t);
+void wappen_refresh(Menue_Icon* icon, uint32_t);
+void manager_refresh(Menue_Icon* icon, uint32_t);
+void knopf_refresh(Menue_Icon* icon, uint32_t);
+void seite_refresh(Menue_Icon* icon, uint32_t);
+void seiten_klick(Menue_Icon* icon, uint32_t);
+void filter_klick(Menue_Icon* icon, uint32_t);
+void wettbewerb_klick(Menue_Icon* icon, uint32_t);
+void blaettern_klick(Menue_Icon* icon, uint32_t);
+void fertig_klick(Menue_Icon* icon, uint32_t);
+
+Menue_Icon neues_icon(int nummer, int32_t bild, int x, int y, int w, int h, uint8_t ebene) {
+  Menue_Icon i = Menue_Icon_Tabelleneintrag(nummer, bild, x, y, w, h, ebene);
+  return i;
+}
+
+constexpr const char* kInfoFertig = "Ich habe fertig !";
+constexpr const char* kInfoWappen = "Das Wappen in seiner vollen Pracht";
+constexpr const char* kInfoManager = "Der Manager des Teams";
+constexpr const char* kInfoWettbewerb = "Ausgewählter Wettbewerb"_w;
+constexpr const char* kInfoErreichbar = "Was kann das Team in dieser Saison theoretisch noch erreichen";
+constexpr const char* kInfoPrognose =
+    "Aufgrund hochkomplexer quantenphysikalischer Berechnungen^lkommt man zu dieser Tabellenplatz-Prognose";
+constexpr const char* kInfoZurueck = "Hier schalten Sie die Teaminformationen um ein Team zurück"_w;
+constexpr const char* kInfoVor = "Hier schalten Sie die Teaminformationen um ein Team vor";
+constexpr const char* kInfoHeim = "Wenn dieses Symbol aktiv ist, werden nur Heimspiele^l berücksichtigt"_w;
+constexpr const char* kInfoAuswaerts = "Wenn dieses Symbol aktiv ist, werden nur Auswärtsspiele^l berücksichtigt"_w;
+constexpr const char* kInfoLiga =
+    "Wählen Sie mit der rechten Taste den Wettbewerb für alle Statistiken aus.^lWenn das Symbol deaktiviert ist, "
+    "werden ALLE Wettbewerbe berücksichtigt."_w;
+constexpr const char* kInfoSerien = "Hier sehen Sie bemerkenswerte Serien (...oder auch nicht) .";
+
+// The frame: background, title, header, page buttons, filters and buttons.
+std::vector<Menue_Icon>& rahmen() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    Menue_Icon h = neues_icon(STATISTIK_ICON_HINTERGRUND, -1, 1, 40, 600, 440, 20);
+    h.fuellung = 23;
+    h.flags |= ICON_OHNE_MAUS;
+    h.refresh_prozedur = &hintergrund_refresh;
+    v.push_back(h);
+    Menue_Icon titel = neues_icon(ICON_TITEL, -1, 83, 42, 418, 23, 21);
+    titel.fuellung = 23;
+    titel.flags |= ICON_OHNE_MAUS;
+    titel.refresh_prozedur = &titel_refresh;
+    v.push_back(titel);
+    Menue_Icon w = neues_icon(STATISTIK_ICON_WAPPEN, -1, 12, 70, 43, 43, 21);
+    w.fuellung = 23;
+    w.refresh_prozedur = &wappen_refresh;
+    w.info = kInfoWappen;
+    v.push_back(w);
+    Menue_Icon m = neues_icon(ICON_MANAGER, -1, 552, 70, 30, 40, 21);
+    m.fuellung = 23;
+    m.refresh_prozedur = &manager_refresh;
+    m.info = kInfoManager;
+    v.push_back(m);
+    const struct {
+      int nummer, y;
+      const char* info;
+    } kopf[3] = {{ICON_WETTBEWERB_ZEILE, 70, kInfoWettbewerb},
+                 {ICON_ERREICHBAR, 83, kInfoErreichbar},
+                 {ICON_PROGNOSE, 97, kInfoPrognose}};
+    for (const auto& k : kopf) {
+      Menue_Icon i = neues_icon(k.nummer, -1, 68, k.y, 459, 12, 21);
+      i.fuellung = 23;
+      i.refresh_prozedur = &kopfzeile_refresh;
+      i.info = k.info;
+      v.push_back(i);
+    }
+    for (int s = 0; s < STATISTIK_SEITEN; ++s) {
+      Menue_Icon k = neues_icon(STATISTIK_ICON_SEITE + s, STATISTIK_BILD_SEITE + s, 455, 129 + 23 * s, 30, 20, 22);
+      k.status = STATUS_SPAET;
+      k.refresh_prozedur = &knopf_refresh;
+      k.klick = &seiten_klick;
+      k.info = Statistik_Seiten_Namen[s];
+      v.push_back(k);
+    }
+    const struct {
+      int nummer, bild, x, y, w, h;
+      const char* info;
+      Menue_Icon_Prozedur klick;
+    } knoepfe[6] = {
+        {STATISTIK_ICON_ZURUECK, STATISTIK_BILD_ZURUECK, 468, 450, 40, 25, kInfoZurueck, &blaettern_klick},
+        {STATISTIK_ICON_VOR, STATISTIK_BILD_VOR, 508, 450, 40, 25, kInfoVor, &blaettern_klick},
+        {STATISTIK_ICON_FERTIG, STATISTIK_BILD_FERTIG, 553, 450, 40, 25, kInfoFertig, &fertig_klick},
+        {STATISTIK_ICON_HEIM, STATISTIK_BILD_HEIM, 15, 453, 140, 10, kInfoHeim, &filter_klick},
+        {STATISTIK_ICON_AUSWAERTS, STATISTIK_BILD_AUSWAERTS, 155, 453, 140, 10, kInfoAuswaerts, &filter_klick},
+        {STATISTIK_ICON_WETTBEWERB, STATISTIK_BILD_WETTBEWERB, 328, 446, 40, 30, kInfoLiga, &wettbewerb_klick}};
+    for (const auto& k : knoepfe) {
+      Menue_Icon i = neues_icon(k.nummer, k.bild, k.x, k.y, k.w, k.h, 22);
+      i.status = STATUS_SPAET;
+      i.info = k.info;
+      i.klick = k.klick;
+      i.refresh_prozedur = &knopf_refresh;
+      v.push_back(i);
+    }
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
+// One table per page: its one icon draws the whole page.
+std::vector<Menue_Icon>& seiten() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    for (int s = 0; s < STATISTIK_SEITEN; ++s) {
+      const Rechteck& r = SEITEN_FLAECHE[s];
+      Menue_Icon i = neues_icon(SEITEN_ICON[s], -1, r.x, r.y, r.w, r.h, 21);
+      i.fuellung = 23;
+      i.refresh_prozedur = &seite_refresh;
+      i.frei_1 = static_cast<uint16_t>(s);
+      if (s == 0) i.info = kInfoSerien;
+      v.push_back(i);
+    }
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
+// The sub-menu entry the statistics tab opens.
+std::vector<Menue_Icon>& eintrag() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    Menue_Icon e = neues_icon(STATISTIK_ICON_MENUE, -1, 603, 202, 34, 34, 2);
+    e.klick = &Statistik_Screen_Prozedur;
+    e.info = "Teaminformationen";
+    v.push_back(e);
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
+void seiten_entfernen() {
+  for (Menue_Icon* i = seiten().data(); i->nummer != -1; ++i)
+    if (Menue_Screen_Icon_Ist_Vorhanden(i->nummer)) Menue_Screen_Icon_Loeschen(i->nummer, i, 0x10);
+}
+
+// --- The pages' texts ----------------------------------------------------------------------------
+
+// One placed text of a page: its position in the page icon, its font and markup.
+struct Stueck {
+  int x, y, font;
+  std::string t;
+};
+struct Seite {
+  std::vector<Stueck> texte;
+  std::vector<int> linien;  // y of separator lines
+  std::vector<int32_t> kurve_x, kurve_y;
+  std::vector<std::pair<int, int>> balken;  // value 0..20 and y of a strength-ratio bar
+};
+
+void dazu(Seite& s, int x, int y, int font, const std::string& t) { s.texte.push_back({x, y, font, t}); }
+
+int32_t filter_wettbewerb() {
+  int32_t w = -1;
+  int ort = 0;
+  Statistik_Filter_Lesen(&w, &ort);
+  return w;
+}
+int filter_ort() {
+  int32_t w = -1;
+  int ort = 0;
+  Statistik_Filter_Lesen(&w, &ort);
+  return ort;
+}
+
+// A sentence wider than the page goes on in a line of its own that starts
+// with blanks, as the facts' own second lines do.
+std::vector<std::string> umbrechen(const std::vector<std::string>& zeilen, int breite) {
+  std::vector<std::string> aus;
+  Font* f = Font_Get(FONT_ZEILEN);
+  for (std::string rest : zeilen) {
+    while (f && Text_Breite(f, rest.c_str()) > breite) {
+      std::size_t schnitt = std::string::npos;
+      for (std::size_t p = rest.find(' ', 5); p != std::string::npos; p = rest.find(' ', p + 1)) {
+        if (Text_Breite(f, rest.substr(0, p).c_str()) > breite) break;
+        schnitt = p;
+      }
+      if (schnitt == std::string::npos) break;
+      aus.push_back(rest.substr(0, schnitt));
+      rest = "    " + rest.substr(schnitt + 1);
+    }
+    aus.push_back(rest);
+  }
+  return aus;
+}
+
+void serien_seite(Seite& s, int hoehe, int breite) {
+  std::vector<std::string> zeilen;
+  const int ort = filter_ort();
+  Statistik_Serien_Text(filter_wettbewerb(), z.team, -1, ort == 0 ? 3 : ort, -1, &zeilen, 20);
+  zeilen = umbrechen(zeilen, breite - 12);
+  if (zeilen.size() > 20) zeilen.resize(20);
+  const int n = static_cast<int>(zeilen.size());
+  if (n == 0) {
+    dazu(s, 8, hoehe / 2, FONT_ZEILEN, text("^c%05d^tl%04dKeine bemerkenswerte Serie vorhanden", kText(), 8));
+    return;
+  }
+  const int abstand = Statistik_Serien_Abstand(n);
+  const int oben = (hoehe - abstand * n) / 2;
+  for (int i = 0; i < n; ++i) {
+    const int y = oben + abstand * i;
+    dazu(s, 4, y + abstand / 2 + 4, FONT_ZEILEN, text("^c%05d^tl%04d%s", kText(), 4, zeilen[i].c_str()));
+    const bool weiter = i + 1 < n && !zeilen[i + 1].empty() && zeilen[i + 1][0] == ' ';
+    if (!weiter && i + 1 < n) s.linien.push_back(y + abstand);
+  }
+}
+
+void spielplan_seite(Seite& s) {
+  int32_t gegner[10], tage[10], ws[10], ha[10];
+  const int n = Statistik_Team_Spielplan(filter_wettbewerb(), z.team, filter_ort(), gegner, tage, ws, ha, 10);
+  dazu(s, 0, 16, FONT_TEXT, text("^c%05d^tr0055Datum^tl0060Gegner^tl0220Heim/Ausw.^tl0320Wettbewerb", kGold()));
+  s.linien.push_back(22);
+  for (int i = 0; i < n; ++i) {
+    const int y = 24 * (i + 1) + 16;
+    const char* datum = Kalender_Datum_Text_Zahlen(tage[i], false);
+    dazu(s, 0, y, FONT_TEXT,
+         text("^c%05d^tr0055%s^tl0220%s^tl0320%s", kText(), datum ? datum : "", ha[i] == 0 ? "(heim)" : "(auswärts)"_w,
+              wettbewerb_name(ws[i])));
+    dazu(s, 60, y, FONT_TEXT, text("^c%05d^tl0005%s", kGold(), team_name(gegner[i])));
+    s.linien.push_back(y + 6);
+  }
+}
+
+void historie_seite(Seite& s) {
+  int32_t jahre[20], ws[20], platz[20], punkte[20], minus[20], tore[20], gegen[20];
+  const int n = std::max(Statistik_Archiv_Team_Platzierungen(z.team, jahre, ws, platz, punkte, minus, tore, gegen, 20),
+                         0);
+  dazu(s, 0, 14, FONT_TEXT, text("^c%05d^tl0004Die Platzierungen in den letzten Jahren:", kGold()));
+  for (int spalte = 0; spalte < 2; ++spalte) {
+    const int x = spalte * 218;
+    dazu(s, x, 30, FONT_ZEILEN,
+         text("^c%05d^tr0028Jahr^c%05d^tl0034Wettbewerb^tl0109Platz^tr0178Punkte^tr0210Tore", kBlass(), kBlass()));
+  }
+  // Newest first: the archive keeps its order, the years tell the newest.
+  std::vector<int> reihe(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) reihe[static_cast<std::size_t>(i)] = i;
+  std::stable_sort(reihe.begin(), reihe.end(), [&](int a, int b) { return jahre[a] > jahre[b]; });
+  for (int k = 0; k < n; ++k) {
+    const int i = reihe[static_cast<std::size_t>(k)];
+    const int x = k < 10 ? 0 : 218, y = 44 + 12 * (k % 10);
+    if (minus[i] == -1)
+      dazu(s, x, y, FONT_ZEILEN,
+           text("^c%05d^tr0028%d^c%05d^tl0034%s^tr0132%d^fb0006^tr0167%3d^tr0212%2d:%2d^fe", kText(), jahre[i], kText(),
+                wettbewerb_name(ws[i]), platz[i] + 1, punkte[i], tore[i], gegen[i]));
+    else
+      dazu(s, x, y, FONT_ZEILEN,
+           text("^c%05d^tr0028%d^c%05d^tl0034%s^tr0132%d^fb0006^tr0177%2d:%2d^tr0212%2d:%2d^fe", kText(), jahre[i],
+                kText(), wettbewerb_name(ws[i]), platz[i] + 1, punkte[i], minus[i], tore[i], gegen[i]));
+  }
+  const int oben = 44 + 12 * 10 + 14;
+  dazu(s, 0, oben, FONT_TEXT, text("^c%05d^tl0004Die bisherigen Erfolge:", kGold()));
+  int32_t ews[18], ejahre[18], w1[18], w2[18], w3[18];
+  const int e = std::max(Statistik_Team_Erfolge(z.team, -1, ews, ejahre, w1, w2, w3, 18), 0);
+  for (int spalte = 0; spalte < 2; ++spalte)
+    dazu(s, spalte * 218, oben + 16, FONT_ZEILEN,
+         text("^c%05d^tr0028Jahr^c%05d^tl0034Wettbewerb^tl0109Gegner^tr0208Erg.", kBlass(), kBlass()));
+  for (int i = 0; i < e; ++i) {
+    const int x = i < 9 ? 0 : 218, y = oben + 30 + 12 * (i % 9);
+    if (w1[i] >= 0)
+      dazu(s, x, y, FONT_ZEILEN,
+           text("^c%05d^tr0028%d^c%05d^tl0034%s^tl0109%s^fb0006^tr0207%d:%d^fe", kText(), ejahre[i], kText(),
+                wettbewerb_name(ews[i]), team_name(w1[i]), w2[i], w3[i]));
+    else
+      dazu(s, x, y, FONT_ZEILEN,
+           text("^c%05d^tr0028%d^c%05d^tl0034%s^tl0109  ----", kText(), ejahre[i], kText(), wettbewerb_name(ews[i])));
+  }
+}
+
+const char* mehrzahl(int n, const char* eins, const char* viele) { return n == 1 ? eins : viele; }
+
+void vergleich_seite(Seite& s, int breite) {
+  const int h = z.heim, g = z.gast;
+  dazu(s, 0, 20, FONT_TITEL, text("^c%05d^tz%04d%s", kGold(), breite / 4, team_name(h)));
+  dazu(s, 0, 20, FONT_TITEL, text("^c%05d^tz%04d%s", kGold(), 3 * breite / 4, team_name(g)));
+  dazu(s, 0, 38, FONT_TEXT, text("^c%05d^tz%04dManager: %s", kBlass(), breite / 4, manager_name(h)));
+  dazu(s, 0, 38, FONT_TEXT, text("^c%05d^tz%04dManager: %s", kBlass(), 3 * breite / 4, manager_name(g)));
+  int32_t abw = 50, mit = 50, stu = 50;
+  Team_Vergleiche_Abw_Mit_Stu(h, g, &abw, &mit, &stu, -1);
+  const char* namen[3] = {"Abwehr/Torwart gegen Sturm", "Mittelfeld gegen Mittelfeld", "Sturm gegen Abwehr/Torwart"};
+  const int32_t anteile[3] = {abw, mit, stu};
+  dazu(s, 0, 72, FONT_ZEILEN, text("^c%05d^tz%04dStärkeverhältnis (Heim-Mannschaft links)"_w, kBlass(), breite / 2));
+  for (int i = 0; i < 3; ++i) {
+    const int y = 96 + 46 * i;
+    dazu(s, 0, y, FONT_ZEILEN, text("^c%05d^tz%04d%s", kText(), breite / 2, namen[i]));
+    s.balken.push_back({Statistik_Balken_Wert(anteile[i]), y + 6});
+  }
+  int siege = 0, unentschieden = 0, niederlagen = 0;
+  uint8_t letzte[SPIELE_LETZTE_ERGEBNISSE];
+  const bool da = h != g && Spiele_Get_Gegen(SPIELE_ALLE_WETTBEWERBE, h, g, &siege, &unentschieden, &niederlagen,
+                                             letzte, SPIELE_LETZTE_ERGEBNISSE);
+  if (da && siege + unentschieden + niederlagen > 0) {
+    dazu(s, 0, 262, FONT_TEXT,
+         text("^c%05d^tz%04dBisherige Bilanz: %d %s, %d %s, %d %s", kText(), breite / 2, siege,
+              mehrzahl(siege, "Sieg", "Siege"), unentschieden, "Unentschieden", niederlagen,
+              mehrzahl(niederlagen, "Niederlage", "Niederlagen")));
+    std::string ergebnisse;
+    for (uint8_t e : letzte) {
+      if (e == SPIELE_KEIN_ERGEBNIS) break;
+      if (!ergebnisse.empty()) ergebnisse += ", ";
+      ergebnisse += text("%d:%d", e & 15, e >> 4);
+    }
+    dazu(s, 0, 280, FONT_TEXT, text("^c%05d^tz%04dLetzte Ergebnisse: %s", kText(), breite / 2, ergebnisse.c_str()));
+  } else {
+    dazu(s, 0, 262, FONT_TEXT,
+         text("^c%05d^tz%04dBisherige Bilanz: noch keine Spiele ausgetragen", kText(), breite / 2));
+    dazu(s, 0, 280, FONT_TEXT, text("^c%05d^tz%04dLetzte Ergebnisse: noch keine", kText(), breite / 2));
+  }
+}
+
+void kader_seite(Seite& s) {
+  const int t = z.team;
+  int y = 18;
+  auto zeile = [&](const std::string& a, int schritt = 18) {
+    dazu(s, 0, y, FONT_TEXT, a);
+    y += schritt;
+  };
+  zeile(text("^c%05d^tl0010Spieler unter Vertrag:^c%05d^tr0383%d", kGold(), kText(), Statistik_Team_Spieleranzahl(t)),
+        26);
+  int lo_sp = -1, hi_sp = -1;
+  int32_t lo = 0, hi = 0, summe = 0;
+  const float schnitt_gehalt = Statistik_Team_Gehalt_Spanne(t, &lo_sp, &lo, &hi_sp, &hi, &summe);
+  zeile(text("^c%05d^tl0010Gezahlte Gehälter/Monat:"_w, kGold()));
+  zeile(text("^c%05d^tl0050Gesamt:^tr0383%s", kText(), geld(summe)));
+  zeile(text("^c%05d^tl0050Durchschnitt pro Spieler:^tr0383%s", kText(), geld(static_cast<int32_t>(schnitt_gehalt))));
+  zeile(text("^c%05d^tl0050Höchstes Gehalt:^tr0383%s (%s)"_w, kText(), geld(hi_sp >= 0 ? hi : 0), spieler_name(hi_sp)));
+  zeile(text("^c%05d^tl0050Geringstes Gehalt:^tr0383%s (%s)", kText(), geld(lo_sp >= 0 ? lo : 0), spieler_name(lo_sp)),
+        26);
+  const float alter = Statistik_Team_Spielerwert_Spanne(t, &lo_sp, &lo, &hi_sp, &hi);
+  zeile(text("^c%05d^tl0010Alter der Spieler:", kGold()));
+  zeile(text("^c%05d^tl0050Durchschnitt pro Spieler:^tr0383%.1f Jahre", kText(), static_cast<double>(alter)));
+  zeile(text("^c%05d^tl0050Ältester Spieler:^tr0383%s (%d Jahre)"_w, kText(), spieler_name(hi_sp), hi));
+  zeile(text("^c%05d^tl0050Jüngster Spieler:^tr0383%s (%d Jahre)"_w, kText(), spieler_name(lo_sp), lo_sp >= 0 ? lo : 0),
+        26);
+  const float vertrag = Statistik_Team_Vertrag_Spanne(t, &lo_sp, &lo, &hi_sp, &hi);
+  zeile(text("^c%05d^tl0010Vertragsdauer der Spieler in Monaten:", kGold()));
+  zeile(text("^c%05d^tl0050Durchschnitt pro Spieler:^tr0383%.1f Monate", kText(), static_cast<double>(vertrag)));
+  zeile(text("^c%05d^tl0050Längster Vertrag:^tr0383%s (%d %s)"_w, kText(), spieler_name(hi_sp), hi,
+             mehrzahl(hi, "Monat", "Monate")));
+  const int kurz = lo_sp >= 0 ? lo : 0;
+  zeile(text("^c%05d^tl0050Kürzester Vertrag:^tr0383%s (%d %s)"_w, kText(), spieler_name(lo_sp), kurz,
+             mehrzahl(kurz, "Monat", "Monate")));
+}
+
+void plaetze_seite(Seite& s, const Rechteck& r) {
+  dazu(s, 0, 14, FONT_TEXT, text("^c%05d^tz0215^ubTabellenplätze^ue"_w, kGold()));
+  const Wettbewerb_Info* info = Wettbewerb_Get_Info(z.liga);
+  if (!info) return;
+  const int teams = std::max(info->TEAMS, 2);
+  const int tage = std::clamp(info->Aktueller_Spieltag, 0, 92);
+  std::vector<int32_t> plaetze;
+  for (int d = 0; d < tage; ++d) plaetze.push_back(std::max(Wettbewerb_Get_Tabellenplatz(z.liga, z.team, d, 0), 0));
+  const int links = 30, oben = 30, rechts = r.w - 15, unten = r.h - 30;
+  // The places labelled where the curve's own scale puts them.
+  std::vector<int32_t> alle(static_cast<std::size_t>(teams)), lx(alle.size()), ly(alle.size());
+  for (int p = 0; p < teams; ++p) alle[static_cast<std::size_t>(p)] = p;
+  Statistik_Kurve_Berechnen(alle.data(), teams, lx.data(), ly.data(), links, oben, rechts, unten, 100, 12, 0, teams - 1,
+                            false);
+  for (int p = 0; p < teams; p += std::max(teams / 9, 1)) {
+    const int y = ly[static_cast<std::size_t>(p)];
+    s.linien.push_back(y);
+    dazu(s, 4, y + 4, FONT_ZEILEN, text("^c%05d%d.", kBlass(), p + 1));
+  }
+  if (plaetze.size() < 2) {
+    dazu(s, 0, r.h / 2, FONT_TEXT, text("^c%05d^tz0215Noch zu wenige Spieltage", kText()));
+    return;
+  }
+  s.kurve_x.resize(plaetze.size());
+  s.kurve_y.resize(plaetze.size());
+  Statistik_Kurve_Berechnen(plaetze.data(), static_cast<int>(plaetze.size()), s.kurve_x.data(), s.kurve_y.data(), links,
+                            oben, rechts, unten, 100, 12, 0, teams - 1, false);
+  const int schritt = std::max(static_cast<int>(plaetze.size()) / 8, 1);
+  for (std::size_t i = 0; i < plaetze.size(); i += static_cast<std::size_t>(schritt))
+    dazu(s, 0, r.h - 10, FONT_ZEILEN, text("^c%05d^tz%04d%d.", kBlass(), s.kurve_x[i], static_cast<int>(i) + 1));
+}
+
+void viertelstunden_seite(Seite& s, int art, const Rechteck& r) {
+  const char* titel[4] = {"Tore pro Spiel (nur Liga)", "Chancen pro Spiel (nur Liga)", "Gegentore pro Spiel (nur Liga)",
+                          "Chancen des Gegners pro Spiel (nur Liga)"};
+  dazu(s, 0, 14, FONT_TEXT, text("^c%05d^tz0180^ub%s^ue", kGold(), titel[art]));
+  Spiele_Team_Statistik st{};
+  Spiele_Get_Team_Statistik(z.team, -1, z.liga, -1, filter_ort(), &st);
+  const int32_t* minuten[4] = {st.tore_minute, st.chancen_minute, st.gegentore_minute, st.gegner_chancen_minute};
+  int32_t summen[6] = {};
+  for (int i = 0; i < 6; ++i)
+    for (int m = 15 * i + 1; m <= 15 * i + 15; ++m) summen[i] += minuten[art][m];
+  s.kurve_x.resize(6);
+  s.kurve_y.resize(6);
+  Statistik_Kurve_Berechnen(summen, 6, s.kurve_x.data(), s.kurve_y.data(), 40, 30, r.w - 10, r.h - 30, 80, 10, -1, -1,
+                            true);
+  for (int i = 0; i < 6; ++i) {
+    dazu(s, 0, r.h - 12, FONT_ZEILEN, text("^c%05d^tz%04d%d.-%d.", kBlass(), s.kurve_x[i], 15 * i + 1, 15 * i + 15));
+    dazu(s, 0, s.kurve_y[i] - 6, FONT_ZEILEN, text("^c%05d^tz%04d%d", kText(), s.kurve_x[i], summen[i]));
+  }
+}
+
+// The player lists: the club's players ranked by the list's key.
+std::vector<Statistik_Listenzeile> liste_holen(Statistik_Liste liste) {
+  std::vector<Statistik_Listenzeile> v;
+  int32_t spieler[64];
+  const int n = team_gueltig(z.team) ? std::clamp(Teamspieler_Ins_Array(z.team, spieler, 64, 0), 0, 64) : 0;
+  std::vector<int32_t> werte;
+  uint32_t abfragen[3] = {};
+  int anzahl = 0;
+  if (liste == LISTE_FOULS) abfragen[0] = 0x10000, anzahl = 1;
+  if (liste == LISTE_SCORER)
+    abfragen[0] = EREIGNIS_TOR, abfragen[1] = ABFRAGE_ZWEITER_SPIELER | EREIGNIS_TOR, anzahl = 2;
+  if (liste == LISTE_KARTEN) abfragen[0] = 0x10, abfragen[1] = 0x20, abfragen[2] = 0x40, anzahl = 3;
+  const int gesamt = Spieler_Anzahl();
+  if (anzahl > 0 && gesamt > 0) {
+    std::vector<int32_t> ids(MAX_WETTBEWERBE);
+    const int32_t w = filter_wettbewerb();
+    int k = 0;
+    if (w >= 0)
+      ids[0] = w, k = 1;
+    else
+      k = std::clamp(Wettbewerb_Get_Liste(-1, ids.data()), 0, MAX_WETTBEWERBE);
+    werte.assign(static_cast<std::size_t>(anzahl) * static_cast<std::size_t>(gesamt), 0);
+    const int ort = filter_ort();
+    if (!Spiele_Get_Statistik(true, false, ids.data(), k, abfragen, anzahl, -1, -1, -1, -1, werte.data(), ort))
+      werte.assign(werte.size(), 0);
+  }
+  for (int i = 0; i < n; ++i) {
+    Statistik_Listenzeile zeile;
+    zeile.spieler = spieler[i];
+    if (liste == LISTE_ZWEIKAEMPFE) {
+      zeile.werte[0] = Spieler_Wert(SP_ZAEHLER_A, spieler[i], 0, WERT_LESEN);
+      zeile.werte[1] = Spieler_Wert(SP_ZAEHLER_B, spieler[i], 0, WERT_LESEN);
+    } else if (spieler[i] >= 0 && spieler[i] < gesamt) {
+      for (int q = 0; q < anzahl; ++q)
+        zeile.werte[q] = werte[static_cast<std::size_t>(q) * static_cast<std::size_t>(gesamt) +
+                               static_cast<std::size_t>(spieler[i])];
+    }
+    Statistik_Listenzeile_Rechnen(liste, &zeile);
+    v.push_back(zeile);
+  }
+  Statistik_Liste_Ordnen(&v);
+  if (v.size() > MAX_LISTENZEILEN) v.resize(MAX_LISTENZEILEN);
+  return v;
+}
+
+void listen_seite(Seite& s, Statistik_Liste liste) {
+  const char* kopf[4] = {"^c%05d^tl0050^ubSpielername^tl0280Zweikämpfe^tl0350Gewonnen^ue"_w,
+                         "^c%05d^tl0050^ubSpielername^tl0325Fouls^ue",
+                         "^c%05d^tl0050^ubSpielername^tl0265Tore^tl0315Vorlagen^tl0380Scores^ue",
+                         "^c%05d^tl0050^ubSpielername^tl0205Gelb^tl0255Gelb-Rot^tl0328Rot^tl0377Gesamt^ue"};
+  char k[160];
+  std::snprintf(k, sizeof k, kopf[liste], kGold());
+  dazu(s, 0, 14, FONT_TEXT, k);
+  int y = 34;
+  for (const Statistik_Listenzeile& r : liste_holen(liste)) {
+    const int32_t* w = r.werte;
+    const char* name = spieler_name(r.spieler);
+    std::string t;
+    switch (liste) {
+      case LISTE_ZWEIKAEMPFE: t = text("^c%05d^tl0045%s^tr0313%d^tr0390%d %%", kText(), name, w[0], w[2]); break;
+      case LISTE_FOULS: t = text("^c%05d^tl0045%s^tr0340%d", kText(), name, w[0]); break;
+      case LISTE_SCORER: t = text("^c%05d^tl0045%s^tr0280%d^tr0340%d^tr0400%d", kText(), name, w[0], w[1], w[2]); break;
+      case LISTE_KARTEN:
+        t = text("^c%05d^tl0045%s^tr0220%d^tr0280%d^tr0340%d^tr0400%d", kText(), name, w[0], w[1], w[2], w[3]);
+        break;
+    }
+    dazu(s, 0, y, FONT_ZEILEN, t);
+    s.linien.push_back(y + 5);
+    y += 17;
+  }
+}
+
+Seite seite_machen(int nr) {
+  Seite s;
+  const Rechteck& r = SEITEN_FLAECHE[nr];
+  switch (nr) {
+    case 0: serien_seite(s, r.h, r.w); break;
+    case 1: spielplan_seite(s); break;
+    case 2: historie_seite(s); break;
+    case 3: vergleich_seite(s, r.w); break;
+    case 4: kader_seite(s); break;
+    case 5: plaetze_seite(s, r); break;
+    case 6:
+    case 7:
+    case 8:
+    case 9: viertelstunden_seite(s, nr - 6, r); break;
+    default: listen_seite(s, static_cast<Statistik_Liste>(nr - 10)); break;
+  }
+  return s;
+}
+
+// --- Refresh procedures ------------------------------------------------------------------------------
+
+void hintergrund_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 24, 64));
+  for (int y = 4; y < b->hoehe; y += 8) Bitmap_Rechteck_Fuellen(b, 0, y, b->breite, 1, farbe(18, 30, 76));
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, 1, kRahmen());
+  Bitmap_Rechteck_Fuellen(b, 0, b->hoehe - 1, b->breite, 1, kRahmen());
+  Bitmap_Rechteck_Fuellen(b, 0, 0, 1, b->hoehe, kRahmen());
+  Bitmap_Rechteck_Fuellen(b, b->breite - 1, 0, 1, b->hoehe, kRahmen());
+  // The header's band, the page field and the strip of buttons.
+  Bitmap_Rechteck_Fuellen(b, 4, 26, 592, 50, kPanel());
+  Bitmap_Rechteck_Fuellen(b, 4, 400, 592, 1, kRahmen());
+  // The page buttons' labels beside them, the one that is on in gold.
+  const int s = seite();
+  for (int i = 0; i < STATISTIK_SEITEN; ++i)
+    schreiben(b, FONT_ZEILEN, 488, 89 + 23 * i + 14,
+              text("^c%05d%s", i == s ? kGold() : kText(), Statistik_Seiten_Namen[i]));
+}
+
+void titel_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 24, 64));
+  schreiben(b, FONT_TITEL, 0, 18, text("^c%05d^tz%04dInformationen %s", kGold(), b->breite / 2, team_name(z.team)));
+}
+
+std::string kopf_text(int nummer) {
+  const int t = z.team;
+  if (nummer == ICON_WETTBEWERB_ZEILE) {
+    const int32_t platz = Wettbewerb_Get_Tabellenplatz(z.liga, t, -1, 0);
+    if (platz >= 0) return text("^c%05d^tz%04d%d. Platz, %s", kText(), 229, platz + 1, wettbewerb_name(z.liga));
+    return text("^c%05d^tz%04d%s", kText(), 229, wettbewerb_name(z.liga));
+  }
+  if (nummer == ICON_ERREICHBAR) {
+    int bester = -1, schlechtester = -1;
+    if (!Ligen_Tabelle_Erreichbare_Plaetze(z.liga, t, &bester, &schlechtester))
+      return text("^c%05d^tz%04dMomentan keine Prognose möglich."_w, kText(), 229);
+    if (bester == schlechtester)
+      return text("^c%05d^tz%04d%s bleibt auf dem %d.Platz", kText(), 229, team_name(t), bester + 1);
+    return text("^c%05d^tz%04dDie Tabellenplätze %d bis %d sind noch möglich"_w, kText(), 229, bester + 1,
+                schlechtester + 1);
+  }
+  const int32_t prognose = Wettbewerb_Tabellenplatz_Neu_Berechnen(z.liga, t);
+  if (prognose < 0) return text("^c%05d^tz%04dZur Zeit kein Tip des Tabellenplatz möglich"_w, kText(), 229);
+  return text("^c%05d^tz%04dPrognostizierter Endtabellenplatz: %d.Platz", kText(), 229, prognose);
+}
+
+void kopfzeile_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, kPanel());
+  schreiben(b, FONT_ZEILEN, 0, 10, kopf_text(icon->nummer));
+}
+
+void wappen_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, kPanel());
+  // The crest over a dark shadow a little down and right.
+  if (Text_Bild_Wappen_Zeichnen && team_gueltig(z.team)) {
+    Bitmap_Rechteck_Fuellen(b, 3, 3, b->breite - 3, b->hoehe - 3, farbe(6, 10, 30));
+    Text_Bild_Wappen_Zeichnen(z.team, b, 0, 0, 1, b->breite - 3, b->hoehe - 3);
+  }
+}
+
+void manager_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  feld(b);
+  // A plain head and shoulders: the manager's picture is the manager screen's.
+  const Farbe_16 c = Team_Hat_Manager(z.team) ? static_cast<Farbe_16>(kGold()) : kRahmen();
+  Bitmap_Rechteck_Fuellen(b, 10, 8, 10, 11, c);
+  Bitmap_Rechteck_Fuellen(b, 5, 22, 20, 16, c);
+}
+
+// The gold frame of a button that is on.
+void knopf_refresh(Menue_Icon* icon, uint32_t) {
+  if (!icon) return;
+  Bitmap* seite_ = Menue_Screen_Seite();
+  const int n = icon->nummer;
+  bool an = knopf(n) != 0;
+  if (n == STATISTIK_ICON_ZURUECK || n == STATISTIK_ICON_VOR || n == STATISTIK_ICON_FERTIG) an = false;
+  if (!seite_ || !an) return;
+  const Farbe_16 g = static_cast<Farbe_16>(kGold());
+  Bitmap_Rechteck_Fuellen(seite_, icon->x, icon->y, icon->breite, 2, g);
+  Bitmap_Rechteck_Fuellen(seite_, icon->x, icon->y + icon->hoehe - 2, icon->breite, 2, g);
+  Bitmap_Rechteck_Fuellen(seite_, icon->x, icon->y, 2, icon->hoehe, g);
+  Bitmap_Rechteck_Fuellen(seite_, icon->x + icon->breite - 2, icon->y, 2, icon->hoehe, g);
+}
+
+void seite_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  feld(b);
+  const int nr = icon->frei_1;
+  const Seite s = seite_machen(nr);
+  z.texte.clear();
+  for (int y : s.linien) linie(b, y);
+  for (const auto& [wert, y] : s.balken) {
+    // Segments of 3 pixels: value x 260 / 100 in the home club's colour,
+    // the rest up to the bar's end (the value 20) in the away club's.
+    constexpr int SEGMENTE = 20 * 260 / 100;
+    const int x0 = (b->breite - 3 * SEGMENTE) / 2;
+    const int heim = wert * 260 / 100;
+    for (int i = 0; i < SEGMENTE; ++i)
+      Bitmap_Rechteck_Fuellen(b, x0 + 3 * i, y, 2, 10, i < heim ? static_cast<Farbe_16>(kGold()) : farbe(70, 110, 200));
+    Bitmap_Rechteck_Fuellen(b, x0 + 3 * SEGMENTE / 2 - 1, y - 2, 1, 14, farbe(255, 255, 255));
+  }
+  for (std::size_t i = 1; i < s.kurve_x.size(); ++i)
+    Bitmap_Linie(b, s.kurve_x[i - 1], s.kurve_y[i - 1], s.kurve_x[i], s.kurve_y[i], static_cast<uint32_t>(kGold()));
+  for (std::size_t i = 0; i < s.kurve_x.size(); ++i)
+    Bitmap_Rechteck_Fuellen(b, s.kurve_x[i] - 1, s.kurve_y[i] - 1, 3, 3, farbe(255, 255, 255));
+  for (const Stueck& t : s.texte) {
+    schreiben(b, t.font, t.x, t.y, t.t);
+    z.texte.push_back(t.t);
+  }
+}
+
+// --- Clicks ---------------------------------------------------------------------------------------------
+
+void seiten_klick(Menue_Icon* icon, uint32_t) {
+  if (!icon) return;
+  for (int i = 0; i < STATISTIK_SEITEN; ++i) {
+    knopf_setzen(STATISTIK_ICON_SEITE + i, STATISTIK_ICON_SEITE + i == icon->nummer ? 1 : 0);
+    refresh(STATISTIK_ICON_SEITE + i);
+  }
+  refresh(STATISTIK_ICON_HINTERGRUND);
+  Statistik_Seite_Bauen();
+}
+
+void filter_klick(Menue_Icon* icon, uint32_t) {
+  if (!icon) return;
+  knopf_setzen(icon->nummer, knopf(icon->nummer) ? 0 : 1);
+  refresh(icon->nummer);
+  Statistik_Seite_Bauen();
+}
+
+// The button keeps the selected club's league; off, every competition counts.
+void wettbewerb_klick(Menue_Icon* icon, uint32_t) {
+  if (!icon) return;
+  const bool an = knopf(icon->nummer) == 0;
+  knopf_setzen(icon->nummer, an ? 1 : 0);
+  if (an && wort(icon->nummer) < 0) wort_setzen(icon->nummer, z.liga);
+  refresh(icon->nummer);
+  Statistik_Seite_Bauen();
+}
+
+// The clubs of the league's system, or all; stepping skips the unusual ones.
+void blaettern_klick(Menue_Icon* icon, uint32_t) {
+  if (!icon) return;
+  std::vector<int32_t> teams(static_cast<std::size_t>(std::max(Team_Anzahl(), 1)) + 128);
+  int n = z.liga >= 0 ? Wettbewerb_Get_Teams_Super(z.liga, teams.data()) : 0;
+  if (n <= 0) {
+    n = Team_Anzahl();
+    for (int i = 0; i < n; ++i) teams[static_cast<std::size_t>(i)] = i;
+  }
+  int pos = 0;
+  for (int i = 0; i < n; ++i)
+    if (teams[static_cast<std::size_t>(i)] == z.team) pos = i;
+  const int schritt = icon->nummer == STATISTIK_ICON_ZURUECK ? -1 : 1;
+  for (int k = 1; k <= n; ++k) {
+    const int t = teams[static_cast<std::size_t>(((pos + schritt * k) % n + n) % n)];
+    if (team_gueltig(t) && Team_Ist_Normal(t, 0)) {
+      Statistik_Team_Setzen(t);
+      return;
+    }
+  }
+}
+
+void fertig_klick(Menue_Icon*, uint32_t) {
+  Statistik_Screen_Schliessen();
+  Menue_Screen_Ganz_Neu_Zeichnen();
+  Menue_Screen_Refresh(0, 0, -1, -1);
+}
+
+}  // namespace
+
+// --- Public ------------------------------------------------------------------------------------------------
+
+void Statistik_Filter_Lesen(int32_t* wettbewerb, int* ort) {
+  if (wettbewerb) *wettbewerb = knopf(STATISTIK_ICON_WETTBEWERB) ? wort(STATISTIK_ICON_WETTBEWERB) : -1;
+  if (ort) *ort = knopf(STATISTIK_ICON_AUSWAERTS) ? 2 : knopf(STATISTIK_ICON_HEIM) ? 1 : 0;
+}
+
+bool Statistik_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(STATISTIK_ICON_HINTERGRUND) != 0; }
+int Statistik_Team() { return z.team; }
+void Statistik_Vergleich(int* heim, int* gast) {
+  if (heim) *heim = z.heim;
+  if (gast) *gast = z.gast;
+}
+const std::vector<std::string>& Statistik_Seiten_Text() { return z.texte; }
+
+void Statistik_Team_Setzen(int team) {
+  if (!team_gueltig(team)) return;
+  seiten_entfernen();
+  z.team = team;
+  // Today's opponent is the comparison partner, the home club first.
+  int seite_ = 0;
+  const int gegner = Spieltag_Get_Gegner(team, &seite_, nullptr, nullptr, nullptr);
+  if (gegner >= 0 && seite_ == 1) {
+    z.heim = gegner, z.gast = team;
+  } else {
+    z.heim = team, z.gast = gegner >= 0 ? gegner : team;
+  }
+  z.mensch = -1;
+  for (int t = 0; t < Team_Anzahl() && z.mensch < 0; ++t)
+    if (Team_Hat_Manager(t)) z.mensch = t;
+  int32_t liga = Wettbewerb_Von_Team(team, true);
+  if (liga < 0) {
+    int32_t systeme[MAX_WETTBEWERBE];
+    liga = Wettbewerb_Get_Ligasysteme(systeme) > 0 ? systeme[0] : 0;
+  }
+  z.liga = liga;
+  wort_setzen(STATISTIK_ICON_WETTBEWERB, -1);
+  knopf_setzen(STATISTIK_ICON_WETTBEWERB, 0);
+  Statistik_Auswahl_Setzen(false, team);
+}
+
+void Statistik_Auswahl_Setzen(bool, int team) {
+  if (team_gueltig(team)) z.team = team;
+  bool einer = false;
+  for (int i = 0; i < STATISTIK_SEITEN; ++i) einer = einer || knopf(STATISTIK_ICON_SEITE + i);
+  if (!einer) knopf_setzen(STATISTIK_ICON_SEITE, 1);
+  if (!Statistik_Screen_Offen()) Menue_Screen_Icons_Hinzufuegen(rahmen().data());
+  for (Menue_Icon* i = rahmen().data(); i->nummer != -1; ++i) refresh(i->nummer);
+  Statistik_Seite_Bauen();
+}
+
+void Statistik_Seite_Bauen() {
+  seiten_entfernen();
+  if (!Statistik_Screen_Offen()) return;
+  if (wort(STATISTIK_ICON_WETTBEWERB) < 0) wort_setzen(STATISTIK_ICON_WETTBEWERB, z.liga);
+  const int s = seite();
+  Menue_Icon* i = &seiten()[static_cast<std::size_t>(s)];
+  // Every page is drawn afresh: its picture goes with the old page.
+  Menue_Screen.bitmap[i->nummer] = Bitmap_Befreien(Menue_Screen.bitmap[i->nummer]);
+  Menue_Screen_Icon_Hinzufuegen(i);
+  refresh(i->nummer);
+  alles_zeigen();
+}
+
+void Statistik_Screen_Schliessen() {
+  seiten_entfernen();
+  for (Menue_Icon* i = rahmen().data(); i->nummer != -1; ++i)
+    if (Menue_Screen_Icon_Ist_Vorhanden(i->nummer)) Menue_Screen_Icon_Loeschen(i->nummer, i, 0x10);
+}
+
+void Statistik_Screen_Prozedur(Menue_Icon* icon, uint32_t) {
+  const int m = Menue_Screen.manager;
+  if (!team_gueltig(m)) return;
+  Menue_Untermenue_Registrieren(icon ? icon->nummer : STATISTIK_ICON_MENUE, MENUE_OEFFNEN,
+                                MENUE_ICON_SYSTEMTAB_ERSTER + 4, 1, STATISTIK_ICON_MENUE);
+  if (Statistik_Screen_Offen()) return;
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
+  Statistik_Team_Setzen(m);
+}
+
+void Statistik_Screen_Init() {
+  Menue_Icon_Tabelle_Registrieren(eintrag().data());
+  Menue_Icon_Tabelle_Registrieren(rahmen().data());
+  Menue_Icon_Tabelle_Registrieren(seiten().data());
+  z = Zustand{};
+}
+
+void Statistik_Screen_Exit() { z = Zustand{}; }
