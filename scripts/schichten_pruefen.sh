@@ -124,6 +124,7 @@ module_setzen screens squad/spieler_einsetzen squad/spieler_hilfetext setup/bild
   league/ligen_tabelle_text league/ligen_tabelle_grafik league/ligen_tabelle_intern
 module_setzen screens league/praesentation league/praesentation_bild league/saison_ende
 module_setzen screens squad/spieler_screen squad/spieler_vertrag squad/spieler_versicherung_seite
+module_setzen screens matchview/spielszene matchview/spielszene_akteure
 module_setzen start season/zeit
 
 # Includes against the direction that are known and not mended yet, each with
