@@ -18,7 +18,9 @@
 #include "match/spielfeld_standard.h"
 #include "match/spielfeld_szene.h"
 #include "match/spielfeld_verteiler.h"
+#include "matchview/spielansicht.h"
 #include "matchview/spielfeld_masse.h"
+#include "platform/datei.h"
 #include "platform/debug.h"
 #include "platform/fenster.h"
 #include "platform/timer.h"
@@ -86,6 +88,7 @@ struct Lauf {
   bool aktive_gesehen = false;
   bool spieler_weg = false;  // the shown match's players have left the pitch
   bool geschritten = false;
+  bool nicht_faellig = false;  // a match waits for its real-time step
 };
 
 Spielfeld_Aktion& aktuelle_aktion(Spielfeld_Akteur& a) {
@@ -420,6 +423,7 @@ Vorlauf vorlauf(Spielfeld& s, Lauf& l) {
   }
   if (vergangen < SPIELFELD_SCHRITT_MS && !M.werte.Zeitraffer) {
     M.werte.takt_ausgelassen = 1;
+    l.nicht_faellig = true;
     return Vorlauf::Ende;
   }
 
@@ -566,10 +570,12 @@ void ansicht_bild(Lauf& l) {
   // Pending the menu toolkit: manager events waiting (Menue_Ereignis_Flags_Zuruecksetzen
   // with -1) set the fast-forward flag.
   Spielfeld_Ansicht_Frame(&g);
-  // Unless paused, the shown step goes into the scene ring. Pending the match
-  // view: with several view slots it is the match of the active slot
-  // (Spielszene_Aktives_Spiel).
-  if (!M.werte.Pause) Spielfeld_Szene_Speichern(&g);
+  // Unless paused, the shown step goes into the scene ring: with several view
+  // slots, that of the active slot's match.
+  if (!M.werte.Pause) {
+    Spielfeld* aktiv = M.grafik_geladen ? Spielszene_Aktives_Spiel() : nullptr;
+    Spielfeld_Szene_Speichern(aktiv ? aktiv : &g);
+  }
   if (M.werte.taste == ' ' || M.werte.Ansicht_Verlassen) {
     M.werte.Ansicht_Verlassen = 0;
     M.szenen->gefunden = 0;
@@ -635,9 +641,11 @@ float Spielfeld_Hauptschleife(int32_t minute, int32_t sekunde, bool zeichnen, Sp
   }
   if (!l.gezeigt && !l.wiederholend) l.gezeigt = l.erstes_m2;
   if (!l.gezeigt) {
-    if (Spielfeld* r = l.wiederholend) {
-      // The replaying match plays its next stored scene while the clock stands.
-      // Pending the match view: only while a view slot shows it (Spielszene_Aktives_Spiel).
+    Spielfeld* r = l.wiederholend;
+    if (r && M.grafik_geladen && !Spielszene_Aktives_Spiel()) r = nullptr;
+    if (r) {
+      // The replaying match plays its next stored scene while the clock stands,
+      // while a view slot shows a match.
       if (zeichnen && !M.echtzeit) Spielfeld_Ansicht_Starten();
       M.werte.letzter_echtzeit_schritt = r->startzeit;
       r->naechstes = nullptr;
@@ -653,6 +661,14 @@ float Spielfeld_Hauptschleife(int32_t minute, int32_t sekunde, bool zeichnen, Sp
   }
   if (l.gezeigt) ansicht_bild(l);
   if (!M.echtzeit && zeichnen) ergebnis_anzeige(l, minute, sekunde);
+  if (M.echtzeit && l.nicht_faellig && !l.geschritten && !einzeln) {
+    // Real time: no step was due yet. The match day's clock stands, and the
+    // program waits for the step instead of asking again and again.
+    if (l.vorschub == VORSCHUB_NICHTS) l.vorschub = VORSCHUB_STEHT;
+    const auto seit = static_cast<int32_t>(static_cast<uint32_t>(Win95_Get_Zeit()) -
+                                           static_cast<uint32_t>(M.werte.letzter_echtzeit_schritt));
+    Win95_Warten(static_cast<uint32_t>(std::clamp(SPIELFELD_SCHRITT_MS - seit, 1, SPIELFELD_SCHRITT_MS)));
+  }
   return l.vorschub;
 }
 

@@ -6,6 +6,7 @@
 #include "graphics/fortschritt.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_daten.h"
+#include "matchview/spielszene_ressourcen.h"
 #include "model/spieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
@@ -130,12 +131,18 @@ void Spielfeld_Szene_Loeschen(Spielfeld*) {
 
 bool Spielfeld_Echtzeit() { return M.initialisiert && M.echtzeit && M.grafik_geladen; }
 
+void (*Spielfeld_Szene_Start)() = nullptr;
+void (*Spielfeld_Szene_Frame)(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) = nullptr;
+
 void Spielfeld_Ansicht_Starten() {
   if (!Spielfeld_Modul_Bereit() || M.grafik_geladen) return;
-  // Pending the view's resources: the 2-D scene's graphics load here
-  // (Spielszenen_Laden); once they have, the progress display is suppressed
-  // (Fortschritt_Unterdruecken), the loaded flag is set and matches step in
-  // real time.
+  // Without the view's frame nothing could show the match: it runs unseen.
+  if (!Spielfeld_Szene_Frame || !Spielszenen_Laden()) return;
+  if (Spielfeld_Szene_Start) Spielfeld_Szene_Start();
+  Fortschritt_Unterdruecken();
+  M.grafik_geladen = 1;
+  M.echtzeit = 1;
+  M.erstes_bild = 1;
 }
 
 bool (*Spielfeld_Hintergrund_Dunkel_Zeigen)() = nullptr;
@@ -145,16 +152,15 @@ void Spielfeld_Ansicht_Beenden() {
   // Pending the match view: the competition results viewer closes (Wettbewerb_Screen_Schliessen).
   Fortschritt_Erlauben();
   if (!M.grafik_geladen) return;
-  // Pending the view's resources: the 2-D scene's graphics are freed (Spielszenen_Freigeben).
+  Spielszenen_Freigeben();
   M.grafik_geladen = 0;
   M.echtzeit = 0;
   if (Spielfeld_Hintergrund_Dunkel_Zeigen) Spielfeld_Hintergrund_Dunkel_Zeigen();
 }
 
 void Spielfeld_Ansicht_Frame(Spielfeld* s) {
-  if (!s || !Spielfeld_Modul_Bereit() || !M.grafik_geladen) return;
-  // Pending the match view: one frame of the 2-D scene (Spielszene_Frame with
-  // the module values and the replay flag).
+  if (!s || !Spielfeld_Modul_Bereit() || !M.grafik_geladen || !Spielfeld_Szene_Frame) return;
+  Spielfeld_Szene_Frame(s, &M.werte, M.szenen->gefunden);
 }
 
 bool Spielfeld_Spieler_Info(const Spielfeld* s, int32_t i, Spielfeld_Info_Zeile (&aus)[SPIELFELD_INFO_ZEILEN]) {

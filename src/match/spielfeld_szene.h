@@ -9,6 +9,7 @@
 #include <cstdint>
 
 struct Spielfeld;
+struct Spielfeld_Werte;
 
 // Stores the match's present state at the ring's write index and moves the
 // index on; the reader's index stays. A null match is logged.
@@ -26,8 +27,13 @@ void Spielfeld_Szene_Loeschen(Spielfeld* s);
 
 // Matches step in real time: the pacing is on and the 2-D scene is loaded.
 bool Spielfeld_Echtzeit();
-// Opens the 2-D view: its graphics are loaded once.
+// Opens the 2-D view: its graphics are loaded once, and the matches step in
+// real time while it is shown.
 void Spielfeld_Ansicht_Starten();
+// The 2-D view's frame and the reset of its state when it opens, set at
+// start-up by the view (unset: no view opens, every match runs unseen).
+extern void (*Spielfeld_Szene_Start)();
+extern void (*Spielfeld_Szene_Frame)(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung);
 // Ends the match-day view: the graphics are freed and the pacing is off.
 void Spielfeld_Ansicht_Beenden();
 // The darkened background the league screens leave when the view closes, set

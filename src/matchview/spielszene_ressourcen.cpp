@@ -243,8 +243,9 @@ int Spielszenen_Laden() {
   if (G.flag) return 1;
   if (zuschauer[0].Erste_Ressource == 0) zuschauer_tabelle_fuellen();
 
-  // The slots are set up from the human managers' running matches whatever the
-  // screen, so that the match day knows which matches are watched.
+  // The slots are set up from the matches chosen for the view and the human
+  // managers' running matches whatever the screen, so that the match day
+  // knows which matches are watched.
   Ansicht_Layout = 0;
   Spielszene_Ansichten_Leeren();
   Spielfeld* spiele[20];
@@ -252,7 +253,8 @@ int Spielszenen_Laden() {
   if (Spielfeld_Modul.initialisiert)
     for (Liste_Element* e = Spielfeld_Modul.liste.naechstes; e != nullptr && anzahl < 20; e = e->naechstes) {
       auto* s = static_cast<Spielfeld*>(e->daten);
-      if (s != nullptr && (Team_Hat_Manager(s->team[0]) || Team_Hat_Manager(s->team[1]))) spiele[anzahl++] = s;
+      if (s != nullptr && (s->ansicht == 1 || Team_Hat_Manager(s->team[0]) || Team_Hat_Manager(s->team[1])))
+        spiele[anzahl++] = s;
     }
   Spielszene_Ansichten_Setzen(spiele, anzahl < 4 ? anzahl : 4);
 

@@ -701,7 +701,9 @@ void Spieltag_Spiel_Vorbereiten(int) {
       uint8_t ansicht = 0;
       if (flags & TEAM_FLAG_MARKE_A)
         ansicht = 1;
-      else if ((flags & TEAM_FLAG_MARKE_B) && manager)
+      else if (((flags & TEAM_FLAG_MARKE_B) || (Zeit_Mit_Bildschirm() && Spielfeld_Szene_Frame)) && manager)
+        // A manager's match is his to watch: with the game's screens up it is
+        // a contender for the view like a ticker match.
         kandidaten.push_back(lock);
       if (!Spielfeld_Anlegen(lock, ansicht, 0, tribuenen, ort, manager ? 1 : 0)) {
         // A match without its object is called off and played by nobody.

@@ -78,6 +78,7 @@ Zeit_Daten z;
 uint8_t statuszeile_phase = 0;
 // A headless run of a number of days: no screen, and the days still to run.
 bool ohne_bildschirm = false;
+bool schleife_laeuft = false;  // the game loop runs (and may show what it does)
 int32_t tage_uebrig = -1;
 int32_t tage_gelaufen = 0;
 
@@ -431,7 +432,12 @@ int32_t schleife() {
 
 }  // namespace
 
-int32_t Zeit_Hauptschleife() { return schleife(); }
+int32_t Zeit_Hauptschleife() {
+  schleife_laeuft = true;
+  const int32_t r = schleife();
+  schleife_laeuft = false;
+  return r;
+}
 
 int32_t Zeit_Hauptschleife_Tage(int32_t tage) {
   if (!initialisiert()) return -1;
@@ -596,6 +602,7 @@ int8_t Zeit_Disk_Anforderung(int32_t anforderung) {
 }
 
 bool Zeit_Ist_Menue_Phase() { return z.zustand == ZEIT_MENUES; }
+bool Zeit_Mit_Bildschirm() { return schleife_laeuft && !ohne_bildschirm; }
 int32_t Zeit_Get_Status_Byte() { return z.status; }
 void Zeit_Dummy(uint8_t) {}
 

@@ -65,6 +65,8 @@ int32_t Zeit_Get_Geschwindigkeit();  // the menu-return mode, -1 when not initia
 // out in the loop's next pass. 1 when accepted.
 int8_t Zeit_Disk_Anforderung(int32_t anforderung);
 bool Zeit_Ist_Menue_Phase();
+// The game loop runs with its screens (not the season driver's days without one).
+bool Zeit_Mit_Bildschirm();
 int32_t Zeit_Get_Status_Byte();
 void Zeit_Dummy(uint8_t);
 void Zeit_Abgelaufen(int32_t modus, int32_t wert);

@@ -40,6 +40,7 @@
 #include "match/spielfeld.h"
 #include "matchview/rasen_bild.h"
 #include "matchview/spielansicht.h"
+#include "matchview/spielszene.h"
 #include "league/ligen_tabelle.h"
 #include "league/praesentation.h"
 #include "league/saison_ende.h"
@@ -291,6 +292,10 @@ void Module_Verdrahten() {
   // Inline pictures by number are clubs' crests; portraits and shirts ask the
   // club data model about players and kits.
   Text_Bild_Wappen_Zeichnen = &Bild_Wappen_Zeichnen;
+
+  // A watched match is shown in the 2-D view.
+  Spielfeld_Szene_Start = &Spielszene_Zuruecksetzen;
+  Spielfeld_Szene_Frame = &Spielszene_Frame;
 
   // The league screens present a match day and a season's end.
   Spielfeld_Elf_Des_Tages = &Elf_Des_Tages;

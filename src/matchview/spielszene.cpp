@@ -1,0 +1,395 @@
+#include "matchview/spielszene.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
+#include "graphics/mauszeiger.h"
+#include "graphics/resfile.h"
+#include "graphics/screen.h"
+#include "match/spielfeld.h"
+#include "match/spielfeld_szene.h"
+#include "matchview/spielansicht.h"
+#include "matchview/spielfeld_masse.h"
+#include "matchview/spielszene_akteure.h"
+#include "matchview/spielszene_ressourcen.h"
+#include "platform/maus.h"
+
+// Where this file names a routine in a "Pending" note, that routine runs at
+// that point once its module is part of the game.
+
+Spielszene_Zustand Spielszene;
+
+namespace {
+
+constexpr Spielszene_Steuerung kSteuerung[STEUER_BEFEHLE] = {
+    {4, "Lauf nach links oben!"},
+    {5, "Lauf nach links!"},
+    {6, "Lauf nach links unten!"},
+    {1, "Lauf nach rechts oben!"},
+    {2, "Lauf nach rechts!"},
+    {3, "Lauf nach rechts unten!"},
+    {13, "Schiess!"},
+    {10, "Pass nach links oben!"},
+    {11, "Pass nach links!"},
+    {12, "Pass nach links unten!"},
+    {7, "Pass nach rechts oben!"},
+    {8, "Pass nach rechts!"},
+    {9, "Pass nach rechts unten!"},
+    {13, "Schiess!"},
+};
+
+constexpr uint32_t kBlinkSchnell = 100;
+constexpr uint32_t kBlinkLangsam = 250;
+
+// Each view is drawn into a surface of its own size and laid onto the page:
+// whatever hangs over a view's edge is cut there.
+Bitmap* leinwand[SPIELANSICHTEN] = {};
+
+// The frame picture of the present layout.
+Bitmap* rahmen = nullptr;
+int32_t rahmen_variante = -1;
+
+void befehle_loeschen() {
+  Spielszene_Zustand& z = Spielszene;
+  z.Ansicht_Befehl = z.Steuer_Befehl = z.Menue_Befehl = z.Taktik_Befehl = KEIN_BEFEHL;
+}
+
+int32_t rahmen_variante_fuer_layout() {
+  for (const Spielansicht& a : Spielansichten)
+    if (a.Sichtbar && a.Typ == ANSICHT_VOLL) return 4;
+  switch (Ansicht_Layout) {
+    case 2: return 0;
+    case 4: return 2;
+    case 3: return 1;
+    default: return 3;
+  }
+}
+
+Bitmap* rahmen_holen() {
+  const int32_t v = rahmen_variante_fuer_layout();
+  if (v == rahmen_variante && rahmen != nullptr) return rahmen;
+  rahmen = Bitmap_Befreien(rahmen);
+  rahmen_variante = v;
+  const int handle = Resource_Datei_Tabelle[0].handle;
+  if (handle >= 0 && ResFile_Typ(handle, ANSICHT_RAHMEN_BILD + v) == RESF_GRAFIK)
+    rahmen = static_cast<Bitmap*>(Load_Resource(handle, ANSICHT_RAHMEN_BILD + v, Screen_Bits(), nullptr));
+  return rahmen;
+}
+
+void rahmen_teil(Bitmap* seite, int32_t x, int32_t y, int32_t w, int32_t h) {
+  if (rahmen != nullptr) Bitmap_Blit(rahmen, x, y, w, h, seite, x, y);
+}
+
+// The frame between and around the views: the outer strips always, the
+// separators and the empty quarters by layout.
+void rahmen_zeichnen(Bitmap* seite) {
+  if (rahmen_holen() == nullptr) return;
+  rahmen_teil(seite, 0, 0, 640, 4);
+  rahmen_teil(seite, 0, 0, 5, 480);
+  rahmen_teil(seite, 0, 475, 640, 5);
+  rahmen_teil(seite, 606, 4, 34, 472);
+  const Spielansicht* a = Spielansichten;
+  switch (Ansicht_Layout) {
+    case 1: rahmen_teil(seite, 5, 237, 603, 6); break;
+    case 2: {
+      rahmen_teil(seite, 5, 237, 603, 6);
+      rahmen_teil(seite, 302, 4, 6, 472);
+      constexpr int32_t ecken[4][2] = {{5, 4}, {308, 4}, {5, 243}, {308, 243}};
+      for (int i = 0; i < SPIELANSICHTEN; ++i)
+        if (!a[i].Sichtbar) rahmen_teil(seite, ecken[i][0], ecken[i][1], 300, 233);
+      break;
+    }
+    case 3:
+      if (!a[2].Sichtbar && !a[3].Sichtbar) {
+        rahmen_teil(seite, 5, 237, 603, 238);
+      } else if (!a[3].Sichtbar) {
+        rahmen_teil(seite, 302, 243, 304, 232), rahmen_teil(seite, 5, 237, 603, 6);
+      } else if (!a[2].Sichtbar) {
+        rahmen_teil(seite, 5, 243, 304, 232), rahmen_teil(seite, 5, 237, 603, 6);
+      } else {
+        rahmen_teil(seite, 302, 243, 6, 232), rahmen_teil(seite, 5, 237, 603, 6);
+      }
+      break;
+    case 4:
+      rahmen_teil(seite, 5, 237, 603, 6);
+      rahmen_teil(seite, 302, 4, 6, 233);
+      if (!a[0].Sichtbar) rahmen_teil(seite, 5, 4, 300, 233);
+      if (!a[1].Sichtbar) rahmen_teil(seite, 308, 4, 300, 233);
+      break;
+    default: break;
+  }
+  // Pending the panels: the menu column, the name bars, the small score
+  // panels and the tactics panels (Spielszene_Menue_Spalte and the rest).
+}
+
+// The active view among several is outlined.
+void aktive_markieren(Bitmap* seite) {
+  int sichtbar = 0;
+  for (const Spielansicht& a : Spielansichten) sichtbar += a.Sichtbar;
+  if (sichtbar < 2 || seite == nullptr || seite->bits < 15) return;
+  const int i = Spielszene_Aktive_Ansicht();
+  if (i < 0 || !Spielansichten[i].Sichtbar) return;
+  const Spielansicht& a = Spielansichten[i];
+  const auto gold = static_cast<uint16_t>(Grafik_Farbe_256(232, 192, 72));
+  auto* px = reinterpret_cast<uint16_t*>(seite->pixel);
+  const auto punkt = [&](int32_t x, int32_t y) {
+    if (x >= 0 && y >= 0 && x < seite->breite && y < seite->hoehe) px[y * seite->breite + x] = gold;
+  };
+  for (int32_t x = a.X - 1; x <= a.X + a.Breite; ++x) punkt(x, a.Y - 1), punkt(x, a.Y + a.Hoehe);
+  for (int32_t y = a.Y - 1; y <= a.Y + a.Hoehe; ++y) punkt(a.X - 1, y), punkt(a.X + a.Breite, y);
+}
+
+void menue_befehl(Spielfeld_Werte* werte, int wiederholung, int aktiv) {
+  Spielansicht& a = Spielansichten[aktiv];
+  Spielfeld* s = a.Spielfeld;
+  switch (Spielszene.Menue_Befehl) {
+    case 1: a.Tabelle_An ^= 1; break;
+    case 2: a.Ticker_An ^= 1; break;
+    case 3:
+      if (!wiederholung && s != nullptr) Spielszene_Drehen(s);
+      break;
+    case 4:
+      if (s != nullptr) s->spieler_beschriftung = Spielszene_Beschriftung_Weiter(s->spieler_beschriftung);
+      break;
+    case 5: Spielszene.Ansicht_Zustand = ANSICHT_TEAM_OEFFNEN; break;
+    case 6:
+      if (a.Taktik_Offen) {
+        for (Spielansicht& b : Spielansichten) b.Taktik_Offen = 0;
+      } else if (a.Eigene_Seite >= 0) {
+        a.Taktik_Offen = 1;
+      }
+      break;
+    case 7: werte->Zeitraffer ^= 1; break;
+    case 8:
+      werte->Pause = 0;
+      if (s != nullptr) {
+        if (!wiederholung)
+          Spielfeld_Szene_Suchen(s);
+        else
+          Spielfeld_Szene_Loeschen(s);
+      }
+      break;
+    case 9: werte->Pause ^= 1; break;
+    // Pending the game loop's disk requests: 10 and 11 ask for the load and
+    // the save dialog (Zeit_Disk_Anforderung 1 and 2).
+    case 12: werte->Ansicht_Verlassen = 1; break;
+    default: break;
+  }
+}
+
+void befehle_ausfuehren(Spielfeld_Werte* werte, int wiederholung) {
+  Spielszene_Zustand& z = Spielszene;
+  const int aktiv = Spielszene_Aktive_Ansicht();
+  if (aktiv >= 0) {
+    // Pending the match searches: 1 the user's own match, 2 the next and 3 the
+    // previous one into the active view (Spielszene_Eigenes_Spiel and its neighbours).
+    if (z.Ansicht_Befehl == 4) Spielszene_Ansicht_Groesser(aktiv);
+    if (z.Ansicht_Befehl == 5) Spielszene_Ansicht_Kleiner(aktiv);
+    Spielszene_Spielfelder_Holen();
+    Spielansicht& a = Spielansichten[aktiv];
+    if (const Spielszene_Steuerung* st = Spielszene_Steuer_Befehl(z.Steuer_Befehl); st && a.Spielfeld) {
+      a.Spielfeld->steuerung = st->code;
+      std::snprintf(a.Meldung, sizeof a.Meldung, "%s", st->text);
+      a.Meldung_Zeit = Spielszene_Uhr(a.Spielfeld);
+    }
+    menue_befehl(werte, wiederholung, aktiv);
+  }
+  if (z.Taktik_Befehl == 1)
+    for (Spielansicht& b : Spielansichten) b.Taktik_Offen = 0;
+  befehle_loeschen();
+}
+
+void kamera(const Spielfeld_Werte* werte) {
+  if (werte->Pause && Spielszene.Panel_Getroffen_Vorher) return;
+  for (Spielansicht& a : Spielansichten) {
+    if (!a.Sichtbar || a.Spielfeld == nullptr) continue;
+    // While the match goes on the engine moves the camera after the ball;
+    // while it stands the mouse at the view's edges scrolls it.
+    if (werte->Pause) Spielszene_Rand_Scrollen(a.X, a.Y, a.Breite, a.Hoehe, a.Spielfeld, werte, false);
+    if (a.Typ == ANSICHT_BREIT && a.Bild != nullptr)
+      a.Spielfeld->Scroll_Position[0] = Spielszene_Breit_Begrenzen(a.Spielfeld->Scroll_Position[0], a.Bild->breite,
+                                                                   a.Breite);
+  }
+}
+
+void szene_zustand(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
+  Spielszene_Zustand& z = Spielszene;
+  const int aktiv = Spielszene_Aktive_Ansicht();
+  const Spielfeld* uhr_spiel = aktiv >= 0 && Spielansichten[aktiv].Spielfeld ? Spielansichten[aktiv].Spielfeld : s;
+  Spielszene_Blink_Takt(Spielszene_Uhr(uhr_spiel));
+  // Pending the set-piece taker window: a set piece of the active view's own
+  // side opens it (Spielszene_Standard_Pruefen).
+  // Pending the match picker: a right click in a view chooses its match
+  // (Spielszene_Spiel_Waehlen) when no panel, steering or player had the mouse.
+  z.Ueber_Spieler = 0;
+  befehle_ausfuehren(werte, wiederholung);
+
+  Spielszene_Sichtbarkeit();
+  bool neu[SPIELANSICHTEN];
+  for (int i = 0; i < SPIELANSICHTEN; ++i) neu[i] = !Spielansichten[i].Eingerichtet;
+  Spielszene_Ansicht_Einrichten();
+  for (int i = 0; i < SPIELANSICHTEN; ++i) {
+    Spielansicht& a = Spielansichten[i];
+    if (!neu[i] || !a.Eingerichtet || a.Spielfeld == nullptr) continue;
+    // A view set up anew looks at the ball at once.
+    const Spielfeld_Akteur& ball = a.Spielfeld->akteur[AKTEUR_BALL];
+    Spielszene_Kamera_Setzen(a.Spielfeld, static_cast<int32_t>(ball.x), static_cast<int32_t>(ball.y), 0);
+    Spielszene_Torpfosten_Setzen(i);
+  }
+  Spielszene_Beobachtet_Setzen();
+  kamera(werte);
+
+  if (z.Neu_Laden) {
+    Neu_Zeichnen = 1;
+    Mauszeiger_Einfrieren();
+  }
+  Screen_Ziel_Setzen(1);
+  Bitmap* seite = Grafik_Ziel;
+  if (seite != nullptr) {
+    if (Neu_Zeichnen) {
+      if (Bitmap* r = rahmen_holen()) Bitmap_Blit(r, 0, 0, r->breite, r->hoehe, seite, 0, 0);
+    }
+    Spielszene_Ansichten_Zeichnen();
+    aktive_markieren(seite);
+    // Pending the stadium sounds: after loading, crowd sound set 0 and the
+    // crowd's background sound start here (Stadion_Sounds_Laden).
+    auto* pixel = reinterpret_cast<uint16_t*>(seite->pixel);
+    Mauszeiger_Einzeichnen(pixel);
+    Screen_Seite_Darstellen();
+    Mauszeiger_Hintergrund_Zurueck(pixel);
+    if (z.Neu_Laden) Mauszeiger_Auftauen();
+    Neu_Zeichnen = 0;
+    z.Neu_Laden = 0;
+  }
+  Screen_Ziel_Setzen(0);
+  if (aktiv >= 0 && Spielansichten[aktiv].Sichtbar && Spielansichten[aktiv].Spielfeld)
+    Spielansichten[aktiv].Spielfeld->gezeigt = 1;
+  // Pending the stadium sounds: the crowd fades (Stadion_Sounds_Blenden).
+
+  if (!z.Panel_Getroffen_Vorher && z.Spieler_Befehl != KEIN_BEFEHL) {
+    // Pending the in-match team screen and the player's menu: a left click on
+    // a player of a paused match opens the team screen on his page, a right
+    // click his menu (Spieler_Kontextmenue).
+    if (z.Spieler_Befehl == 0) {
+      z.Team_Seite_Wunsch = 2;
+      z.Ansicht_Zustand = ANSICHT_TEAM_OEFFNEN;
+    }
+  }
+  z.Spieler_Befehl = KEIN_BEFEHL;
+  if (!z.Panel_Getroffen_Vorher && !Neu_Zeichnen) Spielszene_Klick_Aktivieren();
+}
+
+}  // namespace
+
+void Spielszene_Zuruecksetzen() {
+  Spielszene = Spielszene_Zustand{};
+  Spielszene.Ansicht_Zustand = ANSICHT_SZENE;
+  Spielszene.Spieler_Befehl = KEIN_BEFEHL;
+  Spielszene.Team_Seite_Wunsch = Spielszene.Team_Spieler_Wunsch = Spielszene.Team_Seite = -1;
+  befehle_loeschen();
+  Spielszene.Neu_Laden = 1;
+  rahmen = Bitmap_Befreien(rahmen);
+  rahmen_variante = -1;
+  for (Bitmap*& l : leinwand) l = Bitmap_Befreien(l);
+}
+
+const Spielszene_Steuerung* Spielszene_Steuer_Befehl(int befehl) {
+  return befehl >= 1 && befehl <= STEUER_BEFEHLE ? &kSteuerung[befehl - 1] : nullptr;
+}
+
+int8_t Spielszene_Beschriftung_Weiter(int8_t modus) {
+  const int weiter = modus - 1;
+  return static_cast<int8_t>(weiter < BESCHRIFTUNG_LETZTE || weiter > 0 ? 0 : weiter);
+}
+
+void Spielszene_Drehen(Spielfeld* s) {
+  if (s == nullptr) return;
+  // One flag for the turned view: the pitch picture and the projection turn together.
+  s->rasen_variante = s->rasen_variante != 0 ? 0 : 1;
+  s->Ansicht_Gedreht = static_cast<uint8_t>(s->rasen_variante);
+  for (Spielansicht& a : Spielansichten)
+    if (a.Spielfeld == s && (a.Sichtbar || a.Aktiv)) a.Eingerichtet = 0;
+}
+
+void Spielszene_Blink_Takt(uint32_t zeit) {
+  Spielszene_Zustand& z = Spielszene;
+  if (zeit - z.Blink_Schnell_Zeit > kBlinkSchnell) z.Blink_Schnell ^= 1, z.Blink_Schnell_Zeit = zeit;
+  if (zeit - z.Blink_Langsam_Zeit > kBlinkLangsam) z.Blink_Langsam ^= 1, z.Blink_Langsam_Zeit = zeit;
+}
+
+uint32_t Spielszene_Uhr(const Spielfeld* s) { return s != nullptr ? static_cast<uint32_t>(s->startzeit) : 0u; }
+
+void Spielszene_Fenster(int32_t typ, int32_t scroll_x, int32_t scroll_y, int32_t* x, int32_t* y) {
+  switch (typ) {
+    case ANSICHT_VOLL: *x = scroll_x, *y = scroll_y; break;
+    case ANSICHT_BREIT: *x = std::max(0, scroll_x / 2 - 160), *y = scroll_y / 2; break;
+    default: *x = scroll_x / 2, *y = scroll_y / 2; break;
+  }
+}
+
+int32_t Spielszene_Breit_Begrenzen(int32_t scroll_x, int32_t bild_breite, int32_t ansicht_breite) {
+  const int32_t links = std::max(0, scroll_x / 2 - 160);
+  if (links + ansicht_breite > bild_breite) return (bild_breite - ansicht_breite + 160) * 2;
+  return scroll_x;
+}
+
+Bitmap* Spielszene_Leinwand(int slot) {
+  if (slot < 0 || slot >= SPIELANSICHTEN) return nullptr;
+  const Spielansicht& a = Spielansichten[slot];
+  if (a.Breite <= 0 || a.Hoehe <= 0) return nullptr;
+  Bitmap*& l = leinwand[slot];
+  const int tiefe = Screen_Bits() == 15 ? 15 : 16;
+  if (l == nullptr || l->breite != a.Breite || l->hoehe != a.Hoehe || l->bits != tiefe) {
+    Bitmap_Befreien(l);
+    l = Bitmap_Anlegen(a.Breite, a.Hoehe, tiefe);
+  }
+  return l;
+}
+
+void Spielszene_Ansichten_Zeichnen() {
+  Bitmap* seite = Grafik_Ziel;
+  for (int i = 0; i < SPIELANSICHTEN; ++i) {
+    Spielansicht& a = Spielansichten[i];
+    if (!a.Sichtbar || a.Spielfeld == nullptr || a.Bild == nullptr) continue;
+    Bitmap* l = Spielszene_Leinwand(i);
+    if (l == nullptr) continue;
+    Spielfeld& s = *a.Spielfeld;
+    s.gezeichnet = 1;
+    int32_t fx = 0, fy = 0;
+    Spielszene_Fenster(a.Typ, s.Scroll_Position[0], s.Scroll_Position[1], &fx, &fy);
+    Bitmap_Blit(a.Bild, fx, fy, a.Breite, a.Hoehe, l, 0, 0);
+    // Pending the stadium scene: stands, crowd and boards behind and around
+    // the pitch (Spielszene_Stadion_Zeichnen).
+    Spielszene_Akteure_Zeichnen(i);
+    // Pending the panels and the message line: score and clock, the player
+    // statistics line, the event text, the view panel and the steering panel.
+    if (seite != nullptr) Bitmap_Blit(l, 0, 0, a.Breite, a.Hoehe, seite, a.X, a.Y);
+  }
+  if (seite != nullptr) rahmen_zeichnen(seite);
+}
+
+void Spielszene_Frame(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
+  if (werte == nullptr || !Spielszene_Geladen()) return;
+  Spielszene_Zustand& z = Spielszene;
+  z.Panel_Klick = PANEL_KEINS;
+  z.Panel_Getroffen_Vorher = z.Panel_Getroffen;
+  z.Panel_Getroffen = 0;
+  switch (z.Ansicht_Zustand) {
+    case ANSICHT_SZENE: szene_zustand(s, werte, wiederholung); break;
+    case ANSICHT_TEAM_SCHLIESSEN:
+      z.Ansicht_Zustand = ANSICHT_SZENE;
+      z.Neu_Laden = 1;
+      break;
+    default:
+      // Pending the in-match team screen: it opens here on the requested
+      // page, side and player, runs until it closes itself and hands back
+      // with a full redraw (Spielszene_Teamscreen). Until it is there, the
+      // request is dropped and the view stays.
+      z.Team_Seite_Wunsch = z.Team_Spieler_Wunsch = z.Team_Seite = -1;
+      z.Ansicht_Zustand = ANSICHT_SZENE;
+      z.Neu_Laden = 1;
+      break;
+  }
+}

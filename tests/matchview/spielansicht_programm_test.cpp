@@ -1,0 +1,202 @@
+// The manager's first match day in the whole program: his match is shown in
+// the 2-D view, paced in real time, the players and the ball on the striped
+// pitch, the camera after the ball; the other matches of the day run beside
+// it; when the day is over every result is booked as the engine played it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "match/spielfeld.h"
+#include "match/spielfeld_szene.h"
+#include "matchview/spielansicht.h"
+#include "matchview/spielszene.h"
+#include "matchview/spielszene_ressourcen.h"
+#include "menu/menue.h"
+#include "season/kalender.h"
+#include "season/spiele.h"
+#include "season/spieltag.h"
+#include "season/wettbewerb.h"
+#include "season/zeit.h"
+#include "support/programm.h"
+
+namespace {
+
+struct Tore {
+  int heim = -1, gast = -1;
+  bool elfmeter = false;  // decided in a shoot-out (of a cup)
+};
+
+using Paar = std::pair<int, int>;  // home and away club
+
+struct Lauf {
+  int schritt = 0;
+  int team = -1;
+  int32_t letzter_tag = -1;
+  int blicke_gezeigt = 0;  // looks while the view showed a match
+  int blicke_vier = 0;     // looks since the four views were set
+  int geladen_seit = -1;
+  int32_t erste_uhr = 0, letzte_uhr = 0;  // the shown match's clock
+  int32_t kamera_min = 1 << 30, kamera_max = -(1 << 30);
+  bool anstoss = false, strafraum = false, vier = false;
+  int vier_sichtbar = 0;
+  std::map<Paar, Tore> engine;    // what the engine counted while it ran
+  std::map<Paar, Tore> gebucht;   // what the matches' records hold
+  std::map<Paar, bool> gezeigt;   // the match was watched
+  bool daneben_gelaufen = false;  // another match of the day moved on while the view showed
+};
+Lauf lauf;
+
+bool im_strafraum(const Spielfeld& s) {
+  const Spielfeld_Akteur& b = s.akteur[AKTEUR_BALL];
+  return b.y > 1388.0f && b.y < 5418.0f && (b.x < 1632.0f || b.x > SPIELFELD_LAENGE - 1632.0f) && b.x > 0.0f &&
+         b.x < SPIELFELD_LAENGE;
+}
+
+// What the engine counted and what the match's record holds, look by look
+// while the day runs; the last look before the day closes is what is booked.
+void engine_merken() {
+  if (!Spielfeld_Modul.initialisiert || !Spieltag_Initialisiert()) return;
+  for (Liste_Element* e = Spielfeld_Modul.liste.naechstes; e; e = e->naechstes) {
+    const auto* s = static_cast<const Spielfeld*>(e->daten);
+    lauf.engine[{s->team[0], s->team[1]}] = {s->tore[0], s->tore[1]};
+    lauf.gezeigt[{s->team[0], s->team[1]}] |= s->ansicht == 1;
+    if (const Spiele_Spiel* satz = Spiele_Get_Spiel(s->spiel, true))
+      lauf.gebucht[{satz->heim, satz->gast}] = {satz->tore_heim, satz->tore_gast,
+                                                (satz->flags & SPIEL_NACH_ELFMETERN) != 0};
+  }
+}
+
+// Four of the day's running matches into the views, the manager's first, as
+// the player picks them in a frame: the views are set up and their matches
+// watched at once.
+void vier_ansichten() {
+  Spielfeld* spiele[4] = {Spielansichten[0].Spielfeld, nullptr, nullptr, nullptr};
+  int n = 1;
+  for (Liste_Element* e = Spielfeld_Modul.liste.naechstes; e && n < 4; e = e->naechstes) {
+    auto* s = static_cast<Spielfeld*>(e->daten);
+    if (s != spiele[0] && s->aktiv && !s->beendet) spiele[n++] = s;
+  }
+  Spielszene_Ansichten_Setzen(spiele, n);
+  Spielszene_Sichtbarkeit();
+  Spielszene_Ansicht_Einrichten();
+  Spielszene_Beobachtet_Setzen();
+}
+
+void runde_beenden() {
+  lauf.letzter_tag = Kalender_Get_Tag();
+  testhilfe::klicken(580, 460);
+}
+
+// The shown match in the first view, or null.
+Spielfeld* gezeigt() {
+  if (!Spielszene_Geladen() || !Spielfeld_Echtzeit()) return nullptr;
+  Spielfeld* s = Spielansichten[0].Spielfeld;
+  return s != nullptr && Spielansichten[0].Sichtbar ? s : nullptr;
+}
+
+bool weiter() {
+  const bool neuer_zug = testhilfe::am_zug() && Kalender_Get_Tag() != lauf.letzter_tag;
+  switch (lauf.schritt) {
+    case 0:  // the menus come back on the club's match days
+      if (!neuer_zug) return true;
+      lauf.team = Menue_Screen.manager;
+      Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
+      runde_beenden();
+      lauf.schritt = 1;
+      return true;
+    case 1: {  // the first match day: the whole of it, shown
+      if (lauf.geladen_seit >= 0 && neuer_zug && !Spieltag_Initialisiert()) {
+        runde_beenden();
+        lauf.schritt = 2;
+        return true;
+      }
+      if (neuer_zug) {
+        runde_beenden();  // a turn before the match day
+        return true;
+      }
+      engine_merken();
+      Spielfeld* s = gezeigt();
+      if (s == nullptr) return true;
+      ++lauf.blicke_gezeigt;
+      if (lauf.geladen_seit < 0) {
+        lauf.geladen_seit = lauf.blicke_gezeigt;
+        lauf.erste_uhr = s->startzeit;
+      }
+      lauf.letzte_uhr = s->startzeit;
+      for (Liste_Element* e = Spielfeld_Modul.liste.naechstes; e; e = e->naechstes) {
+        const auto* m = static_cast<const Spielfeld*>(e->daten);
+        if (m->ansicht == 0 && m->minute >= 3 && s->minute >= 3) lauf.daneben_gelaufen = true;
+      }
+      lauf.kamera_min = std::min(lauf.kamera_min, s->Scroll_Position[0]);
+      lauf.kamera_max = std::max(lauf.kamera_max, s->Scroll_Position[0]);
+      if (!lauf.anstoss && lauf.blicke_gezeigt - lauf.geladen_seit > 60) {
+        lauf.anstoss = true;
+        testhilfe::bild("spielansicht_anstoss.png");
+      } else if (lauf.anstoss && !lauf.strafraum && s->minute >= 2 && im_strafraum(*s)) {
+        lauf.strafraum = true;
+        testhilfe::bild("spielansicht_strafraum.png");
+      }
+      return true;
+    }
+    case 2: {  // a later match day with more matches: four of them in the views
+      if (neuer_zug) {
+        runde_beenden();
+        return true;
+      }
+      Spielfeld* s = gezeigt();
+      if (s == nullptr || s->minute < 3) return true;
+      if (!lauf.vier) {
+        int laufend = 0;
+        for (Liste_Element* e = Spielfeld_Modul.liste.naechstes; e; e = e->naechstes)
+          laufend += static_cast<Spielfeld*>(e->daten)->aktiv;
+        if (laufend < 4) return true;
+        lauf.vier = true;
+        vier_ansichten();
+        return true;
+      }
+      if (++lauf.blicke_vier < 80) return true;
+      for (const Spielansicht& a : Spielansichten) lauf.vier_sichtbar += a.Sichtbar && a.Spielfeld != nullptr;
+      testhilfe::bild("spielansicht_vier.png");
+      lauf.schritt = 3;
+      return true;
+    }
+    default: return ++lauf.blicke_vier < 100;
+  }
+}
+
+TEST(SpielansichtProgramm, TheManagersMatchIsShownAndItsResultBookedAsTheEnginePlayedIt) {
+  lauf = Lauf{};
+  const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("spielansicht", &weiter, 400000);
+  ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
+  ASSERT_GE(lauf.schritt, 3) << "the view never showed the manager's match through a day";
+  EXPECT_TRUE(lauf.anstoss);
+  EXPECT_TRUE(lauf.strafraum);
+  EXPECT_EQ(lauf.vier_sichtbar, 4);
+  // Real time: the match's clock ran on while the view showed it, and the
+  // camera went with the ball across the pitch.
+  EXPECT_GT(lauf.letzte_uhr - lauf.erste_uhr, 60 * 1000);
+  EXPECT_GT(lauf.kamera_max - lauf.kamera_min, 300);
+  EXPECT_TRUE(lauf.daneben_gelaufen);
+  ASSERT_FALSE(lauf.engine.empty());
+  int gezeigte = 0;
+  for (const auto& [paar, tore] : lauf.engine) {
+    SCOPED_TRACE(std::to_string(paar.first) + " - " + std::to_string(paar.second));
+    ASSERT_EQ(lauf.gebucht.count(paar), 1u);
+    gezeigte += lauf.gezeigt[paar];
+    // A match nobody watched has its shoot-out drawn by the match day, into
+    // the record only; the watched one plays it in the engine.
+    if (lauf.gebucht[paar].elfmeter && !lauf.gezeigt[paar]) continue;
+    EXPECT_EQ(lauf.gebucht[paar].heim, tore.heim);
+    EXPECT_EQ(lauf.gebucht[paar].gast, tore.gast);
+  }
+  EXPECT_GE(gezeigte, 1);
+  EXPECT_EQ(l.log.find("Spieltag_Run: sp==NULL!"), std::string::npos);
+}
+
+}  // namespace

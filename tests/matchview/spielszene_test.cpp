@@ -1,0 +1,277 @@
+// The match view's frame and the drawing of its actors: commands recorded in
+// one frame and carried out in the next, the steering and label commands, the
+// picture hold, the placement of a picture in a view.
+#include "matchview/spielszene.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/bitmap.h"
+#include "graphics/resfile.h"
+#include "graphics/screen.h"
+#include "graphics/sprite.h"
+#include "host/skript.h"
+#include "host/video.h"
+#include "match/spielfeld.h"
+#include "matchview/spielansicht.h"
+#include "matchview/spielszene_akteure.h"
+#include "matchview/spielszene_ressourcen.h"
+#include "platform/fenster.h"
+#include "platform/liste.h"
+#include "support/programm.h"
+#include "support/umgebung.h"
+
+namespace {
+
+TEST(Spielszene, TheSteeringCommandsWriteTheirActionCodeAndSayWhatTheyAsk) {
+  struct Fall {
+    int befehl;
+    uint8_t code;
+    const char* text;
+  } faelle[] = {
+      {1, 4, "Lauf nach links oben!"},
+      {2, 5, "Lauf nach links!"},
+      {3, 6, "Lauf nach links unten!"},
+      {4, 1, "Lauf nach rechts oben!"},
+      {5, 2, "Lauf nach rechts!"},
+      {6, 3, "Lauf nach rechts unten!"},
+      {7, 13, "Schiess!"},
+      {8, 10, "Pass nach links oben!"},
+      {9, 11, "Pass nach links!"},
+      {10, 12, "Pass nach links unten!"},
+      {11, 7, "Pass nach rechts oben!"},
+      {12, 8, "Pass nach rechts!"},
+      {13, 9, "Pass nach rechts unten!"},
+      {14, 13, "Schiess!"},
+  };
+  for (const Fall& f : faelle) {
+    const Spielszene_Steuerung* s = Spielszene_Steuer_Befehl(f.befehl);
+    ASSERT_NE(s, nullptr) << f.befehl;
+    EXPECT_EQ(s->code, f.code) << f.befehl;
+    EXPECT_STREQ(s->text, f.text) << f.befehl;
+  }
+  EXPECT_EQ(Spielszene_Steuer_Befehl(0), nullptr);
+  EXPECT_EQ(Spielszene_Steuer_Befehl(15), nullptr);
+}
+
+TEST(Spielszene, AWideViewStartsItsWindowHalfwayLeftOfTheCameraButNeverLeftOfThePicture) {
+  struct Fall {
+    int32_t typ, scroll_x, scroll_y, x, y;
+  } faelle[] = {
+      {ANSICHT_VOLL, 900, 150, 900, 150}, {ANSICHT_BREIT, 0, 150, 0, 75},      {ANSICHT_BREIT, 319, 10, 0, 5},
+      {ANSICHT_BREIT, 322, 10, 1, 5},     {ANSICHT_BREIT, 1000, 190, 340, 95}, {ANSICHT_VIERTEL, 1000, 190, 500, 95},
+  };
+  for (const Fall& f : faelle) {
+    int32_t x = -1, y = -1;
+    Spielszene_Fenster(f.typ, f.scroll_x, f.scroll_y, &x, &y);
+    EXPECT_EQ(x, f.x) << f.typ << " at " << f.scroll_x;
+    EXPECT_EQ(y, f.y) << f.typ << " at " << f.scroll_x;
+  }
+  // The wide view's window ends at the picture's right edge: the camera is
+  // held back so far that it does, and not before.
+  const int32_t grenze = (ANSICHT_BILD_BREITE_HALB - 603 + 160) * 2;
+  EXPECT_EQ(Spielszene_Breit_Begrenzen(SZENE_SCROLL_MAX_X, ANSICHT_BILD_BREITE_HALB, 603), grenze);
+  EXPECT_EQ(Spielszene_Breit_Begrenzen(grenze, ANSICHT_BILD_BREITE_HALB, 603), grenze);
+  EXPECT_EQ(Spielszene_Breit_Begrenzen(grenze - 2, ANSICHT_BILD_BREITE_HALB, 603), grenze - 2);
+  int32_t x = 0, y = 0;
+  Spielszene_Fenster(ANSICHT_BREIT, grenze, 0, &x, &y);
+  EXPECT_EQ(x + 603, ANSICHT_BILD_BREITE_HALB);
+}
+
+TEST(Spielszene, APlayersPictureIsHeldOnlyAtEighteenFramesASecondOrMore) {
+  auto s = std::make_unique<Spielfeld>();
+  // The first frame chooses afresh and holds it for 70 units.
+  Spielszene_Bildwahl w = Spielszene_Bild_Halten(s.get(), 3, 1, 0, 2, 25, 1000);
+  EXPECT_EQ((std::array<int32_t, 3>{w.animation, w.bild, w.richtung}), (std::array<int32_t, 3>{1, 0, 2}));
+  struct Fall {
+    int32_t fps;
+    uint32_t uhr;
+    int32_t animation, bild, richtung;
+    std::array<int32_t, 3> gezeigt;
+  } faelle[] = {
+      {18, 1030, 1, 3, 2, {1, 0, 2}},  // held: same animation and direction, hold running
+      {17, 1030, 1, 3, 2, {1, 3, 2}},  // too slow: every frame shows the current one
+      {25, 1040, 1, 4, 5, {1, 4, 5}},  // turned: chosen afresh (and held from now)
+      {25, 1100, 1, 6, 5, {1, 4, 5}},  // within the new hold
+      {25, 1110, 1, 6, 5, {1, 6, 5}},  // the hold ran out
+      {25, 1120, 7, 0, 5, {7, 0, 5}},  // another animation
+  };
+  for (const Fall& f : faelle) {
+    w = Spielszene_Bild_Halten(s.get(), 3, f.animation, f.bild, f.richtung, f.fps, f.uhr);
+    EXPECT_EQ((std::array<int32_t, 3>{w.animation, w.bild, w.richtung}), f.gezeigt) << f.fps << " fps at " << f.uhr;
+  }
+}
+
+TEST(Spielszene, ATiredPlayersMarkBlinksFastBelow2000AndSlowlyBelowAThird) {
+  struct Fall {
+    int32_t kraft;
+    bool schnell, langsam, zeichen;
+  } faelle[] = {
+      {1999, true, false, true}, {1999, false, true, false}, {3000, false, true, true},  {3000, true, false, false},
+      {3333, false, true, true}, {3334, false, true, false}, {10000, true, true, false},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(Spielszene_Muede_Zeichen(f.kraft, f.schnell, f.langsam), f.zeichen)
+        << f.kraft << " " << f.schnell << f.langsam;
+}
+
+// Two matches in two wide views with the page open and the installation's
+// pictures loaded; the frame runs as the match module calls it.
+class Spielszene_Frame_Test : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(host::window_create("Veltra test")); }
+  void SetUp() override {
+    testhilfe::eingabe_neu();
+    ASSERT_EQ(Screen_Oeffnen(640, 480, 16), 1);
+    for (int zeile : {0, 2}) {
+      const std::string datei = zeile == 0 ? "/resfile/resf_scr.res" : "/resfile/werbung.res";
+      Resource_Datei_Tabelle[zeile].handle = Init_ResFile_Zeile((testhilfe::demo_app() + datei).c_str(), zeile);
+      ASSERT_GE(Resource_Datei_Tabelle[zeile].handle, 0);
+    }
+    // The matches run in the match module's list, where the view finds them by id.
+    ASSERT_TRUE(Spielfeld_Init());
+    for (int i = 0; i < 2; ++i) {
+      auto s = std::make_unique<Spielfeld>();
+      s->spiel = 10 + i;
+      s->team[0] = s->team[1] = -1;
+      for (Spielfeld_Spieler& sp : s->spieler) sp.nummer = -1;
+      Liste_Neues_Element(&Spielfeld_Modul.liste, Liste_Letztes_Element(&Spielfeld_Modul.liste), s.get(),
+                          sizeof(Spielfeld), static_cast<uint32_t>(s->spiel));
+      zeiger.push_back(Spielfeld_Zeiger(10 + i));
+      ASSERT_NE(zeiger.back(), nullptr);
+    }
+    ASSERT_EQ(Spielszenen_Laden(), 1);
+    Spielszene_Ansichten_Setzen(zeiger.data(), 2);
+    Spielszene_Zuruecksetzen();
+    werte = Spielfeld_Werte{};
+  }
+  void TearDown() override {
+    Spielszene_Zuruecksetzen();
+    Spielszenen_Freigeben();
+    Spielfeld_Exit();
+    for (int zeile : {0, 2}) {
+      if (Resource_Datei_Tabelle[zeile].handle >= 0) DeInit_ResFile(Resource_Datei_Tabelle[zeile].handle);
+      Resource_Datei_Tabelle[zeile].handle = -1;
+    }
+    Screen_Schliessen();
+    testhilfe::eingabe_neu();
+  }
+  void frame() { Spielszene_Frame(zeiger[0], &werte, 0); }
+  static void maus(int x, int y, bool gedrueckt) {
+    host::skript::maus_bewegen(x, y);
+    host::skript::maustaste(1, gedrueckt);
+    while (host::skript::offen() > 0) Win95_Nachricht_Holen();
+  }
+  std::vector<Spielfeld*> zeiger;
+  Spielfeld_Werte werte{};
+};
+
+TEST_F(Spielszene_Frame_Test, AClickOnAPanelDoesNotAlsoActivateTheViewBelowInTheNextFrame) {
+  frame();
+  ASSERT_EQ(Spielszene_Aktive_Ansicht(), 0);
+  // A panel had the mouse when the button went down over the lower view.
+  maus(300, 350, true);
+  Spielszene.Panel_Getroffen = 1;
+  frame();
+  EXPECT_EQ(Spielszene_Aktive_Ansicht(), 0);
+  // In the frame after it the click is the view's.
+  frame();
+  EXPECT_EQ(Spielszene_Aktive_Ansicht(), 2);
+  maus(300, 350, false);
+}
+
+TEST_F(Spielszene_Frame_Test, CommandsActOnTheActiveViewNextFrameAndAreDroppedWithoutOne) {
+  frame();
+  Spielszene.Steuer_Befehl = 7;
+  frame();
+  EXPECT_EQ(zeiger[0]->steuerung, 13);
+  EXPECT_STREQ(Spielansichten[0].Meldung, "Schiess!");
+  EXPECT_EQ(Spielszene.Steuer_Befehl, KEIN_BEFEHL);
+
+  // The label mode steps down through its eight values and round again.
+  std::vector<int> modi;
+  for (int i = 0; i < 9; ++i) {
+    Spielszene.Menue_Befehl = 4;
+    frame();
+    modi.push_back(zeiger[0]->spieler_beschriftung);
+  }
+  EXPECT_EQ(modi, (std::vector<int>{-1, -2, -3, -4, -5, -6, -7, 0, -1}));
+
+  // Pause and fast motion are the module's flags.
+  Spielszene.Menue_Befehl = 9;
+  frame();
+  EXPECT_EQ(werte.Pause, 1);
+  Spielszene.Menue_Befehl = 7;
+  frame();
+  EXPECT_EQ(werte.Zeitraffer, 1);
+
+  for (Spielansicht& a : Spielansichten) a.Aktiv = 0;
+  zeiger[0]->steuerung = 0;
+  Spielszene.Steuer_Befehl = 7;
+  Spielszene.Menue_Befehl = 12;
+  frame();
+  EXPECT_EQ(zeiger[0]->steuerung, 0);
+  EXPECT_EQ(werte.Ansicht_Verlassen, 0);
+  EXPECT_EQ(Spielszene.Steuer_Befehl, KEIN_BEFEHL);
+  EXPECT_EQ(Spielszene.Menue_Befehl, KEIN_BEFEHL);
+}
+
+TEST_F(Spielszene_Frame_Test, TurningAMatchShownInTwoViewsTurnsBothAndTheirProjection) {
+  Spielansichten[2].Spiel_Id = zeiger[0]->spiel;
+  Spielansichten[2].Eingerichtet = 0;
+  frame();
+  ASSERT_EQ(Spielansichten[0].Hintergrund, Spielansichten[2].Hintergrund);
+  const int32_t vorher = Spielansichten[0].Hintergrund;
+  Spielszene.Menue_Befehl = 3;
+  frame();
+  EXPECT_EQ(zeiger[0]->rasen_variante, 1);
+  EXPECT_EQ(zeiger[0]->Ansicht_Gedreht, 1);
+  EXPECT_EQ(Spielansichten[0].Hintergrund, vorher + 1);
+  EXPECT_EQ(Spielansichten[2].Hintergrund, vorher + 1);
+  // A scene being replayed is not turned.
+  Spielszene.Menue_Befehl = 3;
+  Spielszene_Frame(zeiger[0], &werte, 1);
+  EXPECT_EQ(zeiger[0]->rasen_variante, 1);
+}
+
+// A picture drawn in a quarter view over its right edge is cut at the view's
+// width; mirrored, its right half is what shows on the left.
+TEST_F(Spielszene_Frame_Test, AMirroredPictureOverTheRightEdgeOfAQuarterIsCutThereTheRightWayRound) {
+  // Slot 1 is a quarter beside the upper wide view.
+  Spielszene_Rechtecke_Setzen(1);
+  const Spielansicht& a = Spielansichten[1];
+  ASSERT_EQ(a.Breite, 300);
+  Spielansichten[1].Spielfeld = zeiger[1];
+  zeiger[1]->Scroll_Position[0] = zeiger[1]->Scroll_Position[1] = 0;
+  Bitmap* b = Bitmap_Anlegen(10, 2, 16);
+  auto* px = reinterpret_cast<uint16_t*>(b->pixel);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 10; ++x) px[y * 10 + x] = x < 5 ? 0x1111 : 0x2222;
+  Sprite* sp = Bitmap_Packen(b, 0, 0, 10, 2);
+  Bitmap_Befreien(b);
+  ASSERT_NE(sp, nullptr);
+  Bitmap* l = Spielszene_Leinwand(1);
+  ASSERT_NE(l, nullptr);
+  const auto zeile = [&](int y) {
+    std::vector<uint16_t> r;
+    for (int x = 290; x < 300; ++x) r.push_back(reinterpret_cast<uint16_t*>(l->pixel)[y * l->breite + x]);
+    return r;
+  };
+  // In a quarter the view starts at half the scroll position: 0 here.
+  std::fill(reinterpret_cast<uint16_t*>(l->pixel), reinterpret_cast<uint16_t*>(l->pixel) + l->breite * l->hoehe, 0);
+  Spielszene_Sprite_Zeichnen(sp, 1, 295, 100);
+  EXPECT_EQ(zeile(100), (std::vector<uint16_t>{0, 0, 0, 0, 0, 0x1111, 0x1111, 0x1111, 0x1111, 0x1111}));
+  std::fill(reinterpret_cast<uint16_t*>(l->pixel), reinterpret_cast<uint16_t*>(l->pixel) + l->breite * l->hoehe, 0);
+  sp->gespiegelt = 1;
+  // Mirrored, the picture's left edge lies its width left of the position.
+  Spielszene_Sprite_Zeichnen(sp, 1, 305, 100);
+  EXPECT_EQ(zeile(100), (std::vector<uint16_t>{0, 0, 0, 0, 0, 0x2222, 0x2222, 0x2222, 0x2222, 0x2222}));
+  EXPECT_EQ(zeile(99), (std::vector<uint16_t>(10, 0)));
+  Sprite_Befreien(sp);
+}
+
+}  // namespace
