@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "economy/trainingslager.h"
 #include "host/cp1252.h"
 #include "model/manager.h"
 #include "model/spieler.h"
@@ -177,9 +178,9 @@ void team_tag(int team, bool woche) {
     if (woche && manager) entwicklung_eintragen(team, spieler[i]);
   }
   if (manager) {
-    // The advertising contracts' daily check (Werbung_Team_Vertraege_Pruefen) and
-    // the training camps' appointments (Trainingslager_Termine_Abschliessen) come
-    // here with their modules.
+    // The advertising contracts' daily check (Werbung_Team_Vertraege_Pruefen)
+    // comes here with its module.
+    Trainingslager_Termine_Abschliessen(team);
     Teamspieler_Change_Jugendspieler(team);
     schwanken(TEAM_WERT_200, team);
     schwanken(TEAM_WERT_201, team);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "economy/bank.h"
+#include "economy/highscore.h"
 #include "model/manager.h"
 #include "model/spieler_erzeugen.h"
 #include "model/team.h"
@@ -46,11 +47,12 @@ void ligen_tauschen() {
 }  // namespace
 
 void Eingang_Start_Finanzen(int team) {
-  // The club's advertising and career records are made here with their
-  // modules (Werbung_Team_Init, Highscore_Daten).
+  // The club's advertising record is made here with its module (Werbung_Team_Init).
   Eingang_Team_Stadion_Anlegen(team, false);
   Bank_Konto_Anlegen(team, Eingang_Startgeld(Manager_Icon_Word_Data_Lesen(team, EINGANG_ICON_GELD)), 0);
   Bank_Dispo_Setzen(team, 1000000.0f, -1);
+  // The career starts from the club as the manager finds it, money included.
+  Highscore_Team_Anlegen(team);
   // The staff a manager finds at his new club, by the difficulty.
   Assistenten_Managerpersonal_Vorbelegen(team);
 }
