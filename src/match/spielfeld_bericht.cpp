@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/bank.h"
+#include "economy/highscore.h"
 #include "economy/news.h"
 #include "host/cp1252.h"
 #include "league/statistik.h"
@@ -295,6 +296,7 @@ void Spielfeld_Praemie_Strafe(Spielfeld* s, int32_t seite, int32_t spieler) {
                    "gespendet."_w,
                    Geld_String(betrag, team, -1, 0));
   }
-  // Pending the manager's career: days off promised for a win count on his
-  // career record (Highscore_Zaehler_Addieren with the team-talk line 1).
+  // Days off promised for a win count on the manager's career record.
+  const int32_t frei = s->ansprache[seite][ANSPRACHE_FREI];
+  if (frei != 0 && sieg) Highscore_Zaehler_Addieren(team, frei);
 }

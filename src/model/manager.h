@@ -98,6 +98,14 @@ void Manager_Alle_Freigeben();
 // Frees a record that no team holds any more.
 void Manager_Verwaist_Freigeben(Manager_Daten* m);
 
+// The career module's records follow their manager: set at start-up; a null
+// entry is a call not made.
+struct Manager_Karriere_Haken {
+  bool (*loeschen)(int teamnr) = nullptr;
+  bool (*wechseln)(int alt, int neu) = nullptr;
+};
+extern Manager_Karriere_Haken Manager_Karriere;
+
 int32_t Manager_Wert(int code, Manager_Daten* m, int32_t wert, int modus);
 void* Manager_Zeiger(int code, Manager_Daten* m, void* puffer, int modus);
 const char* Manager_String(int code, Manager_Daten* m, const char* text, int modus);

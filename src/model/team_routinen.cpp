@@ -5,6 +5,7 @@
 #include <string>
 
 #include "economy/werbung.h"
+#include "economy/trainingslager.h"
 #include "host/cp1252.h"
 #include "model/manager.h"
 #include "model/spieler.h"
@@ -179,8 +180,7 @@ void team_tag(int team, bool woche) {
   }
   if (manager) {
     Werbung_Team_Vertraege_Pruefen(team);
-    // The training camps' appointments (Trainingslager_Termine_Abschliessen)
-    // come here with their module.
+    Trainingslager_Termine_Abschliessen(team);
     Teamspieler_Change_Jugendspieler(team);
     schwanken(TEAM_WERT_200, team);
     schwanken(TEAM_WERT_201, team);

@@ -9,6 +9,7 @@
 
 #include "economy/bank.h"
 #include "economy/bank_boerse.h"
+#include "economy/highscore.h"
 #include "host/cp1252.h"
 #include "menu/animation.h"
 #include "model/spieler.h"
@@ -283,8 +284,8 @@ void wettbewerb_beendet(Wettbewerb_Daten& w) {
   } else {
     saison_ende_meldung(w.Id, w.SIEGER, 1, nullptr, 0, 0);
     // The final table goes to the archive for the historic tables and the
-    // club histories. Later: the final places to the career records
-    // (Highscore_Saisonende_Platz).
+    // club histories, the final places to the career records.
+    Highscore_Saisonende_Platz(w.Id);
     {
       auto t = tabelle_anlegen();
       tabelle_berechnen(w, *t);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "economy/bank.h"
+#include "economy/highscore.h"
 #include "economy/news.h"
 #include "match/spielfeld_abfragen.h"
 #include "graphics/screen.h"
@@ -162,7 +163,7 @@ void mogeln(int wort) {
       Menue_Ereignis_Flags_Zuruecksetzen(1);
       break;
     case 11:
-      // With icon ZEIT_MOGEL_ICON active, the career module's cheat (Highscore_Mogel_Aktion).
+      if (aktives_icon_ist(ZEIT_MOGEL_ICON)) Highscore_Mogel_Aktion();
       break;
     default:
       break;
@@ -259,7 +260,8 @@ void manager_dran() {
   // The league screens' buttons (Ligen_Tabelle_Button_An_Aus) and the calendar's
   // magnifier (Kalender_Lupe_Tag_Setzen(today)) follow the new manager.
   menue_rein(team);
-  // Then his career goal's deadline shows (Highscore_Aufgabe_Frist_Zeigen(team, 0)).
+  // Then his career goal's deadline shows.
+  Highscore_Aufgabe_Frist_Zeigen(team, false);
   z.auffrischen = 1;
   z.letztes_ergebnis = 1;
 }

@@ -3,6 +3,7 @@
 
 #include "economy/bank.h"
 #include "economy/werbung.h"
+#include "economy/highscore.h"
 #include "model/manager.h"
 #include "model/spieler_erzeugen.h"
 #include "model/team.h"
@@ -47,12 +48,13 @@ void ligen_tauschen() {
 }  // namespace
 
 void Eingang_Start_Finanzen(int team) {
-  // The club's career record is made here with its module (Highscore_Daten).
   Eingang_Team_Stadion_Anlegen(team, false);
   Bank_Konto_Anlegen(team, Eingang_Startgeld(Manager_Icon_Word_Data_Lesen(team, EINGANG_ICON_GELD)), 0);
   // A manager starts with the contracts his club has signed already.
   Werbung_Team_Init(team, true);
   Bank_Dispo_Setzen(team, 1000000.0f, -1);
+  // The career starts from the club as the manager finds it, money included.
+  Highscore_Team_Anlegen(team);
   // The staff a manager finds at his new club, by the difficulty.
   Assistenten_Managerpersonal_Vorbelegen(team);
 }

@@ -10,11 +10,13 @@
 #include "economy/auktion_fenster.h"
 #include "economy/bank.h"
 #include "economy/bank_boerse.h"
+#include "economy/highscore.h"
 #include "economy/news.h"
 #include "economy/richter.h"
 #include "economy/stadion.h"
 #include "economy/stadion_zuschauer.h"
 #include "economy/werbung.h"
+#include "economy/trainingslager.h"
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
 #include "graphics/fortschritt.h"
@@ -319,7 +321,7 @@ void Module_Verdrahten() {
 
   // The save game's sections in their fixed order. A section whose module is
   // not built yet stays empty (its checksum byte alone) until it registers here.
-  //  1 Highscore_Speichern / Highscore_Laden: the career list and offers
+  Disk_Sektion_Registrieren(1, &Highscore_Speichern, &Highscore_Laden);
   Disk_Sektion_Registrieren(2, &Menue_Speichern, &Menue_Laden);
   Disk_Sektion_Registrieren(3, &Zeit_Speichern, &Zeit_Laden);
   Disk_Sektion_Registrieren(4, &Wettbewerb_Speichern, &Wettbewerb_Laden);
@@ -343,7 +345,7 @@ void Module_Verdrahten() {
   Disk_Sektion_Registrieren(18, &Sonstige_Screens_Speichern, &Sonstige_Screens_Laden);
   Disk_Sektion_Registrieren(19, &Stadion_Speichern, &Stadion_Laden);
   Disk_Sektion_Registrieren(20, &News_Speichern, &News_Laden);
-  // 21 Trainingslager_Speichern / Trainingslager_Laden: the training camps
+  Disk_Sektion_Registrieren(21, &Trainingslager_Speichern, &Trainingslager_Laden);
   Disk_Sektion_Registrieren(22, &Sound_Slots_Speichern, &Sound_Slots_Laden);
   Disk_Sektion_Registrieren(23, &Zufall_Schreiben, &Zufall_Lesen);
   Disk_Sektion_Registrieren(24, &Zusatzbloecke_Speichern, &Zusatzbloecke_Laden);
@@ -356,8 +358,11 @@ void Module_Verdrahten() {
   // What one section names must exist in the others: the competitions of
   // today and the managers' clubs in the time section.
   Disk_Zusammenhang_Registrieren(&Zeit_Zusammenhang_Pruefen);
-  // Section 1 also gives a scenario's mission text (Disk_Mission_Registrieren
-  // with Highscore_Mission_Info).
+  // Section 1 also gives a scenario's mission text.
+  Disk_Mission_Registrieren(&Highscore_Aufgabe_Info);
+  // The career records follow their manager.
+  Manager_Karriere.loeschen = &Highscore_Team_Loeschen;
+  Manager_Karriere.wechseln = &Highscore_Team_Wechseln;
 }
 
 int WinMain(void* instanz, void*, const char* befehlszeile, int zeigen) {
@@ -510,8 +515,6 @@ void Spiel_Start(const char* befehlszeile) {
 }
 
 void Module_Starten() {
-  // Highscore_Init and Trainingslager_Saison_Init after the arbiter, as their
-  // modules are built.
   Kalender_Init(nullptr);
   News_Datei_Oeffnen();
   Bank_Listen_Anlegen();
@@ -519,6 +522,7 @@ void Module_Starten() {
   Stadion_Init();
   Richter_Init();
   Auktion_Init();
+  Highscore_Init();
   Personal_Init();
   Statistik_Spieler_Init();
   Spieler_Gesicht_Init(Resource_Datei_Tabelle[0].handle, Spieler_Anzahl());
@@ -615,7 +619,10 @@ zum_startbildschirm:
     }
     Teamspieler_Init_Jugendteam();
     Teamspieler_Set_Jugendspieler();
-    // Highscore_Saisonstart_Init before the bank, as its module is built.
+    // The camps' calendars and the offers draw from the game's sequence: only
+    // once the season is planned, so that its plan stays the same.
+    Trainingslager_Saison_Init();
+    Highscore_Saisonstart_Init();
     Bank_Init();
     Team_Config_Array_Freigeben();
     if (!Beenden_Flag) Stadion_Saisonstart_Dauerkarten();
@@ -652,7 +659,8 @@ int Module_Freigeben() {
   // In the program's order.
   Statistik_Spieler_Exit();
   Personal_Freigeben();
-  // Trainingslager_Exit and Highscore_Liste_Befreien come here.
+  Trainingslager_Exit();
+  Highscore_Liste_Befreien();
   Richter_Exit();
   Stadion_Exit();
   Werbung_Exit();

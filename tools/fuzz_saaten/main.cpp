@@ -20,6 +20,7 @@
 #include <sstream>
 #include <string>
 
+#include "economy/highscore.h"
 #include "model/manager.h"
 #include "model/team.h"
 #include "platform/disk.h"
@@ -72,6 +73,8 @@ void speichern() {
     // Clubs join their leagues once the set-up is built: any club will do.
     if (Team_Ist_Normal(t, TEAM_FILTER_OHNE_LIGA)) {
       Manager_Neuer_Mitspieler(t, "Saat");
+      // His career record, so that the career section carries one.
+      Highscore_Team_Anlegen(t);
       break;
     }
   }
