@@ -20,7 +20,6 @@
 #include "match/spielfeld_verteiler.h"
 #include "matchview/spielansicht.h"
 #include "matchview/spielfeld_masse.h"
-#include "platform/datei.h"
 #include "platform/debug.h"
 #include "platform/fenster.h"
 #include "platform/timer.h"
@@ -56,6 +55,8 @@ constexpr int kAnstossHoechstens = 5000;
 
 // Steps taken, for the kick-off's limit.
 uint32_t schritt_zaehler = 0;
+// How long the last call's waiting match has till its real-time step (ms).
+int32_t warte_ms = 0;
 
 // What a match's step leaves for the module when it runs on a thread of the
 // day's round: it is applied on the main thread after the round, in the order
@@ -616,6 +617,7 @@ void ergebnis_anzeige(Lauf& l, int32_t minute, int32_t sekunde) {
 
 float Spielfeld_Hauptschleife(int32_t minute, int32_t sekunde, bool zeichnen, Spielfeld* einzeln, int32_t* elfer,
                               bool nicht_warten) {
+  warte_ms = 0;
   if (!M.initialisiert) return VORSCHUB_NICHTS;
   if (!M.liste.naechstes) return VORSCHUB_KEIN_SPIEL;
   M.aufruf_zeit = static_cast<int32_t>(Win95_Get_Zeit());
@@ -661,16 +663,16 @@ float Spielfeld_Hauptschleife(int32_t minute, int32_t sekunde, bool zeichnen, Sp
   }
   if (l.gezeigt) ansicht_bild(l);
   if (!M.echtzeit && zeichnen) ergebnis_anzeige(l, minute, sekunde);
+  // Real time: no step was due yet; the match day waits for it.
   if (M.echtzeit && l.nicht_faellig && !l.geschritten && !einzeln) {
-    // Real time: no step was due yet. The match day's clock stands, and the
-    // program waits for the step instead of asking again and again.
-    if (l.vorschub == VORSCHUB_NICHTS) l.vorschub = VORSCHUB_STEHT;
     const auto seit = static_cast<int32_t>(static_cast<uint32_t>(Win95_Get_Zeit()) -
                                            static_cast<uint32_t>(M.werte.letzter_echtzeit_schritt));
-    Win95_Warten(static_cast<uint32_t>(std::clamp(SPIELFELD_SCHRITT_MS - seit, 1, SPIELFELD_SCHRITT_MS)));
+    warte_ms = std::clamp(SPIELFELD_SCHRITT_MS - seit, 1, SPIELFELD_SCHRITT_MS);
   }
   return l.vorschub;
 }
+
+int32_t Spielfeld_Warten_Ms() { return M.initialisiert ? warte_ms : 0; }
 
 Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {
   Spielfeld* zeiger = Spielfeld_Zeiger(spiel);

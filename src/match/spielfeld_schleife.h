@@ -25,6 +25,10 @@ constexpr float VORSCHUB_SCHLIESSEN = 100000.0f;   // the results viewer asked t
 float Spielfeld_Hauptschleife(int32_t minute, int32_t sekunde, bool zeichnen, Spielfeld* einzeln, int32_t* elfer,
                               bool nicht_warten);
 
+// With real-time pacing: how many ms the last call's match still waits for
+// its step (it returned VORSCHUB_NICHTS for it); 0 when none waits.
+int32_t Spielfeld_Warten_Ms();
+
 // Starts a half of the game and steps it until the players stand; the match
 // object, or null when the game has none.
 Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel);

@@ -30,6 +30,7 @@
 #include "model/teamspieler_jugend.h"
 #include "model/wert_zugriff.h"
 #include "platform/array.h"
+#include "platform/datei.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/le_bytes.h"
@@ -431,9 +432,19 @@ float engine_schritt() {
   return Spielfeld_Hauptschleife(m.minute, std::clamp(sekunde, 0, 59), true, nullptr, &elfer, false);
 }
 
+// A shown match's real-time step is not due yet: the day's clock stands and
+// the program waits for the step instead of asking again and again.
+bool warten() {
+  const int32_t ms = Spielfeld_Warten_Ms();
+  if (ms <= 0) return false;
+  Win95_Warten(static_cast<uint32_t>(ms));
+  return true;
+}
+
 // The day's run-out after the last match: the views get their last steps.
 bool auslauf() {
   const float vorschub = engine_schritt();
+  if (vorschub == VORSCHUB_NICHTS && warten()) return true;
   // Nothing left to step: no view is waiting for its steps either.
   if (vorschub == VORSCHUB_NICHTS) m.countdown = 0;
   if (vorschub > 0.0f) m.countdown -= static_cast<int32_t>(std::ceil(vorschub));
@@ -736,6 +747,7 @@ bool Spieltag_Run(int8_t) {
   } else if (vorschub == VORSCHUB_STEHT) {
     return true;
   } else if (vorschub == VORSCHUB_NICHTS) {
+    if (warten()) return true;
     // No match took a step: nothing holds the clock back.
     m.akku = 0.0f;
   } else {

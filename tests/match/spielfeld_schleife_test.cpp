@@ -74,9 +74,12 @@ TEST_F(Schleife, AShownMatchStepsOnlyWhenFiftySixMillisecondsHavePassed) {
   EXPECT_EQ(schritt(), VORSCHUB_NICHTS);
   EXPECT_FLOAT_EQ(s.minuten_zaehler, 70.0f);
   EXPECT_EQ(Spielfeld_Modul.werte.takt_ausgelassen, 1);
+  // The match day waits the one millisecond left instead of counting the minute on.
+  EXPECT_EQ(Spielfeld_Warten_Ms(), 1);
 
   Spielfeld_Modul.werte.letzter_echtzeit_schritt = jetzt - 56;
   EXPECT_EQ(schritt(), VORSCHUB_SCHRITT);
+  EXPECT_EQ(Spielfeld_Warten_Ms(), 0);
   EXPECT_FLOAT_EQ(s.minuten_zaehler, 68.0f);
   EXPECT_EQ(s.startzeit, jetzt);
 

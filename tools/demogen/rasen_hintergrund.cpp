@@ -7,7 +7,7 @@
 // Every pixel is taken back to the pitch point it shows, so the stripes
 // follow the pitch exactly; the lines are drawn forward along the pitch's
 // geometry. The five stadium types share their grass: the pictures are made
-// once per size, direction and pattern and written under every number.
+// once per size, direction and look and written under every number.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -40,19 +40,12 @@ struct Rasen_Bild {
   std::vector<uint16_t> px;
 };
 
-// Light or dark stripe at a pitch point, by mowing look (0..5: the picture's
-// place among the twelve of its size, halved).
+// Light or dark stripe at a pitch point: bands across the pitch (look 0) or
+// chequers (look 1).
 bool hell(int muster, float x, float y) {
   const int quer = static_cast<int>(std::floor(x / 900.0f));
   const int laengs = static_cast<int>(std::floor(y / 680.0f));
-  switch (muster) {
-    case 0: return (quer & 1) == 0;                                              // bands across the pitch
-    case 1: return ((quer + laengs) & 1) == 0;                                   // chequered
-    case 2: return (laengs & 1) == 0;                                            // bands along the pitch
-    case 3: return ((quer + 2 * laengs) & 3) < 2;                                // chequered, long fields
-    case 4: return (static_cast<int>(std::floor(x / 1800.0f)) & 1) == 0;         // wide bands
-    default: return (static_cast<int>(std::floor((x + y) / 1100.0f)) & 1) == 0;  // diagonal
-  }
+  return muster == 0 ? (quer & 1) == 0 : ((quer + laengs) & 1) == 0;
 }
 
 void punkt(Rasen_Bild& b, int x, int y, uint16_t c) {
@@ -170,12 +163,16 @@ Resf_Bytes zeichnen(bool halb, bool gedreht, int muster) {
 // 12..23 half size; within them the direction (odd turned) and the pattern.
 Resf_Bytes hintergrund(const Demo_Ressource& r) {
   static std::map<int, Resf_Bytes> schon;
-  const auto da = schon.find(r.variante);
-  if (da != schon.end()) return da->second;
   const bool halb = r.variante >= ANSICHT_HINTERGRUND_HALB;
   const int platz = r.variante % ANSICHT_HINTERGRUND_HALB;
-  Resf_Bytes p = zeichnen(halb, platz % 2 == 1, platz / 2);
-  schon[r.variante] = p;
+  // Two mowing looks, bands and chequers, stand for all six: each picture is
+  // large, and packing it is most of the generator's time.
+  const int muster = platz / 2 % 2;
+  const int schluessel = (halb ? 100 : 0) + (platz % 2) * 10 + muster;
+  const auto gleich = schon.find(schluessel);
+  if (gleich != schon.end()) return gleich->second;
+  Resf_Bytes p = zeichnen(halb, platz % 2 == 1, muster);
+  schon[schluessel] = p;
   return p;
 }
 
