@@ -235,6 +235,15 @@ bool weiter() {
     case 5:  // the following turns until the club has played
       if (!am_zug() || Kalender_Get_Tag() == lauf.letzter_tag) break;
       ++lauf.runden;
+      // The days up to the match may hurt him in training, and the program
+      // rightly takes a hurt player out of the line-up: the club's doctor
+      // makes him fit for the match, so that his place on the pitch is seen.
+      if (Spieler_Wert(SP_VERLETZUNG, lauf.ersatz, 0, WERT_LESEN) != 0) {
+        Spieler_Wert(SP_VERLETZUNG, lauf.ersatz, 0, WERT_SCHREIBEN);
+        Spieler_Wert(SP_VERLETZUNG_TAGE, lauf.ersatz, 0, WERT_SCHREIBEN);
+        Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, lauf.ersatz, 0x40, WERT_BITS_LOESCHEN);
+        Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, lauf.ersatz, 0x10, WERT_BITS_SETZEN);
+      }
       if (einsaetze(lauf.ersatz) > lauf.einsaetze_ersatz || lauf.runden > 6) {
         lauf.gespielt = einsaetze(lauf.ersatz) > lauf.einsaetze_ersatz;
         lauf.einsaetze_ersatz_danach = einsaetze(lauf.ersatz);
