@@ -527,6 +527,8 @@ TEST_F(Spielstand, TheLoadDialogRemembersALoadedGameAndGivesUpOnARefusedOne) {
 // temporary string and its mark-up codes print as letters.
 TEST_F(Spielstand, AMissionTextIsReadAfterTheKeyBoundedAndHarmless) {
   ASSERT_EQ(Disk_Spielstand_Speichern(pfad("mission.wqs").c_str(), 1), 1);
+  // Without a reader (the start-up registers the career's) there is no text.
+  Disk_Mission_Registrieren(nullptr);
   EXPECT_EQ(Disk_Spielstand_Info_Lesen(pfad("mission.wqs").c_str()), nullptr);
 
   static std::string text;
