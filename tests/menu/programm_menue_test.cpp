@@ -37,19 +37,21 @@ Menue_Text_Kette zahl_text{3, TEXT_MITTE_X, 42, 14, 6, nullptr, 7, 3, 0, 20, nul
 Menue_Text_Kette titel_text{3, TEXT_SCHATTEN, 42, 6, 6, "Punkte", 0, 0, 4, 2, nullptr, &zahl_text};
 Menue_Icon bildschirm[4];
 
+// Numbers no screen of the game owns: a game screen registers its icon table
+// at start-up, and a second record under its number would share its picture.
 void bildschirm_bauen() {
   Menue_Icon& knopf = bildschirm[0];
-  knopf.nummer = 801, knopf.flags = ICON_TABELLE | ICON_TEXT_MITTE;
+  knopf.nummer = 2391, knopf.flags = ICON_TABELLE | ICON_TEXT_MITTE;
   knopf.x = 100, knopf.y = 100, knopf.breite = 120, knopf.hoehe = 30, knopf.ebene = 5, knopf.fuellung = 20;
   knopf.daten = const_cast<char*>("Aufstellung");
   Menue_Icon& feld = bildschirm[1];
-  feld.nummer = 802, feld.flags = ICON_TABELLE | ICON_TEXT, feld.bild = 300;
+  feld.nummer = 2392, feld.flags = ICON_TABELLE | ICON_TEXT, feld.bild = 300;
   feld.x = 100, feld.y = 200, feld.breite = 150, feld.hoehe = 16, feld.ebene = 5;
   feld.refresh_prozedur = &Menue_Universaler_Text_Refresh;
   feld.daten = &feld_text;
   Menue_Change_Slave_Rastport(300, {-1, 150, 16, 0, 20});
   Menue_Icon& tafel = bildschirm[2];
-  tafel.nummer = 803, tafel.flags = ICON_TABELLE | ICON_TEXTKETTE;
+  tafel.nummer = 2393, tafel.flags = ICON_TABELLE | ICON_TEXTKETTE;
   tafel.x = 300, tafel.y = 100, tafel.breite = 80, tafel.hoehe = 40, tafel.ebene = 5, tafel.fuellung = 20;
   tafel.daten = &titel_text;
   Menue_Screen_Icons_Hinzufuegen(bildschirm);
