@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "economy/richter.h"
+#include "economy/werbung.h"
 #include "host/cp1252.h"
 #include "menu/menue_requester.h"
 #include "model/spieler.h"
@@ -97,9 +98,8 @@ int32_t bewertung(const Lauf& l, const Transfer_Angebot& a) {
     if (s == -2) s = 85;
     const int64_t f = gebuehr_bewerten(a);
     int64_t v = static_cast<int64_t>(s) * 14 / 10 + f * 14 / 10;
-    // The club's image with its sponsors weighs in here once the advertising
-    // module keeps one; until then it adds nothing.
-    const int64_t ansehen = 0;
+    // The bidding club's image with all its sponsors.
+    const int64_t ansehen = static_cast<int64_t>(Werbung_Berechne_Image(a.bieter, -1, nullptr));
     v = (v * 65 + ansehen * 35) / 100;
     wert = static_cast<int32_t>(std::clamp<int64_t>(v / 2, 0, 200));
   }
