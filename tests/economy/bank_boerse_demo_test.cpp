@@ -40,6 +40,10 @@ class BankDemo : public ::testing::Test {
     std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", app.c_str());
     ordner_ = testhilfe::temp_ordner("bank_demo");
     std::snprintf(App_Pfade.anwendung, sizeof App_Pfade.anwendung, "%s", ordner_.c_str());
+    // Without the start-up's hooks, which an earlier whole-program run in
+    // this process leaves set, the manager's questions answer yes.
+    haken_ = Team_Requester_Haken;
+    Team_Requester_Haken = Team_Requester_Anbindung{};
     Zufall_Init();
     Zufall_Set_Seed(2718);
     Aktuelles_Team = -1;
@@ -68,6 +72,7 @@ class BankDemo : public ::testing::Test {
     Team_Config_Array_Freigeben();
     Spieler_Freigeben();
     App_Pfade.anwendung[0] = 0;
+    Team_Requester_Haken = haken_;
   }
 
   static int news_mit(int team, const std::string& teil) {
@@ -78,6 +83,7 @@ class BankDemo : public ::testing::Test {
   }
 
   int manager_ = -1;
+  Team_Requester_Anbindung haken_;
   std::string ordner_;
 };
 

@@ -17,6 +17,7 @@
 #include "model/kleine_welt.h"
 #include "model/manager.h"
 #include "platform/registry.h"
+#include "platform/temp.h"
 #include "support/umgebung.h"
 
 namespace welt {
@@ -28,6 +29,11 @@ class KarriereWelt : public KleineWelt {
 
   void SetUp() override {
     KleineWelt::SetUp();
+    // A whole-program run earlier in the process leaves the start-up's
+    // hooks set, and with them the headless requester says no: the
+    // questions here are answered as in a process that never started it.
+    haken_ = Team_Requester_Haken;
+    Team_Requester_Haken = Team_Requester_Anbindung{};
     ordner_ = testhilfe::temp_ordner("karriere");
     std::snprintf(App_Pfade.anwendung, sizeof App_Pfade.anwendung, "%s", ordner_.c_str());
     testhilfe::heute_setzen(kHeute);
@@ -55,6 +61,7 @@ class KarriereWelt : public KleineWelt {
       if (Team_Hat_Manager(t)) Manager_Loeschen(t);
     App_Pfade.anwendung[0] = 0;
     testhilfe::heute_setzen(0);
+    Team_Requester_Haken = haken_;
     KleineWelt::TearDown();
   }
 
@@ -72,6 +79,7 @@ class KarriereWelt : public KleineWelt {
   }
 
   std::string ordner_;
+  Team_Requester_Anbindung haken_;
 };
 
 }  // namespace welt

@@ -396,9 +396,13 @@ TEST_F(KalenderTagWeiter, AYearOfDaysWeeksMonthsAndTheNewSeason) {
   EXPECT_TRUE(jahr[3].vorhanden);
   EXPECT_EQ(jahr[0].name, "Werbung_Angebote_Erzeugen");
   EXPECT_TRUE(jahr[0].vorhanden);
-  // A module the game does not have yet leaves its place in the order.
   EXPECT_EQ(jahr[1].name, "Trainingslager_Jedes_Jahr");
-  EXPECT_FALSE(jahr[1].vorhanden);
+  EXPECT_TRUE(jahr[1].vorhanden);
+  // A module the game does not have yet leaves its place in the order.
+  const auto morgen = std::find_if(spur.begin(), spur.end(),
+                                   [](const Eintrag& e) { return e.name == "Kalender_Naechster_Spieltag_Anzeigen"; });
+  ASSERT_NE(morgen, spur.end());
+  EXPECT_FALSE(morgen->vorhanden);
 }
 
 TEST_F(KalenderTagWeiter, AutosavesByDayAndOption) {
