@@ -30,7 +30,15 @@
 #include "squad/sonstige_screens.h"
 #include "squad/spieler_einsetzen.h"
 #include "squad/spieler_einsetzen_taktik.h"
+#include "squad/spieler_seiten_intern.h"
 #include "squad/training_screen.h"
+
+using spieler_seiten::aktiv;
+using spieler_seiten::farbe;
+using spieler_seiten::passend;
+using spieler_seiten::rahmen;
+using spieler_seiten::team_gueltig;
+using spieler_seiten::zeile;
 
 namespace {
 
@@ -57,18 +65,6 @@ Seite s;
 int32_t wippen_jahre[2][ASSI_PLAETZE] = {{1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1}};
 Menue_Icon_Wert wippen_werte[2][ASSI_PLAETZE];
 
-std::string zeile(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string zeile(const char* format, ...) {
-  char puffer[1024];
-  va_list a;
-  va_start(a, format);
-  std::vsnprintf(puffer, sizeof puffer, format, a);
-  va_end(a);
-  return puffer;
-}
-
-bool team_gueltig(int team) { return team >= 0 && team < Team_Anzahl(); }
-int aktuelles_team() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
 Assis_Stab stab_von(int team, int seite) {
   return seite == PERSONAL_ASSISTENTEN ? Assis_Assistenten(team) : Assis_Aerzte(team);
 }
@@ -120,26 +116,6 @@ void refresh(int nummer) {
 }
 void zeigen() { Menue_Screen_Refresh(0, 0, -1, -1); }
 
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
-void rahmen(Bitmap* b, Farbe_16 c, int dicke) {
-  for (int d = 0; d < dicke; ++d) {
-    Bitmap_Rechteck_Fuellen(b, d, d, b->breite - 2 * d, 1, c);
-    Bitmap_Rechteck_Fuellen(b, d, b->hoehe - 1 - d, b->breite - 2 * d, 1, c);
-    Bitmap_Rechteck_Fuellen(b, d, d, 1, b->hoehe - 2 * d, c);
-    Bitmap_Rechteck_Fuellen(b, b->breite - 1 - d, d, 1, b->hoehe - 2 * d, c);
-  }
-}
-// The largest of the small fonts in which the text fits the width.
-Font* passend(const char* text, int breite) {
-  Font* f = nullptr;
-  for (int slot : {2, 3, 4, 9}) {
-    f = Font_Get(slot);
-    if (f && Text_Breite(f, text) <= breite) return f;
-  }
-  return f;
-}
 void mittig(Bitmap* b, int y, Farbe_16 c, const std::string& text, int rand = 2) {
   if (Font* f = passend(text.c_str(), b->breite - 2 * rand))
     Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, y, static_cast<int>(c), b->breite / 2, text.c_str());
@@ -172,7 +148,7 @@ void karte_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   const int seite = seite_von(icon), slot = icon->frei_1;
-  const int team = aktuelles_team();
+  const int team = aktiv();
   const bool hat = Assis_Stab_Eingestellt(stab_von(team, seite), slot);
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, hat ? farbe(34, 52, 124) : farbe(22, 32, 78));
   rahmen(b, hat ? kGold() : farbe(120, 140, 200), hat ? 2 : 1);
@@ -191,7 +167,7 @@ void wippe_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   const int seite = seite_von(icon), slot = icon->frei_1;
-  const int team = aktuelles_team();
+  const int team = aktiv();
   const Assis_Stab st = stab_von(team, seite);
   const bool hat = Assis_Stab_Eingestellt(st, slot);
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(16, 24, 64));
@@ -226,7 +202,7 @@ void wippe_klick(Menue_Icon* icon, uint32_t) {
 
 void karte_klick(Menue_Icon* icon, uint32_t) {
   if (icon == nullptr) return;
-  const int team = aktuelles_team();
+  const int team = aktiv();
   const bool neu = seite_von(icon) == PERSONAL_ASSISTENTEN ? Assi_Anheuern(team, icon->frei_1)
                                                            : Arzt_Anheuern(team, icon->frei_1);
   if (neu) Personal_Screen_Bauen(nullptr, MENUE_OEFFNEN | 1);
@@ -241,7 +217,7 @@ const char* karte_hilfe(Menue_Icon* icon) { return icon ? info_von(seite_von(ico
 void legende_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
-  const int team = aktuelles_team();
+  const int team = aktiv();
   const bool aerzte = icon->frei_3 != 0;
   const int nr = icon->frei_1;
   const int wer = aerzte ? Assis_Finde_Arzt(team, nr) : Assis_Finde_Assistent(team, nr);
@@ -352,7 +328,7 @@ uint8_t arzt_call(int eintrag, int32_t, int32_t slot, int32_t team) {
 
 Menue_Kontextmenue* aufgaben_menue(Menue_Icon* karte, int seite) {
   if (karte == nullptr) return nullptr;
-  const int team = aktuelles_team();
+  const int team = aktiv();
   const int slot = karte->frei_1;
   const Assis_Stab st = stab_von(team, seite);
   if (!Assis_Stab_Eingestellt(st, slot)) return nullptr;
@@ -578,7 +554,7 @@ void Personal_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
     Seiten_Auswahl_Requester(icon, flags);
     return;
   }
-  const int team = aktuelles_team();
+  const int team = aktiv();
   if (!team_gueltig(team)) return;
   // Bit 0 with the open message: the page stays, only its state is drawn anew.
   const bool neu_zeichnen = (flags & 1) != 0 && Personal_Screen_Offen();

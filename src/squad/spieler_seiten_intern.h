@@ -1,6 +1,7 @@
-// Small helpers shared by the player screen and its pages (contract,
-// insurance): reading a club player's values safely, names, money and text
-// lines. Internal to those screens.
+// Small helpers shared by the squad's screens (the player screen and its
+// contract and insurance pages, training, staff): reading a club player's
+// values safely, names, money, text lines, frames and fitting fonts.
+// Internal to those screens.
 #pragma once
 
 #include <cstdarg>
@@ -10,6 +11,9 @@
 
 #include "economy/bank.h"
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
 #include "menu/menue.h"
 #include "model/spieler.h"
 #include "model/team.h"
@@ -46,7 +50,7 @@ inline std::string geld_tausend(int32_t tausend, int team) {
 
 inline std::string zeile(const char* format, ...) __attribute__((format(printf, 1, 2)));
 inline std::string zeile(const char* format, ...) {
-  char puffer[640];
+  char puffer[1024];
   va_list a;
   va_start(a, format);
   std::vsnprintf(puffer, sizeof puffer, format, a);
@@ -56,6 +60,26 @@ inline std::string zeile(const char* format, ...) {
 
 inline Farbe_16 farbe(int r, int g, int b) {
   return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
+}
+
+// A frame `dicke` pixels wide along the bitmap's edges.
+inline void rahmen(Bitmap* b, Farbe_16 c, int dicke = 1) {
+  for (int d = 0; d < dicke; ++d) {
+    Bitmap_Rechteck_Fuellen(b, d, d, b->breite - 2 * d, 1, c);
+    Bitmap_Rechteck_Fuellen(b, d, b->hoehe - 1 - d, b->breite - 2 * d, 1, c);
+    Bitmap_Rechteck_Fuellen(b, d, d, 1, b->hoehe - 2 * d, c);
+    Bitmap_Rechteck_Fuellen(b, b->breite - 1 - d, d, 1, b->hoehe - 2 * d, c);
+  }
+}
+
+// The largest of the small fonts in which the text fits the width.
+inline Font* passend(const char* text, int breite) {
+  Font* f = nullptr;
+  for (int slot : {2, 3, 4, 9}) {
+    f = Font_Get(slot);
+    if (f && Text_Breite(f, text) <= breite) return f;
+  }
+  return f;
 }
 
 }  // namespace spieler_seiten

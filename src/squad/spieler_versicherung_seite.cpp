@@ -125,23 +125,6 @@ void zustaende_setzen() {
   }
 }
 
-void rahmen(Bitmap* b, Farbe_16 c) {
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, 1, c);
-  Bitmap_Rechteck_Fuellen(b, 0, b->hoehe - 1, b->breite, 1, c);
-  Bitmap_Rechteck_Fuellen(b, 0, 0, 1, b->hoehe, c);
-  Bitmap_Rechteck_Fuellen(b, b->breite - 1, 0, 1, b->hoehe, c);
-}
-
-// The largest of the small fonts in which the text fits the width.
-Font* passend(const char* text, int breite) {
-  Font* f = nullptr;
-  for (int slot : {2, 3, 4, 9}) {
-    f = Font_Get(slot);
-    if (f && Text_Breite(f, text) <= breite) return f;
-  }
-  return f;
-}
-
 void firma_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   Font* f = Font_Get(2);

@@ -29,6 +29,15 @@
 #include "squad/spieler_einsetzen_taktik.h"
 #include "squad/spieler_hilfetext.h"
 #include "squad/spieler_kontext.h"
+#include "squad/spieler_seiten_intern.h"
+
+using spieler_seiten::aktiv;
+using spieler_seiten::farbe;
+using spieler_seiten::nachname;
+using spieler_seiten::passend;
+using spieler_seiten::rahmen;
+using spieler_seiten::team_gueltig;
+using spieler_seiten::zeile;
 
 namespace {
 
@@ -63,18 +72,6 @@ int zeile_y(int art) {
 int art_icon(int art) { return TRAINING_ICON_ART + art; }
 int feld_icon(int art) { return art < TRAINING_FELD_ARTEN ? TRAINING_ICON_FELD + art : TRAINING_ICON_FELD + art + 1; }
 
-std::string zeile(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string zeile(const char* format, ...) {
-  char puffer[1024];
-  va_list a;
-  va_start(a, format);
-  std::vsnprintf(puffer, sizeof puffer, format, a);
-  va_end(a);
-  return puffer;
-}
-
-bool team_gueltig(int team) { return team >= 0 && team < Team_Anzahl(); }
-int aktuelles_team() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
 uint8_t* feldplan(int team) {
   return team_gueltig(team) ? static_cast<uint8_t*>(Team_Zeiger(TEAM_TRAINING, team, nullptr, WERT_LESEN)) : nullptr;
 }
@@ -90,10 +87,6 @@ bool ist_torwart(int spnr) { return Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) ==
 uint32_t flags_von(int team, int spnr) {
   return static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, 0, WERT_LESEN));
 }
-const char* nachname(int spnr) {
-  const char* t = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
-  return t ? t : "";
-}
 void meldung(int team, const char* text) { Menue_Requester(REQUESTER_MELDUNG, team, text, nullptr, nullptr, 0); }
 
 int feld_summe(int team) {
@@ -107,23 +100,6 @@ int assistent(int team) { return Assis_Finde_Assistent(team, ASSI_TRAINING); }
 
 // --- Drawing -----------------------------------------------------------------------------
 
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
-void rahmen(Bitmap* b, Farbe_16 c) {
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, 1, c);
-  Bitmap_Rechteck_Fuellen(b, 0, b->hoehe - 1, b->breite, 1, c);
-  Bitmap_Rechteck_Fuellen(b, 0, 0, 1, b->hoehe, c);
-  Bitmap_Rechteck_Fuellen(b, b->breite - 1, 0, 1, b->hoehe, c);
-}
-Font* passend(const char* text, int breite) {
-  Font* f = nullptr;
-  for (int slot : {2, 3, 4, 9}) {
-    f = Font_Get(slot);
-    if (f && Text_Breite(f, text) <= breite) return f;
-  }
-  return f;
-}
 void links(Bitmap* b, int x, int y, Farbe_16 c, const std::string& text) {
   if (Font* f = passend(text.c_str(), b->breite - x - 2))
     Text_Ausgabe(b, f, "^c%05d%s", x, y, static_cast<int>(c), text.c_str());
@@ -200,7 +176,7 @@ void vorrat_refresh(Menue_Icon* icon, uint32_t) {
 void vorrat_text_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
-  const int team = aktuelles_team();
+  const int team = aktiv();
   const int rest = std::max(Training_Intensitaet(team) - feld_summe(team), 0);
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, panel());
   const std::string t = rest == 0   ? std::string("Es sind keine Bälle mehr zu verteilen."_w)
@@ -212,7 +188,7 @@ void vorrat_text_refresh(Menue_Icon* icon, uint32_t) {
 void erschoepfung_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
-  const int e = Spieler_Training_Erschoepfung(aktuelles_team());
+  const int e = Spieler_Training_Erschoepfung(aktiv());
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(10, 16, 44));
   rahmen(b, farbe(120, 140, 200));
   const int segmente = std::min(e, 99) * 16 / 100;
@@ -234,7 +210,7 @@ Menue_Icon_Wert intensitaet_daten;
 void intensitaet_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
-  const int team = aktuelles_team();
+  const int team = aktiv();
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(16, 24, 64));
   rahmen(b, farbe(120, 140, 200));
   const bool aus = icon->status & STATUS_GESPERRT;
@@ -248,7 +224,7 @@ void intensitaet_refresh(Menue_Icon* icon, uint32_t) {
 }
 
 void intensitaet_klick(Menue_Icon* icon, uint32_t) {
-  const int team = aktuelles_team();
+  const int team = aktiv();
   if (icon == nullptr || (icon->status & STATUS_GESPERRT)) return;
   Training_Intensitaet_Setzen(team, intensitaet_wert);
   Training_Screen_Neu();
@@ -257,7 +233,7 @@ void intensitaet_klick(Menue_Icon* icon, uint32_t) {
 void taktik_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
-  const int team = aktuelles_team();
+  const int team = aktiv();
   const int k = icon->nummer - TRAINING_ICON_TAKTIK;
   const auto* basis = static_cast<const uint8_t*>(Team_Zeiger(TEAM_BASIS_TAKTIK, team, nullptr, WERT_LESEN));
   const int wert = basis ? std::clamp<int>(basis[k], 0, 2) : 0;
@@ -272,7 +248,7 @@ const char* taktik_hilfe(Menue_Icon* icon) {
 }
 
 void taktik_klick(Menue_Icon* icon, uint32_t flags) {
-  const int team = aktuelles_team();
+  const int team = aktiv();
   if (icon == nullptr || !(flags & KLICK_LINKS)) return;
   const int slot = Assis_Finde_Assistent(team, ASSI_TAKTIK);
   if (slot >= 0) {
@@ -301,7 +277,7 @@ std::vector<int32_t> liste;  // the players of the rows
 void zeile_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
-  const int team = aktuelles_team();
+  const int team = aktiv();
   const int spnr = icon->frei_1;
   int art = -1, platz = -1;
   Spieler_Einzeltraining_Suchen(team, spnr, &art, &platz);
@@ -553,7 +529,7 @@ int art_an(int x, int y) {
 
 void einheit_move(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus) {
   if (gezogen == nullptr || (modus & MOVE_MODUS_BEWEGEN)) return;
-  const int team = aktuelles_team();
+  const int team = aktiv();
   const bool handschuh = gezogen->nummer < TRAINING_ICON_BALL;
   const int von = gezogen->frei_1 == LEER ? -1 : gezogen->frei_1;
   Spieler_Training_Einheit_Ablegen(team, handschuh, von, art_an(x + BALL / 2, y + BALL / 2));
@@ -562,7 +538,7 @@ void einheit_move(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus
 
 void marke_move(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus) {
   if (gezogen == nullptr || (modus & MOVE_MODUS_BEWEGEN)) return;
-  const int team = aktuelles_team();
+  const int team = aktiv();
   const int spnr = gezogen->frei_1;
   const bool marke = gezogen->nummer >= TRAINING_ICON_MARKE && gezogen->nummer < TRAINING_ICON_MARKE + ALLE_PLAETZE;
   const int ziel = art_an(x + gezogen->breite / 2, y + gezogen->hoehe / 2);
@@ -574,7 +550,7 @@ void marke_move(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus) 
 Menue_Kontextmenue kontext;
 
 uint8_t verteilen_call(int, int32_t handschuh, int32_t, int32_t) {
-  Spieler_Training_Verteilen(aktuelles_team(), handschuh != 0);
+  Spieler_Training_Verteilen(aktiv(), handschuh != 0);
   Training_Screen_Neu();
   return 1;
 }
@@ -588,7 +564,7 @@ Menue_Kontextmenue* einheit_kontext(Menue_Icon* icon) {
 }
 
 void einheit_gesperrt_klick(Menue_Icon*, uint32_t) {
-  const int team = aktuelles_team();
+  const int team = aktiv();
   const Assistenten_Profil* p = Assis_Assistent_Profil(assistent(team));
   meldung(team, zeile("Ihr Assistent %s kümmert sich um das Training Ihrer Mannschaft. Falls Sie dies selbst "
                       "übernehmen wollen, teilen Sie ihm das mit."_w,
@@ -799,14 +775,14 @@ bool Training_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(TRAINING_I
 
 void Training_Screen_Neu() {
   if (!Training_Screen_Offen()) return;
-  const int team = aktuelles_team();
+  const int team = aktiv();
   liste_bauen(team);
   auslegen(team);
   alles_zeichnen();
 }
 
 void Training_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
-  const int team = aktuelles_team();
+  const int team = aktiv();
   if (!team_gueltig(team)) return;
   if (!(flags & MENUE_OEFFNEN)) {
     const int gewaehlt = Menue_Untermenue_Registrieren(icon ? icon->nummer : TRAINING_ICON_KNOPF, MENUE_OEFFNEN,
