@@ -354,6 +354,18 @@ void Spielfeld_Stadion_Eintragen(Spielfeld* s, const Spielfeld_Stadion_Block (&b
     if (bloecke[i].modell == 0) continue;
     s->tribuene_art[i] = bloecke[i].fertig > heute ? uint8_t{255} : static_cast<uint8_t>(bloecke[i].modell);
   }
+  // The view draws a finished stand by its model's level (1..6) and seats as
+  // many of its spectators as came; a stand still being built shows none.
+  for (int i = 0; i < 6; ++i) {
+    const Spielfeld_Stadion_Block& b = bloecke[i];
+    const bool steht = b.modell >= 1 && b.modell <= 6 && b.fertig <= heute;
+    s->tribuene_stufe[i] = steht ? b.modell : int8_t{-1};
+    const int64_t plaetze = b.plaetze;
+    s->publikum_fuellung[i] = !steht         ? 0
+                              : plaetze <= 0 ? 100
+                                             : static_cast<int32_t>(std::clamp<int64_t>(
+                                                   s->tribuene_zuschauer[i] * int64_t{100} / plaetze, 0, 100));
+  }
 }
 
 Spielfeld* Spielfeld_Zeiger(int32_t spiel) {

@@ -503,8 +503,10 @@ constexpr int SPIELFELD_STADION_BLOECKE = 19;
 struct Spielfeld_Stadion_Block {
   int32_t fertig;
   int8_t modell;
+  int32_t plaetze;
 };
-// Pitch picture, covered pitch and stand kinds of a match from the home
+// Pitch picture, covered pitch, stand kinds, stand levels and crowd fill
+// (from the stands' spectators) of a match from the home
 // stadium (team = the home team's number, heute = today's day number).
 void Spielfeld_Stadion_Eintragen(Spielfeld* s, const Spielfeld_Stadion_Block (&bloecke)[SPIELFELD_STADION_BLOECKE],
                                  int32_t team, int32_t heute);

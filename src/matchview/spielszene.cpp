@@ -13,6 +13,8 @@
 #include "matchview/spielansicht.h"
 #include "matchview/spielfeld_masse.h"
 #include "matchview/spielszene_akteure.h"
+#include "matchview/spielszene_meldung.h"
+#include "matchview/stadion_szene.h"
 #include "matchview/spielszene_ressourcen.h"
 #include "platform/maus.h"
 
@@ -237,6 +239,9 @@ void szene_zustand(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
     const Spielfeld_Akteur& ball = a.Spielfeld->akteur[AKTEUR_BALL];
     Spielszene_Kamera_Setzen(a.Spielfeld, static_cast<int32_t>(ball.x), static_cast<int32_t>(ball.y), 0);
     Spielszene_Torpfosten_Setzen(i);
+    // Pending the stand pictures and the goals painted into the pitch
+    // picture; the crowd is seated anew whenever the view is set up.
+    Stadion_Aufbauen(i, a.Spielfeld);
   }
   Spielszene_Beobachtet_Setzen();
   kamera(werte);
@@ -360,11 +365,12 @@ void Spielszene_Ansichten_Zeichnen() {
     int32_t fx = 0, fy = 0;
     Spielszene_Fenster(a.Typ, s.Scroll_Position[0], s.Scroll_Position[1], &fx, &fy);
     Bitmap_Blit(a.Bild, fx, fy, a.Breite, a.Hoehe, l, 0, 0);
-    // Pending the stadium scene: stands, crowd and boards behind and around
-    // the pitch (Spielszene_Stadion_Zeichnen).
     Spielszene_Akteure_Zeichnen(i);
-    // Pending the panels and the message line: score and clock, the player
-    // statistics line, the event text, the view panel and the steering panel.
+    Stadion_Zeichnen(i, &s);
+    // Pending the panels: score and clock, the player statistics line, the
+    // view panel and the steering panel.
+    if (Spielszene_Ereignis_Text(i)) Spielszene_Meldung_Setzen(i, Spielszene_Ereignis_Puffer());
+    Spielszene_Meldung_Zeichnen(i, l);
     if (seite != nullptr) Bitmap_Blit(l, 0, 0, a.Breite, a.Hoehe, seite, a.X, a.Y);
   }
   if (seite != nullptr) rahmen_zeichnen(seite);

@@ -287,7 +287,8 @@ void Module_Verdrahten() {
   Spielfeld_Stadion_Holen = [](int32_t team, Spielfeld_Stadion_Block (&bloecke)[SPIELFELD_STADION_BLOECKE]) {
     const Stadion_Daten* s = Stadion_Zeiger(team, false);
     if (!s) return false;
-    for (int i = 0; i < SPIELFELD_STADION_BLOECKE; ++i) bloecke[i] = {s->bloecke[i].fertig, s->bloecke[i].modell};
+    for (int i = 0; i < SPIELFELD_STADION_BLOECKE; ++i)
+      bloecke[i] = {s->bloecke[i].fertig, s->bloecke[i].modell, s->bloecke[i].plaetze};
     return true;
   };
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -145,10 +147,28 @@ TEST_F(SpielfeldTest, ThePitchPictureComesFromAFinishedPitchOfAKnownModel) {
   Spielfeld* s = Spielfeld_Zeiger(lock(0));
   for (const Rasenfall& f : faelle) {
     Spielfeld_Stadion_Block bloecke[SPIELFELD_STADION_BLOECKE] = {};
-    bloecke[12] = {f.fertig, f.modell};
+    bloecke[12] = {f.fertig, f.modell, 0};
     s->rasen_bild = 99;
     Spielfeld_Stadion_Eintragen(s, bloecke, f.team, heute);
     EXPECT_EQ(s->rasen_bild, f.bild) << "modell " << int(f.modell) << " team " << f.team;
+  }
+}
+
+TEST_F(SpielfeldTest, FinishedStandsGiveTheViewTheirLevelAndHowFullTheyAre) {
+  ASSERT_TRUE(anlegen(0));
+  Spielfeld* s = Spielfeld_Zeiger(lock(0));
+  Spielfeld_Stadion_Block bloecke[SPIELFELD_STADION_BLOECKE] = {};
+  bloecke[0] = {50, 6, 1000};
+  bloecke[1] = {50, 2, 0};     // no places known: as full as it gets
+  bloecke[2] = {150, 4, 500};  // still being built
+  bloecke[4] = {50, 3, 100};   // more came than it holds
+  const int32_t da[6] = {500, 10, 300, 0, 250, 40};
+  std::copy(std::begin(da), std::end(da), s->tribuene_zuschauer);
+  Spielfeld_Stadion_Eintragen(s, bloecke, 4, 100);
+  const int stufe[6] = {6, 2, -1, -1, 3, -1}, fuellung[6] = {50, 100, 0, 0, 100, 0};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(s->tribuene_stufe[i], stufe[i]) << i;
+    EXPECT_EQ(s->publikum_fuellung[i], fuellung[i]) << i;
   }
 }
 
@@ -159,9 +179,9 @@ TEST_F(SpielfeldTest, AHeatedPitchKeepsSnowOffAndStandsShowTheirBuildState) {
   ASSERT_TRUE(anlegen(0));
   ASSERT_TRUE(anlegen(1));
   Spielfeld_Stadion_Block bloecke[SPIELFELD_STADION_BLOECKE] = {};
-  bloecke[8] = {50, 16};
-  bloecke[1] = {50, 3};
-  bloecke[4] = {150, 5};
+  bloecke[8] = {50, 16, 0};
+  bloecke[1] = {50, 3, 0};
+  bloecke[4] = {150, 5, 0};
 
   Spielfeld* schnee = Spielfeld_Zeiger(lock(0));
   ASSERT_EQ(schnee->wetter, WETTER_SCHNEE);

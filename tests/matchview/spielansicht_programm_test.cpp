@@ -4,6 +4,7 @@
 // it; when the day is over every result is booked as the engine played it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "matchview/spielansicht.h"
 #include "matchview/spielszene.h"
 #include "matchview/spielszene_ressourcen.h"
+#include "matchview/stadion_szene.h"
 #include "menu/menue.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
@@ -44,6 +46,9 @@ struct Lauf {
   int32_t erste_uhr = 0, letzte_uhr = 0;  // the shown match's clock
   int32_t kamera_min = 1 << 30, kamera_max = -(1 << 30);
   bool anstoss = false, strafraum = false, vier = false;
+  bool meldung = false;    // an event's sentence stood in the message line
+  int tribuenen_max = 0;   // the most spectators seated in the first view's stadium
+  bool tribuenen = false;  // a window onto stands with spectators was captured
   int vier_sichtbar = 0;
   std::map<Paar, Tore> engine;    // what the engine counted while it ran
   std::map<Paar, Tore> gebucht;   // what the matches' records hold
@@ -135,6 +140,17 @@ bool weiter() {
       }
       lauf.kamera_min = std::min(lauf.kamera_min, s->Scroll_Position[0]);
       lauf.kamera_max = std::max(lauf.kamera_max, s->Scroll_Position[0]);
+      lauf.tribuenen_max = std::max(lauf.tribuenen_max, static_cast<int>(Stadion_Szene_Holen(0).Anzahl));
+      if (!lauf.meldung && Spielansichten[0].Meldung[0] != '\0' &&
+          static_cast<uint32_t>(s->startzeit) - Spielansichten[0].Meldung_Zeit < 1000) {
+        lauf.meldung = true;
+        testhilfe::bild("spielansicht_meldung.png");
+      }
+      if (!lauf.tribuenen && Stadion_Szene_Holen(0).Anzahl > 0 &&
+          (Stadion_Sektor_Sichtbar(s, 2) || Stadion_Sektor_Sichtbar(s, 3) || Stadion_Sektor_Sichtbar(s, 5))) {
+        lauf.tribuenen = true;
+        testhilfe::bild("spielansicht_tribuenen.png");
+      }
       if (!lauf.anstoss && lauf.blicke_gezeigt - lauf.geladen_seit > 60) {
         lauf.anstoss = true;
         testhilfe::bild("spielansicht_anstoss.png");
@@ -178,6 +194,11 @@ TEST(SpielansichtProgramm, TheManagersMatchIsShownAndItsResultBookedAsTheEngineP
   EXPECT_TRUE(lauf.anstoss);
   EXPECT_TRUE(lauf.strafraum);
   EXPECT_EQ(lauf.vier_sichtbar, 4);
+  // The engine's events reached the message line; the home stadium's stands
+  // were filled with spectators and the window looked onto them.
+  EXPECT_TRUE(lauf.meldung);
+  EXPECT_GT(lauf.tribuenen_max, 0);
+  EXPECT_TRUE(lauf.tribuenen);
   // Real time: the match's clock ran on while the view showed it, and the
   // camera went with the ball across the pitch.
   EXPECT_GT(lauf.letzte_uhr - lauf.erste_uhr, 60 * 1000);

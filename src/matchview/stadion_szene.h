@@ -1,0 +1,72 @@
+// The stadium around the pitch of the 2-D match view: six stand sides made of
+// 24 stand pieces (0..11 for the normal orientation, 12..23 for the turned
+// one), the crowd sitting in them, and which of the six sectors the window
+// can see. The crowd is generated once when the view builds its scene and is
+// drawn every frame, only where the window looks.
+#pragma once
+
+#include <cstdint>
+
+struct Bitmap;
+struct Spielfeld;
+
+constexpr int STADION_TEILE = 24;
+constexpr int STADION_SEKTOREN = 6;
+constexpr int ZUSCHAUER_MAX = 4000;
+constexpr int STADION_REIHEN_MAX = 20;
+
+struct Stadion_Teil {
+  uint8_t Art;  // 0..3: the direction in which its rows run
+  int32_t X, Y;
+  int32_t Reihe_DX, Reihe_DY;
+  int32_t Sitz_DX, Sitz_DY;
+  uint8_t Reihen;
+  uint8_t Sitze[STADION_REIHEN_MAX];
+};
+extern const Stadion_Teil Stadion_Teile[STADION_TEILE];
+
+struct Zuschauer {
+  uint8_t Typ;
+  uint8_t Bild;        // animation frame
+  uint8_t Satz;        // animation set
+  uint8_t Art;         // kind of its stand piece
+  uint8_t Rand;        // border flag 0..2
+  uint32_t Zeit;       // creation, later its last frame step (match clock)
+  uint32_t Intervall;  // frame interval of the current move
+  uint32_t Naechste;   // before it the spectator does not change back
+  int8_t Versatz_Y, Versatz_X;
+  int32_t X, Y;
+  int8_t Runden;  // complete runs through an animated set
+};
+
+// The stadium of one view slot.
+struct Stadion_Szene {
+  int32_t Stufe[STADION_TEILE];  // level of each piece, -1 no stand
+  int32_t Erster[STADION_TEILE], Ende[STADION_TEILE];
+  Zuschauer Liste[ZUSCHAUER_MAX];
+  int32_t Anzahl;
+};
+Stadion_Szene& Stadion_Szene_Holen(int slot);
+
+// The levels of the pieces from the sides' levels, for the orientation.
+void Stadion_Stufen_Setzen(Stadion_Szene& z, const int32_t (&stufe)[STADION_SEKTOREN], bool gedreht);
+// Generates the crowd from the pieces' levels and the sides' fills, from the
+// scene seed; at most ZUSCHAUER_MAX spectators.
+void Zuschauer_Verteilen(Stadion_Szene& z, const int32_t (&fuellung)[STADION_SEKTOREN], bool gedreht, uint32_t seed,
+                         uint32_t uhr);
+// Builds the slot's stadium for its match: levels and crowd, from the
+// match's stand levels and crowd fill.
+void Stadion_Aufbauen(int slot, const Spielfeld* s);
+
+// 1 when the 640 x 480 window at the match's scroll position shows part of
+// sector 0..5; 0 for any other sector.
+int Stadion_Sektor_Sichtbar(const Spielfeld* s, int sektor);
+
+// The frame group 0..5 of an animation set, or -1.
+int32_t Zuschauer_Satz_Index_A(int32_t satz);
+int32_t Zuschauer_Satz_Index_B(int32_t satz);
+int32_t Zuschauer_Versatz_Y(int32_t art);
+int32_t Zuschauer_Versatz_X(int32_t art);
+
+// Animates and draws the crowd of the visible sectors of the slot's view.
+void Stadion_Zeichnen(int slot, Spielfeld* s);
