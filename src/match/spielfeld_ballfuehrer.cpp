@@ -18,6 +18,7 @@
 #include "match/spielfeld_parallel.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
+#include "matchview/stadion_sound.h"
 #include "platform/mathe.h"
 #include "platform/zufall.h"
 
@@ -732,7 +733,7 @@ void passen(Zug& z, Suche& su, const Empfaenger& r) {
     if (weite < 3301 && su.stil == 0) kmh = kmh * 115 / 100;
   }
   if (weite >= 3301) {
-    // Pending the stadium sounds: with sound on group 7 plays (Stadion_Sound_Zufall(7, 0, 320, 3, -1)).
+    if (s.sound) Stadion_Sound_Zufall(7, 0, 320, 3, -1);
     s.pass_sound = 1;
   }
   float tempo = static_cast<float>(kmh) * 1000.0f / 36.0f;
@@ -1109,8 +1110,12 @@ void beschraenken(Zug& z) {
 void ball_spielen(Zug& z) {
   Spielfeld& s = z.s;
   if (z.pass) z.a.beruehr_timer = 500.0f;
-  // Pending the stadium sounds: a kick faster than 1250 plays kick sound
-  // min(speed * 4 / 3055.56, 4) with Stadion_Sound_Play(k, x, 5400) when sound is on.
+  // The harder the kick, the louder of the five kick sounds; panned by
+  // where on the pitch it is kicked.
+  if (s.sound && z.ball_tempo > 1250.0f) {
+    const int32_t k = std::min(static_cast<int32_t>(z.ball_tempo * 4.0f / 3055.56f), 4);
+    Stadion_Sound_Play(k, static_cast<int32_t>(z.ball.x), 5400);
+  }
   Spielfeld_Aktion_Setzen(&s, AKTEUR_BALL, z.ball_x, z.ball_y, 0.0f, static_cast<int32_t>(z.ball_tempo), kBallBoden, 0,
                           -1.0f, 0, -1, 1, -1, AKTION_AKTUELL_IMMER, 0);
 }

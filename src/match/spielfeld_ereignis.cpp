@@ -12,6 +12,7 @@
 #include "match/spielfeld_zweikampf.h"
 #include "match/spielfeld_parallel.h"
 #include "matchview/animations_satz.h"
+#include "matchview/stadion_sound.h"
 #include "model/spieler.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
@@ -248,7 +249,7 @@ void Spielfeld_Torjubel_Gewichtet(Spielfeld* s, int32_t seite, int32_t gewicht, 
       else if (eigene == andere)
         w = 3;
     }
-    // Pending the stadium sounds: the crowd's goal sound (Stadion_Sound_Ereignis).
+    if (s->sound) Stadion_Sound_Ereignis(4, w);
     s->publikum_reaktion[seite] = w <= 2 ? 2 : 3;
     stimmung(*s, seite, 5 * w + 5);
     stimmung(*s, 1 - seite, -3 * w);

@@ -20,6 +20,7 @@
 #include "match/spielfeld_verteiler.h"
 #include "matchview/spielansicht.h"
 #include "matchview/spielfeld_masse.h"
+#include "matchview/stadion_sound.h"
 #include "platform/debug.h"
 #include "platform/fenster.h"
 #include "platform/timer.h"
@@ -169,8 +170,7 @@ void foul_ahnden(Spielfeld& s) {
   if (s.abseits == kAbseitsGepfiffen) {
     // The crowd's one-in-four chance to cheer is drawn whether or not the match
     // is heard, so that a shown match draws the same numbers as an unseen one.
-    // Pending the stadium sounds: with sound on the cheer plays (Stadion_Sound_Zufall).
-    Zufall(0, 3);
+    if (Zufall(0, 3) == 0 && s.sound) Stadion_Sound_Zufall(3, 0, 320, 4, 2);
     x = s.strafstoss_x;
     y = s.strafstoss_y;
     seite = s.strafstoss_seite;
@@ -183,8 +183,7 @@ void foul_ahnden(Spielfeld& s) {
     Spielfeld_Aktion_Setzen(&s, AKTEUR_SCHIEDSRICHTER, schiri.x, schiri.y, 0.0f, 0, ANIMATION_SCHIRI_PFEIFT, 0, -1.0f,
                             0, -1, 1, 1, AKTION_AKTUELL, 0);
     Spielfeld_Foul_Ahnden(&s);
-    // Pending the stadium sounds: with sound on a crowd sound of group 4 plays
-    // (Stadion_Sound_Zufall, variant 4, or 2 for side 1).
+    if (s.sound) Stadion_Sound_Zufall(4, 0, 320, 4, s.foul_seite == 1 ? 2 : 4);
     x = s.foul_x;
     y = s.foul_y;
     seite = s.foul_seite;

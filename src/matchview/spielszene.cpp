@@ -16,6 +16,7 @@
 #include "matchview/spielszene_meldung.h"
 #include "matchview/stadion_szene.h"
 #include "matchview/spielszene_ressourcen.h"
+#include "matchview/stadion_sound.h"
 #include "platform/maus.h"
 
 // Where this file names a routine in a "Pending" note, that routine runs at
@@ -258,8 +259,8 @@ void szene_zustand(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
     }
     Spielszene_Ansichten_Zeichnen();
     aktive_markieren(seite);
-    // Pending the stadium sounds: after loading, crowd sound set 0 and the
-    // crowd's background sound start here (Stadion_Sounds_Laden).
+    // The crowd is heard from the view's first full drawing on.
+    if (z.Neu_Laden) Stadion_Sound_Start();
     auto* pixel = reinterpret_cast<uint16_t*>(seite->pixel);
     Mauszeiger_Einzeichnen(pixel);
     Screen_Seite_Darstellen();
@@ -271,7 +272,7 @@ void szene_zustand(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
   Screen_Ziel_Setzen(0);
   if (aktiv >= 0 && Spielansichten[aktiv].Sichtbar && Spielansichten[aktiv].Spielfeld)
     Spielansichten[aktiv].Spielfeld->gezeigt = 1;
-  // Pending the stadium sounds: the crowd fades (Stadion_Sounds_Blenden).
+  Stadion_Sound_Abblenden();
 
   if (!z.Panel_Getroffen_Vorher && z.Spieler_Befehl != KEIN_BEFEHL) {
     // Pending the in-match team screen and the player's menu: a left click on

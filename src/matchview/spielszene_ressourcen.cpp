@@ -12,6 +12,7 @@
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
 #include "matchview/spielansicht.h"
+#include "matchview/stadion_sound.h"
 #include "model/team.h"
 #include "platform/debug.h"
 #include "platform/sound.h"
@@ -354,6 +355,7 @@ void Spielszenen_Freigeben() {
     if (s.Daten != nullptr) s.Daten = Speicher_Befreien(s.Daten);
     s.Laeuft = 0;
   }
+  Stadion_Soundsatz_Vergessen();
   G.flag = 0;
   Neu_Zeichnen = 1;
 }

@@ -8,17 +8,20 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "host/audio.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_szene.h"
 #include "matchview/spielansicht.h"
 #include "matchview/spielszene.h"
 #include "matchview/spielszene_ressourcen.h"
 #include "matchview/stadion_szene.h"
+#include "matchview/stadion_sound.h"
 #include "menu/menue.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
@@ -54,6 +57,9 @@ struct Lauf {
   std::map<Paar, Tore> gebucht;   // what the matches' records hold
   std::map<Paar, bool> gezeigt;   // the match was watched
   bool daneben_gelaufen = false;  // another match of the day moved on while the view showed
+  int menge_waehrend = 0;         // the crowd's loudest sample while the view showed the match
+  int menge_danach = -1;          // the loudest sample once the view had ended
+  int32_t satz_danach = 0;        // the crowd sound set then
 };
 Lauf lauf;
 
@@ -105,6 +111,13 @@ Spielfeld* gezeigt() {
   return s != nullptr && Spielansichten[0].Sichtbar ? s : nullptr;
 }
 
+// The loudest sample of the next frames the mixer plays.
+int lautester(int frames) {
+  int m = 0;
+  for (int16_t v : host::audio_capture(frames)) m = std::max(m, std::abs(static_cast<int>(v)));
+  return m;
+}
+
 bool weiter() {
   const bool neuer_zug = testhilfe::am_zug() && Kalender_Get_Tag() != lauf.letzter_tag;
   switch (lauf.schritt) {
@@ -127,8 +140,17 @@ bool weiter() {
       }
       engine_merken();
       Spielfeld* s = gezeigt();
-      if (s == nullptr) return true;
+      if (s == nullptr) {
+        // The first look after the view has ended: the stands fall silent.
+        if (lauf.geladen_seit >= 0 && lauf.menge_danach < 0 && !Spielszene_Geladen()) {
+          lauf.menge_danach = lautester(4410);
+          lauf.satz_danach = Stadion_Soundsatz_Aktuell();
+        }
+        return true;
+      }
       ++lauf.blicke_gezeigt;
+      // The mix moves on with the match, so that nothing of it is left over.
+      lauf.menge_waehrend = std::max(lauf.menge_waehrend, lautester(441));
       if (lauf.geladen_seit < 0) {
         lauf.geladen_seit = lauf.blicke_gezeigt;
         lauf.erste_uhr = s->startzeit;
@@ -188,7 +210,9 @@ bool weiter() {
 
 TEST(SpielansichtProgramm, TheManagersMatchIsShownAndItsResultBookedAsTheEnginePlayedIt) {
   lauf = Lauf{};
+  host::audio_capture_begin();
   const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("spielansicht", &weiter, 400000);
+  host::audio_capture_end();
   ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
   ASSERT_GE(lauf.schritt, 3) << "the view never showed the manager's match through a day";
   EXPECT_TRUE(lauf.anstoss);
@@ -204,6 +228,10 @@ TEST(SpielansichtProgramm, TheManagersMatchIsShownAndItsResultBookedAsTheEngineP
   EXPECT_GT(lauf.letzte_uhr - lauf.erste_uhr, 60 * 1000);
   EXPECT_GT(lauf.kamera_max - lauf.kamera_min, 300);
   EXPECT_TRUE(lauf.daneben_gelaufen);
+  // The stands are heard while the match is shown, and fall silent with the view.
+  EXPECT_GT(lauf.menge_waehrend, 100);
+  EXPECT_EQ(lauf.menge_danach, 0);
+  EXPECT_EQ(lauf.satz_danach, -1);
   ASSERT_FALSE(lauf.engine.empty());
   int gezeigte = 0;
   for (const auto& [paar, tore] : lauf.engine) {
