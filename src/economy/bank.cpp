@@ -11,6 +11,7 @@
 
 #include "economy/bank_intern.h"
 #include "host/cp1252.h"
+#include "model/manager.h"
 #include "model/satz_puffer.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
@@ -663,4 +664,17 @@ bool Bank_Laden(Disk_Datei* datei) {
   liste_fuellen(aktien, neue_aktien);
   liste_fuellen(anlagen, neue_anlagen);
   return true;
+}
+
+void Bank_Icons_Vorbelegen(int32_t team) {
+  struct Vorgabe {
+    int icon;
+    int32_t wert;
+  };
+  // The order is kept: a later screen's preset may share an icon number.
+  static constexpr Vorgabe kVorgaben[] = {{2002, 1},   {2026, 1},   {2010, 1},   {2018, 5},  {2014, 299}, {2022, 299},
+                                          {2127, 1},   {2129, -1},  {2201, 1},   {2164, 1},  {1163, 1},   {2239, 286},
+                                          {2233, 355}, {2099, 313}, {2323, 255}, {2325, 17}, {2246, 13},  {2242, 0},
+                                          {2240, 2},   {2243, 1},   {2262, 105}};
+  for (const Vorgabe& v : kVorgaben) Manager_Icon_Status_Vorbelegen(team, v.icon, static_cast<uint32_t>(v.wert));
 }

@@ -167,6 +167,12 @@ Bank_Konto* Bank_Konto_Suchen(int32_t team);
 Betrag Bank_Kategorie_Summe(int32_t team, int32_t woche, uint8_t kategorie);
 bool Bank_Kategorie_Steuerrelevant(uint8_t kategorie);
 
+// The control states a new human manager starts with on the economy and
+// planning screens (tabs, chosen buttons, scroll knobs in pixels), written into
+// his icon-state block; the manager module calls it once for every new
+// manager, after its own presets.
+void Bank_Icons_Vorbelegen(int32_t team);
+
 void Bank_Listen_Anlegen();
 void Bank_Listen_Befreien();
 

@@ -12,12 +12,16 @@
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "host/scratch_file.h"
+#include "menu/menue.h"
+#include "menu/menue_optionen.h"
+#include "menu/menue_zeichnen.h"
 #include "model/team.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/fenster.h"
 #include "platform/le_bytes.h"
 #include "platform/registry.h"
+#include "platform/temp.h"
 #include "season/kalender.h"
 
 namespace {
@@ -200,6 +204,25 @@ void datei_entfernen() {
   for (int32_t& o : index_tabelle) o = -1;
 }
 
+// While a manager is at his menus, his mailbox shows at once whether he has
+// unread mail. The look-up keeps the walk of a caller that writes while it
+// walks the store.
+void briefkasten_auffrischen() {
+  if (!Menue_Screen.aktiv) return;
+  const int32_t team = filter_team;
+  const uint32_t wort = filter_wort;
+  const int stand = cursor;
+  filter_team = Aktuelles_Team;
+  filter_wort = NEWS_UNGELESEN;
+  cursor = 0;
+  const bool post = News_Naechste() != -1;
+  filter_team = team;
+  filter_wort = wort;
+  cursor = stand;
+  Menue_Screen_Refresh(1, -1, -1, -1);
+  Menue_Briefkasten_Anzeige(post, 1);
+}
+
 bool schreiben(int32_t absender, int32_t team, int32_t team2, int32_t art, const News_Frage* frage,
                std::string text) {
   if (!news_check() || text.empty()) return false;
@@ -231,7 +254,9 @@ bool schreiben(int32_t absender, int32_t team, int32_t team2, int32_t art, const
       if (Team_Hat_Manager(t)) e.empfaenger.push_back({t, wort});
   }
   if (e.empfaenger.empty()) return false;
-  return eintrag_anhaengen(e);
+  if (!eintrag_anhaengen(e)) return false;
+  briefkasten_auffrischen();
+  return true;
 }
 
 // Earlier versions kept the store as "veltra_NNN.nws" in the game's folder,

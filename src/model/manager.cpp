@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "economy/bank.h"
 #include "host/cp1252.h"
 #include "menu/menue_requester.h"
 #include "model/satz_puffer.h"
@@ -162,6 +163,7 @@ void Manager_Neuer_Mitspieler(int teamnr, const char* name) {
   Manager_Training_Vorbelegen(teamnr);
   Manager_Icon_Status_Vorbelegen(teamnr);
   Manager_Icon_Word_Data_Vorbelegen(teamnr);
+  Bank_Icons_Vorbelegen(teamnr);
   Manager_Optionen_Vorbelegen(teamnr);
 }
 

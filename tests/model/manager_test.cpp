@@ -204,6 +204,27 @@ TEST_F(Manager, NewManagerStartsWithTheDefaultIconSettings) {
   EXPECT_EQ(Manager_Icon_Button_Lesen(3, 2511), 0u);
 }
 
+// The economy and planning screens read these states when a new manager first
+// opens them; the motivation list's knob (2262) is set twice, and the later
+// option preset (111) is the one he starts with.
+TEST_F(Manager, NewManagerStartsWithTheEconomyScreenPresets) {
+  Manager_Neuer_Mitspieler(5, "E");
+  struct Fall {
+    int icon;
+    uint32_t wert;
+  };
+  for (const Fall& f :
+       {Fall{2002, 1},   Fall{2026, 1},           Fall{2010, 1},   Fall{2018, 5},  Fall{2014, 299}, Fall{2022, 299},
+        Fall{2127, 1},   Fall{2129, 0xFFFFFFFFu}, Fall{2201, 1},   Fall{2164, 1},  Fall{1163, 1},   Fall{2239, 286},
+        Fall{2233, 355}, Fall{2099, 313},         Fall{2323, 255}, Fall{2325, 17}, Fall{2246, 13},  Fall{2242, 0},
+        Fall{2240, 2},   Fall{2243, 1},           Fall{2262, 111}})
+    EXPECT_EQ(Manager_Icon_Button_Lesen(5, f.icon), f.wert) << "icon " << f.icon;
+  // Only the new manager's block is preset.
+  Manager_Neuer_Mitspieler(6, "F");
+  Manager_Icon_Button_An_Aus(6, 2018, 9);
+  EXPECT_EQ(Manager_Icon_Button_Lesen(5, 2018), 5u);
+}
+
 TEST_F(Manager, IconStatesBelongToEachManager) {
   Manager_Neuer_Mitspieler(1, "A");
   Manager_Neuer_Mitspieler(2, "B");

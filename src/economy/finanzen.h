@@ -1,0 +1,36 @@
+// The finance overview's figures: the categories of the account bookings
+// gathered into five groups of rows, each row an income and an expense, summed
+// for one week of the season or the whole season so far.
+#pragma once
+
+#include <cstdint>
+
+constexpr int FINANZEN_GRUPPEN = 5;
+constexpr int FINANZEN_ZEILEN = 10;
+
+struct Finanzen_Zeile {
+  // Up to four categories packed in the bytes of each word, 0 = none; -1
+  // (every byte set) stands for every category.
+  uint32_t einnahmen;
+  uint32_t ausgaben;
+  const char* einnahmen_name;
+  const char* ausgaben_name;
+};
+
+struct Finanzen_Gruppe {
+  const char* name;
+  // A row with both words 0 ends the group.
+  Finanzen_Zeile zeilen[FINANZEN_ZEILEN];
+};
+
+const Finanzen_Gruppe& Finanzen_Gruppe_Von(int gruppe);
+int Finanzen_Zeilen_Anzahl(int gruppe);
+
+struct Finanzen_Summe {
+  float einnahmen = 0;
+  float ausgaben = 0;
+};
+// The sums of one row for week `woche` of the season (-1: the whole season).
+Finanzen_Summe Finanzen_Zeile_Summe(int32_t team, int gruppe, int zeile, int32_t woche);
+// The sums of a whole group.
+Finanzen_Summe Finanzen_Gruppe_Summe(int32_t team, int gruppe, int32_t woche);

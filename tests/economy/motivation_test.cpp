@@ -1,0 +1,116 @@
+#include "economy/motivation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "host/host.h"
+#include "menu/menue.h"
+#include "model/kleine_welt.h"
+#include "model/manager.h"
+#include "model/team.h"
+#include "model/team_saison.h"
+#include "model/wert_zugriff.h"
+#include "platform/temp.h"
+
+namespace {
+
+using welt::kGegner;
+using welt::kVerein;
+
+class Motivation : public welt::KleineWelt {
+ protected:
+  void SetUp() override {
+    KleineWelt::SetUp();
+    Manager_Neuer_Mitspieler(kVerein, "Erste");
+    Aktuelles_Team = kVerein;
+    std::memset(Ligen_Motivation_Arbeitskopie(), 0, TEAM_PRAEMIEN_ANZAHL * sizeof(int32_t));
+    host::log_clear_captured();
+  }
+  void TearDown() override {
+    Aktuelles_Team = -1;
+    KleineWelt::TearDown();
+  }
+  static void bestaetigt_setzen(int k, int32_t betrag) {
+    auto* tabelle = static_cast<uint8_t*>(Team_Zeiger(TEAM_PRAEMIEN, kVerein, nullptr, WERT_LESEN));
+    std::memcpy(tabelle + 4 * k, &betrag, 4);
+  }
+  static int32_t bestaetigt(int k) {
+    int32_t betrag;
+    std::memcpy(&betrag, static_cast<uint8_t*>(Team_Zeiger(TEAM_PRAEMIEN, kVerein, nullptr, WERT_LESEN)) + 4 * k, 4);
+    return betrag;
+  }
+};
+
+// The per-win premium of a club in a top league is measured against 12,000:
+// the usual amount rates 50, the rating is clamped at half and twice it.
+TEST_F(Motivation, APremiumIsRatedAgainstItsUsualAmount) {
+  int32_t referenz = 0;
+  Ligen_Motivation_Bewerte_Praemie(kVerein, PRAEMIE_SIEG, 0, false, &referenz);
+  ASSERT_EQ(referenz, 12000);
+  Ligen_Motivation_Bewerte_Praemie(kVerein, PRAEMIE_PUNKT, 0, false, &referenz);
+  EXPECT_EQ(referenz, 4000);
+
+  struct Fall {
+    int32_t betrag;
+    int32_t bewertung;
+  };
+  for (const Fall& f : {Fall{12000, 50}, Fall{24000, 100}, Fall{60000, 100}, Fall{6000, 0}, Fall{0, 0}, Fall{9000, 25},
+                        Fall{15000, 75}})
+    EXPECT_EQ(Ligen_Motivation_Bewerte_Praemie(kVerein, PRAEMIE_SIEG, f.betrag, false, nullptr), f.bewertung)
+        << f.betrag;
+
+  EXPECT_EQ(Ligen_Motivation_Bewerte_Praemie(kVerein, 8, 1000, false, nullptr), 0);
+  EXPECT_NE(host::log_captured().find("falsche Praemie-Nummer"), std::string::npos);
+}
+
+// A lamp says the rocker shows a promise already made: a premium of 0 was never
+// promised, so its lamp stays off even while the rocker shows 0.
+TEST_F(Motivation, ALampIsOnOnlyForAConfirmedPremiumTheRockerShows) {
+  int32_t* kopie = Ligen_Motivation_Arbeitskopie();
+  bestaetigt_setzen(PRAEMIE_PUNKT, 5000);
+  bestaetigt_setzen(PRAEMIE_SIEG, 5000);
+  kopie[PRAEMIE_PUNKT] = 5000;
+  kopie[PRAEMIE_SIEG] = 6000;
+  Ligen_Motivation_Lampen_Setzen();
+  for (int k = 0; k < TEAM_PRAEMIEN_ANZAHL; ++k)
+    EXPECT_EQ(Manager_Icon_Button_Lesen(kVerein, MOTIVATION_LAMPE_ERSTE + k), k == PRAEMIE_PUNKT ? 1u : 0u) << k;
+}
+
+// Once promised, a premium cannot be lowered: the confirmation keeps the larger
+// amount, and a proposal never goes below the promise either.
+TEST_F(Motivation, AConfirmedPremiumCanOnlyBeRaised) {
+  bestaetigt_setzen(PRAEMIE_SIEG, 20000);
+  ASSERT_TRUE(Ligen_Motivation_Arbeitskopie_Laden(kVerein));
+  int32_t* kopie = Ligen_Motivation_Arbeitskopie();
+  kopie[PRAEMIE_SIEG] = 1000;
+  kopie[PRAEMIE_PUNKT] = 3000;
+  Ligen_Motivation_Uebernehmen(kVerein);
+  EXPECT_EQ(bestaetigt(PRAEMIE_SIEG), 20000);
+  EXPECT_EQ(bestaetigt(PRAEMIE_PUNKT), 3000);
+  EXPECT_EQ(kopie[PRAEMIE_SIEG], 20000);
+
+  Ligen_Motivation_Vorschlag(kVerein);
+  EXPECT_EQ(kopie[PRAEMIE_SIEG], 20000);
+  EXPECT_EQ(kopie[PRAEMIE_PUNKT], 4000);
+}
+
+// Without a chosen opponent a friendly could not be booked: its symbols stay
+// where they are.
+TEST_F(Motivation, FriendlySymbolsAreDraggableOnlyWithAnOpponent) {
+  Menue_Icon symbol;
+  symbol.flags = ICON_ZIEHBAR;
+  ASSERT_EQ(static_cast<int32_t>(Manager_Icon_Button_Lesen(kVerein, MOTIVATION_GEGNER)), -1);
+  Ligen_Motivation_Gegner_Ziehbar(&symbol);
+  EXPECT_FALSE(symbol.flags & ICON_ZIEHBAR);
+
+  Manager_Icon_Button_An_Aus(kVerein, MOTIVATION_GEGNER, kGegner);
+  Ligen_Motivation_Gegner_Ziehbar(&symbol);
+  EXPECT_TRUE(symbol.flags & ICON_ZIEHBAR);
+
+  Manager_Icon_Button_An_Aus(kVerein, MOTIVATION_GEGNER, static_cast<uint32_t>(-1));
+  Ligen_Motivation_Gegner_Ziehbar(&symbol);
+  EXPECT_FALSE(symbol.flags & ICON_ZIEHBAR);
+}
+
+}  // namespace
