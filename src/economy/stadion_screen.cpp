@@ -135,11 +135,21 @@ void feld(Bitmap* b, bool hervor) {
   Bitmap_Rechteck_Fuellen(b, 0, 0, 1, b->hoehe, r);
   Bitmap_Rechteck_Fuellen(b, b->breite - 1, 0, 1, b->hoehe, r);
 }
+// The largest of the small fonts in which the text fits the width.
+Font* passend(const std::string& text, int breite) {
+  Font* f = nullptr;
+  for (int slot : {2, 3, 4, 9}) {
+    f = Font_Get(slot);
+    if (f && Text_Breite(f, text.c_str()) <= breite) return f;
+  }
+  return f;
+}
 void links(Bitmap* b, int x, int y, Farbe_16 c, const std::string& text) {
-  if (Font* f = Font_Get(2)) Text_Ausgabe(b, f, "^c%05d^tl%04d%s", 0, y, static_cast<int>(c), x, text.c_str());
+  if (Font* f = passend(text, b->breite - x - 2))
+    Text_Ausgabe(b, f, "^c%05d^tl%04d%s", 0, y, static_cast<int>(c), x, text.c_str());
 }
 void mittig(Bitmap* b, int y, Farbe_16 c, const std::string& text) {
-  if (Font* f = Font_Get(2))
+  if (Font* f = passend(text, b->breite - 4))
     Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, y, static_cast<int>(c), b->breite / 2, text.c_str());
 }
 
@@ -187,7 +197,7 @@ void block_refresh(Menue_Icon* icon, uint32_t) {
     rechts = "In bestem Zustand";
   else
     rechts = zeile("Kosten: %s", geld(kosten, aktuelles_team()).c_str());
-  links(b, 150, 13, bl.zustand < 40.0f ? kRot() : kBlass(),
+  links(b, 140, 13, bl.zustand < 40.0f ? kRot() : kBlass(),
         zeile("%2.0f %%  %s", static_cast<double>(bl.zustand), rechts.c_str()));
 }
 
