@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/stadion_screen.h"
 #include "host/cp1252.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
@@ -67,7 +68,8 @@ void Seiten_Auswahl_Requester(Menue_Icon* icon, uint32_t) {
     if (Menue_Screen_Icon_Ist_Vorhanden(n)) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, n);
   switch (nummer) {
     case SONSTIGE_ICON_PERSONAL: Personal_Screen_Bauen(icon, MENUE_OEFFNEN); break;
-    // The career, stadium, youth and club-analysis pages come with their
+    case SONSTIGE_ICON_STADION: Stadion_Screen_Bauen(icon, MENUE_OEFFNEN); break;
+    // The career, youth and club-analysis pages come with their
     // modules; until then the frame stands with its buttons, and the toolkit
     // says so.
     default:
@@ -82,6 +84,7 @@ void Seiten_Auswahl_Requester(Menue_Icon* icon, uint32_t) {
 void Sonstige_Screens_Init() {
   Menue_Icon_Tabelle_Registrieren(knoepfe().data());
   Personal_Screen_Init();
+  Stadion_Screen_Init();
 }
 
 // The section: the frame's five records (92 bytes each, in table order), then

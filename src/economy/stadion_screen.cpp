@@ -1,0 +1,567 @@
+#include "economy/stadion_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "economy/bank.h"
+#include "economy/stadion.h"
+#include "economy/stadion_bau.h"
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
+#include "host/cp1252.h"
+#include "menu/menue.h"
+#include "menu/menue_dienste.h"
+#include "menu/menue_requester.h"
+#include "menu/menue_zeichnen.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
+#include "platform/mathe.h"
+#include "platform/temp.h"
+#include "season/kalender.h"
+#include "squad/sonstige_screens.h"
+
+namespace {
+
+// Stands, parking, the fan shop and the snack bar are built to a capacity;
+// every other block is one facility of a fixed size.
+bool mit_kapazitaet(int32_t block) {
+  return (block >= 0 && block < STADION_TRIBUENEN) || block == STADION_PARKPLATZ || block == STADION_FANSHOP ||
+         block == STADION_IMBISS;
+}
+bool in_sitzen(int32_t block) { return (block >= 0 && block < STADION_TRIBUENEN) || block == STADION_PARKPLATZ; }
+
+std::string zeile(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string zeile(const char* format, ...) {
+  char puffer[1024];
+  va_list a;
+  va_start(a, format);
+  std::vsnprintf(puffer, sizeof puffer, format, a);
+  va_end(a);
+  return puffer;
+}
+std::string geld(double betrag, int32_t team) { return Geld_String(static_cast<Betrag>(betrag), team, -1, 0); }
+
+bool bietet_an(int32_t modell, int32_t bauherr) {
+  const Stadion_Modell* m = Stadion_Modell_Zeiger(modell);
+  return m && bauherr >= 0 && bauherr < STADION_BAUHERREN && m->bauherren[bauherr];
+}
+
+// --- The page's state ----------------------------------------------------------------------------
+
+struct Zustand {
+  int32_t block = -1;
+  int32_t modell = 0;
+  int32_t plaetze = 0;  // the capacity rocker's value
+  bool bau_offen = false;
+};
+Zustand z;
+Menue_Icon_Wert kapazitaet_wert;
+
+int aktuelles_team() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
+Stadion_Daten* stadion() { return Stadion_Zeiger(aktuelles_team(), true); }
+
+int32_t schritt_von(int32_t block) { return in_sitzen(block) ? 500 : 1; }
+
+// The rocker runs in the block's steps up to the model's standard capacity.
+void kapazitaet_einrichten() {
+  const int32_t hoechstens = Stadion_Modell_Plaetze(z.modell);
+  kapazitaet_wert.minimum = 0;
+  kapazitaet_wert.maximum = static_cast<float>(hoechstens);
+  kapazitaet_wert.schritt = static_cast<float>(schritt_von(z.block));
+  z.plaetze = std::clamp(z.plaetze, 0, hoechstens);
+  if (Menue_Icon* k = Menue_Screen_Icon_Aus_Nummer(STADION_ICON_KAPAZITAET)) {
+    if (hoechstens <= 1)
+      k->status |= STATUS_GESPERRT;
+    else
+      k->status &= static_cast<uint16_t>(~STATUS_GESPERRT);
+  }
+}
+
+// Selecting a block takes its model and capacity, or, for an empty block,
+// keeps the model last picked when it belongs there.
+void block_waehlen(int32_t block) {
+  const Stadion_Daten* s = stadion();
+  if (!s || block < 0 || block >= STADION_BLOECKE) return;
+  z.block = block;
+  const Stadion_Block& b = s->bloecke[block];
+  int32_t anzahl = 0, erstes = 0;
+  Stadion_Block_Modelle(block, &anzahl, &erstes);
+  if (b.modell > 0) {
+    z.modell = b.modell;
+    z.plaetze = b.plaetze;
+  } else {
+    if (z.modell < erstes || z.modell >= erstes + anzahl) z.modell = erstes;
+    z.plaetze = mit_kapazitaet(block) ? std::min(schritt_von(block) * 4, Stadion_Modell_Plaetze(z.modell)) : 1;
+  }
+  kapazitaet_einrichten();
+}
+
+void refresh(int nummer) {
+  if (Menue_Screen_Icon_Ist_Vorhanden(nummer)) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer);
+}
+void alles_neu() {
+  for (int n = STADION_ICON_STATUS; n <= STADION_ICON_BAUHERR + STADION_BAUHERREN; ++n) refresh(n);
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
+  Menue_Screen_Refresh(0, 0, -1, -1);
+}
+
+void meldung(const std::string& text) {
+  Menue_Requester(REQUESTER_MELDUNG, aktuelles_team(), text.c_str(), nullptr, nullptr, 0);
+}
+bool frage(const std::string& text) {
+  return Menue_Requester(REQUESTER_FRAGE, aktuelles_team(), text.c_str(), nullptr, nullptr, 0) == 1;
+}
+
+// --- Drawing ---------------------------------------------------------------------------------------
+
+Farbe_16 farbe(int r, int g, int b) {
+  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
+}
+Farbe_16 kBlass() { return farbe(220, 226, 240); }
+Farbe_16 kGold() { return farbe(240, 200, 60); }
+Farbe_16 kRot() { return farbe(220, 70, 60); }
+Farbe_16 kGrau() { return farbe(120, 130, 160); }
+
+void feld(Bitmap* b, bool hervor) {
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, hervor ? farbe(34, 52, 124) : farbe(18, 28, 72));
+  const Farbe_16 r = hervor ? kGold() : farbe(90, 110, 170);
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, 1, r);
+  Bitmap_Rechteck_Fuellen(b, 0, b->hoehe - 1, b->breite, 1, r);
+  Bitmap_Rechteck_Fuellen(b, 0, 0, 1, b->hoehe, r);
+  Bitmap_Rechteck_Fuellen(b, b->breite - 1, 0, 1, b->hoehe, r);
+}
+// The largest of the small fonts in which the text fits the width.
+Font* passend(const std::string& text, int breite) {
+  Font* f = nullptr;
+  for (int slot : {2, 3, 4, 9}) {
+    f = Font_Get(slot);
+    if (f && Text_Breite(f, text.c_str()) <= breite) return f;
+  }
+  return f;
+}
+void links(Bitmap* b, int x, int y, Farbe_16 c, const std::string& text) {
+  if (Font* f = passend(text, b->breite - x - 2))
+    Text_Ausgabe(b, f, "^c%05d^tl%04d%s", 0, y, static_cast<int>(c), x, text.c_str());
+}
+void mittig(Bitmap* b, int y, Farbe_16 c, const std::string& text) {
+  if (Font* f = passend(text, b->breite - 4))
+    Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, y, static_cast<int>(c), b->breite / 2, text.c_str());
+}
+
+const char* modell_name(int32_t modell) {
+  const Stadion_Modell* m = Stadion_Modell_Zeiger(modell);
+  return m && modell > 0 ? m->name : "";
+}
+
+void status_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  const int team = aktuelles_team();
+  if (!b) return;
+  feld(b, false);
+  const Stadion_Daten* s = stadion();
+  if (!s) return;
+  links(b, 6, 12, kBlass(),
+        zeile("%s: %d nutzbare Plätze, %d verkaufte Dauerkarten."_w,
+              Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN), Stadion_Plaetze_Art(team, STADION_MASKE_ALLE),
+              s->dauerkarten));
+}
+
+void block_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  const Stadion_Daten* s = stadion();
+  if (!b || !s) return;
+  const int32_t i = icon->frei_1;
+  const Stadion_Block& bl = s->bloecke[i];
+  feld(b, i == z.block);
+  if (bl.modell <= 0) {
+    links(b, 6, 13, kGrau(), zeile("%s", Stadion_Block_Name(i)));
+    links(b, 150, 13, kGrau(), "nicht vorhanden");
+    return;
+  }
+  // The condition as a bar of 3-pixel steps, red below 40 %.
+  const int stufen = std::clamp(static_cast<int>(bl.zustand) / 10, 0, 10);
+  const Farbe_16 c = bl.zustand < 40.0f ? kRot() : kGold();
+  for (int k = 0; k < stufen; ++k) Bitmap_Rechteck_Fuellen(b, 4 + 3 * k, 4, 2, b->hoehe - 8, c);
+  links(b, 36, 13, i == z.block ? kGold() : kBlass(), Stadion_Block_Name(i));
+  const int32_t heute = Kalender_Get_Tag();
+  const float kosten = Stadion_Renovierungskosten(aktuelles_team(), i);
+  std::string rechts;
+  if (bl.arbeit_ende > heute)
+    rechts = zeile("noch %s", Kalender_Dauer_Text(&heute, &bl.arbeit_ende));
+  else if (kosten <= 0.0f)
+    rechts = "In bestem Zustand";
+  else
+    rechts = zeile("Kosten: %s", geld(kosten, aktuelles_team()).c_str());
+  links(b, 140, 13, bl.zustand < 40.0f ? kRot() : kBlass(),
+        zeile("%2.0f %%  %s", static_cast<double>(bl.zustand), rechts.c_str()));
+}
+
+void modellansicht_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  const Stadion_Daten* s = stadion();
+  if (!b || !s) return;
+  feld(b, false);
+  if (z.block < 0) {
+    mittig(b, 20, kBlass(), "? ? ?");
+    mittig(b, 50, kGrau(), "Klicken Sie auf einen Stadionblock.");
+    return;
+  }
+  const Stadion_Block& bl = s->bloecke[z.block];
+  mittig(b, 16, kGold(), zeile("Modellansicht der %s", Stadion_Block_Name(z.block)));
+  if (bl.modell <= 0) {
+    mittig(b, 40, kBlass(), Stadion_Block_Name(z.block));
+    mittig(b, 56, kGrau(), "Leider in Ihrem Stadion nicht vorhanden.");
+    return;
+  }
+  const Stadion_Modell* m = Stadion_Modell_Zeiger(bl.modell);
+  mittig(b, 40, kBlass(), zeile("%s, Modell %s", Stadion_Block_Name(z.block), m ? m->name : ""));
+  mittig(b, 56, kBlass(), m ? m->beschreibung : "");
+  if (mit_kapazitaet(z.block)) mittig(b, 76, kGrau(), zeile("%d Plätze"_w, bl.plaetze));
+}
+
+void knopf_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  const bool an = icon->nummer == STADION_ICON_NEUBAU && z.bau_offen;
+  feld(b, an);
+  const char* text = icon->nummer == STADION_ICON_NEUBAU       ? "Neubau"
+                     : icon->nummer == STADION_ICON_RENOVIEREN ? "Instandsetzen"
+                                                               : "Informationen";
+  mittig(b, 13, an ? kGold() : kBlass(), text);
+}
+
+void bau_status_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  const Stadion_Daten* s = stadion();
+  if (!b || !s) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(12, 20, 56));
+  if (!z.bau_offen || z.block < 0) return;
+  const Stadion_Block& bl = s->bloecke[z.block];
+  mittig(b, 12, kBlass(),
+         zeile("Stadionausbau: %s   Aktuelles Modell: %s", Stadion_Block_Name(z.block),
+               bl.modell > 0 ? modell_name(bl.modell) : "nicht vorhanden"));
+}
+
+int32_t modell_von_knopf(int k) {
+  int32_t anzahl = 0, erstes = 0;
+  Stadion_Block_Modelle(z.block, &anzahl, &erstes);
+  return k < anzahl ? erstes + k : -1;
+}
+
+void modell_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(12, 20, 56));
+  const int32_t modell = z.bau_offen && z.block >= 0 ? modell_von_knopf(icon->frei_1) : -1;
+  const Stadion_Modell* m = Stadion_Modell_Zeiger(modell);
+  if (!m || modell <= 0) return;
+  feld(b, modell == z.modell);
+  links(b, 6, 11, modell == z.modell ? kGold() : kBlass(), zeile("%s (%s)", m->name, m->beschreibung));
+}
+
+void kapazitaet_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(12, 20, 56));
+  if (!z.bau_offen || z.block < 0) return;
+  z.plaetze = std::clamp(z.plaetze, 0, Stadion_Modell_Plaetze(z.modell));
+  const bool fest = Stadion_Modell_Plaetze(z.modell) <= 1;
+  feld(b, false);
+  if (!fest)
+    for (int a = 0; a < 2; ++a) {
+      const int x = a == 0 ? 6 : b->breite - 7, y = b->hoehe / 2;
+      for (int d = 0; d <= 3; ++d)
+        Bitmap_Rechteck_Fuellen(b, a == 0 ? x - 3 + d : x + 3 - d, y - d, 1, 2 * d + 1, kGold());
+    }
+  mittig(b, 12, fest ? kGrau() : kBlass(), zeile("%d", z.plaetze));
+}
+
+void bauherr_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  const Stadion_Daten* s = stadion();
+  if (!b || !s) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(12, 20, 56));
+  if (!z.bau_offen || z.block < 0) return;
+  const int32_t bauherr = icon->frei_1;
+  const Stadion_Bauherr* h = Stadion_Bauherr_Zeiger(bauherr);
+  feld(b, false);
+  links(b, 6, 11, kBlass(), h ? h->name : "");
+  std::string text;
+  Farbe_16 c = kBlass();
+  if (!bietet_an(z.modell, bauherr)) {
+    text = "Leider nicht im Sortiment!";
+    c = kGrau();
+  } else {
+    const Stadion_Bau_Plan p = Stadion_Bau_Planen(s->bloecke[z.block], z.block, z.modell, bauherr, z.plaetze);
+    const float preis = p.bau_kosten + p.abriss_kosten;
+    if (!p.bau && !p.abriss) {
+      text = "keine Arbeit nötig"_w;
+    } else {
+      const int32_t fertig = Kalender_Get_Tag() + (p.bau ? Stadion_Bauzeit(z.modell, bauherr) : 0);
+      text = zeile("%s, %s", geld(preis, aktuelles_team()).c_str(), Kalender_Datum_Text_Zahlen(fertig, false));
+      if (Stadion_Bauherr_Angebot(z.modell, bauherr)) c = kGold();
+    }
+  }
+  links(b, 130, 11, c, text);
+}
+
+// --- Clicks ----------------------------------------------------------------------------------------
+
+void block_klick(Menue_Icon* icon, uint32_t) {
+  if (!icon) return;
+  block_waehlen(icon->frei_1);
+  alles_neu();
+}
+
+void bau_fenster_oeffnen() {
+  z.bau_offen = true;
+  kapazitaet_einrichten();
+  alles_neu();
+}
+
+void neubau_klick(Menue_Icon*, uint32_t) {
+  const Stadion_Daten* s = stadion();
+  if (!s) return;
+  if (z.block < 0) {
+    meldung(
+        "Wählen Sie bitte nur eine einzelne Tribüne zum Neubau aus.^l^lHierzu klicken Sie bitte direkt in das "_w
+        "Stadionbild oder wählen Sie die gewünschte Tribüne über ein Kontextmenü aus."_w);
+    return;
+  }
+  if (s->bloecke[z.block].arbeit_ende > Kalender_Get_Tag()) {
+    meldung("Hier sind leider Bauarbeiten im Gang. Ein Ausbau ist derzeit nicht möglich."_w);
+    return;
+  }
+  bau_fenster_oeffnen();
+}
+
+void renovieren_klick(Menue_Icon*, uint32_t) {
+  const Stadion_Daten* s = stadion();
+  const int team = aktuelles_team();
+  if (!s || z.block < 0) return;
+  const Stadion_Block& bl = s->bloecke[z.block];
+  const float kosten = Stadion_Renovierungskosten(team, z.block);
+  if (bl.modell <= 0) {
+    if (frage("Bevor Sie renovieren, sollten Sie erst etwas bauen.\r Möchten Sie bauen?"_w)) bau_fenster_oeffnen();
+    return;
+  }
+  if (bl.arbeit_ende > Kalender_Get_Tag()) {
+    meldung("Diese Renovierung kann nicht durchgeführt werden, da dort Bauarbeiten stattfinden."_w);
+    return;
+  }
+  if (kosten <= 0.0f) {
+    meldung("Der Zustand liegt bei 100%. Eine Renovierung ist nicht erforderlich.");
+    return;
+  }
+  if (frage(zeile("Wollen Sie %s wieder vollständig instandsetzen?\rDie Kosten hierfür betragen %s"_w,
+                  Stadion_Block_Name(z.block), geld(kosten, team).c_str())))
+    Stadion_Renovieren(team, z.block, kosten);
+  alles_neu();
+}
+
+void info_klick(Menue_Icon*, uint32_t) {
+  const Stadion_Daten* s = stadion();
+  if (!s || z.block < 0) return;
+  const Stadion_Block& bl = s->bloecke[z.block];
+  if (bl.modell <= 0) {
+    meldung(zeile("%s :\rLeider wurde noch nichts gebaut.", Stadion_Block_Name(z.block)));
+    return;
+  }
+  const int32_t heute = Kalender_Get_Tag();
+  std::string stand;
+  if (bl.fertig > heute)
+    stand = zeile("\r^tl0010Bauzeit^tl0080: noch %s (geschätzt)"_w, Kalender_Dauer_Text(&heute, &bl.fertig));
+  else if (bl.arbeit_ende > heute)
+    stand = zeile("\r^tl0010Renovierung^tl0080: noch %s (geschätzt)"_w, Kalender_Dauer_Text(&heute, &bl.arbeit_ende));
+  else
+    stand = zeile("\rFertiggestellt am %s", Kalender_Datum_Text_Zahlen(bl.fertig, false));
+  const std::string zustand = bl.fertig <= heute
+                                  ? zeile("\r^tl0010Zustand^tl0080: %2.0f %%", static_cast<double>(bl.zustand))
+                                  : "";
+  meldung(zeile("#%s '%s':%s%s", Stadion_Block_Name(z.block), modell_name(bl.modell), stand.c_str(), zustand.c_str()));
+}
+
+void modell_klick(Menue_Icon* icon, uint32_t) {
+  if (!icon || !z.bau_offen || z.block < 0) return;
+  const int32_t modell = modell_von_knopf(icon->frei_1);
+  if (modell <= 0) return;
+  z.modell = modell;
+  kapazitaet_einrichten();
+  alles_neu();
+}
+
+void kapazitaet_klick(Menue_Icon*, uint32_t) {
+  // The rocker moves in whole steps from 0: a value between them comes from a model change.
+  const int32_t schritt = schritt_von(z.block);
+  z.plaetze = z.plaetze / schritt * schritt;
+  refresh(STADION_ICON_KAPAZITAET);
+  for (int b = 0; b < STADION_BAUHERREN; ++b) refresh(STADION_ICON_BAUHERR + b);
+  Menue_Screen_Refresh(0, 0, -1, -1);
+}
+
+void bauherr_klick(Menue_Icon* icon, uint32_t) {
+  if (!icon || !z.bau_offen || z.block < 0) return;
+  if (Stadion_Bau_Bestellen(aktuelles_team(), z.block, z.modell, icon->frei_1, z.plaetze)) z.bau_offen = false;
+  alles_neu();
+}
+
+// --- The page's icons ----------------------------------------------------------------------------
+
+Menue_Icon eintrag(int nummer, int x, int y, int w, int h, Menue_Icon_Prozedur refresh_p, Menue_Icon_Prozedur klick) {
+  Menue_Icon i = Menue_Icon_Tabelleneintrag(nummer, -1, x, y, w, h, 2);
+  i.fuellung = 23;
+  i.refresh_prozedur = refresh_p;
+  i.klick = klick;
+  return i;
+}
+
+std::vector<Menue_Icon>& icons() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    v.push_back(eintrag(STADION_ICON_STATUS, 6, 44, 584, 17, &status_refresh, nullptr));
+    for (int i = 0; i < STADION_BLOECKE; ++i) {
+      Menue_Icon b = eintrag(STADION_ICON_BLOCK + i, 6, 64 + 19 * i, 290, 18, &block_refresh, &block_klick);
+      b.frei_1 = static_cast<uint16_t>(i);
+      b.info = Stadion_Block_Name(i);
+      v.push_back(b);
+    }
+    v.push_back(eintrag(STADION_ICON_MODELLANSICHT, 302, 64, 288, 96, &modellansicht_refresh, nullptr));
+    const int kKnopfX[3] = {302, 398, 494};
+    const int kKnopf[3] = {STADION_ICON_NEUBAU, STADION_ICON_RENOVIEREN, STADION_ICON_INFO};
+    const Menue_Icon_Prozedur kKlick[3] = {&neubau_klick, &renovieren_klick, &info_klick};
+    for (int k = 0; k < 3; ++k) v.push_back(eintrag(kKnopf[k], kKnopfX[k], 164, 94, 20, &knopf_refresh, kKlick[k]));
+    v.back().info = "Informationen";
+    v[v.size() - 3].info = "Stadionausbau";
+    v[v.size() - 2].info = "Instandsetzen";
+    v.push_back(eintrag(STADION_ICON_BAU_STATUS, 302, 190, 288, 17, &bau_status_refresh, nullptr));
+    for (int k = 0; k < STADION_MODELL_KNOEPFE; ++k) {
+      Menue_Icon m = eintrag(STADION_ICON_MODELL + k, 302, 210 + 17 * k, 288, 16, &modell_refresh, &modell_klick);
+      m.frei_1 = static_cast<uint16_t>(k);
+      v.push_back(m);
+    }
+    Menue_Icon w = eintrag(STADION_ICON_KAPAZITAET, 302, 316, 140, 20, &kapazitaet_refresh, &kapazitaet_klick);
+    w.flags |= ICON_WERT | ICON_WIPPE_WEITER;
+    const int16_t px[6] = {3, 6, 9, 131, 134, 137};
+    for (int a = 0; a < 6; ++a) kapazitaet_wert.pfeil_x[a] = px[a], kapazitaet_wert.pfeil_y[a] = 10;
+    kapazitaet_wert.ziel_i32 = &z.plaetze;
+    kapazitaet_wert.schritt = 500;
+    w.daten = &kapazitaet_wert;
+    w.info = "Kapazität einstellen"_w;
+    v.push_back(w);
+    for (int b = 0; b < STADION_BAUHERREN; ++b) {
+      Menue_Icon h = eintrag(STADION_ICON_BAUHERR + b, 302, 342 + 18 * b, 288, 17, &bauherr_refresh, &bauherr_klick);
+      h.frei_1 = static_cast<uint16_t>(b);
+      v.push_back(h);
+    }
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
+}  // namespace
+
+Stadion_Bau_Plan Stadion_Bau_Planen(const Stadion_Block& jetzt, int32_t block, int32_t modell, int32_t bauherr,
+                                    int32_t plaetze) {
+  Stadion_Bau_Plan p;
+  const bool gebaut = jetzt.modell > 0;
+  const bool gleiches = gebaut && jetzt.modell == modell;
+  if (!gebaut) {
+    if (plaetze > 0) {
+      p.bau = true;
+      p.bau_kosten = Stadion_Baukosten(block, modell, bauherr, plaetze);
+    }
+    return p;
+  }
+  if (!gleiches || !mit_kapazitaet(block) || plaetze <= 0) {
+    // The old installation goes as a whole; a fixed-size facility is rebuilt
+    // only by pulling it down first.
+    p.abriss = true;
+    p.abriss_kosten = Stadion_Abrisskosten(block, jetzt.modell, jetzt.bauherr, jetzt.plaetze);
+    if (plaetze > 0) {
+      p.bau = true;
+      p.bau_kosten = Stadion_Baukosten(block, modell, bauherr, plaetze);
+    }
+    return p;
+  }
+  // The same model at another capacity: only the difference is built or pulled down.
+  if (plaetze < jetzt.plaetze) {
+    p.abriss = true;
+    p.abriss_kosten = Stadion_Abrisskosten(block, modell, jetzt.bauherr, jetzt.plaetze - plaetze);
+  } else if (plaetze > jetzt.plaetze) {
+    p.bau = true;
+    p.bau_kosten = Stadion_Baukosten(block, modell, bauherr, plaetze - jetzt.plaetze);
+  }
+  return p;
+}
+
+std::string Stadion_Bau_Frage(int32_t team, int32_t block, int32_t modell, const Stadion_Bau_Plan& plan) {
+  const std::string abriss = plan.abriss ? zeile("\r^lDie Kosten für den Abriß der alten Anlagen betragen %s."_w,
+                                                 geld(plan.abriss_kosten, team).c_str())
+                                         : "";
+  if (plan.bau)
+    return zeile("%s '%s':%s%s", Stadion_Block_Name(block), modell_name(modell), abriss.c_str(),
+                 zeile("\rWollen Sie den Neubau in Auftrag geben?\rDie Kosten hierfür betragen %s"_w,
+                       geld(plan.bau_kosten, team).c_str())
+                     .c_str());
+  if (plan.abriss)
+    return zeile("Sie haben keinen Neubau in Auftrag gegeben.%s^l^lBitte bestätigen Sie den Abriss der Anlagen!"_w,
+                 abriss.c_str());
+  return "";
+}
+
+bool Stadion_Bau_Bestellen(int32_t team, int32_t block, int32_t modell, int32_t bauherr, int32_t plaetze) {
+  const Stadion_Daten* s = Stadion_Zeiger(team, true);
+  if (!s || block < 0 || block >= STADION_BLOECKE || !bietet_an(modell, bauherr)) return false;
+  const Stadion_Bau_Plan plan = Stadion_Bau_Planen(s->bloecke[block], block, modell, bauherr, plaetze);
+  const std::string text = Stadion_Bau_Frage(team, block, modell, plan);
+  if (text.empty()) return false;
+  if (Menue_Requester(REQUESTER_FRAGE, team, text.c_str(), nullptr, nullptr, 0) != 1) return false;
+  const float kosten = std::trunc(plan.bau_kosten + plan.abriss_kosten);
+  return Stadion_Bau_Auftrag(team, block, modell, bauherr, plaetze, kosten);
+}
+
+int32_t Stadion_Preise_Mitteln(float preise[6], int32_t schnitt) {
+  const auto mittel = [&] {
+    float summe = 0.0f;
+    for (int i = 0; i < STADION_TRIBUENEN; ++i) summe += preise[i];
+    return Mathe_Runden(summe / STADION_TRIBUENEN);
+  };
+  // Every step moves the mean by at most a sixth; 50 · 6 steps cross the whole
+  // range, so twice that is plenty for any reachable mean.
+  constexpr int kHoechstens = 600;
+  for (int n = 0; n < kHoechstens; ++n) {
+    const int32_t jetzt = mittel();
+    if (jetzt == schnitt) break;
+    const float d = jetzt < schnitt ? 1.0f / 6.0f : -1.0f / 6.0f;
+    for (int i = 0; i < STADION_TRIBUENEN; ++i) preise[i] = std::clamp(preise[i] + d, 0.0f, 50.0f);
+  }
+  for (int i = 0; i < STADION_TRIBUENEN; ++i) preise[i] = static_cast<float>(Mathe_Runden(preise[i]));
+  return mittel();
+}
+
+bool Stadion_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(STADION_ICON_STATUS) != 0; }
+int32_t Stadion_Screen_Block() { return z.block; }
+bool Stadion_Screen_Bau_Offen() { return z.bau_offen; }
+int32_t Stadion_Screen_Kapazitaet() { return z.bau_offen && z.block >= 0 ? z.plaetze : -1; }
+
+void Stadion_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
+  if (!(flags & MENUE_OEFFNEN)) {
+    Seiten_Auswahl_Requester(icon, flags);
+    return;
+  }
+  if (!stadion()) return;
+  Sonstige_Screen_Oeffnen();
+  if (!Stadion_Screen_Offen()) {
+    z = Zustand{};
+    Menue_Screen_Icons_Hinzufuegen(icons().data());
+  }
+  alles_neu();
+}
+
+void Stadion_Screen_Init() { Menue_Icon_Tabelle_Registrieren(icons().data()); }

@@ -1,0 +1,58 @@
+// The stadium page of the manager's administration frame: his blocks with
+// their condition and work in progress, the build window with the block's
+// models, the capacity rocker and the builders' offers, renovation, and the
+// questions that confirm a building order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Menue_Icon;
+struct Stadion_Block;
+
+constexpr int STADION_ICON_STATUS = 2160;
+constexpr int STADION_ICON_MODELLANSICHT = 2161;
+constexpr int STADION_ICON_BAU_STATUS = 2162;
+constexpr int STADION_ICON_NEUBAU = 2164;
+constexpr int STADION_ICON_RENOVIEREN = 2165;
+constexpr int STADION_ICON_INFO = 2166;
+constexpr int STADION_ICON_KAPAZITAET = 2167;
+constexpr int STADION_ICON_BLOCK = 2170;    // 2170..2188, one per block
+constexpr int STADION_ICON_MODELL = 2190;   // 2190..2195, the block's models
+constexpr int STADION_ICON_BAUHERR = 2196;  // 2196..2200, one per builder
+constexpr int STADION_MODELL_KNOEPFE = 6;
+
+// What an order of that model at that capacity means for the block as it
+// stands: a demolition (of the old installation, or of the seats a smaller
+// stand gives up) and a building (of the new one, or of the seats added),
+// each with its cost from that builder.
+struct Stadion_Bau_Plan {
+  bool abriss = false, bau = false;
+  float abriss_kosten = 0.0f, bau_kosten = 0.0f;
+};
+Stadion_Bau_Plan Stadion_Bau_Planen(const Stadion_Block& jetzt, int32_t block, int32_t modell, int32_t bauherr,
+                                    int32_t plaetze);
+// The question that confirms the plan; with demolition only it asks to
+// confirm the demolition. Empty when there is nothing to do.
+std::string Stadion_Bau_Frage(int32_t team, int32_t block, int32_t modell, const Stadion_Bau_Plan& plan);
+// The order as the builder line places it: nothing when the builder does not
+// offer the model or nothing changes; otherwise the question, and on yes the
+// order for the building and demolition costs together. True when ordered.
+bool Stadion_Bau_Bestellen(int32_t team, int32_t block, int32_t modell, int32_t bauherr, int32_t plaetze);
+
+// The mean-price rocker: moves the six stand prices together in sixths until
+// their rounded mean is the new one, each kept within 0..50, then rounds each
+// price. The clamping can make a mean unreachable, so the moving stops after
+// a bounded number of steps. Returns the rounded mean reached.
+int32_t Stadion_Preise_Mitteln(float preise[6], int32_t schnitt);
+
+// Opens the page in the frame (the frame's page button), or refreshes it.
+void Stadion_Screen_Bauen(Menue_Icon* icon, uint32_t flags);
+bool Stadion_Screen_Offen();
+// The page's choices, for the screen's callers: the selected block (-1:
+// none), and whether its build window is open.
+int32_t Stadion_Screen_Block();
+bool Stadion_Screen_Bau_Offen();
+// The capacity the build window's rocker holds; -1 while it is shut.
+int32_t Stadion_Screen_Kapazitaet();
+void Stadion_Screen_Init();

@@ -1,0 +1,182 @@
+// The stadium page in the whole program, as a manager reaches it: the
+// frame's administration tab, the stadium button, a built stand chosen and
+// its build window opened; the capacity rocker one step down and a builder's
+// line asks only to confirm the demolition (the headless requester says no
+// and nothing changes); then another stand ordered with every question
+// answered yes, which the stadium record holds and the bank books. The page
+// with its build window is captured as stadion.png.
+#include "economy/stadion_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "economy/bank.h"
+#include "economy/stadion.h"
+#include "host/cp1252.h"
+#include "host/skript.h"
+#include "menu/menue.h"
+#include "menu/menue_requester.h"
+#include "squad/sonstige_screens.h"
+#include "support/programm.h"
+
+namespace {
+
+namespace skript = host::skript;
+using testhilfe::am_zug;
+using testhilfe::bild;
+using testhilfe::klicken;
+
+struct Lauf {
+  int schritt = 0, team = -1, warten = 0;
+  int32_t gebaut = -1, ziel = -1;  // the stand made smaller, the one ordered
+  Stadion_Block vorher_gebaut{}, vorher_ziel{}, nachher_gebaut{}, nachher_ziel{};
+  int32_t modell = -1, bauherr = -1, plaetze = -1;
+  float kosten = -1.0f;
+  bool seite = false, fenster = false;
+  std::vector<float> neubau;  // the club's building payments
+};
+Lauf lauf;
+
+int32_t bauherr_fuer(int32_t modell) {
+  const Stadion_Modell* m = Stadion_Modell_Zeiger(modell);
+  for (int b = 0; m && b < STADION_BAUHERREN; ++b)
+    if (m->bauherren[b]) return b;
+  return -1;
+}
+void zeile_klicken(int nummer) {
+  const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(nummer);
+  klicken(i->x + i->breite / 2, i->y + i->hoehe / 2);
+}
+
+bool warten_auf(bool da) {
+  if (da) {
+    lauf.warten = 0;
+    return true;
+  }
+  return ++lauf.warten < 2000;
+}
+
+bool weiter() {
+  const Stadion_Daten* s = lauf.team >= 0 ? Stadion_Zeiger(lauf.team, true) : nullptr;
+  switch (lauf.schritt) {
+    case 0:  // the first turn: the administration tab
+      if (!am_zug()) break;
+      lauf.team = Menue_Screen.manager;
+      klicken(120, 460);
+      lauf.schritt = 1;
+      break;
+    case 1:  // the frame's stadium button
+      if (!Sonstige_Screen_Offen()) return warten_auf(false);
+      klicken(603 + 17, 180 + 35 * 2 + 17);
+      lauf.schritt = 2;
+      break;
+    case 2: {  // a built stand of more than one step, and another stand to order
+      if (!Stadion_Screen_Offen()) return warten_auf(false);
+      lauf.seite = true;
+      if (!s) return false;
+      for (int i = 0; i < STADION_TRIBUENEN; ++i) {
+        const Stadion_Block& b = s->bloecke[i];
+        if (lauf.gebaut < 0 && b.modell > 0 && b.plaetze > 500) lauf.gebaut = i;
+      }
+      for (int i = STADION_TRIBUENEN - 1; i >= 0 && lauf.ziel < 0; --i)
+        if (i != lauf.gebaut) lauf.ziel = i;
+      if (lauf.gebaut < 0) return false;
+      lauf.vorher_gebaut = s->bloecke[lauf.gebaut];
+      zeile_klicken(STADION_ICON_BLOCK + lauf.gebaut);
+      lauf.schritt = 3;
+      break;
+    }
+    case 3:  // "Neubau"
+      if (Stadion_Screen_Block() != lauf.gebaut) return warten_auf(false);
+      zeile_klicken(STADION_ICON_NEUBAU);
+      lauf.schritt = 4;
+      break;
+    case 4: {  // the capacity rocker's arrow down
+      if (!Stadion_Screen_Bau_Offen()) return warten_auf(false);
+      lauf.fenster = true;
+      const Menue_Icon* w = Menue_Screen_Icon_Aus_Nummer(STADION_ICON_KAPAZITAET);
+      klicken(w->x + 6, w->y + w->hoehe / 2);
+      lauf.schritt = 5;
+      break;
+    }
+    case 5:  // a builder of the stand's model: the question, answered no
+      zeile_klicken(STADION_ICON_BAUHERR + bauherr_fuer(lauf.vorher_gebaut.modell));
+      lauf.schritt = 6;
+      break;
+    case 6:  // the page with its build window; the other stand
+      skript::maus_bewegen(590, 420);
+      bild("stadion.png");
+      lauf.vorher_ziel = s->bloecke[lauf.ziel];
+      zeile_klicken(STADION_ICON_BLOCK + lauf.ziel);
+      lauf.schritt = 7;
+      break;
+    case 7: {  // the block's first other model, from its builder, every question answered yes
+      if (Stadion_Screen_Block() != lauf.ziel) return warten_auf(false);
+      int32_t anzahl = 0, erstes = 0;
+      Stadion_Block_Modelle(lauf.ziel, &anzahl, &erstes);
+      const int knopf = lauf.vorher_ziel.modell == erstes ? 1 : 0;
+      lauf.modell = erstes + knopf;
+      zeile_klicken(STADION_ICON_MODELL + knopf);
+      lauf.schritt = 8;
+      break;
+    }
+    case 8: {
+      if (Stadion_Screen_Kapazitaet() < 0) return warten_auf(false);
+      lauf.plaetze = Stadion_Screen_Kapazitaet();
+      lauf.bauherr = bauherr_fuer(lauf.modell);
+      const Stadion_Bau_Plan p = Stadion_Bau_Planen(lauf.vorher_ziel, lauf.ziel, lauf.modell, lauf.bauherr,
+                                                    lauf.plaetze);
+      lauf.kosten = std::trunc(p.bau_kosten + p.abriss_kosten);
+      // Enough money for the order, whatever the demo club holds.
+      Bank_Buchen(-1, lauf.team, lauf.kosten + 10000000.0f, 1, 1, -1);
+      Bank_Beobachter_Setzen([](int32_t z, int32_t, Betrag b, uint8_t k, int8_t) {
+        if (z == lauf.team && (k & BUCHUNG_KATEGORIE_MASKE) == BUCHUNG_NEUBAU) lauf.neubau.push_back(b);
+      });
+      Menue_Requester_Unterdrueckt = 1;
+      zeile_klicken(STADION_ICON_BAUHERR + lauf.bauherr);
+      lauf.schritt = 9;
+      break;
+    }
+    case 9:
+      if (Stadion_Screen_Bau_Offen()) return warten_auf(false);
+      Menue_Requester_Unterdrueckt = 0;
+      Bank_Beobachter_Setzen(nullptr);
+      lauf.nachher_gebaut = s->bloecke[lauf.gebaut];
+      lauf.nachher_ziel = s->bloecke[lauf.ziel];
+      lauf.schritt = 10;
+      return false;
+    default: return false;
+  }
+  return true;
+}
+
+TEST(StadionProgramm, AManagerOrdersAStandOnTheStadiumPage) {
+  lauf = Lauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("stadion", &weiter, 200000);
+  Menue_Requester_Unterdrueckt = 0;
+  Bank_Beobachter_Setzen(nullptr);
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_TRUE(lauf.seite) << ergebnis.log;
+  ASSERT_TRUE(lauf.fenster) << ergebnis.log;
+  ASSERT_EQ(lauf.schritt, 10) << ergebnis.log;
+  // The ordered stand stands in the record, its cost booked as one building payment.
+  EXPECT_EQ(lauf.nachher_ziel.modell, lauf.modell);
+  EXPECT_EQ(lauf.nachher_ziel.plaetze, lauf.plaetze);
+  EXPECT_EQ(lauf.nachher_ziel.bauherr, lauf.bauherr);
+  EXPECT_GT(lauf.plaetze, 0);
+  ASSERT_EQ(lauf.neubau.size(), 1u);
+  EXPECT_FLOAT_EQ(lauf.neubau[0], lauf.kosten);
+  EXPECT_GT(lauf.kosten, 0.0f);
+  // The refused demolition left the first stand as it was.
+  EXPECT_EQ(lauf.nachher_gebaut.modell, lauf.vorher_gebaut.modell);
+  EXPECT_EQ(lauf.nachher_gebaut.plaetze, lauf.vorher_gebaut.plaetze);
+  // Smaller and refused: the question asked only for the demolition.
+  EXPECT_NE(ergebnis.log.find("Sie haben keinen Neubau in Auftrag gegeben."), std::string::npos) << ergebnis.log;
+  EXPECT_NE(ergebnis.log.find("Bitte bestätigen Sie den Abriss der Anlagen!"_w), std::string::npos);
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+}
+
+}  // namespace

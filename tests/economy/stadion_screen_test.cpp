@@ -1,0 +1,189 @@
+// The building orders of the stadium page and its mean-price rocker: what an
+// order of a model at a capacity means for the block as it stands (building,
+// demolition, both or nothing), the question that confirms it, the order
+// booked whole, and the rocker that stops where clamping makes the mean
+// unreachable.
+#include "economy/stadion_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "economy/bank.h"
+#include "economy/news.h"
+#include "economy/stadion.h"
+#include "economy/stadion_bau.h"
+#include "heute.h"
+#include "host/cp1252.h"
+#include "menu/menue_requester.h"
+#include "model/kleine_welt.h"
+#include "model/manager.h"
+#include "platform/registry.h"
+#include "support/umgebung.h"
+
+namespace {
+
+using welt::kVerein;
+
+struct Buchung {
+  Betrag betrag;
+  uint8_t kategorie;
+};
+std::vector<Buchung> buchungen;
+
+class StadionScreenTest : public welt::KleineWelt {
+ protected:
+  void SetUp() override {
+    KleineWelt::SetUp();
+    ordner_ = testhilfe::temp_ordner("stadion_screen");
+    std::snprintf(App_Pfade.anwendung, sizeof App_Pfade.anwendung, "%s", ordner_.c_str());
+    testhilfe::heute_setzen(700);
+    Bank_Listen_Anlegen();
+    ASSERT_TRUE(Bank_Konto_Anlegen(kVerein, 10000000, 0));
+    News_Datei_Oeffnen();
+    Stadion_Init();
+    Manager_Neuer_Mitspieler(kVerein, "Bauherr");
+    for (int b = 0; b < STADION_BAUHERREN; ++b) Stadion_Bauherr_Setzen(b, 0, 0);
+    buchungen.clear();
+    Bank_Beobachter_Setzen([](int32_t, int32_t, Betrag b, uint8_t k, int8_t) {
+      buchungen.push_back({b, static_cast<uint8_t>(k & BUCHUNG_KATEGORIE_MASKE)});
+    });
+    // The North stand: 20,000 terraces of model 1 by builder 2; a scoreboard.
+    Stadion_Daten v;
+    Stadion_Block_Bauen(&v, 1, 1, 20000);
+    v.bloecke[1].bauherr = 2;
+    Stadion_Block_Bauen(&v, STADION_ANZEIGETAFEL, 7, 1);
+    v.bloecke[STADION_ANZEIGETAFEL].bauherr = 0;
+    ASSERT_TRUE(Stadion_Anlegen(kVerein, v));
+  }
+  void TearDown() override {
+    Menue_Requester_Unterdrueckt = 0;
+    Bank_Beobachter_Setzen(nullptr);
+    Stadion_Exit();
+    News_Datei_Schliessen();
+    Bank_Listen_Befreien();
+    App_Pfade.anwendung[0] = 0;
+    Kalender_Exit();
+    KleineWelt::TearDown();
+  }
+  Stadion_Block& block(int i) { return Stadion_Zeiger(kVerein, true)->bloecke[i]; }
+  int32_t bauherr_fuer(int32_t modell) {
+    for (int b = 0; b < STADION_BAUHERREN; ++b)
+      if (Stadion_Modell_Zeiger(modell)->bauherren[b]) return b;
+    return -1;
+  }
+  std::string ordner_;
+};
+
+TEST_F(StadionScreenTest, AnOrderIsBuildingDemolitionBothOrNothingByWhatStandsThere) {
+  int32_t anzahl = 0, erstes = 0;
+  Stadion_Block_Modelle(1, &anzahl, &erstes);
+  const int32_t anderes = erstes + 1;
+  const int32_t b1 = bauherr_fuer(1);
+  ASSERT_GE(b1, 0);
+  struct Fall {
+    const char* was;
+    int32_t block, modell, plaetze;
+    bool abriss, bau;
+  };
+  const Fall faelle[] = {
+      {"the same stand at the same size", 1, 1, 20000, false, false},
+      {"the same stand made larger", 1, 1, 25000, false, true},
+      {"the same stand made smaller", 1, 1, 15000, true, false},
+      {"the stand cleared", 1, 1, 0, true, false},
+      {"another model in place of the stand", 1, anderes, 20000, true, true},
+      {"an empty block built", 0, 1, 10000, false, true},
+      {"an empty block at capacity 0", 0, 1, 0, false, false},
+      {"a fixed-size facility rebuilt as it is", STADION_ANZEIGETAFEL, 7, 1, true, true},
+  };
+  for (const Fall& f : faelle) {
+    const int32_t bh = f.modell == 1 ? b1 : bauherr_fuer(f.modell);
+    const Stadion_Bau_Plan p = Stadion_Bau_Planen(block(f.block), f.block, f.modell, bh, f.plaetze);
+    EXPECT_EQ(p.abriss, f.abriss) << f.was;
+    EXPECT_EQ(p.bau, f.bau) << f.was;
+    EXPECT_EQ(p.abriss_kosten > 0.0f, f.abriss) << f.was;
+    EXPECT_EQ(p.bau_kosten > 0.0f, f.bau) << f.was;
+  }
+  // An extension is priced by the seats added, a smaller stand by the seats pulled down.
+  EXPECT_FLOAT_EQ(Stadion_Bau_Planen(block(1), 1, 1, b1, 25000).bau_kosten, Stadion_Baukosten(1, 1, b1, 5000));
+  EXPECT_FLOAT_EQ(Stadion_Bau_Planen(block(1), 1, 1, b1, 15000).abriss_kosten, Stadion_Abrisskosten(1, 1, 2, 5000));
+}
+
+TEST_F(StadionScreenTest, TheQuestionAsksToConfirmADemolitionWhenNothingIsBuilt) {
+  const int32_t b1 = bauherr_fuer(1);
+  const Stadion_Bau_Plan kleiner = Stadion_Bau_Planen(block(1), 1, 1, b1, 15000);
+  const std::string abriss = Stadion_Bau_Frage(kVerein, 1, 1, kleiner);
+  EXPECT_EQ(abriss.rfind("Sie haben keinen Neubau in Auftrag gegeben.\r^lDie Kosten für den Abriß der alten Anlagen "
+                         "betragen "_w,
+                         0),
+            0u)
+      << abriss;
+  EXPECT_NE(abriss.find("^l^lBitte bestätigen Sie den Abriss der Anlagen!"_w), std::string::npos) << abriss;
+
+  const std::string neu = Stadion_Bau_Frage(kVerein, 0, 1, Stadion_Bau_Planen(block(0), 0, 1, b1, 10000));
+  EXPECT_EQ(neu.find("Abri"), std::string::npos) << neu;
+  EXPECT_NE(neu.find("\rWollen Sie den Neubau in Auftrag geben?\rDie Kosten hierfür betragen "_w), std::string::npos)
+      << neu;
+  EXPECT_TRUE(Stadion_Bau_Frage(kVerein, 1, 1, Stadion_Bau_Planen(block(1), 1, 1, b1, 20000)).empty());
+}
+
+TEST_F(StadionScreenTest, AnOrderGoesIntoTheRecordWithItsCostBookedOnlyWhenConfirmed) {
+  const int32_t b1 = bauherr_fuer(1);
+  // The headless requester says no: nothing changes, nothing is paid.
+  EXPECT_FALSE(Stadion_Bau_Bestellen(kVerein, 0, 1, b1, 10000));
+  EXPECT_EQ(block(0).modell, 0);
+  EXPECT_TRUE(buchungen.empty());
+
+  // A builder who does not offer the model is no order at all, even asked yes.
+  Menue_Requester_Unterdrueckt = 1;
+  for (int b = 0; b < STADION_BAUHERREN; ++b) {
+    if (!Stadion_Modell_Zeiger(1)->bauherren[b]) {
+      EXPECT_FALSE(Stadion_Bau_Bestellen(kVerein, 0, 1, b, 10000));
+    }
+  }
+  EXPECT_TRUE(buchungen.empty());
+
+  const float kosten = Stadion_Baukosten(0, 1, b1, 10000);
+  ASSERT_TRUE(Stadion_Bau_Bestellen(kVerein, 0, 1, b1, 10000));
+  EXPECT_EQ(block(0).modell, 1);
+  EXPECT_EQ(block(0).plaetze, 10000);
+  EXPECT_EQ(block(0).bauherr, b1);
+  EXPECT_GT(block(0).fertig, 700);
+  ASSERT_EQ(buchungen.size(), 1u);
+  EXPECT_EQ(buchungen[0].kategorie, BUCHUNG_NEUBAU);
+  EXPECT_FLOAT_EQ(buchungen[0].betrag, std::trunc(kosten));
+}
+
+TEST(StadionPreise, TheMeanRockerMovesAllPricesAndStopsWhereClampingBlocksIt) {
+  struct Fall {
+    const char* was;
+    float vorher[6];
+    int32_t ziel, erreicht, abweichung;  // rounding each price at the end may move the mean by one
+  };
+  const Fall faelle[] = {
+      {"up", {10, 12, 14, 16, 18, 20}, 20, 20, 0},
+      {"down", {10, 12, 14, 16, 18, 20}, 8, 8, 0},
+      {"down against 0 for some", {0, 1, 2, 30, 40, 50}, 10, 10, 1},
+      {"above every price's limit", {40, 45, 50, 50, 48, 42}, 60, 50, 0},
+      {"below 0", {3, 4, 5, 6, 7, 8}, -5, 0, 0},
+  };
+  for (const Fall& f : faelle) {
+    float p[6];
+    std::copy(std::begin(f.vorher), std::end(f.vorher), p);
+    EXPECT_LE(std::abs(Stadion_Preise_Mitteln(p, f.ziel) - f.erreicht), f.abweichung) << f.was;
+    for (float x : p) {
+      EXPECT_GE(x, 0.0f) << f.was;
+      EXPECT_LE(x, 50.0f) << f.was;
+      EXPECT_EQ(x, std::round(x)) << f.was;
+    }
+  }
+  // The prices keep their spread while none is clamped.
+  float p[6] = {10, 12, 14, 16, 18, 20};
+  Stadion_Preise_Mitteln(p, 20);
+  EXPECT_EQ(p[5] - p[0], 10.0f);
+}
+
+}  // namespace
