@@ -17,10 +17,18 @@
 #include "season/wettbewerb_saison.h"
 #include "squad/assis.h"
 
+void (*Kalender_Naechster_Spieltag_Haken)() = nullptr;
+
+namespace {
+void naechster_spieltag() {
+  if (Kalender_Naechster_Spieltag_Haken) Kalender_Naechster_Spieltag_Haken();
+}
+}  // namespace
+
 // One row a line, so that modules join the table without reflowing their neighbours.
 // clang-format off
 const Kalender_Routine Kalender_Routinen[] = {
-    {Kalender_Takt::Morgens, "Kalender_Naechster_Spieltag_Anzeigen", nullptr, nullptr, true},
+    {Kalender_Takt::Morgens, "Kalender_Naechster_Spieltag_Anzeigen", nullptr, &naechster_spieltag, true},
     {Kalender_Takt::Morgens, "Spiele_Erweiterte_Ereignisse_Ordnen", nullptr, &Spiele_Erweiterte_Ereignisse_Ordnen, false},
     {Kalender_Takt::Morgens, "Mem_Tages_Hook", nullptr, &Mem_Tages_Hook, false},
 

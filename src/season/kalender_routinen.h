@@ -26,3 +26,7 @@ struct Kalender_Routine {
 
 extern const Kalender_Routine Kalender_Routinen[];
 extern const int Kalender_Routinen_Anzahl;
+
+// The next-match-day panel is a screen: start-up hands it in; unset (headless
+// logic, tools) the day step passes its row by.
+extern void (*Kalender_Naechster_Spieltag_Haken)();

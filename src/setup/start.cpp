@@ -43,6 +43,7 @@
 #include "matchview/rasen_bild.h"
 #include "matchview/spielansicht.h"
 #include "matchview/spielszene.h"
+#include "league/kalender_anzeige.h"
 #include "league/ligen_tabelle.h"
 #include "league/praesentation.h"
 #include "league/saison_ende.h"
@@ -86,6 +87,7 @@
 #include "platform/zufall.h"
 #include "platform/zusatzbloecke.h"
 #include "season/kalender.h"
+#include "season/kalender_routinen.h"
 #include "season/spiele.h"
 #include "season/spieltag.h"
 #include "season/wettbewerb.h"
@@ -175,6 +177,8 @@ void Module_Verdrahten() {
   Dialog_Text_Eingabe_Feld = &Key_Input_Dialog;
   // The calendar's day step writes its autosaves through the save game.
   Kalender_Autosave_Schreiben = &Disk_Spiel_Speichern_Unter;
+  // After every day the next match day of the club at the menus is shown.
+  Kalender_Naechster_Spieltag_Haken = &Kalender_Naechster_Spieltag_Anzeigen;
   Menue_Datei_Dialog_Info = &Spielstand_Kurzinfo;
 
   // The team requester asks about ordinary clubs: those in a league.
@@ -667,6 +671,7 @@ int Module_Freigeben() {
   Werbung_Exit();
   Bank_Listen_Befreien();
   Kalender_Exit();
+  Kalender_Anzeige_Exit();
   Team_Config_Array_Freigeben();
   Team_Freigeben(1);
   // No club is left whose manager could be served.

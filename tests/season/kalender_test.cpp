@@ -398,11 +398,12 @@ TEST_F(KalenderTagWeiter, AYearOfDaysWeeksMonthsAndTheNewSeason) {
   EXPECT_TRUE(jahr[0].vorhanden);
   EXPECT_EQ(jahr[1].name, "Trainingslager_Jedes_Jahr");
   EXPECT_TRUE(jahr[1].vorhanden);
-  // A module the game does not have yet leaves its place in the order.
+  // The next-match-day panel keeps its place first in the morning, whether or
+  // not a screen has handed its drawing in.
   const auto morgen = std::find_if(spur.begin(), spur.end(),
                                    [](const Eintrag& e) { return e.name == "Kalender_Naechster_Spieltag_Anzeigen"; });
   ASSERT_NE(morgen, spur.end());
-  EXPECT_FALSE(morgen->vorhanden);
+  EXPECT_TRUE(morgen->vorhanden);
 }
 
 TEST_F(KalenderTagWeiter, AutosavesByDayAndOption) {
