@@ -370,6 +370,28 @@ bool Read_Config_Open_Text(const char* text, int32_t laenge, int alias_art, int,
   return true;
 }
 
+uint32_t Read_Config_Checksumme_Von_Text(const char* text, int32_t laenge) {
+  if (!Read_Config_Open_Text(text, laenge, -1, 0, -1)) return 0;
+  Ebene& e = ebenen[aktuell];
+  // Summed as Read_Config_Open sums a file: the CHECKSUMME line is left out,
+  // the sum starts with the first item after it.
+  const char* erstes = Read_Config_Next_Line(nullptr, true);
+  if (std::strcmp(erstes, "CHECKSUMME") != 0) {
+    e.position = 0;
+    e.zeile = 1;
+    e.zeilenende = false;
+    e.klammern = 0;
+    e.quote = false;
+  }
+  e.laufend = erstes[0] ? 1 : 0;
+  e.zeichen_index = 0;
+  while (Read_Config_Next_Line(nullptr, true)[0]) {
+  }
+  const uint32_t summe = e.laufend;
+  Read_Config_Close();
+  return summe;
+}
+
 void Read_Config_Close() {
   if (aktuell >= 0) ebene_verlassen();
 }

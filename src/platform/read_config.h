@@ -46,6 +46,9 @@ void Read_Config_Datei_Defekt(const char* pfad, const char* was);
 // file of `alias_art` unless alias_set is -1.
 bool Read_Config_Open_Text(const char* text, int32_t laenge, int alias_art, int set, int alias_set);
 void Read_Config_Close();
+// The checksum a file of this text would carry, summed as when the file is read
+// (its CHECKSUMME line left out): for writers that fill the field before the file exists.
+uint32_t Read_Config_Checksumme_Von_Text(const char* text, int32_t laenge);
 
 // The next item (upper-cased); empty at the end of the source. Separators: null =
 // blank, no-break space, ";", tab (line ends always separate). With mit_wert the
