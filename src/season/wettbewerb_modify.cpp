@@ -15,7 +15,9 @@
 #include "platform/disk.h"
 #include "platform/ende.h"
 #include "platform/read_config.h"
+#include "platform/registry.h"
 #include "platform/requester.h"
+#include "platform/speicher.h"
 #include "platform/temp.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
@@ -504,8 +506,41 @@ bool Config_Modify_Verschieben(int32_t id, int32_t nach_id, int32_t eltern_id) {
   return Config_Modify_Loeschen(alte_id);
 }
 
-bool Config_Modify_Schreiben(const char* infotext) {
+namespace {
+
+// Writes the text as the file: made whole beside it, then put in its place.
+bool ganz_schreiben(const std::string& ziel, const std::string& text) {
+  const std::string temp = ziel + ".neu";
+  Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(temp.c_str());
+  if (!d) return false;
+  bool ok = Disk_Block_Schreiben(d, text.data(), static_cast<uint32_t>(text.size())) && !Disk_Fehler_Status(d);
+  Disk_Datei_Schliessen(d);
+  if (ok) ok = host::rename_file(temp, ziel);
+  if (!ok) host::remove_file(temp);
+  return ok;
+}
+
+std::string alias_pfad(int set) { return Temp_Sprintf("%s\\%d_wettbewerb_alias.cfg", App_Pfade.config, set + 1); }
+
+// The file names its clubs and countries by the session's alias names; a set
+// without an alias list of its own gets a copy of the session's.
+bool alias_liste_mitgeben(int set) {
+  const std::string ziel = alias_pfad(set);
+  if (set == aktueller_set || host::file_exists(ziel)) return true;
+  uint32_t laenge = 0;
+  void* quelle = Disk_Datei_Laden_Mit_Fortschritt(alias_pfad(aktueller_set).c_str(), &laenge);
+  if (!quelle) return true;  // the session had none either: the file names numbers
+  const std::string text(static_cast<const char*>(quelle), laenge);
+  Speicher_Befreien(quelle);
+  return ganz_schreiben(ziel, text);
+}
+
+}  // namespace
+
+bool Config_Modify_Schreiben(int set, const char* infotext) {
   if (!aktiv || !Wettbewerbe_Geladen()) return false;
+  // The configuration delivered with the game is never written over.
+  if (set < 1 || set >= CONFIG_MODIFY_SAETZE) return false;
   const int anzahl = anzahl_benutzt();
   Read_Config_Alias_Laden(CONFIG_WETTBEWERB, aktueller_set);
   plaetze_aus_ligabaum(anzahl);
@@ -523,17 +558,9 @@ bool Config_Modify_Schreiben(const char* infotext) {
       Read_Config_Checksumme_Von_Text(text.data(), static_cast<int32_t>(text.size())));
   text.replace(text.find("CHECKSUMME ") + 11, summe.size(), summe);
 
-  const std::string ziel = Read_Config_Get_Filenamen(CONFIG_WETTBEWERB, aktueller_set);
-  const std::string temp = ziel + ".neu";
-  Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(temp.c_str());
-  if (!d) return false;
-  bool ok = Disk_Block_Schreiben(d, text.data(), static_cast<uint32_t>(text.size())) && !Disk_Fehler_Status(d);
-  Disk_Datei_Schliessen(d);
-  if (ok) ok = host::rename_file(temp, ziel);
-  if (!ok) {
-    host::remove_file(temp);
-    Requester_Printf("Die Wettbewerb-Konfiguration konnte nicht geschrieben werden (%s).", ziel.c_str());
-  }
+  const std::string ziel = Read_Config_Get_Filenamen(CONFIG_WETTBEWERB, set);
+  const bool ok = alias_liste_mitgeben(set) && ganz_schreiben(ziel, text);
+  if (!ok) Requester_Printf("Die Wettbewerb-Konfiguration konnte nicht geschrieben werden (%s).", ziel.c_str());
   return ok;
 }
 

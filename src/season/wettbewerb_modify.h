@@ -32,9 +32,12 @@ int32_t Config_Modify_Einfuegen(int32_t nach_id, int32_t eltern_id);
 // Refused for the last base league.
 bool Config_Modify_Loeschen(int32_t id);
 bool Config_Modify_Verschieben(int32_t id, int32_t nach_id, int32_t eltern_id);
-// Writes the table as the set's file, with the info text when one is given.
-// The file is made whole beside the old one and then takes its place.
-bool Config_Modify_Schreiben(const char* infotext);
+// Writes the table as the file of set `set` (1..19; set 0 is the configuration
+// delivered with the game and is never written), with the info text when one
+// is given. The file is made whole beside the old one and then takes its
+// place; a set without an alias list gets a copy of the session's.
+constexpr int CONFIG_MODIFY_SAETZE = 20;
+bool Config_Modify_Schreiben(int set, const char* infotext);
 
 // Checks on the loaded table.
 bool Wettbewerb_Teamnummern_Gueltig();

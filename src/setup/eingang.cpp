@@ -36,6 +36,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "setup/bild_wappen.h"
+#include "setup/eingang_editor.h"
 #include "setup/eingang_konfig.h"
 #include "setup/manager_kopf.h"
 #include "squad/liga_verein.h"
@@ -180,7 +181,10 @@ void kopf_weiter(int richtung) {
 
 int32_t Eingang_Startgeld(int wahl) { return wahl >= 0 && wahl < 3 ? kGeld[wahl] : kGeld[1]; }
 int Eingang_Gestartet() { return z.gestartet ? 1 : 0; }
-void Eingang_Zuruecksetzen() { z = Zustand{}; }
+void Eingang_Zuruecksetzen() {
+  z = Zustand{};
+  Eingang_Editor_Zuruecksetzen();
+}
 
 bool Eingang_Speichern(Disk_Datei* datei) {
   const auto dauerkarten = static_cast<uint8_t>(Option_Dauerkarten());
@@ -890,8 +894,15 @@ int Eingang_Manager_Kontextmenue(int modus) {
       --z.slot;
       continue;
     }
-    // The configuration editor starts here in editor mode, with the
-    // configuration's checksum test off while it runs, once it is built.
+    // Editor mode: the configuration editor runs for the one manager entered
+    // (its questions are his), and then the start screen comes back, since the
+    // configuration it leaves is one to choose for a new game.
+    if (modus & EINGANG_EDITOR) {
+      Eingang_Editor_Starten();
+      Eingang_Slot_Entfernen(0);
+      Eingang_Slots_Leeren();
+      return 0;
+    }
     if (!z.beitritt && !z.begruesst) {
       z.begruesst = true;
       if (!Menue_Requester(REQUESTER_FRAGE, team_des_slots(),

@@ -533,6 +533,34 @@ void Module_Starten() {
   Spieler_Gesicht_Init(Resource_Datei_Tabelle[0].handle, Spieler_Anzahl());
 }
 
+// The menus and the screens behind the frame, once per program: before the
+// set-up of a game or the editor.
+static void menue_starten(bool geladen) {
+  if (Menue_Initialisiert) return;
+  Zufall_Init_Stub(1);
+  Menue_Init(geladen ? 1 : 0);
+  Menue_Initialisiert = 1;
+  // The line-up screen behind the frame's team tab.
+  Spieler_Einsetzen_Init();
+  // The training screen beside it on the squad strip, and the administration
+  // pages behind their tab.
+  Training_Screen_Init();
+  Sonstige_Screens_Init();
+  // The league table behind the frame's league tab; it shows the manager's
+  // next match when his turn starts.
+  Ligen_Tabelle_Init();
+  Zeit_Runde_Beginnt = [](int32_t team) { Ligen_Tabelle_Button_An_Aus(team); };
+  // The club statistics behind the frame's statistics tab.
+  Statistik_Screen_Init();
+  // The user's own manager pictures, converted once into picture files.
+  const int anzahl = Pic_Bilder_Konvertieren(85, 120, 1, 35, PIC_MANAGER, &Grafik_Import_Rueckmeldung,
+                                             Temp_String_Buffer());
+  // Told only when a picture was converted: pictures converted on an
+  // earlier start are current and count nothing.
+  if (anzahl > 0) Grafik_Import_Meldung("Managerköpfe"_w, anzahl);
+  Eingang_Managerkoepfe_Liste();
+}
+
 bool Init_Game(uint8_t) {
   char name[BEFEHLSZEILE_LAENGE];
   std::snprintf(name, sizeof name, "%s", Befehlszeilen_Spielstand);
@@ -569,36 +597,16 @@ zum_startbildschirm:
       // Without a last game, or when it does not load, the start screen comes back.
       geladen = gibt_es && Disk_Spielstand_Laden(letzter) != 0;
     } else {
-      // "Zum Editor": the configuration set, then Eingang_Manager_Kontextmenue in mode 2.
-      Debug_Printf("Init_Game: \"%s\" gibt es noch nicht\n", INTRO_KNOPF_TEXT[wahl]);
+      // The editor works on the configuration a new game would start with; the
+      // start screen comes back when it ends.
+      menue_starten(false);
+      Konfiguration_Laden(0);
+      Eingang_Manager_Kontextmenue(EINGANG_EDITOR);
     }
   }
   if (Beenden_Flag) return false;
 
-  if (!Menue_Initialisiert) {
-    Zufall_Init_Stub(1);
-    Menue_Init(geladen ? 1 : 0);
-    Menue_Initialisiert = 1;
-    // The line-up screen behind the frame's team tab.
-    Spieler_Einsetzen_Init();
-    // The training screen beside it on the squad strip, and the administration
-    // pages behind their tab.
-    Training_Screen_Init();
-    Sonstige_Screens_Init();
-    // The league table behind the frame's league tab; it shows the manager's
-    // next match when his turn starts.
-    Ligen_Tabelle_Init();
-    Zeit_Runde_Beginnt = [](int32_t team) { Ligen_Tabelle_Button_An_Aus(team); };
-    // The club statistics behind the frame's statistics tab.
-    Statistik_Screen_Init();
-    // The user's own manager pictures, converted once into picture files.
-    const int anzahl = Pic_Bilder_Konvertieren(85, 120, 1, 35, PIC_MANAGER, &Grafik_Import_Rueckmeldung,
-                                               Temp_String_Buffer());
-    // Told only when a picture was converted: pictures converted on an
-    // earlier start are current and count nothing.
-    if (anzahl > 0) Grafik_Import_Meldung("Managerköpfe"_w, anzahl);
-    Eingang_Managerkoepfe_Liste();
-  }
+  menue_starten(geladen);
 
   int einrichtung = 0;
   if (!geladen) {

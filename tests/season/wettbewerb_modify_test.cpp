@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -136,7 +137,7 @@ TEST_F(WettbewerbModifyTest, SettersKeepToTheirRangesAndTheSession) {
   EXPECT_FALSE(Config_Modify_Set_Spieltage(l1, 20));
   EXPECT_FALSE(Config_Modify_Teamanzahl(l1, 18));
   EXPECT_EQ(Config_Modify_Einfuegen(-1, -1), -1);
-  EXPECT_FALSE(Config_Modify_Schreiben(nullptr));
+  EXPECT_FALSE(Config_Modify_Schreiben(1, nullptr));
 }
 
 TEST_F(WettbewerbModifyTest, InsertMoveDeleteAreWrittenAndReadBackAlike) {
@@ -165,14 +166,22 @@ TEST_F(WettbewerbModifyTest, InsertMoveDeleteAreWrittenAndReadBackAlike) {
   const std::vector<Liga> vorher = modell();
   ASSERT_EQ(vorher.size(), 4u);
 
-  ASSERT_TRUE(Config_Modify_Schreiben("Mit Dritter Liga"));
-  EXPECT_FALSE(std::filesystem::exists(ordner + "/1_wettbewerb.cfg.neu"));
+  // The delivered set is never written over; a new set gets the file and a
+  // copy of the alias list its names need.
+  std::ifstream original(ordner + "/1_wettbewerb.cfg", std::ios::binary);
+  const std::string vorher_datei((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
+  EXPECT_FALSE(Config_Modify_Schreiben(0, "Nicht hier"));
+  ASSERT_TRUE(Config_Modify_Schreiben(1, "Mit Dritter Liga"));
+  std::ifstream danach(ordner + "/1_wettbewerb.cfg", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(danach)), std::istreambuf_iterator<char>()), vorher_datei);
+  EXPECT_FALSE(std::filesystem::exists(ordner + "/2_wettbewerb.cfg.neu"));
+  EXPECT_TRUE(std::filesystem::exists(ordner + "/2_wettbewerb_alias.cfg"));
   host::log_clear_captured();
-  ASSERT_TRUE(Config_Modify_Init(0));
+  ASSERT_TRUE(Config_Modify_Init(1));
   // The checksum the writer entered is the one the reader sums.
   EXPECT_EQ(host::log_captured().find("Urzustand"), std::string::npos) << host::log_captured();
   EXPECT_EQ(modell(), vorher);
-  EXPECT_STREQ(Read_Config_Infotext(CONFIG_WETTBEWERB, 0), "Mit Dritter Liga");
+  EXPECT_STREQ(Read_Config_Infotext(CONFIG_WETTBEWERB, 1), "Mit Dritter Liga");
 }
 
 TEST_F(WettbewerbModifyTest, RefusedEditsLeaveTheTableAsItWas) {
@@ -224,9 +233,9 @@ TEST(WettbewerbModifyDemo, UnchangedDemoSetIsWrittenBackAlike) {
   const std::vector<Liga> vorher = modell();
   std::vector<Wettbewerb_Daten> records;
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) records.push_back(*Wettbewerb_Record(i));
-  ASSERT_TRUE(Config_Modify_Schreiben("Demo"));
+  ASSERT_TRUE(Config_Modify_Schreiben(1, "Demo"));
   host::log_clear_captured();
-  ASSERT_TRUE(Config_Modify_Init(0));
+  ASSERT_TRUE(Config_Modify_Init(1));
   EXPECT_EQ(host::log_captured().find("Requester_Printf"), std::string::npos) << host::log_captured();
   EXPECT_EQ(modell(), vorher);
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) {

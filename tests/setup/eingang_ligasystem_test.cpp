@@ -4,27 +4,35 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "host/cp1252.h"
+#include "host/host.h"
 #include "platform/read_config.h"
 #include "platform/registry.h"
 #include "platform/temp.h"
+#include "model/team.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_modify.h"
+#include "setup/eingang.h"
+#include "setup/eingang_editor.h"
 #include "support/umgebung.h"
 
 namespace {
 
 // Top league L1 (4 clubs), below it the row L2 and L2B (4 clubs each).
 // L1 relegates its last place to L2; L2 promotes its first place, L2B none.
+// Each has its four clubs.
 const char* const kLigasystem =
     "NEUER_WETTBEWERB\n NAME \"Erste Liga\"\n IDENTIFIKATION L1\n TEAMS 4\n LAND 0\n BASISLIGA JA\n"
-    " VISUELL_NACHFOLGER #L2\n QUALI_FUER #L1,#L1,#L1,#L2\n"
+    " VISUELL_NACHFOLGER #L2\n QUALI_FUER #L1,#L1,#L1,#L2\n STARTTEILNEHMER 0,1,2,3\n"
     "NEUER_WETTBEWERB\n NAME \"Zweite Nord\"\n IDENTIFIKATION L2\n TEAMS 4\n LAND 0\n BASISLIGA JA\n"
-    " VISUELL_PARALLEL #L2\n QUALI_FUER #L1,#L2,#L2,#L2\n"
+    " VISUELL_PARALLEL #L2\n QUALI_FUER #L1,#L2,#L2,#L2\n STARTTEILNEHMER 4,5,6,7\n"
     "NEUER_WETTBEWERB\n NAME \"Zweite Sued\"\n IDENTIFIKATION L2B\n TEAMS 4\n LAND 0\n BASISLIGA JA\n"
-    " VISUELL_PARALLEL #L2\n QUALI_FUER #L2B,#L2B,#L2B,#L2B\n";
+    " VISUELL_PARALLEL #L2\n QUALI_FUER #L2B,#L2B,#L2B,#L2B\n STARTTEILNEHMER 8,9,10,11\n";
 
 class EingangLigasystemTest : public ::testing::Test {
  protected:
@@ -34,11 +42,17 @@ class EingangLigasystemTest : public ::testing::Test {
     Read_Config_Set_Checksumme(true);
     std::ofstream(ordner + "/1_wettbewerb_alias.cfg", std::ios::binary) << "DEUTSCHLAND 0\n";
     std::ofstream(ordner + "/1_wettbewerb.cfg", std::ios::binary) << kLigasystem;
+    // No club table: the home country is the first league's.
+    Team_Freigeben(1);
+    Eingang_Editor_Zuruecksetzen();
+    // No manager: the editor's questions go to everyone.
+    Eingang_Slots_Leeren();
     ASSERT_TRUE(Config_Modify_Init(0));
   }
   void TearDown() override {
     Config_Modify_Free();
     Wettbewerb_Exit();
+    Eingang_Editor_Zuruecksetzen();
   }
   static std::string text(int32_t id, int vereine, bool* ok = nullptr) {
     char puffer[200];
@@ -79,6 +93,223 @@ TEST_F(EingangLigasystemTest, InfoTextNamesEachProblemOrSaysOk) {
   EXPECT_EQ(text(0, 4, &ok), "Erste Liga (nicht bewegbar) :  1 Absteiger zuwenig");
   EXPECT_FALSE(ok);
   EXPECT_EQ(text(2, 5), "Zweite Sued:  1 Vereine zuviel bzw.  1 Aufsteiger zuviel");
+}
+
+// The places of the table in order, each by its target's name ("-" for none).
+std::vector<std::string> plaetze(int32_t id) {
+  std::vector<std::string> p;
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  for (int k = 0; w && k < w->TEAMS; ++k) {
+    const Wettbewerb_Daten* z = Wettbewerb_Record(w->Quali_Fuer[0][k]);
+    p.push_back(z && z->Name[0] ? z->Name : "-");
+  }
+  return p;
+}
+
+TEST_F(EingangLigasystemTest, RowsShowTheLevelsTopDown) {
+  const Eingang_Reihen r = Eingang_Ligasystem_Reihen(nullptr);
+  EXPECT_EQ(r.ebenen, 2);
+  EXPECT_EQ(r.ligen[0], std::vector<int32_t>({0}));
+  EXPECT_EQ(r.ligen[1], std::vector<int32_t>({1, 2}));
+  EXPECT_TRUE(r.ligen[2].empty());
+  EXPECT_TRUE(Eingang_Liga_Hat_Nachbar(0, true));
+  EXPECT_FALSE(Eingang_Liga_Hat_Nachbar(0, false));
+  EXPECT_FALSE(Eingang_Liga_Hat_Nachbar(2, true));
+}
+
+TEST_F(EingangLigasystemTest, RelegationAndPromotionPlacesAreDealtOverTheNeighbourLevel) {
+  ASSERT_TRUE(Config_Modify_Teamanzahl(0, 8));
+  // Three relegated clubs over two leagues below: from the last place up, in
+  // turn, the remainder to the first league.
+  Eingang_Auf_Abstieg_Setzen(0, true, 3);
+  EXPECT_EQ(plaetze(0), std::vector<std::string>({"Erste Liga", "Erste Liga", "Erste Liga", "Erste Liga", "Erste Liga",
+                                                  "Zweite Nord", "Zweite Sued", "Zweite Nord"}));
+  Eingang_Auf_Abstieg_Setzen(2, false, 2);
+  EXPECT_EQ(plaetze(2), std::vector<std::string>({"Erste Liga", "Erste Liga", "Zweite Sued", "Zweite Sued"}));
+  int ab = 0, auf = 0;
+  ASSERT_TRUE(Eingang_Get_Absteiger_Aufsteiger(0, &ab, &auf));
+  EXPECT_EQ(ab, 3);
+  // Fewer relegated clubs give their places back to the league.
+  Eingang_Auf_Abstieg_Setzen(0, true, 1);
+  ASSERT_TRUE(Eingang_Get_Absteiger_Aufsteiger(0, &ab, &auf));
+  EXPECT_EQ(ab, 1);
+  EXPECT_EQ(plaetze(0).back(), "Zweite Nord");
+  // Nothing goes up from the top, nothing down from the lowest level.
+  Eingang_Auf_Abstieg_Setzen(0, false, 2);
+  Eingang_Auf_Abstieg_Setzen(1, true, 2);
+  ASSERT_TRUE(Eingang_Get_Absteiger_Aufsteiger(0, &ab, &auf));
+  EXPECT_EQ(auf, 0);
+  ASSERT_TRUE(Eingang_Get_Absteiger_Aufsteiger(1, &ab, &auf));
+  EXPECT_EQ(ab, 0);
+}
+
+TEST_F(EingangLigasystemTest, AFullRemainderIsNotLostOverThreeLeagues) {
+  Eingang_Liga_Einfuegen_Fehler f{};
+  ASSERT_GE(Eingang_Liga_Einfuegen(1, 4, &f), 0);
+  ASSERT_TRUE(Config_Modify_Teamanzahl(0, 10));
+  // Five over three: each league one, the first two one more.
+  Eingang_Auf_Abstieg_Setzen(0, true, 5);
+  int ab = 0, auf = 0;
+  ASSERT_TRUE(Eingang_Get_Absteiger_Aufsteiger(0, &ab, &auf));
+  EXPECT_EQ(ab, 5);
+}
+
+TEST_F(EingangLigasystemTest, MatchDayChoicesAreRoundsOfARoundRobin) {
+  const struct {
+    int teams;
+    std::vector<int32_t> tage;
+  } faelle[] = {{18, {17, 34}}, {17, {17, 34}}, {10, {9, 18, 27, 36, 45}}, {24, {23, 46}}, {0, {}}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.teams);
+    int32_t werte[22];
+    const int n = Eingang_Spieltage_Auswahl(f.teams, werte, 22);
+    EXPECT_EQ(std::vector<int32_t>(werte, werte + n), f.tage);
+  }
+}
+
+TEST_F(EingangLigasystemTest, FewerClubsTakeBackPlacesThatNoLongerFit) {
+  // A third level below, so that the second promotes and relegates.
+  Eingang_Liga_Einfuegen_Fehler f{};
+  const int32_t dritte = Eingang_Liga_Einfuegen(2, 20, &f);
+  ASSERT_GE(dritte, 0);
+  EXPECT_EQ(Eingang_Ligasystem_Reihen(nullptr).ebenen, 3);
+  bool angepasst = true;
+  ASSERT_TRUE(Eingang_Liga_Teamzahl_Setzen(1, 24, &angepasst));
+  EXPECT_FALSE(angepasst);
+  Eingang_Auf_Abstieg_Setzen(1, false, 4);
+  Eingang_Auf_Abstieg_Setzen(1, true, 16);
+  ASSERT_TRUE(Eingang_Liga_Teamzahl_Setzen(1, 18, &angepasst));
+  EXPECT_TRUE(angepasst);
+  int ab = 0, auf = 0;
+  ASSERT_TRUE(Eingang_Get_Absteiger_Aufsteiger(1, &ab, &auf));
+  EXPECT_EQ(ab, 15);
+  EXPECT_EQ(auf, 3);
+  EXPECT_EQ(Wettbewerb_Zeiger(1)->TEAMS, 18);
+  EXPECT_EQ(Wettbewerb_Zeiger(1)->SPIELTAGE, 34);
+}
+
+TEST_F(EingangLigasystemTest, ALevelTakesEightLeaguesAndTheTopNone) {
+  Eingang_Liga_Einfuegen_Fehler f{};
+  EXPECT_EQ(Eingang_Liga_Einfuegen(0, 20, &f), -1);
+  EXPECT_EQ(f, Eingang_Liga_Einfuegen_Fehler::Oberste_Ebene);
+  for (int k = 2; k < EINGANG_LIGEN_PRO_REIHE; ++k) {
+    const int32_t neu = Eingang_Liga_Einfuegen(1, 20, &f);
+    ASSERT_GE(neu, 0) << k;
+    EXPECT_EQ(Eingang_Liga_Ebene(neu), 1);
+    // A new league has no promoted and no relegated places.
+    int ab = -1, auf = -1;
+    ASSERT_TRUE(Eingang_Get_Absteiger_Aufsteiger(neu, &ab, &auf));
+    EXPECT_EQ(ab + auf, 0);
+  }
+  EXPECT_EQ(Eingang_Ligasystem_Reihen(nullptr).ligen[1].size(), 8u);
+  EXPECT_EQ(Eingang_Liga_Einfuegen(1, 20, &f), -1);
+  EXPECT_EQ(f, Eingang_Liga_Einfuegen_Fehler::Ebene_Voll);
+  // Nor can a league move onto the full level.
+  const int32_t dritte = Eingang_Liga_Einfuegen(2, 20, &f);
+  ASSERT_GE(dritte, 0);
+  EXPECT_FALSE(Eingang_Liga_Verschieben(dritte, 1, &f));
+  EXPECT_EQ(f, Eingang_Liga_Einfuegen_Fehler::Ebene_Voll);
+}
+
+TEST_F(EingangLigasystemTest, ViewCheckColoursFaultyLeaguesAndClearsTheFlag) {
+  Eingang_Ligasystem_Bauen(false);
+  EXPECT_TRUE(Eingang_Ligasystem_Ok());
+  ASSERT_EQ(Eingang_Editor_Slot_Liga(0), 0);
+  EXPECT_STREQ(Eingang_Editor_Slot_Info(0), "Erste Liga (nicht bewegbar) : Ok.");
+  EXPECT_EQ(Eingang_Editor_Slot_Liga(3), -1);
+  EXPECT_STREQ(Eingang_Editor_Slot_Info(3), "Freie Liga");
+  // A league with places for clubs it has not got.
+  Eingang_Liga_Einfuegen_Fehler f{};
+  const int32_t neu = Eingang_Liga_Einfuegen(1, 20, &f);
+  ASSERT_GE(neu, 0);
+  Eingang_Ligasystem_Bauen(false);
+  EXPECT_FALSE(Eingang_Ligasystem_Ok());
+  EXPECT_STREQ(Eingang_Editor_Slot_Info(3), "Neue Liga:  20 Vereine zuwenig");
+}
+
+TEST_F(EingangLigasystemTest, InsertedMovedAndDeletedLeaguesAreReadBackAlike) {
+  Eingang_Liga_Einfuegen_Fehler f{};
+  const int32_t dritte = Eingang_Liga_Einfuegen(2, 6, &f);
+  ASSERT_GE(dritte, 0);
+  ASSERT_TRUE(Config_Modify_Set_Name(dritte, "Dritte Liga"));
+  const int32_t nord = Eingang_Liga_Einfuegen(2, 6, &f);
+  ASSERT_GE(nord, 0);
+  ASSERT_TRUE(Config_Modify_Set_Name(nord, "Dritte Nord"));
+  Eingang_Auf_Abstieg_Setzen(1, true, 2);
+  // The south league moves down to the third level, the north league of the
+  // third level is thrown away again.
+  ASSERT_TRUE(Eingang_Liga_Verschieben(2, 2, &f));
+  ASSERT_TRUE(Config_Modify_Loeschen(nord));
+  const auto namen = [] {
+    std::vector<std::vector<std::string>> reihen;
+    const Eingang_Reihen r = Eingang_Ligasystem_Reihen(nullptr);
+    for (const auto& reihe : r.ligen) {
+      reihen.emplace_back();
+      for (int32_t id : reihe) reihen.back().push_back(Wettbewerb_Zeiger(id)->Name);
+    }
+    return reihen;
+  };
+  const auto vorher = namen();
+  EXPECT_EQ(vorher[2], std::vector<std::string>({"Dritte Liga", "Zweite Sued"}));
+  std::vector<std::vector<std::string>> plaetze_vorher;
+  for (const auto& reihe : Eingang_Ligasystem_Reihen(nullptr).ligen)
+    for (int32_t id : reihe) plaetze_vorher.push_back(plaetze(id));
+
+  ASSERT_TRUE(Config_Modify_Schreiben(1, "Drei Ebenen"));
+  ASSERT_TRUE(Config_Modify_Init(1));
+  EXPECT_EQ(namen(), vorher);
+  std::vector<std::vector<std::string>> plaetze_nachher;
+  for (const auto& reihe : Eingang_Ligasystem_Reihen(nullptr).ligen)
+    for (int32_t id : reihe) plaetze_nachher.push_back(plaetze(id));
+  EXPECT_EQ(plaetze_nachher, plaetze_vorher);
+}
+
+// What the editor said to the player, without a club table: every message
+// and question reaches the one hook, and is answered no.
+std::vector<std::string> gesagt;
+void mitschreiben(const char* text) { gesagt.emplace_back(text); }
+
+bool gesagt_mit(const std::string& teil) {
+  for (const std::string& t : gesagt)
+    if (t.find(teil) != std::string::npos) return true;
+  return false;
+}
+
+TEST_F(EingangLigasystemTest, LeavingAsksOnlyForChangedKinds) {
+  const Team_Requester_Anbindung vorher = Team_Requester_Haken;
+  Team_Requester_Haken = Team_Requester_Anbindung{};
+  Team_Requester_Haken.Meldung_An_Alle = &mitschreiben;
+  gesagt.clear();
+  Eingang_Ligasystem_Bauen(false);
+  EXPECT_TRUE(Eingang_Editor_Verlassen());
+  EXPECT_TRUE(gesagt.empty());
+  Eingang_Editor_Aenderung(EDITOR_LIGEN);
+  EXPECT_TRUE(Eingang_Editor_Verlassen());
+  EXPECT_TRUE(gesagt_mit("Sie haben Wettbewerbs-Daten ODER Team-Daten ge"));
+  EXPECT_TRUE(gesagt_mit("^bbLiga^be-Daten UNBEDINGT nun speichern"));
+  // Nothing else changed: the answer no is asked once more as the loss it means.
+  EXPECT_TRUE(gesagt_mit("Wenn Sie das Speichern abbrechen, geht die Konfigurationsdatei"));
+  EXPECT_FALSE(gesagt_mit("Sie haben Spieler-Daten"));
+  // Not with a faulty league system: that is to be mended first.
+  Eingang_Liga_Einfuegen_Fehler f{};
+  ASSERT_GE(Eingang_Liga_Einfuegen(1, 20, &f), 0);
+  Eingang_Ligasystem_Bauen(false);
+  gesagt.clear();
+  EXPECT_FALSE(Eingang_Editor_Verlassen());
+  ASSERT_EQ(gesagt.size(), 1u);
+  EXPECT_TRUE(gesagt_mit("Der Aufbau des Ligasystems ist noch nicht in Ordnung"));
+  Team_Requester_Haken = vorher;
+}
+
+TEST_F(EingangLigasystemTest, SavingNeverWritesTheDeliveredSet) {
+  Eingang_Ligasystem_Bauen(false);
+  EXPECT_EQ(Eingang_Editor_Freier_Set(EDITOR_LIGEN), 1);
+  EXPECT_FALSE(Eingang_Editor_Set_Schreiben(EDITOR_LIGEN, 0, "Weg"));
+  ASSERT_TRUE(Eingang_Editor_Set_Schreiben(EDITOR_LIGEN, 1, "Neu"));
+  EXPECT_EQ(Eingang_Editor_Set(EDITOR_LIGEN), 1);
+  EXPECT_FALSE(Eingang_Editor_Geaendert(EDITOR_LIGEN));
+  // The set in use is not free; the next one is.
+  EXPECT_EQ(Eingang_Editor_Freier_Set(EDITOR_LIGEN), 0 + 2);
 }
 
 }  // namespace

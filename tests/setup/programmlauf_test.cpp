@@ -74,7 +74,8 @@ void knopf_klicken(int knopf) {
 }
 
 // Without a last game, loading finds nothing to propose and continuing nothing
-// to load, and the editor is still to come: each leads back to the start screen.
+// to load: each leads back to the start screen. (The editor's road is its own
+// test: it reads the configuration.)
 TEST(Programmlauf, ChoicesThatLeadNowhereBringBackTheStartScreenAndClosingItEndsNormally) {
   testhilfe::eingabe_neu();
   std::vector<uint16_t> startbild;
@@ -83,7 +84,7 @@ TEST(Programmlauf, ChoicesThatLeadNowhereBringBackTheStartScreenAndClosingItEnds
   skript::maus_bewegen(INTRO_KNOPF_X[0] + 60, INTRO_KNOPF_Y + 20);
   for (int i = 0; i < 12; ++i) skript::warten(20);
   skript::aufruf([&] { startbild = skript::seite(); });
-  for (int knopf = INTRO_LADEN; knopf <= INTRO_EDITOR; ++knopf) knopf_klicken(knopf);
+  for (int knopf = INTRO_LADEN; knopf <= INTRO_FORTSETZEN; ++knopf) knopf_klicken(knopf);
   skript::warten(100);
   skript::schliessen();
 
@@ -92,10 +93,8 @@ TEST(Programmlauf, ChoicesThatLeadNowhereBringBackTheStartScreenAndClosingItEnds
 
   EXPECT_EQ(lauf.ergebnis, 0);
   EXPECT_EQ(skript::offen(), 0u);
-  EXPECT_EQ(vorkommen(lauf.log, "Intro_Setup 1"), 4u);
+  EXPECT_EQ(vorkommen(lauf.log, "Intro_Setup 1"), 3u);
   EXPECT_NE(lauf.log.find("Datei_Dialog_Laden: abgebrochen"), std::string::npos);
-  EXPECT_NE(lauf.log.find(std::string("\"") + INTRO_KNOPF_TEXT[INTRO_EDITOR] + "\" gibt es noch nicht"),
-            std::string::npos);
   // Closing the window on the start screen: no game was set up, the end is the normal one.
   EXPECT_EQ(lauf.log.find("Teams werden eingelesen"), std::string::npos);
   EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);

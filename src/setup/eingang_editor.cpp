@@ -1,0 +1,998 @@
+#include "setup/eingang_editor.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/key_input.h"
+#include "graphics/text.h"
+#include "host/cp1252.h"
+#include "host/host.h"
+#include "host/input.h"
+#include "menu/liste_popup.h"
+#include "menu/menue.h"
+#include "menu/menue_check.h"
+#include "menu/menue_kontextmenue.h"
+#include "menu/menue_requester.h"
+#include "menu/menue_zeichnen.h"
+#include "model/spieler_erzeugen.h"
+#include "model/spieler.h"
+#include "model/team.h"
+#include "model/team_saison.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "platform/debug.h"
+#include "platform/fenster.h"
+#include "platform/read_config.h"
+#include "platform/registry.h"
+#include "platform/temp.h"
+#include "season/kalender.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_modify.h"
+#include "setup/convert.h"
+#include "setup/eingang.h"
+#include "setup/eingang_konfig.h"
+#include "setup/eingang_ligasystem.h"
+
+namespace {
+
+constexpr int kHintergrund = 1022;
+constexpr int kReiheY[EINGANG_REIHEN] = {68, 107, 147, 186, 233};
+constexpr int kBildHintergrund = 4630, kBildBeenden = 4631, kBildSpeichern = 4632, kBildNeueLiga = 4635,
+              kBildMuell = 4636, kBildReihe = 4637, kBildFrei = 4642, kBildNamePanel = 4643, kBildOkay = 4644,
+              kBildDialog = 4645, kBildNeu = 4646, kBildUeberschreiben = 4647, kBildAbbrechen = 4648, kBildFeld = 4649,
+              kBildAnzahl = 4651, kBildDetails = 4652, kBildAmpel = 4160;
+const char* const kDateiArt[EDITOR_ARTEN] = {"spieler.cfg", "team.cfg", "wettbewerb.cfg"};
+const char* const kLigaNichtOk =
+    "Der Aufbau des Ligasystems ist noch nicht in Ordnung. Bitte überprüfen Sie die rot gefärbten Ligen und "
+    "korrigieren Sie die entsprechenden Einträge."_w;
+
+struct Editor {
+  bool laeuft = false;
+  int32_t liga = -1;  // the current league, -1 none
+  bool geaendert[EDITOR_ARTEN] = {};
+  int set[EDITOR_ARTEN] = {};
+  bool ok = true;
+  bool anzahl_zeigen = false;
+  int32_t slot_liga[EDITOR_LIGA_SLOTS] = {};
+  int slot_reihe[EDITOR_LIGA_SLOTS] = {};
+  char info[EDITOR_LIGA_SLOTS][200] = {};
+  uint8_t farbe[EDITOR_LIGA_SLOTS] = {};
+  // The save dialog.
+  int dialog_art = -1;
+  bool beim_verlassen = false;
+  bool geschrieben = false;
+  char beschreibung[151] = "";
+  // The league-name dialog.
+  int32_t name_liga = -1;
+  char name[64] = "";
+};
+Editor e;
+
+int32_t heim_team() { return Eingang_Slot_Team(0); }
+
+bool frage(const char* text, const char* ja, const char* nein) {
+  return Menue_Requester(REQUESTER_FRAGE, heim_team(), text, ja, nein, 0) != 0;
+}
+void meldung(const char* text) { Menue_Requester(REQUESTER_MELDUNG, heim_team(), text, nullptr, nullptr, 0); }
+
+// Dialogs run their loop only where someone can answer them: headless, only a
+// script that serves the requesters does.
+bool dialog_moeglich() {
+  return Menue_Screen_Seite() != nullptr && (!host::headless() || Menue_Requester_Skript_Bedient());
+}
+
+Bitmap* seite_fuer(Menue_Icon* i) { return i && !(i->status & STATUS_AUS) ? Menue_Screen_Seite() : nullptr; }
+
+Farbe_16 gold() { return Grafik_Farbe_256(232, 184, 48); }
+Farbe_16 rot() { return Grafik_Farbe_256(208, 44, 44); }
+Farbe_16 hell() { return Grafik_Farbe_256(240, 238, 222); }
+
+void rahmen(Bitmap* b, int x, int y, int w, int h, Farbe_16 c, int dicke) {
+  for (int r = 0; r < dicke; ++r) {
+    Bitmap_Rechteck_Fuellen(b, x + r, y + r, w - 2 * r, 1, c);
+    Bitmap_Rechteck_Fuellen(b, x + r, y + h - 1 - r, w - 2 * r, 1, c);
+    Bitmap_Rechteck_Fuellen(b, x + r, y + r, 1, h - 2 * r, c);
+    Bitmap_Rechteck_Fuellen(b, x + w - 1 - r, y + r, 1, h - 2 * r, c);
+  }
+}
+
+// ---- The icon table ------------------------------------------------------------------
+
+void liga_klick(Menue_Icon* icon, uint32_t);
+void liga_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int, int, uint32_t modus);
+Menue_Kontextmenue* liga_kontext(Menue_Icon* icon);
+const char* liga_hilfe(Menue_Icon* icon);
+void beenden_klick(Menue_Icon* icon, uint32_t);
+void speichern_klick(Menue_Icon* icon, uint32_t);
+void anzahl_klick(Menue_Icon* icon, uint32_t);
+void ampel_refresh(Menue_Icon* icon, uint32_t);
+void anzahl_refresh(Menue_Icon* icon, uint32_t);
+void details_refresh(Menue_Icon* icon, uint32_t);
+
+Menue_Move_Struktur liga_move, neue_liga_move;
+
+Menue_Icon icon(int nummer, int32_t bild, int x, int y, int breite, int hoehe, uint8_t ebene, Menue_Icon_Prozedur klick,
+                const char* info) {
+  Menue_Icon i;
+  i.nummer = static_cast<int16_t>(nummer);
+  i.bild = bild;
+  i.flags = ICON_TABELLE;
+  i.x = static_cast<int16_t>(x), i.y = static_cast<int16_t>(y);
+  i.breite = static_cast<int16_t>(breite), i.hoehe = static_cast<int16_t>(hoehe);
+  i.ebene = ebene;
+  i.klick = klick;
+  i.info = info;
+  if (klick) i.status = STATUS_GLUEHEN;
+  return i;
+}
+
+std::vector<Menue_Icon> tabelle_bauen() {
+  liga_move.prozedur = &liga_zug;
+  neue_liga_move.prozedur = &liga_zug;
+  neue_liga_move.flags = MOVE_BLEIBT;
+  std::vector<Menue_Icon> t;
+  t.push_back(icon(kHintergrund, kBildHintergrund, 0, 0, 640, 480, 0, nullptr, nullptr));
+  t.back().flags |= ICON_OHNE_MAUS;
+  const char* const reihen[EINGANG_REIHEN] = {"Oberste Liga-Ebene", "Zweite Liga-Ebene", "Dritte Liga-Ebene",
+                                              "Vierte Liga-Ebene", "Ausländische Ligen"_w};
+  for (int r = 0; r < EINGANG_REIHEN; ++r)
+    t.push_back(icon(EDITOR_ICON_EBENE + r, kBildReihe + r, 10, kReiheY[r], 230, 33, 1, nullptr, reihen[r]));
+  t.push_back(icon(EDITOR_ICON_BEENDEN, kBildBeenden, 478, 424, 140, 40, 2, &beenden_klick, "Editor beenden"));
+  const char* const speichern[EDITOR_ARTEN] = {"Aktuelle Spieler in die Spieler-Konfiguration speichern",
+                                               "Aktuelle Teams in die Team-Konfiguration speichern",
+                                               "Aktuelle Ligen in die Liga-Konfiguration speichern"};
+  for (int k = 0; k < EDITOR_ARTEN; ++k)
+    t.push_back(icon(EDITOR_ICON_SPEICHERN + k, kBildSpeichern + k, 22 + 152 * k, 424, 140, 40, 2, &speichern_klick,
+                     speichern[k]));
+  Menue_Icon neu = icon(
+      EDITOR_ICON_NEUE_LIGA, kBildNeueLiga, 250, 68, 30, 25, 11, nullptr,
+      "Fügen Sie eine neue Liga ein, indem Sie^ldas Liga-Symbol auf einer Liga-Ebene fallenlassen."_w);
+  neu.flags |= ICON_ZIEHBAR;
+  neu.move = &neue_liga_move;
+  t.push_back(neu);
+  t.push_back(icon(EDITOR_ICON_MUELL, kBildMuell, 250, 230, 30, 30, 2, nullptr, nullptr));
+  Menue_Icon anzahl = icon(EDITOR_ICON_ANZAHL, kBildAnzahl, 250, 110, 30, 25, 2, &anzahl_klick, nullptr);
+  anzahl.refresh_prozedur = &anzahl_refresh;
+  t.push_back(anzahl);
+  Menue_Icon details = icon(EDITOR_ICON_DETAILS, kBildDetails, 292, 68, 300, 198, 2, nullptr, nullptr);
+  details.status = STATUS_SPAET;
+  details.flags |= ICON_OHNE_MAUS;
+  details.refresh_prozedur = &details_refresh;
+  t.push_back(details);
+  Menue_Icon ampel = icon(EDITOR_ICON_AMPEL, kBildAmpel, 600, 68, 30, 64, 2, nullptr,
+                          "Grün = Config-Files \"passen\" zusammen^lRot = passen noch nicht zusammen"_w);
+  ampel.status = STATUS_SPAET;
+  ampel.refresh_prozedur = &ampel_refresh;
+  t.push_back(ampel);
+  t.push_back(Menue_Icon{});
+  return t;
+}
+
+std::vector<Menue_Icon>& tabelle() {
+  static std::vector<Menue_Icon> t = tabelle_bauen();
+  return t;
+}
+
+// The league slots stand apart: they are placed anew with every build.
+std::vector<Menue_Icon> ligen_bauen() {
+  std::vector<Menue_Icon> t;
+  for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s) {
+    Menue_Icon l = icon(EDITOR_ICON_LIGA + s, kBildFrei, 0, 0, 30, 25, 11, &liga_klick,
+                        "Dieses Symbol repräsentiert einen Wettbewerb."_w);
+    l.flags |= ICON_ZIEHBAR;
+    l.status |= STATUS_TRANSPARENT;
+    l.move = &liga_move;
+    l.refresh_prozedur = &Eingang_Pokal_Refresh;
+    l.kontext = &liga_kontext;
+    l.hilfe = &liga_hilfe;
+    t.push_back(l);
+  }
+  t.push_back(Menue_Icon{});
+  return t;
+}
+
+std::vector<Menue_Icon>& ligen_tabelle() {
+  static std::vector<Menue_Icon> t = ligen_bauen();
+  return t;
+}
+
+int slot_von(const Menue_Icon* i) {
+  const int s = i ? i->nummer - EDITOR_ICON_LIGA : -1;
+  return s >= 0 && s < EDITOR_LIGA_SLOTS ? s : -1;
+}
+
+void alles_neu_zeichnen() {
+  if (Menue_Screen_Seite()) Menue_Screen_Ganz_Neu_Zeichnen();
+}
+
+void ampel_anfordern() {
+  Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EDITOR_ICON_AMPEL);
+  Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EDITOR_ICON_DETAILS);
+}
+
+void liga_geaendert() {
+  e.geaendert[EDITOR_LIGEN] = true;
+  Eingang_Ligasystem_Bauen(false);
+  alles_neu_zeichnen();
+}
+
+// ---- Refreshes -------------------------------------------------------------------------
+
+void ampel_refresh(Menue_Icon* i, uint32_t) {
+  Bitmap* seite = seite_fuer(i);
+  if (seite == nullptr) return;
+  const Farbe_16 aus = Grafik_Farbe_256(40, 40, 40);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) {
+      const int dx = x - 10, dy = y - 10;
+      if (dx * dx + dy * dy > 90) continue;
+      Bitmap_Rechteck_Fuellen(seite, i->x + 5 + x, i->y + 7 + y, 1, 1, e.ok ? aus : rot());
+      Bitmap_Rechteck_Fuellen(seite, i->x + 5 + x, i->y + 37 + y, 1, 1, e.ok ? Grafik_Farbe_256(60, 200, 70) : aus);
+    }
+}
+
+void anzahl_refresh(Menue_Icon* i, uint32_t) {
+  Bitmap* seite = seite_fuer(i);
+  if (seite != nullptr && e.anzahl_zeigen) rahmen(seite, i->x, i->y, i->breite, i->hoehe, gold(), 2);
+}
+
+void details_refresh(Menue_Icon* i, uint32_t) {
+  Bitmap* seite = seite_fuer(i);
+  Font* font = Font_Get(MENUE_FONT);
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(e.liga);
+  if (seite == nullptr || font == nullptr) return;
+  const int x = i->x + 12;
+  int y = i->y + 20;
+  const auto zeile = [&](const char* text, Farbe_16 farbe) {
+    Text_Ausgabe(seite, font, "^c%05d%s", x, y, static_cast<int>(farbe), text);
+    y += 18;
+  };
+  if (w == nullptr) {
+    zeile("Keine Liga gewählt."_w, hell());
+    return;
+  }
+  int ab = 0, auf = 0;
+  Eingang_Get_Absteiger_Aufsteiger(e.liga, &ab, &auf);
+  zeile(w->Name, gold());
+  zeile(Temp_Sprintf("Land: %s", Team_String(TEAM_NAME_FELD, w->LAND, nullptr, WERT_LESEN)), hell());
+  zeile(Temp_Sprintf("Vereine: %d von %d", Eingang_Liga_Vereine(e.liga), w->TEAMS), hell());
+  zeile(Temp_Sprintf("Aufsteiger: %d   Absteiger: %d", auf, ab), hell());
+  zeile(Temp_Sprintf("Spieltage: %d", w->SPIELTAGE), hell());
+  zeile((w->Modus & 0x40) ? "3 Punkte pro Sieg" : "2 Punkte pro Sieg", hell());
+  for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s)
+    if (e.slot_liga[s] == e.liga) {
+      // The check's verdict, cut where the panel ends.
+      const char* doppelpunkt = std::strstr(e.info[s], ": ");
+      zeile(doppelpunkt ? doppelpunkt + 2 : e.info[s], e.farbe[s] == 255 ? hell() : rot());
+      break;
+    }
+}
+
+// ---- League operations ---------------------------------------------------------------
+
+void liga_waehlen(int32_t id) {
+  e.liga = id;
+  for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s)
+    if (e.slot_liga[s] >= 0) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EDITOR_ICON_LIGA + s);
+  Eingang_Absteiger_Aufsteiger_Check();
+  ampel_anfordern();
+}
+
+void liga_klick(Menue_Icon* i, uint32_t) {
+  const int s = slot_von(i);
+  if (s >= 0 && e.slot_liga[s] >= 0) liga_waehlen(e.slot_liga[s]);
+}
+
+const char* liga_hilfe(Menue_Icon* i) {
+  const int s = slot_von(i);
+  if (s < 0) return nullptr;
+  if (e.slot_liga[s] < 0) return "Freie Liga";
+  return e.info[s];
+}
+
+void ebenen_warnung(int ebenen_vorher) {
+  const Eingang_Reihen r = Eingang_Ligasystem_Reihen(nullptr);
+  if (r.ebenen == ebenen_vorher) return;
+  meldung(
+      "Durch das Einfügen einer neuen Liga haben sich auch die Spieler-Stärken an das neue Ligasystem angepaßt "
+      "(zufällige Verteilung)."_w);
+  Team_Saisonstart_Werte(-1, -1);
+  for (int t = 0; t < Team_Anzahl(); ++t)
+    if (!Team_Ist_Pseudo(t)) Team_Spieler_Staerken_Anpassen(t);
+}
+
+void einfuegen_fehler(Eingang_Liga_Einfuegen_Fehler f) {
+  switch (f) {
+    case Eingang_Liga_Einfuegen_Fehler::Oberste_Ebene:
+      meldung(
+          "Das Ändern der obersten Liga-Ebene ist - abgesehen von den darin spielenden Vereinen - nicht "
+          "erlaubt, da hiervon weitere Qualifikationsrunden betroffen wären."_w);
+      break;
+    case Eingang_Liga_Einfuegen_Fehler::Ebene_Voll:
+      meldung("Es können nur maximal 8 horizontale Ebenen eingefügt werden."_w);
+      break;
+    case Eingang_Liga_Einfuegen_Fehler::Ausland_Voll:
+      meldung("Es können international nur maximal 8 horizontale Ebenen eingefügt werden."_w);
+      break;
+    case Eingang_Liga_Einfuegen_Fehler::Kein_Land: meldung("Es ist ausländische Liga mit Vereinen vorhanden."_w); break;
+    default: break;
+  }
+}
+
+// The row a drop lands on: a level row, or the row of the league dropped on.
+int ziel_reihe(const Menue_Icon* ziel) {
+  if (ziel == nullptr) return -1;
+  if (ziel->nummer >= EDITOR_ICON_EBENE && ziel->nummer < EDITOR_ICON_EBENE + EINGANG_REIHEN)
+    return ziel->nummer - EDITOR_ICON_EBENE;
+  const int s = slot_von(ziel);
+  return s >= 0 && e.slot_liga[s] >= 0 ? e.slot_reihe[s] : -1;
+}
+
+bool liga_loeschen(int32_t id) {
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  if (w == nullptr) return false;
+  if (!frage(Temp_Sprintf("Wenn Sie die Liga \"%s\" hinausnehmen, gehen alle damit zusammenhängenden Daten "
+                          "verloren. Sind Sie sicher ?"_w,
+                          w->Name),
+             "Weg damit!", "Um Himmels Willen, nein !"))
+    return false;
+  if (!Config_Modify_Loeschen(id)) return false;
+  if (e.liga == id) e.liga = -1;
+  return true;
+}
+
+void liga_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int, int, uint32_t modus) {
+  if (!(modus & MOVE_MODUS_DROP) || gezogen == nullptr) return;
+  const int ebenen_vorher = Eingang_Ligasystem_Reihen(nullptr).ebenen;
+  bool geaendert = false;
+  if (gezogen->nummer == EDITOR_ICON_NEUE_LIGA) {
+    const int reihe = ziel_reihe(ziel);
+    if (reihe < 0) return;
+    Eingang_Liga_Einfuegen_Fehler f = Eingang_Liga_Einfuegen_Fehler::Keiner;
+    // The create-league dialog's preset: twenty places.
+    const int32_t neu = Eingang_Liga_Einfuegen(reihe, 20, &f);
+    einfuegen_fehler(f);
+    if (neu >= 0) {
+      e.liga = neu;
+      geaendert = true;
+      ebenen_warnung(ebenen_vorher);
+    }
+  } else {
+    const int s = slot_von(gezogen);
+    const int32_t id = s >= 0 ? e.slot_liga[s] : -1;
+    if (id < 0 || ziel == nullptr) return;
+    const int von = e.slot_reihe[s];
+    const int reihe = ziel_reihe(ziel);
+    const int ziel_slot = slot_von(ziel);
+    if (ziel->nummer == EDITOR_ICON_MUELL) {
+      geaendert = liga_loeschen(id);
+    } else if (reihe == 0) {
+      einfuegen_fehler(Eingang_Liga_Einfuegen_Fehler::Oberste_Ebene);
+    } else if (reihe >= 0 && reihe != von) {
+      if (ziel_slot >= 0 && e.slot_liga[ziel_slot] >= 0) {
+        geaendert = Config_Modify_Tauschen(id, e.slot_liga[ziel_slot]);
+      } else if (reihe < EINGANG_REIHE_AUSLAND) {
+        Eingang_Liga_Einfuegen_Fehler f = Eingang_Liga_Einfuegen_Fehler::Keiner;
+        geaendert = Eingang_Liga_Verschieben(id, reihe, &f);
+        einfuegen_fehler(f);
+      }
+      if (geaendert) {
+        Team_Saisonstart_Werte(-1, -1);
+        for (int t = 0; t < Team_Anzahl(); ++t)
+          if (!Team_Ist_Pseudo(t) && Team_In_Wettbewerb(id, t)) Team_Spieler_Staerken_Anpassen(t);
+      }
+    }
+  }
+  if (geaendert)
+    liga_geaendert();
+  else
+    Eingang_Ligasystem_Bauen(false), alles_neu_zeichnen();
+}
+
+// ---- The league context menu -------------------------------------------------------
+
+enum : int { M_NAME, M_LAND, M_SYMBOL, M_PUNKTE, M_VEREINE, M_AUF, M_AB, M_SPIELTAGE, M_LOESCHEN };
+Menue_Kontextmenue menue, untermenue;
+char menue_titel[96], land_text[80];
+char unter_texte[KONTEXT_EINTRAEGE][32];
+
+uint8_t unter_gewaehlt(int, int32_t wert, int32_t was, int32_t id) {
+  bool angepasst = false;
+  switch (was) {
+    case M_SYMBOL: Config_Modify_Set_Grafik_Nummer(id, wert); break;
+    case M_PUNKTE: Config_Modify_Set_Modus(id, wert == 3 ? 0x40u : 0u); break;
+    case M_VEREINE:
+      Eingang_Liga_Teamzahl_Setzen(id, wert, &angepasst);
+      if (angepasst)
+        meldung(
+            "Es sind mehr Auf- und Absteiger definiert als Vereine vorhanden sind. Die Anzahl der Auf- und "
+            "Absteiger wird daher entsprechend angepasst.");
+      break;
+    case M_AUF: Eingang_Auf_Abstieg_Setzen(id, false, wert); break;
+    case M_AB: Eingang_Auf_Abstieg_Setzen(id, true, wert); break;
+    case M_SPIELTAGE: Config_Modify_Set_Spieltage(id, wert); break;
+    default: return 0;
+  }
+  liga_geaendert();
+  return 1;
+}
+
+Menue_Kontextmenue* unterliste(Menue_Kontextmenue* liste, int eintrag) {
+  const int was = liste->index_1[eintrag];
+  const int32_t id = liste->index_2[eintrag];
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  Menue_Init_Kontextmenue(&untermenue, nullptr, 0, EINTRAG_AN | EINTRAG_PUNKT, &unter_gewaehlt);
+  if (w == nullptr) return &untermenue;
+  int ab = 0, auf = 0;
+  Eingang_Get_Absteiger_Aufsteiger(id, &ab, &auf);
+  int n = 0;
+  const auto eintragen = [&](const char* text, int32_t wert, bool aktuell) {
+    if (n >= 22) return;
+    std::snprintf(unter_texte[n], sizeof unter_texte[n], "%s", text);
+    untermenue.text[n] = unter_texte[n];
+    untermenue.wert[n] = wert;
+    untermenue.index_1[n] = was;
+    untermenue.index_2[n] = id;
+    if (aktuell) untermenue.status[n] |= EINTRAG_MARKIERT;
+    ++n;
+  };
+  switch (was) {
+    case M_SYMBOL:
+      for (int k = 0; k < EDITOR_SYMBOLE; ++k) {
+        untermenue.bild[n] = Menue_Bild_Laden(EDITOR_BILD_SYMBOL + k);
+        if (untermenue.bild[n]) untermenue.status[n] |= EINTRAG_BILD_FREI;
+        eintragen(Temp_Sprintf("Symbol %d", k + 1), k, w->GRAFIK_NUMMER == k);
+      }
+      break;
+    case M_PUNKTE: {
+      const int modus = (w->Modus & 0x40) ? 3 : 2;
+      eintragen("3 Punkte pro Sieg", 3, modus == 3);
+      eintragen("2 Punkte pro Sieg", 2, modus == 2);
+      break;
+    }
+    case M_VEREINE:
+      for (int k = 3; k <= 24; ++k) eintragen(Temp_Sprintf("%d", k), k, w->TEAMS == k);
+      break;
+    case M_AUF:
+      if (!Eingang_Liga_Hat_Nachbar(id, false)) {
+        eintragen("Kein Aufstieg möglich"_w, 0, true);
+        untermenue.status[0] = 0;
+        break;
+      }
+      eintragen("Kein Aufsteiger", 0, auf == 0);
+      for (int k = 1; k <= w->TEAMS; ++k) eintragen(Temp_Sprintf("%d", k), k, auf == k);
+      break;
+    case M_AB:
+      if (!Eingang_Liga_Hat_Nachbar(id, true)) {
+        eintragen("Kein Abstieg möglich"_w, 0, true);
+        untermenue.status[0] = 0;
+        break;
+      }
+      eintragen("Kein Absteiger", 0, ab == 0);
+      for (int k = 1; k <= w->TEAMS; ++k) eintragen(Temp_Sprintf("%d", k), k, ab == k);
+      break;
+    case M_SPIELTAGE: {
+      int32_t werte[22];
+      const int m = Eingang_Spieltage_Auswahl(w->TEAMS, werte, 22);
+      for (int k = 0; k < m; ++k) eintragen(Temp_Sprintf("%d", werte[k]), werte[k], w->SPIELTAGE == werte[k]);
+      break;
+    }
+    default: break;
+  }
+  return &untermenue;
+}
+
+void name_dialog(int32_t id);
+void land_waehlen(int32_t id);
+
+uint8_t menue_gewaehlt(int eintrag, int32_t, int32_t, int32_t id) {
+  switch (eintrag) {
+    case M_NAME: name_dialog(id); break;
+    case M_LAND: land_waehlen(id); break;
+    case M_LOESCHEN:
+      if (liga_loeschen(id)) liga_geaendert();
+      break;
+    default: return 0;
+  }
+  return 1;
+}
+
+Menue_Kontextmenue* liga_kontext(Menue_Icon* i) {
+  const int s = slot_von(i);
+  const int32_t id = s >= 0 ? e.slot_liga[s] : -1;
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  if (w == nullptr) return nullptr;
+  std::snprintf(menue_titel, sizeof menue_titel, "Konfiguration \"%s\":", w->Name);
+  Menue_Init_Kontextmenue(&menue, menue_titel, 0, EINTRAG_AN, &menue_gewaehlt);
+  const char* const texte[9] = {"Liga-Bezeichnung ändern"_w,
+                                nullptr,
+                                "Liga-Symbol ändern"_w,
+                                "Punkte-Modus",
+                                "Anzahl der Liga-Vereine",
+                                "Anzahl der Aufsteiger",
+                                "Anzahl der Absteiger",
+                                "Anzahl der Spieltage",
+                                "Liga löschen"_w};
+  for (int k = 0; k < 9; ++k) {
+    menue.text[k] = texte[k];
+    menue.index_2[k] = id;
+    if (k >= M_SYMBOL && k <= M_SPIELTAGE) {
+      menue.prozedur[k] = nullptr;
+      menue.untermenue[k] = &unterliste;
+      menue.index_1[k] = k;
+    }
+  }
+  std::snprintf(land_text, sizeof land_text, "Liga-Land ändern (%s)"_w,
+                Team_String(TEAM_NAME_FELD, w->LAND, nullptr, WERT_LESEN));
+  menue.text[M_LAND] = land_text;
+  // The home country's leagues stay where they are.
+  if (w->LAND == Eingang_Heimatland()) menue.status[M_LAND] = 0;
+  menue.status[M_SPIELTAGE] |= EINTRAG_TRENNER;
+  return &menue;
+}
+
+// ---- Country and name -------------------------------------------------------------------
+
+Menue_Kontextmenue land_menue;
+int32_t land_gewaehlt = -1;
+
+uint8_t land_eintrag(int, int32_t wert, int32_t, int32_t) {
+  land_gewaehlt = wert;
+  return 1;
+}
+
+void land_waehlen(int32_t id) {
+  land_gewaehlt = -1;
+  Menue_Init_Kontextmenue(&land_menue, "Land:", 0, EINTRAG_AN | EINTRAG_PUNKT, &land_eintrag);
+  int n = 0;
+  for (int t = 0; t < Team_Anzahl() && n < KONTEXT_EINTRAEGE; ++t) {
+    if (!Team_Ist_Land(t) || Team_Ist_Pseudo(t) || t == Eingang_Heimatland()) continue;
+    land_menue.text[n] = Team_String(TEAM_NAME_FELD, t, nullptr, WERT_LESEN);
+    land_menue.wert[n] = t;
+    if (Wettbewerb_Zeiger(id) && Wettbewerb_Zeiger(id)->LAND == t) land_menue.status[n] |= EINTRAG_MARKIERT;
+    ++n;
+  }
+  Liste_Popup(&land_menue);
+  if (land_gewaehlt < 0 || !Config_Modify_Land(id, land_gewaehlt)) return;
+  const bool spieler = frage(
+      "Die Liga-Vereine wurden automatisch dem neuen Land zugeordet. Soll auch bei sämtlichen Spieler der "
+      "Vereine das Heimatland auf die neue Nation umgestellt werden ?"_w,
+      nullptr, nullptr);
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    if (Team_Ist_Pseudo(t) || !Team_In_Wettbewerb(id, t)) continue;
+    Team_Wert(TEAM_NATION, t, land_gewaehlt, WERT_SCHREIBEN);
+    e.geaendert[EDITOR_TEAMS] = true;
+    if (!spieler) continue;
+    int32_t liste[MAX_TRANSFERMARKTSPIELER];
+    const int n = std::min(Teamspieler_Ins_Array(t, liste, MAX_TRANSFERMARKTSPIELER, 0), MAX_TRANSFERMARKTSPIELER);
+    for (int k = 0; k < n; ++k) Spieler_Wert(SP_NATION, liste[k], land_gewaehlt, WERT_SCHREIBEN);
+    e.geaendert[EDITOR_SPIELER] = true;
+  }
+  liga_geaendert();
+}
+
+std::vector<Menue_Icon>& name_tabelle();
+
+void name_okay(Menue_Icon*, uint32_t) { Menue_Screen_Icons_Loeschen(name_tabelle().data()); }
+
+void name_eingabe(Menue_Icon* i, uint32_t) {
+  Font* font = Font_Get(MENUE_FONT);
+  if (font == nullptr || Menue_Screen_Seite() == nullptr) return;
+  Menue_Aktiv_Vergessen();
+  const std::string alt = e.name;
+  Key_Input_String(font, e.name, sizeof e.name, sizeof e.name - 1,
+                   KEY_INPUT_ALLGEMEIN | KEY_INPUT_MARKIERT | KEY_INPUT_MAUS, i->x + 4, i->y + 2, 200, 18, 2, 2,
+                   nullptr, 0, 0, nullptr);
+  if (!e.name[0] || Key_Input_Letztes_Ende() == Key_Input_Ende::Escape)
+    std::snprintf(e.name, sizeof e.name, "%s", alt.c_str());
+  Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EDITOR_ICON_NAME_EINGABE);
+}
+
+void name_refresh(Menue_Icon* i, uint32_t) {
+  Bitmap* seite = seite_fuer(i);
+  Font* font = Font_Get(MENUE_FONT);
+  if (seite == nullptr || font == nullptr) return;
+  if (i->nummer == EDITOR_ICON_NAME_PANEL)
+    Text_Ausgabe(seite, font, "^c%05dWie soll die Liga heißen ?"_w, i->x + 20, i->y + 28, static_cast<int>(gold()));
+  else
+    Text_Ausgabe(seite, font, "^c%05d%s", i->x + 6, i->y + 15, static_cast<int>(hell()), e.name);
+}
+
+std::vector<Menue_Icon> name_tabelle_bauen() {
+  std::vector<Menue_Icon> t;
+  Menue_Icon panel = icon(EDITOR_ICON_NAME_PANEL, kBildNamePanel, 150, 140, 309, 123, 20, nullptr, nullptr);
+  panel.flags |= ICON_ABDUNKELN;
+  panel.status = STATUS_SPAET;
+  panel.refresh_prozedur = &name_refresh;
+  t.push_back(panel);
+  Menue_Icon feld = icon(EDITOR_ICON_NAME_EINGABE, kBildFeld, 170, 180, 270, 20, 21, &name_eingabe,
+                         "Geben Sie hier den Namen ein.");
+  feld.status |= STATUS_SPAET;
+  feld.refresh_prozedur = &name_refresh;
+  t.push_back(feld);
+  t.push_back(icon(EDITOR_ICON_NAME_OKAY, kBildOkay, 255, 220, 100, 30, 21, &name_okay, "Okay."));
+  t.push_back(Menue_Icon{});
+  return t;
+}
+
+std::vector<Menue_Icon>& name_tabelle() {
+  static std::vector<Menue_Icon> t = name_tabelle_bauen();
+  return t;
+}
+
+void name_dialog(int32_t id) {
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  if (w == nullptr || !dialog_moeglich()) return;
+  std::snprintf(e.name, sizeof e.name, "%s", w->Name);
+  Menue_Screen_Icons_Hinzufuegen(name_tabelle().data());
+  Menue_Requester_Schleife(EDITOR_ICON_NAME_OKAY);
+  if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_NAME_PANEL)) Menue_Screen_Icons_Loeschen(name_tabelle().data());
+  if (std::strcmp(e.name, w->Name) != 0 && Config_Modify_Set_Name(id, e.name)) liga_geaendert();
+  alles_neu_zeichnen();
+}
+
+// ---- The save dialog ----------------------------------------------------------------------
+
+std::vector<Menue_Icon>& dialog_tabelle();
+
+void dialog_schliessen() { Menue_Screen_Icons_Loeschen(dialog_tabelle().data()); }
+
+void dialog_klick(Menue_Icon* i, uint32_t) {
+  const int art = e.dialog_art;
+  switch (i->nummer) {
+    case EDITOR_ICON_BESCHREIBUNG: {
+      Font* font = Font_Get(MENUE_FONT);
+      if (font == nullptr) return;
+      Menue_Aktiv_Vergessen();
+      const std::string alt = e.beschreibung;
+      e.beschreibung[0] = 0;
+      Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EDITOR_ICON_BESCHREIBUNG);
+      Menue_Screen_Refresh(0, 0, -1, -1);
+      Key_Input_String(font, e.beschreibung, sizeof e.beschreibung, sizeof e.beschreibung - 1,
+                       KEY_INPUT_ALLGEMEIN | KEY_INPUT_MAUS, i->x + 4, i->y + 1, 200, 16, 2, 1, nullptr, 0, 0, nullptr);
+      if (Key_Input_Letztes_Ende() == Key_Input_Ende::Escape)
+        std::snprintf(e.beschreibung, sizeof e.beschreibung, "%s", alt.c_str());
+      Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EDITOR_ICON_BESCHREIBUNG);
+      return;
+    }
+    case EDITOR_ICON_NEU: {
+      const int set = Eingang_Editor_Freier_Set(art);
+      if (set < 0) {
+        meldung("Es sind leider keine Konfigurationsdatei-Nummern mehr frei.");
+        return;
+      }
+      if (!Eingang_Editor_Set_Schreiben(art, set, e.beschreibung)) return;
+      e.geschrieben = true;
+      meldung("Die Konfigurationsdatei wurde erfolgreich gespeichert.");
+      dialog_schliessen();
+      return;
+    }
+    case EDITOR_ICON_UEBERSCHREIBEN:
+      if (e.set[art] == 0) {
+        meldung(
+            "Sie dürfen die vom VELTRA-Rirudozidizidur mitgelieferte ORIGINAL-KONFIGURATION (zu Ihrer eigenen "
+            "Sicherheit) nicht überschreiben !"_w);
+        return;
+      }
+      if (!Eingang_Editor_Set_Schreiben(art, e.set[art], e.beschreibung)) return;
+      e.geschrieben = true;
+      meldung("Die Konfigurationsdatei wurde erfolgreich gespeichert.");
+      dialog_schliessen();
+      return;
+    case EDITOR_ICON_ABBRECHEN:
+      if (e.beim_verlassen &&
+          !frage("Wenn Sie das Speichern abbrechen, geht die Konfigurationsdatei unwiederruflich verloren. Sind Sie "
+                 "sicher, daß Sie das möchten ?"_w,
+                 "Alea iacta est!", "Um Himmels Willen, Nein!"))
+        return;
+      dialog_schliessen();
+      return;
+    default: return;
+  }
+}
+
+void dialog_refresh(Menue_Icon* i, uint32_t) {
+  Bitmap* seite = seite_fuer(i);
+  Font* font = Font_Get(MENUE_FONT);
+  if (seite == nullptr || font == nullptr) return;
+  if (i->nummer == EDITOR_ICON_DIALOG) {
+    Text_Ausgabe(seite, font, "^c%05dUnter welchem Namen möchten Sie"_w, i->x + 20, i->y + 20,
+                 static_cast<int>(gold()));
+    Text_Ausgabe(seite, font, "^c%05ddie Konfigurationsdatei speichern ?", i->x + 20, i->y + 36,
+                 static_cast<int>(gold()));
+  } else {
+    Text_Ausgabe(seite, font, "^c%05d%s", i->x + 4, i->y + 13, static_cast<int>(hell()), e.beschreibung);
+  }
+}
+
+std::vector<Menue_Icon> dialog_tabelle_bauen() {
+  std::vector<Menue_Icon> t;
+  Menue_Icon panel = icon(EDITOR_ICON_DIALOG, kBildDialog, 150, 140, 309, 123, 20, nullptr, nullptr);
+  panel.flags |= ICON_ABDUNKELN;
+  panel.status = STATUS_SPAET;
+  panel.refresh_prozedur = &dialog_refresh;
+  t.push_back(panel);
+  Menue_Icon feld = icon(EDITOR_ICON_BESCHREIBUNG, kBildFeld, 170, 184, 270, 20, 21, &dialog_klick,
+                         "Beschreibung der neuen Konfiguration");
+  feld.status |= STATUS_SPAET;
+  feld.refresh_prozedur = &dialog_refresh;
+  t.push_back(feld);
+  t.push_back(
+      icon(EDITOR_ICON_NEU, kBildNeu, 165, 214, 90, 38, 21, &dialog_klick, "Neue Konfigurationsdatei erzeugen"));
+  t.push_back(icon(EDITOR_ICON_UEBERSCHREIBEN, kBildUeberschreiben, 260, 214, 90, 38, 21, &dialog_klick,
+                   "Bestehende Konfigurationsdatei überschreiben"_w));
+  t.push_back(icon(EDITOR_ICON_ABBRECHEN, kBildAbbrechen, 355, 214, 90, 38, 21, &dialog_klick, "Abbrechen."));
+  t.push_back(Menue_Icon{});
+  return t;
+}
+
+std::vector<Menue_Icon>& dialog_tabelle() {
+  static std::vector<Menue_Icon> t = dialog_tabelle_bauen();
+  return t;
+}
+
+// The save dialog of a kind; true when it wrote the kind.
+bool speichern_dialog(int art, bool beim_verlassen) {
+  if (art < 0 || art >= EDITOR_ARTEN || !dialog_moeglich()) return false;
+  e.dialog_art = art;
+  e.beim_verlassen = beim_verlassen;
+  e.geschrieben = false;
+  const char* info = Read_Config_Infotext(art == EDITOR_LIGEN ? CONFIG_WETTBEWERB : art, e.set[art]);
+  std::snprintf(e.beschreibung, sizeof e.beschreibung, "%s", info ? info : "");
+  Menue_Icon* ueber = Menue_Icon_In_Tabelle_Suchen(EDITOR_ICON_UEBERSCHREIBEN, dialog_tabelle().data());
+  // The configuration delivered with the game cannot be written over.
+  if (e.set[art] == 0)
+    ueber->status |= STATUS_GESPERRT;
+  else
+    ueber->status &= static_cast<uint16_t>(~STATUS_GESPERRT);
+  Menue_Screen_Icons_Hinzufuegen(dialog_tabelle().data());
+  Menue_Requester_Schleife(EDITOR_ICON_DIALOG);
+  if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_DIALOG)) dialog_schliessen();
+  alles_neu_zeichnen();
+  return e.geschrieben;
+}
+
+void speichern_klick(Menue_Icon* i, uint32_t) { speichern_dialog(i->nummer - EDITOR_ICON_SPEICHERN, false); }
+
+void anzahl_klick(Menue_Icon*, uint32_t) {
+  e.anzahl_zeigen = !e.anzahl_zeigen;
+  for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EDITOR_ICON_LIGA + s);
+  Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EDITOR_ICON_ANZAHL);
+  alles_neu_zeichnen();
+}
+
+void beenden_klick(Menue_Icon* i, uint32_t) {
+  if (Eingang_Editor_Verlassen()) Menue_Screen_Icon_Loeschen(-1, i, 0);
+}
+
+}  // namespace
+
+// ---- The editor as a whole ---------------------------------------------------------------
+
+void Eingang_Ligasystem_Bauen(bool warnen) {
+  std::vector<Menue_Icon>& t = ligen_tabelle();
+  for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s)
+    if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_LIGA + s)) Menue_Screen_Icon_Loeschen(-1, &t[s], 0);
+  std::vector<std::string> warnungen;
+  const Eingang_Reihen r = Eingang_Ligasystem_Reihen(warnen ? &warnungen : nullptr);
+  for (const std::string& w : warnungen) meldung(w.c_str());
+  int s = 0;
+  for (int reihe = 0; reihe < EINGANG_REIHEN; ++reihe) {
+    const int n = static_cast<int>(r.ligen[reihe].size());
+    const int abstand = 250 / (n + 1);
+    for (int k = 0; k < n && s < EDITOR_LIGA_SLOTS - 1; ++k, ++s) {
+      const int32_t id = r.ligen[reihe][static_cast<std::size_t>(k)];
+      e.slot_liga[s] = id;
+      e.slot_reihe[s] = reihe;
+      const int32_t grafik = Wettbewerb_Zeiger(id) ? Wettbewerb_Zeiger(id)->GRAFIK_NUMMER : 0;
+      t[s].bild = EDITOR_BILD_SYMBOL + std::clamp<int32_t>(grafik, 0, EDITOR_SYMBOLE - 1);
+      t[s].x = static_cast<int16_t>(abstand - 9 + k * abstand);
+      t[s].y = static_cast<int16_t>(kReiheY[reihe] + 4);
+      t[s].info = "Dieses Symbol repräsentiert einen Wettbewerb."_w;
+    }
+  }
+  // The free slots wait beside the insert symbol for leagues still to come.
+  for (; s < EDITOR_LIGA_SLOTS; ++s) {
+    e.slot_liga[s] = -1;
+    e.slot_reihe[s] = -1;
+    std::snprintf(e.info[s], sizeof e.info[s], "Freie Liga");
+    t[s].bild = kBildFrei;
+    t[s].info = "Diesen Wettbewerb können Sie in einer Liga-Ebene einfügen."_w;
+  }
+  Eingang_Absteiger_Aufsteiger_Check();
+  if (!e.laeuft) return;
+  for (int k = 0; k < EDITOR_LIGA_SLOTS; ++k)
+    if (e.slot_liga[k] >= 0) Menue_Screen_Icon_Hinzufuegen(&t[k]);
+  for (int reihe = 0; reihe < EINGANG_REIHEN; ++reihe)
+    Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EDITOR_ICON_EBENE + reihe);
+  ampel_anfordern();
+}
+
+bool Eingang_Absteiger_Aufsteiger_Check() {
+  e.ok = true;
+  for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s) {
+    const int32_t id = e.slot_liga[s];
+    if (id < 0) break;
+    const bool gut = Eingang_Liga_Pruefen(id, Eingang_Liga_Vereine(id), e.info[s], sizeof e.info[s]);
+    e.farbe[s] = gut ? 255 : (id == e.liga ? 8 : 9);
+    if (!gut) e.ok = false;
+    if (e.laeuft) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EDITOR_ICON_LIGA + s);
+  }
+  return e.ok;
+}
+
+void Eingang_Editor_Zuruecksetzen() { e = Editor{}; }
+bool Eingang_Ligasystem_Ok() { return e.ok; }
+int32_t Eingang_Editor_Slot_Liga(int slot) { return slot >= 0 && slot < EDITOR_LIGA_SLOTS ? e.slot_liga[slot] : -1; }
+const char* Eingang_Editor_Slot_Info(int slot) { return slot >= 0 && slot < EDITOR_LIGA_SLOTS ? e.info[slot] : ""; }
+int32_t Eingang_Editor_Aktuelle_Liga() { return e.liga; }
+bool Eingang_Editor_Geaendert(int art) { return art >= 0 && art < EDITOR_ARTEN && e.geaendert[art]; }
+void Eingang_Editor_Aenderung(int art) {
+  if (art >= 0 && art < EDITOR_ARTEN) e.geaendert[art] = true;
+}
+int Eingang_Editor_Set(int art) { return art >= 0 && art < EDITOR_ARTEN ? e.set[art] : 0; }
+
+int Eingang_Editor_Freier_Set(int art) {
+  if (art < 0 || art >= EDITOR_ARTEN) return -1;
+  for (int set = 0; set < KONFIG_MAX_SAETZE; ++set) {
+    if (set == e.set[art]) continue;
+    if (!host::file_exists(Temp_Sprintf("%s\\%d_%s", App_Pfade.config, set + 1, kDateiArt[art]))) return set;
+  }
+  return -1;
+}
+
+bool Eingang_Editor_Set_Schreiben(int art, int set, const char* beschreibung) {
+  // The configuration delivered with the game is never written.
+  if (art < 0 || art >= EDITOR_ARTEN || set <= 0 || set >= KONFIG_MAX_SAETZE) return false;
+  bool ok = false;
+  switch (art) {
+    case EDITOR_SPIELER: ok = Convert_Spieler_Config_Speichern(set, beschreibung, false); break;
+    case EDITOR_TEAMS: ok = Convert_Team_Config_Speichern(set, beschreibung, false); break;
+    default:
+      if (!Eingang_Absteiger_Aufsteiger_Check()) {
+        meldung(kLigaNichtOk);
+        return false;
+      }
+      ok = Config_Modify_Schreiben(set, beschreibung);
+      break;
+  }
+  if (!ok) return false;
+  e.set[art] = set;
+  e.geaendert[art] = false;
+  Eingang_Konfigurationen_Lesen();
+  return true;
+}
+
+bool Eingang_Editor_Verlassen() {
+  if (!Eingang_Absteiger_Aufsteiger_Check()) {
+    meldung(kLigaNichtOk);
+    return false;
+  }
+  const char* const erklaerung[EDITOR_ARTEN] = {
+      "Sie haben Spieler-Daten geändert. Dies kann direkt durch Änderung eines oder mehrerer Spieler oder indirekt "
+      "durch die Veränderung von Team-Stärken geschehen sein."_w,
+      "Sie haben Team-Daten geändert. Dies kann direkt durch Änderung einer oder mehrerer Vereine oder indirekt durch "
+      "die Veränderung von Liga-Ebenen geschehen sein."_w,
+      "Sie haben Wettbewerbs-Daten ODER Team-Daten geändert. Dies kann durch Hinzufügen, Löschen oder Verschieben "
+      "einer Liga, durch Änderung der Team-Liga-Zuordnung oder der Team-Daten geschehen sein."_w};
+  const char* const frage_text[EDITOR_ARTEN] = {
+      "Der VELTRA-Rirudozidizidur empfiehlt Ihnen, Ligen, Teams und Spieler immer zusammen \"im 3er-Block\" zu "
+      "verwalten. Möchten Sie die ^bbSpieler^be-Daten nun speichern ? "_w,
+      "Der VELTRA-Rirudozidizidur empfiehlt Ihnen, Ligen, Teams und Spieler immer zusammen \"im 3er-Block\" zu "
+      "verwalten. Möchten Sie die ^bbTeam^be-Daten nun speichern ? "_w,
+      "Der VELTRA-Rirudozidizidur empfiehlt Ihnen, Ligen, Teams und Spieler immer zusammen \"im 3er-Block\" zu "
+      "verwalten. Möchten Sie die ^bbLiga^be-Daten UNBEDINGT nun speichern ? "_w};
+  const char* const nochmal[EDITOR_ARTEN] = {
+      "Wenn Sie die ^bbSpieler^be-Daten NICHT speichern, könnte es sein, daß die von Ihnen geänderten Team- bzw. "
+      "Wettbewerbsdaten keine \"passendes\" Spieler-Datei mehr finden. Möchten Sie nicht doch lieber speichern ?"_w,
+      "Wenn Sie die ^bbTeam^be-Daten NICHT speichern, könnte es sein, daß die von Ihnen geänderten Spieler- bzw. "
+      "Wettbewerbsdaten keine \"passendes\" Team-Datei mehr finden. Möchten Sie nicht doch lieber speichern ?"_w,
+      "Wenn Sie die ^bbLiga^be-Daten NICHT speichern, könnte es sein, daß die von Ihnen geänderten Spieler- bzw. "
+      "Teamdaten keine \"passendes\" Liga-Datei mehr finden. Möchten Sie nicht doch lieber speichern ?"_w};
+  for (int art = 0; art < EDITOR_ARTEN; ++art) {
+    if (!e.geaendert[art]) continue;
+    meldung(erklaerung[art]);
+    bool speichern = frage(frage_text[art], "Ja, danke !", "Nein, danke !");
+    if (!speichern) {
+      bool andere = false;
+      for (int k = 0; k < EDITOR_ARTEN; ++k) andere = andere || (k != art && e.geaendert[k]);
+      speichern = frage(andere ? nochmal[art]
+                               : "Wenn Sie das Speichern abbrechen, geht die Konfigurationsdatei unwiederruflich "
+                                 "verloren. Möchten Sie nicht doch lieber speichern ?"_w,
+                        "Ja, speichern !", "Nein, ich möchte NICHT speichern !"_w);
+    }
+    if (speichern) speichern_dialog(art, true);
+  }
+  return true;
+}
+
+void Eingang_Pokal_Refresh(Menue_Icon* i, uint32_t) {
+  if (i == nullptr) {
+    Debug_Printf("Eingang_Pokal_Refresh: s_icon==NULL!\n");
+    return;
+  }
+  Bitmap* seite = seite_fuer(i);
+  const int s = slot_von(i);
+  if (seite == nullptr || s < 0 || e.slot_liga[s] < 0) return;
+  // Chosen in gold, faulty in red.
+  if (e.slot_liga[s] == e.liga) rahmen(seite, i->x - 2, i->y - 2, i->breite + 4, i->hoehe + 4, gold(), 2);
+  if (e.farbe[s] != 255) rahmen(seite, i->x, i->y, i->breite, i->hoehe, rot(), 2);
+  if (!e.anzahl_zeigen) return;
+  Font* font = Font_Get(MENUE_FONT);
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(e.slot_liga[s]);
+  if (font == nullptr || w == nullptr) return;
+  const int differenz = Eingang_Liga_Vereine(e.slot_liga[s]) - w->TEAMS;
+  Bitmap_Rechteck_Fuellen(seite, i->x + 2, i->y + i->hoehe - 11, i->breite - 4, 10, Grafik_Farbe(9, 9, 15));
+  Bitmap_Rechteck_Fuellen(seite, i->x + 3, i->y + i->hoehe - 10, i->breite - 6, 8, Grafik_Farbe(0, 0, 5));
+  if (differenz > 0)
+    Text_Ausgabe(seite, font, "^c%05d^tz0011+%d", i->x + 4, i->y + i->hoehe - 2,
+                 static_cast<int>(Grafik_Farbe(13, 1, 1)), differenz);
+  else if (differenz == 0)
+    Text_Ausgabe(seite, font, "^c%05d^tz0011OK", i->x + 4, i->y + i->hoehe - 2,
+                 static_cast<int>(Grafik_Farbe(9, 9, 15)));
+  else
+    Text_Ausgabe(seite, font, "^c%05d^tz0011-%d", i->x + 4, i->y + i->hoehe - 2,
+                 static_cast<int>(Grafik_Farbe(13, 1, 1)), -differenz);
+}
+
+int Eingang_Editor_Starten() {
+  e = Editor{};
+  Eingang_Konfigurationen_Lesen();
+  for (int art = 0; art < EDITOR_ARTEN; ++art) e.set[art] = std::max<int32_t>(Eingang_Konfiguration_Geladen(art), 0);
+  // The editor reads the sets it may write without their checksum: a set it
+  // wrote itself carries one, an older one may not.
+  Read_Config_Set_Checksumme(false);
+  if (!Config_Modify_Init(e.set[EDITOR_LIGEN])) {
+    Read_Config_Set_Checksumme(true);
+    meldung("Die Wettbewerb-Konfiguration kann nicht bearbeitet werden.");
+    return 0;
+  }
+  const int32_t heim = Eingang_Heimatland();
+  for (int t = 0; t < Team_Anzahl() && e.liga < 0; ++t)
+    if (!Team_Ist_Pseudo(t) && Team_Wert(TEAM_NATION, t, 0, WERT_LESEN) == heim) e.liga = Wettbewerb_Von_Team(t, true);
+  Team_Saisonstart_Werte(-1, -1);
+  e.laeuft = true;
+  Menue_Check_Zuruecksetzen();
+  Menue_Screen_Icons_Hinzufuegen(tabelle().data());
+  Eingang_Ligasystem_Bauen(true);
+  alles_neu_zeichnen();
+  int ergebnis = 0;
+  uint8_t letztes = 0;
+  while (!Beenden_Flag) {
+    if (!Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN)) {
+      ergebnis = 1;
+      break;
+    }
+    // Headless with nothing more to do, the editor is left as its exit leaves it.
+    if (host::headless() && host::input_pending() == 0) {
+      if (Eingang_Editor_Verlassen()) {
+        ergebnis = 1;
+        break;
+      }
+      Beenden_Flag = 1;
+      break;
+    }
+    Menue_Nachricht_Oder_Ruhe(letztes);
+    Menue_Screen_Refresh(0, 0, -1, -1);
+    letztes = Menue_Icons_Check(-1);
+  }
+  std::vector<Menue_Icon>& ligen = ligen_tabelle();
+  for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s)
+    if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_LIGA + s)) Menue_Screen_Icon_Loeschen(-1, &ligen[s], 0);
+  Menue_Screen_Icons_Loeschen(tabelle().data());
+  Menue_Check_Zuruecksetzen();
+  e.laeuft = false;
+  Config_Modify_Free();
+  Read_Config_Set_Checksumme(true);
+  // The game goes on with the competitions of the set the editor left in use.
+  if (ergebnis == 1) Kalender_Re_Init_Manager(e.set[EDITOR_LIGEN], e.set[EDITOR_LIGEN], true);
+  if (Bitmap* seite = Menue_Screen_Seite()) Bitmap_Rechteck_Fuellen(seite, 0, 0, seite->breite, seite->hoehe, 1);
+  return ergebnis;
+}

@@ -1,0 +1,213 @@
+// The configuration editor as a player reaches it: "Editor" on the start
+// screen, a league chosen and its menu opened, a league inserted by dragging
+// the insert symbol onto a level and thrown into the bin again, and the
+// editor left, which asks about the changed leagues before the start screen
+// comes back. The pictures go into the build folder.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+#include "host/input.h"
+#include "host/skript.h"
+#include "menu/intro.h"
+#include "menu/menue.h"
+#include "menu/menue_requester.h"
+#include "season/wettbewerb.h"
+#include "setup/eingang_editor.h"
+#include "setup/eingang_ligasystem.h"
+#include "support/png.h"
+#include "support/programm.h"
+
+namespace {
+
+namespace skript = host::skript;
+
+void klicken(int x, int y, int taste = 1) {
+  skript::maus_bewegen(x, y);
+  skript::warten(20);
+  skript::warten(20);
+  skript::maustaste(taste, true);
+  skript::maustaste(taste, false);
+  skript::warten(20);
+}
+
+// Presses, holds past the drag threshold, moves in steps and lets go.
+void ziehen(int x1, int y1, int x2, int y2) {
+  skript::maus_bewegen(x1, y1);
+  skript::warten(20);
+  skript::warten(20);
+  skript::maustaste(1, true);
+  for (int k = 0; k < 40; ++k) skript::warten(10);
+  for (int k = 1; k <= 6; ++k) {
+    skript::maus_bewegen(x1 + (x2 - x1) * k / 6, y1 + (y2 - y1) * k / 6);
+    skript::warten(20);
+  }
+  skript::maustaste(1, false);
+  skript::warten(40);
+}
+
+// The centre of the league slot that shows a league, or of none.
+bool slot_mitte(int32_t id, int* x, int* y) {
+  for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s) {
+    if (Eingang_Editor_Slot_Liga(s) != id) continue;
+    const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(EDITOR_ICON_LIGA + s);
+    if (!i || !Menue_Screen_Icon_Ist_Vorhanden(i->nummer)) return false;
+    *x = i->x + i->breite / 2, *y = i->y + i->hoehe / 2;
+    return true;
+  }
+  return false;
+}
+
+// How often the start screen came up.
+int starts(const std::string& log) {
+  int n = 0;
+  for (std::size_t p = log.find("Intro_Setup 1"); p != std::string::npos; p = log.find("Intro_Setup 1", p + 1)) ++n;
+  return n;
+}
+
+struct Weg {
+  std::map<std::string, std::vector<uint16_t>> bilder;
+  std::vector<std::string> fragen;  // the questions and notices, in order
+  int schritt = 0;
+  int blicke = 0;
+  int32_t liga = -1;      // the league chosen
+  int ligen_vorher = 0;   // leagues of the second level before the insertion
+  int ligen_danach = -1;  // ... with the new one
+  int32_t neu = -1;
+  bool neu_rot = false;  // the new league shown as faulty
+  int ligen_zum_schluss = -1;
+  bool zurueck = false;  // the editor is gone again
+};
+Weg weg;
+
+void bild(const std::string& name) {
+  skript::warten(60);
+  skript::aufruf([name] { weg.bilder[name] = skript::seite(); });
+}
+
+void weiter();
+void nochmal() {
+  skript::warten(5);
+  skript::aufruf(&weiter);
+}
+
+void weiter() {
+  if (++weg.blicke > 20000) {
+    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
+    skript::schliessen();
+    return;
+  }
+  // Questions: the bin's with yes, leaving's with no (nothing is saved); a
+  // notice with its button.
+  if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {
+    const Menue_Icon* ja = Menue_Screen_Icon_Aus_Nummer(REQUESTER_JA);
+    const bool frage = ja && Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_JA) && !(ja->status & STATUS_AUS);
+    weg.fragen.push_back(frage ? "frage" : "meldung");
+    klicken(frage && weg.schritt == 3 ? 150 : 471, 293);
+    nochmal();
+    return;
+  }
+  switch (weg.schritt) {
+    case 0: {  // the editor is up: the second level's first league chosen
+      if (!Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN)) break;
+      const Eingang_Reihen r = Eingang_Ligasystem_Reihen(nullptr);
+      int x = 0, y = 0;
+      if (r.ligen[1].empty() || !slot_mitte(r.ligen[1].front(), &x, &y)) break;
+      weg.liga = r.ligen[1].front();
+      weg.ligen_vorher = static_cast<int>(r.ligen[1].size());
+      klicken(x, y);
+      skript::maus_bewegen(400, 330);
+      for (int k = 0; k < 20; ++k) skript::warten(20);
+      bild("editor_ligasystem.png");
+      // Its menu, with the club counts open beside it.
+      klicken(x, y, 2);
+      skript::warten(200);
+      skript::maus_bewegen(x + 40, y + 8);
+      skript::warten(100);
+      bild("editor_wettbewerb.png");
+      skript::tippen(host::VK_ESCAPE);
+      skript::warten(60);
+      klicken(620, 300, 2);
+      skript::warten(60);
+      weg.schritt = 1;
+      break;
+    }
+    case 1: {  // a new league dropped onto the second level
+      if (!Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN)) break;
+      ziehen(265, 80, 60, 124);
+      skript::aufruf([] {
+        const Eingang_Reihen r = Eingang_Ligasystem_Reihen(nullptr);
+        weg.ligen_danach = static_cast<int>(r.ligen[1].size());
+        weg.neu = r.ligen[1].back();
+        for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s)
+          if (Eingang_Editor_Slot_Liga(s) == weg.neu)
+            weg.neu_rot = std::string(Eingang_Editor_Slot_Info(s)).find("Vereine zuwenig") != std::string::npos;
+      });
+      bild("editor_neue_liga.png");
+      weg.schritt = 2;
+      break;
+    }
+    case 2: {  // ... and thrown into the bin, the question answered yes
+      int x = 0, y = 0;
+      if (weg.neu < 0 || !slot_mitte(weg.neu, &x, &y)) break;
+      weg.schritt = 3;
+      ziehen(x, y, 265, 245);
+      skript::warten(100);
+      break;
+    }
+    case 3:  // the bin's question answered: the editor left
+      if (!Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || Wettbewerb_Zeiger(weg.neu) != nullptr) break;
+      weg.ligen_zum_schluss = static_cast<int>(Eingang_Ligasystem_Reihen(nullptr).ligen[1].size());
+      weg.schritt = 4;
+      klicken(548, 444);
+      break;
+    case 4:  // back on the start screen: the window closes
+      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || starts(host::log_captured()) < 2) break;
+      weg.zurueck = true;
+      skript::warten(300);
+      skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
+      skript::schliessen();
+      weg.schritt = 5;
+      return;
+    default: return;
+  }
+  nochmal();
+}
+
+TEST(EditorProgramm, FromTheStartScreenIntoTheLeagueSystemAndBack) {
+  testhilfe::eingabe_neu();
+  weg = Weg{};
+  Menue_Requester_Skript_Bedienen(true);
+  testhilfe::startknopf_klicken(INTRO_EDITOR);
+  skript::aufruf(&weiter);
+
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("editor_ablauf", "", nullptr,
+                                                                         testhilfe::SKRIPT_VON_ANFANG);
+  Menue_Requester_Skript_Bedienen(false);
+  Menue_Requester_Unterdrueckt = 0;
+  testhilfe::eingabe_neu();
+
+  for (const auto& [name, seite] : weg.bilder)
+    if (seite.size() == 640u * 480u) testhilfe::png_schreiben(name, seite.data(), 640, 480);
+  EXPECT_EQ(weg.bilder.size(), 3u);
+
+  ASSERT_EQ(weg.schritt, 5) << lauf.log;
+  EXPECT_GE(weg.liga, 0);
+  // The insertion added a league to the level, without clubs yet (red), and
+  // the bin took it away again.
+  EXPECT_EQ(weg.ligen_danach, weg.ligen_vorher + 1);
+  EXPECT_TRUE(weg.neu_rot);
+  EXPECT_EQ(weg.ligen_zum_schluss, weg.ligen_vorher);
+  // The bin asked; leaving explained the change and asked twice before it let go.
+  const std::vector<std::string> fragen = {"frage", "meldung", "frage", "frage"};
+  EXPECT_EQ(weg.fragen, fragen);
+  EXPECT_TRUE(weg.zurueck);
+  EXPECT_EQ(starts(lauf.log), 2);
+  EXPECT_EQ(lauf.log.find("Der Aufbau des Ligasystems ist noch nicht in Ordnung"), std::string::npos);
+  EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
+}
+
+}  // namespace
