@@ -44,6 +44,7 @@
 #include "matchview/spielansicht.h"
 #include "matchview/spielszene.h"
 #include "league/kalender_anzeige.h"
+#include "league/kalender_screen.h"
 #include "league/ligen_tabelle.h"
 #include "league/praesentation.h"
 #include "league/saison_ende.h"
@@ -587,7 +588,12 @@ zum_startbildschirm:
     // The league table behind the frame's league tab; it shows the manager's
     // next match when his turn starts.
     Ligen_Tabelle_Init();
-    Zeit_Runde_Beginnt = [](int32_t team) { Ligen_Tabelle_Button_An_Aus(team); };
+    // The season calendar beside it; its magnifier starts on today.
+    Kalender_Screen_Init();
+    Zeit_Runde_Beginnt = [](int32_t team) {
+      Ligen_Tabelle_Button_An_Aus(team);
+      Kalender_Lupe_Tag_Setzen(team, Kalender_Get_Tag());
+    };
     // The club statistics behind the frame's statistics tab.
     Statistik_Screen_Init();
     // The user's own manager pictures, converted once into picture files.
@@ -684,6 +690,7 @@ int Module_Freigeben() {
   Assis_Exit();
   Spieler_Einsetzen_Exit();
   Ligen_Tabelle_Exit();
+  Kalender_Screen_Exit();
   Statistik_Screen_Exit();
   Zeit_Runde_Beginnt = nullptr;
   News_Datei_Schliessen();
