@@ -11,6 +11,7 @@
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/le_bytes.h"
+#include "squad/jugendarbeit.h"
 #include "squad/personal_screen.h"
 
 namespace {
@@ -67,6 +68,7 @@ void Seiten_Auswahl_Requester(Menue_Icon* icon, uint32_t) {
     if (Menue_Screen_Icon_Ist_Vorhanden(n)) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, n);
   switch (nummer) {
     case SONSTIGE_ICON_PERSONAL: Personal_Screen_Bauen(icon, MENUE_OEFFNEN); break;
+    case SONSTIGE_ICON_JUGEND: Jugendarbeit_Screen_Bauen(icon, MENUE_OEFFNEN); break;
     // The career, stadium, youth and club-analysis pages come with their
     // modules; until then the frame stands with its buttons, and the toolkit
     // says so.
@@ -82,6 +84,7 @@ void Seiten_Auswahl_Requester(Menue_Icon* icon, uint32_t) {
 void Sonstige_Screens_Init() {
   Menue_Icon_Tabelle_Registrieren(knoepfe().data());
   Personal_Screen_Init();
+  Jugendarbeit_Init();
 }
 
 // The section: the frame's five records (92 bytes each, in table order), then
