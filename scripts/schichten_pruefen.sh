@@ -131,7 +131,7 @@ module_setzen screens economy/auktion_fenster
 module_setzen screens squad/training_screen squad/personal_screen squad/sonstige_screens
 module_setzen screens squad/jugendarbeit
 module_setzen screens league/statistik_screen
-module_setzen screens league/kalender_screen
+module_setzen screens league/kalender_screen league/auslosung
 module_setzen screens matchview/spielszene matchview/spielszene_akteure
 module_setzen start season/zeit
 

@@ -43,6 +43,7 @@
 #include "matchview/rasen_bild.h"
 #include "matchview/spielansicht.h"
 #include "matchview/spielszene.h"
+#include "league/auslosung.h"
 #include "league/kalender_anzeige.h"
 #include "league/kalender_screen.h"
 #include "league/ligen_tabelle.h"
@@ -93,6 +94,7 @@
 #include "season/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
+#include "season/wettbewerb_spielplan.h"
 #include "season/wettbewerb_saison.h"
 #include "season/zeit.h"
 #include "setup/bild_wappen.h"
@@ -180,6 +182,8 @@ void Module_Verdrahten() {
   Kalender_Autosave_Schreiben = &Disk_Spiel_Speichern_Unter;
   // After every day the next match day of the club at the menus is shown.
   Kalender_Naechster_Spieltag_Haken = &Kalender_Naechster_Spieltag_Anzeigen;
+  // Drawn knock-out rounds are presented to the players who asked for it.
+  Wettbewerb_Auslosung_Haken = &Auslosung_Zeigen;
   Menue_Datei_Dialog_Info = &Spielstand_Kurzinfo;
 
   // The team requester asks about ordinary clubs: those in a league.
@@ -693,6 +697,7 @@ int Module_Freigeben() {
   Kalender_Screen_Exit();
   Statistik_Screen_Exit();
   Zeit_Runde_Beginnt = nullptr;
+  Wettbewerb_Auslosung_Haken = nullptr;
   News_Datei_Schliessen();
   if (Menue_Initialisiert) {
     Menue_DeInit();
