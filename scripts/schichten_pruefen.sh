@@ -130,8 +130,10 @@ module_setzen screens squad/spieler_screen squad/spieler_vertrag squad/spieler_v
 module_setzen screens economy/auktion_fenster
 module_setzen screens economy/stadion_screen
 module_setzen screens squad/training_screen squad/personal_screen squad/sonstige_screens
+module_setzen screens squad/jugendarbeit
 module_setzen screens league/statistik_screen
 module_setzen screens matchview/spielszene matchview/spielszene_akteure matchview/stadion_szene
+module_setzen screens league/kalender_screen league/auslosung
 module_setzen start season/zeit
 
 # Includes against the direction that are known and not mended yet, each with

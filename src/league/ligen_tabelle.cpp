@@ -11,6 +11,7 @@
 #include "graphics/font.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
+#include "league/kalender_screen.h"
 #include "league/ligen_tabelle_intern.h"
 #include "league/statistik.h"
 #include "menu/menue.h"
@@ -681,6 +682,7 @@ void Ligen_Tabelle_Screen_Oeffnen() {
   layout_setzen();
   Menue_Screen_Icons_Hinzufuegen(haupt().data());
   Menue_Screen_Icons_Hinzufuegen(paarungen_icons().data());
+  Kalender_Planungsknoepfe_Zeigen();
   layout_setzen();
   paarungen_neu();
 }

@@ -43,7 +43,9 @@
 #include "matchview/rasen_bild.h"
 #include "matchview/spielansicht.h"
 #include "matchview/spielszene.h"
+#include "league/auslosung.h"
 #include "league/kalender_anzeige.h"
+#include "league/kalender_screen.h"
 #include "league/ligen_tabelle.h"
 #include "league/praesentation.h"
 #include "league/saison_ende.h"
@@ -92,6 +94,7 @@
 #include "season/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
+#include "season/wettbewerb_spielplan.h"
 #include "season/wettbewerb_saison.h"
 #include "season/zeit.h"
 #include "setup/bild_wappen.h"
@@ -179,6 +182,8 @@ void Module_Verdrahten() {
   Kalender_Autosave_Schreiben = &Disk_Spiel_Speichern_Unter;
   // After every day the next match day of the club at the menus is shown.
   Kalender_Naechster_Spieltag_Haken = &Kalender_Naechster_Spieltag_Anzeigen;
+  // Drawn knock-out rounds are presented to the players who asked for it.
+  Wettbewerb_Auslosung_Haken = &Auslosung_Zeigen;
   Menue_Datei_Dialog_Info = &Spielstand_Kurzinfo;
 
   // The team requester asks about ordinary clubs: those in a league.
@@ -549,7 +554,12 @@ static void menue_starten(bool geladen) {
   // The league table behind the frame's league tab; it shows the manager's
   // next match when his turn starts.
   Ligen_Tabelle_Init();
-  Zeit_Runde_Beginnt = [](int32_t team) { Ligen_Tabelle_Button_An_Aus(team); };
+  // The season calendar beside it; its magnifier starts on today.
+  Kalender_Screen_Init();
+  Zeit_Runde_Beginnt = [](int32_t team) {
+    Ligen_Tabelle_Button_An_Aus(team);
+    Kalender_Lupe_Tag_Setzen(team, Kalender_Get_Tag());
+  };
   // The club statistics behind the frame's statistics tab.
   Statistik_Screen_Init();
   // The user's own manager pictures, converted once into picture files.
@@ -693,8 +703,10 @@ int Module_Freigeben() {
   Assis_Exit();
   Spieler_Einsetzen_Exit();
   Ligen_Tabelle_Exit();
+  Kalender_Screen_Exit();
   Statistik_Screen_Exit();
   Zeit_Runde_Beginnt = nullptr;
+  Wettbewerb_Auslosung_Haken = nullptr;
   News_Datei_Schliessen();
   if (Menue_Initialisiert) {
     Menue_DeInit();

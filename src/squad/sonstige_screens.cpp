@@ -12,6 +12,7 @@
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/le_bytes.h"
+#include "squad/jugendarbeit.h"
 #include "squad/personal_screen.h"
 
 namespace {
@@ -69,7 +70,8 @@ void Seiten_Auswahl_Requester(Menue_Icon* icon, uint32_t) {
   switch (nummer) {
     case SONSTIGE_ICON_PERSONAL: Personal_Screen_Bauen(icon, MENUE_OEFFNEN); break;
     case SONSTIGE_ICON_STADION: Stadion_Screen_Bauen(icon, MENUE_OEFFNEN); break;
-    // The career, youth and club-analysis pages come with their
+    case SONSTIGE_ICON_JUGEND: Jugendarbeit_Screen_Bauen(icon, MENUE_OEFFNEN); break;
+    // The career and club-analysis pages come with their
     // modules; until then the frame stands with its buttons, and the toolkit
     // says so.
     default:
@@ -85,6 +87,7 @@ void Sonstige_Screens_Init() {
   Menue_Icon_Tabelle_Registrieren(knoepfe().data());
   Personal_Screen_Init();
   Stadion_Screen_Init();
+  Jugendarbeit_Init();
 }
 
 // The section: the frame's five records (92 bytes each, in table order), then

@@ -1,0 +1,222 @@
+#include "league/auslosung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/screen.h"
+#include "graphics/text.h"
+#include "host/cp1252.h"
+#include "matchview/eingabe_warten.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
+#include "platform/maus.h"
+#include "platform/temp.h"
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
+#include "season/wettbewerb_spielplan.h"
+
+namespace {
+
+constexpr int BATCH = 8;
+constexpr uint32_t WARTEN_MS = 60000;
+
+std::vector<Auslosung_Paar> letzte;
+
+Farbe_16 farbe(int r, int g, int b) {
+  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
+}
+Farbe_16 gold() { return farbe(240, 200, 60); }
+Farbe_16 blass() { return farbe(220, 226, 240); }
+Farbe_16 blau() { return farbe(22, 34, 86); }
+Farbe_16 rot() { return farbe(224, 84, 72); }
+
+std::string team_name(int team) {
+  if (team < 0 || team >= Team_Anzahl()) return "";
+  const char* n = Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN);
+  std::string s = n ? n : "";
+  if (Wettbewerb_Team_Amateur(team)) s += ", Amat.";
+  return s;
+}
+
+void rahmen(Bitmap* b, int x, int y, int w, int h, Farbe_16 f) {
+  Bitmap_Rechteck_Fuellen(b, x, y, w, 2, f);
+  Bitmap_Rechteck_Fuellen(b, x, y + h - 2, w, 2, f);
+  Bitmap_Rechteck_Fuellen(b, x, y, 2, h, f);
+  Bitmap_Rechteck_Fuellen(b, x + w - 2, y, 2, h, f);
+}
+
+struct Seite {
+  Bitmap* b = nullptr;
+  Font* gross = nullptr;
+  Font* text = nullptr;
+  std::string titel;
+};
+
+void zeigen() { Screen_Rechteck_Zeigen(0, 0, 640, 480); }
+
+void grund(const Seite& s) {
+  Bitmap_Rechteck_Fuellen(s.b, 0, 0, 640, 480, blau());
+  rahmen(s.b, 4, 4, 632, 472, farbe(170, 186, 220));
+  Text_Ausgabe(s.b, s.gross, "^c%05d^tz0320^ub%s^ue", 0, 30, static_cast<int>(gold()), s.titel.c_str());
+}
+
+// A ball of the drum with its number.
+void kugel(const Seite& s, int nummer, int platz, bool gezogen) {
+  const int x = 380 + (platz % 4) * 60, y = 90 + (platz / 4) * 60;
+  const Farbe_16 f = gezogen ? farbe(60, 72, 140) : gold();
+  constexpr int R = 22;
+  for (int dy = -R; dy < R; ++dy) {
+    const int w = static_cast<int>(std::sqrt(static_cast<double>(R * R - dy * dy)));
+    Bitmap_Rechteck_Fuellen(s.b, x + R - w, y + R + dy, 2 * w, 1, f);
+  }
+  Text_Ausgabe(s.b, s.text, "^c%05d^tz0022%d", x, y + 26, static_cast<int>(gezogen ? blass() : blau()), nummer + 1);
+}
+
+void karte(const Seite& s, int slot, int team) {
+  const int x = 28 + 190 * slot, y = 305;
+  Bitmap_Rechteck_Fuellen(s.b, x, y, 180, 44, farbe(28, 44, 110));
+  rahmen(s.b, x, y, 180, 44, slot == 0 ? gold() : blass());
+  Text_Ausgabe(s.b, s.text, "^c%05d^tz0090%s", x, y + 18, static_cast<int>(blass()), team_name(team).c_str());
+  Text_Ausgabe(s.b, s.text, "^c%05d^tz0090%s", x, y + 34, static_cast<int>(slot == 0 ? gold() : blass()),
+               slot == 0 ? "(Heimrecht)" : "(Auswärts)"_w);
+}
+
+// One batch of up to four pairs (eight balls), then pair by pair; the right
+// button runs the batch to its end.
+void batch_zeigen(const Seite& s, const std::vector<Auslosung_Paar>& paare, std::size_t von) {
+  const std::size_t bis = std::min(paare.size(), von + BATCH / 2);
+  std::vector<int> teams;
+  for (std::size_t i = von; i < bis; ++i) teams.push_back(paare[i].heim), teams.push_back(paare[i].gast);
+  const std::vector<int> kugeln = Auslosung_Kugeln(static_cast<int>(teams.size()));
+  std::vector<bool> gezogen(teams.size(), false);
+  bool ueberspringen = false;
+  for (std::size_t k = 0; k <= teams.size(); ++k) {
+    if (k < teams.size()) gezogen[k] = true;
+    grund(s);
+    Text_Ausgabe(s.b, s.text, "^c%05dFolgende Teams werden ausgelost:", 28, 70, static_cast<int>(blass()));
+    for (std::size_t t = 0; t < teams.size(); ++t) {
+      const int f = static_cast<int>(gezogen[t] ? farbe(120, 130, 170) : blass());
+      if (Wettbewerb_Team_Amateur(teams[t]))
+        Text_Ausgabe(s.b, s.text, "^ic%05d%2d ^tl0030%s", 28, 90 + 14 * static_cast<int>(t), f, kugeln[t] + 1,
+                     team_name(teams[t]).c_str());
+      else
+        Text_Ausgabe(s.b, s.text, "^c%05d%2d ^tl0030%s", 28, 90 + 14 * static_cast<int>(t), f, kugeln[t] + 1,
+                     team_name(teams[t]).c_str());
+      kugel(s, kugeln[t], static_cast<int>(t), gezogen[t]);
+    }
+    if (k == teams.size()) break;
+    // The pair being drawn: its first club, and its second once drawn.
+    const std::size_t paar = von + k / 2;
+    karte(s, 0, paare[paar].heim);
+    if (k % 2 == 1) {
+      karte(s, 1, paare[paar].gast);
+      if (paare[paar].tausch)
+        Text_Ausgabe(s.b, s.text, "^c%05dHeimrecht wird getauscht!", 190 - 48, 365, static_cast<int>(rot()));
+      zeigen();
+      if (!ueberspringen) {
+        Warten_Auf_Eingabe(WARTEN_MS, 0);
+        // The right button runs the batch to its end.
+        ueberspringen = Win95_Maustasten() == 2;
+      }
+    } else {
+      zeigen();
+    }
+  }
+}
+
+void ergebnis_zeigen(const Seite& s, const std::vector<Auslosung_Paar>& paare) {
+  grund(s);
+  Text_Ausgabe(s.b, s.gross, "^c%05d^tz0320Die Auslosung", 0, 70, static_cast<int>(blass()));
+  Text_Ausgabe(s.b, s.text, "^c%05d^tz0320ergibt folgende Paarungen:", 0, 90, static_cast<int>(blass()));
+  Text_Ausgabe(s.b, s.text, "^c%05d^ubHeim^ue^tl0330^ubAuswärts^ue"_w, 60, 116, static_cast<int>(gold()));
+  for (std::size_t i = 0; i < paare.size() && i < 24; ++i) {
+    // The pairs as they will be played: the swap applied.
+    const int heim = paare[i].tausch ? paare[i].gast : paare[i].heim;
+    const int gast = paare[i].tausch ? paare[i].heim : paare[i].gast;
+    Text_Ausgabe(s.b, s.text, "^c%05d%s^tz0310-^tl0330%s", 60, 132 + 13 * static_cast<int>(i),
+                 static_cast<int>(blass()), team_name(heim).c_str(), team_name(gast).c_str());
+  }
+  zeigen();
+  Warten_Auf_Eingabe(WARTEN_MS, 0);
+}
+
+}  // namespace
+
+std::vector<Auslosung_Paar> Auslosung_Paare(int32_t wettbewerb) {
+  std::vector<Auslosung_Paar> v;
+  const Wettbewerb_Info* info = Wettbewerb_Get_Info(wettbewerb);
+  if (info == nullptr) return v;
+  int anzahl = 0;
+  const Spiele_Spiel* spiele = Spiele_Liste_Spiele(Wettbewerb_Get_Spiele_Nummer(wettbewerb), &anzahl);
+  std::vector<std::pair<int, Auslosung_Paar>> sortiert;
+  for (int i = 0; spiele && i < anzahl; ++i) {
+    const Spiele_Spiel& s = spiele[i];
+    if (s.runde != info->Aktueller_Spieltag || s.spiel != 0 || s.heim < 0 || s.gast < 0) continue;
+    Auslosung_Paar p;
+    p.heim = s.heim;
+    p.gast = s.gast;
+    p.tausch = Auslosung_Heimrecht_Tausch(wettbewerb, s.heim, s.gast);
+    sortiert.emplace_back(s.paarung, p);
+  }
+  std::stable_sort(sortiert.begin(), sortiert.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [_, p] : sortiert) v.push_back(p);
+  return v;
+}
+
+bool Auslosung_Heimrecht_Tausch(int32_t wettbewerb, int heim, int gast) {
+  const Wettbewerb_Info* info = Wettbewerb_Get_Info(wettbewerb);
+  if (info == nullptr || !(info->Modus & AMATEUR_HEIMRECHT) || Wettbewerb_Get_Best_Of(wettbewerb) != 1) return false;
+  return Wettbewerb_Team_Amateur(gast) && !Wettbewerb_Team_Amateur(heim);
+}
+
+std::vector<int> Auslosung_Kugeln(int anzahl) {
+  anzahl = std::clamp(anzahl, 0, BATCH);
+  std::vector<int> v;
+  for (int i = 0; i < anzahl; ++i) {
+    int k = 0;
+    do {
+      k = 2 * (std::rand() % (BATCH / 2)) + (i % 2);
+    } while (std::find(v.begin(), v.end(), k) != v.end());
+    v.push_back(k);
+  }
+  return v;
+}
+
+const std::vector<Auslosung_Paar>& Auslosung_Letzte() { return letzte; }
+
+int Auslosung_Zeigen(int32_t wettbewerb, int) {
+  Bitmap* seite = Screen_Seiten.seite[0];
+  const Wettbewerb_Info* info = Wettbewerb_Get_Info(wettbewerb);
+  if (seite == nullptr || info == nullptr || !(info->Modus & KO_SYSTEM)) return 0;
+  Seite s;
+  s.b = seite;
+  s.gross = Font_Get(11);
+  s.text = Font_Get(4);
+  if (s.gross == nullptr || s.text == nullptr) return 0;
+  const char* name = Wettbewerb_Get_Name(wettbewerb, false);
+  const char* tag = Wettbewerb_Get_Spieltag_Name(wettbewerb, -1);
+  s.titel = std::string(name ? name : "") + (tag && *tag ? std::string(", ") + tag : std::string());
+  // What lay on the page comes back after the draw.
+  Bitmap* vorher = Bitmap_Anlegen(640, 480, seite->bits);
+  if (vorher) Bitmap_Blit(seite, 0, 0, 640, 480, vorher, 0, 0);
+  letzte.clear();
+  for (int32_t id = wettbewerb; id != -1; id = Wettbewerb_Get_Naechste_Parallelgruppe(id)) {
+    const std::vector<Auslosung_Paar> paare = Auslosung_Paare(id);
+    letzte.insert(letzte.end(), paare.begin(), paare.end());
+    for (std::size_t von = 0; von < paare.size(); von += BATCH / 2) batch_zeigen(s, paare, von);
+    if (!paare.empty()) ergebnis_zeigen(s, paare);
+  }
+  if (vorher) {
+    Bitmap_Blit(vorher, 0, 0, 640, 480, seite, 0, 0);
+    Bitmap_Befreien(vorher);
+    zeigen();
+  }
+  return 1;
+}

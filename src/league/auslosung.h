@@ -1,0 +1,31 @@
+// The draw of a knock-out round shown to the players: the clubs appear as
+// numbered balls in batches of eight, are drawn one by one into their pairs
+// (every second one after the player's click; a right click runs to the end
+// of the batch), and the pairings are listed at the end. Where the
+// competition gives an amateur club drawn second the home right, the pair
+// says so.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Auslosung_Paar {
+  int heim = -1, gast = -1;
+  bool tausch = false;  // the home right passes to the amateur club drawn second
+};
+
+// The pairs of the competition's (a stage or group) match day being prepared.
+std::vector<Auslosung_Paar> Auslosung_Paare(int32_t wettbewerb);
+// Whether the home right of a drawn pair passes to the second club.
+bool Auslosung_Heimrecht_Tausch(int32_t wettbewerb, int heim, int gast);
+// A batch's ball numbers: even for even places, odd for the others, no two
+// alike, below 2 * anzahl; from the runtime library's generator, so that the
+// game's own sequence stays untouched.
+std::vector<int> Auslosung_Kugeln(int anzahl);
+
+// Shows the draw of the competition's stage from its first group on; 1 when
+// the screen could be opened.
+int Auslosung_Zeigen(int32_t wettbewerb, int stufe);
+// What the last draw showed, for whoever looks after it.
+const std::vector<Auslosung_Paar>& Auslosung_Letzte();

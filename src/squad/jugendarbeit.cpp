@@ -1,0 +1,315 @@
+#include "squad/jugendarbeit.h"
+
+#include <algorithm>
+
+#include "economy/bank.h"
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
+#include "host/cp1252.h"
+#include "menu/menue.h"
+#include "menu/menue_dienste.h"
+#include "menu/menue_requester.h"
+#include "menu/menue_zeichnen.h"
+#include "model/spieler.h"
+#include "model/spieler_bewertung.h"
+#include "model/spieler_training.h"
+#include "model/team.h"
+#include "model/teamspieler.h"
+#include "model/teamspieler_jugend.h"
+#include "model/wert_zugriff.h"
+#include "platform/debug.h"
+#include "platform/temp.h"
+#include "squad/sonstige_screens.h"
+
+namespace {
+
+constexpr int ZEILE_H = 52;
+constexpr int LISTE_X = 8, LISTE_Y = 96, LISTE_BREITE = 560;
+constexpr int FONT_TEXT = 4;
+
+struct Zustand {
+  int oben = 0;
+  std::vector<int> liste;
+};
+Zustand z;
+
+Farbe_16 farbe(int r, int g, int b) {
+  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
+}
+Farbe_16 gold() { return farbe(240, 200, 60); }
+Farbe_16 blass() { return farbe(220, 226, 240); }
+
+int aktuelles_team() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
+void refresh(int nummer) { Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer); }
+void zeigen() { Menue_Screen_Refresh(0, 0, -1, -1); }
+
+const char* team_name(int team) {
+  if (team < 0 || team >= Team_Anzahl()) return "";
+  const char* t = Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN);
+  return t ? t : "";
+}
+
+const Jugend_Entwicklung* eintrag(int spnr) {
+  const int nr = Teamspieler_Jugend_Array_Nr(spnr);
+  Jugend_Entwicklung* e = Teamspieler_Jugend_Entwicklung();
+  return nr >= 0 && e ? &e[nr] : nullptr;
+}
+
+int32_t gehalt_vorvertrag(int spnr) { return Teamspieler_Wert(TEAMSP_GEHALT, Team_Jugendteam(), spnr, 0, WERT_LESEN); }
+
+const char* geld(int32_t betrag, int team) { return Geld_String(static_cast<Betrag>(betrag), team, -1, 0); }
+
+void liste_neu() {
+  z.liste = Jugendarbeit_Liste(aktuelles_team());
+  z.oben = std::clamp(z.oben, 0, std::max(0, static_cast<int>(z.liste.size()) - JUGEND_SICHTBAR));
+}
+
+// --- Procedures ---------------------------------------------------------------------
+
+void titel_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  Font* f = Font_Get(FONT_TEXT);
+  if (b == nullptr || f == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 24, 64));
+  Text_Ausgabe(b, f, "^c%05d^ub%s^ue", 4, 12, static_cast<int>(gold()), "Jugendarbeit");
+  Text_Ausgabe(b, f, "^c%05d%s", 4, 26, static_cast<int>(blass()),
+               z.liste.empty() ? "" : "Ein Klick auf einen Spieler bietet ihm einen Vorvertrag an oder kündigt ihn."_w);
+}
+
+void budget_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  Font* f = Font_Get(FONT_TEXT);
+  if (icon == nullptr) {
+    Debug_Printf("Jugendarbeit_Kosten_Wippe_Refresh: NULL-Pointer!\n");
+    return;
+  }
+  if (b == nullptr || f == nullptr) return;
+  const int team = aktuelles_team();
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, blass());
+  Bitmap_Rechteck_Fuellen(b, 1, 1, b->breite - 2, b->hoehe - 2, farbe(28, 44, 110));
+  const int32_t betrag = Team_Wert(TEAM_JUGEND_BETRAG, team, 0, WERT_LESEN);
+  Text_Ausgabe(b, f, "^c%05dJugendbudget / J.:", 4, 13, static_cast<int>(blass()));
+  Text_Ausgabe(b, f, "^c%05d^tz0042%s", 110, 13, static_cast<int>(gold()), geld(betrag, team));
+}
+
+void zeile_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  Font* f = Font_Get(FONT_TEXT);
+  if (b == nullptr || f == nullptr) return;
+  const int reihe = icon->nummer - JUGEND_ICON_ZEILE;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, reihe & 1 ? farbe(20, 32, 84) : farbe(26, 40, 100));
+  const int i = z.oben + reihe;
+  const int team = aktuelles_team();
+  if (z.liste.empty() && reihe == 0) {
+    Text_Ausgabe(b, f, "^c%05dKein Eintrag vorhanden.", 6, 14, static_cast<int>(blass()));
+    return;
+  }
+  if (i < 0 || i >= static_cast<int>(z.liste.size())) return;
+  const int spnr = z.liste[static_cast<std::size_t>(i)];
+  const bool eigener = Teamspieler_Jugendspieler_Angebot_Von_Team(spnr) == team;
+  if (eigener) Bitmap_Rechteck_Fuellen(b, 0, 0, 3, b->hoehe, gold());
+  // Three lines of the entry, the pre-contract beside them.
+  const std::string text = Jugendarbeit_Eintrag_Text(team, spnr, i + 1);
+  std::size_t von = 0;
+  for (int zeile = 0; zeile < 3 && von <= text.size(); ++zeile) {
+    const std::size_t bis = text.find("^l", von);
+    Text_Ausgabe(b, f, "^c%05d%s", 6, 12 + 14 * zeile, static_cast<int>(zeile == 0 ? gold() : blass()),
+                 text.substr(von, bis == std::string::npos ? std::string::npos : bis - von).c_str());
+    if (bis == std::string::npos) break;
+    von = bis + 2;
+  }
+  // The pre-contract column stands over what a long line of attributes leaves.
+  Bitmap_Rechteck_Fuellen(b, 414, 0, b->breite - 414, b->hoehe, reihe & 1 ? farbe(20, 32, 84) : farbe(26, 40, 100));
+  const std::string vv = Jugendarbeit_Vorvertrag_Text(team, spnr);
+  von = 0;
+  for (int zeile = 0; zeile < 3 && von <= vv.size(); ++zeile) {
+    const std::size_t bis = vv.find("^l", von);
+    Text_Ausgabe(b, f, "^c%05d%s", 420, 12 + 14 * zeile, static_cast<int>(eigener ? gold() : blass()),
+                 vv.substr(von, bis == std::string::npos ? std::string::npos : bis - von).c_str());
+    if (bis == std::string::npos) break;
+    von = bis + 2;
+  }
+}
+
+void zeile_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const int i = z.oben + icon->nummer - JUGEND_ICON_ZEILE;
+  if (i < 0 || i >= static_cast<int>(z.liste.size())) return;
+  if (!Jugendarbeit_Spieler_Klick(aktuelles_team(), z.liste[static_cast<std::size_t>(i)])) return;
+  refresh(icon->nummer);
+  refresh(JUGEND_ICON_BUDGET);
+  zeigen();
+}
+
+void blaettern_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const int vorher = z.oben;
+  z.oben += icon->nummer == JUGEND_ICON_HOCH ? -(JUGEND_SICHTBAR - 1) : JUGEND_SICHTBAR - 1;
+  liste_neu();
+  if (z.oben == vorher) return;
+  for (int r = 0; r < JUGEND_SICHTBAR; ++r) refresh(JUGEND_ICON_ZEILE + r);
+  zeigen();
+}
+
+void pfeil_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  Font* f = Font_Get(FONT_TEXT);
+  if (b == nullptr || f == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, blass());
+  Bitmap_Rechteck_Fuellen(b, 1, 1, b->breite - 2, b->hoehe - 2, farbe(28, 44, 110));
+  Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, b->hoehe / 2 + 4, static_cast<int>(blass()), b->breite / 2,
+               icon->nummer == JUGEND_ICON_HOCH ? "^" : "v");
+}
+
+constexpr const char* kInfoZeile = "Vorvertrag anbieten oder kündigen"_w;
+
+std::vector<Menue_Icon>& icons() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    Menue_Icon titel = Menue_Icon_Tabelleneintrag(JUGEND_ICON_TITEL, -1, 8, 46, 380, 32, 2);
+    titel.fuellung = 23;
+    titel.flags |= ICON_OHNE_MAUS;
+    titel.refresh_prozedur = &titel_refresh;
+    v.push_back(titel);
+    Menue_Icon budget = Menue_Icon_Tabelleneintrag(JUGEND_ICON_BUDGET, -1, 396, 50, 192, 20, 2);
+    budget.fuellung = 23;
+    budget.flags |= ICON_OHNE_MAUS;
+    budget.refresh_prozedur = &budget_refresh;
+    v.push_back(budget);
+    for (int r = 0; r < JUGEND_SICHTBAR; ++r) {
+      Menue_Icon zeile = Menue_Icon_Tabelleneintrag(JUGEND_ICON_ZEILE + r, -1, LISTE_X, LISTE_Y + ZEILE_H * r,
+                                                    LISTE_BREITE, ZEILE_H - 2, 2);
+      zeile.fuellung = 23;
+      zeile.refresh_prozedur = &zeile_refresh;
+      zeile.klick = &zeile_klick;
+      zeile.info = kInfoZeile;
+      v.push_back(zeile);
+    }
+    for (int n : {JUGEND_ICON_HOCH, JUGEND_ICON_RUNTER}) {
+      const int y = n == JUGEND_ICON_HOCH ? LISTE_Y : LISTE_Y + ZEILE_H * JUGEND_SICHTBAR - 40;
+      Menue_Icon pfeil = Menue_Icon_Tabelleneintrag(n, -1, LISTE_X + LISTE_BREITE + 4, y, 16, 38, 2);
+      pfeil.fuellung = 23;
+      pfeil.refresh_prozedur = &pfeil_refresh;
+      pfeil.klick = &blaettern_klick;
+      v.push_back(pfeil);
+    }
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
+}  // namespace
+
+std::vector<int> Jugendarbeit_Liste(int team) {
+  std::vector<int> v;
+  const Jugend_Entwicklung* e = Teamspieler_Jugend_Entwicklung();
+  if (e == nullptr || team < 0 || team >= Team_Anzahl()) return v;
+  for (int i = 0; i < MAX_JUGENDSPIELER; ++i) {
+    const int spnr = e[i].spnr;
+    if (e[i].spnr == 0xFFFF) continue;
+    if (e[i].verein == team || Teamspieler_Jugendspieler_Wird_Beobachtet(team, spnr)) v.push_back(spnr);
+  }
+  std::stable_sort(v.begin(), v.end(), [](int a, int b) {
+    return Spieler_Wert(SP_STAERKE, a, 0, WERT_LESEN) > Spieler_Wert(SP_STAERKE, b, 0, WERT_LESEN);
+  });
+  return v;
+}
+
+int32_t Jugendarbeit_Gehalt(int team, int spnr) {
+  int32_t gehalt = 0;
+  Spieler_Marktwert_Berechnen(team, spnr, -1, -1, 12, &gehalt, nullptr, 1);
+  return std::max(gehalt, 1) * 1000;
+}
+
+std::string Jugendarbeit_Eintrag_Text(int, int spnr, int nummer) {
+  std::string attribute;
+  for (int a = 0; a < SP_ATTRIBUT_BLOCK - 4; ++a) {
+    if (!Spieler_Attribut_Vorhanden(spnr, a, -1)) continue;
+    if (Spieler_Wert(SP_KRAFT + a, spnr, 0, WERT_LESEN_PROZENT) < 75) continue;
+    if (!attribute.empty()) attribute += ", ";
+    attribute += Spieler_Attribut_Name(a);
+  }
+  if (attribute.empty()) attribute = "keine";
+  const Jugend_Entwicklung* e = eintrag(spnr);
+  const int verein = e && e->verein != 0xFFFF ? e->verein : -1;
+  const char* vorname = Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN);
+  const char* name = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+  const std::string voll = std::string(vorname ? vorname : "") + " " + (name ? name : "");
+  // The nation's flag picture is left out: the installation has none.
+  return Temp_Sprintf(
+      "^fb0007%2d^fe. %s%s,^tl0132%d Jahre,^l^tl0020Jugendspieler von %s,^tl0250St\xe4rke %d^l^tl0020Attribute: %s",
+      nummer, voll.c_str(), "", Spieler_Wert(SP_ALTER, spnr, 0, WERT_LESEN), team_name(verein),
+      Spieler_Wert(SP_STAERKE, spnr, 0, WERT_LESEN), attribute.c_str());
+}
+
+std::string Jugendarbeit_Vorvertrag_Text(int team, int spnr) {
+  const int bei = Teamspieler_Jugendspieler_Angebot_Von_Team(spnr);
+  if (bei >= 0 && bei != team) return Temp_Sprintf("Vorvertrag^lbei^l%s.", team_name(bei));
+  if (bei == team) {
+    const int32_t gehalt = gehalt_vorvertrag(spnr);
+    // Pre-contract salaries are not booked yet: nothing has been invested.
+    return Temp_Sprintf("^tl0014Vorvertrag:^l%s / J.^lInsg. %s", geld(gehalt, team), geld(0, team));
+  }
+  return Temp_Sprintf("^tl0014Vorvertrag:^lNoch keiner.^l(%s / J.)", geld(Jugendarbeit_Gehalt(team, spnr), team));
+}
+
+bool Jugendarbeit_Spieler_Klick(int team, int spnr) {
+  if (team < 0 || team >= Team_Anzahl()) return false;
+  const int bei = Teamspieler_Jugendspieler_Angebot_Von_Team(spnr);
+  const char* vorname = Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN);
+  const char* nachname = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+  const std::string name = std::string(vorname ? vorname : "") + " " + (nachname ? nachname : "");
+  if (bei < 0) {
+    const std::string gehalt = geld(Jugendarbeit_Gehalt(team, spnr), team);
+    const char* frage = Temp_Sprintf(
+        "Möchten Sie %s für %s Jahresgehalt verpflichten ? An seinem 18. Geburtstag wird er Ihrem Team dann zur "
+        "Verfügung stehen. Falls Sie den Vorvertrag jedoch vorher kündigen, ist der Spieler (und das investierte "
+        "Geld) über alle Berge. "_w,
+        name.c_str(), gehalt.c_str());
+    if (!Menue_Requester(REQUESTER_FRAGE, team, frage, "Ja, der Junge ist klasse !", "Das ist er nicht wert !"_w, 0))
+      return false;
+    Teamspieler_Jugendspieler_Vorvertrag(spnr, team);
+    return Teamspieler_Jugendspieler_Angebot_Von_Team(spnr) == team;
+  }
+  if (bei != team) return false;
+  const int32_t gehalt = gehalt_vorvertrag(spnr);
+  const int32_t strafe = gehalt * 3 / 12;
+  const std::string investiert = geld(0, team), strafe_text = geld(strafe, team);
+  const char* frage = Temp_Sprintf(
+      "Sind Sie sicher, daß Sie den Vorvertrag mit %s kündigen möchten ? Die bisher investierten %s an Gehältern "
+      "wären dann vergebens gewesen... Zudem wäre eine Vertragsstrafe von 3 Monatsgehältern (%s) fällig."_w,
+      name.c_str(), investiert.c_str(), strafe_text.c_str());
+  if (!Menue_Requester(REQUESTER_FRAGE, team, frage, "Ja, weg mit ihm !", "Ich probier's weiter mit ihm !", 0))
+    return false;
+  Bank_Buchen(team, -1, static_cast<Betrag>(strafe), BUCHUNG_STRAFEN, 1, -1);
+  Teamspieler_Jugendspieler_Vorvertrag(spnr, -1);
+  return true;
+}
+
+bool Jugendarbeit_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(JUGEND_ICON_TITEL) != 0; }
+
+void Jugendarbeit_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
+  if (!(flags & MENUE_OEFFNEN)) {
+    Seiten_Auswahl_Requester(icon, flags);
+    return;
+  }
+  if (aktuelles_team() < 0) return;
+  Sonstige_Screen_Oeffnen();
+  if (!Jugendarbeit_Screen_Offen()) {
+    Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 4, 44, 596, 440);
+    Menue_Screen_Icons_Hinzufuegen(icons().data());
+  }
+  z.oben = 0;
+  liste_neu();
+  for (Menue_Icon* i = icons().data(); i->nummer != -1; ++i) refresh(i->nummer);
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
+  zeigen();
+}
+
+void Jugendarbeit_Init() {
+  Menue_Icon_Tabelle_Registrieren(icons().data());
+  z = Zustand{};
+}

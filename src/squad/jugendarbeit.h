@@ -1,0 +1,36 @@
+// The youth page of the administration frame: the youth players of the
+// club's own youth side and those its scout watches, each with his
+// pre-contract state. A click on a free player offers him a pre-contract (he
+// joins the club on his 18th birthday); a click on one of the club's own
+// cancels it against a penalty of three monthly salaries. The club's yearly
+// youth budget stands above the list.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Menue_Icon;
+
+constexpr int JUGEND_ICON_TITEL = 1710;
+constexpr int JUGEND_ICON_BUDGET = 1711;
+constexpr int JUGEND_ICON_ZEILE = 1712;  // 1712..1717: the visible rows
+constexpr int JUGEND_SICHTBAR = 6;
+constexpr int JUGEND_ICON_HOCH = 1718;
+constexpr int JUGEND_ICON_RUNTER = 1719;
+
+// The youth players the club's page lists: its own youth side's and those it
+// watches, the strongest first.
+std::vector<int> Jugendarbeit_Liste(int team);
+// The list entry's text (three lines) and the pre-contract text beside it.
+std::string Jugendarbeit_Eintrag_Text(int team, int spnr, int nummer);
+std::string Jugendarbeit_Vorvertrag_Text(int team, int spnr);
+// The yearly salary (in currency units) a youth player asks of the club.
+int32_t Jugendarbeit_Gehalt(int team, int spnr);
+// The click on a player: offers or cancels the pre-contract, after the
+// manager's yes; true when it changed.
+bool Jugendarbeit_Spieler_Klick(int team, int spnr);
+
+void Jugendarbeit_Screen_Bauen(Menue_Icon* icon, uint32_t flags);
+bool Jugendarbeit_Screen_Offen();
+void Jugendarbeit_Init();

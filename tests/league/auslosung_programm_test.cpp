@@ -1,0 +1,148 @@
+// The draw of a cup round in the whole program (the full league system,
+// whose cup lets amateur clubs in): the managers asked for the
+// live draw, the turns pass until the cup draws its first round, and the
+// draw is shown pair by pair, each second club after the player's click.
+// The pairs where an amateur club drawn second gets the home right say so,
+// and the stored matches are then played the other way round. A page of
+// the draw goes into the build folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/skript.h"
+#include "league/auslosung.h"
+#include "menu/menue.h"
+#include "model/wert_zugriff.h"
+#include "season/kalender.h"
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_saison.h"
+#include "season/wettbewerb_spielplan.h"
+#include "season/zeit.h"
+#include "support/png.h"
+#include "support/programm.h"
+#include "support/umgebung.h"
+
+namespace {
+
+namespace skript = host::skript;
+using testhilfe::am_zug;
+using testhilfe::klicken;
+
+struct Lauf {
+  int schritt = 0;
+  int32_t letzter_tag = -1;
+  int runden = 0;
+  int32_t wettbewerb = -1;
+  int runde = -1;
+  int gezeigt = 0;
+  std::vector<Auslosung_Paar> paare;
+  std::vector<uint16_t> bild;
+  int klicks = 0;
+  int gefunden = 0, getauscht = 0;
+  std::vector<std::string> fehler;
+};
+Lauf lauf;
+
+int zeigen(int32_t wettbewerb, int stufe) {
+  // One click a pair and one for each group's result page.
+  int warten = 0;
+  for (int32_t id = wettbewerb; id != -1; id = Wettbewerb_Get_Naechste_Parallelgruppe(id)) {
+    const int n = static_cast<int>(Auslosung_Paare(id).size());
+    warten += n + (n > 0 ? 1 : 0);
+  }
+  const bool erstes = lauf.gezeigt == 0;
+  if (erstes) {
+    lauf.wettbewerb = wettbewerb;
+    const Wettbewerb_Info* info = Wettbewerb_Get_Info(wettbewerb);
+    lauf.runde = info ? info->Aktueller_Spieltag : -1;
+    lauf.klicks = warten;
+    skript::warten(60);
+    skript::aufruf([] { lauf.bild = skript::seite(); });
+    for (int i = 0; i < warten; ++i) {
+      skript::maustaste(1, true);
+      skript::warten(20);
+      skript::maustaste(1, false);
+      skript::warten(20);
+    }
+  }
+  const int ok = Auslosung_Zeigen(wettbewerb, stufe);
+  if (erstes) lauf.paare = Auslosung_Letzte();
+  ++lauf.gezeigt;
+  return ok;
+}
+
+// Each pair as it is stored after the draw: the swapped ones the other way round.
+void pruefen() {
+  int anzahl = 0;
+  const Spiele_Spiel* spiele = Spiele_Liste_Spiele(Wettbewerb_Get_Spiele_Nummer(lauf.wettbewerb), &anzahl);
+  for (const Auslosung_Paar& p : lauf.paare) {
+    for (int i = 0; spiele && i < anzahl; ++i) {
+      const Spiele_Spiel& s = spiele[i];
+      if (s.runde != lauf.runde || s.spiel != 0) continue;
+      if (std::set<int>{s.heim, s.gast} != std::set<int>{p.heim, p.gast}) continue;
+      ++lauf.gefunden;
+      lauf.getauscht += p.tausch;
+      if (s.heim != (p.tausch ? p.gast : p.heim))
+        lauf.fehler.push_back(std::to_string(p.heim) + " - " + std::to_string(p.gast) + " stored the wrong way");
+    }
+  }
+}
+
+bool weiter() {
+  switch (lauf.schritt) {
+    case 0:
+      if (!am_zug() || Kalender_Get_Tag() == lauf.letzter_tag) break;
+      if (lauf.letzter_tag < 0) {
+        // Every manager asked for the live draw.
+        Wettbewerbe_Set_Regel(3, WERT_BITS_SETZEN);
+        Wettbewerb_Auslosung_Haken = &zeigen;
+        Zeit_Set_Menue_Rueckkehr(RUECKKEHR_SPIELTAGE);
+      }
+      if (lauf.gezeigt > 0) {
+        pruefen();
+        return false;
+      }
+      if (++lauf.runden > 60) return false;
+      lauf.letzter_tag = Kalender_Get_Tag();
+      klicken(580, 460);
+      break;
+    default: break;
+  }
+  return true;
+}
+
+TEST(AuslosungProgramm, ACupRoundIsDrawnPairByPairWithTheHomeRightSwapApplied) {
+  lauf = Lauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen(
+      "auslosung", &weiter, 400000, testhilfe::demo_app(false), testhilfe::demo_registry(false));
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_GT(lauf.gezeigt, 0);
+  ASSERT_FALSE(lauf.paare.empty());
+  ASSERT_EQ(lauf.bild.size(), 640u * 480u);
+  testhilfe::png_schreiben("auslosung.png", lauf.bild.data(), 640, 480);
+
+  for (const std::string& f : lauf.fehler) ADD_FAILURE() << f;
+  EXPECT_EQ(lauf.gefunden, static_cast<int>(lauf.paare.size()));
+  // The demo cup lets amateur clubs in: some of them are drawn second.
+  EXPECT_GT(lauf.getauscht, 0);
+}
+
+TEST(Auslosung, TheBallsOfABatchAreDistinctEvenAtEvenPlacesAndOddAtOdd) {
+  for (int n = 0; n <= 8; ++n) {
+    SCOPED_TRACE(n);
+    const std::vector<int> k = Auslosung_Kugeln(n);
+    ASSERT_EQ(static_cast<int>(k.size()), n);
+    for (int i = 0; i < n; ++i) {
+      EXPECT_EQ(k[static_cast<std::size_t>(i)] % 2, i % 2);
+      EXPECT_GE(k[static_cast<std::size_t>(i)], 0);
+      EXPECT_LT(k[static_cast<std::size_t>(i)], 8);
+    }
+    EXPECT_EQ(std::set<int>(k.begin(), k.end()).size(), k.size());
+  }
+}
+
+}  // namespace

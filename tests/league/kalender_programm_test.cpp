@@ -1,0 +1,209 @@
+// The season calendar in the whole program, as a player reaches it: the turns
+// pass until the club's league has played two match days, the frame's league
+// tab opens the table, the calendar button beside the frame the calendar.
+// The columns must cover the season, today's in view; the magnifier shows one
+// day a column around the chosen day; a click on a competition of a match day
+// opens its table at that match day; the right button lists the column's
+// matches and the pairings beside them. The views go into the build folder.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/skript.h"
+#include "league/kalender_screen.h"
+#include "league/kalender_spalten.h"
+#include "league/ligen_tabelle.h"
+#include "menu/liste_popup.h"
+#include "menu/menue.h"
+#include "model/manager.h"
+#include "season/kalender.h"
+#include "season/wettbewerb.h"
+#include "season/zeit.h"
+#include "support/programm.h"
+
+namespace {
+
+namespace skript = host::skript;
+using testhilfe::am_zug;
+using testhilfe::bild;
+using testhilfe::klicken;
+
+struct Lauf {
+  int schritt = 0;
+  int team = -1;
+  int32_t liga = -1;
+  int32_t letzter_tag = -1;
+  int runden = 0;
+  int blaettern = 0;
+  bool tabelle_offen = false, kalender_offen = false;
+  bool spalten_decken_saison = false, heute_sichtbar = false;
+  bool lupe_an = false, lupe_tageweise = false, lupe_um_tag = false;
+  // The match day clicked under the magnifier, and what the table then showed.
+  int32_t geklickt_wettbewerb = -1, geklickt_spieltag = -1;
+  int32_t tabelle_wettbewerb = -1, tabelle_spieltag = -1;
+  bool zurueck_in_tabelle = false;
+  std::vector<Kalender_Menue_Zeile> menue;
+  std::vector<std::string> paarungen;
+  std::string info;
+};
+Lauf lauf;
+
+int gespielte_tage(int32_t id) {
+  const Wettbewerb_Info* info = Wettbewerb_Get_Info(id);
+  return info ? info->Aktueller_Spieltag : 0;
+}
+
+// Where a visible column lies on the page.
+int spalte_x(int i) {
+  return KALENDER_STREIFEN_X + (i - Kalender_Erste_Sichtbare_Spalte()) * KALENDER_SPALTE_BREITE +
+         KALENDER_SPALTE_BREITE / 2;
+}
+
+bool weiter() {
+  switch (lauf.schritt) {
+    case 0:  // the turns pass until the club's league has played two match days
+      if (!am_zug() || Kalender_Get_Tag() == lauf.letzter_tag) break;
+      if (lauf.team < 0) {
+        lauf.team = Menue_Screen.manager;
+        lauf.liga = Wettbewerb_Von_Team(lauf.team, true);
+        Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
+      }
+      if (gespielte_tage(lauf.liga) >= 2 || ++lauf.runden > 40) {
+        klicken(280, 460);  // the frame's league tab
+        lauf.schritt = 1;
+        break;
+      }
+      lauf.letzter_tag = Kalender_Get_Tag();
+      klicken(580, 460);
+      break;
+    case 1:  // the table with the planning buttons beside the frame: on to the calendar
+      if (!Ligen_Tabelle_Offen()) break;
+      lauf.tabelle_offen = Menue_Screen_Icon_Ist_Vorhanden(KALENDER_ICON_MENUE) != 0;
+      klicken(620, 255);
+      lauf.schritt = 2;
+      break;
+    case 2: {
+      if (!Kalender_Screen_Offen()) break;
+      lauf.kalender_offen = true;
+      const int32_t start = Kalender_Get_Saisonstart();
+      int32_t erster = 0, letzter = 0, vorher = 0;
+      bool lueckenlos = Kalender_Spalte_Tage(0, &erster, &vorher) && erster == start;
+      for (int i = 1; i < KALENDER_SPALTEN && lueckenlos; ++i) {
+        Kalender_Spalte_Tage(i, &erster, &letzter);
+        lueckenlos = erster == vorher + 1 && letzter >= erster && letzter - erster <= 4;
+        vorher = letzter;
+      }
+      lauf.spalten_decken_saison = lueckenlos && (vorher == start + 364 || vorher == start + 365);
+      const int32_t heute = Kalender_Get_Tag();
+      for (int i = Kalender_Erste_Sichtbare_Spalte();
+           i < Kalender_Erste_Sichtbare_Spalte() + KALENDER_SICHTBARE_SPALTEN; ++i)
+        if (Kalender_Spalte_Tage(i, &erster, &letzter) && heute >= erster && heute <= letzter)
+          lauf.heute_sichtbar = true;
+      skript::maus_bewegen(620, 420);
+      bild("kalender.png");
+      klicken(548, 54);  // "Lupe"
+      lauf.schritt = 3;
+      break;
+    }
+    case 3: {  // one day a column, from 34 days before the chosen one
+      lauf.lupe_an = Kalender_Lupe_An();
+      const int32_t start = Kalender_Get_Saisonstart();
+      int32_t erster = 0, letzter = 0;
+      lauf.lupe_tageweise = true;
+      for (int i = 0; i < KALENDER_SPALTEN; ++i) {
+        Kalender_Spalte_Tage(i, &erster, &letzter);
+        lauf.lupe_tageweise = lauf.lupe_tageweise && erster == letzter &&
+                              erster == start + Kalender_Lupe_Starttag() + i;
+      }
+      const int32_t heute = Kalender_Get_Tag();
+      lauf.lupe_um_tag = Kalender_Lupe_Starttag() == Kalender_Lupe_Erster_Tag(heute - start, false) ||
+                         Kalender_Lupe_Starttag() == Kalender_Lupe_Erster_Tag(heute - start, true);
+      skript::maus_bewegen(620, 420);
+      bild("kalender_lupe.png");
+      lauf.schritt = 5;
+      break;
+    }
+    case 5: {  // the first coming match day of the club's league in view, else on to the right
+      const int32_t heute = Kalender_Get_Tag();
+      int32_t erster = 0, letzter = 0;
+      for (int i = Kalender_Erste_Sichtbare_Spalte();
+           i < Kalender_Erste_Sichtbare_Spalte() + KALENDER_SICHTBARE_SPALTEN; ++i) {
+        Kalender_Spalte_Tage(i, &erster, &letzter);
+        if (erster <= heute) continue;
+        for (const Kalender_Eintrag& e : Kalender_Spalte_Eintraege(erster, letzter, lauf.team)) {
+          if (e.haupt != Wettbewerb_Get_Haupt_Id(lauf.liga) || lauf.geklickt_wettbewerb >= 0) continue;
+          lauf.geklickt_wettbewerb = e.haupt;
+          lauf.geklickt_spieltag = e.spieltag;
+          lauf.menue = Kalender_Spalte_Menue_Zeilen(erster, letzter, lauf.team);
+          lauf.info = Kalender_Spalte_Info(erster, letzter, lauf.team);
+          std::string titel;
+          lauf.paarungen = Kalender_Paarungen_Zeilen(e.wettbewerb, e.tag, &titel);
+          const int x = spalte_x(i), y = KALENDER_STREIFEN_Y + e.zeile * KALENDER_ZEILE_HOEHE + 10;
+          // The right button: the column's matches, the pairings beside the row.
+          skript::maus_bewegen(x, y);
+          skript::warten(20);
+          skript::warten(20);
+          skript::maustaste(2, true);
+          skript::maustaste(2, false);
+          skript::warten(100);
+          bild("kalender_termine.png");
+          skript::maus_bewegen(20, 120);
+          skript::warten(POPUP_AUSSEN_MS + 100);
+          skript::warten(POPUP_AUSSEN_MS + 100);
+          klicken(x, y);
+        }
+      }
+      if (lauf.geklickt_wettbewerb >= 0) {
+        lauf.schritt = 4;
+      } else if (++lauf.blaettern > 12) {
+        lauf.schritt = 9;
+      } else {
+        klicken(588, 350);  // ">"
+      }
+      break;
+    }
+    case 4:  // the table of the clicked match day
+      if (!Ligen_Tabelle_Offen()) break;
+      lauf.zurueck_in_tabelle = true;
+      lauf.tabelle_wettbewerb = Ligen_Tabelle_Get_Aktiven_Wettbewerb();
+      lauf.tabelle_spieltag = Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_SPIELTAG);
+      lauf.schritt = 9;
+      break;
+    case 9: return false;
+    default: break;
+  }
+  return true;
+}
+
+TEST(KalenderProgramm, FromTheTableTheCalendarShowsTheSeasonAndItsMatchDays) {
+  lauf = Lauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("kalender", &weiter, 400000);
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  EXPECT_TRUE(lauf.tabelle_offen);
+  ASSERT_TRUE(lauf.kalender_offen);
+  EXPECT_TRUE(lauf.spalten_decken_saison);
+  EXPECT_TRUE(lauf.heute_sichtbar);
+  EXPECT_TRUE(lauf.lupe_an);
+  EXPECT_TRUE(lauf.lupe_tageweise);
+  EXPECT_TRUE(lauf.lupe_um_tag);
+
+  // The clicked league match day opened the table on it.
+  ASSERT_GE(lauf.geklickt_wettbewerb, 0);
+  EXPECT_TRUE(lauf.zurueck_in_tabelle);
+  EXPECT_EQ(lauf.tabelle_wettbewerb, lauf.geklickt_wettbewerb);
+  EXPECT_EQ(lauf.tabelle_spieltag, lauf.geklickt_spieltag + 1);
+
+  // Its column lists the league among the matches, clickable, and the
+  // pairings are the league's (not yet played).
+  bool liga_zeile = false;
+  for (const Kalender_Menue_Zeile& z : lauf.menue)
+    liga_zeile = liga_zeile || (z.flags & 1 && Wettbewerb_Get_Haupt_Id(z.wettbewerb) == lauf.geklickt_wettbewerb);
+  EXPECT_TRUE(liga_zeile);
+  EXPECT_EQ(lauf.info.rfind("Termine ", 0), 0u) << lauf.info;
+  ASSERT_FALSE(lauf.paarungen.empty());
+  EXPECT_NE(lauf.paarungen[0].find("-:-"), std::string::npos) << lauf.paarungen[0];
+  EXPECT_EQ(ergebnis.bilder.size(), 3u);
+}
+
+}  // namespace
