@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/karriere_screen.h"
 #include "economy/stadion_screen.h"
 #include "host/cp1252.h"
 #include "menu/menue.h"
@@ -69,7 +70,8 @@ void Seiten_Auswahl_Requester(Menue_Icon* icon, uint32_t) {
   switch (nummer) {
     case SONSTIGE_ICON_PERSONAL: Personal_Screen_Bauen(icon, MENUE_OEFFNEN); break;
     case SONSTIGE_ICON_STADION: Stadion_Screen_Bauen(icon, MENUE_OEFFNEN); break;
-    // The career, youth and club-analysis pages come with their
+    case SONSTIGE_ICON_KARRIERE: Karriere_Screen_Bauen(icon, MENUE_OEFFNEN); break;
+    // The youth and club-analysis pages come with their
     // modules; until then the frame stands with its buttons, and the toolkit
     // says so.
     default:
@@ -85,6 +87,7 @@ void Sonstige_Screens_Init() {
   Menue_Icon_Tabelle_Registrieren(knoepfe().data());
   Personal_Screen_Init();
   Stadion_Screen_Init();
+  Karriere_Screen_Init();
 }
 
 // The section: the frame's five records (92 bytes each, in table order), then
