@@ -58,6 +58,8 @@ struct Zustand {
   int32_t modell = 0;
   int32_t plaetze = 0;  // the capacity rocker's value
   bool bau_offen = false;
+  float preise[STADION_TRIBUENEN] = {};  // the price rockers' values
+  int32_t schnitt = 0;                   // the mean-price rocker's value
 };
 Zustand z;
 Menue_Icon_Wert kapazitaet_wert;
@@ -104,8 +106,10 @@ void block_waehlen(int32_t block) {
 void refresh(int nummer) {
   if (Menue_Screen_Icon_Ist_Vorhanden(nummer)) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer);
 }
+void rechts_zeigen();
 void alles_neu() {
-  for (int n = STADION_ICON_STATUS; n <= STADION_ICON_BAUHERR + STADION_BAUHERREN; ++n) refresh(n);
+  rechts_zeigen();
+  for (int n = STADION_ICON_STATUS; n <= STADION_ICON_PREIS_TITEL; ++n) refresh(n);
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
   Menue_Screen_Refresh(0, 0, -1, -1);
 }
@@ -410,6 +414,69 @@ void bauherr_klick(Menue_Icon* icon, uint32_t) {
   alles_neu();
 }
 
+// --- Ticket prices -----------------------------------------------------------------------------------
+
+int32_t gerundetes_mittel(const float preise[STADION_TRIBUENEN]) {
+  float summe = 0.0f;
+  for (int i = 0; i < STADION_TRIBUENEN; ++i) summe += preise[i];
+  return Mathe_Runden(summe / STADION_TRIBUENEN);
+}
+
+// The rockers work on copies of the record's prices, taken whenever the
+// page is drawn.
+void preise_holen() {
+  const Stadion_Daten* s = stadion();
+  if (!s) return;
+  for (int i = 0; i < STADION_TRIBUENEN; ++i) z.preise[i] = s->preise[i];
+  z.schnitt = gerundetes_mittel(z.preise);
+}
+
+void preis_titel_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  feld(b, false);
+  links(b, 6, 12, kGold(), "Eintrittspreise");
+  for (int k = 0; k <= STADION_TRIBUENEN; ++k) {
+    const int y = (k < STADION_TRIBUENEN ? 212 + 24 * k : 212 + 24 * k + 10) - icon->y + 11;
+    links(b, 6, y, k < STADION_TRIBUENEN ? kBlass() : kGold(),
+          k < STADION_TRIBUENEN ? Stadion_Block_Name(k) : "Durchschnitt");
+  }
+}
+
+void preis_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  preise_holen();
+  feld(b, false);
+  for (int a = 0; a < 2; ++a) {
+    const int x = a == 0 ? 6 : b->breite - 7, y = b->hoehe / 2;
+    for (int d = 0; d <= 3; ++d)
+      Bitmap_Rechteck_Fuellen(b, a == 0 ? x - 3 + d : x + 3 - d, y - d, 1, 2 * d + 1, kGold());
+  }
+  const int k = icon->frei_1;
+  const float preis = k < STADION_TRIBUENEN ? z.preise[k] : static_cast<float>(z.schnitt);
+  mittig(b, 12, k < STADION_TRIBUENEN ? kBlass() : kGold(), geld(preis, aktuelles_team()));
+}
+
+void preise_neu() {
+  for (int k = 0; k <= STADION_TRIBUENEN; ++k) refresh(STADION_ICON_PREIS + k);
+  refresh(STADION_ICON_STATUS);
+  Menue_Screen_Refresh(0, 0, -1, -1);
+}
+
+// A stand's rocker sets that price; the mean's rocker moves all six.
+void preis_klick(Menue_Icon* icon, uint32_t) {
+  Stadion_Daten* s = stadion();
+  if (!icon || !s) return;
+  const int k = icon->frei_1;
+  if (k < STADION_TRIBUENEN) {
+    s->preise[k] = std::clamp(static_cast<float>(Mathe_Runden(z.preise[k])), 0.0f, 50.0f);
+  } else {
+    Stadion_Preise_Mitteln(s->preise, std::clamp(z.schnitt, 0, 50));
+  }
+  preise_neu();
+}
+
 // --- The page's icons ----------------------------------------------------------------------------
 
 Menue_Icon eintrag(int nummer, int x, int y, int w, int h, Menue_Icon_Prozedur refresh_p, Menue_Icon_Prozedur klick) {
@@ -420,48 +487,106 @@ Menue_Icon eintrag(int nummer, int x, int y, int w, int h, Menue_Icon_Prozedur r
   return i;
 }
 
+std::vector<Menue_Icon> icons_bauen() {
+  std::vector<Menue_Icon> v;
+  v.push_back(eintrag(STADION_ICON_STATUS, 6, 44, 584, 17, &status_refresh, nullptr));
+  for (int i = 0; i < STADION_BLOECKE; ++i) {
+    Menue_Icon b = eintrag(STADION_ICON_BLOCK + i, 6, 64 + 19 * i, 290, 18, &block_refresh, &block_klick);
+    b.frei_1 = static_cast<uint16_t>(i);
+    b.info = Stadion_Block_Name(i);
+    v.push_back(b);
+  }
+  v.push_back(eintrag(STADION_ICON_MODELLANSICHT, 302, 64, 288, 96, &modellansicht_refresh, nullptr));
+  const int kKnopfX[3] = {302, 398, 494};
+  const int kKnopf[3] = {STADION_ICON_NEUBAU, STADION_ICON_RENOVIEREN, STADION_ICON_INFO};
+  const Menue_Icon_Prozedur kKlick[3] = {&neubau_klick, &renovieren_klick, &info_klick};
+  for (int k = 0; k < 3; ++k) v.push_back(eintrag(kKnopf[k], kKnopfX[k], 164, 94, 20, &knopf_refresh, kKlick[k]));
+  v.back().info = "Informationen";
+  v[v.size() - 3].info = "Stadionausbau";
+  v[v.size() - 2].info = "Instandsetzen";
+  v.push_back(Menue_Icon{});
+  return v;
+}
 std::vector<Menue_Icon>& icons() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    v.push_back(eintrag(STADION_ICON_STATUS, 6, 44, 584, 17, &status_refresh, nullptr));
-    for (int i = 0; i < STADION_BLOECKE; ++i) {
-      Menue_Icon b = eintrag(STADION_ICON_BLOCK + i, 6, 64 + 19 * i, 290, 18, &block_refresh, &block_klick);
-      b.frei_1 = static_cast<uint16_t>(i);
-      b.info = Stadion_Block_Name(i);
-      v.push_back(b);
-    }
-    v.push_back(eintrag(STADION_ICON_MODELLANSICHT, 302, 64, 288, 96, &modellansicht_refresh, nullptr));
-    const int kKnopfX[3] = {302, 398, 494};
-    const int kKnopf[3] = {STADION_ICON_NEUBAU, STADION_ICON_RENOVIEREN, STADION_ICON_INFO};
-    const Menue_Icon_Prozedur kKlick[3] = {&neubau_klick, &renovieren_klick, &info_klick};
-    for (int k = 0; k < 3; ++k) v.push_back(eintrag(kKnopf[k], kKnopfX[k], 164, 94, 20, &knopf_refresh, kKlick[k]));
-    v.back().info = "Informationen";
-    v[v.size() - 3].info = "Stadionausbau";
-    v[v.size() - 2].info = "Instandsetzen";
-    v.push_back(eintrag(STADION_ICON_BAU_STATUS, 302, 190, 288, 17, &bau_status_refresh, nullptr));
-    for (int k = 0; k < STADION_MODELL_KNOEPFE; ++k) {
-      Menue_Icon m = eintrag(STADION_ICON_MODELL + k, 302, 210 + 17 * k, 288, 16, &modell_refresh, &modell_klick);
-      m.frei_1 = static_cast<uint16_t>(k);
-      v.push_back(m);
-    }
-    Menue_Icon w = eintrag(STADION_ICON_KAPAZITAET, 302, 316, 140, 20, &kapazitaet_refresh, &kapazitaet_klick);
-    w.flags |= ICON_WERT | ICON_WIPPE_WEITER;
-    const int16_t px[6] = {3, 6, 9, 131, 134, 137};
-    for (int a = 0; a < 6; ++a) kapazitaet_wert.pfeil_x[a] = px[a], kapazitaet_wert.pfeil_y[a] = 10;
-    kapazitaet_wert.ziel_i32 = &z.plaetze;
-    kapazitaet_wert.schritt = 500;
-    w.daten = &kapazitaet_wert;
-    w.info = "Kapazität einstellen"_w;
-    v.push_back(w);
-    for (int b = 0; b < STADION_BAUHERREN; ++b) {
-      Menue_Icon h = eintrag(STADION_ICON_BAUHERR + b, 302, 342 + 18 * b, 288, 17, &bauherr_refresh, &bauherr_klick);
-      h.frei_1 = static_cast<uint16_t>(b);
-      v.push_back(h);
-    }
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = icons_bauen();
   return t;
+}
+
+// The build window and the ticket prices share the lower right of the page:
+// the prices stand there while the window is shut.
+std::vector<Menue_Icon> bau_icons_bauen() {
+  std::vector<Menue_Icon> v;
+  v.push_back(eintrag(STADION_ICON_BAU_STATUS, 302, 190, 288, 17, &bau_status_refresh, nullptr));
+  for (int k = 0; k < STADION_MODELL_KNOEPFE; ++k) {
+    Menue_Icon m = eintrag(STADION_ICON_MODELL + k, 302, 210 + 17 * k, 288, 16, &modell_refresh, &modell_klick);
+    m.frei_1 = static_cast<uint16_t>(k);
+    v.push_back(m);
+  }
+  Menue_Icon w = eintrag(STADION_ICON_KAPAZITAET, 302, 316, 140, 20, &kapazitaet_refresh, &kapazitaet_klick);
+  w.flags |= ICON_WERT | ICON_WIPPE_WEITER;
+  const int16_t px[6] = {3, 6, 9, 131, 134, 137};
+  for (int a = 0; a < 6; ++a) kapazitaet_wert.pfeil_x[a] = px[a], kapazitaet_wert.pfeil_y[a] = 10;
+  kapazitaet_wert.ziel_i32 = &z.plaetze;
+  kapazitaet_wert.schritt = 500;
+  w.daten = &kapazitaet_wert;
+  w.info = "Kapazität einstellen"_w;
+  v.push_back(w);
+  for (int b = 0; b < STADION_BAUHERREN; ++b) {
+    Menue_Icon h = eintrag(STADION_ICON_BAUHERR + b, 302, 342 + 18 * b, 288, 17, &bauherr_refresh, &bauherr_klick);
+    h.frei_1 = static_cast<uint16_t>(b);
+    v.push_back(h);
+  }
+  v.push_back(Menue_Icon{});
+  return v;
+}
+std::vector<Menue_Icon>& bau_icons() {
+  static std::vector<Menue_Icon> t = bau_icons_bauen();
+  return t;
+}
+
+Menue_Icon_Wert preis_werte[STADION_TRIBUENEN + 1];
+
+std::vector<Menue_Icon> preis_icons_bauen() {
+  std::vector<Menue_Icon> v;
+  v.push_back(eintrag(STADION_ICON_PREIS_TITEL, 302, 190, 148, 242, &preis_titel_refresh, nullptr));
+  for (int k = 0; k <= STADION_TRIBUENEN; ++k) {
+    const int y = k < STADION_TRIBUENEN ? 212 + 24 * k : 212 + 24 * k + 10;
+    Menue_Icon w = eintrag(STADION_ICON_PREIS + k, 452, y, 138, 20, &preis_refresh, &preis_klick);
+    w.flags |= ICON_WERT | ICON_WIPPE_WEITER;
+    w.frei_1 = static_cast<uint16_t>(k);
+    Menue_Icon_Wert& d = preis_werte[k];
+    const int16_t px[6] = {3, 6, 9, 129, 132, 135};
+    for (int a = 0; a < 6; ++a) d.pfeil_x[a] = px[a], d.pfeil_y[a] = 10;
+    d.minimum = 0;
+    d.maximum = 50;
+    d.schritt = 1;
+    if (k < STADION_TRIBUENEN)
+      d.ziel_f32 = &z.preise[k];
+    else
+      d.ziel_i32 = &z.schnitt;
+    w.daten = &d;
+    w.info = k < STADION_TRIBUENEN ? "Eintrittspreis dieser Tribüne"_w : "Alle Eintrittspreise zusammen verschieben";
+    v.push_back(w);
+  }
+  v.push_back(Menue_Icon{});
+  return v;
+}
+std::vector<Menue_Icon>& preis_icons() {
+  static std::vector<Menue_Icon> t = preis_icons_bauen();
+  return t;
+}
+
+void tabelle_weg(std::vector<Menue_Icon>& t) {
+  for (Menue_Icon& i : t)
+    if (i.nummer != -1 && Menue_Screen_Icon_Ist_Vorhanden(i.nummer)) Menue_Screen_Icon_Loeschen(-1, &i, 0x10);
+}
+
+void rechts_zeigen() {
+  if (!Stadion_Screen_Offen()) return;
+  std::vector<Menue_Icon>& weg = z.bau_offen ? preis_icons() : bau_icons();
+  std::vector<Menue_Icon>& hin = z.bau_offen ? bau_icons() : preis_icons();
+  tabelle_weg(weg);
+  if (!Menue_Screen_Icon_Ist_Vorhanden(hin.front().nummer)) Menue_Screen_Icons_Hinzufuegen(hin.data());
 }
 
 }  // namespace
@@ -564,4 +689,8 @@ void Stadion_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   alles_neu();
 }
 
-void Stadion_Screen_Init() { Menue_Icon_Tabelle_Registrieren(icons().data()); }
+void Stadion_Screen_Init() {
+  Menue_Icon_Tabelle_Registrieren(icons().data());
+  Menue_Icon_Tabelle_Registrieren(bau_icons().data());
+  Menue_Icon_Tabelle_Registrieren(preis_icons().data());
+}

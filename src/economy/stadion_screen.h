@@ -17,9 +17,11 @@ constexpr int STADION_ICON_NEUBAU = 2164;
 constexpr int STADION_ICON_RENOVIEREN = 2165;
 constexpr int STADION_ICON_INFO = 2166;
 constexpr int STADION_ICON_KAPAZITAET = 2167;
-constexpr int STADION_ICON_BLOCK = 2170;    // 2170..2188, one per block
-constexpr int STADION_ICON_MODELL = 2190;   // 2190..2195, the block's models
-constexpr int STADION_ICON_BAUHERR = 2196;  // 2196..2200, one per builder
+constexpr int STADION_ICON_BLOCK = 2170;        // 2170..2188, one per block
+constexpr int STADION_ICON_MODELL = 2190;       // 2190..2195, the block's models
+constexpr int STADION_ICON_BAUHERR = 2196;      // 2196..2200, one per builder
+constexpr int STADION_ICON_PREIS = 2201;        // 2201..2206 the stands' prices, 2207 their mean
+constexpr int STADION_ICON_PREIS_TITEL = 2208;  // the price panel's heading and labels
 constexpr int STADION_MODELL_KNOEPFE = 6;
 
 // What an order of that model at that capacity means for the block as it

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/karriere_screen.h"
 #include "economy/stadion_screen.h"
 #include "host/cp1252.h"
 #include "menu/menue.h"
@@ -71,7 +72,8 @@ void Seiten_Auswahl_Requester(Menue_Icon* icon, uint32_t) {
     case SONSTIGE_ICON_PERSONAL: Personal_Screen_Bauen(icon, MENUE_OEFFNEN); break;
     case SONSTIGE_ICON_STADION: Stadion_Screen_Bauen(icon, MENUE_OEFFNEN); break;
     case SONSTIGE_ICON_JUGEND: Jugendarbeit_Screen_Bauen(icon, MENUE_OEFFNEN); break;
-    // The career and club-analysis pages come with their
+    case SONSTIGE_ICON_KARRIERE: Karriere_Screen_Bauen(icon, MENUE_OEFFNEN); break;
+    // The club-analysis pages come with their
     // modules; until then the frame stands with its buttons, and the toolkit
     // says so.
     default:
@@ -88,6 +90,7 @@ void Sonstige_Screens_Init() {
   Personal_Screen_Init();
   Stadion_Screen_Init();
   Jugendarbeit_Init();
+  Karriere_Screen_Init();
 }
 
 // The section: the frame's five records (92 bytes each, in table order), then

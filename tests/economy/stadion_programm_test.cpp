@@ -4,7 +4,9 @@
 // line asks only to confirm the demolition (the headless requester says no
 // and nothing changes); then another stand ordered with every question
 // answered yes, which the stadium record holds and the bank books. The page
-// with its build window is captured as stadion.png.
+// with its build window is captured as stadion.png; with the window shut the
+// ticket prices stand in its place, and the mean's rocker moves them all
+// (stadion_preise.png).
 #include "economy/stadion_screen.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include "host/skript.h"
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
+#include "platform/mathe.h"
 #include "squad/sonstige_screens.h"
 #include "support/programm.h"
 
@@ -36,6 +39,7 @@ struct Lauf {
   int32_t modell = -1, bauherr = -1, plaetze = -1;
   float kosten = -1.0f;
   bool seite = false, fenster = false;
+  float preise_vorher[STADION_TRIBUENEN] = {}, preise_nachher[STADION_TRIBUENEN] = {};
   std::vector<float> neubau;  // the club's building payments
 };
 Lauf lauf;
@@ -146,8 +150,27 @@ bool weiter() {
       Bank_Beobachter_Setzen(nullptr);
       lauf.nachher_gebaut = s->bloecke[lauf.gebaut];
       lauf.nachher_ziel = s->bloecke[lauf.ziel];
+      for (int i = 0; i < STADION_TRIBUENEN; ++i) lauf.preise_vorher[i] = s->preise[i];
       lauf.schritt = 10;
-      return false;
+      break;
+    case 10: {  // with the window shut the prices stand there: the mean's rocker one up
+      if (!Menue_Screen_Icon_Ist_Vorhanden(STADION_ICON_PREIS + STADION_TRIBUENEN)) return warten_auf(false);
+      const Menue_Icon* w = Menue_Screen_Icon_Aus_Nummer(STADION_ICON_PREIS + STADION_TRIBUENEN);
+      klicken(w->x + w->breite / 2 + 8, w->y + w->hoehe / 2);
+      lauf.schritt = 11;
+      break;
+    }
+    case 11: {
+      bool anders = false;
+      for (int i = 0; i < STADION_TRIBUENEN; ++i) anders = anders || s->preise[i] != lauf.preise_vorher[i];
+      if (!anders) return warten_auf(false);
+      skript::maus_bewegen(590, 420);
+      bild("stadion_preise.png");
+      for (int i = 0; i < STADION_TRIBUENEN; ++i) lauf.preise_nachher[i] = s->preise[i];
+      lauf.schritt = 12;
+      break;
+    }
+    case 12: return false;
     default: return false;
   }
   return true;
@@ -161,7 +184,7 @@ TEST(StadionProgramm, AManagerOrdersAStandOnTheStadiumPage) {
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   ASSERT_TRUE(lauf.seite) << ergebnis.log;
   ASSERT_TRUE(lauf.fenster) << ergebnis.log;
-  ASSERT_EQ(lauf.schritt, 10) << ergebnis.log;
+  ASSERT_EQ(lauf.schritt, 12) << ergebnis.log;
   // The ordered stand stands in the record, its cost booked as one building payment.
   EXPECT_EQ(lauf.nachher_ziel.modell, lauf.modell);
   EXPECT_EQ(lauf.nachher_ziel.plaetze, lauf.plaetze);
@@ -176,7 +199,16 @@ TEST(StadionProgramm, AManagerOrdersAStandOnTheStadiumPage) {
   // Smaller and refused: the question asked only for the demolition.
   EXPECT_NE(ergebnis.log.find("Sie haben keinen Neubau in Auftrag gegeben."), std::string::npos) << ergebnis.log;
   EXPECT_NE(ergebnis.log.find("Bitte bestätigen Sie den Abriss der Anlagen!"_w), std::string::npos);
-  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+  // The mean's rocker moved every price together, one up in the rounded mean,
+  // each price a whole number.
+  float vorher = 0.0f, nachher = 0.0f;
+  for (int i = 0; i < STADION_TRIBUENEN; ++i) {
+    vorher += lauf.preise_vorher[i];
+    nachher += lauf.preise_nachher[i];
+    EXPECT_EQ(lauf.preise_nachher[i], std::round(lauf.preise_nachher[i])) << i;
+  }
+  EXPECT_EQ(Mathe_Runden(nachher / STADION_TRIBUENEN), Mathe_Runden(vorher / STADION_TRIBUENEN) + 1);
+  EXPECT_EQ(ergebnis.bilder.size(), 2u);
 }
 
 }  // namespace

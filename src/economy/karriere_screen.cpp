@@ -1,0 +1,405 @@
+#include "economy/karriere_screen.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "economy/highscore.h"
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
+#include "host/cp1252.h"
+#include "menu/menue.h"
+#include "menu/menue_dienste.h"
+#include "menu/menue_requester.h"
+#include "menu/menue_zeichnen.h"
+#include "model/manager.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
+#include "platform/maus.h"
+#include "platform/temp.h"
+#include "season/kalender.h"
+#include "season/wettbewerb.h"
+#include "squad/sonstige_screens.h"
+
+namespace {
+
+constexpr int kKategorien[KARRIERE_KATEGORIEN] = {HIGHSCORE_MANNSCHAFT, HIGHSCORE_MOTIVATION, HIGHSCORE_VERTRAEGE,
+                                                  HIGHSCORE_FINANZEN,   HIGHSCORE_WERBUNG,    HIGHSCORE_MEISTERSCHAFT,
+                                                  HIGHSCORE_POKAL};
+const char* const kNamen[KARRIERE_KATEGORIEN] = {
+    "Mannschaftsentwicklung", "Motivation", "Verträge"_w, "Finanzen", "Werbung", "Meisterschaft", "Pokalwettbewerbe"};
+const char* const kMedaillen[3] = {"Sportl. Erfolg", "Finanzen", "Mannschaft"};
+constexpr int kTabellenReihen = 15;
+constexpr int kPokalReihen = 4;
+
+std::string zeile(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string zeile(const char* format, ...) {
+  char puffer[1024];
+  va_list a;
+  va_start(a, format);
+  std::vsnprintf(puffer, sizeof puffer, format, a);
+  va_end(a);
+  return puffer;
+}
+
+int team() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
+
+int32_t prozent(int zeile_nr) { return std::clamp(Highscore_Get_Wert(team(), kKategorien[zeile_nr], true), 0, 100); }
+
+// --- Drawing ---------------------------------------------------------------------------------------
+
+Farbe_16 farbe(int r, int g, int b) {
+  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
+}
+Farbe_16 kBlass() { return farbe(220, 226, 240); }
+Farbe_16 kGold() { return farbe(240, 200, 60); }
+Farbe_16 kGrau() { return farbe(120, 130, 160); }
+
+void feld(Bitmap* b, bool hervor) {
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, hervor ? farbe(34, 52, 124) : farbe(18, 28, 72));
+  const Farbe_16 r = hervor ? kGold() : farbe(90, 110, 170);
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, 1, r);
+  Bitmap_Rechteck_Fuellen(b, 0, b->hoehe - 1, b->breite, 1, r);
+  Bitmap_Rechteck_Fuellen(b, 0, 0, 1, b->hoehe, r);
+  Bitmap_Rechteck_Fuellen(b, b->breite - 1, 0, 1, b->hoehe, r);
+}
+Font* passend(const std::string& text, int breite) {
+  Font* f = nullptr;
+  for (int slot : {2, 3, 4, 9}) {
+    f = Font_Get(slot);
+    if (f && Text_Breite(f, text.c_str()) <= breite) return f;
+  }
+  return f;
+}
+void links(Bitmap* b, int x, int y, Farbe_16 c, const std::string& text, int bis = -1) {
+  if (Font* f = passend(text, (bis < 0 ? b->breite : bis) - x - 2))
+    Text_Ausgabe(b, f, "^c%05d^tl%04d%s", 0, y, static_cast<int>(c), x, text.c_str());
+}
+void rechts(Bitmap* b, int x, int y, Farbe_16 c, const std::string& text) {
+  if (Font* f = passend(text, x - 4)) Text_Ausgabe(b, f, "^c%05d^tr%04d%s", 0, y, static_cast<int>(c), x, text.c_str());
+}
+// A round medal or lamp: bright when won or lit, dark otherwise.
+void scheibe(Bitmap* b, int mx, int my, int r, Farbe_16 c) {
+  for (int dy = -r; dy <= r; ++dy)
+    for (int dx = -r; dx <= r; ++dx)
+      if (dx * dx + dy * dy <= r * r) Bitmap_Punkt(b, mx + dx, my + dy, c);
+}
+Farbe_16 medaillen_farbe(int art, bool hell) {
+  if (!hell) return farbe(40, 50, 90);
+  return art == 0 ? kGold() : art == 1 ? farbe(200, 205, 215) : farbe(205, 130, 70);
+}
+
+// --- The parts of the page --------------------------------------------------------------------------
+
+void kategorie_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  const int k = icon->frei_1;
+  const int32_t p = prozent(k);
+  const bool an = Karriere_Lampe_An(p);
+  feld(b, an);
+  links(b, 8, 11, an ? kGold() : kBlass(), kNamen[k], 200);
+  rechts(b, 240, 11, an ? kGold() : kBlass(), zeile("%d %%", p));
+  scheibe(b, b->breite - 18, b->hoehe / 2, 6, an ? kGold() : farbe(40, 50, 90));
+}
+const char* kategorie_hilfe(Menue_Icon* icon) {
+  static std::string text;
+  text = icon ? Karriere_Kategorie_Hilfe(icon->frei_1, prozent(icon->frei_1)) : "";
+  return text.c_str();
+}
+
+void medaillen_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  feld(b, false);
+  for (int art = 0; art < 3; ++art) {
+    const int n = Highscore_Medaillen_Zaehlen(team(), art);
+    scheibe(b, 16, 10 + 16 * art, 5, medaillen_farbe(art, n > 0));
+    links(b, 30, 10 + 16 * art, kBlass(), zeile("%s: %d %s", kMedaillen[art], n, n == 1 ? "Medaille" : "Medaillen"));
+  }
+}
+
+void kurve_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  feld(b, false);
+  links(b, 8, 10, kGold(), "Punkteverlauf");
+  int32_t werte[HIGHSCORE_MONATE] = {};
+  const int n = std::clamp(Highscore_Verlauf_Holen(team(), werte), 0, HIGHSCORE_MONATE);
+  const int unten = b->hoehe - 6, hoehe = b->hoehe - 28;
+  Bitmap_Rechteck_Fuellen(b, 6, unten, b->breite - 12, 1, farbe(90, 110, 170));
+  const int breite = (b->breite - 12) / HIGHSCORE_MONATE;
+  for (int i = 0; i < n; ++i) {
+    const int32_t w = std::clamp(werte[i], 0, 1400);
+    const int h = std::max(1, w * hoehe / 1400);
+    Bitmap_Rechteck_Fuellen(b, 7 + i * breite, unten - h, std::max(1, breite - 1), h, kGold());
+  }
+  if (n == 0) links(b, 8, hoehe / 2 + 20, kGrau(), "Noch keine Monatswertung");
+}
+
+// The seasons of the medal table: fifteen from the first year, or the last
+// fifteen when more have passed.
+int32_t erstes_tabellenjahr() {
+  const uint8_t* d = Highscore_Daten_Holen(team());
+  if (!d) return 0;
+  const int32_t erstes = static_cast<int32_t>(d[HS_ERSTES_JAHR] | d[HS_ERSTES_JAHR + 1] << 8 |
+                                              d[HS_ERSTES_JAHR + 2] << 16 | d[HS_ERSTES_JAHR + 3] << 24);
+  int32_t letztes = erstes;
+  Highscore_Historie_Eintrag e;
+  for (int i = 0; Highscore_Eintrag(team(), i, &e); ++i) letztes = std::max(letztes, e.jahr);
+  if (const Kalender_Datum* h = Kalender_Get_Datum(Kalender_Get_Saisonstart(), false))
+    letztes = std::max(letztes, static_cast<int32_t>(h->Jahr));
+  return letztes - erstes > 13 ? letztes - 14 : erstes;
+}
+int32_t aktuelles_jahr() {
+  const Kalender_Datum* h = Kalender_Get_Datum(Kalender_Get_Saisonstart(), false);
+  return h ? h->Jahr : 0;
+}
+bool medaille(int32_t jahr, int art) {
+  Highscore_Historie_Eintrag e;
+  for (int i = 0; Highscore_Eintrag(team(), i, &e); ++i)
+    if (e.wettbewerb == HIGHSCORE_MEDAILLE && e.jahr == jahr && e.runde == art) return true;
+  return false;
+}
+bool gespielt(int32_t jahr) {
+  Highscore_Historie_Eintrag e;
+  for (int i = 0; Highscore_Eintrag(team(), i, &e); ++i)
+    if (e.jahr == jahr) return true;
+  return jahr == aktuelles_jahr();
+}
+
+constexpr int kTabelleOben = 22, kTabelleReihe = 14;
+
+void tabelle_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  feld(b, false);
+  links(b, 8, 10, kGold(), "Ihre Medaillen");
+  const int32_t erstes = erstes_tabellenjahr();
+  const char* name = Team_String(TEAM_NAME_FELD, team(), nullptr, WERT_LESEN);
+  for (int r = 0; r < kTabellenReihen; ++r) {
+    const int32_t jahr = erstes + r;
+    const int y = kTabelleOben + r * kTabelleReihe + 6;
+    const Farbe_16 c = jahr == aktuelles_jahr() ? kGold() : kBlass();
+    rechts(b, 58, y, c, zeile("%d/%02d", jahr, (jahr + 1) % 100));
+    links(b, 66, y, gespielt(jahr) ? c : kGrau(), gespielt(jahr) ? name : "- - -", 230);
+    for (int art = 0; art < 3; ++art) scheibe(b, 240 + 16 * art, y, 5, medaillen_farbe(art, medaille(jahr, art)));
+  }
+}
+const char* tabelle_hilfe(Menue_Icon* icon) {
+  static std::string text;
+  if (!icon) return "";
+  const int r = std::clamp((Maus_Y() - icon->y - kTabelleOben) / kTabelleReihe, 0, kTabellenReihen - 1);
+  const int32_t jahr = erstes_tabellenjahr() + r;
+  text = jahr < aktuelles_jahr()
+             ? zeile("Hier sehen Sie, welche Medaillen Sie im Jahr %d/%d holten.", jahr, jahr + 1)
+             : zeile("Nach Abschluß der Saison %d/%d werden hier eventuell Ihre Medaillen eingetragen."_w, jahr,
+                     jahr + 1);
+  return text.c_str();
+}
+
+// The cup and league entries of earlier seasons, newest first, at most 100.
+std::vector<Highscore_Historie_Eintrag> pokal_zeilen() {
+  std::vector<Highscore_Historie_Eintrag> v;
+  Highscore_Historie_Eintrag e;
+  for (int i = 0; Highscore_Eintrag(team(), i, &e); ++i)
+    if (e.wettbewerb != HIGHSCORE_MEDAILLE && e.jahr < aktuelles_jahr()) v.push_back(e);
+  if (v.size() > 100) v.erase(v.begin(), v.end() - 100);
+  std::reverse(v.begin(), v.end());
+  return v;
+}
+bool ist_pokal(int32_t wettbewerb) {
+  const Wettbewerb_Info* info = Wettbewerb_Get_Info(wettbewerb);
+  return info && (info->Modus & KO_SYSTEM);
+}
+
+constexpr int kPokalOben = 22, kPokalReihe = 12;
+
+void pokal_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  feld(b, false);
+  links(b, 8, 10, kGold(), "Ihre Wettbewerbe");
+  const std::vector<Highscore_Historie_Eintrag> v = pokal_zeilen();
+  if (v.empty()) {
+    links(b, 8, kPokalOben + 6, kGrau(), "Sie haben noch an keinem");
+    links(b, 8, kPokalOben + 20, kGrau(), "Pokalwettbewerb teilgenommen");
+    return;
+  }
+  for (int r = 0; r < kPokalReihen && r < static_cast<int>(v.size()); ++r) {
+    const Highscore_Historie_Eintrag& e = v[static_cast<std::size_t>(r)];
+    const int y = kPokalOben + r * kPokalReihe + 5;
+    links(b, 8, y, kBlass(), zeile("%02d/%02d", e.jahr % 100, (e.jahr + 1) % 100));
+    const char* name = Wettbewerb_Get_Name(e.wettbewerb, false);
+    links(b, 60, y, kBlass(),
+          ist_pokal(e.wettbewerb) ? zeile("%s, Runde %d", name ? name : "", e.runde)
+                                  : zeile("%s, Platz %d", name ? name : "", e.wert));
+  }
+}
+const char* pokal_hilfe(Menue_Icon* icon) {
+  static std::string text;
+  const std::vector<Highscore_Historie_Eintrag> v = pokal_zeilen();
+  if (!icon || v.empty()) {
+    text =
+        "Wenn Sie einmal an einem Pokal teilgenommen haben,^lkönnen Sie an dieser Stelle ablesen, wie weit Sie "
+        "gekommen sind.^lAktuelle Wettbewerbe werden erst im folgenden Jahr dargestellt."_w;
+    return text.c_str();
+  }
+  const int r = std::clamp((Maus_Y() - icon->y - kPokalOben) / kPokalReihe, 0,
+                           std::min(kPokalReihen, static_cast<int>(v.size())) - 1);
+  const Highscore_Historie_Eintrag& e = v[static_cast<std::size_t>(r)];
+  const char* name = Wettbewerb_Get_Name(e.wettbewerb, false);
+  text = ist_pokal(e.wettbewerb)
+             ? zeile("In der Saison %d/%d spielten Sie im Wettbewerb '%s' bis zur Runde '%d'", e.jahr, e.jahr + 1,
+                     name ? name : "", e.runde)
+             : zeile("In der Saison %d/%d spielten Sie im Wettbewerb '%s'. Sie landeten auf Platz %d.", e.jahr,
+                     e.jahr + 1, name ? name : "", e.wert);
+  return text.c_str();
+}
+
+void angebot_titel_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  feld(b, false);
+  links(b, 8, 9, kGold(), zeile("Angebote anderer Vereine (Ihr Punktestand: %d)", Highscore_Punktestand(team())));
+  if (!Highscore_Angebot(0)) links(b, 8, 9, kGold(), "Leider liegt zur Zeit kein Angebot vor.");
+}
+
+void angebot_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(12, 20, 56));
+  const int rang = icon->frei_1;
+  // Rows stop at the first empty one.
+  for (int r = 0; r <= rang; ++r)
+    if (!Highscore_Angebot(r)) return;
+  const Highscore_Angebot_Zeile* a = Highscore_Angebot(rang);
+  const bool erfuellt = Highscore_Angebot_Erfuellt(team(), rang);
+  feld(b, erfuellt);
+  const Farbe_16 c = erfuellt ? kGold() : kBlass();
+  links(b, 6, 8, c, Team_String(TEAM_NAME_FELD, a->team, nullptr, WERT_LESEN), 150);
+  rechts(b, 190, 8, c, zeile("%d", a->punkte));
+  for (int art = 0; art < 3; ++art) {
+    scheibe(b, 206 + 28 * art, 7, 4, medaillen_farbe(art, true));
+    links(b, 213 + 28 * art, 8, c, zeile("%dx", a->medaillen[art]));
+  }
+}
+const char* angebot_hilfe(Menue_Icon* icon) {
+  static std::string text;
+  text = icon ? Karriere_Angebot_Hilfe(team(), icon->frei_1) : "";
+  return text.c_str();
+}
+void angebot_klick(Menue_Icon* icon, uint32_t) {
+  if (!icon) return;
+  const int rang = icon->frei_1;
+  for (int r = 0; r < rang; ++r)
+    if (!Highscore_Angebot(r)) return;
+  const Highscore_Angebot_Zeile* a = Highscore_Angebot(rang);
+  if (!a) {
+    Menue_Requester(REQUESTER_MELDUNG, team(), "Dieses Angebot können Sie momentan nicht annehmen.", nullptr, nullptr,
+                    0);
+    return;
+  }
+  if (!Highscore_Angebot_Erfuellt(team(), rang)) {
+    Menue_Requester(REQUESTER_MELDUNG, team(), "Sie erfüllen leider momentan nicht die Anforderungen dieses Clubs."_w,
+                    nullptr, nullptr, 0);
+    return;
+  }
+  Manager_Vereinswechsel(a->team);
+}
+
+// --- The page's icons ----------------------------------------------------------------------------
+
+Menue_Icon eintrag(int nummer, int x, int y, int w, int h, Menue_Icon_Prozedur refresh_p) {
+  Menue_Icon i = Menue_Icon_Tabelleneintrag(nummer, -1, x, y, w, h, 2);
+  i.fuellung = 23;
+  i.refresh_prozedur = refresh_p;
+  return i;
+}
+
+std::vector<Menue_Icon> icons_bauen() {
+  std::vector<Menue_Icon> v;
+  for (int k = 0; k < KARRIERE_KATEGORIEN; ++k) {
+    Menue_Icon i = eintrag(KARRIERE_ICON_KATEGORIE + k, 6, 44 + 22 * k, 290, 20, &kategorie_refresh);
+    i.frei_1 = static_cast<uint16_t>(k);
+    i.hilfe = &kategorie_hilfe;
+    v.push_back(i);
+  }
+  v.push_back(eintrag(KARRIERE_ICON_MEDAILLEN, 6, 200, 290, 52, &medaillen_refresh));
+  v.push_back(eintrag(KARRIERE_ICON_KURVE, 6, 256, 290, 180, &kurve_refresh));
+  Menue_Icon t = eintrag(KARRIERE_ICON_TABELLE, 302, 44, 288, kTabelleOben + kTabellenReihen * kTabelleReihe + 4,
+                         &tabelle_refresh);
+  t.hilfe = &tabelle_hilfe;
+  v.push_back(t);
+  Menue_Icon p = eintrag(KARRIERE_ICON_POKAL, 302, 284, 288, kPokalOben + kPokalReihen * kPokalReihe + 4,
+                         &pokal_refresh);
+  p.hilfe = &pokal_hilfe;
+  v.push_back(p);
+  v.push_back(eintrag(KARRIERE_ICON_ANGEBOT_TITEL, 302, 360, 288, 16, &angebot_titel_refresh));
+  for (int r = 0; r < KARRIERE_ANGEBOTE; ++r) {
+    Menue_Icon a = eintrag(KARRIERE_ICON_ANGEBOT + r, 302, 378 + 12 * r, 288, 11, &angebot_refresh);
+    a.frei_1 = static_cast<uint16_t>(r);
+    a.klick = &angebot_klick;
+    a.hilfe = &angebot_hilfe;
+    v.push_back(a);
+  }
+  v.push_back(Menue_Icon{});
+  return v;
+}
+std::vector<Menue_Icon>& icons() {
+  static std::vector<Menue_Icon> t = icons_bauen();
+  return t;
+}
+
+}  // namespace
+
+int Karriere_Kategorie(int z) { return z >= 0 && z < KARRIERE_KATEGORIEN ? kKategorien[z] : -1; }
+const char* Karriere_Kategorie_Name(int z) { return z >= 0 && z < KARRIERE_KATEGORIEN ? kNamen[z] : ""; }
+bool Karriere_Lampe_An(int32_t p) { return p >= 90; }
+
+std::string Karriere_Kategorie_Hilfe(int z, int32_t p) {
+  if (Karriere_Lampe_An(p))
+    return zeile(
+        "Im Bereich %s liegen Sie bei %d %%.^lWenn Sie bis zum Saisonende weiter über 89 %% bleiben,^lkönnen "
+        "Sie mit einer Medaille rechnen."_w,
+        Karriere_Kategorie_Name(z), p);
+  return zeile("Im Bereich %s liegen Sie derzeit bei %d %%.^lAb 90 %% können Sie mit einer Medaille rechnen."_w,
+               Karriere_Kategorie_Name(z), p);
+}
+
+std::string Karriere_Angebot_Hilfe(int t, int rang) {
+  const Highscore_Angebot_Zeile* a = Highscore_Angebot(rang);
+  if (!a) return "";
+  const bool punkte = Highscore_Punktestand(t) >= a->punkte;
+  bool medaillen = true;
+  for (int art = 0; art < 3; ++art) medaillen = medaillen && Highscore_Medaillen_Zaehlen(t, art) >= a->medaillen[art];
+  if (punkte && medaillen) return "Sie erfüllen die Voraussetzungen, um zu diesem Club zu wechseln"_w;
+  if (!punkte && !medaillen)
+    return "Sie haben weder genug Punkte noch genügend Medaillen,^lum zu diesem Team zu wechseln."_w;
+  if (!medaillen)
+    return "Leider haben Sie noch nicht genug Medaillen gesammelt.^lHier hat dieser Club höhere Anforderungen an "
+           "seinen Wunschkandidaten."_w;
+  return "Ihr Punktestand reicht nicht aus, um zu diesem Club zu wechseln";
+}
+
+bool Karriere_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(KARRIERE_ICON_KURVE) != 0; }
+
+void Karriere_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
+  if (!(flags & MENUE_OEFFNEN)) {
+    Seiten_Auswahl_Requester(icon, flags);
+    return;
+  }
+  Sonstige_Screen_Oeffnen();
+  if (!Karriere_Screen_Offen()) Menue_Screen_Icons_Hinzufuegen(icons().data());
+  for (const Menue_Icon& i : icons())
+    if (i.nummer != -1) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, i.nummer);
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
+  Menue_Screen_Refresh(0, 0, -1, -1);
+  // The mission's deadline is told once when the page opens.
+  Highscore_Aufgabe_Frist_Zeigen(team(), true);
+}
+
+void Karriere_Screen_Init() { Menue_Icon_Tabelle_Registrieren(icons().data()); }
