@@ -12,6 +12,7 @@
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
 #include "matchview/spielansicht.h"
+#include "matchview/spielszene_ereignisse.h"
 #include "model/team.h"
 #include "platform/debug.h"
 #include "platform/sound.h"
@@ -341,6 +342,7 @@ void Spielszenen_Freigeben() {
     z.Unterbilder = 0;
   }
   Spielszene_Ansichten_Freigeben();
+  Spielszene_Ereignisse_Freigeben();
   for (auto& set : G.werbung)
     for (Sprite*& s : set) s = Sprite_Befreien(s);
   for (Sprite*& s : G.szenen) s = Sprite_Befreien(s);
