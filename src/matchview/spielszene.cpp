@@ -13,6 +13,7 @@
 #include "matchview/spielansicht.h"
 #include "matchview/spielfeld_masse.h"
 #include "matchview/spielszene_akteure.h"
+#include "matchview/spielszene_ereignisse.h"
 #include "matchview/spielszene_meldung.h"
 #include "matchview/stadion_szene.h"
 #include "matchview/spielszene_ressourcen.h"
@@ -240,9 +241,9 @@ void szene_zustand(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
     const Spielfeld_Akteur& ball = a.Spielfeld->akteur[AKTEUR_BALL];
     Spielszene_Kamera_Setzen(a.Spielfeld, static_cast<int32_t>(ball.x), static_cast<int32_t>(ball.y), 0);
     Spielszene_Torpfosten_Setzen(i);
-    // Pending the stand pictures and the goals painted into the pitch
-    // picture; the crowd is seated anew whenever the view is set up.
-    Stadion_Aufbauen(i, a.Spielfeld);
+    // The stands and goals go into the fresh pitch picture and the crowd is
+    // seated anew whenever the view is set up (also after turning it).
+    Spielszene_Hintergrund_Bauen(i, a.Spielfeld);
   }
   Spielszene_Beobachtet_Setzen();
   kamera(werte);
@@ -259,6 +260,9 @@ void szene_zustand(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
     }
     Spielszene_Ansichten_Zeichnen();
     aktive_markieren(seite);
+    // Pending the set-piece window and the live tables, which take the
+    // events window's place while they are shown.
+    if (aktiv >= 0 && Spielansichten[aktiv].Sichtbar) Spielszene_Ereignisse_Fenster(aktiv, seite);
     // The crowd is heard from the view's first full drawing on.
     if (z.Neu_Laden) Stadion_Sound_Start();
     auto* pixel = reinterpret_cast<uint16_t*>(seite->pixel);

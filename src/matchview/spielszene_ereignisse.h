@@ -28,3 +28,33 @@ std::vector<std::string> Ereignisse_Zeilen(const std::vector<Spiele_Ereignis_Dat
                                            const Ereignisse_Farben& farben, const char* (*name)(int32_t spieler));
 // The line of a match without goals or cards.
 const char* Ereignisse_Keine();
+
+// The window itself, over the active view while its events are switched on
+// (the view slot's Ticker_An): it can be dragged by its title bar and is
+// closed with its button.
+constexpr int32_t EREIGNISSE_BILD_OBEN = 1788;
+constexpr int32_t EREIGNISSE_BILD_UNTEN = 1790;
+constexpr int32_t EREIGNISSE_BILD_SCHLIESSEN = 1779;
+constexpr int32_t EREIGNISSE_SYMBOLE = 1658;  // five: 1660 red, 1661 yellow, 1662 yellow-red
+constexpr int32_t EREIGNISSE_SCHLIESSEN_X = 313;
+constexpr int32_t EREIGNISSE_SCHLIESSEN_BREITE = 32, EREIGNISSE_SCHLIESSEN_HOEHE = 38;
+
+struct Ereignisse_Fenster {
+  int32_t x = 140, y = 120;  // top left corner of the list
+  int32_t listen_hoehe = EREIGNISSE_LEER_HOEHE;
+  bool ziehen = false;
+  int32_t zieh_dx = 0, zieh_dy = 0;
+  bool taste_vorher = false;
+};
+Ereignisse_Fenster& Ereignisse_Fenster_Holen();
+
+// Keeps the window on the page: its left edge 5 pixels in, its top below 5,
+// its right edge left of the menu column, its bottom above 475.
+void Ereignisse_Begrenzen(int32_t* x, int32_t* y, int32_t oben_breite, int32_t oben_hoehe, int32_t listen_hoehe,
+                          int32_t unten_hoehe);
+
+// One frame of the window of view slot `slot` on the page: mouse, limits and
+// drawing. A click on its close button switches it off and frees its pictures.
+struct Bitmap;
+void Spielszene_Ereignisse_Fenster(int slot, Bitmap* seite);
+void Spielszene_Ereignisse_Freigeben();

@@ -13,6 +13,7 @@
 #include "match/spielfeld.h"
 #include "matchview/spielansicht.h"
 #include "matchview/stadion_sound.h"
+#include "matchview/spielszene_ereignisse.h"
 #include "model/team.h"
 #include "platform/debug.h"
 #include "platform/sound.h"
@@ -342,6 +343,7 @@ void Spielszenen_Freigeben() {
     z.Unterbilder = 0;
   }
   Spielszene_Ansichten_Freigeben();
+  Spielszene_Ereignisse_Freigeben();
   for (auto& set : G.werbung)
     for (Sprite*& s : set) s = Sprite_Befreien(s);
   for (Sprite*& s : G.szenen) s = Sprite_Befreien(s);

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "graphics/bitmap.h"
+#include "graphics/resfile.h"
 #include "graphics/sprite.h"
 #include "match/spielfeld.h"
 #include "matchview/spielansicht.h"
@@ -196,6 +198,58 @@ void Stadion_Aufbauen(int slot, const Spielfeld* s) {
   Zuschauer_Verteilen(z, fuellung, gedreht, static_cast<uint32_t>(s->szene_seed), static_cast<uint32_t>(s->startzeit));
 }
 
+int32_t Stadion_Bild_Nummer(int32_t typ, int32_t stufe, const uint8_t (&aussehen)[2], bool gedreht, int seite) {
+  const bool voll = typ == ANSICHT_VOLL;
+  if (stufe < 0) return (voll ? (gedreht ? 2333 : 2327) : (gedreht ? 2345 : 2339)) + seite;
+  const int32_t g = stufe <= 2 ? 0 : stufe <= 4 ? 1 : stufe == 5 ? 2 : 3;
+  int32_t basis = (voll ? (gedreht ? 2237 : 2231) : (gedreht ? 2405 : 2399)) + 12 * g;
+  // The third series wins over the second.
+  if (aussehen[1] >= 2)
+    basis += 48;
+  else if (aussehen[0] != 0)
+    basis -= 48;
+  return basis + seite;
+}
+
+namespace {
+
+void bild_malen(Bitmap* ziel, int handle, int32_t nummer, int32_t x, int32_t y) {
+  if (handle < 0 || ziel == nullptr || ResFile_Typ(handle, nummer) != RESF_SPRITE) return;
+  Sprite* bild = static_cast<Sprite*>(Load_Resource(handle, nummer, ziel->bits, nullptr));
+  // A picture that is missing leaves the pitch picture as it is.
+  if (bild != nullptr) Sprite_Zeichnen_Clip16(bild, ziel, x, y);
+  Sprite_Befreien(bild);
+}
+
+}  // namespace
+
+void Spielszene_Tore_Zeichnen(int slot, Spielfeld* s) {
+  if (slot < 0 || slot >= SPIELANSICHTEN || s == nullptr) return;
+  const Spielansicht& a = Spielansichten[slot];
+  const bool gedreht = s->Ansicht_Gedreht != 0, voll = a.Typ == ANSICHT_VOLL;
+  const int32_t nummer = TORE_BILD_VOLL + (voll ? 0 : 2) + (gedreht ? 1 : 0);
+  static constexpr int32_t kOrt[2][2][2] = {{{489, 201}, {752, 135}}, {{1483, 139}, {1746, 205}}};
+  for (const auto& ort : kOrt[gedreht])
+    bild_malen(a.Bild, Resource_Datei_Tabelle[0].handle, nummer, voll ? ort[0] : ort[0] / 2,
+               voll ? ort[1] : ort[1] / 2);
+}
+
+void Spielszene_Hintergrund_Bauen(int slot, Spielfeld* s) {
+  if (slot < 0 || slot >= SPIELANSICHTEN || s == nullptr) return;
+  const Spielansicht& a = Spielansichten[slot];
+  static constexpr int kSeite[6] = {0, 1, 2, 5, 4, 3};
+  static constexpr int kUmkehr[6] = {2, 1, 0, 5, 4, 3};
+  const bool gedreht = s->Ansicht_Gedreht != 0;
+  const uint8_t aussehen[2] = {s->tribuene_aussehen[0], s->tribuene_aussehen[1]};
+  for (int k = 0; k < STADION_SEKTOREN; ++k) {
+    if (k == 3) Spielszene_Tore_Zeichnen(slot, s);
+    const int d = kSeite[k];
+    const int32_t stufe = s->tribuene_stufe[gedreht ? kUmkehr[d] : d];
+    bild_malen(a.Bild, Resource_Datei_Tabelle[0].handle, Stadion_Bild_Nummer(a.Typ, stufe, aussehen, gedreht, d), 0, 0);
+  }
+  Stadion_Aufbauen(slot, s);
+}
+
 int Stadion_Sektor_Sichtbar(const Spielfeld* s, int sektor) {
   if (s == nullptr || sektor < 0 || sektor >= STADION_SEKTOREN) return 0;
   const int32_t sx = s->Scroll_Position[0], sy = s->Scroll_Position[1];
@@ -381,7 +435,81 @@ void teil_zeichnen(int slot, Spielfeld& s, int teil) {
   }
 }
 
+// The advertising boards of each piece: one straight run from the first
+// position, the k-th board a step further, each showing the board number
+// stored in its board slot of the match.
+struct Banden_Lauf {
+  uint8_t anzahl;
+  uint8_t gruppe;  // 0 A (the run falls to the right), 1 B (rises)
+  uint8_t slot[8];
+  int16_t x, y, dx, dy;
+};
+// clang-format off
+constexpr Banden_Lauf kBanden[STADION_TEILE] = {
+    {4, 1, {2, 3, 4, 4}, 347, 95, 132, -33},
+    {2, 0, {5, 5}, 990, -4, 132, 33},
+    {5, 0, {5, 6, 7, 8, 9}, 1254, 62, 132, 33},
+    {4, 0, {10, 11, 12, 13}, 1914, 227, 132, 33},
+    {2, 0, {12, 13}, 2178, 293, 132, 33},
+    {2, 1, {4, 5}, 2179, 488, 132, -33},
+    {3, 1, {0, 0, 1}, -49, 194, 132, -33},
+    {1, 0, {5}, -53, 322, 0, 0},
+    {4, 0, {5, 6, 7, 8}, 79, 355, 132, 33},
+    {4, 0, {9, 10, 11, 12}, 607, 487, 132, 33},
+    {3, 0, {12, 13, 13}, 1003, 586, 132, 33},
+    {5, 1, {0, 0, 1, 2, 3}, 1519, 653, 132, -33},
+    {2, 1, {3, 4}, 86, 292, -132, 33},
+    {3, 0, {3, 4, 5}, 217, 522, -132, -33},
+    {5, 1, {12, 11, 10, 9, 8}, 1010, 61, -132, 33},
+    {4, 1, {7, 6, 5, 5}, 350, 226, -132, 33},
+    {3, 1, {13, 13, 12}, 1274, -5, -132, 33},
+    {4, 0, {0, 0, 1, 2}, 1521, -4, 132, 33},
+    {3, 1, {0, 0, 1}, 997, 652, 132, -33},
+    {4, 0, {0, 0, 1, 2}, 745, 654, -132, -33},
+    {8, 1, {2, 3, 4, 5, 6, 7, 8, 9}, 1393, 553, 132, -33},
+    {0, 0, {}, 0, 0, 0, 0},
+    {0, 0, {}, 0, 0, 0, 0},
+    {3, 0, {3, 4, 4}, 2049, 128, 132, 33},
+};
+// clang-format on
+
 }  // namespace
+
+int Stadion_Banden(int teil, int32_t typ, Stadion_Bande* aus, int max) {
+  if (teil < 0 || teil >= STADION_TEILE || typ < ANSICHT_VOLL || typ > ANSICHT_VIERTEL || aus == nullptr) return 0;
+  const Banden_Lauf& l = kBanden[teil];
+  const bool halb = typ != ANSICHT_VOLL;
+  int n = 0;
+  for (int k = 0; k < l.anzahl && n < max; ++k, ++n) {
+    const int32_t x = l.x + k * l.dx, y = l.y + k * l.dy;
+    Stadion_Bande& b = aus[n];
+    b.x = halb ? x / 2 : x;
+    b.y = halb ? y / 2 : y;
+    b.gruppe = l.gruppe;
+    b.slot = l.slot[k];
+    b.fest = -1;
+    if (halb && teil == 12) b.slot = 0;
+    if (halb && teil == 7) b.fest = 0;
+  }
+  return n;
+}
+
+void Stadion_Deko_Zeichnen(int slot, Spielfeld* s, int teil) {
+  if (slot < 0 || slot >= SPIELANSICHTEN || s == nullptr) return;
+  for (int32_t& n : s->banden_bild)
+    if (n == 0) n = 2;
+  const int32_t typ = Spielansichten[slot].Typ;
+  Stadion_Bande banden[8];
+  const int anzahl = Stadion_Banden(teil, typ, banden, 8);
+  for (int i = 0; i < anzahl; ++i) {
+    const Stadion_Bande& b = banden[i];
+    const int32_t n = b.fest >= 0 ? b.fest : s->banden_bild[b.slot];
+    // A number outside the sixteen pictures of a group shows no board.
+    if (n < 0 || n >= WERBUNG_BILDER / 2) continue;
+    const Sprite* bild = Spielszene_Werbung_Bild(typ != ANSICHT_VOLL, b.fest >= 0 ? n : n + 16 * b.gruppe);
+    Spielszene_Sprite_Zeichnen(bild, slot, b.x, b.y);
+  }
+}
 
 void Stadion_Zeichnen(int slot, Spielfeld* s) {
   if (slot < 0 || slot >= SPIELANSICHTEN || s == nullptr) return;
@@ -389,19 +517,27 @@ void Stadion_Zeichnen(int slot, Spielfeld* s) {
   const bool gedreht = s->Ansicht_Gedreht != 0;
   bool sicht[STADION_SEKTOREN];
   for (int k = 0; k < STADION_SEKTOREN; ++k) sicht[k] = a.Typ == ANSICHT_BREIT || Stadion_Sektor_Sichtbar(s, k);
-  // Far stands first, then the near ones that cover them. The boards and the
-  // large stand pictures that belong in between are not drawn yet.
-  static constexpr int kErste[2][STADION_SEKTOREN][2] = {
-      {{0, 1}, {2, 3}, {-1, -1}, {6, -1}, {-1, -1}, {-1, -1}},
-      {{16, 17}, {14, 15}, {13, -1}, {23, -1}, {-1, -1}, {-1, -1}},
+  // Far stands first, then the near ones that cover them. A negative entry
+  // -(p + 1) draws the boards of piece p, the others its spectators.
+  constexpr int X = 99;  // nothing
+  static constexpr int kErste[2][STADION_SEKTOREN][4] = {
+      {{0, 1, -1, -2}, {2, 3, -3, -4}, {-6, -5, X, X}, {6, -7, -8, X}, {-9, -10, X, X}, {-11, -12, X, X}},
+      {{16, 17, -17, -18}, {14, 15, -15, -16}, {13, -13, -14, X}, {23, -24, X, X}, {-21, -22, X, X}, {-19, -20, X, X}},
   };
-  static constexpr int kZweite[2][STADION_SEKTOREN][2] = {
-      {{-1, -1}, {-1, -1}, {4, 5}, {7, -1}, {8, 9}, {10, 11}},
-      {{-1, -1}, {-1, -1}, {12, -1}, {22, -1}, {20, 21}, {18, 19}},
+  static constexpr int kZweite[2][STADION_SEKTOREN][4] = {
+      {{X, X, X, X}, {X, X, X, X}, {4, 5, X, X}, {7, X, X, X}, {8, 9, X, X}, {10, 11, X, X}},
+      {{X, X, X, X}, {X, X, X, X}, {12, X, X, X}, {22, X, X, X}, {20, 21, X, X}, {18, 19, X, X}},
   };
   for (const auto* liste : {kErste[gedreht], kZweite[gedreht]})
     for (int k = 0; k < STADION_SEKTOREN; ++k)
       if (sicht[k])
-        for (int teil : liste[k])
-          if (teil >= 0) teil_zeichnen(slot, *s, teil);
+        for (int teil : liste[k]) {
+          if (teil == X) continue;
+          if (teil < 0)
+            Stadion_Deko_Zeichnen(slot, s, -teil - 1);
+          else
+            teil_zeichnen(slot, *s, teil);
+        }
+  // Pending the large stand pictures of the second pass (levels 5 and 6 in
+  // full-screen views): they are not part of the installation yet.
 }

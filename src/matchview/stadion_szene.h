@@ -58,6 +58,16 @@ void Zuschauer_Verteilen(Stadion_Szene& z, const int32_t (&fuellung)[STADION_SEK
 // match's stand levels and crowd fill.
 void Stadion_Aufbauen(int slot, const Spielfeld* s);
 
+// The scene picture of a stand side 0..5 by view type, the side's level (-1
+// no stand), the match's two appearance bytes and the orientation.
+int32_t Stadion_Bild_Nummer(int32_t typ, int32_t stufe, const uint8_t (&aussehen)[2], bool gedreht, int seite);
+constexpr int32_t TORE_BILD_VOLL = 1828;  // 1829 turned; 1830 and 1831 at half size
+// Paints the six stand sides and the goals into the slot's pitch picture and
+// seats the crowd; the view calls it when it sets up the view and again when
+// the user turns it.
+void Spielszene_Hintergrund_Bauen(int slot, Spielfeld* s);
+void Spielszene_Tore_Zeichnen(int slot, Spielfeld* s);
+
 // 1 when the 640 x 480 window at the match's scroll position shows part of
 // sector 0..5; 0 for any other sector.
 int Stadion_Sektor_Sichtbar(const Spielfeld* s, int sektor);
@@ -68,5 +78,16 @@ int32_t Zuschauer_Satz_Index_B(int32_t satz);
 int32_t Zuschauer_Versatz_Y(int32_t art);
 int32_t Zuschauer_Versatz_X(int32_t art);
 
-// Animates and draws the crowd of the visible sectors of the slot's view.
+// The advertising boards of a stand piece for a view type: position in the
+// pitch picture, group (0 falls, 1 rises to the right), the match's board
+// slot whose number picks the picture, or a fixed picture (-1 none).
+struct Stadion_Bande {
+  int32_t x, y;
+  int32_t gruppe, slot, fest;
+};
+int Stadion_Banden(int teil, int32_t typ, Stadion_Bande* aus, int max);
+// Draws the boards of one piece; board numbers 0 of the match become 2.
+void Stadion_Deko_Zeichnen(int slot, Spielfeld* s, int teil);
+
+// Animates and draws the crowd and boards of the visible sectors of the slot's view.
 void Stadion_Zeichnen(int slot, Spielfeld* s);

@@ -20,6 +20,7 @@
 #include "matchview/spielansicht.h"
 #include "matchview/spielszene.h"
 #include "matchview/spielszene_ressourcen.h"
+#include "matchview/spielszene_ereignisse.h"
 #include "matchview/stadion_szene.h"
 #include "matchview/stadion_sound.h"
 #include "menu/menue.h"
@@ -52,6 +53,10 @@ struct Lauf {
   bool meldung = false;    // an event's sentence stood in the message line
   int tribuenen_max = 0;   // the most spectators seated in the first view's stadium
   bool tribuenen = false;  // a window onto stands with spectators was captured
+  int ereignisse = 0;      // frames since the events window was asked for
+  int ereignisse_zeilen = 0;  // goals and cards it listed when captured
+  bool ereignisse_offen = false;
+  int32_t ereignisse_hoehe = 0;  // its list's height then
   int vier_sichtbar = 0;
   std::map<Paar, Tore> engine;    // what the engine counted while it ran
   std::map<Paar, Tore> gebucht;   // what the matches' records hold
@@ -118,6 +123,25 @@ int lautester(int frames) {
   return m;
 }
 
+// The spectators seated where the first view's window looks.
+int im_fenster(const Spielfeld& s) {
+  const Stadion_Szene& z = Stadion_Szene_Holen(0);
+  const int32_t sx = s.Scroll_Position[0], sy = s.Scroll_Position[1];
+  int n = 0;
+  for (int i = 0; i < z.Anzahl; ++i)
+    n += z.Liste[i].X >= sx && z.Liste[i].X < sx + 640 && z.Liste[i].Y >= sy + 20 && z.Liste[i].Y < sy + 480;
+  return n;
+}
+
+int gelistete_ereignisse(const Spielfeld& s) {
+  int n = 0;
+  Spiele_Ereignis_Daten e{};
+  if (Spiele_Get_Spiel(s.spiel, false) == nullptr) return 0;
+  for (bool da = Spiele_Erstes_Ereignis(s.spiel, &e); da; da = Spiele_Naechstes_Ereignis(&e))
+    n += Ereignisse_Gelistet(static_cast<uint32_t>(e.code));
+  return n;
+}
+
 bool weiter() {
   const bool neuer_zug = testhilfe::am_zug() && Kalender_Get_Tag() != lauf.letzter_tag;
   switch (lauf.schritt) {
@@ -168,10 +192,23 @@ bool weiter() {
         lauf.meldung = true;
         testhilfe::bild("spielansicht_meldung.png");
       }
-      if (!lauf.tribuenen && Stadion_Szene_Holen(0).Anzahl > 0 &&
-          (Stadion_Sektor_Sichtbar(s, 2) || Stadion_Sektor_Sichtbar(s, 3) || Stadion_Sektor_Sichtbar(s, 5))) {
+      if (!lauf.tribuenen && im_fenster(*s) >= 15) {
         lauf.tribuenen = true;
         testhilfe::bild("spielansicht_tribuenen.png");
+      }
+      // The events window, as the menu column's button asks for it, once the
+      // match has a goal or a card (or late in the match without one).
+      if (lauf.ereignisse == 0 && lauf.anstoss && (gelistete_ereignisse(*s) > 0 || s->minute >= 80)) {
+        Spielszene.Menue_Befehl = 2;
+        lauf.ereignisse = 1;
+      } else if (lauf.ereignisse > 0 && lauf.ereignisse < 1000 && ++lauf.ereignisse == 30) {
+        lauf.ereignisse_zeilen = gelistete_ereignisse(*s);
+        lauf.ereignisse_offen = Spielansichten[0].Ticker_An != 0;
+        lauf.ereignisse_hoehe = Ereignisse_Fenster_Holen().listen_hoehe;
+        testhilfe::bild("spielansicht_ereignisse.png");
+      } else if (lauf.ereignisse == 31 + 10) {
+        Spielszene.Menue_Befehl = 2;  // closed again for the pictures that follow
+        lauf.ereignisse = 1000;
       }
       if (!lauf.anstoss && lauf.blicke_gezeigt - lauf.geladen_seit > 60) {
         lauf.anstoss = true;
@@ -221,6 +258,12 @@ TEST(SpielansichtProgramm, TheManagersMatchIsShownAndItsResultBookedAsTheEngineP
   // The engine's events reached the message line; the home stadium's stands
   // were filled with spectators and the window looked onto them.
   EXPECT_TRUE(lauf.meldung);
+  // The events window opened from the menu command over the shown match
+  // and sized its list to what the match's record held.
+  EXPECT_TRUE(lauf.ereignisse_offen);
+  // (The engine may add an event between the drawn frame and the count.)
+  EXPECT_GE(lauf.ereignisse_hoehe, EREIGNISSE_LEER_HOEHE);
+  EXPECT_LE(lauf.ereignisse_hoehe, Ereignisse_Listen_Hoehe(lauf.ereignisse_zeilen));
   EXPECT_GT(lauf.tribuenen_max, 0);
   EXPECT_TRUE(lauf.tribuenen);
   // Real time: the match's clock ran on while the view showed it, and the

@@ -44,4 +44,22 @@ TEST(MatchEreignisse, GoalsCountTheScoreAndCardsStandInTheirSidesColumn) {
   EXPECT_EQ(z[4], "^c00001^tr00352^tl0037:^tl00411^c00002^tr006888^tl0070.Minute^tl0115^c00003^c00004");
 }
 
+TEST(MatchEreignisse, TheWindowStaysOnThePageLeftOfTheMenuColumn) {
+  // A top of 360 x 32 over a list of 24 and a bottom of 8.
+  struct Fall {
+    int32_t x, y, nach_x, nach_y;
+  };
+  const Fall faelle[] = {
+      {140, 120, 140, 120}, {11, 120, 12, 120},   {12, 120, 12, 120},   {-300, 120, 12, 120},
+      {253, 120, 253, 120}, {254, 120, 253, 120}, {600, 120, 253, 120}, {140, 37, 140, 37},
+      {140, 20, 140, 37},   {140, 443, 140, 443}, {140, 460, 140, 443},
+  };
+  for (const Fall& f : faelle) {
+    int32_t x = f.x, y = f.y;
+    Ereignisse_Begrenzen(&x, &y, 360, 32, 24, 8);
+    EXPECT_EQ(x, f.nach_x) << f.x << "," << f.y;
+    EXPECT_EQ(y, f.nach_y) << f.x << "," << f.y;
+  }
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "match/spielfeld.h"
 #include "matchview/spielansicht.h"
 #include "matchview/spielszene_akteure.h"
+#include "matchview/spielszene_ereignisse.h"
 #include "matchview/spielszene_ressourcen.h"
 #include "platform/fenster.h"
 #include "platform/liste.h"
@@ -218,6 +219,38 @@ TEST_F(Spielszene_Frame_Test, CommandsActOnTheActiveViewNextFrameAndAreDroppedWi
   EXPECT_EQ(werte.Ansicht_Verlassen, 0);
   EXPECT_EQ(Spielszene.Steuer_Befehl, KEIN_BEFEHL);
   EXPECT_EQ(Spielszene.Menue_Befehl, KEIN_BEFEHL);
+}
+
+TEST_F(Spielszene_Frame_Test, TheEventsWindowFollowsItsTitleBarAndClosesWithItsButton) {
+  frame();
+  Spielszene.Menue_Befehl = 2;
+  frame();
+  ASSERT_EQ(Spielansichten[0].Ticker_An, 1);
+  Ereignisse_Fenster& f = Ereignisse_Fenster_Holen();
+  f = Ereignisse_Fenster{};
+  frame();
+  // No goals or cards yet: one line in a list of 24 pixels.
+  EXPECT_EQ(f.listen_hoehe, EREIGNISSE_LEER_HOEHE);
+  // Dragged by the title bar far to the right, it stops left of the menu column.
+  maus(f.x + 100, f.y - 10, true);
+  frame();
+  maus(f.x + 100 + 400, f.y - 10 + 30, true);
+  frame();
+  maus(f.x + 100, f.y - 10, false);
+  frame();
+  EXPECT_EQ(f.x, 613 - (EREIGNISSE_BREITE + 10));
+  EXPECT_EQ(f.y, 150);
+  // Pressing on the list moves nothing; the close button switches it off.
+  maus(f.x + 50, f.y + 10, true);
+  maus(f.x + 60, f.y + 12, true);
+  frame();
+  maus(f.x + 60, f.y + 12, false);
+  EXPECT_EQ(f.x, 613 - (EREIGNISSE_BREITE + 10));
+  frame();
+  maus(f.x + EREIGNISSE_SCHLIESSEN_X + 5, f.y + f.listen_hoehe + 5, true);
+  frame();
+  maus(f.x + EREIGNISSE_SCHLIESSEN_X + 5, f.y + f.listen_hoehe + 5, false);
+  EXPECT_EQ(Spielansichten[0].Ticker_An, 0);
 }
 
 TEST_F(Spielszene_Frame_Test, TurningAMatchShownInTwoViewsTurnsBothAndTheirProjection) {

@@ -6,9 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "graphics/bitmap.h"
+#include "graphics/resfile.h"
+#include "graphics/screen.h"
+#include "host/video.h"
 #include "match/spielfeld.h"
 #include "matchview/spielansicht.h"
+#include "matchview/spielszene.h"
+#include "matchview/spielszene_ressourcen.h"
+#include "platform/liste.h"
+#include "support/programm.h"
+#include "support/umgebung.h"
 
 namespace {
 
@@ -124,6 +134,169 @@ TEST(StadionSzene, SectorsAreVisibleByWhereTheWindowLooks) {
     EXPECT_EQ(Stadion_Sektor_Sichtbar(s.get(), f.sektor), f.sichtbar);
   }
   EXPECT_EQ(Stadion_Sektor_Sichtbar(nullptr, 0), 0);
+}
+
+TEST(StadionSzene, EachSideTakesTheStandPictureOfItsLevelLookOrientationAndSize) {
+  struct Fall {
+    int32_t typ, stufe;
+    uint8_t aussehen0, aussehen1;
+    bool gedreht;
+    int seite;
+    int32_t nummer;
+  };
+  const Fall faelle[] = {
+      {ANSICHT_VOLL, 0, 0, 0, false, 0, 2231},   {ANSICHT_VOLL, 2, 0, 0, false, 3, 2234},
+      {ANSICHT_VOLL, 3, 0, 0, false, 0, 2243},   {ANSICHT_VOLL, 4, 0, 0, false, 5, 2248},
+      {ANSICHT_VOLL, 5, 0, 0, false, 1, 2256},   {ANSICHT_VOLL, 6, 0, 0, false, 0, 2267},
+      {ANSICHT_VOLL, 6, 0, 0, true, 2, 2275},    {ANSICHT_VOLL, 0, 1, 0, false, 0, 2183},
+      {ANSICHT_VOLL, 0, 0, 2, false, 0, 2279},   {ANSICHT_VOLL, 0, 1, 2, false, 0, 2279},   // the third series wins
+      {ANSICHT_VOLL, 0, 0, 1, false, 0, 2231},   {ANSICHT_VOLL, -1, 1, 2, false, 4, 2331},  // no stand: no series
+      {ANSICHT_VOLL, -1, 0, 0, true, 0, 2333},   {ANSICHT_BREIT, 0, 0, 0, false, 0, 2399},
+      {ANSICHT_VIERTEL, 6, 0, 0, true, 1, 2442}, {ANSICHT_VIERTEL, 3, 1, 0, true, 0, 2369},
+      {ANSICHT_BREIT, -1, 0, 0, false, 5, 2344}, {ANSICHT_VIERTEL, -1, 0, 0, true, 5, 2350},
+  };
+  for (const Fall& f : faelle) {
+    const uint8_t aussehen[2] = {f.aussehen0, f.aussehen1};
+    EXPECT_EQ(Stadion_Bild_Nummer(f.typ, f.stufe, aussehen, f.gedreht, f.seite), f.nummer)
+        << f.typ << " level " << f.stufe << " look " << int{f.aussehen0} << "/" << int{f.aussehen1} << " turned "
+        << f.gedreht << " side " << f.seite;
+  }
+}
+
+TEST(StadionSzene, BoardsRunAlongTheirPiecesAndHalfSizeViewsHalveTheirPlaces) {
+  Stadion_Bande b[8];
+  int voll = 0, halb = 0;
+  for (int t = 0; t < STADION_TEILE; ++t) {
+    voll += Stadion_Banden(t, ANSICHT_VOLL, b, 8);
+    halb += Stadion_Banden(t, ANSICHT_VIERTEL, b, 8);
+  }
+  EXPECT_EQ(voll, 78);
+  EXPECT_EQ(halb, 78);
+  EXPECT_EQ(Stadion_Banden(0, 3, b, 8), 0);  // no boards beyond the three view types
+  struct Fall {
+    int teil;
+    int32_t typ;
+    int k;
+    Stadion_Bande bande;
+  };
+  const Fall faelle[] = {
+      {0, ANSICHT_VOLL, 0, {347, 95, 1, 2, -1}},     {0, ANSICHT_VOLL, 3, {743, -4, 1, 4, -1}},
+      {20, ANSICHT_VOLL, 7, {2317, 322, 1, 9, -1}},  {13, ANSICHT_VOLL, 2, {-47, 456, 0, 5, -1}},
+      {0, ANSICHT_BREIT, 0, {173, 47, 1, 2, -1}},    {6, ANSICHT_VIERTEL, 0, {-24, 97, 1, 0, -1}},
+      {12, ANSICHT_VIERTEL, 0, {43, 146, 1, 0, -1}}, {12, ANSICHT_VIERTEL, 1, {-23, 162, 1, 0, -1}},
+      {12, ANSICHT_VOLL, 1, {-46, 325, 1, 4, -1}},   {7, ANSICHT_BREIT, 0, {-26, 161, 0, 5, 0}},
+      {7, ANSICHT_VOLL, 0, {-53, 322, 0, 5, -1}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << "piece " << f.teil << " type " << f.typ << " board " << f.k);
+    ASSERT_GT(Stadion_Banden(f.teil, f.typ, b, 8), f.k);
+    EXPECT_EQ(b[f.k].x, f.bande.x);
+    EXPECT_EQ(b[f.k].y, f.bande.y);
+    EXPECT_EQ(b[f.k].gruppe, f.bande.gruppe);
+    EXPECT_EQ(b[f.k].slot, f.bande.slot);
+    EXPECT_EQ(b[f.k].fest, f.bande.fest);
+  }
+  // Drawing a piece's boards first gives every empty board number the 2.
+  auto s = std::make_unique<Spielfeld>();
+  s->banden_bild[3] = 7;
+  Stadion_Deko_Zeichnen(0, s.get(), 0);
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(s->banden_bild[i], i == 3 ? 7 : 2) << i;
+}
+
+// One match in a full-screen view with the page open and the installation's
+// pictures: the stands are painted into its pitch picture and the crowd seated.
+class Stadion_Bild_Test : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(host::window_create("Veltra test")); }
+  void SetUp() override {
+    testhilfe::eingabe_neu();
+    ASSERT_EQ(Screen_Oeffnen(640, 480, 16), 1);
+    for (int zeile : {0, 2}) {
+      const std::string datei = zeile == 0 ? "/resfile/resf_scr.res" : "/resfile/werbung.res";
+      Resource_Datei_Tabelle[zeile].handle = Init_ResFile_Zeile((testhilfe::demo_app() + datei).c_str(), zeile);
+      ASSERT_GE(Resource_Datei_Tabelle[zeile].handle, 0);
+    }
+    ASSERT_TRUE(Spielfeld_Init());
+    auto s = std::make_unique<Spielfeld>();
+    s->spiel = 10;
+    s->team[0] = s->team[1] = -1;
+    for (Spielfeld_Spieler& sp : s->spieler) sp.nummer = -1;
+    Liste_Neues_Element(&Spielfeld_Modul.liste, Liste_Letztes_Element(&Spielfeld_Modul.liste), s.get(),
+                        sizeof(Spielfeld), 10u);
+    spiel = Spielfeld_Zeiger(10);
+    ASSERT_NE(spiel, nullptr);
+    ASSERT_EQ(Spielszenen_Laden(), 1);
+  }
+  void TearDown() override {
+    Spielszene_Zuruecksetzen();
+    Spielszenen_Freigeben();
+    Spielfeld_Exit();
+    for (int zeile : {0, 2}) {
+      if (Resource_Datei_Tabelle[zeile].handle >= 0) DeInit_ResFile(Resource_Datei_Tabelle[zeile].handle);
+      Resource_Datei_Tabelle[zeile].handle = -1;
+    }
+    Screen_Schliessen();
+    testhilfe::eingabe_neu();
+  }
+  // Sets the view up anew for the match's stands and returns the colour of
+  // the pitch picture at a scene point.
+  void aufbauen(const int8_t (&stufe)[6]) {
+    for (int i = 0; i < 6; ++i) spiel->tribuene_stufe[i] = stufe[i], spiel->publikum_fuellung[i] = 100;
+    Spielszene_Ansichten_Setzen(&spiel, 1);
+    Spielszene_Zuruecksetzen();
+    Spielfeld_Werte werte{};
+    Spielszene_Frame(spiel, &werte, 0);
+    ASSERT_NE(Spielansichten[0].Bild, nullptr);
+  }
+  static uint16_t farbe(int32_t x, int32_t y) {
+    const Bitmap* b = Spielansichten[0].Bild;
+    return reinterpret_cast<const uint16_t*>(b->pixel)[y * b->breite + x];
+  }
+  // The third seat of a piece's second row, a little above the spectator's feet.
+  static void sitz(int teil, int32_t* x, int32_t* y) {
+    const Stadion_Teil& t = Stadion_Teile[teil];
+    const int r = 1, k = 2;
+    *x = t.X + r * (t.Reihe_DX + 1) + k * t.Sitz_DX;
+    *y = t.Y + r * (t.Reihe_DY + 1) + k * t.Sitz_DY - 2;
+  }
+  Spielfeld* spiel = nullptr;
+};
+
+TEST_F(Stadion_Bild_Test, StandsArePaintedUnderTheCrowdAndAMissingStandShowsItsOwnPictureAndNobody) {
+  // Piece 10 stands on side 3, the near stand at the bottom of the scene.
+  int32_t x = 0, y = 0;
+  sitz(10, &x, &y);
+  ASSERT_LT(y, ANSICHT_BILD_HOEHE_VOLL);
+  const int8_t ohne[6] = {3, 3, 3, -1, 3, 3}, mit[6] = {3, 3, 3, 6, 3, 3};
+  aufbauen(ohne);
+  const Stadion_Szene& z = Stadion_Szene_Holen(0);
+  EXPECT_EQ(z.Ende[10] - z.Erster[10], 0);
+  EXPECT_EQ(z.Ende[11] - z.Erster[11], 0);
+  EXPECT_GT(z.Ende[8] - z.Erster[8], 0);
+  const uint16_t bank = farbe(x, y);
+  aufbauen(mit);
+  EXPECT_GT(z.Ende[10] - z.Erster[10], 0);
+  const uint16_t tribuene = farbe(x, y);
+  // Without the stand pictures the point shows the dark surround of the
+  // pitch picture; the bank and the stand each paint it their own way.
+  Spielansichten[0].Eingerichtet = 0;
+  Spielszene_Ansicht_Einrichten();
+  const uint16_t grund = farbe(x, y);
+  EXPECT_NE(bank, grund);
+  EXPECT_NE(tribuene, grund);
+  EXPECT_NE(bank, tribuene);
+}
+
+TEST_F(Stadion_Bild_Test, TurningTheViewSeatsTheCrowdInTheTurnedPieces) {
+  const int8_t stufe[6] = {4, 4, 4, 4, 4, 4};
+  aufbauen(stufe);
+  const Stadion_Szene& z = Stadion_Szene_Holen(0);
+  EXPECT_GT(z.Ende[10] - z.Erster[10], 0);
+  Spielszene_Drehen(spiel);
+  Spielfeld_Werte werte{};
+  Spielszene_Frame(spiel, &werte, 0);
+  for (int t = 0; t < 12; ++t) EXPECT_EQ(z.Ende[t] - z.Erster[t], 0) << t;
+  EXPECT_GT(z.Ende[18] - z.Erster[18], 0);
 }
 
 }  // namespace
