@@ -296,6 +296,7 @@ void Spielszene_Zuruecksetzen() {
   rahmen = Bitmap_Befreien(rahmen);
   rahmen_variante = -1;
   Spielszene_Menue_Freigeben();
+  Spielszene_Teamscreen_Aufraeumen();
   for (Bitmap*& l : leinwand) l = Bitmap_Befreien(l);
 }
 

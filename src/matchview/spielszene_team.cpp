@@ -69,3 +69,7 @@ void Spielszene_Teamscreen_Schliessen() {
     if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
   }
 }
+
+void Spielszene_Teamscreen_Aufraeumen() {
+  if (Aufstellung_Screen.spiel != nullptr) Aufstellung_Schliessen();
+}

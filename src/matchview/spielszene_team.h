@@ -15,3 +15,6 @@ void Spielszene_Teamscreen_Schritt(Spielfeld_Werte* werte);
 // Frees the screen and waits until the buttons are let go, so that the click
 // that left it does not act on the view.
 void Spielszene_Teamscreen_Schliessen();
+// A screen still open from a view that ended is closed when the next view
+// starts (its match is gone by then).
+void Spielszene_Teamscreen_Aufraeumen();

@@ -325,6 +325,9 @@ bool Aufstellung_Oeffnen(Spielfeld* s) {
   Hotspot_Element* liste = Aufstellung_Liste();
   Hotspot_Sound_Setzen(0, -1);
   if (!Hotspot_Grafik_Laden(liste, AUFSTELLUNG_GRUPPE)) return false;
+  // A drag cut off by an earlier closing is over.
+  for (Hotspot_Element* e = liste; e != nullptr; e = e->naechstes)
+    e->zustand &= static_cast<uint8_t>(~HOTSPOT_ZUSTAND_GEZOGEN);
   Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
   a.spiel = s;
   a.spieler = -1;
