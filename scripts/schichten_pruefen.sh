@@ -134,6 +134,7 @@ module_setzen screens squad/jugendarbeit
 module_setzen screens league/statistik_screen
 module_setzen screens matchview/spielszene matchview/spielszene_akteure matchview/stadion_szene
 module_setzen screens league/kalender_screen league/auslosung
+module_setzen screens matchview/teamscreen matchview/teamscreen_feld matchview/spielszene_team matchview/spielszene_menue
 module_setzen start season/zeit
 
 # Includes against the direction that are known and not mended yet, each with

@@ -18,6 +18,8 @@
 #include "matchview/stadion_szene.h"
 #include "matchview/spielszene_ressourcen.h"
 #include "matchview/stadion_sound.h"
+#include "matchview/spielszene_menue.h"
+#include "matchview/spielszene_team.h"
 #include "platform/maus.h"
 
 // Where this file names a routine in a "Pending" note, that routine runs at
@@ -124,8 +126,9 @@ void rahmen_zeichnen(Bitmap* seite) {
       break;
     default: break;
   }
-  // Pending the panels: the menu column, the name bars, the small score
-  // panels and the tactics panels (Spielszene_Menue_Spalte and the rest).
+  Spielszene_Menue_Spalte(seite);
+  // Pending the panels: the name bars, the small score panels and the
+  // tactics panels.
 }
 
 // The active view among several is outlined.
@@ -302,6 +305,8 @@ void Spielszene_Zuruecksetzen() {
   Spielszene.Neu_Laden = 1;
   rahmen = Bitmap_Befreien(rahmen);
   rahmen_variante = -1;
+  Spielszene_Menue_Freigeben();
+  Spielszene_Teamscreen_Aufraeumen();
   for (Bitmap*& l : leinwand) l = Bitmap_Befreien(l);
 }
 
@@ -390,17 +395,12 @@ void Spielszene_Frame(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
   switch (z.Ansicht_Zustand) {
     case ANSICHT_SZENE: szene_zustand(s, werte, wiederholung); break;
     case ANSICHT_TEAM_SCHLIESSEN:
+      Spielszene_Teamscreen_Schliessen();
       z.Ansicht_Zustand = ANSICHT_SZENE;
       z.Neu_Laden = 1;
       break;
-    default:
-      // Pending the in-match team screen: it opens here on the requested
-      // page, side and player, runs until it closes itself and hands back
-      // with a full redraw (Spielszene_Teamscreen). Until it is there, the
-      // request is dropped and the view stays.
-      z.Team_Seite_Wunsch = z.Team_Spieler_Wunsch = z.Team_Seite = -1;
-      z.Ansicht_Zustand = ANSICHT_SZENE;
-      z.Neu_Laden = 1;
-      break;
+    case ANSICHT_TEAM_OEFFNEN: Spielszene_Teamscreen_Oeffnen(s); break;
+    case ANSICHT_TEAM_LAEUFT: Spielszene_Teamscreen_Schritt(werte); break;
+    default: z.Ansicht_Zustand = ANSICHT_SZENE; break;
   }
 }

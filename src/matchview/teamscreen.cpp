@@ -1,0 +1,472 @@
+#include "matchview/teamscreen.h"
+
+#include <cstdio>
+
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/screen.h"
+#include "graphics/text.h"
+#include "host/cp1252.h"
+#include "match/spielfeld.h"
+#include "match/spielfeld_ereignis.h"
+#include "matchview/spielszene.h"
+#include "matchview/teamscreen_feld.h"
+#include "menu/hotspot.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
+#include "platform/maus.h"
+#include "platform/temp.h"
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
+#include "squad/spieler_hilfetext.h"
+
+Aufstellung_Screen_Zustand Aufstellung_Screen;
+
+const char* const Aufstellung_Seiten_Namen[4] = {"Daten zum Spiel", "Aufstellung", "Spielerstatistiken", "Motivation"};
+
+namespace {
+
+constexpr int SCHRIFT = 4;  // the list rows' condensed text
+constexpr int32_t ZEIGER_HAND = 6;
+constexpr int32_t ZEIGER_ZIEHEN = 12;
+constexpr uint32_t NEUBAU_FLAGS = SPIELFELD_EREIGNIS_VERLETZUNG | SPIELFELD_EREIGNIS_WECHSEL |
+                                  SPIELFELD_EREIGNIS_GELBROT | SPIELFELD_EREIGNIS_GELB | SPIELFELD_EREIGNIS_ROT;
+
+Hotspot_Element elemente[AUFSTELLUNG_ELEMENTE];
+bool gebaut[AUFSTELLUNG_ELEMENTE];
+bool liste_fertig = false;
+
+Font* schrift() { return Font_Get(SCHRIFT); }
+uint32_t hell() { return Grafik_Farbe(28, 29, 31); }
+uint32_t gold() { return Grafik_Farbe(29, 24, 9); }
+
+const char* hilfe(Hotspot_Element* e) {
+  const int n = Aufstellung_Element_Nummer(e);
+  const bool an = n >= 0 && Aufstellung_Screen.wort1[n] != 0;
+  switch (n) {
+    case AE_FELD: return "Hier sehen Sie die Aufstellung der Teams.";
+    case AE_ECKE_LINKS_OBEN:
+    case AE_ECKE_LINKS_UNTEN:
+    case AE_ECKE_RECHTS_OBEN:
+    case AE_ECKE_RECHTS_UNTEN: return "Damit stellt man den aktiven Raum des Spielers ein.";
+    case AE_DEFENSIV: return "Das ist die Defensiv Position.";
+    case AE_OFFENSIV: return "Das ist die Offensiv Position.";
+    case AE_RAUM_LINKS:
+      return Temp_Sprintf("Damit stellen Sie Raumübersicht der linken Mannschaft %s."_w, an ? "ab" : "ein");
+    case AE_RAUM_RECHTS:
+      return Temp_Sprintf("Damit stellen Sie Raumübersicht der rechten Mannschaft %s."_w, an ? "ab" : "ein");
+    case AE_GEGNER_TRIKOTS: return Temp_Sprintf("Die Gegner Trikots %sschalten.", an ? "aus" : "ein");
+    case AE_PORTRAITS: return "Von Trikots auf Portraits umschalten.";
+    case AE_ALLE_DEFENSIV: return "Alle Spieler in Defensiv Position.";
+    case AE_ALLE_OFFENSIV: return "Alle Spieler in Offensiv Position.";
+    case AE_OHR_LINKS:
+    case AE_OHR_RECHTS: return "Klicken Sie hier, um diese Mannschaft editieren.";
+    case AE_ZURUECK: return "Zurück zum Spielfeld."_w;
+    default: break;
+  }
+  if (n >= AE_TRIKOT_HEIM && n < AE_TRIKOT_GAST + AUFSTELLUNG_TRIKOTS && Aufstellung_Screen.spiel != nullptr) {
+    const int32_t index = Aufstellung_Screen.wort2[n];
+    return Spieler_Hilfetext(Aufstellung_Screen.wort1[n], Aufstellung_Screen.spiel->team[index / 16]);
+  }
+  return "";
+}
+
+Hotspot_Element element(int32_t x, int32_t y, int32_t bild, int32_t z, int32_t sprache) {
+  Hotspot_Element e;
+  e.x = x, e.y = y;
+  e.breite = e.hoehe = -1;
+  e.resfile = 0;
+  e.bild_nummer = bild;
+  e.flags = HOTSPOT_BILDGROESSE | HOTSPOT_HILFE;
+  e.z = z;
+  e.sprachhilfe = sprache;
+  e.gruppe = AUFSTELLUNG_GRUPPE;
+  e.hilfe_text = &hilfe;
+  e.sound = 0;
+  return e;
+}
+
+Hotspot_Element knopf(int32_t x, int32_t y, int32_t bild, int32_t sprache, Hotspot_Prozedur klick) {
+  Hotspot_Element e = element(x, y, bild, 3, sprache);
+  e.flags |= HOTSPOT_ZEIGER;
+  e.flags2 = HOTSPOT2_ZWEITES_BILD;
+  e.mauszeiger = ZEIGER_HAND;
+  e.links_klick = klick;
+  return e;
+}
+
+void setzen(int n, const Hotspot_Element& e) {
+  elemente[n] = e;
+  gebaut[n] = true;
+}
+
+// The elements of the screen's parts that are there. The others keep their
+// numbers free and stay out of the chain.
+void liste_bauen() {
+  for (bool& g : gebaut) g = false;
+  Hotspot_Element hg = element(0, 0, 1616, 0, 2000);
+  hg.flags = HOTSPOT_BILDGROESSE | HOTSPOT_ZEICHNEN;
+  hg.zeichnen = &Draw_HG_Func;
+  hg.sound = -1;
+  setzen(AE_HINTERGRUND, hg);
+
+  Hotspot_Element feld = element(FELD_X, FELD_Y, 1617, 1, 2001);
+  feld.flags |= HOTSPOT_ZEICHNEN | HOTSPOT_KOPIE;  // the second picture keeps the clean pitch
+  feld.links_klick = &LB_Feld_Func;
+  feld.zeichnen = &Draw_Feld;
+  feld.sound = -1;
+  setzen(AE_FELD, feld);
+
+  constexpr int32_t marken_bilder[6] = {197, 199, 198, 200, 201, 202};
+  constexpr int32_t marken_sprache[6] = {2002, 2002, 2002, 2002, 2003, 2025};
+  for (int i = 0; i < 6; ++i) {
+    Hotspot_Element m = element(0, 0, marken_bilder[i], 4, marken_sprache[i]);
+    m.flags |= HOTSPOT_ZEIGER;
+    m.flags2 = HOTSPOT2_ZIEHBAR | HOTSPOT2_ZIEHEN_OHNE_BILD | HOTSPOT2_TRANSPARENT;
+    m.mauszeiger = ZEIGER_ZIEHEN;
+    m.zustand = HOTSPOT_ZUSTAND_AUS;
+    m.zieh_start = &Drag_Start;
+    m.ziehen = &Drag_Serve;
+    m.zieh_stop = &Drag_Stop;
+    m.sound = -1;
+    setzen(AE_ECKE_LINKS_OBEN + i, m);
+  }
+  for (int i = 0; i < 2 * AUFSTELLUNG_TRIKOTS; ++i) {
+    Hotspot_Element t = element(0, 0, 139, 2, 2004);
+    t.flags |= HOTSPOT_ZEIGER;
+    t.flags2 = HOTSPOT2_ZIEHBAR | HOTSPOT2_ZIEHEN_OHNE_BILD | HOTSPOT2_TRANSPARENT;
+    t.mauszeiger = ZEIGER_ZIEHEN;
+    t.zustand = HOTSPOT_ZUSTAND_AUS;
+    t.zieh_start = &Drag_Start;
+    t.ziehen = &Drag_Serve;
+    t.zieh_stop = &Drag_Stop;
+    t.maus_rein = &Start_Lieblings_Pos;
+    t.maus_raus = &Stop_Lieblings_Pos;
+    // Pending the player context menu: a right click on a shirt opens it
+    // (Spieler_Kontext_Menue).
+    setzen(AE_TRIKOT_HEIM + i, t);
+  }
+  setzen(AE_RAUM_LINKS, knopf(113, 461, 1618, 2005, &Aufstellung_Raumuebersicht_Links_LB));
+  setzen(AE_RAUM_RECHTS, knopf(514, 461, 1620, 2005, &Aufstellung_Raumuebersicht_Rechts_LB));
+  setzen(AE_GEGNER_TRIKOTS, knopf(257, 271, 1626, 2006, &Aufstellung_Gegner_Trikots_LB));
+  setzen(AE_PORTRAITS, knopf(358, 271, 1628, 2007, &Aufstellung_Portraits_LB));
+  setzen(AE_ALLE_DEFENSIV, knopf(113, 272, 1624, 2008, &Aufstellung_Alle_Defensiv_LB));
+  setzen(AE_ALLE_OFFENSIV, knopf(514, 272, 1622, 2009, &Aufstellung_Alle_Offensiv_LB));
+  Hotspot_Element ohr_l = knopf(0, 0, 1630, 2010, &Ohr_Links_LB);
+  Hotspot_Element ohr_r = knopf(428, 0, 1632, 2010, &Ohr_Rechts_LB);
+  ohr_l.flags2 |= HOTSPOT2_TRANSPARENT, ohr_r.flags2 |= HOTSPOT2_TRANSPARENT;
+  ohr_l.sound = ohr_r.sound = 2;
+  setzen(AE_OHR_LINKS, ohr_l);
+  setzen(AE_OHR_RECHTS, ohr_r);
+  Hotspot_Element zurueck = knopf(602, 438, 1655, 2011, &Aufstellung_Zurueck_LB);
+  zurueck.sound = 2;
+  setzen(AE_ZURUECK, zurueck);
+  Hotspot_Element radar = element(538, 433, 1657, 0, 0);
+  radar.flags = HOTSPOT_BILDGROESSE;
+  setzen(AE_RADAR, radar);
+  Hotspot_Element uhr = element(230, 4, 1664, 0, 0);
+  uhr.flags = HOTSPOT_BILDGROESSE;
+  uhr.zustand = HOTSPOT_ZUSTAND_AUS;
+  setzen(AE_UHR, uhr);
+  constexpr int32_t seiten_y[4] = {414, 431, 447, 462};
+  for (int i = 0; i < 4; ++i) setzen(AE_SEITE_0 + i, knopf(5, seiten_y[i], 1647 + 2 * i, 2016 + i, &Screen_Diode_LB));
+  Hotspot_Element pause = knopf(556, 411, 1715, 2024, &Aufstellung_Pause_LB);
+  setzen(AE_PAUSE, pause);
+  // Pending the other parts of the screen: the benches and substitutions by
+  // drag and drop (39-50, 52, 53), the player list with its statistics
+  // columns (54-65), the instructions page (71-76, 101), the motivation page
+  // (77-95) and the match data window with its slider (97-100).
+
+  Hotspot_Element* letztes = nullptr;
+  for (int i = AUFSTELLUNG_ELEMENTE - 1; i >= 0; --i) {
+    if (!gebaut[i]) continue;
+    elemente[i].naechstes = letztes;
+    letztes = &elemente[i];
+  }
+  Aufstellung_Screen.wort1[AE_GEGNER_TRIKOTS] = 1;  // the opponents' shirts start on
+  liste_fertig = true;
+}
+
+void blit(Hotspot_Element* e, Bitmap* bild) {
+  Bitmap* ziel = Aufstellung_Seite();
+  if (bild == nullptr || ziel == nullptr) return;
+  if (e->flags2 & HOTSPOT2_TRANSPARENT)
+    Bitmap_Blit_Transparent(bild, 0, 0, bild->breite, bild->hoehe, ziel, e->x, e->y);
+  else
+    Bitmap_Blit(bild, 0, 0, bild->breite, bild->hoehe, ziel, e->x, e->y);
+}
+
+void knoepfe_zeichnen() {
+  Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
+  for (int i = 0; i < 4; ++i)
+    Aufstellung_Element_Zeigen(&elemente[AE_SEITE_0 + i], a.seite_nr == static_cast<uint32_t>(i));
+  for (int n = AE_RAUM_LINKS; n <= AE_ALLE_OFFENSIV; ++n) Aufstellung_Element_Zeigen(&elemente[n], a.wort1[n] != 0);
+  Aufstellung_Element_Zeigen(&elemente[AE_ZURUECK]);
+}
+
+// The two ears: the clubs' names and strengths, the shown side's lit.
+void teams_zeichnen() {
+  Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
+  if (a.spiel == nullptr) return;
+  for (int seite = 0; seite < 2; ++seite) {
+    Hotspot_Element* e = &elemente[seite == 0 ? AE_OHR_LINKS : AE_OHR_RECHTS];
+    Aufstellung_Element_Zeigen(e, a.seite == seite);
+    Bitmap* ziel = Aufstellung_Seite();
+    Font* f = schrift();
+    if (ziel == nullptr || f == nullptr || e->bild == nullptr) continue;
+    const int32_t team = a.spiel->team[seite];
+    const char* name = Team_String(TEAM_NAME, team, nullptr, WERT_LESEN);
+    const uint32_t farbe = a.seite == seite ? gold() : hell();
+    Text_Ausgabe(ziel, f, "^c%05u^tz%04d%s", e->x, e->y + 17, farbe, e->breite / 2, name != nullptr ? name : "");
+    Text_Ausgabe(ziel, f, "^c%05u^tz%04dStärke: %d"_w, e->x, e->y + 31, hell(), e->breite / 2,
+                 static_cast<int>(a.spiel->team_staerke[seite]));
+  }
+}
+
+void pause_zeichnen() {
+  Hotspot_Element* e = &elemente[AE_PAUSE];
+  if (Aufstellung_Screen.vor_spiel) {
+    Aufstellung_Element_Verstecken(e, true);
+    return;
+  }
+  Aufstellung_Element_Verstecken(e, false);
+  Aufstellung_Element_Zeigen(e, Aufstellung_Screen.pause != 0);
+}
+
+// The page's own content below the header.
+void seite_zeichnen() {
+  Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
+  const bool feld = a.seite_nr == SEITE_DATEN || a.seite_nr == SEITE_AUFSTELLUNG;
+  for (int n = AE_FELD; n <= AE_ALLE_OFFENSIV; ++n) Aufstellung_Element_Verstecken(&elemente[n], true);
+  if (!feld) return;
+  Aufstellung_Element_Verstecken(&elemente[AE_FELD], false);
+  for (int n = AE_RAUM_LINKS; n <= AE_ALLE_OFFENSIV; ++n) Aufstellung_Element_Verstecken(&elemente[n], false);
+  Aufstellung_Trikots_Platzieren();
+  // Pending the benches (Aufstellung_Bank_Zeichnen), and by page the match
+  // data (Part of the data page) or the player list with its columns.
+  Update_Feld();
+  knoepfe_zeichnen();
+}
+
+void alles_zeichnen() {
+  Draw_HG_Func(&elemente[AE_HINTERGRUND]);
+  teams_zeichnen();
+  knoepfe_zeichnen();
+  pause_zeichnen();
+  seite_zeichnen();
+  Aufstellung_Radar_Zeichnen(&elemente[AE_RADAR]);
+  Aufstellung_Zeit_Zeichnen(&elemente[AE_UHR]);
+}
+
+void seite_waehlen(uint8_t seite) {
+  Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
+  a.seite = seite;
+  a.editierbar = a.spiel != nullptr && Aufstellung_Team_Ist_Mensch(a.spiel->team[seite]) ? 1 : 0;
+  a.gewaehlt = a.schwebend = nullptr;
+  Aufstellung_Marker_Verstecken();
+}
+
+// After an event that changes who plays, and after the change of ends.
+void neu_bauen() {
+  Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
+  a.pause = Spielfeld_Modul.werte.Pause;
+  pause_zeichnen();
+  Hotspot_Liste_Hover_Zuruecksetzen(Aufstellung_Liste());
+  Aufstellung_Marker_Verstecken();
+  a.gewaehlt = a.schwebend = nullptr;
+  a.wort1[AE_ALLE_DEFENSIV] = a.wort1[AE_ALLE_OFFENSIV] = 0;
+  if (a.spiel != nullptr) a.ende_gemerkt = a.spiel->seiten_getauscht;
+  seite_zeichnen();
+}
+
+}  // namespace
+
+Hotspot_Element* Aufstellung_Liste() {
+  if (!liste_fertig) liste_bauen();
+  for (int i = 0; i < AUFSTELLUNG_ELEMENTE; ++i)
+    if (gebaut[i]) return &elemente[i];
+  return nullptr;
+}
+
+Hotspot_Element* Aufstellung_Element(int nummer) {
+  if (!liste_fertig) liste_bauen();
+  return nummer >= 0 && nummer < AUFSTELLUNG_ELEMENTE && gebaut[nummer] ? &elemente[nummer] : nullptr;
+}
+
+int Aufstellung_Element_Nummer(const Hotspot_Element* e) {
+  if (e < elemente || e >= elemente + AUFSTELLUNG_ELEMENTE) return -1;
+  return static_cast<int>(e - elemente);
+}
+
+Bitmap* Aufstellung_Seite() { return Screen_Seiten.seite[0]; }
+
+bool Aufstellung_Versteckt(const Hotspot_Element* e) { return (e->zustand & HOTSPOT_ZUSTAND_AUS) != 0; }
+
+void Aufstellung_Element_Verstecken(Hotspot_Element* e, bool versteckt) {
+  if (versteckt)
+    e->zustand |= HOTSPOT_ZUSTAND_AUS;
+  else
+    e->zustand &= static_cast<uint8_t>(~HOTSPOT_ZUSTAND_AUS);
+}
+
+void Aufstellung_Element_Zeigen(Hotspot_Element* e, bool leuchtend) {
+  if (e == nullptr || Aufstellung_Versteckt(e)) return;
+  blit(e, leuchtend && e->bild2 != nullptr ? e->bild2 : e->bild);
+}
+
+bool Aufstellung_Team_Ist_Mensch(int32_t team) {
+  return team >= 0 && Team_Zeiger(TEAM_MANAGER, team, nullptr, WERT_LESEN) != nullptr;
+}
+
+bool Aufstellung_Oeffnen(Spielfeld* s) {
+  if (s == nullptr) return false;
+  Hotspot_Element* liste = Aufstellung_Liste();
+  Hotspot_Sound_Setzen(0, -1);
+  if (!Hotspot_Grafik_Laden(liste, AUFSTELLUNG_GRUPPE)) return false;
+  // A drag cut off by an earlier closing is over.
+  for (Hotspot_Element* e = liste; e != nullptr; e = e->naechstes)
+    e->zustand &= static_cast<uint8_t>(~HOTSPOT_ZUSTAND_GEZOGEN);
+  Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
+  a.spiel = s;
+  a.spieler = -1;
+  a.liste_neu = 0;
+  a.ende_gemerkt = s->seiten_getauscht;
+  a.pause = Spielfeld_Modul.werte.Pause;
+  a.blink_gemerkt = Spielszene.Blink_Langsam;
+  a.wort1[AE_ALLE_DEFENSIV] = a.wort1[AE_ALLE_OFFENSIV] = 0;
+  seite_waehlen(!Aufstellung_Team_Ist_Mensch(s->team[0]) && Aufstellung_Team_Ist_Mensch(s->team[1]) ? 1 : 0);
+  Screen_Ziel_Setzen(0);
+  Screen_Diode_LB(&elemente[AE_SEITE_0 + static_cast<int>(a.seite_nr)]);
+  return true;
+}
+
+void Aufstellung_Schliessen() {
+  Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
+  if (liste_fertig) Hotspot_Grafik_Freigeben(Aufstellung_Liste(), AUFSTELLUNG_GRUPPE);
+  a.spiel = nullptr;
+  a.gewaehlt = a.schwebend = nullptr;
+}
+
+bool Aufstellung_Flag_Pruefen(Spielfeld* s) {
+  if (s == nullptr || !s->ereignis.Neu || (s->ereignis.wort & NEUBAU_FLAGS) == 0) return false;
+  s->ereignis.Neu = 0;
+  return true;
+}
+
+void Aufstellung_Screen_Update(Spielfeld_Werte* werte) {
+  Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
+  if (a.spiel == nullptr) return;
+  Aufstellung_Radar_Zeichnen(&elemente[AE_RADAR]);
+  Aufstellung_Zeit_Zeichnen(&elemente[AE_UHR]);
+  // Pending the motivation page: on page 3 its curve is drawn here
+  // (Aufstellung_Motivation_Kurve).
+  const bool ereignis = Aufstellung_Flag_Pruefen(a.spiel);
+  if (ereignis || a.spiel->seiten_getauscht != a.ende_gemerkt) neu_bauen();
+  // Pending the player list: on pages 1-3 its columns follow the slow blink.
+  a.blink_gemerkt = Spielszene.Blink_Langsam;
+  if (werte != nullptr) werte->Pause = a.pause;
+}
+
+void Screen_Diode_LB(Hotspot_Element* e) {
+  const int n = Aufstellung_Element_Nummer(e);
+  if (n < AE_SEITE_0 || n > AE_SEITE_0 + 3) return;
+  Aufstellung_Screen.seite_nr = static_cast<uint32_t>(n - AE_SEITE_0);
+  Aufstellung_Screen.gewaehlt = Aufstellung_Screen.schwebend = nullptr;
+  Aufstellung_Marker_Verstecken();
+  alles_zeichnen();
+}
+
+void Ohr_Links_LB(Hotspot_Element*) {
+  seite_waehlen(0);
+  alles_zeichnen();
+}
+
+void Ohr_Rechts_LB(Hotspot_Element*) {
+  seite_waehlen(1);
+  alles_zeichnen();
+}
+
+void Aufstellung_Zurueck_LB(Hotspot_Element* e) {
+  Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
+  Aufstellung_Element_Zeigen(e, true);
+  if ((a.vor_spiel || a.pause_phase) && a.seite == 0 && a.spiel != nullptr &&
+      Aufstellung_Team_Ist_Mensch(a.spiel->team[1])) {
+    Ohr_Rechts_LB(&elemente[AE_OHR_RECHTS]);
+    return;
+  }
+  Spielszene.Ansicht_Zustand = ANSICHT_TEAM_SCHLIESSEN;
+}
+
+void Aufstellung_Pause_LB(Hotspot_Element*) {
+  Aufstellung_Screen.pause ^= 1;
+  pause_zeichnen();
+}
+
+void Draw_HG_Func(Hotspot_Element* e) {
+  blit(e, e->bild);
+  if (!Aufstellung_Versteckt(&elemente[AE_PAUSE]) && !Aufstellung_Screen.vor_spiel)
+    if (Font* f = schrift(); f != nullptr && Aufstellung_Seite() != nullptr)
+      Text_Ausgabe(Aufstellung_Seite(), f, "^c%05uPause", 580, 425, hell());
+}
+
+void Aufstellung_Radar_Zeichnen(Hotspot_Element* e) {
+  const Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
+  Bitmap* ziel = Aufstellung_Seite();
+  if (a.spiel == nullptr || e->bild == nullptr || ziel == nullptr) return;
+  Spielfeld& s = *a.spiel;
+  blit(e, e->bild);
+  const bool getauscht = s.seiten_getauscht != 0;
+  if (Font* f = schrift())
+    Text_Ausgabe(ziel, f, "^c%05u^tz0014%d^tz0042%d", e->x, e->y + 10, hell(), s.tore[getauscht ? 1 : 0],
+                 s.tore[getauscht ? 0 : 1]);
+  // The goal has been seen: the mini pitch is drawn afresh anyway.
+  if (s.ereignis.Neu && (s.ereignis.wort & SPIELFELD_EREIGNIS_TORSCHUETZE)) s.ereignis.Neu = 0;
+  constexpr int32_t MINI_X = 2, MINI_Y = 12;
+  const auto punkt = [&](double x, double y, uint32_t farbe, int groesse) {
+    const auto cx = static_cast<int32_t>(x), cy = static_cast<int32_t>(y);
+    if (cx < 0 || cx > 51 || cy < 0 || cy > 32) return;
+    Bitmap_Rechteck_Fuellen(ziel, e->x + MINI_X + cx, e->y + MINI_Y + cy, groesse, groesse, farbe);
+  };
+  for (int i = 0; i < SPIELFELD_SPIELER; ++i) {
+    const Spielfeld_Akteur& ak = s.akteur[i];
+    if (!ak.aktiv || s.spieler[i].nummer < 0) continue;
+    punkt(51.0 * ak.x / 10800.0, 32.0 * ak.y / 6806.0, i < 16 ? Grafik_Farbe(16, 16, 0) : Grafik_Farbe(16, 0, 0), 1);
+  }
+  const Spielfeld_Akteur& ball = s.akteur[AKTEUR_BALL];
+  punkt(51.0 * ball.x / 10800.0, 32.0 * ball.y / 6800.0, Grafik_Farbe(16, 16, 16), 2);
+}
+
+void Aufstellung_Zeit_Zeichnen(Hotspot_Element* e) {
+  const Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
+  Bitmap* ziel = Aufstellung_Seite();
+  Font* f = schrift();
+  if (a.spiel == nullptr || e->bild == nullptr || ziel == nullptr || f == nullptr) return;
+  const Spielfeld& s = *a.spiel;
+  blit(e, e->bild);
+  const int32_t mitte = e->breite / 2;
+  const bool getauscht = s.seiten_getauscht != 0;
+  Text_Ausgabe(ziel, f, "^c%05u^tz%04d%d:%d", e->x, e->y + 13, gold(), mitte, s.tore[getauscht ? 1 : 0],
+               s.tore[getauscht ? 0 : 1]);
+  char zeile[64];
+  if (a.pause_phase)
+    std::snprintf(zeile, sizeof zeile, "in der Kabine...");
+  else if (a.vor_spiel)
+    std::snprintf(zeile, sizeof zeile, "vor dem Spiel...");
+  else if (a.nach_spiel)
+    std::snprintf(zeile, sizeof zeile, "nach dem Spiel...");
+  else
+    std::snprintf(zeile, sizeof zeile, "%d. Minute", static_cast<int>(s.minute));
+  Text_Ausgabe(ziel, f, "^c%05u^tz%04d%s", e->x, e->y + 26, hell(), mitte, zeile);
+  if (const Spiele_Spiel* satz = Spiele_Get_Spiel(s.spiel, true))
+    if (const char* name = Wettbewerb_Get_Name(satz->wettbewerb, false))
+      Text_Ausgabe(ziel, f, "^c%05u^tz%04d%s", e->x, e->y + 38, hell(), mitte, name);
+}
+
+void Aufstellung_Spieler_Waehlen(int32_t index) {
+  if (index < -1 || index >= SPIELFELD_SPIELER) return;
+  // Pending the player list: his line is lit and the pages that show one
+  // player follow (Liste_LB).
+  Aufstellung_Screen.spieler = index;
+}
