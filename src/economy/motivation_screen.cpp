@@ -155,8 +155,10 @@ std::vector<Menue_Icon>& tabelle() {
     i.refresh_prozedur = r;
     return i;
   };
-  v.push_back(
-      eintrag(MOTIVATION_BILD, 6, 42, 584, ZEILE_Y - 42 + ZEILE_H * TEAM_PRAEMIEN_ANZAHL + 4, &panel_refresh, 1));
+  Menue_Icon bild = eintrag(MOTIVATION_BILD, 6, 42, 584, ZEILE_Y - 42 + ZEILE_H * TEAM_PRAEMIEN_ANZAHL + 4,
+                            &panel_refresh, 1);
+  bild.flags |= ICON_OHNE_MAUS;
+  v.push_back(bild);
   for (int k = 0; k < TEAM_PRAEMIEN_ANZAHL; ++k) {
     const int y = ZEILE_Y + ZEILE_H * k;
     Menue_Icon w = eintrag(MOTIVATION_WIPPE_ERSTE + k, 356, y, 140, 20, &Ligen_Motivation_Wippe_Refresh, 2);

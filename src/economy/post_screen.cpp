@@ -279,6 +279,8 @@ std::vector<Menue_Icon>& tabelle() {
   if (!v.empty()) return v;
   Menue_Icon a = Menue_Icon_Tabelleneintrag(POST_ICON_ANZEIGE, -1, 6, 46, 584, 300, 2);
   a.fuellung = 23;
+  // Only shows the item: the mouse passes through to the screen's own menu.
+  a.flags |= ICON_OHNE_MAUS;
   a.refresh_prozedur = &anzeige_refresh;
   v.push_back(a);
   struct Knopf {

@@ -53,6 +53,9 @@ std::vector<Menue_Icon>& rahmen_tabelle() {
   if (!v.empty()) return v;
   Menue_Icon r = Menue_Icon_Tabelleneintrag(WIRTSCHAFT_ICON_RAHMEN, -1, 0, 40, 596, 400, 1);
   r.fuellung = 23;
+  // The panel only carries the pages: the mouse passes through it to the
+  // screen's own menu.
+  r.flags |= ICON_OHNE_MAUS;
   r.refresh_prozedur = &rahmen_refresh;
   v.push_back(r);
   static const char* const kInfo[SEITEN] = {"Einnahmen und Ausgaben", "Bank", "Nachrichten und Post"};
@@ -348,8 +351,8 @@ void knopf_refresh(Menue_Icon* icon, uint32_t) {
                 : zeile("Ihr Zinswunsch: %d%%", static_cast<int>(Manager_Icon_Button_Lesen(team, BANK_ICON_KREDIT))),
             false);
       break;
-    case BANK_ICON_KAUFEN: knopf(b, "Aktien kaufen", false); break;
-    case BANK_ICON_VERKAUFEN: knopf(b, "Aktien verkaufen", false); break;
+    case BANK_ICON_KAUFEN: knopf(b, "Kaufen", false); break;
+    case BANK_ICON_VERKAUFEN: knopf(b, "Verkaufen", false); break;
     default: knopf(b, kreditgeber < 0 ? std::string("Bank") : std::string(team_name(kreditgeber)), true); break;
   }
 }
@@ -476,8 +479,12 @@ std::vector<Menue_Icon>& bank_tabelle() {
   geber.kontext = &geber_kontext;
   v.push_back(geber);
   v.push_back(wippe(BANK_ICON_ANZAHL, 6, 386, 100, &wert_anzahl, 0, 1, "Anzahl der Aktien einstellen"));
-  v.push_back(knopf_eintrag(BANK_ICON_KAUFEN, 110, 386, 90, &knopf_klick));
-  v.push_back(knopf_eintrag(BANK_ICON_VERKAUFEN, 204, 386, 92, &knopf_klick));
+  Menue_Icon kaufen = knopf_eintrag(BANK_ICON_KAUFEN, 110, 386, 90, &knopf_klick);
+  kaufen.info = "Aktien der eingestellten Firma kaufen";
+  v.push_back(kaufen);
+  Menue_Icon verkaufen = knopf_eintrag(BANK_ICON_VERKAUFEN, 204, 386, 92, &knopf_klick);
+  verkaufen.info = "Aktien der eingestellten Firma verkaufen";
+  v.push_back(verkaufen);
   v.push_back(Menue_Icon{});
   return v;
 }
@@ -687,6 +694,7 @@ std::vector<Menue_Icon>& finanzen_tabelle() {
   }
   Menue_Icon t = Menue_Icon_Tabelleneintrag(FINANZEN_ICON_TABELLE, -1, 6, 96, 584, 160, 2);
   t.fuellung = 23;
+  t.flags |= ICON_OHNE_MAUS;
   t.refresh_prozedur = &tabelle_refresh;
   v.push_back(t);
   Menue_Icon d = Menue_Icon_Tabelleneintrag(FINANZEN_ICON_DIAGRAMM, -1, 6, 262, 584, 146, 2);
