@@ -129,6 +129,7 @@ module_setzen screens league/praesentation league/praesentation_bild league/sais
 module_setzen screens squad/spieler_screen squad/spieler_vertrag squad/spieler_versicherung_seite squad/spieler_seiten_intern
 module_setzen screens economy/auktion_fenster
 module_setzen screens economy/stadion_screen economy/karriere_screen economy/werbung_screen
+module_setzen screens economy/wirtschaft_screens economy/wirtschaft_zeichnen economy/post_screen economy/motivation_screen
 module_setzen screens squad/training_screen squad/personal_screen squad/sonstige_screens
 module_setzen screens squad/jugendarbeit
 module_setzen screens league/statistik_screen

@@ -523,6 +523,11 @@ Bank_Konto* Bank_Konto_Suchen(int32_t team) {
   return konto(team);
 }
 
+Bank_Screen_Steuerung Bank_Screen_Werte() {
+  bank_intern::Bildschirm_Zustand& b = z.bildschirm;
+  return {&b.boerse, &b.aktie, &b.betrag, &b.laufzeit, &b.anzahl};
+}
+
 Betrag Bank_Kategorie_Summe(int32_t team, int32_t woche, uint8_t kategorie) {
   if (!bank_check() || woche < -1) return 0.0f;
   const Bank_Konto* k = konto(team);

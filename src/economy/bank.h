@@ -173,6 +173,18 @@ bool Bank_Kategorie_Steuerrelevant(uint8_t kategorie);
 // manager, after its own presets.
 void Bank_Icons_Vorbelegen(int32_t team);
 
+// The bank screen's controls, kept with the bank so that they travel with it
+// in the save game: the chosen exchange (0..2) and share slot, the amount and
+// share count of its rockers and the term index 0..6.
+struct Bank_Screen_Steuerung {
+  uint8_t* boerse;
+  uint8_t* aktie;
+  float* betrag;
+  int32_t* laufzeit;
+  int32_t* anzahl;
+};
+Bank_Screen_Steuerung Bank_Screen_Werte();
+
 void Bank_Listen_Anlegen();
 void Bank_Listen_Befreien();
 

@@ -271,6 +271,8 @@ int32_t Bank_Aktien_Max(int32_t team, int boerse, int slot, bool verkaufen) {
   return static_cast<int32_t>(std::max<int64_t>(m, 0));
 }
 
+int32_t Bank_Aktien_Limit(int boerse) { return boerse >= 0 && boerse < BANK_BOERSEN ? kHoechstens[boerse] : 0; }
+
 float Bank_Aktienkurs(int boerse, int slot) {
   if (!bank_intern::bereit() || !gueltig(boerse, slot)) return -1.0f;
   return z.boersen[boerse].kurs[slot];

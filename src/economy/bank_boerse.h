@@ -35,6 +35,8 @@ bool Bank_Aktien_Handel(int32_t team, int32_t anzahl, int boerse, int slot, bool
 // The most shares the club can buy now (balance and credit line, the limit
 // per firm) or sell (its holding).
 int32_t Bank_Aktien_Max(int32_t team, int boerse, int slot, bool verkaufen);
+// The most shares of one firm a club may hold on that exchange (0 for another number).
+int32_t Bank_Aktien_Limit(int boerse);
 // The current price; -1 for a bad exchange or slot.
 float Bank_Aktienkurs(int boerse, int slot);
 // A club's fundamental value: its table place and that of its league's

@@ -16,6 +16,8 @@
 #include "economy/stadion.h"
 #include "economy/stadion_zuschauer.h"
 #include "economy/werbung.h"
+#include "economy/wirtschaft_screens.h"
+#include "economy/motivation_screen.h"
 #include "economy/trainingslager.h"
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
@@ -562,6 +564,12 @@ static void menue_starten(bool geladen) {
   };
   // The club statistics behind the frame's statistics tab.
   Statistik_Screen_Init();
+  // The money pages behind the finance tab; the mailbox opens the mail page.
+  Wirtschaft_Screens_Init();
+  if (Menue_Icon* briefkasten = Menue_Screen_Icon_Aus_Nummer(MENUE_ICON_BRIEFKASTEN))
+    briefkasten->klick = &Wirtschaft_Briefkasten_Klick;
+  // The premiums behind the planning tabs' "Motivation".
+  Ligen_Motivation_Init();
   // The user's own manager pictures, converted once into picture files.
   const int anzahl = Pic_Bilder_Konvertieren(85, 120, 1, 35, PIC_MANAGER, &Grafik_Import_Rueckmeldung,
                                              Temp_String_Buffer());

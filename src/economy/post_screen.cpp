@@ -1,0 +1,344 @@
+#include "economy/post_screen.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "economy/news.h"
+#include "economy/post.h"
+#include "economy/wirtschaft_zeichnen.h"
+#include "graphics/key_input.h"
+#include "host/cp1252.h"
+#include "menu/liste_popup.h"
+#include "menu/menue_kontextmenue.h"
+#include "menu/menue_optionen.h"
+#include "menu/menue_requester.h"
+#include "menu/menue_zeichnen.h"
+#include "platform/temp.h"
+#include "season/kalender.h"
+
+using namespace wirtschaft;
+
+namespace {
+
+// Messages and questions: answers on their way back belong to the arbiter of offers.
+constexpr uint32_t FILTER = NEWS_NACHRICHT | NEWS_FRAGE;
+constexpr int TEXT_LAENGE = 400;
+constexpr int TEXT_BREITE = 560;  // wrap width of the shown item
+
+struct Zustand {
+  std::vector<int> liste;
+  int position = -1;
+  int32_t empfaenger = -1;
+  std::string text;
+};
+Zustand z;
+
+int aktuell() {
+  return z.position >= 0 && z.position < static_cast<int>(z.liste.size())
+             ? z.liste[static_cast<std::size_t>(z.position)]
+             : -1;
+}
+
+// The list anew, staying on the item shown (or the nearest later one).
+void liste_bauen(int32_t team) {
+  const int vorher = aktuell();
+  const uint32_t tag = vorher >= 0 ? News_Tag(vorher) : 0;
+  z.liste = News_Post_Liste(team, FILTER);
+  if (z.liste.empty()) {
+    z.position = -1;
+    return;
+  }
+  const auto it = std::find(z.liste.begin(), z.liste.end(), vorher);
+  if (it != z.liste.end()) {
+    z.position = static_cast<int>(it - z.liste.begin());
+    return;
+  }
+  z.position = static_cast<int>(z.liste.size()) - 1;
+  for (std::size_t i = 0; i < z.liste.size(); ++i)
+    if (vorher >= 0 && News_Tag(z.liste[i]) >= tag) {
+      z.position = static_cast<int>(i);
+      break;
+    }
+}
+
+void briefkasten(int32_t team) { Menue_Briefkasten_Anzeige(News_Post_Liste(team, NEWS_UNGELESEN).empty() ? 0 : 1, 1); }
+
+void alles_auffrischen() {
+  for (int n = POST_ICON_ANZEIGE; n <= POST_ICON_ALLE; ++n) auffrischen(n);
+  zeigen();
+}
+
+// Breaks the text into lines of the width by inserting line breaks at the
+// last blank before it.
+std::string umbrechen(Font* f, const std::string& text, int breite) {
+  std::string aus, zeile_jetzt;
+  std::size_t i = 0;
+  while (i <= text.size()) {
+    std::size_t ende = text.find_first_of(" ", i);
+    if (ende == std::string::npos) ende = text.size();
+    const std::string wort = text.substr(i, ende - i);
+    const std::string probe = zeile_jetzt.empty() ? wort : zeile_jetzt + " " + wort;
+    if (!zeile_jetzt.empty() && Text_Breite(f, probe.c_str()) > breite) {
+      aus += zeile_jetzt + "^l";
+      zeile_jetzt = wort;
+    } else {
+      zeile_jetzt = probe;
+    }
+    // A break of the text itself starts the count anew.
+    const std::size_t bruch = zeile_jetzt.rfind("^l");
+    if (bruch != std::string::npos) {
+      aus += zeile_jetzt.substr(0, bruch + 2);
+      zeile_jetzt.erase(0, bruch + 2);
+    }
+    i = ende + 1;
+  }
+  return aus + zeile_jetzt;
+}
+
+void anzeige_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  monitor_grund(b);
+  const int32_t team = aktuelles_team();
+  const int item = aktuell();
+  const int bl = farbwert(blass()), go = farbwert(gold());
+  if (item < 0) {
+    text(b, 0, 40, zeile("^c%05d^tz%04dKeine Nachricht vorhanden !", bl, b->breite / 2), 3);
+    return;
+  }
+  const uint32_t wort = News_Wort(item, team);
+  const bool ungelesen = wort != NEWS_ALLE && (wort & NEWS_UNGELESEN) != 0;
+  const int32_t absender = News_Absender(item);
+  const char* von = team_gueltig(absender) ? team_name(absender) : "VELTRA";
+  text(b, 0, 14,
+       zeile("^c%05d^tz%04dvon %s  %s", go, b->breite / 2, von,
+             Kalender_Datum_Text_Zahlen(static_cast<int32_t>(News_Tag(item)), false)),
+       3);
+  text(b, 0, 28,
+       zeile("^c%05d^tz%04d%s", ungelesen ? farbwert(rot()) : farbwert(grau()), b->breite / 2,
+             ungelesen ? "(^ubnoch nicht gelesen!^ue)" : "(bereits gelesen)"));
+  // Showing the item marks it read.
+  if (ungelesen) News_Post_Gelesen(item, team);
+  int ungelesene = 0;
+  for (int i : z.liste) {
+    const uint32_t w = News_Wort(i, team);
+    if (w != NEWS_ALLE && (w & NEWS_UNGELESEN)) ++ungelesene;
+  }
+  text(b, 0, b->hoehe - 8,
+       zeile("^c%05d^tz%04d(noch %d ungelesene Mails vorhanden)", farbwert(grau()), b->breite / 2, ungelesene));
+  text(
+      b, 0, b->hoehe - 20,
+      zeile("^c%05d^tz%04d%d / %d", farbwert(grau()), b->breite / 2, z.position + 1, static_cast<int>(z.liste.size())));
+  Font* f = Font_Get(2);
+  if (f == nullptr) return;
+  const std::string inhalt = umbrechen(f, News_Text(item) ? News_Text(item) : "", TEXT_BREITE);
+  // The text as it stands: a typed "%" is no format.
+  Text_Ausgabe(b, f, "^c%05d%s", 12, 48, bl, inhalt.c_str());
+}
+
+bool ist_frage(int item, int32_t team) {
+  const uint32_t w = item >= 0 ? News_Wort(item, team) : NEWS_ALLE;
+  return w != NEWS_ALLE && (w & NEWS_FRAGE) != 0;
+}
+
+void knopf_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int32_t team = aktuelles_team();
+  const int item = aktuell();
+  const bool frage = ist_frage(item, team);
+  switch (icon->nummer) {
+    case POST_ICON_ZURUECK: knopf(b, "<< Vorige", false, z.position <= 0); break;
+    case POST_ICON_VOR: knopf(b, "Nächste >>"_w, false, z.position + 1 >= static_cast<int>(z.liste.size())); break;
+    case POST_ICON_LOESCHEN: knopf(b, "Löschen"_w, false, item < 0 || frage); break;
+    case POST_ICON_JA: knopf(b, "Ja", frage, !frage); break;
+    case POST_ICON_NEIN: knopf(b, "Nein", frage, !frage); break;
+    case POST_ICON_SCHREIBEN: knopf(b, "Schreiben", false); break;
+    case POST_ICON_EMPFAENGER:
+      knopf(b, z.empfaenger < 0 ? std::string("An alle") : std::string("An ") + team_name(z.empfaenger), true);
+      break;
+    case POST_ICON_SENDEN: knopf(b, "Abschicken", false, z.text.empty()); break;
+    default: knopf(b, "Nachrichten löschen"_w, false); break;
+  }
+}
+
+void text_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(10, 16, 44));
+  rahmen(b, farbe(120, 140, 200));
+  if (Font* f = Font_Get(2))
+    Text_Ausgabe(b, f, "^c%05d%s", 6, b->hoehe / 2 + 4, farbwert(z.text.empty() ? grau() : blass()),
+                 z.text.empty() ? "(Ihre Nachricht)" : z.text.c_str());
+}
+
+void schreiben(Menue_Icon* feld, int32_t team) {
+  if (z.text.empty()) z.text = News_Post_Anfang(team) + ": ";
+  char puffer[TEXT_LAENGE + 1];
+  std::snprintf(puffer, sizeof puffer, "%s", z.text.c_str());
+  if (feld && feld->bitmap) {
+    Bitmap_Rechteck_Fuellen(feld->bitmap, 0, 0, feld->breite, feld->hoehe, farbe(10, 16, 44));
+    Key_Input_String(Font_Get(2), puffer, sizeof puffer, TEXT_LAENGE, KEY_INPUT_ALLGEMEIN, feld->x + 2, feld->y + 2,
+                     feld->breite - 4, feld->hoehe - 4, 4, 4, nullptr, 0, 0, nullptr);
+  }
+  z.text = puffer;
+}
+
+Menue_Kontextmenue empfaenger_menue, loeschen_menue;
+std::string empfaenger_texte[KONTEXT_EINTRAEGE];
+
+uint8_t empfaenger_call(int, int32_t, int32_t wer, int32_t) {
+  Post_Screen_Empfaenger_Setzen(wer);
+  alles_auffrischen();
+  return 1;
+}
+
+void empfaenger_waehlen(int32_t team) {
+  Menue_Init_Kontextmenue(&empfaenger_menue, "Empfänger wählen"_w, 0, EINTRAG_AN, &empfaenger_call);
+  empfaenger_menue.text[0] = "An alle";
+  empfaenger_menue.index_1[0] = -1;
+  int n = 1;
+  for (int t = 0; t < Team_Anzahl() && n < KONTEXT_EINTRAEGE; ++t) {
+    if (!Team_Hat_Manager(t)) continue;
+    auto* m = static_cast<Manager_Daten*>(Team_Zeiger(TEAM_MANAGER, t, nullptr, WERT_LESEN));
+    const char* name = m ? Manager_String(MANAGER_NAME, m, nullptr, WERT_LESEN) : nullptr;
+    empfaenger_texte[n] = zeile("%s, %s", name ? name : "", team_name(t));
+    empfaenger_menue.text[n] = empfaenger_texte[n].c_str();
+    empfaenger_menue.index_1[n] = t;
+    // His own entry cannot be chosen.
+    if (t == team) empfaenger_menue.status[n] &= static_cast<uint16_t>(~EINTRAG_AN);
+    ++n;
+  }
+  Liste_Popup(&empfaenger_menue);
+}
+
+uint8_t loeschen_call(int eintrag, int32_t, int32_t, int32_t team) {
+  if (eintrag == 0) {
+    if (Team_Requester(REQUESTER_FRAGE, team, "%s", "Möchten Sie wirklich alle Ihre Nachrichten löschen?"_w) == 1)
+      News_Post_Alle_Loeschen(team);
+  } else {
+    News_Post_Alle_Gelesen(team);
+  }
+  liste_bauen(team);
+  briefkasten(team);
+  alles_auffrischen();
+  return 1;
+}
+
+void knopf_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const int32_t team = aktuelles_team();
+  if (!team_gueltig(team)) return;
+  const int item = aktuell();
+  switch (icon->nummer) {
+    case POST_ICON_ZURUECK:
+      if (z.position > 0) --z.position;
+      break;
+    case POST_ICON_VOR:
+      if (z.position + 1 < static_cast<int>(z.liste.size())) ++z.position;
+      break;
+    case POST_ICON_LOESCHEN:
+      if (item < 0) break;
+      if (const char* nein = News_Post_Loeschen(item, team)) {
+        Team_Requester(REQUESTER_MELDUNG, team, "%s", nein);
+        break;
+      }
+      z.liste.erase(z.liste.begin() + z.position);
+      z.position = std::min(z.position, static_cast<int>(z.liste.size()) - 1);
+      liste_bauen(team);
+      break;
+    case POST_ICON_JA:
+    case POST_ICON_NEIN:
+      if (item >= 0 && News_Post_Beantworten(item, team, icon->nummer == POST_ICON_JA)) {
+        z.position = -1;
+        liste_bauen(team);
+        z.position = z.liste.empty() ? -1 : static_cast<int>(z.liste.size()) - 1;
+      }
+      break;
+    case POST_ICON_SCHREIBEN: schreiben(Menue_Screen_Icon_Aus_Nummer(POST_ICON_TEXT), team); break;
+    case POST_ICON_EMPFAENGER: empfaenger_waehlen(team); break;
+    case POST_ICON_SENDEN:
+      if (!z.text.empty() && News_Post_Senden(team, z.empfaenger, z.text)) z.text.clear();
+      liste_bauen(team);
+      break;
+    default:
+      Menue_Init_Kontextmenue(&loeschen_menue, "Nachrichten löschen"_w, 0, EINTRAG_AN, &loeschen_call);
+      loeschen_menue.text[0] = "Alle Nachrichten löschen"_w;
+      loeschen_menue.text[1] = "Alle Nachrichten als gelesen kennzeichnen";
+      loeschen_menue.index_2[0] = loeschen_menue.index_2[1] = team;
+      Liste_Popup(&loeschen_menue);
+      break;
+  }
+  briefkasten(team);
+  alles_auffrischen();
+}
+
+std::vector<Menue_Icon>& tabelle() {
+  static std::vector<Menue_Icon> v;
+  if (!v.empty()) return v;
+  Menue_Icon a = Menue_Icon_Tabelleneintrag(POST_ICON_ANZEIGE, -1, 6, 46, 584, 300, 2);
+  a.fuellung = 23;
+  // Only shows the item: the mouse passes through to the screen's own menu.
+  a.flags |= ICON_OHNE_MAUS;
+  a.refresh_prozedur = &anzeige_refresh;
+  v.push_back(a);
+  struct Knopf {
+    int nr, x, y, w;
+  };
+  static constexpr Knopf kKnoepfe[] = {
+      {POST_ICON_ZURUECK, 6, 352, 90},   {POST_ICON_VOR, 100, 352, 90},         {POST_ICON_LOESCHEN, 194, 352, 90},
+      {POST_ICON_JA, 288, 352, 60},      {POST_ICON_NEIN, 352, 352, 60},        {POST_ICON_ALLE, 436, 352, 154},
+      {POST_ICON_SCHREIBEN, 6, 382, 90}, {POST_ICON_EMPFAENGER, 100, 382, 184}, {POST_ICON_SENDEN, 500, 382, 90},
+  };
+  for (const Knopf& k : kKnoepfe) {
+    Menue_Icon i = Menue_Icon_Tabelleneintrag(k.nr, -1, k.x, k.y, k.w, 24, 2);
+    i.fuellung = 23;
+    i.refresh_prozedur = &knopf_refresh;
+    i.klick = &knopf_klick;
+    v.push_back(i);
+  }
+  Menue_Icon t = Menue_Icon_Tabelleneintrag(POST_ICON_TEXT, -1, 6, 410, 584, 24, 2);
+  t.fuellung = 23;
+  t.refresh_prozedur = &text_refresh;
+  t.klick = [](Menue_Icon* i, uint32_t) { schreiben(i, aktuelles_team()), alles_auffrischen(); };
+  v.push_back(t);
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
+}  // namespace
+
+void Post_Screen_Bauen(int32_t team) {
+  if (!team_gueltig(team)) return;
+  if (!Post_Screen_Offen()) {
+    Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 42, 596, 438);
+    if (Menue_Icon* r = Menue_Screen_Icon_Aus_Nummer(2004)) Menue_Screen_Icon_Hinzufuegen(r);
+    Menue_Screen_Icons_Hinzufuegen(tabelle().data());
+  }
+  z.position = -1;
+  liste_bauen(team);
+  // The oldest unread item first, else the newest.
+  z.position = z.liste.empty() ? -1 : static_cast<int>(z.liste.size()) - 1;
+  for (std::size_t i = 0; i < z.liste.size(); ++i) {
+    const uint32_t w = News_Wort(z.liste[i], team);
+    if (w != NEWS_ALLE && (w & NEWS_UNGELESEN)) {
+      z.position = static_cast<int>(i);
+      break;
+    }
+  }
+  for (Menue_Icon* i = tabelle().data(); i->nummer != -1; ++i) auffrischen(i->nummer);
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
+  zeigen();
+  briefkasten(team);
+}
+
+bool Post_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(POST_ICON_ANZEIGE) != 0; }
+int Post_Screen_Aktuell() { return aktuell(); }
+std::string& Post_Screen_Text() { return z.text; }
+int32_t Post_Screen_Empfaenger() { return z.empfaenger; }
+void Post_Screen_Empfaenger_Setzen(int32_t team) { z.empfaenger = team_gueltig(team) ? team : -1; }
+void Post_Screen_Init() {
+  z = Zustand{};
+  Menue_Icon_Tabelle_Registrieren(tabelle().data());
+}

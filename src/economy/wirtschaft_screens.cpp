@@ -1,0 +1,850 @@
+#include "economy/wirtschaft_screens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "economy/bank.h"
+#include "economy/bank_anlage.h"
+#include "economy/bank_boerse.h"
+#include "economy/bank_kredit.h"
+#include "economy/bank_steuern.h"
+#include "economy/finanzen.h"
+#include "economy/post_screen.h"
+#include "economy/wirtschaft_zeichnen.h"
+#include "host/cp1252.h"
+#include "menu/menue_dienste.h"
+#include "menu/menue_kontextmenue.h"
+#include "menu/menue_navigation.h"
+#include "menu/menue_requester.h"
+#include "menu/liste_popup.h"
+#include "platform/debug.h"
+#include "platform/maus.h"
+#include "platform/temp.h"
+#include "season/kalender.h"
+
+using namespace wirtschaft;
+
+namespace {
+
+constexpr int SEITEN = 3;
+constexpr int kMonate[BANK_LAUFZEIT_KLASSEN] = {1, 3, 6, 12, 24, 36, 48};
+constexpr int ZEILE = 10;  // line pitch of the monitors
+
+// ---- The frame -------------------------------------------------------------
+
+void rahmen_refresh(Menue_Icon* icon, uint32_t) {
+  if (Bitmap* b = icon ? icon->bitmap : nullptr)
+    Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(10, 16, 44));
+}
+
+void seite_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  static const char* const kName[SEITEN] = {"Bilanz", "Bank", "Post"};
+  const int team = aktuelles_team();
+  const bool an = team_gueltig(team) && Manager_Icon_Button_Lesen(team, icon->nummer) == 1;
+  knopf(b, kName[icon->nummer - WIRTSCHAFT_ICON_FINANZEN], an);
+}
+
+std::vector<Menue_Icon>& rahmen_tabelle() {
+  static std::vector<Menue_Icon> v;
+  if (!v.empty()) return v;
+  Menue_Icon r = Menue_Icon_Tabelleneintrag(WIRTSCHAFT_ICON_RAHMEN, -1, 0, 40, 596, 400, 1);
+  r.fuellung = 23;
+  // The panel only carries the pages: the mouse passes through it to the
+  // screen's own menu.
+  r.flags |= ICON_OHNE_MAUS;
+  r.refresh_prozedur = &rahmen_refresh;
+  v.push_back(r);
+  static const char* const kInfo[SEITEN] = {"Einnahmen und Ausgaben", "Bank", "Nachrichten und Post"};
+  for (int i = 0; i < SEITEN; ++i) {
+    Menue_Icon k = Menue_Icon_Tabelleneintrag(WIRTSCHAFT_ICON_FINANZEN + i, -1, 600, 180 + 30 * i, 40, 26, 2);
+    k.fuellung = 23;
+    k.klick = &Wirtschaft_Seite_Klick;
+    k.refresh_prozedur = &seite_refresh;
+    k.kontext = &Menue_Make_Lieblingsmenue_Kontextmenue;
+    k.info = kInfo[i];
+    v.push_back(k);
+  }
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
+bool rahmen_offen() { return Menue_Screen_Icon_Ist_Vorhanden(WIRTSCHAFT_ICON_RAHMEN) != 0; }
+
+// ---- Bank page ---------------------------------------------------------------
+
+int32_t kreditgeber = -1;
+Menue_Icon_Wert wert_betrag, wert_laufzeit, wert_anzahl;
+
+Bank_Screen_Steuerung st() { return Bank_Screen_Werte(); }
+int boerse_gewaehlt() { return std::clamp<int>(*st().boerse, 0, BANK_BOERSEN - 1); }
+int laufzeit_index() { return std::clamp<int32_t>(*st().laufzeit, 0, BANK_LAUFZEIT_KLASSEN - 1); }
+std::string geld(double betrag, int team) { return Geld_String(static_cast<Betrag>(betrag), team, -1, -1); }
+
+void bank_alles_auffrischen() {
+  for (int n = 2010; n <= BANK_ICON_KONDITIONEN; ++n) auffrischen(n);
+  zeigen();
+}
+
+// The rockers' ranges follow the account and the chosen exchange.
+void grenzen_setzen(int team) {
+  const float frei = Bank_Kreditrahmen_Frei(team);
+  const float konto = static_cast<float>(std::round(std::max(0, Bank_Kontostand(team, false, -1))));
+  wert_betrag.maximum = std::max(frei, konto);
+  wert_betrag.ziel_f32 = st().betrag;
+  wert_laufzeit.ziel_i32 = st().laufzeit;
+  wert_anzahl.ziel_i32 = st().anzahl;
+  wert_anzahl.maximum = static_cast<float>(Bank_Aktien_Limit(boerse_gewaehlt()));
+  *st().betrag = std::clamp(*st().betrag, 0.0f, wert_betrag.maximum);
+  *st().anzahl = std::clamp<int32_t>(*st().anzahl, 0, static_cast<int32_t>(wert_anzahl.maximum));
+  *st().laufzeit = laufzeit_index();
+}
+
+void boerse_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const int nr = icon->nummer - BANK_ICON_BOERSE;
+  *st().boerse = static_cast<uint8_t>(nr);
+  const Boerse* b = Bank_Boerse(nr);
+  if (b == nullptr || b->aktien_namen[*st().aktie][0] == '\0') *st().aktie = 1;
+  const int team = aktuelles_team();
+  for (int i = 0; i < BANK_BOERSEN; ++i) Manager_Icon_Button_An_Aus(team, BANK_ICON_BOERSE + i, i == nr ? 1 : 0);
+  grenzen_setzen(team);
+  bank_alles_auffrischen();
+}
+
+void boerse_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  static const char* const kName[BANK_BOERSEN] = {"Frankfurt", "New York", "Liga"};
+  knopf(b, kName[icon->nummer - BANK_ICON_BOERSE], boerse_gewaehlt() == icon->nummer - BANK_ICON_BOERSE);
+}
+
+void aktie_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const Boerse* b = Bank_Boerse(boerse_gewaehlt());
+  const int slot = icon->nummer - BANK_ICON_AKTIE + 1;
+  if (b == nullptr || b->aktien_namen[slot][0] == '\0') return;
+  *st().aktie = static_cast<uint8_t>(slot);
+  bank_alles_auffrischen();
+}
+
+// A share slot's row of the exchange monitor: price, previous day, highest
+// and lowest of the thirty days, whole and hundredth parts.
+void aktie_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int slot = icon->nummer - BANK_ICON_AKTIE + 1;
+  const Boerse* bo = Bank_Boerse(boerse_gewaehlt());
+  const bool gewaehlt = slot == *st().aktie;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, gewaehlt ? farbe(48, 70, 150) : panel());
+  if (bo == nullptr || bo->aktien_namen[slot][0] == '\0') return;
+  const float* h = bo->historie[slot];
+  const float vortag = h[BANK_KURS_HISTORIE - 2];
+  const float hoch = *std::max_element(h, h + BANK_KURS_HISTORIE);
+  const float tief = *std::min_element(h, h + BANK_KURS_HISTORIE);
+  const auto ganz = [](float v) { return static_cast<int>(v); };
+  const auto hundertstel = [](float v) { return static_cast<int>(std::lround(v * 100.0f)) % 100; };
+  const float kurs = bo->kurs[slot];
+  std::string name = bo->aktien_namen[slot];
+  if (Font* f = Font_Get(2))
+    while (name.size() > 3 && Text_Breite(f, name.c_str()) > 84) name.pop_back();
+  text(b, 4, 8,
+       zeile("^c%05d%s^tr0128%d,^tl0127%02d^tr0176%d,^tl0175%02d^tr0224%d,^tl0223%02d^tr0268%d,^tl0267%02d",
+             farbwert(gewaehlt ? gold() : blass()), name.c_str(), ganz(kurs), hundertstel(kurs), ganz(vortag),
+             hundertstel(vortag), ganz(hoch), hundertstel(hoch), ganz(tief), hundertstel(tief)));
+}
+
+void kurse_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  monitor_grund(b);
+  const Boerse* bo = Bank_Boerse(boerse_gewaehlt());
+  text(b, 6, 10, zeile("^c%05d%s", farbwert(gold()), bo ? bo->name : ""));
+  text(b, 6, 21, zeile("^c%05d^tl0106Kurs^tl0146Vortag^tl0202Max.^tl0248Min.", farbwert(grau())));
+  bool leer = bo != nullptr;
+  for (int s = 1; bo && s < BANK_AKTIEN; ++s) leer = leer && bo->aktien_namen[s][0] == '\0';
+  if (leer && boerse_gewaehlt() == BANK_BOERSE_LIGA)
+    text(b, 6, 40, zeile("^c%05d   Noch hat kein Team den Gang an die Börse angetreten."_w, farbwert(blass())));
+}
+
+float anlagen_summe(int team, bool kredite, float* zins) {
+  float summe = 0, gewicht = 0;
+  Liste_Element* cursor = nullptr;
+  while (const Bank_Anlage* a = Bank_Anlage_Naechste(team, &cursor)) {
+    if ((a->betrag < 0) != kredite) continue;
+    summe += std::fabs(a->betrag);
+    gewicht += std::fabs(a->betrag) * a->zins;
+  }
+  if (zins) *zins = summe > 0 ? gewicht / summe : 0;
+  return summe;
+}
+
+void aktien_summe(int team, float* wert, float* kauf) {
+  *wert = 0, *kauf = 0;
+  Liste_Element* cursor = nullptr;
+  while (const Bank_Aktie* a = Bank_Aktien_Naechste(team, &cursor, -1, -1)) {
+    const Boerse* bo = Bank_Boerse(static_cast<int>(a->boerse));
+    if (bo == nullptr) continue;
+    *wert += Bank_Waehrung_Umrechnen(bo->kurs[a->slot] * static_cast<float>(a->anzahl), bo->waehrung,
+                                     Bank_Waehrung(team));
+    *kauf += Bank_Waehrung_Umrechnen(a->kosten, bo->waehrung, Bank_Waehrung(team));
+  }
+}
+
+void vermoegen_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  monitor_grund(b);
+  const int team = aktuelles_team();
+  if (!team_gueltig(team)) return;
+  const int bl = farbwert(blass()), go = farbwert(gold());
+  float zins_anlagen = 0, zins_kredite = 0, wert = 0, kauf = 0;
+  const float anlagen = anlagen_summe(team, false, &zins_anlagen);
+  const float kredite = anlagen_summe(team, true, &zins_kredite);
+  aktien_summe(team, &wert, &kauf);
+  int y = 10;
+  text(b, 6, y, zeile("^c%05dIhr Vermögen:^c%05d^tr0280%s"_w, go, go, geld(Bank_Vermoegen(team, -1), team).c_str()));
+  text(b, 6, y += ZEILE + 2, zeile("^c%05dAnlagen:", bl));
+  text(b, 6, y, zeile("^c%05d^tr0280%s (%1.1f%%)", bl, geld(anlagen, team).c_str(), zins_anlagen));
+  text(b, 6, y += ZEILE, zeile("^c%05dKredite:", bl));
+  text(b, 6, y,
+       zeile("^c%05d^tr0280%s (%1.1f%%)", farbwert(kredite > 0 ? rot() : blass()), geld(kredite, team).c_str(),
+             zins_kredite));
+  text(b, 6, y += ZEILE, zeile("^c%05dIhr Dispo:^tr0280%s", bl, geld(Bank_Dispo(team, -1), team).c_str()));
+  text(b, 6, y += ZEILE, zeile("^c%05dAktien:", bl));
+  text(b, 6, y += ZEILE, zeile("^c%05d^tl0020Wert:^tr0280%s", bl, geld(wert, team).c_str()));
+  text(b, 6, y += ZEILE, zeile("^c%05d^tl0020Kauf:^tr0280%s", bl, geld(kauf, team).c_str()));
+}
+
+// Loans and deposits: date, amount, due date and rate.
+void anlagen_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  monitor_grund(b);
+  const int team = aktuelles_team();
+  if (!team_gueltig(team)) return;
+  int y = 10, n = 0;
+  Liste_Element* cursor = nullptr;
+  while (const Bank_Anlage* a = Bank_Anlage_Naechste(team, &cursor)) {
+    if (y > b->hoehe - 4) break;
+    const Kalender_Datum* d = Kalender_Get_Datum(static_cast<int32_t>(a->faellig), false);
+    const bool kredit = a->betrag < 0;
+    text(b, 6, y,
+         zeile("^c%05d^tr0110%s^tl0115(^c%05d%s^c%05d^tl0165%02d.%02d.%d, %1.1f%%)", farbwert(kredit ? rot() : blass()),
+               geld(std::fabs(a->endbetrag), team).c_str(), farbwert(kredit ? rot() : gold()),
+               kredit ? "Kredit" : "Anlage", farbwert(blass()), d ? d->Tag : 0, d ? d->Monat : 0, d ? d->Jahr : 0,
+               a->zins));
+    y += ZEILE;
+    ++n;
+  }
+  if (n == 0) text(b, 6, y, zeile("^c%05d(keine Anlagen vorhanden)", farbwert(grau())));
+}
+
+void depot_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  monitor_grund(b);
+  const int team = aktuelles_team();
+  if (!team_gueltig(team)) return;
+  int y = 10, n = 0;
+  Liste_Element* cursor = nullptr;
+  while (const Bank_Aktie* a = Bank_Aktien_Naechste(team, &cursor, -1, -1)) {
+    const Boerse* bo = Bank_Boerse(static_cast<int>(a->boerse));
+    if (bo == nullptr) continue;
+    if (y > b->hoehe - 4) {
+      Debug_Printf("Bank_Scroll_Aktien_Bauen: icon_nr zu groß!\n"_w);
+      break;
+    }
+    const float wert = Bank_Waehrung_Umrechnen(bo->kurs[a->slot] * static_cast<float>(a->anzahl), bo->waehrung,
+                                               Bank_Waehrung(team));
+    const float kauf = Bank_Waehrung_Umrechnen(a->kosten, bo->waehrung, Bank_Waehrung(team));
+    text(b, 6, y,
+         zeile("^c%05d^tr0040%d^tl0046%s^c%05d^tl0150Kauf:^tr0280%s", farbwert(blass()), a->anzahl,
+               bo->aktien_namen[a->slot], farbwert(wert >= kauf ? gold() : rot()), geld(kauf, team).c_str()));
+    text(b, 6, y + ZEILE,
+         zeile("^c%05d^tl0150Wert:^tr0280%s", farbwert(wert >= kauf ? gold() : rot()), geld(wert, team).c_str()));
+    y += 2 * ZEILE;
+    ++n;
+  }
+  if (n == 0) text(b, 6, y, zeile("^c%05d(keine Aktien vorhanden)", farbwert(grau())));
+}
+
+const char* depot_hilfe(Menue_Icon*) { return "Dies sind Ihre Aktien"; }
+
+void konditionen_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  monitor_grund(b);
+  const int bl = farbwert(blass()), go = farbwert(gold());
+  int y = 10;
+  text(b, 6, y, zeile("^c%05dAktuelle Zinssätze:"_w, go));
+  text(b, 6, y += ZEILE, zeile("^c%05d^tl0080Festgeld:^tl0150Kredit:", farbwert(grau())));
+  static const char* const kLaufzeit[BANK_LAUFZEIT_KLASSEN] = {"1 Monat", "3 Monate", "6 Monate", "1 Jahr",
+                                                               "2 Jahre", "3 Jahre",  "4 Jahre"};
+  for (int k = 0; k < BANK_LAUFZEIT_KLASSEN; ++k)
+    text(b, 6, y += ZEILE,
+         zeile("^c%05d%s^tr0130%2.1f%%^tr0190%1.1f%%", k == laufzeit_index() ? go : bl, kLaufzeit[k],
+               Bank_Zinssatz(BANK_ZINS_ANLAGE + k), Bank_Zinssatz(BANK_ZINS_KREDIT + k)));
+  text(b, 6, y += ZEILE + 3, zeile("^c%05dAktien:", go));
+  static const char* const kIndex[BANK_BOERSEN] = {"RAX", "Dow James", "Teamindex"};
+  for (int i = 0; i < BANK_BOERSEN; ++i) {
+    const Boerse* bo = Bank_Boerse(i);
+    text(b, 6, y += ZEILE, zeile("^c%05d^tl0012%s^tr0165%d", bl, kIndex[i], bo ? bo->index_punkte : 0));
+  }
+  const int team = aktuelles_team();
+  text(b, 6, y += ZEILE + 3,
+       zeile("^c%05d^tl00121 $^tr0165%s", bl,
+             Geld_String(Bank_Waehrung_Umrechnen(1.0f, 1, Bank_Waehrung(team)), team, -1, 1)));
+  text(b, 6, y += ZEILE, zeile("^c%05dGirokonto:^tr0165%1.1f%%", bl, Bank_Zinssatz(BANK_ZINS_GUTHABEN)));
+  text(b, 6, y += ZEILE, zeile("^c%05dDispo:^tr0165%1.1f%%", bl, Bank_Zinssatz(BANK_ZINS_DISPO)));
+  text(b, 6, y += ZEILE, zeile("^c%05dÜberzieh.zins:^tr0165%1.1f%%"_w, bl, Bank_Zinssatz(BANK_ZINS_UEBERZIEHUNG)));
+}
+
+void wippe_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  auffrischen(icon->nummer);
+  if (icon->nummer == BANK_ICON_LAUFZEIT) auffrischen(BANK_ICON_KONDITIONEN);
+  zeigen();
+}
+
+// A rocker: arrows at both ends and its value in the middle.
+void wippe_zeichnen(Bitmap* b, const std::string& wert) {
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(16, 24, 64));
+  rahmen(b, farbe(120, 140, 200));
+  for (int a = 0; a < 2; ++a) {
+    const int x = a == 0 ? 6 : b->breite - 7, y = b->hoehe / 2;
+    for (int d = 0; d <= 3; ++d)
+      Bitmap_Rechteck_Fuellen(b, a == 0 ? x - 3 + d : x + 3 - d, y - d, 1, 2 * d + 1, gold());
+  }
+  if (Font* f = Font_Get(2))
+    Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, b->hoehe / 2 + 4, farbwert(blass()), b->breite / 2, wert.c_str());
+}
+
+void wippe_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int team = aktuelles_team();
+  switch (icon->nummer) {
+    case BANK_ICON_BETRAG: wippe_zeichnen(b, geld(*st().betrag, team)); break;
+    case BANK_ICON_LAUFZEIT: {
+      const int m = kMonate[laufzeit_index()];
+      wippe_zeichnen(b, zeile("%d %s", m, m == 1 ? "Monat" : "Monate"));
+      break;
+    }
+    default: wippe_zeichnen(b, zeile("%d Aktien", *st().anzahl)); break;
+  }
+}
+
+void knopf_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int team = aktuelles_team();
+  switch (icon->nummer) {
+    case BANK_ICON_ANLEGEN: knopf(b, "Geld anlegen", false); break;
+    case BANK_ICON_KREDIT:
+      knopf(b,
+            kreditgeber < 0
+                ? std::string("Kredit aufnehmen")
+                : zeile("Ihr Zinswunsch: %d%%", static_cast<int>(Manager_Icon_Button_Lesen(team, BANK_ICON_KREDIT))),
+            false);
+      break;
+    case BANK_ICON_KAUFEN: knopf(b, "Kaufen", false); break;
+    case BANK_ICON_VERKAUFEN: knopf(b, "Verkaufen", false); break;
+    default: knopf(b, kreditgeber < 0 ? std::string("Bank") : std::string(team_name(kreditgeber)), true); break;
+  }
+}
+
+void knopf_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const int team = aktuelles_team();
+  if (!team_gueltig(team)) return;
+  switch (icon->nummer) {
+    case BANK_ICON_ANLEGEN: Bank_Screen_Anlegen(team); break;
+    case BANK_ICON_KREDIT: Bank_Screen_Kredit(team); break;
+    case BANK_ICON_KAUFEN: Bank_Screen_Aktien(team, true); break;
+    case BANK_ICON_VERKAUFEN: Bank_Screen_Aktien(team, false); break;
+    default: break;
+  }
+  grenzen_setzen(team);
+  bank_alles_auffrischen();
+}
+
+// The lender list: the bank with the loan rate of the chosen term, then the
+// other managers' clubs; a club then asks for the wished rate.
+Menue_Kontextmenue geber_menue, zins_menue;
+std::string geber_texte[KONTEXT_EINTRAEGE], zins_texte[12];
+
+uint8_t zins_call(int eintrag, int32_t, int32_t, int32_t team) {
+  Manager_Icon_Button_An_Aus(team, BANK_ICON_KREDIT, static_cast<uint32_t>(eintrag));
+  return 1;
+}
+
+uint8_t geber_call(int eintrag, int32_t, int32_t geber, int32_t team) {
+  Bank_Screen_Kreditgeber_Setzen(eintrag == 0 ? -1 : geber);
+  if (kreditgeber >= 0) {
+    Menue_Init_Kontextmenue(&zins_menue, "Wählen Sie Ihren Wunschzins"_w, 0, EINTRAG_AN, &zins_call);
+    for (int z = 0; z < 12; ++z) {
+      zins_texte[z] = zeile("%d %%", z);
+      zins_menue.text[z] = zins_texte[z].c_str();
+      zins_menue.index_2[z] = team;
+    }
+    Liste_Popup(&zins_menue);
+  }
+  bank_alles_auffrischen();
+  return 1;
+}
+
+Menue_Kontextmenue* geber_kontext(Menue_Icon*) {
+  const int team = aktuelles_team();
+  if (!team_gueltig(team)) return nullptr;
+  Menue_Init_Kontextmenue(&geber_menue, "Kreditgeber", 0, EINTRAG_AN, &geber_call);
+  geber_texte[0] = zeile("Bank (%1.1f %% Zinsen)", Bank_Zinssatz(BANK_ZINS_KREDIT + laufzeit_index()));
+  geber_menue.text[0] = geber_texte[0].c_str();
+  geber_menue.index_2[0] = team;
+  int n = 1;
+  for (int t = 0; t < Team_Anzahl() && n < KONTEXT_EINTRAEGE; ++t) {
+    if (t == team || !Team_Hat_Manager(t)) continue;
+    geber_texte[n] = team_name(t);
+    geber_menue.text[n] = geber_texte[n].c_str();
+    geber_menue.index_1[n] = t;
+    geber_menue.index_2[n] = team;
+    ++n;
+  }
+  return &geber_menue;
+}
+
+void geber_klick(Menue_Icon* icon, uint32_t) {
+  if (Menue_Kontextmenue* k = geber_kontext(icon)) Liste_Popup(k);
+}
+
+std::vector<Menue_Icon>& bank_tabelle() {
+  static std::vector<Menue_Icon> v;
+  if (!v.empty()) return v;
+  const auto eintrag = [](int nr, int x, int y, int w, int h, Menue_Icon_Prozedur r) {
+    Menue_Icon i = Menue_Icon_Tabelleneintrag(nr, -1, x, y, w, h, 2);
+    i.fuellung = 23;
+    i.refresh_prozedur = r;
+    return i;
+  };
+  // Left: the assets, the loans and deposits, the portfolio; right: the
+  // exchanges with their shares and the bank's conditions.
+  v.push_back(eintrag(BANK_ICON_VERMOEGEN, 6, 46, 290, 92, &vermoegen_refresh));
+  v.push_back(eintrag(BANK_ICON_ANLAGEN, 6, 142, 290, 86, &anlagen_refresh));
+  Menue_Icon depot = eintrag(BANK_ICON_DEPOT, 6, 232, 290, 96, &depot_refresh);
+  depot.hilfe = &depot_hilfe;
+  v.push_back(depot);
+  static const char* const kBoerse[BANK_BOERSEN] = {"Kurse in Frankfurt", "Kurse in New York", "Kurse der Liga"};
+  for (int i = 0; i < BANK_BOERSEN; ++i) {
+    Menue_Icon k = eintrag(BANK_ICON_BOERSE + i, 302 + 97 * i, 46, 94, 20, &boerse_refresh);
+    k.klick = &boerse_klick;
+    k.info = kBoerse[i];
+    v.push_back(k);
+  }
+  v.push_back(eintrag(BANK_ICON_KURSE, 300, 68, 292, 150, &kurse_refresh));
+  for (int s = 0; s < BANK_AKTIEN - 1; ++s) {
+    Menue_Icon a = eintrag(BANK_ICON_AKTIE + s, 302, 92 + 10 * s, 288, 10, &aktie_refresh);
+    a.ebene = 3;
+    a.klick = &aktie_klick;
+    v.push_back(a);
+  }
+  v.push_back(eintrag(BANK_ICON_KONDITIONEN, 300, 222, 292, 186, &konditionen_refresh));
+  const auto wippe = [&](int nr, int x, int y, int w, Menue_Icon_Wert* d, float max, float schritt, const char* info) {
+    Menue_Icon i = eintrag(nr, x, y, w, 20, &wippe_refresh);
+    i.flags |= ICON_WERT | ICON_WIPPE_WEITER;
+    i.klick = &wippe_klick;
+    i.info = info;
+    const int16_t px[6] = {
+        3, 6, 9, static_cast<int16_t>(w - 9), static_cast<int16_t>(w - 6), static_cast<int16_t>(w - 3)};
+    for (int a = 0; a < 6; ++a) d->pfeil_x[a] = px[a], d->pfeil_y[a] = 10;
+    d->minimum = 0, d->maximum = max, d->schritt = schritt;
+    i.daten = d;
+    return i;
+  };
+  v.push_back(wippe(BANK_ICON_BETRAG, 6, 334, 180, &wert_betrag, 0, 10000, "Betrag einstellen"));
+  v.push_back(
+      wippe(BANK_ICON_LAUFZEIT, 192, 334, 104, &wert_laufzeit, BANK_LAUFZEIT_KLASSEN - 1, 1, "Laufzeit einstellen"));
+  const auto knopf_eintrag = [&](int nr, int x, int y, int w, Menue_Icon_Prozedur klick) {
+    Menue_Icon i = eintrag(nr, x, y, w, 22, &knopf_refresh);
+    i.klick = klick;
+    return i;
+  };
+  v.push_back(knopf_eintrag(BANK_ICON_ANLEGEN, 6, 358, 92, &knopf_klick));
+  Menue_Icon kredit = knopf_eintrag(BANK_ICON_KREDIT, 102, 358, 110, &knopf_klick);
+  v.push_back(kredit);
+  Menue_Icon geber = knopf_eintrag(BANK_ICON_GEBER, 216, 358, 80, &geber_klick);
+  geber.info = "Kreditgeber";
+  geber.kontext = &geber_kontext;
+  v.push_back(geber);
+  v.push_back(wippe(BANK_ICON_ANZAHL, 6, 386, 100, &wert_anzahl, 0, 1, "Anzahl der Aktien einstellen"));
+  Menue_Icon kaufen = knopf_eintrag(BANK_ICON_KAUFEN, 110, 386, 90, &knopf_klick);
+  kaufen.info = "Aktien der eingestellten Firma kaufen";
+  v.push_back(kaufen);
+  Menue_Icon verkaufen = knopf_eintrag(BANK_ICON_VERKAUFEN, 204, 386, 92, &knopf_klick);
+  verkaufen.info = "Aktien der eingestellten Firma verkaufen";
+  v.push_back(verkaufen);
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
+void bank_bauen(Menue_Icon* icon) {
+  const int team = aktuelles_team();
+  if (!team_gueltig(team)) return;
+  Wirtschaft_Screen_Oeffnen();
+  if (!Bank_Screen_Offen()) {
+    Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 42, 596, 438);
+    Menue_Screen_Icon_Hinzufuegen(Menue_Screen_Icon_Aus_Nummer(WIRTSCHAFT_ICON_RAHMEN));
+    Menue_Screen_Icons_Hinzufuegen(bank_tabelle().data());
+  }
+  (void)icon;
+  grenzen_setzen(team);
+  for (Menue_Icon* i = bank_tabelle().data(); i->nummer != -1; ++i) auffrischen(i->nummer);
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
+  zeigen();
+}
+
+// ---- Finance page --------------------------------------------------------------
+
+int32_t huebsche_woche = -2;  // the week under the mouse, -2 none
+
+int finanz_gruppe(int team) {
+  for (int g = 0; g < FINANZEN_GRUPPEN; ++g)
+    if (Manager_Icon_Button_Lesen(team, FINANZEN_ICON_GRUPPE + g) == 1) return g;
+  return FINANZEN_GRUPPEN - 1;
+}
+int32_t aktuelle_woche() { return std::max<int32_t>(0, (Kalender_Get_Tag() - Kalender_Get_Saisonstart()) / 7); }
+bool saison_ansicht(int team) { return Manager_Icon_Button_Lesen(team, FINANZEN_ICON_SAISON) == 1; }
+int32_t gewaehlte_woche(int team) {
+  return saison_ansicht(team) ? -1 : static_cast<int32_t>(Manager_Icon_Button_Lesen(team, FINANZEN_ICON_DIAGRAMM));
+}
+
+void finanzen_auffrischen() {
+  for (int n = FINANZEN_ICON_SAISON; n <= FINANZEN_ICON_GRUPPE + FINANZEN_GRUPPEN; ++n) auffrischen(n);
+  zeigen();
+}
+
+void gruppe_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int g = icon->nummer - FINANZEN_ICON_GRUPPE;
+  knopf(b, Finanzen_Gruppe_Von(g).name, finanz_gruppe(aktuelles_team()) == g);
+}
+
+void gruppe_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const int team = aktuelles_team();
+  for (int g = 0; g < FINANZEN_GRUPPEN; ++g)
+    Manager_Icon_Button_An_Aus(team, FINANZEN_ICON_GRUPPE + g, FINANZEN_ICON_GRUPPE + g == icon->nummer ? 1 : 0);
+  finanzen_auffrischen();
+}
+
+const char* gruppe_hilfe(Menue_Icon* icon) {
+  if (icon == nullptr) return "";
+  return Temp_Sprintf("Hier sehen Sie die Einnahmen und Ausgaben aus der Kategorie \"%s\"",
+                      Finanzen_Gruppe_Von(icon->nummer - FINANZEN_ICON_GRUPPE).name);
+}
+
+void ansicht_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const bool saison = saison_ansicht(aktuelles_team());
+  if (icon->nummer == FINANZEN_ICON_SAISON)
+    knopf(b, "Gesamte Saison", saison);
+  else
+    knopf(b, "Einzelne Woche", !saison);
+}
+
+// Season view remembers and clears the chosen week; week view brings it
+// back, the first week when there was none.
+void ansicht_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const int team = aktuelles_team();
+  const bool saison = icon->nummer == FINANZEN_ICON_SAISON;
+  if (saison == saison_ansicht(team)) return;
+  Manager_Icon_Button_An_Aus(team, FINANZEN_ICON_SAISON, saison ? 1 : 0);
+  Manager_Icon_Button_An_Aus(team, FINANZEN_ICON_WOCHE, saison ? 0 : 1);
+  if (!saison && static_cast<int32_t>(Manager_Icon_Button_Lesen(team, FINANZEN_ICON_DIAGRAMM)) < 0)
+    Manager_Icon_Button_An_Aus(team, FINANZEN_ICON_DIAGRAMM, 0);
+  finanzen_auffrischen();
+}
+
+void tabelle_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  monitor_grund(b);
+  const int team = aktuelles_team();
+  if (!team_gueltig(team)) return;
+  const int g = finanz_gruppe(team);
+  const int32_t woche = huebsche_woche >= -1 ? huebsche_woche : gewaehlte_woche(team);
+  const int bl = farbwert(blass()), go = farbwert(gold()), ro = farbwert(rot());
+  const auto betrag = [team](float v) { return std::string(Geld_String(v, team, -1, -1)); };
+  int y = 12;
+  text(b, 0, y, zeile("^c%05d^tz0107Einnahmen^tz0290Ausgaben^tz0492Saldo", go));
+  text(b, 0, y, woche >= 0 ? zeile("^tz%04d^c%05d%d.Woche", 30, go, woche + 1) : zeile("^tz0030^c%05dSaison", go));
+  y += 4;
+  const Finanzen_Gruppe& gr = Finanzen_Gruppe_Von(g);
+  for (int z = 0; z < Finanzen_Zeilen_Anzahl(g); ++z) {
+    const Finanzen_Summe s = Finanzen_Zeile_Summe(team, g, z, woche);
+    const Finanzen_Zeile& r = gr.zeilen[z];
+    y += ZEILE + 2;
+    text(b, 0, y,
+         zeile("^c%05d^tl0008%s^tr0200%s^tl0235%s^tr0513%s", bl, r.einnahmen_name ? r.einnahmen_name : "",
+               r.einnahmen ? betrag(s.einnahmen).c_str() : "", r.ausgaben_name ? r.ausgaben_name : "",
+               r.ausgaben ? betrag(s.ausgaben).c_str() : ""));
+  }
+  const Finanzen_Summe t = Finanzen_Gruppe_Summe(team, g, woche);
+  y += ZEILE + 6;
+  Bitmap_Rechteck_Fuellen(b, 8, y - ZEILE, b->breite - 16, 1, grau());
+  text(b, 0, y,
+       zeile("^c%05d^tr0140%s^tr0320%s^c%05d^tr0513%s", go, betrag(t.einnahmen).c_str(), betrag(t.ausgaben).c_str(),
+             t.einnahmen >= t.ausgaben ? go : ro, betrag(t.einnahmen - t.ausgaben).c_str()));
+  if (g == FINANZEN_GRUPPEN - 1) {
+    const int32_t gewinn = Bank_Steuer_Gewinn(team);
+    y += ZEILE + 4;
+    text(b, 0, y,
+         zeile("^c%05d^tz0280Steuerrelevanter Gewinn:  %s ,      fällige Steuern:%s"_w, bl,
+               betrag(static_cast<float>(gewinn)).c_str(),
+               betrag(Bank_Steuer_Berechnen(static_cast<Betrag>(gewinn))).c_str()));
+  }
+}
+
+constexpr int DIAGRAMM_LINKS = 24, WOCHE_BREITE = 8, WOCHEN = 52;
+
+void diagramm_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  monitor_grund(b);
+  const int team = aktuelles_team();
+  if (!team_gueltig(team)) return;
+  const int g = finanz_gruppe(team);
+  const int32_t jetzt = std::min(aktuelle_woche(), WOCHEN - 1);
+  float einnahmen[WOCHEN] = {}, ausgaben[WOCHEN] = {}, hoechstens = 1;
+  for (int w = 0; w <= jetzt; ++w) {
+    const Finanzen_Summe s = Finanzen_Gruppe_Summe(team, g, w);
+    einnahmen[w] = s.einnahmen, ausgaben[w] = s.ausgaben;
+    hoechstens = std::max({hoechstens, s.einnahmen, s.ausgaben});
+  }
+  const int mitte = b->hoehe / 2, halb = mitte - 8;
+  Bitmap_Rechteck_Fuellen(b, DIAGRAMM_LINKS, mitte, WOCHEN * WOCHE_BREITE, 1, grau());
+  const int32_t gewaehlt = gewaehlte_woche(team);
+  for (int w = 0; w < WOCHEN; ++w) {
+    const int x = DIAGRAMM_LINKS + w * WOCHE_BREITE;
+    if (w == gewaehlt || w == huebsche_woche)
+      Bitmap_Rechteck_Fuellen(b, x, 4, WOCHE_BREITE, b->hoehe - 8, farbe(48, 70, 150));
+    const int hoch = static_cast<int>(einnahmen[w] / hoechstens * static_cast<float>(halb));
+    const int tief = static_cast<int>(ausgaben[w] / hoechstens * static_cast<float>(halb));
+    if (hoch > 0) Bitmap_Rechteck_Fuellen(b, x + 1, mitte - hoch, WOCHE_BREITE - 2, hoch, gold());
+    if (tief > 0) Bitmap_Rechteck_Fuellen(b, x + 1, mitte + 1, WOCHE_BREITE - 2, tief, rot());
+  }
+  if (Font* f = Font_Get(2))
+    for (int w = 0; w < WOCHEN; w += 4)
+      Text_Ausgabe(b, f, "^c%05d%d", DIAGRAMM_LINKS + w * WOCHE_BREITE + 1, b->hoehe - 4, farbwert(grau()), w + 1);
+}
+
+int32_t woche_unter_maus(const Menue_Icon* icon) {
+  const int w = (Maus_X() - icon->x - DIAGRAMM_LINKS) / WOCHE_BREITE;
+  if (Maus_X() - icon->x < DIAGRAMM_LINKS || w >= WOCHEN || w > aktuelle_woche()) return -2;
+  return w;
+}
+
+void diagramm_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const int team = aktuelles_team();
+  const int32_t w = woche_unter_maus(icon);
+  if (w < 0) return;
+  Manager_Icon_Button_An_Aus(team, FINANZEN_ICON_DIAGRAMM, static_cast<uint32_t>(w));
+  Manager_Icon_Button_An_Aus(team, FINANZEN_ICON_SAISON, 0);
+  Manager_Icon_Button_An_Aus(team, FINANZEN_ICON_WOCHE, 1);
+  huebsche_woche = -2;
+  finanzen_auffrischen();
+}
+
+// Hovering a week shows it until the mouse leaves the chart.
+const char* diagramm_hilfe(Menue_Icon* icon) {
+  if (icon == nullptr) return "";
+  const int32_t w = woche_unter_maus(icon);
+  if (w != huebsche_woche) {
+    huebsche_woche = w;
+    auffrischen(FINANZEN_ICON_TABELLE);
+    auffrischen(FINANZEN_ICON_DIAGRAMM);
+  }
+  return w >= 0 ? Temp_Sprintf("%d.Woche", w + 1) : "";
+}
+
+std::vector<Menue_Icon>& finanzen_tabelle() {
+  static std::vector<Menue_Icon> v;
+  if (!v.empty()) return v;
+  for (int g = 0; g < FINANZEN_GRUPPEN; ++g) {
+    Menue_Icon k = Menue_Icon_Tabelleneintrag(FINANZEN_ICON_GRUPPE + g, -1, 6 + 118 * g, 46, 112, 22, 2);
+    k.fuellung = 23;
+    k.refresh_prozedur = &gruppe_refresh;
+    k.klick = &gruppe_klick;
+    k.hilfe = &gruppe_hilfe;
+    v.push_back(k);
+  }
+  for (int a = 0; a < 2; ++a) {
+    Menue_Icon k = Menue_Icon_Tabelleneintrag(FINANZEN_ICON_SAISON + a, -1, 6 + 150 * a, 72, 144, 20, 2);
+    k.fuellung = 23;
+    k.refresh_prozedur = &ansicht_refresh;
+    k.klick = &ansicht_klick;
+    k.info = a == 0 ? "Gesamte Bilanz in dieser Saison" : "Bilanz einer Woche";
+    v.push_back(k);
+  }
+  Menue_Icon t = Menue_Icon_Tabelleneintrag(FINANZEN_ICON_TABELLE, -1, 6, 96, 584, 160, 2);
+  t.fuellung = 23;
+  t.flags |= ICON_OHNE_MAUS;
+  t.refresh_prozedur = &tabelle_refresh;
+  v.push_back(t);
+  Menue_Icon d = Menue_Icon_Tabelleneintrag(FINANZEN_ICON_DIAGRAMM, -1, 6, 262, 584, 146, 2);
+  d.fuellung = 23;
+  d.refresh_prozedur = &diagramm_refresh;
+  d.klick = &diagramm_klick;
+  d.hilfe = &diagramm_hilfe;
+  d.info = "Wochen der Saison";
+  v.push_back(d);
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
+void finanzen_bauen() {
+  const int team = aktuelles_team();
+  if (!team_gueltig(team)) return;
+  Wirtschaft_Screen_Oeffnen();
+  if (!Finanzen_Screen_Offen()) {
+    Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 42, 596, 438);
+    Menue_Screen_Icon_Hinzufuegen(Menue_Screen_Icon_Aus_Nummer(WIRTSCHAFT_ICON_RAHMEN));
+    Menue_Screen_Icons_Hinzufuegen(finanzen_tabelle().data());
+  }
+  huebsche_woche = -2;
+  for (Menue_Icon* i = finanzen_tabelle().data(); i->nummer != -1; ++i) auffrischen(i->nummer);
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
+  zeigen();
+}
+
+}  // namespace
+
+// ---- Public ----------------------------------------------------------------------
+
+void Wirtschaft_Screen_Oeffnen() {
+  if (!rahmen_offen()) {
+    Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
+    Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 176, 640, 440);
+    Menue_Screen_Icons_Hinzufuegen(rahmen_tabelle().data());
+  }
+  for (int n = WIRTSCHAFT_ICON_FINANZEN; n <= WIRTSCHAFT_ICON_POST; ++n) auffrischen(n);
+  Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, MENUE_ICON_TEAMFELD_HEIM);
+  Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, MENUE_ICON_TEAMFELD_GAST);
+}
+
+void Wirtschaft_Seite_Klick(Menue_Icon* icon, uint32_t) {
+  const int nummer = icon ? icon->nummer : WIRTSCHAFT_ICON_BANK;
+  Menue_Untermenue_Registrieren(nummer, MENUE_OEFFNEN, WIRTSCHAFT_TAB, SEITEN, WIRTSCHAFT_ICON_FINANZEN,
+                                WIRTSCHAFT_ICON_BANK, WIRTSCHAFT_ICON_POST);
+  switch (nummer) {
+    case WIRTSCHAFT_ICON_FINANZEN: finanzen_bauen(); break;
+    case WIRTSCHAFT_ICON_POST:
+      Wirtschaft_Screen_Oeffnen();
+      Post_Screen_Bauen(aktuelles_team());
+      break;
+    default: bank_bauen(icon); break;
+  }
+}
+
+bool Bank_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(BANK_ICON_VERMOEGEN) != 0; }
+bool Finanzen_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(FINANZEN_ICON_TABELLE) != 0; }
+int32_t Bank_Screen_Kreditgeber() { return kreditgeber; }
+void Bank_Screen_Kreditgeber_Setzen(int32_t team) { kreditgeber = team_gueltig(team) ? team : -1; }
+int32_t Finanzen_Screen_Woche() { return gewaehlte_woche(aktuelles_team()); }
+
+void Bank_Screen_Anlegen(int32_t team) {
+  const float betrag = *st().betrag;
+  if (betrag <= 0) {
+    Team_Requester(REQUESTER_MELDUNG, team, "%s",
+                   "Wieviel Geld möchten Sie denn anlegen?\rBitte stellen Sie erst den Betrag mit der Wippe ein."_w);
+    return;
+  }
+  if (Team_Requester(REQUESTER_FRAGE, team, "%s",
+                     "Möchten Sie das Geld wirklich anlegen? Bis zum Ablauf der Laufzeit können Sie das Geld nicht "
+                     "mehr zurück bekommen."_w) != 1)
+    return;
+  const int k = laufzeit_index();
+  Bank_Anlage_Oder_Kredit(team, team, betrag, kMonate[k], 1, Bank_Zinssatz(BANK_ZINS_ANLAGE + k));
+}
+
+void Bank_Screen_Kredit(int32_t team) {
+  const float betrag = *st().betrag;
+  const int k = laufzeit_index();
+  const int monate = kMonate[k];
+  if (kreditgeber >= 0 && kreditgeber != team) {
+    if (betrag <= 0) {
+      Team_Requester(REQUESTER_MELDUNG, team, "Sie können doch keinen Kredit über %s aufnehmen !"_w,
+                     Geld_String(betrag, team, -1, -1));
+      return;
+    }
+    const int zins = static_cast<int>(Manager_Icon_Button_Lesen(team, BANK_ICON_KREDIT));
+    if (Team_Requester(REQUESTER_FRAGE, team,
+                       "Möchten Sie diesen Kredit aufnehmen ?\r\r#l^tl0065Von^tl0135: %s\r^tl0065Betrag^tl0135: "
+                       "%s\r^tl0065Zins^tl0135: %d %%\r^tl0065Laufzeit^tl0135: %d %s"_w,
+                       team_name(kreditgeber), Geld_String(betrag, team, -1, -1), zins, monate, "Monat") != 1)
+      return;
+    if (const char* antwort = Bank_Kredit_Anfragen(team, kreditgeber, betrag, zins, monate))
+      Team_Requester(REQUESTER_MELDUNG, team, "%s", antwort);
+    return;
+  }
+  if (betrag <= 0) {
+    Team_Requester(REQUESTER_MELDUNG, team, "%s",
+                   "Wieviel Geld möchten Sie denn aufnehmen?\rBitte stellen Sie erst den Betrag mit der Wippe ein."_w);
+    return;
+  }
+  const float frei = Bank_Kreditrahmen_Frei(team);
+  if (betrag > frei) {
+    if (frei > 0)
+      Team_Requester(REQUESTER_MELDUNG, team, "Die Bank kann Ihnen nur noch %s zur Verfügung stellen."_w,
+                     Geld_String(frei, team, -1, -1));
+    else
+      Team_Requester(REQUESTER_MELDUNG, team, "%s",
+                     "Die Bank kann Ihnen leider kein weiteres Geld zur Verfügung stellen."_w);
+    *st().betrag = frei;
+    return;
+  }
+  const float zins = Bank_Zinssatz(BANK_ZINS_KREDIT + k);
+  if (Team_Requester(REQUESTER_FRAGE, team,
+                     "Möchten Sie einen Kredit von der Bank aufnehmen ?\r#l^tl0065Betrag^tl0135:   "
+                     "%s\r^tl0065Zins^tl0135:   %1.1f %%\r^tl0065Laufzeit^tl0135:   %d %s"_w,
+                     Geld_String(betrag, team, -1, -1), zins, monate, "Monat") != 1)
+    return;
+  Bank_Anlage_Oder_Kredit(-1, team, betrag, monate, 0, zins);
+}
+
+void Bank_Screen_Aktien(int32_t team, bool kaufen) {
+  const int32_t anzahl = *st().anzahl;
+  const int boerse = boerse_gewaehlt();
+  if (kaufen && anzahl <= 0) {
+    Team_Requester(REQUESTER_MELDUNG, team, "%s",
+                   "Sie sollten zunächst die gewünschte Anzahl mit der Wippe rechts einstellen."_w);
+    return;
+  }
+  if (Bank_Aktien_Handel(team, kaufen ? anzahl : -anzahl, boerse, *st().aktie, false)) return;
+  if (!kaufen)
+    Team_Requester(REQUESTER_MELDUNG, team, "%s",
+                   "So viele Aktien der im Monitor eingestellten Firma besitzen Sie nicht.\rStellen Sie zunächst die "
+                   "gewünschte Firma im Monitor ein. Dann wählen Sie die Anzahl mit der Wippe."_w);
+  else
+    Team_Requester(REQUESTER_MELDUNG, team,
+                   "Die eingestellte Zahl Aktien lag über der maximalen Anzahl.\rBedenken Sie, daß Sie maximal %d "
+                   "Aktien je Firma kaufen dürfen.\rAusserden sollten Sie genügend Geld auf dem Konto haben."_w,
+                   Bank_Aktien_Limit(boerse));
+}
+
+void Wirtschaft_Briefkasten_Klick(Menue_Icon*, uint32_t) {
+  Wirtschaft_Seite_Klick(Menue_Screen_Icon_Aus_Nummer(WIRTSCHAFT_ICON_POST), 0);
+}
+
+void Wirtschaft_Screens_Init() {
+  Menue_Icon_Tabelle_Registrieren(rahmen_tabelle().data());
+  Menue_Icon_Tabelle_Registrieren(bank_tabelle().data());
+  Menue_Icon_Tabelle_Registrieren(finanzen_tabelle().data());
+  Post_Screen_Init();
+}

@@ -1,0 +1,88 @@
+// Drawing helpers the money and mail screens share: the installation's look
+// (deep blue panels with a light frame, pale text, gold for what is chosen,
+// red for warnings), framed buttons drawn into their icon's own picture, and
+// printf-style text lines for the text renderer's control codes.
+#pragma once
+
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
+#include "menu/menue.h"
+#include "menu/menue_zeichnen.h"
+#include "model/manager.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
+#include "platform/temp.h"
+
+namespace wirtschaft {
+
+inline Farbe_16 farbe(int r, int g, int b) {
+  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
+}
+inline Farbe_16 blass() { return farbe(220, 226, 240); }
+inline Farbe_16 gold() { return farbe(240, 200, 60); }
+inline Farbe_16 rot() { return farbe(230, 80, 70); }
+inline Farbe_16 grau() { return farbe(120, 130, 160); }
+inline Farbe_16 panel() { return farbe(18, 28, 72); }
+inline Farbe_16 knopf_grund() { return farbe(34, 52, 124); }
+inline int farbwert(Farbe_16 c) { return static_cast<int>(c); }
+
+inline std::string zeile(const char* format, ...) __attribute__((format(printf, 1, 2)));
+inline std::string zeile(const char* format, ...) {
+  char puffer[2048];
+  va_list a;
+  va_start(a, format);
+  std::vsnprintf(puffer, sizeof puffer, format, a);
+  va_end(a);
+  return puffer;
+}
+
+inline void rahmen(Bitmap* b, Farbe_16 c, int dicke = 1) {
+  for (int d = 0; d < dicke; ++d) {
+    Bitmap_Rechteck_Fuellen(b, d, d, b->breite - 2 * d, 1, c);
+    Bitmap_Rechteck_Fuellen(b, d, b->hoehe - 1 - d, b->breite - 2 * d, 1, c);
+    Bitmap_Rechteck_Fuellen(b, d, d, 1, b->hoehe - 2 * d, c);
+    Bitmap_Rechteck_Fuellen(b, b->breite - 1 - d, d, 1, b->hoehe - 2 * d, c);
+  }
+}
+
+// A monitor: the panel with its light frame, emptied for its lines.
+inline void monitor_grund(Bitmap* b) {
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, panel());
+  rahmen(b, farbe(120, 140, 200));
+}
+
+// One line of text (control codes allowed) in font slot `slot` at (x, y).
+inline void text(Bitmap* b, int x, int y, const std::string& t, int slot = 2) {
+  if (Font* f = Font_Get(slot)) Text_Ausgabe(b, f, "%s", x, y, t.c_str());
+}
+
+// A framed button with its caption centred; gold frame and caption while it is on.
+inline void knopf(Bitmap* b, const std::string& beschriftung, bool an, bool gesperrt = false) {
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, an ? farbe(48, 70, 150) : knopf_grund());
+  rahmen(b, an ? gold() : farbe(140, 160, 215), an ? 2 : 1);
+  Font* f = Font_Get(2);
+  if (f == nullptr) return;
+  const Farbe_16 c = gesperrt ? grau() : an ? gold() : blass();
+  Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, b->hoehe / 2 + 4, farbwert(c), b->breite / 2, beschriftung.c_str());
+}
+
+inline int aktuelles_team() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
+inline bool team_gueltig(int team) { return team >= 0 && team < Team_Anzahl(); }
+inline const char* team_name(int team) {
+  const char* n = Team_String(TEAM_NAME, team, nullptr, WERT_LESEN);
+  return n ? n : "";
+}
+
+inline void auffrischen(int nummer) {
+  if (Menue_Screen_Icon_Ist_Vorhanden(nummer)) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer);
+}
+inline void zeigen() { Menue_Screen_Refresh(0, 0, -1, -1); }
+
+}  // namespace wirtschaft

@@ -1,0 +1,235 @@
+// The money screens in the whole program, as a player reaches them: the
+// mailbox opens the mail page at the first turn (the start's news are
+// unread), where a message is typed and sent to all managers; the page
+// button of the bank, where a loan is taken with the amount rocker and the
+// question answered yes; the page button of the finance overview, where a
+// week is chosen on the chart; and the league tab's motivation button,
+// where the proposed premiums are confirmed. The
+// screens go into the build folder as pictures.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "economy/bank.h"
+#include "economy/bank_anlage.h"
+#include "economy/motivation.h"
+#include "economy/motivation_screen.h"
+#include "economy/news.h"
+#include "economy/post.h"
+#include "economy/post_screen.h"
+#include "economy/wirtschaft_screens.h"
+#include "host/input.h"
+#include "host/skript.h"
+#include "menu/menue.h"
+#include "menu/menue_requester.h"
+#include "model/manager.h"
+#include "model/team.h"
+#include "model/team_saison.h"
+#include "model/wert_zugriff.h"
+#include "support/programm.h"
+
+namespace {
+
+namespace skript = host::skript;
+using testhilfe::am_zug;
+using testhilfe::bild;
+using testhilfe::klicken;
+
+struct Lauf {
+  int schritt = 0, team = -1, warten = 0, klicks = 0;
+  bool frage_offen = false;
+  float betrag = -1;      // the amount rocker's value at the loan button
+  std::string meldungen;  // messages met where a question was awaited
+  bool bank = false, finanzen = false, post = false, motivation = false;
+  int kredite = 0;  // loans of the club after the loan button
+  int32_t woche = -2;
+  std::string getippt;      // what the mail page holds after the typing
+  std::string erwartet;     // the typed message as it must arrive
+  bool angekommen = false;  // it stands in the manager's mail, as typed
+  int32_t bestaetigt[TEAM_PRAEMIEN_ANZAHL] = {};
+  uint32_t lampen[TEAM_PRAEMIEN_ANZAHL] = {};
+};
+Lauf lauf;
+
+const Menue_Icon* icon(int nr) { return Menue_Screen_Icon_Aus_Nummer(nr); }
+void icon_klicken(int nr) {
+  const Menue_Icon* i = icon(nr);
+  klicken(i->x + i->breite / 2, i->y + i->hoehe / 2);
+}
+
+// The next question is answered by the script's clicks.
+void frage_erwarten() {
+  skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+  lauf.frage_offen = true;
+}
+
+bool frage_beantworten() {
+  if (!lauf.frage_offen) return false;
+  // A message instead of the question is ended with its button, and told.
+  const bool frage = Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_JA) != 0;
+  if (!frage && !Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_OK)) return false;
+  if (!frage) lauf.meldungen += " (a message in its place)";
+  lauf.frage_offen = false;
+  const Menue_Icon* ja = icon(frage ? REQUESTER_JA : REQUESTER_OK);
+  skript::maus_bewegen(ja->x + ja->breite / 2, ja->y + ja->hoehe / 2);
+  skript::warten(20);
+  skript::warten(20);
+  skript::maustaste(1, true);
+  skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
+  skript::maustaste(1, false);
+  skript::warten(40);
+  return true;
+}
+
+bool warte_auf(bool da) {
+  if (da) {
+    lauf.warten = 0;
+    return true;
+  }
+  return ++lauf.warten > 2000 ? (lauf.schritt = 99, false) : false;
+}
+
+int kredite(int team) {
+  int n = 0;
+  Liste_Element* cursor = nullptr;
+  while (const Bank_Anlage* a = Bank_Anlage_Naechste(team, &cursor)) n += a->betrag < 0 ? 1 : 0;
+  return n;
+}
+
+bool weiter() {
+  if (frage_beantworten()) return true;
+  switch (lauf.schritt) {
+    case 0:  // the first turn: the news of the start are unread, so the mailbox opened the mail page
+      if (!am_zug()) break;
+      lauf.team = Menue_Screen.manager;
+      lauf.schritt = 1;
+      break;
+    case 1:  // a message typed, with what looks like a format in it
+      if (!warte_auf(Post_Screen_Offen())) break;
+      lauf.post = true;
+      lauf.erwartet = News_Post_Anfang(lauf.team) + ": Gruss %s%n";
+      icon_klicken(POST_ICON_SCHREIBEN);
+      skript::warten(100);
+      skript::text("Gruss %s%n");
+      skript::tippen(host::VK_RETURN);
+      skript::warten(100);
+      lauf.schritt = 2;
+      break;
+    case 2:
+      lauf.getippt = Post_Screen_Text();
+      if (!warte_auf(lauf.getippt == lauf.erwartet)) break;
+      icon_klicken(POST_ICON_SENDEN);
+      lauf.schritt = 3;
+      break;
+    case 3: {  // sent to all managers: it arrives with him too; shown as the last item
+      for (int i : News_Post_Liste(lauf.team, NEWS_NACHRICHT))
+        if (News_Text(i) && lauf.erwartet == News_Text(i)) lauf.angekommen = true;
+      if (!warte_auf(lauf.angekommen)) break;
+      const std::vector<int> liste = News_Post_Liste(lauf.team, NEWS_NACHRICHT | NEWS_FRAGE);
+      if (!liste.empty() && Post_Screen_Aktuell() != liste.back()) {
+        if (++lauf.klicks > 200) return false;
+        icon_klicken(POST_ICON_VOR);
+        break;
+      }
+      skript::maus_bewegen(620, 300);
+      bild("nachrichten.png");
+      icon_klicken(WIRTSCHAFT_ICON_BANK);
+      lauf.schritt = 4;
+      break;
+    }
+    case 4: {  // the bank page: the amount rocker up, far right, a few times
+      if (!warte_auf(Bank_Screen_Offen())) break;
+      lauf.bank = true;
+      const Menue_Icon* w = icon(BANK_ICON_BETRAG);
+      for (int k = 0; k < 3; ++k) klicken(w->x + w->breite - 4, w->y + w->hoehe / 2);
+      lauf.schritt = 5;
+      break;
+    }
+    case 5:  // the loan from the bank, the question answered yes
+      lauf.betrag = *Bank_Screen_Werte().betrag;
+      frage_erwarten();
+      icon_klicken(BANK_ICON_KREDIT);
+      lauf.schritt = 6;
+      break;
+    case 6:
+      if (lauf.frage_offen || !warte_auf(kredite(lauf.team) > 0)) break;
+      lauf.kredite = kredite(lauf.team);
+      skript::maus_bewegen(620, 300);
+      bild("bank.png");
+      icon_klicken(WIRTSCHAFT_ICON_FINANZEN);
+      lauf.schritt = 7;
+      break;
+    case 7: {  // the finance page: the first week chosen on the chart
+      if (!warte_auf(Finanzen_Screen_Offen())) break;
+      const Menue_Icon* d = icon(FINANZEN_ICON_DIAGRAMM);
+      klicken(d->x + 24 + 4, d->y + d->hoehe / 2);
+      lauf.schritt = 8;
+      break;
+    }
+    case 8:
+      lauf.finanzen = true;
+      lauf.woche = Finanzen_Screen_Woche();
+      if (!warte_auf(lauf.woche == 0)) break;
+      skript::maus_bewegen(620, 300);
+      bild("finanzen.png");
+      klicken(280, 460);  // the league tab: the table with the motivation button
+      lauf.schritt = 9;
+      break;
+    case 9:
+      if (!warte_auf(Menue_Screen_Icon_Ist_Vorhanden(MOTIVATION_TAB) != 0)) break;
+      icon_klicken(MOTIVATION_TAB);
+      lauf.schritt = 10;
+      break;
+    case 10:  // the motivation screen: the proposal, then confirmed
+      if (!warte_auf(Ligen_Motivation_Offen())) break;
+      lauf.motivation = true;
+      icon_klicken(MOTIVATION_VORSCHLAG);
+      lauf.schritt = 11;
+      break;
+    case 11:
+      frage_erwarten();
+      icon_klicken(MOTIVATION_UEBERNEHMEN);
+      lauf.schritt = 12;
+      break;
+    case 12: {
+      if (lauf.frage_offen) break;
+      const auto* tabelle = static_cast<const uint8_t*>(Team_Zeiger(TEAM_PRAEMIEN, lauf.team, nullptr, WERT_LESEN));
+      int32_t erste = 0;
+      if (tabelle) std::memcpy(&erste, tabelle, 4);
+      if (!warte_auf(erste != 0)) break;
+      for (int k = 0; k < TEAM_PRAEMIEN_ANZAHL; ++k) {
+        std::memcpy(&lauf.bestaetigt[k], tabelle + 4 * k, 4);
+        lauf.lampen[k] = Manager_Icon_Button_Lesen(lauf.team, MOTIVATION_LAMPE_ERSTE + k);
+      }
+      skript::maus_bewegen(620, 300);
+      bild("motivation.png");
+      lauf.schritt = 99;
+      break;
+    }
+    default: return false;
+  }
+  return true;
+}
+
+TEST(WirtschaftProgramm, BankFinanceMailAndMotivationScreensAsAPlayerReachesThem) {
+  lauf = Lauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("wirtschaft", &weiter, 200000);
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  EXPECT_TRUE(lauf.bank) << "step " << lauf.schritt << ergebnis.log;
+  EXPECT_EQ(lauf.kredite, 1) << "the loan the rocker's amount asked for, " << lauf.betrag << lauf.meldungen;
+  EXPECT_TRUE(lauf.finanzen);
+  EXPECT_EQ(lauf.woche, 0) << "the week clicked on the chart";
+  EXPECT_TRUE(lauf.post);
+  EXPECT_TRUE(lauf.angekommen) << "the typed text arrives as it stands: " << lauf.erwartet << " / " << lauf.getippt
+                               << " step " << lauf.schritt;
+  EXPECT_TRUE(lauf.motivation);
+  for (int k = 0; k < TEAM_PRAEMIEN_ANZAHL; ++k) {
+    EXPECT_GT(lauf.bestaetigt[k], 0) << k;
+    EXPECT_EQ(lauf.lampen[k], 1u) << "the rocker shows the confirmed premium " << k;
+  }
+  EXPECT_EQ(ergebnis.bilder.size(), 4u);
+}
+
+}  // namespace
