@@ -13,8 +13,10 @@
 #include "matchview/spielansicht.h"
 #include "matchview/spielfeld_masse.h"
 #include "matchview/spielszene_akteure.h"
+#include "matchview/spielszene_panels.h"
 #include "matchview/spielszene_ressourcen.h"
 #include "matchview/stadion_sound.h"
+#include "matchview/standard_fenster.h"
 #include "platform/maus.h"
 
 // Where this file names a routine in a "Pending" note, that routine runs at
@@ -121,8 +123,22 @@ void rahmen_zeichnen(Bitmap* seite) {
       break;
     default: break;
   }
-  // Pending the panels: the menu column, the name bars, the small score
-  // panels and the tactics panels (Spielszene_Menue_Spalte and the rest).
+}
+
+// Over the views and the frame: the menu column, the open tactics panels, and
+// the set-piece taker window of the active view, which takes the place of the
+// overlays in its frame.
+void panels_zeichnen(Bitmap* seite, Spielfeld_Werte* werte, int wiederholung) {
+  Spielszene_Menue_Spalte(seite, werte, wiederholung);
+  for (int i = 0; i < SPIELANSICHTEN; ++i)
+    if (Spielansichten[i].Sichtbar && Spielansichten[i].Taktik_Offen) Spielszene_Taktik_Panel(i, seite);
+  const int aktiv = Spielszene_Aktive_Ansicht();
+  if (aktiv >= 0 && Spielansichten[aktiv].Standard_Wahl) {
+    Standard_Fenster(aktiv, werte, seite);
+    return;
+  }
+  // Pending the live table and the match events overlay: the tables of the
+  // views that show theirs, else the active view's events (Spielszene_Tabelle).
 }
 
 // The active view among several is outlined.
@@ -220,8 +236,8 @@ void szene_zustand(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
   const int aktiv = Spielszene_Aktive_Ansicht();
   const Spielfeld* uhr_spiel = aktiv >= 0 && Spielansichten[aktiv].Spielfeld ? Spielansichten[aktiv].Spielfeld : s;
   Spielszene_Blink_Takt(Spielszene_Uhr(uhr_spiel));
-  // Pending the set-piece taker window: a set piece of the active view's own
-  // side opens it (Spielszene_Standard_Pruefen).
+  Spielszene_Panels_Maus();
+  if (aktiv >= 0) Standard_Pruefen(aktiv, werte, wiederholung);
   // Pending the match picker: a right click in a view chooses its match
   // (Spielszene_Spiel_Waehlen) when no panel, steering or player had the mouse.
   z.Ueber_Spieler = 0;
@@ -254,6 +270,7 @@ void szene_zustand(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
     }
     Spielszene_Ansichten_Zeichnen();
     aktive_markieren(seite);
+    panels_zeichnen(seite, werte, wiederholung);
     // The crowd is heard from the view's first full drawing on.
     if (z.Neu_Laden) Stadion_Sound_Start();
     auto* pixel = reinterpret_cast<uint16_t*>(seite->pixel);
@@ -364,8 +381,11 @@ void Spielszene_Ansichten_Zeichnen() {
     // Pending the stadium scene: stands, crowd and boards behind and around
     // the pitch (Spielszene_Stadion_Zeichnen).
     Spielszene_Akteure_Zeichnen(i);
-    // Pending the panels and the message line: score and clock, the player
-    // statistics line, the event text, the view panel and the steering panel.
+    Spielszene_Anzeige(i, l);
+    // Pending the message line and the steering panel: the player statistics
+    // line, the event text and, for a view with an own side when steering is
+    // allowed, the steering panel.
+    Spielszene_Ansicht_Panel(i, l);
     if (seite != nullptr) Bitmap_Blit(l, 0, 0, a.Breite, a.Hoehe, seite, a.X, a.Y);
   }
   if (seite != nullptr) rahmen_zeichnen(seite);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "host/cp1252.h"
 #include "match/spielfeld.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(Taktik_Panel, AChoiceStepsThroughItsThreeTextsAndBackAndTellsTheEngineOfT
     EXPECT_EQ(Spielszene_Taktik_Wahl_Klick(s.get(), 1, 7), 9);
     texte += std::string(Taktik_Wahl_Texte[7][s->taktik_wahl[1][7]]) + "|";
   }
-  EXPECT_EQ(texte, "Vor & zurück|Angreifen!|Verteidigen!|");
+  EXPECT_EQ(texte, std::string("Vor & zurück"_w) + "|Angreifen!|Verteidigen!|");
   EXPECT_EQ(s->taktik_flags[1][0], 0);
   EXPECT_EQ(s->taktik_flags[1][1], 1);
   // The other side and the other choices stay as they were.
