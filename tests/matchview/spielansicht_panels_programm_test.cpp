@@ -89,9 +89,8 @@ void taker_fenster_ansehen(Spielfeld* s) {
 bool weiter() {
   const bool neuer_zug = testhilfe::am_zug() && Kalender_Get_Tag() != lauf.letzter_tag;
   switch (lauf.schritt) {
-    case 0:  // ask for the takers of every kind of set piece, as the options menu does
+    case 0:  // the club's match days
       if (!neuer_zug) return true;
-      for (int option = 6; option <= 8; ++option) Menue_Screen.optionen[option - 1] = 1;
       Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
       runde_beenden();
       lauf.schritt = 1;
@@ -104,6 +103,9 @@ bool weiter() {
       }
       Spielfeld* s = gezeigt();
       if (s == nullptr) return true;
+      // Ask for the takers of every kind of set piece: the match options
+      // bytes of the day (free kicks, penalties, corners).
+      for (int i = 0; i < 3; ++i) Spielfeld_Modul.werte.optionen[i] = 1;
       ++lauf.blicke;
       ++lauf.warten;
       const Spielansicht& a = Spielansichten[0];

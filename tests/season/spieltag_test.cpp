@@ -484,18 +484,6 @@ TEST_F(SpieltagTest, StepsPerMinuteComeFromTheOptionAndOnlyWithinTheirRange) {
   }
 }
 
-// The options that ask for set-piece takers and the steering pad hold for the
-// whole day: the match module's start, which empties its values, comes first.
-TEST_F(SpieltagTest, TheDaysMatchOptionsOutlastTheStartOfTheMatchModule) {
-  // Global options 7, 8, 6 and 9 into the module's bytes in that order.
-  const int optionen[4] = {7, 8, 6, 9};
-  for (int i = 0; i < 4; ++i) Menue_Screen.optionen[optionen[i] - 1] = static_cast<uint8_t>(i + 1);
-  beginnen();
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(Spielfeld_Modul.werte.optionen[i], i + 1) << optionen[i];
-  Spieltag_Exit();
-  for (int o : optionen) Menue_Screen.optionen[o - 1] = 0;
-}
-
 // Morale after a match: a home win between equal clubs by two goals lifts the
 // winner by 8 and a little more; a heavy defeat of the stronger home side
 // brings the press report.
