@@ -135,7 +135,8 @@ module_setzen screens squad/jugendarbeit
 module_setzen screens league/statistik_screen
 module_setzen screens matchview/spielszene matchview/spielszene_akteure matchview/stadion_szene
 module_setzen screens league/kalender_screen league/auslosung
-module_setzen screens matchview/teamscreen matchview/teamscreen_feld matchview/spielszene_team matchview/spielszene_menue
+module_setzen screens matchview/teamscreen matchview/teamscreen_feld matchview/spielszene_team
+module_setzen screens matchview/spielszene_panels matchview/standard_fenster
 module_setzen start season/zeit
 
 # Includes against the direction that are known and not mended yet, each with

@@ -872,7 +872,7 @@ void nach_schuss(Zug& z) {
   z.a.ball_anspruch = 0;
   z.a.beruehr_timer = 200.0f;
   z.a.rolle = 0;
-  // Pending the stadium sounds: with sound on group 7 plays (Stadion_Sound_Zufall).
+  if (s.sound) Stadion_Sound_Zufall(7, 0, 320, 3, -1);
   Spielfeld_Statistik_Zaehlen(&s, z.i, STATISTIK_PASS);
   Spielfeld_Statistik_Zaehlen(&s, z.i, STATISTIK_SCHUSS);
   s.letzter_schuetze = z.i;

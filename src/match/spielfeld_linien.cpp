@@ -12,6 +12,7 @@
 #include "match/spielfeld_positionen.h"
 #include "match/spielfeld_situation.h"
 #include "matchview/spielfeld_masse.h"
+#include "matchview/stadion_sound.h"
 #include "platform/mathe.h"
 #include "platform/zufall.h"
 
@@ -118,7 +119,7 @@ void neben_das_tor(Spielfeld& s, int ende, float yc, float hoehe) {
   // ground just past a post.
   const bool weit = yc > static_cast<float>(m.pfosten_oben[ende]) + kKnapp ||
                     yc < static_cast<float>(m.pfosten_unten[ende]) - kKnapp || hoehe > 0.0f;
-  // Pending the stadium sounds: in the 2-D view the wide shot's crowd sound plays.
+  if (weit && s.sound) Stadion_Sound_Ereignis(2, 3);
   s.publikum_reaktion[angreifer] = weit ? 3 : 5;
   stimmung(s, angreifer, weit ? 12 : 3);
   stimmung(s, verteidiger, weit ? -15 : -5);
@@ -247,7 +248,7 @@ void im_netz(Spielfeld& s, Spielfeld_Akteur& b, Spielfeld_Aktion& e, int ende) {
     b.x = std::clamp(b.x, -tiefe, laenge() + tiefe);
     bremsen(b);
     if (tempo > kNetzKlang) {
-      // Pending the stadium sounds: the net's sound, unless a ball animation runs.
+      if (s.sound && s.animation_ballhalter < 0) Stadion_Sound_Play(7, static_cast<int32_t>(b.x), SPIELFELD_LAENGE / 2);
       Spielfeld_Netz_Bewegen(&s, ende);
     }
   }

@@ -460,6 +460,9 @@ void rechnen(Spielfeld& s, Lauf& l) {
   M.ball_y = M.ball->y;
 
   const bool live = !M.szenen->gefunden && !M.werte.Pause;
+  // Only the match the player looks at is heard, and only while it really
+  // plays: not the other views' matches, not a replay or a paused step.
+  s.sound = live && s.ansicht == 1 && Spielszene_Aktives_Spiel() == &s ? 1 : 0;
   if (live && s.neustart_countdown && --s.neustart_countdown == 0) mittelanstoss(s);
   if (l.elfer && *l.elfer == 0 && s.elfer_stand != 0) *l.elfer = 1;
   if (live) {

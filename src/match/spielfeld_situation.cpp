@@ -14,6 +14,7 @@
 #include "match/spielfeld_zweikampf.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
+#include "matchview/stadion_sound.h"
 #include "model/spieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/mathe.h"
@@ -102,7 +103,8 @@ void publikum(Spielfeld& s, int seite, int32_t reaktion, int32_t um) {
   if (s.ansicht != 1) return;
   s.publikum_reaktion[seite] = reaktion;
   stimmung(s, seite, um);
-  // Pending the stadium sounds: with sound on a crowd sound plays (Stadion_Sound_Play).
+  // The stands applaud what lifts them and whistle at what does not.
+  if (s.sound) Stadion_Sound_Zufall(um > 0 ? 2 : 3, 0, 320, 2, -1);
 }
 
 // A goalkeeper's save: an event of his side with the second player given, a
@@ -624,7 +626,6 @@ bool Spielfeld_Ballbesitz_Wechsel(Spielfeld* s, int32_t p) {
     if (seite_von(p) == seite_von(q)) {
       if (s->pass_offen) {
         s->pass_offen = 0;
-        // Pending the stadium sounds: the pass sound plays with the crowd's cheer.
         if (s->pass_sound) publikum(*s, seite_von(p), 3, 2);
       }
       s->vorlage = q;

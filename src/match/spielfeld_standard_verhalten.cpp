@@ -18,6 +18,7 @@
 #include "match/spielfeld_parallel.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
+#include "matchview/stadion_sound.h"
 #include "model/spieler_verletzung.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
@@ -33,6 +34,12 @@ Spielfeld_Modul_Daten& M = Spielfeld_Modul;
 
 constexpr float kMitteX = static_cast<float>(SPIELFELD_LAENGE / 2);
 constexpr float kMitteY = static_cast<float>(SPIELFELD_BREITE / 2);
+
+// A heard match gives the set piece its kick sound as the taker sets off,
+// panned by where the ball lies along the pitch.
+void kick_klang(const Spielfeld& s, float x) {
+  if (s.sound) Stadion_Sound_Play(2, static_cast<int32_t>(x), static_cast<int32_t>(kMitteX));
+}
 
 // Action templates.
 constexpr int32_t kGehen = 2;
@@ -362,9 +369,8 @@ void ecke(Zug& z) {
       z.rolle() = kEckeWarten;
       break;
     case kEckeWarten:
-      // Pending the stadium sounds: when he starts his run, with sound on, the
-      // kick sounds (Stadion_Sound_Play).
       anlaufen_wenn_frei(z, kEckeGegner, ball.x + 100.0f * e, ball.y + 30.0f * t, kEckeAnlauf);
+      if (z.rolle() == kEckeAnlauf) kick_klang(s, ball.x);
       break;
     case kEckeAnlauf:
       z.laufen(ball.x, ball.y, z.v);
@@ -430,7 +436,7 @@ void anstoss(Zug& z) {
   z.a.beruehr_timer = kSperre;
   z.a.ball_anspruch = 0;
   Spielfeld_Zustand_Neutral(&s);
-  // Pending the stadium sounds: with sound on the kick sounds (Stadion_Sound_Play).
+  kick_klang(s, kMitteX);
 }
 
 // ---- Penalty and shoot-out ----
@@ -497,7 +503,7 @@ void elfmeter(Zug& z) {
       if (im_kasten < 2 && steht(z.a)) {
         z.laufen(ball.x - 80.0f * e, ball.y - 10.0f, z.v);
         z.rolle() = kElfmeterAnlauf;
-        // Pending the stadium sounds: with sound on the kick sounds (Stadion_Sound_Play).
+        kick_klang(s, ball.x);
       } else {
         z.warten();
       }
@@ -606,7 +612,7 @@ void freistoss(Zug& z) {
         z.laufen(ball.x, ball.y, z.v);
         z.rolle() = kPartnerLaeuftAn;
         a.reaktion = 0.0f;
-        // Pending the stadium sounds: with sound on the kick sounds (Stadion_Sound_Play).
+        kick_klang(s, ball.x);
       } else {
         z.warten();
       }
@@ -675,7 +681,7 @@ void freistoss(Zug& z) {
     z.rolle() = kFreistossSchuss;
   }
   a.warte_timer = 0.0f;
-  // Pending the stadium sounds: with sound on the kick sounds (Stadion_Sound_Play).
+  kick_klang(s, ball.x);
 }
 
 // ---- Injury ----

@@ -12,6 +12,7 @@
 #include "match/spielfeld_parallel.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
+#include "matchview/stadion_sound.h"
 #include "platform/mathe.h"
 #include "platform/zufall.h"
 
@@ -107,7 +108,8 @@ void stimmung_treiben(Spielfeld& s) {
   }
   const int32_t abstand = std::abs(s.tore[0] - s.tore[1]);
   if (Zufall_Von_Bis(0, 199 - 150 * (abstand > 2 ? 1 : 0)) != 0 || abstand <= 1) return;
-  // Pending the stadium sounds: a crowd sound plays (Stadion_Sound_Play).
+  // A clear lead gets the stands singing; the chant fades away after a while.
+  if (s.sound) Stadion_Sound_Zufall(1, 1, 320, 4, -1);
   const int vorn = s.tore[0] > s.tore[1] ? 0 : 1;
   stimmung(s, vorn, 3);
   stimmung(s, 1 - vorn, -10);
@@ -168,7 +170,7 @@ void hinfallen(Spielfeld& s, int32_t x) {
   an_ort(s, x, kHinfallen, AKTION_AKTUELL_IMMER, 0);
   an_ort(s, x, kAufstehen, AKTION_AKTUELL, AKTION_ANHAENGEN);
   s.akteur[x].beruehr_timer = 0.0f;
-  // Pending the stadium sounds: in the shown match the crowd reacts (Stadion_Sound_Play).
+  if (s.sound) Stadion_Sound_Zufall(3, 0, 320, 2, -1);
 }
 
 // Pushes the two apart until 50 cm lie between them across the way the first
@@ -236,7 +238,8 @@ void foul(Spielfeld& s, int32_t x, int32_t o, bool strafraum) {
   s.foul = kFoulPfiff;
   s.foul_x = faller.x;
   s.foul_y = faller.y;
-  // Pending the stadium sounds: with sound on the whistle is heard (Stadion_Sound_Play).
+  // The referee's short whistle, from where the player went down.
+  if (s.sound) Stadion_Sound_Play(9, static_cast<int32_t>(faller.x), SPIELFELD_LAENGE / 2);
   s.foul_spieler = static_cast<int8_t>(x);
   s.gefoulter = static_cast<int8_t>(o);
   s.foul_seite = static_cast<uint8_t>(seite_von(o));

@@ -18,8 +18,9 @@
 #include "matchview/stadion_szene.h"
 #include "matchview/spielszene_ressourcen.h"
 #include "matchview/stadion_sound.h"
-#include "matchview/spielszene_menue.h"
 #include "matchview/spielszene_team.h"
+#include "matchview/spielszene_panels.h"
+#include "matchview/standard_fenster.h"
 #include "platform/maus.h"
 
 // Where this file names a routine in a "Pending" note, that routine runs at
@@ -126,9 +127,23 @@ void rahmen_zeichnen(Bitmap* seite) {
       break;
     default: break;
   }
-  Spielszene_Menue_Spalte(seite);
-  // Pending the panels: the name bars, the small score panels and the
-  // tactics panels.
+}
+
+// Over the views and the frame: the menu column, the open tactics panels, and
+// the set-piece taker window of the active view, which takes the place of the
+// overlays in its frame.
+void panels_zeichnen(Bitmap* seite, Spielfeld_Werte* werte, int wiederholung) {
+  Spielszene_Menue_Spalte(seite, werte, wiederholung);
+  for (int i = 0; i < SPIELANSICHTEN; ++i)
+    if (Spielansichten[i].Sichtbar && Spielansichten[i].Taktik_Offen) Spielszene_Taktik_Panel(i, seite);
+  const int aktiv = Spielszene_Aktive_Ansicht();
+  if (aktiv >= 0 && Spielansichten[aktiv].Standard_Wahl) {
+    Standard_Fenster(aktiv, werte, seite);
+    return;
+  }
+  // Pending the live table, which takes the events window's place in the
+  // views that show theirs (Spielszene_Tabelle).
+  if (aktiv >= 0 && Spielansichten[aktiv].Sichtbar) Spielszene_Ereignisse_Fenster(aktiv, seite);
 }
 
 // The active view among several is outlined.
@@ -226,8 +241,8 @@ void szene_zustand(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
   const int aktiv = Spielszene_Aktive_Ansicht();
   const Spielfeld* uhr_spiel = aktiv >= 0 && Spielansichten[aktiv].Spielfeld ? Spielansichten[aktiv].Spielfeld : s;
   Spielszene_Blink_Takt(Spielszene_Uhr(uhr_spiel));
-  // Pending the set-piece taker window: a set piece of the active view's own
-  // side opens it (Spielszene_Standard_Pruefen).
+  Spielszene_Panels_Maus();
+  if (aktiv >= 0) Standard_Pruefen(aktiv, werte, wiederholung);
   // Pending the match picker: a right click in a view chooses its match
   // (Spielszene_Spiel_Waehlen) when no panel, steering or player had the mouse.
   z.Ueber_Spieler = 0;
@@ -263,9 +278,7 @@ void szene_zustand(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
     }
     Spielszene_Ansichten_Zeichnen();
     aktive_markieren(seite);
-    // Pending the set-piece window and the live tables, which take the
-    // events window's place while they are shown.
-    if (aktiv >= 0 && Spielansichten[aktiv].Sichtbar) Spielszene_Ereignisse_Fenster(aktiv, seite);
+    panels_zeichnen(seite, werte, wiederholung);
     // The crowd is heard from the view's first full drawing on.
     if (z.Neu_Laden) Stadion_Sound_Start();
     auto* pixel = reinterpret_cast<uint16_t*>(seite->pixel);
@@ -305,7 +318,6 @@ void Spielszene_Zuruecksetzen() {
   Spielszene.Neu_Laden = 1;
   rahmen = Bitmap_Befreien(rahmen);
   rahmen_variante = -1;
-  Spielszene_Menue_Freigeben();
   Spielszene_Teamscreen_Aufraeumen();
   for (Bitmap*& l : leinwand) l = Bitmap_Befreien(l);
 }
@@ -377,10 +389,12 @@ void Spielszene_Ansichten_Zeichnen() {
     Bitmap_Blit(a.Bild, fx, fy, a.Breite, a.Hoehe, l, 0, 0);
     Spielszene_Akteure_Zeichnen(i);
     Stadion_Zeichnen(i, &s);
-    // Pending the panels: score and clock, the player statistics line, the
-    // view panel and the steering panel.
+    Spielszene_Anzeige(i, l);
     if (Spielszene_Ereignis_Text(i)) Spielszene_Meldung_Setzen(i, Spielszene_Ereignis_Puffer());
     Spielszene_Meldung_Zeichnen(i, l);
+    // Pending the steering panel: the player statistics line and, for a view
+    // with an own side when steering is allowed, the steering panel.
+    Spielszene_Ansicht_Panel(i, l);
     if (seite != nullptr) Bitmap_Blit(l, 0, 0, a.Breite, a.Hoehe, seite, a.X, a.Y);
   }
   if (seite != nullptr) rahmen_zeichnen(seite);

@@ -12,6 +12,7 @@
 #include "matchview/spielfeld_masse.h"
 #include "matchview/spielszene.h"
 #include "matchview/spielszene_ressourcen.h"
+#include "matchview/stadion_sound.h"
 #include "platform/maus.h"
 
 namespace {
@@ -24,6 +25,10 @@ constexpr int32_t kMuede = 185;      // the tiredness mark
 // their fifth frame has a sound.
 constexpr int32_t kAbgang[] = {96, 100};
 constexpr int32_t kBank[] = {97, 98, 99, 113, 114, 117, 118, 119, 120};
+constexpr int32_t kAbgangKlangBild = 5;
+constexpr int32_t kSoundAbgang = 14;
+// Whether each figure's fade-away sound has sounded at its present frame.
+bool abgang_klang[SPIELANSICHTEN][SPIELFELD_AKTEURE] = {};
 constexpr int32_t kRichtungAbstand = 10;  // pixels before a figure turns to look
 
 // The direction each actor of each view last looked in.
@@ -252,9 +257,12 @@ void Spielszene_Akteure_Zeichnen(int slot) {
           for (int r = 0; r < Spielszene_Animation_Unterbilder(akt.animation, b); ++r)
             if (const Sprite* p = Spielszene_Animation_Bild(akt.animation, b, r))
               const_cast<Sprite*>(p)->gespiegelt = s.rasen_variante == 0 ? 1 : 0;
-      // Pending the stadium sounds: a figure fading away at its fifth frame
-      // sounds in the active view (sound 14, panned by its place).
-      (void)kAbgang;
+      // A figure fading away sounds once, as its fifth frame comes, in the
+      // active view, panned by where it stands in the view.
+      const bool abgang = enthalten(kAbgang, akt.animation) && akt.bild == kAbgangKlangBild;
+      if (abgang && !abgang_klang[slot][i] && a.Aktiv)
+        Stadion_Sound_Play(kSoundAbgang, k.bild_x - s.Scroll_Position[0], 320);
+      abgang_klang[slot][i] = abgang;
     }
     liste[n++] = {i, k.bild_x, k.bild_y};
   }

@@ -3,7 +3,21 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/sprite.h"
+#include "graphics/text.h"
+#include "host/cp1252.h"
 #include "match/spielfeld.h"
+#include "matchview/spielansicht.h"
+#include "matchview/spielszene.h"
+#include "matchview/spielszene_ressourcen.h"
+#include "matchview/stadion_sound.h"
+#include "model/team.h"
+#include "platform/maus.h"
+#include "season/spiele.h"
 
 namespace {
 
@@ -15,10 +29,10 @@ bool seite_gueltig(const Spielfeld* s, int seite) { return s != nullptr && (seit
 }  // namespace
 
 const char* const Taktik_Wahl_Texte[TAKTIK_WAHLEN][3] = {
-    {"Kurze Pässe", "Kurz/Lang", "Lange Bälle"},     {"Flache Bälle", "Flach/Hoch", "Hohe Bälle"},
-    {"Mitte", "Mitte/Außen", "Über Außen"},          {"K.Abseitsf.", "Selt.Abseitsf.", "Mit Abseitsf."},
+    {"Kurze Pässe"_w, "Kurz/Lang", "Lange Bälle"_w}, {"Flache Bälle"_w, "Flach/Hoch", "Hohe Bälle"_w},
+    {"Mitte", "Mitte/Außen"_w, "Über Außen"_w},      {"K.Abseitsf.", "Selt.Abseitsf.", "Mit Abseitsf."},
     {"Ohne Regeln", "Normal Fair", "Nur Fair-Play"}, {"Keine Konter", "Selt.Konter", "Viele Konter"},
-    {"Kein Zweik.", "Norm.Härte", "Hart spielen"},   {"Verteidigen!", "Vor & zurück", "Angreifen!"},
+    {"Kein Zweik.", "Norm.Härte"_w, "Hart spielen"}, {"Verteidigen!", "Vor & zurück"_w, "Angreifen!"},
 };
 
 int Spielszene_Anzeige_Zeile(char* ziel, std::size_t groesse, int32_t farbe, int32_t minute, int32_t sekunde,
@@ -55,4 +69,296 @@ int32_t Spielszene_Einsatz_Schieben(Spielfeld* s, int seite, int32_t fenster_x, 
     s->taktik_flags[seite][1] = 0;
   }
   return wert;
+}
+
+// ---- drawing and hit-testing ------------------------------------------------
+
+const int32_t Menue_Knopf_Y[MENUE_KNOEPFE] = {17, 52, 87, 122, 157, 191, 227, 262, 297, 365, 400, 445};
+
+namespace {
+
+// Scene pictures by their place in the loaded groups.
+constexpr int32_t kAnsichtPanelBild = 0;    // 1814
+constexpr int32_t kAnsichtPanelHell = 123;  // 1815..1819
+constexpr int32_t kMenueSymbol = 128;       // 1938..1949
+constexpr int32_t kAnsichtMaske = 1740;     // ..1744
+constexpr int32_t kMenueHell = 1752;
+constexpr int32_t kMenueGedrueckt = 1754;
+
+constexpr int kSoundKlick = 13;
+constexpr int kSoundWechsel = 15;
+constexpr int kSoundButton = 16;
+
+struct Maus {
+  int32_t x = 0, y = 0;
+  bool links = false, rechts = false;
+  bool frei = true;  // the buttons were released since the last press was taken
+};
+Maus maus;
+
+struct Taktik_Fenster {
+  int32_t x = -1, y = -1;
+  bool ziehen = false;
+  int32_t greif_x = 0, greif_y = 0;
+  bool regler = false;
+};
+Taktik_Fenster taktik[SPIELANSICHTEN];
+
+bool ueber(int32_t x, int32_t y, int32_t w, int32_t h) {
+  return maus.x >= x && maus.y >= y && maus.x < x + w && maus.y < y + h;
+}
+
+// A press that a panel takes: only the first after a release.
+bool druck_nehmen(bool taste) {
+  if (!taste || !maus.frei) return false;
+  maus.frei = false;
+  return true;
+}
+
+uint32_t farbe(uint32_t r, uint32_t g, uint32_t b) { return Grafik_Farbe(r, g, b); }
+uint32_t weiss() { return farbe(15, 15, 15); }
+uint32_t gold() { return Grafik_Farbe_256(232, 192, 72); }
+uint32_t panel_blau() { return Grafik_Farbe_256(24, 40, 96); }
+uint32_t panel_hell() { return Grafik_Farbe_256(44, 66, 140); }
+uint32_t rahmen_farbe() { return Grafik_Farbe_256(170, 190, 230); }
+
+void rahmen(Bitmap* b, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t f) {
+  Bitmap_Rechteck_Fuellen(b, x, y, w, 1, f);
+  Bitmap_Rechteck_Fuellen(b, x, y + h - 1, w, 1, f);
+  Bitmap_Rechteck_Fuellen(b, x, y, 1, h, f);
+  Bitmap_Rechteck_Fuellen(b, x + w - 1, y, 1, h, f);
+}
+
+void abdunkeln(Bitmap* b, int32_t x, int32_t y, int32_t w, int32_t h, int32_t gewicht) {
+  if (b == nullptr) return;
+  const int32_t x0 = std::max(0, x), y0 = std::max(0, y);
+  const int32_t x1 = std::min(b->breite, x + w), y1 = std::min(b->hoehe, y + h);
+  if (x1 > x0 && y1 > y0) Bitmap_Blit_Abdunkeln(b, x0, y0, x1 - x0, y1 - y0, b, x0, y0, gewicht);
+}
+
+const char* team_name(int32_t team) {
+  const char* n = team >= 0 && team < Team_Anzahl() ? Team_String(TEAM_NAME, team, nullptr, 0) : nullptr;
+  return n != nullptr ? n : "";
+}
+
+// An 8-bit mask picture placed at (x, y): whether the pointer lies on a set pixel.
+bool auf_maske(const Bitmap* m, int32_t x, int32_t y) {
+  if (m == nullptr || m->bits != 8 || m->gepackt || m->pixel == nullptr) return false;
+  const int32_t mx = maus.x - x, my = maus.y - y;
+  if (mx < 0 || my < 0 || mx >= m->breite || my >= m->hoehe) return false;
+  return m->pixel[static_cast<std::size_t>(my) * static_cast<std::size_t>(m->breite) + mx] != 0;
+}
+
+Spielansicht* ansicht(int slot) { return slot >= 0 && slot < SPIELANSICHTEN ? &Spielansichten[slot] : nullptr; }
+
+}  // namespace
+
+void Spielszene_Panels_Maus() {
+  const int tasten = Maus_Tasten();
+  maus.x = Maus_X();
+  maus.y = Maus_Y();
+  maus.links = tasten == 1;
+  maus.rechts = tasten == 2;
+  if (tasten == 0) maus.frei = true;
+  // A press shorter than a frame still counts, where it was made.
+  Maus_Klick k;
+  while (Maus_Klick_Ansehen(&k)) {
+    Maus_Klick_Nehmen();
+    if (!k.runter) continue;
+    maus.frei = true;
+    maus.x = k.x;
+    maus.y = k.y;
+    if (k.taste == 1) maus.links = true;
+    if (k.taste == 2) maus.rechts = true;
+  }
+}
+
+Spielszene_Maus_Stand Spielszene_Maus() { return {maus.x, maus.y, maus.links, maus.rechts}; }
+
+bool Spielszene_Druck_Nehmen() { return druck_nehmen(maus.links); }
+
+int Spielszene_Anzeige(int slot, Bitmap* l) {
+  Spielansicht* a = ansicht(slot);
+  if (a == nullptr || a->Spielfeld == nullptr || l == nullptr) return -1;
+  const Spielfeld& s = *a->Spielfeld;
+  Font* f9 = Font_Get(9);
+  const uint32_t w = weiss();
+  const Spiele_Spiel* satz = Spiele_Get_Spiel(s.spiel, true);
+  const int32_t zuschauer = satz != nullptr ? static_cast<int32_t>(satz->zuschauer) : 0;
+  char zeile[160];
+  const int32_t balken = a->Typ == ANSICHT_VIERTEL ? 16 : 17;
+  abdunkeln(l, 0, 0, a->Breite, balken, 70);
+  if (a->Typ != ANSICHT_VIERTEL) {
+    // The clubs' names at both ends, the clock, score and attendance between.
+    Text_Ausgabe(l, f9, "^c%05d^tr0130%s", 0, 12, static_cast<int>(w), team_name(s.team[0]));
+    Text_Ausgabe(l, f9, "^c%05d%s", 452, 12, static_cast<int>(w), team_name(s.team[1]));
+    Spielszene_Anzeige_Zeile(zeile, sizeof zeile, static_cast<int32_t>(w), s.minute, s.sekunde, s.tore[0], s.tore[1],
+                             zuschauer);
+    Text_Ausgabe(l, f9, "%s", 138, 12, zeile);
+  } else {
+    Text_Ausgabe(l, f9, "^c%05d^tr0130%s", 0, 12, static_cast<int>(w), team_name(s.team[0]));
+    Text_Ausgabe(l, f9, "^c%05d%s", 170, 12, static_cast<int>(w), team_name(s.team[1]));
+    Text_Ausgabe(l, f9, "^c%05d^tz0150%d:%d ", 0, 12, static_cast<int>(w), s.tore[0], s.tore[1]);
+    abdunkeln(l, 2, 26, 40, 11, 70);
+    Text_Ausgabe(l, f9, "^c%05d^tz%04d%d:%02d", 2, 35, static_cast<int>(w), 20, s.minute, s.sekunde);
+  }
+  // A press on a club's half of the bar: a human manager's club becomes the
+  // view's own side.
+  if (!a->Aktiv || !ueber(a->X, a->Y, a->Breite, balken)) return -1;
+  Spielszene.Panel_Getroffen = 1;
+  if (!druck_nehmen(maus.links)) return -1;
+  const int seite = maus.x - a->X < a->Breite / 2 ? 0 : 1;
+  if (Team_Hat_Manager(s.team[seite])) a->Eigene_Seite = seite;
+  return seite;
+}
+
+void Spielszene_Ansicht_Panel(int slot, Bitmap* l) {
+  Spielansicht* a = ansicht(slot);
+  const Sprite* bild = Spielszene_Szenen_Bild(kAnsichtPanelBild);
+  if (a == nullptr || l == nullptr || bild == nullptr) return;
+  const int32_t rechts = a->X == 5 && a->Typ == ANSICHT_VIERTEL ? 303 : 607;
+  const int32_t unten = a->Y == 4 && a->Typ != ANSICHT_VOLL ? 238 : 475;
+  const int32_t px = rechts - bild->breite, py = unten - bild->hoehe;
+  Sprite_Zeichnen(bild, l, px - a->X, py - a->Y);
+  if (!a->Aktiv || !ueber(px, py, bild->breite, bild->hoehe)) return;
+  Spielszene.Panel_Getroffen = 1;
+  for (int n = 0; n < 5; ++n) {
+    if (!auf_maske(Spielszene_Los_Bitmap(kAnsichtMaske + n), px, py)) continue;
+    Spielszene.Panel_Klick = PANEL_ANSICHT;
+    Sprite_Zeichnen(Spielszene_Szenen_Bild(kAnsichtPanelHell + n), l, px - a->X, py - a->Y);
+    if (druck_nehmen(maus.links)) {
+      Spielszene.Ansicht_Befehl = n + 1;
+      Stadion_Sound_Play(kSoundButton, maus.x, 320);
+    }
+    break;
+  }
+}
+
+void Spielszene_Menue_Spalte(Bitmap* seite, const Spielfeld_Werte* werte, int wiederholung) {
+  if (seite == nullptr) return;
+  if (const Bitmap* hg = Spielszene_Los_Bitmap(1753))
+    Bitmap_Blit(hg, 0, 0, hg->breite, hg->hoehe, seite, MENUE_SPALTE_X, 0);
+  const Bitmap* hell = Spielszene_Los_Bitmap(kMenueHell);
+  const Bitmap* gedrueckt = Spielszene_Los_Bitmap(kMenueGedrueckt);
+  const bool ueber_spalte = ueber(MENUE_SPALTE_X, 0, MENUE_KNOPF_BREITE, 480);
+  if (ueber_spalte) Spielszene.Panel_Getroffen = 1;
+  for (int n = 0; n < MENUE_KNOEPFE; ++n) {
+    const int32_t y = Menue_Knopf_Y[n];
+    const bool an = werte != nullptr &&
+                    ((n == 7 && wiederholung) || (n == 6 && werte->Zeitraffer) || (n == 8 && werte->Pause));
+    const bool drauf = ueber(MENUE_SPALTE_X, y, MENUE_KNOPF_BREITE, MENUE_KNOPF_HOEHE);
+    const Bitmap* gesicht = drauf && maus.links ? gedrueckt : an ? hell : nullptr;
+    if (gesicht != nullptr) {
+      Bitmap_Blit(gesicht, 0, 0, gesicht->breite, gesicht->hoehe, seite, MENUE_SPALTE_X, y);
+      Sprite_Zeichnen(Spielszene_Szenen_Bild(kMenueSymbol + n), seite, MENUE_SPALTE_X + 1, y + 1);
+    }
+    if (!drauf) continue;
+    Spielszene.Panel_Klick = PANEL_ANSICHT;
+    if (druck_nehmen(maus.links)) {
+      Spielszene.Menue_Befehl = n + 1;
+      Stadion_Sound_Play(kSoundWechsel, 640, 320);
+    }
+  }
+}
+
+void Spielszene_Taktik_Position(int slot, int32_t* x, int32_t* y) {
+  const Spielansicht* a = ansicht(slot);
+  if (a == nullptr) return;
+  const Taktik_Fenster& f = taktik[slot];
+  // Unmoved, the panel stands in the middle of its view.
+  *x = f.x >= 0 ? f.x : a->X + (a->Breite - TAKTIK_BREITE) / 2;
+  *y = f.y >= 0 ? f.y : a->Y + (a->Hoehe - TAKTIK_HOEHE) / 2;
+  *x = std::clamp(*x, 5, 606 - TAKTIK_BREITE);
+  *y = std::clamp(*y, 5, 475 - TAKTIK_HOEHE);
+}
+
+void Spielszene_Taktik_Position_Setzen(int slot, int32_t x, int32_t y) {
+  if (slot < 0 || slot >= SPIELANSICHTEN) return;
+  taktik[slot].x = x;
+  taktik[slot].y = y;
+}
+
+void Spielszene_Taktik_Panel(int slot, Bitmap* seite) {
+  Spielansicht* a = ansicht(slot);
+  if (a == nullptr || seite == nullptr || a->Spielfeld == nullptr || !seite_gueltig(a->Spielfeld, a->Eigene_Seite))
+    return;
+  Spielfeld* s = a->Spielfeld;
+  const int sd = a->Eigene_Seite;
+  Taktik_Fenster& f = taktik[slot];
+  int32_t x = 0, y = 0;
+  Spielszene_Taktik_Position(slot, &x, &y);
+
+  // Dragging by the title bar; the window stays inside the views.
+  const bool auf_titel = ueber(x, y, TAKTIK_BREITE - 20, TAKTIK_TITEL_HOEHE);
+  if (f.ziehen && !maus.links) f.ziehen = false;
+  if (f.regler && !maus.links) f.regler = false;
+  if (auf_titel && !f.ziehen && druck_nehmen(maus.links)) {
+    f.ziehen = true;
+    f.greif_x = maus.x - x;
+    f.greif_y = maus.y - y;
+  }
+  if (f.ziehen) {
+    Spielszene_Taktik_Position_Setzen(slot, maus.x - f.greif_x, maus.y - f.greif_y);
+    Spielszene_Taktik_Position(slot, &x, &y);
+    Spielszene_Taktik_Position_Setzen(slot, x, y);
+  }
+  if (ueber(x, y, TAKTIK_BREITE, TAKTIK_HOEHE) || f.ziehen || f.regler) Spielszene.Panel_Getroffen = 1;
+
+  const uint32_t w = weiss();
+  const auto wf = static_cast<int>(w);
+  Font* f9 = Font_Get(9);
+  Font* f4 = Font_Get(4);
+  Bitmap_Rechteck_Fuellen(seite, x, y, TAKTIK_BREITE, TAKTIK_HOEHE, panel_blau());
+  Bitmap_Rechteck_Fuellen(seite, x, y, TAKTIK_BREITE, TAKTIK_TITEL_HOEHE, panel_hell());
+  rahmen(seite, x, y, TAKTIK_BREITE, TAKTIK_HOEHE, rahmen_farbe());
+  Text_Ausgabe(seite, f9, "^c%05d%s: Taktik-Einstellungen", x + 6, y + 13, wf, team_name(s->team[sd]));
+
+  // The close button in the title bar.
+  const int32_t zx = x + TAKTIK_BREITE - 18, zy = y + 3;
+  const bool auf_zu = ueber(zx, zy, 14, 12);
+  rahmen(seite, zx, zy, 14, 12, auf_zu ? gold() : rahmen_farbe());
+  Text_Ausgabe(seite, f9, "^c%05d^tz0007x", zx, zy + 10, static_cast<int>(auf_zu ? gold() : w));
+  if (auf_zu && druck_nehmen(maus.links)) {
+    Spielszene.Taktik_Befehl = 1;
+    Stadion_Sound_Play(kSoundKlick, 320, 320);
+  }
+
+  // The commitment: its scale, the slider and its label.
+  Text_Ausgabe(seite, f4, "^c%05d^tz00180^tz006425^tz011150^tz015775^tz0205100", x, y + 28, wf);
+  Text_Ausgabe(seite, f9, "^c%05d^tl0227Einsatz", x, y + TAKTIK_REGLER_Y + 6, wf);
+  const int32_t links = x + 7, rechts = x + 195;
+  Bitmap_Rechteck_Fuellen(seite, links, y + TAKTIK_REGLER_Y, rechts - links + 1, 3, rahmen_farbe());
+  if (ueber(links - 4, y + TAKTIK_REGLER_Y - 6, rechts - links + 9, 14) && druck_nehmen(maus.links)) f.regler = true;
+  if (f.regler) Spielszene_Einsatz_Schieben(s, sd, x, maus.x);
+  const int32_t knopf = links + (rechts - links) * s->Einsatz[sd] / 100;
+  Bitmap_Rechteck_Fuellen(seite, knopf - 3, y + TAKTIK_REGLER_Y - 5, 7, 13, gold());
+
+  // Substitutions at once or when the chance comes.
+  const int32_t wy = y + TAKTIK_WECHSEL_Y;
+  const bool auf_wechsel = ueber(x + 6, wy, TAKTIK_BREITE - 12, 14);
+  rahmen(seite, x + 56, wy + 2, 10, 10, auf_wechsel ? gold() : rahmen_farbe());
+  if (s->wechsel_auf_einmal[sd]) Bitmap_Rechteck_Fuellen(seite, x + 58, wy + 4, 6, 6, gold());
+  Text_Ausgabe(seite, f9, "^c%05d^tl0072%s", x, wy + 11, static_cast<int>(auf_wechsel ? gold() : w),
+               s->wechsel_auf_einmal[sd] ? "Auswechslungen sofort durchführen"_w : "(Auswechslungen bei Gelegenheit)");
+  if (auf_wechsel && druck_nehmen(maus.links)) {
+    Spielszene_Taktik_Wechsel_Klick(s, sd);
+    Stadion_Sound_Play(kSoundKlick, 320, 320);
+  }
+
+  // The eight choices, each stepping through its three values.
+  for (int wahl = 0; wahl < TAKTIK_WAHLEN; ++wahl) {
+    const int32_t bx = x + 2 + (wahl % 4) * TAKTIK_WAHL_BREITE;
+    const int32_t by = y + TAKTIK_WAHL_Y + 21 * (wahl / 4) - 14;
+    const bool drauf = ueber(bx, by, TAKTIK_WAHL_BREITE - 2, TAKTIK_WAHL_HOEHE);
+    Bitmap_Rechteck_Fuellen(seite, bx, by, TAKTIK_WAHL_BREITE - 2, TAKTIK_WAHL_HOEHE,
+                            drauf ? panel_hell() : panel_blau());
+    rahmen(seite, bx, by, TAKTIK_WAHL_BREITE - 2, TAKTIK_WAHL_HOEHE, drauf ? gold() : rahmen_farbe());
+    const int wert = std::min<int>(s->taktik_wahl[sd][wahl], 2);
+    Text_Ausgabe(seite, f4, "^c%05d^tz%04d%s", bx, by + 13, static_cast<int>(drauf ? gold() : w),
+                 (TAKTIK_WAHL_BREITE - 2) / 2, Taktik_Wahl_Texte[wahl][wert]);
+    if (drauf && druck_nehmen(maus.links)) {
+      Spielszene.Taktik_Befehl = Spielszene_Taktik_Wahl_Klick(s, sd, wahl);
+      Stadion_Sound_Play(kSoundKlick, 320, 320);
+    }
+  }
 }

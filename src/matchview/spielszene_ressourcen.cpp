@@ -412,3 +412,9 @@ const Sprite* Spielszene_Szenen_Bild(int32_t index) {
 int32_t Spielszene_Szenen_Bilder_Anzahl() { return G.szenen_anzahl; }
 
 const uint8_t* Spielszene_Palette() { return G.palette; }
+
+const Bitmap* Spielszene_Los_Bitmap(int32_t nummer) {
+  for (const Geladen::Los& l : G.lose)
+    if (l.nummer == nummer && l.typ == RESF_GRAFIK) return static_cast<const Bitmap*>(l.bild);
+  return nullptr;
+}

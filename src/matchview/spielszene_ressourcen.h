@@ -101,3 +101,6 @@ const Sprite* Spielszene_Szenen_Bild(int32_t index);
 int32_t Spielszene_Szenen_Bilder_Anzahl();
 // The scene palette that came with picture 1998 (entry 0 black).
 const uint8_t* Spielszene_Palette();
+// A loose picture loaded as a bitmap (the panels' masks, the menu column), by
+// its resource number; null when it is none or did not load.
+const Bitmap* Spielszene_Los_Bitmap(int32_t nummer);

@@ -6,7 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "graphics/bitmap.h"
+#include "host/cp1252.h"
+#include "host/skript.h"
 #include "match/spielfeld.h"
+#include "matchview/spielszene.h"
+#include "platform/fenster.h"
+#include "support/programm.h"
 
 namespace {
 
@@ -47,7 +53,7 @@ TEST_F(Taktik_Panel, AChoiceStepsThroughItsThreeTextsAndBackAndTellsTheEngineOfT
     EXPECT_EQ(Spielszene_Taktik_Wahl_Klick(s.get(), 1, 7), 9);
     texte += std::string(Taktik_Wahl_Texte[7][s->taktik_wahl[1][7]]) + "|";
   }
-  EXPECT_EQ(texte, "Vor & zurück|Angreifen!|Verteidigen!|");
+  EXPECT_EQ(texte, std::string("Vor & zurück"_w) + "|Angreifen!|Verteidigen!|");
   EXPECT_EQ(s->taktik_flags[1][0], 0);
   EXPECT_EQ(s->taktik_flags[1][1], 1);
   // The other side and the other choices stay as they were.
@@ -81,6 +87,52 @@ TEST_F(Taktik_Panel, TheCommitmentSliderSpansZeroToAHundredBetweenItsStops) {
   s->taktik_flags[0][1] = 1;
   Spielszene_Einsatz_Schieben(s.get(), 0, 100, 500);
   EXPECT_EQ(s->taktik_flags[0][1], 1);
+}
+
+// The menu column takes a press once, also one that came and went between two
+// frames, marks the panel as hit, and takes no second command from a button
+// still held.
+TEST(SpielszeneMenueSpalte, APressCountsOnceAndOnlyAfterTheButtonsWereReleased) {
+  Bitmap* seite = Bitmap_Anlegen(640, 480, 16);
+  Spielfeld_Werte werte{};
+  const auto rahmen = [&](int nachrichten) {
+    for (int i = 0; i < nachrichten; ++i) Win95_Nachricht_Holen();
+    Spielszene.Menue_Befehl = KEIN_BEFEHL;
+    Spielszene.Panel_Getroffen = 0;
+    Spielszene_Panels_Maus();
+    Spielszene_Menue_Spalte(seite, &werte, 0);
+  };
+  testhilfe::eingabe_neu();
+  Spielszene_Zuruecksetzen();
+  rahmen(0);
+  // A click on the tactics button, pressed and released before the frame.
+  host::skript::maus_bewegen(MENUE_SPALTE_X + 5, Menue_Knopf_Y[5] + 3);
+  host::skript::maustaste(1, true);
+  host::skript::maustaste(1, false);
+  rahmen(3);
+  EXPECT_EQ(Spielszene.Menue_Befehl, 6);
+  EXPECT_EQ(Spielszene.Panel_Getroffen, 1);
+  rahmen(0);
+  EXPECT_EQ(Spielszene.Menue_Befehl, KEIN_BEFEHL);
+
+  // Held down over the pause button: one command, however many frames.
+  host::skript::maus_bewegen(MENUE_SPALTE_X + 20, Menue_Knopf_Y[8] + 25);
+  host::skript::maustaste(1, true);
+  rahmen(2);
+  EXPECT_EQ(Spielszene.Menue_Befehl, 9);
+  rahmen(0);
+  EXPECT_EQ(Spielszene.Menue_Befehl, KEIN_BEFEHL);
+  // Between the buttons nothing is pressed, but the column still has the pointer.
+  host::skript::maustaste(1, false);
+  host::skript::maus_bewegen(MENUE_SPALTE_X + 5, Menue_Knopf_Y[8] + 40);
+  host::skript::maustaste(1, true);
+  rahmen(3);
+  EXPECT_EQ(Spielszene.Menue_Befehl, KEIN_BEFEHL);
+  EXPECT_EQ(Spielszene.Panel_Getroffen, 1);
+
+  testhilfe::eingabe_neu();
+  Spielszene_Zuruecksetzen();
+  Bitmap_Befreien(seite);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "match/spielfeld_szene.h"
 #include "matchview/spielansicht.h"
 #include "matchview/spielszene.h"
-#include "matchview/spielszene_menue.h"
+#include "matchview/spielszene_panels.h"
 #include "matchview/spielszene_ressourcen.h"
 #include "matchview/teamscreen.h"
 #include "matchview/teamscreen_feld.h"

@@ -1330,6 +1330,47 @@ Resf_Bytes rahmen_bild(const Demo_Ressource& r) {
   return als_grafik16(b);
 }
 
+// The set-piece taker window: value bars, the title bar, the bottom bar with
+// its OK button and that button lit.
+void ok_knopf(Bild16& b, int x, int y, bool hell) {
+  b.knopf(x, y, 32, 18, hell);
+  const uint16_t c = hell ? kPanel : kText;
+  b.kreis(x + 11, y + 9, 4.5, 5.5, c, 0.35);
+  b.rechteck(x + 18, y + 4, 2, 11, c);
+  b.dreieck(x + 19.5, y + 9.5, x + 25, y + 3.5, x + 26.5, y + 5, c);
+  b.dreieck(x + 19.5, y + 8.5, x + 26.5, y + 14.5, x + 25, y + 15.5, c);
+}
+
+Resf_Bytes standard_fenster_bild(const Demo_Ressource& r) {
+  Bild16 b(r.breite, r.hoehe);
+  switch (r.variante) {
+    case 0:  // a bar of the list, pale blue
+    case 1:  // the bar of the kind's skill, gold
+      for (int x = 0; x < b.w; ++x)
+        b.rechteck(x, 0, 1, b.h, r.variante == 0 ? rgb(120 + x * 3, 150 + x * 2, 230) : rgb(200 + x, 160 + x, 60));
+      b.rechteck(0, 0, b.w, 1, kPanelHell);
+      break;
+    case 2:  // title bar
+      b.rechteck(0, 0, b.w, b.h, kPanel);
+      b.rechteck(0, 0, b.w, 14, kPanelHell);
+      b.rahmen(0, 0, b.w, b.h, kRahmen);
+      b.rahmen(9, 7, 34, 26, kGold);
+      b.kreis(26, 17, 7, 7, kText);
+      b.kreis(26, 34, 12, 9, kText);
+      b.rechteck(10, 32, 32, 1, kGold);
+      break;
+    case 3:  // bottom bar with the OK button
+      b.rechteck(0, 0, b.w, b.h, kPanel);
+      b.rahmen(0, 0, b.w, b.h, kRahmen);
+      ok_knopf(b, 262, 1, false);
+      break;
+    default:  // the OK button lit
+      ok_knopf(b, 0, 1, true);
+      break;
+  }
+  return als_grafik16(b);
+}
+
 // ---- sounds ----------------------------------------------------------------------
 constexpr int kRate = 22050;
 
@@ -1497,6 +1538,11 @@ void eintragen(std::vector<Demo_Ressource>& k) {
     k.push_back({1757 + i, d, RESF_GRAFIK, 28, 29, "match view: menu button", &menue_spalte, 3});
   for (int i = 0; i < 5; ++i)
     k.push_back({1735 + i, d, RESF_GRAFIK, 640, 480, "match view: frame of a layout", &rahmen_bild, i});
+  k.push_back({1714, d, RESF_GRAFIK, 30, 7, "match view: taker window, value bar", &standard_fenster_bild, 0});
+  k.push_back({1713, d, RESF_GRAFIK, 30, 7, "match view: taker window, skill bar", &standard_fenster_bild, 1});
+  k.push_back({1774, d, RESF_GRAFIK, 306, 36, "match view: taker window, title bar", &standard_fenster_bild, 2});
+  k.push_back({1775, d, RESF_GRAFIK, 306, 20, "match view: taker window, bottom bar", &standard_fenster_bild, 3});
+  k.push_back({1776, d, RESF_GRAFIK, 32, 20, "match view: taker window, OK lit", &standard_fenster_bild, 4});
 }
 
 Demo_Katalog_Teil teil(&eintragen);

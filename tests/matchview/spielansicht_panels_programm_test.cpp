@@ -1,0 +1,166 @@
+// The panels of the match view as the manager meets them: the name bar with
+// clock, score and attendance over his watched match, the menu column whose
+// tactics button opens the tactics panel, a choice in it that the match takes
+// up, and, with the options that ask for set-piece takers switched on, the
+// taker window that stops the match at a set piece of his own side and lets
+// him pick the taker.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "match/spielfeld.h"
+#include "match/spielfeld_daten.h"
+#include "match/spielfeld_szene.h"
+#include "matchview/spielansicht.h"
+#include "matchview/spielszene.h"
+#include "matchview/spielszene_panels.h"
+#include "matchview/spielszene_ressourcen.h"
+#include "matchview/standard_fenster.h"
+#include "menu/menue.h"
+#include "season/kalender.h"
+#include "season/spieltag.h"
+#include "season/zeit.h"
+#include "support/programm.h"
+
+namespace {
+
+struct Lauf {
+  int schritt = 0;
+  int32_t letzter_tag = -1;
+  int blicke = 0;  // looks while the view showed the match
+  int warten = 0;  // looks since the last click
+  bool taktik_offen = false;
+  int wahl_vorher = -1, wahl_nachher = -1;
+  int flags_nachher = -1;
+  bool fenster = false;          // the taker window was seen
+  bool fremd_geoeffnet = false;  // it opened for the other side
+  bool pause_offen = false;      // the match stood while it was open
+  int zeilen = 0;                // rows listed
+  int art = -1, seite = -1;
+  int32_t gewaehlt = -1;         // the player number clicked
+  int32_t schuetze_danach = -2;  // the taker field after the click
+  bool geschlossen = false;      // the window closed and the match went on
+};
+Lauf lauf;
+
+void runde_beenden() {
+  lauf.letzter_tag = Kalender_Get_Tag();
+  testhilfe::klicken(580, 460);
+}
+
+Spielfeld* gezeigt() {
+  if (!Spielszene_Geladen() || !Spielfeld_Echtzeit()) return nullptr;
+  Spielfeld* s = Spielansichten[0].Spielfeld;
+  return s != nullptr && Spielansichten[0].Sichtbar ? s : nullptr;
+}
+
+void menue_knopf(int n) { testhilfe::klicken(MENUE_SPALTE_X + MENUE_KNOPF_BREITE / 2, Menue_Knopf_Y[n] + 14); }
+
+// Watches the taker window whenever it is open, takes its picture and picks
+// the first player listed; notes how the match goes on once it closed.
+void taker_fenster_ansehen(Spielfeld* s) {
+  const Spielansicht& a = Spielansichten[0];
+  if (!a.Standard_Wahl) {
+    if (lauf.gewaehlt >= 0 && !lauf.geschlossen) {
+      lauf.geschlossen = true;
+      lauf.schuetze_danach = s->schuetzen[lauf.seite][lauf.art == STANDARD_ART_ELFMETER    ? SCHUETZE_ELFMETER
+                                                      : lauf.art == STANDARD_ART_FREISTOSS ? SCHUETZE_FREISTOSS
+                                                                                           : SCHUETZE_ECKE];
+      lauf.pause_offen = lauf.pause_offen && !Spielfeld_Modul.werte.Pause;
+    }
+    return;
+  }
+  if (s->standard_seite != a.Eigene_Seite) lauf.fremd_geoeffnet = true;
+  if (lauf.fenster) return;
+  lauf.fenster = true;
+  lauf.pause_offen = Spielfeld_Modul.werte.Pause != 0;
+  lauf.art = Standard_Art(s);
+  lauf.seite = a.Eigene_Seite;
+  int liste[STANDARD_ZEILEN];
+  lauf.zeilen = Standard_Liste(s, lauf.seite, liste);
+  int x = 0, y = 0;
+  Standard_Position(&x, &y);
+  testhilfe::bild("spielansicht_schuetzen.png");
+  // The first row: the keeper, unless he is not on the pitch.
+  lauf.gewaehlt = lauf.zeilen > 0 ? s->spieler[liste[0]].nummer : -1;
+  testhilfe::klicken(x + 40, y + 20);
+}
+
+bool weiter() {
+  const bool neuer_zug = testhilfe::am_zug() && Kalender_Get_Tag() != lauf.letzter_tag;
+  switch (lauf.schritt) {
+    case 0:  // the club's match days
+      if (!neuer_zug) return true;
+      Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
+      runde_beenden();
+      lauf.schritt = 1;
+      return true;
+    case 1: {  // the watched match: the tactics panel through the menu column
+      if (neuer_zug) {
+        if (lauf.blicke > 0 && !Spieltag_Initialisiert()) return false;
+        runde_beenden();
+        return true;
+      }
+      Spielfeld* s = gezeigt();
+      if (s == nullptr) return true;
+      // Ask for the takers of every kind of set piece: the match options
+      // bytes of the day (free kicks, penalties, corners).
+      for (int i = 0; i < 3; ++i) Spielfeld_Modul.werte.optionen[i] = 1;
+      ++lauf.blicke;
+      ++lauf.warten;
+      const Spielansicht& a = Spielansichten[0];
+      if (a.Standard_Wahl || lauf.gewaehlt >= 0) taker_fenster_ansehen(s);
+      if (a.Standard_Wahl || a.Eigene_Seite < 0 || lauf.blicke < 40 || lauf.warten < 20) return true;
+      if (!lauf.taktik_offen) {
+        if (a.Taktik_Offen) {
+          lauf.taktik_offen = true;
+          // The last choice of the second row: defend, go forward and back, attack.
+          int x = 0, y = 0;
+          Spielszene_Taktik_Position(0, &x, &y);
+          lauf.wahl_vorher = s->taktik_wahl[a.Eigene_Seite][7];
+          testhilfe::klicken(x + 2 + 3 * TAKTIK_WAHL_BREITE + 20, y + TAKTIK_WAHL_Y + 21 - 14 + 8);
+        } else {
+          menue_knopf(5);
+        }
+        lauf.warten = 0;
+        return true;
+      }
+      if (lauf.wahl_nachher < 0) {
+        lauf.wahl_nachher = s->taktik_wahl[a.Eigene_Seite][7];
+        lauf.flags_nachher = s->taktik_flags[a.Eigene_Seite][0];
+        testhilfe::bild("spielansicht_panels.png");
+        lauf.warten = 0;
+        return true;
+      }
+      if (a.Taktik_Offen) {
+        menue_knopf(5);  // closed again, for a free look at the match
+        lauf.warten = -200;
+        return true;
+      }
+      // Then on until a set piece of his side has been dealt with, or the day ends.
+      return !lauf.geschlossen;
+    }
+    default: return false;
+  }
+}
+
+TEST(SpielansichtPanelsProgramm, TheManagerSetsTacticsAndPicksASetPieceTakerInTheView) {
+  lauf = Lauf{};
+  const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("spielansicht_panels", &weiter, 400000);
+  ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
+  ASSERT_GT(lauf.blicke, 0) << "the view never showed the manager's match";
+  ASSERT_TRUE(lauf.taktik_offen) << "the menu column's tactics button did not open the panel";
+  // One click steps the choice on and tells the engine.
+  EXPECT_EQ(lauf.wahl_nachher, (lauf.wahl_vorher + 1) % 3);
+  EXPECT_EQ(lauf.flags_nachher, 0);
+
+  ASSERT_TRUE(lauf.fenster) << "no set piece of the manager's side opened the taker window";
+  EXPECT_FALSE(lauf.fremd_geoeffnet);
+  EXPECT_TRUE(lauf.pause_offen) << "the match did not stand while the window was open, or did not go on";
+  EXPECT_GT(lauf.zeilen, 0);
+  EXPECT_LE(lauf.zeilen, STANDARD_ZEILEN);
+  EXPECT_TRUE(lauf.geschlossen);
+  EXPECT_EQ(lauf.schuetze_danach, lauf.gewaehlt);
+}
+
+}  // namespace
