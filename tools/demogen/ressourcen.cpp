@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <utility>
 
 #include "demogen.h"
@@ -296,7 +297,14 @@ const std::vector<Demo_Ressource>& Demo_Katalog() {
 
 DEMOGEN_SCHRITT(2, "resource containers")(const Demo_Ziel& ziel) {
   Resf_Schreiber scr, data, werbung;
+  // Screens are drawn on separate branches of work; two pictures given the
+  // same number would silently replace one another, so the generator stops.
+  std::set<std::pair<int, int32_t>> vergeben;
   for (const Demo_Ressource& r : Demo_Katalog()) {
+    if (!vergeben.insert({static_cast<int>(r.container), r.nummer}).second) {
+      std::fprintf(stderr, "veltra_demogen: resource %d (%s) is given twice\n", r.nummer, r.rezept);
+      return false;
+    }
     Resf_Schreiber& w = r.container == Demo_Container::Resf_Scr ? scr
                         : r.container == Demo_Container::Data_Bin ? data
                                                                   : werbung;
