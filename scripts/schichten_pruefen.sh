@@ -131,6 +131,7 @@ module_setzen screens economy/auktion_fenster
 module_setzen screens squad/training_screen squad/personal_screen squad/sonstige_screens
 module_setzen screens league/statistik_screen
 module_setzen screens matchview/spielszene matchview/spielszene_akteure
+module_setzen screens matchview/wettbewerb_screen matchview/spieldaten matchview/spieler_kontext_menue
 module_setzen start season/zeit
 
 # Includes against the direction that are known and not mended yet, each with
