@@ -234,7 +234,7 @@ void absagen(int32_t spiel) { Spiele_Set_Ergebnis(spiel, 0, 0, SPIEL_ABGESAGT); 
 }  // namespace
 
 bool Spielfeld_Init() {
-  // Pending the match view: the results viewer is closed (Wettbewerb_Screen_Schliessen with 0).
+  if (Spielfeld_Ticker_Schliessen) Spielfeld_Ticker_Schliessen(0);
   if (M.initialisiert) Spielfeld_Exit();
   Liste_Neu(&M.liste);
   Spielfeld_Masse_Init(&M.masse);
@@ -259,8 +259,7 @@ bool Spielfeld_Init() {
 
 void Spielfeld_Exit() {
   if (!M.initialisiert) return;
-  // Pending the match view: the results viewer is closed (Wettbewerb_Screen_Schliessen
-  // with 1 when it asked to close, else 0).
+  if (Spielfeld_Ticker_Schliessen) Spielfeld_Ticker_Schliessen(M.werte.betrachter_schliessen ? 1 : 0);
   Spielfeld_Ansicht_Beenden();
   M.szenen = Speicher_Befreien(M.szenen);
   M.werte.arbeitsblock = Speicher_Befreien(M.werte.arbeitsblock);
@@ -489,7 +488,7 @@ bool Spielfeld_Laden(Disk_Datei* datei) {
     return false;
   }
 
-  // Pending the match view: the results viewer is closed (Wettbewerb_Screen_Schliessen).
+  if (Spielfeld_Ticker_Schliessen) Spielfeld_Ticker_Schliessen(0);
   if (!M.initialisiert && !Spielfeld_Init()) return false;
   Liste_Alle_Loeschen(&M.liste);
   Liste_Neu(&M.liste);

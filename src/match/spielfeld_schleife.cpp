@@ -602,9 +602,9 @@ void ergebnis_anzeige(Lauf& l, int32_t minute, int32_t sekunde) {
   const int32_t zehntel = sekunde / 10;
   const bool neues_zehntel = zehntel != M.letztes_zehntel && (minute != 0 || sekunde != 0);
   if (!M.werte.Pause && l.geschritten && !neues_zehntel && !taste && !leerlauf) return;
-  // Pending the match view: the results viewer (Wettbewerb_Screen with the values
-  // block, Spiele_Min_Minute() + 1 and the second), with the rule-4 flag drawn
-  // again until 55 ms have passed since the call.
+  // The ticker's clock is the day's: an unseen match's own minute counter runs
+  // behind it, so the lowest of them stood at an hour when the day ended.
+  if (Spielfeld_Ticker_Frame) Spielfeld_Ticker_Frame(&M.werte, minute + 1, sekunde);
   M.letzte_minute = minute;
   M.letztes_zehntel = zehntel;
   if (M.werte.Pause)

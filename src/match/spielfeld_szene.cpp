@@ -133,6 +133,8 @@ bool Spielfeld_Echtzeit() { return M.initialisiert && M.echtzeit && M.grafik_gel
 
 void (*Spielfeld_Szene_Start)() = nullptr;
 void (*Spielfeld_Szene_Frame)(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) = nullptr;
+int (*Spielfeld_Ticker_Frame)(Spielfeld_Werte* werte, int32_t minute, int32_t sekunde) = nullptr;
+void (*Spielfeld_Ticker_Schliessen)(int wiederherstellen) = nullptr;
 
 void Spielfeld_Ansicht_Starten() {
   if (!Spielfeld_Modul_Bereit() || M.grafik_geladen) return;
@@ -149,7 +151,7 @@ bool (*Spielfeld_Hintergrund_Dunkel_Zeigen)() = nullptr;
 
 void Spielfeld_Ansicht_Beenden() {
   if (!Spielfeld_Modul_Bereit()) return;
-  // Pending the match view: the competition results viewer closes (Wettbewerb_Screen_Schliessen).
+  if (Spielfeld_Ticker_Schliessen) Spielfeld_Ticker_Schliessen(0);
   Fortschritt_Erlauben();
   if (!M.grafik_geladen) return;
   Spielszenen_Freigeben();

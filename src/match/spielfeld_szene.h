@@ -34,7 +34,14 @@ void Spielfeld_Ansicht_Starten();
 // start-up by the view (unset: no view opens, every match runs unseen).
 extern void (*Spielfeld_Szene_Start)();
 extern void (*Spielfeld_Szene_Frame)(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung);
-// Ends the match-day view: the graphics are freed and the pacing is off.
+// The match-day ticker shown while no match is watched, set at start-up by
+// the view (unset: the matches run without a screen). The frame gets the
+// module values block, the clock's minute and second, and gives 1 when the
+// ticker closed itself; the close puts the page's background back when asked.
+extern int (*Spielfeld_Ticker_Frame)(Spielfeld_Werte* werte, int32_t minute, int32_t sekunde);
+extern void (*Spielfeld_Ticker_Schliessen)(int wiederherstellen);
+// Ends the match-day view: the ticker closes, the graphics are freed and the
+// pacing is off.
 void Spielfeld_Ansicht_Beenden();
 // The darkened background the league screens leave when the view closes, set
 // at start-up (unset: none).

@@ -48,6 +48,7 @@
 #include "league/auslosung.h"
 #include "league/kalender_anzeige.h"
 #include "league/kalender_screen.h"
+#include "matchview/wettbewerb_screen.h"
 #include "league/ligen_tabelle.h"
 #include "league/praesentation.h"
 #include "league/saison_ende.h"
@@ -310,6 +311,9 @@ void Module_Verdrahten() {
   // A watched match is shown in the 2-D view.
   Spielfeld_Szene_Start = &Spielszene_Zuruecksetzen;
   Spielfeld_Szene_Frame = &Spielszene_Frame;
+  // A match day nobody watches is followed on the ticker.
+  Spielfeld_Ticker_Frame = &Wettbewerb_Screen;
+  Spielfeld_Ticker_Schliessen = &Wettbewerb_Screen_Schliessen;
 
   // The league screens present a match day and a season's end.
   Spielfeld_Elf_Des_Tages = &Elf_Des_Tages;

@@ -1,0 +1,203 @@
+#include "matchview/spieldaten.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
+#include "host/cp1252.h"
+#include "league/statistik_serien.h"
+#include "match/spielfeld.h"
+#include "match/spielfeld_noten.h"
+#include "matchview/wettbewerb_screen.h"
+#include "model/personal.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
+#include "season/kalender.h"
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
+
+namespace {
+
+constexpr int SERIEN_ZEILEN = 6;
+
+Farbe_16 farbe(int r, int g, int b) {
+  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
+}
+
+std::string format(const char* f, ...) __attribute__((format(printf, 1, 2)));
+std::string format(const char* f, ...) {
+  char puffer[TEXT_PUFFER_GROESSE];
+  va_list a;
+  va_start(a, f);
+  std::vsnprintf(puffer, sizeof puffer, f, a);
+  va_end(a);
+  return puffer;
+}
+
+const char* team_name(int team) {
+  const char* n = team >= 0 ? Team_String(TEAM_NAME, team, nullptr, WERT_LESEN) : nullptr;
+  return n ? n : "";
+}
+
+}  // namespace
+
+std::string Spieldaten_Zaehlung_Text(int zaehlung, int anzahl, int c) {
+  const bool eins = anzahl == 1;
+  switch (zaehlung) {
+    case SPIELDATEN_GELB: return format("^c%05d%d Gelbe Karte%s", c, anzahl, eins ? "" : "n");
+    case SPIELDATEN_FREISTOESSE:
+      return format("^c%05d%d Freist%s", c, anzahl, veltra::utf8_to_cp1252(eins ? "oß" : "öße").c_str());
+    case SPIELDATEN_FOULS: return format("^c%05d%d Foul%s", c, anzahl, eins ? "" : "s");
+    case SPIELDATEN_ROT: return format("^c%05d%d Rote Karte%s", c, anzahl, eins ? "" : "n");
+    case SPIELDATEN_ELFMETER: return format("^c%05d%d Elfmeter", c, anzahl);
+    case SPIELDATEN_CHANCEN: return format("^c%05d%d Chance%s", c, anzahl, eins ? "" : "n");
+    case SPIELDATEN_GELBROT: return format("^c%05d%d Gelb-Rote Karte%s", c, anzahl, eins ? "" : "n");
+    case SPIELDATEN_ECKEN: return format("^c%05d%d Ecke%s", c, anzahl, eins ? "" : "n");
+    case SPIELDATEN_BALLBESITZ: return format("^c%05d%d%c Ballbesitz", c, anzahl, '%');
+    default: return std::string();
+  }
+}
+
+std::string Spieldaten_Zuschauer_Text(uint32_t zuschauer, int c) {
+  const auto z = static_cast<int>(std::min<uint32_t>(zuschauer, 2000000000u));
+  if (z >= 1000) return format("^c%05d Zuschauer: %d.%03d", c, z / 1000, z % 1000);
+  return format("^c%05d Zuschauer: %d", c, z);
+}
+
+void Spieldaten_Zaehlungen(const Spielfeld* s, int32_t aus[2][SPIELDATEN_ZAEHLUNGEN]) {
+  for (int seite = 0; seite < 2; ++seite) std::fill(aus[seite], aus[seite] + SPIELDATEN_ZAEHLUNGEN, 0);
+  if (!s) return;
+  Spiele_Ereignis_Daten e{};
+  for (bool da = Spiele_Erstes_Ereignis(s->spiel, &e); da; da = Spiele_Naechstes_Ereignis(&e)) {
+    const auto code = static_cast<uint32_t>(e.code);
+    int32_t* z = aus[(code & EREIGNIS_HEIM) ? 0 : 1];
+    if (code & EREIGNIS_GELBROT)
+      ++z[SPIELDATEN_GELBROT];
+    else if (code & EREIGNIS_ROT)
+      ++z[SPIELDATEN_ROT];
+    else if (code & EREIGNIS_GELB)
+      ++z[SPIELDATEN_GELB];
+    else if (code & (EREIGNIS_TOR | EREIGNIS_ZUSATZ))
+      ++z[SPIELDATEN_CHANCEN];  // a goal was a chance too
+  }
+  int kontakte[2] = {0, 0};
+  for (int i = 0; i < SPIELFELD_SPIELER; ++i) kontakte[i / 16] += s->statistik[i][STATISTIK_BALL_ERHALTEN];
+  const int alle = kontakte[0] + kontakte[1];
+  for (int seite = 0; seite < 2; ++seite) {
+    aus[seite][SPIELDATEN_FREISTOESSE] = s->freistoesse[seite];
+    aus[seite][SPIELDATEN_FOULS] = s->fouls[seite];
+    aus[seite][SPIELDATEN_ELFMETER] = s->elfmeter[seite];
+    aus[seite][SPIELDATEN_ECKEN] = s->ecken[seite];
+    aus[seite][SPIELDATEN_BALLBESITZ] = alle > 0 ? kontakte[seite] * 100 / alle : 50;
+  }
+}
+
+std::vector<std::string> Aufstellung_Spieldaten_Text(const Spielfeld* s) {
+  std::vector<std::string> z;
+  if (!s) return z;
+  const int hell = farbe(220, 226, 240), gold = farbe(240, 200, 60), grau = farbe(150, 160, 186);
+  const Spiele_Spiel* satz = Spiele_Get_Spiel(s->spiel, true);
+  const int heim = s->team[0], gast = s->team[1];
+  if (satz) {
+    z.push_back(format("^c%05dSerien und Statistiken von %s und %s", gold, team_name(heim), team_name(gast)));
+    std::vector<std::string> serien;
+    for (int seite = 0; seite < 2; ++seite) {
+      std::vector<std::string> eigene;
+      Statistik_Serien_Text(satz->wettbewerb, s->team[seite], s->team[1 - seite], -1, s->spiel, &eigene,
+                            SERIEN_ZEILEN / 2);
+      for (const std::string& l : eigene)
+        if (static_cast<int>(serien.size()) < SERIEN_ZEILEN) serien.push_back(format("^c%05d%s", hell, l.c_str()));
+    }
+    z.insert(z.end(), serien.begin(), serien.end());
+    z.emplace_back();
+  }
+  z.push_back(format("^c%05dEreignisse im Spiel %s gegen %s", gold, team_name(heim), team_name(gast)));
+  std::vector<std::string> ereignisse;
+  Spieltag_Ereignis_Zeilen(s->spiel, &ereignisse, nullptr);
+  z.insert(z.end(), ereignisse.begin(), ereignisse.end());
+  z.emplace_back();
+  if (satz) {
+    const char* wettbewerb = Wettbewerb_Get_Name(satz->wettbewerb, true);
+    const std::string name = wettbewerb ? wettbewerb : "";
+    const char* tag = Wettbewerb_Get_Spieltag_Name(satz->wettbewerb, satz->runde);
+    z.push_back(format("^c%05d%s, %s. %s spielt gegen %s.", hell, name.c_str(), tag ? tag : "", team_name(heim),
+                       team_name(gast)));
+    z.push_back(Spieldaten_Zuschauer_Text(satz->zuschauer, hell));
+    const char* wetter = Kalender_Wetter_Text(satz->temperatur, satz->wetter);
+    z.push_back(format("^c%05d^tl%04dWetter: %d Grad, %s", hell, 0, satz->temperatur, wetter ? wetter : ""));
+    const char* schiri = Personal_Get_Name(0, satz->schiedsrichter);
+    const std::string name_schiri = schiri ? schiri : "";
+    const char* haerte = Personal_Get_Bewertung_Text(0, satz->schiedsrichter);
+    const std::string w1 = haerte ? haerte : "";
+    const char* aufmerksam = Personal_Get_Bewertung_Text(1, satz->schiedsrichter);
+    z.push_back(format("^c%05dSchiedsrichter: %s, %s, %s", hell, name_schiri.c_str(), w1.c_str(),
+                       aufmerksam ? aufmerksam : ""));
+    z.emplace_back();
+  }
+  z.push_back(format("^c%05d^tz%04d%s^tz%04d%s", gold, 130, team_name(heim), 380, team_name(gast)));
+  int32_t zaehler[2][SPIELDATEN_ZAEHLUNGEN];
+  Spieldaten_Zaehlungen(s, zaehler);
+  for (int k = 0; k < SPIELDATEN_ZAEHLUNGEN; ++k)
+    z.push_back(format("^tz0130%s^tz0380%s", Spieldaten_Zaehlung_Text(k, zaehler[0][k], grau).c_str(),
+                       Spieldaten_Zaehlung_Text(k, zaehler[1][k], grau).c_str()));
+  return z;
+}
+
+Bitmap* Aufstellung_Spieldaten_Zeichnen(const std::vector<std::string>& zeilen, Bitmap* alt) {
+  Bitmap_Befreien(alt);
+  if (zeilen.empty()) return nullptr;
+  const int hoehe = (static_cast<int>(zeilen.size()) + 1) * SPIELDATEN_ZEILENHOEHE;
+  Bitmap* b = Bitmap_Anlegen(SPIELDATEN_BREITE, hoehe, 16);
+  if (!b) return nullptr;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 24, 64));
+  Font* f = Font_Get(4);
+  if (!f) return b;
+  for (std::size_t i = 0; i < zeilen.size(); ++i)
+    if (!zeilen[i].empty())
+      Text_Ausgabe(b, f, "%s", 4, static_cast<int32_t>(i + 1) * SPIELDATEN_ZEILENHOEHE - 3, zeilen[i].c_str());
+  return b;
+}
+
+namespace {
+
+void klemmen(Spieldaten_Scroll* s, int y) {
+  s->regler_y = std::clamp(y, s->bahn_y, s->bahn_y + s->bahn_hoehe - s->regler_hoehe);
+}
+
+void versatz(Spieldaten_Scroll* s) {
+  const int weg = s->bahn_hoehe - s->regler_hoehe;
+  const int text = s->text_hoehe - s->fenster_hoehe;
+  s->versatz = weg > 0 && text > 0
+                   ? static_cast<float>(s->regler_y - s->bahn_y) / static_cast<float>(weg) * static_cast<float>(text)
+                   : 0.0f;
+}
+
+}  // namespace
+
+bool Scroll_Start(Spieldaten_Scroll* s, int maus_y) {
+  if (!s || s->text_hoehe <= SPIELDATEN_SCROLL_AB) return false;
+  s->griff = maus_y - s->regler_y;
+  klemmen(s, s->regler_y);
+  s->aktiv = true;
+  return true;
+}
+
+bool Scroll_Serve(Spieldaten_Scroll* s, int maus_y) {
+  if (!s || !s->aktiv) return false;
+  const int vorher = s->regler_y;
+  klemmen(s, maus_y - s->griff);
+  if (s->regler_y == vorher) return false;
+  versatz(s);
+  return true;
+}
+
+void Scroll_Stop(Spieldaten_Scroll* s) {
+  if (s) s->aktiv = false;
+}

@@ -1,0 +1,173 @@
+// A match day without a watched match in the whole program: the manager has
+// switched his live matches off, so the day is followed on the ticker. It
+// opens on the competition of his match, runs with the clock to the final
+// whistle, shows a match's details after a click on its row, and every
+// result of the day is booked when the day is over.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "match/spielfeld.h"
+#include "matchview/spielszene_ressourcen.h"
+#include "matchview/wettbewerb_screen.h"
+#include "menu/menue.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
+#include "season/kalender.h"
+#include "season/spiele.h"
+#include "season/spieltag.h"
+#include "season/zeit.h"
+#include "support/programm.h"
+
+namespace {
+
+struct Lauf {
+  int schritt = 0;
+  int team = -1;  // the manager's club
+  int32_t tag = -1;  // the day the ticker showed
+  int32_t letzter_tag = -1;
+  int blicke = 0;                  // looks while the ticker was open
+  int hoechste_uhr = 0;            // the highest clock the ticker drew
+  bool eigener_wettbewerb = true;  // it opened on the manager's competition, when he plays today
+  bool ansicht_geladen = false;    // the 2-D view opened during the day
+  bool bild_mitte = false, bild_ende = false, detail = false, detail_bild = false, zurueck = false;
+  int32_t detail_spiel = -1;
+  int32_t geklickt = -1;
+  std::vector<std::pair<std::string, std::string>> paare;  // the competition's matches the ticker listed
+};
+Lauf lauf;
+
+void runde_beenden() {
+  lauf.letzter_tag = Kalender_Get_Tag();
+  testhilfe::klicken(580, 460);
+}
+
+// The first row of the list that holds a match of the manager's club.
+int eigene_zeile(int32_t* lock) {
+  const Spieltag_Ticker_Stand t = Spieltag_Ticker_Zustand();
+  int32_t ids[1 + 64] = {};
+  if (!Spieltag_Spiele_Holen(t.wettbewerb_id, ids)) return -1;
+  for (int i = 0; i < ids[0] && i < 64; ++i) {
+    const Spiele_Spiel* s = Spiele_Get_Spiel(ids[1 + i], true);
+    if (s && (Team_Hat_Manager(s->heim) || Team_Hat_Manager(s->gast))) {
+      *lock = ids[1 + i];
+      return i;
+    }
+  }
+  return -1;
+}
+
+void ansehen(const Spieltag_Ticker_Stand& t) {
+  ++lauf.blicke;
+  lauf.hoechste_uhr = std::max(lauf.hoechste_uhr, t.uhr);
+  lauf.ansicht_geladen |= Spielszene_Geladen() != 0;
+  if (lauf.blicke == 1) {
+    int32_t lock = -1;
+    const bool spielt = Spieltag_Get_Gegner(lauf.team, nullptr, nullptr, nullptr, nullptr) >= 0;
+    lauf.eigener_wettbewerb = !spielt || eigene_zeile(&lock) >= 0;
+  }
+  int32_t ids[1 + 64] = {};
+  if (lauf.paare.empty() && Spieltag_Spiele_Holen(t.wettbewerb_id, ids))
+    for (int i = 0; i < std::min(ids[0], 64); ++i)
+      if (const Spiele_Spiel* s = Spiele_Get_Spiel(ids[1 + i], true))
+        lauf.paare.emplace_back(Team_String(TEAM_NAME, s->heim, nullptr, WERT_LESEN),
+                                Team_String(TEAM_NAME, s->gast, nullptr, WERT_LESEN));
+}
+
+bool weiter() {
+  const bool neuer_zug = testhilfe::am_zug() && Kalender_Get_Tag() != lauf.letzter_tag;
+  switch (lauf.schritt) {
+    case 0:  // the menus come back on the club's match days; no live match for him
+      if (!neuer_zug) return true;
+      lauf.team = Menue_Screen.manager;
+      Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
+      Menue_Screen.optionen[1] = 0;
+      runde_beenden();
+      lauf.schritt = 1;
+      return true;
+    case 1: {  // the match day on the ticker
+      // The first day on the ticker is the one looked at; once it is over the run ends.
+      if (lauf.blicke > 0 && (!Spieltag_Initialisiert() || Kalender_Get_Tag() != lauf.tag)) {
+        lauf.schritt = 2;
+        return true;
+      }
+      if (neuer_zug) {
+        runde_beenden();  // a turn before the match day
+        return true;
+      }
+      const Spieltag_Ticker_Stand t = Spieltag_Ticker_Zustand();
+      if (!t.offen || !Spieltag_Initialisiert()) return true;
+      if (lauf.tag < 0) lauf.tag = Kalender_Get_Tag();
+      ansehen(t);
+      const int uhr = t.uhr;
+      if (!lauf.bild_mitte && uhr >= 30) {
+        lauf.bild_mitte = true;
+        testhilfe::bild("ticker_halbzeit.png");
+      } else if (lauf.bild_mitte && lauf.geklickt < 0 && uhr >= 50 && t.seite == 0) {
+        // The manager's match opens from its row (the first one when he does not play today).
+        int32_t lock = -1;
+        int zeile = eigene_zeile(&lock);
+        int32_t ids[1 + 64] = {};
+        if (zeile < 0 && Spieltag_Spiele_Holen(t.wettbewerb_id, ids) && ids[0] > 0) {
+          zeile = 0;
+          lock = ids[1];
+        }
+        if (zeile >= 0) {
+          lauf.geklickt = lock;
+          testhilfe::klicken(120, t.zeilen_oben + zeile * t.zeilen_hoehe + t.zeilen_hoehe / 2);
+        }
+      } else if (lauf.geklickt >= 0 && !lauf.detail && t.seite == 1) {
+        lauf.detail = true;
+        lauf.detail_spiel = t.spiel;
+      } else if (lauf.detail && !lauf.detail_bild && uhr >= 60) {
+        lauf.detail_bild = true;
+        testhilfe::bild("ticker_spiel.png");
+        int x = 0, y = 0, w = 0, h = 0;
+        Spieltag_Knopf_Rechteck(5 + 4, &x, &y, &w, &h);
+        testhilfe::klicken(x + w / 2, y + h / 2);
+      } else if (lauf.detail_bild && !lauf.zurueck && t.seite == 0) {
+        lauf.zurueck = true;
+      } else if (lauf.zurueck && !lauf.bild_ende && uhr >= 88) {
+        lauf.bild_ende = true;
+        testhilfe::bild("ticker.png");
+      }
+      return true;
+    }
+    default: return false;
+  }
+}
+
+TEST(TickerProgramm, AMatchDayNobodyWatchesRunsOnTheTickerToItsResults) {
+  lauf = Lauf{};
+  const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("ticker", &weiter, 400000);
+  ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
+  ASSERT_GT(lauf.blicke, 0) << "the ticker never opened on a match day (step " << lauf.schritt << ")\n"
+                            << l.log.substr(l.log.size() > 6000 ? l.log.size() - 6000 : 0);
+  EXPECT_EQ(lauf.schritt, 2) << "the match day did not end";
+  EXPECT_TRUE(lauf.eigener_wettbewerb);
+  EXPECT_FALSE(lauf.ansicht_geladen);
+  EXPECT_GE(lauf.hoechste_uhr, 90);
+  EXPECT_TRUE(lauf.bild_ende) << l.log.substr(l.log.size() > 8000 ? l.log.size() - 8000 : 0);
+  EXPECT_EQ(lauf.detail_spiel, lauf.geklickt);
+  EXPECT_TRUE(lauf.zurueck);
+  ASSERT_FALSE(lauf.paare.empty());
+  // Every match of the manager's competition is booked once the day is over:
+  // the results' log has a line with both clubs and the score.
+  for (const auto& [heim, gast] : lauf.paare) {
+    SCOPED_TRACE(heim + " - " + gast);
+    bool gefunden = false;
+    for (std::size_t p = l.log.find(heim); p != std::string::npos && !gefunden; p = l.log.find(heim, p + 1)) {
+      const std::size_t ende = l.log.find('\n', p);
+      const std::string zeile = l.log.substr(p, ende == std::string::npos ? std::string::npos : ende - p);
+      gefunden = zeile.find(gast) != std::string::npos && zeile.find(':') != std::string::npos;
+    }
+    EXPECT_TRUE(gefunden);
+  }
+  EXPECT_EQ(l.log.find("Wettbewerb_Screen: Bild"), std::string::npos);
+}
+
+}  // namespace
