@@ -5,6 +5,7 @@
 
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
+#include "matchview/teamscreen_feld.h"
 #include "menu/liste_popup.h"
 #include "menu/menue_kontextmenue.h"
 #include "model/spieler.h"
@@ -34,12 +35,6 @@ const uint32_t kAufgabeBit[4] = {AUFGABE_KAPITAEN, AUFGABE_FREISTOSS, AUFGABE_EL
 std::string cp(const char* utf8) { return veltra::utf8_to_cp1252(utf8); }
 
 }  // namespace
-
-int32_t Aufstellung_Manndeckung_Von(const Spielfeld* s, int32_t index) {
-  if (!s || !ist_spieler(index)) return -1;
-  const int32_t gegner = s->spieler[index].deckt;
-  return ist_spieler(gegner) ? gegner : -1;
-}
 
 int32_t Aufstellung_Wechsel_Partner(const Spielfeld* s, int32_t index) {
   if (!s || !ist_spieler(index)) return -1;

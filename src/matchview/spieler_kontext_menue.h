@@ -42,8 +42,6 @@ Menue_Kontextmenue* Aufstellung_Aufgaben_Menue(Menue_Kontextmenue* liste, int ei
 uint8_t Aufstellung_Status_Waehlen(int eintrag, int32_t wert, int32_t spnr, int32_t index);
 uint8_t Aufstellung_Aufgabe_Waehlen(int eintrag, int32_t wert, int32_t spnr, int32_t index);
 
-// The record (0..31) of the player the set player man-marks, -1 none.
-int32_t Aufstellung_Manndeckung_Von(const Spielfeld* s, int32_t index);
 // The partner of the player's pending substitution, -1 when he stands in no
 // order with one.
 int32_t Aufstellung_Wechsel_Partner(const Spielfeld* s, int32_t index);

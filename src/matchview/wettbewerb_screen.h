@@ -18,7 +18,7 @@ constexpr int SPIELTAG_WETTBEWERBE_MAX = 34;
 constexpr int SPIELTAG_MODUS_ERGEBNISSE = 9;
 constexpr int SPIELTAG_MODUS_TABELLE = 12;
 constexpr int SPIELTAG_SOUND = 2512;        // the crowd's murmur under the screen (scene resource file)
-constexpr int SPIELTAG_BILD_ERSTES = 2513;  // the screen's pictures, 2513.. (scene resource file)
+constexpr int SPIELTAG_BILD_ERSTES = 5660;  // the screen's pictures, 5660.. (scene resource file)
 
 // One frame of the screen, opening it on its first call; `minute` is the
 // clock shown (the lowest running minute + 1). 1 when the screen closed

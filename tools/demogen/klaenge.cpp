@@ -11,7 +11,6 @@
 #include "graphics/resfile.h"
 #include "graphics/resf_schreiber.h"
 #include "graphics/sound_slots.h"
-#include "matchview/wettbewerb_screen.h"
 #include "ressourcen.h"
 
 namespace {
@@ -305,9 +304,8 @@ void eintragen(std::vector<Demo_Ressource>& k) {
                              : (i == 7 ? SOUND_SLOT_RESOURCE_SCHLEIFE : SOUND_SLOT_RESOURCE_ZWEITE + i - 8);
     k.push_back({nummer, Demo_Container::Resf_Scr, RESF_SOUND, 0, 0, kEffekte[i], &effekt, i});
   }
-  // The crowd's murmur under the match-day ticker.
-  k.push_back(
-      {SPIELTAG_SOUND, Demo_Container::Resf_Scr, RESF_SOUND, 0, 0, "sound: ticker crowd murmur (loop)", &effekt, 7});
+  // The match-day ticker's murmur (SPIELTAG_SOUND) is the match view's crowd
+  // background 0, drawn with the stadium's sounds.
   // The cut-scenes' sounds (3730 + the scene's sound number).
   static const char* const kSzenen[3] = {"sound: cut-scene jingle", "sound: cut-scene drum roll",
                                          "sound: cut-scene fanfare and cheer"};
