@@ -684,7 +684,8 @@ void Ligen_Tabelle_Screen_Oeffnen() {
   Menue_Screen_Icons_Hinzufuegen(paarungen_icons().data());
   Kalender_Planungsknoepfe_Zeigen();
   // The planning tab of the premiums, once its screen registered it.
-  if (Menue_Icon* motivation = Menue_Screen_Icon_Aus_Nummer(MENUE_FUENF_ERSTES + 4)) Menue_Screen_Icon_Hinzufuegen(motivation);
+  if (Menue_Icon* motivation = Menue_Screen_Icon_Aus_Nummer(MENUE_FUENF_ERSTES + 4))
+    Menue_Screen_Icon_Hinzufuegen(motivation);
   layout_setzen();
   paarungen_neu();
 }

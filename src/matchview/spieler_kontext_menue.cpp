@@ -78,8 +78,7 @@ Menue_Kontextmenue* Aufstellung_Status_Menue(Menue_Kontextmenue*, int) {
 }
 
 Menue_Kontextmenue* Aufstellung_Aufgaben_Menue(Menue_Kontextmenue*, int) {
-  static const std::string kText[4] = {cp("Teamkapitän"), cp("Freistoß Schütze"), "Elfmeter Schütze",
-                                       "Eckball Treter"};
+  static const std::string kText[4] = {cp("Teamkapitän"), cp("Freistoß Schütze"), "Elfmeter Schütze", "Eckball Treter"};
   const int32_t spnr = spnr_von(ziel.spiel, ziel.index);
   const int32_t team = team_von(ziel.spiel, ziel.index);
   const uint32_t f = spnr >= 0 ? flags(team, spnr) : 0;
@@ -140,7 +139,8 @@ uint8_t Aufstellung_Aufgabe_Waehlen(int eintrag, int32_t, int32_t spnr, int32_t 
     // The armband is the club's only one: whoever wore it gives it up.
     int32_t alle[MAX_SPIELER_PRO_TEAM];
     const int n = Teamspieler_Ins_Array(team, alle, MAX_SPIELER_PRO_TEAM, 0);
-    for (int k = 0; k < n; ++k) Teamspieler_Wert(TEAMSP_FLAGS, team, alle[k], static_cast<int32_t>(bit), WERT_BITS_LOESCHEN);
+    for (int k = 0; k < n; ++k)
+      Teamspieler_Wert(TEAMSP_FLAGS, team, alle[k], static_cast<int32_t>(bit), WERT_BITS_LOESCHEN);
   }
   Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, static_cast<int32_t>(bit), WERT_UMSCHALTEN);
   return 1;

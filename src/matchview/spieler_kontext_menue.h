@@ -16,8 +16,18 @@ constexpr uint32_t AUFGABE_ELFMETER = 0x8000;
 constexpr uint32_t AUFGABE_ECKE = 0x10000;
 
 // The entries of the two submenus, in their order.
-enum Status_Eintrag { STATUS_MANNDECKUNG_AUFHEBEN, STATUS_RAUM_ZURUECKSETZEN, STATUS_WECHSEL_STOPPEN, STATUS_MARKIEREN };
-enum Aufgaben_Eintrag { AUFGABE_EINTRAG_KAPITAEN, AUFGABE_EINTRAG_FREISTOSS, AUFGABE_EINTRAG_ELFMETER, AUFGABE_EINTRAG_ECKE };
+enum Status_Eintrag {
+  STATUS_MANNDECKUNG_AUFHEBEN,
+  STATUS_RAUM_ZURUECKSETZEN,
+  STATUS_WECHSEL_STOPPEN,
+  STATUS_MARKIEREN
+};
+enum Aufgaben_Eintrag {
+  AUFGABE_EINTRAG_KAPITAEN,
+  AUFGABE_EINTRAG_FREISTOSS,
+  AUFGABE_EINTRAG_ELFMETER,
+  AUFGABE_EINTRAG_ECKE
+};
 
 // The player the menu is about: the running match, the side the team screen
 // shows, and his record in the match (0..31).

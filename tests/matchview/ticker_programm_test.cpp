@@ -27,7 +27,7 @@ namespace {
 
 struct Lauf {
   int schritt = 0;
-  int team = -1;  // the manager's club
+  int team = -1;     // the manager's club
   int32_t tag = -1;  // the day the ticker showed
   int32_t letzter_tag = -1;
   int blicke = 0;                  // looks while the ticker was open
