@@ -68,6 +68,10 @@ void Spielszene_Teamscreen_Schliessen() {
   while (Win95_Maustasten() != 0 && !Beenden_Flag) {
     if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
   }
+  // The presses made on the screen were its own: the view's panels, which read
+  // the click queue, would take the back button's press for the menu button
+  // under it.
+  Maus_Klicks_Verwerfen();
 }
 
 void Spielszene_Teamscreen_Aufraeumen() {
