@@ -131,6 +131,12 @@ void aktie_klick(Menue_Icon* icon, uint32_t) {
   bank_alles_auffrischen();
 }
 
+// The bank's monitors write their lines at a pitch of ZEILE, which only the
+// list-row font fits: in the text font the lines and the prices ran into
+// each other.
+constexpr int kZeilenSchrift = 4;
+void zeilen_text(Bitmap* b, int x, int y, const std::string& t) { text(b, x, y, t, kZeilenSchrift); }
+
 // A share slot's row of the exchange monitor: price, previous day, highest
 // and lowest of the thirty days, whole and hundredth parts.
 void aktie_refresh(Menue_Icon* icon, uint32_t) {
@@ -149,12 +155,12 @@ void aktie_refresh(Menue_Icon* icon, uint32_t) {
   const auto hundertstel = [](float v) { return static_cast<int>(std::lround(v * 100.0f)) % 100; };
   const float kurs = bo->kurs[slot];
   std::string name = bo->aktien_namen[slot];
-  if (Font* f = Font_Get(2))
+  if (Font* f = Font_Get(kZeilenSchrift))
     while (name.size() > 3 && Text_Breite(f, name.c_str()) > 84) name.pop_back();
-  text(b, 4, 8,
-       zeile("^c%05d%s^tr0128%d,^tl0127%02d^tr0176%d,^tl0175%02d^tr0224%d,^tl0223%02d^tr0268%d,^tl0267%02d",
-             farbwert(gewaehlt ? gold() : blass()), name.c_str(), ganz(kurs), hundertstel(kurs), ganz(vortag),
-             hundertstel(vortag), ganz(hoch), hundertstel(hoch), ganz(tief), hundertstel(tief)));
+  zeilen_text(b, 4, 8,
+              zeile("^c%05d%s^tr0128%d,^tl0127%02d^tr0176%d,^tl0175%02d^tr0224%d,^tl0223%02d^tr0268%d,^tl0267%02d",
+                    farbwert(gewaehlt ? gold() : blass()), name.c_str(), ganz(kurs), hundertstel(kurs), ganz(vortag),
+                    hundertstel(vortag), ganz(hoch), hundertstel(hoch), ganz(tief), hundertstel(tief)));
 }
 
 void kurse_refresh(Menue_Icon* icon, uint32_t) {
@@ -163,7 +169,7 @@ void kurse_refresh(Menue_Icon* icon, uint32_t) {
   monitor_grund(b);
   const Boerse* bo = Bank_Boerse(boerse_gewaehlt());
   text(b, 6, 10, zeile("^c%05d%s", farbwert(gold()), bo ? bo->name : ""));
-  text(b, 6, 21, zeile("^c%05d^tl0106Kurs^tl0146Vortag^tl0202Max.^tl0248Min.", farbwert(grau())));
+  zeilen_text(b, 6, 21, zeile("^c%05d^tr0142Kurs^tr0190Vortag^tr0238Max.^tr0282Min.", farbwert(grau())));
   bool leer = bo != nullptr;
   for (int s = 1; bo && s < BANK_AKTIEN; ++s) leer = leer && bo->aktien_namen[s][0] == '\0';
   if (leer && boerse_gewaehlt() == BANK_BOERSE_LIGA)
@@ -206,17 +212,18 @@ void vermoegen_refresh(Menue_Icon* icon, uint32_t) {
   const float kredite = anlagen_summe(team, true, &zins_kredite);
   aktien_summe(team, &wert, &kauf);
   int y = 10;
-  text(b, 6, y, zeile("^c%05dIhr Vermögen:^c%05d^tr0280%s"_w, go, go, geld(Bank_Vermoegen(team, -1), team).c_str()));
-  text(b, 6, y += ZEILE + 2, zeile("^c%05dAnlagen:", bl));
-  text(b, 6, y, zeile("^c%05d^tr0280%s (%1.1f%%)", bl, geld(anlagen, team).c_str(), zins_anlagen));
-  text(b, 6, y += ZEILE, zeile("^c%05dKredite:", bl));
-  text(b, 6, y,
-       zeile("^c%05d^tr0280%s (%1.1f%%)", farbwert(kredite > 0 ? rot() : blass()), geld(kredite, team).c_str(),
-             zins_kredite));
-  text(b, 6, y += ZEILE, zeile("^c%05dIhr Dispo:^tr0280%s", bl, geld(Bank_Dispo(team, -1), team).c_str()));
-  text(b, 6, y += ZEILE, zeile("^c%05dAktien:", bl));
-  text(b, 6, y += ZEILE, zeile("^c%05d^tl0020Wert:^tr0280%s", bl, geld(wert, team).c_str()));
-  text(b, 6, y += ZEILE, zeile("^c%05d^tl0020Kauf:^tr0280%s", bl, geld(kauf, team).c_str()));
+  zeilen_text(b, 6, y,
+              zeile("^c%05dIhr Vermögen:^c%05d^tr0280%s"_w, go, go, geld(Bank_Vermoegen(team, -1), team).c_str()));
+  zeilen_text(b, 6, y += ZEILE + 2, zeile("^c%05dAnlagen:", bl));
+  zeilen_text(b, 6, y, zeile("^c%05d^tr0280%s (%1.1f%%)", bl, geld(anlagen, team).c_str(), zins_anlagen));
+  zeilen_text(b, 6, y += ZEILE, zeile("^c%05dKredite:", bl));
+  zeilen_text(b, 6, y,
+              zeile("^c%05d^tr0280%s (%1.1f%%)", farbwert(kredite > 0 ? rot() : blass()), geld(kredite, team).c_str(),
+                    zins_kredite));
+  zeilen_text(b, 6, y += ZEILE, zeile("^c%05dIhr Dispo:^tr0280%s", bl, geld(Bank_Dispo(team, -1), team).c_str()));
+  zeilen_text(b, 6, y += ZEILE, zeile("^c%05dAktien:", bl));
+  zeilen_text(b, 6, y += ZEILE, zeile("^c%05d^tl0020Wert:^tr0280%s", bl, geld(wert, team).c_str()));
+  zeilen_text(b, 6, y += ZEILE, zeile("^c%05d^tl0020Kauf:^tr0280%s", bl, geld(kauf, team).c_str()));
 }
 
 // Loans and deposits: date, amount, due date and rate.
@@ -232,15 +239,15 @@ void anlagen_refresh(Menue_Icon* icon, uint32_t) {
     if (y > b->hoehe - 4) break;
     const Kalender_Datum* d = Kalender_Get_Datum(static_cast<int32_t>(a->faellig), false);
     const bool kredit = a->betrag < 0;
-    text(b, 6, y,
-         zeile("^c%05d^tr0110%s^tl0115(^c%05d%s^c%05d^tl0165%02d.%02d.%d, %1.1f%%)", farbwert(kredit ? rot() : blass()),
-               geld(std::fabs(a->endbetrag), team).c_str(), farbwert(kredit ? rot() : gold()),
-               kredit ? "Kredit" : "Anlage", farbwert(blass()), d ? d->Tag : 0, d ? d->Monat : 0, d ? d->Jahr : 0,
-               a->zins));
+    zeilen_text(b, 6, y,
+                zeile("^c%05d^tr0110%s^tl0115(^c%05d%s^c%05d^tl0165%02d.%02d.%d, %1.1f%%)",
+                      farbwert(kredit ? rot() : blass()), geld(std::fabs(a->endbetrag), team).c_str(),
+                      farbwert(kredit ? rot() : gold()), kredit ? "Kredit" : "Anlage", farbwert(blass()),
+                      d ? d->Tag : 0, d ? d->Monat : 0, d ? d->Jahr : 0, a->zins));
     y += ZEILE;
     ++n;
   }
-  if (n == 0) text(b, 6, y, zeile("^c%05d(keine Anlagen vorhanden)", farbwert(grau())));
+  if (n == 0) zeilen_text(b, 6, y, zeile("^c%05d(keine Anlagen vorhanden)", farbwert(grau())));
 }
 
 void depot_refresh(Menue_Icon* icon, uint32_t) {
@@ -261,15 +268,16 @@ void depot_refresh(Menue_Icon* icon, uint32_t) {
     const float wert = Bank_Waehrung_Umrechnen(bo->kurs[a->slot] * static_cast<float>(a->anzahl), bo->waehrung,
                                                Bank_Waehrung(team));
     const float kauf = Bank_Waehrung_Umrechnen(a->kosten, bo->waehrung, Bank_Waehrung(team));
-    text(b, 6, y,
-         zeile("^c%05d^tr0040%d^tl0046%s^c%05d^tl0150Kauf:^tr0280%s", farbwert(blass()), a->anzahl,
-               bo->aktien_namen[a->slot], farbwert(wert >= kauf ? gold() : rot()), geld(kauf, team).c_str()));
-    text(b, 6, y + ZEILE,
-         zeile("^c%05d^tl0150Wert:^tr0280%s", farbwert(wert >= kauf ? gold() : rot()), geld(wert, team).c_str()));
+    zeilen_text(b, 6, y,
+                zeile("^c%05d^tr0040%d^tl0046%s^c%05d^tl0150Kauf:^tr0280%s", farbwert(blass()), a->anzahl,
+                      bo->aktien_namen[a->slot], farbwert(wert >= kauf ? gold() : rot()), geld(kauf, team).c_str()));
+    zeilen_text(
+        b, 6, y + ZEILE,
+        zeile("^c%05d^tl0150Wert:^tr0280%s", farbwert(wert >= kauf ? gold() : rot()), geld(wert, team).c_str()));
     y += 2 * ZEILE;
     ++n;
   }
-  if (n == 0) text(b, 6, y, zeile("^c%05d(keine Aktien vorhanden)", farbwert(grau())));
+  if (n == 0) zeilen_text(b, 6, y, zeile("^c%05d(keine Aktien vorhanden)", farbwert(grau())));
 }
 
 const char* depot_hilfe(Menue_Icon*) { return "Dies sind Ihre Aktien"; }
@@ -280,27 +288,28 @@ void konditionen_refresh(Menue_Icon* icon, uint32_t) {
   monitor_grund(b);
   const int bl = farbwert(blass()), go = farbwert(gold());
   int y = 10;
-  text(b, 6, y, zeile("^c%05dAktuelle Zinssätze:"_w, go));
-  text(b, 6, y += ZEILE, zeile("^c%05d^tl0080Festgeld:^tl0150Kredit:", farbwert(grau())));
+  zeilen_text(b, 6, y, zeile("^c%05dAktuelle Zinssätze:"_w, go));
+  zeilen_text(b, 6, y += ZEILE, zeile("^c%05d^tl0080Festgeld:^tl0150Kredit:", farbwert(grau())));
   static const char* const kLaufzeit[BANK_LAUFZEIT_KLASSEN] = {"1 Monat", "3 Monate", "6 Monate", "1 Jahr",
                                                                "2 Jahre", "3 Jahre",  "4 Jahre"};
   for (int k = 0; k < BANK_LAUFZEIT_KLASSEN; ++k)
-    text(b, 6, y += ZEILE,
-         zeile("^c%05d%s^tr0130%2.1f%%^tr0190%1.1f%%", k == laufzeit_index() ? go : bl, kLaufzeit[k],
-               Bank_Zinssatz(BANK_ZINS_ANLAGE + k), Bank_Zinssatz(BANK_ZINS_KREDIT + k)));
-  text(b, 6, y += ZEILE + 3, zeile("^c%05dAktien:", go));
+    zeilen_text(b, 6, y += ZEILE,
+                zeile("^c%05d%s^tr0130%2.1f%%^tr0190%1.1f%%", k == laufzeit_index() ? go : bl, kLaufzeit[k],
+                      Bank_Zinssatz(BANK_ZINS_ANLAGE + k), Bank_Zinssatz(BANK_ZINS_KREDIT + k)));
+  zeilen_text(b, 6, y += ZEILE + 3, zeile("^c%05dAktien:", go));
   static const char* const kIndex[BANK_BOERSEN] = {"RAX", "Dow James", "Teamindex"};
   for (int i = 0; i < BANK_BOERSEN; ++i) {
     const Boerse* bo = Bank_Boerse(i);
-    text(b, 6, y += ZEILE, zeile("^c%05d^tl0012%s^tr0165%d", bl, kIndex[i], bo ? bo->index_punkte : 0));
+    zeilen_text(b, 6, y += ZEILE, zeile("^c%05d^tl0012%s^tr0165%d", bl, kIndex[i], bo ? bo->index_punkte : 0));
   }
   const int team = aktuelles_team();
-  text(b, 6, y += ZEILE + 3,
-       zeile("^c%05d^tl00121 $^tr0165%s", bl,
-             Geld_String(Bank_Waehrung_Umrechnen(1.0f, 1, Bank_Waehrung(team)), team, -1, 1)));
-  text(b, 6, y += ZEILE, zeile("^c%05dGirokonto:^tr0165%1.1f%%", bl, Bank_Zinssatz(BANK_ZINS_GUTHABEN)));
-  text(b, 6, y += ZEILE, zeile("^c%05dDispo:^tr0165%1.1f%%", bl, Bank_Zinssatz(BANK_ZINS_DISPO)));
-  text(b, 6, y += ZEILE, zeile("^c%05dÜberzieh.zins:^tr0165%1.1f%%"_w, bl, Bank_Zinssatz(BANK_ZINS_UEBERZIEHUNG)));
+  zeilen_text(b, 6, y += ZEILE + 3,
+              zeile("^c%05d^tl00121 $^tr0165%s", bl,
+                    Geld_String(Bank_Waehrung_Umrechnen(1.0f, 1, Bank_Waehrung(team)), team, -1, 1)));
+  zeilen_text(b, 6, y += ZEILE, zeile("^c%05dGirokonto:^tr0165%1.1f%%", bl, Bank_Zinssatz(BANK_ZINS_GUTHABEN)));
+  zeilen_text(b, 6, y += ZEILE, zeile("^c%05dDispo:^tr0165%1.1f%%", bl, Bank_Zinssatz(BANK_ZINS_DISPO)));
+  zeilen_text(b, 6, y += ZEILE,
+              zeile("^c%05dÜberzieh.zins:^tr0165%1.1f%%"_w, bl, Bank_Zinssatz(BANK_ZINS_UEBERZIEHUNG)));
 }
 
 void wippe_klick(Menue_Icon* icon, uint32_t) {
