@@ -14,6 +14,7 @@
 #include "match/spielfeld_szene.h"
 #include "matchview/spielansicht.h"
 #include "matchview/spielfeld_masse.h"
+#include "matchview/spielszene_akteure.h"
 #include "matchview/spielszene.h"
 #include "matchview/spielszene_panels.h"
 #include "matchview/spielszene_ressourcen.h"
@@ -44,6 +45,9 @@ struct Lauf {
   bool geschlossen = false;      // the window closed and the match went on
   // The live table and the steering panel.
   int phase = 0;
+  int markiert = -1;
+  bool statistik_zeile = false;
+  int beschriftung = 0;
   bool tabelle_gesehen = false;
   bool steuer_panel = false;
   int32_t steuerung_aktiv = 0;
@@ -123,7 +127,7 @@ bool weiter() {
       if (a.Standard_Wahl || lauf.gewaehlt >= 0) taker_fenster_ansehen(s);
       // Another club's match in the view has no own side: only the way back
       // to his own is looked for then.
-      if (a.Standard_Wahl || (a.Eigene_Seite < 0 && lauf.phase != 4) || lauf.blicke < 40 || lauf.warten < 20)
+      if (a.Standard_Wahl || (a.Eigene_Seite < 0 && lauf.phase != 5) || lauf.blicke < 40 || lauf.warten < 20)
         return true;
       if (!lauf.taktik_offen) {
         if (a.Taktik_Offen) {
@@ -151,14 +155,23 @@ bool weiter() {
         lauf.warten = -200;
         return true;
       }
-      if (lauf.phase < 6) {
+      if (lauf.phase < 7) {
         if (lauf.warten < 20) return true;
         lauf.warten = 0;
         switch (lauf.phase++) {
-          case 0:  // the live table through the menu column
+          case 0:  // the home side's names over the players; one of his men marked
+            menue_knopf(3);
+            // As the player's menu marks him ("Spieler markieren"): his
+            // statistics line comes up in the view.
+            lauf.markiert = a.Eigene_Seite * 16 + 6;
+            s->spieler[lauf.markiert].markiert = 1;
+            break;
+          case 1:  // the live table through the menu column
+            lauf.beschriftung = s->spieler_beschriftung;
             menue_knopf(0);
             break;
-          case 1: {  // looked at, with the pointer on it; the steering panel's "run right"
+          case 2: {  // looked at, with the pointer on it; the steering panel's "run right"
+            lauf.statistik_zeile = (a.Anzeige_Bits[lauf.markiert] & ANZEIGE_HERVORGEHOBEN) != 0;
             lauf.tabelle_gesehen = a.Tabelle_An != 0;
             testhilfe::bild("spielansicht_tabelle.png");
             lauf.steuer_panel = a.Steuer_Panel_An != 0;
@@ -168,14 +181,14 @@ bool weiter() {
             testhilfe::klicken(x + 2 + 4 * 26 + 12, y + 14);
             break;
           }
-          case 2:  // the table closed again; the next match into the view
+          case 3:  // the table closed again; the next match into the view
             lauf.steuerung_aktiv = a.Steuerung_Aktiv;
             lauf.meldung = a.Meldung;
             menue_knopf(0);
             lauf.eigenes = a.Spiel_Id;
             break;
-          case 3: testhilfe::klicken(607 - 144 + 2 + 28 + 13, 475 - 26 + 13); break;
-          case 4:  // and his own match back
+          case 4: testhilfe::klicken(607 - 144 + 2 + 28 + 13, 475 - 26 + 13); break;
+          case 5:  // and his own match back
             lauf.naechstes = a.Spiel_Id;
             testhilfe::klicken(607 - 144 + 2 + 13, 475 - 26 + 13);
             break;
@@ -203,6 +216,8 @@ TEST(SpielansichtPanelsProgramm, TheManagerSetsTacticsAndPicksASetPieceTakerInTh
   // The live table opened from the menu column, the steering panel stood in
   // the view and took the press; a command for the manager's own man shows
   // as the view's message.
+  EXPECT_EQ(lauf.beschriftung, -1);
+  EXPECT_TRUE(lauf.statistik_zeile);
   EXPECT_TRUE(lauf.tabelle_gesehen);
   EXPECT_TRUE(lauf.steuer_panel);
   EXPECT_NE(lauf.steuerung_aktiv, 0);
