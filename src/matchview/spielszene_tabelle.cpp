@@ -10,6 +10,7 @@
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
+#include "graphics/mauszeiger.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
@@ -42,6 +43,21 @@ Fenster fenster[SPIELANSICHTEN];
 
 // The clubs' small pictures, by club, while a table is open.
 std::map<int, Bitmap*> bilder;
+
+// The pointer's shape over the rows: 6 over a match that can be shown, 1
+// over any other row; -1 while the table leaves the pointer alone.
+constexpr int kZeigerNormal = 0;
+constexpr int kZeigerWahl = 6;
+constexpr int kZeigerRot = 1;
+constexpr int kZeigerWechsel = 5;
+int zeiger = -1;
+bool zeile_getroffen = false;
+
+void zeiger_setzen(int form) {
+  if (zeiger == form) return;
+  zeiger = form;
+  Mauszeiger_Setzen(form);
+}
 
 uint32_t farbe(Tabelle_Farbe f) { return Grafik_Farbe(f.r, f.g, f.b); }
 uint32_t farbe(uint32_t r, uint32_t g, uint32_t b) { return Grafik_Farbe(r, g, b); }
@@ -120,6 +136,8 @@ Spiel_Lage lage(int32_t spiel, const Spielfeld* gezeigt) {
 // The pointer over a row: a match that runs unseen is lit and a click brings
 // it into the view; any other row is red.
 uint32_t zeile_unter_zeiger(Fenster& f, const Spiel_Lage& l) {
+  zeile_getroffen = true;
+  zeiger_setzen(l.waehlbar ? kZeigerWahl : kZeigerRot);
   if (!l.waehlbar) return farbe(15, 0, 0);
   if (f.befehl == 0 && Spielszene_Druck_Nehmen()) {
     f.befehl = TABELLE_SPIEL_ZEIGEN;
@@ -351,6 +369,7 @@ void befehl_ausfuehren(int slot, Fenster& f) {
       Spielszene_Tabelle_Freigeben();
       break;
     case TABELLE_SPIEL_ZEIGEN:
+      zeiger_setzen(kZeigerWechsel);
       if (Spielszene_Spiel_Setzen(slot, f.spiel)) {
         a.Spielfeld = Spielfeld_Zeiger(f.spiel);
         if (a.Spielfeld != nullptr) a.Spielfeld->ansicht = 1;
@@ -424,6 +443,7 @@ int Spielszene_Tabelle(int slot, Bitmap* seite) {
   const int32_t wettbewerb = satz->wettbewerb;
   Fenster& f = fenster[slot];
   int gross = 0;
+  zeile_getroffen = false;
   static std::unique_ptr<Tabellen_Daten> daten;
   if (!daten) daten.reset(new (std::nothrow) Tabellen_Daten{});
   // Without a table (a knock-out competition) the results stay on.
@@ -447,6 +467,8 @@ int Spielszene_Tabelle(int slot, Bitmap* seite) {
       gross = 1;
     }
   }
+  // Off the rows the pointer takes its plain shape again.
+  if (!zeile_getroffen && zeiger >= 0) zeiger_setzen(kZeigerNormal), zeiger = -1;
   befehl_ausfuehren(slot, f);
   return gross;
 }
@@ -454,4 +476,6 @@ int Spielszene_Tabelle(int slot, Bitmap* seite) {
 void Spielszene_Tabelle_Freigeben() {
   for (auto& [team, bild] : bilder) Bitmap_Befreien(bild);
   bilder.clear();
+  if (zeiger >= 0) Mauszeiger_Setzen(kZeigerNormal);
+  zeiger = -1;
 }
