@@ -1,6 +1,8 @@
 #include "matchview/spielansicht.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "graphics/bitmap.h"
 #include "graphics/resfile.h"
@@ -16,6 +18,7 @@
 #include "platform/le_bytes.h"
 #include "platform/maus.h"
 #include "platform/speicher.h"
+#include "season/spieltag.h"
 
 Spielansicht Spielansichten[SPIELANSICHTEN];
 int32_t Ansicht_Layout = 0;
@@ -392,4 +395,73 @@ bool Spielszene_Laden_Spielstand(Disk_Datei* datei) {
       break;
     }
   return ok;
+}
+
+namespace {
+
+// Today's matches that have a match object, in match-day order.
+std::vector<Spielfeld*> heutige_spiele() {
+  std::vector<Spielfeld*> spiele;
+  const int n = Spieltag_Anzahl_Spiele(nullptr);
+  if (n <= 0) return spiele;
+  std::vector<int32_t> ids(static_cast<std::size_t>(n));
+  Spieltag_Anzahl_Spiele(ids.data());
+  // A competition's element holds far fewer games than this.
+  static int32_t locks[1 + 4096];
+  for (const int32_t w : ids) {
+    locks[0] = 0;
+    if (!Spieltag_Spiele_Holen(w, locks)) continue;
+    const int32_t anzahl = std::clamp(locks[0], 0, 4096);
+    for (int32_t i = 1; i <= anzahl; ++i)
+      if (Spielfeld* s = Spielfeld_Zeiger(locks[i])) spiele.push_back(s);
+  }
+  return spiele;
+}
+
+std::vector<int32_t> laufende_spiele() {
+  std::vector<int32_t> ids;
+  for (const Spielfeld* s : heutige_spiele())
+    if (s->aktiv && !s->beendet) ids.push_back(s->spiel);
+  return ids;
+}
+
+}  // namespace
+
+int32_t Spielszene_Eigenes_Spiel() {
+  const std::vector<Spielfeld*> spiele = heutige_spiele();
+  int32_t beobachtet = -1, aktiv = -1;
+  for (const Spielfeld* s : spiele) {
+    if (!s->aktiv) continue;
+    if (Team_Hat_Manager(s->team[0]) || Team_Hat_Manager(s->team[1])) return s->spiel;
+    aktiv = s->spiel;
+  }
+  for (const Spielfeld* s : spiele)
+    if (s->ansicht == 1) beobachtet = s->spiel;
+  return beobachtet >= 0 ? beobachtet : aktiv;
+}
+
+int32_t Spielszene_Naechstes_Spiel(int32_t id) {
+  const std::vector<int32_t> ids = laufende_spiele();
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    if (ids[i] == id) return ids[(i + 1) % ids.size()];
+  return -1;
+}
+
+int32_t Spielszene_Voriges_Spiel(int32_t id) {
+  const std::vector<int32_t> ids = laufende_spiele();
+  if (ids.empty()) return -1;
+  for (std::size_t i = 1; i < ids.size(); ++i)
+    if (ids[i] == id) return ids[i - 1];
+  return ids.back();
+}
+
+bool Spielszene_Spiel_Setzen(int slot, int32_t id) {
+  if (slot < 0 || slot >= SPIELANSICHTEN || id < 0) return false;
+  Spielansicht& a = Spielansichten[slot];
+  if (a.Spiel_Id == id || Spielfeld_Zeiger(id) == nullptr) return false;
+  if (a.Eingerichtet)
+    if (Spielfeld* alt = Spielfeld_Zeiger(a.Spiel_Id)) alt->ansicht = 0;
+  a.Spiel_Id = id;
+  a.Eingerichtet = 0;
+  return true;
 }

@@ -104,6 +104,21 @@ Spielfeld* Spielszene_Aktives_Spiel();
 int Spielszene_Klick_Aktivieren();
 void Spielszene_Ansicht_Groesser(int slot);
 void Spielszene_Ansicht_Kleiner(int slot);
+// Today's matches as the view walks them, in match-day order: the matches of
+// each competition of the day in turn.
+// The first active match of a human manager's club; else the last watched
+// match in the 2-D view; else the last active one; -1 when none.
+int32_t Spielszene_Eigenes_Spiel();
+// The first active, unfinished match after `id`, after the last the first;
+// -1 when `id` is not among them.
+int32_t Spielszene_Naechstes_Spiel(int32_t id);
+// The active, unfinished match before `id`; the last one when `id` is the
+// first or not among them; -1 when there is none.
+int32_t Spielszene_Voriges_Spiel(int32_t id);
+// Puts match `id` into the slot: the old match leaves the view and the slot
+// is set up anew. False when there is nothing to change.
+bool Spielszene_Spiel_Setzen(int slot, int32_t id);
+
 // Called by the match module at each kick-off and after goals; nothing to do.
 void Spielszene_Leer();
 

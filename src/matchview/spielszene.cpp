@@ -20,6 +20,7 @@
 #include "matchview/stadion_sound.h"
 #include "matchview/spielszene_team.h"
 #include "matchview/spielszene_panels.h"
+#include "matchview/spielszene_tabelle.h"
 #include "matchview/standard_fenster.h"
 #include "platform/maus.h"
 
@@ -141,9 +142,14 @@ void panels_zeichnen(Bitmap* seite, Spielfeld_Werte* werte, int wiederholung) {
     Standard_Fenster(aktiv, werte, seite);
     return;
   }
-  // Pending the live table, which takes the events window's place in the
-  // views that show theirs (Spielszene_Tabelle).
-  if (aktiv >= 0 && Spielansichten[aktiv].Sichtbar) Spielszene_Ereignisse_Fenster(aktiv, seite);
+  // The live tables, the small lists first; a large one takes the place of
+  // the events window.
+  int gross = 0;
+  for (int klein = 1; klein >= 0; --klein)
+    for (int i = 0; i < SPIELANSICHTEN; ++i)
+      if (Spielansichten[i].Sichtbar && Spielansichten[i].Tabelle_An && (Spielansichten[i].Tabelle_Klein != 0) == klein)
+        gross |= Spielszene_Tabelle(i, seite);
+  if (!gross && aktiv >= 0 && Spielansichten[aktiv].Sichtbar) Spielszene_Ereignisse_Fenster(aktiv, seite);
 }
 
 // The active view among several is outlined.
@@ -167,7 +173,10 @@ void menue_befehl(Spielfeld_Werte* werte, int wiederholung, int aktiv) {
   Spielansicht& a = Spielansichten[aktiv];
   Spielfeld* s = a.Spielfeld;
   switch (Spielszene.Menue_Befehl) {
-    case 1: a.Tabelle_An ^= 1; break;
+    case 1:
+      a.Tabelle_An ^= 1;
+      if (!a.Tabelle_An) Spielszene_Tabelle_Freigeben();
+      break;
     case 2: a.Ticker_An ^= 1; break;
     case 3:
       if (!wiederholung && s != nullptr) Spielszene_Drehen(s);
@@ -205,8 +214,11 @@ void befehle_ausfuehren(Spielfeld_Werte* werte, int wiederholung) {
   Spielszene_Zustand& z = Spielszene;
   const int aktiv = Spielszene_Aktive_Ansicht();
   if (aktiv >= 0) {
-    // Pending the match searches: 1 the user's own match, 2 the next and 3 the
-    // previous one into the active view (Spielszene_Eigenes_Spiel and its neighbours).
+    // The user's own match, the next or the previous one into the active view.
+    const int32_t id = Spielansichten[aktiv].Spiel_Id;
+    if (z.Ansicht_Befehl == 1) Spielszene_Spiel_Setzen(aktiv, Spielszene_Eigenes_Spiel());
+    if (z.Ansicht_Befehl == 2) Spielszene_Spiel_Setzen(aktiv, Spielszene_Naechstes_Spiel(id));
+    if (z.Ansicht_Befehl == 3) Spielszene_Spiel_Setzen(aktiv, Spielszene_Voriges_Spiel(id));
     if (z.Ansicht_Befehl == 4) Spielszene_Ansicht_Groesser(aktiv);
     if (z.Ansicht_Befehl == 5) Spielszene_Ansicht_Kleiner(aktiv);
     Spielszene_Spielfelder_Holen();
@@ -319,6 +331,7 @@ void Spielszene_Zuruecksetzen() {
   rahmen = Bitmap_Befreien(rahmen);
   rahmen_variante = -1;
   Spielszene_Teamscreen_Aufraeumen();
+  Spielszene_Tabelle_Freigeben();
   for (Bitmap*& l : leinwand) l = Bitmap_Befreien(l);
 }
 
@@ -391,10 +404,12 @@ void Spielszene_Ansichten_Zeichnen() {
     Stadion_Zeichnen(i, &s);
     Spielszene_Anzeige(i, l);
     if (Spielszene_Ereignis_Text(i)) Spielszene_Meldung_Setzen(i, Spielszene_Ereignis_Puffer());
+    Spielszene_Statistik_Zeilen(i, l);
+    Spielszene_Blinkzeichen(i, l, &Spielfeld_Modul.werte,
+                            Spielfeld_Modul.szenen ? Spielfeld_Modul.szenen->gefunden : 0);
     Spielszene_Meldung_Zeichnen(i, l);
-    // Pending the steering panel: the player statistics line and, for a view
-    // with an own side when steering is allowed, the steering panel.
     Spielszene_Ansicht_Panel(i, l);
+    Spielszene_Steuer_Panel(i, l, Spielfeld_Modul.werte.optionen[SPIELFELD_OPTION_STEUERUNG] != 0);
     if (seite != nullptr) Bitmap_Blit(l, 0, 0, a.Breite, a.Hoehe, seite, a.X, a.Y);
   }
   if (seite != nullptr) rahmen_zeichnen(seite);

@@ -31,6 +31,8 @@ constexpr int32_t PANEL_STANDARD = 10;
 
 constexpr int32_t KEIN_BEFEHL = -1;
 constexpr int STEUER_BEFEHLE = 14;
+// The match module's option byte that lets the manager steer his players.
+constexpr int SPIELFELD_OPTION_STEUERUNG = 3;
 // The player label modes run 0, -1 .. -7 and round again.
 constexpr int8_t BESCHRIFTUNG_LETZTE = -7;
 // The frame pictures of the five layouts: 1735 + variant.

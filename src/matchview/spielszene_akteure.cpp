@@ -11,6 +11,7 @@
 #include "matchview/spielansicht.h"
 #include "matchview/spielfeld_masse.h"
 #include "matchview/spielszene.h"
+#include "matchview/spielszene_panels.h"
 #include "matchview/spielszene_ressourcen.h"
 #include "matchview/stadion_sound.h"
 #include "platform/maus.h"
@@ -118,12 +119,14 @@ void overlay(int slot, int i, const Eintrag& e, const Sprite* bild) {
   const int32_t gx = halb(a) ? e.x / 2 : e.x, gy = halb(a) ? e.y / 2 : e.y;
   if (farbe >= 0)
     Spielszene_Sprite_Zeichnen(Spielszene_Szenen_Bild((halb(a) ? kRingKlein : kRing) + farbe), slot, gx, gy);
+  Spielszene_Spieler_Namen(slot, i, gx - ox, gy - oy);
   if (Spielszene_Muede_Zeichen(s.spieler[i].Kraft, Spielszene.Blink_Schnell != 0, Spielszene.Blink_Langsam != 0) &&
       (s.spieler[i].status & SPIELER_AUF_DEM_FELD)) {
     // Above his head.
     const int32_t hoehe = bild != nullptr ? -bild->hotspot_y : 24;
     Spielszene_Sprite_Zeichnen(Spielszene_Szenen_Bild(kMuede), slot, gx, gy - (halb(a) ? hoehe / 2 : hoehe) - 2);
   }
+  Spielszene_Marker(slot, i, gx - ox, gy - oy, bild != nullptr ? -bild->hotspot_y : 24);
 }
 
 // The picture of an actor's animation frame in a direction; a frame beyond

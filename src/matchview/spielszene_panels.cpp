@@ -1,6 +1,7 @@
 #include "matchview/spielszene_panels.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "graphics/bitmap.h"
@@ -12,10 +13,13 @@
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
 #include "matchview/spielansicht.h"
+#include "matchview/spielfeld_masse.h"
 #include "matchview/spielszene.h"
 #include "matchview/spielszene_ressourcen.h"
 #include "matchview/stadion_sound.h"
+#include "model/spieler.h"
 #include "model/team.h"
+#include "model/wert_zugriff.h"
 #include "platform/maus.h"
 #include "season/spiele.h"
 
@@ -82,6 +86,14 @@ constexpr int32_t kAnsichtPanelBild = 0;    // 1814
 constexpr int32_t kAnsichtPanelHell = 123;  // 1815..1819
 constexpr int32_t kMenueSymbol = 128;       // 1938..1949
 constexpr int32_t kAnsichtMaske = 1740;     // ..1744
+constexpr int32_t kSteuerBild = 167;        // 1820
+constexpr int32_t kSteuerMaske = 1745;      // ..1751
+constexpr int kSteuerKnoepfe = 7;
+constexpr int32_t kZeichen = 176;    // 1832..1834: fast motion, replay, pause
+constexpr int32_t kRoteKarte = 183;  // 1952
+constexpr int32_t kKreuz = 184;      // 1953
+constexpr uint32_t kVerletzt = 0x40;
+constexpr uint32_t kVomPlatz = 0x100 | 0x200;
 constexpr int32_t kMenueHell = 1752;
 constexpr int32_t kMenueGedrueckt = 1754;
 
@@ -149,6 +161,17 @@ bool auf_maske(const Bitmap* m, int32_t x, int32_t y) {
   return m->pixel[static_cast<std::size_t>(my) * static_cast<std::size_t>(m->breite) + mx] != 0;
 }
 
+// The box of a mask's set pixels.
+void maske_rechteck(const Bitmap* m, int32_t* x, int32_t* y, int32_t* w, int32_t* h) {
+  int32_t x0 = INT32_MAX, y0 = INT32_MAX, x1 = -1, y1 = -1;
+  for (int32_t yy = 0; m != nullptr && m->pixel != nullptr && yy < m->hoehe; ++yy)
+    for (int32_t xx = 0; xx < m->breite; ++xx)
+      if (m->pixel[static_cast<std::size_t>(yy) * static_cast<std::size_t>(m->breite) + xx] != 0)
+        x0 = std::min(x0, xx), y0 = std::min(y0, yy), x1 = std::max(x1, xx), y1 = std::max(y1, yy);
+  if (x1 < 0) return;
+  *x = x0, *y = y0, *w = x1 - x0 + 1, *h = y1 - y0 + 1;
+}
+
 Spielansicht* ansicht(int slot) { return slot >= 0 && slot < SPIELANSICHTEN ? &Spielansichten[slot] : nullptr; }
 
 }  // namespace
@@ -176,6 +199,8 @@ void Spielszene_Panels_Maus() {
 Spielszene_Maus_Stand Spielszene_Maus() { return {maus.x, maus.y, maus.links, maus.rechts}; }
 
 bool Spielszene_Druck_Nehmen() { return druck_nehmen(maus.links); }
+
+bool Spielszene_Rechtsdruck_Nehmen() { return druck_nehmen(maus.rechts); }
 
 int Spielszene_Anzeige(int slot, Bitmap* l) {
   Spielansicht* a = ansicht(slot);
@@ -360,5 +385,157 @@ void Spielszene_Taktik_Panel(int slot, Bitmap* seite) {
       Spielszene.Taktik_Befehl = Spielszene_Taktik_Wahl_Klick(s, sd, wahl);
       Stadion_Sound_Play(kSoundKlick, 320, 320);
     }
+  }
+}
+
+// ---- steering panel ----------------------------------------------------------
+
+void Spielszene_Steuer_Panel_Rechteck(int slot, int32_t* x, int32_t* y, int32_t* w, int32_t* h) {
+  const Spielansicht* a = ansicht(slot);
+  const Sprite* bild = Spielszene_Szenen_Bild(kSteuerBild);
+  *w = bild != nullptr ? bild->breite : 0;
+  *h = bild != nullptr ? bild->hoehe : 0;
+  if (a == nullptr) return;
+  // In the view's bottom left corner: the left or right column, the top or
+  // bottom row by where the view stands.
+  *x = a->X == 308 && a->Typ == ANSICHT_VIERTEL ? 308 : 5;
+  *y = (a->Y == 4 && a->Typ != ANSICHT_VOLL ? 238 : 475) - *h;
+}
+
+void Spielszene_Steuer_Panel(int slot, Bitmap* l, bool erlaubt) {
+  Spielansicht* a = ansicht(slot);
+  if (a == nullptr) return;
+  a->Steuer_Panel_An = erlaubt && a->Spielfeld != nullptr && a->Eigene_Seite >= 0 ? 1 : 0;
+  const Sprite* bild = Spielszene_Szenen_Bild(kSteuerBild);
+  if (!a->Steuer_Panel_An || l == nullptr || bild == nullptr) return;
+  int32_t px = 0, py = 0, pw = 0, ph = 0;
+  Spielszene_Steuer_Panel_Rechteck(slot, &px, &py, &pw, &ph);
+  Sprite_Zeichnen(bild, l, px - a->X, py - a->Y);
+  if (!a->Aktiv || !ueber(px, py, pw, ph)) return;
+  Spielszene.Panel_Getroffen = 1;
+  for (int n = 0; n < kSteuerKnoepfe; ++n) {
+    const Bitmap* maske = Spielszene_Los_Bitmap(kSteuerMaske + n);
+    if (!auf_maske(maske, px, py)) continue;
+    Spielszene.Panel_Klick = PANEL_STEUERUNG;
+    // The button under the pointer lights up in gold.
+    int32_t bx = 0, by = 0, bb = 0, bh = 0;
+    maske_rechteck(maske, &bx, &by, &bb, &bh);
+    if (bb > 0) rahmen(l, px - a->X + bx, py - a->Y + by, bb, bh, gold());
+    const bool links = druck_nehmen(maus.links);
+    const bool rechts = !links && druck_nehmen(maus.rechts);
+    if (!links && !rechts) break;
+    a->Steuerung_Aktiv = 1;
+    // Only the own side's man can be told where to go.
+    if (Spielansicht_Spieler_Im_Block(a->Eigene_Seite, a->Spielfeld->gesteuerter_spieler))
+      Spielszene.Steuer_Befehl = links ? n + 1 : n + 8;
+    Stadion_Sound_Play(links ? kSoundKlick : kSoundButton, maus.x, 320);
+    break;
+  }
+}
+
+// ---- statistics lines and labels ---------------------------------------------
+
+int Spielszene_Statistik_Zeile(char* ziel, std::size_t groesse, int32_t farbe, const char* name, int32_t strecke,
+                               int32_t paesse, int32_t fehlpaesse, int32_t zweikaempfe, int32_t verloren) {
+  const int32_t meter = std::max(strecke, 0) / 10;
+  return std::snprintf(ziel, groesse,
+                       "^c%05d%s^tl%04d%s^tr%04d%d.%d^tl%04d%s^tl%04d%d^tl%04d%s^tl%04d%d^tl%04d%s^tl%04d%d^tl%04d%s"
+                       "^tl%04d%d",
+                       farbe, name != nullptr ? name : "", 110, "Laufpensum:", 200, meter / 1000, meter % 1000 / 100,
+                       210, "Pässe:"_w, 250, paesse, 275, "Fehlpässe:"_w, 340, fehlpaesse, 365, "Zweikämpfe:"_w, 440,
+                       zweikaempfe, 460, ", verloren:", 520, verloren);
+}
+
+void Spielszene_Statistik_Zeilen(int slot, Bitmap* l) {
+  Spielansicht* a = ansicht(slot);
+  if (a == nullptr || l == nullptr || a->Spielfeld == nullptr || a->Typ == ANSICHT_VIERTEL) return;
+  const Spielfeld& s = *a->Spielfeld;
+  Font* f4 = Font_Get(4);
+  const auto wf = static_cast<int32_t>(weiss());
+  char zeile[256];
+  int32_t y = 54;
+  for (int i = 0; i < SPIELANSICHT_SPIELER && y < a->Hoehe; ++i) {
+    if (!(a->Anzeige_Bits[i] & ANZEIGE_HERVORGEHOBEN) || s.spieler[i].nummer < 0) continue;
+    const char* name = Spieler_String(SP_NAME, s.spieler[i].nummer, nullptr, WERT_LESEN);
+    const uint8_t* z = s.statistik[i];
+    Spielszene_Statistik_Zeile(zeile, sizeof zeile, wf, name, s.akteur[i].strecke, z[1], z[0], z[4], z[3]);
+    abdunkeln(l, 26, y - 10, a->Breite - 52, 13, 70);
+    Text_Ausgabe(l, f4, "%s", 30, y, zeile);
+    y += 16;
+  }
+}
+
+bool Spielszene_Beschriftet(int8_t modus, int i, bool* mit_nummer) {
+  const bool heim = i < 16;
+  bool an = false;
+  *mit_nummer = modus <= -5;
+  switch (modus) {
+    case -1:
+    case -7: an = heim; break;
+    case -2:
+    case -6: an = !heim; break;
+    case -3:
+    case -5: an = true; break;
+    case -4: an = false; break;
+    default: an = modus >= 0 && modus == i; break;
+  }
+  return an;
+}
+
+void Spielszene_Spieler_Namen(int slot, int i, int32_t x, int32_t y) {
+  Spielansicht* a = ansicht(slot);
+  Bitmap* l = Spielszene_Leinwand(slot);
+  if (a == nullptr || l == nullptr || a->Spielfeld == nullptr || i < 0 || i >= SPIELANSICHT_SPIELER) return;
+  const Spielfeld_Spieler& p = a->Spielfeld->spieler[i];
+  bool mit_nummer = false;
+  if (p.nummer < 0 || !(p.status & SPIELER_AUF_DEM_FELD) ||
+      !Spielszene_Beschriftet(a->Spielfeld->spieler_beschriftung, i, &mit_nummer))
+    return;
+  const char* name = Spieler_String(SP_NAME, p.nummer, nullptr, WERT_LESEN);
+  if (name == nullptr) return;
+  // In the colour of his highlight: gold or pale blue, else white.
+  const uint8_t bits = a->Anzeige_Bits[i];
+  const auto farbe = static_cast<int32_t>(bits & 0x10 ? Grafik_Farbe(10, 10, 15) : bits & 0x08 ? gold() : weiss());
+  Font* f4 = Font_Get(4);
+  const bool voll = a->Typ == ANSICHT_VOLL;
+  const int32_t tx = voll ? x + 6 : x + 3, ty = voll ? y - 39 : y - 20;
+  if (mit_nummer || !voll)
+    Text_Ausgabe(l, f4, "^c%05d%d %s", tx, ty, farbe, static_cast<int>(p.trikot), name);
+  else
+    Text_Ausgabe(l, f4, "^c%05d%s", tx, ty, farbe, name);
+}
+
+// ---- markers -------------------------------------------------------------------
+
+int32_t Spielszene_Marker_Bild(uint32_t status) {
+  if (status & kVomPlatz) return kRoteKarte;
+  if (status & kVerletzt) return kKreuz;
+  return -1;
+}
+
+void Spielszene_Marker(int slot, int i, int32_t x, int32_t y, int32_t kopf) {
+  Spielansicht* a = ansicht(slot);
+  Bitmap* l = Spielszene_Leinwand(slot);
+  if (a == nullptr || l == nullptr || a->Spielfeld == nullptr || i < 0 || i >= SPIELANSICHT_SPIELER) return;
+  if (Spielszene.Blink_Langsam) return;
+  const int32_t bild = Spielszene_Marker_Bild(a->Spielfeld->spieler[i].status);
+  if (bild < 0) return;
+  const int32_t hoehe = a->Typ == ANSICHT_VOLL ? kopf : kopf / 2;
+  Sprite_Zeichnen(Spielszene_Szenen_Bild(bild), l, x, y - hoehe - 4);
+}
+
+void Spielszene_Blinkzeichen(int slot, Bitmap* l, const Spielfeld_Werte* werte, int wiederholung) {
+  const Spielansicht* a = ansicht(slot);
+  if (a == nullptr || l == nullptr || werte == nullptr || a->Typ == ANSICHT_VIERTEL || !Spielszene.Blink_Langsam)
+    return;
+  // Below the name bar at the view's right: what holds or hurries the match.
+  const bool an[3] = {werte->Zeitraffer != 0, wiederholung != 0, werte->Pause != 0};
+  int32_t x = a->Breite - 36;
+  for (int k = 2; k >= 0; --k) {
+    if (!an[k]) continue;
+    const Sprite* bild = Spielszene_Szenen_Bild(kZeichen + k);
+    if (bild == nullptr) continue;
+    Sprite_Zeichnen(bild, l, x, 22);
+    x -= bild->breite + 4;
   }
 }

@@ -71,6 +71,8 @@ Spielszene_Maus_Stand Spielszene_Maus();
 // This frame's left press for the panel that asks, once; false when it was
 // taken or the buttons were not released since the last one.
 bool Spielszene_Druck_Nehmen();
+// The same for the right button.
+bool Spielszene_Rechtsdruck_Nehmen();
 // The name bar with clock, score and attendance of a visible view, drawn onto
 // its surface; the side whose name was pressed (its club then being a human
 // manager's, the view's own side turns to it), else -1.
@@ -81,3 +83,39 @@ void Spielszene_Ansicht_Panel(int slot, Bitmap* leinwand);
 void Spielszene_Menue_Spalte(Bitmap* seite, const Spielfeld_Werte* werte, int wiederholung);
 // The floating tactics window of a slot's own side, onto the page.
 void Spielszene_Taktik_Panel(int slot, Bitmap* seite);
+
+// The steering panel: seven buttons at the view's bottom left, a left press
+// runs the controlled player (commands 1-7), a right press passes or shoots
+// with him (8-14); recorded only while he is one of the view's own side.
+// Shown for a view with an own side while the match module allows steering
+// (the view's Steuer_Panel_An follows it).
+void Spielszene_Steuer_Panel(int slot, Bitmap* leinwand, bool erlaubt);
+// Where the steering panel stands on the page (its top left and size).
+void Spielszene_Steuer_Panel_Rechteck(int slot, int32_t* x, int32_t* y, int32_t* w, int32_t* h);
+
+// Display bits that give a player his statistics line: the engine's mark and
+// the two highlight colours.
+constexpr uint8_t ANZEIGE_HERVORGEHOBEN = 0x02 | 0x08 | 0x10;
+// The statistics line of a player: name, distance run in kilometres with one
+// decimal (the counter holds tenths of a metre), passes, failed passes,
+// tackles and tackles lost. Returns the length written (as snprintf).
+int Spielszene_Statistik_Zeile(char* ziel, std::size_t groesse, int32_t farbe, const char* name, int32_t strecke,
+                               int32_t paesse, int32_t fehlpaesse, int32_t zweikaempfe, int32_t verloren);
+// The statistics lines of a full-screen or wide view, one for each
+// highlighted player, from 54 pixels below the view's top.
+void Spielszene_Statistik_Zeilen(int slot, Bitmap* leinwand);
+// Whether the label mode names player record i (0..31), and whether with
+// his number.
+bool Spielszene_Beschriftet(int8_t modus, int i, bool* mit_nummer);
+// A player's label over him; (x, y) is his place in the view's surface.
+void Spielszene_Spieler_Namen(int slot, int i, int32_t x, int32_t y);
+// The engine's mark over a player, by his state word: the cross of a hurt
+// player, the red card of one sent off; -1 for none (the scene picture's
+// place otherwise).
+int32_t Spielszene_Marker_Bild(uint32_t status);
+// The mark over player i at his place (x, y) in the view's surface, with
+// `kopf` the height of his picture; hidden while the slow blink is on.
+void Spielszene_Marker(int slot, int i, int32_t x, int32_t y, int32_t kopf);
+// The pause, fast-motion and replay signs of a full-screen or wide view,
+// blinking with the slow blink.
+void Spielszene_Blinkzeichen(int slot, Bitmap* leinwand, const Spielfeld_Werte* werte, int wiederholung);

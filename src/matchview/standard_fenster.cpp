@@ -25,14 +25,15 @@
 namespace {
 
 // The window's pictures: two bars, the title bar, the bottom bar with its OK
-// button and the lit OK button.
+// button, the lit OK button and the small face frame in the title bar.
 constexpr int32_t kBalken = 1714;
 constexpr int32_t kBalkenSkill = 1713;
 constexpr int32_t kTitel = 1774;
 constexpr int32_t kUnten = 1775;
 constexpr int32_t kOkHell = 1776;
-constexpr int kBilder = 5;
-constexpr int32_t kBildNummer[kBilder] = {kBalken, kBalkenSkill, kTitel, kUnten, kOkHell};
+constexpr int32_t kGesicht = 1777;
+constexpr int kBilder = 6;
+constexpr int32_t kBildNummer[kBilder] = {kBalken, kBalkenSkill, kTitel, kUnten, kOkHell, kGesicht};
 constexpr int32_t kOkX = 255;
 constexpr int32_t kOkBreite = 32;
 constexpr int kSoundKlick = 13;
@@ -250,6 +251,7 @@ int Standard_Fenster(int slot, Spielfeld_Werte* werte, Bitmap* seite) {
   } else {
     Bitmap_Rechteck_Fuellen(seite, x - 7, y - th, STANDARD_BREITE + 14, th, Grafik_Farbe_256(44, 66, 140));
   }
+  if (const Bitmap* g = F.bild[5]) Bitmap_Blit(g, 0, 0, g->breite, g->hoehe, seite, x + 3, y - th + 8);
   const char* club = s->team[sd] >= 0 ? Team_String(TEAM_NAME, s->team[sd], nullptr, 0) : nullptr;
   Text_Ausgabe(seite, f9, "^c%05d%s, %s wählen"_w, x + 50, y - th + 30, static_cast<int>(weiss), club ? club : "",
                art_text(art).titel);

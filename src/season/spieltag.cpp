@@ -618,11 +618,12 @@ void listen_leeren() {
 
 void Spieltag_Init(const int32_t* wettbewerbe, int anzahl, int) {
   if (m.initialisiert) Spieltag_Exit();
-  // The match options of the day: the view's choices and the steps per minute.
-  Spielfeld_Optionen_Uebernehmen();
   Liste_Neu(&m.liste);
   Liste_Neu(&m.elfer);
   Spielfeld_Init();
+  // The match options of the day: the view's choices and the steps per minute.
+  // Only after the match module started afresh, which empties its values.
+  Spielfeld_Optionen_Uebernehmen();
   m.faktor = 70.0f / static_cast<float>(m.schritte);
   m.minute = 0;
   m.countdown = 0;

@@ -1,9 +1,10 @@
 // The panels of the match view as the manager meets them: the name bar with
 // clock, score and attendance over his watched match, the menu column whose
 // tactics button opens the tactics panel, a choice in it that the match takes
-// up, and, with the options that ask for set-piece takers switched on, the
-// taker window that stops the match at a set piece of his own side and lets
-// him pick the taker.
+// up, the live table and the steering panel, the view panel's buttons that
+// show the next match and bring his own back, and, with the options that ask
+// for set-piece takers switched on, the taker window that stops the match at
+// a set piece of his own side and lets him pick the taker.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,8 @@
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_szene.h"
 #include "matchview/spielansicht.h"
+#include "matchview/spielfeld_masse.h"
+#include "matchview/spielszene_akteure.h"
 #include "matchview/spielszene.h"
 #include "matchview/spielszene_panels.h"
 #include "matchview/spielszene_ressourcen.h"
@@ -40,6 +43,18 @@ struct Lauf {
   int32_t gewaehlt = -1;         // the player number clicked
   int32_t schuetze_danach = -2;  // the taker field after the click
   bool geschlossen = false;      // the window closed and the match went on
+  // The live table and the steering panel.
+  int phase = 0;
+  int markiert = -1;
+  bool statistik_zeile = false;
+  int beschriftung = 0;
+  bool tabelle_gesehen = false;
+  bool steuer_panel = false;
+  int32_t steuerung_aktiv = 0;
+  bool steuerbar = false;  // the controlled player is one of the manager's
+  std::string meldung;
+  // The view panel: the next match, then his own again.
+  int32_t eigenes = -1, naechstes = -1, zurueck = -1;
 };
 Lauf lauf;
 
@@ -110,7 +125,10 @@ bool weiter() {
       ++lauf.warten;
       const Spielansicht& a = Spielansichten[0];
       if (a.Standard_Wahl || lauf.gewaehlt >= 0) taker_fenster_ansehen(s);
-      if (a.Standard_Wahl || a.Eigene_Seite < 0 || lauf.blicke < 40 || lauf.warten < 20) return true;
+      // Another club's match in the view has no own side: only the way back
+      // to his own is looked for then.
+      if (a.Standard_Wahl || (a.Eigene_Seite < 0 && lauf.phase != 5) || lauf.blicke < 40 || lauf.warten < 20)
+        return true;
       if (!lauf.taktik_offen) {
         if (a.Taktik_Offen) {
           lauf.taktik_offen = true;
@@ -137,6 +155,47 @@ bool weiter() {
         lauf.warten = -200;
         return true;
       }
+      if (lauf.phase < 7) {
+        if (lauf.warten < 20) return true;
+        lauf.warten = 0;
+        switch (lauf.phase++) {
+          case 0:  // the home side's names over the players; one of his men marked
+            menue_knopf(3);
+            // As the player's menu marks him ("Spieler markieren"): his
+            // statistics line comes up in the view.
+            lauf.markiert = a.Eigene_Seite * 16 + 6;
+            s->spieler[lauf.markiert].markiert = 1;
+            break;
+          case 1:  // the live table through the menu column
+            lauf.beschriftung = s->spieler_beschriftung;
+            menue_knopf(0);
+            break;
+          case 2: {  // looked at, with the pointer on it; the steering panel's "run right"
+            lauf.statistik_zeile = (a.Anzeige_Bits[lauf.markiert] & ANZEIGE_HERVORGEHOBEN) != 0;
+            lauf.tabelle_gesehen = a.Tabelle_An != 0;
+            testhilfe::bild("spielansicht_tabelle.png");
+            lauf.steuer_panel = a.Steuer_Panel_An != 0;
+            int32_t x = 0, y = 0, w = 0, h = 0;
+            Spielszene_Steuer_Panel_Rechteck(0, &x, &y, &w, &h);
+            lauf.steuerbar = Spielansicht_Spieler_Im_Block(a.Eigene_Seite, s->gesteuerter_spieler);
+            testhilfe::klicken(x + 2 + 4 * 26 + 12, y + 14);
+            break;
+          }
+          case 3:  // the table closed again; the next match into the view
+            lauf.steuerung_aktiv = a.Steuerung_Aktiv;
+            lauf.meldung = a.Meldung;
+            menue_knopf(0);
+            lauf.eigenes = a.Spiel_Id;
+            break;
+          case 4: testhilfe::klicken(607 - 144 + 2 + 28 + 13, 475 - 26 + 13); break;
+          case 5:  // and his own match back
+            lauf.naechstes = a.Spiel_Id;
+            testhilfe::klicken(607 - 144 + 2 + 13, 475 - 26 + 13);
+            break;
+          default: lauf.zurueck = a.Spiel_Id; break;
+        }
+        return true;
+      }
       // Then on until a set piece of his side has been dealt with, or the day ends.
       return !lauf.geschlossen;
     }
@@ -153,6 +212,23 @@ TEST(SpielansichtPanelsProgramm, TheManagerSetsTacticsAndPicksASetPieceTakerInTh
   // One click steps the choice on and tells the engine.
   EXPECT_EQ(lauf.wahl_nachher, (lauf.wahl_vorher + 1) % 3);
   EXPECT_EQ(lauf.flags_nachher, 0);
+
+  // The live table opened from the menu column, the steering panel stood in
+  // the view and took the press; a command for the manager's own man shows
+  // as the view's message.
+  EXPECT_EQ(lauf.beschriftung, -1);
+  EXPECT_TRUE(lauf.statistik_zeile);
+  EXPECT_TRUE(lauf.tabelle_gesehen);
+  EXPECT_TRUE(lauf.steuer_panel);
+  EXPECT_NE(lauf.steuerung_aktiv, 0);
+  if (lauf.steuerbar) {
+    EXPECT_EQ(lauf.meldung, "Lauf nach rechts!");
+  }
+  // The view panel's next match is another one, and his own comes back.
+  ASSERT_GE(lauf.eigenes, 0);
+  EXPECT_NE(lauf.naechstes, lauf.eigenes);
+  EXPECT_GE(lauf.naechstes, 0);
+  EXPECT_EQ(lauf.zurueck, lauf.eigenes);
 
   ASSERT_TRUE(lauf.fenster) << "no set piece of the manager's side opened the taker window";
   EXPECT_FALSE(lauf.fremd_geoeffnet);

@@ -11,6 +11,7 @@
 #include "host/skript.h"
 #include "match/spielfeld.h"
 #include "matchview/spielszene.h"
+#include "matchview/spielszene_tabelle.h"
 #include "platform/fenster.h"
 #include "support/programm.h"
 
@@ -133,6 +134,110 @@ TEST(SpielszeneMenueSpalte, APressCountsOnceAndOnlyAfterTheButtonsWereReleased) 
   testhilfe::eingabe_neu();
   Spielszene_Zuruecksetzen();
   Bitmap_Befreien(seite);
+}
+
+TEST(SpielszeneStatistik, TheLineShowsTheDistanceInKilometresWithOneDecimalAndTheCounters) {
+  struct Fall {
+    int32_t strecke;  // tenths of a metre
+    const char* km;
+  };
+  const Fall faelle[] = {{0, "0.0"}, {9999, "0.9"}, {10000, "1.0"}, {123456, "12.3"}, {-50, "0.0"}};
+  for (const Fall& f : faelle) {
+    char zeile[256];
+    Spielszene_Statistik_Zeile(zeile, sizeof zeile, 32767, "Meier", f.strecke, 31, 4, 12, 5);
+    const std::string z(zeile);
+    EXPECT_EQ(z.rfind("^c32767Meier^tl0110Laufpensum:^tr0200", 0), 0u) << z;
+    EXPECT_NE(z.find(std::string("^tr0200") + f.km + "^tl"), std::string::npos) << f.strecke << ": " << z;
+    EXPECT_NE(z.find("Pässe:"_w + std::string("^tl025031^tl0275") + "Fehlpässe:"_w + "^tl03404^tl0365" +
+                     "Zweikämpfe:"_w + "^tl044012^tl0460, verloren:^tl05205"),
+              std::string::npos)
+        << z;
+  }
+}
+
+TEST(SpielszeneBeschriftung, EachModeLabelsItsSideAndTheNumberedModesAddTheNumber) {
+  struct Fall {
+    int8_t modus;
+    bool heim, gast, nummer;
+  };
+  const Fall faelle[] = {
+      {-1, true, false, false}, {-2, false, true, false}, {-3, true, true, false}, {-4, false, false, false},
+      {-5, true, true, true},   {-6, false, true, true},  {-7, true, false, true},
+  };
+  for (const Fall& f : faelle) {
+    bool nummer = false;
+    EXPECT_EQ(Spielszene_Beschriftet(f.modus, 3, &nummer), f.heim) << int(f.modus);
+    EXPECT_EQ(Spielszene_Beschriftet(f.modus, 20, &nummer), f.gast) << int(f.modus);
+    EXPECT_EQ(nummer, f.nummer) << int(f.modus);
+  }
+  // Zero or more names one player only.
+  bool nummer = false;
+  EXPECT_TRUE(Spielszene_Beschriftet(20, 20, &nummer));
+  EXPECT_FALSE(Spielszene_Beschriftet(20, 3, &nummer));
+  EXPECT_TRUE(Spielszene_Beschriftet(0, 0, &nummer));
+  EXPECT_FALSE(Spielszene_Beschriftet(0, 16, &nummer));
+}
+
+TEST(SpielszeneMarker, AHurtPlayerShowsTheCrossAndOneSentOffTheRedCard) {
+  EXPECT_EQ(Spielszene_Marker_Bild(0x10), -1);
+  const int32_t kreuz = Spielszene_Marker_Bild(0x10 | 0x40);
+  const int32_t karte = Spielszene_Marker_Bild(0x100);
+  EXPECT_GE(kreuz, 0);
+  EXPECT_GE(karte, 0);
+  EXPECT_NE(kreuz, karte);
+  EXPECT_EQ(Spielszene_Marker_Bild(0x200), karte);
+  // Sent off outweighs hurt.
+  EXPECT_EQ(Spielszene_Marker_Bild(0x40 | 0x200), karte);
+}
+
+TEST(SpielszeneTabelle, ThePreviousPlaceIsFoundInThePreviousOrderOrShownAsADash) {
+  const int32_t vorher[5] = {2, 0, 4, -1, 1};
+  struct Fall {
+    int platz;
+    int32_t zeile;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {0, 0, "2"},  // row 0 stood second
+      {1, 2, "1"},  // row 2 stood first
+      {2, 4, "3"},  // row 4 stood third
+      {3, 1, "-"},  // no previous entry at this place
+      {4, 3, "-"},  // an entry, but row 3 is nowhere in it
+  };
+  for (const Fall& f : faelle) {
+    char text[8];
+    Spielszene_Tabelle_Vorplatz(vorher, 5, f.platz, f.zeile, text, sizeof text);
+    EXPECT_STREQ(text, f.text) << f.platz;
+  }
+  char text[8];
+  Spielszene_Tabelle_Vorplatz(nullptr, 5, 0, 0, text, sizeof text);
+  EXPECT_STREQ(text, "-");
+}
+
+TEST(SpielszeneTabelle, RowColoursFollowManagerShownMatchAndFinishedMatchTheLaterRuleWinning) {
+  struct Fall {
+    bool mensch, gezeigt, fertig;
+    uint32_t r, g, b;
+  };
+  const Fall faelle[] = {
+      {false, false, false, 15, 15, 15}, {true, false, false, 10, 10, 15}, {true, true, false, 14, 14, 0},
+      {false, true, false, 14, 14, 0},   {true, true, true, 8, 8, 8},      {false, false, true, 8, 8, 8},
+  };
+  for (const Fall& f : faelle) {
+    const Tabelle_Farbe c = Spielszene_Tabelle_Farbe(f.mensch, f.gezeigt, f.fertig);
+    EXPECT_EQ(c.r, f.r);
+    EXPECT_EQ(c.g, f.g);
+    EXPECT_EQ(c.b, f.b);
+  }
+}
+
+TEST(SpielszeneTabelle, ResultRowsShrinkFromTwentyFiveMatchesOn) {
+  EXPECT_EQ(Spielszene_Ergebnis_Zeilenhoehe(24, false), 12);
+  EXPECT_EQ(Spielszene_Ergebnis_Zeilenhoehe(25, false), 10);
+  EXPECT_EQ(Spielszene_Ergebnis_Zeilenhoehe(32, false), 10);
+  EXPECT_EQ(Spielszene_Ergebnis_Zeilenhoehe(33, false), 12);
+  EXPECT_EQ(Spielszene_Ergebnis_Zeilenhoehe(24, true), 8);
+  EXPECT_EQ(Spielszene_Ergebnis_Zeilenhoehe(25, true), 6);
 }
 
 }  // namespace

@@ -43,6 +43,11 @@ std::string ort_app, ort_registry;
 // The game loop of a run that held the test's script back: now it is its turn.
 void schleife_mit_skript() {
   Menue_Requester_Unterdrueckt = 0;
+  // A new game asks the manager for the taker of each of his penalties in a
+  // watched match, and the match stands until he picks one; a script that
+  // does not look for the window would wait there for ever. Runs that want
+  // the window switch the choice on again (option 8, the eighth byte).
+  Menue_Screen.optionen[7] = 0;
   host::skript::einreihen(std::move(zurueckgehalten));
   zurueckgehalten.clear();
   if (test_schleife)

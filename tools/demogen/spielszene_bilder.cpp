@@ -1354,10 +1354,13 @@ Resf_Bytes standard_fenster_bild(const Demo_Ressource& r) {
       b.rechteck(0, 0, b.w, b.h, kPanel);
       b.rechteck(0, 0, b.w, 14, kPanelHell);
       b.rahmen(0, 0, b.w, b.h, kRahmen);
-      b.rahmen(9, 7, 34, 26, kGold);
-      b.kreis(26, 17, 7, 7, kText);
-      b.kreis(26, 34, 12, 9, kText);
-      b.rechteck(10, 32, 32, 1, kGold);
+      break;
+    case 5:  // the small face frame: a taker's head and shoulders in gold
+      b.rechteck(0, 0, b.w, b.h, rgb(16, 28, 70));
+      b.kreis(b.w / 2.0, b.h + 4.0, 12, 9, kText);
+      b.kreis(b.w / 2.0, 10, 6, 6.5, kText);
+      b.rahmen(0, 0, b.w, b.h, kGold);
+      b.rahmen(1, 1, b.w - 2, b.h - 2, kPanelHell);
       break;
     case 3:  // bottom bar with the OK button
       b.rechteck(0, 0, b.w, b.h, kPanel);
@@ -1543,6 +1546,7 @@ void eintragen(std::vector<Demo_Ressource>& k) {
   k.push_back({1774, d, RESF_GRAFIK, 306, 36, "match view: taker window, title bar", &standard_fenster_bild, 2});
   k.push_back({1775, d, RESF_GRAFIK, 306, 20, "match view: taker window, bottom bar", &standard_fenster_bild, 3});
   k.push_back({1776, d, RESF_GRAFIK, 32, 20, "match view: taker window, OK lit", &standard_fenster_bild, 4});
+  k.push_back({1777, d, RESF_GRAFIK, 34, 26, "match view: taker window, face frame", &standard_fenster_bild, 5});
 }
 
 Demo_Katalog_Teil teil(&eintragen);
