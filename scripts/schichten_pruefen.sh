@@ -136,6 +136,7 @@ module_setzen screens league/statistik_screen
 module_setzen screens matchview/spielszene matchview/spielszene_akteure matchview/stadion_szene
 module_setzen screens league/kalender_screen league/auslosung
 module_setzen screens matchview/teamscreen matchview/teamscreen_feld matchview/spielszene_team
+module_setzen screens matchview/teamscreen_bank matchview/teamscreen_liste matchview/teamscreen_anweisungen matchview/teamscreen_motivation
 module_setzen screens matchview/spielszene_panels matchview/standard_fenster
 module_setzen screens matchview/wettbewerb_screen matchview/spieldaten matchview/spieler_kontext_menue
 module_setzen start season/zeit
