@@ -137,6 +137,7 @@ module_setzen screens matchview/spielszene matchview/spielszene_akteure matchvie
 module_setzen screens league/kalender_screen league/auslosung
 module_setzen screens matchview/teamscreen matchview/teamscreen_feld matchview/spielszene_team
 module_setzen screens matchview/spielszene_panels matchview/standard_fenster matchview/spielszene_tabelle
+module_setzen screens matchview/teamscreen_bank matchview/teamscreen_liste matchview/teamscreen_anweisungen matchview/teamscreen_motivation
 module_setzen screens matchview/wettbewerb_screen matchview/spieldaten matchview/spieler_kontext_menue
 module_setzen start season/zeit
 

@@ -139,6 +139,17 @@ void paar_wechseln(Spielfeld& s, int t, int k, int32_t rein, int32_t raus, const
     }
     rein = -1;
   }
+  // Nobody comes on for a player sent off: his side plays on one short.
+  if (rein >= 0 && raus >= 0 && (s.spieler[raus].status & (SPIELER_GELBROT | SPIELER_ROT))) {
+    s.wechsel_rein[t][k] = -1;
+    rein = -1;
+  }
+  // With the substitutions used up the order lapses; both players stay where they are.
+  if (rein >= 0 && s.wechsel_uebrig[t] == 0) {
+    s.wechsel_rein[t][k] = -1;
+    s.wechsel_raus[t][k] = -1;
+    return;
+  }
   if (rein >= 0 || !(s.spieler[raus].status & kSchonRaus))
     Spielfeld_Statistik_Ereignis(&s, SPIELFELD_EREIGNIS_WECHSEL, rein >= 0 ? rein : raus, rein >= 0 ? raus : -1);
   if (rein >= 0) kommt(s, t, k, rein, gespeichert);

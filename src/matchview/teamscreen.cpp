@@ -12,7 +12,11 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_ereignis.h"
 #include "matchview/spielszene.h"
+#include "matchview/teamscreen_anweisungen.h"
+#include "matchview/teamscreen_bank.h"
 #include "matchview/teamscreen_feld.h"
+#include "matchview/teamscreen_liste.h"
+#include "matchview/teamscreen_motivation.h"
 #include "menu/hotspot.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
@@ -174,10 +178,11 @@ void liste_bauen() {
   for (int i = 0; i < 4; ++i) setzen(AE_SEITE_0 + i, knopf(5, seiten_y[i], 1647 + 2 * i, 2016 + i, &Screen_Diode_LB));
   Hotspot_Element pause = knopf(556, 411, 1715, 2024, &Aufstellung_Pause_LB);
   setzen(AE_PAUSE, pause);
-  // Pending the other parts of the screen: the benches and substitutions by
-  // drag and drop (39-50, 52, 53), the player list with its statistics
-  // columns (54-65), the instructions page (71-76, 101), the motivation page
-  // (77-95) and the match data window with its slider (97-100).
+  Aufstellung_Bank_Elemente();
+  Aufstellung_Liste_Elemente();
+  Aufstellung_Anweisungen_Elemente();
+  Aufstellung_Motivation_Elemente();
+  // Pending the match data window with its slider (97-100).
 
   Hotspot_Element* letztes = nullptr;
   for (int i = AUFSTELLUNG_ELEMENTE - 1; i >= 0; --i) {
@@ -240,12 +245,28 @@ void seite_zeichnen() {
   Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
   const bool feld = a.seite_nr == SEITE_DATEN || a.seite_nr == SEITE_AUFSTELLUNG;
   for (int n = AE_FELD; n <= AE_ALLE_OFFENSIV; ++n) Aufstellung_Element_Verstecken(&elemente[n], true);
+  Aufstellung_Anweisungen_Verstecken();
+  Aufstellung_Motivation_Verstecken();
+  Aufstellung_Liste_Zeigen(a.seite_nr != SEITE_DATEN);
+  if (feld) {
+    Aufstellung_Element_Verstecken(&elemente[AE_FELD], false);
+    for (int n = AE_RAUM_LINKS; n <= AE_ALLE_OFFENSIV; ++n) Aufstellung_Element_Verstecken(&elemente[n], false);
+    Aufstellung_Trikots_Platzieren();
+  }
+  Aufstellung_Bank_Zeichnen();
+  // Pending the match data page: on page 0 it fills the upper half.
+  if (a.seite_nr != SEITE_DATEN) {
+    Update_Liste();
+    Update_Liste_Variabel();
+  }
+  if (a.seite_nr == SEITE_STATISTIK) {
+    Aufstellung_Anweisungen_Aktivieren();
+    Aufstellung_Anweisungen_Zeichnen();
+  } else if (a.seite_nr == SEITE_MOTIVATION) {
+    Aufstellung_Motivation_Aktivieren();
+    Aufstellung_Motivation_Zeichnen();
+  }
   if (!feld) return;
-  Aufstellung_Element_Verstecken(&elemente[AE_FELD], false);
-  for (int n = AE_RAUM_LINKS; n <= AE_ALLE_OFFENSIV; ++n) Aufstellung_Element_Verstecken(&elemente[n], false);
-  Aufstellung_Trikots_Platzieren();
-  // Pending the benches (Aufstellung_Bank_Zeichnen), and by page the match
-  // data (Part of the data page) or the player list with its columns.
   Update_Feld();
   knoepfe_zeichnen();
 }
@@ -302,6 +323,14 @@ int Aufstellung_Element_Nummer(const Hotspot_Element* e) {
 
 Bitmap* Aufstellung_Seite() { return Screen_Seiten.seite[0]; }
 
+Hotspot_Element Aufstellung_Neues_Element(int32_t x, int32_t y, int32_t bild, int32_t z, int32_t sprache) {
+  return element(x, y, bild, z, sprache);
+}
+
+void Aufstellung_Element_Setzen(int nummer, const Hotspot_Element& e) {
+  if (nummer >= 0 && nummer < AUFSTELLUNG_ELEMENTE) setzen(nummer, e);
+}
+
 bool Aufstellung_Versteckt(const Hotspot_Element* e) { return (e->zustand & HOTSPOT_ZUSTAND_AUS) != 0; }
 
 void Aufstellung_Element_Verstecken(Hotspot_Element* e, bool versteckt) {
@@ -345,6 +374,8 @@ bool Aufstellung_Oeffnen(Spielfeld* s) {
 void Aufstellung_Schliessen() {
   Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
   if (liste_fertig) Hotspot_Grafik_Freigeben(Aufstellung_Liste(), AUFSTELLUNG_GRUPPE);
+  Aufstellung_Bank_Freigeben();
+  Aufstellung_Motivation_Freigeben();
   a.spiel = nullptr;
   a.gewaehlt = a.schwebend = nullptr;
 }
@@ -360,11 +391,10 @@ void Aufstellung_Screen_Update(Spielfeld_Werte* werte) {
   if (a.spiel == nullptr) return;
   Aufstellung_Radar_Zeichnen(&elemente[AE_RADAR]);
   Aufstellung_Zeit_Zeichnen(&elemente[AE_UHR]);
-  // Pending the motivation page: on page 3 its curve is drawn here
-  // (Aufstellung_Motivation_Kurve).
+  if (a.seite_nr == SEITE_MOTIVATION && !a.vor_spiel) Aufstellung_Motivation_Kurve();
   const bool ereignis = Aufstellung_Flag_Pruefen(a.spiel);
   if (ereignis || a.spiel->seiten_getauscht != a.ende_gemerkt) neu_bauen();
-  // Pending the player list: on pages 1-3 its columns follow the slow blink.
+  if (a.seite_nr != SEITE_DATEN && a.blink_gemerkt != Spielszene.Blink_Langsam) Update_Liste_Variabel();
   a.blink_gemerkt = Spielszene.Blink_Langsam;
   if (werte != nullptr) werte->Pause = a.pause;
 }
@@ -466,7 +496,11 @@ void Aufstellung_Zeit_Zeichnen(Hotspot_Element* e) {
 
 void Aufstellung_Spieler_Waehlen(int32_t index) {
   if (index < -1 || index >= SPIELFELD_SPIELER) return;
-  // Pending the player list: his line is lit and the pages that show one
-  // player follow (Liste_LB).
-  Aufstellung_Screen.spieler = index;
+  Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
+  a.spieler = index;
+  for (int k = 0; k < AUFSTELLUNG_LISTE_ZEILEN; ++k)
+    if (a.art[AE_LISTE_ZEILE + k] == ART_LISTE && a.wort2[AE_LISTE_ZEILE + k] == index) {
+      Liste_LB(&elemente[AE_LISTE_ZEILE + k]);
+      return;
+    }
 }

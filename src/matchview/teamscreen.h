@@ -125,3 +125,9 @@ void Aufstellung_Element_Verstecken(Hotspot_Element* e, bool versteckt);
 bool Aufstellung_Versteckt(const Hotspot_Element* e);
 // The page the screen draws on.
 Bitmap* Aufstellung_Seite();
+
+// For the parts of the screen that bring elements of their own: an element
+// with the screen's defaults (picture from the screen's file, its help, its
+// group), and its place in the list while the list is built.
+Hotspot_Element Aufstellung_Neues_Element(int32_t x, int32_t y, int32_t bild, int32_t z, int32_t sprache);
+void Aufstellung_Element_Setzen(int nummer, const Hotspot_Element& e);

@@ -14,6 +14,8 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_positionen.h"
 #include "matchview/teamscreen.h"
+#include "matchview/teamscreen_bank.h"
+#include "matchview/teamscreen_liste.h"
 #include "menu/hotspot.h"
 #include "model/spieler.h"
 #include "model/team.h"
@@ -393,8 +395,9 @@ void Aufstellung_Trikot_Zeichnen(Hotspot_Element* e, uint32_t flags) {
     Bitmap_Blit(neu, 0, 0, neu->breite, neu->hoehe, e->bild, 0, 0);
   else
     Bitmap_Blit_Transparent(neu, 0, 0, neu->breite, neu->hoehe, e->bild, 0, 0);
-  // Pending the mark pictures: a sent-off, hurt or substituted player and a
-  // pending substitution show their marks on the shirt.
+  // Pending the mark pictures of a sent-off, hurt or substituted player.
+  if ((flags & 0x01) && Aufstellung_Spieler_Im_Wechsel(a.spiel, index))
+    Aufstellung_Wechsel_Marke_Zeichnen(e->bild, e->bild->breite - 6, 6);
   Bitmap_Befreien(neu);
 }
 
@@ -559,7 +562,10 @@ void Drag_Stop(Hotspot_Element* e) {
   if (a.liste_neu) {
     a.liste_neu = 0;
     Aufstellung_Trikots_Platzieren();
-    // Pending the player list: on page 1 it and its columns are drawn again.
+    if (a.seite_nr == SEITE_AUFSTELLUNG) {
+      Update_Liste();
+      Update_Liste_Variabel();
+    }
   }
   Update_Feld();
 }
@@ -595,7 +601,7 @@ void Aufstellung_Gegner_Trikots_LB(Hotspot_Element*) {
 void Aufstellung_Portraits_LB(Hotspot_Element*) {
   A().wort1[AE_PORTRAITS] ^= 1;
   Aufstellung_Trikots_Platzieren();
-  // Pending the benches: their lines show the portraits too.
+  Aufstellung_Bank_Zeichnen();
   Update_Feld();
 }
 

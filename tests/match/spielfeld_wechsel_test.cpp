@@ -164,6 +164,28 @@ TEST_F(Wechsel, PairsOutOfRangeStayAndAPlayerTakenOffAloneCostsNoSubstitution) {
   EXPECT_EQ(s->ereignis.zweiter_spieler, -1);
 }
 
+TEST_F(Wechsel, NobodyComesOnForAPlayerSentOffNorOnceTheSubstitutionsAreUsedUp) {
+  s->Zustand = ZUSTAND_EINWURF;
+  // Side 0: the order was made before player 5 was sent off; he walks off alone.
+  s->spieler[5].status |= SPIELER_ROT;
+  paar(0, 0, 12, 5);
+  // Side 1 has no substitution left: its order lapses and both stay.
+  s->wechsel_uebrig[1] = 0;
+  paar(1, 0, 28, 20);
+  Spielfeld_Auswechseln(s.get());
+  EXPECT_EQ(s->spieler[12].status, SPIELER_AUF_DER_BANK);
+  EXPECT_EQ(s->akteur[12].aktiv, 0);
+  EXPECT_EQ(s->akteur[5].rolle, ROLLE_GEHT_RAUS);
+  EXPECT_EQ(s->wechsel_uebrig[0], 3);
+  EXPECT_EQ(s->spieler[28].status, SPIELER_AUF_DER_BANK);
+  EXPECT_EQ(s->akteur[20].rolle, 0);
+  EXPECT_EQ(s->wechsel_zaehler[1], 0);
+  for (int t = 0; t < 2; ++t) {
+    EXPECT_EQ(s->wechsel_rein[t][0], -1) << t;
+    EXPECT_EQ(s->wechsel_raus[t][0], -1) << t;
+  }
+}
+
 // ---- the statistics of a substitution in a stored match ----
 
 class WechselStatistik : public spielwelt::Spielwelt {

@@ -1,0 +1,42 @@
+// The instruction page of the in-match team screen: the chosen player's
+// skills, coloured among his side's, and his instructions, each a small set
+// of options the manager cycles by clicks (forward with the left button,
+// back with the right). The options live in the player's record of the match
+// object, where the engine reads them; nothing goes back into the club's
+// data. While "alle Spieler" is on, a field player's five instructions are
+// copied to every player of his side.
+#pragma once
+
+#include <cstdint>
+
+struct Hotspot_Element;
+struct Spielfeld;
+
+enum : int {
+  AE_ANWEISUNG_SEITE = 71,
+  AE_ANWEISUNG = 72,  // 72..76
+  AE_ALLE_SPIELER = 101,
+};
+constexpr int AUFSTELLUNG_ANWEISUNGEN = 5;
+
+// Puts the page's elements into the screen's list (while it is built).
+void Aufstellung_Anweisungen_Elemente();
+// Hides the page's elements (on the other pages).
+void Aufstellung_Anweisungen_Verstecken();
+
+// The player the page shows: the chosen player when he belongs to the shown
+// side, else the shown side's first listed player, else its first place.
+int32_t Aufstellung_Anweisung_Spieler();
+// The option text of an instruction line (0..4; a goalkeeper's 0..2) at `wert`.
+const char* Aufstellung_Anweisung_Text(bool torwart, int zeile, int32_t wert);
+// The number of options of a line.
+int32_t Aufstellung_Anweisung_Optionen(bool torwart, int zeile);
+// The byte of the player's record a line sets.
+int Aufstellung_Anweisung_Byte(bool torwart, int zeile);
+bool Aufstellung_Ist_Torwart_Gruppe(const Spielfeld* s, int32_t index);
+
+void Aufstellung_Anweisungen_Aktivieren();
+void Aufstellung_Anweisungen_Zeichnen();
+void Anweisung_LB(Hotspot_Element* e);
+void Anweisung_RB(Hotspot_Element* e);
+void Aufstellung_Alle_Spieler_LB(Hotspot_Element* e);

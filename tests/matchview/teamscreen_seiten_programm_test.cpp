@@ -1,0 +1,225 @@
+// The pages of the in-match team screen in the whole program, as a manager
+// reaches them: his match runs in the view, he opens the team screen from
+// the view's menu column and pauses the match, drags a substitute from his
+// bench onto a player of the list, chooses a player on the instruction page
+// and makes him play harder, looks at the motivation page (during play it
+// takes no clicks), lets the match run on and goes back. The engine brings
+// the substitute on at the next stop of play.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/cp1252.h"
+#include "host/skript.h"
+#include "match/spielfeld.h"
+#include "match/spielfeld_szene.h"
+#include "match/spielfeld_wechsel.h"
+#include "matchview/spielansicht.h"
+#include "matchview/spielszene.h"
+#include "matchview/spielszene_panels.h"
+#include "matchview/spielszene_ressourcen.h"
+#include "matchview/teamscreen.h"
+#include "matchview/teamscreen_anweisungen.h"
+#include "matchview/teamscreen_bank.h"
+#include "matchview/teamscreen_liste.h"
+#include "menu/hotspot.h"
+#include "season/kalender.h"
+#include "season/zeit.h"
+#include "support/programm.h"
+
+namespace {
+
+struct Lauf {
+  int schritt = 0;
+  int32_t letzter_tag = -1;
+  int warten = 0;
+  bool geoeffnet = false;
+  int seite = -1;
+  int32_t rein = -1, raus = -1;  // the substitution the manager ordered
+  bool auftrag = false;          // it stands in the queue
+  std::string rest_text;         // the substitutions-left line after the drop
+  int32_t gewaehlt = -1;         // the player chosen on the instruction page
+  int32_t aggression_vorher = -1, aggression_nachher = -1;
+  int32_t ansprache_vorher = -1, ansprache_nachher = -1;
+  bool zurueck = false;
+  bool eingewechselt = false, ausgewechselt = false;
+  int32_t uebrig_vorher = -1, uebrig_nachher = -1;
+};
+Lauf lauf;
+
+void runde_beenden() {
+  lauf.letzter_tag = Kalender_Get_Tag();
+  testhilfe::klicken(580, 460);
+}
+
+Spielfeld* gezeigt() {
+  if (!Spielszene_Geladen() || !Spielfeld_Echtzeit()) return nullptr;
+  Spielfeld* s = Spielansichten[0].Spielfeld;
+  return s != nullptr && Spielansichten[0].Sichtbar ? s : nullptr;
+}
+
+// A press held until the frames saw it: they read the buttons once a frame.
+void halten(int32_t x, int32_t y) {
+  host::skript::maus_bewegen(x, y);
+  host::skript::warten(60);
+  host::skript::maustaste(1, true);
+  for (int i = 0; i < 10; ++i) host::skript::warten(30);
+  host::skript::maustaste(1, false);
+  host::skript::warten(200);
+}
+
+void ziehen(int32_t x, int32_t y, int32_t nach_x, int32_t nach_y) {
+  host::skript::maus_bewegen(x, y);
+  host::skript::warten(60);
+  host::skript::maustaste(1, true);
+  for (int i = 0; i < 5; ++i) host::skript::warten(30);
+  for (int k = 1; k <= 10; ++k) {
+    host::skript::maus_bewegen(x + (nach_x - x) * k / 10, y + (nach_y - y) * k / 10);
+    for (int i = 0; i < 3; ++i) host::skript::warten(30);
+  }
+  for (int i = 0; i < 5; ++i) host::skript::warten(30);
+  host::skript::maustaste(1, false);
+  host::skript::warten(200);
+}
+
+void seite_knopf(int seite) {
+  const Hotspot_Element* e = Aufstellung_Element(AE_SEITE_0 + seite);
+  halten(e->x + e->breite / 2, e->y + e->hoehe / 2);
+}
+
+// The first listed line whose player is no goalkeeper, from the bottom.
+int feldspieler_zeile() {
+  const Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
+  for (int k = AUFSTELLUNG_LISTE_ZEILEN - 1; k >= 0; --k)
+    if (a.art[AE_LISTE_ZEILE + k] == ART_LISTE && Aufstellung_Spieler_Gruppe(a.spiel, a.wort2[AE_LISTE_ZEILE + k]) != 0)
+      return k;
+  return -1;
+}
+
+bool weiter() {
+  const bool neuer_zug = testhilfe::am_zug() && Kalender_Get_Tag() != lauf.letzter_tag;
+  Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
+  switch (lauf.schritt) {
+    case 0:
+      if (!neuer_zug) return true;
+      Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
+      runde_beenden();
+      lauf.schritt = 1;
+      return true;
+    case 1: {  // his match runs: the team button of the menu column
+      if (neuer_zug) {
+        runde_beenden();
+        return true;
+      }
+      Spielfeld* s = gezeigt();
+      if (s == nullptr || s->minute < 2 || Spielszene.Ansicht_Zustand != ANSICHT_SZENE) return true;
+      halten(MENUE_SPALTE_X + 14, Menue_Knopf_Y[4] + 14);
+      lauf.schritt = 2;
+      return true;
+    }
+    case 2: {  // the screen is up: pause, the line-up page
+      if (Spielszene.Ansicht_Zustand != ANSICHT_TEAM_LAEUFT || a.spiel == nullptr) return ++lauf.warten < 20000;
+      if (!lauf.geoeffnet) {
+        lauf.geoeffnet = true;
+        lauf.seite = a.seite;
+        halten(556 + 10, 411 + 9);
+        seite_knopf(SEITE_AUFSTELLUNG);
+        lauf.warten = 0;
+        return true;
+      }
+      if (host::skript::offen() > 0 || !Spielfeld_Modul.werte.Pause) return ++lauf.warten < 20000;
+      // His first substitute onto a field player of the list.
+      const int bank = a.seite == 0 ? AE_BANK_HEIM : AE_BANK_GAST;
+      const int zeile = feldspieler_zeile();
+      if (a.art[bank] != ART_BANK || zeile < 0) return false;
+      lauf.rein = a.wort2[bank];
+      lauf.raus = a.wort2[AE_LISTE_ZEILE + zeile];
+      lauf.uebrig_vorher = a.spiel->wechsel_uebrig[a.seite];
+      const Hotspot_Element* b = Aufstellung_Element(bank);
+      const Hotspot_Element* l = Aufstellung_Element(AE_LISTE_ZEILE + zeile);
+      ziehen(b->x + b->breite / 2, b->y + b->hoehe / 2, l->x + l->breite / 2, l->y + l->hoehe / 2);
+      lauf.schritt = 3;
+      lauf.warten = 0;
+      return true;
+    }
+    case 3: {  // the order stands; the instruction page
+      if (host::skript::offen() > 0) return true;
+      for (int k = 0; k < 7; ++k)
+        lauf.auftrag = lauf.auftrag || (a.spiel->wechsel_rein[a.seite][k] == lauf.rein &&
+                                        a.spiel->wechsel_raus[a.seite][k] == lauf.raus);
+      if (!lauf.auftrag && ++lauf.warten < 5000) return true;
+      lauf.rest_text = Aufstellung_Wechsel_Rest_Text(a.spiel, a.seite);
+      testhilfe::bild("teamscreen_wechsel.png");
+      seite_knopf(SEITE_STATISTIK);
+      const int zeile = feldspieler_zeile() - 1;
+      if (zeile < 0) return false;
+      lauf.gewaehlt = a.wort2[AE_LISTE_ZEILE + zeile];
+      const Hotspot_Element* l = Aufstellung_Element(AE_LISTE_ZEILE + zeile);
+      halten(l->x + l->breite / 2, l->y + l->hoehe / 2);
+      lauf.schritt = 4;
+      lauf.warten = 0;
+      return true;
+    }
+    case 4: {  // he makes the chosen player play harder
+      if (host::skript::offen() > 0) return true;
+      if (a.spieler != lauf.gewaehlt && ++lauf.warten < 5000) return true;
+      if (a.spieler != lauf.gewaehlt) return false;
+      lauf.aggression_vorher = a.spiel->spieler[lauf.gewaehlt].anweisung[0];
+      const Hotspot_Element* z = Aufstellung_Element(AE_ANWEISUNG);
+      halten(z->x + z->breite / 2, z->y + z->hoehe / 2);
+      lauf.schritt = 5;
+      return true;
+    }
+    case 5: {  // the motivation page during play: it takes no clicks
+      if (host::skript::offen() > 0) return true;
+      lauf.aggression_nachher = a.spiel->spieler[lauf.gewaehlt].anweisung[0];
+      testhilfe::bild("teamscreen_anweisungen.png");
+      seite_knopf(SEITE_MOTIVATION);
+      lauf.ansprache_vorher = a.spiel->ansprache[a.seite][0];
+      halten(117 + 100, 288 + 8);
+      lauf.schritt = 6;
+      return true;
+    }
+    case 6: {
+      if (host::skript::offen() > 0) return true;
+      lauf.ansprache_nachher = a.spiel->ansprache[a.seite][0];
+      testhilfe::bild("teamscreen_motivation.png");
+      halten(556 + 10, 411 + 9);   // the match runs on
+      halten(602 + 18, 438 + 20);  // back to the view
+      lauf.schritt = 7;
+      lauf.warten = 0;
+      return true;
+    }
+    case 7: {  // the engine brings him on at the next stop of play
+      Spielfeld* s = gezeigt();
+      if (Spielszene.Ansicht_Zustand != ANSICHT_SZENE || s == nullptr) return ++lauf.warten < 40000;
+      lauf.zurueck = true;
+      const bool rein = (s->spieler[lauf.rein].status & SPIELER_AUF_DEM_FELD) != 0;
+      if (!rein) return ++lauf.warten < 400000;
+      lauf.eingewechselt = true;
+      lauf.ausgewechselt = !(s->spieler[lauf.raus].status & SPIELER_AUF_DEM_FELD) || !s->akteur[lauf.raus].aktiv ||
+                           Spielfeld_Geht_Raus(s, lauf.raus) == false;
+      lauf.uebrig_nachher = s->wechsel_uebrig[lauf.rein / 16];
+      return false;
+    }
+    default: return false;
+  }
+}
+
+TEST(TeamscreenSeitenProgramm, TheManagerSubstitutesInstructsAndTheEngineBringsTheSubstituteOn) {
+  lauf = Lauf{};
+  const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("teamscreen_seiten", &weiter, 800000);
+  ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
+  ASSERT_TRUE(lauf.geoeffnet) << "the team button never opened the screen; step " << lauf.schritt;
+  ASSERT_GE(lauf.rein, 0) << "no substitute on the bench";
+  EXPECT_TRUE(lauf.auftrag) << "the drop queued no order";
+  EXPECT_EQ(lauf.rest_text, std::string("2 Einwechslungen^z0008^tl0004möglich"_w));
+  EXPECT_EQ(lauf.aggression_nachher, (lauf.aggression_vorher + 1) % 5);
+  EXPECT_EQ(lauf.ansprache_nachher, lauf.ansprache_vorher) << "the talk took a click during play";
+  ASSERT_TRUE(lauf.zurueck) << "the back button did not return to the view";
+  EXPECT_TRUE(lauf.eingewechselt) << "the engine never brought the substitute on";
+  EXPECT_TRUE(lauf.ausgewechselt);
+  EXPECT_EQ(lauf.uebrig_nachher, lauf.uebrig_vorher - 1);
+}
+
+}  // namespace
