@@ -138,6 +138,7 @@ module_setzen screens league/kalender_screen league/auslosung
 module_setzen screens matchview/teamscreen matchview/teamscreen_feld matchview/spielszene_team
 module_setzen screens matchview/spielszene_panels matchview/standard_fenster
 module_setzen screens matchview/wettbewerb_screen matchview/spieldaten matchview/spieler_kontext_menue
+module_setzen screens matchview/teamscreen_daten matchview/teamscreen_phasen
 module_setzen start season/zeit
 
 # Includes against the direction that are known and not mended yet, each with

@@ -11,7 +11,9 @@
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_ereignis.h"
+#include "matchview/spieler_kontext_menue.h"
 #include "matchview/spielszene.h"
+#include "matchview/teamscreen_daten.h"
 #include "matchview/teamscreen_feld.h"
 #include "menu/hotspot.h"
 #include "model/team.h"
@@ -144,8 +146,7 @@ void liste_bauen() {
     t.zieh_stop = &Drag_Stop;
     t.maus_rein = &Start_Lieblings_Pos;
     t.maus_raus = &Stop_Lieblings_Pos;
-    // Pending the player context menu: a right click on a shirt opens it
-    // (Spieler_Kontext_Menue).
+    t.rechts_klick = &Aufstellung_Spieler_Menue_RB;
     setzen(AE_TRIKOT_HEIM + i, t);
   }
   setzen(AE_RAUM_LINKS, knopf(113, 461, 1618, 2005, &Aufstellung_Raumuebersicht_Links_LB));
@@ -174,10 +175,11 @@ void liste_bauen() {
   for (int i = 0; i < 4; ++i) setzen(AE_SEITE_0 + i, knopf(5, seiten_y[i], 1647 + 2 * i, 2016 + i, &Screen_Diode_LB));
   Hotspot_Element pause = knopf(556, 411, 1715, 2024, &Aufstellung_Pause_LB);
   setzen(AE_PAUSE, pause);
+  for (int n = AE_DATEN_FENSTER_UNTEN; n <= AE_DATEN_REGLER; ++n) setzen(n, Aufstellung_Daten_Element(n));
   // Pending the other parts of the screen: the benches and substitutions by
   // drag and drop (39-50, 52, 53), the player list with its statistics
   // columns (54-65), the instructions page (71-76, 101), the motivation page
-  // (77-95) and the match data window with its slider (97-100).
+  // (77-95).
 
   Hotspot_Element* letztes = nullptr;
   for (int i = AUFSTELLUNG_ELEMENTE - 1; i >= 0; --i) {
@@ -240,14 +242,16 @@ void seite_zeichnen() {
   Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
   const bool feld = a.seite_nr == SEITE_DATEN || a.seite_nr == SEITE_AUFSTELLUNG;
   for (int n = AE_FELD; n <= AE_ALLE_OFFENSIV; ++n) Aufstellung_Element_Verstecken(&elemente[n], true);
+  Aufstellung_Daten_Seite(false);
   if (!feld) return;
   Aufstellung_Element_Verstecken(&elemente[AE_FELD], false);
   for (int n = AE_RAUM_LINKS; n <= AE_ALLE_OFFENSIV; ++n) Aufstellung_Element_Verstecken(&elemente[n], false);
   Aufstellung_Trikots_Platzieren();
-  // Pending the benches (Aufstellung_Bank_Zeichnen), and by page the match
-  // data (Part of the data page) or the player list with its columns.
+  // Pending the benches (Aufstellung_Bank_Zeichnen), and on page 1 the
+  // player list with its columns.
   Update_Feld();
   knoepfe_zeichnen();
+  if (a.seite_nr == SEITE_DATEN) Aufstellung_Daten_Seite(true);
 }
 
 void alles_zeichnen() {
@@ -345,6 +349,7 @@ bool Aufstellung_Oeffnen(Spielfeld* s) {
 void Aufstellung_Schliessen() {
   Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
   if (liste_fertig) Hotspot_Grafik_Freigeben(Aufstellung_Liste(), AUFSTELLUNG_GRUPPE);
+  Aufstellung_Daten_Freigeben();
   a.spiel = nullptr;
   a.gewaehlt = a.schwebend = nullptr;
 }
@@ -376,6 +381,10 @@ void Screen_Diode_LB(Hotspot_Element* e) {
   Aufstellung_Screen.gewaehlt = Aufstellung_Screen.schwebend = nullptr;
   Aufstellung_Marker_Verstecken();
   alles_zeichnen();
+}
+
+void Aufstellung_Seite_Neu_Zeichnen() {
+  if (Aufstellung_Screen.spiel != nullptr) seite_zeichnen();
 }
 
 void Ohr_Links_LB(Hotspot_Element*) {
