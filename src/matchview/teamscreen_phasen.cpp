@@ -1,8 +1,5 @@
 #include "matchview/teamscreen_phasen.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "graphics/mauszeiger.h"
 #include "graphics/screen.h"
 #include "host/host.h"
@@ -17,13 +14,11 @@
 #include "menu/menue_optionen.h"
 #include "platform/debug.h"
 #include "platform/timer.h"
-#include "season/spieltag.h"
 
 namespace {
 
 enum Phase { VOR_DEM_SPIEL, PAUSE, NACH_DEM_SPIEL, PHASEN };
 
-constexpr int SPIELTAG_MAX_LOCKS = 4096;
 constexpr int kOption[PHASEN] = {OPTION_VOR_DEM_SPIEL, OPTION_PAUSE, OPTION_NACH_DEM_SPIEL};
 constexpr uint32_t kSeite[PHASEN] = {SEITE_AUFSTELLUNG, SEITE_AUFSTELLUNG, SEITE_STATISTIK};
 
@@ -54,37 +49,16 @@ void aufnehmen(int32_t spiel) {
   if (p.anzahl < PHASEN_MAX_SPIELE && mit_mensch(Spielfeld_Zeiger(spiel))) p.spiele[p.anzahl++] = spiel;
 }
 
-// The day's matches of human managers' clubs, on a day that is watched: once
-// the view runs, the shown matches and the managers' ones; before kick-off,
-// when the view has not chosen yet, those of a day on which a match is chosen
-// for the view or a contender for it.
+// The day's matches of human managers' clubs while a match is shown in the
+// view: a day followed on the ticker has no phases. Before kick-off that is
+// a day whose view has chosen its match already (a club marked for it); the
+// managers' matches that are only contenders for the view are chosen once
+// the matches run.
 void spiele_sammeln() {
   p.anzahl = p.naechstes = 0;
   int32_t alle[PHASEN_MAX_SPIELE] = {};
   const int n = Spiele_Mit_Manager(alle, PHASEN_MAX_SPIELE, false);
-  if (n > 0) {
-    for (int i = 0; i < n; ++i) aufnehmen(alle[i]);
-    return;
-  }
-  std::vector<int32_t> heute;
-  std::vector<int32_t> wettbewerbe(static_cast<std::size_t>(std::max(Spieltag_Anzahl_Spiele(nullptr), 0)));
-  Spieltag_Anzahl_Spiele(wettbewerbe.data());
-  bool gezeigt = false;
-  // Room for more matches than a competition can play on one day.
-  std::vector<int32_t> locks(1 + SPIELTAG_MAX_LOCKS);
-  for (int32_t id : wettbewerbe) {
-    locks[0] = 0;
-    if (!Spieltag_Spiele_Holen(id, locks.data())) continue;
-    const int k = std::clamp(locks[0], 0, SPIELTAG_MAX_LOCKS);
-    for (int i = 0; i < k; ++i) {
-      const Spielfeld* s = Spielfeld_Zeiger(locks[1 + i]);
-      if (s == nullptr) continue;
-      gezeigt = gezeigt || s->ansicht != 0;
-      heute.push_back(locks[1 + i]);
-    }
-  }
-  if (!gezeigt) return;
-  for (int32_t spiel : heute) aufnehmen(spiel);
+  for (int i = 0; i < n; ++i) aufnehmen(alle[i]);
 }
 
 // Opens the screen for the next match that still exists; false when none is left.

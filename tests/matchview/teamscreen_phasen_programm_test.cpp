@@ -1,10 +1,10 @@
 // The team screen around a watched match day in the whole program, as a
-// manager meets it: before kick-off it shows his side's line-up; he turns to
-// the match data page and scrolls its text, makes one of his players captain
-// from the player's menu (right click on his shirt, "Aufgaben",
-// "Teamkapitän") and goes to the match. At the break the screen comes again
-// ("in der Kabine..."), and after the results once more, on the statistics
-// page. Each time his back button ends the phase and the day goes on.
+// manager meets it: at the break it shows his side's line-up ("in der
+// Kabine..."); he turns to the match data page and scrolls its text, makes
+// one of his players captain from the player's menu (right click on his
+// shirt, "Aufgaben", "Teamkapitän") and goes back to the match. After the
+// results the screen comes once more, on the statistics page. Each time his
+// back button ends the phase and the day goes on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,17 +33,16 @@ struct Lauf {
   int schritt = 0;
   int32_t letzter_tag = -1;
   int warten = 0;
-  // Before kick-off.
-  bool vor_spiel = false, vor_zustand = false, vor_mensch = false, vor_ohne_pause = false;
-  uint32_t vor_seite = 99;
+  // At the break.
+  bool pause = false, pause_zustand = false, pause_mensch = false;
+  int32_t pause_halbzeit = -1;
+  uint32_t pause_seite = 99;
   bool daten_seite = false, scrollbar = false;
   float versatz_vorher = -1, versatz_nachher = -1;
   int32_t kapitaen_spnr = -1, kapitaen_team = -1;
   uint32_t flags_vorher = 0, flags_nachher = 0;
   int kapitaene_nachher = 0;
-  // The break and after the results.
-  bool pause = false, pause_zustand = false;
-  int32_t pause_halbzeit = -1;
+  // After the results.
   bool nach = false, nach_zustand = false;
   uint32_t nach_seite = 99;
   bool menues_wieder = false;
@@ -118,17 +117,22 @@ bool weiter() {
       runde_beenden();
       lauf.schritt = 1;
       return true;
-    case 1:  // before kick-off: the line-up of his side; he turns to the match data
+    case 1:  // the break: the line-up of his side; he turns to the match data
       if (neuer_zug) {
         runde_beenden();
         return true;
       }
       if (!bereit()) return true;
-      lauf.vor_spiel = a.vor_spiel != 0;
-      lauf.vor_zustand = Zeit_Get_Zustand() == ZEIT_SZENEN;
-      lauf.vor_mensch = a.editierbar != 0;
-      lauf.vor_seite = a.seite_nr;
-      lauf.vor_ohne_pause = Aufstellung_Versteckt(Aufstellung_Element(AE_PAUSE));
+      if (!a.pause_phase) {
+        zurueck();  // a screen before kick-off, when the view chose its match early
+        return true;
+      }
+      lauf.pause = true;
+      lauf.pause_zustand = Zeit_Get_Zustand() == ZEIT_PAUSENANSICHT;
+      lauf.pause_mensch = a.editierbar != 0;
+      lauf.pause_seite = a.seite_nr;
+      lauf.pause_halbzeit = a.spiel->halbzeit;
+      testhilfe::bild("teamscreen_pause.png");
       testhilfe::klicken(5 + 50, 414 + 7);
       lauf.schritt = 2;
       return true;
@@ -164,7 +168,7 @@ bool weiter() {
       lauf.schritt = 4;
       return true;
     }
-    case 4: {  // off to the match
+    case 4: {  // back to the match
       if (!bereit()) return true;
       lauf.flags_nachher = static_cast<uint32_t>(
           Teamspieler_Wert(TEAMSP_FLAGS, lauf.kapitaen_team, lauf.kapitaen_spnr, 0, WERT_LESEN));
@@ -174,18 +178,9 @@ bool weiter() {
         if (Teamspieler_Wert(TEAMSP_FLAGS, lauf.kapitaen_team, alle[k], 0, WERT_LESEN) & AUFGABE_KAPITAEN)
           ++lauf.kapitaene_nachher;
       zurueck();
-      lauf.schritt = 5;
-      return true;
-    }
-    case 5:  // the break
-      if (!bereit() || !a.pause_phase) return true;
-      lauf.pause = true;
-      lauf.pause_zustand = Zeit_Get_Zustand() == ZEIT_PAUSENANSICHT;
-      lauf.pause_halbzeit = a.spiel->halbzeit;
-      testhilfe::bild("teamscreen_pause.png");
-      zurueck();
       lauf.schritt = 6;
       return true;
+    }
     case 6:  // after the results
       if (!bereit() || !a.nach_spiel) return true;
       lauf.nach = true;
@@ -203,17 +198,16 @@ bool weiter() {
   }
 }
 
-TEST(TeamscreenPhasenProgramm, TheManagerSeesHisSideBeforeKickOffAtTheBreakAndAfterTheResults) {
+TEST(TeamscreenPhasenProgramm, TheManagerSeesHisSideAtTheBreakAndAfterTheResults) {
   lauf = Lauf{};
   testhilfe::phasen_selbst = true;
   const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("teamscreen_phasen", &weiter, 600000);
   ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
-  ASSERT_GE(lauf.schritt, 2) << "no team screen before kick-off";
-  EXPECT_TRUE(lauf.vor_spiel);
-  EXPECT_TRUE(lauf.vor_zustand);
-  EXPECT_TRUE(lauf.vor_mensch) << "the screen opened on the computer's side";
-  EXPECT_EQ(lauf.vor_seite, SEITE_AUFSTELLUNG);
-  EXPECT_TRUE(lauf.vor_ohne_pause) << "nothing to pause before kick-off";
+  ASSERT_TRUE(lauf.pause) << "no team screen at the break; step " << lauf.schritt;
+  EXPECT_TRUE(lauf.pause_zustand);
+  EXPECT_TRUE(lauf.pause_mensch) << "the screen opened on the computer's side";
+  EXPECT_EQ(lauf.pause_seite, SEITE_AUFSTELLUNG);
+  EXPECT_LE(lauf.pause_halbzeit, 1);
   ASSERT_TRUE(lauf.daten_seite);
   ASSERT_TRUE(lauf.scrollbar);
   EXPECT_EQ(lauf.versatz_vorher, 0.0f);
@@ -222,9 +216,6 @@ TEST(TeamscreenPhasenProgramm, TheManagerSeesHisSideBeforeKickOffAtTheBreakAndAf
   EXPECT_NE(lauf.flags_vorher & AUFGABE_KAPITAEN, lauf.flags_nachher & AUFGABE_KAPITAEN)
       << "the menu did not change the captaincy";
   EXPECT_LE(lauf.kapitaene_nachher, 1);
-  ASSERT_TRUE(lauf.pause) << "no team screen at the break; step " << lauf.schritt;
-  EXPECT_TRUE(lauf.pause_zustand);
-  EXPECT_LE(lauf.pause_halbzeit, 1);
   ASSERT_TRUE(lauf.nach) << "no team screen after the results; step " << lauf.schritt;
   EXPECT_TRUE(lauf.nach_zustand);
   EXPECT_EQ(lauf.nach_seite, SEITE_STATISTIK);
