@@ -18,3 +18,7 @@
 // cannot be fetched, the match has been played in the engine already, or its
 // match object cannot be created.
 bool Spielfeld_Spiel_Austragen(int32_t lock, bool* elfmeterschiessen);
+
+// How many match objects the engine has set up in this process, for the
+// benchmarks' CPU time per engine match of a season.
+int64_t Spielfeld_Partien_Angelegt();
