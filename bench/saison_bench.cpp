@@ -67,7 +67,7 @@ void installation_kopieren(const std::filesystem::path& quelle, const std::files
   namespace fs = std::filesystem;
   fs::remove_all(ordner);
   fs::create_directories(ordner);
-  fs::copy(quelle / "app", ordner / "app", fs::copy_options::recursive);
+  fs::copy(quelle, ordner / "app", fs::copy_options::recursive);
   host::registry_use_file((ordner / "registry.txt").string());
   const std::string schluessel = std::string("Software\\tarn-glade\\") + PRODUKT_SCHLUESSEL;
   host::registry_write(schluessel + "\\app_path", "", (ordner / "app").string());
@@ -75,7 +75,7 @@ void installation_kopieren(const std::filesystem::path& quelle, const std::files
   host::registry_write(schluessel + "\\a_value", "Installation", "TRUE");
 }
 
-void saison_spielen(benchmark::State& state, Engine wie, const char* installation = VELTRA_GROSS) {
+void saison_spielen(benchmark::State& state, Engine wie, const char* installation = VELTRA_GROSS "/app") {
   engine = wie;
   host::set_windowless(true);
   const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "veltra-saison-bench";

@@ -293,13 +293,13 @@ bool Spielfeld_Anlegen(int32_t spiel, uint8_t ansicht, int32_t, const int32_t* t
     absagen(spiel);
     return false;
   }
-  ++angelegt;
   Spielfeld& s = *objekt(e);
   if (Wettbewerb_Get_Regel(daten.wettbewerb, 4)) M.werte.regel_4 = 1;
   // The data entry fills the object and ends with the first kick-off; weather
   // and view follow it.
   s.ansicht = ansicht;
   Spielfeld_Daten_Eintragen(&s, &daten, spiel, team_daten);
+  if (s.aktiv) ++angelegt;
   s.spiel = spiel;
   s.ansicht = ansicht;
   wetter_eintragen(s, daten.wetter, daten.temperatur);
