@@ -12,7 +12,10 @@
 //
 // The second benchmark plays the same season with the match engine's rule
 // switched off, every match unseen: the season's own work, day step, match
-// days, squads, transfers and tables, apart from the engine. With
+// days, squads, transfers and tables, apart from the engine. The third plays
+// it as the quick game does: the engine only for the manager's club. The
+// fourth is a season of the small demo installation with the default
+// options. With
 // VELTRA_SAISON_TABELLEN set to a file name the season's final tables and cup
 // winners go into that file, to compare the results of two builds.
 #include <benchmark/benchmark.h>
@@ -25,8 +28,10 @@
 
 #include "host/host.h"
 #include "host/registry_file.h"
+#include "match/spielfeld_partie.h"
 #include "model/wert_zugriff.h"
 #include "platform/fenster.h"
+#include "platform/temp.h"
 #include "platform/zufall.h"
 #include "season/wettbewerb_saison.h"
 #include "setup/saison.h"
@@ -36,11 +41,14 @@ namespace {
 
 Saison_Bilanz bilanz;
 
-bool ohne_spielfeld = false;
+enum class Engine { Alle, Keine, Schnellspiel };
+Engine engine = Engine::Alle;
 
 void eine_saison() {
-  // The rule of the match engine (5), as the season tests switch it off.
-  if (ohne_spielfeld) Wettbewerbe_Set_Regel(5, WERT_BITS_LOESCHEN);
+  // The rule of the match engine (5), as the season tests switch it off; the
+  // quick game keeps it for the manager's club alone.
+  if (engine != Engine::Alle) Wettbewerbe_Set_Regel(5, WERT_BITS_LOESCHEN);
+  if (engine == Engine::Schnellspiel) Wettbewerbe_Set_Regel_Team(Aktuelles_Team, 5, WERT_BITS_SETZEN);
   Saison_Haken haken;
   haken.saison = [](const Saison_Bilanz& b) { bilanz = b; };
   Saison_Spielen(1, haken);
@@ -55,11 +63,11 @@ void eine_saison() {
 
 // The program writes into its folder: it runs on a copy of the installation,
 // registered in a registry file of its own.
-void installation_kopieren(const std::filesystem::path& ordner) {
+void installation_kopieren(const std::filesystem::path& quelle, const std::filesystem::path& ordner) {
   namespace fs = std::filesystem;
   fs::remove_all(ordner);
   fs::create_directories(ordner);
-  fs::copy(VELTRA_GROSS "/app", ordner / "app", fs::copy_options::recursive);
+  fs::copy(quelle, ordner / "app", fs::copy_options::recursive);
   host::registry_use_file((ordner / "registry.txt").string());
   const std::string schluessel = std::string("Software\\tarn-glade\\") + PRODUKT_SCHLUESSEL;
   host::registry_write(schluessel + "\\app_path", "", (ordner / "app").string());
@@ -67,14 +75,15 @@ void installation_kopieren(const std::filesystem::path& ordner) {
   host::registry_write(schluessel + "\\a_value", "Installation", "TRUE");
 }
 
-void saison_spielen(benchmark::State& state, bool ohne) {
-  ohne_spielfeld = ohne;
+void saison_spielen(benchmark::State& state, Engine wie, const char* installation = VELTRA_GROSS "/app") {
+  engine = wie;
   host::set_windowless(true);
   const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "veltra-saison-bench";
-  installation_kopieren(ordner);
+  installation_kopieren(installation, ordner);
   Module_Verdrahten();
   rusage vorher{};
   getrusage(RUSAGE_SELF, &vorher);
+  const int64_t partien_vorher = Spielfeld_Partien_Angelegt();
   for (auto _ : state) {
     Zufall_Start_Festlegen(1999);
     Beenden_Flag = 0;
@@ -100,11 +109,18 @@ void saison_spielen(benchmark::State& state, bool ohne) {
   state.counters["sys_share"] = user > 0 ? sys / user : 0.0;
   state.counters["league_clubs"] = bilanz.vereine;
   state.counters["ms_per_club_season"] = bilanz.vereine > 0 ? bilanz.sekunden * 1000.0 / bilanz.vereine : 0.0;
+  // Every engine match of the season with its share of the season's work
+  // around it (day step, match days): compare with BM_Spielfeld_Partie.
+  const int64_t partien = Spielfeld_Partien_Angelegt() - partien_vorher;
+  state.counters["engine_matches"] = static_cast<double>(partien);
+  state.counters["cpu_ms_per_engine_match"] = partien > 0 ? (user + sys) * 1000.0 / static_cast<double>(partien) : 0.0;
   state.counters["peak_MiB"] = static_cast<double>(host::peak_memory()) / (1024.0 * 1024.0);
 }
 
-void saison_grosses_ligasystem(benchmark::State& state) { saison_spielen(state, false); }
-void saison_grosses_ligasystem_ohne_spielfeld(benchmark::State& state) { saison_spielen(state, true); }
+void saison_grosses_ligasystem(benchmark::State& state) { saison_spielen(state, Engine::Alle); }
+void saison_grosses_ligasystem_ohne_spielfeld(benchmark::State& state) { saison_spielen(state, Engine::Keine); }
+void saison_grosses_ligasystem_schnellspiel(benchmark::State& state) { saison_spielen(state, Engine::Schnellspiel); }
+void saison_demo(benchmark::State& state) { saison_spielen(state, Engine::Alle, VELTRA_DEMO); }
 
 BENCHMARK(saison_grosses_ligasystem)
     ->UseManualTime()
@@ -114,5 +130,7 @@ BENCHMARK(saison_grosses_ligasystem_ohne_spielfeld)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(saison_grosses_ligasystem_schnellspiel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(saison_demo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "economy/werbung.h"
 #include "match/spielfeld_daten.h"
+#include "match/spielfeld_partie.h"
 #include "match/spielfeld_physik.h"
 #include "match/spielfeld_szene.h"
 #include "matchview/spielfeld_masse.h"
@@ -30,6 +31,8 @@ thread_local Spielfeld_Akteur* Spielfeld_Modul_Daten::ball = nullptr;
 thread_local Spielfeld_Aktion* Spielfeld_Modul_Daten::ball_aktion = nullptr;
 
 namespace {
+
+int64_t angelegt = 0;
 
 Spielfeld_Modul_Daten& M = Spielfeld_Modul;
 
@@ -270,6 +273,8 @@ void Spielfeld_Exit() {
   M.initialisiert = 0;
 }
 
+int64_t Spielfeld_Partien_Angelegt() { return angelegt; }
+
 bool Spielfeld_Anlegen(int32_t spiel, uint8_t ansicht, int32_t, const int32_t* tribuenen, int32_t heim_team,
                        int8_t team_daten) {
   if (!M.initialisiert) return false;
@@ -294,6 +299,7 @@ bool Spielfeld_Anlegen(int32_t spiel, uint8_t ansicht, int32_t, const int32_t* t
   // and view follow it.
   s.ansicht = ansicht;
   Spielfeld_Daten_Eintragen(&s, &daten, spiel, team_daten);
+  if (s.aktiv) ++angelegt;
   s.spiel = spiel;
   s.ansicht = ansicht;
   wetter_eintragen(s, daten.wetter, daten.temperatur);

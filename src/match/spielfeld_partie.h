@@ -18,3 +18,8 @@
 // cannot be fetched, the match has been played in the engine already, or its
 // match object cannot be created.
 bool Spielfeld_Spiel_Austragen(int32_t lock, bool* elfmeterschiessen);
+
+// How many of the match objects set up in this process the engine plays
+// (the others' events are drawn by the match day), for the benchmarks' CPU
+// time per engine match of a season.
+int64_t Spielfeld_Partien_Angelegt();
