@@ -135,6 +135,7 @@ module_setzen screens squad/jugendarbeit
 module_setzen screens league/statistik_screen
 module_setzen screens matchview/spielszene matchview/spielszene_akteure matchview/stadion_szene
 module_setzen screens league/kalender_screen league/auslosung
+module_setzen screens league/teamvergleich economy/stadion_statistik
 module_setzen screens matchview/teamscreen matchview/teamscreen_feld matchview/spielszene_team
 module_setzen screens matchview/spielszene_panels matchview/standard_fenster matchview/spielszene_tabelle
 module_setzen screens matchview/teamscreen_bank matchview/teamscreen_liste matchview/teamscreen_anweisungen matchview/teamscreen_motivation

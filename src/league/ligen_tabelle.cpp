@@ -683,7 +683,10 @@ void Ligen_Tabelle_Screen_Oeffnen() {
   Menue_Screen_Icons_Hinzufuegen(haupt().data());
   Menue_Screen_Icons_Hinzufuegen(paarungen_icons().data());
   Kalender_Planungsknoepfe_Zeigen();
-  // The planning tab of the premiums, once its screen registered it.
+  // The club comparison's and the premiums' planning buttons, once their
+  // screens registered them.
+  if (Menue_Icon* vergleich = Menue_Screen_Icon_Aus_Nummer(MENUE_FUENF_ERSTES + 1))
+    Menue_Screen_Icon_Hinzufuegen(vergleich);
   if (Menue_Icon* motivation = Menue_Screen_Icon_Aus_Nummer(MENUE_FUENF_ERSTES + 4))
     Menue_Screen_Icon_Hinzufuegen(motivation);
   layout_setzen();

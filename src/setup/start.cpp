@@ -48,6 +48,7 @@
 #include "league/auslosung.h"
 #include "league/kalender_anzeige.h"
 #include "league/kalender_screen.h"
+#include "league/teamvergleich.h"
 #include "matchview/wettbewerb_screen.h"
 #include "league/ligen_tabelle.h"
 #include "league/praesentation.h"
@@ -566,6 +567,8 @@ static void menue_starten(bool geladen) {
     Ligen_Tabelle_Button_An_Aus(team);
     Kalender_Lupe_Tag_Setzen(team, Kalender_Get_Tag());
   };
+  // The club comparison beside them on the planning strip.
+  Ligen_Teamvergleich_Init();
   // The club statistics behind the frame's statistics tab.
   Statistik_Screen_Init();
   // The money pages behind the finance tab; the mailbox opens the mail page.
@@ -716,6 +719,7 @@ int Module_Freigeben() {
   Spieler_Einsetzen_Exit();
   Ligen_Tabelle_Exit();
   Kalender_Screen_Exit();
+  Ligen_Teamvergleich_Exit();
   Statistik_Screen_Exit();
   Zeit_Runde_Beginnt = nullptr;
   Wettbewerb_Auslosung_Haken = nullptr;

@@ -1,0 +1,513 @@
+#include "economy/stadion_statistik.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "economy/bank.h"
+#include "economy/stadion.h"
+#include "economy/stadion_screen.h"
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
+#include "host/cp1252.h"
+#include "menu/menue.h"
+#include "menu/menue_dienste.h"
+#include "menu/menue_kontextmenue.h"
+#include "menu/menue_zeichnen.h"
+#include "model/manager.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
+#include "platform/maus.h"
+#include "platform/temp.h"
+#include "season/kalender.h"
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
+#include "squad/sonstige_screens.h"
+
+namespace {
+
+std::string zeile(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string zeile(const char* format, ...) {
+  char puffer[1024];
+  va_list a;
+  va_start(a, format);
+  std::vsnprintf(puffer, sizeof puffer, format, a);
+  va_end(a);
+  return puffer;
+}
+
+std::string geld(double betrag, int32_t team) {
+  const char* t = Geld_String(static_cast<Betrag>(betrag), team, -1, 0);
+  return t ? t : "";
+}
+
+// A result while the match is still awaited reads "-:-".
+std::string ergebnis(const uint8_t tore[2]) {
+  if (tore[0] == 0xFF || tore[1] == 0xFF) return "-:-";
+  return zeile("%d:%d", tore[0], tore[1]);
+}
+
+std::string gegner(const char* name) {
+  std::string n(name, strnlen(name, STADION_NAME_LAENGE));
+  return n.substr(0, 30);
+}
+
+}  // namespace
+
+void Stadion_Statistik_Kurve_Bereich(const int32_t* werte, int n, int hoehe, int32_t* min, int32_t* max) {
+  int64_t hoch = -1, tief = 1000000000;
+  for (int i = 0; werte && i < n; ++i)
+    hoch = std::max<int64_t>(hoch, werte[i]), tief = std::min<int64_t>(tief, werte[i]);
+  if (n <= 0) hoch = tief = 0;
+  // A flat curve is given room so that its steps do not fill the board.
+  while (10 * hoch - 10 * tief < hoehe - 4) --tief, ++hoch;
+  if (min) *min = static_cast<int32_t>(tief);
+  if (max) *max = static_cast<int32_t>(hoch);
+}
+
+void Stadion_Statistik_Kurve_Punkt(int i, int n, int32_t wert, int32_t min, int32_t max, int bx, int by, int w, int h,
+                                   int* x, int* y) {
+  const int64_t spanne = std::max<int64_t>(int64_t{max} - min, 1);
+  if (x) *x = bx + 11 + (n > 1 ? i * (w - 22) / (n - 1) : 0);
+  if (y) *y = by + 12 + static_cast<int>((int64_t{max} - wert) * (h - 24) / spanne);
+}
+
+std::string Stadion_Statistik_Spiele(int32_t anzahl) { return zeile("%d Spiel%s", anzahl, anzahl == 1 ? "" : "e"); }
+
+Stadion_Statistik_Texte Stadion_Statistik_Slot_Texte(const Stadion_Saison& s, int slot, int32_t team) {
+  Stadion_Statistik_Texte t;
+  if (slot < 0 || slot >= STADION_SLOTS) return t;
+  const int32_t spiele = s.heimspiele[slot];
+  t.spiele = Stadion_Statistik_Spiele(spiele);
+  t.schnitt = spiele > 0 ? zeile("Zuschauer:%d^tl0105Einnahmen:%s", s.zuschauer[slot] / spiele,
+                                 geld(s.einnahmen[slot], team).c_str())
+                         : "Noch keine Heimspiele in dieser Saison";
+  t.zuschauer = s.tag_zuschauer[slot] != 0
+                    ? zeile("%d Zusch.^tr0150(%s) ^tl0175%s ^tl0300(%s)", s.hoechste_zuschauer[slot],
+                            Kalender_Datum_Text_Zahlen(s.tag_zuschauer[slot], false),
+                            gegner(s.gast_zuschauer[slot]).c_str(), ergebnis(s.tore_zuschauer[slot]).c_str())
+                    : "Noch keine Heimspiele ausgetragen";
+  t.einnahme = s.tag_einnahme[slot] != 0
+                   ? zeile("%s ^tr0150(%s) ^tl0175%s ^tl0300(%s)", geld(s.hoechste_einnahme[slot], team).c_str(),
+                           Kalender_Datum_Text_Zahlen(s.tag_einnahme[slot], false),
+                           gegner(s.gast_einnahme[slot]).c_str(), ergebnis(s.tore_einnahme[slot]).c_str())
+                   : "Noch keine Heimspiele ausgetragen";
+  return t;
+}
+
+std::vector<int> Stadion_Statistik_Pokale(const Stadion_Saison& s) {
+  std::vector<int> v;
+  for (int i = 1; i < STADION_SLOTS; ++i)
+    if (s.wettbewerb[i] >= 0) v.push_back(i);
+  return v;
+}
+
+std::string Stadion_Statistik_Detail(int art, int32_t wert, int32_t team) {
+  switch (art) {
+    case 0: return zeile(" Zuschauer: %d", wert);
+    case 1: return " Einnahmen: " + geld(wert, team);
+    case 2: return " Durchschn. Eintrittspreis: " + geld(wert, team);
+    case 3: return " Kosten des Stadions: " + geld(wert, team);
+    case 4: return zeile(" Zustand des Stadions: %d %%", wert);
+    default: return "";
+  }
+}
+
+// --- The page -------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int FONT_KLEIN = 9;
+constexpr int BRETT_X = 6, BRETT_Y = 44, BRETT_W = 388, BRETT_H = 194;
+
+Farbe_16 farbe(int r, int g, int b) {
+  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
+}
+Farbe_16 gold() { return farbe(240, 200, 60); }
+Farbe_16 blass() { return farbe(220, 226, 240); }
+Farbe_16 panel_farbe() { return farbe(18, 28, 72); }
+Farbe_16 rot() { return farbe(230, 80, 70); }
+
+void rahmen(Bitmap* b, Farbe_16 c, int dicke) {
+  for (int d = 0; d < dicke; ++d) {
+    Bitmap_Rechteck_Fuellen(b, d, d, b->breite - 2 * d, 1, c);
+    Bitmap_Rechteck_Fuellen(b, d, b->hoehe - 1 - d, b->breite - 2 * d, 1, c);
+    Bitmap_Rechteck_Fuellen(b, d, d, 1, b->hoehe - 2 * d, c);
+    Bitmap_Rechteck_Fuellen(b, b->breite - 1 - d, d, 1, b->hoehe - 2 * d, c);
+  }
+}
+void grund(Bitmap* b) {
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, panel_farbe());
+  rahmen(b, farbe(120, 140, 200), 1);
+}
+void panel_refresh(Menue_Icon* icon, uint32_t) {
+  if (icon && icon->bitmap) Bitmap_Rechteck_Fuellen(icon->bitmap, 0, 0, icon->breite, icon->hoehe, farbe(12, 20, 54));
+}
+void text(Bitmap* b, int x, int y, Farbe_16 c, const std::string& t) {
+  if (Font* f = Font_Get(FONT_KLEIN)) Text_Ausgabe(b, f, "^c%05d%s", x, y, static_cast<int>(c), t.c_str());
+}
+void text_mitte(Bitmap* b, int y, Farbe_16 c, const std::string& t) {
+  if (Font* f = Font_Get(FONT_KLEIN))
+    Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, y, static_cast<int>(c), b->breite / 2, t.c_str());
+}
+
+int team() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
+const Stadion_Saison* saison() {
+  const Stadion_Daten* s = team() >= 0 ? Stadion_Zeiger(team(), true) : nullptr;
+  return s ? s->saison : nullptr;
+}
+void refresh(int n) {
+  if (Menue_Screen_Icon_Ist_Vorhanden(n)) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, n);
+}
+void zeigen() { Menue_Screen_Refresh(0, 0, -1, -1); }
+
+// The chosen cup slot: the manager's word of the cup logo, the first cup when
+// it holds none of the record's cups.
+int pokal_slot() {
+  const Stadion_Saison* s = saison();
+  if (s == nullptr) return -1;
+  const std::vector<int> pokale = Stadion_Statistik_Pokale(*s);
+  if (pokale.empty()) return -1;
+  const int w = Manager_Icon_Word_Data_Lesen(team(), STADION_STATISTIK_ICON_POKAL_LOGO);
+  return std::find(pokale.begin(), pokale.end(), w) != pokale.end() ? w : pokale.front();
+}
+
+const char* const kArten[STADION_STATISTIK_ARTEN] = {"Zuschauer", "Einnahmen", "Eintritt", "Kosten", "Zustand"};
+const char* const kArtHilfe[STADION_STATISTIK_ARTEN] = {
+    "Anzahl der Zuschauer in allen Blöcken je Spiel"_w, "Erwirtschaftete Einnahmen je Spiel",
+    "Durchschnittlicher Eintrittspreis", "Kosten, das Stadion im aktuellen Zustand zu halten.",
+    "Stadionzustand in Prozent"};
+
+void knopf_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int art = icon->nummer - STADION_STATISTIK_ICON_KNOPF;
+  const bool an = Stadion_Statistik_Art() == art;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, an ? farbe(48, 70, 150) : farbe(34, 52, 124));
+  rahmen(b, an ? gold() : farbe(140, 160, 215), an ? 2 : 1);
+  text_mitte(b, b->hoehe / 2 + 4, an ? gold() : blass(), kArten[art]);
+}
+
+void knopf_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr || team() < 0) return;
+  for (int k = 0; k < STADION_STATISTIK_ARTEN; ++k) {
+    Manager_Icon_Button_An_Aus(team(), STADION_STATISTIK_ICON_KNOPF + k,
+                               STADION_STATISTIK_ICON_KNOPF + k == icon->nummer ? 1 : 0);
+    refresh(STADION_STATISTIK_ICON_KNOPF + k);
+  }
+  refresh(STADION_STATISTIK_ICON_BRETT);
+  zeigen();
+}
+
+void brett_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  grund(b);
+  // The board's ruling.
+  for (int y = 12; y < b->hoehe - 12; y += 24) Bitmap_Rechteck_Fuellen(b, 8, y, b->breite - 16, 1, farbe(30, 44, 100));
+  const Stadion_Saison* s = saison();
+  const int art = Stadion_Statistik_Art();
+  text(b, 8, b->hoehe - 4, farbe(150, 165, 210), kArten[art]);
+  if (s == nullptr || s->historie_anzahl < 2) {
+    text_mitte(b, b->hoehe / 2, farbe(150, 165, 210), "Mindestens zwei Ligaheimspiele zeigen hier eine Kurve.");
+    return;
+  }
+  const int n = std::min(s->historie_anzahl, STADION_HISTORIE);
+  int32_t min = 0, max = 0;
+  Stadion_Statistik_Kurve_Bereich(s->historie[art], n, b->hoehe, &min, &max);
+  int px = 0, py = 0;
+  for (int i = 0; i < n; ++i) {
+    int x = 0, y = 0;
+    Stadion_Statistik_Kurve_Punkt(i, n, s->historie[art][i], min, max, 0, 0, b->breite, b->hoehe, &x, &y);
+    if (i > 0) Bitmap_Linie(b, px, py, x, y, blass());
+    px = x, py = y;
+  }
+  for (int i = 0; i < n; ++i) {
+    int x = 0, y = 0;
+    Stadion_Statistik_Kurve_Punkt(i, n, s->historie[art][i], min, max, 0, 0, b->breite, b->hoehe, &x, &y);
+    Bitmap_Rechteck_Fuellen(b, x - 2, y - 2, 5, 5, gold());
+  }
+}
+
+// The board's help: the figures of the home match whose point lies nearest
+// to the pointer, or what the board is about.
+const char* brett_hilfe(Menue_Icon* icon) {
+  const Stadion_Saison* s = saison();
+  if (icon == nullptr || s == nullptr || s->historie_anzahl < 2)
+    return "Wenn Sie mindestens zwei Ligaheimspiele in dieser Saison gespielt haben,^lwird hier entsprechend der "
+           "auf dem Brettchen eingestellten Statistikart^l eine Statistik in Form einer Kurve angezeigt.";
+  const int n = std::min(s->historie_anzahl, STADION_HISTORIE);
+  const int art = Stadion_Statistik_Art();
+  int32_t min = 0, max = 0;
+  Stadion_Statistik_Kurve_Bereich(s->historie[art], n, icon->hoehe, &min, &max);
+  int beste = -1, abstand = 1 << 30;
+  for (int i = 0; i < n; ++i) {
+    int x = 0;
+    Stadion_Statistik_Kurve_Punkt(i, n, s->historie[art][i], min, max, icon->x, icon->y, icon->breite, icon->hoehe, &x,
+                                  nullptr);
+    if (std::abs(x - Maus_X()) < abstand) abstand = std::abs(x - Maus_X()), beste = i;
+  }
+  if (beste < 0) return "Hier sehen Sie die Werte für die auf dem Brettchen aktive Statistikart"_w;
+  const int spieltag = static_cast<int>(s->historie_spiel[beste] & 0xFFFF) + 1;
+  return Temp_Sprintf("Stadionstatistik %d.Spieltag^l%s", spieltag,
+                      Stadion_Statistik_Detail(art, s->historie[art][beste], team()).c_str());
+}
+
+void anzeige_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  grund(b);
+  const int art = icon->nummer - STADION_STATISTIK_ICON_ANZEIGE;
+  const int r = std::clamp(Stadion_Bewertung_Begrenzt(team(), art), 0, 100);
+  const int innen = b->hoehe - 8;
+  const int hoehe = r * innen / 100;
+  const Farbe_16 c = r < 34 ? rot() : r < 67 ? gold() : farbe(90, 190, 110);
+  Bitmap_Rechteck_Fuellen(b, 8, 4 + innen - hoehe, b->breite - 16, hoehe, c);
+}
+
+void wert_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, panel_farbe());
+  const int k = (icon->nummer - STADION_STATISTIK_ICON_WERT) / 2;
+  static const char* const kNamen[3] = {"Zustand", "Kosten", "Fans"};
+  if ((icon->nummer - STADION_STATISTIK_ICON_WERT) % 2 == 0)
+    text_mitte(b, 11, blass(), zeile("%d %%", Stadion_Bewertung_Prozent(team(), k)));
+  else
+    text_mitte(b, 11, farbe(150, 165, 210), kNamen[k]);
+}
+
+void logo_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  grund(b);
+  const bool liga = icon->nummer == STADION_STATISTIK_ICON_LIGA_LOGO;
+  text_mitte(b, 16, gold(), liga ? "Liga" : "Pokal");
+  const Stadion_Saison* s = saison();
+  const int slot = liga ? 0 : pokal_slot();
+  if (s && slot >= 0 && s->wettbewerb[slot] >= 0) {
+    const char* name = Wettbewerb_Get_Name(s->wettbewerb[slot], false);
+    std::string kurz = name ? name : "";
+    Font* f = Font_Get(FONT_KLEIN);
+    while (f && kurz.size() > 1 && Text_Breite(f, kurz.c_str()) > b->breite - 4) kurz.pop_back();
+    text_mitte(b, 32, blass(), kurz);
+  }
+}
+
+const char* logo_hilfe(Menue_Icon* icon) {
+  const Stadion_Saison* s = saison();
+  if (s == nullptr) return "Für Ihr Team sind leider keine Statistiken verfügbar."_w;
+  const bool liga = icon && icon->nummer == STADION_STATISTIK_ICON_LIGA_LOGO;
+  const int slot = liga ? 0 : pokal_slot();
+  if (!liga && slot < 0) return "Sie haben noch in keinem Pokalwettbewerb gespielt.";
+  const int32_t id = slot >= 0 ? s->wettbewerb[slot] : -1;
+  const char* name = id >= 0 ? Wettbewerb_Get_Name(id, false) : nullptr;
+  return name ? name : "";
+}
+
+void slot_text_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, panel_farbe());
+  const Stadion_Saison* s = saison();
+  if (s == nullptr) return;
+  const int n = icon->nummer;
+  const bool liga = n == STADION_STATISTIK_ICON_LIGA_SPIELE || n == STADION_STATISTIK_ICON_LIGA_SCHNITT ||
+                    n == STADION_STATISTIK_ICON_LIGA_ZUSCHAUER || n == STADION_STATISTIK_ICON_LIGA_EINNAHME;
+  const int slot = liga ? 0 : pokal_slot();
+  if (slot < 0) return;
+  const Stadion_Statistik_Texte t = Stadion_Statistik_Slot_Texte(*s, slot, team());
+  const std::string& was = n == STADION_STATISTIK_ICON_LIGA_SPIELE || n == STADION_STATISTIK_ICON_POKAL_SPIELE
+                               ? t.spiele
+                           : n == STADION_STATISTIK_ICON_LIGA_SCHNITT || n == STADION_STATISTIK_ICON_POKAL_SCHNITT
+                               ? t.schnitt
+                           : n == STADION_STATISTIK_ICON_LIGA_ZUSCHAUER || n == STADION_STATISTIK_ICON_POKAL_ZUSCHAUER
+                               ? t.zuschauer
+                               : t.einnahme;
+  text(b, 3, 12, blass(), was);
+}
+
+Menue_Kontextmenue* pokal_kontext(Menue_Icon*);
+
+void seite_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const bool an = Stadion_Statistik_Offen();
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, an ? gold() : blass());
+  Bitmap_Rechteck_Fuellen(b, 2, 2, b->breite - 4, b->hoehe - 4, farbe(28, 44, 110));
+  // A rising curve over a stand.
+  const int p[5][2] = {{6, 24}, {12, 18}, {18, 21}, {23, 12}, {28, 8}};
+  for (int i = 1; i < 5; ++i) Bitmap_Linie(b, p[i - 1][0], p[i - 1][1], p[i][0], p[i][1], gold());
+  Bitmap_Rechteck_Fuellen(b, 6, 27, 22, 2, blass());
+}
+
+Menue_Icon eintrag(int n, int x, int y, int w, int h, Menue_Icon_Prozedur r, uint8_t ebene = 2) {
+  Menue_Icon i = Menue_Icon_Tabelleneintrag(n, -1, x, y, w, h, ebene);
+  i.fuellung = 23;
+  i.refresh_prozedur = r;
+  return i;
+}
+
+std::vector<Menue_Icon>& seite() {
+  static std::vector<Menue_Icon> v;
+  if (!v.empty()) return v;
+  Menue_Icon panel = eintrag(STADION_STATISTIK_ICON_PANEL, 4, 42, 590, 396, &panel_refresh, 1);
+  panel.flags |= ICON_OHNE_MAUS;
+  v.push_back(panel);
+  Menue_Icon brett = eintrag(STADION_STATISTIK_ICON_BRETT, BRETT_X, BRETT_Y, BRETT_W, BRETT_H, &brett_refresh);
+  brett.hilfe = &brett_hilfe;
+  v.push_back(brett);
+  for (int k = 0; k < STADION_STATISTIK_ARTEN; ++k) {
+    Menue_Icon i = eintrag(STADION_STATISTIK_ICON_KNOPF + k, BRETT_X + 78 * k, 242, 74, 20, &knopf_refresh);
+    i.klick = &knopf_klick;
+    i.info = kArtHilfe[k];
+    v.push_back(i);
+  }
+  static const char* const kAnzeige[3] = {"Der derzeitige Zustand Ihres Stadions.",
+                                          "Die Kosten, das derzeitige Stadion gepflegt zu halten.",
+                                          "Die Zufriedenheit der Öffentlichkeit mit dem Stadion."_w};
+  for (int k = 0; k < 3; ++k) {
+    Menue_Icon a = eintrag(STADION_STATISTIK_ICON_ANZEIGE + k, 412 + 62 * k, 44, 50, 176, &anzeige_refresh);
+    a.info = kAnzeige[k];
+    v.push_back(a);
+    for (int w = 0; w < 2; ++w) {
+      Menue_Icon t = eintrag(STADION_STATISTIK_ICON_WERT + 2 * k + w, 404 + 62 * k, 224 + 16 * w, 62, 15,
+                             &wert_refresh);
+      t.info = kAnzeige[k];
+      v.push_back(t);
+    }
+  }
+  struct Feld {
+    int nummer, x, y, w, h;
+    Menue_Icon_Prozedur r;
+    const char* info;
+  };
+  const Feld felder[] = {
+      {STADION_STATISTIK_ICON_LIGA_LOGO, 6, 270, 80, 40, &logo_refresh, nullptr},
+      {STADION_STATISTIK_ICON_LIGA_SPIELE, 92, 270, 160, 16, &slot_text_refresh,
+       "Bisher ausgetragene Heimspiele in der laufenden Saison"},
+      {STADION_STATISTIK_ICON_LIGA_SCHNITT, 92, 290, 498, 16, &slot_text_refresh,
+       "Liga: Zuschauerschnitt und Einnahmen"},
+      {STADION_STATISTIK_ICON_LIGA_ZUSCHAUER, 6, 314, 584, 16, &slot_text_refresh,
+       "Ihr Zuschauerrekord für Ligaspiele^lAchtung: Dauerkartenbesitzer wurden hier abgezogen!"_w},
+      {STADION_STATISTIK_ICON_LIGA_EINNAHME, 6, 332, 584, 16, &slot_text_refresh,
+       "Ihre höchste Einnahme aus Ligaspielen^lAchtung: Dauerkartenbesitzer wurden hier abgezogen!"_w},
+      {STADION_STATISTIK_ICON_POKAL_LOGO, 6, 356, 80, 40, &logo_refresh, nullptr},
+      {STADION_STATISTIK_ICON_POKAL_SPIELE, 92, 356, 160, 16, &slot_text_refresh,
+       "Bisher ausgetragene Heimspiele im laufenden Pokal"},
+      {STADION_STATISTIK_ICON_POKAL_SCHNITT, 92, 376, 498, 16, &slot_text_refresh,
+       "Pokal: Zuschauerschnitt und Einnahmen"},
+      {STADION_STATISTIK_ICON_POKAL_ZUSCHAUER, 6, 400, 584, 16, &slot_text_refresh, nullptr},
+      {STADION_STATISTIK_ICON_POKAL_EINNAHME, 6, 418, 584, 16, &slot_text_refresh, nullptr},
+  };
+  for (const Feld& f : felder) {
+    Menue_Icon i = eintrag(f.nummer, f.x, f.y, f.w, f.h, f.r);
+    i.info = f.info;
+    if (f.nummer == STADION_STATISTIK_ICON_LIGA_LOGO || f.nummer == STADION_STATISTIK_ICON_POKAL_LOGO)
+      i.hilfe = &logo_hilfe;
+    if (f.nummer == STADION_STATISTIK_ICON_POKAL_LOGO) i.kontext = &pokal_kontext;
+    v.push_back(i);
+  }
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
+std::vector<Menue_Icon>& leiste() {
+  static std::vector<Menue_Icon> v;
+  if (!v.empty()) return v;
+  Menue_Icon k = eintrag(STADION_STATISTIK_ICON_SEITE, 603, 320, 34, 34, &seite_refresh);
+  k.klick = &Stadion_Statistik_Seite;
+  k.info = "Stadionstatistik";
+  v.push_back(k);
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
+void cup_neu() {
+  for (int n :
+       {STADION_STATISTIK_ICON_POKAL_LOGO, STADION_STATISTIK_ICON_POKAL_SPIELE, STADION_STATISTIK_ICON_POKAL_SCHNITT,
+        STADION_STATISTIK_ICON_POKAL_ZUSCHAUER, STADION_STATISTIK_ICON_POKAL_EINNAHME})
+    refresh(n);
+  zeigen();
+}
+
+uint8_t pokal_gewaehlt(int, int32_t slot, int32_t, int32_t) {
+  if (team() >= 0)
+    Manager_Icon_Word_Data_Schreiben(team(), STADION_STATISTIK_ICON_POKAL_LOGO, static_cast<uint16_t>(slot));
+  cup_neu();
+  return 0;
+}
+
+Menue_Kontextmenue* pokal_kontext(Menue_Icon*) {
+  static Menue_Kontextmenue m;
+  Menue_Init_Kontextmenue(&m, "Wählen Sie einen Pokal aus:"_w, 0, EINTRAG_AN, &pokal_gewaehlt);
+  const Stadion_Saison* s = saison();
+  const std::vector<int> pokale = s ? Stadion_Statistik_Pokale(*s) : std::vector<int>{};
+  const int gewaehlt = pokal_slot();
+  int e = 0;
+  for (int slot : pokale) {
+    const char* name = Wettbewerb_Get_Name(s->wettbewerb[slot], false);
+    m.text[e] = name ? name : "";
+    m.wert[e] = slot;
+    m.status[e] = static_cast<uint16_t>(EINTRAG_AN | (slot == gewaehlt ? EINTRAG_MARKIERT : 0));
+    ++e;
+  }
+  if (e == 0) {
+    m.text[0] = "Kein Eintrag vorhanden";
+    m.status[0] = 0;
+  }
+  return &m;
+}
+
+void seite_weg() {
+  for (Menue_Icon& i : seite())
+    if (i.nummer != -1 && Menue_Screen_Icon_Ist_Vorhanden(i.nummer)) Menue_Screen_Icon_Loeschen(-1, &i, 0x10);
+}
+
+}  // namespace
+
+int Stadion_Statistik_Art() {
+  if (team() < 0) return 0;
+  for (int k = 0; k < STADION_STATISTIK_ARTEN; ++k)
+    if (Manager_Icon_Button_Lesen(team(), STADION_STATISTIK_ICON_KNOPF + k)) return k;
+  return 0;
+}
+
+bool Stadion_Statistik_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(STADION_STATISTIK_ICON_PANEL) != 0; }
+
+void Stadion_Statistik_Knopf_Zeigen() {
+  seite_weg();
+  if (!Menue_Screen_Icon_Ist_Vorhanden(STADION_STATISTIK_ICON_SEITE)) Menue_Screen_Icons_Hinzufuegen(leiste().data());
+  refresh(STADION_STATISTIK_ICON_SEITE);
+}
+
+void Stadion_Statistik_Seite(Menue_Icon*, uint32_t) {
+  if (team() < 0) return;
+  if (Stadion_Statistik_Offen()) {
+    // The button again: back to the stadium page.
+    seite_weg();
+    if (Menue_Icon* stadion = Menue_Screen_Icon_Aus_Nummer(SONSTIGE_ICON_STADION))
+      Stadion_Screen_Bauen(stadion, MENUE_OEFFNEN);
+    return;
+  }
+  Sonstige_Screen_Oeffnen();
+  // The stadium page's icons, and whatever else stands on the page area.
+  for (int n = STADION_ICON_STATUS; n <= STADION_ICON_PREIS_TITEL; ++n)
+    if (Menue_Screen_Icon_Ist_Vorhanden(n)) Menue_Screen_Icon_Loeschen(n, nullptr, 0x10);
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 4, 42, 596, 440);
+  Menue_Screen_Icons_Hinzufuegen(seite().data());
+  if (!Menue_Screen_Icon_Ist_Vorhanden(STADION_STATISTIK_ICON_SEITE)) Menue_Screen_Icons_Hinzufuegen(leiste().data());
+  for (Menue_Icon* i = seite().data(); i->nummer != -1; ++i) refresh(i->nummer);
+  refresh(STADION_STATISTIK_ICON_SEITE);
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
+  zeigen();
+}
+
+void Stadion_Statistik_Init() {
+  Menue_Icon_Tabelle_Registrieren(seite().data());
+  Menue_Icon_Tabelle_Registrieren(leiste().data());
+}
