@@ -128,7 +128,7 @@ module_setzen screens squad/spieler_einsetzen squad/spieler_hilfetext setup/bild
 module_setzen screens league/praesentation league/praesentation_bild league/saison_ende
 module_setzen screens squad/spieler_screen squad/spieler_vertrag squad/spieler_versicherung_seite squad/spieler_seiten_intern squad/seiten_zeichnen
 module_setzen screens economy/auktion_fenster
-module_setzen screens economy/stadion_screen economy/karriere_screen economy/werbung_screen
+module_setzen screens economy/stadion_screen economy/karriere_screen economy/werbung_screen economy/trainingslager_screen
 module_setzen screens economy/wirtschaft_screens economy/post_screen economy/motivation_screen
 module_setzen screens squad/training_screen squad/personal_screen squad/sonstige_screens
 module_setzen screens squad/jugendarbeit
