@@ -126,10 +126,10 @@ module_setzen screens squad/spieler_einsetzen squad/spieler_hilfetext setup/bild
   squad/spieler_einsetzen_liste squad/spieler_einsetzen_taktik squad/spieler_kontext league/ligen_tabelle \
   league/ligen_tabelle_text league/ligen_tabelle_grafik league/ligen_tabelle_intern
 module_setzen screens league/praesentation league/praesentation_bild league/saison_ende
-module_setzen screens squad/spieler_screen squad/spieler_vertrag squad/spieler_versicherung_seite squad/spieler_seiten_intern
+module_setzen screens squad/spieler_screen squad/spieler_vertrag squad/spieler_versicherung_seite squad/spieler_seiten_intern squad/seiten_zeichnen
 module_setzen screens economy/auktion_fenster
-module_setzen screens economy/stadion_screen economy/karriere_screen economy/werbung_screen
-module_setzen screens economy/wirtschaft_screens economy/wirtschaft_zeichnen economy/post_screen economy/motivation_screen
+module_setzen screens economy/stadion_screen economy/karriere_screen economy/werbung_screen economy/trainingslager_screen
+module_setzen screens economy/wirtschaft_screens economy/post_screen economy/motivation_screen
 module_setzen screens squad/training_screen squad/personal_screen squad/sonstige_screens
 module_setzen screens squad/jugendarbeit
 module_setzen screens league/statistik_screen

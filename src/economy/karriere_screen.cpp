@@ -22,7 +22,10 @@
 #include "platform/temp.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
+#include "squad/seiten_zeichnen.h"
 #include "squad/sonstige_screens.h"
+
+using namespace seiten;
 
 namespace {
 
@@ -35,52 +38,12 @@ const char* const kMedaillen[3] = {"Sportl. Erfolg", "Finanzen", "Mannschaft"};
 constexpr int kTabellenReihen = 15;
 constexpr int kPokalReihen = 4;
 
-std::string zeile(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string zeile(const char* format, ...) {
-  char puffer[1024];
-  va_list a;
-  va_start(a, format);
-  std::vsnprintf(puffer, sizeof puffer, format, a);
-  va_end(a);
-  return puffer;
+int32_t prozent(int zeile_nr) {
+  return std::clamp(Highscore_Get_Wert(aktuelles_team(), kKategorien[zeile_nr], true), 0, 100);
 }
-
-int team() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
-
-int32_t prozent(int zeile_nr) { return std::clamp(Highscore_Get_Wert(team(), kKategorien[zeile_nr], true), 0, 100); }
 
 // --- Drawing ---------------------------------------------------------------------------------------
 
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
-Farbe_16 kBlass() { return farbe(220, 226, 240); }
-Farbe_16 kGold() { return farbe(240, 200, 60); }
-Farbe_16 kGrau() { return farbe(120, 130, 160); }
-
-void feld(Bitmap* b, bool hervor) {
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, hervor ? farbe(34, 52, 124) : farbe(18, 28, 72));
-  const Farbe_16 r = hervor ? kGold() : farbe(90, 110, 170);
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, 1, r);
-  Bitmap_Rechteck_Fuellen(b, 0, b->hoehe - 1, b->breite, 1, r);
-  Bitmap_Rechteck_Fuellen(b, 0, 0, 1, b->hoehe, r);
-  Bitmap_Rechteck_Fuellen(b, b->breite - 1, 0, 1, b->hoehe, r);
-}
-Font* passend(const std::string& text, int breite) {
-  Font* f = nullptr;
-  for (int slot : {2, 3, 4, 9}) {
-    f = Font_Get(slot);
-    if (f && Text_Breite(f, text.c_str()) <= breite) return f;
-  }
-  return f;
-}
-void links(Bitmap* b, int x, int y, Farbe_16 c, const std::string& text, int bis = -1) {
-  if (Font* f = passend(text, (bis < 0 ? b->breite : bis) - x - 2))
-    Text_Ausgabe(b, f, "^c%05d^tl%04d%s", 0, y, static_cast<int>(c), x, text.c_str());
-}
-void rechts(Bitmap* b, int x, int y, Farbe_16 c, const std::string& text) {
-  if (Font* f = passend(text, x - 4)) Text_Ausgabe(b, f, "^c%05d^tr%04d%s", 0, y, static_cast<int>(c), x, text.c_str());
-}
 // A round medal or lamp: bright when won or lit, dark otherwise.
 void scheibe(Bitmap* b, int mx, int my, int r, Farbe_16 c) {
   for (int dy = -r; dy <= r; ++dy)
@@ -89,7 +52,7 @@ void scheibe(Bitmap* b, int mx, int my, int r, Farbe_16 c) {
 }
 Farbe_16 medaillen_farbe(int art, bool hell) {
   if (!hell) return farbe(40, 50, 90);
-  return art == 0 ? kGold() : art == 1 ? farbe(200, 205, 215) : farbe(205, 130, 70);
+  return art == 0 ? gold() : art == 1 ? farbe(200, 205, 215) : farbe(205, 130, 70);
 }
 
 // --- The parts of the page --------------------------------------------------------------------------
@@ -101,9 +64,9 @@ void kategorie_refresh(Menue_Icon* icon, uint32_t) {
   const int32_t p = prozent(k);
   const bool an = Karriere_Lampe_An(p);
   feld(b, an);
-  links(b, 8, 11, an ? kGold() : kBlass(), kNamen[k], 200);
-  rechts(b, 240, 11, an ? kGold() : kBlass(), zeile("%d %%", p));
-  scheibe(b, b->breite - 18, b->hoehe / 2, 6, an ? kGold() : farbe(40, 50, 90));
+  links(b, 8, 11, an ? gold() : blass(), kNamen[k], 200);
+  rechts(b, 240, 11, an ? gold() : blass(), zeile("%d %%", p));
+  scheibe(b, b->breite - 18, b->hoehe / 2, 6, an ? gold() : farbe(40, 50, 90));
 }
 const char* kategorie_hilfe(Menue_Icon* icon) {
   static std::string text;
@@ -116,9 +79,9 @@ void medaillen_refresh(Menue_Icon* icon, uint32_t) {
   if (!b) return;
   feld(b, false);
   for (int art = 0; art < 3; ++art) {
-    const int n = Highscore_Medaillen_Zaehlen(team(), art);
+    const int n = Highscore_Medaillen_Zaehlen(aktuelles_team(), art);
     scheibe(b, 16, 10 + 16 * art, 5, medaillen_farbe(art, n > 0));
-    links(b, 30, 10 + 16 * art, kBlass(), zeile("%s: %d %s", kMedaillen[art], n, n == 1 ? "Medaille" : "Medaillen"));
+    links(b, 30, 10 + 16 * art, blass(), zeile("%s: %d %s", kMedaillen[art], n, n == 1 ? "Medaille" : "Medaillen"));
   }
 }
 
@@ -126,30 +89,30 @@ void kurve_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (!b) return;
   feld(b, false);
-  links(b, 8, 10, kGold(), "Punkteverlauf");
+  links(b, 8, 10, gold(), "Punkteverlauf");
   int32_t werte[HIGHSCORE_MONATE] = {};
-  const int n = std::clamp(Highscore_Verlauf_Holen(team(), werte), 0, HIGHSCORE_MONATE);
+  const int n = std::clamp(Highscore_Verlauf_Holen(aktuelles_team(), werte), 0, HIGHSCORE_MONATE);
   const int unten = b->hoehe - 6, hoehe = b->hoehe - 28;
   Bitmap_Rechteck_Fuellen(b, 6, unten, b->breite - 12, 1, farbe(90, 110, 170));
   const int breite = (b->breite - 12) / HIGHSCORE_MONATE;
   for (int i = 0; i < n; ++i) {
     const int32_t w = std::clamp(werte[i], 0, 1400);
     const int h = std::max(1, w * hoehe / 1400);
-    Bitmap_Rechteck_Fuellen(b, 7 + i * breite, unten - h, std::max(1, breite - 1), h, kGold());
+    Bitmap_Rechteck_Fuellen(b, 7 + i * breite, unten - h, std::max(1, breite - 1), h, gold());
   }
-  if (n == 0) links(b, 8, hoehe / 2 + 20, kGrau(), "Noch keine Monatswertung");
+  if (n == 0) links(b, 8, hoehe / 2 + 20, grau(), "Noch keine Monatswertung");
 }
 
 // The seasons of the medal table: fifteen from the first year, or the last
 // fifteen when more have passed.
 int32_t erstes_tabellenjahr() {
-  const uint8_t* d = Highscore_Daten_Holen(team());
+  const uint8_t* d = Highscore_Daten_Holen(aktuelles_team());
   if (!d) return 0;
   const int32_t erstes = static_cast<int32_t>(d[HS_ERSTES_JAHR] | d[HS_ERSTES_JAHR + 1] << 8 |
                                               d[HS_ERSTES_JAHR + 2] << 16 | d[HS_ERSTES_JAHR + 3] << 24);
   int32_t letztes = erstes;
   Highscore_Historie_Eintrag e;
-  for (int i = 0; Highscore_Eintrag(team(), i, &e); ++i) letztes = std::max(letztes, e.jahr);
+  for (int i = 0; Highscore_Eintrag(aktuelles_team(), i, &e); ++i) letztes = std::max(letztes, e.jahr);
   if (const Kalender_Datum* h = Kalender_Get_Datum(Kalender_Get_Saisonstart(), false))
     letztes = std::max(letztes, static_cast<int32_t>(h->Jahr));
   return letztes - erstes > 13 ? letztes - 14 : erstes;
@@ -160,13 +123,13 @@ int32_t aktuelles_jahr() {
 }
 bool medaille(int32_t jahr, int art) {
   Highscore_Historie_Eintrag e;
-  for (int i = 0; Highscore_Eintrag(team(), i, &e); ++i)
+  for (int i = 0; Highscore_Eintrag(aktuelles_team(), i, &e); ++i)
     if (e.wettbewerb == HIGHSCORE_MEDAILLE && e.jahr == jahr && e.runde == art) return true;
   return false;
 }
 bool gespielt(int32_t jahr) {
   Highscore_Historie_Eintrag e;
-  for (int i = 0; Highscore_Eintrag(team(), i, &e); ++i)
+  for (int i = 0; Highscore_Eintrag(aktuelles_team(), i, &e); ++i)
     if (e.jahr == jahr) return true;
   return jahr == aktuelles_jahr();
 }
@@ -177,15 +140,15 @@ void tabelle_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (!b) return;
   feld(b, false);
-  links(b, 8, 10, kGold(), "Ihre Medaillen");
+  links(b, 8, 10, gold(), "Ihre Medaillen");
   const int32_t erstes = erstes_tabellenjahr();
-  const char* name = Team_String(TEAM_NAME_FELD, team(), nullptr, WERT_LESEN);
+  const char* name = Team_String(TEAM_NAME_FELD, aktuelles_team(), nullptr, WERT_LESEN);
   for (int r = 0; r < kTabellenReihen; ++r) {
     const int32_t jahr = erstes + r;
     const int y = kTabelleOben + r * kTabelleReihe + 6;
-    const Farbe_16 c = jahr == aktuelles_jahr() ? kGold() : kBlass();
+    const Farbe_16 c = jahr == aktuelles_jahr() ? gold() : blass();
     rechts(b, 58, y, c, zeile("%d/%02d", jahr, (jahr + 1) % 100));
-    links(b, 66, y, gespielt(jahr) ? c : kGrau(), gespielt(jahr) ? name : "- - -", 230);
+    links(b, 66, y, gespielt(jahr) ? c : grau(), gespielt(jahr) ? name : "- - -", 230);
     for (int art = 0; art < 3; ++art) scheibe(b, 240 + 16 * art, y, 5, medaillen_farbe(art, medaille(jahr, art)));
   }
 }
@@ -205,7 +168,7 @@ const char* tabelle_hilfe(Menue_Icon* icon) {
 std::vector<Highscore_Historie_Eintrag> pokal_zeilen() {
   std::vector<Highscore_Historie_Eintrag> v;
   Highscore_Historie_Eintrag e;
-  for (int i = 0; Highscore_Eintrag(team(), i, &e); ++i)
+  for (int i = 0; Highscore_Eintrag(aktuelles_team(), i, &e); ++i)
     if (e.wettbewerb != HIGHSCORE_MEDAILLE && e.jahr < aktuelles_jahr()) v.push_back(e);
   if (v.size() > 100) v.erase(v.begin(), v.end() - 100);
   std::reverse(v.begin(), v.end());
@@ -222,19 +185,19 @@ void pokal_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (!b) return;
   feld(b, false);
-  links(b, 8, 10, kGold(), "Ihre Wettbewerbe");
+  links(b, 8, 10, gold(), "Ihre Wettbewerbe");
   const std::vector<Highscore_Historie_Eintrag> v = pokal_zeilen();
   if (v.empty()) {
-    links(b, 8, kPokalOben + 6, kGrau(), "Sie haben noch an keinem");
-    links(b, 8, kPokalOben + 20, kGrau(), "Pokalwettbewerb teilgenommen");
+    links(b, 8, kPokalOben + 6, grau(), "Sie haben noch an keinem");
+    links(b, 8, kPokalOben + 20, grau(), "Pokalwettbewerb teilgenommen");
     return;
   }
   for (int r = 0; r < kPokalReihen && r < static_cast<int>(v.size()); ++r) {
     const Highscore_Historie_Eintrag& e = v[static_cast<std::size_t>(r)];
     const int y = kPokalOben + r * kPokalReihe + 5;
-    links(b, 8, y, kBlass(), zeile("%02d/%02d", e.jahr % 100, (e.jahr + 1) % 100));
+    links(b, 8, y, blass(), zeile("%02d/%02d", e.jahr % 100, (e.jahr + 1) % 100));
     const char* name = Wettbewerb_Get_Name(e.wettbewerb, false);
-    links(b, 60, y, kBlass(),
+    links(b, 60, y, blass(),
           ist_pokal(e.wettbewerb) ? zeile("%s, Runde %d", name ? name : "", e.runde)
                                   : zeile("%s, Platz %d", name ? name : "", e.wert));
   }
@@ -264,8 +227,9 @@ void angebot_titel_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (!b) return;
   feld(b, false);
-  links(b, 8, 9, kGold(), zeile("Angebote anderer Vereine (Ihr Punktestand: %d)", Highscore_Punktestand(team())));
-  if (!Highscore_Angebot(0)) links(b, 8, 9, kGold(), "Leider liegt zur Zeit kein Angebot vor.");
+  links(b, 8, 9, gold(),
+        zeile("Angebote anderer Vereine (Ihr Punktestand: %d)", Highscore_Punktestand(aktuelles_team())));
+  if (!Highscore_Angebot(0)) links(b, 8, 9, gold(), "Leider liegt zur Zeit kein Angebot vor.");
 }
 
 void angebot_refresh(Menue_Icon* icon, uint32_t) {
@@ -277,9 +241,9 @@ void angebot_refresh(Menue_Icon* icon, uint32_t) {
   for (int r = 0; r <= rang; ++r)
     if (!Highscore_Angebot(r)) return;
   const Highscore_Angebot_Zeile* a = Highscore_Angebot(rang);
-  const bool erfuellt = Highscore_Angebot_Erfuellt(team(), rang);
+  const bool erfuellt = Highscore_Angebot_Erfuellt(aktuelles_team(), rang);
   feld(b, erfuellt);
-  const Farbe_16 c = erfuellt ? kGold() : kBlass();
+  const Farbe_16 c = erfuellt ? gold() : blass();
   links(b, 6, 8, c, Team_String(TEAM_NAME_FELD, a->team, nullptr, WERT_LESEN), 150);
   rechts(b, 190, 8, c, zeile("%d", a->punkte));
   for (int art = 0; art < 3; ++art) {
@@ -289,7 +253,7 @@ void angebot_refresh(Menue_Icon* icon, uint32_t) {
 }
 const char* angebot_hilfe(Menue_Icon* icon) {
   static std::string text;
-  text = icon ? Karriere_Angebot_Hilfe(team(), icon->frei_1) : "";
+  text = icon ? Karriere_Angebot_Hilfe(aktuelles_team(), icon->frei_1) : "";
   return text.c_str();
 }
 void angebot_klick(Menue_Icon* icon, uint32_t) {
@@ -299,13 +263,13 @@ void angebot_klick(Menue_Icon* icon, uint32_t) {
     if (!Highscore_Angebot(r)) return;
   const Highscore_Angebot_Zeile* a = Highscore_Angebot(rang);
   if (!a) {
-    Menue_Requester(REQUESTER_MELDUNG, team(), "Dieses Angebot können Sie momentan nicht annehmen.", nullptr, nullptr,
-                    0);
+    Menue_Requester(REQUESTER_MELDUNG, aktuelles_team(), "Dieses Angebot können Sie momentan nicht annehmen.", nullptr,
+                    nullptr, 0);
     return;
   }
-  if (!Highscore_Angebot_Erfuellt(team(), rang)) {
-    Menue_Requester(REQUESTER_MELDUNG, team(), "Sie erfüllen leider momentan nicht die Anforderungen dieses Clubs."_w,
-                    nullptr, nullptr, 0);
+  if (!Highscore_Angebot_Erfuellt(aktuelles_team(), rang)) {
+    Menue_Requester(REQUESTER_MELDUNG, aktuelles_team(),
+                    "Sie erfüllen leider momentan nicht die Anforderungen dieses Clubs."_w, nullptr, nullptr, 0);
     return;
   }
   Manager_Vereinswechsel(a->team);
@@ -399,7 +363,7 @@ void Karriere_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
   Menue_Screen_Refresh(0, 0, -1, -1);
   // The mission's deadline is told once when the page opens.
-  Highscore_Aufgabe_Frist_Zeigen(team(), true);
+  Highscore_Aufgabe_Frist_Zeigen(aktuelles_team(), true);
 }
 
 void Karriere_Screen_Init() { Menue_Icon_Tabelle_Registrieren(icons().data()); }

@@ -7,7 +7,7 @@
 
 #include "economy/bank.h"
 #include "economy/motivation.h"
-#include "economy/wirtschaft_zeichnen.h"
+#include "squad/seiten_zeichnen.h"
 #include "host/cp1252.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_navigation.h"
@@ -15,7 +15,7 @@
 #include "model/team_saison.h"
 #include "platform/debug.h"
 
-using namespace wirtschaft;
+using namespace seiten;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "economy/news.h"
 #include "economy/post.h"
-#include "economy/wirtschaft_zeichnen.h"
+#include "squad/seiten_zeichnen.h"
 #include "graphics/key_input.h"
 #include "host/cp1252.h"
 #include "menu/liste_popup.h"
@@ -17,7 +17,7 @@
 #include "platform/temp.h"
 #include "season/kalender.h"
 
-using namespace wirtschaft;
+using namespace seiten;
 
 namespace {
 

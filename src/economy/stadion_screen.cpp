@@ -23,7 +23,10 @@
 #include "platform/mathe.h"
 #include "platform/temp.h"
 #include "season/kalender.h"
+#include "squad/seiten_zeichnen.h"
 #include "squad/sonstige_screens.h"
+
+using namespace seiten;
 
 namespace {
 
@@ -35,15 +38,6 @@ bool mit_kapazitaet(int32_t block) {
 }
 bool in_sitzen(int32_t block) { return (block >= 0 && block < STADION_TRIBUENEN) || block == STADION_PARKPLATZ; }
 
-std::string zeile(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string zeile(const char* format, ...) {
-  char puffer[1024];
-  va_list a;
-  va_start(a, format);
-  std::vsnprintf(puffer, sizeof puffer, format, a);
-  va_end(a);
-  return puffer;
-}
 std::string geld(double betrag, int32_t team) { return Geld_String(static_cast<Betrag>(betrag), team, -1, 0); }
 
 bool bietet_an(int32_t modell, int32_t bauherr) {
@@ -64,7 +58,6 @@ struct Zustand {
 Zustand z;
 Menue_Icon_Wert kapazitaet_wert;
 
-int aktuelles_team() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
 Stadion_Daten* stadion() { return Stadion_Zeiger(aktuelles_team(), true); }
 
 int32_t schritt_von(int32_t block) { return in_sitzen(block) ? 500 : 1; }
@@ -123,40 +116,6 @@ bool frage(const std::string& text) {
 
 // --- Drawing ---------------------------------------------------------------------------------------
 
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
-Farbe_16 kBlass() { return farbe(220, 226, 240); }
-Farbe_16 kGold() { return farbe(240, 200, 60); }
-Farbe_16 kRot() { return farbe(220, 70, 60); }
-Farbe_16 kGrau() { return farbe(120, 130, 160); }
-
-void feld(Bitmap* b, bool hervor) {
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, hervor ? farbe(34, 52, 124) : farbe(18, 28, 72));
-  const Farbe_16 r = hervor ? kGold() : farbe(90, 110, 170);
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, 1, r);
-  Bitmap_Rechteck_Fuellen(b, 0, b->hoehe - 1, b->breite, 1, r);
-  Bitmap_Rechteck_Fuellen(b, 0, 0, 1, b->hoehe, r);
-  Bitmap_Rechteck_Fuellen(b, b->breite - 1, 0, 1, b->hoehe, r);
-}
-// The largest of the small fonts in which the text fits the width.
-Font* passend(const std::string& text, int breite) {
-  Font* f = nullptr;
-  for (int slot : {2, 3, 4, 9}) {
-    f = Font_Get(slot);
-    if (f && Text_Breite(f, text.c_str()) <= breite) return f;
-  }
-  return f;
-}
-void links(Bitmap* b, int x, int y, Farbe_16 c, const std::string& text) {
-  if (Font* f = passend(text, b->breite - x - 2))
-    Text_Ausgabe(b, f, "^c%05d^tl%04d%s", 0, y, static_cast<int>(c), x, text.c_str());
-}
-void mittig(Bitmap* b, int y, Farbe_16 c, const std::string& text) {
-  if (Font* f = passend(text, b->breite - 4))
-    Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, y, static_cast<int>(c), b->breite / 2, text.c_str());
-}
-
 const char* modell_name(int32_t modell) {
   const Stadion_Modell* m = Stadion_Modell_Zeiger(modell);
   return m && modell > 0 ? m->name : "";
@@ -169,7 +128,7 @@ void status_refresh(Menue_Icon* icon, uint32_t) {
   feld(b, false);
   const Stadion_Daten* s = stadion();
   if (!s) return;
-  links(b, 6, 12, kBlass(),
+  links(b, 6, 12, blass(),
         zeile("%s: %d nutzbare Plätze, %d verkaufte Dauerkarten."_w,
               Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN), Stadion_Plaetze_Art(team, STADION_MASKE_ALLE),
               s->dauerkarten));
@@ -183,15 +142,15 @@ void block_refresh(Menue_Icon* icon, uint32_t) {
   const Stadion_Block& bl = s->bloecke[i];
   feld(b, i == z.block);
   if (bl.modell <= 0) {
-    links(b, 6, 13, kGrau(), zeile("%s", Stadion_Block_Name(i)));
-    links(b, 150, 13, kGrau(), "nicht vorhanden");
+    links(b, 6, 13, grau(), zeile("%s", Stadion_Block_Name(i)));
+    links(b, 150, 13, grau(), "nicht vorhanden");
     return;
   }
   // The condition as a bar of 3-pixel steps, red below 40 %.
   const int stufen = std::clamp(static_cast<int>(bl.zustand) / 10, 0, 10);
-  const Farbe_16 c = bl.zustand < 40.0f ? kRot() : kGold();
+  const Farbe_16 c = bl.zustand < 40.0f ? rot() : gold();
   for (int k = 0; k < stufen; ++k) Bitmap_Rechteck_Fuellen(b, 4 + 3 * k, 4, 2, b->hoehe - 8, c);
-  links(b, 36, 13, i == z.block ? kGold() : kBlass(), Stadion_Block_Name(i));
+  links(b, 36, 13, i == z.block ? gold() : blass(), Stadion_Block_Name(i));
   const int32_t heute = Kalender_Get_Tag();
   const float kosten = Stadion_Renovierungskosten(aktuelles_team(), i);
   std::string rechts;
@@ -201,7 +160,7 @@ void block_refresh(Menue_Icon* icon, uint32_t) {
     rechts = "In bestem Zustand";
   else
     rechts = zeile("Kosten: %s", geld(kosten, aktuelles_team()).c_str());
-  links(b, 140, 13, bl.zustand < 40.0f ? kRot() : kBlass(),
+  links(b, 140, 13, bl.zustand < 40.0f ? rot() : blass(),
         zeile("%2.0f %%  %s", static_cast<double>(bl.zustand), rechts.c_str()));
 }
 
@@ -211,21 +170,21 @@ void modellansicht_refresh(Menue_Icon* icon, uint32_t) {
   if (!b || !s) return;
   feld(b, false);
   if (z.block < 0) {
-    mittig(b, 20, kBlass(), "? ? ?");
-    mittig(b, 50, kGrau(), "Klicken Sie auf einen Stadionblock.");
+    mittig(b, 20, blass(), "? ? ?");
+    mittig(b, 50, grau(), "Klicken Sie auf einen Stadionblock.");
     return;
   }
   const Stadion_Block& bl = s->bloecke[z.block];
-  mittig(b, 16, kGold(), zeile("Modellansicht der %s", Stadion_Block_Name(z.block)));
+  mittig(b, 16, gold(), zeile("Modellansicht der %s", Stadion_Block_Name(z.block)));
   if (bl.modell <= 0) {
-    mittig(b, 40, kBlass(), Stadion_Block_Name(z.block));
-    mittig(b, 56, kGrau(), "Leider in Ihrem Stadion nicht vorhanden.");
+    mittig(b, 40, blass(), Stadion_Block_Name(z.block));
+    mittig(b, 56, grau(), "Leider in Ihrem Stadion nicht vorhanden.");
     return;
   }
   const Stadion_Modell* m = Stadion_Modell_Zeiger(bl.modell);
-  mittig(b, 40, kBlass(), zeile("%s, Modell %s", Stadion_Block_Name(z.block), m ? m->name : ""));
-  mittig(b, 56, kBlass(), m ? m->beschreibung : "");
-  if (mit_kapazitaet(z.block)) mittig(b, 76, kGrau(), zeile("%d Plätze"_w, bl.plaetze));
+  mittig(b, 40, blass(), zeile("%s, Modell %s", Stadion_Block_Name(z.block), m ? m->name : ""));
+  mittig(b, 56, blass(), m ? m->beschreibung : "");
+  if (mit_kapazitaet(z.block)) mittig(b, 76, grau(), zeile("%d Plätze"_w, bl.plaetze));
 }
 
 void knopf_refresh(Menue_Icon* icon, uint32_t) {
@@ -236,7 +195,7 @@ void knopf_refresh(Menue_Icon* icon, uint32_t) {
   const char* text = icon->nummer == STADION_ICON_NEUBAU       ? "Neubau"
                      : icon->nummer == STADION_ICON_RENOVIEREN ? "Instandsetzen"
                                                                : "Informationen";
-  mittig(b, 13, an ? kGold() : kBlass(), text);
+  mittig(b, 13, an ? gold() : blass(), text);
 }
 
 void bau_status_refresh(Menue_Icon* icon, uint32_t) {
@@ -246,7 +205,7 @@ void bau_status_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(12, 20, 56));
   if (!z.bau_offen || z.block < 0) return;
   const Stadion_Block& bl = s->bloecke[z.block];
-  mittig(b, 12, kBlass(),
+  mittig(b, 12, blass(),
          zeile("Stadionausbau: %s   Aktuelles Modell: %s", Stadion_Block_Name(z.block),
                bl.modell > 0 ? modell_name(bl.modell) : "nicht vorhanden"));
 }
@@ -265,7 +224,7 @@ void modell_refresh(Menue_Icon* icon, uint32_t) {
   const Stadion_Modell* m = Stadion_Modell_Zeiger(modell);
   if (!m || modell <= 0) return;
   feld(b, modell == z.modell);
-  links(b, 6, 11, modell == z.modell ? kGold() : kBlass(), zeile("%s (%s)", m->name, m->beschreibung));
+  links(b, 6, 11, modell == z.modell ? gold() : blass(), zeile("%s (%s)", m->name, m->beschreibung));
 }
 
 void kapazitaet_refresh(Menue_Icon* icon, uint32_t) {
@@ -280,9 +239,9 @@ void kapazitaet_refresh(Menue_Icon* icon, uint32_t) {
     for (int a = 0; a < 2; ++a) {
       const int x = a == 0 ? 6 : b->breite - 7, y = b->hoehe / 2;
       for (int d = 0; d <= 3; ++d)
-        Bitmap_Rechteck_Fuellen(b, a == 0 ? x - 3 + d : x + 3 - d, y - d, 1, 2 * d + 1, kGold());
+        Bitmap_Rechteck_Fuellen(b, a == 0 ? x - 3 + d : x + 3 - d, y - d, 1, 2 * d + 1, gold());
     }
-  mittig(b, 12, fest ? kGrau() : kBlass(), zeile("%d", z.plaetze));
+  mittig(b, 12, fest ? grau() : blass(), zeile("%d", z.plaetze));
 }
 
 void bauherr_refresh(Menue_Icon* icon, uint32_t) {
@@ -294,12 +253,12 @@ void bauherr_refresh(Menue_Icon* icon, uint32_t) {
   const int32_t bauherr = icon->frei_1;
   const Stadion_Bauherr* h = Stadion_Bauherr_Zeiger(bauherr);
   feld(b, false);
-  links(b, 6, 11, kBlass(), h ? h->name : "");
+  links(b, 6, 11, blass(), h ? h->name : "");
   std::string text;
-  Farbe_16 c = kBlass();
+  Farbe_16 c = blass();
   if (!bietet_an(z.modell, bauherr)) {
     text = "Leider nicht im Sortiment!";
-    c = kGrau();
+    c = grau();
   } else {
     const Stadion_Bau_Plan p = Stadion_Bau_Planen(s->bloecke[z.block], z.block, z.modell, bauherr, z.plaetze);
     const float preis = p.bau_kosten + p.abriss_kosten;
@@ -308,7 +267,7 @@ void bauherr_refresh(Menue_Icon* icon, uint32_t) {
     } else {
       const int32_t fertig = Kalender_Get_Tag() + (p.bau ? Stadion_Bauzeit(z.modell, bauherr) : 0);
       text = zeile("%s, %s", geld(preis, aktuelles_team()).c_str(), Kalender_Datum_Text_Zahlen(fertig, false));
-      if (Stadion_Bauherr_Angebot(z.modell, bauherr)) c = kGold();
+      if (Stadion_Bauherr_Angebot(z.modell, bauherr)) c = gold();
     }
   }
   links(b, 130, 11, c, text);
@@ -435,10 +394,10 @@ void preis_titel_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (!b) return;
   feld(b, false);
-  links(b, 6, 12, kGold(), "Eintrittspreise");
+  links(b, 6, 12, gold(), "Eintrittspreise");
   for (int k = 0; k <= STADION_TRIBUENEN; ++k) {
     const int y = (k < STADION_TRIBUENEN ? 212 + 24 * k : 212 + 24 * k + 10) - icon->y + 11;
-    links(b, 6, y, k < STADION_TRIBUENEN ? kBlass() : kGold(),
+    links(b, 6, y, k < STADION_TRIBUENEN ? blass() : gold(),
           k < STADION_TRIBUENEN ? Stadion_Block_Name(k) : "Durchschnitt");
   }
 }
@@ -451,11 +410,11 @@ void preis_refresh(Menue_Icon* icon, uint32_t) {
   for (int a = 0; a < 2; ++a) {
     const int x = a == 0 ? 6 : b->breite - 7, y = b->hoehe / 2;
     for (int d = 0; d <= 3; ++d)
-      Bitmap_Rechteck_Fuellen(b, a == 0 ? x - 3 + d : x + 3 - d, y - d, 1, 2 * d + 1, kGold());
+      Bitmap_Rechteck_Fuellen(b, a == 0 ? x - 3 + d : x + 3 - d, y - d, 1, 2 * d + 1, gold());
   }
   const int k = icon->frei_1;
   const float preis = k < STADION_TRIBUENEN ? z.preise[k] : static_cast<float>(z.schnitt);
-  mittig(b, 12, k < STADION_TRIBUENEN ? kBlass() : kGold(), geld(preis, aktuelles_team()));
+  mittig(b, 12, k < STADION_TRIBUENEN ? blass() : gold(), geld(preis, aktuelles_team()));
 }
 
 void preise_neu() {

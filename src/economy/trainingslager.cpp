@@ -412,6 +412,10 @@ bool Trainingslager_Laden(Disk_Datei* datei) {
   return true;
 }
 
+int Trainingslager_Posten_Attribut(int posten) {
+  return posten >= 0 && posten < TRAININGSLAGER_POSTEN ? attribut_von(posten) : -1;
+}
+
 const Trainingslager_Angebot* Trainingslager_Lesen(int nr) {
   if (!bereit()) return nullptr;
   if (!lager_gueltig(nr)) {

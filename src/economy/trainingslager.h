@@ -63,6 +63,8 @@ bool Trainingslager_Speichern(Disk_Datei* datei);
 // ranges; the camps then stay as they were.
 bool Trainingslager_Laden(Disk_Datei* datei);
 
+// The player attribute a training item (0..16) trains; -1 for another number.
+int Trainingslager_Posten_Attribut(int posten);
 // A copy of the camp (null for a bad number).
 const Trainingslager_Angebot* Trainingslager_Lesen(int lager);
 bool Tr_lag_L(int lager, int32_t tag);

@@ -12,7 +12,7 @@
 #include "economy/bank_steuern.h"
 #include "economy/finanzen.h"
 #include "economy/post_screen.h"
-#include "economy/wirtschaft_zeichnen.h"
+#include "squad/seiten_zeichnen.h"
 #include "host/cp1252.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
@@ -24,7 +24,7 @@
 #include "platform/temp.h"
 #include "season/kalender.h"
 
-using namespace wirtschaft;
+using namespace seiten;
 
 namespace {
 

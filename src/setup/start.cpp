@@ -19,6 +19,7 @@
 #include "economy/wirtschaft_screens.h"
 #include "economy/motivation_screen.h"
 #include "economy/trainingslager.h"
+#include "economy/trainingslager_screen.h"
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
 #include "graphics/fortschritt.h"
@@ -577,6 +578,8 @@ static void menue_starten(bool geladen) {
     briefkasten->klick = &Wirtschaft_Briefkasten_Klick;
   // The premiums behind the planning tabs' "Motivation".
   Ligen_Motivation_Init();
+  // The training-camp bookings behind the planning tabs' "Trainingslager".
+  Trainingslager_Screen_Init();
   // The user's own manager pictures, converted once into picture files.
   const int anzahl = Pic_Bilder_Konvertieren(85, 120, 1, 35, PIC_MANAGER, &Grafik_Import_Rueckmeldung,
                                              Temp_String_Buffer());

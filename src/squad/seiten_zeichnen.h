@@ -1,7 +1,8 @@
-// Drawing helpers the money and mail screens share: the installation's look
-// (deep blue panels with a light frame, pale text, gold for what is chosen,
-// red for warnings), framed buttons drawn into their icon's own picture, and
-// printf-style text lines for the text renderer's control codes.
+// Drawing helpers every screen a player works in shares: the installation's
+// look (deep blue panels with a light frame, pale text, gold for what is
+// chosen, red for warnings), framed fields and buttons drawn into their icon's
+// own picture, text placed left, right or centred in the largest small font
+// that fits, and printf-style lines for the text renderer's control codes.
 #pragma once
 
 #include <cstdarg>
@@ -20,7 +21,7 @@
 #include "model/wert_zugriff.h"
 #include "platform/temp.h"
 
-namespace wirtschaft {
+namespace seiten {
 
 inline Farbe_16 farbe(int r, int g, int b) {
   return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
@@ -43,6 +44,7 @@ inline std::string zeile(const char* format, ...) {
   return puffer;
 }
 
+// A frame `dicke` pixels wide along the bitmap's edges.
 inline void rahmen(Bitmap* b, Farbe_16 c, int dicke = 1) {
   for (int d = 0; d < dicke; ++d) {
     Bitmap_Rechteck_Fuellen(b, d, d, b->breite - 2 * d, 1, c);
@@ -58,9 +60,40 @@ inline void monitor_grund(Bitmap* b) {
   rahmen(b, farbe(120, 140, 200));
 }
 
+// A field of a page: the panel, raised and framed in gold while it is chosen.
+inline void feld(Bitmap* b, bool hervor) {
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, hervor ? knopf_grund() : panel());
+  rahmen(b, hervor ? gold() : farbe(90, 110, 170));
+}
+
+// The largest of the small fonts in which the text fits the width.
+inline Font* passend(const char* text, int breite) {
+  Font* f = nullptr;
+  for (int slot : {2, 3, 4, 9}) {
+    f = Font_Get(slot);
+    if (f && Text_Breite(f, text) <= breite) return f;
+  }
+  return f;
+}
+inline Font* passend(const std::string& text, int breite) { return passend(text.c_str(), breite); }
+
 // One line of text (control codes allowed) in font slot `slot` at (x, y).
 inline void text(Bitmap* b, int x, int y, const std::string& t, int slot = 2) {
   if (Font* f = Font_Get(slot)) Text_Ausgabe(b, f, "%s", x, y, t.c_str());
+}
+
+// Text in colour `c` starting at x (fitted up to `bis`, else the right edge),
+// ending at x, or centred on the bitmap, each in the largest font that fits.
+inline void links(Bitmap* b, int x, int y, Farbe_16 c, const std::string& t, int bis = -1) {
+  if (Font* f = passend(t, (bis < 0 ? b->breite : bis) - x - 2))
+    Text_Ausgabe(b, f, "^c%05d^tl%04d%s", 0, y, farbwert(c), x, t.c_str());
+}
+inline void rechts(Bitmap* b, int x, int y, Farbe_16 c, const std::string& t) {
+  if (Font* f = passend(t, x - 4)) Text_Ausgabe(b, f, "^c%05d^tr%04d%s", 0, y, farbwert(c), x, t.c_str());
+}
+inline void mittig(Bitmap* b, int y, Farbe_16 c, const std::string& t) {
+  if (Font* f = passend(t, b->breite - 4))
+    Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, y, farbwert(c), b->breite / 2, t.c_str());
 }
 
 // A framed button with its caption centred; gold frame and caption while it is on.
@@ -73,10 +106,11 @@ inline void knopf(Bitmap* b, const std::string& beschriftung, bool an, bool gesp
   Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, b->hoehe / 2 + 4, farbwert(c), b->breite / 2, beschriftung.c_str());
 }
 
+// The manager whose screen is open, else the club being served.
 inline int aktuelles_team() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
 inline bool team_gueltig(int team) { return team >= 0 && team < Team_Anzahl(); }
 inline const char* team_name(int team) {
-  const char* n = Team_String(TEAM_NAME, team, nullptr, WERT_LESEN);
+  const char* n = team_gueltig(team) ? Team_String(TEAM_NAME, team, nullptr, WERT_LESEN) : nullptr;
   return n ? n : "";
 }
 
@@ -85,4 +119,4 @@ inline void auffrischen(int nummer) {
 }
 inline void zeigen() { Menue_Screen_Refresh(0, 0, -1, -1); }
 
-}  // namespace wirtschaft
+}  // namespace seiten
