@@ -127,6 +127,7 @@ module_setzen screens squad/spieler_einsetzen squad/spieler_hilfetext setup/bild
   league/ligen_tabelle_text league/ligen_tabelle_grafik league/ligen_tabelle_intern
 module_setzen screens league/praesentation league/praesentation_bild league/saison_ende
 module_setzen screens squad/spieler_screen squad/spieler_vertrag squad/spieler_versicherung_seite squad/spieler_seiten_intern squad/seiten_zeichnen
+module_setzen screens squad/spieler_entwicklung
 module_setzen screens economy/auktion_fenster
 module_setzen screens economy/stadion_screen economy/karriere_screen economy/werbung_screen economy/trainingslager_screen
 module_setzen screens economy/wirtschaft_screens economy/post_screen economy/motivation_screen

@@ -9,6 +9,7 @@
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
+#include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
@@ -16,6 +17,8 @@
 #include "model/team.h"
 #include "model/wert_zugriff.h"
 #include "platform/maus.h"
+#include "platform/sound.h"
+#include "platform/speicher.h"
 #include "platform/temp.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
@@ -28,6 +31,27 @@ constexpr int BATCH = 8;
 constexpr uint32_t WARTEN_MS = 60000;
 
 std::vector<Auslosung_Paar> letzte;
+int klang = -1;  // the sound slot of the drum roll while the draw is up
+
+// The drum roll under the draw: the one the cut-scenes roll, from the
+// screens' resource file.
+void klang_starten() {
+  const int handle = Resource_Datei_Tabelle[0].handle;
+  if (handle < 0 || ResFile_Typ(handle, AUSLOSUNG_SOUND) != RESF_SOUND) return;
+  uint32_t laenge = 0;
+  void* daten = Load_Resource(handle, AUSLOSUNG_SOUND, 0, &laenge);
+  if (daten == nullptr) return;
+  klang = Sound_Load_Wav(daten, laenge);
+  Speicher_Befreien(daten);
+  if (klang >= 0) Sound_Play(klang, 0, 0, 0, 0);
+}
+
+void klang_stoppen() {
+  if (klang < 0) return;
+  Sound_Stop(klang);
+  Sound_Free(klang);
+  klang = -1;
+}
 
 Farbe_16 farbe(int r, int g, int b) {
   return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
@@ -147,6 +171,62 @@ void ergebnis_zeigen(const Seite& s, const std::vector<Auslosung_Paar>& paare) {
   Warten_Auf_Eingabe(WARTEN_MS, 0);
 }
 
+// A batch of up to eight clubs of the group draw, drawn one by one into
+// their groups (every second one after the player's click; the right button
+// runs the batch to its end).
+void gruppen_batch_zeigen(const Seite& s, const std::vector<Auslosung_Gruppenplatz>& alle, std::size_t von) {
+  const std::size_t bis = std::min(alle.size(), von + BATCH);
+  const std::vector<int> kugeln = Auslosung_Kugeln(static_cast<int>(bis - von));
+  std::vector<bool> gezogen(bis - von, false);
+  bool ueberspringen = false;
+  for (std::size_t k = 0; k <= gezogen.size(); ++k) {
+    if (k < gezogen.size()) gezogen[k] = true;
+    grund(s);
+    Text_Ausgabe(s.b, s.text, "^c%05dFolgende Teams werden ausgelost:", 28, 70, static_cast<int>(blass()));
+    for (std::size_t t = 0; t < gezogen.size(); ++t) {
+      const int team = alle[von + t].team;
+      const int f = static_cast<int>(gezogen[t] ? farbe(120, 130, 170) : blass());
+      Text_Ausgabe(s.b, s.text, Wettbewerb_Team_Amateur(team) ? "^ic%05d%2d ^tl0030%s" : "^c%05d%2d ^tl0030%s", 28,
+                   90 + 14 * static_cast<int>(t), f, kugeln[t] + 1, team_name(team).c_str());
+      kugel(s, kugeln[t], static_cast<int>(t), gezogen[t]);
+    }
+    if (k == gezogen.size()) break;
+    const Auslosung_Gruppenplatz& g = alle[von + k];
+    const int x = 28 + 190 * static_cast<int>(k % 2), y = 305;
+    Bitmap_Rechteck_Fuellen(s.b, x, y, 180, 44, farbe(28, 44, 110));
+    rahmen(s.b, x, y, 180, 44, gold());
+    Text_Ausgabe(s.b, s.text, "^c%05d^tz0090%s", x, y + 18, static_cast<int>(blass()), team_name(g.team).c_str());
+    Text_Ausgabe(s.b, s.text, "^c%05d^tz0090Gruppe %d", x, y + 34, static_cast<int>(gold()), g.gruppe + 1);
+    zeigen();
+    if (k % 2 == 1 && !ueberspringen) {
+      Warten_Auf_Eingabe(WARTEN_MS, 0);
+      ueberspringen = Win95_Maustasten() == 2;
+    }
+  }
+}
+
+// Every group with its clubs, four groups to a row.
+void gruppen_ergebnis_zeigen(const Seite& s, const std::vector<Auslosung_Gruppenplatz>& alle) {
+  grund(s);
+  Text_Ausgabe(s.b, s.gross, "^c%05d^tz0320Die Auslosung", 0, 70, static_cast<int>(blass()));
+  int gruppen = 0;
+  for (const Auslosung_Gruppenplatz& g : alle) gruppen = std::max(gruppen, g.gruppe + 1);
+  for (int g = 0; g < gruppen && g < 8; ++g) {
+    const int x = 20 + 152 * (g % 4), y0 = 100 + 180 * (g / 4);
+    Text_Ausgabe(s.b, s.text, "^c%05dGruppe %d:", x, y0, static_cast<int>(gold()), g + 1);
+    int n = 0;
+    for (const Auslosung_Gruppenplatz& p : alle) {
+      if (p.gruppe != g || n >= 9) continue;
+      ++n;
+      Text_Ausgabe(s.b, s.text, "^c%05d^fb0007%2d^fe. %s", x, y0 + 14 * n, static_cast<int>(blass()), n,
+                   team_name(p.team).c_str());
+    }
+    Text_Ausgabe(s.b, s.text, "^c%05d----------", x, y0 + 14 * (n + 1), static_cast<int>(blass()));
+  }
+  zeigen();
+  Warten_Auf_Eingabe(WARTEN_MS, 0);
+}
+
 }  // namespace
 
 std::vector<Auslosung_Paar> Auslosung_Paare(int32_t wettbewerb) {
@@ -189,12 +269,38 @@ std::vector<int> Auslosung_Kugeln(int anzahl) {
   return v;
 }
 
+std::vector<Auslosung_Gruppenplatz> Auslosung_Gruppen(int32_t erste_gruppe) {
+  std::vector<std::vector<int>> gruppen;
+  for (int32_t id = erste_gruppe; id != -1 && gruppen.size() < 128; id = Wettbewerb_Get_Naechste_Parallelgruppe(id)) {
+    int32_t teams[128] = {};
+    const int n = std::clamp(Wettbewerb_Get_Teams(id, teams), 0, 128);
+    std::vector<int> g;
+    for (int i = 0; i < n; ++i)
+      if (teams[i] >= 0 && teams[i] < Team_Anzahl()) g.push_back(teams[i]);
+    gruppen.push_back(g);
+  }
+  std::vector<Auslosung_Gruppenplatz> v;
+  for (std::size_t runde = 0;; ++runde) {
+    bool weiter = false;
+    for (std::size_t g = 0; g < gruppen.size(); ++g)
+      if (runde < gruppen[g].size()) {
+        v.push_back({gruppen[g][runde], static_cast<int>(g)});
+        weiter = true;
+      }
+    if (!weiter) break;
+  }
+  return v;
+}
+
 const std::vector<Auslosung_Paar>& Auslosung_Letzte() { return letzte; }
+bool Auslosung_Klingt() { return klang >= 0; }
 
 int Auslosung_Zeigen(int32_t wettbewerb, int) {
   Bitmap* seite = Screen_Seiten.seite[0];
   const Wettbewerb_Info* info = Wettbewerb_Get_Info(wettbewerb);
-  if (seite == nullptr || info == nullptr || !(info->Modus & KO_SYSTEM)) return 0;
+  if (seite == nullptr || info == nullptr) return 0;
+  // Groups are drawn once, before their first match day.
+  if (!(info->Modus & KO_SYSTEM) && info->Aktueller_Spieltag != 0) return 0;
   Seite s;
   s.b = seite;
   s.gross = Font_Get(11);
@@ -207,12 +313,21 @@ int Auslosung_Zeigen(int32_t wettbewerb, int) {
   Bitmap* vorher = Bitmap_Anlegen(640, 480, seite->bits);
   if (vorher) Bitmap_Blit(seite, 0, 0, 640, 480, vorher, 0, 0);
   letzte.clear();
-  for (int32_t id = wettbewerb; id != -1; id = Wettbewerb_Get_Naechste_Parallelgruppe(id)) {
+  klang_starten();
+  if (!(info->Modus & KO_SYSTEM)) {
+    // The groups: their clubs drawn in turn, one from each group.
+    const std::vector<Auslosung_Gruppenplatz> alle = Auslosung_Gruppen(wettbewerb);
+    for (std::size_t von = 0; von < alle.size(); von += BATCH) gruppen_batch_zeigen(s, alle, von);
+    if (!alle.empty()) gruppen_ergebnis_zeigen(s, alle);
+  }
+  for (int32_t id = wettbewerb; id != -1 && (info->Modus & KO_SYSTEM);
+       id = Wettbewerb_Get_Naechste_Parallelgruppe(id)) {
     const std::vector<Auslosung_Paar> paare = Auslosung_Paare(id);
     letzte.insert(letzte.end(), paare.begin(), paare.end());
     for (std::size_t von = 0; von < paare.size(); von += BATCH / 2) batch_zeigen(s, paare, von);
     if (!paare.empty()) ergebnis_zeigen(s, paare);
   }
+  klang_stoppen();
   if (vorher) {
     Bitmap_Blit(vorher, 0, 0, 640, 480, seite, 0, 0);
     Bitmap_Befreien(vorher);

@@ -1,7 +1,7 @@
 // The draw of a knock-out round shown to the players: the clubs appear as
 // numbered balls in batches of eight, are drawn one by one into their pairs
 // (every second one after the player's click; a right click runs to the end
-// of the batch), and the pairings are listed at the end. Where the
+// of the batch), and the pairings are listed at the end, all under a drum roll. Where the
 // competition gives an amateur club drawn second the home right, the pair
 // says so.
 #pragma once
@@ -24,8 +24,23 @@ bool Auslosung_Heimrecht_Tausch(int32_t wettbewerb, int heim, int gast);
 // game's own sequence stays untouched.
 std::vector<int> Auslosung_Kugeln(int anzahl);
 
-// Shows the draw of the competition's stage from its first group on; 1 when
-// the screen could be opened.
+// A club of a group stage and its group (0-based).
+struct Auslosung_Gruppenplatz {
+  int team = -1;
+  int gruppe = -1;
+};
+// The clubs of every group of the stage from its first group on, in the
+// order the group draw shows them: one from each group in turn.
+std::vector<Auslosung_Gruppenplatz> Auslosung_Gruppen(int32_t erste_gruppe);
+
+// Shows the draw of the competition's stage from its first group on: the
+// pairs of a knock-out round, else the groups; 1 when the screen could be
+// opened.
 int Auslosung_Zeigen(int32_t wettbewerb, int stufe);
+// The draw's sound: the drum roll of the screens' resource file.
+constexpr int AUSLOSUNG_SOUND = 3731;
+// Whether the draw's sound was started and not yet stopped (only while a
+// draw is up).
+bool Auslosung_Klingt();
 // What the last draw showed, for whoever looks after it.
 const std::vector<Auslosung_Paar>& Auslosung_Letzte();

@@ -17,6 +17,7 @@
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
+#include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
 #include "model/team.h"
@@ -46,6 +47,7 @@ struct Zustand {
   // The last column click: column, row and how often it came in a row.
   int klick_spalte = -1, klick_zeile = -1, klick_wiederholung = 0;
   int32_t gewaehlt = -1;  // the chosen day (day number) while no manager keeps it
+  int markiert = -1;      // the column under the mouse, lit
 };
 Zustand z;
 
@@ -265,6 +267,15 @@ void spalte_zeichnen(Bitmap* b, Font* f, int x, int i) {
     Text_Ausgabe(b, f, "^c%05d^tz%04d%s", x + 4, y + 15, static_cast<int>(k.eigener ? gold() : blass()),
                  (KALENDER_SPALTE_BREITE - 9) / 2, kuerzel(k.haupt).c_str());
   }
+  // The column under the mouse: its seven day rows framed in light.
+  if (i == z.markiert)
+    for (int r = 0; r < 7; ++r) {
+      const int y = r * KALENDER_ZEILE_HOEHE, w = KALENDER_SPALTE_BREITE - 1;
+      Bitmap_Rechteck_Fuellen(b, x, y, w, 1, blass());
+      Bitmap_Rechteck_Fuellen(b, x, y + KALENDER_ZEILE_HOEHE - 1, w, 1, blass());
+      Bitmap_Rechteck_Fuellen(b, x, y, 1, KALENDER_ZEILE_HOEHE, blass());
+      Bitmap_Rechteck_Fuellen(b, x + w - 1, y, 1, KALENDER_ZEILE_HOEHE, blass());
+    }
   // Appointments: a red mark in the top corner.
   if (team >= 0 && !termine(erster, letzter, team).empty())
     Bitmap_Rechteck_Fuellen(b, x + KALENDER_SPALTE_BREITE - 7, 1, 5, 5, farbe(224, 84, 72));
@@ -381,6 +392,24 @@ Menue_Kontextmenue* spalten_kontext(Menue_Icon* icon) {
     }
   }
   return &menue;
+}
+
+// Every pass of the menus while the calendar stands: moving the mouse over or
+// off a column switches its highlight. The hook takes itself off once the
+// screen is gone.
+void maus_verfolgen(int, int, int) {
+  const Menue_Icon* icon = Menue_Screen_Icon_Aus_Nummer(KALENDER_ICON_SPALTEN);
+  if (!Kalender_Screen_Offen() || icon == nullptr || !Menue_Screen_Icon_Ist_Vorhanden(KALENDER_ICON_SPALTEN)) {
+    z.markiert = -1;
+    Menue_Hook_Prozedur_Setzen(&maus_verfolgen, 1);
+    return;
+  }
+  int spalte = -1, zeile = 0;
+  if (!unter_maus(icon, &spalte, &zeile)) spalte = -1;
+  if (spalte == z.markiert) return;
+  z.markiert = spalte;
+  refresh(KALENDER_ICON_SPALTEN);
+  zeigen();
 }
 
 void lupe_klick(Menue_Icon*, uint32_t) {
@@ -638,6 +667,7 @@ bool Kalender_Spalte_Tage(int i, int32_t* erster, int32_t* letzter) {
 }
 
 int Kalender_Erste_Sichtbare_Spalte() { return z.erste_sichtbare; }
+int Kalender_Markierte_Spalte() { return z.markiert; }
 
 // --- The screen ----------------------------------------------------------------------------
 
@@ -666,6 +696,8 @@ void Kalender_Screen_Prozedur(Menue_Icon* icon, uint32_t flags) {
   spalten_bauen();
   Menue_Screen_Icons_Hinzufuegen(haupt().data());
   Kalender_Planungsknoepfe_Zeigen();
+  z.markiert = -1;
+  if (!Menue_Hook_Prozedur_Ist_Gesetzt(&maus_verfolgen)) Menue_Hook_Prozedur_Setzen(&maus_verfolgen, 0);
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
   alles_zeichnen();
 }

@@ -86,6 +86,8 @@ void Kalender_Lupe_Tag_Setzen(int team, int32_t tag);
 bool Kalender_Spalte_Tage(int i, int32_t* erster, int32_t* letzter);
 // The first column in view.
 int Kalender_Erste_Sichtbare_Spalte();
+// The column under the mouse, drawn lit; -1 when the mouse is off the strip.
+int Kalender_Markierte_Spalte();
 
 // Procedures of the screen.
 void Kalender_Screen_Prozedur(Menue_Icon* icon, uint32_t flags);

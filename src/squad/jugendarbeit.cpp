@@ -29,9 +29,14 @@ constexpr int ZEILE_H = 52;
 constexpr int LISTE_X = 8, LISTE_Y = 96, LISTE_BREITE = 560;
 constexpr int FONT_TEXT = 4;
 
+// The rocker moves the budget in thousands, tens and hundreds of thousands.
+constexpr int32_t BUDGET_SCHRITT = 1000;
+constexpr int32_t BUDGET_HOECHSTENS = 10000000;
+
 struct Zustand {
   int oben = 0;
   std::vector<int> liste;
+  int32_t budget = 0;  // the amount on the rocker, not yet taken over
 };
 Zustand z;
 
@@ -78,20 +83,62 @@ void titel_refresh(Menue_Icon* icon, uint32_t) {
                z.liste.empty() ? "" : "Ein Klick auf einen Spieler bietet ihm einen Vorvertrag an oder kündigt ihn."_w);
 }
 
-void budget_refresh(Menue_Icon* icon, uint32_t) {
-  Bitmap* b = icon ? icon->bitmap : nullptr;
-  Font* f = Font_Get(FONT_TEXT);
+Menue_Icon_Wert budget_wert;
+
+int32_t budget_gebucht(int team) { return Team_Wert(TEAM_JUGEND_BETRAG, team, 0, WERT_LESEN); }
+
+// The rocker starts at the club's budget, which it cannot go below: the
+// season's youth costs may rise, never fall.
+void budget_einrichten(int team) {
+  z.budget = budget_gebucht(team);
+  budget_wert.minimum = static_cast<float>(z.budget);
+  budget_wert.maximum = static_cast<float>(std::max(z.budget, BUDGET_HOECHSTENS));
+}
+
+void Jugendarbeit_Kosten_Wippe_Refresh(Menue_Icon* icon, uint32_t) {
   if (icon == nullptr) {
     Debug_Printf("Jugendarbeit_Kosten_Wippe_Refresh: NULL-Pointer!\n");
     return;
   }
+  Bitmap* b = icon->bitmap;
+  Font* f = Font_Get(FONT_TEXT);
   if (b == nullptr || f == nullptr) return;
   const int team = aktuelles_team();
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, blass());
   Bitmap_Rechteck_Fuellen(b, 1, 1, b->breite - 2, b->hoehe - 2, farbe(28, 44, 110));
-  const int32_t betrag = Team_Wert(TEAM_JUGEND_BETRAG, team, 0, WERT_LESEN);
-  Text_Ausgabe(b, f, "^c%05dJugendbudget / J.:", 4, 13, static_cast<int>(blass()));
-  Text_Ausgabe(b, f, "^c%05d^tz0042%s", 110, 13, static_cast<int>(gold()), geld(betrag, team));
+  // The arrows: down on the left, up on the right.
+  for (int a = 0; a < 2; ++a) {
+    const int x = a == 0 ? 8 : b->breite - 9, y = b->hoehe / 2;
+    for (int d = 0; d <= 3; ++d)
+      Bitmap_Rechteck_Fuellen(b, a == 0 ? x - 3 + d : x + 3 - d, y - d, 1, 2 * d + 1, gold());
+  }
+  const bool geaendert = z.budget != budget_gebucht(team);
+  Text_Ausgabe(b, f, "^c%05d^tz%04dBudget / J.: %s", 0, 13, static_cast<int>(geaendert ? gold() : blass()),
+               b->breite / 2, geld(z.budget, team));
+}
+
+void budget_klick(Menue_Icon*, uint32_t) {
+  refresh(JUGEND_ICON_BUDGET);
+  refresh(JUGEND_ICON_UEBERNEHMEN);
+  zeigen();
+}
+
+void uebernehmen_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  Font* f = Font_Get(FONT_TEXT);
+  if (b == nullptr || f == nullptr) return;
+  const bool geaendert = z.budget != budget_gebucht(aktuelles_team());
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, geaendert ? gold() : farbe(90, 100, 140));
+  Bitmap_Rechteck_Fuellen(b, 1, 1, b->breite - 2, b->hoehe - 2, farbe(28, 44, 110));
+  Text_Ausgabe(b, f, "^c%05d^tz%04dBudget übernehmen"_w, 0, 13,
+               static_cast<int>(geaendert ? gold() : farbe(120, 130, 170)), b->breite / 2);
+}
+
+void uebernehmen_klick(Menue_Icon*, uint32_t) {
+  if (Jugendarbeit_Budget_Uebernehmen(aktuelles_team(), z.budget)) budget_einrichten(aktuelles_team());
+  refresh(JUGEND_ICON_BUDGET);
+  refresh(JUGEND_ICON_UEBERNEHMEN);
+  zeigen();
 }
 
 void zeile_refresh(Menue_Icon* icon, uint32_t) {
@@ -164,6 +211,7 @@ void pfeil_refresh(Menue_Icon* icon, uint32_t) {
 }
 
 constexpr const char* kInfoZeile = "Vorvertrag anbieten oder kündigen"_w;
+constexpr const char* kInfoBudget = "Jugendbudget pro Jahr einstellen";
 
 std::vector<Menue_Icon>& icons() {
   static std::vector<Menue_Icon> t = [] {
@@ -173,11 +221,23 @@ std::vector<Menue_Icon>& icons() {
     titel.flags |= ICON_OHNE_MAUS;
     titel.refresh_prozedur = &titel_refresh;
     v.push_back(titel);
-    Menue_Icon budget = Menue_Icon_Tabelleneintrag(JUGEND_ICON_BUDGET, -1, 396, 50, 192, 20, 2);
+    Menue_Icon budget = Menue_Icon_Tabelleneintrag(JUGEND_ICON_BUDGET, -1, 396, 46, 192, 20, 2);
     budget.fuellung = 23;
-    budget.flags |= ICON_OHNE_MAUS;
-    budget.refresh_prozedur = &budget_refresh;
+    budget.flags |= ICON_WERT | ICON_WIPPE_WEITER;
+    const int16_t px[6] = {5, 8, 11, 180, 183, 186};
+    for (int a = 0; a < 6; ++a) budget_wert.pfeil_x[a] = px[a], budget_wert.pfeil_y[a] = 10;
+    budget_wert.ziel_i32 = &z.budget;
+    budget_wert.schritt = BUDGET_SCHRITT;
+    budget.daten = &budget_wert;
+    budget.refresh_prozedur = &Jugendarbeit_Kosten_Wippe_Refresh;
+    budget.klick = &budget_klick;
+    budget.info = kInfoBudget;
     v.push_back(budget);
+    Menue_Icon uebernehmen = Menue_Icon_Tabelleneintrag(JUGEND_ICON_UEBERNEHMEN, -1, 396, 70, 192, 20, 2);
+    uebernehmen.fuellung = 23;
+    uebernehmen.refresh_prozedur = &uebernehmen_refresh;
+    uebernehmen.klick = &uebernehmen_klick;
+    v.push_back(uebernehmen);
     for (int r = 0; r < JUGEND_SICHTBAR; ++r) {
       Menue_Icon zeile = Menue_Icon_Tabelleneintrag(JUGEND_ICON_ZEILE + r, -1, LISTE_X, LISTE_Y + ZEILE_H * r,
                                                     LISTE_BREITE, ZEILE_H - 2, 2);
@@ -289,6 +349,21 @@ bool Jugendarbeit_Spieler_Klick(int team, int spnr) {
   return true;
 }
 
+bool Jugendarbeit_Budget_Uebernehmen(int team, int32_t betrag) {
+  if (team < 0 || team >= Team_Anzahl()) return false;
+  const int32_t bisher = budget_gebucht(team);
+  if (betrag == bisher) return false;
+  // The season's youth costs may rise, never fall.
+  if (betrag < bisher) return false;
+  if (!Menue_Requester(REQUESTER_FRAGE, team,
+                       "Möchten Sie den eingestellten Betrag wirklich übernehmen ? Denken Sie daran, daß diese Kosten "
+                       "in der laufenden Saison nicht mehr verringert werden können."_w,
+                       "Ja, ich will !", "Um Himmels Willen, Nein!", 0))
+    return false;
+  Team_Wert(TEAM_JUGEND_BETRAG, team, betrag, WERT_SCHREIBEN);
+  return true;
+}
+
 bool Jugendarbeit_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(JUGEND_ICON_TITEL) != 0; }
 
 void Jugendarbeit_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
@@ -304,6 +379,7 @@ void Jugendarbeit_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   }
   z.oben = 0;
   liste_neu();
+  budget_einrichten(aktuelles_team());
   for (Menue_Icon* i = icons().data(); i->nummer != -1; ++i) refresh(i->nummer);
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
   zeigen();

@@ -3,7 +3,8 @@
 // pre-contract state. A click on a free player offers him a pre-contract (he
 // joins the club on his 18th birthday); a click on one of the club's own
 // cancels it against a penalty of three monthly salaries. The club's yearly
-// youth budget stands above the list.
+// youth budget stands above the list on a rocker; taken over, it can rise in
+// the season but not fall.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@ constexpr int JUGEND_ICON_ZEILE = 1712;  // 1712..1717: the visible rows
 constexpr int JUGEND_SICHTBAR = 6;
 constexpr int JUGEND_ICON_HOCH = 1718;
 constexpr int JUGEND_ICON_RUNTER = 1719;
+constexpr int JUGEND_ICON_UEBERNEHMEN = 1720;  // takes the rocker's budget over
 
 // The youth players the club's page lists: its own youth side's and those it
 // watches, the strongest first.
@@ -27,6 +29,9 @@ std::string Jugendarbeit_Eintrag_Text(int team, int spnr, int nummer);
 std::string Jugendarbeit_Vorvertrag_Text(int team, int spnr);
 // The yearly salary (in currency units) a youth player asks of the club.
 int32_t Jugendarbeit_Gehalt(int team, int spnr);
+// Takes the yearly youth budget set on the rocker over, after the manager's
+// yes; it cannot fall below the club's budget of the season. True when taken.
+bool Jugendarbeit_Budget_Uebernehmen(int team, int32_t betrag);
 // The click on a player: offers or cancels the pre-contract, after the
 // manager's yes; true when it changed.
 bool Jugendarbeit_Spieler_Klick(int team, int spnr);

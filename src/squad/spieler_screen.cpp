@@ -32,6 +32,7 @@
 #include "squad/assis.h"
 #include "squad/spieler_seiten_intern.h"
 #include "squad/spieler_einsetzen.h"
+#include "squad/spieler_entwicklung.h"
 #include "squad/spieler_versicherung.h"
 #include "squad/spieler_versicherung_seite.h"
 #include "squad/spieler_vertrag.h"
@@ -212,6 +213,7 @@ void alles_zeigen() {
 void seiten_icons_weg() {
   Spieler_Vertrag_Seite_Schliessen();
   Spieler_Versicherung_Schliessen();
+  Spieler_Entwicklung_Schliessen();
   for (Menue_Icon* i = positions_icons().data(); i->nummer != -1; ++i)
     if (Menue_Screen_Icon_Ist_Vorhanden(i->nummer)) Menue_Screen_Icon_Loeschen(i->nummer, i, 0);
 }
@@ -219,6 +221,7 @@ void seiten_icons_weg() {
 void seiten_icons_dazu() {
   if (z.seite == SPIELER_SEITE_DETAIL) Menue_Screen_Icons_Hinzufuegen(positions_icons().data());
   if (z.seite == SPIELER_SEITE_VERSICHERUNG) Spieler_Versichern(z.team, z.spnr);
+  if (z.seite == SPIELER_SEITE_ENTWICKLUNG) Spieler_Entwicklung_Oeffnen(z.team, z.spnr);
   if (z.seite == SPIELER_SEITE_VERTRAG) Spieler_Vertrag_Seite_Oeffnen(z.team, z.spnr);
 }
 
@@ -277,8 +280,12 @@ void koerper_refresh(Menue_Icon* icon, uint32_t) {
     case SPIELER_SEITE_DETAIL: zeilen = Spieler_Screen_Detail_Zeilen(z.team, z.spnr); break;
     case SPIELER_SEITE_VERSICHERUNG: zeilen = Spieler_Versicherung_Zeilen(z.team, z.spnr); break;
     case SPIELER_SEITE_VERTRAG: zeilen = Spieler_Vertrag_Seite_Zeilen(z.team, z.spnr); break;
-    // The development curves and the statistics charts belong to the
-    // statistics display, which is not part of the program yet.
+    case SPIELER_SEITE_NOTEN:
+    case SPIELER_SEITE_MINUTEN:
+      Spieler_Noten_Zeichnen(b, 4, 4, b->breite - 8, b->hoehe - 8, z.spnr, z.seite == SPIELER_SEITE_MINUTEN);
+      return;
+    // The other statistics charts belong to the statistics display, which is
+    // not part of the program yet; the development page draws its own icons.
     default: break;
   }
   // Lines begin at y 138 of the page; the body's top edge lies above that.

@@ -34,6 +34,8 @@ enum Spieler_Screen_Seite : int {
   SPIELER_SEITE_ENTWICKLUNG = 2,
   SPIELER_SEITE_VERSICHERUNG = 3,
   SPIELER_SEITE_VERTRAG = 4,
+  SPIELER_SEITE_NOTEN = 9,
+  SPIELER_SEITE_MINUTEN = 10,
 };
 
 // Pictures of the screen (icon picture numbers).

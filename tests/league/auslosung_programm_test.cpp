@@ -4,7 +4,7 @@
 // draw is shown pair by pair, each second club after the player's click.
 // The pairs where an amateur club drawn second gets the home right say so,
 // and the stored matches are then played the other way round. A page of
-// the draw goes into the build folder.
+// the draw goes into the build folder. A drum roll sounds while the draw is up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "demo_wettbewerbe.h"
 #include "host/skript.h"
 #include "league/auslosung.h"
 #include "menu/menue.h"
@@ -42,6 +43,7 @@ struct Lauf {
   std::vector<Auslosung_Paar> paare;
   std::vector<uint16_t> bild;
   int klicks = 0;
+  bool klang = false, klang_danach = true;  // the drum roll during the draw and after it
   int gefunden = 0, getauscht = 0;
   std::vector<std::string> fehler;
 };
@@ -61,7 +63,10 @@ int zeigen(int32_t wettbewerb, int stufe) {
     lauf.runde = info ? info->Aktueller_Spieltag : -1;
     lauf.klicks = warten;
     skript::warten(60);
-    skript::aufruf([] { lauf.bild = skript::seite(); });
+    skript::aufruf([] {
+      lauf.bild = skript::seite();
+      lauf.klang = Auslosung_Klingt();
+    });
     for (int i = 0; i < warten; ++i) {
       skript::maustaste(1, true);
       skript::warten(20);
@@ -71,6 +76,7 @@ int zeigen(int32_t wettbewerb, int stufe) {
   }
   const int ok = Auslosung_Zeigen(wettbewerb, stufe);
   if (erstes) lauf.paare = Auslosung_Letzte();
+  if (erstes) lauf.klang_danach = Auslosung_Klingt();
   ++lauf.gezeigt;
   return ok;
 }
@@ -129,6 +135,8 @@ TEST(AuslosungProgramm, ACupRoundIsDrawnPairByPairWithTheHomeRightSwapApplied) {
   EXPECT_EQ(lauf.gefunden, static_cast<int>(lauf.paare.size()));
   // The demo cup lets amateur clubs in: some of them are drawn second.
   EXPECT_GT(lauf.getauscht, 0);
+  EXPECT_TRUE(lauf.klang);
+  EXPECT_FALSE(lauf.klang_danach);
 }
 
 TEST(Auslosung, TheBallsOfABatchAreDistinctEvenAtEvenPlacesAndOddAtOdd) {
@@ -143,6 +151,54 @@ TEST(Auslosung, TheBallsOfABatchAreDistinctEvenAtEvenPlacesAndOddAtOdd) {
     }
     EXPECT_EQ(std::set<int>(k.begin(), k.end()).size(), k.size());
   }
+}
+
+}  // namespace
+
+namespace {
+
+class AuslosungGruppen : public DemoWettbewerbe {
+ protected:
+  AuslosungGruppen() : DemoWettbewerbe(false) {}
+};
+
+// The group stage of the full demo, filled as the season fills it: the group
+// draw takes one club from each group in turn, each club once, in its group.
+TEST_F(AuslosungGruppen, TheGroupDrawTakesOneClubOfEachGroupInTurn) {
+  Wettbewerb_Daten* erste = nullptr;
+  for (int i = 0; i < 128 && erste == nullptr; ++i) {
+    Wettbewerb_Daten* w = Wettbewerb_Record(i);
+    if (w && w->Name[0] && std::string(w->Gruppen_Name).rfind("Gruppe", 0) == 0 && !(w->Modus & KO_SYSTEM))
+      erste = Wettbewerb_Zeiger(Wettbewerb_Get_Erste_Parallelgruppe(w->Id));
+  }
+  ASSERT_NE(erste, nullptr);
+  const int gruppen = Wettbewerb_Anz_Parallelgruppen(erste->Id);
+  ASSERT_GE(gruppen, 2);
+  // Three clubs into each group, a fourth into the first.
+  std::vector<std::set<int>> soll(static_cast<std::size_t>(gruppen));
+  int team = 0;
+  for (int runde = 0; runde < 3; ++runde)
+    for (int g = 0; g < gruppen; ++g, ++team) {
+      Team_Qualifiziert(erste, g, team);
+      soll[static_cast<std::size_t>(g)].insert(team);
+    }
+  Team_Qualifiziert(erste, 0, team);
+  soll[0].insert(team);
+
+  const std::vector<Auslosung_Gruppenplatz> v = Auslosung_Gruppen(erste->Id);
+  ASSERT_EQ(static_cast<int>(v.size()), 3 * gruppen + 1);
+  std::vector<std::set<int>> ist(static_cast<std::size_t>(gruppen));
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    ASSERT_GE(v[i].gruppe, 0);
+    ASSERT_LT(v[i].gruppe, gruppen);
+    // Round by round: group 0, 1, ... in turn; the extra club comes last.
+    if (i < static_cast<std::size_t>(3 * gruppen)) {
+      EXPECT_EQ(v[i].gruppe, static_cast<int>(i) % gruppen) << i;
+    }
+    ist[static_cast<std::size_t>(v[i].gruppe)].insert(v[i].team);
+  }
+  EXPECT_EQ(v.back().gruppe, 0);
+  EXPECT_EQ(ist, soll);
 }
 
 }  // namespace

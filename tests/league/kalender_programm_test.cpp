@@ -1,7 +1,8 @@
 // The season calendar in the whole program, as a player reaches it: the turns
 // pass until the club's league has played two match days, the frame's league
 // tab opens the table, the calendar button beside the frame the calendar.
-// The columns must cover the season, today's in view; the magnifier shows one
+// The columns must cover the season, today's in view, the one under the
+// mouse lit; the magnifier shows one
 // day a column around the chosen day; a click on a competition of a match day
 // opens its table at that match day; the right button lists the column's
 // matches and the pairings beside them. The views go into the build folder.
@@ -20,12 +21,12 @@
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
 #include "season/zeit.h"
+#include "support/liga_weg.h"
 #include "support/programm.h"
 
 namespace {
 
 namespace skript = host::skript;
-using testhilfe::am_zug;
 using testhilfe::bild;
 using testhilfe::klicken;
 
@@ -33,8 +34,7 @@ struct Lauf {
   int schritt = 0;
   int team = -1;
   int32_t liga = -1;
-  int32_t letzter_tag = -1;
-  int runden = 0;
+  testhilfe::Ligaweg weg;
   int blaettern = 0;
   bool tabelle_offen = false, kalender_offen = false;
   bool spalten_decken_saison = false, heute_sichtbar = false;
@@ -43,16 +43,12 @@ struct Lauf {
   int32_t geklickt_wettbewerb = -1, geklickt_spieltag = -1;
   int32_t tabelle_wettbewerb = -1, tabelle_spieltag = -1;
   bool zurueck_in_tabelle = false;
+  int ueber = -1, markiert = -2, markiert_danach = -2;
   std::vector<Kalender_Menue_Zeile> menue;
   std::vector<std::string> paarungen;
   std::string info;
 };
 Lauf lauf;
-
-int gespielte_tage(int32_t id) {
-  const Wettbewerb_Info* info = Wettbewerb_Get_Info(id);
-  return info ? info->Aktueller_Spieltag : 0;
-}
 
 // Where a visible column lies on the page.
 int spalte_x(int i) {
@@ -63,19 +59,10 @@ int spalte_x(int i) {
 bool weiter() {
   switch (lauf.schritt) {
     case 0:  // the turns pass until the club's league has played two match days
-      if (!am_zug() || Kalender_Get_Tag() == lauf.letzter_tag) break;
-      if (lauf.team < 0) {
-        lauf.team = Menue_Screen.manager;
-        lauf.liga = Wettbewerb_Von_Team(lauf.team, true);
-        Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
-      }
-      if (gespielte_tage(lauf.liga) >= 2 || ++lauf.runden > 40) {
-        klicken(280, 460);  // the frame's league tab
-        lauf.schritt = 1;
-        break;
-      }
-      lauf.letzter_tag = Kalender_Get_Tag();
-      klicken(580, 460);
+      if (!testhilfe::zur_ligatabelle(lauf.weg)) break;
+      lauf.team = lauf.weg.team;
+      lauf.liga = lauf.weg.liga;
+      lauf.schritt = 1;
       break;
     case 1:  // the table with the planning buttons beside the frame: on to the calendar
       if (!Ligen_Tabelle_Offen()) break;
@@ -102,6 +89,14 @@ bool weiter() {
           lauf.heute_sichtbar = true;
       skript::maus_bewegen(620, 420);
       bild("kalender.png");
+      // The mouse over a column lights it, and off the strip again not.
+      lauf.ueber = Kalender_Erste_Sichtbare_Spalte() + 3;
+      skript::maus_bewegen(spalte_x(lauf.ueber), KALENDER_STREIFEN_Y + 3 * KALENDER_ZEILE_HOEHE);
+      skript::warten(60);
+      skript::aufruf([] { lauf.markiert = Kalender_Markierte_Spalte(); });
+      skript::maus_bewegen(620, 420);
+      skript::warten(60);
+      skript::aufruf([] { lauf.markiert_danach = Kalender_Markierte_Spalte(); });
       klicken(548, 54);  // "Lupe"
       lauf.schritt = 3;
       break;
@@ -184,6 +179,8 @@ TEST(KalenderProgramm, FromTheTableTheCalendarShowsTheSeasonAndItsMatchDays) {
   ASSERT_TRUE(lauf.kalender_offen);
   EXPECT_TRUE(lauf.spalten_decken_saison);
   EXPECT_TRUE(lauf.heute_sichtbar);
+  EXPECT_EQ(lauf.markiert, lauf.ueber);
+  EXPECT_EQ(lauf.markiert_danach, -1);
   EXPECT_TRUE(lauf.lupe_an);
   EXPECT_TRUE(lauf.lupe_tageweise);
   EXPECT_TRUE(lauf.lupe_um_tag);

@@ -25,6 +25,7 @@
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "season/zeit.h"
+#include "support/liga_weg.h"
 #include "support/programm.h"
 #include "support/umgebung.h"
 
@@ -36,8 +37,7 @@ struct Lauf {
   int schritt = 0;
   int team = -1;
   int32_t liga = -1;
-  int32_t letzter_tag = -1;
-  int runden = 0;
+  testhilfe::Ligaweg weg;
   bool offen = false;
   int zeilen = 0, richtige_zeilen = 0;
   std::vector<std::string> fehler;
@@ -51,14 +51,8 @@ struct Lauf {
 };
 Lauf lauf;
 
-using testhilfe::am_zug;
 using testhilfe::bild;
 using testhilfe::klicken;
-
-int gespielte_tage(int32_t id) {
-  const Wettbewerb_Info* info = Wettbewerb_Get_Info(id);
-  return info ? info->Aktueller_Spieltag : 0;
-}
 
 // The table's rows against the clubs' records counted here from the matches.
 void tabelle_pruefen() {
@@ -113,19 +107,10 @@ void tabelle_pruefen() {
 bool weiter() {
   switch (lauf.schritt) {
     case 0:  // the turns pass until the club's league has played two match days
-      if (!am_zug() || Kalender_Get_Tag() == lauf.letzter_tag) break;
-      if (lauf.team < 0) {
-        lauf.team = Menue_Screen.manager;
-        lauf.liga = Wettbewerb_Von_Team(lauf.team, true);
-        Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
-      }
-      if (gespielte_tage(lauf.liga) >= 2 || ++lauf.runden > 40) {
-        klicken(280, 460);  // the frame's league tab
-        lauf.schritt = 1;
-        break;
-      }
-      lauf.letzter_tag = Kalender_Get_Tag();
-      klicken(580, 460);
+      if (!testhilfe::zur_ligatabelle(lauf.weg)) break;
+      lauf.team = lauf.weg.team;
+      lauf.liga = lauf.weg.liga;
+      lauf.schritt = 1;
       break;
     case 1: {  // the table as the records have it
       if (!Ligen_Tabelle_Offen()) break;
@@ -220,7 +205,7 @@ TEST(TabelleProgramm, FromTheLeagueTabTheTableIsTheClubsRecordsInEveryView) {
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   ASSERT_TRUE(lauf.offen) << ergebnis.log;
-  EXPECT_GE(lauf.runden, 1);
+  EXPECT_GE(lauf.weg.runden, 1);
   EXPECT_GT(lauf.zeilen, 0);
   EXPECT_EQ(lauf.richtige_zeilen, lauf.zeilen);
   for (const std::string& f : lauf.fehler) ADD_FAILURE() << f;

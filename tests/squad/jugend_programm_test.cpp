@@ -1,8 +1,9 @@
 // The youth page in the whole program, as a player reaches it: the frame's
 // administration tab, its youth button, a free youth player clicked and the
 // pre-contract agreed in the requester. The player, seventeen with his
-// birthday tomorrow, joins the club's squad when the next day comes. The page
-// goes into the build folder as a picture.
+// birthday tomorrow, joins the club's squad when the next day comes. The
+// youth budget is raised on its rocker and taken over. The page goes into the
+// build folder as a picture.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,6 +44,7 @@ struct Lauf {
   int vorvertrag_bei = -2;
   bool im_kader_vorher = true, im_kader_nachher = false;
   std::string vorvertrag_text;
+  int32_t budget_vorher = -1, budget_nachher = -1;
 };
 Lauf lauf;
 
@@ -54,6 +56,17 @@ bool geburtstag_morgen(int spnr) {
     if (Spieler_Hat_Geburtstag(spnr, morgen)) return true;
   }
   return false;
+}
+
+// A short press on a rocker's arrow (held longer it counts on).
+void tippen(int x, int y) {
+  skript::maus_bewegen(x, y);
+  skript::warten(20);
+  skript::warten(20);
+  skript::maustaste(1, true);
+  skript::warten(10);
+  skript::maustaste(1, false);
+  skript::warten(60);
 }
 
 bool weiter() {
@@ -104,9 +117,28 @@ bool weiter() {
         bild("jugend.png");
         break;
       }
-      lauf.schritt = lauf.spieler >= 0 ? 3 : 9;
+      lauf.schritt = lauf.spieler >= 0 ? 5 : 9;
       break;
     }
+    case 5: {  // the budget: down is refused, twice a hundred thousand up, taken over
+      lauf.budget_vorher = Team_Wert(TEAM_JUGEND_BETRAG, lauf.team, 0, WERT_LESEN);
+      const Menue_Icon* w = Menue_Screen_Icon_Aus_Nummer(JUGEND_ICON_BUDGET);
+      if (w == nullptr) return false;
+      tippen(w->x + 8, w->y + 10);
+      tippen(w->x + w->breite - 9, w->y + 10);
+      tippen(w->x + w->breite - 9, w->y + 10);
+      skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+      klicken(w->x + w->breite / 2, 80);  // "Budget übernehmen"
+      skript::warten(100);
+      klicken(150, 293);  // "Ja, ich will !"
+      skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
+      lauf.schritt = 6;
+      break;
+    }
+    case 6:
+      lauf.budget_nachher = Team_Wert(TEAM_JUGEND_BETRAG, lauf.team, 0, WERT_LESEN);
+      lauf.schritt = 3;
+      break;
     case 3:  // the pre-contract stands; on to the next day
       lauf.vorvertrag_bei = Teamspieler_Jugendspieler_Angebot_Von_Team(lauf.spieler);
       lauf.vorvertrag_text = Jugendarbeit_Vorvertrag_Text(lauf.team, lauf.spieler);
@@ -142,6 +174,8 @@ TEST(JugendProgramm, APreContractMadeOnTheYouthPageBringsThePlayerIntoTheSquadAt
   EXPECT_EQ(lauf.vorvertrag_text.find("Noch keiner"), std::string::npos);
   EXPECT_FALSE(lauf.im_kader_vorher);
   EXPECT_TRUE(lauf.im_kader_nachher);
+  // The budget rose by what the rocker added; it could not fall below the old one.
+  EXPECT_EQ(lauf.budget_nachher, lauf.budget_vorher + 200000);
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }
 

@@ -1,0 +1,374 @@
+#include "squad/spieler_entwicklung.h"
+
+#include <algorithm>
+
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
+#include "host/cp1252.h"
+#include "league/statistik.h"
+#include "menu/liste_popup.h"
+#include "menu/menue.h"
+#include "menu/menue_kontextmenue.h"
+#include "menu/menue_zeichnen.h"
+#include "model/manager.h"
+#include "model/spieler.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
+#include "platform/le_bytes.h"
+#include "squad/spieler_screen.h"
+#include "squad/spieler_seiten_intern.h"
+
+using namespace spieler_seiten;
+
+namespace {
+
+const char* const kStaerke[KURVEN_STAERKE_EINTRAEGE] = {
+    "Gesamtstärke"_w, "Kondition (ges.)",    "Kraft",     "Ausdauer",       "Zweikampf",    "Intelligenz (ges.)",
+    "Übersicht"_w,    "Takt. Verständnis"_w, "Teamgeist", "Technik (ges.)", "Spritzigkeit", "Dribbling",
+    "Torschuß"_w};
+const char* const kKategorie[KURVEN_KATEGORIE_EINTRAEGE] = {
+    "Flanken",      "Freistoß"_w,        "Elfmeter",          "Ecken",        "Kopfballstärke"_w, "Torinstinkt",
+    "Robustheit",   "Nervenstärke"_w,    "Aggressivität"_w,   "Vereinstreue", "Allrounder",       "Erfahrung",
+    "Reflexe (TW)", "Herauslaufen (TW)", "Strafraumbeh. (TW)"};
+
+constexpr int kWahlIcon[2] = {ENTWICKLUNG_ICON_WAHL_STAERKE, ENTWICKLUNG_ICON_WAHL_KATEGORIE};
+constexpr int kKurveIcon[2] = {ENTWICKLUNG_ICON_KURVE_STAERKE, ENTWICKLUNG_ICON_KURVE_KATEGORIE};
+constexpr int kWerteIcon[2] = {ENTWICKLUNG_ICON_WERTE_STAERKE, ENTWICKLUNG_ICON_WERTE_KATEGORIE};
+
+struct Seite {
+  int team = -1, spnr = -1;
+};
+Seite s;
+
+Farbe_16 kFeld() { return farbe(12, 20, 54); }
+Farbe_16 kRahmen() { return farbe(120, 140, 200); }
+Farbe_16 kText() { return farbe(220, 226, 240); }
+Farbe_16 kGold() { return farbe(240, 200, 60); }
+Farbe_16 kBlass() { return farbe(120, 130, 170); }
+
+bool torwart(int spnr) { return Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0; }
+
+// The attributes a strength entry averages: overall the nine (a keeper his
+// strength alone), a group its three, else the one.
+std::vector<int> attribute_von(int spnr, int eintrag) {
+  if (eintrag == 0) {
+    if (torwart(spnr)) return {0};
+    return {0, 1, 2, 3, 4, 5, 6, 7, 8};
+  }
+  const int gruppe = (eintrag - 1) / 4, stelle = (eintrag - 1) % 4;
+  if (stelle == 0) return {3 * gruppe, 3 * gruppe + 1, 3 * gruppe + 2};
+  return {3 * gruppe + stelle - 1};
+}
+
+int32_t aktueller_wert(int spnr, int tabelle, int eintrag) {
+  if (tabelle == KURVEN_KATEGORIE) {
+    int32_t block[SP_ATTRIBUT_BLOCK] = {};
+    Spieler_Attribut(spnr, block, WERT_LESEN);
+    return block[9 + eintrag];
+  }
+  if (eintrag == 0) return Spieler_Wert(torwart(spnr) ? SP_TORWART_STAERKE : SP_STAERKE, spnr, 0, WERT_LESEN);
+  const int gruppe = (eintrag - 1) / 4, stelle = (eintrag - 1) % 4;
+  if (stelle == 0) return Spieler_Wert(SP_KO + gruppe, spnr, 0, WERT_LESEN);
+  int32_t block[SP_ATTRIBUT_BLOCK] = {};
+  Spieler_Attribut(spnr, block, WERT_LESEN);
+  return block[3 * gruppe + stelle - 1];
+}
+
+int manager_team() { return aktiv(); }
+
+// --- Icons -------------------------------------------------------------------------------
+
+void wahl_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  Font* f = Font_Get(2);
+  if (b == nullptr) return;
+  const int tabelle = icon->frei_1;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(22, 34, 86));
+  rahmen(b, kRahmen());
+  if (f == nullptr || Manager_Zusatzspieler_Array_Position(manager_team(), s.spnr) < 0) return;
+  const int wahl = Spieler_Kurven_Wahl(manager_team(), s.spnr, tabelle);
+  Text_Ausgabe(b, f, "^c%05d%s", 6, 13, static_cast<int>(kText()),
+               tabelle == KURVEN_STAERKE ? "Stärke-Kategorie wählen:"_w : "Kategorie wählen:"_w);
+  Text_Ausgabe(b, f, "^c%05d^tr%04d%s", 0, 13, static_cast<int>(kGold()), b->breite - 8,
+               Spieler_Kurven_Name(tabelle, wahl));
+}
+
+uint8_t wahl_gewaehlt(int, int32_t, int32_t tabelle, int32_t eintrag) {
+  Spieler_Kurven_Icon_Daten_Setzen(manager_team(), tabelle, eintrag);
+  for (int i = 0; i < 2; ++i) {
+    Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, kWahlIcon[i]);
+    Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, kKurveIcon[i]);
+    Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, kWerteIcon[i]);
+  }
+  Menue_Screen_Refresh(0, 0, -1, -1);
+  return 0;
+}
+
+void wahl_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr || Manager_Zusatzspieler_Array_Position(manager_team(), s.spnr) < 0) return;
+  const int tabelle = icon->frei_1;
+  static Menue_Kontextmenue menue;
+  static std::string texte[KONTEXT_EINTRAEGE];
+  Menue_Init_Kontextmenue(&menue, tabelle == KURVEN_STAERKE ? "Stärke-Kategorie wählen:"_w : "Kategorie wählen:"_w, 0,
+                          EINTRAG_AN, &wahl_gewaehlt);
+  const int n = tabelle == KURVEN_STAERKE ? KURVEN_STAERKE_EINTRAEGE : KURVEN_KATEGORIE_EINTRAEGE;
+  const int wahl = Spieler_Kurven_Wahl(manager_team(), s.spnr, tabelle);
+  int zeile = 0;
+  for (int e = 0; e < n && zeile < KONTEXT_EINTRAEGE; ++e) {
+    if (!Spieler_Kurve_Angeboten(s.spnr, tabelle, e)) continue;
+    // The attribute symbols are not in the installation: the rows carry the names alone.
+    texte[zeile] = Spieler_Kurven_Name(tabelle, e);
+    menue.text[zeile] = texte[zeile].c_str();
+    menue.index_1[zeile] = tabelle;
+    menue.index_2[zeile] = e;
+    if (e == wahl) menue.status[zeile] |= EINTRAG_PUNKT;
+    ++zeile;
+  }
+  Liste_Popup(&menue);
+}
+
+// The chart's value range: percentages 0..100, strengths around the curve.
+void bereich(const Spieler_Kurve& k, int32_t* unten, int32_t* oben) {
+  if (k.prozent) {
+    *unten = 0, *oben = 100;
+    return;
+  }
+  int32_t lo = k.aktuell, hi = k.aktuell;
+  for (int32_t w : k.wochen)
+    if (w >= 0) lo = std::min(lo, w), hi = std::max(hi, w);
+  *unten = std::max(0, (lo - 25) / 50 * 50);
+  *oben = std::min(1000, (hi + 75) / 50 * 50);
+  if (*oben <= *unten) *oben = *unten + 50;
+}
+
+void kurve_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  Font* f = Font_Get(2);
+  if (b == nullptr) return;
+  const int tabelle = icon->frei_1;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, kFeld());
+  rahmen(b, kRahmen());
+  Spieler_Kurve k;
+  if (!Spieler_Kurve_Lesen(manager_team(), s.spnr, tabelle, Spieler_Kurven_Wahl(manager_team(), s.spnr, tabelle), &k)) {
+    if (f && tabelle == KURVEN_STAERKE) {
+      Text_Ausgabe(b, f, "^c%05d^tz0230Sie können nur die Entwicklungskurven Ihrer"_w, 0, b->hoehe / 2,
+                   static_cast<int>(kText()));
+      Text_Ausgabe(b, f, "^c%05d^tz0230eigenen Spieler einsehen.", 0, b->hoehe / 2 + 14, static_cast<int>(kText()));
+    }
+    return;
+  }
+  int32_t unten = 0, oben = 0;
+  bereich(k, &unten, &oben);
+  const int links = 40, rechts = b->breite - 8, hoch = 8, tief = b->hoehe - 18;
+  auto y_von = [&](int32_t wert) { return tief - (wert - unten) * (tief - hoch) / (oben - unten); };
+  auto x_von = [&](int woche) { return links + woche * (rechts - links) / (ENTWICKLUNG_WOCHEN - 1); };
+  // Axes with three value marks and the months' weeks.
+  Bitmap_Linie(b, links, hoch, links, tief, kBlass());
+  Bitmap_Linie(b, links, tief, rechts, tief, kBlass());
+  for (int i = 0; i <= 2; ++i) {
+    const int32_t wert = unten + (oben - unten) * i / 2;
+    const int y = y_von(wert);
+    for (int x = links + 2; x < rechts; x += 4) Bitmap_Punkt(b, x, y, farbe(40, 56, 110));
+    if (f) Text_Ausgabe(b, f, "^c%05d   %d", 0, y + 4, static_cast<int>(kBlass()), wert);
+  }
+  if (f) {
+    Text_Ausgabe(b, f, "^c%05dVor 1 Jahr", links, tief + 13, static_cast<int>(kBlass()));
+    Text_Ausgabe(b, f, "^c%05d^tr%04dheute", 0, tief + 13, static_cast<int>(kBlass()), rechts);
+  }
+  // The recorded weeks, and from the last of them to today's value.
+  int vorher = -1;
+  for (int w = 0; w < ENTWICKLUNG_WOCHEN; ++w) {
+    const int32_t wert = k.wochen[static_cast<std::size_t>(w)];
+    if (wert < 0) continue;
+    if (vorher >= 0) {
+      const int32_t alt = k.wochen[static_cast<std::size_t>(vorher)];
+      for (int d = 0; d < 2; ++d) Bitmap_Linie(b, x_von(vorher), y_von(alt) + d, x_von(w), y_von(wert) + d, kGold());
+    }
+    Bitmap_Rechteck_Fuellen(b, x_von(w) - 1, y_von(wert) - 1, 3, 3, kGold());
+    vorher = w;
+  }
+  Bitmap_Rechteck_Fuellen(b, rechts - 2, y_von(k.aktuell) - 2, 5, 5, farbe(255, 255, 255));
+}
+
+void werte_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  Font* f = Font_Get(2);
+  if (b == nullptr) return;
+  const int tabelle = icon->frei_1;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, kFeld());
+  rahmen(b, kRahmen());
+  Spieler_Kurve k;
+  const int wahl = Spieler_Kurven_Wahl(manager_team(), s.spnr, tabelle);
+  if (f == nullptr || !Spieler_Kurve_Lesen(manager_team(), s.spnr, tabelle, wahl, &k)) return;
+  const char* name = Spieler_Kurven_Name(tabelle, wahl);
+  auto text = [&](int32_t wert) {
+    if (wert < 0) return std::string("-");
+    return k.prozent ? zeile("%s: %d Prozent", name, wert) : zeile("%s: %d", name, wert);
+  };
+  const std::string alt = text(k.vor_einem_jahr), neu = text(k.aktuell);
+  Text_Ausgabe(b, f, "^c%05d^bbVor 1 Jahr:^be", 6, 13, static_cast<int>(kBlass()));
+  Text_Ausgabe(b, f, "^c%05d%s", 74, 13, static_cast<int>(kText()), alt.c_str());
+  Text_Ausgabe(b, f, "^c%05d^bbAkt.:^be", 6, 27, static_cast<int>(kGold()));
+  Text_Ausgabe(b, f, "^c%05d%s", 74, 27, static_cast<int>(kGold()), neu.c_str());
+}
+
+constexpr const char* kInfoStaerke = "Welche Stärke soll die Kurve zeigen?"_w;
+constexpr const char* kInfoKategorie = "Welche Eigenschaft soll die Kurve zeigen?";
+
+std::vector<Menue_Icon>& icons() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    for (int tabelle = 0; tabelle < 2; ++tabelle) {
+      const int y = 134 + 156 * tabelle;
+      Menue_Icon wahl = Menue_Icon_Tabelleneintrag(kWahlIcon[tabelle], -1, 10, y, 236, 36, 22);
+      wahl.fuellung = 23;
+      wahl.frei_1 = tabelle;
+      wahl.refresh_prozedur = &wahl_refresh;
+      wahl.klick = &wahl_klick;
+      wahl.info = tabelle == KURVEN_STAERKE ? kInfoStaerke : kInfoKategorie;
+      v.push_back(wahl);
+      Menue_Icon werte = Menue_Icon_Tabelleneintrag(kWerteIcon[tabelle], -1, 250, y, 194, 36, 22);
+      werte.fuellung = 23;
+      werte.frei_1 = tabelle;
+      werte.flags |= ICON_OHNE_MAUS;
+      werte.refresh_prozedur = &werte_refresh;
+      v.push_back(werte);
+      Menue_Icon kurve = Menue_Icon_Tabelleneintrag(kKurveIcon[tabelle], -1, 10, y + 40, 434, 110, 22);
+      kurve.fuellung = 23;
+      kurve.frei_1 = tabelle;
+      kurve.flags |= ICON_OHNE_MAUS;
+      kurve.refresh_prozedur = &kurve_refresh;
+      v.push_back(kurve);
+    }
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
+}  // namespace
+
+const char* Spieler_Kurven_Name(int tabelle, int eintrag) {
+  if (tabelle == KURVEN_STAERKE && eintrag >= 0 && eintrag < KURVEN_STAERKE_EINTRAEGE) return kStaerke[eintrag];
+  if (tabelle == KURVEN_KATEGORIE && eintrag >= 0 && eintrag < KURVEN_KATEGORIE_EINTRAEGE) return kKategorie[eintrag];
+  return "";
+}
+
+bool Spieler_Kurve_Angeboten(int spnr, int tabelle, int eintrag) {
+  if (tabelle == KURVEN_STAERKE) {
+    if (eintrag < 0 || eintrag >= KURVEN_STAERKE_EINTRAEGE) return false;
+    if (eintrag == 0) return true;
+    for (int a : attribute_von(spnr, eintrag))
+      if (Spieler_Attribut_Vorhanden(spnr, a, -1) > 0) return true;
+    return false;
+  }
+  return eintrag >= 0 && eintrag < KURVEN_KATEGORIE_EINTRAEGE && Spieler_Attribut_Vorhanden(spnr, 9 + eintrag, -1) > 0;
+}
+
+bool Spieler_Kurve_Lesen(int manager_team, int spnr, int tabelle, int eintrag, Spieler_Kurve* kurve) {
+  if (kurve == nullptr || !team_gueltig(manager_team) || !Team_Hat_Manager(manager_team)) return false;
+  auto* m = static_cast<Manager_Daten*>(Team_Zeiger(TEAM_MANAGER, manager_team, nullptr, WERT_LESEN));
+  const int platz = m ? Manager_Zusatzspieler_Array_Position(manager_team, spnr) : -1;
+  if (platz < 0) return false;
+  const uint8_t* daten = m->zusatz[platz].daten;
+  auto wert = [&](int attribut, int woche) {
+    return static_cast<int16_t>(Le16_Lesen(daten + attribut * 2 * ENTWICKLUNG_WOCHEN + 2 * woche));
+  };
+  const std::vector<int> attribute = tabelle == KURVEN_STAERKE ? attribute_von(spnr, eintrag)
+                                                               : std::vector<int>{9 + eintrag};
+  *kurve = Spieler_Kurve{};
+  kurve->prozent = tabelle == KURVEN_KATEGORIE;
+  kurve->wochen.assign(ENTWICKLUNG_WOCHEN, -1);
+  for (int w = 0; w < ENTWICKLUNG_WOCHEN; ++w) {
+    // A week is recorded once the first attribute (never below 1) holds a value.
+    if (wert(0, w) == 0) continue;
+    int32_t summe = 0;
+    for (int a : attribute) summe += wert(a, w);
+    kurve->wochen[static_cast<std::size_t>(w)] = summe / static_cast<int32_t>(attribute.size());
+    if (kurve->vor_einem_jahr < 0) kurve->vor_einem_jahr = kurve->wochen[static_cast<std::size_t>(w)];
+  }
+  kurve->aktuell = aktueller_wert(spnr, tabelle, eintrag);
+  return true;
+}
+
+int Spieler_Kurven_Wahl(int manager_team, int spnr, int tabelle) {
+  int wahl = team_gueltig(manager_team) && Team_Hat_Manager(manager_team)
+                 ? Manager_Icon_Word_Data_Lesen(manager_team, kWahlIcon[tabelle == KURVEN_KATEGORIE])
+                 : 0;
+  if (Spieler_Kurve_Angeboten(spnr, tabelle, wahl)) return wahl;
+  const int n = tabelle == KURVEN_STAERKE ? KURVEN_STAERKE_EINTRAEGE : KURVEN_KATEGORIE_EINTRAEGE;
+  for (int e = 0; e < n; ++e)
+    if (Spieler_Kurve_Angeboten(spnr, tabelle, e)) return e;
+  return 0;
+}
+
+void Spieler_Kurven_Icon_Daten_Setzen(int manager_team, int tabelle, int eintrag) {
+  if (!team_gueltig(manager_team) || !Team_Hat_Manager(manager_team)) return;
+  const int i = tabelle == KURVEN_KATEGORIE;
+  for (int icon : {kWahlIcon[i], kKurveIcon[i], kWerteIcon[i]})
+    Manager_Icon_Word_Data_Schreiben(manager_team, icon, static_cast<uint16_t>(eintrag));
+}
+
+void Spieler_Entwicklung_Oeffnen(int team, int spnr) {
+  s.team = team, s.spnr = spnr;
+  Menue_Screen_Icons_Hinzufuegen(icons().data());
+  for (Menue_Icon* i = icons().data(); i->nummer != -1; ++i)
+    Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, i->nummer);
+}
+
+void Spieler_Entwicklung_Schliessen() {
+  for (Menue_Icon* i = icons().data(); i->nummer != -1; ++i)
+    if (Menue_Screen_Icon_Ist_Vorhanden(i->nummer)) Menue_Screen_Icon_Loeschen(i->nummer, i, 0);
+}
+
+std::vector<int> Spieler_Noten_Werte(int spnr, bool minuten) {
+  std::vector<int> v;
+  Statistik_Spieler e{};
+  if (!Statistik_Spieler_Get(spnr, &e)) return v;
+  for (int i = STATISTIK_SPIELE - 1; i >= 0; --i) {
+    if (minuten) {
+      if (e.spiel_minuten[i] != STATISTIK_LEER_8) v.push_back(e.spiel_minuten[i]);
+      continue;
+    }
+    const int note = e.spiel_flags[i] == STATISTIK_LEER_8 ? 0 : e.spiel_flags[i] & STATISTIK_NOTE_MASKE;
+    if (note >= 1 && note <= 6) v.push_back(note);
+  }
+  return v;
+}
+
+void Spieler_Noten_Zeichnen(Bitmap* b, int x, int y, int w, int h, int spnr, bool minuten) {
+  Font* f = Font_Get(2);
+  if (b == nullptr || f == nullptr) return;
+  // The heading in the largest small font it fits.
+  const std::string titel = minuten ? std::string("Einsatzzeiten in Minuten aus den letzten 16 Spielen")
+                                    : zeile("Noten aus den letzten 16 Spielen in denen %s eingesetzt wurde",
+                                            nachname(spnr));
+  Font* kopf = passend(titel.c_str(), w - 8);
+  if (kopf == nullptr) return;
+  Text_Ausgabe(b, kopf, "^c%05d^ub^tz%04d%s^ue", x, y + 14, static_cast<int>(kGold()), w / 2, titel.c_str());
+  const std::vector<int> werte = Spieler_Noten_Werte(spnr, minuten);
+  const int links = x + 10, unten = y + h - 30, oben = y + 40;
+  const int breite = (w - 20) / STATISTIK_SPIELE;
+  Bitmap_Linie(b, links, unten, links + breite * STATISTIK_SPIELE, unten, kBlass());
+  if (werte.empty()) {
+    Text_Ausgabe(b, f, "^c%05d^tz%04dNoch kein Spiel.", x, (oben + unten) / 2, static_cast<int>(kText()), w / 2);
+    return;
+  }
+  for (std::size_t i = 0; i < werte.size(); ++i) {
+    const int wert = werte[i];
+    // A mark of 1 is the best and stands tallest; minutes go up to 120.
+    const int hoehe = minuten ? std::min(wert, 120) * (unten - oben) / 120 : (7 - wert) * (unten - oben) / 6;
+    const int bx = links + breite * static_cast<int>(i) + 3;
+    const Farbe_16 c = minuten ? kGold() : wert <= 2 ? farbe(90, 200, 110) : wert <= 4 ? kGold() : farbe(220, 70, 60);
+    Bitmap_Rechteck_Fuellen(b, bx, unten - hoehe, breite - 6, hoehe, c);
+    Text_Ausgabe(b, f, "^c%05d^tz%04d%d", bx, unten - hoehe - 3, static_cast<int>(kText()), (breite - 6) / 2, wert);
+  }
+  // The matches counted from the oldest shown, four to a label.
+  for (std::size_t i = 0; i < werte.size(); i += 4) {
+    const int bis = static_cast<int>(std::min(werte.size(), i + 4));
+    Text_Ausgabe(b, f, "^c%05d^tz%04d%d.-%d.", links + breite * static_cast<int>(i), unten + 14,
+                 static_cast<int>(kBlass()), breite * (bis - static_cast<int>(i)) / 2, static_cast<int>(i) + 1, bis);
+  }
+}

@@ -1,0 +1,107 @@
+// The development curves read from the manager's weekly records: a group is
+// the average of its three attributes, the overall strength of the nine (a
+// keeper's his strength alone), weeks before the records began stay empty,
+// and a player who is not the manager's has no curve.
+#include "squad/spieler_entwicklung.h"
+
+#include <gtest/gtest.h>
+
+#include "kleine_liga.h"
+#include "model/manager.h"
+#include "model/spieler.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
+#include "platform/le_bytes.h"
+
+namespace {
+
+class SpielerEntwicklung : public liga::KleineLiga {
+ protected:
+  void SetUp() override {
+    KleineLiga::SetUp();
+    Manager_Neuer_Mitspieler(0, "Trainer");
+    feld_ = spieler(0, 13, 8);
+    keeper_ = torwart(0, 600);
+    fremd_ = spieler(1, 13, 8);
+    Manager_Init_Zusatzspieler_Struktur(0);
+  }
+
+  // Writes attribute `a` of week `w` into the player's records.
+  void eintragen(int spnr, int a, int w, int16_t wert) {
+    auto* m = static_cast<Manager_Daten*>(Team_Zeiger(TEAM_MANAGER, 0, nullptr, WERT_LESEN));
+    const int platz = Manager_Zusatzspieler_Array_Position(0, spnr);
+    ASSERT_GE(platz, 0);
+    Le16_Schreiben(m->zusatz[platz].daten + a * 2 * ENTWICKLUNG_WOCHEN + 2 * w, static_cast<uint16_t>(wert));
+  }
+
+  int feld_ = -1, keeper_ = -1, fremd_ = -1;
+};
+
+TEST_F(SpielerEntwicklung, CurvesAverageTheRecordedWeeks) {
+  // Weeks 50 and 51 recorded: the nine main attributes 100..900 and 110..910,
+  // the special attribute "Flanken" 40 and 45.
+  for (int w : {50, 51})
+    for (int a = 0; a < SP_ANZAHL_HAUPTATTRIBUTE; ++a) {
+      eintragen(feld_, a, w, static_cast<int16_t>(100 * (a + 1) + (w - 50) * 10));
+      eintragen(feld_, 9, w, static_cast<int16_t>(40 + (w - 50) * 5));
+    }
+  struct Fall {
+    int tabelle, eintrag;
+    int32_t woche_50, woche_51;
+  } faelle[] = {
+      {KURVEN_STAERKE, 0, 500, 510},   // overall: the nine
+      {KURVEN_STAERKE, 1, 200, 210},   // Kondition: 100, 200, 300
+      {KURVEN_STAERKE, 3, 200, 210},   // Ausdauer alone
+      {KURVEN_STAERKE, 9, 800, 810},   // Technik: 700, 800, 900
+      {KURVEN_STAERKE, 12, 900, 910},  // Torschuß
+      {KURVEN_KATEGORIE, 0, 40, 45},   // Flanken
+  };
+  for (const Fall& f : faelle) {
+    Spieler_Kurve k;
+    ASSERT_TRUE(Spieler_Kurve_Lesen(0, feld_, f.tabelle, f.eintrag, &k));
+    ASSERT_EQ(k.wochen.size(), static_cast<std::size_t>(ENTWICKLUNG_WOCHEN));
+    EXPECT_EQ(k.wochen[0], -1) << f.eintrag;
+    EXPECT_EQ(k.wochen[49], -1) << f.eintrag;
+    EXPECT_EQ(k.wochen[50], f.woche_50) << f.eintrag;
+    EXPECT_EQ(k.wochen[51], f.woche_51) << f.eintrag;
+    EXPECT_EQ(k.vor_einem_jahr, f.woche_50) << f.eintrag;
+    EXPECT_EQ(k.prozent, f.tabelle == KURVEN_KATEGORIE);
+  }
+  Spieler_Kurve k;
+  ASSERT_TRUE(Spieler_Kurve_Lesen(0, feld_, KURVEN_STAERKE, 0, &k));
+  EXPECT_EQ(k.aktuell, Spieler_Wert(SP_STAERKE, feld_, 0, WERT_LESEN));
+  ASSERT_TRUE(Spieler_Kurve_Lesen(0, feld_, KURVEN_STAERKE, 5, &k));
+  EXPECT_EQ(k.aktuell, Spieler_Wert(SP_IN, feld_, 0, WERT_LESEN));
+}
+
+TEST_F(SpielerEntwicklung, AKeepersOverallCurveIsHisStrength) {
+  eintragen(keeper_, 0, 51, 640);
+  for (int a = 1; a < SP_ANZAHL_HAUPTATTRIBUTE; ++a) eintragen(keeper_, a, 51, 100);
+  Spieler_Kurve k;
+  ASSERT_TRUE(Spieler_Kurve_Lesen(0, keeper_, KURVEN_STAERKE, 0, &k));
+  EXPECT_EQ(k.wochen[51], 640);
+  EXPECT_EQ(k.aktuell, Spieler_Wert(SP_TORWART_STAERKE, keeper_, 0, WERT_LESEN));
+  // His line offers the keeper's attributes, a forward's not.
+  EXPECT_TRUE(Spieler_Kurve_Angeboten(keeper_, KURVEN_KATEGORIE, 12));
+  EXPECT_FALSE(Spieler_Kurve_Angeboten(feld_, KURVEN_KATEGORIE, 12));
+}
+
+TEST_F(SpielerEntwicklung, OnlyTheManagersOwnPlayersHaveCurves) {
+  Spieler_Kurve k;
+  EXPECT_FALSE(Spieler_Kurve_Lesen(0, fremd_, KURVEN_STAERKE, 0, &k));
+  EXPECT_FALSE(Spieler_Kurve_Lesen(1, feld_, KURVEN_STAERKE, 0, &k));  // club 1 has no manager
+}
+
+TEST_F(SpielerEntwicklung, TheChoiceIsTheManagersAndFallsBackToAnOfferedEntry) {
+  Spieler_Kurven_Icon_Daten_Setzen(0, KURVEN_KATEGORIE, 4);
+  EXPECT_EQ(Spieler_Kurven_Wahl(0, feld_, KURVEN_KATEGORIE), 4);
+  EXPECT_EQ(Manager_Icon_Word_Data_Lesen(0, ENTWICKLUNG_ICON_KURVE_KATEGORIE), 4);
+  EXPECT_EQ(Spieler_Kurven_Wahl(0, feld_, KURVEN_STAERKE), 0);
+  // The keepers' own attribute is not a forward's: the first he has instead.
+  Spieler_Kurven_Icon_Daten_Setzen(0, KURVEN_KATEGORIE, 13);
+  const int wahl = Spieler_Kurven_Wahl(0, feld_, KURVEN_KATEGORIE);
+  EXPECT_NE(wahl, 13);
+  EXPECT_TRUE(Spieler_Kurve_Angeboten(feld_, KURVEN_KATEGORIE, wahl));
+}
+
+}  // namespace
