@@ -399,6 +399,13 @@ const Team_Stadion_Vorgabe* Team_Stadion(int teamnr) {
   return &stadien[static_cast<std::size_t>(teamnr)];
 }
 
+bool Team_Stadion_Plaetze_Setzen(int teamnr, int32_t sitzplaetze, int32_t stehplaetze) {
+  if (teamnr < 0 || static_cast<std::size_t>(teamnr) >= stadien.size()) return false;
+  stadien[static_cast<std::size_t>(teamnr)].sitzplaetze = sitzplaetze;
+  stadien[static_cast<std::size_t>(teamnr)].stehplaetze = stehplaetze;
+  return true;
+}
+
 void Team_Config_Array_Freigeben() {
   konfiguration.clear();
   konfiguration.shrink_to_fit();

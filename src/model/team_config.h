@@ -40,6 +40,8 @@ int Team_Lade_Neues_Teamfile();
 
 Team_Config_Daten* Team_Config(int teamnr);  // null when absent
 const Team_Stadion_Vorgabe* Team_Stadion(int teamnr);
+// The configuration editor's change of a club's places (false for a bad number).
+bool Team_Stadion_Plaetze_Setzen(int teamnr, int32_t sitzplaetze, int32_t stehplaetze);
 void Team_Config_Array_Freigeben();
 void Team_Set_Temp_Team_Spieler(int teamnr, int erster, int anzahl);
 // True when the file had no youth team: the youth players come from the youth file.

@@ -677,6 +677,16 @@ bool Wettbewerb_Team_Entfernen(int team, int32_t quelle_id, int32_t ziel_id) {
   return war_da && a && b;
 }
 
+bool Wettbewerb_Team_Anhaengen(int team, int32_t id) {
+  Wettbewerb_Daten* w = record_von_id(id);
+  if (!w || in_liste(w->Liste_B, w->Teams_Gemeldet, team)) return false;
+  // List A only where it is in use: a competition that has not started keeps
+  // its clubs in list B alone.
+  const bool a_in_gebrauch = w->Teams_Aktuell > 0 && w->Liste_A[0] != WETTBEWERB_LISTE_ENDE;
+  if (a_in_gebrauch && !an_liste_anhaengen(w->Liste_A, w->Teams_Aktuell, team)) return false;
+  return an_liste_anhaengen(w->Liste_B, w->Teams_Gemeldet, team);
+}
+
 void Wettbewerb_Teams_Tauschen(int32_t id_a, int32_t id_b, int team_a, int team_b) {
   if (!record_von_id(id_a) || !record_von_id(id_b)) return;
   for (int i = 0; i < MAX_WETTBEWERBE && benutzt(tabelle[i]); ++i) {

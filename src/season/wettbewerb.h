@@ -271,6 +271,8 @@ int Wettbewerb_Get_Ligasysteme(int32_t* ids);
 int Wettbewerb_Get_Ligasystem_Teams(int32_t system_id, int32_t* teams, int max);
 int Wettbewerb_Get_Liste(int land, int32_t* ids);
 bool Wettbewerb_Team_Entfernen(int team, int32_t quelle_id, int32_t ziel_id);
+// Enters a club at the end of a competition's lists (a club that played in none).
+bool Wettbewerb_Team_Anhaengen(int team, int32_t id);
 void Wettbewerb_Teams_Tauschen(int32_t id_a, int32_t id_b, int team_a, int team_b);
 // At the set-up of a game: in every international competition each club with a
 // human manager gives its place to the first club of its country that has none

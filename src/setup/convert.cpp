@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "model/spieler.h"
+#include "model/spieler_config.h"
 #include "model/team.h"
 #include "model/team_config.h"
 #include "model/teamspieler.h"
@@ -17,6 +19,7 @@
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/registry.h"
+#include "platform/zufall.h"
 
 namespace {
 
@@ -407,4 +410,324 @@ bool Convert_Spieler_Config_Speichern(int set, const char* infotext, bool umnumm
     return false;
   }
   return true;
+}
+
+// ---- The older configuration format -----------------------------------------------
+
+namespace {
+
+const char* const kPseudoNamen[2] = {"TRANSFERMARKT", "JUGENDTEAM"};
+
+bool ist_pseudo_name(const std::string& name) { return name == kPseudoNamen[0] || name == kPseudoNamen[1]; }
+
+void spieler_block(std::string& datei, const Convert_Speicher& m, const Convert_Spieler_Satz& s, int32_t nummer) {
+  datei += "NEUER_SPIELER\r\n";
+  zeile(datei, 2, "NUMMER", 32, formatiert("%5d", nummer));
+  zeile(datei, 2, "NAME", 17, in_anfuehrung(s.name.c_str()));
+  zeile(datei, 2, "VORNAME", 17, in_anfuehrung(s.vorname.c_str()));
+  zeile(datei, 2, "GRAFIK_NR", 33, formatiert("%4d", s.grafik));
+  const bool nation = s.nation >= 0 && static_cast<std::size_t>(s.nation) < m.teams.size();
+  zeile(datei, 2, "NATION", 17, in_anfuehrung(nation ? m.teams[static_cast<std::size_t>(s.nation)].name.c_str() : ""));
+  zeile(datei, 2, "GROESSE", 34, formatiert("%3d", s.groesse));
+  zeile(datei, 2, "ALTER", 34, formatiert("%3d", s.alter));
+  const bool torwart = s.position == SP_POSITION_TORWART;
+  zeile(datei, 2, "LIEBLINGSPOS", 32, torwart ? "99,99" : formatiert("%d,%d", s.position / 17, s.position % 17));
+  zeile(datei, 2, "RUECKENNUMMER", 35, formatiert("%2d", s.nummer));
+  zeile(datei, 2, "GESICHT", 33, formatiert("%4d", static_cast<int32_t>(s.gesicht & 0x7FFFFFFFu)));
+  zeile(datei, 2, "HAUTFARBE", 36, formatiert("%d", s.haut));
+  zeile(datei, 2, "HAARFARBE", 36, formatiert("%d", s.haar));
+  if (torwart)
+    attribut(datei, "TORWART_STAERKE", s.wort[0]);
+  else
+    for (int i = 0; i < SP_ANZAHL_HAUPTATTRIBUTE; ++i) attribut(datei, kWortAttribute[i], s.wort[i]);
+  leerzeile(datei);
+  for (int i = 0; i < SP_ANZAHL_SPEZIALATTRIBUTE; ++i)
+    if (s.byte[i] > 3) attribut(datei, kByteAttribute[i], s.byte[i]);
+  leerzeile(datei);
+}
+
+void team_block(std::string& datei, const Convert_Speicher& m, std::size_t t) {
+  const Convert_Team_Satz& s = m.teams[t];
+  const bool national = s.art & 1, land = s.art & 2, kurz = ist_pseudo_name(s.name);
+  const bool land_block = !kurz && land && !national;
+  std::string liste;
+  for (std::size_t i = 0; i < s.spieler.size(); ++i) liste += (i ? "," : "") + std::to_string(s.spieler[i]);
+  if (!liste.empty()) liste = "\"" + liste + "\"";
+  const auto kontinent_zeile = [&] {
+    zeile(datei, 8, "KONTINENT", 30, in_anfuehrung(kKontinente[s.kontinent >= 0 && s.kontinent < 6 ? s.kontinent : 0]));
+  };
+  datei += "NEUES_TEAM\r\n";
+  zeile(datei, 8, "NUMMER", 45, formatiert("%5d", static_cast<int32_t>(t)));
+  zeile(datei, 8, "NAME", 30, in_anfuehrung(s.name.c_str()));
+  if (!kurz && !land_block) zeile(datei, 8, "KURZNAME", 30, in_anfuehrung(s.kurzname.c_str()));
+  zeile(datei, 8, "GRAFIK_NR", 46, formatiert("%4d", s.grafik));
+  if (kurz) {
+    zeile(datei, 8, "SPIELER", 32, liste);
+    leerzeile(datei);
+    return;
+  }
+  if (land_block) {
+    kontinent_zeile();
+    datei += "        LANDNAME\r\n";
+    leerzeile(datei);
+    return;
+  }
+  const char* const woerter[8] = {"STAERKE_TOR",     "STAERKE_ABW", "STAERKE_MIT", "STAERKE_STU",
+                                  "STAERKE_VARIANZ", "KONDITION",   "TECHNIK",     "INTELLIGENZ"};
+  for (int i = 0; i < 8; ++i) zeile(datei, 8, woerter[i], 46, formatiert("%4d", s.werte[i]));
+  zeile(datei, 8, "SPIELER", 32, liste);
+  zeile(datei, 8, "STADION_NAME", 30, in_anfuehrung(s.stadion.c_str()));
+  zeile(datei, 8, "STADT", 30, in_anfuehrung(s.stadt.c_str()));
+  const bool nation = s.nation >= 0 && static_cast<std::size_t>(s.nation) < m.teams.size();
+  zeile(datei, 8, "NATION", 30, in_anfuehrung(nation ? m.teams[static_cast<std::size_t>(s.nation)].name.c_str() : ""));
+  if (land) kontinent_zeile();
+  zeile(datei, 8, "STADION_SITZPL", 44, formatiert("%6d", s.sitzplaetze / 500 * 500));
+  zeile(datei, 8, "STADION_STEHPL", 44, formatiert("%6d", s.stehplaetze / 500 * 500));
+  for (int i = 0; i < 12; ++i) {
+    const uint8_t* f = s.farben + 3 * i;
+    zeile(datei, 8, kFarben[i], 45, "\"" + formatiert("%3d,%3d,%3d", f[0], f[1], f[2]) + "\"");
+  }
+  datei += national ? "        NATIONALTEAM\r\n" : "        \r\n";
+  if (land) datei += "        LANDNAME\r\n";
+  leerzeile(datei);
+}
+
+std::string config_pfad(const char* datei) {
+  char p[700];
+  std::snprintf(p, sizeof p, "%s\\%s\\%s", App_Pfade.anwendung, "Config", datei);
+  return p;
+}
+
+// Field by field out of the older file; a short read marks the reader failed.
+class Alt_Leser {
+ public:
+  explicit Alt_Leser(Disk_Datei* d) : d_(d) {}
+  uint32_t zahl(int bytes) {
+    uint8_t b[4] = {};
+    if (!Disk_Block_Lesen(d_, b, static_cast<uint32_t>(bytes)) || Disk_Fehler_Status(d_)) ok_ = false;
+    uint32_t w = 0;
+    for (int i = bytes - 1; i >= 0; --i) w = (w << 8) | b[i];
+    return w;
+  }
+  std::string text() {
+    const uint32_t n = zahl(1);
+    std::string t(n, '\0');
+    if (n && (!Disk_Block_Lesen(d_, t.data(), n) || Disk_Fehler_Status(d_))) ok_ = false;
+    return Convert_Umlaute(t);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  Disk_Datei* d_;
+  bool ok_ = true;
+};
+
+}  // namespace
+
+std::string Convert_Umlaute(const std::string& text) {
+  std::string t = text;
+  for (char& c : t) {
+    switch (static_cast<unsigned char>(c)) {
+      case 225: c = static_cast<char>(0xDF); break;  // ß
+      case 254: c = static_cast<char>(0xDC); break;  // Ü
+      case 253:
+      case 153: c = static_cast<char>(0xD6); break;  // Ö
+      case 148: c = static_cast<char>(0xF6); break;  // ö
+      case 142: c = static_cast<char>(0xC4); break;  // Ä
+      case 132: c = static_cast<char>(0xE4); break;  // ä
+      case 129: c = static_cast<char>(0xFC); break;  // ü
+      default: break;
+    }
+  }
+  return t;
+}
+
+Convert_Speicher* Convert_Speicher_Holen() {
+  if (Team_Anzahl() <= 0 || Spieler_Anzahl() < 0) return nullptr;
+  auto* m = new Convert_Speicher;
+  m->letztes_team = Team_Anzahl() - 1;
+  m->spieler_anzahl = Spieler_Anzahl();
+  for (int spnr = 0; spnr < Spieler_Anzahl(); ++spnr) {
+    Convert_Spieler_Satz s;
+    const char* n = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+    const char* v = Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN);
+    s.name = n ? n : "", s.vorname = v ? v : "";
+    s.nation = lesen(SP_NATION, spnr);
+    s.position = lesen(SP_LIEBLINGSPOS, spnr);
+    int32_t block[SP_ATTRIBUT_BLOCK] = {};
+    Spieler_Attribut(spnr, block, WERT_LESEN);
+    for (int i = 0; i < SP_ANZAHL_HAUPTATTRIBUTE; ++i) s.wort[i] = block[i];
+    for (int i = 0; i < SP_ANZAHL_SPEZIALATTRIBUTE; ++i)
+      s.byte[i] = Spieler_Attribut_Vorhanden(spnr, kErstesByteAttribut + i, -1) > 0 ? block[kErstesByteAttribut + i]
+                                                                                    : 0;
+    s.groesse = lesen(SP_GROESSE, spnr), s.alter = lesen(SP_ALTER, spnr);
+    s.nummer = lesen(SP_RUECKENNUMMER, spnr), s.grafik = lesen(SP_GRAFIK_NR, spnr);
+    s.gesicht = static_cast<uint32_t>(lesen(SP_GESICHT, spnr));
+    s.haut = lesen(SP_HAUTFARBE, spnr), s.haar = lesen(SP_HAARFARBE, spnr);
+    m->spieler.push_back(std::move(s));
+  }
+  const std::vector<std::vector<int32_t>> listen = team_listen();
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    Convert_Team_Satz s;
+    const char* n = team_text(TEAM_NAME_FELD, t);
+    const char* k = team_text(TEAM_KURZNAME_FELD, t);
+    const char* st = team_text(TEAM_STADT, t);
+    s.name = n ? n : "", s.kurzname = k ? k : "", s.stadt = st ? st : "";
+    const Team_Stadion_Vorgabe* stadion = Team_Stadion(t);
+    s.stadion = stadion ? stadion->name : "";
+    s.sitzplaetze = stadion ? stadion->sitzplaetze : 0;
+    s.stehplaetze = stadion ? stadion->stehplaetze : 0;
+    s.grafik = team_wert(TEAM_WAPPEN_NR, t);
+    s.spieler = listen[static_cast<std::size_t>(t)];
+    for (int i = 0; i < 4; ++i) s.werte[i] = linien_staerke(t, i, s.spieler);
+    s.werte[4] = team_wert(TEAM_STAERKE_VARIANZ, t);
+    s.werte[5] = team_wert(TEAM_KONDITION, t);
+    s.werte[6] = team_wert(TEAM_TECHNIK, t);
+    s.werte[7] = team_wert(TEAM_INTELLIGENZ, t);
+    const int status = team_wert(TEAM_STATUS, t);
+    s.art = static_cast<uint8_t>(((status & TEAM_STATUS_NATIONALTEAM) ? 1 : 0) | ((status & TEAM_STATUS_LAND) ? 2 : 0));
+    s.nation = team_wert(TEAM_NATION, t);
+    s.kontinent = team_wert(TEAM_KONTINENT, t);
+    if (const auto* f = static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, t, nullptr, WERT_LESEN)))
+      std::memcpy(s.farben, f, sizeof s.farben);
+    m->teams.push_back(std::move(s));
+  }
+  return m;
+}
+
+void Convert_Speicher_Befreien(Convert_Speicher* speicher) {
+  if (speicher == nullptr) {
+    Debug_Printf("Convert_Speicher_Befreien: mem=NULL!\n");
+    return;
+  }
+  delete speicher;
+}
+
+bool Convert_Config_Dateien_Schreiben(const Convert_Speicher* m) {
+  if (m == nullptr) return false;
+  char ordner[700];
+  std::snprintf(ordner, sizeof ordner, "%s\\Config", App_Pfade.anwendung);
+  host::make_directory(ordner);
+  Ausgabe spieler(config_pfad("spieler.cfg"));
+  Ausgabe teams(config_pfad("team.cfg"));
+  if (!spieler.offen() || !teams.offen()) {
+    Debug_Printf("Config-Files nicht schreibbar.\n");
+    return false;
+  }
+  std::string text;
+  kopf(text, "; DIESES FILE ERLAUBT DIE KONFIGURATION DER <<SPIELER>> IM 'ZOLM'.", false, "Konvertiert");
+  leerzeile(text);
+  zeile(text, 8, "LETZTER_SPIELER", 37, formatiert("%3d", static_cast<int32_t>(m->spieler.size()) - 1));
+  leerzeile(text);
+  for (std::size_t i = 0; i < m->spieler.size(); ++i) {
+    leerzeile(text);
+    spieler_block(text, *m, m->spieler[i], static_cast<int32_t>(i));
+    spieler.schreiben(text);
+  }
+  spieler.schreiben(text);
+  kopf(text, "; DIESES FILE ERLAUBT DIE KONFIGURATION DER <<VEREINE>> IN 'ZOLM'.", true, "Konvertiert");
+  leerzeile(text);
+  zeile(text, 8, "LETZTES_TEAM", 35, formatiert("%3d", static_cast<int32_t>(m->teams.size()) - 1));
+  leerzeile(text);
+  for (std::size_t t = 0; t < m->teams.size(); ++t) {
+    leerzeile(text);
+    team_block(text, *m, t);
+    teams.schreiben(text);
+  }
+  teams.schreiben(text);
+  const bool ok_spieler = spieler.abschliessen();
+  const bool ok_teams = teams.abschliessen();
+  if (!ok_spieler || !ok_teams) {
+    Debug_Printf("Config-Files nicht schreibbar.\n");
+    return false;
+  }
+  return true;
+}
+
+Convert_Speicher* Convert_Alte_Datei_Lesen(const char* pfad) {
+  Disk_Datei* d = Disk_Datei_Oeffnen_Lesen(pfad);
+  if (d == nullptr) {
+    Debug_Printf("m3d.man nicht gefunden!\n");
+    return nullptr;
+  }
+  Disk_Verschluesselung_Aus(d);
+  char magie[4] = {};
+  Alt_Leser l(d);
+  const bool magie_ok = Disk_Block_Lesen(d, magie, 4) && std::memcmp(magie, "BMTY", 4) == 0;
+  const uint32_t teams = l.zahl(2), spieler = l.zahl(2);
+  auto* m = new Convert_Speicher;
+  m->teams.resize(teams);
+  m->spieler.resize(spieler);
+  for (auto& t : m->teams) t.name = l.text();
+  for (auto& t : m->teams) t.kurzname = l.text();
+  for (auto& s : m->spieler) s.name = l.text();
+  for (auto& s : m->spieler) s.vorname = l.text();
+  int hoelle = 0;
+  for (auto& t : m->teams) {
+    t.art = static_cast<uint8_t>(l.zahl(1));
+    const uint32_t nation = l.zahl(2);
+    t.nation = nation == 0xFFFF ? -1 : static_cast<int32_t>(nation);
+    t.grafik = static_cast<int32_t>(l.zahl(2));
+    for (int i = 0; i < 4; ++i) t.werte[i] = static_cast<int32_t>(l.zahl(2));
+    const uint32_t n = l.zahl(2);
+    for (uint32_t i = 0; i < n && l.ok(); ++i) t.spieler.push_back(static_cast<int32_t>(l.zahl(2)));
+    // What the older format does not know.
+    t.werte[4] = Zufall_Bereich(5, 15);
+    for (int i = 5; i < 8; ++i) t.werte[i] = Zufall_Bereich(40, 70);
+    if (t.name.empty()) {
+      t.stadion = hoelle++ % 2 ? "Gruene Wiese" : "Hoellenpforte";
+    } else {
+      t.stadion = t.name + "-Stadion";
+      t.stadt = t.name + "-Stadt";
+    }
+    t.sitzplaetze = Zufall_Bereich(10, 80) * 500;
+    t.stehplaetze = Zufall_Bereich(10, 40) * 500;
+    for (uint8_t& f : t.farben) f = static_cast<uint8_t>(Zufall_Bereich(0, 255));
+  }
+  for (std::size_t k = 0; k < m->spieler.size(); ++k) {
+    Convert_Spieler_Satz& s = m->spieler[k];
+    const uint32_t nation = l.zahl(2);
+    s.nation = nation == 0xFFFF ? -1 : static_cast<int32_t>(nation);
+    s.position = static_cast<int32_t>(l.zahl(2));
+    s.alter = static_cast<int32_t>(l.zahl(1));
+    s.groesse = static_cast<int32_t>(l.zahl(1)) + 100;
+    for (int32_t& w : s.wort) w = static_cast<int32_t>(l.zahl(2));
+    for (int32_t& b : s.byte) b = Zufall_Bereich(10, 60);
+    s.grafik = static_cast<int32_t>(k);
+    s.gesicht = Spieler_Gesicht_Zufaellig();
+    s.haut = Zufall_Bereich(0, 7), s.haar = Zufall_Bereich(0, 4);
+  }
+  Disk_Datei_Schliessen(d);
+  if (!magie_ok || !l.ok()) {
+    Debug_Printf("FEHLER BEI DER KONVERTIERUNG\n");
+    delete m;
+    return nullptr;
+  }
+  // Shirt numbers by the order of each club's list.
+  for (const auto& t : m->teams)
+    for (std::size_t i = 0; i < t.spieler.size(); ++i)
+      if (t.spieler[i] >= 0 && static_cast<std::size_t>(t.spieler[i]) < m->spieler.size())
+        m->spieler[static_cast<std::size_t>(t.spieler[i])].nummer = static_cast<int32_t>(i % 99) + 1;
+  // Every configuration has its transfer market.
+  bool markt = false;
+  for (const auto& t : m->teams) markt = markt || t.name == kPseudoNamen[0];
+  if (!markt) {
+    Convert_Team_Satz t;
+    t.name = kPseudoNamen[0];
+    m->teams.push_back(t);
+  }
+  m->letztes_team = static_cast<int32_t>(m->teams.size()) - 1;
+  m->spieler_anzahl = static_cast<int32_t>(m->spieler.size());
+  return m;
+}
+
+bool Convert_Alte_Konfiguration() {
+  char pfad[700];
+  std::snprintf(pfad, sizeof pfad, "%s\\config\\m3d.man", App_Pfade.anwendung);
+  Convert_Speicher* m = Convert_Alte_Datei_Lesen(pfad);
+  if (m == nullptr) return false;
+  const bool ok = Convert_Config_Dateien_Schreiben(m);
+  if (!ok) Debug_Printf("FEHLER BEI DER KONVERTIERUNG\n");
+  Convert_Speicher_Befreien(m);
+  return ok;
 }

@@ -39,6 +39,7 @@
 #include "setup/eingang.h"
 #include "setup/eingang_konfig.h"
 #include "setup/eingang_ligasystem.h"
+#include "setup/eingang_vereine.h"
 
 namespace {
 
@@ -144,12 +145,12 @@ std::vector<Menue_Icon> tabelle_bauen() {
                                               "Vierte Liga-Ebene", "Ausländische Ligen"_w};
   for (int r = 0; r < EINGANG_REIHEN; ++r)
     t.push_back(icon(EDITOR_ICON_EBENE + r, kBildReihe + r, 10, kReiheY[r], 230, 33, 1, nullptr, reihen[r]));
-  t.push_back(icon(EDITOR_ICON_BEENDEN, kBildBeenden, 478, 424, 140, 40, 2, &beenden_klick, "Editor beenden"));
+  t.push_back(icon(EDITOR_ICON_BEENDEN, kBildBeenden, 478, 454, 140, 24, 2, &beenden_klick, "Editor beenden"));
   const char* const speichern[EDITOR_ARTEN] = {"Aktuelle Spieler in die Spieler-Konfiguration speichern",
                                                "Aktuelle Teams in die Team-Konfiguration speichern",
                                                "Aktuelle Ligen in die Liga-Konfiguration speichern"};
   for (int k = 0; k < EDITOR_ARTEN; ++k)
-    t.push_back(icon(EDITOR_ICON_SPEICHERN + k, kBildSpeichern + k, 22 + 152 * k, 424, 140, 40, 2, &speichern_klick,
+    t.push_back(icon(EDITOR_ICON_SPEICHERN + k, kBildSpeichern + k, 22 + 152 * k, 454, 140, 24, 2, &speichern_klick,
                      speichern[k]));
   Menue_Icon neu = icon(
       EDITOR_ICON_NEUE_LIGA, kBildNeueLiga, 250, 68, 30, 25, 11, nullptr,
@@ -278,11 +279,8 @@ void details_refresh(Menue_Icon* i, uint32_t) {
 // ---- League operations ---------------------------------------------------------------
 
 void liga_waehlen(int32_t id) {
-  e.liga = id;
-  for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s)
-    if (e.slot_liga[s] >= 0) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EDITOR_ICON_LIGA + s);
-  Eingang_Absteiger_Aufsteiger_Check();
-  ampel_anfordern();
+  Eingang_Editor_Liga_Setzen(id);
+  Eingang_Vereine_Liga_Gewaehlt();
 }
 
 void liga_klick(Menue_Icon* i, uint32_t) {
@@ -538,6 +536,24 @@ Menue_Kontextmenue* liga_kontext(Menue_Icon* i) {
   return &menue;
 }
 
+// The editor's dialogs share one look: a darkening panel in the middle of the
+// screen with a text field across it; the caller adds its buttons.
+std::vector<Menue_Icon> dialog_panel(int panel_nr, int32_t panel_bild, int feld_nr, int feld_y,
+                                     Menue_Icon_Prozedur feld_klick, const char* feld_info,
+                                     Menue_Icon_Prozedur refresh) {
+  std::vector<Menue_Icon> t;
+  Menue_Icon panel = icon(panel_nr, panel_bild, 150, 140, 309, 123, 20, nullptr, nullptr);
+  panel.flags |= ICON_ABDUNKELN;
+  panel.status = STATUS_SPAET;
+  panel.refresh_prozedur = refresh;
+  t.push_back(panel);
+  Menue_Icon feld = icon(feld_nr, kBildFeld, 170, feld_y, 270, 20, 21, feld_klick, feld_info);
+  feld.status |= STATUS_SPAET;
+  feld.refresh_prozedur = refresh;
+  t.push_back(feld);
+  return t;
+}
+
 // ---- Country and name -------------------------------------------------------------------
 
 Menue_Kontextmenue land_menue;
@@ -606,17 +622,8 @@ void name_refresh(Menue_Icon* i, uint32_t) {
 }
 
 std::vector<Menue_Icon> name_tabelle_bauen() {
-  std::vector<Menue_Icon> t;
-  Menue_Icon panel = icon(EDITOR_ICON_NAME_PANEL, kBildNamePanel, 150, 140, 309, 123, 20, nullptr, nullptr);
-  panel.flags |= ICON_ABDUNKELN;
-  panel.status = STATUS_SPAET;
-  panel.refresh_prozedur = &name_refresh;
-  t.push_back(panel);
-  Menue_Icon feld = icon(EDITOR_ICON_NAME_EINGABE, kBildFeld, 170, 180, 270, 20, 21, &name_eingabe,
-                         "Geben Sie hier den Namen ein.");
-  feld.status |= STATUS_SPAET;
-  feld.refresh_prozedur = &name_refresh;
-  t.push_back(feld);
+  std::vector<Menue_Icon> t = dialog_panel(EDITOR_ICON_NAME_PANEL, kBildNamePanel, EDITOR_ICON_NAME_EINGABE, 180,
+                                           &name_eingabe, "Geben Sie hier den Namen ein.", &name_refresh);
   t.push_back(icon(EDITOR_ICON_NAME_OKAY, kBildOkay, 255, 220, 100, 30, 21, &name_okay, "Okay."));
   t.push_back(Menue_Icon{});
   return t;
@@ -713,17 +720,8 @@ void dialog_refresh(Menue_Icon* i, uint32_t) {
 }
 
 std::vector<Menue_Icon> dialog_tabelle_bauen() {
-  std::vector<Menue_Icon> t;
-  Menue_Icon panel = icon(EDITOR_ICON_DIALOG, kBildDialog, 150, 140, 309, 123, 20, nullptr, nullptr);
-  panel.flags |= ICON_ABDUNKELN;
-  panel.status = STATUS_SPAET;
-  panel.refresh_prozedur = &dialog_refresh;
-  t.push_back(panel);
-  Menue_Icon feld = icon(EDITOR_ICON_BESCHREIBUNG, kBildFeld, 170, 184, 270, 20, 21, &dialog_klick,
-                         "Beschreibung der neuen Konfiguration");
-  feld.status |= STATUS_SPAET;
-  feld.refresh_prozedur = &dialog_refresh;
-  t.push_back(feld);
+  std::vector<Menue_Icon> t = dialog_panel(EDITOR_ICON_DIALOG, kBildDialog, EDITOR_ICON_BESCHREIBUNG, 184,
+                                           &dialog_klick, "Beschreibung der neuen Konfiguration", &dialog_refresh);
   t.push_back(
       icon(EDITOR_ICON_NEU, kBildNeu, 165, 214, 90, 38, 21, &dialog_klick, "Neue Konfigurationsdatei erzeugen"));
   t.push_back(icon(EDITOR_ICON_UEBERSCHREIBEN, kBildUeberschreiben, 260, 214, 90, 38, 21, &dialog_klick,
@@ -833,6 +831,13 @@ bool Eingang_Ligasystem_Ok() { return e.ok; }
 int32_t Eingang_Editor_Slot_Liga(int slot) { return slot >= 0 && slot < EDITOR_LIGA_SLOTS ? e.slot_liga[slot] : -1; }
 const char* Eingang_Editor_Slot_Info(int slot) { return slot >= 0 && slot < EDITOR_LIGA_SLOTS ? e.info[slot] : ""; }
 int32_t Eingang_Editor_Aktuelle_Liga() { return e.liga; }
+void Eingang_Editor_Liga_Setzen(int32_t id) {
+  e.liga = id;
+  for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s)
+    if (e.slot_liga[s] >= 0) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EDITOR_ICON_LIGA + s);
+  Eingang_Absteiger_Aufsteiger_Check();
+  if (e.laeuft) ampel_anfordern();
+}
 bool Eingang_Editor_Geaendert(int art) { return art >= 0 && art < EDITOR_ARTEN && e.geaendert[art]; }
 void Eingang_Editor_Aenderung(int art) {
   if (art >= 0 && art < EDITOR_ARTEN) e.geaendert[art] = true;
@@ -870,11 +875,31 @@ bool Eingang_Editor_Set_Schreiben(int art, int set, const char* beschreibung) {
   return true;
 }
 
+bool Eingang_Config_Loeschen(int art, int eintrag) {
+  const int32_t set = Eingang_Konfiguration_Set(art, eintrag);
+  if (art < 0 || art >= EDITOR_ARTEN || set < 0) return false;
+  if (set == 0) {
+    meldung(
+        "Sie dürfen die vom VELTRA-Rirudozidizidur mitgelieferte ORIGINAL-KONFIGURATION (zu Ihrer eigenen "
+        "Sicherheit) nicht löschen !"_w);
+    return false;
+  }
+  if (set == Eingang_Konfiguration_Geladen(art) || (e.laeuft && set == e.set[art])) return false;
+  if (!frage("Die Daten gehen unwiederruflich verloren. Sind Sie sicher ?", "Alea iacta est!",
+             "Um Himmels Willen, Nein!"))
+    return false;
+  const bool weg = host::remove_file(Temp_Sprintf("%s\\%d_%s", App_Pfade.config, set + 1, kDateiArt[art]));
+  Eingang_Konfigurationen_Lesen();
+  return weg;
+}
+
 bool Eingang_Editor_Verlassen() {
   if (!Eingang_Absteiger_Aufsteiger_Check()) {
     meldung(kLigaNichtOk);
     return false;
   }
+  // A club that cannot field eleven is mended before the game gets it.
+  if (!Eingang_Spielerzahl_Pruefen()) return false;
   const char* const erklaerung[EDITOR_ARTEN] = {
       "Sie haben Spieler-Daten geändert. Dies kann direkt durch Änderung eines oder mehrerer Spieler oder indirekt "
       "durch die Veränderung von Team-Stärken geschehen sein."_w,
@@ -955,13 +980,19 @@ int Eingang_Editor_Starten() {
     return 0;
   }
   const int32_t heim = Eingang_Heimatland();
+  int erstes_team = -1;
   for (int t = 0; t < Team_Anzahl() && e.liga < 0; ++t)
-    if (!Team_Ist_Pseudo(t) && Team_Wert(TEAM_NATION, t, 0, WERT_LESEN) == heim) e.liga = Wettbewerb_Von_Team(t, true);
+    if (!Team_Ist_Pseudo(t) && Team_Wert(TEAM_NATION, t, 0, WERT_LESEN) == heim) {
+      e.liga = Wettbewerb_Von_Team(t, true);
+      erstes_team = t;
+    }
   Team_Saisonstart_Werte(-1, -1);
   e.laeuft = true;
   Menue_Check_Zuruecksetzen();
   Menue_Screen_Icons_Hinzufuegen(tabelle().data());
   Eingang_Ligasystem_Bauen(true);
+  Eingang_Vereine_Zuruecksetzen();
+  Eingang_Vereine_Starten(erstes_team);
   alles_neu_zeichnen();
   int ergebnis = 0;
   uint8_t letztes = 0;
@@ -986,6 +1017,7 @@ int Eingang_Editor_Starten() {
   std::vector<Menue_Icon>& ligen = ligen_tabelle();
   for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s)
     if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_LIGA + s)) Menue_Screen_Icon_Loeschen(-1, &ligen[s], 0);
+  Eingang_Vereine_Beenden();
   Menue_Screen_Icons_Loeschen(tabelle().data());
   Menue_Check_Zuruecksetzen();
   e.laeuft = false;

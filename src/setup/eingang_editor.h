@@ -54,6 +54,8 @@ bool Eingang_Ligasystem_Ok();
 int32_t Eingang_Editor_Slot_Liga(int slot);
 const char* Eingang_Editor_Slot_Info(int slot);
 int32_t Eingang_Editor_Aktuelle_Liga();
+// Makes a league (or the pool marker of the club rows) the current one.
+void Eingang_Editor_Liga_Setzen(int32_t id);
 
 // The changed flags, in the order players, teams, leagues.
 enum : int { EDITOR_SPIELER = 0, EDITOR_TEAMS = 1, EDITOR_LIGEN = 2, EDITOR_ARTEN = 3 };
@@ -68,6 +70,10 @@ int Eingang_Editor_Freier_Set(int art);
 // cleared and the set becomes the current one). Leagues are written only with
 // the league system in order; set 0 is never written.
 bool Eingang_Editor_Set_Schreiben(int art, int set, const char* beschreibung);
+// Deletes the stored set behind an entry of a kind's configuration list,
+// after the question. The delivered set 1 is refused with its message, the
+// set in use is not offered. True when the file went (the lists are read anew).
+bool Eingang_Config_Loeschen(int art, int eintrag);
 // Leaving the editor: false while the league system is faulty (with the
 // message); otherwise every changed kind is offered for saving. True when
 // the editor may close.

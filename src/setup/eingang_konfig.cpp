@@ -46,6 +46,7 @@
 #include "season/wettbewerb.h"
 #include "setup/bild_wappen.h"
 #include "setup/eingang.h"
+#include "setup/eingang_editor.h"
 #include "setup/spielstand.h"
 
 namespace {
@@ -356,6 +357,7 @@ void szenario_klick(Menue_Icon* icon, uint32_t);
 void ampel_refresh(Menue_Icon* icon, uint32_t);
 void schnell_refresh(Menue_Icon* icon, uint32_t);
 Menue_Kontextmenue* liste_menue(Menue_Icon* icon);
+Menue_Kontextmenue* config_kontext(Menue_Icon* icon);
 
 Menue_Icon knopf(int16_t nummer, int32_t bild, int16_t x, int16_t y, int16_t breite, int16_t hoehe,
                  Menue_Icon_Prozedur klick, const char* info) {
@@ -383,7 +385,7 @@ std::vector<Menue_Icon> tabelle_bauen() {
                          400, 52, &liste_klick, listen[art]);
     l.status |= STATUS_SPAET;
     l.refresh_prozedur = &Eingang_Konfig_Liste_Refresh;
-    l.kontext = &liste_menue;
+    l.kontext = &config_kontext;
     t.push_back(l);
   }
   Menue_Icon ampel = knopf(KONFIG_ICON_AMPEL, 4160, 470, 112, 30, 64, nullptr, nullptr);
@@ -444,6 +446,43 @@ Menue_Kontextmenue* liste_menue(Menue_Icon* i) {
     if (e == k.gewaehlt[art]) listen_menue.status[e] |= EINTRAG_MARKIERT;
   }
   return &listen_menue;
+}
+
+// The right button offers per entry its own small menu: choose it (or load
+// the one in use again) and delete it.
+Menue_Kontextmenue eintrag_menue;
+
+uint8_t eintrag_gewaehlt(int punkt, int32_t eintrag, int32_t art, int32_t) {
+  if (punkt == 0) {
+    Eingang_Config_Kontext_Menue_Call(art, eintrag);
+  } else if (Eingang_Config_Loeschen(art, eintrag)) {
+    if (k.gewaehlt[art] >= Eingang_Konfigurationen_Anzahl(art)) k.gewaehlt[art] = 0;
+  }
+  for (int n = KONFIG_ICON_SPIELER; n <= KONFIG_ICON_WETTBEWERBE; ++n)
+    Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, n);
+  Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, KONFIG_ICON_AMPEL);
+  return 1;
+}
+
+Menue_Kontextmenue* eintrag_untermenue(Menue_Kontextmenue* liste, int eintrag) {
+  const int art = liste->index_1[eintrag];
+  Menue_Init_Kontextmenue(&eintrag_menue, nullptr, 0, EINTRAG_AN, &eintrag_gewaehlt);
+  const bool in_gebrauch = Eingang_Konfiguration_Set(art, eintrag) == Eingang_Konfiguration_Geladen(art);
+  eintrag_menue.text[0] = in_gebrauch ? "Erneut Laden" : "Auswählen"_w;
+  eintrag_menue.text[1] = "Löschen"_w;
+  for (int p = 0; p < 2; ++p) eintrag_menue.wert[p] = eintrag, eintrag_menue.index_1[p] = art;
+  // The set in use is not deleted under the game's feet.
+  if (in_gebrauch) eintrag_menue.status[1] = 0;
+  return &eintrag_menue;
+}
+
+Menue_Kontextmenue* config_kontext(Menue_Icon* i) {
+  Menue_Kontextmenue* m = liste_menue(i);
+  for (int e = 0; m && e < KONFIG_MAX_SAETZE && m->text[e]; ++e) {
+    m->prozedur[e] = nullptr;
+    m->untermenue[e] = &eintrag_untermenue;
+  }
+  return m;
 }
 
 void liste_klick(Menue_Icon* i, uint32_t) {

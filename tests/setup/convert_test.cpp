@@ -438,3 +438,149 @@ TEST_F(Schreiber, TheDemoSetReadsBackIntoTheSameModel) {
 }
 
 }  // namespace
+
+// ---- The older configuration format -------------------------------------------------
+
+namespace {
+
+// An older-format sample written from the loaded model, in the layout the
+// converter reads: what that format carries of the clubs and players.
+class AltesFormat : public Schreiber {
+ protected:
+  void SetUp() override {
+    Schreiber::SetUp();
+    std::snprintf(anwendung_vorher, sizeof anwendung_vorher, "%s", App_Pfade.anwendung);
+    std::snprintf(App_Pfade.anwendung, sizeof App_Pfade.anwendung, "%s", ordner.c_str());
+    std::filesystem::create_directories(ordner + "/config");
+  }
+  void TearDown() override {
+    std::snprintf(App_Pfade.anwendung, sizeof App_Pfade.anwendung, "%s", anwendung_vorher);
+    Schreiber::TearDown();
+  }
+  static void zahl(std::string& b, uint32_t wert, int bytes) {
+    for (int i = 0; i < bytes; ++i) b += static_cast<char>((wert >> (8 * i)) & 0xFF);
+  }
+  static void text(std::string& b, const std::string& t) {
+    zahl(b, static_cast<uint32_t>(t.size()), 1);
+    b += t;
+  }
+  // The sample of the model as it is loaded now; names in the older code page.
+  void muster_schreiben(const std::string& alte_namen_zusatz = "") {
+    std::string b = "BMTY";
+    const int teams = Team_Anzahl(), spieler = Spieler_Anzahl();
+    zahl(b, static_cast<uint32_t>(teams), 2);
+    zahl(b, static_cast<uint32_t>(spieler), 2);
+    for (int t = 0; t < teams; ++t) text(b, Team_String(TEAM_NAME_FELD, t, nullptr, WERT_LESEN));
+    for (int t = 0; t < teams; ++t) text(b, Team_String(TEAM_KURZNAME_FELD, t, nullptr, WERT_LESEN));
+    for (int s = 0; s < spieler; ++s)
+      text(b, std::string(Spieler_String(SP_NAME, s, nullptr, WERT_LESEN)) + (s == 0 ? alte_namen_zusatz : ""));
+    for (int s = 0; s < spieler; ++s) text(b, Spieler_String(SP_VORNAME, s, nullptr, WERT_LESEN));
+    for (int t = 0; t < teams; ++t) {
+      const int status = Team_Wert(TEAM_STATUS, t, 0, WERT_LESEN);
+      zahl(b, ((status & TEAM_STATUS_NATIONALTEAM) ? 1u : 0u) | ((status & TEAM_STATUS_LAND) ? 2u : 0u), 1);
+      const int32_t nation = Team_Wert(TEAM_NATION, t, 0, WERT_LESEN);
+      zahl(b, nation < 0 ? 0xFFFFu : static_cast<uint32_t>(nation), 2);
+      zahl(b, static_cast<uint32_t>(Team_Wert(TEAM_WAPPEN_NR, t, 0, WERT_LESEN)), 2);
+      for (int i = 0; i < 4; ++i) zahl(b, static_cast<uint32_t>(Team_Wert(TEAM_STAERKE_TOR + i, t, 0, WERT_LESEN)), 2);
+      int32_t liste[16];
+      const int n = Teamspieler_Ins_Array(t, liste, 16, 0);
+      zahl(b, static_cast<uint32_t>(n), 2);
+      for (int i = 0; i < n; ++i) zahl(b, static_cast<uint32_t>(liste[i]), 2);
+    }
+    for (int s = 0; s < spieler; ++s) {
+      const int32_t nation = Spieler_Wert(SP_NATION, s, 0, WERT_LESEN);
+      zahl(b, nation < 0 ? 0xFFFFu : static_cast<uint32_t>(nation), 2);
+      zahl(b, static_cast<uint32_t>(Spieler_Wert(SP_LIEBLINGSPOS, s, 0, WERT_LESEN)), 2);
+      zahl(b, static_cast<uint32_t>(Spieler_Wert(SP_ALTER, s, 0, WERT_LESEN)), 1);
+      zahl(b, static_cast<uint32_t>(Spieler_Wert(SP_GROESSE, s, 0, WERT_LESEN) - 100), 1);
+      int32_t block[SP_ATTRIBUT_BLOCK] = {};
+      Spieler_Attribut(s, block, WERT_LESEN);
+      for (int i = 0; i < SP_ANZAHL_HAUPTATTRIBUTE; ++i) zahl(b, static_cast<uint32_t>(block[i]), 2);
+    }
+    std::FILE* f = std::fopen((ordner + "/config/m3d.man").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(b.data(), 1, b.size(), f);
+    std::fclose(f);
+  }
+  // What the older format carries of the model, as text, to compare.
+  static std::string modell() {
+    std::string m;
+    for (int t = 0; t < Team_Anzahl(); ++t) {
+      m += std::string(Team_String(TEAM_NAME_FELD, t, nullptr, WERT_LESEN)) + "|";
+      m += std::to_string(Team_Wert(TEAM_STATUS, t, 0, WERT_LESEN) & 3) + "|";
+      m += std::to_string(Team_Wert(TEAM_NATION, t, 0, WERT_LESEN)) + "|";
+      int32_t liste[16];
+      const int n = Teamspieler_Ins_Array(t, liste, 16, 0);
+      for (int i = 0; i < n; ++i) m += std::to_string(liste[i]) + ",";
+      m += "\n";
+    }
+    for (int s = 0; s < Spieler_Anzahl(); ++s) {
+      m += std::string(Spieler_String(SP_NAME, s, nullptr, WERT_LESEN)) + " " +
+           Spieler_String(SP_VORNAME, s, nullptr, WERT_LESEN) + "|";
+      for (int code : {SP_NATION, SP_LIEBLINGSPOS, SP_ALTER, SP_GROESSE})
+        m += std::to_string(Spieler_Wert(code, s, 0, WERT_LESEN)) + "|";
+      int32_t block[SP_ATTRIBUT_BLOCK] = {};
+      Spieler_Attribut(s, block, WERT_LESEN);
+      for (int i = 0; i < SP_ANZAHL_HAUPTATTRIBUTE; ++i) m += std::to_string(block[i]) + ",";
+      m += "\n";
+    }
+    return m;
+  }
+  // The converted files read back as set 6 by the game's own loaders.
+  void konvertiert_laden() {
+    std::filesystem::copy_file(ordner + "/config/team.cfg", ordner + "/6_team.cfg");
+    std::filesystem::copy_file(ordner + "/config/spieler.cfg", ordner + "/6_spieler.cfg");
+    Team_Freigeben(1);
+    Spieler_Freigeben();
+    laden(5);
+  }
+  char anwendung_vorher[sizeof App_Pfade.anwendung] = "";
+};
+
+TEST_F(AltesFormat, AConvertedSampleIsTheModelItWasMadeFrom) {
+  fixture_laden();
+  const std::string vorher = modell();
+  muster_schreiben();
+  ASSERT_TRUE(Convert_Alte_Konfiguration()) << log();
+  konvertiert_laden();
+  EXPECT_EQ(modell(), vorher);
+  EXPECT_FALSE(std::filesystem::exists(ordner + "/config/team.cfg.tmp"));
+}
+
+TEST_F(AltesFormat, TheLoadedModelWrittenAsConfigFilesReadsBackTheSame) {
+  fixture_laden();
+  const std::string vorher = modell();
+  Convert_Speicher* m = Convert_Speicher_Holen();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->letztes_team, Team_Anzahl() - 1);
+  ASSERT_TRUE(Convert_Config_Dateien_Schreiben(m));
+  Convert_Speicher_Befreien(m);
+  konvertiert_laden();
+  EXPECT_EQ(modell(), vorher);
+}
+
+TEST_F(AltesFormat, OlderLettersAndFaultyFiles) {
+  const std::string alt = {static_cast<char>(132), 'r', static_cast<char>(225), static_cast<char>(254),
+                           static_cast<char>(129), 'x'};
+  EXPECT_EQ(Convert_Umlaute(alt), "ärßÜüx"_w);
+  // No file, a wrong magic and a cut file: logged, nothing written.
+  EXPECT_FALSE(Convert_Alte_Konfiguration());
+  EXPECT_TRUE(geloggt("m3d.man nicht gefunden!"));
+  fixture_laden();
+  muster_schreiben();
+  const std::string ganz = testhilfe::datei_lesen(ordner + "/config/m3d.man");
+  for (const std::string& kaputt : {"XMTY" + ganz.substr(4), ganz.substr(0, ganz.size() - 3)}) {
+    std::FILE* f = std::fopen((ordner + "/config/m3d.man").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(kaputt.data(), 1, kaputt.size(), f);
+    std::fclose(f);
+    host::log_clear_captured();
+    EXPECT_FALSE(Convert_Alte_Konfiguration());
+    EXPECT_TRUE(geloggt("FEHLER BEI DER KONVERTIERUNG"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(ordner + "/config/team.cfg"));
+  Convert_Speicher_Befreien(nullptr);
+  EXPECT_TRUE(geloggt("Convert_Speicher_Befreien: mem=NULL!"));
+}
+
+}  // namespace

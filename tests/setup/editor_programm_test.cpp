@@ -18,6 +18,11 @@
 #include "season/wettbewerb.h"
 #include "setup/eingang_editor.h"
 #include "setup/eingang_ligasystem.h"
+#include "setup/eingang_vereine.h"
+#include "setup/spieler_edit.h"
+#include "menu/menue_kontextmenue.h"
+#include "model/spieler.h"
+#include "model/wert_zugriff.h"
 #include "support/png.h"
 #include "support/programm.h"
 
@@ -162,7 +167,7 @@ void weiter() {
       if (!Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || Wettbewerb_Zeiger(weg.neu) != nullptr) break;
       weg.ligen_zum_schluss = static_cast<int>(Eingang_Ligasystem_Reihen(nullptr).ligen[1].size());
       weg.schritt = 4;
-      klicken(548, 444);
+      klicken(548, 466);
       break;
     case 4:  // back on the start screen: the window closes
       if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || starts(host::log_captured()) < 2) break;
@@ -208,6 +213,136 @@ TEST(EditorProgramm, FromTheStartScreenIntoTheLeagueSystemAndBack) {
   EXPECT_EQ(starts(lauf.log), 2);
   EXPECT_EQ(lauf.log.find("Der Aufbau des Ligasystems ist noch nicht in Ordnung"), std::string::npos);
   EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
+}
+
+// ---- The club and player rows and the player editor -----------------------------------
+
+struct Reihen {
+  std::map<std::string, std::vector<uint16_t>> bilder;
+  int schritt = 0;
+  int blicke = 0;
+  int wappen = 0, spieler = 0;  // icons in the rows once the strengths are shown
+  bool hoehen_verschieden = false;
+  int spnr = -1;
+  uint32_t gesicht_vorher = 0, gesicht_nachher = 0;
+  bool editor_zu = false;  // the player editor gave the screen back
+  bool zurueck = false;
+};
+Reihen reihen;
+
+void reihen_bild(const std::string& name) {
+  skript::warten(60);
+  skript::aufruf([name] { reihen.bilder[name] = skript::seite(); });
+}
+
+void reihen_weiter();
+void reihen_nochmal() {
+  skript::warten(5);
+  skript::aufruf(&reihen_weiter);
+}
+
+int icons_ab(int erstes, int max) {
+  int n = 0;
+  while (n < max && Menue_Screen_Icon_Ist_Vorhanden(erstes + n)) ++n;
+  return n;
+}
+
+void reihen_weiter() {
+  if (++reihen.blicke > 20000) {
+    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
+    skript::schliessen();
+    return;
+  }
+  // Leaving asks about the changed players: no, nothing is saved.
+  if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {
+    klicken(471, 293);
+    reihen_nochmal();
+    return;
+  }
+  switch (reihen.schritt) {
+    case 0: {  // the editor is up: the strengths shown as heights
+      if (!Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) ||
+          !Menue_Screen_Icon_Ist_Vorhanden(VEREINE_ICON_SPIELER))
+        break;
+      const Menue_Icon* staerke = Menue_Screen_Icon_Aus_Nummer(VEREINE_ICON_KATEGORIE + 2);
+      klicken(staerke->x + staerke->breite / 2, staerke->y + staerke->hoehe / 2);
+      skript::maus_bewegen(620, 200);
+      skript::warten(100);
+      reihen_bild("editor_vereine.png");
+      reihen.schritt = 1;
+      break;
+    }
+    case 1: {  // the first player's menu: "Daten ändern" opens the player editor
+      reihen.wappen = icons_ab(VEREINE_ICON_WAPPEN, VEREINE_MAX_WAPPEN);
+      reihen.spieler = icons_ab(VEREINE_ICON_SPIELER, VEREINE_MAX_SPIELER);
+      for (int k = 1; k < reihen.spieler; ++k)
+        if (Menue_Screen_Icon_Aus_Nummer(k)->y != Menue_Screen_Icon_Aus_Nummer(0)->y) reihen.hoehen_verschieden = true;
+      Menue_Icon* icon = Menue_Screen_Icon_Aus_Nummer(VEREINE_ICON_SPIELER);
+      Menue_Kontextmenue* m = Eingang_Spieler_Kontextmenue(icon);
+      if (m == nullptr) return;
+      reihen.spnr = m->index_1[0];
+      reihen.gesicht_vorher = static_cast<uint32_t>(Spieler_Wert(SP_GESICHT, reihen.spnr, 0, WERT_LESEN));
+      reihen.schritt = 2;
+      // What the player does in the editor, queued before it takes the input:
+      // the face type one step on, a look, and "done".
+      const Spieler_Edit_Rechteck teil = Spieler_Edit_Platz(SPEDIT_TEIL + 2);
+      const Spieler_Edit_Rechteck fertig = Spieler_Edit_Platz(SPEDIT_FERTIG);
+      skript::warten(40);
+      klicken(SPIELER_EDIT_X + teil.x + 5, SPIELER_EDIT_Y + teil.y + 5);
+      skript::maus_bewegen(620, 20);
+      reihen_bild("editor_spieler.png");
+      skript::aufruf(
+          [] { reihen.gesicht_nachher = static_cast<uint32_t>(Spieler_Wert(SP_GESICHT, reihen.spnr, 0, WERT_LESEN)); });
+      klicken(SPIELER_EDIT_X + fertig.x + 10, SPIELER_EDIT_Y + fertig.y + 10);
+      reihen_nochmal();
+      m->prozedur[0](0, m->wert[0], m->index_1[0], m->index_2[0]);
+      reihen.editor_zu = true;
+      return;
+    }
+    case 2:  // back in the editor: leave it
+      if (!reihen.editor_zu || !Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN)) break;
+      reihen.schritt = 3;
+      klicken(548, 466);
+      break;
+    case 3:  // on the start screen again: the window closes
+      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || starts(host::log_captured()) < 2) break;
+      reihen.zurueck = true;
+      skript::warten(300);
+      skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
+      skript::schliessen();
+      reihen.schritt = 4;
+      return;
+    default: return;
+  }
+  reihen_nochmal();
+}
+
+TEST(EditorProgramm, ClubsAndPlayersInRowsAndOnePlayerEdited) {
+  testhilfe::eingabe_neu();
+  reihen = Reihen{};
+  Menue_Requester_Skript_Bedienen(true);
+  testhilfe::startknopf_klicken(INTRO_EDITOR);
+  skript::aufruf(&reihen_weiter);
+
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("editor_reihen", "", nullptr,
+                                                                         testhilfe::SKRIPT_VON_ANFANG);
+  Menue_Requester_Skript_Bedienen(false);
+  Menue_Requester_Unterdrueckt = 0;
+  testhilfe::eingabe_neu();
+
+  for (const auto& [name, seite] : reihen.bilder)
+    if (seite.size() == 640u * 480u) testhilfe::png_schreiben(name, seite.data(), 640, 480);
+  EXPECT_EQ(reihen.bilder.size(), 2u);
+
+  ASSERT_EQ(reihen.schritt, 4) << lauf.log;
+  EXPECT_GT(reihen.wappen, 0);
+  EXPECT_GT(reihen.spieler, 1);
+  EXPECT_TRUE(reihen.hoehen_verschieden);
+  // One step of the face type, as the editor left it.
+  ASSERT_GE(reihen.spnr, 0);
+  EXPECT_EQ(Spieler_Edit_Teil(reihen.gesicht_nachher, 2),
+            Spieler_Edit_Teil(Spieler_Edit_Teil_Schritt(reihen.gesicht_vorher, 2, 1), 2));
+  EXPECT_TRUE(reihen.zurueck);
 }
 
 }  // namespace

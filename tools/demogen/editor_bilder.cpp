@@ -23,8 +23,8 @@ Resf_Bytes hintergrund(const Demo_Ressource& r) {
   for (int y = 0; y < b.h; y += 8) b.rechteck(0, y, b.w, 1, rgb(18, 30, 76));
   b.rechteck(0, 0, b.w, 56, kPanel);
   b.rechteck(0, 55, b.w, 1, kRahmen);
-  b.rechteck(0, 412, b.w, 68, kPanel);
-  b.rechteck(0, 412, b.w, 1, kRahmen);
+  b.rechteck(0, 452, b.w, 28, kPanel);
+  b.rechteck(0, 452, b.w, 1, kRahmen);
   text_bei(b, "Editor", 320, 38, kGold, GROSS_FONT, true);
   // The league system's field behind the level rows.
   b.rechteck(4, 62, 282, 208, rgb(20, 34, 88));
@@ -137,6 +137,33 @@ Resf_Bytes beschriftet(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
+// The small switches of the club and player rows: the three categories, the
+// seven pools of clubs without a league and the four position groups.
+const char* const kSchalter[] = {"Eigenschaft", "Team-Wert", "Stärke"_w, "D",  "L+", "L-", "NM",
+                                 "L",           "TM",        "J",        "TW", "AB", "MF", "ST"};
+
+Resf_Bytes schalter(const Demo_Ressource& r) {
+  Bild b(r.breite, r.hoehe);
+  knopf(b);
+  text_bei(b, kSchalter[r.variante], b.w / 2, b.h / 2 + 5, kText, 3, true);
+  return als_grafik(b);
+}
+
+// The field behind the club and player rows: two dark panels with the
+// value scale's top and base lines.
+Resf_Bytes reihen(const Demo_Ressource& r) {
+  Bild b(r.breite, r.hoehe);
+  b.rechteck(0, 0, b.w, b.h, rgb(20, 34, 88));
+  b.rahmen(0, 0, 302, b.h, kPanelHell);
+  b.rahmen(308, 0, b.w - 308, b.h, kPanelHell);
+  for (int x = 4; x < b.w - 4; x += 6) {
+    if (x > 298 && x < 312) continue;
+    b.rechteck(x, 5, 3, 1, kRahmen);
+    b.rechteck(x, b.h - 3, 3, 1, kRahmen);
+  }
+  return als_grafik(b);
+}
+
 Resf_Bytes panel(const Demo_Ressource& r) {
   Bild b(r.breite, r.hoehe);
   knopf(b);
@@ -156,9 +183,9 @@ void eintragen(std::vector<Demo_Ressource>& k) {
   const Demo_Container d = Demo_Container::Data_Bin;
   for (int i = 0; i < 22; ++i) k.push_back({600 + i, d, RESF_GRAFIK, 30, 25, "editor: league symbol", &symbol, i});
   k.push_back({630, d, RESF_GRAFIK, 640, 480, "editor: background", &hintergrund, 0});
-  k.push_back({631, d, RESF_GRAFIK, 140, 40, "editor: leave", &beschriftet, 0});
+  k.push_back({631, d, RESF_GRAFIK, 140, 24, "editor: leave", &beschriftet, 0});
   for (int i = 0; i < 3; ++i)
-    k.push_back({632 + i, d, RESF_GRAFIK, 140, 40, "editor: save a kind", &beschriftet, 1 + i});
+    k.push_back({632 + i, d, RESF_GRAFIK, 140, 24, "editor: save a kind", &beschriftet, 1 + i});
   k.push_back({635, d, RESF_GRAFIK, 30, 25, "editor: insert a league", &neue_liga, 0});
   k.push_back({636, d, RESF_GRAFIK, 30, 30, "editor: waste bin", &muell, 0});
   for (int i = 0; i < 5; ++i) k.push_back({637 + i, d, RESF_GRAFIK, 230, 33, "editor: level row", &reihe, i});
@@ -172,6 +199,11 @@ void eintragen(std::vector<Demo_Ressource>& k) {
   k.push_back({649, d, RESF_GRAFIK, 270, 20, "editor: input field", &feld, 0});
   k.push_back({651, d, RESF_GRAFIK, 30, 25, "editor: club counts switch", &anzahl, 0});
   k.push_back({652, d, RESF_GRAFIK, 300, 198, "editor: league values panel", &panel, 0});
+  for (int i = 0; i < 3; ++i) k.push_back({653 + i, d, RESF_GRAFIK, 88, 22, "editor: value category", &schalter, i});
+  for (int i = 0; i < 7; ++i) k.push_back({656 + i, d, RESF_GRAFIK, 26, 22, "editor: club pool", &schalter, 3 + i});
+  for (int i = 0; i < 4; ++i)
+    k.push_back({663 + i, d, RESF_GRAFIK, 26, 22, "editor: position group", &schalter, 10 + i});
+  k.push_back({667, d, RESF_GRAFIK, 628, 120, "editor: club and player rows", &reihen, 0});
 }
 
 Demo_Katalog_Teil teil(&eintragen);

@@ -1,0 +1,990 @@
+#include "setup/eingang_vereine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
+#include "host/cp1252.h"
+#include "menu/menue.h"
+#include "menu/menue_kontextmenue.h"
+#include "menu/menue_requester.h"
+#include "menu/menue_zeichnen.h"
+#include "model/spieler.h"
+#include "model/spieler_erzeugen.h"
+#include "model/team.h"
+#include "model/team_config.h"
+#include "model/team_saison.h"
+#include "model/team_staerke.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "platform/debug.h"
+#include "platform/temp.h"
+#include "season/wettbewerb.h"
+#include "setup/bild_wappen.h"
+#include "setup/eingang.h"
+#include "setup/eingang_editor.h"
+#include "setup/eingang_ligasystem.h"
+#include "setup/spieler_edit.h"
+
+namespace {
+
+constexpr int kBildKategorie = 4653, kBildPool = 4656, kBildGruppe = 4663, kBildReihen = 4667;
+constexpr int kWappenX = 12, kWappenBreite = 288;     // the crest row's width
+constexpr int kSpielerX = 318, kSpielerBreite = 312;  // the player row's width
+constexpr int kWappenHoehe = 40, kSpielerHoehe = 36;
+constexpr int kBasis = WAPPEN_Y_MIN + kWappenHoehe;  // the rows' common base line
+
+const int kStaerkeFeld[16] = {89, 93, 51, 58, 59, 60, 52, 63, 62, 61, 53, 64, 65, 66, 56, 55};
+const char* const kStaerkeNamen[14] = {"Gesamtstärke (K+I+T)"_w,
+                                       "Torwartstärke"_w,
+                                       "Kondition (ges.)",
+                                       "Kraft",
+                                       "Ausdauer",
+                                       "Zweikampf",
+                                       "Intelligenz (ges.)",
+                                       "Teamgeist",
+                                       "Takt. Verständnis"_w,
+                                       "Übersicht"_w,
+                                       "Technik (ges.)",
+                                       "Spritzigkeit",
+                                       "Dribbling",
+                                       "Torschuß"_w};
+const char* const kEigenschaftNamen[17] = {"Flanken",
+                                           "Freistoß"_w,
+                                           "Elfmeter",
+                                           "Ecken",
+                                           "Kopfballstärke"_w,
+                                           "Torinstinkt",
+                                           "Robustheit",
+                                           "Nervenstärke"_w,
+                                           "Aggressivität"_w,
+                                           "Vereinstreue",
+                                           "Allrounder",
+                                           "Erfahrung",
+                                           "TW: Reflexe",
+                                           "TW: Herauslaufen",
+                                           "TW: Strafraumbeherrschung",
+                                           "Körpergröße"_w,
+                                           "Alter"};
+const char* const kTeamWertNamen[3] = {"Sitzplätze"_w, "Stehplätze"_w, "Varianz"};
+const char* const kAttributNamen[29] = {"Kraft",
+                                        "Ausdauer",
+                                        "Zweikampf",
+                                        "Übersicht"_w,
+                                        "Taktisches Verständnis"_w,
+                                        "Teamgeist",
+                                        "Spritzigkeit",
+                                        "Dribbling",
+                                        "Torschuß"_w,
+                                        "Flanken",
+                                        "Freistoß"_w,
+                                        "Elfmeter",
+                                        "Ecken",
+                                        "Kopfballstärke"_w,
+                                        "Torinstinkt",
+                                        "Robustheit",
+                                        "Nervenstärke"_w,
+                                        "Aggressivität"_w,
+                                        "Vereinstreue",
+                                        "Allrounder",
+                                        "Erfahrung",
+                                        "Reflexe (TW)",
+                                        "Herauslaufen (TW)",
+                                        "Strafraumbeh. (TW)",
+                                        "Kondition (Kraft + Ausdauer + Zweikampf)",
+                                        "Intelligenz (Übersicht + Takt.Verst. + Teamgeist)"_w,
+                                        "Technik (Spritzigkeit + Dribbling + Torschuß)"_w,
+                                        "Torwart-Stärke"_w,
+                                        "Gesamt-Stärke"_w};
+const char* const kPoolInfo[VEREINE_POOLS] = {
+    "Vereine aus Deutschland, die momentan aber^lkeiner Liga angehören"_w,
+    "Vereine aus Ländern mit Ligasystem, die momentan aber^lkeiner Liga angehören"_w,
+    "Vereine aus Ländern ohne Ligasystem, die^lnur in intern. Pokalen mitspielen"_w,
+    "Länder mit Nationalmannschaften"_w,
+    "Länder ohne Nationalmannschaften^l(nicht änderbar)"_w,
+    "Transfermarkt-\"Liga\"",
+    "Jugend-\"Liga\""};
+const char* const kGruppenInfo[4] = {"Torhüter einbeziehen"_w, "Abwehrspieler einbeziehen",
+                                     "Mittelfeldspieler einbeziehen", "Stürmer einbeziehen"_w};
+const char* const kKategorieInfo[3] = {"Spieler-Eigenschaft wählen"_w, "Team-Wert", "Stärke wählen"_w};
+const char* const kPseudoMeldung =
+    "Spieler aus dem Transfermarkt oder dem Jugend-Team dürfen nicht hinzugefügt oder gelöscht werden, da ansonsten "
+    "eventuell Unregelmäßigkeiten im Programmablauf zu befürchten wären."_w;
+
+struct Zustand {
+  bool laeuft = false;
+  int pool = -1;
+  int team = -1;
+  int kategorie = 1;
+  int eintrag[3] = {0, 0, 0};
+  bool gruppe[4] = {true, true, true, true};
+  bool wappen_gemeldet = false, spieler_gemeldet = false;
+  int wappen_breite = kWappenHoehe, spieler_breite = 56;
+  int32_t wappen_team[VEREINE_MAX_WAPPEN] = {};
+  int wappen_anzahl = 0;
+  int32_t spieler_nr[VEREINE_MAX_SPIELER] = {};
+  int spieler_anzahl = 0;
+};
+Zustand z;
+
+int32_t heim_team() { return Eingang_Slot_Team(0); }
+void meldung(const char* text) { Menue_Requester(REQUESTER_MELDUNG, heim_team(), text, nullptr, nullptr, 0); }
+bool frage(const char* text, const char* ja, const char* nein) {
+  return Menue_Requester(REQUESTER_FRAGE, heim_team(), text, ja, nein, 0) != 0;
+}
+
+bool ist_pseudo_team(int team) { return team >= 0 && (team == Team_Transfermarkt() || team == Team_Jugendteam()); }
+
+Farbe_16 gold() { return Grafik_Farbe_256(232, 184, 48); }
+
+void rahmen(Bitmap* b, int x, int y, int w, int h, Farbe_16 c) {
+  Bitmap_Rechteck_Fuellen(b, x, y, w, 1, c);
+  Bitmap_Rechteck_Fuellen(b, x, y + h - 1, w, 1, c);
+  Bitmap_Rechteck_Fuellen(b, x, y, 1, h, c);
+  Bitmap_Rechteck_Fuellen(b, x + w - 1, y, 1, h, c);
+}
+
+Bitmap* seite_fuer(Menue_Icon* i) { return i && !(i->status & STATUS_AUS) ? Menue_Screen_Seite() : nullptr; }
+
+// ---- The icons -------------------------------------------------------------------------
+
+void wappen_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y, uint32_t modus);
+void spieler_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y, uint32_t modus);
+void wappen_zieh_start(Menue_Icon* i, Bitmap* bild);
+void spieler_zieh_start(Menue_Icon* i, Bitmap* bild);
+void wappen_klick(Menue_Icon* i, uint32_t);
+void wappen_refresh(Menue_Icon* i, uint32_t);
+void spieler_refresh(Menue_Icon* i, uint32_t);
+void schalter_klick(Menue_Icon* i, uint32_t);
+void schalter_refresh(Menue_Icon* i, uint32_t);
+void reihen_refresh(Menue_Icon* i, uint32_t);
+const char* wappen_hilfe(Menue_Icon* i);
+const char* spieler_hilfe(Menue_Icon* i);
+Menue_Kontextmenue* kategorie_kontext(Menue_Icon* i);
+
+Menue_Move_Struktur wappen_move, spieler_move;
+Bitmap* wappen_bild = nullptr;   // the picture a dragged crest shows
+Bitmap* spieler_bild = nullptr;  // ... and a dragged player
+
+Menue_Icon knopf(int nummer, int32_t bild, int x, int y, int breite, int hoehe, const char* info) {
+  Menue_Icon i;
+  i.nummer = static_cast<int16_t>(nummer);
+  i.bild = bild;
+  i.flags = ICON_TABELLE;
+  i.x = static_cast<int16_t>(x), i.y = static_cast<int16_t>(y);
+  i.breite = static_cast<int16_t>(breite), i.hoehe = static_cast<int16_t>(hoehe);
+  i.ebene = 2;
+  i.klick = &schalter_klick;
+  i.status = STATUS_GLUEHEN;
+  i.info = info;
+  i.refresh_prozedur = &schalter_refresh;
+  return i;
+}
+
+std::vector<Menue_Icon> feste_bauen() {
+  std::vector<Menue_Icon> t;
+  Menue_Icon reihen = knopf(VEREINE_ICON_REIHEN, kBildReihen, 6, 330, 628, 120, nullptr);
+  reihen.klick = nullptr;
+  reihen.status = 0;
+  reihen.ebene = 1;
+  reihen.flags |= ICON_OHNE_MAUS;
+  reihen.refresh_prozedur = &reihen_refresh;
+  t.push_back(reihen);
+  for (int k = 0; k < 3; ++k) {
+    Menue_Icon i = knopf(VEREINE_ICON_KATEGORIE + k, kBildKategorie + k, 12 + 92 * k, 278, 88, 22, kKategorieInfo[k]);
+    i.kontext = &kategorie_kontext;
+    t.push_back(i);
+  }
+  for (int p = 0; p < VEREINE_POOLS; ++p)
+    t.push_back(knopf(VEREINE_ICON_POOL + p, kBildPool + p, 12 + 30 * p, 304, 26, 22, kPoolInfo[p]));
+  for (int g = 0; g < 4; ++g)
+    t.push_back(knopf(VEREINE_ICON_GRUPPE + g, kBildGruppe + g, 318 + 30 * g, 304, 26, 22, kGruppenInfo[g]));
+  t.push_back(Menue_Icon{});
+  return t;
+}
+
+std::vector<Menue_Icon>& feste() {
+  static std::vector<Menue_Icon> t = feste_bauen();
+  return t;
+}
+
+std::vector<Menue_Icon> reihe_bauen(bool wappen) {
+  std::vector<Menue_Icon> t;
+  const int n = wappen ? VEREINE_MAX_WAPPEN : VEREINE_MAX_SPIELER;
+  for (int k = 0; k < n; ++k) {
+    Menue_Icon i;
+    i.nummer = static_cast<int16_t>((wappen ? VEREINE_ICON_WAPPEN : VEREINE_ICON_SPIELER) + k);
+    i.flags = ICON_TABELLE;
+    i.ebene = 11;
+    i.status = STATUS_GLUEHEN | STATUS_TRANSPARENT | STATUS_SPAET;
+    i.hoehe = static_cast<int16_t>(wappen ? kWappenHoehe : kSpielerHoehe);
+    i.refresh_prozedur = wappen ? &wappen_refresh : &spieler_refresh;
+    i.hilfe = wappen ? &wappen_hilfe : &spieler_hilfe;
+    i.klick = wappen ? &wappen_klick : nullptr;
+    t.push_back(i);
+  }
+  t.push_back(Menue_Icon{});
+  return t;
+}
+
+std::vector<Menue_Icon>& wappen_icons() {
+  static std::vector<Menue_Icon> t = reihe_bauen(true);
+  return t;
+}
+std::vector<Menue_Icon>& spieler_icons() {
+  static std::vector<Menue_Icon> t = reihe_bauen(false);
+  return t;
+}
+
+void reihe_abraeumen(std::vector<Menue_Icon>& t) {
+  for (std::size_t k = 0; k + 1 < t.size(); ++k)
+    if (Menue_Screen_Icon_Ist_Vorhanden(t[k].nummer)) Menue_Screen_Icon_Loeschen(-1, &t[k], 0);
+}
+
+void neu_zeichnen() {
+  if (z.laeuft && Menue_Screen_Seite()) Menue_Screen_Ganz_Neu_Zeichnen();
+}
+
+int gruppe_von(int spnr) { return std::clamp<int32_t>(Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN), 0, 3); }
+
+int spieler_der_gruppen(int team, int32_t* liste, int max) {
+  int32_t alle[MAX_TRANSFERMARKTSPIELER];
+  const int n = std::min(Teamspieler_Ins_Array(team, alle, MAX_TRANSFERMARKTSPIELER, 0), MAX_TRANSFERMARKTSPIELER);
+  int m = 0;
+  // Grouped by position group, keepers first.
+  for (int g = 0; g < 4; ++g)
+    for (int k = 0; k < n && m < max; ++k)
+      if (z.gruppe[g] && gruppe_von(alle[k]) == g) liste[m++] = alle[k];
+  return m;
+}
+
+const char* team_name(int team) { return Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN); }
+
+int namens_schluessel(int team) {
+  const char* n = team_name(team);
+  const auto c = [&](int k) -> int {
+    if (n == nullptr) return 0;
+    for (int j = 0; j < k; ++j)
+      if (!n[j]) return 0;
+    return static_cast<unsigned char>(n[k]);
+  };
+  return 1000000 * c(0) + 1000 * c(1) + c(2);
+}
+
+// The name index of a player field in the attribute name table.
+const char* feld_name(int feld) {
+  if (feld >= SP_KRAFT && feld <= SP_STRAFRAUM) return kAttributNamen[feld - SP_KRAFT];
+  switch (feld) {
+    case SP_KO: return kAttributNamen[24];
+    case SP_IN: return kAttributNamen[25];
+    case SP_TE: return kAttributNamen[26];
+    case SP_TORWART_STAERKE: return kAttributNamen[27];
+    case SP_STAERKE: return kAttributNamen[28];
+    case SP_ALTER: return "Alter";
+    case SP_GROESSE: return "Größe"_w;
+    default: return "";
+  }
+}
+
+// ---- Refreshes --------------------------------------------------------------------
+
+void schalter_refresh(Menue_Icon* i, uint32_t) {
+  Bitmap* seite = seite_fuer(i);
+  if (seite == nullptr) return;
+  bool an = false;
+  if (i->nummer >= VEREINE_ICON_KATEGORIE && i->nummer < VEREINE_ICON_KATEGORIE + 3)
+    an = z.kategorie == i->nummer - VEREINE_ICON_KATEGORIE;
+  else if (i->nummer >= VEREINE_ICON_POOL && i->nummer < VEREINE_ICON_POOL + VEREINE_POOLS)
+    an = z.pool == i->nummer - VEREINE_ICON_POOL;
+  else if (i->nummer >= VEREINE_ICON_GRUPPE && i->nummer < VEREINE_ICON_GRUPPE + 4)
+    an = z.gruppe[i->nummer - VEREINE_ICON_GRUPPE];
+  if (an)
+    rahmen(seite, i->x, i->y, i->breite, i->hoehe, gold()),
+        rahmen(seite, i->x + 1, i->y + 1, i->breite - 2, i->hoehe - 2, gold());
+}
+
+void reihen_refresh(Menue_Icon* i, uint32_t) {
+  Bitmap* seite = seite_fuer(i);
+  Font* font = Font_Get(MENUE_FONT);
+  if (seite == nullptr || font == nullptr) return;
+  // The chosen category beside its buttons.
+  const char* wahl = z.kategorie == 0   ? kEigenschaftNamen[z.eintrag[0]]
+                     : z.kategorie == 1 ? kTeamWertNamen[z.eintrag[1]]
+                                        : kStaerkeNamen[z.eintrag[2]];
+  Text_Ausgabe(seite, font, "^c%05d%s", 300, 294, static_cast<int>(gold()), wahl);
+  if (z.team >= 0)
+    Text_Ausgabe(seite, font, "^c%05d%s", 442, 320, static_cast<int>(Grafik_Farbe(15, 15, 15)), team_name(z.team));
+}
+
+void wappen_refresh(Menue_Icon* i, uint32_t) {
+  Bitmap* seite = seite_fuer(i);
+  const int k = i ? i->nummer - VEREINE_ICON_WAPPEN : -1;
+  if (seite == nullptr || k < 0 || k >= z.wappen_anzahl) return;
+  const int team = z.wappen_team[k];
+  Bild_Wappen_Zeichnen(team, seite, i->x, i->y, 1, i->breite, std::min<int>(i->breite, kWappenHoehe));
+  if (team == z.team) rahmen(seite, i->x, i->y, i->breite, i->hoehe, gold());
+}
+
+void spieler_refresh(Menue_Icon* i, uint32_t) {
+  Bitmap* seite = seite_fuer(i);
+  Font* font = Font_Get(MENUE_FONT);
+  const int k = i ? i->nummer - VEREINE_ICON_SPIELER : -1;
+  if (seite == nullptr || k < 0 || k >= z.spieler_anzahl) return;
+  const int spnr = z.spieler_nr[k];
+  // One colour per position group.
+  static const int kFarben[4][3] = {{220, 170, 40}, {60, 120, 220}, {60, 170, 80}, {210, 70, 60}};
+  const int* f = kFarben[gruppe_von(spnr)];
+  Bitmap_Rechteck_Fuellen(seite, i->x, i->y, i->breite, i->hoehe, Grafik_Farbe_256(f[0], f[1], f[2]));
+  rahmen(seite, i->x, i->y, i->breite, i->hoehe, Grafik_Farbe_256(240, 238, 222));
+  if (font && i->breite >= 20) {
+    const int nummer = Spieler_Wert(SP_RUECKENNUMMER, spnr, 0, WERT_LESEN);
+    Text_Ausgabe(seite, font, "^c%05d%d", i->x + 3, i->y + 14, static_cast<int>(Grafik_Farbe(15, 15, 15)),
+                 std::max(nummer, 0));
+  }
+}
+
+// ---- Help texts ------------------------------------------------------------------
+
+const char* wappen_hilfe(Menue_Icon* i) {
+  const int k = i->nummer - VEREINE_ICON_WAPPEN;
+  if (k < 0 || k >= z.wappen_anzahl) return nullptr;
+  const int team = z.wappen_team[k];
+  if (team == Team_Transfermarkt()) return "Transfermarkt";
+  if (team == Team_Jugendteam()) return "Jugendspieler-Team";
+  const int land = Team_Wert(TEAM_NATION, team, 0, WERT_LESEN);
+  if (Team_Ist_Normal(team, 0) && land >= 0 && land != team)
+    return Temp_Sprintf("%s aus %s", team_name(team), team_name(land));
+  return Temp_Sprintf("%s", team_name(team));
+}
+
+const char* spieler_hilfe(Menue_Icon* i) {
+  const int k = i->nummer - VEREINE_ICON_SPIELER;
+  if (k < 0 || k >= z.spieler_anzahl) return nullptr;
+  const int spnr = z.spieler_nr[k];
+  const char* name = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+  const int feld = Eingang_Spieler_Feld();
+  if (feld < 0) return Temp_Sprintf("%s", name);
+  const int32_t v = Spieler_Wert(feld, spnr, 0, WERT_LESEN);
+  if (feld == SP_ALTER || feld == SP_GROESSE) return Temp_Sprintf("%s von %s:^l%d", feld_name(feld), name, v);
+  int32_t lo = 0, hi = 0;
+  Eingang_Spielerbutton_Min_Max(feld, z.team, &lo, &hi);
+  const int prozent = hi > lo ? std::max<int>(1, (v - lo) * 100 / (hi - lo)) : 100;
+  return Temp_Sprintf("%s-Wert von %s:^l%d (%d Prozent)", feld_name(feld), name, v, prozent);
+}
+
+// ---- Clicks and drops ------------------------------------------------------------------
+
+void beide_reihen() {
+  Eingang_Team_Scrollscreen_Bauen();
+  Eingang_Spieler_Scrollscreen_Bauen();
+  neu_zeichnen();
+}
+
+void schalter_klick(Menue_Icon* i, uint32_t) {
+  const int n = i->nummer;
+  if (n >= VEREINE_ICON_KATEGORIE && n < VEREINE_ICON_KATEGORIE + 3) {
+    Eingang_Kategorie_Setzen(n - VEREINE_ICON_KATEGORIE, z.eintrag[n - VEREINE_ICON_KATEGORIE]);
+  } else if (n >= VEREINE_ICON_POOL && n < VEREINE_ICON_POOL + VEREINE_POOLS) {
+    Eingang_Pool_Waehlen(n - VEREINE_ICON_POOL);
+    return;
+  } else if (n >= VEREINE_ICON_GRUPPE && n < VEREINE_ICON_GRUPPE + 4) {
+    z.gruppe[n - VEREINE_ICON_GRUPPE] = !z.gruppe[n - VEREINE_ICON_GRUPPE];
+  }
+  beide_reihen();
+}
+
+void wappen_klick(Menue_Icon* i, uint32_t) {
+  const int k = i->nummer - VEREINE_ICON_WAPPEN;
+  if (k < 0 || k >= z.wappen_anzahl) return;
+  z.team = z.wappen_team[k];
+  beide_reihen();
+}
+
+void wappen_zieh_start(Menue_Icon* i, Bitmap* bild) {
+  const int k = i->nummer - VEREINE_ICON_WAPPEN;
+  if (bild == nullptr || k < 0 || k >= z.wappen_anzahl) return;
+  Bitmap_Rechteck_Fuellen(bild, 0, 0, bild->breite, bild->hoehe, 0);
+  Bild_Wappen_Zeichnen(z.wappen_team[k], bild, 0, 0, 1, bild->breite, bild->hoehe);
+}
+
+void spieler_zieh_start(Menue_Icon* i, Bitmap* bild) {
+  if (bild == nullptr) return;
+  Bitmap_Rechteck_Fuellen(bild, 0, 0, bild->breite, bild->hoehe, Grafik_Farbe_256(232, 184, 48));
+  rahmen(bild, 0, 0, bild->breite, bild->hoehe, Grafik_Farbe_256(240, 238, 222));
+  (void)i;
+}
+
+// The league an icon of the league view stands for, -1 for none.
+int32_t liga_von_icon(const Menue_Icon* ziel) {
+  if (ziel == nullptr) return -1;
+  const int s = ziel->nummer - EDITOR_ICON_LIGA;
+  return s >= 0 && s < EDITOR_LIGA_SLOTS ? Eingang_Editor_Slot_Liga(s) : -1;
+}
+
+void wappen_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int, int y, uint32_t modus) {
+  if (!(modus & MOVE_MODUS_DROP) || gezogen == nullptr) return;
+  const int k = gezogen->nummer - VEREINE_ICON_WAPPEN;
+  if (k < 0 || k >= z.wappen_anzahl) return;
+  const int team = z.wappen_team[k];
+  const int zn = ziel ? ziel->nummer : -1;
+  const int32_t liga = liga_von_icon(ziel);
+  if (zn == EDITOR_ICON_MUELL || (zn >= VEREINE_ICON_POOL && zn < VEREINE_ICON_POOL + 3)) {
+    Eingang_Team_Liga_Wechseln(team, EDITOR_POOL);
+  } else if (liga >= 0 && liga != Wettbewerb_Von_Team(team, true)) {
+    Eingang_Team_Liga_Wechseln(team, liga);
+  } else if (y >= WAPPEN_Y_MAX && Eingang_Team_Wert_Modus() >= 0) {
+    Eingang_Team_Wert_Setzen(team, y);
+  }
+  beide_reihen();
+}
+
+void spieler_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y, uint32_t modus) {
+  if (!(modus & MOVE_MODUS_DROP) || gezogen == nullptr) return;
+  const int k = gezogen->nummer - VEREINE_ICON_SPIELER;
+  if (k < 0 || k >= z.spieler_anzahl) return;
+  const int spnr = z.spieler_nr[k];
+  const int zn = ziel ? ziel->nummer : -1;
+  if (zn == EDITOR_ICON_MUELL) {
+    Eingang_Spieler_Loeschen(spnr, z.team);
+  } else if (zn >= VEREINE_ICON_WAPPEN && zn < VEREINE_ICON_WAPPEN + z.wappen_anzahl) {
+    const int nach = z.wappen_team[zn - VEREINE_ICON_WAPPEN];
+    if (nach != z.team) Eingang_Spieler_Verschieben(spnr, z.team, nach);
+  } else if (std::abs(x - gezogen->x) <= 40 && Eingang_Spieler_Feld() >= 0) {
+    Eingang_Spieler_Wert_Setzen(spnr, z.team, y);
+  }
+  beide_reihen();
+}
+
+// ---- Context menus -------------------------------------------------------------------
+
+Menue_Kontextmenue wappen_menue, spieler_menue, kategorie_menue;
+char wappen_titel[96], spieler_titel[96];
+
+uint8_t wappen_gewaehlt(int eintrag, int32_t, int32_t team, int32_t) {
+  if (eintrag == 1) {
+    Eingang_Team_Liga_Wechseln(team, EDITOR_POOL);
+    beide_reihen();
+  }
+  // "Daten ändern" waits for the club editor.
+  return 1;
+}
+
+}  // namespace
+
+Menue_Kontextmenue* Eingang_Verein_Kontextmenue(Menue_Icon* i) {
+  const int k = i->nummer - VEREINE_ICON_WAPPEN;
+  if (k < 0 || k >= z.wappen_anzahl) return nullptr;
+  const int team = z.wappen_team[k];
+  std::snprintf(wappen_titel, sizeof wappen_titel, "Verein \"%s\":", team_name(team));
+  Menue_Init_Kontextmenue(&wappen_menue, wappen_titel, 0, EINTRAG_AN, &wappen_gewaehlt);
+  wappen_menue.text[0] = "Daten ändern"_w;
+  wappen_menue.status[0] = 0;  // the club editor is not there yet
+  wappen_menue.text[1] = "Verein löschen"_w;
+  for (int e = 0; e < 2; ++e) wappen_menue.index_1[e] = team;
+  if (ist_pseudo_team(team)) wappen_menue.status[1] = 0;
+  return &wappen_menue;
+}
+
+namespace {
+
+uint8_t spieler_gewaehlt(int eintrag, int32_t, int32_t spnr, int32_t team) {
+  if (eintrag == 0) {
+    int32_t liste[MAX_TRANSFERMARKTSPIELER];
+    const int n = std::min(Teamspieler_Ins_Array(team, liste, MAX_TRANSFERMARKTSPIELER, 0), MAX_TRANSFERMARKTSPIELER);
+    Spieler_Edit(liste, n, spnr, 0, team);
+    Eingang_Editor_Aenderung(EDITOR_SPIELER);
+  } else if (eintrag == 1) {
+    Eingang_Spieler_Loeschen(spnr, team);
+  }
+  beide_reihen();
+  return 1;
+}
+
+}  // namespace
+
+Menue_Kontextmenue* Eingang_Spieler_Kontextmenue(Menue_Icon* i) {
+  const int k = i->nummer - VEREINE_ICON_SPIELER;
+  if (k < 0 || k >= z.spieler_anzahl) return nullptr;
+  const int spnr = z.spieler_nr[k];
+  std::snprintf(spieler_titel, sizeof spieler_titel,
+                "Spieler \"%s\":", Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN));
+  Menue_Init_Kontextmenue(&spieler_menue, spieler_titel, 0, EINTRAG_AN, &spieler_gewaehlt);
+  spieler_menue.text[0] = "Daten ändern"_w;
+  spieler_menue.status[0] |= EINTRAG_TRENNER;
+  spieler_menue.text[1] = "Spieler löschen"_w;
+  for (int e = 0; e < 2; ++e) spieler_menue.index_1[e] = spnr, spieler_menue.index_2[e] = z.team;
+  return &spieler_menue;
+}
+
+namespace {
+
+uint8_t kategorie_gewaehlt(int eintrag, int32_t, int32_t kategorie, int32_t) {
+  Eingang_Kategorie_Setzen(kategorie, eintrag);
+  beide_reihen();
+  return 1;
+}
+
+Menue_Kontextmenue* kategorie_kontext(Menue_Icon* i) {
+  const int kategorie = i->nummer - VEREINE_ICON_KATEGORIE;
+  Menue_Init_Kontextmenue(&kategorie_menue, kKategorieInfo[kategorie], 0, EINTRAG_AN | EINTRAG_PUNKT,
+                          &kategorie_gewaehlt);
+  const int n = kategorie == 0 ? 17 : kategorie == 1 ? 3 : 14;
+  for (int e = 0; e < n; ++e) {
+    kategorie_menue.text[e] = kategorie == 0   ? kEigenschaftNamen[e]
+                              : kategorie == 1 ? kTeamWertNamen[e]
+                                               : kStaerkeNamen[e];
+    kategorie_menue.index_1[e] = kategorie;
+    if (z.kategorie == kategorie && z.eintrag[kategorie] == e) kategorie_menue.status[e] |= EINTRAG_MARKIERT;
+  }
+  return &kategorie_menue;
+}
+
+}  // namespace
+
+// ---- State and modes ----------------------------------------------------------------
+
+void Eingang_Vereine_Zuruecksetzen() {
+  const bool lief = z.laeuft;
+  z = Zustand{};
+  z.laeuft = lief;
+}
+
+int Eingang_Pool_Modus() { return z.pool; }
+int Eingang_Vereine_Team() { return z.team; }
+void Eingang_Vereine_Team_Setzen(int team) { z.team = team; }
+
+int Eingang_Staerke_Feldcode(int eintrag) { return eintrag >= 0 && eintrag < 16 ? kStaerkeFeld[eintrag] : -1; }
+int Eingang_Eigenschaft_Feldcode(int eintrag) {
+  if (eintrag >= 0 && eintrag <= 14) return SP_FLANKEN + eintrag;
+  return eintrag == 15 ? SP_GROESSE : eintrag == 16 ? SP_ALTER : -1;
+}
+
+void Eingang_Kategorie_Setzen(int kategorie, int eintrag) {
+  if (kategorie < 0 || kategorie > 2) return;
+  const int n = kategorie == 0 ? 17 : kategorie == 1 ? 3 : 14;
+  z.kategorie = kategorie;
+  z.eintrag[kategorie] = std::clamp(eintrag, 0, n - 1);
+  // A keeper's value counts only keepers, any other player value only field players.
+  if (kategorie == 1) return;
+  const int feld = Eingang_Spieler_Feld();
+  const bool torwart = feld == SP_TORWART_STAERKE || (feld >= SP_REFLEXE && feld <= SP_STRAFRAUM);
+  z.gruppe[0] = torwart;
+  for (int g = 1; g < 4; ++g) z.gruppe[g] = !torwart;
+}
+
+int Eingang_Team_Wert_Modus() {
+  if (z.kategorie == 1) return z.eintrag[1];
+  if (z.kategorie == 2) return 3 + z.eintrag[2];
+  return -1;
+}
+
+int Eingang_Spieler_Feld() {
+  if (z.kategorie == 0) return Eingang_Eigenschaft_Feldcode(z.eintrag[0]);
+  if (z.kategorie == 2) return Eingang_Staerke_Feldcode(z.eintrag[2]);
+  return -1;
+}
+
+void Eingang_Gruppe_Setzen(int gruppe, bool an) {
+  if (gruppe >= 0 && gruppe < 4) z.gruppe[gruppe] = an;
+}
+int Eingang_Gruppen_Bits() {
+  int bits = 0;
+  for (int g = 0; g < 4; ++g)
+    if (z.gruppe[g]) bits |= 1 << g;
+  return bits;
+}
+
+// ---- Values and heights ---------------------------------------------------------------
+
+void Eingang_Spielerbutton_Min_Max(int feld, int team, int32_t* min, int32_t* max) {
+  if (min == nullptr || max == nullptr) {
+    Debug_Printf("Eingang_Spielerbutton_Min_Max: Min||Max==NULL!\n");
+    return;
+  }
+  const bool staerke = (feld >= SP_KRAFT && feld <= SP_TORSCHUSS) || feld == SP_KO || feld == SP_IN || feld == SP_TE ||
+                       feld == SP_STAERKE || feld == SP_TORWART_STAERKE;
+  if (staerke) {
+    if (ist_pseudo_team(team) || team < 0)
+      *min = 0, *max = 999;
+    else
+      Team_Staerke_Grenzen(team, min, max);
+  } else if (feld == SP_ALTER) {
+    *min = 16, *max = 43;
+  } else if (feld == SP_GROESSE) {
+    *min = 160, *max = 210;
+  } else {
+    *min = 0, *max = 99;
+  }
+}
+
+void Eingang_Team_Wert(int team, int32_t* wert, int32_t* min, int32_t* max) {
+  const int modus = Eingang_Team_Wert_Modus();
+  *wert = 0, *min = 0, *max = 1;
+  switch (modus) {
+    case 0:
+    case 1: {
+      // The places the team configuration gives the club's stadium.
+      const Team_Stadion_Vorgabe* s = Team_Stadion(team);
+      *wert = s ? (modus == 0 ? s->sitzplaetze : s->stehplaetze) : 0;
+      *max = 45000;
+      return;
+    }
+    case 2: *wert = Team_Wert(TEAM_STAERKE_VARIANZ, team, 0, WERT_LESEN), *max = 50; return;
+    default: break;
+  }
+  if (modus < 0) return;
+  const int feld = Eingang_Spieler_Feld();
+  Eingang_Spielerbutton_Min_Max(feld, team, min, max);
+  int32_t liste[MAX_TRANSFERMARKTSPIELER];
+  const int n = spieler_der_gruppen(team, liste, MAX_TRANSFERMARKTSPIELER);
+  int64_t summe = 0;
+  for (int k = 0; k < n; ++k) summe += Spieler_Wert(feld, liste[k], 0, WERT_LESEN);
+  *wert = n > 0 ? static_cast<int32_t>(summe / n) : 0;
+}
+
+int Eingang_Team_Hoehe(int team) {
+  int32_t v = 0, lo = 0, hi = 1;
+  Eingang_Team_Wert(team, &v, &lo, &hi);
+  // A club without a value stands at the top of the bar, out of the way.
+  if (v < lo) v = hi;
+  if (hi <= lo) return WAPPEN_Y_MAX;
+  const int d = WAPPEN_Y_MIN - WAPPEN_Y_MAX;
+  return static_cast<int>(d - static_cast<double>(v - lo) * d / (hi - lo)) + WAPPEN_Y_MAX;
+}
+
+int Eingang_Spieler_Hoehe(int spnr, int team) {
+  const int feld = Eingang_Spieler_Feld();
+  if (feld < 0) return SPIELER_Y_MAX;
+  int32_t lo = 0, hi = 0;
+  Eingang_Spielerbutton_Min_Max(feld, team, &lo, &hi);
+  if (hi <= lo) return SPIELER_Y_MAX;
+  const int32_t v = std::clamp(Spieler_Wert(feld, spnr, 0, WERT_LESEN), lo, hi);
+  const int d = SPIELER_Y_MIN - SPIELER_Y_MAX;
+  return static_cast<int>(d - static_cast<double>(v - lo) * d / (hi - lo)) + SPIELER_Y_MAX;
+}
+
+int32_t Eingang_Wert_Aus_Hoehe(int y, int32_t min, int32_t max, bool wappen) {
+  const int balken = wappen ? WAPPEN_Y_MIN - WAPPEN_Y_MAX : SPIELER_Y_MIN - SPIELER_Y_MAX;
+  const int d = balken - (y - WAPPEN_Y_MAX);
+  const int32_t wert = min + (max - min) * (d * 100 / balken) / 100;
+  return std::max(wert, min);
+}
+
+// ---- The rows -----------------------------------------------------------------------
+
+int Eingang_Pool_Teams(int pool, int32_t* teams, int max) {
+  const int anzahl = Team_Anzahl();
+  if (pool < 0 || pool >= VEREINE_POOLS || anzahl <= 0) return 0;
+  if (pool == 5 || pool == 6) {
+    const int t = pool == 5 ? Team_Transfermarkt() : Team_Jugendteam();
+    if (t < 0 || max < 1) return 0;
+    teams[0] = t;
+    return 1;
+  }
+  std::vector<int32_t> liga(static_cast<std::size_t>(anzahl));
+  Wettbewerb_Von_Teams(liga.data(), anzahl, true);
+  std::vector<int32_t> irgendwo(static_cast<std::size_t>(anzahl));
+  Wettbewerb_Von_Teams(irgendwo.data(), anzahl, false);
+  // The countries whose clubs play in a league system.
+  std::vector<char> mit_liga(static_cast<std::size_t>(anzahl), 0);
+  for (int t = 0; t < anzahl; ++t) {
+    const int land = Team_Wert(TEAM_NATION, t, 0, WERT_LESEN);
+    if (liga[static_cast<std::size_t>(t)] >= 0 && land >= 0 && land < anzahl)
+      mit_liga[static_cast<std::size_t>(land)] = 1;
+  }
+  const int32_t heim = Eingang_Heimatland();
+  int n = 0;
+  for (int t = 0; t < anzahl && n < max; ++t) {
+    if (Team_Ist_Pseudo(t)) continue;
+    const int status = Team_Wert(TEAM_STATUS, t, 0, WERT_LESEN);
+    const int land = Team_Wert(TEAM_NATION, t, 0, WERT_LESEN);
+    const bool normal = !(status & (TEAM_STATUS_NATIONALTEAM | TEAM_STATUS_LAND));
+    bool ja = false;
+    switch (pool) {
+      case 0: ja = normal && land == heim && liga[static_cast<std::size_t>(t)] < 0; break;
+      case 1:
+      case 2:
+        if (normal && land != heim && liga[static_cast<std::size_t>(t)] < 0) {
+          const bool hat = land >= 0 && land < anzahl && mit_liga[static_cast<std::size_t>(land)];
+          ja = pool == 1 ? hat : !hat;
+        }
+        break;
+      case 3: ja = (status & TEAM_STATUS_NATIONALTEAM) && irgendwo[static_cast<std::size_t>(t)] < 0; break;
+      case 4:
+        ja = (status & TEAM_STATUS_LAND) && !(status & TEAM_STATUS_NATIONALTEAM) &&
+             irgendwo[static_cast<std::size_t>(t)] < 0;
+        break;
+      default: break;
+    }
+    if (ja) teams[n++] = t;
+  }
+  return n;
+}
+
+void Eingang_Team_Scrollscreen_Bauen() {
+  std::vector<Menue_Icon>& t = wappen_icons();
+  if (z.laeuft) reihe_abraeumen(t);
+  const int anzahl = std::max(Team_Anzahl(), 1);
+  std::vector<int32_t> teams(static_cast<std::size_t>(anzahl));
+  int n = 0;
+  const int32_t liga = Eingang_Editor_Aktuelle_Liga();
+  if (liga == EDITOR_POOL) {
+    if (z.pool < 0) {
+      Debug_Printf("Eingang_Team_Scrollscreen_Bauen: pool_liga_modus_an==NIX!\n");
+      return;
+    }
+    n = Eingang_Pool_Teams(z.pool, teams.data(), anzahl - 1);
+  } else if (liga >= 0) {
+    n = std::min(Wettbewerb_Get_Teams(liga, teams.data()), anzahl - 1);
+  }
+  if (n >= 200) {
+    if (!z.wappen_gemeldet && z.laeuft)
+      meldung(
+          "Aus Speicherplatzgründen können nicht alle Vereinswappen dargestellt werden. Um dies zu beheben, ordnen "
+          "Sie bitte den dargestellten Vereinen den Ligen zu. (Diese Meldung erscheint ab nun nicht mehr !)"_w);
+    z.wappen_gemeldet = true;
+  }
+  n = std::min(n, VEREINE_MAX_WAPPEN);
+  // The row is one screen wide: the crests narrow until all fit.
+  z.wappen_breite = kWappenHoehe;
+  while (n * (z.wappen_breite + 3) > kWappenBreite && z.wappen_breite > 1) --z.wappen_breite;
+  std::stable_sort(teams.begin(), teams.begin() + n,
+                   [](int32_t a, int32_t b) { return namens_schluessel(a) < namens_schluessel(b); });
+  z.wappen_anzahl = n;
+  const int modus = Eingang_Team_Wert_Modus();
+  const bool hoehen = modus >= 0 && z.pool != 4 && z.pool != 5 && z.pool != 6 && liga != -1;
+  wappen_move.prozedur = &wappen_zug;
+  wappen_move.start_prozedur = &wappen_zieh_start;
+  wappen_move.x1 = 0, wappen_move.y1 = 39, wappen_move.x2 = 639, wappen_move.y2 = kBasis;
+  // The picture a dragged crest shows, as wide as the crests.
+  wappen_bild = Bitmap_Befreien(wappen_bild);
+  if (z.laeuft) wappen_bild = Bitmap_Anlegen(z.wappen_breite, kWappenHoehe, 16);
+  wappen_move.bild = wappen_bild;
+  bool team_gezeigt = false;
+  for (int k = 0; k < n; ++k) {
+    Menue_Icon& i = t[static_cast<std::size_t>(k)];
+    const int team = teams[static_cast<std::size_t>(k)];
+    z.wappen_team[k] = team;
+    i.x = static_cast<int16_t>(kWappenX + k * (z.wappen_breite + 3));
+    i.breite = static_cast<int16_t>(z.wappen_breite);
+    i.status = STATUS_GLUEHEN | STATUS_TRANSPARENT | STATUS_SPAET;
+    i.flags = ICON_TABELLE;
+    i.move = nullptr;
+    i.kontext = nullptr;
+    if (hoehen) {
+      i.y = static_cast<int16_t>(Eingang_Team_Hoehe(team));
+      i.flags |= ICON_ZIEHBAR;
+      i.move = &wappen_move;
+      i.kontext = &Eingang_Verein_Kontextmenue;
+    } else {
+      i.y = WAPPEN_Y_MAX;
+      // Clubs still move between leagues and into the bin in the player modes.
+      if (!ist_pseudo_team(team) && z.pool != 4) {
+        i.flags |= ICON_ZIEHBAR;
+        i.move = &wappen_move;
+        i.kontext = &Eingang_Verein_Kontextmenue;
+      }
+    }
+    if (team == z.team) team_gezeigt = true;
+  }
+  // A pseudo team's pool shows its players at once; else the first club when
+  // the one shown is not in the row.
+  if (n > 0 && (ist_pseudo_team(teams[0]) || !team_gezeigt)) z.team = teams[0];
+  if (n == 0) z.team = -1;
+  if (!z.laeuft) return;
+  for (int k = 0; k < n; ++k) Menue_Screen_Icon_Hinzufuegen(&t[static_cast<std::size_t>(k)]);
+}
+
+void Eingang_Spieler_Scrollscreen_Bauen() {
+  std::vector<Menue_Icon>& t = spieler_icons();
+  if (z.laeuft) reihe_abraeumen(t);
+  int n = z.team >= 0 ? spieler_der_gruppen(z.team, z.spieler_nr, VEREINE_MAX_SPIELER + 1) : 0;
+  if (n > VEREINE_MAX_SPIELER) {
+    n = VEREINE_MAX_SPIELER;
+    if (!z.spieler_gemeldet && z.laeuft)
+      meldung(
+          "Aus Speicherplatzgründen können nicht mehr als 100 Transfermarktspieler eingesetzt werden (Diese Meldung "
+          "erscheint ab nun nicht mehr !)."_w);
+    z.spieler_gemeldet = true;
+  }
+  z.spieler_anzahl = n;
+  z.spieler_breite = 56;
+  while (n * (z.spieler_breite + 3) > kSpielerBreite && z.spieler_breite > 1) --z.spieler_breite;
+  const bool flach = Eingang_Spieler_Feld() < 0;
+  spieler_move.prozedur = &spieler_zug;
+  spieler_move.start_prozedur = &spieler_zieh_start;
+  spieler_move.x1 = 0, spieler_move.y1 = 39, spieler_move.x2 = 639, spieler_move.y2 = SPIELER_Y_MIN + kSpielerHoehe;
+  spieler_bild = Bitmap_Befreien(spieler_bild);
+  if (z.laeuft) spieler_bild = Bitmap_Anlegen(z.spieler_breite, kSpielerHoehe, 16);
+  spieler_move.bild = spieler_bild;
+  for (int k = 0; k < n; ++k) {
+    Menue_Icon& i = t[static_cast<std::size_t>(k)];
+    i.x = static_cast<int16_t>(kSpielerX + k * (z.spieler_breite + 3));
+    i.breite = static_cast<int16_t>(z.spieler_breite);
+    i.y = static_cast<int16_t>(flach ? SPIELER_Y_MAX : Eingang_Spieler_Hoehe(z.spieler_nr[k], z.team));
+    i.flags = ICON_TABELLE | ICON_ZIEHBAR;
+    i.move = &spieler_move;
+    i.kontext = &Eingang_Spieler_Kontextmenue;
+  }
+  if (!z.laeuft) return;
+  for (int k = 0; k < n; ++k) Menue_Screen_Icon_Hinzufuegen(&t[static_cast<std::size_t>(k)]);
+}
+
+void Eingang_Pool_Waehlen(int pool) {
+  if (pool < 0 || pool >= VEREINE_POOLS) return;
+  z.pool = pool;
+  z.team = -1;
+  Eingang_Editor_Liga_Setzen(EDITOR_POOL);
+  beide_reihen();
+}
+
+void Eingang_Vereine_Liga_Gewaehlt() {
+  z.pool = -1;
+  beide_reihen();
+}
+
+void Eingang_Vereine_Starten(int team) {
+  z.team = team;
+  z.laeuft = true;
+  Menue_Screen_Icons_Hinzufuegen(feste().data());
+  Eingang_Team_Scrollscreen_Bauen();
+  Eingang_Spieler_Scrollscreen_Bauen();
+}
+
+void Eingang_Vereine_Beenden() {
+  if (!z.laeuft) return;
+  reihe_abraeumen(wappen_icons());
+  reihe_abraeumen(spieler_icons());
+  Menue_Screen_Icons_Loeschen(feste().data());
+  z.laeuft = false;
+  wappen_move.bild = spieler_move.bild = nullptr;
+  wappen_bild = Bitmap_Befreien(wappen_bild);
+  spieler_bild = Bitmap_Befreien(spieler_bild);
+}
+
+// ---- Changes -------------------------------------------------------------------------
+
+bool Eingang_Team_Liga_Wechseln(int team, int32_t liga) {
+  if (team < 0 || team >= Team_Anzahl() || ist_pseudo_team(team)) return false;
+  const int32_t alt = Wettbewerb_Von_Team(team, true);
+  if (alt == liga || (alt < 0 && liga == EDITOR_POOL)) return false;
+  int32_t min_alt = 0, max_alt = 0;
+  Team_Staerke_Grenzen(team, &min_alt, &max_alt);
+  // Into the new league first (a pool is no league), then out of the old one.
+  if (Wettbewerb_Zeiger(liga) && !Wettbewerb_Team_Anhaengen(team, liga)) return false;
+  if (alt >= 0) Wettbewerb_Team_Entfernen(team, alt, -1);
+  // A club in a league of another country takes that country's nation; the
+  // players follow when the manager wants them to.
+  if (const Wettbewerb_Daten* w = Wettbewerb_Zeiger(liga)) {
+    if (w->LAND >= 0 && w->LAND != Team_Wert(TEAM_NATION, team, 0, WERT_LESEN)) {
+      if (frage("Soll bei sämtlichen Spielern des Teams das Heimatland auf die Nation der neuen Liga umgestellt "
+                "werden ?"_w,
+                nullptr, nullptr)) {
+        int32_t liste[MAX_TRANSFERMARKTSPIELER];
+        const int n = std::min(Teamspieler_Ins_Array(team, liste, MAX_TRANSFERMARKTSPIELER, 0),
+                               MAX_TRANSFERMARKTSPIELER);
+        for (int k = 0; k < n; ++k) Spieler_Wert(SP_NATION, liste[k], w->LAND, WERT_SCHREIBEN);
+        Eingang_Editor_Aenderung(EDITOR_SPIELER);
+      }
+      Team_Wert(TEAM_NATION, team, w->LAND, WERT_SCHREIBEN);
+    }
+  }
+  // The players take the strength range of the club's new level.
+  Team_Saisonstart_Werte(-1, -1);
+  int32_t min_neu = 0, max_neu = 0;
+  Team_Staerke_Grenzen(team, &min_neu, &max_neu);
+  if (max_neu != max_alt) {
+    Team_Spieler_Staerken_Anpassen(team);
+    Eingang_Editor_Aenderung(EDITOR_SPIELER);
+  }
+  Eingang_Editor_Aenderung(EDITOR_TEAMS);
+  Eingang_Editor_Aenderung(EDITOR_LIGEN);
+  Eingang_Ligasystem_Bauen(false);
+  return true;
+}
+
+bool Eingang_Spieler_Verschieben(int spnr, int von, int nach) {
+  if (ist_pseudo_team(von) || ist_pseudo_team(nach) || ist_pseudo_team(z.team)) {
+    meldung(kPseudoMeldung);
+    return false;
+  }
+  if (von < 0 || nach < 0 || von == nach || Teamspieler_Ist_Im_Team(von, spnr) < 0) return false;
+  if (!Teamspieler_Kommt_Oder_Geht(spnr, nach, 1, -1, 0, 12, von, false)) return false;
+  Teamspieler_Kommt_Oder_Geht(spnr, von, 0, -1, 0, 0, -1, false);
+  Eingang_Editor_Aenderung(EDITOR_SPIELER);
+  Eingang_Editor_Aenderung(EDITOR_TEAMS);
+  return true;
+}
+
+bool Eingang_Spieler_Loeschen(int spnr, int team) {
+  if (ist_pseudo_team(team)) {
+    meldung(kPseudoMeldung);
+    return false;
+  }
+  if (team < 0 || Teamspieler_Ist_Im_Team(team, spnr) < 0) return false;
+  // The record stays; a player in no club is in no set the editor writes.
+  Teamspieler_Kommt_Oder_Geht(spnr, team, 0, -1, 0, 0, -1, false);
+  for (int art = 0; art < EDITOR_ARTEN; ++art) Eingang_Editor_Aenderung(art);
+  return true;
+}
+
+void Eingang_Team_Wert_Setzen(int team, int y) {
+  const int modus = Eingang_Team_Wert_Modus();
+  if (modus < 0 || team < 0) return;
+  int32_t v = 0, lo = 0, hi = 1;
+  Eingang_Team_Wert(team, &v, &lo, &hi);
+  const int32_t wert = Eingang_Wert_Aus_Hoehe(y, lo, hi, true);
+  switch (modus) {
+    case 0:
+    case 1: {
+      const Team_Stadion_Vorgabe* s = Team_Stadion(team);
+      if (s == nullptr) return;
+      Team_Stadion_Plaetze_Setzen(team, modus == 0 ? wert : s->sitzplaetze, modus == 1 ? wert : s->stehplaetze);
+      break;
+    }
+    case 2: Team_Wert(TEAM_STAERKE_VARIANZ, team, wert, WERT_SCHREIBEN); break;
+    default: {
+      const int feld = Eingang_Spieler_Feld();
+      const int32_t ziel = std::clamp<int32_t>(wert, 5, 999);
+      Team_K_I_T_Variieren(feld, team, ziel);
+      Eingang_Editor_Aenderung(EDITOR_SPIELER);
+      return;
+    }
+  }
+  Eingang_Editor_Aenderung(EDITOR_TEAMS);
+  Eingang_Editor_Aenderung(EDITOR_LIGEN);
+}
+
+void Eingang_Spieler_Wert_Setzen(int spnr, int team, int y) {
+  const int feld = Eingang_Spieler_Feld();
+  if (feld < 0) return;
+  int32_t lo = 0, hi = 0;
+  Eingang_Spielerbutton_Min_Max(feld, team, &lo, &hi);
+  const int32_t wert = Eingang_Wert_Aus_Hoehe(y, lo, hi, false);
+  if (feld == SP_STAERKE || feld == SP_KO || feld == SP_TE || feld == SP_IN)
+    Spieler_K_I_T_Variieren(spnr, feld, wert, 0);
+  else
+    Spieler_Wert(feld, spnr, wert, WERT_SCHREIBEN);
+  Eingang_Editor_Aenderung(EDITOR_SPIELER);
+}
+
+bool Eingang_Spielerzahl_Pruefen() {
+  bool ok = true;
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    if (!Team_Ist_Normal(t, 0) || Team_Ist_Pseudo(t)) continue;
+    const int n = Teamspieler_Ins_Array(t, nullptr, 0, 0);
+    if (n >= 11) continue;
+    ok = false;
+    if (frage(Temp_Sprintf(" %d Spieler bei %s zuwenig ! Möchten Sie das sofort korrigieren oder erst prüfen, ob "
+                           "noch weitere Teams die falsche Spielerzahl haben ?"_w,
+                           11 - n, team_name(t)),
+              Temp_Sprintf("Erst mal %s wieder in Ordnung bringen !", team_name(t)), "Laß mal weiter sehen..."_w))
+      break;
+  }
+  return ok;
+}

@@ -1,0 +1,413 @@
+#include "setup/spieler_edit.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/key_input.h"
+#include "graphics/pic.h"
+#include "graphics/screen.h"
+#include "graphics/spieler_gesicht.h"
+#include "graphics/text.h"
+#include "host/cp1252.h"
+#include "host/host.h"
+#include "host/input.h"
+#include "menu/liste_popup.h"
+#include "menu/menue.h"
+#include "menu/menue_kontextmenue.h"
+#include "menu/menue_zeichnen.h"
+#include "model/spieler.h"
+#include "model/spieler_config.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
+#include "platform/anzeige.h"
+#include "platform/debug.h"
+#include "platform/disk.h"
+#include "platform/fenster.h"
+#include "platform/maus.h"
+#include "platform/registry.h"
+#include "platform/temp.h"
+#include "setup/bild_wappen.h"
+#include "setup/spielstand.h"
+
+namespace {
+
+// The face parts' fields in the appearance word: lowest bit, width and largest value.
+struct Teil {
+  int bit, maske, max;
+};
+constexpr Teil kTeile[7] = {{0, 0xF, 15},  {4, 0xF, 2},   {8, 0x1F, 20}, {13, 0x7, 7},
+                            {16, 0xF, 13}, {20, 0xF, 10}, {24, 0xF, 3}};
+
+constexpr Spieler_Edit_Rechteck kPlatz[SPEDIT_KNOEPFE] = {
+    {4, 54, 14, 14},  {20, 54, 14, 14},  {4, 70, 14, 14},    {20, 70, 14, 14},    {4, 86, 14, 14},    {20, 86, 14, 14},
+    {4, 102, 14, 14}, {20, 102, 14, 14}, {4, 120, 80, 14},   {4, 136, 80, 14},    {4, 152, 80, 14},   {4, 168, 80, 14},
+    {98, 54, 80, 14}, {98, 70, 80, 14},  {98, 86, 80, 14},   {98, 102, 80, 14},   {98, 118, 100, 14}, {98, 134, 80, 14},
+    {4, 208, 30, 20}, {38, 208, 30, 20}, {170, 208, 50, 20}, {100, 152, 108, 51}, {86, 170, 10, 14}};
+
+// The pitch: 27 rows along its length from left to right, 17 columns down.
+constexpr int kZelleB = 4, kZelleH = 3, kReihen = 27, kSpalten = 17;
+
+bool gezeigt(int knopf, uint32_t gesicht, bool clipboard) {
+  const bool eigenes = (gesicht & SPIELER_GESICHT_USER_BILD) != 0;
+  if (knopf >= SPEDIT_TEIL && knopf < SPEDIT_TEIL + 8) return !eigenes;
+  if (knopf == SPEDIT_CLIPBOARD) return clipboard;
+  if (knopf == SPEDIT_STANDARD) return eigenes;
+  return knopf >= 0 && knopf < SPEDIT_KNOEPFE;
+}
+
+int32_t sp(int code, int spnr) { return Spieler_Wert(code, spnr, 0, WERT_LESEN); }
+void sp_setzen(int code, int spnr, int32_t wert) { Spieler_Wert(code, spnr, wert, WERT_SCHREIBEN); }
+
+}  // namespace
+
+Spieler_Edit_Rechteck Spieler_Edit_Platz(int knopf) {
+  return knopf >= 0 && knopf < SPEDIT_KNOEPFE ? kPlatz[knopf] : Spieler_Edit_Rechteck{0, 0, 0, 0};
+}
+
+int Spieler_Edit_Knopf_Bei(int x, int y, uint32_t gesicht, bool clipboard) {
+  for (int k = 0; k < SPEDIT_KNOEPFE; ++k) {
+    const Spieler_Edit_Rechteck& r = kPlatz[k];
+    if (x >= r.x && x < r.x + r.breite && y >= r.y && y < r.y + r.hoehe && gezeigt(k, gesicht, clipboard)) return k;
+  }
+  return -1;
+}
+
+int Spieler_Edit_Teil_Max(int teil) { return teil >= 0 && teil < 7 ? kTeile[teil].max : -1; }
+
+int Spieler_Edit_Teil(uint32_t gesicht, int teil) {
+  if (teil < 0 || teil >= 7) return 0;
+  return static_cast<int>((gesicht >> kTeile[teil].bit) & static_cast<uint32_t>(kTeile[teil].maske));
+}
+
+uint32_t Spieler_Edit_Teil_Schritt(uint32_t gesicht, int teil, int schritt) {
+  if (teil < 0 || teil >= 7) return gesicht;  // the eighth part stays as it is
+  const Teil& t = kTeile[teil];
+  int wert = Spieler_Edit_Teil(gesicht, teil) + schritt;
+  if (wert > t.max) wert = 0;
+  if (wert < 0) wert = t.max;
+  const uint32_t maske = static_cast<uint32_t>(t.maske) << t.bit;
+  return (gesicht & ~maske) | (static_cast<uint32_t>(wert) << t.bit);
+}
+
+int Spieler_Edit_Position_Bei(int x, int y) {
+  const Spieler_Edit_Rechteck& f = kPlatz[SPEDIT_FELD];
+  const int reihe = std::clamp((x - f.x) / kZelleB, 0, kReihen - 1);
+  const int spalte = std::clamp((y - f.y) / kZelleH, 0, kSpalten - 1);
+  // Points left of or above the pitch belong to its first row or column.
+  return (x < f.x ? 0 : reihe) * kSpalten + (y < f.y ? 0 : spalte);
+}
+
+void Spieler_Edit_Zelle(int32_t position, int* x, int* y) {
+  int reihe = 13, spalte = 8;
+  if (position >= 0 && position < SP_POSITION_TORWART) reihe = position / kSpalten, spalte = position % kSpalten;
+  *x = kPlatz[SPEDIT_FELD].x + reihe * kZelleB;
+  *y = kPlatz[SPEDIT_FELD].y + spalte * kZelleH;
+}
+
+Spieler_Edit_Stand Spieler_Edit_Merken(int spnr) {
+  Spieler_Edit_Stand s;
+  s.spnr = spnr;
+  s.gesicht = static_cast<uint32_t>(sp(SP_GESICHT, spnr));
+  s.bild = sp(SP_GRAFIK_NR, spnr);
+  s.nummer = sp(SP_RUECKENNUMMER, spnr);
+  s.position = sp(SP_LIEBLINGSPOS, spnr);
+  s.haar = sp(SP_HAARFARBE, spnr);
+  s.haut = sp(SP_HAUTFARBE, spnr);
+  s.nation = sp(SP_NATION, spnr);
+  const char* n = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+  const char* v = Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN);
+  s.name = n ? n : "";
+  s.vorname = v ? v : "";
+  // The picture of his own is kept aside, so that an import can be taken back.
+  if (s.gesicht & SPIELER_GESICHT_USER_BILD) Pic_User_Bild_Sichern(s.bild, PIC_SPIELER, 1);
+  return s;
+}
+
+void Spieler_Edit_Zuruecknehmen(const Spieler_Edit_Stand& s) {
+  if (s.spnr < 0) return;
+  const uint32_t jetzt = static_cast<uint32_t>(sp(SP_GESICHT, s.spnr));
+  if (s.gesicht & SPIELER_GESICHT_USER_BILD)
+    Pic_User_Bild_Sichern(s.bild, PIC_SPIELER, 0);
+  else if (jetzt & SPIELER_GESICHT_USER_BILD)
+    Pic_User_Bild_Loeschen(sp(SP_GRAFIK_NR, s.spnr), PIC_SPIELER);  // the import is taken back
+  sp_setzen(SP_GESICHT, s.spnr, static_cast<int32_t>(s.gesicht));
+  sp_setzen(SP_GRAFIK_NR, s.spnr, s.bild);
+  sp_setzen(SP_RUECKENNUMMER, s.spnr, s.nummer);
+  sp_setzen(SP_LIEBLINGSPOS, s.spnr, s.position);
+  sp_setzen(SP_HAARFARBE, s.spnr, s.haar);
+  sp_setzen(SP_HAUTFARBE, s.spnr, s.haut);
+  sp_setzen(SP_NATION, s.spnr, s.nation);
+  Spieler_String(SP_NAME, s.spnr, s.name.c_str(), WERT_SCHREIBEN);
+  Spieler_String(SP_VORNAME, s.spnr, s.vorname.c_str(), WERT_SCHREIBEN);
+}
+
+bool Spieler_Edit_Bild_Importieren(int spnr, const char* datei) {
+  Bitmap* bild = Pic_Bild_Laden(datei, SPIELER_GESICHT_BREITE, SPIELER_GESICHT_HOEHE, 16,
+                                datei ? PIC_QUELLE_PCX : PIC_QUELLE_CLIPBOARD, 0);
+  if (bild == nullptr) return false;
+  const int ok = Pic_User_Bild_Schreiben(sp(SP_GRAFIK_NR, spnr), bild, PIC_SPIELER);
+  Bitmap_Befreien(bild);
+  if (!ok) return false;
+  sp_setzen(SP_GESICHT, spnr,
+            static_cast<int32_t>(static_cast<uint32_t>(sp(SP_GESICHT, spnr)) | SPIELER_GESICHT_USER_BILD));
+  return true;
+}
+
+void Spieler_Edit_Standard_Bild(int spnr) {
+  const uint32_t g = static_cast<uint32_t>(sp(SP_GESICHT, spnr));
+  sp_setzen(SP_GESICHT, spnr, static_cast<int32_t>(g & ~SPIELER_GESICHT_USER_BILD));
+  Pic_User_Bild_Loeschen(sp(SP_GRAFIK_NR, spnr), PIC_SPIELER);
+  Spieler_Gesicht_Klasse(spnr, 0);
+}
+
+// ---- The panel ------------------------------------------------------------------------
+
+namespace {
+
+struct Panel {
+  Bitmap* seite = nullptr;
+  Font* font = nullptr;
+  int team = -1;
+  int spnr = -1;
+  int32_t position = 0;  // the marker's cell while it is dragged
+  char pcx_ordner[512] = "";
+};
+
+Farbe_16 c(int r, int g, int b) { return Grafik_Farbe_256(r, g, b); }
+
+void rahmen(Bitmap* b, int x, int y, int w, int h, Farbe_16 f) {
+  Bitmap_Rechteck_Fuellen(b, x, y, w, 1, f);
+  Bitmap_Rechteck_Fuellen(b, x, y + h - 1, w, 1, f);
+  Bitmap_Rechteck_Fuellen(b, x, y, 1, h, f);
+  Bitmap_Rechteck_Fuellen(b, x + w - 1, y, 1, h, f);
+}
+
+void text(Panel& p, int x, int y, Farbe_16 f, const char* t) {
+  if (p.font) Text_Ausgabe(p.seite, p.font, "^c%05d%s", SPIELER_EDIT_X + x, SPIELER_EDIT_Y + y, static_cast<int>(f), t);
+}
+
+void feld(Panel& p, int knopf, const char* beschriftung, bool gold = false) {
+  const Spieler_Edit_Rechteck r = kPlatz[knopf];
+  const int x = SPIELER_EDIT_X + r.x, y = SPIELER_EDIT_Y + r.y;
+  Bitmap_Rechteck_Fuellen(p.seite, x, y, r.breite, r.hoehe, c(8, 14, 40));
+  rahmen(p.seite, x, y, r.breite, r.hoehe, gold ? c(232, 184, 48) : c(150, 170, 220));
+  if (beschriftung) text(p, r.x + 3, r.y + r.hoehe - 3, c(240, 238, 222), beschriftung);
+}
+
+const char* land_name(int32_t land) {
+  const char* n = land >= 0 ? Team_String(TEAM_NAME_FELD, land, nullptr, WERT_LESEN) : nullptr;
+  return n ? n : "-";
+}
+
+void zeichnen(Panel& p) {
+  Bitmap* s = p.seite;
+  const int spnr = p.spnr;
+  const uint32_t gesicht = static_cast<uint32_t>(sp(SP_GESICHT, spnr));
+  const bool clipboard = Pic_Clipboard_Pruefen() != 0;
+  Bitmap_Rechteck_Fuellen(s, SPIELER_EDIT_X, SPIELER_EDIT_Y, SPIELER_EDIT_BREITE, SPIELER_EDIT_HOEHE, c(24, 40, 100));
+  rahmen(s, SPIELER_EDIT_X, SPIELER_EDIT_Y, SPIELER_EDIT_BREITE, SPIELER_EDIT_HOEHE, c(150, 170, 220));
+  rahmen(s, SPIELER_EDIT_X + 2, SPIELER_EDIT_Y + 2, SPIELER_EDIT_BREITE - 4, SPIELER_EDIT_HOEHE - 4, c(60, 80, 150));
+  Bild_Wappen_Zeichnen(p.team, s, SPIELER_EDIT_X + 4, SPIELER_EDIT_Y + 4, 1, 40, 40);
+  text(p, 50, 20, c(232, 184, 48),
+       Temp_Sprintf("%s %s", Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN),
+                    Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN)));
+  text(p, 50, 38, c(240, 238, 222), Temp_Sprintf("Bild Nr.: %05d", sp(SP_GRAFIK_NR, spnr)));
+  // The portrait, composed or his own picture.
+  const auto* farben = static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, p.team, nullptr, WERT_LESEN));
+  Bitmap_Rechteck_Fuellen(s, SPIELER_EDIT_X + 36, SPIELER_EDIT_Y + 54, SPIELER_GESICHT_BREITE + 4,
+                          SPIELER_GESICHT_HOEHE + 4, c(8, 14, 40));
+  Spieler_Gesicht_Erzeugen(s, SPIELER_EDIT_X + 38, SPIELER_EDIT_Y + 56, spnr, gesicht, sp(SP_HAARFARBE, spnr),
+                           sp(SP_HAUTFARBE, spnr), farben);
+  for (int k = 0; k < 8; ++k)
+    if (gezeigt(SPEDIT_TEIL + k, gesicht, clipboard))
+      feld(p, SPEDIT_TEIL + k, k < 7 ? Temp_Sprintf("%d", k + 1) : nullptr);
+  if (gezeigt(SPEDIT_CLIPBOARD, gesicht, clipboard)) feld(p, SPEDIT_CLIPBOARD, "Clipboard");
+  feld(p, SPEDIT_PCX, "PCX-Datei");
+  if (gezeigt(SPEDIT_STANDARD, gesicht, clipboard)) feld(p, SPEDIT_STANDARD, "Standard-Bild");
+  feld(p, SPEDIT_UNDO, "Undo");
+  feld(p, SPEDIT_NAME, Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN));
+  feld(p, SPEDIT_VORNAME, Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN));
+  feld(p, SPEDIT_HAUT, Temp_Sprintf("Hautfarbe %d", sp(SP_HAUTFARBE, spnr)));
+  feld(p, SPEDIT_HAAR, Temp_Sprintf("Haarfarbe %d", sp(SP_HAARFARBE, spnr)));
+  feld(p, SPEDIT_NATION, Temp_Sprintf("Nation: %s", land_name(sp(SP_NATION, spnr))));
+  feld(p, SPEDIT_NUMMER, Temp_Sprintf("Nr. %d", std::max(sp(SP_RUECKENNUMMER, spnr), 0)));
+  feld(p, SPEDIT_ZURUECK, "<");
+  feld(p, SPEDIT_WEITER, ">");
+  feld(p, SPEDIT_FERTIG, "Fertig", true);
+  // The pitch with the favourite position, in stripes of green.
+  const Spieler_Edit_Rechteck f = kPlatz[SPEDIT_FELD];
+  for (int r = 0; r < kReihen; ++r)
+    Bitmap_Rechteck_Fuellen(s, SPIELER_EDIT_X + f.x + r * kZelleB, SPIELER_EDIT_Y + f.y, kZelleB, f.hoehe,
+                            (r / 3) % 2 ? c(40, 130, 50) : c(50, 150, 60));
+  rahmen(s, SPIELER_EDIT_X + f.x, SPIELER_EDIT_Y + f.y, f.breite, f.hoehe, c(240, 238, 222));
+  const bool torwart = p.position == SP_POSITION_TORWART;
+  const Spieler_Edit_Rechteck tw = kPlatz[SPEDIT_TORWART];
+  Bitmap_Rechteck_Fuellen(s, SPIELER_EDIT_X + tw.x, SPIELER_EDIT_Y + tw.y, tw.breite, tw.hoehe,
+                          torwart ? c(232, 184, 48) : c(8, 14, 40));
+  rahmen(s, SPIELER_EDIT_X + tw.x, SPIELER_EDIT_Y + tw.y, tw.breite, tw.hoehe, c(240, 238, 222));
+  int mx = 0, my = 0;
+  Spieler_Edit_Zelle(p.position, &mx, &my);
+  Bitmap_Rechteck_Fuellen(s, SPIELER_EDIT_X + mx - 1, SPIELER_EDIT_Y + my - 1, kZelleB + 2, kZelleH + 2,
+                          torwart ? c(150, 150, 150) : c(232, 184, 48));
+  text(p, 74, 222, c(240, 238, 222), "Lieblingsposition");
+}
+
+// The player's values as the panel leaves them.
+void speichern(Panel& p) {
+  sp_setzen(SP_LIEBLINGSPOS, p.spnr, p.position);
+  Spieler_Gesicht_Klasse(p.spnr, 0);
+}
+
+void eingabe(Panel& p, int knopf, int code, int laenge, bool zahl) {
+  const Spieler_Edit_Rechteck r = kPlatz[knopf];
+  char puffer[32] = "";
+  uint32_t wert = 0;
+  if (!zahl) std::snprintf(puffer, sizeof puffer, "%s", Spieler_String(code, p.spnr, nullptr, WERT_LESEN));
+  Key_Input_String(p.font, puffer, sizeof puffer, laenge,
+                   (zahl ? KEY_INPUT_ZAHL : KEY_INPUT_NAMEN) | KEY_INPUT_MARKIERT | KEY_INPUT_MAUS,
+                   SPIELER_EDIT_X + r.x, SPIELER_EDIT_Y + r.y, r.breite, r.hoehe, 3, 1, nullptr, 0, 0,
+                   zahl ? &wert : nullptr);
+  if (Key_Input_Letztes_Ende() == Key_Input_Ende::Escape) return;
+  if (zahl)
+    sp_setzen(code, p.spnr, static_cast<int32_t>(wert));
+  else if (puffer[0])
+    Spieler_String(code, p.spnr, puffer, WERT_SCHREIBEN);
+}
+
+Menue_Kontextmenue land_menue;
+int32_t land_gewaehlt = -1;
+uint8_t land_eintrag(int, int32_t wert, int32_t, int32_t) {
+  land_gewaehlt = wert;
+  return 1;
+}
+
+void nation_waehlen(Panel& p) {
+  land_gewaehlt = -1;
+  Menue_Init_Kontextmenue(&land_menue, "Nation:", 0, EINTRAG_AN | EINTRAG_PUNKT, &land_eintrag);
+  int n = 0;
+  for (int t = 0; t < Team_Anzahl() && n < KONTEXT_EINTRAEGE; ++t) {
+    if (!Team_Ist_Land(t) || Team_Ist_Pseudo(t)) continue;
+    land_menue.text[n] = Team_String(TEAM_NAME_FELD, t, nullptr, WERT_LESEN);
+    land_menue.wert[n] = t;
+    if (sp(SP_NATION, p.spnr) == t) land_menue.status[n] |= EINTRAG_MARKIERT;
+    ++n;
+  }
+  Liste_Popup(&land_menue);
+  if (land_gewaehlt >= 0) sp_setzen(SP_NATION, p.spnr, land_gewaehlt);
+}
+
+void pcx_importieren(Panel& p) {
+  char pfad[600];
+  if (!p.pcx_ordner[0]) std::snprintf(p.pcx_ordner, sizeof p.pcx_ordner, "%s", App_Pfade.spieler_bilder);
+  std::snprintf(pfad, sizeof pfad, "%s\\*.pcx", p.pcx_ordner);
+  if (!Disk_Dialog_Laden(pfad, "PCX-File laden", "*.pcx")) return;
+  char datei[600];
+  std::snprintf(datei, sizeof datei, "%s", pfad);
+  Disk_Pfad_Ordner(datei, p.pcx_ordner, sizeof p.pcx_ordner);
+  Spieler_Edit_Bild_Importieren(p.spnr, pfad);
+}
+
+}  // namespace
+
+int Spieler_Edit(const int32_t* spieler, int anzahl, int erster, int, int team) {
+  Panel p;
+  p.seite = Screen_Seiten.seite[0];
+  p.font = Font_Get(MENUE_FONT);
+  p.team = team;
+  if (spieler == nullptr || anzahl <= 0 || p.seite == nullptr) return 0;
+  Bitmap* unter = Bitmap_Anlegen(SPIELER_EDIT_BREITE, SPIELER_EDIT_HOEHE, p.seite->bits);
+  if (unter == nullptr) {
+    Debug_Printf("Spieler_Edit Fehler!\n");
+    return 0;
+  }
+  Bitmap_Blit(p.seite, SPIELER_EDIT_X, SPIELER_EDIT_Y, SPIELER_EDIT_BREITE, SPIELER_EDIT_HOEHE, unter, 0, 0);
+  int index = 0;
+  for (int k = 0; k < anzahl; ++k)
+    if (spieler[k] == erster) index = k;
+  const auto beginnen = [&](int k) {
+    p.spnr = spieler[k];
+    p.position = sp(SP_LIEBLINGSPOS, p.spnr);
+    return Spieler_Edit_Merken(p.spnr);
+  };
+  Spieler_Edit_Stand stand = beginnen(index);
+  zeichnen(p);
+  Maus_Klicks_Verwerfen();
+  bool fertig = false, ziehen = false;
+  while (!fertig && !Beenden_Flag) {
+    Maus_Tasten();
+    Maus_Klick k;
+    if (!Maus_Klick_Ansehen(&k)) {
+      if (ziehen) {
+        const int pos = Spieler_Edit_Position_Bei(Win95_Maus_X() - SPIELER_EDIT_X, Win95_Maus_Y() - SPIELER_EDIT_Y);
+        if (pos != p.position) p.position = pos, zeichnen(p);
+      }
+      // Headless with nothing more to do, the panel closes as "done" closes it.
+      if (host::headless() && host::input_pending() == 0) break;
+      Win95_Auf_Eingabe_Warten(100);
+      continue;
+    }
+    Maus_Klick_Nehmen();
+    if (!k.runter) {
+      ziehen = false;
+      continue;
+    }
+    const uint32_t gesicht = static_cast<uint32_t>(sp(SP_GESICHT, p.spnr));
+    const int knopf = Spieler_Edit_Knopf_Bei(k.x - SPIELER_EDIT_X, k.y - SPIELER_EDIT_Y, gesicht,
+                                             Pic_Clipboard_Pruefen() != 0);
+    const int schritt = k.taste == 2 ? -1 : 1;
+    if (knopf >= SPEDIT_TEIL && knopf < SPEDIT_TEIL + 8) {
+      const uint32_t neu = Spieler_Edit_Teil_Schritt(gesicht, knopf - SPEDIT_TEIL, schritt);
+      sp_setzen(SP_GESICHT, p.spnr, static_cast<int32_t>(neu));
+      // The face type decides the hair colour.
+      if (knopf - SPEDIT_TEIL == 2) Spieler_Gesicht_Klasse(p.spnr, 0);
+    } else {
+      switch (knopf) {
+        case SPEDIT_CLIPBOARD: Spieler_Edit_Bild_Importieren(p.spnr, nullptr); break;
+        case SPEDIT_PCX: pcx_importieren(p); break;
+        case SPEDIT_STANDARD: Spieler_Edit_Standard_Bild(p.spnr); break;
+        case SPEDIT_UNDO:
+          Spieler_Edit_Zuruecknehmen(stand);
+          p.position = stand.position;
+          break;
+        case SPEDIT_NAME: eingabe(p, knopf, SP_NAME, 19, false); break;
+        case SPEDIT_VORNAME: eingabe(p, knopf, SP_VORNAME, 15, false); break;
+        case SPEDIT_HAUT: sp_setzen(SP_HAUTFARBE, p.spnr, (sp(SP_HAUTFARBE, p.spnr) + schritt + 8) % 8); break;
+        case SPEDIT_HAAR: sp_setzen(SP_HAARFARBE, p.spnr, (sp(SP_HAARFARBE, p.spnr) + schritt + 5) % 5); break;
+        case SPEDIT_NATION: nation_waehlen(p); break;
+        case SPEDIT_NUMMER:
+          // A number the club cannot give reads back as -1: ask again.
+          for (int versuch = 0; versuch < 5 && !Beenden_Flag; ++versuch) {
+            eingabe(p, knopf, SP_RUECKENNUMMER, 2, true);
+            if (sp(SP_RUECKENNUMMER, p.spnr) != -1 || host::headless()) break;
+          }
+          break;
+        case SPEDIT_FELD:
+          if (p.position != SP_POSITION_TORWART && k.taste == 1) {
+            p.position = Spieler_Edit_Position_Bei(k.x - SPIELER_EDIT_X, k.y - SPIELER_EDIT_Y);
+            ziehen = true;
+          }
+          break;
+        case SPEDIT_TORWART: p.position = p.position == SP_POSITION_TORWART ? 1 : SP_POSITION_TORWART; break;
+        case SPEDIT_ZURUECK:
+        case SPEDIT_WEITER:
+          speichern(p);
+          index = (index + (knopf == SPEDIT_WEITER ? 1 : anzahl - 1)) % anzahl;
+          stand = beginnen(index);
+          break;
+        case SPEDIT_FERTIG: fertig = true; break;
+        default: break;
+      }
+    }
+    if (!fertig) zeichnen(p);
+  }
+  speichern(p);
+  Bitmap_Blit(unter, 0, 0, SPIELER_EDIT_BREITE, SPIELER_EDIT_HOEHE, p.seite, SPIELER_EDIT_X, SPIELER_EDIT_Y);
+  Bitmap_Befreien(unter);
+  Maus_Klicks_Verwerfen();
+  return 0;
+}
