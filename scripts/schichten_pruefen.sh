@@ -141,6 +141,7 @@ module_setzen screens matchview/teamscreen matchview/teamscreen_feld matchview/s
 module_setzen screens matchview/spielszene_panels matchview/standard_fenster matchview/spielszene_tabelle
 module_setzen screens matchview/teamscreen_bank matchview/teamscreen_liste matchview/teamscreen_anweisungen matchview/teamscreen_motivation
 module_setzen screens matchview/wettbewerb_screen matchview/spieldaten matchview/spieler_kontext_menue
+module_setzen screens matchview/teamscreen_daten matchview/teamscreen_phasen
 module_setzen start season/zeit
 
 # Includes against the direction that are known and not mended yet, each with

@@ -201,3 +201,10 @@ bool Scroll_Serve(Spieldaten_Scroll* s, int maus_y) {
 void Scroll_Stop(Spieldaten_Scroll* s) {
   if (s) s->aktiv = false;
 }
+
+void Scroll_Klemmen(Spieldaten_Scroll* s) {
+  if (!s) return;
+  if (s->text_hoehe <= SPIELDATEN_SCROLL_AB) s->regler_y = s->bahn_y;
+  klemmen(s, s->regler_y);
+  versatz(s);
+}

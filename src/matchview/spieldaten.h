@@ -61,3 +61,6 @@ bool Scroll_Start(Spieldaten_Scroll* s, int maus_y);
 // text's offset then follows).
 bool Scroll_Serve(Spieldaten_Scroll* s, int maus_y);
 void Scroll_Stop(Spieldaten_Scroll* s);
+// After the text or the track changed: the slider back onto its track and the
+// offset following it (0 when the text does not scroll).
+void Scroll_Klemmen(Spieldaten_Scroll* s);

@@ -5,6 +5,7 @@
 
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
+#include "matchview/teamscreen.h"
 #include "matchview/teamscreen_feld.h"
 #include "menu/liste_popup.h"
 #include "menu/menue_kontextmenue.h"
@@ -16,6 +17,7 @@
 namespace {
 
 Spieler_Kontext_Ziel ziel;
+int status_wahl = -1, aufgaben_wahl = -1;
 // One descriptor serves both submenus; it is cleared before each use.
 Menue_Kontextmenue untermenue;
 
@@ -100,6 +102,7 @@ Menue_Kontextmenue* Aufstellung_Aufgaben_Menue(Menue_Kontextmenue*, int) {
 }
 
 uint8_t Aufstellung_Status_Waehlen(int eintrag, int32_t, int32_t, int32_t index) {
+  status_wahl = eintrag;
   Spielfeld* s = ziel.spiel;
   if (!s || !ist_spieler(index)) return 1;
   switch (eintrag) {
@@ -131,6 +134,7 @@ uint8_t Aufstellung_Status_Waehlen(int eintrag, int32_t, int32_t, int32_t index)
 }
 
 uint8_t Aufstellung_Aufgabe_Waehlen(int eintrag, int32_t, int32_t spnr, int32_t index) {
+  aufgaben_wahl = eintrag;
   if (eintrag < 0 || eintrag > 3 || spnr < 0) return 1;
   const int32_t team = team_von(ziel.spiel, index);
   if (team < 0) return 1;
@@ -149,6 +153,7 @@ uint8_t Aufstellung_Aufgabe_Waehlen(int eintrag, int32_t, int32_t spnr, int32_t 
 bool Spieler_Kontext_Menue(const Spieler_Kontext_Ziel& z) {
   if (!Spieler_Kontext_Erlaubt(z)) return false;
   ziel = z;
+  status_wahl = aufgaben_wahl = -1;
   static Menue_Kontextmenue menue;
   static std::string titel;
   const int32_t spnr = spnr_von(z.spiel, z.index);
@@ -165,4 +170,19 @@ bool Spieler_Kontext_Menue(const Spieler_Kontext_Ziel& z) {
   }
   Liste_Popup(&menue);
   return true;
+}
+
+int Spieler_Kontext_Status_Wahl() { return status_wahl; }
+int Spieler_Kontext_Aufgaben_Wahl() { return aufgaben_wahl; }
+
+void Aufstellung_Spieler_Menue_RB(Hotspot_Element* e) {
+  const Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
+  const int n = Aufstellung_Element_Nummer(e);
+  if (n < 0 || a.spiel == nullptr) return;
+  const int32_t art = a.art[n];
+  if (art != ART_TRIKOT && art != ART_BANK && art != ART_LISTE) return;
+  const Spieler_Kontext_Ziel z{a.spiel, a.seite, a.wort2[n]};
+  // A new state shows on the page (a marking ended, a substitution stopped);
+  // the duties do not.
+  if (Spieler_Kontext_Menue(z) && status_wahl >= 0) Aufstellung_Seite_Neu_Zeichnen();
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+struct Hotspot_Element;
 struct Menue_Kontextmenue;
 struct Spielfeld;
 
@@ -40,6 +41,13 @@ struct Spieler_Kontext_Ziel {
 // Opens the menu for the player: only one of the shown side whose club has a
 // human manager. False when no menu opens.
 bool Spieler_Kontext_Menue(const Spieler_Kontext_Ziel& ziel);
+// The right click on a shirt, bench line or list line of the team screen:
+// the menu for the player the element shows, on the screen's shown side;
+// after a change of his state the page is drawn afresh.
+void Aufstellung_Spieler_Menue_RB(Hotspot_Element* e);
+// The entries chosen in the last menu's submenus, -1 for none.
+int Spieler_Kontext_Status_Wahl();
+int Spieler_Kontext_Aufgaben_Wahl();
 // Whether it would open.
 bool Spieler_Kontext_Erlaubt(const Spieler_Kontext_Ziel& ziel);
 

@@ -11,9 +11,11 @@
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_ereignis.h"
+#include "matchview/spieler_kontext_menue.h"
 #include "matchview/spielszene.h"
 #include "matchview/teamscreen_anweisungen.h"
 #include "matchview/teamscreen_bank.h"
+#include "matchview/teamscreen_daten.h"
 #include "matchview/teamscreen_feld.h"
 #include "matchview/teamscreen_liste.h"
 #include "matchview/teamscreen_motivation.h"
@@ -148,8 +150,7 @@ void liste_bauen() {
     t.zieh_stop = &Drag_Stop;
     t.maus_rein = &Start_Lieblings_Pos;
     t.maus_raus = &Stop_Lieblings_Pos;
-    // Pending the player context menu: a right click on a shirt opens it
-    // (Spieler_Kontext_Menue).
+    t.rechts_klick = &Aufstellung_Spieler_Menue_RB;
     setzen(AE_TRIKOT_HEIM + i, t);
   }
   setzen(AE_RAUM_LINKS, knopf(113, 461, 1618, 2005, &Aufstellung_Raumuebersicht_Links_LB));
@@ -182,7 +183,7 @@ void liste_bauen() {
   Aufstellung_Liste_Elemente();
   Aufstellung_Anweisungen_Elemente();
   Aufstellung_Motivation_Elemente();
-  // Pending the match data window with its slider (97-100).
+  for (int n = AE_DATEN_FENSTER_UNTEN; n <= AE_DATEN_REGLER; ++n) setzen(n, Aufstellung_Daten_Element(n));
 
   Hotspot_Element* letztes = nullptr;
   for (int i = AUFSTELLUNG_ELEMENTE - 1; i >= 0; --i) {
@@ -245,6 +246,7 @@ void seite_zeichnen() {
   Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
   const bool feld = a.seite_nr == SEITE_DATEN || a.seite_nr == SEITE_AUFSTELLUNG;
   for (int n = AE_FELD; n <= AE_ALLE_OFFENSIV; ++n) Aufstellung_Element_Verstecken(&elemente[n], true);
+  Aufstellung_Daten_Seite(false);
   Aufstellung_Anweisungen_Verstecken();
   Aufstellung_Motivation_Verstecken();
   Aufstellung_Liste_Zeigen(a.seite_nr != SEITE_DATEN);
@@ -254,7 +256,6 @@ void seite_zeichnen() {
     Aufstellung_Trikots_Platzieren();
   }
   Aufstellung_Bank_Zeichnen();
-  // Pending the match data page: on page 0 it fills the upper half.
   if (a.seite_nr != SEITE_DATEN) {
     Update_Liste();
     Update_Liste_Variabel();
@@ -269,6 +270,7 @@ void seite_zeichnen() {
   if (!feld) return;
   Update_Feld();
   knoepfe_zeichnen();
+  if (a.seite_nr == SEITE_DATEN) Aufstellung_Daten_Seite(true);
 }
 
 void alles_zeichnen() {
@@ -376,6 +378,7 @@ void Aufstellung_Schliessen() {
   if (liste_fertig) Hotspot_Grafik_Freigeben(Aufstellung_Liste(), AUFSTELLUNG_GRUPPE);
   Aufstellung_Bank_Freigeben();
   Aufstellung_Motivation_Freigeben();
+  Aufstellung_Daten_Freigeben();
   a.spiel = nullptr;
   a.gewaehlt = a.schwebend = nullptr;
 }
@@ -406,6 +409,10 @@ void Screen_Diode_LB(Hotspot_Element* e) {
   Aufstellung_Screen.gewaehlt = Aufstellung_Screen.schwebend = nullptr;
   Aufstellung_Marker_Verstecken();
   alles_zeichnen();
+}
+
+void Aufstellung_Seite_Neu_Zeichnen() {
+  if (Aufstellung_Screen.spiel != nullptr) seite_zeichnen();
 }
 
 void Ohr_Links_LB(Hotspot_Element*) {

@@ -115,6 +115,8 @@ void Aufstellung_Pause_LB(Hotspot_Element* e);
 void Draw_HG_Func(Hotspot_Element* e);
 void Aufstellung_Radar_Zeichnen(Hotspot_Element* e);
 void Aufstellung_Zeit_Zeichnen(Hotspot_Element* e);
+// The page's content drawn afresh (after the player's menu changed him).
+void Aufstellung_Seite_Neu_Zeichnen();
 // Chooses a player as if his list line had been clicked.
 void Aufstellung_Spieler_Waehlen(int32_t index);
 

@@ -7,6 +7,7 @@
 #include "economy/highscore.h"
 #include "economy/news.h"
 #include "match/spielfeld_abfragen.h"
+#include "matchview/teamscreen_phasen.h"
 #include "graphics/screen.h"
 #include "host/cp1252.h"
 #include "host/ending.h"
@@ -346,26 +347,26 @@ void spieltag_schritt() {
       Spieltag_Spiel_Vorbereiten(0);
       Menue_Zeiger_Zeigen(Menue_Zeiger::Bereit);
       z.zustand = ZEIT_SZENEN;
-      // The intro scenes of the managers' matches start (Spielansicht_Szene_Start).
+      // The managers look at their matches' team screens before kick-off.
+      if (Zeit_Mit_Bildschirm()) Spielansicht_Szene_Start();
       break;
     case ZEIT_SZENEN:
-      // Stays while the scenes run (Spielansicht_Szene_Schritt).
+      if (!Spielansicht_Szene_Schritt()) break;
       Spiele_Staerke_Verhaeltnis();
       z.zustand = ZEIT_SPIELE_LAUFEN;
       break;
     case ZEIT_SPIELE_LAUFEN:
       // The match day may switch to the break view from inside its pass.
       if (Spieltag_Run(0)) break;
-      // With real-time pacing (Spielfeld_Echtzeit) the view after the matches
-      // starts here (Spielansicht_Modus3_Start).
       z.zustand = ZEIT_NACH_DEN_SPIELEN;
+      if (Zeit_Mit_Bildschirm()) Spielansicht_Modus3_Start();
       break;
     case ZEIT_NACH_DEN_SPIELEN:
-      // Stays while the view after the matches runs (Spielansicht_Modus3_Schritt).
+      if (!Spielansicht_Modus3_Schritt()) break;
       spieltag_schliessen();
       break;
     case ZEIT_PAUSENANSICHT:
-      // Stays until the user leaves the break view (Spielansicht_Modus2_Schritt).
+      if (!Spielansicht_Modus2_Schritt()) break;
       if (Spieltag_Vorbereiten())
         z.zustand = ZEIT_SPIELE_LAUFEN;
       else
@@ -438,6 +439,8 @@ int32_t Zeit_Hauptschleife() {
   schleife_laeuft = true;
   const int32_t r = schleife();
   schleife_laeuft = false;
+  // A team screen a phase left open when the game was quit goes with it.
+  Spielansicht_Phase_Abbrechen();
   return r;
 }
 
@@ -615,7 +618,7 @@ void Zeit_Abgelaufen(int32_t modus, int32_t wert) {
 void Zeit_Spielansicht_Wechseln() {
   if (z.zustand != ZEIT_SPIELE_LAUFEN) return;
   z.zustand = ZEIT_PAUSENANSICHT;
-  // The break view starts here (Spielansicht_Modus2_Start).
+  if (Zeit_Mit_Bildschirm()) Spielansicht_Modus2_Start();
 }
 
 int32_t Zeit_Get_Zustand() { return z.zustand; }

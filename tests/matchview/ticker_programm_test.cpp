@@ -13,6 +13,7 @@
 
 #include "match/spielfeld.h"
 #include "matchview/spielszene_ressourcen.h"
+#include "matchview/teamscreen.h"
 #include "matchview/wettbewerb_screen.h"
 #include "menu/menue.h"
 #include "model/team.h"
@@ -34,6 +35,7 @@ struct Lauf {
   int hoechste_uhr = 0;            // the highest clock the ticker drew
   bool eigener_wettbewerb = true;  // it opened on the manager's competition, when he plays today
   bool ansicht_geladen = false;    // the 2-D view opened during the day
+  bool phase = false;              // a team screen of the match day's phases came
   bool bild_mitte = false, bild_ende = false, detail = false, detail_bild = false, zurueck = false;
   int32_t detail_spiel = -1;
   int32_t geklickt = -1;
@@ -80,6 +82,12 @@ void ansehen(const Spieltag_Ticker_Stand& t) {
 
 bool weiter() {
   const bool neuer_zug = testhilfe::am_zug() && Kalender_Get_Tag() != lauf.letzter_tag;
+  if (testhilfe::phase_offen()) {
+    // The days before the ticker's may show a match in the view, with its phases.
+    if (Kalender_Get_Tag() == lauf.tag) lauf.phase = true;
+    testhilfe::klicken(602 + 18, 438 + 20);
+    return true;
+  }
   switch (lauf.schritt) {
     case 0:  // the menus come back on the club's match days; no live match for him
       if (!neuer_zug) return true;
@@ -143,6 +151,7 @@ bool weiter() {
 
 TEST(TickerProgramm, AMatchDayNobodyWatchesRunsOnTheTickerToItsResults) {
   lauf = Lauf{};
+  testhilfe::phasen_selbst = true;
   const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("ticker", &weiter, 400000);
   ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
   ASSERT_GT(lauf.blicke, 0) << "the ticker never opened on a match day (step " << lauf.schritt << ")\n"
@@ -150,6 +159,7 @@ TEST(TickerProgramm, AMatchDayNobodyWatchesRunsOnTheTickerToItsResults) {
   EXPECT_EQ(lauf.schritt, 2) << "the match day did not end";
   EXPECT_TRUE(lauf.eigener_wettbewerb);
   EXPECT_FALSE(lauf.ansicht_geladen);
+  EXPECT_FALSE(lauf.phase) << "a match day nobody watches has no team-screen phases";
   EXPECT_GE(lauf.hoechste_uhr, 90);
   EXPECT_TRUE(lauf.bild_ende) << l.log.substr(l.log.size() > 8000 ? l.log.size() - 8000 : 0);
   EXPECT_EQ(lauf.detail_spiel, lauf.geklickt);

@@ -9,6 +9,8 @@
 #include "host/ending.h"
 #include "host/host.h"
 #include "host/skript.h"
+#include "matchview/spielszene.h"
+#include "matchview/teamscreen.h"
 #include "menu/animation.h"
 #include "menu/hotspot.h"
 #include "menu/intro.h"
@@ -73,6 +75,8 @@ void naechster_schritt() {
   }
   if (szene_offen()) {
     szene_beenden();
+  } else if (!phasen_selbst && phase_offen()) {
+    klicken(602 + 18, 438 + 20);  // the team screen's back button
   } else if (!lauf_schritt()) {
     schliessen();
     return;
@@ -95,6 +99,7 @@ Programmlauf schrittweise_laufen_lassen(const std::string& name, bool (*schritt)
   Menue_Requester_Unterdrueckt = 0;
   eingabe_neu();
   lauf_schritt = nullptr;
+  phasen_selbst = false;
   for (const auto& [bildname, seite] : lauf_bilder) {
     if (seite.size() != 640u * 480u) continue;
     png_schreiben(bildname, seite.data(), 640, 480);
@@ -129,6 +134,14 @@ void startknopf_klicken(int knopf) {
   host::skript::maus_bewegen(INTRO_KNOPF_X[knopf] + 60, INTRO_KNOPF_Y + 20);
   host::skript::maustaste(1, true);
   host::skript::maustaste(1, false);
+}
+
+bool phasen_selbst = false;
+
+bool phase_offen() {
+  const Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
+  return a.spiel != nullptr && (a.vor_spiel || a.pause_phase || a.nach_spiel) &&
+         Spielszene.Ansicht_Zustand == ANSICHT_TEAM_LAEUFT;
 }
 
 bool szene_offen() {

@@ -62,6 +62,14 @@ void startknopf_klicken(int knopf);
 Programmlauf schrittweise_laufen_lassen(const std::string& name, bool (*schritt)(), int hoechstens,
                                         const std::string& app = "", const std::string& registry = "");
 
+// The team screen of a match-day phase (before kick-off, the break, after
+// the results) is left with its back button before the step is called, as a
+// player leaves it who does not want to change anything; a test that looks
+// at the phases sets this before its run (it is cleared after each run).
+extern bool phasen_selbst;
+// The team screen of a match-day phase is up.
+bool phase_offen();
+
 // A manager sits at his menus, the end-of-turn button there.
 bool am_zug();
 // The script of a click as a player makes it: the button held over a few
