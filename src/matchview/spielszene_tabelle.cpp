@@ -212,10 +212,9 @@ void tore(int32_t lock, int32_t* heim, int32_t* gast) {
 
 // ---- the pages -------------------------------------------------------------------
 
-void tabelle_gross(int slot, Bitmap* seite, Fenster& f, const Tabellen_Daten& d, int32_t wettbewerb,
-                   const Spielfeld* gezeigt) {
-  const Spiele_Tabelle& t = d.tabelle;
-  const int32_t w = TABELLE_GROSS_BREITE, h = 12 * t.zeilen + 18;
+// A large page: kept inside the view, dragged by its title, drawn with the
+// competition and match day in its title (the table's title ends in a dot).
+void fenster_bauen(int slot, Bitmap* seite, Fenster& f, int32_t w, int32_t h, int32_t wettbewerb, const char* schluss) {
   int32_t x = f.x, y = f.y;
   Spielszene_Tabelle_Position(slot, w, h, &x, &y);
   f.x = x, f.y = y;
@@ -224,9 +223,17 @@ void tabelle_gross(int slot, Bitmap* seite, Fenster& f, const Tabellen_Daten& d,
   if (ueber(x, y - TABELLE_TITEL_HOEHE, w, h + TABELLE_TITEL_HOEHE + TABELLE_LEISTE_HOEHE) || f.ziehen)
     Spielszene.Panel_Getroffen = 1;
   char titel[160];
-  std::snprintf(titel, sizeof titel, "^c%05d%s, %s.", static_cast<int>(farbe(15, 15, 15)),
-                Wettbewerb_Get_Name(wettbewerb, true), Wettbewerb_Get_Spieltag_Name(wettbewerb, -1));
+  std::snprintf(titel, sizeof titel, "^c%05d%s, %s%s", static_cast<int>(farbe(15, 15, 15)),
+                Wettbewerb_Get_Name(wettbewerb, true), Wettbewerb_Get_Spieltag_Name(wettbewerb, -1), schluss);
   grosses_fenster(seite, x, y, w, h, titel);
+}
+
+void tabelle_gross(int slot, Bitmap* seite, Fenster& f, const Tabellen_Daten& d, int32_t wettbewerb,
+                   const Spielfeld* gezeigt) {
+  const Spiele_Tabelle& t = d.tabelle;
+  const int32_t w = TABELLE_GROSS_BREITE, h = 12 * t.zeilen + 18;
+  fenster_bauen(slot, seite, f, w, h, wettbewerb, ".");
+  const int32_t x = f.x, y = f.y;
   Font* f3 = Font_Get(3);
   Font* f9 = Font_Get(9);
   Text_Ausgabe(seite, f3, "^c%05d^tl%04d%s^tl%04d%s^tz%04d%s^tz%04d%s^tz%04d%s", x, y + 10,
@@ -297,17 +304,8 @@ void ergebnisse_gross(int slot, Bitmap* seite, Fenster& f, int32_t wettbewerb, c
                       const Spielfeld* gezeigt, bool ko) {
   const int32_t zh = Spielszene_Ergebnis_Zeilenhoehe(n, false);
   const int32_t w = ERGEBNISSE_GROSS_BREITE, h = zh * n + 18;
-  int32_t x = f.x, y = f.y;
-  Spielszene_Tabelle_Position(slot, w, h, &x, &y);
-  f.x = x, f.y = y;
-  ziehen(f, x, y, w, h, slot);
-  x = f.x, y = f.y;
-  if (ueber(x, y - TABELLE_TITEL_HOEHE, w, h + TABELLE_TITEL_HOEHE + TABELLE_LEISTE_HOEHE) || f.ziehen)
-    Spielszene.Panel_Getroffen = 1;
-  char titel[160];
-  std::snprintf(titel, sizeof titel, "^c%05d%s, %s", static_cast<int>(farbe(15, 15, 15)),
-                Wettbewerb_Get_Name(wettbewerb, true), Wettbewerb_Get_Spieltag_Name(wettbewerb, -1));
-  grosses_fenster(seite, x, y, w, h, titel);
+  fenster_bauen(slot, seite, f, w, h, wettbewerb, "");
+  const int32_t x = f.x, y = f.y;
   Font* f9 = Font_Get(9);
   Text_Ausgabe(seite, Font_Get(3), "^c%05d^tl%04d%s^tl%04d%s^tz%04d%s", x, y + 10, static_cast<int>(farbe(15, 15, 15)),
                44, "Heimmannschaft", 171, "Gastmannschaft", 320, "Spielstand");
