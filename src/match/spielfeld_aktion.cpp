@@ -5,6 +5,7 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_physik.h"
+#include "match/spielfeld_konstanten.h"
 #include "matchview/animations_satz.h"
 
 // What an animation's own record gives an entry (its target offsets, its last
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr float kGehen = 222.22f;   // fastest walk, cm/s
+constexpr float kGehenHoechstens = 222.22f;  // fastest walk, cm/s
 constexpr float kLaufen = 555.56f;  // fastest run
 constexpr int16_t kRuheHinweis = 35;
 
@@ -57,7 +58,7 @@ int32_t nach_tempo(int akteur, const Spielfeld_Akteur& a, int klasse) {
 
 int Spielfeld_Tempo_Klasse(const Spielfeld_Aktion& aktion) {
   if (aktion.tempo == 0.0f) return 0;
-  if (aktion.tempo <= kGehen) return 2;
+  if (aktion.tempo <= kGehenHoechstens) return 2;
   if (aktion.tempo <= kLaufen) return 3;
   return 4;
 }

@@ -16,6 +16,7 @@
 #include "match/spielfeld_verhalten.h"
 #include "match/spielfeld_verteiler.h"
 #include "match/spielfeld_parallel.h"
+#include "match/spielfeld_konstanten.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
 #include "matchview/stadion_sound.h"
@@ -27,19 +28,10 @@
 
 namespace {
 
-constexpr float kLaenge = static_cast<float>(SPIELFELD_LAENGE);
-constexpr float kBreite = static_cast<float>(SPIELFELD_BREITE);
-constexpr float kMitteX = kLaenge / 2.0f;
-constexpr float kMitteY = kBreite / 2.0f;
-constexpr float kStrafraumTiefe = 1632.0f;
 constexpr float kTorraumUnten = 2487.0f;
 constexpr float kTorraumOben = 4319.0f;
-constexpr float kMittelkreis = 915.0f;
 
 // Action templates.
-constexpr int32_t kStehen = 0;  // "STEHEN 1"
-constexpr int32_t kSprint = 4;
-constexpr int32_t kBallBoden = 10;
 constexpr int32_t kPassen = 32;
 constexpr int32_t kSchussPlaziert = 33;
 constexpr int32_t kSchussFest = 34;
@@ -48,34 +40,24 @@ constexpr int32_t kAbwehrOben = 50;  // one-handed dives
 constexpr int32_t kAbwehrFlach = 51;
 constexpr int32_t kTorwartPassen = 52;
 constexpr int32_t kTorwartSchussPlaziert = 53;
-constexpr int32_t kAbschlag = 54;
 constexpr int32_t kTorwartSchussFest = 55;
-constexpr int32_t kAbwurf = 57;
-constexpr int32_t kKopfball = 63;
-constexpr int32_t kFallrueckzieher = 70;
-constexpr int32_t kEinwurf = 73;
 constexpr int32_t kFlugkopfball = 74;
-constexpr int32_t kFahne = 91;  // "LINIENRICHTER FAHNE"
 
 // Match values.
 constexpr int kKraft = 0;
 constexpr int kUebersicht = 3;
 constexpr int kTeamgeist = 5;
-constexpr int kDribbling = 7;
-constexpr int kTorschuss = 8;
 constexpr int kFlanken = 9;
 constexpr int kFreistoss = 10;
 constexpr int kElfmeter = 11;
 constexpr int kEcken = 12;
 constexpr int kTorinstinkt = 13;
 constexpr int kNerven = 16;
-constexpr int kReflexe = 18;
 
 // Tactic choices of a side.
 constexpr int kPasslaenge = 0;   // 0 short, 1 mixed, 2 long
 constexpr int kPasshoehe = 1;    // 0 flat, 1 mixed, 2 high
 constexpr int kSpielbreite = 2;  // 0 through the middle, 2 over the wings
-constexpr int kAbseitsfalle = 3;
 constexpr int kKonter = 5;
 
 // A field player's "ball play" instruction, 0 "Laufe viel mit dem Ball" .. 4
@@ -92,8 +74,6 @@ constexpr int32_t kStufeSchiessen = 1;
 constexpr int32_t kStufeLupfen = 2;     // a chipped free kick
 constexpr int32_t kStufeWegspielen = 3;
 constexpr int32_t kStufeEinwurf = 40;
-constexpr int32_t kStufeAbschlag = 41;  // pass only to someone far away
-constexpr int32_t kStufeAbwurf = 42;    // pass only to someone near
 
 constexpr int32_t kAmBall = 45;             // farther away he does not control the ball
 constexpr int32_t kTorwartWeg = 500;        // a keeper this far from it is a keeper again
@@ -120,13 +100,6 @@ constexpr Anweisung kAnweisungen[6] = {
     {"RU", 1000, 500, 1, 500, 112.5f, 157.5f},     {"LO", -1000, -500, -1, 500, 292.5f, 337.5f},
     {"L", -1000, 25, -1, 50, 247.5f, 292.5f},      {"LU", -1000, 500, 1, 500, 202.5f, 247.5f},
 };
-
-Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-}
-
-bool ist_spieler(int32_t i) { return i >= 0 && i < SPIELFELD_SPIELER; }
-int32_t seite_von(int32_t i) { return i < SPIELFELD_SPIELER / 2 ? 0 : 1; }
 
 float abstand(float x1, float y1, float x2, float y2) { return Mathe_Float_Abstand(x1 - x2, y1 - y2); }
 // The whole-centimetre distance of the engine's actor distances.
@@ -561,7 +534,7 @@ float pass_wertung(Zug& z, const Suche& su, float basis, float fluegel, int32_t 
     }
   } else {
     // Into the opponents' trap.
-    if (su.falle && Zufall(0, 100) < s.taktik_wert[1 - z.seite][kAbseitsfalle] && abseits_stellung(z, mx, my))
+    if (su.falle && Zufall(0, 100) < s.taktik_wert[1 - z.seite][kTaktikAbseitsfalle] && abseits_stellung(z, mx, my))
       sc = 0.0f;
     if (sc != 0.0f) sc += std::min(vor + 1000.0f, 2500.0f);
   }
@@ -1190,9 +1163,7 @@ void Spielfeld_Ballfuehrer(Spielfeld* s, int32_t akteur, int32_t seite) {
       case kFaustabwehr:
       case kAbwehrOben:
       case kAbwehrFlach:
-      case kKopfball:
-        z.bereit = true;
-        break;
+      case kKopfballAktion: z.bereit = true; break;
       case kFallrueckzieher:
       case kFlugkopfball:
         z.bereit = true;

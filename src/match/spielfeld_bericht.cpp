@@ -12,6 +12,7 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_noten.h"
+#include "match/spielfeld_konstanten.h"
 #include "menu/animation.h"
 #include "model/manager.h"
 #include "model/spieler.h"
@@ -33,7 +34,6 @@ namespace {
 
 Spielfeld_Modul_Daten& M = Spielfeld_Modul;
 
-constexpr int kProSeite = SPIELFELD_SPIELER / 2;
 constexpr int kWettbewerbeMax = 128;
 constexpr float kElfStart = 200.0f;  // above every rating: the search takes the lowest slot below it
 

@@ -11,6 +11,7 @@
 #include "match/spielfeld_standard_verhalten.h"
 #include "match/spielfeld_zweikampf.h"
 #include "match/spielfeld_parallel.h"
+#include "match/spielfeld_konstanten.h"
 #include "matchview/animations_satz.h"
 #include "matchview/stadion_sound.h"
 #include "model/spieler.h"
@@ -54,14 +55,9 @@ constexpr int32_t kJubelChance = 3;
 constexpr int32_t kSchiriGelb = 89;
 constexpr int32_t kSchiriRot = 90;
 
-constexpr int32_t kStimmungMax = 100;
-
 // The attributes a goal may win: goal instinct, and heading after a high ball.
 constexpr int32_t kTorinstinktAttribut = 14;
 constexpr int32_t kKopfballAttribut = 13;
-
-bool ist_spieler(int32_t i) { return i >= 0 && i < SPIELFELD_SPIELER; }
-int seite_von(int32_t i) { return i < SPIELFELD_SPIELER / 2 ? 0 : 1; }
 
 void stimmung(Spielfeld& s, int seite, int32_t um) {
   s.publikum_stimmung[seite] = std::clamp(s.publikum_stimmung[seite] + um, 0, kStimmungMax);

@@ -9,15 +9,12 @@
 #include "match/spielfeld_suche.h"
 #include "match/spielfeld_verhalten.h"
 #include "match/spielfeld_verteiler.h"
+#include "match/spielfeld_konstanten.h"
 #include "matchview/spielfeld_masse.h"
 #include "platform/mathe.h"
 #include "platform/zufall.h"
 
 namespace {
-
-constexpr float kLaenge = static_cast<float>(SPIELFELD_LAENGE);
-constexpr float kMitteX = kLaenge / 2.0f;
-constexpr float kMitteY = static_cast<float>(SPIELFELD_BREITE / 2);
 
 constexpr float kNah = 500.0f;  // who counts as near him
 
@@ -26,7 +23,7 @@ constexpr float kJagdKontrolle = 2000.0f;
 constexpr float kJagdFrei = 4000.0f;
 constexpr float kJagdStandard = 800.0f;
 constexpr float kAbfangTor = 1500.0f;        // near the goal he cuts the ball's path
-constexpr float kFallrueckzieher = 1600.0f;  // and nearer still he may try an overhead kick
+constexpr float kFallrueckzieherNah = 1600.0f;  // and nearer still he may try an overhead kick
 constexpr float kReaktionJagd = 0.001f;
 constexpr float kReaktionVerpasst = 0.8f;
 constexpr float kTempoZuHoch = 1.1f;  // a nominal speed this far above the ball's pace is stale
@@ -59,23 +56,10 @@ constexpr int32_t kVorstossSchritt = 500;  // each further step keeps him half a
 constexpr float kVorstossRand = 500.0f;
 constexpr int kAnweisungRaumdeckung = 2;  // "Du hast alle Freiheiten" .. "Bleibe immer in deinem Raum"
 
-constexpr float kHeimNah = 500.0f;
 constexpr float kAbseitsAbstand = 150.0f;
 
 // Set pieces: into the box, and the distance from a free kick.
 constexpr float kBoxVorruecken = 1500.0f;
-constexpr float kBoxWeit = 5000.0f;
-constexpr float kBoxBall = 2500.0f;
-constexpr float kFreistossAbstand = 915.0f;
-constexpr int32_t kAbstandTempo = 60;  // per cent of his speed on the way out
-
-constexpr int kTaktikAusrichtung = 7;  // "Verteidigen!", "Vor & zurück", "Angreifen!"
-
-Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-}
-
-bool ist_spieler(int32_t i) { return i >= 0 && i < SPIELFELD_SPIELER; }
 
 float abstand(float x1, float y1, float x2, float y2) { return Mathe_Float_Abstand(x1 - x2, y1 - y2); }
 
@@ -155,7 +139,8 @@ bool ball_jagen(Spielfeld& s, int32_t akteur, Lage& l, Spielfeld_Laufweg& w) {
       w.tempo = l.sprint;
     }
   }
-  if (t != -1) Spielfeld_Laufweg_Kontakt(&s, akteur, &w, static_cast<float>(t), h, 0.0f, l.zum_tor < kFallrueckzieher);
+  if (t != -1)
+    Spielfeld_Laufweg_Kontakt(&s, akteur, &w, static_cast<float>(t), h, 0.0f, l.zum_tor < kFallrueckzieherNah);
   return true;
 }
 

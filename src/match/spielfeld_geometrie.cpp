@@ -8,6 +8,7 @@
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_suche.h"
+#include "match/spielfeld_konstanten.h"
 #include "platform/mathe.h"
 #include "platform/zufall.h"
 
@@ -17,7 +18,7 @@ constexpr float kVerschub = 0.001f;
 // The foot may lie this share of the segment beyond its second point.
 constexpr float kUeberhang = 1.0f / 25.0f;
 constexpr float kNahAmStart = 70.0f;
-constexpr float kGanzNah = 100.0f;
+constexpr float kLinieGanzNah = 100.0f;
 constexpr float kZielZuschlag = 10.0f;
 constexpr float kZielFrei = 50.0f;
 // Far more than a point on the pitch ever needs; a crowded or off-pitch circle
@@ -26,13 +27,6 @@ constexpr int kZielVersuche = 200;
 // No flight lasts this long; the clock search stops there whatever the values.
 constexpr int kFlugSchritteHoechstens = 1000;
 constexpr int32_t kIdleAnimationen[6] = {0, 1, 5, 6, 7, 8};
-
-Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-}
-const Spielfeld_Aktion& aktuell(const Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-}
 
 // The foot of the perpendicular from P on the line through A and B, as the
 // share t of the way from A to B (0 at A, 1 at B). The true perpendicular, also
@@ -101,7 +95,7 @@ int32_t Spielfeld_Pass_Abfangen(Spielfeld* s, bool gegner, int32_t akteur, float
     // widens from nothing at the passer to r at the target.
     if (!erreicht || d > r * f.t) continue;
     ++anzahl;
-    if (d < kGanzNah && ganz_nah) ++*ganz_nah;
+    if (d < kLinieGanzNah && ganz_nah) ++*ganz_nah;
     const bool torwart = b.torwart != 0;
     if ((!torwart_genommen && (d < bester || anzahl == 1)) || torwart) {
       bester = d;

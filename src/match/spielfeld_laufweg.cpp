@@ -8,17 +8,13 @@
 #include "match/spielfeld_geometrie.h"
 #include "match/spielfeld_physik.h"
 #include "match/spielfeld_verhalten.h"
+#include "match/spielfeld_konstanten.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
 #include "platform/mathe.h"
 #include "platform/zufall.h"
 
 namespace {
-
-constexpr float kLaenge = static_cast<float>(SPIELFELD_LAENGE);
-constexpr float kMitteX = static_cast<float>(SPIELFELD_LAENGE / 2);
-constexpr float kMitteY = static_cast<float>(SPIELFELD_BREITE / 2);
-constexpr float kSchwerkraft = 981.0f;
 
 // Cutting the ball's path: how far from it he may stand, how high the ball may
 // be where he meets it, how soon it must be there, and how far beyond a goal
@@ -29,7 +25,6 @@ constexpr float kPfadHoehe = 220.0f;
 constexpr float kPfadZeit = 0.4f;
 constexpr float kPfadRand = 10.0f;
 
-constexpr float kHoherBall = 210.0f;
 constexpr float kKontaktReaktion = 1.0f;
 
 // The box at a free kick or a corner.
@@ -44,25 +39,13 @@ constexpr float kEckeNah = 1790.0f;
 constexpr float kEckeWeit = 5400.0f;
 constexpr float kEckeAbstand = 1800.0f;
 constexpr float kAnstossAbstand = 950.0f;
-constexpr int32_t kAbstandTempo = 60;  // per cent of his speed on the way out
-
-constexpr float kMittelkreis = 915.0f;
 
 // Short runs.
 constexpr float kGehenWeg = 50.0f;
 constexpr float kStehenWeg = 10.0f;
-constexpr float kGehen = 111.11f;  // 4 km/h
-
-Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-}
-const Spielfeld_Aktion& aktuell(const Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-}
+constexpr float kTempo4Kmh = 111.11f;  // 4 km/h
 
 float abstand(float x1, float y1, float x2, float y2) { return Mathe_Float_Abstand(x1 - x2, y1 - y2); }
-
-bool ist_spieler(int32_t i) { return i >= 0 && i < SPIELFELD_SPIELER; }
 
 // A throw-in: who stands between 4.9 m and 15 m from the ball stays put; who
 // is nearer with a target within 5 m of it leaves, toward his own goal.
@@ -287,7 +270,7 @@ void Spielfeld_Laufweg_Ausgeben(Spielfeld* s, int32_t akteur, Spielfeld_Laufweg*
   Spielfeld_Punkt_Begrenzen(&w->x, &w->y);
   const float weg = std::fabs(a.x - w->x) + std::fabs(a.y - w->y);
   const bool kurz = !nur_sprint || (w->prioritaet < LAUFWEG_VORRANG && w->vorlage == LAUFWEG_SPRINT);
-  if (kurz && weg < kGehenWeg) w->tempo = weg < kStehenWeg ? 0.0f : kGehen;
+  if (kurz && weg < kGehenWeg) w->tempo = weg < kStehenWeg ? 0.0f : kTempo4Kmh;
   Spielfeld_Aktion_Setzen(s, akteur, std::trunc(w->x), std::trunc(w->y), 0.0f, static_cast<int32_t>(w->tempo),
                           w->vorlage, 0, std::trunc(w->bild_zeit), 0, -1, 1, w->schleifen, AKTION_AKTUELL,
                           AKTION_ANHAENGEN);

@@ -11,6 +11,7 @@
 #include "match/spielfeld_noten.h"
 #include "match/spielfeld_positionen.h"
 #include "match/spielfeld_situation.h"
+#include "match/spielfeld_konstanten.h"
 #include "matchview/spielfeld_masse.h"
 #include "matchview/stadion_sound.h"
 #include "platform/mathe.h"
@@ -25,7 +26,7 @@ Spielfeld_Modul_Daten& M = Spielfeld_Modul;
 
 constexpr float kNahLinie = 10.0f;  // within this of a goal line the frame is looked at
 constexpr float kHinter = 10.0f;    // this far behind a line the ball is out
-constexpr float kRand = 20.0f;      // in open play the ball must pass this clear of the frame...
+constexpr float kRahmenAbstand = 20.0f;  // in open play the ball must pass this clear of the frame...
 constexpr float kHolz = 8.0f;       // ...and of the woodwork's own width
 constexpr float kDraussen = 10.0f;
 constexpr float kHolzDraussen = 4.0f;
@@ -33,11 +34,7 @@ constexpr float kHolzTreffer = 14.0f;  // a crossing this near a post or the bar
 constexpr float kAbprall = 0.7f;
 constexpr float kBremsWenig = 100.0f;
 constexpr float kBremsFaktor = 15.0f;
-constexpr int32_t kReflexe = 18;  // match value of the player code "Reflexe"
 constexpr int32_t kReflexeSchnell = 750;
-constexpr float kSchwerkraft = 981.0f;
-constexpr float kSenkStufe = 200.0f;
-constexpr int kSenkStufenHoechstens = 1000;
 // Random signs are drawn until the ball does not fly straight on; this many
 // draws settle it whatever the generator gives.
 constexpr int kVorzeichenVersuche = 64;
@@ -55,15 +52,8 @@ constexpr float kWeitAus = 250.0f;
 constexpr int32_t kEckStoss = 12;  // the first short counter after a corner is given
 constexpr float kDenkNaehe = 500.0f;
 constexpr uint8_t kNeustartCountdown = 30;
-constexpr int32_t kStimmungMax = 100;
 
-bool ist_spieler(int32_t i) { return i >= 0 && i < SPIELFELD_SPIELER; }
-int seite_von(int32_t i) { return i < SPIELFELD_SPIELER / 2 ? 0 : 1; }
 int getauscht(const Spielfeld& s) { return s.seiten_getauscht != 0 ? 1 : 0; }
-
-Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-}
 
 float laenge() { return static_cast<float>(M.masse.laenge); }
 float breite() { return static_cast<float>(M.masse.breite); }
@@ -205,7 +195,7 @@ void torlinie(Spielfeld& s, Spielfeld_Akteur& b, Spielfeld_Aktion& e, float x0, 
   const float linie = laenge() * static_cast<float>(ende);
   const float yc = Spielfeld_Linie_Schnitt(x0, y0, b.x, b.y, linie);
   const float zc = Spielfeld_Linie_Schnitt(x0, z0, b.x, b.hoehe, linie);
-  const float a = phase == BALLPHASE_IM_SPIEL ? kRand : 0.0f;
+  const float a = phase == BALLPHASE_IM_SPIEL ? kRahmenAbstand : 0.0f;
   const float h = phase == BALLPHASE_IM_SPIEL ? kHolz : 0.0f;
   const float unten = static_cast<float>(m.pfosten_unten[ende]);
   const float oben = static_cast<float>(m.pfosten_oben[ende]);

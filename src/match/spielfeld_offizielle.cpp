@@ -11,6 +11,7 @@
 #include "match/spielfeld_verhalten.h"
 #include "match/spielfeld_verteiler.h"
 #include "match/spielfeld_wechsel.h"
+#include "match/spielfeld_konstanten.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
 #include "platform/mathe.h"
@@ -18,19 +19,9 @@
 
 namespace {
 
-constexpr float kLaenge = static_cast<float>(SPIELFELD_LAENGE);
-constexpr float kBreite = static_cast<float>(SPIELFELD_BREITE);
-constexpr float kMitteX = kLaenge / 2.0f;
-constexpr float kMitteY = kBreite / 2.0f;
-
 // Action templates.
-constexpr int32_t kGehen = 2;
-constexpr int32_t kSprint = 4;
-constexpr int32_t kBallBoden = 10;
-constexpr int32_t kWegblenden = 96;
 constexpr int32_t kErsatzSitzt = 97;
 constexpr int32_t kTrainerSitzt = 99;
-constexpr int32_t kWegblendenTorwart = 100;
 constexpr int32_t kTorwartSitzt = 113;
 constexpr int32_t kAufwaermen[3] = {114, 115, 116};
 
@@ -48,7 +39,6 @@ constexpr float kSchiriNah = 700.0f;
 constexpr float kSchiriWeit = 2000.0f;
 constexpr float kSchiriVersatzX = 400.0f;
 constexpr float kSchiriVersatzY = 1000.0f;
-constexpr float kStrafraumTiefe = 1632.0f;
 constexpr float kSchiriDenken = 0.5f;
 
 // The linesmen: on the lines just outside the pitch.
@@ -77,12 +67,6 @@ constexpr float kAbgangY = -500.0f;
 constexpr float kWegY = -4000.0f;
 constexpr int32_t kAbgangBlenden = 300;  // one in 301 fades out where he stands
 constexpr float kAbgangDenken = 1.0f;
-
-Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-}
-
-int32_t seite_von(int32_t i) { return i < SPIELFELD_SPIELER / 2 ? 0 : 1; }
 
 float dauer(int32_t vorlage) {
   const Animations_Satz* satz = Animations_Satz_Holen(vorlage);

@@ -7,6 +7,7 @@
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_geometrie.h"
 #include "match/spielfeld_linien.h"
+#include "match/spielfeld_konstanten.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
 
@@ -18,7 +19,6 @@ Spielfeld_Modul_Daten& M = Spielfeld_Modul;
 // ground and in the air.
 constexpr float kBremsBoden = 90.0f;
 constexpr float kBremsLuft = 5.0f;
-constexpr float kSchwerkraft = 981.0f;  // cm/s²
 // From this ground factor on the ground is so heavy that a ball does not bounce.
 constexpr float kSchwererBoden = 1.4f;
 constexpr float kTrockenerBoden = 1.2f;
@@ -44,13 +44,6 @@ constexpr int32_t kFitnessGrenze = 1000;
 constexpr int kBilderProSchrittHoechstens = 64;
 // Far more than anyone runs between two logged positions.
 constexpr float kWegHoechstens = 1.0e6f;
-
-Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-}
-
-bool ist_spieler(int32_t i) { return i >= 0 && i < SPIELFELD_SPIELER; }
-int seite_von(int32_t i) { return i < SPIELFELD_SPIELER / 2 ? 0 : 1; }
 
 // A ground factor that never came from the set-up (zero or damaged) counts as
 // a dry pitch, so that friction and bounces stay finite.

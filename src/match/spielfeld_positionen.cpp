@@ -7,6 +7,7 @@
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_offizielle.h"
 #include "match/spielfeld_parallel.h"
+#include "match/spielfeld_konstanten.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
@@ -18,7 +19,6 @@ namespace {
 Spielfeld_Modul_Daten& M = Spielfeld_Modul;
 Spielfeld_Aufstellung tabellen;
 
-constexpr int kProSeite = 16;
 constexpr int32_t kSpalten = 17;  // grid cells across the pitch
 // A goalkeeper starts on the start point of this grid value: a column off his
 // goal line, near the middle of the goal.

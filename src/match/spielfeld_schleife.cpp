@@ -18,6 +18,7 @@
 #include "match/spielfeld_standard.h"
 #include "match/spielfeld_szene.h"
 #include "match/spielfeld_verteiler.h"
+#include "match/spielfeld_konstanten.h"
 #include "matchview/spielansicht.h"
 #include "matchview/spielfeld_masse.h"
 #include "matchview/stadion_sound.h"
@@ -36,8 +37,6 @@ namespace {
 Spielfeld_Modul_Daten& M = Spielfeld_Modul;
 
 // Action templates the loop chooses itself.
-constexpr int32_t kSteht = 0;                // "STEHEN 1"
-constexpr int32_t kTorwartSteht = 36;        // "TORW STEHEN O BALL"
 constexpr int32_t kTorwartGespannt = 42;     // "TORW STEHEN O BALL GSPNT"
 constexpr int32_t kSchiriSteht = 82;         // "SCHIEDSRICHTER STEHEN 1"
 constexpr int32_t kLinienrichterSteht = 84;  // "LINIENRICHTER STEHEN 1"
@@ -291,7 +290,7 @@ void ruheaktion(Spielfeld_Akteur& a, int i, Spielfeld_Aktion& akt) {
   } else if (i == AKTEUR_LINIENRICHTER_1 || i == AKTEUR_LINIENRICHTER_2) {
     akt.animation = kLinienrichterSteht;
   } else {
-    akt.animation = kSteht;
+    akt.animation = kStehen;
     Spielfeld_Ruheanimation_Wechseln(&a);
   }
   akt.kein_kontakt = 0;

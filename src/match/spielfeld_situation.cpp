@@ -12,6 +12,7 @@
 #include "match/spielfeld_noten.h"
 #include "match/spielfeld_standard.h"
 #include "match/spielfeld_zweikampf.h"
+#include "match/spielfeld_konstanten.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
 #include "matchview/stadion_sound.h"
@@ -25,14 +26,8 @@
 
 namespace {
 
-constexpr float kLaenge = static_cast<float>(SPIELFELD_LAENGE);
-
 // Match values of a player used here.
-constexpr int kZweikampf = 2;
 constexpr int kSpritzigkeit = 6;
-constexpr int kDribbling = 7;
-constexpr int kTorschuss = 8;
-constexpr int kKopfball = 15;
 constexpr int kAggressiv = 17;
 
 // Reach of a player who is not in the middle of an action: the ball up to
@@ -48,7 +43,7 @@ constexpr float kHalterWeg = 65.0f;  // a holder this far from the ball loses it
 constexpr float kAmFuss = 30.0f;
 constexpr float kKontrolle = 2750.0f;  // a ball faster than this bounces off a player
 constexpr float kPrallTempo = 2800.0f;
-constexpr float kHoherBall = 150.0f;
+constexpr float kHoherBallAnnahme = 150.0f;
 constexpr float kKopfballHoehe = 160.0f;
 constexpr float kUeberDerLinie = 30.0f;
 constexpr float kStillerBall = 2000.0f;  // distance of every field player while the ball is not in play
@@ -65,12 +60,8 @@ constexpr int32_t kAbwehrSeitlichOben = 47;
 constexpr int32_t kAbwehrSeitlichFlach = 48;
 constexpr uint8_t kRolleBallSicher = 22;  // a holder in this set-piece role keeps the ball in every challenge
 constexpr uint8_t kRolleOhneDenken = 27;  // taking the ball in this role, a player does not think at once
-constexpr float kSchwerkraft = 981.0f;
 // The rising ball a player takes is brought down in steps of 2 m/s; no flight
 // needs more steps than this.
-constexpr float kSenkStufe = 200.0f;
-constexpr int kSenkStufenHoechstens = 1000;
-constexpr int32_t kStimmungMax = 100;
 
 struct Feldliste {
   int32_t spieler[SPIELFELD_SPIELER];
@@ -84,13 +75,6 @@ struct Reichweite {
   float weite;
   bool fang;
 };
-
-bool ist_spieler(int32_t i) { return i >= 0 && i < SPIELFELD_SPIELER; }
-int seite_von(int32_t i) { return i < SPIELFELD_SPIELER / 2 ? 0 : 1; }
-
-Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-}
 
 float abstand(const Spielfeld_Akteur& a, float x, float y) { return Mathe_Float_Abstand(a.x - x, a.y - y); }
 
@@ -512,8 +496,8 @@ bool kontakt(Spielfeld& s, int32_t i, float d) {
                  : static_cast<float>(sp.werte[kSpritzigkeit] + sp.werte[kDribbling] + sp.werte[kTorschuss]) / 10.0f +
                        kKontrolle;
   const float ball_tempo = std::fabs(ball.vx) + std::fabs(ball.vy);
-  const bool zu_schnell =
-      aktuell(ball).tempo > kontrolle || (ball.hoehe > kHoherBall && s.letzte_seite != seite && !empfaenger);
+  const bool zu_schnell = aktuell(ball).tempo > kontrolle ||
+                          (ball.hoehe > kHoherBallAnnahme && s.letzte_seite != seite && !empfaenger);
   if (r.fang || (zu_schnell && !a.torwart && !halter && a.beruehr_timer == 0.0f && ball_tempo > kPrallTempo)) {
     abprall(s, i, r);
     return false;

@@ -13,6 +13,7 @@
 #include "match/spielfeld_standard_verhalten.h"
 #include "match/spielfeld_verteiler.h"
 #include "match/spielfeld_wechsel.h"
+#include "match/spielfeld_konstanten.h"
 #include "matchview/spielfeld_masse.h"
 #include "platform/mathe.h"
 #include "platform/zufall.h"
@@ -24,7 +25,6 @@ namespace {
 
 Spielfeld_Modul_Daten& M = Spielfeld_Modul;
 
-constexpr int32_t kBallBoden = 10;  // "BALL BODEN": the ball lies still
 constexpr float kTornah = 3100.0f;  // a free kick this near the goal line is a shot at goal
 // Wall size by the kick's distance from goal: one player beyond the first
 // distance, more the nearer the kick, unless it is wide or near the goal line.
@@ -40,22 +40,13 @@ constexpr float kTorwartAbstoss = 2.0f;
 constexpr float kTorwartNie = 10799.0f;
 constexpr float kZweiterAusfuehrender = 1.0f;
 constexpr float kAnlauf = 2.0f;  // what every chaser needs before he runs
-constexpr float kAbfangStart = 50.0f;
-constexpr float kAbfangSchritt = 25.0f;
-constexpr float kMittelkreis = 915.0f;
 // Roles of players walking on or off: never chasers.
 constexpr uint8_t kRollenOhneJagd[] = {36, 37, 38, 39};
 constexpr uint8_t kRolleAnstossDritter = 17;
 constexpr uint8_t kRolleElfmeterAnlauf = 19;
 
-bool ist_spieler(int32_t i) { return i >= 0 && i < SPIELFELD_SPIELER; }
-int seite_von(int32_t i) { return i < SPIELFELD_SPIELER / 2 ? 0 : 1; }
 int getauscht(const Spielfeld& s) { return s.seiten_getauscht != 0 ? 1 : 0; }
 bool auf_dem_feld(const Spielfeld& s, int32_t i) { return (s.spieler[i].status & SPIELER_AUF_DEM_FELD) != 0; }
-
-Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-}
 
 // The ball lies still on the ground at (x, y), whole centimetres.
 void ball_hinlegen(Spielfeld& s, float x, float y) {

@@ -16,6 +16,7 @@
 #include "match/spielfeld_verteiler.h"
 #include "match/spielfeld_wechsel.h"
 #include "match/spielfeld_parallel.h"
+#include "match/spielfeld_konstanten.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
 #include "matchview/stadion_sound.h"
@@ -32,9 +33,6 @@ namespace {
 
 Spielfeld_Modul_Daten& M = Spielfeld_Modul;
 
-constexpr float kMitteX = static_cast<float>(SPIELFELD_LAENGE / 2);
-constexpr float kMitteY = static_cast<float>(SPIELFELD_BREITE / 2);
-
 // A heard match gives the set piece its kick sound as the taker sets off,
 // panned by where the ball lies along the pitch.
 void kick_klang(const Spielfeld& s, float x) {
@@ -42,15 +40,8 @@ void kick_klang(const Spielfeld& s, float x) {
 }
 
 // Action templates.
-constexpr int32_t kGehen = 2;
-constexpr int32_t kSprint = 4;
-constexpr int32_t kBallBoden = 10;
 constexpr int32_t kWandDirigieren = 61;  // "TORWART DIRIGIEREN"
-constexpr int32_t kAufstehen = 67;
 constexpr int32_t kWaelzen = 69;
-constexpr int32_t kEinwurf = 73;
-constexpr int32_t kWegblenden = 96;
-constexpr int32_t kWegblendenTorwart = 100;
 
 // The steps of each set piece, in the order a player walks through them.
 constexpr uint8_t kAbstossWarten = 5;
@@ -76,7 +67,6 @@ constexpr uint8_t kVerletztWeg = 48;
 constexpr uint8_t kVerletztMarke = 49;
 constexpr uint8_t kTorwartBlendetAus = 50;
 
-constexpr int32_t kWechselTempo = 600;
 constexpr int32_t kVerletztTempo = 416;
 constexpr int32_t kDirigierTempo = 300;
 constexpr int32_t kAntippTempo = 450;  // a free kick played short
@@ -102,15 +92,7 @@ constexpr float kWartenSperre = 1500.0f;
 constexpr float kAnnahmeGrenze = 2500.0f;
 constexpr float kZweitMannNah = 100.0f;
 
-Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-}
-const Spielfeld_Aktion& aktuell(const Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-}
-
 bool auf_dem_feld(const Spielfeld& s, int32_t j) { return (s.spieler[j].status & SPIELER_AUF_DEM_FELD) != 0; }
-int32_t seite_von(int32_t j) { return j < SPIELFELD_SPIELER / 2 ? 0 : 1; }
 bool steht(const Spielfeld_Akteur& a) { return a.vx == 0.0f && a.vy == 0.0f; }
 bool am_ziel(const Spielfeld_Akteur& a) {
   const Spielfeld_Aktion& e = aktuell(a);

@@ -5,11 +5,11 @@
 
 #include "match/spielfeld.h"
 #include "match/spielfeld_daten.h"
+#include "match/spielfeld_konstanten.h"
 #include "platform/mathe.h"
 
 namespace {
 
-constexpr int kProSeite = 16;
 // Above this score nobody is worth picking up.
 constexpr float kHoechsteWertung = 21600.0f;
 // From this load on a player is not sent to pick up another one.
@@ -22,8 +22,6 @@ bool im_spiel(const Spielfeld& s, int j) { return s.spieler[j].status == SPIELER
 
 // The side that plays toward x = L.
 bool spielt_nach_vorn(const Spielfeld& s, int32_t seite) { return seite == s.seiten_getauscht; }
-
-int32_t seite_von(int32_t i) { return i >= kProSeite ? 1 : 0; }
 
 // A player busy with a set piece is not there to be found.
 int32_t radius_suche(const Spielfeld* s, int32_t akteur, float x, float y, float r, int von, int bis) {

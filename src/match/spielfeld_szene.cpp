@@ -6,6 +6,7 @@
 #include "graphics/fortschritt.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_daten.h"
+#include "match/spielfeld_konstanten.h"
 #include "matchview/spielszene_ressourcen.h"
 #include "model/spieler.h"
 #include "model/wert_zugriff.h"
@@ -24,10 +25,6 @@ constexpr int32_t kSzenenAbstand = 83;  // ms of the match's clock between two r
 int16_t kurz(float wert) {
   return static_cast<int16_t>(std::clamp<int32_t>(Mathe_Runden(wert), std::numeric_limits<int16_t>::min(),
                                                    std::numeric_limits<int16_t>::max()));
-}
-
-Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
 }
 
 uint16_t naechster(uint16_t index) { return static_cast<uint16_t>((index + 1) % SPIELFELD_SZENEN); }

@@ -11,6 +11,7 @@
 #include "match/spielfeld_suche.h"
 #include "match/spielfeld_verhalten.h"
 #include "match/spielfeld_verteiler.h"
+#include "match/spielfeld_konstanten.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
 #include "platform/mathe.h"
@@ -18,27 +19,17 @@
 
 namespace {
 
-constexpr float kLaenge = static_cast<float>(SPIELFELD_LAENGE);
-constexpr float kMitteX = static_cast<float>(SPIELFELD_LAENGE / 2);
-constexpr float kMitteY = static_cast<float>(SPIELFELD_BREITE / 2);
-
 // Action templates.
-constexpr int32_t kSprint = 4;
-constexpr int32_t kSteht = 36;               // "TORW STEHEN O BALL"
 constexpr int32_t kFaengtOben = 40;          // "TORW BALL FANGEN OBEN"
 constexpr int32_t kNimmtAuf = 41;            // "TORW BALL AUFNEHMEN"
 constexpr int32_t kGespannt = 42;            // "TORW STEHEN O BALL GSPNT"
 constexpr int32_t kFaengtImStehen = 44;      // "TORW BALL FANGEN IM STEHEN"
-constexpr int32_t kAbschlag = 54;            // "TORWART ABCHLAG"
 constexpr int32_t kKleineSchritte = 56;      // "TORWART KLEINE SCHRITTE"
-constexpr int32_t kAbwurf = 57;              // "TORWART ABWURF"
 constexpr int32_t kAuftippen = 58;           // "TORWART BALL AUFTICKEN"
 constexpr int32_t kWinken = 59;              // "TORWART WINKEN"
 
 // Set-piece steps the ball-holder routine reads after a catch: a long kick
 // to someone far away, a throw to someone near.
-constexpr uint8_t kStufeAbschlag = 41;
-constexpr uint8_t kStufeAbwurf = 42;
 
 // His goalkeeper instructions: how to give the ball back, when to come out.
 constexpr int kAnweisungAbschlag = 5;
@@ -59,10 +50,9 @@ constexpr float kLangsamerBall = 1000.0f;
 constexpr float kKeinHalter = 5000.0f;
 constexpr float kStilVersatz = 500.0f;
 constexpr float kHerauslaufenNah = 2500.0f;
-constexpr float kGegnerNah = 600.0f;
 constexpr float kAbfangBreite = 350.0f;
-constexpr float kTorNah = 1000.0f;
-constexpr float kHalterWeg = 300.0f;
+constexpr float kTorwartTorNah = 1000.0f;
+constexpr float kTorwartHalterWeg = 300.0f;
 constexpr float kFreierBallNah = 1200.0f;
 // A high ball kicked from right in front of his goal.
 constexpr float kSchussFeldUnten = 2388.0f;
@@ -70,11 +60,11 @@ constexpr float kSchussFeldOben = 4418.0f;
 constexpr float kSchussFeldTiefe = 800.0f;
 constexpr float kHoherSchuss = 400.0f;
 constexpr float kBereitNah = 1800.0f;
-constexpr float kAnnahmeRadius = 2500.0f;
+constexpr float kTorwartAnnahmeRadius = 2500.0f;
 constexpr float kRausHoechstens = 3400.0f;
 constexpr float kRausZurueck = 10.0f;
 constexpr float kRausZumTor = 1500.0f;
-constexpr float kHoherBall = 200.0f;
+constexpr float kTorwartHoherBall = 200.0f;
 
 // Cutting the flight and saving.
 constexpr float kFlugHoehe = 300.0f;
@@ -86,9 +76,8 @@ constexpr float kHechtHoehe = 300.0f;  // a dive plays out after he has reached 
 constexpr float kEigenerBallNah = 2000.0f;
 constexpr float kEigenerBallWeit = 2500.0f;
 constexpr float kEckeVersatz = 250.0f;
-constexpr float kMittelkreis = 915.0f;
 
-constexpr float kGehen = 277.778f;  // 10 km/h
+constexpr float kTempo10Kmh = 277.778f;  // 10 km/h
 constexpr float kGehenNah = 150.0f;
 constexpr float kStehenNah = 10.0f;
 constexpr float kSchritteQuer = 30.0f;
@@ -98,13 +87,6 @@ constexpr float kReaktionNah = 0.7f;
 constexpr float kReaktionAus = 1.0f;
 constexpr float kReaktionWeit = 0.5f;
 constexpr float kReaktionGrenze = 3500.0f;
-
-Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-}
-
-bool ist_spieler(int32_t i) { return i >= 0 && i < SPIELFELD_SPIELER; }
-int32_t seite_von(int32_t i) { return i < SPIELFELD_SPIELER / 2 ? 0 : 1; }
 
 float abstand(float x1, float y1, float x2, float y2) { return Mathe_Float_Abstand(x1 - x2, y1 - y2); }
 
@@ -257,7 +239,7 @@ void Spielfeld_Torwart(Spielfeld* s, int32_t akteur, int32_t seite) {
         int32_t am_start = 0;
         const int32_t davor = Spielfeld_Pass_Abfangen(s, seite == 1, s->ballhalter, hx, hy, nullptr, nullptr,
                                                       kAbfangBreite, &am_start, nullptr);
-        raus = (s->Zustand == ZUSTAND_SPIEL && davor < 2) || (davor - am_start < 2 && dg < kTorNah);
+        raus = (s->Zustand == ZUSTAND_SPIEL && davor < 2) || (davor - am_start < 2 && dg < kTorwartTorNah);
       }
     }
     // He never comes out for a ball on the penalty spot.
@@ -265,7 +247,7 @@ void Spielfeld_Torwart(Spielfeld* s, int32_t akteur, int32_t seite) {
     if (elfmeterpunkt) {
       raus = false;
     } else {
-      if (dh > kHalterWeg && dg < kFreierBallNah) raus = true;
+      if (dh > kTorwartHalterWeg && dg < kFreierBallNah) raus = true;
       if (s->abschuss_y >= kSchussFeldUnten && s->abschuss_y <= kSchussFeldOben &&
           std::fabs(s->abschuss_x - hx) <= kSchussFeldTiefe && ball.hoehe > kHoherSchuss)
         raus = true;
@@ -286,7 +268,8 @@ void Spielfeld_Torwart(Spielfeld* s, int32_t akteur, int32_t seite) {
         t = db;
       } else {
         float d = db;
-        t = static_cast<float>(Spielfeld_Ballannahme_Punkt(s, akteur, &a, &d, &tempo, &zx, &zy, &h, kAnnahmeRadius));
+        t = static_cast<float>(
+            Spielfeld_Ballannahme_Punkt(s, akteur, &a, &d, &tempo, &zx, &zy, &h, kTorwartAnnahmeRadius));
       }
       if (t > kRausHoechstens - reichweite) t = -1.0f;
       if (t == -1.0f) {
@@ -298,7 +281,7 @@ void Spielfeld_Torwart(Spielfeld* s, int32_t akteur, int32_t seite) {
           ny = hy;
         }
       } else {
-        schneiden = h > kHoherBall;
+        schneiden = h > kTorwartHoherBall;
       }
     }
 
@@ -404,7 +387,7 @@ void Spielfeld_Torwart(Spielfeld* s, int32_t akteur, int32_t seite) {
   if (vorlage == kSprint) {
     const float dt = abstand(a.x, a.y, zx, zy);
     if (dt < kGehenNah) {
-      tempo = kGehen;
+      tempo = kTempo10Kmh;
       if (bewegt && tk > 0.0f) tempo = std::max(tempo, abstand(p1x, p1y, px, py) / tk);
     }
     if (dt < kStehenNah) tempo = 0.0f;
@@ -423,7 +406,7 @@ void Spielfeld_Torwart(Spielfeld* s, int32_t akteur, int32_t seite) {
     a.ziel_akteur = AKTEUR_BALL;
   else if (satz && satz->Reichweite > 0.0f)
     a.ziel_akteur = -1;
-  if (jetzt.animation == kSteht && s->Zustand != ZUSTAND_SPIEL && dk < kGespanntNah) jetzt.animation = kGespannt;
+  if (jetzt.animation == kTorwartSteht && s->Zustand != ZUSTAND_SPIEL && dk < kGespanntNah) jetzt.animation = kGespannt;
 
   if (vorlage == kFaengtOben || vorlage == kFaengtImStehen) freigeben(*s, akteur, seite);
 

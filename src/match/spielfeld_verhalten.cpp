@@ -9,6 +9,7 @@
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_geometrie.h"
 #include "match/spielfeld_suche.h"
+#include "match/spielfeld_konstanten.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
 #include "platform/mathe.h"
@@ -16,15 +17,9 @@
 
 namespace {
 
-constexpr float kLaenge = static_cast<float>(SPIELFELD_LAENGE);
-constexpr float kBreite = static_cast<float>(SPIELFELD_BREITE);
-constexpr float kSchwerkraft = 981.0f;
-constexpr int kKopfball = 15;  // match value: heading
-
 // The interception search: start half way, step a quarter, no time limit.
 constexpr float kSucheStart = 50.0f;
 constexpr float kSucheSchritt = 25.0f;
-constexpr float kKeinLimit = -1.0f;
 // Beyond this distance a player aims where the ball is going, not where it is.
 constexpr float kWeitWeg = 1000.0f;
 // Nearer than this he may take the ball where it is now.
@@ -36,7 +31,6 @@ constexpr float kHoeheNormal = 200.0f;
 constexpr float kHoeheSprung = 235.0f;
 constexpr float kHoeheTorwart = 300.0f;
 // A ball this high and this near (in seconds) is taken where it comes down.
-constexpr float kHoherBall = 210.0f;
 constexpr float kHoherBallNah = 0.11f;
 constexpr float kHoherBallSpaeter = 0.3f;
 constexpr float kMindestTempo = 138.89f;  // 5 km/h
@@ -44,7 +38,6 @@ constexpr float kMindestTempo = 138.89f;  // 5 km/h
 // The point stays this far inside the lines.
 constexpr float kRand = 50.0f;
 
-constexpr int32_t kFallrueckzieher = 70;  // "SEITEN FALL ZIEHER"
 constexpr float kKontaktBild = 2.0f;      // frames the contact may be off
 struct Kontakt {
   int32_t vorlage;
@@ -73,13 +66,9 @@ constexpr float kAbwehrNah = 80.0f;
 constexpr float kAbwehrGanzNah = 60.0f;
 constexpr float kVorDemKoerper = 1.0f;  // reach of the actions that take the ball in front of him
 
-constexpr int kTaktikAbseitsfalle = 3;
 constexpr int32_t kFalleZufall = 90;
 constexpr int8_t kAllesNachVorn = 4;  // the playing attitude that leaves nobody behind
 
-constexpr float kMitteX = static_cast<float>(SPIELFELD_LAENGE / 2);
-constexpr float kMitteY = static_cast<float>(SPIELFELD_BREITE / 2);
-constexpr float kMittelkreis = 915.0f;
 constexpr float kKreisAnfang = 900.0f;
 constexpr int kKreisVersuche = 100;  // each draw lies in the circle four times in five
 
@@ -88,16 +77,6 @@ constexpr int kKreisVersuche = 100;  // each draw lies in the circle four times 
 constexpr int32_t kBankX[2] = {3918, 6270};
 constexpr int32_t kBankAbstand = 120;
 constexpr int32_t kBankY = -348;
-
-Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-}
-const Spielfeld_Aktion& aktuell(const Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-}
-
-bool ist_spieler(int32_t i) { return i >= 0 && i < SPIELFELD_SPIELER; }
-int32_t seite_von(int32_t i) { return i < SPIELFELD_SPIELER / 2 ? 0 : 1; }
 
 float abstand(float x1, float y1, float x2, float y2) { return Mathe_Float_Abstand(x1 - x2, y1 - y2); }
 

@@ -10,6 +10,7 @@
 #include "match/spielfeld_suche.h"
 #include "match/spielfeld_verhalten.h"
 #include "match/spielfeld_verteiler.h"
+#include "match/spielfeld_konstanten.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
 #include "platform/mathe.h"
@@ -17,26 +18,10 @@
 
 namespace {
 
-constexpr float kLaenge = static_cast<float>(SPIELFELD_LAENGE);
-constexpr float kBreite = static_cast<float>(SPIELFELD_BREITE);
-constexpr float kMitteX = kLaenge / 2.0f;
-constexpr float kMitteY = kBreite / 2.0f;
-
-// Action templates.
-constexpr int32_t kGraetschen = 62;  // "GRAETSCHEN"
-constexpr int32_t kEinwurf = 73;     // "EINWURF"
-constexpr int32_t kHakeln = 101;     // "HAKELN"
-
 // His instructions and match values.
 constexpr int kAnweisungForechecking = 3;  // "Greife den Gegner sofort an" .. "Lasse den Gegner kommen"
-constexpr int kZweikampf = 2;
-constexpr int32_t kStufen = 4;  // the last forechecking step
-// The side's tactics.
-constexpr int kTaktikAbseitsfalle = 3;  // 0 none, 1 now and then, 2 always
-constexpr int kTaktikHaerte = 6;        // 0 no tackles .. 2 hard
-constexpr int kTaktikAusrichtung = 7;   // "Verteidigen!", "Vor & zurück", "Angreifen!"
+constexpr int32_t kStufen = 4;             // the last forechecking step
 
-constexpr float kGegnerNah = 600.0f;
 // Sprinting: near the ball, the nearer the more he lets the opponent come, or
 // already at speed.
 constexpr float kSprintNah = 2000.0f;
@@ -75,12 +60,9 @@ constexpr float kPressStufe = 500.0f;
 constexpr float kPressNah = 1500.0f;
 constexpr float kPressTief = 1000.0f;
 constexpr float kPressAusrichtung = 1000.0f;
-constexpr float kBallNah = 400.0f;
+constexpr float kAbwehrBallNah = 400.0f;
 constexpr float kBallNahStufe = 50.0f;
 constexpr int32_t kAbfangTempo = 130;
-constexpr float kAbfangStart = 50.0f;
-constexpr float kAbfangSchritt = 25.0f;
-constexpr float kKeinLimit = -1.0f;
 constexpr float kReaktionPress = 0.001f;
 
 // Marking.
@@ -91,7 +73,6 @@ constexpr float kTorseitig = 150.0f;  // he stands this much nearer his goal tha
 constexpr float kWeitHinten = 5000.0f;
 constexpr int kGemeldet = 3;  // the class of a man who came near him himself
 
-constexpr float kHeimNah = 500.0f;
 constexpr float kAufruecken = 1000.0f;  // with the ball behind his place: ahead of it
 constexpr float kAufrueckenNah = 2000.0f;
 constexpr float kRandX = 500.0f;
@@ -100,21 +81,8 @@ constexpr float kRandX = 500.0f;
 constexpr float kBoxGrund = 7000.0f;
 constexpr float kBoxGegner = 1000.0f;
 constexpr float kBoxEigene = 1500.0f;
-constexpr float kBoxBall = 2500.0f;
-constexpr float kBoxWeit = 5000.0f;
 constexpr float kBoxBallWeit = 3000.0f;
-constexpr float kFreistossAbstand = 915.0f;
 constexpr int32_t kFreistossTempo = 80;  // per cent of his speed on the way out
-
-Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-}
-const Spielfeld_Aktion& aktuell(const Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-}
-
-bool ist_spieler(int32_t i) { return i >= 0 && i < SPIELFELD_SPIELER; }
-int32_t seite_von(int32_t i) { return i < SPIELFELD_SPIELER / 2 ? 0 : 1; }
 
 float abstand(float x1, float y1, float x2, float y2) { return Mathe_Float_Abstand(x1 - x2, y1 - y2); }
 
@@ -232,8 +200,8 @@ void pressen(Spielfeld& s, int32_t akteur, int32_t seite, Lage& l, Spielfeld_Lau
     return;
   l.tempo = sprinttempo(s, s.spieler[akteur], seite);
   const bool reicht = l.t != -1 && static_cast<float>(l.t) <= abstand(a.x, a.y, l.px, l.py);
-  w.x = l.ball_abstand >= kBallNah || reicht ? l.px : ball.x;
-  w.y = l.ball_abstand >= kBallNah || reicht ? l.py : ball.y;
+  w.x = l.ball_abstand >= kAbwehrBallNah || reicht ? l.px : ball.x;
+  w.y = l.ball_abstand >= kAbwehrBallNah || reicht ? l.py : ball.y;
   w.prioritaet = 100;
   w.reaktion = kReaktionPress;
   w.tempo = l.annahme_tempo;
@@ -246,7 +214,7 @@ void pressen(Spielfeld& s, int32_t akteur, int32_t seite, Lage& l, Spielfeld_Lau
     }
   }
   if (l.t == -1) {
-    if (erster || l.ball_abstand < kBallNah - kBallNahStufe * stufe) {
+    if (erster || l.ball_abstand < kAbwehrBallNah - kBallNahStufe * stufe) {
       float ox = 0.0f;
       float oy = 0.0f;
       const float r = abfangen(a.x, a.y, l.tempo * static_cast<float>(kAbfangTempo) / 100.0f, ball.x, ball.y, be.ziel_x,

@@ -14,12 +14,13 @@
 #include "match/spielfeld_suche.h"
 #include "match/spielfeld_torwart.h"
 #include "match/spielfeld_verteidigen.h"
+#include "match/spielfeld_konstanten.h"
 
 namespace {
 
 constexpr int32_t kErstesObjekt = 37;     // 37..48: corner flags and goal parts
 constexpr float kKmhNachCms = 27.7777777f;
-constexpr float kMindestTempo = 10.0f;  // km/h
+constexpr float kMindestTempoKmh = 10.0f;  // km/h
 constexpr int32_t kMuedeLaufen = 7000;  // below 70 % energy a player runs slower
 constexpr int32_t kMuedeSprinten = 1000;
 constexpr int32_t kZelleBreite = 1080;
@@ -32,7 +33,7 @@ bool auf_dem_feld(const Spielfeld_Spieler& sp) { return (sp.status & SPIELER_AUF
 float aggression(const Spielfeld_Spieler& p) { return static_cast<float>(p.anweisung[0]); }
 float spritzigkeit(const Spielfeld_Spieler& p) { return static_cast<float>(p.werte[6]); }
 
-float km_h_nach_cm_s(float v) { return std::max(v, kMindestTempo) * kKmhNachCms; }
+float km_h_nach_cm_s(float v) { return std::max(v, kMindestTempoKmh) * kKmhNachCms; }
 
 int32_t zelle_lesen(const Spielfeld_Spieler& p, int n) { return (p.heatmap[n / 4] >> (2 * (n % 4))) & 3; }
 

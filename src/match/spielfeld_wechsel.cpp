@@ -12,14 +12,13 @@
 #include "match/spielfeld_standard_verhalten.h"
 #include "match/spielfeld_verhalten.h"
 #include "match/spielfeld_parallel.h"
+#include "match/spielfeld_konstanten.h"
 #include "platform/array.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 
 namespace {
 
-constexpr int kProSeite = SPIELFELD_SPIELER / 2;
-constexpr int32_t kWechselTempo = 600;
 // Where the pair k of side t meets on the touch line: the one coming on
 // waits on the line, the one going off just inside it.
 constexpr float kWechselMitte = 5400.0f - 800.0f;
@@ -44,8 +43,6 @@ bool in_liste(const int8_t (&liste)[2][SPIELFELD_WECHSEL_PLAETZE], int32_t i) {
     if (std::find(std::begin(seite), std::end(seite), i) != std::end(seite)) return true;
   return false;
 }
-
-bool ist_spieler(int32_t i) { return i >= 0 && i < SPIELFELD_SPIELER; }
 
 float treffpunkt_x(int seite, int k) {
   return kWechselMitte + kWechselAbstand * static_cast<float>(k) + kSeitenAbstand * static_cast<float>(seite);

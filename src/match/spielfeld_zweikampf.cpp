@@ -10,6 +10,7 @@
 #include "match/spielfeld_standard_verhalten.h"
 #include "match/spielfeld_suche.h"
 #include "match/spielfeld_parallel.h"
+#include "match/spielfeld_konstanten.h"
 #include "matchview/animations_satz.h"
 #include "matchview/spielfeld_masse.h"
 #include "matchview/stadion_sound.h"
@@ -21,24 +22,16 @@
 
 namespace {
 
-constexpr float kNah = 50.0f;  // two players this close along both axes meet
-constexpr float kBreite = static_cast<float>(SPIELFELD_BREITE);
+constexpr float kTreffenNah = 50.0f;  // two players this close along both axes meet
 
 // Match values used here.
-constexpr int kZweikampf = 2;
 constexpr int kRobustheit = 14;
 
 // Tactic settings: 4 how hard the side goes in near goal, 6 and 7 its duels.
-constexpr int kTaktikHaerte = 4;
 constexpr int kTaktikZweikampf = 6;
 constexpr int kTaktikBallhalten = 7;
 
-constexpr int32_t kGraetschen = 62;
-constexpr int32_t kAufstehen = 67;
 constexpr int32_t kHinfallen = 68;
-constexpr int32_t kHakeln = 101;
-constexpr int32_t kBallBoden = 10;
-constexpr int32_t kFahne = 91;  // "LINIENRICHTER FAHNE"
 
 constexpr float kFlacherBall = 200.0f;    // a ball lower than this stays with the players
 constexpr float kBallVoraus = 16.67f;  // the ball runs a touch faster than the holder
@@ -51,20 +44,11 @@ constexpr float kAbprallBremsen = 15.0f;
 // The penalty area, and the margin a tackle near it still counts for.
 constexpr float kStrafraumUnten = 1388.0f;
 constexpr float kStrafraumOben = 5418.0f;
-constexpr float kStrafraumTiefe = 1632.0f;
 constexpr float kStrafraumRandY = 200.0f;
 constexpr float kStrafraumRandX = 400.0f;
 
 constexpr float kWachwerden = 0.8f;  // s of reaction delay for a player whose room holds the ball
 constexpr int32_t kStimmungRuhe = 40;
-constexpr int32_t kStimmungMax = 100;
-
-int seite_von(int32_t i) { return i < SPIELFELD_SPIELER / 2 ? 0 : 1; }
-bool ist_spieler(int32_t i) { return i >= 0 && i < SPIELFELD_SPIELER; }
-
-Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
-  return a.aktion[static_cast<uint8_t>(a.aktion_index) % SPIELFELD_AKTIONEN];
-}
 
 float bild_zeit(int32_t animation) {
   const Animations_Satz* satz = Animations_Satz_Holen(animation);
@@ -140,7 +124,7 @@ bool tackling(Spielfeld& s, int32_t h, int32_t c) {
     gegner.beruehr_timer = static_cast<float>(k / 10 + 50);
   } else {
     y = gegner.y + 10.0f * static_cast<float>(Zufall(0, 20) - 10);
-    const bool hart = Zufall(0, 10) < 4 * (2 - s.taktik_wahl[hs][kTaktikHaerte]);
+    const bool hart = Zufall(0, 10) < 4 * (2 - s.taktik_wahl[hs][kTaktikHaerteTornah]);
     if (hart && im_strafraum(halter.x, halter.y, static_cast<float>(s.tor_x[hs]), kStrafraumRandX, kStrafraumRandY))
       return true;
   }
@@ -188,7 +172,7 @@ void auseinander(Spielfeld& s, int32_t a, int32_t b) {
   Spielfeld_Akteur& q = s.akteur[j];
   const bool p_frei = p.rolle == 0;
   const bool q_frei = q.rolle == 0;
-  for (float d = std::fabs(quer(p) - quer(q)); d < kNah; d += 2.0f) {
+  for (float d = std::fabs(quer(p) - quer(q)); d < kTreffenNah; d += 2.0f) {
     if (p_frei) {
       quer(p) += 1.0f;
       quer_v(p) += 1.0f;
@@ -253,7 +237,7 @@ void foul(Spielfeld& s, int32_t x, int32_t o, bool strafraum) {
     pruefen = bilanz > Zufall(4, 8);
   } else {
     const int halter_seite = ist_spieler(s.ballhalter) ? seite_von(s.ballhalter) : seite_von(o);
-    if (Zufall(0, 140) > s.taktik_wert[halter_seite][kTaktikHaerte] && bilanz < 255) ++bilanz;
+    if (Zufall(0, 140) > s.taktik_wert[halter_seite][kTaktikHaerteTornah] && bilanz < 255) ++bilanz;
   }
   if (pruefen && (bilanz > Zufall(1, 5) || s.schiri_aufmerksamkeit >= Zufall(5, 6))) {
     s.foul_spieler = static_cast<int8_t>(o);
@@ -302,7 +286,7 @@ void anrempeln(Spielfeld& s, int32_t a, int32_t b) {
 void paar(Spielfeld& s, int32_t a, int32_t b) {
   const Spielfeld_Akteur& pa = s.akteur[a];
   const Spielfeld_Akteur& pb = s.akteur[b];
-  if (!(std::fabs(pa.x - pb.x) < kNah) || !(std::fabs(pa.y - pb.y) < kNah)) return;
+  if (!(std::fabs(pa.x - pb.x) < kTreffenNah) || !(std::fabs(pa.y - pb.y) < kTreffenNah)) return;
   const bool gegner = seite_von(a) != seite_von(b);
 
   bool strafraum = false;

@@ -11,6 +11,8 @@
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
 #include "graphics/mauszeiger.h"
+#include "graphics/resfile.h"
+#include "graphics/screen.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
@@ -43,6 +45,14 @@ Fenster fenster[SPIELANSICHTEN];
 
 // The clubs' small pictures, by club, while a table is open.
 std::map<int, Bitmap*> bilder;
+
+// The competitions' small pictures beside the large windows' titles, by the
+// competition's picture number; the number of the one a slot drew last.
+std::map<int32_t, Bitmap*> wettbewerb_bilder;
+struct Titel_Bild {
+  int32_t nummer = -1, x = 0, y = 0;
+};
+Titel_Bild titel_bild[SPIELANSICHTEN];
 
 // The pointer's shape over the rows: 6 over a match that can be shown, 1
 // over any other row; -1 while the table leaves the pointer alone.
@@ -162,12 +172,35 @@ void ziehen(Fenster& f, int32_t x, int32_t y, int32_t w, int32_t h, int slot) {
 }
 
 // A large window's frame: title bar above, list, button strip below.
-void grosses_fenster(Bitmap* seite, int32_t x, int32_t y, int32_t w, int32_t h, const char* titel) {
+void grosses_fenster(Bitmap* seite, int32_t x, int32_t y, int32_t w, int32_t h, const char* titel, int32_t einzug) {
   abdunkeln(seite, x, y, w, h);
   Bitmap_Rechteck_Fuellen(seite, x, y - TABELLE_TITEL_HOEHE, w, TABELLE_TITEL_HOEHE, panel_hell());
   Bitmap_Rechteck_Fuellen(seite, x, y + h, w, TABELLE_LEISTE_HOEHE, panel_blau());
   rahmen(seite, x, y - TABELLE_TITEL_HOEHE, w, h + TABELLE_TITEL_HOEHE + TABELLE_LEISTE_HOEHE, rahmen_farbe());
-  Text_Ausgabe(seite, Font_Get(9), "%s", x + 6, y - 5, titel);
+  Text_Ausgabe(seite, Font_Get(9), "%s", x + 6 + einzug, y - 5, titel);
+}
+
+// Rounds and groups show their main competition's picture.
+int32_t haupt_id(int32_t wettbewerb) {
+  const int32_t haupt = Wettbewerb_Get_Haupt_Id(wettbewerb);
+  return haupt >= 0 ? haupt : wettbewerb;
+}
+
+// The competition's small picture, loaded once while the table is open;
+// nullptr for a competition without one.
+Bitmap* wettbewerb_bild(int32_t wettbewerb) {
+  const int32_t grafik = Wettbewerb_Get_Grafik_Nummer(haupt_id(wettbewerb), nullptr);
+  if (grafik < 0) return nullptr;
+  auto it = wettbewerb_bilder.find(grafik);
+  if (it != wettbewerb_bilder.end()) return it->second;
+  Bitmap* bild = nullptr;
+  const int handle = Resource_Datei_Tabelle[0].handle;
+  const int32_t nummer = TABELLE_WETTBEWERB_BILD + grafik;
+  if (handle >= 0 && ResFile_Typ(handle, nummer) == RESF_GRAFIK)
+    bild = static_cast<Bitmap*>(Load_Resource(handle, nummer, Screen_Bits(), nullptr));
+  // Missing pictures are remembered too, so that they are not looked for every frame.
+  wettbewerb_bilder.emplace(grafik, bild);
+  return bild;
 }
 
 struct Tabellen_Daten {
@@ -212,10 +245,9 @@ void tore(int32_t lock, int32_t* heim, int32_t* gast) {
 
 // ---- the pages -------------------------------------------------------------------
 
-void tabelle_gross(int slot, Bitmap* seite, Fenster& f, const Tabellen_Daten& d, int32_t wettbewerb,
-                   const Spielfeld* gezeigt) {
-  const Spiele_Tabelle& t = d.tabelle;
-  const int32_t w = TABELLE_GROSS_BREITE, h = 12 * t.zeilen + 18;
+// A large page: kept inside the view, dragged by its title, drawn with the
+// competition and match day in its title (the table's title ends in a dot).
+void fenster_bauen(int slot, Bitmap* seite, Fenster& f, int32_t w, int32_t h, int32_t wettbewerb, const char* schluss) {
   int32_t x = f.x, y = f.y;
   Spielszene_Tabelle_Position(slot, w, h, &x, &y);
   f.x = x, f.y = y;
@@ -224,9 +256,24 @@ void tabelle_gross(int slot, Bitmap* seite, Fenster& f, const Tabellen_Daten& d,
   if (ueber(x, y - TABELLE_TITEL_HOEHE, w, h + TABELLE_TITEL_HOEHE + TABELLE_LEISTE_HOEHE) || f.ziehen)
     Spielszene.Panel_Getroffen = 1;
   char titel[160];
-  std::snprintf(titel, sizeof titel, "^c%05d%s, %s.", static_cast<int>(farbe(15, 15, 15)),
-                Wettbewerb_Get_Name(wettbewerb, true), Wettbewerb_Get_Spieltag_Name(wettbewerb, -1));
-  grosses_fenster(seite, x, y, w, h, titel);
+  std::snprintf(titel, sizeof titel, "^c%05d%s, %s%s", static_cast<int>(farbe(15, 15, 15)),
+                Wettbewerb_Get_Name(wettbewerb, true), Wettbewerb_Get_Spieltag_Name(wettbewerb, -1), schluss);
+  Bitmap* bild = wettbewerb_bild(wettbewerb);
+  // The title moves right to make room for the competition's picture.
+  grosses_fenster(seite, x, y, w, h, titel, bild != nullptr ? bild->breite + 4 : 0);
+  titel_bild[slot] = {};
+  if (bild == nullptr) return;
+  const int32_t by = y - TABELLE_TITEL_HOEHE + (TABELLE_TITEL_HOEHE - bild->hoehe) / 2;
+  Bitmap_Blit_Transparent(bild, 0, 0, bild->breite, bild->hoehe, seite, x + 4, by);
+  titel_bild[slot] = {TABELLE_WETTBEWERB_BILD + Wettbewerb_Get_Grafik_Nummer(haupt_id(wettbewerb), nullptr), x + 4, by};
+}
+
+void tabelle_gross(int slot, Bitmap* seite, Fenster& f, const Tabellen_Daten& d, int32_t wettbewerb,
+                   const Spielfeld* gezeigt) {
+  const Spiele_Tabelle& t = d.tabelle;
+  const int32_t w = TABELLE_GROSS_BREITE, h = 12 * t.zeilen + 18;
+  fenster_bauen(slot, seite, f, w, h, wettbewerb, ".");
+  const int32_t x = f.x, y = f.y;
   Font* f3 = Font_Get(3);
   Font* f9 = Font_Get(9);
   Text_Ausgabe(seite, f3, "^c%05d^tl%04d%s^tl%04d%s^tz%04d%s^tz%04d%s^tz%04d%s", x, y + 10,
@@ -297,17 +344,8 @@ void ergebnisse_gross(int slot, Bitmap* seite, Fenster& f, int32_t wettbewerb, c
                       const Spielfeld* gezeigt, bool ko) {
   const int32_t zh = Spielszene_Ergebnis_Zeilenhoehe(n, false);
   const int32_t w = ERGEBNISSE_GROSS_BREITE, h = zh * n + 18;
-  int32_t x = f.x, y = f.y;
-  Spielszene_Tabelle_Position(slot, w, h, &x, &y);
-  f.x = x, f.y = y;
-  ziehen(f, x, y, w, h, slot);
-  x = f.x, y = f.y;
-  if (ueber(x, y - TABELLE_TITEL_HOEHE, w, h + TABELLE_TITEL_HOEHE + TABELLE_LEISTE_HOEHE) || f.ziehen)
-    Spielszene.Panel_Getroffen = 1;
-  char titel[160];
-  std::snprintf(titel, sizeof titel, "^c%05d%s, %s", static_cast<int>(farbe(15, 15, 15)),
-                Wettbewerb_Get_Name(wettbewerb, true), Wettbewerb_Get_Spieltag_Name(wettbewerb, -1));
-  grosses_fenster(seite, x, y, w, h, titel);
+  fenster_bauen(slot, seite, f, w, h, wettbewerb, "");
+  const int32_t x = f.x, y = f.y;
   Font* f9 = Font_Get(9);
   Text_Ausgabe(seite, Font_Get(3), "^c%05d^tl%04d%s^tl%04d%s^tz%04d%s", x, y + 10, static_cast<int>(farbe(15, 15, 15)),
                44, "Heimmannschaft", 171, "Gastmannschaft", 320, "Spielstand");
@@ -476,6 +514,17 @@ int Spielszene_Tabelle(int slot, Bitmap* seite) {
 void Spielszene_Tabelle_Freigeben() {
   for (auto& [team, bild] : bilder) Bitmap_Befreien(bild);
   bilder.clear();
+  for (auto& [grafik, bild] : wettbewerb_bilder)
+    if (bild != nullptr) Bitmap_Befreien(bild);
+  wettbewerb_bilder.clear();
+  for (Titel_Bild& t : titel_bild) t = {};
   if (zeiger >= 0) Mauszeiger_Setzen(kZeigerNormal);
   zeiger = -1;
+}
+
+int32_t Spielszene_Tabelle_Titel_Bild(int slot, int32_t* x, int32_t* y) {
+  if (slot < 0 || slot >= SPIELANSICHTEN) return -1;
+  if (x != nullptr) *x = titel_bild[slot].x;
+  if (y != nullptr) *y = titel_bild[slot].y;
+  return titel_bild[slot].nummer;
 }

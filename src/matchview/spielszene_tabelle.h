@@ -23,12 +23,17 @@ constexpr int32_t ERGEBNISSE_GROSS_BREITE = 350;
 constexpr int32_t ERGEBNISSE_KLEIN_BREITE = 180;
 constexpr int32_t TABELLE_TITEL_HOEHE = 18;
 constexpr int32_t TABELLE_LEISTE_HOEHE = 20;  // the button strip below a large window
+// The competitions' small pictures: this plus the competition's picture number.
+constexpr int32_t TABELLE_WETTBEWERB_BILD = 6250;
 
 // Draws and runs the live table of a slot while its Tabelle_An is set; 1 when
 // it drew the large window.
 int Spielszene_Tabelle(int slot, Bitmap* seite);
 // Frees the club picture cache (the window is closed or the views change size).
 void Spielszene_Tabelle_Freigeben();
+// The picture beside the title of the large window the slot drew last: its
+// resource number and top left; -1 when the window showed none.
+int32_t Spielszene_Tabelle_Titel_Bild(int slot, int32_t* x, int32_t* y);
 
 // The bracket of a row's previous place: "-" unless the previous order has an
 // entry at this place; then the place (from 1) where the previous order holds

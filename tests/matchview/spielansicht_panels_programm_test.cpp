@@ -18,10 +18,13 @@
 #include "matchview/spielszene.h"
 #include "matchview/spielszene_panels.h"
 #include "matchview/spielszene_ressourcen.h"
+#include "matchview/spielszene_tabelle.h"
 #include "matchview/standard_fenster.h"
 #include "menu/menue.h"
 #include "season/kalender.h"
+#include "season/spiele.h"
 #include "season/spieltag.h"
+#include "season/wettbewerb.h"
 #include "season/zeit.h"
 #include "support/programm.h"
 
@@ -49,6 +52,7 @@ struct Lauf {
   bool statistik_zeile = false;
   int beschriftung = 0;
   bool tabelle_gesehen = false;
+  int32_t titel_bild = -1, grafik = -1;
   bool steuer_panel = false;
   int32_t steuerung_aktiv = 0;
   bool steuerbar = false;  // the controlled player is one of the manager's
@@ -173,6 +177,11 @@ bool weiter() {
           case 2: {  // looked at, with the pointer on it; the steering panel's "run right"
             lauf.statistik_zeile = (a.Anzeige_Bits[lauf.markiert] & ANZEIGE_HERVORGEHOBEN) != 0;
             lauf.tabelle_gesehen = a.Tabelle_An != 0;
+            // The competition's picture beside the title: the league's own, not
+            // that of a round or of another competition.
+            if (const Spiele_Spiel* satz = Spiele_Get_Spiel(s->spiel, true); satz != nullptr)
+              lauf.grafik = Wettbewerb_Get_Grafik_Nummer(Wettbewerb_Get_Haupt_Id(satz->wettbewerb), nullptr);
+            lauf.titel_bild = Spielszene_Tabelle_Titel_Bild(0, nullptr, nullptr);
             testhilfe::bild("spielansicht_tabelle.png");
             lauf.steuer_panel = a.Steuer_Panel_An != 0;
             int32_t x = 0, y = 0, w = 0, h = 0;
@@ -219,6 +228,9 @@ TEST(SpielansichtPanelsProgramm, TheManagerSetsTacticsAndPicksASetPieceTakerInTh
   EXPECT_EQ(lauf.beschriftung, -1);
   EXPECT_TRUE(lauf.statistik_zeile);
   EXPECT_TRUE(lauf.tabelle_gesehen);
+  ASSERT_GE(lauf.grafik, 0) << "the shown match's competition has no picture";
+  EXPECT_EQ(lauf.titel_bild, TABELLE_WETTBEWERB_BILD + lauf.grafik)
+      << "the table's title shows no or another competition's picture";
   EXPECT_TRUE(lauf.steuer_panel);
   EXPECT_NE(lauf.steuerung_aktiv, 0);
   if (lauf.steuerbar) {

@@ -104,17 +104,22 @@ Resf_Bytes logo(const Demo_Ressource& r) {
   for (int y = 0; y < b.h; ++y)
     for (int x = 0; x < b.w; ++x) {
       const double d = std::hypot(x - m, y - m);
-      if (d <= rad) b.punkt(x, y, d > rad - 2.5 ? kGold : d > rad - 3.5 ? kDunkel : kPanel);
+      const double ring = b.w >= 28 ? 2.5 : 1.5;
+      if (d <= rad) b.punkt(x, y, d > rad - ring ? kGold : d > rad - ring - 1 ? kDunkel : kPanel);
     }
   const int g = r.variante;
+  // Drawn for 28 pixels; the small form for the match view's table titles scales it.
+  auto s = [&b](int v) { return std::max(1, static_cast<int>(std::lround(v * b.w / 28.0))); };
   if (g < DEMO_POKAL_GRAFIK) {
-    for (int i = 0; i <= g; ++i) b.rechteck(8, 8 + 3 * i, b.w - 16, 2, i == 0 ? kGold : kText);
+    for (int i = 0; i <= g; ++i)
+      b.rechteck(s(8), s(8) + (b.w >= 28 ? 3 : 2) * i - (b.w >= 28 ? 0 : 1), b.w - 2 * s(8), b.w >= 28 ? 2 : 1,
+                 i == 0 ? kGold : kText);
   } else {
     // A cup: bowl, stem and foot.
-    b.rechteck(9, 8, b.w - 18, 6, g >= DEMO_INT_GRAFIK ? kGold : kText);
-    b.rechteck(11, 14, b.w - 22, 2, g >= DEMO_INT_GRAFIK ? kGold : kText);
-    b.rechteck(b.w / 2 - 1, 16, 3, 4, kText);
-    b.rechteck(10, 20, b.w - 20, 2, kText);
+    b.rechteck(s(9), s(8), b.w - 2 * s(9), s(6), g >= DEMO_INT_GRAFIK ? kGold : kText);
+    b.rechteck(s(11), s(14), b.w - 2 * s(11), s(2), g >= DEMO_INT_GRAFIK ? kGold : kText);
+    b.rechteck(b.w / 2 - 1, s(16), b.w >= 28 ? 3 : 2, s(4), kText);
+    b.rechteck(s(10), s(20), b.w - 2 * s(10), s(2), kText);
   }
   return als_grafik(b);
 }
@@ -170,6 +175,7 @@ void eintragen(std::vector<Demo_Ressource>& k) {
   for (int i = 0; i < 5; ++i) k.push_back({6233 + i, d, RESF_GRAFIK, 11, 12, pfeile[i], &pfeil, i});
   for (int g = 0; g < DEMO_GRAFIK_ANZAHL; ++g) {
     k.push_back({1382 + g, d, RESF_GRAFIK, 28, 28, "competition logo", &logo, g});
+    k.push_back({6250 + g, d, RESF_GRAFIK, 16, 16, "competition logo, small (match view tables)", &logo, g});
     k.push_back({3695 + g, d, RESF_GRAFIK, 640, 480, "season end: trophy backdrop", &saisonende, g});
   }
 }
