@@ -14,6 +14,7 @@
 #include "economy/news.h"
 #include "economy/richter.h"
 #include "economy/stadion.h"
+#include "economy/stadion_statistik.h"
 #include "economy/stadion_zuschauer.h"
 #include "economy/werbung.h"
 #include "economy/wirtschaft_screens.h"
@@ -580,6 +581,8 @@ static void menue_starten(bool geladen) {
   Ligen_Motivation_Init();
   // The training-camp bookings behind the planning tabs' "Trainingslager".
   Trainingslager_Screen_Init();
+  // The stadium's statistics page, reached from the stadium page.
+  Stadion_Statistik_Init();
   // The user's own manager pictures, converted once into picture files.
   const int anzahl = Pic_Bilder_Konvertieren(85, 120, 1, 35, PIC_MANAGER, &Grafik_Import_Rueckmeldung,
                                              Temp_String_Buffer());
