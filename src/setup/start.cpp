@@ -113,6 +113,7 @@
 #include "squad/option.h"
 #include "squad/runde_abschluss.h"
 #include "squad/spieler_einsetzen.h"
+#include "squad/spieler_suche_screen.h"
 #include "squad/sonstige_screens.h"
 #include "squad/training_screen.h"
 
@@ -559,6 +560,8 @@ static void menue_starten(bool geladen) {
   // The training screen beside it on the squad strip, and the administration
   // pages behind their tab.
   Training_Screen_Init();
+  // The transfer market's search beside them.
+  Spieler_Suche_Screen_Init();
   Sonstige_Screens_Init();
   // The league table behind the frame's league tab; it shows the manager's
   // next match when his turn starts.
