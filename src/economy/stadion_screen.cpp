@@ -9,6 +9,7 @@
 #include "economy/bank.h"
 #include "economy/stadion.h"
 #include "economy/stadion_bau.h"
+#include "economy/stadion_statistik.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
@@ -645,6 +646,8 @@ void Stadion_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
     z = Zustand{};
     Menue_Screen_Icons_Hinzufuegen(icons().data());
   }
+  // The statistics page's button beside the page buttons; its page, when up, gives way.
+  Stadion_Statistik_Knopf_Zeigen();
   alles_neu();
 }
 

@@ -26,19 +26,12 @@
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "squad/seiten_zeichnen.h"
 #include "squad/sonstige_screens.h"
 
 namespace {
 
-std::string zeile(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string zeile(const char* format, ...) {
-  char puffer[1024];
-  va_list a;
-  va_start(a, format);
-  std::vsnprintf(puffer, sizeof puffer, format, a);
-  va_end(a);
-  return puffer;
-}
+using seiten::zeile;
 
 std::string geld(double betrag, int32_t team) {
   const char* t = Geld_String(static_cast<Betrag>(betrag), team, -1, 0);
@@ -124,26 +117,12 @@ namespace {
 constexpr int FONT_KLEIN = 9;
 constexpr int BRETT_X = 6, BRETT_Y = 44, BRETT_W = 388, BRETT_H = 194;
 
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
-Farbe_16 gold() { return farbe(240, 200, 60); }
-Farbe_16 blass() { return farbe(220, 226, 240); }
-Farbe_16 panel_farbe() { return farbe(18, 28, 72); }
-Farbe_16 rot() { return farbe(230, 80, 70); }
-
-void rahmen(Bitmap* b, Farbe_16 c, int dicke) {
-  for (int d = 0; d < dicke; ++d) {
-    Bitmap_Rechteck_Fuellen(b, d, d, b->breite - 2 * d, 1, c);
-    Bitmap_Rechteck_Fuellen(b, d, b->hoehe - 1 - d, b->breite - 2 * d, 1, c);
-    Bitmap_Rechteck_Fuellen(b, d, d, 1, b->hoehe - 2 * d, c);
-    Bitmap_Rechteck_Fuellen(b, b->breite - 1 - d, d, 1, b->hoehe - 2 * d, c);
-  }
-}
-void grund(Bitmap* b) {
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, panel_farbe());
-  rahmen(b, farbe(120, 140, 200), 1);
-}
+using seiten::blass;
+using seiten::farbe;
+using seiten::gold;
+using seiten::rot;
+Farbe_16 panel_farbe() { return seiten::panel(); }
+void grund(Bitmap* b) { seiten::monitor_grund(b); }
 void panel_refresh(Menue_Icon* icon, uint32_t) {
   if (icon && icon->bitmap) Bitmap_Rechteck_Fuellen(icon->bitmap, 0, 0, icon->breite, icon->hoehe, farbe(12, 20, 54));
 }
@@ -155,15 +134,13 @@ void text_mitte(Bitmap* b, int y, Farbe_16 c, const std::string& t) {
     Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, y, static_cast<int>(c), b->breite / 2, t.c_str());
 }
 
-int team() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
+int team() { return seiten::aktuelles_team(); }
 const Stadion_Saison* saison() {
   const Stadion_Daten* s = team() >= 0 ? Stadion_Zeiger(team(), true) : nullptr;
   return s ? s->saison : nullptr;
 }
-void refresh(int n) {
-  if (Menue_Screen_Icon_Ist_Vorhanden(n)) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, n);
-}
-void zeigen() { Menue_Screen_Refresh(0, 0, -1, -1); }
+void refresh(int n) { seiten::auffrischen(n); }
+using seiten::zeigen;
 
 // The chosen cup slot: the manager's word of the cup logo, the first cup when
 // it holds none of the record's cups.
@@ -186,10 +163,7 @@ void knopf_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   const int art = icon->nummer - STADION_STATISTIK_ICON_KNOPF;
-  const bool an = Stadion_Statistik_Art() == art;
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, an ? farbe(48, 70, 150) : farbe(34, 52, 124));
-  rahmen(b, an ? gold() : farbe(140, 160, 215), an ? 2 : 1);
-  text_mitte(b, b->hoehe / 2 + 4, an ? gold() : blass(), kArten[art]);
+  seiten::knopf(b, kArten[art], Stadion_Statistik_Art() == art);
 }
 
 void knopf_klick(Menue_Icon* icon, uint32_t) {
@@ -211,9 +185,9 @@ void brett_refresh(Menue_Icon* icon, uint32_t) {
   for (int y = 12; y < b->hoehe - 12; y += 24) Bitmap_Rechteck_Fuellen(b, 8, y, b->breite - 16, 1, farbe(30, 44, 100));
   const Stadion_Saison* s = saison();
   const int art = Stadion_Statistik_Art();
-  text(b, 8, b->hoehe - 4, farbe(150, 165, 210), kArten[art]);
+  text(b, 8, b->hoehe - 4, seiten::grau(), kArten[art]);
   if (s == nullptr || s->historie_anzahl < 2) {
-    text_mitte(b, b->hoehe / 2, farbe(150, 165, 210), "Mindestens zwei Ligaheimspiele zeigen hier eine Kurve.");
+    text_mitte(b, b->hoehe / 2, seiten::grau(), "Mindestens zwei Ligaheimspiele zeigen hier eine Kurve.");
     return;
   }
   const int n = std::min(s->historie_anzahl, STADION_HISTORIE);
@@ -278,7 +252,7 @@ void wert_refresh(Menue_Icon* icon, uint32_t) {
   if ((icon->nummer - STADION_STATISTIK_ICON_WERT) % 2 == 0)
     text_mitte(b, 11, blass(), zeile("%d %%", Stadion_Bewertung_Prozent(team(), k)));
   else
-    text_mitte(b, 11, farbe(150, 165, 210), kNamen[k]);
+    text_mitte(b, 11, seiten::grau(), kNamen[k]);
 }
 
 void logo_refresh(Menue_Icon* icon, uint32_t) {

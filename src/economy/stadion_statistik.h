@@ -20,11 +20,11 @@ struct Menue_Icon;
 struct Stadion_Saison;
 
 // Icon numbers (the board's buttons are a toggle group of the manager's icon block).
-constexpr int STADION_STATISTIK_ICON_KNOPF = 2310;  // 2310..2314: the statistic kinds 0..4
+constexpr int STADION_STATISTIK_ICON_KNOPF = 2444;  // 2444..2448: the statistic kinds 0..4
 constexpr int STADION_STATISTIK_ARTEN = 5;
-constexpr int STADION_STATISTIK_ICON_BRETT = 2315;
-constexpr int STADION_STATISTIK_ICON_SEITE = 2316;  // the strip's button; while the page is up: its panel 2317
-constexpr int STADION_STATISTIK_ICON_PANEL = 2317;
+constexpr int STADION_STATISTIK_ICON_BRETT = 2449;
+constexpr int STADION_STATISTIK_ICON_SEITE = 2450;  // the strip's button; while the page is up: its panel 2451
+constexpr int STADION_STATISTIK_ICON_PANEL = 2451;
 constexpr int STADION_STATISTIK_ICON_ANZEIGE = 2209;  // 2209..2211: condition, costs, satisfaction
 constexpr int STADION_STATISTIK_ICON_LIGA_LOGO = 2212, STADION_STATISTIK_ICON_POKAL_LOGO = 2213;
 constexpr int STADION_STATISTIK_ICON_LIGA_SPIELE = 2214, STADION_STATISTIK_ICON_POKAL_SPIELE = 2215;

@@ -29,6 +29,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "setup/bild_wappen.h"
+#include "squad/seiten_zeichnen.h"
 
 namespace {
 
@@ -229,26 +230,13 @@ int wort(int icon) { return manager() >= 0 ? Manager_Icon_Word_Data_Lesen(manage
 void wort_setzen(int icon, int w) {
   if (manager() >= 0) Manager_Icon_Word_Data_Schreiben(manager(), icon, static_cast<uint16_t>(w));
 }
-void refresh(int n) {
-  if (Menue_Screen_Icon_Ist_Vorhanden(n)) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, n);
-}
-void zeigen() { Menue_Screen_Refresh(0, 0, -1, -1); }
-
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
-Farbe_16 gold() { return farbe(240, 200, 60); }
-Farbe_16 blass() { return farbe(220, 226, 240); }
-Farbe_16 panel_farbe() { return farbe(18, 28, 72); }
-
-void rahmen(Bitmap* b, Farbe_16 c, int dicke) {
-  for (int d = 0; d < dicke; ++d) {
-    Bitmap_Rechteck_Fuellen(b, d, d, b->breite - 2 * d, 1, c);
-    Bitmap_Rechteck_Fuellen(b, d, b->hoehe - 1 - d, b->breite - 2 * d, 1, c);
-    Bitmap_Rechteck_Fuellen(b, d, d, 1, b->hoehe - 2 * d, c);
-    Bitmap_Rechteck_Fuellen(b, b->breite - 1 - d, d, 1, b->hoehe - 2 * d, c);
-  }
-}
+void refresh(int n) { seiten::auffrischen(n); }
+using seiten::blass;
+using seiten::farbe;
+using seiten::gold;
+using seiten::rahmen;
+using seiten::zeigen;
+Farbe_16 panel_farbe() { return seiten::panel(); }
 
 void text(Bitmap* b, int x, int y, Farbe_16 c, const std::string& t, int slot = FONT_KLEIN) {
   if (Font* f = Font_Get(slot)) Text_Ausgabe(b, f, "^c%05d%s", x, y, static_cast<int>(c), t.c_str());
@@ -257,10 +245,7 @@ void text_mitte(Bitmap* b, int mitte, int y, Farbe_16 c, const std::string& t, i
   if (Font* f = Font_Get(slot)) Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, y, static_cast<int>(c), mitte, t.c_str());
 }
 
-const char* team_name(int team) {
-  const char* n = team >= 0 && team < Team_Anzahl() ? Team_String(TEAM_NAME, team, nullptr, WERT_LESEN) : nullptr;
-  return n ? n : "";
-}
+using seiten::team_name;
 
 std::string kriterium_beschriftung(int code) {
   const Teamvergleich_Kriterium* k = Ligen_Teamvergleich_Kriterium(code);
@@ -273,8 +258,7 @@ std::string kriterium_beschriftung(int code) {
 void panel_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, panel_farbe());
-  rahmen(b, farbe(120, 140, 200), 1);
+  seiten::monitor_grund(b);
   // The chart's ground: faint lines at the scale's steps.
   for (int i = 0; i <= 108; i += 12)
     Bitmap_Rechteck_Fuellen(b, CHART_X, 293 - TEAMVERGLEICH_DY + i - 40, CHART_BREITE, 1, farbe(30, 44, 100));
@@ -307,12 +291,13 @@ void knopf_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   const bool an = knopf(icon->nummer) != 0;
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, an ? farbe(48, 70, 150) : farbe(34, 52, 124));
-  rahmen(b, an ? gold() : farbe(140, 160, 215), an ? 2 : 1);
   std::string t = knopf_text(icon->nummer);
   // The sort buttons carry a mark for their menu.
   if (icon->nummer == TEAMVERGLEICH_ICON_STAERKEN || icon->nummer == TEAMVERGLEICH_ICON_KRITERIUM) t += " \xBB";
-  text_mitte(b, b->breite / 2, b->hoehe / 2 + 4, an ? gold() : blass(), t);
+  // The caption in the largest small font that fits the button, so that a
+  // long criterion is not cut.
+  seiten::knopf(b, "", an);
+  seiten::mittig(b, b->hoehe / 2 + 4, an ? seiten::gold() : seiten::blass(), t);
 }
 
 void skala_refresh(Menue_Icon* icon, uint32_t) {
@@ -342,7 +327,7 @@ void verein_refresh(Menue_Icon* icon, uint32_t) {
   Font* f = Font_Get(FONT_KLEIN);
   while (f && name.size() > 1 && Text_Breite(f, name.c_str()) > b->breite - 2) name.pop_back();
   text_mitte(b, b->breite / 2, 50, eigener ? gold() : blass(), name);
-  text_mitte(b, b->breite / 2, 61, eigener ? gold() : farbe(170, 185, 220),
+  text_mitte(b, b->breite / 2, 61, eigener ? gold() : seiten::grau(),
              Ligen_Teamvergleich_Skala_Text(z.chart.werte[i], z.chart.zehntel));
 }
 
@@ -351,7 +336,7 @@ const char* verein_hilfe(Menue_Icon* icon) { return icon ? team_name(icon->frei_
 void rollen_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(34, 52, 124));
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, seiten::knopf_grund());
   rahmen(b, farbe(140, 160, 215), 1);
   const int spalten = static_cast<int>(z.chart.teams.size());
   const int sichtbar = TEAMVERGLEICH_SPALTEN - 1;

@@ -14,6 +14,7 @@
 #include "economy/news.h"
 #include "economy/richter.h"
 #include "economy/stadion.h"
+#include "economy/stadion_statistik.h"
 #include "economy/stadion_zuschauer.h"
 #include "economy/werbung.h"
 #include "economy/wirtschaft_screens.h"
@@ -112,6 +113,7 @@
 #include "squad/option.h"
 #include "squad/runde_abschluss.h"
 #include "squad/spieler_einsetzen.h"
+#include "squad/spieler_suche_screen.h"
 #include "squad/sonstige_screens.h"
 #include "squad/training_screen.h"
 
@@ -558,6 +560,8 @@ static void menue_starten(bool geladen) {
   // The training screen beside it on the squad strip, and the administration
   // pages behind their tab.
   Training_Screen_Init();
+  // The transfer market's search beside them.
+  Spieler_Suche_Screen_Init();
   Sonstige_Screens_Init();
   // The league table behind the frame's league tab; it shows the manager's
   // next match when his turn starts.
@@ -580,6 +584,8 @@ static void menue_starten(bool geladen) {
   Ligen_Motivation_Init();
   // The training-camp bookings behind the planning tabs' "Trainingslager".
   Trainingslager_Screen_Init();
+  // The stadium's statistics page, reached from the stadium page.
+  Stadion_Statistik_Init();
   // The user's own manager pictures, converted once into picture files.
   const int anzahl = Pic_Bilder_Konvertieren(85, 120, 1, 35, PIC_MANAGER, &Grafik_Import_Rueckmeldung,
                                              Temp_String_Buffer());

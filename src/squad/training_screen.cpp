@@ -30,6 +30,7 @@
 #include "squad/spieler_hilfetext.h"
 #include "squad/spieler_kontext.h"
 #include "squad/spieler_seiten_intern.h"
+#include "squad/spieler_suche_screen.h"
 
 using spieler_seiten::aktiv;
 using spieler_seiten::farbe;
@@ -786,8 +787,8 @@ void Training_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   if (!team_gueltig(team)) return;
   if (!(flags & MENUE_OEFFNEN)) {
     const int gewaehlt = Menue_Untermenue_Registrieren(icon ? icon->nummer : TRAINING_ICON_KNOPF, MENUE_OEFFNEN,
-                                                       MENUE_ICON_SYSTEMTAB_ERSTER, 2, TRAINING_ICON_KNOPF,
-                                                       KADER_ICON_EINSETZEN);
+                                                       MENUE_ICON_SYSTEMTAB_ERSTER, 3, TRAINING_ICON_KNOPF,
+                                                       SUCHE_ICON_KNOPF, KADER_ICON_EINSETZEN);
     if (gewaehlt < 0 && Training_Screen_Offen()) return;
   }
   if (Training_Screen_Offen()) return;
@@ -795,6 +796,7 @@ void Training_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 176, 640, 440);
   Menue_Screen_Icons_Hinzufuegen(leiste().data());
   if (Menue_Icon* e = Spieler_Einsetzen_Kader_Leiste()) Menue_Screen_Icons_Hinzufuegen(e);
+  Menue_Screen_Icons_Hinzufuegen(Spieler_Suche_Leiste());
   // The fixed part; balls, gloves, markers and rows follow the plan.
   for (Menue_Icon* i = icons().data(); i->nummer != -1; ++i) {
     const int n = i->nummer;

@@ -1,0 +1,657 @@
+#include "squad/spieler_suche_screen.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "host/cp1252.h"
+#include "menu/menue.h"
+#include "menu/menue_dienste.h"
+#include "menu/menue_kontextmenue.h"
+#include "menu/menue_requester.h"
+#include "menu/menue_zeichnen.h"
+#include "model/manager.h"
+#include "model/spieler.h"
+#include "model/team.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "platform/maus.h"
+#include "season/wettbewerb.h"
+#include "squad/assis.h"
+#include "squad/liga_verein.h"
+#include "squad/seiten_zeichnen.h"
+#include "squad/spieler_einsetzen.h"
+#include "squad/spieler_suche.h"
+#include "squad/training_screen.h"
+
+namespace {
+
+constexpr int SPALTEN = 17, ZEILEN = 27;
+constexpr int ZELLE = 3;  // pixels of a grid cell on the small pitch
+constexpr int FELD_B = SPALTEN * ZELLE, FELD_H = ZEILEN * ZELLE;
+constexpr int REGLER_B = 22;
+constexpr int ALLE_LIGEN = 0xFFFF;
+constexpr int VERTRAG_GRENZEN[] = {2, 3, 6, 9, 12, 15};
+constexpr int SLOT_B = 146, SLOT_H = 150;
+constexpr int LISTE_X = 304, LISTE_Y = 46, LISTE_B = 288, ZEILE_H = 15;
+
+using seiten::zeile;
+
+int team() { return seiten::aktuelles_team(); }
+bool knopf(int icon) { return team() >= 0 && Manager_Icon_Button_Lesen(team(), icon) != 0; }
+void knopf_setzen(int t, int icon, bool an) { Manager_Icon_Button_An_Aus(t, icon, an ? 1 : 0); }
+int wort(int icon) { return team() >= 0 ? Manager_Icon_Word_Data_Lesen(team(), icon) : 0; }
+
+Team_Suchprofile* profile(int t) {
+  return seiten::team_gueltig(t) ? static_cast<Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, t, nullptr, WERT_LESEN))
+                                 : nullptr;
+}
+// The assistant looks after the transfers: the search positions are his.
+bool assistent(int t) { return seiten::team_gueltig(t) && Assis_Finde_Assistent(t, 3) >= 0; }
+
+int slot_von(int nummer, int basis) {
+  const int d = nummer - basis;
+  return d >= 0 && d % SUCHE_ICON_SLOT_ABSTAND == 0 && d / SUCHE_ICON_SLOT_ABSTAND < SUCHE_POSITIONEN
+             ? d / SUCHE_ICON_SLOT_ABSTAND
+             : -1;
+}
+int slot_eines(int nummer) {
+  for (int b : {SUCHE_ICON_FELD, SUCHE_ICON_ALTER_MAX, SUCHE_ICON_ALTER_MIN, SUCHE_ICON_ALTER, SUCHE_ICON_STAERKE_MAX,
+                SUCHE_ICON_STAERKE_MIN, SUCHE_ICON_STAERKE, SUCHE_ICON_TOR, SUCHE_ICON_AKTIV})
+    if (slot_von(nummer, b) >= 0) return slot_von(nummer, b);
+  return -1;
+}
+int basis_von(int nummer) { return nummer - SUCHE_ICON_SLOT_ABSTAND * std::max(slot_eines(nummer), 0); }
+
+std::vector<Suche_Zeile> zeilen;
+int gesamt = 0;
+
+void liste_neu();
+
+// --- Drawing ------------------------------------------------------------------------
+
+void panel_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, seiten::farbe(12, 20, 54));
+}
+
+std::string knopf_text(int n) {
+  switch (n) {
+    case SUCHE_ICON_TRANSFERMARKT: return "Transfermarkt";
+    case SUCHE_ICON_VEREIN: return zeile("Mit %s", seiten::team_name(wort(n)));
+    case SUCHE_ICON_LIGA: {
+      const char* name = wort(n) != ALLE_LIGEN ? Wettbewerb_Get_Name(wort(n), false) : nullptr;
+      return zeile("Mit Vereinen aus %s", name ? name : "allen Ligen");
+    }
+    case SUCHE_ICON_VERTRAG: {
+      int m = wort(n);
+      if (std::find(std::begin(VERTRAG_GRENZEN), std::end(VERTRAG_GRENZEN), m) == std::end(VERTRAG_GRENZEN)) m = 12;
+      return zeile("Auslaufende Vertr. (< %2d Monate)", m);
+    }
+    default: return "nur";
+  }
+}
+
+void knopf_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  seiten::knopf(b, "", knopf(icon->nummer));
+  seiten::mittig(b, b->hoehe / 2 + 4, knopf(icon->nummer) ? seiten::gold() : seiten::blass(), knopf_text(icon->nummer));
+}
+
+// What each "nur" button keeps, beside it.
+const char* nur_text(int n) {
+  switch (n) {
+    case SUCHE_ICON_FREIGEGEBEN: return "freigegebene";
+    case SUCHE_ICON_ANGEBOT: return "mit Angebot";
+    case SUCHE_ICON_EIGENES_ANGEBOT: return "mit eigenem Angebot";
+    default: return "beobachtete";
+  }
+}
+
+void nur_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, seiten::farbe(12, 20, 54));
+  const bool an = knopf(icon->nummer);
+  Bitmap_Rechteck_Fuellen(b, 0, 0, 30, b->hoehe, an ? seiten::farbe(48, 70, 150) : seiten::knopf_grund());
+  for (int d = 0; d < (an ? 2 : 1); ++d) {
+    const Farbe_16 c = an ? seiten::gold() : seiten::farbe(140, 160, 215);
+    Bitmap_Rechteck_Fuellen(b, d, d, 30 - 2 * d, 1, c);
+    Bitmap_Rechteck_Fuellen(b, d, b->hoehe - 1 - d, 30 - 2 * d, 1, c);
+    Bitmap_Rechteck_Fuellen(b, d, d, 1, b->hoehe - 2 * d, c);
+    Bitmap_Rechteck_Fuellen(b, 29 - d, d, 1, b->hoehe - 2 * d, c);
+  }
+  if (Font* f = Font_Get(2))
+    Text_Ausgabe(b, f, "^c%05d^tz0015nur", 0, b->hoehe / 2 + 4,
+                 seiten::farbwert(an ? seiten::gold() : seiten::blass()));
+  seiten::links(b, 34, b->hoehe / 2 + 4, seiten::blass(), nur_text(icon->nummer));
+}
+
+void ueberschrift_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, seiten::farbe(12, 20, 54));
+  seiten::links(b, 2, 13, seiten::gold(), "Suchpositionen:");
+  if (assistent(team())) {
+    seiten::rechts(b, b->breite - 2, 13, seiten::grau(), "(vom ASSISTENTEN übernommen)"_w);
+  }
+}
+
+// The small pitch: the own goal at the bottom (row 0), the slot's zone or,
+// for a goalkeeper search, the goal lit.
+void feld_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int s = slot_von(icon->nummer, SUCHE_ICON_FELD);
+  const Team_Suchprofile* p = profile(team());
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, seiten::farbe(12, 20, 54));
+  for (int r = 0; r < ZEILEN; ++r)
+    Bitmap_Rechteck_Fuellen(b, 0, (ZEILEN - 1 - r) * ZELLE, FELD_B, ZELLE,
+                            (r / 3) % 2 ? seiten::farbe(40, 120, 60) : seiten::farbe(46, 136, 68));
+  Bitmap_Rechteck_Fuellen(b, 0, FELD_H / 2, FELD_B, 1, seiten::farbe(200, 230, 200));
+  if (p == nullptr || s < 0) return;
+  const bool aktiv = p->aktiv[s] != 0;
+  const Farbe_16 c = aktiv ? seiten::gold() : seiten::blass();
+  if (p->torwart[s]) {
+    Bitmap_Rechteck_Fuellen(b, FELD_B / 2 - 9, FELD_H - 4, 18, 4, c);
+    return;
+  }
+  const int z1 = p->zone_von[s] / SPALTEN, s1 = p->zone_von[s] % SPALTEN;
+  const int z2 = p->zone_bis[s] / SPALTEN, s2 = p->zone_bis[s] % SPALTEN;
+  const int x0 = std::min(s1, s2) * ZELLE, x1 = (std::max(s1, s2) + 1) * ZELLE;
+  const int y0 = (ZEILEN - 1 - std::max(z1, z2)) * ZELLE, y1 = (ZEILEN - std::min(z1, z2)) * ZELLE;
+  Bitmap_Rechteck_Fuellen(b, x0, y0, x1 - x0, 1, c);
+  Bitmap_Rechteck_Fuellen(b, x0, y1 - 1, x1 - x0, 1, c);
+  Bitmap_Rechteck_Fuellen(b, x0, y0, 1, y1 - y0, c);
+  Bitmap_Rechteck_Fuellen(b, x1 - 1, y0, 1, y1 - y0, c);
+}
+
+void regler_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int s = slot_eines(icon->nummer);
+  const Team_Suchprofile* p = profile(team());
+  const bool alter = basis_von(icon->nummer) == SUCHE_ICON_ALTER;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, seiten::farbe(12, 20, 54));
+  Bitmap_Rechteck_Fuellen(b, b->breite / 2 - 1, 2, 3, b->hoehe - 4, seiten::farbe(90, 110, 170));
+  if (p == nullptr || s < 0) return;
+  const int lo = alter ? 16 : 1, hi = alter ? SUCHE_ALTER_OFFEN : 999;
+  const int werte[2] = {alter ? p->alter_min[s] : p->staerke_min[s], alter ? p->alter_max[s] : p->staerke_max[s]};
+  for (int k = 0; k < 2; ++k) {
+    const int y = Spieler_Suche_Regler_Y(werte[k], b->hoehe, lo, hi);
+    Bitmap_Rechteck_Fuellen(b, 2, std::clamp(y - 2, 0, b->hoehe - 5), b->breite - 4, 5,
+                            p->aktiv[s] ? seiten::gold() : seiten::blass());
+  }
+}
+
+void wert_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, seiten::farbe(12, 20, 54));
+  const int s = slot_eines(icon->nummer);
+  const Team_Suchprofile* p = profile(team());
+  if (p == nullptr || s < 0) return;
+  int w = 0;
+  switch (basis_von(icon->nummer)) {
+    case SUCHE_ICON_ALTER_MAX: w = p->alter_max[s]; break;
+    case SUCHE_ICON_ALTER_MIN: w = p->alter_min[s]; break;
+    case SUCHE_ICON_STAERKE_MAX: w = p->staerke_max[s]; break;
+    default: w = p->staerke_min[s]; break;
+  }
+  const bool offen = basis_von(icon->nummer) == SUCHE_ICON_ALTER_MAX && w >= SUCHE_ALTER_OFFEN;
+  seiten::mittig(b, 11, seiten::blass(), offen ? std::string("42+") : zeile("%d", w));
+}
+
+void slot_knopf_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int s = slot_eines(icon->nummer);
+  const Team_Suchprofile* p = profile(team());
+  const bool tor = basis_von(icon->nummer) == SUCHE_ICON_TOR;
+  const bool an = p && s >= 0 && (tor ? p->torwart[s] : p->aktiv[s]) != 0;
+  seiten::knopf(b, "", an, assistent(team()));
+  seiten::mittig(b, b->hoehe / 2 + 4, an ? seiten::gold() : seiten::blass(),
+                 tor ? "Torwart" : zeile("Suche %d", s + 1));
+}
+
+void titel_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  seiten::monitor_grund(b);
+  seiten::links(b, 6, 14, seiten::gold(), Spieler_Suche_Listen_Titel(team()), b->breite - 70);
+  seiten::rechts(b, b->breite - 6, 14, seiten::blass(), zeile("%d Spieler", gesamt));
+}
+
+void zeile_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const std::size_t i = static_cast<std::size_t>(icon->nummer - SUCHE_ICON_ZEILE);
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, i % 2 ? seiten::panel() : seiten::farbe(22, 34, 86));
+  if (i >= zeilen.size()) return;
+  const Suche_Zeile& z = zeilen[i];
+  const char* name = Spieler_String(SP_NAME, z.spnr, nullptr, WERT_LESEN);
+  const bool tm = z.team == Team_Transfermarkt();
+  const Farbe_16 c = tm ? seiten::gold() : seiten::blass();
+  seiten::links(b, 4, 11, c, name ? name : "", 120);
+  seiten::links(b, 124, 11, seiten::grau(), tm ? "Transfermarkt" : seiten::team_name(z.team), 226);
+  seiten::rechts(b, 250, 11, c, zeile("%d", Spieler_Wert(SP_ALTER, z.spnr, 0, WERT_LESEN)));
+  seiten::rechts(b, b->breite - 4, 11, c, zeile("%d", Spieler_Wert(SP_STAERKE, z.spnr, 0, WERT_LESEN)));
+}
+
+const char* zeile_hilfe(Menue_Icon* icon) {
+  const std::size_t i = icon ? static_cast<std::size_t>(icon->nummer - SUCHE_ICON_ZEILE) : zeilen.size();
+  if (i >= zeilen.size()) return nullptr;
+  const char* name = Spieler_String(SP_NAME, zeilen[i].spnr, nullptr, WERT_LESEN);
+  return Temp_Sprintf("%s, %d Jahre, Stärke %d"_w, name ? name : "",
+                      Spieler_Wert(SP_ALTER, zeilen[i].spnr, 0, WERT_LESEN),
+                      Spieler_Wert(SP_STAERKE, zeilen[i].spnr, 0, WERT_LESEN));
+}
+
+// --- Clicks ---------------------------------------------------------------------
+
+void alles_auffrischen() {
+  for (int n = SUCHE_ICON_VEREIN; n <= SUCHE_ICON_BEOBACHTET; ++n) seiten::auffrischen(n);
+  for (int s = 0; s < SUCHE_POSITIONEN; ++s)
+    for (int b : {SUCHE_ICON_FELD, SUCHE_ICON_ALTER_MAX, SUCHE_ICON_ALTER_MIN, SUCHE_ICON_ALTER, SUCHE_ICON_STAERKE_MAX,
+                  SUCHE_ICON_STAERKE_MIN, SUCHE_ICON_STAERKE, SUCHE_ICON_TOR, SUCHE_ICON_AKTIV})
+      seiten::auffrischen(b + SUCHE_ICON_SLOT_ABSTAND * s);
+}
+
+void filter_klick(Menue_Icon* icon, uint32_t) {
+  const int t = team();
+  if (icon == nullptr || !seiten::team_gueltig(t)) return;
+  const int n = icon->nummer;
+  knopf_setzen(t, n, !knopf(n));
+  if (n == SUCHE_ICON_VEREIN || n == SUCHE_ICON_LIGA || n == SUCHE_ICON_TRANSFERMARKT)
+    Spieler_Suche_Quelle_Schalten(t, n);
+  else if (n >= SUCHE_ICON_FREIGEGEBEN && n <= SUCHE_ICON_BEOBACHTET)
+    Spieler_Suche_Nur_Schalten(t, n);
+  alles_auffrischen();
+  liste_neu();
+}
+
+void slot_klick(Menue_Icon* icon, uint32_t) {
+  const int t = team();
+  Team_Suchprofile* p = profile(t);
+  const int s = icon ? slot_eines(icon->nummer) : -1;
+  if (p == nullptr || s < 0 || assistent(t)) return;
+  if (basis_von(icon->nummer) == SUCHE_ICON_TOR)
+    p->torwart[s] = p->torwart[s] ? 0 : 1;
+  else
+    p->aktiv[s] = p->aktiv[s] ? 0 : 1;
+  alles_auffrischen();
+  liste_neu();
+}
+
+// A click on a slider moves the nearer of its two knobs there; the knobs do
+// not cross.
+void regler_klick(Menue_Icon* icon, uint32_t) {
+  const int t = team();
+  Team_Suchprofile* p = profile(t);
+  const int s = icon ? slot_eines(icon->nummer) : -1;
+  if (p == nullptr || s < 0 || assistent(t)) return;
+  const bool alter = basis_von(icon->nummer) == SUCHE_ICON_ALTER;
+  const int lo = alter ? 16 : 1, hi = alter ? SUCHE_ALTER_OFFEN : 999;
+  uint16_t& mn = alter ? p->alter_min[s] : p->staerke_min[s];
+  uint16_t& mx = alter ? p->alter_max[s] : p->staerke_max[s];
+  const int w = Spieler_Suche_Regler_Wert(Maus_Y() - icon->y, icon->hoehe, lo, hi);
+  if (std::abs(w - mx) <= std::abs(w - mn) && w >= mn)
+    mx = static_cast<uint16_t>(w);
+  else
+    mn = static_cast<uint16_t>(std::min(w, static_cast<int>(mx)));
+  alles_auffrischen();
+  liste_neu();
+}
+
+// A click on the small pitch moves the zone's nearer row and column there.
+void feld_klick(Menue_Icon* icon, uint32_t) {
+  const int t = team();
+  Team_Suchprofile* p = profile(t);
+  const int s = icon ? slot_von(icon->nummer, SUCHE_ICON_FELD) : -1;
+  if (p == nullptr || s < 0 || assistent(t) || p->torwart[s]) return;
+  const int zeile_neu = std::clamp(ZEILEN - 1 - (Maus_Y() - icon->y) / ZELLE, 0, ZEILEN - 1);
+  const int spalte_neu = std::clamp((Maus_X() - icon->x) / ZELLE, 0, SPALTEN - 1);
+  int z1 = p->zone_von[s] / SPALTEN, s1 = p->zone_von[s] % SPALTEN;
+  int z2 = p->zone_bis[s] / SPALTEN, s2 = p->zone_bis[s] % SPALTEN;
+  (std::abs(zeile_neu - z1) <= std::abs(zeile_neu - z2) ? z1 : z2) = zeile_neu;
+  (std::abs(spalte_neu - s1) <= std::abs(spalte_neu - s2) ? s1 : s2) = spalte_neu;
+  p->zone_von[s] = static_cast<uint16_t>(z1 * SPALTEN + s1);
+  p->zone_bis[s] = static_cast<uint16_t>(z2 * SPALTEN + s2);
+  seiten::auffrischen(icon->nummer);
+  liste_neu();
+}
+
+// --- Context menus ----------------------------------------------------------------
+
+void verein_gewaehlt(int verein) {
+  const int t = team();
+  if (!seiten::team_gueltig(t)) return;
+  Manager_Icon_Word_Data_Schreiben(t, SUCHE_ICON_VEREIN, static_cast<uint16_t>(verein));
+  knopf_setzen(t, SUCHE_ICON_VEREIN, true);
+  Spieler_Suche_Quelle_Schalten(t, SUCHE_ICON_VEREIN);
+  alles_auffrischen();
+  liste_neu();
+}
+
+Menue_Kontextmenue* verein_kontext(Menue_Icon*) {
+  static Menue_Kontextmenue m;
+  Menue_Init_Kontextmenue(&m, "Team auswählen:"_w, 0, EINTRAG_AN, nullptr);
+  Liga_Verein_Kontextmenue(&m, 0, &verein_gewaehlt, wort(SUCHE_ICON_VEREIN));
+  return &m;
+}
+
+uint8_t liga_gewaehlt(int, int32_t liga, int32_t, int32_t) {
+  const int t = team();
+  if (!seiten::team_gueltig(t)) return 0;
+  Manager_Icon_Word_Data_Schreiben(t, SUCHE_ICON_LIGA, static_cast<uint16_t>(liga));
+  knopf_setzen(t, SUCHE_ICON_LIGA, true);
+  Spieler_Suche_Quelle_Schalten(t, SUCHE_ICON_LIGA);
+  alles_auffrischen();
+  liste_neu();
+  return 0;
+}
+
+// The leagues: the base competitions of the clubs, in the order of the clubs.
+std::vector<int32_t> ligen() {
+  std::vector<int32_t> ids(static_cast<std::size_t>(std::max(Team_Anzahl(), 0)), -1), v;
+  Wettbewerb_Von_Teams(ids.data(), Team_Anzahl(), true);
+  for (int32_t id : ids) {
+    const int32_t h = id >= 0 ? Wettbewerb_Get_Haupt_Id(id) : -1;
+    if (h >= 0 && std::find(v.begin(), v.end(), h) == v.end()) v.push_back(h);
+  }
+  return v;
+}
+
+Menue_Kontextmenue* liga_kontext(Menue_Icon*) {
+  static Menue_Kontextmenue m;
+  Menue_Init_Kontextmenue(&m, "Liga auswählen:"_w, 0, EINTRAG_AN, &liga_gewaehlt);
+  const int gewaehlt = wort(SUCHE_ICON_LIGA);
+  m.text[0] = "Alle Ligen";
+  m.wert[0] = ALLE_LIGEN;
+  m.status[0] = static_cast<uint16_t>(EINTRAG_AN | EINTRAG_TRENNER | (gewaehlt == ALLE_LIGEN ? EINTRAG_MARKIERT : 0));
+  int e = 1;
+  for (int32_t id : ligen()) {
+    if (e >= KONTEXT_EINTRAEGE) break;
+    const char* name = Wettbewerb_Get_Name(id, false);
+    m.text[e] = name ? name : "";
+    m.wert[e] = id;
+    m.status[e] = static_cast<uint16_t>(EINTRAG_AN | (id == gewaehlt ? EINTRAG_MARKIERT : 0));
+    ++e;
+  }
+  return &m;
+}
+
+uint8_t vertrag_gewaehlt(int, int32_t monate, int32_t, int32_t) {
+  const int t = team();
+  if (!seiten::team_gueltig(t)) return 0;
+  Manager_Icon_Word_Data_Schreiben(t, SUCHE_ICON_VERTRAG, static_cast<uint16_t>(monate));
+  seiten::auffrischen(SUCHE_ICON_VERTRAG);
+  liste_neu();
+  return 0;
+}
+
+Menue_Kontextmenue* vertrag_kontext(Menue_Icon*) {
+  static Menue_Kontextmenue m;
+  static const char* const kTexte[] = {"Vertragsdauer <  2 Monate", "Vertragsdauer <  3 Monate",
+                                       "Vertragsdauer <  6 Monate", "Vertragsdauer <  9 Monate",
+                                       "Vertragsdauer < 12 Monate", "Vertragsdauer < 15 Monate"};
+  Menue_Init_Kontextmenue(&m, "\"Auslaufende Verträge\" bedeutet:"_w, 0, EINTRAG_AN, &vertrag_gewaehlt);
+  for (int e = 0; e < 6; ++e) {
+    m.text[e] = kTexte[e];
+    m.wert[e] = VERTRAG_GRENZEN[e];
+    m.status[e] = static_cast<uint16_t>(EINTRAG_AN |
+                                        (wort(SUCHE_ICON_VERTRAG) == VERTRAG_GRENZEN[e] ? EINTRAG_MARKIERT : 0));
+  }
+  return &m;
+}
+
+// --- Tables -----------------------------------------------------------------------
+
+Menue_Icon eintrag(int n, int x, int y, int w, int h, Menue_Icon_Prozedur r, uint8_t ebene = 2) {
+  Menue_Icon i = Menue_Icon_Tabelleneintrag(n, -1, x, y, w, h, ebene);
+  i.fuellung = 23;
+  i.refresh_prozedur = r;
+  return i;
+}
+
+std::vector<Menue_Icon>& seite() {
+  static std::vector<Menue_Icon> v;
+  if (!v.empty()) return v;
+  Menue_Icon panel = eintrag(SUCHE_ICON_PANEL, 0, 40, 596, 400, &panel_refresh, 1);
+  panel.flags |= ICON_OHNE_MAUS;
+  v.push_back(panel);
+  struct Knopf {
+    int nummer, x, y, w;
+    const char* info;
+  };
+  static const Knopf kKnoepfe[] = {
+      {SUCHE_ICON_TRANSFERMARKT, 6, 46, 92, "Spieler ohne Verein anzeigen^l(arbeitlose Veltra)"},
+      {SUCHE_ICON_VEREIN, 102, 46, 196, "Spieler aus diesem Verein anzeigen"},
+      {SUCHE_ICON_LIGA, 6, 70, 292, "Spieler aus dieser Liga anzeigen"},
+      {SUCHE_ICON_VERTRAG, 6, 94, 292, "Nur Spieler, deren Vertrag^lbald ausläuft, anzeigen"},
+  };
+  for (const Knopf& k : kKnoepfe) {
+    Menue_Icon i = eintrag(k.nummer, k.x, k.y, k.w, 20, &knopf_refresh);
+    i.klick = &filter_klick;
+    i.info = k.info;
+    if (k.nummer == SUCHE_ICON_VEREIN) i.kontext = &verein_kontext;
+    if (k.nummer == SUCHE_ICON_LIGA) i.kontext = &liga_kontext;
+    if (k.nummer == SUCHE_ICON_VERTRAG) i.kontext = &vertrag_kontext;
+    v.push_back(i);
+  }
+  static const char* const kNurInfo[4] = {
+      "Nur freigegebene Spieler anzeigen", "Nur Spieler mit vorliegendem Angebot anzeigen",
+      "Nur Spieler mit EIGENEM Angebot anzeigen^l(Raumangaben und Team-Einschränkungen^lwerden ignoriert)",
+      "Nur Spieler unter Beobachtung anzeigen^l(Raumangaben und Team-Einschränkungen^lwerden ignoriert)"};
+  for (int k = 0; k < 4; ++k) {
+    Menue_Icon i = eintrag(SUCHE_ICON_FREIGEGEBEN + k, 6 + 146 * (k % 2), 118 + 22 * (k / 2), 144, 20, &nur_refresh);
+    i.klick = &filter_klick;
+    i.info = kNurInfo[k];
+    v.push_back(i);
+  }
+  Menue_Icon u = eintrag(SUCHE_ICON_UEBERSCHRIFT, 6, 164, 292, 16, &ueberschrift_refresh);
+  u.flags |= ICON_OHNE_MAUS;
+  v.push_back(u);
+  for (int s = 0; s < SUCHE_POSITIONEN; ++s) {
+    const int sx = 6 + (SLOT_B + 2) * (s % 2), sy = 182 + (SLOT_H - 26) * (s / 2);
+    const int d = SUCHE_ICON_SLOT_ABSTAND * s;
+    const int fy = sy + 22;
+    Menue_Icon aktiv = eintrag(SUCHE_ICON_AKTIV + d, sx, sy, 70, 18, &slot_knopf_refresh);
+    aktiv.klick = &slot_klick;
+    aktiv.info = "DIESE Suche aktivieren^l(passende Spieler werden rechts angezeigt)";
+    v.push_back(aktiv);
+    Menue_Icon tor = eintrag(SUCHE_ICON_TOR + d, sx + 74, sy, 70, 18, &slot_knopf_refresh);
+    tor.klick = &slot_klick;
+    tor.info = "Nach dem TORWART suchen";
+    v.push_back(tor);
+    Menue_Icon feld = eintrag(SUCHE_ICON_FELD + d, sx, fy, FELD_B, FELD_H, &feld_refresh);
+    feld.klick = &feld_klick;
+    feld.info =
+        "Markieren Sie hier den Raum, in dem die Lieblingsposition^ldes gesuchten Spielers liegen soll.^lEinen "
+        "Torwart können Sie durch Klick auf das Tor suchen lassen."_w;
+    v.push_back(feld);
+    const int ax = sx + FELD_B + 6, stx = ax + REGLER_B + 14;
+    Menue_Icon alter = eintrag(SUCHE_ICON_ALTER + d, ax, fy + 12, REGLER_B, FELD_H - 24, &regler_refresh);
+    alter.klick = &regler_klick;
+    alter.info = "Stellen Sie hier das Alter des gesuchten Spielers ein";
+    v.push_back(alter);
+    Menue_Icon staerke = eintrag(SUCHE_ICON_STAERKE + d, stx, fy + 12, REGLER_B, FELD_H - 24, &regler_refresh);
+    staerke.klick = &regler_klick;
+    staerke.info = "Stellen Sie hier die Stärke des gesuchten Spielers ein"_w;
+    v.push_back(staerke);
+    const struct {
+      int nummer, x, y;
+      const char* info;
+    } werte[] = {{SUCHE_ICON_ALTER_MAX, ax - 4, fy, "Maximales Alter des^lhier gesuchten Spielers"},
+                 {SUCHE_ICON_ALTER_MIN, ax - 4, fy + FELD_H - 12, "Minimales Alter des^lhier gesuchten Spielers"},
+                 {SUCHE_ICON_STAERKE_MAX, stx - 4, fy, "Maximale Stärke des^lhier gesuchten Spielers"_w},
+                 {SUCHE_ICON_STAERKE_MIN, stx - 4, fy + FELD_H - 12, "Minimale Stärke des^lhier gesuchten Spielers"_w}};
+    for (const auto& w : werte) {
+      Menue_Icon i = eintrag(w.nummer + d, w.x, w.y, REGLER_B + 8, 12, &wert_refresh);
+      i.info = w.info;
+      v.push_back(i);
+    }
+  }
+  Menue_Icon titel = eintrag(SUCHE_ICON_LISTE_TITEL, LISTE_X, LISTE_Y, LISTE_B, 20, &titel_refresh);
+  titel.flags |= ICON_OHNE_MAUS;
+  v.push_back(titel);
+  for (int r = 0; r < SUCHE_ZEILEN; ++r) {
+    Menue_Icon z = eintrag(SUCHE_ICON_ZEILE + r, LISTE_X, LISTE_Y + 24 + ZEILE_H * r, LISTE_B, ZEILE_H, &zeile_refresh);
+    z.hilfe = &zeile_hilfe;
+    v.push_back(z);
+  }
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
+std::vector<Menue_Icon>& leiste() {
+  static std::vector<Menue_Icon> v;
+  if (!v.empty()) return v;
+  Menue_Icon k = eintrag(SUCHE_ICON_KNOPF, 603, 274, 34, 34, nullptr);
+  k.refresh_prozedur = [](Menue_Icon* icon, uint32_t) {
+    Bitmap* b = icon ? icon->bitmap : nullptr;
+    if (b == nullptr) return;
+    const bool an = Spieler_Suche_Screen_Offen();
+    Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, an ? seiten::gold() : seiten::blass());
+    Bitmap_Rechteck_Fuellen(b, 2, 2, b->breite - 4, b->hoehe - 4, seiten::farbe(28, 44, 110));
+    // A magnifier over a player.
+    Bitmap_Rechteck_Fuellen(b, 9, 8, 10, 10, seiten::gold());
+    Bitmap_Rechteck_Fuellen(b, 11, 10, 6, 6, seiten::farbe(28, 44, 110));
+    Bitmap_Linie(b, 18, 18, 26, 26, seiten::gold());
+    Bitmap_Linie(b, 19, 18, 27, 26, seiten::gold());
+  };
+  k.klick = &Spieler_Suche_Screen_Bauen;
+  k.status = STATUS_GLUEHEN;
+  k.info = "Transfermarkt";
+  v.push_back(k);
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
+void liste_neu() {
+  zeilen = Spieler_Suche_Liste(team(), SUCHE_ZEILEN, &gesamt);
+  seiten::auffrischen(SUCHE_ICON_LISTE_TITEL);
+  for (int r = 0; r < SUCHE_ZEILEN; ++r) seiten::auffrischen(SUCHE_ICON_ZEILE + r);
+  seiten::zeigen();
+}
+
+}  // namespace
+
+int Spieler_Suche_Regler_Wert(int y, int hoehe, int min, int max) {
+  if (hoehe <= 1) return max;
+  return std::clamp(max - (std::clamp(y, 0, hoehe - 1) * (max - min) + (hoehe - 1) / 2) / (hoehe - 1), min, max);
+}
+int Spieler_Suche_Regler_Y(int wert, int hoehe, int min, int max) {
+  if (max <= min) return 0;
+  return (max - std::clamp(wert, min, max)) * (hoehe - 1) / (max - min);
+}
+
+void Spieler_Suche_Quelle_Schalten(int t, int icon) {
+  auto an = [t](int i) { return Manager_Icon_Button_Lesen(t, i) != 0; };
+  if (icon == SUCHE_ICON_VEREIN && an(SUCHE_ICON_VEREIN)) knopf_setzen(t, SUCHE_ICON_LIGA, false);
+  if (icon == SUCHE_ICON_LIGA && an(SUCHE_ICON_LIGA)) knopf_setzen(t, SUCHE_ICON_VEREIN, false);
+  if (!an(SUCHE_ICON_VEREIN) && !an(SUCHE_ICON_LIGA) && !an(SUCHE_ICON_TRANSFERMARKT)) knopf_setzen(t, icon, true);
+}
+
+void Spieler_Suche_Nur_Schalten(int t, int icon) {
+  if (Manager_Icon_Button_Lesen(t, icon) == 0) return;
+  for (int n = SUCHE_ICON_FREIGEGEBEN; n <= SUCHE_ICON_BEOBACHTET; ++n)
+    if (n != icon) knopf_setzen(t, n, false);
+}
+
+std::string Spieler_Suche_Listen_Titel(int t) {
+  if (!seiten::team_gueltig(t)) return "";
+  auto an = [t](int i) { return Manager_Icon_Button_Lesen(t, i) != 0; };
+  const std::string tm = an(SUCHE_ICON_TRANSFERMARKT) ? "+TM" : "";
+  if (an(SUCHE_ICON_VEREIN)) return seiten::team_name(Manager_Icon_Word_Data_Lesen(t, SUCHE_ICON_VEREIN)) + tm;
+  if (!an(SUCHE_ICON_LIGA)) return "Nur TM";
+  const int liga = Manager_Icon_Word_Data_Lesen(t, SUCHE_ICON_LIGA);
+  const char* name = liga != ALLE_LIGEN ? Wettbewerb_Get_Name(liga, false) : nullptr;
+  return std::string(name ? name : "Alle Ligen") + tm;
+}
+
+std::vector<Suche_Zeile> Spieler_Suche_Liste(int t, int max, int* anzahl) {
+  std::vector<Suche_Zeile> v;
+  if (anzahl) *anzahl = 0;
+  if (!seiten::team_gueltig(t)) return v;
+  auto an = [t](int i) { return Manager_Icon_Button_Lesen(t, i) != 0; };
+  std::vector<int32_t> teams;
+  if (an(SUCHE_ICON_VEREIN)) {
+    const int verein = Manager_Icon_Word_Data_Lesen(t, SUCHE_ICON_VEREIN);
+    if (seiten::team_gueltig(verein) && verein != t) teams.push_back(verein);
+  } else if (an(SUCHE_ICON_LIGA)) {
+    const int liga = Manager_Icon_Word_Data_Lesen(t, SUCHE_ICON_LIGA);
+    std::vector<int32_t> basis(static_cast<std::size_t>(Team_Anzahl()), -1);
+    Wettbewerb_Von_Teams(basis.data(), Team_Anzahl(), true);
+    for (int k = 0; k < Team_Anzahl(); ++k) {
+      const int32_t b = basis[static_cast<std::size_t>(k)];
+      if (k == t || b < 0 || !Team_Ist_Normal(k, 0)) continue;
+      if (liga == ALLE_LIGEN || Wettbewerb_Get_Haupt_Id(b) == liga) teams.push_back(k);
+    }
+  }
+  if (an(SUCHE_ICON_TRANSFERMARKT) && Team_Transfermarkt() >= 0) teams.push_back(Team_Transfermarkt());
+  const Suche_Filter filter = Spieler_Suche_Filter_Lesen(t);
+  std::vector<int32_t> spieler(MAX_TRANSFERMARKTSPIELER);
+  struct Treffer {
+    int32_t staerke, spnr, team;
+  };
+  std::vector<Treffer> treffer;
+  for (int32_t k : teams) {
+    const int n = std::clamp(Teamspieler_Ins_Array(k, spieler.data(), static_cast<int>(spieler.size()), 0), 0,
+                             static_cast<int>(spieler.size()));
+    for (int i = 0; i < n; ++i) {
+      const int32_t sp = spieler[static_cast<std::size_t>(i)];
+      if (Spieler_Suche_Zeigen(filter, Spieler_Suche_Kandidat_Lesen(t, k, sp)))
+        treffer.push_back({Spieler_Wert(SP_STAERKE, sp, 0, WERT_LESEN), sp, k});
+    }
+  }
+  // Strongest first; equal strengths in player order.
+  std::sort(treffer.begin(), treffer.end(), [](const Treffer& a, const Treffer& b) {
+    return a.staerke != b.staerke ? a.staerke > b.staerke : a.spnr < b.spnr;
+  });
+  if (anzahl) *anzahl = static_cast<int>(treffer.size());
+  for (const Treffer& x : treffer) {
+    if (static_cast<int>(v.size()) >= max) break;
+    v.push_back({x.spnr, x.team});
+  }
+  return v;
+}
+
+bool Spieler_Suche_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(SUCHE_ICON_PANEL) != 0; }
+
+Menue_Icon* Spieler_Suche_Leiste() { return leiste().data(); }
+
+void Spieler_Suche_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
+  const int t = team();
+  if (!seiten::team_gueltig(t)) return;
+  if (!(flags & MENUE_OEFFNEN)) {
+    const int gewaehlt = Menue_Untermenue_Registrieren(icon ? icon->nummer : SUCHE_ICON_KNOPF, MENUE_OEFFNEN,
+                                                       MENUE_ICON_SYSTEMTAB_ERSTER, 3, TRAINING_ICON_KNOPF,
+                                                       SUCHE_ICON_KNOPF, KADER_ICON_EINSETZEN);
+    if (gewaehlt < 0 && Spieler_Suche_Screen_Offen()) return;
+  }
+  if (Spieler_Suche_Screen_Offen()) return;
+  // A search without a source shows the transfer market.
+  if (!Manager_Icon_Button_Lesen(t, SUCHE_ICON_VEREIN) && !Manager_Icon_Button_Lesen(t, SUCHE_ICON_LIGA) &&
+      !Manager_Icon_Button_Lesen(t, SUCHE_ICON_TRANSFERMARKT))
+    knopf_setzen(t, SUCHE_ICON_TRANSFERMARKT, true);
+  if (Manager_Icon_Word_Data_Lesen(t, SUCHE_ICON_LIGA) == 0 && !Manager_Icon_Button_Lesen(t, SUCHE_ICON_LIGA))
+    Manager_Icon_Word_Data_Schreiben(t, SUCHE_ICON_LIGA, ALLE_LIGEN);
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 176, 640, 440);
+  Menue_Screen_Icons_Hinzufuegen(leiste().data());
+  if (Menue_Icon* e = Spieler_Einsetzen_Kader_Leiste()) Menue_Screen_Icons_Hinzufuegen(e);
+  if (Menue_Icon* tr = Training_Screen_Leiste()) Menue_Screen_Icons_Hinzufuegen(tr);
+  Menue_Screen_Icons_Hinzufuegen(seite().data());
+  for (Menue_Icon* i = seite().data(); i->nummer != -1; ++i) seiten::auffrischen(i->nummer);
+  seiten::auffrischen(SUCHE_ICON_KNOPF);
+  liste_neu();
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
+  seiten::zeigen();
+}
+
+void Spieler_Suche_Screen_Init() {
+  Menue_Icon_Tabelle_Registrieren(seite().data());
+  Menue_Icon_Tabelle_Registrieren(leiste().data());
+}

@@ -1,0 +1,61 @@
+// The transfer market's search page, behind the squad strip's "Transfermarkt"
+// button: the sources and simple filters of the player search at the top,
+// the four search positions below (each a zone on a small pitch, or the goal,
+// with an age and a strength range), and on the right the players that the
+// search shows, strongest first.
+//
+// Every setting is the manager's own: the buttons in his icon block, the
+// search positions in his club's search profiles. While an assistant looks
+// after the transfers the search positions are his, shown and not changeable.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Menue_Icon;
+
+constexpr int SUCHE_ICON_KNOPF = 803;          // the squad strip's button
+constexpr int SUCHE_ICON_PANEL = 1358;         // the page's ground: while it stands the page is up
+constexpr int SUCHE_ICON_UEBERSCHRIFT = 1353;  // "Suchpositionen:"
+constexpr int SUCHE_ICON_LISTE_TITEL = 1359;
+constexpr int SUCHE_ICON_ZEILE = 1360;  // 1360..1383: the list's rows
+constexpr int SUCHE_ZEILEN = 24;
+// A search position's icons: slot 0's numbers plus 23 for each further slot.
+constexpr int SUCHE_ICON_SLOT_ABSTAND = 23;
+constexpr int SUCHE_ICON_FELD = 1385;  // the small pitch with the slot's zone
+constexpr int SUCHE_ICON_ALTER_MAX = 1387, SUCHE_ICON_ALTER_MIN = 1388;
+constexpr int SUCHE_ICON_ALTER = 1389;  // the age slider
+constexpr int SUCHE_ICON_STAERKE_MAX = 1393, SUCHE_ICON_STAERKE_MIN = 1394;
+constexpr int SUCHE_ICON_STAERKE = 1395;  // the strength slider
+constexpr int SUCHE_ICON_TOR = 1402;
+constexpr int SUCHE_ICON_AKTIV = 1403;
+
+// One row of the list: a player and the club in whose list he stands.
+struct Suche_Zeile {
+  int32_t spnr = -1, team = -1;
+};
+
+// The players the active team's search shows, from the sources its buttons
+// choose (the chosen club, or the clubs of the chosen league or of all
+// leagues, and the transfer market), strongest first, at most `max`.
+std::vector<Suche_Zeile> Spieler_Suche_Liste(int aktiv_team, int max, int* gesamt);
+// The list's heading: the club's name, "Nur TM", the league's name or "Alle
+// Ligen", with "+TM" where the transfer market is added.
+std::string Spieler_Suche_Listen_Titel(int aktiv_team);
+// A button of the source group switched: the other sources follow the rules
+// (club and league exclude each other, one of the three stays on).
+void Spieler_Suche_Quelle_Schalten(int aktiv_team, int icon);
+// A button of the "nur" group switched: the other three go off.
+void Spieler_Suche_Nur_Schalten(int aktiv_team, int icon);
+
+// The value of a slider position: `y` pixels from the top of a track of
+// `hoehe` pixels for the range min..max, the larger values at the top.
+int Spieler_Suche_Regler_Wert(int y, int hoehe, int min, int max);
+int Spieler_Suche_Regler_Y(int wert, int hoehe, int min, int max);
+
+bool Spieler_Suche_Screen_Offen();
+void Spieler_Suche_Screen_Bauen(Menue_Icon* icon, uint32_t flags);
+// The squad strip's button, for the other squad pages to show.
+Menue_Icon* Spieler_Suche_Leiste();
+void Spieler_Suche_Screen_Init();

@@ -1,0 +1,143 @@
+// The stadium's statistics page in the whole program, as a manager reaches it:
+// the frame's administration tab, the stadium button, then the statistics
+// button that the stadium page puts beside the page buttons. The club has
+// played a few league home matches by then (entered as the match days enter
+// them), so the board draws its curve; the income button switches the board,
+// the page is captured as stadion_statistik.png, and the button again leads
+// back to the stadium page.
+#include "economy/stadion_statistik.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "economy/stadion.h"
+#include "economy/stadion_screen.h"
+#include "economy/stadion_zuschauer.h"
+#include "host/skript.h"
+#include "menu/menue.h"
+#include "model/manager.h"
+#include "model/team.h"
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
+#include "squad/sonstige_screens.h"
+#include "support/programm.h"
+
+namespace {
+
+namespace skript = host::skript;
+using testhilfe::am_zug;
+using testhilfe::bild;
+using testhilfe::klicken;
+
+constexpr int HEIMSPIELE = 6;
+
+struct Lauf {
+  int schritt = 0, team = -1, warten = 0;
+  bool knopf_auf_stadion = false, seite = false, zurueck = false;
+  int art = -1;
+  int32_t historie = 0;
+};
+Lauf lauf;
+
+bool warten_auf(bool da) {
+  if (da) {
+    lauf.warten = 0;
+    return true;
+  }
+  return ++lauf.warten < 2000;
+}
+
+void icon_klicken(int nummer) {
+  const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(nummer);
+  if (i) klicken(i->x + i->breite / 2, i->y + i->hoehe / 2);
+}
+
+// Home matches of the club's league with rising and falling crowds, entered
+// through the stadium's own bookkeeping of a home match.
+bool heimspiele_eintragen(int32_t team) {
+  Stadion_Daten* s = Stadion_Zeiger(team, true);
+  const int32_t liga = Wettbewerb_Von_Team(team, true);
+  if (!s || !s->saison || liga < 0) return false;
+  // The visitors: the other clubs of the league in turn.
+  int32_t teams[MAX_TEAMS_PRO_WETTBEWERB] = {};
+  const int n = std::clamp(Wettbewerb_Get_Teams_Super(liga, teams), 0, MAX_TEAMS_PRO_WETTBEWERB);
+  std::vector<int32_t> gaeste;
+  for (int i = 0; i < n; ++i)
+    if (teams[i] != team) gaeste.push_back(teams[i]);
+  if (gaeste.empty()) return false;
+  static const int32_t kZuschauer[HEIMSPIELE] = {9000, 12500, 11000, 16000, 14200, 18800};
+  for (int i = 0; i < HEIMSPIELE; ++i) {
+    Spiele_Spiel spiel{};
+    spiel.heim = static_cast<int16_t>(team);
+    spiel.gast = static_cast<int16_t>(gaeste[static_cast<std::size_t>(i) % gaeste.size()]);
+    spiel.wettbewerb = static_cast<uint8_t>(liga);
+    spiel.runde = static_cast<uint8_t>(2 * i);
+    spiel.tore_heim = spiel.tore_gast = -1;
+    int32_t zuschauer[6] = {};
+    for (int b = 0; b < STADION_TRIBUENEN; ++b) zuschauer[b] = kZuschauer[i] / STADION_TRIBUENEN;
+    Stadion_Spiel_Statistik(s, spiel, zuschauer, 100, static_cast<float>(kZuschauer[i]) * 18.0f);
+  }
+  lauf.historie = s->saison->historie_anzahl;
+  return true;
+}
+
+bool weiter() {
+  switch (lauf.schritt) {
+    case 0:  // the first turn: the home matches, then the administration tab
+      if (!am_zug()) break;
+      lauf.team = Menue_Screen.manager;
+      if (!heimspiele_eintragen(lauf.team)) return false;
+      klicken(120, 460);
+      lauf.schritt = 1;
+      break;
+    case 1:  // the frame's stadium button
+      if (!Sonstige_Screen_Offen()) return warten_auf(false);
+      klicken(603 + 17, 180 + 35 * 2 + 17);
+      lauf.schritt = 2;
+      break;
+    case 2:  // the statistics button beside the page buttons
+      if (!Stadion_Screen_Offen()) return warten_auf(false);
+      lauf.knopf_auf_stadion = Menue_Screen_Icon_Ist_Vorhanden(STADION_STATISTIK_ICON_SEITE) != 0;
+      if (!lauf.knopf_auf_stadion) return false;
+      icon_klicken(STADION_STATISTIK_ICON_SEITE);
+      lauf.schritt = 3;
+      break;
+    case 3:  // the board's income button
+      if (!Stadion_Statistik_Offen()) return warten_auf(false);
+      lauf.seite = !Stadion_Screen_Offen();
+      icon_klicken(STADION_STATISTIK_ICON_KNOPF + 1);
+      lauf.schritt = 4;
+      break;
+    case 4:
+      if (Stadion_Statistik_Art() != 1) return warten_auf(false);
+      lauf.art = Manager_Icon_Button_Lesen(lauf.team, STADION_STATISTIK_ICON_KNOPF + 1) ? 1 : -1;
+      skript::maus_bewegen(590, 430);
+      bild("stadion_statistik.png");
+      icon_klicken(STADION_STATISTIK_ICON_SEITE);
+      lauf.schritt = 5;
+      break;
+    case 5:  // the button again: the stadium page
+      if (Stadion_Statistik_Offen() || !Stadion_Screen_Offen()) return warten_auf(false);
+      lauf.zurueck = Menue_Screen_Icon_Ist_Vorhanden(STADION_STATISTIK_ICON_SEITE) != 0;
+      return false;
+    default: return false;
+  }
+  return true;
+}
+
+TEST(StadionStatistikProgramm, TheStatisticsPageOpensFromTheStadiumPageAndLeadsBack) {
+  lauf = Lauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("stadion_statistik", &weiter, 200000);
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  EXPECT_EQ(lauf.historie, HEIMSPIELE);
+  EXPECT_TRUE(lauf.knopf_auf_stadion) << ergebnis.log;
+  // The page stands in the stadium page's place, the chosen board kept in the manager's buttons.
+  EXPECT_TRUE(lauf.seite) << ergebnis.log;
+  EXPECT_EQ(lauf.art, 1);
+  EXPECT_TRUE(lauf.zurueck) << ergebnis.log;
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+}
+
+}  // namespace

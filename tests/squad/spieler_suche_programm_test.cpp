@@ -1,0 +1,169 @@
+// The transfer market's search page in the whole program, as a manager
+// reaches it: the team tab, then the squad strip's "Transfermarkt" button.
+// The first search position is switched on and its zone drawn over the whole
+// pitch with two clicks, its age and strength ranges opened wide with the
+// sliders; the list then holds every field player of the transfer market,
+// strongest first (spielersuche.png). Switching the transfer market off while
+// it is the only source leaves it on.
+#include "squad/spieler_suche_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/skript.h"
+#include "menu/menue.h"
+#include "model/manager.h"
+#include "model/spieler.h"
+#include "model/team.h"
+#include "model/teamspieler.h"
+#include "model/wert_zugriff.h"
+#include "squad/assis.h"
+#include "squad/spieler_einsetzen.h"
+#include "squad/spieler_suche.h"
+#include "support/programm.h"
+
+namespace {
+
+namespace skript = host::skript;
+using testhilfe::am_zug;
+using testhilfe::bild;
+using testhilfe::klicken;
+
+struct Lauf {
+  int schritt = 0, team = -1, warten = 0;
+  bool seite = false, assistent = false, tm_bleibt = false;
+  Team_Suchprofile profil{};
+  int gesamt = -1, erwartet = -1, gezeigt = 0;
+  bool vom_markt = true, sortiert = true;
+};
+Lauf lauf;
+
+bool warten_auf(bool da) {
+  if (da) {
+    lauf.warten = 0;
+    return true;
+  }
+  return ++lauf.warten < 2000;
+}
+
+void an_stelle(int nummer, int dx, int dy) {
+  const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(nummer);
+  if (i) klicken(i->x + (dx < 0 ? i->breite + dx : dx), i->y + (dy < 0 ? i->hoehe + dy : dy));
+}
+void mitte(int nummer) {
+  const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(nummer);
+  if (i) klicken(i->x + i->breite / 2, i->y + i->hoehe / 2);
+}
+
+const Team_Suchprofile* profil() {
+  return static_cast<const Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, lauf.team, nullptr, WERT_LESEN));
+}
+
+// The transfer market's field players.
+int feldspieler_am_markt() {
+  std::vector<int32_t> v(MAX_TRANSFERMARKTSPIELER);
+  const int n = Teamspieler_Ins_Array(Team_Transfermarkt(), v.data(), static_cast<int>(v.size()), 0);
+  int k = 0;
+  for (int i = 0; i < n; ++i)
+    if (Spieler_Wert(SP_LIEBLINGSPOS, v[static_cast<std::size_t>(i)], 0, WERT_LESEN) != SUCHE_TOR) ++k;
+  return k;
+}
+
+bool weiter() {
+  const Team_Suchprofile* p = lauf.team >= 0 ? profil() : nullptr;
+  switch (lauf.schritt) {
+    case 0:  // the first turn: the team tab
+      if (!am_zug()) break;
+      lauf.team = Menue_Screen.manager;
+      // The demo club's assistant looks after the transfers: the manager
+      // takes them over, as the staff page's menu lets him.
+      for (int slot; (slot = Assis_Finde_Assistent(lauf.team, ASSI_TRANSFERS)) >= 0;)
+        Assis_Stab_Haken_Setzen(Assis_Assistenten(lauf.team), slot, ASSI_TRANSFERS, false);
+      lauf.assistent = Assis_Finde_Assistent(lauf.team, ASSI_TRANSFERS) >= 0;
+      if (lauf.assistent) return false;
+      klicken(40, 460);
+      lauf.schritt = 1;
+      break;
+    case 1:  // the squad strip's search button
+      if (!Spieler_Einsetzen_Offen()) return warten_auf(false);
+      klicken(603 + 17, 274 + 17);
+      lauf.schritt = 2;
+      break;
+    case 2:  // the first search position on
+      if (!Spieler_Suche_Screen_Offen()) return warten_auf(false);
+      lauf.seite = true;
+      if (p == nullptr) return false;
+      if (p->aktiv[0] == 0) mitte(SUCHE_ICON_AKTIV);
+      lauf.schritt = 3;
+      break;
+    case 3:  // the zone's far corner: the opposite goal line, left
+      if (p->aktiv[0] == 0) return warten_auf(false);
+      if (p->torwart[0]) mitte(SUCHE_ICON_TOR);
+      an_stelle(SUCHE_ICON_FELD, 1, 1);
+      lauf.schritt = 4;
+      break;
+    case 4:  // and the near one: the own goal line, right
+      an_stelle(SUCHE_ICON_FELD, -2, -2);
+      lauf.schritt = 5;
+      break;
+    case 5:  // the sliders: the oldest and youngest, the strongest and weakest
+      an_stelle(SUCHE_ICON_ALTER, 11, 0);
+      an_stelle(SUCHE_ICON_ALTER, 11, -1);
+      an_stelle(SUCHE_ICON_STAERKE, 11, 0);
+      an_stelle(SUCHE_ICON_STAERKE, 11, -1);
+      lauf.schritt = 6;
+      break;
+    case 6: {
+      const bool weit = p->alter_min[0] == 16 && p->alter_max[0] == SUCHE_ALTER_OFFEN && p->staerke_min[0] == 1 &&
+                        p->staerke_max[0] == 999;
+      if (!weit) return warten_auf(false);
+      lauf.profil = *p;
+      const std::vector<Suche_Zeile> zeilen = Spieler_Suche_Liste(lauf.team, 1000, &lauf.gesamt);
+      lauf.gezeigt = static_cast<int>(zeilen.size());
+      for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        lauf.vom_markt = lauf.vom_markt && zeilen[i].team == Team_Transfermarkt();
+        if (i > 0)
+          lauf.sortiert = lauf.sortiert && Spieler_Wert(SP_STAERKE, zeilen[i - 1].spnr, 0, WERT_LESEN) >=
+                                               Spieler_Wert(SP_STAERKE, zeilen[i].spnr, 0, WERT_LESEN);
+      }
+      lauf.erwartet = feldspieler_am_markt();
+      skript::maus_bewegen(590, 430);
+      bild("spielersuche.png");
+      // The transfer market, the only source, switched off.
+      mitte(SUCHE_ICON_TRANSFERMARKT);
+      lauf.schritt = 7;
+      break;
+    }
+    case 7: lauf.tm_bleibt = Manager_Icon_Button_Lesen(lauf.team, SUCHE_ICON_TRANSFERMARKT) != 0; return false;
+    default: return false;
+  }
+  return true;
+}
+
+TEST(SpielerSucheProgramm, TheSearchPageListsTheMarketsPlayersOfAWideSearchPosition) {
+  lauf = Lauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("spielersuche", &weiter, 200000);
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_FALSE(lauf.assistent);
+  ASSERT_TRUE(lauf.seite) << ergebnis.log;
+  ASSERT_EQ(lauf.schritt, 7) << ergebnis.log;
+  // The two clicks drew the zone over the whole pitch.
+  const int z1 = lauf.profil.zone_von[0] / 17, s1 = lauf.profil.zone_von[0] % 17;
+  const int z2 = lauf.profil.zone_bis[0] / 17, s2 = lauf.profil.zone_bis[0] % 17;
+  EXPECT_EQ(std::min(z1, z2), 0);
+  EXPECT_EQ(std::max(z1, z2), 26);
+  EXPECT_EQ(std::min(s1, s2), 0);
+  EXPECT_EQ(std::max(s1, s2), 16);
+  EXPECT_FALSE(lauf.profil.torwart[0]);
+  // Every field player of the market and no one else, strongest first.
+  EXPECT_GT(lauf.erwartet, 0);
+  EXPECT_EQ(lauf.gesamt, lauf.erwartet);
+  EXPECT_EQ(lauf.gezeigt, lauf.erwartet);
+  EXPECT_TRUE(lauf.vom_markt);
+  EXPECT_TRUE(lauf.sortiert);
+  EXPECT_TRUE(lauf.tm_bleibt);
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+}
+
+}  // namespace
