@@ -260,14 +260,15 @@ std::vector<Menue_Icon>& tabelle() {
   static const char* const kSymbol[3] = {"An diesem Tag haben Sie ein Freudschaftsspiel",
                                          "Ein rauschendes Vereisfest soll die Stimmung im Team heben",
                                          "Professionelle psychologische Betreuung kann manchmal Wunder wirken"};
-  const int kX[3] = {6, 300, 446};
-  const int kB[3] = {154, 140, 144};
+  // The chooser stands between the friendly and the other two symbols.
+  const int kX[3] = {6, 338, 464};
+  const int kB[3] = {154, 122, 126};
   for (int s = 0; s < 3; ++s) {
     Menue_Icon sy = eintrag(MOTIVATION_FREUNDSCHAFT + 1 + s, kX[s], SYMBOL_Y, kB[s], 50, &symbol_refresh, 2);
     sy.info = kSymbol[s];
     v.push_back(sy);
   }
-  Menue_Icon wahl = eintrag(MOTIVATION_GEGNER_WAHL, 164, SYMBOL_Y, 130, 50, &gegner_wahl_refresh, 2);
+  Menue_Icon wahl = eintrag(MOTIVATION_GEGNER_WAHL, 164, SYMBOL_Y, 170, 50, &gegner_wahl_refresh, 2);
   wahl.klick = &gegner_wahl_klick;
   wahl.info = "Wählen Sie den Gegner für ein Freundschaftsspiel"_w;
   v.push_back(wahl);
