@@ -320,3 +320,48 @@ void Bank_Jeden_Monat() {
       Bank_Buchen(team, -1, static_cast<float>(-betrag), BUCHUNG_AUSGLEICHFOND_AUS, 1, -1);
   }
 }
+
+Betrag Bank_Prognose(int32_t team, uint8_t kategorie) {
+  if (!bank_intern::bereit() || team < 0 || team >= BANK_TEAMS || !bank_intern::konto(team)) return 0.0f;
+  const bool eingang = (kategorie & BUCHUNG_EINGANG) != 0;
+  const uint8_t art = kategorie & BUCHUNG_KATEGORIE_MASKE;
+  const double b = z.kontostand[team];
+  switch (art) {
+    case BUCHUNG_GELDANLAGE:
+    case BUCHUNG_KREDIT: {
+      // A deposit's gain comes in, a loan's interest goes out; the principals
+      // move once and are no weekly figure.
+      const bool kredit = art == BUCHUNG_KREDIT;
+      if (eingang == kredit) return 0.0f;
+      double summe = 0.0;
+      Liste_Element* cursor = nullptr;
+      while (const Bank_Anlage* a = Bank_Anlage_Naechste(team, &cursor)) {
+        if ((a->betrag < 0.0f) != kredit || a->faellig <= a->start) continue;
+        summe += std::fabs(static_cast<double>(a->endbetrag) - a->betrag) / (a->faellig - a->start) * 7.0;
+      }
+      return static_cast<Betrag>(summe);
+    }
+    case BUCHUNG_GUTHABENZINSEN:
+      if (!eingang || b <= 0.0) return 0.0f;
+      return static_cast<Betrag>(((zins(BANK_ZINS_GUTHABEN) / 365.0 + 100.0) * b / 100.0 - b) * 7.0);
+    case BUCHUNG_UEBERZIEHUNGSZINSEN: {
+      if (eingang || b >= 0.0) return 0.0f;
+      const double schuld = -b;
+      const double dispo = std::max(0.0, static_cast<double>(bank_intern::konto(team)->dispo));
+      double satz = zins(BANK_ZINS_DISPO);
+      if (schuld > dispo) {
+        const double f = (schuld - dispo) / schuld;
+        satz = zins(BANK_ZINS_DISPO) * (1.0 - f) + zins(BANK_ZINS_UEBERZIEHUNG) * f;
+      }
+      return static_cast<Betrag>(schuld * satz / 36500.0 * 7.0);
+    }
+    case BUCHUNG_AUSGLEICHFOND_EIN:
+    case BUCHUNG_AUSGLEICHFOND_AUS: {
+      if (eingang != (art == BUCHUNG_AUSGLEICHFOND_EIN)) return 0.0f;
+      const int32_t monat = Stadion_Dauerkarten_Monatsrate(team, nullptr, false);
+      if (art == BUCHUNG_AUSGLEICHFOND_EIN) return monat > 0 ? static_cast<Betrag>(monat) : 0.0f;
+      return monat < 0 ? static_cast<Betrag>(-monat) : 0.0f;
+    }
+    default: return 0.0f;
+  }
+}

@@ -49,3 +49,10 @@ void Bank_Zinsen_Und_Faelligkeiten();
 // monthly league compensation fund.
 void Bank_Jeden_Tag();
 void Bank_Jeden_Monat();
+
+// What the bank expects the club to book in a week, for the finance page's
+// forecast: `kategorie` with BUCHUNG_EINGANG for income. Deposits (2, income)
+// and loans (3, expense) give their interest spread over their terms; 20
+// and 21 seven days of interest on today's balance; 41 and 42 the month's
+// league compensation when it has their sign. Other categories give 0.
+Betrag Bank_Prognose(int32_t team, uint8_t kategorie);

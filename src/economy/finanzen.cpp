@@ -1,6 +1,8 @@
 #include "economy/finanzen.h"
 
 #include "economy/bank.h"
+#include "economy/bank_anlage.h"
+#include "economy/stadion_zuschauer.h"
 #include "host/cp1252.h"
 
 namespace {
@@ -42,14 +44,21 @@ const Finanzen_Gruppe kGruppen[FINANZEN_GRUPPEN] = {
     {"Gesamt", {{kAlle, kAlle, "", ""}}},
 };
 
-float summe(int32_t team, int32_t woche, uint32_t wort, uint8_t richtung) {
+constexpr int kKategorien = 43;
+
+float summe(int32_t team, int32_t woche, uint32_t wort, uint8_t richtung, bool prognose) {
   if (wort == 0) return 0;
-  // Category 0 asks for every category of the direction.
-  if (wort == kAlle) return Bank_Kategorie_Summe(team, woche, richtung);
   float s = 0;
+  if (wort == kAlle) {
+    // Category 0 asks for every category of the direction.
+    if (!prognose) return Bank_Kategorie_Summe(team, woche, richtung);
+    for (int k = 1; k < kKategorien; ++k) s += Finanzen_Prognose(team, static_cast<uint8_t>(k | richtung));
+    return s;
+  }
   for (int b = 0; b < 4; ++b) {
-    const uint8_t kategorie = static_cast<uint8_t>(wort >> (8 * b));
-    if (kategorie != 0) s += Bank_Kategorie_Summe(team, woche, static_cast<uint8_t>(kategorie | richtung));
+    const auto kategorie = static_cast<uint8_t>(static_cast<uint8_t>(wort >> (8 * b)) | richtung);
+    if ((kategorie & BUCHUNG_KATEGORIE_MASKE) == 0) continue;
+    s += prognose ? Finanzen_Prognose(team, kategorie) : Bank_Kategorie_Summe(team, woche, kategorie);
   }
   return s;
 }
@@ -67,19 +76,34 @@ int Finanzen_Zeilen_Anzahl(int gruppe) {
   return n;
 }
 
-Finanzen_Summe Finanzen_Zeile_Summe(int32_t team, int gruppe, int zeile, int32_t woche) {
+float Finanzen_Prognose(int32_t team, uint8_t kategorie) {
+  const bool eingang = (kategorie & BUCHUNG_EINGANG) != 0;
+  switch (kategorie & BUCHUNG_KATEGORIE_MASKE) {
+    case BUCHUNG_DAUERKARTEN:
+    case BUCHUNG_EINTRITT:
+    case BUCHUNG_IMBISSBUDEN:
+      return eingang ? static_cast<float>(Stadion_Wert_Berechnen(team, kategorie & BUCHUNG_KATEGORIE_MASKE)) : 0.0f;
+    case BUCHUNG_RENOVIERUNG:
+    case BUCHUNG_NEUBAU:
+    case BUCHUNG_EREIGNISSE:
+      return eingang ? 0.0f : static_cast<float>(Stadion_Wert_Berechnen(team, kategorie & BUCHUNG_KATEGORIE_MASKE));
+    default: return Bank_Prognose(team, kategorie);
+  }
+}
+
+Finanzen_Summe Finanzen_Zeile_Summe(int32_t team, int gruppe, int zeile, int32_t woche, bool prognose) {
   Finanzen_Summe s;
   if (zeile < 0 || zeile >= Finanzen_Zeilen_Anzahl(gruppe)) return s;
   const Finanzen_Zeile& z = Finanzen_Gruppe_Von(gruppe).zeilen[zeile];
-  s.einnahmen = summe(team, woche, z.einnahmen, BUCHUNG_EINGANG);
-  s.ausgaben = summe(team, woche, z.ausgaben, 0);
+  s.einnahmen = summe(team, woche, z.einnahmen, BUCHUNG_EINGANG, prognose);
+  s.ausgaben = summe(team, woche, z.ausgaben, 0, prognose);
   return s;
 }
 
-Finanzen_Summe Finanzen_Gruppe_Summe(int32_t team, int gruppe, int32_t woche) {
+Finanzen_Summe Finanzen_Gruppe_Summe(int32_t team, int gruppe, int32_t woche, bool prognose) {
   Finanzen_Summe s;
   for (int z = 0; z < Finanzen_Zeilen_Anzahl(gruppe); ++z) {
-    const Finanzen_Summe t = Finanzen_Zeile_Summe(team, gruppe, z, woche);
+    const Finanzen_Summe t = Finanzen_Zeile_Summe(team, gruppe, z, woche, prognose);
     s.einnahmen += t.einnahmen;
     s.ausgaben += t.ausgaben;
   }

@@ -30,7 +30,12 @@ struct Finanzen_Summe {
   float einnahmen = 0;
   float ausgaben = 0;
 };
-// The sums of one row for week `woche` of the season (-1: the whole season).
-Finanzen_Summe Finanzen_Zeile_Summe(int32_t team, int gruppe, int zeile, int32_t woche);
+// The sums of one row for week `woche` of the season (-1: the whole season);
+// with `prognose` instead what the modules expect the club to book in a week.
+Finanzen_Summe Finanzen_Zeile_Summe(int32_t team, int gruppe, int zeile, int32_t woche, bool prognose = false);
 // The sums of a whole group.
-Finanzen_Summe Finanzen_Gruppe_Summe(int32_t team, int gruppe, int32_t woche);
+Finanzen_Summe Finanzen_Gruppe_Summe(int32_t team, int gruppe, int32_t woche, bool prognose = false);
+// The weekly figure expected of one category (with BUCHUNG_EINGANG for
+// income): the bank's own categories and the stadium's; the others have no
+// expectation yet and give 0.
+float Finanzen_Prognose(int32_t team, uint8_t kategorie);

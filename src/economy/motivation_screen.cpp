@@ -7,6 +7,10 @@
 
 #include "economy/bank.h"
 #include "economy/motivation.h"
+#include "graphics/text.h"
+#include "menu/liste_popup.h"
+#include "menu/menue_kontextmenue.h"
+#include "season/wettbewerb.h"
 #include "squad/seiten_zeichnen.h"
 #include "host/cp1252.h"
 #include "menu/menue_dienste.h"
@@ -119,6 +123,73 @@ void knopf_klick(Menue_Icon* icon, uint32_t) {
   alles_auffrischen();
 }
 
+// The friendly opponent is chosen by league, then club.
+Menue_Kontextmenue liga_menue, verein_menue;
+std::string liga_texte[KONTEXT_EINTRAEGE], verein_texte[KONTEXT_EINTRAEGE];
+
+void gegner_setzen(int team, int32_t gegner) {
+  Manager_Icon_Button_An_Aus(team, MOTIVATION_GEGNER, static_cast<uint32_t>(gegner));
+  auffrischen(MOTIVATION_GEGNER);
+  auffrischen(MOTIVATION_GEGNER_WAHL);
+  zeigen();
+}
+
+uint8_t verein_call(int, int32_t, int32_t verein, int32_t team) {
+  if (team_gueltig(team) && team_gueltig(verein)) gegner_setzen(team, verein);
+  return 1;
+}
+
+uint8_t liga_call(int, int32_t, int32_t liga, int32_t team) {
+  Menue_Init_Kontextmenue(&verein_menue, "Freundschaftsspiel gegen:", 0, EINTRAG_AN, &verein_call);
+  int n = 0;
+  for (int t = 0; t < Team_Anzahl() && n < KONTEXT_EINTRAEGE; ++t) {
+    if (Wettbewerb_Von_Team(t, true) != liga) continue;
+    verein_texte[n] = team_name(t);
+    verein_menue.text[n] = verein_texte[n].c_str();
+    verein_menue.index_1[n] = t;
+    verein_menue.index_2[n] = team;
+    if (t == static_cast<int32_t>(Manager_Icon_Button_Lesen(team, MOTIVATION_GEGNER)))
+      verein_menue.status[n] |= EINTRAG_PUNKT;
+    ++n;
+  }
+  if (n > 0) Liste_Popup(&verein_menue);
+  return 1;
+}
+
+void gegner_wahl_klick(Menue_Icon* icon, uint32_t) {
+  const int team = aktuelles_team();
+  if (icon == nullptr || !team_gueltig(team)) return;
+  Menue_Init_Kontextmenue(&liga_menue, "Freundschaftsspiel gegen:", 0, EINTRAG_AN, &liga_call);
+  int n = 0;
+  for (int t = 0; t < Team_Anzahl() && n < KONTEXT_EINTRAEGE; ++t) {
+    const int32_t liga = Wettbewerb_Von_Team(t, true);
+    if (liga < 0) continue;
+    bool schon = false;
+    for (int i = 0; i < n; ++i) schon = schon || liga_menue.index_1[i] == liga;
+    if (schon) continue;
+    liga_menue.text[n] = Wettbewerb_Get_Name(liga, false);
+    if (liga_menue.text[n] == nullptr) continue;
+    // The name's buffer is refilled by the next call: each entry keeps its own.
+    liga_texte[n] = liga_menue.text[n];
+    liga_menue.text[n] = liga_texte[n].c_str();
+    liga_menue.index_1[n] = liga;
+    liga_menue.index_2[n] = team;
+    ++n;
+  }
+  if (n > 0) Liste_Popup(&liga_menue);
+}
+
+void gegner_wahl_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int team = aktuelles_team();
+  const auto gegner = static_cast<int32_t>(Manager_Icon_Button_Lesen(team, MOTIVATION_GEGNER));
+  feld(b, false);
+  mittig(b, 20, gold(), "Freundschaftsspiel gegen:");
+  mittig(b, 38, blass(),
+         team_gueltig(gegner) ? zeile("Momentan: %s", team_name(gegner)) : std::string("Momentan: Kein Gegner"));
+}
+
 void tabelle_klick(Menue_Icon*, uint32_t) {
   Menue_Icon* t = Menue_Screen_Icon_Aus_Nummer(MENUE_FUENF_ERSTES);
   if (t && t->klick) t->klick(t, 0);
@@ -189,13 +260,18 @@ std::vector<Menue_Icon>& tabelle() {
   static const char* const kSymbol[3] = {"An diesem Tag haben Sie ein Freudschaftsspiel",
                                          "Ein rauschendes Vereisfest soll die Stimmung im Team heben",
                                          "Professionelle psychologische Betreuung kann manchmal Wunder wirken"};
-  const int kX[3] = {6, 300, 446};
-  const int kB[3] = {288, 140, 144};
+  // The chooser stands between the friendly and the other two symbols.
+  const int kX[3] = {6, 338, 464};
+  const int kB[3] = {154, 122, 126};
   for (int s = 0; s < 3; ++s) {
     Menue_Icon sy = eintrag(MOTIVATION_FREUNDSCHAFT + 1 + s, kX[s], SYMBOL_Y, kB[s], 50, &symbol_refresh, 2);
     sy.info = kSymbol[s];
     v.push_back(sy);
   }
+  Menue_Icon wahl = eintrag(MOTIVATION_GEGNER_WAHL, 164, SYMBOL_Y, 170, 50, &gegner_wahl_refresh, 2);
+  wahl.klick = &gegner_wahl_klick;
+  wahl.info = "Wählen Sie den Gegner für ein Freundschaftsspiel"_w;
+  v.push_back(wahl);
   v.push_back(Menue_Icon{});
   return v;
 }
@@ -273,11 +349,12 @@ void Ligen_Motivation_Gegner_Refresh(Menue_Icon* icon, uint32_t) {
   if (b == nullptr) return;
   const int team = aktuelles_team();
   const auto gegner = static_cast<int32_t>(Manager_Icon_Button_Lesen(team, MOTIVATION_GEGNER));
-  text(b, 8, 14, zeile("^c%05d%s", farbwert(blass()), team_name(team)));
-  text(b, 0, 28, zeile("^c%05d^tz%04dgegen", farbwert(gold()), b->breite / 2));
-  text(b, 0, 42,
-       zeile("^c%05d^tr%04d%s", farbwert(blass()), b->breite - 8,
-             gegner >= 0 && gegner != team && team_gueltig(gegner) ? team_name(gegner) : "Momentan: Kein Gegner"));
+  // The own club's picture, and the opponent's unless he plays himself.
+  if (Text_Bild_Wappen_Zeichnen != nullptr) {
+    Text_Bild_Wappen_Zeichnen(team, b, 9, 4, 1, 40, 40);
+    if (gegner != team && team_gueltig(gegner)) Text_Bild_Wappen_Zeichnen(gegner, b, 106, 4, 1, 40, 40);
+  }
+  text(b, 61, 28, zeile("^c%05dgegen", farbwert(gold())), 9);
 }
 
 void Ligen_Motivation_Bestaetigen(int32_t team) {

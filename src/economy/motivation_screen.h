@@ -15,6 +15,7 @@ constexpr int MOTIVATION_UEBERNEHMEN = 2264;  // "Eingabefelder übernehmen"
 constexpr int MOTIVATION_BILD = 2265;         // the premiums' panel
 constexpr int MOTIVATION_BEWERTUNG = 2280;    // the ratings 2280..2287
 constexpr int MOTIVATION_TABELLE = 2288;      // back to "Tabelle & Paarungen"
+constexpr int MOTIVATION_GEGNER_WAHL = 2289;  // "Freundschaftsspiel gegen:", the club chooser
 
 // Opens the screen: called with MENUE_OEFFNEN by the planning tabs, else it
 // chooses its tab first.

@@ -280,7 +280,53 @@ void depot_refresh(Menue_Icon* icon, uint32_t) {
   if (n == 0) zeilen_text(b, 6, y, zeile("^c%05d(keine Aktien vorhanden)", farbwert(grau())));
 }
 
-const char* depot_hilfe(Menue_Icon*) { return "Dies sind Ihre Aktien"; }
+// The row of a list monitor under the mouse: rows of `hoehe` pixels whose
+// first text line stands at 10.
+int zeile_unter_maus(const Menue_Icon* icon, int hoehe) {
+  const int y = Maus_Y() - icon->y - (10 - ZEILE + 2);
+  return y < 0 ? -1 : y / hoehe;
+}
+
+// Over a holding its gain or loss in per cent since it was bought.
+const char* depot_hilfe(Menue_Icon* icon) {
+  const int team = aktuelles_team();
+  if (icon == nullptr || !team_gueltig(team)) return "Dies sind Ihre Aktien";
+  const int zeile_nr = zeile_unter_maus(icon, 2 * ZEILE);
+  int n = 0;
+  Liste_Element* cursor = nullptr;
+  while (const Bank_Aktie* a = Bank_Aktien_Naechste(team, &cursor, -1, -1)) {
+    const Boerse* bo = Bank_Boerse(static_cast<int>(a->boerse));
+    if (bo == nullptr) continue;
+    if (n++ != zeile_nr) continue;
+    if (a->kosten <= 0.0f) break;
+    const float wert = bo->kurs[a->slot] * static_cast<float>(a->anzahl);
+    const float prozent = (wert - a->kosten) / a->kosten * 100.0f;
+    // The league exchange trades clubs, the others firms.
+    const bool verein = a->boerse == BANK_BOERSEN - 1;
+    return Temp_Sprintf("Mit der Aktie %s^y%04d%s^y%04d haben Sie bislang %.2f%% %s erwirtschaftet.",
+                        verein ? "von " : "der Firma ", 4, bo->aktien_namen[a->slot], 3,
+                        static_cast<double>(std::fabs(prozent)), prozent >= 0.0f ? "Gewinn" : "Verlust");
+  }
+  return "Dies sind Ihre Aktien";
+}
+
+// Over a loan or deposit what it is and what its line shows.
+const char* anlagen_hilfe(Menue_Icon* icon) {
+  const int team = aktuelles_team();
+  if (icon == nullptr || !team_gueltig(team)) return "";
+  const int zeile_nr = zeile_unter_maus(icon, ZEILE);
+  int n = 0;
+  Liste_Element* cursor = nullptr;
+  while (const Bank_Anlage* a = Bank_Anlage_Naechste(team, &cursor)) {
+    if (n++ != zeile_nr) continue;
+    if (a->betrag < 0)
+      return "Dies ist ein Kredit, den Sie aufgenommen haben.^lSie sehen das Datum, an dem der Kredit fällig wird "
+             "und^ldie Kreditsumme plus Zinsen."_w;
+    return "Dies ist eine Anlage, die Sie eingezahlt haben.^lSie sehen das Datum, an dem die Anlage fällig wird "
+           "und^lden Betrag, den Sie dann bekommen."_w;
+  }
+  return "";
+}
 
 void konditionen_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
@@ -441,7 +487,9 @@ std::vector<Menue_Icon>& bank_tabelle() {
   // Left: the assets, the loans and deposits, the portfolio; right: the
   // exchanges with their shares and the bank's conditions.
   v.push_back(eintrag(BANK_ICON_VERMOEGEN, 6, 46, 290, 92, &vermoegen_refresh));
-  v.push_back(eintrag(BANK_ICON_ANLAGEN, 6, 142, 290, 86, &anlagen_refresh));
+  Menue_Icon anlagen = eintrag(BANK_ICON_ANLAGEN, 6, 142, 290, 86, &anlagen_refresh);
+  anlagen.hilfe = &anlagen_hilfe;
+  v.push_back(anlagen);
   Menue_Icon depot = eintrag(BANK_ICON_DEPOT, 6, 232, 290, 96, &depot_refresh);
   depot.hilfe = &depot_hilfe;
   v.push_back(depot);
@@ -525,6 +573,7 @@ int finanz_gruppe(int team) {
 }
 int32_t aktuelle_woche() { return std::max<int32_t>(0, (Kalender_Get_Tag() - Kalender_Get_Saisonstart()) / 7); }
 bool saison_ansicht(int team) { return Manager_Icon_Button_Lesen(team, FINANZEN_ICON_SAISON) == 1; }
+bool prognose_an(int team) { return Manager_Icon_Button_Lesen(team, FINANZEN_ICON_PROGNOSE) == 1; }
 int32_t gewaehlte_woche(int team) {
   return saison_ansicht(team) ? -1 : static_cast<int32_t>(Manager_Icon_Button_Lesen(team, FINANZEN_ICON_DIAGRAMM));
 }
@@ -561,8 +610,18 @@ void ansicht_refresh(Menue_Icon* icon, uint32_t) {
   const bool saison = saison_ansicht(aktuelles_team());
   if (icon->nummer == FINANZEN_ICON_SAISON)
     knopf(b, "Gesamte Saison", saison);
-  else
+  else if (icon->nummer == FINANZEN_ICON_WOCHE)
     knopf(b, "Einzelne Woche", !saison);
+  else
+    knopf(b, "Prognose", prognose_an(aktuelles_team()));
+}
+
+// The forecast is a view of its own over the chosen week or season.
+void prognose_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const int team = aktuelles_team();
+  Manager_Icon_Button_An_Aus(team, FINANZEN_ICON_PROGNOSE, prognose_an(team) ? 0 : 1);
+  finanzen_auffrischen();
 }
 
 // Season view remembers and clears the chosen week; week view brings it
@@ -587,15 +646,19 @@ void tabelle_refresh(Menue_Icon* icon, uint32_t) {
   if (!team_gueltig(team)) return;
   const int g = finanz_gruppe(team);
   const int32_t woche = huebsche_woche >= -1 ? huebsche_woche : gewaehlte_woche(team);
+  const bool prognose = prognose_an(team);
   const int bl = farbwert(blass()), go = farbwert(gold()), ro = farbwert(rot());
   const auto betrag = [team](float v) { return std::string(Geld_String(v, team, -1, -1)); };
   int y = 12;
   text(b, 0, y, zeile("^c%05d^tz0107Einnahmen^tz0290Ausgaben^tz0492Saldo", go));
-  text(b, 0, y, woche >= 0 ? zeile("^tz%04d^c%05d%d.Woche", 30, go, woche + 1) : zeile("^tz0030^c%05dSaison", go));
+  if (prognose)
+    text(b, 0, y, zeile("^tz0030^c%05dPrognose", go));
+  else
+    text(b, 0, y, woche >= 0 ? zeile("^tz%04d^c%05d%d.Woche", 30, go, woche + 1) : zeile("^tz0030^c%05dSaison", go));
   y += 4;
   const Finanzen_Gruppe& gr = Finanzen_Gruppe_Von(g);
   for (int z = 0; z < Finanzen_Zeilen_Anzahl(g); ++z) {
-    const Finanzen_Summe s = Finanzen_Zeile_Summe(team, g, z, woche);
+    const Finanzen_Summe s = Finanzen_Zeile_Summe(team, g, z, woche, prognose);
     const Finanzen_Zeile& r = gr.zeilen[z];
     y += ZEILE + 2;
     text(b, 0, y,
@@ -603,7 +666,7 @@ void tabelle_refresh(Menue_Icon* icon, uint32_t) {
                r.einnahmen ? betrag(s.einnahmen).c_str() : "", r.ausgaben_name ? r.ausgaben_name : "",
                r.ausgaben ? betrag(s.ausgaben).c_str() : ""));
   }
-  const Finanzen_Summe t = Finanzen_Gruppe_Summe(team, g, woche);
+  const Finanzen_Summe t = Finanzen_Gruppe_Summe(team, g, woche, prognose);
   y += ZEILE + 6;
   Bitmap_Rechteck_Fuellen(b, 8, y - ZEILE, b->breite - 16, 1, grau());
   text(b, 0, y,
@@ -701,6 +764,12 @@ std::vector<Menue_Icon>& finanzen_tabelle() {
     k.info = a == 0 ? "Gesamte Bilanz in dieser Saison" : "Bilanz einer Woche";
     v.push_back(k);
   }
+  Menue_Icon p = Menue_Icon_Tabelleneintrag(FINANZEN_ICON_PROGNOSE, -1, 446, 72, 144, 20, 2);
+  p.fuellung = 23;
+  p.refresh_prozedur = &ansicht_refresh;
+  p.klick = &prognose_klick;
+  p.info = "Was Sie in einer Woche erwarten können";
+  v.push_back(p);
   Menue_Icon t = Menue_Icon_Tabelleneintrag(FINANZEN_ICON_TABELLE, -1, 6, 96, 584, 160, 2);
   t.fuellung = 23;
   t.flags |= ICON_OHNE_MAUS;

@@ -38,6 +38,7 @@ constexpr int FINANZEN_ICON_SAISON = 2127;    // toggle: the whole season
 constexpr int FINANZEN_ICON_WOCHE = 2128;     // toggle: one week
 constexpr int FINANZEN_ICON_DIAGRAMM = 2129;  // its state: the chosen week, -1 none
 constexpr int FINANZEN_ICON_TABELLE = 2130;
+constexpr int FINANZEN_ICON_PROGNOSE = 2131;  // toggle: the weekly forecast in the table
 constexpr int FINANZEN_ICON_GRUPPE = 2135;  // the group buttons 2135..2139
 
 // Unless the frame is shown, clears the page area and puts up the page buttons.

@@ -297,6 +297,54 @@ TEST_F(BankAnlageTest, WealthAboveSixHundredMillionIsCutToEightyAndEarnsOnWhatIs
   EXPECT_EQ(summe(kVerein, BUCHUNG_STEUERZAHLUNG), 0.0);
 }
 
+// The finance page's forecast: what a week of today's balance, deposits and
+// loans brings in or costs, each on its own side of the books.
+TEST_F(BankAnlageTest, TheWeeklyForecastOfInterestDepositsAndLoans) {
+  struct Fall {
+    const char* was;
+    float stand;
+    uint8_t kategorie;
+    double erwartet;
+  };
+  const Fall faelle[] = {
+      {"a week's credit interest at 10.5 %", 1000000.0f, BUCHUNG_GUTHABENZINSEN | BUCHUNG_EINGANG, 2013.70},
+      {"credit interest is no expense", 1000000.0f, BUCHUNG_GUTHABENZINSEN, 0.0},
+      {"a week's overdraft at 16.5 %", -100000.0f, BUCHUNG_UEBERZIEHUNGSZINSEN, 316.44},
+      {"no overdraft interest on credit", 1000000.0f, BUCHUNG_UEBERZIEHUNGSZINSEN, 0.0},
+      {"no credit interest on debt", -100000.0f, BUCHUNG_GUTHABENZINSEN | BUCHUNG_EINGANG, 0.0},
+      {"a category the bank does not own", 1000000.0f, BUCHUNG_BANDE | BUCHUNG_EINGANG, 0.0},
+  };
+  for (const Fall& f : faelle) {
+    Bank_Listen_Anlegen();
+    ASSERT_TRUE(Bank_Konto_Anlegen(kVerein, 0, 0));
+    stand_setzen(kVerein, f.stand);
+    EXPECT_NEAR(Bank_Prognose(kVerein, f.kategorie), f.erwartet, 0.05) << f.was;
+  }
+  // Without an account the bank expects nothing.
+  Bank_Listen_Anlegen();
+  stand_setzen(kOhneKonto, 1000000.0f);
+  EXPECT_EQ(Bank_Prognose(kOhneKonto, BUCHUNG_GUTHABENZINSEN | BUCHUNG_EINGANG), 0.0f);
+
+  // A year's deposit of 1,000,000 and a year's loan of 1,000,000: their
+  // interest spread over the 366 days to 2 August 2000, a week of it.
+  Bank_Listen_Anlegen();
+  ASSERT_TRUE(Bank_Konto_Anlegen(kVerein, 2000000, 0));
+  ASSERT_TRUE(Bank_Anlage_Oder_Kredit(kVerein, -1, 1000000.0f, 12, 1, -1.0f));
+  ASSERT_TRUE(Bank_Anlage_Oder_Kredit(-1, kVerein, 1000000.0f, 12, 0, -1.0f));
+  double gewinn = 0, zinsen = 0;
+  for (const Bank_Anlage& a : anlagen(kVerein)) {
+    ASSERT_EQ(a.faellig - a.start, 366u);
+    (a.betrag < 0 ? zinsen : gewinn) += std::fabs(a.endbetrag - a.betrag);
+  }
+  EXPECT_NEAR(zinsen, 82999.51, 0.1);
+  EXPECT_GT(gewinn, 0.0);
+  EXPECT_NEAR(Bank_Prognose(kVerein, BUCHUNG_GELDANLAGE | BUCHUNG_EINGANG), gewinn / 366.0 * 7.0, 0.05);
+  EXPECT_NEAR(Bank_Prognose(kVerein, BUCHUNG_KREDIT), 82999.51 / 366.0 * 7.0, 0.05);
+  // The principals move once: no weekly figure on the other sides.
+  EXPECT_EQ(Bank_Prognose(kVerein, BUCHUNG_GELDANLAGE), 0.0f);
+  EXPECT_EQ(Bank_Prognose(kVerein, BUCHUNG_KREDIT | BUCHUNG_EINGANG), 0.0f);
+}
+
 TEST_F(BankAnlageTest, OnTheEasiestLevelASponsorTopsUpAnAccountBelowTenMillion) {
   struct Fall {
     int stufe;

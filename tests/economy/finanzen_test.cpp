@@ -56,6 +56,25 @@ TEST_F(Finanzen, RowsSumIncomeAndExpenseByDirection) {
   EXPECT_FLOAT_EQ(Finanzen_Zeile_Summe(kVerein, 0, 2, 2).ausgaben, 0.0f);
 }
 
+// The forecast replaces the booked sums by what a week is expected to bring:
+// a week of credit interest on the balance, whatever was booked.
+TEST_F(Finanzen, TheForecastShowsAWeeksExpectedFiguresInsteadOfTheBookings) {
+  ASSERT_TRUE(Bank_Buchen(-1, kVerein, 5000, BUCHUNG_GUTHABENZINSEN, 0, -1));
+  ASSERT_TRUE(Bank_Buchen(kVerein, -1, 5000, BUCHUNG_AKTIEN, 1, -1));
+  const float stand = 1000000.0f;  // the booked money in and out cancel out
+  const double woche = ((10.5 / 365.0 + 100.0) * stand / 100.0 - stand) * 7.0;
+  const Finanzen_Summe zinsen = Finanzen_Zeile_Summe(kVerein, 0, 0, -1, true);
+  EXPECT_NEAR(zinsen.einnahmen, woche, 0.05);
+  EXPECT_EQ(zinsen.ausgaben, 0.0f);
+  EXPECT_EQ(Finanzen_Zeile_Summe(kVerein, 0, 2, -1, true).ausgaben, 0.0f) << "a share purchase is no weekly figure";
+  // "Gesamt" adds every category's forecast.
+  const Finanzen_Summe gesamt = Finanzen_Gruppe_Summe(kVerein, 4, -1, true);
+  EXPECT_NEAR(gesamt.einnahmen, woche, 0.05);
+  EXPECT_EQ(gesamt.ausgaben, 0.0f);
+  // Without the forecast the bookings stand.
+  EXPECT_FLOAT_EQ(Finanzen_Zeile_Summe(kVerein, 0, 0, -1).einnahmen, 5000.0f);
+}
+
 TEST_F(Finanzen, GroupsEndAtTheirLastRow) {
   struct Fall {
     int gruppe;

@@ -24,6 +24,7 @@
 #include "host/skript.h"
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
+#include "menu/menue_zeichnen.h"
 #include "model/manager.h"
 #include "model/team.h"
 #include "model/team_saison.h"
@@ -50,6 +51,9 @@ struct Lauf {
   bool angekommen = false;  // it stands in the manager's mail, as typed
   int32_t bestaetigt[TEAM_PRAEMIEN_ANZAHL] = {};
   uint32_t lampen[TEAM_PRAEMIEN_ANZAHL] = {};
+  bool prognose = false;            // the forecast toggle went on
+  bool ziehbar_ohne_gegner = true;  // the friendly symbol before an opponent is chosen
+  bool ziehbar_mit_gegner = false;  // and after
 };
 Lauf lauf;
 
@@ -174,7 +178,13 @@ bool weiter() {
       if (!warte_auf(lauf.woche == 0)) break;
       skript::maus_bewegen(620, 300);
       bild("finanzen.png");
-      klicken(280, 460);  // the league tab: the table with the motivation button
+      icon_klicken(FINANZEN_ICON_PROGNOSE);
+      lauf.schritt = 81;
+      break;
+    case 81:  // the forecast on, then on to the league tab: the table with the motivation button
+      lauf.prognose = Manager_Icon_Button_Lesen(lauf.team, FINANZEN_ICON_PROGNOSE) == 1;
+      if (!warte_auf(lauf.prognose)) break;
+      klicken(280, 460);
       lauf.schritt = 9;
       break;
     case 9:
@@ -185,6 +195,7 @@ bool weiter() {
     case 10:  // the motivation screen: the proposal, then confirmed
       if (!warte_auf(Ligen_Motivation_Offen())) break;
       lauf.motivation = true;
+      lauf.ziehbar_ohne_gegner = (icon(MOTIVATION_GEGNER)->flags & ICON_ZIEHBAR) != 0;
       icon_klicken(MOTIVATION_VORSCHLAG);
       lauf.schritt = 11;
       break;
@@ -203,11 +214,25 @@ bool weiter() {
         std::memcpy(&lauf.bestaetigt[k], tabelle + 4 * k, 4);
         lauf.lampen[k] = Manager_Icon_Button_Lesen(lauf.team, MOTIVATION_LAMPE_ERSTE + k);
       }
+      // An opponent as the chooser sets one: the next club after his own.
+      skript::aufruf([] {
+        Manager_Icon_Button_An_Aus(lauf.team, MOTIVATION_GEGNER,
+                                   static_cast<uint32_t>((lauf.team + 1) % Team_Anzahl()));
+        Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, MOTIVATION_GEGNER);
+        Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, MOTIVATION_GEGNER_WAHL);
+        Menue_Screen_Refresh(0, 0, -1, -1);
+      });
+      skript::warten(20);
+      lauf.schritt = 13;
+      break;
+    }
+    case 13:
+      lauf.ziehbar_mit_gegner = (icon(MOTIVATION_GEGNER)->flags & ICON_ZIEHBAR) != 0;
+      if (!warte_auf(lauf.ziehbar_mit_gegner)) break;
       skript::maus_bewegen(620, 300);
       bild("motivation.png");
       lauf.schritt = 99;
       break;
-    }
     default: return false;
   }
   return true;
@@ -221,10 +246,13 @@ TEST(WirtschaftProgramm, BankFinanceMailAndMotivationScreensAsAPlayerReachesThem
   EXPECT_EQ(lauf.kredite, 1) << "the loan the rocker's amount asked for, " << lauf.betrag << lauf.meldungen;
   EXPECT_TRUE(lauf.finanzen);
   EXPECT_EQ(lauf.woche, 0) << "the week clicked on the chart";
+  EXPECT_TRUE(lauf.prognose) << "the forecast toggle";
   EXPECT_TRUE(lauf.post);
   EXPECT_TRUE(lauf.angekommen) << "the typed text arrives as it stands: " << lauf.erwartet << " / " << lauf.getippt
                                << " step " << lauf.schritt;
   EXPECT_TRUE(lauf.motivation);
+  EXPECT_FALSE(lauf.ziehbar_ohne_gegner) << "a friendly cannot be dragged without an opponent";
+  EXPECT_TRUE(lauf.ziehbar_mit_gegner);
   for (int k = 0; k < TEAM_PRAEMIEN_ANZAHL; ++k) {
     EXPECT_GT(lauf.bestaetigt[k], 0) << k;
     EXPECT_EQ(lauf.lampen[k], 1u) << "the rocker shows the confirmed premium " << k;
