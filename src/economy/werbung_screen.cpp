@@ -182,8 +182,8 @@ void meldung(int team, const std::string& t) {
 
 void panel_refresh(Menue_Icon* icon, uint32_t) {
   if (Bitmap* b = icon ? icon->bitmap : nullptr) {
-    monitor_grund(b);
-    links(b, 8, 18, gold(), "Werbung");
+    feld(b, false);
+    links(b, 8, 14, gold(), "Werbung");
   }
 }
 
@@ -596,15 +596,13 @@ void flaeche_lage(int slot, int* x, int* y, int* w, int* h) {
 
 std::vector<Menue_Icon> icons_bauen() {
   std::vector<Menue_Icon> v;
-  // Within the money pages' area, so that the other pages clear it away.
-  Menue_Icon panel_i = eintrag(WERBUNG_ICON_PANEL, 0, 42, 596, 396, &panel_refresh, nullptr);
-  panel_i.ebene = 0;
+  // The page's heading; it lies within the money pages' area, so that the
+  // other pages clear it away, and tells that the page is shown.
+  Menue_Icon panel_i = eintrag(WERBUNG_ICON_PANEL, 6, 44, 584, 20, &panel_refresh, nullptr);
   panel_i.flags |= ICON_OHNE_MAUS;
   v.push_back(panel_i);
   Menue_Icon stadion = eintrag(WERBUNG_ICON_STADION, kStadionX, kStadionY, kStadionB, kStadionH, &stadion_refresh,
                                nullptr);
-  // Below the spaces that stand on it.
-  stadion.ebene = 1;
   stadion.flags |= ICON_OHNE_MAUS;
   v.push_back(stadion);
   for (int slot = 0; slot < WERBUNG_FLAECHEN; ++slot) {
@@ -612,6 +610,7 @@ std::vector<Menue_Icon> icons_bauen() {
     flaeche_lage(slot, &x, &y, &w, &h);
     Menue_Icon f = eintrag(WERBUNG_ICON_FLAECHE + slot, x, y, w, h, &flaeche_refresh, nullptr);
     f.frei_1 = static_cast<uint16_t>(slot);
+    f.ebene = 3;  // above the stadium they stand on
     f.hilfe = &flaeche_hilfe;
     v.push_back(f);
   }

@@ -4,8 +4,8 @@
 // a sponsor who wants boards opens its offers; the board offer dropped on the
 // player's shirt is answered with the board hint and signs nothing; dropped
 // on a free board it signs the contract there (the page is captured as
-// werbung.png with the information panel of that board); dropped on the now
-// rented board it is answered with the rented notice.
+// werbung.png, the mouse resting on that board); dropped on the now rented
+// board it is answered with the rented notice.
 #include "economy/werbung_screen.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +113,7 @@ bool weiter() {
       ziehen(icon(WERBUNG_ICON_ANGEBOT + WERBUNG_BANDE), icon(WERBUNG_ICON_FLAECHE + lauf.brett));
       lauf.schritt = 4;
       break;
-    case 4:  // signed: the board's panel shown under the mouse, and the page captured
+    case 4:  // signed: the mouse rests on the board, and the page is captured
       if (daten().betrag[lauf.brett] == 0.0f) return warten_auf(false);
       lauf.nachher = daten();
       skript::maus_bewegen(mitte_x(icon(WERBUNG_ICON_FLAECHE + lauf.brett)),
