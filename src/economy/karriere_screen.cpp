@@ -277,13 +277,6 @@ void angebot_klick(Menue_Icon* icon, uint32_t) {
 
 // --- The page's icons ----------------------------------------------------------------------------
 
-Menue_Icon eintrag(int nummer, int x, int y, int w, int h, Menue_Icon_Prozedur refresh_p) {
-  Menue_Icon i = Menue_Icon_Tabelleneintrag(nummer, -1, x, y, w, h, 2);
-  i.fuellung = 23;
-  i.refresh_prozedur = refresh_p;
-  return i;
-}
-
 std::vector<Menue_Icon> icons_bauen() {
   std::vector<Menue_Icon> v;
   for (int k = 0; k < KARRIERE_KATEGORIEN; ++k) {

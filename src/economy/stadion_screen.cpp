@@ -16,7 +16,9 @@
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "menu/menue.h"
+#include "menu/liste_popup.h"
 #include "menu/menue_dienste.h"
+#include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
 #include "model/team.h"
@@ -24,6 +26,7 @@
 #include "platform/mathe.h"
 #include "platform/temp.h"
 #include "season/kalender.h"
+#include "season/wettbewerb.h"
 #include "squad/seiten_zeichnen.h"
 #include "squad/sonstige_screens.h"
 
@@ -437,15 +440,127 @@ void preis_klick(Menue_Icon* icon, uint32_t) {
   preise_neu();
 }
 
-// --- The page's icons ----------------------------------------------------------------------------
+// --- A block's menu ---------------------------------------------------------------------------------
 
-Menue_Icon eintrag(int nummer, int x, int y, int w, int h, Menue_Icon_Prozedur refresh_p, Menue_Icon_Prozedur klick) {
-  Menue_Icon i = Menue_Icon_Tabelleneintrag(nummer, -1, x, y, w, h, 2);
-  i.fuellung = 23;
-  i.refresh_prozedur = refresh_p;
-  i.klick = klick;
-  return i;
+// The right button on a block chooses it and offers what the page's three
+// buttons do for it.
+Menue_Kontextmenue block_menue;
+std::string block_texte[3];
+
+uint8_t block_menue_call(int eintrag, int32_t, int32_t block, int32_t) {
+  block_waehlen(block);
+  switch (eintrag) {
+    case 0: info_klick(nullptr, 0); break;
+    case 1: renovieren_klick(nullptr, 0); break;
+    case 2: neubau_klick(nullptr, 0); break;
+    default: break;
+  }
+  alles_neu();
+  return 1;
 }
+
+Menue_Kontextmenue* block_kontext(Menue_Icon* icon) {
+  const Stadion_Daten* s = stadion();
+  if (!icon || !s) return nullptr;
+  const int32_t block = icon->frei_1;
+  const char* name = Stadion_Block_Name(block);
+  const Stadion_Block& bl = s->bloecke[block];
+  Menue_Init_Kontextmenue(&block_menue, name, 0, EINTRAG_AN, &block_menue_call);
+  block_texte[0] = zeile("Informationen %s%s", name, "");
+  block_texte[1] = zeile("Instandsetzen %s%s", name,
+                         bl.modell > 0 ? zeile(" (%2.0f%%)", static_cast<double>(bl.zustand)).c_str() : "");
+  block_texte[2] = zeile("Neubau %s", name);
+  for (int k = 0; k < 3; ++k) {
+    block_menue.text[k] = block_texte[k].c_str();
+    block_menue.index_1[k] = block;
+  }
+  return &block_menue;
+}
+
+// --- The top-match surcharge ---------------------------------------------------------------------
+
+constexpr int kZuschlagStufen = 7;  // 5 % .. 35 %
+Menue_Kontextmenue zuschlag_menue;
+std::string zuschlag_texte[KONTEXT_EINTRAEGE];
+
+void zuschlag_neu() {
+  for (int n :
+       {STADION_ICON_ZUSCHLAG, STADION_ICON_ZUSCHLAG_PLATZ, STADION_ICON_ZUSCHLAG_IMMER, STADION_ICON_ZUSCHLAG_TOP})
+    refresh(n);
+  Menue_Screen_Refresh(0, 0, -1, -1);
+}
+
+void zuschlag_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  const Stadion_Daten* s = stadion();
+  if (!b) return;
+  const Stadion_Zusatz* zu = s ? s->zusatz : nullptr;
+  if (!zu) {
+    knopf(b, "Topzuschlag", false, true);
+    return;
+  }
+  switch (icon->nummer) {
+    case STADION_ICON_ZUSCHLAG:
+      feld(b, false);
+      text(b, 0, 14,
+           zeile("^c%05d^tz%04dTopzuschlag %2.0f %%", farbwert(blass()), b->breite / 2,
+                 static_cast<double>(zu->zuschlag)));
+      break;
+    case STADION_ICON_ZUSCHLAG_PLATZ:
+      feld(b, false);
+      text(b, 0, 14, zeile("^c%05d^tz%04dAb Platz %2d", farbwert(blass()), b->breite / 2, zu->ab_platz));
+      break;
+    case STADION_ICON_ZUSCHLAG_IMMER: knopf(b, "Immer", zu->immer != 0); break;
+    default: knopf(b, "Nur Topspiele", zu->nur_top != 0); break;
+  }
+}
+
+uint8_t zuschlag_call(int eintrag, int32_t wert, int32_t, int32_t team) {
+  if (eintrag < 0) return 1;
+  if (wert == STADION_ICON_ZUSCHLAG)
+    Stadion_Zuschlag_Setzen(team, static_cast<float>(5 * (eintrag + 1)));
+  else
+    Stadion_Zuschlag_Platz_Setzen(team, eintrag + 1);
+  return 1;
+}
+
+void zuschlag_klick(Menue_Icon* icon, uint32_t) {
+  const int32_t team = aktuelles_team();
+  Stadion_Daten* s = stadion();
+  if (!icon || !s || !s->zusatz) return;
+  Stadion_Zusatz& zu = *s->zusatz;
+  switch (icon->nummer) {
+    case STADION_ICON_ZUSCHLAG:
+      Menue_Init_Kontextmenue(&zuschlag_menue, nullptr, STADION_ICON_ZUSCHLAG, EINTRAG_AN | EINTRAG_PUNKT,
+                              &zuschlag_call);
+      for (int k = 0; k < kZuschlagStufen; ++k) {
+        zuschlag_texte[k] = zeile("%d %%", 5 * (k + 1));
+        zuschlag_menue.text[k] = zuschlag_texte[k].c_str();
+        zuschlag_menue.index_2[k] = team;
+        if (static_cast<int>(std::lround(zu.zuschlag)) == 5 * (k + 1)) zuschlag_menue.status[k] |= EINTRAG_MARKIERT;
+      }
+      Liste_Popup(&zuschlag_menue);
+      break;
+    case STADION_ICON_ZUSCHLAG_PLATZ: {
+      Menue_Init_Kontextmenue(&zuschlag_menue, "Topzuschlag ändern:"_w, STADION_ICON_ZUSCHLAG_PLATZ,
+                              EINTRAG_AN | EINTRAG_PUNKT, &zuschlag_call);
+      const int32_t plaetze = Stadion_Zuschlag_Plaetze(team);
+      for (int k = 0; k < plaetze; ++k) {
+        zuschlag_texte[k] = zeile("^tr0038%d^tl0040.Platz", k + 1);
+        zuschlag_menue.text[k] = zuschlag_texte[k].c_str();
+        zuschlag_menue.index_2[k] = team;
+        if (zu.ab_platz == k + 1) zuschlag_menue.status[k] |= EINTRAG_MARKIERT;
+      }
+      Liste_Popup(&zuschlag_menue);
+      break;
+    }
+    case STADION_ICON_ZUSCHLAG_IMMER: zu.immer = zu.immer ? 0 : 1; break;
+    default: zu.nur_top = zu.nur_top ? 0 : 1; break;
+  }
+  zuschlag_neu();
+}
+
+// --- The page's icons ----------------------------------------------------------------------------
 
 std::vector<Menue_Icon> icons_bauen() {
   std::vector<Menue_Icon> v;
@@ -453,6 +568,7 @@ std::vector<Menue_Icon> icons_bauen() {
   for (int i = 0; i < STADION_BLOECKE; ++i) {
     Menue_Icon b = eintrag(STADION_ICON_BLOCK + i, 6, 64 + 19 * i, 290, 18, &block_refresh, &block_klick);
     b.frei_1 = static_cast<uint16_t>(i);
+    b.kontext = &block_kontext;
     b.info = Stadion_Block_Name(i);
     v.push_back(b);
   }
@@ -508,7 +624,7 @@ Menue_Icon_Wert preis_werte[STADION_TRIBUENEN + 1];
 
 std::vector<Menue_Icon> preis_icons_bauen() {
   std::vector<Menue_Icon> v;
-  v.push_back(eintrag(STADION_ICON_PREIS_TITEL, 302, 190, 148, 242, &preis_titel_refresh, nullptr));
+  v.push_back(eintrag(STADION_ICON_PREIS_TITEL, 302, 190, 148, 196, &preis_titel_refresh, nullptr));
   for (int k = 0; k <= STADION_TRIBUENEN; ++k) {
     const int y = k < STADION_TRIBUENEN ? 212 + 24 * k : 212 + 24 * k + 10;
     Menue_Icon w = eintrag(STADION_ICON_PREIS + k, 452, y, 138, 20, &preis_refresh, &preis_klick);
@@ -526,6 +642,16 @@ std::vector<Menue_Icon> preis_icons_bauen() {
       d.ziel_i32 = &z.schnitt;
     w.daten = &d;
     w.info = k < STADION_TRIBUENEN ? "Eintrittspreis dieser Tribüne"_w : "Alle Eintrittspreise zusammen verschieben";
+    v.push_back(w);
+  }
+  const int kZuschlag[4] = {STADION_ICON_ZUSCHLAG, STADION_ICON_ZUSCHLAG_PLATZ, STADION_ICON_ZUSCHLAG_IMMER,
+                            STADION_ICON_ZUSCHLAG_TOP};
+  const char* const kZuschlagInfo[4] = {"Topzuschlag auf alle Eintrittspreise", "Topzuschlag ab diesem Tabellenplatz",
+                                        "Topzuschlag bei jedem Heimspiel", "Topzuschlag nur bei Topspielen"};
+  for (int k = 0; k < 4; ++k) {
+    Menue_Icon w = eintrag(kZuschlag[k], 302 + 146 * (k % 2), 390 + 22 * (k / 2), 142, 20, &zuschlag_refresh,
+                           &zuschlag_klick);
+    w.info = kZuschlagInfo[k];
     v.push_back(w);
   }
   v.push_back(Menue_Icon{});
@@ -550,6 +676,26 @@ void rechts_zeigen() {
 }
 
 }  // namespace
+
+bool Stadion_Zuschlag_Setzen(int32_t team, float prozent) {
+  Stadion_Daten* s = Stadion_Zeiger(team, true);
+  if (!s || !s->zusatz) return false;
+  s->zusatz->zuschlag = std::clamp(prozent, 5.0f, 5.0f * kZuschlagStufen);
+  return true;
+}
+
+bool Stadion_Zuschlag_Platz_Setzen(int32_t team, int32_t platz) {
+  Stadion_Daten* s = Stadion_Zeiger(team, true);
+  if (!s || !s->zusatz) return false;
+  s->zusatz->ab_platz = std::clamp(platz, 1, Stadion_Zuschlag_Plaetze(team));
+  return true;
+}
+
+int32_t Stadion_Zuschlag_Plaetze(int32_t team) {
+  const int32_t liga = Wettbewerb_Von_Team(team, true);
+  const Wettbewerb_Info* info = liga >= 0 ? Wettbewerb_Get_Info(liga) : nullptr;
+  return std::clamp(info ? info->TEAMS : 1, 1, KONTEXT_EINTRAEGE);
+}
 
 Stadion_Bau_Plan Stadion_Bau_Planen(const Stadion_Block& jetzt, int32_t block, int32_t modell, int32_t bauherr,
                                     int32_t plaetze) {
@@ -644,6 +790,8 @@ void Stadion_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   Sonstige_Screen_Oeffnen();
   if (!Stadion_Screen_Offen()) {
     z = Zustand{};
+    // The frame's page shown before (the career page, say) makes room.
+    Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 42, 596, 438);
     Menue_Screen_Icons_Hinzufuegen(icons().data());
   }
   // The statistics page's button beside the page buttons; its page, when up, gives way.

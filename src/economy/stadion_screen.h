@@ -22,6 +22,12 @@ constexpr int STADION_ICON_MODELL = 2190;       // 2190..2195, the block's model
 constexpr int STADION_ICON_BAUHERR = 2196;      // 2196..2200, one per builder
 constexpr int STADION_ICON_PREIS = 2201;        // 2201..2206 the stands' prices, 2207 their mean
 constexpr int STADION_ICON_PREIS_TITEL = 2208;  // the price panel's heading and labels
+// The top-match surcharge: its percentage, the guests' table place it starts
+// from, and the switches "always" and "top matches only".
+constexpr int STADION_ICON_ZUSCHLAG = 2163;
+constexpr int STADION_ICON_ZUSCHLAG_PLATZ = 2168;
+constexpr int STADION_ICON_ZUSCHLAG_IMMER = 2169;
+constexpr int STADION_ICON_ZUSCHLAG_TOP = 2189;
 constexpr int STADION_MODELL_KNOEPFE = 6;
 
 // What an order of that model at that capacity means for the block as it
@@ -47,6 +53,14 @@ bool Stadion_Bau_Bestellen(int32_t team, int32_t block, int32_t modell, int32_t 
 // price. The clamping can make a mean unreachable, so the moving stops after
 // a bounded number of steps. Returns the rounded mean reached.
 int32_t Stadion_Preise_Mitteln(float preise[6], int32_t schnitt);
+
+// The surcharge's choices: the percentages 5..35 in fives, and the guests'
+// places 1 up to the clubs of the club's league (at most 33); each list as
+// the buttons open it, with the current value marked. An entry chosen sets
+// the club's settings. False when the club has no surcharge settings.
+bool Stadion_Zuschlag_Setzen(int32_t team, float prozent);
+bool Stadion_Zuschlag_Platz_Setzen(int32_t team, int32_t platz);
+int32_t Stadion_Zuschlag_Plaetze(int32_t team);
 
 // Opens the page in the frame (the frame's page button), or refreshes it.
 void Stadion_Screen_Bauen(Menue_Icon* icon, uint32_t flags);

@@ -34,8 +34,9 @@ constexpr int kFreizeit = TRAININGSLAGER_POSTEN;  // the grid's last row
 // the programme below it, the calendar and the booking box on the right.
 constexpr int kLagerX = 8, kLagerY = 66, kLagerB = 120, kLagerH = 44, kLagerAbstand = 48;
 constexpr int kInfoX = 134, kInfoY = 66, kInfoB = 456, kInfoH = 120;
-constexpr int kGitterX = 134, kGitterY = 190, kGitterB = 222, kTitelH = 30, kZeileH = 11;
+constexpr int kGitterX = 134, kGitterY = 190, kGitterB = 222, kTitelH = 30, kZeileH = 12;
 constexpr int kBallX = 118, kBallAbstand = 20;
+constexpr int kZeilenFont = 4, kWinzigFont = 13;  // list rows, tiny notes
 constexpr int kKalX = 362, kKalY = 190, kKalB = 228, kMonatH = 18, kTagB = 32, kTagH = 22;
 constexpr int kBoxX = 362, kBoxY = 326, kBoxB = 228, kBoxH = 64;
 
@@ -154,7 +155,10 @@ void programm_refresh(Menue_Icon* icon, uint32_t) {
   const int zeile_nr = icon->frei_1;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, zeile_nr % 2 ? panel() : farbe(24, 36, 86));
   const bool hervor = zeile_nr < kFreizeit && gefoerdert(*l, zeile_nr);
-  links(b, 4, 9, hervor ? gold() : blass(), posten_name(zeile_nr), kBallX - 6);
+  // The rows' own font: the pages' larger ones stand taller than a row.
+  Font* f = Font_Get(kZeilenFont);
+  if (f && Text_Breite(f, posten_name(zeile_nr)) > kBallX - 10) f = Font_Get(kWinzigFont);
+  if (f) Text_Ausgabe(b, f, "^c%05d^tl0004%s", 0, 10, farbwert(hervor ? gold() : blass()), posten_name(zeile_nr));
   for (int k = 0; k < TRAININGSLAGER_PRIORITAETEN; ++k) {
     const bool an = z.programm[k] == zeile_nr;
     const Farbe_16 c = an ? gold() : farbe(70, 110, 220);
@@ -342,14 +346,6 @@ const char* tag_hilfe(Menue_Icon* icon) {
 
 Menue_Move_Struktur lager_zug{-1, MOVE_PROZEDUR, &lager_move, nullptr};
 
-Menue_Icon eintrag(int nummer, int x, int y, int w, int h, Menue_Icon_Prozedur refresh_p, Menue_Icon_Prozedur klick) {
-  Menue_Icon i = Menue_Icon_Tabelleneintrag(nummer, -1, x, y, w, h, 2);
-  i.fuellung = 23;
-  i.refresh_prozedur = refresh_p;
-  i.klick = klick;
-  return i;
-}
-
 std::vector<Menue_Icon> icons_bauen() {
   std::vector<Menue_Icon> v;
   Menue_Icon panel = eintrag(TRAININGSLAGER_ICON_PANEL, 0, 40, 596, 400, &panel_refresh, nullptr);
@@ -437,7 +433,7 @@ void menue_refresh(Menue_Icon* icon, uint32_t) {
 }
 std::vector<Menue_Icon> menue_bauen() {
   std::vector<Menue_Icon> v;
-  Menue_Icon m = eintrag(TRAININGSLAGER_ICON_MENUE, 603, 274, 34, 34, &menue_refresh, &Trainingslager_Screen);
+  Menue_Icon m = eintrag(TRAININGSLAGER_ICON_MENUE, 603, 310, 34, 34, &menue_refresh, &Trainingslager_Screen);
   m.info = "Trainingslager";
   v.push_back(m);
   v.push_back(Menue_Icon{});

@@ -1,10 +1,21 @@
 #include "economy/werbung_screen.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "economy/bank.h"
 #include "economy/werbung.h"
+#include "economy/wirtschaft_screens.h"
 #include "host/cp1252.h"
+#include "menu/menue_dienste.h"
 #include "menu/menue_requester.h"
 #include "platform/debug.h"
+#include "platform/maus.h"
 #include "platform/temp.h"
+#include "season/kalender.h"
+#include "season/wettbewerb.h"
+#include "squad/seiten_zeichnen.h"
 
 namespace {
 
@@ -51,4 +62,736 @@ const char* Werbung_Flaechen_Hilfe(int art, bool vermietet) {
                        : "Mit Trikotwerbung könnten Sie viel Geld einnehmen !"_w;
     default: Debug_Printf("Werbung_Screen_Hilfetext_Flaechen: FEHLER!\n"); return nullptr;
   }
+}
+
+// ---- The page ------------------------------------------------------------------------------------
+
+namespace {
+
+using namespace seiten;
+
+constexpr int kAngebotZeilen = WERBUNG_ARTEN;
+constexpr int kVertraegeHoechstens = 5;  // contracts one sponsor holds with a club at most
+// The agencies' tasks under the names of their booking categories.
+const char* const kAufgabe[WERBUNG_AUFGABEN] = {"Öffentlichkeit"_w, "Merchandising", "Fanarbeit"};
+
+// Layout: the stadium on the left with the spaces on it, the image, target,
+// agencies and the information panel on the right, the sponsors' logos (or a
+// sponsor's offers) below, the total income at the foot.
+constexpr int kStadionX = 6, kStadionY = 68, kStadionB = 380, kStadionH = 236;
+constexpr int kRechtsX = 392, kRechtsB = 198;
+constexpr int kLogoY = 310, kLogoB = 56, kLogoH = 36, kLogoAbstand = 58;
+constexpr int kAngebotY = 330, kAngebotH = 20;
+constexpr int kKleinFont = 4, kWinzigFont = 13;  // list rows, tiny notes
+
+struct Zustand {
+  int sponsor = -1;    // the selected sponsor
+  int info_slot = -1;  // what the information panel tells about
+  int info_sponsor = -1;
+  int32_t ziel = 1;  // the season target field's value
+  bool angebote = false;
+  std::string status;
+};
+Zustand z;
+Menue_Icon_Wert ziel_wert;
+std::string hilfe_puffer;
+
+bool lesen(int team, Werbung_Team_Daten* d) { return team_gueltig(team) && Werbung_Team_Lesen(team, d); }
+bool frei_slot(const Werbung_Team_Daten& d, int slot) { return d.betrag[slot] == 0.0f; }
+
+int vertraege_mit(const Werbung_Team_Daten& d, int sponsor) {
+  int n = 0;
+  for (int i = 0; i < WERBUNG_FLAECHEN; ++i) n += !frei_slot(d, i) && d.sponsor[i] == sponsor;
+  return n;
+}
+
+float anspruch(int team, int sponsor) {
+  const Werbung_Sponsor* s = Werbung_Sponsor_Zeiger(sponsor);
+  return s ? s->anspruch * Werbung_Liga_Faktor(team) / 100.0f : 0.0f;
+}
+
+// The amount the club would get a month for a space of that kind.
+int32_t angebot_betrag(int team, const Werbung_Sponsor& s, int art) {
+  return static_cast<int32_t>(std::trunc(s.preis[art] * Werbung_Liga_Faktor(team) / 100.0f)) / 1000 * 1000;
+}
+
+std::string geld(double betrag, int team) { return Geld_String(static_cast<Betrag>(betrag), team, -1, -1); }
+const char* monate(int n) { return n == 1 ? "Monat" : "Monate"; }
+
+int32_t liga_teams(int team) {
+  const int32_t liga = Wettbewerb_Von_Team(team, true);
+  const Wettbewerb_Info* info = liga >= 0 ? Wettbewerb_Get_Info(liga) : nullptr;
+  if (!info || info->TEAMS <= 0 || (info->Modus & KO_SYSTEM)) return 20;
+  return info->TEAMS;
+}
+
+int ansehen_prozent(float image) { return static_cast<int>(std::trunc(image)) * 100 / 135; }
+
+std::string image_zeile(int team) {
+  return zeile("^c%05d%2.2f -> %2.2f", farbwert(blass()),
+               static_cast<double>(Werbung_Berechne_Image(team, z.sponsor, nullptr)),
+               static_cast<double>(anspruch(team, z.sponsor)));
+}
+
+// A small picture of a kind of space: a board, a camera, a kit bag or a shirt.
+void symbol(Bitmap* b, int x, int y, int art, Farbe_16 c) {
+  switch (art) {
+    case WERBUNG_BANDE:
+      Bitmap_Rechteck_Fuellen(b, x, y + 4, 30, 10, c);
+      Bitmap_Rechteck_Fuellen(b, x + 2, y + 6, 26, 6, panel());
+      break;
+    case WERBUNG_TV:
+      Bitmap_Rechteck_Fuellen(b, x + 4, y + 4, 18, 10, c);
+      Bitmap_Rechteck_Fuellen(b, x + 22, y + 6, 6, 6, c);
+      Bitmap_Rechteck_Fuellen(b, x + 10, y + 14, 2, 4, c);
+      Bitmap_Rechteck_Fuellen(b, x + 6, y + 17, 10, 1, c);
+      break;
+    case WERBUNG_AUSRUESTUNG:
+      Bitmap_Rechteck_Fuellen(b, x + 4, y + 7, 22, 10, c);
+      Bitmap_Rechteck_Fuellen(b, x + 10, y + 4, 10, 2, c);
+      Bitmap_Rechteck_Fuellen(b, x + 9, y + 4, 1, 4, c);
+      Bitmap_Rechteck_Fuellen(b, x + 20, y + 4, 1, 4, c);
+      break;
+    default:
+      Bitmap_Rechteck_Fuellen(b, x + 8, y + 2, 14, 16, c);
+      Bitmap_Rechteck_Fuellen(b, x + 3, y + 2, 5, 6, c);
+      Bitmap_Rechteck_Fuellen(b, x + 22, y + 2, 5, 6, c);
+      Bitmap_Rechteck_Fuellen(b, x + 13, y + 2, 4, 2, panel());
+      break;
+  }
+}
+
+const char* sponsor_name(int s) {
+  const Werbung_Sponsor* sp = Werbung_Sponsor_Zeiger(s);
+  return sp ? sp->name : "";
+}
+
+// A name on a space, in the tiny font, cut to the space's width.
+void auf_flaeche(Bitmap* b, int y, Farbe_16 c, std::string name) {
+  Font* f = Font_Get(kWinzigFont);
+  if (!f) return;
+  while (name.size() > 1 && Text_Breite(f, name.c_str()) > b->breite - 4) name.pop_back();
+  Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, y, farbwert(c), b->breite / 2, name.c_str());
+}
+
+void meldung(int team, const std::string& t) {
+  Menue_Requester(REQUESTER_MELDUNG, team, t.c_str(), nullptr, nullptr, 0);
+}
+
+// ---- Drawing -------------------------------------------------------------------------------------
+
+void panel_refresh(Menue_Icon* icon, uint32_t) {
+  if (Bitmap* b = icon ? icon->bitmap : nullptr) {
+    feld(b, false);
+    links(b, 8, 14, gold(), "Werbung");
+  }
+}
+
+void summe_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  const int team = aktuelles_team();
+  Werbung_Team_Daten d{};
+  if (!b || !lesen(team, &d)) return;
+  feld(b, false);
+  double summe = 0;
+  for (float betrag : d.betrag) summe += static_cast<double>(betrag);
+  text(b, 0, 14,
+       zeile("^c%05d^tz%04dGesamte Einnahmen aus Werbeverträgen: %s pro Monat"_w, farbwert(gold()), b->breite / 2,
+             geld(std::trunc(summe), team).c_str()));
+}
+
+// The stands round a striped pitch; the club's name on the roof.
+void stadion_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(26, 34, 70));
+  for (int r = 0; r < 6; ++r) {
+    const Farbe_16 c = r % 2 ? farbe(44, 56, 104) : farbe(38, 48, 92);
+    Bitmap_Rechteck_Fuellen(b, 0, 18 + 3 * r, b->breite, 3, c);
+    Bitmap_Rechteck_Fuellen(b, 0, b->hoehe - 20 - 3 * r, b->breite, 3, c);
+  }
+  const int px = 8, py = 54, pb = b->breite - 16, ph = b->hoehe - 104;
+  for (int s = 0; s < 12; ++s)
+    Bitmap_Rechteck_Fuellen(b, px + s * pb / 12, py, pb / 12 + 1, ph, s % 2 ? farbe(40, 120, 60) : farbe(54, 146, 74));
+  const Farbe_16 linie = farbe(210, 230, 210);
+  Bitmap_Rechteck_Fuellen(b, px, py, pb, 1, linie);
+  Bitmap_Rechteck_Fuellen(b, px, py + ph - 1, pb, 1, linie);
+  Bitmap_Rechteck_Fuellen(b, px, py, 1, ph, linie);
+  Bitmap_Rechteck_Fuellen(b, px + pb - 1, py, 1, ph, linie);
+  Bitmap_Rechteck_Fuellen(b, px + pb / 2, py, 1, ph, linie);
+  rahmen(b, farbe(120, 140, 200));
+  mittig(b, 13, gold(), team_name(aktuelles_team()));
+}
+
+void flaeche_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  const int team = aktuelles_team();
+  Werbung_Team_Daten d{};
+  if (!b || !lesen(team, &d)) return;
+  const int slot = icon->frei_1;
+  const bool frei = frei_slot(d, slot);
+  const int art = Werbung_Flaeche_Art(slot);
+  const bool hervor = slot == z.info_slot;
+  if (art == WERBUNG_BANDE) {
+    Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, frei ? farbe(30, 40, 84) : knopf_grund());
+    rahmen(b, hervor ? gold() : frei ? farbe(90, 110, 170) : blass());
+    auf_flaeche(b, b->hoehe - 4, frei ? grau() : gold(), frei ? "frei" : sponsor_name(d.sponsor[slot]));
+    return;
+  }
+  feld(b, hervor);
+  symbol(b, (b->breite - 30) / 2, 3, art, frei ? grau() : gold());
+  auf_flaeche(b, b->hoehe - 4, frei ? grau() : gold(), frei ? "frei" : sponsor_name(d.sponsor[slot]));
+}
+
+void ansehen_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  const int team = aktuelles_team();
+  if (!b || !team_gueltig(team)) return;
+  feld(b, false);
+  const float image = Werbung_Berechne_Image(team, -1, nullptr);
+  text(b, 8, 13, zeile("^c%05dAnsehen: %d", farbwert(blass()), ansehen_prozent(image)));
+  const int v = std::min(static_cast<int>(image * 100.0f / 135.0f), 99);
+  const int lang = std::max(0, v) * (b->breite - 16) / 100;
+  Bitmap_Rechteck_Fuellen(b, 8, 19, b->breite - 16, 9, farbe(30, 40, 84));
+  Bitmap_Rechteck_Fuellen(b, 8, 19, lang, 9, gold());
+}
+
+void ziel_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  feld(b, false);
+  for (int a = 0; a < 2; ++a) {
+    const int x = a == 0 ? 6 : b->breite - 7, y = 24;
+    for (int d = 0; d <= 3; ++d)
+      Bitmap_Rechteck_Fuellen(b, a == 0 ? x - 3 + d : x + 3 - d, y - d, 1, 2 * d + 1, gold());
+  }
+  text(b, 0, 12, zeile("^c%05d^tz%04dErwartete Platzierung", farbwert(blass()), b->breite / 2));
+  text(b, 0, 28, zeile("^c%05d^tz%04d%d.Platz", farbwert(gold()), b->breite / 2, z.ziel));
+}
+
+void international_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  Werbung_Team_Daten d{};
+  if (!b || !lesen(aktuelles_team(), &d)) return;
+  knopf(b, "International", d.international != 0);
+}
+
+void agentur_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  Werbung_Team_Daten d{};
+  if (!b || !lesen(aktuelles_team(), &d)) return;
+  const int t = icon->nummer - WERBUNG_ICON_AGENTUR;
+  const int a = d.agentur[t];
+  feld(b, false);
+  if (Font* f = Font_Get(kKleinFont)) {
+    Text_Ausgabe(b, f, "^c%05d^tl0004%s", 0, 13, farbwert(grau()), kAufgabe[t]);
+    Text_Ausgabe(b, f, "^c%05d^tl0070%s", 0, 13, farbwert(blass()), Werbung_Agentur_Kuerzel(a, t));
+    Text_Ausgabe(b, f, "^c%05d^tr%04d%s", 0, 13, farbwert(gold()), b->breite - 4, Werbung_Agentur_Preis_Text(a, t));
+  }
+}
+
+void info_flaeche(Bitmap* b, int team, const Werbung_Team_Daten& d, int slot) {
+  const int art = Werbung_Flaeche_Art(slot);
+  const int bl = farbwert(blass()), go = farbwert(gold());
+  const int mitte = b->breite / 2;
+  if (frei_slot(d, slot)) {
+    text(b, 0, 13, zeile("^c%05d^tz%04d%s:", go, mitte, WERBUNG_ART_NAMEN[art]));
+    text(b, 0, 30, zeile("^c%05d^tz%04dDiese Werbefläche ist momentan nicht vermietet."_w, bl, mitte), 2);
+    return;
+  }
+  const bool zufrieden = Werbung_Vertrag_Zufriedenheit(team, slot) >= 100;
+  text(b, 0, 13,
+       zeile("^c%05d^tz%04d%s:%s", go, mitte, WERBUNG_ART_NAMEN[art], zufrieden ? " (zufrieden)" : " (unzufrieden)"));
+  const Kalender_Datum* heute = Kalender_Get_Datum(Kalender_Get_Tag(), false);
+  const int heute_m = heute ? heute->Jahr * 12 + heute->Monat : 0;
+  const Kalender_Datum* ende = Kalender_Get_Datum(d.ende[slot], false);
+  const int noch = ende ? std::max(0, ende->Jahr * 12 + ende->Monat - heute_m) : 0;
+  const int32_t liga = d.liga_bei_abschluss[slot];
+  const char* liga_name = Wettbewerb_Get_Name(liga, false);
+  text(b, 0, 26,
+       zeile("^c%05d^tl0005%s vermietet an^tl0090:^tr0192%s", bl, WERBUNG_ART_NAMEN[art],
+             sponsor_name(d.sponsor[slot])));
+  text(b, 0, 37, zeile("^c%05d^tl0005Laufzeit^tl0090:^tr0192noch %d %s", bl, noch, monate(noch)));
+  text(b, 0, 48, zeile("^c%05d^tl0005Einnahme pro Monat^tl0090:^tr0192%s", bl, geld(d.betrag[slot], team).c_str()));
+  text(b, 0, 59,
+       zeile("^c%05d^tl0005Erwartete Platzierung^tl0090: ^tr0192%d.Platz, %s%s", bl, d.ziel_bei_abschluss[slot],
+             liga_name ? liga_name : "", d.international_bei_abschluss[slot] ? " + Europa" : ""));
+}
+
+void info_sponsor(Bitmap* b, int team, int s) {
+  const Werbung_Sponsor* sp = Werbung_Sponsor_Zeiger(s);
+  if (!sp) return;
+  const Werbung_Sponsor kopie = *sp;
+  text(b, 0, 13, zeile("^c%05d^tz%04dAngebote %s:", farbwert(gold()), b->breite / 2, kopie.name));
+  int y = 26;
+  for (int art = 0; art < WERBUNG_ARTEN && y < b->hoehe; ++art) {
+    if (kopie.gewollt[art] == 0) continue;
+    const int lauf = static_cast<int>(kopie.laufzeit[art]);
+    text(b, 0, y,
+         zeile("^c%05d^tr0017%d ^tl0020 mal %s^tl0105%d %s^tr0192%s", farbwert(blass()), kopie.gewollt[art],
+               WERBUNG_ART_NAMEN[art], lauf, monate(lauf), geld(angebot_betrag(team, kopie, art), team).c_str()));
+    y += 11;
+  }
+}
+
+void info_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  const int team = aktuelles_team();
+  Werbung_Team_Daten d{};
+  if (!b || !lesen(team, &d)) return;
+  feld(b, false);
+  if (z.info_slot >= 0)
+    info_flaeche(b, team, d, z.info_slot);
+  else if (z.info_sponsor >= 0)
+    info_sponsor(b, team, z.info_sponsor);
+  else
+    mittig(b, b->hoehe / 2 + 4, grau(), "Zeigen Sie auf eine Werbefläche."_w);
+}
+
+void status_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  feld(b, false);
+  text(b, 8, 13, z.status);
+}
+
+void logo_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  const int team = aktuelles_team();
+  if (!b || !team_gueltig(team)) return;
+  const int s = icon->frei_1;
+  bool aktiv = false;
+  for (int art = 0; art < WERBUNG_ARTEN; ++art) aktiv = aktiv || Werbung_Angebot_Aktiv(team, s, art);
+  // Live logos stand out (state 12), the others are dimmed (state 4).
+  icon->status = static_cast<uint16_t>(aktiv ? 12 : 4);
+  feld(b, aktiv && s == z.sponsor);
+  const Farbe_16 c = aktiv ? (s == z.sponsor ? gold() : blass()) : grau();
+  Bitmap_Rechteck_Fuellen(b, 4, 4, b->breite - 8, 12, aktiv ? farbe(48, 70, 150) : farbe(30, 40, 84));
+  mittig(b, 14, c, sponsor_name(s));
+  for (int art = 0; art < WERBUNG_ARTEN; ++art)
+    Bitmap_Rechteck_Fuellen(b, 6 + 12 * art, b->hoehe - 9, 9, 4,
+                            Werbung_Angebot_Aktiv(team, s, art) ? gold() : farbe(50, 60, 100));
+}
+
+void angebote_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  feld(b, true);
+  text(b, 0, 14, zeile("^c%05d^tz%04dAngebote %s", farbwert(gold()), b->breite / 2, sponsor_name(z.sponsor)));
+}
+
+void angebot_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  const int team = aktuelles_team();
+  const Werbung_Sponsor* sp = Werbung_Sponsor_Zeiger(z.sponsor);
+  if (!b || !sp || !team_gueltig(team)) return;
+  const Werbung_Sponsor s = *sp;
+  const int art = icon->frei_1;
+  const bool aktiv = Werbung_Angebot_Aktiv(team, z.sponsor, art);
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, aktiv ? knopf_grund() : panel());
+  rahmen(b, aktiv ? blass() : farbe(60, 76, 130));
+  symbol(b, 8, 1, art, aktiv ? gold() : grau());
+  const int c = farbwert(aktiv ? blass() : grau());
+  const int lauf = static_cast<int>(s.laufzeit[art]);
+  text(b, 44, 14, zeile("^c%05d%2d ^tl0068mal %s", c, s.gewollt[art], WERBUNG_ART_NAMEN[art]));
+  text(b, 0, 14,
+       zeile("^c%05d^tl0290Laufzeit:^tr0410%2d %s^tr0575%s / Monat", c, lauf, monate(lauf),
+             geld(angebot_betrag(team, s, art), team).c_str()));
+}
+
+void zu_refresh(Menue_Icon* icon, uint32_t) {
+  if (Bitmap* b = icon ? icon->bitmap : nullptr) knopf(b, "Schliessen", false);
+}
+
+// The page button is as narrow as its neighbours: its caption takes the
+// largest of the small fonts that fits.
+void seite_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  const bool an = Werbung_Screen_Offen();
+  knopf(b, "", an);
+  Font* f = nullptr;
+  for (int slot : {2, kKleinFont, kWinzigFont})
+    if ((f = Font_Get(slot)) && Text_Breite(f, "Werbung") <= b->breite - 4) break;
+  if (f)
+    Text_Ausgabe(b, f, "^c%05d^tz%04dWerbung", 0, b->hoehe / 2 + 4, farbwert(an ? gold() : blass()), b->breite / 2);
+}
+
+// ---- Redrawing -----------------------------------------------------------------------------------
+
+std::vector<Menue_Icon>& icons();
+std::vector<Menue_Icon>& logo_icons();
+std::vector<Menue_Icon>& angebot_icons();
+
+void tabelle_auffrischen(std::vector<Menue_Icon>& v) {
+  for (Menue_Icon* i = v.data(); i->nummer != -1; ++i) auffrischen(i->nummer);
+}
+void alles_neu() {
+  tabelle_auffrischen(icons());
+  tabelle_auffrischen(logo_icons());
+  tabelle_auffrischen(angebot_icons());
+  auffrischen(WERBUNG_ICON_SEITE);
+  zeigen();
+}
+
+void tabelle_zeigen(std::vector<Menue_Icon>& v, bool an) {
+  for (Menue_Icon* i = v.data(); i->nummer != -1; ++i) {
+    const bool da = Menue_Screen_Icon_Ist_Vorhanden(i->nummer) != 0;
+    if (an && !da) Menue_Screen_Icon_Hinzufuegen(i);
+    if (!an && da) Menue_Screen_Icon_Loeschen(-1, i, 0x10);
+  }
+}
+
+// The offers window takes the logos' place; closing it brings them back.
+void angebote_zeigen(bool an) {
+  z.angebote = an;
+  if (!Werbung_Screen_Offen()) return;
+  tabelle_zeigen(an ? logo_icons() : angebot_icons(), false);
+  tabelle_zeigen(an ? angebot_icons() : logo_icons(), true);
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 6, kLogoY, 590, 412);
+}
+
+// ---- Clicks, drops and help ---------------------------------------------------------------------
+
+void logo_klick(Menue_Icon* icon, uint32_t) {
+  if (!icon) return;
+  Werbung_Screen_Sponsor_Waehlen(icon->frei_1);
+  alles_neu();
+}
+
+const char* logo_hilfe(Menue_Icon* icon) {
+  if (!icon) return "";
+  if (z.info_sponsor != icon->frei_1 || z.info_slot >= 0) {
+    z.info_sponsor = icon->frei_1, z.info_slot = -1;
+    auffrischen(WERBUNG_ICON_INFO);
+  }
+  return sponsor_name(icon->frei_1);
+}
+
+const char* flaeche_hilfe(Menue_Icon* icon) {
+  Werbung_Team_Daten d{};
+  if (!icon || !lesen(aktuelles_team(), &d)) return "";
+  const int slot = icon->frei_1;
+  if (z.info_slot != slot) {
+    const int vorher = z.info_slot;
+    z.info_slot = slot, z.info_sponsor = -1;
+    auffrischen(WERBUNG_ICON_INFO);
+    auffrischen(WERBUNG_ICON_FLAECHE + slot);
+    if (vorher >= 0) auffrischen(WERBUNG_ICON_FLAECHE + vorher);
+  }
+  const char* t = Werbung_Flaechen_Hilfe(Werbung_Flaeche_Art(slot), !frei_slot(d, slot));
+  return t ? t : "";
+}
+
+void angebot_klick(Menue_Icon* icon, uint32_t) {
+  const int team = aktuelles_team();
+  if (!icon || z.sponsor < 0 || Werbung_Angebot_Aktiv(team, z.sponsor, icon->frei_1)) return;
+  meldung(team, Werbung_Angebot_Absage(team, z.sponsor, icon->frei_1));
+}
+
+const char* angebot_hilfe(Menue_Icon* icon) {
+  const int team = aktuelles_team();
+  if (!icon || z.sponsor < 0) return "";
+  const int art = icon->frei_1;
+  hilfe_puffer = Werbung_Angebot_Aktiv(team, z.sponsor, art)
+                     ? zeile(
+                           "Ziehen Sie dieses Bild mit der Maus an eine passende, freie Stelle in Ihrem "
+                           "Stadion,^lwenn Sie mit %s einen Vertrag abschliessen möchten."_w,
+                           sponsor_name(z.sponsor))
+                     : zeile(
+                           "%s ist momentan nicht an einem Vertragsabschluß mit Ihnen im Bereich '%s' "
+                           "interessiert."_w,
+                           sponsor_name(z.sponsor), WERBUNG_ART_NAMEN[art]);
+  return hilfe_puffer.c_str();
+}
+
+bool in(const Menue_Icon& i, int x, int y) { return x >= i.x && x < i.x + i.breite && y >= i.y && y < i.y + i.hoehe; }
+
+// An offer picture let go: the space under the mouse, if any, takes it.
+void angebot_move(Menue_Icon* gezogen, Menue_Icon*, int, int, uint32_t modus) {
+  const int team = aktuelles_team();
+  if (gezogen == nullptr || (modus & MOVE_MODUS_BEWEGEN) || z.sponsor < 0) return;
+  const int art = gezogen->frei_1;
+  if (!Werbung_Angebot_Aktiv(team, z.sponsor, art)) return;
+  int slot = -1;
+  for (int i = 0; i < WERBUNG_FLAECHEN && slot < 0; ++i) {
+    const Menue_Icon* f = Menue_Screen_Icon_Aus_Nummer(WERBUNG_ICON_FLAECHE + i);
+    if (f && Menue_Screen_Icon_Ist_Vorhanden(f->nummer) && in(*f, Maus_X(), Maus_Y())) slot = i;
+  }
+  Werbung_Screen_Ablegen(team, z.sponsor, art, slot);
+  alles_neu();
+}
+
+void zu_klick(Menue_Icon*, uint32_t) {
+  angebote_zeigen(false);
+  alles_neu();
+}
+
+void ziel_neu(int team) {
+  Werbung_Team_Daten d{};
+  if (!lesen(team, &d)) return;
+  z.ziel = std::clamp(z.ziel, 1, liga_teams(team));
+  d.saisonziel = static_cast<int8_t>(z.ziel);
+  Werbung_Team_Schreiben(team, d);
+  z.status = zeile("^c%05d%d, I:%d", farbwert(blass()), z.ziel, Werbung_Team_Platzierungswert(team));
+  if (z.sponsor >= 0) z.status += "   " + image_zeile(team);
+}
+
+void ziel_klick(Menue_Icon*, uint32_t) {
+  ziel_neu(aktuelles_team());
+  alles_neu();
+}
+
+void international_klick(Menue_Icon*, uint32_t) {
+  const int team = aktuelles_team();
+  Werbung_Team_Daten d{};
+  if (!lesen(team, &d)) return;
+  d.international = d.international ? 0 : 1;
+  Werbung_Team_Schreiben(team, d);
+  if (z.sponsor >= 0) z.status = image_zeile(team);
+  alles_neu();
+}
+
+void agentur_klick(Menue_Icon* icon, uint32_t) {
+  const int team = aktuelles_team();
+  Werbung_Team_Daten d{};
+  if (!icon || !lesen(team, &d)) return;
+  const int t = icon->nummer - WERBUNG_ICON_AGENTUR;
+  d.agentur[t] = static_cast<int8_t>((d.agentur[t] + 1) % WERBUNG_AGENTUREN);
+  Werbung_Team_Schreiben(team, d);
+  alles_neu();
+}
+
+const char* agentur_hilfe(Menue_Icon* icon) {
+  Werbung_Team_Daten d{};
+  if (!icon || !lesen(aktuelles_team(), &d)) return "";
+  const int t = icon->nummer - WERBUNG_ICON_AGENTUR;
+  return Werbung_Agentur_Text(d.agentur[t], t);
+}
+
+const char* ansehen_hilfe(Menue_Icon*) {
+  return "Hier können Sie Ihr derzeitiges Ansehen bei Ihren Werbepartnern ablesen."_w;
+}
+
+// ---- The page's icons ---------------------------------------------------------------------------
+
+Menue_Move_Struktur angebot_zug{-1, MOVE_PROZEDUR, &angebot_move, nullptr};
+
+// Where each space stands on the stadium: seven boards along each touch
+// line, the camera and the kit bag beside the pitch, the shirt in its middle.
+void flaeche_lage(int slot, int* x, int* y, int* w, int* h) {
+  if (slot < WERBUNG_BANDEN) {
+    const int k = slot % 7;
+    *x = kStadionX + 10 + 52 * k, *w = 48, *h = 14;
+    *y = slot < 7 ? kStadionY + 38 : kStadionY + kStadionH - 50;
+    return;
+  }
+  *w = 56, *h = 36;
+  switch (Werbung_Flaeche_Art(slot)) {
+    case WERBUNG_TV: *x = kStadionX + 16, *y = kStadionY + 70; return;
+    case WERBUNG_AUSRUESTUNG: *x = kStadionX + kStadionB - 72, *y = kStadionY + kStadionH - 96; return;
+    default: *x = kStadionX + kStadionB / 2 - 28, *y = kStadionY + 94; return;
+  }
+}
+
+std::vector<Menue_Icon> icons_bauen() {
+  std::vector<Menue_Icon> v;
+  // The page's heading; it lies within the money pages' area, so that the
+  // other pages clear it away, and tells that the page is shown.
+  Menue_Icon panel_i = eintrag(WERBUNG_ICON_PANEL, 6, 44, 584, 20, &panel_refresh, nullptr);
+  panel_i.flags |= ICON_OHNE_MAUS;
+  v.push_back(panel_i);
+  Menue_Icon stadion = eintrag(WERBUNG_ICON_STADION, kStadionX, kStadionY, kStadionB, kStadionH, &stadion_refresh,
+                               nullptr);
+  stadion.flags |= ICON_OHNE_MAUS;
+  v.push_back(stadion);
+  for (int slot = 0; slot < WERBUNG_FLAECHEN; ++slot) {
+    int x = 0, y = 0, w = 0, h = 0;
+    flaeche_lage(slot, &x, &y, &w, &h);
+    Menue_Icon f = eintrag(WERBUNG_ICON_FLAECHE + slot, x, y, w, h, &flaeche_refresh, nullptr);
+    f.frei_1 = static_cast<uint16_t>(slot);
+    f.ebene = 3;  // above the stadium they stand on
+    f.hilfe = &flaeche_hilfe;
+    v.push_back(f);
+  }
+  Menue_Icon ansehen = eintrag(WERBUNG_ICON_ANSEHEN, kRechtsX, 68, kRechtsB, 34, &ansehen_refresh, nullptr);
+  ansehen.hilfe = &ansehen_hilfe;
+  v.push_back(ansehen);
+  Menue_Icon ziel = eintrag(WERBUNG_ICON_ZIEL, kRechtsX, 104, kRechtsB, 34, &ziel_refresh, &ziel_klick);
+  ziel.flags |= ICON_WERT | ICON_WIPPE_WEITER;
+  const int16_t px[6] = {3, 6, 9, kRechtsB - 9, kRechtsB - 6, kRechtsB - 3};
+  for (int a = 0; a < 6; ++a) ziel_wert.pfeil_x[a] = px[a], ziel_wert.pfeil_y[a] = 24;
+  ziel_wert.ziel_i32 = &z.ziel;
+  ziel_wert.minimum = 1;
+  ziel_wert.maximum = 20;
+  ziel_wert.schritt = 1;
+  ziel.daten = &ziel_wert;
+  ziel.info = "Der Tabellenplatz, den Sie am Ende^lder Saison erreichen wollen.";
+  v.push_back(ziel);
+  Menue_Icon inter = eintrag(WERBUNG_ICON_INTERNATIONAL, kRechtsX, 140, kRechtsB, 18, &international_refresh,
+                             &international_klick);
+  inter.info = "Wenn dieser Knopf aktiv ist, planen Sie^lnächste Saison international zu spielen."_w;
+  v.push_back(inter);
+  for (int t = 0; t < WERBUNG_AUFGABEN; ++t) {
+    Menue_Icon a = eintrag(WERBUNG_ICON_AGENTUR + t, kRechtsX, 160 + 20 * t, kRechtsB, 18, &agentur_refresh,
+                           &agentur_klick);
+    a.hilfe = &agentur_hilfe;
+    v.push_back(a);
+  }
+  Menue_Icon info = eintrag(WERBUNG_ICON_INFO, kRechtsX, 222, kRechtsB, 64, &info_refresh, nullptr);
+  info.flags |= ICON_OHNE_MAUS;
+  v.push_back(info);
+  v.push_back(eintrag(WERBUNG_ICON_STATUS, kRechtsX, 288, kRechtsB, 16, &status_refresh, nullptr));
+  v.push_back(eintrag(WERBUNG_ICON_SUMME, 6, 414, 584, 20, &summe_refresh, nullptr));
+  v.push_back(Menue_Icon{});
+  return v;
+}
+std::vector<Menue_Icon>& icons() {
+  static std::vector<Menue_Icon> t = icons_bauen();
+  return t;
+}
+
+std::vector<Menue_Icon> logos_bauen() {
+  std::vector<Menue_Icon> v;
+  for (int s = 0; s < WERBUNG_SPONSOREN; ++s) {
+    Menue_Icon l = eintrag(WERBUNG_ICON_LOGO + s, 6 + kLogoAbstand * (s % 10), kLogoY + (kLogoH + 4) * (s / 10), kLogoB,
+                           kLogoH, &logo_refresh, &logo_klick);
+    l.frei_1 = static_cast<uint16_t>(s);
+    l.hilfe = &logo_hilfe;
+    v.push_back(l);
+  }
+  v.push_back(Menue_Icon{});
+  return v;
+}
+std::vector<Menue_Icon>& logo_icons() {
+  static std::vector<Menue_Icon> t = logos_bauen();
+  return t;
+}
+
+std::vector<Menue_Icon> angebote_bauen() {
+  std::vector<Menue_Icon> v;
+  Menue_Icon kopf = eintrag(WERBUNG_ICON_ANGEBOTE, 6, kLogoY, 510, 18, &angebote_refresh, nullptr);
+  kopf.info =
+      "Die Werbeangebote der gewählten Firma.^lZiehen Sie einfach das gewünschte Symbol an die^lpassende Stelle in "
+      "Ihrem Stadion."_w;
+  v.push_back(kopf);
+  Menue_Icon zu = eintrag(WERBUNG_ICON_ANGEBOTE_ZU, 520, kLogoY, 70, 18, &zu_refresh, &zu_klick);
+  zu.info =
+      "Wenn Sie sich noch einmal die Angebote der anderen Firmen ansehen möchten,^lkönnen hier dieses Fenster "
+      "schliessen."_w;
+  v.push_back(zu);
+  for (int art = 0; art < kAngebotZeilen; ++art) {
+    Menue_Icon a = eintrag(WERBUNG_ICON_ANGEBOT + art, 6, kAngebotY + (kAngebotH + 1) * art, 584, kAngebotH,
+                           &angebot_refresh, &angebot_klick);
+    a.frei_1 = static_cast<uint16_t>(art);
+    a.flags |= ICON_ZIEHBAR;
+    a.move = &angebot_zug;
+    a.hilfe = &angebot_hilfe;
+    v.push_back(a);
+  }
+  v.push_back(Menue_Icon{});
+  return v;
+}
+std::vector<Menue_Icon>& angebot_icons() {
+  static std::vector<Menue_Icon> t = angebote_bauen();
+  return t;
+}
+
+std::vector<Menue_Icon> seite_bauen() {
+  std::vector<Menue_Icon> v;
+  Menue_Icon k = eintrag(WERBUNG_ICON_SEITE, 600, 270, 40, 26, &seite_refresh, &Werbung_Screen_Bauen);
+  k.info = "Werbung und Sponsoren";
+  v.push_back(k);
+  v.push_back(Menue_Icon{});
+  return v;
+}
+std::vector<Menue_Icon>& seite_icons() {
+  static std::vector<Menue_Icon> t = seite_bauen();
+  return t;
+}
+
+}  // namespace
+
+bool Werbung_Sponsor_Bereit(int team, int sponsor) {
+  Werbung_Team_Daten d{};
+  if (sponsor < 0 || sponsor >= WERBUNG_SPONSOREN || !lesen(team, &d)) return false;
+  return Werbung_Sponsor_Akzeptiert(team, sponsor) && vertraege_mit(d, sponsor) < kVertraegeHoechstens;
+}
+
+bool Werbung_Angebot_Aktiv(int team, int sponsor, int art) {
+  const Werbung_Sponsor* s = Werbung_Sponsor_Zeiger(sponsor);
+  return s && art >= 0 && art < WERBUNG_ARTEN && s->gewollt[art] > 0 && Werbung_Sponsor_Bereit(team, sponsor);
+}
+
+std::string Werbung_Angebot_Absage(int team, int sponsor, int art) {
+  const Werbung_Sponsor* s = Werbung_Sponsor_Zeiger(sponsor);
+  Werbung_Team_Daten d{};
+  if (!s || art < 0 || art >= WERBUNG_ARTEN || !lesen(team, &d)) return "";
+  if (s->gewollt[art] == 0) return zeile("%s sucht derzeit nicht nach derartigen Werbemöglichkeiten !"_w, s->name);
+  if (vertraege_mit(d, sponsor) >= kVertraegeHoechstens)
+    return zeile("%s hat bereits genug Werbeverträge mit Ihnen abgeschlossen!"_w, s->name);
+  return zeile("%s sucht nach erfolgreicheren Vereinen !", s->name);
+}
+
+int Werbung_Screen_Sponsor() { return z.sponsor; }
+bool Werbung_Screen_Angebote_Offen() { return z.angebote && Werbung_Screen_Offen(); }
+
+void Werbung_Screen_Sponsor_Waehlen(int sponsor) {
+  const int team = aktuelles_team();
+  if (sponsor < 0 || sponsor >= WERBUNG_SPONSOREN || !team_gueltig(team)) return;
+  z.sponsor = sponsor;
+  z.status = image_zeile(team);
+  bool aktiv = false;
+  for (int art = 0; art < WERBUNG_ARTEN; ++art) aktiv = aktiv || Werbung_Angebot_Aktiv(team, sponsor, art);
+  if (!aktiv) {
+    meldung(team,
+            zeile("%s ist an einem Vertragsabschluß mit Ihnen momentan nicht interessiert."_w, sponsor_name(sponsor)));
+    return;
+  }
+  angebote_zeigen(true);
+}
+
+bool Werbung_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_PANEL) != 0; }
+
+void Werbung_Screen_Knopf_Zeigen() {
+  if (!Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_SEITE)) Menue_Screen_Icons_Hinzufuegen(seite_icons().data());
+  auffrischen(WERBUNG_ICON_SEITE);
+}
+
+void Werbung_Screen_Bauen(Menue_Icon*, uint32_t) {
+  const int team = aktuelles_team();
+  Werbung_Team_Daten d{};
+  if (!lesen(team, &d)) return;
+  Wirtschaft_Screen_Oeffnen();
+  // The frame's other page buttons go off while this page is shown.
+  for (int n = WIRTSCHAFT_ICON_FINANZEN; n <= WIRTSCHAFT_ICON_POST; ++n) {
+    Manager_Icon_Button_An_Aus(team, n, 0);
+    auffrischen(n);
+  }
+  if (!Werbung_Screen_Offen()) {
+    Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 42, 596, 438);
+    Menue_Screen_Icons_Hinzufuegen(icons().data());
+    Menue_Screen_Icons_Hinzufuegen(logo_icons().data());
+  } else if (z.angebote) {
+    tabelle_zeigen(angebot_icons(), false);
+    tabelle_zeigen(logo_icons(), true);
+  }
+  z = Zustand{};
+  if (d.saisonziel == 0) {
+    d.saisonziel = 1;
+    Werbung_Team_Schreiben(team, d);
+  }
+  z.ziel = d.saisonziel;
+  ziel_wert.maximum = static_cast<float>(liga_teams(team));
+  Werbung_Screen_Knopf_Zeigen();
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
+  alles_neu();
+}
+
+void Werbung_Screen_Init() {
+  Menue_Icon_Tabelle_Registrieren(seite_icons().data());
+  Menue_Icon_Tabelle_Registrieren(icons().data());
+  Menue_Icon_Tabelle_Registrieren(logo_icons().data());
+  Menue_Icon_Tabelle_Registrieren(angebot_icons().data());
+  z = Zustand{};
 }

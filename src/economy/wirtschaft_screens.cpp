@@ -12,6 +12,7 @@
 #include "economy/bank_steuern.h"
 #include "economy/finanzen.h"
 #include "economy/post_screen.h"
+#include "economy/werbung_screen.h"
 #include "squad/seiten_zeichnen.h"
 #include "host/cp1252.h"
 #include "menu/menue_dienste.h"
@@ -812,6 +813,7 @@ void Wirtschaft_Screen_Oeffnen() {
     Menue_Screen_Icons_Hinzufuegen(rahmen_tabelle().data());
   }
   for (int n = WIRTSCHAFT_ICON_FINANZEN; n <= WIRTSCHAFT_ICON_POST; ++n) auffrischen(n);
+  Werbung_Screen_Knopf_Zeigen();
   Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, MENUE_ICON_TEAMFELD_HEIM);
   Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, MENUE_ICON_TEAMFELD_GAST);
 }
@@ -925,4 +927,5 @@ void Wirtschaft_Screens_Init() {
   Menue_Icon_Tabelle_Registrieren(bank_tabelle().data());
   Menue_Icon_Tabelle_Registrieren(finanzen_tabelle().data());
   Post_Screen_Init();
+  Werbung_Screen_Init();
 }

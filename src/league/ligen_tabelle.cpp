@@ -683,10 +683,11 @@ void Ligen_Tabelle_Screen_Oeffnen() {
   Menue_Screen_Icons_Hinzufuegen(haupt().data());
   Menue_Screen_Icons_Hinzufuegen(paarungen_icons().data());
   Kalender_Planungsknoepfe_Zeigen();
-  // The club comparison's and the premiums' planning buttons, once their
-  // screens registered them.
+  // The club comparison's, the training camps' and the premiums' planning
+  // buttons, once their screens registered them.
   if (Menue_Icon* vergleich = Menue_Screen_Icon_Aus_Nummer(MENUE_FUENF_ERSTES + 1))
     Menue_Screen_Icon_Hinzufuegen(vergleich);
+  if (Menue_Icon* lager = Menue_Screen_Icon_Aus_Nummer(MENUE_FUENF_ERSTES + 3)) Menue_Screen_Icon_Hinzufuegen(lager);
   if (Menue_Icon* motivation = Menue_Screen_Icon_Aus_Nummer(MENUE_FUENF_ERSTES + 4))
     Menue_Screen_Icon_Hinzufuegen(motivation);
   layout_setzen();

@@ -114,6 +114,17 @@ inline const char* team_name(int team) {
   return n ? n : "";
 }
 
+// An entry of a page's icon table: a picture of its own that its refresh
+// procedure draws, on the pages' layer, with its click procedure if any.
+inline Menue_Icon eintrag(int nummer, int x, int y, int w, int h, Menue_Icon_Prozedur refresh_p,
+                          Menue_Icon_Prozedur klick = nullptr) {
+  Menue_Icon i = Menue_Icon_Tabelleneintrag(nummer, -1, x, y, w, h, 2);
+  i.fuellung = 23;
+  i.refresh_prozedur = refresh_p;
+  i.klick = klick;
+  return i;
+}
+
 inline void auffrischen(int nummer) {
   if (Menue_Screen_Icon_Ist_Vorhanden(nummer)) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer);
 }

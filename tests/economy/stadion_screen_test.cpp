@@ -1,12 +1,13 @@
 // The building orders of the stadium page and its mean-price rocker: what an
 // order of a model at a capacity means for the block as it stands (building,
 // demolition, both or nothing), the question that confirms it, the order
-// booked whole, and the rocker that stops where clamping makes the mean
-// unreachable.
+// booked whole, the rocker that stops where clamping makes the mean
+// unreachable, and the top-match surcharge kept to its steps and places.
 #include "economy/stadion_screen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -18,6 +19,7 @@
 #include "economy/stadion_bau.h"
 #include "heute.h"
 #include "host/cp1252.h"
+#include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
 #include "model/kleine_welt.h"
 #include "model/manager.h"
@@ -155,6 +157,33 @@ TEST_F(StadionScreenTest, AnOrderGoesIntoTheRecordWithItsCostBookedOnlyWhenConfi
   ASSERT_EQ(buchungen.size(), 1u);
   EXPECT_EQ(buchungen[0].kategorie, BUCHUNG_NEUBAU);
   EXPECT_FLOAT_EQ(buchungen[0].betrag, std::trunc(kosten));
+}
+
+// The surcharge buttons set the club's settings only where it has them; the
+// percentage keeps to its 5 % steps' range, the place to the clubs of the
+// league (at most the 33 a list holds).
+TEST_F(StadionScreenTest, TheSurchargeIsSetWithinItsStepsAndTheLeaguesPlaces) {
+  EXPECT_FALSE(Stadion_Zuschlag_Setzen(kVerein, 10.0f));
+  EXPECT_FALSE(Stadion_Zuschlag_Platz_Setzen(kVerein, 3));
+  Stadion_Daten v = *Stadion_Zeiger(kVerein, true);
+  Stadion_Zusatz zusatz;
+  v.zusatz = &zusatz;
+  v.saison = nullptr;
+  ASSERT_TRUE(Stadion_Anlegen(kVerein, v));
+  const int32_t plaetze = Stadion_Zuschlag_Plaetze(kVerein);
+  EXPECT_GE(plaetze, 1);
+  EXPECT_LE(plaetze, KONTEXT_EINTRAEGE);
+  struct Fall {
+    float prozent, erwartet;
+  };
+  for (const Fall& f : {Fall{15.0f, 15.0f}, Fall{35.0f, 35.0f}, Fall{0.0f, 5.0f}, Fall{80.0f, 35.0f}}) {
+    ASSERT_TRUE(Stadion_Zuschlag_Setzen(kVerein, f.prozent));
+    EXPECT_EQ(Stadion_Zeiger(kVerein, true)->zusatz->zuschlag, f.erwartet) << f.prozent;
+  }
+  for (int32_t platz : {1, plaetze, plaetze + 5, 0}) {
+    ASSERT_TRUE(Stadion_Zuschlag_Platz_Setzen(kVerein, platz));
+    EXPECT_EQ(Stadion_Zeiger(kVerein, true)->zusatz->ab_platz, std::clamp(platz, 1, plaetze)) << platz;
+  }
 }
 
 TEST(StadionPreise, TheMeanRockerMovesAllPricesAndStopsWhereClampingBlocksIt) {

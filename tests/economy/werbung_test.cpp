@@ -23,7 +23,9 @@
 #include "economy/news.h"
 #include "economy/richter.h"
 #include "economy/sektion.h"
+#include "economy/werbung_screen.h"
 #include "heute.h"
+#include "host/cp1252.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/spieler_config.h"
@@ -211,6 +213,54 @@ TEST_F(Werbung, ARefusedSigningLeavesNoContractBehind) {
   EXPECT_FALSE(news_mit(verein, "ausgelaufen"));
   for (const Buchung& b : buchungen)
     EXPECT_FALSE(b.empfaenger == verein && b.kategorie >= BUCHUNG_BANDE && b.kategorie <= BUCHUNG_TRIKOT);
+}
+
+// What the advertising page shows of a sponsor: live while its image with
+// the club meets its demand and it holds fewer than five spaces; each offer
+// picture live while it still wants that kind; the refusal says which of
+// the three stands in the way.
+TEST_F(Werbung, ASponsorTakesTheClubOnByImageAndUpToFiveContracts) {
+  managen(verein);
+  for (int s = 0; s < WERBUNG_SPONSOREN; ++s) *Werbung_Sponsor_Zeiger(s) = Werbung_Sponsor{};
+  sponsor_bereit(2, WERBUNG_BANDE, 50000.0f, 6.0f, 6);
+  EXPECT_TRUE(Werbung_Sponsor_Bereit(verein, 2));
+  EXPECT_TRUE(Werbung_Angebot_Aktiv(verein, 2, WERBUNG_BANDE));
+  EXPECT_FALSE(Werbung_Angebot_Aktiv(verein, 2, WERBUNG_TRIKOT));
+  EXPECT_EQ(
+      Werbung_Angebot_Absage(verein, 2, WERBUNG_TRIKOT),
+      std::string(Werbung_Sponsor_Zeiger(2)->name) + " sucht derzeit nicht nach derartigen Werbemöglichkeiten !"_w);
+  for (int k = 0; k < 4; ++k) ASSERT_TRUE(Werbung_Vertrag_Abschliessen(verein, 2, WERBUNG_BANDE, -1)) << k;
+  EXPECT_TRUE(Werbung_Sponsor_Bereit(verein, 2));
+  ASSERT_TRUE(Werbung_Vertrag_Abschliessen(verein, 2, WERBUNG_BANDE, -1));
+  // The fifth contract: still wanting a board and liking the image, it is dimmed.
+  EXPECT_GT(Werbung_Sponsor_Zeiger(2)->gewollt[WERBUNG_BANDE], 0);
+  EXPECT_TRUE(Werbung_Sponsor_Akzeptiert(verein, 2));
+  EXPECT_FALSE(Werbung_Sponsor_Bereit(verein, 2));
+  EXPECT_FALSE(Werbung_Angebot_Aktiv(verein, 2, WERBUNG_BANDE));
+  EXPECT_EQ(
+      Werbung_Angebot_Absage(verein, 2, WERBUNG_BANDE),
+      std::string(Werbung_Sponsor_Zeiger(2)->name) + " hat bereits genug Werbeverträge mit Ihnen abgeschlossen!"_w);
+  // Another one asking more than the club's image gives at the table's foot,
+  // and less than what the top place gives: the better target wins it over.
+  sponsor_bereit(7, WERBUNG_TV, 80000.0f, 12.0f, 1);
+  const Wettbewerb_Info* liga = Wettbewerb_Get_Info(Wettbewerb_Von_Team(verein, true));
+  ASSERT_NE(liga, nullptr);
+  const auto unten_platz = static_cast<int8_t>(liga->TEAMS);
+  Werbung_Team_Daten d = daten(verein);
+  d.saisonziel = unten_platz;
+  ASSERT_TRUE(Werbung_Team_Schreiben(verein, d));
+  const float unten = Werbung_Berechne_Image(verein, 7, nullptr);
+  d.saisonziel = 1;
+  ASSERT_TRUE(Werbung_Team_Schreiben(verein, d));
+  const float oben = Werbung_Berechne_Image(verein, 7, nullptr);
+  ASSERT_LT(unten, oben);
+  Werbung_Sponsor_Zeiger(7)->anspruch = (unten + oben) / 2 * 100.0f / Werbung_Liga_Faktor(verein);
+  EXPECT_TRUE(Werbung_Angebot_Aktiv(verein, 7, WERBUNG_TV));
+  d.saisonziel = unten_platz;
+  ASSERT_TRUE(Werbung_Team_Schreiben(verein, d));
+  EXPECT_FALSE(Werbung_Sponsor_Bereit(verein, 7));
+  EXPECT_EQ(Werbung_Angebot_Absage(verein, 7, WERBUNG_TV),
+            std::string(Werbung_Sponsor_Zeiger(7)->name) + " sucht nach erfolgreicheren Vereinen !");
 }
 
 TEST_F(Werbung, AContractEndsAfterItsMonthsAlsoWhenSignedLateInTheYear) {

@@ -1,7 +1,8 @@
 // The league table screen in the whole program, as a player reaches it: the
 // turns pass until the club's league has played two match days, the frame's
 // league tab opens the screen, and the table must be the clubs' own records.
-// Then "Heim" is switched on, the club filter lists the club's matches, the
+// The planning column beside it holds the training camps' button. Then "Heim"
+// is switched on, the club filter lists the club's matches, the
 // fixtures and the table stand side by side, and
 // the mouse rests on the club's row for its table-position popup. Each view
 // goes into the build folder as a picture.
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/trainingslager_screen.h"
 #include "host/skript.h"
 #include "league/ligen_tabelle.h"
 #include "menu/hilfe.h"
@@ -48,6 +50,7 @@ struct Lauf {
   bool popup = false;
   bool nebeneinander = false;
   bool liga_gewaehlt = false;
+  bool lager_knopf = false;  // the training camps' button stands in the planning column, uncovered
 };
 Lauf lauf;
 
@@ -115,6 +118,12 @@ bool weiter() {
     case 1: {  // the table as the records have it
       if (!Ligen_Tabelle_Offen()) break;
       lauf.offen = true;
+      if (const Menue_Icon* lager = Menue_Screen_Icon_Aus_Nummer(TRAININGSLAGER_ICON_MENUE)) {
+        const Menue_Icon* vergleich = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_TABELLE_MENUE + 1);
+        lauf.lager_knopf = Menue_Screen_Icon_Ist_Vorhanden(TRAININGSLAGER_ICON_MENUE) != 0 &&
+                           (vergleich == nullptr || vergleich->y + vergleich->hoehe <= lager->y ||
+                            lager->y + lager->hoehe <= vergleich->y);
+      }
       // The screen opens on the competition of a match today: the league's button.
       if (Ligen_Tabelle_Get_Aktiven_Wettbewerb() != Wettbewerb_Get_Haupt_Id(lauf.liga) && !lauf.liga_gewaehlt) {
         lauf.liga_gewaehlt = true;
@@ -216,6 +225,7 @@ TEST(TabelleProgramm, FromTheLeagueTabTheTableIsTheClubsRecordsInEveryView) {
   EXPECT_TRUE(lauf.spielplan);
   EXPECT_TRUE(lauf.popup);
   EXPECT_TRUE(lauf.nebeneinander);
+  EXPECT_TRUE(lauf.lager_knopf);
   EXPECT_EQ(ergebnis.bilder.size(), 5u);
 }
 

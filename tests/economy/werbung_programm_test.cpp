@@ -1,0 +1,161 @@
+// The advertising page in the whole program, as a manager reaches it: the
+// money frame opens on the mail page at the first turn; its "Werbung" page
+// button shows the stadium with its spaces and the sponsors' logos. A logo of
+// a sponsor who wants boards opens its offers; the board offer dropped on the
+// player's shirt is answered with the board hint and signs nothing; dropped
+// on a free board it signs the contract there (the page is captured as
+// werbung.png, the mouse resting on that board); dropped on the now rented
+// board it is answered with the rented notice.
+#include "economy/werbung_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "economy/werbung.h"
+#include "economy/wirtschaft_screens.h"
+#include "host/skript.h"
+#include "menu/menue.h"
+#include "support/programm.h"
+
+namespace {
+
+namespace skript = host::skript;
+using testhilfe::am_zug;
+using testhilfe::bild;
+using testhilfe::klicken;
+
+constexpr int kTrikot = WERBUNG_FLAECHEN - 1;
+
+struct Lauf {
+  int schritt = 0, team = -1, warten = 0;
+  bool offen = false, angebote = false;
+  int sponsor = -1, brett = -1;
+  bool trikot_frei_danach = false;  // the shirt after the board offer was dropped on it
+  Werbung_Team_Daten vorher{}, nachher{};
+  bool zweites_mal = false;  // the sponsor still wanted boards after the first
+};
+Lauf lauf;
+
+bool warten_auf(bool da) {
+  if (da) {
+    lauf.warten = 0;
+    return true;
+  }
+  return ++lauf.warten < 2000;
+}
+
+const Menue_Icon* icon(int nummer) { return Menue_Screen_Icon_Aus_Nummer(nummer); }
+int mitte_x(const Menue_Icon* i) { return i->x + i->breite / 2; }
+int mitte_y(const Menue_Icon* i) { return i->y + i->hoehe / 2; }
+
+// Presses on the picture, holds past the drag threshold, moves in steps and lets go.
+void ziehen(const Menue_Icon* von, const Menue_Icon* nach) {
+  const int x1 = mitte_x(von), y1 = mitte_y(von), x2 = mitte_x(nach), y2 = mitte_y(nach);
+  skript::maus_bewegen(x1, y1);
+  skript::warten(20);
+  skript::warten(20);
+  skript::maustaste(1, true);
+  for (int k = 0; k < 40; ++k) skript::warten(10);
+  for (int k = 1; k <= 6; ++k) {
+    skript::maus_bewegen(x1 + (x2 - x1) * k / 6, y1 + (y2 - y1) * k / 6);
+    skript::warten(20);
+  }
+  skript::warten(20);
+  skript::maustaste(1, false);
+  skript::warten(40);
+}
+
+Werbung_Team_Daten daten() {
+  Werbung_Team_Daten d{};
+  Werbung_Team_Lesen(lauf.team, &d);
+  return d;
+}
+
+bool weiter() {
+  switch (lauf.schritt) {
+    case 0:  // the first turn: the money frame with its page buttons
+      if (!am_zug()) break;
+      if (!Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_SEITE)) return warten_auf(false);
+      lauf.team = Menue_Screen.manager;
+      klicken(mitte_x(icon(WERBUNG_ICON_SEITE)), mitte_y(icon(WERBUNG_ICON_SEITE)));
+      lauf.schritt = 1;
+      break;
+    case 1: {  // the page: a sponsor who wants boards, and a free board
+      if (!Werbung_Screen_Offen()) return warten_auf(false);
+      lauf.offen = true;
+      lauf.vorher = daten();
+      for (int s = 0; s < WERBUNG_SPONSOREN && lauf.sponsor < 0; ++s)
+        if (Werbung_Angebot_Aktiv(lauf.team, s, WERBUNG_BANDE)) lauf.sponsor = s;
+      for (int b = 0; b < WERBUNG_BANDEN && lauf.brett < 0; ++b)
+        if (lauf.vorher.betrag[b] == 0.0f) lauf.brett = b;
+      // The assistant may have rented every board at the start: the last
+      // one's contract is ended for the test.
+      if (lauf.brett < 0) {
+        lauf.brett = WERBUNG_BANDEN - 1;
+        lauf.vorher.betrag[lauf.brett] = 0.0f;
+        lauf.vorher.sponsor[lauf.brett] = -1;
+        Werbung_Team_Schreiben(lauf.team, lauf.vorher);
+      }
+      if (lauf.sponsor < 0 || lauf.brett < 0) return false;
+      klicken(mitte_x(icon(WERBUNG_ICON_LOGO + lauf.sponsor)), mitte_y(icon(WERBUNG_ICON_LOGO + lauf.sponsor)));
+      lauf.schritt = 2;
+      break;
+    }
+    case 2:  // its offers: the board offer onto the player's shirt first
+      if (!Werbung_Screen_Angebote_Offen()) return warten_auf(false);
+      lauf.angebote = Werbung_Screen_Sponsor() == lauf.sponsor;
+      ziehen(icon(WERBUNG_ICON_ANGEBOT + WERBUNG_BANDE), icon(WERBUNG_ICON_FLAECHE + kTrikot));
+      lauf.schritt = 3;
+      break;
+    case 3:  // then onto the free board
+      lauf.trikot_frei_danach = daten().betrag[kTrikot] == lauf.vorher.betrag[kTrikot];
+      ziehen(icon(WERBUNG_ICON_ANGEBOT + WERBUNG_BANDE), icon(WERBUNG_ICON_FLAECHE + lauf.brett));
+      lauf.schritt = 4;
+      break;
+    case 4:  // signed: the mouse rests on the board, and the page is captured
+      if (daten().betrag[lauf.brett] == 0.0f) return warten_auf(false);
+      lauf.nachher = daten();
+      skript::maus_bewegen(mitte_x(icon(WERBUNG_ICON_FLAECHE + lauf.brett)),
+                           mitte_y(icon(WERBUNG_ICON_FLAECHE + lauf.brett)));
+      for (int k = 0; k < 30; ++k) skript::warten(20);
+      lauf.schritt = 5;
+      break;
+    case 5:
+      bild("werbung.png");
+      // Once more onto the same board, when the sponsor still wants one.
+      lauf.zweites_mal = Werbung_Angebot_Aktiv(lauf.team, lauf.sponsor, WERBUNG_BANDE);
+      if (lauf.zweites_mal) ziehen(icon(WERBUNG_ICON_ANGEBOT + WERBUNG_BANDE), icon(WERBUNG_ICON_FLAECHE + lauf.brett));
+      lauf.schritt = 6;
+      break;
+    case 6:
+      for (int k = 0; k < 10; ++k) skript::warten(20);
+      lauf.schritt = 7;
+      break;
+    default: return false;
+  }
+  return true;
+}
+
+TEST(WerbungProgramm, AnOfferDroppedOnAFreeBoardSignsTheContract) {
+  lauf = Lauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("werbung", &weiter, 200000);
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_TRUE(lauf.offen) << ergebnis.log;
+  ASSERT_GE(lauf.sponsor, 0) << "no sponsor wants a board of the demo club";
+  ASSERT_GE(lauf.brett, 0) << "no free board";
+  EXPECT_TRUE(lauf.angebote);
+  // On the shirt: the board hint, and the shirt stays as it was.
+  EXPECT_NE(ergebnis.log.find("Bitte legen Sie die Bandenwerbung auf eine freie Bande."), std::string::npos)
+      << ergebnis.log;
+  EXPECT_TRUE(lauf.trikot_frei_danach);
+  // On the free board: that sponsor's contract on exactly that board.
+  EXPECT_EQ(lauf.nachher.sponsor[lauf.brett], lauf.sponsor);
+  EXPECT_GT(lauf.nachher.betrag[lauf.brett], 0.0f);
+  for (int slot = 0; slot < WERBUNG_FLAECHEN; ++slot)
+    if (slot != lauf.brett) EXPECT_EQ(lauf.nachher.betrag[slot], lauf.vorher.betrag[slot]) << slot;
+  if (lauf.zweites_mal) EXPECT_NE(ergebnis.log.find("Diese Werbefl"), std::string::npos) << ergebnis.log;
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+}
+
+}  // namespace
