@@ -111,8 +111,15 @@ void zeile_zeichnen(int n, int32_t index) {
   const bool gezeigt = index / 16 == a.seite;
   int32_t w = 0, h = 0;
   trikot_groesse(&w, &h);
+  // Shrunk into a picture of its own and put on the page by a blit, which
+  // the page's display takes up like every other drawing on it.
   if (Bitmap* b = spieler_bild(index, w, h)) {
-    klein_zeichnen(b, seite, e->x, e->y, 16, ZEILE_HOEHE, !gezeigt);
+    if (Bitmap* klein = Bitmap_Anlegen(16, ZEILE_HOEHE, b->bits)) {
+      Bitmap_Rechteck_Fuellen(klein, 0, 0, klein->breite, klein->hoehe, 0);
+      klein_zeichnen(b, klein, 0, 0, klein->breite, klein->hoehe, !gezeigt);
+      Bitmap_Blit_Transparent(klein, 0, 0, klein->breite, klein->hoehe, seite, e->x, e->y);
+      Bitmap_Befreien(klein);
+    }
     Bitmap_Befreien(b);
   }
   // The line has room for one mark, over the little picture.
