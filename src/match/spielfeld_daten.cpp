@@ -76,6 +76,10 @@ void seite_eintragen(Spielfeld& s, int seite, int team, bool pokal, bool nationa
     s.taktik_wert[seite][k] = gewohnheit[3 * k + wahl];
   }
   s.motivation[seite] = 2;
+  // The break's rating list starts empty; the second half keeps its values
+  // unless the manager's break says otherwise.
+  std::memset(s.praemien[seite], -1, sizeof s.praemien[seite]);
+  s.praemien_prozent[seite] = 100;
   // The club's line-up assistant coaches from the bench; a tactics assistant helps him.
   const int cotrainer = Assis_Finde_Assistent(team, ASSI_AUFSTELLUNG);
   if (cotrainer >= 0) {

@@ -379,6 +379,7 @@ void Aufstellung_Schliessen() {
   Aufstellung_Bank_Freigeben();
   Aufstellung_Motivation_Freigeben();
   Aufstellung_Daten_Freigeben();
+  Aufstellung_Marken_Freigeben();
   a.spiel = nullptr;
   a.gewaehlt = a.schwebend = nullptr;
 }

@@ -15,6 +15,7 @@
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_standard_verhalten.h"
 #include "match/spielfeld_wechsel.h"
+#include "matchview/spieler_kontext_menue.h"
 #include "matchview/teamscreen.h"
 #include "matchview/teamscreen_anweisungen.h"
 #include "matchview/teamscreen_feld.h"
@@ -110,11 +111,19 @@ void zeile_zeichnen(int n, int32_t index) {
   const bool gezeigt = index / 16 == a.seite;
   int32_t w = 0, h = 0;
   trikot_groesse(&w, &h);
+  // Shrunk into a picture of its own and put on the page by a blit, which
+  // the page's display takes up like every other drawing on it.
   if (Bitmap* b = spieler_bild(index, w, h)) {
-    klein_zeichnen(b, seite, e->x, e->y, 16, ZEILE_HOEHE, !gezeigt);
+    if (Bitmap* klein = Bitmap_Anlegen(16, ZEILE_HOEHE, b->bits)) {
+      Bitmap_Rechteck_Fuellen(klein, 0, 0, klein->breite, klein->hoehe, 0);
+      klein_zeichnen(b, klein, 0, 0, klein->breite, klein->hoehe, !gezeigt);
+      Bitmap_Blit_Transparent(klein, 0, 0, klein->breite, klein->hoehe, seite, e->x, e->y);
+      Bitmap_Befreien(klein);
+    }
     Bitmap_Befreien(b);
   }
-  if (Aufstellung_Spieler_Im_Wechsel(s, index)) Aufstellung_Wechsel_Marke_Zeichnen(seite, e->x + 10, e->y + 9);
+  // The line has room for one mark, over the little picture.
+  Aufstellung_Marken_Zeichnen(seite, e->x + 3, e->y + 3, AUFSTELLUNG_MARKE_HOEHE, s, index);
   if (f == nullptr) return;
   const uint32_t farbe = gezeigt ? Aufstellung_Bank_Farbe(s, index) : grau();
   const char* name = Spieler_String(SP_NAME, s->spieler[index].nummer, nullptr, WERT_LESEN);
@@ -201,7 +210,7 @@ void Aufstellung_Bank_Elemente() {
       z.maus_rein = &Start_Lieblings_Pos;
       z.maus_raus = &Stop_Lieblings_Pos;
       z.hilfe_text = &hilfe;
-      // Pending the player context menu: a right click opens it (Spieler_Kontext_Menue).
+      z.rechts_klick = &Aufstellung_Spieler_Menue_RB;
       Aufstellung_Element_Setzen(erstes + i, z);
     }
     Hotspot_Element rest = Aufstellung_Neues_Element(x, 387, -1, 0, 0);

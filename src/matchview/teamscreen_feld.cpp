@@ -8,11 +8,15 @@
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
 #include "graphics/grafik_filter.h"
+#include "graphics/resfile.h"
+#include "graphics/screen.h"
 #include "graphics/spieler_gesicht.h"
 #include "graphics/team_bild.h"
 #include "graphics/text.h"
 #include "match/spielfeld.h"
+#include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_positionen.h"
+#include "match/spielfeld_standard_verhalten.h"
 #include "matchview/teamscreen.h"
 #include "matchview/teamscreen_bank.h"
 #include "matchview/teamscreen_liste.h"
@@ -369,6 +373,57 @@ void Aufstellung_Marker_Setzen(Spielfeld* s, int32_t index) {
   zentrieren(el(AE_OFFENSIV), r.off_x, r.off_y);
 }
 
+namespace {
+
+// The mark pictures, loaded from the screen's resource file when first drawn
+// and freed when the screen closes.
+Bitmap* marken_bilder[AUFSTELLUNG_MARKEN] = {};
+
+Bitmap* marke(int k) {
+  Bitmap*& b = marken_bilder[k];
+  if (b != nullptr) return b;
+  const int32_t nummer = AUFSTELLUNG_MARKE_BILD + k;
+  if (ResFile_Typ(0, nummer) != RESF_GRAFIK) return nullptr;
+  uint8_t palette[768] = {};
+  b = static_cast<Bitmap*>(Load_Resource(0, nummer, Screen_Bits(), palette));
+  if (b != nullptr && b->gepackt) {
+    Bitmap* offen = Resource_Grafik_Entpacken(b, Screen_Bits());
+    Bitmap_Befreien(b);
+    b = offen;
+  }
+  return b;
+}
+
+}  // namespace
+
+int Aufstellung_Marken(const Spielfeld* s, int32_t index, int* marken) {
+  if (s == nullptr || index < 0 || index >= SPIELFELD_SPIELER) return 0;
+  const Spielfeld_Spieler& sp = s->spieler[index];
+  const bool an[AUFSTELLUNG_MARKEN] = {(sp.status & SPIELER_VERLETZT) != 0,
+                                       (sp.status & SPIELER_ROT) != 0,
+                                       (sp.status & SPIELER_GELBROT) != 0,
+                                       (sp.karte & 0x10) != 0,
+                                       (sp.karte & 0x08) != 0,
+                                       Aufstellung_Spieler_Im_Wechsel(s, index)};
+  int n = 0;
+  for (int k = 0; k < AUFSTELLUNG_MARKEN; ++k)
+    if (an[k]) marken[n++] = k;
+  return n;
+}
+
+void Aufstellung_Marken_Zeichnen(Bitmap* ziel, int32_t x, int32_t y, int32_t hoehe, const Spielfeld* s, int32_t index) {
+  int marken[AUFSTELLUNG_MARKEN];
+  const int n = Aufstellung_Marken(s, index, marken);
+  // One under the other, as many as the picture has room for.
+  for (int k = 0; k < n && (k + 1) * AUFSTELLUNG_MARKE_HOEHE <= hoehe; ++k)
+    if (const Bitmap* b = marke(marken[k]))
+      Bitmap_Blit_Transparent(b, 0, 0, b->breite, b->hoehe, ziel, x, y + k * AUFSTELLUNG_MARKE_HOEHE);
+}
+
+void Aufstellung_Marken_Freigeben() {
+  for (Bitmap*& b : marken_bilder) b = Bitmap_Befreien(b);
+}
+
 void Aufstellung_Trikot_Zeichnen(Hotspot_Element* e, uint32_t flags) {
   const int n = nr(e);
   const Aufstellung_Screen_Zustand& a = A();
@@ -395,9 +450,7 @@ void Aufstellung_Trikot_Zeichnen(Hotspot_Element* e, uint32_t flags) {
     Bitmap_Blit(neu, 0, 0, neu->breite, neu->hoehe, e->bild, 0, 0);
   else
     Bitmap_Blit_Transparent(neu, 0, 0, neu->breite, neu->hoehe, e->bild, 0, 0);
-  // Pending the mark pictures of a sent-off, hurt or substituted player.
-  if ((flags & 0x01) && Aufstellung_Spieler_Im_Wechsel(a.spiel, index))
-    Aufstellung_Wechsel_Marke_Zeichnen(e->bild, e->bild->breite - 6, 6);
+  if (flags & 0x01) Aufstellung_Marken_Zeichnen(e->bild, 3, 0, e->bild->hoehe, a.spiel, index);
   Bitmap_Befreien(neu);
 }
 

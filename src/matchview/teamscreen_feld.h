@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+struct Bitmap;
 struct Hotspot_Element;
 struct Spielfeld;
 
@@ -58,6 +59,17 @@ void Aufstellung_Trikots_Platzieren();
 void Aufstellung_Marker_Setzen(Spielfeld* s, int32_t index);
 // Paints a shirt element's picture (flags: 0x01 marks, 0x02 transparent,
 // 0x04 opaque, 0x08 cross-faded, 0x10 the marking shirt of a marker).
+// The marks a player's picture carries, in this order: hurt, sent off
+// (red), sent off (yellow-red), booked, warned, in a pending substitution;
+// each is a picture of its own (AUFSTELLUNG_MARKE_BILD + mark).
+constexpr int AUFSTELLUNG_MARKEN = 6;
+constexpr int32_t AUFSTELLUNG_MARKE_BILD = 1768;  // ..1773
+constexpr int32_t AUFSTELLUNG_MARKE_HOEHE = 11;
+// The marks the player in record `index` carries now; their count.
+int Aufstellung_Marken(const Spielfeld* s, int32_t index, int* marken);
+// Draws them one under the other at (x, y), as many as fit in `hoehe`.
+void Aufstellung_Marken_Zeichnen(Bitmap* ziel, int32_t x, int32_t y, int32_t hoehe, const Spielfeld* s, int32_t index);
+void Aufstellung_Marken_Freigeben();
 void Aufstellung_Trikot_Zeichnen(Hotspot_Element* e, uint32_t flags);
 // Hides the six markers.
 void Aufstellung_Marker_Verstecken();

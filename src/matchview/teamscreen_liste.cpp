@@ -12,6 +12,7 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_noten.h"
+#include "matchview/spieler_kontext_menue.h"
 #include "matchview/teamscreen.h"
 #include "matchview/teamscreen_anweisungen.h"
 #include "matchview/teamscreen_bank.h"
@@ -70,9 +71,9 @@ void zeile_zeichnen(int n) {
   if (Font* f = Font_Get(SCHRIFT)) {
     const int st = s->spieler[index].grundwert;
     if (fett)
-      Text_Ausgabe(seite, f, "^c%05u^tr%04d^bbStärke: %d^be"_w, e->x, e->y + 12, farbe, ZEILE_BREITE - 1, st);
+      Text_Ausgabe(seite, f, "^c%05u^tr%04d^bbStärke: %d^be"_w, e->x, e->y + 12, farbe, ZEILE_BREITE - 6, st);
     else
-      Text_Ausgabe(seite, f, "^c%05u^tr%04dStärke: %d"_w, e->x, e->y + 12, farbe, ZEILE_BREITE - 1, st);
+      Text_Ausgabe(seite, f, "^c%05u^tr%04dStärke: %d"_w, e->x, e->y + 12, farbe, ZEILE_BREITE - 6, st);
   }
 }
 
@@ -135,7 +136,7 @@ void Aufstellung_Liste_Elemente() {
     z.maus_raus = &Liste_Mouse_Over_Stop;
     z.sound = 1;
     z.zustand = HOTSPOT_ZUSTAND_AUS;
-    // Pending the player context menu: a right click opens it (Spieler_Kontext_Menue).
+    z.rechts_klick = &Aufstellung_Spieler_Menue_RB;
     Aufstellung_Element_Setzen(AE_LISTE_ZEILE + i, z);
   }
 }

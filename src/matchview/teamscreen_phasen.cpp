@@ -1,19 +1,27 @@
 #include "matchview/teamscreen_phasen.h"
 
+#include <cstring>
+
+#include "economy/highscore.h"
 #include "graphics/mauszeiger.h"
 #include "graphics/screen.h"
 #include "host/host.h"
 #include "host/input.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_abfragen.h"
+#include "match/spielfeld_werte.h"
 #include "matchview/spielszene.h"
 #include "matchview/spielszene_ressourcen.h"
 #include "matchview/spielszene_team.h"
 #include "matchview/teamscreen.h"
+#include "matchview/teamscreen_motivation.h"
 #include "menu/hotspot.h"
 #include "menu/menue_optionen.h"
 #include "platform/debug.h"
 #include "platform/timer.h"
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
 
 namespace {
 
@@ -27,6 +35,7 @@ struct Phasen_Zustand {
   int anzahl = 0;
   int naechstes = 0;  // the index of the next match to show
   bool laeuft[PHASEN] = {};
+  bool bonus_gestartet[2] = {};  // the shown match's sides whose rating counts
 };
 Phasen_Zustand p;
 
@@ -50,15 +59,91 @@ void aufnehmen(int32_t spiel) {
 }
 
 // The day's matches of human managers' clubs while a match is shown in the
-// view: a day followed on the ticker has no phases. Before kick-off that is
-// a day whose view has chosen its match already (a club marked for it); the
-// managers' matches that are only contenders for the view are chosen once
-// the matches run.
-void spiele_sammeln() {
+// view: a day followed on the ticker has no phases. Before kick-off the view
+// has shown nothing yet; then it is the managers' matches that the view will
+// show: chosen for it already, or contenders for it (a manager's match with
+// the game's screens up), not those left to the ticker.
+void spiele_sammeln(int phase) {
   p.anzahl = p.naechstes = 0;
   int32_t alle[PHASEN_MAX_SPIELE] = {};
+  if (phase == VOR_DEM_SPIEL) {
+    const int n = Spiele_Laufende_Sammeln(alle, PHASEN_MAX_SPIELE);
+    for (int i = 0; i < n; ++i)
+      if (const Spielfeld* s = Spielfeld_Zeiger(alle[i]); s != nullptr && s->ansicht != 0) aufnehmen(alle[i]);
+    return;
+  }
   const int n = Spiele_Mit_Manager(alle, PHASEN_MAX_SPIELE, false);
   for (int i = 0; i < n; ++i) aufnehmen(alle[i]);
+}
+
+// ---- The manager's rating at the break -----------------------------------
+//
+// While the screen is open at the break, the motivation page's sweep asks for
+// the next entry of the shown side's list now and then; each is a step of the
+// club's in-match rating, fed with the team talk's counters. When the screen
+// closes, the lists that were begun are filled up and the side plays the
+// second half with its values scaled by what the manager made of the break.
+
+int8_t* freier_eintrag(Spielfeld* s, int seite) {
+  for (int8_t& e : s->praemien[seite])
+    if (e < 0) return &e;
+  return nullptr;
+}
+
+void bonus_starten(Spielfeld* s, int seite) {
+  const int32_t team = s->team[seite];
+  const Spiele_Spiel* satz = Spiele_Get_Spiel(s->spiel, false);
+  int32_t heim = s->team[0], gast = s->team[1], spieltag = 0;
+  bool heimrecht = true;
+  if (satz != nullptr) {
+    heim = satz->heim, gast = satz->gast;
+    if (const Wettbewerb_Info* info = Wettbewerb_Get_Info(satz->wettbewerb)) heimrecht = (info->Modus & HEIMRECHT) != 0;
+    spieltag = Wettbewerb_Gesamtspieltag(satz->wettbewerb);
+  }
+  // How far the side is the stronger one: 50 for two equal sides.
+  const int32_t summe = s->spielstaerke[0] + s->spielstaerke[1];
+  const int32_t anteil = summe > 0 ? s->spielstaerke[seite] * 100 / summe : 50;
+  Highscore_Spiel_Bonus_Start(team, heim, gast, s->tore[0], s->tore[1], heimrecht, spieltag, anteil);
+}
+
+void bonus_eintragen(Spielfeld* s, int seite) {
+  int8_t* e = freier_eintrag(s, seite);
+  if (e == nullptr) return;
+  *e = static_cast<int8_t>(Highscore_Spiel_Bonus_Schritt(s->team[seite], s->ansprache[seite]));
+}
+
+// One pass of the open screen at the break.
+void bonus_schritt() {
+  Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
+  Spielfeld* s = a.spiel;
+  if (s == nullptr || !Aufstellung_Team_Ist_Mensch(s->team[a.seite])) return;
+  if (!p.bonus_gestartet[a.seite]) {
+    p.bonus_gestartet[a.seite] = true;
+    bonus_starten(s, static_cast<int>(a.seite));
+  }
+  if (!Aufstellung_Kurve.naechster) return;
+  Aufstellung_Kurve.naechster = 0;
+  bonus_eintragen(s, static_cast<int>(a.seite));
+}
+
+// The rating's mean over the break, 0..100, as the second half's percent:
+// 90 for the worst, 100 for a middling, 110 for the best.
+int32_t bonus_prozent(const Spielfeld* s, int seite) {
+  int32_t summe = 0, n = 0;
+  for (const int8_t e : s->praemien[seite])
+    if (e >= 0) summe += e, ++n;
+  return n > 0 ? 90 + summe / n / 5 : 100;
+}
+
+void bonus_abschliessen(Spielfeld* s) {
+  for (int seite = 0; seite < 2; ++seite) {
+    if (!p.bonus_gestartet[seite]) continue;
+    p.bonus_gestartet[seite] = false;
+    if (s == nullptr || s->praemien[seite][0] < 0) continue;
+    while (freier_eintrag(s, seite) != nullptr) bonus_eintragen(s, seite);
+    s->praemien_prozent[seite] = static_cast<uint8_t>(bonus_prozent(s, seite));
+    Spielfeld_Team_Werte_Skalieren(s, seite, s->praemien_prozent[seite]);
+  }
 }
 
 // Opens the screen for the next match that still exists; false when none is left.
@@ -70,6 +155,9 @@ bool naechstes_oeffnen(int phase) {
     if (Aufstellung_Screen.spiel != nullptr) Aufstellung_Schliessen();
     Screen_Ziel_Setzen(0);
     Mauszeiger_Auftauen();
+    // The curve's sweep starts afresh for every match.
+    Aufstellung_Kurve = {};
+    p.bonus_gestartet[0] = p.bonus_gestartet[1] = false;
     if (!Aufstellung_Oeffnen(s)) {
       Debug_Printf("Teamscreen-Phase: Grafik fehlt\n");
       return false;
@@ -92,7 +180,7 @@ void beenden(int phase) {
 
 bool start(int phase) {
   if (p.laeuft[phase] || !Globale_Optionen(kOption[phase])) return false;
-  spiele_sammeln();
+  spiele_sammeln(phase);
   if (p.anzahl == 0) return false;
   if (phase == PAUSE) {
     // Only the break between the halves: before extra time the matches go on.
@@ -121,7 +209,11 @@ bool schritt(int phase) {
     Hotspot_Liste_Bearbeiten(Aufstellung_Liste());
   }
   if (niemand_schaut() || Aufstellung_Screen.spiel == nullptr) Spielszene.Ansicht_Zustand = ANSICHT_TEAM_SCHLIESSEN;
-  if (Spielszene.Ansicht_Zustand != ANSICHT_TEAM_SCHLIESSEN) return false;
+  if (Spielszene.Ansicht_Zustand != ANSICHT_TEAM_SCHLIESSEN) {
+    if (phase == PAUSE) bonus_schritt();
+    return false;
+  }
+  if (phase == PAUSE) bonus_abschliessen(Aufstellung_Screen.spiel);
   Spielszene_Teamscreen_Schliessen();
   if (naechstes_oeffnen(phase)) return false;
   beenden(phase);

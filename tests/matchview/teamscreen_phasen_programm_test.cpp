@@ -1,10 +1,12 @@
 // The team screen around a watched match day in the whole program, as a
-// manager meets it: at the break it shows his side's line-up ("in der
-// Kabine..."); he turns to the match data page and scrolls its text, makes
-// one of his players captain from the player's menu (right click on his
-// shirt, "Aufgaben", "Teamkapitän") and goes back to the match. After the
-// results the screen comes once more, on the statistics page. Each time his
-// back button ends the phase and the day goes on.
+// manager meets it: before kick-off it shows his side's line-up; he tells his
+// team on the motivation page how hard the task is and goes on. At the break
+// it shows the line-up again ("in der Kabine..."); he turns to the match data
+// page and scrolls its text, makes one of his players captain from the
+// player's menu (right click on his shirt, "Aufgaben", "Teamkapitän"),
+// watches the motivation page's curve grow and goes back to the match. After
+// the results the screen comes once more, on the statistics page. Each time
+// his back button ends the phase and the day goes on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "matchview/spielszene.h"
 #include "matchview/teamscreen.h"
 #include "matchview/teamscreen_daten.h"
+#include "matchview/teamscreen_motivation.h"
 #include "menu/hotspot.h"
 #include "model/spieler.h"
 #include "model/teamspieler.h"
@@ -26,13 +29,18 @@
 #include "season/kalender.h"
 #include "season/zeit.h"
 #include "support/programm.h"
+#include "support/teamscreen_weg.h"
 
 namespace {
 
 struct Lauf {
+  testhilfe::Spielweg weg;
   int schritt = 0;
-  int32_t letzter_tag = -1;
   int warten = 0;
+  // Before kick-off.
+  bool vor = false, vor_mensch = false;
+  uint32_t vor_seite = 99;
+  int32_t motivation_vorher = -1, motivation_nachher = -1;
   // At the break.
   bool pause = false, pause_zustand = false, pause_mensch = false;
   int32_t pause_halbzeit = -1;
@@ -42,17 +50,22 @@ struct Lauf {
   int32_t kapitaen_spnr = -1, kapitaen_team = -1;
   uint32_t flags_vorher = 0, flags_nachher = 0;
   int kapitaene_nachher = 0;
+  // The rating list the motivation page's curve fills, and the second half's
+  // values scaled by it when the screen closes.
+  int32_t spiel = -1;
+  int seite = -1;
+  int eintraege_offen = -1;  // entries filled while the page was open
+  int16_t wert_vorher = -1;
+  int32_t wert_index = -1;
+  bool nach_pause = false;
+  int frei_nachher = -1, prozent = -1;
+  int16_t wert_nachher = -1;
   // After the results.
   bool nach = false, nach_zustand = false;
   uint32_t nach_seite = 99;
   bool menues_wieder = false;
 };
 Lauf lauf;
-
-void runde_beenden() {
-  lauf.letzter_tag = Kalender_Get_Tag();
-  testhilfe::klicken(580, 460);
-}
 
 void zurueck() { testhilfe::klicken(602 + 18, 438 + 20); }
 
@@ -69,18 +82,8 @@ Hotspot_Element* eigenes_trikot() {
   return nullptr;
 }
 
-void druecken(int taste, int x, int y) {
-  host::skript::maus_bewegen(x, y);
-  host::skript::warten(80);
-  host::skript::maustaste(taste, true);
-  for (int i = 0; i < 4; ++i) host::skript::warten(30);
-  host::skript::maustaste(taste, false);
-  host::skript::warten(250);
-}
-
-// The player's menu opens 20 pixels up and left of the click, as wide as its
-// widest line and 45 more; its submenus open beside the row they belong to,
-// so that a submenu's first row lies level with its parent row "Aufgaben".
+// Makes the player of the shirt captain from his menu ("Aufgaben",
+// "Teamkapitän").
 void kapitaen_waehlen(const Hotspot_Element* t) {
   const Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
   const int32_t index = a.wort2[Aufstellung_Element_Nummer(t)];
@@ -88,46 +91,37 @@ void kapitaen_waehlen(const Hotspot_Element* t) {
   lauf.kapitaen_team = a.spiel->team[index / 16];
   lauf.flags_vorher = static_cast<uint32_t>(
       Teamspieler_Wert(TEAMSP_FLAGS, lauf.kapitaen_team, lauf.kapitaen_spnr, 0, WERT_LESEN));
-  Font* f = Font_Get(0);
-  const char* name = Spieler_String(SP_NAME, lauf.kapitaen_spnr, nullptr, WERT_LESEN);
-  const std::string titel = std::string("Spieler ") + (name != nullptr ? name : "");
-  int32_t breit = std::max({Text_Breite(f, titel.c_str()), Text_Breite(f, "Status"), Text_Breite(f, "Aufgaben")});
-  const int32_t w = breit + 45, h = 32 + 2 * 13;
-  const int32_t mx = t->x + t->breite / 2, my = t->y + t->hoehe / 2;
-  int32_t x = std::max(mx - 20, 0), y = std::max(my - 20, 0);
-  if (x + w > 640) x = 640 - w;
-  if (y + h > 480) y = 480 - h;
-  int32_t unter_breit = 0;
-  for (const char* e : {"Teamkapitän", "Freistoß Schütze", "Elfmeter Schütze", "Eckball Treter"})
-    unter_breit = std::max(unter_breit, Text_Breite(f, veltra::utf8_to_cp1252(e).c_str()));
-  const int32_t uw = unter_breit + 30;
-  const int32_t ux = x + w + uw > 640 ? x - uw : x + w;
-  druecken(2, mx, my);           // the menu
-  druecken(1, x + 30, y + 45);   // "Aufgaben"
-  druecken(1, ux + 20, y + 45);  // "Teamkapitän"
+  testhilfe::spieler_menue_waehlen(t, 1, AUFGABE_EINTRAG_KAPITAEN);
+}
+
+void seite_knopf(int seite) {
+  const Hotspot_Element* e = Aufstellung_Element(AE_SEITE_0 + seite);
+  testhilfe::halten(e->x + e->breite / 2, e->y + e->hoehe / 2);
 }
 
 bool weiter() {
-  const bool neuer_zug = testhilfe::am_zug() && Kalender_Get_Tag() != lauf.letzter_tag;
   Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
   switch (lauf.schritt) {
-    case 0:  // the menus come back on the club's match days
-      if (!neuer_zug) return true;
-      Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
-      runde_beenden();
-      lauf.schritt = 1;
-      return true;
-    case 1:  // the break: the line-up of his side; he turns to the match data
-      if (neuer_zug) {
-        runde_beenden();
+    case 0:  // before kick-off: his side's line-up; he turns to the motivation
+      if (testhilfe::runde_beendet(lauf.weg) || lauf.weg.letzter_tag < 0 || !bereit()) return true;
+      if (a.vor_spiel && !lauf.vor) {
+        lauf.vor = true;
+        lauf.vor_mensch = a.editierbar != 0;
+        lauf.vor_seite = a.seite_nr;
+        lauf.motivation_vorher = a.spiel->motivation[a.seite];
+        seite_knopf(SEITE_MOTIVATION);
+        const Hotspot_Element* w = Aufstellung_Element(AE_VOR_SPIEL_WAHL);  // "...unlösbare Aufgabe"
+        testhilfe::halten(w->x + w->breite / 2, w->y + w->hoehe / 2);
+        lauf.schritt = 1;
         return true;
       }
-      if (!bereit()) return true;
       if (!a.pause_phase) {
-        zurueck();  // a screen before kick-off, when the view chose its match early
+        zurueck();
         return true;
       }
       lauf.pause = true;
+      lauf.spiel = a.spiel->spiel;
+      lauf.seite = static_cast<int>(a.seite);
       lauf.pause_zustand = Zeit_Get_Zustand() == ZEIT_PAUSENANSICHT;
       lauf.pause_mensch = a.editierbar != 0;
       lauf.pause_seite = a.seite_nr;
@@ -135,6 +129,13 @@ bool weiter() {
       testhilfe::bild("teamscreen_pause.png");
       testhilfe::klicken(5 + 50, 414 + 7);
       lauf.schritt = 2;
+      return true;
+    case 1:  // the choice stands; back, and on to the break
+      if (!bereit()) return true;
+      lauf.motivation_nachher = a.spiel->motivation[a.seite];
+      testhilfe::bild("teamscreen_vor_dem_spiel.png");
+      zurueck();
+      lauf.schritt = 0;
       return true;
     case 2: {  // the match data page: its picture, then the slider pulled down
       if (!bereit() || a.seite_nr != SEITE_DATEN) return ++lauf.warten < 20000;
@@ -180,7 +181,33 @@ bool weiter() {
       for (int k = 0; k < n; ++k)
         if (Teamspieler_Wert(TEAMSP_FLAGS, lauf.kapitaen_team, alle[k], 0, WERT_LESEN) & AUFGABE_KAPITAEN)
           ++lauf.kapitaene_nachher;
+      seite_knopf(SEITE_MOTIVATION);
+      lauf.warten = 0;
+      lauf.schritt = 5;
+      return true;
+    }
+    case 5: {  // the motivation page: its curve grows while he looks
+      if (!bereit() || a.seite_nr != SEITE_MOTIVATION) return ++lauf.warten < 20000;
+      const int8_t* liste = a.spiel->praemien[lauf.seite];
+      if (liste[1] < 0) return ++lauf.warten < 200000;
+      lauf.eintraege_offen = static_cast<int>(std::count_if(liste, liste + 38, [](int8_t e) { return e >= 0; }));
+      lauf.wert_index = lauf.seite * 16 + 5;
+      lauf.wert_vorher = a.spiel->spieler[lauf.wert_index].werte[0];
+      testhilfe::bild("teamscreen_pause_motivation.png");
       zurueck();
+      lauf.schritt = 51;
+      return true;
+    }
+    case 51: {  // the break is over: the list filled, the values scaled
+      if (testhilfe::phase_offen()) return true;
+      const Spielfeld* s = Spielfeld_Zeiger(lauf.spiel);
+      lauf.nach_pause = s != nullptr;
+      if (s != nullptr) {
+        const int8_t* liste = s->praemien[lauf.seite];
+        lauf.frei_nachher = static_cast<int>(std::count_if(liste, liste + 38, [](int8_t e) { return e < 0; }));
+        lauf.prozent = s->praemien_prozent[lauf.seite];
+        lauf.wert_nachher = s->spieler[lauf.wert_index].werte[0];
+      }
       lauf.schritt = 6;
       return true;
     }
@@ -206,6 +233,11 @@ TEST(TeamscreenPhasenProgramm, TheManagerSeesHisSideAtTheBreakAndAfterTheResults
   testhilfe::phasen_selbst = true;
   const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("teamscreen_phasen", &weiter, 600000);
   ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
+  ASSERT_TRUE(lauf.vor) << "no team screen before kick-off; step " << lauf.schritt;
+  EXPECT_TRUE(lauf.vor_mensch) << "the screen before kick-off opened on the computer's side";
+  EXPECT_EQ(lauf.vor_seite, SEITE_AUFSTELLUNG);
+  EXPECT_EQ(lauf.motivation_vorher, 2);
+  EXPECT_EQ(lauf.motivation_nachher, 4) << "the choice before kick-off did not reach the match";
   ASSERT_TRUE(lauf.pause) << "no team screen at the break; step " << lauf.schritt;
   EXPECT_TRUE(lauf.pause_zustand);
   EXPECT_TRUE(lauf.pause_mensch) << "the screen opened on the computer's side";
@@ -219,6 +251,14 @@ TEST(TeamscreenPhasenProgramm, TheManagerSeesHisSideAtTheBreakAndAfterTheResults
   EXPECT_NE(lauf.flags_vorher & AUFGABE_KAPITAEN, lauf.flags_nachher & AUFGABE_KAPITAEN)
       << "the menu did not change the captaincy";
   EXPECT_LE(lauf.kapitaene_nachher, 1);
+  // The curve took entries while the page was open; the rest came when it
+  // closed, and the second half plays with the values the break earned.
+  EXPECT_GE(lauf.eintraege_offen, 2);
+  ASSERT_TRUE(lauf.nach_pause);
+  EXPECT_EQ(lauf.frei_nachher, 0);
+  EXPECT_GE(lauf.prozent, 90);
+  EXPECT_LE(lauf.prozent, 110);
+  EXPECT_EQ(lauf.wert_nachher, (70 * lauf.wert_vorher + 30 * (lauf.wert_vorher * lauf.prozent / 100)) / 100);
   ASSERT_TRUE(lauf.nach) << "no team screen after the results; step " << lauf.schritt;
   EXPECT_TRUE(lauf.nach_zustand);
   EXPECT_EQ(lauf.nach_seite, SEITE_STATISTIK);

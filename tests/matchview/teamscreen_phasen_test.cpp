@@ -82,4 +82,24 @@ TEST_F(TeamscreenPhasen, OnlyAShownMatchOfAHumanClubHasPhasesEachByItsOption) {
   Manager_Loeschen(welt::kVerein);
 }
 
+// Before kick-off the view has shown nothing yet: a manager's match that the
+// view will show (a contender for it) has the screen, one left to the ticker
+// has none; the break and the results still need a match the view showed.
+TEST_F(TeamscreenPhasen, BeforeKickOffAManagersMatchForTheViewHasTheScreenOneForTheTickerNone) {
+  Spielfeld* s = anlegen();
+  ASSERT_NE(s, nullptr);
+  Manager_Neuer_Mitspieler(welt::kVerein, "Anna");
+  keine_phase("a manager's match on the ticker");
+
+  ASSERT_TRUE(Spielfeld_Ansicht_Setzen(lock, 2));
+  host::log_clear_captured();
+  EXPECT_FALSE(Spielansicht_Szene_Start());
+  EXPECT_NE(host::log_captured().find("Teamscreen-Phase: Grafik fehlt"), std::string::npos);
+  host::log_clear_captured();
+  EXPECT_FALSE(Spielansicht_Modus2_Start());
+  EXPECT_FALSE(Spielansicht_Modus3_Start());
+  EXPECT_EQ(host::log_captured().find("Teamscreen-Phase"), std::string::npos);
+  Manager_Loeschen(welt::kVerein);
+}
+
 }  // namespace

@@ -24,12 +24,16 @@
 #include "season/kalender.h"
 #include "season/zeit.h"
 #include "support/programm.h"
+#include "support/teamscreen_weg.h"
 
 namespace {
 
+using testhilfe::halten;
+using testhilfe::ziehen;
+
 struct Lauf {
+  testhilfe::Spielweg weg;
   int schritt = 0;
-  int32_t letzter_tag = -1;
   int warten = 0;
   bool geoeffnet = false;  // the button opened the screen
   int32_t seite_beim_oeffnen = -1;
@@ -46,17 +50,6 @@ struct Lauf {
   int32_t halbzeit_zurueck = -1, halbzeit_spaeter = -1;
 };
 Lauf lauf;
-
-void runde_beenden() {
-  lauf.letzter_tag = Kalender_Get_Tag();
-  testhilfe::klicken(580, 460);
-}
-
-Spielfeld* gezeigt() {
-  if (!Spielszene_Geladen() || !Spielfeld_Echtzeit()) return nullptr;
-  Spielfeld* s = Spielansichten[0].Spielfeld;
-  return s != nullptr && Spielansichten[0].Sichtbar ? s : nullptr;
-}
 
 void raum_lesen(const Spielfeld& s, int32_t i, int32_t* r) {
   const Spielfeld_Spieler& sp = s.spieler[i];
@@ -80,53 +73,12 @@ Hotspot_Element* mittelfeld_trikot() {
   return best;
 }
 
-// A press on a button of the match view held until the view's frames saw it:
-// the view reads the buttons once a frame, not with every message.
-void halten(int32_t x, int32_t y) {
-  host::skript::maus_bewegen(x, y);
-  host::skript::warten(60);
-  host::skript::maustaste(1, true);
-  for (int i = 0; i < 10; ++i) host::skript::warten(30);
-  host::skript::maustaste(1, false);
-  host::skript::warten(200);
-}
-
-// A drag as a player makes it: press on the shirt, move in small steps, let go.
-void ziehen(int32_t x, int32_t y, int32_t dx, int32_t dy) {
-  host::skript::maus_bewegen(x, y);
-  host::skript::warten(60);
-  host::skript::maustaste(1, true);
-  for (int i = 0; i < 5; ++i) host::skript::warten(30);
-  for (int k = 1; k <= 10; ++k) {
-    host::skript::maus_bewegen(x + dx * k / 10, y + dy * k / 10);
-    for (int i = 0; i < 3; ++i) host::skript::warten(30);
-  }
-  for (int i = 0; i < 5; ++i) host::skript::warten(30);
-  host::skript::maustaste(1, false);
-  host::skript::warten(200);
-}
-
 bool weiter() {
-  const bool neuer_zug = testhilfe::am_zug() && Kalender_Get_Tag() != lauf.letzter_tag;
   Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
   switch (lauf.schritt) {
-    case 0:  // the menus come back on the club's match days
-      if (!neuer_zug) return true;
-      Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
-      runde_beenden();
-      lauf.schritt = 1;
+    case 0:  // his match runs in the view: the team button of the menu column
+      if (testhilfe::zum_teamscreen(lauf.weg)) lauf.schritt = 2;
       return true;
-    case 1: {  // his match runs in the view: the team button of the menu column
-      if (neuer_zug) {
-        runde_beenden();
-        return true;
-      }
-      Spielfeld* s = gezeigt();
-      if (s == nullptr || s->minute < 2 || Spielszene.Ansicht_Zustand != ANSICHT_SZENE) return true;
-      halten(MENUE_SPALTE_X + 14, Menue_Knopf_Y[4] + 14);
-      lauf.schritt = 2;
-      return true;
-    }
     case 2: {  // the screen is up: he pauses the match and drags a shirt
       if (Spielszene.Ansicht_Zustand != ANSICHT_TEAM_LAEUFT || a.spiel == nullptr) return ++lauf.warten < 20000;
       if (!lauf.geoeffnet) {
@@ -144,7 +96,8 @@ bool weiter() {
       lauf.index = a.wort2[Aufstellung_Element_Nummer(t)];
       raum_lesen(*a.spiel, lauf.index, lauf.raum_vorher);
       lauf.feld_dx = 30, lauf.feld_dy = 15;
-      ziehen(t->x + t->breite / 2, t->y + t->hoehe / 2, lauf.feld_dx, lauf.feld_dy);
+      const int32_t x = t->x + t->breite / 2, y = t->y + t->hoehe / 2;
+      ziehen(x, y, x + lauf.feld_dx, y + lauf.feld_dy);
       lauf.schritt = 3;
       lauf.warten = 0;
       return true;
@@ -179,7 +132,7 @@ bool weiter() {
     }
     case 5: {  // back in the view, the match goes on with the new room
       if (Spielszene.Ansicht_Zustand != ANSICHT_SZENE) return ++lauf.warten < 40000;
-      Spielfeld* s = gezeigt();
+      Spielfeld* s = testhilfe::gezeigtes_spiel();
       if (s == nullptr) return ++lauf.warten < 40000;
       if (!lauf.zurueck) {
         lauf.zurueck = true;

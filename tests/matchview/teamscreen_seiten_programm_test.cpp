@@ -1,7 +1,8 @@
 // The pages of the in-match team screen in the whole program, as a manager
 // reaches them: his match runs in the view, he opens the team screen from
 // the view's menu column and pauses the match, drags a substitute from his
-// bench onto a player of the list, chooses a player on the instruction page
+// bench onto a player of the list, marks a player of the list and a
+// substitute from their menus, chooses a player on the instruction page
 // and makes him play harder, looks at the motivation page (during play it
 // takes no clicks), lets the match run on and goes back. The engine brings
 // the substitute on at the next stop of play.
@@ -15,6 +16,7 @@
 #include "match/spielfeld_szene.h"
 #include "match/spielfeld_wechsel.h"
 #include "matchview/spielansicht.h"
+#include "matchview/spieler_kontext_menue.h"
 #include "matchview/spielszene.h"
 #include "matchview/spielszene_panels.h"
 #include "matchview/spielszene_ressourcen.h"
@@ -26,18 +28,25 @@
 #include "season/kalender.h"
 #include "season/zeit.h"
 #include "support/programm.h"
+#include "support/teamscreen_weg.h"
 
 namespace {
 
+using testhilfe::halten;
+using testhilfe::ziehen;
+
 struct Lauf {
+  testhilfe::Spielweg weg;
   int schritt = 0;
-  int32_t letzter_tag = -1;
   int warten = 0;
   bool geoeffnet = false;
   int seite = -1;
   int32_t rein = -1, raus = -1;  // the substitution the manager ordered
   bool auftrag = false;          // it stands in the queue
   std::string rest_text;         // the substitutions-left line after the drop
+  // Players marked from their menus, on a list line and on a bench line.
+  int32_t markiert_liste = -1, markiert_bank = -1;
+  bool liste_markiert = false, bank_markiert = false;
   int32_t gewaehlt = -1;         // the player chosen on the instruction page
   int32_t aggression_vorher = -1, aggression_nachher = -1;
   int32_t ansprache_vorher = -1, ansprache_nachher = -1;
@@ -46,41 +55,6 @@ struct Lauf {
   int32_t uebrig_vorher = -1, uebrig_nachher = -1;
 };
 Lauf lauf;
-
-void runde_beenden() {
-  lauf.letzter_tag = Kalender_Get_Tag();
-  testhilfe::klicken(580, 460);
-}
-
-Spielfeld* gezeigt() {
-  if (!Spielszene_Geladen() || !Spielfeld_Echtzeit()) return nullptr;
-  Spielfeld* s = Spielansichten[0].Spielfeld;
-  return s != nullptr && Spielansichten[0].Sichtbar ? s : nullptr;
-}
-
-// A press held until the frames saw it: they read the buttons once a frame.
-void halten(int32_t x, int32_t y) {
-  host::skript::maus_bewegen(x, y);
-  host::skript::warten(60);
-  host::skript::maustaste(1, true);
-  for (int i = 0; i < 10; ++i) host::skript::warten(30);
-  host::skript::maustaste(1, false);
-  host::skript::warten(200);
-}
-
-void ziehen(int32_t x, int32_t y, int32_t nach_x, int32_t nach_y) {
-  host::skript::maus_bewegen(x, y);
-  host::skript::warten(60);
-  host::skript::maustaste(1, true);
-  for (int i = 0; i < 5; ++i) host::skript::warten(30);
-  for (int k = 1; k <= 10; ++k) {
-    host::skript::maus_bewegen(x + (nach_x - x) * k / 10, y + (nach_y - y) * k / 10);
-    for (int i = 0; i < 3; ++i) host::skript::warten(30);
-  }
-  for (int i = 0; i < 5; ++i) host::skript::warten(30);
-  host::skript::maustaste(1, false);
-  host::skript::warten(200);
-}
 
 void seite_knopf(int seite) {
   const Hotspot_Element* e = Aufstellung_Element(AE_SEITE_0 + seite);
@@ -97,26 +71,11 @@ int feldspieler_zeile() {
 }
 
 bool weiter() {
-  const bool neuer_zug = testhilfe::am_zug() && Kalender_Get_Tag() != lauf.letzter_tag;
   Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
   switch (lauf.schritt) {
-    case 0:
-      if (!neuer_zug) return true;
-      Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
-      runde_beenden();
-      lauf.schritt = 1;
+    case 0:  // his match runs: the team button of the menu column
+      if (testhilfe::zum_teamscreen(lauf.weg)) lauf.schritt = 2;
       return true;
-    case 1: {  // his match runs: the team button of the menu column
-      if (neuer_zug) {
-        runde_beenden();
-        return true;
-      }
-      Spielfeld* s = gezeigt();
-      if (s == nullptr || s->minute < 2 || Spielszene.Ansicht_Zustand != ANSICHT_SZENE) return true;
-      halten(MENUE_SPALTE_X + 14, Menue_Knopf_Y[4] + 14);
-      lauf.schritt = 2;
-      return true;
-    }
     case 2: {  // the screen is up: pause, the line-up page
       if (Spielszene.Ansicht_Zustand != ANSICHT_TEAM_LAEUFT || a.spiel == nullptr) return ++lauf.warten < 20000;
       if (!lauf.geoeffnet) {
@@ -150,6 +109,14 @@ bool weiter() {
       if (!lauf.auftrag && ++lauf.warten < 5000) return true;
       lauf.rest_text = Aufstellung_Wechsel_Rest_Text(a.spiel, a.seite);
       testhilfe::bild("teamscreen_wechsel.png");
+      // He marks the list's first player and his second substitute from
+      // their menus ("Status", "Spieler markieren").
+      const int bank = (a.seite == 0 ? AE_BANK_HEIM : AE_BANK_GAST) + 1;
+      if (a.art[AE_LISTE_ZEILE] != ART_LISTE || a.art[bank] != ART_BANK) return false;
+      lauf.markiert_liste = a.wort2[AE_LISTE_ZEILE];
+      lauf.markiert_bank = a.wort2[bank];
+      testhilfe::spieler_menue_waehlen(Aufstellung_Element(AE_LISTE_ZEILE), 0, STATUS_MARKIEREN);
+      testhilfe::spieler_menue_waehlen(Aufstellung_Element(bank), 0, STATUS_MARKIEREN);
       seite_knopf(SEITE_STATISTIK);
       const int zeile = feldspieler_zeile() - 1;
       if (zeile < 0) return false;
@@ -162,6 +129,8 @@ bool weiter() {
     }
     case 4: {  // he makes the chosen player play harder
       if (host::skript::offen() > 0) return true;
+      lauf.liste_markiert = a.spiel->spieler[lauf.markiert_liste].markiert != 0;
+      lauf.bank_markiert = a.spiel->spieler[lauf.markiert_bank].markiert != 0;
       if (a.spieler != lauf.gewaehlt && ++lauf.warten < 5000) return true;
       if (a.spieler != lauf.gewaehlt) return false;
       lauf.aggression_vorher = a.spiel->spieler[lauf.gewaehlt].anweisung[0];
@@ -191,7 +160,7 @@ bool weiter() {
       return true;
     }
     case 7: {  // the engine brings him on at the next stop of play
-      Spielfeld* s = gezeigt();
+      Spielfeld* s = testhilfe::gezeigtes_spiel();
       if (Spielszene.Ansicht_Zustand != ANSICHT_SZENE || s == nullptr) return ++lauf.warten < 40000;
       lauf.zurueck = true;
       const bool rein = (s->spieler[lauf.rein].status & SPIELER_AUF_DEM_FELD) != 0;
@@ -214,6 +183,8 @@ TEST(TeamscreenSeitenProgramm, TheManagerSubstitutesInstructsAndTheEngineBringsT
   ASSERT_GE(lauf.rein, 0) << "no substitute on the bench";
   EXPECT_TRUE(lauf.auftrag) << "the drop queued no order";
   EXPECT_EQ(lauf.rest_text, std::string("2 Einwechslungen^z0008^tl0004möglich"_w));
+  EXPECT_TRUE(lauf.liste_markiert) << "the menu of a list line did not mark its player";
+  EXPECT_TRUE(lauf.bank_markiert) << "the menu of a bench line did not mark its player";
   EXPECT_EQ(lauf.aggression_nachher, (lauf.aggression_vorher + 1) % 5);
   EXPECT_EQ(lauf.ansprache_nachher, lauf.ansprache_vorher) << "the talk took a click during play";
   ASSERT_TRUE(lauf.zurueck) << "the back button did not return to the view";

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "economy/bank.h"
 #include "host/cp1252.h"
@@ -275,6 +276,35 @@ TEST_F(TeamscreenSeiten, TheShotsColumnCountsThePlayersGoalsButNoOwnGoals) {
   EXPECT_EQ(Aufstellung_Tore_Von(s.get(), 5), 2);
   EXPECT_EQ(Aufstellung_Tore_Von(s.get(), 6), 1);
   EXPECT_EQ(Aufstellung_Tore_Von(s.get(), 7), 0);
+}
+
+TEST_F(TeamscreenSeiten, APlayersPictureCarriesHisMarksInTheirOrder) {
+  // hurt, sent off (red), sent off (yellow-red), booked, warned, pending substitution
+  struct Fall {
+    uint32_t status;
+    uint8_t karte;
+    bool im_wechsel;
+    std::vector<int> marken;
+  };
+  const Fall faelle[] = {
+      {SPIELER_AUF_DEM_FELD, 0, false, {}},
+      {SPIELER_AUF_DEM_FELD | SPIELER_VERLETZT, 0, false, {0}},
+      {SPIELER_AUF_DEM_FELD | SPIELER_ROT, 0x40, false, {1}},
+      {SPIELER_AUF_DEM_FELD | SPIELER_GELBROT, 0x20, false, {2}},
+      {SPIELER_AUF_DEM_FELD, 0x10, true, {3, 5}},
+      {SPIELER_AUF_DEM_FELD | SPIELER_VERLETZT, 0x08 | 0x10, true, {0, 3, 4, 5}},
+  };
+  for (const Fall& f : faelle) {
+    s->spieler[4].status = f.status;
+    s->spieler[4].karte = f.karte;
+    auftrag(0, f.im_wechsel ? 12 : -1, f.im_wechsel ? 4 : -1);
+    int marken[AUFSTELLUNG_MARKEN] = {};
+    const int n = Aufstellung_Marken(s.get(), 4, marken);
+    EXPECT_EQ(std::vector<int>(marken, marken + n), f.marken) << f.status << " " << int{f.karte};
+  }
+  int marken[AUFSTELLUNG_MARKEN];
+  EXPECT_EQ(Aufstellung_Marken(s.get(), -1, marken), 0);
+  EXPECT_EQ(Aufstellung_Marken(nullptr, 4, marken), 0);
 }
 
 class TeamscreenAnweisungen : public TeamscreenSeiten {

@@ -2,8 +2,8 @@
 // panels, the player list's panel with its header strip, the instruction
 // page with its five lines and the "all players" switch, the motivation page
 // with its ten talk lines, the praise and scold buttons, and the page before
-// kick-off with its five choices. A switch or choice is followed by its lit
-// picture.
+// kick-off with its five choices, and the marks on the players' shirts. A
+// switch or choice is followed by its lit picture.
 #include <vector>
 
 #include "graphics/resfile.h"
@@ -86,6 +86,50 @@ Resf_Bytes knopf_bild(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
+// The 12 x 11 marks on a player's shirt, clear where colour 0 lies: hurt (a
+// red cross on white), sent off (a red card), sent off after two bookings
+// (a yellow card behind a red one), booked (a yellow card), warned (a gold
+// exclamation mark) and in a pending substitution (a green arrow coming on,
+// a red one going off).
+Resf_Bytes marke(const Demo_Ressource& r) {
+  Bild b(r.breite, r.hoehe);
+  b.rechteck(0, 0, b.w, b.h, 0);
+  const uint16_t gelb = rgb(250, 214, 40), rot = rgb(226, 36, 30), dunkel = kDunkel;
+  auto karte = [&](int x, int y, uint16_t c) {
+    b.rechteck(x, y, 7, 10, dunkel);
+    b.rechteck(x + 1, y + 1, 5, 8, c);
+  };
+  switch (r.variante) {
+    case 0:
+      b.rechteck(1, 0, 10, 11, dunkel);
+      b.rechteck(2, 1, 8, 9, rgb(250, 250, 250));
+      b.rechteck(5, 2, 2, 7, rot);
+      b.rechteck(3, 4, 6, 3, rot);
+      break;
+    case 1: karte(3, 0, rot); break;
+    case 2:
+      karte(1, 0, gelb);
+      karte(5, 1, rot);
+      break;
+    case 3: karte(3, 0, gelb); break;
+    case 4:
+      b.rechteck(4, 0, 4, 11, dunkel);
+      b.rechteck(5, 1, 2, 6, kGold);
+      b.rechteck(5, 8, 2, 2, kGold);
+      break;
+    default:
+      b.rechteck(0, 0, 12, 11, dunkel);
+      for (int i = 0; i < 4; ++i) {
+        b.rechteck(3 - i, 1 + i, 1 + 2 * i, 1, rgb(70, 220, 80));
+        b.rechteck(8 - i, 9 - i, 1 + 2 * i, 1, rot);
+      }
+      b.rechteck(3, 5, 1, 4, rgb(70, 220, 80));
+      b.rechteck(8, 2, 1, 4, rot);
+      break;
+  }
+  return als_grafik(b);
+}
+
 void eintragen(std::vector<Demo_Ressource>& k) {
   const Demo_Container d = Demo_Container::Resf_Scr;
   k.push_back({1643, d, RESF_GRAFIK, 100, 128, "team screen: home bench", &bank, 0});
@@ -101,6 +145,7 @@ void eintragen(std::vector<Demo_Ressource>& k) {
   k.push_back({1711, d, RESF_GRAFIK, 18, 16, "team screen: praise", &knopf_bild, 0});
   k.push_back({1712, d, RESF_GRAFIK, 18, 16, "team screen: scold", &knopf_bild, 2});
   k.push_back({1717, d, RESF_GRAFIK, 414, 207, "team screen: before kick-off", &seite, 2});
+  for (int i = 0; i < 6; ++i) k.push_back({1768 + i, d, RESF_GRAFIK, 12, 11, "team screen: shirt mark", &marke, i});
   for (int i = 0; i < 5; ++i)
     for (int an = 0; an < 2; ++an)
       k.push_back(
