@@ -21,6 +21,8 @@
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/temp.h"
+#include "squad/assis.h"
+#include "squad/seiten_zeichnen.h"
 #include "squad/sonstige_screens.h"
 
 namespace {
@@ -37,6 +39,7 @@ struct Zustand {
   int oben = 0;
   std::vector<int> liste;
   int32_t budget = 0;  // the amount on the rocker, not yet taken over
+  bool spaeher = false;  // the scouts shown in place of the players
 };
 Zustand z;
 
@@ -78,9 +81,13 @@ void titel_refresh(Menue_Icon* icon, uint32_t) {
   Font* f = Font_Get(FONT_TEXT);
   if (b == nullptr || f == nullptr) return;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 24, 64));
-  Text_Ausgabe(b, f, "^c%05d^ub%s^ue", 4, 12, static_cast<int>(gold()), "Jugendarbeit");
-  Text_Ausgabe(b, f, "^c%05d%s", 4, 26, static_cast<int>(blass()),
-               z.liste.empty() ? "" : "Ein Klick auf einen Spieler bietet ihm einen Vorvertrag an oder kündigt ihn."_w);
+  Text_Ausgabe(b, f, "^c%05d^ub%s^ue", 4, 12, static_cast<int>(gold()),
+               z.spaeher ? "Jugendarbeit: Jugendspäher"_w : "Jugendarbeit");
+  const char* hinweis = z.spaeher ? "Ein Klick auf eine Vertragsdauer stellt den Späher ein."_w
+                        : z.liste.empty()
+                            ? ""
+                            : "Ein Klick auf einen Spieler bietet ihm einen Vorvertrag an oder kündigt ihn."_w;
+  Text_Ausgabe(b, f, "^c%05d%s", 4, 26, static_cast<int>(blass()), hinweis);
 }
 
 Menue_Icon_Wert budget_wert;
@@ -210,6 +217,142 @@ void pfeil_refresh(Menue_Icon* icon, uint32_t) {
                icon->nummer == JUGEND_ICON_HOCH ? "^" : "v");
 }
 
+// --- The scouts' page -------------------------------------------------------------
+
+int32_t spaeher_gehalt(int slot) {
+  const Scout_Profil* p = Assis_Scout_Profil(slot);
+  return p ? p->gehalt * 1000 : 0;
+}
+
+// The club's scout under contract, -1 when none.
+int spaeher_unter_vertrag(int team) {
+  for (int slot = 0; slot < ASSI_SCOUTS; ++slot)
+    if (Assis_Scout_Eingestellt(team, slot)) return slot;
+  return -1;
+}
+
+void spaeher_karte_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  Font* f = Font_Get(FONT_TEXT);
+  const Scout_Profil* p = icon ? Assis_Scout_Profil(icon->nummer - JUGEND_ICON_SPAEHER_KARTE) : nullptr;
+  if (b == nullptr || f == nullptr || p == nullptr) return;
+  const bool eigener = Assis_Scout_Eingestellt(aktuelles_team(), icon->nummer - JUGEND_ICON_SPAEHER_KARTE);
+  seiten::feld(b, eigener);
+  // The card: his name, then what the catalogue says of him.
+  const std::string info = p->info;
+  std::size_t von = 0;
+  for (int zeile = 0; zeile < 4 && von <= info.size(); ++zeile) {
+    const std::size_t bis = info.find("^l", von);
+    Text_Ausgabe(b, f, "^c%05d%s", 8, 14 + 16 * zeile, static_cast<int>(zeile == 0 ? gold() : blass()),
+                 info.substr(von, bis == std::string::npos ? std::string::npos : bis - von).c_str());
+    if (bis == std::string::npos) break;
+    von = bis + 2;
+  }
+}
+
+void spaeher_vertrag_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  Font* f = Font_Get(FONT_TEXT);
+  const int slot = icon ? icon->nummer - JUGEND_ICON_SPAEHER_VERTRAG : -1;
+  if (b == nullptr || f == nullptr || Assis_Scout_Profil(slot) == nullptr) return;
+  const int team = aktuelles_team();
+  const bool eigener = Assis_Scout_Eingestellt(team, slot);
+  seiten::feld(b, eigener);
+  if (eigener)
+    Text_Ausgabe(b, f, "^c%05d^tz0040Vertrag: %d M.", 0, 26, static_cast<int>(gold()), Assis_Scout_Monate(team, slot));
+  // A salary in the millions takes a smaller font to stay in the field.
+  const std::string gehalt = geld(spaeher_gehalt(slot), team);
+  if (Font* g = seiten::passend(gehalt + " / J.", b->breite - 4))
+    Text_Ausgabe(b, g, "^c%05d^tz0040%s / J.", 0, 50, static_cast<int>(blass()), gehalt.c_str());
+}
+
+void spaeher_dauer_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int n = icon->nummer - JUGEND_ICON_SPAEHER_DAUER;
+  const int team = aktuelles_team();
+  const int slot = n / JUGEND_SPAEHER_JAHRE;
+  // Another scout under contract leaves this one's offers greyed.
+  const int hat = spaeher_unter_vertrag(team);
+  seiten::knopf(b, Jugendarbeit_Spaeher_Angebot_Text(team, slot, n % JUGEND_SPAEHER_JAHRE + 1), false,
+                hat >= 0 && hat != slot);
+}
+
+void spaeher_alle_auffrischen() {
+  for (int n = JUGEND_ICON_SPAEHER_KARTE; n < JUGEND_ICON_SPAEHER_DAUER + ASSI_SCOUTS * JUGEND_SPAEHER_JAHRE; ++n)
+    seiten::auffrischen(n);
+}
+
+void spaeher_dauer_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const int n = icon->nummer - JUGEND_ICON_SPAEHER_DAUER;
+  if (!Jugendarbeit_Spaeher_Anheuern(aktuelles_team(), n / JUGEND_SPAEHER_JAHRE, n % JUGEND_SPAEHER_JAHRE + 1)) return;
+  spaeher_alle_auffrischen();
+  zeigen();
+}
+
+void umschalter_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  seiten::knopf(b, z.spaeher ? "Zurück zu den Jugendspielern"_w : "Jugendspäher"_w, z.spaeher);
+}
+
+std::vector<Menue_Icon>& icons();
+std::vector<Menue_Icon>& spaeher_icons();
+
+// The list area below the budget, between the page's head and its button.
+constexpr int BEREICH_Y1 = LISTE_Y - 2, BEREICH_Y2 = LISTE_Y + ZEILE_H * JUGEND_SICHTBAR;
+
+void umschalter_klick(Menue_Icon*, uint32_t) {
+  z.spaeher = !z.spaeher;
+  Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 4, BEREICH_Y1, 596, BEREICH_Y2);
+  std::vector<Menue_Icon>& t = z.spaeher ? spaeher_icons() : icons();
+  if (!z.spaeher) liste_neu();
+  Menue_Screen_Icons_Hinzufuegen(t.data());
+  for (Menue_Icon* i = t.data(); i->nummer != -1; ++i) refresh(i->nummer);
+  refresh(JUGEND_ICON_TITEL);
+  refresh(JUGEND_ICON_SPAEHER);
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
+  zeigen();
+}
+
+constexpr const char* kInfoDauer = "Den Jugendspäher für diese Dauer einstellen"_w;
+constexpr const char* kInfoSpaeher = "Zwischen den Jugendspielern und den Jugendspähern wechseln"_w;
+
+std::vector<Menue_Icon>& spaeher_icons() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    constexpr int hoehe = ZEILE_H * JUGEND_SICHTBAR / ASSI_SCOUTS;
+    for (int slot = 0; slot < ASSI_SCOUTS; ++slot) {
+      const int y = LISTE_Y + hoehe * slot;
+      Menue_Icon karte = Menue_Icon_Tabelleneintrag(JUGEND_ICON_SPAEHER_KARTE + slot, -1, LISTE_X, y, 300, hoehe - 4,
+                                                    2);
+      karte.fuellung = 23;
+      karte.flags |= ICON_OHNE_MAUS;
+      karte.refresh_prozedur = &spaeher_karte_refresh;
+      v.push_back(karte);
+      Menue_Icon vertrag = Menue_Icon_Tabelleneintrag(JUGEND_ICON_SPAEHER_VERTRAG + slot, -1, LISTE_X + 304, y, 80,
+                                                      hoehe - 4, 2);
+      vertrag.fuellung = 23;
+      vertrag.flags |= ICON_OHNE_MAUS;
+      vertrag.refresh_prozedur = &spaeher_vertrag_refresh;
+      v.push_back(vertrag);
+      for (int j = 0; j < JUGEND_SPAEHER_JAHRE; ++j) {
+        Menue_Icon dauer = Menue_Icon_Tabelleneintrag(JUGEND_ICON_SPAEHER_DAUER + JUGEND_SPAEHER_JAHRE * slot + j, -1,
+                                                      LISTE_X + 388, y + 1 + 24 * j, 192, 22, 2);
+        dauer.fuellung = 23;
+        dauer.refresh_prozedur = &spaeher_dauer_refresh;
+        dauer.klick = &spaeher_dauer_klick;
+        dauer.info = kInfoDauer;
+        v.push_back(dauer);
+      }
+    }
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
 constexpr const char* kInfoZeile = "Vorvertrag anbieten oder kündigen"_w;
 constexpr const char* kInfoBudget = "Jugendbudget pro Jahr einstellen";
 
@@ -247,6 +390,12 @@ std::vector<Menue_Icon>& icons() {
       zeile.info = kInfoZeile;
       v.push_back(zeile);
     }
+    Menue_Icon umschalter = Menue_Icon_Tabelleneintrag(JUGEND_ICON_SPAEHER, -1, LISTE_X, BEREICH_Y2 + 4, 240, 24, 2);
+    umschalter.fuellung = 23;
+    umschalter.refresh_prozedur = &umschalter_refresh;
+    umschalter.klick = &umschalter_klick;
+    umschalter.info = kInfoSpaeher;
+    v.push_back(umschalter);
     for (int n : {JUGEND_ICON_HOCH, JUGEND_ICON_RUNTER}) {
       const int y = n == JUGEND_ICON_HOCH ? LISTE_Y : LISTE_Y + ZEILE_H * JUGEND_SICHTBAR - 40;
       Menue_Icon pfeil = Menue_Icon_Tabelleneintrag(n, -1, LISTE_X + LISTE_BREITE + 4, y, 16, 38, 2);
@@ -364,6 +513,34 @@ bool Jugendarbeit_Budget_Uebernehmen(int team, int32_t betrag) {
   return true;
 }
 
+std::string Jugendarbeit_Spaeher_Angebot_Text(int team, int slot, int jahre) {
+  return Temp_Sprintf("%d J. a %s", jahre, geld(spaeher_gehalt(slot), team));
+}
+
+bool Jugendarbeit_Spaeher_Anheuern(int team, int slot, int jahre) {
+  const Scout_Profil* p = Assis_Scout_Profil(slot);
+  if (team < 0 || team >= Team_Anzahl() || p == nullptr || jahre < 1 || jahre > JUGEND_SPAEHER_JAHRE) return false;
+  // Two scouts of one club would only quarrel.
+  const int hat = spaeher_unter_vertrag(team);
+  if (hat >= 0 && hat != slot) {
+    Menue_Requester(REQUESTER_MELDUNG, team,
+                    "Sie dürfen nur einen Jugendspäher unter Vertrag haben, da sonst wilde Streitereien die Folge "
+                    "wären !"_w,
+                    nullptr, nullptr, 0);
+    return false;
+  }
+  const std::string preis = geld(spaeher_gehalt(slot), team);
+  const char* frage = Temp_Sprintf(
+      "Möchten Sie wirklich %s zum Preis von %s pro Jahr für die Dauer von %d %s anheuern ? (er behält sich vor, im "
+      "Falle des Ab-/Aufstiegs sein Gehalt entsprechend anzupassen...)"_w,
+      p->name, preis.c_str(), jahre, jahre == 1 ? "Jahr" : "Jahren");
+  if (!Menue_Requester(REQUESTER_FRAGE, team, frage, nullptr, nullptr, 0)) return false;
+  Assis_Scout_Setzen(team, slot, true, 12 * jahre, p->gehalt);
+  return true;
+}
+
+bool Jugendarbeit_Spaeher_Gezeigt() { return z.spaeher && Jugendarbeit_Screen_Offen(); }
+
 bool Jugendarbeit_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(JUGEND_ICON_TITEL) != 0; }
 
 void Jugendarbeit_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
@@ -373,10 +550,11 @@ void Jugendarbeit_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   }
   if (aktuelles_team() < 0) return;
   Sonstige_Screen_Oeffnen();
-  if (!Jugendarbeit_Screen_Offen()) {
+  if (!Jugendarbeit_Screen_Offen() || z.spaeher) {
     Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 4, 44, 596, 440);
     Menue_Screen_Icons_Hinzufuegen(icons().data());
   }
+  z.spaeher = false;
   z.oben = 0;
   liste_neu();
   budget_einrichten(aktuelles_team());
@@ -387,5 +565,6 @@ void Jugendarbeit_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
 
 void Jugendarbeit_Init() {
   Menue_Icon_Tabelle_Registrieren(icons().data());
+  Menue_Icon_Tabelle_Registrieren(spaeher_icons().data());
   z = Zustand{};
 }

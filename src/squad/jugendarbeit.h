@@ -4,7 +4,9 @@
 // joins the club on his 18th birthday); a click on one of the club's own
 // cancels it against a penalty of three monthly salaries. The club's yearly
 // youth budget stands above the list on a rocker; taken over, it can rise in
-// the season but not fall.
+// the season but not fall. A button below the list turns the page to the
+// youth scouts for hire: a club may have one under contract, hired for one to
+// three years; he finds the talents the list then shows.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,13 @@ constexpr int JUGEND_SICHTBAR = 6;
 constexpr int JUGEND_ICON_HOCH = 1718;
 constexpr int JUGEND_ICON_RUNTER = 1719;
 constexpr int JUGEND_ICON_UEBERNEHMEN = 1720;  // takes the rocker's budget over
+constexpr int JUGEND_ICON_SPAEHER = 1721;      // turns between the players and the scouts
+// The scouts' page: per catalogue row his card, his contract and the three
+// contract lengths he is offered for.
+constexpr int JUGEND_ICON_SPAEHER_KARTE = 1722;    // 1722..1725
+constexpr int JUGEND_ICON_SPAEHER_VERTRAG = 1726;  // 1726..1729
+constexpr int JUGEND_ICON_SPAEHER_DAUER = 1730;    // 1730..1741: three a scout
+constexpr int JUGEND_SPAEHER_JAHRE = 3;            // the longest contract offered
 
 // The youth players the club's page lists: its own youth side's and those it
 // watches, the strongest first.
@@ -35,6 +44,15 @@ bool Jugendarbeit_Budget_Uebernehmen(int team, int32_t betrag);
 // The click on a player: offers or cancels the pre-contract, after the
 // manager's yes; true when it changed.
 bool Jugendarbeit_Spieler_Klick(int team, int spnr);
+
+// The scout offered for `jahre` years at his catalogue salary, after the
+// manager's yes; refused (with a word why) while another scout is under
+// contract. His own club may renew the one it has. True when hired.
+bool Jugendarbeit_Spaeher_Anheuern(int team, int slot, int jahre);
+// The offer's text on its button: years and yearly price.
+std::string Jugendarbeit_Spaeher_Angebot_Text(int team, int slot, int jahre);
+// Whether the page shows the scouts in place of the players.
+bool Jugendarbeit_Spaeher_Gezeigt();
 
 void Jugendarbeit_Screen_Bauen(Menue_Icon* icon, uint32_t flags);
 bool Jugendarbeit_Screen_Offen();

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
+#include "graphics/resfile.h"
+#include "graphics/screen.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "league/statistik.h"
@@ -16,6 +19,7 @@
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
+#include "platform/debug.h"
 #include "platform/le_bytes.h"
 #include "squad/spieler_screen.h"
 #include "squad/spieler_seiten_intern.h"
@@ -91,7 +95,10 @@ void wahl_refresh(Menue_Icon* icon, uint32_t) {
   const int wahl = Spieler_Kurven_Wahl(manager_team(), s.spnr, tabelle);
   Text_Ausgabe(b, f, "^c%05d%s", 6, 13, static_cast<int>(kText()),
                tabelle == KURVEN_STAERKE ? "Stärke-Kategorie wählen:"_w : "Kategorie wählen:"_w);
-  Text_Ausgabe(b, f, "^c%05d^tr%04d%s", 0, 13, static_cast<int>(kGold()), b->breite - 8,
+  // The choice on a line of its own below the question, led by its symbol: on
+  // one line a long name ran into the question.
+  Spieler_Attribute_Blit(b, Spieler_Kurven_Symbol(tabelle, wahl), 6 + SPIELER_SYMBOL_BREITE / 2, 25);
+  Text_Ausgabe(b, f, "^c%05d%s", 10 + SPIELER_SYMBOL_BREITE, 29, static_cast<int>(kGold()),
                Spieler_Kurven_Name(tabelle, wahl));
 }
 
@@ -116,10 +123,22 @@ void wahl_klick(Menue_Icon* icon, uint32_t) {
   const int n = tabelle == KURVEN_STAERKE ? KURVEN_STAERKE_EINTRAEGE : KURVEN_KATEGORIE_EINTRAEGE;
   const int wahl = Spieler_Kurven_Wahl(manager_team(), s.spnr, tabelle);
   int zeile = 0;
+  // Each row leads with its attribute's symbol, lent to the text output for as
+  // long as the list is up.
+  std::vector<std::pair<uint32_t, Bitmap*>> symbole;
   for (int e = 0; e < n && zeile < KONTEXT_EINTRAEGE; ++e) {
     if (!Spieler_Kurve_Angeboten(s.spnr, tabelle, e)) continue;
-    // The attribute symbols are not in the installation: the rows carry the names alone.
-    texte[zeile] = Spieler_Kurven_Name(tabelle, e);
+    Bitmap* symbol = Bitmap_Anlegen(SPIELER_SYMBOL_BREITE, SPIELER_SYMBOL_HOEHE, Screen_Bits() == 15 ? 15 : 16);
+    if (symbol) Bitmap_Rechteck_Fuellen(symbol, 0, 0, symbol->breite, symbol->hoehe, 0);
+    if (symbol && !Spieler_Attribute_Blit(symbol, Spieler_Kurven_Symbol(tabelle, e), SPIELER_SYMBOL_BREITE / 2,
+                                          SPIELER_SYMBOL_HOEHE / 2)) {
+      Bitmap_Befreien(symbol);
+      symbol = nullptr;
+    }
+    const uint32_t handle = symbol ? Text_Bild_Anmelden(symbol, false) : 0;
+    if (symbol) symbole.emplace_back(handle, symbol);
+    texte[zeile] = handle ? seiten::zeile("^guk%#010x %s", handle, Spieler_Kurven_Name(tabelle, e))
+                          : std::string(Spieler_Kurven_Name(tabelle, e));
     menue.text[zeile] = texte[zeile].c_str();
     menue.index_1[zeile] = tabelle;
     menue.index_2[zeile] = e;
@@ -127,6 +146,10 @@ void wahl_klick(Menue_Icon* icon, uint32_t) {
     ++zeile;
   }
   Liste_Popup(&menue);
+  for (const auto& [handle, bild] : symbole) {
+    if (handle) Text_Bild_Abmelden(handle);
+    Bitmap_Befreien(bild);
+  }
 }
 
 // The chart's value range: percentages 0..100, strengths around the curve.
@@ -208,10 +231,15 @@ void werte_refresh(Menue_Icon* icon, uint32_t) {
     return k.prozent ? zeile("%s: %d Prozent", name, wert) : zeile("%s: %d", name, wert);
   };
   const std::string alt = text(k.vor_einem_jahr), neu = text(k.aktuell);
+  // The values begin behind the wider bold label, in the largest font that
+  // lets the longer of them fit the field.
+  const int x = 8 + Text_Breite(f, "^bbVor 1 Jahr:^be") + 8;
+  Font* wf = passend(alt.size() > neu.size() ? alt : neu, b->breite - x);
+  if (wf == nullptr) return;
   Text_Ausgabe(b, f, "^c%05d^bbVor 1 Jahr:^be", 6, 13, static_cast<int>(kBlass()));
-  Text_Ausgabe(b, f, "^c%05d%s", 74, 13, static_cast<int>(kText()), alt.c_str());
+  Text_Ausgabe(b, wf, "^c%05d%s", x, 13, static_cast<int>(kText()), alt.c_str());
   Text_Ausgabe(b, f, "^c%05d^bbAkt.:^be", 6, 27, static_cast<int>(kGold()));
-  Text_Ausgabe(b, f, "^c%05d%s", 74, 27, static_cast<int>(kGold()), neu.c_str());
+  Text_Ausgabe(b, wf, "^c%05d%s", x, 27, static_cast<int>(kGold()), neu.c_str());
 }
 
 constexpr const char* kInfoStaerke = "Welche Stärke soll die Kurve zeigen?"_w;
@@ -222,14 +250,15 @@ std::vector<Menue_Icon>& icons() {
     std::vector<Menue_Icon> v;
     for (int tabelle = 0; tabelle < 2; ++tabelle) {
       const int y = 134 + 156 * tabelle;
-      Menue_Icon wahl = Menue_Icon_Tabelleneintrag(kWahlIcon[tabelle], -1, 10, y, 236, 36, 22);
+      // The chooser leaves the values beside it room for "Strafraumbeh. (TW): 45 Prozent".
+      Menue_Icon wahl = Menue_Icon_Tabelleneintrag(kWahlIcon[tabelle], -1, 10, y, 186, 36, 22);
       wahl.fuellung = 23;
       wahl.frei_1 = tabelle;
       wahl.refresh_prozedur = &wahl_refresh;
       wahl.klick = &wahl_klick;
       wahl.info = tabelle == KURVEN_STAERKE ? kInfoStaerke : kInfoKategorie;
       v.push_back(wahl);
-      Menue_Icon werte = Menue_Icon_Tabelleneintrag(kWerteIcon[tabelle], -1, 250, y, 194, 36, 22);
+      Menue_Icon werte = Menue_Icon_Tabelleneintrag(kWerteIcon[tabelle], -1, 200, y, 244, 36, 22);
       werte.fuellung = 23;
       werte.frei_1 = tabelle;
       werte.flags |= ICON_OHNE_MAUS;
@@ -249,6 +278,38 @@ std::vector<Menue_Icon>& icons() {
 }
 
 }  // namespace
+
+bool Spieler_Attribute_Blit(Bitmap* ziel, int attribut_nr, int x, int y) {
+  if (attribut_nr < 0 || attribut_nr >= SPIELER_ATTRIBUT_SYMBOLE) {
+    Debug_Printf("Sp._Attribute_Blit: attribut_nr falsch!\n");
+    return false;
+  }
+  if (ziel == nullptr) {
+    Debug_Printf("Sp._Attribute_Blit:rp==NULL\n");
+    return false;
+  }
+  const int tiefe = ziel->bits == 15 ? 15 : 16;
+  auto* bogen = static_cast<Bitmap*>(
+      Load_Resource(Resource_Datei_Tabelle[0].handle, SPIELER_SYMBOL_BOGEN, tiefe, nullptr));
+  if (bogen != nullptr && bogen->gepackt) {
+    Bitmap* offen = Resource_Grafik_Entpacken(bogen, tiefe);
+    Bitmap_Befreien(bogen);
+    bogen = offen;
+  }
+  if (bogen == nullptr) return false;
+  Bitmap_Blit_Transparent(bogen, attribut_nr * SPIELER_SYMBOL_BREITE, 0, SPIELER_SYMBOL_BREITE, SPIELER_SYMBOL_HOEHE,
+                          ziel, x - SPIELER_SYMBOL_BREITE / 2, y - SPIELER_SYMBOL_HOEHE / 2);
+  Bitmap_Befreien(bogen);
+  return true;
+}
+
+int Spieler_Kurven_Symbol(int tabelle, int eintrag) {
+  if (tabelle == KURVEN_KATEGORIE) return eintrag + 9;
+  // Overall, then each group followed by its three attributes.
+  if (eintrag <= 0) return SPIELER_SYMBOL_GESAMT;
+  const int gruppe = (eintrag - 1) / 4, stelle = (eintrag - 1) % 4;
+  return stelle == 0 ? SPIELER_SYMBOL_GESAMT + 1 + gruppe : 3 * gruppe + stelle - 1;
+}
 
 const char* Spieler_Kurven_Name(int tabelle, int eintrag) {
   if (tabelle == KURVEN_STAERKE && eintrag >= 0 && eintrag < KURVEN_STAERKE_EINTRAEGE) return kStaerke[eintrag];

@@ -55,6 +55,19 @@ void Spieler_Kurven_Icon_Daten_Setzen(int manager_team, int tabelle, int eintrag
 void Spieler_Entwicklung_Oeffnen(int team, int spnr);
 void Spieler_Entwicklung_Schliessen();
 
+// The attribute symbols: one for each of the 24 attributes, then the
+// overall strength and the three groups, on one sheet of the screens'
+// resource file.
+constexpr int SPIELER_ATTRIBUT_SYMBOLE = 28;
+constexpr int SPIELER_SYMBOL_GESAMT = 24;  // 25..27: Kondition, Intelligenz, Technik
+constexpr int SPIELER_SYMBOL_BOGEN = 432;
+constexpr int SPIELER_SYMBOL_BREITE = 18, SPIELER_SYMBOL_HOEHE = 16;
+// Draws the symbol centred at (x, y) into the target; false (logged) for a
+// bad number or no target, false when the installation has no sheet.
+bool Spieler_Attribute_Blit(Bitmap* ziel, int attribut_nr, int x, int y);
+// The symbol of a choice table's entry.
+int Spieler_Kurven_Symbol(int tabelle, int eintrag);
+
 // The marks of the player's last (at most) 16 matches in which he played, or
 // his minutes in his club's last 16 matches, the oldest first.
 std::vector<int> Spieler_Noten_Werte(int spnr, bool minuten);

@@ -3,7 +3,8 @@
 // pre-contract agreed in the requester. The player, seventeen with his
 // birthday tomorrow, joins the club's squad when the next day comes. The
 // youth budget is raised on its rocker and taken over. The page goes into the
-// build folder as a picture.
+// build folder as a picture. On the same page the scouts: one hired for two
+// years, a second refused while he is under contract.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +21,7 @@
 #include "model/wert_zugriff.h"
 #include "season/kalender.h"
 #include "season/zeit.h"
+#include "squad/assis.h"
 #include "squad/jugendarbeit.h"
 #include "squad/sonstige_screens.h"
 #include "support/programm.h"
@@ -176,6 +178,108 @@ TEST(JugendProgramm, APreContractMadeOnTheYouthPageBringsThePlayerIntoTheSquadAt
   EXPECT_TRUE(lauf.im_kader_nachher);
   // The budget rose by what the rocker added; it could not fall below the old one.
   EXPECT_EQ(lauf.budget_nachher, lauf.budget_vorher + 200000);
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+}
+
+// The scouts' page, reached by the button below the youth list.
+struct Spaeherlauf {
+  int schritt = 0;
+  int team = -1;
+  int warten = 0;
+  bool vorher_keiner = false;
+  bool gezeigt = false, danach_liste = false;
+  bool eingestellt = false, zweiter = true;
+  int monate = -1, gefunden = -1;
+  std::string angebot;
+};
+Spaeherlauf sp;
+
+void icon_klicken(int nummer) {
+  const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(nummer);
+  if (i) klicken(i->x + i->breite / 2, i->y + i->hoehe / 2);
+}
+
+bool spaeher_weiter() {
+  switch (sp.schritt) {
+    case 0:
+      if (!am_zug()) break;
+      sp.team = Menue_Screen.manager;
+      klicken(120, 460);
+      sp.schritt = 1;
+      break;
+    case 1:
+      if (!Sonstige_Screen_Offen()) {
+        if (++sp.warten > 2000) return false;
+        break;
+      }
+      klicken(603 + 17, 180 + 3 * 35 + 17);
+      sp.schritt = 2;
+      break;
+    case 2:  // the button below the list turns the page to the scouts
+      if (!Jugendarbeit_Screen_Offen()) {
+        if (++sp.warten > 2000) return false;
+        break;
+      }
+      sp.vorher_keiner = Assis_Finde_Personal(sp.team, nullptr) == -1;
+      icon_klicken(JUGEND_ICON_SPAEHER);
+      sp.schritt = 3;
+      break;
+    case 3: {  // the third scout for two years, agreed in the requester
+      if (!Jugendarbeit_Spaeher_Gezeigt() || !Menue_Screen_Icon_Ist_Vorhanden(JUGEND_ICON_SPAEHER_DAUER)) {
+        if (++sp.warten > 2000) return false;
+        break;
+      }
+      sp.gezeigt = true;
+      sp.angebot = Jugendarbeit_Spaeher_Angebot_Text(sp.team, 2, 2);
+      skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+      icon_klicken(JUGEND_ICON_SPAEHER_DAUER + 3 * 2 + 1);
+      skript::warten(100);
+      klicken(150, 293);  // yes
+      skript::warten(100);
+      // The first scout as well: only one may be under contract, the requester says so.
+      icon_klicken(JUGEND_ICON_SPAEHER_DAUER);
+      skript::warten(100);
+      klicken(470, 293);  // OK
+      skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
+      skript::maus_bewegen(620, 420);
+      skript::warten(100);
+      bild("jugend_spaeher.png");
+      sp.schritt = 4;
+      break;
+    }
+    case 4:  // back to the players
+      sp.eingestellt = Assis_Scout_Eingestellt(sp.team, 2);
+      sp.monate = Assis_Scout_Monate(sp.team, 2);
+      sp.zweiter = Assis_Scout_Eingestellt(sp.team, 0);
+      sp.gefunden = Assis_Finde_Personal(sp.team, nullptr);
+      icon_klicken(JUGEND_ICON_SPAEHER);
+      sp.schritt = 5;
+      break;
+    case 5:
+      if (!Menue_Screen_Icon_Ist_Vorhanden(JUGEND_ICON_ZEILE)) {
+        if (++sp.warten > 2000) return false;
+        break;
+      }
+      sp.danach_liste = !Jugendarbeit_Spaeher_Gezeigt() && !Menue_Screen_Icon_Ist_Vorhanden(JUGEND_ICON_SPAEHER_KARTE);
+      return false;
+    default: break;
+  }
+  return true;
+}
+
+TEST(JugendProgramm, AScoutIsHiredOnTheYouthPageAndASecondRefused) {
+  sp = Spaeherlauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("jugend_spaeher", &spaeher_weiter,
+                                                                                 400000);
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_TRUE(sp.gezeigt);
+  EXPECT_TRUE(sp.vorher_keiner);
+  EXPECT_EQ(sp.angebot.rfind("2 J. a ", 0), 0u) << sp.angebot;
+  EXPECT_TRUE(sp.eingestellt);
+  EXPECT_EQ(sp.monate, 24);
+  EXPECT_FALSE(sp.zweiter);
+  EXPECT_EQ(sp.gefunden, 2);
+  EXPECT_TRUE(sp.danach_liste);
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/bitmap.h"
 #include "kleine_liga.h"
 #include "model/manager.h"
 #include "model/spieler.h"
@@ -102,6 +103,22 @@ TEST_F(SpielerEntwicklung, TheChoiceIsTheManagersAndFallsBackToAnOfferedEntry) {
   const int wahl = Spieler_Kurven_Wahl(0, feld_, KURVEN_KATEGORIE);
   EXPECT_NE(wahl, 13);
   EXPECT_TRUE(Spieler_Kurve_Angeboten(feld_, KURVEN_KATEGORIE, wahl));
+}
+
+// Each row of the two choosers leads with its own symbol: the overall strength
+// and the groups their badges, every attribute the badge of its number.
+TEST(SpielerAttributSymbole, EachChoiceRowHasTheSymbolOfItsAttribute) {
+  const int staerke[KURVEN_STAERKE_EINTRAEGE] = {24, 25, 0, 1, 2, 26, 3, 4, 5, 27, 6, 7, 8};
+  for (int e = 0; e < KURVEN_STAERKE_EINTRAEGE; ++e)
+    EXPECT_EQ(Spieler_Kurven_Symbol(KURVEN_STAERKE, e), staerke[e]) << Spieler_Kurven_Name(KURVEN_STAERKE, e);
+  for (int e = 0; e < KURVEN_KATEGORIE_EINTRAEGE; ++e)
+    EXPECT_EQ(Spieler_Kurven_Symbol(KURVEN_KATEGORIE, e), 9 + e) << Spieler_Kurven_Name(KURVEN_KATEGORIE, e);
+  // A number outside the sheet or no target draws nothing.
+  Bitmap* ziel = Bitmap_Anlegen(20, 20, 16);
+  ASSERT_NE(ziel, nullptr);
+  for (int nr : {-1, SPIELER_ATTRIBUT_SYMBOLE}) EXPECT_FALSE(Spieler_Attribute_Blit(ziel, nr, 10, 10)) << nr;
+  EXPECT_FALSE(Spieler_Attribute_Blit(nullptr, 0, 10, 10));
+  Bitmap_Befreien(ziel);
 }
 
 }  // namespace
