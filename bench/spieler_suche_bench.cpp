@@ -27,6 +27,8 @@ void suche_grosses_ligasystem(benchmark::State& state) {
   const char* app = VELTRA_GROSS "/app";
   std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", app);
   std::snprintf(App_Pfade.spieler_bilder, sizeof App_Pfade.spieler_bilder, "%s/spieler_bilder", app);
+  // A new game plans its season through the game's own hooks, as start-up sets them.
+  Spiel_Haken_Setzen();
   Zufall_Init();
   Zufall_Set_Seed(1999);
   Kalender_Init(nullptr);

@@ -13,10 +13,14 @@
 #include "platform/disk.h"
 #include "season/kalender.h"
 #include "season/zeit.h"
+#include "setup/start.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) {
   static const std::string pfad =
       (std::filesystem::temp_directory_path() / ("veltra_fuzz_zeit_" + std::to_string(getpid()))).string();
+  // A new calendar starts the game loop's state afresh through start-up's hook.
+  static const bool verdrahtet = (Spiel_Haken_Setzen(), true);
+  (void)verdrahtet;
   Kalender_Init(nullptr);
   if (!Disk_Datei_Schreiben(pfad.c_str(), daten, uint32_t(laenge))) return 0;
   Disk_Datei* d = Disk_Datei_Oeffnen_Lesen(pfad.c_str());

@@ -122,6 +122,7 @@ module_setzen records economy/bank_intern
 module_setzen rules season/wettbewerb_regeln season/wettbewerb_ergebnis season/wettbewerb_saison season/spiele_statistik
 module_setzen rules league/statistik_serien
 module_setzen course season/kalender_routinen season/spieltag squad/runde_abschluss
+module_setzen course season/wettbewerb_haltung
 module_setzen screens squad/spieler_einsetzen squad/spieler_hilfetext setup/bild_wappen setup/manager_kopf \
   squad/spieler_einsetzen_liste squad/spieler_einsetzen_taktik squad/spieler_kontext league/ligen_tabelle \
   league/ligen_tabelle_text league/ligen_tabelle_grafik league/ligen_tabelle_intern
@@ -145,30 +146,6 @@ module_setzen screens matchview/wettbewerb_screen matchview/spieldaten matchview
 module_setzen screens matchview/teamscreen_daten matchview/teamscreen_phasen
 module_setzen start season/zeit
 
-# Includes against the direction that are known and not mended yet, each with
-# its reason. Nothing may join this list: an upward call is a hook. An entry
-# that no longer happens is named, so that it is taken out.
-declare -A ausnahmen=()
-ausnahme() { ausnahmen["$1 $2"]=$3; }
-# The date and the day's walk share one module: the walk runs the routines' table and plans the season.
-ausnahme src/season/kalender.cpp season/kalender_routinen.h "the day's walk runs the routines' table"
-ausnahme src/season/kalender.cpp season/wettbewerb_ergebnis.h "the day's walk mends the qualification places"
-ausnahme src/season/kalender.cpp season/wettbewerb_saison.h "the day's walk plans the new season"
-ausnahme src/season/kalender.cpp season/zeit.h "a new calendar starts the game loop's state and fills its list of today's competitions"
-# Competition records and competition rules call each other.
-ausnahme src/season/spiele.cpp season/wettbewerb_regeln.h "a booking asks the rules whether a ban is due"
-ausnahme src/season/wettbewerb_regeln.cpp match/spielfeld.h "the substitution rule looks at the running match"
-ausnahme src/season/wettbewerb_regeln.cpp match/spielfeld_wechsel.h "the substitution rule looks at the running match"
-# The line-up looks at today's opponent.
-ausnahme src/model/team_aufstellung.cpp season/spieltag.h "the line-up asks for today's opponent"
-ausnahme src/squad/assi_aufstellung.cpp season/spieltag.h "the assistant's line-up asks for today's opponent"
-ausnahme src/season/spieltag.cpp season/zeit.h "the match day switches the game loop to the break view"
-# The club player's record calls the routines when a player joins or leaves and sums the squad's worth.
-ausnahme src/model/teamspieler.cpp model/spieler_bewertung.h "the squad's worth is summed from its players' market values"
-ausnahme src/model/teamspieler.cpp model/team_aufstellung.h "a changed squad has its line-up filled again"
-ausnahme src/model/teamspieler.cpp model/team_transfer.h "a leaving player leaves the search profiles, the transfer priorities are counted again"
-ausnahme src/economy/stadion.cpp economy/stadion_zuschauer.h "a new stadium's season ticket price and its appeal"
-
 declare -A nummer_von=()
 for i in "${!schichten[@]}"; do nummer_von[${schichten[$i]}]=$i; done
 # Sets `schicht` to the layer of the module of file `$1` (folder/name.ext),
@@ -182,7 +159,6 @@ spiel_ordner=()
 for ordner in "${!schicht_von[@]}"; do
   [[ $ordner != */* && -d "$wurzel/src/$ordner" ]] && spiel_ordner+=("$wurzel/src/$ordner")
 done
-declare -A ausnahme_gesehen=()
 # One pass over every include of the game's folders: "path:folder/name".
 while IFS= read -r treffer; do
   pfad=${treffer%%:*}
@@ -198,15 +174,8 @@ while IFS= read -r treffer; do
   modul_schicht "$inc"
   [ -n "$schicht" ] || continue
   [ "${nummer_von[$schicht]}" -le "${nummer_von[$von]}" ] && continue
-  if [ -n "${ausnahmen["src/$datei $inc"]:-}" ]; then
-    ausnahme_gesehen["src/$datei $inc"]=1
-    continue
-  fi
   melden "src/$datei" "the $von layer includes \"$inc\" from the $schicht layer above it"
 done < <(includes "${spiel_ordner[@]}")
-for a in "${!ausnahmen[@]}"; do
-  [ -n "${ausnahme_gesehen[$a]:-}" ] || echo "Known exception no longer needed, take it out: $a" >&2
-done
 
 while IFS= read -r treffer; do
   melden "${treffer%%:*}" "SDL outside the host layer"
@@ -220,10 +189,6 @@ while IFS= read -r treffer; do
 done < <(cd "$wurzel" && grep -rEln --include='*.h' --include='*.cpp' '#[[:space:]]*include[[:space:]]*"setup/start\.h"' src)
 
 if [ "$fehler" -eq 0 ]; then
-  if [ "${#ausnahmen[@]}" -gt 0 ]; then
-    echo "Layers: every include runs one way, but for ${#ausnahmen[@]} known exceptions."
-  else
-    echo "Layers: every include runs one way."
-  fi
+  echo "Layers: every include runs one way."
 fi
 exit "$fehler"

@@ -661,12 +661,12 @@ bool Highscore_Angebot_Erfuellt(int team, int rang) {
 bool Highscore_Angebot_Annehmen(int team, int rang) {
   const Highscore_Angebot_Zeile* z = Highscore_Angebot(rang);
   if (!z) {
-    Requester_Printf("Dieses Angebot können Sie momentan nicht annehmen."_w);
+    Requester_Printf("%s", "Dieses Angebot können Sie momentan nicht annehmen."_w);
     return false;
   }
   const int neu = z->team;
   if (!Highscore_Angebot_Erfuellt(team, rang)) {
-    Requester_Printf("Sie erfüllen leider momentan nicht die Anforderungen dieses Clubs."_w);
+    Requester_Printf("%s", "Sie erfüllen leider momentan nicht die Anforderungen dieses Clubs."_w);
     return false;
   }
   Manager_Vereinswechsel(neu);

@@ -307,7 +307,7 @@ void Ligen_Motivation_Screen(Menue_Icon* icon, uint32_t flags) {
   Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 180, 640, 440);
   Menue_Screen_Icons_Hinzufuegen(tabelle().data());
   Menue_Screen_Icons_Hinzufuegen(tab_tabelle().data());
-  if (!Ligen_Motivation_Arbeitskopie_Laden(team)) Debug_Printf("Ligen_Motivation_Screen: keine Prämien!\n"_w);
+  if (!Ligen_Motivation_Arbeitskopie_Laden(team)) Debug_Printf("%s", "Ligen_Motivation_Screen: keine Prämien!\n"_w);
   grenzen_setzen(team);
   Ligen_Motivation_Lampen_Setzen();
   for (Menue_Icon* i = tabelle().data(); i->nummer != -1; ++i) auffrischen(i->nummer);

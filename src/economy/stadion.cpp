@@ -7,7 +7,6 @@
 #include <cstring>
 #include <vector>
 
-#include "economy/stadion_zuschauer.h"
 #include "host/cp1252.h"
 #include "model/satz_puffer.h"
 #include "platform/debug.h"
@@ -15,6 +14,8 @@
 #include "platform/liste.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
+
+Stadion_Anbindung Stadion_Haken;
 
 namespace {
 
@@ -294,7 +295,9 @@ bool Stadion_Anlegen(int32_t team, const Stadion_Daten& vorlage) {
   Stadion_Loeschen(team);
   Satz neu;
   neu.d = vorlage;
-  neu.d.dauerkarten_preis = Stadion_Dauerkarten_Preis_Standard(team, false);
+  neu.d.dauerkarten_preis = Stadion_Haken.dauerkarten_preis_standard
+                                ? Stadion_Haken.dauerkarten_preis_standard(team, false)
+                                : 0.0f;
   if (vorlage.zusatz) neu.z = *vorlage.zusatz;
   if (vorlage.saison) neu.s = *vorlage.saison;
   Liste_Element* e = Liste_Neues_Element(&liste, Liste_Letztes_Element(&liste), &neu, sizeof neu,
@@ -462,7 +465,10 @@ int32_t Stadion_Bewertung_Prozent(int32_t team, int32_t art) {
   if (art == 0) return mittel;
   // Kinds 1 and 3 weigh the renovation costs, which come with the building
   // rules; the career value of kind 2 with the career module.
-  if (art == 2) return (Stadion_Attraktivitaet(team) * 20 + mittel * 10 + s->d.stimmung * 40) / 100;
+  if (art == 2) {
+    const int32_t reiz = Stadion_Haken.attraktivitaet ? Stadion_Haken.attraktivitaet(team) : 0;
+    return (reiz * 20 + mittel * 10 + s->d.stimmung * 40) / 100;
+  }
   return 0;
 }
 

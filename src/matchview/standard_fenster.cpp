@@ -37,7 +37,6 @@ constexpr int32_t kBildNummer[kBilder] = {kBalken, kBalkenSkill, kTitel, kUnten,
 constexpr int32_t kOkX = 255;
 constexpr int32_t kOkBreite = 32;
 constexpr int kSoundKlick = 13;
-constexpr uint32_t kSendOff = 0x100 | 0x200;
 
 struct Art_Text {
   const char* titel;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/bank.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/team.h"
@@ -142,4 +143,30 @@ int32_t Spieler_Bewerte_Angebot_Gehalt(int bieter, int teamnr, int spnr, int32_t
   if (c >= norm) return auf_int(c * 100 / norm);
   const int64_t p = c * 100 / norm;
   return p > Zufall(70, 80) ? -2 : -1;
+}
+
+int64_t Teamspieler_Staerke_Bewertung(int teamnr) {
+  int32_t spieler[MAX_SPIELER_PRO_TEAM];
+  const int n = std::min(Teamspieler_Ins_Array(teamnr, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+  int64_t summe = 0;
+  for (int i = 0; i < n; ++i) {
+    const int32_t alter = Spieler_Wert(SP_ALTER, spieler[i], 0, WERT_LESEN);
+    if (alter < 16 || alter > 30) continue;
+    int32_t wert = 0;
+    const int32_t monate = std::max(0, Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, teamnr, spieler[i], 0, WERT_LESEN));
+    Spieler_Marktwert_Berechnen(teamnr, spieler[i], -1, -1, monate, nullptr, &wert, 1);
+    summe += wert;
+  }
+  const int64_t stufe = std::clamp(Manager_Schwierigkeit(), 0, 4);
+  return summe * 2 * (stufe * 5 + 25) / 100 * 1000;
+}
+
+int32_t Teamspieler_Wert_Bewertung(int teamnr) {
+  int64_t bewertung = Teamspieler_Staerke_Bewertung(teamnr);
+  if (bewertung == 0) bewertung = 1;
+  const auto verhaeltnis = static_cast<int32_t>(
+      std::clamp<int64_t>(int64_t{Bank_Kontostand(teamnr, false, -1)} * 100 / bewertung, 0, 200));
+  int32_t staerke = Team_Wert(TEAM_STAERKE_GESAMT, teamnr, 0, WERT_LESEN);
+  staerke = verhaeltnis >= 100 ? staerke + verhaeltnis * 150 / 100 - 150 : staerke * verhaeltnis / 100;
+  return std::clamp(staerke, 1, 999);
 }

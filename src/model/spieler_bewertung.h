@@ -26,3 +26,11 @@ int32_t Spieler_Zufalls_Marktwert(int spnr, bool billig);
 // -2 is close to his demand, -1 is far from it. His own club is measured
 // against what he earns now until his contract is two years old.
 int32_t Spieler_Bewerte_Angebot_Gehalt(int bieter, int teamnr, int spnr, int32_t monate, int32_t gehalt);
+
+// What the club's players aged 16 to 30 are worth on the market, weighted by
+// the difficulty, in currency units.
+int64_t Teamspieler_Staerke_Bewertung(int teamnr);
+// The club's overall strength (1..999) as its means make it: a club whose
+// money reaches what its young players are worth gains up to 150, one with
+// less has its strength cut in proportion.
+int32_t Teamspieler_Wert_Bewertung(int teamnr);

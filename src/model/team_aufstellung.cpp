@@ -7,9 +7,16 @@
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/zufall.h"
-#include "season/spieltag.h"
 #include "squad/assi_aufstellung.h"
 #include "squad/assi_taktik.h"
+
+int (*Team_Gegner_Haken)(int teamnr, int* seite, int* bedeutung) = nullptr;
+
+int Team_Heutiger_Gegner(int teamnr, int* seite, int* bedeutung) {
+  if (Team_Gegner_Haken) return Team_Gegner_Haken(teamnr, seite, bedeutung);
+  if (bedeutung) *bedeutung = 0;
+  return -1;
+}
 
 Manager_Aufstellung* Team_Aufstellungsarray(int modus, int aufstnr, int teamnr) {
   Manager_Daten* m = teamnr >= 0 && teamnr < Team_Anzahl()
@@ -31,7 +38,7 @@ void Team_Aufstellung_Melden(int teamnr, int wert) {
 void Team_Vor_Spiel_Vorbereiten(int teamnr) {
   Team_Aufstellung_Melden(teamnr, ASSI_ANFRAGE_AUFFUELLEN);
   int ort = 0;
-  const int gegner = Spieltag_Get_Gegner(teamnr, &ort, nullptr, nullptr, nullptr);
+  const int gegner = Team_Heutiger_Gegner(teamnr, &ort, nullptr);
   if (gegner >= 0) Assis_Setze_Spiel_Taktik(teamnr, gegner, ort, -1);
 }
 

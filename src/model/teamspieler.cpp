@@ -10,16 +10,15 @@
 #include "model/manager.h"
 #include "model/satz_puffer.h"
 #include "model/spieler.h"
-#include "model/spieler_bewertung.h"
 #include "model/team.h"
-#include "model/team_aufstellung.h"
-#include "model/team_transfer.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/liste.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
+
+Teamspieler_Anbindung Teamspieler_Haken;
 
 namespace {
 
@@ -278,7 +277,7 @@ bool Teamspieler_Kommt_Oder_Geht(int spnr, int teamnr, int modus, int gehalt, in
   Spieler_Wert(SP_STATUS, spnr, SP_STATUS_NEU, WERT_BITS_LOESCHEN);
   if (voll) {
     Team_Spieler_Beobachtung_Loeschen(teamnr, spnr);
-    Team_Suchprofil_Loeschen(teamnr, spnr);
+    if (Teamspieler_Haken.suchprofil_loeschen) Teamspieler_Haken.suchprofil_loeschen(teamnr, spnr);
   }
   if (gehalt == -1) gehalt = 0;
   if (von_team == -1) von_team = teamnr;
@@ -349,8 +348,9 @@ bool Teamspieler_Kommt_Oder_Geht(int spnr, int teamnr, int modus, int gehalt, in
       if (einzel[i] == spnr) einzel[i] = 0xFFFF;
   }
   if (voll) {
-    Team_Transfer_Prioritaeten();
-    if (!Team_Ist_Pseudo(teamnr)) Team_Aufstellung_Melden(teamnr, ASSI_ANFRAGE_AUFFUELLEN | ASSI_ANFRAGE_GROBFELD);
+    if (Teamspieler_Haken.transfer_prioritaeten) Teamspieler_Haken.transfer_prioritaeten();
+    if (!Team_Ist_Pseudo(teamnr) && Teamspieler_Haken.aufstellung_melden)
+      Teamspieler_Haken.aufstellung_melden(teamnr, ASSI_ANFRAGE_AUFFUELLEN | ASSI_ANFRAGE_GROBFELD);
   }
   return true;
 }
@@ -491,32 +491,6 @@ void Teamspieler_Raum_Lesen(int teamnr, int spnr, int32_t zeilen[5], int32_t spa
       std::swap(spalten[i], spalten[i + 1]);
     }
   }
-}
-
-int64_t Teamspieler_Staerke_Bewertung(int teamnr) {
-  int32_t spieler[MAX_SPIELER_PRO_TEAM];
-  const int n = std::min(Teamspieler_Ins_Array(teamnr, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
-  int64_t summe = 0;
-  for (int i = 0; i < n; ++i) {
-    const int32_t alter = Spieler_Wert(SP_ALTER, spieler[i], 0, WERT_LESEN);
-    if (alter < 16 || alter > 30) continue;
-    int32_t wert = 0;
-    const int32_t monate = std::max(0, Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, teamnr, spieler[i], 0, WERT_LESEN));
-    Spieler_Marktwert_Berechnen(teamnr, spieler[i], -1, -1, monate, nullptr, &wert, 1);
-    summe += wert;
-  }
-  const int64_t stufe = std::clamp(Manager_Schwierigkeit(), 0, 4);
-  return summe * 2 * (stufe * 5 + 25) / 100 * 1000;
-}
-
-int32_t Teamspieler_Wert_Bewertung(int teamnr) {
-  int64_t bewertung = Teamspieler_Staerke_Bewertung(teamnr);
-  if (bewertung == 0) bewertung = 1;
-  const auto verhaeltnis =
-      static_cast<int32_t>(std::clamp<int64_t>(int64_t{Bank_Kontostand(teamnr, false, -1)} * 100 / bewertung, 0, 200));
-  int32_t staerke = Team_Wert(TEAM_STAERKE_GESAMT, teamnr, 0, WERT_LESEN);
-  staerke = verhaeltnis >= 100 ? staerke + verhaeltnis * 150 / 100 - 150 : staerke * verhaeltnis / 100;
-  return std::clamp(staerke, 1, 999);
 }
 
 int Menue_Wirklich_Raus(int teamnr, int32_t* kapitaen, int32_t* schnitt, bool mit_ersatz) {

@@ -125,6 +125,17 @@ int32_t Teamspieler_Wert(int code, int teamnr, int spnr, int32_t wert, int modus
 // team itself; voll runs the full update of offers, watch lists and contracts.
 bool Teamspieler_Kommt_Oder_Geht(int spnr, int teamnr, int modus, int gehalt, int art, int monate, int von_team,
                                  bool voll);
+// What the routines above the records do when a squad changes, handed in at
+// start-up: a player who leaves in a full update leaves the club's search
+// profiles; after a full join or leave the transfer priorities are counted
+// again and the club's line-up is filled. Unset (the records alone) the squad
+// just changes.
+struct Teamspieler_Anbindung {
+  void (*suchprofil_loeschen)(int teamnr, int spnr) = nullptr;
+  void (*transfer_prioritaeten)() = nullptr;
+  void (*aufstellung_melden)(int teamnr, int wert) = nullptr;
+};
+extern Teamspieler_Anbindung Teamspieler_Haken;
 int Teamspieler_Ins_Array(int teamnr, int32_t* array, int max, int filter);
 int Teamspieler_Max_Array(int flag);
 int Team_Finde_Spieler(int spnr, int hinweis);
@@ -143,13 +154,6 @@ int Teamspieler_Rueckennummer_Zuweisen(int spnr, int teamnr, int wunsch);
 // (0..100): a field player's attributes and his match exhaustion, a
 // goalkeeper's keeper fields and exhaustion. Exhaustion grows as the rest shrinks.
 void Teamspieler_Werte_Skalieren(int teamnr, int prozent);
-// What the club's players aged 16 to 30 are worth on the market, weighted by
-// the difficulty, in currency units.
-int64_t Teamspieler_Staerke_Bewertung(int teamnr);
-// The club's overall strength (1..999) as its means make it: a club whose
-// money reaches what its young players are worth gains up to 150, one with
-// less has its strength cut in proportion.
-int32_t Teamspieler_Wert_Bewertung(int teamnr);
 int Menue_Wirklich_Raus(int teamnr, int32_t* kapitaen, int32_t* schnitt, bool mit_ersatz);
 
 Jugend_Entwicklung* Teamspieler_Jugend_Entwicklung();  // MAX_JUGENDSPIELER entries

@@ -15,16 +15,17 @@
 #include "platform/stopuhr.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
-#include "season/kalender_routinen.h"
 #include "season/wettbewerb.h"
-#include "season/wettbewerb_ergebnis.h"
-#include "season/wettbewerb_saison.h"
-#include "season/zeit.h"
 #include "squad/option.h"
 
 int (*Kalender_Autosave_Schreiben)(const char* name) = nullptr;
+Kalender_Anbindung Kalender_Haken;
 
 namespace {
+
+void quali_reparieren() {
+  if (Kalender_Haken.quali_reparieren) Kalender_Haken.quali_reparieren();
+}
 
 constexpr int32_t kErsterTag = 1;
 constexpr int32_t kErsterMonat = 7;  // a season starts on 1 July
@@ -241,7 +242,7 @@ const char* Kalender_Wetter_Text(int32_t temperatur, int32_t wetter) {
 
 void Kalender_Init(const Kalender_Datum* datum) {
   tabelle_leeren();
-  Zeit_Neues_Spiel();
+  if (Kalender_Haken.neues_spiel) Kalender_Haken.neues_spiel();
   const int32_t tag = datum ? std::max(datum->Tagnummer, 0) : 0;
   datum_berechnen(tag, true, k.heute);
   // The season around the start day: its 1 July and the number of 1 Julys since day 0.
@@ -300,8 +301,8 @@ void Kalender_Jedes_Jahr() {
   }
   Status_Text(7001, "Kalender_Jedes_Jahr\n");
   tabelle_leeren();
-  Wettbewerb_Quali_Reparieren();
-  Wettbewerbe_Saison_Planen();
+  quali_reparieren();
+  if (Kalender_Haken.saison_planen) Kalender_Haken.saison_planen();
 }
 
 void Kalender_Re_Init() {
@@ -324,10 +325,11 @@ int Kalender_Get_Spieltag(int32_t tag, bool in_array, int32_t* ids) {
          g = Wettbewerb_Get_Naechste_Parallelgruppe(g))
       liste[n++] = g;
   }
-  if (!in_array)
-    Zeit_Heutige_Wettbewerbe_Setzen(liste, n);
-  else if (ids)
+  if (!in_array) {
+    if (Kalender_Haken.heutige_wettbewerbe) Kalender_Haken.heutige_wettbewerbe(liste, n);
+  } else if (ids) {
     std::copy(liste, liste + n, ids);
+  }
   return n;
 }
 
@@ -623,8 +625,8 @@ void freunde_gruessen(const Kalender_Datum& heute) {
 }
 
 void routinen_laufen_lassen(Kalender_Takt takt) {
-  for (int i = 0; i < Kalender_Routinen_Anzahl; ++i) {
-    const Kalender_Routine& r = Kalender_Routinen[i];
+  for (int i = 0; i < Kalender_Haken.routinen_anzahl; ++i) {
+    const Kalender_Routine& r = Kalender_Haken.routinen[i];
     if (r.takt != takt) continue;
     if (r.logzeile) {
       Status_Text(0xF0000, "%s\n", r.logzeile);
@@ -635,13 +637,13 @@ void routinen_laufen_lassen(Kalender_Takt takt) {
     // day's module rows.
     if (r.routine) {
       if (r.logzeile) {
-        Wettbewerb_Quali_Reparieren();
+        quali_reparieren();
         Stopuhr_Start();
       }
       r.routine();
       if (r.logzeile) {
         Stopuhr_Stop(1);
-        Wettbewerb_Quali_Reparieren();
+        quali_reparieren();
       }
     }
     if (r.pumpen_danach) nachrichten_pumpen();

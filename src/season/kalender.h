@@ -131,6 +131,40 @@ int32_t Kalender_Spieltage_Planen(int32_t anzahl, int32_t protokoll_wert, int32_
 bool Kalender_Spieltage_Verteilen(int32_t anzahl, int32_t slot, int32_t moegliche, int32_t* liste, int32_t gruppe,
                                   bool paare = false);
 
+// A row of the routines' table that the day step runs (season/kalender_routinen.h).
+enum class Kalender_Takt : uint8_t {
+  Morgens,       // every day, right after the date has moved on
+  Taeglich,      // every day
+  Woechentlich,  // on day numbers divisible by 7 (Thursdays)
+  Monatlich,     // on the first day of a month
+  Jaehrlich,     // on 1 July, after the monthly block
+};
+
+struct Kalender_Routine {
+  Kalender_Takt takt;
+  const char* name;
+  // Rows with a log line are the long ones: the line goes to the log and the
+  // window's messages are pumped before them, the stopwatch runs around them.
+  const char* logzeile;
+  void (*routine)();
+  bool pumpen_danach;  // the window's messages are pumped after the row
+};
+
+// What the day step and a new calendar call in the modules above the records:
+// start-up hands them in (Spiel_Haken_Setzen). A call left unset is passed by,
+// as for a module the game does not have: no routine runs, the qualification
+// places and the season's plan stay as they are, the game loop hears nothing.
+struct Kalender_Anbindung {
+  const Kalender_Routine* routinen = nullptr;  // the routines' table, in its order
+  int routinen_anzahl = 0;
+  void (*quali_reparieren)() = nullptr;  // mends the qualification places
+  void (*saison_planen)() = nullptr;     // plans the competitions of the new season
+  // The game loop's state of a new game, and today's competitions for it.
+  void (*neues_spiel)() = nullptr;
+  void (*heutige_wettbewerbe)(const int32_t* ids, int anzahl) = nullptr;
+};
+extern Kalender_Anbindung Kalender_Haken;
+
 // The day step: autosave triggers, the next date, then the routines of every
 // module for the day, week, month and year. True when the next day is
 // 1 July (the season ends with the new day).

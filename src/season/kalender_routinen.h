@@ -6,23 +6,7 @@
 
 #include <cstdint>
 
-enum class Kalender_Takt : uint8_t {
-  Morgens,       // every day, right after the date has moved on
-  Taeglich,      // every day
-  Woechentlich,  // on day numbers divisible by 7 (Thursdays)
-  Monatlich,     // on the first day of a month
-  Jaehrlich,     // on 1 July, after the monthly block
-};
-
-struct Kalender_Routine {
-  Kalender_Takt takt;
-  const char* name;
-  // Rows with a log line are the long ones: the line goes to the log and the
-  // window's messages are pumped before them, the stopwatch runs around them.
-  const char* logzeile;
-  void (*routine)();
-  bool pumpen_danach;  // the window's messages are pumped after the row
-};
+#include "season/kalender.h"
 
 extern const Kalender_Routine Kalender_Routinen[];
 extern const int Kalender_Routinen_Anzahl;

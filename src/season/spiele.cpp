@@ -18,7 +18,7 @@
 #include "season/kalender.h"
 #include "season/spiele_tabelle.h"
 #include "season/wettbewerb.h"
-#include "season/wettbewerb_regeln.h"
+#include "season/wettbewerb_abfragen.h"
 
 namespace {
 

@@ -42,8 +42,8 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_ergebnis.h"
+#include "season/wettbewerb_haltung.h"
 #include "season/wettbewerb_regeln.h"
-#include "season/zeit.h"
 #include "squad/assi_aufstellung.h"
 #include "squad/assis.h"
 
@@ -51,6 +51,8 @@
 // that point once its module is part of the game.
 
 namespace {
+
+bool mit_bildschirm() { return Spieltag_Zeit_Haken.mit_bildschirm && Spieltag_Zeit_Haken.mit_bildschirm(); }
 
 constexpr int kZweiDMax = 4;  // matches the 2-D view can show
 constexpr int kSchiriZiehungen = 1000;
@@ -494,7 +496,7 @@ bool minute_vorbei() {
   }
   if (laeuft_noch) return true;
   if (pause) {
-    Zeit_Spielansicht_Wechseln();
+    if (Spieltag_Zeit_Haken.pause_ansicht) Spieltag_Zeit_Haken.pause_ansicht();
     return true;
   }
   m.countdown = SPIELTAG_AUSLAUF;
@@ -713,7 +715,7 @@ void Spieltag_Spiel_Vorbereiten(int) {
       uint8_t ansicht = 0;
       if (flags & TEAM_FLAG_MARKE_A)
         ansicht = 1;
-      else if (((flags & TEAM_FLAG_MARKE_B) || (Zeit_Mit_Bildschirm() && Spielfeld_Szene_Frame)) && manager)
+      else if (((flags & TEAM_FLAG_MARKE_B) || (mit_bildschirm() && Spielfeld_Szene_Frame)) && manager)
         // A manager's match is his to watch: with the game's screens up it is
         // a contender for the view like a ticker match.
         kandidaten.push_back(lock);
@@ -804,6 +806,7 @@ bool Spieltag_Vorbereiten() {
 }
 
 bool (*Spieltag_Ergebnisse_Tabelle_Zeigen)(int32_t wettbewerb) = nullptr;
+Spieltag_Anbindung Spieltag_Zeit_Haken;
 
 void Spieltag_Ergebnisse() {
   if (!bereit()) return;

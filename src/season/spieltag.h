@@ -57,6 +57,15 @@ void Spieltag_Ergebnisse();
 // results are booked; set at start-up by the league screens, unset nothing is
 // shown.
 extern bool (*Spieltag_Ergebnisse_Tabelle_Zeigen)(int32_t wettbewerb);
+// The game loop above the match day, handed in at start-up: whether it runs
+// with its screens, and its switch from the running matches to the break view
+// once every game has stopped for a break. Unset (the match day driven alone)
+// there are no screens and nothing to switch.
+struct Spieltag_Anbindung {
+  bool (*mit_bildschirm)() = nullptr;
+  void (*pause_ansicht)() = nullptr;
+};
+extern Spieltag_Anbindung Spieltag_Zeit_Haken;
 // Unlocks every game, frees the lists and ends the match engine.
 void Spieltag_Exit();
 bool Spieltag_Initialisiert();

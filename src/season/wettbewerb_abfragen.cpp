@@ -607,3 +607,11 @@ int32_t Wettbewerb_Platz_Bedeutung(int32_t id, int platz) {
   }
   return ziel ? summe : 50;
 }
+
+bool Wettbewerb_Gelbsperre_Faellig(int32_t id, int gelbe_karten) {
+  const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
+  if (!w || w->ERSTE_GELBSPERRE == 0 || gelbe_karten < w->ERSTE_GELBSPERRE) return false;
+  // Without an interval only the first threshold suspends.
+  if (w->INTERVALL_GELBSPERRE == 0) return gelbe_karten == w->ERSTE_GELBSPERRE;
+  return (gelbe_karten - w->ERSTE_GELBSPERRE) % w->INTERVALL_GELBSPERRE == 0;
+}

@@ -143,3 +143,7 @@ void Wettbewerb_Tabelle_Vorbereiten(const Wettbewerb_Daten* w, Spiele_Tabelle* t
 // qualifies for; 50 when none, for knock-out competitions and those without
 // dates; -1 for an unknown competition.
 int32_t Wettbewerb_Platz_Bedeutung(int32_t id, int platz);
+
+// The yellow card that makes a player miss a match: the first threshold, then
+// every interval (only the first one without an interval).
+bool Wettbewerb_Gelbsperre_Faellig(int32_t id, int gelbe_karten);

@@ -1,19 +1,11 @@
 // The match rules of a competition, asked by the match day, the match engine
 // and the match records by competition id: the length and number of halves,
 // extra time, sudden death, the penalty shoot-out, the final whistle,
-// suspensions after yellow cards and how important a match is; and the match
-// attitude that computer-run clubs take from the state of their tie.
+// suspensions after yellow cards (with the competition's queries) and how
+// important a match is.
 #pragma once
 
 #include <cstdint>
-
-struct Spielfeld;
-
-// The eight tactic settings of a side that an attitude level sets.
-constexpr int WETTBEWERB_HALTUNG_EINSTELLUNGEN = 8;
-constexpr int WETTBEWERB_HALTUNGEN = 5;  // attitude levels 0 (holding on) .. 4 (all out)
-// The event word of a change of tactics in the match object's event slot.
-constexpr uint32_t WETTBEWERB_TAKTIK_EREIGNIS = 0x400000;
 
 // Whistle results.
 constexpr int WETTBEWERB_WEITER = 0;
@@ -37,15 +29,6 @@ bool Wettbewerb_Elfmeterschiessen_Faellig(int32_t id, int halbzeit, int spieltag
 // Whether the referee whistles: a few minutes over the half's end he does when
 // play is calm, by chance, and always five over or when forced.
 int Wettbewerb_Abpfiff(int32_t id, int minute, int halbzeit, bool erzwungen, bool ruhig);
-// The yellow card that makes a player miss a match: the first threshold, then
-// every interval (only the first one without an interval).
-bool Wettbewerb_Gelbsperre_Faellig(int32_t id, int gelbe_karten);
 // Importance of a match in per cent (0..100): the competition's own, more late
 // in the season, and less the lower its league stands in the league tree.
 int32_t Wettbewerb_Spiel_Bedeutung(int32_t id, int spieltag);
-// The attitude of the computer-run sides of a running match from the state of
-// their tie (or of the match itself while a knock-out tie is open): level and
-// commitment, the level's tactic settings, and a tactics event when anything
-// changed. False without the competition or the match object.
-bool Wettbewerb_Haltung_Setzen(int32_t id, int spieltag, int paarung, int heim, int gast, int minute,
-                               int gesamt_minuten, Spielfeld* spiel);

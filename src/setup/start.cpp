@@ -71,6 +71,7 @@
 #include "model/spieler_config.h"
 #include "model/spieler_erzeugen.h"
 #include "model/team.h"
+#include "model/team_aufstellung.h"
 #include "model/team_config.h"
 #include "model/team_staerke.h"
 #include "model/team_saison.h"
@@ -179,8 +180,31 @@ void aufraeumen(bool fatal) {
 
 }  // namespace
 
+void Spiel_Haken_Setzen() {
+  // The day step runs the routines' table and, around its rows and at a new
+  // season, mends the qualification places; 1 July plans the season.
+  Kalender_Haken.routinen = Kalender_Routinen;
+  Kalender_Haken.routinen_anzahl = Kalender_Routinen_Anzahl;
+  Kalender_Haken.quali_reparieren = &Wettbewerb_Quali_Reparieren;
+  Kalender_Haken.saison_planen = &Wettbewerbe_Saison_Planen;
+  // A new calendar starts the game loop afresh and tells it today's competitions.
+  Kalender_Haken.neues_spiel = &Zeit_Neues_Spiel;
+  Kalender_Haken.heutige_wettbewerbe = &Zeit_Heutige_Wettbewerbe_Setzen;
+  // The match day asks the game loop for its screens and hands it the break.
+  Spieltag_Zeit_Haken = {&Zeit_Mit_Bildschirm, &Zeit_Spielansicht_Wechseln};
+  // The line-ups ask the match day for today's opponent.
+  Team_Gegner_Haken = [](int teamnr, int* seite, int* bedeutung) {
+    return Spieltag_Get_Gegner(teamnr, seite, bedeutung, nullptr, nullptr);
+  };
+  // A changed squad reaches the transfer routines and the line-up.
+  Teamspieler_Haken = {&Team_Suchprofil_Loeschen, &Team_Transfer_Prioritaeten, &Team_Aufstellung_Melden};
+  // A stadium's records ask the spectators' rules for price and appeal.
+  Stadion_Haken = {&Stadion_Dauerkarten_Preis_Standard, &Stadion_Attraktivitaet};
+}
+
 void Module_Verdrahten() {
   Programm_Ende_Aufraeumen = &aufraeumen;
+  Spiel_Haken_Setzen();
 
   // Long reads and the text dialog show the graphics layer's bar and entry field.
   Disk_Fortschritt_Haken = {&Fortschritt_Start, &Fortschritt_Setzen, &Fortschritt_Ende};

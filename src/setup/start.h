@@ -24,6 +24,12 @@ extern void (*Spiel_Schleife)();
 // module's save-game section. Once before WinMain; tests that save or load
 // whole games call it as well.
 void Module_Verdrahten();
+// The hooks by which the game's logic calls up through its own layers (the
+// calendar to its routines and the game loop, the match day to the loop, the
+// line-ups to the match day, the club players and stadiums to their rules).
+// Module_Verdrahten sets them; every test program sets them before its first
+// test, as its tests play days and match days without the program's start-up.
+void Spiel_Haken_Setzen();
 
 // The entry: installation checks, then Spiel_Start. Returns the exit code:
 // 0 after a normal run, 1 when the window or the installation failed or the

@@ -8,12 +8,12 @@
 #include "model/spieler.h"
 #include "model/spieler_raum.h"
 #include "model/team.h"
+#include "model/team_aufstellung.h"
 #include "model/teamspieler.h"
 #include "platform/debug.h"
 #include "platform/liste.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
-#include "season/spieltag.h"
 #include "squad/assi_suche.h"
 #include "squad/assi_taktik.h"
 #include "squad/assis.h"
@@ -676,7 +676,7 @@ void Assi_Alle_Aufstellungen() {
     // Today's opponent, venue and the match's importance; without a match
     // home and the middle of the season.
     int ort = 0, spieltag = 50;
-    const int gegner = Spieltag_Get_Gegner(team, &ort, &spieltag, nullptr, nullptr);
+    const int gegner = Team_Heutiger_Gegner(team, &ort, &spieltag);
     if (gegner < 0) ort = 0, spieltag = 50;
     if ((wort & ASSI_ANFRAGE_SPIELTAKTIK) && gegner >= 0) Assis_Setze_Spiel_Taktik(team, gegner, ort, -1);
     if (wort & (ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_AUFFUELLEN))

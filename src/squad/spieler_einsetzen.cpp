@@ -46,7 +46,6 @@ constexpr uint32_t IM_TEAM = TEAMSP_FLAG_AUFGESTELLT;
 constexpr uint32_t AUF_BANK = TEAMSP_FLAG_ERSATZBANK;
 constexpr uint32_t UNVERFUEGBAR = 0xFC0;
 constexpr int MAX_BANK = 5;
-constexpr int MAX_SPIELER = MAX_SPIELER_PRO_TEAM;
 constexpr int ZEILEN_LETZTE = RAUM_ZEILEN - 1, SPALTEN_LETZTE = RAUM_SPALTEN - 1;
 constexpr int DY = SPIELER_EINSETZEN_DY;
 // The squad list left of the pitch.

@@ -152,9 +152,9 @@ const char* Spieler_Hilfetext(int spnr, int team) {
   // Suspensions matter only on a day the manager's club plays.
   if (spielt_heute(Aktuelles_Team)) {
     if (flags & 0x80) {
-      anhaengen(text, g, "^l(sitzt für's nächste Spiel eine GELB-SPERRE ab)"_w);
+      anhaengen(text, g, "%s", "^l(sitzt für's nächste Spiel eine GELB-SPERRE ab)"_w);
     } else if (flags & 0x100) {
-      anhaengen(text, g, "^l(sitzt für's nächste Spiel eine GELB/ROT-SPERRE ab)"_w);
+      anhaengen(text, g, "%s", "^l(sitzt für's nächste Spiel eine GELB/ROT-SPERRE ab)"_w);
     } else if (flags & 0x200) {
       int32_t wettbewerb = -1;
       if (Spieltag_Get_Gegner(team, nullptr, nullptr, nullptr, &wettbewerb) < 0 || wettbewerb < 0)
@@ -166,7 +166,7 @@ const char* Spieler_Hilfetext(int spnr, int team) {
                   Spieler_Hilfetext_Einheit(spiele, "Spiel", "e"));
       }
     } else if (flags & 0x80000) {
-      anhaengen(text, g, "^l(ihm droht bei der nächsten GELBEN KARTE eine Sperre)"_w);
+      anhaengen(text, g, "%s", "^l(ihm droht bei der nächsten GELBEN KARTE eine Sperre)"_w);
     }
   }
 

@@ -32,8 +32,8 @@ constexpr uint32_t kAufgabeFlag[4] = {TEAMSP_FLAG_KAPITAEN, 0x4000, 0x8000, 0x10
 constexpr int kFeldKinds = 14, kTorwartKinds = 3;
 
 // Entry status bits of the menus.
-constexpr uint16_t AN = EINTRAG_AN, ENDE = EINTRAG_TRENNER, INFO = EINTRAG_OHNE_HELL, HAKEN = EINTRAG_HAKEN,
-                   RADIO = EINTRAG_PUNKT, MARKIERT = EINTRAG_MARKIERT, SELBST = EINTRAG_BLEIBT;
+constexpr uint16_t AN = EINTRAG_AN, ENDE = EINTRAG_TRENNER, HAKEN = EINTRAG_HAKEN, RADIO = EINTRAG_PUNKT,
+                   MARKIERT = EINTRAG_MARKIERT, SELBST = EINTRAG_BLEIBT;
 
 Menue_Kontextmenue haupt;
 Menue_Kontextmenue unter[KONTEXT_UNTERMENUES];

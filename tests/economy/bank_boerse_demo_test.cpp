@@ -29,6 +29,7 @@
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
+#include "support/demo_welt.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -36,22 +37,14 @@ namespace {
 class BankDemo : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string app = testhilfe::demo_app(false);
-    std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", app.c_str());
     ordner_ = testhilfe::temp_ordner("bank_demo");
     std::snprintf(App_Pfade.anwendung, sizeof App_Pfade.anwendung, "%s", ordner_.c_str());
     // Without the start-up's hooks, which an earlier whole-program run in
     // this process leaves set, the manager's questions answer yes.
     haken_ = Team_Requester_Haken;
     Team_Requester_Haken = Team_Requester_Anbindung{};
-    Zufall_Init();
-    Zufall_Set_Seed(2718);
     Aktuelles_Team = -1;
-    ASSERT_EQ(Team(0), 1);
-    ASSERT_EQ(Spieler(0), 1);
-    Kalender_Init(nullptr);
-    Wettbewerbe_Starten(0, 0);
-    Kalender_Jedes_Jahr();
+    ASSERT_TRUE(testhilfe::demo_welt_anlegen(testhilfe::demo_app(false), 2718, true));
     Team_Saisonstart_Werte(-1, -1);
     Bank_Listen_Anlegen();
     News_Datei_Oeffnen();
@@ -66,11 +59,7 @@ class BankDemo : public ::testing::Test {
     News_Datei_Schliessen();
     Bank_Listen_Befreien();
     Manager_Alle_Freigeben();
-    Wettbewerb_Exit();
-    Kalender_Exit();
-    Team_Freigeben(1);
-    Team_Config_Array_Freigeben();
-    Spieler_Freigeben();
+    testhilfe::demo_welt_freigeben();
     App_Pfade.anwendung[0] = 0;
     Team_Requester_Haken = haken_;
   }

@@ -25,6 +25,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "setup/eingang.h"
+#include "support/demo_welt.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -41,14 +42,7 @@ class StadionDemo : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     const std::string app = GetParam() ? testhilfe::demo_app_gross() : testhilfe::demo_app(false);
-    std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", app.c_str());
-    Zufall_Init();
-    Zufall_Set_Seed(4321);
-    ASSERT_EQ(Team(0), 1);
-    ASSERT_EQ(Spieler(0), 1);
-    Kalender_Init(nullptr);
-    Wettbewerbe_Starten(0, 0);
-    Kalender_Jedes_Jahr();
+    ASSERT_TRUE(testhilfe::demo_welt_anlegen(app, 4321, true));
     Team_Saisonstart_Werte(-1, -1);
     Bank_Listen_Anlegen();
     Stadion_Init();
@@ -61,11 +55,7 @@ class StadionDemo : public ::testing::TestWithParam<bool> {
     Bank_Beobachter_Setzen(nullptr);
     Stadion_Exit();
     Bank_Listen_Befreien();
-    Wettbewerb_Exit();
-    Kalender_Exit();
-    Team_Freigeben(1);
-    Team_Config_Array_Freigeben();
-    Spieler_Freigeben();
+    testhilfe::demo_welt_freigeben();
   }
 
   static std::vector<int> ligavereine() {

@@ -38,6 +38,7 @@
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
+#include "support/demo_welt.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -52,15 +53,7 @@ std::vector<Buchung> buchungen;
 class Werbung : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string app = testhilfe::demo_app(false);
-    std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", app.c_str());
-    Zufall_Init();
-    Zufall_Set_Seed(2468);
-    ASSERT_EQ(Team(0), 1);
-    ASSERT_EQ(Spieler(0), 1);
-    Kalender_Init(nullptr);
-    Wettbewerbe_Starten(0, 0);
-    Kalender_Jedes_Jahr();
+    ASSERT_TRUE(testhilfe::demo_welt_anlegen(testhilfe::demo_app(false), 2468, true));
     Team_Saisonstart_Werte(-1, -1);
     Bank_Listen_Anlegen();
     News_Datei_Oeffnen();
@@ -78,11 +71,7 @@ class Werbung : public ::testing::Test {
     Werbung_Exit();
     News_Datei_Schliessen();
     Bank_Listen_Befreien();
-    Wettbewerb_Exit();
-    Kalender_Exit();
-    Team_Freigeben(1);
-    Team_Config_Array_Freigeben();
-    Spieler_Freigeben();
+    testhilfe::demo_welt_freigeben();
     Manager_Schwierigkeit_Setzen(0);
   }
 

@@ -16,6 +16,7 @@
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
+#include "support/demo_welt.h"
 #include "support/umgebung.h"
 
 class DemoWettbewerbe : public ::testing::Test {
@@ -23,23 +24,8 @@ class DemoWettbewerbe : public ::testing::Test {
   // The small demo league set, or the full one.
   explicit DemoWettbewerbe(bool klein) : klein_(klein) {}
 
-  void SetUp() override {
-    const std::string app = testhilfe::demo_app(klein_);
-    std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", app.c_str());
-    Zufall_Init();
-    Zufall_Set_Seed(1234);
-    ASSERT_EQ(Team(0), 1);
-    ASSERT_EQ(Spieler(0), 1);
-    Kalender_Init(nullptr);
-    Wettbewerbe_Starten(0, 0);
-  }
-  void TearDown() override {
-    Wettbewerb_Exit();
-    Kalender_Exit();
-    Team_Freigeben(1);
-    Team_Config_Array_Freigeben();
-    Spieler_Freigeben();
-  }
+  void SetUp() override { ASSERT_TRUE(testhilfe::demo_welt_anlegen(testhilfe::demo_app(klein_), 1234, false)); }
+  void TearDown() override { testhilfe::demo_welt_freigeben(); }
 
  private:
   bool klein_;

@@ -23,6 +23,7 @@
 #include "season/spiele_tabelle.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
+#include "support/demo_welt.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -30,15 +31,8 @@ namespace {
 class StatistikArchiv : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string app = testhilfe::demo_app(false);
-    std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", app.c_str());
-    Zufall_Init();
-    Zufall_Set_Seed(1234);
     Datei_Packer_Init();
-    ASSERT_EQ(Team(0), 1);
-    ASSERT_EQ(Spieler(0), 1);
-    Kalender_Init(nullptr);
-    Wettbewerbe_Starten(0, 0);
+    ASSERT_TRUE(testhilfe::demo_welt_anlegen(testhilfe::demo_app(false), 1234, false));
     Statistik_Spieler_Init();
     for (int32_t id = Wettbewerb_Get_Erster(); id != -1; id = Wettbewerb_Get_Naechster(id)) {
       const Wettbewerb_Info* info = Wettbewerb_Get_Info(id);
@@ -57,11 +51,7 @@ class StatistikArchiv : public ::testing::Test {
   }
   void TearDown() override {
     Statistik_Spieler_Exit();
-    Wettbewerb_Exit();
-    Kalender_Exit();
-    Team_Freigeben(1);
-    Team_Config_Array_Freigeben();
-    Spieler_Freigeben();
+    testhilfe::demo_welt_freigeben();
   }
 
   static void jahr_setzen(int jahr) {

@@ -23,6 +23,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_spielplan.h"
+#include "support/demo_welt.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -30,15 +31,7 @@ namespace {
 class StatistikDaten : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string app = testhilfe::demo_app(true);
-    std::snprintf(App_Pfade.config, sizeof App_Pfade.config, "%s/config_files", app.c_str());
-    Zufall_Init();
-    Zufall_Set_Seed(99);
-    ASSERT_EQ(Team(0), 1);
-    ASSERT_EQ(Spieler(0), 1);
-    Kalender_Init(nullptr);
-    Wettbewerbe_Starten(0, 0);
-    Kalender_Jedes_Jahr();
+    ASSERT_TRUE(testhilfe::demo_welt_anlegen(testhilfe::demo_app(true), 99, true));
     Team_Saisonstart_Werte(-1, -1);
     Spieler_Anpassen();
     Team_Wettbewerb_Zuordnen();
@@ -47,13 +40,7 @@ class StatistikDaten : public ::testing::Test {
       if (Wettbewerb_Von_Team(t, true) >= 0 && Teamspieler_Ins_Array(t, sp, 64, 0) >= 3) team_ = t;
     ASSERT_GE(team_, 0);
   }
-  void TearDown() override {
-    Wettbewerb_Exit();
-    Kalender_Exit();
-    Team_Freigeben(1);
-    Team_Config_Array_Freigeben();
-    Spieler_Freigeben();
-  }
+  void TearDown() override { testhilfe::demo_welt_freigeben(); }
   int team_ = -1;
 };
 

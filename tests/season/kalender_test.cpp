@@ -458,6 +458,34 @@ TEST_F(KalenderTagWeiter, AQualificationMarkIsRepairedAroundEveryModuleOfTheDay)
   Wettbewerb_Exit();
 }
 
+// A program that drives the calendar without start-up's hooks (a tool, a
+// test of the calendar alone) still has days: the date moves on, the seasons
+// turn, and nothing above the records is called.
+TEST_F(KalenderTagWeiter, WithoutStartUpsHooksTheDaysPassAndNoRoutineRuns) {
+  const Kalender_Anbindung haken = Kalender_Haken;
+  Kalender_Haken = Kalender_Anbindung{};
+  const int32_t heute[1] = {5};
+  Zeit_Heutige_Wettbewerbe_Setzen(heute, 1);
+  std::vector<bool> saisonende;
+  for (int32_t tag = 1; tag <= 366; ++tag) saisonende.push_back(Kalender_Tag_Weiter());
+  Kalender_Jedes_Jahr();
+  Kalender_Get_Spieltag(KALENDER_HEUTE, false, nullptr);
+  const int32_t tag = Kalender_Get_Tag();
+  const int spieler_tage = static_cast<int>(tage_mit("Spieler_Jeden_Tag").size());
+  const int liste = Zeit_Heutige_Wettbewerbe(nullptr);
+  Kalender_Init(nullptr);  // the game loop's state stays as it was
+  const int nach_init = Zeit_Heutige_Wettbewerbe(nullptr);
+  Kalender_Haken = haken;
+
+  EXPECT_EQ(tag, 366);
+  EXPECT_TRUE(saisonende[364]);
+  EXPECT_EQ(std::count(saisonende.begin(), saisonende.end(), true), 1);
+  EXPECT_EQ(spieler_tage, 0);
+  EXPECT_EQ(liste, 1);
+  EXPECT_EQ(nach_init, 1);
+  Zeit_Neues_Spiel();
+}
+
 }  // namespace
 
 namespace {
