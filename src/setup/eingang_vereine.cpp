@@ -335,6 +335,14 @@ const char* wappen_hilfe(Menue_Icon* i) {
   return Temp_Sprintf("%s", team_name(team));
 }
 
+// A player's value in his help text: age and height as they are, the others
+// with their share of the range, at least one per cent.
+const char* spieler_wert_text(int feld, const char* name, int32_t v, int32_t lo, int32_t hi) {
+  if (feld == SP_ALTER || feld == SP_GROESSE) return Temp_Sprintf("%s von %s:^l%d", feld_name(feld), name, v);
+  const int prozent = hi > lo ? std::max<int>(1, (v - lo) * 100 / (hi - lo)) : 100;
+  return Temp_Sprintf("%s-Wert von %s:^l%d (%d Prozent)", feld_name(feld), name, v, prozent);
+}
+
 const char* spieler_hilfe(Menue_Icon* i) {
   const int k = i->nummer - VEREINE_ICON_SPIELER;
   if (k < 0 || k >= z.spieler_anzahl) return nullptr;
@@ -342,12 +350,9 @@ const char* spieler_hilfe(Menue_Icon* i) {
   const char* name = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
   const int feld = Eingang_Spieler_Feld();
   if (feld < 0) return Temp_Sprintf("%s", name);
-  const int32_t v = Spieler_Wert(feld, spnr, 0, WERT_LESEN);
-  if (feld == SP_ALTER || feld == SP_GROESSE) return Temp_Sprintf("%s von %s:^l%d", feld_name(feld), name, v);
   int32_t lo = 0, hi = 0;
   Eingang_Spielerbutton_Min_Max(feld, z.team, &lo, &hi);
-  const int prozent = hi > lo ? std::max<int>(1, (v - lo) * 100 / (hi - lo)) : 100;
-  return Temp_Sprintf("%s-Wert von %s:^l%d (%d Prozent)", feld_name(feld), name, v, prozent);
+  return spieler_wert_text(feld, name, Spieler_Wert(feld, spnr, 0, WERT_LESEN), lo, hi);
 }
 
 // ---- Clicks and drops ------------------------------------------------------------------
@@ -651,6 +656,41 @@ int32_t Eingang_Wert_Aus_Hoehe(int y, int32_t min, int32_t max, bool wappen) {
   const int d = balken - (y - WAPPEN_Y_MAX);
   const int32_t wert = min + (max - min) * (d * 100 / balken) / 100;
   return std::max(wert, min);
+}
+
+std::string Eingang_Hilfetext_Move_Team(int team, int y) {
+  int32_t wert = 0, min = 0, max = 1;
+  Eingang_Team_Wert(team, &wert, &min, &max);
+  const int32_t neu = Eingang_Wert_Aus_Hoehe(y, min, max, true);
+  const char* name = team_name(team);
+  char text[256];
+  if (neu > max) {
+    std::snprintf(text, sizeof text, "Team %s in andere Liga verschieben", name);
+    return text;
+  }
+  switch (const int modus = Eingang_Team_Wert_Modus()) {
+    case 0: std::snprintf(text, sizeof text, "Anzahl der Sitzplätze von %s:^l%d"_w, name, neu); break;
+    case 1: std::snprintf(text, sizeof text, "Anzahl der Stehplätze von %s:^l%d"_w, name, neu); break;
+    case 2: std::snprintf(text, sizeof text, "Varianz-Wert von %s:^l%d", name, neu); break;
+    default:
+      if (modus < 0) {
+        Debug_Printf("Eingang_Hilfetext_Move_Team: error!\n");
+        return "";
+      }
+      std::snprintf(text, sizeof text, "%s-Wert von %s:^l%d (%d Prozent)", feld_name(Eingang_Spieler_Feld()), name, neu,
+                    max > min ? (neu - min) * 100 / (max - min) : 0);
+      break;
+  }
+  return text;
+}
+
+std::string Eingang_Hilfetext_Spieler(int spnr, int team, int y) {
+  const int feld = Eingang_Spieler_Feld();
+  if (feld < 0) return "";
+  int32_t min = 0, max = 1;
+  Eingang_Spielerbutton_Min_Max(feld, team, &min, &max);
+  return spieler_wert_text(feld, Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN),
+                           Eingang_Wert_Aus_Hoehe(y, min, max, false), min, max);
 }
 
 // ---- The rows -----------------------------------------------------------------------
