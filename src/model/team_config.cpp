@@ -406,6 +406,12 @@ bool Team_Stadion_Plaetze_Setzen(int teamnr, int32_t sitzplaetze, int32_t stehpl
   return true;
 }
 
+bool Team_Stadion_Name_Setzen(int teamnr, const char* name) {
+  if (teamnr < 0 || static_cast<std::size_t>(teamnr) >= stadien.size()) return false;
+  String_Kopieren_Max(stadien[static_cast<std::size_t>(teamnr)].name, name ? name : "", TEAM_STADION_NAME_LAENGE - 1);
+  return true;
+}
+
 void Team_Config_Array_Freigeben() {
   konfiguration.clear();
   konfiguration.shrink_to_fit();

@@ -42,6 +42,8 @@ Team_Config_Daten* Team_Config(int teamnr);  // null when absent
 const Team_Stadion_Vorgabe* Team_Stadion(int teamnr);
 // The configuration editor's change of a club's places (false for a bad number).
 bool Team_Stadion_Plaetze_Setzen(int teamnr, int32_t sitzplaetze, int32_t stehplaetze);
+// ... and of its stadium's name (cut to 29 characters; false for a bad number).
+bool Team_Stadion_Name_Setzen(int teamnr, const char* name);
 void Team_Config_Array_Freigeben();
 void Team_Set_Temp_Team_Spieler(int teamnr, int erster, int anzahl);
 // True when the file had no youth team: the youth players come from the youth file.

@@ -16,6 +16,7 @@
 #include "menu/menue_zeichnen.h"
 #include "model/spieler.h"
 #include "model/spieler_erzeugen.h"
+#include "model/spieler_training.h"
 #include "model/team.h"
 #include "model/team_config.h"
 #include "model/team_saison.h"
@@ -29,6 +30,7 @@
 #include "setup/eingang.h"
 #include "setup/eingang_editor.h"
 #include "setup/eingang_ligasystem.h"
+#include "setup/eingang_verein_edit.h"
 #include "setup/spieler_edit.h"
 
 namespace {
@@ -72,35 +74,6 @@ const char* const kEigenschaftNamen[17] = {"Flanken",
                                            "Körpergröße"_w,
                                            "Alter"};
 const char* const kTeamWertNamen[3] = {"Sitzplätze"_w, "Stehplätze"_w, "Varianz"};
-const char* const kAttributNamen[29] = {"Kraft",
-                                        "Ausdauer",
-                                        "Zweikampf",
-                                        "Übersicht"_w,
-                                        "Taktisches Verständnis"_w,
-                                        "Teamgeist",
-                                        "Spritzigkeit",
-                                        "Dribbling",
-                                        "Torschuß"_w,
-                                        "Flanken",
-                                        "Freistoß"_w,
-                                        "Elfmeter",
-                                        "Ecken",
-                                        "Kopfballstärke"_w,
-                                        "Torinstinkt",
-                                        "Robustheit",
-                                        "Nervenstärke"_w,
-                                        "Aggressivität"_w,
-                                        "Vereinstreue",
-                                        "Allrounder",
-                                        "Erfahrung",
-                                        "Reflexe (TW)",
-                                        "Herauslaufen (TW)",
-                                        "Strafraumbeh. (TW)",
-                                        "Kondition (Kraft + Ausdauer + Zweikampf)",
-                                        "Intelligenz (Übersicht + Takt.Verst. + Teamgeist)"_w,
-                                        "Technik (Spritzigkeit + Dribbling + Torschuß)"_w,
-                                        "Torwart-Stärke"_w,
-                                        "Gesamt-Stärke"_w};
 const char* const kPoolInfo[VEREINE_POOLS] = {
     "Vereine aus Deutschland, die momentan aber^lkeiner Liga angehören"_w,
     "Vereine aus Ländern mit Ligasystem, die momentan aber^lkeiner Liga angehören"_w,
@@ -278,13 +251,13 @@ int namens_schluessel(int team) {
 
 // The name index of a player field in the attribute name table.
 const char* feld_name(int feld) {
-  if (feld >= SP_KRAFT && feld <= SP_STRAFRAUM) return kAttributNamen[feld - SP_KRAFT];
+  if (feld >= SP_KRAFT && feld <= SP_STRAFRAUM) return Spieler_Attribut_Name(feld - SP_KRAFT);
   switch (feld) {
-    case SP_KO: return kAttributNamen[24];
-    case SP_IN: return kAttributNamen[25];
-    case SP_TE: return kAttributNamen[26];
-    case SP_TORWART_STAERKE: return kAttributNamen[27];
-    case SP_STAERKE: return kAttributNamen[28];
+    case SP_KO: return Spieler_Attribut_Name(24);
+    case SP_IN: return Spieler_Attribut_Name(25);
+    case SP_TE: return Spieler_Attribut_Name(26);
+    case SP_TORWART_STAERKE: return Spieler_Attribut_Name(27);
+    case SP_STAERKE: return Spieler_Attribut_Name(28);
     case SP_ALTER: return "Alter";
     case SP_GROESSE: return "Größe"_w;
     default: return "";
@@ -362,6 +335,14 @@ const char* wappen_hilfe(Menue_Icon* i) {
   return Temp_Sprintf("%s", team_name(team));
 }
 
+// A player's value in his help text: age and height as they are, the others
+// with their share of the range, at least one per cent.
+const char* spieler_wert_text(int feld, const char* name, int32_t v, int32_t lo, int32_t hi) {
+  if (feld == SP_ALTER || feld == SP_GROESSE) return Temp_Sprintf("%s von %s:^l%d", feld_name(feld), name, v);
+  const int prozent = hi > lo ? std::max<int>(1, (v - lo) * 100 / (hi - lo)) : 100;
+  return Temp_Sprintf("%s-Wert von %s:^l%d (%d Prozent)", feld_name(feld), name, v, prozent);
+}
+
 const char* spieler_hilfe(Menue_Icon* i) {
   const int k = i->nummer - VEREINE_ICON_SPIELER;
   if (k < 0 || k >= z.spieler_anzahl) return nullptr;
@@ -369,12 +350,9 @@ const char* spieler_hilfe(Menue_Icon* i) {
   const char* name = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
   const int feld = Eingang_Spieler_Feld();
   if (feld < 0) return Temp_Sprintf("%s", name);
-  const int32_t v = Spieler_Wert(feld, spnr, 0, WERT_LESEN);
-  if (feld == SP_ALTER || feld == SP_GROESSE) return Temp_Sprintf("%s von %s:^l%d", feld_name(feld), name, v);
   int32_t lo = 0, hi = 0;
   Eingang_Spielerbutton_Min_Max(feld, z.team, &lo, &hi);
-  const int prozent = hi > lo ? std::max<int>(1, (v - lo) * 100 / (hi - lo)) : 100;
-  return Temp_Sprintf("%s-Wert von %s:^l%d (%d Prozent)", feld_name(feld), name, v, prozent);
+  return spieler_wert_text(feld, name, Spieler_Wert(feld, spnr, 0, WERT_LESEN), lo, hi);
 }
 
 // ---- Clicks and drops ------------------------------------------------------------------
@@ -466,12 +444,26 @@ Menue_Kontextmenue wappen_menue, spieler_menue, kategorie_menue;
 char wappen_titel[96], spieler_titel[96];
 
 uint8_t wappen_gewaehlt(int eintrag, int32_t, int32_t team, int32_t) {
-  if (eintrag == 1) {
+  if (eintrag == 0) {
+    Eingang_Verein_Edit(team);
+    Eingang_Editor_Aenderung(EDITOR_TEAMS);
+  } else if (eintrag == 1) {
     Eingang_Team_Liga_Wechseln(team, EDITOR_POOL);
-    beide_reihen();
   }
-  // "Daten ändern" waits for the club editor.
+  beide_reihen();
   return 1;
+}
+
+// The menus of a crest and of a player icon: "Daten ändern", set apart, opens
+// the club's or the player's editor; the second item deletes.
+Menue_Kontextmenue* daten_menue(Menue_Kontextmenue& m, const char* titel, const char* loeschen,
+                                Menue_Kontext_Eintrag_Prozedur prozedur, int32_t index_1, int32_t index_2) {
+  Menue_Init_Kontextmenue(&m, titel, 0, EINTRAG_AN, prozedur);
+  m.text[0] = "Daten ändern"_w;
+  m.status[0] |= EINTRAG_TRENNER;
+  m.text[1] = loeschen;
+  for (int e = 0; e < 2; ++e) m.index_1[e] = index_1, m.index_2[e] = index_2;
+  return &m;
 }
 
 }  // namespace
@@ -481,11 +473,7 @@ Menue_Kontextmenue* Eingang_Verein_Kontextmenue(Menue_Icon* i) {
   if (k < 0 || k >= z.wappen_anzahl) return nullptr;
   const int team = z.wappen_team[k];
   std::snprintf(wappen_titel, sizeof wappen_titel, "Verein \"%s\":", team_name(team));
-  Menue_Init_Kontextmenue(&wappen_menue, wappen_titel, 0, EINTRAG_AN, &wappen_gewaehlt);
-  wappen_menue.text[0] = "Daten ändern"_w;
-  wappen_menue.status[0] = 0;  // the club editor is not there yet
-  wappen_menue.text[1] = "Verein löschen"_w;
-  for (int e = 0; e < 2; ++e) wappen_menue.index_1[e] = team;
+  daten_menue(wappen_menue, wappen_titel, "Verein löschen"_w, &wappen_gewaehlt, team, -1);
   if (ist_pseudo_team(team)) wappen_menue.status[1] = 0;
   return &wappen_menue;
 }
@@ -513,12 +501,7 @@ Menue_Kontextmenue* Eingang_Spieler_Kontextmenue(Menue_Icon* i) {
   const int spnr = z.spieler_nr[k];
   std::snprintf(spieler_titel, sizeof spieler_titel,
                 "Spieler \"%s\":", Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN));
-  Menue_Init_Kontextmenue(&spieler_menue, spieler_titel, 0, EINTRAG_AN, &spieler_gewaehlt);
-  spieler_menue.text[0] = "Daten ändern"_w;
-  spieler_menue.status[0] |= EINTRAG_TRENNER;
-  spieler_menue.text[1] = "Spieler löschen"_w;
-  for (int e = 0; e < 2; ++e) spieler_menue.index_1[e] = spnr, spieler_menue.index_2[e] = z.team;
-  return &spieler_menue;
+  return daten_menue(spieler_menue, spieler_titel, "Spieler löschen"_w, &spieler_gewaehlt, spnr, z.team);
 }
 
 namespace {
@@ -673,6 +656,41 @@ int32_t Eingang_Wert_Aus_Hoehe(int y, int32_t min, int32_t max, bool wappen) {
   const int d = balken - (y - WAPPEN_Y_MAX);
   const int32_t wert = min + (max - min) * (d * 100 / balken) / 100;
   return std::max(wert, min);
+}
+
+std::string Eingang_Hilfetext_Move_Team(int team, int y) {
+  int32_t wert = 0, min = 0, max = 1;
+  Eingang_Team_Wert(team, &wert, &min, &max);
+  const int32_t neu = Eingang_Wert_Aus_Hoehe(y, min, max, true);
+  const char* name = team_name(team);
+  char text[256];
+  if (neu > max) {
+    std::snprintf(text, sizeof text, "Team %s in andere Liga verschieben", name);
+    return text;
+  }
+  switch (const int modus = Eingang_Team_Wert_Modus()) {
+    case 0: std::snprintf(text, sizeof text, "Anzahl der Sitzplätze von %s:^l%d"_w, name, neu); break;
+    case 1: std::snprintf(text, sizeof text, "Anzahl der Stehplätze von %s:^l%d"_w, name, neu); break;
+    case 2: std::snprintf(text, sizeof text, "Varianz-Wert von %s:^l%d", name, neu); break;
+    default:
+      if (modus < 0) {
+        Debug_Printf("Eingang_Hilfetext_Move_Team: error!\n");
+        return "";
+      }
+      std::snprintf(text, sizeof text, "%s-Wert von %s:^l%d (%d Prozent)", feld_name(Eingang_Spieler_Feld()), name, neu,
+                    max > min ? (neu - min) * 100 / (max - min) : 0);
+      break;
+  }
+  return text;
+}
+
+std::string Eingang_Hilfetext_Spieler(int spnr, int team, int y) {
+  const int feld = Eingang_Spieler_Feld();
+  if (feld < 0) return "";
+  int32_t min = 0, max = 1;
+  Eingang_Spielerbutton_Min_Max(feld, team, &min, &max);
+  return spieler_wert_text(feld, Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN),
+                           Eingang_Wert_Aus_Hoehe(y, min, max, false), min, max);
 }
 
 // ---- The rows -----------------------------------------------------------------------

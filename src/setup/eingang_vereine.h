@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct Menue_Icon;
 struct Menue_Kontextmenue;
@@ -85,7 +86,13 @@ void Eingang_Team_Wert_Setzen(int team, int y);
 // A drop of a player at y: the player field set.
 void Eingang_Spieler_Wert_Setzen(int spnr, int team, int y);
 
-// The menus of a crest ("Daten ändern" waits for the club editor, "Verein
+// What the help panel says while a crest or a player icon is dragged to y:
+// the value its height stands for (or, above a crest's bar, that the club
+// goes to another league).
+std::string Eingang_Hilfetext_Move_Team(int team, int y);
+std::string Eingang_Hilfetext_Spieler(int spnr, int team, int y);
+
+// The menus of a crest ("Daten ändern" opens the club editor, "Verein
 // löschen") and of a player icon ("Daten ändern" opens the player editor over
 // the club's players, "Spieler löschen").
 Menue_Kontextmenue* Eingang_Verein_Kontextmenue(Menue_Icon* icon);

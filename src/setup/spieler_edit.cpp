@@ -60,6 +60,13 @@ bool gezeigt(int knopf, uint32_t gesicht, bool clipboard) {
   return knopf >= 0 && knopf < SPEDIT_KNOEPFE;
 }
 
+Menue_Kontextmenue land_menue;
+int32_t land_gewaehlt = -1;
+uint8_t land_eintrag(int, int32_t wert, int32_t, int32_t) {
+  land_gewaehlt = wert;
+  return 1;
+}
+
 int32_t sp(int code, int spnr) { return Spieler_Wert(code, spnr, 0, WERT_LESEN); }
 void sp_setzen(int code, int spnr, int32_t wert) { Spieler_Wert(code, spnr, wert, WERT_SCHREIBEN); }
 
@@ -163,6 +170,21 @@ void Spieler_Edit_Standard_Bild(int spnr) {
   sp_setzen(SP_GESICHT, spnr, static_cast<int32_t>(g & ~SPIELER_GESICHT_USER_BILD));
   Pic_User_Bild_Loeschen(sp(SP_GRAFIK_NR, spnr), PIC_SPIELER);
   Spieler_Gesicht_Klasse(spnr, 0);
+}
+
+int32_t Spieler_Edit_Land_Waehlen(int32_t aktuell) {
+  land_gewaehlt = -1;
+  Menue_Init_Kontextmenue(&land_menue, "Nation:", 0, EINTRAG_AN | EINTRAG_PUNKT, &land_eintrag);
+  int n = 0;
+  for (int t = 0; t < Team_Anzahl() && n < KONTEXT_EINTRAEGE; ++t) {
+    if (!Team_Ist_Land(t) || Team_Ist_Pseudo(t)) continue;
+    land_menue.text[n] = Team_String(TEAM_NAME_FELD, t, nullptr, WERT_LESEN);
+    land_menue.wert[n] = t;
+    if (aktuell == t) land_menue.status[n] |= EINTRAG_MARKIERT;
+    ++n;
+  }
+  Liste_Popup(&land_menue);
+  return land_gewaehlt;
 }
 
 // ---- The panel ------------------------------------------------------------------------
@@ -279,26 +301,9 @@ void eingabe(Panel& p, int knopf, int code, int laenge, bool zahl) {
     Spieler_String(code, p.spnr, puffer, WERT_SCHREIBEN);
 }
 
-Menue_Kontextmenue land_menue;
-int32_t land_gewaehlt = -1;
-uint8_t land_eintrag(int, int32_t wert, int32_t, int32_t) {
-  land_gewaehlt = wert;
-  return 1;
-}
-
 void nation_waehlen(Panel& p) {
-  land_gewaehlt = -1;
-  Menue_Init_Kontextmenue(&land_menue, "Nation:", 0, EINTRAG_AN | EINTRAG_PUNKT, &land_eintrag);
-  int n = 0;
-  for (int t = 0; t < Team_Anzahl() && n < KONTEXT_EINTRAEGE; ++t) {
-    if (!Team_Ist_Land(t) || Team_Ist_Pseudo(t)) continue;
-    land_menue.text[n] = Team_String(TEAM_NAME_FELD, t, nullptr, WERT_LESEN);
-    land_menue.wert[n] = t;
-    if (sp(SP_NATION, p.spnr) == t) land_menue.status[n] |= EINTRAG_MARKIERT;
-    ++n;
-  }
-  Liste_Popup(&land_menue);
-  if (land_gewaehlt >= 0) sp_setzen(SP_NATION, p.spnr, land_gewaehlt);
+  const int32_t land = Spieler_Edit_Land_Waehlen(sp(SP_NATION, p.spnr));
+  if (land >= 0) sp_setzen(SP_NATION, p.spnr, land);
 }
 
 void pcx_importieren(Panel& p) {

@@ -69,6 +69,11 @@ bool Spieler_Edit_Bild_Importieren(int spnr, const char* datei);
 // Back to the composed face: the player's picture file goes.
 void Spieler_Edit_Standard_Bild(int spnr);
 
+// The country list over the screen, the current country marked; the country
+// chosen, or -1 when the list closed without a choice. The club editor asks
+// for a club's nation with it too.
+int32_t Spieler_Edit_Land_Waehlen(int32_t aktuell);
+
 // The editor over the players of one club, from the first given one; returns
 // 0 when "done" is clicked or the program is asked to quit.
 int Spieler_Edit(const int32_t* spieler, int anzahl, int erster, int flag, int team);

@@ -18,6 +18,7 @@
 #include "season/wettbewerb.h"
 #include "setup/eingang_editor.h"
 #include "setup/eingang_ligasystem.h"
+#include "setup/eingang_verein_edit.h"
 #include "setup/eingang_vereine.h"
 #include "setup/spieler_edit.h"
 #include "menu/menue_kontextmenue.h"
@@ -343,6 +344,120 @@ TEST(EditorProgramm, ClubsAndPlayersInRowsAndOnePlayerEdited) {
   EXPECT_EQ(Spieler_Edit_Teil(reihen.gesicht_nachher, 2),
             Spieler_Edit_Teil(Spieler_Edit_Teil_Schritt(reihen.gesicht_vorher, 2, 1), 2));
   EXPECT_TRUE(reihen.zurueck);
+}
+
+// ---- The club editor -------------------------------------------------------------------
+
+struct Vereinsweg {
+  std::map<std::string, std::vector<uint16_t>> bilder;
+  int schritt = 0;
+  int blicke = 0;
+  int team = -1;
+  int farbe_vorher[3] = {}, farbe_nachher[3] = {};
+  bool editor_zu = false;
+  bool zurueck = false;
+};
+Vereinsweg verein;
+
+void verein_bild_aufnehmen() {
+  skript::warten(60);
+  skript::aufruf([] { verein.bilder["editor_verein_edit.png"] = skript::seite(); });
+}
+
+void verein_weiter();
+void verein_nochmal() {
+  skript::warten(5);
+  skript::aufruf(&verein_weiter);
+}
+
+void verein_weiter() {
+  if (++verein.blicke > 20000) {
+    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
+    skript::schliessen();
+    return;
+  }
+  // Leaving asks about the changed clubs: no, nothing is saved.
+  if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {
+    klicken(471, 293);
+    verein_nochmal();
+    return;
+  }
+  switch (verein.schritt) {
+    case 0: {  // the first crest's menu: "Daten ändern" opens the club editor
+      if (!Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) ||
+          !Menue_Screen_Icon_Ist_Vorhanden(VEREINE_ICON_WAPPEN))
+        break;
+      Menue_Kontextmenue* m = Eingang_Verein_Kontextmenue(Menue_Screen_Icon_Aus_Nummer(VEREINE_ICON_WAPPEN));
+      if (m == nullptr) return;
+      verein.team = m->index_1[0];
+      Verein_Edit_Farbe(verein.team, 8, &verein.farbe_vorher[0], &verein.farbe_vorher[1], &verein.farbe_vorher[2]);
+      verein.schritt = 1;
+      // What the player does in the editor, queued before it takes the input:
+      // the goalkeeper's shirt chosen, the away kit shown, a colour of the
+      // picker's dark row taken, a look, and "Fertig".
+      const auto mitte = [](int knopf, int dx = -1, int dy = -1) {
+        const Verein_Edit_Rechteck r = Verein_Edit_Platz(knopf);
+        klicken(VEREIN_EDIT_X + r.x + (dx < 0 ? r.breite / 2 : dx), VEREIN_EDIT_Y + r.y + (dy < 0 ? r.hoehe / 2 : dy));
+      };
+      skript::warten(40);
+      mitte(VEDIT_TEIL + 8);
+      mitte(VEDIT_SATZ + 1);
+      mitte(VEDIT_FARBEN, 4 * 12 + 5, 2 * 12 + 5);
+      skript::maus_bewegen(620, 20);
+      verein_bild_aufnehmen();
+      skript::aufruf([] {
+        Verein_Edit_Farbe(verein.team, 8, &verein.farbe_nachher[0], &verein.farbe_nachher[1], &verein.farbe_nachher[2]);
+      });
+      mitte(VEDIT_FERTIG);
+      verein_nochmal();
+      m->prozedur[0](0, m->wert[0], m->index_1[0], m->index_2[0]);
+      verein.editor_zu = true;
+      return;
+    }
+    case 1:  // back in the editor: leave it
+      if (!verein.editor_zu || !Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN)) break;
+      verein.schritt = 2;
+      klicken(548, 466);
+      break;
+    case 2:  // on the start screen again: the window closes
+      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || starts(host::log_captured()) < 2) break;
+      verein.zurueck = true;
+      skript::warten(300);
+      skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
+      skript::schliessen();
+      verein.schritt = 3;
+      return;
+    default: return;
+  }
+  verein_nochmal();
+}
+
+TEST(EditorProgramm, AClubsKitColouredInTheClubEditor) {
+  testhilfe::eingabe_neu();
+  verein = Vereinsweg{};
+  Menue_Requester_Skript_Bedienen(true);
+  testhilfe::startknopf_klicken(INTRO_EDITOR);
+  skript::aufruf(&verein_weiter);
+
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("editor_verein", "", nullptr,
+                                                                         testhilfe::SKRIPT_VON_ANFANG);
+  Menue_Requester_Skript_Bedienen(false);
+  Menue_Requester_Unterdrueckt = 0;
+  testhilfe::eingabe_neu();
+
+  for (const auto& [name, seite] : verein.bilder)
+    if (seite.size() == 640u * 480u) testhilfe::png_schreiben(name, seite.data(), 640, 480);
+  EXPECT_EQ(verein.bilder.size(), 1u);
+
+  ASSERT_EQ(verein.schritt, 3) << lauf.log;
+  ASSERT_GE(verein.team, 0);
+  // The picker's fifth hue in its dark row: a dark green, on the goalkeeper's shirt.
+  EXPECT_LT(verein.farbe_nachher[0], 100);
+  EXPECT_GT(verein.farbe_nachher[1], 90);
+  EXPECT_LT(verein.farbe_nachher[2], 100);
+  EXPECT_NE(std::vector<int>(verein.farbe_nachher, verein.farbe_nachher + 3),
+            std::vector<int>(verein.farbe_vorher, verein.farbe_vorher + 3));
+  EXPECT_TRUE(verein.zurueck);
 }
 
 }  // namespace

@@ -149,6 +149,31 @@ TEST_F(EingangVereine, CategoriesChooseTheFieldAndTheGroupsThatCount) {
   EXPECT_EQ(Eingang_Eigenschaft_Feldcode(16), 56);
 }
 
+TEST_F(EingangVereine, DragHelpTellsTheValueOfTheHeight) {
+  struct Fall {
+    int kategorie, eintrag;
+    bool wappen;
+    int y;
+    const char* text;
+  };
+  // Club 2 is "FC Nordheim", player 0 "Brems" in it.
+  const Fall faelle[] = {
+      {1, 0, true, WAPPEN_Y_MAX, "Anzahl der Sitzplätze von FC Nordheim:^l45000"},
+      {1, 1, true, WAPPEN_Y_MIN, "Anzahl der Stehplätze von FC Nordheim:^l0"},
+      {1, 2, true, 373, "Varianz-Wert von FC Nordheim:^l25"},
+      {1, 0, true, WAPPEN_Y_MAX - 20, "Team FC Nordheim in andere Liga verschieben"},
+      {0, 15, false, SPIELER_Y_MAX, "Größe von Brems:^l210"},
+      {0, 16, false, SPIELER_Y_MIN, "Alter von Brems:^l16"},
+      {0, 0, false, SPIELER_Y_MIN, "Flanken-Wert von Brems:^l0 (1 Prozent)"},
+      {0, 0, false, SPIELER_Y_MAX, "Flanken-Wert von Brems:^l99 (100 Prozent)"},
+  };
+  for (const Fall& f : faelle) {
+    Eingang_Kategorie_Setzen(f.kategorie, f.eintrag);
+    const std::string text = f.wappen ? Eingang_Hilfetext_Move_Team(2, f.y) : Eingang_Hilfetext_Spieler(0, 2, f.y);
+    EXPECT_EQ(text, veltra::utf8_to_cp1252(f.text)) << f.kategorie << "/" << f.eintrag << " y " << f.y;
+  }
+}
+
 TEST_F(EingangVereine, PoolsHoldTheClubsOfNoLeague) {
   EXPECT_EQ(pool(0), std::vector<int32_t>{4});
   EXPECT_EQ(pool(3), std::vector<int32_t>{0});
