@@ -152,9 +152,14 @@ TEST(WerbungProgramm, AnOfferDroppedOnAFreeBoardSignsTheContract) {
   // On the free board: that sponsor's contract on exactly that board.
   EXPECT_EQ(lauf.nachher.sponsor[lauf.brett], lauf.sponsor);
   EXPECT_GT(lauf.nachher.betrag[lauf.brett], 0.0f);
-  for (int slot = 0; slot < WERBUNG_FLAECHEN; ++slot)
-    if (slot != lauf.brett) EXPECT_EQ(lauf.nachher.betrag[slot], lauf.vorher.betrag[slot]) << slot;
-  if (lauf.zweites_mal) EXPECT_NE(ergebnis.log.find("Diese Werbefl"), std::string::npos) << ergebnis.log;
+  for (int slot = 0; slot < WERBUNG_FLAECHEN; ++slot) {
+    if (slot != lauf.brett) {
+      EXPECT_EQ(lauf.nachher.betrag[slot], lauf.vorher.betrag[slot]) << slot;
+    }
+  }
+  if (lauf.zweites_mal) {
+    EXPECT_NE(ergebnis.log.find("Diese Werbefl"), std::string::npos) << ergebnis.log;
+  }
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }
 
