@@ -319,17 +319,13 @@ void seite_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap_Rechteck_Fuellen(b, 6, 27, 22, 2, blass());
 }
 
-Menue_Icon eintrag(int n, int x, int y, int w, int h, Menue_Icon_Prozedur r, uint8_t ebene = 2) {
-  Menue_Icon i = Menue_Icon_Tabelleneintrag(n, -1, x, y, w, h, ebene);
-  i.fuellung = 23;
-  i.refresh_prozedur = r;
-  return i;
-}
+using seiten::eintrag;
 
 std::vector<Menue_Icon>& seite() {
   static std::vector<Menue_Icon> v;
   if (!v.empty()) return v;
-  Menue_Icon panel = eintrag(STADION_STATISTIK_ICON_PANEL, 4, 42, 590, 396, &panel_refresh, 1);
+  Menue_Icon panel = eintrag(STADION_STATISTIK_ICON_PANEL, 4, 42, 590, 396, &panel_refresh);
+  panel.ebene = 1;  // under the page's entries
   panel.flags |= ICON_OHNE_MAUS;
   v.push_back(panel);
   Menue_Icon brett = eintrag(STADION_STATISTIK_ICON_BRETT, BRETT_X, BRETT_Y, BRETT_W, BRETT_H, &brett_refresh);

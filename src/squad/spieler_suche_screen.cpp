@@ -408,17 +408,13 @@ Menue_Kontextmenue* vertrag_kontext(Menue_Icon*) {
 
 // --- Tables -----------------------------------------------------------------------
 
-Menue_Icon eintrag(int n, int x, int y, int w, int h, Menue_Icon_Prozedur r, uint8_t ebene = 2) {
-  Menue_Icon i = Menue_Icon_Tabelleneintrag(n, -1, x, y, w, h, ebene);
-  i.fuellung = 23;
-  i.refresh_prozedur = r;
-  return i;
-}
+using seiten::eintrag;
 
 std::vector<Menue_Icon>& seite() {
   static std::vector<Menue_Icon> v;
   if (!v.empty()) return v;
-  Menue_Icon panel = eintrag(SUCHE_ICON_PANEL, 0, 40, 596, 400, &panel_refresh, 1);
+  Menue_Icon panel = eintrag(SUCHE_ICON_PANEL, 0, 40, 596, 400, &panel_refresh);
+  panel.ebene = 1;  // under the page's entries
   panel.flags |= ICON_OHNE_MAUS;
   v.push_back(panel);
   struct Knopf {

@@ -25,6 +25,7 @@ namespace skript = host::skript;
 using testhilfe::am_zug;
 using testhilfe::bild;
 using testhilfe::klicken;
+using testhilfe::menue_ziehen;
 
 struct Lauf {
   int schritt = 0, team = -1, warten = 0;
@@ -52,22 +53,6 @@ bool warten_auf(bool da) {
 const Menue_Icon* icon(int nummer) { return Menue_Screen_Icon_Aus_Nummer(nummer); }
 int mitte_x(const Menue_Icon* i) { return i->x + i->breite / 2; }
 int mitte_y(const Menue_Icon* i) { return i->y + i->hoehe / 2; }
-
-// Presses on the picture, holds past the drag threshold, moves in steps and lets go.
-void ziehen(int x1, int y1, int x2, int y2) {
-  skript::maus_bewegen(x1, y1);
-  skript::warten(20);
-  skript::warten(20);
-  skript::maustaste(1, true);
-  for (int k = 0; k < 40; ++k) skript::warten(10);
-  for (int k = 1; k <= 6; ++k) {
-    skript::maus_bewegen(x1 + (x2 - x1) * k / 6, y1 + (y2 - y1) * k / 6);
-    skript::warten(20);
-  }
-  skript::warten(20);
-  skript::maustaste(1, false);
-  skript::warten(40);
-}
 
 bool weiter() {
   switch (lauf.schritt) {
@@ -101,14 +86,14 @@ bool weiter() {
       // First onto another camp: the hint, nothing booked.
       const Menue_Icon* von = icon(TRAININGSLAGER_ICON_LAGER + lauf.lager);
       const Menue_Icon* andere = icon(TRAININGSLAGER_ICON_LAGER + (lauf.lager + 1) % TRAININGSLAGER_ANZAHL);
-      ziehen(mitte_x(von), mitte_y(von), mitte_x(andere), mitte_y(andere));
+      menue_ziehen(mitte_x(von), mitte_y(von), mitte_x(andere), mitte_y(andere));
       lauf.schritt = 3;
       break;
     }
     case 3: {  // then onto the day
       const Menue_Icon* von = icon(TRAININGSLAGER_ICON_LAGER + lauf.lager);
       const Menue_Icon* tag = icon(TRAININGSLAGER_ICON_TAG + (lauf.tag - Trainingslager_Erster_Tag()));
-      ziehen(mitte_x(von), mitte_y(von), mitte_x(tag), mitte_y(tag));
+      menue_ziehen(mitte_x(von), mitte_y(von), mitte_x(tag), mitte_y(tag));
       lauf.schritt = 4;
       break;
     }

@@ -51,19 +51,7 @@ int mitte_y(const Menue_Icon* i) { return i->y + i->hoehe / 2; }
 
 // Presses on the picture, holds past the drag threshold, moves in steps and lets go.
 void ziehen(const Menue_Icon* von, const Menue_Icon* nach) {
-  const int x1 = mitte_x(von), y1 = mitte_y(von), x2 = mitte_x(nach), y2 = mitte_y(nach);
-  skript::maus_bewegen(x1, y1);
-  skript::warten(20);
-  skript::warten(20);
-  skript::maustaste(1, true);
-  for (int k = 0; k < 40; ++k) skript::warten(10);
-  for (int k = 1; k <= 6; ++k) {
-    skript::maus_bewegen(x1 + (x2 - x1) * k / 6, y1 + (y2 - y1) * k / 6);
-    skript::warten(20);
-  }
-  skript::warten(20);
-  skript::maustaste(1, false);
-  skript::warten(40);
+  testhilfe::menue_ziehen(mitte_x(von), mitte_y(von), mitte_x(nach), mitte_y(nach));
 }
 
 Werbung_Team_Daten daten() {

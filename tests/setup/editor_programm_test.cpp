@@ -40,21 +40,6 @@ void klicken(int x, int y, int taste = 1) {
   skript::warten(20);
 }
 
-// Presses, holds past the drag threshold, moves in steps and lets go.
-void ziehen(int x1, int y1, int x2, int y2) {
-  skript::maus_bewegen(x1, y1);
-  skript::warten(20);
-  skript::warten(20);
-  skript::maustaste(1, true);
-  for (int k = 0; k < 40; ++k) skript::warten(10);
-  for (int k = 1; k <= 6; ++k) {
-    skript::maus_bewegen(x1 + (x2 - x1) * k / 6, y1 + (y2 - y1) * k / 6);
-    skript::warten(20);
-  }
-  skript::maustaste(1, false);
-  skript::warten(40);
-}
-
 // The centre of the league slot that shows a league, or of none.
 bool slot_mitte(int32_t id, int* x, int* y) {
   for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s) {
@@ -143,7 +128,7 @@ void weiter() {
     }
     case 1: {  // a new league dropped onto the second level
       if (!Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN)) break;
-      ziehen(265, 80, 60, 124);
+      testhilfe::menue_ziehen(265, 80, 60, 124);
       skript::aufruf([] {
         const Eingang_Reihen r = Eingang_Ligasystem_Reihen(nullptr);
         weg.ligen_danach = static_cast<int>(r.ligen[1].size());
@@ -160,7 +145,7 @@ void weiter() {
       int x = 0, y = 0;
       if (weg.neu < 0 || !slot_mitte(weg.neu, &x, &y)) break;
       weg.schritt = 3;
-      ziehen(x, y, 265, 245);
+      testhilfe::menue_ziehen(x, y, 265, 245);
       skript::warten(100);
       break;
     }

@@ -124,6 +124,21 @@ void klicken(int x, int y) {
   host::skript::warten(CHECK_ZIEH_SCHWELLE_MS + 50);
 }
 
+void menue_ziehen(int x1, int y1, int x2, int y2) {
+  host::skript::maus_bewegen(x1, y1);
+  host::skript::warten(20);
+  host::skript::warten(20);
+  host::skript::maustaste(1, true);
+  for (int k = 0; k < 40; ++k) host::skript::warten(10);
+  for (int k = 1; k <= 6; ++k) {
+    host::skript::maus_bewegen(x1 + (x2 - x1) * k / 6, y1 + (y2 - y1) * k / 6);
+    host::skript::warten(20);
+  }
+  host::skript::warten(20);
+  host::skript::maustaste(1, false);
+  host::skript::warten(40);
+}
+
 void bild(const std::string& name) {
   host::skript::warten(40);
   host::skript::aufruf([name] { lauf_bilder[name] = host::skript::seite(); });

@@ -76,6 +76,9 @@ bool am_zug();
 // passes (one pass takes one message), then the drag threshold waited out, so
 // that the click is not taken for the start of a drag.
 void klicken(int x, int y);
+// A drag on a menu screen: presses at (x1, y1), holds past the drag
+// threshold, moves to (x2, y2) in steps and lets go there.
+void menue_ziehen(int x1, int y1, int x2, int y2);
 // The script of a picture of the screen as it is when the script gets there;
 // it goes into the build folder under `name` when the run ends.
 void bild(const std::string& name);
