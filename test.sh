@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that the includes run one way through the layers and that the changed
-# lines keep the format; sets up, builds with
+# files keep the format; sets up, builds with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test headless;
 # runs the threaded tests under ThreadSanitizer; then builds the fuzz targets
 # with clang, replays their saved inputs and fuzzes each for a few seconds.
@@ -11,17 +11,35 @@ veltra_install_packages
 
 scripts/schichten_pruefen.sh
 
-# The lines this branch changed keep the project's format (.clang-format);
-# the rest of a file is left as it is, so that branches merge. Skipped where
-# clang-format is missing.
+# The files this branch changed keep the project's format (.clang-format),
+# whole, as scripts/format_anwenden.sh leaves them (hand-laid tables between
+# clang-format off and on). A file that was not formatted yet where the branch
+# began is checked only on the lines the branch changed, so that branches
+# still merge. Skipped where clang-format is missing.
 if command -v git-clang-format >/dev/null && git rev-parse --git-dir >/dev/null 2>&1; then
   basis=$(git merge-base HEAD origin/main 2>/dev/null || git merge-base HEAD main 2>/dev/null || true)
   if [ -n "$basis" ]; then
-    format=$(git clang-format --diff --extensions h,cpp "$basis" -- src tests tools bench fuzz 2>&1 || true)
-    if [[ $format == diff* ]]; then
-      echo "$format"
-      echo "Format: the lines above differ from .clang-format (git clang-format $basis mends them)." >&2
+    ganz=() zeilen=()
+    while IFS= read -r -d '' datei; do
+      if git show "$basis:$datei" 2>/dev/null |
+        clang-format --assume-filename="$datei" --dry-run --Werror >/dev/null 2>&1; then
+        ganz+=("$datei")
+      else
+        zeilen+=("$datei")
+      fi
+    done < <(git diff -z --name-only --diff-filter=AM "$basis" -- 'src/*.h' 'src/*.cpp' 'tests/*.h' \
+      'tests/*.cpp' 'tools/*.h' 'tools/*.cpp' 'bench/*.h' 'bench/*.cpp' 'fuzz/*.h' 'fuzz/*.cpp')
+    if [ ${#ganz[@]} -gt 0 ] && ! scripts/format_anwenden.sh --pruefen "${ganz[@]}"; then
+      echo "Format: the files above differ from .clang-format (scripts/format_anwenden.sh FILE... mends them)." >&2
       exit 1
+    fi
+    if [ ${#zeilen[@]} -gt 0 ]; then
+      format=$(git clang-format --diff --extensions h,cpp "$basis" -- "${zeilen[@]}" 2>&1 || true)
+      if [[ $format == diff* ]]; then
+        echo "$format"
+        echo "Format: the lines above differ from .clang-format (git clang-format $basis mends them)." >&2
+        exit 1
+      fi
     fi
   fi
 fi
