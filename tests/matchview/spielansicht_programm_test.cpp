@@ -53,6 +53,9 @@ struct Lauf {
   bool meldung = false;    // an event's sentence stood in the message line
   int tribuenen_max = 0;   // the most spectators seated in the first view's stadium
   bool tribuenen = false;  // a window onto stands with spectators was captured
+  int gross = 0;           // frames since the shown match's near stands were raised to levels 5 and 6
+  int gross_bilder = 0;    // large stand pictures the view loaded for them
+  bool gross_gesehen = false;  // one of them stood in the window when captured
   int ereignisse = 0;      // frames since the events window was asked for
   int ereignisse_zeilen = 0;  // goals and cards it listed when captured
   bool ereignisse_offen = false;
@@ -195,6 +198,21 @@ bool weiter() {
       if (!lauf.tribuenen && im_fenster(*s) >= 15) {
         lauf.tribuenen = true;
         testhilfe::bild("spielansicht_tribuenen.png");
+      } else if (lauf.tribuenen && lauf.gross == 0) {
+        // The stadium as it stands once the club has built its near stands
+        // up to the largest models: the view builds its scene anew.
+        const int8_t stufe[6] = {3, 3, 6, 6, 5, 5};
+        for (int i = 0; i < 6; ++i) s->tribuene_stufe[i] = stufe[i];
+        Spielansichten[0].Eingerichtet = 0;
+        lauf.gross = 1;
+      } else if (lauf.gross > 0 && lauf.gross < 1000 && ++lauf.gross > 3) {
+        for (int k = 2; k <= 5; ++k)
+          if (Stadion_Gross_Bild(0, k) != nullptr && Stadion_Sektor_Sichtbar(s, k)) lauf.gross_gesehen = true;
+        if (lauf.gross_gesehen || lauf.gross > 3000) {
+          for (int k = 2; k <= 5; ++k) lauf.gross_bilder += Stadion_Gross_Bild(0, k) != nullptr;
+          testhilfe::bild("spielansicht_tribuenen_gross.png");
+          lauf.gross = 1000;
+        }
       }
       // The events window, as the menu column's button asks for it, once the
       // match has a goal or a card (or late in the match without one).
@@ -266,6 +284,9 @@ TEST(SpielansichtProgramm, TheManagersMatchIsShownAndItsResultBookedAsTheEngineP
   EXPECT_LE(lauf.ereignisse_hoehe, Ereignisse_Listen_Hoehe(lauf.ereignisse_zeilen));
   EXPECT_GT(lauf.tribuenen_max, 0);
   EXPECT_TRUE(lauf.tribuenen);
+  // Raised to levels 5 and 6, the four near sides show their large stands.
+  EXPECT_EQ(lauf.gross_bilder, 4);
+  EXPECT_TRUE(lauf.gross_gesehen);
   // Real time: the match's clock ran on while the view showed it, and the
   // camera went with the ball across the pitch.
   EXPECT_GT(lauf.letzte_uhr - lauf.erste_uhr, 60 * 1000);
