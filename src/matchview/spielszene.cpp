@@ -438,6 +438,7 @@ void Spielszene_Ansichten_Zeichnen() {
     Spielszene_Statistik_Zeilen(i, l);
     Spielszene_Blinkzeichen(i, l, &Spielfeld_Modul.werte,
                             Spielfeld_Modul.szenen ? Spielfeld_Modul.szenen->gefunden : 0);
+    Spielszene_Kamera_Marker(i, l);
     Spielszene_Meldung_Zeichnen(i, l);
     Spielszene_Ansicht_Panel(i, l);
     Spielszene_Steuer_Panel(i, l, Spielfeld_Modul.werte.optionen[SPIELFELD_OPTION_STEUERUNG] != 0);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/audio.h"
+#include "graphics/sprite.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_szene.h"
 #include "matchview/spielansicht.h"
@@ -136,6 +137,16 @@ int im_fenster(const Spielfeld& s) {
   return n;
 }
 
+// A large stand's picture of sector k lies partly in the first view's window.
+bool gross_im_fenster(const Spielfeld& s, int k) {
+  const Sprite* b = Stadion_Gross_Bild(0, k);
+  int32_t x = 0, y = 0;
+  if (b == nullptr || !Stadion_Gross_Ort(k, s.Ansicht_Gedreht != 0, nullptr, &x, &y)) return false;
+  x += b->hotspot_x, y += b->hotspot_y;
+  const int32_t sx = s.Scroll_Position[0], sy = s.Scroll_Position[1];
+  return x < sx + 620 && x + b->breite > sx + 20 && y < sy + 460 && y + b->hoehe > sy + 20;
+}
+
 int gelistete_ereignisse(const Spielfeld& s) {
   int n = 0;
   Spiele_Ereignis_Daten e{};
@@ -206,8 +217,7 @@ bool weiter() {
         Spielansichten[0].Eingerichtet = 0;
         lauf.gross = 1;
       } else if (lauf.gross > 0 && lauf.gross < 1000 && ++lauf.gross > 3) {
-        for (int k = 2; k <= 5; ++k)
-          if (Stadion_Gross_Bild(0, k) != nullptr && Stadion_Sektor_Sichtbar(s, k)) lauf.gross_gesehen = true;
+        for (int k = 2; k <= 5; ++k) lauf.gross_gesehen |= Stadion_Sektor_Sichtbar(s, k) && gross_im_fenster(*s, k);
         if (lauf.gross_gesehen || lauf.gross > 3000) {
           for (int k = 2; k <= 5; ++k) lauf.gross_bilder += Stadion_Gross_Bild(0, k) != nullptr;
           testhilfe::bild("spielansicht_tribuenen_gross.png");
