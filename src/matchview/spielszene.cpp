@@ -9,6 +9,7 @@
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "match/spielfeld.h"
+#include "menu/menue.h"
 #include "match/spielfeld_szene.h"
 #include "matchview/spielansicht.h"
 #include "matchview/spielfeld_masse.h"
@@ -54,6 +55,20 @@ constexpr uint32_t kBlinkLangsam = 250;
 // Each view is drawn into a surface of its own size and laid onto the page:
 // whatever hangs over a view's edge is cut there.
 Bitmap* leinwand[SPIELANSICHTEN] = {};
+
+// The pointer shape the events window asked for, -1 while it has not set one.
+int ereignisse_zeiger = -1;
+
+// The view owns the pointer: the events window only says which shape it
+// wants, and leaving the window brings the arrow back.
+void ereignisse_zeiger_setzen(int form) {
+  if (form == ereignisse_zeiger) return;
+  Mauszeiger_Setzen(form >= 0 ? form : 0);
+  ereignisse_zeiger = form;
+}
+
+// A dialog of the game loop comes over the page before the next frame.
+bool nach_dialog_neu = false;
 
 // The frame picture of the present layout.
 Bitmap* rahmen = nullptr;
@@ -149,7 +164,11 @@ void panels_zeichnen(Bitmap* seite, Spielfeld_Werte* werte, int wiederholung) {
     for (int i = 0; i < SPIELANSICHTEN; ++i)
       if (Spielansichten[i].Sichtbar && Spielansichten[i].Tabelle_An && (Spielansichten[i].Tabelle_Klein != 0) == klein)
         gross |= Spielszene_Tabelle(i, seite);
-  if (!gross && aktiv >= 0 && Spielansichten[aktiv].Sichtbar) Spielszene_Ereignisse_Fenster(aktiv, seite);
+  int form = -1;
+  if (!gross && aktiv >= 0 && Spielansichten[aktiv].Sichtbar) form = Spielszene_Ereignisse_Fenster(aktiv, seite);
+  // Over the window the mouse is the window's, not the view's below it.
+  if (form >= 0) Spielszene.Panel_Getroffen = 1;
+  ereignisse_zeiger_setzen(form);
 }
 
 // The active view among several is outlined.
@@ -203,8 +222,16 @@ void menue_befehl(Spielfeld_Werte* werte, int wiederholung, int aktiv) {
       }
       break;
     case 9: werte->Pause ^= 1; break;
-    // Pending the game loop's disk requests: 10 and 11 ask for the load and
-    // the save dialog (Zeit_Disk_Anforderung 1 and 2).
+    case 10:
+    case 11:
+      // The game loop opens the load (1) or save (2) dialog on its next pass,
+      // over the picture the player sees now; the view is drawn whole again
+      // after it.
+      Screen_Seite_Darstellen();
+      if (Menue_Spiel_Haken.Disk_Anforderung != nullptr)
+        Menue_Spiel_Haken.Disk_Anforderung(Spielszene.Menue_Befehl == 10 ? 1 : 2);
+      nach_dialog_neu = true;
+      break;
     case 12: werte->Ansicht_Verlassen = 1; break;
     default: break;
   }
@@ -301,6 +328,7 @@ void szene_zustand(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
     Neu_Zeichnen = 0;
     z.Neu_Laden = 0;
   }
+  if (nach_dialog_neu) z.Neu_Laden = 1, nach_dialog_neu = false;
   Screen_Ziel_Setzen(0);
   if (aktiv >= 0 && Spielansichten[aktiv].Sichtbar && Spielansichten[aktiv].Spielfeld)
     Spielansichten[aktiv].Spielfeld->gezeigt = 1;
@@ -330,6 +358,9 @@ void Spielszene_Zuruecksetzen() {
   Spielszene.Neu_Laden = 1;
   rahmen = Bitmap_Befreien(rahmen);
   rahmen_variante = -1;
+  ereignisse_zeiger_setzen(-1);
+  nach_dialog_neu = false;
+  Stadion_Bilder_Freigeben();
   Spielszene_Teamscreen_Aufraeumen();
   Spielszene_Tabelle_Freigeben();
   for (Bitmap*& l : leinwand) l = Bitmap_Befreien(l);
@@ -407,6 +438,7 @@ void Spielszene_Ansichten_Zeichnen() {
     Spielszene_Statistik_Zeilen(i, l);
     Spielszene_Blinkzeichen(i, l, &Spielfeld_Modul.werte,
                             Spielfeld_Modul.szenen ? Spielfeld_Modul.szenen->gefunden : 0);
+    Spielszene_Kamera_Marker(i, l);
     Spielszene_Meldung_Zeichnen(i, l);
     Spielszene_Ansicht_Panel(i, l);
     Spielszene_Steuer_Panel(i, l, Spielfeld_Modul.werte.optionen[SPIELFELD_OPTION_STEUERUNG] != 0);

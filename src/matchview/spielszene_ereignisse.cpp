@@ -1,5 +1,6 @@
 #include "matchview/spielszene_ereignisse.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "graphics/bitmap.h"
@@ -11,6 +12,7 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_ereignis.h"
 #include "matchview/spielansicht.h"
+#include "matchview/stadion_sound.h"
 #include "model/spieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/maus.h"
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr uint32_t kTor = SPIELFELD_EREIGNIS_TORSCHUETZE;
+constexpr int32_t kSoundKlick = 13;
 constexpr uint32_t kKarten = SPIELFELD_EREIGNIS_GELB | SPIELFELD_EREIGNIS_GELBROT | SPIELFELD_EREIGNIS_ROT;
 
 const char* name_von(const char* (*name)(int32_t), int32_t spieler) {
@@ -110,10 +113,10 @@ void Spielszene_Ereignisse_Freigeben() {
   fenster.ziehen = false;
 }
 
-void Spielszene_Ereignisse_Fenster(int slot, Bitmap* seite) {
-  if (slot < 0 || slot >= SPIELANSICHTEN || seite == nullptr) return;
+int Spielszene_Ereignisse_Fenster(int slot, Bitmap* seite) {
+  if (slot < 0 || slot >= SPIELANSICHTEN || seite == nullptr) return -1;
   Spielansicht& a = Spielansichten[slot];
-  if (!a.Ticker_An || a.Spielfeld == nullptr) return;
+  if (!a.Ticker_An || a.Spielfeld == nullptr) return -1;
   const Spielfeld& s = *a.Spielfeld;
   laden(bilder.oben, EREIGNISSE_BILD_OBEN);
   laden(bilder.unten, EREIGNISSE_BILD_UNTEN);
@@ -139,9 +142,10 @@ void Spielszene_Ereignisse_Fenster(int slot, Bitmap* seite) {
   fenster.taste_vorher = taste;
   if (klick && Maus_In_Rechteck(fenster.x + EREIGNISSE_SCHLIESSEN_X, fenster.y + fenster.listen_hoehe,
                                 EREIGNISSE_SCHLIESSEN_BREITE, EREIGNISSE_SCHLIESSEN_HOEHE)) {
+    Stadion_Sound_Play(kSoundKlick, 320, 320);
     a.Ticker_An = 0;
     Spielszene_Ereignisse_Freigeben();
-    return;
+    return -1;
   }
   if (klick && Maus_In_Rechteck(fenster.x - 5, fenster.y - oben_h, oben_b, oben_h)) {
     fenster.ziehen = true;
@@ -190,4 +194,12 @@ void Spielszene_Ereignisse_Fenster(int slot, Bitmap* seite) {
   }
   zeigen(bilder.unten, seite, x - 5, y + fenster.listen_hoehe);
   zeigen(bilder.schliessen, seite, x + EREIGNISSE_SCHLIESSEN_X, y + fenster.listen_hoehe);
+
+  // The hand over the title bar (also while it is dragged), the arrow over
+  // the rest of the window.
+  if (fenster.ziehen || Maus_In_Rechteck(x - 5, y - oben_h, oben_b, oben_h)) return EREIGNISSE_ZEIGER_TITEL;
+  const int32_t unten_b = bilder.unten ? bilder.unten->breite : oben_b;
+  if (Maus_In_Rechteck(x - 5, y, std::max(oben_b, unten_b), fenster.listen_hoehe + unten_h))
+    return EREIGNISSE_ZEIGER_FENSTER;
+  return -1;
 }

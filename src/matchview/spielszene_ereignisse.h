@@ -54,7 +54,11 @@ void Ereignisse_Begrenzen(int32_t* x, int32_t* y, int32_t oben_breite, int32_t o
                           int32_t unten_hoehe);
 
 // One frame of the window of view slot `slot` on the page: mouse, limits and
-// drawing. A click on its close button switches it off and frees its pictures.
+// drawing. A click on its close button clicks, switches it off and frees its
+// pictures. Returns the pointer shape the window asks for while the mouse is
+// over it (the view sets it), else -1.
+constexpr int EREIGNISSE_ZEIGER_FENSTER = 2;
+constexpr int EREIGNISSE_ZEIGER_TITEL = 6;
 struct Bitmap;
-void Spielszene_Ereignisse_Fenster(int slot, Bitmap* seite);
+int Spielszene_Ereignisse_Fenster(int slot, Bitmap* seite);
 void Spielszene_Ereignisse_Freigeben();

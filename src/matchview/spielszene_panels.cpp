@@ -539,3 +539,30 @@ void Spielszene_Blinkzeichen(int slot, Bitmap* l, const Spielfeld_Werte* werte, 
     x -= bild->breite + 4;
   }
 }
+
+int Spielszene_Kamera_Marker_Bilder(const Spielfeld* s, int32_t (&bilder)[4]) {
+  int n = 0;
+  for (int32_t t = 0; t < 2; ++t) {
+    if (Spielfeld_Team_Status_Bits(s, t)) bilder[n++] = 2 * t + 0;
+    if (Spielfeld_Team_Status_Flags(s, t)) bilder[n++] = 2 * t + 1;
+  }
+  return n;
+}
+
+void Spielszene_Kamera_Marker(int slot, Bitmap* l) {
+  const Spielansicht* a = ansicht(slot);
+  if (a == nullptr || l == nullptr || a->Spielfeld == nullptr || a->Typ == ANSICHT_VIERTEL || !Spielszene.Blink_Langsam)
+    return;
+  int32_t marker[4];
+  const int n = Spielszene_Kamera_Marker_Bilder(a->Spielfeld, marker);
+  // Each side's marks under its end of the name bar, the home side's from
+  // the left, the away side's from the right.
+  int32_t x[2] = {14, a->Breite - 14};
+  for (int i = 0; i < n; ++i) {
+    const int t = marker[i] / 2;
+    const Sprite* bild = Spielszene_Szenen_Bild(marker[i] % 2 == 0 ? kKreuz : kRoteKarte);
+    if (bild == nullptr) continue;
+    Sprite_Zeichnen(bild, l, x[t], 46);
+    x[t] += t == 0 ? bild->breite + 4 : -(bild->breite + 4);
+  }
+}

@@ -119,3 +119,9 @@ void Spielszene_Marker(int slot, int i, int32_t x, int32_t y, int32_t kopf);
 // The pause, fast-motion and replay signs of a full-screen or wide view,
 // blinking with the slow blink.
 void Spielszene_Blinkzeichen(int slot, Bitmap* leinwand, const Spielfeld_Werte* werte, int wiederholung);
+// The camera's marks of a whole side, in turn with the players' own marks:
+// for each side (home first) 2 t when one of its players on the pitch is
+// hurt and 2 t + 1 when one of them is sent off; their count (0..4).
+int Spielszene_Kamera_Marker_Bilder(const Spielfeld* s, int32_t (&bilder)[4]);
+// Draws them in full-screen and wide views while the slow blink is on.
+void Spielszene_Kamera_Marker(int slot, Bitmap* leinwand);

@@ -46,6 +46,15 @@ namespace {
 
 Stadion_Szene szenen[SPIELANSICHTEN];
 
+// The large stands' pictures of each slot, loaded when its scene is built.
+Sprite* gross_bild[SPIELANSICHTEN][STADION_SEKTOREN] = {};
+Sprite* vorderbild[SPIELANSICHTEN][8] = {};
+
+void bilder_freigeben(int slot) {
+  for (Sprite*& b : gross_bild[slot]) b = Sprite_Befreien(b);
+  for (Sprite*& b : vorderbild[slot]) b = Sprite_Befreien(b);
+}
+
 // The crowd's own random numbers, never the game's generator: drawing the
 // view must not change how a match goes.
 struct Wuerfel {
@@ -234,6 +243,72 @@ void Spielszene_Tore_Zeichnen(int slot, Spielfeld* s) {
                voll ? ort[1] : ort[1] / 2);
 }
 
+bool Stadion_Gross_Ort(int sektor, bool gedreht, int* teil, int32_t* x, int32_t* y) {
+  if (sektor < 2 || sektor > 5) return false;
+  struct Ort {
+    int teil;
+    int32_t x, y;
+  };
+  static constexpr Ort kOrt[2][4] = {{{4, 117, 380}, {7, 2090, 482}, {8, 0, 349}, {10, 1098, 569}},
+                                     {{12, 1335, 380}, {22, 2, 481}, {20, 2325, 348}, {18, 349, 567}}};
+  const Ort& o = kOrt[gedreht ? 1 : 0][sektor - 2];
+  if (teil != nullptr) *teil = o.teil;
+  if (x != nullptr) *x = o.x;
+  if (y != nullptr) *y = o.y;
+  return true;
+}
+
+int32_t Stadion_Gross_Nummer(int sektor, bool gedreht, int32_t stufe) {
+  if (sektor < 2 || sektor > 5 || (stufe != 5 && stufe != 6)) return -1;
+  return STADION_GROSS_BILD + (gedreht ? 8 : 0) + 2 * (sektor - 2) + (stufe == 6 ? 1 : 0);
+}
+
+const Sprite* Stadion_Gross_Bild(int slot, int sektor) {
+  if (slot < 0 || slot >= SPIELANSICHTEN || sektor < 0 || sektor >= STADION_SEKTOREN) return nullptr;
+  return gross_bild[slot][sektor];
+}
+
+const Sprite* Stadion_Vorderbild(int slot, int teil) {
+  if (slot < 0 || slot >= SPIELANSICHTEN || teil < 0 || teil >= STADION_TEILE) return nullptr;
+  const int32_t stufe = szenen[slot].Stufe[teil];
+  if (stufe != 5 && stufe != 6) return nullptr;
+  return vorderbild[slot][2 * Stadion_Teile[teil].Art + (stufe == 6 ? 1 : 0)];
+}
+
+void Stadion_Bilder_Freigeben() {
+  for (int i = 0; i < SPIELANSICHTEN; ++i) bilder_freigeben(i);
+}
+
+namespace {
+
+Sprite* sprite_laden(int32_t nummer, int bits) {
+  const int handle = Resource_Datei_Tabelle[0].handle;
+  if (handle < 0 || ResFile_Typ(handle, nummer) != RESF_SPRITE) return nullptr;
+  return static_cast<Sprite*>(Load_Resource(handle, nummer, bits, nullptr));
+}
+
+// Only a full-screen view shows the large stands' pictures.
+void gross_laden(int slot, bool gedreht) {
+  bilder_freigeben(slot);
+  const Spielansicht& a = Spielansichten[slot];
+  if (a.Typ != ANSICHT_VOLL || a.Bild == nullptr) return;
+  const Stadion_Szene& z = szenen[slot];
+  for (int k = 2; k <= 5; ++k) {
+    int teil = 0;
+    Stadion_Gross_Ort(k, gedreht, &teil, nullptr, nullptr);
+    if (const int32_t n = Stadion_Gross_Nummer(k, gedreht, z.Stufe[teil]); n >= 0)
+      gross_bild[slot][k] = sprite_laden(n, a.Bild->bits);
+  }
+  for (int teil = gedreht ? 12 : 0; teil < (gedreht ? 24 : 12); ++teil) {
+    const int32_t stufe = z.Stufe[teil];
+    if (stufe != 5 && stufe != 6) continue;
+    const int i = 2 * Stadion_Teile[teil].Art + (stufe == 6 ? 1 : 0);
+    if (vorderbild[slot][i] == nullptr) vorderbild[slot][i] = sprite_laden(STADION_VORDERBILD + i, a.Bild->bits);
+  }
+}
+
+}  // namespace
+
 void Spielszene_Hintergrund_Bauen(int slot, Spielfeld* s) {
   if (slot < 0 || slot >= SPIELANSICHTEN || s == nullptr) return;
   const Spielansicht& a = Spielansichten[slot];
@@ -248,6 +323,7 @@ void Spielszene_Hintergrund_Bauen(int slot, Spielfeld* s) {
     bild_malen(a.Bild, Resource_Datei_Tabelle[0].handle, Stadion_Bild_Nummer(a.Typ, stufe, aussehen, gedreht, d), 0, 0);
   }
   Stadion_Aufbauen(slot, s);
+  gross_laden(slot, gedreht);
 }
 
 int Stadion_Sektor_Sichtbar(const Spielfeld* s, int sektor) {
@@ -424,6 +500,8 @@ void teil_zeichnen(int slot, Spielfeld& s, int teil) {
   const Spielansicht& a = Spielansichten[slot];
   const uint32_t c = static_cast<uint32_t>(s.startzeit);
   const int32_t sx = s.Scroll_Position[0], sy = s.Scroll_Position[1];
+  // The seat fronts of a large stand cover the legs of its edge spectators.
+  const Sprite* vorn = a.Typ == ANSICHT_VOLL ? Stadion_Vorderbild(slot, teil) : nullptr;
   for (int32_t i = z.Erster[teil]; i < z.Ende[teil] && i < z.Anzahl; ++i) {
     Zuschauer& zu = z.Liste[i];
     const Sprite* bild = bild_von(zu);
@@ -432,6 +510,9 @@ void teil_zeichnen(int slot, Spielfeld& s, int teil) {
     animieren(zu, w, z.Stufe[teil], s, c);
     if (const Sprite* neu = bild_von(zu)) bild = neu;
     Spielszene_Spieler_Zeichnen(slot, bild, zu.X + zu.Versatz_X, zu.Y + zu.Versatz_Y);
+    if (vorn != nullptr && zu.Rand != 0)
+      for (int k = 0; k < zu.Rand; ++k)
+        Spielszene_Sprite_Zeichnen(vorn, slot, zu.X + zu.Versatz_X, zu.Y + zu.Versatz_Y);
   }
 }
 
@@ -529,15 +610,19 @@ void Stadion_Zeichnen(int slot, Spielfeld* s) {
       {{X, X, X, X}, {X, X, X, X}, {12, X, X, X}, {22, X, X, X}, {20, 21, X, X}, {18, 19, X, X}},
   };
   for (const auto* liste : {kErste[gedreht], kZweite[gedreht]})
-    for (int k = 0; k < STADION_SEKTOREN; ++k)
-      if (sicht[k])
-        for (int teil : liste[k]) {
-          if (teil == X) continue;
-          if (teil < 0)
-            Stadion_Deko_Zeichnen(slot, s, -teil - 1);
-          else
-            teil_zeichnen(slot, *s, teil);
-        }
-  // Pending the large stand pictures of the second pass (levels 5 and 6 in
-  // full-screen views): they are not part of the installation yet.
+    for (int k = 0; k < STADION_SEKTOREN; ++k) {
+      if (!sicht[k]) continue;
+      // The second pass lays a large near stand's structure under its crowd.
+      int32_t x = 0, y = 0;
+      if (liste == kZweite[gedreht] && a.Typ == ANSICHT_VOLL && gross_bild[slot][k] != nullptr &&
+          Stadion_Gross_Ort(k, gedreht, nullptr, &x, &y))
+        Spielszene_Sprite_Zeichnen(gross_bild[slot][k], slot, x, y);
+      for (int teil : liste[k]) {
+        if (teil == X) continue;
+        if (teil < 0)
+          Stadion_Deko_Zeichnen(slot, s, -teil - 1);
+        else
+          teil_zeichnen(slot, *s, teil);
+      }
+    }
 }

@@ -91,3 +91,21 @@ void Stadion_Deko_Zeichnen(int slot, Spielfeld* s, int teil);
 
 // Animates and draws the crowd and boards of the visible sectors of the slot's view.
 void Stadion_Zeichnen(int slot, Spielfeld* s);
+
+// The large stands (levels 5 and 6) of a full-screen view: a picture of their
+// structure for each near sector 2..5, laid between the far crowd and the
+// near one, and the seat fronts drawn over the spectators on the stands'
+// edges (two per piece kind, by level).
+constexpr int32_t STADION_GROSS_BILD = 6300;  // + 8 turned + 2 (sector - 2) + (level 6)
+constexpr int32_t STADION_VORDERBILD = 6320;  // + 2 kind + (level 6)
+// The piece whose level decides the large picture of sector 2..5, and where
+// the picture goes in the scene; false for the other sectors.
+bool Stadion_Gross_Ort(int sektor, bool gedreht, int* teil, int32_t* x, int32_t* y);
+// The picture number for a sector at a level, -1 below level 5 or outside 2..5.
+int32_t Stadion_Gross_Nummer(int sektor, bool gedreht, int32_t stufe);
+// The pictures the slot's scene loaded when it was built (null none).
+struct Sprite;
+const Sprite* Stadion_Gross_Bild(int slot, int sektor);
+const Sprite* Stadion_Vorderbild(int slot, int teil);
+// Frees the pictures of every slot.
+void Stadion_Bilder_Freigeben();

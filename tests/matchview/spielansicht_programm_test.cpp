@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/audio.h"
+#include "graphics/sprite.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_szene.h"
 #include "matchview/spielansicht.h"
@@ -53,6 +54,9 @@ struct Lauf {
   bool meldung = false;    // an event's sentence stood in the message line
   int tribuenen_max = 0;   // the most spectators seated in the first view's stadium
   bool tribuenen = false;  // a window onto stands with spectators was captured
+  int gross = 0;           // frames since the shown match's near stands were raised to levels 5 and 6
+  int gross_bilder = 0;    // large stand pictures the view loaded for them
+  bool gross_gesehen = false;  // one of them stood in the window when captured
   int ereignisse = 0;      // frames since the events window was asked for
   int ereignisse_zeilen = 0;  // goals and cards it listed when captured
   bool ereignisse_offen = false;
@@ -133,6 +137,16 @@ int im_fenster(const Spielfeld& s) {
   return n;
 }
 
+// A large stand's picture of sector k lies partly in the first view's window.
+bool gross_im_fenster(const Spielfeld& s, int k) {
+  const Sprite* b = Stadion_Gross_Bild(0, k);
+  int32_t x = 0, y = 0;
+  if (b == nullptr || !Stadion_Gross_Ort(k, s.Ansicht_Gedreht != 0, nullptr, &x, &y)) return false;
+  x += b->hotspot_x, y += b->hotspot_y;
+  const int32_t sx = s.Scroll_Position[0], sy = s.Scroll_Position[1];
+  return x < sx + 620 && x + b->breite > sx + 20 && y < sy + 460 && y + b->hoehe > sy + 20;
+}
+
 int gelistete_ereignisse(const Spielfeld& s) {
   int n = 0;
   Spiele_Ereignis_Daten e{};
@@ -195,6 +209,20 @@ bool weiter() {
       if (!lauf.tribuenen && im_fenster(*s) >= 15) {
         lauf.tribuenen = true;
         testhilfe::bild("spielansicht_tribuenen.png");
+      } else if (lauf.tribuenen && lauf.gross == 0) {
+        // The stadium as it stands once the club has built its near stands
+        // up to the largest models: the view builds its scene anew.
+        const int8_t stufe[6] = {3, 3, 6, 6, 5, 5};
+        for (int i = 0; i < 6; ++i) s->tribuene_stufe[i] = stufe[i];
+        Spielansichten[0].Eingerichtet = 0;
+        lauf.gross = 1;
+      } else if (lauf.gross > 0 && lauf.gross < 1000 && ++lauf.gross > 3) {
+        for (int k = 2; k <= 5; ++k) lauf.gross_gesehen |= Stadion_Sektor_Sichtbar(s, k) && gross_im_fenster(*s, k);
+        if (lauf.gross_gesehen || lauf.gross > 3000) {
+          for (int k = 2; k <= 5; ++k) lauf.gross_bilder += Stadion_Gross_Bild(0, k) != nullptr;
+          testhilfe::bild("spielansicht_tribuenen_gross.png");
+          lauf.gross = 1000;
+        }
       }
       // The events window, as the menu column's button asks for it, once the
       // match has a goal or a card (or late in the match without one).
@@ -266,6 +294,9 @@ TEST(SpielansichtProgramm, TheManagersMatchIsShownAndItsResultBookedAsTheEngineP
   EXPECT_LE(lauf.ereignisse_hoehe, Ereignisse_Listen_Hoehe(lauf.ereignisse_zeilen));
   EXPECT_GT(lauf.tribuenen_max, 0);
   EXPECT_TRUE(lauf.tribuenen);
+  // Raised to levels 5 and 6, the four near sides show their large stands.
+  EXPECT_EQ(lauf.gross_bilder, 4);
+  EXPECT_TRUE(lauf.gross_gesehen);
   // Real time: the match's clock ran on while the view showed it, and the
   // camera went with the ball across the pitch.
   EXPECT_GT(lauf.letzte_uhr - lauf.erste_uhr, 60 * 1000);

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "graphics/bitmap.h"
 #include "host/cp1252.h"
@@ -188,6 +189,35 @@ TEST(SpielszeneMarker, AHurtPlayerShowsTheCrossAndOneSentOffTheRedCard) {
   EXPECT_EQ(Spielszene_Marker_Bild(0x200), karte);
   // Sent off outweighs hurt.
   EXPECT_EQ(Spielszene_Marker_Bild(0x40 | 0x200), karte);
+}
+
+TEST(SpielszeneMarker, TheCameraMarksEachSideWithAHurtOrSentOffPlayerOnThePitch) {
+  struct Fall {
+    int spieler;
+    uint32_t status;
+    std::vector<int32_t> marken;
+  } faelle[] = {
+      {3, 0x10, {}},           {3, 0x10 | 0x40, {0}},
+      {3, 0x40, {}},  // hurt but already off the pitch
+      {20, 0x10 | 0x200, {3}}, {20, 0x10 | 0x40 | 0x100, {2, 3}},
+  };
+  for (const Fall& f : faelle) {
+    auto s = std::make_unique<Spielfeld>();
+    for (Spielfeld_Spieler& sp : s->spieler) sp.status = 0x10;
+    s->spieler[f.spieler].status = f.status;
+    int32_t marken[4] = {-1, -1, -1, -1};
+    const int n = Spielszene_Kamera_Marker_Bilder(s.get(), marken);
+    EXPECT_EQ(std::vector<int32_t>(marken, marken + n), f.marken) << f.spieler << " " << f.status;
+  }
+  // Both sides at once: four marks, the home side's first.
+  auto s = std::make_unique<Spielfeld>();
+  s->spieler[1].status = 0x10 | 0x40;
+  s->spieler[2].status = 0x10 | 0x100;
+  s->spieler[17].status = 0x10 | 0x200;
+  s->spieler[18].status = 0x10 | 0x40;
+  int32_t marken[4] = {};
+  ASSERT_EQ(Spielszene_Kamera_Marker_Bilder(s.get(), marken), 4);
+  EXPECT_EQ(std::vector<int32_t>(marken, marken + 4), (std::vector<int32_t>{0, 1, 2, 3}));
 }
 
 TEST(SpielszeneTabelle, ThePreviousPlaceIsFoundInThePreviousOrderOrShownAsADash) {

@@ -8,12 +8,15 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/bitmap.h"
+#include "graphics/mauszeiger.h"
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "graphics/sprite.h"
+#include "host/audio.h"
 #include "host/skript.h"
 #include "host/video.h"
 #include "match/spielfeld.h"
@@ -21,8 +24,11 @@
 #include "matchview/spielszene_akteure.h"
 #include "matchview/spielszene_ereignisse.h"
 #include "matchview/spielszene_ressourcen.h"
+#include "matchview/stadion_sound.h"
+#include "menu/menue.h"
 #include "platform/fenster.h"
 #include "platform/liste.h"
+#include "platform/sound.h"
 #include "support/programm.h"
 #include "support/umgebung.h"
 
@@ -305,6 +311,84 @@ TEST_F(Spielszene_Frame_Test, AMirroredPictureOverTheRightEdgeOfAQuarterIsCutThe
   EXPECT_EQ(zeile(100), (std::vector<uint16_t>{0, 0, 0, 0, 0, 0x2222, 0x2222, 0x2222, 0x2222, 0x2222}));
   EXPECT_EQ(zeile(99), (std::vector<uint16_t>(10, 0)));
   Sprite_Befreien(sp);
+}
+
+// The frame with the mixer and the pointer set on: what a click sounds like and
+// which pointer the mouse shows.
+class Spielszene_Frame_Klang_Test : public Spielszene_Frame_Test {
+ protected:
+  void SetUp() override {
+    host::audio_capture_begin();
+    ASSERT_EQ(Sound_Init(), 1);
+    Spielszene_Frame_Test::SetUp();
+    Mauszeiger_Laden(Resource_Datei_Tabelle[0].handle);
+  }
+  void TearDown() override {
+    Mauszeiger_Alle_Befreien();
+    Spielszene_Frame_Test::TearDown();
+    Sound_DeInit();
+    host::audio_capture_end();
+  }
+};
+
+TEST_F(Spielszene_Frame_Klang_Test, TheEventsWindowShowsItsPointersAndClicksWhenClosed) {
+  frame();
+  Spielszene.Menue_Befehl = 2;
+  frame();
+  Ereignisse_Fenster& f = Ereignisse_Fenster_Holen();
+  f = Ereignisse_Fenster{};
+  frame();
+  ASSERT_EQ(Spielansichten[0].Ticker_An, 1);
+  const int32_t klick = Stadion_Sounds[13].Sample;
+  ASSERT_GE(klick, 0);
+  struct Fall {
+    int x, y, zeiger;
+    const char* wo;
+  } faelle[] = {
+      {f.x + 100, f.y - 10, EREIGNISSE_ZEIGER_TITEL, "title bar"},
+      {f.x + 60, f.y + 10, EREIGNISSE_ZEIGER_FENSTER, "list"},
+      {f.x + 60, f.y - 100, 0, "outside"},
+      {f.x + 150, f.y + 10, EREIGNISSE_ZEIGER_FENSTER, "list again"},
+  };
+  for (const Fall& c : faelle) {
+    maus(c.x, c.y, false);
+    frame();
+    EXPECT_EQ(Mauszeiger_Aktuell(), c.zeiger) << c.wo;
+  }
+  // Over the window the mouse is the window's: the view below takes no click.
+  EXPECT_EQ(Spielszene.Panel_Getroffen, 1);
+  EXPECT_FALSE(Sound_Laeuft(klick));
+  maus(f.x + EREIGNISSE_SCHLIESSEN_X + 5, f.y + f.listen_hoehe + 5, true);
+  frame();
+  maus(f.x + EREIGNISSE_SCHLIESSEN_X + 5, f.y + f.listen_hoehe + 5, false);
+  EXPECT_EQ(Spielansichten[0].Ticker_An, 0);
+  EXPECT_TRUE(Sound_Laeuft(klick));
+  // Closed, the window gives the arrow back.
+  frame();
+  EXPECT_EQ(Mauszeiger_Aktuell(), 0);
+}
+
+int32_t disk_anforderung = 0;
+int8_t disk_merken(int32_t anforderung) {
+  disk_anforderung = anforderung;
+  return 1;
+}
+
+TEST_F(Spielszene_Frame_Test, TheMenuColumnsDiskButtonsAskTheGameLoopForTheLoadAndSaveDialogs) {
+  const auto vorher = Menue_Spiel_Haken.Disk_Anforderung;
+  Menue_Spiel_Haken.Disk_Anforderung = &disk_merken;
+  frame();
+  for (auto [befehl, anforderung] : {std::pair{10, 1}, std::pair{11, 2}}) {
+    disk_anforderung = 0;
+    Spielszene.Menue_Befehl = befehl;
+    frame();
+    EXPECT_EQ(disk_anforderung, anforderung) << befehl;
+    // The dialog comes over the page: the next frame draws the view whole.
+    EXPECT_EQ(Spielszene.Neu_Laden, 1) << befehl;
+    frame();
+    EXPECT_EQ(Spielszene.Neu_Laden, 0) << befehl;
+  }
+  Menue_Spiel_Haken.Disk_Anforderung = vorher;
 }
 
 }  // namespace

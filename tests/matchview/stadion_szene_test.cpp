@@ -299,4 +299,50 @@ TEST_F(Stadion_Bild_Test, TurningTheViewSeatsTheCrowdInTheTurnedPieces) {
   EXPECT_GT(z.Ende[18] - z.Erster[18], 0);
 }
 
+TEST_F(Stadion_Bild_Test, LargeNearStandsBringTheirStructureAndSeatFrontsByLevelAndOrientation) {
+  // Near sides: 2 at level 5, 3 at level 6, 4 at level 4, 5 without a stand.
+  const int8_t stufe[6] = {6, 5, 5, 6, 4, -1};
+  aufbauen(stufe);
+  const Stadion_Szene& z = Stadion_Szene_Holen(0);
+  for (bool gedreht : {false, true}) {
+    SCOPED_TRACE(gedreht ? "turned" : "normal");
+    if (gedreht) {
+      Spielszene_Drehen(spiel);
+      Spielfeld_Werte werte{};
+      Spielszene_Frame(spiel, &werte, 0);
+    }
+    int gross = 0, vorn = 0;
+    for (int k = 0; k < 6; ++k) {
+      int teil = -1;
+      const bool nah = Stadion_Gross_Ort(k, gedreht, &teil, nullptr, nullptr);
+      EXPECT_EQ(nah, k >= 2) << k;
+      // Each near sector of level 5 or 6 has its picture in the installation.
+      const bool gross_erwartet = nah && z.Stufe[teil] >= 5;
+      EXPECT_EQ(Stadion_Gross_Bild(0, k) != nullptr, gross_erwartet) << "sector " << k;
+      gross += gross_erwartet;
+    }
+    for (int t = gedreht ? 12 : 0; t < (gedreht ? 24 : 12); ++t) {
+      EXPECT_EQ(Stadion_Vorderbild(0, t) != nullptr, z.Stufe[t] >= 5) << "piece " << t;
+      vorn += z.Stufe[t] >= 5;
+    }
+    EXPECT_EQ(gross, 2);
+    EXPECT_GT(vorn, 0);
+  }
+  // Level 5 and level 6 pictures differ; below 5 and off the near sectors none.
+  struct Fall {
+    int sektor;
+    bool gedreht;
+    int32_t stufe, nummer;
+  } faelle[] = {
+      {2, false, 5, STADION_GROSS_BILD},
+      {2, false, 6, STADION_GROSS_BILD + 1},
+      {5, false, 6, STADION_GROSS_BILD + 7},
+      {2, true, 5, STADION_GROSS_BILD + 8},
+      {3, false, 4, -1},
+      {1, false, 6, -1},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(Stadion_Gross_Nummer(f.sektor, f.gedreht, f.stufe), f.nummer) << f.sektor << " " << f.stufe;
+}
+
 }  // namespace

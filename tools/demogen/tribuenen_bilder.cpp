@@ -190,6 +190,100 @@ Resf_Bytes tribuene(const Demo_Ressource& r) {
   return p;
 }
 
+// Packs the painted polygons into a sprite whose hot spot puts it back where
+// it was painted when drawn at (x, y) of the scene.
+template <class Liste>
+Resf_Bytes packen(const Liste& bilder, int32_t x, int32_t y) {
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (const auto& b : bilder)
+    for (const Punkt& q : b.p)
+      x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+  Flaeche fl;
+  fl.x0 = static_cast<int>(std::floor(x0)) - 1, fl.y0 = static_cast<int>(std::floor(y0)) - 1;
+  fl.w = static_cast<int>(std::ceil(x1)) + 2 - fl.x0, fl.h = static_cast<int>(std::ceil(y1)) + 2 - fl.y0;
+  fl.px.assign(static_cast<std::size_t>(fl.w) * fl.h, 0);
+  for (const auto& b : bilder) fl.vieleck(b.p, b.c);
+  Bitmap* bm = Bitmap_Anlegen(fl.w, fl.h, 16);
+  if (bm == nullptr) return {};
+  std::memcpy(bm->pixel, fl.px.data(), fl.px.size() * 2);
+  Sprite* sp = Bitmap_Packen(bm, 0, 0, fl.w, fl.h);
+  Bitmap_Befreien(bm);
+  if (sp == nullptr) return {};
+  Resf_Bytes p = Resf_Sprite_Payload(sp, x - fl.x0, y - fl.y0);
+  Sprite_Befreien(sp);
+  return p;
+}
+
+struct Teilbild {
+  std::vector<Punkt> p;
+  uint16_t c;
+};
+
+// The structure of a large near stand, laid between the far crowd and its
+// own: an upper roof overhanging the back rows on slim pillars, for level 6
+// a second, higher tier with a gold edge. Variant: sector - 2 + 4 turned + 8
+// for level 6.
+Resf_Bytes grosse_tribuene(const Demo_Ressource& r) {
+  const int sektor = 2 + r.variante % 4;
+  const bool gedreht = (r.variante / 4) % 2 != 0, sechs = r.variante >= 8;
+  static constexpr int kTeile[2][4][2] = {{{4, 5}, {7, -1}, {8, 9}, {10, 11}},
+                                          {{12, -1}, {22, -1}, {20, 21}, {18, 19}}};
+  const uint16_t dach = rgb(30, 38, 70), pfeiler = rgb(120, 128, 150);
+  std::vector<Teilbild> bilder;
+  const Punkt mitte = {1197, 358};
+  for (int teil : kTeile[gedreht][sektor - 2]) {
+    if (teil < 0) continue;
+    const Stadion_Teil& t = Stadion_Teile[teil];
+    if (t.Reihen == 0) continue;
+    const Punkt erste = sitz(t, 0, t.Sitze[0] / 2.0), letzte = sitz(t, t.Reihen - 1, t.Sitze[t.Reihen - 1] / 2.0);
+    const auto abstand = [&](Punkt p) { return std::hypot(p.x - mitte.x, (p.y - mitte.y) * 4); };
+    const bool vorn_erste = abstand(erste) < abstand(letzte);
+    const int hinten = vorn_erste ? t.Reihen - 1 : 0;
+    const double raus = vorn_erste ? 1.0 : -1.0;
+    // Pillars every fifth seat from the back row up to the roof.
+    const int n = t.Sitze[hinten];
+    for (int platz = 0; platz < n; platz += 5) {
+      const Punkt fuss = sitz(t, hinten + 0.6 * raus, platz);
+      const double hoch = sechs ? 46 : 30;
+      bilder.push_back(
+          {{{fuss.x - 1, fuss.y - hoch}, {fuss.x + 2, fuss.y - hoch}, {fuss.x + 2, fuss.y}, {fuss.x - 1, fuss.y}},
+           pfeiler});
+    }
+    const auto band = [&](double a, double b, double hoch, uint16_t c) {
+      std::vector<Punkt> p = streifen(t, hinten, hinten + a * raus, hinten + b * raus, 1.0);
+      for (Punkt& q : p) q.y -= hoch;
+      bilder.push_back({p, c});
+    };
+    band(0.2, 3.4, 30, dach);
+    band(0.2, 0.6, 30, kRahmen);
+    if (sechs) {
+      band(1.0, 4.4, 46, dach);
+      band(1.0, 1.4, 46, kGold);
+    }
+  }
+  if (bilder.empty()) bilder.push_back({{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, dach});
+  int teil = 0;
+  int32_t x = 0, y = 0;
+  Stadion_Gross_Ort(sektor, gedreht, &teil, &x, &y);
+  return packen(bilder, x, y);
+}
+
+// A seat front over the legs of a spectator on a large stand's edge, slanted
+// along the seats of the piece kind; light for level 5, gold for level 6.
+// Variant: 2 kind + (level 6).
+Resf_Bytes vorderbild(const Demo_Ressource& r) {
+  const int art = r.variante / 2;
+  const bool sechs = r.variante % 2 != 0;
+  const double fall = art == 1 || art == 3 ? -4.0 : 4.0;  // the seat step's dy over 16 pixels
+  const auto schraeg = [&](double x0, double x1, double y0, double y1) {
+    return std::vector<Punkt>{
+        {x0, y0 + fall * x0 / 16}, {x1, y0 + fall * x1 / 16}, {x1, y1 + fall * x1 / 16}, {x0, y1 + fall * x0 / 16}};
+  };
+  std::vector<Teilbild> bilder = {{schraeg(-8, 8, -5, 0), rgb(36, 46, 84)},
+                                  {schraeg(-8, 8, -6, -4.5), sechs ? kGold : kRahmen}};
+  return packen(bilder, 0, 0);
+}
+
 void eintragen(std::vector<Demo_Ressource>& k) {
   const Demo_Container d = Demo_Container::Resf_Scr;
   for (int halb = 0; halb < 2; ++halb)
@@ -209,6 +303,15 @@ void eintragen(std::vector<Demo_Ressource>& k) {
                      RESF_SPRITE, 0, 0, "match view: side without a stand", &tribuene,
                      variante_von(seite, gedreht, halb, true, 0, 0)});
       }
+  for (int v = 0; v < 16; ++v) {
+    const int sektor = 2 + v % 4;
+    const bool gedreht = (v / 4) % 2 != 0;
+    k.push_back({Stadion_Gross_Nummer(sektor, gedreht, v >= 8 ? 6 : 5), d, RESF_SPRITE, 0, 0,
+                 "match view: structure of a large near stand", &grosse_tribuene, v});
+  }
+  for (int v = 0; v < 8; ++v)
+    k.push_back(
+        {STADION_VORDERBILD + v, d, RESF_SPRITE, 0, 0, "match view: seat front on a large stand", &vorderbild, v});
 }
 
 Demo_Katalog_Teil teil(&eintragen);
