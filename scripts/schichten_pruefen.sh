@@ -134,7 +134,7 @@ module_setzen screens economy/stadion_screen economy/karriere_screen economy/wer
 module_setzen screens economy/wirtschaft_screens economy/post_screen economy/motivation_screen
 module_setzen screens squad/training_screen squad/personal_screen squad/sonstige_screens
 module_setzen screens squad/jugendarbeit
-module_setzen screens squad/spieler_suche_screen
+module_setzen screens squad/spieler_suche_screen squad/spielervergleich
 module_setzen screens league/statistik_screen
 module_setzen screens matchview/spielszene matchview/spielszene_akteure matchview/stadion_szene
 module_setzen screens league/kalender_screen league/auslosung

@@ -18,7 +18,7 @@
 
 struct Menue_Icon;
 
-constexpr int STATISTIK_ICON_MENUE = 801;  // the sub-menu entry the statistics tab opens
+constexpr int STATISTIK_ICON_MENUE = 1134;  // the sub-menu entry the statistics tab opens
 constexpr int STATISTIK_ICON_FERTIG = 1135;
 constexpr int STATISTIK_ICON_WAPPEN = 1145;
 constexpr int STATISTIK_ICON_HEIM = 1154;

@@ -22,6 +22,7 @@
 #include "model/spieler.h"
 #include "model/spieler_staerke.h"
 #include "model/team.h"
+#include "model/team_statistik.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
@@ -148,8 +149,10 @@ Teamvergleich_Chart Ligen_Teamvergleich_Werte_Holen(int32_t wettbewerb, int art,
       wert = Ligen_Teamvergleich_Staerke(t, bits, positionen, nur_eingesetzt);
     else if (art == TEAMVERGLEICH_TRANSFERS)
       wert = Ligen_Teamvergleich_Transfers(t);
-    // The other kinds count match events of the season's match records,
-    // which are not kept yet: they stay 0.
+    else
+      // The match records are asked once for every club, at the first.
+      wert = Team_Get_Team_Statistik(art, t, &wettbewerb, 1, -1, -1, positionen, nur_eingesetzt, nullptr,
+                                     c.teams.empty());
     c.teams.push_back(t);
     c.werte.push_back(wert);
     plaetze.push_back(Wettbewerb_Get_Tabellenplatz(wettbewerb, t, -1, 0));

@@ -88,7 +88,8 @@ int32_t Ligen_Teamvergleich_Staerke(int team, int bits, int positionen, bool nur
 int32_t Ligen_Teamvergleich_Transfers(int team);
 
 // Computes and places the values of the clubs of a competition for the kind
-// (-1: the strength mode with `bits`). Kinds of the match statistics give 0.
+// (-1: the strength mode with `bits`); the club statistics come from
+// Team_Get_Team_Statistik over the whole season of the competition.
 Teamvergleich_Chart Ligen_Teamvergleich_Werte_Holen(int32_t wettbewerb, int art, int bits, int positionen,
                                                     bool nur_eingesetzt, bool nach_werten);
 

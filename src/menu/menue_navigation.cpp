@@ -368,7 +368,7 @@ void Menue_Systemtab_Klick(Menue_Icon* icon, uint32_t) {
   struct Gruppe {
     int tab, erster, letzter;
   };
-  static constexpr Gruppe GRUPPEN[] = {{704, 1058, 1061}, {705, 2001, 2003}, {706, 2502, 2506}, {707, 801, 804}};
+  static constexpr Gruppe GRUPPEN[] = {{704, 1058, 1061}, {705, 2001, 2003}, {706, 2502, 2506}, {707, 1134, 1134}};
   bool geoeffnet = false;
   for (const Gruppe& g : GRUPPEN) {
     if (g.tab != icon->nummer) continue;

@@ -115,6 +115,7 @@
 #include "squad/runde_abschluss.h"
 #include "squad/spieler_einsetzen.h"
 #include "squad/spieler_suche_screen.h"
+#include "squad/spielervergleich.h"
 #include "squad/sonstige_screens.h"
 #include "squad/training_screen.h"
 
@@ -586,6 +587,8 @@ static void menue_starten(bool geladen) {
   Training_Screen_Init();
   // The transfer market's search beside them.
   Spieler_Suche_Screen_Init();
+  // The player comparison heads the squad strip.
+  Spieler_Spielervergleich_Init();
   Sonstige_Screens_Init();
   // The league table behind the frame's league tab; it shows the manager's
   // next match when his turn starts.
@@ -754,6 +757,7 @@ int Module_Freigeben() {
   Kalender_Screen_Exit();
   Ligen_Teamvergleich_Exit();
   Statistik_Screen_Exit();
+  Spieler_Spielervergleich_Exit();
   Zeit_Runde_Beginnt = nullptr;
   Wettbewerb_Auslosung_Haken = nullptr;
   News_Datei_Schliessen();

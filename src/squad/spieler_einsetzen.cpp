@@ -38,6 +38,7 @@
 #include "squad/spieler_hilfetext.h"
 #include "squad/spieler_kontext.h"
 #include "squad/spieler_suche_screen.h"
+#include "squad/spielervergleich.h"
 #include "squad/training_screen.h"
 
 namespace {
@@ -1918,8 +1919,8 @@ void Spieler_Einsetzen_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   if (!(flags & MENUE_OEFFNEN)) {
     // The squad strip's button: registered as the sub-menu, then opened.
     const int gewaehlt = Menue_Untermenue_Registrieren(icon ? icon->nummer : KADER_ICON_EINSETZEN, 0x20000000,
-                                                       MENUE_ICON_SYSTEMTAB_ERSTER, 3, TRAINING_ICON_KNOPF,
-                                                       SUCHE_ICON_KNOPF, KADER_ICON_EINSETZEN);
+                                                       MENUE_ICON_SYSTEMTAB_ERSTER, 4, VERGLEICH_ICON_KNOPF,
+                                                       TRAINING_ICON_KNOPF, SUCHE_ICON_KNOPF, KADER_ICON_EINSETZEN);
     if (gewaehlt < 0 && Spieler_Einsetzen_Offen()) return;
   }
   if (Spieler_Einsetzen_Offen() && z.team == team) return;
@@ -1932,6 +1933,7 @@ void Spieler_Einsetzen_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   Menue_Screen_Icons_Hinzufuegen(kader_leiste().data());
   Menue_Screen_Icons_Hinzufuegen(Training_Screen_Leiste());
   Menue_Screen_Icons_Hinzufuegen(Spieler_Suche_Leiste());
+  Menue_Screen_Icons_Hinzufuegen(Spieler_Spielervergleich_Leiste());
   z.rasen = Bitmap_Befreien(z.rasen);
   Menue_Screen.bitmap[EINSETZEN_ICON_SPIELFELD] = Bitmap_Befreien(Menue_Screen.bitmap[EINSETZEN_ICON_SPIELFELD]);
   haupt()[0].status &= static_cast<uint16_t>(~STATUS_AUS);

@@ -21,6 +21,7 @@
 #include "squad/seiten_zeichnen.h"
 #include "squad/spieler_einsetzen.h"
 #include "squad/spieler_suche.h"
+#include "squad/spielervergleich.h"
 #include "squad/training_screen.h"
 
 namespace {
@@ -623,8 +624,8 @@ void Spieler_Suche_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   if (!seiten::team_gueltig(t)) return;
   if (!(flags & MENUE_OEFFNEN)) {
     const int gewaehlt = Menue_Untermenue_Registrieren(icon ? icon->nummer : SUCHE_ICON_KNOPF, MENUE_OEFFNEN,
-                                                       MENUE_ICON_SYSTEMTAB_ERSTER, 3, TRAINING_ICON_KNOPF,
-                                                       SUCHE_ICON_KNOPF, KADER_ICON_EINSETZEN);
+                                                       MENUE_ICON_SYSTEMTAB_ERSTER, 4, VERGLEICH_ICON_KNOPF,
+                                                       TRAINING_ICON_KNOPF, SUCHE_ICON_KNOPF, KADER_ICON_EINSETZEN);
     if (gewaehlt < 0 && Spieler_Suche_Screen_Offen()) return;
   }
   if (Spieler_Suche_Screen_Offen()) return;
@@ -632,6 +633,12 @@ void Spieler_Suche_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   if (!Manager_Icon_Button_Lesen(t, SUCHE_ICON_VEREIN) && !Manager_Icon_Button_Lesen(t, SUCHE_ICON_LIGA) &&
       !Manager_Icon_Button_Lesen(t, SUCHE_ICON_TRANSFERMARKT))
     knopf_setzen(t, SUCHE_ICON_TRANSFERMARKT, true);
+  // The club button names a club the manager can mean: a word never set
+  // reads 0, the first team, which is a nation's; his own club stands there
+  // instead.
+  const int verein = Manager_Icon_Word_Data_Lesen(t, SUCHE_ICON_VEREIN);
+  if (!seiten::team_gueltig(verein) || !Team_Ist_Normal(verein, 0))
+    Manager_Icon_Word_Data_Schreiben(t, SUCHE_ICON_VEREIN, static_cast<uint16_t>(t));
   if (Manager_Icon_Word_Data_Lesen(t, SUCHE_ICON_LIGA) == 0 && !Manager_Icon_Button_Lesen(t, SUCHE_ICON_LIGA))
     Manager_Icon_Word_Data_Schreiben(t, SUCHE_ICON_LIGA, ALLE_LIGEN);
   Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
@@ -639,6 +646,7 @@ void Spieler_Suche_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   Menue_Screen_Icons_Hinzufuegen(leiste().data());
   if (Menue_Icon* e = Spieler_Einsetzen_Kader_Leiste()) Menue_Screen_Icons_Hinzufuegen(e);
   if (Menue_Icon* tr = Training_Screen_Leiste()) Menue_Screen_Icons_Hinzufuegen(tr);
+  Menue_Screen_Icons_Hinzufuegen(Spieler_Spielervergleich_Leiste());
   Menue_Screen_Icons_Hinzufuegen(seite().data());
   for (Menue_Icon* i = seite().data(); i->nummer != -1; ++i) seiten::auffrischen(i->nummer);
   seiten::auffrischen(SUCHE_ICON_KNOPF);

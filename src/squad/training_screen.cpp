@@ -31,6 +31,7 @@
 #include "squad/spieler_kontext.h"
 #include "squad/spieler_seiten_intern.h"
 #include "squad/spieler_suche_screen.h"
+#include "squad/spielervergleich.h"
 
 using spieler_seiten::aktiv;
 using spieler_seiten::farbe;
@@ -787,8 +788,8 @@ void Training_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   if (!team_gueltig(team)) return;
   if (!(flags & MENUE_OEFFNEN)) {
     const int gewaehlt = Menue_Untermenue_Registrieren(icon ? icon->nummer : TRAINING_ICON_KNOPF, MENUE_OEFFNEN,
-                                                       MENUE_ICON_SYSTEMTAB_ERSTER, 3, TRAINING_ICON_KNOPF,
-                                                       SUCHE_ICON_KNOPF, KADER_ICON_EINSETZEN);
+                                                       MENUE_ICON_SYSTEMTAB_ERSTER, 4, VERGLEICH_ICON_KNOPF,
+                                                       TRAINING_ICON_KNOPF, SUCHE_ICON_KNOPF, KADER_ICON_EINSETZEN);
     if (gewaehlt < 0 && Training_Screen_Offen()) return;
   }
   if (Training_Screen_Offen()) return;
@@ -797,6 +798,7 @@ void Training_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   Menue_Screen_Icons_Hinzufuegen(leiste().data());
   if (Menue_Icon* e = Spieler_Einsetzen_Kader_Leiste()) Menue_Screen_Icons_Hinzufuegen(e);
   Menue_Screen_Icons_Hinzufuegen(Spieler_Suche_Leiste());
+  Menue_Screen_Icons_Hinzufuegen(Spieler_Spielervergleich_Leiste());
   // The fixed part; balls, gloves, markers and rows follow the plan.
   for (Menue_Icon* i = icons().data(); i->nummer != -1; ++i) {
     const int n = i->nummer;

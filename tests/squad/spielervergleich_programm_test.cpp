@@ -1,0 +1,111 @@
+// The player comparison in the whole program, as a manager reaches it: some
+// match days of his league pass, then the team tab and the squad strip's
+// first button. The list ranks the league's scorers by their goals, the most
+// first (spielervergleich.png); the "Sturm" button then keeps the forwards
+// alone, and the down arrow shows the next places when there are more.
+#include "squad/spielervergleich.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/skript.h"
+#include "menu/menue.h"
+#include "model/manager.h"
+#include "model/spieler.h"
+#include "model/spieler_statistik.h"
+#include "model/wert_zugriff.h"
+#include "squad/spieler_einsetzen.h"
+#include "support/liga_weg.h"
+#include "support/programm.h"
+
+namespace {
+
+namespace skript = host::skript;
+using testhilfe::bild;
+using testhilfe::klicken;
+
+struct Lauf {
+  testhilfe::Ligaweg weg;
+  int schritt = 0, warten = 0;
+  bool offen = false;
+  int kriterium = -1;
+  std::vector<Vergleich_Zeile> tore, stuermer;
+  bool nur_stuermer = true;
+  int erste_danach = -1;
+};
+Lauf lauf;
+
+void mitte(int nummer) {
+  const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(nummer);
+  if (i) klicken(i->x + i->breite / 2, i->y + i->hoehe / 2);
+}
+
+bool weiter() {
+  switch (lauf.schritt) {
+    case 0:  // some match days of the league pass; then the team tab
+      if (!testhilfe::spieltage_abwarten(lauf.weg, 3)) break;
+      klicken(40, 460);
+      lauf.schritt = 1;
+      break;
+    case 1:  // the squad strip's comparison button
+      if (!Spieler_Einsetzen_Offen()) break;
+      klicken(603 + 17, 310 + 17);
+      lauf.schritt = 2;
+      break;
+    case 2:
+      if (!Spieler_Spielervergleich_Offen()) {
+        if (++lauf.warten < 3000) break;
+        return false;
+      }
+      lauf.offen = true;
+      lauf.kriterium = Manager_Icon_Word_Data_Lesen(lauf.weg.team, VERGLEICH_ICON_KRITERIUM);
+      lauf.tore = Spieler_Spielervergleich_Angezeigt();
+      skript::maus_bewegen(620, 430);
+      bild("spielervergleich.png");
+      mitte(VERGLEICH_ICON_TORHUETER + 3);
+      lauf.schritt = 3;
+      break;
+    case 3:  // the forwards alone
+      if (!Manager_Icon_Button_Lesen(lauf.weg.team, VERGLEICH_ICON_TORHUETER + 3)) break;
+      lauf.stuermer = Spieler_Spielervergleich_Angezeigt();
+      for (const Vergleich_Zeile& z : lauf.stuermer)
+        lauf.nur_stuermer = lauf.nur_stuermer && Spieler_Wert(SP_ART, z.spieler, 0, WERT_LESEN) == 3;
+      // Back to every group, and the next places.
+      mitte(VERGLEICH_ICON_ALLE);
+      mitte(VERGLEICH_ICON_RUNTER);
+      skript::aufruf([] { lauf.erste_danach = Spieler_Spielervergleich_Erste_Zeile(); });
+      lauf.schritt = 4;
+      break;
+    case 4: return lauf.erste_danach < 0;
+    default: return false;
+  }
+  return true;
+}
+
+TEST(SpielervergleichProgramm, TheComparisonRanksTheLeaguesScorersAndFiltersTheForwards) {
+  lauf = Lauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("spielervergleich", &weiter, 400000);
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_TRUE(lauf.offen) << ergebnis.log;
+  ASSERT_EQ(lauf.schritt, 4) << ergebnis.log;
+  // A first opening sorts by the goals.
+  EXPECT_EQ(lauf.kriterium, 14);
+  ASSERT_FALSE(lauf.tore.empty());
+  for (std::size_t i = 0; i < lauf.tore.size(); ++i) {
+    EXPECT_GT(lauf.tore[i].werte[0], 0);
+    if (i > 0) {
+      EXPECT_GE(lauf.tore[i - 1].werte[0], lauf.tore[i].werte[0]);
+      if (lauf.tore[i - 1].werte[0] == lauf.tore[i].werte[0]) {
+        EXPECT_LT(lauf.tore[i - 1].spieler, lauf.tore[i].spieler);
+      }
+    }
+  }
+  EXPECT_LE(lauf.stuermer.size(), lauf.tore.size());
+  EXPECT_TRUE(lauf.nur_stuermer);
+  // The down arrow moves on by a page only where there is one.
+  EXPECT_EQ(lauf.erste_danach, lauf.tore.size() > VERGLEICH_SICHTBAR ? VERGLEICH_SICHTBAR : 0);
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+}
+
+}  // namespace
