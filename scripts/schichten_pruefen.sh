@@ -131,7 +131,7 @@ module_setzen screens squad/spieler_screen squad/spieler_vertrag squad/spieler_v
 module_setzen screens squad/spieler_entwicklung
 module_setzen screens economy/auktion_fenster
 module_setzen screens economy/stadion_screen economy/karriere_screen economy/werbung_screen economy/trainingslager_screen
-module_setzen screens economy/wirtschaft_screens economy/post_screen economy/motivation_screen
+module_setzen screens economy/wirtschaft_screens economy/post_screen economy/motivation_screen economy/rollbalken
 module_setzen screens squad/training_screen squad/personal_screen squad/sonstige_screens
 module_setzen screens squad/jugendarbeit
 module_setzen screens squad/spieler_suche_screen squad/spielervergleich

@@ -7,7 +7,12 @@
 
 #include "economy/bank.h"
 #include "economy/motivation.h"
+#include "economy/rollbalken.h"
+#include "economy/trainingslager.h"
+#include "graphics/bitmap_blit.h"
+#include "graphics/resfile.h"
 #include "graphics/text.h"
+#include "league/kalender_screen.h"
 #include "menu/liste_popup.h"
 #include "menu/menue_kontextmenue.h"
 #include "season/wettbewerb.h"
@@ -18,14 +23,30 @@
 #include "menu/menue_requester.h"
 #include "model/team_saison.h"
 #include "platform/debug.h"
+#include "platform/maus.h"
+#include "platform/temp.h"
+#include "season/kalender.h"
+#include "season/wettbewerb_abfragen.h"
 
 using namespace seiten;
 
 namespace {
 
-constexpr int ZEILE_Y = 66, ZEILE_H = 32;
-constexpr int SYMBOL_Y = 384;
+// Layout: the premiums across the top, the buttons under them; below, the
+// calendar on the left and the symbols, the opponent chooser and the list of
+// appointments on the right.
+constexpr int ZEILE_Y = 70, ZEILE_H = 22;
+constexpr int KNOPF_Y = 254;
+constexpr int SYMBOL_Y = 284, SYMBOL_X = 244;
+constexpr int KAL_X = 6, KAL_Y = 284, KAL_B = 228, MONAT_H = 18, TAG_B = 32, TAG_H = 22;
+constexpr int LISTE_Y = 374, LISTE_B = 332, LISTE_H = 62, LISTE_ZEILE = 11;
+constexpr int kZeilenSchrift = 13;  // the day list's tabs are set for the tiny font
 constexpr int32_t PRAEMIE_MAX = 50000000;
+// What a party and a session of the psychologist cost for each player,
+// before the league's level scales it; the day of the appointment charges it.
+constexpr int32_t FEST_KOSTEN = 15000, PSYCHO_KOSTEN = 20000;
+
+int32_t erster_tag = -1;  // the calendar's first day, -1 before the screen opened
 
 const char* const kPraemie[TEAM_PRAEMIEN_ANZAHL] = {
     "Prämie für die Meisterschaft"_w,
@@ -105,7 +126,19 @@ void knopf_refresh(Menue_Icon* icon, uint32_t) {
   switch (icon->nummer) {
     case MOTIVATION_VORSCHLAG: knopf(b, "Prämien-Vorschlag"_w, false); break;
     case MOTIVATION_UEBERNEHMEN: knopf(b, "Eingabefelder übernehmen"_w, false); break;
-    case MOTIVATION_TAB: knopf(b, "Motiv.", Manager_Icon_Button_Lesen(aktuelles_team(), MOTIVATION_TAB) == 1); break;
+    case MOTIVATION_TAB: {
+      // The planning strip's entry: a medal on its ribbon, like its neighbours framed.
+      const bool an = Manager_Icon_Button_Lesen(aktuelles_team(), MOTIVATION_TAB) == 1;
+      Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, an ? gold() : blass());
+      Bitmap_Rechteck_Fuellen(b, 2, 2, b->breite - 4, b->hoehe - 4, farbe(28, 44, 110));
+      Bitmap_Rechteck_Fuellen(b, 11, 5, 5, 11, rot());
+      Bitmap_Rechteck_Fuellen(b, 18, 5, 5, 11, farbe(70, 120, 220));
+      for (int dy = -7; dy <= 7; ++dy)
+        for (int dx = -7; dx <= 7; ++dx)
+          if (dx * dx + dy * dy <= 49)
+            Bitmap_Punkt(b, 17 + dx, 21 + dy, dx * dx + dy * dy <= 16 ? farbe(255, 230, 120) : gold());
+      break;
+    }
     default: knopf(b, "Tabelle & Paarungen", false); break;
   }
 }
@@ -210,12 +243,190 @@ void symbol_refresh(Menue_Icon* icon, uint32_t flags) {
   rahmen(b, farbe(140, 160, 215));
   switch (icon->nummer) {
     case MOTIVATION_FREUNDSCHAFT + 1: Ligen_Motivation_Gegner_Refresh(icon, flags); break;
-    case MOTIVATION_FREUNDSCHAFT + 2:
-      text(b, 0, b->hoehe / 2 + 4, zeile("^c%05d^tz%04dVereinsfest", farbwert(gold()), b->breite / 2));
+    case MOTIVATION_VEREINSFEST:
+      // Two glasses raised.
+      for (int g = 0; g < 2; ++g) {
+        Bitmap_Rechteck_Fuellen(b, 8 + 12 * g, 8, 8, 10, gold());
+        Bitmap_Rechteck_Fuellen(b, 11 + 12 * g, 18, 2, 6, blass());
+        Bitmap_Rechteck_Fuellen(b, 8 + 12 * g, 24, 8, 2, blass());
+      }
+      text(b, 40, b->hoehe / 2 + 4, zeile("^c%05dVereinsfest", farbwert(gold())));
       break;
-    default: text(b, 0, b->hoehe / 2 + 4, zeile("^c%05d^tz%04dDr. Hypno", farbwert(gold()), b->breite / 2)); break;
+    default:
+      // A couch.
+      Bitmap_Rechteck_Fuellen(b, 6, 16, 26, 6, farbe(170, 90, 70));
+      Bitmap_Rechteck_Fuellen(b, 6, 10, 6, 12, farbe(170, 90, 70));
+      Bitmap_Rechteck_Fuellen(b, 8, 22, 2, 4, blass());
+      Bitmap_Rechteck_Fuellen(b, 28, 22, 2, 4, blass());
+      text(b, 40, b->hoehe / 2 + 4, zeile("^c%05dDr. Hypno", farbwert(gold())));
+      break;
   }
 }
+
+// ---- The calendar and the appointments -------------------------------------------
+
+int32_t saison_letzter_tag() {
+  const Kalender_Datum* d = Kalender_Get_Datum(KALENDER_HEUTE, false);
+  return Kalender_Get_Saisonstart() + 365 + (d ? d->Schaltjahr : 0);
+}
+
+// The five weeks stay within the season.
+int32_t erster_gueltig(int32_t tag) {
+  const int32_t start = Kalender_Get_Saisonstart();
+  const int32_t spaetestens = std::max(start, saison_letzter_tag() - MOTIVATION_KAL_TAGE + 1);
+  return std::clamp(tag, start, spaetestens);
+}
+
+int32_t tag_von(const Menue_Icon* icon) { return erster_tag + icon->frei_1; }
+
+const char* termin_hilfe(int art) {
+  switch (art) {
+    case TERMIN_TRAININGSLAGER: return "Dies ist ein gebuchtes Trainingslager";
+    case TERMIN_FREUNDSCHAFT: return "An diesem Tag haben Sie ein Freudschaftsspiel";
+    case TERMIN_VEREINSFEST: return "Ein rauschendes Vereisfest soll die Stimmung im Team heben";
+    case TERMIN_PSYCHOLOGE: return "Professionelle psychologische Betreuung kann manchmal Wunder wirken";
+    default: return "Kein Termin eingetragen.";
+  }
+}
+
+Farbe_16 termin_farbe(int art) {
+  switch (art) {
+    case TERMIN_TRAININGSLAGER: return farbe(30, 84, 56);
+    case TERMIN_FREUNDSCHAFT: return farbe(120, 96, 30);
+    case TERMIN_VEREINSFEST: return farbe(104, 48, 104);
+    default: return farbe(36, 92, 116);
+  }
+}
+
+void kalender_neu() {
+  auffrischen(MOTIVATION_KAL_MONAT);
+  for (int i = 0; i < MOTIVATION_KAL_TAGE; ++i) auffrischen(MOTIVATION_KAL_TAG + i);
+  auffrischen(MOTIVATION_TERMINE);
+  auffrischen(MOTIVATION_TERMINE_BALKEN);
+}
+
+void monat_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  feld(b, false);
+  const Kalender_Datum* von = Kalender_Get_Datum(erster_tag, false);
+  const int32_t von_tag = von ? von->Tag : 0, von_monat = von ? von->Monat : 0;
+  const Kalender_Datum* bis = Kalender_Get_Datum(erster_tag + MOTIVATION_KAL_TAGE - 1, false);
+  if (bis) mittig(b, 13, blass(), zeile("%d.%d. - %d.%d.%d", von_tag, von_monat, bis->Tag, bis->Monat, bis->Jahr));
+}
+
+void pfeil_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  knopf(b, icon->nummer == MOTIVATION_KAL_ZURUECK ? "<" : ">", false);
+}
+
+void pfeil_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  erster_tag = erster_gueltig(erster_tag + (icon->nummer == MOTIVATION_KAL_ZURUECK ? -7 : 7));
+  kalender_neu();
+  zeigen();
+}
+
+void tag_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  const int team = aktuelles_team();
+  if (b == nullptr || !team_gueltig(team)) return;
+  const int32_t tag = tag_von(icon);
+  const bool vorbei = tag <= Kalender_Get_Tag();
+  // A party or the psychologist has no camp or partner: the kind tells.
+  int art = 0;
+  Trainingslager_Buchung_Suchen(team, tag, &art);
+  const bool belegt = art != 0;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, belegt ? termin_farbe(art) : panel());
+  rahmen(b, farbe(70, 86, 140));
+  const Kalender_Datum* d = Kalender_Get_Datum(tag, false);
+  if (d) mittig(b, 15, vorbei ? grau() : belegt ? gold() : blass(), zeile("%d.%d.", d->Tag, d->Monat));
+}
+
+std::string hilfe_puffer;
+const char* tag_hilfe(Menue_Icon* icon) {
+  const int team = aktuelles_team();
+  int art = 0;
+  if (icon != nullptr && team_gueltig(team)) Trainingslager_Buchung_Suchen(team, tag_von(icon), &art);
+  hilfe_puffer = termin_hilfe(art);
+  return hilfe_puffer.c_str();
+}
+
+void termine_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  const int team = aktuelles_team();
+  if (b == nullptr || !team_gueltig(team)) return;
+  monitor_grund(b);
+  const std::vector<Ligen_Motivation_Termin> termine = Ligen_Motivation_Termine(team);
+  const int sichtbar = Ligen_Motivation_Termine_Sichtbar();
+  const int erste = rollbalken::erste_zeile(team, MOTIVATION_TERMINE_KNAUF, LISTE_H, static_cast<int>(termine.size()),
+                                            sichtbar);
+  if (termine.empty()) {
+    text(b, 6, 12, zeile("^c%05dKein Termin eingetragen.", farbwert(grau())), kZeilenSchrift);
+    return;
+  }
+  for (int r = 0; r < sichtbar && erste + r < static_cast<int>(termine.size()); ++r) {
+    const Ligen_Motivation_Termin& t = termine[static_cast<std::size_t>(erste + r)];
+    text(b, 4, 12 + LISTE_ZEILE * r,
+         zeile("^c%05d%s", farbwert(t.tag <= Kalender_Get_Tag() ? grau() : blass()), t.text.c_str()), kZeilenSchrift);
+  }
+}
+
+const char* termine_hilfe(Menue_Icon* icon) {
+  const int team = aktuelles_team();
+  if (icon == nullptr || !team_gueltig(team)) return "";
+  const std::vector<Ligen_Motivation_Termin> termine = Ligen_Motivation_Termine(team);
+  const int erste = rollbalken::erste_zeile(team, MOTIVATION_TERMINE_KNAUF, LISTE_H, static_cast<int>(termine.size()),
+                                            Ligen_Motivation_Termine_Sichtbar());
+  const int y = Maus_Y() - icon->y - 3;
+  const int r = y < 0 ? -1 : erste + y / LISTE_ZEILE;
+  hilfe_puffer = r >= 0 && r < static_cast<int>(termine.size()) ? termine[static_cast<std::size_t>(r)].hilfe
+                                                                : std::string(termin_hilfe(0));
+  return hilfe_puffer.c_str();
+}
+
+void balken_refresh(Menue_Icon* icon, uint32_t) {
+  const int team = aktuelles_team();
+  if (icon == nullptr || !team_gueltig(team)) return;
+  rollbalken::zeichnen(icon->bitmap, team, MOTIVATION_TERMINE_KNAUF,
+                       static_cast<int>(Ligen_Motivation_Termine(team).size()), Ligen_Motivation_Termine_Sichtbar());
+}
+
+void balken_klick(Menue_Icon* icon, uint32_t) {
+  const int team = aktuelles_team();
+  if (icon == nullptr || !team_gueltig(team)) return;
+  if (!rollbalken::klicken(icon, team, MOTIVATION_TERMINE_KNAUF,
+                           static_cast<int>(Ligen_Motivation_Termine(team).size()),
+                           Ligen_Motivation_Termine_Sichtbar()))
+    return;
+  auffrischen(MOTIVATION_TERMINE);
+  auffrischen(MOTIVATION_TERMINE_BALKEN);
+  zeigen();
+}
+
+bool in(const Menue_Icon& i, int x, int y) { return x >= i.x && x < i.x + i.breite && y >= i.y && y < i.y + i.hoehe; }
+
+// A symbol let go: on a day of the calendar it books, anywhere else it says
+// where it belongs.
+void symbol_move(Menue_Icon* gezogen, Menue_Icon*, int, int, uint32_t modus) {
+  if (gezogen == nullptr || (modus & MOVE_MODUS_BEWEGEN)) return;
+  const int team = aktuelles_team();
+  const int mx = Maus_X(), my = Maus_Y();
+  for (int i = 0; i < MOTIVATION_KAL_TAGE; ++i) {
+    const Menue_Icon* t = Menue_Screen_Icon_Aus_Nummer(MOTIVATION_KAL_TAG + i);
+    if (t && Menue_Screen_Icon_Ist_Vorhanden(t->nummer) && in(*t, mx, my)) {
+      Ligen_Motivation_Ablegen(team, gezogen->nummer, erster_tag + i);
+      kalender_neu();
+      zeigen();
+      return;
+    }
+  }
+  Menue_Requester(REQUESTER_MELDUNG, team, "Ziehen Sie das Symbol bitte auf den gewünschten Tag im Kalender."_w,
+                  nullptr, nullptr, 0);
+}
+
+Menue_Move_Struktur symbol_zug{-1, MOVE_PROZEDUR, &symbol_move, nullptr};
 
 std::vector<Menue_Icon>& tabelle() {
   static std::vector<Menue_Icon> v;
@@ -226,7 +437,10 @@ std::vector<Menue_Icon>& tabelle() {
     i.refresh_prozedur = r;
     return i;
   };
-  Menue_Icon bild = eintrag(MOTIVATION_BILD, 6, 42, 584, ZEILE_Y - 42 + ZEILE_H * TEAM_PRAEMIEN_ANZAHL + 4,
+  Menue_Icon grund = eintrag(MOTIVATION_HINTERGRUND, 0, 40, 596, 400, &Ligen_Motivation_Hintergrund, 0);
+  grund.flags |= ICON_OHNE_MAUS;
+  v.push_back(grund);
+  Menue_Icon bild = eintrag(MOTIVATION_BILD, 6, 44, 584, ZEILE_Y - 44 + ZEILE_H * TEAM_PRAEMIEN_ANZAHL + 2,
                             &panel_refresh, 1);
   bild.flags |= ICON_OHNE_MAUS;
   v.push_back(bild);
@@ -248,30 +462,63 @@ std::vector<Menue_Icon>& tabelle() {
     r.info = "So sehen Ihre Spieler diese Prämie";
     v.push_back(r);
   }
-  Menue_Icon vorschlag = eintrag(MOTIVATION_VORSCHLAG, 6, 346, 180, 26, &knopf_refresh, 2);
+  Menue_Icon vorschlag = eintrag(MOTIVATION_VORSCHLAG, 6, KNOPF_Y, 180, 24, &knopf_refresh, 2);
   vorschlag.klick = &knopf_klick;
   v.push_back(vorschlag);
-  Menue_Icon ueber = eintrag(MOTIVATION_UEBERNEHMEN, 192, 346, 210, 26, &knopf_refresh, 2);
+  Menue_Icon ueber = eintrag(MOTIVATION_UEBERNEHMEN, 192, KNOPF_Y, 210, 24, &knopf_refresh, 2);
   ueber.klick = &knopf_klick;
   v.push_back(ueber);
-  Menue_Icon zurueck = eintrag(MOTIVATION_TABELLE, 408, 346, 182, 26, &knopf_refresh, 2);
+  Menue_Icon zurueck = eintrag(MOTIVATION_TABELLE, 408, KNOPF_Y, 182, 24, &knopf_refresh, 2);
   zurueck.klick = &tabelle_klick;
   v.push_back(zurueck);
-  static const char* const kSymbol[3] = {"An diesem Tag haben Sie ein Freudschaftsspiel",
-                                         "Ein rauschendes Vereisfest soll die Stimmung im Team heben",
-                                         "Professionelle psychologische Betreuung kann manchmal Wunder wirken"};
-  // The chooser stands between the friendly and the other two symbols.
-  const int kX[3] = {6, 338, 464};
-  const int kB[3] = {154, 122, 126};
+  static const char* const kSymbol[3] = {"Ziehen Sie das Symbol auf einen Tag im Kalender: ein Freundschaftsspiel",
+                                         "Ziehen Sie das Symbol auf einen Tag im Kalender: ein Vereinsfest",
+                                         "Ziehen Sie das Symbol auf einen Tag im Kalender: Dr. Hypno kommt"};
+  // The friendly and its chooser side by side, the party and the
+  // psychologist below them.
+  const int kX[3] = {SYMBOL_X, SYMBOL_X, SYMBOL_X + 176};
+  const int kY[3] = {SYMBOL_Y, SYMBOL_Y + 54, SYMBOL_Y + 54};
+  const int kB[3] = {154, 172, 170};
+  const int kH[3] = {50, 32, 32};
   for (int s = 0; s < 3; ++s) {
-    Menue_Icon sy = eintrag(MOTIVATION_FREUNDSCHAFT + 1 + s, kX[s], SYMBOL_Y, kB[s], 50, &symbol_refresh, 2);
+    Menue_Icon sy = eintrag(MOTIVATION_FREUNDSCHAFT + 1 + s, kX[s], kY[s], kB[s], kH[s], &symbol_refresh, 2);
     sy.info = kSymbol[s];
+    sy.move = &symbol_zug;
+    // The party and the psychologist may always be dragged; the friendly
+    // once an opponent is chosen (its refresh decides).
+    if (s > 0) sy.flags |= ICON_ZIEHBAR;
     v.push_back(sy);
   }
-  Menue_Icon wahl = eintrag(MOTIVATION_GEGNER_WAHL, 164, SYMBOL_Y, 170, 50, &gegner_wahl_refresh, 2);
+  Menue_Icon wahl = eintrag(MOTIVATION_GEGNER_WAHL, SYMBOL_X + 158, SYMBOL_Y, 188, 50, &gegner_wahl_refresh, 2);
   wahl.klick = &gegner_wahl_klick;
   wahl.info = "Wählen Sie den Gegner für ein Freundschaftsspiel"_w;
   v.push_back(wahl);
+  Menue_Icon liste = eintrag(MOTIVATION_TERMINE, SYMBOL_X, LISTE_Y, LISTE_B, LISTE_H, &termine_refresh, 2);
+  liste.hilfe = &termine_hilfe;
+  v.push_back(liste);
+  Menue_Icon balken = eintrag(MOTIVATION_TERMINE_BALKEN, SYMBOL_X + LISTE_B + 2, LISTE_Y, 12, LISTE_H, &balken_refresh,
+                              2);
+  balken.klick = &balken_klick;
+  balken.info = "Schauen Sie sich ruhig alle Termine an.";
+  v.push_back(balken);
+  Menue_Icon monat = eintrag(MOTIVATION_KAL_MONAT, KAL_X + 22, KAL_Y, KAL_B - 44, MONAT_H, &monat_refresh, 2);
+  monat.flags |= ICON_OHNE_MAUS;
+  v.push_back(monat);
+  Menue_Icon zurueck_kal = eintrag(MOTIVATION_KAL_ZURUECK, KAL_X, KAL_Y, 20, MONAT_H, &pfeil_refresh, 2);
+  zurueck_kal.klick = &pfeil_klick;
+  zurueck_kal.info = "Eine Woche zurück"_w;
+  v.push_back(zurueck_kal);
+  Menue_Icon vor_kal = eintrag(MOTIVATION_KAL_VOR, KAL_X + KAL_B - 20, KAL_Y, 20, MONAT_H, &pfeil_refresh, 2);
+  vor_kal.klick = &pfeil_klick;
+  vor_kal.info = "Eine Woche weiter";
+  v.push_back(vor_kal);
+  for (int i = 0; i < MOTIVATION_KAL_TAGE; ++i) {
+    Menue_Icon t = eintrag(MOTIVATION_KAL_TAG + i, KAL_X + TAG_B * (i % 7), KAL_Y + MONAT_H + 4 + TAG_H * (i / 7),
+                           TAG_B, TAG_H, &tag_refresh, 2);
+    t.frei_1 = static_cast<uint16_t>(i);
+    t.hilfe = &tag_hilfe;
+    v.push_back(t);
+  }
   v.push_back(Menue_Icon{});
   return v;
 }
@@ -279,7 +526,7 @@ std::vector<Menue_Icon>& tabelle() {
 std::vector<Menue_Icon>& tab_tabelle() {
   static std::vector<Menue_Icon> v;
   if (!v.empty()) return v;
-  Menue_Icon t = Menue_Icon_Tabelleneintrag(MOTIVATION_TAB, -1, 600, 404, 40, 26, 2);
+  Menue_Icon t = Menue_Icon_Tabelleneintrag(MOTIVATION_TAB, -1, 603, 346, 34, 34, 2);
   t.fuellung = 23;
   t.refresh_prozedur = &knopf_refresh;
   t.klick = &Ligen_Motivation_Screen;
@@ -305,8 +552,11 @@ void Ligen_Motivation_Screen(Menue_Icon* icon, uint32_t flags) {
     Manager_Icon_Button_An_Aus(team, n, n == MOTIVATION_TAB ? 1 : 0);
   Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
   Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 180, 640, 440);
+  // The calendar opens on the days from tomorrow on.
+  erster_tag = erster_gueltig(Kalender_Get_Tag() + 1);
   Menue_Screen_Icons_Hinzufuegen(tabelle().data());
   Menue_Screen_Icons_Hinzufuegen(tab_tabelle().data());
+  Kalender_Planungsknoepfe_Zeigen();
   if (!Ligen_Motivation_Arbeitskopie_Laden(team)) Debug_Printf("%s", "Ligen_Motivation_Screen: keine Prämien!\n"_w);
   grenzen_setzen(team);
   Ligen_Motivation_Lampen_Setzen();
@@ -365,6 +615,89 @@ void Ligen_Motivation_Bestaetigen(int32_t team) {
     return;
   Ligen_Motivation_Uebernehmen(team);
 }
+
+void Ligen_Motivation_Hintergrund(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(10, 16, 44));
+  auto* bild = static_cast<Bitmap*>(Load_Resource(0, MOTIVATION_BILD_HINTERGRUND, 16, nullptr));
+  if (bild == nullptr) return;
+  if (bild->gepackt) {
+    Bitmap* offen = Resource_Grafik_Entpacken(bild, 16);
+    Bitmap_Befreien(bild);
+    bild = offen;
+  }
+  // Centred on the page, whose top left corner lies at (-x, -y) in the icon.
+  if (bild)
+    Bitmap_Blit_Transparent(bild, 0, 0, bild->breite, bild->hoehe, b, (640 - bild->breite) / 2 - icon->x,
+                            (480 - bild->hoehe) / 2 - icon->y);
+  Bitmap_Befreien(bild);
+}
+
+int Ligen_Motivation_Ablegen(int32_t team, int symbol, int32_t tag) {
+  if (!team_gueltig(team)) return -1;
+  if (symbol == MOTIVATION_FREUNDSCHAFT || symbol == MOTIVATION_GEGNER) {
+    const auto gegner = static_cast<int32_t>(Manager_Icon_Button_Lesen(team, MOTIVATION_GEGNER));
+    // Without an opponent the symbol cannot be dragged; against himself a
+    // club plays no friendly.
+    if (!team_gueltig(gegner) || gegner == team) return -1;
+    if (Termin_Pruefen(team, gegner, tag, TERMIN_FREUNDSCHAFT, true, true) <= 0) return -1;
+    return Termin_Eintragen(TERMIN_FREUNDSCHAFT, team, gegner, tag, 1);
+  }
+  const bool fest = symbol == MOTIVATION_VEREINSFEST;
+  if (!fest && symbol != MOTIVATION_PSYCHOLOGE) return -1;
+  const int art = fest ? TERMIN_VEREINSFEST : TERMIN_PSYCHOLOGE;
+  if (Termin_Pruefen(team, -1, tag, art, true, false) <= 0) return -1;
+  const int32_t spieler = Team_Wert(TEAM_SPIELERANZAHL, team, 0, WERT_LESEN);
+  const int32_t pro_spieler = Wettbewerb_Mischwert(team, fest ? FEST_KOSTEN : PSYCHO_KOSTEN, 50);
+  const std::string einzeln = Geld_String(static_cast<Betrag>(pro_spieler), team, -1, -1);
+  const std::string gesamt = Geld_String(static_cast<Betrag>(static_cast<int64_t>(pro_spieler) * spieler), team, -1,
+                                         -1);
+  const char* frage =
+      fest ? Temp_Sprintf(
+                 "Diese Vereinsfeier kostet Sie %s pro Spieler, also ingesamt %s. Möchten Sie soviel "
+                 "ausgeben ?"_w,
+                 einzeln.c_str(), gesamt.c_str())
+           : Temp_Sprintf(
+                 "Die Mannschaftstherapie ist nicht gerade billig: Dr. Hypno verlangt %s pro Spieler, das "
+                 "sind insgesamt %s.^lIst Ihnen der mentale Zustand Ihres Teams soviel wert ?",
+                 einzeln.c_str(), gesamt.c_str());
+  if (Menue_Requester(REQUESTER_FRAGE, team, frage, nullptr, nullptr, 0) != 1) return -1;
+  return Termin_Eintragen(art, team, -1, tag, 1);
+}
+
+int32_t Ligen_Motivation_Erster_Tag() { return erster_tag; }
+
+std::vector<Ligen_Motivation_Termin> Ligen_Motivation_Termine(int32_t team) {
+  std::vector<Ligen_Motivation_Termin> v;
+  for (int i = 0; i < TERMIN_ANZAHL; ++i) {
+    Termin_Buchung t;
+    if (!Termin_Lesen(team, i, &t) || !t.benutzt) continue;
+    const char* name = nullptr;
+    switch (t.art) {
+      case TERMIN_TRAININGSLAGER: {
+        const Trainingslager_Angebot* l = Trainingslager_Lesen(t.lager);
+        name = l ? Temp_Sprintf("%s", l->name) : "Trainingslager";
+        break;
+      }
+      case TERMIN_FREUNDSCHAFT: name = team_gueltig(t.partner) ? team_name(t.partner) : ""; break;
+      case TERMIN_VEREINSFEST: name = "Vereinsfest"; break;
+      case TERMIN_PSYCHOLOGE: name = "Dr. Hypno"; break;
+      default: continue;
+    }
+    const Kalender_Datum* d = Kalender_Get_Datum(t.erster_tag, false);
+    Ligen_Motivation_Termin z;
+    z.tag = t.erster_tag;
+    z.text = zeile("^tr0017%d.^tr0028%d.^tr0048%d^tl0053^bb%s^be", d ? d->Tag : 0, d ? d->Monat : 0, d ? d->Jahr : 0,
+                   name);
+    z.hilfe = termin_hilfe(t.art);
+    v.push_back(z);
+  }
+  std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.tag < b.tag; });
+  return v;
+}
+
+int Ligen_Motivation_Termine_Sichtbar() { return (LISTE_H - 6) / LISTE_ZEILE; }
 
 void Ligen_Motivation_Init() {
   Menue_Icon_Tabelle_Registrieren(tab_tabelle().data());

@@ -6,6 +6,11 @@
 #include "model/manager.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
+#include "season/kalender.h"
+
+namespace {
+uint32_t letzter_filter = NEWS_ALLE;
+}  // namespace
 
 std::vector<int> News_Post_Liste(int32_t team, uint32_t filter) {
   std::vector<int> liste;
@@ -66,3 +71,37 @@ std::string News_Post_Anfang(int32_t team) {
 bool News_Post_Senden(int32_t team, int32_t empfaenger, const std::string& text) {
   return News_Schreiben(team, empfaenger, -1, NEWS_NACHRICHT, nullptr, "%s", text.c_str());
 }
+
+std::vector<News_Listenzeile> News_Bauen(int32_t team, uint32_t filter) {
+  if (filter == NEWS_ALLE) filter = letzter_filter;
+  letzter_filter = filter;
+  std::vector<int> liste = News_Post_Liste(team, filter);
+  // The oldest give way one by one; a change may take an item out of the
+  // index, so the list is gathered anew after each.
+  while (static_cast<int>(liste.size()) > NEWS_LISTE_MAX) {
+    const std::size_t vorher = liste.size();
+    News_Set(liste.front(), team, filter, NEWS_SET_LOESCHEN);
+    liste = News_Post_Liste(team, filter);
+    // An item the change cannot take out of the list (no filter bits to
+    // clear) would hold the loop: it stays, and so do the rest.
+    if (liste.size() >= vorher) break;
+  }
+  std::vector<News_Listenzeile> zeilen;
+  zeilen.reserve(liste.size());
+  for (int i : liste) {
+    News_Listenzeile z;
+    z.index = i;
+    z.filter = filter;
+    const char* datum = Kalender_Datum_Text_Zahlen(static_cast<int32_t>(News_Tag(i)), false);
+    z.text = std::string(datum ? datum : "") + "^tl0110" + (News_Text(i) ? News_Text(i) : "");
+    zeilen.push_back(std::move(z));
+  }
+  return zeilen;
+}
+
+void News_Zeile_Loeschen(const News_Listenzeile& zeile, int32_t team) {
+  if (zeile.index < 0 || News_Wort(zeile.index, team) == NEWS_ALLE) return;
+  News_Set(zeile.index, team, zeile.filter, NEWS_SET_LOESCHEN);
+}
+
+void News_Liste_Zuruecksetzen() { letzter_filter = NEWS_ALLE; }

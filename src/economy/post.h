@@ -32,3 +32,21 @@ std::string News_Post_Anfang(int32_t team);
 // Sends typed text as it stands (never as a format) from the manager's club to
 // one other manager's club, or with -1 to all managers.
 bool News_Post_Senden(int32_t team, int32_t empfaenger, const std::string& text);
+
+// The news list: at most this many rows a manager.
+constexpr int NEWS_LISTE_MAX = 140;
+struct News_Listenzeile {
+  int index = -1;       // the item
+  uint32_t filter = 0;  // the filter the list was built with
+  std::string text;     // "<date>^tl0110<text>", not yet wrapped
+};
+// Builds the manager's news list with the filter (NEWS_ALLE: the filter last
+// used, which stays in force). While more than NEWS_LISTE_MAX items match,
+// the oldest loses the filter's bits for him, so that it leaves his list;
+// then one row per match, oldest first.
+std::vector<News_Listenzeile> News_Bauen(int32_t team, uint32_t filter);
+// "Ereignis löschen" on a row: the item loses the row's filter bits for the
+// manager.
+void News_Zeile_Loeschen(const News_Listenzeile& zeile, int32_t team);
+// Back to the start: no filter used yet.
+void News_Liste_Zuruecksetzen();

@@ -6,6 +6,7 @@
 
 #include "economy/news.h"
 #include "economy/post.h"
+#include "economy/rollbalken.h"
 #include "squad/seiten_zeichnen.h"
 #include "graphics/key_input.h"
 #include "host/cp1252.h"
@@ -14,6 +15,7 @@
 #include "menu/menue_optionen.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
+#include "platform/maus.h"
 #include "platform/temp.h"
 #include "season/kalender.h"
 
@@ -31,8 +33,16 @@ struct Zustand {
   int position = -1;
   int32_t empfaenger = -1;
   std::string text;
+  bool listenansicht = false;            // the news list in place of the shown item
+  std::vector<News_Listenzeile> zeilen;  // its rows as built
+  std::vector<std::string> umbrochen;    // and as wrapped for the page
 };
 Zustand z;
+
+// The news list: a row's text column starts at 110 pixels and is broken
+// where it passes 290; a line of a row is 10 pixels, rows stand 3 apart.
+constexpr int LISTE_X = 6, LISTE_Y = 46, LISTE_B = 570, LISTE_H = 300;
+constexpr int LISTE_TEXTBREITE = 290, LISTE_ZEILE = 10, LISTE_ABSTAND = 3;
 
 int aktuell() {
   return z.position >= 0 && z.position < static_cast<int>(z.liste.size())
@@ -66,6 +76,7 @@ void briefkasten(int32_t team) { Menue_Briefkasten_Anzeige(News_Post_Liste(team,
 
 void alles_auffrischen() {
   for (int n = POST_ICON_ANZEIGE; n <= POST_ICON_ALLE; ++n) auffrischen(n);
+  for (int n = POST_ICON_LISTE; n <= POST_ICON_ANSICHT; ++n) auffrischen(n);
   zeigen();
 }
 
@@ -94,6 +105,164 @@ std::string umbrechen(Font* f, const std::string& text, int breite) {
     i = ende + 1;
   }
   return aus + zeile_jetzt;
+}
+
+// A list row's text broken into lines: at the last blank or "`" before the
+// text column passes its width, "^l^tl0110" goes in; breaks of the text
+// itself start their line in the text column too.
+std::string listenzeile_umbrechen(Font* f, const std::string& zeile_text) {
+  const std::size_t tab = zeile_text.find("^tl0110");
+  if (f == nullptr || tab == std::string::npos) return zeile_text;
+  const std::string kopf = zeile_text.substr(0, tab + 7);
+  std::string rest = zeile_text.substr(tab + 7);
+  for (std::size_t p = rest.find("^l"); p != std::string::npos; p = rest.find("^l", p + 9))
+    rest.replace(p, 2, "^l^tl0110");
+  std::string aus, zeile_jetzt;
+  std::size_t i = 0;
+  while (i < rest.size()) {
+    // Up to and with the next blank or "`".
+    std::size_t ende = rest.find_first_of(" `", i);
+    ende = ende == std::string::npos ? rest.size() : ende + 1;
+    const std::string wort = rest.substr(i, ende - i);
+    const std::size_t bruch = (zeile_jetzt + wort).rfind("^l^tl0110");
+    const std::string letzte = bruch == std::string::npos ? zeile_jetzt + wort : (zeile_jetzt + wort).substr(bruch + 9);
+    if (!zeile_jetzt.empty() && Text_Breite(f, letzte.c_str()) > LISTE_TEXTBREITE) {
+      // The blank (or "`") at the end of the line gives way to the break.
+      if (zeile_jetzt.back() == ' ' || zeile_jetzt.back() == '`') zeile_jetzt.pop_back();
+      aus += zeile_jetzt + "^l^tl0110";
+      zeile_jetzt = wort;
+    } else {
+      zeile_jetzt += wort;
+    }
+    i = ende;
+  }
+  return kopf + aus + zeile_jetzt;
+}
+
+int zeilen_von(const std::string& t) {
+  int n = 1;
+  for (std::size_t p = t.find("^l"); p != std::string::npos; p = t.find("^l", p + 2)) ++n;
+  return n;
+}
+int hoehe_von(const std::string& t) { return zeilen_von(t) * LISTE_ZEILE + LISTE_ABSTAND; }
+
+void liste_bauen_fuer_seite(int32_t team) {
+  z.zeilen = News_Bauen(team, NEWS_NACHRICHT);
+  z.umbrochen.clear();
+  Font* f = Font_Get(2);
+  for (const News_Listenzeile& r : z.zeilen) z.umbrochen.push_back(listenzeile_umbrechen(f, r.text));
+}
+
+// The rows that fit at the list's foot: the scroll bar's page.
+int liste_sichtbar() {
+  int platz = LISTE_H - 8, n = 0;
+  for (auto it = z.umbrochen.rbegin(); it != z.umbrochen.rend(); ++it) {
+    platz -= hoehe_von(*it);
+    if (platz < 0) break;
+    ++n;
+  }
+  return std::max(n, 1);
+}
+
+int liste_erste(int32_t team) {
+  return rollbalken::erste_zeile(team, POST_ICON_LISTE_KNAUF, LISTE_H, static_cast<int>(z.umbrochen.size()),
+                                 liste_sichtbar());
+}
+
+// The row under the mouse, -1 none.
+int liste_zeile_unter_maus(const Menue_Icon* icon, int32_t team) {
+  int y = icon->y + 4;
+  const int my = Maus_Y();
+  for (int r = liste_erste(team); r < static_cast<int>(z.umbrochen.size()); ++r) {
+    const int h = hoehe_von(z.umbrochen[static_cast<std::size_t>(r)]);
+    if (my >= y && my < y + h) return r;
+    y += h;
+    if (y > icon->y + icon->hoehe) break;
+  }
+  return -1;
+}
+
+void liste_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  const int32_t team = aktuelles_team();
+  if (b == nullptr || !team_gueltig(team)) return;
+  monitor_grund(b);
+  Font* f = Font_Get(2);
+  if (f == nullptr) return;
+  if (z.umbrochen.empty()) {
+    text(b, 0, 40, zeile("^c%05d^tz%04dKeine Nachricht vorhanden.", farbwert(blass()), b->breite / 2), 3);
+    return;
+  }
+  int y = 4;
+  for (int r = liste_erste(team); r < static_cast<int>(z.umbrochen.size()); ++r) {
+    const std::string& t = z.umbrochen[static_cast<std::size_t>(r)];
+    const int h = hoehe_von(t);
+    if (y + h > b->hoehe - 2) break;
+    const int item = z.zeilen[static_cast<std::size_t>(r)].index;
+    const uint32_t wort = News_Wort(item, team);
+    const bool ungelesen = wort != NEWS_ALLE && (wort & NEWS_UNGELESEN) != 0;
+    // A row's text as it stands: it is no format.
+    Text_Ausgabe(b, f, "^c%05d%s", 6, y + LISTE_ZEILE - 1, farbwert(ungelesen ? gold() : blass()), t.c_str());
+    y += h;
+  }
+}
+
+void liste_balken_refresh(Menue_Icon* icon, uint32_t) {
+  const int32_t team = aktuelles_team();
+  if (icon == nullptr || !team_gueltig(team)) return;
+  rollbalken::zeichnen(icon->bitmap, team, POST_ICON_LISTE_KNAUF, static_cast<int>(z.umbrochen.size()),
+                       liste_sichtbar());
+}
+
+void liste_balken_klick(Menue_Icon* icon, uint32_t) {
+  const int32_t team = aktuelles_team();
+  if (icon == nullptr || !team_gueltig(team)) return;
+  if (!rollbalken::klicken(icon, team, POST_ICON_LISTE_KNAUF, static_cast<int>(z.umbrochen.size()), liste_sichtbar()))
+    return;
+  auffrischen(POST_ICON_LISTE);
+  auffrischen(POST_ICON_LISTE_BALKEN);
+  zeigen();
+}
+
+void alles_auffrischen();
+
+// A row clicked: its item, one at a time.
+void liste_klick(Menue_Icon* icon, uint32_t) {
+  const int32_t team = aktuelles_team();
+  if (icon == nullptr || !team_gueltig(team)) return;
+  const int r = liste_zeile_unter_maus(icon, team);
+  if (r < 0) return;
+  const int item = z.zeilen[static_cast<std::size_t>(r)].index;
+  Post_Screen_Liste_Zeigen(false);
+  const auto it = std::find(z.liste.begin(), z.liste.end(), item);
+  if (it != z.liste.end()) z.position = static_cast<int>(it - z.liste.begin());
+  alles_auffrischen();
+}
+
+Menue_Kontextmenue ereignis_menue;
+News_Listenzeile ereignis_zeile;
+
+uint8_t ereignis_call(int, int32_t, int32_t, int32_t team) {
+  News_Zeile_Loeschen(ereignis_zeile, team);
+  liste_bauen_fuer_seite(team);
+  Menue_Briefkasten_Anzeige(News_Post_Liste(team, NEWS_UNGELESEN).empty() ? 0 : 1, 1);
+  auffrischen(POST_ICON_LISTE);
+  auffrischen(POST_ICON_LISTE_BALKEN);
+  zeigen();
+  return 1;
+}
+
+// The right button on a row: "Ereignis löschen".
+Menue_Kontextmenue* liste_kontext(Menue_Icon* icon) {
+  const int32_t team = aktuelles_team();
+  if (icon == nullptr || !team_gueltig(team)) return nullptr;
+  const int r = liste_zeile_unter_maus(icon, team);
+  if (r < 0) return nullptr;
+  ereignis_zeile = z.zeilen[static_cast<std::size_t>(r)];
+  Menue_Init_Kontextmenue(&ereignis_menue, "Optionen für dieses Ereignis"_w, 0, EINTRAG_AN, &ereignis_call);
+  ereignis_menue.text[0] = "Ereignis löschen"_w;
+  ereignis_menue.index_2[0] = team;
+  return &ereignis_menue;
 }
 
 void anzeige_refresh(Menue_Icon* icon, uint32_t) {
@@ -159,6 +328,7 @@ void knopf_refresh(Menue_Icon* icon, uint32_t) {
       knopf(b, z.empfaenger < 0 ? std::string("An alle") : std::string("An ") + team_name(z.empfaenger), true);
       break;
     case POST_ICON_SENDEN: knopf(b, "Abschicken", false, z.text.empty()); break;
+    case POST_ICON_ANSICHT: knopf(b, z.listenansicht ? "Einzelansicht" : "Nachrichtenliste", z.listenansicht); break;
     default: knopf(b, "Nachrichten löschen"_w, false); break;
   }
 }
@@ -258,6 +428,7 @@ void knopf_klick(Menue_Icon* icon, uint32_t) {
       break;
     case POST_ICON_SCHREIBEN: schreiben(Menue_Screen_Icon_Aus_Nummer(POST_ICON_TEXT), team); break;
     case POST_ICON_EMPFAENGER: empfaenger_waehlen(team); break;
+    case POST_ICON_ANSICHT: Post_Screen_Liste_Zeigen(!z.listenansicht); break;
     case POST_ICON_SENDEN:
       if (!z.text.empty() && News_Post_Senden(team, z.empfaenger, z.text)) z.text.clear();
       liste_bauen(team);
@@ -274,6 +445,26 @@ void knopf_klick(Menue_Icon* icon, uint32_t) {
   alles_auffrischen();
 }
 
+std::vector<Menue_Icon>& listen_tabelle() {
+  static std::vector<Menue_Icon> v;
+  if (!v.empty()) return v;
+  Menue_Icon l = Menue_Icon_Tabelleneintrag(POST_ICON_LISTE, -1, LISTE_X, LISTE_Y, LISTE_B, LISTE_H, 2);
+  l.fuellung = 23;
+  l.refresh_prozedur = &liste_refresh;
+  l.klick = &liste_klick;
+  l.kontext = &liste_kontext;
+  l.info = "Klicken Sie eine Nachricht an, um sie zu lesen";
+  v.push_back(l);
+  Menue_Icon b = Menue_Icon_Tabelleneintrag(POST_ICON_LISTE_BALKEN, -1, LISTE_X + LISTE_B + 2, LISTE_Y, 12, LISTE_H, 2);
+  b.fuellung = 23;
+  b.refresh_prozedur = &liste_balken_refresh;
+  b.klick = &liste_balken_klick;
+  b.info = "Nachrichten scrollen";
+  v.push_back(b);
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
 std::vector<Menue_Icon>& tabelle() {
   static std::vector<Menue_Icon> v;
   if (!v.empty()) return v;
@@ -287,9 +478,10 @@ std::vector<Menue_Icon>& tabelle() {
     int nr, x, y, w;
   };
   static constexpr Knopf kKnoepfe[] = {
-      {POST_ICON_ZURUECK, 6, 352, 90},   {POST_ICON_VOR, 100, 352, 90},         {POST_ICON_LOESCHEN, 194, 352, 90},
-      {POST_ICON_JA, 288, 352, 60},      {POST_ICON_NEIN, 352, 352, 60},        {POST_ICON_ALLE, 436, 352, 154},
-      {POST_ICON_SCHREIBEN, 6, 382, 90}, {POST_ICON_EMPFAENGER, 100, 382, 184}, {POST_ICON_SENDEN, 500, 382, 90},
+      {POST_ICON_ZURUECK, 6, 352, 90},    {POST_ICON_VOR, 100, 352, 90},         {POST_ICON_LOESCHEN, 194, 352, 90},
+      {POST_ICON_JA, 288, 352, 60},       {POST_ICON_NEIN, 352, 352, 60},        {POST_ICON_ALLE, 436, 352, 154},
+      {POST_ICON_SCHREIBEN, 6, 382, 90},  {POST_ICON_EMPFAENGER, 100, 382, 184}, {POST_ICON_SENDEN, 500, 382, 90},
+      {POST_ICON_ANSICHT, 290, 382, 204},
   };
   for (const Knopf& k : kKnoepfe) {
     Menue_Icon i = Menue_Icon_Tabelleneintrag(k.nr, -1, k.x, k.y, k.w, 24, 2);
@@ -311,6 +503,10 @@ std::vector<Menue_Icon>& tabelle() {
 
 void Post_Screen_Bauen(int32_t team) {
   if (!team_gueltig(team)) return;
+  // The page opens on one item at a time.
+  z.listenansicht = false;
+  for (Menue_Icon* i = listen_tabelle().data(); i->nummer != -1; ++i)
+    if (Menue_Screen_Icon_Ist_Vorhanden(i->nummer)) Menue_Screen_Icon_Loeschen(-1, i, 0x10);
   if (!Post_Screen_Offen()) {
     Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 42, 596, 438);
     if (Menue_Icon* r = Menue_Screen_Icon_Aus_Nummer(2004)) Menue_Screen_Icon_Hinzufuegen(r);
@@ -333,12 +529,39 @@ void Post_Screen_Bauen(int32_t team) {
   briefkasten(team);
 }
 
-bool Post_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(POST_ICON_ANZEIGE) != 0; }
+bool Post_Screen_Offen() {
+  return Menue_Screen_Icon_Ist_Vorhanden(POST_ICON_ANZEIGE) != 0 ||
+         Menue_Screen_Icon_Ist_Vorhanden(POST_ICON_LISTE) != 0;
+}
+
+bool Post_Screen_Liste_An() { return z.listenansicht; }
+
+void Post_Screen_Liste_Zeigen(bool an) {
+  const int32_t team = aktuelles_team();
+  z.listenansicht = an;
+  if (an) liste_bauen_fuer_seite(team);
+  Menue_Icon* anzeige = Menue_Screen_Icon_Aus_Nummer(POST_ICON_ANZEIGE);
+  if (an) {
+    if (anzeige && Menue_Screen_Icon_Ist_Vorhanden(POST_ICON_ANZEIGE)) Menue_Screen_Icon_Loeschen(-1, anzeige, 0x10);
+    Menue_Screen_Icons_Hinzufuegen(listen_tabelle().data());
+  } else {
+    for (Menue_Icon* i = listen_tabelle().data(); i->nummer != -1; ++i)
+      if (Menue_Screen_Icon_Ist_Vorhanden(i->nummer)) Menue_Screen_Icon_Loeschen(-1, i, 0x10);
+    if (anzeige && !Menue_Screen_Icon_Ist_Vorhanden(POST_ICON_ANZEIGE)) Menue_Screen_Icon_Hinzufuegen(anzeige);
+    liste_bauen(team);
+  }
+  alles_auffrischen();
+}
+
+std::vector<std::string> Post_Screen_Listenzeilen() { return z.umbrochen; }
+int Post_Screen_Liste_Erste() { return liste_erste(aktuelles_team()); }
 int Post_Screen_Aktuell() { return aktuell(); }
 std::string& Post_Screen_Text() { return z.text; }
 int32_t Post_Screen_Empfaenger() { return z.empfaenger; }
 void Post_Screen_Empfaenger_Setzen(int32_t team) { z.empfaenger = team_gueltig(team) ? team : -1; }
 void Post_Screen_Init() {
   z = Zustand{};
+  News_Liste_Zuruecksetzen();
   Menue_Icon_Tabelle_Registrieren(tabelle().data());
+  Menue_Icon_Tabelle_Registrieren(listen_tabelle().data());
 }

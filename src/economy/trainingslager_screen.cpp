@@ -7,6 +7,7 @@
 #include "economy/bank.h"
 #include "economy/trainingslager.h"
 #include "host/cp1252.h"
+#include "league/kalender_screen.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_requester.h"
 #include "model/spieler_training.h"
@@ -549,6 +550,7 @@ void Trainingslager_Screen(Menue_Icon* icon, uint32_t flags) {
   z.erster = erster_gueltig(Kalender_Get_Tag() + 1);
   Menue_Screen_Icons_Hinzufuegen(icons().data());
   Menue_Screen_Icons_Hinzufuegen(menue_icons().data());
+  Kalender_Planungsknoepfe_Zeigen();
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
   alles_neu();
 }

@@ -12,6 +12,7 @@
 #include "economy/bank_steuern.h"
 #include "economy/finanzen.h"
 #include "economy/post_screen.h"
+#include "economy/rollbalken.h"
 #include "economy/werbung_screen.h"
 #include "squad/seiten_zeichnen.h"
 #include "host/cp1252.h"
@@ -157,9 +158,9 @@ void aktie_refresh(Menue_Icon* icon, uint32_t) {
   const float kurs = bo->kurs[slot];
   std::string name = bo->aktien_namen[slot];
   if (Font* f = Font_Get(kZeilenSchrift))
-    while (name.size() > 3 && Text_Breite(f, name.c_str()) > 84) name.pop_back();
+    while (name.size() > 3 && Text_Breite(f, name.c_str()) > 74) name.pop_back();
   zeilen_text(b, 4, 8,
-              zeile("^c%05d%s^tr0128%d,^tl0127%02d^tr0176%d,^tl0175%02d^tr0224%d,^tl0223%02d^tr0268%d,^tl0267%02d",
+              zeile("^c%05d%s^tr0116%d,^tl0115%02d^tr0166%d,^tl0165%02d^tr0216%d,^tl0215%02d^tr0266%d,^tl0265%02d",
                     farbwert(gewaehlt ? gold() : blass()), name.c_str(), ganz(kurs), hundertstel(kurs), ganz(vortag),
                     hundertstel(vortag), ganz(hoch), hundertstel(hoch), ganz(tief), hundertstel(tief)));
 }
@@ -170,7 +171,7 @@ void kurse_refresh(Menue_Icon* icon, uint32_t) {
   monitor_grund(b);
   const Boerse* bo = Bank_Boerse(boerse_gewaehlt());
   text(b, 6, 10, zeile("^c%05d%s", farbwert(gold()), bo ? bo->name : ""));
-  zeilen_text(b, 6, 21, zeile("^c%05d^tr0142Kurs^tr0190Vortag^tr0238Max.^tr0282Min.", farbwert(grau())));
+  zeilen_text(b, 6, 21, zeile("^c%05d^tr0130Kurs^tr0180Vortag^tr0230Max.^tr0280Min.", farbwert(grau())));
   bool leer = bo != nullptr;
   for (int s = 1; bo && s < BANK_AKTIEN; ++s) leer = leer && bo->aktien_namen[s][0] == '\0';
   if (leer && boerse_gewaehlt() == BANK_BOERSE_LIGA)
@@ -227,6 +228,25 @@ void vermoegen_refresh(Menue_Icon* icon, uint32_t) {
   zeilen_text(b, 6, y += ZEILE, zeile("^c%05d^tl0020Kauf:^tr0280%s", bl, geld(kauf, team).c_str()));
 }
 
+// The list monitors' sizes; each has a scroll bar beside it.
+constexpr int ANLAGEN_X = 6, ANLAGEN_Y = 142, ANLAGEN_B = 276, ANLAGEN_H = 86;
+constexpr int DEPOT_X = 6, DEPOT_Y = 232, DEPOT_B = 276, DEPOT_H = 96;
+constexpr int BALKEN_X = 284, BALKEN_B = 12;
+
+int anlagen_zahl(int team) {
+  int n = 0;
+  Liste_Element* cursor = nullptr;
+  while (Bank_Anlage_Naechste(team, &cursor)) ++n;
+  return n;
+}
+int depot_zahl(int team) {
+  int n = 0;
+  Liste_Element* cursor = nullptr;
+  while (const Bank_Aktie* a = Bank_Aktien_Naechste(team, &cursor, -1, -1))
+    n += Bank_Boerse(static_cast<int>(a->boerse)) ? 1 : 0;
+  return n;
+}
+
 // Loans and deposits: date, amount, due date and rate.
 void anlagen_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
@@ -235,18 +255,19 @@ void anlagen_refresh(Menue_Icon* icon, uint32_t) {
   const int team = aktuelles_team();
   if (!team_gueltig(team)) return;
   int y = 10, n = 0;
+  const int erste = Bank_Screen_Anlagen_Erste(team);
   Liste_Element* cursor = nullptr;
   while (const Bank_Anlage* a = Bank_Anlage_Naechste(team, &cursor)) {
+    if (n++ < erste) continue;
     if (y > b->hoehe - 4) break;
     const Kalender_Datum* d = Kalender_Get_Datum(static_cast<int32_t>(a->faellig), false);
     const bool kredit = a->betrag < 0;
     zeilen_text(b, 6, y,
-                zeile("^c%05d^tr0110%s^tl0115(^c%05d%s^c%05d^tl0165%02d.%02d.%d, %1.1f%%)",
+                zeile("^c%05d^tr0104%s^tl0110(^c%05d%s^c%05d^tl0156%02d.%02d.%d, %1.1f%%)",
                       farbwert(kredit ? rot() : blass()), geld(std::fabs(a->endbetrag), team).c_str(),
                       farbwert(kredit ? rot() : gold()), kredit ? "Kredit" : "Anlage", farbwert(blass()),
                       d ? d->Tag : 0, d ? d->Monat : 0, d ? d->Jahr : 0, a->zins));
     y += ZEILE;
-    ++n;
   }
   if (n == 0) zeilen_text(b, 6, y, zeile("^c%05d(keine Anlagen vorhanden)", farbwert(grau())));
 }
@@ -258,25 +279,24 @@ void depot_refresh(Menue_Icon* icon, uint32_t) {
   const int team = aktuelles_team();
   if (!team_gueltig(team)) return;
   int y = 10, n = 0;
+  const int erste = Bank_Screen_Depot_Erste(team);
   Liste_Element* cursor = nullptr;
   while (const Bank_Aktie* a = Bank_Aktien_Naechste(team, &cursor, -1, -1)) {
     const Boerse* bo = Bank_Boerse(static_cast<int>(a->boerse));
     if (bo == nullptr) continue;
-    if (y > b->hoehe - 4) {
-      Debug_Printf("Bank_Scroll_Aktien_Bauen: icon_nr zu groß!\n"_w);
-      break;
-    }
+    if (n++ < erste) continue;
+    // The rows below the monitor's foot are reached with the scroll bar.
+    if (y + ZEILE > b->hoehe - 4) break;
     const float wert = Bank_Waehrung_Umrechnen(bo->kurs[a->slot] * static_cast<float>(a->anzahl), bo->waehrung,
                                                Bank_Waehrung(team));
     const float kauf = Bank_Waehrung_Umrechnen(a->kosten, bo->waehrung, Bank_Waehrung(team));
     zeilen_text(b, 6, y,
-                zeile("^c%05d^tr0040%d^tl0046%s^c%05d^tl0150Kauf:^tr0280%s", farbwert(blass()), a->anzahl,
+                zeile("^c%05d^tr0040%d^tl0046%s^c%05d^tl0150Kauf:^tr0270%s", farbwert(blass()), a->anzahl,
                       bo->aktien_namen[a->slot], farbwert(wert >= kauf ? gold() : rot()), geld(kauf, team).c_str()));
     zeilen_text(
         b, 6, y + ZEILE,
-        zeile("^c%05d^tl0150Wert:^tr0280%s", farbwert(wert >= kauf ? gold() : rot()), geld(wert, team).c_str()));
+        zeile("^c%05d^tl0150Wert:^tr0270%s", farbwert(wert >= kauf ? gold() : rot()), geld(wert, team).c_str()));
     y += 2 * ZEILE;
-    ++n;
   }
   if (n == 0) zeilen_text(b, 6, y, zeile("^c%05d(keine Aktien vorhanden)", farbwert(grau())));
 }
@@ -292,7 +312,7 @@ int zeile_unter_maus(const Menue_Icon* icon, int hoehe) {
 const char* depot_hilfe(Menue_Icon* icon) {
   const int team = aktuelles_team();
   if (icon == nullptr || !team_gueltig(team)) return "Dies sind Ihre Aktien";
-  const int zeile_nr = zeile_unter_maus(icon, 2 * ZEILE);
+  const int zeile_nr = zeile_unter_maus(icon, 2 * ZEILE) + Bank_Screen_Depot_Erste(team);
   int n = 0;
   Liste_Element* cursor = nullptr;
   while (const Bank_Aktie* a = Bank_Aktien_Naechste(team, &cursor, -1, -1)) {
@@ -315,7 +335,7 @@ const char* depot_hilfe(Menue_Icon* icon) {
 const char* anlagen_hilfe(Menue_Icon* icon) {
   const int team = aktuelles_team();
   if (icon == nullptr || !team_gueltig(team)) return "";
-  const int zeile_nr = zeile_unter_maus(icon, ZEILE);
+  const int zeile_nr = zeile_unter_maus(icon, ZEILE) + Bank_Screen_Anlagen_Erste(team);
   int n = 0;
   Liste_Element* cursor = nullptr;
   while (const Bank_Anlage* a = Bank_Anlage_Naechste(team, &cursor)) {
@@ -476,6 +496,31 @@ void geber_klick(Menue_Icon* icon, uint32_t) {
   if (Menue_Kontextmenue* k = geber_kontext(icon)) Liste_Popup(k);
 }
 
+// The two lists' scroll bars: the knobs' states live in the manager's block.
+void balken_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  const int team = aktuelles_team();
+  if (b == nullptr || !team_gueltig(team)) return;
+  if (icon->nummer == BANK_ICON_ANLAGEN_BALKEN)
+    rollbalken::zeichnen(b, team, BANK_ICON_ANLAGEN_KNAUF, anlagen_zahl(team), Bank_Screen_Anlagen_Sichtbar());
+  else
+    rollbalken::zeichnen(b, team, BANK_ICON_DEPOT_KNAUF, depot_zahl(team), Bank_Screen_Depot_Sichtbar());
+}
+
+void balken_klick(Menue_Icon* icon, uint32_t) {
+  const int team = aktuelles_team();
+  if (icon == nullptr || !team_gueltig(team)) return;
+  const bool anlagen = icon->nummer == BANK_ICON_ANLAGEN_BALKEN;
+  const bool bewegt = anlagen ? rollbalken::klicken(icon, team, BANK_ICON_ANLAGEN_KNAUF, anlagen_zahl(team),
+                                                    Bank_Screen_Anlagen_Sichtbar())
+                              : rollbalken::klicken(icon, team, BANK_ICON_DEPOT_KNAUF, depot_zahl(team),
+                                                    Bank_Screen_Depot_Sichtbar());
+  if (!bewegt) return;
+  auffrischen(icon->nummer);
+  auffrischen(anlagen ? BANK_ICON_ANLAGEN : BANK_ICON_DEPOT);
+  zeigen();
+}
+
 std::vector<Menue_Icon>& bank_tabelle() {
   static std::vector<Menue_Icon> v;
   if (!v.empty()) return v;
@@ -488,12 +533,21 @@ std::vector<Menue_Icon>& bank_tabelle() {
   // Left: the assets, the loans and deposits, the portfolio; right: the
   // exchanges with their shares and the bank's conditions.
   v.push_back(eintrag(BANK_ICON_VERMOEGEN, 6, 46, 290, 92, &vermoegen_refresh));
-  Menue_Icon anlagen = eintrag(BANK_ICON_ANLAGEN, 6, 142, 290, 86, &anlagen_refresh);
+  Menue_Icon anlagen = eintrag(BANK_ICON_ANLAGEN, ANLAGEN_X, ANLAGEN_Y, ANLAGEN_B, ANLAGEN_H, &anlagen_refresh);
   anlagen.hilfe = &anlagen_hilfe;
   v.push_back(anlagen);
-  Menue_Icon depot = eintrag(BANK_ICON_DEPOT, 6, 232, 290, 96, &depot_refresh);
+  Menue_Icon anlagen_balken = eintrag(BANK_ICON_ANLAGEN_BALKEN, BALKEN_X, ANLAGEN_Y, BALKEN_B, ANLAGEN_H,
+                                      &balken_refresh);
+  anlagen_balken.klick = &balken_klick;
+  anlagen_balken.info = "Anlagen und Kredite scrollen";
+  v.push_back(anlagen_balken);
+  Menue_Icon depot = eintrag(BANK_ICON_DEPOT, DEPOT_X, DEPOT_Y, DEPOT_B, DEPOT_H, &depot_refresh);
   depot.hilfe = &depot_hilfe;
   v.push_back(depot);
+  Menue_Icon depot_balken = eintrag(BANK_ICON_DEPOT_BALKEN, BALKEN_X, DEPOT_Y, BALKEN_B, DEPOT_H, &balken_refresh);
+  depot_balken.klick = &balken_klick;
+  depot_balken.info = "Aktien scrollen";
+  v.push_back(depot_balken);
   static const char* const kBoerse[BANK_BOERSEN] = {"Kurse in Frankfurt", "Kurse in New York", "Kurse der Liga"};
   for (int i = 0; i < BANK_BOERSEN; ++i) {
     Menue_Icon k = eintrag(BANK_ICON_BOERSE + i, 302 + 97 * i, 46, 94, 20, &boerse_refresh);
@@ -838,6 +892,16 @@ int32_t Bank_Screen_Kreditgeber() { return kreditgeber; }
 void Bank_Screen_Kreditgeber_Setzen(int32_t team) { kreditgeber = team_gueltig(team) ? team : -1; }
 int32_t Finanzen_Screen_Woche() { return gewaehlte_woche(aktuelles_team()); }
 
+int Bank_Screen_Anlagen_Sichtbar() { return (ANLAGEN_H - 4 - 10) / ZEILE + 1; }
+int Bank_Screen_Anlagen_Erste(int32_t team) {
+  return rollbalken::erste_zeile(team, BANK_ICON_ANLAGEN_KNAUF, ANLAGEN_H, anlagen_zahl(team),
+                                 Bank_Screen_Anlagen_Sichtbar());
+}
+int Bank_Screen_Depot_Sichtbar() { return (DEPOT_H - 4 - 10 - ZEILE) / (2 * ZEILE) + 1; }
+int Bank_Screen_Depot_Erste(int32_t team) {
+  return rollbalken::erste_zeile(team, BANK_ICON_DEPOT_KNAUF, DEPOT_H, depot_zahl(team), Bank_Screen_Depot_Sichtbar());
+}
+
 void Bank_Screen_Anlegen(int32_t team) {
   const float betrag = *st().betrag;
   if (betrag <= 0) {
@@ -928,4 +992,20 @@ void Wirtschaft_Screens_Init() {
   Menue_Icon_Tabelle_Registrieren(finanzen_tabelle().data());
   Post_Screen_Init();
   Werbung_Screen_Init();
+}
+
+bool Bank_Screen_Speichern(Disk_Datei*) {
+  Menue_Hilfe_Text_Schliessen();
+  huebsche_woche = -2;
+  return true;
+}
+
+bool Bank_Screen_Laden(Disk_Datei*) {
+  Menue_Icon_Tabelle_Registrieren(rahmen_tabelle().data());
+  Menue_Icon_Tabelle_Registrieren(bank_tabelle().data());
+  Menue_Icon_Tabelle_Registrieren(finanzen_tabelle().data());
+  // The lender of the old game may be no manager's club in the loaded one.
+  kreditgeber = -1;
+  huebsche_woche = -2;
+  return true;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+struct Disk_Datei;
 struct Menue_Icon;
 
 constexpr int WIRTSCHAFT_ICON_FINANZEN = 2001;  // the page buttons 2001..2003
@@ -18,6 +19,8 @@ constexpr int WIRTSCHAFT_ICON_RAHMEN = 2004;  // present while the frame is show
 
 // Bank page.
 constexpr int BANK_ICON_BOERSE = 2010;  // the exchange buttons 2010..2012
+constexpr int BANK_ICON_ANLAGEN_BALKEN = 2013;  // scroll bar of the loans and deposits
+constexpr int BANK_ICON_ANLAGEN_KNAUF = 2014;   // its knob's state in the manager's icon block
 constexpr int BANK_ICON_ANLEGEN = 2015;
 constexpr int BANK_ICON_BETRAG = 2016;
 constexpr int BANK_ICON_LAUFZEIT = 2017;
@@ -25,6 +28,8 @@ constexpr int BANK_ICON_KREDIT = 2018;  // its state: the wished rate for a loan
 constexpr int BANK_ICON_ANZAHL = 2019;
 constexpr int BANK_ICON_KAUFEN = 2020;
 constexpr int BANK_ICON_VERKAUFEN = 2021;
+constexpr int BANK_ICON_DEPOT_KNAUF = 2022;   // knob of the portfolio's scroll bar (state only)
+constexpr int BANK_ICON_DEPOT_BALKEN = 2024;  // and the bar
 constexpr int BANK_ICON_GEBER = 2023;
 constexpr int BANK_ICON_AKTIE = 2026;  // the share slot buttons 2026..2037 (slots 1..12)
 constexpr int BANK_ICON_VERMOEGEN = 2040;
@@ -55,6 +60,12 @@ void Bank_Screen_Kreditgeber_Setzen(int32_t team);
 void Bank_Screen_Anlegen(int32_t team);
 void Bank_Screen_Kredit(int32_t team);
 void Bank_Screen_Aktien(int32_t team, bool kaufen);
+// The rows the bank's list monitors hold at once, and the first they show
+// for the manager's scroll bars (a portfolio row is a holding of two lines).
+int Bank_Screen_Anlagen_Sichtbar();
+int Bank_Screen_Anlagen_Erste(int32_t team);
+int Bank_Screen_Depot_Sichtbar();
+int Bank_Screen_Depot_Erste(int32_t team);
 // The week chosen on the finance page (-1 the whole season).
 int32_t Finanzen_Screen_Woche();
 
@@ -64,3 +75,11 @@ void Wirtschaft_Briefkasten_Klick(Menue_Icon* icon, uint32_t flags);
 // Registers the page buttons and pages (after the toolkit started); the mail
 // page comes from its own module.
 void Wirtschaft_Screens_Init();
+
+// The money screens' save-game section holds nothing: their controls travel
+// with the bank and in the managers' icon blocks. Saving first closes a help
+// text still open over a page (it would keep a hover text of the old game on
+// the screen); loading binds the pages' icon tables again, so that the
+// loaded managers' states meet the pages' own procedures.
+bool Bank_Screen_Speichern(Disk_Datei* datei);
+bool Bank_Screen_Laden(Disk_Datei* datei);

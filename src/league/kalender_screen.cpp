@@ -678,6 +678,16 @@ void Kalender_Planungsknoepfe_Zeigen() {
     if (!Menue_Screen_Icon_Ist_Vorhanden(i->nummer)) Menue_Screen_Icon_Hinzufuegen(i);
     refresh(i->nummer);
   }
+  // The other planning entries (club comparison, training camps, premiums)
+  // stand in the strip on every planning screen, once their screens
+  // registered them: a player moves between any two in one click.
+  for (int n = MENUE_FUENF_ERSTES + 1; n < MENUE_FUENF_ERSTES + MENUE_FUENF_ANZAHL; ++n) {
+    if (n == KALENDER_ICON_MENUE) continue;
+    if (Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(n)) {
+      Menue_Screen_Icon_Hinzufuegen(i);
+      refresh(n);
+    }
+  }
 }
 
 void Kalender_Screen_Prozedur(Menue_Icon* icon, uint32_t flags) {

@@ -383,8 +383,7 @@ void Module_Verdrahten() {
   // The assistants' section stays empty: the staff travel in the team records.
   Disk_Sektion_Registrieren(13, &Assis_Speichern, &Assis_Laden);
   Disk_Sektion_Registrieren(14, &Bank_Speichern, &Bank_Laden);
-  // 15 Bank_Screen_Speichern / Bank_Screen_Laden: writes nothing; its reader
-  //    registers the bank screens' icon tables again
+  Disk_Sektion_Registrieren(15, &Bank_Screen_Speichern, &Bank_Screen_Laden);
   Disk_Sektion_Registrieren(16, &Menue_Spielstand_Speichern, &Menue_Spielstand_Laden);
   Disk_Sektion_Registrieren(17, &Richter_Speichern, &Richter_Laden);
   Disk_Sektion_Registrieren(18, &Sonstige_Screens_Speichern, &Sonstige_Screens_Laden);

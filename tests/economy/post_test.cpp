@@ -192,3 +192,24 @@ TEST_F(Post, AnItemWrittenAtTheMenusKeepsAWalkInProgress) {
 }
 
 }  // namespace
+
+// The news list holds at most 140 rows: the oldest items leave it (they lose
+// the list's bit for this manager only), and a row's "Ereignis löschen"
+// takes its item out of his list while the other manager keeps it.
+TEST_F(Post, TheNewsListKeepsTheNewest140AndARowIsDeletedForItsManagerOnly) {
+  News_Liste_Zuruecksetzen();
+  for (int n = 0; n < 145; ++n) ASSERT_TRUE(News_Schreiben(-1, -1, -1, NEWS_NACHRICHT, nullptr, "Meldung %d", n));
+  const std::vector<News_Listenzeile> zeilen = News_Bauen(kVerein, NEWS_NACHRICHT);
+  ASSERT_EQ(zeilen.size(), static_cast<std::size_t>(NEWS_LISTE_MAX));
+  EXPECT_NE(zeilen.front().text.find("^tl0110Meldung 5"), std::string::npos) << zeilen.front().text;
+  EXPECT_NE(zeilen.back().text.find("^tl0110Meldung 144"), std::string::npos) << zeilen.back().text;
+  EXPECT_EQ(News_Post_Liste(kGegner, NEWS_NACHRICHT).size(), 145u) << "the other manager's list is his own";
+  // A filter of -1 builds with the one used last.
+  EXPECT_EQ(News_Bauen(kVerein, NEWS_ALLE).size(), static_cast<std::size_t>(NEWS_LISTE_MAX));
+
+  News_Zeile_Loeschen(zeilen.back(), kVerein);
+  const std::vector<News_Listenzeile> danach = News_Bauen(kVerein, NEWS_NACHRICHT);
+  ASSERT_EQ(danach.size(), static_cast<std::size_t>(NEWS_LISTE_MAX - 1));
+  EXPECT_NE(danach.back().text.find("Meldung 143"), std::string::npos);
+  EXPECT_EQ(News_Wort(zeilen.back().index, kGegner) & NEWS_NACHRICHT, NEWS_NACHRICHT);
+}

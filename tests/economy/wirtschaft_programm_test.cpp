@@ -19,6 +19,7 @@
 #include "economy/news.h"
 #include "economy/post.h"
 #include "economy/post_screen.h"
+#include "economy/trainingslager.h"
 #include "economy/wirtschaft_screens.h"
 #include "host/input.h"
 #include "host/skript.h"
@@ -54,6 +55,11 @@ struct Lauf {
   bool prognose = false;            // the forecast toggle went on
   bool ziehbar_ohne_gegner = true;  // the friendly symbol before an opponent is chosen
   bool ziehbar_mit_gegner = false;  // and after
+  int liste_zeilen = 0;             // rows of the news list
+  std::string liste_letzte;         // its last row, as the page wraps it
+  int32_t fest_tag = -1;            // the day the party was dropped on
+  int fest_art = 0;                 // the appointment found there
+  int termine = 0;                  // rows of the appointments list
 };
 Lauf lauf;
 
@@ -139,6 +145,17 @@ bool weiter() {
       }
       skript::maus_bewegen(620, 300);
       bild("nachrichten.png");
+      icon_klicken(POST_ICON_ANSICHT);
+      lauf.schritt = 31;
+      break;
+    }
+    case 31: {  // the news list in place of the one item: the message stands in its last row
+      if (!warte_auf(Post_Screen_Liste_An() && !Post_Screen_Listenzeilen().empty())) break;
+      const std::vector<std::string> zeilen = Post_Screen_Listenzeilen();
+      lauf.liste_zeilen = static_cast<int>(zeilen.size());
+      lauf.liste_letzte = zeilen.back();
+      skript::maus_bewegen(620, 300);
+      bild("nachrichtenliste.png");
       icon_klicken(WIRTSCHAFT_ICON_BANK);
       lauf.schritt = 4;
       break;
@@ -226,13 +243,34 @@ bool weiter() {
       lauf.schritt = 13;
       break;
     }
-    case 13:
+    case 13: {  // the club party dragged onto the first day it may take place, its cost agreed
       lauf.ziehbar_mit_gegner = (icon(MOTIVATION_GEGNER)->flags & ICON_ZIEHBAR) != 0;
       if (!warte_auf(lauf.ziehbar_mit_gegner)) break;
+      int tag = -1;
+      for (int i = 0; i < MOTIVATION_KAL_TAGE && tag < 0; ++i)
+        if (Termin_Pruefen(lauf.team, -1, Ligen_Motivation_Erster_Tag() + i, TERMIN_VEREINSFEST, false, false) > 0)
+          tag = i;
+      if (tag < 0) return false;
+      lauf.fest_tag = Ligen_Motivation_Erster_Tag() + tag;
+      const Menue_Icon* fest = icon(MOTIVATION_VEREINSFEST);
+      const Menue_Icon* ziel = icon(MOTIVATION_KAL_TAG + tag);
+      frage_erwarten();
+      testhilfe::menue_ziehen(fest->x + 20, fest->y + fest->hoehe / 2, ziel->x + ziel->breite / 2,
+                              ziel->y + ziel->hoehe / 2);
+      lauf.schritt = 14;
+      break;
+    }
+    case 14: {
+      if (lauf.frage_offen) break;
+      int art = 0;
+      if (!warte_auf(Trainingslager_Buchung_Suchen(lauf.team, lauf.fest_tag, &art) >= 0 || art != 0)) break;
+      lauf.fest_art = art;
+      lauf.termine = static_cast<int>(Ligen_Motivation_Termine(lauf.team).size());
       skript::maus_bewegen(620, 300);
       bild("motivation.png");
       lauf.schritt = 99;
       break;
+    }
     default: return false;
   }
   return true;
@@ -257,7 +295,12 @@ TEST(WirtschaftProgramm, BankFinanceMailAndMotivationScreensAsAPlayerReachesThem
     EXPECT_GT(lauf.bestaetigt[k], 0) << k;
     EXPECT_EQ(lauf.lampen[k], 1u) << "the rocker shows the confirmed premium " << k;
   }
-  EXPECT_EQ(ergebnis.bilder.size(), 4u);
+  EXPECT_GT(lauf.liste_zeilen, 0) << "the news list";
+  EXPECT_NE(lauf.liste_letzte.find("%s%n"), std::string::npos)
+      << "the sent message is the list's newest row, as typed: " << lauf.liste_letzte;
+  EXPECT_EQ(lauf.fest_art, TERMIN_VEREINSFEST) << "the party dropped on day " << lauf.fest_tag << lauf.meldungen;
+  EXPECT_EQ(lauf.termine, 1) << "the appointments list";
+  EXPECT_EQ(ergebnis.bilder.size(), 5u);
 }
 
 }  // namespace
