@@ -7,12 +7,17 @@
 #include <vector>
 
 #include "economy/bank.h"
+#include "economy/finanzen.h"
 #include "economy/stadion.h"
 #include "economy/stadion_bau.h"
 #include "economy/stadion_statistik.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
+#include "graphics/grafik_bild.h"
+#include "graphics/grafik_filter.h"
+#include "graphics/resfile.h"
+#include "graphics/screen.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "menu/menue.h"
@@ -21,8 +26,11 @@
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
+#include "model/manager.h"
 #include "model/team.h"
+#include "model/team_saison.h"
 #include "model/wert_zugriff.h"
+#include "platform/debug.h"
 #include "platform/mathe.h"
 #include "platform/temp.h"
 #include "season/kalender.h"
@@ -49,10 +57,14 @@ bool bietet_an(int32_t modell, int32_t bauherr) {
   return m && bauherr >= 0 && bauherr < STADION_BAUHERREN && m->bauherren[bauherr];
 }
 
+// Where the stadium picture stands on the page.
+constexpr int kBildX = 6, kBildY = 86;
+
 // --- The page's state ----------------------------------------------------------------------------
 
 struct Zustand {
   int32_t block = -1;
+  bool tribuenen = false;  // the stands together, chosen in the arena's list
   int32_t modell = 0;
   int32_t plaetze = 0;  // the capacity rocker's value
   bool bau_offen = false;
@@ -87,6 +99,7 @@ void block_waehlen(int32_t block) {
   const Stadion_Daten* s = stadion();
   if (!s || block < 0 || block >= STADION_BLOECKE) return;
   z.block = block;
+  z.tribuenen = false;
   const Stadion_Block& b = s->bloecke[block];
   int32_t anzahl = 0, erstes = 0;
   Stadion_Block_Modelle(block, &anzahl, &erstes);
@@ -100,6 +113,13 @@ void block_waehlen(int32_t block) {
   kapazitaet_einrichten();
 }
 
+// The stands together: no single block, and so no build window.
+void tribuenen_waehlen() {
+  z.block = -1;
+  z.tribuenen = true;
+  z.bau_offen = false;
+}
+
 void refresh(int nummer) {
   if (Menue_Screen_Icon_Ist_Vorhanden(nummer)) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer);
 }
@@ -107,6 +127,7 @@ void rechts_zeigen();
 void alles_neu() {
   rechts_zeigen();
   for (int n = STADION_ICON_STATUS; n <= STADION_ICON_PREIS_TITEL; ++n) refresh(n);
+  for (int n = STADION_ICON_ANSICHT; n < STADION_ICON_ZEILE + STADION_ZEILEN; ++n) refresh(n);
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
   Menue_Screen_Refresh(0, 0, -1, -1);
 }
@@ -132,40 +153,193 @@ void status_refresh(Menue_Icon* icon, uint32_t) {
   feld(b, false);
   const Stadion_Daten* s = stadion();
   if (!s) return;
+  const int32_t schnitt = Stadion_Benoetigter_Schnitt(team);
   links(b, 6, 12, blass(),
-        zeile("%s: %d nutzbare Plätze, %d verkaufte Dauerkarten."_w,
+        zeile("%s: %d nutzbare Plätze, %d verkaufte Dauerkarten.   Benötigter Schnitt: %s"_w,
               Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN), Stadion_Plaetze_Art(team, STADION_MASKE_ALLE),
-              s->dauerkarten));
+              s->dauerkarten, schnitt < 0 ? "noch nicht verfügbar"_w : zeile("%d", schnitt).c_str()));
 }
 
+Bitmap* bild_laden(int32_t nummer) {
+  if (nummer <= 0 || Resource_Datei_Tabelle[0].handle < 0) return nullptr;
+  const int tiefe = Screen_Bits() == 15 ? 15 : 16;
+  auto* bild = static_cast<Bitmap*>(Load_Resource(Resource_Datei_Tabelle[0].handle, nummer, tiefe, nullptr));
+  if (bild != nullptr && bild->gepackt) {
+    Bitmap* offen = Resource_Grafik_Entpacken(bild, tiefe);
+    Bitmap_Befreien(bild);
+    bild = offen;
+  }
+  return bild;
+}
+
+// A picture fitted into the whole bitmap; false when there is none.
+bool bild_einpassen(Bitmap* ziel, int32_t nummer) {
+  Bitmap* bild = bild_laden(nummer);
+  const bool ok = bild && ziel->bits == bild->bits && Grafik_Bild_Skaliert_Blit(bild, ziel, ziel->breite, ziel->hoehe);
+  Bitmap_Befreien(bild);
+  return ok;
+}
+
+int32_t modell_bild(int32_t modell) {
+  const Stadion_Modell* m = Stadion_Modell_Zeiger(modell);
+  return m && modell > 0 ? m->bild : 0;
+}
+
+bool in_arbeit(const Stadion_Block& bl) { return bl.arbeit_ende > Kalender_Get_Tag(); }
+
+// The view's picture under the blocks.
+void bild_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  if (!bild_einpassen(b, STADION_ANSICHT_BILD + Stadion_Ansicht_Modus(aktuelles_team())))
+    Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(30, 90, 40));
+  rahmen(b, farbe(90, 110, 170));
+}
+
+// A block of the picture: its model's picture, hatched while in work; an
+// empty block a dark outline; the chosen one framed in gold.
 void block_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   const Stadion_Daten* s = stadion();
   if (!b || !s) return;
   const int32_t i = icon->frei_1;
   const Stadion_Block& bl = s->bloecke[i];
-  feld(b, i == z.block);
-  if (bl.modell <= 0) {
-    links(b, 6, 13, grau(), zeile("%s", Stadion_Block_Name(i)));
-    links(b, 150, 13, grau(), "nicht vorhanden");
+  const bool gewaehlt = i == z.block || (z.tribuenen && i < STADION_TRIBUENEN);
+  if (bl.modell <= 0 || !bild_einpassen(b, modell_bild(bl.modell))) {
+    Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(16, 40, 24));
+    for (int x = 2; x < b->breite - 2; x += 4) {
+      Bitmap_Rechteck_Fuellen(b, x, 1, 2, 1, grau());
+      Bitmap_Rechteck_Fuellen(b, x, b->hoehe - 2, 2, 1, grau());
+    }
+    for (int y = 2; y < b->hoehe - 2; y += 4) {
+      Bitmap_Rechteck_Fuellen(b, 1, y, 1, 2, grau());
+      Bitmap_Rechteck_Fuellen(b, b->breite - 2, y, 1, 2, grau());
+    }
+    Bitmap_Rechteck_Fuellen(b, b->breite / 2 - 4, b->hoehe / 2, 9, 1, grau());
+    Bitmap_Rechteck_Fuellen(b, b->breite / 2, b->hoehe / 2 - 4, 1, 9, grau());
+  } else if (in_arbeit(bl)) {
+    for (int y = 0; y < b->hoehe; ++y)
+      for (int x = (y / 2) % 8; x < b->breite; x += 8) Bitmap_Rechteck_Fuellen(b, x, y, 2, 1, gold());
+  }
+  if (gewaehlt)
+    rahmen(b, gold(), 2);
+  else if (bl.modell > 0 && bl.zustand < 40.0f)
+    rahmen(b, rot());
+}
+
+// A row of the list: a block, or the stands together.
+int32_t zeile_block(int k) {
+  int32_t zeilen[STADION_ZEILEN];
+  const int n = Stadion_Ansicht_Zeilen(Stadion_Ansicht_Modus(aktuelles_team()), zeilen);
+  return k >= 0 && k < n ? zeilen[k] : -1;
+}
+
+// The row's columns: the condition ending at kZustandX, the name from kNameX,
+// the work or cost text ending at the right edge from kRechtsX on.
+constexpr int kZustandX = 74, kNameX = 80, kRechtsX = 172;
+void rechts_einpassen(Bitmap* b, Farbe_16 c, const std::string& t, int von = kRechtsX) {
+  if (Font* f = passend(t, b->breite - 6 - von))
+    Text_Ausgabe(b, f, "^c%05d^tr%04d%s", 0, 13, farbwert(c), b->breite - 6, t.c_str());
+}
+
+void zeile_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  const Stadion_Daten* s = stadion();
+  if (!b || !s) return;
+  const int team = aktuelles_team();
+  const int32_t i = zeile_block(icon->frei_1);
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(12, 20, 56));
+  if (i < 0) return;
+  const bool alle = i == STADION_ZEILE_TRIBUENEN;
+  const bool gewaehlt = alle ? z.tribuenen : i == z.block;
+  feld(b, gewaehlt);
+  const char* name = alle ? "Tribünen"_w : Stadion_Block_Name(i);
+  const float zustand = alle ? Stadion_Tribuenen_Zustand(team) : s->bloecke[i].modell > 0 ? s->bloecke[i].zustand : -1;
+  if (zustand < 0.0f) {
+    // Without a condition the name takes its place.
+    links(b, 8, 13, grau(), name, 110);
+    rechts_einpassen(b, grau(), "Leider in Ihrem Stadion nicht vorhanden.", 112);
     return;
   }
   // The condition as a bar of 3-pixel steps, red below 40 %.
-  const int stufen = std::clamp(static_cast<int>(bl.zustand) / 10, 0, 10);
-  const Farbe_16 c = bl.zustand < 40.0f ? rot() : gold();
+  const Farbe_16 c = zustand < 40.0f ? rot() : gold();
+  const int stufen = std::clamp(static_cast<int>(zustand) / 10, 0, 10);
   for (int k = 0; k < stufen; ++k) Bitmap_Rechteck_Fuellen(b, 4 + 3 * k, 4, 2, b->hoehe - 8, c);
-  links(b, 36, 13, i == z.block ? gold() : blass(), Stadion_Block_Name(i));
+  const Farbe_16 schrift = zustand < 40.0f ? rot() : gewaehlt ? gold() : blass();
+  text(b, 0, 13, zeile("^c%05d^tr%04d%2.0f %%", farbwert(schrift), kZustandX, static_cast<double>(zustand)));
+  links(b, kNameX, 13, schrift, name, kRechtsX);
   const int32_t heute = Kalender_Get_Tag();
-  const float kosten = Stadion_Renovierungskosten(aktuelles_team(), i);
-  std::string rechts;
-  if (bl.arbeit_ende > heute)
-    rechts = zeile("noch %s", Kalender_Dauer_Text(&heute, &bl.arbeit_ende));
-  else if (kosten <= 0.0f)
-    rechts = "In bestem Zustand";
-  else
-    rechts = zeile("Kosten: %s", geld(kosten, aktuelles_team()).c_str());
-  links(b, 140, 13, bl.zustand < 40.0f ? rot() : blass(),
-        zeile("%2.0f %%  %s", static_cast<double>(bl.zustand), rechts.c_str()));
+  std::string rechts_text;
+  if (alle) {
+    const float kosten = Stadion_Tribuenen_Renovierungskosten(team);
+    rechts_text = kosten <= 0.0f ? "In bestem Zustand" : zeile("Kosten: %s", geld(kosten, team).c_str());
+  } else {
+    const Stadion_Block& bl = s->bloecke[i];
+    const float kosten = Stadion_Renovierungskosten(team, i);
+    if (bl.arbeit_ende > heute)
+      rechts_text = zeile("noch %s", Kalender_Dauer_Text(&heute, &bl.arbeit_ende));
+    else if (kosten <= 0.0f)
+      rechts_text = "In bestem Zustand";
+    else
+      rechts_text = zeile("Kosten: %s", geld(kosten, team).c_str());
+  }
+  rechts_einpassen(b, blass(), rechts_text);
+}
+
+void liste_titel_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(12, 20, 56));
+  links(b, 6, 12, gold(),
+        zeile("Ihre Stadionblöcke (%d nutzbare Plätze)"_w, Stadion_Plaetze_Art(aktuelles_team(), STADION_MASKE_ALLE)));
+}
+
+// The hover help of a block, in the picture or the list.
+std::string block_hilfe_text(int32_t i, bool liste) {
+  const Stadion_Daten* s = stadion();
+  const int team = aktuelles_team();
+  if (!s) return "";
+  if (i == STADION_ZEILE_TRIBUENEN)
+    return zeile("Ihre Stadionblöcke (%d nutzbare Plätze)%s"_w, Stadion_Plaetze_Art(team, STADION_MASKE_ALLE),
+                 liste && Stadion_Tribuenen_Renovierungskosten(team) > 0.0f
+                     ? "^lDie Kosten sind für eine Renovierung auf einen Zustand von 100% angegeben."_w
+                     : "");
+  if (i < 0 || i >= STADION_BLOECKE) return "";
+  const Stadion_Block& bl = s->bloecke[i];
+  std::string t = Stadion_Block_Name(i);
+  if (bl.modell <= 0) return t + " - Leider in Ihrem Stadion nicht vorhanden."_w;
+  t += zeile(", %s", modell_name(bl.modell));
+  if (in_sitzen(i)) t += zeile(", %d Plätze"_w, bl.plaetze);
+  if (bl.fertig > Kalender_Get_Tag())
+    t += ", Neubau in Arbeit";
+  else if (in_arbeit(bl))
+    t += ", Renovierung in Arbeit";
+  if (liste) {
+    if (in_arbeit(bl))
+      t += "^lSie sehen die Dauer bis zur Fertigstellung.";
+    else if (Stadion_Renovierungskosten(team, i) > 0.0f)
+      t += "^lDie Kosten sind für eine Renovierung auf einen Zustand von 100% angegeben."_w;
+  }
+  return t;
+}
+const char* block_hilfe(Menue_Icon* icon) {
+  static std::string text;
+  text = icon ? block_hilfe_text(icon->frei_1, false) : "";
+  return text.c_str();
+}
+const char* zeile_hilfe(Menue_Icon* icon) {
+  static std::string text;
+  text = icon ? block_hilfe_text(zeile_block(icon->frei_1), true) : "";
+  return text.c_str();
+}
+
+// The three view buttons.
+void ansicht_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (!b) return;
+  static const char* const kNamen[STADION_ANSICHTEN] = {"Stadion", "Tribünen"_w, "Gelände"_w};
+  const int k = icon->nummer - STADION_ICON_ANSICHT;
+  knopf(b, kNamen[k], Stadion_Ansicht_Modus(aktuelles_team()) == k);
 }
 
 void modellansicht_refresh(Menue_Icon* icon, uint32_t) {
@@ -173,12 +347,24 @@ void modellansicht_refresh(Menue_Icon* icon, uint32_t) {
   const Stadion_Daten* s = stadion();
   if (!b || !s) return;
   feld(b, false);
+  if (z.tribuenen) {
+    mittig(b, 30, gold(), "Die Tribuenen");
+    mittig(b, 50, blass(),
+           zeile("Derzeit nutzbare Plätze: %d"_w, Stadion_Plaetze_Art(aktuelles_team(), STADION_MASKE_ALLE)));
+    return;
+  }
   if (z.block < 0) {
     mittig(b, 20, blass(), "? ? ?");
     mittig(b, 50, grau(), "Klicken Sie auf einen Stadionblock.");
     return;
   }
   const Stadion_Block& bl = s->bloecke[z.block];
+  // The model's picture, softened behind the captions.
+  if (bl.modell > 0 && bild_einpassen(b, modell_bild(bl.modell))) {
+    Grafik_Filter(b, Filter_Weich);
+    Grafik_Filter(b, Filter_Weich);
+    rahmen(b, farbe(90, 110, 170));
+  }
   mittig(b, 16, gold(), zeile("Modellansicht der %s", Stadion_Block_Name(z.block)));
   if (bl.modell <= 0) {
     mittig(b, 40, blass(), Stadion_Block_Name(z.block));
@@ -222,7 +408,10 @@ int32_t modell_von_knopf(int k) {
 
 void modell_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
-  if (!b) return;
+  if (!b) {
+    Debug_Printf("Stadion_Pulldown_Button_Refresh: Kein RP!\n");
+    return;
+  }
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(12, 20, 56));
   const int32_t modell = z.bau_offen && z.block >= 0 ? modell_von_knopf(icon->frei_1) : -1;
   const Stadion_Modell* m = Stadion_Modell_Zeiger(modell);
@@ -285,6 +474,33 @@ void block_klick(Menue_Icon* icon, uint32_t) {
   alles_neu();
 }
 
+void zeile_klick(Menue_Icon* icon, uint32_t) {
+  if (!icon) return;
+  const int32_t i = zeile_block(icon->frei_1);
+  if (i == STADION_ZEILE_TRIBUENEN)
+    tribuenen_waehlen();
+  else if (i >= 0)
+    block_waehlen(i);
+  alles_neu();
+}
+
+void ansicht_klick(Menue_Icon* icon, uint32_t) {
+  if (!icon) return;
+  const int team = aktuelles_team();
+  Manager_Icon_Togglebutton_An_Aus(team, icon->nummer, STADION_ANSICHTEN, STADION_ICON_ANSICHT,
+                                   STADION_ICON_ANSICHT + 1, STADION_ICON_ANSICHT + 2);
+  // A choice the new view does not show is dropped.
+  const int ansicht = Stadion_Ansicht_Modus(team);
+  int32_t bloecke[STADION_BLOECKE];
+  const int n = Stadion_Ansicht_Bloecke(ansicht, bloecke);
+  if (z.block >= 0 && std::find(bloecke, bloecke + n, z.block) == bloecke + n) {
+    z.block = -1;
+    z.bau_offen = false;
+  }
+  if (z.tribuenen && ansicht != 0) z.tribuenen = false;
+  Stadion_Bau_Fenster();
+}
+
 void bau_fenster_oeffnen() {
   z.bau_offen = true;
   kapazitaet_einrichten();
@@ -307,9 +523,41 @@ void neubau_klick(Menue_Icon*, uint32_t) {
   bau_fenster_oeffnen();
 }
 
+// Every stand not in work, for their costs together.
+void tribuenen_renovieren() {
+  const Stadion_Daten* s = stadion();
+  const int team = aktuelles_team();
+  if (!s) return;
+  const float summe = Stadion_Tribuenen_Renovierungskosten(team);
+  if (summe <= 0.0f) {
+    meldung("Die Tribünen befinden sich bereits in optimalem Zustand. Eine Renovierung ist nicht erforderlich."_w);
+    return;
+  }
+  if (!frage(zeile("Wollen Sie alle Tribünen wieder vollständig instandsetzen?\rDie Kosten hierfür betragen %s"_w,
+                   geld(summe, team).c_str())))
+    return;
+  bool ausgelassen = false;
+  for (int i = 0; i < STADION_TRIBUENEN; ++i) {
+    const Stadion_Block& bl = s->bloecke[i];
+    if (bl.modell <= 0) continue;
+    if (in_arbeit(bl)) {
+      ausgelassen = true;
+      continue;
+    }
+    const float kosten = Stadion_Renovierungskosten(team, i);
+    if (kosten > 0.0f) Stadion_Renovieren(team, i, kosten);
+  }
+  if (ausgelassen) meldung("Es konnten nicht alle Tribünen renoviert werden, da teilweise Bauarbeiten stattfinden."_w);
+}
+
 void renovieren_klick(Menue_Icon*, uint32_t) {
   const Stadion_Daten* s = stadion();
   const int team = aktuelles_team();
+  if (s && z.tribuenen) {
+    tribuenen_renovieren();
+    alles_neu();
+    return;
+  }
   if (!s || z.block < 0) return;
   const Stadion_Block& bl = s->bloecke[z.block];
   const float kosten = Stadion_Renovierungskosten(team, z.block);
@@ -333,10 +581,16 @@ void renovieren_klick(Menue_Icon*, uint32_t) {
 
 void info_klick(Menue_Icon*, uint32_t) {
   const Stadion_Daten* s = stadion();
+  if (s && z.tribuenen) {
+    meldung(zeile("Info %s^l^lDie Tribuenen^lDerzeit nutzbare Plätze: %d"_w, "Tribünen"_w,
+                  Stadion_Plaetze_Art(aktuelles_team(), STADION_MASKE_ALLE)));
+    return;
+  }
   if (!s || z.block < 0) return;
   const Stadion_Block& bl = s->bloecke[z.block];
+  const std::string titel = zeile("Info %s^l^l", Stadion_Block_Name(z.block));
   if (bl.modell <= 0) {
-    meldung(zeile("%s :\rLeider wurde noch nichts gebaut.", Stadion_Block_Name(z.block)));
+    meldung(titel + zeile("%s :\rLeider wurde noch nichts gebaut.", Stadion_Block_Name(z.block)));
     return;
   }
   const int32_t heute = Kalender_Get_Tag();
@@ -347,10 +601,14 @@ void info_klick(Menue_Icon*, uint32_t) {
     stand = zeile("\r^tl0010Renovierung^tl0080: noch %s (geschätzt)"_w, Kalender_Dauer_Text(&heute, &bl.arbeit_ende));
   else
     stand = zeile("\rFertiggestellt am %s", Kalender_Datum_Text_Zahlen(bl.fertig, false));
-  const std::string zustand = bl.fertig <= heute
-                                  ? zeile("\r^tl0010Zustand^tl0080: %2.0f %%", static_cast<double>(bl.zustand))
-                                  : "";
-  meldung(zeile("#%s '%s':%s%s", Stadion_Block_Name(z.block), modell_name(bl.modell), stand.c_str(), zustand.c_str()));
+  std::string zustand = bl.fertig <= heute ? zeile("\r^tl0010Zustand^tl0080: %2.0f %%", static_cast<double>(bl.zustand))
+                                           : "";
+  // A stand that has seen home matches this season tells how full it was.
+  if (z.block < STADION_TRIBUENEN && s->saison)
+    zustand += zeile("\r^tl0010Plätze^tl0080: %d\r^tl0010Auslastung^tl0080: %d %%"_w, bl.plaetze,
+                     static_cast<int>(s->saison->auslastung[z.block]));
+  meldung(titel +
+          zeile("#%s '%s':%s%s", Stadion_Block_Name(z.block), modell_name(bl.modell), stand.c_str(), zustand.c_str()));
 }
 
 void modell_klick(Menue_Icon* icon, uint32_t) {
@@ -448,7 +706,10 @@ Menue_Kontextmenue block_menue;
 std::string block_texte[3];
 
 uint8_t block_menue_call(int eintrag, int32_t, int32_t block, int32_t) {
-  block_waehlen(block);
+  if (block == STADION_ZEILE_TRIBUENEN)
+    tribuenen_waehlen();
+  else
+    block_waehlen(block);
   switch (eintrag) {
     case 0: info_klick(nullptr, 0); break;
     case 1: renovieren_klick(nullptr, 0); break;
@@ -459,10 +720,19 @@ uint8_t block_menue_call(int eintrag, int32_t, int32_t block, int32_t) {
   return 1;
 }
 
-Menue_Kontextmenue* block_kontext(Menue_Icon* icon) {
+Menue_Kontextmenue* menue_fuer(int32_t block) {
   const Stadion_Daten* s = stadion();
-  if (!icon || !s) return nullptr;
-  const int32_t block = icon->frei_1;
+  if (!s || block < 0) return nullptr;
+  if (block == STADION_ZEILE_TRIBUENEN) {
+    Menue_Init_Kontextmenue(&block_menue, "Tribünen"_w, 0, EINTRAG_AN, &block_menue_call);
+    const char* const kTexte[3] = {"Informationen", "Instandsetzen", "Neubau"};
+    for (int k = 0; k < 3; ++k) {
+      block_texte[k] = kTexte[k];
+      block_menue.text[k] = block_texte[k].c_str();
+      block_menue.index_1[k] = block;
+    }
+    return &block_menue;
+  }
   const char* name = Stadion_Block_Name(block);
   const Stadion_Block& bl = s->bloecke[block];
   Menue_Init_Kontextmenue(&block_menue, name, 0, EINTRAG_AN, &block_menue_call);
@@ -476,6 +746,8 @@ Menue_Kontextmenue* block_kontext(Menue_Icon* icon) {
   }
   return &block_menue;
 }
+Menue_Kontextmenue* block_kontext(Menue_Icon* icon) { return icon ? menue_fuer(icon->frei_1) : nullptr; }
+Menue_Kontextmenue* zeile_kontext(Menue_Icon* icon) { return icon ? menue_fuer(zeile_block(icon->frei_1)) : nullptr; }
 
 // --- The top-match surcharge ---------------------------------------------------------------------
 
@@ -565,13 +837,17 @@ void zuschlag_klick(Menue_Icon* icon, uint32_t) {
 std::vector<Menue_Icon> icons_bauen() {
   std::vector<Menue_Icon> v;
   v.push_back(eintrag(STADION_ICON_STATUS, 6, 44, 584, 17, &status_refresh, nullptr));
-  for (int i = 0; i < STADION_BLOECKE; ++i) {
-    Menue_Icon b = eintrag(STADION_ICON_BLOCK + i, 6, 64 + 19 * i, 290, 18, &block_refresh, &block_klick);
-    b.frei_1 = static_cast<uint16_t>(i);
-    b.kontext = &block_kontext;
-    b.info = Stadion_Block_Name(i);
-    v.push_back(b);
+  static const char* const kAnsichtInfo[STADION_ANSICHTEN] = {
+      "Das Stadion mit seinen Anlagen", "Die Tribünen einzeln"_w, "Das Vereinsgelände rund um das Stadion"_w};
+  for (int k = 0; k < STADION_ANSICHTEN; ++k) {
+    Menue_Icon a = eintrag(STADION_ICON_ANSICHT + k, 6 + 98 * k, 64, 94, 19, &ansicht_refresh, &ansicht_klick);
+    a.info = kAnsichtInfo[k];
+    v.push_back(a);
   }
+  Menue_Icon bild = eintrag(STADION_ICON_BILD, kBildX, kBildY, STADION_BILD_BREITE, STADION_BILD_HOEHE, &bild_refresh);
+  bild.ebene = 1;
+  v.push_back(bild);
+  v.push_back(eintrag(STADION_ICON_LISTE_TITEL, 6, 240, 290, 17, &liste_titel_refresh, nullptr));
   v.push_back(eintrag(STADION_ICON_MODELLANSICHT, 302, 64, 288, 96, &modellansicht_refresh, nullptr));
   const int kKnopfX[3] = {302, 398, 494};
   const int kKnopf[3] = {STADION_ICON_NEUBAU, STADION_ICON_RENOVIEREN, STADION_ICON_INFO};
@@ -585,6 +861,33 @@ std::vector<Menue_Icon> icons_bauen() {
 }
 std::vector<Menue_Icon>& icons() {
   static std::vector<Menue_Icon> t = icons_bauen();
+  return t;
+}
+
+// The blocks of the picture and the list's rows; the window puts on the
+// screen those of the current view.
+std::vector<Menue_Icon> block_icons_bauen() {
+  std::vector<Menue_Icon> v;
+  for (int i = 0; i < STADION_BLOECKE; ++i) {
+    const Stadion_Bild_Platz p = Stadion_Block_Platz(i);
+    Menue_Icon b = eintrag(STADION_ICON_BLOCK + i, kBildX + p.x, kBildY + p.y, p.w, p.h, &block_refresh, &block_klick);
+    b.frei_1 = static_cast<uint16_t>(i);
+    b.kontext = &block_kontext;
+    b.hilfe = &block_hilfe;
+    v.push_back(b);
+  }
+  for (int k = 0; k < STADION_ZEILEN; ++k) {
+    Menue_Icon r = eintrag(STADION_ICON_ZEILE + k, 6, 259 + 19 * k, 290, 18, &zeile_refresh, &zeile_klick);
+    r.frei_1 = static_cast<uint16_t>(k);
+    r.kontext = &zeile_kontext;
+    r.hilfe = &zeile_hilfe;
+    v.push_back(r);
+  }
+  v.push_back(Menue_Icon{});
+  return v;
+}
+std::vector<Menue_Icon>& block_icons() {
+  static std::vector<Menue_Icon> t = block_icons_bauen();
   return t;
 }
 
@@ -676,6 +979,105 @@ void rechts_zeigen() {
 }
 
 }  // namespace
+
+int Stadion_Ansicht_Modus(int32_t team) {
+  if (!team_gueltig(team) || !Team_Hat_Manager(team)) return 0;
+  const int an = Manager_Icon_Welcher_Togglebutton_Ist_An(team, STADION_ANSICHTEN, STADION_ICON_ANSICHT,
+                                                          STADION_ICON_ANSICHT + 1, STADION_ICON_ANSICHT + 2);
+  return an < 0 ? 0 : an - STADION_ICON_ANSICHT;
+}
+
+namespace {
+// The arena holds the stands and the facilities in and around the pitch; the
+// grounds the rest. The stands stand in the same places in both their views.
+// The arena: the six stands, scoreboard, floodlight, pitch heating, VIP
+// stand, safety and the pitch.
+constexpr int32_t kArena[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12};
+constexpr int32_t kGelaende[] = {STADION_PARKPLATZ, STADION_SPORTSCHULE, STADION_TRAININGSGELAENDE, STADION_REHAZENTRUM,
+                                 STADION_FANSHOP,   STADION_IMBISS,      STADION_FLUGHAFEN};
+constexpr Stadion_Bild_Platz kPlaetze[STADION_BLOECKE] = {
+    {40, 8, 46, 64},  {90, 8, 110, 32}, {204, 8, 46, 64},  {204, 78, 46, 64}, {90, 110, 110, 32},
+    {40, 78, 46, 64}, {4, 8, 32, 40},   {254, 8, 32, 40},  {4, 102, 32, 40},  {254, 55, 32, 40},
+    {4, 78, 66, 66},  {4, 55, 32, 40},  {90, 44, 110, 62}, {4, 6, 90, 66},    {98, 6, 94, 66},
+    {196, 6, 90, 66}, {74, 78, 66, 66}, {144, 78, 66, 66}, {214, 78, 72, 66},
+};
+}  // namespace
+
+int Stadion_Ansicht_Bloecke(int ansicht, int32_t bloecke[STADION_BLOECKE]) {
+  int n = 0;
+  switch (ansicht) {
+    case 0:
+      for (int32_t b : kArena) bloecke[n++] = b;
+      break;
+    case 1:
+      for (int32_t b = 0; b < STADION_TRIBUENEN; ++b) bloecke[n++] = b;
+      break;
+    case 2:
+      for (int32_t b : kGelaende) bloecke[n++] = b;
+      break;
+    default: break;
+  }
+  return n;
+}
+
+int Stadion_Ansicht_Zeilen(int ansicht, int32_t zeilen[STADION_ZEILEN]) {
+  int32_t bloecke[STADION_BLOECKE];
+  const int n = Stadion_Ansicht_Bloecke(ansicht, bloecke);
+  int k = 0;
+  // In the arena the stands stand together in one row ahead of the facilities.
+  if (ansicht == 0) zeilen[k++] = STADION_ZEILE_TRIBUENEN;
+  for (int i = 0; i < n && k < STADION_ZEILEN; ++i)
+    if (ansicht != 0 || bloecke[i] >= STADION_TRIBUENEN) zeilen[k++] = bloecke[i];
+  return k;
+}
+
+Stadion_Bild_Platz Stadion_Block_Platz(int32_t block) {
+  return block >= 0 && block < STADION_BLOECKE ? kPlaetze[block] : Stadion_Bild_Platz{0, 0, 0, 0};
+}
+
+float Stadion_Tribuenen_Renovierungskosten(int32_t team) {
+  const Stadion_Daten* s = Stadion_Zeiger(team, true);
+  float summe = 0.0f;
+  for (int i = 0; s && i < STADION_TRIBUENEN; ++i)
+    if (s->bloecke[i].modell > 0 && !in_arbeit(s->bloecke[i])) summe += Stadion_Renovierungskosten(team, i);
+  return summe;
+}
+
+float Stadion_Tribuenen_Zustand(int32_t team) {
+  const Stadion_Daten* s = Stadion_Zeiger(team, true);
+  float summe = 0.0f;
+  int n = 0;
+  for (int i = 0; s && i < STADION_TRIBUENEN; ++i)
+    if (s->bloecke[i].modell > 0) summe += s->bloecke[i].zustand, ++n;
+  return n > 0 ? summe / static_cast<float>(n) : -1.0f;
+}
+
+int32_t Stadion_Schnitt_Rechnen(float einnahmen, float ausgaben, bool liga, int32_t saisongeld, const float preise[6],
+                                int32_t dauerkarten) {
+  if (einnahmen >= ausgaben || !liga) return 0;
+  einnahmen += static_cast<float>(saisongeld / 52);
+  int64_t summe = 0;
+  for (int i = 0; i < STADION_TRIBUENEN; ++i) summe = static_cast<int64_t>(static_cast<double>(summe) + preise[i]);
+  if (summe == 0) return -1;
+  const auto fehlt = static_cast<int64_t>((static_cast<double>(ausgaben) - einnahmen) * 52.0);
+  const int64_t schnitt = (fehlt / summe * 6 + static_cast<int64_t>(dauerkarten) * 80 / 100) / 17;
+  return static_cast<int32_t>(std::clamp<int64_t>(schnitt, 0, INT32_MAX));
+}
+
+int32_t Stadion_Benoetigter_Schnitt(int32_t team) {
+  const Stadion_Daten* s = Stadion_Zeiger(team, true);
+  if (!s) return -1;
+  float einnahmen = 0.0f, ausgaben = 0.0f;
+  for (uint8_t k = 1; k <= BUCHUNG_AUSGLEICHFOND_AUS; ++k) {
+    einnahmen += Finanzen_Prognose(team, static_cast<uint8_t>(k | BUCHUNG_EINGANG));
+    // The compensation fund's debit is no running cost of the club.
+    if (k != BUCHUNG_AUSGLEICHFOND_AUS) ausgaben += Finanzen_Prognose(team, k);
+  }
+  const int32_t liga = Wettbewerb_Von_Team(team, true);
+  const bool mit_liga = liga >= 0 && Wettbewerb_Get_Info(liga) != nullptr;
+  return Stadion_Schnitt_Rechnen(einnahmen, ausgaben, mit_liga, mit_liga ? Saison_Tabelle_Platz(team, nullptr) : 0,
+                                 s->preise, s->dauerkarten);
+}
 
 bool Stadion_Zuschlag_Setzen(int32_t team, float prozent) {
   Stadion_Daten* s = Stadion_Zeiger(team, true);
@@ -779,6 +1181,28 @@ int32_t Stadion_Preise_Mitteln(float preise[6], int32_t schnitt) {
 bool Stadion_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(STADION_ICON_STATUS) != 0; }
 int32_t Stadion_Screen_Block() { return z.block; }
 bool Stadion_Screen_Bau_Offen() { return z.bau_offen; }
+bool Stadion_Screen_Tribuenen() { return z.tribuenen; }
+
+void Stadion_Bau_Fenster() {
+  if (!Stadion_Screen_Offen()) return;
+  int32_t bloecke[STADION_BLOECKE];
+  const int n = Stadion_Ansicht_Bloecke(Stadion_Ansicht_Modus(aktuelles_team()), bloecke);
+  int32_t zeilen[STADION_ZEILEN];
+  const int reihen = Stadion_Ansicht_Zeilen(Stadion_Ansicht_Modus(aktuelles_team()), zeilen);
+  for (Menue_Icon& i : block_icons()) {
+    if (i.nummer == -1) break;
+    const bool da = i.nummer >= STADION_ICON_ZEILE ? i.nummer - STADION_ICON_ZEILE < reihen
+                                                   : std::find(bloecke, bloecke + n, i.frei_1) != bloecke + n;
+    if (!da && Menue_Screen_Icon_Ist_Vorhanden(i.nummer)) Menue_Screen_Icon_Loeschen(-1, &i, 0x10);
+  }
+  for (Menue_Icon& i : block_icons()) {
+    if (i.nummer == -1) break;
+    const bool da = i.nummer >= STADION_ICON_ZEILE ? i.nummer - STADION_ICON_ZEILE < reihen
+                                                   : std::find(bloecke, bloecke + n, i.frei_1) != bloecke + n;
+    if (da) Menue_Screen_Icon_Hinzufuegen(&i);
+  }
+  alles_neu();
+}
 int32_t Stadion_Screen_Kapazitaet() { return z.bau_offen && z.block >= 0 ? z.plaetze : -1; }
 
 void Stadion_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
@@ -796,11 +1220,12 @@ void Stadion_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   }
   // The statistics page's button beside the page buttons; its page, when up, gives way.
   Stadion_Statistik_Knopf_Zeigen();
-  alles_neu();
+  Stadion_Bau_Fenster();
 }
 
 void Stadion_Screen_Init() {
   Menue_Icon_Tabelle_Registrieren(icons().data());
+  Menue_Icon_Tabelle_Registrieren(block_icons().data());
   Menue_Icon_Tabelle_Registrieren(bau_icons().data());
   Menue_Icon_Tabelle_Registrieren(preis_icons().data());
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "economy/stadion.h"
+
 struct Menue_Icon;
 struct Stadion_Block;
 
@@ -29,6 +31,48 @@ constexpr int STADION_ICON_ZUSCHLAG_PLATZ = 2168;
 constexpr int STADION_ICON_ZUSCHLAG_IMMER = 2169;
 constexpr int STADION_ICON_ZUSCHLAG_TOP = 2189;
 constexpr int STADION_MODELL_KNOEPFE = 6;
+// The window's three views, a toggle group of the manager's icon block: the
+// arena with its stands together in one row of the list, the stands one by
+// one, and the club's grounds around the stadium.
+constexpr int STADION_ICON_ANSICHT = 2456;  // 2456..2458
+constexpr int STADION_ANSICHTEN = 3;
+constexpr int STADION_ICON_BILD = 2459;         // the view's picture under the blocks
+constexpr int STADION_ICON_LISTE_TITEL = 2460;  // "Ihre Stadionblöcke (...)"
+constexpr int STADION_ICON_ZEILE = 2461;        // 2461..2467, the list's rows
+constexpr int STADION_ZEILEN = 7;
+// A list row's block value for the stands together.
+constexpr int32_t STADION_ZEILE_TRIBUENEN = STADION_BLOECKE;
+// The pictures of the three views, 290 x 150 (the blocks' model pictures are
+// the catalogue's own numbers).
+constexpr int STADION_ANSICHT_BILD = 971;  // 971..973
+constexpr int STADION_BILD_BREITE = 290, STADION_BILD_HOEHE = 150;
+constexpr int STADION_MODELL_BILD_BREITE = 96, STADION_MODELL_BILD_HOEHE = 48;
+
+// Which view button is on for the manager (0..2; none set: the arena).
+int Stadion_Ansicht_Modus(int32_t team);
+// The blocks a view's picture holds, and the rows of its list (the stands
+// together as STADION_ZEILE_TRIBUENEN); each returns the count.
+int Stadion_Ansicht_Bloecke(int ansicht, int32_t bloecke[STADION_BLOECKE]);
+int Stadion_Ansicht_Zeilen(int ansicht, int32_t zeilen[STADION_ZEILEN]);
+// A block's place in the stadium picture, relative to the picture.
+struct Stadion_Bild_Platz {
+  int x, y, w, h;
+};
+Stadion_Bild_Platz Stadion_Block_Platz(int32_t block);
+
+// The stands together: the renovation of those not in work, and their mean
+// condition over the built ones (-1 when none is built).
+float Stadion_Tribuenen_Renovierungskosten(int32_t team);
+float Stadion_Tribuenen_Zustand(int32_t team);
+
+// The average attendance the club needs at home to cover its weekly expenses:
+// from the weekly income and expense forecasts (without the compensation
+// fund's debit), the league's season money spread over 52 weeks, the six stand
+// prices and the season tickets. 0 when the income covers the expenses or the
+// club plays no league; -1 while the stands have no prices.
+int32_t Stadion_Schnitt_Rechnen(float einnahmen, float ausgaben, bool liga, int32_t saisongeld, const float preise[6],
+                                int32_t dauerkarten);
+int32_t Stadion_Benoetigter_Schnitt(int32_t team);
 
 // What an order of that model at that capacity means for the block as it
 // stands: a demolition (of the old installation, or of the seats a smaller
@@ -64,10 +108,15 @@ int32_t Stadion_Zuschlag_Plaetze(int32_t team);
 
 // Opens the page in the frame (the frame's page button), or refreshes it.
 void Stadion_Screen_Bauen(Menue_Icon* icon, uint32_t flags);
+// The window anew for the current view: its picture's blocks, the list's
+// rows and the buttons, from the record.
+void Stadion_Bau_Fenster();
 bool Stadion_Screen_Offen();
 // The page's choices, for the screen's callers: the selected block (-1:
-// none), and whether its build window is open.
+// none), whether the stands together are chosen, and whether the block's
+// build window is open.
 int32_t Stadion_Screen_Block();
+bool Stadion_Screen_Tribuenen();
 bool Stadion_Screen_Bau_Offen();
 // The capacity the build window's rocker holds; -1 while it is shut.
 int32_t Stadion_Screen_Kapazitaet();

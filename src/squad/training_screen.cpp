@@ -720,6 +720,11 @@ bool Spieler_Training_Einzeltraining_Move(int team, int spnr, int ziel) {
     if (alt < 0) return false;
     tabelle[alt] = LEER;
   } else {
+    // A trial player belongs to another club: his training is not ours to plan.
+    if (flags_von(team, spnr) & TEAMSP_FLAG_PROBESPIELER) {
+      meldung(team, "Sie dürfen keinen testweise eingesetzten Spieler trainieren!"_w);
+      return false;
+    }
     if (!Spieler_Training_Torwart_Pruefen(team, spnr, ziel >= TRAINING_FELD_ARTEN)) return false;
     if (alt >= 0 && alt / TRAINING_PLAETZE == ziel) return false;
     int frei = -1;

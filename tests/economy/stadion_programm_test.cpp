@@ -211,4 +211,120 @@ TEST(StadionProgramm, AManagerOrdersAStandOnTheStadiumPage) {
   EXPECT_EQ(ergebnis.bilder.size(), 2u);
 }
 
+// The window's views as a manager switches them: the arena lists its stands
+// together in one row, whose renovation asks for all stands at once and, said
+// yes to, renovates every built stand; the grounds show the blocks around the
+// stadium, and the stands' view lists each stand on its own. The arena with
+// its stands chosen is captured as stadion_tribuenen.png, the grounds as
+// stadion_gelaende.png.
+struct Ansichten {
+  int schritt = 0, team = -1, warten = 0;
+  int ansicht_am_anfang = -1;
+  bool tribuenen = false, gelaende = false, einzeln = false;
+  int gebaut = 0, renoviert = 0;
+};
+Ansichten ansichten;
+
+bool ansichten_warten(bool da) {
+  if (da) {
+    ansichten.warten = 0;
+    return true;
+  }
+  return ++ansichten.warten < 2000;
+}
+
+bool ansichten_weiter() {
+  Stadion_Daten* s = ansichten.team >= 0 ? Stadion_Zeiger(ansichten.team, true) : nullptr;
+  switch (ansichten.schritt) {
+    case 0:
+      if (!am_zug()) break;
+      ansichten.team = Menue_Screen.manager;
+      klicken(120, 460);
+      ansichten.schritt = 1;
+      break;
+    case 1:
+      if (!Sonstige_Screen_Offen()) return ansichten_warten(false);
+      klicken(603 + 17, 180 + 35 * 2 + 17);
+      ansichten.schritt = 2;
+      break;
+    case 2:  // the arena: its first row holds the stands together
+      if (!Stadion_Screen_Offen() || !Menue_Screen_Icon_Ist_Vorhanden(STADION_ICON_ZEILE))
+        return ansichten_warten(false);
+      if (!s) return false;
+      ansichten.ansicht_am_anfang = Stadion_Ansicht_Modus(ansichten.team);
+      // Worn stands, so that their renovation costs something.
+      for (int i = 0; i < STADION_TRIBUENEN; ++i)
+        if (s->bloecke[i].modell > 0) {
+          s->bloecke[i].zustand = 70.0f;
+          ++ansichten.gebaut;
+        }
+      Bank_Buchen(-1, ansichten.team, 50000000.0f, 1, 1, -1);
+      zeile_klicken(STADION_ICON_ZEILE);
+      ansichten.schritt = 3;
+      break;
+    case 3:  // "Instandsetzen": the question, answered no by the headless requester
+      if (!Stadion_Screen_Tribuenen()) return ansichten_warten(false);
+      ansichten.tribuenen = true;
+      zeile_klicken(STADION_ICON_RENOVIEREN);
+      ansichten.schritt = 4;
+      break;
+    case 4:  // the picture, then the same asked yes
+      skript::maus_bewegen(590, 420);
+      bild("stadion_tribuenen.png");
+      Menue_Requester_Unterdrueckt = 1;
+      zeile_klicken(STADION_ICON_RENOVIEREN);
+      ansichten.schritt = 5;
+      break;
+    case 5:  // the grounds
+      for (int i = 0; i < STADION_TRIBUENEN; ++i)
+        if (s->bloecke[i].modell > 0 && s->bloecke[i].zustand >= 100.0f) ++ansichten.renoviert;
+      Menue_Requester_Unterdrueckt = 0;
+      zeile_klicken(STADION_ICON_ANSICHT + 2);
+      ansichten.schritt = 6;
+      break;
+    case 6:
+      if (!Menue_Screen_Icon_Ist_Vorhanden(STADION_ICON_BLOCK + STADION_FLUGHAFEN)) return ansichten_warten(false);
+      ansichten.gelaende = !Menue_Screen_Icon_Ist_Vorhanden(STADION_ICON_BLOCK + 1) && !Stadion_Screen_Tribuenen();
+      skript::maus_bewegen(590, 420);
+      bild("stadion_gelaende.png");
+      zeile_klicken(STADION_ICON_ANSICHT + 1);
+      ansichten.schritt = 7;
+      break;
+    case 7: {  // the stands one by one: a row each, the first the first stand
+      if (Stadion_Ansicht_Modus(ansichten.team) != 1 || !Menue_Screen_Icon_Ist_Vorhanden(STADION_ICON_BLOCK + 1))
+        return ansichten_warten(false);
+      const bool sechs = Menue_Screen_Icon_Ist_Vorhanden(STADION_ICON_ZEILE + STADION_TRIBUENEN - 1) &&
+                         !Menue_Screen_Icon_Ist_Vorhanden(STADION_ICON_ZEILE + STADION_TRIBUENEN);
+      ansichten.einzeln = sechs && !Menue_Screen_Icon_Ist_Vorhanden(STADION_ICON_BLOCK + STADION_FLUGHAFEN);
+      zeile_klicken(STADION_ICON_ZEILE);
+      ansichten.schritt = 8;
+      break;
+    }
+    case 8:
+      if (Stadion_Screen_Block() != 0) return ansichten_warten(false);
+      ansichten.schritt = 9;
+      return false;
+    default: return false;
+  }
+  return true;
+}
+
+TEST(StadionProgramm, TheViewsShowTheirBlocksAndTheStandsTogether) {
+  ansichten = Ansichten{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("stadion_ansichten", &ansichten_weiter,
+                                                                                 200000);
+  Menue_Requester_Unterdrueckt = 0;
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_EQ(ansichten.schritt, 9) << ergebnis.log;
+  EXPECT_EQ(ansichten.ansicht_am_anfang, 0);
+  EXPECT_TRUE(ansichten.tribuenen);
+  EXPECT_NE(ergebnis.log.find("Wollen Sie alle Tribünen wieder vollständig instandsetzen?"_w), std::string::npos)
+      << ergebnis.log;
+  EXPECT_GT(ansichten.gebaut, 0);
+  EXPECT_EQ(ansichten.renoviert, ansichten.gebaut);
+  EXPECT_TRUE(ansichten.gelaende);
+  EXPECT_TRUE(ansichten.einzeln);
+  EXPECT_EQ(ergebnis.bilder.size(), 2u);
+}
+
 }  // namespace

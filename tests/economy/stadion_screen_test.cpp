@@ -216,3 +216,88 @@ TEST(StadionPreise, TheMeanRockerMovesAllPricesAndStopsWhereClampingBlocksIt) {
 }
 
 }  // namespace
+
+// The needed average: nothing while the income covers the expenses or the
+// club plays no league, "not yet" while the stands have no prices, and the
+// shortfall over a season spread over the prices, the six stands and the
+// season tickets otherwise.
+TEST(StadionSchnitt, TheNeededAverageFollowsTheShortfallAndThePrices) {
+  struct Fall {
+    const char* was;
+    float einnahmen, ausgaben;
+    bool liga;
+    int32_t saisongeld;
+    float preise[6];
+    int32_t dauerkarten, erwartet;
+  };
+  const Fall faelle[] = {
+      {"income covers the expenses", 50000, 40000, true, 0, {10, 10, 10, 10, 10, 10}, 0, 0},
+      {"no league", 10000, 40000, false, 0, {10, 10, 10, 10, 10, 10}, 0, 0},
+      {"no prices yet", 10000, 40000, true, 0, {0, 0, 0, 0, 0, 0}, 0, -1},
+      // (30000 x 52 / 60 x 6 + 0) / 17 = 156000 / 17 = 9176
+      {"a shortfall", 10000, 40000, true, 0, {10, 10, 10, 10, 10, 10}, 0, 9176},
+      // The season money of 520,000 is 10,000 a week: (1040000 / 60 x 6) / 17 = 103998 / 17 = 6117.
+      {"the season money helps", 10000, 40000, true, 520000, {10, 10, 10, 10, 10, 10}, 0, 6117},
+      // The price sum is cut to whole numbers as it grows: 0.5 six times is 0.
+      {"prices below one each", 10000, 40000, true, 0, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, 0, -1},
+      // (1560000 / 60 x 6 + 5000 x 80 / 100) / 17 = (156000 + 4000) / 17 = 9411
+      {"season tickets count", 10000, 40000, true, 0, {10, 10, 10, 10, 10, 10}, 5000, 9411},
+      {"the season money covers more than the shortfall", 10000, 11000, true, 5200000, {10, 10, 10, 10, 10, 10}, 0, 0},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(Stadion_Schnitt_Rechnen(f.einnahmen, f.ausgaben, f.liga, f.saisongeld, f.preise, f.dauerkarten),
+              f.erwartet)
+        << f.was;
+}
+
+// Every block stands in the picture of some view, inside the picture and
+// clear of the others of that view; every view's list reaches the blocks of
+// its picture (the arena's stands through their common row) and fits its rows.
+TEST(StadionAnsicht, EveryBlockIsReachableInAViewAndTheBlocksDoNotOverlap) {
+  bool gezeigt[STADION_BLOECKE] = {};
+  for (int a = 0; a < STADION_ANSICHTEN; ++a) {
+    int32_t bloecke[STADION_BLOECKE];
+    const int n = Stadion_Ansicht_Bloecke(a, bloecke);
+    int32_t zeilen[STADION_ZEILEN];
+    const int reihen = Stadion_Ansicht_Zeilen(a, zeilen);
+    ASSERT_GT(n, 0) << a;
+    ASSERT_LE(reihen, STADION_ZEILEN) << a;
+    for (int i = 0; i < n; ++i) {
+      const int32_t b = bloecke[i];
+      gezeigt[b] = true;
+      const Stadion_Bild_Platz p = Stadion_Block_Platz(b);
+      EXPECT_GE(p.x, 0) << b;
+      EXPECT_GE(p.y, 0) << b;
+      EXPECT_LE(p.x + p.w, STADION_BILD_BREITE) << b;
+      EXPECT_LE(p.y + p.h, STADION_BILD_HOEHE) << b;
+      for (int j = 0; j < i; ++j) {
+        const Stadion_Bild_Platz q = Stadion_Block_Platz(bloecke[j]);
+        const bool trennt = p.x + p.w <= q.x || q.x + q.w <= p.x || p.y + p.h <= q.y || q.y + q.h <= p.y;
+        EXPECT_TRUE(trennt) << "view " << a << ": blocks " << b << " and " << bloecke[j];
+      }
+      const bool als_tribuene = b < STADION_TRIBUENEN &&
+                                std::find(zeilen, zeilen + reihen, STADION_ZEILE_TRIBUENEN) != zeilen + reihen;
+      EXPECT_TRUE(als_tribuene || std::find(zeilen, zeilen + reihen, b) != zeilen + reihen)
+          << "view " << a << " lists no row for block " << b;
+    }
+  }
+  for (int b = 0; b < STADION_BLOECKE; ++b) EXPECT_TRUE(gezeigt[b]) << b;
+}
+
+// The stands together: the renovation costs only the stands not in work, and
+// the condition is the mean of the built ones.
+TEST_F(StadionScreenTest, TheStandsTogetherCountOnlyTheBuiltAndThoseNotInWork) {
+  EXPECT_FLOAT_EQ(Stadion_Tribuenen_Zustand(kVerein), block(1).zustand);
+  Stadion_Block_Bauen(Stadion_Zeiger(kVerein, true), 4, 1, 10000);
+  block(1).zustand = 60.0f;
+  block(4).zustand = 80.0f;
+  EXPECT_FLOAT_EQ(Stadion_Tribuenen_Zustand(kVerein), 70.0f);
+  const float beide = Stadion_Renovierungskosten(kVerein, 1) + Stadion_Renovierungskosten(kVerein, 4);
+  EXPECT_GT(Stadion_Renovierungskosten(kVerein, 4), 0.0f);
+  EXPECT_FLOAT_EQ(Stadion_Tribuenen_Renovierungskosten(kVerein), beide);
+  block(4).arbeit_ende = 720;  // in work until day 720
+  EXPECT_FLOAT_EQ(Stadion_Tribuenen_Renovierungskosten(kVerein), Stadion_Renovierungskosten(kVerein, 1));
+  for (int i = 0; i < STADION_TRIBUENEN; ++i) block(i) = Stadion_Block{};
+  EXPECT_LT(Stadion_Tribuenen_Zustand(kVerein), 0.0f);
+  EXPECT_FLOAT_EQ(Stadion_Tribuenen_Renovierungskosten(kVerein), 0.0f);
+}

@@ -14,6 +14,7 @@
 #include "model/manager.h"
 #include "model/spieler_training.h"
 #include "model/spieler_welt.h"
+#include "model/teamspieler.h"
 #include "menu/menue_requester.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
@@ -153,6 +154,20 @@ TEST_F(TrainingScreen, IndividualTrainingTakesThreePerKindAndKeepsGoalkeepersApa
   EXPECT_TRUE(Spieler_Training_Einzeltraining_Move(kVerein, welt::kTorwart, 14));
   EXPECT_EQ(Spieler_Training_Einzel_Anzahl(kVerein, false), 1);
   EXPECT_EQ(Spieler_Training_Einzel_Anzahl(kVerein, true), 3);
+}
+
+// A trial player is another club's: he gets no individual training, and the
+// manager is told why.
+TEST_F(TrainingScreen, ATrialPlayerIsRefusedIndividualTraining) {
+  const int probe = kErster + 4;
+  Teamspieler_Wert(TEAMSP_FLAGS, kVerein, probe, TEAMSP_FLAG_PROBESPIELER, WERT_BITS_SETZEN);
+  host::log_clear_captured();
+  EXPECT_FALSE(Spieler_Training_Einzeltraining_Move(kVerein, probe, 3));
+  EXPECT_TRUE(geloggt("Sie dürfen keinen testweise eingesetzten Spieler trainieren!"_w));
+  EXPECT_EQ(einzel_art(probe), -1);
+  Teamspieler_Wert(TEAMSP_FLAGS, kVerein, probe, TEAMSP_FLAG_PROBESPIELER, WERT_BITS_LOESCHEN);
+  EXPECT_TRUE(Spieler_Training_Einzeltraining_Move(kVerein, probe, 3));
+  EXPECT_EQ(einzel_art(probe), 3);
 }
 
 TEST_F(TrainingScreen, APlanChangedOnTheScreenIsWhatTheNextTrainingDayTrains) {
