@@ -414,12 +414,16 @@ bool Wettbewerb_Starten(Wettbewerb_Daten* w, bool taeglich) {
   if (vor && (w->Modus & LOSEN) && w->Teams_Gemeldet > 0 && vor->Gestartet && vor->Teams_Aktuell > 0) {
     const int gemeldet = std::min(w->Teams_Gemeldet, MAX_TEAMS_PRO_WETTBEWERB);
     const int aktuell = std::min(vor->Teams_Aktuell, MAX_TEAMS_PRO_WETTBEWERB);
+    const std::vector<uint16_t> vorher(vor->Liste_A, vor->Liste_A + aktuell);
     for (int n = 0; n < listen_platz(*w); ++n) {
       const int r = Zufall(0, gemeldet - 1);
       const int q = Zufall(0, aktuell - 1);
       std::swap(w->Liste_B[r], vor->Liste_A[q]);
       std::swap(w->Herkunft[r], vor->Herkunft[q]);
     }
+    // The clubs swapped in take their season's values as those there took them at its start.
+    for (int i = 0; i < aktuell; ++i)
+      if (std::find(vorher.begin(), vorher.end(), vor->Liste_A[i]) == vorher.end()) saisonwerte(*vor, vor->Liste_A[i]);
   }
   if (w->Gestartet) return false;
 
@@ -455,12 +459,18 @@ bool Wettbewerb_Starten(Wettbewerb_Daten* w, bool taeglich) {
 void Wettbewerbe_Jeden_Tag() {
   if (!Wettbewerbe_Geladen()) return;
   const int32_t saison = Kalender_Get_Saison();
+  // Whatever starts today starts before any of it enters its matches: a drawn
+  // later group swaps clubs with the group before it, and a group that had
+  // entered its matches already would keep a club that left it.
+  bool neu[MAX_WETTBEWERBE] = {};
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
     Wettbewerb_Daten* w = Wettbewerb_Record(i);
     if (!benutzt(w) || w->Gestartet || !Wettbewerb_Findet_Statt(w, saison)) continue;
     Wettbewerb_Starten(w, true);
-    if (w->Gestartet) Wettbewerb_Spieltag_Vorbereiten(w);
+    neu[i] = w->Gestartet != 0;
   }
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i)
+    if (neu[i]) Wettbewerb_Spieltag_Vorbereiten(Wettbewerb_Record(i));
 }
 
 void Wettbewerb_Teams_Saisonstart() {

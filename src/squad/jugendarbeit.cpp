@@ -29,6 +29,8 @@ namespace {
 
 constexpr int ZEILE_H = 52;
 constexpr int LISTE_X = 8, LISTE_Y = 96, LISTE_BREITE = 560;
+// The bar panel takes the place of a seventh row under the list.
+constexpr int BALKEN_Y = LISTE_Y + ZEILE_H * JUGEND_SICHTBAR, BALKEN_H = 48;
 constexpr int FONT_TEXT = 4;
 
 // The rocker moves the budget in thousands, tens and hundreds of thousands.
@@ -143,6 +145,7 @@ void uebernehmen_refresh(Menue_Icon* icon, uint32_t) {
 
 void uebernehmen_klick(Menue_Icon*, uint32_t) {
   if (Jugendarbeit_Budget_Uebernehmen(aktuelles_team(), z.budget)) budget_einrichten(aktuelles_team());
+  seiten::auffrischen(JUGEND_ICON_BALKEN);
   refresh(JUGEND_ICON_BUDGET);
   refresh(JUGEND_ICON_UEBERNEHMEN);
   zeigen();
@@ -193,6 +196,7 @@ void zeile_klick(Menue_Icon* icon, uint32_t) {
   if (i < 0 || i >= static_cast<int>(z.liste.size())) return;
   if (!Jugendarbeit_Spieler_Klick(aktuelles_team(), z.liste[static_cast<std::size_t>(i)])) return;
   refresh(icon->nummer);
+  refresh(JUGEND_ICON_BALKEN);
   refresh(JUGEND_ICON_BUDGET);
   zeigen();
 }
@@ -215,6 +219,38 @@ void pfeil_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap_Rechteck_Fuellen(b, 1, 1, b->breite - 2, b->hoehe - 2, farbe(28, 44, 110));
   Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, b->hoehe / 2 + 4, static_cast<int>(blass()), b->breite / 2,
                icon->nummer == JUGEND_ICON_HOCH ? "^" : "v");
+}
+
+// The youth work's yearly figures as columns, each with its name and amount
+// beside it; the tallest stands for the largest.
+void balken_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  Font* f = Font_Get(FONT_TEXT);
+  if (b == nullptr || f == nullptr) return;
+  seiten::feld(b, false);
+  const int team = aktuelles_team();
+  const Jugendarbeit_Zahlen z = Jugendarbeit_Jahreszahlen(team);
+  Text_Ausgabe(b, f, "^c%05dJugendarbeit^lpro Jahr:", 8, 20, static_cast<int>(gold()));
+  const struct {
+    const char* name;
+    int32_t betrag;
+    Farbe_16 farbe;
+  } spalten[3] = {{"Budget", z.budget, gold()},
+                  {"Vorverträge"_w, z.vorvertraege, farbe(90, 200, 110)},
+                  {"Jugendspäher"_w, z.spaeher, farbe(110, 160, 240)}};
+  const int32_t groesste = std::max({z.budget, z.vorvertraege, z.spaeher, int32_t{1}});
+  const int oben = 6, unten = b->hoehe - 6;
+  for (int i = 0; i < 3; ++i) {
+    const int x = 130 + 145 * i;
+    const int hoehe = static_cast<int>(int64_t{spalten[i].betrag} * (unten - oben) / groesste);
+    // The column: a frame of the full height, filled line by line up to its amount.
+    Bitmap_Linie(b, x, oben, x, unten, seiten::grau());
+    Bitmap_Linie(b, x + 15, oben, x + 15, unten, seiten::grau());
+    for (int d = 1; d < 15; ++d) Bitmap_Linie(b, x + d, unten, x + d, unten - hoehe, spalten[i].farbe);
+    Bitmap_Linie(b, x, unten, x + 15, unten, blass());
+    Text_Ausgabe(b, f, "^c%05d%s", x + 22, 20, static_cast<int>(blass()), spalten[i].name);
+    Text_Ausgabe(b, f, "^c%05d%s", x + 22, 36, static_cast<int>(spalten[i].farbe), geld(spalten[i].betrag, team));
+  }
 }
 
 // --- The scouts' page -------------------------------------------------------------
@@ -259,11 +295,12 @@ void spaeher_vertrag_refresh(Menue_Icon* icon, uint32_t) {
   const bool eigener = Assis_Scout_Eingestellt(team, slot);
   seiten::feld(b, eigener);
   if (eigener)
-    Text_Ausgabe(b, f, "^c%05d^tz0040Vertrag: %d M.", 0, 26, static_cast<int>(gold()), Assis_Scout_Monate(team, slot));
+    Text_Ausgabe(b, f, "^c%05d^tz%04dVertrag: %d M.", 0, 26, static_cast<int>(gold()), b->breite / 2,
+                 Assis_Scout_Monate(team, slot));
   // A salary in the millions takes a smaller font to stay in the field.
   const std::string gehalt = geld(spaeher_gehalt(slot), team);
-  if (Font* g = seiten::passend(gehalt + " / J.", b->breite - 4))
-    Text_Ausgabe(b, g, "^c%05d^tz0040%s / J.", 0, 50, static_cast<int>(blass()), gehalt.c_str());
+  if (Font* g = seiten::passend(gehalt + " / J.", b->breite - 6))
+    Text_Ausgabe(b, g, "^c%05d^tz%04d%s / J.", 0, 50, static_cast<int>(blass()), b->breite / 2, gehalt.c_str());
 }
 
 void spaeher_dauer_refresh(Menue_Icon* icon, uint32_t) {
@@ -301,7 +338,7 @@ std::vector<Menue_Icon>& icons();
 std::vector<Menue_Icon>& spaeher_icons();
 
 // The list area below the budget, between the page's head and its button.
-constexpr int BEREICH_Y1 = LISTE_Y - 2, BEREICH_Y2 = LISTE_Y + ZEILE_H * JUGEND_SICHTBAR;
+constexpr int BEREICH_Y1 = LISTE_Y - 2, BEREICH_Y2 = BALKEN_Y + BALKEN_H + 2;
 
 void umschalter_klick(Menue_Icon*, uint32_t) {
   z.spaeher = !z.spaeher;
@@ -322,17 +359,18 @@ constexpr const char* kInfoSpaeher = "Zwischen den Jugendspielern und den Jugend
 std::vector<Menue_Icon>& spaeher_icons() {
   static std::vector<Menue_Icon> t = [] {
     std::vector<Menue_Icon> v;
-    constexpr int hoehe = ZEILE_H * JUGEND_SICHTBAR / ASSI_SCOUTS;
+    constexpr int hoehe = (BALKEN_Y + BALKEN_H - LISTE_Y) / ASSI_SCOUTS;
     for (int slot = 0; slot < ASSI_SCOUTS; ++slot) {
       const int y = LISTE_Y + hoehe * slot;
-      Menue_Icon karte = Menue_Icon_Tabelleneintrag(JUGEND_ICON_SPAEHER_KARTE + slot, -1, LISTE_X, y, 300, hoehe - 4,
+      // The contract field is wide enough for a salary in the millions.
+      Menue_Icon karte = Menue_Icon_Tabelleneintrag(JUGEND_ICON_SPAEHER_KARTE + slot, -1, LISTE_X, y, 276, hoehe - 4,
                                                     2);
       karte.fuellung = 23;
       karte.flags |= ICON_OHNE_MAUS;
       karte.refresh_prozedur = &spaeher_karte_refresh;
       v.push_back(karte);
-      Menue_Icon vertrag = Menue_Icon_Tabelleneintrag(JUGEND_ICON_SPAEHER_VERTRAG + slot, -1, LISTE_X + 304, y, 80,
-                                                      hoehe - 4, 2);
+      Menue_Icon vertrag = Menue_Icon_Tabelleneintrag(JUGEND_ICON_SPAEHER_VERTRAG + slot, -1, LISTE_X + 280, y,
+                                                      JUGEND_SPAEHER_VERTRAG_BREITE, hoehe - 4, 2);
       vertrag.fuellung = 23;
       vertrag.flags |= ICON_OHNE_MAUS;
       vertrag.refresh_prozedur = &spaeher_vertrag_refresh;
@@ -390,7 +428,13 @@ std::vector<Menue_Icon>& icons() {
       zeile.info = kInfoZeile;
       v.push_back(zeile);
     }
-    Menue_Icon umschalter = Menue_Icon_Tabelleneintrag(JUGEND_ICON_SPAEHER, -1, LISTE_X, BEREICH_Y2 + 4, 240, 24, 2);
+    Menue_Icon balken = Menue_Icon_Tabelleneintrag(JUGEND_ICON_BALKEN, -1, LISTE_X, BALKEN_Y, LISTE_BREITE, BALKEN_H,
+                                                   2);
+    balken.fuellung = 23;
+    balken.flags |= ICON_OHNE_MAUS;
+    balken.refresh_prozedur = &balken_refresh;
+    v.push_back(balken);
+    Menue_Icon umschalter = Menue_Icon_Tabelleneintrag(JUGEND_ICON_SPAEHER, -1, LISTE_X, BEREICH_Y2 + 2, 240, 24, 2);
     umschalter.fuellung = 23;
     umschalter.refresh_prozedur = &umschalter_refresh;
     umschalter.klick = &umschalter_klick;
@@ -447,11 +491,13 @@ std::string Jugendarbeit_Eintrag_Text(int, int spnr, int nummer) {
   const char* vorname = Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN);
   const char* name = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
   const std::string voll = std::string(vorname ? vorname : "") + " " + (name ? name : "");
-  // The nation's flag picture is left out: the installation has none.
+  // The nation's flag is its team's crest, drawn the height of a capital.
   return Temp_Sprintf(
-      "^fb0007%2d^fe. %s%s,^tl0132%d Jahre,^l^tl0020Jugendspieler von %s,^tl0250St\xe4rke %d^l^tl0020Attribute: %s",
-      nummer, voll.c_str(), "", Spieler_Wert(SP_ALTER, spnr, 0, WERT_LESEN), team_name(verein),
-      Spieler_Wert(SP_STAERKE, spnr, 0, WERT_LESEN), attribute.c_str());
+      "^fb0007%2d^fe. %s%s ^gll%04d,^tl0132%d Jahre,^l^tl0020Jugendspieler von %s,^tl0250St\xe4rke "
+      "%d^l^tl0020Attribute: %s",
+      nummer, voll.c_str(), "", Spieler_Wert(SP_NATION, spnr, 0, WERT_LESEN),
+      Spieler_Wert(SP_ALTER, spnr, 0, WERT_LESEN), team_name(verein), Spieler_Wert(SP_STAERKE, spnr, 0, WERT_LESEN),
+      attribute.c_str());
 }
 
 std::string Jugendarbeit_Vorvertrag_Text(int team, int spnr) {
@@ -537,6 +583,19 @@ bool Jugendarbeit_Spaeher_Anheuern(int team, int slot, int jahre) {
   if (!Menue_Requester(REQUESTER_FRAGE, team, frage, nullptr, nullptr, 0)) return false;
   Assis_Scout_Setzen(team, slot, true, 12 * jahre, p->gehalt);
   return true;
+}
+
+Jugendarbeit_Zahlen Jugendarbeit_Jahreszahlen(int team) {
+  Jugendarbeit_Zahlen z;
+  if (team < 0 || team >= Team_Anzahl()) return z;
+  z.budget = budget_gebucht(team);
+  const Jugend_Entwicklung* e = Teamspieler_Jugend_Entwicklung();
+  for (int i = 0; e != nullptr && i < MAX_JUGENDSPIELER; ++i)
+    if (e[i].spnr != 0xFFFF && Teamspieler_Jugendspieler_Angebot_Von_Team(e[i].spnr) == team)
+      z.vorvertraege += gehalt_vorvertrag(e[i].spnr);
+  const int slot = spaeher_unter_vertrag(team);
+  if (slot >= 0) z.spaeher = spaeher_gehalt(slot);
+  return z;
 }
 
 bool Jugendarbeit_Spaeher_Gezeigt() { return z.spaeher && Jugendarbeit_Screen_Offen(); }

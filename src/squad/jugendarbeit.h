@@ -6,7 +6,8 @@
 // youth budget stands above the list on a rocker; taken over, it can rise in
 // the season but not fall. A button below the list turns the page to the
 // youth scouts for hire: a club may have one under contract, hired for one to
-// three years; he finds the talents the list then shows.
+// three years; he finds the talents the list then shows. A bar panel under
+// the list sets the youth work's yearly costs side by side.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +18,8 @@ struct Menue_Icon;
 
 constexpr int JUGEND_ICON_TITEL = 1710;
 constexpr int JUGEND_ICON_BUDGET = 1711;
-constexpr int JUGEND_ICON_ZEILE = 1712;  // 1712..1717: the visible rows
-constexpr int JUGEND_SICHTBAR = 6;
+constexpr int JUGEND_ICON_ZEILE = 1712;  // 1712..1716: the visible rows
+constexpr int JUGEND_SICHTBAR = 5;
 constexpr int JUGEND_ICON_HOCH = 1718;
 constexpr int JUGEND_ICON_RUNTER = 1719;
 constexpr int JUGEND_ICON_UEBERNEHMEN = 1720;  // takes the rocker's budget over
@@ -29,6 +30,9 @@ constexpr int JUGEND_ICON_SPAEHER_KARTE = 1722;    // 1722..1725
 constexpr int JUGEND_ICON_SPAEHER_VERTRAG = 1726;  // 1726..1729
 constexpr int JUGEND_ICON_SPAEHER_DAUER = 1730;    // 1730..1741: three a scout
 constexpr int JUGEND_SPAEHER_JAHRE = 3;            // the longest contract offered
+constexpr int JUGEND_SPAEHER_VERTRAG_BREITE = 104;  // room for "1.440.000 DM / J."
+// Below the list: the youth work's yearly figures as columns.
+constexpr int JUGEND_ICON_BALKEN = 1742;
 
 // The youth players the club's page lists: its own youth side's and those it
 // watches, the strongest first.
@@ -51,6 +55,13 @@ bool Jugendarbeit_Spieler_Klick(int team, int spnr);
 bool Jugendarbeit_Spaeher_Anheuern(int team, int slot, int jahre);
 // The offer's text on its button: years and yearly price.
 std::string Jugendarbeit_Spaeher_Angebot_Text(int team, int slot, int jahre);
+// The youth work's yearly figures the bar panel shows, in currency units:
+// the budget, the salaries of the pre-contracts the club holds and its
+// scout's salary (0 without one).
+struct Jugendarbeit_Zahlen {
+  int32_t budget = 0, vorvertraege = 0, spaeher = 0;
+};
+Jugendarbeit_Zahlen Jugendarbeit_Jahreszahlen(int team);
 // Whether the page shows the scouts in place of the players.
 bool Jugendarbeit_Spaeher_Gezeigt();
 

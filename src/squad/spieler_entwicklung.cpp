@@ -11,6 +11,7 @@
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "league/statistik.h"
+#include "league/statistik_daten.h"
 #include "menu/liste_popup.h"
 #include "menu/menue.h"
 #include "menu/menue_kontextmenue.h"
@@ -21,6 +22,10 @@
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/le_bytes.h"
+#include "season/kalender.h"
+#include "season/spiele.h"
+#include "season/spiele_statistik.h"
+#include "season/wettbewerb.h"
 #include "squad/spieler_screen.h"
 #include "squad/spieler_seiten_intern.h"
 
@@ -431,5 +436,163 @@ void Spieler_Noten_Zeichnen(Bitmap* b, int x, int y, int w, int h, int spnr, boo
     const int bis = static_cast<int>(std::min(werte.size(), i + 4));
     Text_Ausgabe(b, f, "^c%05d^tz%04d%d.-%d.", links + breite * static_cast<int>(i), unten + 14,
                  static_cast<int>(kBlass()), breite * (bis - static_cast<int>(i)) / 2, static_cast<int>(i) + 1, bis);
+  }
+}
+
+namespace {
+
+// The player's goals and chances in the played matches of the club's league:
+// per match day and per quarter of an hour (minutes 1-15 ... 76-90).
+struct Liga_Zahlen {
+  bool liga = false;
+  std::vector<int32_t> tore_tag, chancen_tag;
+  int32_t tore_viertel[6] = {}, chancen_viertel[6] = {};
+};
+
+Liga_Zahlen liga_zahlen(int team, int spnr) {
+  Liga_Zahlen z;
+  const int32_t liga = team_gueltig(team) ? Wettbewerb_Von_Team(team, true) : -1;
+  const Wettbewerb_Info* info = liga >= 0 ? Wettbewerb_Get_Info(liga) : nullptr;
+  if (info == nullptr || info->Spiele_Nummer == -1) return z;
+  z.liga = true;
+  int anzahl = 0;
+  const Spiele_Spiel* spiele = Spiele_Liste_Spiele(info->Spiele_Nummer, &anzahl);
+  const std::vector<Spiele_Spiel> liste(spiele, spiele + (spiele ? anzahl : 0));
+  std::vector<Spiele_Ereignis_Daten> ereignisse(SPIELE_EREIGNISSE_PRO_SPIEL);
+  for (const Spiele_Spiel& s : liste) {
+    if (s.tore_heim < 0) continue;
+    const std::size_t tag = s.runde;
+    if (z.tore_tag.size() <= tag) z.tore_tag.resize(tag + 1, 0), z.chancen_tag.resize(tag + 1, 0);
+    const int n = Spiele_Ereignisse_Kopieren(s, ereignisse.data(), SPIELE_EREIGNISSE_PRO_SPIEL);
+    for (int i = 0; i < n; ++i) {
+      const Spiele_Ereignis_Daten& e = ereignisse[static_cast<std::size_t>(i)];
+      if (e.spieler != spnr) continue;
+      const uint32_t code = static_cast<uint32_t>(e.code);
+      const int viertel = e.minute >= 1 && e.minute <= 90 ? (e.minute - 1) / 15 : -1;
+      if (code & EREIGNIS_TOR) {
+        ++z.tore_tag[tag];
+        if (viertel >= 0) ++z.tore_viertel[viertel];
+      }
+      if (code & EREIGNIS_ZUSATZ) {
+        ++z.chancen_tag[tag];
+        if (viertel >= 0) ++z.chancen_viertel[viertel];
+      }
+    }
+  }
+  return z;
+}
+
+// The player's goals of the running season in every competition of the top
+// level, counted as the yearly step books them into his records.
+int32_t saison_tore_bisher(int spnr) {
+  const int anzahl = Spieler_Anzahl();
+  int32_t ids[MAX_WETTBEWERBE];
+  const int n = Wettbewerb_Get_Liste(-1, ids);
+  if (spnr < 0 || spnr >= anzahl || n <= 0) return 0;
+  std::vector<int32_t> tore(static_cast<std::size_t>(anzahl), 0);
+  const uint32_t abfrage = EREIGNIS_TOR;
+  if (!Spiele_Get_Statistik(true, false, ids, n, &abfrage, 1, -1, -1, -1, -1, tore.data(), 0)) return 0;
+  return tore[static_cast<std::size_t>(spnr)];
+}
+
+// "99/00" for the season that starts `zurueck` seasons before the running one.
+std::string saison_text(int zurueck) {
+  const Kalender_Datum* d = Kalender_Get_Datum(Kalender_Get_Saisonstart(), false);
+  const int jahr = (d ? d->Jahr : 1999) - zurueck;
+  return zeile("%02d/%02d", jahr % 100, (jahr + 1) % 100);
+}
+
+}  // namespace
+
+Spieler_Diagramm Spieler_Diagramm_Werte(int team, int spnr, int art) {
+  Spieler_Diagramm d;
+  switch (art) {
+    case DIAGRAMM_TORE_SPIELTAG:
+    case DIAGRAMM_CHANCEN_SPIELTAG: {
+      const bool tore = art == DIAGRAMM_TORE_SPIELTAG;
+      d.titel = tore ? "Tore pro Spieltag (nur Liga)" : "Chancen pro Spieltag (nur Liga)";
+      const Liga_Zahlen z = liga_zahlen(team, spnr);
+      d.werte = tore ? z.tore_tag : z.chancen_tag;
+      for (std::size_t i = 0; i < d.werte.size(); ++i) d.achse.push_back(zeile("%d.", static_cast<int>(i) + 1));
+      d.leer = z.liga ? "Noch kein Ligaspiel." : "Keine Liga.";
+      break;
+    }
+    case DIAGRAMM_TORE_MINUTEN:
+    case DIAGRAMM_CHANCEN_MINUTEN: {
+      const bool tore = art == DIAGRAMM_TORE_MINUTEN;
+      d.titel = tore ? "Tore je Viertelstunde (nur Liga)" : "Chancen je Viertelstunde (nur Liga)";
+      const Liga_Zahlen z = liga_zahlen(team, spnr);
+      if (!z.tore_tag.empty()) {
+        for (int i = 0; i < 6; ++i) {
+          d.werte.push_back(tore ? z.tore_viertel[i] : z.chancen_viertel[i]);
+          d.achse.push_back(zeile("%d.-%d.", 15 * i + 1, 15 * i + 15));
+        }
+      }
+      d.leer = z.liga ? "Noch kein Ligaspiel." : "Keine Liga.";
+      break;
+    }
+    case DIAGRAMM_STAERKE_SAISON:
+    case DIAGRAMM_TORE_SAISON: {
+      const bool tore = art == DIAGRAMM_TORE_SAISON;
+      d.titel = tore ? "Tore je Saison" : "Stärke je Saison"_w;
+      Statistik_Spieler e{};
+      if (Statistik_Spieler_Get(spnr, &e)) {
+        // The histories hold the newest season first; a season before his
+        // records began holds no value.
+        for (int i = STATISTIK_SAISONS - 1; i >= 0; --i) {
+          const bool leer = tore ? e.saison_tore[i] == STATISTIK_LEER_8 : e.saison_wert[i] == STATISTIK_LEER_16;
+          if (leer) continue;
+          d.werte.push_back(tore ? e.saison_tore[i] : e.saison_wert[i]);
+          d.achse.push_back(saison_text(i + 1));
+        }
+      }
+      const bool torwart = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0;
+      d.werte.push_back(tore ? saison_tore_bisher(spnr)
+                             : Spieler_Wert(torwart ? SP_TORWART_STAERKE : SP_STAERKE, spnr, 0, WERT_LESEN));
+      d.achse.push_back(saison_text(0));
+      break;
+    }
+    default: break;
+  }
+  return d;
+}
+
+void Spieler_Diagramm_Zeichnen(Bitmap* b, int x, int y, int w, int h, int team, int spnr, int art) {
+  Font* f = Font_Get(2);
+  if (b == nullptr || f == nullptr) return;
+  const Spieler_Diagramm d = Spieler_Diagramm_Werte(team, spnr, art);
+  Font* kopf = passend(d.titel.c_str(), w - 8);
+  if (kopf != nullptr)
+    Text_Ausgabe(b, kopf, "^c%05d^ub^tz%04d%s^ue", x, y + 14, static_cast<int>(kGold()), w / 2, d.titel.c_str());
+  const int links = x + 30, rechts = x + w - 30, oben = y + 48, unten = y + h - 34;
+  Bitmap_Linie(b, x + 10, unten + 8, x + w - 10, unten + 8, kBlass());
+  if (d.werte.empty()) {
+    Text_Ausgabe(b, f, "^c%05d^tz%04d%s", x, (oben + unten) / 2, static_cast<int>(kText()), w / 2, d.leer.c_str());
+    return;
+  }
+  const int n = static_cast<int>(d.werte.size());
+  std::vector<int32_t> px(d.werte.size()), py(d.werte.size());
+  // The scaler wants two values at least: a single one stands in the middle.
+  if (n == 1) {
+    px[0] = (links + rechts) / 2;
+    py[0] = (oben + unten) / 2;
+  } else {
+    // Counts start at the axis; strengths are scaled around their span.
+    const bool zaehler = art != DIAGRAMM_STAERKE_SAISON;
+    Statistik_Kurve_Berechnen(d.werte.data(), n, px.data(), py.data(), links, oben, rechts, unten, 120, 60,
+                              zaehler ? 0 : -1, -1, true);
+  }
+  for (int i = 1; i < n; ++i)
+    for (int s = 0; s < 2; ++s) Bitmap_Linie(b, px[i - 1], py[i - 1] + s, px[i], py[i] + s, kGold());
+  // Labels of many match days are thinned out so that they do not run into each other.
+  const int schritt = std::max(1, (n * 28 + (rechts - links)) / std::max(rechts - links, 1));
+  for (int i = 0; i < n; ++i) {
+    Bitmap_Rechteck_Fuellen(b, px[i] - 2, py[i] - 2, 5, 5, farbe(255, 255, 255));
+    if (n <= 16 || d.werte[static_cast<std::size_t>(i)] > 0)
+      Text_Ausgabe(b, f, "^c%05d^tz%04d%d", 0, py[i] - 6, static_cast<int>(kText()), px[i],
+                   d.werte[static_cast<std::size_t>(i)]);
+    if (i % schritt == 0 || i == n - 1)
+      Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, unten + 24, static_cast<int>(kBlass()), px[i],
+                   d.achse[static_cast<std::size_t>(i)].c_str());
   }
 }

@@ -73,3 +73,29 @@ int Spieler_Kurven_Symbol(int tabelle, int eintrag);
 std::vector<int> Spieler_Noten_Werte(int spnr, bool minuten);
 // The bar chart into the bitmap's rectangle.
 void Spieler_Noten_Zeichnen(Bitmap* b, int x, int y, int w, int h, int spnr, bool minuten);
+
+// The statistics charts of the player screen, by the page that shows them:
+// goals and chances per match day of the club's league, goals and chances
+// per quarter of an hour over its league matches, strength and goals per
+// season.
+enum Spieler_Diagramm_Art : int {
+  DIAGRAMM_TORE_SPIELTAG = 5,
+  DIAGRAMM_CHANCEN_SPIELTAG = 6,
+  DIAGRAMM_TORE_MINUTEN = 7,
+  DIAGRAMM_CHANCEN_MINUTEN = 8,
+  DIAGRAMM_STAERKE_SAISON = 11,
+  DIAGRAMM_TORE_SAISON = 12,
+};
+struct Spieler_Diagramm {
+  std::string titel;
+  std::vector<int32_t> werte;      // in the order drawn, left to right
+  std::vector<std::string> achse;  // a label under each value
+  std::string leer;                // shown in place of a chart without values
+};
+// The chart of the player of the club. The seasons are the last eight of his
+// records, the oldest first, then the running one (his strength today, his
+// goals so far); the league charts count his events in the club's league.
+Spieler_Diagramm Spieler_Diagramm_Werte(int team, int spnr, int art);
+// The chart into the bitmap's rectangle: heading, axis, the line through
+// the values, each value over its point and the labels below.
+void Spieler_Diagramm_Zeichnen(Bitmap* b, int x, int y, int w, int h, int team, int spnr, int art);

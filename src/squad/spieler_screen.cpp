@@ -284,8 +284,15 @@ void koerper_refresh(Menue_Icon* icon, uint32_t) {
     case SPIELER_SEITE_MINUTEN:
       Spieler_Noten_Zeichnen(b, 4, 4, b->breite - 8, b->hoehe - 8, z.spnr, z.seite == SPIELER_SEITE_MINUTEN);
       return;
-    // The other statistics charts belong to the statistics display, which is
-    // not part of the program yet; the development page draws its own icons.
+    case DIAGRAMM_TORE_SPIELTAG:
+    case DIAGRAMM_CHANCEN_SPIELTAG:
+    case DIAGRAMM_TORE_MINUTEN:
+    case DIAGRAMM_CHANCEN_MINUTEN:
+    case DIAGRAMM_STAERKE_SAISON:
+    case DIAGRAMM_TORE_SAISON:
+      Spieler_Diagramm_Zeichnen(b, 4, 4, b->breite - 8, b->hoehe - 8, z.team, z.spnr, z.seite);
+      return;
+    // The development page draws its own icons.
     default: break;
   }
   // Lines begin at y 138 of the page; the body's top edge lies above that.

@@ -202,3 +202,91 @@ TEST_F(AuslosungGruppen, TheGroupDrawTakesOneClubOfEachGroupInTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The group stage of the international cup in the whole program: the stage
+// is drawn, so when its last group starts the draw comes up in play, club by
+// club, each second one after the player's click, then every group listed.
+// The knock-out draws before it are passed over. A page of it goes into the
+// build folder.
+struct Gruppenlauf {
+  int32_t letzter_tag = -1;
+  int runden = 0;
+  int32_t wettbewerb = -1;
+  int gezeigt = 0, ergebnis = 0;
+  std::vector<Auslosung_Gruppenplatz> plaetze;
+  std::vector<std::vector<int>> gruppen;  // each group's clubs as the competition holds them
+  std::vector<uint16_t> bild;
+};
+Gruppenlauf gl;
+
+int gruppen_zeigen(int32_t wettbewerb, int stufe) {
+  const Wettbewerb_Info* info = Wettbewerb_Get_Info(wettbewerb);
+  if (info == nullptr || (info->Modus & KO_SYSTEM) || gl.gezeigt > 0) return 0;
+  gl.wettbewerb = wettbewerb;
+  gl.plaetze = Auslosung_Gruppen(wettbewerb);
+  for (int32_t id = wettbewerb; id != -1; id = Wettbewerb_Get_Naechste_Parallelgruppe(id)) {
+    int32_t teams[128] = {};
+    const int n = std::clamp(Wettbewerb_Get_Teams(id, teams), 0, 128);
+    gl.gruppen.emplace_back(teams, teams + n);
+  }
+  // A click for every second club of a batch of eight, one for the groups' page.
+  int warten = 1;
+  for (std::size_t von = 0; von < gl.plaetze.size(); von += 8)
+    warten += static_cast<int>(std::min<std::size_t>(8, gl.plaetze.size() - von)) / 2;
+  skript::warten(60);
+  skript::aufruf([] { gl.bild = skript::seite(); });
+  for (int i = 0; i < warten; ++i) {
+    skript::maustaste(1, true);
+    skript::warten(20);
+    skript::maustaste(1, false);
+    skript::warten(20);
+  }
+  gl.ergebnis = Auslosung_Zeigen(wettbewerb, stufe);
+  ++gl.gezeigt;
+  return gl.ergebnis;
+}
+
+bool gruppen_weiter() {
+  if (!am_zug() || Kalender_Get_Tag() == gl.letzter_tag) return true;
+  if (gl.letzter_tag < 0) {
+    Wettbewerbe_Set_Regel(3, WERT_BITS_SETZEN);
+    Wettbewerb_Auslosung_Haken = &gruppen_zeigen;
+    Zeit_Set_Menue_Rueckkehr(RUECKKEHR_SPIELTAGE);
+  }
+  if (gl.gezeigt > 0 || ++gl.runden > 80) return false;
+  gl.letzter_tag = Kalender_Get_Tag();
+  klicken(580, 460);
+  return true;
+}
+
+TEST(AuslosungProgramm, TheGroupStageIsDrawnInPlayWhenItsGroupsStart) {
+  gl = Gruppenlauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen(
+      "auslosung_gruppen", &gruppen_weiter, 400000, testhilfe::demo_app(false), testhilfe::demo_registry(false));
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_EQ(gl.gezeigt, 1);
+  EXPECT_EQ(gl.ergebnis, 1);
+  ASSERT_EQ(gl.bild.size(), 640u * 480u);
+  testhilfe::png_schreiben("auslosung_gruppen.png", gl.bild.data(), 640, 480);
+
+  // Every club of every group drawn once, into the group that holds it.
+  ASSERT_GE(gl.gruppen.size(), 2u);
+  std::size_t alle = 0;
+  std::set<int> gesehen;
+  for (const Auslosung_Gruppenplatz& p : gl.plaetze) {
+    ASSERT_GE(p.gruppe, 0);
+    ASSERT_LT(p.gruppe, static_cast<int>(gl.gruppen.size()));
+    const std::vector<int>& g = gl.gruppen[static_cast<std::size_t>(p.gruppe)];
+    EXPECT_NE(std::find(g.begin(), g.end(), p.team), g.end()) << p.team;
+    EXPECT_TRUE(gesehen.insert(p.team).second) << p.team;
+  }
+  for (const std::vector<int>& g : gl.gruppen) {
+    EXPECT_FALSE(g.empty());
+    alle += g.size();
+  }
+  EXPECT_EQ(gl.plaetze.size(), alle);
+}
+
+}  // namespace

@@ -303,6 +303,50 @@ TEST_F(Saison, DailyStepStartsACompetitionInItsQualificationWeekOnly) {
   EXPECT_TRUE(ohne->Gestartet);
 }
 
+// Two drawn groups of one stage starting on one day: the later group swaps
+// clubs with the earlier one, so the earlier group's matches may be entered
+// only after that, or a club swapped away still plays in both.
+TEST_F(Saison, DrawnGroupsStartingOnOneDayEnterTheirMatchesWithTheirFinalClubs) {
+  Wettbewerb_Daten* a = record(0, 4);
+  Wettbewerb_Daten* b = record(1, 4);
+  a->Parallelgruppe = 1;
+  b->Vorgruppe = 0;
+  b->Art = a->Art;
+  for (Wettbewerb_Daten* g : {a, b}) {
+    g->Modus = RUECKSPIELE | LOSEN;
+    g->SPIELTAGE = 6;
+    g->QUALIWOCHE = 2;
+  }
+  melden(a, {1, 2, 3, 4});
+  melden(b, {5, 6, 7, 8});
+  Wettbewerbe_Vorbereiten();
+  while (Kalender_Get_Tag() < 20) Kalender_Tag_Weiter();
+  ASSERT_TRUE(a->Gestartet && b->Gestartet);
+  // The clubs of every match of a group, all its match days and legs.
+  auto spielende = [](const Wettbewerb_Daten* g) {
+    std::set<int> t;
+    for (int d = 0; d < g->SPIELTAGE; ++d)
+      for (int leg = 0; leg < std::max(g->BEST_OF_X, 1); ++leg)
+        for (int i = 0; i < Wettbewerb_Spiele_Pro_Spieltag(g, d); ++i) {
+          const int lock = Spiele_Lock_Spiel(g->Spiele_Nummer, d, leg, i);
+          if (!lock) continue;
+          const Spiele_Spiel s = *Spiele_Get_Spiel(lock, true);
+          Spiele_Unlock(lock);
+          t.insert(s.heim);
+          t.insert(s.gast);
+        }
+    return t;
+  };
+  const std::set<int> in_a = liste_a(a), in_b = liste_a(b);
+  std::set<int> alle = in_a;
+  alle.insert(in_b.begin(), in_b.end());
+  EXPECT_EQ(alle, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  // The draw mixed them (with this seed it does), and every group plays its own clubs.
+  EXPECT_NE(in_a, (std::set<int>{1, 2, 3, 4}));
+  EXPECT_EQ(spielende(a), in_a);
+  EXPECT_EQ(spielende(b), in_b);
+}
+
 TEST_F(Saison, MoreImportantCompetitionTakesAClubFromTheEntrantsOfAnother) {
   // Table 2 sent club 7 to competition 1; its next clubs are 8 and 9.
   Wettbewerb_Daten* quelle = record(2, 3);

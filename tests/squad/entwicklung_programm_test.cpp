@@ -5,8 +5,13 @@
 // curves must be the manager's weekly records of him (a point for every week
 // that passed) and end at his values of today; the "Noten" tab shows his
 // marks as the statistics hold them. Both views go into the build folder.
+// Then the club's best scorer's statistics charts, tab by tab: his goals and
+// chances per league match day and per quarter of an hour must be those the
+// match records' own query counts, his seasons end at today's strength and
+// goals; two of the charts go into the build folder too.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,6 +26,9 @@
 #include "model/wert_zugriff.h"
 #include "platform/le_bytes.h"
 #include "season/kalender.h"
+#include "season/spiele.h"
+#include "season/spiele_statistik.h"
+#include "season/wettbewerb.h"
 #include "squad/spieler_einsetzen.h"
 #include "squad/spieler_entwicklung.h"
 #include "squad/spieler_kontext.h"
@@ -46,6 +54,10 @@ struct Lauf {
   int warten = 0;
   std::string stand;  // where the page was not reached
   std::vector<int> noten, erwartet;
+  int schuetze = -1;
+  int32_t schuetze_tore = 0;         // his league goals by the records' query
+  std::vector<int> diagramm_seiten;  // the chart pages reached
+  std::vector<std::string> diagramm_fehler;
 };
 Lauf lauf;
 
@@ -94,6 +106,70 @@ void kurve_pruefen() {
   }
   lauf.aktuell = k.aktuell;
   lauf.staerke = Spieler_Wert(keeper ? SP_TORWART_STAERKE : SP_STAERKE, lauf.spnr, 0, WERT_LESEN);
+}
+
+// The club's best league scorer by the match records' own query.
+int torschuetze(int team, int32_t liga, int32_t* tore) {
+  std::vector<int32_t> alle(static_cast<std::size_t>(Spieler_Anzahl()));
+  const uint32_t abfrage = EREIGNIS_TOR;
+  Spiele_Get_Statistik(true, false, &liga, 1, &abfrage, 1, -1, -1, -1, -1, alle.data(), 0);
+  int32_t kader[MAX_SPIELER_PRO_TEAM];
+  const int n = Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0);
+  int beste = n > 0 ? kader[0] : -1;
+  for (int i = 0; i < n; ++i)
+    if (alle[static_cast<std::size_t>(kader[i])] > alle[static_cast<std::size_t>(beste)]) beste = kader[i];
+  *tore = beste >= 0 ? alle[static_cast<std::size_t>(beste)] : 0;
+  return beste;
+}
+
+// The player's events of the code in the league, on a match day or in minutes (-1 open).
+int32_t ereignisse(int32_t liga, int spnr, uint32_t code, int tag, int von_minute, int bis_minute) {
+  std::vector<int32_t> alle(static_cast<std::size_t>(Spieler_Anzahl()));
+  Spiele_Get_Statistik(true, false, &liga, 1, &code, 1, tag, tag, von_minute, bis_minute, alle.data(), 0);
+  return alle[static_cast<std::size_t>(spnr)];
+}
+
+void diagramm_pruefen(int seite) {
+  const Spieler_Diagramm d = Spieler_Diagramm_Werte(lauf.weg.team, lauf.schuetze, seite);
+  auto fehler = [&](const std::string& f) {
+    lauf.diagramm_fehler.push_back("Seite " + std::to_string(seite) + ": " + f);
+  };
+  if (d.werte.size() != d.achse.size()) fehler("Beschriftungen");
+  const int32_t liga = lauf.weg.liga;
+  const bool tore = seite == DIAGRAMM_TORE_SPIELTAG || seite == DIAGRAMM_TORE_MINUTEN;
+  const uint32_t code = tore ? EREIGNIS_TOR : EREIGNIS_ZUSATZ;
+  switch (seite) {
+    case DIAGRAMM_TORE_SPIELTAG:
+    case DIAGRAMM_CHANCEN_SPIELTAG:
+      if (static_cast<int>(d.werte.size()) != testhilfe::gespielte_spieltage(liga)) fehler("Spieltage");
+      for (std::size_t t = 0; t < d.werte.size(); ++t) {
+        const int32_t soll = ereignisse(liga, lauf.schuetze, code, static_cast<int>(t), -1, -1);
+        if (d.werte[t] != soll)
+          fehler(std::to_string(t + 1) + ". Spieltag: " + std::to_string(d.werte[t]) + " statt " +
+                 std::to_string(soll));
+      }
+      break;
+    case DIAGRAMM_TORE_MINUTEN:
+    case DIAGRAMM_CHANCEN_MINUTEN:
+      if (d.werte.size() != 6u) {
+        fehler("Viertelstunden");
+        break;
+      }
+      for (int v = 0; v < 6; ++v) {
+        const int32_t soll = ereignisse(liga, lauf.schuetze, code, -1, 15 * v + 1, 15 * v + 15);
+        if (d.werte[static_cast<std::size_t>(v)] != soll) fehler(d.achse[static_cast<std::size_t>(v)]);
+      }
+      break;
+    case DIAGRAMM_STAERKE_SAISON:
+      if (d.werte.empty() || d.werte.back() != Spieler_Wert(SP_STAERKE, lauf.schuetze, 0, WERT_LESEN))
+        fehler("heutige Stärke");
+      break;
+    case DIAGRAMM_TORE_SAISON:
+      // The league is one of the season's competitions: its goals at least.
+      if (d.werte.empty() || d.werte.back() < lauf.schuetze_tore) fehler("Tore der Saison");
+      break;
+    default: break;
+  }
 }
 
 bool weiter() {
@@ -149,7 +225,35 @@ bool weiter() {
       lauf.schritt = 5;
       break;
     }
-    case 5: return false;
+    case 5: {  // the club's best scorer on his screen
+      lauf.schuetze = torschuetze(lauf.weg.team, lauf.weg.liga, &lauf.schuetze_tore);
+      Menue_Kontextmenue* m = Spieler_Kontext_Menue_Fuer(lauf.schuetze, lauf.weg.team);
+      if (lauf.schuetze < 0 || !m || !m->prozedur[KONTEXT_INFORMATIONEN]) return false;
+      m->prozedur[KONTEXT_INFORMATIONEN](KONTEXT_INFORMATIONEN, 0, m->index_1[KONTEXT_INFORMATIONEN],
+                                         m->index_2[KONTEXT_INFORMATIONEN]);
+      lauf.schritt = 6;
+      lauf.warten = 0;
+      break;
+    }
+    case 6: {  // his charts, one tab after the other
+      static const int kSeiten[] = {DIAGRAMM_TORE_SPIELTAG,   DIAGRAMM_CHANCEN_SPIELTAG, DIAGRAMM_TORE_MINUTEN,
+                                    DIAGRAMM_CHANCEN_MINUTEN, DIAGRAMM_STAERKE_SAISON,   DIAGRAMM_TORE_SAISON};
+      const std::size_t n = lauf.diagramm_seiten.size();
+      if (n == std::size(kSeiten)) return false;
+      if (Spieler_Screen_Spieler() != lauf.schuetze) break;
+      const int seite = kSeiten[n];
+      if (Spieler_Screen_Seite_Lesen() != seite) {
+        if (lauf.warten++ % 200 == 0) klicken(525, tab_y(seite));
+        if (lauf.warten < 3000) break;
+        return false;
+      }
+      diagramm_pruefen(seite);
+      if (seite == DIAGRAMM_TORE_SPIELTAG) bild("entwicklung_tore.png");
+      if (seite == DIAGRAMM_STAERKE_SAISON) bild("entwicklung_saisons.png");
+      lauf.diagramm_seiten.push_back(seite);
+      lauf.warten = 0;
+      break;
+    }
     default: break;
   }
   return true;
@@ -169,7 +273,12 @@ TEST(EntwicklungProgramm, TheCurvesOfAPlayerAreHisWeeklyRecords) {
   EXPECT_EQ(lauf.aktuell, lauf.staerke);
   EXPECT_TRUE(lauf.noten_seite);
   EXPECT_EQ(lauf.noten, lauf.erwartet);
-  EXPECT_EQ(ergebnis.bilder.size(), 2u);
+  // The scorer's charts: every tab reached, every value as the records count it.
+  ASSERT_GE(lauf.schuetze, 0);
+  EXPECT_GT(lauf.schuetze_tore, 0);
+  EXPECT_EQ(lauf.diagramm_seiten.size(), 6u);
+  for (const std::string& f : lauf.diagramm_fehler) ADD_FAILURE() << f;
+  EXPECT_EQ(ergebnis.bilder.size(), 4u);
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 // birthday tomorrow, joins the club's squad when the next day comes. The
 // youth budget is raised on its rocker and taken over. The page goes into the
 // build folder as a picture. On the same page the scouts: one hired for two
-// years, a second refused while he is under contract.
+// years, a second refused while he is under contract. The bar panel under the
+// list sets the budget, the pre-contracts' salaries and the scout's side by
+// side; every scout's salary fits his contract field.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "economy/bank.h"
+#include "graphics/text.h"
 #include "host/skript.h"
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
@@ -23,6 +27,7 @@
 #include "season/zeit.h"
 #include "squad/assis.h"
 #include "squad/jugendarbeit.h"
+#include "squad/seiten_zeichnen.h"
 #include "squad/sonstige_screens.h"
 #include "support/programm.h"
 
@@ -47,6 +52,9 @@ struct Lauf {
   bool im_kader_vorher = true, im_kader_nachher = false;
   std::string vorvertrag_text;
   int32_t budget_vorher = -1, budget_nachher = -1;
+  bool balken = false;  // the bar panel on the list page
+  Jugendarbeit_Zahlen zahlen;
+  int32_t vorvertrag_gehalt = -1;
 };
 Lauf lauf;
 
@@ -144,6 +152,9 @@ bool weiter() {
     case 3:  // the pre-contract stands; on to the next day
       lauf.vorvertrag_bei = Teamspieler_Jugendspieler_Angebot_Von_Team(lauf.spieler);
       lauf.vorvertrag_text = Jugendarbeit_Vorvertrag_Text(lauf.team, lauf.spieler);
+      lauf.balken = Menue_Screen_Icon_Ist_Vorhanden(JUGEND_ICON_BALKEN) != 0;
+      lauf.zahlen = Jugendarbeit_Jahreszahlen(lauf.team);
+      lauf.vorvertrag_gehalt = Teamspieler_Wert(TEAMSP_GEHALT, Team_Jugendteam(), lauf.spieler, 0, WERT_LESEN);
       lauf.tag = Kalender_Get_Tag();
       klicken(580, 460);
       lauf.schritt = 4;
@@ -178,6 +189,12 @@ TEST(JugendProgramm, APreContractMadeOnTheYouthPageBringsThePlayerIntoTheSquadAt
   EXPECT_TRUE(lauf.im_kader_nachher);
   // The budget rose by what the rocker added; it could not fall below the old one.
   EXPECT_EQ(lauf.budget_nachher, lauf.budget_vorher + 200000);
+  // The panel's columns: the budget taken over, the one pre-contract's salary, no scout yet.
+  EXPECT_TRUE(lauf.balken);
+  EXPECT_EQ(lauf.zahlen.budget, lauf.budget_nachher);
+  EXPECT_GT(lauf.vorvertrag_gehalt, 0);
+  EXPECT_EQ(lauf.zahlen.vorvertraege, lauf.vorvertrag_gehalt);
+  EXPECT_EQ(lauf.zahlen.spaeher, 0);
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }
 
@@ -191,6 +208,8 @@ struct Spaeherlauf {
   bool eingestellt = false, zweiter = true;
   int monate = -1, gefunden = -1;
   std::string angebot;
+  int32_t spaeher_kosten = -1;
+  std::vector<std::string> zu_breit;  // salaries wider than their contract field
 };
 Spaeherlauf sp;
 
@@ -252,6 +271,13 @@ bool spaeher_weiter() {
       sp.monate = Assis_Scout_Monate(sp.team, 2);
       sp.zweiter = Assis_Scout_Eingestellt(sp.team, 0);
       sp.gefunden = Assis_Finde_Personal(sp.team, nullptr);
+      sp.spaeher_kosten = Jugendarbeit_Jahreszahlen(sp.team).spaeher;
+      for (int slot = 0; slot < ASSI_SCOUTS; ++slot) {
+        const Scout_Profil* p = Assis_Scout_Profil(slot);
+        const std::string t = std::string(Geld_String(static_cast<Betrag>(p->gehalt * 1000), sp.team, -1, 0)) + " / J.";
+        const int frei = JUGEND_SPAEHER_VERTRAG_BREITE - 6;
+        if (Text_Breite(seiten::passend(t, frei), t.c_str()) > frei) sp.zu_breit.push_back(t);
+      }
       icon_klicken(JUGEND_ICON_SPAEHER);
       sp.schritt = 5;
       break;
@@ -279,6 +305,8 @@ TEST(JugendProgramm, AScoutIsHiredOnTheYouthPageAndASecondRefused) {
   EXPECT_EQ(sp.monate, 24);
   EXPECT_FALSE(sp.zweiter);
   EXPECT_EQ(sp.gefunden, 2);
+  EXPECT_EQ(sp.spaeher_kosten, Assis_Scout_Profil(2)->gehalt * 1000);
+  for (const std::string& t : sp.zu_breit) ADD_FAILURE() << "zu breit: " << t;
   EXPECT_TRUE(sp.danach_liste);
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }

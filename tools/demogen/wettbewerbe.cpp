@@ -332,7 +332,8 @@ std::string wettbewerbe(const Demo_Ligasystem& s, Demo_Groesse groesse) {
     r.alias = gruppe(g);
     r.super_art = int_art;
     r.teams = gruppen_teams;
-    r.modus = {"RUECKSPIELE", "HEIMRECHT", "SCHIRI_NICHT_AUS_TEAMLAND", "EINNAHMEN_TEILEN"};
+    // Drawn: the groups' entrants are mixed when they start, and the draw is shown.
+    r.modus = {"RUECKSPIELE", "HEIMRECHT", "SCHIRI_NICHT_AUS_TEAMLAND", "EINNAHMEN_TEILEN", "LOSEN"};
     r.wochentag = 3;
     r.startwoche = 10;
     r.endwoche = 30;
