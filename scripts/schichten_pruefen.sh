@@ -144,6 +144,7 @@ module_setzen screens matchview/spielszene_panels matchview/standard_fenster mat
 module_setzen screens matchview/teamscreen_bank matchview/teamscreen_liste matchview/teamscreen_anweisungen matchview/teamscreen_motivation
 module_setzen screens matchview/wettbewerb_screen matchview/spieldaten matchview/spieler_kontext_menue
 module_setzen screens matchview/teamscreen_daten matchview/teamscreen_phasen
+module_setzen screens setup/trikot_figur
 module_setzen start season/zeit
 
 declare -A nummer_von=()

@@ -29,6 +29,7 @@
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/fenster.h"
+#include "platform/maus.h"
 #include "platform/read_config.h"
 #include "platform/registry.h"
 #include "platform/temp.h"
@@ -48,7 +49,8 @@ constexpr int kReiheY[EINGANG_REIHEN] = {68, 107, 147, 186, 233};
 constexpr int kBildHintergrund = 4630, kBildBeenden = 4631, kBildSpeichern = 4632, kBildNeueLiga = 4635,
               kBildMuell = 4636, kBildReihe = 4637, kBildFrei = 4642, kBildNamePanel = 4643, kBildOkay = 4644,
               kBildDialog = 4645, kBildNeu = 4646, kBildUeberschreiben = 4647, kBildAbbrechen = 4648, kBildFeld = 4649,
-              kBildAnzahl = 4651, kBildDetails = 4652, kBildAmpel = 4160;
+              kBildAnzahl = 4651, kBildDetails = 4652, kBildAmpel = 4160, kBildNeuPanel = 4668, kBildWippe = 4669,
+              kBildNeuOkay = 4670;
 const char* const kDateiArt[EDITOR_ARTEN] = {"spieler.cfg", "team.cfg", "wettbewerb.cfg"};
 const char* const kLigaNichtOk =
     "Der Aufbau des Ligasystems ist noch nicht in Ordnung. Bitte überprüfen Sie die rot gefärbten Ligen und "
@@ -73,6 +75,8 @@ struct Editor {
   // The league-name dialog.
   int32_t name_liga = -1;
   char name[64] = "";
+  // The create-league dialog's rockers.
+  int neue_teams = 20, neue_spieler = 20;
 };
 Editor e;
 
@@ -360,6 +364,7 @@ void liga_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int, int, uint32_t modus) {
     if (neu >= 0) {
       e.liga = neu;
       geaendert = true;
+      Eingang_Neue_Liga_Dialog(neu);
       ebenen_warnung(ebenen_vorher);
     }
   } else {
@@ -643,6 +648,59 @@ void name_dialog(int32_t id) {
   if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_NAME_PANEL)) Menue_Screen_Icons_Loeschen(name_tabelle().data());
   if (std::strcmp(e.name, w->Name) != 0 && Config_Modify_Set_Name(id, e.name)) liga_geaendert();
   alles_neu_zeichnen();
+}
+
+// ---- The create-league dialog ------------------------------------------------------------
+
+std::vector<Menue_Icon>& neu_tabelle();
+
+void neu_okay(Menue_Icon*, uint32_t) { Menue_Screen_Icons_Loeschen(neu_tabelle().data()); }
+
+// A rocker: its left half counts down, its right half up.
+void wippe_klick(Menue_Icon* i, uint32_t) {
+  const int schritt = Maus_X() < i->x + i->breite / 2 ? -1 : 1;
+  if (i->nummer == EDITOR_ICON_WIPPE_TEAMS)
+    e.neue_teams = std::clamp(e.neue_teams + schritt, 1, 24);
+  else
+    e.neue_spieler = std::clamp(e.neue_spieler + schritt, 1, 40);
+  Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, i->nummer);
+}
+
+void neu_refresh(Menue_Icon* i, uint32_t) {
+  Bitmap* seite = seite_fuer(i);
+  Font* font = Font_Get(MENUE_FONT);
+  if (seite == nullptr || font == nullptr) return;
+  Text_Ausgabe(seite, font, "^c%05dBitte geben Sie die Anzahl der Teams und Spieler an,", i->x + 20, i->y + 24,
+               static_cast<int>(gold()));
+  Text_Ausgabe(seite, font, "^c%05ddie in der neuen Liga erzeugt werden.", i->x + 20, i->y + 40,
+               static_cast<int>(gold()));
+}
+
+std::vector<Menue_Icon> neu_tabelle_bauen() {
+  std::vector<Menue_Icon> t;
+  Menue_Icon panel = icon(EDITOR_ICON_NEU_PANEL, kBildNeuPanel, 150, 140, 309, 150, 20, nullptr, nullptr);
+  panel.flags |= ICON_ABDUNKELN;
+  panel.status = STATUS_SPAET;
+  panel.refresh_prozedur = &neu_refresh;
+  t.push_back(panel);
+  Menue_Icon teams = icon(EDITOR_ICON_WIPPE_TEAMS, kBildWippe, 170, 200, 130, 22, 21, &wippe_klick,
+                          "Wieviele Teams sollen neu in dieser Liga erzeugt werden ?");
+  teams.status |= STATUS_SPAET;
+  teams.refresh_prozedur = &Eingang_Wippe_Refresh;
+  t.push_back(teams);
+  Menue_Icon spieler = teams;
+  spieler.nummer = EDITOR_ICON_WIPPE_SPIELER;
+  spieler.x = 309;
+  spieler.info = "Wieviele Spieler sollen neu in diesem Team erzeugt werden ?";
+  t.push_back(spieler);
+  t.push_back(icon(EDITOR_ICON_NEU_OKAY, kBildNeuOkay, 255, 248, 100, 30, 21, &neu_okay, "Okay !"));
+  t.push_back(Menue_Icon{});
+  return t;
+}
+
+std::vector<Menue_Icon>& neu_tabelle() {
+  static std::vector<Menue_Icon> t = neu_tabelle_bauen();
+  return t;
 }
 
 // ---- The save dialog ----------------------------------------------------------------------
@@ -936,6 +994,35 @@ bool Eingang_Editor_Verlassen() {
     if (speichern) speichern_dialog(art, true);
   }
   return true;
+}
+
+int Eingang_Neue_Liga_Teams() { return e.neue_teams; }
+int Eingang_Neue_Liga_Spieler() { return e.neue_spieler; }
+
+void Eingang_Wippe_Refresh(Menue_Icon* i, uint32_t) {
+  Bitmap* seite = seite_fuer(i);
+  Font* font = Font_Get(MENUE_FONT);
+  const bool teams = i && i->nummer == EDITOR_ICON_WIPPE_TEAMS;
+  if (i == nullptr || (!teams && i->nummer != EDITOR_ICON_WIPPE_SPIELER)) {
+    Debug_Printf("Eingang_Wippe_Refresh: NULL-Pointer!\n");
+    return;
+  }
+  if (seite == nullptr || font == nullptr) return;
+  const char* text = teams ? Temp_Sprintf("%d Teams", e.neue_teams) : Temp_Sprintf("%d Spieler", e.neue_spieler);
+  Text_Ausgabe(seite, font, "^c%05d^tz%04d%s", 0, i->y + 15, static_cast<int>(hell()), i->x + i->breite / 2, text);
+}
+
+int Eingang_Neue_Liga_Dialog(int32_t id) {
+  if (Wettbewerb_Zeiger(id) == nullptr) return 0;
+  e.neue_teams = 20, e.neue_spieler = 20;
+  if (dialog_moeglich()) {
+    Menue_Screen_Icons_Hinzufuegen(neu_tabelle().data());
+    Menue_Requester_Schleife(EDITOR_ICON_NEU_OKAY);
+    if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_NEU_PANEL)) Menue_Screen_Icons_Loeschen(neu_tabelle().data());
+  }
+  Config_Modify_Teamanzahl(id, e.neue_teams);
+  e.geaendert[EDITOR_LIGEN] = true;
+  return e.neue_teams;
 }
 
 void Eingang_Pokal_Refresh(Menue_Icon* i, uint32_t) {

@@ -28,7 +28,11 @@ enum : int {
   EDITOR_ICON_NEUE_LIGA = 1019,  // the symbol dragged onto a level to insert a league
   EDITOR_ICON_DETAILS = 1020,    // the selected league's values
   EDITOR_ICON_MUELL = 1025,
-  EDITOR_ICON_ANZAHL = 1049,  // switch: the club count shown on each symbol
+  EDITOR_ICON_ANZAHL = 1049,     // switch: the club count shown on each symbol
+  EDITOR_ICON_NEU_PANEL = 1050,  // the create-league dialog: panel, two rockers, okay
+  EDITOR_ICON_WIPPE_TEAMS = 1051,
+  EDITOR_ICON_WIPPE_SPIELER = 1052,
+  EDITOR_ICON_NEU_OKAY = 1053,
   EDITOR_ICON_AMPEL = 1054,
 };
 constexpr int EDITOR_LIGA_SLOTS = 40;
@@ -78,6 +82,17 @@ bool Eingang_Config_Loeschen(int art, int eintrag);
 // message); otherwise every changed kind is offered for saving. True when
 // the editor may close.
 bool Eingang_Editor_Verlassen();
+
+// The create-league dialog of a league just inserted: how many clubs it takes
+// and how many players each new club gets (both preset to 20; without anyone
+// to answer the presets stand). The league's club count is set to the first;
+// returns it.
+int Eingang_Neue_Liga_Dialog(int32_t id);
+// The rockers' values while the dialog is open (clubs 1..24, players 1..40).
+int Eingang_Neue_Liga_Teams();
+int Eingang_Neue_Liga_Spieler();
+// Refresh of a rocker: "%d Teams" or "%d Spieler" with its value.
+void Eingang_Wippe_Refresh(Menue_Icon* icon, uint32_t flags);
 
 // Refresh of a competition symbol icon.
 void Eingang_Pokal_Refresh(Menue_Icon* icon, uint32_t flags);

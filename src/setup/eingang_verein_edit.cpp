@@ -37,7 +37,7 @@ constexpr int kZeilen = 5;
 constexpr int kFarbSpalten = 18, kFarbReihen = 3, kFarbFeld = 12;
 constexpr int kWappenSeite = 40;  // user crests are 40 x 40
 
-constexpr Verein_Edit_Rechteck kPlatz[VEDIT_KNOEPFE] = {
+constexpr Panel_Rechteck kPlatz[VEDIT_KNOEPFE] = {
     // The five rows: name, short name, stadium, city, nation.
     {68, 54, 100, 14},
     {68, 70, 100, 14},
@@ -109,16 +109,12 @@ void picker_farbe(int spalte, int reihe, int* r, int* g, int* b) {
 
 }  // namespace
 
-Verein_Edit_Rechteck Verein_Edit_Platz(int knopf) {
-  return knopf >= 0 && knopf < VEDIT_KNOEPFE ? kPlatz[knopf] : Verein_Edit_Rechteck{0, 0, 0, 0};
+Panel_Rechteck Verein_Edit_Platz(int knopf) {
+  return knopf >= 0 && knopf < VEDIT_KNOEPFE ? kPlatz[knopf] : Panel_Rechteck{0, 0, 0, 0};
 }
 
 int Verein_Edit_Knopf_Bei(int x, int y, bool eigenes, bool clipboard) {
-  for (int k = 0; k < VEDIT_KNOEPFE; ++k) {
-    const Verein_Edit_Rechteck& r = kPlatz[k];
-    if (x >= r.x && x < r.x + r.breite && y >= r.y && y < r.y + r.hoehe && gezeigt(k, eigenes, clipboard)) return k;
-  }
-  return -1;
+  return Panel_Knopf_Bei(kPlatz, VEDIT_KNOEPFE, x, y, [&](int k) { return gezeigt(k, eigenes, clipboard); });
 }
 
 Verein_Edit_Satz Verein_Edit_Satz_Teile(int satz) {
@@ -248,7 +244,7 @@ struct Panel {
 
 // A control drawn with the shared button look at its place.
 void knopf(Panel& p, int k, const std::string& text, bool an, int r = -1, int g = 0, int b = 0, bool feld = false) {
-  const Verein_Edit_Rechteck& f = kPlatz[k];
+  const Panel_Rechteck& f = kPlatz[k];
   Bitmap* kn = Bitmap_Anlegen(f.breite, f.hoehe, p.bild->bits);
   if (kn == nullptr) return;
   if (r >= 0) {
@@ -279,7 +275,7 @@ void zeichnen(Panel& p) {
                 seiten::zeile("Wappen Nr.: %d%s", tw(TEAM_WAPPEN_NR, team), eigenes_wappen(team) ? " (eigenes)" : ""),
                 176);
   for (int z = 0; z < kZeilen; ++z) {
-    const Verein_Edit_Rechteck& f = kPlatz[VEDIT_NAME + z];
+    const Panel_Rechteck& f = kPlatz[VEDIT_NAME + z];
     seiten::links(b, 4, f.y + f.hoehe - 3, seiten::blass(), kZeilenNamen[z], f.x);
     const int32_t land = tw(TEAM_NATION, team);
     const char* n = land >= 0 && land < Team_Anzahl() ? Team_String(TEAM_NAME_FELD, land, nullptr, WERT_LESEN) : "-";
@@ -301,7 +297,7 @@ void zeichnen(Panel& p) {
     if (t == satz.trikot || t == satz.hose || t == satz.torwart_trikot || t == satz.torwart_hose)
       Bitmap_Rechteck_Fuellen(b, kPlatz[VEDIT_TEIL + t].x - 5, kPlatz[VEDIT_TEIL + t].y + 4, 3, 6, seiten::gold());
   }
-  const Verein_Edit_Rechteck& fp = kPlatz[VEDIT_FARBEN];
+  const Panel_Rechteck& fp = kPlatz[VEDIT_FARBEN];
   seiten::links(b, fp.x, fp.y - 4, seiten::blass(), seiten::zeile("Farbe für \"%s\":"_w, kTeile[p.teil]), 396);
   for (int s = 0; s < kFarbSpalten; ++s)
     for (int r = 0; r < kFarbReihen; ++r) {
@@ -315,7 +311,7 @@ void zeichnen(Panel& p) {
 }
 
 void eingabe(Panel& p, int k) {
-  const Verein_Edit_Rechteck r = kPlatz[k];
+  const Panel_Rechteck r = kPlatz[k];
   char puffer[64] = "";
   std::snprintf(puffer, sizeof puffer, "%s", Verein_Edit_Text(p.team, k).c_str());
   Key_Input_String(Font_Get(MENUE_FONT), puffer, sizeof puffer, Verein_Edit_Text_Laenge(k),

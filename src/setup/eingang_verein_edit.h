@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "setup/panel_rechteck.h"
+
 // The panel's place on the screen and its controls (relative to its corner).
 constexpr int VEREIN_EDIT_X = 120, VEREIN_EDIT_Y = 95;
 constexpr int VEREIN_EDIT_BREITE = 400, VEREIN_EDIT_HOEHE = 290;
@@ -29,10 +31,7 @@ enum Verein_Edit_Knopf : int {
   VEDIT_FERTIG,
   VEDIT_KNOEPFE,
 };
-struct Verein_Edit_Rechteck {
-  int x, y, breite, hoehe;
-};
-Verein_Edit_Rechteck Verein_Edit_Platz(int knopf);
+Panel_Rechteck Verein_Edit_Platz(int knopf);
 // The control under a point of the panel, -1 for none; "Clipboard" counts only
 // while the clipboard holds a picture, "Standard-Bild" only for a user crest.
 int Verein_Edit_Knopf_Bei(int x, int y, bool eigenes_wappen, bool clipboard);

@@ -32,6 +32,7 @@
 #include "setup/eingang_ligasystem.h"
 #include "setup/eingang_verein_edit.h"
 #include "setup/spieler_edit.h"
+#include "squad/seiten_zeichnen.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ struct Zustand {
   int eintrag[3] = {0, 0, 0};
   bool gruppe[4] = {true, true, true, true};
   bool wappen_gemeldet = false, spieler_gemeldet = false;
+  std::string hilfe;  // what the help panel shows while an icon is dragged
   int wappen_breite = kWappenHoehe, spieler_breite = 56;
   int32_t wappen_team[VEREINE_MAX_WAPPEN] = {};
   int wappen_anzahl = 0;
@@ -203,6 +205,31 @@ std::vector<Menue_Icon> reihe_bauen(bool wappen) {
   }
   t.push_back(Menue_Icon{});
   return t;
+}
+
+// The help panel over the editor while a crest or a player is dragged.
+void hilfe_refresh(Menue_Icon* i, uint32_t) {
+  Bitmap* b = i ? i->bitmap : nullptr;
+  if (b == nullptr) return;
+  seiten::monitor_grund(b);
+  seiten::rahmen(b, seiten::gold());
+  const std::size_t umbruch = z.hilfe.find("^l");
+  if (umbruch == std::string::npos) {
+    seiten::mittig(b, 28, seiten::blass(), z.hilfe);
+  } else {
+    seiten::mittig(b, 20, seiten::blass(), z.hilfe.substr(0, umbruch));
+    seiten::mittig(b, 38, seiten::gold(), z.hilfe.substr(umbruch + 2));
+  }
+}
+
+Menue_Icon& hilfe_icon() {
+  static Menue_Icon i = [] {
+    Menue_Icon h = seiten::eintrag(VEREINE_ICON_HILFE, 175, 170, 250, 49, &hilfe_refresh);
+    h.ebene = 15;
+    h.flags |= ICON_OHNE_MAUS;
+    return h;
+  }();
+  return i;
 }
 
 std::vector<Menue_Icon>& wappen_icons() {
@@ -405,10 +432,16 @@ int32_t liga_von_icon(const Menue_Icon* ziel) {
 }
 
 void wappen_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int, int y, uint32_t modus) {
-  if (!(modus & MOVE_MODUS_DROP) || gezogen == nullptr) return;
-  const int k = gezogen->nummer - VEREINE_ICON_WAPPEN;
+  const int k = gezogen ? gezogen->nummer - VEREINE_ICON_WAPPEN : -1;
   if (k < 0 || k >= z.wappen_anzahl) return;
   const int team = z.wappen_team[k];
+  if (modus & MOVE_MODUS_BEWEGEN) {
+    // The value the height stands for, as long as the crest is in the air.
+    if (Eingang_Team_Wert_Modus() >= 0) Eingang_Hilfe(true, Eingang_Hilfetext_Move_Team(team, y).c_str());
+    return;
+  }
+  Eingang_Hilfe(false, nullptr);
+  if (!(modus & MOVE_MODUS_DROP)) return;
   const int zn = ziel ? ziel->nummer : -1;
   const int32_t liga = liga_von_icon(ziel);
   if (zn == EDITOR_ICON_MUELL || (zn >= VEREINE_ICON_POOL && zn < VEREINE_ICON_POOL + 3)) {
@@ -422,10 +455,15 @@ void wappen_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int, int y, uint32_t modu
 }
 
 void spieler_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y, uint32_t modus) {
-  if (!(modus & MOVE_MODUS_DROP) || gezogen == nullptr) return;
-  const int k = gezogen->nummer - VEREINE_ICON_SPIELER;
+  const int k = gezogen ? gezogen->nummer - VEREINE_ICON_SPIELER : -1;
   if (k < 0 || k >= z.spieler_anzahl) return;
   const int spnr = z.spieler_nr[k];
+  if (modus & MOVE_MODUS_BEWEGEN) {
+    if (Eingang_Spieler_Feld() >= 0) Eingang_Hilfe(true, Eingang_Hilfetext_Spieler(spnr, z.team, y).c_str());
+    return;
+  }
+  Eingang_Hilfe(false, nullptr);
+  if (!(modus & MOVE_MODUS_DROP)) return;
   const int zn = ziel ? ziel->nummer : -1;
   if (zn == EDITOR_ICON_MUELL) {
     Eingang_Spieler_Loeschen(spnr, z.team);
@@ -777,6 +815,7 @@ void Eingang_Team_Scrollscreen_Bauen() {
   const int modus = Eingang_Team_Wert_Modus();
   const bool hoehen = modus >= 0 && z.pool != 4 && z.pool != 5 && z.pool != 6 && liga != -1;
   wappen_move.prozedur = &wappen_zug;
+  wappen_move.flags = MOVE_PROZEDUR;
   wappen_move.start_prozedur = &wappen_zieh_start;
   wappen_move.x1 = 0, wappen_move.y1 = 39, wappen_move.x2 = 639, wappen_move.y2 = kBasis;
   // The picture a dragged crest shows, as wide as the crests.
@@ -835,6 +874,7 @@ void Eingang_Spieler_Scrollscreen_Bauen() {
   while (n * (z.spieler_breite + 3) > kSpielerBreite && z.spieler_breite > 1) --z.spieler_breite;
   const bool flach = Eingang_Spieler_Feld() < 0;
   spieler_move.prozedur = &spieler_zug;
+  spieler_move.flags = MOVE_PROZEDUR;
   spieler_move.start_prozedur = &spieler_zieh_start;
   spieler_move.x1 = 0, spieler_move.y1 = 39, spieler_move.x2 = 639, spieler_move.y2 = SPIELER_Y_MIN + kSpielerHoehe;
   spieler_bild = Bitmap_Befreien(spieler_bild);
@@ -876,6 +916,7 @@ void Eingang_Vereine_Starten(int team) {
 
 void Eingang_Vereine_Beenden() {
   if (!z.laeuft) return;
+  Eingang_Hilfe(false, nullptr);
   reihe_abraeumen(wappen_icons());
   reihe_abraeumen(spieler_icons());
   Menue_Screen_Icons_Loeschen(feste().data());
@@ -884,6 +925,27 @@ void Eingang_Vereine_Beenden() {
   wappen_bild = Bitmap_Befreien(wappen_bild);
   spieler_bild = Bitmap_Befreien(spieler_bild);
 }
+
+void Eingang_Hilfe(bool zeigen, const char* text) {
+  Menue_Icon& i = hilfe_icon();
+  const bool da = Menue_Screen_Icon_Ist_Vorhanden(VEREINE_ICON_HILFE);
+  if (!zeigen) {
+    z.hilfe.clear();
+    if (da) {
+      Menue_Screen_Icon_Loeschen(-1, &i, 0);
+      neu_zeichnen();
+    }
+    return;
+  }
+  const std::string neu = text ? text : "";
+  if (da && neu == z.hilfe) return;
+  z.hilfe = neu;
+  if (!z.laeuft) return;
+  if (!da) Menue_Screen_Icon_Hinzufuegen(&i);
+  Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, VEREINE_ICON_HILFE);
+}
+
+const std::string& Eingang_Hilfe_Text() { return z.hilfe; }
 
 // ---- Changes -------------------------------------------------------------------------
 

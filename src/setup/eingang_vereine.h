@@ -19,6 +19,7 @@ enum : int {
   VEREINE_ICON_POOL = 1012,       // 1012..1018: the pools of clubs without a league
   VEREINE_ICON_GRUPPE = 1027,     // 1027..1030: keepers, defenders, midfielders, forwards
   VEREINE_ICON_REIHEN = 1033,     // the field behind both rows
+  VEREINE_ICON_HILFE = 1032,      // the help panel while an icon is dragged
 };
 constexpr int VEREINE_POOLS = 7;
 constexpr int VEREINE_MAX_WAPPEN = 199;
@@ -91,6 +92,11 @@ void Eingang_Spieler_Wert_Setzen(int spnr, int team, int y);
 // goes to another league).
 std::string Eingang_Hilfetext_Move_Team(int team, int y);
 std::string Eingang_Hilfetext_Spieler(int spnr, int team, int y);
+
+// The help panel: shown with `text` (a "^l" breaks the line) or taken away.
+// Its text stays empty while it is hidden.
+void Eingang_Hilfe(bool zeigen, const char* text);
+const std::string& Eingang_Hilfe_Text();
 
 // The menus of a crest ("Daten ändern" opens the club editor, "Verein
 // löschen") and of a player icon ("Daten ändern" opens the player editor over

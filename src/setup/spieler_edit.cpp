@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
@@ -31,8 +32,11 @@
 #include "platform/maus.h"
 #include "platform/registry.h"
 #include "platform/temp.h"
+#include "platform/timer.h"
 #include "setup/bild_wappen.h"
 #include "setup/spielstand.h"
+#include "setup/trikot_figur.h"
+#include "squad/seiten_zeichnen.h"
 
 namespace {
 
@@ -43,7 +47,7 @@ struct Teil {
 constexpr Teil kTeile[7] = {{0, 0xF, 15},  {4, 0xF, 2},   {8, 0x1F, 20}, {13, 0x7, 7},
                             {16, 0xF, 13}, {20, 0xF, 10}, {24, 0xF, 3}};
 
-constexpr Spieler_Edit_Rechteck kPlatz[SPEDIT_KNOEPFE] = {
+constexpr Panel_Rechteck kPlatz[SPEDIT_KNOEPFE] = {
     {4, 54, 14, 14},  {20, 54, 14, 14},  {4, 70, 14, 14},    {20, 70, 14, 14},    {4, 86, 14, 14},    {20, 86, 14, 14},
     {4, 102, 14, 14}, {20, 102, 14, 14}, {4, 120, 80, 14},   {4, 136, 80, 14},    {4, 152, 80, 14},   {4, 168, 80, 14},
     {98, 54, 80, 14}, {98, 70, 80, 14},  {98, 86, 80, 14},   {98, 102, 80, 14},   {98, 118, 100, 14}, {98, 134, 80, 14},
@@ -72,16 +76,12 @@ void sp_setzen(int code, int spnr, int32_t wert) { Spieler_Wert(code, spnr, wert
 
 }  // namespace
 
-Spieler_Edit_Rechteck Spieler_Edit_Platz(int knopf) {
-  return knopf >= 0 && knopf < SPEDIT_KNOEPFE ? kPlatz[knopf] : Spieler_Edit_Rechteck{0, 0, 0, 0};
+Panel_Rechteck Spieler_Edit_Platz(int knopf) {
+  return knopf >= 0 && knopf < SPEDIT_KNOEPFE ? kPlatz[knopf] : Panel_Rechteck{0, 0, 0, 0};
 }
 
 int Spieler_Edit_Knopf_Bei(int x, int y, uint32_t gesicht, bool clipboard) {
-  for (int k = 0; k < SPEDIT_KNOEPFE; ++k) {
-    const Spieler_Edit_Rechteck& r = kPlatz[k];
-    if (x >= r.x && x < r.x + r.breite && y >= r.y && y < r.y + r.hoehe && gezeigt(k, gesicht, clipboard)) return k;
-  }
-  return -1;
+  return Panel_Knopf_Bei(kPlatz, SPEDIT_KNOEPFE, x, y, [&](int k) { return gezeigt(k, gesicht, clipboard); });
 }
 
 int Spieler_Edit_Teil_Max(int teil) { return teil >= 0 && teil < 7 ? kTeile[teil].max : -1; }
@@ -102,7 +102,7 @@ uint32_t Spieler_Edit_Teil_Schritt(uint32_t gesicht, int teil, int schritt) {
 }
 
 int Spieler_Edit_Position_Bei(int x, int y) {
-  const Spieler_Edit_Rechteck& f = kPlatz[SPEDIT_FELD];
+  const Panel_Rechteck& f = kPlatz[SPEDIT_FELD];
   const int reihe = std::clamp((x - f.x) / kZelleB, 0, kReihen - 1);
   const int spalte = std::clamp((y - f.y) / kZelleH, 0, kSpalten - 1);
   // Points left of or above the pitch belong to its first row or column.
@@ -193,32 +193,35 @@ namespace {
 
 struct Panel {
   Bitmap* seite = nullptr;
+  Bitmap* bild = nullptr;  // the panel drawn whole, then put onto the page
   Font* font = nullptr;
   int team = -1;
   int spnr = -1;
   int32_t position = 0;  // the marker's cell while it is dragged
   char pcx_ordner[512] = "";
+  // The kit figure, turned round a frame at a time.
+  Bitmap* figur = nullptr;
+  int figur_bilder = 0, figur_bild = 0;
+  int32_t figur_ressource = -1, figur_haar = -1, figur_haut = -1;
 };
 
-Farbe_16 c(int r, int g, int b) { return Grafik_Farbe_256(r, g, b); }
+// The kit figure stands in the top right corner, beside the crest and names.
+constexpr Panel_Rechteck kFigur = {SPIELER_EDIT_BREITE - 48, 4, 44, 46};
 
-void rahmen(Bitmap* b, int x, int y, int w, int h, Farbe_16 f) {
-  Bitmap_Rechteck_Fuellen(b, x, y, w, 1, f);
-  Bitmap_Rechteck_Fuellen(b, x, y + h - 1, w, 1, f);
-  Bitmap_Rechteck_Fuellen(b, x, y, 1, h, f);
-  Bitmap_Rechteck_Fuellen(b, x + w - 1, y, 1, h, f);
-}
-
-void text(Panel& p, int x, int y, Farbe_16 f, const char* t) {
-  if (p.font) Text_Ausgabe(p.seite, p.font, "^c%05d%s", SPIELER_EDIT_X + x, SPIELER_EDIT_Y + y, static_cast<int>(f), t);
-}
-
-void feld(Panel& p, int knopf, const char* beschriftung, bool gold = false) {
-  const Spieler_Edit_Rechteck r = kPlatz[knopf];
-  const int x = SPIELER_EDIT_X + r.x, y = SPIELER_EDIT_Y + r.y;
-  Bitmap_Rechteck_Fuellen(p.seite, x, y, r.breite, r.hoehe, c(8, 14, 40));
-  rahmen(p.seite, x, y, r.breite, r.hoehe, gold ? c(232, 184, 48) : c(150, 170, 220));
-  if (beschriftung) text(p, r.x + 3, r.y + r.hoehe - 3, c(240, 238, 222), beschriftung);
+// A control with the shared look at its place: a field with its content from
+// the left, or a button with its caption centred.
+void knopf(Panel& p, int k, const std::string& text, bool an, bool feld = true) {
+  const Panel_Rechteck& f = kPlatz[k];
+  Bitmap* kn = Bitmap_Anlegen(f.breite, f.hoehe, p.bild->bits);
+  if (kn == nullptr) return;
+  if (feld) {
+    seiten::feld(kn, an);
+    seiten::links(kn, 3, kn->hoehe - 3, an ? seiten::gold() : seiten::blass(), text);
+  } else {
+    seiten::knopf(kn, text, an);
+  }
+  Bitmap_Blit(kn, 0, 0, f.breite, f.hoehe, p.bild, f.x, f.y);
+  Bitmap_Befreien(kn);
 }
 
 const char* land_name(int32_t land) {
@@ -226,57 +229,85 @@ const char* land_name(int32_t land) {
   return n ? n : "-";
 }
 
+// The figure anew when the kit or the look it shows changed: the keeper's kit
+// for a goalkeeper, his skin and hair.
+void figur_bauen(Panel& p) {
+  const int32_t ressource = Trikot_Figur_Ressource(p.position);
+  const int32_t haar = sp(SP_HAARFARBE, p.spnr), haut = sp(SP_HAUTFARBE, p.spnr);
+  if (p.figur != nullptr && ressource == p.figur_ressource && haar == p.figur_haar && haut == p.figur_haut) return;
+  if (p.figur != nullptr) Bitmap_Befreien(p.figur);
+  p.figur = Spieler_Portrait_Trikot_Zeichnen(p.spnr, &p.figur_bilder, p.team, -1, ressource, nullptr);
+  p.figur_ressource = ressource, p.figur_haar = haar, p.figur_haut = haut;
+  p.figur_bild = 0;
+}
+
+// The figure's box on the panel picture, with the current frame standing on its floor.
+void figur_zeichnen(Panel& p) {
+  Bitmap_Rechteck_Fuellen(p.bild, kFigur.x, kFigur.y, kFigur.breite, kFigur.hoehe, seiten::panel());
+  if (p.figur == nullptr || p.figur_bilder <= 0) return;
+  const int w = p.figur->breite / p.figur_bilder, h = p.figur->hoehe;
+  const int x = kFigur.x + (kFigur.breite - w) / 2, y = kFigur.y + kFigur.hoehe - 2 - h;
+  Bitmap_Blit_Transparent(p.figur, (p.figur_bild % p.figur_bilder) * w, 0, w, h, p.bild, x, y);
+}
+
 void zeichnen(Panel& p) {
-  Bitmap* s = p.seite;
+  Bitmap* b = p.bild;
   const int spnr = p.spnr;
   const uint32_t gesicht = static_cast<uint32_t>(sp(SP_GESICHT, spnr));
   const bool clipboard = Pic_Clipboard_Pruefen() != 0;
-  Bitmap_Rechteck_Fuellen(s, SPIELER_EDIT_X, SPIELER_EDIT_Y, SPIELER_EDIT_BREITE, SPIELER_EDIT_HOEHE, c(24, 40, 100));
-  rahmen(s, SPIELER_EDIT_X, SPIELER_EDIT_Y, SPIELER_EDIT_BREITE, SPIELER_EDIT_HOEHE, c(150, 170, 220));
-  rahmen(s, SPIELER_EDIT_X + 2, SPIELER_EDIT_Y + 2, SPIELER_EDIT_BREITE - 4, SPIELER_EDIT_HOEHE - 4, c(60, 80, 150));
-  Bild_Wappen_Zeichnen(p.team, s, SPIELER_EDIT_X + 4, SPIELER_EDIT_Y + 4, 1, 40, 40);
-  text(p, 50, 20, c(232, 184, 48),
-       Temp_Sprintf("%s %s", Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN),
-                    Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN)));
-  text(p, 50, 38, c(240, 238, 222), Temp_Sprintf("Bild Nr.: %05d", sp(SP_GRAFIK_NR, spnr)));
+  seiten::monitor_grund(b);
+  Bild_Wappen_Zeichnen(p.team, b, 4, 4, 1, 40, 40);
+  seiten::links(b, 50, 20, seiten::gold(),
+                seiten::zeile("%s %s", Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN),
+                              Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN)),
+                kFigur.x);
+  seiten::links(b, 50, 38, seiten::blass(), seiten::zeile("Bild Nr.: %05d", sp(SP_GRAFIK_NR, spnr)), kFigur.x);
+  figur_bauen(p);
+  figur_zeichnen(p);
   // The portrait, composed or his own picture.
   const auto* farben = static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, p.team, nullptr, WERT_LESEN));
-  Bitmap_Rechteck_Fuellen(s, SPIELER_EDIT_X + 36, SPIELER_EDIT_Y + 54, SPIELER_GESICHT_BREITE + 4,
-                          SPIELER_GESICHT_HOEHE + 4, c(8, 14, 40));
-  Spieler_Gesicht_Erzeugen(s, SPIELER_EDIT_X + 38, SPIELER_EDIT_Y + 56, spnr, gesicht, sp(SP_HAARFARBE, spnr),
-                           sp(SP_HAUTFARBE, spnr), farben);
+  Bitmap_Rechteck_Fuellen(b, 36, 54, SPIELER_GESICHT_BREITE + 4, SPIELER_GESICHT_HOEHE + 4, seiten::panel());
+  seiten::rahmen_bei(b, 36, 54, SPIELER_GESICHT_BREITE + 4, SPIELER_GESICHT_HOEHE + 4, seiten::grau());
+  Spieler_Gesicht_Erzeugen(b, 38, 56, spnr, gesicht, sp(SP_HAARFARBE, spnr), sp(SP_HAUTFARBE, spnr), farben);
   for (int k = 0; k < 8; ++k)
     if (gezeigt(SPEDIT_TEIL + k, gesicht, clipboard))
-      feld(p, SPEDIT_TEIL + k, k < 7 ? Temp_Sprintf("%d", k + 1) : nullptr);
-  if (gezeigt(SPEDIT_CLIPBOARD, gesicht, clipboard)) feld(p, SPEDIT_CLIPBOARD, "Clipboard");
-  feld(p, SPEDIT_PCX, "PCX-Datei");
-  if (gezeigt(SPEDIT_STANDARD, gesicht, clipboard)) feld(p, SPEDIT_STANDARD, "Standard-Bild");
-  feld(p, SPEDIT_UNDO, "Undo");
-  feld(p, SPEDIT_NAME, Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN));
-  feld(p, SPEDIT_VORNAME, Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN));
-  feld(p, SPEDIT_HAUT, Temp_Sprintf("Hautfarbe %d", sp(SP_HAUTFARBE, spnr)));
-  feld(p, SPEDIT_HAAR, Temp_Sprintf("Haarfarbe %d", sp(SP_HAARFARBE, spnr)));
-  feld(p, SPEDIT_NATION, Temp_Sprintf("Nation: %s", land_name(sp(SP_NATION, spnr))));
-  feld(p, SPEDIT_NUMMER, Temp_Sprintf("Nr. %d", std::max(sp(SP_RUECKENNUMMER, spnr), 0)));
-  feld(p, SPEDIT_ZURUECK, "<");
-  feld(p, SPEDIT_WEITER, ">");
-  feld(p, SPEDIT_FERTIG, "Fertig", true);
+      knopf(p, SPEDIT_TEIL + k, k < 7 ? seiten::zeile("%d", k + 1) : std::string(), false, false);
+  if (gezeigt(SPEDIT_CLIPBOARD, gesicht, clipboard)) knopf(p, SPEDIT_CLIPBOARD, "Clipboard", false, false);
+  knopf(p, SPEDIT_PCX, "PCX-Datei", false, false);
+  if (gezeigt(SPEDIT_STANDARD, gesicht, clipboard)) knopf(p, SPEDIT_STANDARD, "Standard-Bild", false, false);
+  knopf(p, SPEDIT_UNDO, "Undo", false, false);
+  knopf(p, SPEDIT_NAME, Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN), false);
+  knopf(p, SPEDIT_VORNAME, Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN), false);
+  knopf(p, SPEDIT_HAUT, seiten::zeile("Hautfarbe %d", sp(SP_HAUTFARBE, spnr)), false);
+  knopf(p, SPEDIT_HAAR, seiten::zeile("Haarfarbe %d", sp(SP_HAARFARBE, spnr)), false);
+  knopf(p, SPEDIT_NATION, seiten::zeile("Nation: %s", land_name(sp(SP_NATION, spnr))), false);
+  knopf(p, SPEDIT_NUMMER, seiten::zeile("Nr. %d", std::max(sp(SP_RUECKENNUMMER, spnr), 0)), false);
+  knopf(p, SPEDIT_ZURUECK, "<", false, false);
+  knopf(p, SPEDIT_WEITER, ">", false, false);
+  knopf(p, SPEDIT_FERTIG, "Fertig", true, false);
   // The pitch with the favourite position, in stripes of green.
-  const Spieler_Edit_Rechteck f = kPlatz[SPEDIT_FELD];
+  const Panel_Rechteck f = kPlatz[SPEDIT_FELD];
   for (int r = 0; r < kReihen; ++r)
-    Bitmap_Rechteck_Fuellen(s, SPIELER_EDIT_X + f.x + r * kZelleB, SPIELER_EDIT_Y + f.y, kZelleB, f.hoehe,
-                            (r / 3) % 2 ? c(40, 130, 50) : c(50, 150, 60));
-  rahmen(s, SPIELER_EDIT_X + f.x, SPIELER_EDIT_Y + f.y, f.breite, f.hoehe, c(240, 238, 222));
+    Bitmap_Rechteck_Fuellen(b, f.x + r * kZelleB, f.y, kZelleB, f.hoehe, seiten::rasen((r / 3) % 2));
+  seiten::rahmen_bei(b, f.x, f.y, f.breite, f.hoehe, seiten::blass());
   const bool torwart = p.position == SP_POSITION_TORWART;
-  const Spieler_Edit_Rechteck tw = kPlatz[SPEDIT_TORWART];
-  Bitmap_Rechteck_Fuellen(s, SPIELER_EDIT_X + tw.x, SPIELER_EDIT_Y + tw.y, tw.breite, tw.hoehe,
-                          torwart ? c(232, 184, 48) : c(8, 14, 40));
-  rahmen(s, SPIELER_EDIT_X + tw.x, SPIELER_EDIT_Y + tw.y, tw.breite, tw.hoehe, c(240, 238, 222));
+  const Panel_Rechteck tw = kPlatz[SPEDIT_TORWART];
+  Bitmap_Rechteck_Fuellen(b, tw.x, tw.y, tw.breite, tw.hoehe, torwart ? seiten::gold() : seiten::panel());
+  seiten::rahmen_bei(b, tw.x, tw.y, tw.breite, tw.hoehe, seiten::blass());
   int mx = 0, my = 0;
   Spieler_Edit_Zelle(p.position, &mx, &my);
-  Bitmap_Rechteck_Fuellen(s, SPIELER_EDIT_X + mx - 1, SPIELER_EDIT_Y + my - 1, kZelleB + 2, kZelleH + 2,
-                          torwart ? c(150, 150, 150) : c(232, 184, 48));
-  text(p, 74, 222, c(240, 238, 222), "Lieblingsposition");
+  Bitmap_Rechteck_Fuellen(b, mx - 1, my - 1, kZelleB + 2, kZelleH + 2, torwart ? seiten::grau() : seiten::gold());
+  seiten::links(b, 74, 222, seiten::blass(), "Lieblingsposition", 168);
+  Bitmap_Blit(b, 0, 0, SPIELER_EDIT_BREITE, SPIELER_EDIT_HOEHE, p.seite, SPIELER_EDIT_X, SPIELER_EDIT_Y);
+}
+
+// The next frame of the figure, straight onto the page.
+void figur_weiter(Panel& p) {
+  if (p.figur == nullptr || p.figur_bilder <= 1) return;
+  p.figur_bild = (p.figur_bild + 1) % p.figur_bilder;
+  figur_zeichnen(p);
+  Bitmap_Blit(p.bild, kFigur.x, kFigur.y, kFigur.breite, kFigur.hoehe, p.seite, SPIELER_EDIT_X + kFigur.x,
+              SPIELER_EDIT_Y + kFigur.y);
 }
 
 // The player's values as the panel leaves them.
@@ -286,7 +317,7 @@ void speichern(Panel& p) {
 }
 
 void eingabe(Panel& p, int knopf, int code, int laenge, bool zahl) {
-  const Spieler_Edit_Rechteck r = kPlatz[knopf];
+  const Panel_Rechteck r = kPlatz[knopf];
   char puffer[32] = "";
   uint32_t wert = 0;
   if (!zahl) std::snprintf(puffer, sizeof puffer, "%s", Spieler_String(code, p.spnr, nullptr, WERT_LESEN));
@@ -326,8 +357,11 @@ int Spieler_Edit(const int32_t* spieler, int anzahl, int erster, int, int team) 
   p.team = team;
   if (spieler == nullptr || anzahl <= 0 || p.seite == nullptr) return 0;
   Bitmap* unter = Bitmap_Anlegen(SPIELER_EDIT_BREITE, SPIELER_EDIT_HOEHE, p.seite->bits);
-  if (unter == nullptr) {
+  p.bild = Bitmap_Anlegen(SPIELER_EDIT_BREITE, SPIELER_EDIT_HOEHE, p.seite->bits);
+  if (unter == nullptr || p.bild == nullptr) {
     Debug_Printf("Spieler_Edit Fehler!\n");
+    if (unter != nullptr) Bitmap_Befreien(unter);
+    if (p.bild != nullptr) Bitmap_Befreien(p.bild);
     return 0;
   }
   Bitmap_Blit(p.seite, SPIELER_EDIT_X, SPIELER_EDIT_Y, SPIELER_EDIT_BREITE, SPIELER_EDIT_HOEHE, unter, 0, 0);
@@ -343,6 +377,7 @@ int Spieler_Edit(const int32_t* spieler, int anzahl, int erster, int, int team) 
   zeichnen(p);
   Maus_Klicks_Verwerfen();
   bool fertig = false, ziehen = false;
+  uint32_t naechstes_bild = Win95_Get_Zeit() + 100;
   while (!fertig && !Beenden_Flag) {
     Maus_Tasten();
     Maus_Klick k;
@@ -353,7 +388,12 @@ int Spieler_Edit(const int32_t* spieler, int anzahl, int erster, int, int team) 
       }
       // Headless with nothing more to do, the panel closes as "done" closes it.
       if (host::headless() && host::input_pending() == 0) break;
-      Win95_Auf_Eingabe_Warten(100);
+      // With no button held the figure turns a frame every 100 ms.
+      if (!ziehen && static_cast<int32_t>(Win95_Get_Zeit() - naechstes_bild) >= 0) {
+        figur_weiter(p);
+        naechstes_bild = Win95_Get_Zeit() + 100;
+      }
+      Win95_Auf_Eingabe_Warten(20);
       continue;
     }
     Maus_Klick_Nehmen();
@@ -413,6 +453,8 @@ int Spieler_Edit(const int32_t* spieler, int anzahl, int erster, int, int team) 
   speichern(p);
   Bitmap_Blit(unter, 0, 0, SPIELER_EDIT_BREITE, SPIELER_EDIT_HOEHE, p.seite, SPIELER_EDIT_X, SPIELER_EDIT_Y);
   Bitmap_Befreien(unter);
+  Bitmap_Befreien(p.bild);
+  if (p.figur != nullptr) Bitmap_Befreien(p.figur);
   Maus_Klicks_Verwerfen();
   return 0;
 }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "setup/panel_rechteck.h"
+
 // The panel's place on the screen and its controls (relative to its corner).
 constexpr int SPIELER_EDIT_X = 160, SPIELER_EDIT_Y = 140;
 constexpr int SPIELER_EDIT_BREITE = 224, SPIELER_EDIT_HOEHE = 236;
@@ -31,10 +33,7 @@ enum Spieler_Edit_Knopf : int {
   SPEDIT_TORWART,  // the goalkeeper spot beside it
   SPEDIT_KNOEPFE,
 };
-struct Spieler_Edit_Rechteck {
-  int x, y, breite, hoehe;
-};
-Spieler_Edit_Rechteck Spieler_Edit_Platz(int knopf);
+Panel_Rechteck Spieler_Edit_Platz(int knopf);
 // The control under a point of the panel, -1 for none; controls that are not
 // shown (face parts of a user picture, "Standard-Bild" of a composed face,
 // "Clipboard" without a picture there) are not hit.

@@ -33,6 +33,8 @@ inline Farbe_16 grau() { return farbe(120, 130, 160); }
 inline Farbe_16 panel() { return farbe(18, 28, 72); }
 inline Farbe_16 knopf_grund() { return farbe(34, 52, 124); }
 inline int farbwert(Farbe_16 c) { return static_cast<int>(c); }
+// The striped pitch: its light and its dark stripes.
+inline Farbe_16 rasen(bool dunkel) { return dunkel ? farbe(40, 130, 50) : farbe(50, 150, 60); }
 
 inline std::string zeile(const char* format, ...) __attribute__((format(printf, 1, 2)));
 inline std::string zeile(const char* format, ...) {
@@ -52,6 +54,14 @@ inline void rahmen(Bitmap* b, Farbe_16 c, int dicke = 1) {
     Bitmap_Rechteck_Fuellen(b, d, d, 1, b->hoehe - 2 * d, c);
     Bitmap_Rechteck_Fuellen(b, b->breite - 1 - d, d, 1, b->hoehe - 2 * d, c);
   }
+}
+
+// A one-pixel frame around a rectangle of the bitmap.
+inline void rahmen_bei(Bitmap* b, int x, int y, int w, int h, Farbe_16 c) {
+  Bitmap_Rechteck_Fuellen(b, x, y, w, 1, c);
+  Bitmap_Rechteck_Fuellen(b, x, y + h - 1, w, 1, c);
+  Bitmap_Rechteck_Fuellen(b, x, y, 1, h, c);
+  Bitmap_Rechteck_Fuellen(b, x + w - 1, y, 1, h, c);
 }
 
 // A monitor: the panel with its light frame, emptied for its lines.

@@ -1,6 +1,7 @@
 // The configuration editor as a player reaches it: "Editor" on the start
 // screen, a league chosen and its menu opened, a league inserted by dragging
-// the insert symbol onto a level and thrown into the bin again, and the
+// the insert symbol onto a level (its dialog asking for its number of clubs)
+// and thrown into the bin again, and the
 // editor left, which asks about the changed leagues before the start screen
 // comes back. The pictures go into the build folder.
 #include <gtest/gtest.h>
@@ -68,7 +69,9 @@ struct Weg {
   int ligen_vorher = 0;   // leagues of the second level before the insertion
   int ligen_danach = -1;  // ... with the new one
   int32_t neu = -1;
-  bool neu_rot = false;  // the new league shown as faulty
+  bool neu_rot = true;   // the new league shown as faulty
+  bool dialog = false;   // the create-league dialog came up
+  int neu_vereine = -1;  // the clubs it takes
   int ligen_zum_schluss = -1;
   bool zurueck = false;  // the editor is gone again
 };
@@ -126,16 +129,25 @@ void weiter() {
       weg.schritt = 1;
       break;
     }
-    case 1: {  // a new league dropped onto the second level
+    case 1: {  // a new league dropped onto the second level: its dialog set to 18 clubs
       if (!Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN)) break;
       testhilfe::menue_ziehen(265, 80, 60, 124);
+      skript::warten(100);
+      skript::aufruf([] { weg.dialog = Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_NEU_PANEL); });
+      klicken(180, 211);  // the clubs' rocker, its lower half twice
+      klicken(180, 211);
+      skript::maus_bewegen(400, 330);
+      bild("editor_neue_liga_dialog.png");
+      klicken(305, 263);  // "Okay !"
+      skript::warten(100);
       skript::aufruf([] {
         const Eingang_Reihen r = Eingang_Ligasystem_Reihen(nullptr);
         weg.ligen_danach = static_cast<int>(r.ligen[1].size());
         weg.neu = r.ligen[1].back();
+        weg.neu_vereine = Wettbewerb_Zeiger(weg.neu) ? Wettbewerb_Zeiger(weg.neu)->TEAMS : -1;
         for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s)
           if (Eingang_Editor_Slot_Liga(s) == weg.neu)
-            weg.neu_rot = std::string(Eingang_Editor_Slot_Info(s)).find("Vereine zuwenig") != std::string::npos;
+            weg.neu_rot = std::string(Eingang_Editor_Slot_Info(s)).find("Ok.") == std::string::npos;
       });
       bild("editor_neue_liga.png");
       weg.schritt = 2;
@@ -183,13 +195,16 @@ TEST(EditorProgramm, FromTheStartScreenIntoTheLeagueSystemAndBack) {
 
   for (const auto& [name, seite] : weg.bilder)
     if (seite.size() == 640u * 480u) testhilfe::png_schreiben(name, seite.data(), 640, 480);
-  EXPECT_EQ(weg.bilder.size(), 3u);
+  EXPECT_EQ(weg.bilder.size(), 4u);
 
   ASSERT_EQ(weg.schritt, 5) << lauf.log;
   EXPECT_GE(weg.liga, 0);
-  // The insertion added a league to the level, without clubs yet (red), and
-  // the bin took it away again.
+  // The insertion asked how many clubs the new league takes: the level holds
+  // one league more, for 18 clubs, still without them (red). The bin took it
+  // away again.
+  EXPECT_TRUE(weg.dialog);
   EXPECT_EQ(weg.ligen_danach, weg.ligen_vorher + 1);
+  EXPECT_EQ(weg.neu_vereine, 18);
   EXPECT_TRUE(weg.neu_rot);
   EXPECT_EQ(weg.ligen_zum_schluss, weg.ligen_vorher);
   // The bin asked; leaving explained the change and asked twice before it let go.
@@ -213,6 +228,8 @@ struct Reihen {
   uint32_t gesicht_vorher = 0, gesicht_nachher = 0;
   bool editor_zu = false;  // the player editor gave the screen back
   bool zurueck = false;
+  std::string hilfe;  // what the help panel said while a player was lifted
+  bool hilfe_gezeigt = false, hilfe_danach = true;
 };
 Reihen reihen;
 
@@ -258,7 +275,30 @@ void reihen_weiter() {
       reihen.schritt = 1;
       break;
     }
-    case 1: {  // the first player's menu: "Daten ändern" opens the player editor
+    case 1: {  // the first player lifted above his height: the help panel tells the value there
+      const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(VEREINE_ICON_SPIELER);
+      const int x = i->x + i->breite / 2, y = i->y + 10;
+      skript::maus_bewegen(x, y);
+      skript::warten(20);
+      skript::maustaste(1, true);
+      for (int k = 0; k < 40; ++k) skript::warten(10);
+      for (int k = 1; k <= 4; ++k) {
+        skript::maus_bewegen(x, y - 3 * k);
+        skript::warten(20);
+      }
+      skript::warten(60);
+      skript::aufruf([] {
+        reihen.hilfe = Eingang_Hilfe_Text();
+        reihen.hilfe_gezeigt = Menue_Screen_Icon_Ist_Vorhanden(VEREINE_ICON_HILFE);
+      });
+      reihen_bild("editor_hilfe.png");
+      skript::maustaste(1, false);
+      skript::warten(60);
+      skript::aufruf([] { reihen.hilfe_danach = Menue_Screen_Icon_Ist_Vorhanden(VEREINE_ICON_HILFE); });
+      reihen.schritt = 2;
+      break;
+    }
+    case 2: {  // the first player's menu: "Daten ändern" opens the player editor
       reihen.wappen = icons_ab(VEREINE_ICON_WAPPEN, VEREINE_MAX_WAPPEN);
       reihen.spieler = icons_ab(VEREINE_ICON_SPIELER, VEREINE_MAX_SPIELER);
       for (int k = 1; k < reihen.spieler; ++k)
@@ -268,11 +308,11 @@ void reihen_weiter() {
       if (m == nullptr) return;
       reihen.spnr = m->index_1[0];
       reihen.gesicht_vorher = static_cast<uint32_t>(Spieler_Wert(SP_GESICHT, reihen.spnr, 0, WERT_LESEN));
-      reihen.schritt = 2;
+      reihen.schritt = 3;
       // What the player does in the editor, queued before it takes the input:
       // the face type one step on, a look, and "done".
-      const Spieler_Edit_Rechteck teil = Spieler_Edit_Platz(SPEDIT_TEIL + 2);
-      const Spieler_Edit_Rechteck fertig = Spieler_Edit_Platz(SPEDIT_FERTIG);
+      const Panel_Rechteck teil = Spieler_Edit_Platz(SPEDIT_TEIL + 2);
+      const Panel_Rechteck fertig = Spieler_Edit_Platz(SPEDIT_FERTIG);
       skript::warten(40);
       klicken(SPIELER_EDIT_X + teil.x + 5, SPIELER_EDIT_Y + teil.y + 5);
       skript::maus_bewegen(620, 20);
@@ -285,18 +325,18 @@ void reihen_weiter() {
       reihen.editor_zu = true;
       return;
     }
-    case 2:  // back in the editor: leave it
+    case 3:  // back in the editor: leave it
       if (!reihen.editor_zu || !Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN)) break;
-      reihen.schritt = 3;
+      reihen.schritt = 4;
       klicken(548, 466);
       break;
-    case 3:  // on the start screen again: the window closes
+    case 4:  // on the start screen again: the window closes
       if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || starts(host::log_captured()) < 2) break;
       reihen.zurueck = true;
       skript::warten(300);
       skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
       skript::schliessen();
-      reihen.schritt = 4;
+      reihen.schritt = 5;
       return;
     default: return;
   }
@@ -318,9 +358,14 @@ TEST(EditorProgramm, ClubsAndPlayersInRowsAndOnePlayerEdited) {
 
   for (const auto& [name, seite] : reihen.bilder)
     if (seite.size() == 640u * 480u) testhilfe::png_schreiben(name, seite.data(), 640, 480);
-  EXPECT_EQ(reihen.bilder.size(), 2u);
+  EXPECT_EQ(reihen.bilder.size(), 3u);
 
-  ASSERT_EQ(reihen.schritt, 4) << lauf.log;
+  ASSERT_EQ(reihen.schritt, 5) << lauf.log;
+  // While the player was in the air the panel named his value at that height; it went with the drop.
+  EXPECT_TRUE(reihen.hilfe_gezeigt);
+  EXPECT_NE(reihen.hilfe.find("-Wert von "), std::string::npos) << reihen.hilfe;
+  EXPECT_NE(reihen.hilfe.find("Prozent)"), std::string::npos) << reihen.hilfe;
+  EXPECT_FALSE(reihen.hilfe_danach);
   EXPECT_GT(reihen.wappen, 0);
   EXPECT_GT(reihen.spieler, 1);
   EXPECT_TRUE(reihen.hoehen_verschieden);
@@ -381,7 +426,7 @@ void verein_weiter() {
       // the goalkeeper's shirt chosen, the away kit shown, a colour of the
       // picker's dark row taken, a look, and "Fertig".
       const auto mitte = [](int knopf, int dx = -1, int dy = -1) {
-        const Verein_Edit_Rechteck r = Verein_Edit_Platz(knopf);
+        const Panel_Rechteck r = Verein_Edit_Platz(knopf);
         klicken(VEREIN_EDIT_X + r.x + (dx < 0 ? r.breite / 2 : dx), VEREIN_EDIT_Y + r.y + (dy < 0 ? r.hoehe / 2 : dy));
       };
       skript::warten(40);

@@ -312,4 +312,64 @@ TEST_F(EingangLigasystemTest, SavingNeverWritesTheDeliveredSet) {
   EXPECT_EQ(Eingang_Editor_Freier_Set(EDITOR_LIGEN), 0 + 2);
 }
 
+// ---- The structure warnings of the league view ------------------------------------------
+
+// A league for the warnings' league systems: two clubs of its own, the places
+// staying in it.
+std::string liga(const std::string& id, int land, int erster_verein, const std::string& lage) {
+  return "NEUER_WETTBEWERB\n NAME \"Liga " + id + "\"\n IDENTIFIKATION " + id + "\n TEAMS 2\n LAND " +
+         std::to_string(land) + "\n BASISLIGA JA\n" + lage + " QUALI_FUER #" + id + ",#" + id + "\n STARTTEILNEHMER " +
+         std::to_string(erster_verein) + "," + std::to_string(erster_verein + 1) + "\n";
+}
+
+TEST_F(EingangLigasystemTest, StructureWarningsTellWhatTheViewCannotShow) {
+  const std::string acht = "Sie arbeiten mit einem Ligasystem, daß über mehr als 8 horizontale Ebenen verfügt."_w;
+  const std::string vier =
+      "Sie arbeiten mit einem deutschen Ligasystem, daß über mehr als 4 vertikale Ebenen verfügt."_w;
+  const std::string ausland = "Sie arbeiten mit einem ausländischen Ligasystem, daß über mehr als eine Liga verfügt."_w;
+  // Nine leagues below the top one; five levels; a foreign country with two top
+  // leagues of its own; and the fixture's system, which fits.
+  std::string neun = liga("T", 0, 0, " VISUELL_NACHFOLGER #A0\n");
+  for (int k = 0; k < 9; ++k) neun += liga("A" + std::to_string(k), 0, 2 + 2 * k, " VISUELL_PARALLEL #A0\n");
+  std::string fuenf;
+  for (int k = 0; k < 5; ++k)
+    fuenf += liga("E" + std::to_string(k), 0, 2 * k,
+                  k < 4 ? " VISUELL_NACHFOLGER #E" + std::to_string(k + 1) + "\n" : "");
+  const std::string fremd = liga("H", 0, 0, "") + liga("F1", 1, 2, "") + liga("F2", 1, 4, "");
+  struct Fall {
+    const char* name;
+    std::string ligen;
+    std::vector<std::string> warnungen;
+    int ebenen;
+    std::size_t zweite_reihe, ausland;  // leagues shown in the second and the foreign row
+  };
+  const Fall faelle[] = {
+      {"nine in a row", neun, {acht}, 2, 8, 0},
+      {"five levels", fuenf, {vier}, 5, 1, 0},
+      {"two foreign tops", fremd, {ausland}, 1, 0, 1},
+      {"fits", kLigasystem, {}, 2, 2, 0},
+  };
+  const std::string ordner = App_Pfade.config;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Config_Modify_Free();
+    Wettbewerb_Exit();
+    std::ofstream(ordner + "/2_wettbewerb_alias.cfg", std::ios::binary) << "DEUTSCHLAND 0\nAUSLAND 1\n";
+    std::ofstream(ordner + "/2_wettbewerb.cfg", std::ios::binary) << f.ligen;
+    ASSERT_TRUE(Config_Modify_Init(1));
+    std::vector<std::string> warnungen;
+    const Eingang_Reihen r = Eingang_Ligasystem_Reihen(&warnungen);
+    ASSERT_EQ(warnungen.size(), f.warnungen.size());
+    for (std::size_t k = 0; k < warnungen.size(); ++k)
+      EXPECT_EQ(warnungen[k].rfind(f.warnungen[k], 0), 0u) << warnungen[k];
+    EXPECT_EQ(r.ebenen, f.ebenen);
+    EXPECT_EQ(r.ligen[1].size(), f.zweite_reihe);
+    EXPECT_EQ(r.ligen[EINGANG_REIHE_AUSLAND].size(), f.ausland);
+    // Each warning is given once however often its cause occurs; without a
+    // list to fill the rows are the same.
+    const Eingang_Reihen still = Eingang_Ligasystem_Reihen(nullptr);
+    EXPECT_EQ(still.ebenen, r.ebenen);
+  }
+}
+
 }  // namespace

@@ -75,13 +75,13 @@ TEST(VereinEditKnoepfe, CrestSourcesShowWithTheCrestTheyBelongTo) {
                          {VEDIT_TEIL + 9, false, false, VEDIT_TEIL + 9},
                          {VEDIT_FERTIG, true, true, VEDIT_FERTIG}};
   for (const Fall& f : faelle) {
-    const Verein_Edit_Rechteck r = Verein_Edit_Platz(f.knopf);
+    const Panel_Rechteck r = Verein_Edit_Platz(f.knopf);
     EXPECT_EQ(Verein_Edit_Knopf_Bei(r.x + r.breite - 1, r.y + r.hoehe - 1, f.eigenes, f.clipboard), f.erwartet)
         << f.knopf;
   }
   // The five text rows stand 16 pixels apart at x 68, 100 x 14 each.
   for (int z = 0; z < 5; ++z) {
-    const Verein_Edit_Rechteck r = Verein_Edit_Platz(VEDIT_NAME + z);
+    const Panel_Rechteck r = Verein_Edit_Platz(VEDIT_NAME + z);
     EXPECT_EQ(r.x, 68);
     EXPECT_EQ(r.y, 54 + 16 * z);
     EXPECT_EQ(r.breite, 100);
@@ -89,7 +89,7 @@ TEST(VereinEditKnoepfe, CrestSourcesShowWithTheCrestTheyBelongTo) {
   }
   // Controls do not overlap: every corner belongs to its own control.
   for (int k = 0; k < VEDIT_KNOEPFE; ++k) {
-    const Verein_Edit_Rechteck r = Verein_Edit_Platz(k);
+    const Panel_Rechteck r = Verein_Edit_Platz(k);
     EXPECT_EQ(Verein_Edit_Knopf_Bei(r.x, r.y, true, true), k);
     EXPECT_LE(r.x + r.breite, VEREIN_EDIT_BREITE);
     EXPECT_LE(r.y + r.hoehe, VEREIN_EDIT_HOEHE);

@@ -49,19 +49,19 @@ TEST(SpielerEditGesicht, PartsStepRoundBetweenZeroAndTheirLargest) {
 }
 
 TEST(SpielerEditGesicht, ControlsShowWithTheLookTheyBelongTo) {
-  const Spieler_Edit_Rechteck teil0 = Spieler_Edit_Platz(SPEDIT_TEIL);
-  const Spieler_Edit_Rechteck standard = Spieler_Edit_Platz(SPEDIT_STANDARD);
-  const Spieler_Edit_Rechteck clip = Spieler_Edit_Platz(SPEDIT_CLIPBOARD);
+  const Panel_Rechteck teil0 = Spieler_Edit_Platz(SPEDIT_TEIL);
+  const Panel_Rechteck standard = Spieler_Edit_Platz(SPEDIT_STANDARD);
+  const Panel_Rechteck clip = Spieler_Edit_Platz(SPEDIT_CLIPBOARD);
   EXPECT_EQ(Spieler_Edit_Knopf_Bei(teil0.x + 1, teil0.y + 1, 0, false), SPEDIT_TEIL);
   EXPECT_EQ(Spieler_Edit_Knopf_Bei(teil0.x + 1, teil0.y + 1, SPIELER_GESICHT_USER_BILD, false), -1);
   EXPECT_EQ(Spieler_Edit_Knopf_Bei(standard.x + 1, standard.y + 1, 0, false), -1);
   EXPECT_EQ(Spieler_Edit_Knopf_Bei(standard.x + 1, standard.y + 1, SPIELER_GESICHT_USER_BILD, false), SPEDIT_STANDARD);
   EXPECT_EQ(Spieler_Edit_Knopf_Bei(clip.x + 1, clip.y + 1, 0, false), -1);
   EXPECT_EQ(Spieler_Edit_Knopf_Bei(clip.x + 1, clip.y + 1, 0, true), SPEDIT_CLIPBOARD);
-  const Spieler_Edit_Rechteck teil7 = Spieler_Edit_Platz(SPEDIT_TEIL + 7);
+  const Panel_Rechteck teil7 = Spieler_Edit_Platz(SPEDIT_TEIL + 7);
   EXPECT_EQ(teil7.x, 20);
   EXPECT_EQ(teil7.y, 102);
-  const Spieler_Edit_Rechteck fertig = Spieler_Edit_Platz(SPEDIT_FERTIG);
+  const Panel_Rechteck fertig = Spieler_Edit_Platz(SPEDIT_FERTIG);
   EXPECT_EQ(Spieler_Edit_Knopf_Bei(fertig.x + 49, fertig.y + 19, 0, false), SPEDIT_FERTIG);
 }
 
@@ -80,7 +80,7 @@ TEST(SpielerEditGesicht, ThePitchMapsPointsToCellsAndBack) {
   Spieler_Edit_Zelle(-1, &x, &y);
   EXPECT_EQ(x, mx);
   // Outside the pitch: the nearest cell.
-  const Spieler_Edit_Rechteck feld = Spieler_Edit_Platz(SPEDIT_FELD);
+  const Panel_Rechteck feld = Spieler_Edit_Platz(SPEDIT_FELD);
   EXPECT_EQ(Spieler_Edit_Position_Bei(feld.x - 30, feld.y - 30), 0);
   EXPECT_EQ(Spieler_Edit_Position_Bei(feld.x + 500, feld.y + 500), 26 * 17 + 16);
 }

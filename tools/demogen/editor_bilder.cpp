@@ -119,6 +119,7 @@ const Knopf kKnoepfe[] = {
     {"NEUES erzeugen", true},
     {"ALTES überschreiben"_w, false},
     {"Abbrechen.", false},
+    {"Okay !", true},
 };
 
 Resf_Bytes beschriftet(const Demo_Ressource& r) {
@@ -179,6 +180,20 @@ Resf_Bytes feld(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
+// A rocker of the create-league dialog: an input field with an arrow at
+// either end, down on the left and up on the right.
+Resf_Bytes wippe(const Demo_Ressource& r) {
+  Bild b(r.breite, r.hoehe);
+  b.rechteck(0, 0, b.w, b.h, rgb(8, 14, 40));
+  b.rahmen(0, 0, b.w, b.h, kRahmen);
+  const int y = b.h / 2;
+  for (int d = 0; d <= 4; ++d) {
+    b.rechteck(6 + d, y - d, 1, 2 * d + 1, kGold);
+    b.rechteck(b.w - 7 - d, y - d, 1, 2 * d + 1, kGold);
+  }
+  return als_grafik(b);
+}
+
 void eintragen(std::vector<Demo_Ressource>& k) {
   const Demo_Container d = Demo_Container::Data_Bin;
   for (int i = 0; i < 22; ++i) k.push_back({600 + i, d, RESF_GRAFIK, 30, 25, "editor: league symbol", &symbol, i});
@@ -204,6 +219,9 @@ void eintragen(std::vector<Demo_Ressource>& k) {
   for (int i = 0; i < 4; ++i)
     k.push_back({663 + i, d, RESF_GRAFIK, 26, 22, "editor: position group", &schalter, 10 + i});
   k.push_back({667, d, RESF_GRAFIK, 628, 120, "editor: club and player rows", &reihen, 0});
+  k.push_back({668, d, RESF_GRAFIK, 309, 150, "editor: create-league dialog", &panel, 0});
+  k.push_back({669, d, RESF_GRAFIK, 130, 22, "editor: rocker", &wippe, 0});
+  k.push_back({670, d, RESF_GRAFIK, 100, 30, "editor: okay of the create-league dialog", &beschriftet, 8});
 }
 
 Demo_Katalog_Teil teil(&eintragen);
