@@ -44,14 +44,7 @@ struct Fenster {
 Fenster f;
 
 Bitmap* bild_laden(int nummer) {
-  const int tiefe = Screen_Bits() == 15 ? 15 : 16;
-  auto* bild = static_cast<Bitmap*>(Load_Resource(Resource_Datei_Tabelle[0].handle, nummer, tiefe, nullptr));
-  if (bild != nullptr && bild->gepackt) {
-    Bitmap* offen = Resource_Grafik_Entpacken(bild, tiefe);
-    Bitmap_Befreien(bild);
-    bild = offen;
-  }
-  return bild;
+  return Resource_Grafik_Offen_Laden(Resource_Datei_Tabelle[0].handle, nummer, Screen_Bits() == 15 ? 15 : 16);
 }
 
 void freigeben() {

@@ -162,14 +162,7 @@ void status_refresh(Menue_Icon* icon, uint32_t) {
 
 Bitmap* bild_laden(int32_t nummer) {
   if (nummer <= 0 || Resource_Datei_Tabelle[0].handle < 0) return nullptr;
-  const int tiefe = Screen_Bits() == 15 ? 15 : 16;
-  auto* bild = static_cast<Bitmap*>(Load_Resource(Resource_Datei_Tabelle[0].handle, nummer, tiefe, nullptr));
-  if (bild != nullptr && bild->gepackt) {
-    Bitmap* offen = Resource_Grafik_Entpacken(bild, tiefe);
-    Bitmap_Befreien(bild);
-    bild = offen;
-  }
-  return bild;
+  return Resource_Grafik_Offen_Laden(Resource_Datei_Tabelle[0].handle, nummer, Screen_Bits() == 15 ? 15 : 16);
 }
 
 // A picture fitted into the whole bitmap; false when there is none.

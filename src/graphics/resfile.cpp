@@ -670,6 +670,14 @@ Bitmap* Resource_Grafik_Entpacken(const Bitmap* gepackt, int screen_tiefe) {
   return bm;
 }
 
+Bitmap* Resource_Grafik_Offen_Laden(int handle, int nummer, int tiefe) {
+  auto* bild = static_cast<Bitmap*>(Load_Resource(handle, nummer, tiefe, nullptr));
+  if (bild == nullptr || !bild->gepackt) return bild;
+  Bitmap* offen = Resource_Grafik_Entpacken(bild, tiefe);
+  Bitmap_Befreien(bild);
+  return offen;
+}
+
 int ResFile_Anzahl(int handle) {
   if (handle < 0 || handle >= RESFILE_SLOTS) {
     Debug_Printf("%s", "DeInit_ResFile: ungültiger handle"_w);

@@ -86,6 +86,9 @@ void Load_Resource_Bitmap(Bitmap* bitmap, int handle, int nummer, int tiefe, uin
 std::FILE* Resource_Datei_Position(int handle, int nummer, int* typ);
 // A new unpacked bitmap from a kept-packed one; the caller frees it.
 Bitmap* Resource_Grafik_Entpacken(const Bitmap* gepackt, int screen_tiefe);
+// A graphic loaded and, when the container keeps it packed, unpacked: pages that
+// blit or scale a picture need its pixels. Null when it is missing; the caller frees it.
+Bitmap* Resource_Grafik_Offen_Laden(int handle, int nummer, int tiefe);
 int ResFile_Anzahl(int handle);
 int ResFile_Typ(int handle, int nummer);
 void ResFile_Nach_Verzeichnis_Lesen(int handle, void* puffer);

@@ -315,17 +315,7 @@ Menue_Icon* zeilen_icon(int nummer) { return Menue_Icon_In_Tabelle_Suchen(nummer
 
 // --- Competitions ------------------------------------------------------------------------
 
-// Every competition once, by its main id, in the table's order (friendlies left out).
-std::vector<int32_t> alle_wettbewerbe() {
-  std::vector<int32_t> v;
-  const int32_t freundschaft = Wettbewerb_Get_Freundschaftsspiele();
-  for (int32_t id = Wettbewerb_Get_Erster(); id != -1 && v.size() < 128; id = Wettbewerb_Get_Naechster(id)) {
-    const int32_t haupt = Wettbewerb_Get_Haupt_Id(id);
-    if (haupt < 0 || haupt == freundschaft || std::find(v.begin(), v.end(), haupt) != v.end()) continue;
-    v.push_back(haupt);
-  }
-  return v;
-}
+std::vector<int32_t> alle_wettbewerbe() { return Wettbewerb_Haupt_Ids(); }
 
 bool gueltiger_wettbewerb(int32_t id) {
   const std::vector<int32_t> alle = alle_wettbewerbe();

@@ -8,14 +8,7 @@
 
 // The picture, unpacked, or null when it is missing; the caller frees it.
 inline Bitmap* Praesentation_Bild_Laden(int nummer) {
-  const int tiefe = Screen_Bits() == 15 ? 15 : 16;
-  auto* bild = static_cast<Bitmap*>(Load_Resource(Resource_Datei_Tabelle[0].handle, nummer, tiefe, nullptr));
-  if (bild != nullptr && bild->gepackt) {
-    Bitmap* offen = Resource_Grafik_Entpacken(bild, tiefe);
-    Bitmap_Befreien(bild);
-    bild = offen;
-  }
-  return bild;
+  return Resource_Grafik_Offen_Laden(Resource_Datei_Tabelle[0].handle, nummer, Screen_Bits() == 15 ? 15 : 16);
 }
 
 // The page a full-screen message was shown on: the front page where there is one.

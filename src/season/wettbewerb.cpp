@@ -455,6 +455,17 @@ int32_t Wettbewerb_Get_Erste_Parallelgruppe(int32_t id) {
   return w ? w->Id : -1;
 }
 
+std::vector<int32_t> Wettbewerb_Haupt_Ids() {
+  std::vector<int32_t> v;
+  const int32_t freundschaft = Wettbewerb_Get_Freundschaftsspiele();
+  for (int32_t id = Wettbewerb_Get_Erster(); id != -1 && v.size() < 128; id = Wettbewerb_Get_Naechster(id)) {
+    const int32_t haupt = Wettbewerb_Get_Haupt_Id(id);
+    if (haupt < 0 || haupt == freundschaft || std::find(v.begin(), v.end(), haupt) != v.end()) continue;
+    v.push_back(haupt);
+  }
+  return v;
+}
+
 Wettbewerb_Daten* Wettbewerb_Erste_Gruppe(const Wettbewerb_Daten* w) {
   return w ? record_von_id(Wettbewerb_Get_Erste_Parallelgruppe(w->Id)) : nullptr;
 }

@@ -252,6 +252,8 @@ Wettbewerb_Daten* Wettbewerb_Vorige_Gruppe(const Wettbewerb_Daten* w);
 // The first group of the stage a record belongs to (null for null), and the
 // groups of a stage from the one given on, in order.
 Wettbewerb_Daten* Wettbewerb_Erste_Gruppe(const Wettbewerb_Daten* w);
+// Every competition once, by its main id, in the table's order; the friendlies left out.
+std::vector<int32_t> Wettbewerb_Haupt_Ids();
 std::vector<Wettbewerb_Daten*> Wettbewerb_Gruppen(Wettbewerb_Daten* erste);
 void Wettbewerb_Indizes_Verschieben(int erster_index, bool einfuegen);
 

@@ -26,10 +26,10 @@ constexpr int JUGEND_ICON_UEBERNEHMEN = 1720;  // takes the rocker's budget over
 constexpr int JUGEND_ICON_SPAEHER = 1721;      // turns between the players and the scouts
 // The scouts' page: per catalogue row his card, his contract and the three
 // contract lengths he is offered for.
-constexpr int JUGEND_ICON_SPAEHER_KARTE = 1722;    // 1722..1725
-constexpr int JUGEND_ICON_SPAEHER_VERTRAG = 1726;  // 1726..1729
-constexpr int JUGEND_ICON_SPAEHER_DAUER = 1730;    // 1730..1741: three a scout
-constexpr int JUGEND_SPAEHER_JAHRE = 3;            // the longest contract offered
+constexpr int JUGEND_ICON_SPAEHER_KARTE = 1722;     // 1722..1725
+constexpr int JUGEND_ICON_SPAEHER_VERTRAG = 1726;   // 1726..1729
+constexpr int JUGEND_ICON_SPAEHER_DAUER = 1730;     // 1730..1741: three a scout
+constexpr int JUGEND_SPAEHER_JAHRE = 3;             // the longest contract offered
 constexpr int JUGEND_SPAEHER_VERTRAG_BREITE = 104;  // room for "1.440.000 DM / J."
 // Below the list: the youth work's yearly figures as columns.
 constexpr int JUGEND_ICON_BALKEN = 1742;

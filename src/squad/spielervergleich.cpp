@@ -121,17 +121,7 @@ void wort_setzen(int icon, int w) {
   if (team() >= 0) Manager_Icon_Word_Data_Schreiben(team(), icon, static_cast<uint16_t>(w));
 }
 
-// Every root competition of the game but the friendlies, in the game's order.
-std::vector<int32_t> alle_wettbewerbe() {
-  std::vector<int32_t> v;
-  const int32_t freundschaft = Wettbewerb_Get_Freundschaftsspiele();
-  for (int32_t id = Wettbewerb_Get_Erster(); id != -1 && v.size() < 128; id = Wettbewerb_Get_Naechster(id)) {
-    const int32_t haupt = Wettbewerb_Get_Haupt_Id(id);
-    if (haupt < 0 || haupt == freundschaft || std::find(v.begin(), v.end(), haupt) != v.end()) continue;
-    v.push_back(haupt);
-  }
-  return v;
-}
+std::vector<int32_t> alle_wettbewerbe() { return Wettbewerb_Haupt_Ids(); }
 
 bool spielt_in(int32_t wurzel, int t) {
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
