@@ -569,8 +569,18 @@ const char* agentur_hilfe(Menue_Icon* icon) {
   return Werbung_Agentur_Text(d.agentur[t], t);
 }
 
-const char* ansehen_hilfe(Menue_Icon*) {
+// The image bar tells what it shows; its figure below, what the figure can be.
+const char* ansehen_hilfe(Menue_Icon* icon) {
+  if (icon != nullptr && Maus_Y() - icon->y >= 19)
+    return "Der Wert für Ansehen kann zwischen^l0 (schlechtester Wert) und 100 (bester Wert) liegen.^lIn seltenen Fällen kann 100 sogar übertroffen werden."_w;
   return "Hier können Sie Ihr derzeitiges Ansehen bei Ihren Werbepartnern ablesen."_w;
+}
+
+// The target field's arrows are the button that sets it; the rest is the field.
+const char* ziel_hilfe(Menue_Icon* icon) {
+  const int x = icon != nullptr ? Maus_X() - icon->x : -1;
+  if (icon != nullptr && (x < 12 || x >= kRechtsB - 12)) return "Der Knopf um Ihr Saisonziel einstellen zu können."_w;
+  return "Der Tabellenplatz, den Sie am Ende^lder Saison erreichen wollen.";
 }
 
 // ---- The page's icons ---------------------------------------------------------------------------
@@ -626,7 +636,7 @@ std::vector<Menue_Icon> icons_bauen() {
   ziel_wert.maximum = 20;
   ziel_wert.schritt = 1;
   ziel.daten = &ziel_wert;
-  ziel.info = "Der Tabellenplatz, den Sie am Ende^lder Saison erreichen wollen.";
+  ziel.hilfe = &ziel_hilfe;
   v.push_back(ziel);
   Menue_Icon inter = eintrag(WERBUNG_ICON_INTERNATIONAL, kRechtsX, 140, kRechtsB, 18, &international_refresh,
                              &international_klick);

@@ -14,6 +14,7 @@
 
 #include "economy/werbung.h"
 #include "economy/wirtschaft_screens.h"
+#include "host/cp1252.h"
 #include "host/skript.h"
 #include "menu/menue.h"
 #include "support/programm.h"
@@ -33,7 +34,8 @@ struct Lauf {
   int sponsor = -1, brett = -1;
   bool trikot_frei_danach = false;  // the shirt after the board offer was dropped on it
   Werbung_Team_Daten vorher{}, nachher{};
-  bool zweites_mal = false;  // the sponsor still wanted boards after the first
+  bool zweites_mal = false;             // the sponsor still wanted boards after the first
+  std::string hilfe_pfeil, hilfe_feld;  // the season target's help over its arrow and its middle
 };
 Lauf lauf;
 
@@ -118,8 +120,24 @@ bool weiter() {
       break;
     case 6:
       for (int k = 0; k < 10; ++k) skript::warten(20);
+      skript::maus_bewegen(icon(WERBUNG_ICON_ZIEL)->x + 4, mitte_y(icon(WERBUNG_ICON_ZIEL)));
+      for (int k = 0; k < 5; ++k) skript::warten(20);
       lauf.schritt = 7;
       break;
+    case 7: {  // the season target: its arrow is the button, its middle the field
+      Menue_Icon* ziel = Menue_Screen_Icon_Aus_Nummer(WERBUNG_ICON_ZIEL);
+      if (ziel->hilfe != nullptr) lauf.hilfe_pfeil = ziel->hilfe(ziel);
+      skript::maus_bewegen(mitte_x(ziel), mitte_y(ziel));
+      for (int k = 0; k < 5; ++k) skript::warten(20);
+      lauf.schritt = 8;
+      break;
+    }
+    case 8: {
+      Menue_Icon* ziel = Menue_Screen_Icon_Aus_Nummer(WERBUNG_ICON_ZIEL);
+      if (ziel->hilfe != nullptr) lauf.hilfe_feld = ziel->hilfe(ziel);
+      lauf.schritt = 9;
+      break;
+    }
     default: return false;
   }
   return true;
@@ -149,6 +167,8 @@ TEST(WerbungProgramm, AnOfferDroppedOnAFreeBoardSignsTheContract) {
     EXPECT_NE(ergebnis.log.find("Diese Werbefl"), std::string::npos) << ergebnis.log;
   }
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
+  EXPECT_EQ(veltra::cp1252_to_utf8(lauf.hilfe_pfeil), "Der Knopf um Ihr Saisonziel einstellen zu können.");
+  EXPECT_EQ(lauf.hilfe_feld, "Der Tabellenplatz, den Sie am Ende^lder Saison erreichen wollen.");
 }
 
 }  // namespace
