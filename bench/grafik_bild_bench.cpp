@@ -11,7 +11,8 @@ namespace {
 
 Bitmap* bild(int w, int h) {
   Bitmap* b = Bitmap_Anlegen(w, h, 16);
-  for (int i = 0; i < w * h; ++i) reinterpret_cast<uint16_t*>(b->pixel)[i] = static_cast<uint16_t>(i * 2654435761u >> 16);
+  for (int i = 0; i < w * h; ++i)
+    reinterpret_cast<uint16_t*>(b->pixel)[i] = static_cast<uint16_t>(i * 2654435761u >> 16);
   return b;
 }
 

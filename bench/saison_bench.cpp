@@ -122,14 +122,8 @@ void saison_grosses_ligasystem_ohne_spielfeld(benchmark::State& state) { saison_
 void saison_grosses_ligasystem_schnellspiel(benchmark::State& state) { saison_spielen(state, Engine::Schnellspiel); }
 void saison_demo(benchmark::State& state) { saison_spielen(state, Engine::Alle, VELTRA_DEMO); }
 
-BENCHMARK(saison_grosses_ligasystem)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK(saison_grosses_ligasystem_ohne_spielfeld)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(saison_grosses_ligasystem)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(saison_grosses_ligasystem_ohne_spielfeld)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(saison_grosses_ligasystem_schnellspiel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(saison_demo)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

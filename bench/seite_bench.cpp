@@ -122,16 +122,14 @@ Bitmap* bild_bitmap() {
 
 // The public blits over the whole page: clip, routing and the page loop.
 void BM_Bitmap_Blit_Transparent(benchmark::State& state) {
-  seite_messen(state, [](const uint16_t*) {
-    return Bitmap_Blit_Transparent(bild_bitmap(), 0, 0, W, H, Grafik_Ziel, 0, 0);
-  });
+  seite_messen(state,
+               [](const uint16_t*) { return Bitmap_Blit_Transparent(bild_bitmap(), 0, 0, W, H, Grafik_Ziel, 0, 0); });
 }
 BENCHMARK(BM_Bitmap_Blit_Transparent);
 
 void BM_Bitmap_Blit_Abdunkeln(benchmark::State& state) {
-  seite_messen(state, [](const uint16_t*) {
-    return Bitmap_Blit_Abdunkeln(bild_bitmap(), 0, 0, W, H, Grafik_Ziel, 0, 0, 60);
-  });
+  seite_messen(state,
+               [](const uint16_t*) { return Bitmap_Blit_Abdunkeln(bild_bitmap(), 0, 0, W, H, Grafik_Ziel, 0, 0, 60); });
 }
 BENCHMARK(BM_Bitmap_Blit_Abdunkeln);
 

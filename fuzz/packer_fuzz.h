@@ -19,8 +19,8 @@ namespace packer_fuzz {
 inline void ausgabe_schweigen() { std::freopen("/dev/null", "w", stdout); }
 
 // Unpacks `stream` into a block of `laenge` bytes; the decoder's result.
-inline int32_t entpacken(int32_t methode, const uint8_t* stream, std::size_t stream_laenge,
-                         std::vector<uint8_t>& ziel, std::size_t laenge) {
+inline int32_t entpacken(int32_t methode, const uint8_t* stream, std::size_t stream_laenge, std::vector<uint8_t>& ziel,
+                         std::size_t laenge) {
   ziel.assign(laenge, 0);
   DataStream ein = CMP_Speicher_Stream(const_cast<uint8_t*>(stream), static_cast<uint32_t>(stream_laenge));
   DataStream aus = CMP_Speicher_Stream(ziel.data(), static_cast<uint32_t>(laenge));
@@ -39,7 +39,8 @@ inline void pruefen(int32_t methode, const uint8_t* data, std::size_t size) {
 
   const std::vector<uint8_t> gepackt = Packer_Kodieren(methode, data + 2, size - 2);
   if (gepackt.empty()) std::abort();
-  if (entpacken(methode, gepackt.data(), gepackt.size(), ziel, size - 2) != static_cast<int32_t>(size - 2)) std::abort();
+  if (entpacken(methode, gepackt.data(), gepackt.size(), ziel, size - 2) != static_cast<int32_t>(size - 2))
+    std::abort();
   if (size > 2 && std::memcmp(ziel.data(), data + 2, size - 2) != 0) std::abort();
 }
 

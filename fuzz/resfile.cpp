@@ -16,9 +16,7 @@ namespace {
 void freigeben(int typ, void* objekt, const uint8_t* extra, int32_t art) {
   if (objekt == nullptr) return;
   switch (typ) {
-    case RESF_GRAFIK:
-      Bitmap_Befreien(static_cast<Bitmap*>(objekt));
-      break;
+    case RESF_GRAFIK: Bitmap_Befreien(static_cast<Bitmap*>(objekt)); break;
     case RESF_SPRITES: {
       auto** feld = static_cast<Sprite**>(objekt);
       const int32_t n = *reinterpret_cast<const int32_t*>(extra);
@@ -27,20 +25,15 @@ void freigeben(int typ, void* objekt, const uint8_t* extra, int32_t art) {
       break;
     }
     case RESF_SPRITE:
-    case RESF_SPRITE_PAL:
-      Sprite_Befreien(static_cast<Sprite*>(objekt));
-      break;
+    case RESF_SPRITE_PAL: Sprite_Befreien(static_cast<Sprite*>(objekt)); break;
     case RESF_FILM:
       if (art != 0)
         Sprite_Befreien(static_cast<Sprite*>(objekt));
       else
         Bitmap_Befreien(static_cast<Bitmap*>(objekt));
       break;
-    case RESF_FONT:
-      Font_Befreien(static_cast<Font*>(objekt));
-      break;
-    default:
-      Speicher_Befreien(objekt);
+    case RESF_FONT: Font_Befreien(static_cast<Font*>(objekt)); break;
+    default: Speicher_Befreien(objekt);
   }
 }
 

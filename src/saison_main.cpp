@@ -200,8 +200,7 @@ int main(int argc, char** argv) {
       alle_gespeichert = alle_gespeichert && p.ergebnis == 1;
       continue;
     }
-    std::printf("Der %d.%d.%d wurde nicht gespielt: %s nicht gespeichert\n", p.tag, p.monat, p.jahr,
-                p.datei.c_str());
+    std::printf("Der %d.%d.%d wurde nicht gespielt: %s nicht gespeichert\n", p.tag, p.monat, p.jahr, p.datei.c_str());
     alle_gespeichert = false;
   }
   std::printf("%d von %d Saisons gespielt in %.2f s; Speicherspitze %.1f MiB\n", gespielt, saisons, sekunden_gesamt,

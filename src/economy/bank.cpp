@@ -493,8 +493,7 @@ int8_t Bank_Waehrung(int32_t team) {
 }
 
 bool Bank_Konto_Anlegen(int32_t team, int32_t startguthaben, int8_t waehrung) {
-  if (!bank_check() || !team_gueltig(team, "Bank_Konto_Anlegen") ||
-      !waehrung_gueltig(waehrung, "Bank_Konto_Anlegen"))
+  if (!bank_check() || !team_gueltig(team, "Bank_Konto_Anlegen") || !waehrung_gueltig(waehrung, "Bank_Konto_Anlegen"))
     return false;
   const uint8_t neu = waehrung == -1 ? z.standard_waehrung : static_cast<uint8_t>(waehrung);
   Bank_Konto* k = konto(team);
@@ -548,9 +547,11 @@ Betrag Bank_Kategorie_Summe(int32_t team, int32_t woche, uint8_t kategorie) {
 }
 
 bool Bank_Kategorie_Steuerrelevant(uint8_t kategorie) {
+  // clang-format off
   static constexpr uint8_t kSteuerfrei[] = {BUCHUNG_AKTIEN,        BUCHUNG_GELDANLAGE,         BUCHUNG_KREDIT,
                                             BUCHUNG_STEUERZAHLUNG, BUCHUNG_STEUERRUECKZAHLUNG, BUCHUNG_GUTHABENZINSEN,
                                             BUCHUNG_UEBERZIEHUNGSZINSEN};
+  // clang-format on
   for (uint8_t k : kSteuerfrei)
     if (k == kategorie) return false;
   return true;
@@ -580,9 +581,10 @@ void Bank_Listen_Befreien() {
 
 bool Bank_Teams_Pruefen(int32_t team_anzahl) {
   if (team_anzahl <= BANK_TEAMS) return true;
-  Debug_Printf("Bank: %d Teams, aber Kontostände nur für %d! Die Teams ab Nummer %d können weder zahlen noch Geld "
-               "bekommen.\n"_w,
-               team_anzahl, BANK_TEAMS, BANK_TEAMS);
+  Debug_Printf(
+      "Bank: %d Teams, aber Kontostände nur für %d! Die Teams ab Nummer %d können weder zahlen noch Geld "
+      "bekommen.\n"_w,
+      team_anzahl, BANK_TEAMS, BANK_TEAMS);
   return false;
 }
 
@@ -607,8 +609,7 @@ bool Bank_Speichern(Disk_Datei* datei) {
   ok = Disk_Block_Schreiben(datei, faktoren, sizeof faktoren) && ok;
   ok = liste_speichern<Bank_Konto>(datei, konten, kKontoBytes, [](auto& p, auto& k) { konto_felder(p, k); }) && ok;
   ok = liste_speichern<Bank_Aktie>(datei, aktien, kAktieBytes, [](auto& p, auto& a) { aktie_felder(p, a); }) && ok;
-  ok = liste_speichern<Bank_Anlage>(datei, anlagen, kAnlageBytes, [](auto& p, auto& a) { anlage_felder(p, a); }) &&
-       ok;
+  ok = liste_speichern<Bank_Anlage>(datei, anlagen, kAnlageBytes, [](auto& p, auto& a) { anlage_felder(p, a); }) && ok;
   return ok;
 }
 
@@ -651,8 +652,7 @@ bool Bank_Laden(Disk_Datei* datei) {
   std::vector<std::pair<uint32_t, Bank_Anlage>> neue_anlagen;
   ok = liste_laden<Bank_Konto>(
       datei, kKontoBytes, [](auto& p, auto& k) { konto_felder(p, k); },
-      [](const Bank_Konto& k) { return k.ring_index < BANK_BUCHUNGEN && k.waehrung < BANK_WAEHRUNGEN; },
-      neue_konten);
+      [](const Bank_Konto& k) { return k.ring_index < BANK_BUCHUNGEN && k.waehrung < BANK_WAEHRUNGEN; }, neue_konten);
   ok = ok && liste_laden<Bank_Aktie>(
                  datei, kAktieBytes, [](auto& p, auto& a) { aktie_felder(p, a); },
                  [](const Bank_Aktie& a) { return a.boerse < BANK_BOERSEN && a.slot < BANK_AKTIEN; }, neue_aktien);

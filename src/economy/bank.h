@@ -10,8 +10,8 @@ struct Disk_Datei;
 // A sum of money in some currency: whole units, cents as the fraction.
 using Betrag = float;
 
-constexpr int BANK_TEAMS = 1000;      // every team number 0..999 has a balance
-constexpr int BANK_BUCHUNGEN = 500;   // the ring of bookings of one account
+constexpr int BANK_TEAMS = 1000;     // every team number 0..999 has a balance
+constexpr int BANK_BUCHUNGEN = 500;  // the ring of bookings of one account
 constexpr int BANK_WAEHRUNGEN = 3;
 constexpr int BANK_ZINSSAETZE = 17;
 // The table of interest rates (per cent a year), by index.
@@ -21,7 +21,7 @@ constexpr int BANK_ZINS_GUTHABEN = 14;      // on a positive current-account bal
 constexpr int BANK_ZINS_DISPO = 15;         // overdraft within the credit line
 constexpr int BANK_ZINS_UEBERZIEHUNG = 16;  // beyond it, and every debt of a club without account
 constexpr int BANK_BOERSEN = 3;
-constexpr int BANK_AKTIEN = 13;       // share slots of one exchange
+constexpr int BANK_AKTIEN = 13;  // share slots of one exchange
 constexpr int BANK_KURS_HISTORIE = 30;
 constexpr float BANK_BETRAG_MAX = 1.2e9f;  // amounts shown and balances asked for are capped here
 constexpr int32_t BANK_AUS = -1000000000;  // balance and assets while the bank is off
@@ -79,20 +79,20 @@ constexpr uint8_t BUCHUNG_KATEGORIE_MASKE = 0x7F;
 
 // One booking of an account's ring.
 struct Bank_Buchung {
-  Betrag betrag;       // debits stored positive
-  uint32_t tag;        // day number of its last change
-  uint8_t kategorie;   // category and direction bit
+  Betrag betrag;      // debits stored positive
+  uint32_t tag;       // day number of its last change
+  uint8_t kategorie;  // category and direction bit
 };
 
 // A club's account, an element of the account list keyed by its team number.
 struct Bank_Konto {
   Bank_Buchung buchungen[BANK_BUCHUNGEN];
-  uint32_t ring_index;   // the slot the next new booking takes
-  Betrag dispo;          // how far the balance may go below 0
-  Betrag steuer_gewinn;  // taxable profit since the last 1 July
-  Betrag steuer_bezahlt; // tax paid at the last 1 July
+  uint32_t ring_index;    // the slot the next new booking takes
+  Betrag dispo;           // how far the balance may go below 0
+  Betrag steuer_gewinn;   // taxable profit since the last 1 July
+  Betrag steuer_bezahlt;  // tax paid at the last 1 July
   uint8_t waehrung;
-  uint8_t hinterziehung; // tax-evasion flag
+  uint8_t hinterziehung;  // tax-evasion flag
 };
 
 // A loan (negative amounts) or fixed-term deposit, an element of the loan/deposit
@@ -122,8 +122,8 @@ struct Boerse {
   float kurs[BANK_AKTIEN];
   float historie[BANK_AKTIEN][BANK_KURS_HISTORIE];  // oldest first
   float ziel[BANK_AKTIEN];
-  float trend[BANK_AKTIEN];  // per cent a day
-  int32_t tage[BANK_AKTIEN]; // days left in the current trend
+  float trend[BANK_AKTIEN];   // per cent a day
+  int32_t tage[BANK_AKTIEN];  // days left in the current trend
   float boersen_trend;
   int32_t index_punkte;
 };
@@ -140,14 +140,12 @@ const char* Zahl_String(char* ziel, int32_t wert, uint8_t flags);
 // amount is given in, -1 the accounts' own. force: take it even beyond the
 // payer's balance and credit line. False when the bank is off, the amount is
 // zero or the debit is refused; a refused debit changes nothing.
-bool Bank_Buchen(int32_t zahler, int32_t empfaenger, Betrag betrag, uint8_t kategorie, int8_t zwingen,
-                 int8_t waehrung);
+bool Bank_Buchen(int32_t zahler, int32_t empfaenger, Betrag betrag, uint8_t kategorie, int8_t zwingen, int8_t waehrung);
 
 // Told of every booking that went through, as it was asked for, and of the
 // debt interest that a club without account pays without a booking (the
 // season runs check that balances move by nothing else); null for none.
-using Bank_Beobachter = void (*)(int32_t zahler, int32_t empfaenger, Betrag betrag, uint8_t kategorie,
-                                 int8_t waehrung);
+using Bank_Beobachter = void (*)(int32_t zahler, int32_t empfaenger, Betrag betrag, uint8_t kategorie, int8_t waehrung);
 void Bank_Beobachter_Setzen(Bank_Beobachter beobachter);
 
 int32_t Bank_Kontostand(int32_t team, bool mit_dispo, int8_t waehrung);

@@ -26,10 +26,10 @@
 
 namespace {
 
-constexpr uint32_t kKopfBytes = 40;        // day, sender, question block
-constexpr int32_t kEnde = -1;              // ends an item's recipient pairs
-constexpr int32_t kEntfernt = -2;          // a recipient that has been removed
-constexpr int32_t kFormat = 1;             // format word of the save section
+constexpr uint32_t kKopfBytes = 40;  // day, sender, question block
+constexpr int32_t kEnde = -1;        // ends an item's recipient pairs
+constexpr int32_t kEntfernt = -2;    // a recipient that has been removed
+constexpr int32_t kFormat = 1;       // format word of the save section
 constexpr uint32_t kLoeschMaske = 0x4FFFFFFFu;
 
 struct Empfaenger {
@@ -101,8 +101,10 @@ bool eintrag_parsen(Quelle&& lesen, Eintrag& e, bool mit_text) {
   auto wort = [&kopf](int i) { return Le32_Lesen(kopf + 4 * i); };
   e.tag = wort(0);
   e.absender = static_cast<int32_t>(wort(1));
+  // clang-format off
   int32_t* felder[] = {&e.frage.art,  &e.frage.fragender, &e.frage.gefragter, &e.frage.frist,
                        &e.frage.betrag, &e.frage.zins,    &e.frage.monate,    &e.frage.antwort};
+  // clang-format on
   for (int i = 0; i < 8; ++i) *felder[i] = static_cast<int32_t>(wort(2 + i));
   const uint32_t laenge = wort(10);
   if (laenge > static_cast<uint32_t>(NEWS_TEXT_MAX)) return false;
@@ -223,8 +225,7 @@ void briefkasten_auffrischen() {
   Menue_Briefkasten_Anzeige(post, 1);
 }
 
-bool schreiben(int32_t absender, int32_t team, int32_t team2, int32_t art, const News_Frage* frage,
-               std::string text) {
+bool schreiben(int32_t absender, int32_t team, int32_t team2, int32_t art, const News_Frage* frage, std::string text) {
   if (!news_check() || text.empty()) return false;
   if (team < -1 || team2 < -1) {
     Debug_Printf("News_Schreiben: falsche Teamnummer %d/%d\n", team, team2);

@@ -9,17 +9,17 @@
 
 struct Disk_Datei;
 
-constexpr int NEWS_MAX = 1500;                // items in the index
-constexpr int NEWS_TEXT_MAX = 32767;          // longest text an item keeps
-constexpr int NEWS_EMPFAENGER_MAX = 1024;     // recipients of one item
+constexpr int NEWS_MAX = 1500;             // items in the index
+constexpr int NEWS_TEXT_MAX = 32767;       // longest text an item keeps
+constexpr int NEWS_EMPFAENGER_MAX = 1024;  // recipients of one item
 
 // Kind bits of a recipient's word; bit 30 marks the item unread for him.
-constexpr uint32_t NEWS_FRAGE = 0x01;         // waits for a yes or no
-constexpr uint32_t NEWS_ANTWORT = 0x02;       // an answer on its way back to the asker
-constexpr uint32_t NEWS_NACHRICHT = 0x04;     // shown in the manager's news list
+constexpr uint32_t NEWS_FRAGE = 0x01;      // waits for a yes or no
+constexpr uint32_t NEWS_ANTWORT = 0x02;    // an answer on its way back to the asker
+constexpr uint32_t NEWS_NACHRICHT = 0x04;  // shown in the manager's news list
 constexpr uint32_t NEWS_STADION = 0x80;
 constexpr uint32_t NEWS_UNGELESEN = 0x40000000u;
-constexpr uint32_t NEWS_ALLE = 0xFFFFFFFFu;   // filter: any word
+constexpr uint32_t NEWS_ALLE = 0xFFFFFFFFu;  // filter: any word
 
 // Modes of News_Set.
 constexpr int NEWS_SET_SETZEN = 1;
@@ -35,9 +35,9 @@ struct News_Frage {
   int32_t gefragter = -1;  // the asked team, or a slot
   int32_t frist = -1;      // deadline day
   int32_t betrag = 0;
-  int32_t zins = 0;        // rate, or price
+  int32_t zins = 0;  // rate, or price
   int32_t monate = 0;
-  int32_t antwort = 0;     // -1 open, 0 no, 1 yes
+  int32_t antwort = 0;  // -1 open, 0 no, 1 yes
 };
 
 // Opens an empty store; stores of earlier versions left in the game's folder

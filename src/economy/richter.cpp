@@ -141,8 +141,8 @@ void beantwortete_fragen(int32_t heute) {
                          "Ihre Anfrage nach einem Kredit von %s wurde nicht rechtzeitig beantwortet.",
                          teamname(f.gefragter));
         else if (f.antwort == 0)
-          News_Schreiben(-1, f.fragender, -1, 4, nullptr, "Ihre Anfrage nach einem Kredit von %s wurde leider abgelehnt.",
-                         teamname(f.gefragter));
+          News_Schreiben(-1, f.fragender, -1, 4, nullptr,
+                         "Ihre Anfrage nach einem Kredit von %s wurde leider abgelehnt.", teamname(f.gefragter));
         else if (Bank_Anlage_Oder_Kredit(f.gefragter, f.fragender, static_cast<Betrag>(f.betrag), f.monate, 0,
                                          static_cast<float>(f.zins)))
           News_Schreiben(-1, f.fragender, -1, 4, nullptr,
@@ -188,11 +188,13 @@ void gruppe_entscheiden(Liste_Element* erstes) {
   const Richter_Anfrage a = Richter_Anfrage_Entpacken(static_cast<const uint8_t*>(erstes->daten));
   std::vector<Liste_Element*> gruppe{erstes};
   for (Liste_Element* e = erstes->naechstes; e; e = e->naechstes)
-    if (e->schluessel == art && gleiche_gruppe(art, a, Richter_Anfrage_Entpacken(static_cast<const uint8_t*>(e->daten))))
+    if (e->schluessel == art &&
+        gleiche_gruppe(art, a, Richter_Anfrage_Entpacken(static_cast<const uint8_t*>(e->daten))))
       gruppe.push_back(e);
   const int gewinner = Zufall(0, static_cast<int32_t>(gruppe.size()) - 1);
   std::vector<Richter_Anfrage> antworten_liste;
-  for (Liste_Element* e : gruppe) antworten_liste.push_back(Richter_Anfrage_Entpacken(static_cast<const uint8_t*>(e->daten)));
+  for (Liste_Element* e : gruppe)
+    antworten_liste.push_back(Richter_Anfrage_Entpacken(static_cast<const uint8_t*>(e->daten)));
   for (Liste_Element* e : gruppe) Liste_Element_Loeschen(&liste, e);
   for (std::size_t i = 0; i < antworten_liste.size(); ++i)
     antworten(antworten_liste[i], static_cast<int>(i) == gewinner);
@@ -235,10 +237,11 @@ void spielanfragen() {
       continue;
     }
     if (Richter_Termine.pruefen && !Richter_Termine.pruefen(a.partner, a.team, a.letzter_tag)) {
-      News_Schreiben(-1, a.team, -1, 4, nullptr,
-                     "Ihr geplantes Freundschaftsspiel am %s kann nicht stattfinden, da %s an diesem Tag bereits andere "
-                     "Termine hat.",
-                     tag_text(a.letzter_tag, datum, sizeof datum), teamname(a.partner));
+      News_Schreiben(
+          -1, a.team, -1, 4, nullptr,
+          "Ihr geplantes Freundschaftsspiel am %s kann nicht stattfinden, da %s an diesem Tag bereits andere "
+          "Termine hat.",
+          tag_text(a.letzter_tag, datum, sizeof datum), teamname(a.partner));
       if (Richter_Termine.freigeben) Richter_Termine.freigeben(a.team, a);
       continue;
     }
@@ -249,10 +252,11 @@ void spielanfragen() {
     f.frist = a.letzter_tag;
     f.betrag = a.slot;
     f.antwort = -1;
-    News_Schreiben(a.team, a.partner, -1, static_cast<int32_t>(NEWS_FRAGE | NEWS_NACHRICHT), &f,
-                   "%s schlägt Ihnen vor, am %s ein Freundschaftsspiel auszutragen. Bitte beantworten Sie die Anfrage und "
-                   "warten Sie die Reaktion darauf ab (es kann sein, daß %s wieder einen Rückzieher macht)."_w,
-                   teamname(a.team), tag_text(a.letzter_tag, datum, sizeof datum), teamname(a.team));
+    News_Schreiben(
+        a.team, a.partner, -1, static_cast<int32_t>(NEWS_FRAGE | NEWS_NACHRICHT), &f,
+        "%s schlägt Ihnen vor, am %s ein Freundschaftsspiel auszutragen. Bitte beantworten Sie die Anfrage und "
+        "warten Sie die Reaktion darauf ab (es kann sein, daß %s wieder einen Rückzieher macht)."_w,
+        teamname(a.team), tag_text(a.letzter_tag, datum, sizeof datum), teamname(a.team));
   }
 }
 

@@ -25,8 +25,8 @@ constexpr uint32_t RICHTER_MARKE = 7;         // a move at contract end agreed
 constexpr int RICHTER_ANGEBOT_BYTES = 28;
 constexpr int RICHTER_ANFRAGE_BYTES = 44;
 constexpr int RICHTER_MARKE_BYTES = 6;
-constexpr int RICHTER_MAX_ANGEBOTE = 30;  // open offers per player
-constexpr int RICHTER_MAX_BIETER = 7;     // bidders that meet for one player
+constexpr int RICHTER_MAX_ANGEBOTE = 30;       // open offers per player
+constexpr int RICHTER_MAX_BIETER = 7;          // bidders that meet for one player
 constexpr int32_t RICHTER_BETRAG_MAX = 65535;  // thousands an offer can carry
 
 // Squad minimum per position group (goalkeepers, defenders, midfielders, strikers).
@@ -40,18 +40,18 @@ constexpr int32_t RICHTER_UNTER_MINIMUM = 9999;
 //    otherwise a move free of fee when the present contract ends;
 //  - fee 0 and loan fee > 0: a loan;  - fee > 0: a transfer.
 struct Transfer_Angebot {
-  int32_t tag = 0;          // day of the offer
-  int32_t mittel = 0;       // the bidder's means, 0..400; 100 and more: decided at once
+  int32_t tag = 0;     // day of the offer
+  int32_t mittel = 0;  // the bidder's means, 0..400; 100 and more: decided at once
   int16_t bieter = -1;
   int16_t besitzer = -1;
   int16_t spnr = -1;
-  uint16_t abloese = 0;     // thousands
-  uint16_t leihgebuehr = 0; // thousands
-  uint16_t gehalt = 0;      // thousands a year
+  uint16_t abloese = 0;      // thousands
+  uint16_t leihgebuehr = 0;  // thousands
+  uint16_t gehalt = 0;       // thousands a year
   uint16_t monate = 0;
   uint8_t erledigt = 0;
-  int8_t geduld = -1;       // weeks a computer club waits for a manager's answer; -1 none
-  uint8_t akzeptiert = 0;   // the owner's manager accepted it
+  int8_t geduld = -1;      // weeks a computer club waits for a manager's answer; -1 none
+  uint8_t akzeptiert = 0;  // the owner's manager accepted it
 };
 
 // The camp module's request row (44 bytes): its slot, the requesting club, the
@@ -109,8 +109,8 @@ void Richter_Spielanfrage(const Richter_Anfrage& anfrage, int slot, int team);
 // Builds an offer dated today (amounts in thousands, clamped to what an offer
 // holds) and hands it in. A computer club bidding for a manager's player has
 // 12..25 weeks of patience.
-bool Richter_Angebot_Eintragen(int bieter, int besitzer, int spnr, int32_t abloese, int32_t leihgebuehr,
-                               int32_t gehalt, int32_t monate, int32_t mittel);
+bool Richter_Angebot_Eintragen(int bieter, int besitzer, int spnr, int32_t abloese, int32_t leihgebuehr, int32_t gehalt,
+                               int32_t monate, int32_t mittel);
 // Enters an offer: one of the same bidder to the same owner for the player is
 // replaced; with 30 offers the computer offer of least means that is not
 // settled gives way, else the new one is dropped (false). Starts the player's

@@ -45,12 +45,16 @@ int32_t ts_lesen(int code, int team, int spnr) { return Teamspieler_Wert(code, t
 bool team_gueltig(int team) { return team >= 0 && team < Team_Anzahl(); }
 bool spieler_gueltig(int spnr) { return spnr >= 0 && spnr < Spieler_Anzahl(); }
 bool hat_manager(int team) { return team_gueltig(team) && Team_Hat_Manager(team); }
-const char* teamname(int team) { return team_gueltig(team) ? Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN) : ""; }
+const char* teamname(int team) {
+  return team_gueltig(team) ? Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN) : "";
+}
 const char* spielername(int spnr) { return Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN); }
 const char* jahre(int32_t n) { return n == 1 ? "Jahr" : "Jahre"; }
 const char* geld(int32_t tausend, int team) { return Geld_String(static_cast<Betrag>(tausend) * 1000.0f, team, -1, 0); }
 
-uint16_t betrag16(int64_t tausend) { return static_cast<uint16_t>(std::clamp<int64_t>(tausend, 0, RICHTER_BETRAG_MAX)); }
+uint16_t betrag16(int64_t tausend) {
+  return static_cast<uint16_t>(std::clamp<int64_t>(tausend, 0, RICHTER_BETRAG_MAX));
+}
 
 void melden(int team, const std::string& text) {
   if (hat_manager(team)) News_Schreiben(-1, team, -1, 4, nullptr, "%s", text.c_str());
@@ -79,7 +83,8 @@ Liste_Element* angebot_finden(int bieter, int besitzer, int spnr) {
 
 Liste_Element* marke_finden(int spnr) {
   for (Liste_Element* e = Richter_Liste()->naechstes; e; e = e->naechstes)
-    if (e->schluessel == RICHTER_MARKE && static_cast<int16_t>(Le16_Lesen(static_cast<const uint8_t*>(e->daten))) == spnr)
+    if (e->schluessel == RICHTER_MARKE &&
+        static_cast<int16_t>(Le16_Lesen(static_cast<const uint8_t*>(e->daten))) == spnr)
       return e;
   return nullptr;
 }
@@ -163,7 +168,8 @@ void kader_pruefen(std::vector<Bieter>& bieter, int besitzer, int spnr) {
     const char* format =
         ist_vertrag(b.a)
             ? "%s kann den Vertrag von Spieler %s durch ein stark aufgebessertes Gehalt und weiteren Annehmlichkeiten "
-              "verlängern. Ohne ihn würde der Verein momentan (abzüglich Verletzte, Gesperrte & Wechsler) auch nur über "
+              "verlängern. Ohne ihn würde der Verein momentan (abzüglich Verletzte, Gesperrte & Wechsler) auch nur "
+              "über "
               "lediglich %d %s verfügen..."_w
             : "%s erklärt, daß Spieler %s für den von Ihnen gebotenen Betrag nicht abgegeben wird, da der Verein ohne "
               "ihn momentan (abzüglich Verletzte und Gesperrte) nur über lediglich %d %s verfügen würde..."_w;
@@ -179,11 +185,11 @@ void bieter_pruefen(std::vector<Bieter>& bieter, int besitzer, int spnr) {
     if (karriereende) {
       // He plays for nobody after this contract: every bidder is out.
       b.raus = true;
-      anzeigen(a.bieter, Temp_Sprintf("%s (%s) hatte sich bereits vor der Auktion entschieden, seine Karriere zu "
-                                      "beenden. Er steht daher nach Ablauf seines jetzigen Vertrages keinem Verein "
-                                      "mehr als %s zur Verfügung."_w,
-                                      spielername(spnr), teamname(besitzer),
-                                      kPositionen[std::clamp(lesen(SP_ART, spnr), 0, 3)]));
+      anzeigen(a.bieter,
+               Temp_Sprintf("%s (%s) hatte sich bereits vor der Auktion entschieden, seine Karriere zu "
+                            "beenden. Er steht daher nach Ablauf seines jetzigen Vertrages keinem Verein "
+                            "mehr als %s zur Verfügung."_w,
+                            spielername(spnr), teamname(besitzer), kPositionen[std::clamp(lesen(SP_ART, spnr), 0, 3)]));
       continue;
     }
     if (a.bieter == besitzer) continue;
@@ -260,11 +266,12 @@ void verlaengern(const Transfer_Angebot& a) {
   const int32_t alt = ts_lesen(TEAMSP_GEHALT, a.besitzer, a.spnr) / 1000;
   const int32_t jahre_neu = a.monate / 12;
   if (hat_manager(a.besitzer))
-    Animation_Abspielen(a.besitzer, 27, "%s",
-                        Temp_Sprintf("%s bleibt Ihrem Verein länger erhalten. Er verlängerte soeben seinen Vertrag bei "
-                                     "%s auf %d %s. Sein neues Jahresgehalt beträgt %s (das bisherige Gehalt lag bei %s)."_w,
-                                     spielername(a.spnr), teamname(a.besitzer), jahre_neu, jahre(jahre_neu),
-                                     geld(a.gehalt, a.besitzer), geld(alt, a.besitzer)));
+    Animation_Abspielen(
+        a.besitzer, 27, "%s",
+        Temp_Sprintf("%s bleibt Ihrem Verein länger erhalten. Er verlängerte soeben seinen Vertrag bei "
+                     "%s auf %d %s. Sein neues Jahresgehalt beträgt %s (das bisherige Gehalt lag bei %s)."_w,
+                     spielername(a.spnr), teamname(a.besitzer), jahre_neu, jahre(jahre_neu), geld(a.gehalt, a.besitzer),
+                     geld(alt, a.besitzer)));
   melden(a.besitzer, Temp_Sprintf("%s bleibt Ihrem Verein länger erhalten. Er verlängerte soeben seinen Vertrag bei %s "
                                   "auf %d %s. Sein neues Jahresgehalt beträgt %s (das bisherige Gehalt lag bei %s)."_w,
                                   spielername(a.spnr), teamname(a.besitzer), jahre_neu, jahre(jahre_neu),
@@ -293,8 +300,8 @@ void wechsel_melden(const Transfer_Angebot& a, const std::vector<Bieter>& bieter
     if (b.a.bieter == a.bieter || b.a.bieter == a.besitzer) continue;
     melden(b.a.bieter, Temp_Sprintf("Ihr Angebot für Spieler %s ist leider abgelehnt worden. Der Mann wechselte "
                                     "stattdessen %s nach %s, wo er %d %s lang %s per anno verdienen wird."_w,
-                                    spielername(a.spnr), abloese_text, teamname(a.bieter), a.monate / 12, jahre(a.monate / 12),
-                                    geld(a.gehalt, a.bieter)));
+                                    spielername(a.spnr), abloese_text, teamname(a.bieter), a.monate / 12,
+                                    jahre(a.monate / 12), geld(a.gehalt, a.bieter)));
   }
 }
 
@@ -308,8 +315,8 @@ bool wechseln(const Transfer_Angebot& a, const std::vector<Bieter>& bieter) {
   std::string abloese_text;
   if (mit_manager)
     abloese_text = betrag > 0 ? Temp_Sprintf("für die Ablösesumme von %s%s"_w, geld(betrag, a.bieter),
-                                            leihe ? " LEIHWEISE" : "")
-                             : "ablösefrei"_w;
+                                             leihe ? " LEIHWEISE" : "")
+                              : "ablösefrei"_w;
 
   const int32_t gehalt = gehalt_feld(a.gehalt);
   if (leihe) {
@@ -392,7 +399,8 @@ void spieler_entscheiden(int spnr, std::vector<Transfer_Angebot>& angebote, bool
         Richter_Transfer_Angebote_Loeschen(spnr);
         marke_eintragen(spnr, a.bieter, a.gehalt);
         status_aktualisieren(spnr);
-        if (hat_manager(a.besitzer) || hat_manager(a.bieter)) wechsel_melden(a, bieter, "ablösefrei zum Vertragsende"_w);
+        if (hat_manager(a.besitzer) || hat_manager(a.bieter))
+          wechsel_melden(a, bieter, "ablösefrei zum Vertragsende"_w);
         Team_Suchprofil_Loeschen(a.bieter, spnr);
         return;
       }
@@ -449,7 +457,7 @@ void geduld_pruefen() {
 struct Suche {
   std::vector<int32_t> teams;
   std::map<int32_t, std::vector<int32_t>> kaeufer;  // by league system
-  std::map<int32_t, uint8_t> bedient;             // per club, a bit per profile slot
+  std::map<int32_t, uint8_t> bedient;               // per club, a bit per profile slot
 };
 
 // The seller's willingness to let a player go without a fee near his
@@ -540,8 +548,8 @@ bool anbieten(Suche& s, int b, int c, int spnr) {
 
 }  // namespace
 
-bool Richter_Angebot_Eintragen(int bieter, int besitzer, int spnr, int32_t abloese, int32_t leihgebuehr,
-                               int32_t gehalt, int32_t monate, int32_t mittel) {
+bool Richter_Angebot_Eintragen(int bieter, int besitzer, int spnr, int32_t abloese, int32_t leihgebuehr, int32_t gehalt,
+                               int32_t monate, int32_t mittel) {
   Transfer_Angebot a;
   a.tag = Kalender_Get_Tag();
   a.mittel = std::clamp(mittel, 0, 400);
@@ -604,8 +612,9 @@ bool Richter_Angebot_Abgeben(const Transfer_Angebot& a) {
                      "Der Assistent %s von %s hat soeben ein Angebot für den Spieler %s (%s) abgegeben."_w, p->name,
                      teamname(a.bieter), spielername(a.spnr), teamname(a.besitzer));
     else
-      News_Schreiben(-1, a.besitzer, a.bieter, 4, nullptr, "%s hat soeben ein Angebot für den Spieler %s von %s abgegeben."_w,
-                     teamname(a.bieter), spielername(a.spnr), teamname(a.besitzer));
+      News_Schreiben(-1, a.besitzer, a.bieter, 4, nullptr,
+                     "%s hat soeben ein Angebot für den Spieler %s von %s abgegeben."_w, teamname(a.bieter),
+                     spielername(a.spnr), teamname(a.besitzer));
   }
   return true;
 }
@@ -626,7 +635,8 @@ int Richter_Get_Spieler_Angebote(int spnr, Transfer_Angebot* angebote, int max, 
     std::vector<std::pair<int64_t, std::size_t>> rang;
     for (std::size_t i = 0; i < gefunden.size(); ++i) rang.push_back({-rangschluessel(gefunden[i]), i});
     std::stable_sort(rang.begin(), rang.end());
-    for (std::size_t i = 0; i < rang.size() && i < static_cast<std::size_t>(max); ++i) angebote[i] = gefunden[rang[i].second];
+    for (std::size_t i = 0; i < rang.size() && i < static_cast<std::size_t>(max); ++i)
+      angebote[i] = gefunden[rang[i].second];
   }
   return static_cast<int>(gefunden.size());
 }
@@ -781,17 +791,19 @@ bool Richter_Vertragsende_Wechsel(int team, int spnr) {
   }
   const char* name = spielername(spnr);
   if (hat_manager(team)) {
-    const std::string text = Temp_Sprintf("Der Vertrag mit Ihrem Spieler %s ist ausgelaufen. Wie Sie ja bereits wissen, "
-                                          "wechselt er nun zu %s, wo er %s pro Jahr verdienen wird.",
-                                          name, teamname(neu), geld(gehalt, team));
+    const std::string text = Temp_Sprintf(
+        "Der Vertrag mit Ihrem Spieler %s ist ausgelaufen. Wie Sie ja bereits wissen, "
+        "wechselt er nun zu %s, wo er %s pro Jahr verdienen wird.",
+        name, teamname(neu), geld(gehalt, team));
     melden(team, text);
     Animation_Abspielen(team, 11, "%s", text.c_str());
   }
   if (hat_manager(neu)) {
-    const std::string text = Temp_Sprintf("Spieler %s hat seine vertraglichen Verpflichtungen bei seinem alten Club %s "
-                                          "erfüllt. Er freut sich, ab sofort für ein Salär von %s pro Jahr für Ihrem "
-                                          "Verein zu kicken."_w,
-                                          name, teamname(team), geld(gehalt, neu));
+    const std::string text = Temp_Sprintf(
+        "Spieler %s hat seine vertraglichen Verpflichtungen bei seinem alten Club %s "
+        "erfüllt. Er freut sich, ab sofort für ein Salär von %s pro Jahr für Ihrem "
+        "Verein zu kicken."_w,
+        name, teamname(team), geld(gehalt, neu));
     melden(neu, text);
     Animation_Abspielen(neu, 9, "%s", text.c_str());
   }
@@ -820,8 +832,7 @@ void Richter_Spieler_Transfer_Suche_Spieler(const int32_t* teams, int anzahl) {
   const int markt = Team_Transfermarkt();
   s.teams.assign(teams, teams + anzahl);
   for (int32_t t : s.teams)
-    if (t != markt && team_gueltig(t))
-      s.kaeufer[Team_Wert(TEAM_LIGA_NR_SAISONSTART, t, 0, WERT_LESEN)].push_back(t);
+    if (t != markt && team_gueltig(t)) s.kaeufer[Team_Wert(TEAM_LIGA_NR_SAISONSTART, t, 0, WERT_LESEN)].push_back(t);
 
   std::vector<int32_t> kader(MAX_TRANSFERMARKTSPIELER);
   for (int32_t c : s.teams) {
@@ -830,7 +841,8 @@ void Richter_Spieler_Transfer_Suche_Spieler(const int32_t* teams, int anzahl) {
       Debug_Printf("Richter_Spieler_Transfer_Suche_Spieler: Jugend-Team!");
       continue;
     }
-    const int n = std::min(Teamspieler_Ins_Array(c, kader.data(), MAX_TRANSFERMARKTSPIELER, 0), MAX_TRANSFERMARKTSPIELER);
+    const int n = std::min(Teamspieler_Ins_Array(c, kader.data(), MAX_TRANSFERMARKTSPIELER, 0),
+                           MAX_TRANSFERMARKTSPIELER);
     if (n <= 0) continue;
     Array_Mischen(kader.data(), n);
     for (int i = 0; i < n; ++i) {

@@ -33,9 +33,11 @@ constexpr int kVorlageBytes = 30;
 // Picture numbers of the models run from 805 to 970 over the catalogue.
 constexpr int32_t bild(int nr) { return nr == 0 ? 0 : 805 + (nr - 1) * 165 / 34; }
 
-#define M(nr, name, text, verschleiss, komfort, plaetze, preis, b0, b1, b2, b3, b4, art, wochen, block) \
-  {name, text, verschleiss, bild(nr), komfort, plaetze, preis, (block) <= 5 || (block) == 10 ? 1000 : 0, \
-   static_cast<uint8_t>((block) <= 5 ? 0 : (block)), {b0, b1, b2, b3, b4}, art, wochen}
+#define M(nr, name, text, verschleiss, komfort, plaetze, preis, b0, b1, b2, b3, b4, art, wochen, block)   \
+  {                                                                                                       \
+    name, text, verschleiss, bild(nr), komfort, plaetze, preis, (block) <= 5 || (block) == 10 ? 1000 : 0, \
+        static_cast<uint8_t>((block) <= 5 ? 0 : (block)), {b0, b1, b2, b3, b4}, art, wochen               \
+  }
 
 const Stadion_Modell kModelle[STADION_MODELLE] = {
     {"Nichts"_w, "Wirklich leer"_w, 0.0f, 0, 0, 0, 0, 0, 0, {0, 0, 0, 0, 0}, 0, 0},
@@ -58,8 +60,8 @@ const Stadion_Modell kModelle[STADION_MODELLE] = {
     M(17, "Vippo"_w, "Komfortable Sitzschalen"_w, 0.15f, 1, 0, 200000, 1, 1, 1, 0, 0, 0, 2, 9),
     M(18, "Vippino"_w, "Komfortable Sitzschalen mit Textilbezug"_w, 0.6f, 3, 0, 350000, 1, 1, 1, 1, 0, 0, 4, 9),
     M(19, "Susitzi"_w, "Ledersessel mit Getränkehalter"_w, 0.8f, 5, 0, 900000, 0, 0, 1, 1, 1, 0, 5, 9),
-    M(20, "Schlaraffi"_w, "Beheizte Ledersessel mit LCD-Monitor und Internet"_w, 1.2f, 9, 0, 1600000, 0, 0, 0, 1, 1,
-      0, 8, 9),
+    M(20, "Schlaraffi"_w, "Beheizte Ledersessel mit LCD-Monitor und Internet"_w, 1.2f, 9, 0, 1600000, 0, 0, 0, 1, 1, 0,
+      8, 9),
     M(21, "Parko"_w, "Parkplatz mit gezeichneter Parkbuchtmarkierung"_w, 0.15f, 1, 25000, 50000, 1, 1, 1, 0, 0, 0, 14,
       10),
     M(22, "Caro"_w, "Parkplatz mit Grünstreifen Parkbuchtmarkierung"_w, 0.2f, 2, 20000, 75000, 0, 1, 1, 1, 1, 0, 19,
@@ -101,6 +103,7 @@ struct Block_Text {
   int8_t erstes;
   int8_t anzahl;
 };
+// clang-format off
 const Block_Text kBloecke[STADION_BLOECKE] = {
     {"Nord-West-Kurve", "die", 1, 6},   {"Nord-Tribüne"_w, "die", 1, 6},    {"Nord-Ost-Kurve", "die", 1, 6},
     {"Süd-Ost-Kurve"_w, "die", 1, 6},   {"Süd-Tribüne"_w, "die", 1, 6},     {"Süd-West-Kurve"_w, "die", 1, 6},
@@ -110,6 +113,7 @@ const Block_Text kBloecke[STADION_BLOECKE] = {
     {"Rehazentrum", "das", 32, 1},      {"Fanshop", "der", 33, 1},           {"Imbißbude"_w, "die", 34, 1},
     {"Flughafen", "der", 35, 1},
 };
+// clang-format on
 
 bool initialisiert = false;
 Liste liste = {};
@@ -247,8 +251,7 @@ bool satz_gueltig(Satz& s, uint32_t team) {
     for (int i = 0; i < STADION_SLOTS; ++i) {
       z.gast_zuschauer[i][STADION_NAME_LAENGE - 1] = 0;
       z.gast_einnahme[i][STADION_NAME_LAENGE - 1] = 0;
-      if (z.heimspiele[i] < 0 || z.zuschauer[i] < 0 || z.einnahmen[i] < 0 || z.hoechste_zuschauer[i] < 0)
-        return false;
+      if (z.heimspiele[i] < 0 || z.zuschauer[i] < 0 || z.einnahmen[i] < 0 || z.hoechste_zuschauer[i] < 0) return false;
       if (z.auslastung[i] > 100) return false;
     }
   }

@@ -12,8 +12,8 @@ constexpr int STADION_BLOECKE = 19;
 constexpr int STADION_TRIBUENEN = 6;  // blocks 0..5
 constexpr int STADION_MODELLE = 36;   // row 0 is the empty block
 constexpr int STADION_BAUHERREN = 5;
-constexpr int STADION_SLOTS = 6;       // competition slots of the season record
-constexpr int STADION_HISTORIE = 46;   // home matches kept in the history
+constexpr int STADION_SLOTS = 6;      // competition slots of the season record
+constexpr int STADION_HISTORIE = 46;  // home matches kept in the history
 constexpr int STADION_HISTORIE_REIHEN = 5;
 constexpr int STADION_NAME_LAENGE = 30;
 
@@ -54,8 +54,8 @@ struct Stadion_Block {
   float zustand = 0.0f;     // condition in percent
   int32_t plaetze = 0;      // seats, stalls, or 1 for a facility
   uint8_t bauherr = 0;
-  int8_t modell = 0;        // 0 = empty
-  int8_t qualitaet = 0;     // 20..127
+  int8_t modell = 0;     // 0 = empty
+  int8_t qualitaet = 0;  // 20..127
   uint8_t frei = 0;
 };
 
@@ -64,14 +64,14 @@ struct Stadion_Modell {
   const char* beschreibung;
   float verschleiss;  // condition points a week
   int32_t bild;
-  uint8_t komfort;    // 1..12
-  int32_t plaetze;    // standard capacity, 0 for facilities
-  int32_t preis;      // per 500 seats for stands and parking, per block otherwise
+  uint8_t komfort;  // 1..12
+  int32_t plaetze;  // standard capacity, 0 for facilities
+  int32_t preis;    // per 500 seats for stands and parking, per block otherwise
   int32_t frei;
-  uint8_t block;      // 0 for every stand
+  uint8_t block;  // 0 for every stand
   uint8_t bauherren[STADION_BAUHERREN];
-  uint8_t art;        // kind bits of a stand
-  uint8_t wochen;     // build time
+  uint8_t art;     // kind bits of a stand
+  uint8_t wochen;  // build time
 };
 
 struct Stadion_Bauherr {
@@ -91,7 +91,7 @@ struct Stadion_Zusatz {
   int32_t ab_platz = 0;   // from this table place of the guest on
   uint8_t immer = 0;
   uint8_t nur_top = 0;
-  uint8_t randale = 0;    // crowd trouble at the last home match, fined weekly
+  uint8_t randale = 0;  // crowd trouble at the last home match, fined weekly
   uint8_t frei = 0;
 };
 
@@ -116,8 +116,8 @@ struct Stadion_Saison {
   int32_t historie[STADION_HISTORIE_REIHEN][STADION_HISTORIE] = {};
   uint32_t historie_spiel[STADION_HISTORIE] = {};  // round low, match day high
   int32_t historie_anzahl = 0;
-  uint8_t auslastung[STADION_TRIBUENEN] = {};      // mean occupancy in percent
-  uint8_t raten[12] = {};                          // season-ticket instalment flags
+  uint8_t auslastung[STADION_TRIBUENEN] = {};  // mean occupancy in percent
+  uint8_t raten[12] = {};                      // season-ticket instalment flags
 };
 
 struct Stadion_Daten {
@@ -129,8 +129,8 @@ struct Stadion_Daten {
   float preise[STADION_TRIBUENEN] = {};  // ticket price of each stand
   int32_t dauerkarten = 0;               // season tickets sold this season
   float dauerkarten_preis = 0.0f;
-  Stadion_Zusatz* zusatz = nullptr;      // null: no surcharge settings
-  Stadion_Saison* saison = nullptr;      // null: no season record
+  Stadion_Zusatz* zusatz = nullptr;  // null: no surcharge settings
+  Stadion_Saison* saison = nullptr;  // null: no season record
 };
 
 // The catalogue (rows 0..35) and the builders (0..4); null outside.

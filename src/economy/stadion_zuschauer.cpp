@@ -486,8 +486,9 @@ void Stadion_Spiel_Statistik(Stadion_Daten* stadion, const Spiele_Spiel& spiel, 
   if (slot == 0) {
     for (int i = 0; i < STADION_TRIBUENEN; ++i) {
       const Stadion_Block& b = stadion->bloecke[i];
-      const int32_t prozent =
-          Stadion_Block_Nutzbar(b) && b.plaetze > 0 ? static_cast<int32_t>(int64_t{zuschauer[i]} * 100 / b.plaetze) : 0;
+      const int32_t prozent = Stadion_Block_Nutzbar(b) && b.plaetze > 0
+                                  ? static_cast<int32_t>(int64_t{zuschauer[i]} * 100 / b.plaetze)
+                                  : 0;
       z.auslastung[i] = static_cast<uint8_t>(std::min((z.auslastung[i] * gespielt + prozent) / (gespielt + 1), 100));
     }
     if (z.historie_anzahl >= STADION_HISTORIE) {

@@ -18,7 +18,7 @@ constexpr int WIRTSCHAFT_TAB = 705;           // the frame's tab whose group the
 constexpr int WIRTSCHAFT_ICON_RAHMEN = 2004;  // present while the frame is shown
 
 // Bank page.
-constexpr int BANK_ICON_BOERSE = 2010;  // the exchange buttons 2010..2012
+constexpr int BANK_ICON_BOERSE = 2010;          // the exchange buttons 2010..2012
 constexpr int BANK_ICON_ANLAGEN_BALKEN = 2013;  // scroll bar of the loans and deposits
 constexpr int BANK_ICON_ANLAGEN_KNAUF = 2014;   // its knob's state in the manager's icon block
 constexpr int BANK_ICON_ANLEGEN = 2015;
@@ -44,7 +44,7 @@ constexpr int FINANZEN_ICON_WOCHE = 2128;     // toggle: one week
 constexpr int FINANZEN_ICON_DIAGRAMM = 2129;  // its state: the chosen week, -1 none
 constexpr int FINANZEN_ICON_TABELLE = 2130;
 constexpr int FINANZEN_ICON_PROGNOSE = 2131;  // toggle: the weekly forecast in the table
-constexpr int FINANZEN_ICON_GRUPPE = 2135;  // the group buttons 2135..2139
+constexpr int FINANZEN_ICON_GRUPPE = 2135;    // the group buttons 2135..2139
 
 // Unless the frame is shown, clears the page area and puts up the page buttons.
 void Wirtschaft_Screen_Oeffnen();

@@ -173,8 +173,7 @@ bool tga_kopf(const uint8_t* d, std::size_t n, Tga* k) {
 bool tga_lesbar(const Tga& k, std::size_t n) {
   if (k.breite <= 0 || k.hoehe <= 0) return false;
   if (k.typ == 1) {
-    if (k.karten_typ != 1 || k.tiefe != 8 || k.karte_bits != 24 || k.karte_erster + k.karte_laenge > 256)
-      return false;
+    if (k.karten_typ != 1 || k.tiefe != 8 || k.karte_bits != 24 || k.karte_erster + k.karte_laenge > 256) return false;
   } else if (k.typ != 2 || (k.tiefe != 24 && k.tiefe != 32)) {
     return false;
   }
@@ -211,8 +210,7 @@ int PCX_Kopf_Pruefen(const uint8_t* daten, std::size_t groesse, int32_t* breite,
 int PCX_Dekodieren(const uint8_t* daten, std::size_t groesse, uint16_t* pixel, int32_t breite, int32_t hoehe) {
   Pcx k;
   bool ok = false;
-  if (pixel == nullptr || !pcx_kopf(daten, groesse, &k, &ok) || !ok || k.breite != breite || k.hoehe != hoehe)
-    return 0;
+  if (pixel == nullptr || !pcx_kopf(daten, groesse, &k, &ok) || !ok || k.breite != breite || k.hoehe != hoehe) return 0;
   const std::size_t zeile = static_cast<std::size_t>(k.zeilen_bytes) * k.ebenen;
   std::vector<uint8_t> block(zeile * k.hoehe);
   // The 8-bit kind's palette closes the file and is no picture data.
@@ -246,8 +244,7 @@ int BMP_Kopf_Pruefen(const uint8_t* daten, std::size_t groesse, int32_t* breite,
 int BMP_Dekodieren(const uint8_t* daten, std::size_t groesse, uint16_t* pixel, int32_t breite, int32_t hoehe) {
   Bmp k;
   bool ok = false;
-  if (pixel == nullptr || !bmp_kopf(daten, groesse, &k, &ok) || !ok || k.breite != breite || k.hoehe != hoehe)
-    return 0;
+  if (pixel == nullptr || !bmp_kopf(daten, groesse, &k, &ok) || !ok || k.breite != breite || k.hoehe != hoehe) return 0;
   const uint8_t* tabelle = daten + k.tabelle;
   for (int32_t y = 0; y < hoehe; ++y) {
     const int32_t gespeichert = k.von_oben ? y : hoehe - 1 - y;
@@ -364,13 +361,13 @@ int TGA_Speichern(const char* datei, int32_t breite, int32_t hoehe, const void* 
   const auto w = static_cast<std::size_t>(breite), h = static_cast<std::size_t>(hoehe);
   std::vector<uint8_t> aus;
   aus.reserve(kTgaKopf + 768 + w * h * 3);
-  aus.push_back(0);                      // id length
-  aus.push_back(tiefe == 8 ? 1 : 0);     // colour-map type
-  aus.push_back(tiefe == 8 ? 1 : 2);     // image type
-  le16_anhaengen(aus, 0);                // first map entry
+  aus.push_back(0);                   // id length
+  aus.push_back(tiefe == 8 ? 1 : 0);  // colour-map type
+  aus.push_back(tiefe == 8 ? 1 : 2);  // image type
+  le16_anhaengen(aus, 0);             // first map entry
   le16_anhaengen(aus, tiefe == 8 ? 256 : 0);
-  aus.push_back(tiefe == 8 ? 24 : 0);    // map entry size
-  le16_anhaengen(aus, 0);                // origin
+  aus.push_back(tiefe == 8 ? 24 : 0);  // map entry size
+  le16_anhaengen(aus, 0);              // origin
   le16_anhaengen(aus, 0);
   le16_anhaengen(aus, static_cast<uint32_t>(breite));
   le16_anhaengen(aus, static_cast<uint32_t>(hoehe));

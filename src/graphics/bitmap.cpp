@@ -139,9 +139,7 @@ Bitmap* Bitmap_Kopieren(const Bitmap* bitmap) {
   return kopie;
 }
 
-Bitmap* Screen_Seite_Anlegen(int32_t breite, int32_t hoehe, int bits) {
-  return Bitmap_Anlegen(breite, hoehe, bits);
-}
+Bitmap* Screen_Seite_Anlegen(int32_t breite, int32_t hoehe, int bits) { return Bitmap_Anlegen(breite, hoehe, bits); }
 
 Bitmap* Screen_Seite_Befreien(Bitmap* bitmap) { return Bitmap_Befreien(bitmap); }
 
@@ -203,8 +201,7 @@ Farbe_16 Grafik_565_Nach_555(uint32_t p) {
   return static_cast<Farbe_16>((p & 0x1F) | ((p & 0xF800) >> 1) | (((p & 0x07E0) >> 1) & 0x03E0));
 }
 
-void Palette_Zeile_555(const uint8_t* indizes, uint16_t* ziel, int32_t breite, int32_t hoehe,
-                       const uint8_t* palette) {
+void Palette_Zeile_555(const uint8_t* indizes, uint16_t* ziel, int32_t breite, int32_t hoehe, const uint8_t* palette) {
   if (breite <= 0 || hoehe <= 0) return;
   const std::size_t n = static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe);
   for (std::size_t i = 0; i < n; ++i) {
@@ -213,8 +210,7 @@ void Palette_Zeile_555(const uint8_t* indizes, uint16_t* ziel, int32_t breite, i
   }
 }
 
-void Palette_Zeile_565(const uint8_t* indizes, uint16_t* ziel, int32_t breite, int32_t hoehe,
-                       const uint8_t* palette) {
+void Palette_Zeile_565(const uint8_t* indizes, uint16_t* ziel, int32_t breite, int32_t hoehe, const uint8_t* palette) {
   if (breite <= 0 || hoehe <= 0) return;
   const std::size_t n = static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe);
   for (std::size_t i = 0; i < n; ++i) {
@@ -275,9 +271,9 @@ Bitmap* Bitmap_Palette_Wandeln(const Bitmap* quelle, int ziel_tiefe, const uint8
   return nullptr;
 }
 
-int Blit_Indizes_Palette_16(const uint8_t* indizes, int32_t sx, int32_t sy, int32_t breite,
-                            int32_t hoehe, int32_t index_pitch, uint16_t* ziel, int32_t dx,
-                            int32_t dy, int32_t ziel_pitch, const uint16_t* tabelle) {
+int Blit_Indizes_Palette_16(const uint8_t* indizes, int32_t sx, int32_t sy, int32_t breite, int32_t hoehe,
+                            int32_t index_pitch, uint16_t* ziel, int32_t dx, int32_t dy, int32_t ziel_pitch,
+                            const uint16_t* tabelle) {
   for (int32_t y = 0; y < hoehe; ++y) {
     const uint8_t* q = indizes + static_cast<std::ptrdiff_t>(sy + y) * index_pitch + sx;
     uint16_t* z = ziel + static_cast<std::ptrdiff_t>(dy + y) * ziel_pitch + dx;

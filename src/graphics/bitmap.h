@@ -14,20 +14,20 @@
 using Farbe_16 = uint16_t;
 
 struct Bitmap {
-  int32_t breite = 0;          // pixels
-  int32_t hoehe = 0;           // rows
-  uint8_t bits = 0;            // 8, 15 or 16; bytes per pixel = (bits + 1) / 8
-  uint8_t palette_tiefe = 0;   // 15 or 16 in a palette bitmap, else 0
-  uint8_t gepackt = 0;         // 1: the pixel block holds a compressed picture
-  uint8_t pack_methode = 0;    // set by the resource loader for packed bitmaps
-  uint32_t pack_groesse = 0;   // bytes of compressed data in the pixel block
-  uint8_t pack_tiefe = 0;      // depth of the compressed pixels
-  uint8_t* pixel = nullptr;    // always points into the record's own allocation
-  uint8_t* maske = nullptr;    // bit n = row * width + column, LSB first; set = visible
-  Bitmap* begleit_bitmap = nullptr;  // owned companion 8-bit picture, or null
-  uint16_t* ebene_16 = nullptr;      // owned extra plane of width * height values, or null
-  uint8_t* rgb_palette = nullptr;    // 768 bytes in a palette bitmap, else null
-  uint16_t* pixel_tabelle = nullptr; // 256 pixel values in a palette bitmap, else null
+  int32_t breite = 0;                 // pixels
+  int32_t hoehe = 0;                  // rows
+  uint8_t bits = 0;                   // 8, 15 or 16; bytes per pixel = (bits + 1) / 8
+  uint8_t palette_tiefe = 0;          // 15 or 16 in a palette bitmap, else 0
+  uint8_t gepackt = 0;                // 1: the pixel block holds a compressed picture
+  uint8_t pack_methode = 0;           // set by the resource loader for packed bitmaps
+  uint32_t pack_groesse = 0;          // bytes of compressed data in the pixel block
+  uint8_t pack_tiefe = 0;             // depth of the compressed pixels
+  uint8_t* pixel = nullptr;           // always points into the record's own allocation
+  uint8_t* maske = nullptr;           // bit n = row * width + column, LSB first; set = visible
+  Bitmap* begleit_bitmap = nullptr;   // owned companion 8-bit picture, or null
+  uint16_t* ebene_16 = nullptr;       // owned extra plane of width * height values, or null
+  uint8_t* rgb_palette = nullptr;     // 768 bytes in a palette bitmap, else null
+  uint16_t* pixel_tabelle = nullptr;  // 256 pixel values in a palette bitmap, else null
 };
 
 // Bytes per pixel of a depth: 1 for 8 bits, 2 for 15 and 16 bits.
@@ -76,15 +76,13 @@ Farbe_16 Grafik_Farbe_Kontrast(uint32_t pixel, int tiefe);
 Farbe_16 Grafik_565_Nach_555(uint32_t pixel);
 
 // Palettes are 256 x (red, green, blue) with 6-bit components.
-void Palette_Zeile_555(const uint8_t* indizes, uint16_t* ziel, int32_t breite, int32_t hoehe,
-                       const uint8_t* palette);
-void Palette_Zeile_565(const uint8_t* indizes, uint16_t* ziel, int32_t breite, int32_t hoehe,
-                       const uint8_t* palette);
+void Palette_Zeile_555(const uint8_t* indizes, uint16_t* ziel, int32_t breite, int32_t hoehe, const uint8_t* palette);
+void Palette_Zeile_565(const uint8_t* indizes, uint16_t* ziel, int32_t breite, int32_t hoehe, const uint8_t* palette);
 // Nearest entry 1..255 of a palette with 8-bit components; never 0.
 int Grafik_Palette_Index(uint32_t pixel, int tiefe, const uint8_t* palette);
 // A new bitmap of the target depth converted through the palette (6-bit
 // components), or null. The source is kept.
 Bitmap* Bitmap_Palette_Wandeln(const Bitmap* quelle, int ziel_tiefe, const uint8_t* palette);
-int Blit_Indizes_Palette_16(const uint8_t* indizes, int32_t sx, int32_t sy, int32_t breite,
-                            int32_t hoehe, int32_t index_pitch, uint16_t* ziel, int32_t dx,
-                            int32_t dy, int32_t ziel_pitch, const uint16_t* tabelle);
+int Blit_Indizes_Palette_16(const uint8_t* indizes, int32_t sx, int32_t sy, int32_t breite, int32_t hoehe,
+                            int32_t index_pitch, uint16_t* ziel, int32_t dx, int32_t dy, int32_t ziel_pitch,
+                            const uint16_t* tabelle);

@@ -377,10 +377,10 @@ int Bitmap_Blit_Zwei_Ebenen(const Bitmap* hinten, int32_t hx, int32_t hy, int32_
                             int32_t vh, int32_t vdx, int32_t vdy) {
   if (!zwei_bytes(hinten) || !zwei_bytes(vorne) || ziel == nullptr || !ist_seite(ziel) || !seite_16()) return 0;
   if (ist_seite(hinten) || ist_seite(vorne)) return 0;
-  const bool h_da =
-      Bitmap_Clip(&hx, &hy, &hw, &hh, hinten->breite, hinten->hoehe, &hdx, &hdy, ziel->breite, ziel->hoehe) != 0;
-  const bool v_da =
-      Bitmap_Clip(&vx, &vy, &vw, &vh, vorne->breite, vorne->hoehe, &vdx, &vdy, ziel->breite, ziel->hoehe) != 0;
+  const bool h_da = Bitmap_Clip(&hx, &hy, &hw, &hh, hinten->breite, hinten->hoehe, &hdx, &hdy, ziel->breite,
+                                ziel->hoehe) != 0;
+  const bool v_da = Bitmap_Clip(&vx, &vy, &vw, &vh, vorne->breite, vorne->hoehe, &vdx, &vdy, ziel->breite,
+                                ziel->hoehe) != 0;
   if (!h_da && !v_da) return 0;
   if (!v_da) return Bitmap_Blit(hinten, hx, hy, hw, hh, ziel, hdx, hdy);
   if (!h_da) return Bitmap_Blit_Transparent(vorne, vx, vy, vw, vh, ziel, vdx, vdy);

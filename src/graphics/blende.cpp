@@ -145,8 +145,8 @@ uint8_t* Block_Kodieren(const Bitmap* bild, int32_t q, int32_t block_breite, int
         for (int32_t x = 0; x < block_breite; ++x) {
           const std::size_t stelle = static_cast<std::size_t>(by * block_hoehe + y) * w + bx * block_breite + x;
           for (int k = 0; k < 3; ++k)
-            abweichung[k][stelle] =
-                static_cast<int8_t>((arbeit_kanal[k][y * block_breite + x] - schnitt[k]) / teiler[k]);
+            abweichung[k][stelle] = static_cast<int8_t>((arbeit_kanal[k][y * block_breite + x] - schnitt[k]) /
+                                                        teiler[k]);
         }
     }
   Block_Codec_Ende();
@@ -163,8 +163,8 @@ void Block_Dekodieren(uint16_t* ziel, int32_t q, int32_t block_breite, int32_t b
   const uint8_t* mittel = puffer;
   const int8_t* abweichung[3];
   for (int k = 0; k < 3; ++k)
-    abweichung[k] =
-        reinterpret_cast<const int8_t*>(puffer + static_cast<std::size_t>(bloecke_x) * bloecke_y * 3 + k * ebene);
+    abweichung[k] = reinterpret_cast<const int8_t*>(puffer + static_cast<std::size_t>(bloecke_x) * bloecke_y * 3 +
+                                                    k * ebene);
   for (int32_t by = 0; by < bloecke_y; ++by)
     for (int32_t bx = 0; bx < bloecke_x; ++bx, mittel += 3)
       for (int32_t y = 0; y < block_hoehe; ++y)

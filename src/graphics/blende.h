@@ -51,7 +51,6 @@ void Block_Codec_Ende();
 std::size_t Block_Groesse(int32_t breite, int32_t hoehe, int32_t block_breite, int32_t block_hoehe);
 // A new buffer (free it with Speicher_Befreien) and its size, or null for no
 // picture, one that is not an unpacked 16-bit bitmap, or no memory.
-uint8_t* Block_Kodieren(const Bitmap* bild, int32_t q, int32_t block_breite, int32_t block_hoehe,
-                        std::size_t* groesse);
+uint8_t* Block_Kodieren(const Bitmap* bild, int32_t q, int32_t block_breite, int32_t block_hoehe, std::size_t* groesse);
 void Block_Dekodieren(uint16_t* ziel, int32_t q, int32_t block_breite, int32_t block_hoehe, const uint8_t* puffer,
                       int32_t breite, int32_t hoehe);

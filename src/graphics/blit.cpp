@@ -64,8 +64,8 @@ int Blit_Transparent_Maske_16(const uint16_t* quelle, int32_t sx, int32_t sy, in
   return 1;
 }
 
-int Blit_Gespiegelt_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
-                       uint16_t* ziel, int32_t dx, int32_t dy, int32_t zp, const uint8_t* maske) {
+int Blit_Gespiegelt_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, uint16_t* ziel,
+                       int32_t dx, int32_t dy, int32_t zp, const uint8_t* maske) {
   for (int32_t r = 0; r < h; ++r) {
     const uint16_t* qz = zeile(quelle, sx, sy + r, qp);
     uint16_t* zz = zeile(ziel, dx, dy + r, zp);
@@ -77,8 +77,8 @@ int Blit_Gespiegelt_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w
   return 1;
 }
 
-int Blit_Einfarbig_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
-                      uint16_t* ziel, int32_t dx, int32_t dy, int32_t zp, uint32_t farbe, const uint8_t* maske) {
+int Blit_Einfarbig_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, uint16_t* ziel,
+                      int32_t dx, int32_t dy, int32_t zp, uint32_t farbe, const uint8_t* maske) {
   if (maske == nullptr) {
     for (int32_t r = 0; r < h; ++r)
       Zeile_Einfarbig_16(zeile(ziel, dx, dy + r, zp), zeile(quelle, sx, sy + r, qp), w, farbe);
@@ -90,8 +90,8 @@ int Blit_Einfarbig_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w,
   return 1;
 }
 
-int Blit_Helligkeit(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
-                    uint16_t* ziel, int32_t dx, int32_t dy, int32_t zp, int32_t v, int tiefe) {
+int Blit_Helligkeit(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, uint16_t* ziel,
+                    int32_t dx, int32_t dy, int32_t zp, int32_t v, int tiefe) {
   const uint32_t f = static_cast<uint32_t>(v + 128);
   nach_tiefe(tiefe, [&](auto format) {
     using F = decltype(format);
@@ -114,14 +114,13 @@ int Blit_Helligkeit_Transparent(const uint16_t* quelle, int32_t sx, int32_t sy, 
   return 1;
 }
 
-int Blit_Abdunkeln(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
-                   uint16_t* ziel, int32_t dx, int32_t dy, int32_t zp, int32_t gewicht, int tiefe) {
+int Blit_Abdunkeln(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, uint16_t* ziel,
+                   int32_t dx, int32_t dy, int32_t zp, int32_t gewicht, int tiefe) {
   const uint32_t g = static_cast<uint32_t>(gewicht);
   nach_tiefe(tiefe, [&](auto format) {
     using F = decltype(format);
-    fuer_jedes(quelle, sx, sy, w, h, qp, ziel, dx, dy, zp, [&](uint16_t s, uint16_t& d, int32_t, int32_t) {
-      d = sichtbar_halten(pixel::abdunkeln<F>(s, g), s);
-    });
+    fuer_jedes(quelle, sx, sy, w, h, qp, ziel, dx, dy, zp,
+               [&](uint16_t s, uint16_t& d, int32_t, int32_t) { d = sichtbar_halten(pixel::abdunkeln<F>(s, g), s); });
   });
   return 1;
 }
@@ -139,8 +138,8 @@ int Blit_Abdunkeln_Transparent(const uint16_t* quelle, int32_t sx, int32_t sy, i
   return 1;
 }
 
-int Blit_Farbe_Mischen(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
-                       uint16_t* ziel, int32_t dx, int32_t dy, int32_t zp, uint32_t farbe, int32_t gewicht, int tiefe) {
+int Blit_Farbe_Mischen(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, uint16_t* ziel,
+                       int32_t dx, int32_t dy, int32_t zp, uint32_t farbe, int32_t gewicht, int tiefe) {
   const uint32_t g = static_cast<uint32_t>(gewicht);
   nach_tiefe(tiefe, [&](auto format) {
     using F = decltype(format);
@@ -152,8 +151,8 @@ int Blit_Farbe_Mischen(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w
   return 1;
 }
 
-int Blit_Einfaerben(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
-                    uint16_t* ziel, int32_t dx, int32_t dy, int32_t zp, uint32_t farbe, int tiefe) {
+int Blit_Einfaerben(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, uint16_t* ziel,
+                    int32_t dx, int32_t dy, int32_t zp, uint32_t farbe, int tiefe) {
   nach_tiefe(tiefe, [&](auto format) {
     using F = decltype(format);
     const pixel::Toenung<F> toenung(farbe);
@@ -177,8 +176,7 @@ int Blit_Einfaerben_Transparent(const uint16_t* quelle, int32_t sx, int32_t sy, 
 }
 
 int Blit_Farbig(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, uint16_t* ziel,
-                int32_t dx, int32_t dy, int32_t zp, uint32_t farbe, int32_t gewicht, int tiefe,
-                const uint8_t* maske) {
+                int32_t dx, int32_t dy, int32_t zp, uint32_t farbe, int32_t gewicht, int tiefe, const uint8_t* maske) {
   const uint32_t g = static_cast<uint32_t>(gewicht);
   nach_tiefe(tiefe, [&](auto format) {
     using F = decltype(format);
@@ -228,19 +226,19 @@ int ueberblenden_rechteck(bool maske_pruefen, const uint16_t* quelle, int32_t sx
 
 }  // namespace
 
-int Blit_Ueberblenden(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
-                      uint16_t* ziel, int32_t dx, int32_t dy, int32_t zp, int32_t gewicht, const uint16_t* zweite,
-                      int32_t bx, int32_t by, int32_t zweite_pitch, int tiefe) {
-  return ueberblenden_rechteck(false, quelle, sx, sy, w, h, qp, ziel, dx, dy, zp, gewicht, zweite, bx, by,
-                               zweite_pitch, tiefe, nullptr);
+int Blit_Ueberblenden(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, uint16_t* ziel,
+                      int32_t dx, int32_t dy, int32_t zp, int32_t gewicht, const uint16_t* zweite, int32_t bx,
+                      int32_t by, int32_t zweite_pitch, int tiefe) {
+  return ueberblenden_rechteck(false, quelle, sx, sy, w, h, qp, ziel, dx, dy, zp, gewicht, zweite, bx, by, zweite_pitch,
+                               tiefe, nullptr);
 }
 
 int Blit_Ueberblenden_Transparent(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
                                   uint16_t* ziel, int32_t dx, int32_t dy, int32_t zp, int32_t gewicht,
                                   const uint16_t* zweite, int32_t bx, int32_t by, int32_t zweite_pitch, int tiefe,
                                   const uint8_t* maske) {
-  return ueberblenden_rechteck(true, quelle, sx, sy, w, h, qp, ziel, dx, dy, zp, gewicht, zweite, bx, by,
-                               zweite_pitch, tiefe, maske);
+  return ueberblenden_rechteck(true, quelle, sx, sy, w, h, qp, ziel, dx, dy, zp, gewicht, zweite, bx, by, zweite_pitch,
+                               tiefe, maske);
 }
 
 int Blit_Grau(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, uint16_t* ziel,
@@ -253,8 +251,8 @@ int Blit_Grau(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t
   return 1;
 }
 
-int Blit_Abdeckung(const uint8_t* abdeckung, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
-                   uint16_t* ziel, int32_t dx, int32_t dy, int32_t zp, uint32_t farbe, int tiefe) {
+int Blit_Abdeckung(const uint8_t* abdeckung, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, uint16_t* ziel,
+                   int32_t dx, int32_t dy, int32_t zp, uint32_t farbe, int tiefe) {
   nach_tiefe(tiefe, [&](auto format) {
     using F = decltype(format);
     fuer_jedes(abdeckung, sx, sy, w, h, qp, ziel, dx, dy, zp,
@@ -312,8 +310,8 @@ int Blit_Kopie_8(const uint8_t* quelle, int32_t sx, int32_t sy, int32_t w, int32
   return 1;
 }
 
-int Blit_Transparent_8(const uint8_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
-                       uint8_t* ziel, int32_t dx, int32_t dy, int32_t zp, const uint8_t* maske) {
+int Blit_Transparent_8(const uint8_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, uint8_t* ziel,
+                       int32_t dx, int32_t dy, int32_t zp, const uint8_t* maske) {
   if (maske == nullptr) {
     for (int32_t r = 0; r < h; ++r) Zeile_Transparent_8(zeile(ziel, dx, dy + r, zp), zeile(quelle, sx, sy + r, qp), w);
     return 1;
@@ -324,8 +322,8 @@ int Blit_Transparent_8(const uint8_t* quelle, int32_t sx, int32_t sy, int32_t w,
   return 1;
 }
 
-int Blit_Einfarbig_8(const uint8_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
-                     uint8_t* ziel, int32_t dx, int32_t dy, int32_t zp, uint32_t farbe) {
+int Blit_Einfarbig_8(const uint8_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, uint8_t* ziel,
+                     int32_t dx, int32_t dy, int32_t zp, uint32_t farbe) {
   for (int32_t r = 0; r < h; ++r)
     Zeile_Einfarbig_8(zeile(ziel, dx, dy + r, zp), zeile(quelle, sx, sy + r, qp), w, farbe);
   return 1;

@@ -22,19 +22,17 @@
 int Blit_Kopie_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch,
                   uint16_t* ziel, int32_t dx, int32_t dy, int32_t ziel_pitch);
 // Transparent copy by colour key, row by row.
-int Blit_Zeilen_Kopieren(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h,
-                         int32_t quell_pitch, uint16_t* ziel, int32_t dx, int32_t dy, int32_t ziel_pitch);
+int Blit_Zeilen_Kopieren(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch,
+                         uint16_t* ziel, int32_t dx, int32_t dy, int32_t ziel_pitch);
 // Transparent copy by mask: a set bit copies the pixel, even a 0.
-int Blit_Transparent_Maske_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h,
-                              int32_t quell_pitch, uint16_t* ziel, int32_t dx, int32_t dy, int32_t ziel_pitch,
-                              const uint8_t* maske);
+int Blit_Transparent_Maske_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch,
+                              uint16_t* ziel, int32_t dx, int32_t dy, int32_t ziel_pitch, const uint8_t* maske);
 // Source rows read right to left.
 int Blit_Gespiegelt_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch,
                        uint16_t* ziel, int32_t dx, int32_t dy, int32_t ziel_pitch, const uint8_t* maske);
 // Every selected pixel becomes the colour.
 int Blit_Einfarbig_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch,
-                      uint16_t* ziel, int32_t dx, int32_t dy, int32_t ziel_pitch, uint32_t farbe,
-                      const uint8_t* maske);
+                      uint16_t* ziel, int32_t dx, int32_t dy, int32_t ziel_pitch, uint32_t farbe, const uint8_t* maske);
 
 // Brightness: each field times (v + 128) / 128, saturated; no zero guard.
 int Blit_Helligkeit(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch,
@@ -63,8 +61,8 @@ int Blit_Einfaerben_Transparent(const uint16_t* quelle, int32_t sx, int32_t sy, 
 // Coloured shape: selected pixels at weight w over the colour (w = 0 writes the
 // colour itself). By mask a result 0 becomes 1; by key there is no guard.
 int Blit_Farbig(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch,
-                uint16_t* ziel, int32_t dx, int32_t dy, int32_t ziel_pitch, uint32_t farbe, int32_t gewicht,
-                int tiefe, const uint8_t* maske);
+                uint16_t* ziel, int32_t dx, int32_t dy, int32_t ziel_pitch, uint32_t farbe, int32_t gewicht, int tiefe,
+                const uint8_t* maske);
 // Background shade: the pixels NOT selected take the colour at weight w over
 // the source pixel (by mask) or over the destination (by key).
 int Blit_Schatten(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch,
@@ -77,11 +75,11 @@ int Blit_Ueberblenden(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w,
                       const uint16_t* zweite, int32_t bx, int32_t by, int32_t zweite_pitch, int tiefe);
 int Blit_Ueberblenden_Transparent(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h,
                                   int32_t quell_pitch, uint16_t* ziel, int32_t dx, int32_t dy, int32_t ziel_pitch,
-                                  int32_t gewicht, const uint16_t* zweite, int32_t bx, int32_t by,
-                                  int32_t zweite_pitch, int tiefe, const uint8_t* maske);
+                                  int32_t gewicht, const uint16_t* zweite, int32_t bx, int32_t by, int32_t zweite_pitch,
+                                  int tiefe, const uint8_t* maske);
 // Grey copy by luminance.
-int Blit_Grau(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch,
-              uint16_t* ziel, int32_t dx, int32_t dy, int32_t ziel_pitch, int tiefe);
+int Blit_Grau(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch, uint16_t* ziel,
+              int32_t dx, int32_t dy, int32_t ziel_pitch, int tiefe);
 // The colour laid over the destination by an 8-bit coverage source: 0..2 keep
 // the destination, 240 and more write the colour, between they blend.
 int Blit_Abdeckung(const uint8_t* abdeckung, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch,

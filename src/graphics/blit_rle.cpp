@@ -92,9 +92,7 @@ int dekodieren(const uint8_t* daten, const uint32_t* tabelle, int32_t breite, in
     }
     Z* z = zeile_bei(ziel, x, ziel_zeile, pitch);
     switch (lauf) {
-      case Lauf::normal:
-        leser.zeile(breite, [&](int32_t c, uint32_t e) { z[c] = uebersetzen(e); });
-        break;
+      case Lauf::normal: leser.zeile(breite, [&](int32_t c, uint32_t e) { z[c] = uebersetzen(e); }); break;
       case Lauf::gespiegelt:
         leser.zeile(breite, [&](int32_t c, uint32_t e) { z[breite - 1 - c] = uebersetzen(e); });
         break;
@@ -121,8 +119,7 @@ constexpr uint16_t PUFFER_LEER = 257;
 // The half-size decoders through the line buffer.
 template <int steuer_bits, class Uebersetzen>
 int halb_gepuffert(const uint8_t* daten, const uint32_t* tabelle, int32_t breite, int32_t hoehe, uint16_t* ziel,
-                   int32_t x, int32_t y, int32_t pitch, bool gespiegelt, bool oben_schneiden,
-                   Uebersetzen uebersetzen) {
+                   int32_t x, int32_t y, int32_t pitch, bool gespiegelt, bool oben_schneiden, Uebersetzen uebersetzen) {
   if (breite > PUFFER_LAENGE) return 0;
   uint16_t puffer[PUFFER_LAENGE];
   Leser<steuer_bits, 8> leser{daten};

@@ -128,8 +128,7 @@ Font* Font_Felder_Lesen(const Font_Quelle& q, bool tiefe_als_byte, Font_Fehler* 
     // Stored little-endian; the sheet holds native 16-bit pixels.
     auto* px = reinterpret_cast<uint16_t*>(f->bogen->pixel);
     const auto* b = f->bogen->pixel;
-    for (int64_t i = 0, n = static_cast<int64_t>(breite) * hoehe; i < n; ++i)
-      px[i] = Le16_Lesen(b + 2 * i);
+    for (int64_t i = 0, n = static_cast<int64_t>(breite) * hoehe; i < n; ++i) px[i] = Le16_Lesen(b + 2 * i);
   }
   f->zeichenabstand = 1;
   f->fester_vorschub = 0;
@@ -252,8 +251,8 @@ void Grafik_Init() {
       Debug_Printf("Grafik_Init: Font Nr. %d schon belegt!\n", slot);
       continue;
     }
-    font_tabelle[slot] =
-        static_cast<Font*>(Load_Resource(Resource_Datei_Tabelle[0].handle, FONT_RESOURCE_ERSTE + slot, tiefe, nullptr));
+    font_tabelle[slot] = static_cast<Font*>(
+        Load_Resource(Resource_Datei_Tabelle[0].handle, FONT_RESOURCE_ERSTE + slot, tiefe, nullptr));
   }
   aktueller_font = font_tabelle[FONT_AKTUELL_START];
 }
@@ -322,7 +321,8 @@ int Font_Aus_Bild_Bauen(const char* bild_datei, const char* font_datei, const ch
   int32_t bogen_breite = 0;
   for (int k = 0; k < FONT_GLYPHEN; ++k) {
     f->glyph_x[k] = bogen_breite;
-    f->glyph_breite[k] = k == 0 ? std::max(rechts[l_glyph] - links[l_glyph] + 1, 0) : std::max(rechts[k] - links[k] + 1, 0);
+    f->glyph_breite[k] = k == 0 ? std::max(rechts[l_glyph] - links[l_glyph] + 1, 0)
+                                : std::max(rechts[k] - links[k] + 1, 0);
     bogen_breite += f->glyph_breite[k];
   }
   const int32_t bogen_hoehe = unten - oben + 1;
@@ -338,8 +338,10 @@ int Font_Aus_Bild_Bauen(const char* bild_datei, const char* font_datei, const ch
     for (int32_t y = 0; y < bogen_hoehe; ++y)
       for (int32_t x = 0; x < f->glyph_breite[k]; ++x) {
         const uint8_t p = at(x0 + x, y0 + y);
-        f->bogen->pixel[static_cast<std::size_t>(y) * bogen_breite + f->glyph_x[k] + x] =
-            p == grund ? 0 : (farben_behalten ? p : 255);
+        f->bogen->pixel[static_cast<std::size_t>(y) * bogen_breite + f->glyph_x[k] + x] = p == grund
+                                                                                              ? 0
+                                                                                              : (farben_behalten ? p
+                                                                                                                 : 255);
       }
   }
   f->grundlinie = a_unten >= 0 ? a_unten - oben : bogen_hoehe - 1;

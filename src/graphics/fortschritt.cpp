@@ -35,7 +35,7 @@ struct Balken {
   int32_t x = 0, y = 0;
   Bitmap* hintergrund = nullptr;  // the page under the panel, before it was drawn
   Bitmap* panel = nullptr;
-  Bitmap* umgebung = nullptr;     // the page around the panel, panel included
+  Bitmap* umgebung = nullptr;  // the page around the panel, panel included
   uint32_t letzte_zeit = 0;
 };
 
@@ -177,9 +177,9 @@ int Fortschritt_Setzen(int32_t prozent, const char* status) {
     const Farbe_16 weiss = Grafik_Farbe(15, 15, 15);
     for (int32_t i = 0; i < ganze; ++i) gezeichnet += Bitmap_Rechteck_Fuellen(arbeit, 36 + 11 * i, 78, 8, 8, weiss);
     if (rest >= 4)
-      gezeichnet += Bitmap_Rechteck_Fuellen(arbeit, 36 + 11 * ganze, 78, 8, 8,
-                                            Grafik_Farbe(static_cast<uint32_t>(rest), static_cast<uint32_t>(rest),
-                                                         static_cast<uint32_t>(rest)));
+      gezeichnet += Bitmap_Rechteck_Fuellen(
+          arbeit, 36 + 11 * ganze, 78, 8, 8,
+          Grafik_Farbe(static_cast<uint32_t>(rest), static_cast<uint32_t>(rest), static_cast<uint32_t>(rest)));
   }
   Bitmap_Blit(arbeit, 0, 0, arbeit->breite, arbeit->hoehe, seite(), b.x - UMGEBUNG_LINKS, b.y - UMGEBUNG_OBEN);
   Bitmap_Befreien(arbeit);

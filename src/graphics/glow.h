@@ -14,8 +14,8 @@ struct Bitmap;
 
 constexpr int GLOW_PINSEL_BREITE = 27;
 constexpr int GLOW_PINSEL_HOEHE = 23;
-constexpr int GLOW_STUFEN = 11;            // plane values and tint levels run 0..11
-constexpr int GLOW_RAND_X = 14;            // where the picture starts in the plane
+constexpr int GLOW_STUFEN = 11;  // plane values and tint levels run 0..11
+constexpr int GLOW_RAND_X = 14;  // where the picture starts in the plane
 constexpr int GLOW_RAND_Y = 12;
 constexpr int GLOW_MEHR_BREITE = GLOW_PINSEL_BREITE + 2;  // plane width - picture width
 constexpr int GLOW_MEHR_HOEHE = GLOW_PINSEL_HOEHE + 2;

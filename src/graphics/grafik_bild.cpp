@@ -98,9 +98,11 @@ int Grafik_Bild_Blit_Clip(const Bitmap* quelle, Bitmap* ziel, int32_t breite, in
   const Bitmap* s = q.bild;
   if (s == nullptr || !ist_16(s) || !ist_16(ziel) || !ziel_passt(s, ziel, breite, hoehe)) return 0;
 
+  // clang-format off
   Bitmap* ebene[6] = {Bitmap_Anlegen(breite, hoehe, 8),     Bitmap_Anlegen(breite, hoehe, 8),
                       Bitmap_Anlegen(breite, hoehe, 8),     Bitmap_Anlegen(s->breite, s->hoehe, 8),
                       Bitmap_Anlegen(s->breite, s->hoehe, 8), Bitmap_Anlegen(s->breite, s->hoehe, 8)};
+  // clang-format on
   bool alle = true;
   for (Bitmap* e : ebene) alle = alle && e != nullptr;
   if (alle) {
@@ -117,8 +119,8 @@ int Grafik_Bild_Blit_Clip(const Bitmap* quelle, Bitmap* ziel, int32_t breite, in
             for (int k = 0; k < 3; ++k) summe[k] += ebene[3 + k]->pixel[zeile + x];
         }
         // Shrinking makes every box at least one pixel each way.
-        const uint64_t flaeche =
-            static_cast<uint64_t>(spalten[i + 1] - spalten[i]) * static_cast<uint64_t>(zeilen[j + 1] - zeilen[j]);
+        const uint64_t flaeche = static_cast<uint64_t>(spalten[i + 1] - spalten[i]) *
+                                 static_cast<uint64_t>(zeilen[j + 1] - zeilen[j]);
         uint64_t mittel[3] = {summe[0] / flaeche, summe[1] / flaeche, summe[2] / flaeche};
         // Any colour at all must stay visible: blue at least 8 keeps it off the key 0.
         if (summe[0] + summe[1] + summe[2] != 0 && mittel[2] < 8) mittel[2] = 8;

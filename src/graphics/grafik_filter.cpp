@@ -20,7 +20,9 @@ bool hat_farbkanaele(const Bitmap* b) { return b && !b->gepackt && (b->bits == 1
 uint16_t* pixel_16(Bitmap* b) { return reinterpret_cast<uint16_t*>(b->pixel); }
 const uint16_t* pixel_16(const Bitmap* b) { return reinterpret_cast<const uint16_t*>(b->pixel); }
 
-std::size_t flaeche(const Bitmap* b) { return static_cast<std::size_t>(b->breite) * static_cast<std::size_t>(b->hoehe); }
+std::size_t flaeche(const Bitmap* b) {
+  return static_cast<std::size_t>(b->breite) * static_cast<std::size_t>(b->hoehe);
+}
 
 bool ebene_passt(const Bitmap* ebene, const Bitmap* b) {
   return ebene && ebene->bits == 8 && !ebene->gepackt && ebene->breite == b->breite && ebene->hoehe >= b->hoehe;
@@ -197,8 +199,8 @@ int Grafik_Filter(Bitmap* bitmap, const Filter_Kern& kern) {
     for (int32_t y = hh; y < h - hh; ++y)
       for (int32_t x = hw; x < w - hw; ++x) {
         uint32_t wert = 0;
-        Filter_Punkt(&wert, q + static_cast<std::size_t>(y - hh) * w + (x - hw), kern.gewichte, kern.hoehe,
-                     kern.breite, w - kern.breite);
+        Filter_Punkt(&wert, q + static_cast<std::size_t>(y - hh) * w + (x - hw), kern.gewichte, kern.hoehe, kern.breite,
+                     w - kern.breite);
         e[static_cast<std::size_t>(y) * w + x] = static_cast<uint8_t>(wert);
       }
   }
@@ -357,11 +359,13 @@ void Bitmap_Rahmen(Bitmap* bitmap, uint8_t wert) {
 }
 
 Bitmap* Bitmap_Verkleinern_5(const Bitmap* b) {
+  // clang-format off
   static constexpr int GEWICHT[5][5] = {{4, 12, 18, 12, 4},
                                         {12, 22, 36, 22, 12},
                                         {18, 36, 52, 36, 18},
                                         {12, 22, 36, 22, 12},
                                         {4, 12, 18, 12, 4}};
+  // clang-format on
   if (b == nullptr || b->gepackt || b->bits != 8 || b->breite < 5 || b->hoehe < 5) return nullptr;
   const int32_t w = b->breite / 5, h = b->hoehe / 5;
   Bitmap* klein = Bitmap_Anlegen(w, h, 8);

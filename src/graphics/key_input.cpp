@@ -166,15 +166,15 @@ int Key_Input_Zeichen(int taste, bool shift) {
     case host::VK_OEM_3: return shift ? 0xD6 : 0xF6;  // Ö ö
     case host::VK_OEM_4: return shift ? '?' : 0xDF;   // ? ß
     case host::VK_OEM_7: return shift ? 0xC4 : 0xE4;  // Ä ä
-    default: return 0;  // function, cursor and keypad keys type nothing
+    default: return 0;                                // function, cursor and keypad keys type nothing
   }
 }
 
 Key_Input_Ende Key_Input_Letztes_Ende() { return letztes_ende; }
 
-int Key_Input_String(Font* font, char* text, int32_t groesse, int32_t max_zeichen, uint32_t flags, int32_t x,
-                     int32_t y, int32_t breite, int32_t hoehe, int32_t text_x, int32_t text_y,
-                     const Bitmap* hintergrund, int32_t hx, int32_t hy, uint32_t* zahl) {
+int Key_Input_String(Font* font, char* text, int32_t groesse, int32_t max_zeichen, uint32_t flags, int32_t x, int32_t y,
+                     int32_t breite, int32_t hoehe, int32_t text_x, int32_t text_y, const Bitmap* hintergrund,
+                     int32_t hx, int32_t hy, uint32_t* zahl) {
   if (font == nullptr || text == nullptr || groesse < 1 || max_zeichen <= 0 || breite <= 0 || hoehe <= 0 || x < 0 ||
       y < 0)
     return 0;
@@ -309,9 +309,7 @@ int Key_Input_String(Font* font, char* text, int32_t groesse, int32_t max_zeiche
           auswahl_aufheben(f);
           endet = true, ende = Key_Input_Ende::Tab;
           break;
-        case host::VK_RETURN:
-          endet = true, ende = Key_Input_Ende::Enter;
-          break;
+        case host::VK_RETURN: endet = true, ende = Key_Input_Ende::Enter; break;
         case host::VK_ESCAPE:
           std::memcpy(f.text, urtext, static_cast<std::size_t>(groesse));
           f.text[groesse - 1] = '\0';
@@ -341,8 +339,7 @@ int Key_Input_String(Font* font, char* text, int32_t groesse, int32_t max_zeiche
             loeschen(f, f.cursor, 1);
           break;
         case host::VK_UP:
-        case host::VK_DOWN:
-          break;
+        case host::VK_DOWN: break;
         default:
           // Where the keyboard sends its characters as text, those type instead.
           if (!host::text_input_live()) tippen(f, Key_Input_Zeichen(taste, shift), zeichensatz);

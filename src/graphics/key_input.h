@@ -11,15 +11,15 @@ struct Bitmap;
 struct Font;
 
 // Flags of a call.
-constexpr uint32_t KEY_INPUT_NAMEN = 0x1;        // letters, blank, umlauts and the apostrophe
-constexpr uint32_t KEY_INPUT_ZAHL = 0x2;         // an unsigned number in and out through the pointer
-constexpr uint32_t KEY_INPUT_ALLGEMEIN = 0x4;    // the general set (also without any set flag)
-constexpr uint32_t KEY_INPUT_MARKIERT = 0x10;    // start with the whole text selected
-constexpr uint32_t KEY_INPUT_NUR_ENTER = 0x20;   // only Enter ends the input
-constexpr uint32_t KEY_INPUT_MAUS = 0x80;        // the mouse places the cursor and selects
+constexpr uint32_t KEY_INPUT_NAMEN = 0x1;       // letters, blank, umlauts and the apostrophe
+constexpr uint32_t KEY_INPUT_ZAHL = 0x2;        // an unsigned number in and out through the pointer
+constexpr uint32_t KEY_INPUT_ALLGEMEIN = 0x4;   // the general set (also without any set flag)
+constexpr uint32_t KEY_INPUT_MARKIERT = 0x10;   // start with the whole text selected
+constexpr uint32_t KEY_INPUT_NUR_ENTER = 0x20;  // only Enter ends the input
+constexpr uint32_t KEY_INPUT_MAUS = 0x80;       // the mouse places the cursor and selects
 constexpr uint32_t KEY_INPUT_RECHTS_ENDE = 0x100;
-constexpr uint32_t KEY_INPUT_RAHMEN = 0x200;     // framed field over a blurred background, font slot 3
-constexpr uint32_t KEY_INPUT_ZURUECK = 0x400;    // the background goes back on the screen at the end
+constexpr uint32_t KEY_INPUT_RAHMEN = 0x200;   // framed field over a blurred background, font slot 3
+constexpr uint32_t KEY_INPUT_ZURUECK = 0x400;  // the background goes back on the screen at the end
 
 // How the last input ended.
 enum class Key_Input_Ende { Enter, Tab, Escape, Maus, Beenden };
@@ -29,9 +29,9 @@ enum class Key_Input_Ende { Enter, Tab, Escape, Maus, Beenden };
 // page at (x, y) when it is null. At most min(max_zeichen, groesse - 1)
 // characters are taken, and none that would make the text wider than the field.
 // 1 when the input ended, 0 for bad arguments, -1 without memory.
-int Key_Input_String(Font* font, char* text, int32_t groesse, int32_t max_zeichen, uint32_t flags, int32_t x,
-                     int32_t y, int32_t breite, int32_t hoehe, int32_t text_x, int32_t text_y,
-                     const Bitmap* hintergrund, int32_t hx, int32_t hy, uint32_t* zahl);
+int Key_Input_String(Font* font, char* text, int32_t groesse, int32_t max_zeichen, uint32_t flags, int32_t x, int32_t y,
+                     int32_t breite, int32_t hoehe, int32_t text_x, int32_t text_y, const Bitmap* hintergrund,
+                     int32_t hx, int32_t hy, uint32_t* zahl);
 Key_Input_Ende Key_Input_Letztes_Ende();
 
 // Width of the first n characters in the font.

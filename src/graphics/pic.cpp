@@ -41,7 +41,9 @@ std::string bild_pfad(int art, int nummer, const char* endung) {
   return pfad(ordner(art), name);
 }
 
-uint32_t le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t le32(const uint8_t* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 
 void le32_schreiben(uint8_t* p, uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
@@ -121,8 +123,8 @@ int pixel_lesen(const char* datei, int quelle, uint16_t* pixel, int32_t breite, 
 
 // One picture file made from a source file: the picture, or an empty one when
 // the file cannot be read. True when it was read.
-bool konvertieren(const std::string& quelle, const char* name, const std::string& ziel, int32_t breite,
-                  int32_t hoehe, Pic_Rueckmeldung_Funktion rueckmeldung, char* meldung) {
+bool konvertieren(const std::string& quelle, const char* name, const std::string& ziel, int32_t breite, int32_t hoehe,
+                  Pic_Rueckmeldung_Funktion rueckmeldung, char* meldung) {
   uint8_t zeit[PIC_ZEITBLOCK_GROESSE];
   Datei_Zeit_Holen(quelle.c_str(), zeit);
   Bitmap* bild = Pic_Bild_Laden(quelle.c_str(), breite, hoehe, 16, PIC_QUELLE_PCX, 0);
@@ -297,7 +299,8 @@ int Pic_User_Bild_Sichern(int nummer, int art, int richtung) {
   // The picture that names its source: the current one when saving, the backup when restoring.
   Rpb_Kopf k;
   std::string quelle;
-  const bool mit_quelle = kopf_lesen(richtung == 1 ? bild : sicherung, &k) && quell_pfad(art, nummer, k.quelle, &quelle);
+  const bool mit_quelle = kopf_lesen(richtung == 1 ? bild : sicherung, &k) &&
+                          quell_pfad(art, nummer, k.quelle, &quelle);
   if (richtung == 1) {
     Datei_Kopieren(bild.c_str(), sicherung.c_str());
     if (mit_quelle) Datei_Kopieren(quelle.c_str(), quell_sicherung(quelle).c_str());

@@ -53,7 +53,8 @@ constexpr uint16_t min16(uint32_t a, uint32_t b) {
   return x < y ? x : y;
 }
 
-// channel * weight / 128 for weights 0..128 (products below 65536). Said in 16 bits, so that eight pixels share one vector multiply.
+// channel * weight / 128 for weights 0..128 (products below 65536). Said in 16 bits, so that eight pixels share one
+// vector multiply.
 constexpr uint32_t mal(uint32_t kanal, uint32_t gewicht) {
   return static_cast<uint16_t>(static_cast<uint16_t>(kanal) * static_cast<uint16_t>(gewicht)) >> 7;
 }

@@ -58,7 +58,7 @@ Resf_Bytes Resf_Grafik_Payload(const Resf_Grafik& g) {
   Le32_Anhaengen(b, g.tiefe);
   Le32_Anhaengen(b, g.methode);
   Le32_Anhaengen(b, (g.mit_maske ? RESF_FLAG_MASKE : 0) | (g.mit_begleitbild ? RESF_FLAG_BEGLEITBILD : 0) |
-             (g.mit_ebene ? RESF_FLAG_EBENE_16 : 0));
+                        (g.mit_ebene ? RESF_FLAG_EBENE_16 : 0));
   Le32_Anhaengen(b, static_cast<uint32_t>(g.daten.size()));
   anfuegen(b, g.daten);
   if (g.tiefe == 8) {

@@ -22,9 +22,9 @@ struct Resf_Grafik {
   uint32_t tiefe = 16;
   uint32_t methode = 0;
   Resf_Bytes daten;
-  Resf_Bytes palette;           // 768 bytes, written for 8-bit pictures only
+  Resf_Bytes palette;  // 768 bytes, written for 8-bit pictures only
   bool mit_maske = false;
-  Resf_Bytes maske;             // written with its size when mit_maske
+  Resf_Bytes maske;  // written with its size when mit_maske
   bool mit_begleitbild = false;
   uint32_t begleit_breite = 0, begleit_hoehe = 0;
   Resf_Bytes begleitbild;

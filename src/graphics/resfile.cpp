@@ -18,11 +18,13 @@ uint8_t Resource_Palette[768] = {};
 int32_t Resource_Platzierung_X = 0;
 int32_t Resource_Platzierung_Y = 0;
 
+// clang-format off
 Resource_Zeile Resource_Datei_Tabelle[RESOURCE_ZEILEN] = {
     {"resf_scr.res", 0, -1}, {"data.bin", 1, -1}, {"werbung.res", 0, -1}, {"", -1, -1}, {"", -1, -1},
     {"", -1, -1},            {"", -1, -1},        {"", -1, -1},           {"", -1, -1}, {"", -1, -1},
     {"", -1, -1},            {"", -1, -1},        {"", -1, -1},           {"", -1, -1}, {"", -1, -1},
     {"", -1, -1},            {"", -1, -1},        {"", -1, -1},           {"", -1, -1}};
+// clang-format on
 
 namespace {
 
@@ -96,7 +98,8 @@ bool kopf_lesen(Leser& l, Grafik_Kopf& k) {
 bool tiefe_gueltig(uint32_t t) { return t == 8 || t == 15 || t == 16; }
 
 uint64_t pixel_bytes(int32_t w, int32_t h, uint32_t tiefe) {
-  return static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * static_cast<uint64_t>(Bitmap_Bytes_Pro_Pixel(static_cast<int>(tiefe)));
+  return static_cast<uint64_t>(w) * static_cast<uint64_t>(h) *
+         static_cast<uint64_t>(Bitmap_Bytes_Pro_Pixel(static_cast<int>(tiefe)));
 }
 
 // The container's decoders behind its packing methods: 4 is LZSS, 5 backwards
@@ -256,7 +259,8 @@ void* grafik_laden(Leser& l, int tiefe, uint8_t* palette_extra) {
       bild->pack_tiefe = static_cast<uint8_t>(gespeichert);
     }
   } else {
-    bild = maske ? Bitmap_Anlegen_Maske(k.breite, k.hoehe, gespeichert) : Bitmap_Anlegen(k.breite, k.hoehe, gespeichert);
+    bild = maske ? Bitmap_Anlegen_Maske(k.breite, k.hoehe, gespeichert)
+                 : Bitmap_Anlegen(k.breite, k.hoehe, gespeichert);
   }
   Bitmap* begleit = nullptr;
   auto fehler = [&](const char* text) -> void* {
@@ -421,7 +425,8 @@ void* einzelsprite_laden(Leser& l, int16_t typ, void* extra) {
   }
   std::memcpy(Resource_Palette, palette, sizeof palette);
   const int tabellen_tiefe = *static_cast<const int32_t*>(extra);
-  s->pixel_tabelle = reinterpret_cast<uint16_t*>(s->daten + static_cast<std::size_t>(s->anzahl) * Sprite_Einheit(s->tiefe));
+  s->pixel_tabelle = reinterpret_cast<uint16_t*>(s->daten +
+                                                 static_cast<std::size_t>(s->anzahl) * Sprite_Einheit(s->tiefe));
   // The table lies behind the data; keep it 2-byte aligned for 8-bit data of odd length.
   if (reinterpret_cast<uintptr_t>(s->pixel_tabelle) % 2 != 0)
     s->pixel_tabelle = reinterpret_cast<uint16_t*>(reinterpret_cast<uint8_t*>(s->pixel_tabelle) + 1);
@@ -548,17 +553,12 @@ void* Load_Resource(int handle, int nummer, int tiefe, void* extra) {
   if (s == nullptr) return nullptr;
   Leser l(*s, e.offset);
   switch (e.typ) {
-    case RESF_GRAFIK:
-      return grafik_laden(l, tiefe, static_cast<uint8_t*>(extra));
-    case RESF_LEER:
-      return nullptr;
-    case RESF_SOUND:
-      return sound_laden(l, static_cast<uint32_t*>(extra));
-    case RESF_SPRITES:
-      return sprites_laden(l, extra);
+    case RESF_GRAFIK: return grafik_laden(l, tiefe, static_cast<uint8_t*>(extra));
+    case RESF_LEER: return nullptr;
+    case RESF_SOUND: return sound_laden(l, static_cast<uint32_t*>(extra));
+    case RESF_SPRITES: return sprites_laden(l, extra);
     case RESF_SPRITE:
-    case RESF_SPRITE_PAL:
-      return einzelsprite_laden(l, e.typ, extra);
+    case RESF_SPRITE_PAL: return einzelsprite_laden(l, e.typ, extra);
     case RESF_PALETTE: {
       uint8_t palette[768];
       l.u32();
@@ -569,13 +569,9 @@ void* Load_Resource(int handle, int nummer, int tiefe, void* extra) {
         Debug_Printf("Load_Resource: _OB: Fehler");
       return nullptr;
     }
-    case RESF_FILM:
-      return film_laden(l, extra);
-    case RESF_FONT:
-      return font_laden(l, tiefe);
-    default:
-      Debug_Printf("Load_Resource: Unkown");
-      return nullptr;
+    case RESF_FILM: return film_laden(l, extra);
+    case RESF_FONT: return font_laden(l, tiefe);
+    default: Debug_Printf("Load_Resource: Unkown"); return nullptr;
   }
 }
 

@@ -136,8 +136,7 @@ int Screen_Ist_Seite() { return hat_vorderseite() && Grafik_Ziel == Screen_Seite
 
 int Screen_Seite_Zeigen(int32_t seite) {
   if (!hat_vorderseite()) return 0;
-  if (seite == 0 || seite == 1)
-    Seite_Vollbild_16(reinterpret_cast<const uint16_t*>(Screen_Seiten.seite[seite]->pixel));
+  if (seite == 0 || seite == 1) Seite_Vollbild_16(reinterpret_cast<const uint16_t*>(Screen_Seiten.seite[seite]->pixel));
   return 1;
 }
 
@@ -199,8 +198,7 @@ int Screen_Bitmap_Zeichnen(const Bitmap* bitmap, int32_t sx, int32_t sy, int32_t
   Sperre sperre;
   if (!Screen_Ist_Speicherseite(seite) || Screen_Ist_Speicherseite(bitmap) || Screen_Seiten.tiefe < 15) return 0;
   if (!Bitmap_Clip(&sx, &sy, &w, &h, bitmap->breite, bitmap->hoehe, &dx, &dy, seite->breite, seite->hoehe)) return 0;
-  Seite_Flaeche_Transparent_16(reinterpret_cast<const uint16_t*>(bitmap->pixel), sx, sy, w, h, bitmap->breite, dx,
-                               dy);
+  Seite_Flaeche_Transparent_16(reinterpret_cast<const uint16_t*>(bitmap->pixel), sx, sy, w, h, bitmap->breite, dx, dy);
   return 0;
 }
 

@@ -96,8 +96,8 @@ int direkt_alle(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32
 
 // The same over the opaque source pixels only (mask bit set, or not 0).
 template <class Regel>
-int direkt_transparent(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
-                       int32_t dx, int32_t dy, const uint8_t* maske, Regel regel) {
+int direkt_transparent(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, int32_t dx,
+                       int32_t dy, const uint8_t* maske, Regel regel) {
   return direkt(dx, dy, w, h, [&](int32_t r, uint16_t* f, uint16_t* m) {
     const uint16_t* q = quell_zeile(quelle, sx, sy + r, qp);
     for (int32_t c = 0; c < w; ++c) {
@@ -124,8 +124,8 @@ int speicherkopie(int32_t x, int32_t y, int32_t w, int32_t h, Zeile zeile) {
 // Memory-copy style over the pixels a source selects: regel(source, page pixel)
 // for the opaque ones (or, with `umgekehrt`, the transparent ones).
 template <class Regel>
-int speicherkopie_auswahl(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
-                          int32_t dx, int32_t dy, const uint8_t* maske, bool umgekehrt, Regel regel) {
+int speicherkopie_auswahl(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, int32_t dx,
+                          int32_t dy, const uint8_t* maske, bool umgekehrt, Regel regel) {
   return speicherkopie(dx, dy, w, h, [&](int32_t r, uint16_t* m) {
     const uint16_t* q = quell_zeile(quelle, sx, sy + r, qp);
     for (int32_t c = 0; c < w; ++c) {
@@ -181,12 +181,12 @@ inline void mischen_zeile(const uint16_t* __restrict q, uint16_t* __restrict m, 
   const pixel::Farbanteil<F> anteil = a;
   for (int32_t c = 0; c < n; ++c) m[c] = pixel::mischen<F>(q[c], anteil, w);
 }
-VEKTOR_ZEILE void mischen_zeile_565(const uint16_t* q, uint16_t* m, int32_t n, const pixel::Farbanteil<pixel::RGB565>& a,
-                                    uint32_t w) {
+VEKTOR_ZEILE void mischen_zeile_565(const uint16_t* q, uint16_t* m, int32_t n,
+                                    const pixel::Farbanteil<pixel::RGB565>& a, uint32_t w) {
   mischen_zeile<pixel::RGB565>(q, m, n, a, w);
 }
-VEKTOR_ZEILE void mischen_zeile_555(const uint16_t* q, uint16_t* m, int32_t n, const pixel::Farbanteil<pixel::RGB555>& a,
-                                    uint32_t w) {
+VEKTOR_ZEILE void mischen_zeile_555(const uint16_t* q, uint16_t* m, int32_t n,
+                                    const pixel::Farbanteil<pixel::RGB555>& a, uint32_t w) {
   mischen_zeile<pixel::RGB555>(q, m, n, a, w);
 }
 
@@ -322,8 +322,8 @@ int Seite_Lesen_16(int32_t sx, int32_t sy, int32_t w, int32_t h, uint16_t* ziel,
   return Blit_Kopie_16(Screen_Seiten.speicher, sx, sy, w, h, Screen_Seiten.breite, ziel, dx, dy, ziel_pitch);
 }
 
-int Seite_Flaeche_Kopie_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
-                           int32_t dx, int32_t dy) {
+int Seite_Flaeche_Kopie_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, int32_t dx,
+                           int32_t dy) {
   return flaeche_schreiben(quelle, sx, sy, w, h, qp, dx, dy, false);
 }
 
@@ -332,19 +332,17 @@ int Seite_Flaeche_Transparent_16(const uint16_t* quelle, int32_t sx, int32_t sy,
   return flaeche_schreiben(quelle, sx, sy, w, h, qp, dx, dy, true);
 }
 
-int Seite_Transparent_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
-                         int32_t dx, int32_t dy, const uint8_t* maske) {
+int Seite_Transparent_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, int32_t dx,
+                         int32_t dy, const uint8_t* maske) {
   if (maske == nullptr) {
-    return speicherkopie(dx, dy, w, h, [&](int32_t r, uint16_t* m) {
-      Zeile_Transparent_16(m, quell_zeile(quelle, sx, sy + r, qp), w);
-    });
+    return speicherkopie(
+        dx, dy, w, h, [&](int32_t r, uint16_t* m) { Zeile_Transparent_16(m, quell_zeile(quelle, sx, sy + r, qp), w); });
   }
-  return speicherkopie_auswahl(quelle, sx, sy, w, h, qp, dx, dy, maske, false,
-                               [](uint16_t s, uint16_t) { return s; });
+  return speicherkopie_auswahl(quelle, sx, sy, w, h, qp, dx, dy, maske, false, [](uint16_t s, uint16_t) { return s; });
 }
 
-int Seite_Einfarbig_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
-                       int32_t dx, int32_t dy, uint32_t farbe, const uint8_t* maske) {
+int Seite_Einfarbig_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, int32_t dx,
+                       int32_t dy, uint32_t farbe, const uint8_t* maske) {
   const auto k = static_cast<uint16_t>(farbe);
   return speicherkopie_auswahl(quelle, sx, sy, w, h, qp, dx, dy, maske, false, [k](uint16_t, uint16_t) { return k; });
 }
@@ -386,8 +384,8 @@ int Seite_Abdunkeln_Transparent(const uint16_t* quelle, int32_t sx, int32_t sy, 
   });
 }
 
-int Seite_Farbe_Mischen(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
-                        int32_t dx, int32_t dy, uint32_t farbe, int32_t gewicht) {
+int Seite_Farbe_Mischen(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, int32_t dx,
+                        int32_t dy, uint32_t farbe, int32_t gewicht) {
   const auto g = static_cast<uint32_t>(gewicht);
   return nach_seitentiefe([&](auto format) {
     using F = decltype(format);
@@ -471,8 +469,8 @@ struct Zweite_Quelle {
 
 }  // namespace
 
-int Seite_Ueberblenden(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
-                       int32_t dx, int32_t dy, int32_t gewicht, const uint16_t* zweite, int32_t bx, int32_t by,
+int Seite_Ueberblenden(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp, int32_t dx,
+                       int32_t dy, int32_t gewicht, const uint16_t* zweite, int32_t bx, int32_t by,
                        int32_t zweite_pitch) {
   const auto g = static_cast<uint32_t>(gewicht);
   const Zweite_Quelle b{zweite, bx, by, zweite_pitch, dx, dy};
@@ -489,8 +487,8 @@ int Seite_Ueberblenden(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w
   });
 }
 
-int Seite_Ueberblenden_Transparent(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h,
-                                   int32_t qp, int32_t dx, int32_t dy, int32_t gewicht, const uint8_t* maske,
+int Seite_Ueberblenden_Transparent(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t qp,
+                                   int32_t dx, int32_t dy, int32_t gewicht, const uint8_t* maske,
                                    const uint16_t* zweite, int32_t bx, int32_t by, int32_t zweite_pitch) {
   const auto g = static_cast<uint32_t>(gewicht);
   const Zweite_Quelle b{zweite, bx, by, zweite_pitch, dx, dy};

@@ -41,8 +41,8 @@ int Seite_Lesen_16(int32_t sx, int32_t sy, int32_t w, int32_t h, uint16_t* ziel,
                    int32_t ziel_pitch);
 // A bitmap rectangle onto the surface only, opaquely or with 0 left out; no
 // memory copy and no pointer handling (the pointer draws itself with these).
-int Seite_Flaeche_Kopie_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h,
-                           int32_t quell_pitch, int32_t dx, int32_t dy);
+int Seite_Flaeche_Kopie_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch,
+                           int32_t dx, int32_t dy);
 int Seite_Flaeche_Transparent_16(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h,
                                  int32_t quell_pitch, int32_t dx, int32_t dy);
 
@@ -66,8 +66,8 @@ int Seite_Abdunkeln_Transparent(const uint16_t* quelle, int32_t sx, int32_t sy, 
 int Seite_Farbe_Mischen(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch,
                         int32_t dx, int32_t dy, uint32_t farbe, int32_t gewicht);
 // Memory-copy style. The mixing rule on the opaque source pixels only.
-int Seite_Farbig(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch,
-                 int32_t dx, int32_t dy, uint32_t farbe, int32_t gewicht, const uint8_t* maske);
+int Seite_Farbig(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch, int32_t dx,
+                 int32_t dy, uint32_t farbe, int32_t gewicht, const uint8_t* maske);
 // Memory-copy style. The mixing rule on the transparent source pixels only.
 int Seite_Schatten(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch,
                    int32_t dx, int32_t dy, uint32_t farbe, int32_t gewicht, const uint8_t* maske);
@@ -82,12 +82,11 @@ int Seite_Ueberblenden(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w
                        int32_t dx, int32_t dy, int32_t gewicht, const uint16_t* zweite, int32_t bx, int32_t by,
                        int32_t zweite_pitch);
 int Seite_Ueberblenden_Transparent(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h,
-                                   int32_t quell_pitch, int32_t dx, int32_t dy, int32_t gewicht,
-                                   const uint8_t* maske, const uint16_t* zweite, int32_t bx, int32_t by,
-                                   int32_t zweite_pitch);
+                                   int32_t quell_pitch, int32_t dx, int32_t dy, int32_t gewicht, const uint8_t* maske,
+                                   const uint16_t* zweite, int32_t bx, int32_t by, int32_t zweite_pitch);
 // Direct style. Grey copy by luminance.
-int Seite_Grau(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch,
-               int32_t dx, int32_t dy);
+int Seite_Grau(const uint16_t* quelle, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t quell_pitch, int32_t dx,
+               int32_t dy);
 
 // Fill, direct style; the memory copy in a second pass after the surface.
 int Seite_Fuellen_16(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t farbe);

@@ -11,10 +11,12 @@
 #include "graphics/screen.h"
 #include "graphics/spieler_bild_daten.h"
 
+// clang-format off
 const Spieler_Gesicht_Kategorie_Daten Spieler_Gesicht_Kategorien[SPIELER_GESICHT_KATEGORIEN] = {
     {6133, 15, 0, 0xF, false},  {6148, 2, 4, 0xF, true},    {6150, 20, 8, 0x1F, false},
     {6171, 7, 13, 0x7, false},  {6178, 13, 16, 0xF, false}, {6191, 10, 20, 0xF, false},
     {6201, 3, 24, 0xF, true},   {6204, 2, 0, 0, false}};
+// clang-format on
 
 namespace {
 

@@ -22,8 +22,8 @@ constexpr uint32_t SPIELER_GESICHT_USER_BILD = 0x80000000u;
 struct Spieler_Gesicht_Kategorie_Daten {
   int erste_resource;
   int teile;
-  int bit;       // lowest bit of its field in the appearance word
-  int maske;     // the field's bits after the shift (0: no field)
+  int bit;    // lowest bit of its field in the appearance word
+  int maske;  // the field's bits after the shift (0: no field)
   bool null_ist_leer;
 };
 

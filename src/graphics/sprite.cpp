@@ -15,7 +15,6 @@
 
 namespace {
 
-
 bool tiefe_gueltig(int tiefe) { return tiefe == 8 || tiefe == 15 || tiefe == 16; }
 
 // One block: record, row-end table, data, then `extra` bytes.
@@ -230,9 +229,9 @@ void Sprite_565_Nach_555(Sprite* sprite) {
   sprite->tiefe = 15;
 }
 
-int Bitmap_RLE16_Zeichnen_Clip(const uint16_t* daten, const uint32_t* zeilen_enden, int32_t erste_zeile,
-                               int32_t breite, int32_t zeilen, uint16_t* ziel, int32_t x, int32_t y,
-                               int32_t ziel_pitch, int32_t von, int32_t bis) {
+int Bitmap_RLE16_Zeichnen_Clip(const uint16_t* daten, const uint32_t* zeilen_enden, int32_t erste_zeile, int32_t breite,
+                               int32_t zeilen, uint16_t* ziel, int32_t x, int32_t y, int32_t ziel_pitch, int32_t von,
+                               int32_t bis) {
   const uint16_t* d = daten + (erste_zeile > 0 ? zeilen_enden[erste_zeile - 1] : 0);
   if (bis > breite) bis = breite;
   for (int32_t r = 0; r < zeilen; ++r) {
@@ -252,8 +251,8 @@ int Bitmap_RLE16_Zeichnen_Clip(const uint16_t* daten, const uint32_t* zeilen_end
   return 1;
 }
 
-int Bitmap_RLE16_Zeichnen(const uint16_t* daten, const uint32_t* zeilen_enden, int32_t erste_zeile,
-                          int32_t breite, int32_t zeilen, uint16_t* ziel, int32_t x, int32_t y, int32_t ziel_pitch) {
+int Bitmap_RLE16_Zeichnen(const uint16_t* daten, const uint32_t* zeilen_enden, int32_t erste_zeile, int32_t breite,
+                          int32_t zeilen, uint16_t* ziel, int32_t x, int32_t y, int32_t ziel_pitch) {
   return Bitmap_RLE16_Zeichnen_Clip(daten, zeilen_enden, erste_zeile, breite, zeilen, ziel, x, y, ziel_pitch, 0,
                                     breite);
 }
@@ -287,7 +286,8 @@ Sprite* Sprite_Aus_Block(const uint8_t* block, std::size_t groesse, int32_t hoeh
   s->steuer_breite = block[17] != 0 ? 1 : 0;
   s->gespiegelt = 0;
   for (int32_t r = 0; r < hoehe; ++r) s->zeilen_enden[r] = Le32_Lesen(block + SPRITE_KOPF_GROESSE + 4 * r);
-  std::memcpy(s->daten, block + SPRITE_KOPF_GROESSE + tabelle, static_cast<std::size_t>(anzahl) * Sprite_Einheit(tiefe));
+  std::memcpy(s->daten, block + SPRITE_KOPF_GROESSE + tabelle,
+              static_cast<std::size_t>(anzahl) * Sprite_Einheit(tiefe));
   if (!Sprite_Daten_Pruefen(s)) return Sprite_Befreien(s);
   return s;
 }
@@ -406,8 +406,7 @@ int Sprite_Zeichnen_Remap(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32
   const int32_t y0 = y + sprite->hotspot_y;
   if (x0 < 0 || y0 < 0 || x0 + sprite->breite > bitmap->breite || y0 + sprite->hoehe > bitmap->hoehe) return 0;
   return (sprite->gespiegelt ? Blit_RLE8_Byte_Remap_Gespiegelt : Blit_RLE8_Byte_Remap)(
-      sprite->daten, sprite->zeilen_enden, sprite->breite, sprite->hoehe, bitmap->pixel, x0, y0, bitmap->breite,
-      remap);
+      sprite->daten, sprite->zeilen_enden, sprite->breite, sprite->hoehe, bitmap->pixel, x0, y0, bitmap->breite, remap);
 }
 
 int Sprite_Zeichnen_Clip16(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y) {

@@ -21,13 +21,13 @@ struct Sprite {
   int16_t hoehe = 0;
   int16_t hotspot_x = 0;  // added to the drawing position
   int16_t hotspot_y = 0;
-  uint32_t anzahl = 0;          // length of the data in units
-  uint8_t steuer_breite = 0;    // 1: 16-bit control words with 8-bit pixels
-  uint8_t gespiegelt = 0;       // non-zero: drawn mirrored left to right
-  uint8_t tiefe = 0;            // 8, 15 or 16
-  uint8_t* daten = nullptr;             // run-length data, inside the sprite's block
-  uint32_t* zeilen_enden = nullptr;     // one entry per row, inside the block
-  uint16_t* pixel_tabelle = nullptr;    // own 256 pixel values (palette sprites), else null
+  uint32_t anzahl = 0;                // length of the data in units
+  uint8_t steuer_breite = 0;          // 1: 16-bit control words with 8-bit pixels
+  uint8_t gespiegelt = 0;             // non-zero: drawn mirrored left to right
+  uint8_t tiefe = 0;                  // 8, 15 or 16
+  uint8_t* daten = nullptr;           // run-length data, inside the sprite's block
+  uint32_t* zeilen_enden = nullptr;   // one entry per row, inside the block
+  uint16_t* pixel_tabelle = nullptr;  // own 256 pixel values (palette sprites), else null
 };
 
 // Byte size of the stored record's fixed header.
@@ -90,11 +90,11 @@ Sprite* Sprite_Spiegeln(const Sprite* sprite);
 // Decodes `zeilen` rows of 15/16-bit run-length data from row `erste_zeile`
 // into a 16-bit buffer at (x, y). The _Clip form writes only source columns
 // von .. bis - 1.
-int Bitmap_RLE16_Zeichnen(const uint16_t* daten, const uint32_t* zeilen_enden, int32_t erste_zeile,
-                          int32_t breite, int32_t zeilen, uint16_t* ziel, int32_t x, int32_t y, int32_t ziel_pitch);
-int Bitmap_RLE16_Zeichnen_Clip(const uint16_t* daten, const uint32_t* zeilen_enden, int32_t erste_zeile,
-                               int32_t breite, int32_t zeilen, uint16_t* ziel, int32_t x, int32_t y,
-                               int32_t ziel_pitch, int32_t von, int32_t bis);
+int Bitmap_RLE16_Zeichnen(const uint16_t* daten, const uint32_t* zeilen_enden, int32_t erste_zeile, int32_t breite,
+                          int32_t zeilen, uint16_t* ziel, int32_t x, int32_t y, int32_t ziel_pitch);
+int Bitmap_RLE16_Zeichnen_Clip(const uint16_t* daten, const uint32_t* zeilen_enden, int32_t erste_zeile, int32_t breite,
+                               int32_t zeilen, uint16_t* ziel, int32_t x, int32_t y, int32_t ziel_pitch, int32_t von,
+                               int32_t bis);
 
 // A stored sprite record (header, row-end table, data) turned into a sprite:
 // every field is read from the bytes, the height is `hoehe` when it is 0 or

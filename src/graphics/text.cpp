@@ -147,8 +147,7 @@ Code code_lesen(const char*& p) {
         k.handle = handle_lesen(p);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return k;
 }
@@ -226,13 +225,12 @@ struct Zeichnen {
       if (c < 32) continue;
       const int g = c - 32;
       int32_t versatz = 0;
-      if (f->fester_vorschub != 0)
-        versatz = f->fester_vorschub / 2 - (f->glyph_breite[g] + f->extra_vorschub[g]) / 2;
+      if (f->fester_vorschub != 0) versatz = f->fester_vorschub / 2 - (f->glyph_breite[g] + f->extra_vorschub[g]) / 2;
       glyphe_zeichnen(ziel, f, g, x + versatz, y);
       if (unterstrichen) {
         const int32_t fett = f->fett && !f->maske ? 1 : 0;
-        unterstreichen(ziel, x + versatz - 1 + fett, x + versatz + f->glyph_breite[g] + 1 + fett,
-                       y + f->grundlinie + 2, static_cast<uint32_t>(f->farbe));
+        unterstreichen(ziel, x + versatz - 1 + fett, x + versatz + f->glyph_breite[g] + 1 + fett, y + f->grundlinie + 2,
+                       static_cast<uint32_t>(f->farbe));
       }
       x += vorschub(f, g);
     }
@@ -264,8 +262,8 @@ struct Zeichnen {
       // Fitted into a square of the font's capital height: a larger picture
       // is scaled down, a smaller one cut.
       quadrat = seite > 0 ? Bitmap_Anlegen(seite, seite, ziel->bits) : nullptr;
-      if (quadrat != nullptr && !(quelle->breite >= seite && quelle->hoehe >= seite &&
-                                  Grafik_Bild_Blit_Clip(quelle, quadrat, seite, seite)))
+      if (quadrat != nullptr &&
+          !(quelle->breite >= seite && quelle->hoehe >= seite && Grafik_Bild_Blit_Clip(quelle, quadrat, seite, seite)))
         Bitmap_Blit(quelle, 0, 0, seite, seite, quadrat, 0, 0);
       gezeigt = quadrat;
     }
@@ -313,9 +311,7 @@ struct Zeichnen {
         if (k.zweit != 0) x = k.zweit == 'a' ? x + k.zahl : start_x + k.zahl - tab_lauf(f, k, p);
         return;
       case 'f':
-      case 'b':
-        font_schalten(f, k);
-        return;
+      case 'b': font_schalten(f, k); return;
       case 'u':
         if (k.zweit == 'b') unterstrichen = true;
         if (k.zweit == 'e') unterstrichen = false;
@@ -328,15 +324,9 @@ struct Zeichnen {
         y += k.zahl;
         x = start_x;
         return;
-      case 'y':
-        font_wechseln(Font_Get(k.zahl));
-        return;
-      case 'x':
-        font_wechseln(font_zum_handle(k.handle));
-        return;
-      case 'g':
-        bild(k);
-        return;
+      case 'y': font_wechseln(Font_Get(k.zahl)); return;
+      case 'x': font_wechseln(font_zum_handle(k.handle)); return;
+      case 'g': bild(k); return;
       default:
         // "^p" and "^s" draw nothing; no code: the caret goes, the letter stays as text.
         return;
@@ -410,15 +400,9 @@ int32_t Text_Breite(Font* font, const char* text) {
     const Code k = code_lesen(p);
     switch (k.art) {
       case 'b':
-      case 'f':
-        font_schalten(f, k);
-        break;
-      case 'y':
-        wechseln(Font_Get(k.zahl));
-        break;
-      case 'x':
-        wechseln(font_zum_handle(k.handle));
-        break;
+      case 'f': font_schalten(f, k); break;
+      case 'y': wechseln(Font_Get(k.zahl)); break;
+      case 'x': wechseln(font_zum_handle(k.handle)); break;
       case 't':
         if (k.zweit != 0) breite = k.zahl - tab_lauf(f, k, p);
         break;
@@ -432,15 +416,12 @@ int32_t Text_Breite(Font* font, const char* text) {
             breite += it->second.bild->breite + f->glyph_breite[0] + 2;
         }
         break;
-      case 'p':
-        breite -= k.zahl;
-        break;
+      case 'p': breite -= k.zahl; break;
       case 'l':
         maximum = std::max(maximum, breite);
         breite = 0;
         break;
-      case 'z':
-        return breite;
+      case 'z': return breite;
       default:
         // Colours, underline and "^s" take no room; no code: the letter counts as text.
         break;
@@ -499,7 +480,7 @@ int32_t Text_Hex_Lesen(const char* text, int anzahl) {
   const int da = vorhanden(text, anzahl);
   for (int i = 0; i < anzahl; ++i) {
     const char c = i < da ? text[i] : '0';
-    const uint32_t ziffer = (c >= 'a' && c <= 'f') ? static_cast<uint32_t>(c - 'a' + 10)
+    const uint32_t ziffer = (c >= 'a' && c <= 'f')   ? static_cast<uint32_t>(c - 'a' + 10)
                             : (c >= '1' && c <= '9') ? static_cast<uint32_t>(c - '0')
                                                      : 0;
     v = (v << 4) | ziffer;

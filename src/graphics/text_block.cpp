@@ -15,9 +15,11 @@ constexpr int kWoerterMax = 299;
 constexpr std::size_t kWortMax = 400;
 
 const std::string kVokale = "AEIOUaeiouäöüÄÖÜy"_w;
+// clang-format off
 const char* const kGruppen[] = {"sch", "ch", "sp",  "bl",  "pl",  "fl",  "gl", "cl", "kl", "phl", "br", "pr",
                                 "dr",  "tr", "fr",  "vr",  "gr",  "cr",  "kr", "phr", "str", "thr", "th", "gn",
                                 "kn",  "chp", "chr", "üb"_w, "ver", "st", " !", " ?", " %", "Ver"};
+// clang-format on
 
 struct Zustand {
   Font* font = nullptr;
@@ -152,8 +154,7 @@ bool Trennung_Erlaubt(const char* wort, int32_t p, int32_t letzter) {
   for (int32_t q = p; q >= 0 && !vokal(wort[q]); --q) {
     for (const char* gruppe : kGruppen) {
       const auto laenge = static_cast<int32_t>(std::strlen(gruppe));
-      if (q + laenge > p + 1 && q + laenge <= letzter + 1 && std::strncmp(wort + q, gruppe, laenge) == 0)
-        return false;
+      if (q + laenge > p + 1 && q + laenge <= letzter + 1 && std::strncmp(wort + q, gruppe, laenge) == 0) return false;
     }
   }
   return true;
@@ -193,8 +194,8 @@ int32_t Text_Block_Wort(Bitmap* bitmap, const char* wort, int32_t nutzbar, int32
   return z.y;
 }
 
-int32_t Text_Block_Zeichnen(Bitmap* bitmap, Font* font, const char* text, int32_t links, int32_t rechts,
-                            int32_t oben, int32_t unten, int32_t farbe, uint8_t flags) {
+int32_t Text_Block_Zeichnen(Bitmap* bitmap, Font* font, const char* text, int32_t links, int32_t rechts, int32_t oben,
+                            int32_t unten, int32_t farbe, uint8_t flags) {
   if (font == nullptr || text == nullptr) return oben;
   z.font = font;
   oben += font->grundlinie;

@@ -25,8 +25,8 @@ constexpr int TEXT_BLOCK_ENDE = 2;
 // left-aligned. "^l" and a carriage return end a line; a carriage return
 // followed by "#l" or "#m" switches to left-aligned or centred lines. Returns
 // the y of the line after the last one drawn.
-int32_t Text_Block_Zeichnen(Bitmap* bitmap, Font* font, const char* text, int32_t links, int32_t rechts,
-                            int32_t oben, int32_t unten, int32_t farbe, uint8_t flags);
+int32_t Text_Block_Zeichnen(Bitmap* bitmap, Font* font, const char* text, int32_t links, int32_t rechts, int32_t oben,
+                            int32_t unten, int32_t farbe, uint8_t flags);
 // One step of the layout: start a block at (links, y), add a word, or draw the
 // pending line. Returns the current y.
 int32_t Text_Block_Wort(Bitmap* bitmap, const char* wort, int32_t breite, int32_t links, int32_t y, int modus,

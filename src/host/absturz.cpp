@@ -563,8 +563,8 @@ int Absturz_Bericht(const Absturz_Info& info, const char* thread_name) {
   Bericht_Printf(datei, "Exception handler called in %s.\r\n", thread_name ? thread_name : "main thread");
   Bericht_Systeminfo(datei);
   if (info.code == ABSTURZ_ZUGRIFF && info.hat_ziel)
-    Bericht_Printf(datei, "%s location %08lx caused an access violation.\r\n", info.schreiben ? "Write to" : "Read from",
-                   static_cast<unsigned long>(info.ziel));
+    Bericht_Printf(datei, "%s location %08lx caused an access violation.\r\n",
+                   info.schreiben ? "Write to" : "Read from", static_cast<unsigned long>(info.ziel));
   Bericht_Register(datei, info.kontext);
 
   const int mem = speicher_datei();
@@ -596,10 +596,10 @@ void Absturz_Handler_Installieren(const char* bericht_pfad) {
     const long seiten = ::sysconf(_SC_PHYS_PAGES), seite = ::sysconf(_SC_PAGESIZE);
     fakten.speicher = seiten > 0 && seite > 0 ? static_cast<uint64_t>(seiten) * static_cast<uint64_t>(seite) : 0;
     const std::time_t jetzt = std::time(nullptr);
-    std::tm ortszeit {};
+    std::tm ortszeit{};
     if (::localtime_r(&jetzt, &ortszeit)) fakten.zeitzone = ortszeit.tm_gmtoff;
 
-    stack_t stapel {};
+    stack_t stapel{};
     stapel.ss_sp = signal_stapel;
     stapel.ss_size = sizeof signal_stapel;
     ::sigaltstack(&stapel, nullptr);

@@ -17,12 +17,12 @@
 
 // The facts of one fault, as the handler hands them to the report.
 struct Absturz_Info {
-  uint32_t code = 0;            // the exception code (names by Bericht_Ausnahme_Name)
+  uint32_t code = 0;  // the exception code (names by Bericht_Ausnahme_Name)
   int signal = 0;
-  uint64_t adresse = 0;         // the faulting instruction
-  bool schreiben = false;       // an access violation was a write
-  uint64_t ziel = 0;            // the address that was accessed
-  bool hat_ziel = false;        // access violation: `schreiben` and `ziel` are known
+  uint64_t adresse = 0;           // the faulting instruction
+  bool schreiben = false;         // an access violation was a write
+  uint64_t ziel = 0;              // the address that was accessed
+  bool hat_ziel = false;          // access violation: `schreiben` and `ziel` are known
   const void* kontext = nullptr;  // the processor context (ucontext_t), or null
 };
 

@@ -13,11 +13,13 @@ namespace veltra {
 namespace detail {
 
 // Code points 0x80..0x9F of Windows-1252, in byte order; 0 where the byte is unused.
+// clang-format off
 inline constexpr char32_t kCp1252High[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+// clang-format on
 
 // Returns the Windows-1252 byte of a code point, or -1 when it has none.
 constexpr int cp1252_byte(char32_t cp) {

@@ -252,9 +252,7 @@ std::FILE* open_file(const std::string& game_path, const char* mode) {
   return f;
 }
 
-bool set_working_directory(const std::string& game_path) {
-  return ::chdir(native_path(game_path).c_str()) == 0;
-}
+bool set_working_directory(const std::string& game_path) { return ::chdir(native_path(game_path).c_str()) == 0; }
 
 bool make_directory(const std::string& game_path) {
   std::string p = native_path(game_path);

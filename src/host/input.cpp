@@ -121,22 +121,14 @@ bool apply(Input& item, Message& m) {
       m.param1 = static_cast<int64_t>(static_cast<uint16_t>(delta)) << 16;
       return true;
     }
-    case Input::close:
-      m.id = WM_CLOSE;
-      return true;
-    case Input::wait:
-      sleep_ms(static_cast<uint32_t>(item.a > 0 ? item.a : 0));
-      return false;
+    case Input::close: m.id = WM_CLOSE; return true;
+    case Input::wait: sleep_ms(static_cast<uint32_t>(item.a > 0 ? item.a : 0)); return false;
     case Input::activate:
       m.id = WM_ACTIVATEAPP;
       m.param1 = item.a;
       return true;
-    case Input::paint:
-      m.id = WM_PAINT;
-      return true;
-    case Input::set_cursor:
-      m.id = WM_SETCURSOR;
-      return true;
+    case Input::paint: m.id = WM_PAINT; return true;
+    case Input::set_cursor: m.id = WM_SETCURSOR; return true;
     case Input::call:
       if (item.action) item.action();
       return false;
@@ -154,9 +146,7 @@ bool apply(Input& item, Message& m) {
 bool sdl_input(const SDL_Event& e, Input& item) {
   item = Input{};
   switch (e.type) {
-    case SDL_QUIT:
-      item.kind = Input::close;
-      return true;
+    case SDL_QUIT: item.kind = Input::close; return true;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE: item.kind = Input::close; return true;
@@ -173,12 +163,8 @@ bool sdl_input(const SDL_Event& e, Input& item) {
       item.kind = Input::key, item.a = code, item.b = e.type == SDL_KEYDOWN;
       return code != 0;
     }
-    case SDL_TEXTINPUT:
-      item.kind = Input::text, item.characters = e.text.text;
-      return item.characters[0] != '\0';
-    case SDL_MOUSEMOTION:
-      item.kind = Input::move, item.a = e.motion.x, item.b = e.motion.y;
-      return true;
+    case SDL_TEXTINPUT: item.kind = Input::text, item.characters = e.text.text; return item.characters[0] != '\0';
+    case SDL_MOUSEMOTION: item.kind = Input::move, item.a = e.motion.x, item.b = e.motion.y; return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       item.kind = Input::button, item.a = sdl_button(e.button.button), item.b = e.type == SDL_MOUSEBUTTONDOWN;
@@ -189,8 +175,7 @@ bool sdl_input(const SDL_Event& e, Input& item) {
       item.kind = Input::wheel, item.a = y > 0 ? -1 : 1;  // away from the user is up
       return y != 0;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -69,9 +69,9 @@ struct Message {
 // One item of input. Buttons: 1 left, 2 right, 3 middle.
 struct Input {
   enum Kind { move, button, key, wheel, close, wait, activate, paint, set_cursor, call, text } kind = wait;
-  int a = 0;  // move: x; button: button; key: code; wheel: +1 down, -1 up; wait: ms; activate: flag
-  int b = 0;  // move: y; button, key: 1 down, 0 up
-  int c = 0;  // button: clicks (2 = the second click of a double click)
+  int a = 0;                     // move: x; button: button; key: code; wheel: +1 down, -1 up; wait: ms; activate: flag
+  int b = 0;                     // move: y; button, key: 1 down, 0 up
+  int c = 0;                     // button: clicks (2 = the second click of a double click)
   std::function<void()> action;  // call: run on the program thread when taken
   std::string characters;        // text: what was typed, UTF-8
 };

@@ -88,10 +88,12 @@ bool seite_speichern(const std::string& pfad) {
   std::FILE* f = std::fopen(pfad.c_str(), "wb");
   if (!f) return false;
   // Type 2 (true colour), 24 bits, rows from the top (descriptor bit 5).
+  // clang-format off
   const unsigned char kopf[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                   static_cast<unsigned char>(w & 0xFF), static_cast<unsigned char>(w >> 8),
                                   static_cast<unsigned char>(h & 0xFF), static_cast<unsigned char>(h >> 8),
                                   24, 0x20};
+  // clang-format on
   bool ok = std::fwrite(kopf, 1, sizeof kopf, f) == sizeof kopf;
   std::vector<unsigned char> zeile(static_cast<std::size_t>(w) * 3);
   for (int y = 0; ok && y < h; ++y) {

@@ -43,8 +43,8 @@ void on_io_exit(Display*, void*) {}
 // would end the process; the run goes on (or ends through the destroy event).
 int on_error(Display*, XErrorEvent* error) {
   if (!error_logged.exchange(true))
-    log_write("X error " + std::to_string(error->error_code) + " on request " +
-              std::to_string(error->request_code) + " (further ones are not logged)\n");
+    log_write("X error " + std::to_string(error->error_code) + " on request " + std::to_string(error->request_code) +
+              " (further ones are not logged)\n");
   return 0;
 }
 

@@ -88,9 +88,9 @@ template <typename P, typename A>
 void akteur_felder(P& p, A& a) {
   const std::size_t start = p.pos;
   felder(p, a.vx, a.vy, a.vz, a.brems_luft_x, a.brems_boden_x, a.brems_luft_y, a.brems_boden_y, a.reaktion,
-         a.bild_timer, a.warte_timer, a.beruehr_timer, a.flug_start, a.flug_uhr, a.statistik_timer, a.strecke,
-         a.denken, a.fertig, a.ist_ball, a.ball_anspruch, a.torwart, a.rolle, a.bild_x, a.bild_y, a.x, a.y, a.hoehe,
-         a.letzte_x, a.letzte_y, a.aktion_index);
+         a.bild_timer, a.warte_timer, a.beruehr_timer, a.flug_start, a.flug_uhr, a.statistik_timer, a.strecke, a.denken,
+         a.fertig, a.ist_ball, a.ball_anspruch, a.torwart, a.rolle, a.bild_x, a.bild_y, a.x, a.y, a.hoehe, a.letzte_x,
+         a.letzte_y, a.aktion_index);
   for (auto& aktion : a.aktion) aktion_felder(p, aktion);
   felder(p, a.aktiv, a.ziel_akteur, a.halte_animation, a.halte_richtung, a.halte_bild, a.halte_zeit,
          a.halte_fuer_animation, a.halte_fuer_richtung);
@@ -115,24 +115,22 @@ void spielfeld_felder(P&& p, S& s) {
   for (auto& sp : s.spieler) spieler_felder(p, sp);
   for (auto& a : s.akteur) akteur_felder(p, a);
   // Identity and clocks.
-  felder(p, s.team, s.team_block, s.spiel, s.aktiv, s.beendet, s.startzeit, s.ansicht_startzeit, s.spieluhr,
-         s.minute, s.sekunde, s.minuten_zaehler, s.halbzeit, s.halbzeit_flag, s.tag_zaehler, s.nachspielzeit,
-         s.tempo_faktor, s.denk_akku, s.denk_intervall, s.unterbrechung_faktor, s.denk_cursor, s.denk_countdown,
-         s.seed, s.szene_seed, s.zufall_bit);
+  felder(p, s.team, s.team_block, s.spiel, s.aktiv, s.beendet, s.startzeit, s.ansicht_startzeit, s.spieluhr, s.minute,
+         s.sekunde, s.minuten_zaehler, s.halbzeit, s.halbzeit_flag, s.tag_zaehler, s.nachspielzeit, s.tempo_faktor,
+         s.denk_akku, s.denk_intervall, s.unterbrechung_faktor, s.denk_cursor, s.denk_countdown, s.seed, s.szene_seed,
+         s.zufall_bit);
   // Strength, staff and tactics.
   felder(p, s.spielstaerke, s.team_staerke, s.manager_wert, s.taktik_wahl, s.taktik_wert, s.Einsatz,
-         s.wechsel_auf_einmal, s.taktik_flags, s.cotrainer, s.cotrainer_faehigkeit, s.zweiter_assistent,
-         s.motivation, s.ansprache, s.praemien, s.praemien_prozent, s.haltung, s.taktik_geaendert,
-         s.taktik_aenderungen);
+         s.wechsel_auf_einmal, s.taktik_flags, s.cotrainer, s.cotrainer_faehigkeit, s.zweiter_assistent, s.motivation,
+         s.ansprache, s.praemien, s.praemien_prozent, s.haltung, s.taktik_geaendert, s.taktik_aenderungen);
   // Play state, passes, offside.
   felder(p, s.Zustand, s.Ballphase, s.ballbesitz, s.ballhalter, s.letzter_ballhalter, s.animation_ballhalter,
          s.ball_ereignis, s.ball_ereignis_wert, s.balljaeger, s.balljaeger_reichweite, s.jaeger, s.letzte_seite,
          s.halter_abstand, s.tor_x, s.tor_y, s.halter_tor_x, s.seiten_getauscht, s.anstoss_wechsel, s.ball_voraus_x,
-         s.ball_voraus_y, s.boden_faktor, s.naechster, s.naechster_abstand, s.ballkontakt, s.anspruch,
-         s.reihenfolge, s.zaehler_4, s.zaehler_3, s.kurz_zaehler, s.denkpause, s.reichweite, s.netz_ende);
+         s.ball_voraus_y, s.boden_faktor, s.naechster, s.naechster_abstand, s.ballkontakt, s.anspruch, s.reihenfolge,
+         s.zaehler_4, s.zaehler_3, s.kurz_zaehler, s.denkpause, s.reichweite, s.netz_ende);
   felder(p, s.passempfaenger, s.passgeber, s.pass_offen, s.pass_marke, s.pass_sound, s.vorlage, s.letzter_schuetze,
-         s.hoher_ball, s.torwart_beruehrung, s.abseits, s.abseitslinie, s.vorderster_x, s.vorderster_y,
-         s.vorderster);
+         s.hoher_ball, s.torwart_beruehrung, s.abseits, s.abseitslinie, s.vorderster_x, s.vorderster_y, s.vorderster);
   // Restarts, set pieces, shoot-out, fouls.
   felder(p, s.neustart, s.neustart_countdown, s.standard_offen, s.standard_flag, s.schuetzen, s.ausfuehrender,
          s.zweiter_ausfuehrender, s.standard_seite, s.freistoss_art, s.schuss_phase, s.kamera_spieler,
@@ -153,11 +151,11 @@ void spielfeld_felder(P&& p, S& s) {
          s.ansicht_countdown, s.ueberblendung, s.neu_zeichnen, s.wiederholung, s.gezeigt, s.gezeichnet,
          s.animation_reduziert, s.tor_szene, s.ball_sichtbar);
   zeiger(p);  // the next match of the view chain
-  felder(p, s.Kamera_Ziel, s.kamera_ziel_alt, s.Kamera_Position, s.Scroll_Position, s.Ansicht_Gedreht,
-         s.rasen_variante, s.stadion_typ, s.stadion_muster, s.stadion_streifen, s.tribuene_stufe,
-         s.tribuene_aussehen, s.publikum_fuellung, s.banden_bild, s.anzeige_liste, s.anzeige_byte,
-         s.spieler_beschriftung, s.gesteuerter_spieler, s.steuerung, s.verhalten_byte, s.ansicht_byte,
-         s.neue_halbzeit, s.ansicht_tabelle, s.reserve);
+  felder(p, s.Kamera_Ziel, s.kamera_ziel_alt, s.Kamera_Position, s.Scroll_Position, s.Ansicht_Gedreht, s.rasen_variante,
+         s.stadion_typ, s.stadion_muster, s.stadion_streifen, s.tribuene_stufe, s.tribuene_aussehen,
+         s.publikum_fuellung, s.banden_bild, s.anzeige_liste, s.anzeige_byte, s.spieler_beschriftung,
+         s.gesteuerter_spieler, s.steuerung, s.verhalten_byte, s.ansicht_byte, s.neue_halbzeit, s.ansicht_tabelle,
+         s.reserve);
   // Written after everything older saves hold, which read them as 0.
   felder(p, s.abschuss_x, s.abschuss_y, s.torwart_bereit, s.elfer_tipp, s.abseitsfalle, s.zweiter_jaeger);
   auffuellen(p, start, SPIELFELD_BYTES);
@@ -181,9 +179,9 @@ void werte_felder(P&& p, W& w) {
 
 template <typename P, typename G>
 void masse_felder(P& p, G& m) {
-  felder(p, m.laenge, m.breite, m.pfosten_unten, m.pfosten_oben, m.latte, m.elfmeter_x, m.elfmeter_y,
-         m.strafraum_unten, m.strafraum_oben, m.strafraum_x, m.torraum_unten, m.torraum_oben, m.torraum_x,
-         m.mittelkreis_unten, m.mittelkreis_oben);
+  felder(p, m.laenge, m.breite, m.pfosten_unten, m.pfosten_oben, m.latte, m.elfmeter_x, m.elfmeter_y, m.strafraum_unten,
+         m.strafraum_oben, m.strafraum_x, m.torraum_unten, m.torraum_oben, m.torraum_x, m.mittelkreis_unten,
+         m.mittelkreis_oben);
 }
 
 // Coordinates of the pitch and the rooms on it: a few pitches' length either way is
@@ -193,9 +191,8 @@ bool punkt_am_platz(int32_t v) { return v >= -kPlatzGrenze && v <= kPlatzGrenze;
 
 bool masse_gueltig(const Spielfeld_Masse& m) {
   if (m.laenge <= 0 || m.breite <= 0 || !punkt_am_platz(m.laenge) || !punkt_am_platz(m.breite)) return false;
-  for (const int32_t* paar : {m.pfosten_unten, m.pfosten_oben, m.latte, m.elfmeter_x, m.elfmeter_y,
-                              m.strafraum_unten, m.strafraum_oben, m.strafraum_x, m.torraum_unten, m.torraum_oben,
-                              m.torraum_x})
+  for (const int32_t* paar : {m.pfosten_unten, m.pfosten_oben, m.latte, m.elfmeter_x, m.elfmeter_y, m.strafraum_unten,
+                              m.strafraum_oben, m.strafraum_x, m.torraum_unten, m.torraum_oben, m.torraum_x})
     if (!punkt_am_platz(paar[0]) || !punkt_am_platz(paar[1])) return false;
   return punkt_am_platz(m.mittelkreis_unten) && punkt_am_platz(m.mittelkreis_oben);
 }
@@ -457,8 +454,7 @@ bool Spielfeld_Laden(Disk_Datei* datei) {
   std::vector<Spielfeld> spiele;
   std::vector<uint32_t> schluessel;
   for (Liste_Element* e = Liste_Erstes_Element(&kopf); ok && e; e = Liste_Next_Element(&kopf, e)) {
-    if (spiele.size() >= SPIELFELD_MAX_SPIELE || e->groesse != LISTE_KOPF_GROESSE + SPIELFELD_BYTES ||
-        !e->daten) {
+    if (spiele.size() >= SPIELFELD_MAX_SPIELE || e->groesse != LISTE_KOPF_GROESSE + SPIELFELD_BYTES || !e->daten) {
       ok = false;
       break;
     }

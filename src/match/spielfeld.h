@@ -85,8 +85,8 @@ struct Spielfeld_Aktion {
   float ziel_y;
   float ziel_hoehe;
   uint8_t parameter_3;
-  uint8_t halten;  // while non-zero the action is not replaced before its animation ends
-  uint8_t warten;  // waits for its animation
+  uint8_t halten;      // while non-zero the action is not replaced before its animation ends
+  uint8_t warten;      // waits for its animation
   uint8_t ziel_links;  // ziel_x lay below x when the target was set
   uint8_t ziel_unten;  // ziel_y lay below y
   uint8_t kein_kontakt;
@@ -119,7 +119,7 @@ struct Spielfeld_Akteur {
   uint8_t ist_ball;
   uint8_t ball_anspruch;  // claims the ball
   uint8_t torwart;
-  uint8_t rolle;  // set-piece role, or the action that keeps him busy
+  uint8_t rolle;   // set-piece role, or the action that keeps him busy
   int32_t bild_x;  // screen position, written by the view
   int32_t bild_y;
   float x;
@@ -129,7 +129,7 @@ struct Spielfeld_Akteur {
   float letzte_y;
   int8_t aktion_index;  // 0..3, the current entry of the ring
   Spielfeld_Aktion aktion[SPIELFELD_AKTIONEN];
-  uint8_t aktiv;  // only active actors are stepped
+  uint8_t aktiv;        // only active actors are stepped
   int32_t ziel_akteur;  // -1 none
   // The view's picture hold, written only by the view.
   uint16_t halte_animation;
@@ -152,7 +152,7 @@ struct Spielfeld_Spieler {
   int16_t fitness;
   uint8_t minuten;         // minutes on the pitch in this match
   uint8_t neues_attribut;  // attribute number + 1 gained in this match, 0 none
-  int32_t raum_x_min;  // his room on the pitch
+  int32_t raum_x_min;      // his room on the pitch
   int32_t raum_x_max;
   int32_t raum_y_min;
   int32_t raum_y_max;
@@ -167,7 +167,7 @@ struct Spielfeld_Spieler {
   uint8_t attribute[4];            // free kick, penalty, corner, nerve
   int8_t bankplatz;                // 0..7
   uint8_t trikot;
-  uint8_t dabei;  // takes part: counts his minutes
+  uint8_t dabei;          // takes part: counts his minutes
   int8_t defensiv_stufe;  // 0..4
   int8_t vorstoss;
   int8_t anweisung[8];  // A-E field player, F-H goalkeeper; 2 by default
@@ -218,7 +218,7 @@ struct Spielfeld {
   float unterbrechung_faktor;  // how fast the clock runs while play stands
   int32_t denk_cursor;         // 0..32
   int32_t denk_countdown;
-  uint32_t seed;  // the match's own random stream
+  uint32_t seed;       // the match's own random stream
   int32_t szene_seed;  // seed of the view's crowd choices
   uint8_t zufall_bit;
 
@@ -253,9 +253,9 @@ struct Spielfeld {
   int32_t ball_ereignis_wert;
   int32_t balljaeger;  // designated ball chaser, -1 none
   float balljaeger_reichweite;
-  int32_t jaeger[2];  // designated chaser per side; he presses the ball
+  int32_t jaeger[2];          // designated chaser per side; he presses the ball
   int32_t zweiter_jaeger[2];  // the second player per side who presses it, -1 none
-  uint8_t letzte_seite;  // side that touched the ball last
+  uint8_t letzte_seite;       // side that touched the ball last
   float halter_abstand;
   int32_t tor_x[2];  // the goal each side attacks
   int32_t tor_y[2];
@@ -264,7 +264,7 @@ struct Spielfeld {
   uint8_t anstoss_wechsel;   // side 1 - this value kicks off; toggled at every kick-off
   float ball_voraus_x;       // ball look-ahead point
   float ball_voraus_y;
-  float boden_faktor;  // ball friction of the ground, 1.2 on a dry pitch
+  float boden_faktor;    // ball friction of the ground, 1.2 on a dry pitch
   int32_t naechster[2];  // nearest player to the ball per side
   float naechster_abstand[2];
   uint8_t ballkontakt;
@@ -301,11 +301,11 @@ struct Spielfeld {
   uint8_t abseitsfalle;  // the defenders step up to leave the attackers offside
 
   // Restarts and set pieces.
-  uint8_t neustart;  // restart after a goal
+  uint8_t neustart;            // restart after a goal
   uint8_t neustart_countdown;  // at 0 the centre restart runs
-  int8_t standard_offen;  // above 0 a set piece is being prepared, -1 none
-  uint8_t standard_flag[3];  // free kick near goal, penalty, corner
-  int32_t schuetzen[2][3];  // takers of free kicks, penalties, corners; -1 none
+  int8_t standard_offen;       // above 0 a set piece is being prepared, -1 none
+  uint8_t standard_flag[3];    // free kick near goal, penalty, corner
+  int32_t schuetzen[2][3];     // takers of free kicks, penalties, corners; -1 none
   int32_t ausfuehrender;
   int32_t zweiter_ausfuehrender;
   int8_t standard_seite;
@@ -315,7 +315,7 @@ struct Spielfeld {
   uint8_t kamera_einrasten;
 
   // Penalty shoot-out.
-  uint8_t elfer_stand;  // 0 no kick, 1 a kick under way, 2 the kick decided
+  uint8_t elfer_stand;      // 0 no kick, 1 a kick under way, 2 the kick decided
   uint8_t elfer_countdown;  // steps; 15 at the start of a kick
 
   // Fouls, penalties and the referee.
@@ -363,15 +363,15 @@ struct Spielfeld {
   Spielfeld_Ereignis ereignis;
 
   // Weather and stadium.
-  uint8_t wetter;  // WETTER_*
-  uint8_t rasen_bild;  // pitch picture kind 0..4
+  uint8_t wetter;           // WETTER_*
+  uint8_t rasen_bild;       // pitch picture kind 0..4
   uint8_t tribuene_art[6];  // 0 none, 255 under construction
   int32_t tribuene_zuschauer[6];
-  uint8_t banden[14];  // sponsor number + 1, 0 empty
+  uint8_t banden[14];        // sponsor number + 1, 0 empty
   int32_t zuschauer_klasse;  // 2 up to 8,000, 1 up to 25,000, 0 more
 
   // View.
-  uint8_t ansicht;  // 0 not shown, 1 in the 2-D scene, 2 in a further view slot
+  uint8_t ansicht;            // 0 not shown, 1 in the 2-D scene, 2 in a further view slot
   uint8_t ansicht_countdown;  // view end countdown
   uint8_t ueberblendung;
   uint8_t neu_zeichnen;
@@ -381,7 +381,7 @@ struct Spielfeld {
   uint8_t animation_reduziert;
   uint8_t tor_szene;
   uint8_t ball_sichtbar;  // 0 while an actor holds the ball in an animation
-  Spielfeld* naechstes;  // next match of the view chain
+  Spielfeld* naechstes;   // next match of the view chain
   float Kamera_Ziel[3];
   float kamera_ziel_alt[2];
   int32_t Kamera_Position[3];
@@ -471,7 +471,7 @@ struct Spielfeld_Modul_Daten {
   int32_t takt_zeit;
   static thread_local float ball_x;
   static thread_local float ball_y;
-  uint8_t echtzeit;  // one step per 56 ms of real time, with the 2-D scene shown
+  uint8_t echtzeit;        // one step per 56 ms of real time, with the 2-D scene shown
   uint8_t grafik_geladen;  // the 2-D scene's graphics are loaded
   uint8_t erstes_bild;
   int32_t bild_zaehler;
@@ -494,8 +494,8 @@ void Spielfeld_Exit();
 
 // Creates the match object of a stored match (game handle = its lock id). The
 // third argument is not used. `tribuenen` (six spectator counts) may be null.
-bool Spielfeld_Anlegen(int32_t spiel, uint8_t ansicht, int32_t unbenutzt, const int32_t* tribuenen,
-                       int32_t heim_team, int8_t team_daten);
+bool Spielfeld_Anlegen(int32_t spiel, uint8_t ansicht, int32_t unbenutzt, const int32_t* tribuenen, int32_t heim_team,
+                       int8_t team_daten);
 
 // What a match takes from the home team's stadium: per block (by block number)
 // its completion day and its model, 0 = empty.

@@ -83,9 +83,8 @@ void Spiele_Staerke_Verhaeltnis() {
     for (int seite = 0; seite < 2; ++seite) {
       const int32_t moral = Team_Wert(TEAM_MORAL, s.team[seite], 0, WERT_LESEN);
       const int32_t r = Zufall(0, 10) + 20;
-      const int32_t faktor =
-          Spielfeld_Staerke_Faktor(s.haltung[seite], s.team_staerke[seite], s.team_staerke[1 - seite], moral,
-                                   seite == 0, r);
+      const int32_t faktor = Spielfeld_Staerke_Faktor(s.haltung[seite], s.team_staerke[seite],
+                                                      s.team_staerke[1 - seite], moral, seite == 0, r);
       for (int i = 0; i < SPIELFELD_SPIELER / 2; ++i) {
         for (int16_t& w : s.spieler[seite * SPIELFELD_SPIELER / 2 + i].werte) {
           const int32_t v = w;

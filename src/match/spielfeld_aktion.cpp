@@ -15,7 +15,7 @@
 namespace {
 
 constexpr float kGehenHoechstens = 222.22f;  // fastest walk, cm/s
-constexpr float kLaufen = 555.56f;  // fastest run
+constexpr float kLaufen = 555.56f;           // fastest run
 constexpr int16_t kRuheHinweis = 35;
 
 // The animations the automatic choice gives per speed class 0, 2, 3, 4.
@@ -29,7 +29,9 @@ bool gueltig(const Spielfeld* s, int akteur) {
   return s && akteur >= 0 && akteur < SPIELFELD_AKTEURE && Spielfeld_Modul_Bereit();
 }
 
-int ring(const Spielfeld_Akteur& a, int slot) { return (static_cast<uint8_t>(a.aktion_index) + slot) % SPIELFELD_AKTIONEN; }
+int ring(const Spielfeld_Akteur& a, int slot) {
+  return (static_cast<uint8_t>(a.aktion_index) + slot) % SPIELFELD_AKTIONEN;
+}
 
 Spielfeld_Aktion& eintrag(Spielfeld_Akteur& a, int slot) { return a.aktion[ring(a, slot)]; }
 

@@ -15,14 +15,14 @@ constexpr int32_t ANIMATION_STEHEN = 0;
 constexpr int32_t ANIMATION_GEHEN = 2;
 constexpr int32_t ANIMATION_LAUFEN = 3;
 constexpr int32_t ANIMATION_NACH_TEMPO = 4;  // chosen by the speed of the entry
-constexpr int32_t ANIMATION_ECKFAHNE = 12;     // 12..15 the four corner flags
-constexpr int32_t ANIMATION_NETZ = 16;         // 16..23 the goal parts in motion
-constexpr int32_t ANIMATION_NETZ_RUHE = 24;    // 24..31 the goal parts at rest
+constexpr int32_t ANIMATION_ECKFAHNE = 12;   // 12..15 the four corner flags
+constexpr int32_t ANIMATION_NETZ = 16;       // 16..23 the goal parts in motion
+constexpr int32_t ANIMATION_NETZ_RUHE = 24;  // 24..31 the goal parts at rest
 constexpr int32_t ANIMATION_SCHIRI_PFEIFT = 88;
 
 // Flags of Spielfeld_Aktion_Setzen / _Platz.
-constexpr int AKTION_ANHAENGEN = 1;   // behind the queued actions that are held
-constexpr int AKTION_HALTEN = 2;      // the entry holds until its animation ends
+constexpr int AKTION_ANHAENGEN = 1;     // behind the queued actions that are held
+constexpr int AKTION_HALTEN = 2;        // the entry holds until its animation ends
 constexpr int AKTION_NICHT_HALTEN = 4;  // the entry does not take the animation's hold
 
 // Slot modes.

@@ -71,7 +71,7 @@ constexpr int8_t kElferRechts = 3;
 
 // Set-piece steps that make him play the ball now.
 constexpr int32_t kStufeSchiessen = 1;
-constexpr int32_t kStufeLupfen = 2;     // a chipped free kick
+constexpr int32_t kStufeLupfen = 2;  // a chipped free kick
 constexpr int32_t kStufeWegspielen = 3;
 constexpr int32_t kStufeEinwurf = 40;
 
@@ -89,17 +89,19 @@ constexpr float kPassGut = 7000.0f;
 
 struct Anweisung {
   const char* name;
-  float dx;        // run orders: along x
-  float basis_y;   // and across, plus or minus a draw
+  float dx;       // run orders: along x
+  float basis_y;  // and across, plus or minus a draw
   float zeichen;
   int32_t streuung;
   float von, bis;  // pass orders: the sector in degrees, bounds excluded
 };
+// clang-format off
 constexpr Anweisung kAnweisungen[6] = {
     {"RO", 1000, -500, -1, 500, 22.5f, 67.5f},     {"R", 1000, 25, -1, 50, 67.5f, 112.5f},
     {"RU", 1000, 500, 1, 500, 112.5f, 157.5f},     {"LO", -1000, -500, -1, 500, 292.5f, 337.5f},
     {"L", -1000, 25, -1, 50, 247.5f, 292.5f},      {"LU", -1000, 500, 1, 500, 202.5f, 247.5f},
 };
+// clang-format on
 
 float abstand(float x1, float y1, float x2, float y2) { return Mathe_Float_Abstand(x1 - x2, y1 - y2); }
 // The whole-centimetre distance of the engine's actor distances.
@@ -195,9 +197,7 @@ struct Zug {
   int32_t wert(int k) const { return p.werte[k]; }
   int32_t F_ganz() const { return static_cast<int32_t>(F); }
   // Above the normal pacing, a high-scoring match scatters its kicks more.
-  int32_t F_zuschlag() const {
-    return F > 1.0f && Zufall(0, s.tore[0] + s.tore[1]) > 2 ? Zufall(50, 200) : 0;
-  }
+  int32_t F_zuschlag() const { return F > 1.0f && Zufall(0, s.tore[0] + s.tore[1]) > 2 ? Zufall(50, 200) : 0; }
   bool streut() const { return Zufall(1, F_ganz()) != 1; }
   void anweisung_erledigt() { s.steuerung = ANWEISUNG_KEINE; }
   void laufen(float x, float y, float t, int32_t vorlage_neu) {
@@ -242,8 +242,8 @@ bool zum_ball(Zug& z) {
     // Close by, or the ball is coming: where it will be two seconds on.
     float x2 = 0.0f;
     float y2 = 0.0f;
-    const float t2 = abfangen(z.a.x, z.a.y, z.v, ball, ball.x + 2.0f * ball.vx, ball.y + 2.0f * ball.vy,
-                              z.be.tempo, &x2, &y2);
+    const float t2 = abfangen(z.a.x, z.a.y, z.v, ball, ball.x + 2.0f * ball.vx, ball.y + 2.0f * ball.vy, z.be.tempo,
+                              &x2, &y2);
     if (t2 != -1.0f && (t == -1.0f || t2 < t)) {
       t = t2;
       x = x2;
@@ -454,9 +454,8 @@ void schiessen(Zug& z) {
 
 bool abseits_stellung(const Zug& z, float x, float y) {
   const Spielfeld& s = z.s;
-  const bool bei_der_linie =
-      (std::fabs(s.vorderster_y - y) < 2000.0f && std::fabs(s.vorderster_x - x) < 1000.0f) ||
-      std::fabs(z.gx - x) < s.abseitslinie;
+  const bool bei_der_linie = (std::fabs(s.vorderster_y - y) < 2000.0f && std::fabs(s.vorderster_x - x) < 1000.0f) ||
+                             std::fabs(z.gx - x) < s.abseitslinie;
   return bei_der_linie && std::fabs(x - z.gx) < z.dx;
 }
 
@@ -565,8 +564,8 @@ float pass_wertung(Zug& z, const Suche& su, float basis, float fluegel, int32_t 
     int32_t am_start = 0;
     int32_t ganz_nah = 0;
     const float breite_linie = std::min(std::fabs(sd) / 2.0f, 700.0f) + (su.stil == 0 ? 600.0f : 100.0f);
-    const int32_t n = Spielfeld_Pass_Abfangen(&s, z.seite == 0, z.i, mx, my, nullptr, nullptr, breite_linie,
-                                              &am_start, &ganz_nah);
+    const int32_t n = Spielfeld_Pass_Abfangen(&s, z.seite == 0, z.i, mx, my, nullptr, nullptr, breite_linie, &am_start,
+                                              &ganz_nah);
     nI = n + 2 * ganz_nah - am_start;
   }
   if ((*flanke || nI == 0) && z.gegner[6] > 0) sc += 4500.0f - std::fabs(my - kMitteY);
@@ -668,8 +667,7 @@ bool wechsel_wartet(const Spielfeld& s, int32_t seite) {
 // Upfield and toward his own touch line, to nobody in particular.
 void befreiungsschlag(Zug& z, Empfaenger& r) {
   const Spielfeld& s = z.s;
-  const bool wechsel = wechsel_wartet(s, z.seite) && s.wechsel_auf_einmal[z.seite] && z.dx > 2700.0f &&
-                       z.dx < 8100.0f;
+  const bool wechsel = wechsel_wartet(s, z.seite) && s.wechsel_auf_einmal[z.seite] && z.dx > 2700.0f && z.dx < 8100.0f;
   const bool weg_damit = !r.da && (z.rolle == kStufeWegspielen || torwart_parade(z.e.animation) ||
                                    (z.a.torwart && z.gegner_anzahl > 0) || z.bedraengt);
   if (!wechsel && !weg_damit) return;
@@ -722,8 +720,7 @@ void passen(Zug& z, Suche& su, const Empfaenger& r) {
   // Where the ball goes: ahead of a running mate, or to where he will be.
   const int32_t klasse = (weite > 1200 ? 1 : 0) + (weite > 2800 ? 1 : 0);
   const int32_t m = klasse < 2 && su.stil == 0 && Zufall(0, 100) < s.taktik_wert[z.seite][kPasshoehe] ? 6 : 4;
-  const int32_t laenge_wert =
-      s.taktik_wahl[z.seite][kPasslaenge] == klasse ? s.taktik_wert[z.seite][kPasslaenge] : 0;
+  const int32_t laenge_wert = s.taktik_wahl[z.seite][kPasslaenge] == klasse ? s.taktik_wert[z.seite][kPasslaenge] : 0;
   float px = 0.0f;
   float py = 0.0f;
   bool vorlegen = !(Zufall(0, laenge_wert / 20 + m) == 0 && z.a.rolle != kStufeEinwurf) && r.index != -1;
@@ -946,8 +943,8 @@ bool am_ball(Zug& z) {
   Spielfeld& s = z.s;
   z.v = Spielfeld_Spieler_Sprinttempo(&z.p, false, s.Einsatz[z.seite]);
   Suche su;
-  su.anzahl = Spielfeld_Anspielstation(&s, kUmkreis, ANSPIEL_EIGENE, true, z.i, 0.0f, 0.0f, su.mitspieler,
-                                       su.abstaende, &su.raster, nullptr, SPIELFELD_SPIELER);
+  su.anzahl = Spielfeld_Anspielstation(&s, kUmkreis, ANSPIEL_EIGENE, true, z.i, 0.0f, 0.0f, su.mitspieler, su.abstaende,
+                                       &su.raster, nullptr, SPIELFELD_SPIELER);
   s.passempfaenger = -1;
   z.kraft = static_cast<float>(z.p.Kraft) / 10000.0f;
   s.ballbesitz = static_cast<uint8_t>(z.seite);
@@ -958,8 +955,8 @@ bool am_ball(Zug& z) {
   z.richtung_x = s.seiten_getauscht == z.seite ? 1.0f : -1.0f;
   z.bedraengt = z.dx + 1500.0f > kLaenge && z.gegner[4] > 0;
   int32_t am_start = 0;
-  z.vor_dem_tor = Spielfeld_Pass_Abfangen(&s, z.seite == 0, z.i, z.gx, z.gy, nullptr, &z.abfaenger, 250.0f,
-                                          &am_start, nullptr);
+  z.vor_dem_tor = Spielfeld_Pass_Abfangen(&s, z.seite == 0, z.i, z.gx, z.gy, nullptr, &z.abfaenger, 250.0f, &am_start,
+                                          nullptr);
   z.n_tor = z.vor_dem_tor - am_start;
   const int32_t vorsprung = s.tore[z.seite] - s.tore[1 - z.seite];
   z.nerven = vorsprung == -1 || vorsprung == 0 ? z.wert(kNerven) : 1000;
@@ -1072,8 +1069,7 @@ void beschraenken(Zug& z) {
         hin(z.v);
       }
       break;
-    default:
-      return;
+    default: return;
   }
   z.a.denken = 0;
 }
@@ -1169,8 +1165,7 @@ void Spielfeld_Ballfuehrer(Spielfeld* s, int32_t akteur, int32_t seite) {
         z.bereit = true;
         z.rolle = kStufeSchiessen;
         break;
-      default:
-        break;
+      default: break;
     }
   }
   if (z.rolle == kStufeEinwurf || z.rolle == kStufeAbschlag || z.rolle == kStufeAbwurf) z.rolle = kStufeWegspielen;

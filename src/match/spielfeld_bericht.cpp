@@ -136,8 +136,8 @@ void beobachter_melden(const Spielfeld& s, int32_t i, int32_t team, int32_t spnr
                      "Der beobachtete Spieler %s (%s) spielte im Spiel %s-%s (%d:%d) %d Minuten. Er gewann %d von %d "
                      "Zweikämpfen, %d von %d Pässe kamen an. Insgesamt wurde er mit der Note %d bewertet. Sein "
                      "Laufpensum betrug %d km."_w,
-                     name, teamname(team), heim, gast, tore_0, tore_1, minuten, c[4] - c[3], c[4], c[1] - c[0],
-                     c[1], note, s.akteur[i].strecke / 10000);
+                     name, teamname(team), heim, gast, tore_0, tore_1, minuten, c[4] - c[3], c[4], c[1] - c[0], c[1],
+                     note, s.akteur[i].strecke / 10000);
   }
 }
 

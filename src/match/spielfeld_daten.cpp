@@ -57,16 +57,16 @@ void bereich_kopieren(int code, int team, void* ziel, std::size_t groesse) {
 void seite_eintragen(Spielfeld& s, int seite, int team, bool pokal, bool national, bool international) {
   s.team[seite] = team;
   s.haltung[seite] = 2;
-  s.spielstaerke[seite] =
-      static_cast<uint8_t>(std::clamp(Team_Spielfeld_Staerke(team, pokal, national, international), 0, 99));
+  s.spielstaerke[seite] = static_cast<uint8_t>(
+      std::clamp(Team_Spielfeld_Staerke(team, pokal, national, international), 0, 99));
   int32_t staerke[TEAM_STAERKE_FELDER];
   Team_Staerke(team, TEAM_STAERKE_ALLES, 0, staerke);
   s.team_staerke[seite] = staerke[TEAM_STAERKE_SCHNITT];
   s.wechsel_uebrig[seite] = 3;
   bereich_kopieren(TEAM_FARBEN, team, s.team_block[seite], sizeof s.team_block[seite]);
   bereich_kopieren(TEAM_SPIEL_TAKTIK, team, s.taktik_wahl[seite], sizeof s.taktik_wahl[seite]);
-  s.manager_wert[seite] =
-      Team_Hat_Manager(team) ? static_cast<uint8_t>(Team_Wert(TEAM_WERT_152, team, 0, WERT_LESEN)) : kManagerWertComputer;
+  s.manager_wert[seite] = Team_Hat_Manager(team) ? static_cast<uint8_t>(Team_Wert(TEAM_WERT_152, team, 0, WERT_LESEN))
+                                                 : kManagerWertComputer;
   uint8_t gewohnheit[24] = {};
   bereich_kopieren(TEAM_TAKTIK_GEWOHNHEIT, team, gewohnheit, sizeof gewohnheit);
   for (int k = 0; k < 8; ++k) {
@@ -84,8 +84,8 @@ void seite_eintragen(Spielfeld& s, int seite, int team, bool pokal, bool nationa
   const int cotrainer = Assis_Finde_Assistent(team, ASSI_AUFSTELLUNG);
   if (cotrainer >= 0) {
     s.cotrainer[seite] = 1;
-    s.cotrainer_faehigkeit[seite] =
-        static_cast<uint8_t>(std::clamp(Assistent_Faehigkeit(team, cotrainer, ASSI_AUFSTELLUNG), 0, 99));
+    s.cotrainer_faehigkeit[seite] = static_cast<uint8_t>(
+        std::clamp(Assistent_Faehigkeit(team, cotrainer, ASSI_AUFSTELLUNG), 0, 99));
   }
   if (Assis_Finde_Assistent(team, ASSI_TAKTIK) >= 0) s.zweiter_assistent[seite] = 1;
 }
@@ -104,8 +104,7 @@ void staerke_ausgleichen(Spielfeld& s) {
   const int32_t d = s.spielstaerke[0] - s.spielstaerke[1];
   const int32_t bonus[2] = {std::clamp(d / 15, -45, 45), std::clamp(d / -15, -45, 45)};
   for (int seite = 0; seite < 2; ++seite)
-    s.spielstaerke[seite] =
-        static_cast<uint8_t>(std::clamp((bonus[seite] + 100) * s.spielstaerke[seite] / 100, 0, 99));
+    s.spielstaerke[seite] = static_cast<uint8_t>(std::clamp((bonus[seite] + 100) * s.spielstaerke[seite] / 100, 0, 99));
 }
 
 int32_t anweisung(int code, int team, int spnr, int32_t fehlt) {
@@ -331,7 +330,7 @@ void Spielfeld_Netz_Bewegen(Spielfeld* s, int32_t ende) {
     const float dauer = satz ? static_cast<float>(Mathe_Runden(satz->Ms_Pro_Bild)) : 0.0f;
     if (Spielfeld_Aktion_Setzen(s, AKTEUR_NETZ + k, -1.0f, -1.0f, 0.0f, 0, ANIMATION_NETZ + k, 0, dauer, 0, -1, 1, 1,
                                 AKTION_AKTUELL, 0))
-      Spielfeld_Aktion_Setzen(s, AKTEUR_NETZ + k, -1.0f, -1.0f, 0.0f, 0, ANIMATION_NETZ_RUHE + k, 0, 0.0f, 0, -1, 1,
-                              -1, AKTION_AKTUELL, AKTION_ANHAENGEN);
+      Spielfeld_Aktion_Setzen(s, AKTEUR_NETZ + k, -1.0f, -1.0f, 0.0f, 0, ANIMATION_NETZ_RUHE + k, 0, 0.0f, 0, -1, 1, -1,
+                              AKTION_AKTUELL, AKTION_ANHAENGEN);
   }
 }

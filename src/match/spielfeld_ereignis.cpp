@@ -195,8 +195,8 @@ void Spielfeld_Statistik_Ereignis(Spielfeld* s, uint32_t w, int32_t p, int32_t q
 
   if ((art & kGespeichert) && Spiele_Get_Spiel(s->spiel, false)) {
     // In stoppage time the event is stored at the end minute of the half.
-    const int32_t ende =
-        Wettbewerb_Halbzeit_Ende(Spiele_Get_Spiel(s->spiel, false)->wettbewerb, s->minute, s->halbzeit - 1);
+    const int32_t ende = Wettbewerb_Halbzeit_Ende(Spiele_Get_Spiel(s->spiel, false)->wettbewerb, s->minute,
+                                                  s->halbzeit - 1);
     const int32_t minute = std::clamp<int32_t>(ende > 0 ? ende : s->minute, 0, 254);
     const int32_t zweiter = verletzung ? q : nummer(*s, q);
     Spiele_Ereignis_Eintragen(s->spiel, w, nummer(*s, p), zweiter, minute);

@@ -11,8 +11,8 @@
 struct Spielfeld;
 
 // Bits of an event word.
-constexpr uint32_t SPIELFELD_EREIGNIS_SEITE_0 = 0x1;  // set by the classifier: side 0's event
-constexpr uint32_t SPIELFELD_EREIGNIS_TOR = 0x2;      // also a save: 0x402
+constexpr uint32_t SPIELFELD_EREIGNIS_SEITE_0 = 0x1;      // set by the classifier: side 0's event
+constexpr uint32_t SPIELFELD_EREIGNIS_TOR = 0x2;          // also a save: 0x402
 constexpr uint32_t SPIELFELD_EREIGNIS_TORSCHUETZE = 0x4;  // the goal is credited to the player
 constexpr uint32_t SPIELFELD_EREIGNIS_GELB = 0x10;
 constexpr uint32_t SPIELFELD_EREIGNIS_GELBROT = 0x20;

@@ -51,8 +51,7 @@ float Spielfeld_Linie_Schnitt(float x1, float y1, float x2, float y2, float c) {
   return (c * y2 - c * y1 - x1 * y2 + x2 * y1) / (x2 - x1);
 }
 
-float Spielfeld_Lotfusspunkt(float x1, float y1, float x2, float y2, float px, float py, float* fuss_x,
-                             float* fuss_y) {
+float Spielfeld_Lotfusspunkt(float x1, float y1, float x2, float y2, float px, float py, float* fuss_x, float* fuss_y) {
   const Fuss f = fusspunkt(x1, y1, x2, y2, px, py);
   if (!(f.t >= 0.0f && f.t <= 1.0f + kUeberhang)) return -1.0f;
   if (fuss_x) *fuss_x = f.x;
@@ -107,8 +106,8 @@ int32_t Spielfeld_Pass_Abfangen(Spielfeld* s, bool gegner, int32_t akteur, float
   return anzahl;
 }
 
-void Spielfeld_Zufallsziel(Spielfeld* s, int32_t i, const Spielfeld_Akteur* a, float r, int32_t* aus_x,
-                           int32_t* aus_y, bool rueckwaerts) {
+void Spielfeld_Zufallsziel(Spielfeld* s, int32_t i, const Spielfeld_Akteur* a, float r, int32_t* aus_x, int32_t* aus_y,
+                           bool rueckwaerts) {
   if (!s || !aus_x || !aus_y || !Spielfeld_Modul_Bereit()) return;
   if (!a) {
     if (i < 0 || i >= SPIELFELD_AKTEURE) return;
@@ -127,8 +126,8 @@ void Spielfeld_Zufallsziel(Spielfeld* s, int32_t i, const Spielfeld_Akteur* a, f
     *aus_x = static_cast<int32_t>(x);
     *aus_y = static_cast<int32_t>(y);
     const bool auf_dem_feld = *aus_x >= 0 && *aus_x <= laenge && *aus_y >= 0 && *aus_y <= breite;
-    if (auf_dem_feld && Spielfeld_Spieler_Im_Radius(s, i, static_cast<float>(*aus_x), static_cast<float>(*aus_y),
-                                                    kZielFrei) == -1)
+    if (auf_dem_feld &&
+        Spielfeld_Spieler_Im_Radius(s, i, static_cast<float>(*aus_x), static_cast<float>(*aus_y), kZielFrei) == -1)
       return;
     if (versuch >= kZielVersuche) {
       *aus_x = std::clamp(*aus_x, 0, laenge);

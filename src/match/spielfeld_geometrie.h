@@ -35,8 +35,8 @@ int32_t Spielfeld_Pass_Abfangen(Spielfeld* s, bool gegner, int32_t akteur, float
 // a metre. With `rueckwaerts` it lies toward the actor's own goal line, else on
 // a random side. Gives up after a bounded number of draws; the last point then
 // stands, moved onto the pitch.
-void Spielfeld_Zufallsziel(Spielfeld* s, int32_t i, const Spielfeld_Akteur* a, float r, int32_t* aus_x,
-                           int32_t* aus_y, bool rueckwaerts);
+void Spielfeld_Zufallsziel(Spielfeld* s, int32_t i, const Spielfeld_Akteur* a, float r, int32_t* aus_x, int32_t* aus_y,
+                           bool rueckwaerts);
 
 // Restarts the flight clock of the match module's current ball where a flight
 // with the current action's launch speed reaches the ball's present height.

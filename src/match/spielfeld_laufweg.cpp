@@ -237,19 +237,11 @@ void Spielfeld_Laufweg_Standard(Spielfeld* s, int32_t akteur, int32_t richtung, 
   if (!s || !ist_spieler(akteur) || !w) return;
   Spielfeld_Akteur& a = s->akteur[akteur];
   switch (s->Zustand) {
-    case ZUSTAND_EINWURF:
-      einwurf(*s, akteur, ball_abstand, tempo, verteidigt, *w);
-      break;
+    case ZUSTAND_EINWURF: einwurf(*s, akteur, ball_abstand, tempo, verteidigt, *w); break;
     case ZUSTAND_ABSTOSS:
-    case ZUSTAND_ELFMETER:
-      strafraum_verlassen(*s, akteur, tempo, *w);
-      break;
-    case ZUSTAND_ECKE:
-      ecke(*s, akteur, ball_abstand, tempo, *w);
-      break;
-    case ZUSTAND_ANSTOSS:
-      anstoss(*s, akteur, richtung, ball_abstand, tempo, verteidigt, *w);
-      break;
+    case ZUSTAND_ELFMETER: strafraum_verlassen(*s, akteur, tempo, *w); break;
+    case ZUSTAND_ECKE: ecke(*s, akteur, ball_abstand, tempo, *w); break;
+    case ZUSTAND_ANSTOSS: anstoss(*s, akteur, richtung, ball_abstand, tempo, verteidigt, *w); break;
     case ZUSTAND_ELFMETERSCHIESSEN:
       mittelkreis(a, tempo, *w);
       if (verteidigt) w->reaktion = 0.0f;
@@ -258,8 +250,7 @@ void Spielfeld_Laufweg_Standard(Spielfeld* s, int32_t akteur, int32_t richtung, 
       // Play stands: he strolls.
       w->tempo = 1000.0f * static_cast<float>(Zufall(5, 8)) / 36.0f;
       break;
-    default:
-      break;
+    default: break;
   }
   if (s->Zustand >= ZUSTAND_EINWURF && s->Zustand <= ZUSTAND_FREISTOSS) a.ball_anspruch = 0;
 }

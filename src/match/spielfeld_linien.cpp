@@ -24,10 +24,10 @@ namespace {
 
 Spielfeld_Modul_Daten& M = Spielfeld_Modul;
 
-constexpr float kNahLinie = 10.0f;  // within this of a goal line the frame is looked at
-constexpr float kHinter = 10.0f;    // this far behind a line the ball is out
+constexpr float kNahLinie = 10.0f;       // within this of a goal line the frame is looked at
+constexpr float kHinter = 10.0f;         // this far behind a line the ball is out
 constexpr float kRahmenAbstand = 20.0f;  // in open play the ball must pass this clear of the frame...
-constexpr float kHolz = 8.0f;       // ...and of the woodwork's own width
+constexpr float kHolz = 8.0f;            // ...and of the woodwork's own width
 constexpr float kDraussen = 10.0f;
 constexpr float kHolzDraussen = 4.0f;
 constexpr float kHolzTreffer = 14.0f;  // a crossing this near a post or the bar hits it
@@ -174,8 +174,8 @@ void ins_tor(Spielfeld& s, int ende) {
   s.Ballphase = BALLPHASE_IM_NETZ;
   // The referee whistles the goal; the restart waits for his whistle.
   const Spielfeld_Akteur& schiri = s.akteur[AKTEUR_SCHIEDSRICHTER];
-  Spielfeld_Aktion_Setzen(&s, AKTEUR_SCHIEDSRICHTER, schiri.x, schiri.y, 0.0f, 0, ANIMATION_SCHIRI_PFEIFT, 0, -1.0f,
-                          0, -1, 1, 1, AKTION_AKTUELL, 0);
+  Spielfeld_Aktion_Setzen(&s, AKTEUR_SCHIEDSRICHTER, schiri.x, schiri.y, 0.0f, 0, ANIMATION_SCHIRI_PFEIFT, 0, -1.0f, 0,
+                          -1, 1, 1, AKTION_AKTUELL, 0);
   const int verteidiger = ende ^ getauscht(s);
   Spielfeld_Torjubel(&s, 1 - verteidiger);
   // A goal into the net of the side that was fouled ends the advantage: the

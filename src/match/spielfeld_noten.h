@@ -8,9 +8,9 @@
 struct Spielfeld;
 
 // The eight counters of a player.
-constexpr int STATISTIK_FEHLPASS = 0;      // his pass went out of play or to an opponent
-constexpr int STATISTIK_PASS = 1;          // passes and shots played
-constexpr int STATISTIK_SCHUSS = 2;        // hard kicks at goal
+constexpr int STATISTIK_FEHLPASS = 0;  // his pass went out of play or to an opponent
+constexpr int STATISTIK_PASS = 1;      // passes and shots played
+constexpr int STATISTIK_SCHUSS = 2;    // hard kicks at goal
 constexpr int STATISTIK_ZWEIKAMPF_VERLOREN = 3;
 constexpr int STATISTIK_ZWEIKAMPF = 4;
 constexpr int STATISTIK_BALL_ERHALTEN = 5;  // he became the ball holder

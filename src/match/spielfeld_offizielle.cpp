@@ -194,9 +194,8 @@ void Spielfeld_Ersatzspieler_Steuern(Spielfeld* s, int32_t akteur, bool aufstell
       Spielfeld_Aktion_Setzen(s, akteur, kMitteX, -1000.0f, 0.0f, kBankTempo, kSprint, 0, -1.0f, 0, -1, 1, -1,
                               AKTION_AKTUELL, kModusZurBank);
     } else if (!zur_bank &&
-               Spielfeld_Aktion_Setzen(s, akteur, static_cast<float>(px), static_cast<float>(py + kZurBankVorher),
-                                       0.0f, kBankTempo, kSprint, 0, -1.0f, 0, -1, 1, -1, AKTION_AKTUELL,
-                                       kModusZurBank)) {
+               Spielfeld_Aktion_Setzen(s, akteur, static_cast<float>(px), static_cast<float>(py + kZurBankVorher), 0.0f,
+                                       kBankTempo, kSprint, 0, -1.0f, 0, -1, 1, -1, AKTION_AKTUELL, kModusZurBank)) {
       Spielfeld_Aktion_Setzen(s, akteur, static_cast<float>(px), static_cast<float>(py), 0.0f, kBankGehen, kGehen, 0,
                               dauer(kGehen), 0, -1, 1, -1, 1, kModusZurBank);
     }
@@ -254,8 +253,8 @@ void Spielfeld_Spieler_Abgang(Spielfeld* s, int32_t akteur) {
     return;
   }
   if (Zufall(0, kAbgangBlenden) == 0) {
-    Spielfeld_Aktion_Setzen(s, akteur, std::trunc(a.x), std::trunc(a.y) - 20.0f, 0.0f, 0, weg, 0, dauer(weg), 0, -1,
-                            1, 1, AKTION_AKTUELL, AKTION_ANHAENGEN);
+    Spielfeld_Aktion_Setzen(s, akteur, std::trunc(a.x), std::trunc(a.y) - 20.0f, 0.0f, 0, weg, 0, dauer(weg), 0, -1, 1,
+                            1, AKTION_AKTUELL, AKTION_ANHAENGEN);
   } else if (!(a.x == kMitteX && a.y == kWegY)) {
     Spielfeld_Aktion_Setzen(s, akteur, kMitteX, kAbgangY, 0.0f, static_cast<int32_t>(Spielfeld_Spieler_Tempo(&sp)),
                             kSprint, 0, -1.0f, 0, -1, 1, -1, AKTION_AKTUELL, AKTION_ANHAENGEN);

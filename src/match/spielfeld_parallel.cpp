@@ -23,8 +23,8 @@ struct Runde {
   void* daten = nullptr;
   std::atomic<int> naechste{0};
   std::unique_ptr<std::atomic<uint8_t>[]> fertig;
-  int platz = 0;  // room in fertig
-  std::atomic<int> fertig_bis{0};  // tasks 0..fertig_bis-1 have ended
+  int platz = 0;                                 // room in fertig
+  std::atomic<int> fertig_bis{0};                // tasks 0..fertig_bis-1 have ended
   std::vector<std::vector<std::string>> zeilen;  // each task's log lines
 };
 

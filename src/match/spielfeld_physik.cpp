@@ -305,8 +305,7 @@ void Spielfeld_Aktion_Schritt(Spielfeld* s, int32_t i, Spielfeld_Akteur* a, int3
 
     const int32_t naechstes = e->bild + static_cast<int8_t>(e->parameter_3);
     bool gesetzt = false;  // the frame was set by a wrap or a new action
-    const bool ende = naechstes < 0 || naechstes > e->parameter_2 ||
-                      (!e->warten && (a->fertig || e->tempo == 0.0f));
+    const bool ende = naechstes < 0 || naechstes > e->parameter_2 || (!e->warten && (a->fertig || e->tempo == 0.0f));
     if (ende) {
       bool wiederholen = e->schleifen == -1 && !a->fertig;
       if (!wiederholen && e->schleifen != -1) {

@@ -324,7 +324,8 @@ bool akteure(Spielfeld& s, bool frei, int32_t zustand_vorher) {
     }
     Spielfeld_Aktion& akt = aktuelle_aktion(a);
     if (akt.bild_zeit == 0.0f) {
-      if (erholung && auf_dem_feld(s, i)) s.spieler[i].Kraft = std::min(SPIELFELD_KRAFT_VOLL, s.spieler[i].Kraft + kErholung);
+      if (erholung && auf_dem_feld(s, i))
+        s.spieler[i].Kraft = std::min(SPIELFELD_KRAFT_VOLL, s.spieler[i].Kraft + kErholung);
       if (i <= AKTEUR_LINIENRICHTER_2 && !a.denken && akt.animation >= 2) ruheaktion(a, i, akt);
     } else {
       Spielfeld_Aktion_Schritt(&s, i, &a, kSchrittZeit);
@@ -495,8 +496,7 @@ bool spiel_schritt(Spielfeld& s, Lauf& l) {
 // The due matches of the call may step side by side: none is shown or
 // replayed, nothing is paced by the clock, and the generator is running.
 bool nebeneinander(const Lauf& l) {
-  if (l.einzeln || M.echtzeit || M.szenen->gefunden || M.werte.Pause || !Zufall_Bereit() ||
-      Spielfeld_Threads() <= 1)
+  if (l.einzeln || M.echtzeit || M.szenen->gefunden || M.werte.Pause || !Zufall_Bereit() || Spielfeld_Threads() <= 1)
     return false;
   for (Liste_Element* e = M.liste.naechstes; e; e = e->naechstes)
     if (static_cast<const Spielfeld*>(e->daten)->ansicht != 0) return false;

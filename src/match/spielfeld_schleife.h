@@ -7,16 +7,16 @@
 
 struct Spielfeld;
 
-constexpr int32_t SPIELFELD_SCHRITT_MS = 56;  // real time of a step while a match is shown
+constexpr int32_t SPIELFELD_SCHRITT_MS = 56;     // real time of a step while a match is shown
 constexpr float SPIELFELD_SCHRITT_ZEIT = 39.0f;  // actor timer units per step: 56 * 70 / 100
 
 // Clock advances of the main loop.
-constexpr float VORSCHUB_KEIN_SPIEL = 1.0f;        // no match is running
-constexpr float VORSCHUB_SCHRITT = 2.0f;           // one step, worth two counter units
-constexpr float VORSCHUB_MINUTE = 1000.0f;         // the minute may be completed at once
-constexpr float VORSCHUB_STEHT = -1.0f;            // nothing advanced
-constexpr float VORSCHUB_NICHTS = 0.0f;            // no match was stepped
-constexpr float VORSCHUB_SCHLIESSEN = 100000.0f;   // the results viewer asked to close
+constexpr float VORSCHUB_KEIN_SPIEL = 1.0f;       // no match is running
+constexpr float VORSCHUB_SCHRITT = 2.0f;          // one step, worth two counter units
+constexpr float VORSCHUB_MINUTE = 1000.0f;        // the minute may be completed at once
+constexpr float VORSCHUB_STEHT = -1.0f;           // nothing advanced
+constexpr float VORSCHUB_NICHTS = 0.0f;           // no match was stepped
+constexpr float VORSCHUB_SCHLIESSEN = 100000.0f;  // the results viewer asked to close
 
 // One step of every running match, or of `einzeln` alone. `minute` and
 // `sekunde` are the match day's clock; `elfer` (may be null) receives 1 when a

@@ -34,7 +34,7 @@ constexpr int kAggressiv = 17;
 // 2.10 m high and 60 cm away.
 constexpr float kReichHoehe = 210.0f;
 constexpr float kReichWeite = 60.0f;
-constexpr float kReichKurz = 20.0f;  // before or after the frame that meets the ball
+constexpr float kReichKurz = 20.0f;    // before or after the frame that meets the ball
 constexpr float kFangWeite = 149.99f;  // an action reaching further parries the ball
 constexpr float kAnspruchWeit = 3500.0f;
 constexpr float kBallNah = 200.0f;
@@ -293,8 +293,8 @@ void annehmen(Spielfeld& s, int32_t i, const Reichweite& r) {
       else if (rollt && ball.hoehe >= 50.0f && ball.hoehe < 150.0f)
         annahme = kAnimationFuss;
       if (const Animations_Satz* satz = Animations_Satz_Holen(annahme)) {
-        Spielfeld_Aktion_Setzen(&s, i, a.x, a.y, 0.0f, 0, annahme, 0, satz->Ms_Pro_Bild, 0, -1, 1, 1,
-                                AKTION_AKTUELL, 0);
+        Spielfeld_Aktion_Setzen(&s, i, a.x, a.y, 0.0f, 0, annahme, 0, satz->Ms_Pro_Bild, 0, -1, 1, 1, AKTION_AKTUELL,
+                                0);
         brust = annahme == kAnimationBrust;
       }
     }
@@ -396,7 +396,8 @@ bool uebernahme(Spielfeld& s, int32_t i, const Reichweite& r) {
   if (ist_spieler(halter_vorher)) {
     const float e = abstand(s.akteur[halter_vorher], ball.x, ball.y);
     halter_nah = e < kBallNah;
-    const bool festgehalten = s.Zustand == ZUSTAND_FREISTOSS || s.Zustand == ZUSTAND_ANSTOSS || s.Zustand == ZUSTAND_ECKE;
+    const bool festgehalten = s.Zustand == ZUSTAND_FREISTOSS || s.Zustand == ZUSTAND_ANSTOSS ||
+                              s.Zustand == ZUSTAND_ECKE;
     if (e > kHalterWeg && r.d < e && !festgehalten) s.ballhalter = -1;
   }
   if (a.torwart) s.Ballphase = 0;
@@ -418,8 +419,8 @@ bool uebernahme(Spielfeld& s, int32_t i, const Reichweite& r) {
   }
 
   bool frei = false;
-  const bool gewinnt =
-      !ist_spieler(h) || (Zufall(0, 999) < chance && Zufall(0, 4) == 0 && s.akteur[h].rolle != kRolleBallSicher);
+  const bool gewinnt = !ist_spieler(h) ||
+                       (Zufall(0, 999) < chance && Zufall(0, 4) == 0 && s.akteur[h].rolle != kRolleBallSicher);
   if (gewinnt) {
     if (ist_spieler(h)) {
       const Spielfeld_Spieler& hp = s.spieler[h];
@@ -491,10 +492,11 @@ bool kontakt(Spielfeld& s, int32_t i, float d) {
   zurueck_auf_die_linie(s, ball);
   const bool empfaenger = s.passempfaenger == i;
   const bool halter = s.ballhalter == i;
-  const float kontrolle =
-      empfaenger ? kKontrolle
-                 : static_cast<float>(sp.werte[kSpritzigkeit] + sp.werte[kDribbling] + sp.werte[kTorschuss]) / 10.0f +
-                       kKontrolle;
+  const float kontrolle = empfaenger ? kKontrolle
+                                     : static_cast<float>(sp.werte[kSpritzigkeit] + sp.werte[kDribbling] +
+                                                          sp.werte[kTorschuss]) /
+                                               10.0f +
+                                           kKontrolle;
   const float ball_tempo = std::fabs(ball.vx) + std::fabs(ball.vy);
   const bool zu_schnell = aktuell(ball).tempo > kontrolle ||
                           (ball.hoehe > kHoherBallAnnahme && s.letzte_seite != seite && !empfaenger);
@@ -537,8 +539,7 @@ void Spielfeld_Situation_Auswerten(Spielfeld* s) {
   if (frei) {
     for (int k = 0; k < liste.anzahl; ++k) {
       Spielfeld_Akteur& a = s->akteur[liste.spieler[k]];
-      if (a.rolle == 0 && std::fabs(a.x - ball.x) < kFreierBall && std::fabs(a.y - ball.y) < kFreierBall)
-        a.denken = 1;
+      if (a.rolle == 0 && std::fabs(a.x - ball.x) < kFreierBall && std::fabs(a.y - ball.y) < kFreierBall) a.denken = 1;
     }
   }
   // The same list of players on the pitch: every 4th call the crowd mood and

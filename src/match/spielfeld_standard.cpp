@@ -52,8 +52,8 @@ bool auf_dem_feld(const Spielfeld& s, int32_t i) { return (s.spieler[i].status &
 void ball_hinlegen(Spielfeld& s, float x, float y) {
   const auto bx = static_cast<int32_t>(x);
   const auto by = static_cast<int32_t>(y);
-  Spielfeld_Aktion_Setzen(&s, AKTEUR_BALL, static_cast<float>(bx), static_cast<float>(by), 0.0f, 0, kBallBoden, 0,
-                          0.0f, 0, -1, 0, -1, AKTION_AKTUELL_IMMER, 0);
+  Spielfeld_Aktion_Setzen(&s, AKTEUR_BALL, static_cast<float>(bx), static_cast<float>(by), 0.0f, 0, kBallBoden, 0, 0.0f,
+                          0, -1, 0, -1, AKTION_AKTUELL_IMMER, 0);
   Spielfeld_Akteur_Setzen(&s, AKTEUR_BALL, bx, by, 0);
   Spielfeld_Ball_Anhalten(&s.akteur[AKTEUR_BALL]);
   // A restart puts the ball back in play.
@@ -215,8 +215,7 @@ void restart_rolle(Spielfeld& s, int seite, const Jaeger& j) {
       aktuell(a).schleifen = 1;
       ball_nehmen(s, c);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -333,8 +332,7 @@ void Spielfeld_Balljaeger_Waehlen(Spielfeld* s) {
   for (int32_t i = 0; i < SPIELFELD_SPIELER; ++i) {
     const uint8_t rolle = s->akteur[i].rolle;
     if (!auf_dem_feld(*s, i) || Spielfeld_Geht_Raus(s, i) || Spielfeld_Kommt_Rein(s, i)) continue;
-    if (std::find(std::begin(kRollenOhneJagd), std::end(kRollenOhneJagd), rolle) != std::end(kRollenOhneJagd))
-      continue;
+    if (std::find(std::begin(kRollenOhneJagd), std::end(kRollenOhneJagd), rolle) != std::end(kRollenOhneJagd)) continue;
     const float t = zeit_zum_ball(*s, i);
     if (t != -1.0f) jaeger[seite_von(i)].nehmen(i, t);
   }
@@ -379,8 +377,8 @@ uint8_t Spielfeld_Standard_Aufstellen(Spielfeld* s) {
   }
 
   const int32_t z = s->Zustand;
-  const bool springen = s->standard_offen <= 0 && z != ZUSTAND_ABGANG && z != ZUSTAND_STANDARD &&
-                        z != ZUSTAND_FOUL && z != ZUSTAND_TOR;
+  const bool springen = s->standard_offen <= 0 && z != ZUSTAND_ABGANG && z != ZUSTAND_STANDARD && z != ZUSTAND_FOUL &&
+                        z != ZUSTAND_TOR;
   const float mitte_x = static_cast<float>(SPIELFELD_LAENGE / 2);
   const float mitte_y = static_cast<float>(SPIELFELD_BREITE / 2);
   uint8_t ergebnis = 0;

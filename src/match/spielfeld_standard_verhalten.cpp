@@ -79,7 +79,7 @@ constexpr float kAnstossRaum = 870.0f;
 constexpr int32_t kAnstossGedraengt = 3;  // players this near the ball hold up the kick-off
 constexpr float kAnstossHalbe = 90.0f;    // how far a player may stand in the other half
 constexpr float kAnstossHinten = 30.0f;
-constexpr float kElferLinie = 100.0f;     // the keeper's line: this near the goal's centre line
+constexpr float kElferLinie = 100.0f;  // the keeper's line: this near the goal's centre line
 constexpr float kElferTorwartVon = 980.0f;
 constexpr float kElferTorwartBis = 1060.0f;
 constexpr float kStrafraumRand = 100.0f;  // nobody more than this far inside the area
@@ -259,8 +259,7 @@ bool wechsel(Zug& z) {
       angekommen(s);
       s.wechsel_stufe[z.seite] = 0;
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -299,8 +298,7 @@ void einwurf(Zug& z) {
       z.a.reaktion = 0.001f;
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -334,8 +332,7 @@ void abstoss(Zug& z) {
       z.laufen(ball.x + 10.0f * e, ball.y, z.v);
       z.uebergeben(ROLLE_WEGSPIELEN);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -359,8 +356,7 @@ void ecke(Zug& z) {
       z.uebergeben(ROLLE_WEGSPIELEN);
       s.standard_flag[STANDARD_ECKE] = 2;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -398,10 +394,8 @@ void anstoss(Zug& z) {
       z.laufen(kMitteX - 100.0f * a, kMitteY - 250.0f, z.v);
       z.a.reaktion = 0.001f;
       return;
-    case kAnstossAmPunkt:
-      break;
-    default:
-      return;
+    case kAnstossAmPunkt: break;
+    default: return;
   }
   Spielfeld_Akteur_Setzen(&s, z.i, static_cast<int32_t>(x), static_cast<int32_t>(kMitteY), 0);
   z.a.vx = z.a.vy = 0.0f;
@@ -465,9 +459,7 @@ void elfmeter(Zug& z) {
   const int ende = ball.x > kMitteX ? 1 : 0;
   const float e = ende ? 1.0f : -1.0f;
   switch (z.rolle()) {
-    case ROLLE_ELFMETER:
-      z.rolle() = kElfmeterWarten;
-      break;
+    case ROLLE_ELFMETER: z.rolle() = kElfmeterWarten; break;
     case kElfmeterWarten: {
       if (elfmeter_haelt(z, e)) {
         z.warten();
@@ -501,8 +493,7 @@ void elfmeter(Zug& z) {
         s.akteur[j].reaktion = 0.0f;
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -604,8 +595,8 @@ void freistoss(Zug& z) {
       if (s.freistoss_art == 2 && schuetze >= 0) {
         // Played short, into the taker's run.
         const Spielfeld_Akteur& ziel = s.akteur[schuetze];
-        Spielfeld_Aktion_Setzen(&s, AKTEUR_BALL, std::trunc(ziel.x), std::trunc(ziel.y), 0.0f, kAntippTempo,
-                                kBallBoden, 0, -1.0f, 0, -1, 1, -1, AKTION_AKTUELL_IMMER, 0);
+        Spielfeld_Aktion_Setzen(&s, AKTEUR_BALL, std::trunc(ziel.x), std::trunc(ziel.y), 0.0f, kAntippTempo, kBallBoden,
+                                0, -1.0f, 0, -1, 1, -1, AKTION_AKTUELL_IMMER, 0);
       }
       mauer_loesen(s);
       if (schuetze >= 0) s.akteur[schuetze].ball_anspruch = 1;
@@ -624,8 +615,7 @@ void freistoss(Zug& z) {
       s.standard_flag[STANDARD_FREISTOSS_TORNAH] = 2;
       a.beruehr_timer = 0.0f;
       return;
-    default:
-      break;
+    default: break;
   }
 
   // The taker at his run-up point.
@@ -720,8 +710,7 @@ void verletzung(Zug& z) {
       if (z.sp.nummer >= 0) Teamspieler_Wert(TEAMSP_FLAGS, s.team[z.seite], z.sp.nummer, 0x10, WERT_BITS_LOESCHEN);
       z.rolle() = 0;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -740,30 +729,15 @@ void Spielfeld_Standard(Spielfeld* s, int32_t akteur, int32_t seite) {
     verletzung(z);
   } else if (!wechsel(z)) {
     switch (s->Zustand) {
-      case ZUSTAND_EINWURF:
-        einwurf(z);
-        break;
-      case ZUSTAND_ABSTOSS:
-        abstoss(z);
-        break;
-      case ZUSTAND_ECKE:
-        ecke(z);
-        break;
-      case ZUSTAND_ANSTOSS:
-        anstoss(z);
-        break;
+      case ZUSTAND_EINWURF: einwurf(z); break;
+      case ZUSTAND_ABSTOSS: abstoss(z); break;
+      case ZUSTAND_ECKE: ecke(z); break;
+      case ZUSTAND_ANSTOSS: anstoss(z); break;
       case ZUSTAND_ELFMETER:
-      case ZUSTAND_ELFMETERSCHIESSEN:
-        elfmeter(z);
-        break;
-      case ZUSTAND_FREISTOSS:
-        freistoss(z);
-        break;
-      case ZUSTAND_FOUL:
-        verletzung(z);
-        break;
-      default:
-        break;
+      case ZUSTAND_ELFMETERSCHIESSEN: elfmeter(z); break;
+      case ZUSTAND_FREISTOSS: freistoss(z); break;
+      case ZUSTAND_FOUL: verletzung(z); break;
+      default: break;
     }
   }
   // Play has started again: the set piece is over.

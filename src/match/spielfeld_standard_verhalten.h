@@ -12,10 +12,10 @@ struct Spielfeld_Akteur;
 
 // Roles that other parts of the engine hand out and this routine walks through
 // (the restart's own roles are in spielfeld_standard.h).
-constexpr uint8_t ROLLE_KOMMT_REIN = 36;  // a substitute walking on
-constexpr uint8_t ROLLE_GEHT_RAUS = 38;   // the player he replaces, walking off
+constexpr uint8_t ROLLE_KOMMT_REIN = 36;        // a substitute walking on
+constexpr uint8_t ROLLE_GEHT_RAUS = 38;         // the player he replaces, walking off
 constexpr uint8_t ROLLE_GEHT_RAUS_LAEUFT = 39;  // ... on his way to the touch line
-constexpr uint8_t ROLLE_VERLETZT = 44;    // a player down after a foul
+constexpr uint8_t ROLLE_VERLETZT = 44;          // a player down after a foul
 
 // State bits of a player who is out of play.
 constexpr uint32_t SPIELER_VERLETZT = 0x40;

@@ -168,8 +168,8 @@ int32_t Spielfeld_Position_Zwischen(Spielfeld* s, int32_t seite, float x1, float
 }
 
 int32_t Spielfeld_Anspielstation(Spielfeld* s, float r, int32_t welche, bool streng, int32_t akteur, float x, float y,
-                                 int32_t* indizes, float* abstaende, Spielfeld_Anspiel_Raster* raster,
-                                 int32_t* zaehler, int32_t max) {
+                                 int32_t* indizes, float* abstaende, Spielfeld_Anspiel_Raster* raster, int32_t* zaehler,
+                                 int32_t max) {
   if (!bereit(s)) return 0;
   int32_t seite;
   if (akteur != -1) {

@@ -71,5 +71,5 @@ constexpr int32_t ANSPIEL_GEGNER = 2;
 // `streng` one not far enough ahead counts only when he is within a metre.
 // All outputs may be null. Returns how many players lie within r.
 int32_t Spielfeld_Anspielstation(Spielfeld* s, float r, int32_t welche, bool streng, int32_t akteur, float x, float y,
-                                 int32_t* indizes, float* abstaende, Spielfeld_Anspiel_Raster* raster,
-                                 int32_t* zaehler, int32_t max);
+                                 int32_t* indizes, float* abstaende, Spielfeld_Anspiel_Raster* raster, int32_t* zaehler,
+                                 int32_t max);

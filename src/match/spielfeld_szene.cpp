@@ -24,7 +24,7 @@ constexpr int32_t kSzenenAbstand = 83;  // ms of the match's clock between two r
 
 int16_t kurz(float wert) {
   return static_cast<int16_t>(std::clamp<int32_t>(Mathe_Runden(wert), std::numeric_limits<int16_t>::min(),
-                                                   std::numeric_limits<int16_t>::max()));
+                                                  std::numeric_limits<int16_t>::max()));
 }
 
 uint16_t naechster(uint16_t index) { return static_cast<uint16_t>((index + 1) % SPIELFELD_SZENEN); }

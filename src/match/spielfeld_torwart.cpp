@@ -20,13 +20,13 @@
 namespace {
 
 // Action templates.
-constexpr int32_t kFaengtOben = 40;          // "TORW BALL FANGEN OBEN"
-constexpr int32_t kNimmtAuf = 41;            // "TORW BALL AUFNEHMEN"
-constexpr int32_t kGespannt = 42;            // "TORW STEHEN O BALL GSPNT"
-constexpr int32_t kFaengtImStehen = 44;      // "TORW BALL FANGEN IM STEHEN"
-constexpr int32_t kKleineSchritte = 56;      // "TORWART KLEINE SCHRITTE"
-constexpr int32_t kAuftippen = 58;           // "TORWART BALL AUFTICKEN"
-constexpr int32_t kWinken = 59;              // "TORWART WINKEN"
+constexpr int32_t kFaengtOben = 40;      // "TORW BALL FANGEN OBEN"
+constexpr int32_t kNimmtAuf = 41;        // "TORW BALL AUFNEHMEN"
+constexpr int32_t kGespannt = 42;        // "TORW STEHEN O BALL GSPNT"
+constexpr int32_t kFaengtImStehen = 44;  // "TORW BALL FANGEN IM STEHEN"
+constexpr int32_t kKleineSchritte = 56;  // "TORWART KLEINE SCHRITTE"
+constexpr int32_t kAuftippen = 58;       // "TORWART BALL AUFTICKEN"
+constexpr int32_t kWinken = 59;          // "TORWART WINKEN"
 
 // Set-piece steps the ball-holder routine reads after a catch: a long kick
 // to someone far away, a throw to someone near.
@@ -100,12 +100,9 @@ float bild_zeit(int32_t vorlage) {
 // short, -1 none.
 int abschlag_vorliebe(const Spielfeld_Spieler& sp) {
   switch (sp.anweisung[kAnweisungAbschlag]) {
-    case 0:
-      return 1;
-    case 1:
-      return 0;
-    default:
-      return -1;
+    case 0: return 1;
+    case 1: return 0;
+    default: return -1;
   }
 }
 
@@ -113,12 +110,9 @@ int abschlag_vorliebe(const Spielfeld_Spieler& sp) {
 // nearer, "Warte möglichst lange" half a metre farther.
 float herauslauf_abstand(const Spielfeld_Spieler& sp, float ball_zum_tor) {
   switch (sp.anweisung[kAnweisungHerauslaufen]) {
-    case 0:
-      return ball_zum_tor - kStilVersatz;
-    case 1:
-      return ball_zum_tor + kStilVersatz;
-    default:
-      return ball_zum_tor;
+    case 0: return ball_zum_tor - kStilVersatz;
+    case 1: return ball_zum_tor + kStilVersatz;
+    default: return ball_zum_tor;
   }
 }
 
@@ -158,9 +152,7 @@ void freigeben(Spielfeld& s, int32_t akteur, int32_t seite) {
       aktion(s, akteur, kMitteX, kMitteY, kAbschlag, 1);
       a.rolle = kStufeAbschlag;
       break;
-    case 1:
-      aktion(s, akteur, kMitteX, kMitteY, kNimmtAuf, 1);
-      break;
+    case 1: aktion(s, akteur, kMitteX, kMitteY, kNimmtAuf, 1); break;
     default:
       aktion(s, akteur, kMitteX, kMitteY, kAbwurf, 1);
       a.rolle = kStufeAbwurf;
@@ -232,8 +224,8 @@ void Spielfeld_Torwart(Spielfeld* s, int32_t akteur, int32_t seite) {
       const int32_t druck = s->spieler[s->ballhalter].gegner_nah;
       const bool im_strafraum = a.y > static_cast<float>(m.strafraum_unten[0]) &&
                                 a.y < static_cast<float>(m.strafraum_oben[0]);
-      const bool erreichbar =
-          wert < reichweite || (wert < kHerauslaufenNah && druck < 1 + (dk < kGegnerNah ? 1 : 0) && !aus && im_strafraum);
+      const bool erreichbar = wert < reichweite || (wert < kHerauslaufenNah && druck < 1 + (dk < kGegnerNah ? 1 : 0) &&
+                                                    !aus && im_strafraum);
       if (erreichbar) {
         // Team-mates between the holder and the goal make it their ball.
         int32_t am_start = 0;
@@ -289,8 +281,7 @@ void Spielfeld_Torwart(Spielfeld* s, int32_t akteur, int32_t seite) {
     // the ball crosses his goal line.
     const float vb = be.tempo;
     if (schneiden && frei && ball.x >= 0.0f && ball.x <= kLaenge && vb > 0.0f) {
-      bool punkt =
-          Spielfeld_Lotfusspunkt(s->abschuss_x, s->abschuss_y, ball.x, ball.y, a.x, a.y, &px, &py) != -1.0f;
+      bool punkt = Spielfeld_Lotfusspunkt(s->abschuss_x, s->abschuss_y, ball.x, ball.y, a.x, a.y, &px, &py) != -1.0f;
       if (!punkt && aus) {
         px = nx;
         py = ny;
@@ -368,7 +359,8 @@ void Spielfeld_Torwart(Spielfeld* s, int32_t akteur, int32_t seite) {
       zy = Spielfeld_Linie_Schnitt(ball.x, ball.y, hx, ny, zx);
       if (zy < unten || zy > oben) zy = std::clamp(Spielfeld_Linie_Schnitt(ball.x, ball.y, hx, hy, zx), unten, oben);
     }
-    if (s->Zustand == ZUSTAND_ECKE && !eigener_ball) zy = ball.y < kMitteY ? kMitteY + kEckeVersatz : kMitteY - kEckeVersatz;
+    if (s->Zustand == ZUSTAND_ECKE && !eigener_ball)
+      zy = ball.y < kMitteY ? kMitteY + kEckeVersatz : kMitteY - kEckeVersatz;
     if (s->Zustand == ZUSTAND_ELFMETERSCHIESSEN && !ball_nah) {
       // The keeper whose goal is not in use waits in the centre circle.
       if (abstand(a.x, a.y, kMitteX, kMitteY) <= kMittelkreis) {
@@ -395,9 +387,8 @@ void Spielfeld_Torwart(Spielfeld* s, int32_t akteur, int32_t seite) {
     const float dy = std::fabs(zy - a.y);
     if (dx < kSchritteQuer && 4.0f * dx < dy && dx + dy > kSchritteQuer) vorlage = kKleineSchritte;
   }
-  Spielfeld_Aktion_Setzen(s, akteur, static_cast<float>(Mathe_Runden(zx)), static_cast<float>(Mathe_Runden(zy)),
-                          hecht, Mathe_Runden(tempo), vorlage, 0, dauer, 0, -1, 1, animiert, AKTION_AKTUELL,
-                          AKTION_ANHAENGEN);
+  Spielfeld_Aktion_Setzen(s, akteur, static_cast<float>(Mathe_Runden(zx)), static_cast<float>(Mathe_Runden(zy)), hecht,
+                          Mathe_Runden(tempo), vorlage, 0, dauer, 0, -1, 1, animiert, AKTION_AKTUELL, AKTION_ANHAENGEN);
 
   // Side steps and a catch in front of him keep his eyes on the ball.
   Spielfeld_Aktion& jetzt = aktuell(a);

@@ -38,7 +38,7 @@ constexpr float kMindestTempo = 138.89f;  // 5 km/h
 // The point stays this far inside the lines.
 constexpr float kRand = 50.0f;
 
-constexpr float kKontaktBild = 2.0f;      // frames the contact may be off
+constexpr float kKontaktBild = 2.0f;  // frames the contact may be off
 struct Kontakt {
   int32_t vorlage;
   float toleranz;
@@ -54,12 +54,14 @@ struct Abwehr {
   float hoehe_min;
   bool fangen;
 };
+// clang-format off
 constexpr Abwehr kAbwehr[] = {
     {44, 40.0f, 4000.0f, 150.0f, true},   {40, 5.0f, 3000.0f, 220.0f, true},  {35, 80.0f, 4000.0f, 220.0f, false},
     {45, 40.0f, 2500.0f, 180.0f, true},   {46, 40.0f, 2500.0f, -10.0f, true}, {50, 60.0f, 4000.0f, 150.0f, false},
     {51, 60.0f, 4000.0f, -10.0f, false},  {47, 450.0f, 6000.0f, 150.0f, false},
     {48, 450.0f, 6000.0f, -10.0f, false}, {49, 60.0f, 4000.0f, 220.0f, false},
 };
+// clang-format on
 // A dive of this wide a reach needs no exact frame when the ball is close.
 constexpr float kWeiteAbwehr = 200.0f;
 constexpr float kAbwehrNah = 80.0f;
@@ -178,8 +180,8 @@ int32_t Spielfeld_Ballannahme_Punkt(Spielfeld* s, int32_t akteur, Spielfeld_Akte
   float sx = 0.0f;
   float sy = 0.0f;
   const auto loesen = [&](float qx, float qy) {
-    return Mathe_Abfangpunkt(a->x, a->y, *tempo, ball.x, ball.y, qx, qy, vb, kSucheStart, kSucheSchritt, kKeinLimit,
-                             1, &sx, &sy, kLaenge, kBreite, 1, 1, 0);
+    return Mathe_Abfangpunkt(a->x, a->y, *tempo, ball.x, ball.y, qx, qy, vb, kSucheStart, kSucheSchritt, kKeinLimit, 1,
+                             &sx, &sy, kLaenge, kBreite, 1, 1, 0);
   };
   float t = -1.0f;
   bool zweiter_versuch = true;
@@ -238,8 +240,8 @@ int32_t Spielfeld_Ballannahme_Punkt(Spielfeld* s, int32_t akteur, Spielfeld_Akte
   return weg;
 }
 
-void Spielfeld_Ball_Flughoehe(Spielfeld* s, Spielfeld_Akteur* a, float strecke, float* tempo, float hoehe_max,
-                              float* x, float* y, float* hoehe) {
+void Spielfeld_Ball_Flughoehe(Spielfeld* s, Spielfeld_Akteur* a, float strecke, float* tempo, float hoehe_max, float* x,
+                              float* y, float* hoehe) {
   if (!s || !a || !tempo || !x || !y || !hoehe) return;
   flughoehe(*s, *a, strecke, tempo, hoehe_max, x, y, hoehe);
 }
@@ -285,12 +287,10 @@ int32_t Spielfeld_Torwart_Abwehr_Waehlen(Spielfeld* s, int32_t akteur, float abs
     const bool im_takt = bild_abstand(*satz, zeit, &bild) < kKontaktBild ||
                          (bild < kKontaktBild && w.toleranz >= kWeiteAbwehr && abstand_ball != 0.0f);
     const float reichweite = satz->Faktor;
-    const bool erreicht =
-        (abstand_ball < reichweite && abstand_ball > kAbwehrNah) ||
-        (std::fabs(abstand_ball - reichweite) < w.toleranz &&
-         (abstand_ball > kAbwehrGanzNah || reichweite <= kVorDemKoerper));
-    if (!im_takt || !erreicht || hoehe < w.hoehe_min || hoehe > satz->Reichweite || ball_tempo > w.tempo_max)
-      continue;
+    const bool erreicht = (abstand_ball < reichweite && abstand_ball > kAbwehrNah) ||
+                          (std::fabs(abstand_ball - reichweite) < w.toleranz &&
+                           (abstand_ball > kAbwehrGanzNah || reichweite <= kVorDemKoerper));
+    if (!im_takt || !erreicht || hoehe < w.hoehe_min || hoehe > satz->Reichweite || ball_tempo > w.tempo_max) continue;
     if (w.fangen) s->torwart_bereit = 0;
     return w.vorlage;
   }
@@ -336,8 +336,7 @@ void Spielfeld_Bankplatz_Vergeben(Spielfeld* s, int32_t spieler, int32_t* aus_x,
   bool belegt[SPIELFELD_BANKPLAETZE] = {};
   for (int32_t j = seite * 16; j < seite * 16 + 16; ++j) {
     const Spielfeld_Spieler& sp = s->spieler[j];
-    if (j != spieler && (sp.status & SPIELER_AUF_DER_BANK) && sp.bankplatz >= 0 &&
-        sp.bankplatz < SPIELFELD_BANKPLAETZE)
+    if (j != spieler && (sp.status & SPIELER_AUF_DER_BANK) && sp.bankplatz >= 0 && sp.bankplatz < SPIELFELD_BANKPLAETZE)
       belegt[sp.bankplatz] = true;
   }
   const bool* frei = std::find(std::begin(belegt), std::end(belegt), false);

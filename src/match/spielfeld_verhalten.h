@@ -30,8 +30,8 @@ int32_t Spielfeld_Ballannahme_Punkt(Spielfeld* s, int32_t akteur, Spielfeld_Akte
 // *hoehe passed in is above 2.10 m) is taken where it comes down to that
 // height: the point, the height and the speed follow it, or the point becomes
 // the ball's look-ahead point when he cannot be there in time.
-void Spielfeld_Ball_Flughoehe(Spielfeld* s, Spielfeld_Akteur* a, float strecke, float* tempo, float hoehe_max,
-                              float* x, float* y, float* hoehe);
+void Spielfeld_Ball_Flughoehe(Spielfeld* s, Spielfeld_Akteur* a, float strecke, float* tempo, float hoehe_max, float* x,
+                              float* y, float* hoehe);
 
 // When the ball in flight is above `hoehe_max` at time `zeit` (seconds since its
 // flight started, `flugzeit` of which have passed), the time it comes down to

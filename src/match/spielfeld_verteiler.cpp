@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr int32_t kErstesObjekt = 37;     // 37..48: corner flags and goal parts
+constexpr int32_t kErstesObjekt = 37;  // 37..48: corner flags and goal parts
 constexpr float kKmhNachCms = 27.7777777f;
 constexpr float kMindestTempoKmh = 10.0f;  // km/h
-constexpr int32_t kMuedeLaufen = 7000;  // below 70 % energy a player runs slower
+constexpr int32_t kMuedeLaufen = 7000;     // below 70 % energy a player runs slower
 constexpr int32_t kMuedeSprinten = 1000;
 constexpr int32_t kZelleBreite = 1080;
 constexpr int32_t kZelleHoehe = 680;
@@ -94,38 +94,21 @@ void Spielfeld_Akteur_Verteiler(Spielfeld* s, int32_t i) {
   }
 
   switch (Spielfeld_Verhalten_Waehlen(s, i)) {
-    case Spielfeld_Verhalten::Keins:
-      break;
-    case Spielfeld_Verhalten::Bank:
-      Spielfeld_Ersatzspieler_Steuern(s, i, false);
-      break;
-    case Spielfeld_Verhalten::Abgang:
-      Spielfeld_Spieler_Abgang(s, i);
-      break;
-    case Spielfeld_Verhalten::Standard:
-      Spielfeld_Standard(s, i, i < SPIELFELD_SPIELER / 2 ? 0 : 1);
-      break;
-    case Spielfeld_Verhalten::Ballfuehrer:
-      Spielfeld_Ballfuehrer(s, i, i < SPIELFELD_SPIELER / 2 ? 0 : 1);
-      break;
-    case Spielfeld_Verhalten::Torwart:
-      Spielfeld_Torwart(s, i, i < SPIELFELD_SPIELER / 2 ? 0 : 1);
-      break;
+    case Spielfeld_Verhalten::Keins: break;
+    case Spielfeld_Verhalten::Bank: Spielfeld_Ersatzspieler_Steuern(s, i, false); break;
+    case Spielfeld_Verhalten::Abgang: Spielfeld_Spieler_Abgang(s, i); break;
+    case Spielfeld_Verhalten::Standard: Spielfeld_Standard(s, i, i < SPIELFELD_SPIELER / 2 ? 0 : 1); break;
+    case Spielfeld_Verhalten::Ballfuehrer: Spielfeld_Ballfuehrer(s, i, i < SPIELFELD_SPIELER / 2 ? 0 : 1); break;
+    case Spielfeld_Verhalten::Torwart: Spielfeld_Torwart(s, i, i < SPIELFELD_SPIELER / 2 ? 0 : 1); break;
     case Spielfeld_Verhalten::Freilaufen:
       Spielfeld_Feldspieler_Freilaufen(s, i, i < SPIELFELD_SPIELER / 2 ? 0 : 1);
       break;
     case Spielfeld_Verhalten::Verteidigen:
       Spielfeld_Feldspieler_Verteidigen(s, i, i < SPIELFELD_SPIELER / 2 ? 0 : 1);
       break;
-    case Spielfeld_Verhalten::Schiedsrichter:
-      Spielfeld_Schiedsrichter_Steuern(s, i);
-      break;
-    case Spielfeld_Verhalten::Linienrichter:
-      Spielfeld_Linienrichter_Steuern(s, i);
-      break;
-    case Spielfeld_Verhalten::Trainer:
-      Spielfeld_Trainer_Steuern(s, i, false);
-      break;
+    case Spielfeld_Verhalten::Schiedsrichter: Spielfeld_Schiedsrichter_Steuern(s, i); break;
+    case Spielfeld_Verhalten::Linienrichter: Spielfeld_Linienrichter_Steuern(s, i); break;
+    case Spielfeld_Verhalten::Trainer: Spielfeld_Trainer_Steuern(s, i, false); break;
   }
 }
 

@@ -164,8 +164,7 @@ void paar_wechseln(Spielfeld& s, int t, int k, int32_t rein, int32_t raus, const
     neu.offensiv_y = alt.offensiv_y;
   }
   // A second keeper coming on plays in the field while the first stays.
-  if (rein >= 0 && s.akteur[rein].torwart &&
-      torwart_ausser(s, t, rein, [&s](int32_t j) {
+  if (rein >= 0 && s.akteur[rein].torwart && torwart_ausser(s, t, rein, [&s](int32_t j) {
         return (s.spieler[j].status & SPIELER_AUF_DEM_FELD) && !Spielfeld_Geht_Raus(&s, j);
       }))
     s.akteur[rein].torwart = 0;
@@ -201,7 +200,8 @@ void Spielfeld_Auswechseln(Spielfeld* s) {
   };
   bool offen = false;
   for (int t = 0; t < 2; ++t)
-    for (int k = 0; k < SPIELFELD_WECHSEL_PLAETZE; ++k) offen = offen || gilt(s->wechsel_rein[t][k], s->wechsel_raus[t][k]);
+    for (int k = 0; k < SPIELFELD_WECHSEL_PLAETZE; ++k)
+      offen = offen || gilt(s->wechsel_rein[t][k], s->wechsel_raus[t][k]);
   if (!offen) return;
   // The substitutes go into the match records and the league statistics,
   // which all matches of the day share.
@@ -244,8 +244,7 @@ void Spielfeld_Auswechslung_Pruefen(Spielfeld* s, int32_t seite, int32_t art, in
   for (int32_t i = seite * kProSeite; i < (seite + 1) * kProSeite; ++i) {
     const Spielfeld_Spieler& sp = s->spieler[i];
     const Spielfeld_Akteur& a = s->akteur[i];
-    if (a.torwart || (sp.status != SPIELER_AUF_DEM_FELD && sp.status != SPIELER_AUF_DER_BANK) || a.rolle != 0)
-      continue;
+    if (a.torwart || (sp.status != SPIELER_AUF_DEM_FELD && sp.status != SPIELER_AUF_DER_BANK) || a.rolle != 0) continue;
     const int32_t l = Spielfeld_Spieler_Linie(s, i);
     const int32_t g = gewicht(sp);
     if (sp.status == SPIELER_AUF_DER_BANK && !Spielfeld_Kommt_Rein(s, i) && (bank[l] < 0 || g > bank_gewicht[l])) {

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kAuslauf = 20;      // the value no home factor touches
-constexpr int kHaltbar = 21;      // below 500 it counts for nothing
+constexpr int kAuslauf = 20;        // the value no home factor touches
+constexpr int kHaltbar = 21;        // below 500 it counts for nothing
 constexpr int kErsterFeldwert = 9;  // from here on the player's base value weighs in
 constexpr int kTorwartWert = 19;
 constexpr int32_t kWetterGrenze = 800;
@@ -41,7 +41,7 @@ struct Umstaende {
   uint32_t zuschauer = 0;
   bool heimrecht = false;
   bool auswaerts_faktor = false;  // away players carry an extra factor (not with sudden death)
-  int32_t stehanteil = 20;  // terrace places among all places of the home club's stadium, percent
+  int32_t stehanteil = 20;        // terrace places among all places of the home club's stadium, percent
 };
 
 Umstaende umstaende(const Spielfeld& s) {

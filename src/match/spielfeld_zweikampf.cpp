@@ -33,10 +33,10 @@ constexpr int kTaktikBallhalten = 7;
 
 constexpr int32_t kHinfallen = 68;
 
-constexpr float kFlacherBall = 200.0f;    // a ball lower than this stays with the players
-constexpr float kBallVoraus = 16.67f;  // the ball runs a touch faster than the holder
+constexpr float kFlacherBall = 200.0f;  // a ball lower than this stays with the players
+constexpr float kBallVoraus = 16.67f;   // the ball runs a touch faster than the holder
 constexpr int32_t kLinienrichterSicht = 2000;
-constexpr uint8_t kFoulPfiff = 10;   // foul stage after a whistle
+constexpr uint8_t kFoulPfiff = 10;  // foul stage after a whistle
 constexpr uint8_t kVerletzungPfiff = 2;
 constexpr float kBallBremsen = 20.0f;
 constexpr float kAbprallBremsen = 15.0f;
@@ -57,8 +57,8 @@ float bild_zeit(int32_t animation) {
 
 // A run to (x, y) at the given speed, its animation chosen by the speed.
 void laufen(Spielfeld& s, int32_t akteur, float x, float y, float tempo) {
-  Spielfeld_Aktion_Setzen(&s, akteur, x, y, 0.0f, static_cast<int32_t>(tempo), ANIMATION_NACH_TEMPO, 0, -1.0f, 0, -1,
-                          1, -1, AKTION_AKTUELL, 0);
+  Spielfeld_Aktion_Setzen(&s, akteur, x, y, 0.0f, static_cast<int32_t>(tempo), ANIMATION_NACH_TEMPO, 0, -1.0f, 0, -1, 1,
+                          -1, AKTION_AKTUELL, 0);
 }
 
 // An action at the actor's place that plays its animation once.
@@ -209,16 +209,16 @@ bool ball_springt(Spielfeld& s, int32_t a, int32_t b, float vx, float tempo) {
 void foul(Spielfeld& s, int32_t x, int32_t o, bool strafraum) {
   const Spielfeld_Akteur& faller = s.akteur[x];
   // Near his own goal, in a match that runs fast, many a fall is let go.
-  const bool eigener_strafraum =
-      im_strafraum(faller.x, faller.y, static_cast<float>(s.tor_x[seite_von(o)]), 0.0f, 0.0f);
-  if (eigener_strafraum && s.tempo_faktor > 1.0f &&
-      Zufall(1, std::max(1, Mathe_Runden(s.tempo_faktor * 0.5f))) > 1)
+  const bool eigener_strafraum = im_strafraum(faller.x, faller.y, static_cast<float>(s.tor_x[seite_von(o)]), 0.0f,
+                                              0.0f);
+  if (eigener_strafraum && s.tempo_faktor > 1.0f && Zufall(1, std::max(1, Mathe_Runden(s.tempo_faktor * 0.5f))) > 1)
     return;
   if (s.foul != 0 || s.Zustand != ZUSTAND_SPIEL) return;
   if (Zufall(0, (strafraum ? 1 : 0) + 2) < 2) return;
 
   for (int32_t linienrichter : {AKTEUR_LINIENRICHTER_1, AKTEUR_LINIENRICHTER_2})
-    if (Spielfeld_Abstand(&s, linienrichter, x) < kLinienrichterSicht) an_ort(s, linienrichter, kFahne, AKTION_AKTUELL, 0);
+    if (Spielfeld_Abstand(&s, linienrichter, x) < kLinienrichterSicht)
+      an_ort(s, linienrichter, kFahne, AKTION_AKTUELL, 0);
   s.foul = kFoulPfiff;
   s.foul_x = faller.x;
   s.foul_y = faller.y;

@@ -24,8 +24,8 @@ struct Animations_Satz {
   float Pos_X;    // where a fixed pitch object stands; 0 for moving actors
   float Pos_Y;
   float Pos_Z;
-  float Reichweite;  // highest ball the action can meet, cm
-  float Faktor;      // horizontal reach of the action, cm
+  float Reichweite;   // highest ball the action can meet, cm
+  float Faktor;       // horizontal reach of the action, cm
   uint16_t Wirkbild;  // frame at which it meets the ball, or WIRKBILD_KEINS
   // Derived when the match module starts (Spielfeld_Vorlagen_Vorbereiten).
   float Ms_Pro_Bild = 0.0f;

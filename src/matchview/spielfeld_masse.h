@@ -24,7 +24,7 @@ struct Spielfeld_Masse {
   int32_t elfmeter_y[2];
   int32_t strafraum_unten[2];  // y limits of the penalty area
   int32_t strafraum_oben[2];
-  int32_t strafraum_x[2];      // x of the penalty-area line
+  int32_t strafraum_x[2];  // x of the penalty-area line
   int32_t torraum_unten[2];
   int32_t torraum_oben[2];
   int32_t torraum_x[2];

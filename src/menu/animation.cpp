@@ -30,12 +30,13 @@
 namespace {
 
 constexpr Animation_Eintrag film(int nummer, int palette, int anzahl, int sound, int von, int bis) {
-  return {ANIMATION_FILM, 1, nummer, 0, palette, palette + 1, anzahl, sound - ANIMATION_SOUND_ERSTER, von, bis,
-          0, 25, nullptr, nullptr};
+  return {
+      ANIMATION_FILM, 1,      nummer, 0, palette, palette + 1, anzahl, sound - ANIMATION_SOUND_ERSTER, von, bis, 0, 25,
+      nullptr,        nullptr};
 }
 constexpr Animation_Eintrag bild(int nummer, int maske, int resource, int sound) {
-  return {ANIMATION_BILD, maske, nummer, 0, -1, resource, 1, sound - ANIMATION_SOUND_ERSTER, -1, -1,
-          0, 25, nullptr, nullptr};
+  return {ANIMATION_BILD, maske,  nummer, 0, -1, resource, 1, sound - ANIMATION_SOUND_ERSTER, -1, -1, 0, 25,
+          nullptr,        nullptr};
 }
 constexpr Animation_Eintrag leer() { return {ANIMATION_LEER, 0, -1, 0, -1, -1, 0, 0, -1, -1, 0, 25, nullptr, nullptr}; }
 
@@ -204,8 +205,7 @@ void bild_zeichnen(Animation_Eintrag& e, int nummer, bool mit_text, const char* 
     if (arbeit_8 == nullptr || arbeit_seite == nullptr) return;
     Bitmap_Blit(e.bilder[nummer], 0, 0, ANIMATION_BREITE, ANIMATION_HOEHE, arbeit_8, 0, 0);
     Blit_Indizes_Palette_16(arbeit_8->pixel, 0, 0, ANIMATION_BREITE, ANIMATION_HOEHE, ANIMATION_BREITE,
-                            reinterpret_cast<uint16_t*>(arbeit_seite->pixel), 0, 0, ANIMATION_BREITE,
-                            e.pixel_tabelle);
+                            reinterpret_cast<uint16_t*>(arbeit_seite->pixel), 0, 0, ANIMATION_BREITE, e.pixel_tabelle);
     bild = arbeit_seite;
   }
   if (mit_text && text != nullptr && *text != '\0') {
@@ -286,8 +286,7 @@ int Animation_Abspielen(int team, int szene, const char* format, ...) {
   if (szene < 0 || szene >= ANIMATION_SZENEN || Animation_Tabelle[szene].art == ANIMATION_LEER) return 0;
   Animation_Eintrag& e = Animation_Tabelle[szene];
   const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
-  if (!spiel.Team_Hat_Manager || !spiel.Team_Hat_Manager(team) || !spiel.Team_Ist_Lokal ||
-      !spiel.Team_Ist_Lokal(team))
+  if (!spiel.Team_Hat_Manager || !spiel.Team_Hat_Manager(team) || !spiel.Team_Ist_Lokal || !spiel.Team_Ist_Lokal(team))
     return 0;
   char* text = Temp_String_Buffer();
   text[0] = '\0';
@@ -310,7 +309,8 @@ int Animation_Abspielen(int team, int szene, const char* format, ...) {
   Bitmap* gesichert = seite ? Bitmap_Anlegen(seite->breite, seite->hoehe, seite->bits) : nullptr;
   if (gesichert) Bitmap_Blit(seite, 0, 0, seite->breite, seite->hoehe, gesichert, 0, 0);
   Screen_Ziel_Setzen(1);
-  if (gesichert) Bitmap_Blit_Abdunkeln(gesichert, 0, 0, gesichert->breite, gesichert->hoehe, Grafik_Ziel, 0, 0, kAbdunkeln);
+  if (gesichert)
+    Bitmap_Blit_Abdunkeln(gesichert, 0, 0, gesichert->breite, gesichert->hoehe, Grafik_Ziel, 0, 0, kAbdunkeln);
   Hotspot_Element* liste = Animation_Liste();
   const bool knoepfe = Hotspot_Grafik_Laden(liste, ANIMATION_GRUPPE) != 0;
   if (knoepfe) {

@@ -46,10 +46,10 @@ struct Animation_Eintrag {
   int32_t sound;         // the sound is ANIMATION_SOUND_ERSTER + this
   int32_t schleife_von;  // -1: no loop
   int32_t schleife_bis;
-  int32_t aktuell;       // run time: the frame drawn next
+  int32_t aktuell;  // run time: the frame drawn next
   int32_t fps;
-  Bitmap** bilder;            // run time: the frames
-  uint16_t* pixel_tabelle;    // run time: 256 pixels made from the palette
+  Bitmap** bilder;          // run time: the frames
+  uint16_t* pixel_tabelle;  // run time: 256 pixels made from the palette
 };
 
 // By scene number. Run-time fields are set during a scene only.

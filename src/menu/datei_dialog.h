@@ -24,6 +24,6 @@ constexpr int DATEI_DIALOG_ZEILEN = 12;
 constexpr int DATEI_DIALOG_ZEILE_Y = 112;  // top of the first row
 constexpr int DATEI_DIALOG_ZEILE_HOEHE = 18;
 constexpr int DATEI_DIALOG_NAME_X = 150, DATEI_DIALOG_NAME_Y = 348;  // the name field (saving)
-constexpr int DATEI_DIALOG_OK_X = 90, DATEI_DIALOG_KNOPF_Y = 392;      // "Speichern" / "Laden"
-constexpr int DATEI_DIALOG_ABBRUCH_X = 410;                            // "Abbrechen"
+constexpr int DATEI_DIALOG_OK_X = 90, DATEI_DIALOG_KNOPF_Y = 392;    // "Speichern" / "Laden"
+constexpr int DATEI_DIALOG_ABBRUCH_X = 410;                          // "Abbrechen"
 constexpr int DATEI_DIALOG_KNOPF_BREITE = 140, DATEI_DIALOG_KNOPF_HOEHE = 28;

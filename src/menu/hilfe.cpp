@@ -80,8 +80,8 @@ int team_lesen(const char* text) {
 // its time; false when a mouse button ends the fade.
 bool blenden_schritt(Bitmap* seite, int gewicht) {
   const uint32_t start = Win95_Get_Zeit();
-  Bitmap_Blit_Ueberblenden(panel.bild, 0, 0, panel.breite, panel.hoehe, seite, panel.x, panel.y, gewicht,
-                           panel.schirm, 0, 0);
+  Bitmap_Blit_Ueberblenden(panel.bild, 0, 0, panel.breite, panel.hoehe, seite, panel.x, panel.y, gewicht, panel.schirm,
+                           0, 0);
   while (Win95_Get_Zeit() - start < BLENDEN_MS && !Beenden_Flag) {
     if (Win95_Maustasten() != 0) return false;
     if (!Win95_Nachricht_Holen()) Win95_Sleep_Eins();
@@ -151,7 +151,7 @@ void Hilfe_Text_Ausgabe(const char* text, int x, int y, int lautsprecher, int oh
 
   lautsprecher = lautsprecher ? 1 : 0;
   Bitmap* symbol = lautsprecher ? static_cast<Bitmap*>(Load_Resource(Resource_Datei_Tabelle[0].handle,
-                                                                      HILFE_LAUTSPRECHER_BILD, tiefe(), nullptr))
+                                                                     HILFE_LAUTSPRECHER_BILD, tiefe(), nullptr))
                                 : nullptr;
   if (symbol && symbol->gepackt) {
     Bitmap* offen = Resource_Grafik_Entpacken(symbol, tiefe());
@@ -249,8 +249,8 @@ int Hilfe_Sound_Play(int nummer) {
   // The file is the main resource file on a handle of its own, so its entries
   // keep the main file's numbering.
   int typ = 0;
-  std::FILE* datei =
-      Resource_Datei_Position(sprache_datei, nummer + HILFE_SOUND_VERSATZ - RESFILE_NUMMER_VERSATZ, &typ);
+  std::FILE* datei = Resource_Datei_Position(sprache_datei, nummer + HILFE_SOUND_VERSATZ - RESFILE_NUMMER_VERSATZ,
+                                             &typ);
   if (datei == nullptr) {
     Debug_Printf("Hilfe_Sound_Play: fp==NULL\n");
     return -1;

@@ -155,7 +155,7 @@ int Hotspot_Grafik_Laden(Hotspot_Element* liste, uint32_t gruppe) {
     if (s.nummer < 0 || s.sample >= 0) continue;
     uint32_t groesse = 0;
     void* daten = ResFile_Typ(SOUND_DATEI, s.nummer) == RESF_SOUND ? Load_Resource(SOUND_DATEI, s.nummer, 16, &groesse)
-                                                                    : nullptr;
+                                                                   : nullptr;
     if (daten != nullptr) s.sample = Sound_Load_Wav(daten, groesse);
     Speicher_Befreien(daten);
   }
@@ -324,8 +324,7 @@ void Hotspot_Liste_Bearbeiten(Hotspot_Element* liste) {
       zieh_hintergrund_zurueck();
       zieh_hintergrund_sichern(gezogen);
       if (gezogen->bild != nullptr)
-        Bitmap_Blit_Transparent(gezogen->bild, 0, 0, gezogen->breite, gezogen->hoehe, seite(), gezogen->x,
-                                gezogen->y);
+        Bitmap_Blit_Transparent(gezogen->bild, 0, 0, gezogen->breite, gezogen->hoehe, seite(), gezogen->x, gezogen->y);
     }
     z.zieh_x = gezogen->x, z.zieh_y = gezogen->y;
   }

@@ -33,7 +33,7 @@ constexpr uint8_t HOTSPOT2_TRANSPARENT = 0x40;
 // state (run time)
 constexpr uint8_t HOTSPOT_ZUSTAND_HILFE = 0x1;
 constexpr uint8_t HOTSPOT_ZUSTAND_GEZOGEN = 0x2;
-constexpr uint8_t HOTSPOT_ZUSTAND_AUS = 0x4;  // ignored by the input step
+constexpr uint8_t HOTSPOT_ZUSTAND_AUS = 0x4;   // ignored by the input step
 constexpr uint8_t HOTSPOT_ZUSTAND_MAUS = 0x8;  // mouse-over started
 
 constexpr int HOTSPOT_SOUNDS = 5;

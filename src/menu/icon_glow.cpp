@@ -17,7 +17,7 @@ namespace {
 struct Glow_Slot {
   int32_t schluessel = -1;  // -1 free
   int schritt = 0;
-  int x = 0, y = 0;         // where the picture is shown
+  int x = 0, y = 0;               // where the picture is shown
   Bitmap* hintergrund = nullptr;  // the screen under the halo, 0 where nothing glows
   Bitmap* maske = nullptr;        // the glow plane
   Bitmap* bereich = nullptr;      // 1 where the halo lies off the icon's own pixels
@@ -223,8 +223,8 @@ void Icon_Glow_Entfernen(int32_t schluessel, int x, int y, int zurueck) {
   Glow_Slot& g = slots[s];
   Bitmap* seite = Menue_Screen_Seite();
   if (zurueck && seite && g.hintergrund)
-    Bitmap_Blit_Transparent(g.hintergrund, 0, 0, g.hintergrund->breite, g.hintergrund->hoehe, seite,
-                            x - GLOW_RAND_X, y - GLOW_RAND_Y);
+    Bitmap_Blit_Transparent(g.hintergrund, 0, 0, g.hintergrund->breite, g.hintergrund->hoehe, seite, x - GLOW_RAND_X,
+                            y - GLOW_RAND_Y);
   slot_frei(g);
 }
 

@@ -58,8 +58,8 @@ Hotspot_Element knopf(int i) {
   return e;
 }
 
-Hotspot_Element elemente[6] = {deko(0, 0, INTRO_BILD_HINTERGRUND, 0), deko(12, 11, INTRO_BILD_LOGO, 1),
-                               knopf(0), knopf(1), knopf(2), knopf(3)};
+Hotspot_Element elemente[6] = {
+    deko(0, 0, INTRO_BILD_HINTERGRUND, 0), deko(12, 11, INTRO_BILD_LOGO, 1), knopf(0), knopf(1), knopf(2), knopf(3)};
 
 Hotspot_Element* liste() {
   for (int i = 0; i + 1 < 6; ++i) elemente[i].naechstes = &elemente[i + 1];
@@ -124,8 +124,7 @@ int Intro_Setup() {
   }
   Screen_Seite_Kopieren(0, 1);
   Screen_Ziel_Setzen(1);
-  if (Bitmap* vorne = Screen_Seiten.seite[1])
-    Bitmap_Blit_Abdunkeln(vorne, 0, 0, 640, 480, vorne, 0, 0, ABDUNKELN);
+  if (Bitmap* vorne = Screen_Seiten.seite[1]) Bitmap_Blit_Abdunkeln(vorne, 0, 0, 640, 480, vorne, 0, 0, ABDUNKELN);
   Screen_Seite_Zeigen(1);
   return wahl;
 }

@@ -59,10 +59,10 @@ struct Panel {
 
 // How a list's loop ended.
 struct Lauf {
-  int nach_schluss = -1;  // entry whose item procedure runs once the list is closed
-  int schluss = -2;       // what the close procedure gets; -2: no enabled entry was chosen
-  bool gewaehlt_zu = false;  // a choice closed the list
-  bool alles_zu = false;     // the whole menu closes (from a submenu: its screen is back already)
+  int nach_schluss = -1;        // entry whose item procedure runs once the list is closed
+  int schluss = -2;             // what the close procedure gets; -2: no enabled entry was chosen
+  bool gewaehlt_zu = false;     // a choice closed the list
+  bool alles_zu = false;        // the whole menu closes (from a submenu: its screen is back already)
   bool unter_prozedur = false;  // a submenu ran its choice's item procedure after closing
 };
 
@@ -148,9 +148,7 @@ int zeile_unter(const Panel& p, int mx, int my) {
   return -1;
 }
 
-bool im_panel(const Panel& p, int mx, int my) {
-  return mx >= p.x && mx < p.x + p.w && my >= p.y && my < p.y + p.h;
-}
+bool im_panel(const Panel& p, int mx, int my) { return mx >= p.x && mx < p.x + p.w && my >= p.y && my < p.y + p.h; }
 
 // The mark of an entry; `umgekehrt` shows the other one of its pair, as the
 // click would leave it.
@@ -183,14 +181,14 @@ void zeile_zeichnen(Panel& p, int i, bool gehovert, bool gedrueckt) {
     if (p.unter)
       Text_Ausgabe(p.arbeit, p.font, "^c%05d^tl%04d%c^tl%04d%s", 2, y + 2, gruen, TAB_MARKE, mark, tab_text, text);
     else
-      Text_Ausgabe(p.arbeit, p.font, "^c%05d^tl%04d%c^tl%04d%s^tr%04d%c", 2, y + 2, gruen, TAB_MARKE, mark,
-                   tab_text, text, p.w - 4, pfeil);
+      Text_Ausgabe(p.arbeit, p.font, "^c%05d^tl%04d%c^tl%04d%s^tr%04d%c", 2, y + 2, gruen, TAB_MARKE, mark, tab_text,
+                   text, p.w - 4, pfeil);
   } else if (p.unter) {
     Text_Ausgabe(p.arbeit, p.font, "^ic%05d^tl%04d%c^tl%04d%s", 2, y + 2, 1, TAB_MARKE, mark, tab_text, text);
     Text_Ausgabe(p.arbeit, p.font, "^c%05d^tl%04d%c^tl%04d%s", 0, y, fc, TAB_MARKE, mark, tab_text, text);
   } else {
-    Text_Ausgabe(p.arbeit, p.font, "^ic%05d^tl%04d%c^tl%04d%s^tr%04d%c", 2, y + 2, 1, TAB_MARKE, mark, tab_text,
-                 text, p.w - 4, pfeil);
+    Text_Ausgabe(p.arbeit, p.font, "^ic%05d^tl%04d%c^tl%04d%s^tr%04d%c", 2, y + 2, 1, TAB_MARKE, mark, tab_text, text,
+                 p.w - 4, pfeil);
     Text_Ausgabe(p.arbeit, p.font, "^c%05d^tl%04d%c^tl%04d%s^tr%04d%c", 0, y, fc, TAB_MARKE, mark, tab_text, text,
                  p.w - 4, pfeil);
   }
@@ -207,8 +205,7 @@ void zeichnen(Panel& p, int hover, int tasten, bool zeigen) {
   Bitmap_Blit(p.hintergrund, 0, 0, p.w, p.h, p.arbeit, 0, 0);
   if (k->titel) {
     Text_Ausgabe(p.arbeit, p.font, "^ic%05d^tz%04d%s", 0, 18, 1, p.w / 2, k->titel);
-    Text_Ausgabe(p.arbeit, p.font, "^c%05d^tz%04d%s", 0, 16, static_cast<int>(farbe(p, 15, 15, 15)), p.w / 2,
-                 k->titel);
+    Text_Ausgabe(p.arbeit, p.font, "^c%05d^tz%04d%s", 0, 16, static_cast<int>(farbe(p, 15, 15, 15)), p.w / 2, k->titel);
     Bitmap_Linie(p.arbeit, 4, 22, p.w - 4, 22, farbe(p, 8, 8, 8));
   }
   for (int i = 0; i < KONTEXT_EINTRAEGE; ++i) {

@@ -41,8 +41,8 @@ bool schon_gestartet = false;
 
 constexpr uint32_t SYS = ICON_TABELLE;
 
-Menue_Icon system_icon(int16_t nummer, int32_t bild, int16_t x, int16_t y, int16_t breite, int16_t hoehe,
-                       uint8_t ebene, const char* info, uint16_t status = 0) {
+Menue_Icon system_icon(int16_t nummer, int32_t bild, int16_t x, int16_t y, int16_t breite, int16_t hoehe, uint8_t ebene,
+                       const char* info, uint16_t status = 0) {
   Menue_Icon i;
   i.nummer = nummer;
   i.bild = bild;
@@ -93,8 +93,8 @@ void Menue_Icon_Definition_Pruefen(int n, const Menue_Icon* icon) {
   if (icon == nullptr || !nummer_gueltig(n)) return;
   const Menue_Icon* alt = Menue_Screen.icon[n];
   if (alt == nullptr || alt == icon) return;
-  const char* ersteller = n >= 701 && n <= 768   ? "System"
-                          : n >= 801 && n <= 1742 ? "Menues 801..1742"
+  const char* ersteller = n >= 701 && n <= 768     ? "System"
+                          : n >= 801 && n <= 1742  ? "Menues 801..1742"
                           : n >= 2001 && n <= 2330 ? "Menues 2001..2330"
                           : n >= 2501 && n <= 2600 ? "Menues 2501..2600"
                                                    : "unbekannt";
@@ -201,7 +201,8 @@ void manager_icons_binden() {
   const Menue_Manager_Anbindung& haken = Menue_Manager_Haken;
   if (haken.Manager_Verlauf && haken.Manager_Verlauf(Menue_Screen.manager, &v) && v.liste)
     for (int i = 0; i < MENUE_LISTE_LAENGE; ++i)
-      if (v.liste[i] <= MENUE_ICON_MAX && Menue_Screen.icon[v.liste[i]]) Menue_Screen_Icon_Bitmap(Menue_Screen.icon[v.liste[i]]);
+      if (v.liste[i] <= MENUE_ICON_MAX && Menue_Screen.icon[v.liste[i]])
+        Menue_Screen_Icon_Bitmap(Menue_Screen.icon[v.liste[i]]);
   for (int slot = 0; slot < FAVORITEN; ++slot) {
     const int nr = Menue_Lieblingsmenue(slot);
     if (nr < 0) continue;
@@ -252,12 +253,14 @@ Menue_Icon Menue_System_Icons[MENUE_SYSTEM_ICONS + 1] = {
     prozeduren(system_icon(705, 4107, 160, 440, 80, 40, 2, "Finanzen"), &Menue_Systemtab_Klick, nullptr, nullptr),
     prozeduren(system_icon(706, 4108, 240, 440, 80, 40, 2, "Liga"), &Menue_Systemtab_Klick, nullptr, nullptr),
     prozeduren(system_icon(707, 4109, 320, 440, 80, 40, 2, "Statistik"), &Menue_Systemtab_Klick, nullptr, nullptr),
-    prozeduren(system_icon(721, 4110, 400, 440, 40, 40, 2, nullptr), &Menue_Zurueck_Vor_Klick,
-               &Menue_Zurueck_Vor_Info, &Menue_Historie_Kontextmenue),
-    prozeduren(system_icon(722, 4111, 440, 440, 40, 40, 2, nullptr), &Menue_Zurueck_Vor_Klick,
-               &Menue_Zurueck_Vor_Info, &Menue_Historie_Kontextmenue),
+    prozeduren(system_icon(721, 4110, 400, 440, 40, 40, 2, nullptr), &Menue_Zurueck_Vor_Klick, &Menue_Zurueck_Vor_Info,
+               &Menue_Historie_Kontextmenue),
+    prozeduren(system_icon(722, 4111, 440, 440, 40, 40, 2, nullptr), &Menue_Zurueck_Vor_Klick, &Menue_Zurueck_Vor_Info,
+               &Menue_Historie_Kontextmenue),
     system_icon(MENUE_ICON_RUNDE_ENDE, 4112, 520, 440, 120, 40, 2, "Runde beenden"),
-    vergleich_icon(714, 6), vergleich_icon(715, 17), vergleich_icon(716, 28),
+    vergleich_icon(714, 6),
+    vergleich_icon(715, 17),
+    vergleich_icon(716, 28),
     prozeduren(system_icon(712, 4115, 600, 44, 40, 40, 2, "Ihr Briefkasten ist leer..."), nullptr, nullptr,
                &Menue_Briefkasten_Kontextmenue),
     prozeduren(system_icon(713, 4116, 600, 88, 40, 40, 2, "Zuletzt besucht"), &Menue_Verlauf_Klick, nullptr,
@@ -428,11 +431,11 @@ void Menue_Screen_Icons_Im_Bereich_Loeschen(uint32_t flags, int x1, int y1, int 
     for (int n = 0; n < MENUE_SCROLLSCREENS; ++n) {
       Menue_Scrollscreen* ss = Menue_Get_Scrollscreen(n);
       if (ss == nullptr || ss->rastport == nullptr) continue;
-      const bool trifft =
-          (flags & 0x2) ? ss->fenster_x >= x1 && ss->fenster_y >= y1 && ss->fenster_x + ss->fenster_breite <= x2 &&
-                              ss->fenster_y + ss->fenster_hoehe <= y2
-                        : ss->fenster_x < x2 && ss->fenster_x + ss->fenster_breite > x1 && ss->fenster_y < y2 &&
-                              ss->fenster_y + ss->fenster_hoehe > y1;
+      const bool trifft = (flags & 0x2)
+                              ? ss->fenster_x >= x1 && ss->fenster_y >= y1 &&
+                                    ss->fenster_x + ss->fenster_breite <= x2 && ss->fenster_y + ss->fenster_hoehe <= y2
+                              : ss->fenster_x < x2 && ss->fenster_x + ss->fenster_breite > x1 && ss->fenster_y < y2 &&
+                                    ss->fenster_y + ss->fenster_hoehe > y1;
       if (trifft) Menue_Kill_Scrollscreen(n, 0);
     }
 }

@@ -17,16 +17,16 @@ struct Disk_Datei;
 struct Menue_Icon;
 struct Menue_Kontextmenue;
 
-constexpr int MENUE_ICON_MAX = 2700;           // numbers 0..2700
+constexpr int MENUE_ICON_MAX = 2700;  // numbers 0..2700
 constexpr int MENUE_ICONS = MENUE_ICON_MAX + 1;
-constexpr int MENUE_EBENEN = 27;               // layers 0..26; 20..26 are modal
+constexpr int MENUE_EBENEN = 27;  // layers 0..26; 20..26 are modal
 constexpr int MENUE_EBENE_MODAL = 20;
 constexpr int MENUE_EBENE_STARK_MODAL = 24;
-constexpr int MENUE_SLOTS = 600;               // icons per layer
+constexpr int MENUE_SLOTS = 600;  // icons per layer
 constexpr int MENUE_SLAVE_RASTPORTS = 450;
 constexpr int MENUE_SCROLLSCREENS = 23;
 constexpr int MENUE_FARBPAARE = 47;
-constexpr int MENUE_ICON_DATEI_GROESSE = 92;   // bytes of one record in the save game
+constexpr int MENUE_ICON_DATEI_GROESSE = 92;  // bytes of one record in the save game
 constexpr int MENUE_SYSTEM_ICONS = 18;
 
 // Icon numbers of the frame.
@@ -107,8 +107,8 @@ enum : uint8_t {
 
 // Button flags of a click.
 enum : uint32_t {
-  KLICK_UNTEN = 0x1,   // lower arrow half of a value icon
-  KLICK_OBEN = 0x2,    // upper arrow half
+  KLICK_UNTEN = 0x1,  // lower arrow half of a value icon
+  KLICK_OBEN = 0x2,   // upper arrow half
   KLICK_LINKS = 0x4,
   KLICK_RECHTS = 0x8,
   KLICK_BIT29 = 0x20000000,
@@ -168,7 +168,7 @@ struct Menue_Icon_Wert {
 // User data of a scroll button.
 struct Menue_Scrollbar_Daten {
   Menue_Scroll_Prozedur prozedur = nullptr;
-  uint8_t flags = 0;  // 0x1: after a drag step the move structure is not served
+  uint8_t flags = 0;               // 0x1: after a drag step the move structure is not served
   int16_t x_von = -1, x_bis = -1;  // horizontal bars
   int16_t y_balken = -1;           // y of a horizontal bar
   int16_t y_von = -1, y_bis = -1;  // vertical bars
@@ -226,15 +226,15 @@ struct Menue_Screen_Daten {
   int32_t manager = -1;  // team of the current manager, -1 outside a turn
   int32_t gegner = -1;
   uint8_t auswaerts = 0;
-  uint8_t aktiv = 0;             // menu active
-  uint8_t runde_laeuft = 0;      // turn-in-progress marker
-  uint8_t wechsel = 0;           // menu change pending
+  uint8_t aktiv = 0;         // menu active
+  uint8_t runde_laeuft = 0;  // turn-in-progress marker
+  uint8_t wechsel = 0;       // menu change pending
   uint8_t erster_start = 0;
   uint8_t runde_ende_anfrage = 0;
   uint8_t runde_ende_anfrage_2 = 0;  // the frame's second end-of-turn flag
-  int32_t erster_gegner = -1;     // the turn's first opponent
-  uint8_t dunkel = 0;             // the screen behind a darkening panel is darkened
-  uint32_t zeitlimit = 0;        // ms per turn, 0 none
+  int32_t erster_gegner = -1;        // the turn's first opponent
+  uint8_t dunkel = 0;                // the screen behind a darkening panel is darkened
+  uint32_t zeitlimit = 0;            // ms per turn, 0 none
   // The ten global options as they travel in the save game: options 1..9,
   // option 0, two spare bytes (menu/menue_optionen.h reads them).
   uint8_t optionen[12] = {};

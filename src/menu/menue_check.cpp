@@ -272,8 +272,7 @@ void zug_starten(Menue_Icon* i, int mx, int my) {
   if (!sc) {
     if (!(mv && (mv->flags & MOVE_BLEIBT))) {
       // The icon is lifted: its place shows what lies under it.
-      if (i->scrollscreen < 0)
-        Menue_Screen_Icon_Hintergrund_Neu(i);
+      if (i->scrollscreen < 0) Menue_Screen_Icon_Hintergrund_Neu(i);
       Menue_Icon_Multilayer_Refresh(i, 0, 1);
     }
     zieh_hintergrund_sichern(Menue_Screen_Seite(), z.bild_x, z.bild_y);
@@ -344,8 +343,7 @@ uint8_t fallen_lassen(int mx, int my) {
   Menue_Icon* ziel = icon_unter_maus(mx, my, i);
   bool angenommen = mv->gruppe == -1 || !(mv->flags & MOVE_NUR_GRUPPE);
   if (!angenommen && ziel && ziel->drop_gruppe != -1 && (ziel->drop_gruppe & mv->gruppe)) {
-    const bool im_bereich =
-        mv->x1 == -1 || (mx >= mv->x1 && mx <= mv->x2 && my >= mv->y1 && my <= mv->y2);
+    const bool im_bereich = mv->x1 == -1 || (mx >= mv->x1 && mx <= mv->x2 && my >= mv->y1 && my <= mv->y2);
     angenommen = im_bereich;
   }
   if (!(mv->flags & MOVE_BLEIBT) && i->nummer >= 0) Menue_Screen.gesichert[i->nummer] = 0;
@@ -584,8 +582,8 @@ int Menue_Runde_Ende_Pruefen() {
   // Without a line-up assistant (Assis_Finde_Assistent, once the assistants
   // are built) a short line-up is the manager's to confirm, once a screen
   // lets him change it.
-  if (Menue_Aufstellung_Aenderbar && team >= 0 && spiel.Aufgestellte_Spieler && spiel.Kader_Groesse && spiel.Aufgestellte_Spieler(team) < 11 &&
-      spiel.Kader_Groesse(team) > 10 &&
+  if (Menue_Aufstellung_Aenderbar && team >= 0 && spiel.Aufgestellte_Spieler && spiel.Kader_Groesse &&
+      spiel.Aufgestellte_Spieler(team) < 11 && spiel.Kader_Groesse(team) > 10 &&
       !Menue_Requester(REQUESTER_FRAGE, team,
                        "Sie haben momentan weniger als ELF Spieler eingesetzt (dabei wurden die Probespieler nicht "
                        "mitgezählt, da sie nach dieser Runde wieder aus Ihrem Team entfernt werden). Möchten Sie "
@@ -708,10 +706,10 @@ uint8_t Menue_Icons_Check(int nummer) {
       if (!verlassen_geprueft && z.aktiv && !z.gezogen && e < MENUE_EBENE_MODAL) {
         verlassen_geprueft = true;
         Menue_Icon* a = z.aktiv;
-        bool noch = im_clip(a, mx, my) &&
-                    (((a->flags & ICON_PIXELGENAU) && !(a->flags & ICON_TEXT))
-                         ? pixel_gesetzt(a, mx, my)
-                         : mx >= z.aktiv_x && mx < z.aktiv_x + z.aktiv_w && my >= z.aktiv_y && my < z.aktiv_y + z.aktiv_h);
+        bool noch = im_clip(a, mx, my) && (((a->flags & ICON_PIXELGENAU) && !(a->flags & ICON_TEXT))
+                                               ? pixel_gesetzt(a, mx, my)
+                                               : mx >= z.aktiv_x && mx < z.aktiv_x + z.aktiv_w && my >= z.aktiv_y &&
+                                                     my < z.aktiv_y + z.aktiv_h);
         if (!noch) {
           aktiv_vergessen();
           return CHECK_GEAENDERT;
@@ -732,8 +730,8 @@ uint8_t Menue_Icons_Check(int nummer) {
       }
 
       // The active icon and the icons of its glow group glow together.
-      if (z.aktiv && !z.gezogen && (i->status & STATUS_GLUEHEN) &&
-          static_cast<int>(gluehende.size()) < GLUEHENDE_MAX && !(z.modal && e < MENUE_EBENE_MODAL) &&
+      if (z.aktiv && !z.gezogen && (i->status & STATUS_GLUEHEN) && static_cast<int>(gluehende.size()) < GLUEHENDE_MAX &&
+          !(z.modal && e < MENUE_EBENE_MODAL) &&
           (i == z.aktiv || (i->glow_gruppe != -1 && i->glow_gruppe == z.aktiv->glow_gruppe)))
         gluehende.push_back(i);
 
@@ -797,8 +795,7 @@ uint8_t Menue_Icons_Check(int nummer) {
   // One glow step per pass while the mouse rests; all of them when nothing is
   // active or the icon shows its info at once.
   Menue_Glow_Rechteck modal_rechteck{};
-  if (z.modal_icon)
-    modal_rechteck = {z.modal_icon->x, z.modal_icon->y, z.modal_icon->breite, z.modal_icon->hoehe};
+  if (z.modal_icon) modal_rechteck = {z.modal_icon->x, z.modal_icon->y, z.modal_icon->breite, z.modal_icon->hoehe};
   Menue_Icons_Gluehen(gluehende.data(), static_cast<int>(gluehende.size()),
                       z.aktiv == nullptr || (z.aktiv->flags & ICON_SOFORT_INFO),
                       z.modal && z.modal_icon ? &modal_rechteck : nullptr);

@@ -23,9 +23,8 @@ void Menue_Icon_Sicherstellen() {
 
 int Menue_Untermenue_Fuenf(int icon, uint32_t flags) {
   const int gewaehlt = Menue_Untermenue_Registrieren(icon, flags, MENUE_FUENF_TAB, MENUE_FUENF_ANZAHL,
-                                                     MENUE_FUENF_ERSTES, MENUE_FUENF_ERSTES + 1,
-                                                     MENUE_FUENF_ERSTES + 2, MENUE_FUENF_ERSTES + 3,
-                                                     MENUE_FUENF_ERSTES + 4);
+                                                     MENUE_FUENF_ERSTES, MENUE_FUENF_ERSTES + 1, MENUE_FUENF_ERSTES + 2,
+                                                     MENUE_FUENF_ERSTES + 3, MENUE_FUENF_ERSTES + 4);
   const int eintrag = gewaehlt - MENUE_FUENF_ERSTES;
   if (gewaehlt < 0 || eintrag < 0 || eintrag >= MENUE_FUENF_ANZAHL) return gewaehlt;
   Menue_Icon_Prozedur_Aufrufen(Menue_Screen_Icon_Aus_Nummer(gewaehlt), MENUE_OEFFNEN);

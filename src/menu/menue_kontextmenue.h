@@ -14,24 +14,24 @@ constexpr int KONTEXT_EINTRAEGE = 33;
 
 // Flags of the record.
 enum : uint8_t {
-  KONTEXT_WEICH = 0x1,     // the background behind the list is blurred, else darkened
-  KONTEXT_AUFROLLEN = 0x2, // the list unrolls when it opens
+  KONTEXT_WEICH = 0x1,      // the background behind the list is blurred, else darkened
+  KONTEXT_AUFROLLEN = 0x2,  // the list unrolls when it opens
 };
 
 // Status word of an entry.
 enum : uint16_t {
-  EINTRAG_AN = 0x0001,            // can be chosen; drawn brighter
-  EINTRAG_TRENNER = 0x0002,       // a separator line follows (and ends a group)
-  EINTRAG_SOFORT = 0x0004,        // the item procedure runs at once, the list still open
-  EINTRAG_OHNE_HELL = 0x0008,     // never highlighted; a little brighter when disabled
-  EINTRAG_HAKEN = 0x0010,         // toggle mark
-  EINTRAG_PUNKT = 0x0020,         // exclusive mark within its group
+  EINTRAG_AN = 0x0001,         // can be chosen; drawn brighter
+  EINTRAG_TRENNER = 0x0002,    // a separator line follows (and ends a group)
+  EINTRAG_SOFORT = 0x0004,     // the item procedure runs at once, the list still open
+  EINTRAG_OHNE_HELL = 0x0008,  // never highlighted; a little brighter when disabled
+  EINTRAG_HAKEN = 0x0010,      // toggle mark
+  EINTRAG_PUNKT = 0x0020,      // exclusive mark within its group
   EINTRAG_MARKIERT = 0x0040,
-  EINTRAG_BILD_FREI = 0x0080,     // the picture belongs to the list and is freed after it closes
-  EINTRAG_BLEIBT = 0x0200,        // the list stays open after the choice
-  EINTRAG_NEU_ZEICHNEN = 0x0400,  // the rows are redrawn after the choice
-  EINTRAG_ALLE_LOESCHEN = 0x0800, // after the choice every entry loses its mark
-  EINTRAG_GRUPPE_WEITER = 0x1000, // a separator that does not end the group
+  EINTRAG_BILD_FREI = 0x0080,      // the picture belongs to the list and is freed after it closes
+  EINTRAG_BLEIBT = 0x0200,         // the list stays open after the choice
+  EINTRAG_NEU_ZEICHNEN = 0x0400,   // the rows are redrawn after the choice
+  EINTRAG_ALLE_LOESCHEN = 0x0800,  // after the choice every entry loses its mark
+  EINTRAG_GRUPPE_WEITER = 0x1000,  // a separator that does not end the group
 };
 
 // (entry number, value, first index, second index); the result is ignored.

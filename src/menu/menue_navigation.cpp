@@ -54,8 +54,7 @@ void knopf_setzen(int icon, uint32_t wert) {
 }
 
 uint16_t wort(int icon) {
-  return manager() >= 0 && haken.Manager_Icon_Word_Data_Lesen ? haken.Manager_Icon_Word_Data_Lesen(manager(), icon)
-                                                              : 0;
+  return manager() >= 0 && haken.Manager_Icon_Word_Data_Lesen ? haken.Manager_Icon_Word_Data_Lesen(manager(), icon) : 0;
 }
 
 void wort_setzen(int icon, uint16_t wert) {
@@ -323,11 +322,8 @@ void Menue_Lieblingsmenue_Modus(int eintrag) {
         knopf_setzen(FAVORIT_AUTOMATISCH, 1);
       }
       break;
-    case MODUS_LEEREN:
-      Menue_Lieblingsmenues_Leeren();
-      break;
-    default:
-      break;
+    case MODUS_LEEREN: Menue_Lieblingsmenues_Leeren(); break;
+    default: break;
   }
 }
 

@@ -38,20 +38,24 @@ constexpr int ZEITLIMIT_MINUTEN[] = {0, 1, 2, 3, 5, 10, 15, 20, 30};
 constexpr int ZEITLIMITS = sizeof ZEITLIMIT_MINUTEN / sizeof ZEITLIMIT_MINUTEN[0];
 
 // The eight live-match flags of the menu and the options they switch.
+// clang-format off
 constexpr const char* LIVE_TEXTE[] = {"Motivation vor dem Spiel",     "Motivation in der Halbzeit",
                                       "Statistik nach dem Spiel",     "Eckballschützen-Auswahl"_w,
                                       "Freistossschützen-Auswahl"_w, "Elfmeterschützen-Auswahl"_w,
                                       "Manager-Live-Automatik",       "Action-Control_Pad"};
+// clang-format on
 constexpr int LIVE_OPTION[] = {3, 4, 5, 6, 7, 8, 1, 9};
 constexpr int LIVE_FLAGS = 8;
 
+// clang-format off
 const char* const MUSIK_TEXTE[MUSIK_TITEL + 1] = {"Keine", "\"Veltra-Sound I\"", "\"Veltra-Sound II\"",
                                                   "\"Veltra-Sound III\"", "\"Jazz\"", "\"Soft\"", "\"Modern\"",
                                                   "\"Funk\""};
+// clang-format on
 
 constexpr const char* EINBLENDEN_TEXTE[] = {"...am nächsten Kalendertag"_w, "...am nächsten Spieltag"_w,
-                                        "...wenn ein Manager ein Spiel hat",
-                                        "...wenn ein Manager ein Spiel hat oder eine Nachricht vorliegt"};
+                                            "...wenn ein Manager ein Spiel hat",
+                                            "...wenn ein Manager ein Spiel hat oder eine Nachricht vorliegt"};
 
 constexpr int WETTBEWERB_MENUE_ERSTES = 5, WETTBEWERB_MENUE_LETZTES = 9;
 
@@ -86,7 +90,8 @@ void einblenden_eintraege(Menue_Kontextmenue& k) {
 }
 
 void rueckkehr_setzen(int eintrag) {
-  if (eintrag >= 0 && eintrag < 4 && spiel_haken.Menue_Rueckkehr_Setzen) spiel_haken.Menue_Rueckkehr_Setzen(eintrag + 1);
+  if (eintrag >= 0 && eintrag < 4 && spiel_haken.Menue_Rueckkehr_Setzen)
+    spiel_haken.Menue_Rueckkehr_Setzen(eintrag + 1);
 }
 
 uint8_t einblenden_call(int eintrag, int32_t, int32_t, int32_t) {
@@ -121,8 +126,8 @@ void autosave_schalten(int eintrag) {
                              : "Diese Option bewirkt, daß jeden Monat ein Spielstand namens \"autosave_monat.zml\" im "
                                "Spielstand-Verzeichnis abgelegt wird. Das dauert u.U. ein paar Sekunden, kann aber "
                                "z.B. bei Stromausfall Gold wert sein. Möchten Sie das ?"_w);
-  if (Menue_Requester(REQUESTER_FRAGE, manager(), frage, "Ja, sicher ist sicher !",
-                      "Nein, mein Stromnetz ist stabil!", 0))
+  if (Menue_Requester(REQUESTER_FRAGE, manager(), frage, "Ja, sicher ist sicher !", "Nein, mein Stromnetz ist stabil!",
+                      0))
     o = static_cast<int8_t>(o | bit);
 }
 
@@ -132,11 +137,23 @@ void hilfe_setzen(int eintrag) {
   uint8_t& b = o[0];
   switch (eintrag) {
     case 0: b = 0; break;
-    case 1: b ^= 0x1; if ((b & 0x3) == 0x3) b &= static_cast<uint8_t>(~0x2); break;
-    case 2: b ^= 0x2; if ((b & 0x3) == 0x3) b &= static_cast<uint8_t>(~0x1); break;
+    case 1:
+      b ^= 0x1;
+      if ((b & 0x3) == 0x3) b &= static_cast<uint8_t>(~0x2);
+      break;
+    case 2:
+      b ^= 0x2;
+      if ((b & 0x3) == 0x3) b &= static_cast<uint8_t>(~0x1);
+      break;
     case 3: b &= static_cast<uint8_t>(~0xC); break;
-    case 4: b ^= 0x4; if ((b & 0xC) == 0xC) b &= static_cast<uint8_t>(~0x8); break;
-    case 5: b ^= 0x8; if ((b & 0xC) == 0xC) b &= static_cast<uint8_t>(~0x4); break;
+    case 4:
+      b ^= 0x4;
+      if ((b & 0xC) == 0xC) b &= static_cast<uint8_t>(~0x8);
+      break;
+    case 5:
+      b ^= 0x8;
+      if ((b & 0xC) == 0xC) b &= static_cast<uint8_t>(~0x4);
+      break;
     default: return;
   }
   // Spoken help explains the texts it goes with.
@@ -366,13 +383,13 @@ Menue_Kontextmenue* Menue_Optionen_Kontext_Untermenue_Erzeugen(Menue_Kontextmenu
       for (int i = 0; i < 2; ++i)
         k.status[i] = EINTRAG_AN | EINTRAG_HAKEN | markiert(option(OPTION_AUTOSAVE) & (1 << i));
       break;
-    case 12:
-      einblenden_eintraege(k);
-      break;
+    case 12: einblenden_eintraege(k); break;
     case 14: {
       const uint8_t b = mo ? mo[0] : 0;
+      // clang-format off
       const char* texte[] = {"Kein Hilfetext",  "Hilfetext normal",   "Hilfetext schnell",
                              "Kein Hilfesound", "Hilfesound normal",  "Hilfesound schnell"};
+      // clang-format on
       const bool an[] = {!(b & 0x3), (b & 0x1) != 0, (b & 0x2) != 0, !(b & 0xC), (b & 0x4) != 0, (b & 0x8) != 0};
       for (int i = 0; i < 6; ++i) {
         k.text[i] = texte[i];
@@ -418,9 +435,7 @@ Menue_Kontextmenue* Menue_Optionen_Kontext_Untermenue_Erzeugen(Menue_Kontextmenu
 
 uint8_t Menue_Optionen_Kontext_Prozedur(int eintrag, int32_t, int32_t, int32_t) {
   switch (eintrag) {
-    case 17:
-      credits_zeigen();
-      break;
+    case 17: credits_zeigen(); break;
     case 18:
       // Yes passes the quit request to the game loop, which ends the game.
       if (Menue_Requester(REQUESTER_FRAGE, manager(),
@@ -429,9 +444,7 @@ uint8_t Menue_Optionen_Kontext_Prozedur(int eintrag, int32_t, int32_t, int32_t) 
           spiel_haken.Disk_Anforderung)
         spiel_haken.Disk_Anforderung(5);
       break;
-    default:
-      Debug_Printf("Menue_Optionen_Kontext_Prozedur: falscher Eintrag %d!\n", eintrag);
-      break;
+    default: Debug_Printf("Menue_Optionen_Kontext_Prozedur: falscher Eintrag %d!\n", eintrag); break;
   }
   return 0;
 }
@@ -451,27 +464,23 @@ uint8_t Menue_Optionen_Untermenue_Prozedur(int eintrag, int32_t untermenue, int3
       if (eintrag == 0 && manager_anzahl() < 12 && spiel_haken.Manager_Beitritt) spiel_haken.Manager_Beitritt();
       if (eintrag == 1) manager_rauswerfen();
       break;
-    case 3:
-      zeitlimit_waehlen(eintrag);
-      break;
+    case 3: zeitlimit_waehlen(eintrag); break;
     case 4:
       if (eintrag >= 0 && eintrag < LIVE_FLAGS) option(LIVE_OPTION[eintrag]) = option(LIVE_OPTION[eintrag]) ? 0 : 1;
       break;
-    case 5: case 6: case 7: case 8: case 9:
-      regel_schalten(eintrag, untermenue);
-      break;
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9: regel_schalten(eintrag, untermenue); break;
     case 10:
       if (eintrag >= 0 && eintrag <= 9) option(OPTION_LIVE_DAUER) = static_cast<int8_t>(eintrag);
       break;
     case 11:
       if (eintrag == 0 || eintrag == 1) autosave_schalten(eintrag);
       break;
-    case 12:
-      rueckkehr_setzen(eintrag);
-      break;
-    case 14:
-      hilfe_setzen(eintrag);
-      break;
+    case 12: rueckkehr_setzen(eintrag); break;
+    case 14: hilfe_setzen(eintrag); break;
     case 15:
       if (mo && eintrag >= 0 && eintrag < KONTEXT_EINTRAEGE && mo[2] != eintrag) {
         mo[2] = static_cast<uint8_t>(eintrag);
@@ -482,9 +491,7 @@ uint8_t Menue_Optionen_Untermenue_Prozedur(int eintrag, int32_t untermenue, int3
     case 16:
       if (mo && (eintrag == 0 || eintrag == 1)) mo[1] ^= static_cast<uint8_t>(1 << eintrag);
       break;
-    default:
-      Debug_Printf("Menue_Optionen_Untermenue_Prozedur: falsches Untermenue %d!\n", untermenue);
-      break;
+    default: Debug_Printf("Menue_Optionen_Untermenue_Prozedur: falsches Untermenue %d!\n", untermenue); break;
   }
   return 0;
 }
@@ -540,6 +547,7 @@ struct Rgb {
   uint8_t r, g, b;
   bool gesetzt;
 };
+// clang-format off
 constexpr Rgb kWertepaarFarben[MENUE_WERTEPAARE] = {
     {0, 7, 0, true},    {0, 0, 7, true},    {7, 0, 0, true},    {6, 0, 6, true},    {0, 6, 0, true},
     {13, 13, 0, true},  {15, 15, 15, true}, {1, 1, 1, true},    {13, 1, 1, true},   {9, 1, 1, true},
@@ -552,6 +560,7 @@ constexpr Rgb kWertepaarFarben[MENUE_WERTEPAARE] = {
     {9, 8, 15, true},   {7, 7, 14, true},   {15, 12, 0, true},  {15, 10, 0, true},  {14, 8, 0, true},
     {0, 0, 0, false},   {0, 0, 0, false},
 };
+// clang-format on
 
 }  // namespace
 

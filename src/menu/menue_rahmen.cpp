@@ -115,8 +115,8 @@ void Menue_Rahmen_Teamfeld_Refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* ziel = Menue_Screen_Seite();
   if (ziel == nullptr) return;
   const bool heim_feld = icon->nummer == MENUE_ICON_TEAMFELD_HEIM;
-  Menue_Icon* partner =
-      Menue_Screen_Icon_Aus_Nummer(heim_feld ? MENUE_ICON_WAPPENRAHMEN_HEIM : MENUE_ICON_WAPPENRAHMEN_GAST);
+  Menue_Icon* partner = Menue_Screen_Icon_Aus_Nummer(heim_feld ? MENUE_ICON_WAPPENRAHMEN_HEIM
+                                                               : MENUE_ICON_WAPPENRAHMEN_GAST);
   const int x = heim_feld ? 63 : 394;
   // Light gold and light green read well on the panels' navy.
   const int farbe = static_cast<int>(heim_feld ? Grafik_Farbe_256(240, 205, 110) : Grafik_Farbe_256(160, 225, 130));
@@ -154,8 +154,8 @@ void Menue_Rahmen_Teamfeld_Refresh(Menue_Icon* icon, uint32_t) {
     } else {
       const int32_t wettbewerb = spiel.Wettbewerb_Von_Team ? spiel.Wettbewerb_Von_Team(team) : -1;
       const char* name = wettbewerb >= 0 && spiel.Wettbewerb_Name ? spiel.Wettbewerb_Name(wettbewerb) : nullptr;
-      const int32_t platz =
-          name && spiel.Wettbewerb_Tabellenplatz ? spiel.Wettbewerb_Tabellenplatz(wettbewerb, team) : -1;
+      const int32_t platz = name && spiel.Wettbewerb_Tabellenplatz ? spiel.Wettbewerb_Tabellenplatz(wettbewerb, team)
+                                                                   : -1;
       if (name && platz >= 0)
         Text_Ausgabe(ziel, font, "^c%05d^tz0070%d. Platz, %s", x, 30, farbe, platz + 1, name);
       else if (name)
@@ -267,7 +267,8 @@ int Menue_Mauszeiger_Waehlen(Menue_Icon* gezogen, Menue_Icon* unter, int modal) 
   const Menue_Move_Struktur* mv = gezogen ? gezogen->move : nullptr;
   int bild = -1;
   const bool ablegbar = mv && unter &&
-                        (mv->gruppe == -1 || !(mv->flags & MOVE_NUR_GRUPPE) || gruppen_treffen(unter->drop_gruppe, mv->gruppe));
+                        (mv->gruppe == -1 || !(mv->flags & MOVE_NUR_GRUPPE) ||
+                         gruppen_treffen(unter->drop_gruppe, mv->gruppe));
   if (modal && !ablegbar && (unter == nullptr || unter->ebene < MENUE_EBENE_MODAL)) {
     bild = ZEIGER_GESPERRT;
   } else if (unter == nullptr) {
@@ -322,7 +323,8 @@ void Menue_Bild_Mit_Text_Zeigen(int resource, const char* text) {
   }
   Bitmap_Blit(bild, 0, 0, bild->breite, 480, seite, 0, 0);
   Bitmap_Befreien(bild);
-  if (text) Text_Ausgabe(seite, Font_Get(MENUE_FONT), "^c%05d%s", 24, 456, static_cast<int>(Grafik_Farbe(15, 15, 15)), text);
+  if (text)
+    Text_Ausgabe(seite, Font_Get(MENUE_FONT), "^c%05d%s", 24, 456, static_cast<int>(Grafik_Farbe(15, 15, 15)), text);
 }
 
 void Menue_Icon_Klick_Ausloesen(int nummer, uint32_t flags) {

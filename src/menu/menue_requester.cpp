@@ -206,7 +206,9 @@ void Menue_Requester_Klick(Menue_Icon* icon, uint32_t) {
     Debug_Printf("Menue_Requester_Klick: Button falsch!\n");
     return;
   }
-  Sound_Slot_Spielen(icon->nummer == REQUESTER_JA ? SOUND_JA : icon->nummer == REQUESTER_NEIN ? SOUND_NEIN : SOUND_OK,
+  Sound_Slot_Spielen(icon->nummer == REQUESTER_JA     ? SOUND_JA
+                     : icon->nummer == REQUESTER_NEIN ? SOUND_NEIN
+                                                      : SOUND_OK,
                      icon->x + icon->breite / 2);
   Menue_Screen_Icons_Loeschen(Menue_Requester_Tabelle);
   panel->laufzeit[0] = icon->nummer;

@@ -34,8 +34,7 @@ extern uint8_t Menue_Requester_Unterdrueckt;
 // and of the single button, nein_info that of the no button (null: "Ja",
 // "Nein", "OK"). A team without a human manager at this machine is not asked:
 // the answer is 1.
-int Menue_Requester(int art, int team, const char* text, const char* ja_info, const char* nein_info,
-                    int ohne_portrait);
+int Menue_Requester(int art, int team, const char* text, const char* ja_info, const char* nein_info, int ohne_portrait);
 // The modal loop of a panel: true when the icon of that number left the
 // screen (or the turn is to end), false when the loop was abandoned.
 bool Menue_Requester_Schleife(int nummer);

@@ -75,8 +75,7 @@ Bitmap* Menue_Screen_Icon_Scroll_Bitmap(int nummer) {
       Debug_Printf("Menue_Screen_Icon_Scroll_Bitmap: Kein Speicher f. Nr. %d (br=%d, ho=%d)\n", nummer,
                    ss->inhalt_breite, ss->inhalt_hoehe);
     else
-      Debug_Printf("Scroll_RP Nr. %d belegt (br=%d,ho=%d), frei=%d\n", nummer, ss->inhalt_breite, ss->inhalt_hoehe,
-                   0);
+      Debug_Printf("Scroll_RP Nr. %d belegt (br=%d,ho=%d), frei=%d\n", nummer, ss->inhalt_breite, ss->inhalt_hoehe, 0);
   }
   return ss->rastport;
 }
@@ -280,9 +279,10 @@ void Menue_Universale_Scroll_Blit_Prozedur(int nummer) {
     else if (ss->flags & 0x4)
       Menue_Blit_Offset(seite, ss->fenster_x, ss->fenster_y, ss->fenster_breite, ss->fenster_hoehe, 0, 0);
     const bool quer = ss->flags & SCROLLSCREEN_HORIZONTAL;
-    ((ss->flags & 0x4) != 0) ? Bitmap_Blit_Transparent(rp, quer ? ss->position : 0, quer ? 0 : ss->position, ss->fenster_breite, ss->fenster_hoehe, seite,
-                   zx, zy) : Bitmap_Blit(rp, quer ? ss->position : 0, quer ? 0 : ss->position, ss->fenster_breite, ss->fenster_hoehe, seite,
-                   zx, zy);
+    ((ss->flags & 0x4) != 0) ? Bitmap_Blit_Transparent(rp, quer ? ss->position : 0, quer ? 0 : ss->position,
+                                                       ss->fenster_breite, ss->fenster_hoehe, seite, zx, zy)
+                             : Bitmap_Blit(rp, quer ? ss->position : 0, quer ? 0 : ss->position, ss->fenster_breite,
+                                           ss->fenster_hoehe, seite, zx, zy);
     for (int16_t n : ss->ueber_icons)
       if (n >= 0 && n <= MENUE_ICON_MAX && Menue_Screen.auf_schirm[n]) Menue_Icon_Blit(Menue_Screen.icon[n]);
   }
@@ -319,9 +319,8 @@ int32_t Menue_Scroll_Verhaeltnis(int32_t wert, int direkt, int32_t von_min, int3
   return static_cast<int32_t>(std::floor(nach_min + static_cast<double>(nach_max - nach_min) * prozent / 100.0 + 0.5));
 }
 
-int32_t Menue_Wert_In_Scrollpos_Umrechnen(int team, int button_nr, Menue_Icon* button, int32_t wert,
-                                          int32_t wert_min, int32_t wert_max, int32_t pixel_min,
-                                          int32_t pixel_max) {
+int32_t Menue_Wert_In_Scrollpos_Umrechnen(int team, int button_nr, Menue_Icon* button, int32_t wert, int32_t wert_min,
+                                          int32_t wert_max, int32_t pixel_min, int32_t pixel_max) {
   if (button_nr != -1) button = Menue_Screen_Icon_Aus_Nummer(button_nr);
   Menue_Scrollbar_Daten* sc = scroll_daten(button);
   if (sc == nullptr) {

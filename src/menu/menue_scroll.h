@@ -47,9 +47,8 @@ void Menue_Universale_Scroll_Blit_Prozedur(int nummer);
 void Menue_Scrollscreen_Icons_Verschieben(int nummer);
 int32_t Menue_Scroll_Verhaeltnis(int32_t wert, int direkt, int32_t von_min, int32_t von_max, int32_t nach_min,
                                  int32_t nach_max);
-int32_t Menue_Wert_In_Scrollpos_Umrechnen(int team, int button_nr, Menue_Icon* button, int32_t wert,
-                                          int32_t wert_min, int32_t wert_max, int32_t pixel_min,
-                                          int32_t pixel_max);
+int32_t Menue_Wert_In_Scrollpos_Umrechnen(int team, int button_nr, Menue_Icon* button, int32_t wert, int32_t wert_min,
+                                          int32_t wert_max, int32_t pixel_min, int32_t pixel_max);
 int32_t Menue_Scrollpos_In_Wert_Umrechnen(int button_nr, Menue_Icon* button, int32_t wert_min, int32_t wert_max,
                                           int32_t pixel_min, int32_t pixel_max);
 // The wheel step in pixels per notch for a bar of this scroll data (never a division by 0).

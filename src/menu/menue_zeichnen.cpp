@@ -86,8 +86,7 @@ void umhaengen(Bitmap* alt, Bitmap* neu) {
 }
 
 bool auf_schirm_sichtbar(const Menue_Icon* i) {
-  return i->x >= i->clip_x1 && i->y >= i->clip_y1 && i->x + i->breite <= i->clip_x2 &&
-         i->y + i->hoehe <= i->clip_y2;
+  return i->x >= i->clip_x1 && i->y >= i->clip_y1 && i->x + i->breite <= i->clip_x2 && i->y + i->hoehe <= i->clip_y2;
 }
 
 bool in_scrollscreen_fenster(const Menue_Icon* i) {
@@ -106,7 +105,6 @@ bool sichtbar(const Menue_Icon* i) {
 bool ueberlappen(const Menue_Icon* a, const Menue_Icon* b) {
   return a->x < b->x + b->breite && a->x + a->breite > b->x && a->y < b->y + b->hoehe && a->y + a->hoehe > b->y;
 }
-
 
 // The three colours of icon texts: normal, the manager's button on, disabled.
 constexpr int FARBE_TEXT = 6, FARBE_TEXT_AN = 42, FARBE_TEXT_GESPERRT = 37;
@@ -162,6 +160,7 @@ void text_mitte_zeichnen(Menue_Icon* i, Bitmap* ziel, int ix, int iy) {
 // --- Colours ---------------------------------------------------------------
 
 void Menue_Farben_Init() {
+  // clang-format off
   static const uint8_t rgb[][3] = {
       {0, 7, 0},    {0, 0, 7},    {7, 0, 0},    {6, 0, 6},    {0, 6, 0},    {13, 13, 0},  {15, 15, 15},
       {1, 1, 1},    {13, 1, 1},   {9, 1, 1},    {4, 0, 0},    {11, 11, 15}, {6, 6, 15},   {0, 0, 15},
@@ -171,8 +170,10 @@ void Menue_Farben_Init() {
       {0, 0, 14},   {0, 0, 10},   {0, 0, 5},    {14, 0, 0},   {10, 0, 0},   {5, 0, 0},    {13, 13, 15},
       {10, 10, 15}, {7, 7, 15},   {12, 12, 15}, {8, 8, 15},   {4, 4, 15},   {10, 10, 10}, {8, 8, 8},
       {6, 6, 6},    {15, 11, 5},  {9, 8, 15},   {7, 7, 14},   {15, 12, 0},  {15, 10, 0},  {14, 8, 0}};
+  // clang-format on
   for (auto& f : farben) f = {};
-  for (int i = 0; i < 23; ++i) farben[i].erste = Grafik_Farbe_Tiefe(tiefe(), rgb[i][0] * 17, rgb[i][1] * 17, rgb[i][2] * 17);
+  for (int i = 0; i < 23; ++i)
+    farben[i].erste = Grafik_Farbe_Tiefe(tiefe(), rgb[i][0] * 17, rgb[i][1] * 17, rgb[i][2] * 17);
   for (int i = 0; i < 21; ++i)
     farben[24 + i].erste = Grafik_Farbe_Tiefe(tiefe(), rgb_24[i][0] * 17, rgb_24[i][1] * 17, rgb_24[i][2] * 17);
   standard_farbe = Grafik_Farbe_Tiefe(tiefe(), 24, 40, 104);
@@ -414,9 +415,9 @@ void Menue_Icon_Bitmap_Zeichnen(Menue_Icon* icon, uint32_t flags, int breite, in
   if (b == nullptr || ziel == nullptr) return;
   const int w = std::min(breite, b->breite), h = std::min(hoehe, b->hoehe);
   const bool transparent = flags & STATUS_TRANSPARENT;
-  const bool toenen = icon->fuellung >= 0 && icon->fuellung != 20 && icon->fuellung != 24 &&
-                      icon->fuellung != 25 && icon->fuellung != 41 && icon->fuellung < MENUE_FARBPAARE &&
-                      !(icon->flags & ICON_UNGETOENT) && icon->bild >= 4000;
+  const bool toenen = icon->fuellung >= 0 && icon->fuellung != 20 && icon->fuellung != 24 && icon->fuellung != 25 &&
+                      icon->fuellung != 41 && icon->fuellung < MENUE_FARBPAARE && !(icon->flags & ICON_UNGETOENT) &&
+                      icon->bild >= 4000;
   // Drawing without the mask: the picture's pixels as they are, 0 included.
   uint8_t* maske = b->maske;
   if (flags & STATUS_OHNE_MASKE) b->maske = nullptr;
@@ -456,7 +457,8 @@ void Menue_Icon_Blit(Menue_Icon* icon) {
   int x = icon->x, y = icon->y;
   Bitmap* ziel = Menue_Screen_Seite();
   if (icon->scrollscreen >= 0 && (icon->status & STATUS_SCROLL_RP)) ziel = Menue_Blit_Rastport(icon, &x, &y);
-  if (!(icon->status & STATUS_AUS)) Menue_Icon_Bitmap_Zeichnen(icon, icon->status, icon->breite, icon->hoehe, ziel, x, y);
+  if (!(icon->status & STATUS_AUS))
+    Menue_Icon_Bitmap_Zeichnen(icon, icon->status, icon->breite, icon->hoehe, ziel, x, y);
   if (icon->flags & ICON_TEXTKETTE) text_kette_zeichnen(icon, ziel, x, y);
   if (icon->flags & ICON_TEXT_MITTE) text_mitte_zeichnen(icon, ziel, x, y);
   if ((flags & STATUS_SPAET) && icon->refresh_prozedur) icon->refresh_prozedur(icon, flags);
@@ -479,8 +481,7 @@ void Menue_Universaler_Text_Refresh(Menue_Icon* icon, uint32_t) {
   }
   Bitmap_Rechteck_Fuellen(b, 0, 0, icon->breite, icon->hoehe, farben[t->hintergrund].erste);
   const bool schatten = t->flags & 0x100;
-  text_zeichnen(b, Font_Get(MENUE_FONT), schatten ? 1 : 0, 0, farben[t->farbe].erste, schatten, t->flags & 0x200,
-                text);
+  text_zeichnen(b, Font_Get(MENUE_FONT), schatten ? 1 : 0, 0, farben[t->farbe].erste, schatten, t->flags & 0x200, text);
 }
 
 void Menue_Icon_Passgroesse_Ermitteln(Menue_Icon* icon, int* x1, int* x2, int* y1, int* y2) {
@@ -506,7 +507,7 @@ void Menue_Screen_Refresh(uint32_t flags, int, int erste_zeile, int letzte_zeile
   Bitmap* seite = Menue_Screen_Seite();
   if (erste_zeile >= 0 && seite && Screen_Seiten.seite[1])
     Bitmap_Blit(Screen_Seiten.seite[1], 0, erste_zeile, seite->breite, letzte_zeile - erste_zeile + 1, seite, 0,
-                   erste_zeile);
+                erste_zeile);
   bool scroll_dirty[MENUE_SCROLLSCREENS] = {};
   Menue_Icon* buttons[199];
   int anzahl_buttons = 0;

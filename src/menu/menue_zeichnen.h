@@ -15,14 +15,14 @@ struct Menue_Icon;
 struct Menue_Slave_Rastport {
   int32_t resource = -1;  // >= 4000 a picture of the resource files, -1 a plain bitmap
   int32_t breite = 0, hoehe = 0;
-  uint8_t halten = 0;     // 0x80: survives a partial memory release
-  int8_t farbe = -1;      // colour pair index, -1 the default colour
+  uint8_t halten = 0;  // 0x80: survives a partial memory release
+  int8_t farbe = -1;   // colour pair index, -1 the default colour
 };
 
 // One text of the chain drawn over a flag-0x4 icon.
 struct Menue_Text_Kette {
   int8_t font = 3;
-  uint8_t flags = 0;  // TEXT_* below
+  uint8_t flags = 0;     // TEXT_* below
   int8_t farbe_an = 42;  // colour index while the manager's button for the icon is on
   int8_t farbe = 6;      // colour index otherwise
   int8_t farbe_weitere = 6;
@@ -81,8 +81,8 @@ void Menue_Screen_Icon_Hintergrund_Zeichnen(Menue_Icon* icon);
 // The bitmap to draw the icon into and its position there.
 Bitmap* Menue_Blit_Rastport(Menue_Icon* icon, int* x, int* y);
 void Menue_Icon_Blit(Menue_Icon* icon);
-void Menue_Icon_Bitmap_Zeichnen(Menue_Icon* icon, uint32_t zeichen_flags, int breite, int hoehe, Bitmap* ziel,
-                                int x, int y);
+void Menue_Icon_Bitmap_Zeichnen(Menue_Icon* icon, uint32_t zeichen_flags, int breite, int hoehe, Bitmap* ziel, int x,
+                                int y);
 // Refresh procedure of text icons: the icon's bitmap filled with the
 // background colour and the text printed into it.
 void Menue_Universaler_Text_Refresh(Menue_Icon* icon, uint32_t flags);

@@ -221,8 +221,9 @@ void Manager_Vereinswechsel(int neu) {
   Team_Zeiger(TEAM_MANAGER, alt, m_neu, WERT_SCHREIBEN);
   Aktuelles_Team = neu;
   if (Manager_Karriere.wechseln) Manager_Karriere.wechseln(alt, neu);
-  Team_Requester(1, neu, "In Ordnung, in Zukunft werden Sie die Geschicke von %s leiten. Diese Runde setzen Sie aber "
-                         "erstmal aus.",
+  Team_Requester(1, neu,
+                 "In Ordnung, in Zukunft werden Sie die Geschicke von %s leiten. Diese Runde setzen Sie aber "
+                 "erstmal aus.",
                  neu_name);
   for (auto& platz : m_alt->zusatz) {
     platz.spnr = kFrei;
@@ -317,7 +318,8 @@ void Manager_Icon_Status_Vorbelegen(int teamnr, int iconnr, uint32_t wert) {
 }
 
 void Manager_Icon_Word_Data_Vorbelegen(int teamnr, int iconnr, uint16_t wert) {
-  if (Manager_Daten* m = icon_manager("Manager_Icon_Word_Data_Vorbelegen", teamnr, iconnr)) m->icons.wort[iconnr] = wert;
+  if (Manager_Daten* m = icon_manager("Manager_Icon_Word_Data_Vorbelegen", teamnr, iconnr))
+    m->icons.wort[iconnr] = wert;
 }
 
 void Manager_Optionen_Vorbelegen(int teamnr) {
@@ -326,6 +328,7 @@ void Manager_Optionen_Vorbelegen(int teamnr) {
     int icon;
     int32_t wert;
   };
+  // clang-format off
   static constexpr Vorgabe kVorgaben[] = {
       {false, 2508, 93}, {false, 2510, 3},  {true, 2510, 1},   {false, 2512, 269}, {false, 2520, 388},
       {false, 2521, 396}, {false, 2529, 1}, {false, 2502, 1},  {false, 2533, 1},   {false, 2584, 4},
@@ -333,6 +336,7 @@ void Manager_Optionen_Vorbelegen(int teamnr) {
       {false, 2579, 1},   {false, 2249, -1}, {false, 2262, 111},
       // The line-up screen shows both teams' figures.
       {false, 1287, 3}, {true, 1292, -1}};
+  // clang-format on
   for (const Vorgabe& v : kVorgaben) {
     if (v.wort)
       Manager_Icon_Word_Data_Vorbelegen(teamnr, v.icon, static_cast<uint16_t>(v.wert));
@@ -547,9 +551,8 @@ namespace {
 
 // The record in the save game: the listed fields, then reserved bytes up to the
 // record's fixed size.
-constexpr std::size_t kFelder = 20 + 2 + 2 * 6 * 144 + MANAGER_ZUSATZ_PLAETZE * 32 +
-                                MANAGER_ZUSATZ_PLAETZE * 2498 + sizeof(Manager_Icon_Status) + 456 + 1320 +
-                                MANAGER_TRAININGSARTEN * 4 + 3;
+constexpr std::size_t kFelder = 20 + 2 + 2 * 6 * 144 + MANAGER_ZUSATZ_PLAETZE * 32 + MANAGER_ZUSATZ_PLAETZE * 2498 +
+                                sizeof(Manager_Icon_Status) + 456 + 1320 + MANAGER_TRAININGSARTEN * 4 + 3;
 static_assert(kFelder <= MANAGER_DATEN_GROESSE);
 
 template <typename P, typename M>

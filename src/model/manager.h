@@ -47,7 +47,7 @@ struct Manager_Manuell {
 };
 
 struct Manager_Zusatzspieler {
-  uint16_t spnr;  // 0xFFFF = free slot
+  uint16_t spnr;            // 0xFFFF = free slot
   uint8_t daten[24 * 104];  // the weekly development entries
 };
 

@@ -24,7 +24,9 @@ Personal_Werte kopie[2];
 constexpr uint32_t kGroesseAssistent = 1 + 32;
 constexpr uint32_t kGroesseSchiedsrichter = 1 + 36;
 
-uint32_t groesse_der_art(int art) { return art == PERSONAL_SCHIEDSRICHTER ? kGroesseSchiedsrichter : kGroesseAssistent; }
+uint32_t groesse_der_art(int art) {
+  return art == PERSONAL_SCHIEDSRICHTER ? kGroesseSchiedsrichter : kGroesseAssistent;
+}
 
 template <typename P, typename W>
 void felder(P&& p, uint8_t& art, W& w) {
@@ -65,15 +67,18 @@ Liste_Element* suchen(int id) {
   return Liste_Suche_Element(&liste, static_cast<uint32_t>(id));
 }
 
-constexpr const char* kHaerte[7] = {"", "nimmt's locker", "sehr großzügig"_w, "eher großzügig"_w, "eher streng",
-                                    "pfeift streng", "pfeift alles ab"};
-constexpr const char* kAufmerksamkeit[7] = {"", "übersieht viel"_w, "übersieht einiges"_w, "recht aufmerksam",
-                                            "sehr aufmerksam", "sieht fast alles", "sieht alles"};
+constexpr const char* kHaerte[7] = {
+    "", "nimmt's locker", "sehr großzügig"_w, "eher großzügig"_w, "eher streng", "pfeift streng", "pfeift alles ab"};
+constexpr const char* kAufmerksamkeit[7] = {
+    "",           "übersieht viel"_w, "übersieht einiges"_w, "recht aufmerksam", "sehr aufmerksam", "sieht fast alles",
+    "sieht alles"};
 
 // The keywords of the staff file, in table order.
 enum Befehl : int { NEUER_PERSONAL_TYP, SCHIEDSRICHTER, NAME, AUFMERKSAMKEIT, HAERTE, ASSISTENT, LAND, UNBEKANNT };
+// clang-format off
 constexpr const char* kBefehle[UNBEKANNT] = {"NEUER_PERSONAL_TYP", "SCHIEDSRICHTER", "NAME",   "AUFMERKSAMKEIT",
                                              "HAERTE",             "ASSISTENT",      "LAND"};
+// clang-format on
 
 Befehl befehl_von(const char* wort) {
   for (int i = 0; i < UNBEKANNT; ++i)
@@ -126,9 +131,9 @@ void Personal_Laden(int set) {
   Fortschritt_Start("Personal wird gelesen.", -1, -1, 0);
   const int32_t laenge = Read_Config_Get_Laenge();
   int id = 0;
-  int art = -1;                       // the current record's kind, -1 while unset
-  Liste_Element* satz = nullptr;      // the current record's element
-  bool begonnen = false;              // a NEUER_PERSONAL_TYP has been read
+  int art = -1;                   // the current record's kind, -1 while unset
+  Liste_Element* satz = nullptr;  // the current record's element
+  bool begonnen = false;          // a NEUER_PERSONAL_TYP has been read
   for (;;) {
     const char* wort = Read_Config_Next_Line(nullptr, true);
     if (!wort[0]) break;

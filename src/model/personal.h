@@ -21,9 +21,9 @@ constexpr int PERSONAL_NOTE_MAX = 6;
 struct Personal_Werte {
   uint16_t id;
   char name[PERSONAL_NAME_LAENGE];
-  uint32_t land;            // 0..65535
-  uint8_t haerte;           // referees only, 1..6
-  uint8_t aufmerksamkeit;   // referees only, 1..6
+  uint32_t land;           // 0..65535
+  uint8_t haerte;          // referees only, 1..6
+  uint8_t aufmerksamkeit;  // referees only, 1..6
 };
 
 void Personal_Init();

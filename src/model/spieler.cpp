@@ -25,6 +25,7 @@ constexpr int kErsterCode = SP_NAME;
 constexpr int kLetzterCode = SP_ZAEHLER_C;
 
 // Limits of every field code from 45 to 109.
+// clang-format off
 constexpr Grenzen kGrenzen[kLetzterCode - kErsterCode + 1] = {
     {0, 19},     {0, 15},  {0, -1},    {0, 99},  {0, 127},   {0, 3},   {1, 999},  {1, 999},  // 45-52
     {1, 999},    {0, 32000}, {150, 214}, {15, 45}, {0, 459},                                 // 53-57
@@ -37,6 +38,7 @@ constexpr Grenzen kGrenzen[kLetzterCode - kErsterCode + 1] = {
     {-1, -1},    {0, 19},  {0, 19},    {0, 19},  {0, 34},    {0, 384}, {-1, 127},            // 96-102
     {0, 34},     {0, 255}, {-1, -1},   {-1, -1}, {0, 64000}, {0, 64000}, {0, 255},           // 103-109
 };
+// clang-format on
 
 // Weight per line (0 keeper, 1 defence, 2 midfield, 3 attack) of attributes 0..23.
 constexpr uint8_t kGewicht[4][24] = {
@@ -143,8 +145,8 @@ int32_t Spieler_Wert(int code, int spnr, int32_t wert, int modus) {
     if (wert < g.min) wert = g.min;
     if (wert > g.max) wert = g.max;
     if (wert != gegeben)
-      Debug_Printf("Spieler_Wert: Wert nicht innerhalb der Grenzen [%d,%d], wert=%d,modus=%d\n", g.min, g.max,
-                   gegeben, code);
+      Debug_Printf("Spieler_Wert: Wert nicht innerhalb der Grenzen [%d,%d], wert=%d,modus=%d\n", g.min, g.max, gegeben,
+                   code);
   }
 
   Spieler_Daten& s = tabelle[spnr];
@@ -212,13 +214,12 @@ int32_t Spieler_Wert(int code, int spnr, int32_t wert, int modus) {
       break;
     }
 
-    default:
-      Debug_Printf("SPIELER_Wert: Falscher Parameter!\n");
-      return wert;
+    default: Debug_Printf("SPIELER_Wert: Falscher Parameter!\n"); return wert;
   }
 
   if (modus == WERT_LESEN_PROZENT && ergebnis != -1 && g.max != g.min)
-    ergebnis = static_cast<int32_t>((static_cast<int64_t>(ergebnis) - g.min) * 100 / (static_cast<int64_t>(g.max) - g.min));
+    ergebnis = static_cast<int32_t>((static_cast<int64_t>(ergebnis) - g.min) * 100 /
+                                    (static_cast<int64_t>(g.max) - g.min));
   return ergebnis;
 }
 
@@ -277,9 +278,7 @@ const char* Spieler_String(int code, int spnr, const char* text, int modus) {
         return nullptr;
       }
       return Temp_Sprintf("^gll%04d %s %s", s.nation, s.vorname, s.name);
-    default:
-      Debug_Printf("Spieler_String: Falscher Parameter!\n");
-      return "FEHLER in Spieler_String: falscher Modus!";
+    default: Debug_Printf("Spieler_String: Falscher Parameter!\n"); return "FEHLER in Spieler_String: falscher Modus!";
   }
 }
 
@@ -308,9 +307,7 @@ void* Spieler_Zeiger(int code, int spnr, void* zeiger, int modus) {
     case SP_ATTRIBUT1024:
       if (schreiben) break;
       return s.haupt;
-    default:
-      Debug_Printf("Spieler_Zeiger: Falscher Parameter!\n");
-      return nullptr;
+    default: Debug_Printf("Spieler_Zeiger: Falscher Parameter!\n"); return nullptr;
   }
   static const char* const kVerboten[3] = {"SP_TALENT", "SP_ATTRIBUT128", "SP_ATTRIBUT1024"};
   Debug_Printf("%s: WRITE verboten!", kVerboten[code == SP_TALENT ? 0 : code - SP_ATTRIBUT128 + 1]);
@@ -396,7 +393,8 @@ int Spieler_Array_Erweitern(int mehr) {
 
 Spieler_Daten* Spieler_Array_Anfordern(int zahl) {
   if (zahl < 0) return nullptr;
-  return static_cast<Spieler_Daten*>(Speicher_Anfordern_Leer(sizeof(Spieler_Daten) * static_cast<std::size_t>(zahl ? zahl : 1)));
+  return static_cast<Spieler_Daten*>(
+      Speicher_Anfordern_Leer(sizeof(Spieler_Daten) * static_cast<std::size_t>(zahl ? zahl : 1)));
 }
 
 void Spieler_Array_Setzen(Spieler_Daten* array, int zahl) {

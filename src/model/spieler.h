@@ -102,10 +102,10 @@ struct Spieler_Daten {
   uint8_t groesse;
   uint32_t gesicht;  // face parts; bit 31: a user picture exists
   uint8_t alter;
-  uint8_t farben;  // hair colour high nibble, skin colour low nibble; 0xFF unset
-  int16_t haupt[SP_ANZAHL_HAUPTATTRIBUTE];       // 1..999; a keeper uses [0] only
-  uint8_t spezial[SP_ANZAHL_SPEZIALATTRIBUTE];   // 0..99; [10], [11] unused
-  int16_t lieblingspos;  // row * 17 + column, 459 keeper, -1 unset
+  uint8_t farben;                               // hair colour high nibble, skin colour low nibble; 0xFF unset
+  int16_t haupt[SP_ANZAHL_HAUPTATTRIBUTE];      // 1..999; a keeper uses [0] only
+  uint8_t spezial[SP_ANZAHL_SPEZIALATTRIBUTE];  // 0..99; [10], [11] unused
+  int16_t lieblingspos;                         // row * 17 + column, 459 keeper, -1 unset
   uint8_t allrounder;
   uint8_t spiel_erschoepfung;
   uint8_t training_erschoepfung;

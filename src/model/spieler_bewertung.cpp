@@ -51,9 +51,7 @@ int64_t grundwert(int32_t staerke, int32_t alter, int32_t monate) {
   return static_cast<int64_t>(std::pow(static_cast<double>(summe), exponent));
 }
 
-int32_t auf_int(int64_t wert) {
-  return static_cast<int32_t>(std::clamp<int64_t>(wert, INT32_MIN, INT32_MAX));
-}
+int32_t auf_int(int64_t wert) { return static_cast<int32_t>(std::clamp<int64_t>(wert, INT32_MIN, INT32_MAX)); }
 
 // The market value of the player at the club he belongs to, with his contract.
 int32_t marktwert(int spnr) {
@@ -67,8 +65,8 @@ int32_t marktwert(int spnr) {
 
 }  // namespace
 
-void Spieler_Marktwert_Berechnen(int teamnr, int spnr, int32_t staerke, int32_t alter, int32_t monate,
-                                 int32_t* gehalt, int32_t* wert, int flag) {
+void Spieler_Marktwert_Berechnen(int teamnr, int spnr, int32_t staerke, int32_t alter, int32_t monate, int32_t* gehalt,
+                                 int32_t* wert, int flag) {
   if (staerke == -1) staerke = Spieler_Wert(SP_STAERKE, spnr, 0, WERT_LESEN);
   if (alter == -1) alter = Spieler_Wert(SP_ALTER, spnr, 0, WERT_LESEN);
   if (staerke < 10) staerke = Zufall_Bereich(10, 995);
@@ -131,8 +129,8 @@ int32_t Spieler_Bewerte_Angebot_Gehalt(int bieter, int teamnr, int spnr, int32_t
     // The division below needs a demand; the same guard as after it.
     if (norm <= 0) norm = 1;
     int64_t r = static_cast<int64_t>(Teamspieler_Wert(TEAMSP_GEHALT, teamnr, spnr, 0, WERT_LESEN) / 1000) * 100 / norm;
-    const int32_t tage =
-        std::clamp(Kalender_Get_Tag() - Teamspieler_Wert(TEAMSP_EINTRITT, teamnr, spnr, 0, WERT_LESEN), 0, kFrischeTage);
+    const int32_t tage = std::clamp(Kalender_Get_Tag() - Teamspieler_Wert(TEAMSP_EINTRITT, teamnr, spnr, 0, WERT_LESEN),
+                                    0, kFrischeTage);
     r = (kFrischeTage - tage) * (r - 100) / kFrischeTage + 100;
     norm = auf_int(norm * r / 100);
   }

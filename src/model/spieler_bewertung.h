@@ -13,8 +13,8 @@ constexpr uint32_t TEAMSP_FLAG_WERT_GEMINDERT = 0x20000;
 // either output may be null. With `flag` a team-player flag
 // TEAMSP_FLAG_WERT_GEMINDERT lowers the value. A player of the transfer market
 // or the youth team has no market value.
-void Spieler_Marktwert_Berechnen(int teamnr, int spnr, int32_t staerke, int32_t alter, int32_t monate,
-                                 int32_t* gehalt, int32_t* wert, int flag);
+void Spieler_Marktwert_Berechnen(int teamnr, int spnr, int32_t staerke, int32_t alter, int32_t monate, int32_t* gehalt,
+                                 int32_t* wert, int flag);
 // The range of a price for the player at his club: 70 % to 120 % of his value.
 void Spieler_Marktwert_Spanne(int spnr, int32_t* tief, int32_t* hoch);
 // A random price for the player: 95 % to 105 % of his value, a bargain

@@ -34,16 +34,18 @@ constexpr int kBildMarke = 10112;  // a table this large without a picture at th
 
 // The keywords of the player file; the index decides the action.
 constexpr int kBefehle = 41;
+// clang-format off
 constexpr const char* kBefehl[kBefehle] = {
     "NEUER_SPIELER", "NUMMER", "NAME", "VORNAME", "NATION", "GROESSE", "ALTER", "LIEBLINGSPOS", "GESICHT",
     "KRAFT", "AUSDAUER", "ZWEIKAMPF", "ÜBERSICHT"_w, "TAKT_VERST", "TEAMGEIST", "SPRITZIGKEIT", "DRIBBLING",
     "TORSCHUSS", "FLANKEN", "FREISTOß"_w, "ELFMETER", "ECKEN", "KOPFBALLST", "TORINSTINKT", "ROBUSTHEIT",
     "NERVENST", "AGGRESSIV", "VEREINSTREUE", "ALLROUNDER", "ERFAHRUNG", "REFLEXE", "HERAUSLAUFEN", "STRAFRAUM",
     nullptr, nullptr, "HAARFARBE", "HAUTFARBE", "TORWART_STAERKE", "INFOTEXT", "LETZTER_SPIELER", "RUECKENNUMMER"};
-constexpr int K_NEUER_SPIELER = 0, K_NUMMER = 1, K_NAME = 2, K_VORNAME = 3, K_NATION = 4, K_GROESSE = 5,
-              K_ALTER = 6, K_LIEBLINGSPOS = 7, K_GESICHT = 8, K_ERSTES_ATTRIBUT = 9, K_LETZTES_ATTRIBUT = 32,
-              K_HAARFARBE = 35, K_HAUTFARBE = 36, K_TORWART_STAERKE = 37, K_INFOTEXT = 38, K_LETZTER_SPIELER = 39,
-              K_RUECKENNUMMER = 40, K_SONST = kBefehle;
+// clang-format on
+constexpr int K_NEUER_SPIELER = 0, K_NUMMER = 1, K_NAME = 2, K_VORNAME = 3, K_NATION = 4, K_GROESSE = 5, K_ALTER = 6,
+              K_LIEBLINGSPOS = 7, K_GESICHT = 8, K_ERSTES_ATTRIBUT = 9, K_LETZTES_ATTRIBUT = 32, K_HAARFARBE = 35,
+              K_HAUTFARBE = 36, K_TORWART_STAERKE = 37, K_INFOTEXT = 38, K_LETZTER_SPIELER = 39, K_RUECKENNUMMER = 40,
+              K_SONST = kBefehle;
 
 // Every line of a player file names a keyword: they are found by hash, not by
 // comparing each line with the whole table.
@@ -66,8 +68,8 @@ enum class Ergebnis { Ok, Ausserhalb, Undefiniert };
 struct Lesestand {
   int set;
   Spieler_Daten* tabelle = nullptr;
-  int groesse = -1;      // table size, -1 until LETZTER_SPIELER
-  int aktuell = -1;      // player of the last NUMMER
+  int groesse = -1;           // table size, -1 until LETZTER_SPIELER
+  int aktuell = -1;           // player of the last NUMMER
   int jugend_naechster = -1;  // in the youth file: the next number handed out
   int fehler_nummer = 0;
   int gelesen = 0;  // NUMMER lines, for the progress bar
@@ -222,9 +224,10 @@ bool vervollstaendigen(Spieler_Daten* tabelle, int groesse, int set) {
   for (int i = 0; i < groesse; ++i) {
     Spieler_Daten& s = tabelle[i];
     if (s.name[0] == 0) {
-      Requester_Printf("Spieler Nummer %d ist in der Spieler-Konfigurationsdatei %d_%s nicht definiert. Es wird daher "
-                       "auf die zuletzt verwendete Konfiguration zurückgegriffen."_w,
-                       i, set + 1, kDatei);
+      Requester_Printf(
+          "Spieler Nummer %d ist in der Spieler-Konfigurationsdatei %d_%s nicht definiert. Es wird daher "
+          "auf die zuletzt verwendete Konfiguration zurückgegriffen."_w,
+          i, set + 1, kDatei);
       return false;
     }
     if (s.lieblingspos == -1) s.lieblingspos = static_cast<int16_t>(Zufall_Bereich(1, 25) * 17 + Zufall_Bereich(1, 15));
@@ -274,9 +277,10 @@ Ergebnis laden(int set) {
     Read_Config_Close();
     Fortschritt_Ende();
     if (!ok) {
-      Requester_Printf("Der Spieler mit der Nummer \"%d\" aus der Konfigurationsdatei \"%d_%s\" liegt außerhalb "
-                       "[%d,%d] und ist daher fehlerhaft. Es wird auf die Standard-Konfiguration zurückgegriffen."_w,
-                       l.fehler_nummer, set + 1, kDatei, 0, l.groesse < 0 ? 0 : l.groesse);
+      Requester_Printf(
+          "Der Spieler mit der Nummer \"%d\" aus der Konfigurationsdatei \"%d_%s\" liegt außerhalb "
+          "[%d,%d] und ist daher fehlerhaft. Es wird auf die Standard-Konfiguration zurückgegriffen."_w,
+          l.fehler_nummer, set + 1, kDatei, 0, l.groesse < 0 ? 0 : l.groesse);
       Spieler_Freigeben();
       return Ergebnis::Ausserhalb;
     }

@@ -346,9 +346,10 @@ void Spieler_Anpassen() {
           Programm_Ende("Spieler: In der Spieler-Konfiguration %s steht kein Spieler!\n", pfad.c_str());
           return;
         }
-        Programm_Ende("%s", "Sie verwenden eine fehlerhafte Team-Config-Datei. Es ist z.B. möglich, daß dort Spieler "
-                            "definiert sind, die in der Spieler-Config-Datei nicht vorkommen. Verwenden Sie bitte die "
-                            "Original-Config-Dateien."_w);
+        Programm_Ende("%s",
+                      "Sie verwenden eine fehlerhafte Team-Config-Datei. Es ist z.B. möglich, daß dort Spieler "
+                      "definiert sind, die in der Spieler-Config-Datei nicht vorkommen. Verwenden Sie bitte die "
+                      "Original-Config-Dateien."_w);
         return;
       }
       const bool ok = pseudo ? pseudo_vertrag(spnr, t, 0) : vertrag_schliessen(spnr, t, Zufall(4, 48));
@@ -377,14 +378,16 @@ void Spieler_Setze_Alten_Sack_Neu(int spnr) {
   if (system == -1) {
     Debug_Printf("Spieler_Setze_Alten_Sack_Neu: Ligasystem==-1");
   } else {
-    const auto* liste = static_cast<const Teamspieler_Prioritaet*>(Teamspieler_Zeiger(TEAMSP_TRANSFER_PRIORITY_LISTE, 0));
+    const auto* liste = static_cast<const Teamspieler_Prioritaet*>(
+        Teamspieler_Zeiger(TEAMSP_TRANSFER_PRIORITY_LISTE, 0));
     bool eintrag = false;
     bool gesucht = false;
     for (int i = 0; liste && i < TEAMSP_PRIORITAETEN && !gesucht; ++i) {
       const Teamspieler_Prioritaet& p = liste[i];
       if (p.prioritaet == -1 || p.ligasystem != system || p.profil < 0 || p.profil > 3) continue;
       eintrag = true;
-      const auto* profile = static_cast<const Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, p.team, nullptr, WERT_LESEN));
+      const auto* profile = static_cast<const Team_Suchprofile*>(
+          Team_Zeiger(TEAM_SUCHPROFILE, p.team, nullptr, WERT_LESEN));
       // A wish that names a player made for it earlier today waits for him.
       if (profile == nullptr || !profile->aktiv[p.profil] || profile->spieler[p.profil] != 0xFFFF) continue;
       Spieler_Erschaffe_Passenden_Gesuchten_Spieler(p.team, spnr, p.profil);
@@ -426,7 +429,8 @@ void Spieler_Erschaffe_Passenden_Gesuchten_Spieler(int teamnr, int spnr, int pro
     schreiben(SP_LIEBLINGSPOS, spnr, SP_POSITION_TORWART);
   } else {
     const int32_t zeile = Zufall_Bereich(std::min(von, bis) / kSpalten, std::max(von, bis) / kSpalten);
-    const int32_t spalte = Zufall_Bereich(std::min(von % kSpalten, bis % kSpalten), std::max(von % kSpalten, bis % kSpalten));
+    const int32_t spalte = Zufall_Bereich(std::min(von % kSpalten, bis % kSpalten),
+                                          std::max(von % kSpalten, bis % kSpalten));
     schreiben(SP_LIEBLINGSPOS, spnr, std::min(zeile * kSpalten + spalte, SP_POSITION_TORWART - 1));
   }
 
@@ -447,8 +451,7 @@ void Spieler_Vereine_Anpassen() {
   const int teams = Team_Anzahl();
   int vereine = 0;
   for (int t = 0; t < teams; ++t) vereine += !Team_Ist_Pseudo(t) && Wettbewerb_Von_Team(t, false) != -1;
-  Fortschritt_Start(Temp_Sprintf("%d Spieler werden an %d Vereine angepasst...", Spieler_Anzahl(), vereine), -1, -1,
-                    0);
+  Fortschritt_Start(Temp_Sprintf("%d Spieler werden an %d Vereine angepasst...", Spieler_Anzahl(), vereine), -1, -1, 0);
   for (int t = 0; t < teams; ++t) {
     if (Team_Ist_Pseudo(t) || Wettbewerb_Von_Team(t, false) == -1) continue;
     Fortschritt_Setzen(t * 100 / teams, nullptr);

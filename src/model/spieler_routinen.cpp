@@ -36,7 +36,9 @@ constexpr int kJahr = 365;
 int32_t lesen(int code, int spnr) { return Spieler_Wert(code, spnr, 0, WERT_LESEN); }
 void schreiben(int code, int spnr, int32_t wert) { Spieler_Wert(code, spnr, wert, WERT_SCHREIBEN); }
 int32_t ts_lesen(int code, int team, int spnr) { return Teamspieler_Wert(code, team, spnr, 0, WERT_LESEN); }
-void ts_schreiben(int code, int team, int spnr, int32_t wert) { Teamspieler_Wert(code, team, spnr, wert, WERT_SCHREIBEN); }
+void ts_schreiben(int code, int team, int spnr, int32_t wert) {
+  Teamspieler_Wert(code, team, spnr, wert, WERT_SCHREIBEN);
+}
 // Contract months count down past their end while an offer holds the player,
 // or by more than one on a crowded market; the field keeps -1 as "run out".
 void monate_schreiben(int team, int spnr, int32_t monate) {
@@ -127,8 +129,8 @@ void auf_den_markt(int team, int spnr) {
 
 // Whether the team can take one more player (or has him already).
 bool hat_platz(int team, int spnr, int max) {
-  return team >= 0 && (Teamspieler_Ist_Im_Team(team, spnr) == team ||
-                       Team_Wert(TEAM_SPIELERANZAHL, team, 0, WERT_LESEN) < max);
+  return team >= 0 &&
+         (Teamspieler_Ist_Im_Team(team, spnr) == team || Team_Wert(TEAM_SPIELERANZAHL, team, 0, WERT_LESEN) < max);
 }
 
 void vertrag_zu_ende(int team, int spnr) {
@@ -281,8 +283,8 @@ bool Spieler_Karriereende_Ziehen(int spnr) {
   const char* n = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
   const int32_t drittes = n[0] && n[1] ? static_cast<int8_t>(n[2]) : 0;
   const int32_t alter = lesen(SP_ALTER, spnr);
-  const auto produkt = static_cast<int32_t>(static_cast<uint32_t>(drittes) *
-                                            static_cast<uint32_t>(lesen(SP_GESICHT, spnr)) * static_cast<uint32_t>(alter));
+  const auto produkt = static_cast<int32_t>(
+      static_cast<uint32_t>(drittes) * static_cast<uint32_t>(lesen(SP_GESICHT, spnr)) * static_cast<uint32_t>(alter));
   const int32_t seitenseed = static_cast<int32_t>(std::llabs(static_cast<int64_t>(produkt)) % 4000) + 1000;
   const int32_t grenze = lesen(SP_ART, spnr) == 0 ? 40 : 35;
   Zufall_Seed_Merken();

@@ -76,13 +76,13 @@ struct Teamtraining {
   uint8_t torwart[kTorwartArten];
   const uint16_t* einzel;  // per training kind three player numbers
   int einzel_anzahl;
-  double ziel;      // D
+  double ziel;          // D
   double erschoepfung;  // X, what the plan's units are measured against
   double band_zug;      // the pull of the league's strength band on R
   int stufe;
   int32_t vorzeichen;
   int32_t jahrestag;
-  const int32_t* basisliga;  // by team, as Wettbewerb_Von_Team(team, true) has it
+  const int32_t* basisliga;        // by team, as Wettbewerb_Von_Team(team, true) has it
   bool trainingsgelaende = false;  // the club's stadium has a training ground in use
   // What a step of an attribute works out from the plan's units as they
   // stand, once per team instead of per player: the units over the target
@@ -317,7 +317,8 @@ double band_zug(int team, int32_t basisliga) {
   const int32_t zehntel = (max - min) / 10;
   int32_t mitte = (min + max) / 2;
   const int32_t system = Team_Wert(TEAM_LIGA_NR_SAISONSTART, team, 0, WERT_LESEN);
-  if (Kalender_Get_Saison() == 0 && system >= 0 && system < TEAM_ANZAHL_LIGEN && Team_Ligen()->schnitt_start[system] > 0)
+  if (Kalender_Get_Saison() == 0 && system >= 0 && system < TEAM_ANZAHL_LIGEN &&
+      Team_Ligen()->schnitt_start[system] > 0)
     mitte = Team_Ligen()->schnitt_start[system];
   const int32_t unten = mitte - zehntel;
   const int32_t oben = mitte + zehntel;

@@ -66,8 +66,7 @@ struct Ort {
   int32_t gewicht;  // percent
 };
 
-constexpr Ort kTraining[] = {
-    {"auf dem Trainingsplatz", 100}, {"im Kraftraum", 100}, {"in der Umkleidekabine", 20}};
+constexpr Ort kTraining[] = {{"auf dem Trainingsplatz", 100}, {"im Kraftraum", 100}, {"in der Umkleidekabine", 20}};
 constexpr Ort kPrivat[] = {{"beim Wochenendausflug", 30}, {"in der letzten Nacht", 50}, {"beim Feiern", 30},
                            {"beim Ausgehen", 30},         {"bei der Autofahrt", 20},    {"zu Hause", 80}};
 
@@ -102,7 +101,8 @@ int Spieler_Verletzen(int teamnr, int spnr, bool im_spiel) {
     Debug_Printf("Spieler_Verletzen: spnr=%d falsch!\n", spnr);
     return -1;
   }
-  if (Spieler_Wert(SP_VERLETZUNG_TAGE, spnr, 0, WERT_LESEN) > 0) return Spieler_Wert(SP_VERLETZUNG, spnr, 0, WERT_LESEN);
+  if (Spieler_Wert(SP_VERLETZUNG_TAGE, spnr, 0, WERT_LESEN) > 0)
+    return Spieler_Wert(SP_VERLETZUNG, spnr, 0, WERT_LESEN);
   if (!im_spiel && Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0 && Zufall(0, 2) != 1) return -1;
 
   std::vector<uint8_t> lose;

@@ -229,9 +229,7 @@ int32_t Team_Wert(int code, int teamnr, int32_t wert, int modus) {
       }
       return t.jugend_betrag * 1000;
     case TEAM_JUGENDARBEIT: return Wert_Feld(t.jugendarbeit, wert, modus);
-    default:
-      Debug_Printf("Team_Wert: Falscher Parameter!\n");
-      return -1;
+    default: Debug_Printf("Team_Wert: Falscher Parameter!\n"); return -1;
   }
 }
 
@@ -250,10 +248,19 @@ const char* Team_String(int code, int teamnr, const char* text, int modus) {
   int groesse = 0;
   switch (code) {
     case TEAM_NAME:
-    case TEAM_NAME_FELD: feld_text = t.name; groesse = sizeof t.name; break;
+    case TEAM_NAME_FELD:
+      feld_text = t.name;
+      groesse = sizeof t.name;
+      break;
     case TEAM_KURZNAME:
-    case TEAM_KURZNAME_FELD: feld_text = t.kurzname; groesse = sizeof t.kurzname; break;
-    case TEAM_STADT: feld_text = t.stadt; groesse = sizeof t.stadt; break;
+    case TEAM_KURZNAME_FELD:
+      feld_text = t.kurzname;
+      groesse = sizeof t.kurzname;
+      break;
+    case TEAM_STADT:
+      feld_text = t.stadt;
+      groesse = sizeof t.stadt;
+      break;
     case TEAM_STADION_NAME: return "";
     default:
       if (code >= TEAM_NAME_WAPPEN && code <= TEAM_KURZNAME_NATION_WAPPEN_MARKE) {
@@ -280,7 +287,8 @@ void* Team_Zeiger(int code, int teamnr, void* puffer, int modus) {
     return nullptr;
   }
   Team_Daten& t = tabelle[teamnr];
-  if (code >= TEAM_MANAGER_ERSTER && code <= TEAM_MANAGER_LETZTER) return Manager_Zeiger(code, t.manager, puffer, modus);
+  if (code >= TEAM_MANAGER_ERSTER && code <= TEAM_MANAGER_LETZTER)
+    return Manager_Zeiger(code, t.manager, puffer, modus);
   if (code == TEAM_MANAGER) {
     if (modus == WERT_SCHREIBEN) t.manager = static_cast<Manager_Daten*>(puffer);
     return t.manager;
@@ -408,7 +416,9 @@ bool Team_Ist_Auswaehlbar(int teamnr, int flags) {
   return ((flags & 4) && mit_manager) || ((flags & 8) && !mit_manager);
 }
 
-bool Team_Ist_Deutschland(int teamnr) { return gueltig(teamnr) && std::strcmp(tabelle[teamnr].name, kDeutschland) == 0; }
+bool Team_Ist_Deutschland(int teamnr) {
+  return gueltig(teamnr) && std::strcmp(tabelle[teamnr].name, kDeutschland) == 0;
+}
 
 void Team_Leerfunktion() {}
 

@@ -75,7 +75,7 @@ enum Team_Code : int {
 
 // Status bits (TEAM_STATUS).
 constexpr int TEAM_STATUS_NATIONALTEAM = 0x01;
-constexpr int TEAM_STATUS_LAND = 0x02;          // a country's entry for the national lists
+constexpr int TEAM_STATUS_LAND = 0x02;            // a country's entry for the national lists
 constexpr int TEAM_STATUS_EIGENES_WAPPEN = 0x08;  // the crest is a user picture
 // Flag bits (TEAM_FLAGS).
 constexpr int TEAM_FLAG_AUFSTELLUNG_ASSI = 0x01;
@@ -105,7 +105,7 @@ struct Team_Suchprofile {
   uint16_t staerke_max[4];
   uint16_t zone_von[4];
   uint16_t zone_bis[4];
-  uint16_t spieler[4];  // player held by the profile, 0xFFFF none
+  uint16_t spieler[4];     // player held by the profile, 0xFFFF none
   uint16_t prioritaet[4];  // how much the club wants the player; 0xFFFF: a free profile
   uint8_t torwart[4];      // the profile looks for a goalkeeper
   uint8_t aktiv[4];

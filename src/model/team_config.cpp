@@ -36,13 +36,16 @@ constexpr int kMaxTeams = 32000;
 constexpr int kListenFont = 4;
 constexpr int32_t kNamenBreite = 115;
 
+// clang-format off
 enum Befehl : int {
   NEUES_TEAM, NUMMER, NAME, STAERKE_TOR, STAERKE_ABW, STAERKE_MIT, STAERKE_STU, STAERKE_VARIANZ, KONDITION,
   TECHNIK, INTELLIGENZ, SPIELER, STADION_NAME, STADT, STADION_SITZPL, STADION_STEHPL, NATION, NATIONALTEAM,
   F_ERSTE_FARBE, F_LETZTE_FARBE = F_ERSTE_FARBE + 11, KURZNAME, GRAFIK_NR, KONTINENT, INFOTEXT, LETZTES_TEAM,
   LANDNAME, KLIMA, UNBEKANNT
 };
+// clang-format on
 
+// clang-format off
 constexpr const char* kBefehle[UNBEKANNT] = {
     "NEUES_TEAM", "NUMMER", "NAME", "STAERKE_TOR", "STAERKE_ABW", "STAERKE_MIT", "STAERKE_STU", "STAERKE_VARIANZ",
     "KONDITION", "TECHNIK", "INTELLIGENZ", "SPIELER", "STADION_NAME", "STADT", "STADION_SITZPL", "STADION_STEHPL",
@@ -50,6 +53,7 @@ constexpr const char* kBefehle[UNBEKANNT] = {
     "F_HOSE_SPIELER", "F_AUSW_HOSE_SPIELER", "F_ALTERN_HOSE_SPIELER", "F_TRIKOT_WERBUNG", "F_HOSE_STREIFEN",
     "F_TRIKOT_TORWART", "F_HOSE_TORWART", "F_TRIKOT_TRAINER", "F_HOSE_TRAINER", "KURZNAME", "GRAFIK_NR",
     "KONTINENT", "INFOTEXT", "LETZTES_TEAM", "LANDNAME", "KLIMA"};
+// clang-format on
 
 constexpr const char* kKontinente[6] = {"Europa", "Asien", "Südamerika"_w, "Nordamerika", "Afrika", "Australien"};
 
@@ -84,9 +88,10 @@ const char* wert_text(const char* wort) {
 }
 
 void ausserhalb_melden(int nr, int set, int anzahl) {
-  Requester_Printf("Das Team mit der Nummer \"%d\" aus der Konfigurationsdatei \"%d_%s\" liegt außerhalb [%d,%d] und "
-                   "ist daher fehlerhaft. Es wird auf die Standard-Konfiguration zurückgegriffen."_w,
-                   nr, set + 1, kDatei, 0, anzahl - 1);
+  Requester_Printf(
+      "Das Team mit der Nummer \"%d\" aus der Konfigurationsdatei \"%d_%s\" liegt außerhalb [%d,%d] und "
+      "ist daher fehlerhaft. Es wird auf die Standard-Konfiguration zurückgegriffen."_w,
+      nr, set + 1, kDatei, 0, anzahl - 1);
 }
 
 // First pass: the team count, the numbers, the names and the country entries.
@@ -155,8 +160,9 @@ void jugendteam_anhaengen() {
   Team_String(TEAM_NAME, nr, "JUGENDTEAM", WERT_SCHREIBEN);
   Team_Satz(nr)->nummer = static_cast<uint16_t>(nr);
   jugenddaten_neu = true;
-  Requester_Printf("Sie benutzen eine alte Konfigurationsdatei aus dem \"VELTRA-Rirudozidizidur\", in der noch kein "
-                   "Jugendteam definiert war. Die Jugendspieler-Daten werden daher nun neu erzeugt !");
+  Requester_Printf(
+      "Sie benutzen eine alte Konfigurationsdatei aus dem \"VELTRA-Rirudozidizidur\", in der noch kein "
+      "Jugendteam definiert war. Die Jugendspieler-Daten werden daher nun neu erzeugt !");
 }
 
 int spieler_grenze(int teamnr) {
@@ -284,9 +290,10 @@ bool teams_vervollstaendigen(int set) {
     t.liga_nr_saisonstart = -1;
     if (Team_Ist_Pseudo(nr)) continue;
     if (t.name[0] == 0) {
-      Requester_Printf("Team Nummer %d ist in der Team-Konfiguration %d_%s nicht definiert. Es wird daher auf die "
-                       "zuletzt verwendete Konfiguration zurückgegriffen."_w,
-                       nr, set + 1, kDatei);
+      Requester_Printf(
+          "Team Nummer %d ist in der Team-Konfiguration %d_%s nicht definiert. Es wird daher auf die "
+          "zuletzt verwendete Konfiguration zurückgegriffen."_w,
+          nr, set + 1, kDatei);
       return false;
     }
     Team_Stadion_Vorgabe& s = stadien[static_cast<std::size_t>(nr)];

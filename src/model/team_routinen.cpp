@@ -35,11 +35,13 @@ constexpr int kEntwicklungen = 24;  // development entries of an additional-play
 // transfer search and its match tactics, one in eleven its basic tactics.
 constexpr int kAufstellungTakt = 8;
 constexpr int kBasisTakt = 11;
-constexpr int kAnfrage =
-    ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_GROBFELD | ASSI_ANFRAGE_SPIELTAKTIK | ASSI_ANFRAGE_MIT_TAKTIK;
+constexpr int kAnfrage = ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_GROBFELD | ASSI_ANFRAGE_SPIELTAKTIK |
+                         ASSI_ANFRAGE_MIT_TAKTIK;
 
 int32_t ts_lesen(int code, int team, int spnr) { return Teamspieler_Wert(code, team, spnr, 0, WERT_LESEN); }
-void ts_schreiben(int code, int team, int spnr, int32_t wert) { Teamspieler_Wert(code, team, spnr, wert, WERT_SCHREIBEN); }
+void ts_schreiben(int code, int team, int spnr, int32_t wert) {
+  Teamspieler_Wert(code, team, spnr, wert, WERT_SCHREIBEN);
+}
 
 int kader(int team, int32_t* spieler) {
   return std::min(Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
@@ -77,7 +79,8 @@ void verletzung_tag(int team, int spnr) {
   if (dauer <= 0) return;
   const auto flags = static_cast<uint32_t>(ts_lesen(TEAMSP_FLAGS, team, spnr));
   const bool verletzt = flags & TEAMSP_FLAG_VERLETZT;
-  const Versicherung_Gesellschaft* versicherer = Spieler_Versicherung_Gesellschaft(ts_lesen(TEAMSP_VERSICHERER, team, spnr));
+  const Versicherung_Gesellschaft* versicherer = Spieler_Versicherung_Gesellschaft(
+      ts_lesen(TEAMSP_VERSICHERER, team, spnr));
   if (versicherer) {
     if (!Team_Hat_Manager(team)) {
       Debug_Printf("Team_Jeden_Tag: Partner ohne Manager!");
@@ -86,7 +89,8 @@ void verletzung_tag(int team, int spnr) {
       const int32_t heute = summe * Zufall(versicherer->prozent, 100) / 100;
       Bank_Buchen(-1, team, static_cast<Betrag>(heute), BUCHUNG_VERSICHERUNGSZAHLUNG, 0, -1);
       // The paid sum is kept in steps of 500: rounding keeps the total true.
-      ts_schreiben(TEAMSP_VERSICHERUNG_BEZAHLT, team, spnr, ts_lesen(TEAMSP_VERSICHERUNG_BEZAHLT, team, spnr) + heute + 250);
+      ts_schreiben(TEAMSP_VERSICHERUNG_BEZAHLT, team, spnr,
+                   ts_lesen(TEAMSP_VERSICHERUNG_BEZAHLT, team, spnr) + heute + 250);
       ts_schreiben(TEAMSP_VERSICHERUNG_TAGE, team, spnr, ts_lesen(TEAMSP_VERSICHERUNG_TAGE, team, spnr) + 1);
     }
   }
@@ -107,12 +111,12 @@ void verletzung_tag(int team, int spnr) {
       summe = 1;
     }
     const int32_t pro_tag = gesamt / bezahlte_tage;
-    text = Temp_Sprintf("Spieler %s hat seine %d %s dauernde Verletzung auskuriert. Die Versicherung %s zahlte ca. %s "
-                        "(%s pro Tag), das sind %d Prozent der Vertragssumme.",
-                        name, bezahlte_tage, tage(bezahlte_tage), versicherer->name,
-                        Geld_String(static_cast<Betrag>(gesamt), team, -1, 0),
-                        Geld_String(static_cast<Betrag>(pro_tag), team, -1, 0),
-                        static_cast<int32_t>(int64_t{pro_tag} * 100 / summe));
+    text = Temp_Sprintf(
+        "Spieler %s hat seine %d %s dauernde Verletzung auskuriert. Die Versicherung %s zahlte ca. %s "
+        "(%s pro Tag), das sind %d Prozent der Vertragssumme.",
+        name, bezahlte_tage, tage(bezahlte_tage), versicherer->name,
+        Geld_String(static_cast<Betrag>(gesamt), team, -1, 0), Geld_String(static_cast<Betrag>(pro_tag), team, -1, 0),
+        static_cast<int32_t>(int64_t{pro_tag} * 100 / summe));
   } else {
     text = Temp_Sprintf("Spieler %s hat seine Verletzung (%s) auskuriert.", name,
                         Spieler_Verletzung_Name(Spieler_Wert(SP_VERLETZUNG, spnr, 0, WERT_LESEN)));
@@ -120,9 +124,10 @@ void verletzung_tag(int team, int spnr) {
   const int32_t gespart = Spieler_Wert(SP_VERLETZUNG_BEHANDLUNG, spnr, 0, WERT_LESEN);
   if (gespart > 0) {
     const int32_t ca = std::max(1, gespart * Zufall(80, 120) / 100);
-    text += Temp_Sprintf(" Durch vorbildlichen Einsatz Ihres Ärzteteams konnte die Verletzungsdauer um ca. %d %s "
-                         "verringert werden."_w,
-                         ca, tage(ca));
+    text += Temp_Sprintf(
+        " Durch vorbildlichen Einsatz Ihres Ärzteteams konnte die Verletzungsdauer um ca. %d %s "
+        "verringert werden."_w,
+        ca, tage(ca));
   }
   Spieler_Melden(team, "%s", text.c_str());
   ts_schreiben(TEAMSP_VERSICHERUNG_BEZAHLT, team, spnr, 0);

@@ -153,7 +153,8 @@ int32_t Team_Spieler_Summen_Staerke(int teamnr, int wert, int, int filter, bool 
     return 0;
   }
   int32_t spieler[MAX_TRANSFERMARKTSPIELER];
-  const int n = std::min(Teamspieler_Ins_Array(teamnr, spieler, MAX_TRANSFERMARKTSPIELER, filter), MAX_TRANSFERMARKTSPIELER);
+  const int n = std::min(Teamspieler_Ins_Array(teamnr, spieler, MAX_TRANSFERMARKTSPIELER, filter),
+                         MAX_TRANSFERMARKTSPIELER);
   int32_t summe = 0;
   for (int i = 0; i < n; ++i) summe += Spieler_Wert(wert, spieler[i], 0, WERT_LESEN);
   return mittel && n != 0 ? summe / n : summe;

@@ -179,8 +179,7 @@ int32_t Teamspieler_Wert(int code, int teamnr, int spnr, int32_t wert, int modus
     case TEAMSP_VERSICHERUNG_BEZAHLT: return Wert_Feld(ts->versicherung_bezahlt, wert, modus, 500);
     case TEAMSP_VERSICHERUNG_TAGE: return Wert_Feld(ts->versicherung_tage, wert, modus);
     case TEAMSP_ANWEISUNGEN: return Wert_Feld(ts->anweisungen, wert, modus);
-    default:
-      break;
+    default: break;
   }
   if (code >= TEAMSP_POSITION && code <= TEAMSP_ZONE_4) {
     int16_t& ziel = code == TEAMSP_POSITION ? ts->position : ts->zone[code - TEAMSP_ZONE_1];
@@ -290,8 +289,8 @@ bool Teamspieler_Kommt_Oder_Geht(int spnr, int teamnr, int modus, int gehalt, in
       jugend_platz->verein = 0xFFFF;
     }
     Teamspieler_Daten neu{};
-    Liste_Element* e =
-        Liste_Neues_Element(liste, Liste_Letztes_Element(liste), &neu, sizeof neu, static_cast<uint32_t>(spnr));
+    Liste_Element* e = Liste_Neues_Element(liste, Liste_Letztes_Element(liste), &neu, sizeof neu,
+                                           static_cast<uint32_t>(spnr));
     if (e == nullptr) {
       Debug_Printf("Teamspieler_Kommt_Oder_Geht: kein Speicher!\n");
       return false;
@@ -385,11 +384,13 @@ int Teamspieler_Ins_Array(int teamnr, int32_t* array, int max, int filter) {
 void Teamspieler_Werte_Skalieren(int teamnr, int prozent) {
   // Field players change the first 19 codes, goalkeepers the last five; the
   // match exhaustion is in both.
+  // clang-format off
   constexpr int kCodes[23] = {SP_KRAFT,        SP_AUSDAUER,    SP_ZWEIKAMPF,   SP_UEBERSICHT,    SP_TAKT_VERST,
                               SP_TEAMGEIST,    SP_SPRITZIGKEIT, SP_DRIBBLING,  SP_TORSCHUSS,     SP_FLANKEN,
                               SP_FREISTOSS,    SP_ELFMETER,    SP_ECKEN,       SP_TORINSTINKT,   SP_ROBUSTHEIT,
                               SP_KOPFBALLST,   SP_NERVENST,    SP_AGGRESSIV,   SP_SPIELERSCHOEPFUNG, SP_REFLEXE,
                               SP_HERAUSLAUFEN, SP_STRAFRAUM,   SP_TORWART_STAERKE};
+  // clang-format on
   const int32_t p = std::clamp(prozent, 0, 100);
   int32_t spieler[MAX_SPIELER_PRO_TEAM];
   const int n = std::min(Teamspieler_Ins_Array(teamnr, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);

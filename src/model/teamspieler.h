@@ -13,13 +13,13 @@ struct Disk_Datei;
 // Field codes of Teamspieler_Wert.
 enum Teamspieler_Code : int {
   TEAMSP_RUECKENNUMMER = 300,
-  TEAMSP_GEHALT = 301,  // in currency units, stored in thousands
+  TEAMSP_GEHALT = 301,              // in currency units, stored in thousands
   TEAMSP_VERSICHERUNGSSUMME = 302,  // stored in units of 500
   TEAMSP_WERT_303 = 303,
   TEAMSP_VERTRAGSART = 304,  // 2 = loan
   TEAMSP_VERTRAG_MONATE = 305,
   TEAMSP_WERT_306 = 306,
-  TEAMSP_VERSICHERER = 307,  // -1 not insured
+  TEAMSP_VERSICHERER = 307,           // -1 not insured
   TEAMSP_VERSICHERUNG_PRAEMIE = 308,  // stored in units of 500
   TEAMSP_WERT_309 = 309,
   TEAMSP_POSITION = 310,
@@ -52,7 +52,7 @@ constexpr uint32_t TEAMSP_FLAG_VERLETZT = 0x40;
 constexpr uint32_t TEAMSP_FLAG_PROBESPIELER = 0x1000;
 constexpr uint32_t TEAMSP_FLAG_KAPITAEN = 0x2000;
 constexpr uint32_t TEAMSP_FLAG_ZUM_VERKAUF = 0x20000;  // released for transfer
-constexpr uint32_t TEAMSP_FLAG_BLEIBT = 0x80000000u;  // kept through a join
+constexpr uint32_t TEAMSP_FLAG_BLEIBT = 0x80000000u;   // kept through a join
 
 // Filter bits of Teamspieler_Ins_Array.
 constexpr int TEAMSP_FILTER_POSITIONEN = 0x0000F;  // bit n: position class n

@@ -42,7 +42,9 @@ Jugend_Entwicklung* eintrag_von(int spnr) {
 
 int verein_von(const Jugend_Entwicklung& j) { return j.verein == kFrei ? -1 : j.verein; }
 
-void ts_schreiben(int code, int spnr, int32_t wert) { Teamspieler_Wert(code, Team_Jugendteam(), spnr, wert, WERT_SCHREIBEN); }
+void ts_schreiben(int code, int spnr, int32_t wert) {
+  Teamspieler_Wert(code, Team_Jugendteam(), spnr, wert, WERT_SCHREIBEN);
+}
 int32_t ts_lesen(int code, int spnr) { return Teamspieler_Wert(code, Team_Jugendteam(), spnr, 0, WERT_LESEN); }
 
 const char* name(int spnr) { return Spieler_String(SP_VOLLNAME, spnr, nullptr, WERT_LESEN); }
@@ -83,7 +85,9 @@ int32_t zufallsposition() {
 void staerke_setzen(int spnr, int teamnr) {
   int32_t lo = 0, hi = 999;
   Team_Staerke_Grenzen(teamnr, &lo, &hi);
-  const int32_t w200 = team_gueltig(teamnr) && !Team_Ist_Pseudo(teamnr) ? Team_Wert(TEAM_WERT_200, teamnr, 0, WERT_LESEN) : 0;
+  const int32_t w200 = team_gueltig(teamnr) && !Team_Ist_Pseudo(teamnr)
+                           ? Team_Wert(TEAM_WERT_200, teamnr, 0, WERT_LESEN)
+                           : 0;
   const int32_t unten = std::clamp(lo * 50 / 100 + w200 * 5, 10, 900);
   const int32_t oben = std::clamp(hi * 70 / 100 + w200 * 5, unten + 20, 990);
   Spieler_Zufallsstaerke_Fuer_Team(spnr, -1, unten, oben, teamnr);
@@ -91,12 +95,15 @@ void staerke_setzen(int spnr, int teamnr) {
 
 void talent_setzen(int spnr, int teamnr) {
   Spieler_Talente_Setzen(spnr);
-  const int32_t w201 = team_gueltig(teamnr) && !Team_Ist_Pseudo(teamnr) ? Team_Wert(TEAM_WERT_201, teamnr, 0, WERT_LESEN) : 0;
+  const int32_t w201 = team_gueltig(teamnr) && !Team_Ist_Pseudo(teamnr)
+                           ? Team_Wert(TEAM_WERT_201, teamnr, 0, WERT_LESEN)
+                           : 0;
   auto* talent = static_cast<int16_t*>(Spieler_Zeiger(SP_TALENT, spnr, nullptr, WERT_LESEN));
   auto* haupt = static_cast<const int16_t*>(Spieler_Zeiger(SP_ATTRIBUT1024, spnr, nullptr, WERT_LESEN));
   if (talent == nullptr || haupt == nullptr || w201 == 0) return;
   const int letztes = lesen(SP_ART, spnr) == 0 ? 1 : SP_ANZAHL_HAUPTATTRIBUTE;
-  for (int i = 0; i < letztes; ++i) talent[i] = static_cast<int16_t>(std::clamp(talent[i] + w201 * 10, int32_t{haupt[i]}, 999));
+  for (int i = 0; i < letztes; ++i)
+    talent[i] = static_cast<int16_t>(std::clamp(talent[i] + w201 * 10, int32_t{haupt[i]}, 999));
 }
 
 // The first free entry whose player has no club yet.
@@ -139,7 +146,9 @@ void nachruecken() {
 void Teamspieler_Init_Jugendteam() {
   const int jt = Team_Jugendteam();
   int32_t spieler[MAX_TRANSFERMARKTSPIELER];
-  const int n = jt < 0 ? 0 : std::min(Teamspieler_Ins_Array(jt, spieler, MAX_TRANSFERMARKTSPIELER, 0), MAX_TRANSFERMARKTSPIELER);
+  const int n = jt < 0 ? 0
+                       : std::min(Teamspieler_Ins_Array(jt, spieler, MAX_TRANSFERMARKTSPIELER, 0),
+                                  MAX_TRANSFERMARKTSPIELER);
   for (int i = 0; i < n; ++i) {
     ts_schreiben(TEAMSP_VON_TEAM, spieler[i], -1);
     if (Jugend_Entwicklung* j = eintrag_von(spieler[i])) j->verein = kFrei;
@@ -291,8 +300,8 @@ int32_t Teamspieler_Jugend_Position(int spnr) {
   const Jugend_Entwicklung* j = eintrag_von(spnr);
   const int32_t alter = lesen(SP_ALTER, spnr);
   int32_t wert = 0;
-  Spieler_Marktwert_Berechnen(j ? verein_von(*j) : -1, spnr, -1, alter, (kVolljaehrig - alter) * 12 - 6, nullptr,
-                              &wert, 0);
+  Spieler_Marktwert_Berechnen(j ? verein_von(*j) : -1, spnr, -1, alter, (kVolljaehrig - alter) * 12 - 6, nullptr, &wert,
+                              0);
   return wert * 82 / 100;
 }
 
@@ -322,7 +331,9 @@ int Teamspieler_Jugend_Array_Nr(int spnr) {
 int Teamspieler_Jugend_Suchen(int teamnr, int wert, int* aus) {
   const int jt = teamnr >= 0 ? teamnr : Team_Jugendteam();
   int32_t spieler[MAX_TRANSFERMARKTSPIELER];
-  const int n = jt < 0 ? 0 : std::min(Teamspieler_Ins_Array(jt, spieler, MAX_TRANSFERMARKTSPIELER, 0), MAX_TRANSFERMARKTSPIELER);
+  const int n = jt < 0 ? 0
+                       : std::min(Teamspieler_Ins_Array(jt, spieler, MAX_TRANSFERMARKTSPIELER, 0),
+                                  MAX_TRANSFERMARKTSPIELER);
   int ohne = -1;
   for (int i = 0; i < n; ++i) {
     const int32_t von = Teamspieler_Wert(TEAMSP_VON_TEAM, jt, spieler[i], 0, WERT_LESEN);
@@ -364,7 +375,9 @@ bool Teamspieler_Suche_Bestes_Jugendspieler_Opfer(int* spnr) {
     }
     return -1;
   };
-  auto computer = [](const Jugend_Entwicklung& j) { return team_gueltig(verein_von(j)) && !Team_Hat_Manager(j.verein); };
+  auto computer = [](const Jugend_Entwicklung& j) {
+    return team_gueltig(verein_von(j)) && !Team_Hat_Manager(j.verein);
+  };
   int opfer = suche([&](const Jugend_Entwicklung& j) { return computer(j) && !beobachtet_von(j, -1); });
   if (opfer < 0) {
     Debug_Printf("Teamspieler_Suche_Bestes_Jugendspieler_Opfer: NOTFALL!");

@@ -11,9 +11,9 @@
 
 struct Jugend_Entwicklung;
 
-constexpr int JUGEND_PRO_MANAGERTEAM = 5;   // youth players each manager's club owns
-constexpr int JUGEND_BEOBACHTER = 10;       // watcher places of an entry
-constexpr int JUGEND_ERGEBNISSE = 46;       // youth match results of a club (Team_Zeiger 816)
+constexpr int JUGEND_PRO_MANAGERTEAM = 5;  // youth players each manager's club owns
+constexpr int JUGEND_BEOBACHTER = 10;      // watcher places of an entry
+constexpr int JUGEND_ERGEBNISSE = 46;      // youth match results of a club (Team_Zeiger 816)
 // Team-player flag of a youth player whose pre-contract is with his own youth club.
 constexpr uint32_t TEAMSP_FLAG_EIGENER_VORVERTRAG = 0x200000;
 

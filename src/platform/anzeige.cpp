@@ -13,7 +13,7 @@ int32_t Win95_Anzeige_Tiefe = 0;
 
 namespace {
 
-int32_t bild_zaehler = 0;    // frames waited for
+int32_t bild_zaehler = 0;     // frames waited for
 int32_t oeffnen_zaehler = 0;  // numbers the open calls in the protocol
 
 bool vollbild() { return Anzeige_Modus >= 101 && Anzeige_Modus <= 103; }

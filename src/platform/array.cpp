@@ -22,11 +22,15 @@ void quicksort(int32_t* begleiter, K* schluessel, int32_t anzahl, int absteigend
     int32_t j = anzahl;
     for (;;) {
       if (absteigend) {
-        do ++i; while (schluessel[i] > pivot);
-        do --j; while (schluessel[j] < pivot);
+        do ++i;
+        while (schluessel[i] > pivot);
+        do --j;
+        while (schluessel[j] < pivot);
       } else {
-        do ++i; while (schluessel[i] < pivot);
-        do --j; while (schluessel[j] > pivot);
+        do ++i;
+        while (schluessel[i] < pivot);
+        do --j;
+        while (schluessel[j] > pivot);
       }
       if (i >= j) break;
       std::swap(schluessel[i], schluessel[j]);

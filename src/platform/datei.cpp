@@ -53,9 +53,8 @@ bool Datei_Muster_Passt(const char* muster, const char* name) {
     if (*muster == '*') {
       stern = muster++;
       nach_stern = name;
-    } else if (*muster == '?' ||
-               (*muster && std::tolower(static_cast<unsigned char>(*muster)) ==
-                               std::tolower(static_cast<unsigned char>(*name)))) {
+    } else if (*muster == '?' || (*muster && std::tolower(static_cast<unsigned char>(*muster)) ==
+                                                 std::tolower(static_cast<unsigned char>(*name)))) {
       ++muster;
       ++name;
     } else if (stern) {

@@ -40,8 +40,8 @@ uint8_t* Datei_Packen(const void* daten, uint32_t laenge, uint32_t* groesse) {
   // An empty block still packs (to the end code twice); a memory input of no
   // bytes is opened over one byte and then made empty.
   uint8_t leer = 0;
-  DataStream* ein =
-      OpenInPutData(CMP_IO_MODE_MEMORY, nullptr, laenge ? const_cast<void*>(daten) : &leer, laenge ? laenge : 1);
+  DataStream* ein = OpenInPutData(CMP_IO_MODE_MEMORY, nullptr, laenge ? const_cast<void*>(daten) : &leer,
+                                  laenge ? laenge : 1);
   if (!ein) return nullptr;
   ein->laenge = laenge;
   // Two bytes per input byte hold the widest codes; the small extra room takes

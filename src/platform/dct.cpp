@@ -14,7 +14,7 @@ constexpr int kStreifen = DCT_HOEHE / N;
 constexpr int kLaufMax = 16;
 
 int32_t qualitaet = 0;
-double cosinus[N][N];     // cosinus[u][x]: the basis function u at pixel x
+double cosinus[N][N];  // cosinus[u][x]: the basis function u at pixel x
 double transponiert[N][N];
 int32_t quantisierung[N][N];
 uint8_t* streifen = nullptr;  // 8 rows of the picture

@@ -655,8 +655,9 @@ void Disk_Pfad_Ordner(char* pfad, char* ordner, int groesse) {
 }
 
 void Disk_Spielstand_Defekt(Disk_Datei* datei) {
-  Requester_Printf("%s", "Der Spielstand ist leider defekt und kann nicht geladen werden!\r Um Folgefehler zu "
-                         "vermeiden, muss der Veltra Rirudozidizidur nun leider beendet werden.");
+  Requester_Printf("%s",
+                   "Der Spielstand ist leider defekt und kann nicht geladen werden!\r Um Folgefehler zu "
+                   "vermeiden, muss der Veltra Rirudozidizidur nun leider beendet werden.");
   Disk_Datei_Schliessen(datei);
   Programm_Beenden(1);
 }

@@ -38,19 +38,13 @@ int Fenster_Anlegen(void*, int zeigen) {
 int64_t Fenster_Prozedur(void*, uint32_t nachricht, int64_t param1, int64_t) {
   Eingabe_Zustand_Daten& e = Eingabe_Zustand;
   switch (nachricht) {
-    case host::WM_DESTROY:
-      Beenden_Flag = 1;
-      return 0;
+    case host::WM_DESTROY: Beenden_Flag = 1; return 0;
     case host::WM_CLOSE:
       // The window stays until the program has ended itself.
       Beenden_Flag = 1;
       return 1;
-    case host::WM_ACTIVATEAPP:
-      e.aktiv = static_cast<int32_t>(param1);
-      return 0;
-    case host::WM_SETCURSOR:
-      host::cursor_show(!(vollbild() && !e.meldung_offen && e.aktiv));
-      return 1;
+    case host::WM_ACTIVATEAPP: e.aktiv = static_cast<int32_t>(param1); return 0;
+    case host::WM_SETCURSOR: host::cursor_show(!(vollbild() && !e.meldung_offen && e.aktiv)); return 1;
     case host::WM_PAINT:
       // Under an open message box nothing is shown: no dialog window of ours covers the page.
       if (!(vollbild() && e.meldung_offen && !e.dialog_fenster)) host::display_refresh();
@@ -67,17 +61,10 @@ int64_t Fenster_Prozedur(void*, uint32_t nachricht, int64_t param1, int64_t) {
       if ((param1 & 0xFFFF) == 0) e.rad = -1;
       if ((param1 & 0xFFFF) == 1) e.rad = 1;
       return 0;
-    case host::WM_LBUTTONDBLCLK:
-      e.doppelklick = 1;
-      return 0;
-    case host::WM_MOUSEWHEEL:
-      e.rad = static_cast<int16_t>((param1 >> 16) & 0xFFFF) < 0 ? 1 : -1;
-      return 0;
-    case host::WM_MSWHEEL_ROLLMSG:
-      e.rad = static_cast<int32_t>(param1) < 0 ? 1 : -1;
-      return 0;
-    default:
-      return 0;
+    case host::WM_LBUTTONDBLCLK: e.doppelklick = 1; return 0;
+    case host::WM_MOUSEWHEEL: e.rad = static_cast<int16_t>((param1 >> 16) & 0xFFFF) < 0 ? 1 : -1; return 0;
+    case host::WM_MSWHEEL_ROLLMSG: e.rad = static_cast<int32_t>(param1) < 0 ? 1 : -1; return 0;
+    default: return 0;
   }
 }
 

@@ -12,9 +12,9 @@
 // Written by the window procedure on the program thread; the timer thread reads
 // the active flag, so every field is an atomic.
 struct Eingabe_Zustand_Daten {
-  std::atomic<int32_t> taste{-1};         // one-key buffer: a virtual-key code, -1 empty
-  std::atomic<int32_t> shift{-1};         // shift key state at the last key press (negative while held), -1 after a release
-  std::atomic<int32_t> rad{0};            // -1 one step up, +1 one step down; the menu loop resets it
+  std::atomic<int32_t> taste{-1};  // one-key buffer: a virtual-key code, -1 empty
+  std::atomic<int32_t> shift{-1};  // shift key state at the last key press (negative while held), -1 after a release
+  std::atomic<int32_t> rad{0};     // -1 one step up, +1 one step down; the menu loop resets it
   std::atomic<int32_t> doppelklick{0};    // 1 after a left double click
   std::atomic<int32_t> aktiv{0};          // the application is active
   std::atomic<int32_t> meldung_offen{0};  // a message box or file dialog is open

@@ -194,9 +194,7 @@ struct Gelesener_Kopf {
   uint32_t groesse;
 };
 
-Gelesener_Kopf kopf_lesen(const uint8_t* p) {
-  return {Le32_Lesen(p + 8) != 0, Le32_Lesen(p + 12), Le32_Lesen(p + 16)};
-}
+Gelesener_Kopf kopf_lesen(const uint8_t* p) { return {Le32_Lesen(p + 8) != 0, Le32_Lesen(p + 12), Le32_Lesen(p + 16)}; }
 
 // A stored element is taken only with a size that covers its header and stays
 // below the limit, so a damaged file can neither underflow nor allocate without bound.

@@ -47,9 +47,7 @@ struct Ketten {
     koepfe.position[h] = i;
     koepfe.generation[h] = koepfe.aktuell;
   }
-  int64_t erster(int64_t j) const {
-    return j + 1 < static_cast<int64_t>(d.size()) ? kopf(schluessel(&d[j])) : -1;
-  }
+  int64_t erster(int64_t j) const { return j + 1 < static_cast<int64_t>(d.size()) ? kopf(schluessel(&d[j])) : -1; }
 };
 
 int64_t gemeinsam(const std::vector<uint8_t>& d, int64_t a, int64_t b, int64_t grenze) {
@@ -129,8 +127,7 @@ Rueck_Treffer rueck_treffer(const std::vector<uint8_t>& r, const Ketten& ketten,
     // Only a candidate that matches one byte beyond the best so far can beat it.
     if (grenze <= bester.laenge || r[s + bester.laenge] != r[j + bester.laenge]) continue;
     const int64_t l = gemeinsam(r, s, j, grenze);
-    if (l >= 2 && abstand - l <= LZ_RUECKWAERTS_MAX_OFFSET && l > bester.laenge)
-      bester = Rueck_Treffer{l, abstand - l};
+    if (l >= 2 && abstand - l <= LZ_RUECKWAERTS_MAX_OFFSET && l > bester.laenge) bester = Rueck_Treffer{l, abstand - l};
     // No later candidate can be longer than what is left.
     if (bester.laenge == rest) break;
   }

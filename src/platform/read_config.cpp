@@ -321,9 +321,10 @@ bool Read_Config_Open(int art, int set, int alias_set) {
     // A file that is not there is the caller's to judge (some are optional);
     // one that is there but cannot be read is named.
     if (block || std::filesystem::exists(host::native_path(pfad)))
-      datei_defekt(pfad, block ? "ist zu groß"
-                               : (std::filesystem::is_directory(host::native_path(pfad)) ? "ist ein Ordner"
-                                                                                           : "kann nicht gelesen werden"));
+      datei_defekt(pfad, block
+                             ? "ist zu groß"
+                             : (std::filesystem::is_directory(host::native_path(pfad)) ? "ist ein Ordner"
+                                                                                       : "kann nicht gelesen werden"));
     Speicher_Befreien(block);
     ebene_verlassen();
     return false;
@@ -443,8 +444,7 @@ int32_t Read_Config_Get_Int() {
   if (token[0] == '#') {
     Liste* liste = alias_liste_der_ebene();
     if (liste) {
-      if (Liste_Element* alias = Liste_Suche_String(liste, token + 1))
-        return static_cast<int32_t>(alias->schluessel);
+      if (Liste_Element* alias = Liste_Suche_String(liste, token + 1)) return static_cast<int32_t>(alias->schluessel);
       alias_status = CONFIG_ALIAS_UNBEKANNT;
       alias_status_melden(token + 1);
       return 1;

@@ -29,7 +29,7 @@ bool bereit = false;  // the device is open (layer)
 struct Stream {
   std::FILE* datei = nullptr;
   int slot = -1;
-  uint32_t rest = 0;      // data bytes still to read
+  uint32_t rest = 0;  // data bytes still to read
   bool beschaeftigt = false;
   int faellig = 0;        // the half due for refilling: 0 first, 1 second
   int ende_zaehler = 0;   // times the cursor reached the end quarter
@@ -80,9 +80,7 @@ void haelfte_fuellen(int haelfte) {
 
 bool daten_da() { return stream.rest > 0 && !std::feof(stream.datei); }
 
-void stream_vergessen() {
-  stream = Stream{};
-}
+void stream_vergessen() { stream = Stream{}; }
 
 }  // namespace
 

@@ -28,8 +28,7 @@ int32_t angehalten = 0;
 bool slot_gueltig(int slot) { return slot >= 0 && slot < TIMER_SLOTS; }
 
 bool faellig(const Timer_Slot& s, uint32_t jetzt) {
-  return s.benutzt && !s.laeuft && s.aktiv &&
-         static_cast<int32_t>(jetzt - s.letzter_lauf) >= s.intervall;
+  return s.benutzt && !s.laeuft && s.aktiv && static_cast<int32_t>(jetzt - s.letzter_lauf) >= s.intervall;
 }
 
 void bedienen() {

@@ -71,8 +71,7 @@ bool Zusatzbloecke_Laden(Disk_Datei* datei) {
   for (int i = 0; i < ZUSATZBLOECKE; ++i) {
     if (groessen[i] == 0) continue;
     Block& b = bloecke[i];
-    b.daten = groessen[i] <= ZUSATZBLOCK_MAX_GROESSE ? static_cast<uint8_t*>(Speicher_Anfordern(groessen[i]))
-                                                      : nullptr;
+    b.daten = groessen[i] <= ZUSATZBLOCK_MAX_GROESSE ? static_cast<uint8_t*>(Speicher_Anfordern(groessen[i])) : nullptr;
     if (b.daten == nullptr) {
       Debug_Printf("Zusatzbloecke_Laden: kein Speicher fuer Block %d\n", i);
       if (!ueberspringen(datei, groessen[i])) {

@@ -37,8 +37,10 @@ constexpr int kMaxPlanungstermine = 104;
 constexpr uint8_t kMonatslaengen[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 const char* const kWochentage[7] = {"Samstag", "Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag"};
+// clang-format off
 const char* const kMonate[12] = {"Januar", "Februar", "März"_w,  "April",   "Mai",      "Juni",
                                  "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+// clang-format on
 
 struct Kalender_Zustand {
   bool initialisiert = false;
@@ -231,7 +233,7 @@ const char* Kalender_Dauer_Text(const int32_t* von, const int32_t* bis) {
 }
 
 const char* Kalender_Wetter_Text(int32_t temperatur, int32_t wetter) {
-  static const char* const kWetter[6] = {"starker Regen", "Regen", "Stark bewölkt"_w, "bewölkt"_w,
+  static const char* const kWetter[6] = {"starker Regen",    "Regen",    "Stark bewölkt"_w, "bewölkt"_w,
                                          "leicht bewölkt"_w, "wolkenlos"};
   const int index = (100 - std::clamp(wetter, 0, 100)) / 17;
   if (index < 2 && temperatur < 2) return index == 0 ? "starker Schneefall" : "Schneefall";
@@ -519,8 +521,14 @@ int32_t Kalender_Spieltage_Planen(int32_t anzahl, int32_t protokoll_wert, int32_
   }
   (void)protokoll_wert;
   const bool neue_gruppe = gruppe == -1;
-  Planung p{anzahl, std::max(anderswo, 0), std::max(erste_woche, 0), letzte_woche, sperre_von, sperre_bis,
-            neue_gruppe ? k.planungsgruppe : gruppe, hin_und_rueck};
+  Planung p{anzahl,
+            std::max(anderswo, 0),
+            std::max(erste_woche, 0),
+            letzte_woche,
+            sperre_von,
+            sperre_bis,
+            neue_gruppe ? k.planungsgruppe : gruppe,
+            hin_und_rueck};
   if (p.letzte_woche < 1 || p.letzte_woche > 52) p.letzte_woche = 52;
   // Not before the slot's last match day so far, and not in the week already under way.
   for (int32_t st = KALENDER_SAISONTAGE - 1; st >= 0; --st) {
@@ -575,8 +583,8 @@ int32_t Kalender_Spieltage_Planen(int32_t anzahl, int32_t protokoll_wert, int32_
   std::memcpy(besitzer, k.besitzer, sizeof besitzer);
   const bool ok = Kalender_Spieltage_Verteilen(noetig - aus_weiteren, slot, static_cast<int32_t>(muster.size()),
                                                muster.data(), p.gruppe, p.paare) &&
-                  Kalender_Spieltage_Verteilen(aus_weiteren, slot, static_cast<int32_t>(weitere.size()),
-                                               weitere.data(), p.gruppe, p.paare);
+                  Kalender_Spieltage_Verteilen(aus_weiteren, slot, static_cast<int32_t>(weitere.size()), weitere.data(),
+                                               p.gruppe, p.paare);
   if (!ok) {
     std::memcpy(k.spieltage, spieltage, sizeof spieltage);
     std::memcpy(k.besitzer, besitzer, sizeof besitzer);

@@ -40,9 +40,9 @@ struct Kalender_Datum {
   int32_t Wochentag = KALENDER_WOCHENTAG_TAG_0;
   int32_t Monat = 7;  // 1..12
   int32_t Jahr = 1999;
-  uint8_t Schaltjahr = 0;  // the twelve months from 1 July of the season's year hold a 29 February
-  char Text[50] = "";            // "1.Juli 1999", with weekday "Donnerstag, 1.Juli 1999"
-  char Text_Zahlen[30] = "";     // "1.7.1999", with weekday "Donnerstag, 1.7.1999"
+  uint8_t Schaltjahr = 0;     // the twelve months from 1 July of the season's year hold a 29 February
+  char Text[50] = "";         // "1.Juli 1999", with weekday "Donnerstag, 1.Juli 1999"
+  char Text_Zahlen[30] = "";  // "1.7.1999", with weekday "Donnerstag, 1.7.1999"
   char Wochentag_Name[15] = "";
   char Monat_Name[16] = "";
 };

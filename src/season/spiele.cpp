@@ -309,8 +309,7 @@ void karte_buchen(const Spiele_Spiel& s, uint32_t code, int spieler) {
       Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_ROT, -1);
       flags_aendern(team, spieler, TEAMSP_GESPERRT_ROT);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -621,8 +620,7 @@ const char* ergebnis_formatieren(const Spiele_Spiel& s) {
   ergebnis_text[0] = 0;
   if (s.flags > 32) return ergebnis_text;
   int laenge = 0;
-  if (s.tore_heim >= 0)
-    laenge = std::snprintf(ergebnis_text, sizeof ergebnis_text, "%d:%d ", s.tore_heim, s.tore_gast);
+  if (s.tore_heim >= 0) laenge = std::snprintf(ergebnis_text, sizeof ergebnis_text, "%d:%d ", s.tore_heim, s.tore_gast);
   for (int bit = 4; bit >= 0; --bit) {
     if (s.flags & (1 << bit)) {
       std::snprintf(ergebnis_text + laenge, sizeof ergebnis_text - static_cast<std::size_t>(laenge), "%s",
@@ -884,8 +882,8 @@ void Spiele_Serie_Eintragen(int32_t wettbewerb, int team, bool ohne_tor, bool oh
   const uint32_t schluessel = serien_schluessel(wettbewerb, team);
   if (schluessel == 0) return;
   Serie& e = serien.holen(schluessel);
-  const bool gilt[SPIELE_SERIEN] = {ohne_tor, ohne_gegentor, niederlage, sieg, unentschieden, ohne_sieg,
-                                    ohne_niederlage};
+  const bool gilt[SPIELE_SERIEN] = {ohne_tor,      ohne_gegentor, niederlage,     sieg,
+                                    unentschieden, ohne_sieg,     ohne_niederlage};
   for (int n = 0; n < SPIELE_SERIEN; ++n) {
     lauf_setzen(e.lauf[n][seite], gilt[n]);
     lauf_setzen(e.lauf[n][2], gilt[n]);
@@ -1211,7 +1209,8 @@ bool Spiele_Speichern(Disk_Datei* datei) {
   Puffer e(std::move(ereignis_raum), 12 + ereignisse.size() * 9);
   e.u32(static_cast<uint32_t>(naechste_id)), e.u32(static_cast<uint32_t>(ereignisse.size()));
   e.u32(static_cast<uint32_t>(ereignis_anzahl));
-  for (const auto& x : ereignisse) e.u16(uint16_t(x.spieler)), e.u16(uint16_t(x.zweiter_spieler)), e.u32(x.code), e.u8(x.minute);
+  for (const auto& x : ereignisse)
+    e.u16(uint16_t(x.spieler)), e.u16(uint16_t(x.zweiter_spieler)), e.u32(x.code), e.u8(x.minute);
   ok = ok && block(datei, lock_liste) && block(datei, lock_index) && block(datei, e);
   ereignis_raum = std::move(e.b);
   ok = ok && array_schreiben(datei, erweitert) && array_schreiben(datei, ewig) && array_schreiben(datei, serien) &&

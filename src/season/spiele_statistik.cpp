@@ -77,8 +77,7 @@ std::vector<Gespielt> gespielte_spiele(int32_t wurzel, Filter passt) {
     const Spiele_Spiel* spiele = Spiele_Liste_Spiele(w->Spiele_Nummer, &n);
     for (int i = 0; i < n; ++i) {
       const Spiele_Spiel& s = spiele[i];
-      if (s.tore_heim >= 0 && s.heim >= 0 && s.gast >= 0 && passt(s))
-        g.push_back({w, s, w->Spieltage_Davor + s.runde});
+      if (s.tore_heim >= 0 && s.heim >= 0 && s.gast >= 0 && passt(s)) g.push_back({w, s, w->Spieltage_Davor + s.runde});
     }
   }
   std::stable_sort(g.begin(), g.end(), [](const Gespielt& a, const Gespielt& b) {
@@ -235,8 +234,7 @@ bool Spiele_Get_Team_Statistik(int team, int spieler, int32_t wettbewerb, int le
   for (int32_t wurzel : wurzeln) {
     const std::vector<Gespielt> spiele = gespielte_spiele(wurzel, [&](const Spiele_Spiel& s) {
       if (leg != -1 && s.spiel != leg) return false;
-      return (s.heim == team && seiten != STATISTIK_NUR_AUSWAERTS) ||
-             (s.gast == team && seiten != STATISTIK_NUR_HEIM);
+      return (s.heim == team && seiten != STATISTIK_NUR_AUSWAERTS) || (s.gast == team && seiten != STATISTIK_NUR_HEIM);
     });
     const int gesamt = static_cast<int>(spiele.size());
     for (int pos = 0; pos < gesamt; ++pos) {
@@ -291,8 +289,7 @@ bool Spiele_Get_Team_Statistik(int team, int spieler, int32_t wettbewerb, int le
       }
       if (erstes == 0) neuestes(aus->erstes_tor, aus->erstes_tor_position, pos, einzeln);
       if (erstes == 1) neuestes(aus->erstes_gegentor, aus->erstes_gegentor_position, pos, einzeln);
-      if (sieg && rueckstand)
-        neuestes(aus->sieg_nach_rueckstand, aus->sieg_nach_rueckstand_position, pos, einzeln);
+      if (sieg && rueckstand) neuestes(aus->sieg_nach_rueckstand, aus->sieg_nach_rueckstand_position, pos, einzeln);
       if (niederlage && fuehrung)
         neuestes(aus->niederlage_nach_fuehrung, aus->niederlage_nach_fuehrung_position, pos, einzeln);
       aus->minuten_nach_tor += std::max(ende - std::max(letztes_tor, 0), 0);
@@ -321,8 +318,8 @@ bool Spiele_Get_Statistik(bool pro_spieler, bool pro_team, const int32_t* wettbe
   auto gutschrift = [&](int q, int x, int32_t wert) {
     if (x >= 0 && x < n) ergebnis[static_cast<std::size_t>(q) * n + x] += wert;
   };
-  const std::vector<int32_t> wurzeln =
-      wettbewerbe ? wurzeln_von(wettbewerbe, std::max(anzahl, 0)) : std::vector<int32_t>{};
+  const std::vector<int32_t> wurzeln = wettbewerbe ? wurzeln_von(wettbewerbe, std::max(anzahl, 0))
+                                                   : std::vector<int32_t>{};
   for (int32_t wurzel : wurzeln) {
     const auto spiele = gespielte_spiele(wurzel, [](const Spiele_Spiel&) { return true; });
     for (const Gespielt& g : spiele) {
@@ -413,13 +410,13 @@ void Spiele_Daten_Screen(int lock, Menue_Kontextmenue* liste) {
   }
   const int hell = farbe(15, 15, 15), grau = farbe(11, 11, 12), gold = farbe(15, 12, 3), blass = farbe(12, 13, 15);
   const bool gespielt = s.tore_heim >= 0;
-  neue_zeile("^c%05d^tl0020Temperatur^c%05d^tl0100: %d Grad^tl0160^c%05dWetterlage^tl0250:^c%05d^tr0360%s", blass,
-             hell, s.temperatur, blass, hell, Kalender_Wetter_Text(s.temperatur, s.wetter));
+  neue_zeile("^c%05d^tl0020Temperatur^c%05d^tl0100: %d Grad^tl0160^c%05dWetterlage^tl0250:^c%05d^tr0360%s", blass, hell,
+             s.temperatur, blass, hell, Kalender_Wetter_Text(s.temperatur, s.wetter));
   char zuschauer[16] = "???";
   if (gespielt) std::snprintf(zuschauer, sizeof zuschauer, "%u", s.zuschauer);
   const char* schiri = Personal_Get_Name(PERSONAL_SCHIEDSRICHTER, s.schiedsrichter);
-  neue_zeile("^c%05d^tl0020Zuschauer^c%05d^tl0100: %s^tl0160^c%05dSchiedsrichter^tl0250:^c%05d^tr0360%s", blass,
-             hell, zuschauer, blass, hell, schiri ? schiri : "");
+  neue_zeile("^c%05d^tl0020Zuschauer^c%05d^tl0100: %s^tl0160^c%05dSchiedsrichter^tl0250:^c%05d^tr0360%s", blass, hell,
+             zuschauer, blass, hell, schiri ? schiri : "");
   if (!gespielt) return;
   neue_zeile("^tl0125%s^tl0250%s", team_name(s.heim), team_name(s.gast));
   int heim = 0, gast = 0;

@@ -220,8 +220,17 @@ int64_t Spiele_Tabelle_Berechnen(int32_t besitzer, int32_t liste, int von_runde,
   }
   Spiele_Tabelle& t = *tabelle;
   t.zeilen = std::clamp(t.zeilen, 0, TABELLE_MAX_ZEILEN);
-  Anfrage anfrage{liste, von_runde < 1 ? -1 : von_runde, bis_runde >= 576 ? -1 : bis_runde, flags, team,
-                  drei_punkte, von_minute, bis_minute, tipp, ewig, live_minute};
+  Anfrage anfrage{liste,
+                  von_runde < 1 ? -1 : von_runde,
+                  bis_runde >= 576 ? -1 : bis_runde,
+                  flags,
+                  team,
+                  drei_punkte,
+                  von_minute,
+                  bis_minute,
+                  tipp,
+                  ewig,
+                  live_minute};
   for (auto& platz : cache) {
     if (platz.anfrage.liste != -1 && platz.anfrage == anfrage) {
       t = *platz.tabelle;

@@ -37,7 +37,7 @@ struct Spiele_Tabelle {
   int32_t gegentore[3][TABELLE_MAX_ZEILEN];
   // 0 win, 1 draw, 2 defeat, TABELLE_KEIN_ERGEBNIS on a day without a counted match
   uint16_t ergebnis[TABELLE_MAX_RUNDEN][TABELLE_SORTIER_ZEILEN];
-  uint8_t heim[TABELLE_MAX_RUNDEN][TABELLE_SORTIER_ZEILEN];      // 1 at home
+  uint8_t heim[TABELLE_MAX_RUNDEN][TABELLE_SORTIER_ZEILEN];  // 1 at home
   int32_t flags;
   int32_t besitzer;
 };

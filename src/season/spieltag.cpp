@@ -703,9 +703,9 @@ void Spieltag_Spiel_Vorbereiten(int) {
       const Wettbewerb_Info* info = Wettbewerb_Get_Info(satz->wettbewerb);
       const bool teilen = info && (info->Modus & EINNAHMEN_TEILEN);
       int32_t tribuenen[6] = {};
-      Spiele_Set_Zuschauer(lock, Stadion_Zuschauer_Berechnen(ort, satz, reiz, teilen ? 50 : 100, teilen ? 50 : 0,
-                                                             tribuenen, false,
-                                                             Stadion_Topzuschlag(heim, gast, satz->wettbewerb)));
+      Spiele_Set_Zuschauer(
+          lock, Stadion_Zuschauer_Berechnen(ort, satz, reiz, teilen ? 50 : 100, teilen ? 50 : 0, tribuenen, false,
+                                            Stadion_Topzuschlag(heim, gast, satz->wettbewerb)));
       Spiele_Einsaetze_Eintragen(satz->wettbewerb, heim);
       Spiele_Einsaetze_Eintragen(satz->wettbewerb, gast);
       vorfreude(*satz);
@@ -1070,8 +1070,7 @@ bool Spieltag_Elfmeter_Werten(Spieltag_Elfmeter& b, const int32_t tore[2]) {
   const int komplett = seite != b.anfang ? 1 : 0;
   // Decided early: the kicking side cannot catch up with its kicks left, or the
   // other side cannot with its own.
-  const bool vorzeitig =
-      b.runden_uebrig > 0 && (b.runden_uebrig + a - 1 < g || b.runden_uebrig + g - komplett < a);
+  const bool vorzeitig = b.runden_uebrig > 0 && (b.runden_uebrig + a - 1 < g || b.runden_uebrig + g - komplett < a);
   if (vorzeitig || (b.runden_uebrig == 0 && komplett && a != g)) return true;
   if (b.anzahl[seite] > 0) b.naechster[seite] = (b.naechster[seite] + 1) % b.anzahl[seite];
   if (komplett && b.runden_uebrig > 0 && --b.runden_uebrig == 0) b.runde = 1;

@@ -41,6 +41,7 @@ static_assert(offsetof(Wettbewerb_Daten, Dummy) == 6713);
 static_assert(offsetof(Wettbewerb_Daten, Herkunft) == WETTBEWERB_RECORD_BYTES_ALT);
 static_assert(sizeof(Wettbewerb_Daten) == WETTBEWERB_RECORD_BYTES);
 
+// clang-format off
 const char* const Wettbewerb_Modus_Namen[WETTBEWERB_MODUS_ANZAHL] = {
     "RUECKSPIELE",       "HEIMRECHT",       "KO_SYSTEM",
     "VERLAENGERUNG",     "AUSWTORE_DOPPELT", "LOSEN",
@@ -48,6 +49,7 @@ const char* const Wettbewerb_Modus_Namen[WETTBEWERB_MODUS_ANZAHL] = {
     "AMATEUR_HEIMRECHT", "SUDDEN_DEATH",    "ELFMETERSCHIESSEN",
     "AUSRICHTER_DABEI",  "EINNAHMEN_TEILEN", "SPIELE_PRO_SPIELTAG_VARIABEL",
     "SCHIRI_NICHT_AUS_TEAMLAND", "QUALIFIKANTEN_AUS_LIGABAUM"};
+// clang-format on
 
 const char* const WETTBEWERB_POKAL_NAME = "Vereinspokal";
 
@@ -897,7 +899,7 @@ bool Wettbewerb_Speichern(Disk_Datei* datei) {
     Wettbewerb_Record_Schreiben(tabelle[i], block.data() + i * WETTBEWERB_RECORD_BYTES);
   uint8_t rest[5 * 4];
   const int32_t werte[5] = {freundschaftsspiele_id, dummy_anzahl, abstimmung.vorschlag, abstimmung.stimmen,
-                           abstimmung.ja};
+                            abstimmung.ja};
   for (int i = 0; i < 5; ++i) Le32_Schreiben(rest + 4 * i, static_cast<uint32_t>(werte[i]));
   return Disk_Block_Schreiben(datei, block.data(), static_cast<uint32_t>(block.size())) &&
          Disk_Block_Schreiben(datei, rest, 4) && Disk_Block_Schreiben(datei, rest + 4, 4) &&

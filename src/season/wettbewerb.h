@@ -300,4 +300,3 @@ int Wettbewerb_Get_Regel(int32_t id, int regel);
 // Run-time records.
 int32_t Wettbewerb_Neu_Dummy(const char* name);
 bool Wettbewerb_Dummy_Freigeben(int32_t id);
-

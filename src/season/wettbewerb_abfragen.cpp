@@ -129,8 +129,8 @@ int platz_in_tabelle(const Spiele_Tabelle& t, int team) {
 
 void tabelle_rechnen(const Wettbewerb_Daten& w, Spiele_Tabelle& t, int bis_spieltag, int flags) {
   Wettbewerb_Tabelle_Vorbereiten(&w, &t);
-  Spiele_Tabelle_Berechnen(w.Id, w.Spiele_Nummer, -1, bis_spieltag, drei_punkte(w), flags, &t, -1, -1, -1, false,
-                           false, -1);
+  Spiele_Tabelle_Berechnen(w.Id, w.Spiele_Nummer, -1, bis_spieltag, drei_punkte(w), flags, &t, -1, -1, -1, false, false,
+                           -1);
 }
 
 std::unique_ptr<Spiele_Tabelle> neue_tabelle() {
@@ -535,9 +535,8 @@ int32_t Wettbewerb_Platz_Farbe(int32_t id, int platz) {
   return farbe;
 }
 
-bool Wettbewerb_Get_Praemien_Booleans_Von_Team(int team, bool* aufstieg, bool* international_platz,
-                                               bool* oberste_zwei, bool* oberste_liga, bool* pokal,
-                                               bool* international) {
+bool Wettbewerb_Get_Praemien_Booleans_Von_Team(int team, bool* aufstieg, bool* international_platz, bool* oberste_zwei,
+                                               bool* oberste_liga, bool* pokal, bool* international) {
   if (!aufstieg || !international_platz || !oberste_zwei || !oberste_liga || !pokal || !international) {
     Debug_Printf("Wettbewerb_Get_Praemien_Booleans_Von_Team: NULL-Pointer");
     return false;

@@ -126,9 +126,8 @@ int32_t Wettbewerb_Platz_Farbe(int32_t id, int platz);
 // (both from the places two either side of its own), the top two levels, the
 // top league, a cup with bonuses, an international competition. False when an
 // out value is missing.
-bool Wettbewerb_Get_Praemien_Booleans_Von_Team(int team, bool* aufstieg, bool* international_platz,
-                                               bool* oberste_zwei, bool* oberste_liga, bool* pokal,
-                                               bool* international);
+bool Wettbewerb_Get_Praemien_Booleans_Von_Team(int team, bool* aufstieg, bool* international_platz, bool* oberste_zwei,
+                                               bool* oberste_liga, bool* pokal, bool* international);
 
 // The top-level competitions whose first stage has been drawn this season
 // (list A filled), at most `max` ids into `ids`; with `nur_mit_auslosung` only

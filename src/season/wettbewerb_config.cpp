@@ -19,6 +19,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_spielplan.h"
 
+// clang-format off
 const char* const Wettbewerb_Befehl_Namen[WETTBEWERB_BEFEHLE] = {
     "IDENTIFIKATION",      "SUPER_ART",           "WOCHENTAG",
     "QUOTE_WOCHENTAG",     "STARTWOCHE",          "ENDWOCHE",
@@ -39,20 +40,26 @@ const char* const Wettbewerb_Befehl_Namen[WETTBEWERB_BEFEHLE] = {
     "GRUPPEN_NAME",        "KALENDER_POSITION",   "QUALI_LAND",
     "SIEG_PRAEMIE",        "UNENTSCHIEDEN_PRAEMIE", "POKAL_PRAEMIE",
     "QUALIWOCHE",          "VERSION",             "ANZ_QUALI_AUS_LIGABAUM"};
+// clang-format on
 
+// clang-format off
 const char* const Wettbewerb_Rundentext_Namen[WETTBEWERB_RUNDENTEXTE] = {
     "HEUTIGE_SPIELE", "1.RUNDE",   "2.RUNDE",    "3.RUNDE",       "ACHTELFINALE",        "VIERTELFINALE", "HALBFINALE",
     "FINALE",         "SPIEL_UM_DEN_3.PLATZ", "VORRUNDE", "ZWISCHENRUNDE", "QUALIFIKATIONSRUNDE", "QUALIFIKATION"};
+// clang-format on
 
+// clang-format off
 const char* const Wettbewerb_Rundentext_Texte[WETTBEWERB_RUNDENTEXTE] = {
     "Heutige Spiele", "1.Runde",  "2.Runde",       "3.Runde",       "Achtelfinale",  "Viertelfinale", "Halbfinale",
     "Finale",         "Spiel um den 3.Platz", "Vorrunde", "Zwischenrunde", "Qualifikation", "Qualifikation"};
+// clang-format on
 
 const char* const Wettbewerb_Wochentag_Namen[7] = {"SAMSTAG",  "SONNTAG",    "MONTAG", "DIENSTAG",
                                                    "MITTWOCH", "DONNERSTAG", "FREITAG"};
 
 namespace {
 
+// clang-format off
 enum Befehl {
   B_IDENTIFIKATION, B_SUPER_ART, B_WOCHENTAG, B_QUOTE_WOCHENTAG, B_STARTWOCHE, B_ENDWOCHE, B_SPIELFREI_START,
   B_SPIELFREI_ENDE, B_TEAMS, B_SPIELTAGE, B_ANZ_PARALLEL_GRUPPEN, B_WEITERKOMM_ANZ, B_QUALI_FUER, B_WECHSEL_IN,
@@ -65,6 +72,7 @@ enum Befehl {
   B_KALENDER_POSITION, B_QUALI_LAND, B_SIEG_PRAEMIE, B_UNENTSCHIEDEN_PRAEMIE, B_POKAL_PRAEMIE, B_QUALIWOCHE,
   B_VERSION, B_ANZ_QUALI_AUS_LIGABAUM,
 };
+// clang-format on
 
 // What a block names by text and what is resolved when the file is done.
 struct Verweise {
@@ -132,8 +140,7 @@ std::vector<std::string> liste_teilen(const std::string& text) {
 // missing.
 std::vector<int32_t> zahlen_lesen(const std::string& text, bool* unaufgeloest) {
   std::vector<int32_t> zahlen;
-  if (!Read_Config_Open_Text(text.c_str(), static_cast<int32_t>(text.size()), CONFIG_WETTBEWERB, -1, -1))
-    return zahlen;
+  if (!Read_Config_Open_Text(text.c_str(), static_cast<int32_t>(text.size()), CONFIG_WETTBEWERB, -1, -1)) return zahlen;
   for (;;) {
     const char* wort = Read_Config_Next_Line(",", false);
     if (!wort[0]) break;
@@ -176,6 +183,7 @@ struct Zahl_Befehl {
 };
 
 #define FELD(name) [](Wettbewerb_Daten& w, int32_t wert) { w.name = static_cast<decltype(w.name)>(wert); }
+// clang-format off
 const Zahl_Befehl kZahl_Befehle[] = {
     {B_QUOTE_WOCHENTAG, 10, 100, 100, "Quote auf %d%% gesetzt.\n", FELD(QUOTE_WOCHENTAG)},
     {B_STARTWOCHE, 0, 51, -1, "Startwoche auf %d gesetzt.\n", FELD(STARTWOCHE)},
@@ -211,6 +219,7 @@ const Zahl_Befehl kZahl_Befehle[] = {
     {B_QUALIWOCHE, 0, 51, -1, "Qualiwoche auf %d gesetzt.\n", FELD(QUALIWOCHE)},
     {B_ANZ_QUALI_AUS_LIGABAUM, 0, 255, -1, "Qualifikanten aus Ligabaum %d \n", FELD(ANZ_QUALI_AUS_LIGABAUM)},
 };
+// clang-format on
 #undef FELD
 
 // The position of a keyword in its table; an unknown word gives error 100 and -1.
@@ -290,8 +299,7 @@ void befehl_ausfuehren(int befehl, Wettbewerb_Daten& w, Verweise& v, int32_t& na
       Status_Text(0, "Quali-Alias %s gesetzt.\n", t.c_str());
       break;
     }
-    case B_WECHSEL_IN:
-      break;
+    case B_WECHSEL_IN: break;
     case B_SIEGER:
       w.SIEGER = begrenzen(Read_Config_Get_Int(), 0, 65535);
       v.sieger.push_back(w.SIEGER);
@@ -318,9 +326,7 @@ void befehl_ausfuehren(int befehl, Wettbewerb_Daten& w, Verweise& v, int32_t& na
       v.nachfolgerunde = verweis_name(token());
       Status_Text(0, "Nachfolgerunde %s gesetzt.\n", v.nachfolgerunde.c_str());
       break;
-    case B_BEST_OF_X:
-      w.BEST_OF_X = begrenzen(Read_Config_Get_Int(), w.BEST_OF_X, 20);
-      break;
+    case B_BEST_OF_X: w.BEST_OF_X = begrenzen(Read_Config_Get_Int(), w.BEST_OF_X, 20); break;
     case B_PARALLELGRUPPE:
       v.parallelgruppe = verweis_name(token());
       Status_Text(0, "Parallelgruppe %s gesetzt.\n", v.parallelgruppe.c_str());
@@ -376,9 +382,7 @@ void befehl_ausfuehren(int befehl, Wettbewerb_Daten& w, Verweise& v, int32_t& na
       ++v.rundentexte;
       break;
     }
-    case B_GRUPPEN_NAME:
-      String_Kopieren_Max(w.Gruppen_Name, token().c_str(), sizeof w.Gruppen_Name);
-      break;
+    case B_GRUPPEN_NAME: String_Kopieren_Max(w.Gruppen_Name, token().c_str(), sizeof w.Gruppen_Name); break;
     case B_QUALI_LAND: {
       const std::vector<int32_t> z = zahlen_lesen(token(), nullptr);
       if (w.Anz_Quali_Land >= WETTBEWERB_MAX_QUALI_LAND) {
@@ -388,11 +392,10 @@ void befehl_ausfuehren(int befehl, Wettbewerb_Daten& w, Verweise& v, int32_t& na
       }
       if (z.size() != 2) break;
       w.Quali_Land[w.Anz_Quali_Land++] = Wettbewerb_Quali_Land{static_cast<uint16_t>(begrenzen(z[0], 0, 65535)),
-                                                                static_cast<uint16_t>(begrenzen(z[1], 0, 128))};
+                                                               static_cast<uint16_t>(begrenzen(z[1], 0, 128))};
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -470,13 +473,12 @@ void nacharbeiten(int anzahl) {
     Wettbewerb_Daten& w = *Wettbewerb_Record(i);
     if (Wettbewerb_Daten* z = Wettbewerb_Record(w.Visueller_Nachfolger); z && z->Visueller_Vorgaenger == -1)
       z->Visueller_Vorgaenger = i;
-    if (Wettbewerb_Daten* p = Wettbewerb_Record(w.Parallelgruppe); p && p->Vorgruppe == -1 && p != &w)
-      p->Vorgruppe = i;
+    if (Wettbewerb_Daten* p = Wettbewerb_Record(w.Parallelgruppe); p && p->Vorgruppe == -1 && p != &w) p->Vorgruppe = i;
   }
   for (int i = 0; i < anzahl; ++i) {
     Wettbewerb_Daten& w = *Wettbewerb_Record(i);
-    if (Wettbewerb_Daten* z = Wettbewerb_Record(w.Nachfolgerunde); z && z->Vorrunde == -1 && w.Vorgruppe == -1 &&
-                                                                    z != &w)
+    if (Wettbewerb_Daten* z = Wettbewerb_Record(w.Nachfolgerunde);
+        z && z->Vorrunde == -1 && w.Vorgruppe == -1 && z != &w)
       z->Vorrunde = i;
   }
   // Position in the group chain and the superordinate record: the first group
@@ -530,8 +532,9 @@ bool datei_lesen(int set, int alias_set, Ende& ende, int& anzahl) {
     }
     if (befehl == B_VERSION) {
       if (Read_Config_Get_Int() > WETTBEWERB_CONFIG_VERSION)
-        Requester_Printf("Warning in wettbewerb.cfg:\n - (204) Wettbewerb-Konfiguration neuer als Programmversion (%d)\n\n",
-                         WETTBEWERB_CONFIG_VERSION);
+        Requester_Printf(
+            "Warning in wettbewerb.cfg:\n - (204) Wettbewerb-Konfiguration neuer als Programmversion (%d)\n\n",
+            WETTBEWERB_CONFIG_VERSION);
       continue;
     }
     if (befehl == B_NEUER_WETTBEWERB) {
@@ -561,8 +564,7 @@ bool datei_lesen(int set, int alias_set, Ende& ende, int& anzahl) {
   }
   Fortschritt_Ende();
   // The last block needs its IDENTIFIKATION as much as any other.
-  if (ende == Ende::Fertig && !voll && offen >= 0 && !verweise[offen].identifiziert)
-    ende = Ende::Ohne_Identifikation;
+  if (ende == Ende::Fertig && !voll && offen >= 0 && !verweise[offen].identifiziert) ende = Ende::Ohne_Identifikation;
   if (ende == Ende::Ohne_Identifikation) {
     Requester_Printf("[%d] Syntax-Error in wettbewerb.cfg:\n - (102) Identifikation fue Wettbewerb fehlt \n\n",
                      Read_Config_Zeilennummer());
@@ -573,10 +575,11 @@ bool datei_lesen(int set, int alias_set, Ende& ende, int& anzahl) {
   nacharbeiten(anzahl);
   uint32_t summe = 0;
   if (!Read_Config_Checksumme_Pruefen(&summe))
-    Requester_Printf("Die Wettbewerb-Konfigurationsdatei entspricht nicht dem Urzustand. Dies kann einen "
-                     "fehlerhaften Programmablauf verursachen.^lUm diese Warnung abzuschalten, tragen Sie bitte die "
-                     "Checksumme '%u' ein.",
-                     summe);
+    Requester_Printf(
+        "Die Wettbewerb-Konfigurationsdatei entspricht nicht dem Urzustand. Dies kann einen "
+        "fehlerhaften Programmablauf verursachen.^lUm diese Warnung abzuschalten, tragen Sie bitte die "
+        "Checksumme '%u' ein.",
+        summe);
   Debug_Printf("WETTBEWERBCONFIG AUSGELESEN !\n");
   Read_Config_Close();
   // A file without a single competition (garbage, or another file under its
@@ -598,9 +601,10 @@ bool datei_lesen(int set, int alias_set, Ende& ende, int& anzahl) {
     Wettbewerb_Daten& w = *Wettbewerb_Record(i);
     aliase[i] = verweise[i].alias;
     if (w.QUALIWOCHE > w.STARTWOCHE) {
-      Requester_Printf("Warning in wettbewerb.cfg:\n\r - (203) Im Wettbewerb %s ist die Variable Qualiwoche(%d) "
-                       "kleiner als die Startwoche(%d).",
-                       w.Name, w.QUALIWOCHE, w.STARTWOCHE);
+      Requester_Printf(
+          "Warning in wettbewerb.cfg:\n\r - (203) Im Wettbewerb %s ist die Variable Qualiwoche(%d) "
+          "kleiner als die Startwoche(%d).",
+          w.Name, w.QUALIWOCHE, w.STARTWOCHE);
       w.QUALIWOCHE = w.STARTWOCHE;
     }
   }
@@ -644,22 +648,13 @@ int32_t Wettbewerb_Config_Lesen(int set, int alias_set) {
         Requester_Printf("[%d] Syntax-Error in wettbewerb.cfg:\n - (101) Unbekannter Befehl (%s)\n\n",
                          Read_Config_Zeilennummer(), wort);
         break;
-      case B_SIEGER:
-        maximum = std::max(maximum, begrenzen(Read_Config_Get_Int(), 0, 65535));
-        break;
-      case B_LAND:
-        maximum = std::max(maximum, begrenzen(Read_Config_Get_Int(), 0, 65535));
-        break;
-      case B_AUSRICHTER:
-        maximum = std::max(maximum, begrenzen(Read_Config_Get_Int(), -1, 999));
-        break;
+      case B_SIEGER: maximum = std::max(maximum, begrenzen(Read_Config_Get_Int(), 0, 65535)); break;
+      case B_LAND: maximum = std::max(maximum, begrenzen(Read_Config_Get_Int(), 0, 65535)); break;
+      case B_AUSRICHTER: maximum = std::max(maximum, begrenzen(Read_Config_Get_Int(), -1, 999)); break;
       case B_STARTTEILNEHMER:
       case B_AUFFUELL_MIT_TEAMS:
-      case B_QUALI_LAND:
-        gesammelt.push_back(token());
-        break;
-      default:
-        break;
+      case B_QUALI_LAND: gesammelt.push_back(token()); break;
+      default: break;
     }
   }
   bool unaufgeloest = false;
@@ -667,10 +662,11 @@ int32_t Wettbewerb_Config_Lesen(int set, int alias_set) {
     for (int32_t zahl : zahlen_lesen(text, &unaufgeloest)) maximum = std::max(maximum, zahl);
   uint32_t summe = 0;
   if (!Read_Config_Checksumme_Pruefen(&summe))
-    Requester_Printf("Die Wettbewerb-Konfigurationsdatei entspricht nicht dem Urzustand. Dies kann einen "
-                     "fehlerhaften Programmablauf verursachen.^lUm diese Warnung abzuschalten, tragen Sie bitte die "
-                     "Checksumme '%u' ein.",
-                     summe);
+    Requester_Printf(
+        "Die Wettbewerb-Konfigurationsdatei entspricht nicht dem Urzustand. Dies kann einen "
+        "fehlerhaften Programmablauf verursachen.^lUm diese Warnung abzuschalten, tragen Sie bitte die "
+        "Checksumme '%u' ein.",
+        summe);
   Read_Config_Close();
   Debug_Printf("WETTBEWERBCONFIG AUSGELESEN !\n");
   return unaufgeloest ? -1 : maximum;

@@ -68,8 +68,8 @@ std::unique_ptr<Spiele_Tabelle> tabelle_anlegen() {
 // Every played match day counts: a league of 18 clubs plays 34 of them.
 void tabelle_berechnen(const Wettbewerb_Daten& w, Spiele_Tabelle& t) {
   Wettbewerb_Tabelle_Vorbereiten(&w, &t);
-  Spiele_Tabelle_Berechnen(w.Id, w.Spiele_Nummer, -1, -1, drei_punkte(w), kTabellenFlags, &t, -1, -1, -1, false,
-                           false, -1);
+  Spiele_Tabelle_Berechnen(w.Id, w.Spiele_Nummer, -1, -1, drei_punkte(w), kTabellenFlags, &t, -1, -1, -1, false, false,
+                           -1);
 }
 
 // The value that ranks equal places of parallel groups against each other:
@@ -117,8 +117,8 @@ void tabelle_protokollieren(const Wettbewerb_Daten& w, const Spiele_Tabelle& t) 
 
 // A tie over its legs; side 0 is the home club of the first leg.
 struct Bilanz {
-  int tore[2] = {0, 0};   // over all legs
-  int heim[2] = {0, 0};   // scored at home
+  int tore[2] = {0, 0};  // over all legs
+  int heim[2] = {0, 0};  // scored at home
   int siege[2] = {0, 0};
 };
 
@@ -238,10 +238,9 @@ void torschuetzenkoenig(const Wettbewerb_Daten& w, int skala) {
   const int32_t preis = skala * 10000;
   const int team = spielerpreis(spieler, preis);
   if (team < 0) return;
-  Animation_Abspielen(team, 6,
-                      "%s (%s) wird mit %d Treffern Torschützenkönig der %s. Die Prämie für den Club beträgt %s."_w,
-                      spielername(spieler), teamname(team), anzahl, Wettbewerb_Get_Name(w.Id, false),
-                      Geld_String(preis, team, -1, 0));
+  Animation_Abspielen(
+      team, 6, "%s (%s) wird mit %d Treffern Torschützenkönig der %s. Die Prämie für den Club beträgt %s."_w,
+      spielername(spieler), teamname(team), anzahl, Wettbewerb_Get_Name(w.Id, false), Geld_String(preis, team, -1, 0));
 }
 
 // The player named most often into the team of the day.
@@ -279,8 +278,8 @@ void wettbewerb_beendet(Wettbewerb_Daten& w) {
     if (w.SIEGER != -1)
       Animation_Abspielen(w.SIEGER, 3, "Sieger %s: %s", Wettbewerb_Get_Name(w.Id, false), teamname(w.SIEGER));
     if (w.POKAL_PRAEMIE && w.SIEGER != -1)
-      Team_Schuette_Praemie_Aus(w.SIEGER, Wettbewerb_Ist_International(w.Id) ? PRAEMIE_INTERNATIONALER_POKAL
-                                                                              : PRAEMIE_NATIONALER_POKAL);
+      Team_Schuette_Praemie_Aus(
+          w.SIEGER, Wettbewerb_Ist_International(w.Id) ? PRAEMIE_INTERNATIONALER_POKAL : PRAEMIE_NATIONALER_POKAL);
   } else {
     saison_ende_meldung(w.Id, w.SIEGER, 1, nullptr, 0, 0);
     // The final table goes to the archive for the historic tables and the
@@ -474,16 +473,18 @@ int Wettbewerb_Paarung_Pruefen(const Wettbewerb_Daten* w, int spieltag, int paar
   // Wins first, then all goals, then (where they count double) the goals away;
   // each compared both ways, so that neither club is favoured.
   const int auswaerts[2] = {bilanz.tore[0] - bilanz.heim[0], bilanz.tore[1] - bilanz.heim[1]};
-  if (bilanz.siege[0] != bilanz.siege[1]) return durchkommen(bilanz.siege[0] > bilanz.siege[1] ? 0 : 1, a, b, verlierer, sieger);
-  if (bilanz.tore[0] != bilanz.tore[1]) return durchkommen(bilanz.tore[0] > bilanz.tore[1] ? 0 : 1, a, b, verlierer, sieger);
+  if (bilanz.siege[0] != bilanz.siege[1])
+    return durchkommen(bilanz.siege[0] > bilanz.siege[1] ? 0 : 1, a, b, verlierer, sieger);
+  if (bilanz.tore[0] != bilanz.tore[1])
+    return durchkommen(bilanz.tore[0] > bilanz.tore[1] ? 0 : 1, a, b, verlierer, sieger);
   if ((w->Modus & AUSWTORE_DOPPELT) && auswaerts[0] != auswaerts[1])
     return durchkommen(auswaerts[0] > auswaerts[1] ? 0 : 1, a, b, verlierer, sieger);
   return (w->Modus & (KO_SYSTEM | VERLAENGERUNG | ELFMETERSCHIESSEN)) ? WETTBEWERB_KEINE_ENTSCHEIDUNG
                                                                       : WETTBEWERB_OFFEN;
 }
 
-int Wettbewerb_Paarung_Auswerten(int32_t id, int spieltag, int paarung, int extra_heim, int extra_gast,
-                                 int* verlierer, int* sieger) {
+int Wettbewerb_Paarung_Auswerten(int32_t id, int spieltag, int paarung, int extra_heim, int extra_gast, int* verlierer,
+                                 int* sieger) {
   return Wettbewerb_Paarung_Pruefen(Wettbewerb_Zeiger(id), spieltag, paarung, -1, extra_heim, extra_gast, verlierer,
                                     sieger);
 }

@@ -42,8 +42,8 @@ int Wettbewerb_Paarung_Pruefen(const Wettbewerb_Daten* w, int spieltag, int paar
                                int extra_gast, int* verlierer, int* sieger);
 // The same by id for the current leg: which team would be through if one more
 // goal fell.
-int Wettbewerb_Paarung_Auswerten(int32_t id, int spieltag, int paarung, int extra_heim, int extra_gast,
-                                 int* verlierer, int* sieger);
+int Wettbewerb_Paarung_Auswerten(int32_t id, int spieltag, int paarung, int extra_heim, int extra_gast, int* verlierer,
+                                 int* sieger);
 
 // A league's current table into list C and the place values (nothing for
 // knock-out competitions and competitions without a match list).

@@ -67,8 +67,7 @@ bool Wettbewerb_Elfmeterschiessen_Faellig(int32_t id, int halbzeit, int spieltag
   if (halbzeit + 1 < halbzeiten) return false;
   // Only a tie that is level after its last leg goes to penalties; a first leg
   // that ends level leaves the tie open.
-  return Wettbewerb_Paarung_Pruefen(w, spieltag, paarung, -1, 0, 0, nullptr, nullptr) ==
-         WETTBEWERB_KEINE_ENTSCHEIDUNG;
+  return Wettbewerb_Paarung_Pruefen(w, spieltag, paarung, -1, 0, 0, nullptr, nullptr) == WETTBEWERB_KEINE_ENTSCHEIDUNG;
 }
 
 int Wettbewerb_Abpfiff(int32_t id, int minute, int halbzeit, bool erzwungen, bool ruhig) {
@@ -80,9 +79,8 @@ int Wettbewerb_Abpfiff(int32_t id, int minute, int halbzeit, bool erzwungen, boo
   const bool zufall = Zufall(ueber, 5) == 5 || Zufall(0, 2) == 0;
   if (!(zufall && ruhig) && !erzwungen && ueber <= 4) return WETTBEWERB_WEITER;
   const int naechste = halbzeit + 1;
-  return naechste == w->ANZ_HALBZEITEN || naechste == w->ANZ_HALBZEITEN + w->ANZ_HALBZEITEN_VERL
-             ? WETTBEWERB_SPIELENDE
-             : WETTBEWERB_HALBZEIT;
+  return naechste == w->ANZ_HALBZEITEN || naechste == w->ANZ_HALBZEITEN + w->ANZ_HALBZEITEN_VERL ? WETTBEWERB_SPIELENDE
+                                                                                                 : WETTBEWERB_HALBZEIT;
 }
 
 int32_t Wettbewerb_Spiel_Bedeutung(int32_t id, int spieltag) {

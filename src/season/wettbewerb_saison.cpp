@@ -148,8 +148,7 @@ void auffuellen(Wettbewerb_Daten& r) {
     for (int fehl = 0; eingetragen < a.anzahl && fehl < kMaxFehlversuche && !liste_b_voll(r); ++fehl) {
       const int team = Zufall_Bereich(von, bis);
       ++versuche;
-      if (!Team_Ist_Normal(team, TEAM_FILTER_OHNE_LIGA) || Wettbewerb_Team_In_Listen(r_index, team, true, -1))
-        continue;
+      if (!Team_Ist_Normal(team, TEAM_FILTER_OHNE_LIGA) || Wettbewerb_Team_In_Listen(r_index, team, true, -1)) continue;
       if (international && versuche <= 200 && Wettbewerb_Von_Team(team, true) != -1) continue;
       melden(r, team, -1);
       ++eingetragen;
@@ -165,6 +164,7 @@ struct Regel_Vorschlag {
   const char* text;
 };
 
+// clang-format off
 const Regel_Vorschlag kVorschlaege[WETTBEWERB_REGEL_VORSCHLAEGE] = {
     {15, "Die Best-Of-2-Regel. Die Punkte in der Ligatabelle werden nur noch nach einem Hin- und Rückspiel "
          "vergeben."_w},
@@ -181,6 +181,7 @@ const Regel_Vorschlag kVorschlaege[WETTBEWERB_REGEL_VORSCHLAEGE] = {
     {12, "Für einen Sieg soll es nur noch zwei Punkte geben."_w},
     {18, "Für einen Sieg soll wieder die Drei-Punkte-Regel eingeführt werden."_w},
 };
+// clang-format on
 
 // A new number of match days or legs needs a new match list.
 void spielliste_erneuern(Wettbewerb_Daten& w) {
@@ -280,10 +281,10 @@ Ergebnis stufe_planen(Planung& p, Wettbewerb_Daten& stufe) {
   int32_t erste_woche = stufe.STARTWOCHE;
   if (vorige && vorige->Termin != -1) erste_woche = std::max(erste_woche, letzter_spieltag(vorige->Termin) / 7 + 1);
   Debug_Printf("WETTBEWERB '%s' wird eingetragen\n", stufe.Name);
-  const int32_t gruppe =
-      Kalender_Spieltage_Planen(anzahl, vorige ? vorige->Termin : -1, spaeter, stufe.WOCHENTAG, stufe.QUOTE_WOCHENTAG,
-                                erste_woche, stufe.ENDWOCHE, index, stufe.SPIELFREI_START, stufe.SPIELFREI_ENDE,
-                                p.gruppe(stufe), stufe.MEHRMALS_PRO_JAHR, stufe.RUECKSPIEL_NACH_ZWEI_WOCHEN);
+  const int32_t gruppe = Kalender_Spieltage_Planen(anzahl, vorige ? vorige->Termin : -1, spaeter, stufe.WOCHENTAG,
+                                                   stufe.QUOTE_WOCHENTAG, erste_woche, stufe.ENDWOCHE, index,
+                                                   stufe.SPIELFREI_START, stufe.SPIELFREI_ENDE, p.gruppe(stufe),
+                                                   stufe.MEHRMALS_PRO_JAHR, stufe.RUECKSPIEL_NACH_ZWEI_WOCHEN);
   if (gruppe == -1) return Ergebnis::Keine_Termine;
   gruppen(&stufe, [&](Wettbewerb_Daten& g) {
     g.Termin = index;
@@ -768,8 +769,9 @@ int Wettbewerb_Regel_Auswerten() {
   // answers) the rules stay as they are.
   const bool angenommen = a->stimmen > 0 && 2 * a->ja > a->stimmen;
   if (angenommen)
-    News_Printf(-1, "Neue Regel:^l^l%s^l^lDie Änderung wurde mehrheitlich angenommen und tritt in der folgenden "
-                    "Saison in Kraft."_w,
+    News_Printf(-1,
+                "Neue Regel:^l^l%s^l^lDie Änderung wurde mehrheitlich angenommen und tritt in der folgenden "
+                "Saison in Kraft."_w,
                 Wettbewerb_Regel_Text(a->vorschlag));
   else
     News_Printf(-1, "Neue Regel:^l^l%s^l^lDie Änderung wurde mehrheitlich abgelehnt und tritt nicht in Kraft."_w,

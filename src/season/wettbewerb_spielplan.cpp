@@ -219,9 +219,10 @@ void Wettbewerbe_Vorbereiten() {
     if (!benutzt(w) || (w.Modus & KO_SYSTEM)) continue;
     w.Spielplan_Muster = Wettbewerb_Spielplan_Muster(w.TEAMS);
     if (w.TEAMS > WETTBEWERB_MAX_LIGA_TEAMS) {
-      Requester_Printf("Schwerer Fehler!^lWettbewerb %s kann nicht gestartet werden, Spielplan nicht vorhanden.^lDas "
-                       "Programm wird beendet.",
-                       w.Name);
+      Requester_Printf(
+          "Schwerer Fehler!^lWettbewerb %s kann nicht gestartet werden, Spielplan nicht vorhanden.^lDas "
+          "Programm wird beendet.",
+          w.Name);
       Programm_Ende("Schwerer Fehler aufgetreten.");
       return;
     }
@@ -230,8 +231,8 @@ void Wettbewerbe_Vorbereiten() {
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
     Wettbewerb_Daten& w = *Wettbewerb_Record(i);
     if (!benutzt(w) || w.Spiele_Nummer != -1 || w.SPIELTAGE == 0 || w.SPIELTAGE == -1) continue;
-    w.Spiele_Nummer =
-        Spiele_Wettbewerb_Anlegen(!(w.Modus & KO_SYSTEM), teams_von(w), w.SPIELTAGE, w.BEST_OF_X, w.Id, -1);
+    w.Spiele_Nummer = Spiele_Wettbewerb_Anlegen(!(w.Modus & KO_SYSTEM), teams_von(w), w.SPIELTAGE, w.BEST_OF_X, w.Id,
+                                                -1);
   }
 }
 
@@ -318,7 +319,7 @@ const uint8_t* Wettbewerb_Paarungen_Holen(const Wettbewerb_Daten* w, int spielta
         }
         const int k = o + 2 * i + s;
         seite[s] = k < std::min(w->Anz_Wer_Gegen_Wen, WETTBEWERB_PAARUNG_BYTES) ? los_an(*w, o + w->Paarungen[k])
-                                                                                 : WETTBEWERB_KEIN_SLOT;
+                                                                                : WETTBEWERB_KEIN_SLOT;
       }
       puffer[2 * i] = seite[rueckspiel ? 1 : 0];
       puffer[2 * i + 1] = seite[rueckspiel ? 0 : 1];

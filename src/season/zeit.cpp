@@ -144,7 +144,8 @@ void mogeln(int wort) {
       if (aktives_icon_ist(ZEIT_MOGEL_ICON)) Teamspieler_Werte_Skalieren(Aktuelles_Team, wort == 3 ? 100 : 1);
       break;
     case 5:
-      if (aktives_icon_spieler(&spieler, &team) && team > 0 && team < Team_Anzahl()) Spieler_Verletzen(team, spieler, false);
+      if (aktives_icon_spieler(&spieler, &team) && team > 0 && team < Team_Anzahl())
+        Spieler_Verletzen(team, spieler, false);
       break;
     case 6:
     case 7:
@@ -160,14 +161,11 @@ void mogeln(int wort) {
     case 9:
       if (aktives_icon_spieler(&spieler, &team)) Spieler_Wert(SP_ALTER, spieler, 16, WERT_SCHREIBEN);
       break;
-    case 10:
-      Menue_Ereignis_Flags_Zuruecksetzen(1);
-      break;
+    case 10: Menue_Ereignis_Flags_Zuruecksetzen(1); break;
     case 11:
       if (aktives_icon_ist(ZEIT_MOGEL_ICON)) Highscore_Mogel_Aktion();
       break;
-    default:
-      break;
+    default: break;
   }
   Menue_Zeiger_Blitzen();
 }
@@ -233,9 +231,7 @@ int32_t beenden_fragen(uint32_t start_ms) {
 
 // The managers with a club, in team order or shuffled. A list that does not
 // match the number of managers counts as none.
-void reihe_bauen(bool mischen) {
-  z.reihe_anzahl = std::max(Manager_Ist_Dran(z.reihe, mischen), 0);
-}
+void reihe_bauen(bool mischen) { z.reihe_anzahl = std::max(Manager_Ist_Dran(z.reihe, mischen), 0); }
 
 void menue_rein(int32_t team) {
   if (Zeit_Runde_Beginnt) Zeit_Runde_Beginnt(team);
@@ -376,8 +372,7 @@ void spieltag_schritt() {
       Menue_Zeiger_Zeigen(Menue_Zeiger::Bereit);
       z.zustand = ZEIT_TAG_LAEUFT;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -427,8 +422,7 @@ int32_t schleife() {
         const uint32_t hoechstens = std::min<uint32_t>(kMenueRuheMs, bis_status > 0 ? bis_status : 0);
         Win95_Auf_Eingabe_Warten(Menue_Ruhe_Ms(hoechstens));
       }
-    }
-    else
+    } else
       spieltag_schritt();
   }
 }
@@ -636,9 +630,7 @@ const char* Zeit_Spielzeit_Text(uint32_t sekunden) {
   return Temp_Sprintf("%s, %s, %s", einheit(h, "Stunde"), einheit(m, "Minute"), einheit(s, "Sekunde"));
 }
 
-void Zeit_Neues_Spiel() {
-  z = Zeit_Daten{};
-}
+void Zeit_Neues_Spiel() { z = Zeit_Daten{}; }
 
 void Zeit_Heutige_Wettbewerbe_Setzen(const int32_t* ids, int anzahl) {
   z.heute_anzahl = std::clamp(anzahl, 0, ZEIT_MAX_WETTBEWERBE);
@@ -654,8 +646,8 @@ int Zeit_Heutige_Wettbewerbe(int32_t* ids) {
 
 namespace {
 
-constexpr uint32_t kBlockGroessen[13] = {KALENDER_BLOCK_BYTES, 4, 6, 4, 4, 4, 4 * ZEIT_MAX_WETTBEWERBE, 12,
-                                         4, 4, 1, 1, 4 * ZEIT_MAX_MANAGER};
+constexpr uint32_t kBlockGroessen[13] = {KALENDER_BLOCK_BYTES, 4, 6, 4, 4, 4, 4 * ZEIT_MAX_WETTBEWERBE, 12, 4, 4, 1, 1,
+                                         4 * ZEIT_MAX_MANAGER};
 
 void woerter_packen(uint8_t* ziel, const int32_t* werte, int n) {
   for (int i = 0; i < n; ++i) Le32_Schreiben(ziel + 4 * i, static_cast<uint32_t>(werte[i]));
@@ -710,8 +702,10 @@ bool Zeit_Laden(Disk_Datei* datei) {
   uint8_t kalender[KALENDER_BLOCK_BYTES], rueckkehr[4], anforderungen[6], status[4], zustand[4], anzahl[4];
   uint8_t heute[4 * ZEIT_MAX_WETTBEWERBE], monate[12], reihe_anzahl[4], reihe_index[4], letztes, auffrischen;
   uint8_t reihe[4 * ZEIT_MAX_MANAGER];
+  // clang-format off
   uint8_t* bloecke[13] = {kalender, rueckkehr, anforderungen, status,      zustand,  anzahl,      heute,
                           monate,   reihe_anzahl, reihe_index, &letztes, &auffrischen, reihe};
+  // clang-format on
   for (int i = 0; i < 13; ++i)
     if (!Disk_Block_Lesen(datei, bloecke[i], kBlockGroessen[i])) return false;
 
@@ -722,9 +716,9 @@ bool Zeit_Laden(Disk_Datei* datei) {
   neu.heute_anzahl = wort(anzahl);
   neu.reihe_anzahl = wort(reihe_anzahl);
   neu.reihe_index = wort(reihe_index);
-  if (neu.rueckkehr < RUECKKEHR_NICHT_GEWAEHLT || neu.rueckkehr > RUECKKEHR_SPIEL_ODER_POST ||
-      neu.heute_anzahl < 0 || neu.heute_anzahl > ZEIT_MAX_WETTBEWERBE || neu.reihe_anzahl < 0 ||
-      neu.reihe_anzahl > ZEIT_MAX_MANAGER || neu.reihe_index < 0 || neu.reihe_index > neu.reihe_anzahl ||
+  if (neu.rueckkehr < RUECKKEHR_NICHT_GEWAEHLT || neu.rueckkehr > RUECKKEHR_SPIEL_ODER_POST || neu.heute_anzahl < 0 ||
+      neu.heute_anzahl > ZEIT_MAX_WETTBEWERBE || neu.reihe_anzahl < 0 || neu.reihe_anzahl > ZEIT_MAX_MANAGER ||
+      neu.reihe_index < 0 || neu.reihe_index > neu.reihe_anzahl ||
       (neu.zustand == ZEIT_MENUES && neu.reihe_index >= neu.reihe_anzahl)) {
     Debug_Printf("Zeit_Laden: Spielzustand defekt!\n");
     return false;

@@ -13,14 +13,14 @@ struct Disk_Datei;
 
 // States of the loop (Zeit_Get_Zustand). Other values do nothing but poll the keys.
 enum : int32_t {
-  ZEIT_TAG_LAEUFT = 0,          // one day step per pass
-  ZEIT_MENUES = 1,              // the managers at their menus
-  ZEIT_SPIELTAG = 2,            // a match day is due
-  ZEIT_SPIELE_LAUFEN = 4,       // the matches run
-  ZEIT_SPIELTAG_ENDE = 6,       // the match day is closed
-  ZEIT_SZENEN = 15,             // intro scenes of the managers' matches
-  ZEIT_NACH_DEN_SPIELEN = 16,   // the view after the matches
-  ZEIT_PAUSENANSICHT = 17,      // the view during a break
+  ZEIT_TAG_LAEUFT = 0,         // one day step per pass
+  ZEIT_MENUES = 1,             // the managers at their menus
+  ZEIT_SPIELTAG = 2,           // a match day is due
+  ZEIT_SPIELE_LAUFEN = 4,      // the matches run
+  ZEIT_SPIELTAG_ENDE = 6,      // the match day is closed
+  ZEIT_SZENEN = 15,            // intro scenes of the managers' matches
+  ZEIT_NACH_DEN_SPIELEN = 16,  // the view after the matches
+  ZEIT_PAUSENANSICHT = 17,     // the view during a break
 };
 
 // When the managers' menus come back (Zeit_Set_Menue_Rueckkehr).

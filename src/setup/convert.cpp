@@ -37,11 +37,14 @@ const char* const kKopfWarnung[4] = {
     ";          die Liste nicht in Anführungszeichen steht !!! "_w,
 };
 
-const char* const kWortAttribute[SP_ANZAHL_HAUPTATTRIBUTE] = {
-    "KRAFT", "AUSDAUER", "ZWEIKAMPF", "ÜBERSICHT"_w, "TAKT_VERST", "TEAMGEIST", "SPRITZIGKEIT", "DRIBBLING", "TORSCHUSS"};
+const char* const kWortAttribute[SP_ANZAHL_HAUPTATTRIBUTE] = {"KRAFT",        "AUSDAUER",   "ZWEIKAMPF",
+                                                              "ÜBERSICHT"_w,  "TAKT_VERST", "TEAMGEIST",
+                                                              "SPRITZIGKEIT", "DRIBBLING",  "TORSCHUSS"};
+// clang-format off
 const char* const kByteAttribute[SP_ANZAHL_SPEZIALATTRIBUTE] = {
     "FLANKEN",    "FREISTOß"_w, "ELFMETER",  "ECKEN",        "KOPFBALLST", "TORINSTINKT", "ROBUSTHEIT", "NERVENST",
     "AGGRESSIV",  "VEREINSTREUE", "ALLROUNDER", "ERFAHRUNG", "REFLEXE",    "HERAUSLAUFEN", "STRAFRAUM"};
+// clang-format on
 // The byte attributes are attribute numbers 9..23 of the attribute block.
 constexpr int kErstesByteAttribut = SP_ANZAHL_HAUPTATTRIBUTE;
 

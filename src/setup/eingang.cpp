@@ -714,10 +714,10 @@ uint8_t Eingang_Start(int, int32_t wert, int32_t icon, int32_t) {
         }
         const char* wir = Team_String(MANAGER_NAME, team, nullptr, WERT_LESEN);
         const char* die = Team_String(MANAGER_NAME, neu, nullptr, WERT_LESEN);
-        if (!Menue_Requester(REQUESTER_FRAGE, team,
-                             Temp_Sprintf("%s und %s sind im Begriff, die Teams zu tauschen. Sind beide einverstanden ?",
-                                          wir, die),
-                             nullptr, nullptr, 0))
+        if (!Menue_Requester(
+                REQUESTER_FRAGE, team,
+                Temp_Sprintf("%s und %s sind im Begriff, die Teams zu tauschen. Sind beide einverstanden ?", wir, die),
+                nullptr, nullptr, 0))
           break;
         // The other manager takes over this one's club.
         Manager_Team_Wechsel(team, neu);
@@ -813,10 +813,12 @@ void Eingang_Startoptionen_Vorbelegen() {
 namespace {
 
 Menue_Kontextmenue optionen_menue, bereich_menue;
+// clang-format off
 const char* const kOptionText[START_OPTIONEN] = {
     "Spieler/Team-Zuordnung mischen", "Spieler-Stärken übernehmen"_w, "Spieler-Räume übernehmen"_w,
     "Attribute übernehmen"_w,         "Stadion-Größen übernehmen"_w,  "Spieler-Alter übernehmen"_w,
     "Mit Dauerkarten",                "Teamstärken langfristig beibehalten"_w};
+// clang-format on
 const char* const kBereichText[4] = {"Gilt für ALLE Vereine"_w, "Gilt NUR für die Manager-Teams"_w,
                                      "Gilt für ALLE außer den Manager-Teams"_w, "Deaktiviert."};
 constexpr int kBereiche[4] = {START_BEREICH_ALLE, START_BEREICH_MANAGER, START_BEREICH_ANDERE, START_BEREICH_AUS};

@@ -63,8 +63,8 @@ enum : int {
 };
 // Scopes of the first six start options.
 constexpr int START_BEREICH_AUS = 0;
-constexpr int START_BEREICH_MANAGER = 4;    // only the managers' teams
-constexpr int START_BEREICH_ANDERE = 8;     // all but the managers' teams
+constexpr int START_BEREICH_MANAGER = 4;  // only the managers' teams
+constexpr int START_BEREICH_ANDERE = 8;   // all but the managers' teams
 constexpr int START_BEREICH_ALLE = 16;
 
 // The starting money of the three choices.

@@ -233,7 +233,8 @@ bool teams_laden(int32_t set) {
   for (Manager& m : manager) {
     int gefunden = -1;
     for (int t = 0; t < Team_Anzahl() && gefunden < 0; ++t)
-      if (!Team_Ist_Pseudo(t) && !Team_Hat_Manager(t) && m.verein == Team_String(TEAM_NAME_FELD, t, nullptr, WERT_LESEN))
+      if (!Team_Ist_Pseudo(t) && !Team_Hat_Manager(t) &&
+          m.verein == Team_String(TEAM_NAME_FELD, t, nullptr, WERT_LESEN))
         gefunden = t;
     if (gefunden < 0) {
       ohne.push_back(&m);
@@ -316,8 +317,7 @@ bool Eingang_Konfigurationen_Laden() {
     Spieler_Anpassen();
   }
   Eingang_Vorgaben_Erneuern();
-  for (int art = 0; art < KONFIG_ARTEN; ++art)
-    k.gewaehlt[art] = std::max(eintrag_von_set(art, k.geladen[art]), 0);
+  for (int art = 0; art < KONFIG_ARTEN; ++art) k.gewaehlt[art] = std::max(eintrag_von_set(art, k.geladen[art]), 0);
   return ok;
 }
 
@@ -329,13 +329,15 @@ bool Eingang_Config_Kontext_Menue_Call(int art, int eintrag) {
   int32_t nummer = 0;
   const Konfig_Passung p = Eingang_Konfigurationen_Passen(&team, &nummer);
   if (p == Konfig_Passung::Teams_Fehlen) {
-    melden("Diese Team-Konfiguration enthält nicht alle Teams aus der aktuellen Liga-Konfiguration. Bitte wählen Sie "
-           "zunächst eine andere Liga-Konfiguration aus."_w);
+    melden(
+        "Diese Team-Konfiguration enthält nicht alle Teams aus der aktuellen Liga-Konfiguration. Bitte wählen Sie "
+        "zunächst eine andere Liga-Konfiguration aus."_w);
   } else if (p == Konfig_Passung::Spieler_Fehlen) {
-    melden(Temp_Sprintf("Team \"%s\" ist ein Spieler mit der Nummer \"%d\" zugeordnet, die aber in der gewünschten "
-                        "Spieler-Konfiguration nicht vorhanden ist. Ändern Sie - falls gewünscht - die "
-                        "Team-Konfiguration entsprechend."_w,
-                        team, nummer));
+    melden(
+        Temp_Sprintf("Team \"%s\" ist ein Spieler mit der Nummer \"%d\" zugeordnet, die aber in der gewünschten "
+                     "Spieler-Konfiguration nicht vorhanden ist. Ändern Sie - falls gewünscht - die "
+                     "Team-Konfiguration entsprechend."_w,
+                     team, nummer));
   }
   if (p != Konfig_Passung::Ja) {
     k.gewaehlt[art] = vorher;
@@ -392,20 +394,20 @@ std::vector<Menue_Icon> tabelle_bauen() {
   ampel.status = STATUS_SPAET;
   ampel.refresh_prozedur = &ampel_refresh;
   t.push_back(ampel);
-  t.push_back(knopf(KONFIG_ICON_LADEN, 4161, 470, 200, 130, 40, &laden_klick,
-                    "Die gewählten Konfigurationsdateien laden"_w));
-  Menue_Icon optionen =
-      knopf(KONFIG_ICON_START_OPTIONEN, 4155, 40, 300, 180, 40, &optionen_klick, "Start-Optionen");
+  t.push_back(
+      knopf(KONFIG_ICON_LADEN, 4161, 470, 200, 130, 40, &laden_klick, "Die gewählten Konfigurationsdateien laden"_w));
+  Menue_Icon optionen = knopf(KONFIG_ICON_START_OPTIONEN, 4155, 40, 300, 180, 40, &optionen_klick, "Start-Optionen");
   optionen.kontext = &Eingang_Startoptionen_Kontextmenue;
   t.push_back(optionen);
-  Menue_Icon schnell = knopf(KONFIG_ICON_SCHNELLSPIEL, 4156, 240, 300, 180, 40, &schnell_klick,
-                             "Mit diesem Button aktivieren Sie den Schnell-Spiel-Modus,^ldurch den alle Ligen, in denen "
-                             "Sie nicht^lteilnehmen, stark beschleunigt werden.");
+  Menue_Icon schnell = knopf(
+      KONFIG_ICON_SCHNELLSPIEL, 4156, 240, 300, 180, 40, &schnell_klick,
+      "Mit diesem Button aktivieren Sie den Schnell-Spiel-Modus,^ldurch den alle Ligen, in denen "
+      "Sie nicht^lteilnehmen, stark beschleunigt werden.");
   schnell.status |= STATUS_SPAET;
   schnell.refresh_prozedur = &schnell_refresh;
   t.push_back(schnell);
-  t.push_back(knopf(KONFIG_ICON_WEITER, 4157, 458, 424, 160, 40, &weiter_klick,
-                    "Die Start-Einstellungen beenden (Weiter!)"));
+  t.push_back(
+      knopf(KONFIG_ICON_WEITER, 4157, 458, 424, 160, 40, &weiter_klick, "Die Start-Einstellungen beenden (Weiter!)"));
   // The scenarios of the scenario folder, as a list that opens from a panel
   // drawn with its text.
   Menue_Icon szenario = knopf(KONFIG_ICON_SZENARIO, -1, 40, 360, 180, 40, &szenario_klick,
@@ -499,13 +501,15 @@ void schnell_klick(Menue_Icon* i, uint32_t) {
 }
 
 void alles_neu() {
-  for (Menue_Icon* i = tabelle().data(); i->nummer != -1; ++i) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, i->nummer);
+  for (Menue_Icon* i = tabelle().data(); i->nummer != -1; ++i)
+    Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, i->nummer);
 }
 
 void laden_klick(Menue_Icon*, uint32_t) {
   if (Eingang_Konfigurationen_Passen() != Konfig_Passung::Ja) {
-    melden("Sie können die Konfigurationsdateien erst dann laden, wenn die Spieler- Team- und Wettbewerbsdateien "
-           "zueinander \"passen\". Dies ist genau dann der Fall, wenn die Ampel \"grün\" zeigt."_w);
+    melden(
+        "Sie können die Konfigurationsdateien erst dann laden, wenn die Spieler- Team- und Wettbewerbsdateien "
+        "zueinander \"passen\". Dies ist genau dann der Fall, wenn die Ampel \"grün\" zeigt."_w);
     return;
   }
   Eingang_Konfigurationen_Laden();
@@ -514,9 +518,10 @@ void laden_klick(Menue_Icon*, uint32_t) {
 
 void weiter_klick(Menue_Icon* i, uint32_t) {
   if (Eingang_Konfigurationen_Passen() != Konfig_Passung::Ja) {
-    melden("Die Konfigurationsdateien \"passen\" nicht zueinander. Dies kann z.B. daran liegen, daß in der "
-           "Team-Konfiguration Spieler benötigt werden, die in der Spieler-Konfiguation nicht vorhanden sind.^lBitte "
-           "ändern Sie Ihre Auswahl, bis die Ampel \"grün\" zeigt."_w);
+    melden(
+        "Die Konfigurationsdateien \"passen\" nicht zueinander. Dies kann z.B. daran liegen, daß in der "
+        "Team-Konfiguration Spieler benötigt werden, die in der Spieler-Konfiguation nicht vorhanden sind.^lBitte "
+        "ändern Sie Ihre Auswahl, bis die Ampel \"grün\" zeigt."_w);
     return;
   }
   Eingang_Konfigurationen_Laden();
@@ -625,13 +630,12 @@ int Eingang_Szenarien_Lesen() {
   }
   std::sort(sortiert.begin(), sortiert.end());
   z.anzahl = static_cast<int>(sortiert.size());
-  for (int i = 0; i < z.anzahl; ++i) std::snprintf(z.namen[i], sizeof z.namen[i], "%s", sortiert[static_cast<std::size_t>(i)].c_str());
+  for (int i = 0; i < z.anzahl; ++i)
+    std::snprintf(z.namen[i], sizeof z.namen[i], "%s", sortiert[static_cast<std::size_t>(i)].c_str());
   return z.anzahl;
 }
 
-const char* Eingang_Szenario_Name(int nr) {
-  return nr >= 0 && nr < szenarien.anzahl ? szenarien.namen[nr] : nullptr;
-}
+const char* Eingang_Szenario_Name(int nr) { return nr >= 0 && nr < szenarien.anzahl ? szenarien.namen[nr] : nullptr; }
 
 const char* Eingang_Szenario_Gewaehlt() { return szenarien.gewaehlt; }
 
@@ -689,7 +693,8 @@ std::vector<Menue_Icon> tausch_tabelle_bauen() {
   panel.status = STATUS_SPAET;
   panel.refresh_prozedur = &tausch_refresh;
   t.push_back(panel);
-  Menue_Icon verein = knopf(TAUSCH_ICON_VEREIN, 4149, 160, 214, 44, 44, nullptr, "Mit diesem Verein tauschen Sie die Liga");
+  Menue_Icon verein = knopf(TAUSCH_ICON_VEREIN, 4149, 160, 214, 44, 44, nullptr,
+                            "Mit diesem Verein tauschen Sie die Liga");
   verein.ebene = 21;
   verein.status = STATUS_SPAET;
   verein.refresh_prozedur = &tausch_refresh;
@@ -805,9 +810,9 @@ int Eingang_Neuer_Spieler(int team) {
   ++k.neue_spieler;
   Spieler_String(SP_NAME, spnr, Temp_Sprintf("NEU %d", k.neue_spieler), WERT_SCHREIBEN);
   Spieler_String(SP_VORNAME, spnr, "V.", WERT_SCHREIBEN);
-  const int32_t position =
-      linie == 0 ? SP_POSITION_TORWART : Zufall_Bereich(std::max(1, (linie - 1) * 9), std::min(25, linie * 9 - 1)) * 17 +
-                                             Zufall_Bereich(1, 15);
+  const int32_t position = linie == 0 ? SP_POSITION_TORWART
+                                      : Zufall_Bereich(std::max(1, (linie - 1) * 9), std::min(25, linie * 9 - 1)) * 17 +
+                                            Zufall_Bereich(1, 15);
   Spieler_Wert(SP_LIEBLINGSPOS, spnr, position, WERT_SCHREIBEN);
   const int32_t staerke = Team_Wert(TEAM_STAERKE_GESAMT, team, 0, WERT_LESEN);
   Spieler_Zufallsstaerke_Fuer_Team(spnr, staerke, -1, -1, team);

@@ -18,8 +18,8 @@ const uint16_t* kopf_tabelle = nullptr;
 int kopf_anzahl = 0;
 
 Bitmap* kopf_laden(int resfile, int tiefe, int nummer) {
-  const uint16_t eintrag =
-      kopf_tabelle && nummer >= 0 && nummer < kopf_anzahl ? kopf_tabelle[nummer] : static_cast<uint16_t>(nummer);
+  const uint16_t eintrag = kopf_tabelle && nummer >= 0 && nummer < kopf_anzahl ? kopf_tabelle[nummer]
+                                                                               : static_cast<uint16_t>(nummer);
   if (eintrag & MANAGER_KOPF_BENUTZER) {
     int ok = 0;
     return Pic_Change_Load_User_Bild(eintrag & ~MANAGER_KOPF_BENUTZER, nullptr, tiefe, PIC_MANAGER, &ok);

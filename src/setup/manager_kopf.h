@@ -8,7 +8,7 @@
 struct Bitmap;
 
 constexpr int MANAGER_KOPF_RESOURCE = 5079;
-constexpr int MANAGER_KOPF_LETZTER = 11;      // built-in heads 0..11
+constexpr int MANAGER_KOPF_LETZTER = 11;            // built-in heads 0..11
 constexpr uint16_t MANAGER_KOPF_BENUTZER = 0x8000;  // the head is the user's picture of the lower bits
 constexpr uint32_t MANAGER_KOPF_RUND = 1u << 30;    // round the corners
 

@@ -64,8 +64,8 @@ Saison_Liga tabelle(const Wettbewerb_Daten& w) {
 
 // The last stage of a cup has ended this season (its first group speaks for all).
 bool pokal_beendet(const Wettbewerb_Daten& w) {
-  return !w.BASISLIGA && w.Gestartet && w.Vorgruppe == -1 && w.SPIELTAGE > 0 &&
-         w.Aktueller_Spieltag >= w.SPIELTAGE && Wettbewerb_Naechste_Runde(&w) == nullptr;
+  return !w.BASISLIGA && w.Gestartet && w.Vorgruppe == -1 && w.SPIELTAGE > 0 && w.Aktueller_Spieltag >= w.SPIELTAGE &&
+         Wettbewerb_Naechste_Runde(&w) == nullptr;
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ int Saison_Spielen(int saisons, const Saison_Haken& haken, std::vector<Saison_Sp
   int32_t ende = saisonende(start);
   if (ende <= start) ende = saisonende(start + 1);
   const int32_t letzter = saisons > 0 ? Kalender_Tag_Von_Datum(kLetzterTag, kLetzterMonat,
-                                                                Kalender_Get_Datum(ende, false)->Jahr + saisons - 1)
+                                                               Kalender_Get_Datum(ende, false)->Jahr + saisons - 1)
                                       : start;
   const double gesamt = std::max(letzter - start, 1);
   std::vector<Saison_Speicherpunkt> keine;
@@ -196,8 +196,8 @@ int Saison_Spielen(int saisons, const Saison_Haken& haken, std::vector<Saison_Sp
     const auto beginn = std::chrono::steady_clock::now();
     const Richter_Zaehler vorher = Richter_Zaehler_Lesen();
     for (int32_t heute = Kalender_Get_Tag(); heute < ende;) {
-      const int32_t ziel =
-          haken.tag ? heute + 1 : std::min({ende, naechster_monat(heute), naechster_speichertag(heute)});
+      const int32_t ziel = haken.tag ? heute + 1
+                                     : std::min({ende, naechster_monat(heute), naechster_speichertag(heute)});
       if (Zeit_Hauptschleife_Tage(ziel - heute) != ziel - heute || Beenden_Flag) return s;
       heute = Kalender_Get_Tag();
       if (haken.tag) haken.tag();
@@ -237,11 +237,12 @@ std::string Saison_Bilanz_Text(const Saison_Bilanz& bilanz) {
   for (const Saison_Pokal& p : bilanz.pokale)
     text += p.name + ": " + (p.sieger >= 0 ? teamname(p.sieger) : std::string("kein Sieger")) + "\n";
   const Saison_Kader& k = bilanz.kader;
-  std::snprintf(zeile, sizeof zeile,
-                "\nWechsel: %lld, Vertragsverlängerungen: %lld\n"
-                "Kader der %d Computervereine in Ligen: kleinster %d, Schnitt %.1f; ohne fitten Torwart: %d, mit nur einem Torwart: %d\n"_w,
-                static_cast<long long>(bilanz.transfers), static_cast<long long>(bilanz.verlaengerungen), k.vereine,
-                k.kleinster, k.schnitt, k.ohne_torwart, k.ein_torwart);
+  std::snprintf(
+      zeile, sizeof zeile,
+      "\nWechsel: %lld, Vertragsverlängerungen: %lld\n"
+      "Kader der %d Computervereine in Ligen: kleinster %d, Schnitt %.1f; ohne fitten Torwart: %d, mit nur einem Torwart: %d\n"_w,
+      static_cast<long long>(bilanz.transfers), static_cast<long long>(bilanz.verlaengerungen), k.vereine, k.kleinster,
+      k.schnitt, k.ohne_torwart, k.ein_torwart);
   text += zeile;
   return text;
 }

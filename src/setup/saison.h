@@ -33,10 +33,10 @@ struct Saison_Pokal {
 // The squads of the computer clubs that play in a league, as they stand.
 struct Saison_Kader {
   int32_t vereine = 0;
-  int32_t kleinster = 0;      // players of the smallest squad
-  double schnitt = 0.0;       // mean players per squad
-  int32_t ohne_torwart = 0;   // clubs without a fit goalkeeper
-  int32_t ein_torwart = 0;    // clubs with only one goalkeeper
+  int32_t kleinster = 0;     // players of the smallest squad
+  double schnitt = 0.0;      // mean players per squad
+  int32_t ohne_torwart = 0;  // clubs without a fit goalkeeper
+  int32_t ein_torwart = 0;   // clubs with only one goalkeeper
 };
 Saison_Kader Saison_Kader_Zaehlen();
 
@@ -51,7 +51,7 @@ struct Saison_Bilanz {
   std::vector<Saison_Pokal> pokale;
   int32_t vereine = 0;
   double sekunden = 0.0;
-  int64_t transfers = 0;        // for a fee, on loan, from the market, or at a contract's end
+  int64_t transfers = 0;  // for a fee, on loan, from the market, or at a contract's end
   int64_t verlaengerungen = 0;
   Saison_Kader kader;
 };

@@ -41,19 +41,18 @@ double anteil(int32_t teil, int32_t ganz) { return ganz > 0 ? static_cast<double
 
 void zaehler_text(std::string& text, const char* titel, const Saison_Statistik_Zaehler& z) {
   char zeile[256];
-  std::snprintf(zeile, sizeof zeile, "%-12s %6d Spiele, %.2f Tore je Spiel\n", titel, z.spiele, anteil(z.tore, z.spiele));
+  std::snprintf(zeile, sizeof zeile, "%-12s %6d Spiele, %.2f Tore je Spiel\n", titel, z.spiele,
+                anteil(z.tore, z.spiele));
   text += zeile;
   if (z.spiele == 0) return;
-  std::snprintf(zeile, sizeof zeile,
-                "             Heimsiege %.1f %%, Unentschieden %.1f %%, Auswärtssiege %.1f %%\n"_w,
+  std::snprintf(zeile, sizeof zeile, "             Heimsiege %.1f %%, Unentschieden %.1f %%, Auswärtssiege %.1f %%\n"_w,
                 100.0 * anteil(z.heimsiege, z.spiele), 100.0 * anteil(z.unentschieden, z.spiele),
                 100.0 * anteil(z.auswaertssiege, z.spiele));
   text += zeile;
   std::snprintf(zeile, sizeof zeile, "             0:0 %.1f %%, sieben Tore und mehr %.1f %%\n",
                 100.0 * anteil(z.null_null, z.spiele), 100.0 * anteil(z.sieben_plus, z.spiele));
   text += zeile;
-  std::snprintf(zeile, sizeof zeile,
-                "             je Spiel: Gelb %.2f, Platzverweise %.2f, Verletzungen %.2f\n",
+  std::snprintf(zeile, sizeof zeile, "             je Spiel: Gelb %.2f, Platzverweise %.2f, Verletzungen %.2f\n",
                 anteil(z.gelb, z.spiele), anteil(z.platzverweise, z.spiele), anteil(z.verletzungen, z.spiele));
   text += zeile;
   std::snprintf(zeile, sizeof zeile, "             Spiele mit Forfait %d (von Computervereinen verschuldet %d)\n",
@@ -84,7 +83,8 @@ std::map<int32_t, int32_t> Saison_Statistik_Staerken() {
   for (int team = 0; team < Team_Anzahl(); ++team) {
     const int n = std::min(Teamspieler_Ins_Array(team, spieler.data(), MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
     std::vector<int32_t> werte;
-    for (int i = 0; i < n; ++i) werte.push_back(Spieler_Wert(SP_STAERKE, spieler[static_cast<std::size_t>(i)], 0, WERT_LESEN));
+    for (int i = 0; i < n; ++i)
+      werte.push_back(Spieler_Wert(SP_STAERKE, spieler[static_cast<std::size_t>(i)], 0, WERT_LESEN));
     std::sort(werte.begin(), werte.end(), std::greater<>());
     const std::size_t k = std::min<std::size_t>(werte.size(), kElf);
     int64_t summe = 0;
@@ -158,8 +158,8 @@ void Saison_Statistik_Sammeln(const Saison_Bilanz& bilanz, const std::map<int32_
       const auto it = staerken.find(zeile.team);
       staerke.push_back(it != staerken.end() ? it->second : 0);
     }
-    statistik->ligen.push_back({bilanz.jahr, liga.name, static_cast<int32_t>(staerke.size()),
-                                Saison_Statistik_Rangkorrelation(staerke)});
+    statistik->ligen.push_back(
+        {bilanz.jahr, liga.name, static_cast<int32_t>(staerke.size()), Saison_Statistik_Rangkorrelation(staerke)});
   }
 }
 

@@ -36,7 +36,7 @@ struct Saison_Statistik_Liga {
 };
 
 struct Saison_Statistik {
-  Saison_Statistik_Zaehler engine;    // matches the match engine played
+  Saison_Statistik_Zaehler engine;   // matches the match engine played
   Saison_Statistik_Zaehler gezogen;  // matches whose events were drawn minute by minute
   std::vector<Saison_Statistik_Liga> ligen;
 };

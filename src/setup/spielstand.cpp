@@ -215,8 +215,9 @@ int Disk_Spielstand_Laden(const char* pfad) {
     if (kopf == Disk_Kopf::Magic_Falsch)
       sagen(pfad, "'%s' ist leider kein gültiger Veltra-Spielstand!"_w, pfad_text(pfad));
     else
-      sagen(pfad, "%s", "Sie versuchten einen Spielstand einer unterschiedlichen Veltra-Version zu laden! "
-                             "Diesen Spielstand können Sie leider nicht einladen."_w);
+      sagen(pfad, "%s",
+            "Sie versuchten einen Spielstand einer unterschiedlichen Veltra-Version zu laden! "
+            "Diesen Spielstand können Sie leider nicht einladen."_w);
     return 0;
   }
   Fortschritt_Start("Spielstand laden...", -1, -1, 0);
@@ -224,19 +225,17 @@ int Disk_Spielstand_Laden(const char* pfad) {
   Fortschritt_Ende();
   Disk_Datei_Schliessen(datei);
   switch (ergebnis) {
-    case Disk_Laden::Ok:
-      break;
+    case Disk_Laden::Ok: break;
     // The game was put back as it was, so it goes on: only the first line of
     // each message holds.
     case Disk_Laden::Pruefsumme_Falsch:
       sagen(pfad, "Der Spielstand ist leider defekt und kann nicht geladen werden!");
       return 0;
-    case Disk_Laden::Fehler:
-      sagen(pfad, "Der Spielstand konnte nicht korrekt geladen werden!");
-      return 0;
+    case Disk_Laden::Fehler: sagen(pfad, "Der Spielstand konnte nicht korrekt geladen werden!"); return 0;
     case Disk_Laden::Nicht_Zurueck:
-      sagen(pfad, "%s", "Der Spielstand konnte nicht korrekt geladen werden!\r Um Folgefehler zu vermeiden, "
-                             "muss der Veltra Rirudozidizidur nun leider beendet werden.");
+      sagen(pfad, "%s",
+            "Der Spielstand konnte nicht korrekt geladen werden!\r Um Folgefehler zu vermeiden, "
+            "muss der Veltra Rirudozidizidur nun leider beendet werden.");
       Programm_Beenden(1);
   }
   Status_Text(0, "Binaeren Spielstand geladen!\n");
@@ -358,8 +357,9 @@ const char* Disk_Spielstand_Info_Lesen(const char* pfad) {
   if (kopf == Disk_Kopf::Magic_Falsch)
     Requester_Printf("'%s' ist leider kein gültiger Veltra-Spielstand!"_w, pfad_text(pfad));
   else if (kopf == Disk_Kopf::Version_Falsch)
-    Requester_Printf("%s", "Sie Informationen eines älteren Spielstands zu laden! Diesen Spielstand können Sie "
-                           "leider nicht mehr einladen."_w);
+    Requester_Printf("%s",
+                     "Sie Informationen eines älteren Spielstands zu laden! Diesen Spielstand können Sie "
+                     "leider nicht mehr einladen."_w);
   char* ergebnis = nullptr;
   const Disk_Mission_Leser leser = Disk_Mission_Leser_Holen();
   if (kopf == Disk_Kopf::Ok && leser) {

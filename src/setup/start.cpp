@@ -263,9 +263,7 @@ void Module_Verdrahten() {
   menue.Manager_Teams = [](int32_t* teams) { return std::max(Manager_Ist_Dran(teams, false), 0); };
 
   Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
-  spiel.Team_String = [](int code, int team) -> const char* {
-    return Team_String(code, team, nullptr, WERT_LESEN);
-  };
+  spiel.Team_String = [](int code, int team) -> const char* { return Team_String(code, team, nullptr, WERT_LESEN); };
   spiel.Option_Bilder_Anzeigen = &Option_Bilder_Anzeigen;
   spiel.Option_Werte_Anzeigen = &Option_Werte_Anzeigen;
   spiel.Aufgestellte_Spieler = [](int team) { return Menue_Wirklich_Raus(team, nullptr, nullptr, false); };
@@ -325,7 +323,7 @@ void Module_Verdrahten() {
   Manager_Neuer_Verein = [](int team) { Werbung_Team_Init(team, true); };
 
   // A match takes its pitch, heating and stands from the home club's stadium.
-  Spielfeld_Stadion_Holen = [](int32_t team, Spielfeld_Stadion_Block (&bloecke)[SPIELFELD_STADION_BLOECKE]) {
+  Spielfeld_Stadion_Holen = [](int32_t team, Spielfeld_Stadion_Block(&bloecke)[SPIELFELD_STADION_BLOECKE]) {
     const Stadion_Daten* s = Stadion_Zeiger(team, false);
     if (!s) return false;
     for (int i = 0; i < SPIELFELD_STADION_BLOECKE; ++i)
@@ -432,8 +430,9 @@ int WinMain(void* instanz, void*, const char* befehlszeile, int zeigen) {
   char installiert[10] = "";
   if (Registry_A_Value_Lesen("Installation", installiert, sizeof installiert) != 0 ||
       std::strcmp(installiert, "TRUE") != 0) {
-    Win95_Meldung("%s", "Die Veltra Installation wurde nicht korrekt ausgeführt.\n"
-                        "Bitte starten Sie die Installation nochmals."_w);
+    Win95_Meldung("%s",
+                  "Die Veltra Installation wurde nicht korrekt ausgeführt.\n"
+                  "Bitte starten Sie die Installation nochmals."_w);
     return fehlgeschlagen();
   }
 

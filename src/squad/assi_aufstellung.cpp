@@ -101,11 +101,15 @@ int32_t verrauscht(int32_t wert, int faehigkeit) {
   return wert * Zufall_Bereich(90 + faehigkeit / 10, 110 - faehigkeit / 10) / 100;
 }
 
-bool im_feld(int zeile, int spalte) { return zeile >= 0 && zeile < RAUM_ZEILEN && spalte >= 0 && spalte < RAUM_SPALTEN; }
+bool im_feld(int zeile, int spalte) {
+  return zeile >= 0 && zeile < RAUM_ZEILEN && spalte >= 0 && spalte < RAUM_SPALTEN;
+}
 
 int32_t tsp(int code, int team, int spnr) { return Teamspieler_Wert(code, team, spnr, 0, WERT_LESEN); }
 
-void tsp_setzen(int code, int team, int spnr, int32_t wert) { Teamspieler_Wert(code, team, spnr, wert, WERT_SCHREIBEN); }
+void tsp_setzen(int code, int team, int spnr, int32_t wert) {
+  Teamspieler_Wert(code, team, spnr, wert, WERT_SCHREIBEN);
+}
 
 // Injured (also by his injury days, whatever the flag says) or suspended.
 bool unverfuegbar(int team, int spnr) {
@@ -164,7 +168,8 @@ int zelle(const Formation_Platz& p) { return p.zeile * RAUM_SPALTEN + p.spalte; 
 
 void grobfeld_lesen(int team, uint16_t werte_out[ASSI_GROBFELD_WERTE]) {
   const auto* b = static_cast<const uint8_t*>(Team_Zeiger(TEAM_ASSISTENT_DATEN, team, nullptr, WERT_LESEN));
-  for (int i = 0; i < ASSI_GROBFELD_WERTE; ++i) werte_out[i] = b ? static_cast<uint16_t>(b[2 * i] | b[2 * i + 1] << 8) : 0;
+  for (int i = 0; i < ASSI_GROBFELD_WERTE; ++i)
+    werte_out[i] = b ? static_cast<uint16_t>(b[2 * i] | b[2 * i + 1] << 8) : 0;
 }
 
 void grobfeld_schreiben(int team, const uint16_t werte_in[ASSI_GROBFELD_WERTE]) {
@@ -240,7 +245,8 @@ int Assi_Eignung(int spnr, int lieb_zeile, int lieb_spalte, int zeile, int spalt
 
 void Assi_Grobfeld_Zelle(int zeile, int spalte, int* grob_spalte, int* grob_zeile) {
   if (grob_spalte) *grob_spalte = zeile / 3;
-  if (grob_zeile) *grob_zeile = spalte == 0 ? 0 : (spalte == RAUM_SPALTEN - 1 ? ASSI_GROBFELD_ZEILEN - 1 : (spalte - 1) / 3);
+  if (grob_zeile)
+    *grob_zeile = spalte == 0 ? 0 : (spalte == RAUM_SPALTEN - 1 ? ASSI_GROBFELD_ZEILEN - 1 : (spalte - 1) / 3);
 }
 
 void Assi_Positionen_Zuruecksetzen(int team) {
@@ -446,8 +452,8 @@ void feld_besetzen(Lauf& l, int n) {
     for (int i = 0; i < l.anzahl; ++i) {
       const Kandidat& k = kandidaten[i];
       if (k.vergeben || k.torwart || (l.spieler_binden && k.spnr != l.f.spieler[slot])) continue;
-      const int32_t wert =
-          werte[i][c] + 25 - abstand_gerundet(k.zeile - p.platz[0].zeile, k.spalte - p.platz[0].spalte);
+      const int32_t wert = werte[i][c] + 25 -
+                           abstand_gerundet(k.zeile - p.platz[0].zeile, k.spalte - p.platz[0].spalte);
       if (beste < 0 || wert > bester_wert) {
         beste = i;
         bester_wert = wert;
@@ -460,7 +466,8 @@ void feld_besetzen(Lauf& l, int n) {
     }
     Kandidat& k = kandidaten[beste];
     k.vergeben = true;
-    tsp_setzen(TEAMSP_ANWEISUNGEN, l.team, k.spnr, l.anweisungen_binden ? l.f.anweisung[slot] : standard_anweisung(k.spnr));
+    tsp_setzen(TEAMSP_ANWEISUNGEN, l.team, k.spnr,
+               l.anweisungen_binden ? l.f.anweisung[slot] : standard_anweisung(k.spnr));
     Teamspieler_Wert(TEAMSP_FLAGS, l.team, k.spnr, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
     tsp_setzen(TEAMSP_POSITION, l.team, k.spnr, c);
     for (int z = 0; z < 4; ++z) tsp_setzen(TEAMSP_ZONE_1 + z, l.team, k.spnr, zelle(p.platz[z + 1]));
@@ -506,8 +513,8 @@ void tor_und_bank(Lauf& l, int n) {
     Kandidat& k = kandidaten[beste];
     k.vergeben = true;
     if (k.torwart && torwarte < 3) {
-      const int32_t anweisung =
-          l.anweisungen_binden ? l.f.anweisung[FORMATION_FELDSPIELER] : standard_anweisung(k.spnr);
+      const int32_t anweisung = l.anweisungen_binden ? l.f.anweisung[FORMATION_FELDSPIELER]
+                                                     : standard_anweisung(k.spnr);
       tsp_setzen(TEAMSP_ANWEISUNGEN, l.team, k.spnr, anweisung);
       tsp_setzen(TEAMSP_POSITION, l.team, k.spnr, SP_POSITION_TORWART);
       const int32_t ecken[4] = {6, 27, 8, 25};
@@ -612,8 +619,7 @@ void aufstellen(Lauf& l) {
 
 }  // namespace
 
-void Assi_Mannschaftsaufstellung(int team, int gegner, int flags, int ort, int spieltag, int formation,
-                                 int erzwingen) {
+void Assi_Mannschaftsaufstellung(int team, int gegner, int flags, int ort, int spieltag, int formation, int erzwingen) {
   if (Team_Ist_Pseudo(team)) return;
   if (team < 0 || team >= Team_Anzahl()) {
     Debug_Printf("Assi_Mannschaftsaufstellung: teamnr falsch!");

@@ -94,17 +94,13 @@ void Assis_Setze_Spiel_Taktik(int team, int gegner, int ort, int modus) {
       t[0] = w(0, 1, 2), t[1] = t[0], t[2] = 0, t[3] = 0;
       t[4] = 2, t[5] = 2, t[6] = 2, t[7] = 0;
       break;
-    case 2:
-      break;
+    case 2: break;
     case 3:
       t[0] = w(0, 1, 2), t[1] = w(1, 1, 2), t[2] = w(2, 1, 2), t[3] = w(3, 0, 1);
       t[4] = 2, t[5] = 1, t[6] = 1, t[7] = 1;
       break;
-    case 4:
-      std::fill(std::begin(t), std::end(t), uint8_t{2});
-      break;
-    default:
-      return;
+    case 4: std::fill(std::begin(t), std::end(t), uint8_t{2}); break;
+    default: return;
   }
   // Now and then the approach of a match becomes what the club trains.
   if (Zufall_Bereich(0, 3) == 0) taktik_schreiben(TEAM_BASIS_TAKTIK, team, t);

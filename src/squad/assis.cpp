@@ -43,32 +43,41 @@ namespace {
 
 const Assistenten_Profil kAssistenten[ASSI_PLAETZE] = {
     {"Heinz Brettschneider",
-     "Heinz Brettschneider^lEin solider Allrounder ohne große Stärken.^lPreiswert und zuverlässig."_w, 500,
+     "Heinz Brettschneider^lEin solider Allrounder ohne große Stärken.^lPreiswert und zuverlässig."_w,
+     500,
      {60, 50, 60, 50, 40, 40}},
     {"Ulf Kramerbusch",
-     "Ulf Kramerbusch^lEhemaliger Konditionstrainer.^lSeine Trainingspläne sind gefürchtet."_w, 800,
+     "Ulf Kramerbusch^lEhemaliger Konditionstrainer.^lSeine Trainingspläne sind gefürchtet."_w,
+     800,
      {75, 65, 90, 40, 30, 30}},
     {"Gerd Plattenhauer",
-     "Gerd Plattenhauer^lGelernter Bauingenieur.^lKennt jedes Stadion von innen und außen."_w, 900,
+     "Gerd Plattenhauer^lGelernter Bauingenieur.^lKennt jedes Stadion von innen und außen."_w,
+     900,
      {50, 50, 50, 50, 60, 99}},
     {"Bodo Wendtland",
-     "Bodo Wendtland^lTaktikfuchs mit Trainerlizenz.^lStellt jede Mannschaft richtig ein."_w, 1100,
+     "Bodo Wendtland^lTaktikfuchs mit Trainerlizenz.^lStellt jede Mannschaft richtig ein."_w,
+     1100,
      {80, 99, 60, 50, 40, 40}},
     {"Ralf Sonnemann",
-     "Ralf Sonnemann^lFrüher Werbefachmann einer großen Agentur.^lVerkauft jede Bandenfläche."_w, 1150,
+     "Ralf Sonnemann^lFrüher Werbefachmann einer großen Agentur.^lVerkauft jede Bandenfläche."_w,
+     1150,
      {50, 70, 50, 50, 99, 60}},
     {"Egon Marschalk",
-     "Egon Marschalk^lSpielerberater a.D.^lKennt jeden Spieler und jeden Preis."_w, 1250,
+     "Egon Marschalk^lSpielerberater a.D.^lKennt jeden Spieler und jeden Preis."_w,
+     1250,
      {65, 60, 60, 99, 60, 60}},
     {"Kurt Allmendinger",
-     "Kurt Allmendinger^lErfahrener Co-Trainer.^lIn allen Bereichen gleich gut."_w, 1500,
+     "Kurt Allmendinger^lErfahrener Co-Trainer.^lIn allen Bereichen gleich gut."_w,
+     1500,
      {75, 75, 75, 75, 75, 75}},
     {"Dr. Viktor Lindqvist",
-     "Dr. Viktor Lindqvist^lPromovierter Sportwissenschaftler.^lDer Beste, den man für Geld bekommt."_w, 2000,
+     "Dr. Viktor Lindqvist^lPromovierter Sportwissenschaftler.^lDer Beste, den man für Geld bekommt."_w,
+     2000,
      {90, 80, 90, 80, 85, 85}},
 };
 
 const Arzt_Profil kAerzte[ASSI_PLAETZE] = {
+    // clang-format off
     {"Dr. Hanna Petersen",
      "Dr. Hanna Petersen^lAllgemeinmedizinerin aus der Nachbarschaft.^lSpezialgebiete: Wehwehchen, Vergiftungen", 400,
      70, {100, 40, 100, 50, 20, 10, 10, 60, 20, 30, 20}},
@@ -93,6 +102,7 @@ const Arzt_Profil kAerzte[ASSI_PLAETZE] = {
     {"Prof. Dr. Emil Rauschenbach",
      "Prof. Dr. Emil Rauschenbach^lKapazität von Weltruf.^lSpezialgebiete: alle Verletzungen außer Viren"_w, 1760,
      10, {100, 80, 100, 100, 100, 100, 100, 100, 100, 100, 100}},
+    // clang-format on
 };
 
 const Scout_Profil kScouts[ASSI_SCOUTS] = {
@@ -138,8 +148,8 @@ const char* tage_wort(int n) { return n == 1 ? "Tag" : "Tage"; }
 void wunder_melden(int team, int spnr, int arzt, int gespart, int tage) {
   News_Schreiben(-1, team, -1, 4, nullptr,
                  "Auf wundersame Weise gelangt es %s, die Verletzungsdauer von %s um %d %s auf %d %s zu senken.",
-                 kAerzte[arzt].name, Spieler_String(SP_VOLLNAME, spnr, nullptr, WERT_LESEN), gespart, tage_wort(gespart),
-                 tage, tage_wort(tage));
+                 kAerzte[arzt].name, Spieler_String(SP_VOLLNAME, spnr, nullptr, WERT_LESEN), gespart,
+                 tage_wort(gespart), tage, tage_wort(tage));
 }
 
 int schwierigkeit() {
@@ -149,7 +159,9 @@ int schwierigkeit() {
 
 }  // namespace
 
-const Assistenten_Profil* Assis_Assistent_Profil(int slot) { return platz_gueltig(slot) ? &kAssistenten[slot] : nullptr; }
+const Assistenten_Profil* Assis_Assistent_Profil(int slot) {
+  return platz_gueltig(slot) ? &kAssistenten[slot] : nullptr;
+}
 const Arzt_Profil* Assis_Arzt_Profil(int slot) { return platz_gueltig(slot) ? &kAerzte[slot] : nullptr; }
 const Scout_Profil* Assis_Scout_Profil(int slot) { return slot >= 0 && slot < ASSI_SCOUTS ? &kScouts[slot] : nullptr; }
 
@@ -289,7 +301,8 @@ void Assistenten_Managerpersonal_Vorbelegen(int team) {
     int assi;
     int assi_monate;
   };
-  static constexpr Vorgabe kStufen[5] = {{7, 88, 7, 88}, {4, 24, 6, 24}, {0, 12, 3, 24}, {-1, 0, 3, 12}, {-1, 0, 0, 12}};
+  static constexpr Vorgabe kStufen[5] = {
+      {7, 88, 7, 88}, {4, 24, 6, 24}, {0, 12, 3, 24}, {-1, 0, 3, 12}, {-1, 0, 0, 12}};
   const int stufe = schwierigkeit();
   const Vorgabe& v = kStufen[stufe];
   if (v.arzt >= 0) {

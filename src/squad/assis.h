@@ -40,8 +40,8 @@ extern const char* const Assi_Verletzungsart_Text[ASSI_VERLETZUNGSARTEN];
 
 struct Assistenten_Profil {
   const char* name;
-  const char* info;     // begins with the name, lines separated by "^l"
-  int32_t gehalt;       // yearly, in thousands
+  const char* info;  // begins with the name, lines separated by "^l"
+  int32_t gehalt;    // yearly, in thousands
   uint8_t faehigkeit[ASSI_AUFGABEN];
 };
 

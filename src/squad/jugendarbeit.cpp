@@ -40,7 +40,7 @@ constexpr int32_t BUDGET_HOECHSTENS = 10000000;
 struct Zustand {
   int oben = 0;
   std::vector<int> liste;
-  int32_t budget = 0;  // the amount on the rocker, not yet taken over
+  int32_t budget = 0;    // the amount on the rocker, not yet taken over
   bool spaeher = false;  // the scouts shown in place of the players
 };
 Zustand z;

@@ -63,7 +63,9 @@ constexpr int BILD_KNOPF_EINSETZEN = 4182;
 
 bool team_gueltig(int team) { return team >= 0 && team < Team_Anzahl(); }
 int32_t tsp(int code, int team, int spnr) { return Teamspieler_Wert(code, team, spnr, 0, WERT_LESEN); }
-void tsp_setzen(int code, int team, int spnr, int32_t wert) { Teamspieler_Wert(code, team, spnr, wert, WERT_SCHREIBEN); }
+void tsp_setzen(int code, int team, int spnr, int32_t wert) {
+  Teamspieler_Wert(code, team, spnr, wert, WERT_SCHREIBEN);
+}
 // A player outside the team has no line-up flags.
 uint32_t flags_von(int team, int spnr) {
   if (!team_gueltig(team) || Teamspieler_Ist_Im_Team(team, spnr) < 0) return 0;
@@ -98,8 +100,8 @@ void orte_lesen(int team, int spnr, int32_t z[5], int32_t s[5]) {
 
 struct Zustand {
   bool offen = false;
-  int team = -1;       // the current team while the screen is up
-  int andere = -1;     // the other team at the top of the pitch
+  int team = -1;            // the current team while the screen is up
+  int andere = -1;          // the other team at the top of the pitch
   Bitmap* rasen = nullptr;  // the clean pitch picture
   int figuren_bank = 0;
   // The modes are explained on their first press after the program started.
@@ -310,9 +312,11 @@ std::vector<Menue_Icon> raum_bauen() {
     r.move = ecke ? &raum_move[k] : &marke_move;
     r.flags |= ICON_ZIEHBAR;
     r.hilfe = &raum_hilfe;
+    // clang-format off
     static const char* const kNamen[6] = {"Spielerraum: Links Oben", "Spielerraum: Rechts Oben",
                                           "Spielerraum: Links Unten", "Spielerraum: Rechts Unten",
                                           "Defensiv-Position", "Offensiv-Position"};
+    // clang-format on
     r.info = kNamen[k];
     t.push_back(r);
   }
@@ -401,7 +405,9 @@ void feld_zeigen(int ausser) {
     if (Menue_Screen_Icon_Ist_Vorhanden(n) && n != ausser) Menue_Icon_Blit(Menue_Screen_Icon_Aus_Nummer(n));
 }
 
-Farbe_16 farbe(int r, int g, int b) { return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b)); }
+Farbe_16 farbe(int r, int g, int b) {
+  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
+}
 
 // --- Drawing ----------------------------------------------------------------------
 
@@ -472,7 +478,8 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   static const char kArt[4] = {'T', 'A', 'M', 'S'};
   const int32_t art = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN);
   const char* name = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
-  Text_Ausgabe(b, font, "^c%05d%c", 3, y, static_cast<int>(farbe(150, 160, 190)), art >= 0 && art < 4 ? kArt[art] : '?');
+  Text_Ausgabe(b, font, "^c%05d%c", 3, y, static_cast<int>(farbe(150, 160, 190)),
+               art >= 0 && art < 4 ? kArt[art] : '?');
   Text_Ausgabe(b, font, "^c%05d%2d", 14, y, static_cast<int>(elf ? farbe(240, 200, 60) : c),
                tsp(TEAMSP_RUECKENNUMMER, team, spnr));
   Text_Ausgabe(b, font, elf ? "^c%05d^bb%s^be" : "^c%05d%s", 34, y, static_cast<int>(c), name ? name : "");
@@ -523,11 +530,14 @@ void licht_anwenden(Bitmap* b, const std::vector<int>& karte) {
       uint16_t& px = p[y * b->breite + x];
       if (v == 0 || px == 0) continue;
       int r, g, bl;
-      if (rgb555) r = (px >> 10) & 31, g = ((px >> 5) & 31) * 2, bl = px & 31;
-      else r = (px >> 11) & 31, g = (px >> 5) & 63, bl = px & 31;
+      if (rgb555)
+        r = (px >> 10) & 31, g = ((px >> 5) & 31) * 2, bl = px & 31;
+      else
+        r = (px >> 11) & 31, g = (px >> 5) & 63, bl = px & 31;
       auto mischen = [v](int c, int max) { return v > 0 ? c + (max - c) * v / 160 : c + c * v / 160; };
       r = mischen(r, 31), g = mischen(g, 63), bl = mischen(bl, 31);
-      px = rgb555 ? static_cast<uint16_t>((r << 10) | ((g / 2) << 5) | bl) : static_cast<uint16_t>((r << 11) | (g << 5) | bl);
+      px = rgb555 ? static_cast<uint16_t>((r << 10) | ((g / 2) << 5) | bl)
+                  : static_cast<uint16_t>((r << 11) | (g << 5) | bl);
       if (px == 0) px = 1;
     }
 }
@@ -652,8 +662,10 @@ bool Spieler_Einsetzen_Raumecken_Mitte_Anpassen(int team, int spnr, int32_t zr[5
   const int32_t r1 = zr[1], r2 = zr[2], c1 = zs[1], c2 = zs[2];
   const int32_t mr = r1 + (r2 - r1) / 2, mc = c1 + (c2 - c1) / 2;
   auto klemmen = [](int32_t v, int32_t lo, int32_t hi) { return hi < lo ? lo : std::clamp(v, lo, hi); };
-  const int32_t dr = klemmen(zr[3] >= 0 ? zr[3] : alt_z[3], r1, mr - 1), dc = klemmen(zs[3] >= 0 ? zs[3] : alt_s[3], c1, c2);
-  const int32_t orr = klemmen(zr[4] >= 0 ? zr[4] : alt_z[4], mr + 1, r2), oc = klemmen(zs[4] >= 0 ? zs[4] : alt_s[4], c1, c2);
+  const int32_t dr = klemmen(zr[3] >= 0 ? zr[3] : alt_z[3], r1, mr - 1),
+                dc = klemmen(zs[3] >= 0 ? zs[3] : alt_s[3], c1, c2);
+  const int32_t orr = klemmen(zr[4] >= 0 ? zr[4] : alt_z[4], mr + 1, r2),
+                oc = klemmen(zs[4] >= 0 ? zs[4] : alt_s[4], c1, c2);
   zr[0] = mr, zs[0] = mc, zr[3] = dr, zs[3] = dc, zr[4] = orr, zs[4] = oc;
   if (mr != alt_z[0] || mc != alt_s[0]) tsp_setzen(TEAMSP_POSITION, team, spnr, grid(mr, mc));
   tsp_setzen(TEAMSP_ZONE_1, team, spnr, grid(r1, c1));
@@ -786,8 +798,8 @@ bool Spieler_Einsetzen_Tauschen(int team, int a, int b, bool zeigen) {
   }
   // Every field is read from both before either is written.
   const uint32_t fa = flags_von(team, a), fb = flags_von(team, b);
-  constexpr int kFelder[] = {TEAMSP_POSITION, TEAMSP_ZONE_1, TEAMSP_ZONE_1 + 1, TEAMSP_ZONE_1 + 2, TEAMSP_ZONE_4,
-                             TEAMSP_WERT_316, TEAMSP_ANWEISUNGEN};
+  constexpr int kFelder[] = {TEAMSP_POSITION, TEAMSP_ZONE_1,   TEAMSP_ZONE_1 + 1, TEAMSP_ZONE_1 + 2,
+                             TEAMSP_ZONE_4,   TEAMSP_WERT_316, TEAMSP_ANWEISUNGEN};
   for (int code : kFelder) Teamspieler_Tausche(code, team, a, b);
   const uint32_t linie = IM_TEAM | AUF_BANK;
   for (const auto& [spnr, neu] : {std::pair{a, fb & linie}, std::pair{b, fa & linie}}) {
@@ -805,8 +817,9 @@ bool Spieler_Einsetzen_Manndeckung(int team, int spnr, int gegner_team, int gegn
   }
   if (ist_torwart(spnr) || ist_torwart(gegner)) {
     if (zeigen)
-      meldung(team, "Torwärter kann man nicht in Manndeckung nehmen und Torwärter können auch niemanden "
-                    "\"manndecken\" !"_w);
+      meldung(team,
+              "Torwärter kann man nicht in Manndeckung nehmen und Torwärter können auch niemanden "
+              "\"manndecken\" !"_w);
     return false;
   }
   Teamspieler_Manndeckung_Setzen(spnr, team, gegner, gegner_team);
@@ -857,11 +870,12 @@ bool Spieler_Einsetzen_Move_Spielfeld(int team, int slot_icon) {
       Team_Zeiger(gruppe == 0 ? MANAGER_AUFSTELLUNG_A : MANAGER_AUFSTELLUNG_B, team, nullptr, WERT_LESEN));
   const int anzahl = Spieler_Einsetzen_Anzahl(team, IM_TEAM);
   if (anzahl < 11) {
-    Menue_Requester(REQUESTER_MELDUNG, team,
-                    Temp_Sprintf("Sie haben nur %d Spieler eingesetzt.^lBitte stellen Sie 11 Spieler auf, bevor Sie die "
-                                 "Aufstellung abspeichern.",
-                                 anzahl),
-                    nullptr, nullptr, 0);
+    Menue_Requester(
+        REQUESTER_MELDUNG, team,
+        Temp_Sprintf("Sie haben nur %d Spieler eingesetzt.^lBitte stellen Sie 11 Spieler auf, bevor Sie die "
+                     "Aufstellung abspeichern.",
+                     anzahl),
+        nullptr, nullptr, 0);
     return false;
   }
   if (slots == nullptr) return false;
@@ -1818,7 +1832,8 @@ void Spieler_Einsetzen_Move(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y,
   }
   // Figures are looked for at the drop place only on the pitch: the grid's
   // clamping would find the players at the touch line for any drop beside it.
-  const bool auf_feld = cx >= SPIELFELD_X && cx <= SPIELFELD_X2 && cy >= 114 - SPIELER_EINSETZEN_DY && cy <= SPIELFELD_Y2;
+  const bool auf_feld = cx >= SPIELFELD_X && cx <= SPIELFELD_X2 && cy >= 114 - SPIELER_EINSETZEN_DY &&
+                        cy <= SPIELFELD_Y2;
   if (ziel_spnr < 0 && auf_feld && (knopf(EINSETZEN_ICON_SPIELFELD) & 2) && z.andere >= 0) {
     ziel_spnr = Spieler_Einsetzen_Spieler_An_Screenpos(z.andere, x - 5, y);
     if (ziel_spnr >= 0) ziel_team = z.andere;

@@ -64,7 +64,14 @@ constexpr uint16_t SLOT_POSITIONEN = 1, SLOT_ANWEISUNGEN = 4;
 constexpr int KADER_ICON_EINSETZEN = 804;
 
 // Zone buttons, in icon order.
-enum Raum_Knopf : int { RAUM_LINKS_OBEN, RAUM_RECHTS_OBEN, RAUM_LINKS_UNTEN, RAUM_RECHTS_UNTEN, RAUM_DEFENSIV, RAUM_OFFENSIV };
+enum Raum_Knopf : int {
+  RAUM_LINKS_OBEN,
+  RAUM_RECHTS_OBEN,
+  RAUM_LINKS_UNTEN,
+  RAUM_RECHTS_UNTEN,
+  RAUM_DEFENSIV,
+  RAUM_OFFENSIV
+};
 
 // --- Pitch geometry ----------------------------------------------------------
 

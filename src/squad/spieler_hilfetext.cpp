@@ -27,10 +27,12 @@ namespace {
 char puffer[SPIELER_HILFETEXT_GROESSE + 1];
 
 const char* const kPosition[4] = {"Torhüter"_w, "Abwehrspieler", "Mittelfeldspieler", "Stürmer"_w};
+// clang-format off
 const char* const kTraining[17] = {"Kraft",   "Ausdauer", "Zweikampf",   "Übersicht"_w, "Takt. Verständnis"_w,
                                    "Teamgeist", "Spritzigkeit", "Dribbling", "Torschuß"_w,  "Flanken",
                                    "Freistöße"_w, "Elfmeter", "Ecken",     "Kopfball",     "Reflexe",
                                    "Herauslaufen", "Strafraumbeherrsch."};
+// clang-format on
 
 // Appends within the buffer: a text that does not fit is cut, never written past it.
 void anhaengen(char* text, std::size_t groesse, const char* format, ...) __attribute__((format(printf, 3, 4)));
@@ -92,7 +94,8 @@ void Spieler_Screen_Hilfetext_Staerke(char* text, std::size_t groesse, int spnr)
   anhaengen(text, groesse, ", F=%2d%%", f);
   constexpr int teile = 3;
   const int32_t summe = k + i + t;
-  anhaengen(text, groesse, ", Schnitt ohne/mit Form=%d / %d", summe / teile, Spieler_Staerke_Mit_Form(summe, f) / teile);
+  anhaengen(text, groesse, ", Schnitt ohne/mit Form=%d / %d", summe / teile,
+            Spieler_Staerke_Mit_Form(summe, f) / teile);
 }
 
 const char* Spieler_Hilfetext(int spnr, int team) {
@@ -105,8 +108,10 @@ const char* Spieler_Hilfetext(int spnr, int team) {
   const char* mittlerweile = "";
   if (team < 0 || Teamspieler_Ist_Im_Team(team, spnr) < 0) {
     const int jetzt = Team_Finde_Spieler(spnr, -1);
-    if (jetzt < 0) Debug_Printf("Spieler_Screen_Hilfetext_Spieler: team nicht gefunden!\n");
-    else if (jetzt != team) mittlerweile = " mittlerweile ";
+    if (jetzt < 0)
+      Debug_Printf("Spieler_Screen_Hilfetext_Spieler: team nicht gefunden!\n");
+    else if (jetzt != team)
+      mittlerweile = " mittlerweile ";
     team = jetzt;
   }
   const uint32_t flags = static_cast<uint32_t>(tsp(TEAMSP_FLAGS, team, spnr));
@@ -192,10 +197,11 @@ const char* Spieler_Hilfetext(int spnr, int team) {
   // line for the arbiter of offers.
 
   const int32_t versicherer = tsp(TEAMSP_VERSICHERER, team, spnr);
-  if (const Versicherung_Gesellschaft* v = versicherer >= 0 ? Spieler_Versicherung_Gesellschaft(versicherer) : nullptr) {
+  if (const Versicherung_Gesellschaft* v = versicherer >= 0 ? Spieler_Versicherung_Gesellschaft(versicherer)
+                                                            : nullptr) {
     const int32_t monate = tsp(TEAMSP_WERT_303, team, spnr);
-    anhaengen(text, g, "^lEr ist noch %d %s bei %s versichert.", monate, Spieler_Hilfetext_Einheit(monate, "Monat", "e"),
-              v->name);
+    anhaengen(text, g, "^lEr ist noch %d %s bei %s versichert.", monate,
+              Spieler_Hilfetext_Einheit(monate, "Monat", "e"), v->name);
   }
   if (sp(SP_STATUS, spnr) & 1)
     anhaengen(text, g, "^l%s wird sich mit Vertragsablauf zur Ruhe setzen.", sp_text(SP_NAME, spnr));

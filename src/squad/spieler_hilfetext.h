@@ -25,4 +25,3 @@ int32_t Spieler_Staerke_Mit_Form(int32_t staerke, int32_t form);
 const char* Spieler_Hilfetext_Einheit(int anzahl, const char* einzahl, const char* endung);
 // The help text of an individual-training slot: "%s trainiert %s".
 const char* Spieler_Einzeltraining_Hilfetext(Menue_Icon* icon);
-

@@ -9,9 +9,9 @@ constexpr int VERSICHERUNG_GESELLSCHAFTEN = 6;
 
 struct Versicherung_Gesellschaft {
   const char* name;
-  int32_t preis_faktor;   // price per year: factor x strength / 10
-  int32_t zahlung_faktor; // payout per injury day: factor x strength / 10
-  int32_t prozent;        // the least share (percent) of the payout paid on a day
+  int32_t preis_faktor;    // price per year: factor x strength / 10
+  int32_t zahlung_faktor;  // payout per injury day: factor x strength / 10
+  int32_t prozent;         // the least share (percent) of the payout paid on a day
 };
 
 // Company `nr` (team-player field 307); null outside 0..5.

@@ -56,7 +56,7 @@ TEST(ZahlString, DigitsDotsWidthAndMinus) {
       {999, 1, "999"},
       {1000, 1, "1.000"},
       {-5, 6, "-     5"},  // the minus stands before the filling
-      {42, 4, "   42"},     // width 4 with dots: one more space for the dot to come
+      {42, 4, "   42"},    // width 4 with dots: one more space for the dot to come
       {1234567, 64 | 1, "1234567"},
       {0, 64 | 3, "  0"},
       {-2147483647 - 1, 1, "-2.147.483.648"},
@@ -322,8 +322,8 @@ TEST_F(BankSpeichern, ADamagedSectionIsRefusedAndChangesNothing) {
   const Fall faelle[] = {
       {"name", 0, 'X'},
       {"default currency", 30, 3},
-      {"ring index", kRingIndex + 1, 2},              // 512 and more
-      {"account size", 4192 + 6636 + 12 + 20, 9},  // the element's size word
+      {"ring index", kRingIndex + 1, 2},                     // 512 and more
+      {"account size", 4192 + 6636 + 12 + 20, 9},            // the element's size word
       {"factor", 4192 + 6636 + 3, static_cast<char>(0xFF)},  // NaN
       {"cut short", -1, 0},
   };

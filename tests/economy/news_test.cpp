@@ -176,8 +176,8 @@ TEST_F(NewsTest, TextsAreKeptAsTypedAndWhole) {
 
   // Names from configuration files can make a text of any length.
   const std::string name(300, 'N');
-  ASSERT_TRUE(News_Printf(kVerein, "%s hielt gegen %s, %s und %s", name.c_str(), name.c_str(), name.c_str(),
-                          name.c_str()));
+  ASSERT_TRUE(
+      News_Printf(kVerein, "%s hielt gegen %s, %s und %s", name.c_str(), name.c_str(), name.c_str(), name.c_str()));
   EXPECT_EQ(std::string(News_Text(2)).size(), 4 * 300 + 20u);
   const std::string riesig(NEWS_TEXT_MAX + 100, 'r');
   ASSERT_TRUE(News_Printf(kVerein, "%s", riesig.c_str()));
@@ -275,9 +275,9 @@ TEST_F(NewsSpeichern, ADamagedSectionIsRefusedAndTheStoreStays) {
   };
   const Fall faelle[] = {
       {"format word", 1, 2},
-      {"count", 5 + 1, 0x10},                       // 4097 items
-      {"text length", kLaenge + 2, 0x7F},           // far beyond the longest text
-      {"text end", kLaenge + 4 + 4, 'x'},           // no zero after the text
+      {"count", 5 + 1, 0x10},                                       // 4097 items
+      {"text length", kLaenge + 2, 0x7F},                           // far beyond the longest text
+      {"text end", kLaenge + 4 + 4, 'x'},                           // no zero after the text
       {"recipient", kLaenge + 4 + 5 + 3, static_cast<char>(0x80)},  // a negative team
   };
   for (const Fall& f : faelle) {

@@ -58,7 +58,9 @@ class RichterTest : public ::testing::Test {
     Spieler_Array_Setzen(s, kSpieler);
     ASSERT_TRUE(Team_Tabelle_Anlegen(kTeams));
     for (int t = 0; t < kTeams; ++t) {
-      const std::string name = t == kMarkt ? "TRANSFERMARKT" : t == kJugend ? "JUGENDTEAM" : "Verein " + std::to_string(t);
+      const std::string name = t == kMarkt    ? "TRANSFERMARKT"
+                               : t == kJugend ? "JUGENDTEAM"
+                                              : "Verein " + std::to_string(t);
       Team_String(TEAM_NAME, t, name.c_str(), WERT_SCHREIBEN);
       Team_Standardwerte_Setzen(t);
     }
@@ -106,7 +108,9 @@ class RichterTest : public ::testing::Test {
     return -1;
   }
 
-  static void kommt(int spnr, int team) { ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(spnr, team, 1, 10, 0, 24, -1, false)); }
+  static void kommt(int spnr, int team) {
+    ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(spnr, team, 1, 10, 0, 24, -1, false));
+  }
 
   int spieler_von(int team, int gruppe) {
     int32_t kader[MAX_SPIELER_PRO_TEAM];
@@ -381,7 +385,8 @@ TEST_F(RichterTest, CreditQuestionsThatExpireOrComeBackAreSettledAndTheAskerIsTo
     frage.betrag = 100000;
     frage.monate = 12;
     frage.antwort = f.antwort;
-    ASSERT_TRUE(News_Schreiben(fragt, gefragt, -1, static_cast<int32_t>(NEWS_FRAGE | NEWS_NACHRICHT), &frage, "Kredit?"));
+    ASSERT_TRUE(
+        News_Schreiben(fragt, gefragt, -1, static_cast<int32_t>(NEWS_FRAGE | NEWS_NACHRICHT), &frage, "Kredit?"));
     // A question of another kind is not the arbiter's.
     News_Frage fremd = frage;
     fremd.art = 2;

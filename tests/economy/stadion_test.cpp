@@ -59,7 +59,8 @@ class StadionTest : public welt::KleineWelt {
   static void anlegen(int32_t team, const std::vector<std::pair<int32_t, int32_t>>& tribuenen) {
     Stadion_Daten v;
     for (int i = 0; i < static_cast<int>(tribuenen.size()); ++i)
-      Stadion_Block_Bauen(&v, i, tribuenen[static_cast<std::size_t>(i)].first, tribuenen[static_cast<std::size_t>(i)].second);
+      Stadion_Block_Bauen(&v, i, tribuenen[static_cast<std::size_t>(i)].first,
+                          tribuenen[static_cast<std::size_t>(i)].second);
     Stadion_Block_Bauen(&v, STADION_IMBISS, 34, 2);
     Stadion_Block_Bauen(&v, STADION_PARKPLATZ, 21, 25000);
     std::fill(std::begin(v.preise), std::end(v.preise), 24.0f);
@@ -242,6 +243,7 @@ TEST_F(StadionTest, ADamagedSectionIsRefusedAndChangesNothing) {
     uint8_t wert;
   };
   // The first element's data begin at 48 + 28.
+  // clang-format off
   const Fall faelle[] = {
       {"rotation beyond 3", 4, 9},
       {"model of another block", 76 + 36 + 17, 7},
@@ -249,6 +251,7 @@ TEST_F(StadionTest, ADamagedSectionIsRefusedAndChangesNothing) {
       {"team not its key", 76, 1},
       {"atmosphere above 100", 76 + 34, 101},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     std::vector<uint8_t> kaputt = gut;
     kaputt[f.stelle] = f.wert;
@@ -335,7 +338,8 @@ TEST_F(StadionTest, AnEstimateChangesNothing) {
   const int32_t danach = Zufall(0, 1000000);
   Zufall_Set_Seed(99);
   EXPECT_EQ(Zufall(0, 1000000), danach);
-  for (int i = 0; i < 50; ++i) EXPECT_EQ(Stadion_Zuschauer_Berechnen(kVerein, &s, 100, 100, 0, nullptr, true, 0), erste);
+  for (int i = 0; i < 50; ++i)
+    EXPECT_EQ(Stadion_Zuschauer_Berechnen(kVerein, &s, 100, 100, 0, nullptr, true, 0), erste);
   EXPECT_GT(erste, 0);
   EXPECT_EQ(s.zuschauer, 77u);
   EXPECT_TRUE(buchungen.empty());

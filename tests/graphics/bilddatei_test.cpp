@@ -99,7 +99,8 @@ TEST_F(Bilddateien, PcxRunsAreCountedAndCheckedAgainstTheBlock) {
     int ergebnis = -1;
     const std::vector<uint16_t> px = lesen_pcx(pcx_roh(f.w, 1, f.zeile, f.daten), f.w, 1, &ergebnis);
     EXPECT_EQ(ergebnis, f.ergebnis) << f.name;
-    for (std::size_t i = 0; i < f.indizes.size(); ++i) EXPECT_EQ(px[i], rampe_pixel(f.indizes[i])) << f.name << " " << i;
+    for (std::size_t i = 0; i < f.indizes.size(); ++i)
+      EXPECT_EQ(px[i], rampe_pixel(f.indizes[i])) << f.name << " " << i;
   }
 }
 
@@ -121,8 +122,8 @@ TEST_F(Bilddateien, DamagedPcxHeadersAreRefused) {
     EXPECT_EQ(ergebnis, 0) << f.name;
     EXPECT_EQ(PCX_Kopf_Pruefen(d.data(), d.size(), &w, &h), 0) << f.name;
   }
-  EXPECT_EQ(PCX_Kopf_Pruefen(gut.data(), 100, &w, &h), 0);           // shorter than a header
-  EXPECT_EQ(PCX_Kopf_Pruefen(gut.data(), 128 + 700, &w, &h), 0);     // no room for the palette
+  EXPECT_EQ(PCX_Kopf_Pruefen(gut.data(), 100, &w, &h), 0);        // shorter than a header
+  EXPECT_EQ(PCX_Kopf_Pruefen(gut.data(), 128 + 700, &w, &h), 0);  // no room for the palette
 }
 
 TEST_F(Bilddateien, TrueColourPcxAndBmpDeliverTheirPixels) {
@@ -162,8 +163,8 @@ TEST_F(Bilddateien, BmpRowsAreReadInTheirOrderAndEveryIndexIsChecked) {
     const char* name;
     std::size_t stelle;
     uint8_t wert;
-  } faelle[] = {{"run-length compressed", 30, 1}, {"16 bits", 28, 16}, {"pixels past the end", 10, 200},
-                {"no magic", 0, 'X'}};
+  } faelle[] = {
+      {"run-length compressed", 30, 1}, {"16 bits", 28, 16}, {"pixels past the end", 10, 200}, {"no magic", 0, 'X'}};
   for (const Fall& f : faelle) {
     Bytes d = oben;
     d[f.stelle] = f.wert;
@@ -178,7 +179,7 @@ TEST_F(Bilddateien, ATwoPixelTgaIsWrittenAs24BytesAndReadBack) {
   ASSERT_EQ(TGA_Speichern(pfad.c_str(), 2, 1, px, 16, nullptr), 1);
   const Bytes d = lesen(pfad);
   ASSERT_EQ(d.size(), 24u);
-  EXPECT_EQ(d[2], 2);   // true colour
+  EXPECT_EQ(d[2], 2);  // true colour
   EXPECT_EQ(d[16], 24);
   EXPECT_EQ(Bytes(d.begin() + 18, d.end()), (Bytes{0xF8, 0x00, 0xF8, 0x00, 0xFC, 0x00}));  // blue, green, red
   int32_t w = 0, h = 0, tiefe = 0;

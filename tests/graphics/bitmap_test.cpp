@@ -14,6 +14,7 @@ TEST(Farbe, MakersPackByTheTargetDepth) {
     bool vier_bit;
     Farbe_16 erwartet;
   };
+  // clang-format off
   const Fall faelle[] = {
       {16, 15, 15, 15, true, 0xFFFF},  {16, 0, 0, 0, true, 0},         {16, 20, 0, 0, true, 0xF800},
       {16, 15, 0, 0, true, 0xF800},    {15, 15, 15, 15, true, 0x7FFF}, {0, 255, 0, 0, false, 0xF800},
@@ -22,6 +23,7 @@ TEST(Farbe, MakersPackByTheTargetDepth) {
       // 7 * 255 / 15 = 119: red 0x7000 | green 119 << 3 & 0x7E0 = 0x3A0 | blue 119 >> 3 = 14
       {16, 7, 7, 7, true, 0x73AE},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     Bitmap* vorher = Grafik_Ziel;
     Bitmap ziel;
@@ -74,9 +76,7 @@ TEST(Palette, NearestIndexNeverZeroFirstOfEqualsAndStopsBelow400) {
   EXPECT_EQ(Grafik_Palette_Index(0, 16, pal.data()), 1);
 
   // Entries 3 and 5 are equally near red; the lower wins.
-  auto setze = [&](int i, uint8_t r, uint8_t g, uint8_t b) {
-    pal[3 * i] = r, pal[3 * i + 1] = g, pal[3 * i + 2] = b;
-  };
+  auto setze = [&](int i, uint8_t r, uint8_t g, uint8_t b) { pal[3 * i] = r, pal[3 * i + 1] = g, pal[3 * i + 2] = b; };
   setze(3, 200, 0, 0);
   setze(5, 200, 0, 0);
   EXPECT_EQ(Grafik_Palette_Index(0xF800, 16, pal.data()), 3);

@@ -38,8 +38,8 @@ Bitmap* flaeche(bool rasen) {
   auto* p = reinterpret_cast<uint16_t*>(b->pixel);
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x)
-      p[y * 640 + x] = static_cast<uint16_t>(
-          rasen ? Grafik_Farbe_Tiefe(16, 40, (y / 40) % 2 ? 150 : 120, 40) : Grafik_Farbe_Tiefe(16, 24, 40, 104));
+      p[y * 640 + x] = static_cast<uint16_t>(rasen ? Grafik_Farbe_Tiefe(16, 40, (y / 40) % 2 ? 150 : 120, 40)
+                                                   : Grafik_Farbe_Tiefe(16, 24, 40, 104));
   return b;
 }
 
@@ -102,7 +102,7 @@ Bitmap* testbild(int w, int h) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       p[y * w + x] = static_cast<uint16_t>(x < w / 2 ? Grafik_Farbe_Tiefe(16, x * 4, y * 3, 200 - x)
-                                                    : ((x / 3 + y / 5) % 2 ? 0xF800 : 0x041F));
+                                                     : ((x / 3 + y / 5) % 2 ? 0xF800 : 0x041F));
   return b;
 }
 

@@ -26,6 +26,7 @@ TEST(Blit, ChannelRulesOnBothPixelFormats) {
     uint16_t quelle, ziel, erwartet;
   };
 #define R(aufruf) [&](const uint16_t* s, uint16_t* d) { aufruf; }
+  // clang-format off
   const Fall faelle[] = {
       {"brightness 0 keeps", R(Blit_Helligkeit(s, 0, 0, 1, 1, 1, d, 0, 0, 1, 0, 16)), 0x8410, 0, 0x8410},
       {"brightness 128 doubles and saturates 565", R(Blit_Helligkeit(s, 0, 0, 1, 1, 1, d, 0, 0, 1, 128, 16)), 0x8C51,
@@ -67,6 +68,7 @@ TEST(Blit, ChannelRulesOnBothPixelFormats) {
       {"shade by key at weight 0 leaves the picture",
        R(Blit_Schatten(s, 0, 0, 1, 1, 1, d, 0, 0, 1, 0xF800, 0, 16, nullptr)), 0x1234, 0x001F, 0x001F},
   };
+  // clang-format on
 #undef R
   for (const Fall& f : faelle) EXPECT_EQ(eins(f.regel, f.quelle, f.ziel), f.erwartet) << f.name;
 }
@@ -90,8 +92,8 @@ TEST(Blit, RectanglesKeepTheirFrameAndMaskIndexing) {
   const auto key = ziel_mit([&](uint16_t* z) { Blit_Zeilen_Kopieren(quelle.data(), 1, 0, 5, 3, 6, z, 1, 1, 8); });
   const auto mk = ziel_mit(
       [&](uint16_t* z) { Blit_Transparent_Maske_16(quelle.data(), 1, 0, 5, 3, 6, z, 1, 1, 8, maske.data()); });
-  const auto spiegel =
-      ziel_mit([&](uint16_t* z) { Blit_Gespiegelt_16(quelle.data(), 1, 0, 5, 3, 6, z, 1, 1, 8, nullptr); });
+  const auto spiegel = ziel_mit(
+      [&](uint16_t* z) { Blit_Gespiegelt_16(quelle.data(), 1, 0, 5, 3, 6, z, 1, 1, 8, nullptr); });
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 8; ++x) {
       const bool drin = x >= 1 && x < 6 && y >= 1 && y < 4;
@@ -161,9 +163,11 @@ TEST(BlitRle, RowsDecodeNormalAndMirroredAndARunNeverSpillsIntoTheNextRow) {
 
   std::fill(ziel.begin(), ziel.end(), 0);
   Blit_RLE16_Direkt_Gespiegelt(s.daten.data(), nullptr, 4, 2, ziel.data(), 1, 1, 6);
+  // clang-format off
   const std::vector<uint16_t> gespiegelt = {0, 0,    0,    0,    0,    0,  //
                                             0, 0x0303, 0x0202, 0x0101, 0, 0,  //
                                             0, 0x13, 0x12, 0x11, 0x10, 0};
+  // clang-format on
   EXPECT_EQ(ziel, gespiegelt);
 
   // With the row-end table each row starts where it says (in words here).
@@ -202,8 +206,8 @@ TEST(BlitRle, PaletteSpriteRowsLandAtTheirPlaceInABitmap) {
   std::vector<uint16_t> bild(5 * 4, 0xEEEE);
   EXPECT_EQ(Bitmap_RLE16_Pal_Zeichnen(daten, 3, 2, bild.data(), 1, 2, 5, pal), 1);
   const uint16_t E = 0xEEEE;
-  EXPECT_EQ(bild, (std::vector<uint16_t>{E, E, E, E, E, E, E, E, E, E, E, E, 0x3333, 0x1111, E, E, 0x2222, 0x2222,
-                                         0x1111, E}));
+  EXPECT_EQ(bild, (std::vector<uint16_t>{E, E, E,      E,      E, E, E,      E,      E,      E,
+                                         E, E, 0x3333, 0x1111, E, E, 0x2222, 0x2222, 0x1111, E}));
 }
 
 TEST(BlitRle, HalfSizeDirectAndThroughTheLineBuffer) {

@@ -48,8 +48,8 @@ void weg(Font* f) {
 std::string datei(const std::string& name, const std::vector<uint8_t>& bytes) {
   static const std::string ordner = testhilfe::temp_ordner("fonts");
   const std::string pfad = ordner + "/" + name;
-  std::ofstream(pfad, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(pfad, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return pfad;
 }
 
@@ -99,12 +99,13 @@ TEST(FontDateien, RefuseOtherFilesAndDamage) {
     const char* name;
     std::vector<uint8_t> bytes;
   };
-  std::vector<Fall> faelle = {{"fxot", gut}, {"klein", gut}, {"kurz", {'T', 'O', 'X'}}, {"abgeschnitten", gut},
-                              {"glyphe", gut}, {"riesig", gut}, {"tiefe", gut}};
+  std::vector<Fall> faelle = {{"fxot", gut},          {"klein", gut},  {"kurz", {'T', 'O', 'X'}},
+                              {"abgeschnitten", gut}, {"glyphe", gut}, {"riesig", gut},
+                              {"tiefe", gut}};
   std::memcpy(faelle[0].bytes.data(), "FXOT", 4);
   std::memcpy(faelle[1].bytes.data(), "toxf", 4);
   faelle[3].bytes.resize(gut.size() - 1);
-  faelle[4].bytes[0x40E + 4 * 33] = 9;                          // glyph "A" 9 columns wide in a 4-column sheet
+  faelle[4].bytes[0x40E + 4 * 33] = 9;                           // glyph "A" 9 columns wide in a 4-column sheet
   faelle[5].bytes[0xC22] = 0xFF, faelle[5].bytes[0xC24] = 0x7F;  // a sheet larger than the file
   faelle[6].bytes[0xC1A] = 24;
   for (const Fall& f : faelle) EXPECT_EQ(Font_Laden(datei(f.name, f.bytes).c_str(), 8), nullptr) << f.name;

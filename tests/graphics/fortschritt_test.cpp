@@ -62,8 +62,10 @@ TEST_F(Fortschritt, SegmentsFollowThePercentage) {
     int grau;  // grey level of a begun segment, 0 for none
   };
   // Width 240: 220 pixels of bar, 15 steps of fill per 11 pixels.
+  // clang-format off
   const Fall faelle[] = {{0, 0, 0, 0},  {1, 0, 0, 0},   {2, 1, 0, 5},
                          {6, 1, 1, 0},  {37, 1, 7, 5},  {100, 1, 20, 0}};
+  // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.prozent);
     ASSERT_EQ(Fortschritt_Start("Spielstand laden...", -1, -1, 0), 1);

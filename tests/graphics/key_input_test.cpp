@@ -75,6 +75,7 @@ TEST_F(Texteingabe, TheGermanKeyboardTypesIntoTheCharacterSetsOfTheFlags) {
     std::vector<Taste> tasten;
     std::string text;
   };
+  // clang-format off
   const Fall faelle[] = {
       {"general",
        KEY_INPUT_ALLGEMEIN,
@@ -87,6 +88,7 @@ TEST_F(Texteingabe, TheGermanKeyboardTypesIntoTheCharacterSetsOfTheFlags) {
       {"names before numbers", KEY_INPUT_ZAHL | KEY_INPUT_NAMEN, {{'1'}, {'A'}}, "a"},
       {"general before names", KEY_INPUT_NAMEN | KEY_INPUT_ALLGEMEIN, {{'1'}, {'A'}}, "1a"},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     EXPECT_EQ(eingabe(f.tasten, f.flags), f.text);

@@ -352,24 +352,12 @@ void zeichnende_schleife() {
     const int x = Maus_X() - 10 + schritt % 7, y = Maus_Y() - 8 + schritt % 5;
     const auto farbe = static_cast<uint16_t>(0x0841 * (schritt % 31 + 1));
     switch (schritt % 6) {
-      case 0:
-        Bitmap_Rechteck_Fuellen(Grafik_Ziel, x, y, 30, 20, farbe);
-        break;
-      case 1:
-        Bitmap_Blit_Transparent(muster, 0, 0, 36, 28, Grafik_Ziel, x, y);
-        break;
-      case 2:
-        Bitmap_Blit_Abdunkeln(muster, 0, 0, 36, 28, Grafik_Ziel, x, y, 50);
-        break;
-      case 3:
-        Bitmap_Linie(Grafik_Ziel, x - 20, y - 10, x + 25, y + 18, farbe);
-        break;
-      case 4:
-        Bitmap_Blit_Farbe_Mischen(muster, 0, 0, 36, 28, Grafik_Ziel, x, y, farbe, 70);
-        break;
-      default:
-        Bitmap_Linie(Grafik_Ziel, x, y + 5, x + 40, y + 5, farbe);
-        break;
+      case 0: Bitmap_Rechteck_Fuellen(Grafik_Ziel, x, y, 30, 20, farbe); break;
+      case 1: Bitmap_Blit_Transparent(muster, 0, 0, 36, 28, Grafik_Ziel, x, y); break;
+      case 2: Bitmap_Blit_Abdunkeln(muster, 0, 0, 36, 28, Grafik_Ziel, x, y, 50); break;
+      case 3: Bitmap_Linie(Grafik_Ziel, x - 20, y - 10, x + 25, y + 18, farbe); break;
+      case 4: Bitmap_Blit_Farbe_Mischen(muster, 0, 0, 36, 28, Grafik_Ziel, x, y, farbe, 70); break;
+      default: Bitmap_Linie(Grafik_Ziel, x, y + 5, x + 40, y + 5, farbe); break;
     }
   }
   Bitmap_Befreien(muster);
@@ -419,8 +407,7 @@ TEST(ZeigerImProgramm, MovedOverThePageWhileTheProgramDrawsItEndsOnTopOfTheDrawi
   skript::warten(100);
   skript::aufruf([] { vergleichen("moved away"); });
 
-  const testhilfe::Programmlauf ergebnis =
-      testhilfe::programm_laufen_lassen("mauszeiger", "", &zeichnende_schleife);
+  const testhilfe::Programmlauf ergebnis = testhilfe::programm_laufen_lassen("mauszeiger", "", &zeichnende_schleife);
   EXPECT_EQ(ergebnis.ergebnis, 0);
   EXPECT_EQ(skript::offen(), 0u);
   EXPECT_EQ(lauf.vergleiche, 3);

@@ -64,7 +64,9 @@ class UserBilder : public ::testing::Test {
   std::string ordner;
 };
 
-uint32_t le32(const Bytes& b, std::size_t i) { return b[i] | b[i + 1] << 8 | b[i + 2] << 16 | uint32_t(b[i + 3]) << 24; }
+uint32_t le32(const Bytes& b, std::size_t i) {
+  return b[i] | b[i + 1] << 8 | b[i + 2] << 16 | uint32_t(b[i + 3]) << 24;
+}
 
 TEST_F(UserBilder, APictureIsConvertedOnceAndAgainOnlyWhenItsFileChanges) {
   pcx(manager("0007.pcx"), 85, 120, 0x1234);
@@ -103,12 +105,13 @@ TEST_F(UserBilder, MoreThanThirtyFilesAreConvertedUnderTheProgressBar) {
     for (int i = 1; i < anzahl; ++i) pcx(manager(std::to_string(10000 + i).substr(1) + ".pcx"), 4, 4, 0x1234);
     offen = -1;
     const uint32_t start = Win95_Get_Zeit();
-    EXPECT_EQ(Pic_Bilder_Konvertieren(85, 120, 1, 35, PIC_MANAGER,
-                                      [](const char*, int) -> uint8_t {
-                                        offen = Fortschritt_Offen();
-                                        return 0;
-                                      },
-                                      nullptr),
+    EXPECT_EQ(Pic_Bilder_Konvertieren(
+                  85, 120, 1, 35, PIC_MANAGER,
+                  [](const char*, int) -> uint8_t {
+                    offen = Fortschritt_Offen();
+                    return 0;
+                  },
+                  nullptr),
               anzahl - 1);
     EXPECT_EQ(offen, anzahl > 30 ? 1 : 0);
     // "Fertig!" stands for 300 ms before the bar goes.
@@ -124,9 +127,10 @@ TEST_F(UserBilder, NamesOutsideTheRangeAreNamedToTheUser) {
   EXPECT_EQ(konvertieren(), 0);
   ASSERT_EQ(meldungen.size(), 2u);
   for (const auto& [text, flag] : meldungen) EXPECT_EQ(flag, 1) << text;
-  const std::string erwartet = "\"0036.pcx\" ist kein gültiger Bilddateiname. Bitte verwenden Sie '0001.pcx' bis "
-                               "'0035.pcx' für das Verzeichnis "_w +
-                               std::string(App_Pfade.manager_bilder) + ".";
+  const std::string erwartet =
+      "\"0036.pcx\" ist kein gültiger Bilddateiname. Bitte verwenden Sie '0001.pcx' bis "
+      "'0035.pcx' für das Verzeichnis "_w +
+      std::string(App_Pfade.manager_bilder) + ".";
   EXPECT_TRUE(meldungen[0].first == erwartet || meldungen[1].first == erwartet);
   EXPECT_EQ(Pic_Bilder_Zaehlen(PIC_MANAGER), 0);
 }

@@ -91,9 +91,11 @@ TEST_F(ResFile, RowsZeroAndOneCountFrom24AndAMissingRowShiftsNothing) {
     int handle, nummer;
     uint16_t pixel;  // 0: nothing there
   };
+  // clang-format off
   const Fall faelle[] = {{0, 24, 0x1111}, {0, 25, 0x2222}, {0, 0, 0}, {0, 1, 0}, {0, 26, 0},
                          {2, 0, 0x1111},  {2, 1, 0x2222},  {2, 2, 0}, {2, 24, 0}, {3, 1, 0x2222},
                          {1, 24, 0},      {-1, 0, 0},      {30, 0, 0}};
+  // clang-format on
   for (const Fall& f : faelle) {
     Bitmap* bm = grafik(f.handle, f.nummer, 16);
     EXPECT_EQ(bm ? pixel_16(bm)[0] : 0, f.pixel) << "handle " << f.handle << " number " << f.nummer;
@@ -175,7 +177,8 @@ TEST_F(ResFile, PicturesComeBackInTheRequestedDepth) {
 
 TEST_F(ResFile, AKeptPackedPictureUnpacksToTheSamePixelsAsAnImmediateLoad) {
   std::vector<uint16_t> px(40 * 30);
-  for (std::size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint16_t>((i / 7) % 5 == 0 ? 0 : 0x0020 * (i % 64) + 0xF800);
+  for (std::size_t i = 0; i < px.size(); ++i)
+    px[i] = static_cast<uint16_t>((i / 7) % 5 == 0 ? 0 : 0x0020 * (i % 64) + 0xF800);
   Resf_Schreiber w;
   for (uint32_t methode : {RESF_METHODE_LZSS, RESF_METHODE_LZ_RUECKWAERTS}) {
     Resf_Grafik g = grafik_16(40, 30, px);
@@ -336,6 +339,7 @@ TEST_F(ResFile, DamagedEntriesAreRefusedCleanly) {
   Resf_Bytes abgeschnitten = Resf_Grafik_Payload(gut);
   abgeschnitten.resize(abgeschnitten.size() - 3);
 
+  // clang-format off
   const Fall faelle[] = {
       {"raw size differs from the picture", RESF_GRAFIK,
        grafik_mit([](Resf_Grafik& g) { g.daten.resize(10); }), "Load_Resource: _OB: Fehler"},
@@ -360,6 +364,7 @@ TEST_F(ResFile, DamagedEntriesAreRefusedCleanly) {
       {"palette cut off", RESF_PALETTE, Resf_Bytes(100, 1), "Load_Resource: _OB: Fehler"},
       {"frame of 16 bits", RESF_FILM, Resf_Bytes(72, 0), "Load_Resource: _OB: Fehler"},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     const int h = mit_eintrag(f.typ, f.payload);
     ASSERT_EQ(h, 2) << f.was;

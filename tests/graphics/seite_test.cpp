@@ -68,6 +68,7 @@ TEST_F(Seite, EveryLoopLeavesTheMemoryCopyEqualToTheDisplay) {
     std::function<int()> zeichnen;
   };
   const int S = Quelle::B, Ho = Quelle::Ho;
+  // clang-format off
   const Fall faelle[] = {
       {"opaque", [&] { return Seite_Kopie_16(p, 1, 1, 7, 4, S, 13, 21); }},
       {"transparent key", [&] { return Seite_Transparent_16(p, 0, 0, S, Ho, S, 101, 31, nullptr); }},
@@ -96,6 +97,7 @@ TEST_F(Seite, EveryLoopLeavesTheMemoryCopyEqualToTheDisplay) {
          return Seite_Vollbild_16(bild.data());
        }},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     const std::vector<uint16_t> vorher(speicher(), speicher() + W * H);
@@ -110,9 +112,9 @@ TEST_F(Seite, PresentedRectangleStartsOnAMultipleOfFourAndIsWidened) {
     int x, w;
     int von, bis;  // presented columns [von, bis)
   } const faelle[] = {
-      {5, 3, 4, 12},     // 8 + 3 - 3
-      {7, 5, 4, 16},     // 4 + 12
-      {8, 4, 8, 20},     // aligned: still 8 more
+      {5, 3, 4, 12},       // 8 + 3 - 3
+      {7, 5, 4, 16},       // 4 + 12
+      {8, 4, 8, 20},       // aligned: still 8 more
       {636, 3, 636, 640},  // cut at the page edge
   };
   const uint16_t punkt = 0xFFFF;
@@ -243,8 +245,7 @@ TEST_F(Seite, GreyOfWhiteAndTheCoverageThresholds) {
   const struct {
     uint8_t a;
     uint16_t erwartet;
-  } faelle[] = {{0, 0x001F},   {1, 0x001F},   {2, 0x001F},   {3, 0x001E},
-                {239, 0xE001}, {240, 0xF800}, {255, 0xF800}};
+  } faelle[] = {{0, 0x001F}, {1, 0x001F}, {2, 0x001F}, {3, 0x001E}, {239, 0xE001}, {240, 0xF800}, {255, 0xF800}};
   for (const auto& f : faelle) {
     uint16_t ziel = 0x001F;
     Blit_Abdeckung(&f.a, 0, 0, 1, 1, 1, &ziel, 0, 0, 1, 0xF800, 16);

@@ -77,6 +77,7 @@ class Portraits : public ::testing::Test {
 };
 
 TEST_F(Portraits, PartsAreLaidInTheirOrderWithTheShirtLast) {
+  // clang-format off
   const struct Fall {
     const char* name;
     uint32_t wert;
@@ -88,6 +89,7 @@ TEST_F(Portraits, PartsAreLaidInTheirOrderWithTheShirtLast) {
        {2, 1, 9, 12, 19, 14, 6}},
       {"bits 28 to 30 are not read", 0x70000000u | 3u << 8, {-1, -1, 0, 0, 3, 0, 0}},
   };
+  // clang-format on
   const int zeilen[7] = {5, 13, 18, 23, 28, 33, 38};
   const int kategorien[7] = {6, 1, 5, 4, 2, 0, 3};
   for (const Fall& f : faelle) {

@@ -107,8 +107,8 @@ TEST(Sprite, PackingTakesAClippedRectangleAndRowsDecodeFromAnyRow) {
   EXPECT_EQ(std::vector<uint16_t>(aus.begin(), aus.begin() + 4), (std::vector<uint16_t>{11, 12, 0xEEEE, 0xEEEE}));
   // Columns 1..1 only.
   std::fill(aus.begin(), aus.end(), 0);
-  Bitmap_RLE16_Zeichnen_Clip(reinterpret_cast<const uint16_t*>(s->daten), s->zeilen_enden, 0, 4, 2, aus.data(), 0,
-                             0, 4, 1, 2);
+  Bitmap_RLE16_Zeichnen_Clip(reinterpret_cast<const uint16_t*>(s->daten), s->zeilen_enden, 0, 4, 2, aus.data(), 0, 0, 4,
+                             1, 2);
   EXPECT_EQ(aus, (std::vector<uint16_t>{0, 8, 0, 0, 0, 12, 0, 0, 0, 0, 0, 0}));
   Sprite_Befreien(s);
   Bitmap_Befreien(bm);

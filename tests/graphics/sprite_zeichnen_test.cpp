@@ -60,8 +60,7 @@ struct Art {
   const char* name;
   int breite, hoehe, tiefe;
 };
-const Art kArten[] = {{"8 bits, byte control", 9, 7, 8}, {"8 bits, word control", 130, 4, 8},
-                      {"16 bits", 9, 7, 16}};
+const Art kArten[] = {{"8 bits, byte control", 9, 7, 8}, {"8 bits, word control", 130, 4, 8}, {"16 bits", 9, 7, 16}};
 
 // The picture packed, with its hot-spot.
 Sprite* packen(const Bitmap* bild, int hx, int hy) {
@@ -169,12 +168,14 @@ TEST(SpriteZeichnen, PlacesRefusalsAndNothingToDraw) {
     Bitmap* ziel;
     int x, y, ergebnis;
   };
+  // clang-format off
   const Fall faelle[] = {
       {"height rows above the top", s, ziel, 5, -4, 1},  {"one row further up", s, ziel, 5, -5, 0},
       {"at the bottom edge", s, ziel, 5, 20, 0},         {"wholly left", s, ziel, -40, 0, 1},
       {"16-bit sprite, 8-bit bitmap", s16, ziel, 0, 0, 0}, {"packed bitmap", s, gepackt, 0, 0, 0},
       {"no sprite", nullptr, ziel, 0, 0, 0},             {"no bitmap", s, nullptr, 0, 0, 0},
   };
+  // clang-format on
   const std::vector<uint8_t> vorher(ziel->pixel, ziel->pixel + 80 * 20);
   for (const Fall& f : faelle) {
     EXPECT_EQ(Sprite_Zeichnen(f.sprite, f.ziel, f.x, f.y), f.ergebnis) << f.name;
@@ -361,8 +362,11 @@ TEST_F(SpriteSeite, OnThePageTheDisplayShowsWhatAMemoryBitmapGets) {
     int x, y;
     bool gespiegelt;
   };
-  const Lage lagen[] = {{"inside", 101, 57, false}, {"mirrored", 230, 40, true},   {"left edge", -5, 20, false},
-                        {"top edge", 300, -4, false}, {"bottom right", W - 7, H - 3, true}};
+  const Lage lagen[] = {{"inside", 101, 57, false},
+                        {"mirrored", 230, 40, true},
+                        {"left edge", -5, 20, false},
+                        {"top edge", 300, -4, false},
+                        {"bottom right", W - 7, H - 3, true}};
   for (const Lage& l : lagen) {
     SCOPED_TRACE(l.name);
     s->gespiegelt = l.gespiegelt;

@@ -80,6 +80,7 @@ class Trikots : public ::testing::Test {
 };
 
 TEST_F(Trikots, ShirtsTakeTheClubsColourAndCarryTheNumberModulo100) {
+  // clang-format off
   const struct Fall {
     const char* name;
     int spnr, team;
@@ -98,6 +99,7 @@ TEST_F(Trikots, ShirtsTakeTheClubsColourAndCarryTheNumberModulo100) {
       {"no number asked for", 0, 0, TEAM_BILD_FORM_139 | TEAM_BILD_OHNE_NUMMER, 0, 32, 34, Grafik_Farbe(10, 2, 1), 13, -1},
       {"no player", -1, 0, TEAM_BILD_FORM_139, 0, 32, 34, Grafik_Farbe(10, 2, 1), 13, -1},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     Bitmap* bild = Team_Bild_Zeichnen(nullptr, f.spnr, f.team, f.flags, f.farbe);
     ASSERT_NE(bild, nullptr) << f.name;

@@ -57,6 +57,7 @@ TEST_F(TextBloecke, BreaksOnlyAtSyllablesAndKeepsLetterGroups) {
     int32_t stelle;
     bool erlaubt;
   };
+  // clang-format off
   const std::vector<Fall> faelle = {
       {"Fenster", 2, true},  {"Fenster", 3, false},  // "st" stays together
       {"Fenster", 4, false},                         // no break before a vowel
@@ -64,6 +65,7 @@ TEST_F(TextBloecke, BreaksOnlyAtSyllablesAndKeepsLetterGroups) {
       {"Tische", 2, false},  {"Tische", 1, true},  // "sch" stays together
       {"Bücher", 1, false},  {"Ab", 0, false},
   };
+  // clang-format on
   for (const Fall& c : faelle)
     EXPECT_EQ(Trennung_Erlaubt(c.wort, c.stelle, static_cast<int32_t>(std::strlen(c.wort)) - 1), c.erlaubt)
         << c.wort << " " << c.stelle;
@@ -121,8 +123,7 @@ TEST_F(TextBloecke, LineEndsAndLeftMarksWinOverCentringAndJustification) {
   EXPECT_FALSE(mitte == links);
   // A full line is justified: its words spread to the right edge.
   Bild voll;
-  block(voll, "aa bb cc dd ee ff gg hh ii jj kk ll", breite("aa bb cc dd ee") + 6,
-        TEXT_BLOCK_BLOCKSATZ);
+  block(voll, "aa bb cc dd ee ff gg hh ii jj kk ll", breite("aa bb cc dd ee") + 6, TEXT_BLOCK_BLOCKSATZ);
   Bild ohne;
   block(ohne, "aa bb cc dd ee ff gg hh ii jj kk ll", breite("aa bb cc dd ee") + 6, 0);
   EXPECT_FALSE(voll == ohne);

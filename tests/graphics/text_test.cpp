@@ -43,9 +43,7 @@ struct Bild {
   ~Bild() { Bitmap_Befreien(b); }
   uint16_t* px() const { return reinterpret_cast<uint16_t*>(b->pixel); }
   uint16_t at(int x, int y) const { return px()[y * b->breite + x]; }
-  bool gleich(const Bild& o) const {
-    return std::memcmp(b->pixel, o.b->pixel, Bitmap_Pixel_Groesse(b)) == 0;
-  }
+  bool gleich(const Bild& o) const { return std::memcmp(b->pixel, o.b->pixel, Bitmap_Pixel_Groesse(b)) == 0; }
   // First and last column (or row) that holds a pixel of the colour; -1 when none.
   std::pair<int, int> ausdehnung(uint16_t farbe, bool spaltenweise) const {
     const int aussen = spaltenweise ? b->breite : b->hoehe, innen = spaltenweise ? b->hoehe : b->breite;
@@ -214,9 +212,8 @@ TEST_F(Markup, EachCodeDrawsThePiecesItStandsFor) {
   {
     SCOPED_TRACE("colour");
     EXPECT_TRUE(zeichnen("Rot^c63488rot^c00000weiss")
-                    .gleich(zusammensetzen({{"Rot", x0},
-                                            {"rot", x0 + t.breite("Rot"), 20, 0xF800},
-                                            {"weiss", x0 + t.breite("Rotrot")}})));
+                    .gleich(zusammensetzen(
+                        {{"Rot", x0}, {"rot", x0 + t.breite("Rot"), 20, 0xF800}, {"weiss", x0 + t.breite("Rotrot")}})));
     EXPECT_TRUE(zeichnen("^ic02016grün^c63488bleibt"_w).gleich(zusammensetzen({{"grünbleibt"_w, x0, 20, 2016}})));
   }
   {
@@ -324,10 +321,12 @@ TEST_F(Markup, InlinePicturesSitAtTheCapitalsTopAndAdvance) {
 TEST_F(Markup, MeasuringEndsWhereDrawingEnds) {
   const uint32_t hh = Text_Font_Anmelden(hoch.f), hf = Text_Font_Anmelden(f);
   const std::string zu_hoch = Temp_Hex(hh), zurueck = Temp_Hex(hf);
+  // clang-format off
   const std::string faelle[] = {"ab^c63488cd",  "^ic02016ab^c00100c", "a^bbcd^bee", "^fb0009ab^fec",
                                 "^ubab^ue",     "a^sb",               "a^qb^tx",    "a^uqb",
                                 "ab^tl0040c",   "^tr0050ab",          "^tz0050ab",
                                 "a^x" + zu_hoch + "BC^x" + zurueck + "d"};
+  // clang-format on
   for (const std::string& text : faelle) {
     f->fett = 0, f->fester_vorschub = 0;
     const int32_t breite = Text_Breite(f, text.c_str());

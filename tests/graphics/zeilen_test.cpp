@@ -74,7 +74,7 @@ TEST(Zeilen, FilterPointUsesTheSoftBlurAndClamps) {
   uint32_t ergebnis = 0;
   Filter_Punkt(&ergebnis, ebene.data(), kern, 3, 3, 2);
   EXPECT_EQ(ergebnis, 80u);  // the kernel's sum: a flat plane comes out at 80/128
-  ebene[6] = 0;               // the centre pixel (row 1 starts at 5) weighs 16
+  ebene[6] = 0;              // the centre pixel (row 1 starts at 5) weighs 16
   Filter_Punkt(&ergebnis, ebene.data(), kern, 3, 3, 2);
   EXPECT_EQ(ergebnis, 64u);
   std::vector<uint8_t> hell(15, 255);

@@ -48,9 +48,7 @@ struct Fall {
 
 class AbsturzDeathTest : public ::testing::TestWithParam<Fall> {
  protected:
-  void SetUp() override {
-    pfad = testhilfe::temp_ordner("absturz") + "/errorlog.txt";
-  }
+  void SetUp() override { pfad = testhilfe::temp_ordner("absturz") + "/errorlog.txt"; }
   std::string pfad;
 };
 

@@ -179,8 +179,8 @@ TEST_F(AufDemBildschirm, WindowOrDisplayGoneIsNoticedAndEndsTheRunInOrder) {
     const char* grund;  // the log line of an end from outside; null for the player's own
   };
   const Fall faelle[] = {
-      {"closed by the player", [](AufDemBildschirm& t) { return x_anzeige::fenster_schliessen(t.server, kFenster); },
-       0, nullptr},
+      {"closed by the player", [](AufDemBildschirm& t) { return x_anzeige::fenster_schliessen(t.server, kFenster); }, 0,
+       nullptr},
       {"destroyed by another program",
        [](AufDemBildschirm& t) { return x_anzeige::fenster_zerstoeren(t.server, kFenster); }, 1,
        "End from outside: the window was destroyed from outside"},

@@ -67,6 +67,7 @@ TEST(Ereignisse, SdlEventsBecomeTheInputTheyStandFor) {
     };
   };
   auto fenster = [](uint8_t art) { return [=](SDL_Event& e) { e.type = SDL_WINDOWEVENT, e.window.event = art; }; };
+  // clang-format off
   const Fall faelle[] = {
       {"wheel away from the user is up", rad(1, false), true, host::Input::wheel, -1, 0, 0},
       {"wheel towards the user is down", rad(-2, false), true, host::Input::wheel, 1, 0, 0},
@@ -94,6 +95,7 @@ TEST(Ereignisse, SdlEventsBecomeTheInputTheyStandFor) {
       {"focus gained", fenster(SDL_WINDOWEVENT_FOCUS_GAINED), true, host::Input::activate, 1, 0, 0},
       {"uncovered", fenster(SDL_WINDOWEVENT_EXPOSED), true, host::Input::paint, 0, 0, 0},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     SDL_Event e{};
@@ -153,6 +155,7 @@ TEST(Texteingabe, TypedTextKeepsItsUmlautsAndDropsWhatTheGameCannotShow) {
     const char* name;
     std::string getippt, erwartet;
   };
+  // clang-format off
   const Fall faelle[] = {
       {"umlauts and sharp s", "Jürgen Großmann", "Jürgen Großmann"_w},
       {"accents of another layout", "Ça va, José", "Ça va, José"_w},
@@ -161,6 +164,7 @@ TEST(Texteingabe, TypedTextKeepsItsUmlautsAndDropsWhatTheGameCannotShow) {
       {"broken sequence left out", "a\xC3z", "az"},
       {"control characters left out", "a\tb\x7F", "ab"},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     host::input_reset();

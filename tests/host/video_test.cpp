@@ -30,11 +30,11 @@ TEST(Seite, CaptureWritesTheSurfaceAsATopDownTrueColourPicture) {
   const std::string bild = testhilfe::datei_lesen(pfad);
   ASSERT_EQ(bild.size(), 18u + 640u * 480u * 3u);
   auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bild[i]); };
-  EXPECT_EQ(byte(2), 2);                      // uncompressed true colour
-  EXPECT_EQ(byte(12) | byte(13) << 8, 640);   // width
-  EXPECT_EQ(byte(14) | byte(15) << 8, 480);   // height
-  EXPECT_EQ(byte(16), 24);                    // bits per pixel
-  EXPECT_EQ(byte(17), 0x20);                  // first row at the top
+  EXPECT_EQ(byte(2), 2);                     // uncompressed true colour
+  EXPECT_EQ(byte(12) | byte(13) << 8, 640);  // width
+  EXPECT_EQ(byte(14) | byte(15) << 8, 480);  // height
+  EXPECT_EQ(byte(16), 24);                   // bits per pixel
+  EXPECT_EQ(byte(17), 0x20);                 // first row at the top
   // Blue, green, red per pixel: red, green, then black.
   const std::string erwartet = {0, 0, '\xFF', 0, '\xFF', 0, 0, 0, 0};
   EXPECT_EQ(bild.substr(18, 9), erwartet);

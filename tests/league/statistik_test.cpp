@@ -51,7 +51,8 @@ TEST_F(Statistik, EveryEntryIsFoundWhateverTheOrderOfInsertionAndNothingElse) {
     // Even player numbers, inserted in a shuffled order.
     std::vector<int> nummern(static_cast<std::size_t>(n));
     std::iota(nummern.begin(), nummern.end(), 0);
-    for (int i = n - 1; i > 0; --i) std::swap(nummern[static_cast<std::size_t>(i)], nummern[static_cast<std::size_t>(Zufall(0, i))]);
+    for (int i = n - 1; i > 0; --i)
+      std::swap(nummern[static_cast<std::size_t>(i)], nummern[static_cast<std::size_t>(Zufall(0, i))]);
     for (int k : nummern) anlegen(2 * k);
     ASSERT_EQ(Statistik_Spieler_Anzahl(), n);
     for (int k = 0; k < n; ++k) {
@@ -172,7 +173,8 @@ class StatistikSektion : public Statistik {
     std::vector<uint8_t> b(8 + nummern.size() * STATISTIK_EINTRAG_BYTES, 0);
     Le32_Schreiben(b.data(), anzahl);
     Le32_Schreiben(b.data() + 4, kapazitaet);
-    for (std::size_t i = 0; i < nummern.size(); ++i) Le32_Schreiben(b.data() + 8 + i * STATISTIK_EINTRAG_BYTES, nummern[i]);
+    for (std::size_t i = 0; i < nummern.size(); ++i)
+      Le32_Schreiben(b.data() + 8 + i * STATISTIK_EINTRAG_BYTES, nummern[i]);
     Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(datei.c_str());
     ASSERT_TRUE(Liste_Speichern(d, &archiv));
     ASSERT_TRUE(Disk_Block_Schreiben(d, b.data(), static_cast<uint32_t>(b.size())));

@@ -63,10 +63,10 @@ TEST_F(Aktionen, FourHeldActionsFillTheRingAndAFifthIsRefused) {
   }
 
   // Without appending a held current entry is not replaced; slot mode -1 replaces it anyway.
-  EXPECT_FALSE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 7.0f, 7.0f, 0.0f, 0, ANIMATION_STEHEN, 0, 0.0f, 0, -1, 1,
-                                       -1, AKTION_AKTUELL, 0));
-  EXPECT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 7.0f, 7.0f, 0.0f, 0, ANIMATION_STEHEN, 0, 0.0f, 0, -1, 1,
-                                      -1, AKTION_AKTUELL_IMMER, 0));
+  EXPECT_FALSE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 7.0f, 7.0f, 0.0f, 0, ANIMATION_STEHEN, 0, 0.0f, 0, -1, 1, -1,
+                                       AKTION_AKTUELL, 0));
+  EXPECT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 7.0f, 7.0f, 0.0f, 0, ANIMATION_STEHEN, 0, 0.0f, 0, -1, 1, -1,
+                                      AKTION_AKTUELL_IMMER, 0));
   EXPECT_FLOAT_EQ(slot(kSpieler, 0).ziel_x, 7.0f);
   EXPECT_EQ(slot(kSpieler, 1).animation, -1);  // the entry behind a new one is emptied
 
@@ -115,28 +115,28 @@ TEST_F(Aktionen, TheAutomaticAnimationFollowsTheSpeedAndTheActorsRole) {
     EXPECT_EQ(e.ruhe, f.tempo == 0 ? 35 : -1);  // a rest is marked for the idle animations
   }
   // A keeper never takes the ball on his chest: he stands.
-  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), 0, 3000.0f, 2000.0f, 0.0f, 0, 71, 0, 0.0f, 0, -1, 1, -1,
-                                      AKTION_AKTUELL, 0));
+  ASSERT_TRUE(
+      Spielfeld_Aktion_Setzen(s.get(), 0, 3000.0f, 2000.0f, 0.0f, 0, 71, 0, 0.0f, 0, -1, 1, -1, AKTION_AKTUELL, 0));
   EXPECT_EQ(slot(0, 0).animation, 36);
 }
 
 TEST_F(Aktionen, ATargetWhereTheActorStandsGivesNoSpeed) {
   Spielfeld_Akteur_Setzen(s.get(), kSpieler, 1500, 800, 0);
-  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 1500.0f, 800.0f, 0.0f, 400, ANIMATION_LAUFEN, 0, 50.0f, 0,
-                                      -1, 1, -1, AKTION_AKTUELL, 0));
-  EXPECT_FLOAT_EQ(slot(kSpieler, 0).tempo, 0.0f);
-  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 1200.0f, 800.0f, 0.0f, 0, ANIMATION_STEHEN, 0, 50.0f, 0, -1,
+  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 1500.0f, 800.0f, 0.0f, 400, ANIMATION_LAUFEN, 0, 50.0f, 0, -1,
                                       1, -1, AKTION_AKTUELL, 0));
+  EXPECT_FLOAT_EQ(slot(kSpieler, 0).tempo, 0.0f);
+  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 1200.0f, 800.0f, 0.0f, 0, ANIMATION_STEHEN, 0, 50.0f, 0, -1, 1,
+                                      -1, AKTION_AKTUELL, 0));
   EXPECT_EQ(slot(kSpieler, 0).warten, 1);  // asked to stand, it waits for its animation
 
-  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 1000.0f, 900.0f, 0.0f, -30, ANIMATION_LAUFEN, 0, 50.0f, 0,
-                                      -1, 1, -1, AKTION_AKTUELL, 0));
+  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 1000.0f, 900.0f, 0.0f, -30, ANIMATION_LAUFEN, 0, 50.0f, 0, -1,
+                                      1, -1, AKTION_AKTUELL, 0));
   EXPECT_FLOAT_EQ(slot(kSpieler, 0).tempo, 0.0f);  // no negative speed
   EXPECT_EQ(slot(kSpieler, 0).ziel_links, 1);
   EXPECT_EQ(slot(kSpieler, 0).ziel_unten, 0);
 
-  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 1000.9f, 900.5f, 7.2f, 400, ANIMATION_LAUFEN, 0, 50.0f, 0,
-                                      -1, 1, -1, AKTION_AKTUELL, 0));
+  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 1000.9f, 900.5f, 7.2f, 400, ANIMATION_LAUFEN, 0, 50.0f, 0, -1,
+                                      1, -1, AKTION_AKTUELL, 0));
   EXPECT_FLOAT_EQ(slot(kSpieler, 0).tempo, 400.0f);
   EXPECT_EQ(slot(kSpieler, 0).warten, 0);
   Spielfeld_Akteur_Setzen(s.get(), kSpieler, -1, -1, -1);  // onto the target, in whole centimetres
@@ -163,8 +163,8 @@ TEST_F(Aktionen, AKickOfTheBallNotesWhereItWasKickedFrom) {
 
   // What is queued behind the kick is no kick from here.
   Spielfeld_Akteur_Setzen(s.get(), AKTEUR_BALL, 3500, 2100, 0);
-  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), AKTEUR_BALL, 6000.0f, 2500.0f, 0.0f, 900, 10, 0, -1.0f, 0, -1, 1, -1,
-                                      1, 0));
+  ASSERT_TRUE(
+      Spielfeld_Aktion_Setzen(s.get(), AKTEUR_BALL, 6000.0f, 2500.0f, 0.0f, 900, 10, 0, -1.0f, 0, -1, 1, -1, 1, 0));
   EXPECT_FLOAT_EQ(s->abschuss_x, 3000.0f);
 }
 
@@ -188,20 +188,20 @@ TEST_F(Aktionen, TheAnimationSetGivesFrameTimeLastFrameAndPlace) {
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
-    ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 3000.0f, 100.0f, 0.0f, f.tempo, f.animation, 0,
-                                        f.bild_zeit, 0, f.p7, f.p8, -1, AKTION_AKTUELL_IMMER, 0));
+    ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 3000.0f, 100.0f, 0.0f, f.tempo, f.animation, 0, f.bild_zeit,
+                                        0, f.p7, f.p8, -1, AKTION_AKTUELL_IMMER, 0));
     EXPECT_FLOAT_EQ(slot(kSpieler, 0).bild_zeit, f.erwartet);
     EXPECT_EQ(slot(kSpieler, 0).parameter_2, f.letztes);
   }
   // The speed of the current entry sets him moving toward its target.
   EXPECT_FLOAT_EQ(s->akteur[kSpieler].vx, 0.0f);
-  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 3000.0f, 0.0f, 0.0f, 300, ANIMATION_LAUFEN, 0, -1.0f, 0,
-                                      -1, 1, -1, AKTION_AKTUELL_IMMER, 0));
+  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 3000.0f, 0.0f, 0.0f, 300, ANIMATION_LAUFEN, 0, -1.0f, 0, -1, 1,
+                                      -1, AKTION_AKTUELL_IMMER, 0));
   EXPECT_FLOAT_EQ(s->akteur[kSpieler].vx, 300.0f);
 
   // Without a target a fixed object goes where its set puts it.
-  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), 38, -1.0f, -1.0f, 0.0f, 0, 13, 0, 0.0f, 0, -1, 1, -1,
-                                      AKTION_AKTUELL, 0));
+  ASSERT_TRUE(
+      Spielfeld_Aktion_Setzen(s.get(), 38, -1.0f, -1.0f, 0.0f, 0, 13, 0, 0.0f, 0, -1, 1, -1, AKTION_AKTUELL, 0));
   EXPECT_FLOAT_EQ(slot(38, 0).ziel_x, 10800.0f);
   EXPECT_FLOAT_EQ(slot(38, 0).ziel_y, 0.0f);
 }

@@ -46,6 +46,7 @@ class Ballfuehrer : public feld_hilfe::Spielerfeld {
 };
 
 TEST_F(Ballfuehrer, AwayFromTheBallLockedOrOutOfReachHeRunsForItInsteadOfPlayingIt) {
+  // clang-format off
   const struct {
     const char* name;
     float abstand;
@@ -56,6 +57,7 @@ TEST_F(Ballfuehrer, AwayFromTheBallLockedOrOutOfReachHeRunsForItInsteadOfPlaying
       {"am Fuss", 45, 0, 0, false},  {"46 weg", 46, 0, 0, true},  {"gesperrt", 30, 100, 0, true},
       {"zu hoch", 30, 0, 201, true}, {"gerade erreichbar", 30, 0, 200, false},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     SetUp();
@@ -185,6 +187,7 @@ TEST_F(Ballfuehrer, PressedInFrontOfGoalFromTwentyMetresHeTriesHisLuck) {
 TEST_F(Ballfuehrer, OnlyPassOrdersLeaveAPassAndThoseFavourTheMateInTheirDirection) {
   // Player 20 of side 1 attacks x = 0; two team-mates stand 15 m ahead, one
   // up the pitch (smaller y), one down it, each worth a pass of its own.
+  // clang-format off
   const struct {
     uint8_t anweisung;
     int32_t empfaenger;  // -2: either mate
@@ -195,11 +198,12 @@ TEST_F(Ballfuehrer, OnlyPassOrdersLeaveAPassAndThoseFavourTheMateInTheirDirectio
       {ANWEISUNG_PASSEN + 3, 21},      // LO: up and toward x = 0
       {ANWEISUNG_PASSEN + 5, 22},      // LU: down and toward x = 0
   };
+  // clang-format on
   for (const auto& f : faelle) {
     SCOPED_TRACE(int{f.anweisung});
     SetUp();
-    s->taktik_wahl[1][0] = 1;  // mixed pass lengths
-    s->taktik_wahl[1][2] = 2;      // over the wings
+    s->taktik_wahl[1][0] = 1;         // mixed pass lengths
+    s->taktik_wahl[1][2] = 2;         // over the wings
     s->spieler[20].anweisung[1] = 4;  // "Spiele sofort ab"
     s->spieler[20].werte[3] = 500;    // vision: sees 22 m
     am_ball(20, 7000, 3403);

@@ -70,7 +70,7 @@ TEST_F(Steigern, AValueReaching75WinsItsAttributeForTheReportOrAtOnce) {
     bool attribut;
   };
   for (const Fall& f : {Fall{74, 1, 99, true}, Fall{80, 5, 85, false}, Fall{60, 5, 65, false}, Fall{98, 5, 99, false},
-                      Fall{70, -80, 0, false}}) {
+                        Fall{70, -80, 0, false}}) {
     Spieler_Wert(SP_NERVENST, 5, f.vorher, WERT_SCHREIBEN);
     s.spieler[5].neues_attribut = 0;
     Spieler_Attribut_Steigern(SP_NERVENST, 16, welt::kVerein, 5, f.betrag, &s, 5);
@@ -143,8 +143,10 @@ TEST_F(Bericht, AWinBonusOfFiveAtTheTopLevelCosts55000ForElevenPlayers) {
   Spielfeld_Praemie_Strafe(s, 0, 11);
   Spielfeld_Praemie_Strafe(s, 1, 11);
   EXPECT_EQ(Bank_Kontostand(welt::kVerein, false, -1), vorher - 55000);
-  EXPECT_NE(news(welt::kVerein).find("Die zusätzliche Prämie von ingesamt "_w + std::string(Geld_String(55000.0f, welt::kVerein, -1, 0))),
-            std::string::npos);
+  EXPECT_NE(
+      news(welt::kVerein)
+          .find("Die zusätzliche Prämie von ingesamt "_w + std::string(Geld_String(55000.0f, welt::kVerein, -1, 0))),
+      std::string::npos);
   EXPECT_EQ(Team_Wert(TEAM_MORAL, welt::kVerein, 0, WERT_LESEN), 55);
   // The loser's fine of two goes to charity: 2 x 10 x 100 x 11, and no booking.
   const int32_t gast = Bank_Kontostand(welt::kGegner, false, -1);

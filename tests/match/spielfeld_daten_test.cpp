@@ -113,6 +113,7 @@ TEST_F(Spieldaten, EachSideTakesItsClubsColoursTacticsAndManager) {
 
 TEST_F(Spieldaten, OnlyAMatchThatIsShownOrMustBeSimulatedRuns) {
   wettbewerbe();
+  // clang-format off
   const struct {
     const char* name;
     int8_t erzwingen;
@@ -124,6 +125,7 @@ TEST_F(Spieldaten, OnlyAMatchThatIsShownOrMustBeSimulatedRuns) {
       {"in weiterer Ansicht", 0, 2, false, 1}, {"Regel 5", 0, 0, true, 1},
       {"erzwungen", 1, 0, false, 1},           {"nie, auch gezeigt", -1, 1, true, 0},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     ASSERT_TRUE(Spielfeld_Init());
@@ -140,8 +142,8 @@ TEST_F(Spieldaten, PlayersTakeTheirInstructionsFromTheLineUp) {
   Spielfeld& s = *anlegen(-1);
   aufstellen(s);
   for (int k = 0; k < 5; ++k) Teamspieler_Wert(TEAMSP_ANWEISUNG_1 + k, welt::kVerein, 3, k, WERT_SCHREIBEN);
-  Teamspieler_Wert(TEAMSP_ANWEISUNG_3B, welt::kGegner, kKader, 0, WERT_SCHREIBEN);   // F
-  Teamspieler_Wert(TEAMSP_ANWEISUNG_1B, welt::kGegner, kKader, 4, WERT_SCHREIBEN);   // G
+  Teamspieler_Wert(TEAMSP_ANWEISUNG_3B, welt::kGegner, kKader, 0, WERT_SCHREIBEN);      // F
+  Teamspieler_Wert(TEAMSP_ANWEISUNG_1B, welt::kGegner, kKader, 4, WERT_SCHREIBEN);      // G
   Teamspieler_Wert(TEAMSP_ANWEISUNG_1B + 1, welt::kGegner, kKader, 3, WERT_SCHREIBEN);  // H
   s.spieler[20].nummer = 500;  // a player no longer in the club: the defaults
   Spielfeld_Spieler_Eintragen(&s);

@@ -126,8 +126,7 @@ TEST_F(Ereignisse, AGoalIsCountedCreditedAndStoredAnOwnGoalWithoutAssist) {
   Spielfeld_Tor_Zaehlen(s, 0);
   EXPECT_EQ(s->tore[1], 1);
   EXPECT_EQ(s->letzte_seite, 1);
-  EXPECT_EQ(s->ereignis.wort,
-            SPIELFELD_EREIGNIS_TOR | SPIELFELD_EREIGNIS_TORSCHUETZE | SPIELFELD_EREIGNIS_EIGENTOR);
+  EXPECT_EQ(s->ereignis.wort, SPIELFELD_EREIGNIS_TOR | SPIELFELD_EREIGNIS_TORSCHUETZE | SPIELFELD_EREIGNIS_EIGENTOR);
   EXPECT_EQ(s->ereignis.spieler, 5);
   EXPECT_EQ(s->ereignis.zweiter_spieler, -1);
   const Spiele_Ereignis_Daten e = gespeichert().back();
@@ -167,6 +166,7 @@ TEST_F(Ereignisse, AfterAWhistledFoulOnlyAGoalIntoTheAwardedSidesNetCounts) {
 TEST_F(Ereignisse, AGoalMovesTheCrowdByItsWeight) {
   const int32_t heim = welt::kVerein;
   const int32_t gast = welt::kGegner;
+  // clang-format off
   const struct {
     const char* name;
     int32_t vorher, danach, zwei_mehr;
@@ -176,6 +176,7 @@ TEST_F(Ereignisse, AGoalMovesTheCrowdByItsWeight) {
       {"zwei fehlen noch", gast, gast, heim, 3},    {"bleibt offen", -2, -2, -1, 1},
       {"hilft nicht mehr", gast, gast, gast, 0},
   };
+  // clang-format on
   for (const auto& g : gewichte) {
     SCOPED_TRACE(g.name);
     EXPECT_EQ(Spielfeld_Tor_Gewicht(g.vorher, g.danach, g.zwei_mehr, heim), g.gewicht);

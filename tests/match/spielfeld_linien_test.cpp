@@ -264,8 +264,8 @@ TEST_F(Linien, ABallOverTheTouchLineIsThrownInWhereItCrossedTheLine) {
 
 TEST_F(Linien, AShotRolledIntoTheGoalIsCountedOnceThroughThePhysicsSteps) {
   Spielfeld_Akteur_Setzen(s.get(), AKTEUR_BALL, 10500, 3403, 0);
-  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), AKTEUR_BALL, 12000.0f, 3403.0f, 0.0f, 1500, 10, 0, -1.0f, 0, -1, 1,
-                                      -1, AKTION_AKTUELL, 0));
+  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), AKTEUR_BALL, 12000.0f, 3403.0f, 0.0f, 1500, 10, 0, -1.0f, 0, -1, 1, -1,
+                                      AKTION_AKTUELL, 0));
   s->boden_faktor = 1.2f;
   s->letzter_schuetze = 8;
   int schritte = 0;

@@ -75,7 +75,7 @@ struct Linienfall {
   const char* name;
   float linie;  // the offside line's distance from the goal line, 0 none
   int akteur;
-  float x;  // where he stands
+  float x;                      // where he stands
   float ziel_x, ziel_y, tempo;  // tempo -1: he stays
 };
 

@@ -55,6 +55,7 @@ class Physik : public feld_hilfe::Feld {
 };
 
 TEST_F(Physik, TheVelocityAimsAtTheTargetAndTheBallBrakesAlongIt) {
+  // clang-format off
   const struct {
     const char* name;
     float zx, zy;
@@ -66,6 +67,7 @@ TEST_F(Physik, TheVelocityAimsAtTheTargetAndTheBallBrakesAlongIt) {
       {"links unten", 700, 600, -300, -400, -54, -72},
       {"quer", 1000, 2000, 0, 500, 0, 90},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     Spielfeld_Akteur& b = ball();
@@ -114,8 +116,8 @@ TEST_F(Physik, APlayerRunsToHisTargetStopsThereAndThinks) {
     Spielfeld_Akteur& a = stellen(kSpieler, 1000.0f, 1000.0f);
     a.aktion_index = 0;
     a.denken = 0;
-    ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, f.zx, f.zy, 0.0f, 400, ANIMATION_NACH_TEMPO, 0, -1.0f, 0,
-                                        -1, 1, -1, AKTION_AKTUELL, 0));
+    ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, f.zx, f.zy, 0.0f, 400, ANIMATION_NACH_TEMPO, 0, -1.0f, 0, -1,
+                                        1, -1, AKTION_AKTUELL, 0));
     EXPECT_EQ(aktuell(kSpieler).animation, ANIMATION_LAUFEN);
     EXPECT_FLOAT_EQ(aktuell(kSpieler).bild_zeit, 100.0f);  // running at 400 cm/s plays at its own rate
 
@@ -136,8 +138,8 @@ TEST_F(Physik, AHeldActionPlaysItsFramesThenTheQueuedOneTakesOver) {
   Spielfeld_Akteur& a = stellen(kSpieler, 1000.0f, 1000.0f);
   ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 1000.0f, 1000.0f, 0.0f, 0, kPassen, 0, 60.0f, 0, -1, 1, 1,
                                       AKTION_AKTUELL, 0));
-  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 3000.0f, 1000.0f, 0.0f, 400, ANIMATION_LAUFEN, 0, -1.0f, 0,
-                                      -1, 1, -1, AKTION_AKTUELL, AKTION_ANHAENGEN));
+  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), kSpieler, 3000.0f, 1000.0f, 0.0f, 400, ANIMATION_LAUFEN, 0, -1.0f, 0, -1,
+                                      1, -1, AKTION_AKTUELL, AKTION_ANHAENGEN));
   const Spielfeld_Aktion& pass = a.aktion[0];
   EXPECT_EQ(pass.halten, 1);     // a one-shot action is not replaced before it ends
   EXPECT_EQ(pass.bild_byte, 7);  // its last frame
@@ -212,6 +214,7 @@ TEST_F(Physik, EnergyGoesWithSpeedOnEveryFrameOfAPacingTick) {
 }
 
 TEST_F(Physik, FrictionStopsTheBallWithoutTurningItInEitherDirection) {
+  // clang-format off
   const struct {
     const char* name;
     float zx, zy;
@@ -219,6 +222,7 @@ TEST_F(Physik, FrictionStopsTheBallWithoutTurningItInEitherDirection) {
       {"rechts", 9000, 3000}, {"links", 1000, 3000}, {"oben", 5000, 6000},
       {"unten", 5000, 100},   {"schraeg", 1500, 5900},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     schiessen(5000.0f, 3000.0f, f.zx, f.zy, 1500);

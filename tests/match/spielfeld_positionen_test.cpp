@@ -86,7 +86,7 @@ TEST_F(Positionen, TheKeeperComesFirstAndEverySideIsMirroredTowardItsEnd) {
   const struct {
     const char* name;
     bool gespiegelt;
-    int32_t torwart_x, torwart_y;   // start point
+    int32_t torwart_x, torwart_y;    // start point
     int32_t torraum_x1, torraum_x2;  // his room along the pitch
     int32_t anker_x;                 // on his goal line
     int32_t feld_x, feld_y;          // a field player's start at grid 200

@@ -301,12 +301,14 @@ struct Foulfall {
 };
 
 TEST_F(Schleife, AFoulInsideThePenaltyAreaGivesAPenaltyElseAFreeKick) {
+  // clang-format off
   const Foulfall faelle[] = {
       {0, 0, 9200.0f, 3403.0f, true},   {0, 0, 9167.0f, 3403.0f, false}, {0, 0, 10000.0f, 1387.0f, false},
       {0, 0, 10000.0f, 1388.0f, true},  {0, 0, 10000.0f, 5418.0f, true}, {0, 0, 10000.0f, 5419.0f, false},
       {1, 0, 1000.0f, 3403.0f, true},   {1, 0, 9200.0f, 3403.0f, false}, {0, 1, 1632.0f, 3403.0f, true},
       {0, 1, 1633.0f, 3403.0f, false},
   };
+  // clang-format on
   for (const Foulfall& f : faelle) {
     SCOPED_TRACE(testing::Message() << "Enden " << int(f.seiten_getauscht) << " Seite " << int(f.seite) << " bei ("
                                     << f.x << ", " << f.y << ")");
@@ -444,12 +446,12 @@ TEST_F(Schleife, IdleActorsTakeTheirRestingAction) {
     int32_t vorher;
     int32_t nachher;
   } faelle[] = {
-      {5, false, 3, -1},                    // a field player stands, or takes an idle variant
-      {0, true, 38, 36},                    // a keeper stands without the ball
+      {5, false, 3, -1},  // a field player stands, or takes an idle variant
+      {0, true, 38, 36},  // a keeper stands without the ball
       {AKTEUR_SCHIEDSRICHTER, false, 76, 82},
       {AKTEUR_LINIENRICHTER_2, false, 77, 84},
-      {6, false, 1, 1},                     // already at rest
-      {AKTEUR_TRAINER, false, 99, 99},      // coaches are not sent to rest here
+      {6, false, 1, 1},                 // already at rest
+      {AKTEUR_TRAINER, false, 99, 99},  // coaches are not sent to rest here
   };
   for (const auto& f : faelle) {
     Spielfeld_Akteur& a = s.akteur[f.akteur];

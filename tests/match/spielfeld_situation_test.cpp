@@ -80,12 +80,12 @@ TEST_F(Situation, AChangeOfHolderClearsThePassReceiverAndSettlesThePass) {
   EXPECT_EQ(s->publikum_reaktion[0], 3);
   EXPECT_EQ(s->publikum_stimmung[0], 52);
   EXPECT_EQ(s->halter_tor_x, s->tor_x[0]);
-  EXPECT_EQ(s->akteur[3].denken, 1);                 // the old holder thinks again
-  EXPECT_EQ(s->akteur[3].rolle, 0);                  // his role ends in open play
+  EXPECT_EQ(s->akteur[3].denken, 1);  // the old holder thinks again
+  EXPECT_EQ(s->akteur[3].rolle, 0);   // his role ends in open play
   EXPECT_EQ(s->spieler[3].status, SPIELER_AUF_DEM_FELD);
   EXPECT_EQ(s->akteur[AKTEUR_SCHIEDSRICHTER].denken, 1);
-  EXPECT_EQ(s->akteur[0].aktion[0].animation, 47);   // the diving keeper only parries now
-  EXPECT_EQ(s->kurz_zaehler[0], 5);                  // the first counter runs down only at 1 or 2
+  EXPECT_EQ(s->akteur[0].aktion[0].animation, 47);  // the diving keeper only parries now
+  EXPECT_EQ(s->kurz_zaehler[0], 5);                 // the first counter runs down only at 1 or 2
   EXPECT_EQ(s->kurz_zaehler[1], 2);
   EXPECT_EQ(s->denkpause, 0);
 
@@ -250,7 +250,7 @@ TEST_F(Situation, AFastBallBouncesOffAPlayerAndAKeeperAtFullStretchParriesIt) {
     a.beruehr_timer = 0.0f;
     Spielfeld_Aktion& e = a.aktion[a.aktion_index];
     e.animation = f.torwart ? 47 : -1;  // "TORW ABWEHR SEITLICH OBEN"
-    e.bild = 4;                        // the frame that meets the ball
+    e.bild = 4;                         // the frame that meets the ball
     e.ziel_links = 0;
     e.ziel_unten = 0;
     const float y = f.torwart ? 3200.0f : 3000.0f;

@@ -53,9 +53,9 @@ class Standard : public feld_hilfe::Feld {
 };
 
 TEST_F(Standard, TheWallGrowsTheNearerTheFreeKickIsToTheGoal) {
-  const float abwehr[6][2] = {{10000, 3000}, {10100, 3200}, {10200, 3400},
-                              {10300, 3600}, {10400, 3800}, {10500, 4000}};
+  const float abwehr[6][2] = {{10000, 3000}, {10100, 3200}, {10200, 3400}, {10300, 3600}, {10400, 3800}, {10500, 4000}};
   for (int k = 0; k < 6; ++k) spieler(16 + k, abwehr[k][0], abwehr[k][1]);
+  // clang-format off
   const struct {
     const char* name;
     float x, y;
@@ -66,6 +66,7 @@ TEST_F(Standard, TheWallGrowsTheNearerTheFreeKickIsToTheGoal) {
       {"48 m", 6000, 3403, 1},  {"weit aussen", 9300, 5903, 1},
       {"an der Torlinie", 9700, 2403, 1},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     Spielfeld_Freistoss(s.get(), f.x + 0.7f, f.y + 0.7f, 0);

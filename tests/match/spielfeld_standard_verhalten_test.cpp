@@ -264,12 +264,12 @@ TEST_F(Standardschritt, TheManComingOnWaitsAtTheLineForTheManGoingOff) {
   // Both walk to one point of the touch line, the one coming on to the line itself.
   Spielfeld_Akteur& rein = stellen(5, 4700.0f, -200.0f);
   rein.rolle = ROLLE_KOMMT_REIN;
-  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), 5, 4700.0f, 0.0f, 0.0f, 600, 4, 0, -1.0f, 0, -1, 1, -1, AKTION_AKTUELL,
-                                      0));
+  ASSERT_TRUE(
+      Spielfeld_Aktion_Setzen(s.get(), 5, 4700.0f, 0.0f, 0.0f, 600, 4, 0, -1.0f, 0, -1, 1, -1, AKTION_AKTUELL, 0));
   Spielfeld_Akteur& raus = stellen(7, 4700.0f, 1500.0f);
   raus.rolle = ROLLE_GEHT_RAUS;
-  ASSERT_TRUE(Spielfeld_Aktion_Setzen(s.get(), 7, 4700.0f, 200.0f, 0.0f, 600, 4, 0, -1.0f, 0, -1, 1, -1, AKTION_AKTUELL,
-                                      0));
+  ASSERT_TRUE(
+      Spielfeld_Aktion_Setzen(s.get(), 7, 4700.0f, 200.0f, 0.0f, 600, 4, 0, -1.0f, 0, -1, 1, -1, AKTION_AKTUELL, 0));
   EXPECT_EQ(Spielfeld_Gleiches_Ziel_Suchen(s.get(), 5), &raus);
   schritt(5);
   EXPECT_EQ(rein.rolle, ROLLE_KOMMT_REIN);
@@ -384,6 +384,7 @@ struct Neustartfall {
 };
 
 TEST_F(Standardspiel, EveryRestartIsPlayedOnByTheSideAwardedIt) {
+  // clang-format off
   const Neustartfall faelle[] = {
       {"Einwurf", ZUSTAND_EINWURF, 7400, 6806, 0, 7900},
       {"Ecke", ZUSTAND_ECKE, 10800, 8, 0, 9700},
@@ -391,6 +392,7 @@ TEST_F(Standardspiel, EveryRestartIsPlayedOnByTheSideAwardedIt) {
       {"Freistoss", ZUSTAND_FREISTOSS, 8300, 3403, 0, 7900},
       {"Elfmeter", ZUSTAND_ELFMETER, 9700, 3403, 0, 7900},
   };
+  // clang-format on
   for (const Neustartfall& f : faelle) {
     SCOPED_TRACE(f.name);
     Spielfeld* s = anlegen();

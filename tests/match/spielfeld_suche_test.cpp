@@ -123,7 +123,7 @@ TEST_F(Suche, ThePickUpGoesToTheLightestLoadNearestTheReference) {
   stellen(18, 3010, 3403);  // load 3: never chosen
   s->spieler[17].gegner_nah = 1;
   s->spieler[18].gegner_nah = 3;
-  stellen(2, 3500, 3403);   // a team-mate does not count
+  stellen(2, 3500, 3403);  // a team-mate does not count
   int32_t bester = 0;
   EXPECT_EQ(Spielfeld_Position_Zwischen(s.get(), 0, 3000, 1000, 5000, 6000, &bester, nullptr, nullptr, 0), 3);
   EXPECT_EQ(bester, 16);
@@ -153,9 +153,9 @@ TEST_F(Suche, ReceiversAreListedGriddedAndCountedByTheirDistanceAhead) {
   float abst[2] = {0, 0};
   Spielfeld_Anspiel_Raster raster{};
   std::vector<int32_t> zaehler(ANSPIEL_ZEILEN, 9);
-  EXPECT_EQ(Spielfeld_Anspielstation(s.get(), 1000, ANSPIEL_EIGENE, false, 3, 0, 0, idx, abst, &raster,
-                                     zaehler.data(), 2),
-            3);
+  EXPECT_EQ(
+      Spielfeld_Anspielstation(s.get(), 1000, ANSPIEL_EIGENE, false, 3, 0, 0, idx, abst, &raster, zaehler.data(), 2),
+      3);
   EXPECT_EQ(idx[0], 5);
   EXPECT_EQ(idx[1], 6);
   EXPECT_FLOAT_EQ(abst[0], 600.0f);
@@ -169,19 +169,17 @@ TEST_F(Suche, ReceiversAreListedGriddedAndCountedByTheirDistanceAhead) {
             (std::vector<int32_t>{1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 0}));
 
   // Strict: the one behind no longer counts; the lists look the same.
-  Spielfeld_Anspielstation(s.get(), 1000, ANSPIEL_EIGENE, true, 3, 0, 0, nullptr, nullptr, nullptr, zaehler.data(),
-                           0);
+  Spielfeld_Anspielstation(s.get(), 1000, ANSPIEL_EIGENE, true, 3, 0, 0, nullptr, nullptr, nullptr, zaehler.data(), 0);
   EXPECT_EQ(std::vector<int32_t>(zaehler.begin(), zaehler.begin() + 10),
             (std::vector<int32_t>{0, 1, 1, 1, 1, 1, 2, 2, 2, 2}));
 
-  EXPECT_EQ(Spielfeld_Anspielstation(s.get(), 1000, ANSPIEL_GEGNER, false, 3, 0, 0, nullptr, nullptr, nullptr,
-                                     nullptr, 0),
-            1);
+  EXPECT_EQ(
+      Spielfeld_Anspielstation(s.get(), 1000, ANSPIEL_GEGNER, false, 3, 0, 0, nullptr, nullptr, nullptr, nullptr, 0),
+      1);
   // From a point, for the side in possession (side 1 plays toward x = 0): 5 is behind.
   s->ballhalter = 20;
-  EXPECT_EQ(Spielfeld_Anspielstation(s.get(), 1000, ANSPIEL_ALLE, false, -1, 5000, 3000, idx, abst, nullptr,
-                                     nullptr, 2),
-            5);
+  EXPECT_EQ(
+      Spielfeld_Anspielstation(s.get(), 1000, ANSPIEL_ALLE, false, -1, 5000, 3000, idx, abst, nullptr, nullptr, 2), 5);
   EXPECT_EQ(idx[0], 3);
   EXPECT_FLOAT_EQ(abst[1], -600.0f);
 }

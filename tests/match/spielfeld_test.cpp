@@ -60,11 +60,13 @@ struct Wetterfall {
 };
 
 TEST_F(SpielfeldTest, WeatherAndTemperatureGiveTheGroundAndItsFriction) {
+  // clang-format off
   const Wetterfall faelle[] = {
       {80, 5, WETTER_REGEN, 1.29f},    {80, -3, WETTER_SCHNEE, 1.57f}, {80, 1, WETTER_SCHNEE, 1.29f},
       {100, 5, WETTER_REGEN, 1.50f},   {77, 20, WETTER_REGEN, 1.185f}, {76, -10, WETTER_TROCKEN, 1.2f},
       {-1, 30, WETTER_TROCKEN, 1.2f},  // no weather data yet
   };
+  // clang-format on
   int i = 0;
   for (const Wetterfall& f : faelle) {
     SCOPED_TRACE(testing::Message() << "wetter " << int(f.wetter) << " temperatur " << int(f.temperatur));
@@ -138,11 +140,13 @@ struct Rasenfall {
 
 TEST_F(SpielfeldTest, ThePitchPictureComesFromAFinishedPitchOfAKnownModel) {
   constexpr int32_t heute = 100;
+  // clang-format off
   const Rasenfall faelle[] = {
       {27, 0, 7, 1},   {28, 0, 7, 0},   {29, 0, 7, 3},   {29, 0, 9, 2},  {30, 0, 7, 3},
       {31, 0, 7, 4},   {32, 0, 7, 1},   {127, 0, 7, 1},  {26, 0, 7, 1},  {-100, 0, 7, 1},
       {29, 101, 7, 1},  // not finished yet
   };
+  // clang-format on
   ASSERT_TRUE(anlegen(0));
   Spielfeld* s = Spielfeld_Zeiger(lock(0));
   for (const Rasenfall& f : faelle) {

@@ -53,9 +53,7 @@ TEST_F(Torwart, ABallOnThePenaltySpotNeverBringsHimOut) {
   // for a ball lying on the penalty spot.
   s->spieler[0].werte[20] = 500;
   s->spieler[0].anweisung[6] = 0;
-  const struct {
-    float ball_x, ziel_x;
-  } faelle[] = {{1100, 80}, {1150, 1150}};
+  const struct { float ball_x, ziel_x; } faelle[] = {{1100, 80}, {1150, 1150}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.ball_x);
     stellen(0, 300, 3403);
@@ -72,6 +70,7 @@ TEST_F(Torwart, NearHisPlaceHeWalksAndOnItHeStands) {
   // A ball lying 30 m out puts him 4.5 m in front of his line; the dispatcher
   // hands him to his routine.
   ball_setzen(3000, 3403);
+  // clang-format off
   const struct {
     const char* name;
     float x, y;
@@ -85,6 +84,7 @@ TEST_F(Torwart, NearHisPlaceHeWalksAndOnItHeStands) {
       {"da, Spiel steht", 455, 3403, ZUSTAND_ABSTOSS, 0, 42},
       {"seitlich", 460, 3303, ZUSTAND_SPIEL, 278, 56},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     s->Zustand = f.zustand;
@@ -102,8 +102,8 @@ TEST_F(Torwart, NearHisPlaceHeWalksAndOnItHeStands) {
 TEST_F(Torwart, AShotBesideTheGoalIsCutOnHisGoalLineAtEitherEnd) {
   const struct {
     int keeper;
-    float x, y;              // the keeper
-    float bx, by, vx;        // the ball, just kicked along the pitch
+    float x, y;        // the keeper
+    float bx, by, vx;  // the ball, just kicked along the pitch
     float ziel_x, ziel_y;
   } faelle[] = {
       {0, 300, 3403, 600, 2000, -1500, 50, 2000},

@@ -76,7 +76,7 @@ TEST_F(Verhalten, TheKeepersSavesAreTriedInTheirOrderWithinTheirLimits) {
 
 TEST_F(Verhalten, NoSaveTakesABallFasterThanItsLimit) {
   const std::map<int32_t, float> grenze = {{44, 4000}, {40, 3000}, {35, 4000}, {45, 2500}, {46, 2500},
-                                            {50, 4000}, {51, 4000}, {47, 6000}, {48, 6000}, {49, 4000}};
+                                           {50, 4000}, {51, 4000}, {47, 6000}, {48, 6000}, {49, 4000}};
   int gewaehlt = 0;
   for (const float tempo : {2501.0f, 3001.0f, 4001.0f, 6001.0f}) {
     ball_aktion().tempo = tempo;
@@ -137,7 +137,7 @@ TEST_F(Verhalten, APlayerMeetsTheBallOnItsPathNoLaterThanIt) {
   EXPECT_GT(x, 5000.0f);
   EXPECT_LE(std::hypot(x - a.x, y - a.y) / v, (x - 5000.0f) / 1000.0f + 0.01f);
   EXPECT_EQ(t, static_cast<int32_t>(std::hypot(x - a.x, y - a.y)));
-  EXPECT_EQ(h, 0.0f);  // on the ground
+  EXPECT_EQ(h, 0.0f);          // on the ground
   EXPECT_FLOAT_EQ(d, 600.0f);  // the look-ahead point (6000, 3000) is nearer than the ball
 
   // A ball lying still is met where it lies; beyond the radius nothing is written.
@@ -269,8 +269,8 @@ TEST_F(Verhalten, APlayerGoingToTheBenchTakesTheLowestFreePlace) {
   sitzt(11, 0);
   sitzt(12, 1);
   sitzt(13, 3);
-  sitzt(27, 2);                   // the other side's bench
-  stellen(5, 4000, 3000);         // on the pitch, with the place 0 of every new record
+  sitzt(27, 2);            // the other side's bench
+  stellen(5, 4000, 3000);  // on the pitch, with the place 0 of every new record
   int32_t x = 0, y = 0;
   Spielfeld_Bankplatz_Vergeben(s.get(), 14, &x, &y);
   EXPECT_EQ(s->spieler[14].bankplatz, 2);

@@ -13,6 +13,7 @@ class Verteiler : public feld_hilfe::Feld {};
 using V = Spielfeld_Verhalten;
 
 TEST_F(Verteiler, EachActorGetsTheBehaviourOfHisRoleAndTheMatchState) {
+  // clang-format off
   const struct {
     const char* name;
     int akteur;
@@ -53,6 +54,7 @@ TEST_F(Verteiler, EachActorGetsTheBehaviourOfHisRoleAndTheMatchState) {
       {"Eckfahne", 38, 0, false, 0, ZUSTAND_SPIEL, -1, false, 0, V::Keins},
       {"Trainer", AKTEUR_TRAINER + 1, 0, false, 0, ZUSTAND_SPIEL, -1, false, 0, V::Trainer},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     s->Zustand = f.zustand;
@@ -135,6 +137,7 @@ TEST(Tempo, RunningAndSprintSpeedsFollowAgilityInstructionAndEnergy) {
 TEST_F(Verteiler, AHeatMapCountsEachVisitOnceUpToThreeAndTurnsWithTheEnds) {
   Spielfeld_Spieler& p = s->spieler[4];
   p.heatmap_spalte = 9;  // last entered far away
+  // clang-format off
   const struct {
     int32_t x, y;
     int spalte, zeile, zaehler;
@@ -144,6 +147,7 @@ TEST_F(Verteiler, AHeatMapCountsEachVisitOnceUpToThreeAndTurnsWithTheEnds) {
       {100, 700, 0, 1, 3},     {1080, 700, 1, 1, 3},   {0, 700, 0, 1, 3},  // full at 3
       {-400, 9000, 0, 9, 1},   {20000, -5, 9, 0, 1},  // off the pitch: the edge cells
   };
+  // clang-format on
   for (const auto& b : besuche) {
     SCOPED_TRACE(testing::Message() << b.x << "," << b.y);
     Spielfeld_Heatmap_Eintragen(s.get(), &p, b.x, b.y);

@@ -270,11 +270,11 @@ TEST_F(CoTrainer, EachKindTriesTheLinesInItsOrder) {
     int rein;
     int raus;
   };
-  for (const Fall& f : {Fall{"defensiv", WECHSEL_DEFENSIV, -1, 11, 3},
-                        Fall{"mittelfeld", WECHSEL_MITTELFELD, -1, 12, 2},
-                        Fall{"ohne verteidiger auf der bank", WECHSEL_DEFENSIV, 11, 12, 3},
-                        Fall{"ohne stuermer auf dem platz", WECHSEL_DEFENSIV, 3, 11, 2},
-                        Fall{"mittelfeld ohne mittelfeld", WECHSEL_MITTELFELD, 12, 11, 2}}) {
+  for (const Fall& f :
+       {Fall{"defensiv", WECHSEL_DEFENSIV, -1, 11, 3}, Fall{"mittelfeld", WECHSEL_MITTELFELD, -1, 12, 2},
+        Fall{"ohne verteidiger auf der bank", WECHSEL_DEFENSIV, 11, 12, 3},
+        Fall{"ohne stuermer auf dem platz", WECHSEL_DEFENSIV, 3, 11, 2},
+        Fall{"mittelfeld ohne mittelfeld", WECHSEL_MITTELFELD, 12, 11, 2}}) {
     SetUp();
     if (f.ohne >= 0) s->spieler[f.ohne].status = 0x30;
     Spielfeld_Auswechslung_Pruefen(s.get(), 0, f.art, -1);
@@ -322,11 +322,18 @@ TEST_F(CoTrainer, HeQueuesOnlyWhenHeMayAndTheSideHasSubstitutionsLeft) {
            Fall{"ball im aus", [](Spielfeld& s) { s.Ballphase = 4; }, false},
            Fall{"einwurf", [](Spielfeld& s) { s.Zustand = ZUSTAND_EINWURF; }, false},
            Fall{"standard in vorbereitung", [](Spielfeld& s) { s.standard_offen = 1; }, false},
-           Fall{"standard wartet", [](Spielfeld& s) { s.Zustand = ZUSTAND_STANDARD; s.standard_offen = 1; }, true},
+           Fall{"standard wartet",
+                [](Spielfeld& s) {
+                  s.Zustand = ZUSTAND_STANDARD;
+                  s.standard_offen = 1;
+                },
+                true},
            Fall{"verletzung", [](Spielfeld& s) { s.Zustand = ZUSTAND_FOUL; }, true},
-           Fall{"drei gewuenscht", [](Spielfeld& s) {
-             for (int k = 0; k < 3; ++k) s.wechsel_rein[0][k] = static_cast<int8_t>(20 + k);
-           }, false},
+           Fall{"drei gewuenscht",
+                [](Spielfeld& s) {
+                  for (int k = 0; k < 3; ++k) s.wechsel_rein[0][k] = static_cast<int8_t>(20 + k);
+                },
+                false},
        }) {
     SetUp();
     f.vorher(*s);

@@ -89,12 +89,14 @@ struct Schwierigkeitsfall {
 };
 
 TEST_F(Spielwerte, TheDifficultyHelpsOrHindersOnlyAHumanManagersSide) {
+  // clang-format off
   const Schwierigkeitsfall faelle[] = {
       {"leicht, Mensch", 0, true, 634},   // 584 * 140 %
       {"einfach, Mensch", 1, true, 570},  // 584 * 120 %
       {"normal, Mensch", 2, true, 506},   {"schwer, Mensch", 4, true, 408},  // 584 * 70 %
       {"leicht, Computer", 0, false, 506}, {"schwer, Computer", 4, false, 506},
   };
+  // clang-format on
   for (const Schwierigkeitsfall& f : faelle) {
     SCOPED_TRACE(f.name);
     if (f.mensch && !Team_Hat_Manager(welt::kVerein)) Manager_Neuer_Mitspieler(welt::kVerein, "Mensch");
@@ -187,7 +189,7 @@ TEST_F(Spielwerte, TheCheatScalerLeavesEveryValueAt100AndEmptiesThemAt0) {
   // The keeper's outfield attributes stay as they were.
   EXPECT_EQ(Spieler_Wert(SP_FLANKEN, kTorwart, 0, WERT_LESEN), 80);
 
-  Teamspieler_Werte_Skalieren(welt::kVerein, -20);  // counts as 0
+  Teamspieler_Werte_Skalieren(welt::kVerein, -20);                    // counts as 0
   EXPECT_EQ(Spieler_Wert(SP_KRAFT, kFeldspieler, 0, WERT_LESEN), 1);  // its lowest value
   EXPECT_EQ(Spieler_Wert(SP_FLANKEN, kFeldspieler, 0, WERT_LESEN), 0);
   EXPECT_EQ(Spieler_Wert(SP_SPIELERSCHOEPFUNG, kFeldspieler, 0, WERT_LESEN), 99);

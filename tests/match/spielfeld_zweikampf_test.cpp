@@ -191,8 +191,8 @@ TEST_F(Zweikampf, AHolderOfDuelStrength999WithBothBoostsAlwaysKeepsTheBall) {
     s->ballkontakt = 1;
     s->spieler[3].werte[2] = 999;
     s->spieler[20].werte[2] = 999;
-    s->taktik_wert[0][6] = 0;    // the first boost: above 0
-    s->taktik_wahl[0][7] = 2;    // the second boost: choice 2 and a value above every draw
+    s->taktik_wert[0][6] = 0;  // the first boost: above 0
+    s->taktik_wahl[0][7] = 2;  // the second boost: choice 2 and a value above every draw
     s->taktik_wert[0][7] = 101;
     pruefen(3, 20);
     EXPECT_EQ(s->ballhalter, 3) << seed;

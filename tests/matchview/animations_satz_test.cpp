@@ -56,7 +56,7 @@ TEST(AnimationsSatz, FixedObjectsStandOnTheCornersAndTheGoalLines) {
   const struct {
     int32_t nummer;
     float x, y, z;
-  } faelle[] = {{12, 0, 0, 0},      {13, 10800, 0, 0},    {14, 0, 6806, 0},
+  } faelle[] = {{12, 0, 0, 0},        {13, 10800, 0, 0},  {14, 0, 6806, 0},
                 {15, 10800, 6806, 0}, {16, 0, 3403, 300}, {31, 10800, 3403, 300}};
   for (const auto& f : faelle) {
     const Animations_Satz& a = *Animations_Satz_Holen(f.nummer);

@@ -113,6 +113,7 @@ TEST(Spielszene, APitchPointComesBackWithinAPixelAtBothScalesAndOrientations) {
 }
 
 TEST(Spielszene, DirectionCodesRunClockwiseWithSteeperBordersDownward) {
+  // clang-format off
   const struct {
     float dx, dy;
     int32_t code;
@@ -122,6 +123,7 @@ TEST(Spielszene, DirectionCodesRunClockwiseWithSteeperBordersDownward) {
       // atan 1.26 x 100 = 90: past the upward border of 86, short of the downward one of 100.
       {10, -12.6f, 0}, {10, 12.6f, 3}, {-10, -12.6f, 0}, {-10, 12.6f, 5},
   };
+  // clang-format on
   for (const auto& f : faelle)
     EXPECT_EQ(Spielszene_Richtung(100, 200, 100 + f.dx, 200 + f.dy), f.code) << f.dx << "," << f.dy;
   EXPECT_EQ(Spielszene_Winkel(0.0f, 7.0f), 156);
@@ -167,6 +169,7 @@ class Kamera : public ::testing::Test {
 
 TEST_F(Kamera, EachFrameTakesAQuarterOfTheGapSpreadOverHalfTheFrameRate) {
   // The quarter gap is (500, 100); at 35 frames a second it is spread over 17.
+  // clang-format off
   const struct {
     const char* name;
     int32_t fps;
@@ -180,6 +183,7 @@ TEST_F(Kamera, EachFrameTakesAQuarterOfTheGapSpreadOverHalfTheFrameRate) {
       {"Zeitraffer springt", 35, true, false, {4117, 3023, 0}},
       {"eingerastet", 35, false, true, {4400, 3080, 0}},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     setzen({4000, 3000, 0}, {6000, 3400, 0});
@@ -242,7 +246,8 @@ TEST_F(Kamera, WhilePausedTheMouseAtAnEdgeScrollsTheWindow) {
     Win95_Nachricht_Holen();
   };
   const int32_t X = 5, Y = 4, B = 603, H = 471;  // the full-screen view
-  werte.bilder_pro_sekunde = 30;  // a step of 10 pixels
+  werte.bilder_pro_sekunde = 30;                 // a step of 10 pixels
+  // clang-format off
   const struct {
     const char* name;
     int mx, my;
@@ -255,6 +260,7 @@ TEST_F(Kamera, WhilePausedTheMouseAtAnEdgeScrollsTheWindow) {
       {"ausserhalb", 630, 200, true, 500, 100},
       {"ohne Pause", 8, 200, false, 500, 100},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
     s->Scroll_Position[0] = 500;

@@ -47,7 +47,7 @@ struct Lauf {
   // Players marked from their menus, on a list line and on a bench line.
   int32_t markiert_liste = -1, markiert_bank = -1;
   bool liste_markiert = false, bank_markiert = false;
-  int32_t gewaehlt = -1;         // the player chosen on the instruction page
+  int32_t gewaehlt = -1;  // the player chosen on the instruction page
   int32_t aggression_vorher = -1, aggression_nachher = -1;
   int32_t ansprache_vorher = -1, ansprache_nachher = -1;
   bool zurueck = false;

@@ -142,8 +142,8 @@ TEST_F(Zwischenszene, OnlyLocalManagersWhoseEventOptionAsksForTheSceneSeeIt) {
 // with frame 149 and stays.
 TEST_F(Zwischenszene, ALoopingSceneRepeatsItsLoopAndKeepsTheCaptionFromItsEnd) {
   const std::vector<uint16_t> vorher = skript::seite();
-  std::vector<Probe> proben =
-      zuschauen(4, 13000, {{40, 1, "animation_04_film.png"}, {110, 2, "animation_04_schleife.png"}});
+  std::vector<Probe> proben = zuschauen(4, 13000,
+                                        {{40, 1, "animation_04_film.png"}, {110, 2, "animation_04_schleife.png"}});
   EXPECT_EQ(Animation_Abspielen(TEAM, 4, "Sie haben Ihre Aufgabe erf%sllt.", "\xfc"), 1);
   EXPECT_GT(skript::offen(), 0u);
 

@@ -77,8 +77,8 @@ TEST_F(Glow, FadingStepsEveryGlowDownTogetherAndPutsTheScreenBack) {
 TEST_F(Glow, APictureCarryingItsOwnPlaneLendsItAndKeepsIt) {
   // The picture's plane glows everywhere, unlike one made from its shape.
   bild->begleit_bitmap = Bitmap_Anlegen(10 + GLOW_MEHR_BREITE, 10 + GLOW_MEHR_HOEHE, 8);
-  std::fill(bild->begleit_bitmap->pixel, bild->begleit_bitmap->pixel + bild->begleit_bitmap->breite * bild->begleit_bitmap->hoehe,
-            uint8_t{11});
+  std::fill(bild->begleit_bitmap->pixel,
+            bild->begleit_bitmap->pixel + bild->begleit_bitmap->breite * bild->begleit_bitmap->hoehe, uint8_t{11});
   bis(7, 200, 200, 7);
   EXPECT_NE(punkt(200 - GLOW_RAND_X, 200 - GLOW_RAND_Y), grau(64));
   EXPECT_NE(punkt(200 + 10 + 14, 200 + 10 + 12), grau(64));

@@ -183,8 +183,8 @@ TEST_F(KlickTest, APressOnTheSetUpCountsOnceOnItsScreen) {
   testhilfe::startknopf_klicken(INTRO_NEUES_SPIEL);
   skript::aufruf(&schauen);
 
-  const testhilfe::Programmlauf lauf =
-      testhilfe::programm_laufen_lassen("klick_eingang", "", nullptr, testhilfe::SKRIPT_VON_ANFANG);
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("klick_eingang", "", nullptr,
+                                                                         testhilfe::SKRIPT_VON_ANFANG);
 
   ASSERT_EQ(ablauf.schritt, ablauf.schritte.size()) << lauf.log;
   EXPECT_EQ(slot_nach_kurz, 1);

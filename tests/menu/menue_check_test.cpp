@@ -217,8 +217,8 @@ TEST_F(Ereignisse, HeldValueArrowRepeatsFasterDownToItsFloor) {
 
 TEST_F(Ereignisse, RightClickOnAModalPanelPressesItsDefaultButton) {
   // The requester's button first, its panel over it on the same layer.
-  auto& t = tabelle({icon(801, 100, 100, 60, 30, 3), icon(741, 200, 250, 80, 30, 22),
-                               icon(740, 150, 150, 300, 150, 22)});
+  auto& t = tabelle(
+      {icon(801, 100, 100, 60, 30, 3), icon(741, 200, 250, 80, 30, 22), icon(740, 150, 150, 300, 150, 22)});
   t[0].klick = &klick;
   t[1].klick = &klick;
   t[2].flags |= ICON_RECHTS_DEFAULT, t[2].default_icon = 741;

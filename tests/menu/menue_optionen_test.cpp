@@ -95,6 +95,7 @@ TEST_F(Optionen, HelpTextAndSpokenHelpGoTogether) {
     int eintrag;
     uint8_t nachher;
   };
+  // clang-format off
   const Fall faelle[] = {
       {"spoken help switches the text on", 0x0, 4, 0x5},
       {"no help text also silences it", 0x5, 0, 0x0},
@@ -102,6 +103,7 @@ TEST_F(Optionen, HelpTextAndSpokenHelpGoTogether) {
       {"normal replaces fast sound", 0x9, 4, 0x5},
       {"no sound keeps the text", 0x6, 3, 0x2},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     manager.optionen[0] = f.vorher;
@@ -198,7 +200,8 @@ TEST(Rahmen, ComparisonBarsLightASegmentPerStepOfTheRoot) {
   struct Fall {
     int v, n;
   };
-  for (const Fall& f : {Fall{50, 10}, Fall{51, 11}, Fall{25, 2}, Fall{75, 17}, Fall{30, 3}, Fall{100, 20}, Fall{0, 0}, Fall{-200, 0}, Fall{400, 22}})
+  for (const Fall& f : {Fall{50, 10}, Fall{51, 11}, Fall{25, 2}, Fall{75, 17}, Fall{30, 3}, Fall{100, 20}, Fall{0, 0},
+                        Fall{-200, 0}, Fall{400, 22}})
     EXPECT_EQ(Menue_Vergleich_Segmente(f.v), f.n) << f.v;
 }
 

@@ -74,8 +74,7 @@ TEST_F(Requester, AClubWithoutALocalManagerIsNotAskedAndNothingIsDrawn) {
 
 TEST_F(Requester, HeadlessItLogsTheQuestionAndAnswersItsDefaultAtOnce) {
   const uint32_t start = skript::uhr();
-  EXPECT_EQ(Menue_Requester(REQUESTER_FRAGE, TEAM_MIT_MANAGER, "Verein wechseln?", "Ja, weg hier!", "Lieber nicht",
-                            0),
+  EXPECT_EQ(Menue_Requester(REQUESTER_FRAGE, TEAM_MIT_MANAGER, "Verein wechseln?", "Ja, weg hier!", "Lieber nicht", 0),
             0);
   EXPECT_EQ(Menue_Requester(REQUESTER_MELDUNG, TEAM_MIT_MANAGER, "Gespeichert.", nullptr, nullptr, 0), 0);
   EXPECT_EQ(skript::uhr(), start);

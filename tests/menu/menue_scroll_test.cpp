@@ -16,6 +16,7 @@ TEST(ScrollRechnung, ProportionsAndConversions) {
   struct Fall {
     int32_t wert, direkt, von_min, von_max, nach_min, nach_max, erwartet;
   };
+  // clang-format off
   const Fall faelle[] = {
       {50, 1, 0, 100, 0, 200, 100},  // half way
       {0, 1, 0, 100, 10, 20, 10},
@@ -24,6 +25,7 @@ TEST(ScrollRechnung, ProportionsAndConversions) {
       {7, 1, 5, 5, 30, 60, 30},     // empty range: no division by zero
       {7, 1, 9, 5, 30, 60, 30},
   };
+  // clang-format on
   for (const Fall& f : faelle)
     EXPECT_EQ(Menue_Scroll_Verhaeltnis(f.wert, f.direkt, f.von_min, f.von_max, f.nach_min, f.nach_max), f.erwartet)
         << f.wert << " " << f.von_min << ".." << f.von_max;
@@ -35,6 +37,7 @@ TEST(ScrollRechnung, WheelStepPerNotch) {
     int8_t scrollscreen;
     int pixel;
   };
+  // clang-format off
   const Fall faelle[] = {
       {100, -1, 10},  // 3000 / 300
       {1, -1, 7},     // 3000 / 400
@@ -43,6 +46,7 @@ TEST(ScrollRechnung, WheelStepPerNotch) {
       {0.3f, 0, 0},   // rounds to 0: nothing to scroll, no division by zero
       {0, -1, 0},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     Menue_Scrollbar_Daten sc;
     sc.rate = f.rate;
@@ -77,8 +81,8 @@ class Scroll : public Bildschirm {
     sc.prozedur = &Menue_Universale_Scroll_Prozedur;
     sc.y_von = 100, sc.y_bis = 190, sc.x_balken = 300;
     sc.scrollscreen = 3;
-    tabelle_zeiger = &tabelle({icon(901, 300, 100, 16, 10, 6), icon(902, 300, 100, 16, 100, 5),
-                               icon(903, 110, 150, 100, 10, 4)});
+    tabelle_zeiger = &tabelle(
+        {icon(901, 300, 100, 16, 10, 6), icon(902, 300, 100, 16, 100, 5), icon(903, 110, 150, 100, 10, 4)});
     std::vector<Menue_Icon>& t = *tabelle_zeiger;
     t[0].flags |= ICON_SCROLLBUTTON | ICON_ZIEHBAR, t[0].daten = &sc, t[0].default_icon = 902;
     t[1].klick = &Menue_Scrollbar_Klick, t[1].default_icon = 901;

@@ -93,8 +93,8 @@ void runde_beenden() {
 
 struct Befund {
   bool leer_am_anfang = false;
-  std::string ohne_wettbewerb;  // the submenu's entry before any draw
-  int32_t tag = -1;             // the day the test used the menu
+  std::string ohne_wettbewerb;         // the submenu's entry before any draw
+  int32_t tag = -1;                    // the day the test used the menu
   std::vector<std::string> angeboten;  // the entries of "Ergebnisse und Tabellen"
   std::vector<std::string> ausgelost;  // the names of the drawn competitions
   int32_t erster = -1;                 // the first drawn competition

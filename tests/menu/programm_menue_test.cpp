@@ -144,8 +144,8 @@ Menue_Kontextmenue* vergleich(Menue_Kontextmenue*, int) {
 }
 Menue_Kontextmenue* verein_kontext(Menue_Icon*) {
   Menue_Init_Kontextmenue(&verein_menue, "FC Musterstadt", 0, EINTRAG_AN, nullptr);
-  const char* texte[] = {"Vereinsinfo", "Kader ansehen", "Spielplan", "Verein beobachten", "Vergleichen mit",
-                         "Transfer anbieten"};
+  const char* texte[] = {"Vereinsinfo",       "Kader ansehen",   "Spielplan",
+                         "Verein beobachten", "Vergleichen mit", "Transfer anbieten"};
   for (int i = 0; i < 6; ++i) verein_menue.text[i] = texte[i];
   verein_menue.status[2] |= EINTRAG_TRENNER;
   verein_menue.status[3] |= EINTRAG_HAKEN | EINTRAG_MARKIERT | EINTRAG_BLEIBT;

@@ -21,8 +21,8 @@ constexpr int kVerein = 0;
 constexpr int kGegner = 1;
 constexpr int kMarkt = 2;
 constexpr int kJugend = 3;
-constexpr int kTorwart = 0;       // player 0 is a goalkeeper
-constexpr int kFeldspieler = 1;   // players 1.. are midfielders
+constexpr int kTorwart = 0;      // player 0 is a goalkeeper
+constexpr int kFeldspieler = 1;  // players 1.. are midfielders
 
 class KleineWelt : public ::testing::Test {
  protected:

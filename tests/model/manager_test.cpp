@@ -33,7 +33,9 @@ class Manager : public ::testing::Test {
     Zufall_Set_Seed(99);
     ASSERT_TRUE(Team_Tabelle_Anlegen(kTeams));
     for (int t = 0; t < kTeams; ++t) {
-      const std::string name = t == kMarkt ? "TRANSFERMARKT" : t == kJugend ? "JUGENDTEAM" : "Verein " + std::to_string(t);
+      const std::string name = t == kMarkt    ? "TRANSFERMARKT"
+                               : t == kJugend ? "JUGENDTEAM"
+                                              : "Verein " + std::to_string(t);
       Team_String(TEAM_NAME, t, name.c_str(), WERT_SCHREIBEN);
       Team_Standardwerte_Setzen(t);
     }
@@ -247,10 +249,10 @@ TEST_F(Manager, IconStatesBelongToEachManager) {
     int team, icon;
     const char* meldung;
   };
-  for (const Fall& f : {Fall{1, 2701, "Manager_Icon_Button_Lesen: iconnr falsch !"},
-                        Fall{1, -1, "Manager_Icon_Button_Lesen: iconnr falsch !"},
-                        Fall{3, 5, "Manager_Icon_Button_Lesen: m=NULL !"},
-                        Fall{kTeams, 5, "Manager_Icon_Button_Lesen: teamnr falsch !"}}) {
+  for (const Fall& f :
+       {Fall{1, 2701, "Manager_Icon_Button_Lesen: iconnr falsch !"},
+        Fall{1, -1, "Manager_Icon_Button_Lesen: iconnr falsch !"}, Fall{3, 5, "Manager_Icon_Button_Lesen: m=NULL !"},
+        Fall{kTeams, 5, "Manager_Icon_Button_Lesen: teamnr falsch !"}}) {
     host::log_clear_captured();
     EXPECT_EQ(Manager_Icon_Button_Lesen(f.team, f.icon), 0u);
     EXPECT_TRUE(geloggt(f.meldung)) << f.meldung;
@@ -331,7 +333,8 @@ TEST_F(Manager, ManagersTravelWithTheirTeamsThroughTheSaveGame) {
   std::memset(m(4)->bereich_307, 0x5A, sizeof m(4)->bereich_307);
   const std::string ordner = testhilfe::temp_ordner("manager");
   const std::string erst = team_block_schreiben(ordner + "/a.bin");
-  EXPECT_EQ(erst.size(), 4 + 2 + 4 * 7 + 4u * (46080 / 4 + 1536 / 4 * 2) + kTeams * 984u + 2u * MANAGER_DATEN_GROESSE + 8);
+  EXPECT_EQ(erst.size(),
+            4 + 2 + 4 * 7 + 4u * (46080 / 4 + 1536 / 4 * 2) + kTeams * 984u + 2u * MANAGER_DATEN_GROESSE + 8);
 
   Team_Freigeben(1);
   EXPECT_EQ(Manager_Anzahl(), 0);

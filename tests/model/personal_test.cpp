@@ -91,13 +91,12 @@ const std::string k201 = " Syntax-Error in personal.cfg:\n - (201) Befehl für d
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, PersonalFehler,
-    ::testing::Values(
-        Fehlerfall{"NameVorDemErstenTyp", "NAME \"x\"\r\n" + kSchiri + kDanach, "[1]" + k201},
-        Fehlerfall{"UnbekanntVorDemErstenTyp", "\r\nPFEIFE 1\r\n" + kSchiri + kDanach, "[2]" + k201},
-        Fehlerfall{"HaerteFuerAssistent",
-                   kSchiri + kDanach + "NEUER_PERSONAL_TYP\r\nASSISTENT\r\nHAERTE 3\r\n", "[6]" + k201},
-        Fehlerfall{"UnbekannterBefehl", kSchiri + "PFEIFE 2\r\n" + kDanach,
-                   "[3] Syntax-Error in personal.cfg:\n - (101) Unbekannter Befehl (PFEIFE)\n\n"}),
+    ::testing::Values(Fehlerfall{"NameVorDemErstenTyp", "NAME \"x\"\r\n" + kSchiri + kDanach, "[1]" + k201},
+                      Fehlerfall{"UnbekanntVorDemErstenTyp", "\r\nPFEIFE 1\r\n" + kSchiri + kDanach, "[2]" + k201},
+                      Fehlerfall{"HaerteFuerAssistent",
+                                 kSchiri + kDanach + "NEUER_PERSONAL_TYP\r\nASSISTENT\r\nHAERTE 3\r\n", "[6]" + k201},
+                      Fehlerfall{"UnbekannterBefehl", kSchiri + "PFEIFE 2\r\n" + kDanach,
+                                 "[3] Syntax-Error in personal.cfg:\n - (101) Unbekannter Befehl (PFEIFE)\n\n"}),
     konfig::fall_name);
 
 TEST_F(Personal, AMissingFileOrModuleGivesNeutralResults) {

@@ -38,10 +38,11 @@ std::string namen(int von, int bis) {
 
 std::string ganzer_spieler(int nr) {
   std::string t = "NEUER_SPIELER\r\nNUMMER " + std::to_string(nr) + "\r\nNAME \"Voll\"\r\nLIEBLINGSPOS 10,5\r\n";
-  for (const char* a : {"KRAFT", "AUSDAUER", "ZWEIKAMPF", "TAKT_VERST", "TEAMGEIST", "SPRITZIGKEIT", "DRIBBLING",
-                        "TORSCHUSS"})
+  for (const char* a :
+       {"KRAFT", "AUSDAUER", "ZWEIKAMPF", "TAKT_VERST", "TEAMGEIST", "SPRITZIGKEIT", "DRIBBLING", "TORSCHUSS"})
     t += std::string(a) + " 600\r\n";
-  return t + "ÜBERSICHT 601\r\nALLROUNDER 7\r\nGROESSE 180\r\nALTER 30\r\nGESICHT 258\r\nHAARFARBE 3\r\nHAUTFARBE 2\r\n"_w;
+  return t +
+         "ÜBERSICHT 601\r\nALLROUNDER 7\r\nGROESSE 180\r\nALTER 30\r\nGESICHT 258\r\nHAARFARBE 3\r\nHAUTFARBE 2\r\n"_w;
 }
 
 class SpielerConfig : public KonfigOrdner {
@@ -190,15 +191,15 @@ TEST_P(SpielerConfigFehler, AFaultyFileFallsBackToAnotherSet) {
   EXPECT_EQ(Spieler_Letzte_Konfiguration(), 0);
 }
 
-const std::string kAusserhalb =
-    "und ist daher fehlerhaft. Es wird auf die Standard-Konfiguration zurückgegriffen."_w;
+const std::string kAusserhalb = "und ist daher fehlerhaft. Es wird auf die Standard-Konfiguration zurückgegriffen."_w;
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SpielerConfigFehler,
     ::testing::Values(
         Fehlerfall{"NummerZuGross", "LETZTER_SPIELER 1\r\n" + namen(0, 2),
                    "Der Spieler mit der Nummer \"2\" aus der Konfigurationsdatei \"2_spieler.cfg\" liegt außerhalb "
-                   "[0,2] "_w + kAusserhalb},
+                   "[0,2] "_w +
+                       kAusserhalb},
         Fehlerfall{"NummerNegativ", "LETZTER_SPIELER 1\r\nNUMMER -4\r\n",
                    "Der Spieler mit der Nummer \"-4\" aus der Konfigurationsdatei \"2_spieler.cfg\""},
         Fehlerfall{"NummerVorGroesse", namen(0, 0) + "LETZTER_SPIELER 1\r\n",

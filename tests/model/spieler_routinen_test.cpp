@@ -34,7 +34,9 @@ class SpielerRoutinen : public welt::SpielerWelt {
     Kalender_Init(&d);
   }
   static int32_t alter(int spnr) { return Spieler_Wert(SP_ALTER, spnr, 0, WERT_LESEN); }
-  static int32_t monate(int team, int spnr) { return Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, team, spnr, 0, WERT_LESEN); }
+  static int32_t monate(int team, int spnr) {
+    return Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, team, spnr, 0, WERT_LESEN);
+  }
   static bool gemeldet(int team, const std::string& teil) {
     for (const std::string& t : nachrichten(team))
       if (t.find(teil) != std::string::npos) return true;
@@ -48,10 +50,10 @@ TEST_F(SpielerRoutinen, TheBirthdayFollowsTheNameAndTheFace) {
     uint32_t gesicht;
     int32_t tag;
   } faelle[] = {
-      {"Meier", 0, 0},      // no face: every multiple of 365
-      {"Abel", 2, 130},     // 65 * 2
-      {"Ölmann", 1, 209},   // the first letter counts as a signed byte: -42
-      {"Ölmann", 3, 125},   // ... and the product wraps at 32 bits
+      {"Meier", 0, 0},     // no face: every multiple of 365
+      {"Abel", 2, 130},    // 65 * 2
+      {"Ölmann", 1, 209},  // the first letter counts as a signed byte: -42
+      {"Ölmann", 3, 125},  // ... and the product wraps at 32 bits
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -177,8 +179,9 @@ TEST_F(SpielerRoutinen, ALoanedPlayerReturnsAndAnInsuranceRunsOut) {
   EXPECT_EQ(Teamspieler_Ist_Im_Team(kGegner, 5), kGegner);
   EXPECT_EQ(monate(kGegner, 5), 7);
   EXPECT_EQ(Teamspieler_Wert(TEAMSP_GEHALT, kGegner, 5, 0, WERT_LESEN), 100000);
-  EXPECT_TRUE(gemeldet(kVerein, "Die Leihdauer von Abel ist abgelaufen. Er wechselt von FC Nordheim zu seinem alten "
-                                "Club SV Suedhafen, wo er noch 7 Monate unter Vertrag ist."));
+  EXPECT_TRUE(gemeldet(kVerein,
+                       "Die Leihdauer von Abel ist abgelaufen. Er wechselt von FC Nordheim zu seinem alten "
+                       "Club SV Suedhafen, wo er noch 7 Monate unter Vertrag ist."));
   EXPECT_EQ(Teamspieler_Wert(TEAMSP_VERSICHERER, kVerein, 6, 0, WERT_LESEN), -1);
   EXPECT_TRUE(gemeldet(kVerein, "Die Versicherungspolice für Ihren Spieler Abel ist abgelaufen."_w));
 }

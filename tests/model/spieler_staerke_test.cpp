@@ -27,7 +27,9 @@ class SpielerStaerke : public welt::KleineWelt {
     }
     platz(kLieblingsplatz);
   }
-  static void platz(int position) { Teamspieler_Wert(TEAMSP_POSITION, kVerein, kFeldspieler, position, WERT_SCHREIBEN); }
+  static void platz(int position) {
+    Teamspieler_Wert(TEAMSP_POSITION, kVerein, kFeldspieler, position, WERT_SCHREIBEN);
+  }
 };
 
 struct Staerkefall {
@@ -41,12 +43,12 @@ struct Staerkefall {
 TEST_F(SpielerStaerke, PlaceAndFormPenaltiesLowerAMainAttribute) {
   // The penalty q = (place + form) / 2 takes q * 999 / 60 / 10 off.
   const Staerkefall faelle[] = {
-      {"eigener Platz", kLieblingsplatz, 99, 40, 600},          // form 99: q = 0
+      {"eigener Platz", kLieblingsplatz, 99, 40, 600},                // form 99: q = 0
       {"drei Reihen weiter", kLieblingsplatz + 3 * 17, 99, 40, 586},  // 3 * 6 = 18: q = 9
-      {"ganz woanders", 0, 99, 40, 551},                         // distance 17 counts 10: 60, q = 30
-      {"Allrounder ganz woanders", 0, 99, 99, 584},              // 10 * 2: q = 10
-      {"schwache Form", kLieblingsplatz, 50, 40, 559},           // 50: q = 25
-      {"sehr schwache Form", kLieblingsplatz, 10, 40, 551},      // counts 60 at most: q = 30
+      {"ganz woanders", 0, 99, 40, 551},                              // distance 17 counts 10: 60, q = 30
+      {"Allrounder ganz woanders", 0, 99, 99, 584},                   // 10 * 2: q = 10
+      {"schwache Form", kLieblingsplatz, 50, 40, 559},                // 50: q = 25
+      {"sehr schwache Form", kLieblingsplatz, 10, 40, 551},           // counts 60 at most: q = 30
   };
   for (const Staerkefall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -112,7 +114,7 @@ TEST_F(SpielerStaerke, GroupSumsWithAndWithoutForm) {
       {kFeldspieler, SP_GRUPPE_KONDITION, 1800},
       {kFeldspieler, SP_GRUPPE_KONDITION | SP_GRUPPE_TECHNIK, 2700},
       {kFeldspieler, SP_GRUPPE_KONDITION | SP_GRUPPE_TECHNIK | SP_GRUPPE_FORM, 2430},  // form 50: 90 %
-      {kFeldspieler, SP_GRUPPE_FORM, 150},                                              // the form alone, three times
+      {kFeldspieler, SP_GRUPPE_FORM, 150},                                             // the form alone, three times
       {kTorwart, SP_GRUPPE_KONDITION | SP_GRUPPE_INTELLIGENZ, 3600},
   };
   for (const auto& f : faelle) EXPECT_EQ(Spieler_Staerke_Nach_Gruppen(f.spnr, f.maske), f.summe) << f.maske;
@@ -121,7 +123,7 @@ TEST_F(SpielerStaerke, GroupSumsWithAndWithoutForm) {
 TEST_F(SpielerStaerke, BestAttributesAreThoseAbove75BestFirst) {
   Spieler_Wert(SP_FLANKEN, kFeldspieler, 80, WERT_SCHREIBEN);
   Spieler_Wert(SP_ECKEN, kFeldspieler, 95, WERT_SCHREIBEN);
-  Spieler_Wert(SP_ELFMETER, kFeldspieler, 75, WERT_SCHREIBEN);   // not above 75
+  Spieler_Wert(SP_ELFMETER, kFeldspieler, 75, WERT_SCHREIBEN);    // not above 75
   Spieler_Wert(SP_ERFAHRUNG, kFeldspieler, 270, WERT_SCHREIBEN);  // counts 90
   int32_t beste[4] = {-1, -1, -1, -1};
   ASSERT_EQ(Spieler_Beste_Attribute_Ermitteln(kFeldspieler, beste, 4), 3);

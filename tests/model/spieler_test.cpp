@@ -70,7 +70,8 @@ TEST_F(SpielerTest, PercentageReadScalesFieldsButNotAttributes) {
       {SP_UEBERSICHT, 640},  // attributes answer with their raw value
       {SP_FLANKEN, 40},
   };
-  for (const Fall& f : faelle) EXPECT_EQ(Spieler_Wert(f.code, kFeldspieler, 0, WERT_LESEN_PROZENT), f.prozent) << f.code;
+  for (const Fall& f : faelle)
+    EXPECT_EQ(Spieler_Wert(f.code, kFeldspieler, 0, WERT_LESEN_PROZENT), f.prozent) << f.code;
 }
 
 TEST_F(SpielerTest, StatusBitsChangeOnlyThroughBitModes) {
@@ -81,6 +82,7 @@ TEST_F(SpielerTest, StatusBitsChangeOnlyThroughBitModes) {
     int nachher;
     bool abgelehnt;
   };
+  // clang-format off
   const Fall faelle[] = {
       {WERT_BITS_SETZEN, 0x04, 0x21, 0x25, false},
       {WERT_BITS_LOESCHEN, 0x04, 0x35, 0x31, false},
@@ -89,6 +91,7 @@ TEST_F(SpielerTest, StatusBitsChangeOnlyThroughBitModes) {
       {WERT_ERHOEHEN, 0x01, 0x21, 0x21, true},
       {WERT_LESEN_PROZENT, 0x01, 0x21, 0x21, true},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.modus);
     Spieler_Wert(SP_STATUS, kFeldspieler, 0xFF, WERT_BITS_LOESCHEN);
@@ -284,10 +287,12 @@ TEST_F(SpielerTest, AttributeAvailabilityByLine) {
     int linie;
     int gewicht;
   };
+  // clang-format off
   const Fall faelle[] = {
       {0, 0, 100}, {1, 0, 0},  {19, 0, 0},  {21, 0, 100}, {0, 1, 120},  {21, 1, 0},  {19, 2, 110},
       {6, 3, 120}, {24, 2, 100}, {27, 1, 100}, {24, 0, 0},  {28, 0, 100}, {28, 3, 0},
   };
+  // clang-format on
   for (const Fall& f : faelle)
     EXPECT_EQ(Spieler_Attribut_Vorhanden(kFeldspieler, f.attr, f.linie), f.gewicht) << f.attr << "/" << f.linie;
   EXPECT_EQ(Spieler_Attribut_Vorhanden(kTorwart, 22, -1), 100);

@@ -34,6 +34,7 @@ int nummer_von(const char* name) {
 }
 
 TEST(SpielerVerletzungLose, LongInjuriesHaveFewPlacesAndMatchesOnlyTheirOwn) {
+  // clang-format off
   const struct {
     const char* name;
     int alltag, spiel;
@@ -44,6 +45,7 @@ TEST(SpielerVerletzungLose, LongInjuriesHaveFewPlacesAndMatchesOnlyTheirOwn) {
       {"Schienbeinbruch", 75, 75},
       {"Grippe", 238, 0},
   };
+  // clang-format on
   for (const auto& f : faelle) {
     const int nr = nummer_von(veltra::utf8_to_cp1252(f.name).c_str());
     ASSERT_GE(nr, 0) << f.name;
@@ -56,8 +58,8 @@ TEST(SpielerVerletzungLose, LongInjuriesHaveFewPlacesAndMatchesOnlyTheirOwn) {
 }
 
 TEST_F(SpielerVerletzung, AMatchDrawsOnlyTheInjuriesAMatchCanCause) {
-  const std::set<int> moeglich = {2, 6, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
-                                  24, 25, 26, 27, 28, 29, 30, 31, 32, 35};
+  const std::set<int> moeglich = {2,  6,  13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                                  23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 35};
   std::set<int> gezogen;
   for (int i = 0; i < 400; ++i) {
     const int nr = Spieler_Verletzen(kVerein, kFeldspieler, true);
@@ -117,7 +119,8 @@ TEST_F(VerletzungMeldung, TheManagerReadsWhereHisPlayerWasHurt) {
   int training = 0, privat = 0;
   for (const std::string& text : nachrichten(kVerein)) {
     ASSERT_EQ(text.rfind("Spieler Spieler1 ", 0), 0u) << text;
-    training += text.find(" verletzte sich ") != std::string::npos && text.find("(Art der Verletzung: ") != std::string::npos;
+    training += text.find(" verletzte sich ") != std::string::npos &&
+                text.find("(Art der Verletzung: ") != std::string::npos;
     privat += text.find(" zog sich ") != std::string::npos;
   }
   EXPECT_EQ(training + privat, 20);

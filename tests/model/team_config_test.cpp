@@ -44,10 +44,11 @@ std::string teams(const std::string& nordheim = "", bool mit_jugend = true) {
 class TeamConfig : public KonfigOrdner {};
 
 TEST_F(TeamConfig, KeywordsFillTheTeamsWithTheirClampsAndDefaults) {
-  datei(0, "team.cfg", teams("STAERKE_TOR 1200\r\nSTAERKE_ABW 300\r\nKONDITION 95\r\nTECHNIK 5\r\nINTELLIGENZ 50\r\n"
-                             "KONTINENT \"Südamerika\"\r\nKLIMA 12,40,6000\r\nF_HOSE_SPIELER 5,10,300\r\n"
-                             "KURZNAME \"Nordheim\"\r\nGRAFIK_NR 17\r\nSTADION_SITZPL 12000\r\nSTADION_STEHPL 3000\r\n"
-                             "STAERKE_VARIANZ 12\r\n"_w));
+  datei(0, "team.cfg",
+        teams("STAERKE_TOR 1200\r\nSTAERKE_ABW 300\r\nKONDITION 95\r\nTECHNIK 5\r\nINTELLIGENZ 50\r\n"
+              "KONTINENT \"Südamerika\"\r\nKLIMA 12,40,6000\r\nF_HOSE_SPIELER 5,10,300\r\n"
+              "KURZNAME \"Nordheim\"\r\nGRAFIK_NR 17\r\nSTADION_SITZPL 12000\r\nSTADION_STEHPL 3000\r\n"
+              "STAERKE_VARIANZ 12\r\n"_w));
   ASSERT_EQ(Team(0), 1);
   EXPECT_FALSE(requester_gezeigt());
   EXPECT_EQ(Team_Anzahl(), 5);
@@ -149,7 +150,8 @@ TEST_F(TeamConfig, PlayerListsStopAtTheirLimits) {
   EXPECT_EQ(Team_Config(kMarkt)->spieler[299], 399);
   EXPECT_EQ(Team_Config(kJugend)->spieleranzahl, 100);
   EXPECT_EQ(Team_Config(kJugend)->spieler[99], 599);
-  for (const char* name : {"Team FC Nordheim zu voll!\n", "Team TRANSFERMARKT zu voll!\n", "Team JUGENDTEAM zu voll!\n"})
+  for (const char* name :
+       {"Team FC Nordheim zu voll!\n", "Team TRANSFERMARKT zu voll!\n", "Team JUGENDTEAM zu voll!\n"})
     EXPECT_TRUE(geloggt(name)) << name;
 
   Team_Set_Temp_Team_Spieler(kJugend, 700, 3);
@@ -168,8 +170,9 @@ TEST_F(TeamConfig, AMissingYouthTeamIsAppendedWithItsNotice) {
   EXPECT_EQ(Team_Jugendteam(), 4);
   EXPECT_STREQ(Team_String(TEAM_NAME_FELD, 4, nullptr, WERT_LESEN), "JUGENDTEAM");
   EXPECT_TRUE(Team_Jugenddaten_Neu());
-  EXPECT_TRUE(geloggt("Requester_Printf: Sie benutzen eine alte Konfigurationsdatei aus dem \"VELTRA-Rirudozidizidur\", "
-                      "in der noch kein Jugendteam definiert war. Die Jugendspieler-Daten werden daher nun neu erzeugt !"));
+  EXPECT_TRUE(
+      geloggt("Requester_Printf: Sie benutzen eine alte Konfigurationsdatei aus dem \"VELTRA-Rirudozidizidur\", "
+              "in der noch kein Jugendteam definiert war. Die Jugendspieler-Daten werden daher nun neu erzeugt !"));
   ASSERT_NE(Team_Config(4), nullptr);
   EXPECT_NE(Team_Liste(5, 4), nullptr);
 }

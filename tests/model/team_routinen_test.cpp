@@ -99,8 +99,9 @@ TEST_F(TeamRoutinen, AnInsuredInjuryIsPaidDailyAndSummedUpWhenItIsOver) {
   Team_Jeden_Tag();
   Team_Jeden_Tag();
   EXPECT_EQ(Spieler_Wert(SP_VERLETZUNG_TAGE, 1, 0, WERT_LESEN), 0);
-  EXPECT_TRUE(gemeldet(kVerein, "Spieler Spieler1 hat seine 3 Tage dauernde Verletzung auskuriert. Die Versicherung "
-                                "Bieder, Mann & Partner zahlte ca. 3.000"));
+  EXPECT_TRUE(gemeldet(kVerein,
+                       "Spieler Spieler1 hat seine 3 Tage dauernde Verletzung auskuriert. Die Versicherung "
+                       "Bieder, Mann & Partner zahlte ca. 3.000"));
   EXPECT_TRUE(gemeldet(kVerein, "das sind 100 Prozent der Vertragssumme."));
   EXPECT_FLOAT_EQ(Bank_Kategorie_Summe(kVerein, -1, BUCHUNG_VERSICHERUNGSZAHLUNG | BUCHUNG_EINGANG), 3000.0f);
   EXPECT_EQ(ts(TEAMSP_VERSICHERUNG_TAGE, 1), 0);
@@ -109,9 +110,7 @@ TEST_F(TeamRoutinen, AnInsuredInjuryIsPaidDailyAndSummedUpWhenItIsOver) {
 }
 
 TEST_F(TeamRoutinen, MoraleDriftsToTheMiddleAndNeverPastIt) {
-  const struct {
-    int32_t start, ende;
-  } faelle[] = {{0, 46}, {45, 46}, {50, 50}, {55, 54}, {99, 54}};
+  const struct { int32_t start, ende; } faelle[] = {{0, 46}, {45, 46}, {50, 50}, {55, 54}, {99, 54}};
   for (const auto& f : faelle) {
     Team_Wert(TEAM_MORAL, kGegner, f.start, WERT_SCHREIBEN);
     int32_t vorher = f.start;
@@ -182,8 +181,8 @@ TEST_F(TeamRoutinen, StaffContractsRunOutWithANoticeAMonthBefore) {
   const std::string scout = Assis_Scout_Profil(1)->name;
   EXPECT_TRUE(gemeldet(kVerein, "Der Vertrag mit Ihrem Arzt " + arzt + " wird in EINEM Monat auslaufen."));
   EXPECT_TRUE(gemeldet(kVerein, "Der Vertrag mit Ihrem Assistenten " + assi + " wird in EINEM Monat auslaufen."));
-  EXPECT_TRUE(gemeldet(kVerein, veltra::utf8_to_cp1252("Der Vertrag mit Ihrem Jugendspäher ") + scout +
-                                    " ist soeben ausgelaufen."));
+  EXPECT_TRUE(gemeldet(
+      kVerein, veltra::utf8_to_cp1252("Der Vertrag mit Ihrem Jugendspäher ") + scout + " ist soeben ausgelaufen."));
   EXPECT_FALSE(Assis_Scout_Eingestellt(kVerein, 1));
   EXPECT_TRUE(Assis_Stab_Eingestellt(Assis_Aerzte(kVerein), 3));
   Team_Jeden_Monat();
@@ -197,9 +196,9 @@ TEST_F(TeamRoutinen, EveryWeekAManagersPlayersEnterTheirDevelopment) {
   Spieler_Wert(SP_KRAFT, 1, 640, WERT_SCHREIBEN);
   heute(6);
   Team_Jeden_Tag();
-  const Manager_Zusatzspieler& platz =
-      static_cast<Manager_Daten*>(Team_Zeiger(TEAM_MANAGER, kVerein, nullptr, WERT_LESEN))
-          ->zusatz[Manager_Zusatzspieler_Array_Position(kVerein, 1)];
+  const Manager_Zusatzspieler& platz = static_cast<Manager_Daten*>(
+                                           Team_Zeiger(TEAM_MANAGER, kVerein, nullptr, WERT_LESEN))
+                                           ->zusatz[Manager_Zusatzspieler_Array_Position(kVerein, 1)];
   EXPECT_EQ(platz.daten[102] | platz.daten[103] << 8, 0);  // not on a sixth day
   heute(7);
   Team_Jeden_Tag();
@@ -217,8 +216,8 @@ class TeamWoche : public liga::KleineLiga {
     Kalender_Init(&tag);
     Team_Assistenten_Jede_Woche();
   }
-  static constexpr int kAnfrage =
-      ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_GROBFELD | ASSI_ANFRAGE_SPIELTAKTIK | ASSI_ANFRAGE_MIT_TAKTIK;
+  static constexpr int kAnfrage = ASSI_ANFRAGE_AUFSTELLUNG | ASSI_ANFRAGE_GROBFELD | ASSI_ANFRAGE_SPIELTAKTIK |
+                                  ASSI_ANFRAGE_MIT_TAKTIK;
 };
 
 TEST_F(TeamWoche, ClubsTakeTurnsToRedoLineUpTransferSearchAndMatchTactics) {
@@ -246,8 +245,8 @@ TEST_F(TeamWoche, ASquadGrowsUsedToTheTacticsItTrainsAndForgetsTheRest) {
   const uint8_t basis[8] = {0, 1, 2, 0, 1, 2, 0, 1};
   std::memcpy(Team_Zeiger(TEAM_BASIS_TAKTIK, kManager, nullptr, WERT_LESEN), basis, sizeof basis);
   for (int w = 0; w < 60; ++w) woche(w);
-  const auto* gewohnheit =
-      static_cast<const uint8_t*>(Team_Zeiger(TEAM_TAKTIK_GEWOHNHEIT, kManager, nullptr, WERT_LESEN));
+  const auto* gewohnheit = static_cast<const uint8_t*>(
+      Team_Zeiger(TEAM_TAKTIK_GEWOHNHEIT, kManager, nullptr, WERT_LESEN));
   for (int k = 0; k < 8; ++k) {
     for (int option = 0; option < 3; ++option) {
       const uint8_t wert = gewohnheit[3 * k + option];

@@ -134,8 +134,8 @@ TEST_F(TeamSaison, ContractsAtSetUpFollowTheKindOfClub) {
   const struct {
     int team, spnr, min, max;
     bool gehalt;
-  } faelle[] = {{kVerein, 1, 12, 22, true}, {kGegner, 3, 10, 48, true}, {kMarkt, 4, 12, 12, false},
-                {kJugend, 5, 12, 12, false}};
+  } faelle[] = {
+      {kVerein, 1, 12, 22, true}, {kGegner, 3, 10, 48, true}, {kMarkt, 4, 12, 12, false}, {kJugend, 5, 12, 12, false}};
   for (const auto& f : faelle) {
     const int32_t monate = Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, f.team, f.spnr, 0, WERT_LESEN);
     EXPECT_GE(monate, f.min) << f.team;

@@ -42,8 +42,8 @@ TEST_F(TeamStaerke, GroupsHoldTheAveragesOfTheirPlayers) {
   for (int k = 0; k < 6; ++k) EXPECT_EQ(gruppe(werte, 4)[k], alle[k]) << k;
   EXPECT_EQ(werte[TEAM_STAERKE_SCHNITT], 500);
   EXPECT_FALSE(geloggt("nicht beschreibbar"));
-  EXPECT_EQ(gruppe(werte, 0)[5], 1);  // the keeper
-  EXPECT_EQ(gruppe(werte, 1)[5], 2);  // the defenders
+  EXPECT_EQ(gruppe(werte, 0)[5], 1);              // the keeper
+  EXPECT_EQ(gruppe(werte, 1)[5], 2);              // the defenders
   EXPECT_TRUE(geloggt("Team_Staerke: FEHLER!"));  // nobody in midfield or attack
 
   // With the form the average loses (100 - 80) * 20 / 100 = 4 %; sums are not divided.
@@ -218,10 +218,8 @@ TEST_F(TeamStaerkeGrenzen, TheBandNarrowsWithTheLevelsOfTheLeagueSystem) {
     int32_t schritt, min, max;
   };
   for (const Fall f : {
-           Fall{0, 199, 775, 999},  // top of five levels
-           Fall{2, 199, 377, 618},
-           Fall{4, 199, 1, 220},
-           Fall{5, 499, 448, 999},  // two levels and no league number
+           Fall{0, 199, 775, 999},                                                // top of five levels
+           Fall{2, 199, 377, 618}, Fall{4, 199, 1, 220}, Fall{5, 499, 448, 999},  // two levels and no league number
            Fall{6, 249, 472, 773},  // with a league number a club counts at least four levels
            Fall{7, 999, 1, 999},    // a club in no league
        }) {

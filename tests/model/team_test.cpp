@@ -30,7 +30,7 @@ TEST_F(TeamTest, ClubWritesAreClampedAndLogged) {
       {TEAM_WERT_170, -3, -1, true},
       {TEAM_LIGA_NR, 300, 300, false},  // league numbers beyond a byte are kept whole
       {TEAM_MORAL, 60, 60, false},
-      {TEAM_JUGEND_BETRAG, 123456, 123000, false},  // stored in thousands
+      {TEAM_JUGEND_BETRAG, 123456, 123000, false},     // stored in thousands
       {TEAM_JUGEND_BETRAG, 99999999, 65535000, true},  // what sixteen bits of thousands hold
   };
   for (const Fall& f : faelle) {

@@ -87,7 +87,8 @@ TEST_F(TeamTransfer, AfterTheSeasonTheMarketIsSpreadAsAtTheStart) {
   ziel[kZweiteLiga] = 1 + 2;
   Team_Check_Transfermarkt_Nach_Saisonende();
   int heimat_zweite = 0;
-  for (int spnr = 10; spnr < 16; ++spnr) heimat_zweite += Spieler_Wert(SP_LIGASYSTEM, spnr, 0, WERT_LESEN) == kZweiteLiga;
+  for (int spnr = 10; spnr < 16; ++spnr)
+    heimat_zweite += Spieler_Wert(SP_LIGASYSTEM, spnr, 0, WERT_LESEN) == kZweiteLiga;
   EXPECT_EQ(heimat_zweite, 2);
 
   // A market player without a home system is named and left alone.

@@ -52,7 +52,8 @@ TEST_F(TeamspielerTest, JoinIsRefusedWhenTheTeamIsFull) {
     EXPECT_EQ(Teamspieler_Ist_Im_Team(f.team, f.grenze), -1);
     // The refused player is untouched.
     EXPECT_EQ(Spieler_Wert(SP_STATUS, f.grenze, 0, WERT_LESEN), SP_STATUS_NEU);
-    for (int spnr = 0; spnr < f.grenze; ++spnr) ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(spnr, f.team, 0, 0, 0, 0, -1, false));
+    for (int spnr = 0; spnr < f.grenze; ++spnr)
+      ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(spnr, f.team, 0, 0, 0, 0, -1, false));
   }
 }
 
@@ -63,8 +64,8 @@ TEST_F(TeamspielerTest, JoinSetsStatusContractAndRecord) {
   ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(kFeldspieler, kVerein, 1, -1, 0, 24, -1, false));
 
   EXPECT_EQ(Spieler_Wert(SP_STATUS, kTorwart, 0, WERT_LESEN) & SP_STATUS_NEU, 0);
-  EXPECT_EQ(Spieler_Wert(SP_ANGEBOTSZAEHLER, kTorwart, 0, WERT_LESEN), -1);      // full update
-  EXPECT_EQ(Spieler_Wert(SP_ANGEBOTSZAEHLER, kFeldspieler, 0, WERT_LESEN), 3);   // kept without it
+  EXPECT_EQ(Spieler_Wert(SP_ANGEBOTSZAEHLER, kTorwart, 0, WERT_LESEN), -1);     // full update
+  EXPECT_EQ(Spieler_Wert(SP_ANGEBOTSZAEHLER, kFeldspieler, 0, WERT_LESEN), 3);  // kept without it
   EXPECT_EQ(wert(TEAMSP_GEHALT, kVerein, kTorwart), 25000);
   EXPECT_EQ(wert(TEAMSP_GEHALT, kVerein, kFeldspieler), 0);
   EXPECT_EQ(wert(TEAMSP_VERTRAG_MONATE, kVerein, kTorwart), 36);
@@ -153,6 +154,7 @@ TEST_F(TeamspielerTest, ShirtNumbersForJoiningPlayers) {
     int wunsch;
     int erwartet;
   };
+  // clang-format off
   const Fall faelle[] = {
       {{1, 2, 3, 4, 5}, kTorwart, 0, 6},
       {{2, 3, 4, 5}, kTorwart, 0, 1},      // keepers may wear 1
@@ -160,6 +162,7 @@ TEST_F(TeamspielerTest, ShirtNumbersForJoiningPlayers) {
       {{7, 9}, kFeldspieler, 9, 2},        // a taken wish: the lowest free number
       {{7, 9}, kFeldspieler, 8, 8},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.erwartet);
     nummern_vergeben(f.vergeben);
@@ -236,6 +239,7 @@ TEST_F(TeamspielerTest, FieldAccessScalesAndClamps) {
     int modus;
     const char* log;
   };
+  // clang-format off
   const Fehler fehler[] = {
       {TEAMSP_GEHALT, kFeldspieler, WERT_LESEN_PROZENT, "Warning: Teamspieler_Wert-Aufruf READ_PROZENT nicht erlaubt!n"},
       {TEAMSP_ART, kFeldspieler, WERT_SCHREIBEN, "Teamspieler_Wert: Art nicht beschreibbar!"},
@@ -244,6 +248,7 @@ TEST_F(TeamspielerTest, FieldAccessScalesAndClamps) {
       {TEAMSP_FLAGS, kFeldspieler, WERT_SCHREIBEN, "Teamspieler_Wert: WRITE bei Flags!\n"},
       {TEAMSP_GEHALT, 2, WERT_LESEN, nullptr},  // not in the team
   };
+  // clang-format on
   for (const Fehler& f : fehler) {
     host::log_clear_captured();
     EXPECT_EQ(Teamspieler_Wert(f.code, kVerein, f.spnr, 1, f.modus), -1) << f.code;

@@ -69,8 +69,8 @@ TEST_F(Anzeige, RectangleLeavingTheSurfaceIsNotLocked) {
   struct Fall {
     int x, y, w, h;
   };
-  for (const Fall& f : {Fall{-1, 0, 10, 10}, Fall{0, -1, 10, 10}, Fall{631, 0, 10, 1}, Fall{0, 471, 1, 10},
-                        Fall{0, 0, 641, 1}}) {
+  for (const Fall& f :
+       {Fall{-1, 0, 10, 10}, Fall{0, -1, 10, 10}, Fall{631, 0, 10, 1}, Fall{0, 471, 1, 10}, Fall{0, 0, 641, 1}}) {
     SCOPED_TRACE(testing::Message() << f.x << "," << f.y << " " << f.w << "x" << f.h);
     EXPECT_EQ(Win95_Screen_Lock(f.x, f.y, f.w, f.h, nullptr), nullptr);
   }

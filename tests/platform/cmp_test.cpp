@@ -65,7 +65,9 @@ TEST(DataStream, ReadingPastTheEndAndWritingPastTheBlockAreReportedAndFlagged) {
   PutByte(1, aus);
   EXPECT_FALSE(aus->fehler);
   // The message keeps its umlaut as the DOS code page byte 0x9A.
-  EXPECT_EQ(ausgabe_von([&] { PutByte(2, aus); }), "Fehler: ptr \x9A" "berlauf\n");
+  EXPECT_EQ(ausgabe_von([&] { PutByte(2, aus); }),
+            "Fehler: ptr \x9A"
+            "berlauf\n");
   EXPECT_TRUE(aus->fehler);
   EXPECT_EQ(block[0], 1);
   CloseOutPutData(aus, 1);
@@ -81,7 +83,9 @@ TEST(DataStream, RefusedOpensSayWhy) {
   } faelle[] = {
       // This one text is in the Windows code page (0xE4), the others in the DOS one.
       {nullptr, CMP_IO_MODE_MEMORY, 0, "OpenInPutData: Falsche L\xE4nge\n"},
-      {nullptr, 5, 2, "Fehler beim \x99" "ffnen des DataStreams (Unbekannter CMP_IO_MODE ?)\n"},
+      {nullptr, 5, 2,
+       "Fehler beim \x99"
+       "ffnen des DataStreams (Unbekannter CMP_IO_MODE ?)\n"},
   };
   for (const Fall& f : faelle) {
     DataStream* s = reinterpret_cast<DataStream*>(1);
@@ -91,7 +95,8 @@ TEST(DataStream, RefusedOpensSayWhy) {
   EXPECT_EQ(ausgabe_von([] { EXPECT_EQ(OpenInPutData(CMP_IO_MODE_MEMORY, nullptr, nullptr, 4), nullptr); }),
             "Kein Filename\n");
   EXPECT_EQ(ausgabe_von([] { EXPECT_EQ(OpenOutPutData(9, nullptr, nullptr, 4), nullptr); }),
-            "Fehler beim \x99" "ffnen des DataStreams (Unbekannter CMP_IO_MODE ?)\n");
+            "Fehler beim \x99"
+            "ffnen des DataStreams (Unbekannter CMP_IO_MODE ?)\n");
 }
 
 TEST(DataStream, FilesAreWrittenAndReadWholeIntoMemory) {
@@ -113,7 +118,9 @@ TEST(DataStream, FilesAreWrittenAndReadWholeIntoMemory) {
   uint8_t klein[2];
   std::string text;
   text = ausgabe_von([&] { EXPECT_EQ(OpenInPutData(CMP_IO_MODE_MEMORY, pfad.c_str(), klein, 2), nullptr); });
-  EXPECT_EQ(text, "File " + pfad + ": Filel\x84nge: 3 Memorygr\x94\xE1" "e 2 \n");
+  EXPECT_EQ(text, "File " + pfad +
+                      ": Filel\x84nge: 3 Memorygr\x94\xE1"
+                      "e 2 \n");
 
   const std::string leer = ordner + "/leer.bin";
   std::fclose(std::fopen(leer.c_str(), "wb"));
@@ -122,7 +129,10 @@ TEST(DataStream, FilesAreWrittenAndReadWholeIntoMemory) {
 
   const std::string fehlt = ordner + "/fehlt.bin";
   text = ausgabe_von([&] { EXPECT_EQ(OpenInPutData(CMP_IO_MODE_FILE, fehlt.c_str(), nullptr, 0), nullptr); });
-  EXPECT_EQ(text, "Fehler beim \x99" "ffnen des DataStreams " + fehlt + " (Schreibfehler ?)\n");
+  EXPECT_EQ(text,
+            "Fehler beim \x99"
+            "ffnen des DataStreams " +
+                fehlt + " (Schreibfehler ?)\n");
 }
 
 TEST(CmpDispatch, UnknownMethodLeavesTheOutputUntouched) {

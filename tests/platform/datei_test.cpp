@@ -52,9 +52,8 @@ TEST_F(Dateien, ListingMatchesThePatternIgnoringCaseAndSkipsFolders) {
 TEST_F(Dateien, FileTimesAreWindowsFileTimes) {
   datei("alt.txt");
   // 1 January 2000, 00:00:00 UTC.
-  std::filesystem::last_write_time(ordner + "/alt.txt",
-                                   std::filesystem::file_time_type::clock::from_sys(
-                                       std::chrono::sys_seconds(std::chrono::seconds(946684800))));
+  std::filesystem::last_write_time(ordner + "/alt.txt", std::filesystem::file_time_type::clock::from_sys(
+                                                            std::chrono::sys_seconds(std::chrono::seconds(946684800))));
   uint8_t zeiten[16];
   ASSERT_EQ(Datei_Zeit_Holen((ordner + "/alt.txt").c_str(), zeiten), 1);
   uint64_t geschrieben = 0;
@@ -129,7 +128,7 @@ TEST(KleineDienste, TextParameterWert) {
   const Parameter_Fall faelle[] = {
       {"-h ", "-w 640 -h 480 -f", 256, "480"},
       {"-f", "-w 640 -h 480 -f", 256, ""},  // the keyword ends the text
-      {"-w ", "-w 640 -h 480", 3, "64"},      // cut to maximum - 1 characters
+      {"-w ", "-w 640 -h 480", 3, "64"},    // cut to maximum - 1 characters
       {"-x ", "-w 640", 256, ""},
       {nullptr, "-w 640", 256, ""},
   };

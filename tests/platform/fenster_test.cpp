@@ -34,6 +34,7 @@ class Eingabe : public ::testing::Test {
 };
 
 TEST_F(Eingabe, KeyBufferHoldsOnlyWhatIsStillPressedWhenPolled) {
+  // clang-format off
   const Fall faelle[] = {
       {"pressed", [] { skript::taste('A', true); }, 'A'},
       {"pressed and released between two polls is lost", [] { skript::tippen('A'); }, -1},
@@ -42,6 +43,7 @@ TEST_F(Eingabe, KeyBufferHoldsOnlyWhatIsStillPressedWhenPolled) {
        [] { skript::taste('A', true), skript::taste(host::VK_SHIFT, true), skript::taste(host::VK_SHIFT, false); },
        -1},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     testhilfe::eingabe_neu();

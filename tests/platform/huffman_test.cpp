@@ -23,8 +23,7 @@ TEST_F(Huffman, OneRepeatedByteGivesTwoOneBitCodes) {
   const auto daten = packer_test::bytes("xxxx");
   // Header: run 'x'..'x' with count 4, then 0. Tree: node 256 (count 1) is the
   // smaller child (bit 0), 'x' the larger (bit 1): 1111 then 0.
-  EXPECT_EQ(Packer_Kodieren(CMP_HUFFMAN, daten.data(), daten.size()),
-            (std::vector<uint8_t>{'x', 'x', 4, 0, 0xF0}));
+  EXPECT_EQ(Packer_Kodieren(CMP_HUFFMAN, daten.data(), daten.size()), (std::vector<uint8_t>{'x', 'x', 4, 0, 0xF0}));
 }
 
 TEST_F(Huffman, HandMadeStreamUnpacksThroughTheBuiltTree) {

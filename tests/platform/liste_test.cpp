@@ -171,10 +171,12 @@ TEST_F(Listen, SearchesOfALongListFindTheFirstElementWithTheKeyAfterEveryChange)
     int nach;  // the element after which it goes: -1 the head, -2 the last
     uint32_t schluessel;
   };
+  // clang-format off
   const Einfuegen einfuegen[] = {
       {"vorn", -1, 3},           {"am Ende", -2, 4},           {"direkt vor dem ersten", 2, 5},
       {"mitten hinein", 30, 1},  {"neuer Schlüssel", 10, 11}, {"vor das erste", 0, 0},
   };
+  // clang-format on
   for (const Einfuegen& e : einfuegen) {
     Liste_Element* nach = e.nach == -1 ? &a : e.nach == -2 ? Liste_Letztes_Element(&a) : a.naechstes;
     for (int i = 0; e.nach > 0 && i < e.nach; ++i) nach = nach->naechstes;
@@ -311,6 +313,7 @@ TEST_F(Listen, DamagedStoredListsAreRefusedAndLeaveTheListEmpty) {
     bauen(b);
     return b;
   };
+  // clang-format off
   const Fall faelle[] = {
       {"empty block", {}},
       {"unknown marker", mit([](Bytes& b) { le32(b, 0x12345678); le32(b, 0xF0F0F0F0); })},
@@ -321,6 +324,7 @@ TEST_F(Listen, DamagedStoredListsAreRefusedAndLeaveTheListEmpty) {
       {"header cut short", mit([](Bytes& b) { le32(b, 0xFFFFFFFF); le32(b, 0); })},
       {"no end word", mit([](Bytes& b) { element(b, 1, "abc"); })},
   };
+  // clang-format on
   const std::string pfad = testhilfe::temp_ordner("liste_defekt") + "/liste.bin";
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -47,8 +47,7 @@ TEST(LzRueckwaerts, ShortMatchCopiesFromOffsetPlusLengthAbove) {
 TEST(LzRueckwaerts, LongMatchAddsTheTwoLengthBytes) {
   // d = 0x40, b = 0, e = 0x10, f = 1: offset 2, length 2 + 16 + 256 = 274.
   const auto tail = folge(276, 1);
-  const auto aus =
-      entpacken(CMP_LZ_RUECKWAERTS, gepackt(276, plus({0x00, 0x01, 0x10, 0x00, 0x40, 0xFF}, tail)), 550);
+  const auto aus = entpacken(CMP_LZ_RUECKWAERTS, gepackt(276, plus({0x00, 0x01, 0x10, 0x00, 0x40, 0xFF}, tail)), 550);
   ASSERT_EQ(aus.ergebnis, 550);
   for (size_t k = 0; k < 274; ++k) ASSERT_EQ(aus.daten[k], aus.daten[k + 276]) << k;
   EXPECT_TRUE(std::equal(tail.begin(), tail.end(), aus.daten.begin() + 274));
@@ -69,17 +68,18 @@ TEST(LzRueckwaerts, LiteralRunsOfOneAnd127Bytes) {
 }
 
 TEST(LzRueckwaerts, DamagedDataIsRefusedAndNeverWritesOutsideTheOutput) {
-  packer_test::alle_verweigert(CMP_LZ_RUECKWAERTS, {
-      {"kuerzer als T", {0x01, 0x00, 0x00}, 4},
-      {"T groesser als der Body", gepackt(5, {1, 2, 3}), 10},
-      {"T groesser als die Ausgabe", gepackt(3, {0, 1, 2, 3}), 2},
-      {"Literal unter den Ausgabeanfang", gepackt(0, {0, 1, 2, 0x81}), 1},
-      {"Literal unter den Bodyanfang", gepackt(0, {1, 0x85}), 10},
-      {"Treffer ueber das Ausgabeende", gepackt(2, {0, 0x05, 0x20, 7, 8}), 4},
-      {"Treffer unter den Ausgabeanfang", gepackt(4, {0, 0x00, 0x03, 1, 2, 3, 4}), 6},
-      {"Treffer ohne Steuerbyte danach", gepackt(4, {0x00, 0x02, 1, 2, 3, 4}), 6},
-      {"langer Treffer abgeschnitten", gepackt(2, {0, 0, 0xFF, 1, 2}), 40},
-  });
+  packer_test::alle_verweigert(CMP_LZ_RUECKWAERTS,
+                               {
+                                   {"kuerzer als T", {0x01, 0x00, 0x00}, 4},
+                                   {"T groesser als der Body", gepackt(5, {1, 2, 3}), 10},
+                                   {"T groesser als die Ausgabe", gepackt(3, {0, 1, 2, 3}), 2},
+                                   {"Literal unter den Ausgabeanfang", gepackt(0, {0, 1, 2, 0x81}), 1},
+                                   {"Literal unter den Bodyanfang", gepackt(0, {1, 0x85}), 10},
+                                   {"Treffer ueber das Ausgabeende", gepackt(2, {0, 0x05, 0x20, 7, 8}), 4},
+                                   {"Treffer unter den Ausgabeanfang", gepackt(4, {0, 0x00, 0x03, 1, 2, 3, 4}), 6},
+                                   {"Treffer ohne Steuerbyte danach", gepackt(4, {0x00, 0x02, 1, 2, 3, 4}), 6},
+                                   {"langer Treffer abgeschnitten", gepackt(2, {0, 0, 0xFF, 1, 2}), 40},
+                               });
 }
 
 }  // namespace

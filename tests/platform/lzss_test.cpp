@@ -19,6 +19,7 @@ std::pair<uint32_t, int> treffer(uint32_t position, uint32_t laenge) {
 }
 
 TEST(Lzss, HandMadeStreamsUnpackByTheRules) {
+  // clang-format off
   struct Fall {
     const char* name;
     std::vector<uint8_t> stream;
@@ -32,6 +33,7 @@ TEST(Lzss, HandMadeStreamsUnpackByTheRules) {
        "xyzyz!"},
       {"laengster Treffer", bits({literal('q'), treffer(1, 17), kEnde}), std::string(18, 'q')},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     const auto aus = entpacken(CMP_LZSS, f.stream, f.erwartet.size());
@@ -72,15 +74,16 @@ TEST(Lzss, WindowWrapsAfter4096Bytes) {
 }
 
 TEST(Lzss, DamagedStreamsAreRefused) {
-  packer_test::alle_verweigert(CMP_LZSS, {
-      // Only positions 1 and 2 are filled: position 3 holds nothing of this stream.
-      {"Treffer vor die Daten", bits({literal('a'), literal('b'), treffer(3, 2), kEnde}), 100},
-      {"Treffer ohne Daten", bits({treffer(1, 2), kEnde}), 100},
-      {"ohne Ende", bits({literal('a'), literal('b')}), 100},
-      {"mitten im Treffer abgeschnitten", bits({literal('a'), {0, 1}, {1, 12}}), 100},
-      {"Literal zu viel", bits({literal('a'), literal('b'), kEnde}), 1},
-      {"Treffer zu lang", bits({literal('a'), treffer(1, 5), kEnde}), 4},
-  });
+  packer_test::alle_verweigert(
+      CMP_LZSS, {
+                    // Only positions 1 and 2 are filled: position 3 holds nothing of this stream.
+                    {"Treffer vor die Daten", bits({literal('a'), literal('b'), treffer(3, 2), kEnde}), 100},
+                    {"Treffer ohne Daten", bits({treffer(1, 2), kEnde}), 100},
+                    {"ohne Ende", bits({literal('a'), literal('b')}), 100},
+                    {"mitten im Treffer abgeschnitten", bits({literal('a'), {0, 1}, {1, 12}}), 100},
+                    {"Literal zu viel", bits({literal('a'), literal('b'), kEnde}), 1},
+                    {"Treffer zu lang", bits({literal('a'), treffer(1, 5), kEnde}), 4},
+                });
 }
 
 }  // namespace

@@ -96,14 +96,16 @@ TEST_F(Lzw, HandMadeStreamsUnpackByTheRules) {
 }
 
 TEST_F(Lzw, DamagedStreamsAreRefused) {
-  packer_test::alle_verweigert(CMP_LZW, {
-      {"Code ueber dem naechsten", bits({{97, 9}, {261, 9}, {256, 9}}), 100},
-      {"erster Code kein Byte", bits({{300, 9}, {256, 9}}), 100},
-      {"erster Code Steuercode", bits({{257, 9}, {256, 9}}), 100},
-      {"ohne Ende", bits({{97, 9}, {98, 9}}), 100},
-      {"zu breit", bits({{65, 9}, {257, 9}, {257, 10}, {257, 11}, {257, 12}, {257, 13}, {257, 14}, {257, 15}}), 100},
-      {"zu lang fuer den Block", bits({{97, 9}, {98, 9}, {259, 9}, {256, 9}}), 3},
-  });
+  packer_test::alle_verweigert(
+      CMP_LZW, {
+                   {"Code ueber dem naechsten", bits({{97, 9}, {261, 9}, {256, 9}}), 100},
+                   {"erster Code kein Byte", bits({{300, 9}, {256, 9}}), 100},
+                   {"erster Code Steuercode", bits({{257, 9}, {256, 9}}), 100},
+                   {"ohne Ende", bits({{97, 9}, {98, 9}}), 100},
+                   {"zu breit",
+                    bits({{65, 9}, {257, 9}, {257, 10}, {257, 11}, {257, 12}, {257, 13}, {257, 14}, {257, 15}}), 100},
+                   {"zu lang fuer den Block", bits({{97, 9}, {98, 9}, {259, 9}, {256, 9}}), 3},
+               });
 }
 
 TEST(LzwOhneWoerterbuch, PackingAndUnpackingRefuse) {

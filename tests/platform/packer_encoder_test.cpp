@@ -130,7 +130,8 @@ TEST(PackerDateien, FileStreamsCarryTheBitMethods) {
     CloseOutPutData(aus, 0);
     CloseInPutData(ein, 0);
     const std::string gepackt = testhilfe::datei_lesen(ziel);
-    EXPECT_TRUE(Packer_Kodieren(methode, daten.data(), daten.size()) == std::vector<uint8_t>(gepackt.begin(), gepackt.end()));
+    EXPECT_TRUE(Packer_Kodieren(methode, daten.data(), daten.size()) ==
+                std::vector<uint8_t>(gepackt.begin(), gepackt.end()));
 
     ein = OpenInPutData(CMP_IO_MODE_FILE, ziel.c_str(), nullptr, 0);
     aus = OpenOutPutData(CMP_IO_MODE_FILE, quelle.c_str(), nullptr, 0);

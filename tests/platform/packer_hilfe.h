@@ -41,8 +41,8 @@ inline Entpackt entpacken(int32_t methode, std::vector<uint8_t> stream, std::siz
   if (stream.empty()) stream.push_back(0);  // an input stream needs a byte to open; it is never read
   DataStream* ein = OpenInPutData(CMP_IO_MODE_MEMORY, nullptr, stream.data(), static_cast<uint32_t>(stream.size()));
   uint8_t platz = 0;
-  DataStream* aus =
-      OpenOutPutData(CMP_IO_MODE_MEMORY, nullptr, laenge ? e.daten.data() : &platz, static_cast<uint32_t>(laenge));
+  DataStream* aus = OpenOutPutData(CMP_IO_MODE_MEMORY, nullptr, laenge ? e.daten.data() : &platz,
+                                   static_cast<uint32_t>(laenge));
   EXPECT_TRUE(ein && aus);
   if (ein && aus) e.ergebnis = CMP_Unpack(ein, aus, methode);
   CloseOutPutData(aus, 1);
@@ -86,10 +86,14 @@ inline std::vector<uint8_t> bildartig(std::size_t laenge) {
     const std::size_t art = i % 4;
     const std::size_t n = 5 + rauschen[i % laenge] % 300;
     for (std::size_t k = 0; k < n && aus.size() < laenge; ++k) {
-      if (art == 0) aus.push_back(0);
-      else if (art == 1) aus.push_back(k % 2 ? 0x1F : 0xF8);  // a 16-bit colour repeated
-      else if (art == 2) aus.push_back(rauschen[(i * 7 + k) % laenge]);
-      else aus.push_back(static_cast<uint8_t>(k / 3));
+      if (art == 0)
+        aus.push_back(0);
+      else if (art == 1)
+        aus.push_back(k % 2 ? 0x1F : 0xF8);  // a 16-bit colour repeated
+      else if (art == 2)
+        aus.push_back(rauschen[(i * 7 + k) % laenge]);
+      else
+        aus.push_back(static_cast<uint8_t>(k / 3));
     }
   }
   return aus;

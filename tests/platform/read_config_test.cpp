@@ -109,7 +109,10 @@ TEST_F(Konfiguration, NumbersBeyond32BitsAreWarnedAndHeldAtTheNearerBound) {
     host::log_clear_captured();
     EXPECT_STREQ(Read_Config_Next_Line(nullptr, true), f.wort);
     EXPECT_EQ(Read_Config_Get_Int(), f.wert) << f.wort;
-    EXPECT_EQ(vorkommen(host::log_captured(), "liegt au\xdf" "erhalb [-2147483648,2147483647]"), f.warnung ? 1u : 0u)
+    EXPECT_EQ(vorkommen(host::log_captured(),
+                        "liegt au\xdf"
+                        "erhalb [-2147483648,2147483647]"),
+              f.warnung ? 1u : 0u)
         << f.wort << ": " << host::log_captured();
   }
 }

@@ -46,6 +46,7 @@ Bytes mit(Bytes b, std::size_t stelle, std::initializer_list<uint8_t> neu) {
 
 Bytes zwei_kanaele() { return testhilfe::wav_bild(2, 16, 44100, Bytes(400, 1)); }
 
+// clang-format off
 const Wav_Fall kWavFaelle[] = {
     {"Mono8Bit", [] { return testhilfe::wav_bild(1, 8, 22050, Bytes(100, 0x90)); }, true},
     {"Stereo16Bit", zwei_kanaele, true},
@@ -65,6 +66,7 @@ const Wav_Fall kWavFaelle[] = {
     {"DataRunsPastTheImage", [] { Bytes b = zwei_kanaele(); b.resize(b.size() - 10); return b; }, false},
     {"ShorterThanItsHeader", [] { Bytes b = zwei_kanaele(); b.resize(40); return b; }, false},
 };
+// clang-format on
 
 class Wav_Bilder : public Klang, public ::testing::WithParamInterface<Wav_Fall> {};
 

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-
 namespace {
 
 TEST(TempString, HundredthRequestReusesTheBufferAndTheOnesBetweenLeaveIt) {

@@ -87,7 +87,8 @@ TEST(Zufall, AMillionDrawsAreUniformAndConsecutiveDrawsUnrelated) {
 
 TEST(Zufall, EveryDrawStaysInItsRangeAlsoWideAndNegativeOnes) {
   seed_setzen(1);
-  const std::pair<int32_t, int32_t> bereiche[] = {{5, 5}, {-5, 5}, {0, 2000}, {0, 1 << 30}, {-2147483647 - 1, 2147483647}};
+  const std::pair<int32_t, int32_t> bereiche[] = {
+      {5, 5}, {-5, 5}, {0, 2000}, {0, 1 << 30}, {-2147483647 - 1, 2147483647}};
   for (const auto& [lo, hi] : bereiche) {
     for (int i = 0; i < 1000; ++i) {
       const int32_t z = Zufall(lo, hi);
@@ -176,9 +177,7 @@ TEST(Zufall, AFixedStartRepeatsInitsAndTheLibraryDraws) {
 
 class ZufallSpielstand : public ::testing::Test {
  protected:
-  void SetUp() override {
-    pfad = testhilfe::temp_ordner("zufall_spielstand") + "/zufall.bin";
-  }
+  void SetUp() override { pfad = testhilfe::temp_ordner("zufall_spielstand") + "/zufall.bin"; }
   std::string pfad;
 };
 

@@ -114,7 +114,7 @@ TEST(KalenderTexte, Durations) {
   struct Fall {
     int32_t tage;
     const char* text;
-  } faelle[] = {{-3, "0 Tage"}, {0, "0 Tage"},  {1, "1 Tag"},     {9, "9 Tage"},     {10, "2 Wochen"},
+  } faelle[] = {{-3, "0 Tage"},   {0, "0 Tage"},    {1, "1 Tag"},    {9, "9 Tage"},   {10, "2 Wochen"},
                 {17, "3 Wochen"}, {41, "6 Wochen"}, {42, "1 Monat"}, {75, "3 Monate"}};
   const int32_t von = 100;
   for (const Fall& f : faelle) {
@@ -126,6 +126,7 @@ TEST(KalenderTexte, Durations) {
 }
 
 TEST(KalenderTexte, Weather) {
+  // clang-format off
   struct Fall {
     int32_t temperatur, wetter;
     const char* text;
@@ -136,6 +137,7 @@ TEST(KalenderTexte, Weather) {
       {20, -9, "wolkenlos"},          {1, 100, "starker Schneefall"}, {1, 83, "Schneefall"},
       {-10, 66, "Stark bewölkt"_w},   {2, 100, "starker Regen"},
   };
+  // clang-format on
   for (const Fall& f : faelle) EXPECT_STREQ(Kalender_Wetter_Text(f.temperatur, f.wetter), f.text) << f.wetter;
 }
 
@@ -412,7 +414,11 @@ TEST_F(KalenderTagWeiter, AutosavesByDayAndOption) {
     int optionen;
     std::vector<std::string> namen;
   } faelle[] = {
-      {6, 3, {"autosave_woche.wqs"}}, {6, 2, {}},  {30, 3, {"autosave_monat.wqs"}}, {30, 1, {}}, {31, 3, {}},
+      {6, 3, {"autosave_woche.wqs"}},
+      {6, 2, {}},
+      {30, 3, {"autosave_monat.wqs"}},
+      {30, 1, {}},
+      {31, 3, {}},
       // 31 May 2000: the last day of a month before a Thursday.
       {335, 3, {"autosave_woche.wqs", "autosave_monat.wqs"}},
   };
@@ -523,6 +529,7 @@ class FreundesGruesse : public ::testing::Test {
 };
 
 TEST_F(FreundesGruesse, ComeOnTheirDaysOnlyOneTimeInNineToEveryManager) {
+  // clang-format off
   struct Fall {
     int32_t ab, tag, monat;
     bool gruss;
@@ -531,6 +538,7 @@ TEST_F(FreundesGruesse, ComeOnTheirDaysOnlyOneTimeInNineToEveryManager) {
       {0, 19, 4, false},  {731, 19, 4, true},  // from the third season on
       {0, 20, 7, false},  {601, 20, 7, true},
   };
+  // clang-format on
   constexpr int kMal = 90;
   for (const Fall& f : faelle) {
     const int32_t tag = tag_von(f.ab, f.tag, f.monat);

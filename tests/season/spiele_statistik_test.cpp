@@ -329,8 +329,8 @@ TEST_F(TeamStatistik, ASeasonAddsUpFromTheNewestMatchBack) {
 
 TEST_F(TeamStatistik, QueriesCountEventsPerClubOrPerPlayer) {
   const int32_t wettbewerbe[2] = {0, 0};
-  const uint32_t team_abfragen[] = {EREIGNIS_TOR, EREIGNIS_TOR | ABFRAGE_GEGNER, ABFRAGE_SPIELE,
-                                    ABFRAGE_HEIMSPIELE, ABFRAGE_SPIELE | EREIGNIS_ZUSATZ};
+  const uint32_t team_abfragen[] = {EREIGNIS_TOR, EREIGNIS_TOR | ABFRAGE_GEGNER, ABFRAGE_SPIELE, ABFRAGE_HEIMSPIELE,
+                                    ABFRAGE_SPIELE | EREIGNIS_ZUSATZ};
   std::vector<int32_t> e(5 * 6, -1);
   ASSERT_TRUE(Spiele_Get_Statistik(false, true, wettbewerbe, 2, team_abfragen, 5, -1, -1, -1, -1, e.data(), 0));
   auto zeile = [&](int q) { return std::vector<int32_t>(e.begin() + q * 6, e.begin() + (q + 1) * 6); };

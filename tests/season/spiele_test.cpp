@@ -442,8 +442,8 @@ TEST_F(TabelleTest, EternalTableKeepsTheBestTwentyFour) {
   Team_Freigeben(0);
   ASSERT_TRUE(Team_Tabelle_Anlegen(30));
   for (int team = 0; team < 30; ++team) Spiele_Ewige_Tabelle_Eintragen(0, team, 64, team, team, 0, 1, 0);
-  Spiele_Tabelle_Berechnen(1, liste, -1, -1, true, TABELLE_PUNKTE | TABELLE_HEIM | TABELLE_AUSWAERTS, &t, 29, -1,
-                           -1, false, true, -1);
+  Spiele_Tabelle_Berechnen(1, liste, -1, -1, true, TABELLE_PUNKTE | TABELLE_HEIM | TABELLE_AUSWAERTS, &t, 29, -1, -1,
+                           false, true, -1);
   EXPECT_EQ(t.zeilen, 24);
   EXPECT_EQ(t.team[t.ordnung[0]], 29);
   EXPECT_EQ(t.team[t.ordnung[23]], 6);

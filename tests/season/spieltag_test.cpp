@@ -117,7 +117,8 @@ class SpieltagTest : public liga::KleineLiga {
     int32_t spieler[MAX_SPIELER_PRO_TEAM];
     const int k = Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, static_cast<int>(TEAMSP_FLAG_AUFGESTELLT));
     for (int i = n; i < k; ++i)
-      Teamspieler_Wert(TEAMSP_FLAGS, team, spieler[i], static_cast<int32_t>(TEAMSP_FLAG_AUFGESTELLT), WERT_BITS_LOESCHEN);
+      Teamspieler_Wert(TEAMSP_FLAGS, team, spieler[i], static_cast<int32_t>(TEAMSP_FLAG_AUFGESTELLT),
+                       WERT_BITS_LOESCHEN);
   }
 
   static int aufstellung_zaehlen(int team, int32_t* aus) {
@@ -269,7 +270,8 @@ TEST_F(SpieltagTest, ASideWithFewerThanEightPlayersForfeitsAndPaysAFine) {
     EXPECT_EQ(Bank_Kontostand(1, false, -1), konto_gast - (f.strafe_gast ? 200000 : 0));
     const std::vector<std::string> texte = nachrichten();
     ASSERT_EQ(texte.size(), news + f.strafe_heim + f.strafe_gast);
-    const std::string text = std::string("Ihr Spiel wurde abgesagt, da Sie zu wenig Spieler eingesetzt haben! Sie zahlen ") +
+    const std::string text = std::string(
+                                 "Ihr Spiel wurde abgesagt, da Sie zu wenig Spieler eingesetzt haben! Sie zahlen ") +
                              Geld_String(200000.0f, f.strafe_heim ? 0 : 1, -1, 0) + " Strafe.";
     EXPECT_EQ(texte[news], text);
     // The other match of the day is played.

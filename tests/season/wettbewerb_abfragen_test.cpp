@@ -110,6 +110,7 @@ TEST_F(Abfragen, MatchDaysAreNamedByTheirRoundOrByTheirNumber) {
   pokal->RUNDENTEXT[6] = 13;
   pokal->RUNDENTEXT[7] = 7;
   const Wettbewerb_Daten* liga = bau::record(1, {3, 4}, 0, 6);
+  // clang-format off
   struct Fall {
     int32_t id;
     int spieltag;
@@ -118,6 +119,7 @@ TEST_F(Abfragen, MatchDaysAreNamedByTheirRoundOrByTheirNumber) {
       {0, 5, "2.Runde"}, {0, 6, "7.Spieltag"}, {0, 7, "Finale"}, {1, 5, "6.Spieltag"}, {1, 0, "1.Spieltag"},
       {0, 99, "100.Spieltag"}, {55, 0, ""},
   };
+  // clang-format on
   for (const Fall& f : faelle) EXPECT_STREQ(Wettbewerb_Get_Spieltag_Name(f.id, f.spieltag), f.name) << f.spieltag;
   pokal->Aktueller_Spieltag = 7;
   EXPECT_STREQ(Wettbewerb_Get_Spieltag_Name(0, -1), "Finale");
@@ -325,8 +327,8 @@ TEST_F(Abfragen, TablePlacesShowWhereTheyLead) {
       Wettbewerb_Get_Praemien_Booleans_Von_Team(9, &aufstieg, &int_platz, &zwei, &oben, &mit_pokal, &int_wettbewerb));
   EXPECT_FALSE(aufstieg);
   EXPECT_FALSE(zwei);
-  EXPECT_FALSE(Wettbewerb_Get_Praemien_Booleans_Von_Team(7, &aufstieg, nullptr, &zwei, &oben, &mit_pokal,
-                                                         &int_wettbewerb));
+  EXPECT_FALSE(
+      Wettbewerb_Get_Praemien_Booleans_Von_Team(7, &aufstieg, nullptr, &zwei, &oben, &mit_pokal, &int_wettbewerb));
   EXPECT_TRUE(im_log("Wettbewerb_Get_Praemien_Booleans_Von_Team: NULL-Pointer"));
 }
 

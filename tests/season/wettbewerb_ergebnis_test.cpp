@@ -85,6 +85,7 @@ class Ergebnis : public ::testing::Test {
 // Clubs 10 (at home in the first leg) and 20; each leg's score is home:away,
 // the home side changing from leg to leg.
 TEST_F(Ergebnis, TieIsDecidedByWinsThenGoalsThenAwayGoalsOverItsLegs) {
+  // clang-format off
   struct Fall {
     const char* name;
     int legs;
@@ -103,6 +104,7 @@ TEST_F(Ergebnis, TieIsDecidedByWinsThenGoalsThenAwayGoalsOverItsLegs) {
       {"one more goal of the away side", 1, KO_SYSTEM, {{1, 1}}, 0, 0, 1, 20},
       {"one more goal of the home side", 1, KO_SYSTEM, {{1, 1}}, 0, 1, 0, 10},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Wettbewerb_Daten* w = bau::record(0, {10, 20}, f.modus, 1, f.legs);
@@ -501,7 +503,12 @@ TEST_P(DemoLigaSaison, PromotionAndRelegationFollowTheFinalTablesAndTheNextSeaso
                             teile(t1, 0, 15) != teile(erwartete_tabelle(ligaspiele[l1->Id], *l1, 32), 0, 15) ||
                             teile(t2, 0, 3) != teile(erwartete_tabelle(ligaspiele[l2->Id], *l2, 32), 0, 3);
     // Every club of both leagues qualifies for the national cup in list 2.
-    Erwartet e{l1, l2, Wettbewerb_Record(l1->Quali_Fuer[2][0]), teile(t1, 0, 15), teile(t1, 15, 18), teile(t1, 0, 3),
+    Erwartet e{l1,
+               l2,
+               Wettbewerb_Record(l1->Quali_Fuer[2][0]),
+               teile(t1, 0, 15),
+               teile(t1, 15, 18),
+               teile(t1, 0, 3),
                teile(t1, 3, 5)};
     for (int t : teile(t2, 0, 3)) e.erste.insert(t);
     for (int t : teile(t2, 3, 18)) e.zweite.insert(t);

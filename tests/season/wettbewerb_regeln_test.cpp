@@ -35,12 +35,14 @@ class Regeln : public ::testing::Test {
 // A cup of two halves of 45 minutes and extra time of 2 x 15.
 TEST_F(Regeln, HalvesEndAtTheirMinuteAndExtraTimeFollowsTheRegularHalves) {
   bau::record(0, {1, 2}, KO_SYSTEM | VERLAENGERUNG);
+  // clang-format off
   struct Fall {
     int minute, halbzeit, ende;
   } const faelle[] = {
       {44, 0, -1}, {45, 0, 45}, {47, 0, 45}, {89, 1, -1},  {90, 1, 90},
       {104, 2, -1}, {105, 2, 105}, {120, 3, 120}, {130, 4, -1}, {50, -1, -1},
   };
+  // clang-format on
   for (const Fall& f : faelle)
     EXPECT_EQ(Wettbewerb_Halbzeit_Ende(0, f.minute, f.halbzeit), f.ende) << f.minute << " in half " << f.halbzeit;
   EXPECT_EQ(Wettbewerb_Spieldauer(0, false), 90);

@@ -185,6 +185,7 @@ class Saison : public ::testing::Test {
 };
 
 TEST(WettbewerbFindetStatt, FromItsStartYearEveryIntervalAndNeverOnceStopped) {
+  // clang-format off
   struct Fall {
     int startjahr, alle;
     std::set<int> saisons;
@@ -195,6 +196,7 @@ TEST(WettbewerbFindetStatt, FromItsStartYearEveryIntervalAndNeverOnceStopped) {
       {2, -1, {}},  // stopped: not every season
       {0, 0, {}},   // no interval: never, and no division by zero
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     Wettbewerb_Daten w;
     Wettbewerb_Standard_Record(w);

@@ -228,8 +228,8 @@ TEST_F(Spielplan, TheTieOfTheHighestPlacedClubsComesFirst) {
     std::snprintf(liga->Name, sizeof liga->Name, "Liga %d", l);
     liga->Id = l;
     liga->BASISLIGA = 1;
-    const std::vector<uint16_t> teams =
-        l == 1 ? std::vector<uint16_t>{102, 103, 104, 105} : std::vector<uint16_t>{100, 101, 106};
+    const std::vector<uint16_t> teams = l == 1 ? std::vector<uint16_t>{102, 103, 104, 105}
+                                               : std::vector<uint16_t>{100, 101, 106};
     std::copy(teams.begin(), teams.end(), liga->Liste_A);
     liga->TEAMS = liga->Teams_Aktuell = static_cast<int32_t>(teams.size());
   }

@@ -102,7 +102,7 @@ TEST_F(WettbewerbTest, AllTeamsCompetitionsAtOnceMatchTheLookupOfEachTeam) {
   Wettbewerb_Daten* pokal = Wettbewerb_Zeiger(1);
   ASSERT_TRUE(liga && pokal);
   const uint16_t a_liga[] = {7, 2, WETTBEWERB_LISTE_ENDE, 5};  // 5 stands behind the end mark
-  const uint16_t a_pokal[] = {2, 8, 9, 4};                      // 4 lies beyond the count
+  const uint16_t a_pokal[] = {2, 8, 9, 4};                     // 4 lies beyond the count
   std::memcpy(liga->Liste_A, a_liga, sizeof a_liga);
   liga->Teams_Aktuell = 4;
   std::memcpy(pokal->Liste_A, a_pokal, sizeof a_pokal);
@@ -144,10 +144,10 @@ TEST_F(WettbewerbTest, MatchDaysAreDerivedAndBoundedForCups) {
     int spieltage;
     bool warnung;
   } faelle[] = {
-      {" TEAMS 18\n", 34, false},                           // league, both halves
-      {" TEAMS 17\n", 34, false},                           // odd count: a free slot
-      {" TEAMS 18\n SPIELTAGE 40\n", 40, false},            // a league may play more
-      {" TEAMS 16\n MODUS KO_SYSTEM\n", 4, false},          // 16 -> 8 -> 4 -> 2 -> 1
+      {" TEAMS 18\n", 34, false},                   // league, both halves
+      {" TEAMS 17\n", 34, false},                   // odd count: a free slot
+      {" TEAMS 18\n SPIELTAGE 40\n", 40, false},    // a league may play more
+      {" TEAMS 16\n MODUS KO_SYSTEM\n", 4, false},  // 16 -> 8 -> 4 -> 2 -> 1
       {" TEAMS 16\n MODUS KO_SYSTEM\n SPIELTAGE 3\n", 3, false},
       {" TEAMS 16\n MODUS KO_SYSTEM\n SPIELTAGE 9\n", 4, true},
   };
@@ -160,9 +160,10 @@ TEST_F(WettbewerbTest, MatchDaysAreDerivedAndBoundedForCups) {
 }
 
 TEST_F(WettbewerbTest, FaultyLinesGiveTheirMessagesAndReadingGoesOn) {
-  lesen("NEUER_WETTBEWERB\n IDENTIFIKATION A\n NAME A\n GIBTS_NICHT 4\n MODUS RUCKSPIELE\n"
-        " NACHFOLGERUNDE #FEHLT\n TEAMS 400\n QUOTE_WOCHENTAG 5\n STARTWOCHE 30\n QUALIWOCHE 35\n"
-        " HALBZEIT_LAENGE 120\n");
+  lesen(
+      "NEUER_WETTBEWERB\n IDENTIFIKATION A\n NAME A\n GIBTS_NICHT 4\n MODUS RUCKSPIELE\n"
+      " NACHFOLGERUNDE #FEHLT\n TEAMS 400\n QUOTE_WOCHENTAG 5\n STARTWOCHE 30\n QUALIWOCHE 35\n"
+      " HALBZEIT_LAENGE 120\n");
   const std::string l = log();
   EXPECT_NE(l.find("- (101) Unbekannter Befehl (GIBTS_NICHT)"), std::string::npos);
   EXPECT_NE(l.find("- (100) Unbekannter Modus (RUCKSPIELE)"), std::string::npos);
@@ -180,8 +181,9 @@ TEST_F(WettbewerbTest, FaultyLinesGiveTheirMessagesAndReadingGoesOn) {
 }
 
 TEST_F(WettbewerbTest, BlockWithoutNameTakesThePreviousNameAndDefaults) {
-  lesen("NEUER_WETTBEWERB\n NAME Liga\n IDENTIFIKATION A\n WICHTIG 90\n WEITERKOMM_ANZ 2\n WEITERKOMM_ANZ 3\n"
-        "NEUER_WETTBEWERB\n IDENTIFIKATION B\n QUALIWOCHE 28\n STARTWOCHE 30\n");
+  lesen(
+      "NEUER_WETTBEWERB\n NAME Liga\n IDENTIFIKATION A\n WICHTIG 90\n WEITERKOMM_ANZ 2\n WEITERKOMM_ANZ 3\n"
+      "NEUER_WETTBEWERB\n IDENTIFIKATION B\n QUALIWOCHE 28\n STARTWOCHE 30\n");
   const Wettbewerb_Daten* a = Wettbewerb_Zeiger(0);
   const Wettbewerb_Daten* b = Wettbewerb_Zeiger(1);
   EXPECT_EQ(a->WEITERKOMM_ANZ[0], 2);
@@ -216,9 +218,10 @@ TEST_F(WettbewerbTest, TableFullIgnoresTheRestOfTheFile) {
 TEST_F(WettbewerbTest, NumbersBeyond32BitsAreOutOfRangeLikeAnyOther) {
   // Too large stays too large and too small too small, with the warnings of
   // any value out of range, instead of wrapping into another value.
-  lesen("NEUER_WETTBEWERB\n NAME A\n IDENTIFIKATION A\n TEAMS 300\n"
-        "NEUER_WETTBEWERB\n NAME B\n IDENTIFIKATION B\n TEAMS 2147483648\n STARTWOCHE -99999999999\n"
-        " ENDWOCHE 4294967336\n");
+  lesen(
+      "NEUER_WETTBEWERB\n NAME A\n IDENTIFIKATION A\n TEAMS 300\n"
+      "NEUER_WETTBEWERB\n NAME B\n IDENTIFIKATION B\n TEAMS 2147483648\n STARTWOCHE -99999999999\n"
+      " ENDWOCHE 4294967336\n");
   EXPECT_EQ(Wettbewerb_Zeiger(0)->TEAMS, 128);
   const Wettbewerb_Daten* b = Wettbewerb_Zeiger(1);
   EXPECT_EQ(b->TEAMS, 128);

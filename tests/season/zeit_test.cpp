@@ -376,7 +376,8 @@ TEST_F(AmBildschirm, QuitQuestionShowsThePlayTimeAndNoPlaysOn) {
   Beenden_Flag = 1;
   EXPECT_EQ(Zeit_Tasten_Global('?', start, &timer), 1);
   EXPECT_EQ(Beenden_Flag, 0);
-  EXPECT_TRUE(geloggt("Wollen Sie Veltra Rirudozidizidur wirklich nach erst 2 Minuten, 5 Sekunden Spielzeit verlassen ?"));
+  EXPECT_TRUE(
+      geloggt("Wollen Sie Veltra Rirudozidizidur wirklich nach erst 2 Minuten, 5 Sekunden Spielzeit verlassen ?"));
   // A quit that a menu asked for shows the real play time too, and yes leaves.
   host::log_clear_captured();
   Menue_Requester_Unterdrueckt = 1;

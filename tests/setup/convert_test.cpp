@@ -277,8 +277,7 @@ TEST_F(Schreiber, WriteTheSetInTheGamesLayout) {
   EXPECT_EQ(geschrieben(1, "spieler.cfg"), kSpielerDatei);
   // The alias file: identifiers from the names of countries and from the short
   // names of clubs; the pseudo teams have none.
-  EXPECT_EQ(geschrieben(1, "wettbewerb_alias.cfg"),
-            "DEUTSCHLAND   \t\t  0\r\nATLANTIS   \t\t  1\r\nNOR   \t\t  2\r\n");
+  EXPECT_EQ(geschrieben(1, "wettbewerb_alias.cfg"), "DEUTSCHLAND   \t\t  0\r\nATLANTIS   \t\t  1\r\nNOR   \t\t  2\r\n");
   EXPECT_FALSE(std::filesystem::exists(ordner + "/2_team.cfg.tmp"));
 }
 
@@ -349,9 +348,11 @@ struct Modell {
   static Modell jetzt() {
     Modell m;
     for (int sp = 0; sp < Spieler_Anzahl(); ++sp) {
-      Spieler_Stand s{Spieler_String(SP_NAME, sp, nullptr, WERT_LESEN), Spieler_String(SP_VORNAME, sp, nullptr, WERT_LESEN),
-                      {}, {}};
-      const int codes[9] = {SP_GRAFIK_NR,  SP_NATION,   SP_GROESSE,  SP_ALTER,  SP_LIEBLINGSPOS,
+      Spieler_Stand s{Spieler_String(SP_NAME, sp, nullptr, WERT_LESEN),
+                      Spieler_String(SP_VORNAME, sp, nullptr, WERT_LESEN),
+                      {},
+                      {}};
+      const int codes[9] = {SP_GRAFIK_NR,     SP_NATION,  SP_GROESSE,   SP_ALTER,    SP_LIEBLINGSPOS,
                             SP_RUECKENNUMMER, SP_GESICHT, SP_HAUTFARBE, SP_HAARFARBE};
       for (int i = 0; i < 9; ++i) s.werte[i] = Spieler_Wert(codes[i], sp, 0, WERT_LESEN);
       s.werte[6] &= 0x7FFFFFFF;
@@ -371,7 +372,7 @@ struct Modell {
                    {},
                    {}};
       if (!Team_Ist_Pseudo(t)) {
-        const int codes[7] = {TEAM_NATION,    TEAM_KONTINENT, TEAM_WAPPEN_NR, TEAM_STATUS,
+        const int codes[7] = {TEAM_NATION,          TEAM_KONTINENT, TEAM_WAPPEN_NR, TEAM_STATUS,
                               TEAM_STAERKE_VARIANZ, TEAM_KONDITION, TEAM_TECHNIK};
         for (int i = 0; i < 7; ++i) s.werte[i] = Team_Wert(codes[i], t, 0, WERT_LESEN);
         s.werte[3] &= TEAM_STATUS_NATIONALTEAM | TEAM_STATUS_LAND;

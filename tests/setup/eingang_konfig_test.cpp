@@ -107,8 +107,8 @@ TEST_F(Konfigurationswahl, SetsThatDoNotFitAreRefused) {
       {"fewer teams than the leagues name", KONFIG_TEAMS, "3_team.cfg",
        "LETZTES_TEAM 2\r\nNEUES_TEAM\r\nNUMMER 0\r\nNAME \"Deutschland\"\r\n",
        "Diese Team-Konfiguration enthält nicht alle Teams aus der aktuellen Liga-Konfiguration."_w},
-      {"fewer players than the clubs list", KONFIG_SPIELER, "4_spieler.cfg",
-       "LETZTER_SPIELER 10\r\n", "ist ein Spieler mit der Nummer"},
+      {"fewer players than the clubs list", KONFIG_SPIELER, "4_spieler.cfg", "LETZTER_SPIELER 10\r\n",
+       "ist ein Spieler mit der Nummer"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -28,8 +28,9 @@ TEST(GrafikImport, StartUpConvertsTheManagerPicturesAndSaysHowMany) {
   EXPECT_EQ(lauf.ergebnis, 0);
   EXPECT_EQ(bilder_im_lauf, 3);  // the installation's three, one of them shrunk and one stretched
   EXPECT_TRUE(teile_im_lauf);
-  EXPECT_NE(lauf.log.find("3 Managerköpfe-Grafiken wurden erfolgreich konvertiert und stehen nun zu Ihrer Verfügung."_w),
-            std::string::npos)
+  EXPECT_NE(
+      lauf.log.find("3 Managerköpfe-Grafiken wurden erfolgreich konvertiert und stehen nun zu Ihrer Verfügung."_w),
+      std::string::npos)
       << lauf.log;
   EXPECT_EQ(Spieler_Gesicht_Teil(3, 0, nullptr, nullptr), nullptr);  // freed at the end
   testhilfe::eingabe_neu();

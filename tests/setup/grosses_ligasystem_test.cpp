@@ -57,9 +57,9 @@ class GrossesLigasystem : public ::testing::Test {
 TEST_F(GrossesLigasystem, LoadsThroughStartUpWithoutWarningAndAsGenerated) {
   Konfiguration_Laden(0);
   const std::string log = host::log_captured();
-  for (const char* warnung : {"Requester_Printf", "Warning", "Syntax-Error", "Falscher", "zu voll", "zu lang",
-                              "unbekannt", "nicht gefunden", "fehlerhaft", "Alias '", "Alias-Liste", "FEHLER",
-                              "angehalten", "Programm_Ende"}) {
+  for (const char* warnung :
+       {"Requester_Printf", "Warning", "Syntax-Error", "Falscher", "zu voll", "zu lang", "unbekannt", "nicht gefunden",
+        "fehlerhaft", "Alias '", "Alias-Liste", "FEHLER", "angehalten", "Programm_Ende"}) {
     const std::size_t stelle = log.find(warnung);
     EXPECT_EQ(stelle, std::string::npos) << log.substr(stelle < 300 ? 0 : stelle - 300, 600);
   }

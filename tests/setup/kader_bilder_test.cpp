@@ -44,7 +44,8 @@ class KaderBilder : public ::testing::Test {
     Registry_Pfade_Lesen();
     App_Pfade_Bauen();
     Module_Verdrahten();
-    Resource_Datei_Tabelle[0].handle = Init_ResFile_Zeile((std::string(App_Pfade.resfile) + "\\resf_scr.res").c_str(), 0);
+    Resource_Datei_Tabelle[0].handle = Init_ResFile_Zeile((std::string(App_Pfade.resfile) + "\\resf_scr.res").c_str(),
+                                                          0);
     ASSERT_GE(Resource_Datei_Tabelle[0].handle, 0);
     Grafik_Init();
   }
@@ -77,9 +78,9 @@ uint16_t kit(const uint8_t* rgb) { return Grafik_Farbe(rgb[0] / 16u, rgb[1] / 16
 TEST_F(KaderBilder, ASquadsPortraitsAndShirtsAreDrawnInTheClubsColours) {
   // The players' own pictures are converted first, so that start-up marks
   // those players; the managers' too, as start-up does.
-  EXPECT_EQ(Pic_Bilder_Konvertieren(SPIELER_GESICHT_BREITE, SPIELER_GESICHT_HOEHE, 0, 9999, PIC_SPIELER, nullptr,
-                                    nullptr),
-            2);
+  EXPECT_EQ(
+      Pic_Bilder_Konvertieren(SPIELER_GESICHT_BREITE, SPIELER_GESICHT_HOEHE, 0, 9999, PIC_SPIELER, nullptr, nullptr),
+      2);
   EXPECT_EQ(Pic_Bilder_Konvertieren(85, 120, 1, 35, PIC_MANAGER, nullptr, nullptr), 3);
   ASSERT_EQ(Team(0), 1);
   ASSERT_EQ(Spieler(0), 1);
@@ -103,7 +104,8 @@ TEST_F(KaderBilder, ASquadsPortraitsAndShirtsAreDrawnInTheClubsColours) {
   Bitmap_Rechteck_Fuellen(blatt, 0, 0, 640, 480, Grafik_Farbe_256(16, 26, 68));
   Bild_Wappen_Zeichnen(club, blatt, 8, 6, 1, -1, -1);
   Font* font = Font_Get(3);
-  Text_Ausgabe(blatt, font, "^c%05d%s", 56, 30, static_cast<int>(Grafik_Farbe(15, 15, 14)), Team_String(TEAM_NAME, club, nullptr, WERT_LESEN));
+  Text_Ausgabe(blatt, font, "^c%05d%s", 56, 30, static_cast<int>(Grafik_Farbe(15, 15, 14)),
+               Team_String(TEAM_NAME, club, nullptr, WERT_LESEN));
 
   int torwart_zellen = 0;
   for (int i = 0; i < n; ++i) {

@@ -193,8 +193,8 @@ TEST(NeuesSpiel, FromTheStartScreenToTheThirdDayWithTwoManagers) {
   testhilfe::startknopf_klicken(INTRO_NEUES_SPIEL);
   skript::aufruf(&weiter);
 
-  const testhilfe::Programmlauf lauf =
-      testhilfe::programm_laufen_lassen("neues_spiel_ablauf", "", nullptr, testhilfe::SKRIPT_VON_ANFANG);
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("neues_spiel_ablauf", "", nullptr,
+                                                                         testhilfe::SKRIPT_VON_ANFANG);
   Menue_Requester_Skript_Bedienen(false);
   Menue_Requester_Unterdrueckt = 0;
   testhilfe::eingabe_neu();

@@ -16,7 +16,7 @@ namespace {
 struct Stab {
   int tag = -1;
   int schwierigkeit = -1;
-  std::vector<int> assis, aerzte;        // hired slots
+  std::vector<int> assis, aerzte;  // hired slots
   std::vector<int> assi_monate, arzt_monate;
   int assi_aufgaben = 0, arzt_arten = 0;  // ticks of the first hired one
 };

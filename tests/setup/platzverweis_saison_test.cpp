@@ -30,8 +30,8 @@ struct Befund {
 Befund befund;
 
 void spiel_pruefen(int lock) {
-  std::map<int, int> gelb;            // player -> yellow cards so far
-  std::map<int, int> vom_platz;       // player -> minute of his sending-off
+  std::map<int, int> gelb;       // player -> yellow cards so far
+  std::map<int, int> vom_platz;  // player -> minute of his sending-off
   Spiele_Ereignis_Daten e{};
   bool da = Spiele_Erstes_Ereignis(lock, &e);
   if (da) ++befund.spiele;

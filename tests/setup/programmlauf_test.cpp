@@ -45,8 +45,8 @@ TEST(Programmlauf, WindowClosedWhileTheScreenOpensEndsTheRunNormally) {
   });
   skript::schliessen();
 
-  const testhilfe::Programmlauf lauf =
-      testhilfe::programm_laufen_lassen("schliessen", "", nullptr, testhilfe::SKRIPT_VON_ANFANG);
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("schliessen", "", nullptr,
+                                                                         testhilfe::SKRIPT_VON_ANFANG);
 
   EXPECT_EQ(lauf.ergebnis, 0);
   EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
@@ -88,8 +88,8 @@ TEST(Programmlauf, ChoicesThatLeadNowhereBringBackTheStartScreenAndClosingItEnds
   skript::warten(100);
   skript::schliessen();
 
-  const testhilfe::Programmlauf lauf =
-      testhilfe::programm_laufen_lassen("startbild", "", nullptr, testhilfe::SKRIPT_VON_ANFANG);
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("startbild", "", nullptr,
+                                                                         testhilfe::SKRIPT_VON_ANFANG);
 
   EXPECT_EQ(lauf.ergebnis, 0);
   EXPECT_EQ(skript::offen(), 0u);
@@ -125,8 +125,8 @@ TEST(Programmlauf, ANewGameReadsTheConfigurationUnderTheProgressBar) {
   };
   skript::aufruf(wachen);
 
-  const testhilfe::Programmlauf lauf =
-      testhilfe::programm_laufen_lassen("neues_spiel", "", nullptr, testhilfe::SKRIPT_VON_ANFANG);
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("neues_spiel", "", nullptr,
+                                                                         testhilfe::SKRIPT_VON_ANFANG);
   wachen = nullptr;
 
   EXPECT_EQ(lauf.ergebnis, 0);
@@ -196,8 +196,8 @@ void name_merken() { vereinsname = Team_String(TEAM_NAME, 0, nullptr, WERT_LESEN
 TEST(Programmlauf, ASaveGameNamedOnTheCommandLineIsLoadedAtTheStart) {
   testhilfe::eingabe_neu();
   // A new game set up with its defaults; messages are not waited for.
-  const testhilfe::Programmlauf erster =
-      testhilfe::programm_laufen_lassen("speichern", "", &umbenennen, INTRO_NEUES_SPIEL);
+  const testhilfe::Programmlauf erster = testhilfe::programm_laufen_lassen("speichern", "", &umbenennen,
+                                                                           INTRO_NEUES_SPIEL);
   ASSERT_EQ(erster.ergebnis, 0);
   const std::string spielstand = erster.app + "/spielstand/spielstand.wqs";
   ASSERT_TRUE(std::filesystem::exists(spielstand));
@@ -206,8 +206,8 @@ TEST(Programmlauf, ASaveGameNamedOnTheCommandLineIsLoadedAtTheStart) {
   std::ofstream(erster.app + "/spielstand/kaputt.wqs", std::ios::binary) << kaputt;
 
   testhilfe::eingabe_neu();
-  const testhilfe::Programmlauf geladen =
-      testhilfe::programm_laufen_lassen("laden", spielstand, &name_merken, testhilfe::SKRIPT_VON_ANFANG);
+  const testhilfe::Programmlauf geladen = testhilfe::programm_laufen_lassen("laden", spielstand, &name_merken,
+                                                                            testhilfe::SKRIPT_VON_ANFANG);
   EXPECT_EQ(geladen.ergebnis, 0);
   EXPECT_NE(geladen.log.find("Binaeren Spielstand geladen!"), std::string::npos);
   EXPECT_NE(vereinsname.find("Geladen FC"), std::string::npos);
@@ -218,7 +218,7 @@ TEST(Programmlauf, ASaveGameNamedOnTheCommandLineIsLoadedAtTheStart) {
   vereinsname.clear();
   ::testing::internal::CaptureStderr();
   const testhilfe::Programmlauf neu = testhilfe::programm_laufen_lassen("kaputt", erster.app + "/spielstand/kaputt.wqs",
-                                                                       &name_merken, testhilfe::SKRIPT_VON_ANFANG);
+                                                                        &name_merken, testhilfe::SKRIPT_VON_ANFANG);
   const std::string fehlerausgabe = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(neu.ergebnis, 1);
   EXPECT_EQ(neu.log.find("Binaeren Spielstand geladen!"), std::string::npos);

@@ -52,11 +52,13 @@ TEST(SaisonStatistik, TheBlockTellsEngineAndDrawnMatchesApartAndAveragesTheLeagu
   st.ligen = {{1999, "Erste Liga", 18, 0.8}, {1999, "Zweite Liga", 18, 0.4}};
   const std::string text = veltra::cp1252_to_utf8(Saison_Statistik_Text(st));
   for (const char* zeile :
-       {"Alle            400 Spiele, 2.85 Tore je Spiel", "Heimsiege 47.0 %, Unentschieden 25.8 %, Auswärtssiege 27.3 %",
+       {"Alle            400 Spiele, 2.85 Tore je Spiel",
+        "Heimsiege 47.0 %, Unentschieden 25.8 %, Auswärtssiege 27.3 %",
         "davon von der Spielengine gespielt 300, mit gezogenen Ereignissen 100",
         "Spielengine     300 Spiele, 2.80 Tore je Spiel", "Gezogen         100 Spiele, 3.00 Tore je Spiel",
-        "je Spiel: Gelb 3.00, Platzverweise 0.15, Verletzungen 0.50", "Spiele mit Forfait 2 (von Computervereinen verschuldet 1)",
-        "1999/00 Erste Liga", "+0.80", "Mittel über 2 Ligen: +0.60"})
+        "je Spiel: Gelb 3.00, Platzverweise 0.15, Verletzungen 0.50",
+        "Spiele mit Forfait 2 (von Computervereinen verschuldet 1)", "1999/00 Erste Liga", "+0.80",
+        "Mittel über 2 Ligen: +0.60"})
     EXPECT_NE(text.find(zeile), std::string::npos) << zeile << "\n" << text;
 }
 

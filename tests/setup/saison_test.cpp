@@ -62,10 +62,10 @@ testhilfe::Programmlauf spielen(const std::string& name, int n, bool gross = fal
   gespielt = -1;
   host::set_windowless(true);
   testhilfe::eingabe_neu();
-  testhilfe::Programmlauf lauf =
-      gross ? testhilfe::programm_laufen_lassen_auf(testhilfe::demo_app_gross(), testhilfe::demo_registry_gross(),
-                                                    name, schleife)
-            : testhilfe::programm_laufen_lassen(name, "", schleife);
+  testhilfe::Programmlauf lauf = gross ? testhilfe::programm_laufen_lassen_auf(testhilfe::demo_app_gross(),
+                                                                               testhilfe::demo_registry_gross(), name,
+                                                                               schleife)
+                                       : testhilfe::programm_laufen_lassen(name, "", schleife);
   testhilfe::eingabe_neu();
   host::set_windowless(false);
   haken = {};
@@ -128,8 +128,7 @@ void mitten_in_der_saison(const Saison_Speicherpunkt& p) {
     auto& [gespielt, offen] = gespielt_offen[w->Haupt >= 0 ? w->Haupt : w->Id];
     gespielt = gespielt || w->Aktueller_Spieltag > 0;
     offen = offen || w->Aktueller_Spieltag < w->SPIELTAGE;
-    if (!w->BASISLIGA && !Wettbewerb_Get_Regel(w->Id, 5))
-      nicht_mitten.push_back(std::string(w->Name) + " ohne Engine");
+    if (!w->BASISLIGA && !Wettbewerb_Get_Regel(w->Id, 5)) nicht_mitten.push_back(std::string(w->Name) + " ohne Engine");
   }
   for (const auto& [id, stand] : gespielt_offen)
     if (!stand.first || !stand.second)
@@ -180,6 +179,7 @@ TEST(Saison, ASavePointIsADateAsTheGameWritesIt) {
     bool datum;
     int32_t tag, monat, jahr;
   };
+  // clang-format off
   const Fall faelle[] = {
       {"15.10.1999", true, 15, 10, 1999}, {"01.07.2000", true, 1, 7, 2000}, {"29.2.2000", true, 29, 2, 2000},
       {"29.2.2001", false, 0, 0, 0},      {"31.4.2000", false, 0, 0, 0},    {"0.1.2000", false, 0, 0, 0},
@@ -187,6 +187,7 @@ TEST(Saison, ASavePointIsADateAsTheGameWritesIt) {
       {"15-10-1999", false, 0, 0, 0},     {"1..2000", false, 0, 0, 0},      {"1.1.2000x", false, 0, 0, 0},
       {"1.1.20000", false, 0, 0, 0},      {"", false, 0, 0, 0},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     Saison_Speicherpunkt p;
     EXPECT_EQ(Saison_Datum_Lesen(f.text, &p), f.datum) << f.text;
@@ -216,8 +217,8 @@ TEST(Saison, AGameSavedInMidSeasonLoadedAndContinuedEndsAsTheUnbrokenGame) {
   ASSERT_EQ(tabellen.size(), 2u);
   ASSERT_NE(tabellen[0].find("Erste Liga"), std::string::npos);
 
-  const std::string registry =
-      "--registry \"" + (std::filesystem::path(lauf.app).parent_path() / "registry.txt").string() + "\" ";
+  const std::string registry = "--registry \"" +
+                               (std::filesystem::path(lauf.app).parent_path() / "registry.txt").string() + "\" ";
   // The player's own game and "continue" in the installation the driver plays
   // on: the driver writes only the files its options name.
   const std::string speicherordner = lauf.app + "/spielstand";
@@ -232,13 +233,13 @@ TEST(Saison, AGameSavedInMidSeasonLoadedAndContinuedEndsAsTheUnbrokenGame) {
   };
   const auto vorher = speicherordner_inhalt();
   const std::string weiter = ordner + "/winter-weiter.wqs";
-  const std::string bis_sommer =
-      ausfuehren_headless(registry + "--saisons 1 --laden \"" + herbst + "\" --speichern 19.2.2000 \"" + weiter + "\"",
-                          ordner + "/herbst.txt");
+  const std::string bis_sommer = ausfuehren_headless(
+      registry + "--saisons 1 --laden \"" + herbst + "\" --speichern 19.2.2000 \"" + weiter + "\"",
+      ordner + "/herbst.txt");
   EXPECT_EQ(gedruckte_tabellen(bis_sommer), std::vector<std::string>{tabellen[0]});
   EXPECT_NE(bis_sommer.find("Spielstand vom 19.2.2000 gespeichert"), std::string::npos) << bis_sommer;
-  const std::string zwei_saisons =
-      ausfuehren_headless(registry + "--saisons 2 --laden \"" + weiter + "\"", ordner + "/winter.txt");
+  const std::string zwei_saisons = ausfuehren_headless(registry + "--saisons 2 --laden \"" + weiter + "\"",
+                                                       ordner + "/winter.txt");
   EXPECT_EQ(gedruckte_tabellen(zwei_saisons), tabellen);
   EXPECT_TRUE(speicherordner_inhalt() == vorher) << "the driver changed the player's save folder";
   for (const auto& e : std::filesystem::recursive_directory_iterator(lauf.app))
@@ -250,8 +251,8 @@ TEST(Saison, AGameSavedInMidSeasonLoadedAndContinuedEndsAsTheUnbrokenGame) {
 TEST(Saison, ASaveGameTheDriverCannotLoadIsRefusedWithItsReason) {
   const std::string ordner = testhilfe::temp_ordner("saison-fehlt");
   const std::string befehl = "VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"" VELTRA_SAISON
-                             "\" --laden \"" + ordner + "/fehlt.wqs\" > \"" + ordner + "/aus.txt\" 2> \"" + ordner +
-                             "/fehler.txt\"";
+                             "\" --laden \"" +
+                             ordner + "/fehlt.wqs\" > \"" + ordner + "/aus.txt\" 2> \"" + ordner + "/fehler.txt\"";
   EXPECT_NE(testhilfe::ausfuehren(befehl), 0);
   const std::string fehler = testhilfe::datei_lesen(ordner + "/fehler.txt");
   EXPECT_NE(fehler.find(ordner + "/fehlt.wqs: Den Spielstand"), std::string::npos) << fehler;
@@ -268,9 +269,9 @@ struct Beobachtung {
   int spiele = 0;
   int kleinster_kader = 1000;
   std::vector<Betrag> eintritt_manager;  // per season: the managers' gate money in their weekly bookings
-  std::map<int32_t, double> gebucht;  // per club
+  std::map<int32_t, double> gebucht;     // per club
   std::map<int32_t, int32_t> kontostand_start;
-  std::map<uint8_t, int> kategorien;  // bookings by category, direction bit dropped
+  std::map<uint8_t, int> kategorien;    // bookings by category, direction bit dropped
   std::map<int32_t, double> sponsoren;  // per club: money from its sponsors and advertising spaces
   std::map<int32_t, double> rundung;    // per club: how far its single-precision balance may have drifted
   // Where each club of a league must play next season, by its final place.
@@ -318,8 +319,8 @@ void tag_pruefen() {
       // A side short of players forfeits (2:0 without events): nobody comes then.
       const bool abgesagt = sp.ereignisse == 0 && sp.tore_heim + sp.tore_gast == 2 && sp.tore_heim != 1;
       if (sp.zuschauer == 0 && !abgesagt)
-        b.fehler.push_back("Spiel ohne Zuschauer: " + std::to_string(sp.heim) + " - " + std::to_string(sp.gast) +
-                           " " + std::to_string(sp.tore_heim) + ":" + std::to_string(sp.tore_gast) + " am Tag " +
+        b.fehler.push_back("Spiel ohne Zuschauer: " + std::to_string(sp.heim) + " - " + std::to_string(sp.gast) + " " +
+                           std::to_string(sp.tore_heim) + ":" + std::to_string(sp.tore_gast) + " am Tag " +
                            std::to_string(heute));
       for (int team : {sp.heim, sp.gast})
         if (!heute_gespielt.insert(team).second)
@@ -398,7 +399,8 @@ void saison_pruefen(const Saison_Bilanz& bilanz) {
   Betrag eintritt = 0;
   for (int t = 0; t < Team_Anzahl(); ++t)
     if (Team_Hat_Manager(t))
-      for (int32_t woche = 0; woche < 53; ++woche) eintritt += Bank_Kategorie_Summe(t, woche, BUCHUNG_EINTRITT | BUCHUNG_EINGANG);
+      for (int32_t woche = 0; woche < 53; ++woche)
+        eintritt += Bank_Kategorie_Summe(t, woche, BUCHUNG_EINTRITT | BUCHUNG_EINGANG);
   b.eintritt_manager.push_back(eintritt);
   for (const Saison_Liga& liga : bilanz.ligen) {
     spielplan_pruefen(liga);

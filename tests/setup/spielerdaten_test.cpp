@@ -36,9 +36,7 @@ constexpr int kMenueRahmen = 701;
 
 bool enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
 
-void schreiben(const std::string& pfad, const std::string& inhalt) {
-  std::ofstream(pfad, std::ios::binary) << inhalt;
-}
+void schreiben(const std::string& pfad, const std::string& inhalt) { std::ofstream(pfad, std::ios::binary) << inhalt; }
 
 // The files in a folder (none when it is missing).
 std::vector<std::string> dateien(const std::string& ordner) {
@@ -55,8 +53,8 @@ const std::string& ein_spielstand() {
   static std::string pfad;
   if (!pfad.empty()) return pfad;
   testhilfe::eingabe_neu();
-  const testhilfe::Programmlauf lauf =
-      testhilfe::programm_laufen_lassen("spielerdaten-neu", "", +[] { Disk_Spiel_Speichern_Dialog("spielstand"); });
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen(
+      "spielerdaten-neu", "", +[] { Disk_Spiel_Speichern_Dialog("spielstand"); });
   testhilfe::eingabe_neu();
   const std::string gespeichert = lauf.app + "/spielstand/spielstand.wqs";
   if (lauf.ergebnis != 0 || !fs::exists(gespeichert)) return pfad;
@@ -121,7 +119,8 @@ TEST_F(Spielerdaten, ASignalAtTheFrameEndsTheGameInOrderWithoutAQuestionOrASave)
     const uint32_t danach = skript::uhr();
     warten_auf_rahmen = nullptr;
 
-    ASSERT_TRUE(am_rahmen) << l.programm.log.substr(l.programm.log.size() - std::min<std::size_t>(2000, l.programm.log.size()));
+    ASSERT_TRUE(am_rahmen) << l.programm.log.substr(l.programm.log.size() -
+                                                    std::min<std::size_t>(2000, l.programm.log.size()));
     EXPECT_EQ(l.programm.ergebnis, 128 + signal);
     EXPECT_LT(danach - beim_signal, 1000u);
     const std::string& log = l.programm.log;
@@ -137,7 +136,8 @@ TEST_F(Spielerdaten, ASignalAtTheFrameEndsTheGameInOrderWithoutAQuestionOrASave)
 // A game ended headless with nothing left in the script is not saved: nobody
 // was asked, so nothing is written into the player's save folder.
 TEST_F(Spielerdaten, AHeadlessGameEndsWithoutAnUnaskedSave) {
-  const Lauf l = laufen("ohne_frage", ein_spielstand(), +[] {});
+  const Lauf l = laufen(
+      "ohne_frage", ein_spielstand(), +[] {});
   EXPECT_EQ(l.programm.ergebnis, 0);
   EXPECT_TRUE(enthaelt(l.programm.log, "Binaeren Spielstand geladen!"));
   EXPECT_FALSE(enthaelt(l.programm.log, "Datei_Dialog_Speichern"));
@@ -215,7 +215,8 @@ TEST_F(Spielerdaten, ASaveGameWithALongPathLoads) {
   const std::string stand = tief + "/lang.wqs";
   fs::copy_file(ein_spielstand(), stand);
   ASSERT_GT(stand.size(), 380u);
-  const Lauf l = laufen("langer_pfad", stand, +[] {});
+  const Lauf l = laufen(
+      "langer_pfad", stand, +[] {});
   EXPECT_EQ(l.programm.ergebnis, 0) << l.fehlerausgabe;
   EXPECT_TRUE(enthaelt(l.programm.log, "Binaeren Spielstand geladen!"));
 }
@@ -299,8 +300,8 @@ TEST_F(Spielerdaten, EachDamagedInstallationFileIsNamed) {
       schreiben(datei, std::string(f.art) == "leer" ? "" : f.art);
 
     ::testing::internal::CaptureStderr();
-    const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen_auf(quelle + "/app", quelle + "/registry.txt",
-                                                                              "beschaedigt", +[] {});
+    const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen_auf(
+        quelle + "/app", quelle + "/registry.txt", "beschaedigt", +[] {});
     const std::string fehlerausgabe = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(genannt_mit_grund(fehlerausgabe, fs::path(f.datei).filename().string(), f.grund)) << fehlerausgabe;
   }

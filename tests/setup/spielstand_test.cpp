@@ -141,7 +141,6 @@ class Spielstand : public ::testing::Test {
     testhilfe::eingabe_neu();
   }
 
-
   // The whole state of the game, as a save of it produces it.
   static Bytes zustand() {
     Disk_Datei* d = Disk_Speicher_Oeffnen();
@@ -410,8 +409,7 @@ TEST_F(Spielstand, TheDialogSaveIsNoticedAndRememberedAndTheAutosaveIsSilent) {
   EXPECT_FALSE(geloggt("Menue_Requester"));
   EXPECT_EQ(testhilfe::datei_lesen(pfad("letzter_spielstand.txt")), name + std::string(1, '\0'));
   // Nothing is left beside the saves.
-  for (const auto& e : fs::directory_iterator(speicherordner))
-    EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+  for (const auto& e : fs::directory_iterator(speicherordner)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 }
 
 // The news section of another save game, as a splice puts it into this one.
@@ -453,8 +451,8 @@ TEST_F(Spielstand, ASaveSplicedFromTwoSaveGamesIsRefused) {
 // into that folder removes it, and what is no save's temporary file stays.
 TEST_F(Spielstand, TheNextSaveRemovesTheTemporaryFilesAKillLeft) {
   const Bytes halb{'V', 'e', 'l'};
-  for (const char* name : {"alt.wqs.tmp", "AUTOSAVE_MONAT.WQS.TMP", "letzter_spielstand.txt.tmp", "notiz.tmp",
-                           "alt.wqs"})
+  for (const char* name :
+       {"alt.wqs.tmp", "AUTOSAVE_MONAT.WQS.TMP", "letzter_spielstand.txt.tmp", "notiz.tmp", "alt.wqs"})
     schreiben(pfad(name), halb);
   fs::create_directory(pfad("ordner.wqs.tmp"));
   EXPECT_EQ(Disk_Spiel_Speichern_Unter("autosave_woche.wqs"), 1);

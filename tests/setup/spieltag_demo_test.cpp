@@ -89,8 +89,8 @@ TEST(DemoSpieltag, TheFirstMatchDaysOfANewGameArePlayedAndBooked) {
   }
   // A match without a single card or chance is rare.
   EXPECT_GE(mit_ereignissen * 10, static_cast<int>(stand.spiele.size()) * 9);
-  for (const char* fehler : {"Spieltag_Run: sp==NULL!", "Ereignis Speicher", "Elferschiessen nicht mehr da",
-                             "Transfermarkt-/Jugend-Team"})
+  for (const char* fehler :
+       {"Spieltag_Run: sp==NULL!", "Ereignis Speicher", "Elferschiessen nicht mehr da", "Transfermarkt-/Jugend-Team"})
     EXPECT_EQ(lauf.log.find(fehler), std::string::npos) << fehler;
   EXPECT_NE(lauf.log.find("Tabelle "), std::string::npos);
 }

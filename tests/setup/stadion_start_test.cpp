@@ -45,7 +45,8 @@ void pruefen() {
   befund = {};
   befund.stadien = Stadion_Anzahl();
   for (int t = 0; t < Team_Anzahl(); ++t) {
-    const bool pseudo = Team_Ist_Normal(t, TEAM_FILTER_TRANSFERMARKT | TEAM_FILTER_JUGENDTEAM) && !Team_Ist_Normal(t, 0);
+    const bool pseudo = Team_Ist_Normal(t, TEAM_FILTER_TRANSFERMARKT | TEAM_FILTER_JUGENDTEAM) &&
+                        !Team_Ist_Normal(t, 0);
     const Stadion_Daten* s = Stadion_Zeiger(t, true);
     if (pseudo) {
       befund.pseudo_ohne = befund.pseudo_ohne && s == nullptr;

@@ -61,7 +61,9 @@ TEST_F(Installation, FailedChecksShowTheirMessageInOrderAndOpenNoScreen) {
   const std::string cfg = app + "\\config_files";
   const std::string res = app + "\\resfile";
   const std::string not_installed = "Bitte installieren Sie 'Veltra Vororaza Manager' vor dem ersten Start.";
-  const std::string wrong = "Die Veltra Installation wurde nicht korrekt ausgeführt.\nBitte starten Sie die Installation nochmals."_w;
+  const std::string wrong =
+      "Die Veltra Installation wurde nicht korrekt ausgeführt.\nBitte starten Sie die Installation nochmals."_w;
+  // clang-format off
   const Fall faelle[] = {
       {"no key", "", {}, true, not_installed},
       {"lower case", "Installation=true\n", {}, false, wrong},
@@ -86,6 +88,7 @@ TEST_F(Installation, FailedChecksShowTheirMessageInOrderAndOpenNoScreen) {
       {"competitions a folder", "", {}, false, "Fehler: Kann das File " + cfg + "\\1_wettbewerb.cfg nicht finden.",
        {"config_files/1_wettbewerb.cfg"}},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     ASSERT_TRUE(testhilfe::demo_installation(app, registry));

@@ -96,8 +96,8 @@ TEST(Szenario, AScenarioChosenAtTheStartIsLoadedInTheNewGamesPlace) {
   testhilfe::startknopf_klicken(INTRO_NEUES_SPIEL);
   skript::aufruf(&fahren);
   const std::string registry = std::filesystem::path(erster.app).parent_path().string() + "/registry.txt";
-  const testhilfe::Programmlauf zweiter = testhilfe::programm_laufen_lassen_auf(
-      erster.app, registry, "szenario-ziel", &merken, testhilfe::SKRIPT_VON_ANFANG);
+  const testhilfe::Programmlauf zweiter = testhilfe::programm_laufen_lassen_auf(erster.app, registry, "szenario-ziel",
+                                                                                &merken, testhilfe::SKRIPT_VON_ANFANG);
   Menue_Requester_Skript_Bedienen(false);
   Menue_Requester_Unterdrueckt = 0;
   testhilfe::eingabe_neu();

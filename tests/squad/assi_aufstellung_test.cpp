@@ -25,13 +25,11 @@ TEST(AssiEignung, FallsWithTheDistanceFromTheFavouriteCell) {
     int erwartet;
   };
   for (const Fall f : {
-           Fall{12, 8, false, 493},   // his favourite cell
-           Fall{12, 9, false, 464},   // one column across: 94 percent
-           Fall{12, 16, false, 370},  // eight columns across: 75 percent
-           Fall{12, 0, false, 370},
-           Fall{8, 8, false, 372},    // four rows back into the defence: 82 x 92 percent
-           Fall{12, 8, true, 493},
-           Fall{12, 9, true, 0},      // a keeper-only rating counts his own cell alone
+           Fall{12, 8, false, 493},                          // his favourite cell
+           Fall{12, 9, false, 464},                          // one column across: 94 percent
+           Fall{12, 16, false, 370},                         // eight columns across: 75 percent
+           Fall{12, 0, false, 370}, Fall{8, 8, false, 372},  // four rows back into the defence: 82 x 92 percent
+           Fall{12, 8, true, 493}, Fall{12, 9, true, 0},     // a keeper-only rating counts his own cell alone
        }) {
     SCOPED_TRACE(testing::Message() << f.zeile << "/" << f.spalte);
     EXPECT_EQ(Assi_Eignung(0, 12, 8, f.zeile, f.spalte, f.nur_torwart, attribute), f.erwartet);
@@ -62,8 +60,11 @@ class AssiAufstellung : public KleineLiga {
     int32_t alle[MAX_SPIELER_PRO_TEAM];
     const int n = Teamspieler_Ins_Array(team, alle, MAX_SPIELER_PRO_TEAM, 0);
     for (int i = 0; i < n; ++i) {
-      Stand x{flags(team, alle[i]), tsp(TEAMSP_POSITION, team, alle[i]), tsp(TEAMSP_ANWEISUNGEN, team, alle[i]),
-              {}, tsp(TEAMSP_WERT_316, team, alle[i])};
+      Stand x{flags(team, alle[i]),
+              tsp(TEAMSP_POSITION, team, alle[i]),
+              tsp(TEAMSP_ANWEISUNGEN, team, alle[i]),
+              {},
+              tsp(TEAMSP_WERT_316, team, alle[i])};
       for (int z = 0; z < 4; ++z) x.zone[z] = tsp(TEAMSP_ZONE_1 + z, team, alle[i]);
       s.push_back(x);
     }

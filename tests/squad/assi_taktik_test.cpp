@@ -64,16 +64,16 @@ TEST_F(AssiTaktik, TheStrengthDifferenceChoosesTheApproach) {
     const uint8_t* erwartet;
   };
   for (const Fall f : {
-           Fall{500, 601, 1, hinten},         // -101
-           Fall{500, 600, 1, defensiv},       // -100
-           Fall{500, 541, 1, defensiv},       // -41
-           Fall{500, 540, 1, unveraendert},   // -40
-           Fall{500, 590, 0, unveraendert},   // -90 at home counts as -40
-           Fall{540, 500, 1, unveraendert},   // 40
-           Fall{541, 500, 1, offensiv},       // 41
-           Fall{600, 500, 1, offensiv},       // 100
-           Fall{601, 500, 1, vorne},          // 101
-           Fall{500, 500, 0, offensiv},       // even, at home
+           Fall{500, 601, 1, hinten},        // -101
+           Fall{500, 600, 1, defensiv},      // -100
+           Fall{500, 541, 1, defensiv},      // -41
+           Fall{500, 540, 1, unveraendert},  // -40
+           Fall{500, 590, 0, unveraendert},  // -90 at home counts as -40
+           Fall{540, 500, 1, unveraendert},  // 40
+           Fall{541, 500, 1, offensiv},      // 41
+           Fall{600, 500, 1, offensiv},      // 100
+           Fall{601, 500, 1, vorne},         // 101
+           Fall{500, 500, 0, offensiv},      // even, at home
        }) {
     SCOPED_TRACE(testing::Message() << f.eigene << " against " << f.gegner << " at " << f.ort);
     staerke(kComputer, f.eigene);

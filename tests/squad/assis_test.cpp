@@ -69,7 +69,8 @@ TEST_F(Assis, AManagersAssistantsAnswerForTheirTasksTheLowerSlotFirst) {
   EXPECT_EQ(Assistent_Faehigkeit(kManager, 5, ASSI_AUFSTELLUNG), 65);
   EXPECT_EQ(Assistent_Faehigkeit(kManager, 3, ASSI_TRANSFERS), 50);
 
-  for (const auto& [slot, aufgabe] : {std::pair{3, ASSI_TAKTIK}, std::pair{1, ASSI_STADION}, std::pair{9, ASSI_AUFSTELLUNG}}) {
+  for (const auto& [slot, aufgabe] :
+       {std::pair{3, ASSI_TAKTIK}, std::pair{1, ASSI_STADION}, std::pair{9, ASSI_AUFSTELLUNG}}) {
     host::log_clear_captured();
     EXPECT_EQ(Assistent_Faehigkeit(kManager, slot, aufgabe), -1) << slot;
     EXPECT_TRUE(geloggt("Assistent_Faehigkeit: Assi nicht gefunden!"));
@@ -81,8 +82,8 @@ TEST_F(Assis, ANewManagersStaffFollowsTheDifficulty) {
     int arzt, arzt_monate, assi, assi_monate;
     bool alle_aufgaben;
   };
-  const Fall faelle[5] = {{7, 88, 7, 88, true}, {4, 24, 6, 24, false}, {0, 12, 3, 24, false},
-                          {-1, 0, 3, 12, false}, {-1, 0, 0, 12, false}};
+  const Fall faelle[5] = {
+      {7, 88, 7, 88, true}, {4, 24, 6, 24, false}, {0, 12, 3, 24, false}, {-1, 0, 3, 12, false}, {-1, 0, 0, 12, false}};
   for (int stufe = 0; stufe < 5; ++stufe) {
     SCOPED_TRACE(stufe);
     const Fall& f = faelle[stufe];
@@ -118,7 +119,7 @@ TEST_F(Assis, TheDoctorForAPlayerTreatsTheKindOfHisInjury) {
   const int erkaeltet = verletzter(0, 4);
   const int gebrochen = verletzter(26, 100);  // shin fracture, kind 6
   const int gesund = verletzter(0, 0);
-  const int zerrung = verletzter(2, 5);       // kind 9: nobody treats it
+  const int zerrung = verletzter(2, 5);  // kind 9: nobody treats it
   int art = -2;
   EXPECT_EQ(Assis_Arzt_Fuer_Spieler(kManager, erkaeltet, &art), 4);
   EXPECT_EQ(art, 0);

@@ -35,12 +35,12 @@ namespace skript = host::skript;
 struct Lauf {
   int schritt = 0;
   int team = -1;
-  int ersatz = -1, feld = -1;           // the substitute and the fielded player he replaces
-  bool getauscht = false;               // right after the drop
+  int ersatz = -1, feld = -1;  // the substitute and the fielded player he replaces
+  bool getauscht = false;      // right after the drop
   bool raum_geaendert = false;
   int32_t zone_vorher = -1;
   int einsaetze_ersatz = -1, einsaetze_feld = -1;  // before the first match
-  bool gespielt = false;                // the club's next match is booked
+  bool gespielt = false;                           // the club's next match is booked
   int einsaetze_ersatz_danach = -1, einsaetze_feld_danach = -1;
   int32_t letzter_tag = -1;
   int runden = 0;
@@ -84,7 +84,9 @@ int einsaetze(int spnr) {
   return n;
 }
 
-uint32_t flags(int spnr) { return static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, spnr, 0, WERT_LESEN)); }
+uint32_t flags(int spnr) {
+  return static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, spnr, 0, WERT_LESEN));
+}
 
 const Menue_Icon* figur_von(int spnr) {
   for (int k = 0; k < EINSETZEN_FIGUREN; ++k) {

@@ -44,7 +44,8 @@ class KleineLiga : public ::testing::Test {
 
     ASSERT_TRUE(Team_Tabelle_Anlegen(kVereine + 2));
     for (int t = 0; t < kVereine + 2; ++t) {
-      const std::string name = t == kMarkt ? "TRANSFERMARKT" : (t == kJugend ? "JUGENDTEAM" : "Verein " + std::to_string(t));
+      const std::string name = t == kMarkt ? "TRANSFERMARKT"
+                                           : (t == kJugend ? "JUGENDTEAM" : "Verein " + std::to_string(t));
       Team_String(TEAM_NAME, t, name.c_str(), WERT_SCHREIBEN);
       Team_Standardwerte_Setzen(t);
       if (t < kVereine) Team_Wert(TEAM_LIGA_NR, t, 0, WERT_SCHREIBEN);

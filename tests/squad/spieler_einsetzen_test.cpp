@@ -39,12 +39,12 @@ TEST_P(SpielfeldRaster, AScreenPointFallsOnItsGridPlace) {
 }
 
 // Left of the pitch is column 0, right of it 16; above it row 26, below it row 0.
-INSTANTIATE_TEST_SUITE_P(
-    Punkte, SpielfeldRaster,
-    ::testing::Values(Punkt{SPIELFELD_X, SPIELFELD_Y, 26, 0}, Punkt{100, 300, 26 - (300 - SPIELFELD_Y) / 11, 0},
-                      Punkt{600, 200, 26 - (200 - SPIELFELD_Y) / 11, 16}, Punkt{300, 0, 26, 6},
-                      Punkt{300, 470, 0, 6}, Punkt{SPIELFELD_X + 12, SPIELFELD_Y + 11, 25, 1},
-                      Punkt{SPIELFELD_X + 11, SPIELFELD_Y + 10, 26, 0}));
+INSTANTIATE_TEST_SUITE_P(Punkte, SpielfeldRaster,
+                         ::testing::Values(Punkt{SPIELFELD_X, SPIELFELD_Y, 26, 0},
+                                           Punkt{100, 300, 26 - (300 - SPIELFELD_Y) / 11, 0},
+                                           Punkt{600, 200, 26 - (200 - SPIELFELD_Y) / 11, 16}, Punkt{300, 0, 26, 6},
+                                           Punkt{300, 470, 0, 6}, Punkt{SPIELFELD_X + 12, SPIELFELD_Y + 11, 25, 1},
+                                           Punkt{SPIELFELD_X + 11, SPIELFELD_Y + 10, 26, 0}));
 
 class Aufstellung : public KleineLiga {
  protected:
@@ -517,8 +517,7 @@ TEST_F(Zonen, AMoveTowardsTheTouchLineStopsTheZoneAtTheLine) {
   const int anderer = kader_[2];
   const int32_t dort = tsp(310, 0, anderer);
   setzen(11 * 17 + 7, 8 * 17 + 4, 14 * 17 + 10, 9 * 17 + 6, 13 * 17 + 8);
-  EXPECT_FALSE(Spieler_Einsetzen_Live_Verschieben(0, spnr_, dort / 17, dort % 17) &&
-               tsp(310, 0, spnr_) == dort);
+  EXPECT_FALSE(Spieler_Einsetzen_Live_Verschieben(0, spnr_, dort / 17, dort % 17) && tsp(310, 0, spnr_) == dort);
 }
 
 TEST_F(Zonen, CompletingAZoneWithoutEitherRowLogsAndRefuses) {

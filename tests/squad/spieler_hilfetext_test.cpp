@@ -19,8 +19,8 @@ TEST(SpielerHilfetext, FormTakesOffAtMostAFifthInWholeNumbers) {
   struct Fall {
     int staerke, form, erwartet;
   };
-  for (const Fall& f : {Fall{500, 99, 500}, Fall{500, 0, 400}, Fall{500, 50, 450}, Fall{999, 95, 989},
-                        Fall{123, 4, 99}, Fall{1500, 51, 1365}})
+  for (const Fall& f : {Fall{500, 99, 500}, Fall{500, 0, 400}, Fall{500, 50, 450}, Fall{999, 95, 989}, Fall{123, 4, 99},
+                        Fall{1500, 51, 1365}})
     EXPECT_EQ(Spieler_Staerke_Mit_Form(f.staerke, f.form), f.erwartet) << f.staerke << " " << f.form;
 }
 
@@ -73,7 +73,8 @@ TEST_F(Hilfetext, AFieldPlayersTextRunsFromHisNameToHisRetirement) {
   const std::size_t l = pos(text, "noch ca. 2 Wochen");
   const std::size_t m = pos(text, "^l(der Spieler hat die FREIGABE erhalten)");
   const std::size_t n = pos(text, "^lEr ist noch 1 Monat bei Rouletti Inc. versichert.");
-  const std::size_t o = pos(text, "^lSpieler" + std::to_string(stuermer_) + " wird sich mit Vertragsablauf zur Ruhe setzen.");
+  const std::size_t o = pos(text,
+                            "^lSpieler" + std::to_string(stuermer_) + " wird sich mit Vertragsablauf zur Ruhe setzen.");
   EXPECT_TRUE(a < b && b < c && c < d && d < e && e < g && g < h && h < j && j < l && l < m && m < n && n < o) << text;
   // No match today for anybody: no suspension line, whatever the flags say.
   Teamspieler_Wert(TEAMSP_FLAGS, 0, stuermer_, 0x80, WERT_BITS_SETZEN);

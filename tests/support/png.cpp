@@ -53,7 +53,8 @@ bool png_schreiben(const std::string& pfad, const uint16_t* pixel, int breite, i
     z.push_back(static_cast<uint8_t>(n >> 8));
     z.push_back(static_cast<uint8_t>(~n));
     z.push_back(static_cast<uint8_t>(~n >> 8));
-    z.insert(z.end(), roh.begin() + static_cast<std::ptrdiff_t>(pos), roh.begin() + static_cast<std::ptrdiff_t>(pos + n));
+    z.insert(z.end(), roh.begin() + static_cast<std::ptrdiff_t>(pos),
+             roh.begin() + static_cast<std::ptrdiff_t>(pos + n));
     pos += n;
     if (letzter) break;
   }

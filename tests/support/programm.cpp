@@ -186,8 +186,8 @@ void eingabe_neu() {
   Beenden_Flag = 0;
 }
 
-Programmlauf programm_laufen_lassen(const std::string& name, const std::string& befehlszeile,
-                                    void (*spielschleife)(), int startwahl) {
+Programmlauf programm_laufen_lassen(const std::string& name, const std::string& befehlszeile, void (*spielschleife)(),
+                                    int startwahl) {
   Programmlauf lauf;
   if (!ort_app.empty()) {
     lauf.app = ort_app;

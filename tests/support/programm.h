@@ -13,9 +13,9 @@ namespace testhilfe {
 void eingabe_neu();
 
 struct Programmlauf {
-  int ergebnis = -1;  // what WinMain returned
-  std::string log;    // everything the run logged
-  std::string app;    // the installation's folder, with what the run wrote there
+  int ergebnis = -1;                // what WinMain returned
+  std::string log;                  // everything the run logged
+  std::string app;                  // the installation's folder, with what the run wrote there
   std::vector<std::string> bilder;  // the pictures `bild` took, written into the build folder
 };
 

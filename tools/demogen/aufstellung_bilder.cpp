@@ -26,7 +26,8 @@ void kreislinie(Bild& b, double cx, double cy, double r, uint16_t c, double von 
   const int schritte = static_cast<int>(r * 8);
   for (int i = 0; i <= schritte; ++i) {
     const double w = von + (bis - von) * i / schritte;
-    b.punkt(static_cast<int>(std::lround(cx + r * std::cos(w))), static_cast<int>(std::lround(cy + r * std::sin(w))), c);
+    b.punkt(static_cast<int>(std::lround(cx + r * std::cos(w))), static_cast<int>(std::lround(cy + r * std::sin(w))),
+            c);
   }
 }
 
@@ -75,7 +76,8 @@ Resf_Bytes spielfeld(const Demo_Ressource& r) {
     b.rahmen(75, ky, b.w - 150, klein + 1, kLinie);
     const int punkt = linie + richtung * 34;
     b.rechteck(b.w / 2 - 1, punkt, 2, 2, kLinie);
-    kreislinie(b, b.w / 2.0, punkt, 20, kLinie, richtung > 0 ? 0.64 : M_PI + 0.64, richtung > 0 ? M_PI - 0.64 : 2 * M_PI - 0.64);
+    kreislinie(b, b.w / 2.0, punkt, 20, kLinie, richtung > 0 ? 0.64 : M_PI + 0.64,
+               richtung > 0 ? M_PI - 0.64 : 2 * M_PI - 0.64);
     // The goal, a net beyond the line.
     const int gy = richtung > 0 ? linie - 7 : linie + 1;
     b.rechteck(88, gy, 31, 7, rgb(200, 210, 200));

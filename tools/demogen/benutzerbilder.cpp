@@ -80,9 +80,12 @@ DEMOGEN_SCHRITT(30, "user pictures")(const Demo_Ziel& ziel) {
   return schreiben(manager + "0001.pcx", Demo_Kopf_Bild(koepfe[0], 85, 120, false, 0), 85, 120, Format::Pcx8) &&
          schreiben(manager + "0002.pcx", Demo_Kopf_Bild(koepfe[1], 170, 240, false, 0), 170, 240, Format::Pcx24) &&
          schreiben(manager + "0003.pcx", Demo_Kopf_Bild(koepfe[2], 64, 90, false, 0), 64, 90, Format::Pcx24Roh) &&
-         schreiben(spieler + "0005.pcx", Demo_Kopf_Bild(spieler_koepfe[0], 36, 41, true, 0xF800), 36, 41, Format::Pcx8) &&
-         schreiben(spieler + "0012.pcx", Demo_Kopf_Bild(spieler_koepfe[1], 72, 82, true, 0x04A0), 72, 82, Format::Pcx24) &&
-         schreiben(spieler + "0020.bmp", Demo_Kopf_Bild(spieler_koepfe[2], 36, 41, true, 0x1A7F), 36, 41, Format::Bmp24) &&
+         schreiben(spieler + "0005.pcx", Demo_Kopf_Bild(spieler_koepfe[0], 36, 41, true, 0xF800), 36, 41,
+                   Format::Pcx8) &&
+         schreiben(spieler + "0012.pcx", Demo_Kopf_Bild(spieler_koepfe[1], 72, 82, true, 0x04A0), 72, 82,
+                   Format::Pcx24) &&
+         schreiben(spieler + "0020.bmp", Demo_Kopf_Bild(spieler_koepfe[2], 36, 41, true, 0x1A7F), 36, 41,
+                   Format::Bmp24) &&
          schreiben(wappen + "0001.pcx", wappen_auf_weiss(7, 40, 40), 40, 40, Format::Pcx8) &&
          schreiben(wappen + "0002.pcx", wappen_auf_weiss(11, 80, 80), 80, 80, Format::Pcx24) &&
          schreiben(wappen + "0003.bmp", wappen_auf_weiss(23, 40, 40), 40, 40, Format::Bmp8);

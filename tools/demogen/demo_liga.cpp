@@ -10,8 +10,8 @@ namespace {
 const char* const kSilben_Vorne[4][16] = {
     {"Arven", "Belmar", "Dorwen", "Elskar", "Falkor", "Grevil", "Hamsel", "Iltor", "Jarmen", "Kelvor", "Lorbek",
      "Morvin", "Narvel", "Orlen", "Pelvik", "Rostel"},
-    {"Valmo", "Corve", "Lusta", "Mirel", "Sabro", "Tolve", "Urza", "Vesco", "Zamor", "Bralo", "Divar", "Estro",
-     "Fiora", "Galve", "Halmo", "Ivora"},
+    {"Valmo", "Corve", "Lusta", "Mirel", "Sabro", "Tolve", "Urza", "Vesco", "Zamor", "Bralo", "Divar", "Estro", "Fiora",
+     "Galve", "Halmo", "Ivora"},
     {"Ulvs", "Brenn", "Skarv", "Hjal", "Torv", "Kvarn", "Aulds", "Grims", "Svall", "Hedd", "Orms", "Rask", "Vinn",
      "Ekes", "Frost", "Myrk"},
     {"Vradl", "Kozel", "Prelj", "Dobrav", "Zelan", "Mirov", "Stanj", "Brezn", "Lipav", "Hradz", "Sokal", "Ternj",
@@ -19,10 +19,9 @@ const char* const kSilben_Vorne[4][16] = {
 const char* const kSilben_Hinten[4][16] = {
     {"brueck", "tal", "stedt", "wald", "hausen", "feld", "rode", "heim", "dorf", "bach", "burg", "au", "ingen", "horn",
      "kamp", "muehl"},
-    {"na", "lia", "ssa", "rio", "vera", "dela", "mar", "ena", "ola", "ito", "anca", "ella", "osa", "uro", "ada",
-     "ino"},
-    {"vik", "heim", "by", "stad", "fjell", "holm", "dal", "sund", "nes", "vang", "rud", "berg", "aas", "lund",
-     "strand", "moen"},
+    {"na", "lia", "ssa", "rio", "vera", "dela", "mar", "ena", "ola", "ito", "anca", "ella", "osa", "uro", "ada", "ino"},
+    {"vik", "heim", "by", "stad", "fjell", "holm", "dal", "sund", "nes", "vang", "rud", "berg", "aas", "lund", "strand",
+     "moen"},
     {"ovo", "ice", "ina", "jev", "nik", "ava", "ec", "ov", "ograd", "any", "ik", "ovac", "enka", "ista", "opol",
      "jane"}};
 const char* const kVereinsarten[4][8] = {{"FC", "SV", "TSV", "SC", "VfR", "SpVgg", "FV", "TuS"},
@@ -53,11 +52,13 @@ struct Nation_Vorlage {
 // The first two are the normal system's nations. The large system stays
 // within the team numbers the bank keeps balances for (BANK_TEAMS, the two
 // pseudo teams included), so the last nation's cup is the smaller one.
+// clang-format off
 const Nation_Vorlage kNationen[8] = {
     {"Deutschland", "DEUTSCHLAND", "DE", 0, &kFuenf_Ligen}, {"Sudavien", "SUDAVIEN", "SV", 1, &kFuenf_Ligen},
     {"Valdorien", "VALDORIEN", "VD", 2, &kFuenf_Ligen},     {"Torvesien", "TORVESIEN", "TO", 3, &kFuenf_Ligen},
     {"Brakenland", "BRAKENLAND", "BK", 0, &kVier_Ligen},    {"Meridanien", "MERIDANIEN", "ME", 1, &kVier_Ligen},
     {"Skarnholm", "SKARNHOLM", "SH", 2, &kVier_Ligen},      {"Elvarien", "ELVARIEN", "EL", 3, &kVier_Ligen_Kleiner_Pokal}};
+// clang-format on
 
 std::string alias_von(const std::string& name) {
   std::string alias;
@@ -133,9 +134,11 @@ Demo_Ligasystem bauen(Demo_Groesse groesse) {
 namespace {
 
 // Club colours as clubs wear them: strong, few, and told apart at a glance.
+// clang-format off
 constexpr Demo_Farbe kKitFarben[12] = {
     {200, 30, 40},  {240, 240, 240}, {30, 70, 180},  {20, 130, 60}, {245, 200, 30}, {35, 35, 35},
     {110, 170, 230}, {240, 120, 20}, {130, 25, 50}, {20, 30, 90},  {110, 40, 150}, {150, 150, 155}};
+// clang-format on
 // Goalkeepers stand out from both teams.
 constexpr Demo_Farbe kTorwartFarben[4] = {{245, 200, 30}, {40, 190, 90}, {150, 150, 155}, {240, 120, 20}};
 
@@ -145,7 +148,7 @@ bool gleich(Demo_Farbe a, Demo_Farbe b) { return a.r == b.r && a.g == b.g && a.b
 
 Demo_Vereinsfarben Demo_Farben_Von(int wappen) {
   const unsigned n = static_cast<unsigned>(wappen) * 2654435761u;  // spreads neighbouring numbers
-  const int erste = static_cast<int>((n >> 8) % 11);  // grey is never the first colour
+  const int erste = static_cast<int>((n >> 8) % 11);               // grey is never the first colour
   const int zweite = (erste + 1 + static_cast<int>((n >> 16) % 11)) % 12;
   int dritte = (zweite + 1 + static_cast<int>((n >> 20) % 10)) % 12;
   if (dritte == erste) dritte = (dritte + 1) % 12;

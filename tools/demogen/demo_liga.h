@@ -25,11 +25,11 @@ struct Demo_Verein {
 };
 
 struct Demo_Nation {
-  int nummer;            // team number of the nation team
-  std::string name;      // "Deutschland" for the first
+  int nummer;        // team number of the nation team
+  std::string name;  // "Deutschland" for the first
   std::string alias;
-  std::string kuerzel;   // suffix of the competition aliases ("DE", ...)
-  int sprache;           // which invented syllables its places and people are made of
+  std::string kuerzel;                  // suffix of the competition aliases ("DE", ...)
+  int sprache;                          // which invented syllables its places and people are made of
   std::vector<std::vector<int>> ligen;  // team numbers per level, best first
   int pokal_ebenen = 0;                 // the levels whose clubs play the national cup, from the first
   std::vector<int> pokal;               // cup clubs outside the leagues

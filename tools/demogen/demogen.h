@@ -22,10 +22,10 @@ struct Demo_Schritt_Anmeldung {
 
 #define DEMOGEN_CAT2(a, b) a##b
 #define DEMOGEN_CAT(a, b) DEMOGEN_CAT2(a, b)
-#define DEMOGEN_SCHRITT(reihenfolge, name)                                                    \
-  static bool DEMOGEN_CAT(demogen_schritt_, __LINE__)(const Demo_Ziel&);                      \
-  static Demo_Schritt_Anmeldung DEMOGEN_CAT(demogen_anmeldung_, __LINE__)(                    \
-      reihenfolge, name, &DEMOGEN_CAT(demogen_schritt_, __LINE__));                           \
+#define DEMOGEN_SCHRITT(reihenfolge, name)                                                                           \
+  static bool DEMOGEN_CAT(demogen_schritt_, __LINE__)(const Demo_Ziel&);                                             \
+  static Demo_Schritt_Anmeldung DEMOGEN_CAT(demogen_anmeldung_, __LINE__)(reihenfolge, name,                         \
+                                                                          &DEMOGEN_CAT(demogen_schritt_, __LINE__)); \
   static bool DEMOGEN_CAT(demogen_schritt_, __LINE__)
 
 // Writes a whole file; false (and a message on stderr) when it cannot.

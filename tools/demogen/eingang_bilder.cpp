@@ -51,11 +51,13 @@ struct Beschriftung {
   bool gold;
   bool warnung;
 };
+// clang-format off
 const Beschriftung kKnoepfe[] = {
     {"Spiel beginnen!", 1, true, false}, {"Nächster"_w, 1, false, false},  {"Voriger", -1, false, false},
     {"Löschen"_w, 0, false, true},      {"Start-Optionen", 0, false, false}, {"Schnell-Spiel", 0, false, false},
     {"Weiter!", 1, true, false},         {"Laden", 0, false, false},         {"Tausch vollziehen !", 0, true, false},
 };
+// clang-format on
 
 Resf_Bytes beschriftet(const Demo_Ressource& r) {
   Bild b(r.breite, r.hoehe);

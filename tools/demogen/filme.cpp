@@ -29,6 +29,7 @@ constexpr int W = 320, H = 240;
 
 // ---- the palette's places ----
 
+// clang-format off
 enum Farbe : uint8_t {
   UMRISS = 1, PANEL, PANEL_HELL, RAHMEN, TEXT, GOLD, ROT, GOLD_DUNKEL, GOLD_HELL,
   RASEN_A, RASEN_B, LINIE, HAUT, HAUT_SCHATTEN, TRIKOT, TRIKOT_DUNKEL, HOSE, HAAR, BALL,
@@ -37,6 +38,7 @@ enum Farbe : uint8_t {
   STAUB, STAUB_DUNKEL, STERN, ROT_DUNKEL, BLAU_HELL, PAPIER,
   HIMMEL = 64,  // 16 steps from the top of the sky to the horizon
 };
+// clang-format on
 constexpr int kHimmelStufen = 16;
 
 struct Rgb8 {
@@ -54,6 +56,7 @@ Resf_Bytes palette(Stimmung stimmung) {
     p[3 * i + 1] = static_cast<uint8_t>(std::clamp(c.g / 4, 0, 62));
     p[3 * i + 2] = static_cast<uint8_t>(std::clamp(c.b / 4, 0, 62));
   };
+  // clang-format off
   const std::pair<int, Rgb8> feste[] = {
       {UMRISS, {10, 10, 20}},     {PANEL, {24, 40, 104}},       {PANEL_HELL, {56, 80, 156}},
       {RAHMEN, {214, 222, 240}},  {TEXT, {240, 238, 222}},      {GOLD, {232, 184, 48}},
@@ -72,6 +75,7 @@ Resf_Bytes palette(Stimmung stimmung) {
       {STAUB_DUNKEL, {150, 132, 104}}, {STERN, {255, 236, 120}}, {ROT_DUNKEL, {130, 20, 24}},
       {BLAU_HELL, {120, 170, 236}}, {PAPIER, {236, 230, 206}},
   };
+  // clang-format on
   for (const auto& [i, c] : feste) setzen(i, c);
   Rgb8 oben{}, unten{};
   switch (stimmung) {
@@ -82,8 +86,9 @@ Resf_Bytes palette(Stimmung stimmung) {
   }
   for (int s = 0; s < kHimmelStufen; ++s) {
     const double t = s / double(kHimmelStufen - 1);
-    setzen(HIMMEL + s, {static_cast<int>(oben.r + (unten.r - oben.r) * t), static_cast<int>(oben.g + (unten.g - oben.g) * t),
-                        static_cast<int>(oben.b + (unten.b - oben.b) * t)});
+    setzen(HIMMEL + s,
+           {static_cast<int>(oben.r + (unten.r - oben.r) * t), static_cast<int>(oben.g + (unten.g - oben.g) * t),
+            static_cast<int>(oben.b + (unten.b - oben.b) * t)});
   }
   return p;
 }
@@ -106,38 +111,42 @@ struct Film {
         if (innen(x + 0.5, y + 0.5)) px[static_cast<std::size_t>(y) * W + x] = c;
   }
   void rechteck(double x0, double y0, double x1, double y1, uint8_t c) {
-    flaeche(x0, y0, x1, y1, [&](double x, double y) { return x >= x0 && x < x1 && y >= y0 && y < y1; }, c);
+    flaeche(
+        x0, y0, x1, y1, [&](double x, double y) { return x >= x0 && x < x1 && y >= y0 && y < y1; }, c);
   }
   void ellipse(double cx, double cy, double rx, double ry, uint8_t c) {
     if (rx <= 0 || ry <= 0) return;
-    flaeche(cx - rx, cy - ry, cx + rx, cy + ry,
-            [&](double x, double y) { return (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry) <= 1; },
-            c);
+    flaeche(
+        cx - rx, cy - ry, cx + rx, cy + ry,
+        [&](double x, double y) { return (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry) <= 1; }, c);
   }
   void kreis(double cx, double cy, double r, uint8_t c) { ellipse(cx, cy, r, r, c); }
   void ring(double cx, double cy, double r, double dicke, uint8_t c) {
-    flaeche(cx - r, cy - r, cx + r, cy + r,
-            [&](double x, double y) {
-              const double d = std::hypot(x - cx, y - cy);
-              return d <= r && d >= r - dicke;
-            },
-            c);
+    flaeche(
+        cx - r, cy - r, cx + r, cy + r,
+        [&](double x, double y) {
+          const double d = std::hypot(x - cx, y - cy);
+          return d <= r && d >= r - dicke;
+        },
+        c);
   }
   // A stroke of the given width with round ends.
   void linie(double x0, double y0, double x1, double y1, double breite, uint8_t c) {
     const double dx = x1 - x0, dy = y1 - y0, l2 = dx * dx + dy * dy, r = breite / 2;
-    flaeche(std::min(x0, x1) - r, std::min(y0, y1) - r, std::max(x0, x1) + r, std::max(y0, y1) + r,
-            [&](double x, double y) {
-              const double t = l2 > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / l2, 0.0, 1.0) : 0;
-              const double ex = x0 + t * dx - x, ey = y0 + t * dy - y;
-              return ex * ex + ey * ey <= r * r;
-            },
-            c);
+    flaeche(
+        std::min(x0, x1) - r, std::min(y0, y1) - r, std::max(x0, x1) + r, std::max(y0, y1) + r,
+        [&](double x, double y) {
+          const double t = l2 > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / l2, 0.0, 1.0) : 0;
+          const double ex = x0 + t * dx - x, ey = y0 + t * dy - y;
+          return ex * ex + ey * ey <= r * r;
+        },
+        c);
   }
   void polygon(const std::vector<std::pair<double, double>>& p, uint8_t c) {
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
     for (auto [x, y] : p) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-    flaeche(x0, y0, x1, y1, [&](double x, double y) { return Demo_Maler::in_polygon(p, x, y); }, c);
+    flaeche(
+        x0, y0, x1, y1, [&](double x, double y) { return Demo_Maler::in_polygon(p, x, y); }, c);
   }
 };
 
@@ -225,8 +234,9 @@ void figur(Film& f, const Figur& g) {
   const double neig = g.koerper_neigung * 6 * s * d;
   const double schwung = std::sin(g.lauf) * 7 * s * g.schritt;
   const double fuss[2][2] = {{x + schwung, y}, {x - schwung, y}};
-  const double knie[2][2] = {{x + schwung * 0.6 + 2 * s * d, huefte_y + 9 * s - std::max(0.0, std::cos(g.lauf)) * 2 * s},
-                             {x - schwung * 0.6 + 2 * s * d, huefte_y + 9 * s - std::max(0.0, -std::cos(g.lauf)) * 2 * s}};
+  const double knie[2][2] = {
+      {x + schwung * 0.6 + 2 * s * d, huefte_y + 9 * s - std::max(0.0, std::cos(g.lauf)) * 2 * s},
+      {x - schwung * 0.6 + 2 * s * d, huefte_y + 9 * s - std::max(0.0, -std::cos(g.lauf)) * 2 * s}};
   const double arm_hoch = g.arme;
   auto hand = [&](int seite) {
     const double sx = x + neig + seite * 6 * s;
@@ -245,7 +255,8 @@ void figur(Film& f, const Figur& g) {
     }
     for (int seite : {-1, 1}) {
       const auto [hx, hy] = hand(seite);
-      f.linie(x + neig + seite * 5.5 * s, schulter_y + 2 * s, hx, hy, 3.6 * s + plus, c(seite == -d ? g.trikot_dunkel : g.trikot));
+      f.linie(x + neig + seite * 5.5 * s, schulter_y + 2 * s, hx, hy, 3.6 * s + plus,
+              c(seite == -d ? g.trikot_dunkel : g.trikot));
       if (pass == 1) f.kreis(hx, hy, 2.2 * s, HAUT);
     }
     f.polygon({{x + neig - 7 * s - plus / 2, schulter_y - plus / 2},
@@ -278,7 +289,8 @@ void pokal(Film& f, double x, double y, double s, double glanz) {
   f.rechteck(x - 16 * s, y - 10 * s, x + 16 * s, y, HOLZ_DUNKEL);
   f.rechteck(x - 14 * s, y - 9 * s, x + 14 * s, y - 1 * s, HOLZ);
   f.rechteck(x - 6 * s, y - 12 * s, x + 6 * s, y - 10 * s, GOLD_DUNKEL);
-  f.polygon({{x - 3 * s, y - 12 * s}, {x + 3 * s, y - 12 * s}, {x + 2 * s, y - 26 * s}, {x - 2 * s, y - 26 * s}}, GOLD_DUNKEL);
+  f.polygon({{x - 3 * s, y - 12 * s}, {x + 3 * s, y - 12 * s}, {x + 2 * s, y - 26 * s}, {x - 2 * s, y - 26 * s}},
+            GOLD_DUNKEL);
   for (int seite : {-1, 1}) f.ring(x + seite * 17 * s, y - 44 * s, 8 * s, 3 * s, GOLD_DUNKEL);
   f.ellipse(x, y - 40 * s, 17 * s, 16 * s, GOLD_DUNKEL);
   f.rechteck(x - 17 * s, y - 62 * s, x + 17 * s, y - 40 * s, GOLD_DUNKEL);
@@ -385,7 +397,8 @@ void szene_stadionbau(Film& f, int i) {  // a crane sets the new stand in place,
   const double pendel = std::sin(i * 0.25) * 4 * (1 - t);
   f.rechteck(hx - 42 + pendel, hy, hx + 42 + pendel, hy + 72 - 6 * t, GRAU_HELL);
   f.rechteck(hx - 38 + pendel, hy + 6, hx + 38 + pendel, hy + 66 - 6 * t, GRAU);
-  for (int r = 0; r < 6; ++r) f.rechteck(hx - 38 + pendel, hy + 12 + r * 9, hx + 38 + pendel, hy + 13 + r * 9, GRAU_DUNKEL);
+  for (int r = 0; r < 6; ++r)
+    f.rechteck(hx - 38 + pendel, hy + 12 + r * 9, hx + 38 + pendel, hy + 13 + r * 9, GRAU_DUNKEL);
   if (i >= 80) {
     // Rockets bursting over the finished stadium.
     for (int k = 0; k < 4; ++k) {
@@ -413,7 +426,8 @@ void szene_aufgabe(Film& f, int i) {  // mission accomplished: the cup rises int
     for (int x = 0; x < W; ++x) {
       const double w = std::atan2(y + 0.5 - 120, x + 0.5 - 160) - i * 0.02;
       if (static_cast<int>(std::floor(w / (kPi / 12))) % 2 == 0)
-        f.px[static_cast<std::size_t>(y) * W + x] = static_cast<uint8_t>(HIMMEL + std::min(kHimmelStufen - 1, y * kHimmelStufen / H + 4));
+        f.px[static_cast<std::size_t>(y) * W + x] = static_cast<uint8_t>(
+            HIMMEL + std::min(kHimmelStufen - 1, y * kHimmelStufen / H + 4));
     }
   pokal(f, 160, 260 - 60 * t, 1.6, 0.5 + 0.5 * std::sin(i * 0.12));
   if (i >= 60) {
@@ -525,7 +539,8 @@ void szene_aufstieg(Film& f, int i) {  // promotion: up the stairs, then jumping
     Figur g;
     g.x = 55 + 5 * 30, g.y = 186 - 6 * 14 - std::abs(std::sin(j * 0.21)) * 16, g.arme = 1, g.schritt = 0.2;
     figur(f, g);
-    for (int k = 0; k < 5; ++k) stern(f, 220 + 18 * std::cos(j * 0.1 + k * 1.25), 50 + 18 * std::sin(j * 0.1 + k * 1.25), 5, j * 0.1, GOLD_HELL);
+    for (int k = 0; k < 5; ++k)
+      stern(f, 220 + 18 * std::cos(j * 0.1 + k * 1.25), 50 + 18 * std::sin(j * 0.1 + k * 1.25), 5, j * 0.1, GOLD_HELL);
   }
 }
 
@@ -539,8 +554,9 @@ void szene_einsturz(Film& f, int i) {  // a stand gives way and vanishes in dust
   f.rechteck(20 + wackeln, 100, 160 + wackeln, 106, GRAU_HELL);
   for (int r = 0; r < 9; ++r) f.rechteck(24 + wackeln, 112 + r * 10, 156 + wackeln, 114 + r * 10, GRAU_DUNKEL);
   const double sinken = t * 70;
-  f.polygon({{160 + wackeln, 100 + sinken}, {300 + wackeln, 100 + sinken * 1.6}, {300 + wackeln, 200}, {160 + wackeln, 200}},
-            GRAU);
+  f.polygon(
+      {{160 + wackeln, 100 + sinken}, {300 + wackeln, 100 + sinken * 1.6}, {300 + wackeln, 200}, {160 + wackeln, 200}},
+      GRAU);
   for (int k = 0; k < 14; ++k) {
     if (t <= 0) break;
     const double x = 160 + zufall(k, 4) * 140, y = 100 + sinken + zufall(k, 5) * 40 + t * 30;
@@ -597,7 +613,10 @@ void szene_fans(Film& f, int i) {  // the fans celebrate in the stand with flags
   for (int k = 0; k < 3; ++k) {
     const double x = 60 + k * 100, schwenk = std::sin(i * 0.15 + k) * 12;
     f.linie(x, 200, x + schwenk * 0.3, 110, 2, HOLZ_DUNKEL);
-    f.polygon({{x + schwenk * 0.3, 110}, {x + 40 + schwenk, 114 + schwenk * 0.3}, {x + 38 + schwenk, 140}, {x + schwenk * 0.3, 136}},
+    f.polygon({{x + schwenk * 0.3, 110},
+               {x + 40 + schwenk, 114 + schwenk * 0.3},
+               {x + 38 + schwenk, 140},
+               {x + schwenk * 0.3, 136}},
               k == 1 ? GOLD : TRIKOT);
   }
 }
@@ -624,7 +643,8 @@ void szene_feier(Film& f, int i) {  // the club party: balloons rise, glasses cl
     f.rechteck(x - 8, 166, x + 8, 169, GRAU_HELL);
   }
   if (i >= 40 && i < 60)
-    for (int k = 0; k < 8; ++k) f.linie(160, 118, 160 + std::cos(k * kPi / 4) * 16, 118 + std::sin(k * kPi / 4) * 16, 1.5, STERN);
+    for (int k = 0; k < 8; ++k)
+      f.linie(160, 118, 160 + std::cos(k * kPi / 4) * 16, 118 + std::sin(k * kPi / 4) * 16, 1.5, STERN);
 }
 
 void szene_psychologe(Film& f, int i) {  // the psychologist's watch swings before a spiral
@@ -831,7 +851,9 @@ const Film_Szene& szene_von(int palette) {
   return kSzenen[0];
 }
 
-Resf_Bytes palette_eintrag(const Demo_Ressource& r) { return Resf_Palette_Payload(palette(szene_von(r.variante).stimmung)); }
+Resf_Bytes palette_eintrag(const Demo_Ressource& r) {
+  return Resf_Palette_Payload(palette(szene_von(r.variante).stimmung));
+}
 
 Resf_Bytes film_bild(const Film_Szene& s, int i) {
   Film f;
@@ -891,7 +913,8 @@ struct Tafel {
       for (int i = std::max(0, x); i < std::min(w, x + rw); ++i) px[static_cast<std::size_t>(j) * w + i] = c;
   }
   void rahmen(int x, int y, int rw, int rh, uint8_t c) {
-    rechteck(x, y, rw, 1, c), rechteck(x, y + rh - 1, rw, 1, c), rechteck(x, y, 1, rh, c), rechteck(x + rw - 1, y, 1, rh, c);
+    rechteck(x, y, rw, 1, c), rechteck(x, y + rh - 1, rw, 1, c), rechteck(x, y, 1, rh, c),
+        rechteck(x + rw - 1, y, 1, rh, c);
   }
   void punkt(int x, int y, uint8_t c) {
     if (x >= 0 && y >= 0 && x < w && y < h) px[static_cast<std::size_t>(y) * w + x] = c;
@@ -960,10 +983,13 @@ void eintragen(std::vector<Demo_Ressource>& k) {
   }
   for (int i = 0; i < static_cast<int>(std::size(kStills)); ++i)
     k.push_back({kStills[i].nummer, scr, RESF_GRAFIK, W, H, kStills[i].rezept, &still_eintrag, i});
-  k.push_back({3713, scr, RESF_GRAFIK, kRahmenBreite, kRahmenHoehe, "cut-scene: frame around the scene", &rahmen_eintrag, 0});
+  k.push_back(
+      {3713, scr, RESF_GRAFIK, kRahmenBreite, kRahmenHoehe, "cut-scene: frame around the scene", &rahmen_eintrag, 0});
+  // clang-format off
   const char* const knoepfe[6] = {"cut-scene: pause, pressed",   "cut-scene: pause",
                                   "cut-scene: restart, pressed", "cut-scene: restart",
                                   "cut-scene: end, pressed",     "cut-scene: end"};
+  // clang-format on
   for (int i = 0; i < 6; ++i)
     k.push_back({3714 + i, scr, RESF_GRAFIK, kKnopfBreite, kKnopfHoehe, knoepfe[i], &knopf_eintrag, i});
 }

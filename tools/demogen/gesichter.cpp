@@ -32,11 +32,12 @@ constexpr Rgb kHaut[7] = {{246, 212, 182}, {236, 192, 156}, {222, 172, 130}, {19
 struct Kopfform {
   double rx, ry, kinn;  // kinn: how much narrower the jaw runs
 };
-constexpr Kopfform kFormen[7] = {{10, 12.5, 0.25}, {10.5, 12, 0.15}, {9.6, 13, 0.3},  {10.2, 12.6, 0.2},
+constexpr Kopfform kFormen[7] = {{10, 12.5, 0.25},  {10.5, 12, 0.15},  {9.6, 13, 0.3},   {10.2, 12.6, 0.2},
                                  {10.8, 12.2, 0.1}, {9.8, 12.8, 0.35}, {10.3, 12.4, 0.2}};
 constexpr double kKopfX = 18, kKopfY = 17.5;
 
-constexpr Rgb kHaarFarben[6] = {{38, 32, 30}, {82, 54, 34}, {132, 90, 52}, {224, 190, 110}, {178, 84, 42}, {170, 170, 172}};
+constexpr Rgb kHaarFarben[6] = {{38, 32, 30},    {82, 54, 34},  {132, 90, 52},
+                                {224, 190, 110}, {178, 84, 42}, {170, 170, 172}};
 constexpr Rgb kIris[5] = {{70, 120, 200}, {112, 72, 40}, {70, 140, 84}, {120, 132, 144}, {52, 36, 26}};
 constexpr Rgb kBraue = {62, 42, 32};
 constexpr Rgb kNasenSchatten = {128, 82, 58};
@@ -65,7 +66,8 @@ void basis(Demo_Maler& m, int v) {
   m.flaeche([&](double x, double y) { return im_kopf(k, x, y); }, farbe(haut, 0.74));
   m.flaeche([&](double x, double y) { return im_kopf(k, x, y, 0.8); }, farbe(haut));
   // A little warmth on the cheeks.
-  for (int seite : {-1, 1}) m.ellipse(kKopfX + seite * 5.6, kKopfY + 4, 1.6, 1, farbe({haut.r, haut.g * 9 / 10, haut.b * 9 / 10}));
+  for (int seite : {-1, 1})
+    m.ellipse(kKopfX + seite * 5.6, kKopfY + 4, 1.6, 1, farbe({haut.r, haut.g * 9 / 10, haut.b * 9 / 10}));
 }
 
 // Eyes: five iris colours by three kinds of brow.
@@ -269,11 +271,20 @@ void bart(Demo_Maler& m, int v, const Kopfform& k = kFormen[0]) {
 void trikot_maske(Demo_Maler& m, int v) {
   const uint16_t blau = 0x001F, rand = 0x0800;
   if (v == 0)
-    m.polygon({{-1, 42}, {-1, 36.5}, {4, 32.6}, {12.5, 30.4}, {18, 35.2}, {23.5, 30.4}, {32, 32.6}, {37, 36.5}, {37, 42}},
-              blau);
+    m.polygon(
+        {{-1, 42}, {-1, 36.5}, {4, 32.6}, {12.5, 30.4}, {18, 35.2}, {23.5, 30.4}, {32, 32.6}, {37, 36.5}, {37, 42}},
+        blau);
   else
-    m.polygon({{-1, 42}, {-1, 36.5}, {4, 32.6}, {12.5, 30.4}, {15, 32.2}, {21, 32.2}, {23.5, 30.4}, {32, 32.6},
-               {37, 36.5}, {37, 42}},
+    m.polygon({{-1, 42},
+               {-1, 36.5},
+               {4, 32.6},
+               {12.5, 30.4},
+               {15, 32.2},
+               {21, 32.2},
+               {23.5, 30.4},
+               {32, 32.6},
+               {37, 36.5},
+               {37, 42}},
               blau);
   m.umranden(rand);
   // The collar's edge.
@@ -289,7 +300,8 @@ void trikot_maske(Demo_Maler& m, int v) {
 void hintergrund(Demo_Maler& m, Rgb oben = {44, 66, 140}, Rgb unten = {14, 22, 62}) {
   for (int y = 0; y < m.h; ++y) {
     const double t = static_cast<double>(y) / (m.h - 1);
-    const uint16_t c = demo_rgb(static_cast<int>(oben.r + t * (unten.r - oben.r)), static_cast<int>(oben.g + t * (unten.g - oben.g)),
+    const uint16_t c = demo_rgb(static_cast<int>(oben.r + t * (unten.r - oben.r)),
+                                static_cast<int>(oben.g + t * (unten.g - oben.g)),
                                 static_cast<int>(oben.b + t * (unten.b - oben.b)));
     for (int x = 0; x < m.w; ++x) m.at(x, y) = c;
   }
@@ -427,10 +439,12 @@ void eintragen(std::vector<Demo_Ressource>& k) {
     int erste, anzahl, kategorie;
     const char* rezept;
   };
+  // clang-format off
   const Lauf laeufe[] = {{6133, 15, AUGEN, "face part: eyes and brows"},   {6148, 2, BRILLE, "face part: glasses"},
                          {6150, 20, HAARE, "face part: hair"},             {6171, 7, BASIS, "face part: head and neck"},
                          {6178, 13, NASE, "face part: nose"},              {6191, 10, MUND, "face part: mouth"},
                          {6201, 3, BART, "face part: beard"},              {6204, 2, TRIKOT, "face part: shirt mask"}};
+  // clang-format on
   for (const Lauf& l : laeufe)
     for (int i = 0; i < l.anzahl; ++i)
       k.push_back({l.erste + i, d, RESF_GRAFIK, 36, 41, l.rezept, &gesichtsteil, l.kategorie * 100 + i});
@@ -451,8 +465,9 @@ std::vector<uint16_t> Demo_Kopf_Bild(const Demo_Kopf& k, int breite, int hoehe, 
     basis(bild, k.haut);
     Demo_Maler hemd(breite, hoehe);
     hemd.massstab = massstab;
-    hemd.polygon({{-1, 42}, {-1, 36.5}, {4, 32.6}, {12.5, 30.4}, {18, 35.2}, {23.5, 30.4}, {32, 32.6}, {37, 36.5}, {37, 42}},
-                 trikot);
+    hemd.polygon(
+        {{-1, 42}, {-1, 36.5}, {4, 32.6}, {12.5, 30.4}, {18, 35.2}, {23.5, 30.4}, {32, 32.6}, {37, 36.5}, {37, 42}},
+        trikot);
     hemd.umranden(1);
     bild.ueber(hemd);
     augen(bild, k.augen);

@@ -9,9 +9,11 @@
 
 namespace {
 
+// clang-format off
 const char* const kOrdner[] = {"config_files",   "szenario",    "vereins_wappen", "spieler_bilder",
                                "manager_bilder", "user_sounds", "menu_sounds",    "nbrv_system",
                                "spielstand",     "resfile"};
+// clang-format on
 
 const std::string kSchluessel = "Software\\tarn-glade\\Veltra_Vororaza_Manager";
 

@@ -228,18 +228,17 @@ Resf_Bytes effekt(const Demo_Ressource& r) {
 
 // --- Background tunes --------------------------------------------------------
 
-
 struct Stil {
   int bpm;
-  int tonart;             // semitones from C
-  int akkorde[4];         // roots of the four bars, in semitones above the key
-  bool moll[4];           // minor chords
-  bool septime;           // sevenths in the chords
-  int melodie_form;       // waveform of the arpeggio
-  int achtel;             // arpeggio notes per beat
-  bool treibend;          // a kick on every beat
-  bool synkopen;          // funk bass
-  float flaeche;          // level of the held chord
+  int tonart;        // semitones from C
+  int akkorde[4];    // roots of the four bars, in semitones above the key
+  bool moll[4];      // minor chords
+  bool septime;      // sevenths in the chords
+  int melodie_form;  // waveform of the arpeggio
+  int achtel;        // arpeggio notes per beat
+  bool treibend;     // a kick on every beat
+  bool synkopen;     // funk bass
+  float flaeche;     // level of the held chord
 };
 
 const Stil kStile[MUSIK_EINGEBAUT] = {
@@ -295,10 +294,12 @@ Resf_Bytes musik(const Demo_Ressource& r) {
 }
 
 void eintragen(std::vector<Demo_Ressource>& k) {
+  // clang-format off
   static const char* const kEffekte[SOUND_SLOT_ANZAHL] = {
       "sound: hover blip", "sound: page whoosh", "sound: notice chime", "sound: question chime",
       "sound: click",      "sound: toggle click", "sound: switch click", "sound: crowd murmur (loop)",
       "sound: referee's whistle", "sound: cheer", "sound: kick", "sound: refusal buzz", "sound: coins"};
+  // clang-format on
   for (int i = 0; i < SOUND_SLOT_ANZAHL; ++i) {
     const int nummer = i < 7 ? SOUND_SLOT_RESOURCE_ERSTE + i
                              : (i == 7 ? SOUND_SLOT_RESOURCE_SCHLEIFE : SOUND_SLOT_RESOURCE_ZWEITE + i - 8);
@@ -311,9 +312,11 @@ void eintragen(std::vector<Demo_Ressource>& k) {
                                          "sound: cut-scene fanfare and cheer"};
   for (int i = 0; i < 3; ++i)
     k.push_back({3730 + i, Demo_Container::Resf_Scr, RESF_SOUND, 0, 0, kSzenen[i], &effekt, 13 + i});
+  // clang-format off
   static const char* const kTitel[MUSIK_EINGEBAUT] = {
       "tune: Veltra-Sound I", "tune: Veltra-Sound II", "tune: Veltra-Sound III", "tune: Jazz",
       "tune: Soft",           "tune: Modern",          "tune: Funk"};
+  // clang-format on
   for (int i = 0; i < MUSIK_EINGEBAUT; ++i)
     k.push_back({MUSIK_RESOURCE_ERSTE + i, Demo_Container::Resf_Scr, RESF_SOUND, 0, 0, kTitel[i], &musik, i});
 }

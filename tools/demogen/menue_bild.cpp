@@ -89,5 +89,4 @@ Resf_Bytes als_grafik(const Bild& b) {
   return Resf_Grafik_Payload(g);
 }
 
-
 }  // namespace demo_bild

@@ -71,7 +71,10 @@ Resf_Bytes beschriftet(const Demo_Ressource& r) {
   const uint16_t farbe = weiter ? kGold : r.variante == 6 ? gruen : r.variante == 7 ? rot : kRahmen;
   knopf(b, farbe);
   // Tabs and the requester's small buttons in the caption font, end of turn in the large one.
-  beschriften(b, kBeschriftung[r.variante], r.variante == 6 || r.variante == 7 ? farbe : weiter ? kGold : kText,
+  beschriften(b, kBeschriftung[r.variante],
+              r.variante == 6 || r.variante == 7 ? farbe
+              : weiter                           ? kGold
+                                                 : kText,
               weiter ? GROSS_FONT : KNOPF_FONT);
   if (weiter) dreieck(b, b.w - 12, b.h / 2, 8, 1, kGold);
   return als_grafik(b);
@@ -85,7 +88,7 @@ Resf_Bytes symbol(const Demo_Ressource& r) {
   switch (r.variante) {
     case 0: dreieck(b, cx, cy, 10, -1, kText); break;  // back
     case 1: dreieck(b, cx, cy, 10, 1, kText); break;   // forward
-    case 5:  // mail: an envelope
+    case 5:                                            // mail: an envelope
       b.rechteck(8, 12, 24, 16, kText);
       for (int i = 0; i < 12; ++i) b.punkt(8 + i, 12 + i * 2 / 3, kPanel), b.punkt(31 - i, 12 + i * 2 / 3, kPanel);
       break;
@@ -202,9 +205,11 @@ Resf_Bytes vollbild(const Demo_Ressource& r) {
   b.rechteck(64, 64, b.w - 128, 2, kPanelHell);
   text_bei(b, "VELTRA", b.w / 2, 150, kGold, 16, true);
   if (r.variante == 0) {
+    // clang-format off
     const char* zeilen[] = {"Ein Spiel von tarn-glade", "", "Programmierung", "Das Veltra-Team", "",
                             "Bilder, Schriften und Klänge"_w, "Der Demo-Generator", "",
                             "Vielen Dank fürs Spielen!"_w};
+    // clang-format on
     int y = 200;
     for (const char* z : zeilen) {
       text_bei(b, z, b.w / 2, y, z[0] == 'P' || z[0] == 'B' ? kGold : kText, 10, true);

@@ -93,7 +93,8 @@ struct Leinwand {
         if (lies(x, y) != 0) continue;
         for (int dy = -1; dy <= 1; ++dy)
           for (int dx = -1; dx <= 1; ++dx)
-            if (lies(x + dx, y + dy) != 0 && lies(x + dx, y + dy) != kDunkel) neu[static_cast<std::size_t>(y) * w + x] = kDunkel;
+            if (lies(x + dx, y + dy) != 0 && lies(x + dx, y + dy) != kDunkel)
+              neu[static_cast<std::size_t>(y) * w + x] = kDunkel;
       }
     px = std::move(neu);
   }
@@ -105,12 +106,12 @@ void pfeil(Leinwand& l, uint16_t fuellung = kText) {
 }
 
 void hand(Leinwand& l) {
-  l.rechteck(1, 1, 4, 12, kText);     // the pointing finger
-  l.rechteck(5, 7, 3, 5, kText);      // the folded fingers
+  l.rechteck(1, 1, 4, 12, kText);  // the pointing finger
+  l.rechteck(5, 7, 3, 5, kText);   // the folded fingers
   l.rechteck(8, 8, 3, 4, kText);
   l.rechteck(11, 9, 3, 4, kText);
-  l.rechteck(1, 11, 13, 8, kText);    // palm
-  l.rechteck(3, 19, 9, 3, kText);     // wrist
+  l.rechteck(1, 11, 13, 8, kText);       // palm
+  l.rechteck(3, 19, 9, 3, kText);        // wrist
   l.rechteck(2, 21, 11, 2, kPanelHell);  // cuff
   l.linie(5, 11, 5, 9, kRahmen);
   l.linie(8, 11, 8, 10, kRahmen);
@@ -121,9 +122,9 @@ void sanduhr(Leinwand& l, int x, int y, int s, bool sand_unten) {
   l.rechteck(x, y, static_cast<int>(w) + 2, 2, kGold);
   l.rechteck(x, y + s - 2, static_cast<int>(w) + 2, 2, kGold);
   const double mx = x + 1 + w / 2, oben = y + 2, unten = y + s - 2, mitte = y + s / 2.0;
-  l.polygon({{x + 1.0, oben}, {x + 1 + w, oben}, {mx + 0.8, mitte}, {x + 1 + w, unten}, {x + 1.0, unten},
-             {mx - 0.8, mitte}},
-            kRahmen);
+  l.polygon(
+      {{x + 1.0, oben}, {x + 1 + w, oben}, {mx + 0.8, mitte}, {x + 1 + w, unten}, {x + 1.0, unten}, {mx - 0.8, mitte}},
+      kRahmen);
   if (sand_unten)
     l.polygon({{mx, mitte + 1}, {x + 1.5 + w * 0.85, unten}, {x + 1.5 + w * 0.15 - 1, unten}}, kGold);
   else
@@ -171,7 +172,10 @@ Resf_Bytes mauszeiger(const Demo_Ressource& r) {
   Leinwand l(r.breite, r.hoehe);
   switch (r.variante) {
     case 0: pfeil(l); break;
-    case 1: pfeil(l); sanduhr(l, 15, 13, 14, false); break;
+    case 1:
+      pfeil(l);
+      sanduhr(l, 15, 13, 14, false);
+      break;
     case 2: sanduhr(l, 1, 1, 22, true); break;
     case 3:  // text entry
       l.rechteck(4, 3, 2, 18, kText);
@@ -181,23 +185,43 @@ Resf_Bytes mauszeiger(const Demo_Ressource& r) {
     case 4: kreuz_pfeile(l, 12, 12, 10); break;
     case 5: sanduhr(l, 1, 1, 22, false); break;
     case 6: hand(l); break;
-    case 7: hand(l); menue(l, 16, 16); break;
-    case 8: pfeil(l); menue(l, 15, 14); break;
+    case 7:
+      hand(l);
+      menue(l, 16, 16);
+      break;
+    case 8:
+      pfeil(l);
+      menue(l, 15, 14);
+      break;
     case 9:  // warning
       pfeil(l);
       l.polygon({{22, 13}, {30, 28}, {14, 28}}, kRot);
       l.rechteck(21, 18, 2, 6, kText);
       l.rechteck(21, 25, 2, 2, kText);
       break;
-    case 10: pfeil(l); kreuz_pfeile(l, 21, 21, 7); break;
+    case 10:
+      pfeil(l);
+      kreuz_pfeile(l, 21, 21, 7);
+      break;
     case 11:  // add
       pfeil(l);
       l.rechteck(20, 14, 3, 13, kGold);
       l.rechteck(15, 19, 13, 3, kGold);
       break;
-    case 12: hand(l); kreuz_pfeile(l, 22, 22, 7); break;
-    case 13: pfeil(l); menue(l, 14, 12); kreuz_pfeile(l, 25, 25, 5); break;
-    case 14: hand(l); menue(l, 15, 9); kreuz_pfeile(l, 25, 25, 5); break;
+    case 12:
+      hand(l);
+      kreuz_pfeile(l, 22, 22, 7);
+      break;
+    case 13:
+      pfeil(l);
+      menue(l, 14, 12);
+      kreuz_pfeile(l, 25, 25, 5);
+      break;
+    case 14:
+      hand(l);
+      menue(l, 15, 9);
+      kreuz_pfeile(l, 25, 25, 5);
+      break;
     case 15:  // magnifier: a picture to look at more closely
       l.kreis(9, 9, 8, kRahmen, 2.5);
       l.kreis(9, 9, 5.5, kPanelHell);
@@ -219,7 +243,10 @@ Resf_Bytes mauszeiger(const Demo_Ressource& r) {
       l.rahmen(14, 14, 15, 14, kRahmen);
       haken(l, 15, 15);
       break;
-    case 19: pfeil(l, kPanelHell); l.polygon({{3, 5}, {3, 12}, {7, 9}}, kRahmen); break;
+    case 19:
+      pfeil(l, kPanelHell);
+      l.polygon({{3, 5}, {3, 12}, {7, 9}}, kRahmen);
+      break;
     default: pfeil(l);
   }
   l.umranden();
@@ -262,12 +289,14 @@ std::vector<void (*)(std::vector<Demo_Ressource>&)>& katalog_teile() {
 std::vector<Demo_Ressource> katalog_bauen() {
   std::vector<Demo_Ressource> k;
   for (auto teil : katalog_teile()) teil(k);
+  // clang-format off
   static const char* const kZeiger[20] = {
       "pointer: arrow",          "pointer: arrow, hourglass", "pointer: hourglass running", "pointer: text cursor",
       "pointer: move cross",     "pointer: hourglass (wait)", "pointer: hand (click)",      "pointer: hand and menu",
       "pointer: arrow and menu", "pointer: arrow, warning",   "pointer: arrow, drag cross", "pointer: arrow, plus",
       "pointer: hand, drag",     "pointer: menu, drag",       "pointer: hand, menu, drag",  "pointer: magnifier",
       "pointer: arrow, refused", "pointer: end of turn",      "pointer: drop accepted",     "pointer: hollow arrow (nothing under it)"};
+  // clang-format on
   for (int i = 0; i < 20; ++i)
     k.push_back({6213 + i, Demo_Container::Resf_Scr, RESF_GRAFIK, 32, 32, kZeiger[i], &mauszeiger, i});
   // The 17 font slots; the recipe says what each is for.
@@ -305,7 +334,7 @@ DEMOGEN_SCHRITT(2, "resource containers")(const Demo_Ziel& ziel) {
       std::fprintf(stderr, "veltra_demogen: resource %d (%s) is given twice\n", r.nummer, r.rezept);
       return false;
     }
-    Resf_Schreiber& w = r.container == Demo_Container::Resf_Scr ? scr
+    Resf_Schreiber& w = r.container == Demo_Container::Resf_Scr   ? scr
                         : r.container == Demo_Container::Data_Bin ? data
                                                                   : werbung;
     const int index = index_von(r);

@@ -13,13 +13,13 @@
 enum class Demo_Container { Resf_Scr, Data_Bin, Werbung };
 
 struct Demo_Ressource {
-  int nummer;              // the number the game asks for
+  int nummer;  // the number the game asks for
   Demo_Container container;
-  int16_t art;             // entry type of the container
-  int breite, hoehe;       // 0 where the kind has no size
-  const char* rezept;      // what is drawn, for people reading the table
+  int16_t art;         // entry type of the container
+  int breite, hoehe;   // 0 where the kind has no size
+  const char* rezept;  // what is drawn, for people reading the table
   Resf_Bytes (*bauen)(const Demo_Ressource&);
-  int variante;            // recipe parameter (which pointer, which banner, ...)
+  int variante;  // recipe parameter (which pointer, which banner, ...)
 };
 
 const std::vector<Demo_Ressource>& Demo_Katalog();
@@ -33,11 +33,11 @@ struct Demo_Katalog_Teil {
 // The house palette of the installation (16-bit pixels, RGB565).
 namespace demo_farben {
 uint16_t rgb(int r, int g, int b);
-extern const uint16_t kDunkel;      // outlines: the darkest visible colour
-extern const uint16_t kPanel;       // deep blue panels
-extern const uint16_t kPanelHell;   // lighter blue for bevels
-extern const uint16_t kRahmen;      // light frame
-extern const uint16_t kText;        // pale text
-extern const uint16_t kGold;        // active or chosen
-extern const uint16_t kRot;         // warnings
+extern const uint16_t kDunkel;     // outlines: the darkest visible colour
+extern const uint16_t kPanel;      // deep blue panels
+extern const uint16_t kPanelHell;  // lighter blue for bevels
+extern const uint16_t kRahmen;     // light frame
+extern const uint16_t kText;       // pale text
+extern const uint16_t kGold;       // active or chosen
+extern const uint16_t kRot;        // warnings
 }  // namespace demo_farben

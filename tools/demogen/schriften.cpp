@@ -190,8 +190,9 @@ Font* font_rastern(const Schnitt& schnitt) {
         const int zy = oben - g.oben + y;
         if (zy < 0 || zy >= hoehe) continue;
         const uint8_t a = g.deckung[static_cast<std::size_t>(y) * g.breite + x];
-        bogen->pixel[static_cast<std::size_t>(zy) * bogen->breite + ink_x[i] + x] =
-            schnitt.glatt ? a : (a >= 128 ? 255 : 0);
+        bogen->pixel[static_cast<std::size_t>(zy) * bogen->breite + ink_x[i] + x] = schnitt.glatt
+                                                                                        ? a
+                                                                                        : (a >= 128 ? 255 : 0);
       }
   }
   f->magic = FONT_MAGIC;

@@ -280,7 +280,8 @@ Resf_Bytes logo(const Demo_Ressource& r) {
   const Demo_Textmaske name = Demo_Text_Rastern("DejaVuSans-Bold.ttf", 15, "VORORAZA  MANAGER", 3);
   const int tx = 96, ty = 0;
   const Rgb schatten{4, 6, 18};
-  b.maske(ausdehnen(titel, 3), tx - 3 + 4, ty - 3 + 4, [&](int) { return schatten; }, 0.9f);
+  b.maske(
+      ausdehnen(titel, 3), tx - 3 + 4, ty - 3 + 4, [&](int) { return schatten; }, 0.9f);
   b.maske(ausdehnen(titel, 3), tx - 3, ty - 3, [&](int) { return Rgb{14, 16, 40}; });
   const float oben = static_cast<float>(titel.grundlinie) - 48, unten = static_cast<float>(titel.grundlinie);
   b.maske(titel, tx, ty, [&](int j) {
@@ -316,8 +317,10 @@ Resf_Bytes knopf(const Demo_Ressource& r) {
       if (ex + ey < 3) continue;  // rounded corners stay transparent
       const float t = y / float(b.h - 1);
       Rgb c = mischen(farbe(kPanelHell), farbe(kPanel), std::min(1.0f, t * 1.6f));
-      if (ex == 0 || ey == 0 || ex + ey == 3) c = farbe(kRahmen);
-      else if (ex == 1 || ey == 1) c = mischen(c, {8, 10, 30}, 0.5f);
+      if (ex == 0 || ey == 0 || ex + ey == 3)
+        c = farbe(kRahmen);
+      else if (ex == 1 || ey == 1)
+        c = mischen(c, {8, 10, 30}, 0.5f);
       b.malen(x, y, c, 1);
     }
   b.rechteck(6, 3, b.w - 12, 1, farbe(kGold));

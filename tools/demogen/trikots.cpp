@@ -33,11 +33,28 @@ Resf_Bytes als_grafik(const std::vector<uint16_t>& px, int w, int h, bool packba
 
 // A shirt with short sleeves; `laenge` stretches the body (shape 328).
 void hemd(Demo_Maler& m, double oben, double unten) {
-  m.polygon({{11, oben}, {13.5, oben + 2}, {18.5, oben + 2}, {21, oben}, {27, oben + 2}, {32, oben + 8},
-             {28.5, oben + 13}, {25.5, oben + 10.5}, {25.5, unten}, {6.5, unten}, {6.5, oben + 10.5}, {3.5, oben + 13},
-             {0, oben + 8}, {5, oben + 2}},
+  m.polygon({{11, oben},
+             {13.5, oben + 2},
+             {18.5, oben + 2},
+             {21, oben},
+             {27, oben + 2},
+             {32, oben + 8},
+             {28.5, oben + 13},
+             {25.5, oben + 10.5},
+             {25.5, unten},
+             {6.5, unten},
+             {6.5, oben + 10.5},
+             {3.5, oben + 13},
+             {0, oben + 8},
+             {5, oben + 2}},
             kHemdGrau);
-  m.polygon({{11, oben}, {13.5, oben + 2}, {16, oben + 5}, {18.5, oben + 2}, {21, oben}, {19, oben}, {16, oben + 3},
+  m.polygon({{11, oben},
+             {13.5, oben + 2},
+             {16, oben + 5},
+             {18.5, oben + 2},
+             {21, oben},
+             {19, oben},
+             {16, oben + 3},
              {13, oben}},
             kBesatz);
   m.linie(0.8, oben + 8.6, 3.6, oben + 12.6, 1.2, kBesatz);
@@ -51,8 +68,9 @@ Resf_Bytes trikot_form(const Demo_Ressource& r) {
   } else {
     hemd(m, 1, r.hoehe);
     if (r.nummer == 212) {  // the marking shirt: gold yoke and side panels
-      m.flaeche([&](double x, double y) { return y < 6 && m.lies(static_cast<int>(x), static_cast<int>(y)) == kHemdGrau; },
-                kGold);
+      m.flaeche(
+          [&](double x, double y) { return y < 6 && m.lies(static_cast<int>(x), static_cast<int>(y)) == kHemdGrau; },
+          kGold);
       m.rechteck(6.5, 12, 8.5, r.hoehe, kGold);
       m.rechteck(23.5, 12, 25.5, r.hoehe, kGold);
     }
@@ -62,6 +80,7 @@ Resf_Bytes trikot_form(const Demo_Ressource& r) {
 }
 
 // Digits of the shirt numbers, 5 x 7.
+// clang-format off
 const char* const kZiffern[10][7] = {
     {"01110", "10001", "10011", "10101", "11001", "10001", "01110"},
     {"00100", "01100", "00100", "00100", "00100", "00100", "01110"},
@@ -73,6 +92,7 @@ const char* const kZiffern[10][7] = {
     {"11111", "00001", "00010", "00100", "01000", "01000", "01000"},
     {"01110", "10001", "10001", "01110", "10001", "10001", "01110"},
     {"01110", "10001", "10001", "01111", "00001", "00010", "01100"}};
+// clang-format on
 
 Resf_Bytes nummer(const Demo_Ressource& r) {
   Demo_Maler m(r.breite, r.hoehe);
@@ -97,7 +117,7 @@ Resf_Bytes nummer(const Demo_Ressource& r) {
 
 uint16_t rgb_von(Demo_Farbe f) { return rgb(f.r, f.g, f.b); }
 
-const std::vector<std::pair<double, double>> kSchild = {{4, 3},  {36, 3},  {36, 19}, {33, 28},
+const std::vector<std::pair<double, double>> kSchild = {{4, 3},     {36, 3}, {36, 19}, {33, 28},
                                                         {20, 37.5}, {7, 28}, {4, 19}};
 
 Resf_Bytes wappen(const Demo_Ressource& r) {
@@ -131,10 +151,12 @@ std::vector<uint16_t> Demo_Wappen_Bild(int team, int breite, int hoehe) {
     innen.polygon(kSchild, 1);
     for (int y = 1; y < hoehe - 1; ++y)
       for (int x = 1; x < breite - 1; ++x)
-        if (innen.lies(x - 1, y) && innen.lies(x + 1, y) && innen.lies(x, y - 1) && innen.lies(x, y + 1)) m.at(x, y) = 0;
+        if (innen.lies(x - 1, y) && innen.lies(x + 1, y) && innen.lies(x, y - 1) && innen.lies(x, y + 1))
+          m.at(x, y) = 0;
     return m.px;
   }
-  const Demo_Vereinsfarben f = team >= 0 ? Demo_Farben_Von(team) : Demo_Vereinsfarben{{150, 150, 155}, {90, 90, 96}, {}, {}};
+  const Demo_Vereinsfarben f = team >= 0 ? Demo_Farben_Von(team)
+                                         : Demo_Vereinsfarben{{150, 150, 155}, {90, 90, 96}, {}, {}};
   const uint16_t erste = rgb_von(f.hemd), zweite = rgb_von(f.zweite);
   m.polygon(kSchild, kGold);
   Demo_Maler feld(breite, hoehe);

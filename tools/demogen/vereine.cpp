@@ -23,29 +23,27 @@ constexpr int kJugendspieler = 100;
 int zufall(int lo, int hi) { return Zufall_Bereich(lo, hi); }
 
 // Per language: beginnings and endings of surnames, and first names.
-const char* const kNamenVorne[4][16] = {
-    {"Brem", "Dorn", "Falk", "Gund", "Hels", "Karb", "Lind", "Merk", "Nolt", "Prag", "Rost", "Selm", "Tamm", "Wend",
-     "Zorb", "Ulf"},
-    {"Alv", "Bel", "Corv", "Dal", "Esc", "Ferr", "Gal", "Ibar", "Lor", "Mald", "Nav", "Orv", "Pel", "Ruv", "Sal",
-     "Tov"},
-    {"Skar", "Berk", "Hagl", "Sund", "Ask", "Dahv", "Engh", "Fjel", "Holv", "Lunk", "Nors", "Rosk", "Sjov", "Strov",
-     "Vikk", "Ekv"},
-    {"Nov", "Kov", "Petr", "Mar", "Hor", "Jan", "Rad", "Pav", "Zel", "Dvor", "Bren", "Kral", "Sed", "Mil", "Stan",
-     "Vuk"}};
+const char* const kNamenVorne[4][16] = {{"Brem", "Dorn", "Falk", "Gund", "Hels", "Karb", "Lind", "Merk", "Nolt", "Prag",
+                                         "Rost", "Selm", "Tamm", "Wend", "Zorb", "Ulf"},
+                                        {"Alv", "Bel", "Corv", "Dal", "Esc", "Ferr", "Gal", "Ibar", "Lor", "Mald",
+                                         "Nav", "Orv", "Pel", "Ruv", "Sal", "Tov"},
+                                        {"Skar", "Berk", "Hagl", "Sund", "Ask", "Dahv", "Engh", "Fjel", "Holv", "Lunk",
+                                         "Nors", "Rosk", "Sjov", "Strov", "Vikk", "Ekv"},
+                                        {"Nov", "Kov", "Petr", "Mar", "Hor", "Jan", "Rad", "Pav", "Zel", "Dvor", "Bren",
+                                         "Kral", "Sed", "Mil", "Stan", "Vuk"}};
 const char* const kNamenHinten[4][12] = {
     {"ke", "mann", "berger", "ler", "ing", "rich", "horst", "wald", "hoff", "ert", "inger", "sen"},
     {"aro", "ez", "ino", "ales", "edo", "illa", "ondo", "ura", "ente", "isco", "ado", "eira"},
     {"qvist", "gren", "strom", "berg", "lund", "man", "sen", "dal", "ner", "holm", "by", "son"},
     {"ak", "ic", "ovic", "enko", "ski", "ek", "an", "ar", "cek", "ko", "uk", "ev"}};
-const char* const kVornamen[4][16] = {
-    {"Jonas", "Lukas", "Felix", "Timo", "Marek", "Sven", "Nils", "Jannik", "Oskar", "Henrik", "Malte", "Till",
-     "Bastian", "Ole", "Kai", "Ruben"},
-    {"Mateo", "Iker", "Dario", "Sergio", "Alvaro", "Hugo", "Teo", "Ramiro", "Bruno", "Elio", "Gael", "Nico",
-     "Marco", "Lisandro", "Tomas", "Adrian"},
-    {"Arvid", "Bjarne", "Eskil", "Frode", "Gunnar", "Halvar", "Ivar", "Jarl", "Kjell", "Leif", "Magnus", "Njal",
-     "Olav", "Rune", "Sigurd", "Torben"},
-    {"Anton", "Bohdan", "Dusan", "Filip", "Goran", "Igor", "Jakub", "Karel", "Luka", "Marko", "Ondrej", "Pavel",
-     "Radek", "Stefan", "Vojta", "Zoran"}};
+const char* const kVornamen[4][16] = {{"Jonas", "Lukas", "Felix", "Timo", "Marek", "Sven", "Nils", "Jannik", "Oskar",
+                                       "Henrik", "Malte", "Till", "Bastian", "Ole", "Kai", "Ruben"},
+                                      {"Mateo", "Iker", "Dario", "Sergio", "Alvaro", "Hugo", "Teo", "Ramiro", "Bruno",
+                                       "Elio", "Gael", "Nico", "Marco", "Lisandro", "Tomas", "Adrian"},
+                                      {"Arvid", "Bjarne", "Eskil", "Frode", "Gunnar", "Halvar", "Ivar", "Jarl", "Kjell",
+                                       "Leif", "Magnus", "Njal", "Olav", "Rune", "Sigurd", "Torben"},
+                                      {"Anton", "Bohdan", "Dusan", "Filip", "Goran", "Igor", "Jakub", "Karel", "Luka",
+                                       "Marko", "Ondrej", "Pavel", "Radek", "Stefan", "Vojta", "Zoran"}};
 const char* const kStadien[4] = {"Stadion an der %s", "%s-Arena", "Sportpark %s", "Waldstadion %s"};
 
 std::string nachname(int sprache) {
@@ -130,7 +128,9 @@ void spieler_schreiben(std::string& datei, const Spieler_Plan& p, const Demo_Lig
   const int nationen = static_cast<int>(s.nationen.size());
   int herkunft = p.nation;
   if (zufall(1, 10) == 1) herkunft = nationen == 2 ? 1 - p.nation : (p.nation + zufall(1, nationen - 1)) % nationen;
-  t.zahl("NUMMER", p.nummer).name("NAME", nachname(sprache(s, herkunft))).name("VORNAME", vorname(sprache(s, herkunft)));
+  t.zahl("NUMMER", p.nummer)
+      .name("NAME", nachname(sprache(s, herkunft)))
+      .name("VORNAME", vorname(sprache(s, herkunft)));
   t.zahl("GRAFIK_NR", p.nummer).name("NATION", s.nationen[static_cast<std::size_t>(herkunft)].name);
   t.zahl("GROESSE", p.position == 0 ? zufall(182, 200) : zufall(168, 194));
   t.zahl("ALTER", zufall(p.alter_lo, p.alter_hi));
@@ -150,8 +150,10 @@ void spieler_schreiben(std::string& datei, const Spieler_Plan& p, const Demo_Lig
   t.zahl("HAUTFARBE", zufall(0, 4)).zahl("HAARFARBE", zufall(0, 4));
   // Main attributes around one base, the player's own line a little stronger.
   const int basis = zufall(p.stufe.lo, p.stufe.hi);
+  // clang-format off
   static const char* const kHaupt[9] = {"KRAFT",        "AUSDAUER",  "ZWEIKAMPF", "ÜBERSICHT"_w, "TAKT_VERST",
                                         "TEAMGEIST",    "SPRITZIGKEIT", "DRIBBLING", "TORSCHUSS"};
+  // clang-format on
   static constexpr int kVersatz[4][3] = {{0, 0, 0}, {40, -20, -20}, {-15, 40, -20}, {-20, -20, 45}};
   for (int i = 0; i < 9; ++i) {
     const int wert = basis + kVersatz[p.position][i / 3] + zufall(-40, 40);
@@ -163,7 +165,7 @@ void spieler_schreiben(std::string& datei, const Spieler_Plan& p, const Demo_Lig
     const int wert = basis / 10 + zufall(-25, 25);
     return wert < lo ? lo : (wert > hi ? hi : wert);
   };
-  static const char* const kSpezial[8] = {"FLANKEN",    "FREISTOß"_w,  "ELFMETER", "ECKEN",
+  static const char* const kSpezial[8] = {"FLANKEN",    "FREISTOß"_w,  "ELFMETER",   "ECKEN",
                                           "KOPFBALLST", "TORINSTINKT", "ROBUSTHEIT", "NERVENST"};
   for (const char* name : kSpezial) t.zahl(name, koennen(5, 95));
   t.zahl("AGGRESSIV", zufall(5, 95)).zahl("VEREINSTREUE", zufall(5, 95));
@@ -193,7 +195,8 @@ void kader_bauen(Bestand& b, int team, int nation, Stufe stufe, const Demo_Ligas
 
 std::string liste(const std::vector<int>& nummern, std::size_t von, std::size_t bis) {
   std::string text;
-  for (std::size_t i = von; i < bis && i < nummern.size(); ++i) text += (i > von ? "," : "") + std::to_string(nummern[i]);
+  for (std::size_t i = von; i < bis && i < nummern.size(); ++i)
+    text += (i > von ? "," : "") + std::to_string(nummern[i]);
   return text;
 }
 
@@ -209,10 +212,13 @@ void farben(Text& t, int team) {
                                           "F_HOSE_TORWART",   "F_TRIKOT_TRAINER",      "F_HOSE_TRAINER"};
   const Demo_Vereinsfarben f = Demo_Farben_Von(team);
   const Demo_Farbe schwarz{30, 30, 30}, weiss{240, 240, 240};
+  // clang-format off
   const Demo_Farbe teile[12] = {f.hemd,   f.zweite, f.dritte, f.zweite, f.hemd,  f.zweite,
                                 f.zweite, f.hemd,   f.torwart, schwarz, schwarz, weiss};
+  // clang-format on
   for (int i = 0; i < 12; ++i)
-    t.zeile(kFarben[i], std::to_string(teile[i].r) + "," + std::to_string(teile[i].g) + "," + std::to_string(teile[i].b));
+    t.zeile(kFarben[i],
+            std::to_string(teile[i].r) + "," + std::to_string(teile[i].g) + "," + std::to_string(teile[i].b));
 }
 
 void staerken(Text& t, Stufe stufe) {
@@ -320,7 +326,9 @@ DEMOGEN_SCHRITT(21, "clubs, players and officials")(const Demo_Ziel& ziel) {
   const std::string ordner = ziel.app + "/config_files/";
   std::string spieler = kopf("Spieler") + "INFOTEXT \"Spieler des Demo-Ligasystems\"\r\nLETZTER_SPIELER " +
                         std::to_string(b.naechster - 1) + "\r\n" + b.spieler;
-  const std::string info = gross ? "Gro\xDF" "es Demo-Ligasystem: acht Nationen mit vier oder f\xFC" "nf Ligen, Pokalen "
+  const std::string info = gross ? "Gro\xDF"
+                                   "es Demo-Ligasystem: acht Nationen mit vier oder f\xFC"
+                                   "nf Ligen, Pokalen "
                                    "und Kontinentalwettbewerben"
                                  : "Demo-Ligasystem: zwei Nationen mit je zwei Ligen und Pokal";
   std::string teams = team_datei(s, b, markt, jugend, info);

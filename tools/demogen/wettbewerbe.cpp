@@ -21,7 +21,6 @@
 
 namespace {
 
-
 struct Block {
   std::string text;
 
@@ -176,21 +175,25 @@ int runden_von(int teams) {
 std::string wettbewerbe(const Demo_Ligasystem& s, Demo_Groesse groesse) {
   const bool klein = groesse == Demo_Groesse::Klein, gross = groesse == Demo_Groesse::Gross;
   const int nationen = static_cast<int>(s.nationen.size());
-  const int auf_ab = klein ? 1 : 3;         // promoted and relegated clubs
-  const int direkt = klein ? 1 : 3;         // first-league places straight into the groups
-  const int quali = 2;                      // first-league places into the qualification
-  const int stern = gross ? 4 : 0;          // first-league places into the second international cup
+  const int auf_ab = klein ? 1 : 3;              // promoted and relegated clubs
+  const int direkt = klein ? 1 : 3;              // first-league places straight into the groups
+  const int quali = 2;                           // first-league places into the qualification
+  const int stern = gross ? 4 : 0;               // first-league places into the second international cup
   const int gruppen_teams = direkt + quali / 2;  // per group: a nation's direct places and one qualifier
   const int int_grafik = DEMO_INT_GRAFIK;
   std::string datei;
-  datei += "; DIESES FILE ERLAUBT DIE KONFIGURATION DER AUSGESPIELTEN WETTBEWERBE\r\n"
-           "; IM 'VELTRA RIRUDOZIDIZIDUR'.\r\n"
-           "; \xC4NDERUNGEN K\xD6NNEN ZU UNVORHERSEHBAREM FEHLVERHALTEN DES PROGRAMMES F\xDCHREN!\r\n"
-           "; BITTE SICHERN SIE SICH VOR EVENTUELLEN \xC4NDERUNGEN DIESES ORIGINALFILE.\r\n\r\n";
+  datei +=
+      "; DIESES FILE ERLAUBT DIE KONFIGURATION DER AUSGESPIELTEN WETTBEWERBE\r\n"
+      "; IM 'VELTRA RIRUDOZIDIZIDUR'.\r\n"
+      "; \xC4NDERUNGEN K\xD6NNEN ZU UNVORHERSEHBAREM FEHLVERHALTEN DES PROGRAMMES F\xDCHREN!\r\n"
+      "; BITTE SICHERN SIE SICH VOR EVENTUELLEN \xC4NDERUNGEN DIESES ORIGINALFILE.\r\n\r\n";
   datei += "CHECKSUMME " + std::string(DEMO_CHECKSUMMEN_FELD, ' ') + "\r\n";
   if (gross)
-    datei += "INFOTEXT \"Gro\xDF" "es Demo-Ligasystem: acht Nationen mit vier oder f\xFC" "nf Ligen und Pokal, dazu zwei "
-             "Kontinentalwettbewerbe\"\r\n";
+    datei +=
+        "INFOTEXT \"Gro\xDF"
+        "es Demo-Ligasystem: acht Nationen mit vier oder f\xFC"
+        "nf Ligen und Pokal, dazu zwei "
+        "Kontinentalwettbewerbe\"\r\n";
   else
     datei += "INFOTEXT \"Demo-Ligasystem: zwei Nationen mit je zwei Ligen und Pokal, dazu der Kontinentalpokal\"\r\n";
   datei += "VERSION \"" + std::to_string(200) + "\"\r\n";
@@ -371,8 +374,9 @@ std::string wettbewerbe(const Demo_Ligasystem& s, Demo_Groesse groesse) {
   k.alias = "INT_KO";
   k.super_art = int_art;
   k.teams = 2 * gruppen;
-  k.modus = {"KO_SYSTEM", "RUECKSPIELE", "VERLAENGERUNG", "AUSWTORE_DOPPELT", "SUDDEN_DEATH",
-             "SCHIRI_NICHT_AUS_TEAMLAND", "AUSRICHTER_DABEI"};
+  k.modus = {"KO_SYSTEM",        "RUECKSPIELE",  "VERLAENGERUNG",
+             "AUSWTORE_DOPPELT", "SUDDEN_DEATH", "SCHIRI_NICHT_AUS_TEAMLAND",
+             "AUSRICHTER_DABEI"};
   k.wochentag = 3;
   k.startwoche = 32;
   k.endwoche = 46;
