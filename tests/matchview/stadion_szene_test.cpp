@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "graphics/bitmap.h"
 #include "graphics/resfile.h"
@@ -323,6 +324,43 @@ TEST_F(Stadion_Bild_Test, TheBoardsOfAPieceShowInTheirOwnColoursWhereTheyStand) 
         gefunden += px[ly * leinwand->breite + lx] != 0;
     }
   EXPECT_GT(gefunden, 300);
+}
+
+TEST_F(Stadion_Bild_Test, WhileTheCrowdCelebratesTheMatchsStrengthSaysHowManyReactInAFrame) {
+  const int8_t stufe[6] = {3, 3, 3, 3, 3, 3};
+  // The window at the scene's top-left corner, over the far corner's stands.
+  auto reagiert = [&](int32_t staerke) {
+    spiel->publikum_ereignis = 0;
+    aufbauen(stufe);
+    spiel->Scroll_Position[0] = spiel->Scroll_Position[1] = 0;
+    spiel->publikum_ereignis = 0x04;
+    spiel->publikum_staerke = staerke;
+    spiel->startzeit += 100;
+    const Stadion_Szene& z = Stadion_Szene_Holen(0);
+    uint8_t vorher[ZUSCHAUER_MAX];
+    for (int i = 0; i < z.Anzahl; ++i) vorher[i] = z.Liste[i].Satz;
+    Stadion_Zeichnen(0, spiel);
+    // A seated spectator who reacts to this event stands up: sets 0-5 become 36-41.
+    int sitzend = 0, aufgestanden = 0;
+    for (int i = 0; i < z.Anzahl; ++i) {
+      if (vorher[i] > 5) continue;
+      ++sitzend;
+      aufgestanden += z.Liste[i].Satz == vorher[i] + 36;
+    }
+    EXPECT_GT(sitzend, 0);
+    return std::pair{aufgestanden, sitzend};
+  };
+  EXPECT_EQ(reagiert(0).first, 0);
+  // Its sign does not count: all but about one in a hundred of those the window shows.
+  for (int32_t staerke : {100, -100}) {
+    SCOPED_TRACE(staerke);
+    const auto [auf, von] = reagiert(staerke);
+    EXPECT_GT(auf, 50);
+    EXPECT_LT(auf, von);  // those outside the window are not drawn, nor moved
+  }
+  const int halb = reagiert(50).first;
+  EXPECT_GT(halb, 0);
+  EXPECT_LT(halb, reagiert(100).first);
 }
 
 TEST_F(Stadion_Bild_Test, TurningTheViewSeatsTheCrowdInTheTurnedPieces) {
