@@ -262,7 +262,7 @@ void symbol_refresh(Menue_Icon* icon, uint32_t flags) {
         Bitmap_Rechteck_Fuellen(b, 11 + 12 * g, 18, 2, 6, blass());
         Bitmap_Rechteck_Fuellen(b, 8 + 12 * g, 24, 8, 2, blass());
       }
-      text(b, 40, b->hoehe / 2 + 4, zeile("^c%05dVereinsfest", farbwert(gold())));
+      links(b, 32, b->hoehe / 2 + 4, gold(), "Vereinsfest");
       break;
     default:
       // A couch.
@@ -270,7 +270,7 @@ void symbol_refresh(Menue_Icon* icon, uint32_t flags) {
       Bitmap_Rechteck_Fuellen(b, 6, 10, 6, 12, farbe(170, 90, 70));
       Bitmap_Rechteck_Fuellen(b, 8, 22, 2, 4, blass());
       Bitmap_Rechteck_Fuellen(b, 28, 22, 2, 4, blass());
-      text(b, 40, b->hoehe / 2 + 4, zeile("^c%05dDr. Hypno", farbwert(gold())));
+      links(b, 36, b->hoehe / 2 + 4, gold(), "Dr. Hypno");
       break;
   }
 }
