@@ -12,6 +12,8 @@
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
+#include "graphics/grafik_bild.h"
+#include "graphics/resfile.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "league/ligen_tabelle.h"
@@ -39,6 +41,8 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "setup/bild_wappen.h"
+#include "setup/manager_kopf.h"
+#include "setup/trikot_figur.h"
 #include "squad/liga_verein.h"
 #include "squad/spieler_hilfetext.h"
 #include "squad/spieler_kontext.h"
@@ -801,10 +805,12 @@ void manager_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (!b) return;
   feld(b);
-  // A plain head and shoulders: the manager's picture is the manager screen's.
-  const Farbe_16 c = Team_Hat_Manager(z.team) ? static_cast<Farbe_16>(kGold()) : kRahmen();
-  Bitmap_Rechteck_Fuellen(b, 10, 8, 10, 11, c);
-  Bitmap_Rechteck_Fuellen(b, 5, 22, 20, 16, c);
+  // A human manager's head; a computer club's is a plain outline.
+  if (Team_Hat_Manager(z.team) && Manager_Kopf_Zeichnen(Resource_Datei_Tabelle[0].handle, b, b->bits, z.team, 1, 1,
+                                                        MANAGER_KOPF_RUND, b->breite - 2, b->hoehe - 2) == nullptr)
+    return;
+  Bitmap_Rechteck_Fuellen(b, 10, 8, 10, 11, kRahmen());
+  Bitmap_Rechteck_Fuellen(b, 5, 22, 20, 16, kRahmen());
 }
 
 // The gold frame of a button that is on.
@@ -820,6 +826,28 @@ void knopf_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap_Rechteck_Fuellen(seite_, icon->x, icon->y + icon->hoehe - 2, icon->breite, 2, g);
   Bitmap_Rechteck_Fuellen(seite_, icon->x, icon->y, 2, icon->hoehe, g);
   Bitmap_Rechteck_Fuellen(seite_, icon->x + icon->breite - 2, icon->y, 2, icon->hoehe, g);
+}
+
+// A player's figure of the match view in his club's kit, its first frame
+// shrunk to the height of a list row, standing on the line at `unten`.
+void kleine_figur(Bitmap* b, int spnr, int team, int mitte_x, int unten) {
+  constexpr int HOEHE = 15;
+  int bilder = 0;
+  Bitmap* figur = Spieler_Portrait_Trikot_Zeichnen(
+      spnr, &bilder, team, -1, Trikot_Figur_Ressource(Spieler_Wert(SP_LIEBLINGSPOS, spnr, 0, WERT_LESEN)), nullptr);
+  if (figur == nullptr) return;
+  const int w = bilder > 0 ? figur->breite / bilder : 0, h = figur->hoehe;
+  Bitmap* rahmen = w > 0 && h > 0 ? Bitmap_Anlegen(w, h, figur->bits) : nullptr;
+  if (rahmen != nullptr) {
+    Bitmap_Blit(figur, 0, 0, w, h, rahmen, 0, 0);
+    const int kw = std::max(1, w * HOEHE / h);
+    // The frame goes into the shrunk picture.
+    if (Bitmap* klein = Grafik_Bild_Einpassen(rahmen, kw, HOEHE)) {
+      Bitmap_Blit_Transparent(klein, 0, 0, kw, HOEHE, b, mitte_x - kw / 2, unten - HOEHE);
+      Bitmap_Befreien(klein);
+    }
+  }
+  Bitmap_Befreien(figur);
 }
 
 void seite_refresh(Menue_Icon* icon, uint32_t) {
@@ -850,6 +878,10 @@ void seite_refresh(Menue_Icon* icon, uint32_t) {
   }
   for (const Seite::Wappen& w : s.wappen)
     if (team_gueltig(w.team)) Bild_Wappen_Zeichnen(w.team, b, w.x, w.y, 1, w.groesse, w.groesse);
+  // The player lists show each player's small figure in his club's kit.
+  if (nr >= 10)
+    for (const Zustand::Treffer& t : s.treffer)
+      if (t.spieler >= 0) kleine_figur(b, t.spieler, t.team, 24, t.y1 - 1);
   z.treffer = s.treffer;
 }
 
