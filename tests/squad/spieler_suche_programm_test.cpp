@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -176,10 +177,8 @@ bool weiter() {
       for (int i = 0; i < n && lauf.freigegeben < 0; ++i)
         if (Spieler_Wert(SP_LIEBLINGSPOS, spieler[i], 0, WERT_LESEN) != SUCHE_TOR) lauf.freigegeben = spieler[i];
       if (lauf.freigegeben < 0) return false;
-      const uint32_t flags = static_cast<uint32_t>(
-          Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, lauf.freigegeben, 0, WERT_LESEN));
-      Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, lauf.freigegeben, static_cast<int32_t>(flags | TEAMSP_FLAG_ZUM_VERKAUF),
-                       WERT_SCHREIBEN);
+      Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, lauf.freigegeben, static_cast<int32_t>(TEAMSP_FLAG_ZUM_VERKAUF),
+                       WERT_BITS_SETZEN);
       mitte(SUCHE_ICON_NUR_EIGENE);
       lauf.schritt = 11;
       break;
@@ -222,9 +221,10 @@ TEST(SpielerSucheProgramm, TheSearchPageListsTheMarketsPlayersOfAWideSearchPosit
   EXPECT_TRUE(lauf.vom_markt);
   EXPECT_TRUE(lauf.sortiert);
   EXPECT_TRUE(lauf.tm_bleibt);
-  // More than a page of players: the arrow shows the second page.
+  // More than a page of players: the arrow moves on by a page, or to the
+  // last full page.
   ASSERT_GT(lauf.gesamt, SUCHE_ZEILEN);
-  EXPECT_EQ(lauf.erste_nach_blaettern, SUCHE_ZEILEN);
+  EXPECT_EQ(lauf.erste_nach_blaettern, std::min(SUCHE_ZEILEN, lauf.gesamt - SUCHE_ZEILEN));
   EXPECT_NE(lauf.ecke_hilfe.find("Lieblingsposition des gesuchten Spielers:^lLinks Oben"), std::string::npos);
   EXPECT_EQ(lauf.ecke_hilfe.find("TORWART"), std::string::npos);
   EXPECT_EQ(lauf.feld_hilfe.rfind("Markieren Sie hier den Raum", 0), 0u);
