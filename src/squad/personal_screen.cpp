@@ -719,6 +719,7 @@ void Personal_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   Sonstige_Screen_Oeffnen();
   if (!neu_zeichnen) {
     if (Personal_Screen_Offen()) return;
+    detail = Detail{};
     for (int seite = 0; seite < 2; ++seite)
       for (int slot = 0; slot < ASSI_PLAETZE; ++slot) Personal_Wunschjahre_Setzen(seite, slot, 1);
   }

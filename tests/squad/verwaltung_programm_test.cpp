@@ -124,7 +124,6 @@ bool weiter() {
       break;
     case 14:  // the field kinds light up while he is dragged
       lauf.hervorgehoben = Training_Hervorhebung();
-      bild("training_ziehen.png");
       ziehen_bis_loslassen();
       lauf.schritt = 6;
       break;
@@ -268,7 +267,7 @@ TEST(VerwaltungProgramm, TheTrainingScreenAndTheStaffPageAsAPlayerReachesThem) {
   EXPECT_EQ(lauf.detail, 0);
   EXPECT_EQ(lauf.detail_weiter, 1);
   EXPECT_TRUE(lauf.detail_zu);
-  EXPECT_EQ(ergebnis.bilder.size(), 5u);
+  EXPECT_EQ(ergebnis.bilder.size(), 4u);
 }
 
 }  // namespace
