@@ -27,6 +27,7 @@
 #include "platform/timer.h"
 #include "squad/assis.h"
 #include "squad/spieler_einsetzen.h"
+#include "squad/seiten_zeichnen.h"
 #include "squad/spieler_entwicklung.h"
 
 namespace {
@@ -108,13 +109,6 @@ void schliessen() {
     f.vorher = Bitmap_Befreien(f.vorher);
   }
   Maus_Klicks_Verwerfen();
-}
-
-void umranden(Bitmap* b, int x, int y, int w, int h, Farbe_16 c) {
-  Bitmap_Rechteck_Fuellen(b, x, y, w, 1, c);
-  Bitmap_Rechteck_Fuellen(b, x, y + h - 1, w, 1, c);
-  Bitmap_Rechteck_Fuellen(b, x, y, 1, h, c);
-  Bitmap_Rechteck_Fuellen(b, x + w - 1, y, 1, h, c);
 }
 
 bool ueber_armen(int slot, int x, int y) {
@@ -220,8 +214,8 @@ void zeichnen(const Transfer_Angebot* const* angebote, const int32_t* werte, con
     if (ueber_armen(i, mx, my))
       Bitmap_Rechteck_Fuellen(ziel, x - arme->breite / 2, AUKTION_ARME_Y, arme->breite, arme->hoehe, hell);
     if (ueber_balken(i, mx, my))
-      umranden(ziel, x - AUKTION_BALKEN_BREITE / 2 - 2, AUKTION_BALKEN_UNTEN - AUKTION_BALKEN_HOEHE - 2,
-               AUKTION_BALKEN_BREITE + 4, AUKTION_BALKEN_HOEHE + 3, gold);
+      seiten::rahmen_bei(ziel, x - AUKTION_BALKEN_BREITE / 2 - 2, AUKTION_BALKEN_UNTEN - AUKTION_BALKEN_HOEHE - 2,
+                         AUKTION_BALKEN_BREITE + 4, AUKTION_BALKEN_HOEHE + 3, gold);
     Bitmap_Blit_Transparent(arme, 0, 0, arme->breite, arme->hoehe, ziel, x - arme->breite / 2, AUKTION_ARME_Y);
     if (i == letzter) {
       // The last raiser's arms stand out in gold.
