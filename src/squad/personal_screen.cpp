@@ -340,28 +340,32 @@ void fenster_knopf_klick(Menue_Icon* icon, uint32_t) {
   Personal_Detail_Zeigen(detail.seite, (detail.slot + schritt) % ASSI_PLAETZE);
 }
 
+// Built by a named function, not a lambda called in place: clang 14 crashes
+// on the windows-1252 text literals inside such a lambda.
+std::vector<Menue_Icon> fenster_icons_bauen() {
+  std::vector<Menue_Icon> v;
+  Menue_Icon f = Menue_Icon_Tabelleneintrag(PERSONAL_ICON_FENSTER, -1, FENSTER_X, FENSTER_Y, FENSTER_B, FENSTER_H, 5);
+  f.fuellung = 23;
+  f.refresh_prozedur = &fenster_refresh;
+  v.push_back(f);
+  const int y = FENSTER_Y + FENSTER_H - 34;
+  const int knoepfe[3] = {PERSONAL_ICON_VORIGER, PERSONAL_ICON_NAECHSTER, PERSONAL_ICON_SCHLIESSEN};
+  const int xs[3] = {FENSTER_X + 124, FENSTER_X + 174, FENSTER_X + FENSTER_B - 104};
+  const char* const infos[3] = {"Voriger", "Nächster"_w, "Schließen"_w};
+  for (int k = 0; k < 3; ++k) {
+    Menue_Icon kn = Menue_Icon_Tabelleneintrag(knoepfe[k], -1, xs[k], y, k == 2 ? 90 : 40, 22, 6);
+    kn.fuellung = 23;
+    kn.refresh_prozedur = &fenster_knopf_refresh;
+    kn.klick = &fenster_knopf_klick;
+    kn.info = infos[k];
+    v.push_back(kn);
+  }
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
 std::vector<Menue_Icon>& fenster_icons() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    Menue_Icon f = Menue_Icon_Tabelleneintrag(PERSONAL_ICON_FENSTER, -1, FENSTER_X, FENSTER_Y, FENSTER_B, FENSTER_H, 5);
-    f.fuellung = 23;
-    f.refresh_prozedur = &fenster_refresh;
-    v.push_back(f);
-    const int y = FENSTER_Y + FENSTER_H - 34;
-    const int knoepfe[3] = {PERSONAL_ICON_VORIGER, PERSONAL_ICON_NAECHSTER, PERSONAL_ICON_SCHLIESSEN};
-    const int xs[3] = {FENSTER_X + 124, FENSTER_X + 174, FENSTER_X + FENSTER_B - 104};
-    const char* const infos[3] = {"Voriger", "Nächster"_w, "Schließen"_w};
-    for (int k = 0; k < 3; ++k) {
-      Menue_Icon kn = Menue_Icon_Tabelleneintrag(knoepfe[k], -1, xs[k], y, k == 2 ? 90 : 40, 22, 6);
-      kn.fuellung = 23;
-      kn.refresh_prozedur = &fenster_knopf_refresh;
-      kn.klick = &fenster_knopf_klick;
-      kn.info = infos[k];
-      v.push_back(kn);
-    }
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = fenster_icons_bauen();
   return t;
 }
 
