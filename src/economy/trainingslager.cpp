@@ -651,7 +651,7 @@ bool Trainingslager_Termine_Abschliessen(int team) {
     case TERMIN_VEREINSFEST: {
       const auto kosten = static_cast<Betrag>(Wettbewerb_Mischwert(team, spieler * 15000, 50));
       if (!Bank_Buchen(team, -1, kosten, BUCHUNG_FEIERN, 0, -1)) {
-        News_Schreiben(-1, team, -1, 4, nullptr, "Für Ihr geplantes Vereinsfest ist leider kein Geld da..."_w);
+        News_Schreiben(-1, team, -1, 4, nullptr, "%s", "Für Ihr geplantes Vereinsfest ist leider kein Geld da..."_w);
         freigeben(team, i);
         break;
       }
@@ -676,7 +676,7 @@ bool Trainingslager_Termine_Abschliessen(int team) {
     case TERMIN_PSYCHOLOGE: {
       const auto kosten = static_cast<Betrag>(Wettbewerb_Mischwert(team, spieler * 20000, 50));
       if (!Bank_Buchen(team, -1, kosten, BUCHUNG_PSYCHOLOGE, 0, -1)) {
-        News_Schreiben(-1, team, -1, 4, nullptr,
+        News_Schreiben(-1, team, -1, 4, nullptr, "%s",
                        "Der Termin im Psychostudio mußte mangels Kleingeld abgesagt werden."_w);
         freigeben(team, i);
         break;

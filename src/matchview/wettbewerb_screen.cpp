@@ -846,7 +846,7 @@ int Wettbewerb_Screen(Spielfeld_Werte* w, int32_t minute, int32_t) {
     // A picture that cannot be loaded keeps the screen closed; the next frame tries again.
     if (!elemente_laden()) return 0;
     z.offen = true;
-    Debug_Printf("Wettbewerb_Screen: geöffnet\n"_w);
+    Debug_Printf("%s", "Wettbewerb_Screen: geöffnet\n"_w);
     sound_starten();
     Maus_Klicks_Verwerfen();
     wettbewerbe_sammeln();
