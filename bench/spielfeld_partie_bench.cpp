@@ -9,6 +9,7 @@
 
 #include "demo_spiel.h"
 #include "match/spielfeld_partie.h"
+#include "setup/start.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ void BM_Spielfeld_Partie(benchmark::State& state) {
   const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "veltra_bench_partie";
   std::filesystem::create_directories(ordner);
   const std::string app = std::string(VELTRA_BENCH_DEMO) + "/app";
+  // The leagues plan their matches through the game's hooks, as start-up sets
+  // them; without them the demo league has no match to play.
+  Spiel_Haken_Setzen();
   for (auto _ : state) {
     // Every match starts from the same world, so every run plays the same match.
     state.PauseTiming();

@@ -104,17 +104,24 @@ int32_t Spielfeld_Spieler_Im_Umkreis(const Spielfeld* s, int32_t akteur, float x
 
 int32_t Spielfeld_Spieler_Nah(Spielfeld* s, int32_t akteur, int32_t welche, float r, bool voraus, bool markieren) {
   if (!bereit(s) || akteur < 0 || akteur >= SPIELFELD_AKTEURE) return 0;
+  // Asked for every thinking player several times a step: his place in
+  // locals (the marks below write into the actors), the box test first, as
+  // it is on the actors' own cache lines and the players' status is not.
   const Spielfeld_Akteur& a = s->akteur[akteur];
+  const float ax = a.x;
+  const float ay = a.y;
+  const float avx = a.vx;
+  const float avy = a.vy;
+  const float drittel = r / 3.0f;
   const int von = welche == SUCHE_SEITE_1 ? kProSeite : 0;
   const int bis = welche == SUCHE_SEITE_0 ? kProSeite : SPIELFELD_SPIELER;
   int32_t anzahl = 0;
   for (int j = von; j < bis; ++j) {
-    if (j == akteur || !im_spiel(*s, j)) continue;
     Spielfeld_Akteur& b = s->akteur[j];
-    const float dx = std::fabs(a.x - (voraus ? b.x + a.vx : b.x));
-    const float dy = std::fabs(a.y - (voraus ? b.y + a.vy : b.y));
-    if (dx >= r || dy >= r) continue;
-    anzahl += dy < r / 3.0f ? 2 : 1;
+    const float dx = std::fabs(ax - (voraus ? b.x + avx : b.x));
+    const float dy = std::fabs(ay - (voraus ? b.y + avy : b.y));
+    if (dx >= r || dy >= r || j == akteur || !im_spiel(*s, j)) continue;
+    anzahl += dy < drittel ? 2 : 1;
     if (!markieren) continue;
     if (s->Zustand == ZUSTAND_SPIEL && s->denkpause == 0 && !b.denken) b.denken = 1;
     s->spieler[j].angreifer = static_cast<int8_t>(akteur);

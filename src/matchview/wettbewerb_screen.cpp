@@ -189,9 +189,15 @@ void elemente_befreien() {
   }
 }
 
+// Unpacked once here: the screen blits its pictures several times a match
+// minute, and a packed picture would be unpacked again for every blit.
 Bitmap* bild_laden(int handle, int32_t nummer) {
   if (handle < 0 || ResFile_Typ(handle, nummer) != RESF_GRAFIK) return nullptr;
-  return static_cast<Bitmap*>(Load_Resource(handle, nummer, Screen_Bits(), nullptr));
+  auto* bild = static_cast<Bitmap*>(Load_Resource(handle, nummer, Screen_Bits(), nullptr));
+  if (bild == nullptr || !bild->gepackt) return bild;
+  Bitmap* offen = Resource_Grafik_Entpacken(bild, bild->bits);
+  Bitmap_Befreien(bild);
+  return offen;
 }
 
 bool elemente_laden() {

@@ -48,17 +48,19 @@ float abfangen(const Jagd& j, float t, float schritt, float toleranz, int suchen
   if (toleranz == -1.0f) toleranz = 1048575.0f;
   const float px = (j.ax * t + j.bx * (100.0f - t)) / 100.0f;
   const float py = (j.ay * t + j.by * (100.0f - t)) / 100.0f;
-  const float d_objekt = Mathe_Float_Abstand(px - j.ax, py - j.ay);
-  const float d_jaeger = Mathe_Float_Abstand(px - j.x, py - j.y);
   float ergebnis = -1.0f;
   bool angenommen = false;
-  if (d_jaeger * j.objekt_v <= d_objekt * j.v && d_objekt * j.v <= (d_jaeger + toleranz) * j.objekt_v && px >= 0 &&
-      px <= j.breite && py >= 0 && py <= j.hoehe) {
-    *j.aus_x = px;
-    *j.aus_y = py;
-    ergebnis = d_jaeger;
-    toleranz = static_cast<float>(static_cast<int32_t>(d_objekt * j.v / j.objekt_v - d_jaeger));
-    angenommen = true;
+  // The pitch first: a point off it needs neither root.
+  if (px >= 0 && px <= j.breite && py >= 0 && py <= j.hoehe) {
+    const float d_objekt = Mathe_Float_Abstand(px - j.ax, py - j.ay);
+    const float d_jaeger = Mathe_Float_Abstand(px - j.x, py - j.y);
+    if (d_jaeger * j.objekt_v <= d_objekt * j.v && d_objekt * j.v <= (d_jaeger + toleranz) * j.objekt_v) {
+      *j.aus_x = px;
+      *j.aus_y = py;
+      ergebnis = d_jaeger;
+      toleranz = static_cast<float>(static_cast<int32_t>(d_objekt * j.v / j.objekt_v - d_jaeger));
+      angenommen = true;
+    }
   }
   // A step that never shrinks below 2 (not a number, infinite) would never end the search.
   if (schritt > 2.0f && std::isfinite(schritt) && suchen) {
