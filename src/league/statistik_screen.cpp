@@ -93,6 +93,7 @@ namespace {
 
 constexpr int ICON_TITEL = 1160, ICON_MANAGER = 1146;
 constexpr int ICON_WETTBEWERB_ZEILE = 1147, ICON_ERREICHBAR = 1158, ICON_PROGNOSE = 1159;
+constexpr int ICON_ZIER_OBEN = 1177, ICON_ZIER_LINKS = 1178;
 // The page icons in page order (the four charts and the four lists follow on).
 constexpr int SEITEN_ICON[STATISTIK_SEITEN] = {1161, 1180, 1179, 1149, 1181, 1182, 1186,
                                                1187, 1188, 1189, 1190, 1191, 1192, 1193};
@@ -216,6 +217,28 @@ void feld(Bitmap* b) {
 }
 void linie(Bitmap* b, int y) { Bitmap_Rechteck_Fuellen(b, 4, y, b->breite - 8, 1, kLinie()); }
 
+// A picture of the screen's set drawn into a page, transparent: its part of
+// w x h pixels from (sx, sy), the whole picture with -1 sizes. A missing
+// picture leaves the page as it is.
+void bild_zeichnen(Bitmap* ziel, int32_t nummer, int x, int y, int sx = 0, int sy = 0, int w = -1, int h = -1) {
+  Bitmap* bild = Menue_Bild_Laden(nummer);
+  if (bild == nullptr) return;
+  if (w < 0) w = bild->breite - sx;
+  if (h < 0) h = bild->hoehe - sy;
+  Bitmap_Blit_Transparent(bild, sx, sy, std::min(w, bild->breite - sx), std::min(h, bild->hoehe - sy), ziel, x, y);
+  Bitmap_Befreien(bild);
+}
+
+// The two axes of a chart whose points lie in (links, oben)-(rechts, unten):
+// the upright one left of it, its arrow at the top, the lying one under it,
+// its arrow at the right; each is cut from its picture at the arrow's end.
+void achsen_zeichnen(Bitmap* b, int links, int oben, int rechts, int unten) {
+  constexpr int QUER_LAENGE = 400;
+  const int hoch = unten - oben + 15, quer = std::min(rechts - links + 15, QUER_LAENGE);
+  bild_zeichnen(b, STATISTIK_BILD_ACHSE_HOCH, links - 9, oben - 8, 0, 0, 7, hoch);
+  bild_zeichnen(b, STATISTIK_BILD_ACHSE_QUER, links - 6, unten + 3, QUER_LAENGE - quer, 0, quer, 7);
+}
+
 // --- Procedures (declared ahead of the tables) ----------------------------------------------
 
 void hintergrund_refresh(Menue_Icon* icon, uint32_t);
@@ -304,6 +327,17 @@ std::vector<Menue_Icon>& rahmen() {
       k.info = Statistik_Seiten_Namen[s];
       v.push_back(k);
     }
+    // The two gold rules: under the title and down the left beside the pages.
+    const struct {
+      int nummer, bild, x, y, w, h;
+    } zier[2] = {{ICON_ZIER_OBEN, STATISTIK_BILD_ZIER_OBEN, 60, 64, 480, 5},
+                 {ICON_ZIER_LINKS, STATISTIK_BILD_ZIER_LINKS, 2, 116, 5, 320}};
+    for (const auto& k : zier) {
+      Menue_Icon i = neues_icon(k.nummer, k.bild, k.x, k.y, k.w, k.h, 21);
+      i.status = STATUS_TRANSPARENT;
+      i.flags |= ICON_OHNE_MAUS;
+      v.push_back(i);
+    }
     const struct {
       int nummer, bild, x, y, w, h;
       const char* info;
@@ -387,7 +421,20 @@ struct Seite {
     int team, x, y, groesse;
   };
   std::vector<Wappen> wappen;
+  // Pictures under everything else, and the chart's axes around its points.
+  struct Bild {
+    int32_t nummer;
+    int x, y;
+  };
+  std::vector<Bild> bilder;
+  bool achsen = false;
+  int links = 0, oben = 0, rechts = 0, unten = 0;
 };
+
+void achsen_um(Seite& s, int links, int oben, int rechts, int unten) {
+  s.achsen = true;
+  s.links = links, s.oben = oben, s.rechts = rechts, s.unten = unten;
+}
 
 void dazu(Seite& s, int x, int y, int font, const std::string& t) { s.texte.push_back({x, y, font, t}); }
 
@@ -531,6 +578,10 @@ void vergleich_seite(Seite& s, int breite) {
     dazu(s, 0, y, FONT_ZEILEN, text("^c%05d^tz%04d%s", kText(), breite / 2, namen[i]));
     s.balken.push_back({Statistik_Balken_Wert(anteile[i]), y + 6});
   }
+  // Each side's lines beside the bars: the home club's on the left.
+  constexpr int BALKEN_BREITE = 3 * (20 * 260 / 100) + 6;
+  s.bilder.push_back({STATISTIK_BILD_TEILE_HEIM, (breite - BALKEN_BREITE) / 2 - 32, 96 + 4});
+  s.bilder.push_back({STATISTIK_BILD_TEILE_GAST, (breite + BALKEN_BREITE) / 2 + 8, 96 + 4});
   int siege = 0, unentschieden = 0, niederlagen = 0;
   uint8_t letzte[SPIELE_LETZTE_ERGEBNISSE];
   const bool da = h != g && Spiele_Get_Gegen(SPIELE_ALLE_WETTBEWERBE, h, g, &siege, &unentschieden, &niederlagen,
@@ -603,6 +654,8 @@ void plaetze_seite(Seite& s, const Rechteck& r) {
                                 : 0);
   for (int d = 0; d < tage; ++d) plaetze.push_back(std::max(Wettbewerb_Get_Tabellenplatz(z.liga, z.team, d, flags), 0));
   const int links = 30, oben = 30, rechts = r.w - 15, unten = r.h - 30;
+  s.bilder.push_back({STATISTIK_BILD_KURVENBRETT, links - 3, oben - 4});
+  achsen_um(s, links, oben, rechts, unten);
   // The places labelled where the curve's own scale puts them.
   std::vector<int32_t> alle(static_cast<std::size_t>(teams)), lx(alle.size()), ly(alle.size());
   for (int p = 0; p < teams; ++p) alle[static_cast<std::size_t>(p)] = p;
@@ -640,6 +693,7 @@ void viertelstunden_seite(Seite& s, int art, const Rechteck& r) {
   s.kurve_y.resize(6);
   Statistik_Kurve_Berechnen(summen, 6, s.kurve_x.data(), s.kurve_y.data(), 40, 30, r.w - 10, r.h - 30, 80, 10, -1, -1,
                             true);
+  achsen_um(s, 40, 30, r.w - 10, r.h - 30);
   for (int i = 0; i < 6; ++i) {
     dazu(s, 0, r.h - 12, FONT_ZEILEN, text("^c%05d^tz%04d%d.-%d.", kBlass(), s.kurve_x[i], 15 * i + 1, 15 * i + 15));
     dazu(s, 0, s.kurve_y[i] - 6, FONT_ZEILEN, text("^c%05d^tz%04d%d", kText(), s.kurve_x[i], summen[i]));
@@ -857,13 +911,16 @@ void seite_refresh(Menue_Icon* icon, uint32_t) {
   const int nr = icon->frei_1;
   const Seite s = seite_machen(nr);
   z.texte.clear();
+  for (const Seite::Bild& p : s.bilder) bild_zeichnen(b, p.nummer, p.x, p.y);
+  if (s.achsen) achsen_zeichnen(b, s.links, s.oben, s.rechts, s.unten);
   for (int y : s.linien) linie(b, y);
   for (const auto& [wert, y] : s.balken) {
-    // Segments of 3 pixels: value x 260 / 100 in the home club's colour,
-    // the rest up to the bar's end (the value 20) in the away club's.
+    // Segments of 3 pixels in the bar's trough: value x 260 / 100 in the home
+    // club's colour, the rest up to the bar's end (the value 20) in the away club's.
     constexpr int SEGMENTE = 20 * 260 / 100;
     const int x0 = (b->breite - 3 * SEGMENTE) / 2;
     const int heim = wert * 260 / 100;
+    bild_zeichnen(b, STATISTIK_BILD_BALKEN, x0 - 3, y - 1);
     for (int i = 0; i < SEGMENTE; ++i)
       Bitmap_Rechteck_Fuellen(b, x0 + 3 * i, y, 2, 10, i < heim ? static_cast<Farbe_16>(kGold()) : farbe(70, 110, 200));
     Bitmap_Rechteck_Fuellen(b, x0 + 3 * SEGMENTE / 2 - 1, y - 2, 1, 14, farbe(255, 255, 255));

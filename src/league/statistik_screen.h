@@ -37,6 +37,13 @@ constexpr int STATISTIK_BILD_ZURUECK = 4496, STATISTIK_BILD_VOR = 4497;
 constexpr int STATISTIK_BILD_SEITE = 4500;  // 4500..4513
 constexpr int STATISTIK_BILD_HEIM = 4514, STATISTIK_BILD_AUSWAERTS = 4515;
 constexpr int STATISTIK_BILD_WETTBEWERB = 4440;
+// The frame's decorations, the table-place curve's board, the charts' axes,
+// and the comparison's strength-ratio bar with the two sides' lines beside it.
+constexpr int STATISTIK_BILD_ZIER_LINKS = 4492, STATISTIK_BILD_ZIER_OBEN = 4493;
+constexpr int STATISTIK_BILD_KURVENBRETT = 4517;
+constexpr int STATISTIK_BILD_ACHSE_HOCH = 4521, STATISTIK_BILD_ACHSE_QUER = 4522;
+constexpr int STATISTIK_BILD_TEILE_GAST = 4523, STATISTIK_BILD_TEILE_HEIM = 4524;
+constexpr int STATISTIK_BILD_BALKEN = 4525;
 
 // The page labels in button order.
 extern const char* const Statistik_Seiten_Namen[STATISTIK_SEITEN];

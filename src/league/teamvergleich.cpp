@@ -221,7 +221,7 @@ Zustand z;
 
 constexpr int CHART_X = 40;
 constexpr int CHART_BREITE = TEAMVERGLEICH_SPALTE * (TEAMVERGLEICH_SPALTEN - 1);  // 12 columns fully in view
-constexpr int ICON_HOEHE = 64;
+constexpr int ICON_HOEHE = 72;  // the arms, two lines of name and the value
 constexpr int SKALA_Y = 267 - TEAMVERGLEICH_DY;
 constexpr int ROLLEN_Y = 424;
 
@@ -316,6 +316,47 @@ void skala_refresh(Menue_Icon* icon, uint32_t) {
 }
 
 // A chart column: the club's crest, its name and its value.
+}  // namespace
+
+std::vector<std::string> Ligen_Teamvergleich_Vereinsname(int team) {
+  constexpr int BREITE = TEAMVERGLEICH_SPALTE - 2;
+  std::string name = seiten::team_gueltig(team) ? Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN) : "";
+  // The plain name: the own club's emphasis is its colour here.
+  for (const char* marke : {"^bb", "^be", "^ub", "^ue"})
+    for (std::size_t p = name.find(marke); p != std::string::npos; p = name.find(marke)) name.erase(p, 3);
+  Font* f = Font_Get(FONT_KLEIN);
+  const auto passt = [f](const std::string& t) { return Text_Breite(f, t.c_str()) <= BREITE; };
+  if (f == nullptr || passt(name)) return {name};
+  // Two lines, broken at the blank that leaves the first line longest.
+  for (std::size_t p = name.rfind(' '); p != std::string::npos && p > 0; p = name.rfind(' ', p - 1))
+    if (passt(name.substr(0, p)) && passt(name.substr(p + 1))) return {name.substr(0, p), name.substr(p + 1)};
+  // Else the longest word, the part that tells clubs apart ("FC", "SV" do
+  // not), on one line or split with a hyphen as near its middle as fits.
+  std::string wort;
+  for (std::size_t a = 0; a < name.size();) {
+    const std::size_t e = std::min(name.find(' ', a), name.size());
+    if (e - a > wort.size()) wort = name.substr(a, e - a);
+    a = e + 1;
+  }
+  if (passt(wort)) return {wort};
+  const int n = static_cast<int>(wort.size());
+  for (int d = 0; d < n; ++d)
+    for (const int schnitt : {n / 2 + d, n / 2 - d})
+      if (schnitt > 1 && schnitt < n - 1) {
+        const std::string vorne = wort.substr(0, static_cast<std::size_t>(schnitt)) + "-";
+        const std::string hinten = wort.substr(static_cast<std::size_t>(schnitt));
+        if (passt(vorne) && passt(hinten)) return {vorne, hinten};
+      }
+  // A word too long even for two lines: its first line full, the rest cut.
+  int schnitt = n - 1;
+  while (schnitt > 1 && !passt(wort.substr(0, static_cast<std::size_t>(schnitt)) + "-")) --schnitt;
+  std::string hinten = wort.substr(static_cast<std::size_t>(schnitt));
+  while (hinten.size() > 1 && !passt(hinten + ".")) hinten.pop_back();
+  return {wort.substr(0, static_cast<std::size_t>(schnitt)) + "-", hinten + "."};
+}
+
+namespace {
+
 void verein_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
@@ -327,11 +368,12 @@ void verein_refresh(Menue_Icon* icon, uint32_t) {
   const bool eigener = team == manager();
   Bild_Wappen_Zeichnen(team, b, 1, 0, 1, 40, 40);
   if (eigener) rahmen(b, gold(), 1);
-  std::string name = team_name(team);
-  Font* f = Font_Get(FONT_KLEIN);
-  while (f && name.size() > 1 && Text_Breite(f, name.c_str()) > b->breite - 2) name.pop_back();
-  text_mitte(b, b->breite / 2, 50, eigener ? gold() : blass(), name);
-  text_mitte(b, b->breite / 2, 61, eigener ? gold() : seiten::grau(),
+  int y = 50;
+  for (const std::string& zeile : Ligen_Teamvergleich_Vereinsname(team)) {
+    text_mitte(b, b->breite / 2, y, eigener ? gold() : blass(), zeile);
+    y += 9;
+  }
+  text_mitte(b, b->breite / 2, y + 2, eigener ? gold() : seiten::grau(),
              Ligen_Teamvergleich_Skala_Text(z.chart.werte[i], z.chart.zehntel));
 }
 

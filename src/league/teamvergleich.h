@@ -38,7 +38,7 @@ constexpr int TEAMVERGLEICH_ICON_NACH_WERT = 2588;
 constexpr int TEAMVERGLEICH_ICON_VEREIN = 2640;  // 2640..2652: the visible chart columns
 constexpr int TEAMVERGLEICH_SPALTEN = 13;
 
-constexpr int TEAMVERGLEICH_DY = 30;
+constexpr int TEAMVERGLEICH_DY = 38;
 // The chart: a club's column is 43 pixels wide; its icon's top lies between
 // TEAMVERGLEICH_Y_OBEN (best value) and TEAMVERGLEICH_Y_UNTEN (worst).
 constexpr int TEAMVERGLEICH_SPALTE = 43;
@@ -112,6 +112,10 @@ std::string Ligen_Teamvergleich_Staerke_Beschriftung(int bits);
 void Ligen_Teamvergleich_Sortierung_Holen(int team, int* positionen, int* bits, bool* nur_eingesetzt, int* art);
 // The chart as the screen shows it now.
 const Teamvergleich_Chart& Ligen_Teamvergleich_Angezeigt();
+// The lines of name a club's column shows under its arms, each within the
+// column's width: the whole name on one line or broken at a blank onto two,
+// else its longest word, on one line or hyphenated onto two.
+std::vector<std::string> Ligen_Teamvergleich_Vereinsname(int team);
 void Ligen_Teamvergleich_Scrollscreen_Bauen();
 void Ligen_Teamvergleich_Klick(Menue_Icon* icon, uint32_t flags);
 void Ligen_Teamvergleich_Menue(Menue_Icon* icon, uint32_t flags);

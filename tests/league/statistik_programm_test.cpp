@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "graphics/bitmap.h"
 #include "host/cp1252.h"
 #include "host/skript.h"
 #include "league/statistik.h"
@@ -22,6 +24,7 @@
 #include "league/statistik_screen.h"
 #include "menu/menue.h"
 #include "menu/menue_kontextmenue.h"
+#include "menu/menue_zeichnen.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/team.h"
@@ -57,8 +60,17 @@ struct Lauf {
   // The club menu of another club of the league.
   int anderer = -1, eintraege = 0, markiert = 0, vereine_der_liga = 0;
   int geoeffnet = -1;
+  // The screen's pictures that load from the installation, and whether the
+  // frame's two decorations stand on the screen.
+  int bilder = 0;
+  bool zier = false;
 };
 Lauf lauf;
+
+// The decorations, the curve's board, the axes, the bar and the sides' lines.
+constexpr int32_t kBilder[] = {STATISTIK_BILD_ZIER_LINKS, STATISTIK_BILD_ZIER_OBEN,  STATISTIK_BILD_KURVENBRETT,
+                               STATISTIK_BILD_ACHSE_HOCH, STATISTIK_BILD_ACHSE_QUER, STATISTIK_BILD_TEILE_GAST,
+                               STATISTIK_BILD_TEILE_HEIM, STATISTIK_BILD_BALKEN};
 
 using testhilfe::am_zug;
 using testhilfe::bild;
@@ -91,6 +103,12 @@ bool weiter() {
       lauf.offen = Statistik_Team() == lauf.team;
       lauf.spieleranzahl = Statistik_Team_Spieleranzahl(lauf.team);
       lauf.spielplan = Statistik_Team_Spielplan(-1, lauf.team, 0, nullptr, nullptr, nullptr, nullptr, 10);
+      for (int32_t nummer : kBilder)
+        if (Bitmap* b = Menue_Bild_Laden(nummer)) {
+          ++lauf.bilder;
+          Bitmap_Befreien(b);
+        }
+      lauf.zier = Menue_Screen_Icon_Ist_Vorhanden(1177) && Menue_Screen_Icon_Ist_Vorhanden(1178);
       lauf.schritt = 2;
       [[fallthrough]];
     case 2: {  // each page in turn, from its button
@@ -169,6 +187,9 @@ TEST(StatistikProgramm, TheStatisticsTabShowsEveryPageFromTheRecords) {
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   ASSERT_TRUE(lauf.offen) << ergebnis.log;
   EXPECT_EQ(ergebnis.bilder.size(), static_cast<std::size_t>(STATISTIK_SEITEN));
+  // The pictures the screen draws come from the installation.
+  EXPECT_EQ(lauf.bilder, static_cast<int>(std::size(kBilder)));
+  EXPECT_TRUE(lauf.zier);
   for (int s = 0; s < STATISTIK_SEITEN; ++s) {
     EXPECT_NE(lauf.an[static_cast<std::size_t>(s)], 0u) << s;
     EXPECT_FALSE(lauf.texte[static_cast<std::size_t>(s)].empty()) << s;

@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "graphics/font.h"
+#include "graphics/text.h"
 #include "host/skript.h"
 #include "league/ligen_tabelle.h"
 #include "league/teamvergleich.h"
 #include "menu/menue.h"
 #include "model/manager.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "support/programm.h"
@@ -34,8 +39,21 @@ struct Lauf {
   std::vector<int32_t> plaetze;
   int positionen = -1;
   bool platz_knopf = false, wert_knopf = true;
+  // The names under the clubs' arms and the widest of them in the chart's font.
+  std::vector<std::vector<std::string>> namen;
+  std::vector<std::string> volle_namen;
+  int spaltenbreite_text = 0;
 };
 Lauf lauf;
+
+constexpr int kChartFont = 9;  // the chart's small font
+
+int spalten_text_breite() {
+  int breite = 0;
+  for (const auto& zeilen : lauf.namen)
+    for (const std::string& z : zeilen) breite = std::max(breite, Text_Breite(Font_Get(kChartFont), z.c_str()));
+  return breite;
+}
 
 bool weiter() {
   switch (lauf.schritt) {
@@ -57,6 +75,11 @@ bool weiter() {
       int32_t teams[MAX_TEAMS_PRO_WETTBEWERB];
       lauf.vereine = Wettbewerb_Get_Teams_Super(lauf.wettbewerb, teams);
       lauf.nach_werten = Ligen_Teamvergleich_Angezeigt();
+      for (int32_t t : lauf.nach_werten.teams) {
+        lauf.namen.push_back(Ligen_Teamvergleich_Vereinsname(t));
+        lauf.volle_namen.push_back(Team_String(TEAM_NAME_FELD, t, nullptr, WERT_LESEN));
+      }
+      lauf.spaltenbreite_text = spalten_text_breite();
       skript::maus_bewegen(620, 420);
       bild("teamvergleich.png");
       klicken(437, 108);  // "Nach Tabellenplatz"
@@ -108,6 +131,30 @@ TEST(TeamvergleichProgramm, ThePlanningStripOpensTheChartOfTheLeaguesClubs) {
       }
   }
   EXPECT_EQ(*std::min_element(c.y.begin(), c.y.end()), TEAMVERGLEICH_Y_OBEN);
+
+  // Each club's name fits its column, on one or two lines: the name broken
+  // at a blank, or its longest word whole or hyphenated, as read from the name.
+  ASSERT_EQ(lauf.namen.size(), c.teams.size());
+  ASSERT_EQ(lauf.volle_namen.size(), c.teams.size());
+  EXPECT_LE(lauf.spaltenbreite_text, TEAMVERGLEICH_SPALTE - 2);
+  int zweizeilig = 0;
+  for (std::size_t i = 0; i < c.teams.size(); ++i) {
+    const std::vector<std::string>& n = lauf.namen[i];
+    const std::string& voll = lauf.volle_namen[i];
+    ASSERT_GE(n.size(), 1u);
+    ASSERT_LE(n.size(), 2u);
+    EXPECT_FALSE(n[0].empty());
+    if (n.size() == 1) {
+      EXPECT_NE(voll.find(n[0]), std::string::npos) << n[0] << " for " << voll;
+      continue;
+    }
+    ++zweizeilig;
+    const bool getrennt = n[0].back() == '-';
+    const std::string gelesen = getrennt ? n[0].substr(0, n[0].size() - 1) + n[1] : n[0] + " " + n[1];
+    EXPECT_NE(voll.find(gelesen), std::string::npos) << n[0] << "|" << n[1] << " for " << voll;
+  }
+  // The demo league's names are too wide for one line of a column.
+  EXPECT_GT(zweizeilig, 0);
 
   // In table order the columns are the table's places; the two sort buttons
   // exclude each other.
