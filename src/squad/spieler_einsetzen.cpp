@@ -53,7 +53,7 @@ constexpr int MAX_BANK = 5;
 constexpr int ZEILEN_LETZTE = RAUM_ZEILEN - 1, SPALTEN_LETZTE = RAUM_SPALTEN - 1;
 constexpr int DY = SPIELER_EINSETZEN_DY;
 // The squad list left of the pitch.
-constexpr int LISTE_X = 9, LISTE_Y = 100, LISTE_BREITE = 180, LISTE_Y2 = 412;
+constexpr int LISTE_X = 9, LISTE_Y = 100, LISTE_BREITE = 180, LISTE_Y2 = 412, ZEILE_MIN = 9;
 // Its filters, pickers and sort buttons in two rows above it.
 constexpr int KNOEPFE_Y1 = 64, KNOEPFE_Y2 = 82, KNOPF_H = 16;
 // The other team's list, below the tactics.
@@ -248,6 +248,7 @@ std::vector<Menue_Icon> haupt_bauen() {
     int nummer, x, y, w;
     const char* info;
   };
+  // clang-format off
   const Knopf knoepfe[] = {
       {EINSETZEN_ICON_ALLE, LISTE_X, KNOEPFE_Y1, 30, "Alle Spieler einblenden"},
       {EINSETZEN_ICON_STUERMER, LISTE_X + 32, KNOEPFE_Y1, 24, "Stürmer einblenden"_w},
@@ -255,13 +256,14 @@ std::vector<Menue_Icon> haupt_bauen() {
       {EINSETZEN_ICON_ABWEHR, LISTE_X + 84, KNOEPFE_Y1, 24, "Abwehrspieler einblenden"},
       {EINSETZEN_ICON_TORHUETER, LISTE_X + 110, KNOEPFE_Y1, 24, "Torhüter einblenden"_w},
       {EINSETZEN_ICON_NUR_ELF, LISTE_X + 140, KNOEPFE_Y1, 40, "Nur die eingesetzten Spieler anzeigen"},
-      {EINSETZEN_ICON_FARBSORT, LISTE_X, KNOEPFE_Y2, 84, "Farbliche Sortierung (rechte Maustaste: Auswahl)"},
-      {EINSETZEN_ICON_SCHNELL, LISTE_X + 86, KNOEPFE_Y2, 72, "Nur farblich sortieren nach (rechte Maustaste: Auswahl)"},
+      {EINSETZEN_ICON_FARBSORT, LISTE_X, KNOEPFE_Y2, 100, "Farbliche Sortierung (rechte Maustaste: Auswahl)"},
+      {EINSETZEN_ICON_SCHNELL, LISTE_X + 102, KNOEPFE_Y2, 56, "Nur farblich sortieren nach (rechte Maustaste: Auswahl)"},
       {EINSETZEN_ICON_ANZEIGE, LISTE_X + 160, KNOEPFE_Y2, 20, kAnzeigeInfo},
       {EINSETZEN_ICON_NUR_ELF_RECHTS, RECHTS_X + RECHTS_BREITE - 40, RECHTS_Y - 18, 40,
        "Nur die eingesetzten Spieler anzeigen"},
       {EINSETZEN_ICON_ANZEIGE_RECHTS, RECHTS_X + RECHTS_BREITE - 62, RECHTS_Y - 18, 20, kAnzeigeInfo},
   };
+  // clang-format on
   for (const Knopf& k : knoepfe) {
     Menue_Icon b = Menue_Icon_Tabelleneintrag(k.nummer, -1, k.x, k.y, k.w, KNOPF_H, 2);
     b.fuellung = 23;
@@ -983,12 +985,14 @@ void listen_bauen() {
   if (!z.offen || !team_gueltig(z.team)) return;
   // Forwards first, then midfielders, defenders and goalkeepers; inside each
   // class the lighter (better by the sort properties) first.
+  // The rows shrink to fit the field down to 9 pixels; a squad longer than
+  // that ends in the row that says the list is full, never below the field.
   bool voll = false;
-  const std::vector<Liste_Zeile> liste = Spieler_Einsetzen_Liste_Zeilen(z.team, Spieler_Einsetzen_Positionen(),
-                                                                        knopf(EINSETZEN_ICON_NUR_ELF) != 0,
-                                                                        listen_bits(), EINSETZEN_ZEILEN, &voll);
-  const int n = std::min<int>(static_cast<int>(liste.size()) + (voll ? 1 : 0), EINSETZEN_ZEILEN);
-  const int hoehe = n > 0 ? std::clamp((LISTE_Y2 - LISTE_Y) / n, 9, 14) : 14;
+  const int platz = std::min(EINSETZEN_ZEILEN, (LISTE_Y2 - LISTE_Y) / ZEILE_MIN);
+  const std::vector<Liste_Zeile> liste = Spieler_Einsetzen_Liste_Zeilen(
+      z.team, Spieler_Einsetzen_Positionen(), knopf(EINSETZEN_ICON_NUR_ELF) != 0, listen_bits(), platz, &voll);
+  const int n = std::min<int>(static_cast<int>(liste.size()) + (voll ? 1 : 0), platz);
+  const int hoehe = n > 0 ? std::clamp((LISTE_Y2 - LISTE_Y) / n, ZEILE_MIN, 14) : 14;
   spalten_messen(0, liste, hoehe);
   const bool sperre = assi_macht_aufstellung(z.team) || defensiv() || offensiv();
   for (int k = 0; k < n; ++k) {
@@ -996,7 +1000,8 @@ void listen_bauen() {
     const bool notiz = k >= static_cast<int>(liste.size());
     const int spnr = notiz ? 0xFFFF : liste[static_cast<std::size_t>(k)].spnr;
     r.frei_1 = static_cast<uint16_t>(spnr);
-    r.frei_2 = static_cast<int16_t>(notiz ? 0 : liste[static_cast<std::size_t>(k)].farbe);
+    // The note row carries the number of players the list holds.
+    r.frei_2 = static_cast<int16_t>(notiz ? platz - 1 : liste[static_cast<std::size_t>(k)].farbe);
     r.frei_3 = static_cast<uint16_t>(z.team);
     r.y = static_cast<int16_t>(LISTE_Y + hoehe * k);
     r.hoehe = static_cast<int16_t>(hoehe);
@@ -1167,7 +1172,7 @@ constexpr int SCHNELL_EINTRAEGE = 21;
 const char* schnell_name(uint32_t bits) {
   for (int k = 0; k < SCHNELL_EINTRAEGE; ++k)
     if (bits & (1u << kSchnellBits[k])) return kSchnellNamen[k];
-  return "Schnellsortierung";
+  return "Schnell";
 }
 
 // The bits the lists are coloured by: the stored field, bit 0 stored when
@@ -1243,7 +1248,10 @@ void listen_knopf_refresh(Menue_Icon* icon, uint32_t) {
       break;
     default: break;
   }
-  if (Font* font = Font_Get(9))
+  // A long property name takes the small font.
+  Font* font = Font_Get(9);
+  if (font && Text_Breite(font, text) > b->breite - 4) font = Font_Get(4);
+  if (font)
     Text_Ausgabe(b, font, "^c%05d%s", std::max(2, (b->breite - Text_Breite(font, text)) / 2), b->hoehe - 4,
                  static_cast<int>(an ? farbe(240, 200, 60) : farbe(200, 208, 230)), text);
 }
@@ -1611,10 +1619,16 @@ std::string liga_staerke(int team) {
   return text;
 }
 
-// The panel shows the figures alone; the league is in its help text.
+// The panel shows the figures alone, closer set; the league is in its help text.
 std::string nur_zahlen(const std::string& text) {
   const std::size_t komma = text.find(", ");
-  return komma == std::string::npos ? std::string("-") : text.substr(komma + 2);
+  if (komma == std::string::npos) return "-";
+  std::string zahlen;
+  for (std::size_t i = komma + 2; i < text.size(); ++i)
+    if (text[i] != ' ') zahlen += text[i] == ',' ? ' ' : text[i];
+  const std::size_t schnitt = zahlen.find("Schnitt=");
+  if (schnitt != std::string::npos) zahlen.replace(schnitt, 8, "Schn.=");
+  return zahlen;
 }
 
 void staerke_refresh(Menue_Icon* icon, uint32_t) {
@@ -1626,7 +1640,7 @@ void staerke_refresh(Menue_Icon* icon, uint32_t) {
   auto zeile = [&](int t, const char* wer, int y) {
     const int farbe_nr = Spieler_Einsetzen_Echte_Spieler(t) >= 11 ? 6 : 8;
     Text_Ausgabe(seite, font, "^c%05d%s", icon->x + 2, y, static_cast<int>(farbe(240, 200, 60)), wer);
-    Text_Ausgabe(seite, font, "^c%05d%s", icon->x + 38, y, static_cast<int>(Menue_Farbe(farbe_nr)),
+    Text_Ausgabe(seite, font, "^c%05d%s", icon->x + 32, y, static_cast<int>(Menue_Farbe(farbe_nr)),
                  nur_zahlen(liga_staerke(t)).c_str());
   };
   zeile(team, "Wir", icon->y + 9);
