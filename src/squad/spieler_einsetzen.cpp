@@ -1619,16 +1619,18 @@ std::string liga_staerke(int team) {
   return text;
 }
 
-// The panel shows the figures alone, closer set; the league is in its help text.
+// The panel shows the figures alone, closely set ("K887 I879 T878 S880", S
+// the average); the league and the words are in its help text.
 std::string nur_zahlen(const std::string& text) {
   const std::size_t komma = text.find(", ");
   if (komma == std::string::npos) return "-";
-  std::string zahlen;
-  for (std::size_t i = komma + 2; i < text.size(); ++i)
-    if (text[i] != ' ') zahlen += text[i] == ',' ? ' ' : text[i];
-  const std::size_t schnitt = zahlen.find("Schnitt=");
-  if (schnitt != std::string::npos) zahlen.replace(schnitt, 8, "Schn.=");
-  return zahlen;
+  std::string zahlen = text.substr(komma + 2);
+  const std::size_t schnitt = zahlen.find("Schnitt");
+  if (schnitt != std::string::npos) zahlen.replace(schnitt, 7, "S");
+  std::string dicht;
+  for (std::size_t i = 0; i < zahlen.size(); ++i)
+    if (zahlen[i] != ' ' && zahlen[i] != '=') dicht += zahlen[i] == ',' ? ' ' : zahlen[i];
+  return dicht;
 }
 
 void staerke_refresh(Menue_Icon* icon, uint32_t) {
@@ -1640,11 +1642,11 @@ void staerke_refresh(Menue_Icon* icon, uint32_t) {
   auto zeile = [&](int t, const char* wer, int y) {
     const int farbe_nr = Spieler_Einsetzen_Echte_Spieler(t) >= 11 ? 6 : 8;
     Text_Ausgabe(seite, font, "^c%05d%s", icon->x + 2, y, static_cast<int>(farbe(240, 200, 60)), wer);
-    Text_Ausgabe(seite, font, "^c%05d%s", icon->x + 32, y, static_cast<int>(Menue_Farbe(farbe_nr)),
+    Text_Ausgabe(seite, font, "^c%05d%s", icon->x + 28, y, static_cast<int>(Menue_Farbe(farbe_nr)),
                  nur_zahlen(liga_staerke(t)).c_str());
   };
   zeile(team, "Wir", icon->y + 9);
-  if (team_gueltig(z.andere)) zeile(z.andere, "Gegner", icon->y + 20);
+  if (team_gueltig(z.andere)) zeile(z.andere, "Geg.", icon->y + 20);
 }
 
 }  // namespace
