@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "graphics/team_bild.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
+#include "league/statistik_daten.h"
 #include "menu/menue.h"
 #include "menu/menue_check.h"
 #include "menu/menue_dienste.h"
@@ -24,6 +26,7 @@
 #include "model/spieler.h"
 #include "model/spieler_raum.h"
 #include "model/team.h"
+#include "model/team_staerke.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
@@ -50,16 +53,20 @@ constexpr int MAX_BANK = 5;
 constexpr int ZEILEN_LETZTE = RAUM_ZEILEN - 1, SPALTEN_LETZTE = RAUM_SPALTEN - 1;
 constexpr int DY = SPIELER_EINSETZEN_DY;
 // The squad list left of the pitch.
-constexpr int LISTE_X = 9, LISTE_Y = 100, LISTE_BREITE = 180, LISTE_Y2 = 412;
+constexpr int LISTE_X = 9, LISTE_Y = 100, LISTE_BREITE = 180, LISTE_Y2 = 412, ZEILE_MIN = 9;
 // Its filters, pickers and sort buttons in two rows above it.
 constexpr int KNOEPFE_Y1 = 64, KNOEPFE_Y2 = 82, KNOPF_H = 16;
 // The other team's list, below the tactics.
 constexpr int RECHTS_X = 449, RECHTS_Y = 268, RECHTS_BREITE = 138, RECHTS_Y2 = 406;
 constexpr int FIGUR_BREITE = 16, FIGUR_HOEHE = 17;
+// The strength panel below the squad list, left of the stored line-ups.
+constexpr int STAERKE_X = 9, STAERKE_Y = 415, STAERKE_B = 158, STAERKE_H = 23;
 // The pictures of the screen in the second resource file.
 constexpr int BILD_DEKO = 4170, BILD_SPIELFELD = 4171, BILD_BANK = 4172, BILD_ECKE = 4173;
 constexpr int BILD_DEFENSIV = 4174, BILD_OFFENSIV = 4175, BILD_SLOT = 4176;  // 4176..4181
 constexpr int BILD_KNOPF_EINSETZEN = 4182;
+// The colour-sort button: colouring by the chosen properties, or by the quick sort.
+constexpr int BILD_FARBSORT = 4186, BILD_FARBSORT_SCHNELL = 4187;
 
 bool team_gueltig(int team) { return team >= 0 && team < Team_Anzahl(); }
 int32_t tsp(int code, int team, int spnr) { return Teamspieler_Wert(code, team, spnr, 0, WERT_LESEN); }
@@ -156,6 +163,8 @@ void listen_knopf_refresh(Menue_Icon* icon, uint32_t);
 void modus_refresh(Menue_Icon* icon, uint32_t);
 const char* slot_hilfe(Menue_Icon* icon);
 void slot_refresh(Menue_Icon* icon, uint32_t);
+void staerke_refresh(Menue_Icon* icon, uint32_t);
+const char* const kAnzeigeInfo = "Anzeige von Spieler-Attributen (rechte Maustaste: Auswahl)";
 void raum_ziehen(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus);
 const char* raum_hilfe(Menue_Icon*) {
   return "Ziehen Sie die Ecken, um den Raum des Spielers zu verändern. Die beiden kleinen Markierungen geben seine "
@@ -239,6 +248,7 @@ std::vector<Menue_Icon> haupt_bauen() {
     int nummer, x, y, w;
     const char* info;
   };
+  // clang-format off
   const Knopf knoepfe[] = {
       {EINSETZEN_ICON_ALLE, LISTE_X, KNOEPFE_Y1, 30, "Alle Spieler einblenden"},
       {EINSETZEN_ICON_STUERMER, LISTE_X + 32, KNOEPFE_Y1, 24, "Stürmer einblenden"_w},
@@ -246,11 +256,14 @@ std::vector<Menue_Icon> haupt_bauen() {
       {EINSETZEN_ICON_ABWEHR, LISTE_X + 84, KNOEPFE_Y1, 24, "Abwehrspieler einblenden"},
       {EINSETZEN_ICON_TORHUETER, LISTE_X + 110, KNOEPFE_Y1, 24, "Torhüter einblenden"_w},
       {EINSETZEN_ICON_NUR_ELF, LISTE_X + 140, KNOEPFE_Y1, 40, "Nur die eingesetzten Spieler anzeigen"},
-      {EINSETZEN_ICON_FARBSORT, LISTE_X, KNOEPFE_Y2, 84, "Farbliche Sortierung (rechte Maustaste: Auswahl)"},
-      {EINSETZEN_ICON_SCHNELL, LISTE_X + 88, KNOEPFE_Y2, 92, "Nur farblich sortieren nach (rechte Maustaste: Auswahl)"},
+      {EINSETZEN_ICON_FARBSORT, LISTE_X, KNOEPFE_Y2, 100, "Farbliche Sortierung (rechte Maustaste: Auswahl)"},
+      {EINSETZEN_ICON_SCHNELL, LISTE_X + 102, KNOEPFE_Y2, 56, "Nur farblich sortieren nach (rechte Maustaste: Auswahl)"},
+      {EINSETZEN_ICON_ANZEIGE, LISTE_X + 160, KNOEPFE_Y2, 20, kAnzeigeInfo},
       {EINSETZEN_ICON_NUR_ELF_RECHTS, RECHTS_X + RECHTS_BREITE - 40, RECHTS_Y - 18, 40,
        "Nur die eingesetzten Spieler anzeigen"},
+      {EINSETZEN_ICON_ANZEIGE_RECHTS, RECHTS_X + RECHTS_BREITE - 62, RECHTS_Y - 18, 20, kAnzeigeInfo},
   };
+  // clang-format on
   for (const Knopf& k : knoepfe) {
     Menue_Icon b = Menue_Icon_Tabelleneintrag(k.nummer, -1, k.x, k.y, k.w, KNOPF_H, 2);
     b.fuellung = 23;
@@ -259,10 +272,19 @@ std::vector<Menue_Icon> haupt_bauen() {
     b.info = k.info;
     if (k.nummer == EINSETZEN_ICON_FARBSORT) b.kontext = &Spieler_Einsetzen_Farbsort_Menue;
     if (k.nummer == EINSETZEN_ICON_SCHNELL) b.kontext = &Spieler_Einsetzen_Schnell_Menue;
+    if (k.nummer == EINSETZEN_ICON_ANZEIGE || k.nummer == EINSETZEN_ICON_ANZEIGE_RECHTS)
+      b.kontext = &Spieler_Einsetzen_Anzeige_Menue;
     t.push_back(b);
   }
+  Menue_Icon staerke = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_STAERKE, -1, STAERKE_X, STAERKE_Y, STAERKE_B,
+                                                  STAERKE_H, 1);
+  staerke.fuellung = 23;
+  staerke.status = STATUS_TRANSPARENT | STATUS_SPAET;
+  staerke.refresh_prozedur = &staerke_refresh;
+  staerke.hilfe = &Spieler_Einsetzen_Staerke_Hilfetext;
+  t.push_back(staerke);
   Menue_Icon rechts = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_LISTE_KOPF_RECHTS, -1, RECHTS_X, RECHTS_Y - 18,
-                                                 RECHTS_BREITE - 42, 16, 1);
+                                                 RECHTS_BREITE - 64, 16, 1);
   rechts.fuellung = 23;
   rechts.status = STATUS_TRANSPARENT | STATUS_SPAET;
   rechts.flags |= ICON_OHNE_MAUS;
@@ -447,13 +469,59 @@ void figur_refresh(Menue_Icon* icon, uint32_t) {
   }
 }
 
-// A row of the squad list: number and name, the eleven in gold and bold, the
-// bench in light blue, the unavailable in red.
+// Where a list's cells stand: the name from x 34, then one column per display
+// entry, each as wide as its widest cell over the list's rows.
+struct Spalten {
+  std::vector<std::pair<int, int>> zellen;  // display entry, x
+};
+Spalten spalten[2];
+
+// The list (0 left, 1 right) a row icon belongs to.
+int liste_von(const Menue_Icon* icon) {
+  return icon && icon->nummer >= EINSETZEN_ICON_ZEILE_RECHTS &&
+                 icon->nummer < EINSETZEN_ICON_ZEILE_RECHTS + EINSETZEN_ZEILEN
+             ? 1
+             : 0;
+}
+int anzeige_icon(int liste) { return liste == 0 ? EINSETZEN_ICON_ANZEIGE : EINSETZEN_ICON_ANZEIGE_RECHTS; }
+Font* zeilen_font(int hoehe) { return Font_Get(hoehe < 12 ? 4 : MENUE_FONT); }
+constexpr int NAME_X = 34, SPALTEN_ABSTAND = 6;
+
+// Measures the columns of a list anew from the rows it shows.
+void spalten_messen(int liste, const std::vector<Liste_Zeile>& zeilen, int hoehe) {
+  Spalten& s = spalten[liste];
+  s.zellen.clear();
+  Font* font = zeilen_font(hoehe);
+  if (font == nullptr) return;
+  const uint32_t bits = Spieler_Einsetzen_Anzeige(team_jetzt(), anzeige_icon(liste));
+  const uint32_t sortbits = Spieler_Einsetzen_Farbsort(team_jetzt());
+  int x = NAME_X;
+  for (const Liste_Zeile& z : zeilen) {
+    const char* name = Spieler_String(SP_NAME, z.spnr, nullptr, WERT_LESEN);
+    // The eleven's names are bold, a little wider.
+    x = std::max(x, NAME_X + (name ? Text_Breite(font, name) + Text_Breite(font, name) / 8 : 0));
+  }
+  x += SPALTEN_ABSTAND;
+  for (int e = 0; e < ANZEIGE_EINTRAEGE; ++e) {
+    if (!(bits & (1u << e))) continue;
+    int breite = 0;
+    for (const Liste_Zeile& z : zeilen)
+      breite = std::max(breite, Text_Breite(font, Spieler_Einsetzen_Zelle(e, z.spnr, z.team, sortbits).c_str()));
+    if (breite == 0) continue;
+    s.zellen.emplace_back(e, x);
+    x += breite + SPALTEN_ABSTAND;
+  }
+}
+
+// A row of a player list: number and name, then the chosen value columns. The
+// text is lighter the better the player by the sort properties; the eleven's
+// number is gold and their name bold, the bench's number light blue, the
+// unavailable are red.
 void zeile_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   // Narrow rows (the other team's list) take the smaller list font.
-  Font* font = Font_Get(b->hoehe < 12 ? 4 : MENUE_FONT);
+  Font* font = zeilen_font(b->hoehe);
   const int y = b->hoehe - (b->hoehe < 12 ? 2 : 3);  // the baseline
   if (icon->frei_1 == 0xFFFF) {
     Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(60, 20, 30));
@@ -462,7 +530,7 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
     if (b->hoehe < 12)
       Text_Ausgabe(b, font, "^c%05dANZEIGEBEREICH VOLL", 4, y, static_cast<int>(farbe(235, 90, 80)));
     else
-      Text_Ausgabe(b, font, "^c%05dANZEIGEBEREICH VOLL (max. %d)", 4, y, static_cast<int>(farbe(235, 90, 80)),
+      Text_Ausgabe(b, font, "^c%05dANZEIGEBEREICH VOLL (max. %d Spieler)", 4, y, static_cast<int>(farbe(235, 90, 80)),
                    icon->frei_2 > 0 ? icon->frei_2 : EINSETZEN_ZEILEN - 1);
     return;
   }
@@ -480,12 +548,15 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   const char* name = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
   Text_Ausgabe(b, font, "^c%05d%c", 3, y, static_cast<int>(farbe(150, 160, 190)),
                art >= 0 && art < 4 ? kArt[art] : '?');
-  Text_Ausgabe(b, font, "^c%05d%2d", 14, y, static_cast<int>(elf ? farbe(240, 200, 60) : c),
-               tsp(TEAMSP_RUECKENNUMMER, team, spnr));
-  Text_Ausgabe(b, font, elf ? "^c%05d^bb%s^be" : "^c%05d%s", 34, y, static_cast<int>(c), name ? name : "");
-  if (bank) Text_Ausgabe(b, font, "^c%05dBank", b->breite - 58, y, static_cast<int>(farbe(150, 200, 255)));
-  Text_Ausgabe(b, font, "^c%05dF %d", b->breite - 30, y, static_cast<int>(c),
-               Spieler_Wert(SP_FORM, spnr, 0, WERT_LESEN));
+  const Farbe_16 nummer = elf ? farbe(240, 200, 60) : bank ? farbe(150, 200, 255) : c;
+  Text_Ausgabe(b, font, "^c%05d%2d", 14, y, static_cast<int>(nummer), tsp(TEAMSP_RUECKENNUMMER, team, spnr));
+  Text_Ausgabe(b, font, elf ? "^c%05d^bb%s^be" : "^c%05d%s", NAME_X, y, static_cast<int>(c), name ? name : "");
+  const uint32_t sortbits = Spieler_Einsetzen_Farbsort(team_jetzt());
+  for (const auto& [eintrag, x] : spalten[liste_von(icon)].zellen) {
+    if (x >= b->breite) break;
+    Text_Ausgabe(b, font, "^c%05d%s", x, y, static_cast<int>(c),
+                 Spieler_Einsetzen_Zelle(eintrag, spnr, team, sortbits).c_str());
+  }
 }
 
 void kopf_refresh(Menue_Icon* icon, uint32_t) {
@@ -914,19 +985,23 @@ void listen_bauen() {
   if (!z.offen || !team_gueltig(z.team)) return;
   // Forwards first, then midfielders, defenders and goalkeepers; inside each
   // class the lighter (better by the sort properties) first.
+  // The rows shrink to fit the field down to 9 pixels; a squad longer than
+  // that ends in the row that says the list is full, never below the field.
   bool voll = false;
-  const std::vector<Liste_Zeile> liste = Spieler_Einsetzen_Liste_Zeilen(z.team, Spieler_Einsetzen_Positionen(),
-                                                                        knopf(EINSETZEN_ICON_NUR_ELF) != 0,
-                                                                        listen_bits(), EINSETZEN_ZEILEN, &voll);
-  const int n = std::min<int>(static_cast<int>(liste.size()) + (voll ? 1 : 0), EINSETZEN_ZEILEN);
-  const int hoehe = n > 0 ? std::clamp((LISTE_Y2 - LISTE_Y) / n, 9, 14) : 14;
+  const int platz = std::min(EINSETZEN_ZEILEN, (LISTE_Y2 - LISTE_Y) / ZEILE_MIN);
+  const std::vector<Liste_Zeile> liste = Spieler_Einsetzen_Liste_Zeilen(
+      z.team, Spieler_Einsetzen_Positionen(), knopf(EINSETZEN_ICON_NUR_ELF) != 0, listen_bits(), platz, &voll);
+  const int n = std::min<int>(static_cast<int>(liste.size()) + (voll ? 1 : 0), platz);
+  const int hoehe = n > 0 ? std::clamp((LISTE_Y2 - LISTE_Y) / n, ZEILE_MIN, 14) : 14;
+  spalten_messen(0, liste, hoehe);
   const bool sperre = assi_macht_aufstellung(z.team) || defensiv() || offensiv();
   for (int k = 0; k < n; ++k) {
     Menue_Icon& r = rows[static_cast<std::size_t>(k)];
     const bool notiz = k >= static_cast<int>(liste.size());
     const int spnr = notiz ? 0xFFFF : liste[static_cast<std::size_t>(k)].spnr;
     r.frei_1 = static_cast<uint16_t>(spnr);
-    r.frei_2 = static_cast<int16_t>(notiz ? 0 : liste[static_cast<std::size_t>(k)].farbe);
+    // The note row carries the number of players the list holds.
+    r.frei_2 = static_cast<int16_t>(notiz ? platz - 1 : liste[static_cast<std::size_t>(k)].farbe);
     r.frei_3 = static_cast<uint16_t>(z.team);
     r.y = static_cast<int16_t>(LISTE_Y + hoehe * k);
     r.hoehe = static_cast<int16_t>(hoehe);
@@ -964,6 +1039,7 @@ void liste_rechts_bauen() {
   const std::vector<Liste_Zeile> liste = Spieler_Einsetzen_Liste_Zeilen(
       z.andere, 15, knopf(EINSETZEN_ICON_NUR_ELF_RECHTS) != 0, listen_bits(), platz, &voll);
   const int n = std::min<int>(static_cast<int>(liste.size()) + (voll ? 1 : 0), platz);
+  spalten_messen(1, liste, kHoehe);
   for (int k = 0; k < n; ++k) {
     Menue_Icon& r = rows[static_cast<std::size_t>(k)];
     const bool notiz = k >= static_cast<int>(liste.size());
@@ -1096,7 +1172,7 @@ constexpr int SCHNELL_EINTRAEGE = 21;
 const char* schnell_name(uint32_t bits) {
   for (int k = 0; k < SCHNELL_EINTRAEGE; ++k)
     if (bits & (1u << kSchnellBits[k])) return kSchnellNamen[k];
-  return "Schnellsortierung";
+  return "Schnell";
 }
 
 // The bits the lists are coloured by: the stored field, bit 0 stored when
@@ -1119,9 +1195,43 @@ bool listen_knopf_an(int nummer) {
   }
 }
 
+// The display button: an eye.
+void auge_malen(Bitmap* b) {
+  knopf_malen(b, false);
+  const int cx = b->breite / 2, cy = b->hoehe / 2;
+  const Farbe_16 lid = farbe(220, 226, 240);
+  for (int dx = -6; dx <= 6; ++dx) {
+    const int h = (36 - dx * dx) / 10;
+    Bitmap_Rechteck_Fuellen(b, cx + dx, cy - h, 1, 1, lid);
+    Bitmap_Rechteck_Fuellen(b, cx + dx, cy + h, 1, 1, lid);
+  }
+  Bitmap_Rechteck_Fuellen(b, cx - 2, cy - 2, 5, 5, farbe(120, 190, 255));
+  Bitmap_Rechteck_Fuellen(b, cx - 1, cy - 1, 3, 3, farbe(10, 16, 44));
+}
+
+// The colour-sort button: its picture for colouring by the chosen properties
+// or by the quick sort, and its caption beside it in the colour of the mode.
+void farbsort_malen(Bitmap* b, bool schnell) {
+  knopf_malen(b, !schnell);
+  if (Bitmap* bild = Menue_Bild_Laden(schnell ? BILD_FARBSORT_SCHNELL : BILD_FARBSORT)) {
+    Bitmap_Blit(bild, 0, 0, std::min(bild->breite, b->breite), std::min(bild->hoehe, b->hoehe), b, 0, 0);
+    Bitmap_Befreien(bild);
+  }
+  if (Font* font = Font_Get(9))
+    Text_Ausgabe(b, font, "^c%05dlt. Kontextm.", 36, b->hoehe - 4, static_cast<int>(Menue_Farbe(schnell ? 42 : 41)));
+}
+
 void listen_knopf_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
+  if (icon->nummer == EINSETZEN_ICON_ANZEIGE || icon->nummer == EINSETZEN_ICON_ANZEIGE_RECHTS) {
+    auge_malen(b);
+    return;
+  }
+  if (icon->nummer == EINSETZEN_ICON_FARBSORT) {
+    farbsort_malen(b, knopf(EINSETZEN_ICON_SCHNELL) != 0);
+    return;
+  }
   const bool an = listen_knopf_an(icon->nummer);
   knopf_malen(b, an);
   const char* text = "";
@@ -1133,13 +1243,15 @@ void listen_knopf_refresh(Menue_Icon* icon, uint32_t) {
     case EINSETZEN_ICON_TORHUETER: text = "Tw"; break;
     case EINSETZEN_ICON_NUR_ELF:
     case EINSETZEN_ICON_NUR_ELF_RECHTS: text = "Elf"; break;
-    case EINSETZEN_ICON_FARBSORT: text = "lt. Kontextm."; break;
     case EINSETZEN_ICON_SCHNELL:
       text = schnell_name(Spieler_Einsetzen_Farbsort(team_jetzt()) & FARBSORT_SCHNELL);
       break;
     default: break;
   }
-  if (Font* font = Font_Get(9))
+  // A long property name takes the small font.
+  Font* font = Font_Get(9);
+  if (font && Text_Breite(font, text) > b->breite - 4) font = Font_Get(4);
+  if (font)
     Text_Ausgabe(b, font, "^c%05d%s", std::max(2, (b->breite - Text_Breite(font, text)) / 2), b->hoehe - 4,
                  static_cast<int>(an ? farbe(240, 200, 60) : farbe(200, 208, 230)), text);
 }
@@ -1154,6 +1266,14 @@ void listen_knopf_klick(Menue_Icon* icon, uint32_t flags) {
     case EINSETZEN_ICON_TORHUETER: Spieler_Einsetzen_Filter(icon->nummer); break;
     // The colour-sort button switches between the chosen properties and the quick sort.
     case EINSETZEN_ICON_FARBSORT: knopf_setzen(EINSETZEN_ICON_SCHNELL, knopf(EINSETZEN_ICON_SCHNELL) ? 0 : 1); break;
+    // The eye answers only the right button; a left click says so.
+    case EINSETZEN_ICON_ANZEIGE:
+    case EINSETZEN_ICON_ANZEIGE_RECHTS:
+      meldung(team_jetzt(),
+              "Das \"Auge-Symbol\" kann nur mit der rechten Maustaste angewählt werden. In dem erscheinenden "
+              "Kontextmenü geben Sie die Spieler-Attribute an, die Sie in der unteren Spieler-Liste mit angezeigt "
+              "bekommen möchten ! So lassen sich z.B. Kondition, Alter, Form oder Tore ein- bzw. ausblenden."_w);
+      return;
     default: knopf_setzen(icon->nummer, knopf(icon->nummer) ? 0 : 1); break;
   }
   for (int n : {EINSETZEN_ICON_ALLE, EINSETZEN_ICON_STUERMER, EINSETZEN_ICON_MITTELFELD, EINSETZEN_ICON_ABWEHR,
@@ -1474,6 +1594,125 @@ Menue_Kontextmenue* Spieler_Einsetzen_Schnell_Menue(Menue_Icon*) {
   }
   schnell_menue.schluss = &picker_zu;
   return &schnell_menue;
+}
+
+namespace {
+
+Menue_Kontextmenue anzeige_menue;
+int anzeige_menue_icon = EINSETZEN_ICON_ANZEIGE;
+
+uint8_t anzeige_eintrag(int eintrag, int32_t, int32_t, int32_t) {
+  const int team = team_jetzt();
+  const uint32_t alt = Spieler_Einsetzen_Anzeige(team, anzeige_menue_icon);
+  const uint32_t neu = Spieler_Einsetzen_Anzeige_Umschalten(alt, eintrag);
+  if (neu == alt) return 0;
+  Spieler_Einsetzen_Anzeige_Setzen(team, anzeige_menue_icon, neu);
+  return 1;
+}
+
+// The league text of the fielded players of a club: "Keine Liga" or the
+// league's name with the strength figures, scaled by the real players.
+std::string liga_staerke(int team) {
+  std::string text;
+  Statistik_Liga_Staerke(&text, TEAM_STAERKE_ALLES & 0xE0, Spieler_Einsetzen_Echte_Spieler(team), team,
+                         TEAM_STAERKE_NUR_AUFGESTELLT);
+  return text;
+}
+
+// The panel shows the figures alone, closely set ("K887 I879 T878 S880", S
+// the average); the league and the words are in its help text.
+std::string nur_zahlen(const std::string& text) {
+  const std::size_t komma = text.find(", ");
+  if (komma == std::string::npos) return "-";
+  std::string zahlen = text.substr(komma + 2);
+  const std::size_t schnitt = zahlen.find("Schnitt");
+  if (schnitt != std::string::npos) zahlen.replace(schnitt, 7, "S");
+  std::string dicht;
+  for (std::size_t i = 0; i < zahlen.size(); ++i)
+    if (zahlen[i] != ' ' && zahlen[i] != '=') dicht += zahlen[i] == ',' ? ' ' : zahlen[i];
+  return dicht;
+}
+
+void staerke_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* seite = Menue_Screen_Seite();
+  const int team = team_jetzt();
+  Font* font = Font_Get(4);
+  if (seite == nullptr || icon == nullptr || font == nullptr || !team_gueltig(team)) return;
+  // The figures are white while eleven can really play, red below that.
+  auto zeile = [&](int t, const char* wer, int y) {
+    const int farbe_nr = Spieler_Einsetzen_Echte_Spieler(t) >= 11 ? 6 : 8;
+    Text_Ausgabe(seite, font, "^c%05d%s", icon->x + 2, y, static_cast<int>(farbe(240, 200, 60)), wer);
+    Text_Ausgabe(seite, font, "^c%05d%s", icon->x + 28, y, static_cast<int>(Menue_Farbe(farbe_nr)),
+                 nur_zahlen(liga_staerke(t)).c_str());
+  };
+  zeile(team, "Wir", icon->y + 9);
+  if (team_gueltig(z.andere)) zeile(z.andere, "Geg.", icon->y + 20);
+}
+
+}  // namespace
+
+uint32_t Spieler_Einsetzen_Anzeige(int team, int icon) {
+  if (!team_gueltig(team) || !Team_Hat_Manager(team)) return ANZEIGE_STANDARD;
+  const uint32_t bits = (Manager_Icon_Button_Lesen(team, icon) & 0xFFFFu) |
+                        (static_cast<uint32_t>(Manager_Icon_Word_Data_Lesen(team, icon)) << 16);
+  return bits ? bits : ANZEIGE_STANDARD;
+}
+
+void Spieler_Einsetzen_Anzeige_Setzen(int team, int icon, uint32_t bits) {
+  if (!team_gueltig(team) || !Team_Hat_Manager(team)) return;
+  Manager_Icon_Button_An_Aus(team, icon, bits & 0xFFFFu);
+  Manager_Icon_Word_Data_Schreiben(team, icon, static_cast<uint16_t>(bits >> 16));
+}
+
+Menue_Kontextmenue* Spieler_Einsetzen_Anzeige_Menue(Menue_Icon* icon) {
+  anzeige_menue_icon = icon && icon->nummer == EINSETZEN_ICON_ANZEIGE_RECHTS ? EINSETZEN_ICON_ANZEIGE_RECHTS
+                                                                             : EINSETZEN_ICON_ANZEIGE;
+  Menue_Init_Kontextmenue(&anzeige_menue, "Anzeige von:", 0, 0, &anzeige_eintrag);
+  const uint32_t bits = Spieler_Einsetzen_Anzeige(team_jetzt(), anzeige_menue_icon);
+  for (int e = 0; e < ANZEIGE_EINTRAEGE; ++e) {
+    anzeige_menue.text[e] = Spieler_Einsetzen_Anzeige_Name(e);
+    if (e == 0 || e == 14) {
+      anzeige_menue.status[e] = EINTRAG_OHNE_HELL;
+      continue;
+    }
+    if (!Spieler_Einsetzen_Anzeige_Waehlbar(e)) continue;
+    anzeige_menue.status[e] = EINTRAG_AN | EINTRAG_HAKEN;
+    if (bits & (1u << e)) anzeige_menue.status[e] |= EINTRAG_MARKIERT;
+  }
+  anzeige_menue.status[13] |= EINTRAG_TRENNER;
+  anzeige_menue.schluss = &picker_zu;
+  return &anzeige_menue;
+}
+
+int Spieler_Einsetzen_Echte_Spieler(int team) {
+  int n = 0;
+  for (int32_t spnr : spieler_von(team, static_cast<int>(IM_TEAM)))
+    n += !(flags_von(team, spnr) & (UNVERFUEGBAR | TEAMSP_FLAG_PROBESPIELER));
+  return n;
+}
+
+const char* Spieler_Einsetzen_Staerke_Hilfetext(Menue_Icon*) {
+  static std::string text;
+  const int team = team_jetzt();
+  if (!team_gueltig(team)) return "";
+  const char* const orte[2] = {"Heimspiel", "Auswärtsspiel"_w};
+  const int ort = Menue_Screen.auswaerts ? 1 : 0;
+  text.clear();
+  if (team_gueltig(z.andere)) {
+    text = Temp_Sprintf("Ihr Team, %s (unten) hat ein %s^l", Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN),
+                        orte[ort]);
+  }
+  text += "Liga / Stärke der eingesetzten Spieler:^l"_w;
+  text += liga_staerke(team);
+  if (team_gueltig(z.andere)) {
+    text += Temp_Sprintf("^lIhr Gegner, %s (oben) hat ein %s^l",
+                         Team_String(TEAM_NAME_FELD, z.andere, nullptr, WERT_LESEN), orte[1 - ort]);
+    text += "Liga / Stärke der eingesetzten Spieler:^l"_w;
+    text += liga_staerke(z.andere);
+  }
+  const int echte = Spieler_Einsetzen_Echte_Spieler(team);
+  if (echte < 11) text += Temp_Sprintf("^l^bbACHTUNG:^be Bei Ihnen sind nur %d \"echte\" Spieler eingesetzt !", echte);
+  return text.c_str();
 }
 
 void Spieler_Einsetzen_Andere_Setzen(int team) {

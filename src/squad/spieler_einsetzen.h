@@ -56,6 +56,11 @@ constexpr int EINSETZEN_ICON_FARBSORT = 1238, EINSETZEN_ICON_SCHNELL = 1241, EIN
 constexpr int EINSETZEN_ICON_STUERMER = 1245, EINSETZEN_ICON_MITTELFELD = 1246, EINSETZEN_ICON_ALLE = 1247;
 constexpr int EINSETZEN_ICON_ABWEHR = 1248, EINSETZEN_ICON_TORHUETER = 1249;
 constexpr int EINSETZEN_ICON_NUR_ELF_RECHTS = 1254;
+// The display buttons ("eyes") of the two lists: their state and word hold the
+// display bits of the picker "Anzeige von:".
+constexpr int EINSETZEN_ICON_ANZEIGE = 1240, EINSETZEN_ICON_ANZEIGE_RECHTS = 1252;
+// The strength panel above the tactics.
+constexpr int EINSETZEN_ICON_STAERKE = 1284;
 constexpr int EINSETZEN_ICON_ZEILE_RECHTS = 251;  // 251..300: the rows of the other team's list
 // The word of a slot button: per group g the switch that binds the stored
 // players to their places (1 << g) and the one that keeps their instructions (4 << g).
@@ -177,6 +182,17 @@ uint32_t Spieler_Einsetzen_Farbsort(int team);
 void Spieler_Einsetzen_Farbsort_Setzen(int team, uint32_t bits);
 Menue_Kontextmenue* Spieler_Einsetzen_Farbsort_Menue(Menue_Icon* icon);
 Menue_Kontextmenue* Spieler_Einsetzen_Schnell_Menue(Menue_Icon* icon);
+// The display bits of a list (display icon 1240 or 1252) and the picker
+// "Anzeige von:" on that icon; never none.
+uint32_t Spieler_Einsetzen_Anzeige(int team, int icon);
+void Spieler_Einsetzen_Anzeige_Setzen(int team, int icon, uint32_t bits);
+Menue_Kontextmenue* Spieler_Einsetzen_Anzeige_Menue(Menue_Icon* icon);
+// The players of the eleven who can really play: fielded, available and not
+// on trial.
+int Spieler_Einsetzen_Echte_Spieler(int team);
+// The strength panel's help text: the league and strength of the fielded
+// players of the team and of the other team, and a warning below eleven.
+const char* Spieler_Einsetzen_Staerke_Hilfetext(Menue_Icon* icon);
 // The selected player, -1 none.
 int Spieler_Einsetzen_Auswahl();
 // Whether the screen is up.

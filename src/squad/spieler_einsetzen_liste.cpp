@@ -1,6 +1,8 @@
 #include "squad/spieler_einsetzen_liste.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 #include "host/cp1252.h"
 #include "league/statistik.h"
@@ -136,11 +138,6 @@ std::vector<Liste_Zeile> Spieler_Einsetzen_Liste_Zeilen(int team, int positionen
   for (int i = 0; i < n; ++i) {
     const int32_t art = sp(SP_ART, alle[static_cast<std::size_t>(i)]);
     if (art < 0 || art > 3 || !(positionen & (1 << art))) continue;
-    if (max > 0 && static_cast<int>(zeilen.size()) >= max - 1) {
-      // The last place is the row that says the list is full.
-      if (voll) *voll = true;
-      break;
-    }
     zeilen.push_back({alle[static_cast<std::size_t>(i)], team, 0});
   }
   int low = 0, high = 999;
@@ -151,6 +148,183 @@ std::vector<Liste_Zeile> Spieler_Einsetzen_Liste_Zeilen(int team, int positionen
   Spieler_Einsetzen_Server_Send_Scrollscreen_Data(low, high, bits, static_cast<int>(zeilen.size()), farben.data(),
                                                   sp_nr.data(), teams.data());
   for (std::size_t i = 0; i < zeilen.size(); ++i) zeilen[i].farbe = farben[i];
+  // Ordered before it is cut: a full list loses the last of its goalkeepers,
+  // never forwards who happen to stand late in the club's list.
   Spieler_Einsetzen_Zeilen_Ordnen(zeilen);
+  if (max > 0 && static_cast<int>(zeilen.size()) >= max) {
+    // The last place is the row that says the list is full.
+    zeilen.resize(static_cast<std::size_t>(max - 1));
+    if (voll) *voll = true;
+  }
   return zeilen;
+}
+
+namespace {
+
+// clang-format off
+const char* const kAnzeigeNamen[ANZEIGE_EINTRAEGE] = {
+    "HAUPTATTRIBUTE",        "K+I+T (ges.)",          "Kondition (ges.)",     " -Kraft",
+    " -Ausdauer",            " -Zweikampf",           "Intelligenz (ges.)",   " -Übersicht"_w,
+    " -Takt. Verständnis"_w, " -Teamgeist",           "Technik (ges.)",       " -Spritzigkeit",
+    " -Dribbling",           " -Torschuß"_w,          "SONSTIGES",            " -Gesicht",
+    " -Vorname",             " -Rückennummer"_w,      " -Form",               " -Erschöpfung"_w,
+    " -Alter",               " -Größe"_w,             " -Scores (Tore+Vorlagen)", " -Tore     (nur Liga)",
+    " -Einsätze (nur Liga)"_w, " -Karten   (nur Liga)", " -Gehalt",           " -Bestes Attribut",
+    " -Gelernte Attribute",  " -Extra-Kategorie (auf Button)"};
+// clang-format on
+constexpr int ANZEIGE_UEBERSCHRIFT = 14, ANZEIGE_GESICHT = 15, ANZEIGE_KARTEN = 25;
+
+// A cell's text around its number: "Kraft " 512 "", "" 24 " J.".
+struct Zellformat {
+  const char* vor;
+  const char* nach;
+};
+
+// The value columns 1..13 and 18..26: the player field and its format (the
+// statistics columns name a statistics kind as a negative field: -1 - kind).
+struct Wertspalte {
+  int eintrag, feld;
+  Zellformat format;
+};
+const Wertspalte kWertspalten[] = {
+    {1, SP_STAERKE, {"KIT ", ""}},
+    {2, SP_KO, {"K ", ""}},
+    {3, SP_KRAFT, {"Kraft ", ""}},
+    {4, SP_AUSDAUER, {"Ausd. ", ""}},
+    {5, SP_ZWEIKAMPF, {"Zweik. ", ""}},
+    {6, SP_IN, {"I ", ""}},
+    {7, SP_UEBERSICHT, {"Übers. "_w, ""}},
+    {8, SP_TAKT_VERST, {"Takt.V. ", ""}},
+    {9, SP_TEAMGEIST, {"Teamg. ", ""}},
+    {10, SP_TE, {"T ", ""}},
+    {11, SP_SPRITZIGKEIT, {"Sprtz. ", ""}},
+    {12, SP_DRIBBLING, {"Dribbl. ", ""}},
+    {13, SP_TORSCHUSS, {"Torsch. ", ""}},
+    {18, SP_FORM, {"F ", ""}},
+    {19, SP_ERSCHOEPFUNG, {"Ersch. ", ""}},
+    {20, SP_ALTER, {"", " J."}},
+    {21, SP_GROESSE, {"", " cm"}},
+    {22, -1 - STATISTIK_SCORES, {"Scrs ", ""}},
+    {23, -1 - STATISTIK_TORE, {"Tore ", ""}},
+    {24, -1 - STATISTIK_EINSAETZE, {"Eins. ", ""}},
+    {26, -1 - STATISTIK_GEHALT, {"", " TDM"}},
+};
+
+// The quick-sort property's cell, by sort bit.
+// clang-format off
+const Zellformat kSchnellFormate[FARBSORT_BITS] = {
+    {"Kraft ", ""}, {"Ausd. ", ""},   {"Zweik. ", ""}, {"Übers. "_w, ""}, {"Takt.V. ", ""}, {"Teamg. ", ""},
+    {"Sprtzk. ", ""}, {"Dribbl. ", ""}, {"Torsch. ", ""}, {"Flnk ", ""},  {"Frst ", ""},     {"Elfm ", ""},
+    {"Eckn ", ""},  {"Kpfb ", ""},    {"Tori ", ""},   {"Rbst ", ""},     {"Nrvn ", ""},     {"Aggr ", ""},
+    {"Vrnt ", ""},  {"Allr ", ""},    {"Erfg ", ""},   {"Rflx ", ""},     {"Hrsl ", ""},     {"Strm ", ""},
+    {"", " cm"},    {"", " J."},      {"Ersch. ", ""}, {"F ", ""},        {"Tore ", ""},     {"Eins. ", ""},
+    {"", " TDM"},   {"Scrs ", ""}};
+// clang-format on
+
+// The byte attributes 9..23 by their names for the best-attribute column.
+// clang-format off
+const char* const kSpezialNamen[SP_ANZAHL_SPEZIALATTRIBUTE] = {
+    "Flanken",      "Freistoß"_w,   "Elfmeter",   "Ecken",     "Kopfballst.", "Torinstinkt",  "Robustheit",
+    "Nervenstärke"_w, "Aggressivität"_w, "Vereinstreue", "Allrounder", "Erfahrung", "Reflexe", "Herauslaufen",
+    "Strafr.beh."};
+// clang-format on
+constexpr int SPEZIAL_ERSTES = 9;
+// A special attribute counts as learned from this value on.
+constexpr int GELERNT_AB = 60;
+
+std::string zelle(const Zellformat& f, int32_t wert) {
+  char puffer[48];
+  std::snprintf(puffer, sizeof puffer, "%s%d%s", f.vor, wert, f.nach);
+  return puffer;
+}
+
+// The salary column shows thousands.
+int32_t statistik_wert(int art, int team, int spnr) {
+  const int32_t w = Spieler_Einsetzen_Statistik(art, team, spnr);
+  return art == STATISTIK_GEHALT ? w / 1000 : w;
+}
+
+// The value of a quick-sort property as its cell shows it.
+int32_t schnell_wert(int bit, int team, int spnr) {
+  if (bit <= 23) return sp(SP_KRAFT + bit, spnr);
+  switch (bit) {
+    case 24: return sp(SP_GROESSE, spnr);
+    case 25: return sp(SP_ALTER, spnr);
+    case FARBSORT_ERSCHOEPFUNG: return sp(SP_ERSCHOEPFUNG, spnr);
+    case FARBSORT_FORM: return sp(SP_FORM, spnr);
+    default: return statistik_wert(bit - 28, team, spnr);
+  }
+}
+
+bool spezial_gilt(int spnr, int bit) { return Spieler_Attribut_Vorhanden(spnr, bit, -1) > 0; }
+
+std::string bestes_attribut(int spnr) {
+  int bestes = -1;
+  int32_t hoechster = -1;
+  for (int bit = SPEZIAL_ERSTES; bit < SPEZIAL_ERSTES + SP_ANZAHL_SPEZIALATTRIBUTE; ++bit) {
+    if (!spezial_gilt(spnr, bit)) continue;
+    const int32_t w = sp(SP_KRAFT + bit, spnr);
+    if (w > hoechster) hoechster = w, bestes = bit;
+  }
+  return bestes < 0 ? std::string() : kSpezialNamen[bestes - SPEZIAL_ERSTES];
+}
+
+// The short names of the learned special attributes, at most three, the best first.
+std::string gelernte_attribute(int spnr) {
+  std::vector<std::pair<int32_t, int>> gelernt;
+  for (int bit = SPEZIAL_ERSTES; bit < SPEZIAL_ERSTES + SP_ANZAHL_SPEZIALATTRIBUTE; ++bit) {
+    const int32_t w = sp(SP_KRAFT + bit, spnr);
+    if (spezial_gilt(spnr, bit) && w >= GELERNT_AB) gelernt.emplace_back(-w, bit);
+  }
+  std::stable_sort(gelernt.begin(), gelernt.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string text;
+  for (std::size_t i = 0; i < gelernt.size() && i < 3; ++i) {
+    std::string kurz = kSchnellFormate[gelernt[i].second].vor;
+    while (!kurz.empty() && kurz.back() == ' ') kurz.pop_back();
+    text += (text.empty() ? "" : ",") + kurz;
+  }
+  return text;
+}
+
+}  // namespace
+
+const char* Spieler_Einsetzen_Anzeige_Name(int eintrag) {
+  return eintrag >= 0 && eintrag < ANZEIGE_EINTRAEGE ? kAnzeigeNamen[eintrag] : "";
+}
+
+bool Spieler_Einsetzen_Anzeige_Waehlbar(int eintrag) {
+  return eintrag > 0 && eintrag < ANZEIGE_EINTRAEGE && eintrag != ANZEIGE_UEBERSCHRIFT && eintrag != ANZEIGE_GESICHT &&
+         eintrag != ANZEIGE_KARTEN;
+}
+
+uint32_t Spieler_Einsetzen_Anzeige_Umschalten(uint32_t bits, int eintrag) {
+  if (!Spieler_Einsetzen_Anzeige_Waehlbar(eintrag)) return bits;
+  const uint32_t neu = bits ^ (1u << eintrag);
+  return neu == 0 ? bits : neu;
+}
+
+std::string Spieler_Einsetzen_Zelle(int eintrag, int spnr, int team, uint32_t sortbits) {
+  if (!Spieler_Einsetzen_Anzeige_Waehlbar(eintrag) || spnr < 0) return {};
+  if (eintrag == 1 && sp(SP_ART, spnr) == 0) return zelle({"TW ", ""}, sp(SP_TORWART_STAERKE, spnr));
+  for (const Wertspalte& s : kWertspalten)
+    if (s.eintrag == eintrag)
+      return zelle(s.format, s.feld >= 0 ? sp(s.feld, spnr) : statistik_wert(-1 - s.feld, team, spnr));
+  switch (eintrag) {
+    case 16: {
+      const char* vorname = Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN);
+      return vorname ? vorname : "";
+    }
+    case 17:
+      return team >= 0 && Teamspieler_Ist_Im_Team(team, spnr) >= 0
+                 ? std::to_string(Teamspieler_Wert(TEAMSP_RUECKENNUMMER, team, spnr, 0, WERT_LESEN))
+                 : std::string();
+    case 27: return bestes_attribut(spnr);
+    case 28: return gelernte_attribute(spnr);
+    case 29:
+      for (int bit = 0; bit < FARBSORT_BITS; ++bit)
+        if ((sortbits & FARBSORT_SCHNELL) & (1u << bit))
+          return zelle(kSchnellFormate[bit], schnell_wert(bit, team, spnr));
+      return {};
+    default: return {};
+  }
 }

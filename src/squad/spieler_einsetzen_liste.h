@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Colour-sort bits: 0..8 the nine main attributes, 9..19 and 21..23 the special
@@ -61,7 +62,30 @@ void Spieler_Einsetzen_Staerke_Bereich(int team, int* low, int* high);
 
 // The rows of a team's list: the players of the classes in `positionen` (bit
 // per class), only the fielded with `nur_eingesetzt`, coloured by `bits`, in
-// list order. At most `max` rows; with more players the last place is left
-// for the row that says the list is full (`voll` set).
+// the order of Spieler_Einsetzen_Zeilen_Ordnen. At most `max` rows: with more
+// players the ordered list is cut and its last place left for the row that
+// says the list is full (`voll` set).
 std::vector<Liste_Zeile> Spieler_Einsetzen_Liste_Zeilen(int team, int positionen, bool nur_eingesetzt, uint32_t bits,
                                                         int max, bool* voll);
+
+// --- What the rows show -----------------------------------------------------------
+//
+// The display bits, one per entry of the picker "Anzeige von:": entries 0 and
+// 14 are headings, the others a value column each, in the picker's order.
+constexpr int ANZEIGE_EINTRAEGE = 30;
+constexpr int ANZEIGE_FORM = 18;
+// A manager who chose nothing sees the form.
+constexpr uint32_t ANZEIGE_STANDARD = 1u << ANZEIGE_FORM;
+
+// The picker's entry text.
+const char* Spieler_Einsetzen_Anzeige_Name(int eintrag);
+// Whether an entry can be chosen: the headings cannot, nor the cards, of
+// which no player record keeps count.
+bool Spieler_Einsetzen_Anzeige_Waehlbar(int eintrag);
+// The display bits after a click on an entry: its bit toggled; an entry that
+// cannot be chosen, and the last bit left on, stay as they are.
+uint32_t Spieler_Einsetzen_Anzeige_Umschalten(uint32_t bits, int eintrag);
+// The cell of one display entry for a player of a team ("K 512", "24 J.",
+// "120 TDM", ...); `sortbits` name the quick-sort property of the last
+// column. Empty where the entry shows nothing.
+std::string Spieler_Einsetzen_Zelle(int eintrag, int spnr, int team, uint32_t sortbits);

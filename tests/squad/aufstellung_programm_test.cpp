@@ -464,7 +464,13 @@ bool speicher_weiter() {
       popup_schliessen();
       sl.schritt = 4;
       break;
-    case 4: return false;
+    case 4:  // the eye over the squad list: what its rows show
+      rechts_klicken(9 + 170, 82 + 8);
+      bild("aufstellung_anzeige.png");
+      popup_schliessen();
+      sl.schritt = 5;
+      break;
+    case 5: return false;
     default: break;
   }
   return true;
@@ -478,14 +484,14 @@ TEST(AufstellungProgramm, TheSlotMenuAndTheOtherTeamsListAndChooserOpenOnTheScre
   Menue_Requester_Skript_Bedienen(false);
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
-  ASSERT_EQ(sl.schritt, 4) << ergebnis.log;
+  ASSERT_EQ(sl.schritt, 5) << ergebnis.log;
   EXPECT_FALSE(sl.assi_danach);
   // The first turn's other team is the next opponent; his players fill the list.
   ASSERT_GE(sl.andere, 0);
   EXPECT_NE(sl.andere, sl.team);
   EXPECT_GT(sl.zeilen_rechts, 10);
   EXPECT_EQ(sl.fremde_zeilen, 0);
-  EXPECT_EQ(ergebnis.bilder.size(), 3u);
+  EXPECT_EQ(ergebnis.bilder.size(), 4u);
 }
 
 }  // namespace

@@ -145,6 +145,90 @@ TEST_F(Kontext, AFullListShowsOneRowLessAndSaysSo) {
   EXPECT_TRUE(voll);
 }
 
+TEST_F(Kontext, AListOverItsRowsIsOrderedBeforeItIsCutSoTheForwardsStay) {
+  // The club's list holds its forwards last: a short list keeps them all.
+  bool voll = false;
+  std::vector<Liste_Zeile> zeilen = Spieler_Einsetzen_Liste_Zeilen(0, 15, false, 1, 10, &voll);
+  EXPECT_TRUE(voll);
+  ASSERT_EQ(zeilen.size(), 9u);
+  int klassen[4] = {};
+  for (const Liste_Zeile& z : zeilen) ++klassen[sp(SP_ART, z.spnr)];
+  EXPECT_EQ(klassen[3], 4);
+  EXPECT_EQ(klassen[2], 5);
+  EXPECT_EQ(klassen[0] + klassen[1], 0);
+  // Fifty-four on the market: the full list of fifty rows shows 49 players,
+  // the five cut are goalkeepers, the last class of the order.
+  for (int i = 0; i < 3; ++i) kader(liga::kMarkt);
+  zeilen = Spieler_Einsetzen_Liste_Zeilen(liga::kMarkt, 15, false, 1, EINSETZEN_ZEILEN, &voll);
+  EXPECT_TRUE(voll);
+  ASSERT_EQ(zeilen.size(), static_cast<std::size_t>(EINSETZEN_ZEILEN - 1));
+  int torhueter = 0;
+  for (const Liste_Zeile& z : zeilen) torhueter += sp(SP_ART, z.spnr) == 0;
+  EXPECT_EQ(torhueter, 1);
+  EXPECT_EQ(sp(SP_ART, zeilen.back().spnr), 0);
+}
+
+// --- What the rows show ----------------------------------------------------------------
+
+TEST_F(Kontext, TheDisplayPickerKeepsOneColumnAndTheCellsShowTheirValues) {
+  // Nothing chosen yet: the form; each list keeps its own bits in both halves.
+  EXPECT_EQ(Spieler_Einsetzen_Anzeige(0, EINSETZEN_ICON_ANZEIGE), ANZEIGE_STANDARD);
+  const uint32_t alter_und_gehalt = (1u << 20) | (1u << 26);
+  Spieler_Einsetzen_Anzeige_Setzen(0, EINSETZEN_ICON_ANZEIGE, alter_und_gehalt);
+  EXPECT_EQ(Spieler_Einsetzen_Anzeige(0, EINSETZEN_ICON_ANZEIGE), alter_und_gehalt);
+  EXPECT_EQ(Spieler_Einsetzen_Anzeige(0, EINSETZEN_ICON_ANZEIGE_RECHTS), ANZEIGE_STANDARD);
+  // A click toggles one entry; headings, the cards and the last bit stay.
+  EXPECT_EQ(Spieler_Einsetzen_Anzeige_Umschalten(ANZEIGE_STANDARD, 3), ANZEIGE_STANDARD | (1u << 3));
+  EXPECT_EQ(Spieler_Einsetzen_Anzeige_Umschalten(ANZEIGE_STANDARD | (1u << 3), 3), ANZEIGE_STANDARD);
+  EXPECT_EQ(Spieler_Einsetzen_Anzeige_Umschalten(ANZEIGE_STANDARD, ANZEIGE_FORM), ANZEIGE_STANDARD);
+  for (int e : {0, 14, 25}) EXPECT_EQ(Spieler_Einsetzen_Anzeige_Umschalten(ANZEIGE_STANDARD, e), ANZEIGE_STANDARD);
+  EXPECT_STREQ(Spieler_Einsetzen_Anzeige_Name(22), " -Scores (Tore+Vorlagen)");
+
+  const int spnr = kader_[3];
+  sp_setzen(SP_ALTER, spnr, 24);
+  sp_setzen(SP_FORM, spnr, 71);
+  Teamspieler_Wert(TEAMSP_GEHALT, 0, spnr, 120000, WERT_SCHREIBEN);
+  struct Fall {
+    int eintrag;
+    uint32_t sortbits;
+    const char* zelle;
+  };
+  // clang-format off
+  const Fall faelle[] = {
+      {3, 0, "Kraft 500"},        {20, 0, "24 J."},           {18, 0, "F 71"},  {26, 0, "120 TDM"},
+      {29, 1u << 25, "24 J."},    {29, 1u << 30, "120 TDM"},  {29, 0, ""},      {16, 0, "Vn3"},
+      {0, 0, ""},                 {23, 0, "Tore 0"},
+  };
+  // clang-format on
+  for (const Fall& f : faelle) EXPECT_EQ(Spieler_Einsetzen_Zelle(f.eintrag, spnr, 0, f.sortbits), f.zelle) << f.eintrag;
+  // A goalkeeper's overall strength is his keeper's.
+  EXPECT_EQ(Spieler_Einsetzen_Zelle(1, kader_[0], 0, 0), "TW " + std::to_string(sp(SP_TORWART_STAERKE, kader_[0])));
+}
+
+// --- The strength panel ------------------------------------------------------------------
+
+TEST_F(Kontext, TheStrengthPanelNamesBothTeamsAndWarnsBelowElevenRealPlayers) {
+  Spieler_Einsetzen_Andere_Setzen(1);
+  ASSERT_EQ(Spieler_Einsetzen_Echte_Spieler(0), 11);
+  std::string text = Spieler_Einsetzen_Staerke_Hilfetext(nullptr);
+  EXPECT_NE(text.find("Ihr Team, Verein 0 (unten) hat ein Heimspiel^lLiga / Stärke der eingesetzten Spieler:^l"
+                      "Keine Liga, K="_w),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(", Schnitt="), std::string::npos);
+  // The opponent fields nobody: his league without figures.
+  EXPECT_NE(text.find("^lIhr Gegner, Verein 1 (oben) hat ein Auswärtsspiel^l"_w), std::string::npos) << text;
+  EXPECT_EQ(text.find("ACHTUNG"), std::string::npos);
+  // An injured player and a trial player in the eleven are not real players.
+  Teamspieler_Wert(TEAMSP_FLAGS, 0, kader_[3], static_cast<int32_t>(TEAMSP_FLAG_VERLETZT), WERT_BITS_SETZEN);
+  Spieler_Ersatzbank_Status(0, kader_[4]);
+  ASSERT_TRUE(Spieler_Kontext_Aufstellen(1, gegner_[5], false));
+  EXPECT_EQ(Spieler_Einsetzen_Echte_Spieler(0), 9);
+  text = Spieler_Einsetzen_Staerke_Hilfetext(nullptr);
+  EXPECT_NE(text.find("^l^bbACHTUNG:^be Bei Ihnen sind nur 9 \"echte\" Spieler eingesetzt !"), std::string::npos)
+      << text;
+}
+
 // --- Tactics ----------------------------------------------------------------------------
 
 TEST_F(Kontext, ATacticControlWrapsAfterThreeClicks) {

@@ -2,7 +2,8 @@
 // ("data.bin"): the screen's panel with the fields of the two player lists,
 // the striped pitch with its lines, the bench with five seats, the gold zone
 // corners and the two position markers, the six buttons of the stored
-// line-ups and the line-up button of the squad strip beside the frame. The
+// line-ups, the colour-sort button's two pictures and the line-up button of
+// the squad strip beside the frame. The
 // catalogue numbers are the icon pictures minus 4000.
 #include <cmath>
 #include <cstdio>
@@ -160,6 +161,32 @@ Resf_Bytes training(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
+// The colour-sort button's picture: three list rows shaded from blue to white
+// for colouring by the chosen properties (variant 0), or one row graded by a
+// single property with the quick sort's gold flash (variant 1).
+Resf_Bytes farbsort(const Demo_Ressource& r) {
+  Bild b(r.breite, r.hoehe);
+  knopf(b);
+  if (r.variante == 0) {
+    const int hell[3] = {250, 190, 120};
+    for (int k = 0; k < 3; ++k) {
+      const int g = hell[k];
+      b.rechteck(4, 3 + 4 * k, b.w - 8, 3, rgb(g, g, 254));
+    }
+  } else {
+    for (int x = 4; x < b.w - 12; ++x) {
+      const int g = 90 + (x - 4) * 160 / (b.w - 16);
+      b.rechteck(x, 6, 1, 4, rgb(g, g, 254));
+    }
+    // A small flash at the right: the one property chosen at once.
+    const int fx = b.w - 10;
+    const int blitz[][3] = {{3, 3, 3}, {2, 5, 3}, {1, 7, 5}, {3, 9, 3}, {2, 11, 3}};
+    for (const auto& s : blitz) b.rechteck(fx + s[0], s[1], s[2], 2, kGold);
+  }
+  b.rahmen(0, 0, b.w, b.h, kRahmen);
+  return als_grafik(b);
+}
+
 void eintragen(std::vector<Demo_Ressource>& k) {
   const Demo_Container d = Demo_Container::Data_Bin;
   k.push_back({170, d, RESF_GRAFIK, 596, 400, "line-up: screen panel", &panel, 0});
@@ -173,6 +200,8 @@ void eintragen(std::vector<Demo_Ressource>& k) {
   k.push_back({183, d, RESF_GRAFIK, 138, 14, "line-up: tactic control", &regler, 0});
   k.push_back({184, d, RESF_GRAFIK, 78, 14, "line-up: commitment bar", &balken, 0});
   k.push_back({185, d, RESF_GRAFIK, 138, 18, "line-up: tactics to training", &training, 0});
+  k.push_back({186, d, RESF_GRAFIK, 34, 16, "line-up: colour sort by the chosen properties", &farbsort, 0});
+  k.push_back({187, d, RESF_GRAFIK, 34, 16, "line-up: colour sort by the quick sort", &farbsort, 1});
 }
 
 Demo_Katalog_Teil teil(&eintragen);
