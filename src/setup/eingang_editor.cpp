@@ -1021,7 +1021,11 @@ int Eingang_Neue_Liga_Dialog(int32_t id) {
     if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_NEU_PANEL)) Menue_Screen_Icons_Loeschen(neu_tabelle().data());
   }
   Config_Modify_Teamanzahl(id, e.neue_teams);
-  e.geaendert[EDITOR_LIGEN] = true;
+  // The league gets that many new clubs of its country.
+  const int32_t land = Wettbewerb_Zeiger(id)->LAND;
+  for (int k = 0; k < e.neue_teams; ++k)
+    if (Eingang_Neuer_Verein(land, id, e.neue_spieler) < 0) break;
+  e.geaendert[EDITOR_SPIELER] = e.geaendert[EDITOR_TEAMS] = e.geaendert[EDITOR_LIGEN] = true;
   return e.neue_teams;
 }
 
