@@ -72,6 +72,8 @@ struct Weg {
   bool neu_rot = true;   // the new league shown as faulty
   bool dialog = false;   // the create-league dialog came up
   int neu_vereine = -1;  // the clubs it takes
+  int neu_clubs = -1;    // ... and the new clubs made for it
+  std::string neu_info;
   int ligen_zum_schluss = -1;
   bool zurueck = false;  // the editor is gone again
 };
@@ -145,9 +147,12 @@ void weiter() {
         weg.ligen_danach = static_cast<int>(r.ligen[1].size());
         weg.neu = r.ligen[1].back();
         weg.neu_vereine = Wettbewerb_Zeiger(weg.neu) ? Wettbewerb_Zeiger(weg.neu)->TEAMS : -1;
+        weg.neu_clubs = Eingang_Liga_Vereine(weg.neu);
         for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s)
-          if (Eingang_Editor_Slot_Liga(s) == weg.neu)
-            weg.neu_rot = std::string(Eingang_Editor_Slot_Info(s)).find("Ok.") == std::string::npos;
+          if (Eingang_Editor_Slot_Liga(s) == weg.neu) {
+            weg.neu_info = Eingang_Editor_Slot_Info(s);
+            weg.neu_rot = weg.neu_info.find("Ok.") == std::string::npos;
+          }
       });
       bild("editor_neue_liga.png");
       weg.schritt = 2;
@@ -200,15 +205,17 @@ TEST(EditorProgramm, FromTheStartScreenIntoTheLeagueSystemAndBack) {
   ASSERT_EQ(weg.schritt, 5) << lauf.log;
   EXPECT_GE(weg.liga, 0);
   // The insertion asked how many clubs the new league takes: the level holds
-  // one league more, for 18 clubs, still without them (red). The bin took it
-  // away again.
+  // one league more, with 18 new clubs made for it. The bin took it away again.
   EXPECT_TRUE(weg.dialog);
   EXPECT_EQ(weg.ligen_danach, weg.ligen_vorher + 1);
   EXPECT_EQ(weg.neu_vereine, 18);
-  EXPECT_TRUE(weg.neu_rot);
+  EXPECT_EQ(weg.neu_clubs, 18);
+  EXPECT_FALSE(weg.neu_rot) << weg.neu_info;
   EXPECT_EQ(weg.ligen_zum_schluss, weg.ligen_vorher);
-  // The bin asked; leaving explained the change and asked twice before it let go.
-  const std::vector<std::string> fragen = {"frage", "meldung", "frage", "frage"};
+  // The bin asked; leaving explained each changed kind (the new clubs changed
+  // players and clubs too) and asked twice before it let go.
+  const std::vector<std::string> fragen = {"frage", "meldung", "frage",   "frage", "meldung",
+                                           "frage", "frage",   "meldung", "frage", "frage"};
   EXPECT_EQ(weg.fragen, fragen);
   EXPECT_TRUE(weg.zurueck);
   EXPECT_EQ(starts(lauf.log), 2);
@@ -366,6 +373,15 @@ TEST(EditorProgramm, ClubsAndPlayersInRowsAndOnePlayerEdited) {
   EXPECT_NE(reihen.hilfe.find("-Wert von "), std::string::npos) << reihen.hilfe;
   EXPECT_NE(reihen.hilfe.find("Prozent)"), std::string::npos) << reihen.hilfe;
   EXPECT_FALSE(reihen.hilfe_danach);
+  // Lifting the player left the rest of the screen as it was: the league
+  // levels at the top left look as before the drag.
+  const std::vector<uint16_t>& vorher = reihen.bilder["editor_vereine.png"];
+  const std::vector<uint16_t>& waehrend = reihen.bilder["editor_hilfe.png"];
+  ASSERT_EQ(vorher.size(), waehrend.size());
+  int anders = 0;
+  for (int y = 65; y < 160; ++y)
+    for (int x = 10; x < 170; ++x) anders += vorher[y * 640 + x] != waehrend[y * 640 + x];
+  EXPECT_EQ(anders, 0);
   EXPECT_GT(reihen.wappen, 0);
   EXPECT_GT(reihen.spieler, 1);
   EXPECT_TRUE(reihen.hoehen_verschieden);
