@@ -366,6 +366,8 @@ void liga_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int, int, uint32_t modus) {
       geaendert = true;
       Eingang_Neue_Liga_Dialog(neu);
       ebenen_warnung(ebenen_vorher);
+      // The rows show the new league's clubs.
+      Eingang_Vereine_Liga_Gewaehlt();
     }
   } else {
     const int s = slot_von(gezogen);
