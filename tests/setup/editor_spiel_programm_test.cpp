@@ -156,7 +156,8 @@ void weiter() {
       weg.schritt = WILLKOMMEN;
       testhilfe::startknopf_klicken(INTRO_NEUES_SPIEL);
       break;
-    case OPTIONEN:  // the start options: the new sets chosen, "Weiter" loads them
+    case WILLKOMMEN: break;  // the set-up's welcome question is still to come
+    case OPTIONEN:           // the start options: the new sets chosen, "Weiter" loads them
       if (!Menue_Screen_Icon_Ist_Vorhanden(KONFIG_ICON_WEITER)) break;
       Eingang_Konfiguration_Waehlen(KONFIG_SPIELER, eintrag_von(KONFIG_SPIELER, weg.set_spieler));
       Eingang_Konfiguration_Waehlen(KONFIG_TEAMS, eintrag_von(KONFIG_TEAMS, weg.set_teams));
