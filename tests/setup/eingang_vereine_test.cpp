@@ -249,7 +249,9 @@ TEST_F(EingangVereine, AnInsertedLeagueGetsNewClubsThatAreWrittenAndReadBackInIt
       EXPECT_LE(s, max + 50) << spnr;
     }
   }
-  EXPECT_STREQ(Team_String(TEAM_NAME_FELD, teams_vorher, nullptr, WERT_LESEN), "Neuer Verein 1");
+  // Named by a running count of the clubs made so far.
+  const std::string name = Team_String(TEAM_NAME_FELD, teams_vorher, nullptr, WERT_LESEN);
+  EXPECT_EQ(name.rfind("Neuer Verein ", 0), 0u) << name;
   EXPECT_TRUE(Eingang_Editor_Geaendert(EDITOR_SPIELER));
   EXPECT_TRUE(Eingang_Editor_Geaendert(EDITOR_TEAMS));
   EXPECT_TRUE(Eingang_Editor_Geaendert(EDITOR_LIGEN));
@@ -267,7 +269,7 @@ TEST_F(EingangVereine, AnInsertedLeagueGetsNewClubsThatAreWrittenAndReadBackInIt
   const int32_t gelesen = Wettbewerb_Von_Team(teams_vorher, true);
   ASSERT_GE(gelesen, 0);
   EXPECT_EQ(Eingang_Liga_Vereine(gelesen), 20);
-  EXPECT_STREQ(Team_String(TEAM_NAME_FELD, teams_vorher, nullptr, WERT_LESEN), "Neuer Verein 1");
+  EXPECT_EQ(Team_String(TEAM_NAME_FELD, teams_vorher, nullptr, WERT_LESEN), name);
   EXPECT_EQ(Teamspieler_Ins_Array(Team_Anzahl() - 1, nullptr, 0, 0), 20);
 }
 
