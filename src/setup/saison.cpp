@@ -11,7 +11,6 @@
 #include "economy/richter.h"
 #include "host/cp1252.h"
 #include "host/skript.h"
-#include "match/spielfeld_bericht.h"
 #include "menu/intro.h"
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
@@ -21,7 +20,6 @@
 #include "platform/fenster.h"
 #include "season/kalender.h"
 #include "season/spiele_tabelle.h"
-#include "season/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "season/zeit.h"
@@ -170,25 +168,9 @@ bool Saison_Datum_Lesen(const char* text, Saison_Speicherpunkt* punkt) {
   return true;
 }
 
-namespace {
-
-// Nobody looks at the pages a match day presents while seasons are played
-// through: they are not drawn for as long as the run lasts.
-struct Ohne_Praesentation {
-  bool (*elf)(int32_t, const int32_t*, const int32_t*) = Spielfeld_Elf_Des_Tages;
-  bool (*seiten)(int32_t) = Spieltag_Ergebnisse_Tabelle_Zeigen;
-  Ohne_Praesentation() { Spielfeld_Elf_Des_Tages = nullptr, Spieltag_Ergebnisse_Tabelle_Zeigen = nullptr; }
-  ~Ohne_Praesentation() { Spielfeld_Elf_Des_Tages = elf, Spieltag_Ergebnisse_Tabelle_Zeigen = seiten; }
-  Ohne_Praesentation(const Ohne_Praesentation&) = delete;
-  Ohne_Praesentation& operator=(const Ohne_Praesentation&) = delete;
-};
-
-}  // namespace
-
 int Saison_Spielen(int saisons, const Saison_Haken& haken, std::vector<Saison_Speicherpunkt>* speichern) {
   Menue_Requester_Unterdrueckt = 0;
   if (!Kalender_Ist_Initialisiert()) return -1;
-  const Ohne_Praesentation ohne_praesentation;
   const int32_t start = Kalender_Get_Tag();
   int32_t ende = saisonende(start);
   if (ende <= start) ende = saisonende(start + 1);
