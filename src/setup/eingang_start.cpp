@@ -21,10 +21,8 @@
 
 namespace {
 
-// The rules a new game gives the competitions: the results and table pages
-// and the team of the day after a match day, and every match run in the
-// match engine. The live draw and the slower teletext stay as the set has them.
-constexpr int kStartRegeln[] = {1, 2, 5};
+// The rule that lets every match of a competition run in the match engine.
+constexpr int kRegelSpielengine = 5;
 constexpr int kRegelSetzen = 8, kRegelLoeschen = 4;
 
 std::vector<int> manager_teams() {
@@ -82,14 +80,11 @@ void Eingang_Spiel_Einrichten() {
 
   Kalender_Saison_Neu_Planen();
   Team_Saisonstart_Werte(-1, -1);
-  // Quick game: only the managers' competitions keep them, the others run fast.
-  for (int regel : kStartRegeln) {
-    if (Eingang_Schnellspiel()) {
-      Wettbewerbe_Set_Regel(regel, kRegelLoeschen);
-      for (int team : teams) Wettbewerbe_Set_Regel_Team(team, regel, kRegelSetzen);
-    } else {
-      Wettbewerbe_Set_Regel(regel, kRegelSetzen);
-    }
+  if (Eingang_Schnellspiel()) {
+    Wettbewerbe_Set_Regel(kRegelSpielengine, kRegelLoeschen);
+    for (int team : teams) Wettbewerbe_Set_Regel_Team(team, kRegelSpielengine, kRegelSetzen);
+  } else {
+    Wettbewerbe_Set_Regel(kRegelSpielengine, kRegelSetzen);
   }
 
   Option_Gespeicherte_Setzen(static_cast<uint8_t>(Eingang_Startoption(START_OPTION_DAUERKARTEN)),

@@ -1,7 +1,7 @@
 // The league presentation and the season's end in the whole program. A new
-// game plays on to its first league match day, its competitions set to
-// present it as a new game sets them: the team of the day, the results and
-// the table are shown, each page waits for the player's click. Two demo seasons
+// game plays on to its first league match day with the managers' rules for
+// the presentation switched on: the team of the day, the results and the
+// table are shown, each page waits for the player's click. Two demo seasons
 // played on: every league's champion and the manager's final place are
 // announced, and each league's final table is archived and read back equal
 // to the table the season ended with. Every page goes into the build folder
@@ -20,7 +20,6 @@
 #include "league/statistik.h"
 #include "match/spielfeld_bericht.h"
 #include "model/team.h"
-#include "platform/temp.h"
 #include "model/wert_zugriff.h"
 #include "season/kalender.h"
 #include "season/spiele_tabelle.h"
@@ -42,7 +41,6 @@ struct Lauf {
   int elf_seiten = 0, ergebnis_seiten = 0;
   bool elf_gezeigt = false, ergebnisse_gezeigt = false;
   bool liga_gespielt = false;
-  bool regeln_beim_start = false;  // the manager's league shows the pages from the start
   // Season ends: the calls of the message and what the archive held.
   struct Meldung {
     int32_t wettbewerb;
@@ -90,11 +88,10 @@ bool ergebnisse_zeigen(int32_t wettbewerb) {
   return ok;
 }
 
-// The pages come with a new game: its competitions have the rules that show
-// them. Here they also go into the pictures.
+// The managers of the game asked for every presentation.
 void praesentation_an() {
-  const int32_t liga = Wettbewerb_Von_Team(Aktuelles_Team, true);
-  lauf.regeln_beim_start = liga >= 0 && Wettbewerb_Get_Regel(liga, 1) && Wettbewerb_Get_Regel(liga, 2);
+  Wettbewerbe_Set_Regel(1, WERT_BITS_SETZEN);
+  Wettbewerbe_Set_Regel(2, WERT_BITS_SETZEN);
   Spielfeld_Elf_Des_Tages = &elf_zeigen;
   Spieltag_Ergebnisse_Tabelle_Zeigen = &ergebnisse_zeigen;
 }
@@ -171,7 +168,6 @@ TEST(PraesentationProgramm, AfterAMatchDayTheTeamOfTheDayTheResultsAndTheTableAr
   host::set_windowless(false);
   bilder_schreiben();
   ASSERT_EQ(l.ergebnis, 0);
-  EXPECT_TRUE(lauf.regeln_beim_start);
   EXPECT_TRUE(lauf.liga_gespielt);
   EXPECT_TRUE(lauf.elf_gezeigt);
   EXPECT_TRUE(lauf.ergebnisse_gezeigt);
