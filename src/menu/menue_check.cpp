@@ -244,6 +244,21 @@ void zieh_schritt(int x, int y) {
   if (zweite) Bitmap_Blit(zweite, ux, uy, uw, uh, seite, ux, uy);
 }
 
+// The icons under a lifted icon drawn again at its place, and only there: an
+// icon under it as large as the page (a screen's background) would otherwise
+// be drawn whole, over every icon above it, and the screen stood empty but for
+// the dragged picture until the drop.
+void unter_dem_icon_zeichnen(Menue_Icon* i) {
+  Bitmap* seite = Menue_Screen_Seite();
+  Bitmap* vorher = seite && i->scrollscreen < 0 ? Bitmap_Anlegen(seite->breite, seite->hoehe, seite->bits) : nullptr;
+  if (vorher) Bitmap_Blit(seite, 0, 0, seite->breite, seite->hoehe, vorher, 0, 0);
+  Menue_Icon_Multilayer_Refresh(i, 0, 1);
+  if (vorher == nullptr) return;
+  Bitmap_Blit(seite, i->x, i->y, i->breite, i->hoehe, vorher, i->x, i->y);
+  Bitmap_Blit(vorher, 0, 0, vorher->breite, vorher->hoehe, seite, 0, 0);
+  Bitmap_Befreien(vorher);
+}
+
 void zug_starten(Menue_Icon* i, int mx, int my) {
   z.gezogen = i;
   const Menue_Move_Struktur* mv = i->move;
@@ -273,7 +288,7 @@ void zug_starten(Menue_Icon* i, int mx, int my) {
     if (!(mv && (mv->flags & MOVE_BLEIBT))) {
       // The icon is lifted: its place shows what lies under it.
       if (i->scrollscreen < 0) Menue_Screen_Icon_Hintergrund_Neu(i);
-      Menue_Icon_Multilayer_Refresh(i, 0, 1);
+      unter_dem_icon_zeichnen(i);
     }
     zieh_hintergrund_sichern(Menue_Screen_Seite(), z.bild_x, z.bild_y);
     if (!start_lief && i->refresh_prozedur) i->refresh_prozedur(i, i->status);

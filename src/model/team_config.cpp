@@ -419,6 +419,29 @@ bool Team_Stadion_Name_Setzen(int teamnr, const char* name) {
   return true;
 }
 
+int Team_Config_Neues_Team(const char* name, int32_t nation) {
+  const int vorher = Team_Anzahl();
+  if (vorher < 0) return -1;
+  const int nr = Team_Tabelle_Erweitern(1);
+  if (Team_Anzahl() != vorher + 1 || nr != vorher) return -1;
+  konfiguration.resize(static_cast<std::size_t>(Team_Anzahl() + 1));
+  stadien.resize(static_cast<std::size_t>(Team_Anzahl() + 1));
+  Team_Daten& t = *Team_Satz(nr);
+  t.nummer = static_cast<uint16_t>(nr);
+  t.liga_nr = -1;
+  t.liga_nr_saisonstart = -1;
+  char kurz[TEMP_STRING_LAENGE];
+  String_Kopieren_Max(kurz, name ? name : "", TEMP_STRING_LAENGE - 1);
+  name_kuerzen(kurz);
+  Team_String(TEAM_NAME, nr, kurz, WERT_SCHREIBEN);
+  Team_String(TEAM_KURZNAME, nr, kurz, WERT_SCHREIBEN);
+  Team_String(TEAM_STADT, nr, "Stadt Namenlos", WERT_SCHREIBEN);
+  String_Kopieren_Max(stadien[static_cast<std::size_t>(nr)].name, "Stadion Namenlos", TEAM_STADION_NAME_LAENGE - 1);
+  if (nation >= 0 && nation < Team_Anzahl()) t.nation = static_cast<int16_t>(nation);
+  Team_Standardwerte_Setzen(nr);
+  return nr;
+}
+
 void Team_Config_Array_Freigeben() {
   konfiguration.clear();
   konfiguration.shrink_to_fit();

@@ -45,6 +45,11 @@ bool Team_Stadion_Plaetze_Setzen(int teamnr, int32_t sitzplaetze, int32_t stehpl
 // ... and of its stadium's name (cut to 29 characters; false for a bad number).
 bool Team_Stadion_Name_Setzen(int teamnr, const char* name);
 void Team_Config_Array_Freigeben();
+// A new ordinary club at the end of the team table, for the configuration
+// editor: named, with its country, the defaults of a team the file does not
+// describe further ("Stadion Namenlos", "Stadt Namenlos") and no players or
+// league. Its number, -1 when the table could not grow.
+int Team_Config_Neues_Team(const char* name, int32_t nation);
 void Team_Set_Temp_Team_Spieler(int teamnr, int erster, int anzahl);
 // True when the file had no youth team: the youth players come from the youth file.
 bool Team_Jugenddaten_Neu();

@@ -278,6 +278,20 @@ void Config_Modify_Free() {
   if (Kalender_Ist_Initialisiert()) Kalender_Exit();
 }
 
+bool Config_Modify_Team_Wechseln(int team, int32_t alt, int32_t neu) {
+  const int i_alt = index_im_zugriff(alt), i_neu = index_im_zugriff(neu);
+  if ((alt >= 0 && i_alt < 0) || (neu >= 0 && i_neu < 0)) return false;
+  if (i_neu >= 0 && !Wettbewerb_Team_Anhaengen(team, neu)) return false;
+  if (i_alt >= 0) Wettbewerb_Team_Entfernen(team, alt, -1);
+  // The session edits list A, the copy of the entrants made at its start; a
+  // league that has not started keeps its clubs in list B alone, so list A
+  // takes B again (a new league's would stay empty otherwise).
+  for (const int i : {i_alt, i_neu})
+    if (i >= 0)
+      std::memcpy(Wettbewerb_Record(i)->Liste_A, Wettbewerb_Record(i)->Liste_B, sizeof Wettbewerb_Record(i)->Liste_A);
+  return true;
+}
+
 bool Config_Modify_Teamanzahl(int32_t id, int32_t teams) {
   const int i = index_im_zugriff(id);
   if (i < 0 || teams < 0 || teams > 24) return false;

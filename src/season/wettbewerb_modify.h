@@ -26,6 +26,10 @@ bool Config_Modify_Set_Grafik_Nummer(int32_t id, int32_t nummer);
 // Country -1: the first country from the home country on that no competition has.
 bool Config_Modify_Land(int32_t id, int32_t land);
 bool Config_Modify_Tauschen(int32_t id_a, int32_t id_b);
+// A club out of league `alt` into league `neu` (either -1 for none): the
+// session's list of entrants that the writer writes follows the registered
+// clubs of both. False when `neu` cannot take it.
+bool Config_Modify_Team_Wechseln(int team, int32_t alt, int32_t neu);
 // A new league behind `nach_id` (or its parent, or first); its id, -1 when the
 // table is full.
 int32_t Config_Modify_Einfuegen(int32_t nach_id, int32_t eltern_id);

@@ -39,6 +39,7 @@
 #include "setup/eingang_editor.h"
 #include "setup/eingang_konfig.h"
 #include "setup/manager_kopf.h"
+#include "squad/seiten_zeichnen.h"
 #include "squad/liga_verein.h"
 #include "squad/option.h"
 
@@ -225,6 +226,187 @@ void Eingang_Managerkoepfe_Liste() {
 }
 
 int Eingang_Managerkoepfe_Anzahl() { return z.koepfe_anzahl; }
+
+// --- The list of heads ----------------------------------------------------------------
+
+namespace {
+
+constexpr int kKoepfeX = 4, kKoepfeY = 24, kKoepfeBreite = 188, kKoepfeHoehe = 436;
+constexpr int kKopfBreite = 85, kKopfHoehe = 120, kKopfZeile = 121;
+int koepfe_erster = 0;
+
+void koepfe_panel_refresh(Menue_Icon* i, uint32_t) {
+  Bitmap* b = i ? i->bitmap : nullptr;
+  if (b == nullptr) return;
+  seiten::monitor_grund(b);
+  seiten::rahmen(b, seiten::gold());
+  seiten::mittig(b, 16, seiten::gold(), seiten::zeile("Gefundene Managerköpfe: %d"_w, z.koepfe_anzahl));
+}
+
+int kopf_von(const Menue_Icon* i) { return koepfe_erster + (i->nummer - EINGANG_ICON_KOEPFE); }
+
+void kopf_bild_refresh(Menue_Icon* i, uint32_t) {
+  Bitmap* b = i ? i->bitmap : nullptr;
+  const int kopf = i ? kopf_von(i) : -1;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, seiten::panel());
+  if (kopf < 0 || kopf >= z.koepfe_anzahl) return;
+  Manager_Kopf_Nummer_Zeichnen(Resource_Datei_Tabelle[0].handle, b, b->bits, kopf, 0, 0, 0, kKopfBreite, kKopfHoehe);
+  const int team = team_des_slots();
+  const Manager_Daten* m = manager_von(team);
+  const int traeger = Eingang_Managerkopf_Traeger(kopf, team);
+  if (m && m->kopf == kopf) {
+    seiten::rahmen(b, seiten::gold(), 3);
+  } else if (traeger >= 0) {
+    // Worn by another manager: his name on a dark strip.
+    Bitmap_Rechteck_Fuellen(b, 0, b->hoehe - 16, b->breite, 16, seiten::panel());
+    const Manager_Daten* anderer = manager_von(traeger);
+    seiten::mittig(b, b->hoehe - 4, seiten::rot(), anderer ? anderer->name : "");
+    seiten::rahmen(b, seiten::rot(), 1);
+  }
+}
+
+const char* kopf_hilfe(Menue_Icon* i) {
+  const int kopf = i ? kopf_von(i) : -1;
+  return kopf >= 0 && kopf < z.koepfe_anzahl ? Eingang_Managerkopf_Info(kopf) : nullptr;
+}
+
+void koepfe_knopf_refresh(Menue_Icon* i, uint32_t) {
+  Bitmap* b = i ? i->bitmap : nullptr;
+  if (b == nullptr) return;
+  const bool hoch = i->nummer == EINGANG_ICON_KOEPFE_HOCH, runter = i->nummer == EINGANG_ICON_KOEPFE_RUNTER;
+  const bool gesperrt = (hoch && koepfe_erster == 0) ||
+                        (runter && koepfe_erster + EINGANG_KOEPFE_SICHTBAR >= z.koepfe_anzahl);
+  seiten::knopf(b, hoch ? "Zurück"_w : runter ? "Weiter" : "Fertig", false, gesperrt);
+}
+
+std::vector<Menue_Icon>& koepfe_tabelle();
+
+void koepfe_schliessen() {
+  if (Menue_Screen_Icon_Ist_Vorhanden(EINGANG_ICON_KOEPFE_ZU)) Menue_Screen_Icons_Loeschen(koepfe_tabelle().data());
+}
+
+void koepfe_auffrischen() {
+  for (int k = 0; k < EINGANG_KOEPFE_SICHTBAR; ++k) seiten::auffrischen(EINGANG_ICON_KOEPFE + k);
+  seiten::auffrischen(EINGANG_ICON_KOEPFE_HOCH);
+  seiten::auffrischen(EINGANG_ICON_KOEPFE_RUNTER);
+}
+
+void koepfe_liste_klick(Menue_Icon* i, uint32_t) {
+  switch (i->nummer) {
+    case EINGANG_ICON_KOEPFE_HOCH:
+      koepfe_erster = std::max(0, koepfe_erster - EINGANG_KOEPFE_SICHTBAR);
+      koepfe_auffrischen();
+      return;
+    case EINGANG_ICON_KOEPFE_RUNTER:
+      if (koepfe_erster + EINGANG_KOEPFE_SICHTBAR < z.koepfe_anzahl) koepfe_erster += EINGANG_KOEPFE_SICHTBAR;
+      koepfe_auffrischen();
+      return;
+    case EINGANG_ICON_KOEPFE_ZU: koepfe_schliessen(); return;
+    default: {
+      const int kopf = kopf_von(i);
+      if (kopf < 0 || kopf >= z.koepfe_anzahl) return;
+      if (Eingang_Managerkopf_Tauschen(kopf))
+        koepfe_schliessen();
+      else
+        koepfe_auffrischen();
+      return;
+    }
+  }
+}
+
+Menue_Icon koepfe_eintrag(int nummer, int x, int y, int w, int h, Menue_Icon_Prozedur refresh, uint8_t ebene) {
+  Menue_Icon i = seiten::eintrag(nummer, x, y, w, h, refresh, &koepfe_liste_klick);
+  i.ebene = ebene;
+  i.status = STATUS_SPAET;
+  return i;
+}
+
+std::vector<Menue_Icon>& koepfe_tabelle() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    Menue_Icon panel = koepfe_eintrag(EINGANG_ICON_KOEPFE_PANEL, kKoepfeX, kKoepfeY, kKoepfeBreite, kKoepfeHoehe,
+                                      &koepfe_panel_refresh, 20);
+    panel.klick = nullptr;
+    panel.flags |= ICON_OHNE_MAUS;
+    v.push_back(panel);
+    // Two columns, a row every 121 pixels, under the count.
+    for (int k = 0; k < EINGANG_KOEPFE_SICHTBAR; ++k) {
+      Menue_Icon kopf = koepfe_eintrag(EINGANG_ICON_KOEPFE + k, k % 2 ? 98 : 12, kKoepfeY + 26 + (k / 2) * kKopfZeile,
+                                       kKopfBreite, kKopfHoehe, &kopf_bild_refresh, 21);
+      kopf.status |= STATUS_GLUEHEN;
+      kopf.hilfe = &kopf_hilfe;
+      v.push_back(kopf);
+    }
+    const int y = kKoepfeY + kKoepfeHoehe - 30;
+    v.push_back(koepfe_eintrag(EINGANG_ICON_KOEPFE_HOCH, 12, y, 54, 22, &koepfe_knopf_refresh, 21));
+    v.push_back(koepfe_eintrag(EINGANG_ICON_KOEPFE_RUNTER, 70, y, 54, 22, &koepfe_knopf_refresh, 21));
+    v.push_back(koepfe_eintrag(EINGANG_ICON_KOEPFE_ZU, 128, y, 55, 22, &koepfe_knopf_refresh, 21));
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
+}  // namespace
+
+const char* Eingang_Managerkopf_Info(int kopf) {
+  static const char* const kInfo[11] = {"Der erste Manager",
+                                        "Der zweite Manager",
+                                        "Noch ein Manager",
+                                        "Unfaßbar: ein weiterer Manager"_w,
+                                        "Here comes: the Manager",
+                                        "Wieder ein Managerbild",
+                                        "Sie ahnen es: ein Managerbild",
+                                        "Konterfei Nummer 8",
+                                        "Er nun wieder...",
+                                        "und eine Dame...",
+                                        "...und die letzte Dame..."};
+  if (kopf >= 0 && kopf < 11) return kInfo[kopf];
+  if (kopf >= 12) return "Geladener Managerkopf (selbsterstellt)";
+  return nullptr;
+}
+
+int Eingang_Managerkopf_Traeger(int kopf, int ausser) {
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    const Manager_Daten* m = t != ausser ? manager_von(t) : nullptr;
+    if (m && m->kopf == kopf) return t;
+  }
+  return -1;
+}
+
+bool Eingang_Managerkopf_Tauschen(int kopf) {
+  const int team = team_des_slots();
+  Manager_Daten* m = manager_von(team);
+  if (m == nullptr || kopf < 0 || kopf >= z.koepfe_anzahl) return false;
+  const int traeger = Eingang_Managerkopf_Traeger(kopf, team);
+  if (Manager_Daten* anderer = manager_von(traeger)) {
+    if (!Menue_Requester(REQUESTER_FRAGE, team,
+                         Temp_Sprintf("%s und %s sind im Begriff, die Köpfe zu tauschen (keine Angst, das bleibt "
+                                      "ohne gesundheitliche Folgen). Sind beide einverstanden ?"_w,
+                                      anderer->name, m->name),
+                         nullptr, nullptr, 0))
+      return false;
+    anderer->kopf = m->kopf;
+  }
+  m->kopf = static_cast<uint8_t>(kopf);
+  Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EINGANG_ICON_KOPF);
+  return true;
+}
+
+int Eingang_Managerkoepfe_Erster() { return koepfe_erster; }
+
+void Eingang_Managerkoepfe_Zeigen() {
+  const Manager_Daten* m = manager_von(team_des_slots());
+  if (m == nullptr || z.koepfe_anzahl <= 0 || Menue_Screen_Icon_Ist_Vorhanden(EINGANG_ICON_KOEPFE_ZU)) return;
+  // The page that holds the manager's own head.
+  koepfe_erster = std::min<int>(m->kopf, z.koepfe_anzahl - 1) / EINGANG_KOEPFE_SICHTBAR * EINGANG_KOEPFE_SICHTBAR;
+  if (Menue_Screen_Seite() == nullptr || (host::headless() && !Menue_Requester_Skript_Bedient())) return;
+  Menue_Screen_Icons_Hinzufuegen(koepfe_tabelle().data());
+  Menue_Requester_Schleife(EINGANG_ICON_KOEPFE_ZU);
+  koepfe_schliessen();
+  Menue_Screen_Ganz_Neu_Zeichnen();
+}
 
 // --- Slots --------------------------------------------------------------------------
 

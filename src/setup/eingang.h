@@ -40,7 +40,14 @@ enum : int {
   EINGANG_ICON_GELD_TEXT = 999,
   EINGANG_ICON_STAERKE = 1000,
   EINGANG_ICON_STAERKE_TEXT = 1001,
+  // The list of heads that a click on the head opens.
+  EINGANG_ICON_KOEPFE_PANEL = 1060,
+  EINGANG_ICON_KOEPFE = 1061,  // 1061..1066: the heads shown, two to a row
+  EINGANG_ICON_KOEPFE_HOCH = 1067,
+  EINGANG_ICON_KOEPFE_RUNTER = 1068,
+  EINGANG_ICON_KOEPFE_ZU = 1069,
 };
+constexpr int EINGANG_KOEPFE_SICHTBAR = 6;
 
 // What the per-manager screen ended with.
 enum : int { EINGANG_ENDE_START = 0, EINGANG_ENDE_VORIGER = 1, EINGANG_ENDE_NAECHSTER = 2, EINGANG_ENDE_LOESCHEN = -1 };
@@ -78,6 +85,19 @@ int Eingang_Manager_Kontextmenue(int modus);
 // The list of manager heads: the twelve built-in heads, a user picture 1..12 in
 // the place of the built-in head of its number, then the user's pictures 13..45.
 void Eingang_Managerkoepfe_Liste();
+// What the list says of a head: the built-in heads' own words, the user's
+// pictures as loaded ones.
+const char* Eingang_Managerkopf_Info(int kopf);
+// The club whose manager wears head `kopf`, leaving out club `ausser`; -1 none.
+int Eingang_Managerkopf_Traeger(int kopf, int ausser);
+// A click on head `kopf` of the list for the manager of the current slot: when
+// another manager wears it, both are asked first and on yes the other takes
+// the current manager's head. True when the current manager wears it then.
+bool Eingang_Managerkopf_Tauschen(int kopf);
+// The list of heads over the set-up screen, until a head is chosen or the list
+// is closed; the first head shown.
+void Eingang_Managerkoepfe_Zeigen();
+int Eingang_Managerkoepfe_Erster();
 int Eingang_Managerkoepfe_Anzahl();
 
 // The slots of the set-up: the club of each manager slot (-1 empty), the

@@ -366,6 +366,8 @@ void liga_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int, int, uint32_t modus) {
       geaendert = true;
       Eingang_Neue_Liga_Dialog(neu);
       ebenen_warnung(ebenen_vorher);
+      // The rows show the new league's clubs.
+      Eingang_Vereine_Liga_Gewaehlt();
     }
   } else {
     const int s = slot_von(gezogen);
@@ -1021,7 +1023,11 @@ int Eingang_Neue_Liga_Dialog(int32_t id) {
     if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_NEU_PANEL)) Menue_Screen_Icons_Loeschen(neu_tabelle().data());
   }
   Config_Modify_Teamanzahl(id, e.neue_teams);
-  e.geaendert[EDITOR_LIGEN] = true;
+  // The league gets that many new clubs of its country.
+  const int32_t land = Wettbewerb_Zeiger(id)->LAND;
+  for (int k = 0; k < e.neue_teams; ++k)
+    if (Eingang_Neuer_Verein(land, id, e.neue_spieler) < 0) break;
+  e.geaendert[EDITOR_SPIELER] = e.geaendert[EDITOR_TEAMS] = e.geaendert[EDITOR_LIGEN] = true;
   return e.neue_teams;
 }
 

@@ -28,6 +28,7 @@
 #include "model/spieler_erzeugen.h"
 #include "model/team.h"
 #include "model/team_config.h"
+#include "model/team_staerke.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/datei.h"
@@ -47,6 +48,7 @@
 #include "setup/bild_wappen.h"
 #include "setup/eingang.h"
 #include "setup/eingang_editor.h"
+#include "setup/eingang_vereine.h"
 #include "setup/spielstand.h"
 
 namespace {
@@ -70,6 +72,7 @@ struct Zustand {
   int gewaehlt[KONFIG_ARTEN] = {0, 0, 0};
   int32_t geladen[KONFIG_ARTEN] = {0, 0, 0};
   int neue_spieler = 0;
+  int neue_vereine = 0;
 };
 Zustand k;
 
@@ -831,6 +834,19 @@ int Eingang_Neuer_Spieler(int team) {
                  WERT_SCHREIBEN);
   if (!Teamspieler_Kommt_Oder_Geht(spnr, team, 1, 0, 0, 24, -1, false)) return -1;
   return spnr;
+}
+
+int Eingang_Neuer_Verein(int32_t land, int32_t liga, int spieler) {
+  const int team = Team_Config_Neues_Team(Temp_Sprintf("Neuer Verein %d", k.neue_vereine + 1), land);
+  if (team < 0) return -1;
+  ++k.neue_vereine;
+  // Into its league first, so that its players are drawn in that level's band.
+  Eingang_Team_Liga_Wechseln(team, liga);
+  int32_t min = 0, max = 0;
+  Team_Staerke_Grenzen(team, &min, &max);
+  for (int linie = 0; linie < 4; ++linie) Team_Wert(TEAM_STAERKE_TOR + linie, team, (min + max) / 2, WERT_SCHREIBEN);
+  Eingang_Spieler_Hinzufuegen(spieler, team);
+  return team;
 }
 
 int Eingang_Spieler_Hinzufuegen(int anzahl, int team) {

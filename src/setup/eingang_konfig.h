@@ -87,3 +87,8 @@ int Eingang_Spieler_Hinzufuegen(int anzahl, int team);
 // One new player in the club's thinnest line: the number of the record, -1 when
 // none could be made.
 int Eingang_Neuer_Spieler(int team);
+// A new club of a country ("Neuer Verein %d"), put into league `liga` (a
+// competition id; none keeps it without a league) with the middle of that
+// level's strength band and `spieler` new players: its number, -1 when the team
+// table could not grow.
+int Eingang_Neuer_Verein(int32_t land, int32_t liga, int spieler);

@@ -9,6 +9,7 @@
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
+#include "graphics/grafik_bild.h"
 #include "graphics/key_input.h"
 #include "graphics/pic.h"
 #include "graphics/screen.h"
@@ -26,9 +27,11 @@
 #include "platform/maus.h"
 #include "platform/registry.h"
 #include "platform/temp.h"
+#include "platform/timer.h"
 #include "setup/bild_wappen.h"
 #include "setup/spielstand.h"
 #include "setup/spieler_edit.h"
+#include "setup/trikot_figur.h"
 #include "squad/seiten_zeichnen.h"
 
 namespace {
@@ -65,8 +68,16 @@ constexpr Panel_Rechteck kPlatz[VEDIT_KNOEPFE] = {
     {276, 158, 120, 14},
     {276, 174, 120, 14},
     // The colour picker and "Fertig".
-    {180, 216, kFarbSpalten* kFarbFeld, kFarbReihen* kFarbFeld},
-    {330, 264, 66, 20}};
+    {180, 246, kFarbSpalten* kFarbFeld, kFarbReihen* kFarbFeld},
+    {330, 294, 66, 20}};
+
+// The two figures that wear the chosen kit, the field player's and the
+// keeper's, each turning in its box under the heading.
+constexpr int kFigurenY = 148;
+constexpr Panel_Rechteck kFigur[2] = {{100, 154, 70, 54}, {190, 154, 70, 54}};
+constexpr int32_t kFigurRessource[2] = {TRIKOT_FIGUR_FELDSPIELER, TRIKOT_FIGUR_TORWART};
+const char* const kFigurNamen[2] = {"Feldspieler", "Torwart"};
+constexpr uint32_t kFigurTakt = 100;  // ms a frame
 
 const char* const kZeilenNamen[kZeilen] = {"Name", "Kurzname", "Stadion", "Stadt", "Nation"};
 const char* const kSaetze[VEREIN_EDIT_SAETZE] = {"Heim", "Auswärts"_w, "Altern."};
@@ -240,7 +251,53 @@ struct Panel {
   int team = -1;
   int satz = 0, teil = 0;
   char pcx_ordner[512] = "";
+  // The two kit figures, built anew with every change, and the frame they show.
+  Bitmap* figur[2] = {nullptr, nullptr};
+  int figur_bilder[2] = {0, 0};
+  int figur_bild = 0;
+  uint32_t figur_zeit = 0;
 };
+
+void figuren_freigeben(Panel& p) {
+  for (Bitmap*& f : p.figur) {
+    if (f != nullptr) Bitmap_Befreien(f);
+    f = nullptr;
+  }
+}
+
+void figuren_bauen(Panel& p) {
+  figuren_freigeben(p);
+  for (int k = 0; k < 2; ++k) p.figur[k] = Trikot_Figur_Im_Satz(p.team, p.satz, kFigurRessource[k], &p.figur_bilder[k]);
+}
+
+// The figures' boxes on the panel picture, each figure standing on its box's floor.
+void figuren_zeichnen(Panel& p) {
+  for (int k = 0; k < 2; ++k) {
+    const Panel_Rechteck& f = kFigur[k];
+    Bitmap_Rechteck_Fuellen(p.bild, f.x, f.y, f.breite, f.hoehe, seiten::panel());
+    seiten::rahmen_bei(p.bild, f.x, f.y, f.breite, f.hoehe, seiten::grau());
+    const Bitmap* b = p.figur[k];
+    if (b == nullptr || p.figur_bilder[k] <= 0) continue;
+    const int w = b->breite / p.figur_bilder[k], h = b->hoehe;
+    Bitmap* rahmen = w > 0 && h > 0 ? Bitmap_Anlegen(w, h, b->bits) : nullptr;
+    if (rahmen == nullptr) continue;
+    Bitmap_Blit(b, (p.figur_bild % p.figur_bilder[k]) * w, 0, w, h, rahmen, 0, 0);
+    // The figures of the match view are small: twice their size, as far as the box allows.
+    const int gh = std::min(2 * h, f.hoehe - 4), gw = std::max(1, w * gh / h);
+    if (Bitmap* gross = Grafik_Bild_Einpassen(rahmen, gw, gh)) {
+      Bitmap_Blit_Transparent(gross, 0, 0, gw, gh, p.bild, f.x + (f.breite - gw) / 2, f.y + f.hoehe - 2 - gh);
+      Bitmap_Befreien(gross);
+    }
+  }
+}
+
+// The next frame of both figures, straight onto the page.
+void figuren_weiter(Panel& p) {
+  ++p.figur_bild;
+  figuren_zeichnen(p);
+  for (const Panel_Rechteck& f : kFigur)
+    Bitmap_Blit(p.bild, f.x, f.y, f.breite, f.hoehe, p.seite, VEREIN_EDIT_X + f.x, VEREIN_EDIT_Y + f.y);
+}
 
 // A control drawn with the shared button look at its place.
 void knopf(Panel& p, int k, const std::string& text, bool an, int r = -1, int g = 0, int b = 0, bool feld = false) {
@@ -306,6 +363,12 @@ void zeichnen(Panel& p) {
       Bitmap_Rechteck_Fuellen(b, fp.x + s * kFarbFeld, fp.y + r * kFarbFeld, kFarbFeld - 1, kFarbFeld - 1,
                               seiten::farbe(rr, gg, bb));
     }
+  seiten::links(b, kFigur[0].x - 4, kFigurenY, seiten::blass(), "Figuren in den Spielszenen:", kFigur[1].x + 80);
+  figuren_bauen(p);
+  figuren_zeichnen(p);
+  for (int k = 0; k < 2; ++k)
+    seiten::links(b, kFigur[k].x, kFigur[k].y + kFigur[k].hoehe + 12, seiten::blass(), kFigurNamen[k],
+                  kFigur[k].x + kFigur[k].breite);
   knopf(p, VEDIT_FERTIG, "Fertig", true);
   Bitmap_Blit(b, 0, 0, VEREIN_EDIT_BREITE, VEREIN_EDIT_HOEHE, p.seite, VEREIN_EDIT_X, VEREIN_EDIT_Y);
 }
@@ -369,7 +432,12 @@ void Eingang_Verein_Edit(int team) {
     if (!Maus_Klick_Ansehen(&k)) {
       // Headless with nothing more to do, the panel closes as "Fertig" closes it.
       if (host::headless() && host::input_pending() == 0) break;
-      Win95_Auf_Eingabe_Warten(100);
+      // While no button is held the figures turn.
+      if (Maus_Tasten() == 0 && Win95_Get_Zeit() - p.figur_zeit >= kFigurTakt) {
+        p.figur_zeit = Win95_Get_Zeit();
+        figuren_weiter(p);
+      }
+      Win95_Auf_Eingabe_Warten(kFigurTakt);
       continue;
     }
     Maus_Klick_Nehmen();
@@ -402,5 +470,6 @@ void Eingang_Verein_Edit(int team) {
   Bitmap_Blit(unter, 0, 0, VEREIN_EDIT_BREITE, VEREIN_EDIT_HOEHE, p.seite, VEREIN_EDIT_X, VEREIN_EDIT_Y);
   Bitmap_Befreien(unter);
   Bitmap_Befreien(p.bild);
+  figuren_freigeben(p);
   Maus_Klicks_Verwerfen();
 }

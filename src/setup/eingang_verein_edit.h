@@ -11,8 +11,8 @@
 #include "setup/panel_rechteck.h"
 
 // The panel's place on the screen and its controls (relative to its corner).
-constexpr int VEREIN_EDIT_X = 120, VEREIN_EDIT_Y = 95;
-constexpr int VEREIN_EDIT_BREITE = 400, VEREIN_EDIT_HOEHE = 290;
+constexpr int VEREIN_EDIT_X = 120, VEREIN_EDIT_Y = 80;
+constexpr int VEREIN_EDIT_BREITE = 400, VEREIN_EDIT_HOEHE = 320;
 constexpr int VEREIN_EDIT_TEILE = 10;  // kit parts, in the order of the colour record
 constexpr int VEREIN_EDIT_SAETZE = 3;  // home, away and alternative kit
 enum Verein_Edit_Knopf : int {

@@ -26,6 +26,7 @@
 #include "platform/debug.h"
 #include "platform/temp.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_modify.h"
 #include "setup/bild_wappen.h"
 #include "setup/eingang.h"
 #include "setup/eingang_editor.h"
@@ -955,9 +956,8 @@ bool Eingang_Team_Liga_Wechseln(int team, int32_t liga) {
   if (alt == liga || (alt < 0 && liga == EDITOR_POOL)) return false;
   int32_t min_alt = 0, max_alt = 0;
   Team_Staerke_Grenzen(team, &min_alt, &max_alt);
-  // Into the new league first (a pool is no league), then out of the old one.
-  if (Wettbewerb_Zeiger(liga) && !Wettbewerb_Team_Anhaengen(team, liga)) return false;
-  if (alt >= 0) Wettbewerb_Team_Entfernen(team, alt, -1);
+  // Into the new league (a pool is no league) and out of the old one.
+  if (!Config_Modify_Team_Wechseln(team, alt, Wettbewerb_Zeiger(liga) ? liga : -1)) return false;
   // A club in a league of another country takes that country's nation; the
   // players follow when the manager wants them to.
   if (const Wettbewerb_Daten* w = Wettbewerb_Zeiger(liga)) {

@@ -43,7 +43,13 @@ Bitmap* Manager_Kopf_Zeichnen(int resfile, Bitmap* ziel, int tiefe, int team, in
     if (leer) std::memset(leer->pixel, 0, Bitmap_Pixel_Groesse(leer));
     return leer;
   }
-  Bitmap* bild = kopf_laden(resfile, tiefe, Team_Wert(MANAGER_KOPF, team, 0, WERT_LESEN));
+  return Manager_Kopf_Nummer_Zeichnen(resfile, ziel, tiefe, Team_Wert(MANAGER_KOPF, team, 0, WERT_LESEN), x, y, flags,
+                                      breite, hoehe);
+}
+
+Bitmap* Manager_Kopf_Nummer_Zeichnen(int resfile, Bitmap* ziel, int tiefe, int nummer, int32_t x, int32_t y,
+                                     uint32_t flags, int32_t breite, int32_t hoehe) {
+  Bitmap* bild = kopf_laden(resfile, tiefe, nummer);
   if (bild == nullptr) return nullptr;
 
   if (breite < 0) breite = hoehe;

@@ -26,3 +26,6 @@ void Manager_Kopf_Tabelle_Setzen(const uint16_t* tabelle, int anzahl);
 // gives null.
 Bitmap* Manager_Kopf_Zeichnen(int resfile, Bitmap* ziel, int tiefe, int team, int32_t x, int32_t y, uint32_t flags,
                               int32_t breite, int32_t hoehe);
+// The same for head `nummer` of the table, whoever wears it.
+Bitmap* Manager_Kopf_Nummer_Zeichnen(int resfile, Bitmap* ziel, int tiefe, int nummer, int32_t x, int32_t y,
+                                     uint32_t flags, int32_t breite, int32_t hoehe);

@@ -33,10 +33,12 @@ int32_t Trikot_Figur_Ressource(int32_t lieblingsposition) {
   return lieblingsposition == SP_POSITION_TORWART ? TRIKOT_FIGUR_TORWART : TRIKOT_FIGUR_FELDSPIELER;
 }
 
-Bitmap* Spieler_Portrait_Trikot_Zeichnen(int32_t spnr, int* bilder, int team, int gegner, int32_t ressource,
-                                         uint32_t* farbpaar) {
+namespace {
+
+// The frames in the kit of the colour record `eigene`, against `andere` when given.
+Bitmap* figur(int32_t spnr, int* bilder, const uint8_t* eigene, const uint8_t* andere, int32_t ressource,
+              uint32_t* farbpaar) {
   if (bilder != nullptr) *bilder = 0;
-  const uint8_t* eigene = farben(team);
   const int handle = Resource_Datei_Tabelle[0].handle;
   if (eigene == nullptr || handle < 0 || ResFile_Typ(handle, ressource) != RESF_SPRITES ||
       ResFile_Typ(handle, SPIELSZENE_PALETTE_BILD) != RESF_GRAFIK)
@@ -46,7 +48,6 @@ Bitmap* Spieler_Portrait_Trikot_Zeichnen(int32_t spnr, int* bilder, int team, in
   // club the figure wears the kit a match would give it as the away side.
   uint8_t palette[768] = {};
   Bitmap_Befreien(static_cast<Bitmap*>(Load_Resource(handle, SPIELSZENE_PALETTE_BILD, 8, palette)));
-  const uint8_t* andere = gegner != team ? farben(gegner) : nullptr;
   int seite = 0;
   uint32_t paar = 0;
   if (andere != nullptr) {
@@ -105,4 +106,23 @@ Bitmap* Spieler_Portrait_Trikot_Zeichnen(int32_t spnr, int* bilder, int team, in
   }
   freigeben(rahmen, anzahl);
   return bild;
+}
+
+}  // namespace
+
+Bitmap* Spieler_Portrait_Trikot_Zeichnen(int32_t spnr, int* bilder, int team, int gegner, int32_t ressource,
+                                         uint32_t* farbpaar) {
+  return figur(spnr, bilder, farben(team), gegner != team ? farben(gegner) : nullptr, ressource, farbpaar);
+}
+
+Bitmap* Trikot_Figur_Im_Satz(int team, int satz, int32_t ressource, int* bilder) {
+  if (bilder != nullptr) *bilder = 0;
+  const uint8_t* f = farben(team);
+  if (f == nullptr || satz < 0 || satz > 2) return nullptr;
+  // The chosen kit's shirt and shorts take the home kit's place.
+  uint8_t satz_farben[TRIKOT_FARBEN_BYTES];
+  std::copy(f, f + TRIKOT_FARBEN_BYTES, satz_farben);
+  std::copy(f + 3 * satz, f + 3 * satz + 3, satz_farben);
+  std::copy(f + 3 * (3 + satz), f + 3 * (3 + satz) + 3, satz_farben + 9);
+  return figur(-1, bilder, satz_farben, nullptr, ressource, nullptr);
 }

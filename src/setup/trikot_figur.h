@@ -24,3 +24,8 @@ int32_t Trikot_Figur_Ressource(int32_t lieblingsposition);
 // has no colours; the caller frees the result.
 Bitmap* Spieler_Portrait_Trikot_Zeichnen(int32_t spnr, int* bilder, int team, int gegner, int32_t ressource,
                                          uint32_t* farbpaar);
+
+// The figure in one of the club's three kits (0 home, 1 away, 2 the
+// alternative), with the plain skin and hair, as the club editor shows its
+// kits; null as above.
+Bitmap* Trikot_Figur_Im_Satz(int team, int satz, int32_t ressource, int* bilder);

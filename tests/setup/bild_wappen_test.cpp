@@ -94,6 +94,23 @@ TEST_F(Wappen, EachClubDrawsItsCrestAtTheSizeAsked) {
   EXPECT_EQ(Bild_Wappen_Zeichnen(3, nullptr, 0, 0, 1, -1, -1), nullptr);  // its user file is missing
 }
 
+// The status bit alone tells the user crest from the delivered one: the
+// same number 750 is the last delivered crest without it, and the user's own
+// picture 750 with it (a user number is never cut to the delivered range).
+TEST_F(Wappen, TheUserCrestFlagDecidesWhatTheNumberMeans) {
+  Bitmap* eigen = Bitmap_Anlegen(40, 40, 16);
+  for (int i = 0; i < 40 * 40; ++i) reinterpret_cast<uint16_t*>(eigen->pixel)[i] = 0x5555;
+  ASSERT_EQ(Pic_User_Bild_Schreiben(750, eigen, PIC_WAPPEN), 1);
+  Bitmap_Befreien(eigen);
+  for (const bool flag : {false, true, false}) {
+    Team_Wert(TEAM_STATUS, 1, TEAM_STATUS_EIGENES_WAPPEN, flag ? WERT_BITS_SETZEN : WERT_BITS_LOESCHEN);
+    Bitmap* bild = Bild_Wappen_Zeichnen(1, nullptr, 0, 0, 1, -1, -1);
+    ASSERT_NE(bild, nullptr) << flag;
+    EXPECT_EQ(at(bild, 39, 39), flag ? 0x5555 : wappen_farbe(BILD_WAPPEN_LETZTES)) << flag;
+    Bitmap_Befreien(bild);
+  }
+}
+
 TEST_F(Wappen, OnATargetTheCrestIsDrawnThroughItsTransparentPixelsOrOver) {
   Bitmap* ziel = Bitmap_Anlegen(50, 50, 16);
   for (int transparent : {1, 0}) {

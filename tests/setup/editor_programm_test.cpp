@@ -6,6 +6,7 @@
 // comes back. The pictures go into the build folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -72,6 +73,8 @@ struct Weg {
   bool neu_rot = true;   // the new league shown as faulty
   bool dialog = false;   // the create-league dialog came up
   int neu_vereine = -1;  // the clubs it takes
+  int neu_clubs = -1;    // ... and the new clubs made for it
+  std::string neu_info;
   int ligen_zum_schluss = -1;
   bool zurueck = false;  // the editor is gone again
 };
@@ -145,9 +148,12 @@ void weiter() {
         weg.ligen_danach = static_cast<int>(r.ligen[1].size());
         weg.neu = r.ligen[1].back();
         weg.neu_vereine = Wettbewerb_Zeiger(weg.neu) ? Wettbewerb_Zeiger(weg.neu)->TEAMS : -1;
+        weg.neu_clubs = Eingang_Liga_Vereine(weg.neu);
         for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s)
-          if (Eingang_Editor_Slot_Liga(s) == weg.neu)
-            weg.neu_rot = std::string(Eingang_Editor_Slot_Info(s)).find("Ok.") == std::string::npos;
+          if (Eingang_Editor_Slot_Liga(s) == weg.neu) {
+            weg.neu_info = Eingang_Editor_Slot_Info(s);
+            weg.neu_rot = weg.neu_info.find("Ok.") == std::string::npos;
+          }
       });
       bild("editor_neue_liga.png");
       weg.schritt = 2;
@@ -200,15 +206,17 @@ TEST(EditorProgramm, FromTheStartScreenIntoTheLeagueSystemAndBack) {
   ASSERT_EQ(weg.schritt, 5) << lauf.log;
   EXPECT_GE(weg.liga, 0);
   // The insertion asked how many clubs the new league takes: the level holds
-  // one league more, for 18 clubs, still without them (red). The bin took it
-  // away again.
+  // one league more, with 18 new clubs made for it. The bin took it away again.
   EXPECT_TRUE(weg.dialog);
   EXPECT_EQ(weg.ligen_danach, weg.ligen_vorher + 1);
   EXPECT_EQ(weg.neu_vereine, 18);
-  EXPECT_TRUE(weg.neu_rot);
+  EXPECT_EQ(weg.neu_clubs, 18);
+  EXPECT_FALSE(weg.neu_rot) << weg.neu_info;
   EXPECT_EQ(weg.ligen_zum_schluss, weg.ligen_vorher);
-  // The bin asked; leaving explained the change and asked twice before it let go.
-  const std::vector<std::string> fragen = {"frage", "meldung", "frage", "frage"};
+  // The bin asked; leaving explained each changed kind (the new clubs changed
+  // players and clubs too) and asked twice before it let go.
+  const std::vector<std::string> fragen = {"frage", "meldung", "frage",   "frage", "meldung",
+                                           "frage", "frage",   "meldung", "frage", "frage"};
   EXPECT_EQ(weg.fragen, fragen);
   EXPECT_TRUE(weg.zurueck);
   EXPECT_EQ(starts(lauf.log), 2);
@@ -366,6 +374,15 @@ TEST(EditorProgramm, ClubsAndPlayersInRowsAndOnePlayerEdited) {
   EXPECT_NE(reihen.hilfe.find("-Wert von "), std::string::npos) << reihen.hilfe;
   EXPECT_NE(reihen.hilfe.find("Prozent)"), std::string::npos) << reihen.hilfe;
   EXPECT_FALSE(reihen.hilfe_danach);
+  // Lifting the player left the rest of the screen as it was: the league
+  // levels at the top left look as before the drag.
+  const std::vector<uint16_t>& vorher = reihen.bilder["editor_vereine.png"];
+  const std::vector<uint16_t>& waehrend = reihen.bilder["editor_hilfe.png"];
+  ASSERT_EQ(vorher.size(), waehrend.size());
+  int anders = 0;
+  for (int y = 65; y < 160; ++y)
+    for (int x = 10; x < 170; ++x) anders += vorher[y * 640 + x] != waehrend[y * 640 + x];
+  EXPECT_EQ(anders, 0);
   EXPECT_GT(reihen.wappen, 0);
   EXPECT_GT(reihen.spieler, 1);
   EXPECT_TRUE(reihen.hoehen_verschieden);
@@ -384,6 +401,8 @@ struct Vereinsweg {
   int blicke = 0;
   int team = -1;
   int farbe_vorher[3] = {}, farbe_nachher[3] = {};
+  std::string kurzname_vorher, kurzname_nachher;
+  int fragen = 0;  // questions on leaving the editor
   bool editor_zu = false;
   bool zurueck = false;
 };
@@ -391,7 +410,13 @@ Vereinsweg verein;
 
 void verein_bild_aufnehmen() {
   skript::warten(60);
-  skript::aufruf([] { verein.bilder["editor_verein_edit.png"] = skript::seite(); });
+  skript::aufruf([] { verein.bilder["vereinseditor.png"] = skript::seite(); });
+}
+
+// The centre of a control of the club editor, or a point inside it.
+void verein_klicken(int knopf, int dx = -1, int dy = -1) {
+  const Panel_Rechteck r = Verein_Edit_Platz(knopf);
+  klicken(VEREIN_EDIT_X + r.x + (dx < 0 ? r.breite / 2 : dx), VEREIN_EDIT_Y + r.y + (dy < 0 ? r.hoehe / 2 : dy));
 }
 
 void verein_weiter();
@@ -408,41 +433,55 @@ void verein_weiter() {
   }
   // Leaving asks about the changed clubs: no, nothing is saved.
   if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {
+    if (verein.schritt == 2) ++verein.fragen;
     klicken(471, 293);
     verein_nochmal();
     return;
   }
   switch (verein.schritt) {
-    case 0: {  // the first crest's menu: "Daten ändern" opens the club editor
+    case 0: {  // the first crest's menu by the right button: "Daten ändern" opens the club editor
       if (!Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) ||
           !Menue_Screen_Icon_Ist_Vorhanden(VEREINE_ICON_WAPPEN))
         break;
-      Menue_Kontextmenue* m = Eingang_Verein_Kontextmenue(Menue_Screen_Icon_Aus_Nummer(VEREINE_ICON_WAPPEN));
-      if (m == nullptr) return;
-      verein.team = m->index_1[0];
+      const Menue_Icon* wappen = Menue_Screen_Icon_Aus_Nummer(VEREINE_ICON_WAPPEN);
+      verein.team = Eingang_Verein_Kontextmenue(Menue_Screen_Icon_Aus_Nummer(VEREINE_ICON_WAPPEN))->index_1[0];
       Verein_Edit_Farbe(verein.team, 8, &verein.farbe_vorher[0], &verein.farbe_vorher[1], &verein.farbe_vorher[2]);
+      verein.kurzname_vorher = Verein_Edit_Text(verein.team, VEDIT_KURZNAME);
       verein.schritt = 1;
-      // What the player does in the editor, queued before it takes the input:
-      // the goalkeeper's shirt chosen, the away kit shown, a colour of the
-      // picker's dark row taken, a look, and "Fertig".
-      const auto mitte = [](int knopf, int dx = -1, int dy = -1) {
-        const Panel_Rechteck r = Verein_Edit_Platz(knopf);
-        klicken(VEREIN_EDIT_X + r.x + (dx < 0 ? r.breite / 2 : dx), VEREIN_EDIT_Y + r.y + (dy < 0 ? r.hoehe / 2 : dy));
-      };
-      skript::warten(40);
-      mitte(VEDIT_TEIL + 8);
-      mitte(VEDIT_SATZ + 1);
-      mitte(VEDIT_FARBEN, 4 * 12 + 5, 2 * 12 + 5);
+      const int mx = wappen->x + wappen->breite / 2, my = wappen->y + wappen->hoehe / 2;
+      skript::maus_bewegen(mx, my);
+      for (int i = 0; i < 10; ++i) skript::warten(20);
+      skript::maustaste(2, true);
+      for (int i = 0; i < 5; ++i) skript::warten(10);
+      skript::maustaste(2, false);
+      skript::warten(300);
+      // The menu opens 20 pixels up and left of the pointer, kept on the
+      // screen: its title, then "Daten ändern" over a separator.
+      const int hoehe = 32 + 2 * 13 + 8;
+      klicken(mx + 20, std::min(my - 20, 480 - hoehe) + 32);
+      // In the editor: a new short name typed, the goalkeeper's shirt chosen,
+      // the away kit shown, a colour of the picker's dark row taken, a look,
+      // and "Fertig".
+      skript::warten(200);
+      verein_klicken(VEDIT_KURZNAME);
+      skript::warten(200);
+      for (int i = 0; i < 12; ++i) skript::tippen(host::VK_BACK);
+      skript::text("Adler");
+      skript::tippen(host::VK_RETURN);
+      skript::warten(60);
+      verein_klicken(VEDIT_TEIL + 8);
+      verein_klicken(VEDIT_SATZ + 1);
+      verein_klicken(VEDIT_FARBEN, 4 * 12 + 5, 2 * 12 + 5);
       skript::maus_bewegen(620, 20);
+      for (int i = 0; i < 5; ++i) skript::warten(60);
       verein_bild_aufnehmen();
       skript::aufruf([] {
         Verein_Edit_Farbe(verein.team, 8, &verein.farbe_nachher[0], &verein.farbe_nachher[1], &verein.farbe_nachher[2]);
+        verein.kurzname_nachher = Verein_Edit_Text(verein.team, VEDIT_KURZNAME);
       });
-      mitte(VEDIT_FERTIG);
-      verein_nochmal();
-      m->prozedur[0](0, m->wert[0], m->index_1[0], m->index_2[0]);
-      verein.editor_zu = true;
-      return;
+      verein_klicken(VEDIT_FERTIG);
+      skript::aufruf([] { verein.editor_zu = true; });
+      break;
     }
     case 1:  // back in the editor: leave it
       if (!verein.editor_zu || !Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN)) break;
@@ -462,7 +501,7 @@ void verein_weiter() {
   verein_nochmal();
 }
 
-TEST(EditorProgramm, AClubsKitColouredInTheClubEditor) {
+TEST(EditorProgramm, AClubEditedFromItsCrestsMenu) {
   testhilfe::eingabe_neu();
   verein = Vereinsweg{};
   Menue_Requester_Skript_Bedienen(true);
@@ -481,12 +520,15 @@ TEST(EditorProgramm, AClubsKitColouredInTheClubEditor) {
 
   ASSERT_EQ(verein.schritt, 3) << lauf.log;
   ASSERT_GE(verein.team, 0);
+  EXPECT_EQ(verein.kurzname_nachher, "Adler") << verein.kurzname_vorher;
   // The picker's fifth hue in its dark row: a dark green, on the goalkeeper's shirt.
   EXPECT_LT(verein.farbe_nachher[0], 100);
   EXPECT_GT(verein.farbe_nachher[1], 90);
   EXPECT_LT(verein.farbe_nachher[2], 100);
   EXPECT_NE(std::vector<int>(verein.farbe_nachher, verein.farbe_nachher + 3),
             std::vector<int>(verein.farbe_vorher, verein.farbe_vorher + 3));
+  // The editor took the changed club for one to be written: leaving asked.
+  EXPECT_GE(verein.fragen, 1);
   EXPECT_TRUE(verein.zurueck);
 }
 

@@ -157,6 +157,42 @@ TEST_F(Einrichtung, AClubAnotherManagerRunsIsSwappedOnlyWhenBothAgree) {
   EXPECT_EQ(Manager_Anzahl(), 2);
 }
 
+TEST_F(Einrichtung, AHeadAnotherManagerWearsIsSwappedOnlyWhenBothAgree) {
+  managers(2);
+  Eingang_Managerkoepfe_Liste();
+  const int a = Eingang_Slot_Team(0), b = Eingang_Slot_Team(1);
+  Team_String(MANAGER_NAME, a, "Anna", WERT_SCHREIBEN);
+  Team_String(MANAGER_NAME, b, "Bernd", WERT_SCHREIBEN);
+  Team_Wert(MANAGER_KOPF, a, 3, WERT_SCHREIBEN);
+  Team_Wert(MANAGER_KOPF, b, 5, WERT_SCHREIBEN);
+  Eingang_Aktueller_Slot_Setzen(1);
+  EXPECT_EQ(Eingang_Managerkopf_Traeger(3, b), a);
+  EXPECT_EQ(Eingang_Managerkopf_Traeger(4, b), -1);
+  // Headless the question is answered no: both keep their heads.
+  EXPECT_FALSE(Eingang_Managerkopf_Tauschen(3));
+  EXPECT_TRUE(geloggt("Anna und Bernd sind im Begriff, die K"));
+  EXPECT_EQ(Team_Wert(MANAGER_KOPF, a, 0, WERT_LESEN), 3);
+  EXPECT_EQ(Team_Wert(MANAGER_KOPF, b, 0, WERT_LESEN), 5);
+  // Both agree: the heads change places.
+  Menue_Requester_Unterdrueckt = 1;
+  EXPECT_TRUE(Eingang_Managerkopf_Tauschen(3));
+  EXPECT_EQ(Team_Wert(MANAGER_KOPF, a, 0, WERT_LESEN), 5);
+  EXPECT_EQ(Team_Wert(MANAGER_KOPF, b, 0, WERT_LESEN), 3);
+  // A head nobody wears is taken without a question; one past the list is not.
+  Menue_Requester_Unterdrueckt = 0;
+  host::log_clear_captured();
+  EXPECT_TRUE(Eingang_Managerkopf_Tauschen(7));
+  EXPECT_FALSE(geloggt("im Begriff"));
+  EXPECT_EQ(Team_Wert(MANAGER_KOPF, b, 0, WERT_LESEN), 7);
+  EXPECT_FALSE(Eingang_Managerkopf_Tauschen(Eingang_Managerkoepfe_Anzahl()));
+  EXPECT_EQ(Team_Wert(MANAGER_KOPF, b, 0, WERT_LESEN), 7);
+  // What the list says of the heads.
+  EXPECT_STREQ(Eingang_Managerkopf_Info(0), "Der erste Manager");
+  EXPECT_STREQ(Eingang_Managerkopf_Info(10), "...und die letzte Dame...");
+  EXPECT_EQ(Eingang_Managerkopf_Info(11), nullptr);
+  EXPECT_STREQ(Eingang_Managerkopf_Info(12), "Geladener Managerkopf (selbsterstellt)");
+}
+
 TEST_F(Einrichtung, AFreeClubTakesTheManagerWithItsLeagueAndCountry) {
   managers(1);
   const int alt = Eingang_Slot_Team(0);

@@ -20,6 +20,7 @@
 #include "model/spieler_erzeugen.h"
 #include "model/team.h"
 #include "model/team_config.h"
+#include "model/team_staerke.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/read_config.h"
@@ -28,6 +29,7 @@
 #include "setup/eingang.h"
 #include "setup/eingang_editor.h"
 #include "setup/eingang_konfig.h"
+#include "setup/eingang_ligasystem.h"
 
 namespace {
 
@@ -220,6 +222,55 @@ TEST_F(EingangVereine, TransferMarketAndYouthPlayersNeitherMoveNorGo) {
   ASSERT_TRUE(Eingang_Spieler_Loeschen(1, 2));
   EXPECT_FALSE(im_team(2, 1));
   EXPECT_EQ(Teamspieler_Ins_Array(2, nullptr, 0, 0), 0);
+}
+
+TEST_F(EingangVereine, AnInsertedLeagueGetsNewClubsThatAreWrittenAndReadBackInIt) {
+  const int teams_vorher = Team_Anzahl();
+  Eingang_Liga_Einfuegen_Fehler f{};
+  const int32_t neu = Eingang_Liga_Einfuegen(1, 20, &f);
+  ASSERT_GE(neu, 0);
+  // Nobody answers the dialog: its presets of twenty clubs of twenty players stand.
+  EXPECT_EQ(Eingang_Neue_Liga_Dialog(neu), 20);
+  ASSERT_EQ(Team_Anzahl(), teams_vorher + 20);
+  EXPECT_EQ(Eingang_Liga_Vereine(neu), 20);
+  int32_t min = 0, max = 0;
+  for (int t = teams_vorher; t < Team_Anzahl(); ++t) {
+    EXPECT_EQ(Wettbewerb_Von_Team(t, true), neu) << t;
+    EXPECT_EQ(Team_Wert(TEAM_NATION, t, 0, WERT_LESEN), Wettbewerb_Zeiger(neu)->LAND) << t;
+    EXPECT_TRUE(Team_Ist_Normal(t, 0)) << t;
+    std::vector<int32_t> liste(40);
+    ASSERT_EQ(Teamspieler_Ins_Array(t, liste.data(), 40, 0), 20) << t;
+    liste.resize(20);
+    // The second level's band, below the top league's.
+    Team_Staerke_Grenzen(t, &min, &max);
+    for (int32_t spnr : liste) {
+      const int32_t s = Spieler_Wert(SP_STAERKE, spnr, 0, WERT_LESEN);
+      EXPECT_GE(s, min - 50) << spnr;
+      EXPECT_LE(s, max + 50) << spnr;
+    }
+  }
+  // Named by a running count of the clubs made so far.
+  const std::string name = Team_String(TEAM_NAME_FELD, teams_vorher, nullptr, WERT_LESEN);
+  EXPECT_EQ(name.rfind("Neuer Verein ", 0), 0u) << name;
+  EXPECT_TRUE(Eingang_Editor_Geaendert(EDITOR_SPIELER));
+  EXPECT_TRUE(Eingang_Editor_Geaendert(EDITOR_TEAMS));
+  EXPECT_TRUE(Eingang_Editor_Geaendert(EDITOR_LIGEN));
+
+  // Written as set 2 and read back: the clubs play in the new league.
+  ASSERT_TRUE(Eingang_Absteiger_Aufsteiger_Check());
+  for (int art = 0; art < EDITOR_ARTEN; ++art) ASSERT_TRUE(Eingang_Editor_Set_Schreiben(art, 1, "Neue Liga")) << art;
+  Config_Modify_Free();
+  Wettbewerb_Exit();
+  Team_Laden(1);
+  ASSERT_EQ(Spieler(1), 1);
+  Spieler_Anpassen();
+  ASSERT_TRUE(Config_Modify_Init(1));
+  ASSERT_EQ(Team_Anzahl(), teams_vorher + 20);
+  const int32_t gelesen = Wettbewerb_Von_Team(teams_vorher, true);
+  ASSERT_GE(gelesen, 0);
+  EXPECT_EQ(Eingang_Liga_Vereine(gelesen), 20);
+  EXPECT_EQ(Team_String(TEAM_NAME_FELD, teams_vorher, nullptr, WERT_LESEN), name);
+  EXPECT_EQ(Teamspieler_Ins_Array(Team_Anzahl() - 1, nullptr, 0, 0), 20);
 }
 
 }  // namespace

@@ -125,6 +125,32 @@ TEST_F(TrikotFigur, AgainstAClubOfTheSameColourTheAwayKitIsWorn) {
   Bitmap_Befreien(b);
 }
 
+// The club editor's figures wear the kit chosen there; the keeper keeps his own.
+TEST_F(TrikotFigur, EachOfTheThreeKitsIsShownOnItsOwn) {
+  const Rgb kits[3] = {{200, 20, 20}, {20, 20, 200}, {20, 200, 20}};  // club 1's shirts
+  for (int satz = 0; satz < 3; ++satz) {
+    SCOPED_TRACE(satz);
+    int bilder = 0;
+    Bitmap* b = Trikot_Figur_Im_Satz(1, satz, TRIKOT_FIGUR_FELDSPIELER, &bilder);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(bilder, 8);
+    for (int k = 0; k < 3; ++k)
+      if (k == satz)
+        EXPECT_GT(in_farbe(b, kits[k]), 0);
+      else
+        EXPECT_EQ(in_farbe(b, kits[k]), 0) << k;
+    Bitmap_Befreien(b);
+  }
+  int bilder = 0;
+  Bitmap* torwart = Trikot_Figur_Im_Satz(1, 1, TRIKOT_FIGUR_TORWART, &bilder);
+  ASSERT_NE(torwart, nullptr);
+  EXPECT_GT(in_farbe(torwart, {230, 200, 20}), 0);
+  Bitmap_Befreien(torwart);
+  EXPECT_EQ(Trikot_Figur_Im_Satz(1, 3, TRIKOT_FIGUR_FELDSPIELER, &bilder), nullptr);
+  EXPECT_EQ(Trikot_Figur_Im_Satz(7, 0, TRIKOT_FIGUR_FELDSPIELER, &bilder), nullptr);
+  EXPECT_EQ(bilder, 0);
+}
+
 TEST_F(TrikotFigur, NoClubOrNoPictureDrawsNothing) {
   struct Fall {
     int team;
