@@ -9,7 +9,6 @@
 #include "graphics/text.h"
 #include "graphics/text_block.h"
 #include "host/host.h"
-#include "host/input.h"
 #include "menu/menue_check.h"
 #include "menu/menue_navigation.h"
 #include "menu/menue_zeichnen.h"
@@ -185,13 +184,6 @@ bool Menue_Requester_Schleife(int nummer) {
   for (;;) {
     if (Menue_Requester_Unterdrueckt) {
       Menue_Aktiv_Vergessen();
-      return false;
-    }
-    // Headless with nothing more to do, nobody will ever answer: the run ends
-    // as if the window was closed, where it would otherwise wait for ever.
-    if (host::headless() && host::input_pending() == 0) {
-      Debug_Printf("Menue_Requester_Schleife: keine Eingabe mehr, Ende\n");
-      Beenden_Flag = 1;
       return false;
     }
     Menue_Nachricht_Oder_Ruhe(letztes);
