@@ -23,6 +23,7 @@
 #include "matchview/spielszene_panels.h"
 #include "matchview/spielszene_tabelle.h"
 #include "matchview/standard_fenster.h"
+#include "matchview/wettbewerb_liste.h"
 #include "platform/maus.h"
 
 // Where this file names a routine in a "Pending" note, that routine runs at
@@ -262,6 +263,9 @@ void befehle_ausfuehren(Spielfeld_Werte* werte, int wiederholung) {
   befehle_loeschen();
 }
 
+// The right button was down at the last look.
+bool rechts_gehalten = false;
+
 void kamera(const Spielfeld_Werte* werte) {
   if (werte->Pause && Spielszene.Panel_Getroffen_Vorher) return;
   for (Spielansicht& a : Spielansichten) {
@@ -282,8 +286,15 @@ void szene_zustand(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
   Spielszene_Blink_Takt(Spielszene_Uhr(uhr_spiel));
   Spielszene_Panels_Maus();
   if (aktiv >= 0) Standard_Pruefen(aktiv, werte, wiederholung);
-  // Pending the match picker: a right click in a view chooses its match
-  // (Spielszene_Spiel_Waehlen) when no panel, steering or player had the mouse.
+  // A right click in a view chooses its match, unless a panel, a steering
+  // command or a player had the mouse.
+  const bool frei = aktiv < 0 || (!z.Panel_Getroffen_Vorher && z.Steuer_Befehl == KEIN_BEFEHL &&
+                                  Spielansichten[aktiv].Steuerung_Aktiv <= 0 && !z.Ueber_Spieler);
+  // Only a new press: the press that closed the list must not open it again.
+  const bool rechts = (Maus_Tasten() & 2) != 0;
+  const bool gedrueckt = rechts && !rechts_gehalten;
+  rechts_gehalten = rechts;
+  if (frei && gedrueckt) Spielszene_Spiel_Waehlen();
   z.Ueber_Spieler = 0;
   befehle_ausfuehren(werte, wiederholung);
 
@@ -348,6 +359,21 @@ void szene_zustand(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
 }
 
 }  // namespace
+
+int Spielszene_Spiel_Waehlen() {
+  if ((Maus_Tasten() & 2) == 0) return 0;
+  const int slot = Spielszene_Ansicht_Unter(Maus_X(), Maus_Y());
+  if (slot < 0) return 0;
+  // The list opens over the page as it was last shown.
+  const int32_t id = Liste_Wettbewerbe(Spielansichten[slot].Spiel_Id);
+  rechts_gehalten = (Maus_Tasten() & 2) != 0;
+  const bool neu = Spielszene_Spiel_Gewaehlt(slot, id);
+  // The windows sized for the old views are made anew for the new ones.
+  Standard_Fenster_Freigeben();
+  Spielszene_Tabelle_Freigeben();
+  Neu_Zeichnen = 1;
+  return neu ? 1 : 0;
+}
 
 void Spielszene_Zuruecksetzen() {
   Spielszene = Spielszene_Zustand{};
