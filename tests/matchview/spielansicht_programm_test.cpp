@@ -16,6 +16,7 @@
 
 #include "host/audio.h"
 #include "host/skript.h"
+#include "graphics/bitmap.h"
 #include "graphics/font.h"
 #include "graphics/text.h"
 #include "graphics/sprite.h"
@@ -69,6 +70,7 @@ struct Lauf {
   bool ereignisse_offen = false;
   int32_t ereignisse_hoehe = 0;  // its list's height then
   int vier_sichtbar = 0;
+  bool leiste = false;            // the view had its name bar and both sides' pictures
   bool warten = false;            // the view asked to wait for the other matches at half-time
   int32_t gewuenscht = -1;        // the match the picker is asked for in the bottom left view
   int32_t vorher = -1;            // the match that view showed before
@@ -268,6 +270,12 @@ bool weiter() {
       }
       lauf.letzte_uhr = s->startzeit;
       lauf.warten |= std::string(Spielansichten[0].Meldung) == SPIELFELD_WARTEN_TEXT;
+      {
+        const Spielansicht& a = Spielansichten[0];
+        lauf.leiste |= a.Namensleiste != nullptr && a.Namensleiste->breite == a.Breite &&
+                       a.Namensleiste->hoehe == ANSICHT_NAMENSLEISTE_HOEHE && a.Team_Bild[0] != nullptr &&
+                       a.Team_Bild[1] != nullptr;
+      }
       for (Liste_Element* e = Spielfeld_Modul.liste.naechstes; e; e = e->naechstes) {
         const auto* m = static_cast<const Spielfeld*>(e->daten);
         if (m->ansicht == 0 && m->minute >= 3 && s->minute >= 3) lauf.daneben_gelaufen = true;
@@ -380,6 +388,7 @@ TEST(SpielansichtProgramm, TheManagersMatchIsShownAndItsResultBookedAsTheEngineP
   // The engine's events reached the message line; the home stadium's stands
   // were filled with spectators and the window looked onto them.
   EXPECT_TRUE(lauf.meldung);
+  EXPECT_TRUE(lauf.leiste);
   // Its players off at the whistle, the view waits for the day's other matches.
   EXPECT_TRUE(lauf.warten);
   // The events window opened from the menu command over the shown match
