@@ -388,7 +388,6 @@ void Auktion_Erhoehen(Transfer_Angebot& a) {
 }
 
 int32_t Auktion_Durchfuehren(int32_t spnr, Transfer_Angebot* bieter, int32_t anzahl, bool balken) {
-  (void)balken;
   verlauf = {};
   if (!initialisiert) {
     Debug_Printf("%s", "Auktion-Modul muß initialisiert werden"_w);
@@ -416,7 +415,7 @@ int32_t Auktion_Durchfuehren(int32_t spnr, Transfer_Angebot* bieter, int32_t anz
   for (int32_t i = 0; i < anzahl; ++i) mensch = mensch || mit_manager(bieter[i].bieter);
   if (anzahl == 1 && l.slots[kSlotTabelle[0][0]].wert <= 100) mensch = false;
   l.gezeigt = mensch && Auktion_Fenster.oeffnen && Auktion_Fenster.zeichnen && Auktion_Fenster.eingabe &&
-              Auktion_Fenster.uhr && Auktion_Fenster.oeffnen(spnr);
+              Auktion_Fenster.uhr && Auktion_Fenster.oeffnen(spnr, balken);
   verlauf.gezeigt = l.gezeigt;
   lauf = &l;
 

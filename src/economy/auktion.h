@@ -22,9 +22,9 @@ void Auktion_Init();
 void Auktion_Exit();
 
 // Runs the auction for the player among `anzahl` (1..7) bidders, whose offers
-// are raised in place. `balken`: the arbiter's progress bar is open; the
-// window is drawn over it and leaves it to the arbiter. The index of the
-// winning bidder, or -1.
+// are raised in place. `balken`: the arbiter's progress bar is open; a shown
+// auction's window is drawn over it and, when it closes, leaves the page (and
+// the bar) as it was. The index of the winning bidder, or -1.
 int32_t Auktion_Durchfuehren(int32_t spnr, Transfer_Angebot* bieter, int32_t anzahl, bool balken);
 
 // A computer bidder's willingness for his means (0..400): 80..200, drawn.
@@ -60,7 +60,9 @@ bool Auktion_Wird_Gezeigt();
 // auction runs invisibly.
 struct Auktion_Fenster_Haken {
   // Opens the window for the player; false when its graphics are missing.
-  bool (*oeffnen)(int32_t spnr) = nullptr;
+  // `ueber_balken`: the arbiter's progress bar is open; the window puts the
+  // page back as it found it when it closes.
+  bool (*oeffnen)(int32_t spnr, bool ueber_balken) = nullptr;
   void (*schliessen)() = nullptr;
   // Draws the player's panel.
   void (*spieler)(int32_t spnr) = nullptr;

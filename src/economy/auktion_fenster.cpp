@@ -12,9 +12,11 @@
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "graphics/sound_slots.h"
+#include "graphics/spieler_gesicht.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "model/spieler.h"
+#include "model/spieler_staerke.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
@@ -24,6 +26,9 @@
 #include "platform/temp.h"
 #include "platform/timer.h"
 #include "squad/assis.h"
+#include "squad/spieler_einsetzen.h"
+#include "squad/seiten_zeichnen.h"
+#include "squad/spieler_entwicklung.h"
 
 namespace {
 
@@ -32,6 +37,10 @@ constexpr int kTextX = 162;
 constexpr int kPortraitX = 49, kPortraitY = 236;
 constexpr int kUhrX = 500, kUhrY = 224;
 constexpr int kSoundGewaehlt = 12;
+// Inside the portrait frame: the face, and the 2 x 2 attribute symbols beside it.
+constexpr int kGesichtX = 6, kGesichtY = 7;
+constexpr int kSymbolX = 44, kSymbolY = 8, kSymbolDX = 19, kSymbolDY = 20;
+constexpr int kSymbole = 4;
 
 struct Fenster {
   Bitmap* hintergrund = nullptr;  // the backdrop with the player's panel drawn in
@@ -40,6 +49,9 @@ struct Fenster {
   Bitmap* markiert = nullptr;
   bool markiert_vorher[AUKTION_SLOTS] = {};
   bool taste_vorher = false;
+  // The page as it was before the window, put back when it closes while the
+  // arbiter's progress bar is open: the bar then stands as it was.
+  Bitmap* vorher = nullptr;
 };
 Fenster f;
 
@@ -62,8 +74,9 @@ void zeigen() {
   if (Screen_Seiten.seite[1] != nullptr) Screen_Seite_Zeigen(1);
 }
 
-bool oeffnen(int32_t) {
+bool oeffnen(int32_t, bool ueber_balken) {
   freigeben();
+  f.vorher = Bitmap_Befreien(f.vorher);
   if (Screen_Bits() < 15 || seite() == nullptr) return false;
   f.hintergrund = bild_laden(AUKTION_HINTERGRUND);
   for (int i = 0; i < AUKTION_SLOTS; ++i) f.arme[i] = bild_laden(AUKTION_ARME + i);
@@ -78,12 +91,35 @@ bool oeffnen(int32_t) {
   for (bool& m : f.markiert_vorher) m = false;
   f.taste_vorher = Maus_Tasten() != 0;
   Maus_Klicks_Verwerfen();
+  if (ueber_balken) {
+    Bitmap* page = seite();
+    f.vorher = Bitmap_Anlegen(page->breite, page->hoehe, page->bits);
+    if (f.vorher) Bitmap_Blit(page, 0, 0, page->breite, page->hoehe, f.vorher, 0, 0);
+  }
   return true;
 }
 
 void schliessen() {
   freigeben();
+  if (f.vorher) {
+    if (Bitmap* page = seite()) {
+      Bitmap_Blit(f.vorher, 0, 0, f.vorher->breite, f.vorher->hoehe, page, 0, 0);
+      zeigen();
+    }
+    f.vorher = Bitmap_Befreien(f.vorher);
+  }
   Maus_Klicks_Verwerfen();
+}
+
+bool ueber_armen(int slot, int x, int y) {
+  const int32_t mitte = spalte_x(slot);
+  return x >= mitte - AUKTION_ARME_BREITE / 2 && x < mitte + AUKTION_ARME_BREITE / 2 && y >= AUKTION_ARME_Y &&
+         y < AUKTION_ARME_Y + AUKTION_ARME_HOEHE;
+}
+bool ueber_balken(int slot, int x, int y) {
+  const int32_t mitte = spalte_x(slot);
+  return x >= mitte - AUKTION_BALKEN_BREITE / 2 && x < mitte + AUKTION_BALKEN_BREITE / 2 &&
+         y >= AUKTION_BALKEN_UNTEN - AUKTION_BALKEN_HOEHE && y < AUKTION_BALKEN_UNTEN;
 }
 
 const char* positionswort(int32_t spnr) {
@@ -91,18 +127,51 @@ const char* positionswort(int32_t spnr) {
   return kWorte[std::clamp(Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN), 0, 3)];
 }
 
+// The portrait: the frame tinted in the colour of the player's position, his
+// face in it and his best special attributes beside the face, each symbol
+// edged in the same colour. Without the frame or the symbols nothing is drawn.
+bool portrait(Bitmap* ziel, int32_t spnr, int32_t team) {
+  Bitmap* rahmen = bild_laden(AUKTION_PORTRAIT_RAHMEN);
+  if (!rahmen) return false;
+  Bitmap* symbole = bild_laden(SPIELER_SYMBOL_BOGEN);
+  if (!symbole) {
+    Bitmap_Befreien(rahmen);
+    return false;
+  }
+  const uint32_t flags = team >= 0 ? static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, 0, WERT_LESEN))
+                                   : 0u;
+  Farbe_16 farbe = 0;
+  Spieler_Positionsfarbe_Index(Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN), flags, &farbe);
+  Bitmap_Blit_Einfaerben_Maske(rahmen, 0, 0, rahmen->breite, rahmen->hoehe, rahmen, 0, 0, farbe);
+  const auto* trikot = team >= 0 ? static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, team, nullptr, WERT_LESEN))
+                                 : nullptr;
+  const int32_t haut = Spieler_Wert(SP_HAARFARBE, spnr, 0, WERT_LESEN) * 16 +
+                       Spieler_Wert(SP_HAUTFARBE, spnr, 0, WERT_LESEN);
+  Spieler_Gesicht_Erzeugen(rahmen, kGesichtX, kGesichtY, spnr,
+                           static_cast<uint32_t>(Spieler_Wert(SP_GESICHT, spnr, 0, WERT_LESEN)), haut, 0, trikot);
+  int32_t beste[kSymbole] = {};
+  const int n = Spieler_Beste_Attribute_Ermitteln(spnr, beste, kSymbole);
+  for (int i = 0; i < n; ++i) {
+    const int x = kSymbolX + (i % 2) * kSymbolDX, y = kSymbolY + (i / 2) * kSymbolDY;
+    Bitmap_Rechteck_Fuellen(rahmen, x - 1, y - 1, SPIELER_SYMBOL_BREITE + 2, SPIELER_SYMBOL_HOEHE + 2, farbe | 1u);
+    Bitmap_Blit_Transparent(symbole, beste[i] * SPIELER_SYMBOL_BREITE, 0, SPIELER_SYMBOL_BREITE, SPIELER_SYMBOL_HOEHE,
+                            rahmen, x, y);
+  }
+  Bitmap_Blit_Transparent(rahmen, 0, 0, rahmen->breite, rahmen->hoehe, ziel, kPortraitX - rahmen->breite / 2,
+                          kPortraitY - rahmen->hoehe / 2);
+  Bitmap_Befreien(symbole);
+  Bitmap_Befreien(rahmen);
+  return true;
+}
+
 // The player's panel, drawn into the backdrop so that every frame shows it.
 void spieler(int32_t spnr) {
   if (!f.hintergrund) return;
   Bitmap* ziel = f.hintergrund;
-  if (Bitmap* rahmen = bild_laden(AUKTION_PORTRAIT_RAHMEN)) {
-    Bitmap_Blit_Transparent(rahmen, 0, 0, rahmen->breite, rahmen->hoehe, ziel, kPortraitX - rahmen->breite / 2,
-                            kPortraitY - rahmen->hoehe / 2);
-    Bitmap_Befreien(rahmen);
-  }
+  const int32_t team = Team_Finde_Spieler(spnr, -1);
+  if (!portrait(ziel, spnr, team)) return;
   Font* font = Font_Get(kFont);
   const Farbe_16 farbe = Grafik_Farbe_256(112, 142, 221);
-  const int32_t team = Team_Finde_Spieler(spnr, -1);
   const bool markt = team == Team_Transfermarkt();
   const char* verein = team < 0 ? ""
                        : markt  ? Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN)
@@ -132,6 +201,8 @@ void zeichnen(const Transfer_Angebot* const* angebote, const int32_t* werte, con
   Font* font = Font_Get(kFont);
   const Farbe_16 farbe = Grafik_Farbe_256(112, 142, 221);
   const Farbe_16 gold = Grafik_Farbe_256(240, 200, 80);
+  const Farbe_16 hell = Grafik_Farbe_256(44, 64, 130);
+  const int mx = Maus_X(), my = Maus_Y();
   const int32_t spanne = std::max(oben - unten, 1);
   int zeile = 0;
   for (int i = 0; i < AUKTION_SLOTS; ++i) {
@@ -139,6 +210,12 @@ void zeichnen(const Transfer_Angebot* const* angebote, const int32_t* werte, con
     if (!a) continue;
     const int32_t x = spalte_x(i);
     Bitmap* arme = f.arme[i];
+    // Under the mouse the arms stand on a lit plate and the bar's trough is edged.
+    if (ueber_armen(i, mx, my))
+      Bitmap_Rechteck_Fuellen(ziel, x - arme->breite / 2, AUKTION_ARME_Y, arme->breite, arme->hoehe, hell);
+    if (ueber_balken(i, mx, my))
+      seiten::rahmen_bei(ziel, x - AUKTION_BALKEN_BREITE / 2 - 2, AUKTION_BALKEN_UNTEN - AUKTION_BALKEN_HOEHE - 2,
+                         AUKTION_BALKEN_BREITE + 4, AUKTION_BALKEN_HOEHE + 3, gold);
     Bitmap_Blit_Transparent(arme, 0, 0, arme->breite, arme->hoehe, ziel, x - arme->breite / 2, AUKTION_ARME_Y);
     if (i == letzter) {
       // The last raiser's arms stand out in gold.
@@ -180,13 +257,8 @@ void eingabe(int32_t* arme, int32_t* balken, bool* taste, bool* ende) {
     Maus_Klick_Nehmen();
     if (klick.taste != 1 || !klick.runter) continue;
     for (int i = 0; i < AUKTION_SLOTS; ++i) {
-      const int32_t x = spalte_x(i);
-      if (klick.x >= x - AUKTION_ARME_BREITE / 2 && klick.x < x + AUKTION_ARME_BREITE / 2 &&
-          klick.y >= AUKTION_ARME_Y && klick.y < AUKTION_ARME_Y + AUKTION_ARME_HOEHE)
-        *arme = i;
-      if (klick.x >= x - AUKTION_BALKEN_BREITE / 2 && klick.x < x + AUKTION_BALKEN_BREITE / 2 &&
-          klick.y >= AUKTION_BALKEN_UNTEN - AUKTION_BALKEN_HOEHE && klick.y < AUKTION_BALKEN_UNTEN)
-        *balken = i;
+      if (ueber_armen(i, klick.x, klick.y)) *arme = i;
+      if (ueber_balken(i, klick.x, klick.y)) *balken = i;
     }
   }
   while (Taste_Wartet()) {

@@ -7,7 +7,6 @@
 
 #include "economy/bank.h"
 #include "economy/motivation.h"
-#include "economy/rollbalken.h"
 #include "economy/trainingslager.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/resfile.h"
@@ -162,6 +161,7 @@ std::string liga_texte[KONTEXT_EINTRAEGE], verein_texte[KONTEXT_EINTRAEGE];
 
 void gegner_setzen(int team, int32_t gegner) {
   Manager_Icon_Button_An_Aus(team, MOTIVATION_GEGNER, static_cast<uint32_t>(gegner));
+  auffrischen(MOTIVATION_FREUNDSCHAFT);
   auffrischen(MOTIVATION_GEGNER);
   auffrischen(MOTIVATION_GEGNER_WAHL);
   zeigen();
@@ -242,7 +242,19 @@ void symbol_refresh(Menue_Icon* icon, uint32_t flags) {
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(34, 52, 124));
   rahmen(b, farbe(140, 160, 215));
   switch (icon->nummer) {
-    case MOTIVATION_FREUNDSCHAFT + 1: Ligen_Motivation_Gegner_Refresh(icon, flags); break;
+    case MOTIVATION_FREUNDSCHAFT: {
+      // A ball; its caption gold once an opponent lets it be dragged.
+      Ligen_Motivation_Gegner_Ziehbar(icon);
+      const bool ziehbar = (icon->flags & ICON_ZIEHBAR) != 0;
+      for (int dy = -9; dy <= 9; ++dy)
+        for (int dx = -9; dx <= 9; ++dx)
+          if (dx * dx + dy * dy <= 81)
+            Bitmap_Punkt(b, 18 + dx, b->hoehe / 2 + dy,
+                         (dx * dx + dy * dy <= 9 || (dx + dy) % 7 == 0) ? farbe(30, 30, 40) : blass());
+      links(b, 34, b->hoehe / 2 + 4, ziehbar ? gold() : grau(), "Freundschaftsspiel");
+      break;
+    }
+    case MOTIVATION_GEGNER: Ligen_Motivation_Gegner_Refresh(icon, flags); break;
     case MOTIVATION_VEREINSFEST:
       // Two glasses raised.
       for (int g = 0; g < 2; ++g) {
@@ -250,7 +262,7 @@ void symbol_refresh(Menue_Icon* icon, uint32_t flags) {
         Bitmap_Rechteck_Fuellen(b, 11 + 12 * g, 18, 2, 6, blass());
         Bitmap_Rechteck_Fuellen(b, 8 + 12 * g, 24, 8, 2, blass());
       }
-      text(b, 40, b->hoehe / 2 + 4, zeile("^c%05dVereinsfest", farbwert(gold())));
+      links(b, 32, b->hoehe / 2 + 4, gold(), "Vereinsfest");
       break;
     default:
       // A couch.
@@ -258,7 +270,7 @@ void symbol_refresh(Menue_Icon* icon, uint32_t flags) {
       Bitmap_Rechteck_Fuellen(b, 6, 10, 6, 12, farbe(170, 90, 70));
       Bitmap_Rechteck_Fuellen(b, 8, 22, 2, 4, blass());
       Bitmap_Rechteck_Fuellen(b, 28, 22, 2, 4, blass());
-      text(b, 40, b->hoehe / 2 + 4, zeile("^c%05dDr. Hypno", farbwert(gold())));
+      links(b, 36, b->hoehe / 2 + 4, gold(), "Dr. Hypno");
       break;
   }
 }
@@ -303,6 +315,7 @@ void kalender_neu() {
   for (int i = 0; i < MOTIVATION_KAL_TAGE; ++i) auffrischen(MOTIVATION_KAL_TAG + i);
   auffrischen(MOTIVATION_TERMINE);
   auffrischen(MOTIVATION_TERMINE_BALKEN);
+  auffrischen(MOTIVATION_TERMINE_KNAUF);
 }
 
 void monat_refresh(Menue_Icon* icon, uint32_t) {
@@ -338,6 +351,11 @@ void tag_refresh(Menue_Icon* icon, uint32_t) {
   int art = 0;
   Trainingslager_Buchung_Suchen(team, tag, &art);
   const bool belegt = art != 0;
+  // A party or the psychologist still to come is dragged to another day.
+  if (!vorbei && (art == TERMIN_VEREINSFEST || art == TERMIN_PSYCHOLOGE))
+    icon->flags |= ICON_ZIEHBAR;
+  else
+    icon->flags &= ~ICON_ZIEHBAR;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, belegt ? termin_farbe(art) : panel());
   rahmen(b, farbe(70, 86, 140));
   const Kalender_Datum* d = Kalender_Get_Datum(tag, false);
@@ -353,6 +371,14 @@ const char* tag_hilfe(Menue_Icon* icon) {
   return hilfe_puffer.c_str();
 }
 
+Menue_Scrollbar_Daten termine_balken;
+int termine_gezeigt = -1;  // the first row the list last drew
+
+int termine_erste(int team, int zeilen) {
+  return Menue_Listen_Erste_Zeile(team, MOTIVATION_TERMINE_KNAUF, &termine_balken, zeilen,
+                                  Ligen_Motivation_Termine_Sichtbar());
+}
+
 void termine_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   const int team = aktuelles_team();
@@ -360,8 +386,8 @@ void termine_refresh(Menue_Icon* icon, uint32_t) {
   monitor_grund(b);
   const std::vector<Ligen_Motivation_Termin> termine = Ligen_Motivation_Termine(team);
   const int sichtbar = Ligen_Motivation_Termine_Sichtbar();
-  const int erste = rollbalken::erste_zeile(team, MOTIVATION_TERMINE_KNAUF, LISTE_H, static_cast<int>(termine.size()),
-                                            sichtbar);
+  const int erste = termine_erste(team, static_cast<int>(termine.size()));
+  termine_gezeigt = erste;
   if (termine.empty()) {
     text(b, 6, 12, zeile("^c%05dKein Termin eingetragen.", farbwert(grau())), kZeilenSchrift);
     return;
@@ -377,8 +403,7 @@ const char* termine_hilfe(Menue_Icon* icon) {
   const int team = aktuelles_team();
   if (icon == nullptr || !team_gueltig(team)) return "";
   const std::vector<Ligen_Motivation_Termin> termine = Ligen_Motivation_Termine(team);
-  const int erste = rollbalken::erste_zeile(team, MOTIVATION_TERMINE_KNAUF, LISTE_H, static_cast<int>(termine.size()),
-                                            Ligen_Motivation_Termine_Sichtbar());
+  const int erste = termine_erste(team, static_cast<int>(termine.size()));
   const int y = Maus_Y() - icon->y - 3;
   const int r = y < 0 ? -1 : erste + y / LISTE_ZEILE;
   hilfe_puffer = r >= 0 && r < static_cast<int>(termine.size()) ? termine[static_cast<std::size_t>(r)].hilfe
@@ -386,23 +411,11 @@ const char* termine_hilfe(Menue_Icon* icon) {
   return hilfe_puffer.c_str();
 }
 
-void balken_refresh(Menue_Icon* icon, uint32_t) {
+void termine_scroll(Menue_Icon*, int32_t, uint32_t) {
   const int team = aktuelles_team();
-  if (icon == nullptr || !team_gueltig(team)) return;
-  rollbalken::zeichnen(icon->bitmap, team, MOTIVATION_TERMINE_KNAUF,
-                       static_cast<int>(Ligen_Motivation_Termine(team).size()), Ligen_Motivation_Termine_Sichtbar());
-}
-
-void balken_klick(Menue_Icon* icon, uint32_t) {
-  const int team = aktuelles_team();
-  if (icon == nullptr || !team_gueltig(team)) return;
-  if (!rollbalken::klicken(icon, team, MOTIVATION_TERMINE_KNAUF,
-                           static_cast<int>(Ligen_Motivation_Termine(team).size()),
-                           Ligen_Motivation_Termine_Sichtbar()))
-    return;
-  auffrischen(MOTIVATION_TERMINE);
-  auffrischen(MOTIVATION_TERMINE_BALKEN);
-  zeigen();
+  if (!team_gueltig(team)) return;
+  liste_folgen(MOTIVATION_TERMINE, termine_erste(team, static_cast<int>(Ligen_Motivation_Termine(team).size())),
+               termine_gezeigt);
 }
 
 bool in(const Menue_Icon& i, int x, int y) { return x >= i.x && x < i.x + i.breite && y >= i.y && y < i.y + i.hoehe; }
@@ -413,10 +426,15 @@ void symbol_move(Menue_Icon* gezogen, Menue_Icon*, int, int, uint32_t modus) {
   if (gezogen == nullptr || (modus & MOVE_MODUS_BEWEGEN)) return;
   const int team = aktuelles_team();
   const int mx = Maus_X(), my = Maus_Y();
+  const bool tag_gezogen = gezogen->nummer >= MOTIVATION_KAL_TAG &&
+                           gezogen->nummer < MOTIVATION_KAL_TAG + MOTIVATION_KAL_TAGE;
   for (int i = 0; i < MOTIVATION_KAL_TAGE; ++i) {
     const Menue_Icon* t = Menue_Screen_Icon_Aus_Nummer(MOTIVATION_KAL_TAG + i);
     if (t && Menue_Screen_Icon_Ist_Vorhanden(t->nummer) && in(*t, mx, my)) {
-      Ligen_Motivation_Ablegen(team, gezogen->nummer, erster_tag + i);
+      if (tag_gezogen)
+        Termin_Verschieben(team, tag_von(gezogen), erster_tag + i, true);
+      else
+        Ligen_Motivation_Ablegen(team, gezogen->nummer, erster_tag + i);
       kalender_neu();
       zeigen();
       return;
@@ -427,6 +445,8 @@ void symbol_move(Menue_Icon* gezogen, Menue_Icon*, int, int, uint32_t modus) {
 }
 
 Menue_Move_Struktur symbol_zug{-1, MOVE_PROZEDUR, &symbol_move, nullptr};
+// A booked day is dragged as a copy: the calendar keeps it until it moved.
+Menue_Move_Struktur tag_zug{-1, MOVE_PROZEDUR | MOVE_BLEIBT, &symbol_move, nullptr};
 
 std::vector<Menue_Icon>& tabelle() {
   static std::vector<Menue_Icon> v;
@@ -471,22 +491,23 @@ std::vector<Menue_Icon>& tabelle() {
   Menue_Icon zurueck = eintrag(MOTIVATION_TABELLE, 408, KNOPF_Y, 182, 24, &knopf_refresh, 2);
   zurueck.klick = &tabelle_klick;
   v.push_back(zurueck);
-  static const char* const kSymbol[3] = {"Ziehen Sie das Symbol auf einen Tag im Kalender: ein Freundschaftsspiel",
+  static const char* const kSymbol[4] = {"Ziehen Sie das Symbol auf einen Tag im Kalender: ein Freundschaftsspiel",
+                                         "Ziehen Sie das Symbol auf einen Tag im Kalender: ein Freundschaftsspiel",
                                          "Ziehen Sie das Symbol auf einen Tag im Kalender: ein Vereinsfest",
                                          "Ziehen Sie das Symbol auf einen Tag im Kalender: Dr. Hypno kommt"};
-  // The friendly and its chooser side by side, the party and the
-  // psychologist below them.
-  const int kX[3] = {SYMBOL_X, SYMBOL_X, SYMBOL_X + 176};
-  const int kY[3] = {SYMBOL_Y, SYMBOL_Y + 54, SYMBOL_Y + 54};
-  const int kB[3] = {154, 172, 170};
-  const int kH[3] = {50, 32, 32};
-  for (int s = 0; s < 3; ++s) {
-    Menue_Icon sy = eintrag(MOTIVATION_FREUNDSCHAFT + 1 + s, kX[s], kY[s], kB[s], kH[s], &symbol_refresh, 2);
+  // The friendly with both crests beside its chooser; below them the
+  // plain friendly, the party and the psychologist.
+  const int kX[4] = {SYMBOL_X, SYMBOL_X, SYMBOL_X + 134, SYMBOL_X + 242};
+  const int kY[4] = {SYMBOL_Y + 54, SYMBOL_Y, SYMBOL_Y + 54, SYMBOL_Y + 54};
+  const int kB[4] = {130, 154, 104, 104};
+  const int kH[4] = {32, 50, 32, 32};
+  for (int s = 0; s < 4; ++s) {
+    Menue_Icon sy = eintrag(MOTIVATION_FREUNDSCHAFT + s, kX[s], kY[s], kB[s], kH[s], &symbol_refresh, 2);
     sy.info = kSymbol[s];
     sy.move = &symbol_zug;
-    // The party and the psychologist may always be dragged; the friendly
-    // once an opponent is chosen (its refresh decides).
-    if (s > 0) sy.flags |= ICON_ZIEHBAR;
+    // The party and the psychologist may always be dragged; the friendlies
+    // once an opponent is chosen (their refresh decides).
+    if (s >= 2) sy.flags |= ICON_ZIEHBAR;
     v.push_back(sy);
   }
   Menue_Icon wahl = eintrag(MOTIVATION_GEGNER_WAHL, SYMBOL_X + 158, SYMBOL_Y, 188, 50, &gegner_wahl_refresh, 2);
@@ -496,11 +517,8 @@ std::vector<Menue_Icon>& tabelle() {
   Menue_Icon liste = eintrag(MOTIVATION_TERMINE, SYMBOL_X, LISTE_Y, LISTE_B, LISTE_H, &termine_refresh, 2);
   liste.hilfe = &termine_hilfe;
   v.push_back(liste);
-  Menue_Icon balken = eintrag(MOTIVATION_TERMINE_BALKEN, SYMBOL_X + LISTE_B + 2, LISTE_Y, 12, LISTE_H, &balken_refresh,
-                              2);
-  balken.klick = &balken_klick;
-  balken.info = "Schauen Sie sich ruhig alle Termine an.";
-  v.push_back(balken);
+  rollbalken_eintragen(v, MOTIVATION_TERMINE_BALKEN, MOTIVATION_TERMINE_KNAUF, SYMBOL_X + LISTE_B + 2, LISTE_Y, LISTE_H,
+                       &termine_balken, &termine_scroll, "Schauen Sie sich ruhig alle Termine an.");
   Menue_Icon monat = eintrag(MOTIVATION_KAL_MONAT, KAL_X + 22, KAL_Y, KAL_B - 44, MONAT_H, &monat_refresh, 2);
   monat.flags |= ICON_OHNE_MAUS;
   v.push_back(monat);
@@ -517,6 +535,7 @@ std::vector<Menue_Icon>& tabelle() {
                            TAG_B, TAG_H, &tag_refresh, 2);
     t.frei_1 = static_cast<uint16_t>(i);
     t.hilfe = &tag_hilfe;
+    t.move = &tag_zug;
     v.push_back(t);
   }
   v.push_back(Menue_Icon{});
@@ -688,7 +707,9 @@ std::vector<Ligen_Motivation_Termin> Ligen_Motivation_Termine(int32_t team) {
     const Kalender_Datum* d = Kalender_Get_Datum(t.erster_tag, false);
     Ligen_Motivation_Termin z;
     z.tag = t.erster_tag;
-    z.text = zeile("^tr0017%d.^tr0028%d.^tr0048%d^tl0053^bb%s^be", d ? d->Tag : 0, d ? d->Monat : 0, d ? d->Jahr : 0,
+    // Day, month and year each at a tab of its own, wide enough that the
+    // month's dot stands clear of the year.
+    z.text = zeile("^tr0016%d.^tr0032%d.^tr0060%d^tl0068^bb%s^be", d ? d->Tag : 0, d ? d->Monat : 0, d ? d->Jahr : 0,
                    name);
     z.hilfe = termin_hilfe(t.art);
     v.push_back(z);

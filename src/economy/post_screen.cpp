@@ -6,7 +6,6 @@
 
 #include "economy/news.h"
 #include "economy/post.h"
-#include "economy/rollbalken.h"
 #include "squad/seiten_zeichnen.h"
 #include "graphics/key_input.h"
 #include "host/cp1252.h"
@@ -164,9 +163,12 @@ int liste_sichtbar() {
   return std::max(n, 1);
 }
 
+Menue_Scrollbar_Daten liste_balken;
+int liste_gezeigt = -1;  // the first row the list last drew
+
 int liste_erste(int32_t team) {
-  return rollbalken::erste_zeile(team, POST_ICON_LISTE_KNAUF, LISTE_H, static_cast<int>(z.umbrochen.size()),
-                                 liste_sichtbar());
+  return Menue_Listen_Erste_Zeile(team, POST_ICON_LISTE_KNAUF, &liste_balken, static_cast<int>(z.umbrochen.size()),
+                                  liste_sichtbar());
 }
 
 // The row under the mouse, -1 none.
@@ -194,7 +196,8 @@ void liste_refresh(Menue_Icon* icon, uint32_t) {
     return;
   }
   int y = 4;
-  for (int r = liste_erste(team); r < static_cast<int>(z.umbrochen.size()); ++r) {
+  liste_gezeigt = liste_erste(team);
+  for (int r = liste_gezeigt; r < static_cast<int>(z.umbrochen.size()); ++r) {
     const std::string& t = z.umbrochen[static_cast<std::size_t>(r)];
     const int h = hoehe_von(t);
     if (y + h > b->hoehe - 2) break;
@@ -207,21 +210,8 @@ void liste_refresh(Menue_Icon* icon, uint32_t) {
   }
 }
 
-void liste_balken_refresh(Menue_Icon* icon, uint32_t) {
-  const int32_t team = aktuelles_team();
-  if (icon == nullptr || !team_gueltig(team)) return;
-  rollbalken::zeichnen(icon->bitmap, team, POST_ICON_LISTE_KNAUF, static_cast<int>(z.umbrochen.size()),
-                       liste_sichtbar());
-}
-
-void liste_balken_klick(Menue_Icon* icon, uint32_t) {
-  const int32_t team = aktuelles_team();
-  if (icon == nullptr || !team_gueltig(team)) return;
-  if (!rollbalken::klicken(icon, team, POST_ICON_LISTE_KNAUF, static_cast<int>(z.umbrochen.size()), liste_sichtbar()))
-    return;
-  auffrischen(POST_ICON_LISTE);
-  auffrischen(POST_ICON_LISTE_BALKEN);
-  zeigen();
+void liste_scroll(Menue_Icon*, int32_t, uint32_t) {
+  liste_folgen(POST_ICON_LISTE, liste_erste(aktuelles_team()), liste_gezeigt);
 }
 
 void alles_auffrischen();
@@ -455,12 +445,8 @@ std::vector<Menue_Icon>& listen_tabelle() {
   l.kontext = &liste_kontext;
   l.info = "Klicken Sie eine Nachricht an, um sie zu lesen";
   v.push_back(l);
-  Menue_Icon b = Menue_Icon_Tabelleneintrag(POST_ICON_LISTE_BALKEN, -1, LISTE_X + LISTE_B + 2, LISTE_Y, 12, LISTE_H, 2);
-  b.fuellung = 23;
-  b.refresh_prozedur = &liste_balken_refresh;
-  b.klick = &liste_balken_klick;
-  b.info = "Nachrichten scrollen";
-  v.push_back(b);
+  rollbalken_eintragen(v, POST_ICON_LISTE_BALKEN, POST_ICON_LISTE_KNAUF, LISTE_X + LISTE_B + 2, LISTE_Y, LISTE_H,
+                       &liste_balken, &liste_scroll, "Nachrichten scrollen");
   v.push_back(Menue_Icon{});
   return v;
 }

@@ -20,7 +20,7 @@ constexpr int POST_ICON_TEXT = 2069;          // the message being written
 constexpr int POST_ICON_ALLE = 2070;          // "Nachrichten löschen"
 constexpr int POST_ICON_LISTE = 2051;         // the news list, in place of the shown item
 constexpr int POST_ICON_LISTE_BALKEN = 2052;  // its scroll bar
-constexpr int POST_ICON_LISTE_KNAUF = 2053;   // the bar's knob (its state in the manager's block)
+constexpr int POST_ICON_LISTE_KNAUF = 2053;   // the bar's knob (its position kept in the manager's block)
 constexpr int POST_ICON_ANSICHT = 2054;       // button: the list or one item at a time
 
 // Puts the page up for the manager (the frame stands already) at his oldest unread item.

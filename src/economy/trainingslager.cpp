@@ -576,6 +576,23 @@ void Termin_Freigeben(int team, int anfrage) {
   freigeben(team, anfrage);
 }
 
+bool Termin_Verschieben(int team, int32_t von, int32_t nach, bool zeigen) {
+  if (!bereit() || von == nach) return false;
+  const int i = eintrag_am(team, von);
+  Termin_Buchung t;
+  if (i < 0 || !lesen(team, i, t) || (t.art != TERMIN_VEREINSFEST && t.art != TERMIN_PSYCHOLOGE)) return false;
+  if (t.erster_tag <= Kalender_Get_Tag()) return false;
+  // Checked as if it were not booked: its day is free and so is its entry.
+  freigeben(team, i);
+  const bool frei = Termin_Pruefen(team, -1, nach, t.art, zeigen, false) > 0;
+  if (frei) {
+    t.letzter_tag = nach + (t.letzter_tag - t.erster_tag);
+    t.erster_tag = nach;
+  }
+  schreiben(team, i, t);
+  return frei;
+}
+
 int Trainingslager_Buchung_Suchen(int team, int32_t tag, int* art) {
   if (!bereit()) return -1;
   const int i = eintrag_am(team, tag);

@@ -79,6 +79,10 @@ int Termin_Eintragen(int art, int team, int anderer, int32_t erster_tag, int tag
 // The arbiter's answer to the camp or friendly request of entry `anfrage`.
 void Termin_Antwort(int team, int anfrage, bool angenommen);
 void Termin_Freigeben(int team, int anfrage);
+// Moves the club party or psychologist appointment on day `von` to day `nach`
+// when that day is bookable for it (its own old day stands in no way); one
+// still to come only. Messages only with `zeigen`. True when it moved.
+bool Termin_Verschieben(int team, int32_t von, int32_t nach, bool zeigen);
 // Camp or partner of the appointment covering the day, -1 when none.
 int Trainingslager_Buchung_Suchen(int team, int32_t tag, int* art);
 bool Termin_Programm_Setzen(int team, int eintrag, int platz, int posten);

@@ -12,7 +12,6 @@
 #include "economy/bank_steuern.h"
 #include "economy/finanzen.h"
 #include "economy/post_screen.h"
-#include "economy/rollbalken.h"
 #include "economy/werbung_screen.h"
 #include "squad/seiten_zeichnen.h"
 #include "host/cp1252.h"
@@ -231,7 +230,10 @@ void vermoegen_refresh(Menue_Icon* icon, uint32_t) {
 // The list monitors' sizes; each has a scroll bar beside it.
 constexpr int ANLAGEN_X = 6, ANLAGEN_Y = 142, ANLAGEN_B = 276, ANLAGEN_H = 86;
 constexpr int DEPOT_X = 6, DEPOT_Y = 232, DEPOT_B = 276, DEPOT_H = 96;
-constexpr int BALKEN_X = 284, BALKEN_B = 12;
+constexpr int BALKEN_X = 284;
+// The two lists' scroll bars: the knobs' positions live in the manager's block.
+Menue_Scrollbar_Daten anlagen_balken, depot_balken;
+int anlagen_gezeigt = -1, depot_gezeigt = -1;  // the first rows the lists last drew
 
 int anlagen_zahl(int team) {
   int n = 0;
@@ -256,6 +258,7 @@ void anlagen_refresh(Menue_Icon* icon, uint32_t) {
   if (!team_gueltig(team)) return;
   int y = 10, n = 0;
   const int erste = Bank_Screen_Anlagen_Erste(team);
+  anlagen_gezeigt = erste;
   Liste_Element* cursor = nullptr;
   while (const Bank_Anlage* a = Bank_Anlage_Naechste(team, &cursor)) {
     if (n++ < erste) continue;
@@ -280,6 +283,7 @@ void depot_refresh(Menue_Icon* icon, uint32_t) {
   if (!team_gueltig(team)) return;
   int y = 10, n = 0;
   const int erste = Bank_Screen_Depot_Erste(team);
+  depot_gezeigt = erste;
   Liste_Element* cursor = nullptr;
   while (const Bank_Aktie* a = Bank_Aktien_Naechste(team, &cursor, -1, -1)) {
     const Boerse* bo = Bank_Boerse(static_cast<int>(a->boerse));
@@ -450,16 +454,25 @@ void knopf_klick(Menue_Icon* icon, uint32_t) {
 
 // The lender list: the bank with the loan rate of the chosen term, then the
 // other managers' clubs; a club then asks for the wished rate.
-Menue_Kontextmenue geber_menue, zins_menue;
-std::string geber_texte[KONTEXT_EINTRAEGE], zins_texte[12];
+// A page opens the next while its own list is still up: pages alternate
+// between two records.
+Menue_Kontextmenue geber_menue[2], zins_menue;
+std::string geber_texte[2][KONTEXT_EINTRAEGE], zins_texte[12];
 
 uint8_t zins_call(int eintrag, int32_t, int32_t, int32_t team) {
   Manager_Icon_Button_An_Aus(team, BANK_ICON_KREDIT, static_cast<uint32_t>(eintrag));
   return 1;
 }
 
-uint8_t geber_call(int eintrag, int32_t, int32_t geber, int32_t team) {
-  Bank_Screen_Kreditgeber_Setzen(eintrag == 0 ? -1 : geber);
+Menue_Kontextmenue* geber_seite(int team, int seite);
+
+// An entry of the lender list: the bank, a club, or the list's next page.
+uint8_t geber_call(int, int32_t, int32_t geber, int32_t team) {
+  if (geber <= BANK_GEBER_WEITER) {
+    if (Menue_Kontextmenue* k = geber_seite(team, BANK_GEBER_WEITER - geber)) Liste_Popup(k);
+    return 1;
+  }
+  Bank_Screen_Kreditgeber_Setzen(geber);
   if (kreditgeber >= 0) {
     Menue_Init_Kontextmenue(&zins_menue, "Wählen Sie Ihren Wunschzins"_w, 0, EINTRAG_AN, &zins_call);
     for (int z = 0; z < 12; ++z) {
@@ -473,52 +486,42 @@ uint8_t geber_call(int eintrag, int32_t, int32_t geber, int32_t team) {
   return 1;
 }
 
-Menue_Kontextmenue* geber_kontext(Menue_Icon*) {
-  const int team = aktuelles_team();
+Menue_Kontextmenue* geber_seite(int team, int seite) {
   if (!team_gueltig(team)) return nullptr;
-  Menue_Init_Kontextmenue(&geber_menue, "Kreditgeber", 0, EINTRAG_AN, &geber_call);
-  geber_texte[0] = zeile("Bank (%1.1f %% Zinsen)", Bank_Zinssatz(BANK_ZINS_KREDIT + laufzeit_index()));
-  geber_menue.text[0] = geber_texte[0].c_str();
-  geber_menue.index_2[0] = team;
-  int n = 1;
-  for (int t = 0; t < Team_Anzahl() && n < KONTEXT_EINTRAEGE; ++t) {
-    if (t == team || !Team_Hat_Manager(t)) continue;
-    geber_texte[n] = team_name(t);
-    geber_menue.text[n] = geber_texte[n].c_str();
-    geber_menue.index_1[n] = t;
-    geber_menue.index_2[n] = team;
-    ++n;
+  std::vector<int32_t> vereine;
+  for (int t = 0; t < Team_Anzahl(); ++t)
+    if (t != team && Team_Hat_Manager(t)) vereine.push_back(t);
+  const std::vector<int32_t> eintraege = Bank_Screen_Geber_Seite(vereine, seite);
+  if (eintraege.empty()) return nullptr;
+  Menue_Kontextmenue& menue = geber_menue[seite % 2];
+  std::string* texte = geber_texte[seite % 2];
+  Menue_Init_Kontextmenue(&menue, "Kreditgeber", 0, EINTRAG_AN, &geber_call);
+  for (std::size_t n = 0; n < eintraege.size() && n < KONTEXT_EINTRAEGE; ++n) {
+    const int32_t e = eintraege[n];
+    if (e == -1)
+      texte[n] = zeile("Bank (%1.1f %% Zinsen)", Bank_Zinssatz(BANK_ZINS_KREDIT + laufzeit_index()));
+    else if (e <= BANK_GEBER_WEITER)
+      texte[n] = zeile("Weitere Teams Seite %d", BANK_GEBER_WEITER - e + 1);
+    else
+      texte[n] = team_name(e);
+    menue.text[n] = texte[n].c_str();
+    menue.index_1[n] = e;
+    menue.index_2[n] = team;
   }
-  return &geber_menue;
+  return &menue;
 }
+
+Menue_Kontextmenue* geber_kontext(Menue_Icon*) { return geber_seite(aktuelles_team(), 0); }
 
 void geber_klick(Menue_Icon* icon, uint32_t) {
   if (Menue_Kontextmenue* k = geber_kontext(icon)) Liste_Popup(k);
 }
 
-// The two lists' scroll bars: the knobs' states live in the manager's block.
-void balken_refresh(Menue_Icon* icon, uint32_t) {
-  Bitmap* b = icon ? icon->bitmap : nullptr;
-  const int team = aktuelles_team();
-  if (b == nullptr || !team_gueltig(team)) return;
-  if (icon->nummer == BANK_ICON_ANLAGEN_BALKEN)
-    rollbalken::zeichnen(b, team, BANK_ICON_ANLAGEN_KNAUF, anlagen_zahl(team), Bank_Screen_Anlagen_Sichtbar());
-  else
-    rollbalken::zeichnen(b, team, BANK_ICON_DEPOT_KNAUF, depot_zahl(team), Bank_Screen_Depot_Sichtbar());
+void anlagen_scroll(Menue_Icon*, int32_t, uint32_t) {
+  liste_folgen(BANK_ICON_ANLAGEN, Bank_Screen_Anlagen_Erste(aktuelles_team()), anlagen_gezeigt);
 }
-
-void balken_klick(Menue_Icon* icon, uint32_t) {
-  const int team = aktuelles_team();
-  if (icon == nullptr || !team_gueltig(team)) return;
-  const bool anlagen = icon->nummer == BANK_ICON_ANLAGEN_BALKEN;
-  const bool bewegt = anlagen ? rollbalken::klicken(icon, team, BANK_ICON_ANLAGEN_KNAUF, anlagen_zahl(team),
-                                                    Bank_Screen_Anlagen_Sichtbar())
-                              : rollbalken::klicken(icon, team, BANK_ICON_DEPOT_KNAUF, depot_zahl(team),
-                                                    Bank_Screen_Depot_Sichtbar());
-  if (!bewegt) return;
-  auffrischen(icon->nummer);
-  auffrischen(anlagen ? BANK_ICON_ANLAGEN : BANK_ICON_DEPOT);
-  zeigen();
+void depot_scroll(Menue_Icon*, int32_t, uint32_t) {
+  liste_folgen(BANK_ICON_DEPOT, Bank_Screen_Depot_Erste(aktuelles_team()), depot_gezeigt);
 }
 
 std::vector<Menue_Icon>& bank_tabelle() {
@@ -536,18 +539,13 @@ std::vector<Menue_Icon>& bank_tabelle() {
   Menue_Icon anlagen = eintrag(BANK_ICON_ANLAGEN, ANLAGEN_X, ANLAGEN_Y, ANLAGEN_B, ANLAGEN_H, &anlagen_refresh);
   anlagen.hilfe = &anlagen_hilfe;
   v.push_back(anlagen);
-  Menue_Icon anlagen_balken = eintrag(BANK_ICON_ANLAGEN_BALKEN, BALKEN_X, ANLAGEN_Y, BALKEN_B, ANLAGEN_H,
-                                      &balken_refresh);
-  anlagen_balken.klick = &balken_klick;
-  anlagen_balken.info = "Anlagen und Kredite scrollen";
-  v.push_back(anlagen_balken);
+  rollbalken_eintragen(v, BANK_ICON_ANLAGEN_BALKEN, BANK_ICON_ANLAGEN_KNAUF, BALKEN_X, ANLAGEN_Y, ANLAGEN_H,
+                       &anlagen_balken, &anlagen_scroll, "Anlagen und Kredite scrollen");
   Menue_Icon depot = eintrag(BANK_ICON_DEPOT, DEPOT_X, DEPOT_Y, DEPOT_B, DEPOT_H, &depot_refresh);
   depot.hilfe = &depot_hilfe;
   v.push_back(depot);
-  Menue_Icon depot_balken = eintrag(BANK_ICON_DEPOT_BALKEN, BALKEN_X, DEPOT_Y, BALKEN_B, DEPOT_H, &balken_refresh);
-  depot_balken.klick = &balken_klick;
-  depot_balken.info = "Aktien scrollen";
-  v.push_back(depot_balken);
+  rollbalken_eintragen(v, BANK_ICON_DEPOT_BALKEN, BANK_ICON_DEPOT_KNAUF, BALKEN_X, DEPOT_Y, DEPOT_H, &depot_balken,
+                       &depot_scroll, "Aktien scrollen");
   static const char* const kBoerse[BANK_BOERSEN] = {"Kurse in Frankfurt", "Kurse in New York", "Kurse der Liga"};
   for (int i = 0; i < BANK_BOERSEN; ++i) {
     Menue_Icon k = eintrag(BANK_ICON_BOERSE + i, 302 + 97 * i, 46, 94, 20, &boerse_refresh);
@@ -889,17 +887,31 @@ void Wirtschaft_Seite_Klick(Menue_Icon* icon, uint32_t) {
 bool Bank_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(BANK_ICON_VERMOEGEN) != 0; }
 bool Finanzen_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(FINANZEN_ICON_TABELLE) != 0; }
 int32_t Bank_Screen_Kreditgeber() { return kreditgeber; }
+
+std::vector<int32_t> Bank_Screen_Geber_Seite(const std::vector<int32_t>& vereine, int seite) {
+  const int anzahl = static_cast<int>(vereine.size());
+  if (seite < 0 || (seite > 0 && seite * BANK_GEBER_JE_SEITE >= anzahl)) return {};
+  std::vector<int32_t> v;
+  if (seite == 0) v.push_back(-1);
+  const int ende = std::min(anzahl, (seite + 1) * BANK_GEBER_JE_SEITE);
+  for (int i = seite * BANK_GEBER_JE_SEITE; i < ende; ++i) v.push_back(vereine[static_cast<std::size_t>(i)]);
+  if (ende < anzahl) v.push_back(BANK_GEBER_WEITER - (seite + 1));
+  return v;
+}
 void Bank_Screen_Kreditgeber_Setzen(int32_t team) { kreditgeber = team_gueltig(team) ? team : -1; }
 int32_t Finanzen_Screen_Woche() { return gewaehlte_woche(aktuelles_team()); }
 
 int Bank_Screen_Anlagen_Sichtbar() { return (ANLAGEN_H - 4 - 10) / ZEILE + 1; }
 int Bank_Screen_Anlagen_Erste(int32_t team) {
-  return rollbalken::erste_zeile(team, BANK_ICON_ANLAGEN_KNAUF, ANLAGEN_H, anlagen_zahl(team),
-                                 Bank_Screen_Anlagen_Sichtbar());
+  bank_tabelle();
+  return Menue_Listen_Erste_Zeile(team, BANK_ICON_ANLAGEN_KNAUF, &anlagen_balken, anlagen_zahl(team),
+                                  Bank_Screen_Anlagen_Sichtbar());
 }
 int Bank_Screen_Depot_Sichtbar() { return (DEPOT_H - 4 - 10 - ZEILE) / (2 * ZEILE) + 1; }
 int Bank_Screen_Depot_Erste(int32_t team) {
-  return rollbalken::erste_zeile(team, BANK_ICON_DEPOT_KNAUF, DEPOT_H, depot_zahl(team), Bank_Screen_Depot_Sichtbar());
+  bank_tabelle();
+  return Menue_Listen_Erste_Zeile(team, BANK_ICON_DEPOT_KNAUF, &depot_balken, depot_zahl(team),
+                                  Bank_Screen_Depot_Sichtbar());
 }
 
 void Bank_Screen_Anlegen(int32_t team) {

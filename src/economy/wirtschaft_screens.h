@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct Disk_Datei;
 struct Menue_Icon;
@@ -20,7 +21,7 @@ constexpr int WIRTSCHAFT_ICON_RAHMEN = 2004;  // present while the frame is show
 // Bank page.
 constexpr int BANK_ICON_BOERSE = 2010;          // the exchange buttons 2010..2012
 constexpr int BANK_ICON_ANLAGEN_BALKEN = 2013;  // scroll bar of the loans and deposits
-constexpr int BANK_ICON_ANLAGEN_KNAUF = 2014;   // its knob's state in the manager's icon block
+constexpr int BANK_ICON_ANLAGEN_KNAUF = 2014;   // its knob (its position kept in the manager's icon block)
 constexpr int BANK_ICON_ANLEGEN = 2015;
 constexpr int BANK_ICON_BETRAG = 2016;
 constexpr int BANK_ICON_LAUFZEIT = 2017;
@@ -28,7 +29,7 @@ constexpr int BANK_ICON_KREDIT = 2018;  // its state: the wished rate for a loan
 constexpr int BANK_ICON_ANZAHL = 2019;
 constexpr int BANK_ICON_KAUFEN = 2020;
 constexpr int BANK_ICON_VERKAUFEN = 2021;
-constexpr int BANK_ICON_DEPOT_KNAUF = 2022;   // knob of the portfolio's scroll bar (state only)
+constexpr int BANK_ICON_DEPOT_KNAUF = 2022;   // knob of the portfolio's scroll bar
 constexpr int BANK_ICON_DEPOT_BALKEN = 2024;  // and the bar
 constexpr int BANK_ICON_GEBER = 2023;
 constexpr int BANK_ICON_AKTIE = 2026;  // the share slot buttons 2026..2037 (slots 1..12)
@@ -56,6 +57,14 @@ bool Finanzen_Screen_Offen();
 // The page's lender: -1 the bank, else the club of another manager.
 int32_t Bank_Screen_Kreditgeber();
 void Bank_Screen_Kreditgeber_Setzen(int32_t team);
+// The lender list's page `seite` (from 0) over the other managers' clubs
+// `vereine`: the first page starts with the bank (-1); a page holds
+// BANK_GEBER_JE_SEITE clubs and, while more follow, ends with the entry of the
+// next page n, "Weitere Teams Seite %d", written BANK_GEBER_WEITER - n. Empty
+// past the last page.
+constexpr int BANK_GEBER_JE_SEITE = 6;
+constexpr int32_t BANK_GEBER_WEITER = -100;
+std::vector<int32_t> Bank_Screen_Geber_Seite(const std::vector<int32_t>& vereine, int seite);
 // The buttons' actions, as a click on them runs them.
 void Bank_Screen_Anlegen(int32_t team);
 void Bank_Screen_Kredit(int32_t team);

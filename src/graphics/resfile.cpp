@@ -402,7 +402,10 @@ void* einzelsprite_laden(Leser& l, int16_t typ, void* extra) {
     Debug_Printf("Load_Resource: _OB: Fehler");
     return nullptr;
   }
-  if (typ == RESF_SPRITE_PAL && extra == nullptr) {
+  // The pixel table is made for a 15/16-bit target; any other depth would
+  // leave every entry 0, a sprite that draws nothing.
+  if (typ == RESF_SPRITE_PAL &&
+      (extra == nullptr || (*static_cast<const int32_t*>(extra) != 15 && *static_cast<const int32_t*>(extra) != 16))) {
     Debug_Printf("Load_Resource: _OB: Fehler");
     return nullptr;
   }

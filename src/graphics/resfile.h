@@ -77,7 +77,7 @@ void DeInit_ResFile(int handle);
 // (the sound layer needs it to keep inside the block), may be null; sprite
 // list, an int32 receiving the count; film, a buffer for the kind word or the
 // 44-byte sound header; palette sprite, a pointer to the int32 depth of its
-// pixel table (required).
+// pixel table (required, 15 or 16: any other refuses the entry).
 void* Load_Resource(int handle, int nummer, int tiefe, void* extra);
 // Reloads a graphic into the caller's bitmap of the picture's size and `tiefe`.
 void Load_Resource_Bitmap(Bitmap* bitmap, int handle, int nummer, int tiefe, uint8_t* palette);

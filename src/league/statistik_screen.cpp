@@ -9,8 +9,11 @@
 
 #include "economy/bank.h"
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
+#include "graphics/grafik_bild.h"
+#include "graphics/resfile.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "league/ligen_tabelle.h"
@@ -19,6 +22,7 @@
 #include "league/statistik_serien.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
+#include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
@@ -27,13 +31,21 @@
 #include "model/team_staerke.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
+#include "platform/maus.h"
 #include "platform/temp.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/spiele_statistik.h"
+#include "season/spiele_tabelle.h"
 #include "season/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
+#include "setup/bild_wappen.h"
+#include "setup/manager_kopf.h"
+#include "setup/trikot_figur.h"
+#include "squad/liga_verein.h"
+#include "squad/spieler_hilfetext.h"
+#include "squad/spieler_kontext.h"
 
 const char* const Statistik_Seiten_Namen[STATISTIK_SEITEN] = {
     "Serien",       "Nächste Spiele"_w, "Historisches", "Vergleich",      "Spieler",      "Tabellenplätze"_w,
@@ -123,6 +135,14 @@ struct Zustand {
   int32_t liga = 0;
   int mensch = -1;
   std::vector<std::string> texte;  // what the page that is on shows
+  // The rows of the page that is on that stand for a player or a club, in
+  // the page icon's coordinates: the help and the menus find them there.
+  struct Treffer {
+    int x0, y0, x1, y1;
+    int spieler, team;  // a player row: the player and his club; else the club
+    int seite = 0;      // on the comparison: 1 the home club's side, 2 the away club's
+  };
+  std::vector<Treffer> treffer;
 };
 Zustand z;
 
@@ -210,6 +230,11 @@ void filter_klick(Menue_Icon* icon, uint32_t);
 void wettbewerb_klick(Menue_Icon* icon, uint32_t);
 void blaettern_klick(Menue_Icon* icon, uint32_t);
 void fertig_klick(Menue_Icon* icon, uint32_t);
+const char* seite_hilfe(Menue_Icon* icon);
+Menue_Kontextmenue* seite_kontext(Menue_Icon* icon);
+Menue_Kontextmenue* wappen_kontext(Menue_Icon* icon);
+const char* wappen_hilfe(Menue_Icon* icon);
+Menue_Kontextmenue* wettbewerb_kontext(Menue_Icon* icon);
 
 Menue_Icon neues_icon(int nummer, int32_t bild, int x, int y, int w, int h, uint8_t ebene) {
   Menue_Icon i = Menue_Icon_Tabelleneintrag(nummer, bild, x, y, w, h, ebene);
@@ -250,6 +275,8 @@ std::vector<Menue_Icon>& rahmen() {
     w.fuellung = 23;
     w.refresh_prozedur = &wappen_refresh;
     w.info = kInfoWappen;
+    w.kontext = &wappen_kontext;
+    w.hilfe = &wappen_hilfe;
     v.push_back(w);
     Menue_Icon m = neues_icon(ICON_MANAGER, -1, 552, 70, 30, 40, 21);
     m.fuellung = 23;
@@ -294,6 +321,7 @@ std::vector<Menue_Icon>& rahmen() {
       i.info = k.info;
       i.klick = k.klick;
       i.refresh_prozedur = &knopf_refresh;
+      if (k.nummer == STATISTIK_ICON_WETTBEWERB) i.kontext = &wettbewerb_kontext;
       v.push_back(i);
     }
     v.push_back(Menue_Icon{});
@@ -313,6 +341,8 @@ std::vector<Menue_Icon>& seiten() {
       i.refresh_prozedur = &seite_refresh;
       i.frei_1 = static_cast<uint16_t>(s);
       if (s == 0) i.info = kInfoSerien;
+      i.hilfe = &seite_hilfe;
+      i.kontext = &seite_kontext;
       v.push_back(i);
     }
     v.push_back(Menue_Icon{});
@@ -352,6 +382,11 @@ struct Seite {
   std::vector<int> linien;  // y of separator lines
   std::vector<int32_t> kurve_x, kurve_y;
   std::vector<std::pair<int, int>> balken;  // value 0..20 and y of a strength-ratio bar
+  std::vector<Zustand::Treffer> treffer;
+  struct Wappen {
+    int team, x, y, groesse;
+  };
+  std::vector<Wappen> wappen;
 };
 
 void dazu(Seite& s, int x, int y, int font, const std::string& t) { s.texte.push_back({x, y, font, t}); }
@@ -423,6 +458,7 @@ void spielplan_seite(Seite& s) {
          text("^c%05d^tr0055%s^tl0220%s^tl0320%s", kText(), datum ? datum : "", ha[i] == 0 ? "(heim)" : "(auswärts)"_w,
               wettbewerb_name(ws[i])));
     dazu(s, 60, y, FONT_TEXT, text("^c%05d^tl0005%s", kGold(), team_name(gegner[i])));
+    s.treffer.push_back({60, y - 14, 60 + 286, y + 6, -1, gegner[i]});
     s.linien.push_back(y + 6);
   }
 }
@@ -480,6 +516,11 @@ void vergleich_seite(Seite& s, int breite) {
   dazu(s, 0, 20, FONT_TITEL, text("^c%05d^tz%04d%s", kGold(), 3 * breite / 4, team_name(g)));
   dazu(s, 0, 38, FONT_TEXT, text("^c%05d^tz%04dManager: %s", kBlass(), breite / 4, manager_name(h)));
   dazu(s, 0, 38, FONT_TEXT, text("^c%05d^tz%04dManager: %s", kBlass(), 3 * breite / 4, manager_name(g)));
+  // The two crests under the names; a right click on a side chooses its club.
+  s.wappen.push_back({h, breite / 4 - 11, 43, 22});
+  s.wappen.push_back({g, 3 * breite / 4 - 11, 43, 22});
+  s.treffer.push_back({0, 0, breite / 2, 66, -1, h, 1});
+  s.treffer.push_back({breite / 2, 0, breite, 66, -1, g, 2});
   int32_t abw = 50, mit = 50, stu = 50;
   Team_Vergleiche_Abw_Mit_Stu(h, g, &abw, &mit, &stu, -1);
   const char* namen[3] = {"Abwehr/Torwart gegen Sturm", "Mittelfeld gegen Mittelfeld", "Sturm gegen Abwehr/Torwart"};
@@ -554,7 +595,13 @@ void plaetze_seite(Seite& s, const Rechteck& r) {
   const int teams = std::max(info->TEAMS, 2);
   const int tage = std::clamp(info->Aktueller_Spieltag, 0, 92);
   std::vector<int32_t> plaetze;
-  for (int d = 0; d < tage; ++d) plaetze.push_back(std::max(Wettbewerb_Get_Tabellenplatz(z.liga, z.team, d, 0), 0));
+  // Only home or only away matches: the table of that part alone.
+  const int ort = filter_ort();
+  const int flags = TABELLE_PUNKTE | TABELLE_TORE | TABELLE_GEGENTORE |
+                    (ort == 1   ? TABELLE_HEIM
+                     : ort == 2 ? TABELLE_AUSWAERTS
+                                : 0);
+  for (int d = 0; d < tage; ++d) plaetze.push_back(std::max(Wettbewerb_Get_Tabellenplatz(z.liga, z.team, d, flags), 0));
   const int links = 30, oben = 30, rechts = r.w - 15, unten = r.h - 30;
   // The places labelled where the curve's own scale puts them.
   std::vector<int32_t> alle(static_cast<std::size_t>(teams)), lx(alle.size()), ly(alle.size());
@@ -666,6 +713,7 @@ void listen_seite(Seite& s, Statistik_Liste liste) {
         break;
     }
     dazu(s, 0, y, FONT_ZEILEN, t);
+    s.treffer.push_back({0, y - 12, 431, y + 5, r.spieler, z.team});
     s.linien.push_back(y + 5);
     y += 17;
   }
@@ -750,21 +798,19 @@ void wappen_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (!b) return;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, kPanel());
-  // The crest over a dark shadow a little down and right.
-  if (Text_Bild_Wappen_Zeichnen && team_gueltig(z.team)) {
-    Bitmap_Rechteck_Fuellen(b, 3, 3, b->breite - 3, b->hoehe - 3, farbe(6, 10, 30));
-    Text_Bild_Wappen_Zeichnen(z.team, b, 0, 0, 1, b->breite - 3, b->hoehe - 3);
-  }
+  Statistik_Wappen_Zeichnen(b, z.team, false);
 }
 
 void manager_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (!b) return;
   feld(b);
-  // A plain head and shoulders: the manager's picture is the manager screen's.
-  const Farbe_16 c = Team_Hat_Manager(z.team) ? static_cast<Farbe_16>(kGold()) : kRahmen();
-  Bitmap_Rechteck_Fuellen(b, 10, 8, 10, 11, c);
-  Bitmap_Rechteck_Fuellen(b, 5, 22, 20, 16, c);
+  // A human manager's head; a computer club's is a plain outline.
+  if (Team_Hat_Manager(z.team) && Manager_Kopf_Zeichnen(Resource_Datei_Tabelle[0].handle, b, b->bits, z.team, 1, 1,
+                                                        MANAGER_KOPF_RUND, b->breite - 2, b->hoehe - 2) == nullptr)
+    return;
+  Bitmap_Rechteck_Fuellen(b, 10, 8, 10, 11, kRahmen());
+  Bitmap_Rechteck_Fuellen(b, 5, 22, 20, 16, kRahmen());
 }
 
 // The gold frame of a button that is on.
@@ -780,6 +826,28 @@ void knopf_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap_Rechteck_Fuellen(seite_, icon->x, icon->y + icon->hoehe - 2, icon->breite, 2, g);
   Bitmap_Rechteck_Fuellen(seite_, icon->x, icon->y, 2, icon->hoehe, g);
   Bitmap_Rechteck_Fuellen(seite_, icon->x + icon->breite - 2, icon->y, 2, icon->hoehe, g);
+}
+
+// A player's figure of the match view in his club's kit, its first frame
+// shrunk to the height of a list row, standing on the line at `unten`.
+void kleine_figur(Bitmap* b, int spnr, int team, int mitte_x, int unten) {
+  constexpr int HOEHE = 15;
+  int bilder = 0;
+  Bitmap* figur = Spieler_Portrait_Trikot_Zeichnen(
+      spnr, &bilder, team, -1, Trikot_Figur_Ressource(Spieler_Wert(SP_LIEBLINGSPOS, spnr, 0, WERT_LESEN)), nullptr);
+  if (figur == nullptr) return;
+  const int w = bilder > 0 ? figur->breite / bilder : 0, h = figur->hoehe;
+  Bitmap* rahmen = w > 0 && h > 0 ? Bitmap_Anlegen(w, h, figur->bits) : nullptr;
+  if (rahmen != nullptr) {
+    Bitmap_Blit(figur, 0, 0, w, h, rahmen, 0, 0);
+    const int kw = std::max(1, w * HOEHE / h);
+    // The frame goes into the shrunk picture.
+    if (Bitmap* klein = Grafik_Bild_Einpassen(rahmen, kw, HOEHE)) {
+      Bitmap_Blit_Transparent(klein, 0, 0, kw, HOEHE, b, mitte_x - kw / 2, unten - HOEHE);
+      Bitmap_Befreien(klein);
+    }
+  }
+  Bitmap_Befreien(figur);
 }
 
 void seite_refresh(Menue_Icon* icon, uint32_t) {
@@ -808,6 +876,96 @@ void seite_refresh(Menue_Icon* icon, uint32_t) {
     schreiben(b, t.font, t.x, t.y, t.t);
     z.texte.push_back(t.t);
   }
+  for (const Seite::Wappen& w : s.wappen)
+    if (team_gueltig(w.team)) Bild_Wappen_Zeichnen(w.team, b, w.x, w.y, 1, w.groesse, w.groesse);
+  // The player lists show each player's small figure in his club's kit.
+  if (nr >= 10)
+    for (const Zustand::Treffer& t : s.treffer)
+      if (t.spieler >= 0) kleine_figur(b, t.spieler, t.team, 24, t.y1 - 1);
+  z.treffer = s.treffer;
+}
+
+// The row of the page under the mouse, null when none.
+const Zustand::Treffer* treffer_unter_maus(const Menue_Icon* icon) {
+  if (!icon) return nullptr;
+  const int x = Maus_X() - icon->x, y = Maus_Y() - icon->y;
+  for (const Zustand::Treffer& t : z.treffer)
+    if (x >= t.x0 && x < t.x1 && y >= t.y0 && y < t.y1) return &t;
+  return nullptr;
+}
+
+// A player row shows the player's help, a club's row or side the club's.
+const char* seite_hilfe(Menue_Icon* icon) {
+  const Zustand::Treffer* t = treffer_unter_maus(icon);
+  if (!t) return icon ? icon->info : nullptr;
+  if (t->spieler >= 0) return Spieler_Hilfetext(t->spieler, t->team);
+  if (t->seite == 1) return "Stellen Sie mit der rechten Taste das Heimteam^lfür den Teamvergleich ein"_w;
+  if (t->seite == 2) return "Stellen Sie mit der rechten Taste das Auswärtsteam^lfür den Teamvergleich ein"_w;
+  static Menue_Icon verein;
+  verein = *icon;
+  verein.frei_3 = static_cast<uint16_t>(t->team);
+  return Team_Hilfetext_Team_Vund(&verein);
+}
+
+// The side of the comparison whose club the menu chooses.
+int vergleich_seite_im_menue = 0;
+void vergleich_verein_gewaehlt(int team) {
+  if (!team_gueltig(team)) return;
+  (vergleich_seite_im_menue == 1 ? z.heim : z.gast) = team;
+  Statistik_Seite_Bauen();
+}
+
+Menue_Kontextmenue* vergleich_kontext(int seite_, int aktuell) {
+  static Menue_Kontextmenue m;
+  static std::string momentan;
+  vergleich_seite_im_menue = seite_;
+  Menue_Init_Kontextmenue(&m, "Teamvergleich", 0, EINTRAG_AN, nullptr);
+  momentan = text("Momentan: %s", team_name(aktuell));
+  m.text[0] = momentan.c_str();
+  m.status[0] = EINTRAG_TRENNER;
+  Liga_Verein_Kontextmenue(&m, 1, &vergleich_verein_gewaehlt, aktuell);
+  return &m;
+}
+
+// A player row has the player's menu, an opponent's row the club menu, a
+// side of the comparison the choice of its club.
+Menue_Kontextmenue* seite_kontext(Menue_Icon* icon) {
+  const Zustand::Treffer* t = treffer_unter_maus(icon);
+  if (!t) return nullptr;
+  if (t->spieler >= 0) return Spieler_Kontext_Menue_Fuer(t->spieler, t->team);
+  if (t->seite != 0) return vergleich_kontext(t->seite, t->team);
+  return Team_Kontextmenue_Fuer(t->team);
+}
+
+// The header crest chooses the club of the whole screen.
+Menue_Kontextmenue* wappen_kontext(Menue_Icon*) {
+  static Menue_Kontextmenue m;
+  static std::string momentan;
+  Menue_Init_Kontextmenue(&m, "Verein auswählen:"_w, 0, EINTRAG_AN, nullptr);
+  momentan = team_gueltig(z.team) ? text("Momentan: %s", team_name(z.team)) : "Momentan: kein Team eingestellt";
+  m.text[0] = momentan.c_str();
+  m.status[0] = EINTRAG_TRENNER;
+  Liga_Verein_Kontextmenue(&m, 1, &Statistik_Team_Setzen, z.team);
+  return &m;
+}
+
+const char* wappen_hilfe(Menue_Icon* icon) {
+  if (!icon || !team_gueltig(z.team)) return nullptr;
+  static Menue_Icon verein;
+  verein = *icon;
+  verein.frei_3 = static_cast<uint16_t>(z.team);
+  return Team_Hilfetext_Team_Vund(&verein);
+}
+
+// The competition button's chooser: the choice is kept and switched on.
+void wettbewerb_gewaehlt(int32_t id) {
+  wort_setzen(STATISTIK_ICON_WETTBEWERB, id);
+  knopf_setzen(STATISTIK_ICON_WETTBEWERB, 1);
+  refresh(STATISTIK_ICON_WETTBEWERB);
+  Statistik_Seite_Bauen();
+}
+Menue_Kontextmenue* wettbewerb_kontext(Menue_Icon*) {
+  return Statistik_Liga_Kontextmenue(wort(STATISTIK_ICON_WETTBEWERB), &wettbewerb_gewaehlt);
 }
 
 // --- Clicks ---------------------------------------------------------------------------------------------
@@ -883,6 +1041,89 @@ void Statistik_Vergleich(int* heim, int* gast) {
   if (gast) *gast = z.gast;
 }
 const std::vector<std::string>& Statistik_Seiten_Text() { return z.texte; }
+
+void Statistik_Wappen_Zeichnen(Bitmap* ziel, int team, bool hell) {
+  if (!ziel || !team_gueltig(team) || ziel->breite <= 3 || ziel->hoehe <= 3) return;
+  Bitmap* bild = Bild_Wappen_Zeichnen(team, nullptr, 0, 0, 1, ziel->breite - 3, ziel->hoehe - 3);
+  if (!bild) return;
+  // Five one-colour copies make a soft shadow down and right, the darkest
+  // furthest away.
+  constexpr int VERSATZ[5][2] = {{3, 3}, {3, 1}, {1, 3}, {2, 2}, {1, 1}};
+  const Farbe_16 dunkel[5] = {farbe(4, 6, 18), farbe(7, 11, 30), farbe(7, 11, 30), farbe(9, 14, 38), farbe(11, 18, 48)};
+  const Farbe_16 licht[5] = {farbe(70, 80, 110), farbe(95, 105, 140), farbe(95, 105, 140), farbe(120, 130, 165),
+                             farbe(150, 160, 195)};
+  for (int k = 0; k < 5; ++k)
+    Bitmap_Blit_Einfarbig(bild, 0, 0, bild->breite, bild->hoehe, ziel, VERSATZ[k][0], VERSATZ[k][1],
+                          static_cast<uint32_t>(hell ? licht[k] : dunkel[k]));
+  Bitmap_Blit_Transparent(bild, 0, 0, bild->breite, bild->hoehe, ziel, 0, 0);
+  Bitmap_Befreien(bild);
+}
+
+namespace {
+void (*liga_handler)(int32_t) = nullptr;
+uint8_t liga_gewaehlt(int, int32_t id, int32_t, int32_t) {
+  if (liga_handler && id >= 0) liga_handler(id);
+  return 0;
+}
+uint8_t informationen_gewaehlt(int, int32_t team, int32_t, int32_t) {
+  Statistik_Screen_Oeffnen(team);
+  return 0;
+}
+}  // namespace
+
+Menue_Kontextmenue* Statistik_Liga_Kontextmenue(int32_t aktuell, void (*gewaehlt)(int32_t id)) {
+  static Menue_Kontextmenue m;
+  liga_handler = gewaehlt;
+  Menue_Init_Kontextmenue(&m, "Liga auswählen:"_w, 0, EINTRAG_AN, &liga_gewaehlt);
+  const int32_t haupt = aktuell >= 0 ? Wettbewerb_Get_Haupt_Id(aktuell) : -1;
+  int e = 0;
+  for (int32_t id : Wettbewerb_Haupt_Ids()) {
+    if (e >= KONTEXT_EINTRAEGE) break;
+    m.text[e] = wettbewerb_name(id);
+    m.wert[e] = id;
+    m.status[e] = static_cast<uint16_t>(EINTRAG_AN | (id == haupt ? EINTRAG_MARKIERT : 0));
+    ++e;
+  }
+  return &m;
+}
+
+Menue_Kontextmenue* Team_Kontextmenue_Fuer(int team) {
+  static Menue_Kontextmenue m;
+  static std::string namen[KONTEXT_EINTRAEGE];
+  if (!team_gueltig(team)) return nullptr;
+  Menue_Init_Kontextmenue(&m, "Teaminformationen:", 0, EINTRAG_AN, &informationen_gewaehlt);
+  // The clubs of the club's league, the club ticked; a club outside the
+  // leagues stands alone.
+  std::vector<int32_t> teams(static_cast<std::size_t>(Team_Anzahl()) + 128);
+  const int32_t liga = Team_Ist_Normal(team, 0) ? Wettbewerb_Von_Team(team, true) : -1;
+  int n = liga >= 0 ? std::clamp(Wettbewerb_Get_Teams_Super(liga, teams.data()), 0, static_cast<int>(teams.size())) : 0;
+  if (std::find(teams.begin(), teams.begin() + n, team) == teams.begin() + n) teams[0] = team, n = 1;
+  int e = 0;
+  for (int i = 0; i < n && e < KONTEXT_EINTRAEGE; ++i) {
+    const int t = teams[static_cast<std::size_t>(i)];
+    if (!team_gueltig(t)) continue;
+    namen[e] = team_name(t);
+    m.text[e] = namen[e].c_str();
+    m.wert[e] = t;
+    m.status[e] = static_cast<uint16_t>(EINTRAG_AN | (t == team ? EINTRAG_MARKIERT : 0));
+    ++e;
+  }
+  return &m;
+}
+
+Menue_Kontextmenue* Team_Kontextmenue_Bauen(Menue_Icon* icon) {
+  return icon && icon->frei_3 != 0xFFFF ? Team_Kontextmenue_Fuer(icon->frei_3) : nullptr;
+}
+
+void Statistik_Screen_Oeffnen(int team) {
+  if (!team_gueltig(team)) return;
+  if (!Statistik_Screen_Offen()) {
+    Menue_Untermenue_Registrieren(STATISTIK_ICON_MENUE, MENUE_OEFFNEN, MENUE_ICON_SYSTEMTAB_ERSTER + 4, 1,
+                                  STATISTIK_ICON_MENUE);
+    Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
+  }
+  Statistik_Team_Setzen(team);
+}
 
 void Statistik_Team_Setzen(int team) {
   if (!team_gueltig(team)) return;

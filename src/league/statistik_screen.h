@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+struct Bitmap;
 struct Menue_Icon;
+struct Menue_Kontextmenue;
 
 constexpr int STATISTIK_ICON_MENUE = 1134;  // the sub-menu entry the statistics tab opens
 constexpr int STATISTIK_ICON_FERTIG = 1135;
@@ -75,6 +77,21 @@ int Statistik_Team();
 void Statistik_Vergleich(int* heim, int* gast);
 // The texts the page that is on shows, line by line, for tests.
 const std::vector<std::string>& Statistik_Seiten_Text();
+
+// Opens the screen for a club from anywhere (the club menu of club icons).
+void Statistik_Screen_Oeffnen(int team);
+
+// The club's crest 3 pixels smaller than the target over a soft shadow of
+// five one-colour copies; `hell` takes the light shadow for dark grounds.
+void Statistik_Wappen_Zeichnen(Bitmap* ziel, int team, bool hell);
+// The competition chooser "Liga auswählen:": the top-level competitions, the
+// one of `aktuell` ticked; a choice calls `gewaehlt` with its id.
+Menue_Kontextmenue* Statistik_Liga_Kontextmenue(int32_t aktuell, void (*gewaehlt)(int32_t id));
+// The menu of a club icon: the clubs of the club's league, the club ticked;
+// choosing one opens its "Informationen". The icon version reads the club
+// from the icon's third word, as the club help does.
+Menue_Kontextmenue* Team_Kontextmenue_Fuer(int team);
+Menue_Kontextmenue* Team_Kontextmenue_Bauen(Menue_Icon* icon);
 
 void Statistik_Screen_Prozedur(Menue_Icon* icon, uint32_t flags);
 void Statistik_Screen_Init();

@@ -13,6 +13,7 @@
 #include "host/cp1252.h"
 #include "league/kalender_screen.h"
 #include "league/ligen_tabelle.h"
+#include "league/statistik_screen.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
@@ -334,7 +335,8 @@ void verein_refresh(Menue_Icon* icon, uint32_t) {
              Ligen_Teamvergleich_Skala_Text(z.chart.werte[i], z.chart.zehntel));
 }
 
-const char* verein_hilfe(Menue_Icon* icon) { return icon ? team_name(icon->frei_3) : ""; }
+// The club's help of the table rows: its header, next opponent and curves.
+const char* verein_hilfe(Menue_Icon* icon) { return Team_Hilfetext_Team_Vund(icon); }
 
 void rollen_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
@@ -419,6 +421,7 @@ std::vector<Menue_Icon>& vereine() {
     Menue_Icon i = eintrag(TEAMVERGLEICH_ICON_VEREIN + k, CHART_X + k * TEAMVERGLEICH_SPALTE, TEAMVERGLEICH_Y_UNTEN,
                            TEAMVERGLEICH_SPALTE, ICON_HOEHE, &verein_refresh, 2);
     i.hilfe = &verein_hilfe;
+    i.kontext = &Team_Kontextmenue_Bauen;
     v.push_back(i);
   }
   v.push_back(Menue_Icon{});

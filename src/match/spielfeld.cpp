@@ -157,7 +157,8 @@ void spielfeld_felder(P&& p, S& s) {
          s.gesteuerter_spieler, s.steuerung, s.verhalten_byte, s.ansicht_byte, s.neue_halbzeit, s.ansicht_tabelle,
          s.reserve);
   // Written after everything older saves hold, which read them as 0.
-  felder(p, s.abschuss_x, s.abschuss_y, s.torwart_bereit, s.elfer_tipp, s.abseitsfalle, s.zweiter_jaeger);
+  felder(p, s.abschuss_x, s.abschuss_y, s.torwart_bereit, s.elfer_tipp, s.abseitsfalle, s.zweiter_jaeger,
+         s.publikum_staerke);
   auffuellen(p, start, SPIELFELD_BYTES);
 }
 

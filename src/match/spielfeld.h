@@ -358,6 +358,9 @@ struct Spielfeld {
   int32_t publikum_reaktion[2];
   int32_t publikum_stimmung[2];  // 0..100
   int32_t publikum_ereignis;
+  // Strength of the crowd's reaction while it celebrates: its absolute value is
+  // the chance in percent that a spectator reacts in a frame.
+  int32_t publikum_staerke;
   uint8_t sound;  // sound effects allowed in this step
 
   Spielfeld_Ereignis ereignis;

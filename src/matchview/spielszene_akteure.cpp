@@ -165,7 +165,14 @@ void Spielszene_Sprite_Zeichnen(const Sprite* bild, int slot, int32_t x, int32_t
   int32_t ox = 0, oy = 0;
   versatz(Spielansichten[slot], &ox, &oy);
   // The drawing surface is the view itself: whatever hangs over its edges is cut there.
-  Sprite_Zeichnen(bild, Spielszene_Leinwand(slot), x - ox, y - oy);
+  Bitmap* leinwand = Spielszene_Leinwand(slot);
+  if (bild->tiefe == 8 && leinwand != nullptr && leinwand->bits != 8)
+    // An 8-bit picture (an advertising board) shows through its own palette,
+    // or the scene's when it has none.
+    Sprite_Zeichnen_Pal(bild, leinwand, x - ox, y - oy,
+                        bild->pixel_tabelle != nullptr ? nullptr : Spielansichten[slot].Farbtabelle);
+  else
+    Sprite_Zeichnen(bild, leinwand, x - ox, y - oy);
 }
 
 void Spielszene_Spieler_Zeichnen(int slot, const Sprite* bild, int32_t x, int32_t y) {

@@ -29,7 +29,9 @@ constexpr uint8_t ANZEIGE_ZEIGER = 0x04;
 
 // The actor pass of one view into its drawing surface.
 void Spielszene_Akteure_Zeichnen(int slot);
-// One picture at a position of the view's pitch picture, as it is (screen-depth pictures).
+// One picture at a position of the view's pitch picture, as it is: a
+// screen-depth picture directly, an 8-bit one through its own pixel table
+// (the scene's table when it has none).
 void Spielszene_Sprite_Zeichnen(const Sprite* bild, int slot, int32_t x, int32_t y);
 // An 8-bit animation picture through the view's pixel table: full size in
 // full-screen views, half size in the others.

@@ -206,12 +206,14 @@ void los_freigeben(Geladen::Los& l) {
   l.bild = nullptr;
 }
 
+// A single picture; one with a palette of its own gets its pixel table in the
+// screen's depth, whatever depth its pixels are loaded in.
 Sprite* einzelsprite(int handle, int32_t nummer, int tiefe) {
   if (handle < 0) return nullptr;
   const int typ = ResFile_Typ(handle, nummer);
   if (typ == RESF_SPRITE) return static_cast<Sprite*>(Load_Resource(handle, nummer, tiefe, nullptr));
   if (typ == RESF_SPRITE_PAL) {
-    int32_t tabellen_tiefe = tiefe;
+    int32_t tabellen_tiefe = Screen_Bits();
     return static_cast<Sprite*>(Load_Resource(handle, nummer, tiefe, &tabellen_tiefe));
   }
   return nullptr;

@@ -1,6 +1,7 @@
 #include "matchview/stadion_szene.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <iterator>
 
@@ -366,10 +367,6 @@ void versatz(Zuschauer& z) {
   z.Versatz_X = static_cast<int8_t>(Zuschauer_Versatz_X(z.Art));
 }
 
-// The match object carries no strength of the crowd's reaction: this share
-// of the crowd (percent) reacts in a frame while it celebrates.
-constexpr int32_t kReaktion = 30;
-
 bool steht(const Zuschauer& z) { return z.Art == 1 || z.Art == 2; }
 
 // One step of a spectator's animation at clock c; all time comparisons are
@@ -453,7 +450,8 @@ void animieren(Zuschauer& z, Wuerfel& w, int32_t stufe, const Spielfeld& s, uint
     }
     return;
   }
-  if (w.bereich(0, 100) >= kReaktion) return;
+  // The match's strength says how many react in a frame (its sign does not count).
+  if (w.bereich(0, 100) >= std::abs(static_cast<int64_t>(s.publikum_staerke))) return;
   const int32_t a = Zuschauer_Satz_Index_A(satz), b = Zuschauer_Satz_Index_B(satz);
   const bool sitzend = satz == 48 || satz == 49 || satz == 74 || satz == 75;
   const bool stehend = satz == 50 || satz == 51 || satz == 76 || satz == 77;

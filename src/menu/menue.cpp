@@ -249,7 +249,7 @@ Menue_Icon Menue_System_Icons[MENUE_SYSTEM_ICONS + 1] = {
     system_icon(759, 4103, 0, 0, 56, 40, 1, nullptr),
     system_icon(760, 4104, 541, 0, 56, 40, 1, nullptr),
     prozeduren(system_icon(703, 4105, 0, 440, 80, 40, 2, "Team"), &Menue_Systemtab_Klick, nullptr, nullptr),
-    prozeduren(system_icon(704, 4106, 80, 440, 80, 40, 2, "Training"), &Menue_Systemtab_Klick, nullptr, nullptr),
+    prozeduren(system_icon(704, 4106, 80, 440, 80, 40, 2, "Verwaltung"), &Menue_Systemtab_Klick, nullptr, nullptr),
     prozeduren(system_icon(705, 4107, 160, 440, 80, 40, 2, "Finanzen"), &Menue_Systemtab_Klick, nullptr, nullptr),
     prozeduren(system_icon(706, 4108, 240, 440, 80, 40, 2, "Liga"), &Menue_Systemtab_Klick, nullptr, nullptr),
     prozeduren(system_icon(707, 4109, 320, 440, 80, 40, 2, "Statistik"), &Menue_Systemtab_Klick, nullptr, nullptr),

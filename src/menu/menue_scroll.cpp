@@ -355,3 +355,40 @@ int32_t Menue_Scrollpos_In_Wert_Umrechnen(int button_nr, Menue_Icon* button, int
   const double anteil = static_cast<double>(achse(button, sc) - pixel_min) * 100.0 / (pixel_max - pixel_min);
   return static_cast<int32_t>(std::floor(wert_min + (static_cast<double>(wert_max) - wert_min) * anteil / 100.0 + 0.5));
 }
+
+void Menue_Listen_Scrollbar(Menue_Icon* balken, Menue_Icon* knauf, Menue_Scrollbar_Daten* sc,
+                            Menue_Scroll_Prozedur prozedur) {
+  if (balken == nullptr || knauf == nullptr || sc == nullptr) return;
+  knauf->flags |= ICON_SCROLLBUTTON | ICON_ZIEHBAR;
+  knauf->daten = sc;
+  knauf->default_icon = balken->nummer;
+  knauf->x = static_cast<int16_t>(balken->x + (balken->breite - knauf->breite) / 2);
+  knauf->y = balken->y;
+  // The knob lies over its bar.
+  if (knauf->ebene <= balken->ebene) knauf->ebene = static_cast<uint8_t>(balken->ebene + 1);
+  *sc = Menue_Scrollbar_Daten{};
+  sc->prozedur = prozedur;
+  sc->y_von = balken->y;
+  sc->y_bis = static_cast<int16_t>(balken->y + std::max(0, balken->hoehe - knauf->hoehe));
+  sc->x_balken = knauf->x;
+  balken->klick = &Menue_Scrollbar_Klick;
+  balken->default_icon = knauf->nummer;
+}
+
+int Menue_Listen_Erste_Zeile(int team, int knauf, Menue_Scrollbar_Daten* sc, int zeilen, int sichtbar) {
+  if (sc == nullptr) return 0;
+  const int spanne = sc->y_bis - sc->y_von, mehr = zeilen - sichtbar;
+  if (mehr <= 0 || spanne <= 0) {
+    sc->rate = 0;
+    return 0;
+  }
+  // The wheel moves 3000 / rate pixels a notch: about one row's share of the bar.
+  sc->rate = std::max(1.5f, 3000.0f * static_cast<float>(mehr) / static_cast<float>(spanne));
+  int pos = sc->y_von;
+  if (team >= 0 && haken.Manager_Icon_Button_Lesen)
+    pos = static_cast<int32_t>(haken.Manager_Icon_Button_Lesen(team, knauf));
+  else if (const Menue_Icon* k = Menue_Screen_Icon_Ist_Vorhanden(knauf) ? Menue_Screen_Icon_Aus_Nummer(knauf) : nullptr)
+    pos = k->y;
+  pos = std::clamp(pos, static_cast<int>(sc->y_von), static_cast<int>(sc->y_bis));
+  return ((pos - sc->y_von) * mehr + spanne / 2) / spanne;
+}

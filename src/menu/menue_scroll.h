@@ -8,8 +8,9 @@
 
 #include <cstdint>
 
+#include "menu/menue.h"
+
 struct Bitmap;
-struct Menue_Icon;
 
 using Menue_Scroll_Blit_Prozedur = void (*)(int nummer);
 
@@ -55,3 +56,16 @@ int32_t Menue_Scrollpos_In_Wert_Umrechnen(int button_nr, Menue_Icon* button, int
 int Menue_Scroll_Radschritt(const Menue_Icon* button);
 // Moves a scroll button to `pos` along its axis (clamped), redraws and scrolls.
 void Menue_Scrollbutton_Setzen(Menue_Icon* button, int pos);
+
+// A list's vertical scroll bar without a scrollscreen: the list draws its
+// rows itself from the first row the knob's position picks. Binds the bar
+// `balken` (placed and sized) and the knob `knauf` (numbered, sized) through
+// `sc`: the knob slides from the bar's top to its foot, the bar's click puts
+// the knob under the mouse, and `prozedur` runs whenever the knob moved.
+void Menue_Listen_Scrollbar(Menue_Icon* balken, Menue_Icon* knauf, Menue_Scrollbar_Daten* sc,
+                            Menue_Scroll_Prozedur prozedur);
+// The first of `zeilen` rows shown `sichtbar` at a time for the knob's
+// position: the one kept in the manager's icon block (a position beyond the
+// bar stands at its end), without a manager the knob's own. Sets the wheel's
+// step to a row's share of the bar (12 pixels at least).
+int Menue_Listen_Erste_Zeile(int team, int knauf, Menue_Scrollbar_Daten* sc, int zeilen, int sichtbar);

@@ -178,6 +178,11 @@ int Team_Deutschland();
 bool Team_Ist_Pseudo(int teamnr);
 
 int Team_Hat_Manager(int teamnr);
+// A manager's club has a new competition: his player comparison's trophy
+// buttons are handed the competitions again. The screens set the hook at
+// start-up; clubs without a manager, and a game without screens, pass.
+void Team_Pokale_Den_Icons_Zuordnen(int teamnr);
+extern void (*Team_Pokale_Haken)(int teamnr);
 bool Team_Ist_Normal(int teamnr, int filter);
 int Team_Get_Art(int teamnr);
 int Team_Land_Teams(int nation, int32_t* array);

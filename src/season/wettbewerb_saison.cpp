@@ -518,13 +518,14 @@ void Team_Qualifiziert(Wettbewerb_Daten* ziel, int gruppe, int team) {
     Debug_Printf("Team_Qualifiziert: kein Platz mehr!\n");
     return;
   }
-  // The won cups for the comparison screen (Team_Pokale_Den_Icons_Zuordnen) and
-  // the round reached are noted here with their screen and the career records.
+  // The round reached is noted here with the career records.
   const bool verein = team >= 0 && team < Team_Anzahl();
   if (verein && Team_Hat_Manager(team)) g->Regel_Bits = 2;
   if (verein && !Wettbewerb_Vorige_Runde(g) && Wettbewerb_Ist_International(g->Id))
     Team_Schuette_Praemie_Aus(team, PRAEMIE_INTERNATIONAL_ERREICHT);
   melden(*g, team, quelle);
+  // A manager's trophy buttons take the new competition in, once it lists him.
+  if (verein) Team_Pokale_Den_Icons_Zuordnen(team);
 }
 
 int Wettbewerb_Freie_Plaetze(const Wettbewerb_Daten* w) {

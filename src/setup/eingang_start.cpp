@@ -60,8 +60,8 @@ void Eingang_Start_Finanzen(int team) {
 }
 
 void Eingang_Team_Wettbewerbe_Aktualisieren(int team) {
-  // The manager's trophy icons of his club's competitions are attached here
-  // with the club routines (Team_Pokale_Den_Icons_Zuordnen).
+  // The manager's player comparison starts on his club's competitions.
+  Team_Pokale_Den_Icons_Zuordnen(team);
   Debug_Printf("Eingang_Team_Wettbewerbe_Aktualisieren: %s\n", Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN));
 }
 

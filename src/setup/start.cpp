@@ -216,6 +216,9 @@ void Module_Verdrahten() {
   Kalender_Naechster_Spieltag_Haken = &Kalender_Naechster_Spieltag_Anzeigen;
   // Drawn knock-out rounds are presented to the players who asked for it.
   Wettbewerb_Auslosung_Haken = &Auslosung_Zeigen;
+  // A manager's club in a new competition: his player comparison's trophy
+  // buttons take it in.
+  Team_Pokale_Haken = &Spieler_Spielervergleich_Pokale_Den_Icons_Zuordnen;
   Menue_Datei_Dialog_Info = &Spielstand_Kurzinfo;
 
   // The team requester asks about ordinary clubs: those in a league.
@@ -758,6 +761,7 @@ int Module_Freigeben() {
   Spieler_Spielervergleich_Exit();
   Zeit_Runde_Beginnt = nullptr;
   Wettbewerb_Auslosung_Haken = nullptr;
+  Team_Pokale_Haken = nullptr;
   News_Datei_Schliessen();
   if (Menue_Initialisiert) {
     Menue_DeInit();

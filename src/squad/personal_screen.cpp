@@ -8,9 +8,11 @@
 
 #include "economy/bank.h"
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
 #include "graphics/text.h"
+#include "graphics/text_block.h"
 #include "host/cp1252.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
@@ -242,6 +244,131 @@ void legende_refresh(Menue_Icon* icon, uint32_t) {
          wer >= 0 ? nachname(name_von(aerzte ? PERSONAL_AERZTE : PERSONAL_ASSISTENTEN, wer)) : "(niemand)");
 }
 
+// --- The detail window ------------------------------------------------------------------------
+
+struct Detail {
+  int seite = -1, slot = -1;
+};
+Detail detail;
+
+constexpr int FENSTER_X = 110, FENSTER_Y = 70, FENSTER_B = 380, FENSTER_H = 250;
+constexpr int DETAIL_KNOPF = 14;
+
+void detail_knopf_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(40, 62, 140));
+  rahmen(b, kGold(), 1);
+  // A small "i".
+  Bitmap_Rechteck_Fuellen(b, b->breite / 2 - 1, 3, 2, 2, kBlass());
+  Bitmap_Rechteck_Fuellen(b, b->breite / 2 - 1, 6, 2, b->hoehe - 9, kBlass());
+}
+
+void detail_knopf_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const bool arzt = icon->nummer >= PERSONAL_ICON_DETAIL_ARZT;
+  Personal_Detail_Zeigen(arzt ? PERSONAL_AERZTE : PERSONAL_ASSISTENTEN,
+                         icon->nummer - (arzt ? PERSONAL_ICON_DETAIL_ARZT : PERSONAL_ICON_DETAIL_ASSI));
+}
+
+void fenster_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr || detail.slot < 0) return;
+  const int team = aktiv();
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(18, 28, 72));
+  rahmen(b, kGold(), 2);
+  const int bx = 14, by = 16;
+  seiten::rahmen_bei(b, bx - 2, by - 2, PERSONAL_BILD_B + 4, PERSONAL_BILD_H + 4, farbe(120, 140, 200));
+  if (Bitmap* bild = Menue_Bild_Laden(PERSONAL_BILD_GROSS + detail.seite * ASSI_PLAETZE + detail.slot)) {
+    Bitmap_Blit(bild, 0, 0, std::min(bild->breite, PERSONAL_BILD_B), std::min(bild->hoehe, PERSONAL_BILD_H), b, bx, by);
+    Bitmap_Befreien(bild);
+  }
+  const Assis_Stab st = stab_von(team, detail.seite);
+  const bool hat = Assis_Stab_Eingestellt(st, detail.slot);
+  const int tx = bx + PERSONAL_BILD_B + 14;
+  // The information text: its first line is the name, set apart in gold.
+  const std::string info = info_von(detail.seite, detail.slot);
+  const std::size_t bruch = info.find("^l");
+  if (Font* f = Font_Get(3))
+    Text_Ausgabe(b, f, "^c%05d%s", tx, by + 12, static_cast<int>(kGold()), info.substr(0, bruch).c_str());
+  if (Font* f = Font_Get(2)) {
+    const std::string rest = bruch == std::string::npos ? std::string() : info.substr(bruch + 2);
+    int y = by + 30;
+    std::size_t von = 0;
+    while (von <= rest.size() && !rest.empty()) {
+      const std::size_t bis = rest.find("^l", von);
+      const std::string zeile_text = rest.substr(von, bis == std::string::npos ? std::string::npos : bis - von);
+      y = Text_Block_Zeichnen(b, f, ("#" + zeile_text).c_str(), tx, b->breite - 12, y, b->hoehe - 44,
+                              static_cast<int32_t>(kBlass()), 0) +
+          4;
+      if (bis == std::string::npos) break;
+      von = bis + 2;
+    }
+    const std::string vertrag =
+        hat ? zeile("Vertrag: %d M., %s / Jahr", Assis_Stab_Monate(st, detail.slot),
+                    geld(static_cast<int64_t>(Assis_Stab_Gehalt(st, detail.slot)) * 1000, team).c_str())
+            : zeile("Katalog: %s / Jahr",
+                    geld(static_cast<int64_t>(katalog_gehalt(detail.seite, detail.slot)) * 1000, team).c_str());
+    Text_Ausgabe(b, f, "^c%05d%s", tx, by + PERSONAL_BILD_H - 2, static_cast<int>(hat ? kGold() : kGrau()),
+                 vertrag.c_str());
+  }
+}
+
+void fenster_knopf_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(34, 52, 124));
+  rahmen(b, farbe(120, 140, 200), 1);
+  const int n = icon->nummer;
+  if (n == PERSONAL_ICON_SCHLIESSEN) {
+    mittig(b, b->hoehe / 2 + 4, kBlass(), "Schließen"_w);
+    return;
+  }
+  // An arrow to the left (previous) or to the right (next).
+  const int mx = b->breite / 2, my = b->hoehe / 2, s = n == PERSONAL_ICON_VORIGER ? -1 : 1;
+  for (int d = 0; d <= 5; ++d) Bitmap_Rechteck_Fuellen(b, mx + s * (5 - d), my - d, 1, 2 * d + 1, kGold());
+  Bitmap_Rechteck_Fuellen(b, s < 0 ? mx + 1 : mx - 9, my - 1, 9, 3, kGold());
+}
+
+void fenster_knopf_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr || detail.slot < 0) return;
+  if (icon->nummer == PERSONAL_ICON_SCHLIESSEN) {
+    Personal_Detail_Schliessen();
+    return;
+  }
+  const int schritt = icon->nummer == PERSONAL_ICON_VORIGER ? ASSI_PLAETZE - 1 : 1;
+  Personal_Detail_Zeigen(detail.seite, (detail.slot + schritt) % ASSI_PLAETZE);
+}
+
+// Built by a named function, not a lambda called in place: clang 14 crashes
+// on the windows-1252 text literals inside such a lambda.
+std::vector<Menue_Icon> fenster_icons_bauen() {
+  std::vector<Menue_Icon> v;
+  Menue_Icon f = Menue_Icon_Tabelleneintrag(PERSONAL_ICON_FENSTER, -1, FENSTER_X, FENSTER_Y, FENSTER_B, FENSTER_H, 5);
+  f.fuellung = 23;
+  f.refresh_prozedur = &fenster_refresh;
+  v.push_back(f);
+  const int y = FENSTER_Y + FENSTER_H - 34;
+  const int knoepfe[3] = {PERSONAL_ICON_VORIGER, PERSONAL_ICON_NAECHSTER, PERSONAL_ICON_SCHLIESSEN};
+  const int xs[3] = {FENSTER_X + 124, FENSTER_X + 174, FENSTER_X + FENSTER_B - 104};
+  const char* const infos[3] = {"Voriger", "Nächster"_w, "Schließen"_w};
+  for (int k = 0; k < 3; ++k) {
+    Menue_Icon kn = Menue_Icon_Tabelleneintrag(knoepfe[k], -1, xs[k], y, k == 2 ? 90 : 40, 22, 6);
+    kn.fuellung = 23;
+    kn.refresh_prozedur = &fenster_knopf_refresh;
+    kn.klick = &fenster_knopf_klick;
+    kn.info = infos[k];
+    v.push_back(kn);
+  }
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
+std::vector<Menue_Icon>& fenster_icons() {
+  static std::vector<Menue_Icon> t = fenster_icons_bauen();
+  return t;
+}
+
 std::vector<Menue_Icon>& icons() {
   static std::vector<Menue_Icon> t = [] {
     std::vector<Menue_Icon> v;
@@ -273,6 +400,15 @@ std::vector<Menue_Icon>& icons() {
         d.minimum = 1, d.maximum = 4, d.schritt = 1;
         w.daten = &d;
         v.push_back(w);
+        const int detail0 = seite == PERSONAL_ASSISTENTEN ? PERSONAL_ICON_DETAIL_ASSI : PERSONAL_ICON_DETAIL_ARZT;
+        Menue_Icon dk = Menue_Icon_Tabelleneintrag(detail0 + slot, -1, x + KARTE_B - DETAIL_KNOPF - 2, y + 2,
+                                                   DETAIL_KNOPF, DETAIL_KNOPF, 3);
+        dk.fuellung = 23;
+        dk.refresh_prozedur = &detail_knopf_refresh;
+        dk.klick = &detail_knopf_klick;
+        dk.info = seite == PERSONAL_ASSISTENTEN ? "Schauen Sie sich den Assistenten ruhig etwas genauer an..."
+                                                : "Schauen Sie sich den Arzt ruhig etwas genauer an...";
+        v.push_back(dk);
       }
     }
     for (int a = 0; a < ASSI_AUFGABEN; ++a) {
@@ -547,6 +683,32 @@ void Personal_Legende_Zeichnen(int seite) {
     refresh((seite == PERSONAL_ASSISTENTEN ? PERSONAL_ICON_ASSI_KARTE : PERSONAL_ICON_ARZT_KARTE) + slot);
 }
 
+void Personal_Detail_Zeigen(int seite, int slot) {
+  if (seite < 0 || seite > 1 || slot < 0 || slot >= ASSI_PLAETZE || !Personal_Screen_Offen()) return;
+  detail.seite = seite, detail.slot = slot;
+  for (Menue_Icon* i = fenster_icons().data(); i->nummer != -1; ++i) {
+    if (!Menue_Screen_Icon_Ist_Vorhanden(i->nummer)) Menue_Screen_Icon_Hinzufuegen(i);
+    Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, i->nummer);
+  }
+  zeigen();
+}
+
+void Personal_Detail_Schliessen() {
+  if (detail.slot < 0) return;
+  detail = Detail{};
+  for (Menue_Icon* i = fenster_icons().data(); i->nummer != -1; ++i)
+    if (Menue_Screen_Icon_Ist_Vorhanden(i->nummer)) Menue_Screen_Icon_Loeschen(i->nummer, i, 0);
+  // What the window covered comes back.
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, FENSTER_X, FENSTER_Y, FENSTER_X + FENSTER_B,
+                                         FENSTER_Y + FENSTER_H);
+  zeigen();
+}
+
+int Personal_Detail_Slot(int* seite) {
+  if (seite) *seite = detail.seite;
+  return detail.slot;
+}
+
 bool Personal_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(PERSONAL_ICON_ASSI_KARTE) != 0; }
 
 void Personal_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
@@ -561,6 +723,7 @@ void Personal_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   Sonstige_Screen_Oeffnen();
   if (!neu_zeichnen) {
     if (Personal_Screen_Offen()) return;
+    detail = Detail{};
     for (int seite = 0; seite < 2; ++seite)
       for (int slot = 0; slot < ASSI_PLAETZE; ++slot) Personal_Wunschjahre_Setzen(seite, slot, 1);
   }
@@ -572,4 +735,8 @@ void Personal_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
 }
 
 // The wished years stay: a game loaded before the menus started brought them.
-void Personal_Screen_Init() { Menue_Icon_Tabelle_Registrieren(icons().data()); }
+void Personal_Screen_Init() {
+  Menue_Icon_Tabelle_Registrieren(icons().data());
+  Menue_Icon_Tabelle_Registrieren(fenster_icons().data());
+  detail = Detail{};
+}

@@ -12,12 +12,21 @@
 struct Menue_Icon;
 struct Menue_Kontextmenue;
 
-constexpr int PERSONAL_ICON_ASSI_KARTE = 1062;  // 1062..1069
-constexpr int PERSONAL_ICON_ASSI_WIPPE = 1070;  // 1070..1077
-constexpr int PERSONAL_ICON_ARZT_KARTE = 1078;  // 1078..1085
-constexpr int PERSONAL_ICON_ARZT_WIPPE = 1086;  // 1086..1093
-constexpr int PERSONAL_ICON_AUFGABE = 1094;     // 1094..1099: the task legend
-constexpr int PERSONAL_ICON_VERLETZUNG = 1101;  // 1101..1111: the injury-kind legend
+constexpr int PERSONAL_ICON_ASSI_KARTE = 1062;   // 1062..1069
+constexpr int PERSONAL_ICON_ASSI_WIPPE = 1070;   // 1070..1077
+constexpr int PERSONAL_ICON_ARZT_KARTE = 1078;   // 1078..1085
+constexpr int PERSONAL_ICON_ARZT_WIPPE = 1086;   // 1086..1093
+constexpr int PERSONAL_ICON_AUFGABE = 1094;      // 1094..1099: the task legend
+constexpr int PERSONAL_ICON_VERLETZUNG = 1101;   // 1101..1111: the injury-kind legend
+constexpr int PERSONAL_ICON_DETAIL_ASSI = 1112;  // 1112..1119: a closer look at an assistant
+constexpr int PERSONAL_ICON_DETAIL_ARZT = 1120;  // 1120..1127: ... at a doctor
+constexpr int PERSONAL_ICON_FENSTER = 1128;      // the detail window
+constexpr int PERSONAL_ICON_VORIGER = 1129;
+constexpr int PERSONAL_ICON_NAECHSTER = 1130;
+constexpr int PERSONAL_ICON_SCHLIESSEN = 1131;
+// The members' large pictures: the assistants', then the doctors'.
+constexpr int PERSONAL_BILD_GROSS = 4380;  // 4380..4395
+constexpr int PERSONAL_BILD_B = 96, PERSONAL_BILD_H = 112;
 
 // The two halves of the page.
 enum Personal_Seite : int { PERSONAL_ASSISTENTEN = 0, PERSONAL_AERZTE = 1 };
@@ -47,6 +56,14 @@ Menue_Kontextmenue* Assi_Aufgaben_Menue(Menue_Icon* karte);
 Menue_Kontextmenue* Arzt_Aufgaben_Menue(Menue_Icon* karte);
 // Redraws the task legend (assistants) or the injury-kind legend (doctors).
 void Personal_Legende_Zeichnen(int seite);
+
+// The detail window of a member: his large picture and his information
+// text, with arrows to the previous and next member of the same side (8
+// wraps to 0 and back) and a button that closes it. The side and slot shown,
+// -1 while the window is closed.
+void Personal_Detail_Zeigen(int seite, int slot);
+void Personal_Detail_Schliessen();
+int Personal_Detail_Slot(int* seite);
 
 // The page's handler: builds the page on the open message, hands any other
 // to the page selector.

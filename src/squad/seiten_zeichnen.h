@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
 #include "graphics/text.h"
 #include "menu/menue.h"
+#include "menu/menue_scroll.h"
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
 #include "model/team.h"
@@ -139,5 +141,42 @@ inline void auffrischen(int nummer) {
   if (Menue_Screen_Icon_Ist_Vorhanden(nummer)) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer);
 }
 inline void zeigen() { Menue_Screen_Refresh(0, 0, -1, -1); }
+
+// A list's scroll bar beside it: the groove `balken` at (x, y), `hoehe` high,
+// and its gold knob `knauf` that is dragged along it; a click on the groove
+// puts the knob under the mouse. `prozedur` runs when the knob moved.
+constexpr int BALKEN_BREITE = 12, KNAUF_HOEHE = 16;
+inline void rille_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 24, 64));
+  rahmen(b, farbe(70, 86, 140));
+}
+inline void knauf_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, gold());
+  rahmen(b, farbe(255, 240, 170));
+  // Three grooves to take hold of.
+  for (int r = -1; r <= 1; ++r)
+    Bitmap_Rechteck_Fuellen(b, 3, b->hoehe / 2 + 3 * r, b->breite - 6, 1, farbe(150, 110, 20));
+}
+inline void rollbalken_eintragen(std::vector<Menue_Icon>& v, int balken, int knauf, int x, int y, int hoehe,
+                                 Menue_Scrollbar_Daten* sc, Menue_Scroll_Prozedur prozedur, const char* info) {
+  Menue_Icon rille = eintrag(balken, x, y, BALKEN_BREITE, hoehe, &rille_refresh);
+  rille.info = info;
+  Menue_Icon k = eintrag(knauf, x, y, BALKEN_BREITE, KNAUF_HOEHE, &knauf_refresh);
+  k.info = info;
+  Menue_Listen_Scrollbar(&rille, &k, sc, prozedur);
+  v.push_back(rille);
+  v.push_back(k);
+}
+// The list is drawn again when the knob moved it to another first row;
+// `gezeigt` is the first row the list last drew.
+inline void liste_folgen(int liste, int erste, int gezeigt) {
+  if (erste == gezeigt) return;
+  auffrischen(liste);
+  zeigen();
+}
 
 }  // namespace seiten

@@ -1537,6 +1537,20 @@ void raum_ziehen(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus)
 
 }  // namespace
 
+int32_t Spieler_Positionsfarbe_Index(int32_t gruppe, uint32_t flags, uint16_t* farbe) {
+  // RGB565 by group (goalkeeper, defender, midfielder, striker) and shade.
+  // clang-format off
+  static constexpr uint16_t kFarben[12] = {6304, 54912, 16864, 96,    6948,  2273,
+                                           133,  6399,  72,    6144, 63715, 14336};
+  // clang-format on
+  const int32_t index = std::clamp(gruppe, 0, 3) * 3 + ((flags & 0x10) ? 1 : (flags & 0x20) ? 2 : 0);
+  if (farbe) {
+    const uint16_t c = kFarben[index];
+    *farbe = Grafik_Farbe_256((c >> 11 & 31u) << 3, (c >> 5 & 63u) << 2, (c & 31u) << 3);
+  }
+  return index;
+}
+
 bool Spieler_Einsetzen_Offen() { return z.offen && Menue_Screen_Icon_Ist_Vorhanden(EINSETZEN_ICON_SPIELFELD); }
 
 void Spieler_Einsetzen_Neu_Aufbauen() {

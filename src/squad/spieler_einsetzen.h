@@ -181,6 +181,12 @@ Menue_Kontextmenue* Spieler_Einsetzen_Schnell_Menue(Menue_Icon* icon);
 int Spieler_Einsetzen_Auswahl();
 // Whether the screen is up.
 bool Spieler_Einsetzen_Offen();
+// The colour a player's position group (0..3) is shown in: a dark shade on
+// the extended squad, the bright one in the eleven, a middle one on the bench
+// (team-player flags 0x10 and 0x20). The index into the twelve colours
+// (group x 3 + shade); the colour, a pixel in the screen's format, through `farbe`
+// when it is not null.
+int32_t Spieler_Positionsfarbe_Index(int32_t gruppe, uint32_t flags, uint16_t* farbe);
 // After the squad changed elsewhere (the player context menu): the figures
 // and the lists are placed anew when the screen is up.
 void Spieler_Einsetzen_Neu_Aufbauen();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "host/cp1252.h"
 #include "menu/menue.h"
@@ -15,6 +16,7 @@
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/maus.h"
+#include "platform/temp.h"
 #include "season/wettbewerb.h"
 #include "squad/assis.h"
 #include "squad/liga_verein.h"
@@ -63,8 +65,15 @@ int slot_eines(int nummer) {
 }
 int basis_von(int nummer) { return nummer - SUCHE_ICON_SLOT_ABSTAND * std::max(slot_eines(nummer), 0); }
 
-std::vector<Suche_Zeile> zeilen;
+std::vector<Suche_Zeile> zeilen;  // every player the search shows
 int gesamt = 0;
+int erste = 0;  // the first row shown
+
+// The assistant's name for the help texts.
+const char* assistent_name(int t) {
+  const Assistenten_Profil* p = Assis_Assistent_Profil(Assis_Finde_Assistent(t, 3));
+  return p && p->name ? p->name : "";
+}
 
 void liste_neu();
 
@@ -106,6 +115,7 @@ const char* nur_text(int n) {
     case SUCHE_ICON_FREIGEGEBEN: return "freigegebene";
     case SUCHE_ICON_ANGEBOT: return "mit Angebot";
     case SUCHE_ICON_EIGENES_ANGEBOT: return "mit eigenem Angebot";
+    case SUCHE_ICON_NUR_EIGENE: return "eigene Spieler";
     default: return "beobachtete";
   }
 }
@@ -221,13 +231,47 @@ void titel_refresh(Menue_Icon* icon, uint32_t) {
   if (b == nullptr) return;
   seiten::monitor_grund(b);
   seiten::links(b, 6, 14, seiten::gold(), Spieler_Suche_Listen_Titel(team()), b->breite - 70);
-  seiten::rechts(b, b->breite - 6, 14, seiten::blass(), zeile("%d Spieler", gesamt));
+  seiten::rechts(b, b->breite - 6, 14, seiten::blass(),
+                 gesamt > SUCHE_ZEILEN
+                     ? zeile("%d-%d von %d", erste + 1, std::min(gesamt, erste + SUCHE_ZEILEN), gesamt)
+                     : zeile("%d Spieler", gesamt));
+}
+
+// The arrows beside the title page through the list.
+void pfeil_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const bool hoch = icon->nummer == SUCHE_ICON_HOCH;
+  const bool geht = hoch ? erste > 0 : erste + SUCHE_ZEILEN < gesamt;
+  seiten::knopf(b, "", false, !geht);
+  const int m = b->breite / 2, h = b->hoehe;
+  for (int r = 0; r < 5; ++r) {
+    const int y = hoch ? h / 2 - 3 + r : h / 2 + 1 - r;
+    Bitmap_Rechteck_Fuellen(b, m - r, y, 2 * r + 1, 1, geht ? seiten::blass() : seiten::grau());
+  }
+}
+
+void zeilen_zeigen() {
+  seiten::auffrischen(SUCHE_ICON_LISTE_TITEL);
+  seiten::auffrischen(SUCHE_ICON_HOCH);
+  seiten::auffrischen(SUCHE_ICON_RUNTER);
+  for (int r = 0; r < SUCHE_ZEILEN; ++r) seiten::auffrischen(SUCHE_ICON_ZEILE + r);
+  seiten::zeigen();
+}
+
+void pfeil_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const int neu = std::clamp(erste + (icon->nummer == SUCHE_ICON_HOCH ? -SUCHE_ZEILEN : SUCHE_ZEILEN), 0,
+                             std::max(0, gesamt - SUCHE_ZEILEN));
+  if (neu == erste) return;
+  erste = neu;
+  zeilen_zeigen();
 }
 
 void zeile_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
-  const std::size_t i = static_cast<std::size_t>(icon->nummer - SUCHE_ICON_ZEILE);
+  const std::size_t i = static_cast<std::size_t>(erste + icon->nummer - SUCHE_ICON_ZEILE);
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, i % 2 ? seiten::panel() : seiten::farbe(22, 34, 86));
   if (i >= zeilen.size()) return;
   const Suche_Zeile& z = zeilen[i];
@@ -241,7 +285,7 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
 }
 
 const char* zeile_hilfe(Menue_Icon* icon) {
-  const std::size_t i = icon ? static_cast<std::size_t>(icon->nummer - SUCHE_ICON_ZEILE) : zeilen.size();
+  const std::size_t i = icon ? static_cast<std::size_t>(erste + icon->nummer - SUCHE_ICON_ZEILE) : zeilen.size();
   if (i >= zeilen.size()) return nullptr;
   const char* name = Spieler_String(SP_NAME, zeilen[i].spnr, nullptr, WERT_LESEN);
   return Temp_Sprintf("%s, %d Jahre, Stärke %d"_w, name ? name : "",
@@ -249,10 +293,62 @@ const char* zeile_hilfe(Menue_Icon* icon) {
                       Spieler_Wert(SP_STAERKE, zeilen[i].spnr, 0, WERT_LESEN));
 }
 
+// The corner of the slot's zone within two cells of the mouse: 0 left top,
+// 1 right top, 2 left bottom, 3 right bottom; -1 none.
+int ecke_unter_maus(const Menue_Icon* icon, const Team_Suchprofile& p, int s) {
+  const int zeile_m = ZEILEN - 1 - (Maus_Y() - icon->y) / ZELLE, spalte_m = (Maus_X() - icon->x) / ZELLE;
+  const int z1 = p.zone_von[s] / SPALTEN, s1 = p.zone_von[s] % SPALTEN;
+  const int z2 = p.zone_bis[s] / SPALTEN, s2 = p.zone_bis[s] % SPALTEN;
+  const int oben = std::max(z1, z2), unten = std::min(z1, z2), links = std::min(s1, s2), rechts = std::max(s1, s2);
+  const int ecken[4][2] = {{oben, links}, {oben, rechts}, {unten, links}, {unten, rechts}};
+  for (int e = 0; e < 4; ++e)
+    if (std::abs(zeile_m - ecken[e][0]) <= 2 && std::abs(spalte_m - ecken[e][1]) <= 2) return e;
+  return -1;
+}
+
+// The pitch: its zone's corners have help of their own.
+const char* feld_hilfe(Menue_Icon* icon) {
+  const int t = team();
+  const Team_Suchprofile* p = profile(t);
+  const int s = icon ? slot_von(icon->nummer, SUCHE_ICON_FELD) : -1;
+  const int ecke = p && s >= 0 ? ecke_unter_maus(icon, *p, s) : -1;
+  if (ecke >= 0) {
+    if (assistent(t))
+      return Temp_Sprintf(
+          "Die Raumangaben zum gesuchten Spieler müssen Sie schon^lIhrem Assistenten %s überlassen..."_w,
+          assistent_name(t));
+    static const char* const kEcken[4] = {"Links Oben", "Rechts Oben", "Links Unten", "Rechts Unten"};
+    return Temp_Sprintf("Lieblingsposition des gesuchten Spielers:^l%s%s", kEcken[ecke],
+                        p->torwart[s] ? " (momentan ist die TORWART-Suche aktiv)" : "");
+  }
+  if (assistent(t))
+    return Temp_Sprintf(
+        "Ihr Assistent %s kümmert sich um die Transfers.^lSie können sich aber anschauen, welche Spieler er sucht."_w,
+        assistent_name(t));
+  return "Markieren Sie hier den Raum, in dem die Lieblingsposition^ldes gesuchten Spielers liegen soll.^lEinen "
+         "Torwart können Sie durch Klick auf das Tor suchen lassen."_w;
+}
+
+const char* tor_hilfe(Menue_Icon*) {
+  const int t = team();
+  if (assistent(t))
+    return Temp_Sprintf("Die Raumangaben zum gesuchten Spieler müssen Sie schon^lIhrem Assistenten %s überlassen..."_w,
+                        assistent_name(t));
+  return "Aktivieren Sie das Tor, wenn Sie einen Torwart suchen.^lIn diesem Fall ist der Spielfeld-Raum solange "
+         "gesperrt,^lbis Sie das Tor wieder deaktivieren"_w;
+}
+
+const char* aktiv_hilfe(Menue_Icon*) {
+  return assistent(team()) ? "Aktivieren Sie mit diesem Knopf die Suche eines Spielers,^lder hinsichtlich "
+                             "Lieblingsposition, Alter und Stärke passt.^l(vom ASSISTENTEN übernommen)"_w
+                           : "Aktivieren Sie mit diesem Knopf die Suche eines Spielers,^lder hinsichtlich "
+                             "Lieblingsposition, Alter und Stärke passt."_w;
+}
+
 // --- Clicks ---------------------------------------------------------------------
 
 void alles_auffrischen() {
-  for (int n = SUCHE_ICON_VEREIN; n <= SUCHE_ICON_BEOBACHTET; ++n) seiten::auffrischen(n);
+  for (int n = SUCHE_ICON_NUR_EIGENE; n <= SUCHE_ICON_BEOBACHTET; ++n) seiten::auffrischen(n);
   for (int s = 0; s < SUCHE_POSITIONEN; ++s)
     for (int b : {SUCHE_ICON_FELD, SUCHE_ICON_ALTER_MAX, SUCHE_ICON_ALTER_MIN, SUCHE_ICON_ALTER, SUCHE_ICON_STAERKE_MAX,
                   SUCHE_ICON_STAERKE_MIN, SUCHE_ICON_STAERKE, SUCHE_ICON_TOR, SUCHE_ICON_AKTIV})
@@ -426,7 +522,7 @@ std::vector<Menue_Icon>& seite() {
       {SUCHE_ICON_TRANSFERMARKT, 6, 46, 92, "Spieler ohne Verein anzeigen^l(arbeitlose Veltra)"},
       {SUCHE_ICON_VEREIN, 102, 46, 196, "Spieler aus diesem Verein anzeigen"},
       {SUCHE_ICON_LIGA, 6, 70, 292, "Spieler aus dieser Liga anzeigen"},
-      {SUCHE_ICON_VERTRAG, 6, 94, 292, "Nur Spieler, deren Vertrag^lbald ausläuft, anzeigen"},
+      {SUCHE_ICON_VERTRAG, 6, 94, 184, "Nur Spieler, deren Vertrag^lbald ausläuft, anzeigen"},
   };
   for (const Knopf& k : kKnoepfe) {
     Menue_Icon i = eintrag(k.nummer, k.x, k.y, k.w, 20, &knopf_refresh);
@@ -437,6 +533,10 @@ std::vector<Menue_Icon>& seite() {
     if (k.nummer == SUCHE_ICON_VERTRAG) i.kontext = &vertrag_kontext;
     v.push_back(i);
   }
+  Menue_Icon eigene = eintrag(SUCHE_ICON_NUR_EIGENE, 194, 94, 104, 20, &nur_refresh);
+  eigene.klick = &filter_klick;
+  eigene.info = "Eigenes Team: nur freigegebene^loder umworbene Spieler anzeigen";
+  v.push_back(eigene);
   static const char* const kNurInfo[4] = {
       "Nur freigegebene Spieler anzeigen", "Nur Spieler mit vorliegendem Angebot anzeigen",
       "Nur Spieler mit EIGENEM Angebot anzeigen^l(Raumangaben und Team-Einschränkungen^lwerden ignoriert)",
@@ -457,16 +557,16 @@ std::vector<Menue_Icon>& seite() {
     Menue_Icon aktiv = eintrag(SUCHE_ICON_AKTIV + d, sx, sy, 70, 18, &slot_knopf_refresh);
     aktiv.klick = &slot_klick;
     aktiv.info = "DIESE Suche aktivieren^l(passende Spieler werden rechts angezeigt)";
+    aktiv.hilfe = &aktiv_hilfe;
     v.push_back(aktiv);
     Menue_Icon tor = eintrag(SUCHE_ICON_TOR + d, sx + 74, sy, 70, 18, &slot_knopf_refresh);
     tor.klick = &slot_klick;
     tor.info = "Nach dem TORWART suchen";
+    tor.hilfe = &tor_hilfe;
     v.push_back(tor);
     Menue_Icon feld = eintrag(SUCHE_ICON_FELD + d, sx, fy, FELD_B, FELD_H, &feld_refresh);
     feld.klick = &feld_klick;
-    feld.info =
-        "Markieren Sie hier den Raum, in dem die Lieblingsposition^ldes gesuchten Spielers liegen soll.^lEinen "
-        "Torwart können Sie durch Klick auf das Tor suchen lassen."_w;
+    feld.hilfe = &feld_hilfe;
     v.push_back(feld);
     const int ax = sx + FELD_B + 6, stx = ax + REGLER_B + 14;
     Menue_Icon alter = eintrag(SUCHE_ICON_ALTER + d, ax, fy + 12, REGLER_B, FELD_H - 24, &regler_refresh);
@@ -490,9 +590,17 @@ std::vector<Menue_Icon>& seite() {
       v.push_back(i);
     }
   }
-  Menue_Icon titel = eintrag(SUCHE_ICON_LISTE_TITEL, LISTE_X, LISTE_Y, LISTE_B, 20, &titel_refresh);
+  Menue_Icon titel = eintrag(SUCHE_ICON_LISTE_TITEL, LISTE_X, LISTE_Y, LISTE_B - 44, 20, &titel_refresh);
   titel.flags |= ICON_OHNE_MAUS;
   v.push_back(titel);
+  Menue_Icon hoch = eintrag(SUCHE_ICON_HOCH, LISTE_X + LISTE_B - 42, LISTE_Y, 20, 20, &pfeil_refresh);
+  hoch.klick = &pfeil_klick;
+  hoch.info = "Vorherige Spieler";
+  v.push_back(hoch);
+  Menue_Icon runter = eintrag(SUCHE_ICON_RUNTER, LISTE_X + LISTE_B - 20, LISTE_Y, 20, 20, &pfeil_refresh);
+  runter.klick = &pfeil_klick;
+  runter.info = "Nächste Spieler"_w;
+  v.push_back(runter);
   for (int r = 0; r < SUCHE_ZEILEN; ++r) {
     Menue_Icon z = eintrag(SUCHE_ICON_ZEILE + r, LISTE_X, LISTE_Y + 24 + ZEILE_H * r, LISTE_B, ZEILE_H, &zeile_refresh);
     z.hilfe = &zeile_hilfe;
@@ -527,10 +635,9 @@ std::vector<Menue_Icon>& leiste() {
 }
 
 void liste_neu() {
-  zeilen = Spieler_Suche_Liste(team(), SUCHE_ZEILEN, &gesamt);
-  seiten::auffrischen(SUCHE_ICON_LISTE_TITEL);
-  for (int r = 0; r < SUCHE_ZEILEN; ++r) seiten::auffrischen(SUCHE_ICON_ZEILE + r);
-  seiten::zeigen();
+  zeilen = Spieler_Suche_Liste(team(), std::numeric_limits<int>::max(), &gesamt);
+  erste = 0;
+  zeilen_zeigen();
 }
 
 }  // namespace
@@ -588,6 +695,8 @@ std::vector<Suche_Zeile> Spieler_Suche_Liste(int t, int max, int* anzahl) {
     }
   }
   if (an(SUCHE_ICON_TRANSFERMARKT) && Team_Transfermarkt() >= 0) teams.push_back(Team_Transfermarkt());
+  // The own club adds those of its players it released or others court.
+  if (an(SUCHE_ICON_NUR_EIGENE)) teams.push_back(t);
   const Suche_Filter filter = Spieler_Suche_Filter_Lesen(t);
   std::vector<int32_t> spieler(MAX_TRANSFERMARKTSPIELER);
   struct Treffer {
@@ -599,7 +708,9 @@ std::vector<Suche_Zeile> Spieler_Suche_Liste(int t, int max, int* anzahl) {
                              static_cast<int>(spieler.size()));
     for (int i = 0; i < n; ++i) {
       const int32_t sp = spieler[static_cast<std::size_t>(i)];
-      if (Spieler_Suche_Zeigen(filter, Spieler_Suche_Kandidat_Lesen(t, k, sp)))
+      const Suche_Kandidat kandidat = Spieler_Suche_Kandidat_Lesen(t, k, sp);
+      if (k == t && !kandidat.freigegeben && !kandidat.fremdes_angebot) continue;
+      if (Spieler_Suche_Zeigen(filter, kandidat))
         treffer.push_back({Spieler_Wert(SP_STAERKE, sp, 0, WERT_LESEN), sp, k});
     }
   }
@@ -614,6 +725,9 @@ std::vector<Suche_Zeile> Spieler_Suche_Liste(int t, int max, int* anzahl) {
   }
   return v;
 }
+
+const std::vector<Suche_Zeile>& Spieler_Suche_Angezeigt() { return zeilen; }
+int Spieler_Suche_Erste_Zeile() { return erste; }
 
 bool Spieler_Suche_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(SUCHE_ICON_PANEL) != 0; }
 

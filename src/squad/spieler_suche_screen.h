@@ -19,8 +19,9 @@ constexpr int SUCHE_ICON_KNOPF = 803;          // the squad strip's button
 constexpr int SUCHE_ICON_PANEL = 1358;         // the page's ground: while it stands the page is up
 constexpr int SUCHE_ICON_UEBERSCHRIFT = 1353;  // "Suchpositionen:"
 constexpr int SUCHE_ICON_LISTE_TITEL = 1359;
-constexpr int SUCHE_ICON_ZEILE = 1360;  // 1360..1383: the list's rows
-constexpr int SUCHE_ZEILEN = 24;
+constexpr int SUCHE_ICON_ZEILE = 1360;                           // 1360..1383: the list's rows
+constexpr int SUCHE_ZEILEN = 24;                                 // rows shown at once
+constexpr int SUCHE_ICON_HOCH = 1346, SUCHE_ICON_RUNTER = 1347;  // page through the list
 // A search position's icons: slot 0's numbers plus 23 for each further slot.
 constexpr int SUCHE_ICON_SLOT_ABSTAND = 23;
 constexpr int SUCHE_ICON_FELD = 1385;  // the small pitch with the slot's zone
@@ -55,6 +56,10 @@ int Spieler_Suche_Regler_Wert(int y, int hoehe, int min, int max);
 int Spieler_Suche_Regler_Y(int wert, int hoehe, int min, int max);
 
 bool Spieler_Suche_Screen_Offen();
+// The list as the page holds it (every player the search shows) and the
+// first of its rows shown.
+const std::vector<Suche_Zeile>& Spieler_Suche_Angezeigt();
+int Spieler_Suche_Erste_Zeile();
 void Spieler_Suche_Screen_Bauen(Menue_Icon* icon, uint32_t flags);
 // The squad strip's button, for the other squad pages to show.
 Menue_Icon* Spieler_Suche_Leiste();

@@ -22,6 +22,7 @@
 #include "platform/maus.h"
 #include "platform/temp.h"
 #include "league/ligen_tabelle.h"
+#include "league/statistik_screen.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
@@ -31,6 +32,7 @@
 #include "squad/seiten_zeichnen.h"
 #include "squad/spieler_einsetzen.h"
 #include "squad/spieler_hilfetext.h"
+#include "squad/spieler_kontext.h"
 #include "squad/spieler_suche_screen.h"
 #include "squad/training_screen.h"
 
@@ -581,34 +583,38 @@ Menue_Kontextmenue* verein_kontext(Menue_Icon*) {
   return &m;
 }
 
-// A trophy button's context menu: every competition of the game; the choice
-// goes onto the button, which is switched on.
+// A trophy button's context menu: the statistics' competition chooser; the
+// choice goes onto the button, which is switched on.
 int pokal_im_menue = -1;
-uint8_t pokal_wettbewerb_gewaehlt(int, int32_t id, int32_t, int32_t) {
-  if (pokal_im_menue < 0 || id < 0) return 0;
+void pokal_wettbewerb_gewaehlt(int32_t id) {
+  if (pokal_im_menue < 0 || id < 0) return;
   wort_setzen(pokal_im_menue, id);
   knopf_setzen(pokal_im_menue, true);
   z.erste = 0;
+  regler_begrenzen();
   neu_bauen();
-  return 0;
 }
 
 Menue_Kontextmenue* pokal_kontext(Menue_Icon* icon) {
-  static Menue_Kontextmenue m;
   if (icon == nullptr) return nullptr;
   pokal_im_menue = icon->nummer;
-  Menue_Init_Kontextmenue(&m, "Wettbewerb auswählen:"_w, 0, EINTRAG_AN, &pokal_wettbewerb_gewaehlt);
-  const int32_t aktuell = Wettbewerb_Get_Haupt_Id(wort(icon->nummer));
-  int e = 0;
-  for (int32_t id : alle_wettbewerbe()) {
-    if (e >= KONTEXT_EINTRAEGE) break;
-    const char* name = Wettbewerb_Get_Name(id, false);
-    m.text[e] = name ? name : "";
-    m.wert[e] = id;
-    m.status[e] = static_cast<uint16_t>(EINTRAG_AN | (id == aktuell ? EINTRAG_MARKIERT : 0));
-    ++e;
+  return Statistik_Liga_Kontextmenue(wort(icon->nummer), &pokal_wettbewerb_gewaehlt);
+}
+
+// The club column of a row has the club's menu, the name the player's.
+Menue_Kontextmenue* liste_kontext(Menue_Icon* icon) {
+  const int i = zeile_unter_maus(icon);
+  if (i < 0) return nullptr;
+  const Vergleich_Zeile& zl = z.zeilen[static_cast<std::size_t>(i)];
+  const int x = Maus_X() - icon->x;
+  // A transfer's previous club stands in the value column.
+  if (z.art == SPST_TRANSFERS && x >= SPALTE_VORHER && zl.transfer >= 0) {
+    const auto* t = static_cast<const Teamspieler_Transfer*>(Teamspieler_Zeiger(TEAMSP_TRANSFERLISTE, WERT_LESEN));
+    return t ? Team_Kontextmenue_Fuer(t[zl.transfer].von) : nullptr;
   }
-  return &m;
+  if (x >= SPALTE_VEREIN && x < SPALTE_WERT) return Team_Kontextmenue_Fuer(zl.team);
+  if (x < SPALTE_VEREIN && zl.spieler >= 0) return Spieler_Kontext_Menue_Fuer(zl.spieler, zl.team);
+  return nullptr;
 }
 
 // --- Tables ---------------------------------------------------------------------------
@@ -658,6 +664,7 @@ std::vector<Menue_Icon>& seite() {
   Menue_Icon liste = eintrag(VERGLEICH_ICON_LISTE, LISTE_X, LISTE_Y, LISTE_B, VERGLEICH_SICHTBAR * ZEILE_H + 24,
                              &liste_refresh);
   liste.hilfe = &liste_hilfe;
+  liste.kontext = &liste_kontext;
   v.push_back(liste);
   Menue_Icon hoch = eintrag(VERGLEICH_ICON_HOCH, 546, LISTE_Y, 44, 34, &pfeil_refresh, &rollen_klick);
   hoch.info = "Vorherige Plätze"_w;

@@ -27,6 +27,7 @@
 #include "squad/assis.h"
 #include "squad/spieler_einsetzen.h"
 #include "squad/spieler_einsetzen_taktik.h"
+#include "squad/spieler_entwicklung.h"
 #include "squad/spieler_hilfetext.h"
 #include "squad/spieler_kontext.h"
 #include "squad/spieler_seiten_intern.h"
@@ -60,7 +61,8 @@ constexpr int ALLE_PLAETZE = TRAINING_ALLE_ARTEN * TRAINING_PLAETZE;
 constexpr int LISTE_X = 4, LISTE_Y = 46, LISTE_B = 148, ZEILE_H = 12;
 constexpr int TAKTIK_Y = 340, TAKTIK_H = 12;
 constexpr int ART_X = 156, ART_B = 104, ZEILEN_ABSTAND = 19, ART_H = 18;
-constexpr int FELD_X = 262, FELD_B = 70;
+constexpr int FELD_X = 262, FELD_B = 594 - 262;  // the balls' places, the markers and the history
+constexpr int VERLAUF_B = 44;                    // the history's curve at the row's right end
 constexpr int MARKE_X = 336, MARKE_B = 62, MARKE_ABSTAND = 64, MARKE_H = 16;
 constexpr int RECHTS = 594;
 constexpr int BALL = 12, BALL_ABSTAND = 13;
@@ -116,25 +118,72 @@ Farbe_16 grau() { return farbe(110, 120, 150); }
 Farbe_16 orange() { return farbe(240, 140, 50); }
 Farbe_16 panel() { return farbe(22, 32, 78); }
 
+// While a player is dragged over the page, the kinds he may be put on light
+// up: 1 the field kinds, 2 the goalkeeper kinds, 0 none.
+int hervorgehoben = 0;
+bool leuchtet(int art) { return hervorgehoben == (art < TRAINING_FELD_ARTEN ? 1 : 2); }
+
 void art_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   const int art = icon->nummer - TRAINING_ICON_ART;
   const bool torwart = art >= TRAINING_FELD_ARTEN;
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, panel());
-  rahmen(b, torwart ? orange() : farbe(120, 140, 200));
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, leuchtet(art) ? farbe(48, 70, 150) : panel());
+  rahmen(b, leuchtet(art) ? gold() : torwart ? orange() : farbe(120, 140, 200));
   links(b, 4, 13, blass(), Training_Art_Name(art));
+}
+
+// The player a kind's row shows the history of: the first one in its
+// individual training, -1 none.
+int verlauf_spieler(int team, int art) {
+  const uint16_t* e = einzel(team);
+  if (e == nullptr) return -1;
+  for (int platz = 0; platz < TRAINING_PLAETZE; ++platz)
+    if (e[art * TRAINING_PLAETZE + platz] != LEER) return e[art * TRAINING_PLAETZE + platz];
+  return -1;
+}
+
+// The history's curve and trend mark at the right end of the row.
+void verlauf_zeichnen(Bitmap* b, int team, int art) {
+  const int spnr = verlauf_spieler(team, art);
+  Training_Verlauf v;
+  if (spnr < 0 || !Training_Verlauf_Lesen(team, spnr, art, &v)) return;
+  const int x0 = b->breite - VERLAUF_B - 16, y0 = 3, h = b->hoehe - 6;
+  Bitmap_Rechteck_Fuellen(b, x0 - 2, 2, VERLAUF_B + 18, b->hoehe - 4, farbe(10, 16, 44));
+  if (v.werte.size() >= 2) {
+    const auto [tief, hoch] = std::minmax_element(v.werte.begin(), v.werte.end());
+    const int spanne = std::max(*hoch - *tief, 1);
+    const int n = static_cast<int>(v.werte.size());
+    for (int i = 1; i < n; ++i) {
+      const int xa = x0 + (i - 1) * (VERLAUF_B - 1) / (n - 1), xb = x0 + i * (VERLAUF_B - 1) / (n - 1);
+      const int ya = y0 + h - 1 - (v.werte[static_cast<std::size_t>(i - 1)] - *tief) * (h - 1) / spanne;
+      const int yb = y0 + h - 1 - (v.werte[static_cast<std::size_t>(i)] - *tief) * (h - 1) / spanne;
+      Bitmap_Linie(b, xa, ya, xb, yb, gold());
+    }
+  } else {
+    Bitmap_Rechteck_Fuellen(b, x0, y0 + h / 2, VERLAUF_B, 1, grau());
+  }
+  // The trend: an arrow from steeply down (0) to steeply up (4).
+  static constexpr int kNeigung[5] = {4, 2, 0, -2, -4};
+  const Farbe_16 c = v.trend < 2 ? farbe(220, 80, 70) : v.trend > 2 ? farbe(90, 200, 100) : blass();
+  const int ax = x0 + VERLAUF_B + 7, ay = b->hoehe / 2, d = kNeigung[v.trend];
+  Bitmap_Linie(b, ax - 4, ay - d, ax + 4, ay + d, c);
+  Bitmap_Linie(b, ax - 4, ay - d + 1, ax + 4, ay + d + 1, c);
+  Bitmap_Rechteck_Fuellen(b, ax + 3, ay + d - 1, 3, 3, c);
 }
 
 void feld_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   const bool torwart = icon->nummer > TRAINING_ICON_VORRAT;
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 22, 58));
-  rahmen(b, torwart ? orange() : farbe(70, 90, 150));
+  const int art = torwart ? icon->nummer - TRAINING_ICON_VORRAT - 1 + TRAINING_FELD_ARTEN
+                          : icon->nummer - TRAINING_ICON_FELD;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, leuchtet(art) ? farbe(30, 46, 110) : farbe(14, 22, 58));
+  rahmen(b, leuchtet(art) ? gold() : torwart ? orange() : farbe(70, 90, 150));
   // Five places for the units, marked faintly.
   for (int i = 0; i < TRAINING_MAX_EINHEITEN; ++i)
     Bitmap_Rechteck_Fuellen(b, 3 + BALL_ABSTAND * i + 5, b->hoehe / 2, 2, 1, farbe(60, 74, 120));
+  verlauf_zeichnen(b, aktiv(), art);
 }
 
 void ball_refresh(Menue_Icon* icon, uint32_t) {
@@ -538,8 +587,26 @@ void einheit_move(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus
   Training_Screen_Neu();
 }
 
+// Lights the kinds the dragged player may go to while he is over the page
+// (0: none); only a change is drawn.
+void hervorheben(int wie) {
+  if (wie == hervorgehoben) return;
+  hervorgehoben = wie;
+  for (int art = 0; art < TRAINING_ALLE_ARTEN; ++art)
+    for (int n : {art_icon(art), feld_icon(art)})
+      if (Menue_Screen_Icon_Ist_Vorhanden(n)) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, n);
+  Menue_Screen_Refresh(0, 0, -1, -1);
+}
+
 void marke_move(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus) {
-  if (gezogen == nullptr || (modus & MOVE_MODUS_BEWEGEN)) return;
+  if (gezogen == nullptr) return;
+  if (modus & MOVE_MODUS_BEWEGEN) {
+    const int mx = x + gezogen->breite / 2, my = y + gezogen->hoehe / 2;
+    const bool auf_seite = mx >= 0 && mx < RECHTS && my >= 40 && my < 440;
+    hervorheben(!auf_seite ? 0 : ist_torwart(gezogen->frei_1) ? 2 : 1);
+    return;
+  }
+  hervorgehoben = 0;
   const int team = aktiv();
   const int spnr = gezogen->frei_1;
   const bool marke = gezogen->nummer >= TRAINING_ICON_MARKE && gezogen->nummer < TRAINING_ICON_MARKE + ALLE_PLAETZE;
@@ -592,6 +659,33 @@ std::vector<Menue_Icon>& leiste() {
 }  // namespace
 
 const char* Training_Art_Name(int art) { return art >= 0 && art < TRAINING_ALLE_ARTEN ? kArten[art] : ""; }
+
+int Training_Art_Attribut(int art) {
+  if (art < 0 || art >= TRAINING_ALLE_ARTEN) return -1;
+  return art < TRAINING_FELD_ARTEN ? art : TRAINING_ERSTES_TORWART_ATTRIBUT + art - TRAINING_FELD_ARTEN;
+}
+
+bool Training_Verlauf_Lesen(int team, int spnr, int art, Training_Verlauf* verlauf) {
+  const int attribut = Training_Art_Attribut(art);
+  if (verlauf == nullptr || attribut < 0) return false;
+  // The nine main attributes are entries of the strength table (each group
+  // followed by its three), the others entries of the special attributes'.
+  Spieler_Kurve k;
+  const bool gelesen = attribut < 9
+                           ? Spieler_Kurve_Lesen(team, spnr, KURVEN_STAERKE, 4 * (attribut / 3) + attribut % 3 + 2, &k)
+                           : Spieler_Kurve_Lesen(team, spnr, KURVEN_KATEGORIE, attribut - 9, &k);
+  if (!gelesen) return false;
+  *verlauf = Training_Verlauf{};
+  for (int32_t w : k.wochen)
+    if (w >= 0) verlauf->werte.push_back(w);
+  if (verlauf->werte.size() > static_cast<std::size_t>(TRAINING_VERLAUF_WOCHEN))
+    verlauf->werte.erase(verlauf->werte.begin(), verlauf->werte.end() - TRAINING_VERLAUF_WOCHEN);
+  // One-byte attributes move a tenth as far as the word attributes.
+  const int32_t teiler = art >= 9 ? 10 : 1;
+  const int32_t d = k.vor_einem_jahr < 0 ? 0 : k.aktuell - k.vor_einem_jahr;
+  verlauf->trend = d < -40 / teiler ? 0 : d < -10 / teiler ? 1 : d <= 10 / teiler ? 2 : d <= 40 / teiler ? 3 : 4;
+  return true;
+}
 
 int Spieler_Einsetzen_Get_Training_Nummer_Aus_Icon(const Menue_Icon* icon, bool* torwart) {
   if (torwart == nullptr) {
@@ -778,11 +872,14 @@ void Training_Intensitaet_Setzen(int team, int baelle) {
                                    static_cast<uint16_t>(std::clamp(baelle, 0, TRAINING_MAX_BAELLE) + 1));
 }
 
+int Training_Hervorhebung() { return hervorgehoben; }
+
 bool Training_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(TRAINING_ICON_VORRAT) != 0; }
 
 void Training_Screen_Neu() {
   if (!Training_Screen_Offen()) return;
   const int team = aktiv();
+  hervorgehoben = 0;
   liste_bauen(team);
   auslegen(team);
   alles_zeichnen();
@@ -809,6 +906,7 @@ void Training_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
     const int n = i->nummer;
     if (n < TRAINING_ICON_HANDSCHUH || (n >= TRAINING_ICON_TAKTIK && n < TRAINING_ICON_ZEILE)) hinzu(i);
   }
+  hervorgehoben = 0;
   liste_bauen(team);
   auslegen(team);
   alles_zeichnen();

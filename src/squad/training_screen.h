@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct Menue_Icon;
 struct Menue_Kontextmenue;
@@ -39,6 +40,23 @@ constexpr int TRAINING_ICON_KNOPF = 802;  // the squad strip's training button
 
 // Names of the training kinds 0..16 ("" outside).
 const char* Training_Art_Name(int art);
+// The attribute a kind trains: the field kinds their own number, the
+// goalkeeper kinds the keepers' three from 21 on; -1 outside.
+constexpr int TRAINING_ERSTES_TORWART_ATTRIBUT = 21;
+int Training_Art_Attribut(int art);
+
+// A kind's history for a player of the manager's club, from the manager's
+// development records: his recorded weekly values of the kind's attribute,
+// the last 51 at most, oldest first, and the trend 0 (steeply down) .. 4
+// (steeply up) of his value now against the first recorded one, at the
+// limits -40, -10, 10 and 40 (a tenth of them for the one-byte attributes
+// of kinds 9 and up). False when the player is not among the records.
+constexpr int TRAINING_VERLAUF_WOCHEN = 51;
+struct Training_Verlauf {
+  std::vector<int32_t> werte;
+  int trend = 2;
+};
+bool Training_Verlauf_Lesen(int team, int spnr, int art, Training_Verlauf* verlauf);
 
 // The kind of a kind label, field, ball, glove or marker icon, -1 for any
 // other; `torwart` tells a goalkeeper kind (or a glove, or the marker of a
@@ -72,6 +90,9 @@ void Training_Intensitaet_Setzen(int team, int baelle);
 // screen; otherwise it registers the squad strip and opens it.
 void Training_Screen_Bauen(Menue_Icon* icon, uint32_t flags);
 bool Training_Screen_Offen();
+// The kinds lit while a player is dragged over the page: 1 the field kinds,
+// 2 the goalkeeper kinds, 0 none.
+int Training_Hervorhebung();
 // Lays out and redraws the screen when it is open (after a change elsewhere).
 void Training_Screen_Neu();
 // The squad strip's training button, as a table for the line-up screen.

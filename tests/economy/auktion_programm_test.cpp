@@ -1,16 +1,20 @@
 // An auction in the whole program, as a manager meets it: two computer clubs
 // bid for one of his players, the next day's arbiter opens the auction's
 // window, a bar is marked and that club buys the player when the time has run
-// out. The window is captured as auktion.png.
+// out. The window is captured as auktion.png. Opened over the arbiter's
+// progress bar, the window leaves the page as it found it.
 #include "economy/auktion.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "economy/bank.h"
+#include "graphics/bitmap.h"
+#include "graphics/screen.h"
 #include "economy/richter.h"
 #include "host/skript.h"
 #include "menu/menue.h"
@@ -37,6 +41,8 @@ struct Lauf {
   int neuer_verein = -1;
   int sieger = -2;
   Auktion_Verlauf verlauf;
+  bool seite_wie_vorher = false;  // the window over an open progress bar leaves the page as it was
+  bool seite_bemalt = false;      // ... after it drew over it
 };
 Lauf lauf;
 
@@ -77,12 +83,31 @@ bool angebote_abgeben() {
   return true;
 }
 
+// The window opened over the arbiter's progress bar: drawn over the page
+// while it is up, the page as it was once it closes.
+void ueber_balken_pruefen() {
+  Bitmap* seite = Screen_Seiten.seite[1] != nullptr ? Screen_Seiten.seite[1] : Screen_Seiten.seite[0];
+  if (seite == nullptr || !Auktion_Fenster.oeffnen) return;
+  const std::size_t n = Bitmap_Pixel_Groesse(seite);
+  const std::vector<uint8_t> vorher(seite->pixel, seite->pixel + n);
+  if (!Auktion_Fenster.oeffnen(lauf.spnr, true)) return;
+  Auktion_Fenster.spieler(lauf.spnr);
+  const Transfer_Angebot* angebote[AUKTION_SLOTS] = {};
+  const int32_t werte[AUKTION_SLOTS] = {};
+  const bool markiert[AUKTION_SLOTS] = {};
+  Auktion_Fenster.zeichnen(angebote, werte, markiert, -1, AUKTION_DAUER_MS, 0, 250);
+  lauf.seite_bemalt = std::memcmp(seite->pixel, vorher.data(), n) != 0;
+  Auktion_Fenster.schliessen();
+  lauf.seite_wie_vorher = std::memcmp(seite->pixel, vorher.data(), n) == 0;
+}
+
 bool weiter() {
   switch (lauf.schritt) {
     case 0:
       if (!testhilfe::am_zug()) break;
       lauf.team = Menue_Screen.manager;
       if (!angebote_abgeben()) return false;
+      ueber_balken_pruefen();
       lauf.tag = Kalender_Get_Tag();
       Zeit_Set_Menue_Rueckkehr(RUECKKEHR_JEDEN_TAG);
       testhilfe::klicken(580, 460);  // end of the turn
@@ -127,6 +152,8 @@ TEST(AuktionProgramm, ABidForAManagersPlayerIsAuctionedInItsWindow) {
   EXPECT_LT(lauf.sieger, 2);
   EXPECT_TRUE(lauf.neuer_verein == lauf.kaeufer[0] || lauf.neuer_verein == lauf.kaeufer[1]) << lauf.neuer_verein;
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
+  EXPECT_TRUE(lauf.seite_bemalt);
+  EXPECT_TRUE(lauf.seite_wie_vorher) << "the page under the arbiter's progress bar comes back";
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "economy/motivation.h"
-#include "economy/rollbalken.h"
 #include "economy/trainingslager.h"
 #include "host/cp1252.h"
 #include "karriere_welt.h"
@@ -46,22 +45,31 @@ TEST_F(MotivationKalender, ASymbolDroppedOnADayBooksItsAppointment) {
   EXPECT_NE(beide[0].text.find("Dr. Hypno"), std::string::npos) << "the list runs by day";
 }
 
-// The lists' knobs: a position kept in the manager's block, a preset made
-// for a longer bar standing at this bar's end, and a list that fits showing
-// from its first row.
-TEST_F(MotivationKalender, AListsKnobPositionGivesItsFirstRow) {
-  struct Fall {
-    uint32_t knauf;
-    int zeilen, sichtbar, erste;
-  };
-  // A bar of 62 pixels: 20 rows of which 5 fit give a knob of 15 and 47 free pixels.
-  for (const Fall& f :
-       {Fall{0, 20, 5, 0}, Fall{24, 20, 5, 8}, Fall{47, 20, 5, 15}, Fall{105, 20, 5, 15}, Fall{105, 4, 5, 0}}) {
-    Manager_Icon_Button_An_Aus(kVerein, MOTIVATION_TERMINE_KNAUF, f.knauf);
-    EXPECT_EQ(rollbalken::erste_zeile(kVerein, MOTIVATION_TERMINE_KNAUF, 62, f.zeilen, f.sichtbar), f.erste)
-        << f.knauf << " " << f.zeilen;
-  }
-  EXPECT_EQ(Manager_Icon_Button_Lesen(kVerein, MOTIVATION_TERMINE_KNAUF), 105u) << "reading leaves the state";
+// A party or the psychologist still to come is dragged to another day: it
+// keeps its entry, its old day comes free, and a day that is taken, gone or
+// the same keeps it where it was.
+TEST_F(MotivationKalender, ABookedPartyMovesToAnotherFreeDay) {
+  const int32_t tag = kHeute + 10;
+  ASSERT_GE(Ligen_Motivation_Ablegen(kVerein, MOTIVATION_VEREINSFEST, tag), 0);
+  ASSERT_GE(Ligen_Motivation_Ablegen(kVerein, MOTIVATION_PSYCHOLOGE, tag + 2), 0);
+  const int frei = Termin_Freie_Eintraege(kVerein);
+
+  EXPECT_FALSE(Termin_Verschieben(kVerein, tag, tag + 2, false)) << "the psychologist's day";
+  EXPECT_FALSE(Termin_Verschieben(kVerein, tag, kHeute, false)) << "a day gone";
+  EXPECT_FALSE(Termin_Verschieben(kVerein, tag, tag, false));
+  EXPECT_FALSE(Termin_Verschieben(kVerein, tag + 1, tag + 5, false)) << "nothing booked there";
+  int art = 0;
+  Trainingslager_Buchung_Suchen(kVerein, tag, &art);
+  EXPECT_EQ(art, TERMIN_VEREINSFEST) << "a refused move leaves it";
+
+  ASSERT_TRUE(Termin_Verschieben(kVerein, tag, tag + 1, false));
+  art = 0;
+  EXPECT_EQ(Trainingslager_Buchung_Suchen(kVerein, tag, &art), -1);
+  EXPECT_EQ(art, 0) << "the old day is free";
+  Trainingslager_Buchung_Suchen(kVerein, tag + 1, &art);
+  EXPECT_EQ(art, TERMIN_VEREINSFEST);
+  EXPECT_EQ(Termin_Freie_Eintraege(kVerein), frei) << "no second entry";
+  ASSERT_EQ(Ligen_Motivation_Termine(kVerein).size(), 2u);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // mailbox opens the mail page at the first turn (the start's news are
 // unread), where a message is typed and sent to all managers; the page
 // button of the bank, where a loan is taken with the amount rocker and the
-// question answered yes; the page button of the finance overview, where a
+// question answered yes, and the loans' knob is dragged; the page button of
+// the finance overview, where a
 // week is chosen on the chart; and the league tab's motivation button,
-// where the proposed premiums are confirmed. The
+// where the proposed premiums are confirmed, a party is booked by dragging
+// its symbol onto the calendar and then dragged on to another day. The
 // screens go into the build folder as pictures.
 #include <gtest/gtest.h>
 
@@ -60,6 +62,13 @@ struct Lauf {
   int32_t fest_tag = -1;            // the day the party was dropped on
   int fest_art = 0;                 // the appointment found there
   int termine = 0;                  // rows of the appointments list
+  int knauf_vorher = -1;            // the loans knob's position before it was dragged
+  uint32_t knauf_gemerkt = 0;       // and the one kept for the manager after
+  int knauf_y = -1, balken_y = -2;  // the knob after the drag and its bar's top
+  bool freundschaft_ohne_gegner = true, freundschaft_mit_gegner = false;  // the plain friendly symbol 2248
+  int32_t fest_neu = -1;                                                  // the day the party was dragged on to
+  int art_alt = -1;                                                       // what the old day holds then
+  int art_neu = 0;                                                        // and the new one
 };
 Lauf lauf;
 
@@ -177,6 +186,18 @@ bool weiter() {
     case 6:
       if (lauf.frage_offen || !warte_auf(kredite(lauf.team) > 0)) break;
       lauf.kredite = kredite(lauf.team);
+      {  // the loans' knob dragged up past the top of its bar
+        const Menue_Icon* k = icon(BANK_ICON_ANLAGEN_KNAUF);
+        lauf.knauf_vorher = k->y;
+        testhilfe::menue_ziehen(k->x + k->breite / 2, k->y + k->hoehe / 2, k->x + k->breite / 2, k->y - 150);
+      }
+      lauf.schritt = 61;
+      break;
+    case 61:
+      lauf.knauf_gemerkt = Manager_Icon_Button_Lesen(lauf.team, BANK_ICON_ANLAGEN_KNAUF);
+      if (!warte_auf(static_cast<int>(lauf.knauf_gemerkt) != lauf.knauf_vorher)) break;
+      lauf.knauf_y = icon(BANK_ICON_ANLAGEN_KNAUF)->y;
+      lauf.balken_y = icon(BANK_ICON_ANLAGEN_BALKEN)->y;
       skript::maus_bewegen(620, 300);
       bild("bank.png");
       icon_klicken(WIRTSCHAFT_ICON_FINANZEN);
@@ -213,6 +234,7 @@ bool weiter() {
       if (!warte_auf(Ligen_Motivation_Offen())) break;
       lauf.motivation = true;
       lauf.ziehbar_ohne_gegner = (icon(MOTIVATION_GEGNER)->flags & ICON_ZIEHBAR) != 0;
+      lauf.freundschaft_ohne_gegner = (icon(MOTIVATION_FREUNDSCHAFT)->flags & ICON_ZIEHBAR) != 0;
       icon_klicken(MOTIVATION_VORSCHLAG);
       lauf.schritt = 11;
       break;
@@ -235,8 +257,8 @@ bool weiter() {
       skript::aufruf([] {
         Manager_Icon_Button_An_Aus(lauf.team, MOTIVATION_GEGNER,
                                    static_cast<uint32_t>((lauf.team + 1) % Team_Anzahl()));
-        Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, MOTIVATION_GEGNER);
-        Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, MOTIVATION_GEGNER_WAHL);
+        for (int n : {MOTIVATION_FREUNDSCHAFT, MOTIVATION_GEGNER, MOTIVATION_GEGNER_WAHL})
+          Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, n);
         Menue_Screen_Refresh(0, 0, -1, -1);
       });
       skript::warten(20);
@@ -245,6 +267,7 @@ bool weiter() {
     }
     case 13: {  // the club party dragged onto the first day it may take place, its cost agreed
       lauf.ziehbar_mit_gegner = (icon(MOTIVATION_GEGNER)->flags & ICON_ZIEHBAR) != 0;
+      lauf.freundschaft_mit_gegner = (icon(MOTIVATION_FREUNDSCHAFT)->flags & ICON_ZIEHBAR) != 0;
       if (!warte_auf(lauf.ziehbar_mit_gegner)) break;
       int tag = -1;
       for (int i = 0; i < MOTIVATION_KAL_TAGE && tag < 0; ++i)
@@ -266,6 +289,28 @@ bool weiter() {
       if (!warte_auf(Trainingslager_Buchung_Suchen(lauf.team, lauf.fest_tag, &art) >= 0 || art != 0)) break;
       lauf.fest_art = art;
       lauf.termine = static_cast<int>(Ligen_Motivation_Termine(lauf.team).size());
+      // The booked day dragged on to the next day that is free for it.
+      const int von = lauf.fest_tag - Ligen_Motivation_Erster_Tag();
+      int nach = -1;
+      for (int i = von + 1; i < MOTIVATION_KAL_TAGE && nach < 0; ++i)
+        if (Termin_Pruefen(lauf.team, -1, Ligen_Motivation_Erster_Tag() + i, TERMIN_VEREINSFEST, false, false) > 0)
+          nach = i;
+      if (nach < 0) return false;
+      lauf.fest_neu = Ligen_Motivation_Erster_Tag() + nach;
+      const Menue_Icon* alt = icon(MOTIVATION_KAL_TAG + von);
+      const Menue_Icon* neu = icon(MOTIVATION_KAL_TAG + nach);
+      testhilfe::menue_ziehen(alt->x + alt->breite / 2, alt->y + alt->hoehe / 2, neu->x + neu->breite / 2,
+                              neu->y + neu->hoehe / 2);
+      lauf.schritt = 15;
+      break;
+    }
+    case 15: {
+      int art = 0;
+      Trainingslager_Buchung_Suchen(lauf.team, lauf.fest_neu, &art);
+      if (!warte_auf(art != 0)) break;
+      lauf.art_neu = art;
+      lauf.art_alt = 0;
+      Trainingslager_Buchung_Suchen(lauf.team, lauf.fest_tag, &lauf.art_alt);
       skript::maus_bewegen(620, 300);
       bild("motivation.png");
       lauf.schritt = 99;
@@ -291,6 +336,10 @@ TEST(WirtschaftProgramm, BankFinanceMailAndMotivationScreensAsAPlayerReachesThem
   EXPECT_TRUE(lauf.motivation);
   EXPECT_FALSE(lauf.ziehbar_ohne_gegner) << "a friendly cannot be dragged without an opponent";
   EXPECT_TRUE(lauf.ziehbar_mit_gegner);
+  EXPECT_FALSE(lauf.freundschaft_ohne_gegner) << "the plain friendly symbol either";
+  EXPECT_TRUE(lauf.freundschaft_mit_gegner);
+  EXPECT_EQ(lauf.knauf_y, lauf.balken_y) << "the knob dragged to the top of its bar, from " << lauf.knauf_vorher;
+  EXPECT_EQ(static_cast<int>(lauf.knauf_gemerkt), lauf.balken_y) << "and kept for the manager";
   for (int k = 0; k < TEAM_PRAEMIEN_ANZAHL; ++k) {
     EXPECT_GT(lauf.bestaetigt[k], 0) << k;
     EXPECT_EQ(lauf.lampen[k], 1u) << "the rocker shows the confirmed premium " << k;
@@ -300,6 +349,8 @@ TEST(WirtschaftProgramm, BankFinanceMailAndMotivationScreensAsAPlayerReachesThem
       << "the sent message is the list's newest row, as typed: " << lauf.liste_letzte;
   EXPECT_EQ(lauf.fest_art, TERMIN_VEREINSFEST) << "the party dropped on day " << lauf.fest_tag << lauf.meldungen;
   EXPECT_EQ(lauf.termine, 1) << "the appointments list";
+  EXPECT_EQ(lauf.art_neu, TERMIN_VEREINSFEST) << "the party dragged on to day " << lauf.fest_neu;
+  EXPECT_EQ(lauf.art_alt, 0) << "its old day is free";
   EXPECT_EQ(ergebnis.bilder.size(), 5u);
 }
 

@@ -286,6 +286,60 @@ TEST_F(ResFile, EntryTypesLoadWhatTheyHold) {
   Bitmap_Befreien(bm16);
 }
 
+// A palette sprite as the advertising boards are stored: 8-bit pixels wider
+// than byte control reaches, with a palette of its own. Its pixel table is
+// made for the depth it is asked for; a table for 8 bits would hold nothing
+// but zeros and draw nothing, so that depth is refused.
+TEST_F(ResFile, APaletteSpriteDrawsInItsOwnColoursAtTheTablesDepth) {
+  constexpr int W = 128, H = 6;
+  Bitmap* bm8 = Bitmap_Anlegen(W, H, 8);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) bm8->pixel[y * W + x] = static_cast<uint8_t>(x % 7 == 0 ? 0 : 1 + (x + y) % 3);
+  Sprite* brett = Bitmap_Packen(bm8, 0, 0, W, H);
+  ASSERT_NE(brett, nullptr);
+  Resf_Bytes pal(768, 0);
+  const uint8_t farben[4][3] = {{0, 0, 0}, {24, 40, 104}, {214, 222, 240}, {232, 184, 48}};
+  for (int i = 1; i < 4; ++i) std::memcpy(&pal[3 * i], farben[i], 3);
+  Resf_Schreiber w;
+  w.Anhaengen(RESF_SPRITE_PAL, Resf_Sprite_Payload(brett, 0, 0, &pal));
+  const int h = oeffnen(w.Bauen(), 2);  // the advertising file's row
+
+  for (int32_t tabellen_tiefe : {8, 0, 24}) {
+    EXPECT_EQ(Load_Resource(h, 0, 8, &tabellen_tiefe), nullptr) << tabellen_tiefe;
+  }
+  for (int32_t tabellen_tiefe : {15, 16}) {
+    SCOPED_TRACE(tabellen_tiefe);
+    auto* s = static_cast<Sprite*>(Load_Resource(h, 0, 8, &tabellen_tiefe));
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->steuer_breite, 1);
+    // Wholly inside, and hanging over the left edge (drawn through a picture
+    // of its own that is laid on transparently).
+    for (int x : {4, -20}) {
+      Bitmap* ziel = Bitmap_Anlegen(W + 8, H + 2, tabellen_tiefe);
+      EXPECT_EQ(Sprite_Zeichnen_Pal(s, ziel, x, 1, nullptr), 1);
+      const auto* px = reinterpret_cast<const uint16_t*>(ziel->pixel);
+      int falsch = 0, gemalt = 0;
+      for (int y = 0; y < H; ++y)
+        for (int sx = 0; sx < W; ++sx) {
+          if (x + sx < 0 || x + sx >= ziel->breite) continue;
+          const uint8_t i = bm8->pixel[y * W + sx];
+          const uint16_t soll = i == 0 ? 0
+                                       : static_cast<uint16_t>(Grafik_Farbe_Tiefe(tabellen_tiefe, farben[i][0],
+                                                                                  farben[i][1], farben[i][2]));
+          const uint16_t ist = px[(y + 1) * ziel->breite + x + sx];
+          falsch += ist != soll;
+          gemalt += ist != 0;
+        }
+      EXPECT_EQ(falsch, 0) << "at x " << x;
+      EXPECT_GT(gemalt, W * H / 2) << "at x " << x;
+      Bitmap_Befreien(ziel);
+    }
+    Sprite_Befreien(s);
+  }
+  Sprite_Befreien(brett);
+  Bitmap_Befreien(bm8);
+}
+
 TEST_F(ResFile, ReloadingIntoTheCallersBitmap) {
   Resf_Schreiber w;
   w.Anhaengen(RESF_GRAFIK, Resf_Grafik_Payload(grafik_16(2, 1, {0xFFFF, 0x0020})));

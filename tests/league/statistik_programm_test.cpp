@@ -5,8 +5,12 @@
 // folder as statistik_01.png ... statistik_14.png. The pages must show the
 // records: the squad count, the league's players in the lists, the scorer
 // list in the order of its key, the coming matches of the calendar.
+// The competition button's chooser lists the top-level competitions and
+// keeps the one chosen; the club menu of club icons lists the clubs of the
+// club's league and opens the screen for the club chosen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "league/statistik_daten.h"
 #include "league/statistik_screen.h"
 #include "menu/menue.h"
+#include "menu/menue_kontextmenue.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/team.h"
@@ -44,6 +49,14 @@ struct Lauf {
   std::vector<uint32_t> an = std::vector<uint32_t>(STATISTIK_SEITEN);
   int spieleranzahl = -1, spielplan = -1;
   bool zurueck_zu = false;
+  // The competition chooser: its title, whether the league was ticked, the
+  // competition chosen and what the filter reads afterwards.
+  std::string liga_titel;
+  bool liga_markiert = false;
+  int32_t gewaehlt = -1, gefiltert = -2;
+  // The club menu of another club of the league.
+  int anderer = -1, eintraege = 0, markiert = 0, vereine_der_liga = 0;
+  int geoeffnet = -1;
 };
 Lauf lauf;
 
@@ -91,7 +104,47 @@ bool weiter() {
       char name[32];
       std::snprintf(name, sizeof name, "statistik_%02d.png", s + 1);
       bild(name);
-      if (++lauf.seite == STATISTIK_SEITEN) lauf.schritt = 3;
+      if (++lauf.seite == STATISTIK_SEITEN) lauf.schritt = 5;
+      break;
+    }
+    case 5: {  // the competition button's chooser: the last competition chosen
+      Menue_Icon* knopf = Menue_Screen_Icon_Aus_Nummer(STATISTIK_ICON_WETTBEWERB);
+      Menue_Kontextmenue* m = knopf && knopf->kontext ? knopf->kontext(knopf) : nullptr;
+      if (m == nullptr) return false;
+      lauf.liga_titel = m->titel ? m->titel : "";
+      int letzter = -1;
+      for (int e = 0; e < KONTEXT_EINTRAEGE; ++e) {
+        if (m->text[e] == nullptr) continue;
+        letzter = e;
+        if (m->wert[e] == Wettbewerb_Get_Haupt_Id(lauf.liga))
+          lauf.liga_markiert = (m->status[e] & EINTRAG_MARKIERT) != 0;
+      }
+      if (letzter < 0) return false;
+      lauf.gewaehlt = m->wert[letzter];
+      m->prozedur[letzter](letzter, m->wert[letzter], m->index_1[letzter], m->index_2[letzter]);
+      int ort = 0;
+      Statistik_Filter_Lesen(&lauf.gefiltert, &ort);
+      lauf.schritt = 6;
+      break;
+    }
+    case 6: {  // the club menu of another club of the league: it is chosen
+      std::vector<int32_t> teams(static_cast<std::size_t>(Team_Anzahl()) + 128);
+      lauf.vereine_der_liga = Wettbewerb_Get_Teams_Super(lauf.liga, teams.data());
+      for (int i = 0; i < lauf.vereine_der_liga && lauf.anderer < 0; ++i)
+        if (teams[static_cast<std::size_t>(i)] != lauf.team) lauf.anderer = teams[static_cast<std::size_t>(i)];
+      Menue_Kontextmenue* m = Team_Kontextmenue_Fuer(lauf.anderer);
+      if (m == nullptr) return false;
+      int gewaehlt = -1;
+      for (int e = 0; e < KONTEXT_EINTRAEGE; ++e) {
+        if (m->text[e] == nullptr) continue;
+        ++lauf.eintraege;
+        if (m->status[e] & EINTRAG_MARKIERT) ++lauf.markiert;
+        if (m->wert[e] == lauf.anderer) gewaehlt = e;
+      }
+      if (gewaehlt < 0) return false;
+      m->prozedur[gewaehlt](gewaehlt, m->wert[gewaehlt], m->index_1[gewaehlt], m->index_2[gewaehlt]);
+      lauf.geoeffnet = Statistik_Screen_Offen() ? Statistik_Team() : -1;
+      lauf.schritt = 3;
       break;
     }
     case 3:  // done: the screen goes
@@ -150,6 +203,14 @@ TEST(StatistikProgramm, TheStatisticsTabShowsEveryPageFromTheRecords) {
     letzter = 2 * tore + vorlagen;
   }
   EXPECT_TRUE(lauf.zurueck_zu);
+  EXPECT_EQ(lauf.liga_titel, "Liga auswählen:"_w);
+  EXPECT_TRUE(lauf.liga_markiert);
+  EXPECT_GE(lauf.gewaehlt, 0);
+  EXPECT_EQ(lauf.gefiltert, lauf.gewaehlt);
+  EXPECT_EQ(lauf.eintraege, std::min(lauf.vereine_der_liga, KONTEXT_EINTRAEGE));
+  EXPECT_EQ(lauf.markiert, 1);
+  EXPECT_GE(lauf.anderer, 0);
+  EXPECT_EQ(lauf.geoeffnet, lauf.anderer);
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "graphics/bitmap.h"
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
+#include "graphics/sprite.h"
 #include "host/video.h"
 #include "match/spielfeld.h"
 #include "matchview/spielansicht.h"
@@ -285,6 +288,79 @@ TEST_F(Stadion_Bild_Test, StandsArePaintedUnderTheCrowdAndAMissingStandShowsItsO
   EXPECT_NE(bank, grund);
   EXPECT_NE(tribuene, grund);
   EXPECT_NE(bank, tribuene);
+}
+
+TEST_F(Stadion_Bild_Test, TheBoardsOfAPieceShowInTheirOwnColoursWhereTheyStand) {
+  const int8_t stufe[6] = {3, 3, 3, 3, 3, 3};
+  aufbauen(stufe);
+  // The window over the first board of piece 8, on the near touch line.
+  Stadion_Bande b[8];
+  ASSERT_GT(Stadion_Banden(8, ANSICHT_VOLL, b, 8), 0);
+  spiel->Scroll_Position[0] = 0;
+  spiel->Scroll_Position[1] = 100;
+  Bitmap* leinwand = Spielszene_Leinwand(0);
+  ASSERT_NE(leinwand, nullptr);
+  // The board's deep blue panel, as the installation paints its boards.
+  const auto panel = static_cast<uint16_t>(Grafik_Farbe_Tiefe(leinwand->bits, 24, 40, 104));
+  auto zaehlen = [&] {
+    int n = 0;
+    const auto* px = reinterpret_cast<const uint16_t*>(leinwand->pixel);
+    for (int i = 0; i < leinwand->breite * leinwand->hoehe; ++i) n += px[i] == panel;
+    return n;
+  };
+  std::memset(leinwand->pixel, 0, static_cast<std::size_t>(leinwand->breite) * leinwand->hoehe * 2);
+  ASSERT_EQ(zaehlen(), 0);
+  Stadion_Deko_Zeichnen(0, spiel, 8);
+  EXPECT_GT(zaehlen(), 4 * 300);  // four boards, each with several hundred panel pixels
+  // The first board covers the place its list gives it.
+  const Sprite* bild = Spielszene_Werbung_Bild(false, spiel->banden_bild[b[0].slot] + 16 * b[0].gruppe);
+  ASSERT_NE(bild, nullptr);
+  int gefunden = 0;
+  const auto* px = reinterpret_cast<const uint16_t*>(leinwand->pixel);
+  for (int y = 0; y < bild->hoehe; ++y)
+    for (int x = 0; x < bild->breite; ++x) {
+      const int32_t lx = b[0].x + bild->hotspot_x + x, ly = b[0].y + bild->hotspot_y + y - 100;
+      if (lx >= 0 && ly >= 0 && lx < leinwand->breite && ly < leinwand->hoehe)
+        gefunden += px[ly * leinwand->breite + lx] != 0;
+    }
+  EXPECT_GT(gefunden, 300);
+}
+
+TEST_F(Stadion_Bild_Test, WhileTheCrowdCelebratesTheMatchsStrengthSaysHowManyReactInAFrame) {
+  const int8_t stufe[6] = {3, 3, 3, 3, 3, 3};
+  // The window at the scene's top-left corner, over the far corner's stands.
+  auto reagiert = [&](int32_t staerke) {
+    spiel->publikum_ereignis = 0;
+    aufbauen(stufe);
+    spiel->Scroll_Position[0] = spiel->Scroll_Position[1] = 0;
+    spiel->publikum_ereignis = 0x04;
+    spiel->publikum_staerke = staerke;
+    spiel->startzeit += 100;
+    const Stadion_Szene& z = Stadion_Szene_Holen(0);
+    uint8_t vorher[ZUSCHAUER_MAX];
+    for (int i = 0; i < z.Anzahl; ++i) vorher[i] = z.Liste[i].Satz;
+    Stadion_Zeichnen(0, spiel);
+    // A seated spectator who reacts to this event stands up: sets 0-5 become 36-41.
+    int sitzend = 0, aufgestanden = 0;
+    for (int i = 0; i < z.Anzahl; ++i) {
+      if (vorher[i] > 5) continue;
+      ++sitzend;
+      aufgestanden += z.Liste[i].Satz == vorher[i] + 36;
+    }
+    EXPECT_GT(sitzend, 0);
+    return std::pair{aufgestanden, sitzend};
+  };
+  EXPECT_EQ(reagiert(0).first, 0);
+  // Its sign does not count: all but about one in a hundred of those the window shows.
+  for (int32_t staerke : {100, -100}) {
+    SCOPED_TRACE(staerke);
+    const auto [auf, von] = reagiert(staerke);
+    EXPECT_GT(auf, 50);
+    EXPECT_LT(auf, von);  // those outside the window are not drawn, nor moved
+  }
+  const int halb = reagiert(50).first;
+  EXPECT_GT(halb, 0);
+  EXPECT_LT(halb, reagiert(100).first);
 }
 
 TEST_F(Stadion_Bild_Test, TurningTheViewSeatsTheCrowdInTheTurnedPieces) {

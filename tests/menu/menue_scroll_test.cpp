@@ -166,3 +166,80 @@ TEST_F(Scroll, BarClickAndDragPlaceTheButton) {
 }
 
 }  // namespace
+
+// A list's bar without a scrollscreen: rows 0..29 of which 5 show, the bar
+// at (300, 100), 100 high, its knob 16 high, so the knob runs 84 pixels.
+class ListenBalken : public Bildschirm {
+ protected:
+  Menue_Scrollbar_Daten sc;
+  std::vector<Menue_Icon>* t = nullptr;
+  static int& gerufen() {
+    static int n = 0;
+    return n;
+  }
+
+  void SetUp() override {
+    Bildschirm::SetUp();
+    gerufen() = 0;
+    Menue_Icon balken = icon(911, 300, 100, 12, 100, 4), knauf = icon(912, 0, 0, 12, 16, 4);
+    Menue_Listen_Scrollbar(&balken, &knauf, &sc, [](Menue_Icon*, int32_t, uint32_t) { ++gerufen(); });
+    t = &tabelle({balken, knauf});
+  }
+};
+
+TEST_F(ListenBalken, TheKnobsPositionPicksTheFirstRow) {
+  EXPECT_EQ(sc.y_von, 100);
+  EXPECT_EQ(sc.y_bis, 184);
+  EXPECT_GT((*t)[1].ebene, (*t)[0].ebene) << "the knob lies over its bar";
+  Test_Manager m(2);
+  struct Fall {
+    uint32_t knauf;
+    int zeilen, erste;
+  };
+  // A preset made for another bar stands at this bar's end or top; a list
+  // that fits starts at its first row.
+  for (const Fall& f : {Fall{100, 30, 0}, Fall{142, 30, 13}, Fall{184, 30, 25}, Fall{299, 30, 25}, Fall{13, 30, 0},
+                        Fall{184, 5, 0}, Fall{184, 3, 0}}) {
+    m.status[912] = f.knauf;
+    EXPECT_EQ(Menue_Listen_Erste_Zeile(2, 912, &sc, f.zeilen, 5), f.erste) << f.knauf << " " << f.zeilen;
+  }
+  EXPECT_EQ(m.status[912], 184u) << "reading leaves the position";
+  EXPECT_EQ(Menue_Scroll_Radschritt(&(*t)[1]), 0) << "the wheel leaves a list that fits";
+  Menue_Listen_Erste_Zeile(2, 912, &sc, 30, 5);
+  EXPECT_EQ(Menue_Scroll_Radschritt(&(*t)[1]), 12) << "a notch: a row's share of the bar, 12 pixels at least";
+  Menue_Listen_Erste_Zeile(2, 912, &sc, 9, 5);
+  EXPECT_EQ(Menue_Scroll_Radschritt(&(*t)[1]), 20) << "84 pixels for 4 rows";
+}
+
+TEST_F(ListenBalken, TheKnobIsDraggedAndTheBarClickedAndTheManagerKeepsIt) {
+  Test_Manager m(2);
+  m.status[912] = 120;
+  Menue_Screen_Icons_Hinzufuegen(t->data());
+  Menue_Icon* knauf = Menue_Screen_Icon_Aus_Nummer(912);
+  ASSERT_NE(knauf, nullptr);
+  EXPECT_EQ(knauf->y, 120) << "the knob stands where the manager left it";
+  EXPECT_EQ(knauf->x, 300);
+
+  // Dragged by its middle to the foot of the bar and beyond.
+  skript::maus_bewegen(306, 128);
+  alle_passes();
+  skript::maustaste(1, true);
+  skript::warten(250);
+  skript::maus_bewegen(306, 150);
+  skript::maus_bewegen(306, 400);
+  skript::maustaste(1, false);
+  alle_passes();
+  EXPECT_EQ(Menue_Icon_Wird_Gezogen(), 0);
+  EXPECT_EQ(knauf->y, 184);
+  EXPECT_EQ(m.status[912], 184u);
+  EXPECT_GT(gerufen(), 0) << "the list heard of the move";
+  EXPECT_EQ(Menue_Listen_Erste_Zeile(2, 912, &sc, 30, 5), 25);
+
+  // A click on the bar puts the knob's middle under the mouse.
+  skript::maus_bewegen(306, 120);
+  skript::maustaste(1, true);
+  skript::maustaste(1, false);
+  alle_passes();
+  EXPECT_EQ(knauf->y, 112);
+  EXPECT_EQ(Menue_Listen_Erste_Zeile(2, 912, &sc, 30, 5), 4);
+}

@@ -43,6 +43,7 @@
 #include "setup/start.h"
 #include "squad/assis.h"
 #include "squad/option.h"
+#include "squad/spieler_suche.h"
 #include "support/programm.h"
 #include "support/umgebung.h"
 
@@ -193,6 +194,49 @@ TEST_F(Spielstand, SavedLoadedAndSavedAgainIsTheSameFileAndTheSameRandomSequence
   EXPECT_EQ(abweichung(Bytes(a.begin() + 38, a.end()), Bytes(b.begin() + 38, b.end())), -1);
   // The game goes on with the random sequence it had when it was saved.
   for (int z : erwartet) EXPECT_EQ(Zufall_Bereich(0, 100000), z);
+}
+
+// The player search's filter lives in the manager's buttons and in his
+// club's search profiles; a load brings back both as they were saved.
+TEST_F(Spielstand, ThePlayerSearchFilterComesBackWithTheLoadedGame) {
+  auto* p = static_cast<Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, manager_team, nullptr, WERT_LESEN));
+  ASSERT_NE(p, nullptr);
+  Manager_Icon_Button_An_Aus(manager_team, SUCHE_ICON_VERTRAG, 1);
+  Manager_Icon_Word_Data_Schreiben(manager_team, SUCHE_ICON_VERTRAG, 6);
+  Manager_Icon_Button_An_Aus(manager_team, SUCHE_ICON_ANGEBOT, 1);
+  p->aktiv[1] = 1, p->torwart[2] = 1, p->aktiv[2] = 1;
+  p->alter_min[1] = 21, p->alter_max[1] = 29, p->staerke_min[1] = 300, p->staerke_max[1] = 720;
+  p->zone_von[1] = 3 * 17 + 2, p->zone_bis[1] = 11 * 17 + 14;
+  const Suche_Filter vorher = Spieler_Suche_Filter_Lesen(manager_team);
+  ASSERT_EQ(vorher.vertrag_monate, 6);
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("suche.wqs").c_str(), 1), 1);
+
+  Manager_Icon_Button_An_Aus(manager_team, SUCHE_ICON_VERTRAG, 0);
+  Manager_Icon_Button_An_Aus(manager_team, SUCHE_ICON_ANGEBOT, 0);
+  Manager_Icon_Button_An_Aus(manager_team, SUCHE_ICON_BEOBACHTET, 1);
+  *p = Team_Suchprofile{};
+  ASSERT_EQ(Disk_Spielstand_Laden(pfad("suche.wqs").c_str()), 1);
+
+  const Suche_Filter nachher = Spieler_Suche_Filter_Lesen(manager_team);
+  EXPECT_EQ(nachher.vertrag_monate, 6);
+  EXPECT_TRUE(nachher.nur_mit_angebot);
+  EXPECT_FALSE(nachher.nur_beobachtet);
+  EXPECT_FALSE(nachher.nur_freigegeben);
+  EXPECT_FALSE(nachher.nur_eigenes_angebot);
+  for (int s = 0; s < SUCHE_POSITIONEN; ++s) {
+    const Suche_Position &a = vorher.position[s], &b = nachher.position[s];
+    EXPECT_EQ(a.aktiv, b.aktiv) << s;
+    EXPECT_EQ(a.torwart, b.torwart) << s;
+    EXPECT_EQ(a.alter_min, b.alter_min) << s;
+    EXPECT_EQ(a.alter_max, b.alter_max) << s;
+    EXPECT_EQ(a.staerke_min, b.staerke_min) << s;
+    EXPECT_EQ(a.staerke_max, b.staerke_max) << s;
+    EXPECT_EQ(a.ecke_1, b.ecke_1) << s;
+    EXPECT_EQ(a.ecke_2, b.ecke_2) << s;
+  }
+  EXPECT_TRUE(nachher.position[1].aktiv);
+  EXPECT_EQ(nachher.position[1].staerke_max, 720);
+  EXPECT_TRUE(nachher.position[2].torwart);
 }
 
 TEST_F(Spielstand, AFileWithAWrongHeaderIsRefusedWithItsMessage) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "graphics/bitmap.h"
 #include "menu/menue.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
@@ -524,6 +525,31 @@ TEST_F(Zonen, CompletingAZoneWithoutEitherRowLogsAndRefuses) {
   int32_t zeilen[5] = {-1, -1, -1, -1, -1}, spalten[5] = {-1, 3, -1, -1, -1};
   EXPECT_FALSE(Spieler_Einsetzen_Raumecken_Mitte_Anpassen(0, spnr_, zeilen, spalten));
   EXPECT_TRUE(geloggt("Spieler_Einsetzen_Raumecken_Mitte_Anpassen: y-pos-Fehler"));
+}
+
+// Each position group has three shades: dark on the extended squad, bright
+// in the eleven, in between on the bench; the colour comes with the index.
+TEST(SpielerPositionsfarbe, GroupAndSquadPlaceChooseOneOfTwelveColours) {
+  // clang-format off
+  struct Fall {
+    int32_t gruppe;
+    uint32_t flags;
+    int32_t index;
+  } faelle[] = {
+      {0, 0, 0}, {0, 0x10, 1}, {0, 0x20, 2}, {1, 0x30, 4}, {2, 0x1000, 6}, {3, 0x10, 10}, {3, 0x20, 11},
+      {-1, 0, 0}, {7, 0x20, 11},  // out of range: clamped to the nearest group
+  };
+  // clang-format on
+  for (const Fall& f : faelle) {
+    uint16_t farbe = 0;
+    EXPECT_EQ(Spieler_Positionsfarbe_Index(f.gruppe, f.flags, &farbe), f.index) << f.gruppe << " " << f.flags;
+    EXPECT_NE(farbe, 0) << "a visible colour";
+    EXPECT_EQ(Spieler_Positionsfarbe_Index(f.gruppe, f.flags, nullptr), f.index);
+  }
+  // The striker in the eleven is red: 63715 is RGB565 (31, 7, 3).
+  uint16_t rot = 0;
+  Spieler_Positionsfarbe_Index(3, 0x10, &rot);
+  EXPECT_EQ(rot, Grafik_Farbe_256(31 << 3, 7 << 2, 3 << 3));
 }
 
 }  // namespace

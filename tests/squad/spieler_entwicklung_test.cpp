@@ -13,6 +13,7 @@
 #include "model/team.h"
 #include "model/wert_zugriff.h"
 #include "platform/le_bytes.h"
+#include "squad/training_screen.h"
 
 namespace {
 
@@ -103,6 +104,47 @@ TEST_F(SpielerEntwicklung, TheChoiceIsTheManagersAndFallsBackToAnOfferedEntry) {
   const int wahl = Spieler_Kurven_Wahl(0, feld_, KURVEN_KATEGORIE);
   EXPECT_NE(wahl, 13);
   EXPECT_TRUE(Spieler_Kurve_Angeboten(feld_, KURVEN_KATEGORIE, wahl));
+}
+
+// A training kind's row shows the history of the attribute it trains: the
+// last 51 recorded weeks, and the trend of today's value against the first
+// recorded one (a tenth of the limits for the one-byte attributes).
+TEST_F(SpielerEntwicklung, ATrainingKindShowsItsAttributesHistoryAndTrend) {
+  EXPECT_EQ(Training_Art_Attribut(1), 1);
+  EXPECT_EQ(Training_Art_Attribut(13), 13);
+  EXPECT_EQ(Training_Art_Attribut(14), 21);
+  EXPECT_EQ(Training_Art_Attribut(16), 23);
+  EXPECT_EQ(Training_Art_Attribut(17), -1);
+  // All 52 weeks recorded: "Ausdauer" 300 + w, "Flanken" 40 + w / 10.
+  for (int w = 0; w < ENTWICKLUNG_WOCHEN; ++w) {
+    eintragen(feld_, 0, w, 500);
+    eintragen(feld_, 1, w, static_cast<int16_t>(300 + w));
+    eintragen(feld_, 9, w, static_cast<int16_t>(40 + w / 10));
+  }
+  struct Fall {
+    int art;
+    int32_t jetzt;
+    int trend;
+  } faelle[] = {
+      {1, 300 - 41, 0}, {1, 300 - 40, 1}, {1, 300 - 11, 1}, {1, 300 - 10, 2}, {1, 310, 2},
+      {1, 311, 3},      {1, 340, 3},      {1, 341, 4},      {9, 40 - 5, 0},   {9, 40 - 4, 1},
+      {9, 40 - 1, 2},   {9, 41, 2},       {9, 42, 3},       {9, 44, 3},       {9, 45, 4},
+  };
+  int32_t block[SP_ATTRIBUT_BLOCK] = {};
+  for (const Fall& f : faelle) {
+    Spieler_Attribut(feld_, block, WERT_LESEN);
+    block[Training_Art_Attribut(f.art)] = f.jetzt;
+    Spieler_Attribut(feld_, block, WERT_SCHREIBEN);
+    Training_Verlauf v;
+    ASSERT_TRUE(Training_Verlauf_Lesen(0, feld_, f.art, &v));
+    ASSERT_EQ(v.werte.size(), static_cast<std::size_t>(TRAINING_VERLAUF_WOCHEN));
+    EXPECT_EQ(v.werte.front(), f.art == 1 ? 301 : 40) << "the oldest week left out";
+    EXPECT_EQ(v.werte.back(), f.art == 1 ? 351 : 45);
+    EXPECT_EQ(v.trend, f.trend) << f.art << " at " << f.jetzt;
+  }
+  // A player who is not among the manager's records has no history.
+  Training_Verlauf v;
+  EXPECT_FALSE(Training_Verlauf_Lesen(0, fremd_, 1, &v));
 }
 
 // Each row of the two choosers leads with its own symbol: the overall strength

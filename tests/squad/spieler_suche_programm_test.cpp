@@ -3,12 +3,17 @@
 // The first search position is switched on and its zone drawn over the whole
 // pitch with two clicks, its age and strength ranges opened wide with the
 // sliders; the list then holds every field player of the transfer market,
-// strongest first (spielersuche.png). Switching the transfer market off while
-// it is the only source leaves it on.
+// strongest first (spielersuche.png). The arrow beside the title pages on
+// to the next rows; the help of the pitch names the zone corner under the
+// mouse. Switching the transfer market off while it is the only source
+// leaves it on, and "nur eigene Spieler" adds the own players that the club
+// released, and only those.
 #include "squad/spieler_suche_screen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "host/skript.h"
@@ -36,6 +41,10 @@ struct Lauf {
   Team_Suchprofile profil{};
   int gesamt = -1, erwartet = -1, gezeigt = 0;
   bool vom_markt = true, sortiert = true;
+  int erste_nach_blaettern = -1;
+  std::string ecke_hilfe, feld_hilfe;
+  int freigegeben = -1;  // the own player the club released
+  bool freigegebener_da = false, andere_eigene = false;
 };
 Lauf lauf;
 
@@ -135,7 +144,56 @@ bool weiter() {
       lauf.schritt = 7;
       break;
     }
-    case 7: lauf.tm_bleibt = Manager_Icon_Button_Lesen(lauf.team, SUCHE_ICON_TRANSFERMARKT) != 0; return false;
+    case 7:  // the next rows
+      lauf.tm_bleibt = Manager_Icon_Button_Lesen(lauf.team, SUCHE_ICON_TRANSFERMARKT) != 0;
+      mitte(SUCHE_ICON_RUNTER);
+      lauf.schritt = 8;
+      break;
+    case 8: {  // the mouse on the zone's left top corner, then in the middle
+      if (Spieler_Suche_Erste_Zeile() == 0) return warten_auf(false);
+      lauf.erste_nach_blaettern = Spieler_Suche_Erste_Zeile();
+      const Menue_Icon* feld = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_FELD);
+      if (feld == nullptr || feld->hilfe == nullptr) return false;
+      skript::maus_bewegen(feld->x + 1, feld->y + 1);
+      lauf.schritt = 9;
+      break;
+    }
+    case 9: {
+      Menue_Icon* feld = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_FELD);
+      const char* t = feld->hilfe(feld);
+      if (t == nullptr || std::string(t).find("Links Oben") == std::string::npos) return warten_auf(false);
+      lauf.ecke_hilfe = t;
+      skript::maus_bewegen(feld->x + feld->breite / 2, feld->y + feld->hoehe / 2);
+      lauf.schritt = 10;
+      break;
+    }
+    case 10: {  // a field player of the own club released, and "nur eigene Spieler" on
+      Menue_Icon* feld = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_FELD);
+      const char* t = feld->hilfe(feld);
+      if (t == nullptr || std::string(t).find("Links Oben") != std::string::npos) return warten_auf(false);
+      lauf.feld_hilfe = t;
+      int32_t spieler[64];
+      const int n = Teamspieler_Ins_Array(lauf.team, spieler, 64, 0);
+      for (int i = 0; i < n && lauf.freigegeben < 0; ++i)
+        if (Spieler_Wert(SP_LIEBLINGSPOS, spieler[i], 0, WERT_LESEN) != SUCHE_TOR) lauf.freigegeben = spieler[i];
+      if (lauf.freigegeben < 0) return false;
+      Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, lauf.freigegeben, static_cast<int32_t>(TEAMSP_FLAG_ZUM_VERKAUF),
+                       WERT_BITS_SETZEN);
+      mitte(SUCHE_ICON_NUR_EIGENE);
+      lauf.schritt = 11;
+      break;
+    }
+    case 11:
+      if (!Manager_Icon_Button_Lesen(lauf.team, SUCHE_ICON_NUR_EIGENE)) return warten_auf(false);
+      for (const Suche_Zeile& z : Spieler_Suche_Angezeigt()) {
+        if (z.team != lauf.team) continue;
+        if (z.spnr == lauf.freigegeben)
+          lauf.freigegebener_da = true;
+        else
+          lauf.andere_eigene = true;
+      }
+      lauf.schritt = 12;
+      return false;
     default: return false;
   }
   return true;
@@ -147,7 +205,7 @@ TEST(SpielerSucheProgramm, TheSearchPageListsTheMarketsPlayersOfAWideSearchPosit
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   ASSERT_FALSE(lauf.assistent);
   ASSERT_TRUE(lauf.seite) << ergebnis.log;
-  ASSERT_EQ(lauf.schritt, 7) << ergebnis.log;
+  ASSERT_EQ(lauf.schritt, 12) << ergebnis.log;
   // The two clicks drew the zone over the whole pitch.
   const int z1 = lauf.profil.zone_von[0] / 17, s1 = lauf.profil.zone_von[0] % 17;
   const int z2 = lauf.profil.zone_bis[0] / 17, s2 = lauf.profil.zone_bis[0] % 17;
@@ -163,6 +221,15 @@ TEST(SpielerSucheProgramm, TheSearchPageListsTheMarketsPlayersOfAWideSearchPosit
   EXPECT_TRUE(lauf.vom_markt);
   EXPECT_TRUE(lauf.sortiert);
   EXPECT_TRUE(lauf.tm_bleibt);
+  // More than a page of players: the arrow moves on by a page, or to the
+  // last full page.
+  ASSERT_GT(lauf.gesamt, SUCHE_ZEILEN);
+  EXPECT_EQ(lauf.erste_nach_blaettern, std::min(SUCHE_ZEILEN, lauf.gesamt - SUCHE_ZEILEN));
+  EXPECT_NE(lauf.ecke_hilfe.find("Lieblingsposition des gesuchten Spielers:^lLinks Oben"), std::string::npos);
+  EXPECT_EQ(lauf.ecke_hilfe.find("TORWART"), std::string::npos);
+  EXPECT_EQ(lauf.feld_hilfe.rfind("Markieren Sie hier den Raum", 0), 0u);
+  EXPECT_TRUE(lauf.freigegebener_da);
+  EXPECT_FALSE(lauf.andere_eigene);
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }
 

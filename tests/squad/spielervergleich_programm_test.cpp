@@ -2,19 +2,25 @@
 // match days of his league pass, then the team tab and the squad strip's
 // first button. The list ranks the league's scorers by their goals, the most
 // first (spielervergleich.png); the "Sturm" button then keeps the forwards
-// alone, and the down arrow shows the next places when there are more.
+// alone, and the down arrow shows the next places when there are more. The
+// new game handed the trophy buttons the manager's league before the screen
+// ever opened; a right click on a row's club brings the club menu with that
+// club ticked.
 #include "squad/spielervergleich.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "host/skript.h"
 #include "menu/menue.h"
+#include "menu/menue_kontextmenue.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/spieler_statistik.h"
 #include "model/wert_zugriff.h"
+#include "season/wettbewerb.h"
 #include "squad/spieler_einsetzen.h"
 #include "support/liga_weg.h"
 #include "support/programm.h"
@@ -33,6 +39,10 @@ struct Lauf {
   std::vector<Vergleich_Zeile> tore, stuermer;
   bool nur_stuermer = true;
   int erste_danach = -1;
+  uint16_t pokale[VERGLEICH_POKALE] = {};
+  int32_t liga = -1;
+  int zeilen_team = -1, markiert = -1;
+  std::string titel;
 };
 Lauf lauf;
 
@@ -45,6 +55,9 @@ bool weiter() {
   switch (lauf.schritt) {
     case 0:  // some match days of the league pass; then the team tab
       if (!testhilfe::spieltage_abwarten(lauf.weg, 3)) break;
+      for (int k = 0; k < VERGLEICH_POKALE; ++k)
+        lauf.pokale[k] = Manager_Icon_Word_Data_Lesen(lauf.weg.team, VERGLEICH_ICON_POKAL + k);
+      lauf.liga = Wettbewerb_Get_Haupt_Id(Wettbewerb_Von_Team(lauf.weg.team, true));
       klicken(40, 460);
       lauf.schritt = 1;
       break;
@@ -77,7 +90,26 @@ bool weiter() {
       skript::aufruf([] { lauf.erste_danach = Spieler_Spielervergleich_Erste_Zeile(); });
       lauf.schritt = 4;
       break;
-    case 4: return lauf.erste_danach < 0;
+    case 4: {  // the mouse on the club of the first row shown
+      if (lauf.erste_danach < 0) return true;
+      const Menue_Icon* liste = Menue_Screen_Icon_Aus_Nummer(VERGLEICH_ICON_LISTE);
+      if (liste == nullptr) return false;
+      skript::maus_bewegen(liste->x + 160, liste->y + 8);
+      lauf.schritt = 5;
+      break;
+    }
+    case 5: {
+      Menue_Icon* liste = Menue_Screen_Icon_Aus_Nummer(VERGLEICH_ICON_LISTE);
+      Menue_Kontextmenue* m = liste->kontext ? liste->kontext(liste) : nullptr;
+      if (m == nullptr) return ++lauf.warten < 3000;
+      lauf.zeilen_team =
+          Spieler_Spielervergleich_Angezeigt()[static_cast<std::size_t>(Spieler_Spielervergleich_Erste_Zeile())].team;
+      lauf.titel = m->titel ? m->titel : "";
+      for (int e = 0; e < KONTEXT_EINTRAEGE; ++e)
+        if (m->text[e] && (m->status[e] & EINTRAG_MARKIERT)) lauf.markiert = m->wert[e];
+      lauf.schritt = 6;
+      return false;
+    }
     default: return false;
   }
   return true;
@@ -88,7 +120,7 @@ TEST(SpielervergleichProgramm, TheComparisonRanksTheLeaguesScorersAndFiltersTheF
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("spielervergleich", &weiter, 400000);
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   ASSERT_TRUE(lauf.offen) << ergebnis.log;
-  ASSERT_EQ(lauf.schritt, 4) << ergebnis.log;
+  ASSERT_EQ(lauf.schritt, 6) << ergebnis.log;
   // A first opening sorts by the goals.
   EXPECT_EQ(lauf.kriterium, 14);
   ASSERT_FALSE(lauf.tore.empty());
@@ -106,6 +138,15 @@ TEST(SpielervergleichProgramm, TheComparisonRanksTheLeaguesScorersAndFiltersTheF
   // The down arrow moves on by a page only where there is one.
   EXPECT_EQ(lauf.erste_danach, lauf.tore.size() > VERGLEICH_SICHTBAR ? VERGLEICH_SICHTBAR : 0);
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
+  // The new game's trophy buttons: the league first, the others filled.
+  EXPECT_EQ(lauf.pokale[0], lauf.liga);
+  int gefuellt = 0;
+  for (uint16_t p : lauf.pokale) gefuellt += Wettbewerb_Zeiger(p) != nullptr;
+  EXPECT_EQ(gefuellt, VERGLEICH_POKALE);
+  // The club menu of a row's club.
+  EXPECT_EQ(lauf.titel, "Teaminformationen:");
+  EXPECT_GE(lauf.zeilen_team, 0);
+  EXPECT_EQ(lauf.markiert, lauf.zeilen_team);
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 // contract length set on a rocker, and the training task taken back from the
 // assistant through his card's menu; then the team tab, the squad strip's
 // training button, a ball dragged off its kind into the reservoir and a
-// player dragged from the list into individual training. The screens go into
-// the build folder as pictures.
+// player dragged from the list into individual training (the field kinds lit
+// while he is carried), and the staff page's detail window with its arrow.
+// The screens go into the build folder as pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,9 +40,12 @@ struct Lauf {
   int von_x = 0, von_y = 0, nach_x = 0, nach_y = 0;
   bool verwaltung = false, personal = false;
   int wunschjahre = -1;
-  int64_t angebot = -1, preis = -2;  // the offer the page keeps and the price for the years
-  int assistent = -1;                // who covered the training before the manager took it back
-  bool zurueck = false;              // nobody covers it afterwards
+  int64_t angebot = -1, preis = -2;     // the offer the page keeps and the price for the years
+  int assistent = -1;                   // who covered the training before the manager took it back
+  bool zurueck = false;                 // nobody covers it afterwards
+  int detail = -1, detail_weiter = -1;  // the member the detail window showed, after the arrow
+  bool detail_zu = false;
+  int hervorgehoben = -1;  // the kinds lit while a field player is dragged
 };
 Lauf lauf;
 
@@ -107,8 +111,21 @@ bool weiter() {
         if (++lauf.warten > 200) return false;
         break;
       }
+      if (lauf.schritt == 5) {
+        // The player is carried a little way over the page first.
+        skript::maus_bewegen(lauf.von_x + 30, lauf.von_y + 4);
+        skript::warten(20);
+        skript::warten(20);
+        lauf.schritt = 14;
+        break;
+      }
       ziehen_bis_loslassen();
       ++lauf.schritt;
+      break;
+    case 14:  // the field kinds light up while he is dragged
+      lauf.hervorgehoben = Training_Hervorhebung();
+      ziehen_bis_loslassen();
+      lauf.schritt = 6;
       break;
     case 4: {  // the first field player of the list dragged onto "Teamgeist"
       lauf.einheiten_danach = einheiten(lauf.art);
@@ -154,12 +171,43 @@ bool weiter() {
       lauf.schritt = 9;
       break;
     }
-    case 9: {  // the page; then the training assistant's menu, its entry "Training"
+    case 9: {  // the page; then a closer look at the first assistant
       lauf.wunschjahre = Personal_Wunschjahre(PERSONAL_ASSISTENTEN, 0);
       lauf.angebot = Personal_Angebot(PERSONAL_ASSISTENTEN, 0);
       lauf.preis = Personal_Preis(lauf.team, PERSONAL_ASSISTENTEN, 0, lauf.wunschjahre) / 1000;
       skript::maus_bewegen(620, 300);
       bild("personal.png");
+      const Menue_Icon* knopf = Menue_Screen_Icon_Aus_Nummer(PERSONAL_ICON_DETAIL_ASSI);
+      if (knopf == nullptr) return false;
+      klicken(knopf->x + knopf->breite / 2, knopf->y + knopf->hoehe / 2);
+      lauf.warten = 0;
+      lauf.schritt = 11;
+      break;
+    }
+    case 11: {  // the window; its arrow to the next assistant
+      if (Personal_Detail_Slot(nullptr) < 0) {
+        if (++lauf.warten > 2000) return false;
+        break;
+      }
+      lauf.detail = Personal_Detail_Slot(nullptr);
+      const Menue_Icon* pfeil = Menue_Screen_Icon_Aus_Nummer(PERSONAL_ICON_NAECHSTER);
+      klicken(pfeil->x + pfeil->breite / 2, pfeil->y + pfeil->hoehe / 2);
+      lauf.schritt = 12;
+      break;
+    }
+    case 12: {  // the second assistant; the window closed
+      int seite = -1;
+      lauf.detail_weiter = Personal_Detail_Slot(&seite);
+      if (seite != PERSONAL_ASSISTENTEN) return false;
+      skript::maus_bewegen(620, 300);
+      bild("personal_detail.png");
+      const Menue_Icon* zu = Menue_Screen_Icon_Aus_Nummer(PERSONAL_ICON_SCHLIESSEN);
+      klicken(zu->x + zu->breite / 2, zu->y + zu->hoehe / 2);
+      lauf.schritt = 13;
+      break;
+    }
+    case 13: {  // the training assistant's menu, its entry "Training"
+      lauf.detail_zu = Personal_Detail_Slot(nullptr) < 0 && !Menue_Screen_Icon_Ist_Vorhanden(PERSONAL_ICON_FENSTER);
       lauf.assistent = Assis_Finde_Assistent(lauf.team, ASSI_TRAINING);
       if (lauf.assistent < 0) {
         klicken(40, 460);
@@ -214,7 +262,12 @@ TEST(VerwaltungProgramm, TheTrainingScreenAndTheStaffPageAsAPlayerReachesThem) {
   ASSERT_GE(lauf.art, 0) << ergebnis.log;
   EXPECT_EQ(lauf.einheiten_danach, lauf.einheiten_vorher - 1) << "the ball went back into the reservoir";
   EXPECT_EQ(lauf.einzel_art, 5) << ergebnis.log;
-  EXPECT_EQ(ergebnis.bilder.size(), 3u);
+  EXPECT_EQ(lauf.hervorgehoben, 1) << "a field player lights the field kinds";
+  // The detail window: the first assistant, the arrow to the second, closed.
+  EXPECT_EQ(lauf.detail, 0);
+  EXPECT_EQ(lauf.detail_weiter, 1);
+  EXPECT_TRUE(lauf.detail_zu);
+  EXPECT_EQ(ergebnis.bilder.size(), 4u);
 }
 
 }  // namespace

@@ -97,21 +97,17 @@ Resf_Bytes balken(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
-// The portrait frame: a light frame around a dark field with a head and
-// shoulders, open where the face goes.
+// The portrait frame, in greys that take the tint of the player's position:
+// a light edge around a darker field, a recess on the left where the face
+// goes and four sockets beside it for the attribute symbols.
 Resf_Bytes portrait(const Demo_Ressource& r) {
   Bild b(r.breite, r.hoehe);
-  b.rechteck(0, 0, b.w, b.h, rgb(14, 22, 60));
-  const uint16_t figur = kPanelHell;
-  for (int y = 0; y < b.h; ++y)
-    for (int x = 0; x < b.w; ++x) {
-      const double kopf = std::hypot((x - b.w / 2.0) / 13.0, (y - 28.0) / 16.0);
-      const double schulter = std::hypot((x - b.w / 2.0) / 28.0, (y - (b.h + 6.0)) / 26.0);
-      if (kopf <= 1.0 || schulter <= 1.0) b.punkt(x, y, figur);
-    }
-  b.rahmen(0, 0, b.w, b.h, kRahmen);
-  b.rahmen(1, 1, b.w - 2, b.h - 2, kGold);
-  b.rahmen(2, 2, b.w - 4, b.h - 4, kDunkel);
+  b.rechteck(0, 0, b.w, b.h, rgb(96, 96, 96));
+  b.rechteck(5, 6, 38, 43, rgb(40, 40, 40));
+  for (int i = 0; i < 4; ++i) b.rechteck(43 + (i % 2) * 19, 7 + (i / 2) * 20, 20, 18, rgb(56, 56, 56));
+  b.rahmen(0, 0, b.w, b.h, rgb(210, 210, 210));
+  b.rahmen(1, 1, b.w - 2, b.h - 2, rgb(160, 160, 160));
+  b.rahmen(2, 2, b.w - 4, b.h - 4, rgb(60, 60, 60));
   return als_grafik(b);
 }
 
@@ -126,7 +122,7 @@ void eintragen(std::vector<Demo_Ressource>& k) {
       {AUKTION_BALKEN, d, RESF_GRAFIK, AUKTION_BALKEN_BREITE, AUKTION_BALKEN_HOEHE, "auction: bar", &balken, 0});
   k.push_back({AUKTION_BALKEN_MARKIERT, d, RESF_GRAFIK, AUKTION_BALKEN_BREITE, AUKTION_BALKEN_HOEHE,
                "auction: chosen bar", &balken, 1});
-  k.push_back({AUKTION_PORTRAIT_RAHMEN, d, RESF_GRAFIK, 64, 78, "auction: player's portrait frame", &portrait, 0});
+  k.push_back({AUKTION_PORTRAIT_RAHMEN, d, RESF_GRAFIK, 82, 56, "auction: player's portrait frame", &portrait, 0});
 }
 
 Demo_Katalog_Teil teil(&eintragen);

@@ -61,8 +61,8 @@ Resf_Bytes tafel(const Demo_Ressource& r) {
 
 // The requester's yes and no buttons are the green "Okay" and the red
 // "Abbruch" that its questions name.
-const char* const kBeschriftung[] = {"Team",   "Training", "Finanzen", "Liga", "Statistik",
-                                     "Weiter", "Okay",     "Abbruch",  "OK"};
+const char* const kBeschriftung[] = {"Team",   "Verwaltung", "Finanzen", "Liga", "Statistik",
+                                     "Weiter", "Okay",       "Abbruch",  "OK"};
 
 Resf_Bytes beschriftet(const Demo_Ressource& r) {
   Bild b(r.breite, r.hoehe);

@@ -111,6 +111,35 @@ std::vector<Punkt> streifen(const Stadion_Teil& t, int reihe, double a, double b
   return p;
 }
 
+// A polygon of a picture and its colour.
+struct Teilbild {
+  std::vector<Punkt> p;
+  uint16_t c;
+};
+
+// Packs the painted polygons into a sprite whose hot spot puts it back where
+// it was painted when drawn at (x, y) of the scene.
+Resf_Bytes packen(const std::vector<Teilbild>& bilder, int32_t x, int32_t y) {
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (const Teilbild& b : bilder)
+    for (const Punkt& q : b.p)
+      x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+  Flaeche fl;
+  fl.x0 = static_cast<int>(std::floor(x0)) - 1, fl.y0 = static_cast<int>(std::floor(y0)) - 1;
+  fl.w = static_cast<int>(std::ceil(x1)) + 2 - fl.x0, fl.h = static_cast<int>(std::ceil(y1)) + 2 - fl.y0;
+  fl.px.assign(static_cast<std::size_t>(fl.w) * fl.h, 0);
+  for (const Teilbild& b : bilder) fl.vieleck(b.p, b.c);
+  Bitmap* bm = Bitmap_Anlegen(fl.w, fl.h, 16);
+  if (bm == nullptr) return {};
+  std::memcpy(bm->pixel, fl.px.data(), fl.px.size() * 2);
+  Sprite* sp = Bitmap_Packen(bm, 0, 0, fl.w, fl.h);
+  Bitmap_Befreien(bm);
+  if (sp == nullptr) return {};
+  Resf_Bytes p = Resf_Sprite_Payload(sp, x - fl.x0, y - fl.y0);
+  Sprite_Befreien(sp);
+  return p;
+}
+
 Resf_Bytes tribuene(const Demo_Ressource& r) {
   const Art a = art_von(r.variante);
   const double f = a.halb ? 0.5 : 1.0;
@@ -136,10 +165,6 @@ Resf_Bytes tribuene(const Demo_Ressource& r) {
     liste.push_back({&t, abstand(erste) < abstand(letzte)});
   }
   // Everything that is painted, as polygons in paint order.
-  struct Teilbild {
-    std::vector<Punkt> p;
-    uint16_t c;
-  };
   std::vector<Teilbild> bilder;
   for (const Reihen& rl : liste) {
     const Stadion_Teil& t = *rl.t;
@@ -170,54 +195,8 @@ Resf_Bytes tribuene(const Demo_Ressource& r) {
     bilder.push_back({streifen(t, vorn, vorn - 0.7 * raus, vorn - 0.55 * raus, f), kRahmen});
   }
   if (bilder.empty()) bilder.push_back({{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, wand});
-  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-  for (const Teilbild& b : bilder)
-    for (const Punkt& q : b.p)
-      x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
-  Flaeche fl;
-  fl.x0 = static_cast<int>(std::floor(x0)) - 1, fl.y0 = static_cast<int>(std::floor(y0)) - 1;
-  fl.w = static_cast<int>(std::ceil(x1)) + 2 - fl.x0, fl.h = static_cast<int>(std::ceil(y1)) + 2 - fl.y0;
-  fl.px.assign(static_cast<std::size_t>(fl.w) * fl.h, 0);
-  for (const Teilbild& b : bilder) fl.vieleck(b.p, b.c);
-  Bitmap* bm = Bitmap_Anlegen(fl.w, fl.h, 16);
-  if (bm == nullptr) return {};
-  std::memcpy(bm->pixel, fl.px.data(), fl.px.size() * 2);
-  Sprite* sp = Bitmap_Packen(bm, 0, 0, fl.w, fl.h);
-  Bitmap_Befreien(bm);
-  if (sp == nullptr) return {};
-  Resf_Bytes p = Resf_Sprite_Payload(sp, -fl.x0, -fl.y0);
-  Sprite_Befreien(sp);
-  return p;
+  return packen(bilder, 0, 0);
 }
-
-// Packs the painted polygons into a sprite whose hot spot puts it back where
-// it was painted when drawn at (x, y) of the scene.
-template <class Liste>
-Resf_Bytes packen(const Liste& bilder, int32_t x, int32_t y) {
-  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-  for (const auto& b : bilder)
-    for (const Punkt& q : b.p)
-      x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
-  Flaeche fl;
-  fl.x0 = static_cast<int>(std::floor(x0)) - 1, fl.y0 = static_cast<int>(std::floor(y0)) - 1;
-  fl.w = static_cast<int>(std::ceil(x1)) + 2 - fl.x0, fl.h = static_cast<int>(std::ceil(y1)) + 2 - fl.y0;
-  fl.px.assign(static_cast<std::size_t>(fl.w) * fl.h, 0);
-  for (const auto& b : bilder) fl.vieleck(b.p, b.c);
-  Bitmap* bm = Bitmap_Anlegen(fl.w, fl.h, 16);
-  if (bm == nullptr) return {};
-  std::memcpy(bm->pixel, fl.px.data(), fl.px.size() * 2);
-  Sprite* sp = Bitmap_Packen(bm, 0, 0, fl.w, fl.h);
-  Bitmap_Befreien(bm);
-  if (sp == nullptr) return {};
-  Resf_Bytes p = Resf_Sprite_Payload(sp, x - fl.x0, y - fl.y0);
-  Sprite_Befreien(sp);
-  return p;
-}
-
-struct Teilbild {
-  std::vector<Punkt> p;
-  uint16_t c;
-};
 
 // The structure of a large near stand, laid between the far crowd and its
 // own: an upper roof overhanging the back rows on slim pillars, for level 6

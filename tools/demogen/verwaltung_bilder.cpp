@@ -6,9 +6,11 @@
 #include <cmath>
 #include <vector>
 
+#include "demo_gesicht.h"
 #include "graphics/resfile.h"
 #include "menue_bild.h"
 #include "ressourcen.h"
+#include "squad/personal_screen.h"
 
 namespace {
 
@@ -90,12 +92,43 @@ Resf_Bytes training_panel(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
+// The staff's large pictures for the staff page's detail window: the eight
+// assistants in their suits, then the eight doctors in white coats. Each
+// member has a face of his own; the three women of the catalogue are women.
+Resf_Bytes personal(const Demo_Ressource& r) {
+  const int n = r.variante;
+  const bool arzt = n >= 8;
+  const bool frau = n == 8 || n == 10 || n == 13;
+  Demo_Kopf k{(n * 3) % 7,
+              (n * 5) % 15,
+              (n * 7) % 13,
+              (n * 3) % 10,
+              frau ? 3 : n % 7,
+              (n * 2 + 1) % 6,
+              n % 4 == 1,
+              frau ? 0 : n % 3,
+              frau,
+              {},
+              {}};
+  k.anzug = arzt ? Demo_Kopf_Farbe{236, 238, 240} : Demo_Kopf_Farbe{40 + n * 6, 44 + n * 4, 70 + n * 5};
+  k.krawatte = arzt ? Demo_Kopf_Farbe{90, 150, 200} : Demo_Kopf_Farbe{200 - n * 14, 40 + n * 18, 50 + n * 10};
+  const std::vector<uint16_t> pixel = Demo_Kopf_Bild(k, r.breite, r.hoehe, false, 0);
+  Bild b(r.breite, r.hoehe);
+  for (int y = 0; y < b.h; ++y)
+    for (int x = 0; x < b.w; ++x) b.punkt(x, y, pixel[static_cast<std::size_t>(y * b.w + x)]);
+  b.rahmen(0, 0, b.w, b.h, arzt ? rgb(90, 150, 200) : kGold);
+  return als_grafik(b);
+}
+
 void eintragen(std::vector<Demo_Ressource>& k) {
   const Demo_Container d = Demo_Container::Data_Bin;
   for (int i = 0; i < 4; ++i) k.push_back({240 + i, d, RESF_GRAFIK, 34, 34, "administration: page button", &seite, i});
   k.push_back({244, d, RESF_GRAFIK, 596, 400, "administration: page panel", &panel, 0});
   k.push_back({245, d, RESF_GRAFIK, 34, 34, "squad strip: training", &training, 0});
   k.push_back({246, d, RESF_GRAFIK, 596, 400, "training: screen panel", &training_panel, 0});
+  for (int i = 0; i < 16; ++i)
+    k.push_back({PERSONAL_BILD_GROSS - 4000 + i, d, RESF_GRAFIK, PERSONAL_BILD_B, PERSONAL_BILD_H,
+                 "staff: a member's large picture", &personal, i});
 }
 
 Demo_Katalog_Teil teil(&eintragen);

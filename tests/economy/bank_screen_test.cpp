@@ -1,0 +1,41 @@
+// The bank page's lender list: the bank first, then the other managers'
+// clubs page by page, each page but the last ending with the next one.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "economy/wirtschaft_screens.h"
+
+namespace {
+
+TEST(BankGeber, TheLenderListRunsInPages) {
+  static_assert(BANK_GEBER_JE_SEITE == 6);
+  const int32_t bank = -1, seite_2 = BANK_GEBER_WEITER - 1, seite_3 = BANK_GEBER_WEITER - 2;
+  const std::vector<int32_t> elf = {3, 5, 8, 13, 21, 34, 55, 89, 144, 233, 377};
+  struct Fall {
+    std::vector<int32_t> vereine;
+    int seite;
+    std::vector<int32_t> eintraege;
+  };
+  // clang-format off
+  const Fall faelle[] = {
+      {{}, 0, {bank}},                                     // the only manager: the bank alone
+      {{4, 7}, 0, {bank, 4, 7}},
+      {{1, 2, 3, 4, 5, 6}, 0, {bank, 1, 2, 3, 4, 5, 6}},   // a full page needs no second
+      {{1, 2, 3, 4, 5, 6}, 1, {}},
+      {{1, 2, 3, 4, 5, 6, 7}, 0, {bank, 1, 2, 3, 4, 5, 6, seite_2}},
+      {{1, 2, 3, 4, 5, 6, 7}, 1, {7}},
+      {elf, 1, {55, 89, 144, 233, 377}},
+      {elf, 2, {}},
+      {elf, -1, {}},
+  };
+  // clang-format on
+  for (const Fall& f : faelle)
+    EXPECT_EQ(Bank_Screen_Geber_Seite(f.vereine, f.seite), f.eintraege)
+        << f.vereine.size() << " clubs, page " << f.seite;
+  std::vector<int32_t> viele(13);
+  for (int i = 0; i < 13; ++i) viele[static_cast<std::size_t>(i)] = i;
+  EXPECT_EQ(Bank_Screen_Geber_Seite(viele, 1).back(), seite_3) << "the second page leads on to the third";
+}
+
+}  // namespace
