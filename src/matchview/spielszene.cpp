@@ -263,9 +263,6 @@ void befehle_ausfuehren(Spielfeld_Werte* werte, int wiederholung) {
   befehle_loeschen();
 }
 
-// The right button was down at the last look.
-bool rechts_gehalten = false;
-
 void kamera(const Spielfeld_Werte* werte) {
   if (werte->Pause && Spielszene.Panel_Getroffen_Vorher) return;
   for (Spielansicht& a : Spielansichten) {
@@ -290,11 +287,11 @@ void szene_zustand(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
   // command or a player had the mouse.
   const bool frei = aktiv < 0 || (!z.Panel_Getroffen_Vorher && z.Steuer_Befehl == KEIN_BEFEHL &&
                                   Spielansichten[aktiv].Steuerung_Aktiv <= 0 && !z.Ueber_Spieler);
-  // Only a new press: the press that closed the list must not open it again.
-  const bool rechts = (Maus_Tasten() & 2) != 0;
-  const bool gedrueckt = rechts && !rechts_gehalten;
-  rechts_gehalten = rechts;
-  if (frei && gedrueckt) Spielszene_Spiel_Waehlen();
+  // The press is the one the panels read this frame, taken once: a further
+  // look at the window's messages would take one more message each frame,
+  // and input that comes a message at a time (a scripted run's clicks and
+  // waits) would be used up faster against the running match.
+  if (frei && Spielszene_Maus().rechts && Spielszene_Rechtsdruck_Nehmen()) Spielszene_Spiel_Waehlen();
   z.Ueber_Spieler = 0;
   befehle_ausfuehren(werte, wiederholung);
 
@@ -361,12 +358,13 @@ void szene_zustand(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
 }  // namespace
 
 int Spielszene_Spiel_Waehlen() {
-  if ((Maus_Tasten() & 2) == 0) return 0;
-  const int slot = Spielszene_Ansicht_Unter(Maus_X(), Maus_Y());
+  const Spielszene_Maus_Stand m = Spielszene_Maus();
+  if (!m.rechts) return 0;
+  const int slot = Spielszene_Ansicht_Unter(m.x, m.y);
   if (slot < 0) return 0;
-  // The list opens over the page as it was last shown.
+  // The list opens over the page as it was last shown; it waits for the
+  // right button's release itself and drops the presses it read.
   const int32_t id = Liste_Wettbewerbe(Spielansichten[slot].Spiel_Id);
-  rechts_gehalten = (Maus_Tasten() & 2) != 0;
   const bool neu = Spielszene_Spiel_Gewaehlt(slot, id);
   // The windows sized for the old views are made anew for the new ones.
   Standard_Fenster_Freigeben();

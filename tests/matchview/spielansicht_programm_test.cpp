@@ -77,6 +77,7 @@ struct Lauf {
   int auswahl = 0;                // looks since the choice was made
   int32_t ausgewaehlt = -1;       // the match the view showed then
   int auswahl_aktiv = -1;         // the view that was active then
+  int wettbewerbe = -1;           // the competitions the picker listed
   std::map<Paar, Tore> engine;    // what the engine counted while it ran
   std::map<Paar, Tore> gebucht;   // what the matches' records hold
   std::map<Paar, bool> gezeigt;   // the match was watched
@@ -164,29 +165,37 @@ Plan plan(const Menue_Kontextmenue& k, bool unter) {
   return p;
 }
 
-// A right click in the bottom left view, and in the picker the first
-// competition's first running match that no view shows: the player's way of
-// putting another match into a view.
+// A right click in the bottom left view, and in the picker a running match
+// other than that view's own, one that no view shows where the day has one
+// (a small league's day may have no more matches than views): the player's
+// way of putting another match into a view.
 void spiel_waehlen() {
   static Menue_Kontextmenue liste;
   const Spielansicht& a = Spielansichten[2];
   lauf.vorher = a.Spiel_Id;
-  if (Liste_Wettbewerbe_Fuellen(&liste, a.Spiel_Id) <= 0) return;
-  const Menue_Kontextmenue* spiele = Liste_Wettbewerbe_Spiele(&liste, 0);
-  int k = -1;
-  for (int i = 0; i < KONTEXT_EINTRAEGE && k < 0; ++i) {
-    if (!spiele->text[i] || !(spiele->status[i] & EINTRAG_AN)) continue;
-    bool gezeigt = false;
-    for (const Spielansicht& b : Spielansichten) gezeigt |= b.Spiel_Id == spiele->index_1[i];
-    if (!gezeigt) k = i;
+  const int wettbewerbe = Liste_Wettbewerbe_Fuellen(&liste, a.Spiel_Id);
+  lauf.wettbewerbe = wettbewerbe;
+  int w = -1, k = -1;
+  for (int runde = 0; runde < 2 && k < 0; ++runde) {
+    for (int c = 0; c < wettbewerbe && k < 0; ++c) {
+      const Menue_Kontextmenue* spiele = Liste_Wettbewerbe_Spiele(&liste, c);
+      for (int i = 0; spiele != nullptr && i < KONTEXT_EINTRAEGE && k < 0; ++i) {
+        if (!spiele->text[i] || !(spiele->status[i] & EINTRAG_AN) || spiele->index_1[i] == a.Spiel_Id) continue;
+        bool gezeigt = false;
+        for (const Spielansicht& b : Spielansichten) gezeigt |= b.Spiel_Id == spiele->index_1[i];
+        if (!gezeigt || runde == 1) w = c, k = i;
+      }
+    }
   }
   if (k < 0) return;
+  const Menue_Kontextmenue* spiele = Liste_Wettbewerbe_Spiele(&liste, w);
   lauf.gewuenscht = spiele->index_1[k];
   const Plan p = plan(liste, false);
   const Plan up = plan(*spiele, true);
   const int mx = 60, my = 300;
   const int x = mx - 20, y = my - 20;
-  const int ux = x + p.w, uy = y + p.zeile[0] - 10 - 6;
+  const int zeile = p.zeile[static_cast<std::size_t>(w)];
+  const int ux = x + p.w, uy = y + zeile - 10 - 6;
   host::skript::maus_bewegen(mx, my);
   host::skript::warten(20);
   host::skript::maustaste(2, true);
@@ -194,7 +203,7 @@ void spiel_waehlen() {
   host::skript::maustaste(2, false);
   host::skript::warten(40);
   // Resting on the competition opens its matches beside it.
-  host::skript::maus_bewegen(x + p.w / 2, y + p.zeile[0] - 4);
+  host::skript::maus_bewegen(x + p.w / 2, y + zeile - 4);
   host::skript::warten(POPUP_UNTERMENUE_MS + 50);
   host::skript::maus_bewegen(ux + up.w / 2, uy + up.zeile[static_cast<std::size_t>(k)] - 4);
   testhilfe::bild("spielansicht_auswahl.png");
@@ -381,7 +390,7 @@ TEST(SpielansichtProgramm, TheManagersMatchIsShownAndItsResultBookedAsTheEngineP
   EXPECT_EQ(lauf.vier_sichtbar, 4);
   // The picker put the chosen match into the view it was opened over, and
   // that view took the input.
-  ASSERT_GE(lauf.gewuenscht, 0) << "no running match to pick";
+  ASSERT_GE(lauf.gewuenscht, 0) << "no running match to pick in " << lauf.wettbewerbe << " competitions";
   EXPECT_NE(lauf.gewuenscht, lauf.vorher);
   EXPECT_EQ(lauf.ausgewaehlt, lauf.gewuenscht);
   EXPECT_EQ(lauf.auswahl_aktiv, 2);
