@@ -27,10 +27,11 @@ constexpr int32_t kSeed = 4711;
 constexpr int kSchritte = 400;
 
 // The first league's first match day in the engine, its matches stepped into
-// play, and the view's pictures loaded; the matches, or none.
-std::vector<Spielfeld*> aufbauen(const std::string& ordner) {
+// play, and the view's pictures loaded; the matches, or none with what failed.
+std::vector<Spielfeld*> aufbauen(const std::string& ordner, std::string* fehler) {
   const std::string app = std::string(VELTRA_BENCH_DEMO) + "/app";
   demo_spiel::abbauen();
+  *fehler = "the demo league has no match";
   if (demo_spiel::aufbauen(app, ordner, kSeed) == 0) return {};
   std::vector<Spielfeld*> spiele;
   for (int32_t id = Wettbewerb_Get_Erster(); id != -1 && spiele.empty(); id = Wettbewerb_Get_Naechster(id)) {
@@ -45,12 +46,14 @@ std::vector<Spielfeld*> aufbauen(const std::string& ordner) {
   }
   for (int i = 0; i < kSchritte; ++i) Spielfeld_Hauptschleife(0, 0, false, nullptr, nullptr, false);
   static bool seite = host::window_create("Veltra bench") && Screen_Oeffnen(640, 480, 16) == 1;
-  if (!seite) return {};
+  *fehler = "no 640 x 480 page in 16 bits";
+  if (spiele.empty() || !seite) return {};
   for (int zeile : {0, 2}) {
     if (Resource_Datei_Tabelle[zeile].handle >= 0) continue;
     const std::string datei = app + (zeile == 0 ? "/resfile/resf_scr.res" : "/resfile/werbung.res");
     Resource_Datei_Tabelle[zeile].handle = Init_ResFile_Zeile(datei.c_str(), zeile);
   }
+  *fehler = "the view's pictures did not load";
   if (!Spielszenen_Laden()) return {};
   return spiele;
 }
@@ -58,10 +61,11 @@ std::vector<Spielfeld*> aufbauen(const std::string& ordner) {
 void BM_Spielszene_Frame(benchmark::State& state) {
   const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "veltra_bench_szene";
   std::filesystem::create_directories(ordner);
-  std::vector<Spielfeld*> spiele = aufbauen(ordner.string());
+  std::string fehler;
+  std::vector<Spielfeld*> spiele = aufbauen(ordner.string(), &fehler);
   const auto ansichten = static_cast<int>(state.range(0));
   if (spiele.empty()) {
-    state.SkipWithError("the demo league has no match");
+    state.SkipWithError(fehler.c_str());
   } else {
     // A small league's day may have fewer matches than views: a match can be
     // watched in two views.

@@ -142,7 +142,7 @@ module_setzen screens league/teamvergleich economy/stadion_statistik
 module_setzen screens matchview/teamscreen matchview/teamscreen_feld matchview/spielszene_team
 module_setzen screens matchview/spielszene_panels matchview/standard_fenster matchview/spielszene_tabelle
 module_setzen screens matchview/teamscreen_bank matchview/teamscreen_liste matchview/teamscreen_anweisungen matchview/teamscreen_motivation
-module_setzen screens matchview/wettbewerb_screen matchview/spieldaten matchview/spieler_kontext_menue
+module_setzen screens matchview/wettbewerb_screen matchview/wettbewerb_liste matchview/spieldaten matchview/spieler_kontext_menue
 module_setzen screens matchview/teamscreen_daten matchview/teamscreen_phasen
 module_setzen screens setup/trikot_figur
 module_setzen start season/zeit

@@ -1,5 +1,6 @@
 #include "graphics/blit_rle.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "graphics/zeilen.h"
@@ -125,7 +126,7 @@ int halb_gepuffert(const uint8_t* daten, const uint32_t* tabelle, int32_t breite
   Leser<steuer_bits, 8> leser{daten};
   int32_t ziel_zeile = oben_schneiden && y < 0 ? 0 : y;
   for (int32_t r = 0; r < hoehe; ++r) {
-    for (uint16_t& p : puffer) p = PUFFER_LEER;
+    std::fill_n(puffer, breite, PUFFER_LEER);
     leser.p = zeilen_anfang<8>(daten, tabelle, r, leser.p);
     leser.zeile(breite, [&](int32_t c, uint32_t e) { puffer[gespiegelt ? breite - 1 - c : c] = uebersetzen(e); });
     if ((oben_schneiden && y + r < 0) || (r & 2) != 0) continue;

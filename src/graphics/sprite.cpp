@@ -305,13 +305,29 @@ uint16_t* px16(uint8_t* p) { return reinterpret_cast<uint16_t*>(p); }
 // The picture laid on through a picture of its own: decoded whole, then the
 // transparent blit clips it against the bitmap and, on the screen page, keeps to
 // the page discipline. Out of memory draws nothing and gives 0.
+// Figures at a view's edge come many a frame, so the picture is one kept
+// block, grown when a larger one comes and cleared only as far as it is used.
 template <class Dekodieren>
 int ueber_bild(Bitmap* bm, int32_t x, int32_t y, int32_t breite, int32_t hoehe, Dekodieren dekodieren) {
-  Bitmap* bild = Bitmap_Anlegen(breite, hoehe, bm->bits);
-  if (bild == nullptr) return 0;
-  dekodieren(bild->pixel, breite, 0, 0, hoehe);
-  Bitmap_Blit_Transparent(bild, 0, 0, breite, hoehe, bm, x, y);
-  Bitmap_Befreien(bild);
+  static std::vector<uint8_t> speicher;
+  if (breite <= 0 || hoehe <= 0) return 0;
+  const std::size_t bytes = static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe) *
+                            Bitmap_Bytes_Pro_Pixel(bm->bits);
+  if (speicher.size() < bytes) {
+    try {
+      speicher.resize(bytes);
+    } catch (const std::bad_alloc&) {
+      return 0;
+    }
+  }
+  std::memset(speicher.data(), 0, bytes);
+  Bitmap bild;
+  bild.breite = breite;
+  bild.hoehe = hoehe;
+  bild.bits = bm->bits;
+  bild.pixel = speicher.data();
+  dekodieren(bild.pixel, breite, 0, 0, hoehe);
+  Bitmap_Blit_Transparent(&bild, 0, 0, breite, hoehe, bm, x, y);
   return 1;
 }
 

@@ -21,7 +21,9 @@
 #include "match/spielfeld_konstanten.h"
 #include "matchview/spielansicht.h"
 #include "matchview/spielfeld_masse.h"
+#include "matchview/spielszene_meldung.h"
 #include "matchview/stadion_sound.h"
+#include "menu/menue_optionen.h"
 #include "platform/debug.h"
 #include "platform/fenster.h"
 #include "platform/timer.h"
@@ -449,9 +451,9 @@ void rechnen(Spielfeld& s, Lauf& l) {
   }
 
   if (s.ansicht == 1) {
-    // Pending the match view: once the half-time whistle has sent the players off
-    // (half-time flag 2, state 5) every view slot shows "Bitte warten Sie, bis
-    // die übrigen Spiele abgepfiffen sind." (Spielszene_Meldung_Alle).
+    // Once the whistle has sent the players off, the views wait for the
+    // day's other matches.
+    if (s.halbzeit_flag == 2 && s.Zustand == ZUSTAND_ABGANG) Spielszene_Meldung_Alle(&s, SPIELFELD_WARTEN_TEXT);
     l.gezeigt = &s;
     if (s.ansicht_countdown && --s.ansicht_countdown == 0) M.werte.Pause = 0;
   }
@@ -569,8 +571,8 @@ void ansicht_bild(Lauf& l) {
   M.ansicht_oeffnen = std::max(0, M.ansicht_oeffnen - 6);
   M.werte.takt_ausgelassen = 1;
   g.ansicht = 1;
-  // Pending the menu toolkit: manager events waiting (Menue_Ereignis_Flags_Zuruecksetzen
-  // with -1) set the fast-forward flag.
+  // Events waiting for the managers hurry the shown matches on.
+  if (Menue_Ereignis_Flags_Zuruecksetzen(-1)) M.werte.Zeitraffer = 1;
   Spielfeld_Ansicht_Frame(&g);
   // Unless paused, the shown step goes into the scene ring: with several view
   // slots, that of the active slot's match.

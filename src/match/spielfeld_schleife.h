@@ -9,6 +9,10 @@ struct Spielfeld;
 
 constexpr int32_t SPIELFELD_SCHRITT_MS = 56;     // real time of a step while a match is shown
 constexpr float SPIELFELD_SCHRITT_ZEIT = 39.0f;  // actor timer units per step: 56 * 70 / 100
+// What every view of a shown match says once its players have gone off.
+inline const char* const SPIELFELD_WARTEN_TEXT =
+    "Bitte warten Sie, bis die \xfc"
+    "brigen Spiele abgepfiffen sind.";
 
 // Clock advances of the main loop.
 constexpr float VORSCHUB_KEIN_SPIEL = 1.0f;       // no match is running

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
+#include "graphics/team_bild.h"
+#include "graphics/text.h"
 #include "match/spielfeld.h"
 #include "matchview/spielfeld_masse.h"
 #include "matchview/spielszene_ressourcen.h"
@@ -97,7 +103,98 @@ void spielerfarben_setzen(Spielansicht& a, const Spielfeld& s) {
   }
 }
 
+// The stadium's colours of the scene palette, as 8-bit values: six entries
+// by the ground's size (stadium types 0-2, then 3-4), then the seats' four
+// and the stands' eight, the same in every ground.
+constexpr uint8_t kStadionFarben[2][18] = {
+    {187, 101, 23, 143, 77, 17, 172, 69, 184, 144, 57, 154, 117, 46, 125, 89, 35, 95},
+    {180, 148, 31, 137, 113, 23, 80, 172, 252, 67, 144, 212, 54, 117, 172, 41, 89, 131},
+};
+constexpr uint8_t kSitzFarben[12] = {69, 82, 138, 66, 80, 133, 64, 77, 129, 62, 74, 124};
+constexpr uint8_t kRangFarben[24] = {60, 72, 120, 57, 69, 115, 55, 66, 111, 53, 64, 107,
+                                     51, 61, 102, 49, 59, 98,  46, 56, 93,  44, 53, 89};
+
+// The name bar's text is font 9; a club's picture is 20 x 20 at each end.
+constexpr int kLeistenFont = 9;
+constexpr int32_t kLeistenName = 47;
+constexpr int32_t kLeistenBild = 20;
+
+// A name cut from its end until it fits `breite` pixels.
+std::string gekuerzt(Font* f, const char* name, int32_t breite) {
+  std::string n = name != nullptr ? name : "";
+  if (f == nullptr) return n;
+  while (!n.empty() && Text_Breite(f, n.c_str()) > breite) n.pop_back();
+  return n;
+}
+
+// A side's small picture: its club's shirt with a square of the colour it
+// wears in this match in the corner.
+void team_bilder_bauen(Spielansicht& a, const Spielfeld& s) {
+  for (int seite = 0; seite < 2; ++seite) {
+    a.Team_Bild[seite] = Bitmap_Befreien(a.Team_Bild[seite]);
+    if (s.team[seite] < 0 || s.team[seite] >= Team_Anzahl()) continue;
+    a.Team_Bild[seite] = Team_Bild_Zeichnen(nullptr, -1, s.team[seite], TEAM_BILD_OHNE_NUMMER, 0);
+    if (a.Team_Bild[seite] != nullptr)
+      Bitmap_Rechteck_Fuellen(a.Team_Bild[seite], 5, 4, 9, 9,
+                              a.Farbtabelle[seite == 0 ? TRIKOT_HAUPT_HEIM : TRIKOT_HAUPT_GAST]);
+  }
+}
+
 }  // namespace
+
+void Spielszene_Stadion_Farben(int32_t stadion_typ, uint8_t* palette) {
+  if (palette == nullptr) return;
+  const uint8_t* groesse = kStadionFarben[stadion_typ >= 3 ? 1 : 0];
+  for (int i = 0; i < 18; ++i) palette[SPIELSZENE_STADION_FARBEN + i] = static_cast<uint8_t>(groesse[i] / 4);
+  for (int i = 0; i < 12; ++i) palette[SPIELSZENE_STADION_FARBEN + 18 + i] = static_cast<uint8_t>(kSitzFarben[i] / 4);
+  for (int i = 0; i < 24; ++i) palette[SPIELSZENE_STADION_FARBEN + 30 + i] = static_cast<uint8_t>(kRangFarben[i] / 4);
+}
+
+int32_t Spielszene_Namensleiste_Nummer(int32_t typ, int32_t eigene_seite) {
+  const int32_t seite = eigene_seite == 0 ? 0 : eigene_seite == 1 ? 1 : 2;
+  return ANSICHT_NAMENSLEISTE_BILD + seite + (typ == ANSICHT_VIERTEL ? 3 : 0);
+}
+
+void Spielszene_Namensleiste_Bauen(int slot) {
+  if (slot < 0 || slot >= SPIELANSICHTEN) return;
+  Spielansicht& a = Spielansichten[slot];
+  a.Namensleiste = Bitmap_Befreien(a.Namensleiste);
+  if (a.Spielfeld == nullptr || a.Breite <= 0) return;
+  const Spielfeld& s = *a.Spielfeld;
+  const int tiefe = Screen_Bits() == 15 ? 15 : 16;
+  a.Namensleiste = Bitmap_Anlegen(a.Breite, ANSICHT_NAMENSLEISTE_HOEHE, tiefe);
+  if (a.Namensleiste == nullptr) return;
+  Bitmap* l = a.Namensleiste;
+  const int handle = Resource_Datei_Tabelle[0].handle;
+  Bitmap* bild = handle >= 0
+                     ? Resource_Grafik_Offen_Laden(handle, Spielszene_Namensleiste_Nummer(a.Typ, a.Eigene_Seite), tiefe)
+                     : nullptr;
+  if (bild != nullptr)
+    Bitmap_Blit(bild, 0, 0, bild->breite, bild->hoehe, l, 0, 0);
+  else
+    Bitmap_Rechteck_Fuellen(l, 0, 0, l->breite, l->hoehe, Grafik_Farbe_Tiefe(tiefe, 16, 24, 56));
+  Bitmap_Befreien(bild);
+  // Both names, each cut to its half of the bar beside the clock and score.
+  Font* f = Font_Get(kLeistenFont);
+  const int32_t platz = a.Typ == ANSICHT_VIERTEL ? a.Breite / 2 - kLeistenName - 18 : 110;
+  const auto weiss = static_cast<int>(Grafik_Farbe_Tiefe(tiefe, 255, 255, 255));
+  const auto name = [](int32_t team) {
+    const char* n = team >= 0 && team < Team_Anzahl() ? Team_String(TEAM_NAME, team, nullptr, WERT_LESEN) : nullptr;
+    return n != nullptr ? n : "";
+  };
+  if (f != nullptr) {
+    const std::string heim = gekuerzt(f, name(s.team[0]), platz);
+    const std::string gast = gekuerzt(f, name(s.team[1]), platz);
+    Text_Ausgabe(l, f, "^c%05d%s", kLeistenName, 12, weiss, heim.c_str());
+    Text_Ausgabe(l, f, "^c%05d^tr%04d%s", 0, 12, weiss, static_cast<int>(a.Breite - kLeistenName), gast.c_str());
+  }
+  // The clubs' pictures at both ends.
+  if (Text_Bild_Wappen_Zeichnen != nullptr) {
+    if (s.team[0] >= 0) Text_Bild_Wappen_Zeichnen(s.team[0], l, 3, 3, 1, kLeistenBild, kLeistenBild);
+    if (s.team[1] >= 0)
+      Text_Bild_Wappen_Zeichnen(s.team[1], l, a.Breite - kLeistenBild - 3, 3, 1, kLeistenBild, kLeistenBild);
+  }
+}
 
 void Spielszene_Ansichten_Leeren() {
   for (Spielansicht& a : Spielansichten) {
@@ -255,6 +352,7 @@ void Spielszene_Ansicht_Einrichten() {
 
     // The scene palette with both clubs' kits, and the players' remap tables.
     std::memcpy(a.Palette, Spielszene_Palette(), sizeof a.Palette);
+    Spielszene_Stadion_Farben(s.stadion_typ, a.Palette);
     const uint8_t* heim = team_farben(s.team[0]);
     const uint8_t* gast = team_farben(s.team[1]);
     if (heim != nullptr) Trikot_Palette_Bauen(heim, gast, a.Palette);
@@ -269,6 +367,8 @@ void Spielszene_Ansicht_Einrichten() {
     if (heim_mensch) a.Eigene_Seite = 0;
     if (gast_mensch) a.Eigene_Seite = 1;
     if (heim_mensch && gast_mensch) a.Eigene_Seite = 0, a.Beide_Menschlich = 1;
+    team_bilder_bauen(a, s);
+    Spielszene_Namensleiste_Bauen(static_cast<int>(&a - Spielansichten));
   }
 }
 
@@ -464,4 +564,47 @@ bool Spielszene_Spiel_Setzen(int slot, int32_t id) {
   a.Spiel_Id = id;
   a.Eingerichtet = 0;
   return true;
+}
+
+int Spielszene_Ansicht_Unter(int32_t x, int32_t y) {
+  const auto typ_in = [](int erster, int32_t typ) {
+    for (int i = erster; i < erster + 2; ++i)
+      if (Spielansichten[i].Typ == typ) return i;
+    return -1;
+  };
+  const auto viertel_unter = [x, y](int erster) {
+    for (int i = erster; i < erster + 2; ++i) {
+      const Spielansicht& a = Spielansichten[i];
+      if (a.Typ == ANSICHT_VIERTEL && x >= a.X && x < a.X + a.Breite && y >= a.Y && y < a.Y + a.Hoehe) return i;
+    }
+    return -1;
+  };
+  switch (Ansicht_Layout) {
+    case 0:
+      for (int i = 0; i < SPIELANSICHTEN; ++i)
+        if (Spielansichten[i].Typ == ANSICHT_VOLL) return i;
+      return -1;
+    case 1: return y < 240 ? typ_in(0, ANSICHT_BREIT) : typ_in(2, ANSICHT_BREIT);
+    case 2: return y < 240 ? viertel_unter(0) : viertel_unter(2);
+    case 3: return y < 240 ? typ_in(0, ANSICHT_BREIT) : viertel_unter(2);
+    case 4: return y > 240 ? typ_in(2, ANSICHT_BREIT) : viertel_unter(0);
+    default: return -1;
+  }
+}
+
+bool Spielszene_Spiel_Gewaehlt(int slot, int32_t id) {
+  const bool neu = Spielszene_Spiel_Setzen(slot, id);
+  if (neu) {
+    for (Spielansicht& b : Spielansichten) b.Aktiv = 0;
+    Spielansicht& a = Spielansichten[slot];
+    a.Aktiv = 1;
+    const int zeile = slot & 2;
+    if (a.Typ != ANSICHT_VOLL && Spielansichten[partner(slot)].Spiel_Id < 0) {
+      a.Typ = ANSICHT_BREIT;
+      if (Spielansichten[zeile ^ 2].Spiel_Id < 0 && Spielansichten[(zeile ^ 2) + 1].Spiel_Id < 0) a.Typ = ANSICHT_VOLL;
+    }
+    Spielszene_Spielfelder_Holen();
+  }
+  layout_und_rechtecke();
+  return neu;
 }

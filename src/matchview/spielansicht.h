@@ -33,6 +33,15 @@ constexpr int32_t ANSICHT_HINTERGRUND_PRO_STADION = 24;
 constexpr int32_t ANSICHT_HINTERGRUND_HALB = 12;
 constexpr int32_t ANSICHT_HINTERGRUND_LETZTER = ANSICHT_HINTERGRUND_ERSTER + 5 * ANSICHT_HINTERGRUND_PRO_STADION - 1;
 
+// The name bar over a view: picture 1768 + the own side (0 home, 1 away, 2
+// none), + 3 for a quarter view; the bar is as wide as its view.
+constexpr int32_t ANSICHT_NAMENSLEISTE_BILD = 1768;
+constexpr int32_t ANSICHT_NAMENSLEISTE_HOEHE = 24;
+// The stadium's colours in the scene palette: 18 bytes from this offset (six
+// entries by the ground's size, then the seats' four and the stands' eight).
+constexpr int SPIELSZENE_STADION_FARBEN = 270;
+constexpr int SPIELSZENE_STADION_FARBEN_BYTES = 54;
+
 // The slot's match object is called by its type's name.
 using Spielansicht_Spielfeld = Spielfeld*;
 
@@ -94,6 +103,14 @@ void Spielszene_Beobachtet_Setzen();
 // Sets up every slot marked for it that shows a match: pitch picture and
 // background, kit colours and the players' remap tables, the user's side.
 void Spielszene_Ansicht_Einrichten();
+// Writes the stadium's colours for a stadium type into a 768-byte palette of
+// 6-bit values (bytes 270-323).
+void Spielszene_Stadion_Farben(int32_t stadion_typ, uint8_t* palette);
+// The name bar picture for a view of that type and own side (-1 none).
+int32_t Spielszene_Namensleiste_Nummer(int32_t typ, int32_t eigene_seite);
+// Builds the slot's name bar: its picture, both clubs' names cut to their
+// room and their pictures at both ends.
+void Spielszene_Namensleiste_Bauen(int slot);
 // The resource number of a view's background picture.
 int32_t Spielszene_Hintergrund_Nummer(int32_t typ, int32_t stadion_typ, int32_t variante, int32_t muster,
                                       int32_t streifen);
@@ -118,6 +135,16 @@ int32_t Spielszene_Voriges_Spiel(int32_t id);
 // Puts match `id` into the slot: the old match leaves the view and the slot
 // is set up anew. False when there is nothing to change.
 bool Spielszene_Spiel_Setzen(int slot, int32_t id);
+// The view a right click at (x, y) asks about, found by the layout: the
+// full-screen view; in rows of two quarters the quarter under the pointer,
+// in a wide row that row's wide view. -1 when the pointer is on no view.
+int Spielszene_Ansicht_Unter(int32_t x, int32_t y);
+// The match the picker chose for a view: a match other than its own goes
+// into it and the view becomes the only active one; a view whose row partner
+// is empty grows to the row's width, and to full screen when the other row is
+// empty too. Layout and rectangles are recomputed either way. True when the
+// view changed its match.
+bool Spielszene_Spiel_Gewaehlt(int slot, int32_t id);
 
 // Called by the match module at each kick-off and after goals; nothing to do.
 void Spielszene_Leer();

@@ -23,6 +23,7 @@
 #include "matchview/spielszene_panels.h"
 #include "matchview/spielszene_tabelle.h"
 #include "matchview/standard_fenster.h"
+#include "matchview/wettbewerb_liste.h"
 #include "platform/maus.h"
 
 // Where this file names a routine in a "Pending" note, that routine runs at
@@ -282,8 +283,15 @@ void szene_zustand(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
   Spielszene_Blink_Takt(Spielszene_Uhr(uhr_spiel));
   Spielszene_Panels_Maus();
   if (aktiv >= 0) Standard_Pruefen(aktiv, werte, wiederholung);
-  // Pending the match picker: a right click in a view chooses its match
-  // (Spielszene_Spiel_Waehlen) when no panel, steering or player had the mouse.
+  // A right click in a view chooses its match, unless a panel, a steering
+  // command or a player had the mouse.
+  const bool frei = aktiv < 0 || (!z.Panel_Getroffen_Vorher && z.Steuer_Befehl == KEIN_BEFEHL &&
+                                  Spielansichten[aktiv].Steuerung_Aktiv <= 0 && !z.Ueber_Spieler);
+  // The press is the one the panels read this frame, taken once: a further
+  // look at the window's messages would take one more message each frame,
+  // and input that comes a message at a time (a scripted run's clicks and
+  // waits) would be used up faster against the running match.
+  if (frei && Spielszene_Maus().rechts && Spielszene_Rechtsdruck_Nehmen()) Spielszene_Spiel_Waehlen();
   z.Ueber_Spieler = 0;
   befehle_ausfuehren(werte, wiederholung);
 
@@ -348,6 +356,22 @@ void szene_zustand(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
 }
 
 }  // namespace
+
+int Spielszene_Spiel_Waehlen() {
+  const Spielszene_Maus_Stand m = Spielszene_Maus();
+  if (!m.rechts) return 0;
+  const int slot = Spielszene_Ansicht_Unter(m.x, m.y);
+  if (slot < 0) return 0;
+  // The list opens over the page as it was last shown; it waits for the
+  // right button's release itself and drops the presses it read.
+  const int32_t id = Liste_Wettbewerbe(Spielansichten[slot].Spiel_Id);
+  const bool neu = Spielszene_Spiel_Gewaehlt(slot, id);
+  // The windows sized for the old views are made anew for the new ones.
+  Standard_Fenster_Freigeben();
+  Spielszene_Tabelle_Freigeben();
+  Neu_Zeichnen = 1;
+  return neu ? 1 : 0;
+}
 
 void Spielszene_Zuruecksetzen() {
   Spielszene = Spielszene_Zustand{};

@@ -67,6 +67,10 @@ void Spielszene_Zuruecksetzen();
 // values block; `wiederholung` is set while stored scenes are replayed.
 void Spielszene_Frame(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung);
 
+// A right click in a view: the match-day picker lets the player choose the
+// match that view shows. 1 when the view took another match.
+int Spielszene_Spiel_Waehlen();
+
 // The steering panel's commands: the action code written into the match's
 // steering byte and the line shown in the view. Null outside 1..14.
 struct Spielszene_Steuerung {

@@ -211,18 +211,18 @@ int Spielszene_Anzeige(int slot, Bitmap* l) {
   const Spiele_Spiel* satz = Spiele_Get_Spiel(s.spiel, true);
   const int32_t zuschauer = satz != nullptr ? static_cast<int32_t>(satz->zuschauer) : 0;
   char zeile[160];
-  const int32_t balken = a->Typ == ANSICHT_VIERTEL ? 16 : 17;
-  abdunkeln(l, 0, 0, a->Breite, balken, 70);
+  // The bar with both clubs' names and pictures; the clock, score and
+  // attendance go between the names.
+  const int32_t balken = ANSICHT_NAMENSLEISTE_HOEHE;
+  if (a->Namensleiste != nullptr)
+    Bitmap_Blit(a->Namensleiste, 0, 0, a->Namensleiste->breite, a->Namensleiste->hoehe, l, 0, 0);
+  else
+    abdunkeln(l, 0, 0, a->Breite, balken, 70);
   if (a->Typ != ANSICHT_VIERTEL) {
-    // The clubs' names at both ends, the clock, score and attendance between.
-    Text_Ausgabe(l, f9, "^c%05d^tr0130%s", 0, 12, static_cast<int>(w), team_name(s.team[0]));
-    Text_Ausgabe(l, f9, "^c%05d%s", 452, 12, static_cast<int>(w), team_name(s.team[1]));
     Spielszene_Anzeige_Zeile(zeile, sizeof zeile, static_cast<int32_t>(w), s.minute, s.sekunde, s.tore[0], s.tore[1],
                              zuschauer);
     Text_Ausgabe(l, f9, "%s", 138, 12, zeile);
   } else {
-    Text_Ausgabe(l, f9, "^c%05d^tr0130%s", 0, 12, static_cast<int>(w), team_name(s.team[0]));
-    Text_Ausgabe(l, f9, "^c%05d%s", 170, 12, static_cast<int>(w), team_name(s.team[1]));
     Text_Ausgabe(l, f9, "^c%05d^tz0150%d:%d ", 0, 12, static_cast<int>(w), s.tore[0], s.tore[1]);
     abdunkeln(l, 2, 26, 40, 11, 70);
     Text_Ausgabe(l, f9, "^c%05d^tz%04d%d:%02d", 2, 35, static_cast<int>(w), 20, s.minute, s.sekunde);
@@ -233,7 +233,10 @@ int Spielszene_Anzeige(int slot, Bitmap* l) {
   Spielszene.Panel_Getroffen = 1;
   if (!druck_nehmen(maus.links)) return -1;
   const int seite = maus.x - a->X < a->Breite / 2 ? 0 : 1;
-  if (Team_Hat_Manager(s.team[seite])) a->Eigene_Seite = seite;
+  if (Team_Hat_Manager(s.team[seite]) && a->Eigene_Seite != seite) {
+    a->Eigene_Seite = seite;
+    Spielszene_Namensleiste_Bauen(slot);
+  }
   return seite;
 }
 

@@ -63,7 +63,7 @@ void Aufstellung_Marker_Setzen(Spielfeld* s, int32_t index);
 // (red), sent off (yellow-red), booked, warned, in a pending substitution;
 // each is a picture of its own (AUFSTELLUNG_MARKE_BILD + mark).
 constexpr int AUFSTELLUNG_MARKEN = 6;
-constexpr int32_t AUFSTELLUNG_MARKE_BILD = 1768;  // ..1773
+constexpr int32_t AUFSTELLUNG_MARKE_BILD = 6340;  // ..6345
 constexpr int32_t AUFSTELLUNG_MARKE_HOEHE = 11;
 // The marks the player in record `index` carries now; their count.
 int Aufstellung_Marken(const Spielfeld* s, int32_t index, int* marken);

@@ -9,11 +9,13 @@ namespace {
 struct Teil {
   int heim, gast, schattierungen, farbe;  // farbe: colour of the record, -1 main, -2 second
 };
+// clang-format off
 constexpr Teil kTeile[] = {
-    {TRIKOT_HAUPT_HEIM, 222, 5, -1}, {TRIKOT_ZWEIT_HEIM, 227, 5, -2},  {TRIKOT_TEIL7_HEIM, 218, 2, 7},
+    {TRIKOT_HAUPT_HEIM, TRIKOT_HAUPT_GAST, 5, -1}, {TRIKOT_ZWEIT_HEIM, 227, 5, -2},  {TRIKOT_TEIL7_HEIM, 218, 2, 7},
     {TRIKOT_TEIL6_HEIM, 220, 2, 6},  {TRIKOT_TEIL11_HEIM, 177, 2, 11}, {TRIKOT_TEIL10_HEIM, 180, 4, 10},
     {TRIKOT_TEIL8_HEIM, 157, 5, 8},  {TRIKOT_TEIL9_HEIM, 154, 2, 9},
 };
+// clang-format on
 
 void schattierungen(const uint8_t* farbe, int erster, int anzahl, uint8_t* palette) {
   for (int i = 0; i < anzahl; ++i)

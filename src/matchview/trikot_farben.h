@@ -16,6 +16,7 @@ constexpr int TRIKOT_FARBEN_BYTES = TRIKOT_FARBEN * 3;
 // Palette entries of a figure picture (home range; the away range is the
 // same parts a fixed distance lower, see Trikot_Farben_Waehlen).
 constexpr int TRIKOT_HAUPT_HEIM = 236;   // main colour, 5 shades
+constexpr int TRIKOT_HAUPT_GAST = 222;   // the away side's main colour
 constexpr int TRIKOT_ZWEIT_HEIM = 241;   // second colour, 5 shades
 constexpr int TRIKOT_TEIL7_HEIM = 232;   // 2 shades
 constexpr int TRIKOT_TEIL6_HEIM = 234;   // 2 shades

@@ -15,8 +15,13 @@
 #include <vector>
 
 #include "host/audio.h"
+#include "host/skript.h"
+#include "graphics/bitmap.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
 #include "graphics/sprite.h"
 #include "match/spielfeld.h"
+#include "match/spielfeld_schleife.h"
 #include "match/spielfeld_szene.h"
 #include "matchview/spielansicht.h"
 #include "matchview/spielszene.h"
@@ -24,6 +29,9 @@
 #include "matchview/spielszene_ereignisse.h"
 #include "matchview/stadion_szene.h"
 #include "matchview/stadion_sound.h"
+#include "matchview/wettbewerb_liste.h"
+#include "menu/liste_popup.h"
+#include "menu/menue_kontextmenue.h"
 #include "menu/menue.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
@@ -62,6 +70,14 @@ struct Lauf {
   bool ereignisse_offen = false;
   int32_t ereignisse_hoehe = 0;  // its list's height then
   int vier_sichtbar = 0;
+  bool leiste = false;            // the view had its name bar and both sides' pictures
+  bool warten = false;            // the view asked to wait for the other matches at half-time
+  int32_t gewuenscht = -1;        // the match the picker is asked for in the bottom left view
+  int32_t vorher = -1;            // the match that view showed before
+  int auswahl = 0;                // looks since the choice was made
+  int32_t ausgewaehlt = -1;       // the match the view showed then
+  int auswahl_aktiv = -1;         // the view that was active then
+  int wettbewerbe = -1;           // the competitions the picker listed
   std::map<Paar, Tore> engine;    // what the engine counted while it ran
   std::map<Paar, Tore> gebucht;   // what the matches' records hold
   std::map<Paar, bool> gezeigt;   // the match was watched
@@ -125,6 +141,74 @@ int lautester(int frames) {
   int m = 0;
   for (int16_t v : host::audio_capture(frames)) m = std::max(m, std::abs(static_cast<int>(v)));
   return m;
+}
+
+// The popup as the player sees it: its width and each entry's row (the
+// baseline the list puts its text on), as the popup lays them out.
+struct Plan {
+  int w = 0;
+  std::vector<int> zeile;
+};
+Plan plan(const Menue_Kontextmenue& k, bool unter) {
+  Font* f = Font_Get(0);
+  Plan p;
+  int breit = k.titel ? static_cast<int>(Text_Breite(f, k.titel)) : 0;
+  int y = k.titel ? 36 : 16;
+  for (int i = 0; i < KONTEXT_EINTRAEGE; ++i) {
+    p.zeile.push_back(-1);
+    if (!k.text[i]) continue;
+    breit = std::max(breit, static_cast<int>(Text_Breite(f, k.text[i])));
+    p.zeile[static_cast<std::size_t>(i)] = y;
+    y += 13;
+  }
+  p.w = breit + (unter ? 30 : 45);
+  return p;
+}
+
+// A right click in the bottom left view, and in the picker a running match
+// other than that view's own, one that no view shows where the day has one
+// (a small league's day may have no more matches than views): the player's
+// way of putting another match into a view.
+void spiel_waehlen() {
+  static Menue_Kontextmenue liste;
+  const Spielansicht& a = Spielansichten[2];
+  lauf.vorher = a.Spiel_Id;
+  const int wettbewerbe = Liste_Wettbewerbe_Fuellen(&liste, a.Spiel_Id);
+  lauf.wettbewerbe = wettbewerbe;
+  int w = -1, k = -1;
+  for (int runde = 0; runde < 2 && k < 0; ++runde) {
+    for (int c = 0; c < wettbewerbe && k < 0; ++c) {
+      const Menue_Kontextmenue* spiele = Liste_Wettbewerbe_Spiele(&liste, c);
+      for (int i = 0; spiele != nullptr && i < KONTEXT_EINTRAEGE && k < 0; ++i) {
+        if (!spiele->text[i] || !(spiele->status[i] & EINTRAG_AN) || spiele->index_1[i] == a.Spiel_Id) continue;
+        bool gezeigt = false;
+        for (const Spielansicht& b : Spielansichten) gezeigt |= b.Spiel_Id == spiele->index_1[i];
+        if (!gezeigt || runde == 1) w = c, k = i;
+      }
+    }
+  }
+  if (k < 0) return;
+  const Menue_Kontextmenue* spiele = Liste_Wettbewerbe_Spiele(&liste, w);
+  lauf.gewuenscht = spiele->index_1[k];
+  const Plan p = plan(liste, false);
+  const Plan up = plan(*spiele, true);
+  const int mx = 60, my = 300;
+  const int x = mx - 20, y = my - 20;
+  const int zeile = p.zeile[static_cast<std::size_t>(w)];
+  const int ux = x + p.w, uy = y + zeile - 10 - 6;
+  host::skript::maus_bewegen(mx, my);
+  host::skript::warten(20);
+  host::skript::maustaste(2, true);
+  for (int i = 0; i < 15; ++i) host::skript::warten(10);
+  host::skript::maustaste(2, false);
+  host::skript::warten(40);
+  // Resting on the competition opens its matches beside it.
+  host::skript::maus_bewegen(x + p.w / 2, y + zeile - 4);
+  host::skript::warten(POPUP_UNTERMENUE_MS + 50);
+  host::skript::maus_bewegen(ux + up.w / 2, uy + up.zeile[static_cast<std::size_t>(k)] - 4);
+  testhilfe::bild("spielansicht_auswahl.png");
+  host::skript::maustaste(1, true);
+  host::skript::maustaste(1, false);
 }
 
 // The spectators seated where the first view's window looks.
@@ -194,6 +278,13 @@ bool weiter() {
         lauf.erste_uhr = s->startzeit;
       }
       lauf.letzte_uhr = s->startzeit;
+      lauf.warten |= std::string(Spielansichten[0].Meldung) == SPIELFELD_WARTEN_TEXT;
+      {
+        const Spielansicht& a = Spielansichten[0];
+        lauf.leiste |= a.Namensleiste != nullptr && a.Namensleiste->breite == a.Breite &&
+                       a.Namensleiste->hoehe == ANSICHT_NAMENSLEISTE_HOEHE && a.Team_Bild[0] != nullptr &&
+                       a.Team_Bild[1] != nullptr;
+      }
       for (Liste_Element* e = Spielfeld_Modul.liste.naechstes; e; e = e->naechstes) {
         const auto* m = static_cast<const Spielfeld*>(e->daten);
         if (m->ansicht == 0 && m->minute >= 3 && s->minute >= 3) lauf.daneben_gelaufen = true;
@@ -273,7 +364,17 @@ bool weiter() {
       lauf.schritt = 3;
       return true;
     }
-    default: return ++lauf.blicke_vier < 100;
+    case 3:  // the picker puts another of the day's matches into a view
+      if (++lauf.blicke_vier < 100) return true;
+      spiel_waehlen();
+      lauf.schritt = 4;
+      return true;
+    default:
+      if (++lauf.auswahl == 40) {
+        lauf.ausgewaehlt = Spielansichten[2].Spiel_Id;
+        lauf.auswahl_aktiv = Spielszene_Aktive_Ansicht();
+      }
+      return lauf.auswahl < 60;
   }
 }
 
@@ -283,13 +384,22 @@ TEST(SpielansichtProgramm, TheManagersMatchIsShownAndItsResultBookedAsTheEngineP
   const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("spielansicht", &weiter, 400000);
   host::audio_capture_end();
   ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
-  ASSERT_GE(lauf.schritt, 3) << "the view never showed the manager's match through a day";
+  ASSERT_GE(lauf.schritt, 4) << "the view never showed the manager's match through a day";
   EXPECT_TRUE(lauf.anstoss);
   EXPECT_TRUE(lauf.strafraum);
   EXPECT_EQ(lauf.vier_sichtbar, 4);
+  // The picker put the chosen match into the view it was opened over, and
+  // that view took the input.
+  ASSERT_GE(lauf.gewuenscht, 0) << "no running match to pick in " << lauf.wettbewerbe << " competitions";
+  EXPECT_NE(lauf.gewuenscht, lauf.vorher);
+  EXPECT_EQ(lauf.ausgewaehlt, lauf.gewuenscht);
+  EXPECT_EQ(lauf.auswahl_aktiv, 2);
   // The engine's events reached the message line; the home stadium's stands
   // were filled with spectators and the window looked onto them.
   EXPECT_TRUE(lauf.meldung);
+  EXPECT_TRUE(lauf.leiste);
+  // Its players off at the whistle, the view waits for the day's other matches.
+  EXPECT_TRUE(lauf.warten);
   // The events window opened from the menu command over the shown match
   // and sized its list to what the match's record held.
   EXPECT_TRUE(lauf.ereignisse_offen);

@@ -126,6 +126,71 @@ TEST_F(Spielansichten_Test, ShrinkingStepsDownToAQuarterAndClosesItOnlyWhileAnot
   EXPECT_EQ(Spielansichten[2].Breite, 603);
 }
 
+TEST_F(Spielansichten_Test, ARightClickAsksAboutTheViewTheLayoutPutsUnderThePointer) {
+  // (matches shown, a slot made wide or -1, pointer, the view asked about)
+  // clang-format off
+  struct Fall {
+    int anzahl;
+    int breit;
+    int32_t x, y;
+    int slot;
+  } faelle[] = {
+      {1, -1, 300, 400, 0},  // one full-screen view anywhere
+      {2, -1, 100, 100, 0},  // wide above wide: by the row
+      {2, -1, 100, 300, 2},
+      {4, -1, 400, 100, 1},  // four quarters: the one under the pointer
+      {4, -1, 100, 300, 2},
+      {4, -1, 400, 300, 3},
+      {4, -1, 305, 100, -1},  // the separator between two quarters
+      {3, -1, 500, 200, 0},   // wide above quarters
+      {3, -1, 500, 300, 3},
+      {4, 2, 500, 100, 1},  // quarters above a wide view
+      {4, 2, 100, 300, 2},
+  };
+  // clang-format on
+  for (const Fall& f : faelle) {
+    Spielszene_Ansichten_Setzen(zeiger.data(), f.anzahl);
+    if (f.breit >= 0) Spielszene_Ansicht_Groesser(f.breit);
+    EXPECT_EQ(Spielszene_Ansicht_Unter(f.x, f.y), f.slot)
+        << f.anzahl << " views, layout " << Ansicht_Layout << ", at " << f.x << "," << f.y;
+  }
+  // Choosing nothing, or the match the view already shows, changes no view.
+  Spielszene_Ansichten_Setzen(zeiger.data(), 3);
+  Spielansichten[2].Aktiv = 0;
+  for (const int32_t id : {-1, 101}) {
+    EXPECT_FALSE(Spielszene_Spiel_Gewaehlt(2, id));
+    EXPECT_EQ(Spielansichten[2].Spiel_Id, 101);
+    EXPECT_EQ(Spielansichten[2].Aktiv, 0);
+    EXPECT_EQ(Spielansichten[2].Typ, ANSICHT_VIERTEL);
+    EXPECT_EQ(Ansicht_Layout, 3);
+  }
+}
+
+TEST_F(Spielansichten_Test, TheStadiumColoursOfTheScenePaletteFollowTheGroundsSize) {
+  uint8_t klein[768] = {}, mittel[768] = {}, gross[768] = {};
+  Spielszene_Stadion_Farben(0, klein);
+  Spielszene_Stadion_Farben(2, mittel);
+  Spielszene_Stadion_Farben(4, gross);
+  const auto bereich = [](const uint8_t* p, int von, int bis) { return std::vector<uint8_t>(p + von, p + bis); };
+  // Bytes 270-287 by the ground's size, the seats and stands after them alike.
+  EXPECT_EQ(bereich(klein, 270, 288), bereich(mittel, 270, 288));
+  EXPECT_NE(bereich(klein, 270, 288), bereich(gross, 270, 288));
+  EXPECT_EQ(bereich(klein, 288, 324), bereich(gross, 288, 324));
+  // Nothing else is touched, and every value is a 6-bit one.
+  for (int i = 0; i < 768; ++i) {
+    if (i < SPIELSZENE_STADION_FARBEN || i >= SPIELSZENE_STADION_FARBEN + SPIELSZENE_STADION_FARBEN_BYTES)
+      EXPECT_EQ(gross[i], 0) << i;
+    else
+      EXPECT_LT(gross[i], 64) << i;
+  }
+  // The name bar's picture by the own side, for a wide and a quarter view.
+  EXPECT_EQ(Spielszene_Namensleiste_Nummer(ANSICHT_BREIT, 0), 1768);
+  EXPECT_EQ(Spielszene_Namensleiste_Nummer(ANSICHT_VOLL, 1), 1769);
+  EXPECT_EQ(Spielszene_Namensleiste_Nummer(ANSICHT_BREIT, -1), 1770);
+  EXPECT_EQ(Spielszene_Namensleiste_Nummer(ANSICHT_VIERTEL, 0), 1771);
+  EXPECT_EQ(Spielszene_Namensleiste_Nummer(ANSICHT_VIERTEL, -1), 1773);
+}
+
 TEST_F(Spielansichten_Test, TheBackgroundFollowsStadiumViewAndStripesAndStaysWithinItsStadium) {
   struct Fall {
     int32_t typ, stadion, variante, muster, streifen, erwartet;

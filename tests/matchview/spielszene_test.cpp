@@ -191,6 +191,22 @@ TEST_F(Spielszene_Frame_Test, AClickOnAPanelDoesNotAlsoActivateTheViewBelowInThe
   maus(300, 350, false);
 }
 
+// A frame looks at the window's messages twice, as the panels read the
+// mouse and as a left click may activate a view, and the right click that
+// opens the match picker is read from the panels' look: a shown match is
+// paced against what those looks take (the clock's waits among them), and
+// a further look would take the next item meant for later.
+TEST_F(Spielszene_Frame_Test, AFrameLooksAtTheWindowsMessagesTwice) {
+  frame();
+  for (int i = 0; i < 8; ++i) host::skript::warten(10);
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t vorher = host::skript::offen();
+    frame();
+    EXPECT_EQ(vorher - host::skript::offen(), 2u) << "frame " << i;
+  }
+  while (host::skript::offen() > 0) Win95_Nachricht_Holen();
+}
+
 TEST_F(Spielszene_Frame_Test, CommandsActOnTheActiveViewNextFrameAndAreDroppedWithoutOne) {
   frame();
   Spielszene.Steuer_Befehl = 7;

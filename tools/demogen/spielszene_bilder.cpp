@@ -23,6 +23,7 @@
 #include "graphics/resfile.h"
 #include "graphics/sprite.h"
 #include "matchview/animations_satz.h"
+#include "matchview/spielansicht.h"
 #include "matchview/spielfeld_masse.h"
 #include "matchview/spielszene_ressourcen.h"
 #include "matchview/trikot_farben.h"
@@ -1330,6 +1331,19 @@ Resf_Bytes rahmen_bild(const Demo_Ressource& r) {
   return als_grafik16(b);
 }
 
+// The name bar over a view: a deep blue strip that darkens towards its
+// foot, a light rule under it, and a gold mark under the half of the
+// manager's own club (variant 0 home, 1 away, 2 none).
+Resf_Bytes namensleiste_bild(const Demo_Ressource& r) {
+  Bild16 b(r.breite, r.hoehe);
+  for (int y = 0; y < b.h; ++y) b.rechteck(0, y, b.w, 1, rgb(30 - y / 2, 48 - y, 108 - 2 * y));
+  b.rechteck(0, 0, b.w, 1, kPanelHell);
+  b.rechteck(0, b.h - 1, b.w, 1, kRahmen);
+  const int seite = r.variante % 3;
+  if (seite < 2) b.rechteck(seite == 0 ? 0 : b.w / 2, b.h - 3, b.w / 2, 2, kGold);
+  return als_grafik16(b);
+}
+
 // The set-piece taker window: value bars, the title bar, the bottom bar with
 // its OK button and that button lit.
 void ok_knopf(Bild16& b, int x, int y, bool hell) {
@@ -1541,6 +1555,9 @@ void eintragen(std::vector<Demo_Ressource>& k) {
     k.push_back({1757 + i, d, RESF_GRAFIK, 28, 29, "match view: menu button", &menue_spalte, 3});
   for (int i = 0; i < 5; ++i)
     k.push_back({1735 + i, d, RESF_GRAFIK, 640, 480, "match view: frame of a layout", &rahmen_bild, i});
+  for (int i = 0; i < 6; ++i)
+    k.push_back({ANSICHT_NAMENSLEISTE_BILD + i, d, RESF_GRAFIK, i < 3 ? 603 : 300, ANSICHT_NAMENSLEISTE_HOEHE,
+                 "match view: name bar", &namensleiste_bild, i});
   k.push_back({1714, d, RESF_GRAFIK, 30, 7, "match view: taker window, value bar", &standard_fenster_bild, 0});
   k.push_back({1713, d, RESF_GRAFIK, 30, 7, "match view: taker window, skill bar", &standard_fenster_bild, 1});
   k.push_back({1774, d, RESF_GRAFIK, 306, 36, "match view: taker window, title bar", &standard_fenster_bild, 2});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphics/resfile.h"
+#include "matchview/teamscreen_feld.h"
 #include "menue_bild.h"
 #include "ressourcen.h"
 
@@ -145,7 +146,8 @@ void eintragen(std::vector<Demo_Ressource>& k) {
   k.push_back({1711, d, RESF_GRAFIK, 18, 16, "team screen: praise", &knopf_bild, 0});
   k.push_back({1712, d, RESF_GRAFIK, 18, 16, "team screen: scold", &knopf_bild, 2});
   k.push_back({1717, d, RESF_GRAFIK, 414, 207, "team screen: before kick-off", &seite, 2});
-  for (int i = 0; i < 6; ++i) k.push_back({1768 + i, d, RESF_GRAFIK, 12, 11, "team screen: shirt mark", &marke, i});
+  for (int i = 0; i < AUFSTELLUNG_MARKEN; ++i)
+    k.push_back({AUFSTELLUNG_MARKE_BILD + i, d, RESF_GRAFIK, 12, 11, "team screen: shirt mark", &marke, i});
   for (int i = 0; i < 5; ++i)
     for (int an = 0; an < 2; ++an)
       k.push_back(
