@@ -51,6 +51,11 @@ struct Lauf {
   bool nebeneinander = false;
   bool liga_gewaehlt = false;
   bool lager_knopf = false;  // the training camps' button stands in the planning column, uncovered
+  int pokale = 0;            // cup icons shown
+  bool pokal_aktiv = false;  // a click on the first one shows its cup
+  int32_t gruppen_wettbewerb = -1;
+  int gruppen = 0, gewaehlte_gruppe = -1;
+  bool gruppe_im_titel = false;
 };
 Lauf lauf;
 
@@ -200,7 +205,57 @@ bool weiter() {
       bild("tabellenkurve.png");
       lauf.schritt = 5;
       break;
-    case 5: return false;
+    case 5: {  // the cup icons: the club's cups, the first at the right
+      for (int i = 0; i < LIGA_POKALE; ++i) lauf.pokale += Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_POKAL + i) != 0;
+      const Menue_Icon* erster = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_POKAL + LIGA_POKALE - 1);
+      if (lauf.pokale == 0 || erster == nullptr) return false;
+      skript::maus_bewegen(620, 300);
+      klicken(erster->x + erster->breite / 2, erster->y + erster->hoehe / 2);
+      lauf.schritt = 6;
+      break;
+    }
+    case 6: {  // the cup is shown; then the competition with a stage of groups
+      const std::vector<int32_t> pokale = Ligen_Tabelle_Pokale();
+      lauf.pokal_aktiv = !pokale.empty() && Ligen_Tabelle_Get_Aktiven_Wettbewerb() == pokale.front();
+      for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE && lauf.gruppen_wettbewerb < 0; ++i) {
+        const int32_t id = Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_KNOPF_WORT + i);
+        for (int32_t stufe = Wettbewerb_Get_Erste_Runde(id); stufe != -1; stufe = Wettbewerb_Get_Nachfolgerunde(stufe))
+          if (Wettbewerb_Anz_Parallelgruppen(stufe) > 1) {
+            lauf.gruppen_wettbewerb = stufe;
+            klicken(8 + 33 * i + 15, 55);
+            break;
+          }
+      }
+      if (lauf.gruppen_wettbewerb < 0) return false;
+      lauf.schritt = 7;
+      break;
+    }
+    case 7: {  // the match-day bar moved to the group stage's first match day
+      const Wettbewerb_Info* info = Wettbewerb_Get_Info(lauf.gruppen_wettbewerb);
+      const Wettbewerb_Info* haupt = Wettbewerb_Get_Info(Wettbewerb_Get_Haupt_Id(lauf.gruppen_wettbewerb));
+      const Menue_Icon* leiste = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_SPIELTAG_LEISTE);
+      if (!info || !haupt || !leiste) return false;
+      const int gesamt = std::max(haupt->Spieltage_Gesamt, 2);
+      klicken(leiste->x + info->Spieltage_Davor * (leiste->breite - 15) / (gesamt - 1) + 7, leiste->y + 4);
+      lauf.schritt = 8;
+      break;
+    }
+    case 8: {  // the group bar: the last group
+      const Menue_Icon* g = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_GRUPPEN_LEISTE);
+      lauf.gruppen = Wettbewerb_Anz_Parallelgruppen(lauf.gruppen_wettbewerb);
+      if (g == nullptr || !Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_GRUPPEN_LEISTE)) return false;
+      klicken(g->x + g->breite - 3, g->y + 4);
+      lauf.schritt = 9;
+      break;
+    }
+    case 9:
+      lauf.gewaehlte_gruppe = static_cast<int16_t>(Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_GRUPPE));
+      lauf.gruppe_im_titel = Ligen_Tabelle_Paarungen_Text().titel.find("Gruppe") != std::string::npos;
+      skript::maus_bewegen(620, 300);
+      bild("tabelle_pokal.png");
+      lauf.schritt = 12;
+      break;
+    case 12: return false;
     default: break;
   }
   return true;
@@ -226,7 +281,15 @@ TEST(TabelleProgramm, FromTheLeagueTabTheTableIsTheClubsRecordsInEveryView) {
   EXPECT_TRUE(lauf.popup);
   EXPECT_TRUE(lauf.nebeneinander);
   EXPECT_TRUE(lauf.lager_knopf);
-  EXPECT_EQ(ergebnis.bilder.size(), 5u);
+  // The club's cup at the right of the fixtures' title, shown by its click;
+  // the group stage's bar chooses the last group.
+  EXPECT_GT(lauf.pokale, 0);
+  EXPECT_TRUE(lauf.pokal_aktiv);
+  ASSERT_GE(lauf.gruppen_wettbewerb, 0);
+  EXPECT_GT(lauf.gruppen, 1);
+  EXPECT_EQ(lauf.gewaehlte_gruppe, lauf.gruppen - 1);
+  EXPECT_TRUE(lauf.gruppe_im_titel);
+  EXPECT_EQ(ergebnis.bilder.size(), 6u);
 }
 
 }  // namespace
