@@ -18,6 +18,7 @@
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
+#include "menu/menue_scroll.h"
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
 #include "model/team.h"
@@ -80,6 +81,7 @@ constexpr int SPLIT_TABELLE_X = 300, SPLIT_TABELLE_Y = 93;
 constexpr int ZEILEN_BREITE = 578, SPLIT_BREITE = 288;
 constexpr int ICON_PANEL = 2548;  // the screen's background: while it stands the screen is up
 constexpr int ICON_PAARUNGEN_LEISTE = 2507, ICON_TABELLEN_LEISTE = 2511;
+constexpr int KNAUF_HOEHE = 16;
 constexpr int FONT_ZEILEN = 4;
 
 struct Zustand {
@@ -110,7 +112,8 @@ void zeile_refresh(Menue_Icon* icon, uint32_t);
 void leiste_refresh(Menue_Icon* icon, uint32_t);
 void spieltag_klick(Menue_Icon* icon, uint32_t);
 void von_bis_klick(Menue_Icon* icon, uint32_t);
-void blaettern_klick(Menue_Icon* icon, uint32_t);
+void knauf_refresh(Menue_Icon* icon, uint32_t);
+void knauf_gezogen(Menue_Icon* knauf, int32_t, uint32_t);
 void aktuell_klick(Menue_Icon* icon, uint32_t);
 void zeile_klick(Menue_Icon* icon, uint32_t);
 const char* zeile_hilfe(Menue_Icon* icon);
@@ -143,6 +146,14 @@ constexpr Option kOptionen[14] = {
     {LIGA_ICON_ZWEI_SPALTEN, "Tabelle splitten"},
     {LIGA_ICON_DETAILS, "Detaillierte Tabelle"},
 };
+
+// Help texts of the lists built in lambdas below, named here: one compiler
+// of ours fails on a converted literal inside such a lambda.
+constexpr const char* kInfoSpieltag = "Hier können Sie den Spieltag einstellen"_w;
+constexpr const char* kInfoErreichbar = "Noch erreichbare Tabellenplätze"_w;
+constexpr const char* kInfoBereich = "Tabelle berechnen von Spieltag... bis Spieltag..."_w;
+constexpr const char* kInfoGruppe = "Hier können Sie die Gruppe einstellen"_w;
+constexpr const char* kInfoTabelleBewegen = "Hiermit können Sie die Tabelle bewegen"_w;
 
 std::vector<Menue_Icon> haupt_bauen() {
   static std::vector<std::string> texte;  // the help texts in the game's code page
@@ -203,8 +214,7 @@ std::vector<Menue_Icon> haupt_bauen() {
                                                  ZEILE_H * TABELLE_SICHTBAR, 1);
   leiste.fuellung = 23;
   leiste.refresh_prozedur = &leiste_refresh;
-  leiste.klick = &blaettern_klick;
-  leiste.info = "Hiermit können Sie die Tabelle bewegen"_w;
+  leiste.info = kInfoTabelleBewegen;
   t.push_back(leiste);
   t.push_back(Menue_Icon{});
   return t;
@@ -214,13 +224,6 @@ std::vector<Menue_Icon>& haupt() {
   static std::vector<Menue_Icon> t = haupt_bauen();
   return t;
 }
-
-// Help texts of the lists built in lambdas below, named here: one compiler
-// of ours fails on a converted literal inside such a lambda.
-constexpr const char* kInfoSpieltag = "Hier können Sie den Spieltag einstellen"_w;
-constexpr const char* kInfoErreichbar = "Noch erreichbare Tabellenplätze"_w;
-constexpr const char* kInfoBereich = "Tabelle berechnen von Spieltag... bis Spieltag..."_w;
-constexpr const char* kInfoGruppe = "Hier können Sie die Gruppe einstellen"_w;
 
 // The fixtures half: title, lines, their scroll bar and the match-day bar.
 std::vector<Menue_Icon>& paarungen_icons() {
@@ -235,7 +238,6 @@ std::vector<Menue_Icon>& paarungen_icons() {
                                                   ZEILE_H * PAARUNGEN_SICHTBAR, 1);
     blatt.fuellung = 23;
     blatt.refresh_prozedur = &leiste_refresh;
-    blatt.klick = &blaettern_klick;
     blatt.info = "Paarungen anzeigen";
     v.push_back(blatt);
     Menue_Icon spieltag = Menue_Icon_Tabelleneintrag(LIGA_ICON_SPIELTAG_LEISTE, -1, PAARUNGEN_X, 184, 340, 9, 1);
@@ -286,6 +288,39 @@ std::vector<Menue_Icon>& gruppen_icons() {
     return v;
   }();
   return t;
+}
+
+// The knobs of the two lists' scroll bars: dragged, or put under the mouse
+// by a click on the bar. Only a list longer than its window shows one.
+Menue_Scrollbar_Daten paarungen_balken, tabelle_balken;
+std::vector<Menue_Icon>& knauf_icons() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    for (int n : {LIGA_ICON_PAARUNGEN_KNAUF, LIGA_ICON_TABELLEN_KNAUF}) {
+      Menue_Icon k = Menue_Icon_Tabelleneintrag(n, -1, 0, 0, 8, KNAUF_HOEHE, 2);
+      k.fuellung = 23;
+      k.refresh_prozedur = &knauf_refresh;
+      k.info = n == LIGA_ICON_TABELLEN_KNAUF ? kInfoTabelleBewegen : "Paarungen anzeigen";
+      v.push_back(k);
+    }
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
+// The bar, knob and scroll data of one list.
+struct Rollbalken {
+  Menue_Icon* balken;
+  Menue_Icon* knauf;
+  Menue_Scrollbar_Daten* daten;
+};
+Rollbalken rollbalken(bool tabelle) {
+  return {tabelle ? Menue_Icon_In_Tabelle_Suchen(ICON_TABELLEN_LEISTE, haupt().data())
+                  : Menue_Icon_In_Tabelle_Suchen(ICON_PAARUNGEN_LEISTE, paarungen_icons().data()),
+          Menue_Icon_In_Tabelle_Suchen(tabelle ? LIGA_ICON_TABELLEN_KNAUF : LIGA_ICON_PAARUNGEN_KNAUF,
+                                       knauf_icons().data()),
+          tabelle ? &tabelle_balken : &paarungen_balken};
 }
 
 // The graph with its title, markers and range track.
@@ -428,8 +463,36 @@ int reihen_von(const std::vector<Ligen_Zeile>& zeilen) {
   return n;
 }
 
-// Puts the row icons of one half up for the visible rows.
-void zeilen_aufstellen(bool tabelle) {
+// The knob of a list at the place of its first row, bound to its bar as it
+// stands now; off the screen when the list fits its window.
+void knauf_stellen(bool tabelle) {
+  const Rollbalken r = rollbalken(tabelle);
+  if (r.balken == nullptr || r.knauf == nullptr) return;
+  if (Menue_Screen_Icon_Ist_Vorhanden(r.knauf->nummer)) Menue_Screen_Icon_Loeschen(r.knauf->nummer, r.knauf, 0x10);
+  if (r.knauf->breite != r.balken->breite)
+    Menue_Screen.bitmap[r.knauf->nummer] = Bitmap_Befreien(Menue_Screen.bitmap[r.knauf->nummer]);
+  r.knauf->breite = r.balken->breite;
+  Menue_Listen_Scrollbar(r.balken, r.knauf, r.daten, &knauf_gezogen);
+  const int reihen = reihen_von(tabelle ? z.tabelle.zeilen : z.paarungen.zeilen);
+  const int mehr = reihen - (tabelle ? tabelle_sichtbar() : paarungen_sichtbar());
+  const int spanne = r.daten->y_bis - r.daten->y_von;
+  if (mehr <= 0 || spanne <= 0 || !Menue_Screen_Icon_Ist_Vorhanden(r.balken->nummer)) {
+    // Nothing to scroll: a click on the bar moves no knob.
+    r.balken->klick = nullptr;
+    return;
+  }
+  // The wheel moves about one row a notch.
+  r.daten->rate = std::max(1.5f, 3000.0f * static_cast<float>(mehr) / static_cast<float>(spanne));
+  const int oben = tabelle ? z.tabelle_oben : z.paarungen_oben;
+  r.knauf->y = static_cast<int16_t>(r.daten->y_von + (spanne * oben + mehr / 2) / mehr);
+  knopf_setzen(r.knauf->nummer, static_cast<uint32_t>(r.knauf->y));
+  Menue_Screen_Icon_Hinzufuegen(r.knauf);
+  refresh(r.knauf->nummer);
+}
+
+// Puts the row icons of one half up for the visible rows (and its knob at
+// their place, unless the knob is being dragged).
+void zeilen_aufstellen(bool tabelle, bool mit_knauf = true) {
   const int basis = tabelle ? LIGA_ICON_TABELLENZEILE : LIGA_ICON_PAARUNGSZEILE;
   const int pool = tabelle ? LIGA_TABELLENZEILEN : LIGA_PAARUNGSZEILEN;
   const int sichtbar = tabelle ? tabelle_sichtbar() : paarungen_sichtbar();
@@ -452,6 +515,7 @@ void zeilen_aufstellen(bool tabelle) {
     Menue_Screen_Icon_Hinzufuegen(r);
     refresh(r->nummer);
   }
+  if (mit_knauf) knauf_stellen(tabelle);
 }
 
 // Puts an icon of the screen's tables at a new place and size (its picture
@@ -943,6 +1007,7 @@ void Ligen_Tabelle_Init() {
   Menue_Icon_Tabelle_Registrieren(paarungen_icons().data());
   Menue_Icon_Tabelle_Registrieren(grafik_icons().data());
   Menue_Icon_Tabelle_Registrieren(pokal_icons().data());
+  Menue_Icon_Tabelle_Registrieren(knauf_icons().data());
   Menue_Icon_Tabelle_Registrieren(gruppen_icons().data());
   Menue_Icon_Tabelle_Registrieren(zeilen_icons().data());
   z = Zustand{};
@@ -1211,6 +1276,13 @@ const char* wettbewerb_hilfe(Menue_Icon* icon) {
   return id >= 0 ? Wettbewerb_Get_Name(id, false) : nullptr;
 }
 
+// The slider of the match-day or group bar at x; grey while the bar is
+// greyed (the club filter lists every match of the club).
+void schieber(Bitmap* b, int x, bool grau) {
+  Bitmap_Rechteck_Fuellen(b, x, 0, 15, b->hoehe, grau ? farbe(110, 114, 128) : kGold());
+  Bitmap_Rechteck_Fuellen(b, x + 1, 1, 13, b->hoehe - 2, grau ? farbe(70, 74, 90) : farbe(180, 140, 30));
+}
+
 // The bars: the match-day bar, the range track and the scroll bars of the two lists.
 void leiste_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
@@ -1224,8 +1296,7 @@ void leiste_refresh(Menue_Icon* icon, uint32_t) {
     const int gesamt = da ? r.gesamt : 1;
     const int tag = std::clamp(wort(LIGA_ICON_SPIELTAG), 1, gesamt);
     const int x = gesamt > 1 ? (tag - 1) * (w - 15) / (gesamt - 1) : 0;
-    Bitmap_Rechteck_Fuellen(b, x, 0, 15, h, kGold());
-    Bitmap_Rechteck_Fuellen(b, x + 1, 1, 13, h - 2, farbe(180, 140, 30));
+    schieber(b, x, icon->status & STATUS_GESPERRT);
   } else if (icon->nummer == LIGA_ICON_GRUPPEN_LEISTE) {
     // One notch a group, the knob on the shown one.
     const int n = gruppen_anzahl();
@@ -1233,8 +1304,7 @@ void leiste_refresh(Menue_Icon* icon, uint32_t) {
     const int x = n > 1 ? g * (w - 15) / (n - 1) : 0;
     for (int k = 0; k < n; ++k)
       Bitmap_Rechteck_Fuellen(b, n > 1 ? k * (w - 15) / (n - 1) + 7 : 7, 2, 1, h - 4, farbe(70, 90, 150));
-    Bitmap_Rechteck_Fuellen(b, x, 0, 15, h, kGold());
-    Bitmap_Rechteck_Fuellen(b, x + 1, 1, 13, h - 2, farbe(180, 140, 30));
+    schieber(b, x, icon->status & STATUS_GESPERRT);
   } else if (icon->nummer == LIGA_ICON_VON_BIS_LEISTE) {
     const int tage = da ? r.spieltage : 1;
     const int schritt = tage > 1 ? (w - 16) * 1000 / (tage - 1) : 0;
@@ -1244,16 +1314,36 @@ void leiste_refresh(Menue_Icon* icon, uint32_t) {
     Bitmap_Rechteck_Fuellen(b, vx, 0, 8, h, farbe(120, 190, 255));
     Bitmap_Rechteck_Fuellen(b, bx, 0, 8, h, kGold());
   } else {
-    const bool tabelle = icon->nummer == ICON_TABELLEN_LEISTE;
-    const int reihen = reihen_von(tabelle ? z.tabelle.zeilen : z.paarungen.zeilen);
-    const int sichtbar = tabelle ? tabelle_sichtbar() : paarungen_sichtbar();
+    // A list's bar: the track its knob runs in.
     Bitmap_Rechteck_Fuellen(b, 0, 0, w, h, farbe(14, 24, 64));
-    if (reihen <= sichtbar) return;
-    const int oben = tabelle ? z.tabelle_oben : z.paarungen_oben;
-    const int lang = std::max(h * sichtbar / reihen, 6);
-    const int y = (h - lang) * oben / std::max(reihen - sichtbar, 1);
-    Bitmap_Rechteck_Fuellen(b, 1, y, w - 2, lang, kGold());
+    Bitmap_Rechteck_Fuellen(b, w / 2, 0, 1, h, farbe(40, 56, 110));
   }
+}
+
+void knauf_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, kGold());
+  for (int r = -1; r <= 1; ++r)
+    Bitmap_Rechteck_Fuellen(b, 1, b->hoehe / 2 + 3 * r, b->breite - 2, 1, farbe(150, 110, 20));
+}
+
+// A knob dragged (or put under the mouse): the list follows from the row its
+// place picks.
+void knauf_gezogen(Menue_Icon* knauf, int32_t, uint32_t) {
+  if (knauf == nullptr) return;
+  const bool tabelle = knauf->nummer == LIGA_ICON_TABELLEN_KNAUF;
+  const Menue_Scrollbar_Daten& sc = *rollbalken(tabelle).daten;
+  const int mehr = reihen_von(tabelle ? z.tabelle.zeilen : z.paarungen.zeilen) -
+                   (tabelle ? tabelle_sichtbar() : paarungen_sichtbar());
+  const int spanne = sc.y_bis - sc.y_von;
+  if (mehr <= 0 || spanne <= 0) return;
+  const int neu = ((std::clamp<int>(knauf->y, sc.y_von, sc.y_bis) - sc.y_von) * mehr + spanne / 2) / spanne;
+  int& oben = tabelle ? z.tabelle_oben : z.paarungen_oben;
+  if (neu == oben) return;
+  oben = neu;
+  zeilen_aufstellen(tabelle, false);
+  zeigen();
 }
 
 void spieltag_klick(Menue_Icon* icon, uint32_t) {
@@ -1305,19 +1395,6 @@ void von_bis_klick(Menue_Icon* icon, uint32_t) {
   tabelle_neu();
   refresh(icon->nummer);
   refresh(LIGA_ICON_GRAFIK_TITEL);
-  zeigen();
-}
-
-void blaettern_klick(Menue_Icon* icon, uint32_t) {
-  if (icon == nullptr) return;
-  const bool tabelle = icon->nummer == ICON_TABELLEN_LEISTE;
-  const int sichtbar = tabelle ? tabelle_sichtbar() : paarungen_sichtbar();
-  int& oben = tabelle ? z.tabelle_oben : z.paarungen_oben;
-  const int vorher = oben;
-  oben += Maus_Y() < icon->y + icon->hoehe / 2 ? -(sichtbar - 1) : sichtbar - 1;
-  zeilen_aufstellen(tabelle);
-  if (oben == vorher) return;
-  refresh(icon->nummer);
   zeigen();
 }
 

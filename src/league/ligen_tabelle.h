@@ -28,7 +28,9 @@ struct Spiele_Tabelle;
 constexpr int LIGA_ICON_TABELLE_MENUE = 2502;  // the sub-menu entry that opens the screen
 constexpr int LIGA_ICON_KALENDER_MODUS = 2504;
 constexpr int LIGA_ICON_SPIELTAG_LEISTE = 2509;
-constexpr int LIGA_ICON_SPIELTAG = 2510;  // word: the match day, 1-based over all stages
+constexpr int LIGA_ICON_SPIELTAG = 2510;         // word: the match day, 1-based over all stages
+constexpr int LIGA_ICON_PAARUNGEN_KNAUF = 2508;  // the knob of the fixtures' scroll bar
+constexpr int LIGA_ICON_TABELLEN_KNAUF = 2512;   // the knob of the table's scroll bar
 constexpr int LIGA_ICON_TABELLE_TITEL = 2513;
 constexpr int LIGA_ICON_PAARUNGEN_TITEL = 2514;
 constexpr int LIGA_ICON_AKTUELL = 2515;  // jump to the current match day

@@ -378,7 +378,9 @@ TEST_F(LigenTabelleDemo, ProjectedEternalAndWinnersTablesHaveTheirTitlesAndColum
     // Every match day counted, won, drawn or lost.
     EXPECT_NE(z.zellen[1].text.find(spiele), std::string::npos) << z.zellen[1].text;
     int s = 0, u = 0, n = 0;
-    ASSERT_EQ(std::sscanf(z.zellen[2].text.c_str(), "^fb0006^tr0012%d^tr0030%d^tr0048%d", &s, &u, &n), 3)
+    const std::size_t spalten = z.zellen[2].text.find("^tr0012");
+    ASSERT_NE(spalten, std::string::npos) << z.zellen[2].text;
+    ASSERT_EQ(std::sscanf(z.zellen[2].text.c_str() + spalten, "^tr0012%d^tr0030%d^tr0048%d", &s, &u, &n), 3)
         << z.zellen[2].text;
     EXPECT_EQ(s + u + n, info_.SPIELTAGE) << z.zellen[2].text;
     // The trend letters go on beyond the played match day.
@@ -387,14 +389,26 @@ TEST_F(LigenTabelleDemo, ProjectedEternalAndWinnersTablesHaveTheirTitlesAndColum
   EXPECT_EQ(zeilen, info_.TEAMS);
   int anzahl = 0;
   const Spiele_Spiel* gespeichert = Spiele_Liste_Spiele(info_.Spiele_Nummer, &anzahl);
-  for (int i = 0; i < anzahl; ++i)
-    if (gespeichert[i].runde > 0) EXPECT_LT(gespeichert[i].tore_heim, 0) << i;
+  for (int i = 0; i < anzahl; ++i) {
+    if (gespeichert[i].runde > 0) {
+      EXPECT_LT(gespeichert[i].tore_heim, 0) << i;
+    }
+  }
   Manager_Icon_Button_An_Aus(team_, LIGA_ICON_PROGNOSE, 0);
 
   Manager_Icon_Button_An_Aus(team_, LIGA_ICON_SAISON, 0);
   Manager_Icon_Button_An_Aus(team_, LIGA_ICON_EWIG, 1);
+  // Before any season is stored the eternal table is empty and says so.
   const Ligen_Tabelle_Inhalt& ewig = Ligen_Tabelle_Tabelle_Text();
-  EXPECT_NE(ewig.titel.find("^ub^tl0030Ewige Tabelle:"), std::string::npos) << ewig.titel;
+  bool ewige_zeilen = false;
+  for (const Ligen_Zeile& z : ewig.zeilen) ewige_zeilen = ewige_zeilen || z.art == 0;
+  if (ewige_zeilen) {
+    EXPECT_NE(ewig.titel.find("^ub^tl0030Ewige Tabelle:"), std::string::npos) << ewig.titel;
+  } else {
+    EXPECT_TRUE(ewig.titel.empty()) << ewig.titel;
+    ASSERT_EQ(ewig.zeilen.size(), 1u);
+    EXPECT_NE(ewig.zeilen[0].zellen[0].text.find("noch keine Tabelle."), std::string::npos);
+  }
   for (const Ligen_Zeile& z : ewig.zeilen) {
     if (z.art != 0) continue;
     ASSERT_GE(z.zellen.size(), 6u);

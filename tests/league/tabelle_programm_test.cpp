@@ -56,6 +56,7 @@ struct Lauf {
   int32_t gruppen_wettbewerb = -1;
   int gruppen = 0, gewaehlte_gruppe = -1;
   bool gruppe_im_titel = false;
+  bool gezogen = false;  // the club's matches scrolled by dragging the knob
 };
 Lauf lauf;
 
@@ -172,9 +173,23 @@ bool weiter() {
       lauf.spielplan = Ligen_Tabelle_Paarungen_Text().titel.find("Nur Spiele von") != std::string::npos;
       skript::maus_bewegen(620, 300);
       bild("spielplan.png");
+      // The list is longer than its window: its knob is dragged to the foot.
+      if (const Menue_Icon* knauf = Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_PAARUNGEN_KNAUF)
+                                        ? Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_PAARUNGEN_KNAUF)
+                                        : nullptr) {
+        const Menue_Icon* leiste = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_PAARUNGEN_KNAUF - 1);
+        testhilfe::menue_ziehen(knauf->x + knauf->breite / 2, knauf->y + 4, knauf->x + knauf->breite / 2,
+                                leiste->y + leiste->hoehe - 2);
+      }
+      lauf.schritt = 13;
+      break;
+    case 13: {  // the list followed the knob: its first row shows a later match
+      const Menue_Icon* erste = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_PAARUNGSZEILE);
+      lauf.gezogen = erste && Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_PAARUNGSZEILE) && erste->frei_1 > 0;
       klicken(510, 55);  // "Zwei Spalten"
       lauf.schritt = 10;
       break;
+    }
     case 10:
       lauf.nebeneinander = Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_SPLIT) != 0 &&
                            Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_TABELLE_TITEL)->x >= 290 &&
@@ -210,6 +225,8 @@ bool weiter() {
       const Menue_Icon* erster = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_POKAL + LIGA_POKALE - 1);
       if (lauf.pokale == 0 || erster == nullptr) return false;
       skript::maus_bewegen(620, 300);
+      // The club filter off again first: while it is on the bars are greyed.
+      klicken(358, 55);
       klicken(erster->x + erster->breite / 2, erster->y + erster->hoehe / 2);
       lauf.schritt = 6;
       break;
@@ -278,6 +295,7 @@ TEST(TabelleProgramm, FromTheLeagueTabTheTableIsTheClubsRecordsInEveryView) {
   EXPECT_TRUE(lauf.heim_an);
   EXPECT_TRUE(lauf.nur_heimbuchstaben);
   EXPECT_TRUE(lauf.spielplan);
+  EXPECT_TRUE(lauf.gezogen);
   EXPECT_TRUE(lauf.popup);
   EXPECT_TRUE(lauf.nebeneinander);
   EXPECT_TRUE(lauf.lager_knopf);
