@@ -26,6 +26,7 @@
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
 #include "season/zeit.h"
 #include "support/liga_weg.h"
 #include "support/programm.h"
@@ -248,19 +249,34 @@ bool weiter() {
       break;
     }
     case 7: {  // the match-day bar moved to the group stage's first match day
-      const Wettbewerb_Info* info = Wettbewerb_Get_Info(lauf.gruppen_wettbewerb);
-      const Wettbewerb_Info* haupt = Wettbewerb_Get_Info(Wettbewerb_Get_Haupt_Id(lauf.gruppen_wettbewerb));
+      const int32_t haupt_id = Wettbewerb_Get_Haupt_Id(lauf.gruppen_wettbewerb);
+      const Wettbewerb_Info* haupt = Wettbewerb_Get_Info(haupt_id);
       const Menue_Icon* leiste = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_SPIELTAG_LEISTE);
-      if (!info || !haupt || !leiste) return false;
+      if (!haupt || !leiste) return false;
       const int gesamt = std::max(haupt->Spieltage_Gesamt, 2);
-      klicken(leiste->x + info->Spieltage_Davor * (leiste->breite - 15) / (gesamt - 1) + 7, leiste->y + 4);
+      // The first match day (0-based over the stages) played in groups.
+      int tag = 0;
+      while (tag + 1 < gesamt && Wettbewerb_Anz_Parallelgruppen(Wettbewerb_Get_Erste_Parallelgruppe(
+                                     Wettbewerb_Runde_Von_Spieltag(haupt_id, tag, nullptr))) <= 1)
+        ++tag;
+      klicken(leiste->x + tag * (leiste->breite - 15) / (gesamt - 1) + 7, leiste->y + 4);
       lauf.schritt = 8;
       break;
     }
     case 8: {  // the group bar: the last group
       const Menue_Icon* g = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_GRUPPEN_LEISTE);
       lauf.gruppen = Wettbewerb_Anz_Parallelgruppen(lauf.gruppen_wettbewerb);
-      if (g == nullptr || !Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_GRUPPEN_LEISTE)) return false;
+      if (g == nullptr || !Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_GRUPPEN_LEISTE)) {
+        int a = 0, gesamt = 0;
+        const int32_t runde = Ligen_Tabelle_Aktive_Runde(&a, &gesamt);
+        lauf.fehler.push_back(
+            "no group bar: stage " + std::to_string(runde) + " of " + std::to_string(lauf.gruppen_wettbewerb) +
+            ", match day " + std::to_string(Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_SPIELTAG)) + " of " +
+            std::to_string(gesamt) + ", groups " +
+            std::to_string(Wettbewerb_Anz_Parallelgruppen(Wettbewerb_Get_Erste_Parallelgruppe(runde))) + ", " +
+            Ligen_Tabelle_Paarungen_Text().titel);
+        return false;
+      }
       klicken(g->x + g->breite - 3, g->y + 4);
       lauf.schritt = 9;
       break;
