@@ -14,9 +14,11 @@
 #include "league/kalender_screen.h"
 #include "league/ligen_tabelle_intern.h"
 #include "league/statistik.h"
+#include "league/statistik_screen.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
+#include "menu/menue_scroll.h"
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
 #include "model/team.h"
@@ -79,10 +81,12 @@ constexpr int SPLIT_TABELLE_X = 300, SPLIT_TABELLE_Y = 93;
 constexpr int ZEILEN_BREITE = 578, SPLIT_BREITE = 288;
 constexpr int ICON_PANEL = 2548;  // the screen's background: while it stands the screen is up
 constexpr int ICON_PAARUNGEN_LEISTE = 2507, ICON_TABELLEN_LEISTE = 2511;
+constexpr int KNAUF_HOEHE = 16;
 constexpr int FONT_ZEILEN = 4;
 
 struct Zustand {
   int paarungen_oben = 0, tabelle_oben = 0;
+  int32_t pokale[LIGA_POKALE] = {-1, -1, -1, -1, -1, -1};  // the cup icons' competitions
   Ligen_Tabelle_Inhalt tabelle;
   Ligen_Paarungen_Inhalt paarungen;
 };
@@ -108,11 +112,16 @@ void zeile_refresh(Menue_Icon* icon, uint32_t);
 void leiste_refresh(Menue_Icon* icon, uint32_t);
 void spieltag_klick(Menue_Icon* icon, uint32_t);
 void von_bis_klick(Menue_Icon* icon, uint32_t);
-void blaettern_klick(Menue_Icon* icon, uint32_t);
+void knauf_refresh(Menue_Icon* icon, uint32_t);
+void knauf_gezogen(Menue_Icon* knauf, int32_t, uint32_t);
 void aktuell_klick(Menue_Icon* icon, uint32_t);
 void zeile_klick(Menue_Icon* icon, uint32_t);
 const char* zeile_hilfe(Menue_Icon* icon);
+Menue_Kontextmenue* zeile_kontext(Menue_Icon* icon);
 const char* wettbewerb_hilfe(Menue_Icon* icon);
+void pokal_refresh(Menue_Icon* icon, uint32_t);
+const char* pokal_hilfe(Menue_Icon* icon);
+void gruppen_klick(Menue_Icon* icon, uint32_t);
 Menue_Kontextmenue* nur_team_kontext(Menue_Icon* icon);
 Menue_Kontextmenue* hist_kontext(Menue_Icon* icon);
 
@@ -137,6 +146,14 @@ constexpr Option kOptionen[14] = {
     {LIGA_ICON_ZWEI_SPALTEN, "Tabelle splitten"},
     {LIGA_ICON_DETAILS, "Detaillierte Tabelle"},
 };
+
+// Help texts of the lists built in lambdas below, named here: one compiler
+// of ours fails on a converted literal inside such a lambda.
+constexpr const char* kInfoSpieltag = "Hier können Sie den Spieltag einstellen"_w;
+constexpr const char* kInfoErreichbar = "Noch erreichbare Tabellenplätze"_w;
+constexpr const char* kInfoBereich = "Tabelle berechnen von Spieltag... bis Spieltag..."_w;
+constexpr const char* kInfoGruppe = "Hier können Sie die Gruppe einstellen"_w;
+constexpr const char* kInfoTabelleBewegen = "Hiermit können Sie die Tabelle bewegen"_w;
 
 std::vector<Menue_Icon> haupt_bauen() {
   static std::vector<std::string> texte;  // the help texts in the game's code page
@@ -182,7 +199,7 @@ std::vector<Menue_Icon> haupt_bauen() {
     Menue_Icon k = Menue_Icon_Tabelleneintrag(kOptionen[i].nummer, LIGA_BILD_OPTION + i, 6 + 84 * (i % 7),
                                               410 + 15 * (i / 7), 80, 14, 1);
     k.status = STATUS_SPAET;
-    k.refresh_prozedur = &knopf_refresh;
+    k.refresh_prozedur = kOptionen[i].nummer == LIGA_ICON_HISTORISCH ? &text_knopf_refresh : &knopf_refresh;
     k.klick = &Ligen_Tabelle_Optionen_Klick;
     k.info = text(kOptionen[i].hilfe);
     if (kOptionen[i].nummer == LIGA_ICON_HISTORISCH) k.kontext = &hist_kontext;
@@ -197,8 +214,7 @@ std::vector<Menue_Icon> haupt_bauen() {
                                                  ZEILE_H * TABELLE_SICHTBAR, 1);
   leiste.fuellung = 23;
   leiste.refresh_prozedur = &leiste_refresh;
-  leiste.klick = &blaettern_klick;
-  leiste.info = "Hiermit können Sie die Tabelle bewegen"_w;
+  leiste.info = kInfoTabelleBewegen;
   t.push_back(leiste);
   t.push_back(Menue_Icon{});
   return t;
@@ -208,12 +224,6 @@ std::vector<Menue_Icon>& haupt() {
   static std::vector<Menue_Icon> t = haupt_bauen();
   return t;
 }
-
-// Help texts of the lists built in lambdas below, named here: one compiler
-// of ours fails on a converted literal inside such a lambda.
-constexpr const char* kInfoSpieltag = "Hier können Sie den Spieltag einstellen"_w;
-constexpr const char* kInfoErreichbar = "Noch erreichbare Tabellenplätze"_w;
-constexpr const char* kInfoBereich = "Tabelle berechnen von Spieltag... bis Spieltag..."_w;
 
 // The fixtures half: title, lines, their scroll bar and the match-day bar.
 std::vector<Menue_Icon>& paarungen_icons() {
@@ -228,7 +238,6 @@ std::vector<Menue_Icon>& paarungen_icons() {
                                                   ZEILE_H * PAARUNGEN_SICHTBAR, 1);
     blatt.fuellung = 23;
     blatt.refresh_prozedur = &leiste_refresh;
-    blatt.klick = &blaettern_klick;
     blatt.info = "Paarungen anzeigen";
     v.push_back(blatt);
     Menue_Icon spieltag = Menue_Icon_Tabelleneintrag(LIGA_ICON_SPIELTAG_LEISTE, -1, PAARUNGEN_X, 184, 340, 9, 1);
@@ -241,6 +250,77 @@ std::vector<Menue_Icon>& paarungen_icons() {
     return v;
   }();
   return t;
+}
+
+// Cup icons: the first cup stands at the right, the title of the fixtures
+// gives way to them.
+constexpr int POKAL_B = 36, POKAL_H = 13, POKAL_ABSTAND = 38, POKAL_RECHTS = PAARUNGEN_X + 340;
+std::vector<Menue_Icon>& pokal_icons() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    for (int i = 0; i < LIGA_POKALE; ++i) {
+      Menue_Icon k = Menue_Icon_Tabelleneintrag(LIGA_ICON_POKAL + i, LIGA_BILD_POKAL,
+                                                POKAL_RECHTS - POKAL_B - POKAL_ABSTAND * (LIGA_POKALE - 1 - i), 68,
+                                                POKAL_B, POKAL_H, 1);
+      k.status = STATUS_SPAET;
+      k.refresh_prozedur = &pokal_refresh;
+      k.klick = &Ligen_Tabelle_Pokal_Klick;
+      k.hilfe = &pokal_hilfe;
+      v.push_back(k);
+    }
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
+// The group bar beside the match-day bar, for a stage of parallel groups.
+std::vector<Menue_Icon>& gruppen_icons() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    Menue_Icon g = Menue_Icon_Tabelleneintrag(LIGA_ICON_GRUPPEN_LEISTE, -1, 0, 184, 80, 9, 1);
+    g.fuellung = 23;
+    g.refresh_prozedur = &leiste_refresh;
+    g.klick = &gruppen_klick;
+    g.info = kInfoGruppe;
+    v.push_back(g);
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
+// The knobs of the two lists' scroll bars: dragged, or put under the mouse
+// by a click on the bar. Only a list longer than its window shows one.
+Menue_Scrollbar_Daten paarungen_balken, tabelle_balken;
+std::vector<Menue_Icon>& knauf_icons() {
+  static std::vector<Menue_Icon> t = [] {
+    std::vector<Menue_Icon> v;
+    for (int n : {LIGA_ICON_PAARUNGEN_KNAUF, LIGA_ICON_TABELLEN_KNAUF}) {
+      Menue_Icon k = Menue_Icon_Tabelleneintrag(n, -1, 0, 0, 8, KNAUF_HOEHE, 2);
+      k.fuellung = 23;
+      k.refresh_prozedur = &knauf_refresh;
+      k.info = n == LIGA_ICON_TABELLEN_KNAUF ? kInfoTabelleBewegen : "Paarungen anzeigen";
+      v.push_back(k);
+    }
+    v.push_back(Menue_Icon{});
+    return v;
+  }();
+  return t;
+}
+
+// The bar, knob and scroll data of one list.
+struct Rollbalken {
+  Menue_Icon* balken;
+  Menue_Icon* knauf;
+  Menue_Scrollbar_Daten* daten;
+};
+Rollbalken rollbalken(bool tabelle) {
+  return {tabelle ? Menue_Icon_In_Tabelle_Suchen(ICON_TABELLEN_LEISTE, haupt().data())
+                  : Menue_Icon_In_Tabelle_Suchen(ICON_PAARUNGEN_LEISTE, paarungen_icons().data()),
+          Menue_Icon_In_Tabelle_Suchen(tabelle ? LIGA_ICON_TABELLEN_KNAUF : LIGA_ICON_PAARUNGEN_KNAUF,
+                                       knauf_icons().data()),
+          tabelle ? &tabelle_balken : &paarungen_balken};
 }
 
 // The graph with its title, markers and range track.
@@ -289,6 +369,7 @@ std::vector<Menue_Icon>& zeilen_icons() {
       r.refresh_prozedur = &zeile_refresh;
       r.klick = &zeile_klick;
       r.hilfe = &zeile_hilfe;
+      r.kontext = &zeile_kontext;
       v.push_back(r);
     }
     v.push_back(Menue_Icon{});
@@ -382,8 +463,36 @@ int reihen_von(const std::vector<Ligen_Zeile>& zeilen) {
   return n;
 }
 
-// Puts the row icons of one half up for the visible rows.
-void zeilen_aufstellen(bool tabelle) {
+// The knob of a list at the place of its first row, bound to its bar as it
+// stands now; off the screen when the list fits its window.
+void knauf_stellen(bool tabelle) {
+  const Rollbalken r = rollbalken(tabelle);
+  if (r.balken == nullptr || r.knauf == nullptr) return;
+  if (Menue_Screen_Icon_Ist_Vorhanden(r.knauf->nummer)) Menue_Screen_Icon_Loeschen(r.knauf->nummer, r.knauf, 0x10);
+  if (r.knauf->breite != r.balken->breite)
+    Menue_Screen.bitmap[r.knauf->nummer] = Bitmap_Befreien(Menue_Screen.bitmap[r.knauf->nummer]);
+  r.knauf->breite = r.balken->breite;
+  Menue_Listen_Scrollbar(r.balken, r.knauf, r.daten, &knauf_gezogen);
+  const int reihen = reihen_von(tabelle ? z.tabelle.zeilen : z.paarungen.zeilen);
+  const int mehr = reihen - (tabelle ? tabelle_sichtbar() : paarungen_sichtbar());
+  const int spanne = r.daten->y_bis - r.daten->y_von;
+  if (mehr <= 0 || spanne <= 0 || !Menue_Screen_Icon_Ist_Vorhanden(r.balken->nummer)) {
+    // Nothing to scroll: a click on the bar moves no knob.
+    r.balken->klick = nullptr;
+    return;
+  }
+  // The wheel moves about one row a notch.
+  r.daten->rate = std::max(1.5f, 3000.0f * static_cast<float>(mehr) / static_cast<float>(spanne));
+  const int oben = tabelle ? z.tabelle_oben : z.paarungen_oben;
+  r.knauf->y = static_cast<int16_t>(r.daten->y_von + (spanne * oben + mehr / 2) / mehr);
+  knopf_setzen(r.knauf->nummer, static_cast<uint32_t>(r.knauf->y));
+  Menue_Screen_Icon_Hinzufuegen(r.knauf);
+  refresh(r.knauf->nummer);
+}
+
+// Puts the row icons of one half up for the visible rows (and its knob at
+// their place, unless the knob is being dragged).
+void zeilen_aufstellen(bool tabelle, bool mit_knauf = true) {
   const int basis = tabelle ? LIGA_ICON_TABELLENZEILE : LIGA_ICON_PAARUNGSZEILE;
   const int pool = tabelle ? LIGA_TABELLENZEILEN : LIGA_PAARUNGSZEILEN;
   const int sichtbar = tabelle ? tabelle_sichtbar() : paarungen_sichtbar();
@@ -406,11 +515,65 @@ void zeilen_aufstellen(bool tabelle) {
     Menue_Screen_Icon_Hinzufuegen(r);
     refresh(r->nummer);
   }
+  if (mit_knauf) knauf_stellen(tabelle);
+}
+
+// Puts an icon of the screen's tables at a new place and size (its picture
+// made anew when the size changed), on the screen or off it.
+void icon_stellen(Menue_Icon* i, int x, int y, int w, int h, bool zeigen_) {
+  if (i == nullptr) return;
+  const bool da = Menue_Screen_Icon_Ist_Vorhanden(i->nummer) != 0;
+  const bool gleich = i->x == x && i->y == y && i->breite == w && i->hoehe == h;
+  if (da && gleich && zeigen_) {
+    refresh(i->nummer);
+    return;
+  }
+  if (da) Menue_Screen_Icon_Loeschen(i->nummer, i, 0x10);
+  if (i->breite != w || i->hoehe != h) Menue_Screen.bitmap[i->nummer] = Bitmap_Befreien(Menue_Screen.bitmap[i->nummer]);
+  i->x = static_cast<int16_t>(x), i->y = static_cast<int16_t>(y);
+  i->breite = static_cast<int16_t>(w), i->hoehe = static_cast<int16_t>(h);
+  if (!zeigen_) return;
+  Menue_Screen_Icon_Hinzufuegen(i);
+  refresh(i->nummer);
+}
+
+// The groups of the shown stage (1 for a stage of one group).
+int gruppen_anzahl() {
+  Runde r;
+  return runde_holen(&r) ? std::max(Wettbewerb_Anz_Parallelgruppen(Wettbewerb_Get_Erste_Parallelgruppe(r.id)), 1) : 1;
+}
+
+// The cup icons right of the fixtures' title (none in the split layout,
+// where the title has no room to spare), the title as wide as they leave it;
+// the group bar beside the match-day bar when the stage has several groups.
+// With the club filter on, both bars are greyed: the list then holds every
+// match of the club.
+void kopf_und_leisten_stellen() {
+  const bool s = split();
+  int links = POKAL_RECHTS + 2;
+  for (int i = 0; i < LIGA_POKALE; ++i) {
+    Menue_Icon* k = Menue_Icon_In_Tabelle_Suchen(LIGA_ICON_POKAL + i, pokal_icons().data());
+    const bool zeigen_ = !s && z.pokale[i] >= 0;
+    if (k) icon_stellen(k, k->x, k->y, k->breite, k->hoehe, zeigen_);
+    if (k && zeigen_) links = std::min<int>(links, k->x);
+  }
+  if (Menue_Icon* t = Menue_Icon_In_Tabelle_Suchen(LIGA_ICON_PAARUNGEN_TITEL, paarungen_icons().data()))
+    icon_stellen(t, t->x, t->y, s ? SPLIT_BREITE - 8 : links - 2 - PAARUNGEN_X, t->hoehe, true);
+  const bool gruppen = gruppen_anzahl() > 1;
+  const int y = s ? 396 : 184, ganz = s ? 284 : 340, gruppe_b = s ? 76 : 82;
+  const bool gesperrt = knopf(LIGA_ICON_NUR_TEAM) != 0;
+  Menue_Icon* tag = Menue_Icon_In_Tabelle_Suchen(LIGA_ICON_SPIELTAG_LEISTE, paarungen_icons().data());
+  Menue_Icon* gruppe = Menue_Icon_In_Tabelle_Suchen(LIGA_ICON_GRUPPEN_LEISTE, gruppen_icons().data());
+  for (Menue_Icon* i : {tag, gruppe})
+    if (i) i->status = static_cast<uint16_t>(gesperrt ? i->status | STATUS_GESPERRT : i->status & ~STATUS_GESPERRT);
+  icon_stellen(tag, PAARUNGEN_X, y, gruppen ? ganz - gruppe_b - 8 : ganz, 9, true);
+  icon_stellen(gruppe, PAARUNGEN_X + ganz - gruppe_b, y, gruppe_b, 9, gruppen);
 }
 
 void paarungen_neu() {
   z.paarungen = Ligen_Tabelle_Paarungen_Text();
   if (Ligen_Tabelle_Offen()) {
+    kopf_und_leisten_stellen();
     zeilen_aufstellen(false);
     refresh(LIGA_ICON_PAARUNGEN_TITEL);
     refresh(ICON_PAARUNGEN_LEISTE);
@@ -652,6 +815,38 @@ void Ligen_Tabelle_Tabelle_Scrollbar_Check(bool zuruecksetzen) {
 
 bool Ligen_Tabelle_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(ICON_PANEL) != 0; }
 
+void aktuell_klick_intern();
+
+std::vector<int32_t> Ligen_Tabelle_Pokale() {
+  std::vector<int32_t> v;
+  const int team = manager();
+  if (team < 0) return v;
+  const int32_t liga = Wettbewerb_Get_Haupt_Id(Wettbewerb_Von_Team(team, true));
+  for (int32_t id : alle_wettbewerbe()) {
+    if (static_cast<int>(v.size()) >= LIGA_POKALE) break;
+    int32_t runden = 0, gesamt = 0, prozent = 0;
+    if (id != liga && Wettbewerb_Team_Runden_Erreicht(id, team, &runden, &gesamt, &prozent, false)) v.push_back(id);
+  }
+  return v;
+}
+
+void Ligen_Tabelle_Pokal_Klick(Menue_Icon* icon, uint32_t) {
+  const int i = icon ? icon->nummer - LIGA_ICON_POKAL : -1;
+  if (i < 0 || i >= LIGA_POKALE || z.pokale[i] < 0) return;
+  // The cup at the stage it plays now, in the club's group of it.
+  const int32_t stufe = Wettbewerb_Runde_Von_Spieltag(z.pokale[i], -1, nullptr);
+  int32_t gruppe = stufe >= 0 ? Wettbewerb_Get_Erste_Parallelgruppe(stufe) : z.pokale[i];
+  for (int32_t g = gruppe; g != -1; g = Wettbewerb_Get_Naechste_Parallelgruppe(g))
+    if (Wettbewerb_Hat_Team(g, manager())) {
+      gruppe = g;
+      break;
+    }
+  Ligen_Tabelle_Wettbewerb_Buttons(gruppe, 1, false);
+  aktuell_klick_intern();
+  for (int k = 0; k < LIGA_POKALE; ++k) refresh(LIGA_ICON_POKAL + k);
+  if (Ligen_Tabelle_Offen()) Ligen_Tabelle_Neu_Aufbauen();
+}
+
 // --- Opening -----------------------------------------------------------------------------
 
 void Ligen_Tabelle_Screen_Oeffnen() {
@@ -670,6 +865,12 @@ void Ligen_Tabelle_Screen_Oeffnen() {
     }
   }
   layout_setzen();
+  // The cups fill the icons from the right; the icons left over stay hidden.
+  const std::vector<int32_t> pokale = Ligen_Tabelle_Pokale();
+  for (int i = 0; i < LIGA_POKALE; ++i) {
+    const int von_rechts = LIGA_POKALE - 1 - i;
+    z.pokale[i] = von_rechts < static_cast<int>(pokale.size()) ? pokale[static_cast<std::size_t>(von_rechts)] : -1;
+  }
   Menue_Screen_Icons_Hinzufuegen(haupt().data());
   Menue_Screen_Icons_Hinzufuegen(paarungen_icons().data());
   Kalender_Planungsknoepfe_Zeigen();
@@ -805,6 +1006,9 @@ void Ligen_Tabelle_Init() {
   Menue_Icon_Tabelle_Registrieren(haupt().data());
   Menue_Icon_Tabelle_Registrieren(paarungen_icons().data());
   Menue_Icon_Tabelle_Registrieren(grafik_icons().data());
+  Menue_Icon_Tabelle_Registrieren(pokal_icons().data());
+  Menue_Icon_Tabelle_Registrieren(knauf_icons().data());
+  Menue_Icon_Tabelle_Registrieren(gruppen_icons().data());
   Menue_Icon_Tabelle_Registrieren(zeilen_icons().data());
   z = Zustand{};
 }
@@ -850,6 +1054,45 @@ std::string kuerzel(int32_t id) {
   return k;
 }
 
+void pokal_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* seite = Menue_Screen_Seite();
+  Font* f = Font_Get(FONT_ZEILEN);
+  const int i = icon ? icon->nummer - LIGA_ICON_POKAL : -1;
+  if (seite == nullptr || f == nullptr || i < 0 || i >= LIGA_POKALE || z.pokale[i] < 0) return;
+  const bool an = Ligen_Tabelle_Get_Aktiven_Wettbewerb() == z.pokale[i];
+  Text_Ausgabe(seite, f, "^c%05d%s", icon->x + 14, icon->y + 10, static_cast<int>(an ? kGold() : farbe(220, 226, 240)),
+               kuerzel(z.pokale[i]).c_str());
+}
+
+const char* pokal_hilfe(Menue_Icon* icon) {
+  const int i = icon ? icon->nummer - LIGA_ICON_POKAL : -1;
+  if (i < 0 || i >= LIGA_POKALE || z.pokale[i] < 0) return nullptr;
+  return Temp_Sprintf("Sie sind noch im Wettbewerb \"%s\".", Wettbewerb_Get_Name(z.pokale[i], false));
+}
+
+void gruppen_klick(Menue_Icon* icon, uint32_t) {
+  Runde r;
+  if (icon == nullptr || !runde_holen(&r)) return;
+  const int n = gruppen_anzahl();
+  Debug_Printf("Runden callback\n");
+  Debug_Printf("hor anz: %d\n", n);
+  if (n <= 1) return;
+  const int g = std::clamp(((Maus_X() - icon->x) * (n - 1) + (icon->breite - 15) / 2) / std::max(icon->breite - 15, 1),
+                           0, n - 1);
+  if (g == wort(LIGA_ICON_GRUPPE)) return;
+  wort_setzen(LIGA_ICON_GRUPPE, g);
+  // Another group's table: the range starts again from its first match day.
+  Runde neu;
+  if (!Ligen_Tabelle_Grafik_Moeglich() && runde_holen(&neu)) {
+    wort_setzen(LIGA_ICON_VON, 1);
+    wort_setzen(LIGA_ICON_BIS, std::max(neu.gespielt, 1));
+  }
+  z.paarungen_oben = z.tabelle_oben = 0;
+  alles_neu();
+  refresh(icon->nummer);
+  zeigen();
+}
+
 void knopf_refresh(Menue_Icon* icon, uint32_t) {
   if (icon == nullptr) return;
   Bitmap* seite = Menue_Screen_Seite();
@@ -863,10 +1106,26 @@ void knopf_refresh(Menue_Icon* icon, uint32_t) {
   knopf_rahmen(icon);
 }
 
+// The caption of the past final tables' button: the year chosen last.
+std::string hist_beschriftung() {
+  const int jahr = wort(LIGA_ICON_HISTORISCH);
+  return jahr > 0 ? "Hist. Tab. " + std::to_string(jahr) : "Hist. Tab.";
+}
+
 void text_knopf_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* seite = Menue_Screen_Seite();
   Font* f = Font_Get(9);
   if (icon == nullptr || seite == nullptr || f == nullptr) return;
+  const int y = f->bogen ? icon->y + (icon->hoehe - f->bogen->hoehe) / 2 + f->grundlinie : icon->y + 13;
+  if (icon->nummer == LIGA_ICON_HISTORISCH) {
+    // The same pale caption as the other options carry in their pictures.
+    const bool grau = (icon->status & STATUS_GESPERRT) != 0;
+    Text_Ausgabe(seite, f, "^c%05d^tz%04d%s", icon->x, y,
+                 static_cast<int>(grau ? farbe(120, 119, 111) : farbe(240, 238, 222)), icon->breite / 2,
+                 hist_beschriftung().c_str());
+    knopf_rahmen(icon);
+    return;
+  }
   std::string text;
   if (icon->nummer == LIGA_ICON_AKTUELL) {
     Runde r;
@@ -878,7 +1137,7 @@ void text_knopf_refresh(Menue_Icon* icon, uint32_t) {
     while (!name.empty() && Text_Breite(f, ("nur " + name).c_str()) > icon->breite - 8) name.pop_back();
     text = "nur " + name;
   }
-  Text_Ausgabe(seite, f, "^c%05d^tz%04d%s", icon->x, icon->y + 13,
+  Text_Ausgabe(seite, f, "^c%05d^tz%04d%s", icon->x, y,
                static_cast<int>(knopf(icon->nummer) ? kGold() : farbe(220, 226, 240)), icon->breite / 2, text.c_str());
   knopf_rahmen(icon);
 }
@@ -944,17 +1203,29 @@ const Ligen_Zeile* zeile_unter_maus(const Menue_Icon* icon, int* rel_x) {
   return beste;
 }
 
-void zeile_klick(Menue_Icon* icon, uint32_t flags) {
-  if (icon == nullptr) return;
+// The club under the mouse in a row icon: a table row's club, a pairing's
+// home or away club by the half of its line; -1 over a result, a gap
+// marker or a plain text.
+int team_unter_maus(Menue_Icon* icon) {
   int rel = 0;
-  const Ligen_Zeile* l = zeile_unter_maus(icon, &rel);
-  if (l == nullptr || l->art == 1 || l->art == 2) return;
-  int team = l->team;
-  // A pairing's away club is the one right of its name's start.
-  if (l->zweites_team >= 0 && l->zellen.size() >= 2 && rel >= l->zellen[1].x) team = l->zweites_team;
-  if (l->zweites_team >= 0 && l->zellen.size() >= 3 && rel >= l->zellen[2].x) return;
+  const Ligen_Zeile* l = icon ? zeile_unter_maus(icon, &rel) : nullptr;
+  if (l == nullptr || l->art == 1 || l->art == 2) return -1;
+  if (l->zweites_team >= 0 && l->zellen.size() >= 3 && rel >= l->zellen[2].x) return -1;
+  if (l->zweites_team >= 0 && l->zellen.size() >= 2 && rel >= l->zellen[1].x) return l->zweites_team;
+  return l->team;
+}
+
+void zeile_klick(Menue_Icon* icon, uint32_t flags) {
+  const int team = team_unter_maus(icon);
+  if (team < 0) return;
   icon->frei_3 = static_cast<uint16_t>(team);
   Ligen_Tabelle_Team_Klick(icon, flags);
+}
+
+// The club menu of the club under the mouse.
+Menue_Kontextmenue* zeile_kontext(Menue_Icon* icon) {
+  const int team = team_unter_maus(icon);
+  return team >= 0 ? Team_Kontextmenue_Fuer(team) : nullptr;
 }
 
 const char* zeile_hilfe(Menue_Icon* icon) {
@@ -1005,6 +1276,13 @@ const char* wettbewerb_hilfe(Menue_Icon* icon) {
   return id >= 0 ? Wettbewerb_Get_Name(id, false) : nullptr;
 }
 
+// The slider of the match-day or group bar at x; grey while the bar is
+// greyed (the club filter lists every match of the club).
+void schieber(Bitmap* b, int x, bool grau) {
+  Bitmap_Rechteck_Fuellen(b, x, 0, 15, b->hoehe, grau ? farbe(110, 114, 128) : kGold());
+  Bitmap_Rechteck_Fuellen(b, x + 1, 1, 13, b->hoehe - 2, grau ? farbe(70, 74, 90) : farbe(180, 140, 30));
+}
+
 // The bars: the match-day bar, the range track and the scroll bars of the two lists.
 void leiste_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
@@ -1018,8 +1296,15 @@ void leiste_refresh(Menue_Icon* icon, uint32_t) {
     const int gesamt = da ? r.gesamt : 1;
     const int tag = std::clamp(wort(LIGA_ICON_SPIELTAG), 1, gesamt);
     const int x = gesamt > 1 ? (tag - 1) * (w - 15) / (gesamt - 1) : 0;
-    Bitmap_Rechteck_Fuellen(b, x, 0, 15, h, kGold());
-    Bitmap_Rechteck_Fuellen(b, x + 1, 1, 13, h - 2, farbe(180, 140, 30));
+    schieber(b, x, icon->status & STATUS_GESPERRT);
+  } else if (icon->nummer == LIGA_ICON_GRUPPEN_LEISTE) {
+    // One notch a group, the knob on the shown one.
+    const int n = gruppen_anzahl();
+    const int g = std::clamp(wort(LIGA_ICON_GRUPPE), 0, n - 1);
+    const int x = n > 1 ? g * (w - 15) / (n - 1) : 0;
+    for (int k = 0; k < n; ++k)
+      Bitmap_Rechteck_Fuellen(b, n > 1 ? k * (w - 15) / (n - 1) + 7 : 7, 2, 1, h - 4, farbe(70, 90, 150));
+    schieber(b, x, icon->status & STATUS_GESPERRT);
   } else if (icon->nummer == LIGA_ICON_VON_BIS_LEISTE) {
     const int tage = da ? r.spieltage : 1;
     const int schritt = tage > 1 ? (w - 16) * 1000 / (tage - 1) : 0;
@@ -1029,16 +1314,36 @@ void leiste_refresh(Menue_Icon* icon, uint32_t) {
     Bitmap_Rechteck_Fuellen(b, vx, 0, 8, h, farbe(120, 190, 255));
     Bitmap_Rechteck_Fuellen(b, bx, 0, 8, h, kGold());
   } else {
-    const bool tabelle = icon->nummer == ICON_TABELLEN_LEISTE;
-    const int reihen = reihen_von(tabelle ? z.tabelle.zeilen : z.paarungen.zeilen);
-    const int sichtbar = tabelle ? tabelle_sichtbar() : paarungen_sichtbar();
+    // A list's bar: the track its knob runs in.
     Bitmap_Rechteck_Fuellen(b, 0, 0, w, h, farbe(14, 24, 64));
-    if (reihen <= sichtbar) return;
-    const int oben = tabelle ? z.tabelle_oben : z.paarungen_oben;
-    const int lang = std::max(h * sichtbar / reihen, 6);
-    const int y = (h - lang) * oben / std::max(reihen - sichtbar, 1);
-    Bitmap_Rechteck_Fuellen(b, 1, y, w - 2, lang, kGold());
+    Bitmap_Rechteck_Fuellen(b, w / 2, 0, 1, h, farbe(40, 56, 110));
   }
+}
+
+void knauf_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, kGold());
+  for (int r = -1; r <= 1; ++r)
+    Bitmap_Rechteck_Fuellen(b, 1, b->hoehe / 2 + 3 * r, b->breite - 2, 1, farbe(150, 110, 20));
+}
+
+// A knob dragged (or put under the mouse): the list follows from the row its
+// place picks.
+void knauf_gezogen(Menue_Icon* knauf, int32_t, uint32_t) {
+  if (knauf == nullptr) return;
+  const bool tabelle = knauf->nummer == LIGA_ICON_TABELLEN_KNAUF;
+  const Menue_Scrollbar_Daten& sc = *rollbalken(tabelle).daten;
+  const int mehr = reihen_von(tabelle ? z.tabelle.zeilen : z.paarungen.zeilen) -
+                   (tabelle ? tabelle_sichtbar() : paarungen_sichtbar());
+  const int spanne = sc.y_bis - sc.y_von;
+  if (mehr <= 0 || spanne <= 0) return;
+  const int neu = ((std::clamp<int>(knauf->y, sc.y_von, sc.y_bis) - sc.y_von) * mehr + spanne / 2) / spanne;
+  int& oben = tabelle ? z.tabelle_oben : z.paarungen_oben;
+  if (neu == oben) return;
+  oben = neu;
+  zeilen_aufstellen(tabelle, false);
+  zeigen();
 }
 
 void spieltag_klick(Menue_Icon* icon, uint32_t) {
@@ -1090,19 +1395,6 @@ void von_bis_klick(Menue_Icon* icon, uint32_t) {
   tabelle_neu();
   refresh(icon->nummer);
   refresh(LIGA_ICON_GRAFIK_TITEL);
-  zeigen();
-}
-
-void blaettern_klick(Menue_Icon* icon, uint32_t) {
-  if (icon == nullptr) return;
-  const bool tabelle = icon->nummer == ICON_TABELLEN_LEISTE;
-  const int sichtbar = tabelle ? tabelle_sichtbar() : paarungen_sichtbar();
-  int& oben = tabelle ? z.tabelle_oben : z.paarungen_oben;
-  const int vorher = oben;
-  oben += Maus_Y() < icon->y + icon->hoehe / 2 ? -(sichtbar - 1) : sichtbar - 1;
-  zeilen_aufstellen(tabelle);
-  if (oben == vorher) return;
-  refresh(icon->nummer);
   zeigen();
 }
 

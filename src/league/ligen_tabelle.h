@@ -28,7 +28,9 @@ struct Spiele_Tabelle;
 constexpr int LIGA_ICON_TABELLE_MENUE = 2502;  // the sub-menu entry that opens the screen
 constexpr int LIGA_ICON_KALENDER_MODUS = 2504;
 constexpr int LIGA_ICON_SPIELTAG_LEISTE = 2509;
-constexpr int LIGA_ICON_SPIELTAG = 2510;  // word: the match day, 1-based over all stages
+constexpr int LIGA_ICON_SPIELTAG = 2510;         // word: the match day, 1-based over all stages
+constexpr int LIGA_ICON_PAARUNGEN_KNAUF = 2508;  // the knob of the fixtures' scroll bar
+constexpr int LIGA_ICON_TABELLEN_KNAUF = 2512;   // the knob of the table's scroll bar
 constexpr int LIGA_ICON_TABELLE_TITEL = 2513;
 constexpr int LIGA_ICON_PAARUNGEN_TITEL = 2514;
 constexpr int LIGA_ICON_AKTUELL = 2515;  // jump to the current match day
@@ -58,6 +60,9 @@ constexpr int LIGA_ICON_SPLIT = 2544;  // fixtures and table side by side
 constexpr int LIGA_ICON_PAARUNG_DETAILS = 2545;
 constexpr int LIGA_ICON_NAECHSTES_SPIEL = 2550;  // set by the game loop, consumed on opening
 constexpr int LIGA_ICON_GRUPPE = 2565;           // word: the parallel group, 0-based
+constexpr int LIGA_ICON_POKAL = 2558;            // 2558..2563: cups the manager's club is still in
+constexpr int LIGA_POKALE = 6;
+constexpr int LIGA_ICON_GRUPPEN_LEISTE = 2564;
 constexpr int LIGA_ICON_SIEGER = 2566;
 constexpr int LIGA_ICON_MARKE_SCHLECHTESTER = 2570;
 constexpr int LIGA_ICON_VON_BIS_LEISTE = 2571;  // the track of the range markers
@@ -181,6 +186,11 @@ int Ligen_Tabelle_Band_Y(int p, int n);
 // A picture resource drawn with transparency centred on the page.
 void Bild_Zentriert_Zeigen(int datei, int nummer);
 
+// The cups (main ids) the manager's club is still in, as the cup icons show
+// them from the right: the first one stands in the last icon.
+std::vector<int32_t> Ligen_Tabelle_Pokale();
+void Ligen_Tabelle_Pokal_Klick(Menue_Icon* icon, uint32_t flags);
+
 // Whether the screen is up.
 bool Ligen_Tabelle_Offen();
 // Registers the sub-menu entry (the frame's league tab opens it).
@@ -193,3 +203,4 @@ constexpr int LIGA_BILD_AKTUELL = 5281;     // 5281..5285: fixture options
 constexpr int LIGA_BILD_OPTION = 5286;      // 5286..5299: table options in button order
 constexpr int LIGA_BILD_GRAFIK = 5300;      // graph background
 constexpr int LIGA_BILD_WETTBEWERB = 5301;  // competition button face
+constexpr int LIGA_BILD_POKAL = 5302;       // cup icon face

@@ -358,6 +358,77 @@ TEST_F(LigenTabelleDemo, ATwoLegTieShowsNoScoreThenTheFirstLegThenBothLegs) {
   EXPECT_NE(t.zeilen[0].zellen[0].text.find("gibt es keine Tabelle."), std::string::npos);
 }
 
+// The season kinds beside the current one: the projection plays the whole
+// season out without storing a score, the eternal table counts its games
+// wide, the winners list names the competition.
+TEST_F(LigenTabelleDemo, ProjectedEternalAndWinnersTablesHaveTheirTitlesAndColumns) {
+  for (std::size_t k = 0; k < erster_tag_.size(); ++k) ergebnis(k, 2, 0);
+  Wettbewerb_Record(Wettbewerb_Index_Von_Id(liga_))->Aktueller_Spieltag = 1;
+  zeigen(1);
+  Manager_Icon_Button_An_Aus(team_, LIGA_ICON_PROGNOSE, 1);
+  const Ligen_Tabelle_Inhalt& prognose = Ligen_Tabelle_Tabelle_Text();
+  EXPECT_NE(prognose.titel.find("^ubPrognostozierte ENDTABELLE:"), std::string::npos) << prognose.titel;
+  char spiele[16];
+  std::snprintf(spiele, sizeof spiele, "^tr0014%2d", info_.SPIELTAGE);
+  int zeilen = 0;
+  for (const Ligen_Zeile& z : prognose.zeilen) {
+    if (z.art != 0) continue;
+    ++zeilen;
+    ASSERT_GE(z.zellen.size(), 6u);
+    // Every match day counted, won, drawn or lost.
+    EXPECT_NE(z.zellen[1].text.find(spiele), std::string::npos) << z.zellen[1].text;
+    int s = 0, u = 0, n = 0;
+    const std::size_t spalten = z.zellen[2].text.find("^tr0012");
+    ASSERT_NE(spalten, std::string::npos) << z.zellen[2].text;
+    ASSERT_EQ(std::sscanf(z.zellen[2].text.c_str() + spalten, "^tr0012%d^tr0030%d^tr0048%d", &s, &u, &n), 3)
+        << z.zellen[2].text;
+    EXPECT_EQ(s + u + n, info_.SPIELTAGE) << z.zellen[2].text;
+    // The trend letters go on beyond the played match day.
+    EXPECT_EQ(z.zellen[5].text.find("-^c"), std::string::npos) << z.zellen[5].text;
+  }
+  EXPECT_EQ(zeilen, info_.TEAMS);
+  int anzahl = 0;
+  const Spiele_Spiel* gespeichert = Spiele_Liste_Spiele(info_.Spiele_Nummer, &anzahl);
+  for (int i = 0; i < anzahl; ++i) {
+    if (gespeichert[i].runde > 0) {
+      EXPECT_LT(gespeichert[i].tore_heim, 0) << i;
+    }
+  }
+  Manager_Icon_Button_An_Aus(team_, LIGA_ICON_PROGNOSE, 0);
+
+  Manager_Icon_Button_An_Aus(team_, LIGA_ICON_SAISON, 0);
+  Manager_Icon_Button_An_Aus(team_, LIGA_ICON_EWIG, 1);
+  // Before any season is stored the eternal table is empty and says so.
+  const Ligen_Tabelle_Inhalt& ewig = Ligen_Tabelle_Tabelle_Text();
+  bool ewige_zeilen = false;
+  for (const Ligen_Zeile& z : ewig.zeilen) ewige_zeilen = ewige_zeilen || z.art == 0;
+  if (ewige_zeilen) {
+    EXPECT_NE(ewig.titel.find("^ub^tl0030Ewige Tabelle:"), std::string::npos) << ewig.titel;
+  } else {
+    EXPECT_TRUE(ewig.titel.empty()) << ewig.titel;
+    ASSERT_EQ(ewig.zeilen.size(), 1u);
+    EXPECT_NE(ewig.zeilen[0].zellen[0].text.find("noch keine Tabelle."), std::string::npos);
+  }
+  for (const Ligen_Zeile& z : ewig.zeilen) {
+    if (z.art != 0) continue;
+    ASSERT_GE(z.zellen.size(), 6u);
+    EXPECT_NE(z.zellen[1].text.find("^fb0006^tr0024"), std::string::npos) << z.zellen[1].text;
+    EXPECT_NE(z.zellen[5].text.find("------------"), std::string::npos) << z.zellen[5].text;
+  }
+  Manager_Icon_Button_An_Aus(team_, LIGA_ICON_EWIG, 0);
+
+  Manager_Icon_Button_An_Aus(team_, LIGA_ICON_SIEGER, 1);
+  const std::string name = Wettbewerb_Get_Name(liga_, false);
+  const Ligen_Tabelle_Inhalt& sieger = Ligen_Tabelle_Tabelle_Text();
+  EXPECT_NE(sieger.titel.find("^ubHistorische Sieger im Wettbewerb \"" + name + "\":^ue"), std::string::npos)
+      << sieger.titel;
+  for (const Ligen_Zeile& z : sieger.zeilen) {
+    if (z.art != 3) continue;
+    ASSERT_GE(z.zellen.size(), 2u);
+    EXPECT_EQ(z.zellen[0].text.rfind("^fb0006", 0), 0u) << z.zellen[0].text;
+  }
+}
+
 // The option buttons and the competition buttons as the manager clicks them.
 class LigenTabelleKnoepfe : public LigenTabelleDemo {
  protected:

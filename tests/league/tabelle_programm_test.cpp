@@ -26,6 +26,7 @@
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
 #include "season/zeit.h"
 #include "support/liga_weg.h"
 #include "support/programm.h"
@@ -51,6 +52,12 @@ struct Lauf {
   bool nebeneinander = false;
   bool liga_gewaehlt = false;
   bool lager_knopf = false;  // the training camps' button stands in the planning column, uncovered
+  int pokale = 0;            // cup icons shown
+  bool pokal_aktiv = false;  // a click on the first one shows its cup
+  int32_t gruppen_wettbewerb = -1;
+  int gruppen = 0, gewaehlte_gruppe = -1;
+  bool gruppe_im_titel = false;
+  bool gezogen = false;  // the club's matches scrolled by dragging the knob
 };
 Lauf lauf;
 
@@ -167,9 +174,23 @@ bool weiter() {
       lauf.spielplan = Ligen_Tabelle_Paarungen_Text().titel.find("Nur Spiele von") != std::string::npos;
       skript::maus_bewegen(620, 300);
       bild("spielplan.png");
+      // The list is longer than its window: its knob is dragged to the foot.
+      if (const Menue_Icon* knauf = Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_PAARUNGEN_KNAUF)
+                                        ? Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_PAARUNGEN_KNAUF)
+                                        : nullptr) {
+        const Menue_Icon* leiste = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_PAARUNGEN_KNAUF - 1);
+        testhilfe::menue_ziehen(knauf->x + knauf->breite / 2, knauf->y + 4, knauf->x + knauf->breite / 2,
+                                leiste->y + leiste->hoehe - 2);
+      }
+      lauf.schritt = 13;
+      break;
+    case 13: {  // the list followed the knob: its first row shows a later match
+      const Menue_Icon* erste = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_PAARUNGSZEILE);
+      lauf.gezogen = erste && Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_PAARUNGSZEILE) && erste->frei_1 > 0;
       klicken(510, 55);  // "Zwei Spalten"
       lauf.schritt = 10;
       break;
+    }
     case 10:
       lauf.nebeneinander = Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_SPLIT) != 0 &&
                            Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_TABELLE_TITEL)->x >= 290 &&
@@ -200,7 +221,74 @@ bool weiter() {
       bild("tabellenkurve.png");
       lauf.schritt = 5;
       break;
-    case 5: return false;
+    case 5: {  // the cup icons: the club's cups, the first at the right
+      for (int i = 0; i < LIGA_POKALE; ++i) lauf.pokale += Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_POKAL + i) != 0;
+      const Menue_Icon* erster = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_POKAL + LIGA_POKALE - 1);
+      if (lauf.pokale == 0 || erster == nullptr) return false;
+      skript::maus_bewegen(620, 300);
+      // The club filter off again first: while it is on the bars are greyed.
+      klicken(358, 55);
+      klicken(erster->x + erster->breite / 2, erster->y + erster->hoehe / 2);
+      lauf.schritt = 6;
+      break;
+    }
+    case 6: {  // the cup is shown; then the competition with a stage of groups
+      const std::vector<int32_t> pokale = Ligen_Tabelle_Pokale();
+      lauf.pokal_aktiv = !pokale.empty() && Ligen_Tabelle_Get_Aktiven_Wettbewerb() == pokale.front();
+      for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE && lauf.gruppen_wettbewerb < 0; ++i) {
+        const int32_t id = Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_KNOPF_WORT + i);
+        for (int32_t stufe = Wettbewerb_Get_Erste_Runde(id); stufe != -1; stufe = Wettbewerb_Get_Nachfolgerunde(stufe))
+          if (Wettbewerb_Anz_Parallelgruppen(stufe) > 1) {
+            lauf.gruppen_wettbewerb = stufe;
+            klicken(8 + 33 * i + 15, 55);
+            break;
+          }
+      }
+      if (lauf.gruppen_wettbewerb < 0) return false;
+      lauf.schritt = 7;
+      break;
+    }
+    case 7: {  // the match-day bar moved to the group stage's first match day
+      const int32_t haupt_id = Wettbewerb_Get_Haupt_Id(lauf.gruppen_wettbewerb);
+      const Wettbewerb_Info* haupt = Wettbewerb_Get_Info(haupt_id);
+      const Menue_Icon* leiste = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_SPIELTAG_LEISTE);
+      if (!haupt || !leiste) return false;
+      const int gesamt = std::max(haupt->Spieltage_Gesamt, 2);
+      // The first match day (0-based over the stages) played in groups.
+      int tag = 0;
+      while (tag + 1 < gesamt && Wettbewerb_Anz_Parallelgruppen(Wettbewerb_Get_Erste_Parallelgruppe(
+                                     Wettbewerb_Runde_Von_Spieltag(haupt_id, tag, nullptr))) <= 1)
+        ++tag;
+      klicken(leiste->x + tag * (leiste->breite - 15) / (gesamt - 1) + 7, leiste->y + 4);
+      lauf.schritt = 8;
+      break;
+    }
+    case 8: {  // the group bar: the last group
+      const Menue_Icon* g = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_GRUPPEN_LEISTE);
+      lauf.gruppen = Wettbewerb_Anz_Parallelgruppen(lauf.gruppen_wettbewerb);
+      if (g == nullptr || !Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_GRUPPEN_LEISTE)) {
+        int a = 0, gesamt = 0;
+        const int32_t runde = Ligen_Tabelle_Aktive_Runde(&a, &gesamt);
+        lauf.fehler.push_back(
+            "no group bar: stage " + std::to_string(runde) + " of " + std::to_string(lauf.gruppen_wettbewerb) +
+            ", match day " + std::to_string(Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_SPIELTAG)) + " of " +
+            std::to_string(gesamt) + ", groups " +
+            std::to_string(Wettbewerb_Anz_Parallelgruppen(Wettbewerb_Get_Erste_Parallelgruppe(runde))) + ", " +
+            Ligen_Tabelle_Paarungen_Text().titel);
+        return false;
+      }
+      klicken(g->x + g->breite - 3, g->y + 4);
+      lauf.schritt = 9;
+      break;
+    }
+    case 9:
+      lauf.gewaehlte_gruppe = static_cast<int16_t>(Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_GRUPPE));
+      lauf.gruppe_im_titel = Ligen_Tabelle_Paarungen_Text().titel.find("Gruppe") != std::string::npos;
+      skript::maus_bewegen(620, 300);
+      bild("tabelle_pokal.png");
+      lauf.schritt = 12;
+      break;
+    case 12: return false;
     default: break;
   }
   return true;
@@ -223,10 +311,19 @@ TEST(TabelleProgramm, FromTheLeagueTabTheTableIsTheClubsRecordsInEveryView) {
   EXPECT_TRUE(lauf.heim_an);
   EXPECT_TRUE(lauf.nur_heimbuchstaben);
   EXPECT_TRUE(lauf.spielplan);
+  EXPECT_TRUE(lauf.gezogen);
   EXPECT_TRUE(lauf.popup);
   EXPECT_TRUE(lauf.nebeneinander);
   EXPECT_TRUE(lauf.lager_knopf);
-  EXPECT_EQ(ergebnis.bilder.size(), 5u);
+  // The club's cup at the right of the fixtures' title, shown by its click;
+  // the group stage's bar chooses the last group.
+  EXPECT_GT(lauf.pokale, 0);
+  EXPECT_TRUE(lauf.pokal_aktiv);
+  ASSERT_GE(lauf.gruppen_wettbewerb, 0);
+  EXPECT_GT(lauf.gruppen, 1);
+  EXPECT_EQ(lauf.gewaehlte_gruppe, lauf.gruppen - 1);
+  EXPECT_TRUE(lauf.gruppe_im_titel);
+  EXPECT_EQ(ergebnis.bilder.size(), 6u);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ Resf_Bytes knopf_bild(const Demo_Ressource& r) {
                                        "1. Halbzeit",
                                        "2. Halbzeit",
                                        "Aktuelle Saison",
-                                       "Hist. Tab. 2000",
+                                       "",  // the year chosen is drawn by the screen
                                        "Ewige Tabelle",
                                        "Sieger",
                                        "Tip",
@@ -87,6 +87,22 @@ Resf_Bytes wettbewerb_knopf(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
+// The face of a cup icon: a small gold cup at the left, room for the
+// competition's letters beside it.
+Resf_Bytes pokal_knopf(const Demo_Ressource& r) {
+  Bild b(r.breite, r.hoehe);
+  b.rechteck(0, 0, b.w, b.h, rgb(20, 32, 84));
+  b.rahmen(0, 0, b.w, b.h, kPanelHell);
+  const uint16_t gold = rgb(240, 200, 60), dunkel = rgb(180, 140, 30);
+  b.rechteck(3, 2, 7, 4, gold);  // the bowl
+  b.rechteck(4, 6, 5, 1, gold);
+  b.rechteck(2, 3, 1, 2, dunkel);  // the handles
+  b.rechteck(10, 3, 1, 2, dunkel);
+  b.rechteck(6, 7, 1, 2, dunkel);  // the stem
+  b.rechteck(4, 9, 5, 2, gold);    // the foot
+  return als_grafik(b);
+}
+
 void eintragen(std::vector<Demo_Ressource>& k) {
   const Demo_Container d = Demo_Container::Data_Bin;
   k.push_back({1280, d, RESF_GRAFIK, 596, 400, "league table: screen panel", &panel, 0});
@@ -97,6 +113,7 @@ void eintragen(std::vector<Demo_Ressource>& k) {
     k.push_back({1286 + i, d, RESF_GRAFIK, 80, 14, "league table: table option", &knopf_bild, 5 + i});
   k.push_back({1300, d, RESF_GRAFIK, 235, 100, "league table: graph background", &grafik, 0});
   k.push_back({1301, d, RESF_GRAFIK, 30, 22, "league table: competition button", &wettbewerb_knopf, 0});
+  k.push_back({1302, d, RESF_GRAFIK, 36, 13, "league table: cup icon", &pokal_knopf, 0});
 }
 
 Demo_Katalog_Teil teil(&eintragen);
