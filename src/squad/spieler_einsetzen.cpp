@@ -20,6 +20,7 @@
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
+#include "menu/menue_navigation.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/spieler_raum.h"
@@ -379,6 +380,7 @@ std::vector<Menue_Icon>& kader_leiste() {
     e.klick = &Spieler_Einsetzen_Screen_Bauen;
     e.status = STATUS_GLUEHEN;
     e.info = "Einsetzen";
+    e.kontext = &Menue_Make_Lieblingsmenue_Kontextmenue;
     v.push_back(e);
     v.push_back(Menue_Icon{});
     return v;

@@ -10,6 +10,7 @@
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
+#include "menu/menue_navigation.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/team.h"
@@ -629,6 +630,7 @@ std::vector<Menue_Icon>& leiste() {
   k.klick = &Spieler_Suche_Screen_Bauen;
   k.status = STATUS_GLUEHEN;
   k.info = "Transfermarkt";
+  k.kontext = &Menue_Make_Lieblingsmenue_Kontextmenue;
   v.push_back(k);
   v.push_back(Menue_Icon{});
   return v;

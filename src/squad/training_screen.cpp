@@ -17,6 +17,7 @@
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
+#include "menu/menue_navigation.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/team.h"
@@ -649,6 +650,7 @@ std::vector<Menue_Icon>& leiste() {
     e.klick = &Training_Screen_Bauen;
     e.status = STATUS_GLUEHEN;
     e.info = "Training";
+    e.kontext = &Menue_Make_Lieblingsmenue_Kontextmenue;
     v.push_back(e);
     v.push_back(Menue_Icon{});
     return v;
