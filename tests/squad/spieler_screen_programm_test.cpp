@@ -1,12 +1,14 @@
 // The player screen in the whole program: a player's "Spieler-Informationen"
-// opens it from the line-up screen, the insurance tab shows the companies.
+// opens it from the line-up screen's row menu, a chart tab shows his strength
+// per season and the insurance tab the companies.
 // The player comparison, sorted by age with its menu, lists a computer club's
 // young player; his menu opens the screen for him, and the contract page
 // takes an offer above what the club and the player ask. The offer list's
 // menu withdraws it by a right click, and it is handed in again; the manager
 // ends his turns until the arbiter has decided, and the player joins his
 // squad with the fee paid and the salary he was offered. The card, the
-// insurance and the contract page go into the build folder as pictures.
+// chart, the insurance and the contract page go into the build folder as
+// pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +32,7 @@
 #include "season/kalender.h"
 #include "season/zeit.h"
 #include "squad/spieler_einsetzen.h"
+#include "squad/spieler_entwicklung.h"
 #include "squad/spieler_kontext.h"
 #include "squad/spieler_screen.h"
 #include "squad/spieler_versicherung_seite.h"
@@ -46,7 +49,7 @@ struct Lauf {
   int eigener = -1;                 // the own player whose card is looked at
   int spnr = -1, besitzer = -1;     // the computer club's player offered for
   int32_t abloese = 0, gehalt = 0;  // what was offered (thousands)
-  bool karte = false, versicherung = false, vertrag = false;
+  bool karte = false, kurve = false, versicherung = false, vertrag = false;
   bool eingereicht = false;
   bool zurueckgezogen = false;  // the offer list's menu took the offer back
   int warten = 0;
@@ -123,7 +126,7 @@ void eintrag_waehlen(const Menue_Kontextmenue& k, int eintrag, int mx, int my) {
 // The centre of the tab of a page (tabs top to bottom: 0, 1, 4, 2, 3, 5...).
 int tab_y(int seite) {
   const int reihe[5] = {0, 1, 4, 2, 3};
-  return 129 + 23 * reihe[seite] + 10;
+  return 129 + 23 * (seite < 5 ? reihe[seite] : seite) + 10;
 }
 
 // A computer club's player a manager would go for: above his club's squad
@@ -189,10 +192,17 @@ bool schritt() {
       lauf.schritt = 2;
       break;
     }
-    case 2:  // the card; then the insurance tab
+    case 2:  // the card; then the chart of his strength per season
       if (!Spieler_Screen_Offen()) break;
       lauf.karte = Spieler_Screen_Seite_Lesen() == SPIELER_SEITE_ALLGEMEIN && Spieler_Screen_Spieler() == lauf.eigener;
       bild("spieler_karte.png");
+      klicken(525, tab_y(DIAGRAMM_STAERKE_SAISON));
+      lauf.schritt = 21;
+      break;
+    case 21:  // the chart; then the insurance tab
+      if (Spieler_Screen_Seite_Lesen() != DIAGRAMM_STAERKE_SAISON) return ++lauf.warten < 3000;
+      lauf.kurve = true;
+      bild("spieler_kurve.png");
       klicken(525, tab_y(SPIELER_SEITE_VERSICHERUNG));
       lauf.schritt = 3;
       break;
@@ -331,6 +341,7 @@ TEST(SpielerScreenProgramm, AnOfferFromThePlayerScreenBringsTheComputerClubsPlay
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   EXPECT_TRUE(lauf.karte);
+  EXPECT_TRUE(lauf.kurve);
   EXPECT_TRUE(lauf.versicherung);
   ASSERT_TRUE(lauf.vertrag) << lauf.stand;
   ASSERT_TRUE(lauf.eingereicht) << ergebnis.log;
@@ -338,7 +349,7 @@ TEST(SpielerScreenProgramm, AnOfferFromThePlayerScreenBringsTheComputerClubsPlay
   ASSERT_TRUE(lauf.gewechselt) << lauf.runden << " turns\n" << ergebnis.log;
   EXPECT_EQ(lauf.gebucht, lauf.abloese);
   EXPECT_EQ(lauf.gehalt_danach, lauf.gehalt);
-  EXPECT_EQ(ergebnis.bilder.size(), 3u);
+  EXPECT_EQ(ergebnis.bilder.size(), 4u);
 }
 
 }  // namespace
