@@ -233,11 +233,12 @@ TEST_F(Ereignisse, RightClickOnAModalPanelPressesItsDefaultButton) {
 }
 
 // On a modal screen an icon of its own with a menu opens the menu; a right
-// click elsewhere, also on a menu icon of the screen below, is the default button.
+// click elsewhere is still the panel's default button.
 TEST_F(Ereignisse, RightClickOnAModalScreensMenuIconOpensItsMenu) {
-  auto& t = tabelle({icon(801, 100, 100, 60, 30, 3), icon(741, 200, 250, 80, 30, 22), icon(742, 200, 170, 80, 30, 22),
-                     icon(740, 150, 150, 300, 150, 20)});
-  t[0].klick = &klick, t[0].kontext = &kontext;
+  // The requester's button, a menu icon of the screen beside the panel, the panel on top.
+  auto& t = tabelle({icon(801, 100, 100, 60, 30, 3), icon(741, 200, 250, 80, 30, 22), icon(742, 470, 170, 80, 30, 22),
+                     icon(740, 150, 150, 300, 150, 22)});
+  t[0].klick = &klick;
   t[1].klick = &klick;
   t[2].kontext = &kontext;
   t[3].flags |= ICON_RECHTS_DEFAULT, t[3].default_icon = 741;
@@ -250,7 +251,7 @@ TEST_F(Ereignisse, RightClickOnAModalScreensMenuIconOpensItsMenu) {
     skript::maustaste(2, false);
     return pass();
   };
-  EXPECT_EQ(rechts(210, 180), CHECK_GEKLICKT);
+  EXPECT_EQ(rechts(480, 180), CHECK_GEKLICKT);
   EXPECT_EQ(kontexte, std::vector<int>{742});
   EXPECT_TRUE(klicks.empty());
   alle_passes();

@@ -272,7 +272,7 @@ bool schritt() {
       break;
     }
     case 5:  // the page as it goes out; the offer handed in
-      bild("spieler_vertrag.png");
+      if (!lauf.zurueckgezogen) bild("spieler_vertrag.png");
       skript::aufruf([] {
         lauf.abloese = Spieler_Vertrag_Entwurf().werte[WIPPE_ABLOESE];
         lauf.gehalt = Spieler_Vertrag_Entwurf().werte[WIPPE_GEHALT];
@@ -282,7 +282,7 @@ bool schritt() {
         });
       });
       klicken(432, 428);
-      lauf.schritt = 6;
+      lauf.schritt = lauf.zurueckgezogen ? 62 : 6;
       break;
     case 6: {  // the offer in the list: its menu takes it back
       lauf.eingereicht = Richter_Angebot_Suchen(lauf.spnr, lauf.besitzer, lauf.team, -1);
@@ -299,11 +299,10 @@ bool schritt() {
       lauf.schritt = 61;
       break;
     }
-    case 61:  // withdrawn; handed in once more
+    case 61:  // withdrawn; raised and handed in once more
       if (Richter_Angebot_Suchen(lauf.spnr, lauf.besitzer, lauf.team, -1)) return ++lauf.warten < 3000;
       lauf.zurueckgezogen = true;
-      klicken(432, 428);
-      lauf.schritt = 62;
+      lauf.schritt = 4;
       break;
     case 62:  // the screen closed, the turn ended
       if (!Richter_Angebot_Suchen(lauf.spnr, lauf.besitzer, lauf.team, -1)) return ++lauf.warten < 3000;
