@@ -275,6 +275,24 @@ void karte_refresh(Menue_Icon* icon, uint32_t) {
   for (int i = 0; i < 6; ++i) text(b, f, 8 + 230 * (i / 3), 15 + 16 * (i % 3), kWeiss(), zeilen[i]);
 }
 
+// A value too long for the body after its tab stop goes on below it, from
+// its bracket on (a salary with its monthly share).
+std::vector<std::string> umbrechen(Font* f, std::vector<std::string> zeilen, int breite) {
+  static const std::string kTab = "^tl0190";
+  std::vector<std::string> v;
+  for (std::string& z : zeilen) {
+    const std::size_t tab = z.find(kTab);
+    const std::size_t klammer = tab == std::string::npos ? tab : z.find(" (", tab);
+    if (klammer == std::string::npos || 190 + Text_Breite(f, z.c_str() + tab + kTab.size()) <= breite) {
+      v.push_back(std::move(z));
+      continue;
+    }
+    v.push_back(z.substr(0, klammer));
+    v.push_back(kTab + "  " + z.substr(klammer + 1));
+  }
+  return v;
+}
+
 void koerper_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   Font* f = Font_Get(2);
@@ -303,6 +321,7 @@ void koerper_refresh(Menue_Icon* icon, uint32_t) {
     // The development page draws its own icons.
     default: break;
   }
+  zeilen = umbrechen(f, std::move(zeilen), b->breite - 9 - 4);
   // Lines begin at y 138 of the page; the body's top edge lies above that.
   const int oben = ZEILE_Y - icon->y;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {

@@ -16,8 +16,6 @@
 
 #include "economy/bank.h"
 #include "economy/richter.h"
-#include "graphics/font.h"
-#include "graphics/text.h"
 #include "host/skript.h"
 #include "menu/menue.h"
 #include "menu/menue_check.h"
@@ -75,52 +73,13 @@ void tippen(int x, int y) {
 
 using testhilfe::am_zug;
 using testhilfe::klicken;
+using testhilfe::rechts_klicken;
 
 // The pointer out of the way, so that no button's help covers the picture.
 void bild(const std::string& name) {
   skript::maus_bewegen(620, 20);
   skript::warten(20);
   testhilfe::bild(name);
-}
-
-// A right click as a player makes it: the pointer rests on the icon until it
-// is the active one, then the button goes down and up.
-void rechts_klicken(int x, int y) {
-  skript::maus_bewegen(x, y);
-  for (int i = 0; i < 10; ++i) skript::warten(20);
-  skript::maustaste(2, true);
-  for (int i = 0; i < 5; ++i) skript::warten(10);
-  skript::maustaste(2, false);
-  skript::warten(300);
-}
-
-// The menu's entry chosen, the list having opened at a right click at
-// (mx, my): the panel stands 20 pixels up and left of the pointer, kept on
-// the screen, a title and its rows 13 pixels apart (8 more after a separator).
-void eintrag_waehlen(const Menue_Kontextmenue& k, int eintrag, int mx, int my) {
-  Font* f = Font_Get(0);
-  int breit = k.titel && f ? Text_Breite(f, k.titel) : 0;
-  int y = k.titel ? 36 : 16, h = k.titel ? 32 : 13, zeile = -1;
-  bool bilder = false;
-  for (int i = 0; i < KONTEXT_EINTRAEGE; ++i) {
-    if (!k.text[i]) continue;
-    bilder |= k.bild[i] != nullptr;
-    if (f) breit = std::max(breit, static_cast<int>(Text_Breite(f, k.text[i])));
-    if (i == eintrag) zeile = y;
-    const int mehr = (k.status[i] & EINTRAG_TRENNER) ? 8 : 0;
-    y += 13 + mehr, h += 13 + mehr;
-  }
-  if (zeile < 0) return;
-  const int w = breit + (bilder ? 18 : 0) + 45;
-  int px = std::max(mx - 20, 0), py = std::max(my - 20, 0);
-  if (px + w > 640) px = 640 - w;
-  if (py + h > 480) py = 480 - h;
-  skript::maus_bewegen(px + w / 2, py + zeile - 4);
-  skript::warten(60);
-  skript::maustaste(1, true);
-  skript::warten(10);
-  skript::maustaste(1, false);
-  skript::warten(300);
 }
 
 // The centre of the tab of a page (tabs top to bottom: 0, 1, 4, 2, 3, 5...).
@@ -188,7 +147,7 @@ bool schritt() {
       const Menue_Kontextmenue kopie = *m;
       const int x = zeile->x + 30, y = zeile->y + zeile->hoehe / 2;
       rechts_klicken(x, y);
-      eintrag_waehlen(kopie, KONTEXT_INFORMATIONEN, x, y);
+      testhilfe::menue_eintrag_waehlen(kopie, KONTEXT_INFORMATIONEN, x, y);
       lauf.schritt = 2;
       break;
     }
@@ -228,7 +187,7 @@ bool schritt() {
       }
       const int x = knopf->x + knopf->breite / 2, y = knopf->y + knopf->hoehe / 2;
       rechts_klicken(x, y);
-      eintrag_waehlen(*m, 6, x, y);
+      testhilfe::menue_eintrag_waehlen(*m, 6, x, y);
       lauf.schritt = 33;
       break;
     }
@@ -245,7 +204,7 @@ bool schritt() {
       const int x = liste->x + 40, y = liste->y + 3 + 14 * r + 7;
       const Menue_Kontextmenue kopie = *m;
       rechts_klicken(x, y);
-      eintrag_waehlen(kopie, KONTEXT_INFORMATIONEN, x, y);
+      testhilfe::menue_eintrag_waehlen(kopie, KONTEXT_INFORMATIONEN, x, y);
       lauf.schritt = 34;
       break;
     }
@@ -295,7 +254,7 @@ bool schritt() {
       }
       const int x = zeile->x + zeile->breite / 2, y = zeile->y + zeile->hoehe / 2;
       rechts_klicken(x, y);
-      eintrag_waehlen(*m, 0, x, y);
+      testhilfe::menue_eintrag_waehlen(*m, 0, x, y);
       lauf.schritt = 61;
       break;
     }
