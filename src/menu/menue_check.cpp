@@ -341,6 +341,15 @@ Menue_Icon* icon_unter_maus(int mx, int my, const Menue_Icon* ausser) {
   return nullptr;
 }
 
+// The icon under the pointer that a right click on a modal screen opens the
+// menu of: one of the screen's own layers, usable, with a menu.
+Menue_Icon* modales_kontext_icon(int mx, int my) {
+  Menue_Icon* i = icon_unter_maus(mx, my, nullptr);
+  if (i == nullptr || i->kontext == nullptr || (i->status & (STATUS_GESPERRT | STATUS_NIE_GEDRUECKT))) return nullptr;
+  const int unterste = z.stark_modal ? MENUE_EBENE_STARK_MODAL : MENUE_EBENE_MODAL;
+  return i->ebene >= unterste ? i : nullptr;
+}
+
 uint8_t fallen_lassen(int mx, int my) {
   Menue_Icon* i = z.gezogen;
   if (const Menue_Scrollbar_Daten* sc = scroll_daten(i)) {
@@ -703,6 +712,15 @@ uint8_t Menue_Icons_Check(int nummer) {
 
       if ((tasten & 2) && z.modal) {
         klick_genommen();
+        // An icon of the modal screen with a menu of its own opens it; the
+        // default button only answers right clicks elsewhere.
+        if (Menue_Icon* a = modales_kontext_icon(mx, my)) {
+          aktiv_vergessen();
+          Menue_Icon_Glow_Loeschen();
+          if (Menue_Kontextmenue* menue = a->kontext(a)) Liste_Popup(menue);
+          warte_losgelassen();
+          return CHECK_GEKLICKT;
+        }
         Menue_Icon* m = z.modal_icon;
         Menue_Icon* d = (m && (m->flags & ICON_RECHTS_DEFAULT) && m->default_icon >= 0)
                             ? Menue_Screen_Icon_Aus_Nummer(m->default_icon)

@@ -20,6 +20,7 @@
 #include "menu/menue_check.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
+#include "menu/menue_navigation.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
@@ -401,6 +402,7 @@ std::vector<Menue_Icon>& kader_leiste() {
     e.klick = &Spieler_Einsetzen_Screen_Bauen;
     e.status = STATUS_GLUEHEN;
     e.info = "Einsetzen";
+    e.kontext = &Menue_Make_Lieblingsmenue_Kontextmenue;
     v.push_back(e);
     v.push_back(Menue_Icon{});
     return v;

@@ -1,6 +1,7 @@
 #include "squad/spieler_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -13,8 +14,11 @@
 #include "graphics/spieler_gesicht.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
+#include "league/ligen_tabelle.h"
 #include "league/statistik.h"
+#include "league/statistik_screen.h"
 #include "menu/menue.h"
+#include "menu/menue_kontextmenue.h"
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
 #include "model/spieler.h"
@@ -110,6 +114,8 @@ void position_refresh(Menue_Icon* icon, uint32_t);
 void tab_klick(Menue_Icon* icon, uint32_t);
 void blaettern_klick(Menue_Icon* icon, uint32_t);
 void schliessen_klick(Menue_Icon* icon, uint32_t);
+const char* wappen_hilfe(Menue_Icon* icon);
+Menue_Kontextmenue* wappen_kontext(Menue_Icon* icon);
 
 Menue_Icon neues_icon(int nummer, int32_t bild, int x, int y, int w, int h, uint8_t ebene) {
   Menue_Icon i;
@@ -180,6 +186,8 @@ std::vector<Menue_Icon>& icons() {
     Menue_Icon wappen = neues_icon(SPIELER_SCREEN_ICON_WAPPEN, -1, 545, 70, 40, 40, 21);
     wappen.fuellung = 23;
     wappen.refresh_prozedur = &wappen_refresh;
+    wappen.hilfe = &wappen_hilfe;
+    wappen.kontext = &wappen_kontext;
     v.push_back(wappen);
     v.push_back(Menue_Icon{});
     return v;
@@ -267,6 +275,24 @@ void karte_refresh(Menue_Icon* icon, uint32_t) {
   for (int i = 0; i < 6; ++i) text(b, f, 8 + 230 * (i / 3), 15 + 16 * (i % 3), kWeiss(), zeilen[i]);
 }
 
+// A value too long for the body after its tab stop goes on below it, from
+// its bracket on (a salary with its monthly share).
+std::vector<std::string> umbrechen(Font* f, std::vector<std::string> zeilen, int breite) {
+  static const std::string kTab = "^tl0190";
+  std::vector<std::string> v;
+  for (std::string& z : zeilen) {
+    const std::size_t tab = z.find(kTab);
+    const std::size_t klammer = tab == std::string::npos ? tab : z.find(" (", tab);
+    if (klammer == std::string::npos || 190 + Text_Breite(f, z.c_str() + tab + kTab.size()) <= breite) {
+      v.push_back(std::move(z));
+      continue;
+    }
+    v.push_back(z.substr(0, klammer));
+    v.push_back(kTab + "  " + z.substr(klammer + 1));
+  }
+  return v;
+}
+
 void koerper_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   Font* f = Font_Get(2);
@@ -295,6 +321,7 @@ void koerper_refresh(Menue_Icon* icon, uint32_t) {
     // The development page draws its own icons.
     default: break;
   }
+  zeilen = umbrechen(f, std::move(zeilen), b->breite - 9 - 4);
   // Lines begin at y 138 of the page; the body's top edge lies above that.
   const int oben = ZEILE_Y - icon->y;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
@@ -385,6 +412,34 @@ void blaettern_klick(Menue_Icon* icon, uint32_t) {
 
 void schliessen_klick(Menue_Icon*, uint32_t) { Spieler_Screen_Schliessen(); }
 
+// The crest stands for the club: its help and its menu of the league's clubs
+// are those of every club icon, for an ordinary club only.
+bool normaler_verein(int team) { return team_gueltig(team) && Team_Ist_Normal(team, 0); }
+
+const char* wappen_hilfe(Menue_Icon* icon) {
+  if (icon == nullptr || !normaler_verein(z.team)) return nullptr;
+  Menue_Icon verein = *icon;
+  verein.frei_3 = static_cast<uint16_t>(z.team);
+  return Team_Hilfetext_Team_Vund(&verein);
+}
+
+// A club chosen from the crest's menu: its information takes the screen's place.
+uint8_t verein_gewaehlt(int, int32_t team, int32_t, int32_t) {
+  Spieler_Screen_Schliessen();
+  Statistik_Screen_Oeffnen(team);
+  return 0;
+}
+
+Menue_Kontextmenue* wappen_kontext(Menue_Icon*) {
+  static Menue_Kontextmenue m;
+  Menue_Kontextmenue* vorlage = normaler_verein(z.team) ? Team_Kontextmenue_Fuer(z.team) : nullptr;
+  if (vorlage == nullptr) return nullptr;
+  m = *vorlage;
+  for (auto& p : m.prozedur)
+    if (p) p = &verein_gewaehlt;
+  return &m;
+}
+
 }  // namespace
 
 // --- Texts ---------------------------------------------------------------------------------
@@ -436,9 +491,11 @@ std::vector<std::string> Spieler_Screen_Vertragsblock(int team, int spnr) {
   const uint32_t flags = static_cast<uint32_t>(tsp(TEAMSP_FLAGS, team, spnr));
   const bool probe = flags & TEAMSP_FLAG_PROBESPIELER;
   v.push_back("Vertragsdauer^tl0190: " + Spieler_Screen_Vertragsdauer_Text(tsp(TEAMSP_VERTRAG_MONATE, vertrag, spnr)));
+  // Whole units: a twelfth of a salary has cents nobody wants to read.
   const Betrag gehalt = static_cast<Betrag>(tsp(TEAMSP_GEHALT, vertrag, spnr));
-  const std::string jahr = Geld_String(gehalt, aktiv(), -1, 0);
-  v.push_back(zeile("Jahresgehalt^tl0190: %s (%s pro Monat)", jahr.c_str(), Geld_String(gehalt / 12, aktiv(), -1, 0)));
+  const std::string jahr = Geld_String(gehalt, aktiv(), -1, -1);
+  v.push_back(zeile("Jahresgehalt^tl0190: %s (%s pro Monat)", jahr.c_str(),
+                    Geld_String(std::round(gehalt / 12), aktiv(), -1, -1)));
   if (probe) v.push_back(zeile("Probespieler von^tl0190: %s", team_name(vertrag)));
   const int32_t von = tsp(TEAMSP_VON_TEAM, team, spnr);
   const char* frei = (flags & TEAMSP_FLAG_ZUM_VERKAUF) ? "ja" : "nein";

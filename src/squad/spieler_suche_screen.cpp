@@ -8,6 +8,7 @@
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
+#include "menu/menue_navigation.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
@@ -629,6 +630,7 @@ std::vector<Menue_Icon>& leiste() {
   k.klick = &Spieler_Suche_Screen_Bauen;
   k.status = STATUS_GLUEHEN;
   k.info = "Transfermarkt";
+  k.kontext = &Menue_Make_Lieblingsmenue_Kontextmenue;
   v.push_back(k);
   v.push_back(Menue_Icon{});
   return v;

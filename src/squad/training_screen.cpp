@@ -15,6 +15,7 @@
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
+#include "menu/menue_navigation.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
@@ -649,6 +650,7 @@ std::vector<Menue_Icon>& leiste() {
     e.klick = &Training_Screen_Bauen;
     e.status = STATUS_GLUEHEN;
     e.info = "Training";
+    e.kontext = &Menue_Make_Lieblingsmenue_Kontextmenue;
     v.push_back(e);
     v.push_back(Menue_Icon{});
     return v;

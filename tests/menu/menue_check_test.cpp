@@ -232,6 +232,36 @@ TEST_F(Ereignisse, RightClickOnAModalPanelPressesItsDefaultButton) {
   EXPECT_EQ(klicks[0].nummer, 741);
 }
 
+// On a modal screen an icon of its own with a menu opens the menu; a right
+// click elsewhere is still the panel's default button.
+TEST_F(Ereignisse, RightClickOnAModalScreensMenuIconOpensItsMenu) {
+  // The requester's button, a menu icon of the screen beside the panel, the panel on top.
+  auto& t = tabelle({icon(801, 100, 100, 60, 30, 3), icon(741, 200, 250, 80, 30, 22), icon(742, 470, 170, 80, 30, 22),
+                     icon(740, 150, 150, 300, 150, 22)});
+  t[0].klick = &klick;
+  t[1].klick = &klick;
+  t[2].kontext = &kontext;
+  t[3].flags |= ICON_RECHTS_DEFAULT, t[3].default_icon = 741;
+  zeigen(t);
+  const auto rechts = [](int x, int y) {
+    skript::maus_bewegen(x, y);
+    pass();
+    pass();
+    skript::maustaste(2, true);
+    skript::maustaste(2, false);
+    return pass();
+  };
+  EXPECT_EQ(rechts(480, 180), CHECK_GEKLICKT);
+  EXPECT_EQ(kontexte, std::vector<int>{742});
+  EXPECT_TRUE(klicks.empty());
+  alle_passes();
+
+  EXPECT_EQ(rechts(110, 110), CHECK_MODAL);
+  EXPECT_EQ(kontexte, std::vector<int>{742});
+  ASSERT_EQ(klicks.size(), 1u);
+  EXPECT_EQ(klicks[0].nummer, 741);
+}
+
 TEST_F(Ereignisse, PressByNumberAndTheEndOfTurnButton) {
   auto& t = tabelle({icon(801, 100, 100, 60, 30)});
   t[0].klick = &klick;

@@ -401,14 +401,7 @@ struct Speicherlauf {
 };
 Speicherlauf sl;
 
-void rechts_klicken(int x, int y) {
-  skript::maus_bewegen(x, y);
-  for (int i = 0; i < 10; ++i) skript::warten(20);
-  skript::maustaste(2, true);
-  for (int i = 0; i < 5; ++i) skript::warten(10);
-  skript::maustaste(2, false);
-  skript::warten(300);
-}
+using testhilfe::rechts_klicken;
 
 // Away from the list until it closes.
 void popup_schliessen() {

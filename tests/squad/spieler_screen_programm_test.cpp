@@ -1,10 +1,14 @@
 // The player screen in the whole program: a player's "Spieler-Informationen"
-// opens it from the line-up screen, the insurance tab shows the companies,
-// and for a computer club's player the contract page takes an offer above
-// what the club and the player ask; the manager ends his turns until the
-// arbiter has decided, and the player joins his squad with the fee paid and
-// the salary he was offered. The card, the insurance and the contract page
-// go into the build folder as pictures.
+// opens it from the line-up screen's row menu, a chart tab shows his strength
+// per season and the insurance tab the companies.
+// The player comparison, sorted by age with its menu, lists a computer club's
+// young player; his menu opens the screen for him, and the contract page
+// takes an offer above what the club and the player ask. The offer list's
+// menu withdraws it by a right click, and it is handed in again; the manager
+// ends his turns until the arbiter has decided, and the player joins his
+// squad with the fee paid and the salary he was offered. The card, the
+// chart, the insurance and the contract page go into the build folder as
+// pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +21,7 @@
 #include "menu/menue_check.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
+#include "model/manager.h"
 #include "model/spieler.h"
 #include "model/spieler_bewertung.h"
 #include "model/team.h"
@@ -25,10 +30,12 @@
 #include "season/kalender.h"
 #include "season/zeit.h"
 #include "squad/spieler_einsetzen.h"
+#include "squad/spieler_entwicklung.h"
 #include "squad/spieler_kontext.h"
 #include "squad/spieler_screen.h"
 #include "squad/spieler_versicherung_seite.h"
 #include "squad/spieler_vertrag.h"
+#include "squad/spielervergleich.h"
 #include "support/programm.h"
 
 namespace {
@@ -40,8 +47,10 @@ struct Lauf {
   int eigener = -1;                 // the own player whose card is looked at
   int spnr = -1, besitzer = -1;     // the computer club's player offered for
   int32_t abloese = 0, gehalt = 0;  // what was offered (thousands)
-  bool karte = false, versicherung = false, vertrag = false;
+  bool karte = false, kurve = false, versicherung = false, vertrag = false;
   bool eingereicht = false;
+  bool zurueckgezogen = false;  // the offer list's menu took the offer back
+  int warten = 0;
   int32_t letzter_tag = -1;
   int runden = 0;
   bool gewechselt = false;
@@ -64,6 +73,7 @@ void tippen(int x, int y) {
 
 using testhilfe::am_zug;
 using testhilfe::klicken;
+using testhilfe::rechts_klicken;
 
 // The pointer out of the way, so that no button's help covers the picture.
 void bild(const std::string& name) {
@@ -72,44 +82,43 @@ void bild(const std::string& name) {
   testhilfe::bild(name);
 }
 
-// The player's menu entry "Spieler-Informationen", as his icon's menu offers it.
-void informationen(int spnr, int team) {
-  Menue_Kontextmenue* m = Spieler_Kontext_Menue_Fuer(spnr, team);
-  if (m && m->prozedur[KONTEXT_INFORMATIONEN])
-    m->prozedur[KONTEXT_INFORMATIONEN](KONTEXT_INFORMATIONEN, 0, m->index_1[KONTEXT_INFORMATIONEN],
-                                       m->index_2[KONTEXT_INFORMATIONEN]);
-}
-
 // The centre of the tab of a page (tabs top to bottom: 0, 1, 4, 2, 3, 5...).
 int tab_y(int seite) {
   const int reihe[5] = {0, 1, 4, 2, 3};
-  return 129 + 23 * reihe[seite] + 10;
+  return 129 + 23 * (seite < 5 ? reihe[seite] : seite) + 10;
 }
 
-// The computer club's player a manager would go for: above his club's squad
-// minimum (no surcharge), healthy, with a year and more left, and cheap.
-void kandidat_waehlen() {
+// A computer club's player a manager would go for: above his club's squad
+// minimum (no surcharge), healthy, with a year and more left; his fee
+// estimate, 0 for any other.
+int32_t kandidat_wert(int t, int spnr) {
+  if (t == lauf.team || Team_Ist_Pseudo(t) || Team_Hat_Manager(t) || Team_Wert(TEAM_LIGA_NR, t, 0, WERT_LESEN) < 0 ||
+      Teamspieler_Ist_Im_Team(t, spnr) < 0)
+    return 0;
+  const uint32_t f = static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, t, spnr, 0, WERT_LESEN));
+  const int32_t von = Teamspieler_Wert(TEAMSP_VON_TEAM, t, spnr, 0, WERT_LESEN);
+  if ((f & (0xFC0 | TEAMSP_FLAG_PROBESPIELER)) || (von >= 0 && von != t) ||
+      Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, t, spnr, 0, WERT_LESEN) < 12 ||
+      (Spieler_Wert(SP_STATUS, spnr, 0, WERT_LESEN) & (SP_STATUS_KARRIEREENDE | SP_STATUS_ANGEBOT)) ||
+      Spieler_Vertrag_Aufschlag(t, spnr, lauf.team) != 100)
+    return 0;
+  int32_t wert = 0;
+  Spieler_Screen_Marktwert(t, spnr, nullptr, &wert);
+  return std::max(wert, int32_t{0});
+}
+
+// The cheapest such player among the rows the comparison shows; his row.
+int kandidat_in_der_liste() {
+  const std::vector<Vergleich_Zeile>& zeilen = Spieler_Spielervergleich_Angezeigt();
+  const int erste = Spieler_Spielervergleich_Erste_Zeile();
   int32_t bester = INT32_MAX;
-  for (int t = 0; t < Team_Anzahl(); ++t) {
-    if (t == lauf.team || Team_Ist_Pseudo(t) || Team_Hat_Manager(t) || Team_Wert(TEAM_LIGA_NR, t, 0, WERT_LESEN) < 0)
-      continue;
-    int32_t alle[MAX_SPIELER_PRO_TEAM];
-    const int n = Teamspieler_Ins_Array(t, alle, MAX_SPIELER_PRO_TEAM, 0);
-    for (int i = 0; i < n; ++i) {
-      const int spnr = alle[i];
-      const uint32_t f = static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, t, spnr, 0, WERT_LESEN));
-      if ((f & (0xFC0 | TEAMSP_FLAG_PROBESPIELER)) ||
-          (Teamspieler_Wert(TEAMSP_VON_TEAM, t, spnr, 0, WERT_LESEN) >= 0 &&
-           Teamspieler_Wert(TEAMSP_VON_TEAM, t, spnr, 0, WERT_LESEN) != t) ||
-          Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, t, spnr, 0, WERT_LESEN) < 12 ||
-          (Spieler_Wert(SP_STATUS, spnr, 0, WERT_LESEN) & (SP_STATUS_KARRIEREENDE | SP_STATUS_ANGEBOT)))
-        continue;
-      if (Spieler_Vertrag_Aufschlag(t, spnr, lauf.team) != 100) continue;
-      int32_t wert = 0;
-      Spieler_Screen_Marktwert(t, spnr, nullptr, &wert);
-      if (wert > 0 && wert < bester) bester = wert, lauf.spnr = spnr, lauf.besitzer = t;
-    }
+  int zeile = -1;
+  for (int r = 0; r < VERGLEICH_SICHTBAR && erste + r < static_cast<int>(zeilen.size()); ++r) {
+    const Vergleich_Zeile& z = zeilen[static_cast<std::size_t>(erste + r)];
+    const int32_t wert = kandidat_wert(z.team, z.spieler);
+    if (wert > 0 && wert < bester) bester = wert, zeile = r, lauf.spnr = z.spieler, lauf.besitzer = z.team;
   }
+  return zeile;
 }
 
 // Raises a rocker at (x, 369) to at least `ziel` by its +100, +10 and +1 arrows.
@@ -128,38 +137,79 @@ bool schritt() {
       klicken(40, 460);
       lauf.schritt = 1;
       break;
-    case 1: {  // a player's information from his menu
+    case 1: {  // the first player of the squad list: his menu's information
       if (!Spieler_Einsetzen_Offen()) break;
-      int32_t alle[MAX_SPIELER_PRO_TEAM];
-      const int n = Teamspieler_Ins_Array(lauf.team, alle, MAX_SPIELER_PRO_TEAM, 0);
-      if (n <= 0) {
-        return false;
-      }
-      lauf.eigener = alle[0];
-      informationen(lauf.eigener, lauf.team);
+      const Menue_Icon* zeile = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_ZEILE);
+      Menue_Kontextmenue* m = zeile && zeile->frei_1 != 0xFFFF ? Spieler_Kontext_Menue_Fuer(zeile->frei_1, lauf.team)
+                                                               : nullptr;
+      if (m == nullptr) return ++lauf.warten < 3000;
+      lauf.eigener = zeile->frei_1;
+      const Menue_Kontextmenue kopie = *m;
+      const int x = zeile->x + 30, y = zeile->y + zeile->hoehe / 2;
+      rechts_klicken(x, y);
+      testhilfe::menue_eintrag_waehlen(kopie, KONTEXT_INFORMATIONEN, x, y);
       lauf.schritt = 2;
       break;
     }
-    case 2:  // the card; then the insurance tab
+    case 2:  // the card; then the chart of his strength per season
       if (!Spieler_Screen_Offen()) break;
       lauf.karte = Spieler_Screen_Seite_Lesen() == SPIELER_SEITE_ALLGEMEIN && Spieler_Screen_Spieler() == lauf.eigener;
       bild("spieler_karte.png");
+      klicken(525, tab_y(DIAGRAMM_STAERKE_SAISON));
+      lauf.schritt = 21;
+      break;
+    case 21:  // the chart; then the insurance tab
+      if (Spieler_Screen_Seite_Lesen() != DIAGRAMM_STAERKE_SAISON) return ++lauf.warten < 3000;
+      lauf.kurve = true;
+      bild("spieler_kurve.png");
       klicken(525, tab_y(SPIELER_SEITE_VERSICHERUNG));
       lauf.schritt = 3;
       break;
-    case 3:  // the companies; then a computer club's player and his contract page
+    case 3:  // the companies; then the screen closed
       lauf.versicherung = Spieler_Screen_Seite_Lesen() == SPIELER_SEITE_VERSICHERUNG &&
                           Menue_Screen_Icon_Ist_Vorhanden(VERSICHERUNG_ICON_FIRMA + 5);
       bild("spieler_versicherung.png");
+      klicken(573, 462);
       lauf.schritt = 31;
       break;
-    case 31:  // once the picture is taken
-      kandidat_waehlen();
-      if (lauf.spnr < 0) {
-        lauf.stand = "kein Spieler gefunden";
+    case 31:  // the squad strip's comparison button
+      if (Spieler_Screen_Offen() || !Spieler_Einsetzen_Offen()) return ++lauf.warten < 3000;
+      klicken(603 + 17, 310 + 17);
+      lauf.schritt = 32;
+      break;
+    case 32: {  // sorted by age from the sort button's menu: the young and cheap come first
+      if (!Spieler_Spielervergleich_Offen()) return ++lauf.warten < 3000;
+      Menue_Icon* knopf = Menue_Screen_Icon_Aus_Nummer(VERGLEICH_ICON_SORTIEREN);
+      Menue_Kontextmenue* m = knopf && knopf->kontext ? knopf->kontext(knopf) : nullptr;
+      if (m == nullptr) {
+        lauf.stand = "kein Sortiermenü";
         return false;
       }
-      informationen(lauf.spnr, lauf.besitzer);
+      const int x = knopf->x + knopf->breite / 2, y = knopf->y + knopf->hoehe / 2;
+      rechts_klicken(x, y);
+      testhilfe::menue_eintrag_waehlen(*m, 6, x, y);
+      lauf.schritt = 33;
+      break;
+    }
+    case 33: {  // a computer club's player of the list; his menu's information
+      if (Manager_Icon_Word_Data_Lesen(lauf.team, VERGLEICH_ICON_KRITERIUM) != 6) return ++lauf.warten < 3000;
+      const int r = kandidat_in_der_liste();
+      const Menue_Icon* liste = Menue_Screen_Icon_Aus_Nummer(VERGLEICH_ICON_LISTE);
+      if (r < 0 || liste == nullptr) {
+        lauf.stand = "kein Spieler in der Liste";
+        return false;
+      }
+      Menue_Kontextmenue* m = Spieler_Kontext_Menue_Fuer(lauf.spnr, lauf.besitzer);
+      if (m == nullptr) return false;
+      const int x = liste->x + 40, y = liste->y + 3 + 14 * r + 7;
+      const Menue_Kontextmenue kopie = *m;
+      rechts_klicken(x, y);
+      testhilfe::menue_eintrag_waehlen(kopie, KONTEXT_INFORMATIONEN, x, y);
+      lauf.schritt = 34;
+      break;
+    }
+    case 34:  // his screen; the contract tab
+      if (!Spieler_Screen_Offen() || Spieler_Screen_Spieler() != lauf.spnr) return ++lauf.warten < 3000;
       klicken(525, tab_y(SPIELER_SEITE_VERTRAG));
       lauf.schritt = 4;
       break;
@@ -181,7 +231,7 @@ bool schritt() {
       break;
     }
     case 5:  // the page as it goes out; the offer handed in
-      bild("spieler_vertrag.png");
+      if (!lauf.zurueckgezogen) bild("spieler_vertrag.png");
       skript::aufruf([] {
         lauf.abloese = Spieler_Vertrag_Entwurf().werte[WIPPE_ABLOESE];
         lauf.gehalt = Spieler_Vertrag_Entwurf().werte[WIPPE_GEHALT];
@@ -191,13 +241,30 @@ bool schritt() {
         });
       });
       klicken(432, 428);
-      lauf.schritt = 6;
+      lauf.schritt = lauf.zurueckgezogen ? 62 : 6;
       break;
-    case 6:  // the screen closed, the turn ended
+    case 6: {  // the offer in the list: its menu takes it back
       lauf.eingereicht = Richter_Angebot_Suchen(lauf.spnr, lauf.besitzer, lauf.team, -1);
-      if (!lauf.eingereicht) {
+      if (!lauf.eingereicht) return false;
+      Menue_Icon* zeile = Menue_Screen_Icon_Aus_Nummer(VERTRAG_ICON_ZEILE);
+      Menue_Kontextmenue* m = zeile && zeile->kontext ? zeile->kontext(zeile) : nullptr;
+      if (m == nullptr) {
+        lauf.stand = "keine Angebotszeile mit Menü";
         return false;
       }
+      const int x = zeile->x + zeile->breite / 2, y = zeile->y + zeile->hoehe / 2;
+      rechts_klicken(x, y);
+      testhilfe::menue_eintrag_waehlen(*m, 0, x, y);
+      lauf.schritt = 61;
+      break;
+    }
+    case 61:  // withdrawn; raised and handed in once more
+      if (Richter_Angebot_Suchen(lauf.spnr, lauf.besitzer, lauf.team, -1)) return ++lauf.warten < 3000;
+      lauf.zurueckgezogen = true;
+      lauf.schritt = 4;
+      break;
+    case 62:  // the screen closed, the turn ended
+      if (!Richter_Angebot_Suchen(lauf.spnr, lauf.besitzer, lauf.team, -1)) return ++lauf.warten < 3000;
       // He takes part in the auction his offer leads to: its questions are
       // answered yes.
       Menue_Requester_Unterdrueckt = 1;
@@ -232,13 +299,15 @@ TEST(SpielerScreenProgramm, AnOfferFromThePlayerScreenBringsTheComputerClubsPlay
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   EXPECT_TRUE(lauf.karte);
+  EXPECT_TRUE(lauf.kurve);
   EXPECT_TRUE(lauf.versicherung);
   ASSERT_TRUE(lauf.vertrag) << lauf.stand;
   ASSERT_TRUE(lauf.eingereicht) << ergebnis.log;
+  EXPECT_TRUE(lauf.zurueckgezogen) << lauf.stand;
   ASSERT_TRUE(lauf.gewechselt) << lauf.runden << " turns\n" << ergebnis.log;
   EXPECT_EQ(lauf.gebucht, lauf.abloese);
   EXPECT_EQ(lauf.gehalt_danach, lauf.gehalt);
-  EXPECT_EQ(ergebnis.bilder.size(), 3u);
+  EXPECT_EQ(ergebnis.bilder.size(), 4u);
 }
 
 }  // namespace

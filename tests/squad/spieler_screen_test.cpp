@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economy/auktion.h"
+#include "economy/bank.h"
 #include "economy/richter.h"
 #include "host/cp1252.h"
 #include "menu/menue_requester.h"
@@ -107,6 +108,19 @@ TEST_F(Vertrag, OwnPlayersShowValueAndSatisfactionOthersTheFeeEstimate) {
   EXPECT_TRUE(enthaelt(m, "Akt. Ablösesumme^tl0190: keine"_w));
   EXPECT_FALSE(enthaelt(m, "Vertragsdauer"));
   EXPECT_FALSE(enthaelt(m, "Aktueller Status"));
+}
+
+// A twelfth of a salary is shown rounded to whole units, without cents.
+TEST_F(Vertrag, TheMonthlySalaryIsAWholeTwelfthOfTheYearly) {
+  const int eigener = eigene_[4];
+  Teamspieler_Wert(TEAMSP_GEHALT, kManager, eigener, 100000, WERT_SCHREIBEN);
+  const std::vector<std::string> e = Spieler_Screen_Vertragsblock(kManager, eigener);
+  const auto zeile = std::find_if(e.begin(), e.end(),
+                                  [](const std::string& z) { return z.rfind("Jahresgehalt", 0) == 0; });
+  ASSERT_NE(zeile, e.end());
+  const std::string monat = Geld_String(8333.0f, kManager, -1, -1);
+  EXPECT_NE(zeile->find("(" + monat + " pro Monat)"), std::string::npos) << *zeile;
+  EXPECT_EQ(zeile->find(','), std::string::npos) << *zeile;
 }
 
 TEST_F(Vertrag, ALoanNeedsEighteenMonthsAndRunsWithinThem) {

@@ -1,11 +1,13 @@
 #include "support/programm.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <vector>
 
 #include "graphics/font.h"
 #include "graphics/resfile.h"
+#include "graphics/text.h"
 #include "host/ending.h"
 #include "host/host.h"
 #include "host/skript.h"
@@ -16,6 +18,7 @@
 #include "menu/intro.h"
 #include "menu/menue.h"
 #include "menu/menue_check.h"
+#include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
 #include "platform/fenster.h"
 #include "platform/temp.h"
@@ -122,6 +125,41 @@ void klicken(int x, int y) {
   for (int i = 0; i < 5; ++i) host::skript::warten(10);
   host::skript::maustaste(1, false);
   host::skript::warten(CHECK_ZIEH_SCHWELLE_MS + 50);
+}
+
+void rechts_klicken(int x, int y) {
+  host::skript::maus_bewegen(x, y);
+  for (int i = 0; i < 10; ++i) host::skript::warten(20);
+  host::skript::maustaste(2, true);
+  for (int i = 0; i < 5; ++i) host::skript::warten(10);
+  host::skript::maustaste(2, false);
+  host::skript::warten(300);
+}
+
+void menue_eintrag_waehlen(const Menue_Kontextmenue& k, int eintrag, int mx, int my) {
+  Font* f = Font_Get(0);
+  int breit = k.titel && f ? Text_Breite(f, k.titel) : 0;
+  int y = k.titel ? 36 : 16, h = k.titel ? 32 : 13, zeile = -1;
+  bool bilder = false;
+  for (int i = 0; i < KONTEXT_EINTRAEGE; ++i) {
+    if (!k.text[i]) continue;
+    bilder |= k.bild[i] != nullptr;
+    if (f) breit = std::max(breit, static_cast<int>(Text_Breite(f, k.text[i])));
+    if (i == eintrag) zeile = y;
+    const int mehr = (k.status[i] & EINTRAG_TRENNER) ? 8 : 0;
+    y += 13 + mehr, h += 13 + mehr;
+  }
+  if (zeile < 0) return;
+  const int w = breit + (bilder ? 18 : 0) + 45;
+  int px = std::max(mx - 20, 0), py = std::max(my - 20, 0);
+  if (px + w > 640) px = 640 - w;
+  if (py + h > 480) py = 480 - h;
+  host::skript::maus_bewegen(px + w / 2, py + zeile - 4);
+  host::skript::warten(60);
+  host::skript::maustaste(1, true);
+  host::skript::warten(10);
+  host::skript::maustaste(1, false);
+  host::skript::warten(300);
 }
 
 void menue_ziehen(int x1, int y1, int x2, int y2) {

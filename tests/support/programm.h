@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct Menue_Kontextmenue;
+
 namespace testhilfe {
 
 // The window's input state, the quit flag and the input script as at the start
@@ -76,6 +78,15 @@ bool am_zug();
 // passes (one pass takes one message), then the drag threshold waited out, so
 // that the click is not taken for the start of a drag.
 void klicken(int x, int y);
+// The script of a right click as a player makes it: the pointer rests on the
+// icon until it is the active one, then the button goes down and up, and the
+// menu it opens has time to unroll.
+void rechts_klicken(int x, int y);
+// The script of a click on an entry of the menu that a right click at
+// (mx, my) opened: the list stands 20 pixels up and left of the pointer, kept
+// on the screen, under its title, its rows 13 pixels apart and 8 more after a
+// separator. Nothing for an entry the menu leaves out.
+void menue_eintrag_waehlen(const Menue_Kontextmenue& menue, int eintrag, int mx, int my);
 // A drag on a menu screen: presses at (x1, y1), holds past the drag
 // threshold, moves to (x2, y2) in steps and lets go there.
 void menue_ziehen(int x1, int y1, int x2, int y2);
