@@ -449,12 +449,7 @@ void verein_weiter() {
       verein.kurzname_vorher = Verein_Edit_Text(verein.team, VEDIT_KURZNAME);
       verein.schritt = 1;
       const int mx = wappen->x + wappen->breite / 2, my = wappen->y + wappen->hoehe / 2;
-      skript::maus_bewegen(mx, my);
-      for (int i = 0; i < 10; ++i) skript::warten(20);
-      skript::maustaste(2, true);
-      for (int i = 0; i < 5; ++i) skript::warten(10);
-      skript::maustaste(2, false);
-      skript::warten(300);
+      testhilfe::rechts_klicken(mx, my);
       // The menu opens 20 pixels up and left of the pointer, kept on the
       // screen: its title, then "Daten ändern" over a separator.
       const int hoehe = 32 + 2 * 13 + 8;

@@ -31,6 +31,7 @@ namespace skript = host::skript;
 using testhilfe::am_zug;
 using testhilfe::bild;
 using testhilfe::klicken;
+using testhilfe::rechts_klicken;
 
 struct Lauf {
   int schritt = 0, team = -1, warten = 0;
@@ -216,12 +217,7 @@ bool weiter() {
       }
       const Menue_Icon* karte = Menue_Screen_Icon_Aus_Nummer(PERSONAL_ICON_ASSI_KARTE + lauf.assistent);
       const int mx = karte->x + 40, my = karte->y + 28;
-      skript::maus_bewegen(mx, my);
-      for (int i = 0; i < 10; ++i) skript::warten(20);
-      skript::maustaste(2, true);
-      for (int i = 0; i < 5; ++i) skript::warten(10);
-      skript::maustaste(2, false);
-      skript::warten(300);
+      rechts_klicken(mx, my);
       // The list opens 20 pixels up and left of the mouse, kept on the screen:
       // a title, six tasks, a separator and the proposal.
       const int hoehe = 32 + 7 * 13 + 8;
