@@ -481,8 +481,7 @@ void knauf_stellen(bool tabelle) {
     r.balken->klick = nullptr;
     return;
   }
-  // The wheel moves about one row a notch.
-  r.daten->rate = std::max(1.5f, 3000.0f * static_cast<float>(mehr) / static_cast<float>(spanne));
+  r.daten->rate = Menue_Listen_Radrate(mehr, spanne);
   const int oben = tabelle ? z.tabelle_oben : z.paarungen_oben;
   r.knauf->y = static_cast<int16_t>(r.daten->y_von + (spanne * oben + mehr / 2) / mehr);
   knopf_setzen(r.knauf->nummer, static_cast<uint32_t>(r.knauf->y));

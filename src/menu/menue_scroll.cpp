@@ -375,6 +375,11 @@ void Menue_Listen_Scrollbar(Menue_Icon* balken, Menue_Icon* knauf, Menue_Scrollb
   balken->default_icon = knauf->nummer;
 }
 
+float Menue_Listen_Radrate(int mehr, int spanne) {
+  // The wheel moves 3000 / rate pixels a notch.
+  return std::max(1.5f, 3000.0f * static_cast<float>(mehr) / static_cast<float>(spanne));
+}
+
 int Menue_Listen_Erste_Zeile(int team, int knauf, Menue_Scrollbar_Daten* sc, int zeilen, int sichtbar) {
   if (sc == nullptr) return 0;
   const int spanne = sc->y_bis - sc->y_von, mehr = zeilen - sichtbar;
@@ -382,8 +387,7 @@ int Menue_Listen_Erste_Zeile(int team, int knauf, Menue_Scrollbar_Daten* sc, int
     sc->rate = 0;
     return 0;
   }
-  // The wheel moves 3000 / rate pixels a notch: about one row's share of the bar.
-  sc->rate = std::max(1.5f, 3000.0f * static_cast<float>(mehr) / static_cast<float>(spanne));
+  sc->rate = Menue_Listen_Radrate(mehr, spanne);
   int pos = sc->y_von;
   if (team >= 0 && haken.Manager_Icon_Button_Lesen)
     pos = static_cast<int32_t>(haken.Manager_Icon_Button_Lesen(team, knauf));

@@ -69,3 +69,6 @@ void Menue_Listen_Scrollbar(Menue_Icon* balken, Menue_Icon* knauf, Menue_Scrollb
 // bar stands at its end), without a manager the knob's own. Sets the wheel's
 // step to a row's share of the bar (12 pixels at least).
 int Menue_Listen_Erste_Zeile(int team, int knauf, Menue_Scrollbar_Daten* sc, int zeilen, int sichtbar);
+// The wheel's step for a list with `mehr` rows beyond its window on a bar of
+// `spanne` pixels: a row's share of the bar (12 pixels at least).
+float Menue_Listen_Radrate(int mehr, int spanne);
