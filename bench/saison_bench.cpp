@@ -28,6 +28,7 @@
 
 #include "host/host.h"
 #include "host/registry_file.h"
+#include "host/scratch_file.h"
 #include "match/spielfeld_partie.h"
 #include "model/wert_zugriff.h"
 #include "platform/fenster.h"
@@ -65,8 +66,6 @@ void eine_saison() {
 // registered in a registry file of its own.
 void installation_kopieren(const std::filesystem::path& quelle, const std::filesystem::path& ordner) {
   namespace fs = std::filesystem;
-  fs::remove_all(ordner);
-  fs::create_directories(ordner);
   fs::copy(quelle, ordner / "app", fs::copy_options::recursive);
   host::registry_use_file((ordner / "registry.txt").string());
   const std::string schluessel = std::string("Software\\tarn-glade\\") + PRODUKT_SCHLUESSEL;
@@ -78,7 +77,14 @@ void installation_kopieren(const std::filesystem::path& quelle, const std::files
 void saison_spielen(benchmark::State& state, Engine wie, const char* installation = VELTRA_GROSS "/app") {
   engine = wie;
   host::set_windowless(true);
-  const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "veltra-saison-bench";
+  // A folder of this run's own: two benchmark runs at once must not share
+  // the copy they play and write into.
+  const std::string ordner_name = host::make_scratch_folder("veltra-saison-bench-");
+  if (ordner_name.empty()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::filesystem::path ordner = ordner_name;
   installation_kopieren(installation, ordner);
   Module_Verdrahten();
   rusage vorher{};

@@ -2,12 +2,17 @@
 // of two teams, the referee and the ball, step by step on the match day's
 // clock. The counter "Echtzeit" is how many times faster than real time the
 // match runs; a match day wants at least 10,000 (90 minutes in 0.54 s).
+// BM_Spielfeld_Partie_Gross plays the first match of the large league system
+// the same way: an engine match alone, to set against the season benchmark's
+// CPU time per engine match (aim: at most 4 ms alone, within 1.2 times of it
+// inside a season).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
 #include "demo_spiel.h"
+#include "host/scratch_file.h"
 #include "match/spielfeld_partie.h"
 #include "setup/start.h"
 
@@ -16,10 +21,13 @@ namespace {
 constexpr int32_t kSeed = 4711;
 constexpr double kSpielSekunden = 90.0 * 60.0;
 
-void BM_Spielfeld_Partie(benchmark::State& state) {
-  const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "veltra_bench_partie";
-  std::filesystem::create_directories(ordner);
-  const std::string app = std::string(VELTRA_BENCH_DEMO) + "/app";
+void partie_spielen(benchmark::State& state, const std::string& app) {
+  // A folder of this run's own for the news file: runs at once never share one.
+  const std::string ordner = host::make_scratch_folder("veltra-bench-partie-");
+  if (ordner.empty()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
   // The leagues plan their matches through the game's hooks, as start-up sets
   // them; without them the demo league has no match to play.
   Spiel_Haken_Setzen();
@@ -27,9 +35,9 @@ void BM_Spielfeld_Partie(benchmark::State& state) {
     // Every match starts from the same world, so every run plays the same match.
     state.PauseTiming();
     demo_spiel::abbauen();
-    const int lock = demo_spiel::aufbauen(app, ordner.string(), kSeed);
+    const int lock = demo_spiel::aufbauen(app, ordner, kSeed);
     if (lock == 0) {
-      state.SkipWithError("the demo league has no match");
+      state.SkipWithError("the league has no match");
       break;
     }
     state.ResumeTiming();
@@ -39,6 +47,11 @@ void BM_Spielfeld_Partie(benchmark::State& state) {
   demo_spiel::abbauen();
   std::filesystem::remove_all(ordner);
 }
+
+void BM_Spielfeld_Partie(benchmark::State& state) { partie_spielen(state, std::string(VELTRA_BENCH_DEMO) + "/app"); }
+void BM_Spielfeld_Partie_Gross(benchmark::State& state) { partie_spielen(state, std::string(VELTRA_GROSS) + "/app"); }
+
 BENCHMARK(BM_Spielfeld_Partie)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Spielfeld_Partie_Gross)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "demo_spiel.h"
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
+#include "host/scratch_file.h"
 #include "host/video.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_schleife.h"
@@ -59,10 +60,10 @@ std::vector<Spielfeld*> aufbauen(const std::string& ordner, std::string* fehler)
 }
 
 void BM_Spielszene_Frame(benchmark::State& state) {
-  const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "veltra_bench_szene";
-  std::filesystem::create_directories(ordner);
-  std::string fehler;
-  std::vector<Spielfeld*> spiele = aufbauen(ordner.string(), &fehler);
+  // A folder of this run's own: runs at once never share one.
+  const std::filesystem::path ordner = host::make_scratch_folder("veltra-bench-szene-");
+  std::string fehler = "no temporary folder";
+  std::vector<Spielfeld*> spiele = ordner.empty() ? std::vector<Spielfeld*>{} : aufbauen(ordner.string(), &fehler);
   const auto ansichten = static_cast<int>(state.range(0));
   if (spiele.empty()) {
     state.SkipWithError(fehler.c_str());
@@ -79,7 +80,7 @@ void BM_Spielszene_Frame(benchmark::State& state) {
   }
   Spielszenen_Freigeben();
   demo_spiel::abbauen();
-  std::filesystem::remove_all(ordner);
+  if (!ordner.empty()) std::filesystem::remove_all(ordner);
 }
 BENCHMARK(BM_Spielszene_Frame)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 

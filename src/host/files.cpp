@@ -55,9 +55,17 @@ bool rename_file(const std::string& from_game_path, const std::string& to_game_p
   return std::rename(native_path(from_game_path).c_str(), native_path(to_game_path).c_str()) == 0;
 }
 
-std::FILE* open_scratch_file(const std::string& prefix, const std::string& extension, std::string* folder_used) {
+namespace {
+
+std::string temp_folder() {
   const char* tmpdir = std::getenv("TMPDIR");
-  const std::string folder = tmpdir && *tmpdir == '/' ? std::string(tmpdir) : std::string("/tmp");
+  return tmpdir && *tmpdir == '/' ? std::string(tmpdir) : std::string("/tmp");
+}
+
+}  // namespace
+
+std::FILE* open_scratch_file(const std::string& prefix, const std::string& extension, std::string* folder_used) {
+  const std::string folder = temp_folder();
   if (folder_used) *folder_used = folder;
   std::string name = folder + "/" + prefix + "XXXXXX" + extension;
   const int fd = ::mkstemps(name.data(), static_cast<int>(extension.size()));
@@ -68,6 +76,11 @@ std::FILE* open_scratch_file(const std::string& prefix, const std::string& exten
   std::FILE* f = ::fdopen(fd, "w+b");
   if (!f) ::close(fd);
   return f;
+}
+
+std::string make_scratch_folder(const std::string& prefix) {
+  std::string name = temp_folder() + "/" + prefix + "XXXXXX";
+  return ::mkdtemp(name.data()) ? name : std::string();
 }
 
 bool flush_file(std::FILE* f) {

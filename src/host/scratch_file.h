@@ -1,4 +1,4 @@
-// Scratch files that never outlive the process.
+// Scratch files that never outlive the process, and scratch folders.
 #pragma once
 
 #include <cstdio>
@@ -13,5 +13,11 @@ namespace host {
 // be null) receives the folder tried.
 std::FILE* open_scratch_file(const std::string& prefix, const std::string& extension,
                              std::string* folder_used = nullptr);
+
+// A new, empty folder of this process's own in the system's temporary folder
+// (TMPDIR, else /tmp), named prefix + six random characters: two runs at once
+// never share one. Its path, or empty when none can be made. The caller
+// removes it when done.
+std::string make_scratch_folder(const std::string& prefix);
 
 }  // namespace host

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "host/cp1252.h"
 #include "host/registry_file.h"
+#include "host/scratch_file.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -54,6 +56,34 @@ TEST(Files, PeakMemoryCountsMemoryTouchedAndFreedAgain) {
   }
   EXPECT_GE(host::peak_memory(), kGross);
   EXPECT_GE(host::peak_memory(), vorher);
+}
+
+// Two runs at once (two season benchmarks, say) each get a folder of their
+// own in TMPDIR, fresh and empty, however often the same prefix is asked for.
+TEST(Files, ScratchFoldersAreFreshAndNeverShared) {
+  namespace fs = std::filesystem;
+  const std::string ordner = testhilfe::temp_ordner("scratch_ordner");
+  const char* alt = std::getenv("TMPDIR");
+  const std::string tmpdir_vorher = alt ? alt : "";
+  ::setenv("TMPDIR", ordner.c_str(), 1);
+  const std::string a = host::make_scratch_folder("veltra-lauf-");
+  const std::string b = host::make_scratch_folder("veltra-lauf-");
+  if (alt)
+    ::setenv("TMPDIR", tmpdir_vorher.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+  ASSERT_FALSE(a.empty());
+  ASSERT_FALSE(b.empty());
+  EXPECT_NE(a, b);
+  for (const std::string& p : {a, b}) {
+    EXPECT_EQ(fs::path(p).parent_path(), fs::path(ordner));
+    EXPECT_EQ(fs::path(p).filename().string().rfind("veltra-lauf-", 0), 0u) << p;
+    EXPECT_TRUE(fs::is_directory(p));
+    EXPECT_TRUE(fs::is_empty(p));
+  }
+  std::ofstream(a + "/registry.txt") << "a";
+  EXPECT_TRUE(fs::is_empty(b));
+  EXPECT_EQ(host::make_scratch_folder(ordner + "/fehlt/x"), "");
 }
 
 }  // namespace
