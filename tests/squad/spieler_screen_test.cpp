@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -288,44 +289,39 @@ TEST_F(Vertrag, AHandInBecomesTheOfferItsTermsDescribe) {
 // A withdrawn offer's terms come back into the rockers for the same player
 // and clubs only, and only into rockers that may be changed now.
 TEST_F(Vertrag, AWithdrawnOffersTermsComeBackIntoTheDraft) {
+  using Werte = std::array<int32_t, VERTRAG_WIPPEN>;
+  const auto werte = [](const Vertrag_Entwurf& e) { return Werte{e.werte[0], e.werte[1], e.werte[2], e.werte[3]}; };
+  // The draft the page opens with for the player after the offer was withdrawn.
+  const auto danach = [](const Transfer_Angebot& a, int spnr, int bieter) {
+    Spieler_Vertrag_Zurueckgezogen(a);
+    Vertrag_Entwurf e = Spieler_Vertrag_Vorbereiten(kComputer, spnr, bieter);
+    Spieler_Vertrag_Entwurf_Wiederholen(e);
+    return e;
+  };
   const int spnr = fremde_[10];
   monate(kComputer, spnr, 30);
   Transfer_Angebot kauf;
   kauf.bieter = kManager, kauf.besitzer = kComputer, kauf.spnr = static_cast<int16_t>(spnr);
   kauf.gehalt = 321, kauf.abloese = 777, kauf.monate = 36;
-  Spieler_Vertrag_Zurueckgezogen(kauf);
-  Vertrag_Entwurf e = Spieler_Vertrag_Vorbereiten(kComputer, spnr, kManager);
-  Spieler_Vertrag_Entwurf_Wiederholen(e);
-  EXPECT_EQ(e.werte[WIPPE_GEHALT], 321);
-  EXPECT_EQ(e.werte[WIPPE_ABLOESE], 777);
-  EXPECT_EQ(e.werte[WIPPE_LEIHE], 0);
-  EXPECT_EQ(e.werte[WIPPE_MONATE], 36);
+  EXPECT_EQ(werte(danach(kauf, spnr, kManager)), (Werte{321, 777, 0, 36}));
 
   // Another player, or the same player's draft for another bidder, starts afresh.
-  for (const auto& [s, bieter] : {std::pair{fremde_[11], kManager}, std::pair{spnr, kZweiter}}) {
-    const Vertrag_Entwurf frisch = Spieler_Vertrag_Vorbereiten(kComputer, s, bieter);
-    Vertrag_Entwurf w = frisch;
-    Spieler_Vertrag_Entwurf_Wiederholen(w);
-    EXPECT_TRUE(std::equal(std::begin(w.werte), std::end(w.werte), std::begin(frisch.werte))) << s << " " << bieter;
-  }
+  for (const auto& [s, bieter] : {std::pair{fremde_[11], kManager}, std::pair{spnr, kZweiter}})
+    EXPECT_EQ(werte(danach(kauf, s, bieter)), werte(Spieler_Vertrag_Vorbereiten(kComputer, s, bieter)))
+        << s << " " << bieter;
 
   // A loan comes back with its fee and length, salary and buy fee locked; once
   // fewer than 18 months are left it cannot, and the buy fee is the estimate.
   Transfer_Angebot leihe = kauf;
   leihe.abloese = 0, leihe.leihgebuehr = 40, leihe.monate = 24;
-  Spieler_Vertrag_Zurueckgezogen(leihe);
-  Vertrag_Entwurf l = Spieler_Vertrag_Vorbereiten(kComputer, spnr, kManager);
-  Spieler_Vertrag_Entwurf_Wiederholen(l);
-  EXPECT_EQ(l.werte[WIPPE_LEIHE], 40);
-  EXPECT_EQ(l.werte[WIPPE_MONATE], 24);
-  EXPECT_EQ(l.werte[WIPPE_ABLOESE], 0);
+  const Vertrag_Entwurf l = danach(leihe, spnr, kManager);
+  EXPECT_EQ(werte(l), (Werte{321, 0, 40, 24}));
   EXPECT_FALSE(l.frei[WIPPE_GEHALT]);
+  EXPECT_FALSE(l.frei[WIPPE_ABLOESE]);
   monate(kComputer, spnr, 17);
-  Vertrag_Entwurf k = Spieler_Vertrag_Vorbereiten(kComputer, spnr, kManager);
-  const int32_t schaetzung = k.werte[WIPPE_ABLOESE];
-  Spieler_Vertrag_Entwurf_Wiederholen(k);
-  EXPECT_EQ(k.werte[WIPPE_LEIHE], 0);
-  EXPECT_EQ(k.werte[WIPPE_ABLOESE], schaetzung);
+  const int32_t schaetzung = Spieler_Vertrag_Vorbereiten(kComputer, spnr, kManager).werte[WIPPE_ABLOESE];
+  const Vertrag_Entwurf k = danach(leihe, spnr, kManager);
+  EXPECT_EQ(werte(k), (Werte{321, schaetzung, 0, 24}));
   EXPECT_TRUE(k.frei[WIPPE_ABLOESE]);
 }
 
