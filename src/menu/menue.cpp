@@ -709,6 +709,39 @@ bool Menue_Icon_Entpacken(const uint8_t* b, Menue_Icon& i) {
   return true;
 }
 
+bool Menue_Icons_Schreiben(Disk_Datei* datei, const Menue_Icon* const* icons, int anzahl) {
+  uint8_t satz[MENUE_ICON_DATEI_GROESSE];
+  for (int i = 0; i < anzahl; ++i) {
+    Menue_Icon_Packen(*icons[i], satz);
+    if (!schreiben(datei, satz, sizeof satz)) return false;
+  }
+  return true;
+}
+
+bool Menue_Icons_Lesen(Disk_Datei* datei, const Menue_Icon* const* icons, int anzahl, Menue_Icon* gelesen,
+                       const char* wer) {
+  uint8_t satz[MENUE_ICON_DATEI_GROESSE];
+  for (int i = 0; i < anzahl; ++i) {
+    if (!lesen(datei, satz, sizeof satz)) return false;
+    gelesen[i] = *icons[i];
+    const int16_t nummer = get16(satz);
+    if (nummer != icons[i]->nummer || !Menue_Icon_Entpacken(satz, gelesen[i])) {
+      Debug_Printf("%s: Icon %d falsch!\n", wer, nummer);
+      return false;
+    }
+  }
+  return true;
+}
+
+void Menue_Icons_Uebernehmen(Menue_Icon* const* icons, int anzahl, const Menue_Icon* gelesen) {
+  for (int i = 0; i < anzahl; ++i) {
+    // A record on the screen keeps the picture the screen drew it with.
+    Bitmap* bild = icons[i]->bitmap;
+    *icons[i] = gelesen[i];
+    icons[i]->bitmap = bild;
+  }
+}
+
 bool Menue_Speichern(Disk_Datei* datei) {
   Menue_Screen_Daten& s = Menue_Screen;
   uint8_t b[16];

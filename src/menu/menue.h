@@ -390,6 +390,14 @@ bool Menue_Speichern(Disk_Datei* datei);
 // texts and data stay; false when the stored layer or scroll screen is out of range.
 void Menue_Icon_Packen(const Menue_Icon& icon, uint8_t* block);
 bool Menue_Icon_Entpacken(const uint8_t* block, Menue_Icon& icon);
+// A screen's records in a save game, one 92-byte block each in the order
+// given. The reader takes them into copies of the records (`gelesen`) and
+// refuses a record whose number is not the one expected there; only
+// Uebernehmen puts them in place, keeping the pictures the records have now.
+bool Menue_Icons_Schreiben(Disk_Datei* datei, const Menue_Icon* const* icons, int anzahl);
+bool Menue_Icons_Lesen(Disk_Datei* datei, const Menue_Icon* const* icons, int anzahl, Menue_Icon* gelesen,
+                       const char* wer);
+void Menue_Icons_Uebernehmen(Menue_Icon* const* icons, int anzahl, const Menue_Icon* gelesen);
 bool Menue_Laden(Disk_Datei* datei);
 
 // The ask to end the turn (the end-of-turn request of the frame).

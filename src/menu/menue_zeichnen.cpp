@@ -59,6 +59,10 @@ void slave_tabelle_vorbereiten() {
   // The pieces of the frame's comparison bars.
   for (const auto& [nummer, bild] : {std::pair{10, 4127}, {11, 4128}, {12, 4129}, {190, 4130}, {191, 4131}})
     slave_beschreibung[nummer] = {bild, 0, 0, 0x80, -1};
+  // The cards that texts show inline: yellow, yellow-red, red.
+  for (const auto& [nummer, bild] :
+       {std::pair{SLAVE_KARTE_GELB, 5472}, {SLAVE_KARTE_GELB_ROT, 5473}, {SLAVE_KARTE_ROT, 5474}})
+    slave_beschreibung[nummer] = {bild, 0, 0, 0x80, -1};
 }
 
 Bitmap* plain(int breite, int hoehe, uint32_t farbe) {
@@ -254,12 +258,22 @@ void Menue_Change_Slave_Rastport(int nummer, const Menue_Slave_Rastport& neu) {
   Bitmap* alt = slave[nummer];
   slave[nummer] = b;
   umhaengen(alt, b);
+  if (nummer > 0 && Text_Bild_Holen(static_cast<uint32_t>(nummer)) == alt)
+    Text_Bild_Setzen(static_cast<uint32_t>(nummer), b);
   Bitmap_Befreien(alt);
+}
+
+uint32_t Menue_Slave_Rastport_Textbild(int nummer) {
+  if (nummer <= 0) return 0;
+  Bitmap* b = Menue_Get_Slave_Rastport(nummer);
+  return b != nullptr && Text_Bild_Setzen(static_cast<uint32_t>(nummer), b) ? static_cast<uint32_t>(nummer) : 0;
 }
 
 void Menue_Slave_Rastport_Befreien(int nummer) {
   if (nummer < 0 || nummer >= MENUE_SLAVE_RASTPORTS || slave[nummer] == nullptr) return;
   umhaengen(slave[nummer], nullptr);
+  if (nummer > 0 && Text_Bild_Holen(static_cast<uint32_t>(nummer)) == slave[nummer])
+    Text_Bild_Setzen(static_cast<uint32_t>(nummer), nullptr);
   slave[nummer] = Bitmap_Befreien(slave[nummer]);
 }
 

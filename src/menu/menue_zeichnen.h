@@ -62,6 +62,12 @@ void Menue_Farben_Init();
 Bitmap* Menue_Get_Slave_Rastport(int nummer);
 void Menue_Change_Slave_Rastport(int nummer, const Menue_Slave_Rastport& neu);
 void Menue_Slave_Rastport_Befreien(int nummer);
+// A slave rastport as an inline picture of texts ("^gnk" with its number as
+// the handle): made when it is not yet, and kept under that handle while it
+// lives. Returns the handle, 0 when the picture cannot be made.
+uint32_t Menue_Slave_Rastport_Textbild(int nummer);
+// The cards that texts show inline.
+constexpr int SLAVE_KARTE_ROT = 57, SLAVE_KARTE_GELB_ROT = 58, SLAVE_KARTE_GELB = 59;
 
 // A picture of the resource files by icon picture number (row n / 4000, entry
 // n mod 4000), unpacked, or null.

@@ -114,6 +114,7 @@
 #include "squad/option.h"
 #include "squad/runde_abschluss.h"
 #include "squad/spieler_einsetzen.h"
+#include "squad/spieler_screen.h"
 #include "squad/spieler_suche_screen.h"
 #include "squad/spielervergleich.h"
 #include "squad/sonstige_screens.h"
@@ -378,7 +379,7 @@ void Module_Verdrahten() {
   Disk_Sektion_Leeren_Registrieren(7, &Spiele_Free);
   Disk_Sektion_Registrieren(8, &Team_Write_Bin_Block, &Team_Read_Bin_Block);
   Disk_Sektion_Registrieren(9, &Spieler_Write_Bin_Block, &Spieler_Read_Bin_Block);
-  // 10 Spieler_Screen_Speichern / Spieler_Screen_Laden: the player screen
+  Disk_Sektion_Registrieren(10, &Spieler_Screen_Speichern, &Spieler_Screen_Laden);
   Disk_Sektion_Registrieren(11, &Manager_Modul_Write_Bin_Block, &Manager_Modul_Read_Bin_Block);
   Disk_Sektion_Registrieren(12, &Teamspieler_Write_Bin_Block, &Teamspieler_Read_Bin_Block);
   // The assistants' section stays empty: the staff travel in the team records.

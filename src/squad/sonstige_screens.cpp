@@ -10,7 +10,6 @@
 #include "menu/menue_navigation.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
-#include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/le_bytes.h"
 #include "squad/jugendarbeit.h"
@@ -102,11 +101,9 @@ void Sonstige_Screens_Init() {
 // the staff page's wished years of the assistants and of the doctors and the
 // doctors' offers, eight 16-bit words each.
 bool Sonstige_Screens_Speichern(Disk_Datei* datei) {
-  uint8_t satz[MENUE_ICON_DATEI_GROESSE];
-  for (int i = 0; i < TABELLE_EINTRAEGE; ++i) {
-    Menue_Icon_Packen(knoepfe()[static_cast<std::size_t>(i)], satz);
-    if (!Disk_Block_Schreiben(datei, satz, sizeof satz)) return false;
-  }
+  Menue_Icon* satz[TABELLE_EINTRAEGE];
+  for (int i = 0; i < TABELLE_EINTRAEGE; ++i) satz[i] = &knoepfe()[static_cast<std::size_t>(i)];
+  if (!Menue_Icons_Schreiben(datei, satz, TABELLE_EINTRAEGE)) return false;
   uint8_t block[16];
   for (int teil = 0; teil < 3; ++teil) {
     for (int slot = 0; slot < 8; ++slot) {
@@ -121,17 +118,10 @@ bool Sonstige_Screens_Speichern(Disk_Datei* datei) {
 }
 
 bool Sonstige_Screens_Laden(Disk_Datei* datei) {
-  uint8_t satz[MENUE_ICON_DATEI_GROESSE];
-  std::vector<Menue_Icon> gelesen = knoepfe();
-  for (int i = 0; i < TABELLE_EINTRAEGE; ++i) {
-    if (!Disk_Block_Lesen(datei, satz, sizeof satz)) return false;
-    Menue_Icon& ziel = gelesen[static_cast<std::size_t>(i)];
-    const int16_t nummer = static_cast<int16_t>(Le16_Lesen(satz));
-    if (nummer != ziel.nummer || !Menue_Icon_Entpacken(satz, ziel)) {
-      Debug_Printf("Sonstige_Screens_Laden: Icon %d falsch!\n", nummer);
-      return false;
-    }
-  }
+  Menue_Icon* satz[TABELLE_EINTRAEGE];
+  for (int i = 0; i < TABELLE_EINTRAEGE; ++i) satz[i] = &knoepfe()[static_cast<std::size_t>(i)];
+  Menue_Icon gelesen[TABELLE_EINTRAEGE];
+  if (!Menue_Icons_Lesen(datei, satz, TABELLE_EINTRAEGE, gelesen, "Sonstige_Screens_Laden")) return false;
   uint16_t werte[3][8];
   uint8_t block[16];
   for (auto& teil : werte) {
@@ -139,13 +129,7 @@ bool Sonstige_Screens_Laden(Disk_Datei* datei) {
     for (int slot = 0; slot < 8; ++slot) teil[slot] = Le16_Lesen(block + 2 * slot);
   }
   // Nothing changes until the whole section was read.
-  for (int i = 0; i < TABELLE_EINTRAEGE; ++i) {
-    Menue_Icon& satz_jetzt = knoepfe()[static_cast<std::size_t>(i)];
-    // A record on the screen keeps the picture the screen drew it with.
-    Bitmap* bild = satz_jetzt.bitmap;
-    satz_jetzt = gelesen[static_cast<std::size_t>(i)];
-    satz_jetzt.bitmap = bild;
-  }
+  Menue_Icons_Uebernehmen(satz, TABELLE_EINTRAEGE, gelesen);
   for (int slot = 0; slot < 8; ++slot) {
     Personal_Wunschjahre_Setzen(PERSONAL_ASSISTENTEN, slot, werte[0][slot]);
     Personal_Wunschjahre_Setzen(PERSONAL_AERZTE, slot, werte[1][slot]);

@@ -112,7 +112,8 @@ struct Zustand {
   int andere = -1;          // the other team at the top of the pitch
   Bitmap* rasen = nullptr;  // the clean pitch picture
   int figuren_bank = 0;
-  // The modes are explained on their first press after the program started.
+  // The modes are explained on their first press after the program started
+  // (or the game loaded had them explained already).
   bool modi_erklaert = false;
 };
 Zustand z;
@@ -1725,6 +1726,9 @@ void Spieler_Einsetzen_Andere_Setzen(int team) {
   listen_bauen();
   zeigen();
 }
+
+bool Spieler_Einsetzen_Modi_Erklaert() { return z.modi_erklaert; }
+void Spieler_Einsetzen_Modi_Erklaert_Setzen(bool erklaert) { z.modi_erklaert = erklaert; }
 
 void Spieler_Einsetzen_Modus_Knopf(int nummer) {
   if (nummer != EINSETZEN_ICON_DEFENSIV && nummer != EINSETZEN_ICON_OFFENSIV) return;

@@ -171,6 +171,10 @@ void Spieler_Einsetzen_Andere_Setzen(int team);
 // The DEFENSIV and OFFENSIV buttons: each switches the other off; the first
 // press after the program started explains the modes.
 void Spieler_Einsetzen_Modus_Knopf(int icon);
+// Whether the two modes were explained already; the save game keeps it, so
+// that a loaded game does not explain them again.
+bool Spieler_Einsetzen_Modi_Erklaert();
+void Spieler_Einsetzen_Modi_Erklaert_Setzen(bool erklaert);
 // The position classes the left list shows, a bit per class (1 goalkeeper,
 // 2 defender, 4 midfielder, 8 forward), and a click on one of its five
 // filter buttons: "Alle" or a class; all four classes or none mean "Alle".

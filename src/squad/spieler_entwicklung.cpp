@@ -254,7 +254,7 @@ std::vector<Menue_Icon>& icons() {
   static std::vector<Menue_Icon> t = [] {
     std::vector<Menue_Icon> v;
     for (int tabelle = 0; tabelle < 2; ++tabelle) {
-      const int y = 134 + 156 * tabelle;
+      const int y = 147 + 156 * tabelle;
       // The chooser leaves the values beside it room for "Strafraumbeh. (TW): 45 Prozent".
       Menue_Icon wahl = Menue_Icon_Tabelleneintrag(kWahlIcon[tabelle], -1, 10, y, 186, 36, 22);
       wahl.fuellung = 23;

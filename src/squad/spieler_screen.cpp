@@ -29,25 +29,30 @@
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
+#include "platform/disk.h"
 #include "platform/temp.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "squad/assis.h"
-#include "squad/spieler_seiten_intern.h"
 #include "squad/spieler_einsetzen.h"
 #include "squad/spieler_entwicklung.h"
+#include "squad/spieler_seiten_intern.h"
+#include "squad/spieler_suche_screen.h"
 #include "squad/spieler_versicherung.h"
 #include "squad/spieler_versicherung_seite.h"
 #include "squad/spieler_vertrag.h"
+#include "squad/spielervergleich.h"
+#include "squad/training_screen.h"
 
 using namespace spieler_seiten;
 
 namespace {
 
-// The body starts where the card ends; its first line stands at y 138.
-constexpr int KOERPER_X = 2, KOERPER_Y = 128, KOERPER_B = 448, KOERPER_H = 318;
-constexpr int ZEILE_Y = 138, ZEILE_ABSTAND = 15;
+// The body starts below the portrait and its shirt number, and reaches down
+// beside the previous / next / close buttons; its first line stands at y 155.
+constexpr int KOERPER_X = 2, KOERPER_Y = 143, KOERPER_B = 448, KOERPER_H = 333;
+constexpr int ZEILE_Y = 155, ZEILE_ABSTAND = 15;
 
 struct Zustand {
   int team = -1, spnr = -1, seite = 0;
@@ -302,7 +307,11 @@ void koerper_refresh(Menue_Icon* icon, uint32_t) {
   if (f == nullptr) return;
   std::vector<std::string> zeilen;
   switch (z.seite) {
-    case SPIELER_SEITE_ALLGEMEIN: zeilen = Spieler_Screen_Allgemein_Zeilen(z.team, z.spnr); break;
+    case SPIELER_SEITE_ALLGEMEIN:
+      // The card line shows the toolkit's card pictures.
+      for (int k : {SLAVE_KARTE_GELB, SLAVE_KARTE_GELB_ROT, SLAVE_KARTE_ROT}) Menue_Slave_Rastport_Textbild(k);
+      zeilen = Spieler_Screen_Allgemein_Zeilen(z.team, z.spnr);
+      break;
     case SPIELER_SEITE_DETAIL: zeilen = Spieler_Screen_Detail_Zeilen(z.team, z.spnr); break;
     case SPIELER_SEITE_VERSICHERUNG: zeilen = Spieler_Versicherung_Zeilen(z.team, z.spnr); break;
     case SPIELER_SEITE_VERTRAG: zeilen = Spieler_Vertrag_Seite_Zeilen(z.team, z.spnr); break;
@@ -322,7 +331,7 @@ void koerper_refresh(Menue_Icon* icon, uint32_t) {
     default: break;
   }
   zeilen = umbrechen(f, std::move(zeilen), b->breite - 9 - 4);
-  // Lines begin at y 138 of the page; the body's top edge lies above that.
+  // Lines begin at y 155 of the page; the body's top edge lies above that.
   const int oben = ZEILE_Y - icon->y;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     const int y = oben + ZEILE_ABSTAND * static_cast<int>(i);
@@ -566,8 +575,9 @@ std::vector<std::string> Spieler_Screen_Allgemein_Zeilen(int team, int spnr) {
   v.push_back(zeile("Form^tl0190: %d %%", sp(SP_FORM, spnr)));
   v.push_back(zeile("Spiel-Erschöpfung^tl0190: %d"_w, sp(SP_SPIELERSCHOEPFUNG, spnr)));
   const uint32_t flags = static_cast<uint32_t>(tsp(TEAMSP_FLAGS, team, spnr));
-  v.push_back(zeile("Karten^tl0190: ^gnk%#010x = %d  /  ^gnk%#010x = %d  /  ^gnk%#010x = %d%s", 59,
-                    liga_ereignis(team, spnr, ERWEITERT_GELB), 58, liga_ereignis(team, spnr, ERWEITERT_GELBROT), 57,
+  v.push_back(zeile("Karten^tl0190: ^gnk%#010x = %d  /  ^gnk%#010x = %d  /  ^gnk%#010x = %d%s", SLAVE_KARTE_GELB,
+                    liga_ereignis(team, spnr, ERWEITERT_GELB), SLAVE_KARTE_GELB_ROT,
+                    liga_ereignis(team, spnr, ERWEITERT_GELBROT), SLAVE_KARTE_ROT,
                     liga_ereignis(team, spnr, ERWEITERT_ROT), (flags & 0x80000) ? " (Sperre droht!)" : ""));
   v.push_back(zeile("Einsätze (Liga)^tl0190: %d"_w, liga_ereignis(team, spnr, ERWEITERT_EINSATZ)));
   if (!torwart) {
@@ -703,4 +713,46 @@ void Spieler_Screen_Schliessen() {
   if (Spieler_Einsetzen_Offen()) Spieler_Einsetzen_Neu_Aufbauen();
   Menue_Screen_Ganz_Neu_Zeichnen();
   Menue_Screen_Refresh(0, 0, -1, -1);
+}
+
+// --- The save game ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr int LEISTE_KNOEPFE = 4;
+
+// The squad strip's buttons in their order, then the closing record.
+void leiste(Menue_Icon* (&satz)[LEISTE_KNOEPFE + 1], Menue_Icon* ende) {
+  satz[0] = Spieler_Spielervergleich_Leiste();
+  satz[1] = Training_Screen_Leiste();
+  satz[2] = Spieler_Suche_Leiste();
+  satz[3] = Spieler_Einsetzen_Kader_Leiste();
+  satz[LEISTE_KNOEPFE] = ende;
+}
+
+}  // namespace
+
+bool Spieler_Screen_Speichern(Disk_Datei* datei) {
+  Menue_Icon ende;
+  Menue_Icon* satz[LEISTE_KNOEPFE + 1];
+  leiste(satz, &ende);
+  if (!Menue_Icons_Schreiben(datei, satz, LEISTE_KNOEPFE + 1)) return false;
+  const uint8_t erklaert = Spieler_Einsetzen_Modi_Erklaert() ? 1 : 0;
+  return Disk_Block_Schreiben(datei, &erklaert, 1);
+}
+
+bool Spieler_Screen_Laden(Disk_Datei* datei) {
+  Menue_Icon ende;
+  Menue_Icon* satz[LEISTE_KNOEPFE + 1];
+  leiste(satz, &ende);
+  Menue_Icon gelesen[LEISTE_KNOEPFE + 1];
+  if (!Menue_Icons_Lesen(datei, satz, LEISTE_KNOEPFE + 1, gelesen, "Spieler_Screen_Laden")) return false;
+  uint8_t erklaert = 0;
+  if (!Disk_Block_Lesen(datei, &erklaert, 1)) return false;
+  Menue_Icons_Uebernehmen(satz, LEISTE_KNOEPFE, gelesen);
+  for (int i = 0; i < LEISTE_KNOEPFE; ++i) Menue_Icon_Tabelle_Registrieren(satz[i]);
+  Spieler_Einsetzen_Modi_Erklaert_Setzen(erklaert != 0);
+  // What the contract page kept belongs to the game that was left.
+  Spieler_Vertrag_Vergessen();
+  return true;
 }

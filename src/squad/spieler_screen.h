@@ -12,6 +12,7 @@
 #include <vector>
 
 struct Menue_Icon;
+struct Disk_Datei;
 
 // Icons of the screen.
 constexpr int SPIELER_SCREEN_ICON_PANEL = 923;
@@ -76,3 +77,12 @@ int Spieler_Screen_Vertrags_Team(int team, int spnr);
 const char* Spieler_Screen_Position_Wort(int32_t art);
 // "Jahr"/"Jahre", "Monat"/"Monate" and the like by the count.
 const char* Spieler_Screen_Einheit(int32_t anzahl, const char* einzahl, const char* mehrzahl);
+
+// The save game's section of the screen: the records of the squad strip's
+// four buttons (comparison, training, transfer market, line-up) and the
+// closing record of their table, 92 bytes each, then one byte of the line-up
+// screen: 1 when its two modes were explained already. The reader changes
+// nothing until the whole section was read and refuses records of other
+// numbers.
+bool Spieler_Screen_Speichern(Disk_Datei* datei);
+bool Spieler_Screen_Laden(Disk_Datei* datei);

@@ -138,17 +138,22 @@ void firma_refresh(Menue_Icon* icon, uint32_t) {
   if (f == nullptr) return;
   const Farbe_16 titel = aus ? farbe(100, 110, 140) : farbe(240, 200, 60);
   const Farbe_16 text = aus ? farbe(100, 110, 140) : eigene ? farbe(255, 255, 255) : farbe(220, 226, 240);
-  Text_Ausgabe(b, passend(g->name, b->breite - 4), "^c%05d^tz%04d%s", 0, 14, static_cast<int>(titel), b->breite / 2,
-               g->name);
   const int32_t zahlung = eigene ? tsp(TEAMSP_VERSICHERUNGSSUMME, s.team, s.spnr)
                                  : Spieler_Versicherung_Zahlung(nr, staerke(s.spnr));
   const std::string t = zeile("Zahlt %s pro Verletzungstag", geld(zahlung, s.team).c_str());
   const std::size_t pro = t.find(" pro ");
-  const std::string oben = t.substr(0, pro), unten = t.substr(pro + 1);
-  Text_Ausgabe(b, passend(oben.c_str(), b->breite - 4), "^c%05d^tz%04d%s", 0, 31, static_cast<int>(text), b->breite / 2,
-               oben.c_str());
-  Text_Ausgabe(b, passend(unten.c_str(), b->breite - 4), "^c%05d^tz%04d%s", 0, 44, static_cast<int>(text),
-               b->breite / 2, unten.c_str());
+  std::vector<std::string> zeilen = Spieler_Versicherung_Name_Zeilen(f, g->name, b->breite - 6);
+  const int namen = static_cast<int>(zeilen.size());
+  zeilen.push_back(t.substr(0, pro));
+  zeilen.push_back(t.substr(pro + 1));
+  // Three lines spread over the button, four closer together.
+  const int y0 = namen == 1 ? 14 : 11, abstand = namen == 1 ? 15 : 12;
+  for (int i = 0; i < static_cast<int>(zeilen.size()); ++i) {
+    const std::string& z = zeilen[static_cast<std::size_t>(i)];
+    const int y = y0 + abstand * i + (i >= namen ? 2 : 0);
+    Text_Ausgabe(b, passend(z, b->breite - 4), "^c%05d^tz%04d%s", 0, y, static_cast<int>(i < namen ? titel : text),
+                 b->breite / 2, z.c_str());
+  }
 }
 
 void wippe_refresh(Menue_Icon* icon, uint32_t) {
@@ -262,6 +267,20 @@ bool Spieler_Versicherung_Abschliessen(int team, int spnr, int nr, int32_t jahre
   Teamspieler_Wert(TEAMSP_WERT_303, team, spnr, jahre * 12, WERT_SCHREIBEN);
   Teamspieler_Wert(TEAMSP_VERSICHERUNG_PRAEMIE, team, spnr, preis, WERT_SCHREIBEN);
   return true;
+}
+
+std::vector<std::string> Spieler_Versicherung_Name_Zeilen(Font* f, const char* name, int breite) {
+  const std::string n = name ? name : "";
+  if (f == nullptr || Text_Breite(f, n.c_str()) <= breite) return {n};
+  // The break whose longer line is the shortest.
+  std::vector<std::string> beste = {n};
+  int32_t beste_breite = Text_Breite(f, n.c_str());
+  for (std::size_t p = n.find(' '); p != std::string::npos; p = n.find(' ', p + 1)) {
+    const std::string a = n.substr(0, p), b = n.substr(p + 1);
+    const int32_t w = std::max(Text_Breite(f, a.c_str()), Text_Breite(f, b.c_str()));
+    if (w < beste_breite) beste = {a, b}, beste_breite = w;
+  }
+  return beste;
 }
 
 std::vector<std::string> Spieler_Versicherung_Zeilen(int team, int spnr) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct Font;
+
 constexpr int VERSICHERUNG_ICON_FIRMA = 893;  // 893..898: companies 0..5
 constexpr int VERSICHERUNG_ICON_WIPPE = 899;  // 899..904: their lengths
 
@@ -25,6 +27,9 @@ void Spieler_Versicherung_Schliessen();
 bool Spieler_Versicherung_Abschliessen(int team, int spnr, int nr, int32_t jahre);
 // The page body.
 std::vector<std::string> Spieler_Versicherung_Zeilen(int team, int spnr);
+// A company's name on its button: one line, or two broken at the space that
+// makes the longer line the shortest when it is wider than `breite`.
+std::vector<std::string> Spieler_Versicherung_Name_Zeilen(Font* f, const char* name, int breite);
 // The company button's help text.
 std::string Spieler_Versicherung_Hilfe(int team, int spnr, int nr);
 // The chosen length of company `nr` on the page.

@@ -41,6 +41,13 @@ struct Seite {
 };
 Seite s;
 
+// The terms of the offer the manager took back last.
+struct Zurueckgezogen {
+  int spnr = -1, besitzer = -1, bieter = -1;
+  int32_t werte[VERTRAG_WIPPEN] = {};
+};
+Zurueckgezogen zurueck;
+
 const char* jahre(int32_t n) { return Spieler_Screen_Einheit(n, "Jahr", "Jahre"); }
 
 // The player stands in the club's list on a contract of his own (not on
@@ -243,7 +250,13 @@ uint8_t zurueckziehen_call(int, int32_t, int32_t spnr, int32_t) {
   const int n = std::min(Richter_Get_Spieler_Angebote(spnr, alle, RICHTER_MAX_ANGEBOTE, nullptr), RICHTER_MAX_ANGEBOTE);
   for (int i = 0; i < n; ++i)
     if (alle[i].bieter == aktiv()) {
+      Spieler_Vertrag_Zurueckgezogen(alle[i]);
       Richter_Angebot_Ablehnen(alle[i], false);
+      // The rockers show what he offered, to change and hand in again.
+      if (s.e.spnr == spnr) {
+        Spieler_Vertrag_Entwurf_Wiederholen(s.e);
+        wippen_eintragen();
+      }
       seite_neu();
       return 1;
     }
@@ -288,6 +301,7 @@ Menue_Kontextmenue* zeile_kontext(Menue_Icon* icon) {
 
 void abgeben_klick(Menue_Icon*, uint32_t) {
   const Vertrag_Abgabe ergebnis = Spieler_Vertrag_Abgeben(s.e);
+  if (ergebnis.eingereicht && zurueck.spnr == s.e.spnr) zurueck = Zurueckgezogen{};
   Menue_Requester(REQUESTER_MELDUNG, aktiv(), ergebnis.meldung.c_str(), nullptr, nullptr, 0);
   Spieler_Vertrag_Seite_Oeffnen(s.e.team, s.e.spnr);
   Spieler_Screen_Seite_Neu();
@@ -351,6 +365,25 @@ Vertrag_Entwurf Spieler_Vertrag_Vorbereiten(int team, int spnr, int aktiv_team) 
   std::copy(std::begin(e.frei), std::end(e.frei), std::begin(e.frei_basis));
   for (int k = 0; k < VERTRAG_WIPPEN; ++k) e.werte[k] = std::clamp(e.werte[k], e.minimum[k], e.maximum[k]);
   return e;
+}
+
+void Spieler_Vertrag_Zurueckgezogen(const Transfer_Angebot& a) {
+  zurueck.spnr = a.spnr, zurueck.besitzer = a.besitzer, zurueck.bieter = a.bieter;
+  zurueck.werte[WIPPE_GEHALT] = a.gehalt;
+  zurueck.werte[WIPPE_ABLOESE] = a.abloese;
+  zurueck.werte[WIPPE_LEIHE] = a.leihgebuehr;
+  zurueck.werte[WIPPE_MONATE] = a.monate;
+}
+
+void Spieler_Vertrag_Vergessen() { zurueck = Zurueckgezogen{}; }
+
+void Spieler_Vertrag_Entwurf_Wiederholen(Vertrag_Entwurf& e) {
+  if (zurueck.spnr < 0 || zurueck.spnr != e.spnr || zurueck.besitzer != e.besitzer || zurueck.bieter != e.aktiv) return;
+  // A loan's buy fee was 0 because of the loan, not because he chose it.
+  const bool leihe = zurueck.werte[WIPPE_LEIHE] > 0;
+  for (int k = 0; k < VERTRAG_WIPPEN; ++k)
+    if (e.frei_basis[k] && !(k == WIPPE_ABLOESE && leihe)) e.werte[k] = zurueck.werte[k];
+  Spieler_Vertrag_Wippen_Pruefen(e);
 }
 
 Vertrag_Abgabe Spieler_Vertrag_Abgeben(const Vertrag_Entwurf& e) {
@@ -477,6 +510,7 @@ void Spieler_Vertrag_Seite_Oeffnen(int team, int spnr) {
   const bool gleich = s.e.team == team && s.e.spnr == spnr && Menue_Screen_Icon_Ist_Vorhanden(VERTRAG_ICON_ABGEBEN);
   if (!gleich) s.oben = 0;
   s.e = Spieler_Vertrag_Vorbereiten(team, spnr, aktiv());
+  Spieler_Vertrag_Entwurf_Wiederholen(s.e);
   wippen_eintragen();
   Menue_Screen_Icons_Hinzufuegen(icons().data());
   for (Menue_Icon* i = icons().data(); i->nummer != -1; ++i) refresh(i->nummer);

@@ -60,6 +60,14 @@ Vertrag_Entwurf Spieler_Vertrag_Vorbereiten(int team, int spnr, int aktiv);
 // Applies what a loan fee above 0 locks (salary, buy fee, the length within
 // the remaining contract) after a rocker changed.
 void Spieler_Vertrag_Wippen_Pruefen(Vertrag_Entwurf& e);
+// An offer the manager took back: the page keeps its terms, and when it opens
+// again for the same player and the same clubs, Wiederholen puts them back
+// into the rockers that may be changed (a loan only while one is possible),
+// until an offer for the player is handed in.
+void Spieler_Vertrag_Zurueckgezogen(const Transfer_Angebot& a);
+void Spieler_Vertrag_Entwurf_Wiederholen(Vertrag_Entwurf& e);
+// Forgets the terms kept (another game is loaded).
+void Spieler_Vertrag_Vergessen();
 // Hands the offer in: the notice the manager reads, and whether the offer
 // went to the arbiter. A takeover offer to a club without a real league is
 // refused at once.

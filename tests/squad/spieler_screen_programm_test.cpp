@@ -4,18 +4,21 @@
 // The player comparison, sorted by age with its menu, lists a computer club's
 // young player; his menu opens the screen for him, and the contract page
 // takes an offer above what the club and the player ask. The offer list's
-// menu withdraws it by a right click, and it is handed in again; the manager
-// ends his turns until the arbiter has decided, and the player joins his
-// squad with the fee paid and the salary he was offered. The card, the
-// chart, the insurance and the contract page go into the build folder as
-// pictures.
+// menu withdraws it by a right click, the rockers keep its terms, and it is
+// handed in again; the manager ends his turns until the arbiter has decided,
+// and the player joins his squad with the fee paid and the salary he was
+// offered. The card, the chart, the insurance and the contract page go into
+// the build folder as pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "economy/bank.h"
 #include "economy/richter.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
 #include "host/skript.h"
 #include "menu/menue.h"
 #include "menu/menue_check.h"
@@ -30,9 +33,11 @@
 #include "season/kalender.h"
 #include "season/zeit.h"
 #include "squad/spieler_einsetzen.h"
+#include "squad/seiten_zeichnen.h"
 #include "squad/spieler_entwicklung.h"
 #include "squad/spieler_kontext.h"
 #include "squad/spieler_screen.h"
+#include "squad/spieler_versicherung.h"
 #include "squad/spieler_versicherung_seite.h"
 #include "squad/spieler_vertrag.h"
 #include "squad/spielervergleich.h"
@@ -48,8 +53,10 @@ struct Lauf {
   int spnr = -1, besitzer = -1;     // the computer club's player offered for
   int32_t abloese = 0, gehalt = 0;  // what was offered (thousands)
   bool karte = false, kurve = false, versicherung = false, vertrag = false;
+  std::vector<std::string> namen_abgeschnitten;  // company names wider than their button
   bool eingereicht = false;
-  bool zurueckgezogen = false;  // the offer list's menu took the offer back
+  bool zurueckgezogen = false;    // the offer list's menu took the offer back
+  bool entwurf_behalten = false;  // ... and the rockers kept what was offered
   int warten = 0;
   int32_t letzter_tag = -1;
   int runden = 0;
@@ -165,9 +172,18 @@ bool schritt() {
       klicken(525, tab_y(SPIELER_SEITE_VERSICHERUNG));
       lauf.schritt = 3;
       break;
-    case 3:  // the companies; then the screen closed
+    case 3:  // the companies, each name whole on its button; then the screen closed
       lauf.versicherung = Spieler_Screen_Seite_Lesen() == SPIELER_SEITE_VERSICHERUNG &&
                           Menue_Screen_Icon_Ist_Vorhanden(VERSICHERUNG_ICON_FIRMA + 5);
+      for (int i = 0; i < 6; ++i) {
+        const Menue_Icon* knopf = Menue_Screen_Icon_Aus_Nummer(VERSICHERUNG_ICON_FIRMA + i);
+        const Versicherung_Gesellschaft* g = Spieler_Versicherung_Gesellschaft(i);
+        if (knopf == nullptr || g == nullptr) continue;
+        // Each line in the largest small font it fits, as the button draws it.
+        for (const std::string& z : Spieler_Versicherung_Name_Zeilen(Font_Get(2), g->name, knopf->breite - 6))
+          if (Text_Breite(seiten::passend(z, knopf->breite - 4), z.c_str()) > knopf->breite - 4)
+            lauf.namen_abgeschnitten.push_back(z);
+      }
       bild("spieler_versicherung.png");
       klicken(573, 462);
       lauf.schritt = 31;
@@ -258,11 +274,14 @@ bool schritt() {
       lauf.schritt = 61;
       break;
     }
-    case 61:  // withdrawn; raised and handed in once more
+    case 61: {  // withdrawn, the terms still in the rockers; handed in once more
       if (Richter_Angebot_Suchen(lauf.spnr, lauf.besitzer, lauf.team, -1)) return ++lauf.warten < 3000;
       lauf.zurueckgezogen = true;
+      const Vertrag_Entwurf& e = Spieler_Vertrag_Entwurf();
+      lauf.entwurf_behalten = e.werte[WIPPE_ABLOESE] == lauf.abloese && e.werte[WIPPE_GEHALT] == lauf.gehalt;
       lauf.schritt = 4;
       break;
+    }
     case 62:  // the screen closed, the turn ended
       if (!Richter_Angebot_Suchen(lauf.spnr, lauf.besitzer, lauf.team, -1)) return ++lauf.warten < 3000;
       // He takes part in the auction his offer leads to: its questions are
@@ -301,9 +320,11 @@ TEST(SpielerScreenProgramm, AnOfferFromThePlayerScreenBringsTheComputerClubsPlay
   EXPECT_TRUE(lauf.karte);
   EXPECT_TRUE(lauf.kurve);
   EXPECT_TRUE(lauf.versicherung);
+  EXPECT_TRUE(lauf.namen_abgeschnitten.empty()) << lauf.namen_abgeschnitten.front();
   ASSERT_TRUE(lauf.vertrag) << lauf.stand;
   ASSERT_TRUE(lauf.eingereicht) << ergebnis.log;
   EXPECT_TRUE(lauf.zurueckgezogen) << lauf.stand;
+  EXPECT_TRUE(lauf.entwurf_behalten);
   ASSERT_TRUE(lauf.gewechselt) << lauf.runden << " turns\n" << ergebnis.log;
   EXPECT_EQ(lauf.gebucht, lauf.abloese);
   EXPECT_EQ(lauf.gehalt_danach, lauf.gehalt);

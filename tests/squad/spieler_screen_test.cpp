@@ -4,22 +4,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/auktion.h"
 #include "economy/bank.h"
+#include "economy/sektion.h"
 #include "economy/richter.h"
 #include "host/cp1252.h"
+#include "menu/menue.h"
 #include "menu/menue_requester.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
 #include "squad/kleine_liga.h"
+#include "squad/spieler_einsetzen.h"
 #include "squad/spieler_screen.h"
+#include "squad/spieler_suche_screen.h"
 #include "squad/spieler_versicherung_seite.h"
 #include "squad/spieler_vertrag.h"
+#include "squad/spielervergleich.h"
+#include "squad/training_screen.h"
+#include "support/umgebung.h"
 
 namespace {
 
@@ -59,6 +69,56 @@ TEST(SpielerVersicherung, PremiumsAndPayoutsAreRoundedDownToFiveHundred) {
   }
 }
 
+// The save game's section: the squad strip's four buttons and the closing
+// record (92 bytes each), then the line-up screen's byte; read back, it gives
+// the same bytes again, and a record of another number changes nothing.
+TEST(SpielerScreenSpielstand, TheStripButtonsAndTheExplainedModesComeBack) {
+  Menue_Icon* const leiste[4] = {Spieler_Spielervergleich_Leiste(), Training_Screen_Leiste(), Spieler_Suche_Leiste(),
+                                 Spieler_Einsetzen_Kader_Leiste()};
+  Menue_Icon vorher[4];
+  for (int i = 0; i < 4; ++i) vorher[i] = *leiste[i];
+  const std::string ordner = testhilfe::temp_ordner("spieler_screen_sektion");
+  const std::string a = ordner + "/a.bin", b = ordner + "/b.bin", c = ordner + "/c.bin";
+
+  leiste[1]->status = STATUS_GLUEHEN | STATUS_GESPERRT;
+  leiste[3]->x = 605;
+  Spieler_Einsetzen_Modi_Erklaert_Setzen(true);
+  ASSERT_TRUE(testhilfe::sektion_speichern(a, &Spieler_Screen_Speichern));
+  const std::string bytes = testhilfe::datei_lesen(a);
+  ASSERT_EQ(bytes.size(), 5u * MENUE_ICON_DATEI_GROESSE + 1);
+  EXPECT_EQ(bytes.back(), 1);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(static_cast<uint8_t>(bytes[92 * i]) | static_cast<uint8_t>(bytes[92 * i + 1]) << 8, 801 + i) << i;
+  EXPECT_EQ(bytes.substr(4 * 92, 2), std::string("\xFF\xFF"));
+
+  leiste[1]->status = STATUS_GLUEHEN;
+  leiste[3]->x = 603;
+  Spieler_Einsetzen_Modi_Erklaert_Setzen(false);
+  ASSERT_TRUE(testhilfe::sektion_laden(a, &Spieler_Screen_Laden));
+  EXPECT_EQ(leiste[1]->status, STATUS_GLUEHEN | STATUS_GESPERRT);
+  EXPECT_EQ(leiste[3]->x, 605);
+  EXPECT_TRUE(Spieler_Einsetzen_Modi_Erklaert());
+  EXPECT_NE(leiste[0]->klick, nullptr);  // the program's procedures stay
+  ASSERT_TRUE(testhilfe::sektion_speichern(b, &Spieler_Screen_Speichern));
+  EXPECT_EQ(testhilfe::datei_lesen(b), bytes);
+
+  // The training button's place holds another number: refused, nothing taken.
+  std::string falsch = bytes;
+  falsch[92] = 0x05, falsch[93] = 0x03;
+  falsch.back() = 0;
+  std::FILE* f = std::fopen(c.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(falsch.data(), 1, falsch.size(), f);
+  std::fclose(f);
+  leiste[3]->x = 603;
+  EXPECT_FALSE(testhilfe::sektion_laden(c, &Spieler_Screen_Laden));
+  EXPECT_EQ(leiste[3]->x, 603);
+  EXPECT_TRUE(Spieler_Einsetzen_Modi_Erklaert());
+
+  for (int i = 0; i < 4; ++i) *leiste[i] = vorher[i];
+  Spieler_Einsetzen_Modi_Erklaert_Setzen(false);
+}
+
 class Vertrag : public KleineLiga {
  protected:
   static constexpr int kComputer = 0, kManager = 1, kZweiter = 2;
@@ -75,6 +135,7 @@ class Vertrag : public KleineLiga {
   }
   void TearDown() override {
     Menue_Requester_Unterdrueckt = 0;
+    Spieler_Vertrag_Vergessen();
     Richter_Exit();
     Auktion_Exit();
     KleineLiga::TearDown();
@@ -223,6 +284,45 @@ TEST_F(Vertrag, AHandInBecomesTheOfferItsTermsDescribe) {
   EXPECT_FALSE(nein.eingereicht);
   EXPECT_NE(nein.meldung.find("Direktkauf"), std::string::npos);
   EXPECT_EQ(Richter_Get_Spieler_Angebote(spnr, nullptr, RICHTER_MAX_ANGEBOTE, nullptr), 0);
+}
+
+// A withdrawn offer's terms come back into the rockers for the same player
+// and clubs only, and only into rockers that may be changed now.
+TEST_F(Vertrag, AWithdrawnOffersTermsComeBackIntoTheDraft) {
+  using Werte = std::array<int32_t, VERTRAG_WIPPEN>;
+  const auto werte = [](const Vertrag_Entwurf& e) { return Werte{e.werte[0], e.werte[1], e.werte[2], e.werte[3]}; };
+  // The draft the page opens with for the player after the offer was withdrawn.
+  const auto danach = [](const Transfer_Angebot& a, int spnr, int bieter) {
+    Spieler_Vertrag_Zurueckgezogen(a);
+    Vertrag_Entwurf e = Spieler_Vertrag_Vorbereiten(kComputer, spnr, bieter);
+    Spieler_Vertrag_Entwurf_Wiederholen(e);
+    return e;
+  };
+  const int spnr = fremde_[10];
+  monate(kComputer, spnr, 30);
+  Transfer_Angebot kauf;
+  kauf.bieter = kManager, kauf.besitzer = kComputer, kauf.spnr = static_cast<int16_t>(spnr);
+  kauf.gehalt = 321, kauf.abloese = 777, kauf.monate = 36;
+  EXPECT_EQ(werte(danach(kauf, spnr, kManager)), (Werte{321, 777, 0, 36}));
+
+  // Another player, or the same player's draft for another bidder, starts afresh.
+  for (const auto& [s, bieter] : {std::pair{fremde_[11], kManager}, std::pair{spnr, kZweiter}})
+    EXPECT_EQ(werte(danach(kauf, s, bieter)), werte(Spieler_Vertrag_Vorbereiten(kComputer, s, bieter)))
+        << s << " " << bieter;
+
+  // A loan comes back with its fee and length, salary and buy fee locked; once
+  // fewer than 18 months are left it cannot, and the buy fee is the estimate.
+  Transfer_Angebot leihe = kauf;
+  leihe.abloese = 0, leihe.leihgebuehr = 40, leihe.monate = 24;
+  const Vertrag_Entwurf l = danach(leihe, spnr, kManager);
+  EXPECT_EQ(werte(l), (Werte{321, 0, 40, 24}));
+  EXPECT_FALSE(l.frei[WIPPE_GEHALT]);
+  EXPECT_FALSE(l.frei[WIPPE_ABLOESE]);
+  monate(kComputer, spnr, 17);
+  const int32_t schaetzung = Spieler_Vertrag_Vorbereiten(kComputer, spnr, kManager).werte[WIPPE_ABLOESE];
+  const Vertrag_Entwurf k = danach(leihe, spnr, kManager);
+  EXPECT_EQ(werte(k), (Werte{321, schaetzung, 0, 24}));
+  EXPECT_TRUE(k.frei[WIPPE_ABLOESE]);
 }
 
 TEST_F(Vertrag, TheOffersListPutsTheManagerFirstThenHumansThenNames) {

@@ -67,18 +67,9 @@ Resf_Bytes feldkarte(const Demo_Ressource& r) {
 }
 
 // A card: yellow, red, or yellow behind red for the second yellow.
-Resf_Bytes karte(const Demo_Ressource& r) {
+Resf_Bytes karte_bild(const Demo_Ressource& r) {
   Bild b(r.breite, r.hoehe);
-  const uint16_t gelb = rgb(246, 214, 40), rot = rgb(222, 40, 40);
-  if (r.variante == 1) {
-    b.rechteck(0, 0, 6, 9, gelb);
-    b.rahmen(0, 0, 6, 9, kDunkel);
-    b.rechteck(2, 2, 6, 9, rot);
-    b.rahmen(2, 2, 6, 9, kDunkel);
-  } else {
-    b.rechteck(1, 1, 6, 9, r.variante == 2 ? rot : gelb);
-    b.rahmen(1, 1, 6, 9, kDunkel);
-  }
+  karte(b, r.variante);
   return als_grafik(b);
 }
 
@@ -92,9 +83,9 @@ void eintragen(std::vector<Demo_Ressource>& k) {
   k.push_back({n + 4, d, RESF_GRAFIK, 168, 26, "ticker: competition button, lit", &knopf_bild, 1});
   k.push_back({n + 5, d, RESF_GRAFIK, 80, 12, "ticker: clock digits", &ziffern, 0});
   k.push_back({n + 6, d, RESF_GRAFIK, 55, 36, "ticker: pitch of the players' map", &feldkarte, 0});
-  k.push_back({n + 7, d, RESF_GRAFIK, 8, 11, "ticker: yellow card", &karte, 0});
-  k.push_back({n + 8, d, RESF_GRAFIK, 8, 11, "ticker: yellow-red card", &karte, 1});
-  k.push_back({n + 9, d, RESF_GRAFIK, 8, 11, "ticker: red card", &karte, 2});
+  k.push_back({n + 7, d, RESF_GRAFIK, 8, 11, "ticker: yellow card", &karte_bild, 0});
+  k.push_back({n + 8, d, RESF_GRAFIK, 8, 11, "ticker: yellow-red card", &karte_bild, 1});
+  k.push_back({n + 9, d, RESF_GRAFIK, 8, 11, "ticker: red card", &karte_bild, 2});
 }
 
 Demo_Katalog_Teil teil(&eintragen);
