@@ -362,7 +362,9 @@ int siege_liste(const uint8_t* d, int off, int team) {
     const int32_t id = i32(d, off + 4 * i);
     if (id == -1) continue;
     belegt = true;
-    if (Statistik_Team_Erfolge(team, id, nullptr, nullptr, nullptr, nullptr, nullptr, 0) > 0) return 1;
+    // One title is enough: the search stops at the count asked for, which
+    // must not be 0.
+    if (Statistik_Team_Erfolge(team, id, nullptr, nullptr, nullptr, nullptr, nullptr, 1) > 0) return 1;
   }
   return belegt ? 0 : -1;
 }

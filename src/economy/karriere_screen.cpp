@@ -22,6 +22,7 @@
 #include "platform/temp.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
 #include "squad/seiten_zeichnen.h"
 #include "squad/sonstige_screens.h"
 
@@ -174,9 +175,11 @@ std::vector<Highscore_Historie_Eintrag> pokal_zeilen() {
   std::reverse(v.begin(), v.end());
   return v;
 }
+// Every competition but a base league counts as a cup, its first stage a
+// knock-out one or not.
 bool ist_pokal(int32_t wettbewerb) {
   const Wettbewerb_Info* info = Wettbewerb_Get_Info(wettbewerb);
-  return info && (info->Modus & KO_SYSTEM);
+  return info && !info->BASISLIGA;
 }
 
 constexpr int kPokalOben = 22, kPokalReihe = 12;
@@ -198,7 +201,7 @@ void pokal_refresh(Menue_Icon* icon, uint32_t) {
     links(b, 8, y, blass(), zeile("%02d/%02d", e.jahr % 100, (e.jahr + 1) % 100));
     const char* name = Wettbewerb_Get_Name(e.wettbewerb, false);
     links(b, 60, y, blass(),
-          ist_pokal(e.wettbewerb) ? zeile("%s, Runde %d", name ? name : "", e.runde)
+          ist_pokal(e.wettbewerb) ? zeile("%s, %s", name ? name : "", Wettbewerb_Runden_Name(e.wettbewerb, e.runde))
                                   : zeile("%s, Platz %d", name ? name : "", e.wert));
   }
 }
@@ -213,13 +216,7 @@ const char* pokal_hilfe(Menue_Icon* icon) {
   }
   const int r = std::clamp((Maus_Y() - icon->y - kPokalOben) / kPokalReihe, 0,
                            std::min(kPokalReihen, static_cast<int>(v.size())) - 1);
-  const Highscore_Historie_Eintrag& e = v[static_cast<std::size_t>(r)];
-  const char* name = Wettbewerb_Get_Name(e.wettbewerb, false);
-  text = ist_pokal(e.wettbewerb)
-             ? zeile("In der Saison %d/%d spielten Sie im Wettbewerb '%s' bis zur Runde '%d'", e.jahr, e.jahr + 1,
-                     name ? name : "", e.runde)
-             : zeile("In der Saison %d/%d spielten Sie im Wettbewerb '%s'. Sie landeten auf Platz %d.", e.jahr,
-                     e.jahr + 1, name ? name : "", e.wert);
+  text = Karriere_Pokal_Hilfe(v[static_cast<std::size_t>(r)]);
   return text.c_str();
 }
 
@@ -312,6 +309,15 @@ std::vector<Menue_Icon>& icons() {
 }
 
 }  // namespace
+
+std::string Karriere_Pokal_Hilfe(const Highscore_Historie_Eintrag& e) {
+  const char* name = Wettbewerb_Get_Name(e.wettbewerb, false);
+  return ist_pokal(e.wettbewerb)
+             ? zeile("In der Saison %d/%d spielten Sie im Wettbewerb '%s' bis zur Runde '%s'", e.jahr, e.jahr + 1,
+                     name ? name : "", Wettbewerb_Runden_Name(e.wettbewerb, e.runde))
+             : zeile("In der Saison %d/%d spielten Sie im Wettbewerb '%s'. Sie landeten auf Platz %d.", e.jahr,
+                     e.jahr + 1, name ? name : "", e.wert);
+}
 
 int Karriere_Kategorie(int z) { return z >= 0 && z < KARRIERE_KATEGORIEN ? kKategorien[z] : -1; }
 const char* Karriere_Kategorie_Name(int z) { return z >= 0 && z < KARRIERE_KATEGORIEN ? kNamen[z] : ""; }

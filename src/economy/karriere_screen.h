@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+struct Highscore_Historie_Eintrag;
 struct Menue_Icon;
 
 constexpr int KARRIERE_ICON_KATEGORIE = 2290;  // 2290..2296, one per category
@@ -28,6 +29,10 @@ bool Karriere_Lampe_An(int32_t prozent);
 std::string Karriere_Kategorie_Hilfe(int zeile, int32_t prozent);
 // The help text of the offer row of that rank for the club's manager.
 std::string Karriere_Angebot_Hilfe(int team, int rang);
+
+// The help text of a row of the cup history: how far the club came in a cup,
+// or its place in a league.
+std::string Karriere_Pokal_Hilfe(const Highscore_Historie_Eintrag& eintrag);
 
 // Opens the page in the frame (the frame's page button), or refreshes it.
 void Karriere_Screen_Bauen(Menue_Icon* icon, uint32_t flags);

@@ -319,6 +319,12 @@ int32_t Wettbewerb_Runde_Von_Spieltag(int32_t id, int spieltag, int32_t* spielta
   return -1;
 }
 
+const char* Wettbewerb_Runden_Name(int32_t id, int runde) {
+  int32_t tag = 0;
+  const int32_t stufe = Wettbewerb_Runde_Von_Spieltag(id, std::max(runde, 1) - 1, &tag);
+  return stufe == -1 ? "" : Wettbewerb_Get_Spieltag_Name(stufe, tag);
+}
+
 bool Wettbewerb_Team_Runden_Erreicht(int32_t id, int team, int32_t* runden, int32_t* gesamt, int32_t* prozent,
                                      bool mit_basis) {
   int32_t erreicht = 0, aktuell = 0;

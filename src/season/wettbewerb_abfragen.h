@@ -61,6 +61,10 @@ int32_t Wettbewerb_Gesamtspieltag(int32_t id);
 // The stage (and group) that holds a match day counted over all stages (-1 =
 // the stage playing now), with the match day within it.
 int32_t Wettbewerb_Runde_Von_Spieltag(int32_t id, int spieltag, int32_t* spieltag_in_runde);
+// The name of a round counted over all stages of the competition from 1 (a
+// round past the last one names the last): a special round's name, or
+// "%d.Spieltag" of its stage; empty for an unknown id. Kept as above.
+const char* Wettbewerb_Runden_Name(int32_t id, int runde);
 // The match days of the competition a club reached (over all stages; base
 // leagues only when `mit_basis`), of how many, in per cent; true while the club
 // is still in it at the current match day.

@@ -136,8 +136,8 @@ void naechste_runde_auslosen(Wettbewerb_Daten& w) {
   for (int j = 0; j < 2 * m; ++j) {
     const int platz = Wettbewerb_Team_Platz_In_Liste(&w, team_oder_keins(w.Liste_C[j]));
     w.Los_Reihenfolge[o + j] = platz < 0 ? WETTBEWERB_KEIN_SLOT : static_cast<uint8_t>(platz);
-    // Later: the round reached goes into the club's career record
-    // (Highscore_Wettbewerb_Runde_Eintragen), except in a base league's knock-out.
+    // A base league's knock-out (a play-off) is no cup for the career.
+    if (!w.BASISLIGA) Wettbewerb_Runde_Erreicht(&w, team_oder_keins(w.Liste_C[j]));
   }
   Wettbewerb_Spieltag_Vorbereiten(&w);
 }
@@ -268,8 +268,8 @@ void elf_des_tages(const Wettbewerb_Daten& w, int skala) {
 void wettbewerb_beendet(Wettbewerb_Daten& w) {
   // A knock-out competition's winner was stored with the final's score.
   if (!(w.Modus & KO_SYSTEM) && w.SIEGER != -1) Spiele_Set_Sieger(w.Id, aktuelles_jahr(), w.SIEGER, -1, 0, 0);
-  // Later: the round reached of a cup's clubs into their career records
-  // (Highscore_Wettbewerb_Runde_Eintragen).
+  // The cup's winner has come one round past the final.
+  if (!w.BASISLIGA) Wettbewerb_Runde_Erreicht(&w, w.SIEGER);
   const int skala = preis_skala(w);
   if (!w.BASISLIGA) {
     saison_ende_meldung(w.Id, w.SIEGER, 1, nullptr, 0, 0);
@@ -643,6 +643,12 @@ int Wettbewerb_Gesamt_Plaetze(int32_t id) {
     }
   }
   return summe;
+}
+
+void Wettbewerb_Runde_Erreicht(const Wettbewerb_Daten* w, int team) {
+  // The friendlies are no competition a career counts.
+  if (!w || w->Dummy || team < 0 || team >= Team_Anzahl() || Team_Ist_Pseudo(team)) return;
+  Highscore_Wettbewerb_Runde_Eintragen(team, w->Id, w->Spieltage_Davor + w->Aktueller_Spieltag + 1);
 }
 
 void Wettbewerb_Praemie_Buchen(int32_t id, int team, int ergebnis) {

@@ -59,5 +59,9 @@ void Wettbewerb_Auf_Abstieg(Wettbewerb_Daten* w);
 // those of every competition above and below it in its league tree; 0 when
 // the tree loops or without table.
 int Wettbewerb_Gesamt_Plaetze(int32_t id);
+// The round a club has reached in a competition goes to its manager's career
+// record: the stage's current match day counted over the whole competition,
+// from 1 (one past the final for a cup's winner). Draws no random number.
+void Wettbewerb_Runde_Erreicht(const Wettbewerb_Daten* w, int team);
 // A club's match bonus of the competition: result 1 a win, 0 a draw.
 void Wettbewerb_Praemie_Buchen(int32_t id, int team, int ergebnis);

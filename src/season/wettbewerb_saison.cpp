@@ -444,8 +444,7 @@ bool Wettbewerb_Starten(Wettbewerb_Daten* w, bool taeglich) {
     for (int i = 0; i < MAX_TEAMS_PRO_WETTBEWERB; ++i) {
       w->Liste_A[i] = i < n ? w->Liste_B[i] : WETTBEWERB_LISTE_ENDE;
       if (i < n) w->Los_Reihenfolge[i] = static_cast<uint8_t>(i);
-      // The round reached of a cup's clubs (Highscore_Wettbewerb_Runde_Eintragen)
-      // is noted here with the career records.
+      if (i < n && !w->BASISLIGA) Wettbewerb_Runde_Erreicht(w, w->Liste_A[i]);
       if (i < n) saisonwerte(*w, w->Liste_A[i]);
     }
     w->Teams_Aktuell = n;
@@ -518,8 +517,12 @@ void Team_Qualifiziert(Wettbewerb_Daten* ziel, int gruppe, int team) {
     Debug_Printf("Team_Qualifiziert: kein Platz mehr!\n");
     return;
   }
-  // The round reached is noted here with the career records.
   const bool verein = team >= 0 && team < Team_Anzahl();
+  // A club that goes on to a later stage has reached its first round. Entering
+  // a competition's first stage is noted when it starts: the clubs for the
+  // next season's cups qualify while the old season still runs.
+  if (verein && (!g->BASISLIGA || (g->Modus & KO_SYSTEM)) && Wettbewerb_Vorige_Runde(g))
+    Wettbewerb_Runde_Erreicht(g, team);
   if (verein && Team_Hat_Manager(team)) g->Regel_Bits = 2;
   if (verein && !Wettbewerb_Vorige_Runde(g) && Wettbewerb_Ist_International(g->Id))
     Team_Schuette_Praemie_Aus(team, PRAEMIE_INTERNATIONAL_ERREICHT);

@@ -8,10 +8,17 @@
 
 #include "host/cp1252.h"
 #include "karriere_welt.h"
+#include "league/statistik.h"
+#include "model/spieler.h"
+#include "model/wert_zugriff.h"
 #include "model/team.h"
 #include "model/team_staerke.h"
 #include "platform/ende.h"
 #include "platform/le_bytes.h"
+#include "season/kalender.h"
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_bau.h"
 
 namespace {
 
@@ -213,6 +220,91 @@ TEST_F(HighscoreTest, AFailedMissionEndsTheGameWithItsMessage) {
       ::testing::ExitedWithCode(0),
       "Leider konnten Sie Ihre Aufgabe nicht l.sen. Sie haben die Teamstaerke von 999 nicht erreicht. Somit wird das "
       "Spiel hier beendet.");
+}
+
+// A mission of every kind of condition, judged at its deadline. The club
+// plays in the lower of two leagues and in an international cup, has won the
+// upper league once, has 10,000,000, and a squad aged 30. The mission as set
+// up is fulfilled; each case breaks one condition, and the game ends with
+// that condition's text.
+TEST_F(HighscoreTest, AScenarioMissionIsJudgedByEachOfItsConditions) {
+  ASSERT_TRUE(Wettbewerb_Init());
+  Statistik_Spieler_Init();
+  std::strcpy(bau::record(0, {kGegner}, 0, 0)->Name, "Oberliga");
+  std::strcpy(bau::record(1, {kVerein}, 0, 0)->Name, "Unterliga");
+  bau::ligabaum({0, 1});
+  bau::record(2, {kVerein, kGegner}, KO_SYSTEM, 1)->Anz_Quali_Land = 1;
+  bau::record(3, {kGegner});
+  bau::record(4, {kGegner});
+  Spiele_Set_Sieger(0, Kalender_Get_Datum_Kopie()->Jahr, kVerein, -1, 0, 0);
+  for (int i = 0; i < kKader; ++i) Spieler_Wert(SP_ALTER, i, 30, WERT_SCHREIBEN);
+  const auto erfuellbar = [&] {
+    aufgabe(-1, kHeute);
+    wert(HS_AUFGABE_LIGA, 1);
+    wert(HS_AUFGABE_INTERNATIONAL, 1);
+    wert(HS_AUFGABE_VERMOEGEN, 5000000);
+    wert(HS_AUFGABE_STAERKE, staerke());
+    wert(HS_AUFGABE_ALTER, 30);
+    // The first list is met by one of its cups, so the second one is not asked.
+    wert(HS_AUFGABE_SIEGE_1, 3);
+    wert(HS_AUFGABE_SIEGE_1 + 4, 0);
+    wert(HS_AUFGABE_SIEGE_2, 4);
+  };
+  // Judged apart, so that a game ended by mistake cannot end the tests.
+  erfuellbar();
+  EXPECT_EXIT(
+      {
+        Programm_Ende_Aufraeumen = &log_ausgeben;
+        const bool erfuellt = Highscore_Aufgabe_Pruefen(kVerein);
+        std::exit(erfuellt && satz()[HS_AUFGABE_ERGEBNIS] == 1 && Le32_Lesen(satz() + HS_AUFGABEN_ERFUELLT) == 1 ? 3
+                                                                                                                 : 4);
+      },
+      ::testing::ExitedWithCode(3), "");
+
+  struct Fall {
+    const char* name;
+    int feld;
+    int32_t wert;
+    const char* text;  // a regular expression
+  };
+  // clang-format off
+  const Fall faelle[] = {
+      {"the upper league is asked for", HS_AUFGABE_LIGA, 0, "Ihr Team spielt nicht in der Oberliga"},
+      {"the strength is not reached", HS_AUFGABE_STAERKE, 999, "Sie haben die Teamstaerke von 999 nicht erreicht"},
+      {"the wealth is not reached", HS_AUFGABE_VERMOEGEN, 20000000, "Sie haben die Verm.gensgrenze von .* unterschritten"},
+      {"the squad is too old", HS_AUFGABE_ALTER, 29,
+       "Sie haben das Durchschnittsalter Ihrer Spieler nicht auf unter 29 Jahre gesenkt"},
+      {"no cup of the first list was won", HS_AUFGABE_SIEGE_1 + 4, -1,
+       "Sie haben nicht alle geforderten Wettbewerbe gewonnen"},
+      {"without a first list the second one is judged", HS_AUFGABE_SIEGE_1, -1,
+       "Sie haben nicht alle geforderten Wettbewerbe gewonnen"},
+  };
+  // clang-format on
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    erfuellbar();
+    wert(f.feld, f.wert);
+    if (f.feld == HS_AUFGABE_SIEGE_1) wert(HS_AUFGABE_SIEGE_1 + 4, -1);
+    EXPECT_EXIT(
+        {
+          Programm_Ende_Aufraeumen = &log_ausgeben;
+          Highscore_Aufgabe_Pruefen(kVerein);
+          std::exit(7);
+        },
+        ::testing::ExitedWithCode(0), std::string("Leider konnten Sie Ihre Aufgabe nicht l.sen. ") + f.text);
+  }
+  // Out of the international cup: the cup is no longer one of several countries.
+  erfuellbar();
+  Wettbewerb_Record(2)->Anz_Quali_Land = 0;
+  EXPECT_EXIT(
+      {
+        Programm_Ende_Aufraeumen = &log_ausgeben;
+        Highscore_Aufgabe_Pruefen(kVerein);
+        std::exit(7);
+      },
+      ::testing::ExitedWithCode(0), "Ihr Team spielt nicht in einem internationalen Wettbewerb");
+  Statistik_Spieler_Exit();
+  Wettbewerb_Exit();
 }
 
 TEST_F(HighscoreTest, TheCheatGivesEveryCareerAMissionWithABoundedText) {

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "economy/bank.h"
+#include "economy/highscore.h"
+#include "economy/karriere_screen.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "model/kleine_welt.h"
@@ -26,6 +28,7 @@
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_saison.h"
 #include "season/wettbewerb_spielplan.h"
 #include "support/umgebung.h"
@@ -283,6 +286,93 @@ TEST_F(Ergebnis, ManagersSeeTheCutSceneOfTheirRelegationOrPromotion) {
   EXPECT_EQ(testhilfe::zwischenszenen(1), std::vector<std::string>{"FC Oben steigt in die Unterliga ab"});
   EXPECT_EQ(testhilfe::zwischenszenen(16), std::vector<std::string>{"SV Unten steigt in die Oberliga auf"});
   testhilfe::zwischenszenen_aus();
+}
+
+// The rounds a club reached in a cup of two stages go to its career: a first
+// round of eight clubs (10..17, the home sides win) and a final stage of the
+// four winners, semi-finals and final, which club 10 wins. The rounds count
+// over the whole cup: 1 the first round, 2 the semi-final, 3 the final, 4 won.
+TEST_F(Ergebnis, ACupRoundReachedCountsInTheCareer) {
+  Kalender_Init(nullptr);
+  Highscore_Init();
+  Wettbewerb_Daten* runde = bau::record(0, {10, 11, 12, 13, 14, 15, 16, 17}, KO_SYSTEM, 1);
+  Wettbewerb_Daten* endrunde = ziel(1, 4);
+  endrunde->Modus = KO_SYSTEM;
+  endrunde->SPIELTAGE = 2;
+  endrunde->Spiele_Nummer = Spiele_Wettbewerb_Anlegen(false, 4, 2, 1, 1, -1);
+  endrunde->Haupt = 0;
+  runde->Spieltage_Gesamt = endrunde->Spieltage_Gesamt = 3;
+  endrunde->Spieltage_Davor = 1;
+  runde->Nachfolgerunde = 1;
+  endrunde->Vorrunde = 0;
+  runde->WEITERKOMM_ANZ[0] = 4;
+  for (int p = 0; p < 4; ++p) runde->Quali_Fuer[0][p] = 1;
+  runde->RUNDENTEXT[0] = 1;     // "1.Runde"
+  endrunde->RUNDENTEXT[0] = 6;  // "Halbfinale"
+  endrunde->RUNDENTEXT[1] = 7;  // "Finale"
+  for (int t : {10, 11, 12, 13}) ASSERT_TRUE(Highscore_Team_Anlegen(t));
+  // The careers know the cup from the season's start on, no round reached yet.
+  const auto runde_von = [](int team) {
+    Highscore_Historie_Eintrag e;
+    for (int i = 0; Highscore_Eintrag(team, i, &e); ++i)
+      if (e.wettbewerb == 0) return static_cast<int>(e.runde);
+    return -1;
+  };
+  EXPECT_EQ(runde_von(11), 0);
+
+  // Only the first round is noted when the cup starts.
+  runde->Gestartet = 0;
+  std::copy(runde->Liste_A, runde->Liste_A + 8, runde->Liste_B);
+  runde->Teams_Gemeldet = 8;
+  ASSERT_TRUE(Wettbewerb_Starten(runde, false));
+  for (int t : {10, 11, 12, 13}) EXPECT_EQ(runde_von(t), 1) << t;
+  for (int i = 0; i < 4; ++i) bau::spiel(runde, 0, 0, i, 10 + 2 * i, 11 + 2 * i, 2, 0);
+  Wettbewerb_Spieltag_Abschliessen(0);
+  ASSERT_TRUE(endrunde->Gestartet);
+
+  // Club 10 wins its semi-final and the final, club 12 loses its semi-final.
+  const auto spielen = [&](int spieltag) {
+    for (int i = 0; i < 2; ++i) {
+      const int lock = Spiele_Lock_Spiel(endrunde->Spiele_Nummer, spieltag, 0, i);
+      ASSERT_NE(lock, 0);
+      const Spiele_Spiel s = *Spiele_Get_Spiel(lock, true);
+      const bool heim_gewinnt = s.heim == 10 || (s.gast != 10 && s.heim != 12);
+      Spiele_Set_Ergebnis(lock, heim_gewinnt ? 1 : 0, heim_gewinnt ? 0 : 1, 0);
+      Spiele_Unlock(lock);
+      if (spieltag == 1) break;  // one final
+    }
+    Wettbewerb_Spieltag_Abschliessen(1);
+  };
+  EXPECT_EQ(runde_von(12), 2);
+  spielen(0);
+  EXPECT_EQ(runde_von(10), 3);
+  EXPECT_EQ(runde_von(12), 2);
+  spielen(1);
+  EXPECT_EQ(endrunde->SIEGER, 10);
+  EXPECT_EQ(runde_von(10), 4);
+  EXPECT_EQ(runde_von(11), 1);
+  EXPECT_EQ(runde_von(13), 1);
+
+  // The career page names the round of each.
+  EXPECT_STREQ(Wettbewerb_Runden_Name(0, 1), "1.Runde");
+  EXPECT_STREQ(Wettbewerb_Runden_Name(0, 2), "Halbfinale");
+  EXPECT_STREQ(Wettbewerb_Runden_Name(0, 3), "Finale");
+  EXPECT_STREQ(Wettbewerb_Runden_Name(0, 4), "Finale");
+  Highscore_Historie_Eintrag e;
+  int n = 0;
+  while (Highscore_Eintrag(12, n, &e) && e.wettbewerb != 0) ++n;
+  ASSERT_LT(n, Highscore_Eintraege_Anzahl(Highscore_Daten_Holen(12)));
+  EXPECT_EQ(Karriere_Pokal_Hilfe(e), "In der Saison " + std::to_string(e.jahr) + "/" + std::to_string(e.jahr + 1) +
+                                         " spielten Sie im Wettbewerb 'W0' bis zur Runde 'Halbfinale'");
+
+  // Noting a round draws nothing from the game's random numbers.
+  Zufall_Set_Seed(99);
+  const int32_t ohne = Zufall(0, 1000000);
+  Zufall_Set_Seed(99);
+  Wettbewerb_Runde_Erreicht(endrunde, 10);
+  EXPECT_EQ(Zufall(0, 1000000), ohne);
+  Highscore_Liste_Befreien();
+  Kalender_Exit();
 }
 
 TEST_F(Ergebnis, MatchBonusesAreCreditedAsPrizeMoney) {
