@@ -40,14 +40,7 @@ namespace skript = host::skript;
 
 constexpr const char* kNeuerName = "Adlerhorst Veltra";
 
-void klicken(int x, int y) {
-  skript::maus_bewegen(x, y);
-  skript::warten(20);
-  skript::warten(20);
-  skript::maustaste(1, true);
-  skript::maustaste(1, false);
-  skript::warten(20);
-}
+using testhilfe::klicken;
 
 void icon_klicken(int nummer) {
   const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(nummer);
