@@ -316,9 +316,10 @@ void koepfe_liste_klick(Menue_Icon* i, uint32_t) {
 }
 
 Menue_Icon koepfe_eintrag(int nummer, int x, int y, int w, int h, Menue_Icon_Prozedur refresh, uint8_t ebene) {
+  // Each draws into its own picture before that is shown (never late, which
+  // would show the picture still empty).
   Menue_Icon i = seiten::eintrag(nummer, x, y, w, h, refresh, &koepfe_liste_klick);
   i.ebene = ebene;
-  i.status = STATUS_SPAET;
   return i;
 }
 
@@ -501,6 +502,7 @@ namespace {
 void start_klick(Menue_Icon* icon, uint32_t);
 void wechsel_klick(Menue_Icon* icon, uint32_t);
 void kopf_klick(Menue_Icon* icon, uint32_t);
+void koepfe_klick(Menue_Icon*, uint32_t) { Eingang_Managerkoepfe_Zeigen(); }
 void name_klick(Menue_Icon* icon, uint32_t);
 void wahl_klick(Menue_Icon* icon, uint32_t);
 void knopf_refresh(Menue_Icon* icon, uint32_t);
@@ -550,7 +552,7 @@ std::vector<Menue_Icon> tabelle_bauen() {
   Menue_Icon zurueck = icon(EINGANG_ICON_KOPF_ZURUECK, 4145, 22, 150, 24, 126, 2, &kopf_klick);
   zurueck.info = "Vorheriger Kopf";
   t.push_back(zurueck);
-  Menue_Icon kopf = icon(EINGANG_ICON_KOPF, 4147, 54, 150, 91, 126, 2, nullptr);
+  Menue_Icon kopf = icon(EINGANG_ICON_KOPF, 4147, 54, 150, 91, 126, 2, &koepfe_klick);
   kopf.status = STATUS_SPAET;
   kopf.refresh_prozedur = &kopf_refresh;
   kopf.info = "So sehen Sie aus !";

@@ -41,11 +41,12 @@ enum : int {
   EINGANG_ICON_STAERKE = 1000,
   EINGANG_ICON_STAERKE_TEXT = 1001,
   // The list of heads that a click on the head opens.
-  EINGANG_ICON_KOEPFE_PANEL = 1060,
-  EINGANG_ICON_KOEPFE = 1061,  // 1061..1066: the heads shown, two to a row
-  EINGANG_ICON_KOEPFE_HOCH = 1067,
-  EINGANG_ICON_KOEPFE_RUNTER = 1068,
-  EINGANG_ICON_KOEPFE_ZU = 1069,
+  // Numbers of their own: an icon is found, refreshed and drawn by its number.
+  EINGANG_ICON_KOEPFE_PANEL = 1034,
+  EINGANG_ICON_KOEPFE = 1035,  // 1035..1040: the heads shown, two to a row
+  EINGANG_ICON_KOEPFE_HOCH = 1041,
+  EINGANG_ICON_KOEPFE_RUNTER = 1042,
+  EINGANG_ICON_KOEPFE_ZU = 1043,
 };
 constexpr int EINGANG_KOEPFE_SICHTBAR = 6;
 

@@ -103,6 +103,27 @@ Glyphe marke(int code, int s, bool glatt) {
   return g;
 }
 
+// Hinted into one bit at these small sizes, some cuts square the 8 off into
+// a box with a bar across its waist, which reads as a B (a scale's "876"
+// looked like "B76"). Its corners are taken off, and a waist inked through
+// from the left edge loses its ends, so the 8 keeps its two round loops.
+void acht_runden(Glyphe& g) {
+  if (g.breite < 3 || g.hoehe < 5) return;
+  auto punkt = [&g](int x, int y) -> uint8_t& { return g.deckung[static_cast<std::size_t>(y) * g.breite + x]; };
+  for (int y = 1; y < g.hoehe - 1; ++y) {
+    if (!punkt(0, y)) continue;
+    int letzter = 0;
+    while (letzter + 1 < g.breite && punkt(letzter + 1, y)) ++letzter;
+    bool luecke = false;  // ink after a gap: the row crosses a loop, it is no waist
+    for (int x = letzter + 1; x < g.breite; ++x) luecke = luecke || punkt(x, y);
+    if (luecke || letzter < 2) continue;
+    punkt(0, y) = 0;
+    punkt(letzter, y) = 0;
+  }
+  for (int y : {0, g.hoehe - 1})
+    for (int x : {0, g.breite - 1}) punkt(x, y) = 0;
+}
+
 char32_t unicode(int code) {
   if (code >= 0x80 && code <= 0x9F) return veltra::detail::kCp1252High[code - 0x80];
   return static_cast<char32_t>(code);
@@ -157,6 +178,8 @@ Font* font_rastern(const Schnitt& schnitt) {
       g = marke(code, std::max(5, versal - 1), schnitt.glatt);
     else if (!glyphe_laden(face, unicode(code), schnitt.glatt, g))
       g = Glyphe{};
+    else if (code == '8' && !schnitt.glatt)
+      acht_runden(g);
   }
   FT_Done_Face(face);
 
