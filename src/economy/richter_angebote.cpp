@@ -12,6 +12,7 @@
 #include "economy/news.h"
 #include "economy/richter.h"
 #include "economy/richter_intern.h"
+#include "economy/vertragspunkte.h"
 #include "graphics/fortschritt.h"
 #include "host/cp1252.h"
 #include "menu/animation.h"
@@ -278,6 +279,7 @@ void verlaengern(const Transfer_Angebot& a) {
                                   geld(a.gehalt, a.besitzer), geld(alt, a.besitzer)));
   Teamspieler_Wert(TEAMSP_GEHALT, a.besitzer, a.spnr, gehalt_feld(a.gehalt) * 1000, WERT_SCHREIBEN);
   Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, a.besitzer, a.spnr, a.monate, WERT_SCHREIBEN);
+  Teamspieler_Vertragspunkte_Machen(a.besitzer, a.besitzer, 0, a.gehalt, a.monate, a.spnr, VERTRAGSPUNKTE_KAUF);
   ++Richter_Zaehler_Schreiben().verlaengerungen;
 }
 
@@ -335,8 +337,8 @@ bool wechseln(const Transfer_Angebot& a, const std::vector<Bieter>& bieter) {
   // The fee is booked with the transfer entry: paid by the buyer, received by the seller.
   Teamspieler_Transfer_Eintragen(a.besitzer, a.bieter, a.spnr, betrag, a.gehalt);
   if (mit_manager) wechsel_melden(a, bieter, abloese_text.c_str());
-  // The managers' career points for the deal (Teamspieler_Vertragspunkte_Machen)
-  // come with the career module.
+  Teamspieler_Vertragspunkte_Machen(a.bieter, a.besitzer, betrag, a.gehalt, a.monate, a.spnr,
+                                    leihe ? VERTRAGSPUNKTE_LEIHE : VERTRAGSPUNKTE_KAUF);
   Team_Suchprofil_Loeschen(a.bieter, a.spnr);
   if (hat_manager(a.bieter)) {
     const int32_t m = a.monate;
@@ -808,6 +810,7 @@ bool Richter_Vertragsende_Wechsel(int team, int spnr) {
     Animation_Abspielen(neu, 9, "%s", text.c_str());
   }
   Teamspieler_Transfer_Eintragen(team, neu, spnr, 0, gehalt);
+  Teamspieler_Vertragspunkte_Machen(neu, team, 0, gehalt, monate, spnr, VERTRAGSPUNKTE_KAUF);
   Spieler_Wert(SP_TRANSFERSPERRE, spnr, std::clamp(4 * Zufall_Bereich(monate / 2, monate), 0, 90), WERT_SCHREIBEN);
   ++Richter_Zaehler_Schreiben().vertragsende;
   return true;

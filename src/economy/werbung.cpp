@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "economy/bank.h"
+#include "economy/highscore.h"
 #include "economy/news.h"
 #include "economy/stadion.h"
 #include "host/cp1252.h"
@@ -230,8 +231,10 @@ bool abschliessen(int team, Werbung_Team_Daten& d, int s, int art, int slot) {
   const float fair = fairer_preis(art, s, f, static_cast<float>(kAnspruchBasis[s]), false);
   const float r = fair * 100.0f / static_cast<float>(betrag);
   if (r < 50.0f) Animation_Abspielen(team, 8, "%s schliesst einen sehr guten Werbevertrag ab.", teamname(team));
-  // The career points for a deal well above or below the market (kind 9) are
-  // booked with the career module.
+  // A deal well above or below the market counts in the manager's career.
+  const float r_strich = 190.0f - r;
+  if (r_strich < 90.0f || r_strich > 110.0f)
+    Highscore_Punkte_Machen(team, HIGHSCORE_WERBEVERTRAG, static_cast<int32_t>(std::trunc(r_strich)));
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "economy/auktion.h"
 #include "economy/bank.h"
 #include "economy/bank_anlage.h"
+#include "economy/highscore.h"
 #include "economy/news.h"
 #include "heute.h"
 #include "host/cp1252.h"
@@ -20,6 +22,7 @@
 #include "model/team.h"
 #include "model/teamspieler.h"
 #include "platform/disk.h"
+#include "platform/le_bytes.h"
 #include "platform/liste.h"
 #include "platform/registry.h"
 #include "platform/temp.h"
@@ -542,6 +545,118 @@ TEST_F(RichterTest, TheListTravelsInTheSaveGameAndADamagedOneIsRefused) {
   }
   EXPECT_FALSE(testhilfe::sektion_laden(pfad, &Richter_Laden));
   EXPECT_EQ(Richter_Anzahl(0), 2);
+}
+
+// ---- the managers' career points for a deal ----
+
+// The career's sums of transfer and contract points of a managed club.
+struct Karriere {
+  float transfers = 0.0f, vertraege = 0.0f;
+};
+float summe_lesen(const uint8_t* d, int off) {
+  const uint32_t bits = Le32_Lesen(d + off);
+  float f;
+  std::memcpy(&f, &bits, sizeof f);
+  return f;
+}
+Karriere karriere(int team) {
+  const uint8_t* d = Highscore_Daten_Holen(team);
+  if (d == nullptr) return {};
+  return {summe_lesen(d, HS_TRANSFERS), summe_lesen(d, HS_VERTRAEGE)};
+}
+
+// The deal's value v (the club's rating plus 30 to 55) went in as transfer
+// points, (v - 100) / 100, and as contract points, twice that: v lies in lo..hi.
+void gebucht_zwischen(const Karriere& vorher, const Karriere& nachher, int32_t lo, int32_t hi) {
+  const float t = nachher.transfers - vorher.transfers;
+  EXPECT_NEAR(nachher.vertraege - vorher.vertraege, 2.0f * t, 1e-4f);
+  EXPECT_GE(t, static_cast<float>(lo - 100) / 100.0f - 1e-4f);
+  EXPECT_LE(t, static_cast<float>(hi - 100) / 100.0f + 1e-4f);
+}
+
+class RichterKarriere : public RichterTest {
+ protected:
+  void SetUp() override {
+    RichterTest::SetUp();
+    Highscore_Init();
+  }
+  void TearDown() override {
+    Highscore_Liste_Befreien();
+    for (int t = 0; t < kMarkt; ++t)
+      if (Team_Hat_Manager(t)) Manager_Loeschen(t);
+    RichterTest::TearDown();
+  }
+  static void managen(int team, const char* name) {
+    Manager_Neuer_Mitspieler(team, name);
+    ASSERT_TRUE(Highscore_Team_Anlegen(team));
+  }
+};
+
+TEST_F(RichterKarriere, ATransferCountsInTheManagersCareers) {
+  const int kaeufer = 5;
+  const int spnr = spieler_von(kVerkaeufer, 1);
+  managen(kVerkaeufer, "Verkaeufer");
+  managen(kaeufer, "Kaeufer");
+  int32_t wert = 0, normal = 0;
+  Spieler_Marktwert_Berechnen(-1, spnr, -1, -1, 24, &normal, &wert, 0);
+  ASSERT_GT(wert, 0);
+  ASSERT_LT(2 * wert, 10000);  // the buyer's account covers it
+  // Twice his worth as fee at his normal salary: the buyer's fee rates 50,
+  // his salary 100, the deal their mean; the seller's fee rates 200.
+  ASSERT_TRUE(Richter_Angebot_Eintragen(kaeufer, kVerkaeufer, spnr, 2 * wert, 0, normal, 24, 50));
+  const Karriere verkaeufer = karriere(kVerkaeufer), kaeufer_vorher = karriere(kaeufer);
+  Richter_Internet_Client_Akzeptiere_Spieler_Angebot(kaeufer, spnr);
+  ASSERT_EQ(Teamspieler_Ist_Im_Team(kaeufer, spnr), kaeufer);
+  {
+    SCOPED_TRACE("seller");
+    gebucht_zwischen(verkaeufer, karriere(kVerkaeufer), 200 + 30, 200 + 55);
+  }
+  {
+    SCOPED_TRACE("buyer");
+    gebucht_zwischen(kaeufer_vorher, karriere(kaeufer), 75 + 30, 75 + 55);
+  }
+}
+
+TEST_F(RichterKarriere, AnExtensionCountsInTheOwnClubsCareerAtItsSalary) {
+  const int spnr = spieler_von(kVerkaeufer, 2);
+  managen(kVerkaeufer, "Verein");
+  int32_t normal = 0;
+  Spieler_Marktwert_Berechnen(-1, spnr, -1, -1, 36, &normal, nullptr, 0);
+  ASSERT_GT(normal, 0);
+  ASSERT_TRUE(Richter_Angebot_Eintragen(kVerkaeufer, kVerkaeufer, spnr, 0, 0, normal, 36, 50));
+  const Karriere vorher = karriere(kVerkaeufer);
+  Richter_Internet_Client_Akzeptiere_Spieler_Angebot(kVerkaeufer, spnr);
+  ASSERT_EQ(Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, kVerkaeufer, spnr, 0, WERT_LESEN), 36);
+  // His normal salary rates 100; keeping a player brings no bonus of a free move.
+  gebucht_zwischen(vorher, karriere(kVerkaeufer), 100 + 30, 100 + 55);
+}
+
+TEST_F(RichterKarriere, AFreeMoveAtTheContractsEndCountsInTheNewClubsCareer) {
+  const int kaeufer = 5;
+  const int spnr = spieler_von(kVerkaeufer, 3);
+  managen(kaeufer, "Kaeufer");
+  int32_t normal[3] = {};
+  for (int i = 0; i < 3; ++i) Spieler_Marktwert_Berechnen(-1, spnr, -1, -1, 24 + 12 * i, &normal[i], nullptr, 0);
+  const int32_t gehalt = normal[0] * 5 / 4;
+  ASSERT_GT(gehalt, 0);
+  ASSERT_TRUE(Richter_Angebot_Eintragen(kaeufer, kVerkaeufer, spnr, 0, 0, gehalt, 24, 50));
+  const Karriere vorher = karriere(kaeufer);
+  faellig(spnr);
+  Richter_Check_Spieler_Angebote(spnr);
+  int neu = -1, g = 0;
+  ASSERT_TRUE(Richter_Spieler_Hat_Angebot(spnr, &neu, &g));
+  ASSERT_EQ(neu, kaeufer);
+  ASSERT_EQ(g, gehalt);
+  // Agreed, not yet done: nothing counts before he moves.
+  EXPECT_EQ(karriere(kaeufer).transfers, vorher.transfers);
+  EXPECT_EQ(karriere(kaeufer).vertraege, vorher.vertraege);
+
+  ASSERT_TRUE(Richter_Vertragsende_Wechsel(kVerkaeufer, spnr));
+  ASSERT_EQ(Teamspieler_Ist_Im_Team(kaeufer, spnr), kaeufer);
+  // His salary against the normal one of the new contract (two to four
+  // years), 10 to 35 for a player had without a fee, and 30 to 55.
+  gebucht_zwischen(vorher, karriere(kaeufer), normal[0] * 100 / gehalt + 10 + 30, normal[2] * 100 / gehalt + 35 + 55);
+  EXPECT_GT(karriere(kaeufer).transfers, vorher.transfers);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "economy/bank.h"
+#include "economy/highscore.h"
 #include "economy/news.h"
 #include "economy/richter.h"
 #include "economy/sektion.h"
@@ -32,6 +33,7 @@
 #include "model/team.h"
 #include "model/team_config.h"
 #include "model/team_saison.h"
+#include "platform/le_bytes.h"
 #include "platform/le_bytes.h"
 #include "platform/registry.h"
 #include "platform/zufall.h"
@@ -67,6 +69,7 @@ class Werbung : public ::testing::Test {
     ASSERT_GE(verein, 0);
   }
   void TearDown() override {
+    Highscore_Liste_Befreien();
     Bank_Beobachter_Setzen(nullptr);
     Werbung_Exit();
     News_Datei_Schliessen();
@@ -445,6 +448,61 @@ TEST_F(Werbung, TheSectionHoldsTheMarketByteForByte) {
   EXPECT_FALSE(testhilfe::sektion_laden(pfad, &Werbung_Laden));
   EXPECT_EQ(Werbung_Sponsor_Zeiger(6)->timer, 3);
   std::filesystem::remove(pfad);
+}
+
+// The career's advertising sum of the club.
+float werbepunkte(int team) {
+  const uint8_t* d = Highscore_Daten_Holen(team);
+  if (d == nullptr) return -1000.0f;
+  const uint32_t bits = Le32_Lesen(d + HS_WERBUNG);
+  float f;
+  std::memcpy(&f, &bits, sizeof f);
+  return f;
+}
+
+// Sponsor `s` takes a board of the club for `betrag` (whole thousands); the
+// change of the career's advertising sum.
+float board_unterschreiben(int team, int s, int32_t betrag) {
+  Werbung_Sponsor* sp = Werbung_Sponsor_Zeiger(s);
+  sp->anspruch = 0.0f;
+  sp->gewollt[WERBUNG_BANDE] = 5;
+  sp->preis[WERBUNG_BANDE] = (static_cast<float>(betrag) + 500.0f) * 100.0f / Werbung_Liga_Faktor(team);
+  sp->laufzeit[WERBUNG_BANDE] = 12.0f;
+  const float vorher = werbepunkte(team);
+  EXPECT_TRUE(Werbung_Vertrag_Abschliessen(team, s, WERBUNG_BANDE, -1)) << betrag;
+  return werbepunkte(team) - vorher;
+}
+
+// The deal's rating r is the sponsor's fair price x 100 / the amount; r' =
+// 190 - r counts in the career, (trunc(r') - 100) x 2 / 100, unless it lies
+// within 90..110. A first deal far below the market tells the fair price.
+TEST_F(Werbung, ADealFarFromTheMarketCountsInTheCareer) {
+  managen(verein);
+  Highscore_Init();
+  ASSERT_TRUE(Highscore_Team_Anlegen(verein));
+  const int s = 4;
+  const int32_t billig = 1000;
+  const float d_billig = board_unterschreiben(verein, s, billig);
+  const auto r_strich = static_cast<int32_t>(std::lround(100.0f + d_billig * 50.0f));
+  ASSERT_LT(r_strich, 90);
+  // r' was cut toward zero: r lies in [190 - r', 191 - r').
+  const int64_t fair_lo = (190 - r_strich) * int64_t{billig} / 100;
+  const int64_t fair_hi = (191 - r_strich) * int64_t{billig} / 100;
+  ASSERT_GT(fair_lo, 6000);
+
+  // A little above the fair price: r about 95, r' about 95, nothing counts.
+  const auto nahe = static_cast<int32_t>((fair_hi * 105 / 100 / 1000 + 1) * 1000);
+  ASSERT_LE(fair_lo * 100 / nahe, 100);
+  ASSERT_GE(fair_hi * 100 / nahe, 80);
+  EXPECT_EQ(board_unterschreiben(verein, s, nahe), 0.0f);
+
+  // Four times the fair price: r about 25, r' about 165.
+  const auto teuer = static_cast<int32_t>((fair_hi * 4 / 1000 + 1) * 1000);
+  const float d_teuer = board_unterschreiben(verein, s, teuer);
+  const auto punkte = [](double r) { return static_cast<float>((static_cast<int32_t>(190.0 - r) - 100) * 2) / 100.0f; };
+  EXPECT_GE(d_teuer, punkte(static_cast<double>(fair_hi) * 100.0 / teuer) - 1e-4f);
+  EXPECT_LE(d_teuer, punkte(static_cast<double>(fair_lo) * 100.0 / teuer) + 1e-4f);
+  EXPECT_GT(d_teuer, 1.0f);
 }
 
 }  // namespace

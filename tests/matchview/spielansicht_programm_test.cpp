@@ -77,6 +77,7 @@ struct Lauf {
   int auswahl = 0;                // looks since the choice was made
   int32_t ausgewaehlt = -1;       // the match the view showed then
   int auswahl_aktiv = -1;         // the view that was active then
+  int32_t tag_vier = -1;          // the day of the four views
   int wettbewerbe = -1;           // the competitions the picker listed
   std::map<Paar, Tore> engine;    // what the engine counted while it ran
   std::map<Paar, Tore> gebucht;   // what the matches' records hold
@@ -240,6 +241,35 @@ int gelistete_ereignisse(const Spielfeld& s) {
   return n;
 }
 
+// The stands of the first view's stadium: a window onto seated spectators,
+// then the club's near stands raised to the largest models. True once both
+// were seen.
+bool tribuenen_beobachten(Spielfeld* s) {
+  if (!lauf.tribuenen && im_fenster(*s) >= 15) {
+    lauf.tribuenen = true;
+    testhilfe::bild("spielansicht_tribuenen.png");
+  } else if (lauf.tribuenen && lauf.gross == 0) {
+    // The stadium as it stands once the club has built its near stands
+    // up to the largest models: the view builds its scene anew.
+    const int8_t stufe[6] = {3, 3, 6, 6, 5, 5};
+    for (int i = 0; i < 6; ++i) s->tribuene_stufe[i] = stufe[i];
+    Spielansichten[0].Eingerichtet = 0;
+    lauf.gross = 1;
+  } else if (lauf.gross > 0 && lauf.gross < 1000 && ++lauf.gross > 3) {
+    // The pictures come with the rebuilt scene; whether the camera looks
+    // at a near stand depends on where the ball goes, so the picture is
+    // taken when one is in the window, or after a while without.
+    if (lauf.gross == 4)
+      for (int k = 2; k <= 5; ++k) lauf.gross_bilder += Stadion_Gross_Bild(0, k) != nullptr;
+    for (int k = 2; k <= 5; ++k) lauf.gross_gesehen |= Stadion_Sektor_Sichtbar(s, k) && gross_im_fenster(*s, k);
+    if (lauf.gross_gesehen || lauf.gross > 900) {
+      testhilfe::bild("spielansicht_tribuenen_gross.png");
+      lauf.gross = 1000;
+    }
+  }
+  return lauf.gross >= 1000;
+}
+
 bool weiter() {
   const bool neuer_zug = testhilfe::am_zug() && Kalender_Get_Tag() != lauf.letzter_tag;
   switch (lauf.schritt) {
@@ -251,7 +281,11 @@ bool weiter() {
       lauf.schritt = 1;
       return true;
     case 1: {  // the first match day: the whole of it, shown
-      if (lauf.geladen_seit >= 0 && neuer_zug && !Spieltag_Initialisiert()) {
+      // It is over when the manager's next turn comes. With the menus back
+      // only on the club's match days that turn mostly falls on his next
+      // match day, whose matches are set up already: a turn on a day without
+      // matches would come at the season's end only.
+      if (lauf.geladen_seit >= 0 && neuer_zug) {
         runde_beenden();
         lauf.schritt = 2;
         return true;
@@ -297,28 +331,7 @@ bool weiter() {
         lauf.meldung = true;
         testhilfe::bild("spielansicht_meldung.png");
       }
-      if (!lauf.tribuenen && im_fenster(*s) >= 15) {
-        lauf.tribuenen = true;
-        testhilfe::bild("spielansicht_tribuenen.png");
-      } else if (lauf.tribuenen && lauf.gross == 0) {
-        // The stadium as it stands once the club has built its near stands
-        // up to the largest models: the view builds its scene anew.
-        const int8_t stufe[6] = {3, 3, 6, 6, 5, 5};
-        for (int i = 0; i < 6; ++i) s->tribuene_stufe[i] = stufe[i];
-        Spielansichten[0].Eingerichtet = 0;
-        lauf.gross = 1;
-      } else if (lauf.gross > 0 && lauf.gross < 1000 && ++lauf.gross > 3) {
-        // The pictures come with the rebuilt scene; whether the camera looks
-        // at a near stand depends on where the ball goes, so the picture is
-        // taken when one is in the window, or after a while without.
-        if (lauf.gross == 4)
-          for (int k = 2; k <= 5; ++k) lauf.gross_bilder += Stadion_Gross_Bild(0, k) != nullptr;
-        for (int k = 2; k <= 5; ++k) lauf.gross_gesehen |= Stadion_Sektor_Sichtbar(s, k) && gross_im_fenster(*s, k);
-        if (lauf.gross_gesehen || lauf.gross > 900) {
-          testhilfe::bild("spielansicht_tribuenen_gross.png");
-          lauf.gross = 1000;
-        }
-      }
+      tribuenen_beobachten(s);
       // The events window, as the menu column's button asks for it, once the
       // match has a goal or a card (or late in the match without one).
       if (lauf.ereignisse == 0 && lauf.anstoss && (gelistete_ereignisse(*s) > 0 || s->minute >= 80)) {
@@ -369,12 +382,25 @@ bool weiter() {
       spiel_waehlen();
       lauf.schritt = 4;
       return true;
-    default:
+    case 4:
       if (++lauf.auswahl == 40) {
         lauf.ausgewaehlt = Spielansichten[2].Spiel_Id;
         lauf.auswahl_aktiv = Spielszene_Aktive_Ansicht();
       }
-      return lauf.auswahl < 60;
+      if (lauf.auswahl < 60) return true;
+      if (lauf.gross >= 1000) return false;
+      lauf.tag_vier = Kalender_Get_Tag();
+      lauf.schritt = 5;
+      return true;
+    default: {  // not every match has filled stands in the window: later match days, one view each
+      if (neuer_zug) {
+        runde_beenden();
+        return true;
+      }
+      Spielfeld* s = gezeigt();
+      if (s == nullptr || Kalender_Get_Tag() == lauf.tag_vier) return true;
+      return !tribuenen_beobachten(s);
+    }
   }
 }
 
