@@ -83,17 +83,19 @@ void dreieck(Bild& b, int cx, int cy, int r, int richtung, uint16_t c) {
     for (int j = -d; j <= d; ++j) b.punkt(cx - richtung * (d - r / 2), cy + j, c);
 }
 
-void karte(Bild& b, int art) {
+Resf_Bytes karte(const Demo_Ressource& r) {
+  Bild b(r.breite, r.hoehe);
   const uint16_t gelb = rgb(246, 214, 40), rot = rgb(222, 40, 40);
-  if (art == 1) {
+  if (r.variante == 1) {
     b.rechteck(0, 0, 6, 9, gelb);
     b.rahmen(0, 0, 6, 9, demo_farben::kDunkel);
     b.rechteck(2, 2, 6, 9, rot);
     b.rahmen(2, 2, 6, 9, demo_farben::kDunkel);
   } else {
-    b.rechteck(1, 1, 6, 9, art == 2 ? rot : gelb);
+    b.rechteck(1, 1, 6, 9, r.variante == 2 ? rot : gelb);
     b.rahmen(1, 1, 6, 9, demo_farben::kDunkel);
   }
+  return als_grafik(b);
 }
 
 Resf_Bytes als_grafik(const Bild& b) {

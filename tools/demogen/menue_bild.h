@@ -45,9 +45,10 @@ void beschriften(Bild& b, const char* text, uint16_t farbe, int slot = KNOPF_FON
 void knopf(Bild& b, uint16_t rand = demo_farben::kRahmen);
 // A filled triangle pointing right (richtung 1) or left (-1).
 void dreieck(Bild& b, int cx, int cy, int r, int richtung, uint16_t c);
-// A card of 8 x 11 pixels: 0 yellow, 1 yellow behind red (the second yellow), 2 red.
-void karte(Bild& b, int art);
 // The picture packed for the container.
 Resf_Bytes als_grafik(const Bild& b);
+// A card of 8 x 11 pixels, by the variant: 0 yellow, 1 yellow behind red (the
+// second yellow), 2 red.
+Resf_Bytes karte(const Demo_Ressource& r);
 
 }  // namespace demo_bild

@@ -1,8 +1,8 @@
 // The pictures of the player screen in the second resource file
 // ("data.bin"): the panel with the fields of the card, the portrait, the
 // page and the tabs, the previous / next / close buttons, the button that
-// hands a contract offer in, and the three cards of the card line. The catalogue numbers are the icon
-// pictures minus 4000.
+// hands a contract offer in, and the three cards of the card line. The
+// catalogue numbers are the icon pictures minus 4000.
 #include <vector>
 
 #include "graphics/resfile.h"
@@ -55,13 +55,6 @@ Resf_Bytes knopf_bild(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
-// Yellow, yellow-red and red, as the general page counts them.
-Resf_Bytes karten_bild(const Demo_Ressource& r) {
-  Bild b(r.breite, r.hoehe);
-  karte(b, r.variante);
-  return als_grafik(b);
-}
-
 void eintragen(std::vector<Demo_Ressource>& k) {
   const Demo_Container d = Demo_Container::Data_Bin;
   k.push_back({1467, d, RESF_GRAFIK, 600, 440, "player screen: panel", &panel, 0});
@@ -69,7 +62,7 @@ void eintragen(std::vector<Demo_Ressource>& k) {
     k.push_back({1468 + i, d, RESF_GRAFIK, 40, 25,
                  i < 3 ? "player screen: previous / next / close" : "contract page: hand the offer in", &knopf_bild,
                  i});
-  for (int i = 0; i < 3; ++i) k.push_back({1472 + i, d, RESF_GRAFIK, 8, 11, "player screen: card", &karten_bild, i});
+  for (int i = 0; i < 3; ++i) k.push_back({1472 + i, d, RESF_GRAFIK, 8, 11, "player screen: card", &karte, i});
 }
 
 Demo_Katalog_Teil teil(&eintragen);

@@ -66,13 +66,6 @@ Resf_Bytes feldkarte(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
-// A card: yellow, red, or yellow behind red for the second yellow.
-Resf_Bytes karte_bild(const Demo_Ressource& r) {
-  Bild b(r.breite, r.hoehe);
-  karte(b, r.variante);
-  return als_grafik(b);
-}
-
 void eintragen(std::vector<Demo_Ressource>& k) {
   const Demo_Container d = Demo_Container::Resf_Scr;
   const int n = SPIELTAG_BILD_ERSTES;
@@ -83,9 +76,9 @@ void eintragen(std::vector<Demo_Ressource>& k) {
   k.push_back({n + 4, d, RESF_GRAFIK, 168, 26, "ticker: competition button, lit", &knopf_bild, 1});
   k.push_back({n + 5, d, RESF_GRAFIK, 80, 12, "ticker: clock digits", &ziffern, 0});
   k.push_back({n + 6, d, RESF_GRAFIK, 55, 36, "ticker: pitch of the players' map", &feldkarte, 0});
-  k.push_back({n + 7, d, RESF_GRAFIK, 8, 11, "ticker: yellow card", &karte_bild, 0});
-  k.push_back({n + 8, d, RESF_GRAFIK, 8, 11, "ticker: yellow-red card", &karte_bild, 1});
-  k.push_back({n + 9, d, RESF_GRAFIK, 8, 11, "ticker: red card", &karte_bild, 2});
+  k.push_back({n + 7, d, RESF_GRAFIK, 8, 11, "ticker: yellow card", &karte, 0});
+  k.push_back({n + 8, d, RESF_GRAFIK, 8, 11, "ticker: yellow-red card", &karte, 1});
+  k.push_back({n + 9, d, RESF_GRAFIK, 8, 11, "ticker: red card", &karte, 2});
 }
 
 Demo_Katalog_Teil teil(&eintragen);
