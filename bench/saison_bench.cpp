@@ -30,6 +30,7 @@
 #include "host/registry_file.h"
 #include "host/scratch_file.h"
 #include "match/spielfeld_partie.h"
+#include "match/spielfeld_szene.h"
 #include "model/wert_zugriff.h"
 #include "platform/fenster.h"
 #include "platform/temp.h"
@@ -87,6 +88,8 @@ void saison_spielen(benchmark::State& state, Engine wie, const char* installatio
   const std::filesystem::path ordner = ordner_name;
   installation_kopieren(installation, ordner);
   Module_Verdrahten();
+  // As the season driver: no ticker follows the match days nobody sees.
+  Spielfeld_Ticker_Frame = nullptr;
   rusage vorher{};
   getrusage(RUSAGE_SELF, &vorher);
   const int64_t partien_vorher = Spielfeld_Partien_Angelegt();

@@ -16,6 +16,7 @@
 #include "host/host.h"
 #include "host/registry_file.h"
 #include "host/video.h"
+#include "match/spielfeld_szene.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "setup/saison.h"
@@ -180,6 +181,9 @@ int main(int argc, char** argv) {
   balken = host::stdout_is_terminal();
 
   Module_Verdrahten();
+  // Nobody follows the match days here: they run without the ticker, whose
+  // page would only be drawn into memory.
+  Spielfeld_Ticker_Frame = nullptr;
   Spiel_Schleife = &saisons_spielen;
   // The installation's save folder is the player's: no autosave goes there.
   Disk_Autosaves_An = false;
