@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -108,6 +109,91 @@ char ergebnis_text[32];
 
 std::vector<Spiele_Ereignis> ereignisse;  // size = capacity
 int ereignis_anzahl = 1;
+
+// Where the matches' blocks in the event array end, by where they begin. A
+// finished match's events move down behind the furthest end of the blocks
+// that begin before its own; with every match of the season holding a block,
+// that look-up goes through this index rather than through all the matches.
+// It follows each change of a block (reserved, written to once compacted,
+// compacted, deleted); after a change to whole lists (reset, deleted, loaded,
+// a new game) it is built again from the matches when next asked.
+class Block_Enden {
+ public:
+  static uint32_t ende(const Spiele_Spiel& s) {
+    return s.erstes_ereignis + (s.frei_1 ? s.ereignisse : static_cast<uint32_t>(SPIELE_EREIGNISSE_PRO_SPIEL));
+  }
+  void verwerfen() { gueltig = false; }
+  void hinzu(const Spiele_Spiel& s) {
+    if (!gueltig || s.erstes_ereignis == 0) return;
+    enden.emplace(s.erstes_ereignis, ende(s));
+    eimer_neu(s.erstes_ereignis / kEimer);
+  }
+  void weg(const Spiele_Spiel& s) {
+    if (!gueltig || s.erstes_ereignis == 0) return;
+    const uint32_t e = ende(s);
+    auto [von, bis] = enden.equal_range(s.erstes_ereignis);
+    for (auto it = von; it != bis; ++it)
+      if (it->second == e) {
+        enden.erase(it);
+        break;
+      }
+    eimer_neu(s.erstes_ereignis / kEimer);
+  }
+  // The furthest end of the blocks that begin above 0 and below `erstes`; 0 for none.
+  uint32_t vor(uint32_t erstes) {
+    if (!gueltig) aufbauen();
+    const uint32_t eimer = erstes / kEimer;
+    uint32_t weiteste = 0;
+    // The whole buckets below the one of `erstes`, through the tree.
+    std::size_t l = blaetter, r = blaetter + std::min<std::size_t>(eimer, blaetter);
+    for (; l < r; l /= 2, r /= 2) {
+      if (l & 1) weiteste = std::max(weiteste, baum[l++]);
+      if (r & 1) weiteste = std::max(weiteste, baum[--r]);
+    }
+    // The blocks of its own bucket that begin before it.
+    for (auto it = enden.lower_bound(eimer * kEimer); it != enden.end() && it->first < erstes; ++it)
+      weiteste = std::max(weiteste, it->second);
+    return weiteste;
+  }
+
+ private:
+  static constexpr uint32_t kEimer = 64;  // places of the event array per leaf of the tree
+
+  void aufbauen() {
+    enden.clear();
+    gueltig = true;
+    for (const auto& l : listen)
+      for (const auto& a : l.spiel)
+        if (a.erstes_ereignis != 0) enden.emplace(a.erstes_ereignis, ende(a));
+    baum_anlegen(enden.empty() ? 1 : enden.rbegin()->first / kEimer + 1);
+  }
+  void baum_anlegen(std::size_t eimer) {
+    blaetter = 1;
+    while (blaetter < eimer) blaetter *= 2;
+    baum.assign(2 * blaetter, 0);
+    for (const auto& [start, e] : enden) baum[blaetter + start / kEimer] = std::max(baum[blaetter + start / kEimer], e);
+    for (std::size_t i = blaetter - 1; i >= 1; --i) baum[i] = std::max(baum[2 * i], baum[2 * i + 1]);
+  }
+  // The bucket's leaf from its blocks, and the maxima above it.
+  void eimer_neu(uint32_t eimer) {
+    if (eimer >= blaetter) {
+      baum_anlegen(eimer + 1);
+      return;
+    }
+    uint32_t weiteste = 0;
+    for (auto it = enden.lower_bound(eimer * kEimer); it != enden.end() && it->first / kEimer == eimer; ++it)
+      weiteste = std::max(weiteste, it->second);
+    std::size_t i = blaetter + eimer;
+    baum[i] = weiteste;
+    for (i /= 2; i >= 1; i /= 2) baum[i] = std::max(baum[2 * i], baum[2 * i + 1]);
+  }
+
+  std::multimap<uint32_t, uint32_t> enden;  // first place -> end, one entry per block
+  std::vector<uint32_t> baum;               // the furthest end per bucket, leaves from `blaetter` on
+  std::size_t blaetter = 0;
+  bool gueltig = false;
+};
+Block_Enden block_enden;
 
 struct Cursor {
   int32_t liste = -1;
@@ -321,6 +407,7 @@ void Spiele_Init() {
   if (initialisiert) Spiele_Free();
   listen.clear();
   listen_geaendert();
+  block_enden.verwerfen();
   for (auto& l : locks) l = Lock{};
   ereignisse_anlegen(SPIELE_EREIGNISSE_START);
   erweitert.anlegen();
@@ -337,6 +424,7 @@ void Spiele_Init() {
 void Spiele_Free() {
   listen.clear();
   listen_geaendert();
+  block_enden.verwerfen();
   naechste_id = -1;
   ereignisse.clear();
   ereignisse.shrink_to_fit();
@@ -453,6 +541,7 @@ void Spiele_Wettbewerb_Loeschen(int32_t liste) {
   // share; they stay.
   listen.erase(it);
   listen_geaendert();
+  block_enden.verwerfen();
   Spiele_Unlock(-1);
 }
 
@@ -476,6 +565,7 @@ void Spiele_Ergebnisse_Zuruecksetzen(int32_t liste) {
   if (!Spiele_Initialisiert()) return;
   Spiele_Liste* l = liste_von_id(liste);
   if (!l) return;
+  block_enden.verwerfen();
   for (auto& s : l->spiel) {
     s.erstes_ereignis = 0;
     s.ereignisse = 0;
@@ -595,6 +685,7 @@ int Spiele_Team_Seite(int lock, int team) {
 void Spiele_Spiel_Loeschen(int lock) {
   Spiele_Spiel* s = gelockt(lock);
   if (!s) return;
+  block_enden.weg(*s);
   std::memset(s, 0, sizeof *s);
   s->heim = -1;
   Spiele_Unlock(lock);
@@ -662,6 +753,7 @@ bool Spiele_Ereignisse_Vorbereiten(int lock) {
   s->erstes_ereignis = static_cast<uint32_t>(ereignis_anzahl);
   s->ereignisse = 0;
   s->frei_1 = 0;
+  block_enden.hinzu(*s);
   ereignis_anzahl += SPIELE_EREIGNISSE_PRO_SPIEL;
   return true;
 }
@@ -691,7 +783,10 @@ bool Spiele_Ereignis_Eintragen(int lock, uint32_t code, int spieler, int zweiter
   e.spieler = static_cast<int16_t>(spieler);
   e.zweiter_spieler = static_cast<int16_t>(zweiter_spieler);
   karte_buchen(*s, code, spieler);
+  // A compacted block ends behind its last event.
+  if (s->frei_1) block_enden.weg(*s);
   ++s->ereignisse;
+  if (s->frei_1) block_enden.hinzu(*s);
   return true;
 }
 
@@ -714,14 +809,8 @@ void Spiele_Ereignisse_Verdichten(int lock) {
   const uint32_t erstes = s->erstes_ereignis;
   // Behind the last entry another match may still need before this block:
   // a block not yet compacted keeps all its 160 places (its match may be running).
-  uint32_t ziel = 1;
-  for (const auto& l : listen) {
-    for (const auto& a : l.spiel) {
-      if (&a == s || a.erstes_ereignis == 0 || a.erstes_ereignis >= erstes) continue;
-      const uint32_t ende = a.erstes_ereignis + (a.frei_1 ? a.ereignisse : SPIELE_EREIGNISSE_PRO_SPIEL);
-      ziel = std::max(ziel, ende);
-    }
-  }
+  const uint32_t ziel = std::max<uint32_t>(1, block_enden.vor(erstes));
+  block_enden.weg(*s);
   const bool letzter_block = erstes + SPIELE_EREIGNISSE_PRO_SPIEL == static_cast<uint32_t>(ereignis_anzahl);
   if (ziel < erstes) {
     for (int i = 0; i < s->ereignisse; ++i) ereignisse[ziel + i] = ereignisse[erstes + i];
@@ -731,6 +820,7 @@ void Spiele_Ereignisse_Verdichten(int lock) {
   const uint32_t alt_ende = erstes + SPIELE_EREIGNISSE_PRO_SPIEL;
   for (uint32_t i = ende; i < alt_ende && i < ereignisse.size(); ++i) ereignisse[i] = Spiele_Ereignis{};
   s->frei_1 = 1;
+  block_enden.hinzu(*s);
   if (letzter_block) ereignis_anzahl = static_cast<int>(ende);
 }
 
@@ -1294,6 +1384,7 @@ bool Spiele_Laden(Disk_Datei* datei) {
   for (auto& sl : listen)
     for (auto& s : sl.spiel)
       if (s.erstes_ereignis + s.ereignisse > ereignisse.size()) s.erstes_ereignis = 0, s.ereignisse = 0;
+  block_enden.verwerfen();
   cursor = Cursor{};
   array_uebernehmen(erweitert, neu_erweitert);
   array_uebernehmen(ewig, neu_ewig);

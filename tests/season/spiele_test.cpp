@@ -1,8 +1,11 @@
 // Match records, events, counters and league tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/cp1252.h"
@@ -41,6 +44,16 @@ class SpieleTest : public ::testing::Test {
     Wettbewerb_Exit();
     Team_Freigeben(0);
     Spieler_Freigeben();
+  }
+  // The module saved into the file and read back after a fresh start.
+  static void speichern_und_laden(const std::string& pfad) {
+    Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(pfad.c_str());
+    ASSERT_TRUE(Spiele_Speichern(d));
+    Disk_Datei_Schliessen(d);
+    Spiele_Init();
+    d = Disk_Datei_Oeffnen_Lesen(pfad.c_str());
+    ASSERT_TRUE(Spiele_Laden(d));
+    Disk_Datei_Schliessen(d);
   }
   // A played league match day 0 of a list of `teams` clubs: pairing i is team
   // 2i at home to team 2i+1 with the given score.
@@ -207,6 +220,78 @@ TEST_F(SpieleTest, FinishedMatchesGiveBackTheirEventPlaces) {
   EXPECT_FALSE(Spiele_Naechstes_Ereignis(&e));
 }
 
+// Where a finished match's events go: behind the furthest end of every block
+// that begins before its own (a block not yet compacted ends 160 places on),
+// checked against all the matches after each step of a long random run that
+// reserves, writes, compacts, empties the event array under blocks still
+// held, deletes matches, resets and deletes lists and goes through a save.
+TEST_F(SpieleTest, CompactionMovesEventsBehindEveryBlockBefore) {
+  std::vector<int32_t> listen = {Spiele_Wettbewerb_Anlegen(true, 4, 6, 1, 0, -1),
+                                 Spiele_Wettbewerb_Anlegen(true, 4, 6, 1, 0, -1)};
+  std::vector<int> locks;
+  std::vector<std::pair<int32_t, int>> plaetze;  // each lock's list and index
+  const auto alle_sperren = [&] {
+    Spiele_Unlock(-1);
+    locks.clear();
+    plaetze.clear();
+    for (int32_t l : listen)
+      for (int i = 0; i < Spiele_Anzahl(l); ++i) {
+        locks.push_back(Spiele_Lock_Index(l, i));
+        plaetze.emplace_back(l, i);
+      }
+  };
+  alle_sperren();
+  const auto satz = [](int lock) { return *Spiele_Get_Spiel(lock, true); };
+  const auto ziel = [&](int lock) {
+    const uint32_t erstes = satz(lock).erstes_ereignis;
+    uint32_t z = 1;
+    for (int l : locks) {
+      const Spiele_Spiel a = satz(l);
+      if (l == lock || a.erstes_ereignis == 0 || a.erstes_ereignis >= erstes) continue;
+      z = std::max<uint32_t>(z, a.erstes_ereignis + (a.frei_1 ? a.ereignisse : SPIELE_EREIGNISSE_PRO_SPIEL));
+    }
+    return std::min(z, erstes);
+  };
+  const std::string pfad = testhilfe::temp_ordner("spiele") + "/verdichten.bin";
+  std::mt19937 zufall(7);
+  int verdichtet = 0, verschoben = 0;
+  for (int schritt = 0; schritt < 4000; ++schritt) {
+    const std::size_t platz = zufall() % locks.size();
+    const int lock = locks[platz];
+    const unsigned art = zufall() % 100;
+    if (art < 30) {
+      Spiele_Ereignisse_Vorbereiten(lock);
+    } else if (art < 60) {
+      if (satz(lock).erstes_ereignis != 0) Spiele_Ereignis_Eintragen(lock, EREIGNIS_ZUSATZ, 1, -1, 10);
+    } else if (art < 94) {
+      if (satz(lock).erstes_ereignis == 0) continue;
+      const uint32_t erwartet = ziel(lock);
+      verschoben += erwartet != satz(lock).erstes_ereignis;
+      Spiele_Ereignisse_Verdichten(lock);
+      ASSERT_EQ(satz(lock).erstes_ereignis, erwartet) << "step " << schritt;
+      ++verdichtet;
+    } else if (art < 96) {
+      Spiele_Ereignisse_Leeren();
+    } else if (art < 98) {
+      // Deleting a match gives up its lock.
+      Spiele_Spiel_Loeschen(lock);
+      locks[platz] = Spiele_Lock_Index(plaetze[platz].first, plaetze[platz].second);
+    } else if (art < 99) {
+      Spiele_Ergebnisse_Zuruecksetzen(listen[zufall() % listen.size()]);
+    } else {
+      ASSERT_NO_FATAL_FAILURE(speichern_und_laden(pfad));
+    }
+    if (schritt == 3000) {
+      // A list goes with its blocks; a new one comes.
+      Spiele_Wettbewerb_Loeschen(listen[0]);
+      listen[0] = Spiele_Wettbewerb_Anlegen(true, 4, 6, 1, 0, -1);
+      alle_sperren();
+    }
+  }
+  EXPECT_GT(verdichtet, 500);
+  EXPECT_GT(verschoben, 100);
+}
+
 TEST_F(SpieleTest, SaveGameRoundTripsListsLocksEventsAndArrays) {
   const int32_t l = Spiele_Wettbewerb_Anlegen(true, 4, 6, 1, 0, -1);
   const int lock = Spiele_Lock_Index(l, 3);
@@ -215,15 +300,7 @@ TEST_F(SpieleTest, SaveGameRoundTripsListsLocksEventsAndArrays) {
   Spiele_Tore_Nullen(lock);
   Spiele_Ereignis_Eintragen(lock, EREIGNIS_TOR | EREIGNIS_GELB, 7, -1, 12);
   Spiele_Ewige_Tabelle_Eintragen(0, 2, 64, 3, 1, 0, 1, 0);
-  const std::string pfad = testhilfe::temp_ordner("spiele") + "/spiele.bin";
-  Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(pfad.c_str());
-  ASSERT_TRUE(Spiele_Speichern(d));
-  Disk_Datei_Schliessen(d);
-
-  Spiele_Init();
-  d = Disk_Datei_Oeffnen_Lesen(pfad.c_str());
-  ASSERT_TRUE(Spiele_Laden(d));
-  Disk_Datei_Schliessen(d);
+  ASSERT_NO_FATAL_FAILURE(speichern_und_laden(testhilfe::temp_ordner("spiele") + "/spiele.bin"));
   const Spiele_Spiel* s = Spiele_Get_Spiel(lock, true);  // the lock is held again
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->heim, 2);
