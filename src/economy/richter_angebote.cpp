@@ -459,7 +459,24 @@ void geduld_pruefen() {
 struct Suche {
   std::vector<int32_t> teams;
   std::map<int32_t, std::vector<int32_t>> kaeufer;  // by league system
-  std::map<int32_t, uint8_t> bedient;               // per club, a bit per profile slot
+  std::vector<uint8_t> bedient;                     // by club, a bit per profile slot
+  // The players with an agreed move, in order: the search only makes offers,
+  // no agreement comes or goes during it, and the arbiter's list it would
+  // otherwise walk for every player holds every offer of the world.
+  std::vector<int32_t> markiert;
+  bool hat_marke(int spnr) const { return std::binary_search(markiert.begin(), markiert.end(), spnr); }
+};
+
+// A prospect's values the buyers' profiles look at, read once for all buyers.
+struct Kandidat {
+  int spnr;
+  bool gelesen = false;
+  int32_t alter = 0, staerke = 0, ort = 0;
+  void lesen_wenn_noetig() {
+    if (gelesen) return;
+    alter = lesen(SP_ALTER, spnr), staerke = lesen(SP_STAERKE, spnr), ort = lesen(SP_LIEBLINGSPOS, spnr);
+    gelesen = true;
+  }
 };
 
 // The seller's willingness to let a player go without a fee near his
@@ -467,12 +484,12 @@ struct Suche {
 // richer club holds out for its fee more often.
 int32_t bereitschaft(int team) { return 60 + std::clamp(Team_Finanzkraft(team), 0, 99) * 35 / 99; }
 
-bool ist_interessent(int c, int spnr) {
+bool ist_interessent(const Suche& s, int c, int spnr) {
   const int markt = Team_Transfermarkt();
   if (c == markt || c == Team_Jugendteam()) return true;
   if (lesen(SP_TRANSFERSPERRE, spnr) > 0 || (lesen(SP_STATUS, spnr) & 0x07) != 0) return false;
   if (lesen(SP_ALTER, spnr) > Zufall_Bereich(31, 35)) return false;
-  if (ts_lesen(TEAMSP_VON_TEAM, c, spnr) != c || marke_finden(spnr)) return false;
+  if (ts_lesen(TEAMSP_VON_TEAM, c, spnr) != c || s.hat_marke(spnr)) return false;
   const bool auf_liste = static_cast<uint32_t>(ts_lesen(TEAMSP_FLAGS, c, spnr)) & TEAMSP_FLAG_ZUM_VERKAUF;
   if (!Team_Hat_Manager(c)) return auf_liste;
   if (!auf_liste && Zufall(0, 1000) < 950) return false;
@@ -482,9 +499,10 @@ bool ist_interessent(int c, int spnr) {
   return Zufall(0, 2 * monate + 20) <= 15 - finanzkraft / 10;
 }
 
-bool profil_passt(const Team_Suchprofile& p, int k, int spnr, bool weiter) {
-  if (!p.aktiv[k] || (p.spieler[k] != kFrei && p.spieler[k] != spnr)) return false;
-  const int32_t alter = lesen(SP_ALTER, spnr), staerke = lesen(SP_STAERKE, spnr), ort = lesen(SP_LIEBLINGSPOS, spnr);
+bool profil_passt(const Team_Suchprofile& p, int k, Kandidat& kandidat, bool weiter) {
+  if (!p.aktiv[k] || (p.spieler[k] != kFrei && p.spieler[k] != kandidat.spnr)) return false;
+  kandidat.lesen_wenn_noetig();
+  const int32_t alter = kandidat.alter, staerke = kandidat.staerke, ort = kandidat.ort;
   if (alter < p.alter_min[k] || alter > p.alter_max[k]) return false;
   if (staerke < p.staerke_min[k] || staerke > p.staerke_max[k]) return false;
   if (p.torwart[k]) return ort == kTorwartPosition;
@@ -505,7 +523,8 @@ int32_t bedingung(int64_t x, int32_t r) {
 }
 
 // Tries b's profiles for prospect p of club c; true when b made an offer.
-bool anbieten(Suche& s, int b, int c, int spnr) {
+bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
+  const int spnr = kandidat.spnr;
   auto* p = static_cast<Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, b, nullptr, WERT_LESEN));
   if (p == nullptr || Team_Wert(TEAM_SPIELERANZAHL, b, 0, WERT_LESEN) >= MAX_SPIELER_PRO_TEAM) return false;
   const int markt = Team_Transfermarkt();
@@ -513,8 +532,8 @@ bool anbieten(Suche& s, int b, int c, int spnr) {
   const bool weiter = Team_Hat_Manager(c) && !b_manager &&
                       (static_cast<uint32_t>(ts_lesen(TEAMSP_FLAGS, c, spnr)) & TEAMSP_FLAG_ZUM_VERKAUF);
   for (int k = 0; k < 4; ++k) {
-    if (s.bedient[b] & (1u << k)) continue;
-    if (!profil_passt(*p, k, spnr, weiter)) continue;
+    if (s.bedient[static_cast<std::size_t>(b)] & (1u << k)) continue;
+    if (!profil_passt(*p, k, kandidat, weiter)) continue;
     int32_t m = p->prioritaet[k] == kFrei ? 100 : p->prioritaet[k];
     if (Zufall_Bereich(150, 200) < m) m = Zufall_Bereich(150, 200);
     const int32_t rest = std::max(ts_lesen(TEAMSP_VERTRAG_MONATE, c, spnr), int32_t{0});
@@ -542,7 +561,7 @@ bool anbieten(Suche& s, int b, int c, int spnr) {
     p->spieler[k] = kFrei;
     p->aktiv[k] = 0;
     p->prioritaet[k] = kFrei;
-    s.bedient[b] |= static_cast<uint8_t>(1u << k);
+    s.bedient[static_cast<std::size_t>(b)] |= static_cast<uint8_t>(1u << k);
     return true;
   }
   return false;
@@ -836,6 +855,11 @@ void Richter_Spieler_Transfer_Suche_Spieler(const int32_t* teams, int anzahl) {
   s.teams.assign(teams, teams + anzahl);
   for (int32_t t : s.teams)
     if (t != markt && team_gueltig(t)) s.kaeufer[Team_Wert(TEAM_LIGA_NR_SAISONSTART, t, 0, WERT_LESEN)].push_back(t);
+  s.bedient.assign(static_cast<std::size_t>(std::max(Team_Anzahl(), 0)), 0);
+  for (const Liste_Element* e = Richter_Liste()->naechstes; e; e = e->naechstes)
+    if (e->schluessel == RICHTER_MARKE)
+      s.markiert.push_back(static_cast<int16_t>(Le16_Lesen(static_cast<const uint8_t*>(e->daten))));
+  std::sort(s.markiert.begin(), s.markiert.end());
 
   std::vector<int32_t> kader(MAX_TRANSFERMARKTSPIELER);
   for (int32_t c : s.teams) {
@@ -850,12 +874,13 @@ void Richter_Spieler_Transfer_Suche_Spieler(const int32_t* teams, int anzahl) {
     Array_Mischen(kader.data(), n);
     for (int i = 0; i < n; ++i) {
       const int spnr = kader[static_cast<std::size_t>(i)];
-      if (!ist_interessent(c, spnr)) continue;
+      if (!ist_interessent(s, c, spnr)) continue;
       const auto it = s.kaeufer.find(lesen(SP_LIGASYSTEM, spnr));
       if (it == s.kaeufer.end()) continue;
+      Kandidat kandidat{spnr};
       for (int32_t b : it->second) {
         if (b == c) continue;
-        anbieten(s, b, c, spnr);
+        anbieten(s, b, c, kandidat);
       }
     }
   }
