@@ -24,6 +24,8 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_spielplan.h"
+#include "setup/bild_wappen.h"
+#include "setup/manager_kopf.h"
 
 namespace {
 
@@ -334,4 +336,32 @@ int Auslosung_Zeigen(int32_t wettbewerb, int) {
     zeigen();
   }
   return 1;
+}
+
+void Team_Info_Text(Bitmap* ziel, int team, int x, int y) {
+  if (ziel == nullptr || team < 0 || team >= Team_Anzahl()) return;
+  Font* name_font = Font_Get(12);
+  Font* font = Font_Get(3);
+  if (name_font == nullptr) name_font = font;
+  if (font == nullptr) return;
+  Bild_Wappen_Zeichnen(team, ziel, x + 2, y + 4, 1, 40, 40);
+  int links = 46;
+  if (Team_Hat_Manager(team)) {
+    Manager_Kopf_Zeichnen(Resource_Datei_Tabelle[0].handle, ziel, ziel->bits, team, x + 46, y + 4, MANAGER_KOPF_RUND,
+                          30, 40);
+    links = 80;
+  }
+  // The texts centred in the room right of the pictures.
+  const int mitte = links + (TEAM_INFO_BREITE - links) / 2;
+  const int weiss = static_cast<int>(farbe(255, 255, 255));
+  Text_Ausgabe(ziel, name_font, "^c%05d^tz%04d%s", x, y + 14, weiss, mitte, team_name(team).c_str());
+  const int32_t liga = Wettbewerb_Von_Team(team, true);
+  if (liga < 0) return;
+  const int32_t platz = Wettbewerb_Get_Tabellenplatz(liga, team, -1, 0);
+  const char* name = Wettbewerb_Get_Name(liga, false);
+  const std::string liga_name = name ? name : "";
+  if (platz >= 0)
+    Text_Ausgabe(ziel, font, "^c%05d^tz%04d%d. Platz in %s", x, y + 29, weiss, mitte, platz + 1, liga_name.c_str());
+  const char* gruppe = Wettbewerb_Get_Name(liga, true);
+  Text_Ausgabe(ziel, font, "^c%05d^tz%04d(%s)", x, y + 41, weiss, mitte, gruppe ? gruppe : "");
 }

@@ -510,6 +510,9 @@ void Menue_Init(int flag) {
   Menue_Screen.hook = nullptr;
   Menue_Screen.hook_anzahl = 0;
   Menue_Farben_Init();
+  // Player names carry the watched marks as text pictures by their numbers.
+  Menue_Slave_Rastport_Textbild(SLAVE_BEOBACHTET);
+  Menue_Slave_Rastport_Textbild(SLAVE_NICHT_BEOBACHTET);
   Menue_Scrollscreens_Init();
   Menue_Check_Zuruecksetzen();
   Sound_Slots_Init(Resource_Datei_Tabelle[0].handle);

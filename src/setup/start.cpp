@@ -338,6 +338,8 @@ void Module_Verdrahten() {
   // Inline pictures by number are clubs' crests; portraits and shirts ask the
   // club data model about players and kits.
   Text_Bild_Wappen_Zeichnen = &Bild_Wappen_Zeichnen;
+  // A club's help text shows the club's information block above its text.
+  Hilfe_Verein_Info_Zeichnen = &Team_Info_Text;
 
   // A watched match is shown in the 2-D view.
   Spielfeld_Szene_Start = &Spielszene_Zuruecksetzen;
