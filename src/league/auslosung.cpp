@@ -351,17 +351,22 @@ void Team_Info_Text(Bitmap* ziel, int team, int x, int y) {
                           30, 40);
     links = 80;
   }
-  // The texts centred in the room right of the pictures.
-  const int mitte = links + (TEAM_INFO_BREITE - links) / 2;
+  // The texts centred in the room right of the pictures; in a narrow picture
+  // (a short help text) a line too wide for the room starts at its left edge.
+  const int breite = std::min(TEAM_INFO_BREITE, ziel->breite - x);
   const int weiss = static_cast<int>(farbe(255, 255, 255));
-  Text_Ausgabe(ziel, name_font, "^c%05d^tz%04d%s", x, y + 14, weiss, mitte, team_name(team).c_str());
+  auto zeile = [&](Font* f, int dy, const std::string& text) {
+    const int raum = breite - links;
+    const int tx = links + std::max(0, (raum - Text_Breite(f, text.c_str())) / 2);
+    Text_Ausgabe(ziel, f, "^c%05d%s", x + tx, y + dy, weiss, text.c_str());
+  };
+  zeile(name_font, 14, team_name(team));
   const int32_t liga = Wettbewerb_Von_Team(team, true);
   if (liga < 0) return;
   const int32_t platz = Wettbewerb_Get_Tabellenplatz(liga, team, -1, 0);
   const char* name = Wettbewerb_Get_Name(liga, false);
   const std::string liga_name = name ? name : "";
-  if (platz >= 0)
-    Text_Ausgabe(ziel, font, "^c%05d^tz%04d%d. Platz in %s", x, y + 29, weiss, mitte, platz + 1, liga_name.c_str());
+  if (platz >= 0) zeile(font, 29, std::to_string(platz + 1) + ". Platz in " + liga_name);
   const char* gruppe = Wettbewerb_Get_Name(liga, true);
-  Text_Ausgabe(ziel, font, "^c%05d^tz%04d(%s)", x, y + 41, weiss, mitte, gruppe ? gruppe : "");
+  zeile(font, 41, "(" + std::string(gruppe ? gruppe : "") + ")");
 }
