@@ -14,6 +14,7 @@
 #include "graphics/font.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
+#include "menu/hilfe.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
@@ -227,7 +228,8 @@ const char* brett_hilfe(Menue_Icon* icon) {
   }
   if (beste < 0) return "Hier sehen Sie die Werte für die auf dem Brettchen aktive Statistikart"_w;
   const int spieltag = static_cast<int>(s->historie_spiel[beste] & 0xFFFF) + 1;
-  return Temp_Sprintf("Stadionstatistik %d.Spieltag^l%s", spieltag,
+  // Under the club's information block.
+  return Temp_Sprintf("%cvh%04dStadionstatistik %d.Spieltag^l%s^l", static_cast<char>(HILFE_ZEICHEN), team(), spieltag,
                       Stadion_Statistik_Detail(art, s->historie[art][beste], team()).c_str());
 }
 

@@ -24,6 +24,8 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_spielplan.h"
+#include "setup/bild_wappen.h"
+#include "setup/manager_kopf.h"
 
 namespace {
 
@@ -334,4 +336,37 @@ int Auslosung_Zeigen(int32_t wettbewerb, int) {
     zeigen();
   }
   return 1;
+}
+
+void Team_Info_Text(Bitmap* ziel, int team, int x, int y) {
+  if (ziel == nullptr || team < 0 || team >= Team_Anzahl()) return;
+  Font* name_font = Font_Get(12);
+  Font* font = Font_Get(3);
+  if (name_font == nullptr) name_font = font;
+  if (font == nullptr) return;
+  Bild_Wappen_Zeichnen(team, ziel, x + 2, y + 4, 1, 40, 40);
+  int links = 46;
+  if (Team_Hat_Manager(team)) {
+    Manager_Kopf_Zeichnen(Resource_Datei_Tabelle[0].handle, ziel, ziel->bits, team, x + 46, y + 4, MANAGER_KOPF_RUND,
+                          30, 40);
+    links = 80;
+  }
+  // The texts centred in the room right of the pictures; in a narrow picture
+  // (a short help text) a line too wide for the room starts at its left edge.
+  const int breite = std::min(TEAM_INFO_BREITE, ziel->breite - x);
+  const int weiss = static_cast<int>(farbe(255, 255, 255));
+  auto zeile = [&](Font* f, int dy, const std::string& text) {
+    const int raum = breite - links;
+    const int tx = links + std::max(0, (raum - Text_Breite(f, text.c_str())) / 2);
+    Text_Ausgabe(ziel, f, "^c%05d%s", x + tx, y + dy, weiss, text.c_str());
+  };
+  zeile(name_font, 14, team_name(team));
+  const int32_t liga = Wettbewerb_Von_Team(team, true);
+  if (liga < 0) return;
+  const int32_t platz = Wettbewerb_Get_Tabellenplatz(liga, team, -1, 0);
+  const char* name = Wettbewerb_Get_Name(liga, false);
+  const std::string liga_name = name ? name : "";
+  if (platz >= 0) zeile(font, 29, std::to_string(platz + 1) + ". Platz in " + liga_name);
+  const char* gruppe = Wettbewerb_Get_Name(liga, true);
+  zeile(font, 41, "(" + std::string(gruppe ? gruppe : "") + ")");
 }

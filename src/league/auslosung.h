@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+struct Bitmap;
+
 struct Auslosung_Paar {
   int heim = -1, gast = -1;
   bool tausch = false;  // the home right passes to the amateur club drawn second
@@ -44,3 +46,13 @@ constexpr int AUSLOSUNG_SOUND = 3731;
 bool Auslosung_Klingt();
 // What the last draw showed, for whoever looks after it.
 const std::vector<Auslosung_Paar>& Auslosung_Letzte();
+
+// A club's information block, drawn into `ziel` with its top left at (x, y):
+// the crest, the head of its manager when a human runs it, and beside them,
+// centred, the name (with the amateur suffix), its place in its base
+// competition ("%d. Platz in %s") and that competition with its group in
+// parentheses. The block is TEAM_INFO_BREITE x TEAM_INFO_HOEHE pixels; its
+// texts are white and it draws no background, so the help panel can give it
+// a shadow. A bad club number draws nothing.
+constexpr int TEAM_INFO_BREITE = 200, TEAM_INFO_HOEHE = 50;
+void Team_Info_Text(Bitmap* ziel, int team, int x, int y);

@@ -485,7 +485,8 @@ std::vector<Menue_Icon>& haupt() {
     Menue_Icon panel = Menue_Icon_Tabelleneintrag(KALENDER_ICON_PANEL, LIGA_BILD_PANEL, 0, 40, 596, 400, 0);
     panel.flags |= ICON_OHNE_MAUS;
     v.push_back(panel);
-    Menue_Icon titel = Menue_Icon_Tabelleneintrag(KALENDER_ICON_TITEL, -1, 8, 46, 400, 18, 1);
+    // The table's calendar buttons stand right of the title (from x 197).
+    Menue_Icon titel = Menue_Icon_Tabelleneintrag(KALENDER_ICON_TITEL, -1, 8, 46, 185, 18, 1);
     titel.fuellung = 23;
     titel.flags |= ICON_OHNE_MAUS;
     titel.refresh_prozedur = &titel_refresh;
@@ -706,6 +707,8 @@ void Kalender_Screen_Prozedur(Menue_Icon* icon, uint32_t flags) {
   spalten_bauen();
   Menue_Screen_Icons_Hinzufuegen(haupt().data());
   Kalender_Planungsknoepfe_Zeigen();
+  // The selected match day's dates of the table, to jump to.
+  Ligen_Tabelle_Kalender_Buttons_Zeigen();
   z.markiert = -1;
   if (!Menue_Hook_Prozedur_Ist_Gesetzt(&maus_verfolgen)) Menue_Hook_Prozedur_Setzen(&maus_verfolgen, 0);
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);

@@ -15,6 +15,7 @@
 #include "league/ligen_tabelle_intern.h"
 #include "league/statistik.h"
 #include "league/statistik_screen.h"
+#include "league/teamvergleich.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
@@ -26,6 +27,7 @@
 #include "platform/debug.h"
 #include "platform/maus.h"
 #include "platform/temp.h"
+#include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/spieltag.h"
 #include "season/wettbewerb.h"
@@ -255,6 +257,28 @@ std::vector<Menue_Icon>& paarungen_icons() {
 // Cup icons: the first cup stands at the right, the title of the fixtures
 // gives way to them.
 constexpr int POKAL_B = 36, POKAL_H = 13, POKAL_ABSTAND = 38, POKAL_RECHTS = PAARUNGEN_X + 340;
+// The calendar buttons stand on the calendar screen, in its title row right
+// of the season's name.
+std::vector<Menue_Icon> kalender_icons_bauen() {
+  std::vector<Menue_Icon> v;
+  for (int n : {LIGA_ICON_KALENDER_HINSPIEL, LIGA_ICON_KALENDER_RUECKSPIEL}) {
+    const int x = n == LIGA_ICON_KALENDER_HINSPIEL ? 197 : 272;
+    Menue_Icon k = Menue_Icon_Tabelleneintrag(n, -1, x, 48, 72, 14, 1);
+    k.fuellung = 23;
+    k.refresh_prozedur = &Ligen_Tabelle_Kalender_Button_Refresh;
+    k.klick = &Ligen_Tabelle_Kalender_Button_Klick;
+    k.info = n == LIGA_ICON_KALENDER_HINSPIEL ? "Hinspiel im Kalender anzeigen" : "Rückspiel im Kalender anzeigen"_w;
+    v.push_back(k);
+  }
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
+std::vector<Menue_Icon>& kalender_icons() {
+  static std::vector<Menue_Icon> t = kalender_icons_bauen();
+  return t;
+}
+
 std::vector<Menue_Icon>& pokal_icons() {
   static std::vector<Menue_Icon> t = [] {
     std::vector<Menue_Icon> v;
@@ -580,6 +604,7 @@ void paarungen_neu() {
     refresh(LIGA_ICON_AKTUELL);
     refresh(LIGA_ICON_NUR_TEAM);
   }
+  Ligen_Tabelle_Kalender_Buttons_Zeigen();
 }
 
 void tabelle_neu() {
@@ -1009,6 +1034,7 @@ void Ligen_Tabelle_Init() {
   Menue_Icon_Tabelle_Registrieren(knauf_icons().data());
   Menue_Icon_Tabelle_Registrieren(gruppen_icons().data());
   Menue_Icon_Tabelle_Registrieren(zeilen_icons().data());
+  Menue_Icon_Tabelle_Registrieren(kalender_icons().data());
   z = Zustand{};
 }
 
@@ -1243,7 +1269,7 @@ const char* zeile_hilfe(Menue_Icon* icon) {
                               "Klick wechseln Sie zwischen^lden Hin- und den Rückspieldaten."_w
                             : "Sie können Informationen zu diesem Spiel^lmit der rechten Taste abrufen."_w;
     }
-    return team_text(150, l->zellen.size() >= 2 && rel >= l->zellen[1].x ? l->zweites_team : l->team);
+    return Team_Hilfetext_Bauen(l->zellen.size() >= 2 && rel >= l->zellen[1].x ? l->zweites_team : l->team, -1);
   }
   if (l->art == 3) return name;
   // The column under the mouse.
@@ -1456,3 +1482,58 @@ Menue_Kontextmenue* hist_kontext(Menue_Icon*) {
 }
 
 }  // namespace
+
+// --- The calendar buttons -------------------------------------------------------------
+
+int32_t Ligen_Tabelle_Kalender_Tag(int leg) {
+  Runde r;
+  if (!runde_holen(&r) || leg < 0 || (leg > 0 && !r.zwei_spiele)) return -1;
+  const int spieltag = std::clamp(wort(LIGA_ICON_SPIELTAG) - 1 - r.davor, 0, std::max(r.spieltage - 1, 0));
+  return Kalender_Get_Spieltag_Datum(r.id, spieltag, leg);
+}
+
+std::string Ligen_Tabelle_Kalender_Text(int leg) {
+  const int32_t tag = Ligen_Tabelle_Kalender_Tag(leg);
+  if (tag < 0) return "";
+  Runde r;
+  const bool zwei = runde_holen(&r) && r.zwei_spiele;
+  const char* datum = Kalender_Datum_Text_Zahlen(tag, false);
+  std::string text;
+  // The small calendar picture in front, when the toolkit has it.
+  if (const uint32_t bild = Menue_Slave_Rastport_Textbild(LIGA_SLAVE_KALENDER_BILD))
+    text = Temp_Sprintf("^gnk%#010x", bild);
+  text += leg > 0 ? "R: " : zwei ? "H: " : "";
+  return text + (datum ? datum : "");
+}
+
+void Ligen_Tabelle_Kalender_Buttons_Zeigen() {
+  Runde r;
+  const bool modus = knopf(LIGA_ICON_KALENDER_MODUS) != 0 && runde_holen(&r);
+  for (Menue_Icon* i = kalender_icons().data(); i->nummer != -1; ++i) {
+    const bool zeigen_ = modus && (i->nummer == LIGA_ICON_KALENDER_HINSPIEL || r.zwei_spiele);
+    const bool steht = Menue_Screen_Icon_Ist_Vorhanden(i->nummer) != 0;
+    if (zeigen_ && !steht)
+      Menue_Screen_Icon_Hinzufuegen(i);
+    else if (!zeigen_ && steht)
+      Menue_Screen_Icon_Loeschen(i->nummer, nullptr, 0);
+    if (zeigen_) refresh(i->nummer);
+  }
+}
+
+void Ligen_Tabelle_Kalender_Button_Refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  Font* f = Font_Get(9);
+  if (b == nullptr || f == nullptr) return;
+  const Farbe_16 hell = farbe(220, 226, 240);
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, hell);
+  Bitmap_Rechteck_Fuellen(b, 1, 1, b->breite - 2, b->hoehe - 2, farbe(28, 44, 110));
+  const std::string text = Ligen_Tabelle_Kalender_Text(icon->nummer == LIGA_ICON_KALENDER_RUECKSPIEL ? 1 : 0);
+  Text_Ausgabe(b, f, "^c%05d%s", 4, b->hoehe - 3, static_cast<int>(hell), text.c_str());
+}
+
+void Ligen_Tabelle_Kalender_Button_Klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) return;
+  const int32_t tag = Ligen_Tabelle_Kalender_Tag(icon->nummer == LIGA_ICON_KALENDER_RUECKSPIEL ? 1 : 0);
+  if (tag < 0) return;
+  Kalender_Lupe_Refresh(tag);
+}

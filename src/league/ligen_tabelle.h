@@ -64,6 +64,9 @@ constexpr int LIGA_ICON_POKAL = 2558;            // 2558..2563: cups the manager
 constexpr int LIGA_POKALE = 6;
 constexpr int LIGA_ICON_GRUPPEN_LEISTE = 2564;
 constexpr int LIGA_ICON_SIEGER = 2566;
+constexpr int LIGA_ICON_KALENDER_RUECKSPIEL = 2567;  // calendar mode: the second leg's date
+constexpr int LIGA_ICON_KALENDER_HINSPIEL = 2568;    // calendar mode: the (first leg's) date
+constexpr int LIGA_SLAVE_KALENDER_BILD = 43;         // the calendar buttons' small picture
 constexpr int LIGA_ICON_MARKE_SCHLECHTESTER = 2570;
 constexpr int LIGA_ICON_VON_BIS_LEISTE = 2571;  // the track of the range markers
 constexpr int LIGA_ICON_KNOPF_WORT = 1687;      // 1687..1693: competition id of button 2533 + i
@@ -190,6 +193,21 @@ void Bild_Zentriert_Zeigen(int datei, int nummer);
 // them from the right: the first one stands in the last icon.
 std::vector<int32_t> Ligen_Tabelle_Pokale();
 void Ligen_Tabelle_Pokal_Klick(Menue_Icon* icon, uint32_t flags);
+
+// The calendar buttons: in calendar mode (the calendar stands where the table
+// was) they show the date of the selected match day, the first leg's
+// ("H: ") and the second leg's ("R: ") for a competition of two legs, and a
+// click moves the calendar's magnifier to that date.
+// The day number of a leg (0 first, 1 second) of the selected match day; -1
+// without a competition, or for a second leg the competition does not play.
+int32_t Ligen_Tabelle_Kalender_Tag(int leg);
+// The buttons' text (the small calendar picture, then the date).
+std::string Ligen_Tabelle_Kalender_Text(int leg);
+// Puts the buttons up in calendar mode (the second leg's only for two legs)
+// and takes them off otherwise.
+void Ligen_Tabelle_Kalender_Buttons_Zeigen();
+void Ligen_Tabelle_Kalender_Button_Refresh(Menue_Icon* icon, uint32_t flags);
+void Ligen_Tabelle_Kalender_Button_Klick(Menue_Icon* icon, uint32_t flags);
 
 // Whether the screen is up.
 bool Ligen_Tabelle_Offen();

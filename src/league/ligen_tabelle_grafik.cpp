@@ -14,8 +14,10 @@
 #include "graphics/font.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
+#include "league/auslosung.h"
 #include "league/ligen_tabelle.h"
 #include "league/ligen_tabelle_intern.h"
+#include "league/teamvergleich.h"
 #include "menu/hilfe.h"
 #include "menu/menue.h"
 #include "menu/menue_zeichnen.h"
@@ -211,23 +213,17 @@ const char* Team_Hilfetext_Team_Vund(Menue_Icon* icon) {
   if (!Team_Ist_Normal(team, 0)) return team_text(150, team);
   constexpr int W = 210, H = 166;
   Bitmap* bild = Bitmap_Anlegen(W, H, 16);
-  if (bild == nullptr) return team_text(150, team);
+  if (bild == nullptr) return Team_Hilfetext_Bauen(team, -1);
   Bitmap_Rechteck_Fuellen(bild, 0, 0, W, H, farbe256(20, 32, 84));
   for (const auto& [x, y, w, h] : {std::array<int, 4>{0, 0, W, 1}, {0, H - 1, W, 1}, {0, 0, 1, H}, {W - 1, 0, 1, H}})
     Bitmap_Rechteck_Fuellen(bild, x, y, w, h, farbe256(150, 170, 220));
   Font* f = Font_Get(4);
-  Font* fett = Font_Get(12);
   const int weiss = static_cast<int>(farbe(15, 15, 15));
   // The curves' colours, light enough to read on the deep blue of the popup.
   const Farbe_16 grau = farbe(12, 12, 12), rot = farbe(15, 5, 5), blau = farbe(7, 11, 15);
   const int32_t liga = Wettbewerb_Von_Team(team, true);
-  // The header: the club, its league and place.
-  if (fett) Text_Ausgabe(bild, fett, "^c%05d%s", 4, 14, static_cast<int>(farbe256(240, 200, 60)), team_text(150, team));
-  if (f && liga >= 0) {
-    const int32_t platz = Wettbewerb_Get_Tabellenplatz(liga, team, -1, 0);
-    Text_Ausgabe(bild, f, "^c%05d%s", 4, 30, weiss, Wettbewerb_Get_Name(liga, false));
-    if (platz >= 0) Text_Ausgabe(bild, f, "^c%05d%d. Platz", 4, 42, weiss, platz + 1);
-  }
+  // The header: the club's information block.
+  Team_Info_Text(bild, team, 0, 0);
   int32_t wettbewerb = -1;
   const int gegner = Spieltag_Get_Gegner(team, nullptr, nullptr, nullptr, &wettbewerb);
   if (f && gegner >= 0)

@@ -14,6 +14,7 @@
 #include "league/kalender_screen.h"
 #include "league/ligen_tabelle.h"
 #include "league/statistik_screen.h"
+#include "menu/hilfe.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
@@ -28,6 +29,7 @@
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/maus.h"
+#include "platform/temp.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "setup/bild_wappen.h"
@@ -377,8 +379,8 @@ void verein_refresh(Menue_Icon* icon, uint32_t) {
              Ligen_Teamvergleich_Skala_Text(z.chart.werte[i], z.chart.zehntel));
 }
 
-// The club's help of the table rows: its header, next opponent and curves.
-const char* verein_hilfe(Menue_Icon* icon) { return Team_Hilfetext_Team_Vund(icon); }
+// A club column's help: its information block and strengths.
+const char* verein_hilfe(Menue_Icon* icon) { return icon ? Team_Hilfetext_Bauen(icon->frei_3, -1) : nullptr; }
 
 void rollen_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
@@ -630,6 +632,69 @@ void Ligen_Teamvergleich_Sortierung_Holen(int team, int* positionen, int* bits, 
                                           : nullptr;
     *art = ok && Manager_Icon_Button_Lesen(team, TEAMVERGLEICH_ICON_KRITERIUM) && k ? k->art : -1;
   }
+}
+
+const char* Team_Hilfetext_Bauen(int team, int nur_eingesetzte) {
+  if (team < 0 || team >= Team_Anzahl()) return nullptr;
+  const char* name_roh = Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN);
+  const std::string name = name_roh ? name_roh : "";
+  if (!Team_Ist_Normal(team, 0)) return Temp_Sprintf("%s", name.c_str());
+  int positionen = 15, bits = 15, art = -1;
+  bool eingesetzt = false;
+  Ligen_Teamvergleich_Sortierung_Holen(manager(), &positionen, &bits, &eingesetzt, &art);
+  if (bits == 0) bits = 15;
+  if (nur_eingesetzte >= 0) eingesetzt = nur_eingesetzte != 0;
+
+  std::string t;
+  char puffer[160];
+  const int32_t liga = Wettbewerb_Von_Team(team, true);
+  const int32_t platz = liga >= 0 ? Wettbewerb_Get_Tabellenplatz(liga, team, -1, 0) : -1;
+  if (platz >= 0) {
+    const char* liga_name = Wettbewerb_Get_Name(liga, false);
+    std::snprintf(puffer, sizeof puffer, "%cvh%04d%s, %d. Platz der %s^l", static_cast<char>(HILFE_ZEICHEN), team,
+                  name.c_str(), platz + 1, liga_name ? liga_name : "");
+  } else {
+    std::snprintf(puffer, sizeof puffer, "%cvh%04d%s^l", static_cast<char>(HILFE_ZEICHEN), team, name.c_str());
+  }
+  t += puffer;
+  t += veltra::utf8_to_cp1252("Stärken (") + Ligen_Teamvergleich_Staerke_Beschriftung(bits);
+  if (eingesetzt) {
+    t += ", nur Eingesetzte):^l";
+  } else {
+    int32_t spieler[MAX_SPIELER_PRO_TEAM];
+    const int anzahl = Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, TEAMSP_FILTER_POSITIONEN);
+    std::snprintf(puffer, sizeof puffer, ", alle %d Spieler):^l", anzahl);
+    t += puffer;
+  }
+  static constexpr const char* kTeile[4] = {"Tor", "Abw", "Mit", "Stu"};
+  for (int g = 0; g < 4; ++g) {
+    std::snprintf(puffer, sizeof puffer, "%s=%3d%s", kTeile[g],
+                  Ligen_Teamvergleich_Staerke(team, bits, 1 << g, eingesetzt), g < 3 ? ", " : "");
+    t += puffer;
+  }
+  std::snprintf(puffer, sizeof puffer, ", Schnitt=%3d", Ligen_Teamvergleich_Staerke(team, bits, 15, eingesetzt));
+  t += puffer;
+  // The comparison's criterion, when one is chosen.
+  const Teamvergleich_Kriterium* k = art >= 0 ? Ligen_Teamvergleich_Kriterium(Manager_Icon_Word_Data_Lesen(
+                                                    manager(), TEAMVERGLEICH_ICON_KRITERIUM))
+                                              : nullptr;
+  if (k != nullptr) {
+    int32_t wettbewerb = liga;
+    const int32_t wert = art == TEAMVERGLEICH_TRANSFERS
+                             ? Ligen_Teamvergleich_Transfers(team)
+                             : Team_Get_Team_Statistik(art, team, &wettbewerb, 1, -1, -1, positionen, eingesetzt,
+                                                       nullptr, true);
+    const std::string beschriftung = k->beschriftung ? k->beschriftung : k->text;
+    if (art == 30)
+      std::snprintf(puffer, sizeof puffer, ": %s=%d.%d", beschriftung.c_str(), wert / 10, std::abs(wert % 10));
+    else if (std::abs(wert) >= 10000)
+      std::snprintf(puffer, sizeof puffer, ": %s=%s", beschriftung.c_str(),
+                    Ligen_Teamvergleich_Skala_Text(wert, false).c_str());
+    else
+      std::snprintf(puffer, sizeof puffer, ": %s=%d", beschriftung.c_str(), wert);
+    t += puffer;
+  }
+  return Temp_Sprintf("%s", t.c_str());
 }
 
 const Teamvergleich_Chart& Ligen_Teamvergleich_Angezeigt() { return z.chart; }

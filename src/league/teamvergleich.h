@@ -105,6 +105,16 @@ std::vector<Teamvergleich_Skala_Zeile> Ligen_Teamvergleich_Skala(const Teamvergl
 // The caption of the strength button for the bits, and of the criterion button.
 std::string Ligen_Teamvergleich_Staerke_Beschriftung(int bits);
 
+// The help text of a club icon: the club's information block (the help's
+// "°vh" form) with its name, place and league, then its average strengths by
+// part of the pitch and in all, over the strength groups the current
+// manager chose on the comparison screen, and the value of the comparison's
+// criterion when one is on. `nur_eingesetzte` 1 counts only the fielded
+// players, 0 all, -1 as the comparison is set. A club that is not an
+// ordinary one gives its name; a bad number null. The text stays until the
+// temporary texts come round again.
+const char* Team_Hilfetext_Bauen(int team, int nur_eingesetzte);
+
 // --- The screen ---------------------------------------------------------------
 
 // The settings of the current manager (position bits 15 with "all", kind -1

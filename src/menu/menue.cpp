@@ -68,6 +68,11 @@ Menue_Icon prozeduren(Menue_Icon i, Menue_Icon_Prozedur klick, Menue_Icon_Prozed
   return i;
 }
 
+Menue_Icon mit_hilfe(Menue_Icon i, Menue_Hilfe_Prozedur hilfe) {
+  i.hilfe = hilfe;
+  return i;
+}
+
 // A comparison bar: an invisible plain bitmap (colour pair 23 is never set, so
 // it is filled with the transparent 0) over which its refresh procedure draws
 // the bar once the picture is down.
@@ -242,10 +247,12 @@ void erstes_menue() {
 // Pictures lie in the second resource file (4000 and up).
 Menue_Icon Menue_System_Icons[MENUE_SYSTEM_ICONS + 1] = {
     // A right click on a name panel chooses when the menus come back.
-    prozeduren(system_icon(701, 4101, 56, 0, 154, 40, 1, nullptr, STATUS_SPAET), nullptr,
-               &Menue_Rahmen_Teamfeld_Refresh, &Menue_Einblenden_Kontextmenue),
-    prozeduren(system_icon(702, 4102, 387, 0, 154, 40, 1, nullptr, STATUS_SPAET), nullptr,
-               &Menue_Rahmen_Teamfeld_Refresh, &Menue_Einblenden_Kontextmenue),
+    mit_hilfe(prozeduren(system_icon(701, 4101, 56, 0, 154, 40, 1, nullptr, STATUS_SPAET), nullptr,
+                         &Menue_Rahmen_Teamfeld_Refresh, &Menue_Einblenden_Kontextmenue),
+              &Menue_Rahmen_Teamfeld_Hilfe),
+    mit_hilfe(prozeduren(system_icon(702, 4102, 387, 0, 154, 40, 1, nullptr, STATUS_SPAET), nullptr,
+                         &Menue_Rahmen_Teamfeld_Refresh, &Menue_Einblenden_Kontextmenue),
+              &Menue_Rahmen_Teamfeld_Hilfe),
     system_icon(759, 4103, 0, 0, 56, 40, 1, nullptr),
     system_icon(760, 4104, 541, 0, 56, 40, 1, nullptr),
     prozeduren(system_icon(703, 4105, 0, 440, 80, 40, 2, "Team"), &Menue_Systemtab_Klick, nullptr, nullptr),
@@ -510,6 +517,9 @@ void Menue_Init(int flag) {
   Menue_Screen.hook = nullptr;
   Menue_Screen.hook_anzahl = 0;
   Menue_Farben_Init();
+  // Player names carry the watched marks as text pictures by their numbers.
+  Menue_Slave_Rastport_Textbild(SLAVE_BEOBACHTET);
+  Menue_Slave_Rastport_Textbild(SLAVE_NICHT_BEOBACHTET);
   Menue_Scrollscreens_Init();
   Menue_Check_Zuruecksetzen();
   Sound_Slots_Init(Resource_Datei_Tabelle[0].handle);

@@ -317,6 +317,8 @@ struct Menue_Spiel_Anbindung {
   // The opponent of the club's match today (-1 none) and whether the club
   // plays away (1) or at home (0).
   int (*Spieltag_Gegner)(int team, int* auswaerts) = nullptr;
+  // The help text of a club's name panel (the help's club form).
+  const char* (*Team_Hilfetext)(int team) = nullptr;
   // The club's balance as money text in its own currency.
   const char* (*Kontostand_Text)(int team) = nullptr;
   // The stored record of the club's match today, as the name panels show it;

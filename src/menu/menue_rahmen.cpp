@@ -189,6 +189,14 @@ void Menue_Rahmen_Teamfeld_Refresh(Menue_Icon* icon, uint32_t) {
   Font_Set(MENUE_FONT, static_cast<int32_t>(Grafik_Farbe(15, 15, 15)));
 }
 
+const char* Menue_Rahmen_Teamfeld_Hilfe(Menue_Icon* icon) {
+  if (icon == nullptr || !werte_an() || spiel.Team_Hilfetext == nullptr) return nullptr;
+  const Menue_Screen_Daten& s = Menue_Screen;
+  const bool eigenes = (icon->nummer == MENUE_ICON_TEAMFELD_HEIM) != (s.auswaerts != 0);
+  const int team = eigenes ? s.manager : s.gegner;
+  return team >= 0 ? spiel.Team_Hilfetext(team) : nullptr;
+}
+
 void Menue_Statuszeile_Serien_Info(int neue_phase) {
   const Menue_Screen_Daten& s = Menue_Screen;
   if (!Menue_Icon_Ist_Vorhanden(MENUE_ICON_TEAMFELD_HEIM) || s.abgedunkelt > 0) return;

@@ -19,6 +19,8 @@ constexpr int VERGLEICH_SEGMENTE_MAX = 22;
 constexpr int VERGLEICH_BREITE = 68;
 
 void Menue_Rahmen_Teamfeld_Refresh(Menue_Icon* icon, uint32_t flags);
+// The help of a name panel: the help text of the club it shows, from the game.
+const char* Menue_Rahmen_Teamfeld_Hilfe(Menue_Icon* icon);
 void Menue_Rahmen_Vergleich_Refresh(Menue_Icon* icon, uint32_t flags);
 // The lit segments of a bar for a comparison value v (0..100, 50 equal).
 int Menue_Vergleich_Segmente(int v);

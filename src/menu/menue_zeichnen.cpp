@@ -63,6 +63,9 @@ void slave_tabelle_vorbereiten() {
   for (const auto& [nummer, bild] :
        {std::pair{SLAVE_KARTE_GELB, 5472}, {SLAVE_KARTE_GELB_ROT, 5473}, {SLAVE_KARTE_ROT, 5474}})
     slave_beschreibung[nummer] = {bild, 0, 0, 0x80, -1};
+  // The watched / not-watched marks of player names.
+  slave_beschreibung[SLAVE_BEOBACHTET] = {5475, 0, 0, 0x80, -1};
+  slave_beschreibung[SLAVE_NICHT_BEOBACHTET] = {5476, 0, 0, 0x80, -1};
 }
 
 Bitmap* plain(int breite, int hoehe, uint32_t farbe) {

@@ -68,6 +68,9 @@ void Menue_Slave_Rastport_Befreien(int nummer);
 uint32_t Menue_Slave_Rastport_Textbild(int nummer);
 // The cards that texts show inline.
 constexpr int SLAVE_KARTE_ROT = 57, SLAVE_KARTE_GELB_ROT = 58, SLAVE_KARTE_GELB = 59;
+// The marks behind player names: watched and not watched by the club. They
+// are text pictures from the toolkit's start on.
+constexpr int SLAVE_BEOBACHTET = 55, SLAVE_NICHT_BEOBACHTET = 52;
 
 // A picture of the resource files by icon picture number (row n / 4000, entry
 // n mod 4000), unpacked, or null.

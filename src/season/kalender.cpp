@@ -348,10 +348,11 @@ int32_t Kalender_Get_Spieltag_Nummer(int32_t tag, int32_t wettbewerb, int32_t* r
   return nummer / runde;
 }
 
-int32_t Kalender_Get_Spieltag_Datum(int32_t wettbewerb, int32_t n) {
+int32_t Kalender_Get_Spieltag_Datum(int32_t wettbewerb, int32_t n, int32_t leg) {
   const int32_t slot = slot_von(wettbewerb);
   if (!k.initialisiert || slot < 0 || n < 0) return k.saisonstart;
-  int64_t gesucht = int64_t(n) * rundenlaenge(wettbewerb);
+  const int32_t runde = rundenlaenge(wettbewerb);
+  int64_t gesucht = int64_t(n) * runde + std::clamp(leg, 0, runde - 1);
   for (int32_t st = 0; st < KALENDER_SAISONTAGE; ++st)
     if (slot_gesetzt(st, slot) && gesucht-- == 0) return k.saisonstart + st;
   return k.saisonstart;

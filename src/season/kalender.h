@@ -102,9 +102,10 @@ int Kalender_Get_Spieltag(int32_t tag, bool in_array, int32_t* ids);
 // -1 when none. For competitions with rounds of several match days the
 // number of the round, with the match day within it in `rest`.
 int32_t Kalender_Get_Spieltag_Nummer(int32_t tag, int32_t wettbewerb, int32_t* rest);
-// Day number of the competition's match day (round) n; the season start when
-// the season has fewer.
-int32_t Kalender_Get_Spieltag_Datum(int32_t wettbewerb, int32_t n);
+// Day number of the competition's match day (round) n, of its leg `leg`
+// (0 the first) when a round has several; the season start when the season
+// has fewer.
+int32_t Kalender_Get_Spieltag_Datum(int32_t wettbewerb, int32_t n, int32_t leg = 0);
 void Kalender_Spieltage_Loeschen(int32_t wettbewerb);
 int32_t Kalender_Neue_Planungsgruppe();
 // Enters the slot on a season day (0..365; a larger value is a day number).

@@ -19,7 +19,6 @@ constexpr int EINGANG_SLOTS = 12;
 
 // The set-up screen's icons.
 enum : int {
-  EINGANG_ICON_HINTERGRUND = 938,
   EINGANG_ICON_START = 939,
   EINGANG_ICON_NAECHSTER = 940,
   EINGANG_ICON_VORIGER = 941,
@@ -47,6 +46,9 @@ enum : int {
   EINGANG_ICON_KOEPFE_HOCH = 1041,
   EINGANG_ICON_KOEPFE_RUNTER = 1042,
   EINGANG_ICON_KOEPFE_ZU = 1043,
+  // The screen's background: a number of its own, as the editor's exit
+  // button (938) can stand on screen beside it.
+  EINGANG_ICON_HINTERGRUND = 1044,
 };
 constexpr int EINGANG_KOEPFE_SICHTBAR = 6;
 

@@ -132,6 +132,10 @@ int debug_konsole_flag = 0;
 // 1 once the save game the player named on the command line was refused.
 int befehlszeile_abgelehnt = 0;
 
+// The name panels' help: the club's help text with strengths as the
+// comparison screen counts them.
+const char* team_hilfetext(int team) { return Team_Hilfetext_Bauen(team, -1); }
+
 Manager_Daten* manager_von(int team) {
   if (team < 0 || team >= Team_Anzahl()) return nullptr;
   return static_cast<Manager_Daten*>(Team_Zeiger(TEAM_MANAGER, team, nullptr, WERT_LESEN));
@@ -277,6 +281,7 @@ void Module_Verdrahten() {
   spiel.Wettbewerb_Name = [](int32_t id) -> const char* { return Wettbewerb_Get_Name(id, false); };
   spiel.Wettbewerb_Tabellenplatz = [](int32_t id, int team) { return Wettbewerb_Get_Tabellenplatz(id, team, -1, 0); };
   spiel.Team_Hat_Manager = &Team_Hat_Manager;
+  spiel.Team_Hilfetext = &team_hilfetext;
   spiel.Team_Ist_Lokal = [](int team) -> int { return Team_Ist_Lokal(team) ? 1 : 0; };
   spiel.Spieltag_Gegner = [](int team, int* auswaerts) {
     return Spieltag_Get_Gegner(team, auswaerts, nullptr, nullptr, nullptr);
@@ -338,6 +343,8 @@ void Module_Verdrahten() {
   // Inline pictures by number are clubs' crests; portraits and shirts ask the
   // club data model about players and kits.
   Text_Bild_Wappen_Zeichnen = &Bild_Wappen_Zeichnen;
+  // A club's help text shows the club's information block above its text.
+  Hilfe_Verein_Info_Zeichnen = &Team_Info_Text;
 
   // A watched match is shown in the 2-D view.
   Spielfeld_Szene_Start = &Spielszene_Zuruecksetzen;

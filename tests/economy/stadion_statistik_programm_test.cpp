@@ -3,19 +3,23 @@
 // button that the stadium page puts beside the page buttons. The club has
 // played a few league home matches by then (entered as the match days enter
 // them), so the board draws its curve; the income button switches the board,
-// the page is captured as stadion_statistik.png, and the button again leads
-// back to the stadium page.
+// the page is captured as stadion_statistik.png, the mouse rests on the curve
+// for a point's panel (stadion_statistik_punkt.png), and the button again
+// leads back to the stadium page.
 #include "economy/stadion_statistik.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "economy/stadion.h"
 #include "economy/stadion_screen.h"
 #include "economy/stadion_zuschauer.h"
 #include "host/skript.h"
+#include "menu/hilfe.h"
 #include "menu/menue.h"
 #include "model/manager.h"
 #include "model/team.h"
@@ -38,6 +42,9 @@ struct Lauf {
   bool knopf_auf_stadion = false, seite = false, zurueck = false;
   int art = -1;
   int32_t historie = 0;
+  bool punkt_hilfe = false;
+  int punkt_hilfe_hoehe = 0;
+  std::string punkt_text;
 };
 Lauf lauf;
 
@@ -115,9 +122,28 @@ bool weiter() {
       lauf.art = Manager_Icon_Button_Lesen(lauf.team, STADION_STATISTIK_ICON_KNOPF + 1) ? 1 : -1;
       skript::maus_bewegen(590, 430);
       bild("stadion_statistik.png");
+      // The mouse rests on the board's curve.
+      if (const Menue_Icon* brett = Menue_Screen_Icon_Aus_Nummer(STADION_STATISTIK_ICON_BRETT)) {
+        skript::maus_bewegen(brett->x + brett->breite / 2, brett->y + brett->hoehe / 2);
+        for (int i = 0; i < 90; ++i) skript::warten(50);
+      }
+      lauf.schritt = 6;
+      break;
+    case 6: {  // the point's panel: the club's information block above the figures
+      skript::aufruf([] {
+        int hoehe = 0;
+        lauf.punkt_hilfe = Hilfe_Text_Aktiv() != 0 && Hilfe_Panel_Lage(nullptr, nullptr, nullptr, &hoehe);
+        lauf.punkt_hilfe_hoehe = hoehe;
+      });
+      Menue_Icon* brett = Menue_Screen_Icon_Aus_Nummer(STADION_STATISTIK_ICON_BRETT);
+      if (brett && brett->hilfe)
+        if (const char* t = brett->hilfe(brett)) lauf.punkt_text = t;
+      bild("stadion_statistik_punkt.png");
+      skript::maus_bewegen(590, 430);
       icon_klicken(STADION_STATISTIK_ICON_SEITE);
       lauf.schritt = 5;
       break;
+    }
     case 5:  // the button again: the stadium page
       if (Stadion_Statistik_Offen() || !Stadion_Screen_Offen()) return warten_auf(false);
       lauf.zurueck = Menue_Screen_Icon_Ist_Vorhanden(STADION_STATISTIK_ICON_SEITE) != 0;
@@ -137,7 +163,14 @@ TEST(StadionStatistikProgramm, TheStatisticsPageOpensFromTheStadiumPageAndLeadsB
   EXPECT_TRUE(lauf.seite) << ergebnis.log;
   EXPECT_EQ(lauf.art, 1);
   EXPECT_TRUE(lauf.zurueck) << ergebnis.log;
-  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+  // A point of the curve: its match day under the club's information block.
+  EXPECT_TRUE(lauf.punkt_hilfe);
+  EXPECT_GE(lauf.punkt_hilfe_hoehe, 60);
+  char kopf[16];
+  std::snprintf(kopf, sizeof kopf, "\xB0vh%04d", lauf.team);
+  EXPECT_EQ(lauf.punkt_text.rfind(kopf, 0), 0u) << lauf.punkt_text;
+  EXPECT_NE(lauf.punkt_text.find("Stadionstatistik"), std::string::npos) << lauf.punkt_text;
+  EXPECT_EQ(ergebnis.bilder.size(), 2u);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "economy/trainingslager_screen.h"
 #include "host/skript.h"
+#include "league/kalender_screen.h"
 #include "league/ligen_tabelle.h"
 #include "menu/hilfe.h"
 #include "menu/menue.h"
@@ -58,6 +59,15 @@ struct Lauf {
   int gruppen = 0, gewaehlte_gruppe = -1;
   bool gruppe_im_titel = false;
   bool gezogen = false;  // the club's matches scrolled by dragging the knob
+  // A club of the fixtures: its help shows the club's information block.
+  bool verein_hilfe = false;
+  int verein_hilfe_hoehe = 0;
+  std::string verein_hilfe_text;
+  // Calendar mode: the table's calendar buttons show the match day's dates
+  // and a click moves the calendar's magnifier there.
+  bool kalender_offen = false, hinspiel_knopf = false, rueckspiel_knopf = false, zwei_spiele = false;
+  std::string hinspiel_text;
+  int32_t kalender_ziel = -1, lupe_tag = -1;
 };
 Lauf lauf;
 
@@ -219,8 +229,33 @@ bool weiter() {
       for (int i = 0; i < 30; ++i) skript::warten(50);
       skript::aufruf([] { lauf.popup = Hilfe_Text_Aktiv() != 0; });
       bild("tabellenkurve.png");
+      lauf.schritt = 14;
+      break;
+    case 14: {  // the mouse rests on the home club of the first pairing
+      skript::maus_bewegen(620, 300);
+      const Menue_Icon* zeile = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_PAARUNGSZEILE);
+      if (zeile == nullptr || !Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_PAARUNGSZEILE)) return false;
+      for (int i = 0; i < 10; ++i) skript::warten(50);
+      skript::maus_bewegen(zeile->x + 20, zeile->y + 5);
+      for (int i = 0; i < 60; ++i) skript::warten(50);
+      lauf.schritt = 15;
+      break;
+    }
+    case 15: {
+      for (int i = 0; i < 30; ++i) skript::warten(50);
+      Menue_Icon* zeile = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_PAARUNGSZEILE);
+      skript::aufruf([] {
+        int hoehe = 0;
+        lauf.verein_hilfe = Hilfe_Text_Aktiv() != 0 && Hilfe_Panel_Lage(nullptr, nullptr, nullptr, &hoehe);
+        lauf.verein_hilfe_hoehe = hoehe;
+      });
+      if (zeile && zeile->hilfe)
+        if (const char* t = zeile->hilfe(zeile)) lauf.verein_hilfe_text = t;
+      bild("verein_hilfe.png");
+      skript::maus_bewegen(620, 300);
       lauf.schritt = 5;
       break;
+    }
     case 5: {  // the cup icons: the club's cups, the first at the right
       for (int i = 0; i < LIGA_POKALE; ++i) lauf.pokale += Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_POKAL + i) != 0;
       const Menue_Icon* erster = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_POKAL + LIGA_POKALE - 1);
@@ -286,6 +321,27 @@ bool weiter() {
       lauf.gruppe_im_titel = Ligen_Tabelle_Paarungen_Text().titel.find("Gruppe") != std::string::npos;
       skript::maus_bewegen(620, 300);
       bild("tabelle_pokal.png");
+      // The calendar takes the table's place: calendar mode.
+      klicken(603 + 17, 238 + 17);
+      lauf.schritt = 16;
+      break;
+    case 16: {  // the buttons show the selected match day's dates; the first is clicked
+      lauf.kalender_offen = Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_KALENDER_MODUS) != 0;
+      lauf.hinspiel_knopf = Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_KALENDER_HINSPIEL) != 0;
+      lauf.rueckspiel_knopf = Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_KALENDER_RUECKSPIEL) != 0;
+      lauf.zwei_spiele = Ligen_Tabelle_Kalender_Tag(1) >= 0;
+      lauf.hinspiel_text = Ligen_Tabelle_Kalender_Text(0);
+      lauf.kalender_ziel = Ligen_Tabelle_Kalender_Tag(0);
+      const Menue_Icon* knopf = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_KALENDER_HINSPIEL);
+      if (!lauf.hinspiel_knopf || knopf == nullptr) return false;
+      klicken(knopf->x + knopf->breite / 2, knopf->y + knopf->hoehe / 2);
+      lauf.schritt = 17;
+      break;
+    }
+    case 17:
+      lauf.lupe_tag = static_cast<int32_t>(Manager_Icon_Button_Lesen(lauf.team, KALENDER_ICON_LUPE_TAG)) - 1;
+      skript::maus_bewegen(620, 300);
+      bild("tabelle_kalender.png");
       lauf.schritt = 12;
       break;
     case 12: return false;
@@ -323,7 +379,22 @@ TEST(TabelleProgramm, FromTheLeagueTabTheTableIsTheClubsRecordsInEveryView) {
   EXPECT_GT(lauf.gruppen, 1);
   EXPECT_EQ(lauf.gewaehlte_gruppe, lauf.gruppen - 1);
   EXPECT_TRUE(lauf.gruppe_im_titel);
-  EXPECT_EQ(ergebnis.bilder.size(), 6u);
+  // A fixtures club's help: the information block (0xB0 "vh" and the club's
+  // number) above its place and strengths, in a panel tall enough for both.
+  EXPECT_TRUE(lauf.verein_hilfe);
+  EXPECT_EQ(lauf.verein_hilfe_text.rfind("\xB0vh", 0), 0u) << lauf.verein_hilfe_text;
+  EXPECT_NE(lauf.verein_hilfe_text.find("Tor="), std::string::npos) << lauf.verein_hilfe_text;
+  EXPECT_GE(lauf.verein_hilfe_hoehe, 60);
+  // Calendar mode: the first leg's button with its date, the second leg's
+  // only for a competition of two legs; the click moved the magnifier.
+  EXPECT_TRUE(lauf.kalender_offen);
+  EXPECT_TRUE(lauf.hinspiel_knopf);
+  EXPECT_EQ(lauf.rueckspiel_knopf, lauf.zwei_spiele);
+  ASSERT_GE(lauf.kalender_ziel, 0);
+  EXPECT_NE(lauf.hinspiel_text.find(Kalender_Datum_Text_Zahlen(lauf.kalender_ziel, false)), std::string::npos)
+      << lauf.hinspiel_text;
+  EXPECT_EQ(lauf.lupe_tag, lauf.kalender_ziel);
+  EXPECT_EQ(ergebnis.bilder.size(), 8u);
 }
 
 }  // namespace

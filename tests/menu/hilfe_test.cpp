@@ -79,6 +79,41 @@ TEST_F(Hilfe, AClubTextIsAtMost200PixelsWide) {
   EXPECT_EQ(zeigen("\xB0vh0003Kurz", 10, 10).w, Text_Breite(Font_Get(3), "Kurz") + 8);
 }
 
+// What the competitions' hook was asked to draw.
+struct Verein_Aufruf {
+  int team = -1, x = -1, y = -1, breite = 0;
+};
+Verein_Aufruf verein_aufruf;
+void verein_zeichnen(Bitmap* bild, int team, int x, int y) {
+  verein_aufruf = {team, x, y, bild ? bild->breite : 0};
+  if (bild) Bitmap_Rechteck_Fuellen(bild, x + 4, y + 4, 20, 20, 0xF800);
+}
+
+TEST_F(Hilfe, AClubTextShowsTheClubsBlockDrawnByTheHookAboveTheText) {
+  verein_aufruf = {};
+  Hilfe_Verein_Info_Zeichnen = &verein_zeichnen;
+  maus(100, 200);
+  Hilfe_Text_Ausgabe("\xB0vh0012Ein Verein^lZweite Zeile^l", 10, 10, 0, 1);
+  int x = 0, y = 0, w = 0, h = 0;
+  ASSERT_TRUE(Hilfe_Panel_Lage(&x, &y, &w, &h));
+  // The hook drew the club of the four digits at the top left of the picture.
+  EXPECT_EQ(verein_aufruf.team, 12);
+  EXPECT_EQ(verein_aufruf.x, 0);
+  EXPECT_EQ(verein_aufruf.y, 0);
+  EXPECT_EQ(verein_aufruf.breite, w);
+  EXPECT_EQ(h, 80);
+  const Bitmap* seite = Menue_Screen_Seite();
+  ASSERT_NE(seite, nullptr);
+  const auto* pixel = reinterpret_cast<const uint16_t*>(seite->pixel);
+  EXPECT_EQ(pixel[(y + 10) * seite->breite + x + 10], 0xF800);
+  Hilfe_Text_Schliessen(1);
+  // Unset, the panel still shows, with the text alone.
+  Hilfe_Verein_Info_Zeichnen = nullptr;
+  verein_aufruf = {};
+  EXPECT_EQ(zeigen("\xB0vh0012Ein Verein^l", 10, 10).h, 70);
+  EXPECT_EQ(verein_aufruf.team, -1);
+}
+
 TEST_F(Hilfe, OnePanelAtATimeAndClosingGivesTheScreenBack) {
   const std::vector<uint16_t> vorher = skript::seite();
   Hilfe_Text_Ausgabe("Ein Hilfetext", 200, 200, 0, 0);

@@ -219,6 +219,12 @@ TEST_F(KalenderTabelle, MatchDayNumbersAndDates) {
   EXPECT_EQ(Kalender_Get_Spieltag_Nummer(33, 30, &rest), 1);
   EXPECT_EQ(rest, 0);
   EXPECT_EQ(Kalender_Get_Spieltag_Datum(30, 1), 33);
+  // A round's legs: the first and the second day of it; a leg beyond the
+  // round's stays within it.
+  EXPECT_EQ(Kalender_Get_Spieltag_Datum(30, 0, 1), 19);
+  EXPECT_EQ(Kalender_Get_Spieltag_Datum(30, 1, 1), 47);
+  EXPECT_EQ(Kalender_Get_Spieltag_Datum(30, 1, 5), 47);
+  EXPECT_EQ(Kalender_Get_Spieltag_Datum(10, 1, 1), 12);
   Kalender_Spieltage_Loeschen(10);
   EXPECT_TRUE(tage(3).empty());
   EXPECT_EQ(tage(40).size(), 4u);

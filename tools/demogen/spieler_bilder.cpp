@@ -1,7 +1,8 @@
 // The pictures of the player screen in the second resource file
 // ("data.bin"): the panel with the fields of the card, the portrait, the
 // page and the tabs, the previous / next / close buttons, the button that
-// hands a contract offer in, and the three cards of the card line. The
+// hands a contract offer in, the three cards of the card line and the
+// watched / not-watched marks behind player names. The
 // catalogue numbers are the icon pictures minus 4000.
 #include <vector>
 
@@ -55,6 +56,22 @@ Resf_Bytes knopf_bild(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
+// The marks behind a player's name in the lists: an eye for a player the
+// club watches; the other mark keeps the names aligned and shows nothing.
+Resf_Bytes beobachtet_marke(const Demo_Ressource& r) {
+  Bild b(r.breite, r.hoehe);
+  if (r.variante == 0) {
+    const uint16_t weiss = rgb(236, 240, 248), iris = rgb(40, 120, 200);
+    b.rechteck(2, 2, 7, 4, weiss);
+    b.rechteck(1, 3, 9, 2, weiss);
+    b.rechteck(4, 2, 3, 4, iris);
+    b.rechteck(5, 3, 1, 2, kDunkel);
+    b.rechteck(3, 1, 5, 1, kDunkel);
+    b.rechteck(3, 6, 5, 1, kDunkel);
+  }
+  return als_grafik(b);
+}
+
 void eintragen(std::vector<Demo_Ressource>& k) {
   const Demo_Container d = Demo_Container::Data_Bin;
   k.push_back({1467, d, RESF_GRAFIK, 600, 440, "player screen: panel", &panel, 0});
@@ -63,6 +80,8 @@ void eintragen(std::vector<Demo_Ressource>& k) {
                  i < 3 ? "player screen: previous / next / close" : "contract page: hand the offer in", &knopf_bild,
                  i});
   for (int i = 0; i < 3; ++i) k.push_back({1472 + i, d, RESF_GRAFIK, 8, 11, "player screen: card", &karte, i});
+  k.push_back({1475, d, RESF_GRAFIK, 11, 8, "player names: watched mark", &beobachtet_marke, 0});
+  k.push_back({1476, d, RESF_GRAFIK, 11, 8, "player names: not-watched mark", &beobachtet_marke, 1});
 }
 
 Demo_Katalog_Teil teil(&eintragen);
