@@ -195,8 +195,7 @@ void figuren_aufstellen(Spielfeld& s) {
 
 }  // namespace
 
-bool Spielfeld_Modul_Bereit() {
-  if (M.initialisiert) return true;
+bool Spielfeld_Modul_Nicht_Bereit() {
   Debug_Printf("Spielfeld wurde nicht initialisiert!\n");
   return false;
 }

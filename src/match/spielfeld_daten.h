@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-struct Spielfeld;
+#include "match/spielfeld.h"
+
 struct Spiele_Spiel;
 
 // Actors of the pitch objects.
@@ -24,8 +25,11 @@ constexpr int SCHUETZE_ECKE = 2;
 constexpr int8_t SPIELFELD_NIE_AKTIV = -1;
 constexpr int8_t SPIELFELD_AKTIV_BEI_BEDARF = 0;  // shown, or in a competition that plays every match
 
-// True when the match module is initialised; otherwise logs it.
-bool Spielfeld_Modul_Bereit();
+// Logs that the match module is not initialised; false.
+bool Spielfeld_Modul_Nicht_Bereit();
+// True when the match module is initialised; otherwise logs it. Inline, as
+// nearly every engine routine asks first.
+inline bool Spielfeld_Modul_Bereit() { return Spielfeld_Modul.initialisiert != 0 || Spielfeld_Modul_Nicht_Bereit(); }
 
 // Fills `s` (kept: its view mode) from the stored match `spiel` with handle
 // `spiel_id`, and runs the first kick-off when the match module holds the

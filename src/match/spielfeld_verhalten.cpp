@@ -133,15 +133,26 @@ void flughoehe(const Spielfeld& s, const Spielfeld_Akteur& a, float strecke, flo
   *hoehe = h;
 }
 
+// Whether the player may jump for the ball against opponents near him: only
+// then does asking how high he reaches count (and mark) them.
+bool springt_gegen_gegner(const Spielfeld& s, int32_t akteur, const Spielfeld_Akteur& a) {
+  return !a.torwart && ist_spieler(akteur) && !aktuell(a).kein_kontakt && s.spieler[akteur].gegner_nah != 0;
+}
+
 // How high a player reaches for the ball where he meets it.
 float hoechster_ball(Spielfeld& s, int32_t akteur, const Spielfeld_Akteur& a) {
   if (a.torwart) return kHoeheTorwart;
-  if (!ist_spieler(akteur) || aktuell(a).kein_kontakt) return kHoeheNormal;
+  if (!springt_gegen_gegner(s, akteur, a)) return kHoeheNormal;
   const Spielfeld_Spieler& sp = s.spieler[akteur];
   // Asking who is near marks those opponents: they look at him again.
-  if (sp.gegner_nah != 0 && Spielfeld_Spieler_Nah(&s, akteur, 1 - seite_von(akteur), kNaheGegner, false, true) > 0)
+  if (Spielfeld_Spieler_Nah(&s, akteur, 1 - seite_von(akteur), kNaheGegner, false, true) > 0)
     return static_cast<float>(sp.werte[kKopfball]) / 30.0f + kHoeheSprung;
   return kHoeheNormal;
+}
+
+float annahme_abstand(const Spielfeld& s, const Spielfeld_Akteur& a, float d0) {
+  const float e = abstand(a.x, a.y, s.ball_voraus_x, s.ball_voraus_y);
+  return e < d0 && Spielfeld_Punkt_Im_Feld(s.ball_voraus_x, s.ball_voraus_y) ? e : d0;
 }
 
 // Compared as their 32-bit patterns, so that every negative value, -0 among
@@ -172,7 +183,7 @@ int32_t Spielfeld_Ballannahme_Punkt(Spielfeld* s, int32_t akteur, Spielfeld_Akte
   const float vx = s->ball_voraus_x;
   const float vy = s->ball_voraus_y;
   const float e = abstand(a->x, a->y, vx, vy);
-  if (e < d0 && Spielfeld_Punkt_Im_Feld(vx, vy)) *abstand_ball = e;
+  *abstand_ball = annahme_abstand(*s, *a, d0);
   if (!(*abstand_ball < radius)) return -1;
 
   const float vb = be.tempo;
@@ -238,6 +249,18 @@ int32_t Spielfeld_Ballannahme_Punkt(Spielfeld* s, int32_t akteur, Spielfeld_Akte
   }
   *hoehe = h;
   return weg;
+}
+
+float Spielfeld_Ballannahme_Abstand(const Spielfeld* s, const Spielfeld_Akteur* a, float abstand) {
+  if (!s || !a) return abstand;
+  return annahme_abstand(*s, *a, abstand);
+}
+
+bool Spielfeld_Ballannahme_Markiert(const Spielfeld* s, int32_t akteur) {
+  if (!s || akteur < 0 || akteur >= SPIELFELD_AKTEURE) return false;
+  const Spielfeld_Akteur& ball = s->akteur[AKTEUR_BALL];
+  const bool in_der_luft = ball.hoehe != 0.0f || aktuell(ball).vz0 != 0.0f;
+  return in_der_luft && springt_gegen_gegner(*s, akteur, s->akteur[akteur]);
 }
 
 void Spielfeld_Ball_Flughoehe(Spielfeld* s, Spielfeld_Akteur* a, float strecke, float* tempo, float hoehe_max, float* x,

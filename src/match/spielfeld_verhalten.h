@@ -24,6 +24,15 @@ struct Spielfeld_Akteur;
 // for a high ball to come down.
 int32_t Spielfeld_Ballannahme_Punkt(Spielfeld* s, int32_t akteur, Spielfeld_Akteur* a, float* abstand, float* tempo,
                                     float* aus_x, float* aus_y, float* hoehe, float radius);
+// The distance *abstand becomes in Spielfeld_Ballannahme_Punkt, without the
+// search: `abstand`, or the distance of `a` to the ball's look-ahead point
+// when that is nearer and on the pitch.
+float Spielfeld_Ballannahme_Abstand(const Spielfeld* s, const Spielfeld_Akteur* a, float abstand);
+// Whether asking player `akteur` for his meeting point may mark opponents
+// near him (a ball in the air that he would jump for against them). When it
+// cannot, the point only reads the match, and a caller may ask for it later,
+// as long as the ball, the player and the match's chaser stay as they were.
+bool Spielfeld_Ballannahme_Markiert(const Spielfeld* s, int32_t akteur);
 
 // The ball's height where a player who runs the distance `strecke` at *tempo
 // meets it. A ball above `hoehe_max` there (or a high ball very near, whose

@@ -112,7 +112,10 @@ struct Lage {
   // The band of the offside trap, as distances from his own goal line.
   bool band;
   float band_vorn;
-  // The reach point, and the pace to run there.
+  // The reach point, and the pace to run there; asked for only when a step
+  // needs it (offen until then), from his distance to the ball before it.
+  bool offen;
+  float annahme_abstand;
   int32_t t;
   float annahme_tempo;
   float px;
@@ -126,6 +129,17 @@ struct Lage {
 float bereich(const Lage& l) {
   return kPressStufe * static_cast<float>(kStufen - l.stufe) + l.tief + kPressTief -
          kPressAusrichtung * static_cast<float>(l.ausrichtung);
+}
+
+// Where he meets the ball (l.t, -1 none), asked for once.
+int32_t reichweite(Spielfeld& s, int32_t akteur, Lage& l) {
+  if (!l.offen) return l.t;
+  l.offen = false;
+  float d = l.annahme_abstand;
+  l.t = Spielfeld_Ballannahme_Punkt(&s, akteur, &s.akteur[akteur], &d, &l.annahme_tempo, &l.px, &l.py, &l.hoehe,
+                                    kAnnahmeRadius);
+  if (!Spielfeld_Denktakt(&s)) l.t = -1;
+  return l.t;
 }
 
 float sprinttempo(const Spielfeld& s, const Spielfeld_Spieler& sp, int32_t seite) {
@@ -160,15 +174,16 @@ void abseitsfalle(Spielfeld& s, int32_t seite, Lage& l) {
 // A tackle on the ball at his feet: never on a thrower; without a holder,
 // or near his goal on a holder nobody is marking, always; else by the side's
 // hardness and his tackling.
-bool tackling(Spielfeld& s, int32_t akteur, int32_t seite, const Lage& l, Spielfeld_Laufweg& w) {
+bool tackling(Spielfeld& s, int32_t akteur, int32_t seite, Lage& l, Spielfeld_Laufweg& w) {
   Spielfeld_Akteur& a = s.akteur[akteur];
   const Spielfeld_Akteur& ball = s.akteur[AKTEUR_BALL];
   const int32_t zweikampf = s.spieler[akteur].werte[kZweikampf];
   const int32_t halter = s.ballhalter;
   const bool gibt_halter = ist_spieler(halter);
-  if (!(ball.hoehe < kGraetscheHoehe) || l.t != -1 ||
+  if (!(ball.hoehe < kGraetscheHoehe) ||
       !(l.ball_abstand < static_cast<float>(zweikampf / kZweikampfReichweite) + kTackleNah) ||
-      aktuell(a).kein_kontakt || (gibt_halter && aktuell(s.akteur[halter]).animation == kEinwurf))
+      aktuell(a).kein_kontakt || (gibt_halter && aktuell(s.akteur[halter]).animation == kEinwurf) ||
+      reichweite(s, akteur, l) != -1)
     return false;
   const int32_t haerte = std::clamp<int32_t>(s.taktik_wahl[seite][kTaktikHaerte], 0, 2);
   const bool frei = !gibt_halter || (l.ball_zum_tor < kTackleTorNah && s.spieler[halter].gegner_nah == 0) ||
@@ -198,6 +213,7 @@ void pressen(Spielfeld& s, int32_t akteur, int32_t seite, Lage& l, Spielfeld_Lau
   if (!(w.prioritaet < 100 && Spielfeld_Denktakt(&s) && (erster || s.zweiter_jaeger[seite] == akteur) &&
         (l.ball_abstand < kPressStufe * stufe - kPressNah || std::fabs(l.tor_x - ball.x) < bereich(l))))
     return;
+  reichweite(s, akteur, l);
   l.tempo = sprinttempo(s, s.spieler[akteur], seite);
   const bool reicht = l.t != -1 && static_cast<float>(l.t) <= abstand(a.x, a.y, l.px, l.py);
   w.x = l.ball_abstand >= kAbwehrBallNah || reicht ? l.px : ball.x;
@@ -364,16 +380,19 @@ void Spielfeld_Feldspieler_Verteidigen(Spielfeld* s, int32_t akteur, int32_t sei
   abseitsfalle(*s, seite, l);
 
   l.annahme_tempo = l.tempo;
-  l.t = Spielfeld_Ballannahme_Punkt(s, akteur, &a, &l.ball_abstand, &l.annahme_tempo, &l.px, &l.py, &l.hoehe,
-                                    kAnnahmeRadius);
-  if (!Spielfeld_Denktakt(s)) l.t = -1;
+  l.annahme_abstand = l.ball_abstand;
+  l.ball_abstand = Spielfeld_Ballannahme_Abstand(s, &a, l.ball_abstand);
+  // Most thinks need no reach point; one that may mark opponents is asked for
+  // at once, where the marks belong.
+  l.offen = true;
+  if (Spielfeld_Ballannahme_Markiert(s, akteur)) reichweite(*s, akteur, l);
 
   tackling(*s, akteur, seite, l, w);
   pressen(*s, akteur, seite, l, w);
 
   // Joining the chase of a ball the player sent to it cannot reach.
-  if (l.t != -1 && w.prioritaet == 0 && s->balljaeger != -1 && s->balljaeger_reichweite == -1.0f &&
-      s->Zustand == ZUSTAND_SPIEL) {
+  if (w.prioritaet == 0 && s->balljaeger != -1 && s->balljaeger_reichweite == -1.0f && s->Zustand == ZUSTAND_SPIEL &&
+      reichweite(*s, akteur, l) != -1) {
     w.x = l.px;
     w.y = l.py;
     w.prioritaet = 80;
@@ -382,7 +401,7 @@ void Spielfeld_Feldspieler_Verteidigen(Spielfeld* s, int32_t akteur, int32_t sei
 
   if (w.prioritaet < 80) decken(*s, akteur, seite, l, w);
 
-  if (w.prioritaet < 70 && im_raum(sp, ball.x, ball.y) && l.t != -1) {
+  if (w.prioritaet < 70 && im_raum(sp, ball.x, ball.y) && reichweite(*s, akteur, l) != -1) {
     w.x = l.px;
     w.y = l.py;
     w.prioritaet = 60;

@@ -353,9 +353,27 @@ void Spielfeld_Zweikaempfe_Pruefen(Spielfeld* s, const int32_t* liste, int anzah
   if (!s || !liste || !Spielfeld_Modul_Bereit()) return;
   if (--s->zaehler_3 >= 1) return;
   s->zaehler_3 = 3;
-  for (int i = 0; i < anzahl; ++i) {
-    if (!ist_spieler(liste[i])) continue;
-    for (int j = i + 1; j < anzahl; ++j)
-      if (ist_spieler(liste[j])) paar(*s, liste[i], liste[j]);
+  // The players of the list with their places side by side, so that the test
+  // of every pair reads two short rows; a pair that meets may move players
+  // (and the ball), so the places are read anew after it.
+  int32_t nr[SPIELFELD_SPIELER];
+  float x[SPIELFELD_SPIELER];
+  float y[SPIELFELD_SPIELER];
+  int n = 0;
+  for (int i = 0; i < anzahl && n < SPIELFELD_SPIELER; ++i)
+    if (ist_spieler(liste[i])) nr[n++] = liste[i];
+  const auto lesen = [&] {
+    for (int k = 0; k < n; ++k) {
+      x[k] = s->akteur[nr[k]].x;
+      y[k] = s->akteur[nr[k]].y;
+    }
+  };
+  lesen();
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      if (!(std::fabs(x[i] - x[j]) < kTreffenNah) || !(std::fabs(y[i] - y[j]) < kTreffenNah)) continue;
+      paar(*s, nr[i], nr[j]);
+      lesen();
+    }
   }
 }
