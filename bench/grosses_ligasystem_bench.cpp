@@ -2,7 +2,9 @@
 // players) to its first day: start-up's own configuration loaders read the
 // teams, players, competitions and officials and plan the first season. The
 // time of one start and the process's peak memory ("peak_MiB"; run this
-// benchmark alone for the start-up's own figure). Aims: at most 0.5 s, below 100 MiB.
+// benchmark alone for the start-up's own figure: its first iteration pays for
+// the process's fresh memory, as a real start does). Aims: at most 0.2 s CPU,
+// below 64 MiB.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 

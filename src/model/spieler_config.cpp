@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "graphics/fortschritt.h"
@@ -47,17 +45,43 @@ constexpr int K_NEUER_SPIELER = 0, K_NUMMER = 1, K_NAME = 2, K_VORNAME = 3, K_NA
               K_HAUTFARBE = 36, K_TORWART_STAERKE = 37, K_INFOTEXT = 38, K_LETZTER_SPIELER = 39, K_RUECKENNUMMER = 40,
               K_SONST = kBefehle;
 
-// Every line of a player file names a keyword: they are found by hash, not by
-// comparing each line with the whole table.
+// Every line of a player file names a keyword: they are found by a small hash
+// table of their own, not by comparing each line with the whole table (and
+// without the general hash of a string, which cost more than the lookup).
+constexpr int kBefehlPlaetze = 128;  // a power of two, well above kBefehle
+
+uint32_t befehl_hash(const char* wort) {
+  uint32_t h = 2166136261u;
+  for (; *wort; ++wort) h = (h ^ static_cast<unsigned char>(*wort)) * 16777619u;
+  return h;
+}
+
+struct Befehl_Tabelle {
+  int8_t befehl[kBefehlPlaetze];
+};
+
+Befehl_Tabelle befehl_tabelle_bauen() {
+  Befehl_Tabelle t{};
+  for (int8_t& b : t.befehl) b = -1;
+  // The first keyword of a name wins, as in the table's order.
+  for (int k = 0; k < kBefehle; ++k) {
+    if (!kBefehl[k]) continue;
+    uint32_t platz = befehl_hash(kBefehl[k]) & (kBefehlPlaetze - 1);
+    bool schon = false;
+    while (t.befehl[platz] >= 0 && !(schon = std::strcmp(kBefehl[t.befehl[platz]], kBefehl[k]) == 0))
+      platz = (platz + 1) & (kBefehlPlaetze - 1);
+    if (!schon) t.befehl[platz] = static_cast<int8_t>(k);
+  }
+  return t;
+}
+
 int befehl_von(const char* wort) {
-  static const std::unordered_map<std::string_view, int> tabelle = [] {
-    std::unordered_map<std::string_view, int> t;
-    for (int k = kBefehle - 1; k >= 0; --k)
-      if (kBefehl[k]) t[kBefehl[k]] = k;
-    return t;
-  }();
-  const auto treffer = tabelle.find(wort);
-  return treffer != tabelle.end() ? treffer->second : K_SONST;
+  static const Befehl_Tabelle tabelle = befehl_tabelle_bauen();
+  for (uint32_t platz = befehl_hash(wort) & (kBefehlPlaetze - 1);; platz = (platz + 1) & (kBefehlPlaetze - 1)) {
+    const int k = tabelle.befehl[platz];
+    if (k < 0) return K_SONST;
+    if (std::strcmp(kBefehl[k], wort) == 0) return k;
+  }
 }
 
 // Hair colour by face type (0..19).

@@ -378,6 +378,23 @@ void* Disk_Datei_Laden_Mit_Fortschritt(const char* pfad, uint32_t* groesse) {
   return block;
 }
 
+uint32_t Disk_Datei_Stueck_Lesen(Disk_Datei* datei, uint32_t position, void* puffer, uint32_t laenge) {
+  if (!datei || !puffer || laenge == 0) return 0;
+  if (datei->datei) {
+    if (::fseeko(datei->datei, static_cast<off_t>(position), SEEK_SET) != 0) return 0;
+  } else {
+    datei->pos = std::min<std::size_t>(position, datei->speicher.size());
+  }
+  auto* ziel = static_cast<uint8_t*>(puffer);
+  uint32_t gelesen = 0;
+  while (gelesen < laenge) {
+    const std::size_t r = heraus(datei, ziel + gelesen, laenge - gelesen);
+    if (r == 0) break;
+    gelesen += static_cast<uint32_t>(r);
+  }
+  return gelesen;
+}
+
 void Disk_Sektion_Registrieren(int nummer, Disk_Schreiber schreiber, Disk_Leser leser) {
   if (nummer < 1 || nummer > DISK_SEKTIONEN) {
     Debug_Printf("Disk_Sektion_Registrieren: falsche Sektion %d\n", nummer);

@@ -48,6 +48,11 @@ bool Disk_Datei_Schreiben(const char* pfad, const void* puffer, uint32_t laenge)
 // for a file of 4 GB or more). A file of more than 1,000,000 bytes is read under
 // the progress bar.
 void* Disk_Datei_Laden_Mit_Fortschritt(const char* pfad, uint32_t* groesse);
+// Up to `laenge` bytes from byte `position` of an open file, without key or
+// sum, for readers that go through a large file piece by piece instead of
+// holding it whole: the number that arrived, fewer at the file's end and 0
+// when nothing more can be read there.
+uint32_t Disk_Datei_Stueck_Lesen(Disk_Datei* datei, uint32_t position, void* puffer, uint32_t laenge);
 
 // The progress bar of the graphics layer, which the top layer hands in. Unset,
 // long reads show none.

@@ -23,6 +23,10 @@ namespace {
 constexpr int kMaxZeichen = READ_CONFIG_PUFFER - 1;
 constexpr int kMaxAliasWarnungen = 5;
 constexpr int kInfotextSuche = 100;
+// A file larger than this is read through a window of this size as the items
+// go by, not held whole: the large league system's player file has 21 MB, and
+// copying it into fresh memory cost more than reading its items.
+constexpr int32_t kFenster = 64 * 1024;
 // Blank, no-break space, ";", tab; line feed and carriage return always separate.
 constexpr char kStandardSeparatoren[] = " \xA0;\t";
 
@@ -31,7 +35,10 @@ const char* const kAliasDateien[5] = {"spieler_alias.cfg", "team_alias.cfg", "we
                                       "personal_alias.cfg", "zeitplan_alias.cfg"};
 
 struct Ebene {
-  char* text = nullptr;
+  char* text = nullptr;         // the whole text, or the window of `datei`
+  Disk_Datei* datei = nullptr;  // a file read through the window; null: `text` holds it whole
+  int32_t fenster = 0;          // the position of text[0]
+  int32_t fenster_laenge = 0;   // the characters in `text`
   int32_t laenge = 0;
   int32_t position = 0;
   int32_t zeilenstart = 0;
@@ -120,56 +127,129 @@ const bool* trenner_tabelle(const char* separatoren) {
   return t.tabelle;
 }
 
+// The standard separators' table, built once: nearly every item is read with them.
+const bool* standard_trenner() {
+  static const bool* const tabelle = [] {
+    static bool t[256] = {};
+    for (const char* p = kStandardSeparatoren; *p; ++p) t[static_cast<unsigned char>(*p)] = true;
+    return t;
+  }();
+  return tabelle;
+}
+
+// Moves the window of a file read piece by piece to the current position.
+// False at the end: a file that shrank since it was opened ends where its
+// bytes stopped, as if it had been that long.
+bool fenster_fuellen(Ebene& e) {
+  const int32_t n = std::min(kFenster, e.laenge - e.position);
+  const uint32_t r = e.datei && n > 0 ? Disk_Datei_Stueck_Lesen(e.datei, static_cast<uint32_t>(e.position), e.text,
+                                                                static_cast<uint32_t>(n))
+                                      : 0;
+  e.fenster = e.position;
+  e.fenster_laenge = static_cast<int32_t>(r);
+  if (r == 0) e.laenge = e.position;
+  return r > 0;
+}
+
+// The whole text of a file read through its window, for the edits that change
+// or write it; false when there is no room for it.
+bool ganz_halten(Ebene& e) {
+  if (!e.datei) return true;
+  auto* ganz = static_cast<char*>(Speicher_Anfordern(std::size_t(e.laenge) + 1));
+  if (!ganz) return false;
+  const auto r = static_cast<int32_t>(Disk_Datei_Stueck_Lesen(e.datei, 0, ganz, static_cast<uint32_t>(e.laenge)));
+  ganz[r] = 0;
+  Speicher_Befreien(e.text);
+  e.text = ganz;
+  e.datei = Disk_Datei_Schliessen(e.datei);
+  e.laenge = e.fenster_laenge = r;
+  e.fenster = 0;
+  e.position = std::min(e.position, e.laenge);
+  return true;
+}
+
 // One item into `ziel`: -1 at the end of the source, 1 when characters were stored, else 0.
-int item_lesen(Ebene& e, const char* separatoren, char* ziel, bool an_zeilenende_halten) {
-  const bool* trenner = trenner_tabelle(separatoren);
-  int gespeichert = 0;
-  bool kommentar = false;
+int item_lesen(Ebene& e, const bool* trenner, char* ziel, bool an_zeilenende_halten) {
   if (e.position >= e.laenge) {
     ziel[0] = 0;
     return -1;
   }
-  while (e.position < e.laenge) {
-    const char c = e.text[e.position];
-    const bool zeilenumbruch = c == '\n' || c == '\r';
-    if (c == '\n') ++e.zeile;
-    if (zeilenumbruch) e.quote = false;
-    const bool separator = zeilenumbruch || (!e.quote && trenner[static_cast<unsigned char>(c)]);
-    if (separator) {
-      ++e.position;
-      if (c == ';') kommentar = true;
-      e.zeilenende = false;
-      if (c == '\n') {
-        kommentar = false;
-        e.zeilenende = true;
-        if (an_zeilenende_halten) break;
+  // The state is held in locals while the characters go by: a store into
+  // `ziel` could otherwise change any of the level's fields, and every one
+  // would be read again for each character.
+  int32_t zeile = e.zeile;
+  int32_t klammern = e.klammern;
+  bool quote = e.quote;
+  bool zeilenende = e.zeilenende;
+  uint32_t laufend = e.laufend;
+  uint32_t zeichen_index = e.zeichen_index;
+  int gespeichert = 0;
+  bool kommentar = false;
+  bool voll = false;
+  bool fertig = false;
+  while (!fertig && e.position < e.laenge) {
+    if (static_cast<uint32_t>(e.position - e.fenster) >= static_cast<uint32_t>(e.fenster_laenge) && !fenster_fuellen(e))
+      break;
+    const char* const text = e.text;
+    const int32_t ende = std::min(e.fenster_laenge, e.laenge - e.fenster);
+    int32_t i = e.position - e.fenster;
+    while (i < ende) {
+      const char c = text[i];
+      const bool zeilenumbruch = c == '\n' || c == '\r';
+      if (c == '\n') ++zeile;
+      if (zeilenumbruch) quote = false;
+      const bool separator = zeilenumbruch || (!quote && trenner[static_cast<unsigned char>(c)]);
+      if (separator) {
+        ++i;
+        if (c == ';') kommentar = true;
+        zeilenende = false;
+        if (c == '\n') {
+          kommentar = false;
+          zeilenende = true;
+          if (an_zeilenende_halten) {
+            fertig = true;
+            break;
+          }
+        }
+        if (gespeichert > 0) {
+          fertig = true;
+          break;
+        }
+        continue;
       }
-      if (gespeichert > 0) break;
-      continue;
-    }
-    if (kommentar) {
-      ++e.position;
-      continue;
-    }
-    if (c == '[') {
-      ++e.klammern;
-    } else if (c == ']' && e.klammern > 0) {
-      --e.klammern;
-    } else if (c == '"') {
-      e.quote = !e.quote;
-    } else if (e.klammern == 0) {
-      ziel[gespeichert++] = c;
-      if (e.laufend != 0) {
-        e.laufend += e.zeichen_index * static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
-        ++e.zeichen_index;
+      if (kommentar) {
+        ++i;
+        continue;
       }
-      if (gespeichert == kMaxZeichen) {
-        Requester_Printf("%s", "ACHTUNG: Maximale Buffergröße für Config-Zeile überschritten!\n"_w);
-        break;
+      if (c == '[') {
+        ++klammern;
+      } else if (c == ']' && klammern > 0) {
+        --klammern;
+      } else if (c == '"') {
+        quote = !quote;
+      } else if (klammern == 0) {
+        ziel[gespeichert++] = c;
+        if (laufend != 0) {
+          laufend += zeichen_index * static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
+          ++zeichen_index;
+        }
+        // The character that filled the buffer is read again by the next item.
+        if (gespeichert == kMaxZeichen) {
+          voll = fertig = true;
+          break;
+        }
       }
+      ++i;
     }
-    ++e.position;
+    e.position = e.fenster + i;
   }
+  e.zeile = zeile;
+  e.klammern = klammern;
+  e.quote = quote;
+  e.zeilenende = zeilenende;
+  e.laufend = laufend;
+  e.zeichen_index = zeichen_index;
+  if (voll) Requester_Printf("%s", "ACHTUNG: Maximale Buffergröße für Config-Zeile überschritten!\n"_w);
   ziel[gespeichert] = 0;
   return gespeichert > 0 ? 1 : 0;
 }
@@ -183,6 +263,8 @@ bool ebene_betreten(const char* meldung) {
   ++aktuell;
   Ebene& e = ebenen[aktuell];
   e.text = nullptr;
+  e.datei = nullptr;
+  e.fenster = e.fenster_laenge = 0;
   e.laenge = e.position = e.zeilenstart = 0;
   e.schluesselwort[0] = e.wert[0] = 0;
   e.token = nullptr;
@@ -206,6 +288,8 @@ void ebene_verlassen() {
   if (e.zaehlt_ohne_alias) --ebenen_ohne_alias;
   e.zaehlt_ohne_alias = false;
   e.text = Speicher_Befreien(e.text);
+  e.datei = Disk_Datei_Schliessen(e.datei);
+  e.fenster = e.fenster_laenge = 0;
   e.laenge = e.position = 0;
   --aktuell;
 }
@@ -315,24 +399,32 @@ bool Read_Config_Open(int art, int set, int alias_set) {
     ebene_alias_laden(-1, -1);
 
   Ebene& e = ebenen[aktuell];
-  uint32_t groesse = 0;
-  void* block = Disk_Datei_Laden_Mit_Fortschritt(pfad, &groesse);
-  if (!block || groesse > INT32_MAX) {
+  Disk_Datei* datei = Disk_Datei_Oeffnen_Lesen(pfad);
+  const uint32_t groesse = datei ? Disk_Datei_Groesse(datei) : 0;
+  const bool lesbar = datei && !Disk_Fehler_Status(datei);
+  // A small file is read whole, a large one through its window.
+  const int32_t puffer = lesbar && groesse <= INT32_MAX ? std::min(kFenster, static_cast<int32_t>(groesse)) : 0;
+  e.text = lesbar && groesse <= INT32_MAX ? static_cast<char*>(Speicher_Anfordern(std::size_t(puffer) + 1)) : nullptr;
+  if (!e.text) {
     // A file that is not there is the caller's to judge (some are optional);
     // one that is there but cannot be read is named.
-    if (block || std::filesystem::exists(host::native_path(pfad)))
-      datei_defekt(pfad, block
+    if (lesbar || std::filesystem::exists(host::native_path(pfad)))
+      datei_defekt(pfad, lesbar && groesse > INT32_MAX
                              ? "ist zu groß"
                              : (std::filesystem::is_directory(host::native_path(pfad)) ? "ist ein Ordner"
                                                                                        : "kann nicht gelesen werden"));
-    Speicher_Befreien(block);
+    Disk_Datei_Schliessen(datei);
     ebene_verlassen();
     return false;
   }
-  // An empty file opens (it holds no item), but nobody writes one on purpose.
-  if (groesse == 0) datei_defekt(pfad, "ist leer");
-  e.text = static_cast<char*>(block);
+  e.datei = datei;
   e.laenge = static_cast<int32_t>(groesse);
+  fenster_fuellen(e);
+  e.text[e.fenster_laenge] = 0;
+  // A file held whole needs its handle no longer.
+  if (e.laenge == e.fenster_laenge) e.datei = Disk_Datei_Schliessen(e.datei);
+  // An empty file opens (it holds no item), but nobody writes one on purpose.
+  if (e.laenge == 0) datei_defekt(pfad, "ist leer");
 
   const char* erstes = Read_Config_Next_Line(nullptr, true);
   if (std::strcmp(erstes, "CHECKSUMME") == 0) {
@@ -367,7 +459,7 @@ bool Read_Config_Open_Text(const char* text, int32_t laenge, int alias_art, int,
   }
   std::memcpy(e.text, text, std::size_t(laenge));
   e.text[laenge] = 0;
-  e.laenge = laenge;
+  e.laenge = e.fenster_laenge = laenge;
   return true;
 }
 
@@ -400,10 +492,10 @@ void Read_Config_Close() {
 char* Read_Config_Next_Line(const char* separatoren, bool mit_wert) {
   Ebene* e = ebene();
   if (!e) return leer;
-  if (!separatoren) separatoren = kStandardSeparatoren;
+  const bool* trenner = separatoren ? trenner_tabelle(separatoren) : standard_trenner();
   e->zeilenstart = e->position;
   for (;;) {
-    const int r = item_lesen(*e, separatoren, e->schluesselwort, false);
+    const int r = item_lesen(*e, trenner, e->schluesselwort, false);
     if (r == -1) {
       e->token = nullptr;
       return e->schluesselwort;
@@ -417,7 +509,7 @@ char* Read_Config_Next_Line(const char* separatoren, bool mit_wert) {
         // The keyword ended its line: there is no value.
         e->token = nullptr;
       } else {
-        e->token = item_lesen(*e, separatoren, e->wert, true) == 1 ? e->wert : nullptr;
+        e->token = item_lesen(*e, trenner, e->wert, true) == 1 ? e->wert : nullptr;
         // Values are the texts of the file (names among them), shown later through
         // the text mark-up: a picture or font code in them must print as letters,
         // never reach for a handle. Keywords are upper-cased, so carry no code.
@@ -529,7 +621,7 @@ const char* Read_Config_Alias_Suchen(int32_t wert) {
 
 bool Read_Config_Text_Einfuegen(int32_t position, const char* text, int32_t laenge) {
   Ebene* e = ebene();
-  if (!e || !text || laenge <= 0 || position < 0 || position > e->laenge) return false;
+  if (!e || !ganz_halten(*e) || !text || laenge <= 0 || position < 0 || position > e->laenge) return false;
   if (laenge > INT32_MAX - 1 - e->laenge) return false;
   const int32_t neu_laenge = e->laenge + laenge;
   auto* neu = static_cast<char*>(Speicher_Anfordern(std::size_t(neu_laenge) + 1));
@@ -546,7 +638,7 @@ bool Read_Config_Text_Einfuegen(int32_t position, const char* text, int32_t laen
 
 bool Read_Config_Text_Loeschen(int32_t von, int32_t bis) {
   Ebene* e = ebene();
-  if (!e || von < 0 || von > e->laenge || von >= bis) return false;
+  if (!e || !ganz_halten(*e) || von < 0 || von > e->laenge || von >= bis) return false;
   if (bis > e->laenge) bis = e->laenge;
   std::memmove(e->text + von, e->text + bis, std::size_t(e->laenge - bis));
   e->laenge -= bis - von;
@@ -557,7 +649,7 @@ bool Read_Config_Text_Loeschen(int32_t von, int32_t bis) {
 
 bool Read_Config_Text_Schreiben(const char* name) {
   Ebene* e = ebene();
-  if (!e || !name) return false;
+  if (!e || !name || !ganz_halten(*e)) return false;
   std::FILE* f = host::open_file(Temp_Sprintf("%s\\%s", App_Pfade.config, name), "wb");
   if (!f) return false;
   const bool ok = std::fwrite(e->text, 1, std::size_t(e->laenge), f) == std::size_t(e->laenge);

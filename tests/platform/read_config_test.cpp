@@ -265,4 +265,71 @@ TEST_F(Konfiguration, TextOfTheCurrentSourceCanBeEdited) {
   EXPECT_EQ(testhilfe::datei_lesen(ordner + "/kopie.cfg"), "A 1\n");
 }
 
+// A large file is read through a window as its items go by; it must read as
+// the same text held in memory does: items across the window's edges, line
+// numbers, the running sum, a first item far behind a long comment, a file
+// cut short while it is read, and a file written back whole.
+TEST_F(Konfiguration, LargeFilesReadLikeTheSameTextInMemory) {
+  std::string text = "; " + std::string(70000, '-') + "\r\n";
+  for (int i = 0; text.size() < 300000; ++i) {
+    text += "NEUER_SPIELER\r\n\tNUMMER   " + std::to_string(i) + "\r\n\tNAME \"Mann " + std::to_string(i) +
+            "; ohne Kommentar\" [Bemerkung\n ueber Zeilen] ; Kommentar\n";
+    if (i % 97 == 0) text += std::string(3100, 'X') + "\tY\n";
+  }
+  struct Stand {
+    std::vector<std::string> items;
+    std::vector<int32_t> zeilen;
+    uint32_t summe = 0;
+  };
+  const auto lesen = [&] {
+    Stand s;
+    for (;;) {
+      std::string wort = Read_Config_Next_Line(nullptr, true);
+      if (wort.empty()) break;
+      s.items.push_back(wort + "=" + Read_Config_Get_Token());
+      s.zeilen.push_back(Read_Config_Zeilennummer());
+    }
+    s.summe = Read_Config_Get_Checksumme();
+    return s;
+  };
+  const auto im_speicher = [&](const std::string& t) {
+    text_oeffnen(t);
+    Stand s = lesen();
+    Read_Config_Close();
+    // A text in memory sums from the start; a file without CHECKSUMME line from its first item.
+    s.summe = Read_Config_Checksumme_Von_Text(t.data(), int32_t(t.size()));
+    return s;
+  };
+
+  datei("1_spieler.cfg", text);
+  const Stand erwartet = im_speicher(text);
+  ASSERT_GT(erwartet.items.size(), 5000u);
+  ASSERT_TRUE(Read_Config_Open(CONFIG_SPIELER, 0, -1));
+  const Stand gelesen = lesen();
+  EXPECT_EQ(gelesen.items, erwartet.items);
+  EXPECT_EQ(gelesen.zeilen, erwartet.zeilen);
+  EXPECT_EQ(gelesen.summe, erwartet.summe);
+  Read_Config_Close();
+
+  // Cut short behind what was read so far: the rest reads as if the file had ended there.
+  const std::size_t rest = 200000;
+  ASSERT_TRUE(Read_Config_Open(CONFIG_SPIELER, 0, -1));
+  std::string erstes = Read_Config_Next_Line(nullptr, true);
+  erstes += "=" + std::string(Read_Config_Get_Token());
+  std::filesystem::resize_file(ordner + "/1_spieler.cfg", rest);
+  Stand gekuerzt = lesen();
+  gekuerzt.items.insert(gekuerzt.items.begin(), erstes);
+  Read_Config_Close();
+  const Stand kurz = im_speicher(text.substr(0, rest));
+  EXPECT_EQ(gekuerzt.items, kurz.items);
+
+  // Written back whole, wherever the reading stood.
+  datei("1_spieler.cfg", text);
+  ASSERT_TRUE(Read_Config_Open(CONFIG_SPIELER, 0, -1));
+  for (int i = 0; i < 5000; ++i) Read_Config_Next_Line(nullptr, true);
+  EXPECT_TRUE(Read_Config_Text_Schreiben("kopie.cfg"));
+  EXPECT_EQ(testhilfe::datei_lesen(ordner + "/kopie.cfg"), text);
+  Read_Config_Close();
+}
+
 }  // namespace
