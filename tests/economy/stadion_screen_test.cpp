@@ -24,6 +24,7 @@
 #include "model/kleine_welt.h"
 #include "model/manager.h"
 #include "platform/registry.h"
+#include "platform/temp.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -40,6 +41,10 @@ class StadionScreenTest : public welt::KleineWelt {
  protected:
   void SetUp() override {
     KleineWelt::SetUp();
+    // The order's question goes to the club's manager; the requester learns
+    // who has one through this hook, which the program sets at start-up.
+    haken_ = Team_Requester_Haken;
+    Team_Requester_Haken.Team_Hat_Manager = &Team_Hat_Manager;
     ordner_ = testhilfe::temp_ordner("stadion_screen");
     std::snprintf(App_Pfade.anwendung, sizeof App_Pfade.anwendung, "%s", ordner_.c_str());
     testhilfe::heute_setzen(700);
@@ -63,6 +68,7 @@ class StadionScreenTest : public welt::KleineWelt {
   }
   void TearDown() override {
     Menue_Requester_Unterdrueckt = 0;
+    Team_Requester_Haken = haken_;
     Bank_Beobachter_Setzen(nullptr);
     Stadion_Exit();
     News_Datei_Schliessen();
@@ -78,6 +84,7 @@ class StadionScreenTest : public welt::KleineWelt {
     return -1;
   }
   std::string ordner_;
+  Team_Requester_Anbindung haken_;
 };
 
 TEST_F(StadionScreenTest, AnOrderIsBuildingDemolitionBothOrNothingByWhatStandsThere) {
