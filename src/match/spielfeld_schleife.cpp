@@ -508,36 +508,32 @@ bool ungesehen(const Lauf& l) {
 // ... and side by side, on several threads.
 bool nebeneinander(const Lauf& l) { return Spielfeld_Threads() > 1 && ungesehen(l); }
 
-// Task i of the round: the step of the i-th due match on a copy of the call's run.
-void runde_aufgabe(int i, void* lauf) {
+// The step of the i-th due match on a copy of the call's run. What it leaves
+// for the module gathers over the steps of a round; the ball is the last one's.
+void faelliger_schritt(int i, const Lauf& lauf) {
   Schritt_Ergebnis& e = faellig[static_cast<std::size_t>(i)];
-  Lauf l = *static_cast<const Lauf*>(lauf);
+  Lauf l = lauf;
   int32_t elfer = 0;
   if (l.elfer) l.elfer = &elfer;
   ergebnis = &e;
   rechnen(*e.spiel, l);
   ergebnis = nullptr;
-  e.elfer = elfer != 0;
+  e.elfer = e.elfer || elfer != 0;
   e.ball = M.ball;
   e.ball_aktion = M.ball_aktion;
   e.ball_x = M.ball_x;
   e.ball_y = M.ball_y;
 }
 
-// The step of every match side by side. The order-bound parts of each (who is
-// due, what goes to the module) run here as the serial loop runs them; the
-// main thread ends as the serial loop leaves it: on the last stepped match,
-// with its random stream.
-void alle_nebeneinander(Lauf& l) {
-  faellig.clear();
-  for (Liste_Element* e = M.liste.naechstes; e; e = e->naechstes) {
-    Spielfeld& s = *static_cast<Spielfeld*>(e->daten);
-    const Vorlauf v = vorlauf(s, l);
-    if (v == Vorlauf::Ende) break;
-    if (v == Vorlauf::Faellig) faellig.push_back(Schritt_Ergebnis{&s});
-  }
-  if (faellig.empty()) return;
-  Spielfeld_Parallel(static_cast<int>(faellig.size()), runde_aufgabe, &l);
+// Task i of the round.
+void runde_aufgabe(int i, void* lauf) { faelliger_schritt(i, *static_cast<const Lauf*>(lauf)); }
+// Task i of a round of several steps, at its step t.
+void schritte_aufgabe(int i, int, void* lauf) { faelliger_schritt(i, *static_cast<const Lauf*>(lauf)); }
+
+// The round has ended: what its steps left goes to the module, and the main
+// thread ends as the serial loop leaves it: on the last stepped match, with
+// its random stream.
+void runde_uebernehmen(Lauf& l) {
   for (const Schritt_Ergebnis& e : faellig) {
     if (e.tor_szene) M.werte.tor_szene = 1;
     if (e.elfer && l.elfer && *l.elfer == 0) *l.elfer = 1;
@@ -551,21 +547,19 @@ void alle_nebeneinander(Lauf& l) {
   Zufall_Set_Seed(static_cast<int32_t>(letztes.spiel->seed));
 }
 
-// Task i of a round of several steps: step t of the i-th due match. What the
-// step leaves for the module gathers over the steps; the ball is the last one's.
-void schritte_aufgabe(int i, int, void* lauf) {
-  Schritt_Ergebnis& e = faellig[static_cast<std::size_t>(i)];
-  Lauf l = *static_cast<const Lauf*>(lauf);
-  int32_t elfer = 0;
-  if (l.elfer) l.elfer = &elfer;
-  ergebnis = &e;
-  rechnen(*e.spiel, l);
-  ergebnis = nullptr;
-  e.elfer = e.elfer || elfer != 0;
-  e.ball = M.ball;
-  e.ball_aktion = M.ball_aktion;
-  e.ball_x = M.ball_x;
-  e.ball_y = M.ball_y;
+// The step of every match side by side. The order-bound parts of each (who is
+// due, what goes to the module) run here as the serial loop runs them.
+void alle_nebeneinander(Lauf& l) {
+  faellig.clear();
+  for (Liste_Element* e = M.liste.naechstes; e; e = e->naechstes) {
+    Spielfeld& s = *static_cast<Spielfeld*>(e->daten);
+    const Vorlauf v = vorlauf(s, l);
+    if (v == Vorlauf::Ende) break;
+    if (v == Vorlauf::Faellig) faellig.push_back(Schritt_Ergebnis{&s});
+  }
+  if (faellig.empty()) return;
+  Spielfeld_Parallel(static_cast<int>(faellig.size()), runde_aufgabe, &l);
+  runde_uebernehmen(l);
 }
 
 void ansicht_bild(Lauf& l) {
@@ -726,15 +720,7 @@ int32_t Spielfeld_Schritte_Vorweg(int32_t schritte) {
   if (faellig.empty()) return 0;
   schritt_zaehler += static_cast<uint32_t>(schritte - 1) * static_cast<uint32_t>(faellig.size());
   Spielfeld_Parallel_Schritte(static_cast<int>(faellig.size()), schritte, schritte_aufgabe, &l);
-  for (const Schritt_Ergebnis& e : faellig)
-    if (e.tor_szene) M.werte.tor_szene = 1;
-  const Schritt_Ergebnis& letztes = faellig.back();
-  M.aktuelles = letztes.spiel;
-  M.ball = letztes.ball;
-  M.ball_aktion = letztes.ball_aktion;
-  M.ball_x = letztes.ball_x;
-  M.ball_y = letztes.ball_y;
-  Zufall_Set_Seed(static_cast<int32_t>(letztes.spiel->seed));
+  runde_uebernehmen(l);
   return schritte;
 }
 
