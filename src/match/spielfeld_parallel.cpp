@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,24 +18,39 @@ namespace {
 // Status_Text's log mode.
 constexpr int kLog = 0xF0000;
 
+// A log line and the step of its task that wrote it.
+struct Zeile {
+  int schritt;
+  std::string text;
+};
+
 struct Runde {
   int anzahl = 0;
   void (*aufgabe)(int, void*) = nullptr;
+  // A round of several steps: each task takes all its steps in a row.
+  void (*schritt_aufgabe)(int, int, void*) = nullptr;
+  int schritte = 1;
   void* daten = nullptr;
   std::atomic<int> naechste{0};
   std::unique_ptr<std::atomic<uint8_t>[]> fertig;
-  int platz = 0;                                 // room in fertig
-  std::atomic<int> fertig_bis{0};                // tasks 0..fertig_bis-1 have ended
-  std::vector<std::vector<std::string>> zeilen;  // each task's log lines
+  int platz = 0;                           // room in fertig
+  std::atomic<int> fertig_bis{0};          // tasks 0..fertig_bis-1 have ended
+  std::vector<std::vector<Zeile>> zeilen;  // each task's log lines
 };
 
 // The task the calling thread works on.
 struct Lage {
   Runde* runde = nullptr;
   int index = 0;
+  int schritt = 0;
   bool in_reihe = false;
 };
 thread_local Lage lage;
+
+// In a round of several steps the shared writes of a step are taken one step
+// at a time under this lock; they touch only the data of the step's own match
+// and its players, or records that end alike in any order.
+std::mutex reihe;
 
 // Until tasks 0..bis-1 have ended. The thread sleeps in the kernel meanwhile
 // (a futex): a waiter that spins takes the core from the very thread it waits
@@ -48,8 +64,17 @@ void abarbeiten(Runde& r) {
   for (;;) {
     const int i = r.naechste.fetch_add(1);
     if (i >= r.anzahl) return;
-    lage = Lage{&r, i, false};
-    r.aufgabe(i, r.daten);
+    lage = Lage{&r, i, 0, false};
+    if (r.schritt_aufgabe) {
+      for (int t = 0; t < r.schritte; ++t) {
+        lage.schritt = t;
+        r.schritt_aufgabe(i, t, r.daten);
+        if (lage.in_reihe) reihe.unlock();
+        lage.in_reihe = false;
+      }
+    } else {
+      r.aufgabe(i, r.daten);
+    }
     lage = Lage{};
     r.fertig[static_cast<std::size_t>(i)].store(1);
     // The ended prefix grows over every task that has ended.
@@ -62,6 +87,34 @@ void abarbeiten(Runde& r) {
       }
     }
     if (gewachsen) r.fertig_bis.notify_all();
+  }
+}
+
+// A round record filled anew for the next round.
+void vorbereiten(Runde& r, int anzahl, void* daten) {
+  r.anzahl = anzahl;
+  r.daten = daten;
+  r.naechste.store(0);
+  if (r.platz < anzahl) {
+    r.fertig = std::make_unique<std::atomic<uint8_t>[]>(static_cast<std::size_t>(anzahl));
+    r.platz = anzahl;
+  }
+  for (int i = 0; i < anzahl; ++i) r.fertig[static_cast<std::size_t>(i)].store(0);
+  r.fertig_bis.store(0);
+  r.zeilen.resize(static_cast<std::size_t>(std::max(anzahl, static_cast<int>(r.zeilen.size()))));
+  for (int i = 0; i < anzahl; ++i) r.zeilen[static_cast<std::size_t>(i)].clear();
+}
+
+// The round's log lines in the order one thread would have written them: step
+// by step, each step's in the order of the tasks.
+void zeilen_schreiben(const Runde& r) {
+  std::vector<std::size_t> weiter(static_cast<std::size_t>(r.anzahl), 0);
+  for (int t = 0; t < r.schritte; ++t) {
+    for (int i = 0; i < r.anzahl; ++i) {
+      const std::vector<Zeile>& z = r.zeilen[static_cast<std::size_t>(i)];
+      std::size_t& k = weiter[static_cast<std::size_t>(i)];
+      for (; k < z.size() && z[k].schritt == t; ++k) Status_Text(kLog, "%s", z[k].text.c_str());
+    }
   }
 }
 
@@ -84,22 +137,7 @@ class Pool {
 
   int helfer() const { return static_cast<int>(threads_.size()); }
 
-  Runde& vorbereiten(int anzahl, void (*aufgabe)(int, void*), void* daten) {
-    Runde& r = runde_;
-    r.anzahl = anzahl;
-    r.aufgabe = aufgabe;
-    r.daten = daten;
-    r.naechste.store(0);
-    if (r.platz < anzahl) {
-      r.fertig = std::make_unique<std::atomic<uint8_t>[]>(static_cast<std::size_t>(anzahl));
-      r.platz = anzahl;
-    }
-    for (int i = 0; i < anzahl; ++i) r.fertig[static_cast<std::size_t>(i)].store(0);
-    r.fertig_bis.store(0);
-    r.zeilen.resize(static_cast<std::size_t>(std::max(anzahl, static_cast<int>(r.zeilen.size()))));
-    for (int i = 0; i < anzahl; ++i) r.zeilen[static_cast<std::size_t>(i)].clear();
-    return r;
-  }
+  Runde& runde() { return runde_; }
 
   void ausfuehren(Runde& r) {
     offen_.store(true);
@@ -166,17 +204,47 @@ void Spielfeld_Parallel(int anzahl, void (*aufgabe)(int, void*), void* daten) {
     return;
   }
   if (!pool) pool = std::make_unique<Pool>(Spielfeld_Threads() - 1);
-  Runde& r = pool->vorbereiten(anzahl, aufgabe, daten);
+  Runde& r = pool->runde();
+  vorbereiten(r, anzahl, daten);
+  r.aufgabe = aufgabe;
+  r.schritt_aufgabe = nullptr;
+  r.schritte = 1;
   pool->ausfuehren(r);
-  for (int i = 0; i < anzahl; ++i)
-    for (const std::string& z : r.zeilen[static_cast<std::size_t>(i)]) Status_Text(kLog, "%s", z.c_str());
+  zeilen_schreiben(r);
+}
+
+void Spielfeld_Parallel_Schritte(int anzahl, int schritte, void (*aufgabe)(int, int, void*), void* daten) {
+  if (anzahl <= 0 || schritte <= 0 || !aufgabe) return;
+  if (lage.runde) {
+    for (int t = 0; t < schritte; ++t)
+      for (int i = 0; i < anzahl; ++i) aufgabe(i, t, daten);
+    return;
+  }
+  const bool allein = Spielfeld_Threads() <= 1 || anzahl == 1;
+  if (!allein && !pool) pool = std::make_unique<Pool>(Spielfeld_Threads() - 1);
+  // One thread takes the tasks one after another through the same round, so
+  // that their log lines come out in the same order.
+  static Runde eigene;
+  Runde& r = allein ? eigene : pool->runde();
+  vorbereiten(r, anzahl, daten);
+  r.aufgabe = nullptr;
+  r.schritt_aufgabe = aufgabe;
+  r.schritte = schritte;
+  if (allein)
+    abarbeiten(r);
+  else
+    pool->ausfuehren(r);
+  zeilen_schreiben(r);
 }
 
 bool Spielfeld_In_Runde() { return lage.runde != nullptr; }
 
 void Spielfeld_Der_Reihe_Nach() {
   if (!lage.runde || lage.in_reihe) return;
-  warten_bis(*lage.runde, lage.index);
+  if (lage.runde->schritt_aufgabe)
+    reihe.lock();
+  else
+    warten_bis(*lage.runde, lage.index);
   lage.in_reihe = true;
 }
 
@@ -187,7 +255,7 @@ void Spielfeld_Log(const char* format, ...) {
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
   if (lage.runde)
-    lage.runde->zeilen[static_cast<std::size_t>(lage.index)].emplace_back(text);
+    lage.runde->zeilen[static_cast<std::size_t>(lage.index)].push_back(Zeile{lage.schritt, text});
   else
     Status_Text(kLog, "%s", text);
 }

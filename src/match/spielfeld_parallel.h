@@ -9,6 +9,13 @@
 // preceded by Spielfeld_Der_Reihe_Nach, which waits until every earlier task
 // has finished. Log lines a task writes are held back and written in task order
 // after the round.
+//
+// A round of several steps runs each task's steps in a row on one thread, so
+// that a match's data stays in that core's caches. There the shared writes
+// that follow Spielfeld_Der_Reihe_Nach are taken one at a time, in no fixed
+// order across the tasks: such a round is for tasks whose shared writes touch
+// only their own match and its players, or records that end alike in any
+// order. Their log lines still come out step by step in task order.
 #pragma once
 
 #include <cstdint>
@@ -23,11 +30,18 @@ void Spielfeld_Threads_Setzen(int anzahl);
 // With one thread, or when called from inside a task, they run here in order.
 void Spielfeld_Parallel(int anzahl, void (*aufgabe)(int, void*), void* daten);
 
+// Runs aufgabe(i, t, daten) for t = 0..schritte-1 of each i = 0..anzahl-1:
+// the steps of one i in their order on one thread, the i side by side. With
+// one thread the i run here one after another.
+void Spielfeld_Parallel_Schritte(int anzahl, int schritte, void (*aufgabe)(int, int, void*), void* daten);
+
 // True inside a task of a round.
 bool Spielfeld_In_Runde();
 
 // Inside a task: waits until every earlier task of the round has ended, so
-// that what follows sees their effects and no later task's. Elsewhere nothing.
+// that what follows sees their effects and no later task's; in a round of
+// several steps it takes the round's lock until the task's step ends.
+// Elsewhere nothing.
 void Spielfeld_Der_Reihe_Nach();
 
 // A line for the log (as Status_Text writes it in log mode); inside a task it

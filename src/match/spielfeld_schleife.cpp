@@ -495,46 +495,45 @@ bool spiel_schritt(Spielfeld& s, Lauf& l) {
   return v != Vorlauf::Ende;
 }
 
-// The due matches of the call may step side by side: none is shown or
-// replayed, nothing is paced by the clock, and the generator is running.
-bool nebeneinander(const Lauf& l) {
-  if (l.einzeln || M.echtzeit || M.szenen->gefunden || M.werte.Pause || !Zufall_Bereit() || Spielfeld_Threads() <= 1)
-    return false;
+// The due matches of the call are stepped apart from each other: none is
+// shown or replayed, nothing is paced by the clock, and the generator is
+// running.
+bool ungesehen(const Lauf& l) {
+  if (l.einzeln || M.echtzeit || M.szenen->gefunden || M.werte.Pause || !Zufall_Bereit()) return false;
   for (Liste_Element* e = M.liste.naechstes; e; e = e->naechstes)
     if (static_cast<const Spielfeld*>(e->daten)->ansicht != 0) return false;
   return true;
 }
 
-// Task i of the round: the step of the i-th due match on a copy of the call's run.
-void runde_aufgabe(int i, void* lauf) {
+// ... and side by side, on several threads.
+bool nebeneinander(const Lauf& l) { return Spielfeld_Threads() > 1 && ungesehen(l); }
+
+// The step of the i-th due match on a copy of the call's run. What it leaves
+// for the module gathers over the steps of a round; the ball is the last one's.
+void faelliger_schritt(int i, const Lauf& lauf) {
   Schritt_Ergebnis& e = faellig[static_cast<std::size_t>(i)];
-  Lauf l = *static_cast<const Lauf*>(lauf);
+  Lauf l = lauf;
   int32_t elfer = 0;
   if (l.elfer) l.elfer = &elfer;
   ergebnis = &e;
   rechnen(*e.spiel, l);
   ergebnis = nullptr;
-  e.elfer = elfer != 0;
+  e.elfer = e.elfer || elfer != 0;
   e.ball = M.ball;
   e.ball_aktion = M.ball_aktion;
   e.ball_x = M.ball_x;
   e.ball_y = M.ball_y;
 }
 
-// The step of every match side by side. The order-bound parts of each (who is
-// due, what goes to the module) run here as the serial loop runs them; the
-// main thread ends as the serial loop leaves it: on the last stepped match,
-// with its random stream.
-void alle_nebeneinander(Lauf& l) {
-  faellig.clear();
-  for (Liste_Element* e = M.liste.naechstes; e; e = e->naechstes) {
-    Spielfeld& s = *static_cast<Spielfeld*>(e->daten);
-    const Vorlauf v = vorlauf(s, l);
-    if (v == Vorlauf::Ende) break;
-    if (v == Vorlauf::Faellig) faellig.push_back(Schritt_Ergebnis{&s});
-  }
-  if (faellig.empty()) return;
-  Spielfeld_Parallel(static_cast<int>(faellig.size()), runde_aufgabe, &l);
+// Task i of the round.
+void runde_aufgabe(int i, void* lauf) { faelliger_schritt(i, *static_cast<const Lauf*>(lauf)); }
+// Task i of a round of several steps, at its step t.
+void schritte_aufgabe(int i, int, void* lauf) { faelliger_schritt(i, *static_cast<const Lauf*>(lauf)); }
+
+// The round has ended: what its steps left goes to the module, and the main
+// thread ends as the serial loop leaves it: on the last stepped match, with
+// its random stream.
+void runde_uebernehmen(Lauf& l) {
   for (const Schritt_Ergebnis& e : faellig) {
     if (e.tor_szene) M.werte.tor_szene = 1;
     if (e.elfer && l.elfer && *l.elfer == 0) *l.elfer = 1;
@@ -546,6 +545,21 @@ void alle_nebeneinander(Lauf& l) {
   M.ball_x = letztes.ball_x;
   M.ball_y = letztes.ball_y;
   Zufall_Set_Seed(static_cast<int32_t>(letztes.spiel->seed));
+}
+
+// The step of every match side by side. The order-bound parts of each (who is
+// due, what goes to the module) run here as the serial loop runs them.
+void alle_nebeneinander(Lauf& l) {
+  faellig.clear();
+  for (Liste_Element* e = M.liste.naechstes; e; e = e->naechstes) {
+    Spielfeld& s = *static_cast<Spielfeld*>(e->daten);
+    const Vorlauf v = vorlauf(s, l);
+    if (v == Vorlauf::Ende) break;
+    if (v == Vorlauf::Faellig) faellig.push_back(Schritt_Ergebnis{&s});
+  }
+  if (faellig.empty()) return;
+  Spielfeld_Parallel(static_cast<int>(faellig.size()), runde_aufgabe, &l);
+  runde_uebernehmen(l);
 }
 
 void ansicht_bild(Lauf& l) {
@@ -673,6 +687,41 @@ float Spielfeld_Hauptschleife(int32_t minute, int32_t sekunde, bool zeichnen, Sp
     warte_ms = std::clamp(SPIELFELD_SCHRITT_MS - seit, 1, SPIELFELD_SCHRITT_MS);
   }
   return l.vorschub;
+}
+
+int32_t Spielfeld_Schritte_Vorweg(int32_t schritte) {
+  if (schritte <= 0 || !M.initialisiert || !M.liste.naechstes) return 0;
+  int32_t elfer = 0;
+  Lauf l{true, nullptr, &elfer, false};
+  if (!ungesehen(l)) return 0;
+  // A club with two matches on the day would have them write to its players
+  // turn by turn: those take one step each.
+  std::vector<int32_t> teams;
+  for (Liste_Element* e = M.liste.naechstes; e; e = e->naechstes) {
+    const Spielfeld& s = *static_cast<const Spielfeld*>(e->daten);
+    if (s.aktiv && !s.beendet) teams.insert(teams.end(), std::begin(s.team), std::end(s.team));
+  }
+  std::sort(teams.begin(), teams.end());
+  if (std::adjacent_find(teams.begin(), teams.end()) != teams.end()) return 0;
+  // As a call of the main loop begins.
+  M.aufruf_zeit = static_cast<int32_t>(Win95_Get_Zeit());
+  M.takt_zeit = 0;
+  M.werte.letzter_echtzeit_schritt = SPIELFELD_KEINE_ZEIT;
+  M.aktuelles = nullptr;
+  // Which matches are due stays so till the minute's end: only the match day
+  // ends a match, and unseen matches are never kept waiting for the clock.
+  faellig.clear();
+  for (Liste_Element* e = M.liste.naechstes; e; e = e->naechstes) {
+    Spielfeld& s = *static_cast<Spielfeld*>(e->daten);
+    const Vorlauf v = vorlauf(s, l);
+    if (v == Vorlauf::Ende) return 0;
+    if (v == Vorlauf::Faellig) faellig.push_back(Schritt_Ergebnis{&s});
+  }
+  if (faellig.empty()) return 0;
+  schritt_zaehler += static_cast<uint32_t>(schritte - 1) * static_cast<uint32_t>(faellig.size());
+  Spielfeld_Parallel_Schritte(static_cast<int>(faellig.size()), schritte, schritte_aufgabe, &l);
+  runde_uebernehmen(l);
+  return schritte;
 }
 
 int32_t Spielfeld_Warten_Ms() { return M.initialisiert ? warte_ms : 0; }

@@ -29,6 +29,12 @@ constexpr float VORSCHUB_SCHLIESSEN = 100000.0f;  // the results viewer asked to
 float Spielfeld_Hauptschleife(int32_t minute, int32_t sekunde, bool zeichnen, Spielfeld* einzeln, int32_t* elfer,
                               bool nicht_warten);
 
+// Steps every running match `schritte` times as as many calls of the main loop
+// would, when nothing outside them would look between them: no match is shown
+// or replayed and nothing is paced by the clock. Each match takes its steps in
+// a row. The steps taken (each worth VORSCHUB_SCHRITT), 0 when it cannot.
+int32_t Spielfeld_Schritte_Vorweg(int32_t schritte);
+
 // With real-time pacing: how many ms the last call's match still waits for
 // its step (it returned VORSCHUB_NICHTS for it); 0 when none waits.
 int32_t Spielfeld_Warten_Ms();

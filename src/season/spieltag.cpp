@@ -94,6 +94,8 @@ struct Modul {
 };
 
 Modul m;
+// Nobody looks at the day between two of its passes (see Spieltag_Am_Stueck).
+bool am_stueck = false;
 
 bool bereit(const char* meldung = "Spieltag wurde nicht initialisiert!\n") {
   if (m.initialisiert) return true;
@@ -738,10 +740,21 @@ void Spieltag_Spiel_Vorbereiten(int) {
   if (zweid.empty()) Spielfeld_Ansichten_Loeschen();
 }
 
+// The steps before the minute's last one that the matches take in a row; the
+// clock moves by each of them as a pass of its own would move it.
+void vorweg_schritte() {
+  int32_t n = 0;
+  for (float a = m.akku; a - VORSCHUB_SCHRITT > 0.001f; a -= VORSCHUB_SCHRITT) ++n;
+  if (n < 2) return;
+  const int32_t gemacht = Spielfeld_Schritte_Vorweg(n);
+  for (int32_t i = 0; i < gemacht; ++i) m.akku -= VORSCHUB_SCHRITT;
+}
+
 bool Spieltag_Run(int8_t) {
   if (!m.initialisiert) return false;
   if (m.countdown > 0) return auslauf();
   if (m.countdown < 0) return false;
+  if (am_stueck) vorweg_schritte();
   const float vorschub = engine_schritt();
   bool angehalten = false;
   if (vorschub >= VORSCHUB_SCHLIESSEN) {
@@ -840,6 +853,7 @@ void Spieltag_Set_Schritte_Pro_Minute(int32_t schritte) {
 }
 
 int32_t Spieltag_Schritte_Pro_Minute() { return m.schritte; }
+void Spieltag_Am_Stueck(bool an) { am_stueck = an; }
 int32_t Spieltag_Minute() { return m.minute; }
 
 // ---- queries ----

@@ -72,6 +72,10 @@ bool Spieltag_Initialisiert();
 
 // Values outside 35..280 are ignored. The step factor (70 / steps) follows.
 void Spieltag_Set_Schritte_Pro_Minute(int32_t schritte);
+// With nobody looking at the day between its passes (no screen, no ticker, no
+// keys), a pass plays the unseen matches' steps up to the minute's last in
+// one go, each match's in a row; what the day keeps ends the same.
+void Spieltag_Am_Stueck(bool an);
 int32_t Spieltag_Schritte_Pro_Minute();
 // The common match minute.
 int32_t Spieltag_Minute();

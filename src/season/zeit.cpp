@@ -441,9 +441,11 @@ int32_t Zeit_Hauptschleife() {
 int32_t Zeit_Hauptschleife_Tage(int32_t tage) {
   if (!initialisiert()) return -1;
   ohne_bildschirm = true;
+  Spieltag_Am_Stueck(true);
   tage_uebrig = std::max(tage, 0);
   tage_gelaufen = 0;
   schleife();
+  Spieltag_Am_Stueck(false);
   ohne_bildschirm = false;
   tage_uebrig = -1;
   return tage_gelaufen;

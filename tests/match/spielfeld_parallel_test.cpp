@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "demo_spiel.h"
@@ -38,8 +39,11 @@ class Nebeneinander : public ::testing::Test {
   }
 
   // The first match day of the demo's first league, every match in the
-  // engine unseen, stepped with `threads` threads: everything it leaves.
-  std::string tag(int threads) {
+  // engine unseen, stepped with `threads` threads: everything it leaves. With
+  // `am_stueck` the steps before each minute's last are taken in one go, each
+  // match's in a row, as the match day takes them when nobody looks; the
+  // main thread's stream is then seen only at the minutes' ends.
+  std::string tag(int threads, bool am_stueck = false) {
     demo_spiel::abbauen();
     const int erstes = demo_spiel::aufbauen(testhilfe::demo_app(), testhilfe::temp_ordner("nebeneinander"), kSeed);
     EXPECT_NE(erstes, 0);
@@ -80,11 +84,20 @@ class Nebeneinander : public ::testing::Test {
     // The main thread's stream after each step, and the clock advance.
     std::string text;
     uint64_t verlauf = 0;
+    uint64_t minuten = 0;
     int32_t elfer = 0;
     const float pro_minute = static_cast<float>(Spieltag_Schritte_Pro_Minute());
     float rest = pro_minute;
     int32_t minute = 0;
     for (int i = 0; i < kSchritte; ++i) {
+      if (am_stueck) {
+        int n = 0;
+        for (float a = rest; a - VORSCHUB_SCHRITT > 0.001f && i + n + 1 < kSchritte; a -= VORSCHUB_SCHRITT) ++n;
+        const int32_t gemacht = Spielfeld_Schritte_Vorweg(n);
+        EXPECT_EQ(gemacht, n);
+        for (int32_t k = 0; k < gemacht; ++k) rest -= VORSCHUB_SCHRITT;
+        i += gemacht;
+      }
       const auto sekunde = static_cast<int32_t>((pro_minute - rest) * 60.0f / pro_minute);
       const float vorschub = Spielfeld_Hauptschleife(minute, sekunde, true, nullptr, &elfer, false);
       verlauf = verlauf * 1000003u + static_cast<uint32_t>(Zufall_Get_Seed()) + static_cast<uint32_t>(vorschub * 8);
@@ -92,11 +105,16 @@ class Nebeneinander : public ::testing::Test {
       if (rest <= 0.001f) {
         rest = pro_minute;
         ++minute;
+        minuten = minuten * 1000003u + static_cast<uint32_t>(Zufall_Get_Seed());
       }
     }
     char zeile[160];
-    std::snprintf(zeile, sizeof zeile, "Verlauf %llu, Elfer %d, zuletzt Spiel %d, Ball %.3f %.3f\n",
-                  static_cast<unsigned long long>(verlauf), elfer,
+    if (!am_stueck) {
+      std::snprintf(zeile, sizeof zeile, "Verlauf %llu\n", static_cast<unsigned long long>(verlauf));
+      text += zeile;
+    }
+    std::snprintf(zeile, sizeof zeile, "Minuten %d %llu, Elfer %d, zuletzt Spiel %d, Ball %.3f %.3f\n", minute,
+                  static_cast<unsigned long long>(minuten), elfer,
                   Spielfeld_Modul.aktuelles ? Spielfeld_Modul.aktuelles->spiel : -1,
                   static_cast<double>(Spielfeld_Modul.ball_x), static_cast<double>(Spielfeld_Modul.ball_y));
     text += zeile;
@@ -138,6 +156,75 @@ TEST_F(Nebeneinander, ADayOfUnseenMatchesEndsAlikeOnOneThreadAndOnSeveral) {
     EXPECT_EQ(mehrere.size(), eins.size());
     EXPECT_TRUE(mehrere == eins);
   }
+}
+
+// Each match taking the steps up to a minute's last in a row, on one thread
+// or side by side, leaves the day as the matches taking turns step by step.
+TEST_F(Nebeneinander, MatchesTakingTheirStepsInARowEndTheDayAlike) {
+  const std::string verlauf = "Verlauf ";
+  std::string schrittweise = tag(1);
+  ASSERT_EQ(schrittweise.rfind(verlauf, 0), 0u);
+  schrittweise.erase(0, schrittweise.find('\n') + 1);
+  ASSERT_NE(schrittweise.find(". 0x"), std::string::npos);
+  for (int threads : {1, 4}) {
+    SCOPED_TRACE(threads);
+    const std::string am_stueck = tag(threads, true);
+    EXPECT_EQ(am_stueck.size(), schrittweise.size());
+    EXPECT_TRUE(am_stueck == schrittweise);
+  }
+}
+
+// Each task takes its steps in their order on one thread; the shared writes
+// after Spielfeld_Der_Reihe_Nach never overlap; the log comes step by step
+// in the tasks' order.
+TEST(SpielfeldParallel, StepsOfATaskRunInARowOnOneThread) {
+  constexpr int kAufgaben = 12;
+  constexpr int kSchritteJe = 30;
+  for (int threads : {1, 3, 8}) {
+    SCOPED_TRACE(threads);
+    Spielfeld_Threads_Setzen(threads);
+    host::log_clear_captured();
+    struct Daten {
+      std::vector<std::thread::id> thread = std::vector<std::thread::id>(kAufgaben);
+      std::vector<int> naechster = std::vector<int>(kAufgaben, 0);
+      std::vector<int> fehler = std::vector<int>(kAufgaben, 0);  // out of order or on another thread
+      long geteilt = 0;                                          // written only after Spielfeld_Der_Reihe_Nach
+    } d;
+    Spielfeld_Parallel_Schritte(
+        kAufgaben, kSchritteJe,
+        [](int i, int t, void* p) {
+          auto& d = *static_cast<Daten*>(p);
+          const auto k = static_cast<std::size_t>(i);
+          if (t == 0) d.thread[k] = std::this_thread::get_id();
+          if (d.thread[k] != std::this_thread::get_id() || d.naechster[k] != t) ++d.fehler[k];
+          d.naechster[k] = t + 1;
+          if ((i + t) % 3 != 0) return;
+          Spielfeld_Der_Reihe_Nach();
+          Spielfeld_Der_Reihe_Nach();  // a second call in the same step holds on
+          const long vorher = d.geteilt;
+          std::this_thread::yield();
+          d.geteilt = vorher + 1;
+          Spielfeld_Log("Aufgabe %d Schritt %d", i, t);
+        },
+        &d);
+    for (int i = 0; i < kAufgaben; ++i) {
+      EXPECT_EQ(d.fehler[static_cast<std::size_t>(i)], 0) << i;
+      EXPECT_EQ(d.naechster[static_cast<std::size_t>(i)], kSchritteJe) << i;
+    }
+    EXPECT_EQ(d.geteilt, kAufgaben * kSchritteJe / 3);
+    EXPECT_FALSE(Spielfeld_In_Runde());
+    const std::string log = host::log_captured();
+    std::size_t pos = 0;
+    for (int t = 0; t < kSchritteJe; ++t) {
+      for (int i = 0; i < kAufgaben; ++i) {
+        if ((i + t) % 3 != 0) continue;
+        const std::size_t da = log.find("Aufgabe " + std::to_string(i) + " Schritt " + std::to_string(t) + "\n", pos);
+        ASSERT_NE(da, std::string::npos) << i << " " << t;
+        pos = da;
+      }
+    }
+  }
+  Spielfeld_Threads_Setzen(0);
 }
 
 // Tasks that wait for their turn do what they do in the order of their
