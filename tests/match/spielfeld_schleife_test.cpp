@@ -193,7 +193,6 @@ struct Vorschubfall {
 };
 
 TEST_F(Schleife, TheClockAdvanceTellsTheMatchDayHowFarToMove) {
-  const int32_t jetzt = static_cast<int32_t>(Win95_Get_Zeit());
   const Vorschubfall faelle[] = {
       {"ein Schritt", [](Spielfeld&) {}, false, VORSCHUB_SCHRITT},
       {"angehalten", [](Spielfeld&) { Spielfeld_Modul.werte.Pause = 1; }, false, VORSCHUB_STEHT},
@@ -207,9 +206,11 @@ TEST_F(Schleife, TheClockAdvanceTellsTheMatchDayHowFarToMove) {
        true, VORSCHUB_SCHRITT},
       {"alle beendet", [](Spielfeld& s) { s.beendet = 1; }, true, VORSCHUB_NICHTS},
       {"noch nicht faellig",
-       [jetzt](Spielfeld&) {
+       [](Spielfeld&) {
+         // The last step now, read as the case starts: the cases before it
+         // may move the clock on.
          Spielfeld_Modul.echtzeit = 1;
-         Spielfeld_Modul.werte.letzter_echtzeit_schritt = jetzt;
+         Spielfeld_Modul.werte.letzter_echtzeit_schritt = static_cast<int32_t>(Win95_Get_Zeit());
        },
        false, VORSCHUB_NICHTS},
       {"Betrachter schliesst",
