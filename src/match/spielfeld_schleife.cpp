@@ -547,16 +547,23 @@ void runde_uebernehmen(Lauf& l) {
   Zufall_Set_Seed(static_cast<int32_t>(letztes.spiel->seed));
 }
 
-// The step of every match side by side. The order-bound parts of each (who is
-// due, what goes to the module) run here as the serial loop runs them.
-void alle_nebeneinander(Lauf& l) {
+// Gathers the due matches of the call in the serial loop's order; false when
+// a match ended the call before the list did.
+bool faellige_sammeln(Lauf& l) {
   faellig.clear();
   for (Liste_Element* e = M.liste.naechstes; e; e = e->naechstes) {
     Spielfeld& s = *static_cast<Spielfeld*>(e->daten);
     const Vorlauf v = vorlauf(s, l);
-    if (v == Vorlauf::Ende) break;
+    if (v == Vorlauf::Ende) return false;
     if (v == Vorlauf::Faellig) faellig.push_back(Schritt_Ergebnis{&s});
   }
+  return true;
+}
+
+// The step of every match side by side. The order-bound parts of each (who is
+// due, what goes to the module) run here as the serial loop runs them.
+void alle_nebeneinander(Lauf& l) {
+  faellige_sammeln(l);
   if (faellig.empty()) return;
   Spielfeld_Parallel(static_cast<int>(faellig.size()), runde_aufgabe, &l);
   runde_uebernehmen(l);
@@ -710,14 +717,7 @@ int32_t Spielfeld_Schritte_Vorweg(int32_t schritte) {
   M.aktuelles = nullptr;
   // Which matches are due stays so till the minute's end: only the match day
   // ends a match, and unseen matches are never kept waiting for the clock.
-  faellig.clear();
-  for (Liste_Element* e = M.liste.naechstes; e; e = e->naechstes) {
-    Spielfeld& s = *static_cast<Spielfeld*>(e->daten);
-    const Vorlauf v = vorlauf(s, l);
-    if (v == Vorlauf::Ende) return 0;
-    if (v == Vorlauf::Faellig) faellig.push_back(Schritt_Ergebnis{&s});
-  }
-  if (faellig.empty()) return 0;
+  if (!faellige_sammeln(l) || faellig.empty()) return 0;
   schritt_zaehler += static_cast<uint32_t>(schritte - 1) * static_cast<uint32_t>(faellig.size());
   Spielfeld_Parallel_Schritte(static_cast<int>(faellig.size()), schritte, schritte_aufgabe, &l);
   runde_uebernehmen(l);
