@@ -18,9 +18,9 @@
 #include "host/video.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_schleife.h"
-#include "matchview/spielansicht.h"
-#include "matchview/spielszene.h"
-#include "matchview/spielszene_ressourcen.h"
+#include "match/spielansicht.h"
+#include "screens/matchview/spielszene.h"
+#include "match/spielszene_ressourcen.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "host/host.h"
 #include "platform/disk.h"
 #include "season/kalender.h"
-#include "season/zeit.h"
+#include "setup/zeit.h"
 #include "setup/start.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) {

@@ -33,11 +33,13 @@ if [ "${1:-}" = "--selbsttest" ]; then
   fi
   # Each case: a file, the line put into it, what the check must say.
   faelle=(
-    "src/model/spieler.cpp|#include \"season/spieltag.h\"|the records layer includes \"season/spieltag.h\" from the course layer above it"
+    "src/model/spieler.cpp|#include \"match/spieltag.h\"|the records layer includes \"match/spieltag.h\" from the course layer above it"
+    "src/model/spieler.cpp|#include \"model/spieler_routinen.h\"|the records layer includes \"model/spieler_routinen.h\" from the rules layer above it"
     "src/squad/assi_taktik.cpp|#include \"setup/saison.h\"|the rules layer includes \"setup/saison.h\" from the start layer above it"
-    "src/match/spielfeld_linien.cpp|#include \"squad/spieler_einsetzen.h\"|the course layer includes \"squad/spieler_einsetzen.h\" from the screens layer above it"
+    "src/match/spielfeld_linien.cpp|#include \"screens/squad/spieler_einsetzen.h\"|the course layer includes \"screens/squad/spieler_einsetzen.h\" from the screens layer above it"
+    "src/screens/kit/bild_wappen.cpp|#include \"setup/spielstand.h\"|the screens layer includes \"setup/spielstand.h\" from the start layer above it"
     "src/economy/bank.cpp|#include \"graphics/mauszeiger.h\"|a module of the game's logic sets the mouse pointer"
-    "src/season/zeit.cpp|#include \"graphics/mauszeiger.h\"|a module of the game's logic sets the mouse pointer"
+    "src/setup/zeit.cpp|#include \"graphics/mauszeiger.h\"|a module of the game's logic sets the mouse pointer"
     "src/graphics/font.cpp|#include \"model/team.h\"|the graphics layer includes \"model/team.h\" from above it"
   )
   for fall in "${faelle[@]}"; do
@@ -93,59 +95,39 @@ done
 
 # ---- the game's layers ----------------------------------------------------------
 #
-# A module (its .h and .cpp) stands in one layer; a folder's modules stand in
-# the layer of the folder unless they are named on their own. The folders
-# mix layers, so the cut goes by module:
+# The game's folders stand in layers above the engine, and the build gives
+# each only the include folders of its own layer and those below
+# (CMakeLists.txt), so most wrong includes do not even compile:
 #  records  the records of clubs, players, managers, staff, competitions and
 #           matches, the date, the bank's and the news store's records, and the
 #           plain queries over them (a team's strength, a table);
 #  rules    the routines that change them: player, team and money routines, the
 #           assistants, the results of a competition and its rules;
-#  course   the calendar's table of routines, the match day, the match engine;
-#  screens  screens a player works in, above the logic they show;
-#  start    start-up, the set-up of a new game, saving and loading, the season
-#           driver and the game loop.
+#  course   the calendar's table of routines, the match day, the match engine
+#           and the match view's engine side (src/match);
+#  screens  screens a player works in, above the logic they show (src/screens);
+#  start    start-up, the set-up of a new game and the editor, saving and
+#           loading, the season driver and the game loop (src/setup).
+# Records and rules share the logic folders (model, season, economy, squad,
+# league); what folders cannot say is which of their modules are records: the
+# table below names them, every other logic module is a rule.
 schichten=(records rules course screens start)
 declare -A schicht_von=(
-  [model]=rules [season]=records [match]=course [matchview]=course
-  [squad]=rules [economy]=rules [league]=records [setup]=start
+  [model]=rules [season]=rules [economy]=rules [squad]=rules [league]=rules
+  [match]=course [screens]=screens [setup]=start
 )
 module_setzen() {
   local schicht=$1
   shift
   for m in "$@"; do schicht_von[$m]=$schicht; done
 }
-module_setzen records model/team model/assi_anfrage model/spieler model/teamspieler model/manager model/personal model/satz_puffer \
-  model/wert_zugriff model/spieler_raum model/team_staerke economy/bank economy/news economy/stadion squad/option
-# The bank's state, shared by its records and the routines that change it.
-module_setzen records economy/bank_intern
-module_setzen rules season/wettbewerb_regeln season/wettbewerb_ergebnis season/wettbewerb_saison season/spiele_statistik
-module_setzen rules league/statistik_serien
-module_setzen course season/kalender_routinen season/spieltag squad/runde_abschluss
-module_setzen course season/wettbewerb_haltung
-module_setzen screens squad/spieler_einsetzen squad/spieler_hilfetext setup/bild_wappen setup/manager_kopf \
-  squad/spieler_einsetzen_liste squad/spieler_einsetzen_taktik squad/spieler_kontext league/ligen_tabelle \
-  league/ligen_tabelle_text league/ligen_tabelle_grafik league/ligen_tabelle_intern
-module_setzen screens league/praesentation league/praesentation_bild league/saison_ende
-module_setzen screens squad/spieler_screen squad/spieler_vertrag squad/spieler_versicherung_seite squad/spieler_seiten_intern squad/seiten_zeichnen
-module_setzen screens squad/spieler_entwicklung
-module_setzen screens economy/auktion_fenster
-module_setzen screens economy/stadion_screen economy/karriere_screen economy/werbung_screen economy/trainingslager_screen
-module_setzen screens economy/wirtschaft_screens economy/post_screen economy/motivation_screen economy/rollbalken
-module_setzen screens squad/training_screen squad/personal_screen squad/sonstige_screens
-module_setzen screens squad/jugendarbeit
-module_setzen screens squad/spieler_suche_screen squad/spielervergleich
-module_setzen screens league/statistik_screen
-module_setzen screens matchview/spielszene matchview/spielszene_akteure matchview/stadion_szene
-module_setzen screens league/kalender_screen league/auslosung
-module_setzen screens league/teamvergleich economy/stadion_statistik
-module_setzen screens matchview/teamscreen matchview/teamscreen_feld matchview/spielszene_team
-module_setzen screens matchview/spielszene_panels matchview/standard_fenster matchview/spielszene_tabelle
-module_setzen screens matchview/teamscreen_bank matchview/teamscreen_liste matchview/teamscreen_anweisungen matchview/teamscreen_motivation
-module_setzen screens matchview/wettbewerb_screen matchview/wettbewerb_liste matchview/spieldaten matchview/spieler_kontext_menue
-module_setzen screens matchview/teamscreen_daten matchview/teamscreen_phasen
-module_setzen screens setup/trikot_figur
-module_setzen start season/zeit
+module_setzen records model/team model/assi_anfrage model/spieler model/teamspieler model/manager model/personal \
+  model/satz_puffer model/wert_zugriff model/spieler_raum model/team_staerke
+module_setzen records season/kalender season/spiele season/spiele_tabelle season/wettbewerb season/wettbewerb_abfragen \
+  season/wettbewerb_config season/wettbewerb_modify season/wettbewerb_spielplan
+# The bank's state (bank_intern) is shared by its records and the routines that change it.
+module_setzen records economy/bank economy/bank_intern economy/news economy/stadion squad/option
+module_setzen records league/statistik league/statistik_daten league/kalender_anzeige league/kalender_spalten
 
 declare -A nummer_von=()
 for i in "${!schichten[@]}"; do nummer_von[${schichten[$i]}]=$i; done
@@ -168,7 +150,7 @@ while IFS= read -r treffer; do
   modul_schicht "$datei"
   von=$schicht
   if [[ $inc == graphics/mauszeiger.h && ( $von == records || $von == rules || $von == course ||
-    ${datei%.*} == season/zeit ) ]]; then
+    ${datei%.*} == setup/zeit ) ]]; then
     melden "src/$datei" "a module of the game's logic sets the mouse pointer"
     continue
   fi

@@ -1,4 +1,4 @@
-#include "matchview/animations_satz.h"
+#include "match/animations_satz.h"
 
 #include "host/cp1252.h"
 

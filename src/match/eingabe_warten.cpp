@@ -1,4 +1,4 @@
-#include "matchview/eingabe_warten.h"
+#include "match/eingabe_warten.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "season/kalender_routinen.h"
+#include "match/kalender_routinen.h"
 
 #include "economy/bank_anlage.h"
 #include "economy/bank_steuern.h"

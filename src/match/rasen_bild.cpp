@@ -1,4 +1,4 @@
-#include "matchview/rasen_bild.h"
+#include "match/rasen_bild.h"
 
 #include <cmath>
 #include <filesystem>
@@ -7,7 +7,7 @@
 #include "graphics/bilddatei.h"
 #include "graphics/bitmap.h"
 #include "host/host.h"
-#include "matchview/spielfeld_masse.h"
+#include "match/spielfeld_masse.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "squad/runde_abschluss.h"
+#include "match/runde_abschluss.h"
 
 #include <cstdint>
 #include <vector>
@@ -10,7 +10,7 @@
 #include "model/teamspieler.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 #include "squad/assi_aufstellung.h"
 #include "squad/assis.h"
 

@@ -1,4 +1,4 @@
-#include "matchview/spielansicht.h"
+#include "match/spielansicht.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,9 +14,9 @@
 #include "graphics/team_bild.h"
 #include "graphics/text.h"
 #include "match/spielfeld.h"
-#include "matchview/spielfeld_masse.h"
-#include "matchview/spielszene_ressourcen.h"
-#include "matchview/trikot_farben.h"
+#include "match/spielfeld_masse.h"
+#include "match/spielszene_ressourcen.h"
+#include "match/trikot_farben.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
@@ -24,7 +24,7 @@
 #include "platform/le_bytes.h"
 #include "platform/maus.h"
 #include "platform/speicher.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 
 Spielansicht Spielansichten[SPIELANSICHTEN];
 int32_t Ansicht_Layout = 0;

@@ -11,7 +11,7 @@
 #include "match/spielfeld_partie.h"
 #include "match/spielfeld_physik.h"
 #include "match/spielfeld_szene.h"
-#include "matchview/spielfeld_masse.h"
+#include "match/spielfeld_masse.h"
 #include "model/personal.h"
 #include "model/satz_puffer.h"
 #include "platform/debug.h"
@@ -19,7 +19,7 @@
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 #include "season/wettbewerb.h"
 #include "platform/disk.h"
 

@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "matchview/spielfeld_masse.h"
+#include "match/spielfeld_masse.h"
 #include "platform/liste.h"
 
 struct Disk_Datei;

@@ -11,7 +11,7 @@
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/zufall.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 #include "season/wettbewerb_abfragen.h"
 
 namespace {

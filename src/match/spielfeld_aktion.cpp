@@ -6,7 +6,7 @@
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_physik.h"
 #include "match/spielfeld_konstanten.h"
-#include "matchview/animations_satz.h"
+#include "match/animations_satz.h"
 
 // What an animation's own record gives an entry (its target offsets, its last
 // frame and hold byte, the duration factors of its frame time) comes from the

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "match/spielfeld.h"
-#include "matchview/spielfeld_masse.h"
+#include "match/spielfeld_masse.h"
 
 // ---- The pitch (cm) and its physics ------------------------------------------------
 

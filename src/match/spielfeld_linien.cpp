@@ -12,8 +12,8 @@
 #include "match/spielfeld_positionen.h"
 #include "match/spielfeld_situation.h"
 #include "match/spielfeld_konstanten.h"
-#include "matchview/spielfeld_masse.h"
-#include "matchview/stadion_sound.h"
+#include "match/spielfeld_masse.h"
+#include "match/stadion_sound.h"
 #include "platform/mathe.h"
 #include "platform/zufall.h"
 

@@ -1,4 +1,4 @@
-#include "matchview/spielfeld_masse.h"
+#include "match/spielfeld_masse.h"
 
 #include <algorithm>
 #include <cmath>

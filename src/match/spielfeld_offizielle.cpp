@@ -12,8 +12,8 @@
 #include "match/spielfeld_verteiler.h"
 #include "match/spielfeld_wechsel.h"
 #include "match/spielfeld_konstanten.h"
-#include "matchview/animations_satz.h"
-#include "matchview/spielfeld_masse.h"
+#include "match/animations_satz.h"
+#include "match/spielfeld_masse.h"
 #include "platform/mathe.h"
 #include "platform/zufall.h"
 

@@ -9,7 +9,7 @@
 #include "platform/zufall.h"
 #include "season/spiele.h"
 #include "season/spiele_statistik.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_ergebnis.h"
 #include "season/wettbewerb_regeln.h"

@@ -8,8 +8,8 @@
 #include "match/spielfeld_geometrie.h"
 #include "match/spielfeld_linien.h"
 #include "match/spielfeld_konstanten.h"
-#include "matchview/animations_satz.h"
-#include "matchview/spielfeld_masse.h"
+#include "match/animations_satz.h"
+#include "match/spielfeld_masse.h"
 
 namespace {
 

@@ -19,17 +19,17 @@
 #include "match/spielfeld_szene.h"
 #include "match/spielfeld_verteiler.h"
 #include "match/spielfeld_konstanten.h"
-#include "matchview/spielansicht.h"
-#include "matchview/spielfeld_masse.h"
-#include "matchview/spielszene_meldung.h"
-#include "matchview/stadion_sound.h"
+#include "match/spielansicht.h"
+#include "match/spielfeld_masse.h"
+#include "match/spielszene_meldung.h"
+#include "match/stadion_sound.h"
 #include "menu/menue_optionen.h"
 #include "platform/debug.h"
 #include "platform/fenster.h"
 #include "platform/timer.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 
 // Where this file names an engine or view routine in a "Pending" note, that
 // routine runs at that point once its module is part of the game.

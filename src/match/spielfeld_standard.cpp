@@ -14,7 +14,7 @@
 #include "match/spielfeld_verteiler.h"
 #include "match/spielfeld_wechsel.h"
 #include "match/spielfeld_konstanten.h"
-#include "matchview/spielfeld_masse.h"
+#include "match/spielfeld_masse.h"
 #include "platform/mathe.h"
 #include "platform/zufall.h"
 

@@ -7,7 +7,7 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_konstanten.h"
-#include "matchview/spielszene_ressourcen.h"
+#include "match/spielszene_ressourcen.h"
 #include "model/spieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"

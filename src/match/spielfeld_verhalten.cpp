@@ -10,8 +10,8 @@
 #include "match/spielfeld_geometrie.h"
 #include "match/spielfeld_suche.h"
 #include "match/spielfeld_konstanten.h"
-#include "matchview/animations_satz.h"
-#include "matchview/spielfeld_masse.h"
+#include "match/animations_satz.h"
+#include "match/spielfeld_masse.h"
 #include "platform/mathe.h"
 #include "platform/zufall.h"
 

@@ -11,9 +11,9 @@
 #include "match/spielfeld_suche.h"
 #include "match/spielfeld_parallel.h"
 #include "match/spielfeld_konstanten.h"
-#include "matchview/animations_satz.h"
-#include "matchview/spielfeld_masse.h"
-#include "matchview/stadion_sound.h"
+#include "match/animations_satz.h"
+#include "match/spielfeld_masse.h"
+#include "match/stadion_sound.h"
 #include "platform/mathe.h"
 #include "platform/zufall.h"
 

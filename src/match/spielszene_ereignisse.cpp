@@ -1,4 +1,4 @@
-#include "matchview/spielszene_ereignisse.h"
+#include "match/spielszene_ereignisse.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,8 +11,8 @@
 #include "graphics/text.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_ereignis.h"
-#include "matchview/spielansicht.h"
-#include "matchview/stadion_sound.h"
+#include "match/spielansicht.h"
+#include "match/stadion_sound.h"
 #include "model/spieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/maus.h"

@@ -1,4 +1,4 @@
-#include "matchview/spielszene_meldung.h"
+#include "match/spielszene_meldung.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_ereignis.h"
-#include "matchview/spielansicht.h"
+#include "match/spielansicht.h"
 #include "model/spieler.h"
 #include "model/spieler_verletzung.h"
 #include "model/team.h"

@@ -1,4 +1,4 @@
-#include "matchview/spielszene_ressourcen.h"
+#include "match/spielszene_ressourcen.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,9 +11,9 @@
 #include "graphics/sprite.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
-#include "matchview/spielansicht.h"
-#include "matchview/stadion_sound.h"
-#include "matchview/spielszene_ereignisse.h"
+#include "match/spielansicht.h"
+#include "match/stadion_sound.h"
+#include "match/spielszene_ereignisse.h"
 #include "model/team.h"
 #include "platform/debug.h"
 #include "platform/sound.h"

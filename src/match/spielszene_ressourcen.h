@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "matchview/animations_satz.h"
+#include "match/animations_satz.h"
 
 struct Bitmap;
 struct Sprite;

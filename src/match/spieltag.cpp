@@ -1,4 +1,4 @@
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +42,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_ergebnis.h"
-#include "season/wettbewerb_haltung.h"
+#include "match/wettbewerb_haltung.h"
 #include "season/wettbewerb_regeln.h"
 #include "squad/assi_aufstellung.h"
 #include "squad/assis.h"

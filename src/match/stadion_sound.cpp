@@ -1,9 +1,9 @@
-#include "matchview/stadion_sound.h"
+#include "match/stadion_sound.h"
 
 #include <random>
 
 #include "graphics/resfile.h"
-#include "matchview/spielszene_ressourcen.h"
+#include "match/spielszene_ressourcen.h"
 #include "platform/sound.h"
 #include "platform/speicher.h"
 #include "platform/timer.h"

@@ -1,4 +1,4 @@
-#include "season/wettbewerb_haltung.h"
+#include "match/wettbewerb_haltung.h"
 
 #include <algorithm>
 

@@ -132,7 +132,7 @@ int32_t Kalender_Spieltage_Planen(int32_t anzahl, int32_t protokoll_wert, int32_
 bool Kalender_Spieltage_Verteilen(int32_t anzahl, int32_t slot, int32_t moegliche, int32_t* liste, int32_t gruppe,
                                   bool paare = false);
 
-// A row of the routines' table that the day step runs (season/kalender_routinen.h).
+// A row of the routines' table that the day step runs (match/kalender_routinen.h).
 enum class Kalender_Takt : uint8_t {
   Morgens,       // every day, right after the date has moved on
   Taeglich,      // every day

@@ -45,7 +45,7 @@
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
-#include "setup/bild_wappen.h"
+#include "screens/kit/bild_wappen.h"
 #include "setup/eingang.h"
 #include "setup/eingang_editor.h"
 #include "setup/eingang_vereine.h"

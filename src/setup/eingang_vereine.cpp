@@ -27,13 +27,13 @@
 #include "platform/temp.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_modify.h"
-#include "setup/bild_wappen.h"
+#include "screens/kit/bild_wappen.h"
 #include "setup/eingang.h"
 #include "setup/eingang_editor.h"
 #include "setup/eingang_ligasystem.h"
 #include "setup/eingang_verein_edit.h"
 #include "setup/spieler_edit.h"
-#include "squad/seiten_zeichnen.h"
+#include "screens/kit/seiten_zeichnen.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "season/spiele_tabelle.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
-#include "season/zeit.h"
+#include "setup/zeit.h"
 #include "setup/eingang.h"
 #include "setup/spielstand.h"
 

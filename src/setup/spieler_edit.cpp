@@ -33,10 +33,10 @@
 #include "platform/registry.h"
 #include "platform/temp.h"
 #include "platform/timer.h"
-#include "setup/bild_wappen.h"
+#include "screens/kit/bild_wappen.h"
 #include "setup/spielstand.h"
-#include "setup/trikot_figur.h"
-#include "squad/seiten_zeichnen.h"
+#include "screens/kit/trikot_figur.h"
+#include "screens/kit/seiten_zeichnen.h"
 
 namespace {
 

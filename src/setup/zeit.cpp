@@ -1,4 +1,4 @@
-#include "season/zeit.h"
+#include "setup/zeit.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include "economy/highscore.h"
 #include "economy/news.h"
 #include "match/spielfeld_abfragen.h"
-#include "matchview/teamscreen_phasen.h"
+#include "screens/matchview/teamscreen_phasen.h"
 #include "graphics/screen.h"
 #include "host/cp1252.h"
 #include "host/ending.h"
@@ -33,7 +33,7 @@
 #include "platform/timer.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_saison.h"
 #include "setup/spielstand.h"

@@ -24,7 +24,7 @@
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "season/kalender.h"
-#include "season/zeit.h"
+#include "setup/zeit.h"
 #include "support/programm.h"
 
 namespace {

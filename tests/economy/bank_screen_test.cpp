@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "economy/wirtschaft_screens.h"
+#include "screens/economy/wirtschaft_screens.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and the page in the whole program as a manager reaches it from the
 // administration frame's career button (karriere.png), a new career with no
 // cups played showing the empty history.
-#include "economy/karriere_screen.h"
+#include "screens/economy/karriere_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "host/cp1252.h"
 #include "host/skript.h"
 #include "menu/menue.h"
-#include "squad/sonstige_screens.h"
+#include "screens/squad/sonstige_screens.h"
 #include "support/programm.h"
 
 namespace {

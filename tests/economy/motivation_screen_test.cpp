@@ -1,4 +1,4 @@
-#include "economy/motivation_screen.h"
+#include "screens/economy/motivation_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 // with its build window is captured as stadion.png; with the window shut the
 // ticket prices stand in its place, and the mean's rocker moves them all
 // (stadion_preise.png).
-#include "economy/stadion_screen.h"
+#include "screens/economy/stadion_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
 #include "platform/mathe.h"
-#include "squad/sonstige_screens.h"
+#include "screens/squad/sonstige_screens.h"
 #include "support/programm.h"
 
 namespace {

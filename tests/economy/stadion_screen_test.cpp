@@ -3,7 +3,7 @@
 // demolition, both or nothing), the question that confirms it, the order
 // booked whole, the rocker that stops where clamping makes the mean
 // unreachable, and the top-match surcharge kept to its steps and places.
-#include "economy/stadion_screen.h"
+#include "screens/economy/stadion_screen.h"
 
 #include <gtest/gtest.h>
 

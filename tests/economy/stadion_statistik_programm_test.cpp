@@ -6,7 +6,7 @@
 // the page is captured as stadion_statistik.png, the mouse rests on the curve
 // for a point's panel (stadion_statistik_punkt.png), and the button again
 // leads back to the stadium page.
-#include "economy/stadion_statistik.h"
+#include "screens/economy/stadion_statistik.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "economy/stadion.h"
-#include "economy/stadion_screen.h"
+#include "screens/economy/stadion_screen.h"
 #include "economy/stadion_zuschauer.h"
 #include "host/skript.h"
 #include "menu/hilfe.h"
@@ -25,7 +25,7 @@
 #include "model/team.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
-#include "squad/sonstige_screens.h"
+#include "screens/squad/sonstige_screens.h"
 #include "support/programm.h"
 
 namespace {

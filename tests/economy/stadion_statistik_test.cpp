@@ -1,6 +1,6 @@
 // The stadium's statistics page: the board's value range and points, and the
 // texts of the home-match panels.
-#include "economy/stadion_statistik.h"
+#include "screens/economy/stadion_statistik.h"
 
 #include <gtest/gtest.h>
 

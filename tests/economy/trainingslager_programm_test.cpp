@@ -5,7 +5,7 @@
 // no more days than the run of bookable days from the dropped one (the page
 // with the box is captured as trainingslager.png); "Buchen" with every
 // question answered yes records the stay with its programme.
-#include "economy/trainingslager_screen.h"
+#include "screens/economy/trainingslager_screen.h"
 
 #include <gtest/gtest.h>
 

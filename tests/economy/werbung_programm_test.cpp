@@ -6,14 +6,14 @@
 // on a free board it signs the contract there (the page is captured as
 // werbung.png, the mouse resting on that board); dropped on the now rented
 // board it is answered with the rented notice.
-#include "economy/werbung_screen.h"
+#include "screens/economy/werbung_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "economy/werbung.h"
-#include "economy/wirtschaft_screens.h"
+#include "screens/economy/wirtschaft_screens.h"
 #include "host/cp1252.h"
 #include "host/skript.h"
 #include "menu/menue.h"

@@ -1,7 +1,7 @@
 // Where the advertising screen takes a dropped offer picture: each kind on
 // its own kind of free space only, with the kind's hint elsewhere and the
 // rented notice on a taken space; and the spaces' help texts.
-#include "economy/werbung_screen.h"
+#include "screens/economy/werbung_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -24,7 +24,7 @@
 #include "economy/news.h"
 #include "economy/richter.h"
 #include "economy/sektion.h"
-#include "economy/werbung_screen.h"
+#include "screens/economy/werbung_screen.h"
 #include "heute.h"
 #include "host/cp1252.h"
 #include "model/manager.h"

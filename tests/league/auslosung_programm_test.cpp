@@ -14,7 +14,7 @@
 
 #include "demo_wettbewerbe.h"
 #include "host/skript.h"
-#include "league/auslosung.h"
+#include "screens/league/auslosung.h"
 #include "menu/menue.h"
 #include "model/wert_zugriff.h"
 #include "season/kalender.h"
@@ -22,7 +22,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_saison.h"
 #include "season/wettbewerb_spielplan.h"
-#include "season/zeit.h"
+#include "setup/zeit.h"
 #include "support/png.h"
 #include "support/programm.h"
 #include "support/umgebung.h"

@@ -15,11 +15,11 @@
 #include "menu/menue.h"
 #include "model/manager.h"
 #include "season/kalender.h"
-#include "season/kalender_routinen.h"
+#include "match/kalender_routinen.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
-#include "season/zeit.h"
+#include "setup/zeit.h"
 #include "support/png.h"
 #include "support/programm.h"
 

@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "host/skript.h"
-#include "league/kalender_screen.h"
+#include "screens/league/kalender_screen.h"
 #include "league/kalender_spalten.h"
-#include "league/ligen_tabelle.h"
+#include "screens/league/ligen_tabelle.h"
 #include "menu/liste_popup.h"
 #include "menu/menue.h"
 #include "model/manager.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
-#include "season/zeit.h"
+#include "setup/zeit.h"
 #include "support/liga_weg.h"
 #include "support/programm.h"
 

@@ -2,7 +2,7 @@
 // counter, trend letters and their colours, the table's columns and the
 // pairings on a played demo match day, and the graph's scale on stages of one
 // club.
-#include "league/ligen_tabelle.h"
+#include "screens/league/ligen_tabelle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The league presentation's rules: the results page's layout by the number
 // of matches, the table's trend arrows, and the season-end message lines for
 // a champion, a cup winner, a promoted and a relegated club.
-#include "league/praesentation.h"
+#include "screens/league/praesentation.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "league/saison_ende.h"
+#include "screens/league/saison_ende.h"
 #include "model/spieler.h"
 #include "model/spieler_config.h"
 #include "model/team.h"

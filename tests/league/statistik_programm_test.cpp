@@ -21,7 +21,7 @@
 #include "host/skript.h"
 #include "league/statistik.h"
 #include "league/statistik_daten.h"
-#include "league/statistik_screen.h"
+#include "screens/league/statistik_screen.h"
 #include "menu/menue.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_zeichnen.h"
@@ -31,7 +31,7 @@
 #include "model/wert_zugriff.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
-#include "season/zeit.h"
+#include "setup/zeit.h"
 #include "support/programm.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "league/statistik_screen.h"
+#include "screens/league/statistik_screen.h"
 
 namespace {
 

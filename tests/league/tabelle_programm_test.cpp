@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "economy/trainingslager_screen.h"
+#include "screens/economy/trainingslager_screen.h"
 #include "host/skript.h"
-#include "league/kalender_screen.h"
-#include "league/ligen_tabelle.h"
+#include "screens/league/kalender_screen.h"
+#include "screens/league/ligen_tabelle.h"
 #include "menu/hilfe.h"
 #include "menu/menue.h"
 #include "menu/menue_check.h"
@@ -28,7 +28,7 @@
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
-#include "season/zeit.h"
+#include "setup/zeit.h"
 #include "support/liga_weg.h"
 #include "support/programm.h"
 #include "support/umgebung.h"

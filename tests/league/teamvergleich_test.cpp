@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "league/teamvergleich.h"
+#include "screens/league/teamvergleich.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 #include "season/wettbewerb.h"
 #include "squad/assis.h"
 

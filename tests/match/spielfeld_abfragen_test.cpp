@@ -11,7 +11,7 @@
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 #include "spielwelt.h"
 
 namespace {

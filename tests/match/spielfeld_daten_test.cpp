@@ -16,7 +16,7 @@
 #include "model/spieler_config.h"
 #include "model/team_config.h"
 #include "platform/zufall.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 #include "season/wettbewerb.h"
 #include "spielwelt.h"
 #include "support/umgebung.h"

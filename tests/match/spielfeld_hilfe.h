@@ -13,7 +13,7 @@
 #include "model/konfig_ordner.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 
 namespace spielfeld_hilfe {
 

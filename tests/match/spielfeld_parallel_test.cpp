@@ -21,7 +21,7 @@
 #include "model/wert_zugriff.h"
 #include "season/spiele.h"
 #include "season/spiele_statistik.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 #include "season/wettbewerb.h"
 #include "support/umgebung.h"
 

@@ -16,7 +16,7 @@
 #include "model/personal.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 #include "platform/disk.h"
 #include "spielfeld_hilfe.h"
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "feldspieler_hilfe.h"
-#include "matchview/animations_satz.h"
+#include "match/animations_satz.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/registry.h"
 #include "platform/temp.h"
 #include "season/spiele.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_config.h"
 #include "support/umgebung.h"

@@ -1,7 +1,7 @@
 // The animation sets: their numbering, the rows the view and the engine rely
 // on, the frame times the match module derives, and resource numbers that do
 // not collide.
-#include "matchview/animations_satz.h"
+#include "match/animations_satz.h"
 
 #include <gtest/gtest.h>
 

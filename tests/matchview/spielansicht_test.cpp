@@ -1,4 +1,4 @@
-#include "matchview/spielansicht.h"
+#include "match/spielansicht.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "match/spielfeld.h"
-#include "matchview/spielszene_ressourcen.h"
+#include "match/spielszene_ressourcen.h"
 #include "platform/disk.h"
 #include "support/umgebung.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/cp1252.h"
-#include "matchview/spieldaten.h"
+#include "screens/matchview/spieldaten.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "match/spielfeld.h"
-#include "matchview/spieler_kontext_menue.h"
+#include "screens/matchview/spieler_kontext_menue.h"
 #include "menu/menue_kontextmenue.h"
 #include "model/kleine_welt.h"
 #include "model/manager.h"

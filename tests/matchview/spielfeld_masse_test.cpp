@@ -1,7 +1,7 @@
 // The pitch record, the projection into the scene and back, direction codes,
 // depth order, the camera with its clamps, edge scrolling and the view's
 // questions about the match.
-#include "matchview/spielfeld_masse.h"
+#include "match/spielfeld_masse.h"
 
 #include <gtest/gtest.h>
 

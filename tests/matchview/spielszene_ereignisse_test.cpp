@@ -1,6 +1,6 @@
 // The lines of the match's events window: only goals and cards, the running
 // score, the side's column, and the empty window's single line.
-#include "matchview/spielszene_ereignisse.h"
+#include "match/spielszene_ereignisse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The sentences of the message line: which event of a record is told, how a
 // tactics change reads, and where a line too wide for its view is split.
-#include "matchview/spielszene_meldung.h"
+#include "match/spielszene_meldung.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "host/host.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_ereignis.h"
-#include "matchview/spielansicht.h"
+#include "match/spielansicht.h"
 #include "model/kleine_welt.h"
 #include "model/spieler_verletzung.h"
 

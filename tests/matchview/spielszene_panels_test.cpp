@@ -1,5 +1,5 @@
 // The name bar's line and the tactics panel's settings.
-#include "matchview/spielszene_panels.h"
+#include "screens/matchview/spielszene_panels.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "host/cp1252.h"
 #include "host/skript.h"
 #include "match/spielfeld.h"
-#include "matchview/spielszene.h"
-#include "matchview/spielszene_tabelle.h"
+#include "screens/matchview/spielszene.h"
+#include "screens/matchview/spielszene_tabelle.h"
 #include "platform/fenster.h"
 #include "support/programm.h"
 

@@ -1,4 +1,4 @@
-#include "matchview/spielszene_ressourcen.h"
+#include "match/spielszene_ressourcen.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "graphics/sprite.h"
 #include "host/video.h"
 #include "match/spielfeld.h"
-#include "matchview/spielansicht.h"
-#include "matchview/trikot_farben.h"
+#include "match/spielansicht.h"
+#include "match/trikot_farben.h"
 #include "platform/disk.h"
 #include "support/png.h"
 #include "support/programm.h"

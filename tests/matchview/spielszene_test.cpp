@@ -1,7 +1,7 @@
 // The match view's frame and the drawing of its actors: commands recorded in
 // one frame and carried out in the next, the steering and label commands, the
 // picture hold, the placement of a picture in a view.
-#include "matchview/spielszene.h"
+#include "screens/matchview/spielszene.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,11 @@
 #include "host/skript.h"
 #include "host/video.h"
 #include "match/spielfeld.h"
-#include "matchview/spielansicht.h"
-#include "matchview/spielszene_akteure.h"
-#include "matchview/spielszene_ereignisse.h"
-#include "matchview/spielszene_ressourcen.h"
-#include "matchview/stadion_sound.h"
+#include "match/spielansicht.h"
+#include "screens/matchview/spielszene_akteure.h"
+#include "match/spielszene_ereignisse.h"
+#include "match/spielszene_ressourcen.h"
+#include "match/stadion_sound.h"
 #include "menu/menue.h"
 #include "platform/fenster.h"
 #include "platform/liste.h"

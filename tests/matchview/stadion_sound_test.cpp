@@ -2,7 +2,7 @@
 // background that is never started twice, a chant that fades away after five
 // seconds, the crowd's reactions to match events, panned effect sounds, and
 // silence while no crowd sound set is current.
-#include "matchview/stadion_sound.h"
+#include "match/stadion_sound.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "graphics/resfile.h"
 #include "host/audio.h"
 #include "host/clock.h"
-#include "matchview/spielszene_ressourcen.h"
+#include "match/spielszene_ressourcen.h"
 #include "platform/sound.h"
 #include "support/umgebung.h"
 #include "support/wav.h"

@@ -1,7 +1,7 @@
 // The crowd around the pitch: how many sit where, a side without a stand
 // staying empty, which stand pieces a turned view uses, and which sectors the
 // window sees from where it looks.
-#include "matchview/stadion_szene.h"
+#include "screens/matchview/stadion_szene.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 #include "graphics/sprite.h"
 #include "host/video.h"
 #include "match/spielfeld.h"
-#include "matchview/spielansicht.h"
-#include "matchview/spielszene.h"
-#include "matchview/spielszene_ressourcen.h"
+#include "match/spielansicht.h"
+#include "screens/matchview/spielszene.h"
+#include "match/spielszene_ressourcen.h"
 #include "platform/liste.h"
 #include "support/programm.h"
 #include "support/umgebung.h"

@@ -1,6 +1,6 @@
 // The set-piece taker window's logic: when it opens, which players it lists in
 // which order, the ranges its bars are drawn from, and where it may be dragged.
-#include "matchview/standard_fenster.h"
+#include "screens/matchview/standard_fenster.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 #include "match/spielfeld.h"
 #include "match/spielfeld_standard.h"
-#include "matchview/spielansicht.h"
-#include "matchview/spielszene.h"
+#include "match/spielansicht.h"
+#include "screens/matchview/spielszene.h"
 #include "model/kleine_welt.h"
 #include "model/teamspieler.h"
 

@@ -11,9 +11,9 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_abfragen.h"
 #include "match/spielwelt.h"
-#include "matchview/spielszene.h"
-#include "matchview/teamscreen.h"
-#include "matchview/teamscreen_phasen.h"
+#include "screens/matchview/spielszene.h"
+#include "screens/matchview/teamscreen.h"
+#include "screens/matchview/teamscreen_phasen.h"
 #include "menu/menue.h"
 #include "model/manager.h"
 

@@ -13,8 +13,8 @@
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_positionen.h"
 #include "match/spielwelt.h"
-#include "matchview/teamscreen.h"
-#include "matchview/teamscreen_feld.h"
+#include "screens/matchview/teamscreen.h"
+#include "screens/matchview/teamscreen_feld.h"
 #include "menu/hotspot.h"
 
 namespace {

@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "match/spielfeld.h"
-#include "matchview/spielszene_ressourcen.h"
-#include "matchview/teamscreen.h"
-#include "matchview/wettbewerb_screen.h"
+#include "match/spielszene_ressourcen.h"
+#include "screens/matchview/teamscreen.h"
+#include "screens/matchview/wettbewerb_screen.h"
 #include "menu/menue.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
-#include "season/spieltag.h"
-#include "season/zeit.h"
+#include "match/spieltag.h"
+#include "setup/zeit.h"
 #include "support/programm.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "matchview/trikot_farben.h"
+#include "match/trikot_farben.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // ends of the day's competitions.
 #include <gtest/gtest.h>
 
-#include "matchview/wettbewerb_screen.h"
+#include "screens/matchview/wettbewerb_screen.h"
 
 namespace {
 

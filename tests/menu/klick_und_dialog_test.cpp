@@ -24,7 +24,7 @@
 #include "platform/dialog.h"
 #include "platform/registry.h"
 #include "season/kalender.h"
-#include "season/zeit.h"
+#include "setup/zeit.h"
 #include "setup/eingang.h"
 #include "setup/eingang_konfig.h"
 #include "setup/spielstand.h"

@@ -25,7 +25,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "setup/eingang.h"
-#include "season/zeit.h"
+#include "setup/zeit.h"
 #include "setup/saison.h"
 #include "support/png.h"
 #include "support/programm.h"

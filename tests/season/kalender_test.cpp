@@ -18,9 +18,9 @@
 #include "model/team.h"
 #include "platform/registry.h"
 #include "platform/zufall.h"
-#include "season/kalender_routinen.h"
+#include "match/kalender_routinen.h"
 #include "season/wettbewerb.h"
-#include "season/zeit.h"
+#include "setup/zeit.h"
 #include "support/umgebung.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The match day: a whole day of a small league through the game loop, the
 // forfeits, the random events of matches nobody watches, the shoot-out, the
 // morale after a match, the steps per minute and the day's save section.
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@
 #include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_bau.h"
 #include "season/wettbewerb_regeln.h"
-#include "season/zeit.h"
+#include "setup/zeit.h"
 #include "squad/assi_aufstellung.h"
 #include "squad/kleine_liga.h"
 #include "support/umgebung.h"

@@ -15,7 +15,7 @@
 
 #include "economy/bank.h"
 #include "economy/highscore.h"
-#include "economy/karriere_screen.h"
+#include "screens/economy/karriere_screen.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "model/kleine_welt.h"

@@ -13,7 +13,7 @@
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
-#include "season/wettbewerb_haltung.h"
+#include "match/wettbewerb_haltung.h"
 #include "wettbewerb_bau.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The game loop: when the managers come to their menus, their turns, headless
 // runs of many days, the requests and the key handler's cheat words.
-#include "season/zeit.h"
+#include "setup/zeit.h"
 
 #include <gtest/gtest.h>
 

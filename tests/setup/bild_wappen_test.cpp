@@ -1,4 +1,4 @@
-#include "setup/bild_wappen.h"
+#include "screens/kit/bild_wappen.h"
 
 #include <gtest/gtest.h>
 

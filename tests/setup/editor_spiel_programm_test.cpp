@@ -25,7 +25,7 @@
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "season/wettbewerb.h"
-#include "season/zeit.h"
+#include "setup/zeit.h"
 #include "setup/eingang.h"
 #include "setup/eingang_editor.h"
 #include "setup/eingang_konfig.h"

@@ -26,7 +26,7 @@
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
-#include "setup/manager_kopf.h"
+#include "screens/kit/manager_kopf.h"
 #include "setup/start.h"
 #include "support/umgebung.h"
 

@@ -28,7 +28,7 @@
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/registry.h"
-#include "setup/bild_wappen.h"
+#include "screens/kit/bild_wappen.h"
 #include "setup/start.h"
 #include "support/png.h"
 #include "support/umgebung.h"

@@ -1,4 +1,4 @@
-#include "setup/manager_kopf.h"
+#include "screens/kit/manager_kopf.h"
 
 #include <gtest/gtest.h>
 

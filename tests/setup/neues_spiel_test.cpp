@@ -17,7 +17,7 @@
 #include "model/team.h"
 #include "model/wert_zugriff.h"
 #include "season/kalender.h"
-#include "season/zeit.h"
+#include "setup/zeit.h"
 #include "setup/eingang.h"
 #include "setup/eingang_konfig.h"
 #include "support/png.h"

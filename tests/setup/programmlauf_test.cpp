@@ -24,7 +24,7 @@
 #include "platform/fenster.h"
 #include "platform/temp.h"
 #include "season/kalender.h"
-#include "season/zeit.h"
+#include "setup/zeit.h"
 #include "setup/spielstand.h"
 #include "support/png.h"
 #include "support/programm.h"

@@ -9,9 +9,9 @@
 
 #include "season/kalender.h"
 #include "season/spiele.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 #include "season/wettbewerb.h"
-#include "season/zeit.h"
+#include "setup/zeit.h"
 #include "support/programm.h"
 
 namespace {

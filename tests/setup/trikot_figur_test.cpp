@@ -1,6 +1,6 @@
 // A player's kit figure: the match view's figure frames in his club's kit,
 // drawn from the demo installation's pictures.
-#include "setup/trikot_figur.h"
+#include "screens/kit/trikot_figur.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/resfile.h"
-#include "matchview/trikot_farben.h"
+#include "match/trikot_farben.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"

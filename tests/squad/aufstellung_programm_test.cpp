@@ -20,12 +20,12 @@
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "season/kalender.h"
-#include "season/spieltag.h"
-#include "season/zeit.h"
+#include "match/spieltag.h"
+#include "setup/zeit.h"
 #include "squad/assis.h"
 #include "menu/liste_popup.h"
-#include "squad/spieler_einsetzen.h"
-#include "squad/spieler_einsetzen_taktik.h"
+#include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_einsetzen_taktik.h"
 #include "support/programm.h"
 
 namespace {

@@ -24,11 +24,11 @@
 #include "model/teamspieler_jugend.h"
 #include "model/wert_zugriff.h"
 #include "season/kalender.h"
-#include "season/zeit.h"
+#include "setup/zeit.h"
 #include "squad/assis.h"
-#include "squad/jugendarbeit.h"
-#include "squad/seiten_zeichnen.h"
-#include "squad/sonstige_screens.h"
+#include "screens/squad/jugendarbeit.h"
+#include "screens/kit/seiten_zeichnen.h"
+#include "screens/squad/sonstige_screens.h"
 #include "support/programm.h"
 
 namespace {

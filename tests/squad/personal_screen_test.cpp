@@ -2,7 +2,7 @@
 // of each side, the tasks a newcomer takes over, one member per task, a hired
 // doctor at work on the next injury, and the page's wished years carried
 // through the save game.
-#include "squad/personal_screen.h"
+#include "screens/squad/personal_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "platform/zufall.h"
 #include "season/wettbewerb_abfragen.h"
 #include "squad/assis.h"
-#include "squad/sonstige_screens.h"
+#include "screens/squad/sonstige_screens.h"
 #include "support/umgebung.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // made ready for the day. On the club's match day a club without a captain
 // gets one from its eleven; more than five individual training units are
 // warned about once, not at every turn.
-#include "squad/runde_abschluss.h"
+#include "match/runde_abschluss.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "season/kalender.h"
-#include "season/spieltag.h"
-#include "season/zeit.h"
+#include "match/spieltag.h"
+#include "setup/zeit.h"
 #include "support/programm.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "squad/assi_aufstellung.h"
 #include "squad/assis.h"
 #include "squad/kleine_liga.h"
-#include "squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_einsetzen.h"
 
 namespace {
 

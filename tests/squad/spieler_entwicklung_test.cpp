@@ -2,7 +2,7 @@
 // the average of its three attributes, the overall strength of the nine (a
 // keeper's his strength alone), weeks before the records began stay empty,
 // and a player who is not the manager's has no curve.
-#include "squad/spieler_entwicklung.h"
+#include "screens/squad/spieler_entwicklung.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "model/team.h"
 #include "model/wert_zugriff.h"
 #include "platform/le_bytes.h"
-#include "squad/training_screen.h"
+#include "screens/squad/training_screen.h"
 
 namespace {
 

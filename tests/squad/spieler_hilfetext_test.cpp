@@ -8,7 +8,7 @@
 #include "model/spieler.h"
 #include "model/teamspieler.h"
 #include "squad/kleine_liga.h"
-#include "squad/spieler_hilfetext.h"
+#include "screens/squad/spieler_hilfetext.h"
 
 namespace {
 

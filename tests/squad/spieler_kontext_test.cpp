@@ -12,10 +12,10 @@
 #include "model/manager.h"
 #include "squad/assis.h"
 #include "squad/kleine_liga.h"
-#include "squad/spieler_einsetzen.h"
-#include "squad/spieler_einsetzen_liste.h"
-#include "squad/spieler_einsetzen_taktik.h"
-#include "squad/spieler_kontext.h"
+#include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_einsetzen_liste.h"
+#include "screens/squad/spieler_einsetzen_taktik.h"
+#include "screens/squad/spieler_kontext.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 // mouse. Switching the transfer market off while it is the only source
 // leaves it on, and "nur eigene Spieler" adds the own players that the club
 // released, and only those.
-#include "squad/spieler_suche_screen.h"
+#include "screens/squad/spieler_suche_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "squad/assis.h"
-#include "squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_einsetzen.h"
 #include "squad/spieler_suche.h"
 #include "support/programm.h"
 

@@ -1,7 +1,7 @@
 // The search page's sliders: a click's height gives the value (the larger at
 // the top), and a knob drawn at a value's height gives that value back where
 // the track has a pixel for every value.
-#include "squad/spieler_suche_screen.h"
+#include "screens/squad/spieler_suche_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 // new game handed the trophy buttons the manager's league before the screen
 // ever opened; a right click on a row's club brings the club menu with that
 // club ticked.
-#include "squad/spielervergleich.h"
+#include "screens/squad/spielervergleich.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include "model/spieler_statistik.h"
 #include "model/wert_zugriff.h"
 #include "season/wettbewerb.h"
-#include "squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_einsetzen.h"
 #include "support/liga_weg.h"
 #include "support/programm.h"
 

@@ -2,7 +2,7 @@
 // competitions, match days and minutes from the match records, the sort
 // directions and their tie-break, the cap of 99 rows, the transfer rows and
 // the value texts.
-#include "squad/spielervergleich.h"
+#include "screens/squad/spielervergleich.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // three players per kind in individual training, goalkeepers apart from field
 // players; and a plan changed on the screen is what the next training day
 // trains by.
-#include "squad/training_screen.h"
+#include "screens/squad/training_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -19,10 +19,10 @@
 #include "model/team.h"
 #include "model/wert_zugriff.h"
 #include "squad/assis.h"
-#include "squad/personal_screen.h"
-#include "squad/sonstige_screens.h"
-#include "squad/spieler_einsetzen.h"
-#include "squad/training_screen.h"
+#include "screens/squad/personal_screen.h"
+#include "screens/squad/sonstige_screens.h"
+#include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/training_screen.h"
 #include "support/programm.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "menu/menue.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
-#include "season/zeit.h"
+#include "setup/zeit.h"
 #include "support/programm.h"
 
 namespace testhilfe {

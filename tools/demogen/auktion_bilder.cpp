@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "economy/auktion.h"
-#include "economy/auktion_fenster.h"
+#include "screens/economy/auktion_fenster.h"
 #include "graphics/resfile.h"
 #include "menue_bild.h"
 #include "ressourcen.h"

@@ -9,7 +9,7 @@
 #include "demogen.h"
 #include "graphics/resf_schreiber.h"
 #include "graphics/resfile.h"
-#include "matchview/spielszene_ereignisse.h"
+#include "match/spielszene_ereignisse.h"
 #include "platform/le_bytes.h"
 #include "ressourcen.h"
 

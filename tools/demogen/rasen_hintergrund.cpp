@@ -19,8 +19,8 @@
 #include "graphics/resf_schreiber.h"
 #include "graphics/resfile.h"
 #include "match/spielfeld.h"
-#include "matchview/spielansicht.h"
-#include "matchview/spielfeld_masse.h"
+#include "match/spielansicht.h"
+#include "match/spielfeld_masse.h"
 #include "platform/le_bytes.h"
 #include "ressourcen.h"
 

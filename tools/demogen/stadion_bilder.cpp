@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "economy/stadion.h"
-#include "economy/stadion_screen.h"
+#include "screens/economy/stadion_screen.h"
 #include "graphics/resfile.h"
 #include "menue_bild.h"
 #include "ressourcen.h"

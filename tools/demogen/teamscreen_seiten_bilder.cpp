@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "graphics/resfile.h"
-#include "matchview/teamscreen_feld.h"
+#include "screens/matchview/teamscreen_feld.h"
 #include "menue_bild.h"
 #include "ressourcen.h"
 

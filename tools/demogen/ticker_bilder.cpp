@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "graphics/resfile.h"
-#include "matchview/wettbewerb_screen.h"
+#include "screens/matchview/wettbewerb_screen.h"
 #include "menue_bild.h"
 #include "ressourcen.h"
 

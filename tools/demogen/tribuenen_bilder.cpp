@@ -18,8 +18,8 @@
 #include "graphics/bitmap.h"
 #include "graphics/resfile.h"
 #include "graphics/sprite.h"
-#include "matchview/spielansicht.h"
-#include "matchview/stadion_szene.h"
+#include "match/spielansicht.h"
+#include "screens/matchview/stadion_szene.h"
 #include "ressourcen.h"
 
 namespace {

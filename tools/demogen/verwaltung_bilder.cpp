@@ -10,7 +10,7 @@
 #include "graphics/resfile.h"
 #include "menue_bild.h"
 #include "ressourcen.h"
-#include "squad/personal_screen.h"
+#include "screens/squad/personal_screen.h"
 
 namespace {
 

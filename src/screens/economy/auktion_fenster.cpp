@@ -1,4 +1,4 @@
-#include "economy/auktion_fenster.h"
+#include "screens/economy/auktion_fenster.h"
 
 #include <algorithm>
 
@@ -26,9 +26,9 @@
 #include "platform/temp.h"
 #include "platform/timer.h"
 #include "squad/assis.h"
-#include "squad/spieler_einsetzen.h"
-#include "squad/seiten_zeichnen.h"
-#include "squad/spieler_entwicklung.h"
+#include "screens/squad/spieler_einsetzen.h"
+#include "screens/kit/seiten_zeichnen.h"
+#include "screens/squad/spieler_entwicklung.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "economy/karriere_screen.h"
+#include "screens/economy/karriere_screen.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -23,8 +23,8 @@
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
-#include "squad/seiten_zeichnen.h"
-#include "squad/sonstige_screens.h"
+#include "screens/kit/seiten_zeichnen.h"
+#include "screens/squad/sonstige_screens.h"
 
 using namespace seiten;
 

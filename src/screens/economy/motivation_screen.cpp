@@ -1,4 +1,4 @@
-#include "economy/motivation_screen.h"
+#include "screens/economy/motivation_screen.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,11 +11,11 @@
 #include "graphics/bitmap_blit.h"
 #include "graphics/resfile.h"
 #include "graphics/text.h"
-#include "league/kalender_screen.h"
+#include "screens/league/kalender_screen.h"
 #include "menu/liste_popup.h"
 #include "menu/menue_kontextmenue.h"
 #include "season/wettbewerb.h"
-#include "squad/seiten_zeichnen.h"
+#include "screens/kit/seiten_zeichnen.h"
 #include "host/cp1252.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_navigation.h"

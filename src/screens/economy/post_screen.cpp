@@ -1,4 +1,4 @@
-#include "economy/post_screen.h"
+#include "screens/economy/post_screen.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 
 #include "economy/news.h"
 #include "economy/post.h"
-#include "squad/seiten_zeichnen.h"
+#include "screens/kit/seiten_zeichnen.h"
 #include "graphics/key_input.h"
 #include "host/cp1252.h"
 #include "menu/liste_popup.h"

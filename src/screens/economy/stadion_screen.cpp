@@ -1,4 +1,4 @@
-#include "economy/stadion_screen.h"
+#include "screens/economy/stadion_screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "economy/finanzen.h"
 #include "economy/stadion.h"
 #include "economy/stadion_bau.h"
-#include "economy/stadion_statistik.h"
+#include "screens/economy/stadion_statistik.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
@@ -35,8 +35,8 @@
 #include "platform/temp.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
-#include "squad/seiten_zeichnen.h"
-#include "squad/sonstige_screens.h"
+#include "screens/kit/seiten_zeichnen.h"
+#include "screens/squad/sonstige_screens.h"
 
 using namespace seiten;
 

@@ -1,4 +1,4 @@
-#include "economy/stadion_statistik.h"
+#include "screens/economy/stadion_statistik.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -8,7 +8,7 @@
 
 #include "economy/bank.h"
 #include "economy/stadion.h"
-#include "economy/stadion_screen.h"
+#include "screens/economy/stadion_screen.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
@@ -27,8 +27,8 @@
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
-#include "squad/seiten_zeichnen.h"
-#include "squad/sonstige_screens.h"
+#include "screens/kit/seiten_zeichnen.h"
+#include "screens/squad/sonstige_screens.h"
 
 namespace {
 

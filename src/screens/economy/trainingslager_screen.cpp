@@ -1,4 +1,4 @@
-#include "economy/trainingslager_screen.h"
+#include "screens/economy/trainingslager_screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,14 +7,14 @@
 #include "economy/bank.h"
 #include "economy/trainingslager.h"
 #include "host/cp1252.h"
-#include "league/kalender_screen.h"
+#include "screens/league/kalender_screen.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_requester.h"
 #include "model/spieler_training.h"
 #include "platform/maus.h"
 #include "season/kalender.h"
 #include "season/wettbewerb_abfragen.h"
-#include "squad/seiten_zeichnen.h"
+#include "screens/kit/seiten_zeichnen.h"
 
 using namespace seiten;
 

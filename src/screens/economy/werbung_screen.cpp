@@ -1,4 +1,4 @@
-#include "economy/werbung_screen.h"
+#include "screens/economy/werbung_screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "economy/bank.h"
 #include "economy/werbung.h"
-#include "economy/wirtschaft_screens.h"
+#include "screens/economy/wirtschaft_screens.h"
 #include "host/cp1252.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_requester.h"
@@ -15,7 +15,7 @@
 #include "platform/temp.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
-#include "squad/seiten_zeichnen.h"
+#include "screens/kit/seiten_zeichnen.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "economy/wirtschaft_screens.h"
+#include "screens/economy/wirtschaft_screens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +11,9 @@
 #include "economy/bank_kredit.h"
 #include "economy/bank_steuern.h"
 #include "economy/finanzen.h"
-#include "economy/post_screen.h"
-#include "economy/werbung_screen.h"
-#include "squad/seiten_zeichnen.h"
+#include "screens/economy/post_screen.h"
+#include "screens/economy/werbung_screen.h"
+#include "screens/kit/seiten_zeichnen.h"
 #include "host/cp1252.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"

@@ -1,4 +1,4 @@
-#include "setup/bild_wappen.h"
+#include "screens/kit/bild_wappen.h"
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"

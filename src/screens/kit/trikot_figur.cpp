@@ -1,4 +1,4 @@
-#include "setup/trikot_figur.h"
+#include "screens/kit/trikot_figur.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "graphics/sprite.h"
-#include "matchview/spielszene_ressourcen.h"
-#include "matchview/trikot_farben.h"
+#include "match/spielszene_ressourcen.h"
+#include "match/trikot_farben.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"

@@ -1,4 +1,4 @@
-#include "league/auslosung.h"
+#include "screens/league/auslosung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "graphics/screen.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
-#include "matchview/eingabe_warten.h"
+#include "match/eingabe_warten.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
 #include "platform/maus.h"
@@ -24,8 +24,8 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_spielplan.h"
-#include "setup/bild_wappen.h"
-#include "setup/manager_kopf.h"
+#include "screens/kit/bild_wappen.h"
+#include "screens/kit/manager_kopf.h"
 
 namespace {
 

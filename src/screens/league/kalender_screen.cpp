@@ -1,4 +1,4 @@
-#include "league/kalender_screen.h"
+#include "screens/league/kalender_screen.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,8 +11,8 @@
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "league/kalender_spalten.h"
-#include "league/ligen_tabelle.h"
-#include "league/ligen_tabelle_intern.h"
+#include "screens/league/ligen_tabelle.h"
+#include "screens/league/ligen_tabelle_intern.h"
 #include "menu/liste_popup.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"

@@ -1,4 +1,4 @@
-#include "league/ligen_tabelle.h"
+#include "screens/league/ligen_tabelle.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,11 +11,11 @@
 #include "graphics/font.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
-#include "league/kalender_screen.h"
-#include "league/ligen_tabelle_intern.h"
+#include "screens/league/kalender_screen.h"
+#include "screens/league/ligen_tabelle_intern.h"
 #include "league/statistik.h"
-#include "league/statistik_screen.h"
-#include "league/teamvergleich.h"
+#include "screens/league/statistik_screen.h"
+#include "screens/league/teamvergleich.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
@@ -29,7 +29,7 @@
 #include "platform/temp.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "squad/liga_verein.h"

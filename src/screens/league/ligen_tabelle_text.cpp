@@ -9,8 +9,8 @@
 
 #include "graphics/bitmap.h"
 #include "host/cp1252.h"
-#include "league/ligen_tabelle.h"
-#include "league/ligen_tabelle_intern.h"
+#include "screens/league/ligen_tabelle.h"
+#include "screens/league/ligen_tabelle_intern.h"
 #include "league/statistik.h"
 #include "menu/menue_zeichnen.h"
 #include "model/team.h"

@@ -1,4 +1,4 @@
-#include "league/praesentation.h"
+#include "screens/league/praesentation.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -13,9 +13,9 @@
 #include "graphics/spieler_gesicht.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
-#include "league/ligen_tabelle.h"
-#include "league/praesentation_bild.h"
-#include "matchview/eingabe_warten.h"
+#include "screens/league/ligen_tabelle.h"
+#include "screens/league/praesentation_bild.h"
+#include "match/eingabe_warten.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
@@ -26,7 +26,7 @@
 #include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_ergebnis.h"
 #include "season/wettbewerb_spielplan.h"
-#include "setup/bild_wappen.h"
+#include "screens/kit/bild_wappen.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "league/saison_ende.h"
+#include "screens/league/saison_ende.h"
 
 #include <cstdio>
 
@@ -6,8 +6,8 @@
 #include "graphics/font.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
-#include "league/praesentation_bild.h"
-#include "matchview/eingabe_warten.h"
+#include "screens/league/praesentation_bild.h"
+#include "match/eingabe_warten.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"

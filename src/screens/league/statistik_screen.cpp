@@ -1,4 +1,4 @@
-#include "league/statistik_screen.h"
+#include "screens/league/statistik_screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@
 #include "graphics/resfile.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
-#include "league/ligen_tabelle.h"
+#include "screens/league/ligen_tabelle.h"
 #include "league/statistik.h"
 #include "league/statistik_daten.h"
 #include "league/statistik_serien.h"
@@ -37,15 +37,15 @@
 #include "season/spiele.h"
 #include "season/spiele_statistik.h"
 #include "season/spiele_tabelle.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
-#include "setup/bild_wappen.h"
-#include "setup/manager_kopf.h"
-#include "setup/trikot_figur.h"
+#include "screens/kit/bild_wappen.h"
+#include "screens/kit/manager_kopf.h"
+#include "screens/kit/trikot_figur.h"
 #include "squad/liga_verein.h"
-#include "squad/spieler_hilfetext.h"
-#include "squad/spieler_kontext.h"
+#include "screens/squad/spieler_hilfetext.h"
+#include "screens/squad/spieler_kontext.h"
 
 const char* const Statistik_Seiten_Namen[STATISTIK_SEITEN] = {
     "Serien",       "Nächste Spiele"_w, "Historisches", "Vergleich",      "Spieler",      "Tabellenplätze"_w,

@@ -1,4 +1,4 @@
-#include "league/teamvergleich.h"
+#include "screens/league/teamvergleich.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +11,9 @@
 #include "graphics/font.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
-#include "league/kalender_screen.h"
-#include "league/ligen_tabelle.h"
-#include "league/statistik_screen.h"
+#include "screens/league/kalender_screen.h"
+#include "screens/league/ligen_tabelle.h"
+#include "screens/league/statistik_screen.h"
 #include "menu/hilfe.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
@@ -32,8 +32,8 @@
 #include "platform/temp.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
-#include "setup/bild_wappen.h"
-#include "squad/seiten_zeichnen.h"
+#include "screens/kit/bild_wappen.h"
+#include "screens/kit/seiten_zeichnen.h"
 
 namespace {
 

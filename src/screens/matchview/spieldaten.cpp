@@ -1,4 +1,4 @@
-#include "matchview/spieldaten.h"
+#include "screens/matchview/spieldaten.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -14,7 +14,7 @@
 #include "league/statistik_serien.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_noten.h"
-#include "matchview/wettbewerb_screen.h"
+#include "screens/matchview/wettbewerb_screen.h"
 #include "model/personal.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"

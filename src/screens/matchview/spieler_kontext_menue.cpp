@@ -1,12 +1,12 @@
-#include "matchview/spieler_kontext_menue.h"
+#include "screens/matchview/spieler_kontext_menue.h"
 
 #include <cstdio>
 #include <string>
 
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
-#include "matchview/teamscreen.h"
-#include "matchview/teamscreen_feld.h"
+#include "screens/matchview/teamscreen.h"
+#include "screens/matchview/teamscreen_feld.h"
 #include "menu/liste_popup.h"
 #include "menu/menue_kontextmenue.h"
 #include "model/spieler.h"

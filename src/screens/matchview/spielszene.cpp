@@ -1,4 +1,4 @@
-#include "matchview/spielszene.h"
+#include "screens/matchview/spielszene.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,19 +11,19 @@
 #include "match/spielfeld.h"
 #include "menu/menue.h"
 #include "match/spielfeld_szene.h"
-#include "matchview/spielansicht.h"
-#include "matchview/spielfeld_masse.h"
-#include "matchview/spielszene_akteure.h"
-#include "matchview/spielszene_ereignisse.h"
-#include "matchview/spielszene_meldung.h"
-#include "matchview/stadion_szene.h"
-#include "matchview/spielszene_ressourcen.h"
-#include "matchview/stadion_sound.h"
-#include "matchview/spielszene_team.h"
-#include "matchview/spielszene_panels.h"
-#include "matchview/spielszene_tabelle.h"
-#include "matchview/standard_fenster.h"
-#include "matchview/wettbewerb_liste.h"
+#include "match/spielansicht.h"
+#include "match/spielfeld_masse.h"
+#include "screens/matchview/spielszene_akteure.h"
+#include "match/spielszene_ereignisse.h"
+#include "match/spielszene_meldung.h"
+#include "screens/matchview/stadion_szene.h"
+#include "match/spielszene_ressourcen.h"
+#include "match/stadion_sound.h"
+#include "screens/matchview/spielszene_team.h"
+#include "screens/matchview/spielszene_panels.h"
+#include "screens/matchview/spielszene_tabelle.h"
+#include "screens/matchview/standard_fenster.h"
+#include "screens/matchview/wettbewerb_liste.h"
 #include "platform/maus.h"
 
 // Where this file names a routine in a "Pending" note, that routine runs at

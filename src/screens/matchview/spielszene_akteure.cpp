@@ -1,4 +1,4 @@
-#include "matchview/spielszene_akteure.h"
+#include "screens/matchview/spielszene_akteure.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,13 +7,13 @@
 #include "graphics/bitmap.h"
 #include "graphics/sprite.h"
 #include "match/spielfeld.h"
-#include "matchview/animations_satz.h"
-#include "matchview/spielansicht.h"
-#include "matchview/spielfeld_masse.h"
-#include "matchview/spielszene.h"
-#include "matchview/spielszene_panels.h"
-#include "matchview/spielszene_ressourcen.h"
-#include "matchview/stadion_sound.h"
+#include "match/animations_satz.h"
+#include "match/spielansicht.h"
+#include "match/spielfeld_masse.h"
+#include "screens/matchview/spielszene.h"
+#include "screens/matchview/spielszene_panels.h"
+#include "match/spielszene_ressourcen.h"
+#include "match/stadion_sound.h"
 #include "platform/maus.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "matchview/spielszene_panels.h"
+#include "screens/matchview/spielszene_panels.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,11 +12,11 @@
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
-#include "matchview/spielansicht.h"
-#include "matchview/spielfeld_masse.h"
-#include "matchview/spielszene.h"
-#include "matchview/spielszene_ressourcen.h"
-#include "matchview/stadion_sound.h"
+#include "match/spielansicht.h"
+#include "match/spielfeld_masse.h"
+#include "screens/matchview/spielszene.h"
+#include "match/spielszene_ressourcen.h"
+#include "match/stadion_sound.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"

@@ -1,4 +1,4 @@
-#include "matchview/spielszene_tabelle.h"
+#include "screens/matchview/spielszene_tabelle.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,14 +16,14 @@
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
-#include "matchview/spielansicht.h"
-#include "matchview/spielszene.h"
-#include "matchview/spielszene_panels.h"
-#include "matchview/stadion_sound.h"
+#include "match/spielansicht.h"
+#include "screens/matchview/spielszene.h"
+#include "screens/matchview/spielszene_panels.h"
+#include "match/stadion_sound.h"
 #include "model/team.h"
 #include "season/spiele.h"
 #include "season/spiele_tabelle.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 

@@ -1,4 +1,4 @@
-#include "matchview/stadion_szene.h"
+#include "screens/matchview/stadion_szene.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,10 +9,10 @@
 #include "graphics/resfile.h"
 #include "graphics/sprite.h"
 #include "match/spielfeld.h"
-#include "matchview/spielansicht.h"
-#include "matchview/spielfeld_masse.h"
-#include "matchview/spielszene_akteure.h"
-#include "matchview/spielszene_ressourcen.h"
+#include "match/spielansicht.h"
+#include "match/spielfeld_masse.h"
+#include "screens/matchview/spielszene_akteure.h"
+#include "match/spielszene_ressourcen.h"
 
 // clang-format off
 const Stadion_Teil Stadion_Teile[STADION_TEILE] = {

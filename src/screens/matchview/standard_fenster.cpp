@@ -1,4 +1,4 @@
-#include "matchview/standard_fenster.h"
+#include "screens/matchview/standard_fenster.h"
 
 #include <algorithm>
 
@@ -13,10 +13,10 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_standard.h"
-#include "matchview/spielansicht.h"
-#include "matchview/spielszene.h"
-#include "matchview/spielszene_panels.h"
-#include "matchview/stadion_sound.h"
+#include "match/spielansicht.h"
+#include "screens/matchview/spielszene.h"
+#include "screens/matchview/spielszene_panels.h"
+#include "match/stadion_sound.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/teamspieler.h"

@@ -1,4 +1,4 @@
-#include "matchview/teamscreen.h"
+#include "screens/matchview/teamscreen.h"
 
 #include <cstdio>
 
@@ -11,14 +11,14 @@
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_ereignis.h"
-#include "matchview/spieler_kontext_menue.h"
-#include "matchview/spielszene.h"
-#include "matchview/teamscreen_anweisungen.h"
-#include "matchview/teamscreen_bank.h"
-#include "matchview/teamscreen_daten.h"
-#include "matchview/teamscreen_feld.h"
-#include "matchview/teamscreen_liste.h"
-#include "matchview/teamscreen_motivation.h"
+#include "screens/matchview/spieler_kontext_menue.h"
+#include "screens/matchview/spielszene.h"
+#include "screens/matchview/teamscreen_anweisungen.h"
+#include "screens/matchview/teamscreen_bank.h"
+#include "screens/matchview/teamscreen_daten.h"
+#include "screens/matchview/teamscreen_feld.h"
+#include "screens/matchview/teamscreen_liste.h"
+#include "screens/matchview/teamscreen_motivation.h"
 #include "menu/hotspot.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
@@ -26,7 +26,7 @@
 #include "platform/temp.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
-#include "squad/spieler_hilfetext.h"
+#include "screens/squad/spieler_hilfetext.h"
 
 Aufstellung_Screen_Zustand Aufstellung_Screen;
 

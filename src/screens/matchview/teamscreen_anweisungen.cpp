@@ -1,4 +1,4 @@
-#include "matchview/teamscreen_anweisungen.h"
+#include "screens/matchview/teamscreen_anweisungen.h"
 
 #include <algorithm>
 #include <string>
@@ -10,9 +10,9 @@
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
-#include "matchview/teamscreen.h"
-#include "matchview/teamscreen_bank.h"
-#include "matchview/teamscreen_liste.h"
+#include "screens/matchview/teamscreen.h"
+#include "screens/matchview/teamscreen_bank.h"
+#include "screens/matchview/teamscreen_liste.h"
 #include "menu/hotspot.h"
 #include "model/spieler.h"
 #include "model/wert_zugriff.h"

@@ -1,4 +1,4 @@
-#include "matchview/teamscreen_bank.h"
+#include "screens/matchview/teamscreen_bank.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,12 +15,12 @@
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_standard_verhalten.h"
 #include "match/spielfeld_wechsel.h"
-#include "matchview/spieler_kontext_menue.h"
-#include "matchview/teamscreen.h"
-#include "matchview/teamscreen_anweisungen.h"
-#include "matchview/teamscreen_feld.h"
-#include "matchview/teamscreen_liste.h"
-#include "matchview/teamscreen_motivation.h"
+#include "screens/matchview/spieler_kontext_menue.h"
+#include "screens/matchview/teamscreen.h"
+#include "screens/matchview/teamscreen_anweisungen.h"
+#include "screens/matchview/teamscreen_feld.h"
+#include "screens/matchview/teamscreen_liste.h"
+#include "screens/matchview/teamscreen_motivation.h"
 #include "menu/hotspot.h"
 #include "model/spieler.h"
 #include "model/wert_zugriff.h"

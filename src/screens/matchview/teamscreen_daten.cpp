@@ -1,4 +1,4 @@
-#include "matchview/teamscreen_daten.h"
+#include "screens/matchview/teamscreen_daten.h"
 
 #include <algorithm>
 #include <string>
@@ -7,8 +7,8 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
 #include "match/spielfeld.h"
-#include "matchview/spieldaten.h"
-#include "matchview/teamscreen.h"
+#include "screens/matchview/spieldaten.h"
+#include "screens/matchview/teamscreen.h"
 #include "platform/maus.h"
 
 namespace {

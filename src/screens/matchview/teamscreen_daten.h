@@ -1,5 +1,5 @@
 // The team screen's match data page: the scrollable text about the running
-// match (matchview/spieldaten.h) in its window above the formation pitch, and
+// match (screens/matchview/spieldaten.h) in its window above the formation pitch, and
 // the slider beside it. The page's four elements keep their numbers in the
 // team screen's list: the window's two frame pictures, the track and the
 // slider; only the slider takes input.

@@ -1,4 +1,4 @@
-#include "matchview/teamscreen_feld.h"
+#include "screens/matchview/teamscreen_feld.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,9 +17,9 @@
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_positionen.h"
 #include "match/spielfeld_standard_verhalten.h"
-#include "matchview/teamscreen.h"
-#include "matchview/teamscreen_bank.h"
-#include "matchview/teamscreen_liste.h"
+#include "screens/matchview/teamscreen.h"
+#include "screens/matchview/teamscreen_bank.h"
+#include "screens/matchview/teamscreen_liste.h"
 #include "menu/hotspot.h"
 #include "model/spieler.h"
 #include "model/team.h"

@@ -1,4 +1,4 @@
-#include "matchview/teamscreen_motivation.h"
+#include "screens/matchview/teamscreen_motivation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +14,8 @@
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_bericht.h"
-#include "matchview/teamscreen.h"
-#include "matchview/teamscreen_anweisungen.h"
+#include "screens/matchview/teamscreen.h"
+#include "screens/matchview/teamscreen_anweisungen.h"
 #include "menu/hotspot.h"
 #include "platform/temp.h"
 #include "platform/timer.h"

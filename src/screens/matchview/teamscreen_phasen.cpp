@@ -1,4 +1,4 @@
-#include "matchview/teamscreen_phasen.h"
+#include "screens/matchview/teamscreen_phasen.h"
 
 #include <cstring>
 
@@ -10,11 +10,11 @@
 #include "match/spielfeld.h"
 #include "match/spielfeld_abfragen.h"
 #include "match/spielfeld_werte.h"
-#include "matchview/spielszene.h"
-#include "matchview/spielszene_ressourcen.h"
-#include "matchview/spielszene_team.h"
-#include "matchview/teamscreen.h"
-#include "matchview/teamscreen_motivation.h"
+#include "screens/matchview/spielszene.h"
+#include "match/spielszene_ressourcen.h"
+#include "screens/matchview/spielszene_team.h"
+#include "screens/matchview/teamscreen.h"
+#include "screens/matchview/teamscreen_motivation.h"
 #include "menu/hotspot.h"
 #include "menu/menue_optionen.h"
 #include "platform/debug.h"

@@ -1,4 +1,4 @@
-#include "matchview/wettbewerb_liste.h"
+#include "screens/matchview/wettbewerb_liste.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include "menu/menue_kontextmenue.h"
 #include "model/team.h"
 #include "season/spiele.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 #include "season/wettbewerb.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "matchview/wettbewerb_screen.h"
+#include "screens/matchview/wettbewerb_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -37,7 +37,7 @@
 #include "platform/sound.h"
 #include "season/spiele.h"
 #include "season/spiele_tabelle.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 

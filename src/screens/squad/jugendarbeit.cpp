@@ -1,4 +1,4 @@
-#include "squad/jugendarbeit.h"
+#include "screens/squad/jugendarbeit.h"
 
 #include <algorithm>
 
@@ -22,8 +22,8 @@
 #include "platform/debug.h"
 #include "platform/temp.h"
 #include "squad/assis.h"
-#include "squad/seiten_zeichnen.h"
-#include "squad/sonstige_screens.h"
+#include "screens/kit/seiten_zeichnen.h"
+#include "screens/squad/sonstige_screens.h"
 
 namespace {
 

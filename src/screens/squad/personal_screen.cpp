@@ -1,4 +1,4 @@
-#include "squad/personal_screen.h"
+#include "screens/squad/personal_screen.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -29,11 +29,11 @@
 #include "squad/assi_suche.h"
 #include "squad/assi_taktik.h"
 #include "squad/assis.h"
-#include "squad/sonstige_screens.h"
-#include "squad/spieler_einsetzen.h"
-#include "squad/spieler_einsetzen_taktik.h"
-#include "squad/spieler_seiten_intern.h"
-#include "squad/training_screen.h"
+#include "screens/squad/sonstige_screens.h"
+#include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_einsetzen_taktik.h"
+#include "screens/squad/spieler_seiten_intern.h"
+#include "screens/squad/training_screen.h"
 
 using spieler_seiten::aktiv;
 using spieler_seiten::farbe;

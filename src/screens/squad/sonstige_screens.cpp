@@ -1,9 +1,9 @@
-#include "squad/sonstige_screens.h"
+#include "screens/squad/sonstige_screens.h"
 
 #include <vector>
 
-#include "economy/karriere_screen.h"
-#include "economy/stadion_screen.h"
+#include "screens/economy/karriere_screen.h"
+#include "screens/economy/stadion_screen.h"
 #include "host/cp1252.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
@@ -12,8 +12,8 @@
 #include "menu/menue_zeichnen.h"
 #include "platform/disk.h"
 #include "platform/le_bytes.h"
-#include "squad/jugendarbeit.h"
-#include "squad/personal_screen.h"
+#include "screens/squad/jugendarbeit.h"
+#include "screens/squad/personal_screen.h"
 
 namespace {
 

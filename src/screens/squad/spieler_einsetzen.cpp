@@ -1,4 +1,4 @@
-#include "squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_einsetzen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,13 +37,13 @@
 #include "squad/assis.h"
 #include "squad/liga_verein.h"
 #include "squad/spieler_einsetzen_formation.h"
-#include "squad/spieler_einsetzen_liste.h"
-#include "squad/spieler_einsetzen_taktik.h"
-#include "squad/spieler_hilfetext.h"
-#include "squad/spieler_kontext.h"
-#include "squad/spieler_suche_screen.h"
-#include "squad/spielervergleich.h"
-#include "squad/training_screen.h"
+#include "screens/squad/spieler_einsetzen_liste.h"
+#include "screens/squad/spieler_einsetzen_taktik.h"
+#include "screens/squad/spieler_hilfetext.h"
+#include "screens/squad/spieler_kontext.h"
+#include "screens/squad/spieler_suche_screen.h"
+#include "screens/squad/spielervergleich.h"
+#include "screens/squad/training_screen.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "squad/spieler_einsetzen_liste.h"
+#include "screens/squad/spieler_einsetzen_liste.h"
 
 #include <algorithm>
 #include <cstdio>

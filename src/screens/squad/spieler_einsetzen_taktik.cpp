@@ -1,4 +1,4 @@
-#include "squad/spieler_einsetzen_taktik.h"
+#include "screens/squad/spieler_einsetzen_taktik.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,7 +17,7 @@
 #include "platform/maus.h"
 #include "platform/temp.h"
 #include "squad/assis.h"
-#include "squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_einsetzen.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "squad/spieler_entwicklung.h"
+#include "screens/squad/spieler_entwicklung.h"
 
 #include <algorithm>
 
@@ -26,8 +26,8 @@
 #include "season/spiele.h"
 #include "season/spiele_statistik.h"
 #include "season/wettbewerb.h"
-#include "squad/spieler_screen.h"
-#include "squad/spieler_seiten_intern.h"
+#include "screens/squad/spieler_screen.h"
+#include "screens/squad/spieler_seiten_intern.h"
 
 using namespace spieler_seiten;
 

@@ -1,4 +1,4 @@
-#include "squad/spieler_hilfetext.h"
+#include "screens/squad/spieler_hilfetext.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -16,7 +16,7 @@
 #include "platform/debug.h"
 #include "platform/temp.h"
 #include "season/spiele.h"
-#include "season/spieltag.h"
+#include "match/spieltag.h"
 #include "season/wettbewerb.h"
 #include "squad/assis.h"
 #include "squad/spieler_versicherung.h"

@@ -1,4 +1,4 @@
-#include "squad/spieler_kontext.h"
+#include "screens/squad/spieler_kontext.h"
 
 #include <algorithm>
 
@@ -19,8 +19,8 @@
 #include "platform/zufall.h"
 #include "squad/assi_aufstellung.h"
 #include "squad/assis.h"
-#include "squad/spieler_einsetzen.h"
-#include "squad/spieler_screen.h"
+#include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_screen.h"
 
 namespace {
 

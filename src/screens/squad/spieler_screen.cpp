@@ -1,4 +1,4 @@
-#include "squad/spieler_screen.h"
+#include "screens/squad/spieler_screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,9 +14,9 @@
 #include "graphics/spieler_gesicht.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
-#include "league/ligen_tabelle.h"
+#include "screens/league/ligen_tabelle.h"
 #include "league/statistik.h"
-#include "league/statistik_screen.h"
+#include "screens/league/statistik_screen.h"
 #include "menu/menue.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_zeichnen.h"
@@ -35,15 +35,15 @@
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "squad/assis.h"
-#include "squad/spieler_einsetzen.h"
-#include "squad/spieler_entwicklung.h"
-#include "squad/spieler_seiten_intern.h"
-#include "squad/spieler_suche_screen.h"
+#include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_entwicklung.h"
+#include "screens/squad/spieler_seiten_intern.h"
+#include "screens/squad/spieler_suche_screen.h"
 #include "squad/spieler_versicherung.h"
-#include "squad/spieler_versicherung_seite.h"
-#include "squad/spieler_vertrag.h"
-#include "squad/spielervergleich.h"
-#include "squad/training_screen.h"
+#include "screens/squad/spieler_versicherung_seite.h"
+#include "screens/squad/spieler_vertrag.h"
+#include "screens/squad/spielervergleich.h"
+#include "screens/squad/training_screen.h"
 
 using namespace spieler_seiten;
 

@@ -18,7 +18,7 @@
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/temp.h"
-#include "squad/seiten_zeichnen.h"
+#include "screens/kit/seiten_zeichnen.h"
 
 namespace spieler_seiten {
 

@@ -1,4 +1,4 @@
-#include "squad/spieler_suche_screen.h"
+#include "screens/squad/spieler_suche_screen.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,11 +21,11 @@
 #include "season/wettbewerb.h"
 #include "squad/assis.h"
 #include "squad/liga_verein.h"
-#include "squad/seiten_zeichnen.h"
-#include "squad/spieler_einsetzen.h"
+#include "screens/kit/seiten_zeichnen.h"
+#include "screens/squad/spieler_einsetzen.h"
 #include "squad/spieler_suche.h"
-#include "squad/spielervergleich.h"
-#include "squad/training_screen.h"
+#include "screens/squad/spielervergleich.h"
+#include "screens/squad/training_screen.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "squad/spieler_versicherung_seite.h"
+#include "screens/squad/spieler_versicherung_seite.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -19,8 +19,8 @@
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
-#include "squad/spieler_screen.h"
-#include "squad/spieler_seiten_intern.h"
+#include "screens/squad/spieler_screen.h"
+#include "screens/squad/spieler_seiten_intern.h"
 #include "squad/spieler_versicherung.h"
 
 using namespace spieler_seiten;

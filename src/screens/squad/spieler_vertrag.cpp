@@ -1,4 +1,4 @@
-#include "squad/spieler_vertrag.h"
+#include "screens/squad/spieler_vertrag.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -22,8 +22,8 @@
 #include "platform/debug.h"
 #include "platform/temp.h"
 #include "season/wettbewerb.h"
-#include "squad/spieler_screen.h"
-#include "squad/spieler_seiten_intern.h"
+#include "screens/squad/spieler_screen.h"
+#include "screens/squad/spieler_seiten_intern.h"
 
 using namespace spieler_seiten;
 

@@ -1,4 +1,4 @@
-#include "squad/spielervergleich.h"
+#include "screens/squad/spielervergleich.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -21,20 +21,20 @@
 #include "platform/debug.h"
 #include "platform/maus.h"
 #include "platform/temp.h"
-#include "league/ligen_tabelle.h"
-#include "league/statistik_screen.h"
+#include "screens/league/ligen_tabelle.h"
+#include "screens/league/statistik_screen.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_regeln.h"
-#include "setup/bild_wappen.h"
+#include "screens/kit/bild_wappen.h"
 #include "squad/liga_verein.h"
-#include "squad/seiten_zeichnen.h"
-#include "squad/spieler_einsetzen.h"
-#include "squad/spieler_hilfetext.h"
-#include "squad/spieler_kontext.h"
-#include "squad/spieler_suche_screen.h"
-#include "squad/training_screen.h"
+#include "screens/kit/seiten_zeichnen.h"
+#include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_hilfetext.h"
+#include "screens/squad/spieler_kontext.h"
+#include "screens/squad/spieler_suche_screen.h"
+#include "screens/squad/training_screen.h"
 
 namespace {
 

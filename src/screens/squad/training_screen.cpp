@@ -1,4 +1,4 @@
-#include "squad/training_screen.h"
+#include "screens/squad/training_screen.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -26,14 +26,14 @@
 #include "platform/debug.h"
 #include "platform/temp.h"
 #include "squad/assis.h"
-#include "squad/spieler_einsetzen.h"
-#include "squad/spieler_einsetzen_taktik.h"
-#include "squad/spieler_entwicklung.h"
-#include "squad/spieler_hilfetext.h"
-#include "squad/spieler_kontext.h"
-#include "squad/spieler_seiten_intern.h"
-#include "squad/spieler_suche_screen.h"
-#include "squad/spielervergleich.h"
+#include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_einsetzen_taktik.h"
+#include "screens/squad/spieler_entwicklung.h"
+#include "screens/squad/spieler_hilfetext.h"
+#include "screens/squad/spieler_kontext.h"
+#include "screens/squad/spieler_seiten_intern.h"
+#include "screens/squad/spieler_suche_screen.h"
+#include "screens/squad/spielervergleich.h"
 
 using spieler_seiten::aktiv;
 using spieler_seiten::farbe;
