@@ -26,6 +26,7 @@
 #include "platform/debug.h"
 #include "platform/temp.h"
 #include "squad/assis.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/squad/spieler_einsetzen.h"
 #include "screens/squad/spieler_einsetzen_taktik.h"
 #include "screens/squad/spieler_entwicklung.h"
@@ -644,17 +645,13 @@ void einheit_gesperrt_klick(Menue_Icon*, uint32_t) {
 
 // The squad strip beside the frame: its training button.
 std::vector<Menue_Icon>& leiste() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    Menue_Icon e = Menue_Icon_Tabelleneintrag(TRAINING_ICON_KNOPF, 4245, 603, 238, 34, 34, 2);
-    e.klick = &Training_Screen_Bauen;
-    e.status = STATUS_GLUEHEN;
-    e.info = "Training";
-    e.kontext = &Menue_Make_Lieblingsmenue_Kontextmenue;
-    v.push_back(e);
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = TRAINING_ICON_KNOPF, .bild = 4245, .x = 603, .y = 238, .w = 34, .h = 34, .ebene = 2,
+       .status = STATUS_GLUEHEN, .klick = &Training_Screen_Bauen, .kontext = &Menue_Make_Lieblingsmenue_Kontextmenue,
+       .info = "Training"},
+      // clang-format on
+  });
   return t;
 }
 
