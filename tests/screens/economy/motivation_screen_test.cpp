@@ -7,7 +7,7 @@
 #include "economy/motivation.h"
 #include "economy/trainingslager.h"
 #include "host/cp1252.h"
-#include "karriere_welt.h"
+#include "economy/karriere_welt.h"
 #include "model/manager.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "economy/news.h"
 #include "economy/stadion.h"
 #include "economy/stadion_bau.h"
-#include "heute.h"
+#include "economy/heute.h"
 #include "host/cp1252.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "demo_wettbewerbe.h"
+#include "league/demo_wettbewerbe.h"
 #include "host/skript.h"
 #include "screens/league/auslosung.h"
 #include "menu/menue.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/bitmap.h"
-#include "kleine_liga.h"
+#include "squad/kleine_liga.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/team.h"
