@@ -23,6 +23,7 @@
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/sonstige_screens.h"
 
@@ -274,37 +275,26 @@ void angebot_klick(Menue_Icon* icon, uint32_t) {
 
 // --- The page's icons ----------------------------------------------------------------------------
 
-std::vector<Menue_Icon> icons_bauen() {
-  std::vector<Menue_Icon> v;
-  for (int k = 0; k < KARRIERE_KATEGORIEN; ++k) {
-    Menue_Icon i = eintrag(KARRIERE_ICON_KATEGORIE + k, 6, 44 + 22 * k, 290, 20, &kategorie_refresh);
-    i.frei_1 = static_cast<uint16_t>(k);
-    i.hilfe = &kategorie_hilfe;
-    v.push_back(i);
-  }
-  v.push_back(eintrag(KARRIERE_ICON_MEDAILLEN, 6, 200, 290, 52, &medaillen_refresh));
-  v.push_back(eintrag(KARRIERE_ICON_KURVE, 6, 256, 290, 180, &kurve_refresh));
-  Menue_Icon t = eintrag(KARRIERE_ICON_TABELLE, 302, 44, 288, kTabelleOben + kTabellenReihen * kTabelleReihe + 4,
-                         &tabelle_refresh);
-  t.hilfe = &tabelle_hilfe;
-  v.push_back(t);
-  Menue_Icon p = eintrag(KARRIERE_ICON_POKAL, 302, 284, 288, kPokalOben + kPokalReihen * kPokalReihe + 4,
-                         &pokal_refresh);
-  p.hilfe = &pokal_hilfe;
-  v.push_back(p);
-  v.push_back(eintrag(KARRIERE_ICON_ANGEBOT_TITEL, 302, 360, 288, 16, &angebot_titel_refresh));
-  for (int r = 0; r < KARRIERE_ANGEBOTE; ++r) {
-    Menue_Icon a = eintrag(KARRIERE_ICON_ANGEBOT + r, 302, 378 + 12 * r, 288, 11, &angebot_refresh);
-    a.frei_1 = static_cast<uint16_t>(r);
-    a.klick = &angebot_klick;
-    a.hilfe = &angebot_hilfe;
-    v.push_back(a);
-  }
-  v.push_back(Menue_Icon{});
-  return v;
-}
 std::vector<Menue_Icon>& icons() {
-  static std::vector<Menue_Icon> t = icons_bauen();
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = KARRIERE_ICON_KATEGORIE, .x = 6, .y = 44, .w = 290, .h = 20, .ebene = 2, .fuellung = 23,
+       .refresh = &kategorie_refresh, .hilfe = &kategorie_hilfe, .anzahl = KARRIERE_KATEGORIEN, .dy = 22, .dfrei_1 = 1},
+      {.nummer = KARRIERE_ICON_MEDAILLEN, .x = 6, .y = 200, .w = 290, .h = 52, .ebene = 2, .fuellung = 23,
+       .refresh = &medaillen_refresh},
+      {.nummer = KARRIERE_ICON_KURVE, .x = 6, .y = 256, .w = 290, .h = 180, .ebene = 2, .fuellung = 23,
+       .refresh = &kurve_refresh},
+      {.nummer = KARRIERE_ICON_TABELLE, .x = 302, .y = 44, .w = 288, .h = kTabelleOben + kTabellenReihen * kTabelleReihe + 4,
+       .ebene = 2, .fuellung = 23, .refresh = &tabelle_refresh, .hilfe = &tabelle_hilfe},
+      {.nummer = KARRIERE_ICON_POKAL, .x = 302, .y = 284, .w = 288, .h = kPokalOben + kPokalReihen * kPokalReihe + 4,
+       .ebene = 2, .fuellung = 23, .refresh = &pokal_refresh, .hilfe = &pokal_hilfe},
+      {.nummer = KARRIERE_ICON_ANGEBOT_TITEL, .x = 302, .y = 360, .w = 288, .h = 16, .ebene = 2, .fuellung = 23,
+       .refresh = &angebot_titel_refresh},
+      {.nummer = KARRIERE_ICON_ANGEBOT, .x = 302, .y = 378, .w = 288, .h = 11, .ebene = 2, .fuellung = 23,
+       .klick = &angebot_klick, .refresh = &angebot_refresh, .hilfe = &angebot_hilfe,
+       .anzahl = KARRIERE_ANGEBOTE, .dy = 12, .dfrei_1 = 1},
+      // clang-format on
+  });
   return t;
 }
 

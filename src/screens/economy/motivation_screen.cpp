@@ -15,6 +15,7 @@
 #include "menu/liste_popup.h"
 #include "menu/menue_kontextmenue.h"
 #include "season/wettbewerb.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
 #include "host/cp1252.h"
 #include "menu/menue_dienste.h"
@@ -451,108 +452,97 @@ Menue_Move_Struktur tag_zug{-1, MOVE_PROZEDUR | MOVE_BLEIBT, &symbol_move, nullp
 std::vector<Menue_Icon>& tabelle() {
   static std::vector<Menue_Icon> v;
   if (!v.empty()) return v;
-  const auto eintrag = [](int nr, int x, int y, int w, int h, Menue_Icon_Prozedur r, uint8_t ebene) {
-    Menue_Icon i = Menue_Icon_Tabelleneintrag(nr, -1, x, y, w, h, ebene);
-    i.fuellung = 23;
-    i.refresh_prozedur = r;
-    return i;
-  };
-  Menue_Icon grund = eintrag(MOTIVATION_HINTERGRUND, 0, 40, 596, 400, &Ligen_Motivation_Hintergrund, 0);
-  grund.flags |= ICON_OHNE_MAUS;
-  v.push_back(grund);
-  Menue_Icon bild = eintrag(MOTIVATION_BILD, 6, 44, 584, ZEILE_Y - 44 + ZEILE_H * TEAM_PRAEMIEN_ANZAHL + 2,
-                            &panel_refresh, 1);
-  bild.flags |= ICON_OHNE_MAUS;
-  v.push_back(bild);
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = MOTIVATION_HINTERGRUND, .x = 0, .y = 40, .w = 596, .h = 400, .ebene = 0, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &Ligen_Motivation_Hintergrund},
+      {.nummer = MOTIVATION_BILD, .x = 6, .y = 44, .w = 584, .h = ZEILE_Y - 44 + ZEILE_H * TEAM_PRAEMIEN_ANZAHL + 2,
+       .ebene = 1, .fuellung = 23, .flags = ICON_OHNE_MAUS, .refresh = &panel_refresh},
+  });
+  // clang-format on
+  // Each bonus's line: its rocker, the lamp that tells it is taken over and
+  // the players' view of it.
   for (int k = 0; k < TEAM_PRAEMIEN_ANZAHL; ++k) {
     const int y = ZEILE_Y + ZEILE_H * k;
-    Menue_Icon w = eintrag(MOTIVATION_WIPPE_ERSTE + k, 356, y, 140, 20, &Ligen_Motivation_Wippe_Refresh, 2);
-    w.flags |= ICON_WERT | ICON_WIPPE_WEITER;
-    w.klick = &Ligen_Motivation_Wippe_Klick;
-    w.hilfe = &wippe_hilfe;
     const int16_t px[6] = {3, 6, 9, 131, 134, 137};
     for (int a = 0; a < 6; ++a) werte[k].pfeil_x[a] = px[a], werte[k].pfeil_y[a] = 10;
     werte[k].schritt = k >= PRAEMIE_PUNKT ? 100.0f : 10000.0f;
-    w.daten = &werte[k];
-    v.push_back(w);
-    Menue_Icon l = eintrag(MOTIVATION_LAMPE_ERSTE + k, 502, y + 2, 16, 16, &lampe_refresh, 2);
-    l.info = "Leuchtet, wenn der eingestellte Betrag übernommen ist"_w;
-    v.push_back(l);
-    Menue_Icon r = eintrag(MOTIVATION_BEWERTUNG + k, 524, y + 5, 62, 10, &bewertung_refresh, 2);
-    r.info = "So sehen Ihre Spieler diese Prämie";
-    v.push_back(r);
+    // clang-format off
+    Icon_Zeilen_Anhaengen(v, {
+        {.nummer = MOTIVATION_WIPPE_ERSTE + k, .x = 356, .y = y, .w = 140, .h = 20, .ebene = 2, .fuellung = 23,
+         .flags = ICON_WERT | ICON_WIPPE_WEITER, .klick = &Ligen_Motivation_Wippe_Klick,
+         .refresh = &Ligen_Motivation_Wippe_Refresh, .hilfe = &wippe_hilfe, .daten = &werte[k]},
+        {.nummer = MOTIVATION_LAMPE_ERSTE + k, .x = 502, .y = y + 2, .w = 16, .h = 16, .ebene = 2, .fuellung = 23,
+         .refresh = &lampe_refresh, .info = "Leuchtet, wenn der eingestellte Betrag übernommen ist"_w},
+        {.nummer = MOTIVATION_BEWERTUNG + k, .x = 524, .y = y + 5, .w = 62, .h = 10, .ebene = 2, .fuellung = 23,
+         .refresh = &bewertung_refresh, .info = "So sehen Ihre Spieler diese Prämie"},
+    });
+    // clang-format on
   }
-  Menue_Icon vorschlag = eintrag(MOTIVATION_VORSCHLAG, 6, KNOPF_Y, 180, 24, &knopf_refresh, 2);
-  vorschlag.klick = &knopf_klick;
-  v.push_back(vorschlag);
-  Menue_Icon ueber = eintrag(MOTIVATION_UEBERNEHMEN, 192, KNOPF_Y, 210, 24, &knopf_refresh, 2);
-  ueber.klick = &knopf_klick;
-  v.push_back(ueber);
-  Menue_Icon zurueck = eintrag(MOTIVATION_TABELLE, 408, KNOPF_Y, 182, 24, &knopf_refresh, 2);
-  zurueck.klick = &tabelle_klick;
-  v.push_back(zurueck);
-  static const char* const kSymbol[4] = {"Ziehen Sie das Symbol auf einen Tag im Kalender: ein Freundschaftsspiel",
-                                         "Ziehen Sie das Symbol auf einen Tag im Kalender: ein Freundschaftsspiel",
-                                         "Ziehen Sie das Symbol auf einen Tag im Kalender: ein Vereinsfest",
-                                         "Ziehen Sie das Symbol auf einen Tag im Kalender: Dr. Hypno kommt"};
-  // The friendly with both crests beside its chooser; below them the
-  // plain friendly, the party and the psychologist.
-  const int kX[4] = {SYMBOL_X, SYMBOL_X, SYMBOL_X + 134, SYMBOL_X + 242};
-  const int kY[4] = {SYMBOL_Y + 54, SYMBOL_Y, SYMBOL_Y + 54, SYMBOL_Y + 54};
-  const int kB[4] = {130, 154, 104, 104};
-  const int kH[4] = {32, 50, 32, 32};
-  for (int s = 0; s < 4; ++s) {
-    Menue_Icon sy = eintrag(MOTIVATION_FREUNDSCHAFT + s, kX[s], kY[s], kB[s], kH[s], &symbol_refresh, 2);
-    sy.info = kSymbol[s];
-    sy.move = &symbol_zug;
-    // The party and the psychologist may always be dragged; the friendlies
-    // once an opponent is chosen (their refresh decides).
-    if (s >= 2) sy.flags |= ICON_ZIEHBAR;
-    v.push_back(sy);
-  }
-  Menue_Icon wahl = eintrag(MOTIVATION_GEGNER_WAHL, SYMBOL_X + 158, SYMBOL_Y, 188, 50, &gegner_wahl_refresh, 2);
-  wahl.klick = &gegner_wahl_klick;
-  wahl.info = "Wählen Sie den Gegner für ein Freundschaftsspiel"_w;
-  v.push_back(wahl);
-  Menue_Icon liste = eintrag(MOTIVATION_TERMINE, SYMBOL_X, LISTE_Y, LISTE_B, LISTE_H, &termine_refresh, 2);
-  liste.hilfe = &termine_hilfe;
-  v.push_back(liste);
+  static const char* const kSymbol = "Ziehen Sie das Symbol auf einen Tag im Kalender: ein Freundschaftsspiel";
+  // The friendly with both crests beside its chooser; below them the plain
+  // friendly, the party and the psychologist. The party and the psychologist
+  // may always be dragged; the friendlies once an opponent is chosen (their
+  // refresh decides).
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = MOTIVATION_VORSCHLAG, .x = 6, .y = KNOPF_Y, .w = 180, .h = 24, .ebene = 2, .fuellung = 23,
+       .klick = &knopf_klick, .refresh = &knopf_refresh},
+      {.nummer = MOTIVATION_UEBERNEHMEN, .x = 192, .y = KNOPF_Y, .w = 210, .h = 24, .ebene = 2, .fuellung = 23,
+       .klick = &knopf_klick, .refresh = &knopf_refresh},
+      {.nummer = MOTIVATION_TABELLE, .x = 408, .y = KNOPF_Y, .w = 182, .h = 24, .ebene = 2, .fuellung = 23,
+       .klick = &tabelle_klick, .refresh = &knopf_refresh},
+      {.nummer = MOTIVATION_FREUNDSCHAFT, .x = SYMBOL_X, .y = SYMBOL_Y + 54, .w = 130, .h = 32, .ebene = 2,
+       .fuellung = 23, .refresh = &symbol_refresh, .move = &symbol_zug, .info = kSymbol},
+      {.nummer = MOTIVATION_FREUNDSCHAFT + 1, .x = SYMBOL_X, .y = SYMBOL_Y, .w = 154, .h = 50, .ebene = 2,
+       .fuellung = 23, .refresh = &symbol_refresh, .move = &symbol_zug, .info = kSymbol},
+      {.nummer = MOTIVATION_FREUNDSCHAFT + 2, .x = SYMBOL_X + 134, .y = SYMBOL_Y + 54, .w = 104, .h = 32, .ebene = 2,
+       .fuellung = 23, .flags = ICON_ZIEHBAR, .refresh = &symbol_refresh, .move = &symbol_zug,
+       .info = "Ziehen Sie das Symbol auf einen Tag im Kalender: ein Vereinsfest"},
+      {.nummer = MOTIVATION_FREUNDSCHAFT + 3, .x = SYMBOL_X + 242, .y = SYMBOL_Y + 54, .w = 104, .h = 32, .ebene = 2,
+       .fuellung = 23, .flags = ICON_ZIEHBAR, .refresh = &symbol_refresh, .move = &symbol_zug,
+       .info = "Ziehen Sie das Symbol auf einen Tag im Kalender: Dr. Hypno kommt"},
+      {.nummer = MOTIVATION_GEGNER_WAHL, .x = SYMBOL_X + 158, .y = SYMBOL_Y, .w = 188, .h = 50, .ebene = 2,
+       .fuellung = 23, .klick = &gegner_wahl_klick, .refresh = &gegner_wahl_refresh,
+       .info = "Wählen Sie den Gegner für ein Freundschaftsspiel"_w},
+      {.nummer = MOTIVATION_TERMINE, .x = SYMBOL_X, .y = LISTE_Y, .w = LISTE_B, .h = LISTE_H, .ebene = 2,
+       .fuellung = 23, .refresh = &termine_refresh, .hilfe = &termine_hilfe},
+  });
+  // clang-format on
   rollbalken_eintragen(v, MOTIVATION_TERMINE_BALKEN, MOTIVATION_TERMINE_KNAUF, SYMBOL_X + LISTE_B + 2, LISTE_Y, LISTE_H,
                        &termine_balken, &termine_scroll, "Schauen Sie sich ruhig alle Termine an.");
-  Menue_Icon monat = eintrag(MOTIVATION_KAL_MONAT, KAL_X + 22, KAL_Y, KAL_B - 44, MONAT_H, &monat_refresh, 2);
-  monat.flags |= ICON_OHNE_MAUS;
-  v.push_back(monat);
-  Menue_Icon zurueck_kal = eintrag(MOTIVATION_KAL_ZURUECK, KAL_X, KAL_Y, 20, MONAT_H, &pfeil_refresh, 2);
-  zurueck_kal.klick = &pfeil_klick;
-  zurueck_kal.info = "Eine Woche zurück"_w;
-  v.push_back(zurueck_kal);
-  Menue_Icon vor_kal = eintrag(MOTIVATION_KAL_VOR, KAL_X + KAL_B - 20, KAL_Y, 20, MONAT_H, &pfeil_refresh, 2);
-  vor_kal.klick = &pfeil_klick;
-  vor_kal.info = "Eine Woche weiter";
-  v.push_back(vor_kal);
-  for (int i = 0; i < MOTIVATION_KAL_TAGE; ++i) {
-    Menue_Icon t = eintrag(MOTIVATION_KAL_TAG + i, KAL_X + TAG_B * (i % 7), KAL_Y + MONAT_H + 4 + TAG_H * (i / 7),
-                           TAG_B, TAG_H, &tag_refresh, 2);
-    t.frei_1 = static_cast<uint16_t>(i);
-    t.hilfe = &tag_hilfe;
-    t.move = &tag_zug;
-    v.push_back(t);
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = MOTIVATION_KAL_MONAT, .x = KAL_X + 22, .y = KAL_Y, .w = KAL_B - 44, .h = MONAT_H, .ebene = 2,
+       .fuellung = 23, .flags = ICON_OHNE_MAUS, .refresh = &monat_refresh},
+      {.nummer = MOTIVATION_KAL_ZURUECK, .x = KAL_X, .y = KAL_Y, .w = 20, .h = MONAT_H, .ebene = 2, .fuellung = 23,
+       .klick = &pfeil_klick, .refresh = &pfeil_refresh, .info = "Eine Woche zurück"_w},
+      {.nummer = MOTIVATION_KAL_VOR, .x = KAL_X + KAL_B - 20, .y = KAL_Y, .w = 20, .h = MONAT_H, .ebene = 2,
+       .fuellung = 23, .klick = &pfeil_klick, .refresh = &pfeil_refresh, .info = "Eine Woche weiter"},
+  });
+  // clang-format on
+  // The calendar's days, a row of seven for each week.
+  for (int w = 0; w < MOTIVATION_KAL_TAGE / 7; ++w) {
+    // clang-format off
+    Icon_Zeilen_Anhaengen(v, {
+        {.nummer = MOTIVATION_KAL_TAG + 7 * w, .x = KAL_X, .y = KAL_Y + MONAT_H + 4 + TAG_H * w, .w = TAG_B, .h = TAG_H,
+         .ebene = 2, .fuellung = 23, .refresh = &tag_refresh, .hilfe = &tag_hilfe, .move = &tag_zug,
+         .frei_1 = static_cast<uint16_t>(7 * w), .anzahl = 7, .dx = TAG_B, .dfrei_1 = 1},
+    });
+    // clang-format on
   }
   v.push_back(Menue_Icon{});
   return v;
 }
 
 std::vector<Menue_Icon>& tab_tabelle() {
-  static std::vector<Menue_Icon> v;
-  if (!v.empty()) return v;
-  Menue_Icon t = Menue_Icon_Tabelleneintrag(MOTIVATION_TAB, -1, 603, 346, 34, 34, 2);
-  t.fuellung = 23;
-  t.refresh_prozedur = &knopf_refresh;
-  t.klick = &Ligen_Motivation_Screen;
-  t.kontext = &Menue_Make_Lieblingsmenue_Kontextmenue;
-  t.info = "Motivation";
-  v.push_back(t);
-  v.push_back(Menue_Icon{});
+  static std::vector<Menue_Icon> v = Icon_Tabelle({
+      // clang-format off
+      {.nummer = MOTIVATION_TAB, .x = 603, .y = 346, .w = 34, .h = 34, .ebene = 2, .fuellung = 23,
+       .klick = &Ligen_Motivation_Screen, .refresh = &knopf_refresh, .kontext = &Menue_Make_Lieblingsmenue_Kontextmenue,
+       .info = "Motivation"},
+      // clang-format on
+  });
   return v;
 }
 

@@ -6,6 +6,7 @@
 
 #include "economy/news.h"
 #include "economy/post.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
 #include "graphics/key_input.h"
 #include "host/cp1252.h"
@@ -438,50 +439,42 @@ void knopf_klick(Menue_Icon* icon, uint32_t) {
 std::vector<Menue_Icon>& listen_tabelle() {
   static std::vector<Menue_Icon> v;
   if (!v.empty()) return v;
-  Menue_Icon l = Menue_Icon_Tabelleneintrag(POST_ICON_LISTE, -1, LISTE_X, LISTE_Y, LISTE_B, LISTE_H, 2);
-  l.fuellung = 23;
-  l.refresh_prozedur = &liste_refresh;
-  l.klick = &liste_klick;
-  l.kontext = &liste_kontext;
-  l.info = "Klicken Sie eine Nachricht an, um sie zu lesen";
-  v.push_back(l);
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = POST_ICON_LISTE, .x = LISTE_X, .y = LISTE_Y, .w = LISTE_B, .h = LISTE_H, .ebene = 2, .fuellung = 23,
+       .klick = &liste_klick, .refresh = &liste_refresh, .kontext = &liste_kontext,
+       .info = "Klicken Sie eine Nachricht an, um sie zu lesen"},
+  });
+  // clang-format on
   rollbalken_eintragen(v, POST_ICON_LISTE_BALKEN, POST_ICON_LISTE_KNAUF, LISTE_X + LISTE_B + 2, LISTE_Y, LISTE_H,
                        &liste_balken, &liste_scroll, "Nachrichten scrollen");
   v.push_back(Menue_Icon{});
   return v;
 }
 
+void text_klick(Menue_Icon* i, uint32_t) { schreiben(i, aktuelles_team()), alles_auffrischen(); }
+
 std::vector<Menue_Icon>& tabelle() {
-  static std::vector<Menue_Icon> v;
-  if (!v.empty()) return v;
-  Menue_Icon a = Menue_Icon_Tabelleneintrag(POST_ICON_ANZEIGE, -1, 6, 46, 584, 300, 2);
-  a.fuellung = 23;
-  // Only shows the item: the mouse passes through to the screen's own menu.
-  a.flags |= ICON_OHNE_MAUS;
-  a.refresh_prozedur = &anzeige_refresh;
-  v.push_back(a);
-  struct Knopf {
-    int nr, x, y, w;
-  };
-  static constexpr Knopf kKnoepfe[] = {
-      {POST_ICON_ZURUECK, 6, 352, 90},    {POST_ICON_VOR, 100, 352, 90},         {POST_ICON_LOESCHEN, 194, 352, 90},
-      {POST_ICON_JA, 288, 352, 60},       {POST_ICON_NEIN, 352, 352, 60},        {POST_ICON_ALLE, 436, 352, 154},
-      {POST_ICON_SCHREIBEN, 6, 382, 90},  {POST_ICON_EMPFAENGER, 100, 382, 184}, {POST_ICON_SENDEN, 500, 382, 90},
-      {POST_ICON_ANSICHT, 290, 382, 204},
-  };
-  for (const Knopf& k : kKnoepfe) {
-    Menue_Icon i = Menue_Icon_Tabelleneintrag(k.nr, -1, k.x, k.y, k.w, 24, 2);
-    i.fuellung = 23;
-    i.refresh_prozedur = &knopf_refresh;
-    i.klick = &knopf_klick;
-    v.push_back(i);
-  }
-  Menue_Icon t = Menue_Icon_Tabelleneintrag(POST_ICON_TEXT, -1, 6, 410, 584, 24, 2);
-  t.fuellung = 23;
-  t.refresh_prozedur = &text_refresh;
-  t.klick = [](Menue_Icon* i, uint32_t) { schreiben(i, aktuelles_team()), alles_auffrischen(); };
-  v.push_back(t);
-  v.push_back(Menue_Icon{});
+  // The display only shows the item: the mouse passes through to the
+  // screen's own menu.
+  static std::vector<Menue_Icon> v = Icon_Tabelle({
+      // clang-format off
+      {.nummer = POST_ICON_ANZEIGE, .x = 6, .y = 46, .w = 584, .h = 300, .ebene = 2, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &anzeige_refresh},
+      {.nummer = POST_ICON_ZURUECK, .x = 6, .y = 352, .w = 90, .h = 24, .ebene = 2, .fuellung = 23, .klick = &knopf_klick, .refresh = &knopf_refresh},
+      {.nummer = POST_ICON_VOR, .x = 100, .y = 352, .w = 90, .h = 24, .ebene = 2, .fuellung = 23, .klick = &knopf_klick, .refresh = &knopf_refresh},
+      {.nummer = POST_ICON_LOESCHEN, .x = 194, .y = 352, .w = 90, .h = 24, .ebene = 2, .fuellung = 23, .klick = &knopf_klick, .refresh = &knopf_refresh},
+      {.nummer = POST_ICON_JA, .x = 288, .y = 352, .w = 60, .h = 24, .ebene = 2, .fuellung = 23, .klick = &knopf_klick, .refresh = &knopf_refresh},
+      {.nummer = POST_ICON_NEIN, .x = 352, .y = 352, .w = 60, .h = 24, .ebene = 2, .fuellung = 23, .klick = &knopf_klick, .refresh = &knopf_refresh},
+      {.nummer = POST_ICON_ALLE, .x = 436, .y = 352, .w = 154, .h = 24, .ebene = 2, .fuellung = 23, .klick = &knopf_klick, .refresh = &knopf_refresh},
+      {.nummer = POST_ICON_SCHREIBEN, .x = 6, .y = 382, .w = 90, .h = 24, .ebene = 2, .fuellung = 23, .klick = &knopf_klick, .refresh = &knopf_refresh},
+      {.nummer = POST_ICON_EMPFAENGER, .x = 100, .y = 382, .w = 184, .h = 24, .ebene = 2, .fuellung = 23, .klick = &knopf_klick, .refresh = &knopf_refresh},
+      {.nummer = POST_ICON_SENDEN, .x = 500, .y = 382, .w = 90, .h = 24, .ebene = 2, .fuellung = 23, .klick = &knopf_klick, .refresh = &knopf_refresh},
+      {.nummer = POST_ICON_ANSICHT, .x = 290, .y = 382, .w = 204, .h = 24, .ebene = 2, .fuellung = 23, .klick = &knopf_klick, .refresh = &knopf_refresh},
+      {.nummer = POST_ICON_TEXT, .x = 6, .y = 410, .w = 584, .h = 24, .ebene = 2, .fuellung = 23,
+       .klick = &text_klick, .refresh = &text_refresh},
+      // clang-format on
+  });
   return v;
 }
 

@@ -35,6 +35,8 @@
 #include "platform/temp.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
+#include "screens/kit/geld_text.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/sonstige_screens.h"
 
@@ -49,8 +51,6 @@ bool mit_kapazitaet(int32_t block) {
          block == STADION_IMBISS;
 }
 bool in_sitzen(int32_t block) { return (block >= 0 && block < STADION_TRIBUENEN) || block == STADION_PARKPLATZ; }
-
-std::string geld(double betrag, int32_t team) { return Geld_String(static_cast<Betrag>(betrag), team, -1, 0); }
 
 bool bietet_an(int32_t modell, int32_t bauherr) {
   const Stadion_Modell* m = Stadion_Modell_Zeiger(modell);
@@ -265,7 +265,7 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   std::string rechts_text;
   if (alle) {
     const float kosten = Stadion_Tribuenen_Renovierungskosten(team);
-    rechts_text = kosten <= 0.0f ? "In bestem Zustand" : zeile("Kosten: %s", geld(kosten, team).c_str());
+    rechts_text = kosten <= 0.0f ? "In bestem Zustand" : zeile("Kosten: %s", geld_cents_wenn_da(kosten, team).c_str());
   } else {
     const Stadion_Block& bl = s->bloecke[i];
     const float kosten = Stadion_Renovierungskosten(team, i);
@@ -274,7 +274,7 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
     else if (kosten <= 0.0f)
       rechts_text = "In bestem Zustand";
     else
-      rechts_text = zeile("Kosten: %s", geld(kosten, team).c_str());
+      rechts_text = zeile("Kosten: %s", geld_cents_wenn_da(kosten, team).c_str());
   }
   rechts_einpassen(b, blass(), rechts_text);
 }
@@ -452,7 +452,8 @@ void bauherr_refresh(Menue_Icon* icon, uint32_t) {
       text = "keine Arbeit nötig"_w;
     } else {
       const int32_t fertig = Kalender_Get_Tag() + (p.bau ? Stadion_Bauzeit(z.modell, bauherr) : 0);
-      text = zeile("%s, %s", geld(preis, aktuelles_team()).c_str(), Kalender_Datum_Text_Zahlen(fertig, false));
+      text = zeile("%s, %s", geld_cents_wenn_da(preis, aktuelles_team()).c_str(),
+                   Kalender_Datum_Text_Zahlen(fertig, false));
       if (Stadion_Bauherr_Angebot(z.modell, bauherr)) c = gold();
     }
   }
@@ -527,7 +528,7 @@ void tribuenen_renovieren() {
     return;
   }
   if (!frage(zeile("Wollen Sie alle Tribünen wieder vollständig instandsetzen?\rDie Kosten hierfür betragen %s"_w,
-                   geld(summe, team).c_str())))
+                   geld_cents_wenn_da(summe, team).c_str())))
     return;
   bool ausgelassen = false;
   for (int i = 0; i < STADION_TRIBUENEN; ++i) {
@@ -567,7 +568,7 @@ void renovieren_klick(Menue_Icon*, uint32_t) {
     return;
   }
   if (frage(zeile("Wollen Sie %s wieder vollständig instandsetzen?\rDie Kosten hierfür betragen %s"_w,
-                  Stadion_Block_Name(z.block), geld(kosten, team).c_str())))
+                  Stadion_Block_Name(z.block), geld_cents_wenn_da(kosten, team).c_str())))
     Stadion_Renovieren(team, z.block, kosten);
   alles_neu();
 }
@@ -669,7 +670,7 @@ void preis_refresh(Menue_Icon* icon, uint32_t) {
   }
   const int k = icon->frei_1;
   const float preis = k < STADION_TRIBUENEN ? z.preise[k] : static_cast<float>(z.schnitt);
-  mittig(b, 12, k < STADION_TRIBUENEN ? blass() : gold(), geld(preis, aktuelles_team()));
+  mittig(b, 12, k < STADION_TRIBUENEN ? blass() : gold(), geld_cents_wenn_da(preis, aktuelles_team()));
 }
 
 void preise_neu() {
@@ -827,105 +828,89 @@ void zuschlag_klick(Menue_Icon* icon, uint32_t) {
 
 // --- The page's icons ----------------------------------------------------------------------------
 
-std::vector<Menue_Icon> icons_bauen() {
-  std::vector<Menue_Icon> v;
-  v.push_back(eintrag(STADION_ICON_STATUS, 6, 44, 584, 17, &status_refresh, nullptr));
-  static const char* const kAnsichtInfo[STADION_ANSICHTEN] = {
-      "Das Stadion mit seinen Anlagen", "Die Tribünen einzeln"_w, "Das Vereinsgelände rund um das Stadion"_w};
-  for (int k = 0; k < STADION_ANSICHTEN; ++k) {
-    Menue_Icon a = eintrag(STADION_ICON_ANSICHT + k, 6 + 98 * k, 64, 94, 19, &ansicht_refresh, &ansicht_klick);
-    a.info = kAnsichtInfo[k];
-    v.push_back(a);
-  }
-  Menue_Icon bild = eintrag(STADION_ICON_BILD, kBildX, kBildY, STADION_BILD_BREITE, STADION_BILD_HOEHE, &bild_refresh);
-  bild.ebene = 1;
-  v.push_back(bild);
-  v.push_back(eintrag(STADION_ICON_LISTE_TITEL, 6, 240, 290, 17, &liste_titel_refresh, nullptr));
-  v.push_back(eintrag(STADION_ICON_MODELLANSICHT, 302, 64, 288, 96, &modellansicht_refresh, nullptr));
-  const int kKnopfX[3] = {302, 398, 494};
-  const int kKnopf[3] = {STADION_ICON_NEUBAU, STADION_ICON_RENOVIEREN, STADION_ICON_INFO};
-  const Menue_Icon_Prozedur kKlick[3] = {&neubau_klick, &renovieren_klick, &info_klick};
-  for (int k = 0; k < 3; ++k) v.push_back(eintrag(kKnopf[k], kKnopfX[k], 164, 94, 20, &knopf_refresh, kKlick[k]));
-  v.back().info = "Informationen";
-  v[v.size() - 3].info = "Stadionausbau";
-  v[v.size() - 2].info = "Instandsetzen";
-  v.push_back(Menue_Icon{});
-  return v;
-}
 std::vector<Menue_Icon>& icons() {
-  static std::vector<Menue_Icon> t = icons_bauen();
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = STADION_ICON_STATUS, .x = 6, .y = 44, .w = 584, .h = 17, .ebene = 2, .fuellung = 23, .refresh = &status_refresh},
+      {.nummer = STADION_ICON_ANSICHT, .x = 6, .y = 64, .w = 94, .h = 19, .ebene = 2, .fuellung = 23,
+       .klick = &ansicht_klick, .refresh = &ansicht_refresh, .info = "Das Stadion mit seinen Anlagen"},
+      {.nummer = STADION_ICON_ANSICHT + 1, .x = 104, .y = 64, .w = 94, .h = 19, .ebene = 2, .fuellung = 23,
+       .klick = &ansicht_klick, .refresh = &ansicht_refresh, .info = "Die Tribünen einzeln"_w},
+      {.nummer = STADION_ICON_ANSICHT + 2, .x = 202, .y = 64, .w = 94, .h = 19, .ebene = 2, .fuellung = 23,
+       .klick = &ansicht_klick, .refresh = &ansicht_refresh, .info = "Das Vereinsgelände rund um das Stadion"_w},
+      {.nummer = STADION_ICON_BILD, .x = kBildX, .y = kBildY, .w = STADION_BILD_BREITE, .h = STADION_BILD_HOEHE,
+       .ebene = 1, .fuellung = 23, .refresh = &bild_refresh},
+      {.nummer = STADION_ICON_LISTE_TITEL, .x = 6, .y = 240, .w = 290, .h = 17, .ebene = 2, .fuellung = 23, .refresh = &liste_titel_refresh},
+      {.nummer = STADION_ICON_MODELLANSICHT, .x = 302, .y = 64, .w = 288, .h = 96, .ebene = 2, .fuellung = 23, .refresh = &modellansicht_refresh},
+      {.nummer = STADION_ICON_NEUBAU, .x = 302, .y = 164, .w = 94, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &neubau_klick, .refresh = &knopf_refresh, .info = "Stadionausbau"},
+      {.nummer = STADION_ICON_RENOVIEREN, .x = 398, .y = 164, .w = 94, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &renovieren_klick, .refresh = &knopf_refresh, .info = "Instandsetzen"},
+      {.nummer = STADION_ICON_INFO, .x = 494, .y = 164, .w = 94, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &info_klick, .refresh = &knopf_refresh, .info = "Informationen"},
+      // clang-format on
+  });
   return t;
 }
 
 // The blocks of the picture and the list's rows; the window puts on the
 // screen those of the current view.
-std::vector<Menue_Icon> block_icons_bauen() {
-  std::vector<Menue_Icon> v;
+std::vector<Menue_Icon>& block_icons() {
+  static std::vector<Menue_Icon> v;
+  if (!v.empty()) return v;
+  // Each block stands where the picture has it.
   for (int i = 0; i < STADION_BLOECKE; ++i) {
     const Stadion_Bild_Platz p = Stadion_Block_Platz(i);
-    Menue_Icon b = eintrag(STADION_ICON_BLOCK + i, kBildX + p.x, kBildY + p.y, p.w, p.h, &block_refresh, &block_klick);
-    b.frei_1 = static_cast<uint16_t>(i);
-    b.kontext = &block_kontext;
-    b.hilfe = &block_hilfe;
-    v.push_back(b);
+    // clang-format off
+    Icon_Zeilen_Anhaengen(v, {
+        {.nummer = STADION_ICON_BLOCK + i, .x = kBildX + p.x, .y = kBildY + p.y, .w = p.w, .h = p.h, .ebene = 2,
+         .fuellung = 23, .klick = &block_klick, .refresh = &block_refresh, .hilfe = &block_hilfe,
+         .kontext = &block_kontext, .frei_1 = static_cast<uint16_t>(i)},
+    });
+    // clang-format on
   }
-  for (int k = 0; k < STADION_ZEILEN; ++k) {
-    Menue_Icon r = eintrag(STADION_ICON_ZEILE + k, 6, 259 + 19 * k, 290, 18, &zeile_refresh, &zeile_klick);
-    r.frei_1 = static_cast<uint16_t>(k);
-    r.kontext = &zeile_kontext;
-    r.hilfe = &zeile_hilfe;
-    v.push_back(r);
-  }
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = STADION_ICON_ZEILE, .x = 6, .y = 259, .w = 290, .h = 18, .ebene = 2, .fuellung = 23,
+       .klick = &zeile_klick, .refresh = &zeile_refresh, .hilfe = &zeile_hilfe, .kontext = &zeile_kontext,
+       .anzahl = STADION_ZEILEN, .dy = 19, .dfrei_1 = 1},
+  });
+  // clang-format on
   v.push_back(Menue_Icon{});
   return v;
-}
-std::vector<Menue_Icon>& block_icons() {
-  static std::vector<Menue_Icon> t = block_icons_bauen();
-  return t;
 }
 
 // The build window and the ticket prices share the lower right of the page:
 // the prices stand there while the window is shut.
-std::vector<Menue_Icon> bau_icons_bauen() {
-  std::vector<Menue_Icon> v;
-  v.push_back(eintrag(STADION_ICON_BAU_STATUS, 302, 190, 288, 17, &bau_status_refresh, nullptr));
-  for (int k = 0; k < STADION_MODELL_KNOEPFE; ++k) {
-    Menue_Icon m = eintrag(STADION_ICON_MODELL + k, 302, 210 + 17 * k, 288, 16, &modell_refresh, &modell_klick);
-    m.frei_1 = static_cast<uint16_t>(k);
-    v.push_back(m);
-  }
-  Menue_Icon w = eintrag(STADION_ICON_KAPAZITAET, 302, 316, 140, 20, &kapazitaet_refresh, &kapazitaet_klick);
-  w.flags |= ICON_WERT | ICON_WIPPE_WEITER;
+std::vector<Menue_Icon>& bau_icons() {
+  static std::vector<Menue_Icon> v;
+  if (!v.empty()) return v;
   const int16_t px[6] = {3, 6, 9, 131, 134, 137};
   for (int a = 0; a < 6; ++a) kapazitaet_wert.pfeil_x[a] = px[a], kapazitaet_wert.pfeil_y[a] = 10;
   kapazitaet_wert.ziel_i32 = &z.plaetze;
   kapazitaet_wert.schritt = 500;
-  w.daten = &kapazitaet_wert;
-  w.info = "Kapazität einstellen"_w;
-  v.push_back(w);
-  for (int b = 0; b < STADION_BAUHERREN; ++b) {
-    Menue_Icon h = eintrag(STADION_ICON_BAUHERR + b, 302, 342 + 18 * b, 288, 17, &bauherr_refresh, &bauherr_klick);
-    h.frei_1 = static_cast<uint16_t>(b);
-    v.push_back(h);
-  }
-  v.push_back(Menue_Icon{});
+  v = Icon_Tabelle({
+      // clang-format off
+      {.nummer = STADION_ICON_BAU_STATUS, .x = 302, .y = 190, .w = 288, .h = 17, .ebene = 2, .fuellung = 23, .refresh = &bau_status_refresh},
+      {.nummer = STADION_ICON_MODELL, .x = 302, .y = 210, .w = 288, .h = 16, .ebene = 2, .fuellung = 23,
+       .klick = &modell_klick, .refresh = &modell_refresh, .anzahl = STADION_MODELL_KNOEPFE, .dy = 17, .dfrei_1 = 1},
+      {.nummer = STADION_ICON_KAPAZITAET, .x = 302, .y = 316, .w = 140, .h = 20, .ebene = 2, .fuellung = 23,
+       .flags = ICON_WERT | ICON_WIPPE_WEITER, .klick = &kapazitaet_klick, .refresh = &kapazitaet_refresh,
+       .info = "Kapazität einstellen"_w, .daten = &kapazitaet_wert},
+      {.nummer = STADION_ICON_BAUHERR, .x = 302, .y = 342, .w = 288, .h = 17, .ebene = 2, .fuellung = 23,
+       .klick = &bauherr_klick, .refresh = &bauherr_refresh, .anzahl = STADION_BAUHERREN, .dy = 18, .dfrei_1 = 1},
+      // clang-format on
+  });
   return v;
-}
-std::vector<Menue_Icon>& bau_icons() {
-  static std::vector<Menue_Icon> t = bau_icons_bauen();
-  return t;
 }
 
 Menue_Icon_Wert preis_werte[STADION_TRIBUENEN + 1];
 
-std::vector<Menue_Icon> preis_icons_bauen() {
-  std::vector<Menue_Icon> v;
-  v.push_back(eintrag(STADION_ICON_PREIS_TITEL, 302, 190, 148, 196, &preis_titel_refresh, nullptr));
+std::vector<Menue_Icon>& preis_icons() {
+  static std::vector<Menue_Icon> v;
+  if (!v.empty()) return v;
+  // A rocker for each stand's price, and below them one that moves them all.
   for (int k = 0; k <= STADION_TRIBUENEN; ++k) {
-    const int y = k < STADION_TRIBUENEN ? 212 + 24 * k : 212 + 24 * k + 10;
-    Menue_Icon w = eintrag(STADION_ICON_PREIS + k, 452, y, 138, 20, &preis_refresh, &preis_klick);
-    w.flags |= ICON_WERT | ICON_WIPPE_WEITER;
-    w.frei_1 = static_cast<uint16_t>(k);
     Menue_Icon_Wert& d = preis_werte[k];
     const int16_t px[6] = {3, 6, 9, 129, 132, 135};
     for (int a = 0; a < 6; ++a) d.pfeil_x[a] = px[a], d.pfeil_y[a] = 10;
@@ -936,26 +921,39 @@ std::vector<Menue_Icon> preis_icons_bauen() {
       d.ziel_f32 = &z.preise[k];
     else
       d.ziel_i32 = &z.schnitt;
-    w.daten = &d;
-    w.info = k < STADION_TRIBUENEN ? "Eintrittspreis dieser Tribüne"_w : "Alle Eintrittspreise zusammen verschieben";
-    v.push_back(w);
   }
-  const int kZuschlag[4] = {STADION_ICON_ZUSCHLAG, STADION_ICON_ZUSCHLAG_PLATZ, STADION_ICON_ZUSCHLAG_IMMER,
-                            STADION_ICON_ZUSCHLAG_TOP};
-  const char* const kZuschlagInfo[4] = {"Topzuschlag auf alle Eintrittspreise", "Topzuschlag ab diesem Tabellenplatz",
-                                        "Topzuschlag bei jedem Heimspiel", "Topzuschlag nur bei Topspielen"};
-  for (int k = 0; k < 4; ++k) {
-    Menue_Icon w = eintrag(kZuschlag[k], 302 + 146 * (k % 2), 390 + 22 * (k / 2), 142, 20, &zuschlag_refresh,
-                           &zuschlag_klick);
-    w.info = kZuschlagInfo[k];
-    v.push_back(w);
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = STADION_ICON_PREIS_TITEL, .x = 302, .y = 190, .w = 148, .h = 196, .ebene = 2, .fuellung = 23, .refresh = &preis_titel_refresh},
+  });
+  // clang-format on
+  for (int k = 0; k < STADION_TRIBUENEN; ++k) {
+    // clang-format off
+    Icon_Zeilen_Anhaengen(v, {
+        {.nummer = STADION_ICON_PREIS + k, .x = 452, .y = 212 + 24 * k, .w = 138, .h = 20, .ebene = 2, .fuellung = 23,
+         .flags = ICON_WERT | ICON_WIPPE_WEITER, .klick = &preis_klick, .refresh = &preis_refresh,
+         .info = "Eintrittspreis dieser Tribüne"_w, .daten = &preis_werte[k], .frei_1 = static_cast<uint16_t>(k)},
+    });
+    // clang-format on
   }
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = STADION_ICON_PREIS + STADION_TRIBUENEN, .x = 452, .y = 212 + 24 * STADION_TRIBUENEN + 10, .w = 138,
+       .h = 20, .ebene = 2, .fuellung = 23, .flags = ICON_WERT | ICON_WIPPE_WEITER, .klick = &preis_klick,
+       .refresh = &preis_refresh, .info = "Alle Eintrittspreise zusammen verschieben",
+       .daten = &preis_werte[STADION_TRIBUENEN], .frei_1 = STADION_TRIBUENEN},
+      {.nummer = STADION_ICON_ZUSCHLAG, .x = 302, .y = 390, .w = 142, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &zuschlag_klick, .refresh = &zuschlag_refresh, .info = "Topzuschlag auf alle Eintrittspreise"},
+      {.nummer = STADION_ICON_ZUSCHLAG_PLATZ, .x = 448, .y = 390, .w = 142, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &zuschlag_klick, .refresh = &zuschlag_refresh, .info = "Topzuschlag ab diesem Tabellenplatz"},
+      {.nummer = STADION_ICON_ZUSCHLAG_IMMER, .x = 302, .y = 412, .w = 142, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &zuschlag_klick, .refresh = &zuschlag_refresh, .info = "Topzuschlag bei jedem Heimspiel"},
+      {.nummer = STADION_ICON_ZUSCHLAG_TOP, .x = 448, .y = 412, .w = 142, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &zuschlag_klick, .refresh = &zuschlag_refresh, .info = "Topzuschlag nur bei Topspielen"},
+  });
+  // clang-format on
   v.push_back(Menue_Icon{});
   return v;
-}
-std::vector<Menue_Icon>& preis_icons() {
-  static std::vector<Menue_Icon> t = preis_icons_bauen();
-  return t;
 }
 
 void tabelle_weg(std::vector<Menue_Icon>& t) {
@@ -1128,12 +1126,12 @@ Stadion_Bau_Plan Stadion_Bau_Planen(const Stadion_Block& jetzt, int32_t block, i
 
 std::string Stadion_Bau_Frage(int32_t team, int32_t block, int32_t modell, const Stadion_Bau_Plan& plan) {
   const std::string abriss = plan.abriss ? zeile("\r^lDie Kosten für den Abriß der alten Anlagen betragen %s."_w,
-                                                 geld(plan.abriss_kosten, team).c_str())
+                                                 geld_cents_wenn_da(plan.abriss_kosten, team).c_str())
                                          : "";
   if (plan.bau)
     return zeile("%s '%s':%s%s", Stadion_Block_Name(block), modell_name(modell), abriss.c_str(),
                  zeile("\rWollen Sie den Neubau in Auftrag geben?\rDie Kosten hierfür betragen %s"_w,
-                       geld(plan.bau_kosten, team).c_str())
+                       geld_cents_wenn_da(plan.bau_kosten, team).c_str())
                      .c_str());
   if (plan.abriss)
     return zeile("Sie haben keinen Neubau in Auftrag gegeben.%s^l^lBitte bestätigen Sie den Abriss der Anlagen!"_w,

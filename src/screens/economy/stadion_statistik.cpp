@@ -27,6 +27,7 @@
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/sonstige_screens.h"
 
@@ -321,81 +322,77 @@ void seite_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap_Rechteck_Fuellen(b, 6, 27, 22, 2, blass());
 }
 
-using seiten::eintrag;
-
 std::vector<Menue_Icon>& seite() {
   static std::vector<Menue_Icon> v;
   if (!v.empty()) return v;
-  Menue_Icon panel = eintrag(STADION_STATISTIK_ICON_PANEL, 4, 42, 590, 396, &panel_refresh);
-  panel.ebene = 1;  // under the page's entries
-  panel.flags |= ICON_OHNE_MAUS;
-  v.push_back(panel);
-  Menue_Icon brett = eintrag(STADION_STATISTIK_ICON_BRETT, BRETT_X, BRETT_Y, BRETT_W, BRETT_H, &brett_refresh);
-  brett.hilfe = &brett_hilfe;
-  v.push_back(brett);
-  for (int k = 0; k < STADION_STATISTIK_ARTEN; ++k) {
-    Menue_Icon i = eintrag(STADION_STATISTIK_ICON_KNOPF + k, BRETT_X + 78 * k, 242, 74, 20, &knopf_refresh);
-    i.klick = &knopf_klick;
-    i.info = kArtHilfe[k];
-    v.push_back(i);
-  }
   static const char* const kAnzeige[3] = {"Der derzeitige Zustand Ihres Stadions.",
                                           "Die Kosten, das derzeitige Stadion gepflegt zu halten.",
                                           "Die Zufriedenheit der Öffentlichkeit mit dem Stadion."_w};
+  // The panel lies under the page's entries.
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = STADION_STATISTIK_ICON_PANEL, .x = 4, .y = 42, .w = 590, .h = 396, .ebene = 1, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &panel_refresh},
+      {.nummer = STADION_STATISTIK_ICON_BRETT, .x = BRETT_X, .y = BRETT_Y, .w = BRETT_W, .h = BRETT_H, .ebene = 2,
+       .fuellung = 23, .refresh = &brett_refresh, .hilfe = &brett_hilfe},
+  });
+  // clang-format on
+  for (int k = 0; k < STADION_STATISTIK_ARTEN; ++k) {
+    // clang-format off
+    Icon_Zeilen_Anhaengen(v, {
+        {.nummer = STADION_STATISTIK_ICON_KNOPF + k, .x = BRETT_X + 78 * k, .y = 242, .w = 74, .h = 20, .ebene = 2,
+         .fuellung = 23, .klick = &knopf_klick, .refresh = &knopf_refresh, .info = kArtHilfe[k]},
+    });
+    // clang-format on
+  }
+  // Each gauge with its two figures below it.
   for (int k = 0; k < 3; ++k) {
-    Menue_Icon a = eintrag(STADION_STATISTIK_ICON_ANZEIGE + k, 412 + 62 * k, 44, 50, 176, &anzeige_refresh);
-    a.info = kAnzeige[k];
-    v.push_back(a);
-    for (int w = 0; w < 2; ++w) {
-      Menue_Icon t = eintrag(STADION_STATISTIK_ICON_WERT + 2 * k + w, 404 + 62 * k, 224 + 16 * w, 62, 15,
-                             &wert_refresh);
-      t.info = kAnzeige[k];
-      v.push_back(t);
-    }
+    // clang-format off
+    Icon_Zeilen_Anhaengen(v, {
+        {.nummer = STADION_STATISTIK_ICON_ANZEIGE + k, .x = 412 + 62 * k, .y = 44, .w = 50, .h = 176, .ebene = 2,
+         .fuellung = 23, .refresh = &anzeige_refresh, .info = kAnzeige[k]},
+        {.nummer = STADION_STATISTIK_ICON_WERT + 2 * k, .x = 404 + 62 * k, .y = 224, .w = 62, .h = 15, .ebene = 2,
+         .fuellung = 23, .refresh = &wert_refresh, .info = kAnzeige[k], .anzahl = 2, .dy = 16},
+    });
+    // clang-format on
   }
-  struct Feld {
-    int nummer, x, y, w, h;
-    Menue_Icon_Prozedur r;
-    const char* info;
-  };
-  const Feld felder[] = {
-      {STADION_STATISTIK_ICON_LIGA_LOGO, 6, 270, 80, 40, &logo_refresh, nullptr},
-      {STADION_STATISTIK_ICON_LIGA_SPIELE, 92, 270, 160, 16, &slot_text_refresh,
-       "Bisher ausgetragene Heimspiele in der laufenden Saison"},
-      {STADION_STATISTIK_ICON_LIGA_SCHNITT, 92, 290, 498, 16, &slot_text_refresh,
-       "Liga: Zuschauerschnitt und Einnahmen"},
-      {STADION_STATISTIK_ICON_LIGA_ZUSCHAUER, 6, 314, 584, 16, &slot_text_refresh,
-       "Ihr Zuschauerrekord für Ligaspiele^lAchtung: Dauerkartenbesitzer wurden hier abgezogen!"_w},
-      {STADION_STATISTIK_ICON_LIGA_EINNAHME, 6, 332, 584, 16, &slot_text_refresh,
-       "Ihre höchste Einnahme aus Ligaspielen^lAchtung: Dauerkartenbesitzer wurden hier abgezogen!"_w},
-      {STADION_STATISTIK_ICON_POKAL_LOGO, 6, 356, 80, 40, &logo_refresh, nullptr},
-      {STADION_STATISTIK_ICON_POKAL_SPIELE, 92, 356, 160, 16, &slot_text_refresh,
-       "Bisher ausgetragene Heimspiele im laufenden Pokal"},
-      {STADION_STATISTIK_ICON_POKAL_SCHNITT, 92, 376, 498, 16, &slot_text_refresh,
-       "Pokal: Zuschauerschnitt und Einnahmen"},
-      {STADION_STATISTIK_ICON_POKAL_ZUSCHAUER, 6, 400, 584, 16, &slot_text_refresh, nullptr},
-      {STADION_STATISTIK_ICON_POKAL_EINNAHME, 6, 418, 584, 16, &slot_text_refresh, nullptr},
-  };
-  for (const Feld& f : felder) {
-    Menue_Icon i = eintrag(f.nummer, f.x, f.y, f.w, f.h, f.r);
-    i.info = f.info;
-    if (f.nummer == STADION_STATISTIK_ICON_LIGA_LOGO || f.nummer == STADION_STATISTIK_ICON_POKAL_LOGO)
-      i.hilfe = &logo_hilfe;
-    if (f.nummer == STADION_STATISTIK_ICON_POKAL_LOGO) i.kontext = &pokal_kontext;
-    v.push_back(i);
-  }
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = STADION_STATISTIK_ICON_LIGA_LOGO, .x = 6, .y = 270, .w = 80, .h = 40, .ebene = 2, .fuellung = 23,
+       .refresh = &logo_refresh, .hilfe = &logo_hilfe},
+      {.nummer = STADION_STATISTIK_ICON_LIGA_SPIELE, .x = 92, .y = 270, .w = 160, .h = 16, .ebene = 2, .fuellung = 23,
+       .refresh = &slot_text_refresh, .info = "Bisher ausgetragene Heimspiele in der laufenden Saison"},
+      {.nummer = STADION_STATISTIK_ICON_LIGA_SCHNITT, .x = 92, .y = 290, .w = 498, .h = 16, .ebene = 2, .fuellung = 23,
+       .refresh = &slot_text_refresh, .info = "Liga: Zuschauerschnitt und Einnahmen"},
+      {.nummer = STADION_STATISTIK_ICON_LIGA_ZUSCHAUER, .x = 6, .y = 314, .w = 584, .h = 16, .ebene = 2, .fuellung = 23,
+       .refresh = &slot_text_refresh,
+       .info = "Ihr Zuschauerrekord für Ligaspiele^lAchtung: Dauerkartenbesitzer wurden hier abgezogen!"_w},
+      {.nummer = STADION_STATISTIK_ICON_LIGA_EINNAHME, .x = 6, .y = 332, .w = 584, .h = 16, .ebene = 2, .fuellung = 23,
+       .refresh = &slot_text_refresh,
+       .info = "Ihre höchste Einnahme aus Ligaspielen^lAchtung: Dauerkartenbesitzer wurden hier abgezogen!"_w},
+      {.nummer = STADION_STATISTIK_ICON_POKAL_LOGO, .x = 6, .y = 356, .w = 80, .h = 40, .ebene = 2, .fuellung = 23,
+       .refresh = &logo_refresh, .hilfe = &logo_hilfe, .kontext = &pokal_kontext},
+      {.nummer = STADION_STATISTIK_ICON_POKAL_SPIELE, .x = 92, .y = 356, .w = 160, .h = 16, .ebene = 2, .fuellung = 23,
+       .refresh = &slot_text_refresh, .info = "Bisher ausgetragene Heimspiele im laufenden Pokal"},
+      {.nummer = STADION_STATISTIK_ICON_POKAL_SCHNITT, .x = 92, .y = 376, .w = 498, .h = 16, .ebene = 2, .fuellung = 23,
+       .refresh = &slot_text_refresh, .info = "Pokal: Zuschauerschnitt und Einnahmen"},
+      {.nummer = STADION_STATISTIK_ICON_POKAL_ZUSCHAUER, .x = 6, .y = 400, .w = 584, .h = 16, .ebene = 2,
+       .fuellung = 23, .refresh = &slot_text_refresh},
+      {.nummer = STADION_STATISTIK_ICON_POKAL_EINNAHME, .x = 6, .y = 418, .w = 584, .h = 16, .ebene = 2,
+       .fuellung = 23, .refresh = &slot_text_refresh},
+  });
+  // clang-format on
   v.push_back(Menue_Icon{});
   return v;
 }
 
 std::vector<Menue_Icon>& leiste() {
-  static std::vector<Menue_Icon> v;
-  if (!v.empty()) return v;
-  Menue_Icon k = eintrag(STADION_STATISTIK_ICON_SEITE, 603, 320, 34, 34, &seite_refresh);
-  k.klick = &Stadion_Statistik_Seite;
-  k.info = "Stadionstatistik";
-  v.push_back(k);
-  v.push_back(Menue_Icon{});
+  static std::vector<Menue_Icon> v = Icon_Tabelle({
+      // clang-format off
+      {.nummer = STADION_STATISTIK_ICON_SEITE, .x = 603, .y = 320, .w = 34, .h = 34, .ebene = 2, .fuellung = 23,
+       .klick = &Stadion_Statistik_Seite, .refresh = &seite_refresh, .info = "Stadionstatistik"},
+      // clang-format on
+  });
   return v;
 }
 

@@ -14,6 +14,8 @@
 #include "platform/maus.h"
 #include "season/kalender.h"
 #include "season/wettbewerb_abfragen.h"
+#include "screens/kit/geld_text.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
 
 using namespace seiten;
@@ -71,7 +73,6 @@ int32_t tagespreis(int team, const Trainingslager_Angebot& l) {
 int64_t anreise(int team, const Trainingslager_Angebot& l) {
   return static_cast<int64_t>(l.anreise) * Wettbewerb_Liga_Stufe(team) / 100;
 }
-std::string geld(double betrag, int team) { return Geld_String(static_cast<Betrag>(betrag), team, -1, 0); }
 
 const char* posten_name(int posten) {
   return posten == kFreizeit ? "Freizeit" : Spieler_Attribut_Name(Trainingslager_Posten_Attribut(posten));
@@ -124,7 +125,7 @@ void info_refresh(Menue_Icon* icon, uint32_t) {
   feld(b, false);
   const int32_t fahrt = static_cast<int32_t>(anreise(team, lager));
   text(b, 8, 16, zeile("^c%05d%s", farbwert(gold()), lager.name));
-  text(b, 8, 16, zeile("^c%05d^tr%04d%s", farbwert(blass()), b->breite - 8, geld(fahrt, team).c_str()));
+  text(b, 8, 16, zeile("^c%05d^tr%04d%s", farbwert(blass()), b->breite - 8, geld_cents_wenn_da(fahrt, team).c_str()));
   for (int k = 0; k < 3; ++k) {
     links(b, 8, 36 + 16 * k, blass(), kBewertung[k], 130);
     baelle(b, 140, 32 + 16 * k, lager.bewertung[k]);
@@ -135,9 +136,9 @@ void info_refresh(Menue_Icon* icon, uint32_t) {
     if (p >= 0 && p < TRAININGSLAGER_POSTEN) links(b, 220, y, gold(), posten_name(p)), y += 14;
   const char* sonder = lager.preis != lager.basispreis ? "Sonderpreis!  " : "";
   links(b, 8, 96, lager.preis != lager.basispreis ? gold() : blass(),
-        zeile("%s%s pro Spieler und Tag (Team: %s)", sonder, geld(lager.preis, team).c_str(),
-              geld(tagespreis(team, lager), team).c_str()));
-  links(b, 8, 112, blass(), zeile("%sKosten für die Anreise: %s"_w, sonder, geld(fahrt, team).c_str()));
+        zeile("%s%s pro Spieler und Tag (Team: %s)", sonder, geld_cents_wenn_da(lager.preis, team).c_str(),
+              geld_cents_wenn_da(tagespreis(team, lager), team).c_str()));
+  links(b, 8, 112, blass(), zeile("%sKosten für die Anreise: %s"_w, sonder, geld_cents_wenn_da(fahrt, team).c_str()));
 }
 
 void programm_titel_refresh(Menue_Icon* icon, uint32_t) {
@@ -231,7 +232,9 @@ void tage_refresh(Menue_Icon* icon, uint32_t) {
   }
   const double kosten = std::trunc(static_cast<double>(tagespreis(team, *l)) * z.tage +
                                    static_cast<double>(anreise(team, *l)));
-  text(b, 0, 14, zeile("^c%05d^tz%04d%d (%s)", farbwert(blass()), b->breite / 2, z.tage, geld(kosten, team).c_str()));
+  text(b, 0, 14,
+       zeile("^c%05d^tz%04d%d (%s)", farbwert(blass()), b->breite / 2, z.tage,
+             geld_cents_wenn_da(kosten, team).c_str()));
 }
 
 void knopf_refresh(Menue_Icon* icon, uint32_t) {
@@ -347,76 +350,67 @@ const char* tag_hilfe(Menue_Icon* icon) {
 
 Menue_Move_Struktur lager_zug{-1, MOVE_PROZEDUR, &lager_move, nullptr};
 
-std::vector<Menue_Icon> icons_bauen() {
-  std::vector<Menue_Icon> v;
-  Menue_Icon panel = eintrag(TRAININGSLAGER_ICON_PANEL, 0, 40, 596, 400, &panel_refresh, nullptr);
-  panel.ebene = 1;
-  panel.flags |= ICON_OHNE_MAUS;
-  v.push_back(panel);
-  v.push_back(eintrag(TRAININGSLAGER_ICON_INFO, kInfoX, kInfoY, kInfoB, kInfoH, &info_refresh, nullptr));
-  v.push_back(eintrag(TRAININGSLAGER_ICON_PROGRAMM_TITEL, kGitterX, kGitterY, kGitterB, kTitelH,
-                      &programm_titel_refresh, nullptr));
-  for (int r = 0; r < TRAININGSLAGER_PROGRAMM_ZEILEN; ++r) {
-    Menue_Icon p = eintrag(TRAININGSLAGER_ICON_PROGRAMM + r, kGitterX, kGitterY + kTitelH + kZeileH * r, kGitterB,
-                           kZeileH, &programm_refresh, &programm_klick);
-    p.frei_1 = static_cast<uint16_t>(r);
-    v.push_back(p);
-  }
-  for (int i = 0; i < TRAININGSLAGER_ANZAHL; ++i) {
-    Menue_Icon l = eintrag(TRAININGSLAGER_ICON_LAGER + i, kLagerX, kLagerY + kLagerAbstand * i, kLagerB, kLagerH,
-                           &lager_refresh, &lager_klick);
-    l.frei_1 = static_cast<uint16_t>(i);
-    l.flags |= ICON_ZIEHBAR;
-    l.move = &lager_zug;
-    l.hilfe = &lager_hilfe;
-    v.push_back(l);
-  }
-  v.push_back(eintrag(TRAININGSLAGER_ICON_MONAT, kKalX + 22, kKalY, kKalB - 44, kMonatH, &monat_refresh, nullptr));
-  Menue_Icon zurueck = eintrag(TRAININGSLAGER_ICON_ZURUECK, kKalX, kKalY, 20, kMonatH, &pfeil_refresh, &pfeil_klick);
-  zurueck.info = "Eine Woche zurück"_w;
-  v.push_back(zurueck);
-  Menue_Icon vor = eintrag(TRAININGSLAGER_ICON_VOR, kKalX + kKalB - 20, kKalY, 20, kMonatH, &pfeil_refresh,
-                           &pfeil_klick);
-  vor.info = "Eine Woche weiter";
-  v.push_back(vor);
-  for (int i = 0; i < TRAININGSLAGER_KALENDER_TAGE; ++i) {
-    Menue_Icon t = eintrag(TRAININGSLAGER_ICON_TAG + i, kKalX + 2 + kTagB * (i % 7),
-                           kKalY + kMonatH + 4 + kTagH * (i / 7), kTagB, kTagH, &tag_refresh, nullptr);
-    t.frei_1 = static_cast<uint16_t>(i);
-    t.hilfe = &tag_hilfe;
-    v.push_back(t);
+std::vector<Menue_Icon>& icons() {
+  static std::vector<Menue_Icon> v;
+  if (!v.empty()) return v;
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = TRAININGSLAGER_ICON_PANEL, .x = 0, .y = 40, .w = 596, .h = 400, .ebene = 1, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &panel_refresh},
+      {.nummer = TRAININGSLAGER_ICON_INFO, .x = kInfoX, .y = kInfoY, .w = kInfoB, .h = kInfoH, .ebene = 2,
+       .fuellung = 23, .refresh = &info_refresh},
+      {.nummer = TRAININGSLAGER_ICON_PROGRAMM_TITEL, .x = kGitterX, .y = kGitterY, .w = kGitterB, .h = kTitelH,
+       .ebene = 2, .fuellung = 23, .refresh = &programm_titel_refresh},
+      {.nummer = TRAININGSLAGER_ICON_PROGRAMM, .x = kGitterX, .y = kGitterY + kTitelH, .w = kGitterB, .h = kZeileH,
+       .ebene = 2, .fuellung = 23, .klick = &programm_klick, .refresh = &programm_refresh,
+       .anzahl = TRAININGSLAGER_PROGRAMM_ZEILEN, .dy = kZeileH, .dfrei_1 = 1},
+      {.nummer = TRAININGSLAGER_ICON_LAGER, .x = kLagerX, .y = kLagerY, .w = kLagerB, .h = kLagerH, .ebene = 2,
+       .fuellung = 23, .flags = ICON_ZIEHBAR, .klick = &lager_klick, .refresh = &lager_refresh, .hilfe = &lager_hilfe,
+       .move = &lager_zug, .anzahl = TRAININGSLAGER_ANZAHL, .dy = kLagerAbstand, .dfrei_1 = 1},
+      {.nummer = TRAININGSLAGER_ICON_MONAT, .x = kKalX + 22, .y = kKalY, .w = kKalB - 44, .h = kMonatH, .ebene = 2,
+       .fuellung = 23, .refresh = &monat_refresh},
+      {.nummer = TRAININGSLAGER_ICON_ZURUECK, .x = kKalX, .y = kKalY, .w = 20, .h = kMonatH, .ebene = 2,
+       .fuellung = 23, .klick = &pfeil_klick, .refresh = &pfeil_refresh, .info = "Eine Woche zurück"_w},
+      {.nummer = TRAININGSLAGER_ICON_VOR, .x = kKalX + kKalB - 20, .y = kKalY, .w = 20, .h = kMonatH, .ebene = 2,
+       .fuellung = 23, .klick = &pfeil_klick, .refresh = &pfeil_refresh, .info = "Eine Woche weiter"},
+  });
+  // clang-format on
+  // The calendar's days, a row of seven for each week.
+  for (int w = 0; w < TRAININGSLAGER_KALENDER_TAGE / 7; ++w) {
+    // clang-format off
+    Icon_Zeilen_Anhaengen(v, {
+        {.nummer = TRAININGSLAGER_ICON_TAG + 7 * w, .x = kKalX + 2, .y = kKalY + kMonatH + 4 + kTagH * w, .w = kTagB,
+         .h = kTagH, .ebene = 2, .fuellung = 23, .refresh = &tag_refresh, .hilfe = &tag_hilfe,
+         .frei_1 = static_cast<uint16_t>(7 * w), .anzahl = 7, .dx = kTagB, .dfrei_1 = 1},
+    });
+    // clang-format on
   }
   v.push_back(Menue_Icon{});
   return v;
 }
-std::vector<Menue_Icon>& icons() {
-  static std::vector<Menue_Icon> t = icons_bauen();
-  return t;
-}
 
-std::vector<Menue_Icon> box_bauen() {
-  std::vector<Menue_Icon> v;
-  v.push_back(eintrag(TRAININGSLAGER_ICON_BUCHUNG, kBoxX, kBoxY, kBoxB, kBoxH, &box_refresh, nullptr));
-  Menue_Icon w = eintrag(TRAININGSLAGER_ICON_TAGE, kBoxX, kBoxY + kBoxH + 2, kBoxB, 20, &tage_refresh, &tage_klick);
-  w.flags |= ICON_WERT | ICON_WIPPE_WEITER;
+std::vector<Menue_Icon>& box_icons() {
+  static std::vector<Menue_Icon> v;
+  if (!v.empty()) return v;
   const int16_t px[6] = {3, 6, 9, kBoxB - 9, kBoxB - 6, kBoxB - 3};
   for (int a = 0; a < 6; ++a) tage_wert.pfeil_x[a] = px[a], tage_wert.pfeil_y[a] = 10;
   tage_wert.ziel_i32 = &z.tage;
   tage_wert.minimum = 1;
   tage_wert.schritt = 1;
-  w.daten = &tage_wert;
-  w.info = "Tage im Trainingslager";
-  v.push_back(w);
-  v.push_back(
-      eintrag(TRAININGSLAGER_ICON_BUCHEN, kBoxX, kBoxY + kBoxH + 24, kBoxB / 2 - 2, 22, &knopf_refresh, &buchen_klick));
-  v.push_back(eintrag(TRAININGSLAGER_ICON_ABBRECHEN, kBoxX + kBoxB / 2 + 2, kBoxY + kBoxH + 24, kBoxB / 2 - 2, 22,
-                      &knopf_refresh, &abbrechen_klick));
-  v.push_back(Menue_Icon{});
+  v = Icon_Tabelle({
+      // clang-format off
+      {.nummer = TRAININGSLAGER_ICON_BUCHUNG, .x = kBoxX, .y = kBoxY, .w = kBoxB, .h = kBoxH, .ebene = 2,
+       .fuellung = 23, .refresh = &box_refresh},
+      {.nummer = TRAININGSLAGER_ICON_TAGE, .x = kBoxX, .y = kBoxY + kBoxH + 2, .w = kBoxB, .h = 20, .ebene = 2,
+       .fuellung = 23, .flags = ICON_WERT | ICON_WIPPE_WEITER, .klick = &tage_klick, .refresh = &tage_refresh,
+       .info = "Tage im Trainingslager", .daten = &tage_wert},
+      {.nummer = TRAININGSLAGER_ICON_BUCHEN, .x = kBoxX, .y = kBoxY + kBoxH + 24, .w = kBoxB / 2 - 2, .h = 22,
+       .ebene = 2, .fuellung = 23, .klick = &buchen_klick, .refresh = &knopf_refresh},
+      {.nummer = TRAININGSLAGER_ICON_ABBRECHEN, .x = kBoxX + kBoxB / 2 + 2, .y = kBoxY + kBoxH + 24,
+       .w = kBoxB / 2 - 2, .h = 22, .ebene = 2, .fuellung = 23, .klick = &abbrechen_klick, .refresh = &knopf_refresh},
+      // clang-format on
+  });
   return v;
-}
-std::vector<Menue_Icon>& box_icons() {
-  static std::vector<Menue_Icon> t = box_bauen();
-  return t;
 }
 
 // The planning menu's entry: registered with the page so that its key opens
@@ -432,16 +426,13 @@ void menue_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap_Rechteck_Fuellen(b, 5, 24, b->breite - 10, 5, farbe(54, 146, 74));
   for (int r = 0; r < 14; ++r) Bitmap_Rechteck_Fuellen(b, 17 - r, 10 + r, 2 * r + 1, 1, an ? gold() : blass());
 }
-std::vector<Menue_Icon> menue_bauen() {
-  std::vector<Menue_Icon> v;
-  Menue_Icon m = eintrag(TRAININGSLAGER_ICON_MENUE, 603, 310, 34, 34, &menue_refresh, &Trainingslager_Screen);
-  m.info = "Trainingslager";
-  v.push_back(m);
-  v.push_back(Menue_Icon{});
-  return v;
-}
 std::vector<Menue_Icon>& menue_icons() {
-  static std::vector<Menue_Icon> t = menue_bauen();
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = TRAININGSLAGER_ICON_MENUE, .x = 603, .y = 310, .w = 34, .h = 34, .ebene = 2, .fuellung = 23,
+       .klick = &Trainingslager_Screen, .refresh = &menue_refresh, .info = "Trainingslager"},
+      // clang-format on
+  });
   return t;
 }
 

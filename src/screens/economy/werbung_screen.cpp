@@ -15,6 +15,8 @@
 #include "platform/temp.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
+#include "screens/kit/geld_text.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
 
 namespace {
@@ -115,7 +117,6 @@ int32_t angebot_betrag(int team, const Werbung_Sponsor& s, int art) {
   return static_cast<int32_t>(std::trunc(s.preis[art] * Werbung_Liga_Faktor(team) / 100.0f)) / 1000 * 1000;
 }
 
-std::string geld(double betrag, int team) { return Geld_String(static_cast<Betrag>(betrag), team, -1, -1); }
 const char* monate(int n) { return n == 1 ? "Monat" : "Monate"; }
 
 int32_t liga_teams(int team) {
@@ -197,7 +198,7 @@ void summe_refresh(Menue_Icon* icon, uint32_t) {
   for (float betrag : d.betrag) summe += static_cast<double>(betrag);
   text(b, 0, 14,
        zeile("^c%05d^tz%04dGesamte Einnahmen aus Werbeverträgen: %s pro Monat"_w, farbwert(gold()), b->breite / 2,
-             geld(std::trunc(summe), team).c_str()));
+             geld_ohne_cents(std::trunc(summe), team).c_str()));
 }
 
 // The stands round a striped pitch; the club's name on the roof.
@@ -312,7 +313,8 @@ void info_flaeche(Bitmap* b, int team, const Werbung_Team_Daten& d, int slot) {
        zeile("^c%05d^tl0005%s vermietet an^tl0090:^tr0192%s", bl, WERBUNG_ART_NAMEN[art],
              sponsor_name(d.sponsor[slot])));
   text(b, 0, 37, zeile("^c%05d^tl0005Laufzeit^tl0090:^tr0192noch %d %s", bl, noch, monate(noch)));
-  text(b, 0, 48, zeile("^c%05d^tl0005Einnahme pro Monat^tl0090:^tr0192%s", bl, geld(d.betrag[slot], team).c_str()));
+  text(b, 0, 48,
+       zeile("^c%05d^tl0005Einnahme pro Monat^tl0090:^tr0192%s", bl, geld_ohne_cents(d.betrag[slot], team).c_str()));
   text(b, 0, 59,
        zeile("^c%05d^tl0005Erwartete Platzierung^tl0090: ^tr0192%d.Platz, %s%s", bl, d.ziel_bei_abschluss[slot],
              liga_name ? liga_name : "", d.international_bei_abschluss[slot] ? " + Europa" : ""));
@@ -329,7 +331,8 @@ void info_sponsor(Bitmap* b, int team, int s) {
     const int lauf = static_cast<int>(kopie.laufzeit[art]);
     text(b, 0, y,
          zeile("^c%05d^tr0017%d ^tl0020 mal %s^tl0105%d %s^tr0192%s", farbwert(blass()), kopie.gewollt[art],
-               WERBUNG_ART_NAMEN[art], lauf, monate(lauf), geld(angebot_betrag(team, kopie, art), team).c_str()));
+               WERBUNG_ART_NAMEN[art], lauf, monate(lauf),
+               geld_ohne_cents(angebot_betrag(team, kopie, art), team).c_str()));
     y += 11;
   }
 }
@@ -396,7 +399,7 @@ void angebot_refresh(Menue_Icon* icon, uint32_t) {
   text(b, 44, 14, zeile("^c%05d%2d ^tl0068mal %s", c, s.gewollt[art], WERBUNG_ART_NAMEN[art]));
   text(b, 0, 14,
        zeile("^c%05d^tl0290Laufzeit:^tr0410%2d %s^tr0575%s / Monat", c, lauf, monate(lauf),
-             geld(angebot_betrag(team, s, art), team).c_str()));
+             geld_ohne_cents(angebot_betrag(team, s, art), team).c_str()));
 }
 
 void zu_refresh(Menue_Icon* icon, uint32_t) {
@@ -604,119 +607,105 @@ void flaeche_lage(int slot, int* x, int* y, int* w, int* h) {
   }
 }
 
-std::vector<Menue_Icon> icons_bauen() {
-  std::vector<Menue_Icon> v;
+std::vector<Menue_Icon>& icons() {
+  static std::vector<Menue_Icon> v;
+  if (!v.empty()) return v;
   // The page's heading; it lies within the money pages' area, so that the
   // other pages clear it away, and tells that the page is shown.
-  Menue_Icon panel_i = eintrag(WERBUNG_ICON_PANEL, 6, 44, 584, 20, &panel_refresh, nullptr);
-  panel_i.flags |= ICON_OHNE_MAUS;
-  v.push_back(panel_i);
-  Menue_Icon stadion = eintrag(WERBUNG_ICON_STADION, kStadionX, kStadionY, kStadionB, kStadionH, &stadion_refresh,
-                               nullptr);
-  stadion.flags |= ICON_OHNE_MAUS;
-  v.push_back(stadion);
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = WERBUNG_ICON_PANEL, .x = 6, .y = 44, .w = 584, .h = 20, .ebene = 2, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &panel_refresh},
+      {.nummer = WERBUNG_ICON_STADION, .x = kStadionX, .y = kStadionY, .w = kStadionB, .h = kStadionH, .ebene = 2,
+       .fuellung = 23, .flags = ICON_OHNE_MAUS, .refresh = &stadion_refresh},
+  });
+  // clang-format on
+  // The advertising spaces stand where the stadium has them, above the
+  // stadium they stand on.
   for (int slot = 0; slot < WERBUNG_FLAECHEN; ++slot) {
     int x = 0, y = 0, w = 0, h = 0;
     flaeche_lage(slot, &x, &y, &w, &h);
-    Menue_Icon f = eintrag(WERBUNG_ICON_FLAECHE + slot, x, y, w, h, &flaeche_refresh, nullptr);
-    f.frei_1 = static_cast<uint16_t>(slot);
-    f.ebene = 3;  // above the stadium they stand on
-    f.hilfe = &flaeche_hilfe;
-    v.push_back(f);
+    // clang-format off
+    Icon_Zeilen_Anhaengen(v, {
+        {.nummer = WERBUNG_ICON_FLAECHE + slot, .x = x, .y = y, .w = w, .h = h, .ebene = 3, .fuellung = 23,
+         .refresh = &flaeche_refresh, .hilfe = &flaeche_hilfe, .frei_1 = static_cast<uint16_t>(slot)},
+    });
+    // clang-format on
   }
-  Menue_Icon ansehen = eintrag(WERBUNG_ICON_ANSEHEN, kRechtsX, 68, kRechtsB, 34, &ansehen_refresh, nullptr);
-  ansehen.hilfe = &ansehen_hilfe;
-  v.push_back(ansehen);
-  Menue_Icon ziel = eintrag(WERBUNG_ICON_ZIEL, kRechtsX, 104, kRechtsB, 34, &ziel_refresh, &ziel_klick);
-  ziel.flags |= ICON_WERT | ICON_WIPPE_WEITER;
   const int16_t px[6] = {3, 6, 9, kRechtsB - 9, kRechtsB - 6, kRechtsB - 3};
   for (int a = 0; a < 6; ++a) ziel_wert.pfeil_x[a] = px[a], ziel_wert.pfeil_y[a] = 24;
   ziel_wert.ziel_i32 = &z.ziel;
   ziel_wert.minimum = 1;
   ziel_wert.maximum = 20;
   ziel_wert.schritt = 1;
-  ziel.daten = &ziel_wert;
-  ziel.hilfe = &ziel_hilfe;
-  v.push_back(ziel);
-  Menue_Icon inter = eintrag(WERBUNG_ICON_INTERNATIONAL, kRechtsX, 140, kRechtsB, 18, &international_refresh,
-                             &international_klick);
-  inter.info = "Wenn dieser Knopf aktiv ist, planen Sie^lnächste Saison international zu spielen."_w;
-  v.push_back(inter);
-  for (int t = 0; t < WERBUNG_AUFGABEN; ++t) {
-    Menue_Icon a = eintrag(WERBUNG_ICON_AGENTUR + t, kRechtsX, 160 + 20 * t, kRechtsB, 18, &agentur_refresh,
-                           &agentur_klick);
-    a.hilfe = &agentur_hilfe;
-    v.push_back(a);
-  }
-  Menue_Icon info = eintrag(WERBUNG_ICON_INFO, kRechtsX, 222, kRechtsB, 64, &info_refresh, nullptr);
-  info.flags |= ICON_OHNE_MAUS;
-  v.push_back(info);
-  v.push_back(eintrag(WERBUNG_ICON_STATUS, kRechtsX, 288, kRechtsB, 16, &status_refresh, nullptr));
-  v.push_back(eintrag(WERBUNG_ICON_SUMME, 6, 414, 584, 20, &summe_refresh, nullptr));
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = WERBUNG_ICON_ANSEHEN, .x = kRechtsX, .y = 68, .w = kRechtsB, .h = 34, .ebene = 2, .fuellung = 23,
+       .refresh = &ansehen_refresh, .hilfe = &ansehen_hilfe},
+      {.nummer = WERBUNG_ICON_ZIEL, .x = kRechtsX, .y = 104, .w = kRechtsB, .h = 34, .ebene = 2, .fuellung = 23,
+       .flags = ICON_WERT | ICON_WIPPE_WEITER, .klick = &ziel_klick, .refresh = &ziel_refresh, .hilfe = &ziel_hilfe,
+       .daten = &ziel_wert},
+      {.nummer = WERBUNG_ICON_INTERNATIONAL, .x = kRechtsX, .y = 140, .w = kRechtsB, .h = 18, .ebene = 2,
+       .fuellung = 23, .klick = &international_klick, .refresh = &international_refresh,
+       .info = "Wenn dieser Knopf aktiv ist, planen Sie^lnächste Saison international zu spielen."_w},
+      {.nummer = WERBUNG_ICON_AGENTUR, .x = kRechtsX, .y = 160, .w = kRechtsB, .h = 18, .ebene = 2, .fuellung = 23,
+       .klick = &agentur_klick, .refresh = &agentur_refresh, .hilfe = &agentur_hilfe,
+       .anzahl = WERBUNG_AUFGABEN, .dy = 20},
+      {.nummer = WERBUNG_ICON_INFO, .x = kRechtsX, .y = 222, .w = kRechtsB, .h = 64, .ebene = 2, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &info_refresh},
+      {.nummer = WERBUNG_ICON_STATUS, .x = kRechtsX, .y = 288, .w = kRechtsB, .h = 16, .ebene = 2, .fuellung = 23,
+       .refresh = &status_refresh},
+      {.nummer = WERBUNG_ICON_SUMME, .x = 6, .y = 414, .w = 584, .h = 20, .ebene = 2, .fuellung = 23,
+       .refresh = &summe_refresh},
+  });
+  // clang-format on
   v.push_back(Menue_Icon{});
   return v;
-}
-std::vector<Menue_Icon>& icons() {
-  static std::vector<Menue_Icon> t = icons_bauen();
-  return t;
 }
 
-std::vector<Menue_Icon> logos_bauen() {
-  std::vector<Menue_Icon> v;
-  for (int s = 0; s < WERBUNG_SPONSOREN; ++s) {
-    Menue_Icon l = eintrag(WERBUNG_ICON_LOGO + s, 6 + kLogoAbstand * (s % 10), kLogoY + (kLogoH + 4) * (s / 10), kLogoB,
-                           kLogoH, &logo_refresh, &logo_klick);
-    l.frei_1 = static_cast<uint16_t>(s);
-    l.hilfe = &logo_hilfe;
-    v.push_back(l);
-  }
-  v.push_back(Menue_Icon{});
-  return v;
-}
 std::vector<Menue_Icon>& logo_icons() {
-  static std::vector<Menue_Icon> t = logos_bauen();
-  return t;
-}
-
-std::vector<Menue_Icon> angebote_bauen() {
-  std::vector<Menue_Icon> v;
-  Menue_Icon kopf = eintrag(WERBUNG_ICON_ANGEBOTE, 6, kLogoY, 510, 18, &angebote_refresh, nullptr);
-  kopf.info =
-      "Die Werbeangebote der gewählten Firma.^lZiehen Sie einfach das gewünschte Symbol an die^lpassende Stelle in "
-      "Ihrem Stadion."_w;
-  v.push_back(kopf);
-  Menue_Icon zu = eintrag(WERBUNG_ICON_ANGEBOTE_ZU, 520, kLogoY, 70, 18, &zu_refresh, &zu_klick);
-  zu.info =
-      "Wenn Sie sich noch einmal die Angebote der anderen Firmen ansehen möchten,^lkönnen hier dieses Fenster "
-      "schliessen."_w;
-  v.push_back(zu);
-  for (int art = 0; art < kAngebotZeilen; ++art) {
-    Menue_Icon a = eintrag(WERBUNG_ICON_ANGEBOT + art, 6, kAngebotY + (kAngebotH + 1) * art, 584, kAngebotH,
-                           &angebot_refresh, &angebot_klick);
-    a.frei_1 = static_cast<uint16_t>(art);
-    a.flags |= ICON_ZIEHBAR;
-    a.move = &angebot_zug;
-    a.hilfe = &angebot_hilfe;
-    v.push_back(a);
+  static std::vector<Menue_Icon> v;
+  if (!v.empty()) return v;
+  // The sponsors' logos, ten to a row.
+  for (int r = 0; r < WERBUNG_SPONSOREN / 10; ++r) {
+    // clang-format off
+    Icon_Zeilen_Anhaengen(v, {
+        {.nummer = WERBUNG_ICON_LOGO + 10 * r, .x = 6, .y = kLogoY + (kLogoH + 4) * r, .w = kLogoB, .h = kLogoH,
+         .ebene = 2, .fuellung = 23, .klick = &logo_klick, .refresh = &logo_refresh, .hilfe = &logo_hilfe,
+         .frei_1 = static_cast<uint16_t>(10 * r), .anzahl = 10, .dx = kLogoAbstand, .dfrei_1 = 1},
+    });
+    // clang-format on
   }
   v.push_back(Menue_Icon{});
   return v;
 }
+
 std::vector<Menue_Icon>& angebot_icons() {
-  static std::vector<Menue_Icon> t = angebote_bauen();
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = WERBUNG_ICON_ANGEBOTE, .x = 6, .y = kLogoY, .w = 510, .h = 18, .ebene = 2, .fuellung = 23,
+       .refresh = &angebote_refresh,
+       .info = "Die Werbeangebote der gewählten Firma.^lZiehen Sie einfach das gewünschte Symbol an die^lpassende "
+               "Stelle in Ihrem Stadion."_w},
+      {.nummer = WERBUNG_ICON_ANGEBOTE_ZU, .x = 520, .y = kLogoY, .w = 70, .h = 18, .ebene = 2, .fuellung = 23,
+       .klick = &zu_klick, .refresh = &zu_refresh,
+       .info = "Wenn Sie sich noch einmal die Angebote der anderen Firmen ansehen möchten,^lkönnen hier dieses "
+               "Fenster schliessen."_w},
+      {.nummer = WERBUNG_ICON_ANGEBOT, .x = 6, .y = kAngebotY, .w = 584, .h = kAngebotH, .ebene = 2, .fuellung = 23,
+       .flags = ICON_ZIEHBAR, .klick = &angebot_klick, .refresh = &angebot_refresh, .hilfe = &angebot_hilfe,
+       .move = &angebot_zug, .anzahl = kAngebotZeilen, .dy = kAngebotH + 1, .dfrei_1 = 1},
+      // clang-format on
+  });
   return t;
 }
 
-std::vector<Menue_Icon> seite_bauen() {
-  std::vector<Menue_Icon> v;
-  Menue_Icon k = eintrag(WERBUNG_ICON_SEITE, 600, 270, 40, 26, &seite_refresh, &Werbung_Screen_Bauen);
-  k.info = "Werbung und Sponsoren";
-  v.push_back(k);
-  v.push_back(Menue_Icon{});
-  return v;
-}
 std::vector<Menue_Icon>& seite_icons() {
-  static std::vector<Menue_Icon> t = seite_bauen();
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = WERBUNG_ICON_SEITE, .x = 600, .y = 270, .w = 40, .h = 26, .ebene = 2, .fuellung = 23,
+       .klick = &Werbung_Screen_Bauen, .refresh = &seite_refresh, .info = "Werbung und Sponsoren"},
+      // clang-format on
+  });
   return t;
 }
 

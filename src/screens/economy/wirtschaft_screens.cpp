@@ -13,6 +13,8 @@
 #include "economy/finanzen.h"
 #include "screens/economy/post_screen.h"
 #include "screens/economy/werbung_screen.h"
+#include "screens/kit/geld_text.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
 #include "host/cp1252.h"
 #include "menu/menue_dienste.h"
@@ -50,26 +52,23 @@ void seite_refresh(Menue_Icon* icon, uint32_t) {
 }
 
 std::vector<Menue_Icon>& rahmen_tabelle() {
-  static std::vector<Menue_Icon> v;
-  if (!v.empty()) return v;
-  Menue_Icon r = Menue_Icon_Tabelleneintrag(WIRTSCHAFT_ICON_RAHMEN, -1, 0, 40, 596, 400, 1);
-  r.fuellung = 23;
   // The panel only carries the pages: the mouse passes through it to the
   // screen's own menu.
-  r.flags |= ICON_OHNE_MAUS;
-  r.refresh_prozedur = &rahmen_refresh;
-  v.push_back(r);
-  static const char* const kInfo[SEITEN] = {"Einnahmen und Ausgaben", "Bank", "Nachrichten und Post"};
-  for (int i = 0; i < SEITEN; ++i) {
-    Menue_Icon k = Menue_Icon_Tabelleneintrag(WIRTSCHAFT_ICON_FINANZEN + i, -1, 600, 180 + 30 * i, 40, 26, 2);
-    k.fuellung = 23;
-    k.klick = &Wirtschaft_Seite_Klick;
-    k.refresh_prozedur = &seite_refresh;
-    k.kontext = &Menue_Make_Lieblingsmenue_Kontextmenue;
-    k.info = kInfo[i];
-    v.push_back(k);
-  }
-  v.push_back(Menue_Icon{});
+  static std::vector<Menue_Icon> v = Icon_Tabelle({
+      // clang-format off
+      {.nummer = WIRTSCHAFT_ICON_RAHMEN, .x = 0, .y = 40, .w = 596, .h = 400, .ebene = 1, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &rahmen_refresh},
+      {.nummer = WIRTSCHAFT_ICON_FINANZEN, .x = 600, .y = 180, .w = 40, .h = 26, .ebene = 2, .fuellung = 23,
+       .klick = &Wirtschaft_Seite_Klick, .refresh = &seite_refresh, .kontext = &Menue_Make_Lieblingsmenue_Kontextmenue,
+       .info = "Einnahmen und Ausgaben"},
+      {.nummer = WIRTSCHAFT_ICON_FINANZEN + 1, .x = 600, .y = 210, .w = 40, .h = 26, .ebene = 2, .fuellung = 23,
+       .klick = &Wirtschaft_Seite_Klick, .refresh = &seite_refresh, .kontext = &Menue_Make_Lieblingsmenue_Kontextmenue,
+       .info = "Bank"},
+      {.nummer = WIRTSCHAFT_ICON_FINANZEN + 2, .x = 600, .y = 240, .w = 40, .h = 26, .ebene = 2, .fuellung = 23,
+       .klick = &Wirtschaft_Seite_Klick, .refresh = &seite_refresh, .kontext = &Menue_Make_Lieblingsmenue_Kontextmenue,
+       .info = "Nachrichten und Post"},
+      // clang-format on
+  });
   return v;
 }
 
@@ -83,7 +82,6 @@ Menue_Icon_Wert wert_betrag, wert_laufzeit, wert_anzahl;
 Bank_Screen_Steuerung st() { return Bank_Screen_Werte(); }
 int boerse_gewaehlt() { return std::clamp<int>(*st().boerse, 0, BANK_BOERSEN - 1); }
 int laufzeit_index() { return std::clamp<int32_t>(*st().laufzeit, 0, BANK_LAUFZEIT_KLASSEN - 1); }
-std::string geld(double betrag, int team) { return Geld_String(static_cast<Betrag>(betrag), team, -1, -1); }
 
 void bank_alles_auffrischen() {
   for (int n = 2010; n <= BANK_ICON_KONDITIONEN; ++n) auffrischen(n);
@@ -213,18 +211,20 @@ void vermoegen_refresh(Menue_Icon* icon, uint32_t) {
   const float kredite = anlagen_summe(team, true, &zins_kredite);
   aktien_summe(team, &wert, &kauf);
   int y = 10;
-  zeilen_text(b, 6, y,
-              zeile("^c%05dIhr Vermögen:^c%05d^tr0280%s"_w, go, go, geld(Bank_Vermoegen(team, -1), team).c_str()));
+  zeilen_text(
+      b, 6, y,
+      zeile("^c%05dIhr Vermögen:^c%05d^tr0280%s"_w, go, go, geld_ohne_cents(Bank_Vermoegen(team, -1), team).c_str()));
   zeilen_text(b, 6, y += ZEILE + 2, zeile("^c%05dAnlagen:", bl));
-  zeilen_text(b, 6, y, zeile("^c%05d^tr0280%s (%1.1f%%)", bl, geld(anlagen, team).c_str(), zins_anlagen));
+  zeilen_text(b, 6, y, zeile("^c%05d^tr0280%s (%1.1f%%)", bl, geld_ohne_cents(anlagen, team).c_str(), zins_anlagen));
   zeilen_text(b, 6, y += ZEILE, zeile("^c%05dKredite:", bl));
   zeilen_text(b, 6, y,
-              zeile("^c%05d^tr0280%s (%1.1f%%)", farbwert(kredite > 0 ? rot() : blass()), geld(kredite, team).c_str(),
-                    zins_kredite));
-  zeilen_text(b, 6, y += ZEILE, zeile("^c%05dIhr Dispo:^tr0280%s", bl, geld(Bank_Dispo(team, -1), team).c_str()));
+              zeile("^c%05d^tr0280%s (%1.1f%%)", farbwert(kredite > 0 ? rot() : blass()),
+                    geld_ohne_cents(kredite, team).c_str(), zins_kredite));
+  zeilen_text(b, 6, y += ZEILE,
+              zeile("^c%05dIhr Dispo:^tr0280%s", bl, geld_ohne_cents(Bank_Dispo(team, -1), team).c_str()));
   zeilen_text(b, 6, y += ZEILE, zeile("^c%05dAktien:", bl));
-  zeilen_text(b, 6, y += ZEILE, zeile("^c%05d^tl0020Wert:^tr0280%s", bl, geld(wert, team).c_str()));
-  zeilen_text(b, 6, y += ZEILE, zeile("^c%05d^tl0020Kauf:^tr0280%s", bl, geld(kauf, team).c_str()));
+  zeilen_text(b, 6, y += ZEILE, zeile("^c%05d^tl0020Wert:^tr0280%s", bl, geld_ohne_cents(wert, team).c_str()));
+  zeilen_text(b, 6, y += ZEILE, zeile("^c%05d^tl0020Kauf:^tr0280%s", bl, geld_ohne_cents(kauf, team).c_str()));
 }
 
 // The list monitors' sizes; each has a scroll bar beside it.
@@ -267,7 +267,7 @@ void anlagen_refresh(Menue_Icon* icon, uint32_t) {
     const bool kredit = a->betrag < 0;
     zeilen_text(b, 6, y,
                 zeile("^c%05d^tr0104%s^tl0110(^c%05d%s^c%05d^tl0156%02d.%02d.%d, %1.1f%%)",
-                      farbwert(kredit ? rot() : blass()), geld(std::fabs(a->endbetrag), team).c_str(),
+                      farbwert(kredit ? rot() : blass()), geld_ohne_cents(std::fabs(a->endbetrag), team).c_str(),
                       farbwert(kredit ? rot() : gold()), kredit ? "Kredit" : "Anlage", farbwert(blass()),
                       d ? d->Tag : 0, d ? d->Monat : 0, d ? d->Jahr : 0, a->zins));
     y += ZEILE;
@@ -294,12 +294,13 @@ void depot_refresh(Menue_Icon* icon, uint32_t) {
     const float wert = Bank_Waehrung_Umrechnen(bo->kurs[a->slot] * static_cast<float>(a->anzahl), bo->waehrung,
                                                Bank_Waehrung(team));
     const float kauf = Bank_Waehrung_Umrechnen(a->kosten, bo->waehrung, Bank_Waehrung(team));
-    zeilen_text(b, 6, y,
-                zeile("^c%05d^tr0040%d^tl0046%s^c%05d^tl0150Kauf:^tr0270%s", farbwert(blass()), a->anzahl,
-                      bo->aktien_namen[a->slot], farbwert(wert >= kauf ? gold() : rot()), geld(kauf, team).c_str()));
     zeilen_text(
-        b, 6, y + ZEILE,
-        zeile("^c%05d^tl0150Wert:^tr0270%s", farbwert(wert >= kauf ? gold() : rot()), geld(wert, team).c_str()));
+        b, 6, y,
+        zeile("^c%05d^tr0040%d^tl0046%s^c%05d^tl0150Kauf:^tr0270%s", farbwert(blass()), a->anzahl,
+              bo->aktien_namen[a->slot], farbwert(wert >= kauf ? gold() : rot()), geld_ohne_cents(kauf, team).c_str()));
+    zeilen_text(b, 6, y + ZEILE,
+                zeile("^c%05d^tl0150Wert:^tr0270%s", farbwert(wert >= kauf ? gold() : rot()),
+                      geld_ohne_cents(wert, team).c_str()));
     y += 2 * ZEILE;
   }
   if (n == 0) zeilen_text(b, 6, y, zeile("^c%05d(keine Aktien vorhanden)", farbwert(grau())));
@@ -408,7 +409,7 @@ void wippe_refresh(Menue_Icon* icon, uint32_t) {
   if (b == nullptr) return;
   const int team = aktuelles_team();
   switch (icon->nummer) {
-    case BANK_ICON_BETRAG: wippe_zeichnen(b, geld(*st().betrag, team)); break;
+    case BANK_ICON_BETRAG: wippe_zeichnen(b, geld_ohne_cents(*st().betrag, team)); break;
     case BANK_ICON_LAUFZEIT: {
       const int m = kMonate[laufzeit_index()];
       wippe_zeichnen(b, zeile("%d %s", m, m == 1 ? "Monat" : "Monate"));
@@ -524,77 +525,75 @@ void depot_scroll(Menue_Icon*, int32_t, uint32_t) {
   liste_folgen(BANK_ICON_DEPOT, Bank_Screen_Depot_Erste(aktuelles_team()), depot_gezeigt);
 }
 
+// A rocker's arrows at both its ends, and the range it sets.
+void wippe_einrichten(Menue_Icon_Wert* d, int w, float max, float schritt) {
+  const int16_t px[6] = {
+      3, 6, 9, static_cast<int16_t>(w - 9), static_cast<int16_t>(w - 6), static_cast<int16_t>(w - 3)};
+  for (int a = 0; a < 6; ++a) d->pfeil_x[a] = px[a], d->pfeil_y[a] = 10;
+  d->minimum = 0, d->maximum = max, d->schritt = schritt;
+}
+
 std::vector<Menue_Icon>& bank_tabelle() {
   static std::vector<Menue_Icon> v;
   if (!v.empty()) return v;
-  const auto eintrag = [](int nr, int x, int y, int w, int h, Menue_Icon_Prozedur r) {
-    Menue_Icon i = Menue_Icon_Tabelleneintrag(nr, -1, x, y, w, h, 2);
-    i.fuellung = 23;
-    i.refresh_prozedur = r;
-    return i;
-  };
   // Left: the assets, the loans and deposits, the portfolio; right: the
   // exchanges with their shares and the bank's conditions.
-  v.push_back(eintrag(BANK_ICON_VERMOEGEN, 6, 46, 290, 92, &vermoegen_refresh));
-  Menue_Icon anlagen = eintrag(BANK_ICON_ANLAGEN, ANLAGEN_X, ANLAGEN_Y, ANLAGEN_B, ANLAGEN_H, &anlagen_refresh);
-  anlagen.hilfe = &anlagen_hilfe;
-  v.push_back(anlagen);
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = BANK_ICON_VERMOEGEN, .x = 6, .y = 46, .w = 290, .h = 92, .ebene = 2, .fuellung = 23,
+       .refresh = &vermoegen_refresh},
+      {.nummer = BANK_ICON_ANLAGEN, .x = ANLAGEN_X, .y = ANLAGEN_Y, .w = ANLAGEN_B, .h = ANLAGEN_H, .ebene = 2,
+       .fuellung = 23, .refresh = &anlagen_refresh, .hilfe = &anlagen_hilfe},
+  });
+  // clang-format on
   rollbalken_eintragen(v, BANK_ICON_ANLAGEN_BALKEN, BANK_ICON_ANLAGEN_KNAUF, BALKEN_X, ANLAGEN_Y, ANLAGEN_H,
                        &anlagen_balken, &anlagen_scroll, "Anlagen und Kredite scrollen");
-  Menue_Icon depot = eintrag(BANK_ICON_DEPOT, DEPOT_X, DEPOT_Y, DEPOT_B, DEPOT_H, &depot_refresh);
-  depot.hilfe = &depot_hilfe;
-  v.push_back(depot);
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = BANK_ICON_DEPOT, .x = DEPOT_X, .y = DEPOT_Y, .w = DEPOT_B, .h = DEPOT_H, .ebene = 2, .fuellung = 23,
+       .refresh = &depot_refresh, .hilfe = &depot_hilfe},
+  });
+  // clang-format on
   rollbalken_eintragen(v, BANK_ICON_DEPOT_BALKEN, BANK_ICON_DEPOT_KNAUF, BALKEN_X, DEPOT_Y, DEPOT_H, &depot_balken,
                        &depot_scroll, "Aktien scrollen");
-  static const char* const kBoerse[BANK_BOERSEN] = {"Kurse in Frankfurt", "Kurse in New York", "Kurse der Liga"};
-  for (int i = 0; i < BANK_BOERSEN; ++i) {
-    Menue_Icon k = eintrag(BANK_ICON_BOERSE + i, 302 + 97 * i, 46, 94, 20, &boerse_refresh);
-    k.klick = &boerse_klick;
-    k.info = kBoerse[i];
-    v.push_back(k);
-  }
-  v.push_back(eintrag(BANK_ICON_KURSE, 300, 68, 292, 150, &kurse_refresh));
-  for (int s = 0; s < BANK_AKTIEN - 1; ++s) {
-    Menue_Icon a = eintrag(BANK_ICON_AKTIE + s, 302, 92 + 10 * s, 288, 10, &aktie_refresh);
-    a.ebene = 3;
-    a.klick = &aktie_klick;
-    v.push_back(a);
-  }
-  v.push_back(eintrag(BANK_ICON_KONDITIONEN, 300, 222, 292, 186, &konditionen_refresh));
-  const auto wippe = [&](int nr, int x, int y, int w, Menue_Icon_Wert* d, float max, float schritt, const char* info) {
-    Menue_Icon i = eintrag(nr, x, y, w, 20, &wippe_refresh);
-    i.flags |= ICON_WERT | ICON_WIPPE_WEITER;
-    i.klick = &wippe_klick;
-    i.info = info;
-    const int16_t px[6] = {
-        3, 6, 9, static_cast<int16_t>(w - 9), static_cast<int16_t>(w - 6), static_cast<int16_t>(w - 3)};
-    for (int a = 0; a < 6; ++a) d->pfeil_x[a] = px[a], d->pfeil_y[a] = 10;
-    d->minimum = 0, d->maximum = max, d->schritt = schritt;
-    i.daten = d;
-    return i;
-  };
-  v.push_back(wippe(BANK_ICON_BETRAG, 6, 334, 180, &wert_betrag, 0, 10000, "Betrag einstellen"));
-  v.push_back(
-      wippe(BANK_ICON_LAUFZEIT, 192, 334, 104, &wert_laufzeit, BANK_LAUFZEIT_KLASSEN - 1, 1, "Laufzeit einstellen"));
-  const auto knopf_eintrag = [&](int nr, int x, int y, int w, Menue_Icon_Prozedur klick) {
-    Menue_Icon i = eintrag(nr, x, y, w, 22, &knopf_refresh);
-    i.klick = klick;
-    return i;
-  };
-  v.push_back(knopf_eintrag(BANK_ICON_ANLEGEN, 6, 358, 92, &knopf_klick));
-  Menue_Icon kredit = knopf_eintrag(BANK_ICON_KREDIT, 102, 358, 110, &knopf_klick);
-  v.push_back(kredit);
-  Menue_Icon geber = knopf_eintrag(BANK_ICON_GEBER, 216, 358, 80, &geber_klick);
-  geber.info = "Kreditgeber";
-  geber.kontext = &geber_kontext;
-  v.push_back(geber);
-  v.push_back(wippe(BANK_ICON_ANZAHL, 6, 386, 100, &wert_anzahl, 0, 1, "Anzahl der Aktien einstellen"));
-  Menue_Icon kaufen = knopf_eintrag(BANK_ICON_KAUFEN, 110, 386, 90, &knopf_klick);
-  kaufen.info = "Aktien der eingestellten Firma kaufen";
-  v.push_back(kaufen);
-  Menue_Icon verkaufen = knopf_eintrag(BANK_ICON_VERKAUFEN, 204, 386, 92, &knopf_klick);
-  verkaufen.info = "Aktien der eingestellten Firma verkaufen";
-  v.push_back(verkaufen);
+  wippe_einrichten(&wert_betrag, 180, 0, 10000);
+  wippe_einrichten(&wert_laufzeit, 104, BANK_LAUFZEIT_KLASSEN - 1, 1);
+  wippe_einrichten(&wert_anzahl, 100, 0, 1);
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = BANK_ICON_BOERSE, .x = 302, .y = 46, .w = 94, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &boerse_klick, .refresh = &boerse_refresh, .info = "Kurse in Frankfurt"},
+      {.nummer = BANK_ICON_BOERSE + 1, .x = 399, .y = 46, .w = 94, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &boerse_klick, .refresh = &boerse_refresh, .info = "Kurse in New York"},
+      {.nummer = BANK_ICON_BOERSE + 2, .x = 496, .y = 46, .w = 94, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &boerse_klick, .refresh = &boerse_refresh, .info = "Kurse der Liga"},
+      {.nummer = BANK_ICON_KURSE, .x = 300, .y = 68, .w = 292, .h = 150, .ebene = 2, .fuellung = 23,
+       .refresh = &kurse_refresh},
+      {.nummer = BANK_ICON_AKTIE, .x = 302, .y = 92, .w = 288, .h = 10, .ebene = 3, .fuellung = 23,
+       .klick = &aktie_klick, .refresh = &aktie_refresh, .anzahl = BANK_AKTIEN - 1, .dy = 10},
+      {.nummer = BANK_ICON_KONDITIONEN, .x = 300, .y = 222, .w = 292, .h = 186, .ebene = 2, .fuellung = 23,
+       .refresh = &konditionen_refresh},
+      {.nummer = BANK_ICON_BETRAG, .x = 6, .y = 334, .w = 180, .h = 20, .ebene = 2, .fuellung = 23,
+       .flags = ICON_WERT | ICON_WIPPE_WEITER, .klick = &wippe_klick, .refresh = &wippe_refresh,
+       .info = "Betrag einstellen", .daten = &wert_betrag},
+      {.nummer = BANK_ICON_LAUFZEIT, .x = 192, .y = 334, .w = 104, .h = 20, .ebene = 2, .fuellung = 23,
+       .flags = ICON_WERT | ICON_WIPPE_WEITER, .klick = &wippe_klick, .refresh = &wippe_refresh,
+       .info = "Laufzeit einstellen", .daten = &wert_laufzeit},
+      {.nummer = BANK_ICON_ANLEGEN, .x = 6, .y = 358, .w = 92, .h = 22, .ebene = 2, .fuellung = 23,
+       .klick = &knopf_klick, .refresh = &knopf_refresh},
+      {.nummer = BANK_ICON_KREDIT, .x = 102, .y = 358, .w = 110, .h = 22, .ebene = 2, .fuellung = 23,
+       .klick = &knopf_klick, .refresh = &knopf_refresh},
+      {.nummer = BANK_ICON_GEBER, .x = 216, .y = 358, .w = 80, .h = 22, .ebene = 2, .fuellung = 23,
+       .klick = &geber_klick, .refresh = &knopf_refresh, .kontext = &geber_kontext, .info = "Kreditgeber"},
+      {.nummer = BANK_ICON_ANZAHL, .x = 6, .y = 386, .w = 100, .h = 20, .ebene = 2, .fuellung = 23,
+       .flags = ICON_WERT | ICON_WIPPE_WEITER, .klick = &wippe_klick, .refresh = &wippe_refresh,
+       .info = "Anzahl der Aktien einstellen", .daten = &wert_anzahl},
+      {.nummer = BANK_ICON_KAUFEN, .x = 110, .y = 386, .w = 90, .h = 22, .ebene = 2, .fuellung = 23,
+       .klick = &knopf_klick, .refresh = &knopf_refresh, .info = "Aktien der eingestellten Firma kaufen"},
+      {.nummer = BANK_ICON_VERKAUFEN, .x = 204, .y = 386, .w = 92, .h = 22, .ebene = 2, .fuellung = 23,
+       .klick = &knopf_klick, .refresh = &knopf_refresh, .info = "Aktien der eingestellten Firma verkaufen"},
+  });
+  // clang-format on
   v.push_back(Menue_Icon{});
   return v;
 }
@@ -799,43 +798,23 @@ const char* diagramm_hilfe(Menue_Icon* icon) {
 }
 
 std::vector<Menue_Icon>& finanzen_tabelle() {
-  static std::vector<Menue_Icon> v;
-  if (!v.empty()) return v;
-  for (int g = 0; g < FINANZEN_GRUPPEN; ++g) {
-    Menue_Icon k = Menue_Icon_Tabelleneintrag(FINANZEN_ICON_GRUPPE + g, -1, 6 + 118 * g, 46, 112, 22, 2);
-    k.fuellung = 23;
-    k.refresh_prozedur = &gruppe_refresh;
-    k.klick = &gruppe_klick;
-    k.hilfe = &gruppe_hilfe;
-    v.push_back(k);
-  }
-  for (int a = 0; a < 2; ++a) {
-    Menue_Icon k = Menue_Icon_Tabelleneintrag(FINANZEN_ICON_SAISON + a, -1, 6 + 150 * a, 72, 144, 20, 2);
-    k.fuellung = 23;
-    k.refresh_prozedur = &ansicht_refresh;
-    k.klick = &ansicht_klick;
-    k.info = a == 0 ? "Gesamte Bilanz in dieser Saison" : "Bilanz einer Woche";
-    v.push_back(k);
-  }
-  Menue_Icon p = Menue_Icon_Tabelleneintrag(FINANZEN_ICON_PROGNOSE, -1, 446, 72, 144, 20, 2);
-  p.fuellung = 23;
-  p.refresh_prozedur = &ansicht_refresh;
-  p.klick = &prognose_klick;
-  p.info = "Was Sie in einer Woche erwarten können";
-  v.push_back(p);
-  Menue_Icon t = Menue_Icon_Tabelleneintrag(FINANZEN_ICON_TABELLE, -1, 6, 96, 584, 160, 2);
-  t.fuellung = 23;
-  t.flags |= ICON_OHNE_MAUS;
-  t.refresh_prozedur = &tabelle_refresh;
-  v.push_back(t);
-  Menue_Icon d = Menue_Icon_Tabelleneintrag(FINANZEN_ICON_DIAGRAMM, -1, 6, 262, 584, 146, 2);
-  d.fuellung = 23;
-  d.refresh_prozedur = &diagramm_refresh;
-  d.klick = &diagramm_klick;
-  d.hilfe = &diagramm_hilfe;
-  d.info = "Wochen der Saison";
-  v.push_back(d);
-  v.push_back(Menue_Icon{});
+  static std::vector<Menue_Icon> v = Icon_Tabelle({
+      // clang-format off
+      {.nummer = FINANZEN_ICON_GRUPPE, .x = 6, .y = 46, .w = 112, .h = 22, .ebene = 2, .fuellung = 23,
+       .klick = &gruppe_klick, .refresh = &gruppe_refresh, .hilfe = &gruppe_hilfe,
+       .anzahl = FINANZEN_GRUPPEN, .dx = 118},
+      {.nummer = FINANZEN_ICON_SAISON, .x = 6, .y = 72, .w = 144, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &ansicht_klick, .refresh = &ansicht_refresh, .info = "Gesamte Bilanz in dieser Saison"},
+      {.nummer = FINANZEN_ICON_SAISON + 1, .x = 156, .y = 72, .w = 144, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &ansicht_klick, .refresh = &ansicht_refresh, .info = "Bilanz einer Woche"},
+      {.nummer = FINANZEN_ICON_PROGNOSE, .x = 446, .y = 72, .w = 144, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &prognose_klick, .refresh = &ansicht_refresh, .info = "Was Sie in einer Woche erwarten können"},
+      {.nummer = FINANZEN_ICON_TABELLE, .x = 6, .y = 96, .w = 584, .h = 160, .ebene = 2, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &tabelle_refresh},
+      {.nummer = FINANZEN_ICON_DIAGRAMM, .x = 6, .y = 262, .w = 584, .h = 146, .ebene = 2, .fuellung = 23,
+       .klick = &diagramm_klick, .refresh = &diagramm_refresh, .hilfe = &diagramm_hilfe, .info = "Wochen der Saison"},
+      // clang-format on
+  });
   return v;
 }
 

@@ -9,6 +9,7 @@ Menue_Icon Icon_Aus_Zeile(const Icon_Zeile& z) {
   i.refresh_prozedur = z.refresh;
   i.hilfe = z.hilfe;
   i.kontext = z.kontext;
+  i.move = z.move;
   i.info = z.info;
   i.text = z.text;
   i.hilfe_nr = z.hilfe_nr;
@@ -16,6 +17,7 @@ Menue_Icon Icon_Aus_Zeile(const Icon_Zeile& z) {
   i.glow_gruppe = z.glow_gruppe;
   i.default_icon = z.default_icon;
   i.daten = z.daten;
+  i.frei_1 = z.frei_1;
   return i;
 }
 
@@ -26,6 +28,7 @@ void Icon_Zeilen_Anhaengen(std::vector<Menue_Icon>& v, std::initializer_list<Ico
       r.nummer = z.nummer + n;
       r.x = z.x + n * z.dx;
       r.y = z.y + n * z.dy;
+      r.frei_1 = static_cast<uint16_t>(z.frei_1 + n * z.dfrei_1);
       v.push_back(Icon_Aus_Zeile(r));
     }
   }

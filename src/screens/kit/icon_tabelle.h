@@ -1,7 +1,8 @@
 // A screen's icons as rows of data: where each stands and what it does, with
 // one builder that turns the rows into the toolkit's icon table. A row that
 // repeats (`anzahl` > 1) stands for icons numbered on from `nummer`, each
-// moved by (dx, dy) from the one before.
+// moved by (dx, dy) from the one before and its `frei_1` counted on by
+// `dfrei_1` (1 gives each icon its place in the row: 0, 1, 2, ...).
 //
 //   static std::vector<Menue_Icon> t = Icon_Tabelle({
 //       {.nummer = ICON_OK, .x = 20, .y = 40, .w = 60, .h = 14, .fuellung = 23,
@@ -30,6 +31,7 @@ struct Icon_Zeile {
   Menue_Icon_Prozedur refresh = nullptr;
   Menue_Hilfe_Prozedur hilfe = nullptr;
   Menue_Kontext_Prozedur kontext = nullptr;
+  Menue_Move_Struktur* move = nullptr;
   const char* info = nullptr;
   const char* text = nullptr;
   int16_t hilfe_nr = -1;
@@ -37,8 +39,10 @@ struct Icon_Zeile {
   int32_t glow_gruppe = -1;
   int16_t default_icon = -1;
   void* daten = nullptr;
+  uint16_t frei_1 = 0;  // the screen's own use, mostly the icon's index
   int anzahl = 1;
   int dx = 0, dy = 0;
+  int dfrei_1 = 0;
 };
 
 // The icon of one row (its first, where it repeats).

@@ -22,14 +22,13 @@
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
+#include "screens/kit/seiten_zeichnen.h"
 
 namespace {
 
 constexpr int SERIEN_ZEILEN = 6;
 
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
+using seiten::farbe;
 
 std::string format(const char* f, ...) __attribute__((format(printf, 1, 2)));
 std::string format(const char* f, ...) {

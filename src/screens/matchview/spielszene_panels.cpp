@@ -22,6 +22,7 @@
 #include "model/wert_zugriff.h"
 #include "platform/maus.h"
 #include "season/spiele.h"
+#include "screens/kit/szene_farben.h"
 
 namespace {
 
@@ -127,19 +128,13 @@ bool druck_nehmen(bool taste) {
   return true;
 }
 
-uint32_t farbe(uint32_t r, uint32_t g, uint32_t b) { return Grafik_Farbe(r, g, b); }
+using szene::farbe;
+using szene::gold;
+using szene::panel_blau;
+using szene::panel_hell;
+using szene::rahmen;
+using szene::rahmen_farbe;
 uint32_t weiss() { return farbe(15, 15, 15); }
-uint32_t gold() { return Grafik_Farbe_256(232, 192, 72); }
-uint32_t panel_blau() { return Grafik_Farbe_256(24, 40, 96); }
-uint32_t panel_hell() { return Grafik_Farbe_256(44, 66, 140); }
-uint32_t rahmen_farbe() { return Grafik_Farbe_256(170, 190, 230); }
-
-void rahmen(Bitmap* b, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t f) {
-  Bitmap_Rechteck_Fuellen(b, x, y, w, 1, f);
-  Bitmap_Rechteck_Fuellen(b, x, y + h - 1, w, 1, f);
-  Bitmap_Rechteck_Fuellen(b, x, y, 1, h, f);
-  Bitmap_Rechteck_Fuellen(b, x + w - 1, y, 1, h, f);
-}
 
 void abdunkeln(Bitmap* b, int32_t x, int32_t y, int32_t w, int32_t h, int32_t gewicht) {
   if (b == nullptr) return;

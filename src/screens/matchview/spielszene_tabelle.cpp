@@ -26,6 +26,7 @@
 #include "match/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
+#include "screens/kit/szene_farben.h"
 
 namespace {
 
@@ -70,22 +71,16 @@ void zeiger_setzen(int form) {
 }
 
 uint32_t farbe(Tabelle_Farbe f) { return Grafik_Farbe(f.r, f.g, f.b); }
-uint32_t farbe(uint32_t r, uint32_t g, uint32_t b) { return Grafik_Farbe(r, g, b); }
-uint32_t gold() { return Grafik_Farbe_256(232, 192, 72); }
-uint32_t panel_blau() { return Grafik_Farbe_256(24, 40, 96); }
-uint32_t panel_hell() { return Grafik_Farbe_256(44, 66, 140); }
-uint32_t rahmen_farbe() { return Grafik_Farbe_256(170, 190, 230); }
+using szene::farbe;
+using szene::gold;
+using szene::panel_blau;
+using szene::panel_hell;
+using szene::rahmen;
+using szene::rahmen_farbe;
 
 bool ueber(int32_t x, int32_t y, int32_t w, int32_t h) {
   const Spielszene_Maus_Stand m = Spielszene_Maus();
   return m.x >= x && m.y >= y && m.x < x + w && m.y < y + h;
-}
-
-void rahmen(Bitmap* b, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t f) {
-  Bitmap_Rechteck_Fuellen(b, x, y, w, 1, f);
-  Bitmap_Rechteck_Fuellen(b, x, y + h - 1, w, 1, f);
-  Bitmap_Rechteck_Fuellen(b, x, y, 1, h, f);
-  Bitmap_Rechteck_Fuellen(b, x + w - 1, y, 1, h, f);
 }
 
 void abdunkeln(Bitmap* b, int32_t x, int32_t y, int32_t w, int32_t h) {

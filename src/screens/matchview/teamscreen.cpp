@@ -27,6 +27,7 @@
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "screens/squad/spieler_hilfetext.h"
+#include "screens/kit/szene_farben.h"
 
 Aufstellung_Screen_Zustand Aufstellung_Screen;
 
@@ -45,8 +46,8 @@ bool gebaut[AUFSTELLUNG_ELEMENTE];
 bool liste_fertig = false;
 
 Font* schrift() { return Font_Get(SCHRIFT); }
-uint32_t hell() { return Grafik_Farbe(28, 29, 31); }
-uint32_t gold() { return Grafik_Farbe(29, 24, 9); }
+using aufstellung_farben::gold;
+using aufstellung_farben::hell;
 
 const char* hilfe(Hotspot_Element* e) {
   const int n = Aufstellung_Element_Nummer(e);

@@ -16,6 +16,7 @@
 #include "menu/hotspot.h"
 #include "model/spieler.h"
 #include "model/wert_zugriff.h"
+#include "screens/kit/szene_farben.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ const char* const kLabels[SPALTEN] = {
 
 Aufstellung_Screen_Zustand& A() { return Aufstellung_Screen; }
 Hotspot_Element* el(int n) { return Aufstellung_Element(n); }
-uint32_t hell() { return Grafik_Farbe(28, 29, 31); }
-uint32_t gold() { return Grafik_Farbe(29, 24, 9); }
+using aufstellung_farben::gold;
+using aufstellung_farben::hell;
 
 // The texts are written in the game's own code page.
 const char* cp(const char* utf8) {

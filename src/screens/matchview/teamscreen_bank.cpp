@@ -26,6 +26,7 @@
 #include "model/wert_zugriff.h"
 #include "platform/maus.h"
 #include "platform/temp.h"
+#include "screens/kit/szene_farben.h"
 
 const char* const Aufstellung_Gruppen_Namen[4] = {"TOR", "ABW", "MIT", "STU"};
 
@@ -56,7 +57,7 @@ bool ist_bank_zeile(int n) {
 }
 
 uint32_t grau() { return Grafik_Farbe(17, 18, 21); }
-uint32_t hell() { return Grafik_Farbe(28, 29, 31); }
+using aufstellung_farben::hell;
 
 // A picture shrunk into w x h at (x, y), pixel by pixel; colour 0 stays clear.
 void klein_zeichnen(const Bitmap* q, Bitmap* ziel, int32_t x, int32_t y, int32_t w, int32_t h, bool blass) {

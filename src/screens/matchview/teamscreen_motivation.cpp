@@ -20,6 +20,7 @@
 #include "platform/temp.h"
 #include "platform/timer.h"
 #include "season/wettbewerb_abfragen.h"
+#include "screens/kit/szene_farben.h"
 
 Aufstellung_Kurve_Zustand Aufstellung_Kurve;
 
@@ -48,8 +49,8 @@ Bitmap* kurve = nullptr;
 
 Aufstellung_Screen_Zustand& A() { return Aufstellung_Screen; }
 Hotspot_Element* el(int n) { return Aufstellung_Element(n); }
-uint32_t hell() { return Grafik_Farbe(28, 29, 31); }
-uint32_t gold() { return Grafik_Farbe(29, 24, 9); }
+using aufstellung_farben::gold;
+using aufstellung_farben::hell;
 
 bool mensch() {
   const Aufstellung_Screen_Zustand& a = A();

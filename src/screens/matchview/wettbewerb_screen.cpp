@@ -40,6 +40,7 @@
 #include "match/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
+#include "screens/kit/seiten_zeichnen.h"
 
 using veltra::operator""_w;
 
@@ -155,9 +156,7 @@ struct Zustand {
 };
 Zustand z;
 
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
+using seiten::farbe;
 int text_farbe() { return farbe(220, 226, 240); }
 int gold() { return farbe(240, 200, 60); }
 int grau() { return farbe(150, 160, 186); }
