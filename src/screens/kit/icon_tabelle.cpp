@@ -16,6 +16,10 @@ Menue_Icon Icon_Aus_Zeile(const Icon_Zeile& z) {
   i.glow_gruppe = z.glow_gruppe;
   i.default_icon = z.default_icon;
   i.daten = z.daten;
+  i.move = z.move;
+  i.frei_1 = z.frei_1;
+  i.frei_2 = z.frei_2;
+  i.frei_3 = z.frei_3;
   return i;
 }
 

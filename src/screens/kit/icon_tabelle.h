@@ -37,6 +37,11 @@ struct Icon_Zeile {
   int32_t glow_gruppe = -1;
   int16_t default_icon = -1;
   void* daten = nullptr;
+  Menue_Move_Struktur* move = nullptr;
+  // The record's spare words, which screens use to tell their icons apart.
+  uint16_t frei_1 = 0;
+  int16_t frei_2 = 0;
+  uint16_t frei_3 = 0;
   int anzahl = 1;
   int dx = 0, dy = 0;
 };

@@ -29,6 +29,7 @@
 #include "squad/assi_suche.h"
 #include "squad/assi_taktik.h"
 #include "squad/assis.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/squad/sonstige_screens.h"
 #include "screens/squad/spieler_einsetzen.h"
 #include "screens/squad/spieler_einsetzen_taktik.h"
@@ -343,25 +344,19 @@ void fenster_knopf_klick(Menue_Icon* icon, uint32_t) {
 // Built by a named function, not a lambda called in place: clang 14 crashes
 // on the windows-1252 text literals inside such a lambda.
 std::vector<Menue_Icon> fenster_icons_bauen() {
-  std::vector<Menue_Icon> v;
-  Menue_Icon f = Menue_Icon_Tabelleneintrag(PERSONAL_ICON_FENSTER, -1, FENSTER_X, FENSTER_Y, FENSTER_B, FENSTER_H, 5);
-  f.fuellung = 23;
-  f.refresh_prozedur = &fenster_refresh;
-  v.push_back(f);
   const int y = FENSTER_Y + FENSTER_H - 34;
-  const int knoepfe[3] = {PERSONAL_ICON_VORIGER, PERSONAL_ICON_NAECHSTER, PERSONAL_ICON_SCHLIESSEN};
-  const int xs[3] = {FENSTER_X + 124, FENSTER_X + 174, FENSTER_X + FENSTER_B - 104};
-  const char* const infos[3] = {"Voriger", "Nächster"_w, "Schließen"_w};
-  for (int k = 0; k < 3; ++k) {
-    Menue_Icon kn = Menue_Icon_Tabelleneintrag(knoepfe[k], -1, xs[k], y, k == 2 ? 90 : 40, 22, 6);
-    kn.fuellung = 23;
-    kn.refresh_prozedur = &fenster_knopf_refresh;
-    kn.klick = &fenster_knopf_klick;
-    kn.info = infos[k];
-    v.push_back(kn);
-  }
-  v.push_back(Menue_Icon{});
-  return v;
+  // clang-format off
+  return Icon_Tabelle({
+      {.nummer = PERSONAL_ICON_FENSTER, .x = FENSTER_X, .y = FENSTER_Y, .w = FENSTER_B, .h = FENSTER_H, .ebene = 5,
+       .fuellung = 23, .refresh = &fenster_refresh},
+      {.nummer = PERSONAL_ICON_VORIGER, .x = FENSTER_X + 124, .y = y, .w = 40, .h = 22, .ebene = 6, .fuellung = 23,
+       .klick = &fenster_knopf_klick, .refresh = &fenster_knopf_refresh, .info = "Voriger"},
+      {.nummer = PERSONAL_ICON_NAECHSTER, .x = FENSTER_X + 174, .y = y, .w = 40, .h = 22, .ebene = 6, .fuellung = 23,
+       .klick = &fenster_knopf_klick, .refresh = &fenster_knopf_refresh, .info = "Nächster"_w},
+      {.nummer = PERSONAL_ICON_SCHLIESSEN, .x = FENSTER_X + FENSTER_B - 104, .y = y, .w = 90, .h = 22, .ebene = 6,
+       .fuellung = 23, .klick = &fenster_knopf_klick, .refresh = &fenster_knopf_refresh, .info = "Schließen"_w},
+  });
+  // clang-format on
 }
 
 std::vector<Menue_Icon>& fenster_icons() {
@@ -369,68 +364,69 @@ std::vector<Menue_Icon>& fenster_icons() {
   return t;
 }
 
+// Each card with its rocker for the contract's years and its button to the
+// details; the rockers' values are set up with the table that points at them.
+std::vector<Menue_Icon> icons_bauen() {
+  std::vector<Menue_Icon> v;
+  for (int seite = 0; seite < 2; ++seite) {
+    const bool assis = seite == PERSONAL_ASSISTENTEN;
+    const int karte0 = assis ? PERSONAL_ICON_ASSI_KARTE : PERSONAL_ICON_ARZT_KARTE;
+    const int wippe0 = assis ? PERSONAL_ICON_ASSI_WIPPE : PERSONAL_ICON_ARZT_WIPPE;
+    const int detail0 = assis ? PERSONAL_ICON_DETAIL_ASSI : PERSONAL_ICON_DETAIL_ARZT;
+    const char* const detail_info = assis ? "Schauen Sie sich den Assistenten ruhig etwas genauer an..."
+                                          : "Schauen Sie sich den Arzt ruhig etwas genauer an...";
+    for (int slot = 0; slot < ASSI_PLAETZE; ++slot) {
+      const int x = kKarteX[seite][slot % 2], y = kZeileY[slot / 2];
+      Menue_Icon_Wert& d = wippen_werte[seite][slot];
+      const int16_t px[6] = {3, 6, 9, 86, 89, 92};
+      for (int a = 0; a < 6; ++a) d.pfeil_x[a] = px[a], d.pfeil_y[a] = WIPPE_H / 2;
+      d.ziel_i32 = &wippen_jahre[seite][slot];
+      d.minimum = 1, d.maximum = 4, d.schritt = 1;
+      const auto nr = static_cast<uint16_t>(slot), halb = static_cast<uint16_t>(seite);
+      // clang-format off
+      Icon_Zeilen_Anhaengen(v, {
+          {.nummer = karte0 + slot, .x = x, .y = y, .w = KARTE_B, .h = KARTE_H, .ebene = 2, .fuellung = 23,
+           .refresh = &karte_refresh, .hilfe = &karte_hilfe, .frei_1 = nr, .frei_3 = halb},
+          {.nummer = wippe0 + slot, .x = x - (WIPPE_B - KARTE_B) / 2, .y = y + WIPPE_DY, .w = WIPPE_B, .h = WIPPE_H,
+           .ebene = 2, .fuellung = 23, .flags = ICON_WERT | ICON_WIPPE_WEITER, .klick = &wippe_klick,
+           .refresh = &wippe_refresh, .info = kInfoWippe, .daten = &d, .frei_1 = nr, .frei_3 = halb},
+          {.nummer = detail0 + slot, .x = x + KARTE_B - DETAIL_KNOPF - 2, .y = y + 2, .w = DETAIL_KNOPF,
+           .h = DETAIL_KNOPF, .ebene = 3, .fuellung = 23, .klick = &detail_knopf_klick,
+           .refresh = &detail_knopf_refresh, .info = detail_info},
+      });
+      // clang-format on
+    }
+  }
+  // The legends of the tasks and of the kinds of injury.
+  for (int a = 0; a < ASSI_AUFGABEN; ++a)
+    Icon_Zeilen_Anhaengen(v, {{.nummer = PERSONAL_ICON_AUFGABE + a,
+                               .x = 210,
+                               .y = 46 + 62 * a,
+                               .w = 94,
+                               .h = 56,
+                               .ebene = 2,
+                               .fuellung = 23,
+                               .refresh = &legende_refresh,
+                               .info = Assi_Aufgabe_Text[a],
+                               .frei_1 = static_cast<uint16_t>(a)}});
+  for (int a = 0; a < ASSI_VERLETZUNGSARTEN; ++a)
+    Icon_Zeilen_Anhaengen(v, {{.nummer = PERSONAL_ICON_VERLETZUNG + a,
+                               .x = 504,
+                               .y = 44 + 35 * a,
+                               .w = 90,
+                               .h = 34,
+                               .ebene = 2,
+                               .fuellung = 23,
+                               .refresh = &legende_refresh,
+                               .info = Assi_Verletzungsart_Text[a],
+                               .frei_1 = static_cast<uint16_t>(a),
+                               .frei_3 = 1}});
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
 std::vector<Menue_Icon>& icons() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    for (int seite = 0; seite < 2; ++seite) {
-      const int karte0 = seite == PERSONAL_ASSISTENTEN ? PERSONAL_ICON_ASSI_KARTE : PERSONAL_ICON_ARZT_KARTE;
-      const int wippe0 = seite == PERSONAL_ASSISTENTEN ? PERSONAL_ICON_ASSI_WIPPE : PERSONAL_ICON_ARZT_WIPPE;
-      for (int slot = 0; slot < ASSI_PLAETZE; ++slot) {
-        const int x = kKarteX[seite][slot % 2], y = kZeileY[slot / 2];
-        Menue_Icon k = Menue_Icon_Tabelleneintrag(karte0 + slot, -1, x, y, KARTE_B, KARTE_H, 2);
-        k.fuellung = 23;
-        k.frei_1 = static_cast<uint16_t>(slot);
-        k.frei_3 = static_cast<uint16_t>(seite);
-        k.refresh_prozedur = &karte_refresh;
-        k.hilfe = &karte_hilfe;
-        v.push_back(k);
-        Menue_Icon w = Menue_Icon_Tabelleneintrag(wippe0 + slot, -1, x - (WIPPE_B - KARTE_B) / 2, y + WIPPE_DY, WIPPE_B,
-                                                  WIPPE_H, 2);
-        w.flags |= ICON_WERT | ICON_WIPPE_WEITER;
-        w.fuellung = 23;
-        w.frei_1 = static_cast<uint16_t>(slot);
-        w.frei_3 = static_cast<uint16_t>(seite);
-        w.refresh_prozedur = &wippe_refresh;
-        w.klick = &wippe_klick;
-        w.info = kInfoWippe;
-        Menue_Icon_Wert& d = wippen_werte[seite][slot];
-        const int16_t px[6] = {3, 6, 9, 86, 89, 92};
-        for (int a = 0; a < 6; ++a) d.pfeil_x[a] = px[a], d.pfeil_y[a] = WIPPE_H / 2;
-        d.ziel_i32 = &wippen_jahre[seite][slot];
-        d.minimum = 1, d.maximum = 4, d.schritt = 1;
-        w.daten = &d;
-        v.push_back(w);
-        const int detail0 = seite == PERSONAL_ASSISTENTEN ? PERSONAL_ICON_DETAIL_ASSI : PERSONAL_ICON_DETAIL_ARZT;
-        Menue_Icon dk = Menue_Icon_Tabelleneintrag(detail0 + slot, -1, x + KARTE_B - DETAIL_KNOPF - 2, y + 2,
-                                                   DETAIL_KNOPF, DETAIL_KNOPF, 3);
-        dk.fuellung = 23;
-        dk.refresh_prozedur = &detail_knopf_refresh;
-        dk.klick = &detail_knopf_klick;
-        dk.info = seite == PERSONAL_ASSISTENTEN ? "Schauen Sie sich den Assistenten ruhig etwas genauer an..."
-                                                : "Schauen Sie sich den Arzt ruhig etwas genauer an...";
-        v.push_back(dk);
-      }
-    }
-    for (int a = 0; a < ASSI_AUFGABEN; ++a) {
-      Menue_Icon l = Menue_Icon_Tabelleneintrag(PERSONAL_ICON_AUFGABE + a, -1, 210, 46 + 62 * a, 94, 56, 2);
-      l.fuellung = 23;
-      l.frei_1 = static_cast<uint16_t>(a);
-      l.refresh_prozedur = &legende_refresh;
-      l.info = Assi_Aufgabe_Text[a];
-      v.push_back(l);
-    }
-    for (int a = 0; a < ASSI_VERLETZUNGSARTEN; ++a) {
-      Menue_Icon l = Menue_Icon_Tabelleneintrag(PERSONAL_ICON_VERLETZUNG + a, -1, 504, 44 + 35 * a, 90, 34, 2);
-      l.fuellung = 23;
-      l.frei_1 = static_cast<uint16_t>(a);
-      l.frei_3 = 1;
-      l.refresh_prozedur = &legende_refresh;
-      l.info = Assi_Verletzungsart_Text[a];
-      v.push_back(l);
-    }
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = icons_bauen();
   return t;
 }
 

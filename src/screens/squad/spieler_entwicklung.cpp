@@ -26,6 +26,7 @@
 #include "season/spiele.h"
 #include "season/spiele_statistik.h"
 #include "season/wettbewerb.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/squad/spieler_screen.h"
 #include "screens/squad/spieler_seiten_intern.h"
 
@@ -250,35 +251,31 @@ void werte_refresh(Menue_Icon* icon, uint32_t) {
 constexpr const char* kInfoStaerke = "Welche Stärke soll die Kurve zeigen?"_w;
 constexpr const char* kInfoKategorie = "Welche Eigenschaft soll die Kurve zeigen?";
 
+// Per table the chooser, the values beside it and the curve below.
+std::vector<Menue_Icon> icons_bauen() {
+  std::vector<Menue_Icon> v;
+  for (int tabelle = 0; tabelle < 2; ++tabelle) {
+    const int y = 147 + 156 * tabelle;
+    const auto nr = static_cast<uint16_t>(tabelle);
+    // The chooser leaves the values beside it room for "Strafraumbeh. (TW): 45 Prozent".
+    // clang-format off
+    Icon_Zeilen_Anhaengen(v, {
+        {.nummer = kWahlIcon[tabelle], .x = 10, .y = y, .w = 186, .h = 36, .ebene = 22, .fuellung = 23,
+         .klick = &wahl_klick, .refresh = &wahl_refresh,
+         .info = tabelle == KURVEN_STAERKE ? kInfoStaerke : kInfoKategorie, .frei_1 = nr},
+        {.nummer = kWerteIcon[tabelle], .x = 200, .y = y, .w = 244, .h = 36, .ebene = 22, .fuellung = 23,
+         .flags = ICON_OHNE_MAUS, .refresh = &werte_refresh, .frei_1 = nr},
+        {.nummer = kKurveIcon[tabelle], .x = 10, .y = y + 40, .w = 434, .h = 110, .ebene = 22, .fuellung = 23,
+         .flags = ICON_OHNE_MAUS, .refresh = &kurve_refresh, .frei_1 = nr},
+    });
+    // clang-format on
+  }
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
 std::vector<Menue_Icon>& icons() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    for (int tabelle = 0; tabelle < 2; ++tabelle) {
-      const int y = 147 + 156 * tabelle;
-      // The chooser leaves the values beside it room for "Strafraumbeh. (TW): 45 Prozent".
-      Menue_Icon wahl = Menue_Icon_Tabelleneintrag(kWahlIcon[tabelle], -1, 10, y, 186, 36, 22);
-      wahl.fuellung = 23;
-      wahl.frei_1 = tabelle;
-      wahl.refresh_prozedur = &wahl_refresh;
-      wahl.klick = &wahl_klick;
-      wahl.info = tabelle == KURVEN_STAERKE ? kInfoStaerke : kInfoKategorie;
-      v.push_back(wahl);
-      Menue_Icon werte = Menue_Icon_Tabelleneintrag(kWerteIcon[tabelle], -1, 200, y, 244, 36, 22);
-      werte.fuellung = 23;
-      werte.frei_1 = tabelle;
-      werte.flags |= ICON_OHNE_MAUS;
-      werte.refresh_prozedur = &werte_refresh;
-      v.push_back(werte);
-      Menue_Icon kurve = Menue_Icon_Tabelleneintrag(kKurveIcon[tabelle], -1, 10, y + 40, 434, 110, 22);
-      kurve.fuellung = 23;
-      kurve.frei_1 = tabelle;
-      kurve.flags |= ICON_OHNE_MAUS;
-      kurve.refresh_prozedur = &kurve_refresh;
-      v.push_back(kurve);
-    }
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = icons_bauen();
   return t;
 }
 
