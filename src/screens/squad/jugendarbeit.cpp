@@ -46,11 +46,9 @@ struct Zustand {
 };
 Zustand z;
 
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
-Farbe_16 gold() { return farbe(240, 200, 60); }
-Farbe_16 blass() { return farbe(220, 226, 240); }
+using seiten::blass;
+using seiten::farbe;
+using seiten::gold;
 
 int aktuelles_team() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
 void refresh(int nummer) { Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer); }

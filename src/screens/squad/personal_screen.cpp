@@ -124,8 +124,6 @@ void mittig(Bitmap* b, int y, Farbe_16 c, const std::string& text, int rand = 2)
     Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, y, static_cast<int>(c), b->breite / 2, text.c_str());
 }
 
-Farbe_16 kBlass() { return farbe(220, 226, 240); }
-Farbe_16 kGold() { return farbe(240, 200, 60); }
 Farbe_16 kGrau() { return farbe(110, 120, 150); }
 
 // --- Icons -----------------------------------------------------------------------------------------
@@ -154,14 +152,14 @@ void karte_refresh(Menue_Icon* icon, uint32_t) {
   const int team = aktiv();
   const bool hat = Assis_Stab_Eingestellt(stab_von(team, seite), slot);
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, hat ? farbe(34, 52, 124) : farbe(22, 32, 78));
-  rahmen(b, hat ? kGold() : farbe(120, 140, 200), hat ? 2 : 1);
+  rahmen(b, hat ? seiten::gold() : farbe(120, 140, 200), hat ? 2 : 1);
   const std::string name = name_von(seite, slot);
   const std::size_t leer = name.rfind(' ');
-  mittig(b, 14, hat ? kBlass() : farbe(170, 180, 210), leer == std::string::npos ? "" : name.substr(0, leer));
-  mittig(b, 28, hat ? kGold() : kBlass(), nachname(name.c_str()));
+  mittig(b, 14, hat ? seiten::blass() : farbe(170, 180, 210), leer == std::string::npos ? "" : name.substr(0, leer));
+  mittig(b, 28, hat ? seiten::gold() : seiten::blass(), nachname(name.c_str()));
   // A member's salary stands on his card; the rocker below shows his months.
   const Assis_Stab st = stab_von(team, seite);
-  mittig(b, 46, hat ? kGold() : kGrau(),
+  mittig(b, 46, hat ? seiten::gold() : kGrau(),
          hat ? zeile("%s / Jahr", geld(static_cast<int64_t>(Assis_Stab_Gehalt(st, slot)) * 1000, team).c_str())
              : std::string("frei"));
 }
@@ -181,8 +179,8 @@ void wippe_refresh(Menue_Icon* icon, uint32_t) {
     const std::string oben = zeile("Vertrag: %d M.", Assis_Stab_Monate(st, slot));
     const std::string unten = zeile("%s / Jahr",
                                     geld(static_cast<int64_t>(Assis_Stab_Gehalt(st, slot)) * 1000, team).c_str());
-    mittig(b, 9, kBlass(), oben);
-    mittig(b, 18, kGold(), unten);
+    mittig(b, 9, seiten::blass(), oben);
+    mittig(b, 18, seiten::gold(), unten);
     return;
   }
   const int jahre = std::clamp(wippen_jahre[seite][slot], 1, 4);
@@ -192,9 +190,9 @@ void wippe_refresh(Menue_Icon* icon, uint32_t) {
   for (int a = 0; a < 2; ++a) {
     const int x = a == 0 ? 6 : b->breite - 7, y = b->hoehe / 2;
     for (int d = 0; d <= 3; ++d)
-      Bitmap_Rechteck_Fuellen(b, a == 0 ? x - 3 + d : x + 3 - d, y - d, 1, 2 * d + 1, kGold());
+      Bitmap_Rechteck_Fuellen(b, a == 0 ? x - 3 + d : x + 3 - d, y - d, 1, 2 * d + 1, seiten::gold());
   }
-  if (f) mittig(b, 14, kBlass(), zeile("%d J. a %s", jahre, geld(preis, team).c_str()), 14);
+  if (f) mittig(b, 14, seiten::blass(), zeile("%d J. a %s", jahre, geld(preis, team).c_str()), 14);
 }
 
 void wippe_klick(Menue_Icon* icon, uint32_t) {
@@ -236,12 +234,12 @@ void legende_refresh(Menue_Icon* icon, uint32_t) {
   const int zeilen_h = aerzte ? 10 : 12;
   const int unten = b->hoehe - 4;
   if (bruch == std::string::npos) {
-    mittig(b, unten - zeilen_h - 2, kBlass(), ohne_rand(text));
+    mittig(b, unten - zeilen_h - 2, seiten::blass(), ohne_rand(text));
   } else {
-    mittig(b, unten - 2 * zeilen_h - 2, kBlass(), ohne_rand(text.substr(0, bruch)));
-    mittig(b, unten - zeilen_h - 2, kBlass(), ohne_rand(text.substr(bruch + 2)));
+    mittig(b, unten - 2 * zeilen_h - 2, seiten::blass(), ohne_rand(text.substr(0, bruch)));
+    mittig(b, unten - zeilen_h - 2, seiten::blass(), ohne_rand(text.substr(bruch + 2)));
   }
-  mittig(b, unten, wer >= 0 ? kGold() : kGrau(),
+  mittig(b, unten, wer >= 0 ? seiten::gold() : kGrau(),
          wer >= 0 ? nachname(name_von(aerzte ? PERSONAL_AERZTE : PERSONAL_ASSISTENTEN, wer)) : "(niemand)");
 }
 
@@ -259,10 +257,10 @@ void detail_knopf_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(40, 62, 140));
-  rahmen(b, kGold(), 1);
+  rahmen(b, seiten::gold(), 1);
   // A small "i".
-  Bitmap_Rechteck_Fuellen(b, b->breite / 2 - 1, 3, 2, 2, kBlass());
-  Bitmap_Rechteck_Fuellen(b, b->breite / 2 - 1, 6, 2, b->hoehe - 9, kBlass());
+  Bitmap_Rechteck_Fuellen(b, b->breite / 2 - 1, 3, 2, 2, seiten::blass());
+  Bitmap_Rechteck_Fuellen(b, b->breite / 2 - 1, 6, 2, b->hoehe - 9, seiten::blass());
 }
 
 void detail_knopf_klick(Menue_Icon* icon, uint32_t) {
@@ -277,7 +275,7 @@ void fenster_refresh(Menue_Icon* icon, uint32_t) {
   if (b == nullptr || detail.slot < 0) return;
   const int team = aktiv();
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(18, 28, 72));
-  rahmen(b, kGold(), 2);
+  rahmen(b, seiten::gold(), 2);
   const int bx = 14, by = 16;
   seiten::rahmen_bei(b, bx - 2, by - 2, PERSONAL_BILD_B + 4, PERSONAL_BILD_H + 4, farbe(120, 140, 200));
   if (Bitmap* bild = Menue_Bild_Laden(PERSONAL_BILD_GROSS + detail.seite * ASSI_PLAETZE + detail.slot)) {
@@ -291,7 +289,7 @@ void fenster_refresh(Menue_Icon* icon, uint32_t) {
   const std::string info = info_von(detail.seite, detail.slot);
   const std::size_t bruch = info.find("^l");
   if (Font* f = Font_Get(3))
-    Text_Ausgabe(b, f, "^c%05d%s", tx, by + 12, static_cast<int>(kGold()), info.substr(0, bruch).c_str());
+    Text_Ausgabe(b, f, "^c%05d%s", tx, by + 12, static_cast<int>(seiten::gold()), info.substr(0, bruch).c_str());
   if (Font* f = Font_Get(2)) {
     const std::string rest = bruch == std::string::npos ? std::string() : info.substr(bruch + 2);
     int y = by + 30;
@@ -300,7 +298,7 @@ void fenster_refresh(Menue_Icon* icon, uint32_t) {
       const std::size_t bis = rest.find("^l", von);
       const std::string zeile_text = rest.substr(von, bis == std::string::npos ? std::string::npos : bis - von);
       y = Text_Block_Zeichnen(b, f, ("#" + zeile_text).c_str(), tx, b->breite - 12, y, b->hoehe - 44,
-                              static_cast<int32_t>(kBlass()), 0) +
+                              static_cast<int32_t>(seiten::blass()), 0) +
           4;
       if (bis == std::string::npos) break;
       von = bis + 2;
@@ -310,7 +308,7 @@ void fenster_refresh(Menue_Icon* icon, uint32_t) {
                     geld(static_cast<int64_t>(Assis_Stab_Gehalt(st, detail.slot)) * 1000, team).c_str())
             : zeile("Katalog: %s / Jahr",
                     geld(static_cast<int64_t>(katalog_gehalt(detail.seite, detail.slot)) * 1000, team).c_str());
-    Text_Ausgabe(b, f, "^c%05d%s", tx, by + PERSONAL_BILD_H - 2, static_cast<int>(hat ? kGold() : kGrau()),
+    Text_Ausgabe(b, f, "^c%05d%s", tx, by + PERSONAL_BILD_H - 2, static_cast<int>(hat ? seiten::gold() : kGrau()),
                  vertrag.c_str());
   }
 }
@@ -322,13 +320,13 @@ void fenster_knopf_refresh(Menue_Icon* icon, uint32_t) {
   rahmen(b, farbe(120, 140, 200), 1);
   const int n = icon->nummer;
   if (n == PERSONAL_ICON_SCHLIESSEN) {
-    mittig(b, b->hoehe / 2 + 4, kBlass(), "Schließen"_w);
+    mittig(b, b->hoehe / 2 + 4, seiten::blass(), "Schließen"_w);
     return;
   }
   // An arrow to the left (previous) or to the right (next).
   const int mx = b->breite / 2, my = b->hoehe / 2, s = n == PERSONAL_ICON_VORIGER ? -1 : 1;
-  for (int d = 0; d <= 5; ++d) Bitmap_Rechteck_Fuellen(b, mx + s * (5 - d), my - d, 1, 2 * d + 1, kGold());
-  Bitmap_Rechteck_Fuellen(b, s < 0 ? mx + 1 : mx - 9, my - 1, 9, 3, kGold());
+  for (int d = 0; d <= 5; ++d) Bitmap_Rechteck_Fuellen(b, mx + s * (5 - d), my - d, 1, 2 * d + 1, seiten::gold());
+  Bitmap_Rechteck_Fuellen(b, s < 0 ? mx + 1 : mx - 9, my - 1, 9, 3, seiten::gold());
 }
 
 void fenster_knopf_klick(Menue_Icon* icon, uint32_t) {

@@ -38,6 +38,7 @@
 #include "squad/liga_verein.h"
 #include "squad/spieler_einsetzen_formation.h"
 #include "screens/kit/icon_tabelle.h"
+#include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/spieler_einsetzen_liste.h"
 #include "screens/squad/spieler_einsetzen_taktik.h"
 #include "screens/squad/spieler_hilfetext.h"
@@ -379,9 +380,7 @@ void feld_zeigen(int ausser) {
     if (Menue_Screen_Icon_Ist_Vorhanden(n) && n != ausser) Menue_Icon_Blit(Menue_Screen_Icon_Aus_Nummer(n));
 }
 
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
+using seiten::farbe;
 
 // --- Drawing ----------------------------------------------------------------------
 

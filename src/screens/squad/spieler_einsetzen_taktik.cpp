@@ -18,6 +18,7 @@
 #include "platform/temp.h"
 #include "squad/assis.h"
 #include "screens/kit/icon_tabelle.h"
+#include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/spieler_einsetzen.h"
 
 namespace {
@@ -52,9 +53,7 @@ int aktuell() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuel
 uint8_t* taktik(int team, int code) {
   return team_gueltig(team) ? static_cast<uint8_t*>(Team_Zeiger(code, team, nullptr, WERT_LESEN)) : nullptr;
 }
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
+using seiten::farbe;
 void refresh(int nummer) { Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer); }
 
 // Hands the tactics back from the assistant when the manager says yes.

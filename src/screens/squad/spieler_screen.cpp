@@ -75,8 +75,6 @@ const char* const kTraining[17] = {
 int32_t sp(int code, int spnr) { return Spieler_Wert(code, spnr, 0, WERT_LESEN); }
 
 Farbe_16 kWeiss() { return farbe(255, 255, 255); }
-Farbe_16 kText() { return farbe(220, 226, 240); }
-Farbe_16 kGold() { return farbe(240, 200, 60); }
 Farbe_16 kFeld() { return farbe(12, 20, 54); }
 Farbe_16 kRahmen() { return farbe(120, 140, 200); }
 
@@ -223,7 +221,7 @@ void titel_refresh(Menue_Icon* icon, uint32_t) {
   if (b == nullptr) return;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 24, 64));
   if (f)
-    Text_Ausgabe(b, f, "^c%05d^tz%04dInformationen über %s"_w, 0, 18, static_cast<int>(kGold()), b->breite / 2,
+    Text_Ausgabe(b, f, "^c%05d^tz%04dInformationen über %s"_w, 0, 18, static_cast<int>(seiten::gold()), b->breite / 2,
                  nachname(z.spnr));
 }
 
@@ -303,7 +301,7 @@ void koerper_refresh(Menue_Icon* icon, uint32_t) {
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     const int y = oben + ZEILE_ABSTAND * static_cast<int>(i);
     if (y > b->hoehe - 4) break;
-    text(b, f, 9, y, kText(), zeilen[i]);
+    text(b, f, 9, y, seiten::blass(), zeilen[i]);
   }
 }
 
@@ -315,12 +313,12 @@ void tab_refresh(Menue_Icon* icon, uint32_t) {
   const bool an = seite == z.seite;
   const bool gesperrt = icon->status & STATUS_GESPERRT;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, an ? farbe(40, 56, 120) : farbe(22, 34, 86));
-  rahmen(b, 0, 0, b->breite, b->hoehe, an ? kGold() : kRahmen());
+  rahmen(b, 0, 0, b->breite, b->hoehe, an ? seiten::gold() : kRahmen());
   if (f && seite >= 0 && seite < SPIELER_SCREEN_TABS)
     Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, 14,
                  static_cast<int>(gesperrt ? farbe(100, 110, 140)
-                                  : an     ? kGold()
-                                           : kText()),
+                                  : an     ? seiten::gold()
+                                           : seiten::blass()),
                  b->breite / 2, kTabs[seite]);
 }
 
@@ -367,7 +365,7 @@ void position_refresh(Menue_Icon* icon, uint32_t) {
     y = (h - 8) - reihe * (h - 8) / 26;
   }
   Bitmap_Rechteck_Fuellen(b, x, y, 8, 8, farbe(20, 20, 30));
-  Bitmap_Rechteck_Fuellen(b, x + 1, y + 1, 6, 6, kGold());
+  Bitmap_Rechteck_Fuellen(b, x + 1, y + 1, 6, 6, seiten::gold());
 }
 
 void tab_klick(Menue_Icon* icon, uint32_t) {

@@ -36,6 +36,8 @@
 #include "screens/squad/spieler_suche_screen.h"
 #include "screens/squad/spielervergleich.h"
 
+using seiten::blass;
+using seiten::gold;
 using spieler_seiten::aktiv;
 using spieler_seiten::farbe;
 using spieler_seiten::nachname;
@@ -114,8 +116,6 @@ void mittig(Bitmap* b, int y, Farbe_16 c, const std::string& text) {
   if (Font* f = passend(text.c_str(), b->breite - 4))
     Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, y, static_cast<int>(c), b->breite / 2, text.c_str());
 }
-Farbe_16 blass() { return farbe(220, 226, 240); }
-Farbe_16 gold() { return farbe(240, 200, 60); }
 Farbe_16 grau() { return farbe(110, 120, 150); }
 Farbe_16 orange() { return farbe(240, 140, 50); }
 Farbe_16 panel() { return farbe(22, 32, 78); }
