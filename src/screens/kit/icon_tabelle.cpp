@@ -18,6 +18,8 @@ Menue_Icon Icon_Aus_Zeile(const Icon_Zeile& z) {
   i.default_icon = z.default_icon;
   i.daten = z.daten;
   i.frei_1 = z.frei_1;
+  i.frei_2 = z.frei_2;
+  i.frei_3 = z.frei_3;
   return i;
 }
 

@@ -31,7 +31,6 @@ struct Icon_Zeile {
   Menue_Icon_Prozedur refresh = nullptr;
   Menue_Hilfe_Prozedur hilfe = nullptr;
   Menue_Kontext_Prozedur kontext = nullptr;
-  Menue_Move_Struktur* move = nullptr;
   const char* info = nullptr;
   const char* text = nullptr;
   int16_t hilfe_nr = -1;
@@ -39,7 +38,12 @@ struct Icon_Zeile {
   int32_t glow_gruppe = -1;
   int16_t default_icon = -1;
   void* daten = nullptr;
-  uint16_t frei_1 = 0;  // the screen's own use, mostly the icon's index
+  Menue_Move_Struktur* move = nullptr;
+  // The record's spare words, which screens use to tell their icons apart
+  // (mostly the icon's index).
+  uint16_t frei_1 = 0;
+  int16_t frei_2 = 0;
+  uint16_t frei_3 = 0;
   int anzahl = 1;
   int dx = 0, dy = 0;
   int dfrei_1 = 0;

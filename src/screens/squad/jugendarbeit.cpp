@@ -22,6 +22,7 @@
 #include "platform/debug.h"
 #include "platform/temp.h"
 #include "squad/assis.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/sonstige_screens.h"
 
@@ -45,11 +46,9 @@ struct Zustand {
 };
 Zustand z;
 
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
-Farbe_16 gold() { return farbe(240, 200, 60); }
-Farbe_16 blass() { return farbe(220, 226, 240); }
+using seiten::blass;
+using seiten::farbe;
+using seiten::gold;
 
 int aktuelles_team() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
 void refresh(int nummer) { Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer); }
@@ -356,101 +355,68 @@ void umschalter_klick(Menue_Icon*, uint32_t) {
 constexpr const char* kInfoDauer = "Den Jugendspäher für diese Dauer einstellen"_w;
 constexpr const char* kInfoSpaeher = "Zwischen den Jugendspielern und den Jugendspähern wechseln"_w;
 
+std::vector<Menue_Icon> spaeher_icons_bauen() {
+  constexpr int hoehe = (BALKEN_Y + BALKEN_H - LISTE_Y) / ASSI_SCOUTS;
+  std::vector<Menue_Icon> v;
+  for (int slot = 0; slot < ASSI_SCOUTS; ++slot) {
+    const int y = LISTE_Y + hoehe * slot;
+    // The contract field is wide enough for a salary in the millions.
+    // clang-format off
+    Icon_Zeilen_Anhaengen(v, {
+        {.nummer = JUGEND_ICON_SPAEHER_KARTE + slot, .x = LISTE_X, .y = y, .w = 276, .h = hoehe - 4, .ebene = 2,
+         .fuellung = 23, .flags = ICON_OHNE_MAUS, .refresh = &spaeher_karte_refresh},
+        {.nummer = JUGEND_ICON_SPAEHER_VERTRAG + slot, .x = LISTE_X + 280, .y = y, .w = JUGEND_SPAEHER_VERTRAG_BREITE,
+         .h = hoehe - 4, .ebene = 2, .fuellung = 23, .flags = ICON_OHNE_MAUS, .refresh = &spaeher_vertrag_refresh},
+        {.nummer = JUGEND_ICON_SPAEHER_DAUER + JUGEND_SPAEHER_JAHRE * slot, .x = LISTE_X + 388, .y = y + 1, .w = 192,
+         .h = 22, .ebene = 2, .fuellung = 23, .klick = &spaeher_dauer_klick, .refresh = &spaeher_dauer_refresh,
+         .info = kInfoDauer, .anzahl = JUGEND_SPAEHER_JAHRE, .dy = 24},
+    });
+    // clang-format on
+  }
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
 std::vector<Menue_Icon>& spaeher_icons() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    constexpr int hoehe = (BALKEN_Y + BALKEN_H - LISTE_Y) / ASSI_SCOUTS;
-    for (int slot = 0; slot < ASSI_SCOUTS; ++slot) {
-      const int y = LISTE_Y + hoehe * slot;
-      // The contract field is wide enough for a salary in the millions.
-      Menue_Icon karte = Menue_Icon_Tabelleneintrag(JUGEND_ICON_SPAEHER_KARTE + slot, -1, LISTE_X, y, 276, hoehe - 4,
-                                                    2);
-      karte.fuellung = 23;
-      karte.flags |= ICON_OHNE_MAUS;
-      karte.refresh_prozedur = &spaeher_karte_refresh;
-      v.push_back(karte);
-      Menue_Icon vertrag = Menue_Icon_Tabelleneintrag(JUGEND_ICON_SPAEHER_VERTRAG + slot, -1, LISTE_X + 280, y,
-                                                      JUGEND_SPAEHER_VERTRAG_BREITE, hoehe - 4, 2);
-      vertrag.fuellung = 23;
-      vertrag.flags |= ICON_OHNE_MAUS;
-      vertrag.refresh_prozedur = &spaeher_vertrag_refresh;
-      v.push_back(vertrag);
-      for (int j = 0; j < JUGEND_SPAEHER_JAHRE; ++j) {
-        Menue_Icon dauer = Menue_Icon_Tabelleneintrag(JUGEND_ICON_SPAEHER_DAUER + JUGEND_SPAEHER_JAHRE * slot + j, -1,
-                                                      LISTE_X + 388, y + 1 + 24 * j, 192, 22, 2);
-        dauer.fuellung = 23;
-        dauer.refresh_prozedur = &spaeher_dauer_refresh;
-        dauer.klick = &spaeher_dauer_klick;
-        dauer.info = kInfoDauer;
-        v.push_back(dauer);
-      }
-    }
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = spaeher_icons_bauen();
   return t;
 }
 
 constexpr const char* kInfoZeile = "Vorvertrag anbieten oder kündigen"_w;
 constexpr const char* kInfoBudget = "Jugendbudget pro Jahr einstellen";
 
+std::vector<Menue_Icon> icons_bauen() {
+  const int16_t px[6] = {5, 8, 11, 180, 183, 186};
+  for (int a = 0; a < 6; ++a) budget_wert.pfeil_x[a] = px[a], budget_wert.pfeil_y[a] = 10;
+  budget_wert.ziel_i32 = &z.budget;
+  budget_wert.schritt = BUDGET_SCHRITT;
+  constexpr int pfeil_x = LISTE_X + LISTE_BREITE + 4;
+  // clang-format off
+  return Icon_Tabelle({
+      {.nummer = JUGEND_ICON_TITEL, .x = 8, .y = 46, .w = 380, .h = 32, .ebene = 2, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &titel_refresh},
+      {.nummer = JUGEND_ICON_BUDGET, .x = 396, .y = 46, .w = 192, .h = 20, .ebene = 2, .fuellung = 23,
+       .flags = ICON_WERT | ICON_WIPPE_WEITER, .klick = &budget_klick, .refresh = &Jugendarbeit_Kosten_Wippe_Refresh,
+       .info = kInfoBudget, .daten = &budget_wert},
+      {.nummer = JUGEND_ICON_UEBERNEHMEN, .x = 396, .y = 70, .w = 192, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &uebernehmen_klick, .refresh = &uebernehmen_refresh},
+      {.nummer = JUGEND_ICON_ZEILE, .x = LISTE_X, .y = LISTE_Y, .w = LISTE_BREITE, .h = ZEILE_H - 2, .ebene = 2,
+       .fuellung = 23, .klick = &zeile_klick, .refresh = &zeile_refresh, .info = kInfoZeile,
+       .anzahl = JUGEND_SICHTBAR, .dy = ZEILE_H},
+      {.nummer = JUGEND_ICON_BALKEN, .x = LISTE_X, .y = BALKEN_Y, .w = LISTE_BREITE, .h = BALKEN_H, .ebene = 2,
+       .fuellung = 23, .flags = ICON_OHNE_MAUS, .refresh = &balken_refresh},
+      {.nummer = JUGEND_ICON_SPAEHER, .x = LISTE_X, .y = BEREICH_Y2 + 2, .w = 240, .h = 24, .ebene = 2,
+       .fuellung = 23, .klick = &umschalter_klick, .refresh = &umschalter_refresh, .info = kInfoSpaeher},
+      {.nummer = JUGEND_ICON_HOCH, .x = pfeil_x, .y = LISTE_Y, .w = 16, .h = 38, .ebene = 2, .fuellung = 23,
+       .klick = &blaettern_klick, .refresh = &pfeil_refresh},
+      {.nummer = JUGEND_ICON_RUNTER, .x = pfeil_x, .y = LISTE_Y + ZEILE_H * JUGEND_SICHTBAR - 40, .w = 16, .h = 38,
+       .ebene = 2, .fuellung = 23, .klick = &blaettern_klick, .refresh = &pfeil_refresh},
+  });
+  // clang-format on
+}
+
 std::vector<Menue_Icon>& icons() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    Menue_Icon titel = Menue_Icon_Tabelleneintrag(JUGEND_ICON_TITEL, -1, 8, 46, 380, 32, 2);
-    titel.fuellung = 23;
-    titel.flags |= ICON_OHNE_MAUS;
-    titel.refresh_prozedur = &titel_refresh;
-    v.push_back(titel);
-    Menue_Icon budget = Menue_Icon_Tabelleneintrag(JUGEND_ICON_BUDGET, -1, 396, 46, 192, 20, 2);
-    budget.fuellung = 23;
-    budget.flags |= ICON_WERT | ICON_WIPPE_WEITER;
-    const int16_t px[6] = {5, 8, 11, 180, 183, 186};
-    for (int a = 0; a < 6; ++a) budget_wert.pfeil_x[a] = px[a], budget_wert.pfeil_y[a] = 10;
-    budget_wert.ziel_i32 = &z.budget;
-    budget_wert.schritt = BUDGET_SCHRITT;
-    budget.daten = &budget_wert;
-    budget.refresh_prozedur = &Jugendarbeit_Kosten_Wippe_Refresh;
-    budget.klick = &budget_klick;
-    budget.info = kInfoBudget;
-    v.push_back(budget);
-    Menue_Icon uebernehmen = Menue_Icon_Tabelleneintrag(JUGEND_ICON_UEBERNEHMEN, -1, 396, 70, 192, 20, 2);
-    uebernehmen.fuellung = 23;
-    uebernehmen.refresh_prozedur = &uebernehmen_refresh;
-    uebernehmen.klick = &uebernehmen_klick;
-    v.push_back(uebernehmen);
-    for (int r = 0; r < JUGEND_SICHTBAR; ++r) {
-      Menue_Icon zeile = Menue_Icon_Tabelleneintrag(JUGEND_ICON_ZEILE + r, -1, LISTE_X, LISTE_Y + ZEILE_H * r,
-                                                    LISTE_BREITE, ZEILE_H - 2, 2);
-      zeile.fuellung = 23;
-      zeile.refresh_prozedur = &zeile_refresh;
-      zeile.klick = &zeile_klick;
-      zeile.info = kInfoZeile;
-      v.push_back(zeile);
-    }
-    Menue_Icon balken = Menue_Icon_Tabelleneintrag(JUGEND_ICON_BALKEN, -1, LISTE_X, BALKEN_Y, LISTE_BREITE, BALKEN_H,
-                                                   2);
-    balken.fuellung = 23;
-    balken.flags |= ICON_OHNE_MAUS;
-    balken.refresh_prozedur = &balken_refresh;
-    v.push_back(balken);
-    Menue_Icon umschalter = Menue_Icon_Tabelleneintrag(JUGEND_ICON_SPAEHER, -1, LISTE_X, BEREICH_Y2 + 2, 240, 24, 2);
-    umschalter.fuellung = 23;
-    umschalter.refresh_prozedur = &umschalter_refresh;
-    umschalter.klick = &umschalter_klick;
-    umschalter.info = kInfoSpaeher;
-    v.push_back(umschalter);
-    for (int n : {JUGEND_ICON_HOCH, JUGEND_ICON_RUNTER}) {
-      const int y = n == JUGEND_ICON_HOCH ? LISTE_Y : LISTE_Y + ZEILE_H * JUGEND_SICHTBAR - 40;
-      Menue_Icon pfeil = Menue_Icon_Tabelleneintrag(n, -1, LISTE_X + LISTE_BREITE + 4, y, 16, 38, 2);
-      pfeil.fuellung = 23;
-      pfeil.refresh_prozedur = &pfeil_refresh;
-      pfeil.klick = &blaettern_klick;
-      v.push_back(pfeil);
-    }
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = icons_bauen();
   return t;
 }
 

@@ -29,6 +29,7 @@
 #include "squad/assi_suche.h"
 #include "squad/assi_taktik.h"
 #include "squad/assis.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/squad/sonstige_screens.h"
 #include "screens/squad/spieler_einsetzen.h"
 #include "screens/squad/spieler_einsetzen_taktik.h"
@@ -123,8 +124,6 @@ void mittig(Bitmap* b, int y, Farbe_16 c, const std::string& text, int rand = 2)
     Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, y, static_cast<int>(c), b->breite / 2, text.c_str());
 }
 
-Farbe_16 kBlass() { return farbe(220, 226, 240); }
-Farbe_16 kGold() { return farbe(240, 200, 60); }
 Farbe_16 kGrau() { return farbe(110, 120, 150); }
 
 // --- Icons -----------------------------------------------------------------------------------------
@@ -153,14 +152,14 @@ void karte_refresh(Menue_Icon* icon, uint32_t) {
   const int team = aktiv();
   const bool hat = Assis_Stab_Eingestellt(stab_von(team, seite), slot);
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, hat ? farbe(34, 52, 124) : farbe(22, 32, 78));
-  rahmen(b, hat ? kGold() : farbe(120, 140, 200), hat ? 2 : 1);
+  rahmen(b, hat ? seiten::gold() : farbe(120, 140, 200), hat ? 2 : 1);
   const std::string name = name_von(seite, slot);
   const std::size_t leer = name.rfind(' ');
-  mittig(b, 14, hat ? kBlass() : farbe(170, 180, 210), leer == std::string::npos ? "" : name.substr(0, leer));
-  mittig(b, 28, hat ? kGold() : kBlass(), nachname(name.c_str()));
+  mittig(b, 14, hat ? seiten::blass() : farbe(170, 180, 210), leer == std::string::npos ? "" : name.substr(0, leer));
+  mittig(b, 28, hat ? seiten::gold() : seiten::blass(), nachname(name.c_str()));
   // A member's salary stands on his card; the rocker below shows his months.
   const Assis_Stab st = stab_von(team, seite);
-  mittig(b, 46, hat ? kGold() : kGrau(),
+  mittig(b, 46, hat ? seiten::gold() : kGrau(),
          hat ? zeile("%s / Jahr", geld(static_cast<int64_t>(Assis_Stab_Gehalt(st, slot)) * 1000, team).c_str())
              : std::string("frei"));
 }
@@ -180,8 +179,8 @@ void wippe_refresh(Menue_Icon* icon, uint32_t) {
     const std::string oben = zeile("Vertrag: %d M.", Assis_Stab_Monate(st, slot));
     const std::string unten = zeile("%s / Jahr",
                                     geld(static_cast<int64_t>(Assis_Stab_Gehalt(st, slot)) * 1000, team).c_str());
-    mittig(b, 9, kBlass(), oben);
-    mittig(b, 18, kGold(), unten);
+    mittig(b, 9, seiten::blass(), oben);
+    mittig(b, 18, seiten::gold(), unten);
     return;
   }
   const int jahre = std::clamp(wippen_jahre[seite][slot], 1, 4);
@@ -191,9 +190,9 @@ void wippe_refresh(Menue_Icon* icon, uint32_t) {
   for (int a = 0; a < 2; ++a) {
     const int x = a == 0 ? 6 : b->breite - 7, y = b->hoehe / 2;
     for (int d = 0; d <= 3; ++d)
-      Bitmap_Rechteck_Fuellen(b, a == 0 ? x - 3 + d : x + 3 - d, y - d, 1, 2 * d + 1, kGold());
+      Bitmap_Rechteck_Fuellen(b, a == 0 ? x - 3 + d : x + 3 - d, y - d, 1, 2 * d + 1, seiten::gold());
   }
-  if (f) mittig(b, 14, kBlass(), zeile("%d J. a %s", jahre, geld(preis, team).c_str()), 14);
+  if (f) mittig(b, 14, seiten::blass(), zeile("%d J. a %s", jahre, geld(preis, team).c_str()), 14);
 }
 
 void wippe_klick(Menue_Icon* icon, uint32_t) {
@@ -235,12 +234,12 @@ void legende_refresh(Menue_Icon* icon, uint32_t) {
   const int zeilen_h = aerzte ? 10 : 12;
   const int unten = b->hoehe - 4;
   if (bruch == std::string::npos) {
-    mittig(b, unten - zeilen_h - 2, kBlass(), ohne_rand(text));
+    mittig(b, unten - zeilen_h - 2, seiten::blass(), ohne_rand(text));
   } else {
-    mittig(b, unten - 2 * zeilen_h - 2, kBlass(), ohne_rand(text.substr(0, bruch)));
-    mittig(b, unten - zeilen_h - 2, kBlass(), ohne_rand(text.substr(bruch + 2)));
+    mittig(b, unten - 2 * zeilen_h - 2, seiten::blass(), ohne_rand(text.substr(0, bruch)));
+    mittig(b, unten - zeilen_h - 2, seiten::blass(), ohne_rand(text.substr(bruch + 2)));
   }
-  mittig(b, unten, wer >= 0 ? kGold() : kGrau(),
+  mittig(b, unten, wer >= 0 ? seiten::gold() : kGrau(),
          wer >= 0 ? nachname(name_von(aerzte ? PERSONAL_AERZTE : PERSONAL_ASSISTENTEN, wer)) : "(niemand)");
 }
 
@@ -258,10 +257,10 @@ void detail_knopf_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(40, 62, 140));
-  rahmen(b, kGold(), 1);
+  rahmen(b, seiten::gold(), 1);
   // A small "i".
-  Bitmap_Rechteck_Fuellen(b, b->breite / 2 - 1, 3, 2, 2, kBlass());
-  Bitmap_Rechteck_Fuellen(b, b->breite / 2 - 1, 6, 2, b->hoehe - 9, kBlass());
+  Bitmap_Rechteck_Fuellen(b, b->breite / 2 - 1, 3, 2, 2, seiten::blass());
+  Bitmap_Rechteck_Fuellen(b, b->breite / 2 - 1, 6, 2, b->hoehe - 9, seiten::blass());
 }
 
 void detail_knopf_klick(Menue_Icon* icon, uint32_t) {
@@ -276,7 +275,7 @@ void fenster_refresh(Menue_Icon* icon, uint32_t) {
   if (b == nullptr || detail.slot < 0) return;
   const int team = aktiv();
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(18, 28, 72));
-  rahmen(b, kGold(), 2);
+  rahmen(b, seiten::gold(), 2);
   const int bx = 14, by = 16;
   seiten::rahmen_bei(b, bx - 2, by - 2, PERSONAL_BILD_B + 4, PERSONAL_BILD_H + 4, farbe(120, 140, 200));
   if (Bitmap* bild = Menue_Bild_Laden(PERSONAL_BILD_GROSS + detail.seite * ASSI_PLAETZE + detail.slot)) {
@@ -290,7 +289,7 @@ void fenster_refresh(Menue_Icon* icon, uint32_t) {
   const std::string info = info_von(detail.seite, detail.slot);
   const std::size_t bruch = info.find("^l");
   if (Font* f = Font_Get(3))
-    Text_Ausgabe(b, f, "^c%05d%s", tx, by + 12, static_cast<int>(kGold()), info.substr(0, bruch).c_str());
+    Text_Ausgabe(b, f, "^c%05d%s", tx, by + 12, static_cast<int>(seiten::gold()), info.substr(0, bruch).c_str());
   if (Font* f = Font_Get(2)) {
     const std::string rest = bruch == std::string::npos ? std::string() : info.substr(bruch + 2);
     int y = by + 30;
@@ -299,7 +298,7 @@ void fenster_refresh(Menue_Icon* icon, uint32_t) {
       const std::size_t bis = rest.find("^l", von);
       const std::string zeile_text = rest.substr(von, bis == std::string::npos ? std::string::npos : bis - von);
       y = Text_Block_Zeichnen(b, f, ("#" + zeile_text).c_str(), tx, b->breite - 12, y, b->hoehe - 44,
-                              static_cast<int32_t>(kBlass()), 0) +
+                              static_cast<int32_t>(seiten::blass()), 0) +
           4;
       if (bis == std::string::npos) break;
       von = bis + 2;
@@ -309,7 +308,7 @@ void fenster_refresh(Menue_Icon* icon, uint32_t) {
                     geld(static_cast<int64_t>(Assis_Stab_Gehalt(st, detail.slot)) * 1000, team).c_str())
             : zeile("Katalog: %s / Jahr",
                     geld(static_cast<int64_t>(katalog_gehalt(detail.seite, detail.slot)) * 1000, team).c_str());
-    Text_Ausgabe(b, f, "^c%05d%s", tx, by + PERSONAL_BILD_H - 2, static_cast<int>(hat ? kGold() : kGrau()),
+    Text_Ausgabe(b, f, "^c%05d%s", tx, by + PERSONAL_BILD_H - 2, static_cast<int>(hat ? seiten::gold() : kGrau()),
                  vertrag.c_str());
   }
 }
@@ -321,13 +320,13 @@ void fenster_knopf_refresh(Menue_Icon* icon, uint32_t) {
   rahmen(b, farbe(120, 140, 200), 1);
   const int n = icon->nummer;
   if (n == PERSONAL_ICON_SCHLIESSEN) {
-    mittig(b, b->hoehe / 2 + 4, kBlass(), "Schließen"_w);
+    mittig(b, b->hoehe / 2 + 4, seiten::blass(), "Schließen"_w);
     return;
   }
   // An arrow to the left (previous) or to the right (next).
   const int mx = b->breite / 2, my = b->hoehe / 2, s = n == PERSONAL_ICON_VORIGER ? -1 : 1;
-  for (int d = 0; d <= 5; ++d) Bitmap_Rechteck_Fuellen(b, mx + s * (5 - d), my - d, 1, 2 * d + 1, kGold());
-  Bitmap_Rechteck_Fuellen(b, s < 0 ? mx + 1 : mx - 9, my - 1, 9, 3, kGold());
+  for (int d = 0; d <= 5; ++d) Bitmap_Rechteck_Fuellen(b, mx + s * (5 - d), my - d, 1, 2 * d + 1, seiten::gold());
+  Bitmap_Rechteck_Fuellen(b, s < 0 ? mx + 1 : mx - 9, my - 1, 9, 3, seiten::gold());
 }
 
 void fenster_knopf_klick(Menue_Icon* icon, uint32_t) {
@@ -343,25 +342,19 @@ void fenster_knopf_klick(Menue_Icon* icon, uint32_t) {
 // Built by a named function, not a lambda called in place: clang 14 crashes
 // on the windows-1252 text literals inside such a lambda.
 std::vector<Menue_Icon> fenster_icons_bauen() {
-  std::vector<Menue_Icon> v;
-  Menue_Icon f = Menue_Icon_Tabelleneintrag(PERSONAL_ICON_FENSTER, -1, FENSTER_X, FENSTER_Y, FENSTER_B, FENSTER_H, 5);
-  f.fuellung = 23;
-  f.refresh_prozedur = &fenster_refresh;
-  v.push_back(f);
   const int y = FENSTER_Y + FENSTER_H - 34;
-  const int knoepfe[3] = {PERSONAL_ICON_VORIGER, PERSONAL_ICON_NAECHSTER, PERSONAL_ICON_SCHLIESSEN};
-  const int xs[3] = {FENSTER_X + 124, FENSTER_X + 174, FENSTER_X + FENSTER_B - 104};
-  const char* const infos[3] = {"Voriger", "Nächster"_w, "Schließen"_w};
-  for (int k = 0; k < 3; ++k) {
-    Menue_Icon kn = Menue_Icon_Tabelleneintrag(knoepfe[k], -1, xs[k], y, k == 2 ? 90 : 40, 22, 6);
-    kn.fuellung = 23;
-    kn.refresh_prozedur = &fenster_knopf_refresh;
-    kn.klick = &fenster_knopf_klick;
-    kn.info = infos[k];
-    v.push_back(kn);
-  }
-  v.push_back(Menue_Icon{});
-  return v;
+  // clang-format off
+  return Icon_Tabelle({
+      {.nummer = PERSONAL_ICON_FENSTER, .x = FENSTER_X, .y = FENSTER_Y, .w = FENSTER_B, .h = FENSTER_H, .ebene = 5,
+       .fuellung = 23, .refresh = &fenster_refresh},
+      {.nummer = PERSONAL_ICON_VORIGER, .x = FENSTER_X + 124, .y = y, .w = 40, .h = 22, .ebene = 6, .fuellung = 23,
+       .klick = &fenster_knopf_klick, .refresh = &fenster_knopf_refresh, .info = "Voriger"},
+      {.nummer = PERSONAL_ICON_NAECHSTER, .x = FENSTER_X + 174, .y = y, .w = 40, .h = 22, .ebene = 6, .fuellung = 23,
+       .klick = &fenster_knopf_klick, .refresh = &fenster_knopf_refresh, .info = "Nächster"_w},
+      {.nummer = PERSONAL_ICON_SCHLIESSEN, .x = FENSTER_X + FENSTER_B - 104, .y = y, .w = 90, .h = 22, .ebene = 6,
+       .fuellung = 23, .klick = &fenster_knopf_klick, .refresh = &fenster_knopf_refresh, .info = "Schließen"_w},
+  });
+  // clang-format on
 }
 
 std::vector<Menue_Icon>& fenster_icons() {
@@ -369,68 +362,69 @@ std::vector<Menue_Icon>& fenster_icons() {
   return t;
 }
 
+// Each card with its rocker for the contract's years and its button to the
+// details; the rockers' values are set up with the table that points at them.
+std::vector<Menue_Icon> icons_bauen() {
+  std::vector<Menue_Icon> v;
+  for (int seite = 0; seite < 2; ++seite) {
+    const bool assis = seite == PERSONAL_ASSISTENTEN;
+    const int karte0 = assis ? PERSONAL_ICON_ASSI_KARTE : PERSONAL_ICON_ARZT_KARTE;
+    const int wippe0 = assis ? PERSONAL_ICON_ASSI_WIPPE : PERSONAL_ICON_ARZT_WIPPE;
+    const int detail0 = assis ? PERSONAL_ICON_DETAIL_ASSI : PERSONAL_ICON_DETAIL_ARZT;
+    const char* const detail_info = assis ? "Schauen Sie sich den Assistenten ruhig etwas genauer an..."
+                                          : "Schauen Sie sich den Arzt ruhig etwas genauer an...";
+    for (int slot = 0; slot < ASSI_PLAETZE; ++slot) {
+      const int x = kKarteX[seite][slot % 2], y = kZeileY[slot / 2];
+      Menue_Icon_Wert& d = wippen_werte[seite][slot];
+      const int16_t px[6] = {3, 6, 9, 86, 89, 92};
+      for (int a = 0; a < 6; ++a) d.pfeil_x[a] = px[a], d.pfeil_y[a] = WIPPE_H / 2;
+      d.ziel_i32 = &wippen_jahre[seite][slot];
+      d.minimum = 1, d.maximum = 4, d.schritt = 1;
+      const auto nr = static_cast<uint16_t>(slot), halb = static_cast<uint16_t>(seite);
+      // clang-format off
+      Icon_Zeilen_Anhaengen(v, {
+          {.nummer = karte0 + slot, .x = x, .y = y, .w = KARTE_B, .h = KARTE_H, .ebene = 2, .fuellung = 23,
+           .refresh = &karte_refresh, .hilfe = &karte_hilfe, .frei_1 = nr, .frei_3 = halb},
+          {.nummer = wippe0 + slot, .x = x - (WIPPE_B - KARTE_B) / 2, .y = y + WIPPE_DY, .w = WIPPE_B, .h = WIPPE_H,
+           .ebene = 2, .fuellung = 23, .flags = ICON_WERT | ICON_WIPPE_WEITER, .klick = &wippe_klick,
+           .refresh = &wippe_refresh, .info = kInfoWippe, .daten = &d, .frei_1 = nr, .frei_3 = halb},
+          {.nummer = detail0 + slot, .x = x + KARTE_B - DETAIL_KNOPF - 2, .y = y + 2, .w = DETAIL_KNOPF,
+           .h = DETAIL_KNOPF, .ebene = 3, .fuellung = 23, .klick = &detail_knopf_klick,
+           .refresh = &detail_knopf_refresh, .info = detail_info},
+      });
+      // clang-format on
+    }
+  }
+  // The legends of the tasks and of the kinds of injury.
+  for (int a = 0; a < ASSI_AUFGABEN; ++a)
+    Icon_Zeilen_Anhaengen(v, {{.nummer = PERSONAL_ICON_AUFGABE + a,
+                               .x = 210,
+                               .y = 46 + 62 * a,
+                               .w = 94,
+                               .h = 56,
+                               .ebene = 2,
+                               .fuellung = 23,
+                               .refresh = &legende_refresh,
+                               .info = Assi_Aufgabe_Text[a],
+                               .frei_1 = static_cast<uint16_t>(a)}});
+  for (int a = 0; a < ASSI_VERLETZUNGSARTEN; ++a)
+    Icon_Zeilen_Anhaengen(v, {{.nummer = PERSONAL_ICON_VERLETZUNG + a,
+                               .x = 504,
+                               .y = 44 + 35 * a,
+                               .w = 90,
+                               .h = 34,
+                               .ebene = 2,
+                               .fuellung = 23,
+                               .refresh = &legende_refresh,
+                               .info = Assi_Verletzungsart_Text[a],
+                               .frei_1 = static_cast<uint16_t>(a),
+                               .frei_3 = 1}});
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
 std::vector<Menue_Icon>& icons() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    for (int seite = 0; seite < 2; ++seite) {
-      const int karte0 = seite == PERSONAL_ASSISTENTEN ? PERSONAL_ICON_ASSI_KARTE : PERSONAL_ICON_ARZT_KARTE;
-      const int wippe0 = seite == PERSONAL_ASSISTENTEN ? PERSONAL_ICON_ASSI_WIPPE : PERSONAL_ICON_ARZT_WIPPE;
-      for (int slot = 0; slot < ASSI_PLAETZE; ++slot) {
-        const int x = kKarteX[seite][slot % 2], y = kZeileY[slot / 2];
-        Menue_Icon k = Menue_Icon_Tabelleneintrag(karte0 + slot, -1, x, y, KARTE_B, KARTE_H, 2);
-        k.fuellung = 23;
-        k.frei_1 = static_cast<uint16_t>(slot);
-        k.frei_3 = static_cast<uint16_t>(seite);
-        k.refresh_prozedur = &karte_refresh;
-        k.hilfe = &karte_hilfe;
-        v.push_back(k);
-        Menue_Icon w = Menue_Icon_Tabelleneintrag(wippe0 + slot, -1, x - (WIPPE_B - KARTE_B) / 2, y + WIPPE_DY, WIPPE_B,
-                                                  WIPPE_H, 2);
-        w.flags |= ICON_WERT | ICON_WIPPE_WEITER;
-        w.fuellung = 23;
-        w.frei_1 = static_cast<uint16_t>(slot);
-        w.frei_3 = static_cast<uint16_t>(seite);
-        w.refresh_prozedur = &wippe_refresh;
-        w.klick = &wippe_klick;
-        w.info = kInfoWippe;
-        Menue_Icon_Wert& d = wippen_werte[seite][slot];
-        const int16_t px[6] = {3, 6, 9, 86, 89, 92};
-        for (int a = 0; a < 6; ++a) d.pfeil_x[a] = px[a], d.pfeil_y[a] = WIPPE_H / 2;
-        d.ziel_i32 = &wippen_jahre[seite][slot];
-        d.minimum = 1, d.maximum = 4, d.schritt = 1;
-        w.daten = &d;
-        v.push_back(w);
-        const int detail0 = seite == PERSONAL_ASSISTENTEN ? PERSONAL_ICON_DETAIL_ASSI : PERSONAL_ICON_DETAIL_ARZT;
-        Menue_Icon dk = Menue_Icon_Tabelleneintrag(detail0 + slot, -1, x + KARTE_B - DETAIL_KNOPF - 2, y + 2,
-                                                   DETAIL_KNOPF, DETAIL_KNOPF, 3);
-        dk.fuellung = 23;
-        dk.refresh_prozedur = &detail_knopf_refresh;
-        dk.klick = &detail_knopf_klick;
-        dk.info = seite == PERSONAL_ASSISTENTEN ? "Schauen Sie sich den Assistenten ruhig etwas genauer an..."
-                                                : "Schauen Sie sich den Arzt ruhig etwas genauer an...";
-        v.push_back(dk);
-      }
-    }
-    for (int a = 0; a < ASSI_AUFGABEN; ++a) {
-      Menue_Icon l = Menue_Icon_Tabelleneintrag(PERSONAL_ICON_AUFGABE + a, -1, 210, 46 + 62 * a, 94, 56, 2);
-      l.fuellung = 23;
-      l.frei_1 = static_cast<uint16_t>(a);
-      l.refresh_prozedur = &legende_refresh;
-      l.info = Assi_Aufgabe_Text[a];
-      v.push_back(l);
-    }
-    for (int a = 0; a < ASSI_VERLETZUNGSARTEN; ++a) {
-      Menue_Icon l = Menue_Icon_Tabelleneintrag(PERSONAL_ICON_VERLETZUNG + a, -1, 504, 44 + 35 * a, 90, 34, 2);
-      l.fuellung = 23;
-      l.frei_1 = static_cast<uint16_t>(a);
-      l.frei_3 = 1;
-      l.refresh_prozedur = &legende_refresh;
-      l.info = Assi_Verletzungsart_Text[a];
-      v.push_back(l);
-    }
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = icons_bauen();
   return t;
 }
 

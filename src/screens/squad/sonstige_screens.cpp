@@ -12,6 +12,7 @@
 #include "menu/menue_zeichnen.h"
 #include "platform/disk.h"
 #include "platform/le_bytes.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/squad/jugendarbeit.h"
 #include "screens/squad/personal_screen.h"
 
@@ -23,27 +24,26 @@ constexpr int BILD_RAHMEN = 4244;
 constexpr int SEITEN_KNOEPFE = 4;
 constexpr int TABELLE_EINTRAEGE = 1 + SEITEN_KNOEPFE;  // the frame's panel and the buttons
 
+// The page area's panel first: the pages stand on it, and its presence tells
+// that the frame is shown.
 std::vector<Menue_Icon>& knoepfe() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    // The page area's panel: the pages stand on it, and its presence tells
-    // that the frame is shown.
-    Menue_Icon rahmen = Menue_Icon_Tabelleneintrag(SONSTIGE_ICON_RAHMEN, BILD_RAHMEN, 0, 40, 596, 400, 1);
-    v.push_back(rahmen);
-    static const char* const kInfo[SEITEN_KNOEPFE] = {"Ihre Erfolge als Manager", "Ihr Personal (außer Spieler)"_w,
-                                                      "Ihr Stadion", "Jugendarbeit"};
-    for (int i = 0; i < SEITEN_KNOEPFE; ++i) {
-      Menue_Icon k = Menue_Icon_Tabelleneintrag(SONSTIGE_ICON_KARRIERE + i, BILD_SEITE + i, 603, 180 + 35 * i, 34, 34,
-                                                2);
-      k.klick = &Seiten_Auswahl_Requester;
-      k.kontext = &Menue_Make_Lieblingsmenue_Kontextmenue;
-      k.status = STATUS_GLUEHEN;
-      k.info = kInfo[i];
-      v.push_back(k);
-    }
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  // clang-format off
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      {.nummer = SONSTIGE_ICON_RAHMEN, .bild = BILD_RAHMEN, .x = 0, .y = 40, .w = 596, .h = 400, .ebene = 1},
+      {.nummer = SONSTIGE_ICON_KARRIERE, .bild = BILD_SEITE, .x = 603, .y = 180, .w = 34, .h = 34, .ebene = 2,
+       .status = STATUS_GLUEHEN, .klick = &Seiten_Auswahl_Requester, .kontext = &Menue_Make_Lieblingsmenue_Kontextmenue,
+       .info = "Ihre Erfolge als Manager"},
+      {.nummer = SONSTIGE_ICON_KARRIERE + 1, .bild = BILD_SEITE + 1, .x = 603, .y = 215, .w = 34, .h = 34, .ebene = 2,
+       .status = STATUS_GLUEHEN, .klick = &Seiten_Auswahl_Requester, .kontext = &Menue_Make_Lieblingsmenue_Kontextmenue,
+       .info = "Ihr Personal (außer Spieler)"_w},
+      {.nummer = SONSTIGE_ICON_KARRIERE + 2, .bild = BILD_SEITE + 2, .x = 603, .y = 250, .w = 34, .h = 34, .ebene = 2,
+       .status = STATUS_GLUEHEN, .klick = &Seiten_Auswahl_Requester, .kontext = &Menue_Make_Lieblingsmenue_Kontextmenue,
+       .info = "Ihr Stadion"},
+      {.nummer = SONSTIGE_ICON_KARRIERE + 3, .bild = BILD_SEITE + 3, .x = 603, .y = 285, .w = 34, .h = 34, .ebene = 2,
+       .status = STATUS_GLUEHEN, .klick = &Seiten_Auswahl_Requester, .kontext = &Menue_Make_Lieblingsmenue_Kontextmenue,
+       .info = "Jugendarbeit"},
+  });
+  // clang-format on
   return t;
 }
 

@@ -37,6 +37,8 @@
 #include "squad/assis.h"
 #include "squad/liga_verein.h"
 #include "squad/spieler_einsetzen_formation.h"
+#include "screens/kit/icon_tabelle.h"
+#include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/spieler_einsetzen_liste.h"
 #include "screens/squad/spieler_einsetzen_taktik.h"
 #include "screens/squad/spieler_hilfetext.h"
@@ -192,106 +194,91 @@ void alles_zeigen() {
 }
 
 Menue_Move_Struktur figur_move{-1, MOVE_PROZEDUR, &Spieler_Einsetzen_Move, &zug_beginnt};
-Menue_Move_Struktur raum_move[4];
+// The corners' moves; Spieler_Einsetzen_Raum_Buttons gives each the area it may be dragged in.
+Menue_Move_Struktur raum_move[4] = {{-1, MOVE_PROZEDUR, &raum_ziehen, &zug_beginnt},
+                                    {-1, MOVE_PROZEDUR, &raum_ziehen, &zug_beginnt},
+                                    {-1, MOVE_PROZEDUR, &raum_ziehen, &zug_beginnt},
+                                    {-1, MOVE_PROZEDUR, &raum_ziehen, &zug_beginnt}};
 Menue_Move_Struktur marke_move{-1, MOVE_PROZEDUR, &raum_ziehen, &zug_beginnt};
 
 std::vector<Menue_Icon> haupt_bauen() {
   std::vector<Menue_Icon> t;
-  Menue_Icon deko = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_DEKO, BILD_DEKO, 0, 40, 596, 400, 0);
-  deko.flags |= ICON_OHNE_MAUS;
-  t.push_back(deko);
-  Menue_Icon feld = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_SPIELFELD, BILD_SPIELFELD, 226, 114 - DY, 207, 337, 1);
-  feld.klick = &Spieler_Einsetzen_Auffem_Spielfeld_Klick;
-  feld.info = "Klicken Sie auf einen Feldspieler, um seinen Raum zu bearbeiten.";
-  feld.kontext = &Spieler_Einsetzen_Feld_Menue;
-  t.push_back(feld);
-  Menue_Icon bank = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_BANK, BILD_BANK, 205 - 4, 326 - DY - 14, 23, 112, 1);
-  bank.flags |= ICON_OHNE_MAUS;
-  t.push_back(bank);
-  Menue_Icon kopf = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_LISTE_KOPF, -1, LISTE_X, 46, LISTE_BREITE, 16, 1);
-  kopf.fuellung = 23;
-  kopf.status = STATUS_TRANSPARENT | STATUS_SPAET;
-  kopf.flags |= ICON_OHNE_MAUS;
-  kopf.refresh_prozedur = &kopf_refresh;
-  t.push_back(kopf);
-  for (int k = 0; k < 6; ++k) {
-    Menue_Icon s = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_SLOT + k, BILD_SLOT + k, 215 + 38 * k, 455 - DY, 35, 23,
-                                              2);
-    s.klick = &slot_klick;
-    s.status = STATUS_GLUEHEN | STATUS_SPAET;
-    s.refresh_prozedur = &slot_refresh;
-    s.info = "Gespeicherte Aufstellung übernehmen"_w;
-    s.hilfe = &slot_hilfe;
-    s.kontext = &Spieler_Einsetzen_Slot_Menue;
-    t.push_back(s);
-  }
-  // The two groups of stored line-ups, left of the slots.
-  for (int g = 0; g < 2; ++g) {
-    Menue_Icon k = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_GRUPPE_A + g, -1, 171 + 21 * g, 455 - DY, 19, 23, 2);
-    k.fuellung = 23;
-    k.klick = &gruppe_klick;
-    k.refresh_prozedur = &gruppe_refresh;
-    k.info = g == 0 ? "Die ERSTEN sechs Aufstellungen" : "Die ZWEITEN sechs Aufstellungen";
-    t.push_back(k);
-  }
-  // OFFENSIV above, DEFENSIV below: the two arrowheads left of the pitch.
-  for (int k = 0; k < 2; ++k) {
-    const int nummer = k == 0 ? EINSETZEN_ICON_OFFENSIV : EINSETZEN_ICON_DEFENSIV;
-    Menue_Icon m = Menue_Icon_Tabelleneintrag(nummer, -1, 203, k == 0 ? 100 : 236, 19, 16, 2);
-    m.fuellung = 23;
-    m.klick = &modus_klick;
-    m.refresh_prozedur = &modus_refresh;
-    m.info = k == 0 ? "In OFFENSIV-Formation gehen" : "In DEFENSIV-Formation gehen";
-    t.push_back(m);
-  }
-  // The list buttons: position filters and "only the fielded" in the first
-  // row, the colour sort and the quick sort in the second.
-  struct Knopf {
-    int nummer, x, y, w;
-    const char* info;
-  };
   // clang-format off
-  const Knopf knoepfe[] = {
-      {EINSETZEN_ICON_ALLE, LISTE_X, KNOEPFE_Y1, 30, "Alle Spieler einblenden"},
-      {EINSETZEN_ICON_STUERMER, LISTE_X + 32, KNOEPFE_Y1, 24, "Stürmer einblenden"_w},
-      {EINSETZEN_ICON_MITTELFELD, LISTE_X + 58, KNOEPFE_Y1, 24, "Mittelfeldspieler einblenden"},
-      {EINSETZEN_ICON_ABWEHR, LISTE_X + 84, KNOEPFE_Y1, 24, "Abwehrspieler einblenden"},
-      {EINSETZEN_ICON_TORHUETER, LISTE_X + 110, KNOEPFE_Y1, 24, "Torhüter einblenden"_w},
-      {EINSETZEN_ICON_NUR_ELF, LISTE_X + 140, KNOEPFE_Y1, 40, "Nur die eingesetzten Spieler anzeigen"},
-      {EINSETZEN_ICON_FARBSORT, LISTE_X, KNOEPFE_Y2, 100, "Farbliche Sortierung (rechte Maustaste: Auswahl)"},
-      {EINSETZEN_ICON_SCHNELL, LISTE_X + 102, KNOEPFE_Y2, 56, "Nur farblich sortieren nach (rechte Maustaste: Auswahl)"},
-      {EINSETZEN_ICON_ANZEIGE, LISTE_X + 160, KNOEPFE_Y2, 20, kAnzeigeInfo},
-      {EINSETZEN_ICON_NUR_ELF_RECHTS, RECHTS_X + RECHTS_BREITE - 40, RECHTS_Y - 18, 40,
-       "Nur die eingesetzten Spieler anzeigen"},
-      {EINSETZEN_ICON_ANZEIGE_RECHTS, RECHTS_X + RECHTS_BREITE - 62, RECHTS_Y - 18, 20, kAnzeigeInfo},
-  };
+  Icon_Zeilen_Anhaengen(t, {
+      {.nummer = EINSETZEN_ICON_DEKO, .bild = BILD_DEKO, .x = 0, .y = 40, .w = 596, .h = 400, .ebene = 0,
+       .flags = ICON_OHNE_MAUS},
+      {.nummer = EINSETZEN_ICON_SPIELFELD, .bild = BILD_SPIELFELD, .x = 226, .y = 114 - DY, .w = 207, .h = 337,
+       .ebene = 1, .klick = &Spieler_Einsetzen_Auffem_Spielfeld_Klick, .kontext = &Spieler_Einsetzen_Feld_Menue,
+       .info = "Klicken Sie auf einen Feldspieler, um seinen Raum zu bearbeiten."},
+      {.nummer = EINSETZEN_ICON_BANK, .bild = BILD_BANK, .x = 205 - 4, .y = 326 - DY - 14, .w = 23, .h = 112,
+       .ebene = 1, .flags = ICON_OHNE_MAUS},
+      {.nummer = EINSETZEN_ICON_LISTE_KOPF, .x = LISTE_X, .y = 46, .w = LISTE_BREITE, .h = 16, .ebene = 1,
+       .fuellung = 23, .status = STATUS_TRANSPARENT | STATUS_SPAET, .flags = ICON_OHNE_MAUS,
+       .refresh = &kopf_refresh},
+  });
+  // The stored line-ups' slots, each with its picture.
+  for (int k = 0; k < 6; ++k)
+    Icon_Zeilen_Anhaengen(t, {
+        {.nummer = EINSETZEN_ICON_SLOT + k, .bild = BILD_SLOT + k, .x = 215 + 38 * k, .y = 455 - DY, .w = 35, .h = 23,
+         .ebene = 2, .status = STATUS_GLUEHEN | STATUS_SPAET, .klick = &slot_klick, .refresh = &slot_refresh,
+         .hilfe = &slot_hilfe, .kontext = &Spieler_Einsetzen_Slot_Menue,
+         .info = "Gespeicherte Aufstellung übernehmen"_w},
+    });
+  Icon_Zeilen_Anhaengen(t, {
+      // The two groups of stored line-ups, left of the slots.
+      {.nummer = EINSETZEN_ICON_GRUPPE_A, .x = 171, .y = 455 - DY, .w = 19, .h = 23, .ebene = 2, .fuellung = 23,
+       .klick = &gruppe_klick, .refresh = &gruppe_refresh, .info = "Die ERSTEN sechs Aufstellungen"},
+      {.nummer = EINSETZEN_ICON_GRUPPE_A + 1, .x = 192, .y = 455 - DY, .w = 19, .h = 23, .ebene = 2, .fuellung = 23,
+       .klick = &gruppe_klick, .refresh = &gruppe_refresh, .info = "Die ZWEITEN sechs Aufstellungen"},
+      // OFFENSIV above, DEFENSIV below: the two arrowheads left of the pitch.
+      {.nummer = EINSETZEN_ICON_OFFENSIV, .x = 203, .y = 100, .w = 19, .h = 16, .ebene = 2, .fuellung = 23,
+       .klick = &modus_klick, .refresh = &modus_refresh, .info = "In OFFENSIV-Formation gehen"},
+      {.nummer = EINSETZEN_ICON_DEFENSIV, .x = 203, .y = 236, .w = 19, .h = 16, .ebene = 2, .fuellung = 23,
+       .klick = &modus_klick, .refresh = &modus_refresh, .info = "In DEFENSIV-Formation gehen"},
+      // The list buttons: position filters and "only the fielded" in the first
+      // row, the colour sort and the quick sort in the second.
+      {.nummer = EINSETZEN_ICON_ALLE, .x = LISTE_X, .y = KNOEPFE_Y1, .w = 30, .h = KNOPF_H, .ebene = 2,
+       .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh,
+       .info = "Alle Spieler einblenden"},
+      {.nummer = EINSETZEN_ICON_STUERMER, .x = LISTE_X + 32, .y = KNOEPFE_Y1, .w = 24, .h = KNOPF_H, .ebene = 2,
+       .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh,
+       .info = "Stürmer einblenden"_w},
+      {.nummer = EINSETZEN_ICON_MITTELFELD, .x = LISTE_X + 58, .y = KNOEPFE_Y1, .w = 24, .h = KNOPF_H, .ebene = 2,
+       .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh,
+       .info = "Mittelfeldspieler einblenden"},
+      {.nummer = EINSETZEN_ICON_ABWEHR, .x = LISTE_X + 84, .y = KNOEPFE_Y1, .w = 24, .h = KNOPF_H, .ebene = 2,
+       .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh,
+       .info = "Abwehrspieler einblenden"},
+      {.nummer = EINSETZEN_ICON_TORHUETER, .x = LISTE_X + 110, .y = KNOEPFE_Y1, .w = 24, .h = KNOPF_H, .ebene = 2,
+       .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh,
+       .info = "Torhüter einblenden"_w},
+      {.nummer = EINSETZEN_ICON_NUR_ELF, .x = LISTE_X + 140, .y = KNOEPFE_Y1, .w = 40, .h = KNOPF_H, .ebene = 2,
+       .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh,
+       .info = "Nur die eingesetzten Spieler anzeigen"},
+      {.nummer = EINSETZEN_ICON_FARBSORT, .x = LISTE_X, .y = KNOEPFE_Y2, .w = 100, .h = KNOPF_H, .ebene = 2,
+       .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh,
+       .kontext = &Spieler_Einsetzen_Farbsort_Menue, .info = "Farbliche Sortierung (rechte Maustaste: Auswahl)"},
+      {.nummer = EINSETZEN_ICON_SCHNELL, .x = LISTE_X + 102, .y = KNOEPFE_Y2, .w = 56, .h = KNOPF_H, .ebene = 2,
+       .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh,
+       .kontext = &Spieler_Einsetzen_Schnell_Menue,
+       .info = "Nur farblich sortieren nach (rechte Maustaste: Auswahl)"},
+      {.nummer = EINSETZEN_ICON_ANZEIGE, .x = LISTE_X + 160, .y = KNOEPFE_Y2, .w = 20, .h = KNOPF_H, .ebene = 2,
+       .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh,
+       .kontext = &Spieler_Einsetzen_Anzeige_Menue, .info = kAnzeigeInfo},
+      {.nummer = EINSETZEN_ICON_NUR_ELF_RECHTS, .x = RECHTS_X + RECHTS_BREITE - 40, .y = RECHTS_Y - 18, .w = 40,
+       .h = KNOPF_H, .ebene = 2, .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh,
+       .info = "Nur die eingesetzten Spieler anzeigen"},
+      {.nummer = EINSETZEN_ICON_ANZEIGE_RECHTS, .x = RECHTS_X + RECHTS_BREITE - 62, .y = RECHTS_Y - 18, .w = 20,
+       .h = KNOPF_H, .ebene = 2, .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh,
+       .kontext = &Spieler_Einsetzen_Anzeige_Menue, .info = kAnzeigeInfo},
+      {.nummer = EINSETZEN_ICON_STAERKE, .x = STAERKE_X, .y = STAERKE_Y, .w = STAERKE_B, .h = STAERKE_H, .ebene = 1,
+       .fuellung = 23, .status = STATUS_TRANSPARENT | STATUS_SPAET, .refresh = &staerke_refresh,
+       .hilfe = &Spieler_Einsetzen_Staerke_Hilfetext},
+      {.nummer = EINSETZEN_ICON_LISTE_KOPF_RECHTS, .x = RECHTS_X, .y = RECHTS_Y - 18, .w = RECHTS_BREITE - 64, .h = 16,
+       .ebene = 1, .fuellung = 23, .status = STATUS_TRANSPARENT | STATUS_SPAET, .flags = ICON_OHNE_MAUS,
+       .refresh = &kopf_refresh},
+  });
   // clang-format on
-  for (const Knopf& k : knoepfe) {
-    Menue_Icon b = Menue_Icon_Tabelleneintrag(k.nummer, -1, k.x, k.y, k.w, KNOPF_H, 2);
-    b.fuellung = 23;
-    b.klick = &listen_knopf_klick;
-    b.refresh_prozedur = &listen_knopf_refresh;
-    b.info = k.info;
-    if (k.nummer == EINSETZEN_ICON_FARBSORT) b.kontext = &Spieler_Einsetzen_Farbsort_Menue;
-    if (k.nummer == EINSETZEN_ICON_SCHNELL) b.kontext = &Spieler_Einsetzen_Schnell_Menue;
-    if (k.nummer == EINSETZEN_ICON_ANZEIGE || k.nummer == EINSETZEN_ICON_ANZEIGE_RECHTS)
-      b.kontext = &Spieler_Einsetzen_Anzeige_Menue;
-    t.push_back(b);
-  }
-  Menue_Icon staerke = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_STAERKE, -1, STAERKE_X, STAERKE_Y, STAERKE_B,
-                                                  STAERKE_H, 1);
-  staerke.fuellung = 23;
-  staerke.status = STATUS_TRANSPARENT | STATUS_SPAET;
-  staerke.refresh_prozedur = &staerke_refresh;
-  staerke.hilfe = &Spieler_Einsetzen_Staerke_Hilfetext;
-  t.push_back(staerke);
-  Menue_Icon rechts = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_LISTE_KOPF_RECHTS, -1, RECHTS_X, RECHTS_Y - 18,
-                                                 RECHTS_BREITE - 64, 16, 1);
-  rechts.fuellung = 23;
-  rechts.status = STATUS_TRANSPARENT | STATUS_SPAET;
-  rechts.flags |= ICON_OHNE_MAUS;
-  rechts.refresh_prozedur = &kopf_refresh;
-  t.push_back(rechts);
   t.push_back(Menue_Icon{});
   return t;
 }
@@ -301,113 +288,76 @@ std::vector<Menue_Icon>& haupt() {
   return t;
 }
 
-std::vector<Menue_Icon> figuren_bauen() {
-  std::vector<Menue_Icon> t;
-  for (int k = 0; k < EINSETZEN_FIGUREN; ++k) {
-    Menue_Icon f = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_FIGUR + k, -1, 0, 0, FIGUR_BREITE, FIGUR_HOEHE, 3);
-    f.fuellung = 23;
-    f.status = STATUS_TRANSPARENT;
-    f.refresh_prozedur = &figur_refresh;
-    f.klick = &Spieler_Einsetzen_Auffem_Spielfeld_Klick;
-    f.hilfe = &Spieler_Screen_Hilfetext_Spieler;
-    f.move = &figur_move;
-    f.kontext = &Spieler_Kontext_Menue_Erzeugen;
-    t.push_back(f);
-  }
-  t.push_back(Menue_Icon{});
-  return t;
-}
-
+// The figures find their places on the pitch when the line-up is laid out.
 std::vector<Menue_Icon>& figuren() {
-  static std::vector<Menue_Icon> t = figuren_bauen();
+  // clang-format off
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      {.nummer = EINSETZEN_ICON_FIGUR, .x = 0, .y = 0, .w = FIGUR_BREITE, .h = FIGUR_HOEHE, .ebene = 3,
+       .fuellung = 23, .status = STATUS_TRANSPARENT, .klick = &Spieler_Einsetzen_Auffem_Spielfeld_Klick,
+       .refresh = &figur_refresh, .hilfe = &Spieler_Screen_Hilfetext_Spieler, .kontext = &Spieler_Kontext_Menue_Erzeugen,
+       .move = &figur_move, .anzahl = EINSETZEN_FIGUREN},
+  });
+  // clang-format on
   return t;
 }
 
-std::vector<Menue_Icon> raum_bauen() {
-  std::vector<Menue_Icon> t;
-  for (int k = 0; k < 6; ++k) {
-    const bool ecke = k < 4;
-    Menue_Icon r = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_RAUM + k,
-                                              ecke     ? BILD_ECKE
-                                              : k == 4 ? BILD_DEFENSIV
-                                                       : BILD_OFFENSIV,
-                                              0, 0, ecke ? 8 : 6, ecke ? 5 : 4, ecke ? 18 : 19);
-    raum_move[k < 4 ? k : 0] = {-1, MOVE_PROZEDUR, &raum_ziehen, &zug_beginnt};
-    r.move = ecke ? &raum_move[k] : &marke_move;
-    r.flags |= ICON_ZIEHBAR;
-    r.hilfe = &raum_hilfe;
-    // clang-format off
-    static const char* const kNamen[6] = {"Spielerraum: Links Oben", "Spielerraum: Rechts Oben",
-                                          "Spielerraum: Links Unten", "Spielerraum: Rechts Unten",
-                                          "Defensiv-Position", "Offensiv-Position"};
-    // clang-format on
-    r.info = kNamen[k];
-    t.push_back(r);
-  }
-  t.push_back(Menue_Icon{});
-  return t;
-}
-
+// The four corners of a player's area, then the two markers of his places in
+// the DEFENSIV and the OFFENSIV formation.
 std::vector<Menue_Icon>& raum() {
-  static std::vector<Menue_Icon> t = raum_bauen();
+  // clang-format off
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      {.nummer = EINSETZEN_ICON_RAUM, .bild = BILD_ECKE, .w = 8, .h = 5, .ebene = 18, .flags = ICON_ZIEHBAR,
+       .hilfe = &raum_hilfe, .info = "Spielerraum: Links Oben", .move = &raum_move[0]},
+      {.nummer = EINSETZEN_ICON_RAUM + 1, .bild = BILD_ECKE, .w = 8, .h = 5, .ebene = 18, .flags = ICON_ZIEHBAR,
+       .hilfe = &raum_hilfe, .info = "Spielerraum: Rechts Oben", .move = &raum_move[1]},
+      {.nummer = EINSETZEN_ICON_RAUM + 2, .bild = BILD_ECKE, .w = 8, .h = 5, .ebene = 18, .flags = ICON_ZIEHBAR,
+       .hilfe = &raum_hilfe, .info = "Spielerraum: Links Unten", .move = &raum_move[2]},
+      {.nummer = EINSETZEN_ICON_RAUM + 3, .bild = BILD_ECKE, .w = 8, .h = 5, .ebene = 18, .flags = ICON_ZIEHBAR,
+       .hilfe = &raum_hilfe, .info = "Spielerraum: Rechts Unten", .move = &raum_move[3]},
+      {.nummer = EINSETZEN_ICON_RAUM + 4, .bild = BILD_DEFENSIV, .w = 6, .h = 4, .ebene = 19, .flags = ICON_ZIEHBAR,
+       .hilfe = &raum_hilfe, .info = "Defensiv-Position", .move = &marke_move},
+      {.nummer = EINSETZEN_ICON_RAUM + 5, .bild = BILD_OFFENSIV, .w = 6, .h = 4, .ebene = 19, .flags = ICON_ZIEHBAR,
+       .hilfe = &raum_hilfe, .info = "Offensiv-Position", .move = &marke_move},
+  });
+  // clang-format on
   return t;
 }
 
-std::vector<Menue_Icon> zeilen_bauen() {
-  std::vector<Menue_Icon> t;
-  for (int k = 0; k < EINSETZEN_ZEILEN; ++k) {
-    Menue_Icon r = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_ZEILE + k, -1, LISTE_X, LISTE_Y, LISTE_BREITE, 13, 2);
-    r.fuellung = 23;
-    r.status = STATUS_TRANSPARENT;
-    r.refresh_prozedur = &zeile_refresh;
-    r.klick = &Spieler_Einsetzen_Auffem_Spielfeld_Klick;
-    r.hilfe = &Spieler_Screen_Hilfetext_Spieler;
-    r.move = &figur_move;
-    r.kontext = &Spieler_Kontext_Menue_Erzeugen;
-    t.push_back(r);
-  }
-  t.push_back(Menue_Icon{});
-  return t;
-}
-
+// The rows stand where the list lays them out.
 std::vector<Menue_Icon>& zeilen() {
-  static std::vector<Menue_Icon> t = zeilen_bauen();
+  // clang-format off
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      {.nummer = EINSETZEN_ICON_ZEILE, .x = LISTE_X, .y = LISTE_Y, .w = LISTE_BREITE, .h = 13, .ebene = 2,
+       .fuellung = 23, .status = STATUS_TRANSPARENT, .klick = &Spieler_Einsetzen_Auffem_Spielfeld_Klick,
+       .refresh = &zeile_refresh, .hilfe = &Spieler_Screen_Hilfetext_Spieler, .kontext = &Spieler_Kontext_Menue_Erzeugen,
+       .move = &figur_move, .anzahl = EINSETZEN_ZEILEN},
+  });
+  // clang-format on
   return t;
 }
 
 // The other team's rows: looked at, never dragged.
 std::vector<Menue_Icon>& zeilen_rechts() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    for (int k = 0; k < EINSETZEN_ZEILEN; ++k) {
-      Menue_Icon r = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_ZEILE_RECHTS + k, -1, RECHTS_X, RECHTS_Y, RECHTS_BREITE,
-                                                13, 2);
-      r.fuellung = 23;
-      r.status = STATUS_TRANSPARENT;
-      r.refresh_prozedur = &zeile_refresh;
-      r.hilfe = &Spieler_Screen_Hilfetext_Spieler;
-      r.kontext = &Spieler_Kontext_Menue_Erzeugen;
-      v.push_back(r);
-    }
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  // clang-format off
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      {.nummer = EINSETZEN_ICON_ZEILE_RECHTS, .x = RECHTS_X, .y = RECHTS_Y, .w = RECHTS_BREITE, .h = 13, .ebene = 2,
+       .fuellung = 23, .status = STATUS_TRANSPARENT, .refresh = &zeile_refresh,
+       .hilfe = &Spieler_Screen_Hilfetext_Spieler, .kontext = &Spieler_Kontext_Menue_Erzeugen,
+       .anzahl = EINSETZEN_ZEILEN},
+  });
+  // clang-format on
   return t;
 }
 
 // The squad strip beside the frame: its line-up button.
 std::vector<Menue_Icon>& kader_leiste() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    Menue_Icon e = Menue_Icon_Tabelleneintrag(KADER_ICON_EINSETZEN, BILD_KNOPF_EINSETZEN, 603, 202, 34, 34, 2);
-    e.klick = &Spieler_Einsetzen_Screen_Bauen;
-    e.status = STATUS_GLUEHEN;
-    e.info = "Einsetzen";
-    e.kontext = &Menue_Make_Lieblingsmenue_Kontextmenue;
-    v.push_back(e);
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  // clang-format off
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      {.nummer = KADER_ICON_EINSETZEN, .bild = BILD_KNOPF_EINSETZEN, .x = 603, .y = 202, .w = 34, .h = 34, .ebene = 2,
+       .status = STATUS_GLUEHEN, .klick = &Spieler_Einsetzen_Screen_Bauen,
+       .kontext = &Menue_Make_Lieblingsmenue_Kontextmenue, .info = "Einsetzen"},
+  });
+  // clang-format on
   return t;
 }
 
@@ -430,9 +380,7 @@ void feld_zeigen(int ausser) {
     if (Menue_Screen_Icon_Ist_Vorhanden(n) && n != ausser) Menue_Icon_Blit(Menue_Screen_Icon_Aus_Nummer(n));
 }
 
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
+using seiten::farbe;
 
 // --- Drawing ----------------------------------------------------------------------
 

@@ -17,6 +17,8 @@
 #include "platform/maus.h"
 #include "platform/temp.h"
 #include "squad/assis.h"
+#include "screens/kit/icon_tabelle.h"
+#include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/spieler_einsetzen.h"
 
 namespace {
@@ -51,9 +53,7 @@ int aktuell() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuel
 uint8_t* taktik(int team, int code) {
   return team_gueltig(team) ? static_cast<uint8_t*>(Team_Zeiger(code, team, nullptr, WERT_LESEN)) : nullptr;
 }
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
+using seiten::farbe;
 void refresh(int nummer) { Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer); }
 
 // Hands the tactics back from the assistant when the manager says yes.
@@ -161,39 +161,21 @@ const char* einsatz_hilfe(Menue_Icon*) {
 }
 
 std::vector<Menue_Icon>& tabelle() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    for (int k = 0; k < TAKTIK_REGLER; ++k) {
-      Menue_Icon r = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_TAKTIK + k, BILD_REGLER, REGLER_X,
-                                                REGLER_Y + REGLER_DY * k, REGLER_B, REGLER_H, 2);
-      r.klick = &regler_klick;
-      r.refresh_prozedur = &regler_refresh;
-      r.hilfe = &Spieler_Einsetzen_Taktik_Hilfetext_Procedure;
-      r.status = STATUS_GLUEHEN;
-      v.push_back(r);
-    }
-    Menue_Icon text = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_EINSATZ_TEXT, -1, EINSATZ_X, BALKEN_Y, EINSATZ_B, 14,
-                                                 2);
-    text.fuellung = 23;
-    text.status = STATUS_TRANSPARENT | STATUS_SPAET;
-    text.flags |= ICON_OHNE_MAUS;
-    text.refresh_prozedur = &einsatz_text_refresh;
-    v.push_back(text);
-    Menue_Icon balken = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_EINSATZ_KNOPF, BILD_BALKEN, BALKEN_X, BALKEN_Y,
-                                                   BALKEN_B, BALKEN_H, 2);
-    balken.klick = &balken_klick;
-    balken.refresh_prozedur = &balken_refresh;
-    balken.hilfe = &einsatz_hilfe;
-    v.push_back(balken);
-    Menue_Icon training = Menue_Icon_Tabelleneintrag(EINSETZEN_ICON_TAKTIK_TRAINING, BILD_TRAINING, TRAINING_X,
-                                                     TRAINING_Y, REGLER_B, 18, 2);
-    training.klick = &training_klick;
-    training.status = STATUS_GLUEHEN;
-    training.info = "Diese taktischen Einstellungen auch trainieren lassen";
-    v.push_back(training);
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  // clang-format off
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      {.nummer = EINSETZEN_ICON_TAKTIK, .bild = BILD_REGLER, .x = REGLER_X, .y = REGLER_Y, .w = REGLER_B,
+       .h = REGLER_H, .ebene = 2, .status = STATUS_GLUEHEN, .klick = &regler_klick, .refresh = &regler_refresh,
+       .hilfe = &Spieler_Einsetzen_Taktik_Hilfetext_Procedure, .anzahl = TAKTIK_REGLER, .dy = REGLER_DY},
+      {.nummer = EINSETZEN_ICON_EINSATZ_TEXT, .x = EINSATZ_X, .y = BALKEN_Y, .w = EINSATZ_B, .h = 14, .ebene = 2,
+       .fuellung = 23, .status = STATUS_TRANSPARENT | STATUS_SPAET, .flags = ICON_OHNE_MAUS,
+       .refresh = &einsatz_text_refresh},
+      {.nummer = EINSETZEN_ICON_EINSATZ_KNOPF, .bild = BILD_BALKEN, .x = BALKEN_X, .y = BALKEN_Y, .w = BALKEN_B,
+       .h = BALKEN_H, .ebene = 2, .klick = &balken_klick, .refresh = &balken_refresh, .hilfe = &einsatz_hilfe},
+      {.nummer = EINSETZEN_ICON_TAKTIK_TRAINING, .bild = BILD_TRAINING, .x = TRAINING_X, .y = TRAINING_Y, .w = REGLER_B,
+       .h = 18, .ebene = 2, .status = STATUS_GLUEHEN, .klick = &training_klick,
+       .info = "Diese taktischen Einstellungen auch trainieren lassen"},
+  });
+  // clang-format on
   return t;
 }
 

@@ -26,6 +26,7 @@
 #include "season/spiele.h"
 #include "season/spiele_statistik.h"
 #include "season/wettbewerb.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/squad/spieler_screen.h"
 #include "screens/squad/spieler_seiten_intern.h"
 
@@ -53,8 +54,6 @@ Seite s;
 
 Farbe_16 kFeld() { return farbe(12, 20, 54); }
 Farbe_16 kRahmen() { return farbe(120, 140, 200); }
-Farbe_16 kText() { return farbe(220, 226, 240); }
-Farbe_16 kGold() { return farbe(240, 200, 60); }
 Farbe_16 kBlass() { return farbe(120, 130, 170); }
 
 bool torwart(int spnr) { return Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0; }
@@ -98,12 +97,12 @@ void wahl_refresh(Menue_Icon* icon, uint32_t) {
   rahmen(b, kRahmen());
   if (f == nullptr || Manager_Zusatzspieler_Array_Position(manager_team(), s.spnr) < 0) return;
   const int wahl = Spieler_Kurven_Wahl(manager_team(), s.spnr, tabelle);
-  Text_Ausgabe(b, f, "^c%05d%s", 6, 13, static_cast<int>(kText()),
+  Text_Ausgabe(b, f, "^c%05d%s", 6, 13, static_cast<int>(seiten::blass()),
                tabelle == KURVEN_STAERKE ? "Stärke-Kategorie wählen:"_w : "Kategorie wählen:"_w);
   // The choice on a line of its own below the question, led by its symbol: on
   // one line a long name ran into the question.
   Spieler_Attribute_Blit(b, Spieler_Kurven_Symbol(tabelle, wahl), 6 + SPIELER_SYMBOL_BREITE / 2, 25);
-  Text_Ausgabe(b, f, "^c%05d%s", 10 + SPIELER_SYMBOL_BREITE, 29, static_cast<int>(kGold()),
+  Text_Ausgabe(b, f, "^c%05d%s", 10 + SPIELER_SYMBOL_BREITE, 29, static_cast<int>(seiten::gold()),
                Spieler_Kurven_Name(tabelle, wahl));
 }
 
@@ -182,8 +181,9 @@ void kurve_refresh(Menue_Icon* icon, uint32_t) {
   if (!Spieler_Kurve_Lesen(manager_team(), s.spnr, tabelle, Spieler_Kurven_Wahl(manager_team(), s.spnr, tabelle), &k)) {
     if (f && tabelle == KURVEN_STAERKE) {
       Text_Ausgabe(b, f, "^c%05d^tz0230Sie können nur die Entwicklungskurven Ihrer"_w, 0, b->hoehe / 2,
-                   static_cast<int>(kText()));
-      Text_Ausgabe(b, f, "^c%05d^tz0230eigenen Spieler einsehen.", 0, b->hoehe / 2 + 14, static_cast<int>(kText()));
+                   static_cast<int>(seiten::blass()));
+      Text_Ausgabe(b, f, "^c%05d^tz0230eigenen Spieler einsehen.", 0, b->hoehe / 2 + 14,
+                   static_cast<int>(seiten::blass()));
     }
     return;
   }
@@ -212,9 +212,10 @@ void kurve_refresh(Menue_Icon* icon, uint32_t) {
     if (wert < 0) continue;
     if (vorher >= 0) {
       const int32_t alt = k.wochen[static_cast<std::size_t>(vorher)];
-      for (int d = 0; d < 2; ++d) Bitmap_Linie(b, x_von(vorher), y_von(alt) + d, x_von(w), y_von(wert) + d, kGold());
+      for (int d = 0; d < 2; ++d)
+        Bitmap_Linie(b, x_von(vorher), y_von(alt) + d, x_von(w), y_von(wert) + d, seiten::gold());
     }
-    Bitmap_Rechteck_Fuellen(b, x_von(w) - 1, y_von(wert) - 1, 3, 3, kGold());
+    Bitmap_Rechteck_Fuellen(b, x_von(w) - 1, y_von(wert) - 1, 3, 3, seiten::gold());
     vorher = w;
   }
   Bitmap_Rechteck_Fuellen(b, rechts - 2, y_von(k.aktuell) - 2, 5, 5, farbe(255, 255, 255));
@@ -242,43 +243,39 @@ void werte_refresh(Menue_Icon* icon, uint32_t) {
   Font* wf = passend(alt.size() > neu.size() ? alt : neu, b->breite - x);
   if (wf == nullptr) return;
   Text_Ausgabe(b, f, "^c%05d^bbVor 1 Jahr:^be", 6, 13, static_cast<int>(kBlass()));
-  Text_Ausgabe(b, wf, "^c%05d%s", x, 13, static_cast<int>(kText()), alt.c_str());
-  Text_Ausgabe(b, f, "^c%05d^bbAkt.:^be", 6, 27, static_cast<int>(kGold()));
-  Text_Ausgabe(b, wf, "^c%05d%s", x, 27, static_cast<int>(kGold()), neu.c_str());
+  Text_Ausgabe(b, wf, "^c%05d%s", x, 13, static_cast<int>(seiten::blass()), alt.c_str());
+  Text_Ausgabe(b, f, "^c%05d^bbAkt.:^be", 6, 27, static_cast<int>(seiten::gold()));
+  Text_Ausgabe(b, wf, "^c%05d%s", x, 27, static_cast<int>(seiten::gold()), neu.c_str());
 }
 
 constexpr const char* kInfoStaerke = "Welche Stärke soll die Kurve zeigen?"_w;
 constexpr const char* kInfoKategorie = "Welche Eigenschaft soll die Kurve zeigen?";
 
+// Per table the chooser, the values beside it and the curve below.
+std::vector<Menue_Icon> icons_bauen() {
+  std::vector<Menue_Icon> v;
+  for (int tabelle = 0; tabelle < 2; ++tabelle) {
+    const int y = 147 + 156 * tabelle;
+    const auto nr = static_cast<uint16_t>(tabelle);
+    // The chooser leaves the values beside it room for "Strafraumbeh. (TW): 45 Prozent".
+    // clang-format off
+    Icon_Zeilen_Anhaengen(v, {
+        {.nummer = kWahlIcon[tabelle], .x = 10, .y = y, .w = 186, .h = 36, .ebene = 22, .fuellung = 23,
+         .klick = &wahl_klick, .refresh = &wahl_refresh,
+         .info = tabelle == KURVEN_STAERKE ? kInfoStaerke : kInfoKategorie, .frei_1 = nr},
+        {.nummer = kWerteIcon[tabelle], .x = 200, .y = y, .w = 244, .h = 36, .ebene = 22, .fuellung = 23,
+         .flags = ICON_OHNE_MAUS, .refresh = &werte_refresh, .frei_1 = nr},
+        {.nummer = kKurveIcon[tabelle], .x = 10, .y = y + 40, .w = 434, .h = 110, .ebene = 22, .fuellung = 23,
+         .flags = ICON_OHNE_MAUS, .refresh = &kurve_refresh, .frei_1 = nr},
+    });
+    // clang-format on
+  }
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
 std::vector<Menue_Icon>& icons() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    for (int tabelle = 0; tabelle < 2; ++tabelle) {
-      const int y = 147 + 156 * tabelle;
-      // The chooser leaves the values beside it room for "Strafraumbeh. (TW): 45 Prozent".
-      Menue_Icon wahl = Menue_Icon_Tabelleneintrag(kWahlIcon[tabelle], -1, 10, y, 186, 36, 22);
-      wahl.fuellung = 23;
-      wahl.frei_1 = tabelle;
-      wahl.refresh_prozedur = &wahl_refresh;
-      wahl.klick = &wahl_klick;
-      wahl.info = tabelle == KURVEN_STAERKE ? kInfoStaerke : kInfoKategorie;
-      v.push_back(wahl);
-      Menue_Icon werte = Menue_Icon_Tabelleneintrag(kWerteIcon[tabelle], -1, 200, y, 244, 36, 22);
-      werte.fuellung = 23;
-      werte.frei_1 = tabelle;
-      werte.flags |= ICON_OHNE_MAUS;
-      werte.refresh_prozedur = &werte_refresh;
-      v.push_back(werte);
-      Menue_Icon kurve = Menue_Icon_Tabelleneintrag(kKurveIcon[tabelle], -1, 10, y + 40, 434, 110, 22);
-      kurve.fuellung = 23;
-      kurve.frei_1 = tabelle;
-      kurve.flags |= ICON_OHNE_MAUS;
-      kurve.refresh_prozedur = &kurve_refresh;
-      v.push_back(kurve);
-    }
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = icons_bauen();
   return t;
 }
 
@@ -413,13 +410,14 @@ void Spieler_Noten_Zeichnen(Bitmap* b, int x, int y, int w, int h, int spnr, boo
                                             nachname(spnr));
   Font* kopf = passend(titel.c_str(), w - 8);
   if (kopf == nullptr) return;
-  Text_Ausgabe(b, kopf, "^c%05d^ub^tz%04d%s^ue", x, y + 14, static_cast<int>(kGold()), w / 2, titel.c_str());
+  Text_Ausgabe(b, kopf, "^c%05d^ub^tz%04d%s^ue", x, y + 14, static_cast<int>(seiten::gold()), w / 2, titel.c_str());
   const std::vector<int> werte = Spieler_Noten_Werte(spnr, minuten);
   const int links = x + 10, unten = y + h - 30, oben = y + 40;
   const int breite = (w - 20) / STATISTIK_SPIELE;
   Bitmap_Linie(b, links, unten, links + breite * STATISTIK_SPIELE, unten, kBlass());
   if (werte.empty()) {
-    Text_Ausgabe(b, f, "^c%05d^tz%04dNoch kein Spiel.", x, (oben + unten) / 2, static_cast<int>(kText()), w / 2);
+    Text_Ausgabe(b, f, "^c%05d^tz%04dNoch kein Spiel.", x, (oben + unten) / 2, static_cast<int>(seiten::blass()),
+                 w / 2);
     return;
   }
   for (std::size_t i = 0; i < werte.size(); ++i) {
@@ -427,9 +425,13 @@ void Spieler_Noten_Zeichnen(Bitmap* b, int x, int y, int w, int h, int spnr, boo
     // A mark of 1 is the best and stands tallest; minutes go up to 120.
     const int hoehe = minuten ? std::min(wert, 120) * (unten - oben) / 120 : (7 - wert) * (unten - oben) / 6;
     const int bx = links + breite * static_cast<int>(i) + 3;
-    const Farbe_16 c = minuten ? kGold() : wert <= 2 ? farbe(90, 200, 110) : wert <= 4 ? kGold() : farbe(220, 70, 60);
+    const Farbe_16 c = minuten     ? seiten::gold()
+                       : wert <= 2 ? farbe(90, 200, 110)
+                       : wert <= 4 ? seiten::gold()
+                                   : farbe(220, 70, 60);
     Bitmap_Rechteck_Fuellen(b, bx, unten - hoehe, breite - 6, hoehe, c);
-    Text_Ausgabe(b, f, "^c%05d^tz%04d%d", bx, unten - hoehe - 3, static_cast<int>(kText()), (breite - 6) / 2, wert);
+    Text_Ausgabe(b, f, "^c%05d^tz%04d%d", bx, unten - hoehe - 3, static_cast<int>(seiten::blass()), (breite - 6) / 2,
+                 wert);
   }
   // The matches counted from the oldest shown, four to a label.
   for (std::size_t i = 0; i < werte.size(); i += 4) {
@@ -563,11 +565,12 @@ void Spieler_Diagramm_Zeichnen(Bitmap* b, int x, int y, int w, int h, int team, 
   const Spieler_Diagramm d = Spieler_Diagramm_Werte(team, spnr, art);
   Font* kopf = passend(d.titel.c_str(), w - 8);
   if (kopf != nullptr)
-    Text_Ausgabe(b, kopf, "^c%05d^ub^tz%04d%s^ue", x, y + 14, static_cast<int>(kGold()), w / 2, d.titel.c_str());
+    Text_Ausgabe(b, kopf, "^c%05d^ub^tz%04d%s^ue", x, y + 14, static_cast<int>(seiten::gold()), w / 2, d.titel.c_str());
   const int links = x + 30, rechts = x + w - 30, oben = y + 48, unten = y + h - 34;
   Bitmap_Linie(b, x + 10, unten + 8, x + w - 10, unten + 8, kBlass());
   if (d.werte.empty()) {
-    Text_Ausgabe(b, f, "^c%05d^tz%04d%s", x, (oben + unten) / 2, static_cast<int>(kText()), w / 2, d.leer.c_str());
+    Text_Ausgabe(b, f, "^c%05d^tz%04d%s", x, (oben + unten) / 2, static_cast<int>(seiten::blass()), w / 2,
+                 d.leer.c_str());
     return;
   }
   const int n = static_cast<int>(d.werte.size());
@@ -583,13 +586,13 @@ void Spieler_Diagramm_Zeichnen(Bitmap* b, int x, int y, int w, int h, int team, 
                               zaehler ? 0 : -1, -1, true);
   }
   for (int i = 1; i < n; ++i)
-    for (int s = 0; s < 2; ++s) Bitmap_Linie(b, px[i - 1], py[i - 1] + s, px[i], py[i] + s, kGold());
+    for (int s = 0; s < 2; ++s) Bitmap_Linie(b, px[i - 1], py[i - 1] + s, px[i], py[i] + s, seiten::gold());
   // Labels of many match days are thinned out so that they do not run into each other.
   const int schritt = std::max(1, (n * 28 + (rechts - links)) / std::max(rechts - links, 1));
   for (int i = 0; i < n; ++i) {
     Bitmap_Rechteck_Fuellen(b, px[i] - 2, py[i] - 2, 5, 5, farbe(255, 255, 255));
     if (n <= 16 || d.werte[static_cast<std::size_t>(i)] > 0)
-      Text_Ausgabe(b, f, "^c%05d^tz%04d%d", 0, py[i] - 6, static_cast<int>(kText()), px[i],
+      Text_Ausgabe(b, f, "^c%05d^tz%04d%d", 0, py[i] - 6, static_cast<int>(seiten::blass()), px[i],
                    d.werte[static_cast<std::size_t>(i)]);
     if (i % schritt == 0 || i == n - 1)
       Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, unten + 24, static_cast<int>(kBlass()), px[i],

@@ -35,6 +35,7 @@
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "squad/assis.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/squad/spieler_einsetzen.h"
 #include "screens/squad/spieler_entwicklung.h"
 #include "screens/squad/spieler_seiten_intern.h"
@@ -74,8 +75,6 @@ const char* const kTraining[17] = {
 int32_t sp(int code, int spnr) { return Spieler_Wert(code, spnr, 0, WERT_LESEN); }
 
 Farbe_16 kWeiss() { return farbe(255, 255, 255); }
-Farbe_16 kText() { return farbe(220, 226, 240); }
-Farbe_16 kGold() { return farbe(240, 200, 60); }
 Farbe_16 kFeld() { return farbe(12, 20, 54); }
 Farbe_16 kRahmen() { return farbe(120, 140, 200); }
 
@@ -122,95 +121,61 @@ void schliessen_klick(Menue_Icon* icon, uint32_t);
 const char* wappen_hilfe(Menue_Icon* icon);
 Menue_Kontextmenue* wappen_kontext(Menue_Icon* icon);
 
-Menue_Icon neues_icon(int nummer, int32_t bild, int x, int y, int w, int h, uint8_t ebene) {
-  Menue_Icon i;
-  i.nummer = static_cast<int16_t>(nummer);
-  i.bild = bild;
-  i.flags = ICON_TABELLE;
-  i.x = static_cast<int16_t>(x), i.y = static_cast<int16_t>(y);
-  i.breite = static_cast<int16_t>(w), i.hoehe = static_cast<int16_t>(h);
-  i.ebene = ebene;
-  return i;
-}
-
 constexpr const char* kInfoSchliessen = "Ich habe fertig !";
 constexpr const char* kInfoZurueck = "Hier schalten Sie einen Spieler innerhalb dieses Teams zurück"_w;
 constexpr const char* kInfoVor = "Hier schalten Sie einen Spieler innerhalb dieses Teams vor";
 constexpr const char* kInfoPortrait = "So sieht er aus, der Junge !^l(darunter: aktuelle Rückennummer)"_w;
 
+// The tabs stand in their row order, each numbered after its page.
+std::vector<Menue_Icon> icons_bauen() {
+  std::vector<Menue_Icon> v;
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = SPIELER_SCREEN_ICON_PANEL, .bild = SPIELER_SCREEN_BILD_PANEL, .x = 1, .y = 40, .w = 600, .h = 440,
+       .ebene = 20, .flags = ICON_OHNE_MAUS, .refresh = &panel_refresh},
+      {.nummer = SPIELER_SCREEN_ICON_ZURUECK, .bild = SPIELER_SCREEN_BILD_KNOPF, .x = 468, .y = 450, .w = 40, .h = 25,
+       .ebene = 22, .klick = &blaettern_klick, .info = kInfoZurueck},
+      {.nummer = SPIELER_SCREEN_ICON_VOR, .bild = SPIELER_SCREEN_BILD_KNOPF + 1, .x = 508, .y = 450, .w = 40, .h = 25,
+       .ebene = 22, .klick = &blaettern_klick, .info = kInfoVor},
+      {.nummer = SPIELER_SCREEN_ICON_SCHLIESSEN, .bild = SPIELER_SCREEN_BILD_KNOPF + 2, .x = 553, .y = 450, .w = 40,
+       .h = 25, .ebene = 22, .klick = &schliessen_klick, .info = kInfoSchliessen},
+  });
+  for (int r = 0; r < SPIELER_SCREEN_TABS; ++r) {
+    const int seite = kTabReihe[r];
+    Icon_Zeilen_Anhaengen(v, {
+        {.nummer = SPIELER_SCREEN_ICON_TAB_ERSTER + seite, .x = 455, .y = 129 + 23 * r, .w = 140, .h = 20, .ebene = 22,
+         .fuellung = 23, .klick = &tab_klick, .refresh = &tab_refresh, .info = kTabs[seite]},
+    });
+  }
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = SPIELER_SCREEN_ICON_TITEL, .x = 76, .y = 42, .w = 460, .h = 24, .ebene = 21, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &titel_refresh},
+      {.nummer = SPIELER_SCREEN_ICON_KARTE, .x = 76, .y = 68, .w = 460, .h = 56, .ebene = 21, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &karte_refresh},
+      {.nummer = SPIELER_SCREEN_ICON_SEITE, .x = KOERPER_X, .y = KOERPER_Y, .w = KOERPER_B, .h = KOERPER_H,
+       .ebene = 21, .fuellung = 23, .flags = ICON_OHNE_MAUS, .refresh = &koerper_refresh},
+      {.nummer = SPIELER_SCREEN_ICON_PORTRAIT, .x = 12, .y = 70, .w = 56, .h = 71, .ebene = 21, .fuellung = 23,
+       .refresh = &portrait_refresh, .info = kInfoPortrait},
+      {.nummer = SPIELER_SCREEN_ICON_WAPPEN, .x = 545, .y = 70, .w = 40, .h = 40, .ebene = 21, .fuellung = 23,
+       .refresh = &wappen_refresh, .hilfe = &wappen_hilfe, .kontext = &wappen_kontext},
+  });
+  // clang-format on
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
 std::vector<Menue_Icon>& icons() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    Menue_Icon panel = neues_icon(SPIELER_SCREEN_ICON_PANEL, SPIELER_SCREEN_BILD_PANEL, 1, 40, 600, 440, 20);
-    panel.flags |= ICON_OHNE_MAUS;
-    panel.refresh_prozedur = &panel_refresh;
-    v.push_back(panel);
-    const struct {
-      int nummer, bild, x;
-      const char* info;
-      Menue_Icon_Prozedur klick;
-    } knoepfe[3] = {
-        {SPIELER_SCREEN_ICON_ZURUECK, SPIELER_SCREEN_BILD_KNOPF, 468, kInfoZurueck, &blaettern_klick},
-        {SPIELER_SCREEN_ICON_VOR, SPIELER_SCREEN_BILD_KNOPF + 1, 508, kInfoVor, &blaettern_klick},
-        {SPIELER_SCREEN_ICON_SCHLIESSEN, SPIELER_SCREEN_BILD_KNOPF + 2, 553, kInfoSchliessen, &schliessen_klick}};
-    for (const auto& k : knoepfe) {
-      Menue_Icon i = neues_icon(k.nummer, k.bild, k.x, 450, 40, 25, 22);
-      i.info = k.info;
-      i.klick = k.klick;
-      v.push_back(i);
-    }
-    for (int r = 0; r < SPIELER_SCREEN_TABS; ++r) {
-      const int seite = kTabReihe[r];
-      Menue_Icon i = neues_icon(SPIELER_SCREEN_ICON_TAB_ERSTER + seite, -1, 455, 129 + 23 * r, 140, 20, 22);
-      i.fuellung = 23;
-      i.refresh_prozedur = &tab_refresh;
-      i.klick = &tab_klick;
-      i.info = kTabs[seite];
-      v.push_back(i);
-    }
-    Menue_Icon titel = neues_icon(SPIELER_SCREEN_ICON_TITEL, -1, 76, 42, 460, 24, 21);
-    titel.fuellung = 23;
-    titel.flags |= ICON_OHNE_MAUS;
-    titel.refresh_prozedur = &titel_refresh;
-    v.push_back(titel);
-    Menue_Icon karte = neues_icon(SPIELER_SCREEN_ICON_KARTE, -1, 76, 68, 460, 56, 21);
-    karte.fuellung = 23;
-    karte.flags |= ICON_OHNE_MAUS;
-    karte.refresh_prozedur = &karte_refresh;
-    v.push_back(karte);
-    Menue_Icon koerper = neues_icon(SPIELER_SCREEN_ICON_SEITE, -1, KOERPER_X, KOERPER_Y, KOERPER_B, KOERPER_H, 21);
-    koerper.fuellung = 23;
-    koerper.flags |= ICON_OHNE_MAUS;
-    koerper.refresh_prozedur = &koerper_refresh;
-    v.push_back(koerper);
-    Menue_Icon portrait = neues_icon(SPIELER_SCREEN_ICON_PORTRAIT, -1, 12, 70, 56, 71, 21);
-    portrait.fuellung = 23;
-    portrait.refresh_prozedur = &portrait_refresh;
-    portrait.info = kInfoPortrait;
-    v.push_back(portrait);
-    Menue_Icon wappen = neues_icon(SPIELER_SCREEN_ICON_WAPPEN, -1, 545, 70, 40, 40, 21);
-    wappen.fuellung = 23;
-    wappen.refresh_prozedur = &wappen_refresh;
-    wappen.hilfe = &wappen_hilfe;
-    wappen.kontext = &wappen_kontext;
-    v.push_back(wappen);
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = icons_bauen();
   return t;
 }
 
 std::vector<Menue_Icon>& positions_icons() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    Menue_Icon p = neues_icon(SPIELER_SCREEN_ICON_LIEBLINGSPOSITION, -1, 310, 305, 75, 123, 22);
-    p.fuellung = 23;
-    p.flags |= ICON_OHNE_MAUS;
-    p.refresh_prozedur = &position_refresh;
-    v.push_back(p);
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  // clang-format off
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      {.nummer = SPIELER_SCREEN_ICON_LIEBLINGSPOSITION, .x = 310, .y = 305, .w = 75, .h = 123, .ebene = 22,
+       .fuellung = 23, .flags = ICON_OHNE_MAUS, .refresh = &position_refresh},
+  });
+  // clang-format on
   return t;
 }
 
@@ -256,7 +221,7 @@ void titel_refresh(Menue_Icon* icon, uint32_t) {
   if (b == nullptr) return;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 24, 64));
   if (f)
-    Text_Ausgabe(b, f, "^c%05d^tz%04dInformationen über %s"_w, 0, 18, static_cast<int>(kGold()), b->breite / 2,
+    Text_Ausgabe(b, f, "^c%05d^tz%04dInformationen über %s"_w, 0, 18, static_cast<int>(seiten::gold()), b->breite / 2,
                  nachname(z.spnr));
 }
 
@@ -336,7 +301,7 @@ void koerper_refresh(Menue_Icon* icon, uint32_t) {
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     const int y = oben + ZEILE_ABSTAND * static_cast<int>(i);
     if (y > b->hoehe - 4) break;
-    text(b, f, 9, y, kText(), zeilen[i]);
+    text(b, f, 9, y, seiten::blass(), zeilen[i]);
   }
 }
 
@@ -348,12 +313,12 @@ void tab_refresh(Menue_Icon* icon, uint32_t) {
   const bool an = seite == z.seite;
   const bool gesperrt = icon->status & STATUS_GESPERRT;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, an ? farbe(40, 56, 120) : farbe(22, 34, 86));
-  rahmen(b, 0, 0, b->breite, b->hoehe, an ? kGold() : kRahmen());
+  rahmen(b, 0, 0, b->breite, b->hoehe, an ? seiten::gold() : kRahmen());
   if (f && seite >= 0 && seite < SPIELER_SCREEN_TABS)
     Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, 14,
                  static_cast<int>(gesperrt ? farbe(100, 110, 140)
-                                  : an     ? kGold()
-                                           : kText()),
+                                  : an     ? seiten::gold()
+                                           : seiten::blass()),
                  b->breite / 2, kTabs[seite]);
 }
 
@@ -400,7 +365,7 @@ void position_refresh(Menue_Icon* icon, uint32_t) {
     y = (h - 8) - reihe * (h - 8) / 26;
   }
   Bitmap_Rechteck_Fuellen(b, x, y, 8, 8, farbe(20, 20, 30));
-  Bitmap_Rechteck_Fuellen(b, x + 1, y + 1, 6, 6, kGold());
+  Bitmap_Rechteck_Fuellen(b, x + 1, y + 1, 6, 6, seiten::gold());
 }
 
 void tab_klick(Menue_Icon* icon, uint32_t) {

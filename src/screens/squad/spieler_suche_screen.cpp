@@ -21,6 +21,7 @@
 #include "season/wettbewerb.h"
 #include "squad/assis.h"
 #include "squad/liga_verein.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/spieler_einsetzen.h"
 #include "squad/spieler_suche.h"
@@ -506,134 +507,114 @@ Menue_Kontextmenue* vertrag_kontext(Menue_Icon*) {
 
 // --- Tables -----------------------------------------------------------------------
 
-using seiten::eintrag;
-
-std::vector<Menue_Icon>& seite() {
-  static std::vector<Menue_Icon> v;
-  if (!v.empty()) return v;
-  Menue_Icon panel = eintrag(SUCHE_ICON_PANEL, 0, 40, 596, 400, &panel_refresh);
-  panel.ebene = 1;  // under the page's entries
-  panel.flags |= ICON_OHNE_MAUS;
-  v.push_back(panel);
-  struct Knopf {
-    int nummer, x, y, w;
-    const char* info;
-  };
-  static const Knopf kKnoepfe[] = {
-      {SUCHE_ICON_TRANSFERMARKT, 6, 46, 92, "Spieler ohne Verein anzeigen^l(arbeitlose Veltra)"},
-      {SUCHE_ICON_VEREIN, 102, 46, 196, "Spieler aus diesem Verein anzeigen"},
-      {SUCHE_ICON_LIGA, 6, 70, 292, "Spieler aus dieser Liga anzeigen"},
-      {SUCHE_ICON_VERTRAG, 6, 94, 184, "Nur Spieler, deren Vertrag^lbald ausläuft, anzeigen"},
-  };
-  for (const Knopf& k : kKnoepfe) {
-    Menue_Icon i = eintrag(k.nummer, k.x, k.y, k.w, 20, &knopf_refresh);
-    i.klick = &filter_klick;
-    i.info = k.info;
-    if (k.nummer == SUCHE_ICON_VEREIN) i.kontext = &verein_kontext;
-    if (k.nummer == SUCHE_ICON_LIGA) i.kontext = &liga_kontext;
-    if (k.nummer == SUCHE_ICON_VERTRAG) i.kontext = &vertrag_kontext;
-    v.push_back(i);
-  }
-  Menue_Icon eigene = eintrag(SUCHE_ICON_NUR_EIGENE, 194, 94, 104, 20, &nur_refresh);
-  eigene.klick = &filter_klick;
-  eigene.info = "Eigenes Team: nur freigegebene^loder umworbene Spieler anzeigen";
-  v.push_back(eigene);
-  static const char* const kNurInfo[4] = {
-      "Nur freigegebene Spieler anzeigen", "Nur Spieler mit vorliegendem Angebot anzeigen",
-      "Nur Spieler mit EIGENEM Angebot anzeigen^l(Raumangaben und Team-Einschränkungen^lwerden ignoriert)",
-      "Nur Spieler unter Beobachtung anzeigen^l(Raumangaben und Team-Einschränkungen^lwerden ignoriert)"};
-  for (int k = 0; k < 4; ++k) {
-    Menue_Icon i = eintrag(SUCHE_ICON_FREIGEGEBEN + k, 6 + 146 * (k % 2), 118 + 22 * (k / 2), 144, 20, &nur_refresh);
-    i.klick = &filter_klick;
-    i.info = kNurInfo[k];
-    v.push_back(i);
-  }
-  Menue_Icon u = eintrag(SUCHE_ICON_UEBERSCHRIFT, 6, 164, 292, 16, &ueberschrift_refresh);
-  u.flags |= ICON_OHNE_MAUS;
-  v.push_back(u);
+std::vector<Menue_Icon> seite_bauen() {
+  std::vector<Menue_Icon> v;
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      // The panel lies under the page's entries.
+      {.nummer = SUCHE_ICON_PANEL, .x = 0, .y = 40, .w = 596, .h = 400, .ebene = 1, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &panel_refresh},
+      {.nummer = SUCHE_ICON_TRANSFERMARKT, .x = 6, .y = 46, .w = 92, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &filter_klick, .refresh = &knopf_refresh,
+       .info = "Spieler ohne Verein anzeigen^l(arbeitlose Veltra)"},
+      {.nummer = SUCHE_ICON_VEREIN, .x = 102, .y = 46, .w = 196, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &filter_klick, .refresh = &knopf_refresh, .kontext = &verein_kontext,
+       .info = "Spieler aus diesem Verein anzeigen"},
+      {.nummer = SUCHE_ICON_LIGA, .x = 6, .y = 70, .w = 292, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &filter_klick, .refresh = &knopf_refresh, .kontext = &liga_kontext,
+       .info = "Spieler aus dieser Liga anzeigen"},
+      {.nummer = SUCHE_ICON_VERTRAG, .x = 6, .y = 94, .w = 184, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &filter_klick, .refresh = &knopf_refresh, .kontext = &vertrag_kontext,
+       .info = "Nur Spieler, deren Vertrag^lbald ausläuft, anzeigen"},
+      {.nummer = SUCHE_ICON_NUR_EIGENE, .x = 194, .y = 94, .w = 104, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &filter_klick, .refresh = &nur_refresh,
+       .info = "Eigenes Team: nur freigegebene^loder umworbene Spieler anzeigen"},
+      {.nummer = SUCHE_ICON_FREIGEGEBEN, .x = 6, .y = 118, .w = 144, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &filter_klick, .refresh = &nur_refresh, .info = "Nur freigegebene Spieler anzeigen"},
+      {.nummer = SUCHE_ICON_FREIGEGEBEN + 1, .x = 152, .y = 118, .w = 144, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &filter_klick, .refresh = &nur_refresh, .info = "Nur Spieler mit vorliegendem Angebot anzeigen"},
+      {.nummer = SUCHE_ICON_FREIGEGEBEN + 2, .x = 6, .y = 140, .w = 144, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &filter_klick, .refresh = &nur_refresh,
+       .info = "Nur Spieler mit EIGENEM Angebot anzeigen^l(Raumangaben und Team-Einschränkungen^lwerden ignoriert)"},
+      {.nummer = SUCHE_ICON_FREIGEGEBEN + 3, .x = 152, .y = 140, .w = 144, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &filter_klick, .refresh = &nur_refresh,
+       .info = "Nur Spieler unter Beobachtung anzeigen^l(Raumangaben und Team-Einschränkungen^lwerden ignoriert)"},
+      {.nummer = SUCHE_ICON_UEBERSCHRIFT, .x = 6, .y = 164, .w = 292, .h = 16, .ebene = 2, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &ueberschrift_refresh},
+  });
+  // Each search's slot: its switches, its small pitch, the two sliders for
+  // age and strength, and the four limits they set.
   for (int s = 0; s < SUCHE_POSITIONEN; ++s) {
     const int sx = 6 + (SLOT_B + 2) * (s % 2), sy = 182 + (SLOT_H - 26) * (s / 2);
     const int d = SUCHE_ICON_SLOT_ABSTAND * s;
     const int fy = sy + 22;
-    Menue_Icon aktiv = eintrag(SUCHE_ICON_AKTIV + d, sx, sy, 70, 18, &slot_knopf_refresh);
-    aktiv.klick = &slot_klick;
-    aktiv.info = "DIESE Suche aktivieren^l(passende Spieler werden rechts angezeigt)";
-    aktiv.hilfe = &aktiv_hilfe;
-    v.push_back(aktiv);
-    Menue_Icon tor = eintrag(SUCHE_ICON_TOR + d, sx + 74, sy, 70, 18, &slot_knopf_refresh);
-    tor.klick = &slot_klick;
-    tor.info = "Nach dem TORWART suchen";
-    tor.hilfe = &tor_hilfe;
-    v.push_back(tor);
-    Menue_Icon feld = eintrag(SUCHE_ICON_FELD + d, sx, fy, FELD_B, FELD_H, &feld_refresh);
-    feld.klick = &feld_klick;
-    feld.hilfe = &feld_hilfe;
-    v.push_back(feld);
     const int ax = sx + FELD_B + 6, stx = ax + REGLER_B + 14;
-    Menue_Icon alter = eintrag(SUCHE_ICON_ALTER + d, ax, fy + 12, REGLER_B, FELD_H - 24, &regler_refresh);
-    alter.klick = &regler_klick;
-    alter.info = "Stellen Sie hier das Alter des gesuchten Spielers ein";
-    v.push_back(alter);
-    Menue_Icon staerke = eintrag(SUCHE_ICON_STAERKE + d, stx, fy + 12, REGLER_B, FELD_H - 24, &regler_refresh);
-    staerke.klick = &regler_klick;
-    staerke.info = "Stellen Sie hier die Stärke des gesuchten Spielers ein"_w;
-    v.push_back(staerke);
-    const struct {
-      int nummer, x, y;
-      const char* info;
-    } werte[] = {{SUCHE_ICON_ALTER_MAX, ax - 4, fy, "Maximales Alter des^lhier gesuchten Spielers"},
-                 {SUCHE_ICON_ALTER_MIN, ax - 4, fy + FELD_H - 12, "Minimales Alter des^lhier gesuchten Spielers"},
-                 {SUCHE_ICON_STAERKE_MAX, stx - 4, fy, "Maximale Stärke des^lhier gesuchten Spielers"_w},
-                 {SUCHE_ICON_STAERKE_MIN, stx - 4, fy + FELD_H - 12, "Minimale Stärke des^lhier gesuchten Spielers"_w}};
-    for (const auto& w : werte) {
-      Menue_Icon i = eintrag(w.nummer + d, w.x, w.y, REGLER_B + 8, 12, &wert_refresh);
-      i.info = w.info;
-      v.push_back(i);
-    }
+    Icon_Zeilen_Anhaengen(v, {
+        {.nummer = SUCHE_ICON_AKTIV + d, .x = sx, .y = sy, .w = 70, .h = 18, .ebene = 2, .fuellung = 23,
+         .klick = &slot_klick, .refresh = &slot_knopf_refresh, .hilfe = &aktiv_hilfe,
+         .info = "DIESE Suche aktivieren^l(passende Spieler werden rechts angezeigt)"},
+        {.nummer = SUCHE_ICON_TOR + d, .x = sx + 74, .y = sy, .w = 70, .h = 18, .ebene = 2, .fuellung = 23,
+         .klick = &slot_klick, .refresh = &slot_knopf_refresh, .hilfe = &tor_hilfe, .info = "Nach dem TORWART suchen"},
+        {.nummer = SUCHE_ICON_FELD + d, .x = sx, .y = fy, .w = FELD_B, .h = FELD_H, .ebene = 2, .fuellung = 23,
+         .klick = &feld_klick, .refresh = &feld_refresh, .hilfe = &feld_hilfe},
+        {.nummer = SUCHE_ICON_ALTER + d, .x = ax, .y = fy + 12, .w = REGLER_B, .h = FELD_H - 24, .ebene = 2,
+         .fuellung = 23, .klick = &regler_klick, .refresh = &regler_refresh,
+         .info = "Stellen Sie hier das Alter des gesuchten Spielers ein"},
+        {.nummer = SUCHE_ICON_STAERKE + d, .x = stx, .y = fy + 12, .w = REGLER_B, .h = FELD_H - 24, .ebene = 2,
+         .fuellung = 23, .klick = &regler_klick, .refresh = &regler_refresh,
+         .info = "Stellen Sie hier die Stärke des gesuchten Spielers ein"_w},
+        {.nummer = SUCHE_ICON_ALTER_MAX + d, .x = ax - 4, .y = fy, .w = REGLER_B + 8, .h = 12, .ebene = 2,
+         .fuellung = 23, .refresh = &wert_refresh, .info = "Maximales Alter des^lhier gesuchten Spielers"},
+        {.nummer = SUCHE_ICON_ALTER_MIN + d, .x = ax - 4, .y = fy + FELD_H - 12, .w = REGLER_B + 8, .h = 12,
+         .ebene = 2, .fuellung = 23, .refresh = &wert_refresh, .info = "Minimales Alter des^lhier gesuchten Spielers"},
+        {.nummer = SUCHE_ICON_STAERKE_MAX + d, .x = stx - 4, .y = fy, .w = REGLER_B + 8, .h = 12, .ebene = 2,
+         .fuellung = 23, .refresh = &wert_refresh, .info = "Maximale Stärke des^lhier gesuchten Spielers"_w},
+        {.nummer = SUCHE_ICON_STAERKE_MIN + d, .x = stx - 4, .y = fy + FELD_H - 12, .w = REGLER_B + 8, .h = 12,
+         .ebene = 2, .fuellung = 23, .refresh = &wert_refresh, .info = "Minimale Stärke des^lhier gesuchten Spielers"_w},
+    });
   }
-  Menue_Icon titel = eintrag(SUCHE_ICON_LISTE_TITEL, LISTE_X, LISTE_Y, LISTE_B - 44, 20, &titel_refresh);
-  titel.flags |= ICON_OHNE_MAUS;
-  v.push_back(titel);
-  Menue_Icon hoch = eintrag(SUCHE_ICON_HOCH, LISTE_X + LISTE_B - 42, LISTE_Y, 20, 20, &pfeil_refresh);
-  hoch.klick = &pfeil_klick;
-  hoch.info = "Vorherige Spieler";
-  v.push_back(hoch);
-  Menue_Icon runter = eintrag(SUCHE_ICON_RUNTER, LISTE_X + LISTE_B - 20, LISTE_Y, 20, 20, &pfeil_refresh);
-  runter.klick = &pfeil_klick;
-  runter.info = "Nächste Spieler"_w;
-  v.push_back(runter);
-  for (int r = 0; r < SUCHE_ZEILEN; ++r) {
-    Menue_Icon z = eintrag(SUCHE_ICON_ZEILE + r, LISTE_X, LISTE_Y + 24 + ZEILE_H * r, LISTE_B, ZEILE_H, &zeile_refresh);
-    z.hilfe = &zeile_hilfe;
-    v.push_back(z);
-  }
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = SUCHE_ICON_LISTE_TITEL, .x = LISTE_X, .y = LISTE_Y, .w = LISTE_B - 44, .h = 20, .ebene = 2,
+       .fuellung = 23, .flags = ICON_OHNE_MAUS, .refresh = &titel_refresh},
+      {.nummer = SUCHE_ICON_HOCH, .x = LISTE_X + LISTE_B - 42, .y = LISTE_Y, .w = 20, .h = 20, .ebene = 2,
+       .fuellung = 23, .klick = &pfeil_klick, .refresh = &pfeil_refresh, .info = "Vorherige Spieler"},
+      {.nummer = SUCHE_ICON_RUNTER, .x = LISTE_X + LISTE_B - 20, .y = LISTE_Y, .w = 20, .h = 20, .ebene = 2,
+       .fuellung = 23, .klick = &pfeil_klick, .refresh = &pfeil_refresh, .info = "Nächste Spieler"_w},
+      {.nummer = SUCHE_ICON_ZEILE, .x = LISTE_X, .y = LISTE_Y + 24, .w = LISTE_B, .h = ZEILE_H, .ebene = 2,
+       .fuellung = 23, .refresh = &zeile_refresh, .hilfe = &zeile_hilfe, .anzahl = SUCHE_ZEILEN, .dy = ZEILE_H},
+  });
+  // clang-format on
   v.push_back(Menue_Icon{});
   return v;
 }
 
+std::vector<Menue_Icon>& seite() {
+  static std::vector<Menue_Icon> t = seite_bauen();
+  return t;
+}
+
+// The squad strip's button: a magnifier over a player.
+void leiste_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const bool an = Spieler_Suche_Screen_Offen();
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, an ? seiten::gold() : seiten::blass());
+  Bitmap_Rechteck_Fuellen(b, 2, 2, b->breite - 4, b->hoehe - 4, seiten::farbe(28, 44, 110));
+  Bitmap_Rechteck_Fuellen(b, 9, 8, 10, 10, seiten::gold());
+  Bitmap_Rechteck_Fuellen(b, 11, 10, 6, 6, seiten::farbe(28, 44, 110));
+  Bitmap_Linie(b, 18, 18, 26, 26, seiten::gold());
+  Bitmap_Linie(b, 19, 18, 27, 26, seiten::gold());
+}
+
 std::vector<Menue_Icon>& leiste() {
-  static std::vector<Menue_Icon> v;
-  if (!v.empty()) return v;
-  Menue_Icon k = eintrag(SUCHE_ICON_KNOPF, 603, 274, 34, 34, nullptr);
-  k.refresh_prozedur = [](Menue_Icon* icon, uint32_t) {
-    Bitmap* b = icon ? icon->bitmap : nullptr;
-    if (b == nullptr) return;
-    const bool an = Spieler_Suche_Screen_Offen();
-    Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, an ? seiten::gold() : seiten::blass());
-    Bitmap_Rechteck_Fuellen(b, 2, 2, b->breite - 4, b->hoehe - 4, seiten::farbe(28, 44, 110));
-    // A magnifier over a player.
-    Bitmap_Rechteck_Fuellen(b, 9, 8, 10, 10, seiten::gold());
-    Bitmap_Rechteck_Fuellen(b, 11, 10, 6, 6, seiten::farbe(28, 44, 110));
-    Bitmap_Linie(b, 18, 18, 26, 26, seiten::gold());
-    Bitmap_Linie(b, 19, 18, 27, 26, seiten::gold());
-  };
-  k.klick = &Spieler_Suche_Screen_Bauen;
-  k.status = STATUS_GLUEHEN;
-  k.info = "Transfermarkt";
-  k.kontext = &Menue_Make_Lieblingsmenue_Kontextmenue;
-  v.push_back(k);
-  v.push_back(Menue_Icon{});
-  return v;
+  // clang-format off
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      {.nummer = SUCHE_ICON_KNOPF, .x = 603, .y = 274, .w = 34, .h = 34, .ebene = 2, .fuellung = 23,
+       .status = STATUS_GLUEHEN, .klick = &Spieler_Suche_Screen_Bauen, .refresh = &leiste_refresh,
+       .kontext = &Menue_Make_Lieblingsmenue_Kontextmenue, .info = "Transfermarkt"},
+  });
+  // clang-format on
+  return t;
 }
 
 void liste_neu() {

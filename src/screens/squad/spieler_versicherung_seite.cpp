@@ -19,6 +19,7 @@
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/squad/spieler_screen.h"
 #include "screens/squad/spieler_seiten_intern.h"
 #include "squad/spieler_versicherung.h"
@@ -63,50 +64,39 @@ void wippe_klick(Menue_Icon* icon, uint32_t);
 constexpr const char* kInfoWippe = "Gewünschte Vertragsdauer (in Jahren) einstellen"_w;
 Menue_Icon_Wert wippen_werte[VERSICHERUNG_GESELLSCHAFTEN];
 
+// Companies 0, 2, 4 in the left column, 1, 3, 5 in the right one, each with
+// its rocker for the contract's years; the rockers' values are set up with
+// the table that points at them.
+std::vector<Menue_Icon> icons_bauen() {
+  const int kReihe[VERSICHERUNG_GESELLSCHAFTEN] = {0, 0, 1, 1, 2, 2};
+  std::vector<Menue_Icon> v;
+  for (int i = 0; i < VERSICHERUNG_GESELLSCHAFTEN; ++i) {
+    const int x = i % 2 == 0 ? 31 : 231, y = 247 + 60 * kReihe[i];
+    // The buttons reach left into the margin beside them, so that the
+    // companies' names fit; the rockers keep their places.
+    const int links = i % 2 == 0 ? 10 : 222;
+    Menue_Icon_Wert& d = wippen_werte[i];
+    const int16_t px[6] = {10, 20, 30, 65, 75, 85};
+    for (int a = 0; a < 6; ++a) d.pfeil_x[a] = px[a], d.pfeil_y[a] = 44;
+    d.ziel_i32 = &s.jahre[i];
+    d.minimum = 1, d.maximum = 4, d.schritt = 1;
+    const auto nr = static_cast<uint16_t>(i);
+    // clang-format off
+    Icon_Zeilen_Anhaengen(v, {
+        {.nummer = VERSICHERUNG_ICON_FIRMA + i, .x = links, .y = y, .w = x + 92 - links, .h = 54, .ebene = 22,
+         .fuellung = 23, .klick = &firma_klick, .refresh = &firma_refresh, .hilfe = &firma_hilfe, .frei_1 = nr},
+        {.nummer = VERSICHERUNG_ICON_WIPPE + i, .x = x + 93, .y = y, .w = 95, .h = 54, .ebene = 22, .fuellung = 23,
+         .flags = ICON_WERT | ICON_WIPPE_WEITER, .klick = &wippe_klick, .refresh = &wippe_refresh, .info = kInfoWippe,
+         .daten = &d, .frei_1 = nr},
+    });
+    // clang-format on
+  }
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
 std::vector<Menue_Icon>& icons() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    // Companies 0, 2, 4 in the left column, 1, 3, 5 in the right one.
-    const int kReihe[VERSICHERUNG_GESELLSCHAFTEN] = {0, 0, 1, 1, 2, 2};
-    for (int i = 0; i < VERSICHERUNG_GESELLSCHAFTEN; ++i) {
-      const int x = i % 2 == 0 ? 31 : 231, y = 247 + 60 * kReihe[i];
-      Menue_Icon k;
-      k.nummer = static_cast<int16_t>(VERSICHERUNG_ICON_FIRMA + i);
-      k.flags = ICON_TABELLE;
-      // The buttons reach left into the margin beside them, so that the
-      // companies' names fit; the rockers keep their places.
-      const int links = i % 2 == 0 ? 10 : 222;
-      k.x = static_cast<int16_t>(links), k.y = static_cast<int16_t>(y);
-      k.breite = static_cast<int16_t>(x + 92 - links), k.hoehe = 54;
-      k.ebene = 22;
-      k.fuellung = 23;
-      k.frei_1 = static_cast<uint16_t>(i);
-      k.refresh_prozedur = &firma_refresh;
-      k.klick = &firma_klick;
-      k.hilfe = &firma_hilfe;
-      v.push_back(k);
-      Menue_Icon w;
-      w.nummer = static_cast<int16_t>(VERSICHERUNG_ICON_WIPPE + i);
-      w.flags = ICON_TABELLE | ICON_WERT | ICON_WIPPE_WEITER;
-      w.x = static_cast<int16_t>(x + 93), w.y = static_cast<int16_t>(y);
-      w.breite = 95, w.hoehe = 54;
-      w.ebene = 22;
-      w.fuellung = 23;
-      w.frei_1 = static_cast<uint16_t>(i);
-      w.refresh_prozedur = &wippe_refresh;
-      w.klick = &wippe_klick;
-      w.info = kInfoWippe;
-      Menue_Icon_Wert& d = wippen_werte[i];
-      const int16_t px[6] = {10, 20, 30, 65, 75, 85};
-      for (int a = 0; a < 6; ++a) d.pfeil_x[a] = px[a], d.pfeil_y[a] = 44;
-      d.ziel_i32 = &s.jahre[i];
-      d.minimum = 1, d.maximum = 4, d.schritt = 1;
-      w.daten = &d;
-      v.push_back(w);
-    }
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = icons_bauen();
   return t;
 }
 

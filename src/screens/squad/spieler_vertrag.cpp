@@ -22,6 +22,7 @@
 #include "platform/debug.h"
 #include "platform/temp.h"
 #include "season/wettbewerb.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/squad/spieler_screen.h"
 #include "screens/squad/spieler_seiten_intern.h"
 
@@ -76,63 +77,45 @@ constexpr const char* kInfoListe = "Spielerliste scrollen";
 
 Menue_Icon_Wert wippen_werte[VERTRAG_WIPPEN];
 
+// The rockers' values are set up with the table that points at them.
+std::vector<Menue_Icon> icons_bauen() {
+  for (Menue_Icon_Wert& w : wippen_werte) {
+    // The arrows: one, ten and a hundred steps down on the left, up on the right.
+    const int16_t px[6] = {8, 28, 40, 58, 70, 92};
+    for (int a = 0; a < 6; ++a) w.pfeil_x[a] = px[a], w.pfeil_y[a] = 19;
+  }
+  std::vector<Menue_Icon> v;
+  for (int k = 0; k < VERTRAG_WIPPEN; ++k)
+    Icon_Zeilen_Anhaengen(v, {{.nummer = VERTRAG_ICON_GEHALT + k,
+                               .x = 15 + 110 * k,
+                               .y = WIPPE_Y,
+                               .w = WIPPE_B,
+                               .h = WIPPE_H,
+                               .ebene = 22,
+                               .fuellung = 23,
+                               .flags = ICON_WERT | ICON_WIPPE_WEITER,
+                               .klick = &wippe_klick,
+                               .refresh = &wippe_refresh,
+                               .info = kInfoWippe[k],
+                               .daten = &wippen_werte[k]}});
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = VERTRAG_ICON_ABGEBEN, .bild = VERTRAG_BILD_ABGEBEN, .x = 412, .y = 416, .w = 40, .h = 25, .ebene = 22,
+       .klick = &abgeben_klick, .info = "Angebot abgeben"},
+      {.nummer = VERTRAG_ICON_ZEILE, .x = 6, .y = LISTE_Y, .w = 420, .h = ZEILE_H - 1, .ebene = 22, .fuellung = 23,
+       .refresh = &zeile_refresh, .kontext = &zeile_kontext, .anzahl = ZEILEN_SICHTBAR, .dy = ZEILE_H},
+      {.nummer = ICON_HOCH, .x = 428, .y = LISTE_Y, .w = 18, .h = 20, .ebene = 22, .fuellung = 23,
+       .klick = &blaettern_klick, .refresh = &zeile_refresh, .info = kInfoListe},
+      {.nummer = ICON_RUNTER, .x = 428, .y = LISTE_Y + ZEILE_H * ZEILEN_SICHTBAR - 20, .w = 18, .h = 20, .ebene = 22,
+       .fuellung = 23, .klick = &blaettern_klick, .refresh = &zeile_refresh, .info = kInfoListe},
+  });
+  // clang-format on
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
 std::vector<Menue_Icon>& icons() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    for (int k = 0; k < VERTRAG_WIPPEN; ++k) {
-      Menue_Icon i;
-      i.nummer = static_cast<int16_t>(VERTRAG_ICON_GEHALT + k);
-      i.flags = ICON_TABELLE | ICON_WERT | ICON_WIPPE_WEITER;
-      i.x = static_cast<int16_t>(15 + 110 * k), i.y = WIPPE_Y;
-      i.breite = WIPPE_B, i.hoehe = WIPPE_H;
-      i.ebene = 22;
-      i.fuellung = 23;
-      i.refresh_prozedur = &wippe_refresh;
-      i.klick = &wippe_klick;
-      i.info = kInfoWippe[k];
-      Menue_Icon_Wert& w = wippen_werte[k];
-      // The arrows: one, ten and a hundred steps down on the left, up on the right.
-      const int16_t px[6] = {8, 28, 40, 58, 70, 92};
-      for (int a = 0; a < 6; ++a) w.pfeil_x[a] = px[a], w.pfeil_y[a] = 19;
-      i.daten = &w;
-      v.push_back(i);
-    }
-    Menue_Icon knopf;
-    knopf.nummer = VERTRAG_ICON_ABGEBEN;
-    knopf.bild = VERTRAG_BILD_ABGEBEN;
-    knopf.flags = ICON_TABELLE;
-    knopf.x = 412, knopf.y = 416, knopf.breite = 40, knopf.hoehe = 25;
-    knopf.ebene = 22;
-    knopf.klick = &abgeben_klick;
-    knopf.info = "Angebot abgeben";
-    v.push_back(knopf);
-    for (int r = 0; r < ZEILEN_SICHTBAR; ++r) {
-      Menue_Icon z;
-      z.nummer = static_cast<int16_t>(VERTRAG_ICON_ZEILE + r);
-      z.flags = ICON_TABELLE;
-      z.x = 6, z.y = static_cast<int16_t>(LISTE_Y + ZEILE_H * r), z.breite = 420, z.hoehe = ZEILE_H - 1;
-      z.ebene = 22;
-      z.fuellung = 23;
-      z.refresh_prozedur = &zeile_refresh;
-      z.kontext = &zeile_kontext;
-      v.push_back(z);
-    }
-    for (int n : {ICON_HOCH, ICON_RUNTER}) {
-      Menue_Icon b;
-      b.nummer = static_cast<int16_t>(n);
-      b.flags = ICON_TABELLE;
-      b.x = 428, b.y = static_cast<int16_t>(n == ICON_HOCH ? LISTE_Y : LISTE_Y + ZEILE_H * ZEILEN_SICHTBAR - 20);
-      b.breite = 18, b.hoehe = 20;
-      b.ebene = 22;
-      b.fuellung = 23;
-      b.refresh_prozedur = &zeile_refresh;
-      b.klick = &blaettern_klick;
-      b.info = kInfoListe;
-      v.push_back(b);
-    }
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = icons_bauen();
   return t;
 }
 

@@ -29,6 +29,7 @@
 #include "season/wettbewerb_regeln.h"
 #include "screens/kit/bild_wappen.h"
 #include "squad/liga_verein.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/spieler_einsetzen.h"
 #include "screens/squad/spieler_hilfetext.h"
@@ -38,7 +39,6 @@
 
 namespace {
 
-using seiten::eintrag;
 using seiten::zeile;
 
 constexpr int KEIN_VEREIN = 0xFFFF;
@@ -619,69 +619,55 @@ Menue_Kontextmenue* liste_kontext(Menue_Icon* icon) {
 
 // --- Tables ---------------------------------------------------------------------------
 
-std::vector<Menue_Icon>& seite() {
-  static std::vector<Menue_Icon> v;
-  if (!v.empty()) return v;
-  Menue_Icon panel = eintrag(VERGLEICH_ICON_PANEL, 0, 40, 596, 400, &panel_refresh);
-  panel.ebene = 1;
-  panel.flags |= ICON_OHNE_MAUS;
-  v.push_back(panel);
-  for (int k = 0; k < VERGLEICH_POKALE; ++k) {
-    Menue_Icon p = eintrag(VERGLEICH_ICON_POKAL + k, 6 + 33 * k, 46, 31, 32, &pokal_refresh, &pokal_klick);
-    p.hilfe = &pokal_hilfe;
-    p.kontext = &pokal_kontext;
-    v.push_back(p);
-  }
-  struct Knopf {
-    int nummer, x, y, w;
-    const char* info;
-  };
-  static const Knopf kKnoepfe[] = {
-      {VERGLEICH_ICON_ALLE, 6, 84, 50, "Alle einbeziehen"},
-      {VERGLEICH_ICON_TORHUETER, 60, 84, 66, "Torhüter einbeziehen"_w},
-      {VERGLEICH_ICON_TORHUETER + 1, 130, 84, 62, "Abwehrspieler einbeziehen"},
-      {VERGLEICH_ICON_TORHUETER + 2, 196, 84, 72, "Mittelfeldspieler einbeziehen"},
-      {VERGLEICH_ICON_TORHUETER + 3, 272, 84, 56, "Stürmer einbeziehen"_w},
-      {VERGLEICH_ICON_EINGESETZT, 6, 108, 150, "Nur eingesetzte Spieler einbeziehen"},
-      {VERGLEICH_ICON_MANAGER, 160, 108, 168, "Nur Spieler Manager-Vereinen berücksichtigen"_w},
-  };
-  for (const Knopf& k : kKnoepfe) {
-    Menue_Icon i = eintrag(k.nummer, k.x, k.y, k.w, 20, &knopf_refresh, &filter_klick);
-    i.info = k.info;
-    v.push_back(i);
-  }
-  Menue_Icon s = eintrag(VERGLEICH_ICON_SORTIEREN, 244, 46, 150, 34, &sortieren_refresh);
-  s.kontext = &sortieren_kontext;
-  s.info = "Nach diesem Kriterium sortieren";
-  v.push_back(s);
-  Menue_Icon verein = eintrag(VERGLEICH_ICON_VEREIN, 400, 46, 136, 82, &verein_refresh, &filter_klick);
-  verein.kontext = &verein_kontext;
-  verein.info = "Nur Spieler aus einem bestimmten Club berücksichtigen"_w;
-  v.push_back(verein);
-  Menue_Icon kopf = eintrag(VERGLEICH_ICON_KOPF, LISTE_X, LISTE_Y - 18, LISTE_B, 16, &kopf_refresh);
-  kopf.flags |= ICON_OHNE_MAUS;
-  v.push_back(kopf);
-  Menue_Icon liste = eintrag(VERGLEICH_ICON_LISTE, LISTE_X, LISTE_Y, LISTE_B, VERGLEICH_SICHTBAR * ZEILE_H + 24,
-                             &liste_refresh);
-  liste.hilfe = &liste_hilfe;
-  liste.kontext = &liste_kontext;
-  v.push_back(liste);
-  Menue_Icon hoch = eintrag(VERGLEICH_ICON_HOCH, 546, LISTE_Y, 44, 34, &pfeil_refresh, &rollen_klick);
-  hoch.info = "Vorherige Plätze"_w;
-  v.push_back(hoch);
-  Menue_Icon runter = eintrag(VERGLEICH_ICON_RUNTER, 546, LISTE_Y + 40, 44, 34, &pfeil_refresh, &rollen_klick);
-  runter.info = "Nächste Plätze"_w;
-  v.push_back(runter);
-  Menue_Icon minuten = eintrag(VERGLEICH_ICON_MINUTEN, 546, REGLER_Y, REGLER_B, REGLER_H, &regler_refresh,
-                               &regler_klick);
-  minuten.hilfe = &regler_hilfe;
-  v.push_back(minuten);
-  Menue_Icon tage = eintrag(VERGLEICH_ICON_SPIELTAGE, 570, REGLER_Y, REGLER_B, REGLER_H, &regler_refresh,
-                            &regler_klick);
-  tage.hilfe = &regler_hilfe;
-  v.push_back(tage);
+std::vector<Menue_Icon> seite_bauen() {
+  std::vector<Menue_Icon> v;
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = VERGLEICH_ICON_PANEL, .x = 0, .y = 40, .w = 596, .h = 400, .ebene = 1, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &panel_refresh},
+      {.nummer = VERGLEICH_ICON_POKAL, .x = 6, .y = 46, .w = 31, .h = 32, .ebene = 2, .fuellung = 23,
+       .klick = &pokal_klick, .refresh = &pokal_refresh, .hilfe = &pokal_hilfe, .kontext = &pokal_kontext,
+       .anzahl = VERGLEICH_POKALE, .dx = 33},
+      {.nummer = VERGLEICH_ICON_ALLE, .x = 6, .y = 84, .w = 50, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &filter_klick, .refresh = &knopf_refresh, .info = "Alle einbeziehen"},
+      {.nummer = VERGLEICH_ICON_TORHUETER, .x = 60, .y = 84, .w = 66, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &filter_klick, .refresh = &knopf_refresh, .info = "Torhüter einbeziehen"_w},
+      {.nummer = VERGLEICH_ICON_TORHUETER + 1, .x = 130, .y = 84, .w = 62, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &filter_klick, .refresh = &knopf_refresh, .info = "Abwehrspieler einbeziehen"},
+      {.nummer = VERGLEICH_ICON_TORHUETER + 2, .x = 196, .y = 84, .w = 72, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &filter_klick, .refresh = &knopf_refresh, .info = "Mittelfeldspieler einbeziehen"},
+      {.nummer = VERGLEICH_ICON_TORHUETER + 3, .x = 272, .y = 84, .w = 56, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &filter_klick, .refresh = &knopf_refresh, .info = "Stürmer einbeziehen"_w},
+      {.nummer = VERGLEICH_ICON_EINGESETZT, .x = 6, .y = 108, .w = 150, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &filter_klick, .refresh = &knopf_refresh, .info = "Nur eingesetzte Spieler einbeziehen"},
+      {.nummer = VERGLEICH_ICON_MANAGER, .x = 160, .y = 108, .w = 168, .h = 20, .ebene = 2, .fuellung = 23,
+       .klick = &filter_klick, .refresh = &knopf_refresh, .info = "Nur Spieler Manager-Vereinen berücksichtigen"_w},
+      {.nummer = VERGLEICH_ICON_SORTIEREN, .x = 244, .y = 46, .w = 150, .h = 34, .ebene = 2, .fuellung = 23,
+       .refresh = &sortieren_refresh, .kontext = &sortieren_kontext, .info = "Nach diesem Kriterium sortieren"},
+      {.nummer = VERGLEICH_ICON_VEREIN, .x = 400, .y = 46, .w = 136, .h = 82, .ebene = 2, .fuellung = 23,
+       .klick = &filter_klick, .refresh = &verein_refresh, .kontext = &verein_kontext,
+       .info = "Nur Spieler aus einem bestimmten Club berücksichtigen"_w},
+      {.nummer = VERGLEICH_ICON_KOPF, .x = LISTE_X, .y = LISTE_Y - 18, .w = LISTE_B, .h = 16, .ebene = 2,
+       .fuellung = 23, .flags = ICON_OHNE_MAUS, .refresh = &kopf_refresh},
+      {.nummer = VERGLEICH_ICON_LISTE, .x = LISTE_X, .y = LISTE_Y, .w = LISTE_B, .h = VERGLEICH_SICHTBAR * ZEILE_H + 24,
+       .ebene = 2, .fuellung = 23, .refresh = &liste_refresh, .hilfe = &liste_hilfe, .kontext = &liste_kontext},
+      {.nummer = VERGLEICH_ICON_HOCH, .x = 546, .y = LISTE_Y, .w = 44, .h = 34, .ebene = 2, .fuellung = 23,
+       .klick = &rollen_klick, .refresh = &pfeil_refresh, .info = "Vorherige Plätze"_w},
+      {.nummer = VERGLEICH_ICON_RUNTER, .x = 546, .y = LISTE_Y + 40, .w = 44, .h = 34, .ebene = 2, .fuellung = 23,
+       .klick = &rollen_klick, .refresh = &pfeil_refresh, .info = "Nächste Plätze"_w},
+      {.nummer = VERGLEICH_ICON_MINUTEN, .x = 546, .y = REGLER_Y, .w = REGLER_B, .h = REGLER_H, .ebene = 2,
+       .fuellung = 23, .klick = &regler_klick, .refresh = &regler_refresh, .hilfe = &regler_hilfe},
+      {.nummer = VERGLEICH_ICON_SPIELTAGE, .x = 570, .y = REGLER_Y, .w = REGLER_B, .h = REGLER_H, .ebene = 2,
+       .fuellung = 23, .klick = &regler_klick, .refresh = &regler_refresh, .hilfe = &regler_hilfe},
+  });
+  // clang-format on
   v.push_back(Menue_Icon{});
   return v;
+}
+
+std::vector<Menue_Icon>& seite() {
+  static std::vector<Menue_Icon> t = seite_bauen();
+  return t;
 }
 
 // The squad strip's button: a podium.
@@ -698,15 +684,14 @@ void leiste_refresh(Menue_Icon* icon, uint32_t) {
 }
 
 std::vector<Menue_Icon>& leiste() {
-  static std::vector<Menue_Icon> v;
-  if (!v.empty()) return v;
-  Menue_Icon k = eintrag(VERGLEICH_ICON_KNOPF, 603, 310, 34, 34, &leiste_refresh, &Spieler_Spielervergleich_Menue);
-  k.status = STATUS_GLUEHEN;
-  k.kontext = &Menue_Make_Lieblingsmenue_Kontextmenue;
-  k.info = "Spielervergleich";
-  v.push_back(k);
-  v.push_back(Menue_Icon{});
-  return v;
+  // clang-format off
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      {.nummer = VERGLEICH_ICON_KNOPF, .x = 603, .y = 310, .w = 34, .h = 34, .ebene = 2, .fuellung = 23,
+       .status = STATUS_GLUEHEN, .klick = &Spieler_Spielervergleich_Menue, .refresh = &leiste_refresh,
+       .kontext = &Menue_Make_Lieblingsmenue_Kontextmenue, .info = "Spielervergleich"},
+  });
+  // clang-format on
+  return t;
 }
 
 bool position_an(const Vergleich_Filter& f, int spnr) {

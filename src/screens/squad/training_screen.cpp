@@ -36,6 +36,8 @@
 #include "screens/squad/spieler_suche_screen.h"
 #include "screens/squad/spielervergleich.h"
 
+using seiten::blass;
+using seiten::gold;
 using spieler_seiten::aktiv;
 using spieler_seiten::farbe;
 using spieler_seiten::nachname;
@@ -114,8 +116,6 @@ void mittig(Bitmap* b, int y, Farbe_16 c, const std::string& text) {
   if (Font* f = passend(text.c_str(), b->breite - 4))
     Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, y, static_cast<int>(c), b->breite / 2, text.c_str());
 }
-Farbe_16 blass() { return farbe(220, 226, 240); }
-Farbe_16 gold() { return farbe(240, 200, 60); }
 Farbe_16 grau() { return farbe(110, 120, 150); }
 Farbe_16 orange() { return farbe(240, 140, 50); }
 Farbe_16 panel() { return farbe(22, 32, 78); }
@@ -363,89 +363,82 @@ Menue_Move_Struktur einheit_zug{-1, MOVE_PROZEDUR, &einheit_move, nullptr};
 Menue_Move_Struktur marke_zug{-1, MOVE_PROZEDUR, &marke_move, nullptr};
 
 // A named function, not a lambda called in place: Clang 14 crashes on the
-// text literals inside such a lambda.
+// text literals inside such a lambda. The rocker's values are set up with
+// the table that points at them.
 std::vector<Menue_Icon> icons_bauen() {
-  std::vector<Menue_Icon> v;
-  v.push_back(Menue_Icon_Tabelleneintrag(TRAINING_ICON_PANEL, 4246, 0, 40, 596, 400, 1));
-  for (int art = 0; art < TRAINING_ALLE_ARTEN; ++art) {
-    Menue_Icon l = Menue_Icon_Tabelleneintrag(art_icon(art), -1, ART_X, zeile_y(art), ART_B, ART_H, 2);
-    l.fuellung = 23;
-    l.refresh_prozedur = &art_refresh;
-    l.info = kArten[art];
-    v.push_back(l);
-    Menue_Icon f = Menue_Icon_Tabelleneintrag(feld_icon(art), -1, FELD_X, zeile_y(art), FELD_B, ART_H, 2);
-    f.fuellung = 23;
-    f.refresh_prozedur = &feld_refresh;
-    f.info = kArten[art];
-    v.push_back(f);
-  }
-  Menue_Icon vorrat = Menue_Icon_Tabelleneintrag(TRAINING_ICON_VORRAT, -1, VORRAT_X, VORRAT_Y, VORRAT_B, VORRAT_H, 2);
-  vorrat.fuellung = 23;
-  vorrat.refresh_prozedur = &vorrat_refresh;
-  v.push_back(vorrat);
-  Menue_Icon text = Menue_Icon_Tabelleneintrag(TRAINING_ICON_VORRAT_TEXT, -1, VORRAT_X, VORRAT_Y + VORRAT_H + 2,
-                                               VORRAT_B, 16, 2);
-  text.fuellung = 23;
-  text.refresh_prozedur = &vorrat_text_refresh;
-  v.push_back(text);
-  Menue_Icon intensitaet = Menue_Icon_Tabelleneintrag(TRAINING_ICON_INTENSITAET, -1, VORRAT_X + VORRAT_B + 6, VORRAT_Y,
-                                                      RECHTS - VORRAT_X - VORRAT_B - 6, 22, 2);
-  intensitaet.flags |= ICON_WERT | ICON_WIPPE_WEITER;
-  intensitaet.fuellung = 23;
-  intensitaet.refresh_prozedur = &intensitaet_refresh;
-  intensitaet.klick = &intensitaet_klick;
-  intensitaet.info = "Wieviele Bälle möchten Sie im Training verteilen?"_w;
   const int16_t px[6] = {3, 6, 9, 92, 95, 98};
   for (int a = 0; a < 6; ++a) intensitaet_daten.pfeil_x[a] = px[a], intensitaet_daten.pfeil_y[a] = 11;
   intensitaet_daten.ziel_i32 = &intensitaet_wert;
   intensitaet_daten.minimum = 0, intensitaet_daten.maximum = TRAINING_MAX_BAELLE, intensitaet_daten.schritt = 1;
-  intensitaet.daten = &intensitaet_daten;
-  v.push_back(intensitaet);
-  Menue_Icon e = Menue_Icon_Tabelleneintrag(TRAINING_ICON_ERSCHOEPFUNG, -1, VORRAT_X + VORRAT_B + 6, VORRAT_Y + 26,
-                                            RECHTS - VORRAT_X - VORRAT_B - 6, 22, 2);
-  e.fuellung = 23;
-  e.refresh_prozedur = &erschoepfung_refresh;
-  e.info = "Hier sehen Sie die TRAININGSERSCHÖPFUNG^lIhrer Mannschaft."_w;
-  v.push_back(e);
-  for (int k = 0; k < TAKTIK_REGLER; ++k) {
-    Menue_Icon r = Menue_Icon_Tabelleneintrag(TRAINING_ICON_TAKTIK + k, -1, LISTE_X, TAKTIK_Y + TAKTIK_H * k, LISTE_B,
-                                              TAKTIK_H - 1, 2);
-    r.fuellung = 23;
-    r.refresh_prozedur = &taktik_refresh;
-    r.klick = &taktik_klick;
-    r.hilfe = &taktik_hilfe;
-    v.push_back(r);
-  }
-  for (int i = 0; i < TRAINING_ZEILEN; ++i) {
-    Menue_Icon r = Menue_Icon_Tabelleneintrag(TRAINING_ICON_ZEILE + i, -1, LISTE_X, LISTE_Y + ZEILE_H * i, LISTE_B,
-                                              ZEILE_H, 2);
-    r.fuellung = 23;
-    r.flags |= ICON_ZIEHBAR;
-    r.refresh_prozedur = &zeile_refresh;
-    r.move = &marke_zug;
-    r.hilfe = &Spieler_Screen_Hilfetext_Spieler;
-    r.kontext = &Spieler_Kontext_Menue_Erzeugen;
-    v.push_back(r);
-  }
-  for (int i = 0; i < ALLE_PLAETZE; ++i) {
-    Menue_Icon m = Menue_Icon_Tabelleneintrag(TRAINING_ICON_MARKE + i, -1, 0, 0, MARKE_B, MARKE_H, 3);
-    m.fuellung = 23;
-    m.flags |= ICON_ZIEHBAR;
-    m.frei_2 = static_cast<int16_t>(i);
-    m.refresh_prozedur = &marke_refresh;
-    m.move = &marke_zug;
-    m.hilfe = &Spieler_Einzeltraining_Hilfetext;
-    v.push_back(m);
-  }
-  for (int i = 0; i < TRAINING_HANDSCHUHE + 1 + TRAINING_MAX_BAELLE; ++i) {
-    Menue_Icon b = Menue_Icon_Tabelleneintrag(TRAINING_ICON_HANDSCHUH + i, -1, 0, 0, BALL, BALL, 4);
-    b.fuellung = 23;
-    b.status = STATUS_TRANSPARENT;
-    b.refresh_prozedur = &ball_refresh;
-    b.hilfe = &einheit_hilfe;
-    b.frei_1 = LEER;
-    v.push_back(b);
-  }
+  std::vector<Menue_Icon> v;
+  Icon_Zeilen_Anhaengen(v, {{.nummer = TRAINING_ICON_PANEL, .bild = 4246, .x = 0, .y = 40, .w = 596, .h = 400}});
+  // Each kind of training: its name and its field.
+  for (int art = 0; art < TRAINING_ALLE_ARTEN; ++art)
+    Icon_Zeilen_Anhaengen(v, {
+                                 {.nummer = art_icon(art),
+                                  .x = ART_X,
+                                  .y = zeile_y(art),
+                                  .w = ART_B,
+                                  .h = ART_H,
+                                  .ebene = 2,
+                                  .fuellung = 23,
+                                  .refresh = &art_refresh,
+                                  .info = kArten[art]},
+                                 {.nummer = feld_icon(art),
+                                  .x = FELD_X,
+                                  .y = zeile_y(art),
+                                  .w = FELD_B,
+                                  .h = ART_H,
+                                  .ebene = 2,
+                                  .fuellung = 23,
+                                  .refresh = &feld_refresh,
+                                  .info = kArten[art]},
+                             });
+  constexpr int rechts_x = VORRAT_X + VORRAT_B + 6, rechts_b = RECHTS - VORRAT_X - VORRAT_B - 6;
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = TRAINING_ICON_VORRAT, .x = VORRAT_X, .y = VORRAT_Y, .w = VORRAT_B, .h = VORRAT_H, .ebene = 2,
+       .fuellung = 23, .refresh = &vorrat_refresh},
+      {.nummer = TRAINING_ICON_VORRAT_TEXT, .x = VORRAT_X, .y = VORRAT_Y + VORRAT_H + 2, .w = VORRAT_B, .h = 16,
+       .ebene = 2, .fuellung = 23, .refresh = &vorrat_text_refresh},
+      {.nummer = TRAINING_ICON_INTENSITAET, .x = rechts_x, .y = VORRAT_Y, .w = rechts_b, .h = 22, .ebene = 2,
+       .fuellung = 23, .flags = ICON_WERT | ICON_WIPPE_WEITER, .klick = &intensitaet_klick,
+       .refresh = &intensitaet_refresh, .info = "Wieviele Bälle möchten Sie im Training verteilen?"_w,
+       .daten = &intensitaet_daten},
+      {.nummer = TRAINING_ICON_ERSCHOEPFUNG, .x = rechts_x, .y = VORRAT_Y + 26, .w = rechts_b, .h = 22, .ebene = 2,
+       .fuellung = 23, .refresh = &erschoepfung_refresh,
+       .info = "Hier sehen Sie die TRAININGSERSCHÖPFUNG^lIhrer Mannschaft."_w},
+      {.nummer = TRAINING_ICON_TAKTIK, .x = LISTE_X, .y = TAKTIK_Y, .w = LISTE_B, .h = TAKTIK_H - 1, .ebene = 2,
+       .fuellung = 23, .klick = &taktik_klick, .refresh = &taktik_refresh, .hilfe = &taktik_hilfe,
+       .anzahl = TAKTIK_REGLER, .dy = TAKTIK_H},
+      {.nummer = TRAINING_ICON_ZEILE, .x = LISTE_X, .y = LISTE_Y, .w = LISTE_B, .h = ZEILE_H, .ebene = 2,
+       .fuellung = 23, .flags = ICON_ZIEHBAR, .refresh = &zeile_refresh, .hilfe = &Spieler_Screen_Hilfetext_Spieler,
+       .kontext = &Spieler_Kontext_Menue_Erzeugen, .move = &marke_zug, .anzahl = TRAINING_ZEILEN, .dy = ZEILE_H},
+  });
+  // clang-format on
+  // The markers of the single training, each knowing its place.
+  for (int i = 0; i < ALLE_PLAETZE; ++i)
+    Icon_Zeilen_Anhaengen(v, {{.nummer = TRAINING_ICON_MARKE + i,
+                               .w = MARKE_B,
+                               .h = MARKE_H,
+                               .ebene = 3,
+                               .fuellung = 23,
+                               .flags = ICON_ZIEHBAR,
+                               .refresh = &marke_refresh,
+                               .hilfe = &Spieler_Einzeltraining_Hilfetext,
+                               .move = &marke_zug,
+                               .frei_2 = static_cast<int16_t>(i)}});
+  // The gloves and balls, not yet handed out.
+  Icon_Zeilen_Anhaengen(v, {{.nummer = TRAINING_ICON_HANDSCHUH,
+                             .w = BALL,
+                             .h = BALL,
+                             .ebene = 4,
+                             .fuellung = 23,
+                             .status = STATUS_TRANSPARENT,
+                             .refresh = &ball_refresh,
+                             .hilfe = &einheit_hilfe,
+                             .frei_1 = LEER,
+                             .anzahl = TRAINING_HANDSCHUHE + 1 + TRAINING_MAX_BAELLE}});
   v.push_back(Menue_Icon{});
   return v;
 }
