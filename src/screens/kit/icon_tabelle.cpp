@@ -16,6 +16,7 @@ Menue_Icon Icon_Aus_Zeile(const Icon_Zeile& z) {
   i.glow_gruppe = z.glow_gruppe;
   i.default_icon = z.default_icon;
   i.daten = z.daten;
+  i.move = z.move;
   return i;
 }
 

@@ -37,6 +37,7 @@ struct Icon_Zeile {
   int32_t glow_gruppe = -1;
   int16_t default_icon = -1;
   void* daten = nullptr;
+  Menue_Move_Struktur* move = nullptr;
   int anzahl = 1;
   int dx = 0, dy = 0;
 };
