@@ -36,6 +36,7 @@
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_modify.h"
+#include "screens/kit/eingang_farben.h"
 #include "screens/kit/icon_tabelle.h"
 #include "setup/convert.h"
 #include "setup/eingang.h"
@@ -96,9 +97,9 @@ bool dialog_moeglich() {
 
 Bitmap* seite_fuer(Menue_Icon* i) { return i && !(i->status & STATUS_AUS) ? Menue_Screen_Seite() : nullptr; }
 
-Farbe_16 gold() { return Grafik_Farbe_256(232, 184, 48); }
+using eingang_farben::gold;
 Farbe_16 rot() { return Grafik_Farbe_256(208, 44, 44); }
-Farbe_16 hell() { return Grafik_Farbe_256(240, 238, 222); }
+using eingang_farben::hell;
 
 void rahmen(Bitmap* b, int x, int y, int w, int h, Farbe_16 c, int dicke) {
   for (int r = 0; r < dicke; ++r) {

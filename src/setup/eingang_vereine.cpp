@@ -28,6 +28,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_modify.h"
 #include "screens/kit/bild_wappen.h"
+#include "screens/kit/eingang_farben.h"
 #include "screens/kit/icon_tabelle.h"
 #include "setup/eingang.h"
 #include "setup/eingang_editor.h"
@@ -117,14 +118,9 @@ bool frage(const char* text, const char* ja, const char* nein) {
 
 bool ist_pseudo_team(int team) { return team >= 0 && (team == Team_Transfermarkt() || team == Team_Jugendteam()); }
 
-Farbe_16 gold() { return Grafik_Farbe_256(232, 184, 48); }
+using eingang_farben::gold;
 
-void rahmen(Bitmap* b, int x, int y, int w, int h, Farbe_16 c) {
-  Bitmap_Rechteck_Fuellen(b, x, y, w, 1, c);
-  Bitmap_Rechteck_Fuellen(b, x, y + h - 1, w, 1, c);
-  Bitmap_Rechteck_Fuellen(b, x, y, 1, h, c);
-  Bitmap_Rechteck_Fuellen(b, x + w - 1, y, 1, h, c);
-}
+using seiten::rahmen_bei;
 
 Bitmap* seite_fuer(Menue_Icon* i) { return i && !(i->status & STATUS_AUS) ? Menue_Screen_Seite() : nullptr; }
 
@@ -305,8 +301,8 @@ void schalter_refresh(Menue_Icon* i, uint32_t) {
   else if (i->nummer >= VEREINE_ICON_GRUPPE && i->nummer < VEREINE_ICON_GRUPPE + 4)
     an = z.gruppe[i->nummer - VEREINE_ICON_GRUPPE];
   if (an)
-    rahmen(seite, i->x, i->y, i->breite, i->hoehe, gold()),
-        rahmen(seite, i->x + 1, i->y + 1, i->breite - 2, i->hoehe - 2, gold());
+    rahmen_bei(seite, i->x, i->y, i->breite, i->hoehe, gold()),
+        rahmen_bei(seite, i->x + 1, i->y + 1, i->breite - 2, i->hoehe - 2, gold());
 }
 
 void reihen_refresh(Menue_Icon* i, uint32_t) {
@@ -328,7 +324,7 @@ void wappen_refresh(Menue_Icon* i, uint32_t) {
   if (seite == nullptr || k < 0 || k >= z.wappen_anzahl) return;
   const int team = z.wappen_team[k];
   Bild_Wappen_Zeichnen(team, seite, i->x, i->y, 1, i->breite, std::min<int>(i->breite, kWappenHoehe));
-  if (team == z.team) rahmen(seite, i->x, i->y, i->breite, i->hoehe, gold());
+  if (team == z.team) rahmen_bei(seite, i->x, i->y, i->breite, i->hoehe, gold());
 }
 
 void spieler_refresh(Menue_Icon* i, uint32_t) {
@@ -341,7 +337,7 @@ void spieler_refresh(Menue_Icon* i, uint32_t) {
   static const int kFarben[4][3] = {{220, 170, 40}, {60, 120, 220}, {60, 170, 80}, {210, 70, 60}};
   const int* f = kFarben[gruppe_von(spnr)];
   Bitmap_Rechteck_Fuellen(seite, i->x, i->y, i->breite, i->hoehe, Grafik_Farbe_256(f[0], f[1], f[2]));
-  rahmen(seite, i->x, i->y, i->breite, i->hoehe, Grafik_Farbe_256(240, 238, 222));
+  rahmen_bei(seite, i->x, i->y, i->breite, i->hoehe, Grafik_Farbe_256(240, 238, 222));
   if (font && i->breite >= 20) {
     const int nummer = Spieler_Wert(SP_RUECKENNUMMER, spnr, 0, WERT_LESEN);
     Text_Ausgabe(seite, font, "^c%05d%d", i->x + 3, i->y + 14, static_cast<int>(Grafik_Farbe(15, 15, 15)),
@@ -421,7 +417,7 @@ void wappen_zieh_start(Menue_Icon* i, Bitmap* bild) {
 void spieler_zieh_start(Menue_Icon* i, Bitmap* bild) {
   if (bild == nullptr) return;
   Bitmap_Rechteck_Fuellen(bild, 0, 0, bild->breite, bild->hoehe, Grafik_Farbe_256(232, 184, 48));
-  rahmen(bild, 0, 0, bild->breite, bild->hoehe, Grafik_Farbe_256(240, 238, 222));
+  rahmen_bei(bild, 0, 0, bild->breite, bild->hoehe, Grafik_Farbe_256(240, 238, 222));
   (void)i;
 }
 

@@ -14,6 +14,7 @@
 #include "screens/league/ligen_tabelle.h"
 #include "screens/league/ligen_tabelle_intern.h"
 #include "screens/kit/icon_tabelle.h"
+#include "screens/kit/seiten_zeichnen.h"
 #include "menu/liste_popup.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
@@ -52,15 +53,13 @@ struct Zustand {
 };
 Zustand z;
 
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
-Farbe_16 gold() { return farbe(240, 200, 60); }
-Farbe_16 blass() { return farbe(220, 226, 240); }
+using seiten::blass;
+using seiten::farbe;
+using seiten::gold;
 Farbe_16 dunkel() { return farbe(14, 24, 64); }
 
 void refresh(int nummer) { Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer); }
-void zeigen() { Menue_Screen_Refresh(0, 0, -1, -1); }
+using seiten::zeigen;
 
 bool schaltsaison() {
   // A season of 366 days still has 30 June on its 366th day.

@@ -17,6 +17,7 @@
 #include "screens/league/statistik_screen.h"
 #include "screens/league/teamvergleich.h"
 #include "screens/kit/icon_tabelle.h"
+#include "screens/kit/seiten_zeichnen.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
@@ -95,15 +96,13 @@ struct Zustand {
 };
 Zustand z;
 
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
+using seiten::farbe;
 Farbe_16 kGold() { return farbe(240, 200, 60); }
 
 std::string cp(const char* utf8) { return veltra::utf8_to_cp1252(utf8); }
 
 void refresh(int nummer) { Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer); }
-void zeigen() { Menue_Screen_Refresh(0, 0, -1, -1); }
+using seiten::zeigen;
 bool split() { return knopf(LIGA_ICON_SPLIT) != 0; }
 
 // --- Procedures (declared ahead of the tables) -----------------------------------------
