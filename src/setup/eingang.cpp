@@ -36,6 +36,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "screens/kit/bild_wappen.h"
+#include "screens/kit/icon_tabelle.h"
 #include "setup/eingang_editor.h"
 #include "setup/eingang_konfig.h"
 #include "screens/kit/manager_kopf.h"
@@ -315,37 +316,32 @@ void koepfe_liste_klick(Menue_Icon* i, uint32_t) {
   }
 }
 
-Menue_Icon koepfe_eintrag(int nummer, int x, int y, int w, int h, Menue_Icon_Prozedur refresh, uint8_t ebene) {
-  // Each draws into its own picture before that is shown (never late, which
-  // would show the picture still empty).
-  Menue_Icon i = seiten::eintrag(nummer, x, y, w, h, refresh, &koepfe_liste_klick);
-  i.ebene = ebene;
-  return i;
-}
-
+// Each icon draws into its own picture before that is shown (never late,
+// which would show the picture still empty).
 std::vector<Menue_Icon>& koepfe_tabelle() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    Menue_Icon panel = koepfe_eintrag(EINGANG_ICON_KOEPFE_PANEL, kKoepfeX, kKoepfeY, kKoepfeBreite, kKoepfeHoehe,
-                                      &koepfe_panel_refresh, 20);
-    panel.klick = nullptr;
-    panel.flags |= ICON_OHNE_MAUS;
-    v.push_back(panel);
-    // Two columns, a row every 121 pixels, under the count.
-    for (int k = 0; k < EINGANG_KOEPFE_SICHTBAR; ++k) {
-      Menue_Icon kopf = koepfe_eintrag(EINGANG_ICON_KOEPFE + k, k % 2 ? 98 : 12, kKoepfeY + 26 + (k / 2) * kKopfZeile,
-                                       kKopfBreite, kKopfHoehe, &kopf_bild_refresh, 21);
-      kopf.status |= STATUS_GLUEHEN;
-      kopf.hilfe = &kopf_hilfe;
-      v.push_back(kopf);
-    }
-    const int y = kKoepfeY + kKoepfeHoehe - 30;
-    v.push_back(koepfe_eintrag(EINGANG_ICON_KOEPFE_HOCH, 12, y, 54, 22, &koepfe_knopf_refresh, 21));
-    v.push_back(koepfe_eintrag(EINGANG_ICON_KOEPFE_RUNTER, 70, y, 54, 22, &koepfe_knopf_refresh, 21));
-    v.push_back(koepfe_eintrag(EINGANG_ICON_KOEPFE_ZU, 128, y, 55, 22, &koepfe_knopf_refresh, 21));
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  constexpr int kopf_y = kKoepfeY + 26, knopf_y = kKoepfeY + kKoepfeHoehe - 30;
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = EINGANG_ICON_KOEPFE_PANEL, .x = kKoepfeX, .y = kKoepfeY, .w = kKoepfeBreite, .h = kKoepfeHoehe,
+       .ebene = 20, .fuellung = 23, .flags = ICON_OHNE_MAUS, .refresh = &koepfe_panel_refresh},
+      // Two columns, a row every 121 pixels, under the count.
+      {.nummer = EINGANG_ICON_KOEPFE, .x = 12, .y = kopf_y, .w = kKopfBreite, .h = kKopfHoehe, .ebene = 21,
+       .fuellung = 23, .status = STATUS_GLUEHEN, .klick = &koepfe_liste_klick, .refresh = &kopf_bild_refresh,
+       .hilfe = &kopf_hilfe, .anzahl = 2, .dx = 86},
+      {.nummer = EINGANG_ICON_KOEPFE + 2, .x = 12, .y = kopf_y + kKopfZeile, .w = kKopfBreite, .h = kKopfHoehe,
+       .ebene = 21, .fuellung = 23, .status = STATUS_GLUEHEN, .klick = &koepfe_liste_klick,
+       .refresh = &kopf_bild_refresh, .hilfe = &kopf_hilfe, .anzahl = 2, .dx = 86},
+      {.nummer = EINGANG_ICON_KOEPFE + 4, .x = 12, .y = kopf_y + 2 * kKopfZeile, .w = kKopfBreite, .h = kKopfHoehe,
+       .ebene = 21, .fuellung = 23, .status = STATUS_GLUEHEN, .klick = &koepfe_liste_klick,
+       .refresh = &kopf_bild_refresh, .hilfe = &kopf_hilfe, .anzahl = 2, .dx = 86},
+      {.nummer = EINGANG_ICON_KOEPFE_HOCH, .x = 12, .y = knopf_y, .w = 54, .h = 22, .ebene = 21, .fuellung = 23,
+       .klick = &koepfe_liste_klick, .refresh = &koepfe_knopf_refresh},
+      {.nummer = EINGANG_ICON_KOEPFE_RUNTER, .x = 70, .y = knopf_y, .w = 54, .h = 22, .ebene = 21, .fuellung = 23,
+       .klick = &koepfe_liste_klick, .refresh = &koepfe_knopf_refresh},
+      {.nummer = EINGANG_ICON_KOEPFE_ZU, .x = 128, .y = knopf_y, .w = 55, .h = 22, .ebene = 21, .fuellung = 23,
+       .klick = &koepfe_liste_klick, .refresh = &koepfe_knopf_refresh},
+      // clang-format on
+  });
   return t;
 }
 
@@ -508,68 +504,47 @@ void wahl_klick(Menue_Icon* icon, uint32_t);
 void knopf_refresh(Menue_Icon* icon, uint32_t);
 void kopf_refresh(Menue_Icon* icon, uint32_t);
 
-Menue_Icon icon(int16_t nummer, int32_t bild, int16_t x, int16_t y, int16_t breite, int16_t hoehe, uint8_t ebene,
-                Menue_Icon_Prozedur klick) {
-  Menue_Icon i;
-  i.nummer = nummer;
-  i.bild = bild;
-  i.flags = ICON_TABELLE;
-  i.x = x, i.y = y, i.breite = breite, i.hoehe = hoehe;
-  i.ebene = ebene;
-  i.klick = klick;
-  if (klick) i.status = STATUS_GLUEHEN;
-  return i;
-}
-
-// A choice: its button at the left of a row and its value text beside it.
-Menue_Icon wahl_knopf(int16_t nummer, int32_t bild, int16_t y) {
-  Menue_Icon i = icon(nummer, bild, 236, y, 44, 44, 2, &wahl_klick);
-  i.status |= STATUS_SPAET;
-  i.refresh_prozedur = &knopf_refresh;
-  i.kontext = &Eingang_Kontextmenue;
-  i.hilfe = &Eingang_Hilfetext;
-  return i;
-}
-Menue_Icon wahl_text(int16_t nummer, int16_t y) {
-  Menue_Icon i = icon(nummer, 4154, 288, y, 330, 44, 2, &wahl_klick);
-  i.status = STATUS_SPAET;
-  i.refresh_prozedur = &Eingang_Quick_Kontextbuttons_Refresh;
-  i.kontext = &Eingang_Kontextmenue;
-  i.hilfe = &Eingang_Hilfetext;
-  return i;
-}
-
+// Every button glows under the mouse; the head's picture and the texts are
+// drawn late, when their icon is shown.
 std::vector<Menue_Icon> tabelle_bauen() {
   std::vector<Menue_Icon> t;
-  t.push_back(icon(EINGANG_ICON_HINTERGRUND, 4140, 0, 0, 640, 480, 0, nullptr));
-  t.back().flags |= ICON_OHNE_MAUS;
-  Menue_Icon start = icon(EINGANG_ICON_START, 4141, 458, 424, 160, 40, 2, &start_klick);
-  start.info = "Spiel beginnen!^l(Alle Einstellungen sind okay)";
-  t.push_back(start);
-  t.push_back(icon(EINGANG_ICON_NAECHSTER, 4142, 174, 424, 140, 40, 2, &wechsel_klick));
-  t.push_back(icon(EINGANG_ICON_VORIGER, 4143, 22, 424, 140, 40, 2, &wechsel_klick));
-  t.push_back(icon(EINGANG_ICON_LOESCHEN, 4144, 326, 424, 120, 40, 2, &wechsel_klick));
-  Menue_Icon zurueck = icon(EINGANG_ICON_KOPF_ZURUECK, 4145, 22, 150, 24, 126, 2, &kopf_klick);
-  zurueck.info = "Vorheriger Kopf";
-  t.push_back(zurueck);
-  Menue_Icon kopf = icon(EINGANG_ICON_KOPF, 4147, 54, 150, 91, 126, 2, &koepfe_klick);
-  kopf.status = STATUS_SPAET;
-  kopf.refresh_prozedur = &kopf_refresh;
-  kopf.info = "So sehen Sie aus !";
-  t.push_back(kopf);
-  Menue_Icon vor = icon(EINGANG_ICON_KOPF_VOR, 4146, 153, 150, 24, 126, 2, &kopf_klick);
-  vor.info = "Nächster Kopf"_w;
-  t.push_back(vor);
-  Menue_Icon name = icon(EINGANG_ICON_NAME, 4148, 22, 74, 320, 44, 2, &name_klick);
-  name.status = STATUS_SPAET | STATUS_GLUEHEN;
-  name.refresh_prozedur = &Eingang_Quick_Kontextbuttons_Refresh;
-  name.info = "So heißen Sie !"_w;
-  t.push_back(name);
+  // clang-format off
+  Icon_Zeilen_Anhaengen(t, {
+      {.nummer = EINGANG_ICON_HINTERGRUND, .bild = 4140, .x = 0, .y = 0, .w = 640, .h = 480, .ebene = 0,
+       .flags = ICON_OHNE_MAUS},
+      {.nummer = EINGANG_ICON_START, .bild = 4141, .x = 458, .y = 424, .w = 160, .h = 40, .ebene = 2,
+       .status = STATUS_GLUEHEN, .klick = &start_klick, .info = "Spiel beginnen!^l(Alle Einstellungen sind okay)"},
+      {.nummer = EINGANG_ICON_NAECHSTER, .bild = 4142, .x = 174, .y = 424, .w = 140, .h = 40, .ebene = 2,
+       .status = STATUS_GLUEHEN, .klick = &wechsel_klick},
+      {.nummer = EINGANG_ICON_VORIGER, .bild = 4143, .x = 22, .y = 424, .w = 140, .h = 40, .ebene = 2,
+       .status = STATUS_GLUEHEN, .klick = &wechsel_klick},
+      {.nummer = EINGANG_ICON_LOESCHEN, .bild = 4144, .x = 326, .y = 424, .w = 120, .h = 40, .ebene = 2,
+       .status = STATUS_GLUEHEN, .klick = &wechsel_klick},
+      {.nummer = EINGANG_ICON_KOPF_ZURUECK, .bild = 4145, .x = 22, .y = 150, .w = 24, .h = 126, .ebene = 2,
+       .status = STATUS_GLUEHEN, .klick = &kopf_klick, .info = "Vorheriger Kopf"},
+      {.nummer = EINGANG_ICON_KOPF, .bild = 4147, .x = 54, .y = 150, .w = 91, .h = 126, .ebene = 2,
+       .status = STATUS_SPAET, .klick = &koepfe_klick, .refresh = &kopf_refresh, .info = "So sehen Sie aus !"},
+      {.nummer = EINGANG_ICON_KOPF_VOR, .bild = 4146, .x = 153, .y = 150, .w = 24, .h = 126, .ebene = 2,
+       .status = STATUS_GLUEHEN, .klick = &kopf_klick, .info = "Nächster Kopf"_w},
+      {.nummer = EINGANG_ICON_NAME, .bild = 4148, .x = 22, .y = 74, .w = 320, .h = 44, .ebene = 2,
+       .status = STATUS_SPAET | STATUS_GLUEHEN, .klick = &name_klick,
+       .refresh = &Eingang_Quick_Kontextbuttons_Refresh, .info = "So heißen Sie !"_w},
+  });
+  // clang-format on
+  // The six choices, a row each: the button at the left, its value text beside it.
   const int32_t bilder[6] = {4149, 4150, 4149, 4151, 4152, 4153};
   for (int k = 0; k < 6; ++k) {
-    const auto y = static_cast<int16_t>(130 + 48 * k);
-    t.push_back(wahl_knopf(static_cast<int16_t>(EINGANG_ICON_NATION + 2 * k), bilder[k], y));
-    t.push_back(wahl_text(static_cast<int16_t>(EINGANG_ICON_NATION_TEXT + 2 * k), y));
+    const int y = 130 + 48 * k;
+    // clang-format off
+    Icon_Zeilen_Anhaengen(t, {
+        {.nummer = EINGANG_ICON_NATION + 2 * k, .bild = bilder[k], .x = 236, .y = y, .w = 44, .h = 44, .ebene = 2,
+         .status = STATUS_GLUEHEN | STATUS_SPAET, .klick = &wahl_klick, .refresh = &knopf_refresh,
+         .hilfe = &Eingang_Hilfetext, .kontext = &Eingang_Kontextmenue},
+        {.nummer = EINGANG_ICON_NATION_TEXT + 2 * k, .bild = 4154, .x = 288, .y = y, .w = 330, .h = 44, .ebene = 2,
+         .status = STATUS_SPAET, .klick = &wahl_klick, .refresh = &Eingang_Quick_Kontextbuttons_Refresh,
+         .hilfe = &Eingang_Hilfetext, .kontext = &Eingang_Kontextmenue},
+    });
+    // clang-format on
   }
   t.push_back(Menue_Icon{});
   return t;

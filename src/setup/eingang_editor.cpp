@@ -36,6 +36,8 @@
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_modify.h"
+#include "screens/kit/eingang_farben.h"
+#include "screens/kit/icon_tabelle.h"
 #include "setup/convert.h"
 #include "setup/eingang.h"
 #include "setup/eingang_konfig.h"
@@ -95,9 +97,9 @@ bool dialog_moeglich() {
 
 Bitmap* seite_fuer(Menue_Icon* i) { return i && !(i->status & STATUS_AUS) ? Menue_Screen_Seite() : nullptr; }
 
-Farbe_16 gold() { return Grafik_Farbe_256(232, 184, 48); }
+using eingang_farben::gold;
 Farbe_16 rot() { return Grafik_Farbe_256(208, 44, 44); }
-Farbe_16 hell() { return Grafik_Farbe_256(240, 238, 222); }
+using eingang_farben::hell;
 
 void rahmen(Bitmap* b, int x, int y, int w, int h, Farbe_16 c, int dicke) {
   for (int r = 0; r < dicke; ++r) {
@@ -123,61 +125,50 @@ void details_refresh(Menue_Icon* icon, uint32_t);
 
 Menue_Move_Struktur liga_move, neue_liga_move;
 
-Menue_Icon icon(int nummer, int32_t bild, int x, int y, int breite, int hoehe, uint8_t ebene, Menue_Icon_Prozedur klick,
-                const char* info) {
-  Menue_Icon i;
-  i.nummer = static_cast<int16_t>(nummer);
-  i.bild = bild;
-  i.flags = ICON_TABELLE;
-  i.x = static_cast<int16_t>(x), i.y = static_cast<int16_t>(y);
-  i.breite = static_cast<int16_t>(breite), i.hoehe = static_cast<int16_t>(hoehe);
-  i.ebene = ebene;
-  i.klick = klick;
-  i.info = info;
-  if (klick) i.status = STATUS_GLUEHEN;
-  return i;
-}
-
+// Buttons with a click procedure glow under the mouse.
 std::vector<Menue_Icon> tabelle_bauen() {
   liga_move.prozedur = &liga_zug;
   neue_liga_move.prozedur = &liga_zug;
   neue_liga_move.flags = MOVE_BLEIBT;
-  std::vector<Menue_Icon> t;
-  t.push_back(icon(kHintergrund, kBildHintergrund, 0, 0, 640, 480, 0, nullptr, nullptr));
-  t.back().flags |= ICON_OHNE_MAUS;
-  const char* const reihen[EINGANG_REIHEN] = {"Oberste Liga-Ebene", "Zweite Liga-Ebene", "Dritte Liga-Ebene",
-                                              "Vierte Liga-Ebene", "Ausländische Ligen"_w};
-  for (int r = 0; r < EINGANG_REIHEN; ++r)
-    t.push_back(icon(EDITOR_ICON_EBENE + r, kBildReihe + r, 10, kReiheY[r], 230, 33, 1, nullptr, reihen[r]));
-  t.push_back(icon(EDITOR_ICON_BEENDEN, kBildBeenden, 478, 454, 140, 24, 2, &beenden_klick, "Editor beenden"));
-  const char* const speichern[EDITOR_ARTEN] = {"Aktuelle Spieler in die Spieler-Konfiguration speichern",
-                                               "Aktuelle Teams in die Team-Konfiguration speichern",
-                                               "Aktuelle Ligen in die Liga-Konfiguration speichern"};
-  for (int k = 0; k < EDITOR_ARTEN; ++k)
-    t.push_back(icon(EDITOR_ICON_SPEICHERN + k, kBildSpeichern + k, 22 + 152 * k, 454, 140, 24, 2, &speichern_klick,
-                     speichern[k]));
-  Menue_Icon neu = icon(
-      EDITOR_ICON_NEUE_LIGA, kBildNeueLiga, 250, 68, 30, 25, 11, nullptr,
-      "Fügen Sie eine neue Liga ein, indem Sie^ldas Liga-Symbol auf einer Liga-Ebene fallenlassen."_w);
-  neu.flags |= ICON_ZIEHBAR;
-  neu.move = &neue_liga_move;
-  t.push_back(neu);
-  t.push_back(icon(EDITOR_ICON_MUELL, kBildMuell, 250, 230, 30, 30, 2, nullptr, nullptr));
-  Menue_Icon anzahl = icon(EDITOR_ICON_ANZAHL, kBildAnzahl, 250, 110, 30, 25, 2, &anzahl_klick, nullptr);
-  anzahl.refresh_prozedur = &anzahl_refresh;
-  t.push_back(anzahl);
-  Menue_Icon details = icon(EDITOR_ICON_DETAILS, kBildDetails, 292, 68, 300, 198, 2, nullptr, nullptr);
-  details.status = STATUS_SPAET;
-  details.flags |= ICON_OHNE_MAUS;
-  details.refresh_prozedur = &details_refresh;
-  t.push_back(details);
-  Menue_Icon ampel = icon(EDITOR_ICON_AMPEL, kBildAmpel, 600, 68, 30, 64, 2, nullptr,
-                          "Grün = Config-Files \"passen\" zusammen^lRot = passen noch nicht zusammen"_w);
-  ampel.status = STATUS_SPAET;
-  ampel.refresh_prozedur = &ampel_refresh;
-  t.push_back(ampel);
-  t.push_back(Menue_Icon{});
-  return t;
+  return Icon_Tabelle({
+      // clang-format off
+      {.nummer = kHintergrund, .bild = kBildHintergrund, .x = 0, .y = 0, .w = 640, .h = 480, .ebene = 0,
+       .flags = ICON_OHNE_MAUS},
+      {.nummer = EDITOR_ICON_EBENE, .bild = kBildReihe, .x = 10, .y = kReiheY[0], .w = 230, .h = 33,
+       .info = "Oberste Liga-Ebene"},
+      {.nummer = EDITOR_ICON_EBENE + 1, .bild = kBildReihe + 1, .x = 10, .y = kReiheY[1], .w = 230, .h = 33,
+       .info = "Zweite Liga-Ebene"},
+      {.nummer = EDITOR_ICON_EBENE + 2, .bild = kBildReihe + 2, .x = 10, .y = kReiheY[2], .w = 230, .h = 33,
+       .info = "Dritte Liga-Ebene"},
+      {.nummer = EDITOR_ICON_EBENE + 3, .bild = kBildReihe + 3, .x = 10, .y = kReiheY[3], .w = 230, .h = 33,
+       .info = "Vierte Liga-Ebene"},
+      {.nummer = EDITOR_ICON_EBENE + 4, .bild = kBildReihe + 4, .x = 10, .y = kReiheY[4], .w = 230, .h = 33,
+       .info = "Ausländische Ligen"_w},
+      {.nummer = EDITOR_ICON_BEENDEN, .bild = kBildBeenden, .x = 478, .y = 454, .w = 140, .h = 24, .ebene = 2,
+       .status = STATUS_GLUEHEN, .klick = &beenden_klick, .info = "Editor beenden"},
+      {.nummer = EDITOR_ICON_SPEICHERN, .bild = kBildSpeichern, .x = 22, .y = 454, .w = 140, .h = 24, .ebene = 2,
+       .status = STATUS_GLUEHEN, .klick = &speichern_klick,
+       .info = "Aktuelle Spieler in die Spieler-Konfiguration speichern"},
+      {.nummer = EDITOR_ICON_SPEICHERN + 1, .bild = kBildSpeichern + 1, .x = 174, .y = 454, .w = 140, .h = 24,
+       .ebene = 2, .status = STATUS_GLUEHEN, .klick = &speichern_klick,
+       .info = "Aktuelle Teams in die Team-Konfiguration speichern"},
+      {.nummer = EDITOR_ICON_SPEICHERN + 2, .bild = kBildSpeichern + 2, .x = 326, .y = 454, .w = 140, .h = 24,
+       .ebene = 2, .status = STATUS_GLUEHEN, .klick = &speichern_klick,
+       .info = "Aktuelle Ligen in die Liga-Konfiguration speichern"},
+      {.nummer = EDITOR_ICON_NEUE_LIGA, .bild = kBildNeueLiga, .x = 250, .y = 68, .w = 30, .h = 25, .ebene = 11,
+       .flags = ICON_ZIEHBAR,
+       .info = "Fügen Sie eine neue Liga ein, indem Sie^ldas Liga-Symbol auf einer Liga-Ebene fallenlassen."_w,
+       .move = &neue_liga_move},
+      {.nummer = EDITOR_ICON_MUELL, .bild = kBildMuell, .x = 250, .y = 230, .w = 30, .h = 30, .ebene = 2},
+      {.nummer = EDITOR_ICON_ANZAHL, .bild = kBildAnzahl, .x = 250, .y = 110, .w = 30, .h = 25, .ebene = 2,
+       .status = STATUS_GLUEHEN, .klick = &anzahl_klick, .refresh = &anzahl_refresh},
+      {.nummer = EDITOR_ICON_DETAILS, .bild = kBildDetails, .x = 292, .y = 68, .w = 300, .h = 198, .ebene = 2,
+       .status = STATUS_SPAET, .flags = ICON_OHNE_MAUS, .refresh = &details_refresh},
+      {.nummer = EDITOR_ICON_AMPEL, .bild = kBildAmpel, .x = 600, .y = 68, .w = 30, .h = 64, .ebene = 2,
+       .status = STATUS_SPAET, .refresh = &ampel_refresh,
+       .info = "Grün = Config-Files \"passen\" zusammen^lRot = passen noch nicht zusammen"_w},
+      // clang-format on
+  });
 }
 
 std::vector<Menue_Icon>& tabelle() {
@@ -187,20 +178,14 @@ std::vector<Menue_Icon>& tabelle() {
 
 // The league slots stand apart: they are placed anew with every build.
 std::vector<Menue_Icon> ligen_bauen() {
-  std::vector<Menue_Icon> t;
-  for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s) {
-    Menue_Icon l = icon(EDITOR_ICON_LIGA + s, kBildFrei, 0, 0, 30, 25, 11, &liga_klick,
-                        "Dieses Symbol repräsentiert einen Wettbewerb."_w);
-    l.flags |= ICON_ZIEHBAR;
-    l.status |= STATUS_TRANSPARENT;
-    l.move = &liga_move;
-    l.refresh_prozedur = &Eingang_Pokal_Refresh;
-    l.kontext = &liga_kontext;
-    l.hilfe = &liga_hilfe;
-    t.push_back(l);
-  }
-  t.push_back(Menue_Icon{});
-  return t;
+  return Icon_Tabelle({
+      // clang-format off
+      {.nummer = EDITOR_ICON_LIGA, .bild = kBildFrei, .x = 0, .y = 0, .w = 30, .h = 25, .ebene = 11,
+       .status = STATUS_GLUEHEN | STATUS_TRANSPARENT, .flags = ICON_ZIEHBAR, .klick = &liga_klick,
+       .refresh = &Eingang_Pokal_Refresh, .hilfe = &liga_hilfe, .kontext = &liga_kontext,
+       .info = "Dieses Symbol repräsentiert einen Wettbewerb."_w, .move = &liga_move, .anzahl = EDITOR_LIGA_SLOTS},
+      // clang-format on
+  });
 }
 
 std::vector<Menue_Icon>& ligen_tabelle() {
@@ -549,15 +534,15 @@ std::vector<Menue_Icon> dialog_panel(int panel_nr, int32_t panel_bild, int feld_
                                      Menue_Icon_Prozedur feld_klick, const char* feld_info,
                                      Menue_Icon_Prozedur refresh) {
   std::vector<Menue_Icon> t;
-  Menue_Icon panel = icon(panel_nr, panel_bild, 150, 140, 309, 123, 20, nullptr, nullptr);
-  panel.flags |= ICON_ABDUNKELN;
-  panel.status = STATUS_SPAET;
-  panel.refresh_prozedur = refresh;
-  t.push_back(panel);
-  Menue_Icon feld = icon(feld_nr, kBildFeld, 170, feld_y, 270, 20, 21, feld_klick, feld_info);
-  feld.status |= STATUS_SPAET;
-  feld.refresh_prozedur = refresh;
-  t.push_back(feld);
+  // clang-format off
+  Icon_Zeilen_Anhaengen(t, {
+      {.nummer = panel_nr, .bild = panel_bild, .x = 150, .y = 140, .w = 309, .h = 123, .ebene = 20,
+       .status = STATUS_SPAET, .flags = ICON_ABDUNKELN, .refresh = refresh},
+      {.nummer = feld_nr, .bild = kBildFeld, .x = 170, .y = feld_y, .w = 270, .h = 20, .ebene = 21,
+       .status = static_cast<uint16_t>((feld_klick ? STATUS_GLUEHEN : 0) | STATUS_SPAET), .klick = feld_klick,
+       .refresh = refresh, .info = feld_info},
+  });
+  // clang-format on
   return t;
 }
 
@@ -631,7 +616,16 @@ void name_refresh(Menue_Icon* i, uint32_t) {
 std::vector<Menue_Icon> name_tabelle_bauen() {
   std::vector<Menue_Icon> t = dialog_panel(EDITOR_ICON_NAME_PANEL, kBildNamePanel, EDITOR_ICON_NAME_EINGABE, 180,
                                            &name_eingabe, "Geben Sie hier den Namen ein.", &name_refresh);
-  t.push_back(icon(EDITOR_ICON_NAME_OKAY, kBildOkay, 255, 220, 100, 30, 21, &name_okay, "Okay."));
+  Icon_Zeilen_Anhaengen(t, {{.nummer = EDITOR_ICON_NAME_OKAY,
+                             .bild = kBildOkay,
+                             .x = 255,
+                             .y = 220,
+                             .w = 100,
+                             .h = 30,
+                             .ebene = 21,
+                             .status = STATUS_GLUEHEN,
+                             .klick = &name_okay,
+                             .info = "Okay."}});
   t.push_back(Menue_Icon{});
   return t;
 }
@@ -679,25 +673,20 @@ void neu_refresh(Menue_Icon* i, uint32_t) {
 }
 
 std::vector<Menue_Icon> neu_tabelle_bauen() {
-  std::vector<Menue_Icon> t;
-  Menue_Icon panel = icon(EDITOR_ICON_NEU_PANEL, kBildNeuPanel, 150, 140, 309, 150, 20, nullptr, nullptr);
-  panel.flags |= ICON_ABDUNKELN;
-  panel.status = STATUS_SPAET;
-  panel.refresh_prozedur = &neu_refresh;
-  t.push_back(panel);
-  Menue_Icon teams = icon(EDITOR_ICON_WIPPE_TEAMS, kBildWippe, 170, 200, 130, 22, 21, &wippe_klick,
-                          "Wieviele Teams sollen neu in dieser Liga erzeugt werden ?");
-  teams.status |= STATUS_SPAET;
-  teams.refresh_prozedur = &Eingang_Wippe_Refresh;
-  t.push_back(teams);
-  Menue_Icon spieler = teams;
-  spieler.nummer = EDITOR_ICON_WIPPE_SPIELER;
-  spieler.x = 309;
-  spieler.info = "Wieviele Spieler sollen neu in diesem Team erzeugt werden ?";
-  t.push_back(spieler);
-  t.push_back(icon(EDITOR_ICON_NEU_OKAY, kBildNeuOkay, 255, 248, 100, 30, 21, &neu_okay, "Okay !"));
-  t.push_back(Menue_Icon{});
-  return t;
+  return Icon_Tabelle({
+      // clang-format off
+      {.nummer = EDITOR_ICON_NEU_PANEL, .bild = kBildNeuPanel, .x = 150, .y = 140, .w = 309, .h = 150, .ebene = 20,
+       .status = STATUS_SPAET, .flags = ICON_ABDUNKELN, .refresh = &neu_refresh},
+      {.nummer = EDITOR_ICON_WIPPE_TEAMS, .bild = kBildWippe, .x = 170, .y = 200, .w = 130, .h = 22, .ebene = 21,
+       .status = STATUS_GLUEHEN | STATUS_SPAET, .klick = &wippe_klick, .refresh = &Eingang_Wippe_Refresh,
+       .info = "Wieviele Teams sollen neu in dieser Liga erzeugt werden ?"},
+      {.nummer = EDITOR_ICON_WIPPE_SPIELER, .bild = kBildWippe, .x = 309, .y = 200, .w = 130, .h = 22, .ebene = 21,
+       .status = STATUS_GLUEHEN | STATUS_SPAET, .klick = &wippe_klick, .refresh = &Eingang_Wippe_Refresh,
+       .info = "Wieviele Spieler sollen neu in diesem Team erzeugt werden ?"},
+      {.nummer = EDITOR_ICON_NEU_OKAY, .bild = kBildNeuOkay, .x = 255, .y = 248, .w = 100, .h = 30, .ebene = 21,
+       .status = STATUS_GLUEHEN, .klick = &neu_okay, .info = "Okay !"},
+      // clang-format on
+  });
 }
 
 std::vector<Menue_Icon>& neu_tabelle() {
@@ -782,11 +771,17 @@ void dialog_refresh(Menue_Icon* i, uint32_t) {
 std::vector<Menue_Icon> dialog_tabelle_bauen() {
   std::vector<Menue_Icon> t = dialog_panel(EDITOR_ICON_DIALOG, kBildDialog, EDITOR_ICON_BESCHREIBUNG, 184,
                                            &dialog_klick, "Beschreibung der neuen Konfiguration", &dialog_refresh);
-  t.push_back(
-      icon(EDITOR_ICON_NEU, kBildNeu, 165, 214, 90, 38, 21, &dialog_klick, "Neue Konfigurationsdatei erzeugen"));
-  t.push_back(icon(EDITOR_ICON_UEBERSCHREIBEN, kBildUeberschreiben, 260, 214, 90, 38, 21, &dialog_klick,
-                   "Bestehende Konfigurationsdatei überschreiben"_w));
-  t.push_back(icon(EDITOR_ICON_ABBRECHEN, kBildAbbrechen, 355, 214, 90, 38, 21, &dialog_klick, "Abbrechen."));
+  // clang-format off
+  Icon_Zeilen_Anhaengen(t, {
+      {.nummer = EDITOR_ICON_NEU, .bild = kBildNeu, .x = 165, .y = 214, .w = 90, .h = 38, .ebene = 21,
+       .status = STATUS_GLUEHEN, .klick = &dialog_klick, .info = "Neue Konfigurationsdatei erzeugen"},
+      {.nummer = EDITOR_ICON_UEBERSCHREIBEN, .bild = kBildUeberschreiben, .x = 260, .y = 214, .w = 90, .h = 38,
+       .ebene = 21, .status = STATUS_GLUEHEN, .klick = &dialog_klick,
+       .info = "Bestehende Konfigurationsdatei überschreiben"_w},
+      {.nummer = EDITOR_ICON_ABBRECHEN, .bild = kBildAbbrechen, .x = 355, .y = 214, .w = 90, .h = 38, .ebene = 21,
+       .status = STATUS_GLUEHEN, .klick = &dialog_klick, .info = "Abbrechen."},
+  });
+  // clang-format on
   t.push_back(Menue_Icon{});
   return t;
 }

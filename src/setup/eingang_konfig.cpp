@@ -46,6 +46,7 @@
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
 #include "screens/kit/bild_wappen.h"
+#include "screens/kit/icon_tabelle.h"
 #include "setup/eingang.h"
 #include "setup/eingang_editor.h"
 #include "setup/eingang_vereine.h"
@@ -364,67 +365,41 @@ void schnell_refresh(Menue_Icon* icon, uint32_t);
 Menue_Kontextmenue* liste_menue(Menue_Icon* icon);
 Menue_Kontextmenue* config_kontext(Menue_Icon* icon);
 
-Menue_Icon knopf(int16_t nummer, int32_t bild, int16_t x, int16_t y, int16_t breite, int16_t hoehe,
-                 Menue_Icon_Prozedur klick, const char* info) {
-  Menue_Icon i;
-  i.nummer = nummer;
-  i.bild = bild;
-  i.flags = ICON_TABELLE;
-  i.x = x, i.y = y, i.breite = breite, i.hoehe = hoehe;
-  i.ebene = 2;
-  i.klick = klick;
-  i.info = info;
-  if (klick) i.status = STATUS_GLUEHEN;
-  return i;
-}
-
-std::vector<Menue_Icon> tabelle_bauen() {
-  std::vector<Menue_Icon> t;
-  t.push_back(knopf(KONFIG_ICON_HINTERGRUND, 4158, 0, 0, 640, 480, nullptr, nullptr));
-  t.back().ebene = 0;
-  t.back().flags |= ICON_OHNE_MAUS;
-  const char* const listen[3] = {"Verwendete Spieler-Konfiguration", "Verwendete Team-Konfiguration",
-                                 "Verwendete Ligen-Konfiguration"};
-  for (int art = 0; art < KONFIG_ARTEN; ++art) {
-    Menue_Icon l = knopf(static_cast<int16_t>(KONFIG_ICON_SPIELER + art), 4159, 40, static_cast<int16_t>(96 + 60 * art),
-                         400, 52, &liste_klick, listen[art]);
-    l.status |= STATUS_SPAET;
-    l.refresh_prozedur = &Eingang_Konfig_Liste_Refresh;
-    l.kontext = &config_kontext;
-    t.push_back(l);
-  }
-  Menue_Icon ampel = knopf(KONFIG_ICON_AMPEL, 4160, 470, 112, 30, 64, nullptr, nullptr);
-  ampel.status = STATUS_SPAET;
-  ampel.refresh_prozedur = &ampel_refresh;
-  t.push_back(ampel);
-  t.push_back(
-      knopf(KONFIG_ICON_LADEN, 4161, 470, 200, 130, 40, &laden_klick, "Die gewählten Konfigurationsdateien laden"_w));
-  Menue_Icon optionen = knopf(KONFIG_ICON_START_OPTIONEN, 4155, 40, 300, 180, 40, &optionen_klick, "Start-Optionen");
-  optionen.kontext = &Eingang_Startoptionen_Kontextmenue;
-  t.push_back(optionen);
-  Menue_Icon schnell = knopf(
-      KONFIG_ICON_SCHNELLSPIEL, 4156, 240, 300, 180, 40, &schnell_klick,
-      "Mit diesem Button aktivieren Sie den Schnell-Spiel-Modus,^ldurch den alle Ligen, in denen "
-      "Sie nicht^lteilnehmen, stark beschleunigt werden.");
-  schnell.status |= STATUS_SPAET;
-  schnell.refresh_prozedur = &schnell_refresh;
-  t.push_back(schnell);
-  t.push_back(
-      knopf(KONFIG_ICON_WEITER, 4157, 458, 424, 160, 40, &weiter_klick, "Die Start-Einstellungen beenden (Weiter!)"));
-  // The scenarios of the scenario folder, as a list that opens from a panel
-  // drawn with its text.
-  Menue_Icon szenario = knopf(KONFIG_ICON_SZENARIO, -1, 40, 360, 180, 40, &szenario_klick,
-                              "Ein Szenario (eine Mission) spielen");
-  szenario.flags |= ICON_TEXT_MITTE;
-  szenario.fuellung = 20;
-  szenario.daten = const_cast<char*>("Szenarien");
-  t.push_back(szenario);
-  t.push_back(Menue_Icon{});
-  return t;
-}
-
+// Buttons with a click procedure glow under the mouse.
 std::vector<Menue_Icon>& tabelle() {
-  static std::vector<Menue_Icon> t = tabelle_bauen();
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = KONFIG_ICON_HINTERGRUND, .bild = 4158, .x = 0, .y = 0, .w = 640, .h = 480, .ebene = 0,
+       .flags = ICON_OHNE_MAUS},
+      {.nummer = KONFIG_ICON_SPIELER, .bild = 4159, .x = 40, .y = 96, .w = 400, .h = 52, .ebene = 2,
+       .status = STATUS_GLUEHEN | STATUS_SPAET, .klick = &liste_klick, .refresh = &Eingang_Konfig_Liste_Refresh,
+       .kontext = &config_kontext, .info = "Verwendete Spieler-Konfiguration"},
+      {.nummer = KONFIG_ICON_SPIELER + 1, .bild = 4159, .x = 40, .y = 156, .w = 400, .h = 52, .ebene = 2,
+       .status = STATUS_GLUEHEN | STATUS_SPAET, .klick = &liste_klick, .refresh = &Eingang_Konfig_Liste_Refresh,
+       .kontext = &config_kontext, .info = "Verwendete Team-Konfiguration"},
+      {.nummer = KONFIG_ICON_SPIELER + 2, .bild = 4159, .x = 40, .y = 216, .w = 400, .h = 52, .ebene = 2,
+       .status = STATUS_GLUEHEN | STATUS_SPAET, .klick = &liste_klick, .refresh = &Eingang_Konfig_Liste_Refresh,
+       .kontext = &config_kontext, .info = "Verwendete Ligen-Konfiguration"},
+      {.nummer = KONFIG_ICON_AMPEL, .bild = 4160, .x = 470, .y = 112, .w = 30, .h = 64, .ebene = 2,
+       .status = STATUS_SPAET, .refresh = &ampel_refresh},
+      {.nummer = KONFIG_ICON_LADEN, .bild = 4161, .x = 470, .y = 200, .w = 130, .h = 40, .ebene = 2,
+       .status = STATUS_GLUEHEN, .klick = &laden_klick, .info = "Die gewählten Konfigurationsdateien laden"_w},
+      {.nummer = KONFIG_ICON_START_OPTIONEN, .bild = 4155, .x = 40, .y = 300, .w = 180, .h = 40, .ebene = 2,
+       .status = STATUS_GLUEHEN, .klick = &optionen_klick, .kontext = &Eingang_Startoptionen_Kontextmenue,
+       .info = "Start-Optionen"},
+      {.nummer = KONFIG_ICON_SCHNELLSPIEL, .bild = 4156, .x = 240, .y = 300, .w = 180, .h = 40, .ebene = 2,
+       .status = STATUS_GLUEHEN | STATUS_SPAET, .klick = &schnell_klick, .refresh = &schnell_refresh,
+       .info = "Mit diesem Button aktivieren Sie den Schnell-Spiel-Modus,^ldurch den alle Ligen, in denen "
+               "Sie nicht^lteilnehmen, stark beschleunigt werden."},
+      {.nummer = KONFIG_ICON_WEITER, .bild = 4157, .x = 458, .y = 424, .w = 160, .h = 40, .ebene = 2,
+       .status = STATUS_GLUEHEN, .klick = &weiter_klick, .info = "Die Start-Einstellungen beenden (Weiter!)"},
+      // The scenarios of the scenario folder, as a list that opens from a panel
+      // drawn with its text.
+      {.nummer = KONFIG_ICON_SZENARIO, .x = 40, .y = 360, .w = 180, .h = 40, .ebene = 2, .fuellung = 20,
+       .status = STATUS_GLUEHEN, .flags = ICON_TEXT_MITTE, .klick = &szenario_klick,
+       .info = "Ein Szenario (eine Mission) spielen", .daten = const_cast<char*>("Szenarien")},
+      // clang-format on
+  });
   return t;
 }
 
@@ -688,30 +663,18 @@ void tausch_klick(Menue_Icon*, uint32_t);
 void tausch_refresh(Menue_Icon* icon, uint32_t);
 Menue_Kontextmenue* tausch_kontext(Menue_Icon*);
 
-std::vector<Menue_Icon> tausch_tabelle_bauen() {
-  std::vector<Menue_Icon> t;
-  Menue_Icon panel = knopf(TAUSCH_ICON_PANEL, 4162, 130, 130, 380, 200, nullptr, nullptr);
-  panel.ebene = 20;
-  panel.flags |= ICON_ABDUNKELN;
-  panel.status = STATUS_SPAET;
-  panel.refresh_prozedur = &tausch_refresh;
-  t.push_back(panel);
-  Menue_Icon verein = knopf(TAUSCH_ICON_VEREIN, 4149, 160, 214, 44, 44, nullptr,
-                            "Mit diesem Verein tauschen Sie die Liga");
-  verein.ebene = 21;
-  verein.status = STATUS_SPAET;
-  verein.refresh_prozedur = &tausch_refresh;
-  verein.kontext = &tausch_kontext;
-  t.push_back(verein);
-  Menue_Icon k = knopf(TAUSCH_ICON_KNOPF, 4163, 330, 282, 160, 36, &tausch_klick, "Tausch vollziehen !");
-  k.ebene = 21;
-  t.push_back(k);
-  t.push_back(Menue_Icon{});
-  return t;
-}
-
 std::vector<Menue_Icon>& tausch_tabelle() {
-  static std::vector<Menue_Icon> t = tausch_tabelle_bauen();
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = TAUSCH_ICON_PANEL, .bild = 4162, .x = 130, .y = 130, .w = 380, .h = 200, .ebene = 20,
+       .status = STATUS_SPAET, .flags = ICON_ABDUNKELN, .refresh = &tausch_refresh},
+      {.nummer = TAUSCH_ICON_VEREIN, .bild = 4149, .x = 160, .y = 214, .w = 44, .h = 44, .ebene = 21,
+       .status = STATUS_SPAET, .refresh = &tausch_refresh, .kontext = &tausch_kontext,
+       .info = "Mit diesem Verein tauschen Sie die Liga"},
+      {.nummer = TAUSCH_ICON_KNOPF, .bild = 4163, .x = 330, .y = 282, .w = 160, .h = 36, .ebene = 21,
+       .status = STATUS_GLUEHEN, .klick = &tausch_klick, .info = "Tausch vollziehen !"},
+      // clang-format on
+  });
   return t;
 }
 

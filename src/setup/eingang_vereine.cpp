@@ -28,6 +28,8 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_modify.h"
 #include "screens/kit/bild_wappen.h"
+#include "screens/kit/eingang_farben.h"
+#include "screens/kit/icon_tabelle.h"
 #include "setup/eingang.h"
 #include "setup/eingang_editor.h"
 #include "setup/eingang_ligasystem.h"
@@ -116,14 +118,9 @@ bool frage(const char* text, const char* ja, const char* nein) {
 
 bool ist_pseudo_team(int team) { return team >= 0 && (team == Team_Transfermarkt() || team == Team_Jugendteam()); }
 
-Farbe_16 gold() { return Grafik_Farbe_256(232, 184, 48); }
+using eingang_farben::gold;
 
-void rahmen(Bitmap* b, int x, int y, int w, int h, Farbe_16 c) {
-  Bitmap_Rechteck_Fuellen(b, x, y, w, 1, c);
-  Bitmap_Rechteck_Fuellen(b, x, y + h - 1, w, 1, c);
-  Bitmap_Rechteck_Fuellen(b, x, y, 1, h, c);
-  Bitmap_Rechteck_Fuellen(b, x + w - 1, y, 1, h, c);
-}
+using seiten::rahmen_bei;
 
 Bitmap* seite_fuer(Menue_Icon* i) { return i && !(i->status & STATUS_AUS) ? Menue_Screen_Seite() : nullptr; }
 
@@ -147,64 +144,47 @@ Menue_Move_Struktur wappen_move, spieler_move;
 Bitmap* wappen_bild = nullptr;   // the picture a dragged crest shows
 Bitmap* spieler_bild = nullptr;  // ... and a dragged player
 
-Menue_Icon knopf(int nummer, int32_t bild, int x, int y, int breite, int hoehe, const char* info) {
-  Menue_Icon i;
-  i.nummer = static_cast<int16_t>(nummer);
-  i.bild = bild;
-  i.flags = ICON_TABELLE;
-  i.x = static_cast<int16_t>(x), i.y = static_cast<int16_t>(y);
-  i.breite = static_cast<int16_t>(breite), i.hoehe = static_cast<int16_t>(hoehe);
-  i.ebene = 2;
-  i.klick = &schalter_klick;
-  i.status = STATUS_GLUEHEN;
-  i.info = info;
-  i.refresh_prozedur = &schalter_refresh;
-  return i;
+// The switches glow under the mouse: the categories, the pools and the
+// player groups, each with its own picture and help text.
+Icon_Zeile schalter(int nummer, int32_t bild, int x, int y, int breite, const char* info) {
+  return {.nummer = nummer,
+          .bild = bild,
+          .x = x,
+          .y = y,
+          .w = breite,
+          .h = 22,
+          .ebene = 2,
+          .status = STATUS_GLUEHEN,
+          .klick = &schalter_klick,
+          .refresh = &schalter_refresh,
+          .info = info};
 }
 
 std::vector<Menue_Icon> feste_bauen() {
-  std::vector<Menue_Icon> t;
-  Menue_Icon reihen = knopf(VEREINE_ICON_REIHEN, kBildReihen, 6, 330, 628, 120, nullptr);
-  reihen.klick = nullptr;
-  reihen.status = 0;
-  reihen.ebene = 1;
-  reihen.flags |= ICON_OHNE_MAUS;
-  reihen.refresh_prozedur = &reihen_refresh;
-  t.push_back(reihen);
+  std::vector<Menue_Icon> t = {Icon_Aus_Zeile({.nummer = VEREINE_ICON_REIHEN,
+                                               .bild = kBildReihen,
+                                               .x = 6,
+                                               .y = 330,
+                                               .w = 628,
+                                               .h = 120,
+                                               .flags = ICON_OHNE_MAUS,
+                                               .refresh = &reihen_refresh})};
   for (int k = 0; k < 3; ++k) {
-    Menue_Icon i = knopf(VEREINE_ICON_KATEGORIE + k, kBildKategorie + k, 12 + 92 * k, 278, 88, 22, kKategorieInfo[k]);
+    Icon_Zeile i = schalter(VEREINE_ICON_KATEGORIE + k, kBildKategorie + k, 12 + 92 * k, 278, 88, kKategorieInfo[k]);
     i.kontext = &kategorie_kontext;
-    t.push_back(i);
+    t.push_back(Icon_Aus_Zeile(i));
   }
   for (int p = 0; p < VEREINE_POOLS; ++p)
-    t.push_back(knopf(VEREINE_ICON_POOL + p, kBildPool + p, 12 + 30 * p, 304, 26, 22, kPoolInfo[p]));
+    t.push_back(Icon_Aus_Zeile(schalter(VEREINE_ICON_POOL + p, kBildPool + p, 12 + 30 * p, 304, 26, kPoolInfo[p])));
   for (int g = 0; g < 4; ++g)
-    t.push_back(knopf(VEREINE_ICON_GRUPPE + g, kBildGruppe + g, 318 + 30 * g, 304, 26, 22, kGruppenInfo[g]));
+    t.push_back(
+        Icon_Aus_Zeile(schalter(VEREINE_ICON_GRUPPE + g, kBildGruppe + g, 318 + 30 * g, 304, 26, kGruppenInfo[g])));
   t.push_back(Menue_Icon{});
   return t;
 }
 
 std::vector<Menue_Icon>& feste() {
   static std::vector<Menue_Icon> t = feste_bauen();
-  return t;
-}
-
-std::vector<Menue_Icon> reihe_bauen(bool wappen) {
-  std::vector<Menue_Icon> t;
-  const int n = wappen ? VEREINE_MAX_WAPPEN : VEREINE_MAX_SPIELER;
-  for (int k = 0; k < n; ++k) {
-    Menue_Icon i;
-    i.nummer = static_cast<int16_t>((wappen ? VEREINE_ICON_WAPPEN : VEREINE_ICON_SPIELER) + k);
-    i.flags = ICON_TABELLE;
-    i.ebene = 11;
-    i.status = STATUS_GLUEHEN | STATUS_TRANSPARENT | STATUS_SPAET;
-    i.hoehe = static_cast<int16_t>(wappen ? kWappenHoehe : kSpielerHoehe);
-    i.refresh_prozedur = wappen ? &wappen_refresh : &spieler_refresh;
-    i.hilfe = wappen ? &wappen_hilfe : &spieler_hilfe;
-    i.klick = wappen ? &wappen_klick : nullptr;
-    t.push_back(i);
-  }
-  t.push_back(Menue_Icon{});
   return t;
 }
 
@@ -224,21 +204,37 @@ void hilfe_refresh(Menue_Icon* i, uint32_t) {
 }
 
 Menue_Icon& hilfe_icon() {
-  static Menue_Icon i = [] {
-    Menue_Icon h = seiten::eintrag(VEREINE_ICON_HILFE, 175, 170, 250, 49, &hilfe_refresh);
-    h.ebene = 15;
-    h.flags |= ICON_OHNE_MAUS;
-    return h;
-  }();
+  static Menue_Icon i = Icon_Aus_Zeile({.nummer = VEREINE_ICON_HILFE,
+                                        .x = 175,
+                                        .y = 170,
+                                        .w = 250,
+                                        .h = 49,
+                                        .ebene = 15,
+                                        .fuellung = 23,
+                                        .flags = ICON_OHNE_MAUS,
+                                        .refresh = &hilfe_refresh});
   return i;
 }
 
+// The rows of crests and players: placed where they are shown, drawn late.
 std::vector<Menue_Icon>& wappen_icons() {
-  static std::vector<Menue_Icon> t = reihe_bauen(true);
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = VEREINE_ICON_WAPPEN, .h = kWappenHoehe, .ebene = 11,
+       .status = STATUS_GLUEHEN | STATUS_TRANSPARENT | STATUS_SPAET, .klick = &wappen_klick, .refresh = &wappen_refresh,
+       .hilfe = &wappen_hilfe, .anzahl = VEREINE_MAX_WAPPEN},
+      // clang-format on
+  });
   return t;
 }
 std::vector<Menue_Icon>& spieler_icons() {
-  static std::vector<Menue_Icon> t = reihe_bauen(false);
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = VEREINE_ICON_SPIELER, .h = kSpielerHoehe, .ebene = 11,
+       .status = STATUS_GLUEHEN | STATUS_TRANSPARENT | STATUS_SPAET, .refresh = &spieler_refresh,
+       .hilfe = &spieler_hilfe, .anzahl = VEREINE_MAX_SPIELER},
+      // clang-format on
+  });
   return t;
 }
 
@@ -305,8 +301,8 @@ void schalter_refresh(Menue_Icon* i, uint32_t) {
   else if (i->nummer >= VEREINE_ICON_GRUPPE && i->nummer < VEREINE_ICON_GRUPPE + 4)
     an = z.gruppe[i->nummer - VEREINE_ICON_GRUPPE];
   if (an)
-    rahmen(seite, i->x, i->y, i->breite, i->hoehe, gold()),
-        rahmen(seite, i->x + 1, i->y + 1, i->breite - 2, i->hoehe - 2, gold());
+    rahmen_bei(seite, i->x, i->y, i->breite, i->hoehe, gold()),
+        rahmen_bei(seite, i->x + 1, i->y + 1, i->breite - 2, i->hoehe - 2, gold());
 }
 
 void reihen_refresh(Menue_Icon* i, uint32_t) {
@@ -328,7 +324,7 @@ void wappen_refresh(Menue_Icon* i, uint32_t) {
   if (seite == nullptr || k < 0 || k >= z.wappen_anzahl) return;
   const int team = z.wappen_team[k];
   Bild_Wappen_Zeichnen(team, seite, i->x, i->y, 1, i->breite, std::min<int>(i->breite, kWappenHoehe));
-  if (team == z.team) rahmen(seite, i->x, i->y, i->breite, i->hoehe, gold());
+  if (team == z.team) rahmen_bei(seite, i->x, i->y, i->breite, i->hoehe, gold());
 }
 
 void spieler_refresh(Menue_Icon* i, uint32_t) {
@@ -341,7 +337,7 @@ void spieler_refresh(Menue_Icon* i, uint32_t) {
   static const int kFarben[4][3] = {{220, 170, 40}, {60, 120, 220}, {60, 170, 80}, {210, 70, 60}};
   const int* f = kFarben[gruppe_von(spnr)];
   Bitmap_Rechteck_Fuellen(seite, i->x, i->y, i->breite, i->hoehe, Grafik_Farbe_256(f[0], f[1], f[2]));
-  rahmen(seite, i->x, i->y, i->breite, i->hoehe, Grafik_Farbe_256(240, 238, 222));
+  rahmen_bei(seite, i->x, i->y, i->breite, i->hoehe, Grafik_Farbe_256(240, 238, 222));
   if (font && i->breite >= 20) {
     const int nummer = Spieler_Wert(SP_RUECKENNUMMER, spnr, 0, WERT_LESEN);
     Text_Ausgabe(seite, font, "^c%05d%d", i->x + 3, i->y + 14, static_cast<int>(Grafik_Farbe(15, 15, 15)),
@@ -421,7 +417,7 @@ void wappen_zieh_start(Menue_Icon* i, Bitmap* bild) {
 void spieler_zieh_start(Menue_Icon* i, Bitmap* bild) {
   if (bild == nullptr) return;
   Bitmap_Rechteck_Fuellen(bild, 0, 0, bild->breite, bild->hoehe, Grafik_Farbe_256(232, 184, 48));
-  rahmen(bild, 0, 0, bild->breite, bild->hoehe, Grafik_Farbe_256(240, 238, 222));
+  rahmen_bei(bild, 0, 0, bild->breite, bild->hoehe, Grafik_Farbe_256(240, 238, 222));
   (void)i;
 }
 

@@ -26,6 +26,7 @@
 #include "season/wettbewerb_spielplan.h"
 #include "screens/kit/bild_wappen.h"
 #include "screens/kit/manager_kopf.h"
+#include "screens/kit/seiten_zeichnen.h"
 
 namespace {
 
@@ -55,11 +56,9 @@ void klang_stoppen() {
   klang = -1;
 }
 
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
-Farbe_16 gold() { return farbe(240, 200, 60); }
-Farbe_16 blass() { return farbe(220, 226, 240); }
+using seiten::blass;
+using seiten::farbe;
+using seiten::gold;
 Farbe_16 blau() { return farbe(22, 34, 86); }
 Farbe_16 rot() { return farbe(224, 84, 72); }
 

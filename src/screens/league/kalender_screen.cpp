@@ -13,6 +13,8 @@
 #include "league/kalender_spalten.h"
 #include "screens/league/ligen_tabelle.h"
 #include "screens/league/ligen_tabelle_intern.h"
+#include "screens/kit/icon_tabelle.h"
+#include "screens/kit/seiten_zeichnen.h"
 #include "menu/liste_popup.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
@@ -51,15 +53,13 @@ struct Zustand {
 };
 Zustand z;
 
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
-Farbe_16 gold() { return farbe(240, 200, 60); }
-Farbe_16 blass() { return farbe(220, 226, 240); }
+using seiten::blass;
+using seiten::farbe;
+using seiten::gold;
 Farbe_16 dunkel() { return farbe(14, 24, 64); }
 
 void refresh(int nummer) { Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer); }
-void zeigen() { Menue_Screen_Refresh(0, 0, -1, -1); }
+using seiten::zeigen;
 
 bool schaltsaison() {
   // A season of 366 days still has 30 June on its 366th day.
@@ -456,23 +456,14 @@ void planung_refresh(Menue_Icon* icon, uint32_t) {
 void tabelle_knopf_klick(Menue_Icon*, uint32_t) { Menue_Untermenue_Fuenf(LIGA_ICON_TABELLE_MENUE, 0); }
 
 std::vector<Menue_Icon>& planung() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    Menue_Icon tabelle = Menue_Icon_Tabelleneintrag(KALENDER_ICON_TABELLE_KNOPF, -1, 603, 202, 34, 34, 2);
-    tabelle.fuellung = 23;
-    tabelle.refresh_prozedur = &planung_refresh;
-    tabelle.klick = &tabelle_knopf_klick;
-    tabelle.info = "Tabelle & Paarungen";
-    v.push_back(tabelle);
-    Menue_Icon kalender = Menue_Icon_Tabelleneintrag(KALENDER_ICON_MENUE, -1, 603, 238, 34, 34, 2);
-    kalender.fuellung = 23;
-    kalender.refresh_prozedur = &planung_refresh;
-    kalender.klick = &Kalender_Screen_Prozedur;
-    kalender.info = "Kalender";
-    v.push_back(kalender);
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = KALENDER_ICON_TABELLE_KNOPF, .x = 603, .y = 202, .w = 34, .h = 34, .ebene = 2, .fuellung = 23,
+       .klick = &tabelle_knopf_klick, .refresh = &planung_refresh, .info = "Tabelle & Paarungen"},
+      {.nummer = KALENDER_ICON_MENUE, .x = 603, .y = 238, .w = 34, .h = 34, .ebene = 2, .fuellung = 23,
+       .klick = &Kalender_Screen_Prozedur, .refresh = &planung_refresh, .info = "Kalender"},
+      // clang-format on
+  });
   return t;
 }
 
@@ -480,51 +471,28 @@ constexpr const char* kInfoLupe = "Lupe: jeden Tag einzeln zeigen";
 constexpr const char* kInfoSpalten = "Linke Maustaste: Tabelle des Wettbewerbs, rechte Maustaste: Termine und Spiele"_w;
 
 std::vector<Menue_Icon>& haupt() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    Menue_Icon panel = Menue_Icon_Tabelleneintrag(KALENDER_ICON_PANEL, LIGA_BILD_PANEL, 0, 40, 596, 400, 0);
-    panel.flags |= ICON_OHNE_MAUS;
-    v.push_back(panel);
-    // The table's calendar buttons stand right of the title (from x 197).
-    Menue_Icon titel = Menue_Icon_Tabelleneintrag(KALENDER_ICON_TITEL, -1, 8, 46, 185, 18, 1);
-    titel.fuellung = 23;
-    titel.flags |= ICON_OHNE_MAUS;
-    titel.refresh_prozedur = &titel_refresh;
-    v.push_back(titel);
-    Menue_Icon lupe = Menue_Icon_Tabelleneintrag(KALENDER_ICON_LUPE, -1, 508, 44, 80, 20, 1);
-    lupe.fuellung = 23;
-    lupe.refresh_prozedur = &knopf_refresh;
-    lupe.klick = &lupe_klick;
-    lupe.info = kInfoLupe;
-    v.push_back(lupe);
-    Menue_Icon info = Menue_Icon_Tabelleneintrag(KALENDER_ICON_INFO, -1, 8, 70, 580, 196, 1);
-    info.fuellung = 23;
-    info.flags |= ICON_OHNE_MAUS;
-    info.refresh_prozedur = &info_refresh;
-    v.push_back(info);
-    Menue_Icon spalten = Menue_Icon_Tabelleneintrag(KALENDER_ICON_SPALTEN, -1, KALENDER_STREIFEN_X, KALENDER_STREIFEN_Y,
-                                                    KALENDER_SPALTE_BREITE * KALENDER_SICHTBARE_SPALTEN,
-                                                    7 * KALENDER_ZEILE_HOEHE, 1);
-    spalten.fuellung = 23;
-    spalten.refresh_prozedur = &spalten_refresh;
-    spalten.klick = &spalten_klick;
-    spalten.hilfe = &spalten_hilfe;
-    spalten.kontext = &spalten_kontext;
-    spalten.info = kInfoSpalten;
-    v.push_back(spalten);
-    for (int n : {KALENDER_ICON_LINKS, KALENDER_ICON_RECHTS}) {
-      const int x = n == KALENDER_ICON_LINKS
-                        ? 2
-                        : KALENDER_STREIFEN_X + KALENDER_SPALTE_BREITE * KALENDER_SICHTBARE_SPALTEN + 2;
-      Menue_Icon pfeil = Menue_Icon_Tabelleneintrag(n, -1, x, KALENDER_STREIFEN_Y, 14, 7 * KALENDER_ZEILE_HOEHE, 1);
-      pfeil.fuellung = 23;
-      pfeil.refresh_prozedur = &knopf_refresh;
-      pfeil.klick = &blaettern_klick;
-      v.push_back(pfeil);
-    }
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  constexpr int streifen_breite = KALENDER_SPALTE_BREITE * KALENDER_SICHTBARE_SPALTEN;
+  constexpr int streifen_hoehe = 7 * KALENDER_ZEILE_HOEHE;
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = KALENDER_ICON_PANEL, .bild = LIGA_BILD_PANEL, .x = 0, .y = 40, .w = 596, .h = 400, .ebene = 0,
+       .flags = ICON_OHNE_MAUS},
+      // The table's calendar buttons stand right of the title (from x 197).
+      {.nummer = KALENDER_ICON_TITEL, .x = 8, .y = 46, .w = 185, .h = 18, .fuellung = 23, .flags = ICON_OHNE_MAUS,
+       .refresh = &titel_refresh},
+      {.nummer = KALENDER_ICON_LUPE, .x = 508, .y = 44, .w = 80, .h = 20, .fuellung = 23,
+       .klick = &lupe_klick, .refresh = &knopf_refresh, .info = kInfoLupe},
+      {.nummer = KALENDER_ICON_INFO, .x = 8, .y = 70, .w = 580, .h = 196, .fuellung = 23, .flags = ICON_OHNE_MAUS,
+       .refresh = &info_refresh},
+      {.nummer = KALENDER_ICON_SPALTEN, .x = KALENDER_STREIFEN_X, .y = KALENDER_STREIFEN_Y, .w = streifen_breite,
+       .h = streifen_hoehe, .fuellung = 23, .klick = &spalten_klick, .refresh = &spalten_refresh,
+       .hilfe = &spalten_hilfe, .kontext = &spalten_kontext, .info = kInfoSpalten},
+      {.nummer = KALENDER_ICON_LINKS, .x = 2, .y = KALENDER_STREIFEN_Y, .w = 14, .h = streifen_hoehe, .fuellung = 23,
+       .klick = &blaettern_klick, .refresh = &knopf_refresh},
+      {.nummer = KALENDER_ICON_RECHTS, .x = KALENDER_STREIFEN_X + streifen_breite + 2, .y = KALENDER_STREIFEN_Y,
+       .w = 14, .h = streifen_hoehe, .fuellung = 23, .klick = &blaettern_klick, .refresh = &knopf_refresh},
+      // clang-format on
+  });
   return t;
 }
 

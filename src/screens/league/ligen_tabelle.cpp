@@ -16,6 +16,8 @@
 #include "league/statistik.h"
 #include "screens/league/statistik_screen.h"
 #include "screens/league/teamvergleich.h"
+#include "screens/kit/icon_tabelle.h"
+#include "screens/kit/seiten_zeichnen.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
@@ -94,15 +96,13 @@ struct Zustand {
 };
 Zustand z;
 
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
+using seiten::farbe;
 Farbe_16 kGold() { return farbe(240, 200, 60); }
 
 std::string cp(const char* utf8) { return veltra::utf8_to_cp1252(utf8); }
 
 void refresh(int nummer) { Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer); }
-void zeigen() { Menue_Screen_Refresh(0, 0, -1, -1); }
+using seiten::zeigen;
 bool split() { return knopf(LIGA_ICON_SPLIT) != 0; }
 
 // --- Procedures (declared ahead of the tables) -----------------------------------------
@@ -149,8 +149,7 @@ constexpr Option kOptionen[14] = {
     {LIGA_ICON_DETAILS, "Detaillierte Tabelle"},
 };
 
-// Help texts of the lists built in lambdas below, named here: one compiler
-// of ours fails on a converted literal inside such a lambda.
+// Help texts of the lists below in the game's code page, converted once.
 constexpr const char* kInfoSpieltag = "Hier können Sie den Spieltag einstellen"_w;
 constexpr const char* kInfoErreichbar = "Noch erreichbare Tabellenplätze"_w;
 constexpr const char* kInfoBereich = "Tabelle berechnen von Spieltag... bis Spieltag..."_w;
@@ -165,59 +164,54 @@ std::vector<Menue_Icon> haupt_bauen() {
     return texte.back().c_str();
   };
   std::vector<Menue_Icon> t;
-  Menue_Icon panel = Menue_Icon_Tabelleneintrag(ICON_PANEL, LIGA_BILD_PANEL, 0, 40, 596, 400, 0);
-  panel.flags |= ICON_OHNE_MAUS;
-  t.push_back(panel);
-  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) {
-    Menue_Icon k = Menue_Icon_Tabelleneintrag(LIGA_ICON_WETTBEWERB + i, LIGA_BILD_WETTBEWERB, 8 + 33 * i, 44, 30, 22,
-                                              1);
-    k.status = STATUS_SPAET;
-    k.refresh_prozedur = &knopf_refresh;
-    k.klick = &Ligen_Tabelle_Wettbewerb_Button_Klick;
-    k.hilfe = &wettbewerb_hilfe;
-    t.push_back(k);
-  }
-  struct Text_Knopf {
-    int nummer, bild, x, breite;
-    const char* hilfe;
-  };
-  const Text_Knopf fixtures[] = {
-      {LIGA_ICON_AKTUELL, LIGA_BILD_AKTUELL, 244, 66, "Auf aktuellen Spieltag schalten"},
-      {LIGA_ICON_NUR_TEAM, LIGA_BILD_AKTUELL + 2, 314, 90, "Nur die Spiele eines bestimmten Vereins anzeigen"},
-      {LIGA_ICON_TIPP, LIGA_BILD_AKTUELL + 4, 408, 64, "Spieltag-TIP anzeigen"},
-      {LIGA_ICON_SPLIT, LIGA_BILD_AKTUELL + 3, 476, 68, "Paarungen splitten"},
-      {LIGA_ICON_PAARUNG_DETAILS, LIGA_BILD_AKTUELL + 1, 548, 46, "Detaillierte Paarungen"}};
-  for (const Text_Knopf& f : fixtures) {
-    Menue_Icon k = Menue_Icon_Tabelleneintrag(f.nummer, f.bild, f.x, 46, f.breite, 18, 1);
-    k.status = STATUS_SPAET;
-    k.refresh_prozedur = f.nummer == LIGA_ICON_AKTUELL || f.nummer == LIGA_ICON_NUR_TEAM ? &text_knopf_refresh
-                                                                                         : &knopf_refresh;
-    k.klick = f.nummer == LIGA_ICON_AKTUELL ? &aktuell_klick : &Ligen_Tabelle_Paarungen_Optionen_Klick;
-    k.info = text(f.hilfe);
-    if (f.nummer == LIGA_ICON_NUR_TEAM) k.kontext = &nur_team_kontext;
-    t.push_back(k);
-  }
+  // clang-format off
+  Icon_Zeilen_Anhaengen(t, {
+      {.nummer = ICON_PANEL, .bild = LIGA_BILD_PANEL, .x = 0, .y = 40, .w = 596, .h = 400, .ebene = 0,
+       .flags = ICON_OHNE_MAUS},
+      {.nummer = LIGA_ICON_WETTBEWERB, .bild = LIGA_BILD_WETTBEWERB, .x = 8, .y = 44, .w = 30, .h = 22,
+       .status = STATUS_SPAET, .klick = &Ligen_Tabelle_Wettbewerb_Button_Klick, .refresh = &knopf_refresh,
+       .hilfe = &wettbewerb_hilfe, .anzahl = LIGA_WETTBEWERB_KNOEPFE, .dx = 33},
+      // The fixtures' buttons.
+      {.nummer = LIGA_ICON_AKTUELL, .bild = LIGA_BILD_AKTUELL, .x = 244, .y = 46, .w = 66, .h = 18,
+       .status = STATUS_SPAET, .klick = &aktuell_klick, .refresh = &text_knopf_refresh,
+       .info = text("Auf aktuellen Spieltag schalten")},
+      {.nummer = LIGA_ICON_NUR_TEAM, .bild = LIGA_BILD_AKTUELL + 2, .x = 314, .y = 46, .w = 90, .h = 18,
+       .status = STATUS_SPAET, .klick = &Ligen_Tabelle_Paarungen_Optionen_Klick, .refresh = &text_knopf_refresh,
+       .kontext = &nur_team_kontext, .info = text("Nur die Spiele eines bestimmten Vereins anzeigen")},
+      {.nummer = LIGA_ICON_TIPP, .bild = LIGA_BILD_AKTUELL + 4, .x = 408, .y = 46, .w = 64, .h = 18,
+       .status = STATUS_SPAET, .klick = &Ligen_Tabelle_Paarungen_Optionen_Klick, .refresh = &knopf_refresh,
+       .info = text("Spieltag-TIP anzeigen")},
+      {.nummer = LIGA_ICON_SPLIT, .bild = LIGA_BILD_AKTUELL + 3, .x = 476, .y = 46, .w = 68, .h = 18,
+       .status = STATUS_SPAET, .klick = &Ligen_Tabelle_Paarungen_Optionen_Klick, .refresh = &knopf_refresh,
+       .info = text("Paarungen splitten")},
+      {.nummer = LIGA_ICON_PAARUNG_DETAILS, .bild = LIGA_BILD_AKTUELL + 1, .x = 548, .y = 46, .w = 46, .h = 18,
+       .status = STATUS_SPAET, .klick = &Ligen_Tabelle_Paarungen_Optionen_Klick, .refresh = &knopf_refresh,
+       .info = text("Detaillierte Paarungen")},
+  });
+  // clang-format on
+  // The table options: two rows of seven, their pictures in the options' order.
   for (int i = 0; i < 14; ++i) {
-    Menue_Icon k = Menue_Icon_Tabelleneintrag(kOptionen[i].nummer, LIGA_BILD_OPTION + i, 6 + 84 * (i % 7),
-                                              410 + 15 * (i / 7), 80, 14, 1);
-    k.status = STATUS_SPAET;
-    k.refresh_prozedur = kOptionen[i].nummer == LIGA_ICON_HISTORISCH ? &text_knopf_refresh : &knopf_refresh;
-    k.klick = &Ligen_Tabelle_Optionen_Klick;
-    k.info = text(kOptionen[i].hilfe);
-    if (kOptionen[i].nummer == LIGA_ICON_HISTORISCH) k.kontext = &hist_kontext;
-    t.push_back(k);
+    const bool historisch = kOptionen[i].nummer == LIGA_ICON_HISTORISCH;
+    t.push_back(Icon_Aus_Zeile({.nummer = kOptionen[i].nummer,
+                                .bild = LIGA_BILD_OPTION + i,
+                                .x = 6 + 84 * (i % 7),
+                                .y = 410 + 15 * (i / 7),
+                                .w = 80,
+                                .h = 14,
+                                .status = STATUS_SPAET,
+                                .klick = &Ligen_Tabelle_Optionen_Klick,
+                                .refresh = historisch ? &text_knopf_refresh : &knopf_refresh,
+                                .kontext = historisch ? &hist_kontext : nullptr,
+                                .info = text(kOptionen[i].hilfe)}));
   }
-  Menue_Icon titel = Menue_Icon_Tabelleneintrag(LIGA_ICON_TABELLE_TITEL, -1, TABELLE_X, 196, ZEILEN_BREITE, 13, 1);
-  titel.fuellung = 23;
-  titel.flags |= ICON_OHNE_MAUS;
-  titel.refresh_prozedur = &titel_refresh;
-  t.push_back(titel);
-  Menue_Icon leiste = Menue_Icon_Tabelleneintrag(ICON_TABELLEN_LEISTE, -1, 588, TABELLE_Y, 8,
-                                                 ZEILE_H * TABELLE_SICHTBAR, 1);
-  leiste.fuellung = 23;
-  leiste.refresh_prozedur = &leiste_refresh;
-  leiste.info = kInfoTabelleBewegen;
-  t.push_back(leiste);
+  // clang-format off
+  Icon_Zeilen_Anhaengen(t, {
+      {.nummer = LIGA_ICON_TABELLE_TITEL, .x = TABELLE_X, .y = 196, .w = ZEILEN_BREITE, .h = 13, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &titel_refresh},
+      {.nummer = ICON_TABELLEN_LEISTE, .x = 588, .y = TABELLE_Y, .w = 8, .h = ZEILE_H * TABELLE_SICHTBAR,
+       .fuellung = 23, .refresh = &leiste_refresh, .info = kInfoTabelleBewegen},
+  });
+  // clang-format on
   t.push_back(Menue_Icon{});
   return t;
 }
@@ -229,88 +223,59 @@ std::vector<Menue_Icon>& haupt() {
 
 // The fixtures half: title, lines, their scroll bar and the match-day bar.
 std::vector<Menue_Icon>& paarungen_icons() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    Menue_Icon titel = Menue_Icon_Tabelleneintrag(LIGA_ICON_PAARUNGEN_TITEL, -1, PAARUNGEN_X, 68, 340, 13, 1);
-    titel.fuellung = 23;
-    titel.flags |= ICON_OHNE_MAUS;
-    titel.refresh_prozedur = &titel_refresh;
-    v.push_back(titel);
-    Menue_Icon blatt = Menue_Icon_Tabelleneintrag(ICON_PAARUNGEN_LEISTE, -1, 0, PAARUNGEN_Y, 5,
-                                                  ZEILE_H * PAARUNGEN_SICHTBAR, 1);
-    blatt.fuellung = 23;
-    blatt.refresh_prozedur = &leiste_refresh;
-    blatt.info = "Paarungen anzeigen";
-    v.push_back(blatt);
-    Menue_Icon spieltag = Menue_Icon_Tabelleneintrag(LIGA_ICON_SPIELTAG_LEISTE, -1, PAARUNGEN_X, 184, 340, 9, 1);
-    spieltag.fuellung = 23;
-    spieltag.refresh_prozedur = &leiste_refresh;
-    spieltag.klick = &spieltag_klick;
-    spieltag.info = kInfoSpieltag;
-    v.push_back(spieltag);
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = LIGA_ICON_PAARUNGEN_TITEL, .x = PAARUNGEN_X, .y = 68, .w = 340, .h = 13, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &titel_refresh},
+      {.nummer = ICON_PAARUNGEN_LEISTE, .x = 0, .y = PAARUNGEN_Y, .w = 5, .h = ZEILE_H * PAARUNGEN_SICHTBAR,
+       .fuellung = 23, .refresh = &leiste_refresh, .info = "Paarungen anzeigen"},
+      {.nummer = LIGA_ICON_SPIELTAG_LEISTE, .x = PAARUNGEN_X, .y = 184, .w = 340, .h = 9, .fuellung = 23,
+       .klick = &spieltag_klick, .refresh = &leiste_refresh, .info = kInfoSpieltag},
+      // clang-format on
+  });
   return t;
 }
 
 // Cup icons: the first cup stands at the right, the title of the fixtures
 // gives way to them.
 constexpr int POKAL_B = 36, POKAL_H = 13, POKAL_ABSTAND = 38, POKAL_RECHTS = PAARUNGEN_X + 340;
+
 // The calendar buttons stand on the calendar screen, in its title row right
 // of the season's name.
-std::vector<Menue_Icon> kalender_icons_bauen() {
-  std::vector<Menue_Icon> v;
-  for (int n : {LIGA_ICON_KALENDER_HINSPIEL, LIGA_ICON_KALENDER_RUECKSPIEL}) {
-    const int x = n == LIGA_ICON_KALENDER_HINSPIEL ? 197 : 272;
-    Menue_Icon k = Menue_Icon_Tabelleneintrag(n, -1, x, 48, 72, 14, 1);
-    k.fuellung = 23;
-    k.refresh_prozedur = &Ligen_Tabelle_Kalender_Button_Refresh;
-    k.klick = &Ligen_Tabelle_Kalender_Button_Klick;
-    k.info = n == LIGA_ICON_KALENDER_HINSPIEL ? "Hinspiel im Kalender anzeigen" : "Rückspiel im Kalender anzeigen"_w;
-    v.push_back(k);
-  }
-  v.push_back(Menue_Icon{});
-  return v;
-}
-
 std::vector<Menue_Icon>& kalender_icons() {
-  static std::vector<Menue_Icon> t = kalender_icons_bauen();
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = LIGA_ICON_KALENDER_HINSPIEL, .x = 197, .y = 48, .w = 72, .h = 14, .fuellung = 23,
+       .klick = &Ligen_Tabelle_Kalender_Button_Klick, .refresh = &Ligen_Tabelle_Kalender_Button_Refresh,
+       .info = "Hinspiel im Kalender anzeigen"},
+      {.nummer = LIGA_ICON_KALENDER_RUECKSPIEL, .x = 272, .y = 48, .w = 72, .h = 14, .fuellung = 23,
+       .klick = &Ligen_Tabelle_Kalender_Button_Klick, .refresh = &Ligen_Tabelle_Kalender_Button_Refresh,
+       .info = "Rückspiel im Kalender anzeigen"_w},
+      // clang-format on
+  });
   return t;
 }
 
 std::vector<Menue_Icon>& pokal_icons() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    for (int i = 0; i < LIGA_POKALE; ++i) {
-      Menue_Icon k = Menue_Icon_Tabelleneintrag(LIGA_ICON_POKAL + i, LIGA_BILD_POKAL,
-                                                POKAL_RECHTS - POKAL_B - POKAL_ABSTAND * (LIGA_POKALE - 1 - i), 68,
-                                                POKAL_B, POKAL_H, 1);
-      k.status = STATUS_SPAET;
-      k.refresh_prozedur = &pokal_refresh;
-      k.klick = &Ligen_Tabelle_Pokal_Klick;
-      k.hilfe = &pokal_hilfe;
-      v.push_back(k);
-    }
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = LIGA_ICON_POKAL, .bild = LIGA_BILD_POKAL,
+       .x = POKAL_RECHTS - POKAL_B - POKAL_ABSTAND * (LIGA_POKALE - 1), .y = 68, .w = POKAL_B, .h = POKAL_H,
+       .status = STATUS_SPAET, .klick = &Ligen_Tabelle_Pokal_Klick, .refresh = &pokal_refresh, .hilfe = &pokal_hilfe,
+       .anzahl = LIGA_POKALE, .dx = POKAL_ABSTAND},
+      // clang-format on
+  });
   return t;
 }
 
 // The group bar beside the match-day bar, for a stage of parallel groups.
 std::vector<Menue_Icon>& gruppen_icons() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    Menue_Icon g = Menue_Icon_Tabelleneintrag(LIGA_ICON_GRUPPEN_LEISTE, -1, 0, 184, 80, 9, 1);
-    g.fuellung = 23;
-    g.refresh_prozedur = &leiste_refresh;
-    g.klick = &gruppen_klick;
-    g.info = kInfoGruppe;
-    v.push_back(g);
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = LIGA_ICON_GRUPPEN_LEISTE, .x = 0, .y = 184, .w = 80, .h = 9, .fuellung = 23, .klick = &gruppen_klick,
+       .refresh = &leiste_refresh, .info = kInfoGruppe},
+      // clang-format on
+  });
   return t;
 }
 
@@ -318,18 +283,14 @@ std::vector<Menue_Icon>& gruppen_icons() {
 // by a click on the bar. Only a list longer than its window shows one.
 Menue_Scrollbar_Daten paarungen_balken, tabelle_balken;
 std::vector<Menue_Icon>& knauf_icons() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    for (int n : {LIGA_ICON_PAARUNGEN_KNAUF, LIGA_ICON_TABELLEN_KNAUF}) {
-      Menue_Icon k = Menue_Icon_Tabelleneintrag(n, -1, 0, 0, 8, KNAUF_HOEHE, 2);
-      k.fuellung = 23;
-      k.refresh_prozedur = &knauf_refresh;
-      k.info = n == LIGA_ICON_TABELLEN_KNAUF ? kInfoTabelleBewegen : "Paarungen anzeigen";
-      v.push_back(k);
-    }
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = LIGA_ICON_PAARUNGEN_KNAUF, .w = 8, .h = KNAUF_HOEHE, .ebene = 2, .fuellung = 23,
+       .refresh = &knauf_refresh, .info = "Paarungen anzeigen"},
+      {.nummer = LIGA_ICON_TABELLEN_KNAUF, .w = 8, .h = KNAUF_HOEHE, .ebene = 2, .fuellung = 23,
+       .refresh = &knauf_refresh, .info = kInfoTabelleBewegen},
+      // clang-format on
+  });
   return t;
 }
 
@@ -349,70 +310,51 @@ Rollbalken rollbalken(bool tabelle) {
 
 // The graph with its title, markers and range track.
 std::vector<Menue_Icon>& grafik_icons() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    Menue_Icon titel = Menue_Icon_Tabelleneintrag(LIGA_ICON_GRAFIK_TITEL, -1, 360, 68, 236, 13, 1);
-    titel.fuellung = 23;
-    titel.flags |= ICON_OHNE_MAUS;
-    titel.refresh_prozedur = &Ligen_Tabelle_Grafik_Titel_Refresh;
-    v.push_back(titel);
-    Menue_Icon grafik = Menue_Icon_Tabelleneintrag(LIGA_ICON_GRAFIK, LIGA_BILD_GRAFIK, 360, 80, 235, 100, 1);
-    grafik.status = STATUS_SPAET;
-    grafik.flags |= ICON_OHNE_MAUS;
-    grafik.refresh_prozedur = &Ligen_Tabelle_Tabplatzgrafik_Refresh;
-    v.push_back(grafik);
-    // One icon draws both reachable-place markers along the graph: a second
-    // icon over the same strip would clear the first one's marker with its
-    // background.
-    Menue_Icon marken = Menue_Icon_Tabelleneintrag(LIGA_ICON_MARKE_BESTER, -1, 348, 80, 12, 100, 1);
-    marken.fuellung = 23;
-    marken.status = STATUS_SPAET;
-    marken.refresh_prozedur = &Ligen_Tabelle_Erreichbare_Plaetze_Refresh;
-    marken.info = kInfoErreichbar;
-    v.push_back(marken);
-    Menue_Icon spur = Menue_Icon_Tabelleneintrag(LIGA_ICON_VON_BIS_LEISTE, -1, 360, 184, 236, 9, 1);
-    spur.fuellung = 23;
-    spur.refresh_prozedur = &leiste_refresh;
-    spur.klick = &von_bis_klick;
-    spur.info = kInfoBereich;
-    v.push_back(spur);
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = LIGA_ICON_GRAFIK_TITEL, .x = 360, .y = 68, .w = 236, .h = 13, .fuellung = 23, .flags = ICON_OHNE_MAUS,
+       .refresh = &Ligen_Tabelle_Grafik_Titel_Refresh},
+      {.nummer = LIGA_ICON_GRAFIK, .bild = LIGA_BILD_GRAFIK, .x = 360, .y = 80, .w = 235, .h = 100,
+       .status = STATUS_SPAET, .flags = ICON_OHNE_MAUS, .refresh = &Ligen_Tabelle_Tabplatzgrafik_Refresh},
+      // One icon draws both reachable-place markers along the graph: a second
+      // icon over the same strip would clear the first one's marker with its
+      // background.
+      {.nummer = LIGA_ICON_MARKE_BESTER, .x = 348, .y = 80, .w = 12, .h = 100, .fuellung = 23, .status = STATUS_SPAET,
+       .refresh = &Ligen_Tabelle_Erreichbare_Plaetze_Refresh, .info = kInfoErreichbar},
+      {.nummer = LIGA_ICON_VON_BIS_LEISTE, .x = 360, .y = 184, .w = 236, .h = 9, .fuellung = 23,
+       .klick = &von_bis_klick, .refresh = &leiste_refresh, .info = kInfoBereich},
+      // clang-format on
+  });
   return t;
 }
 
+// The table's lines, then the fixtures' lines.
 std::vector<Menue_Icon>& zeilen_icons() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    for (int i = 0; i < LIGA_TABELLENZEILEN + LIGA_PAARUNGSZEILEN; ++i) {
-      const bool tabelle = i < LIGA_TABELLENZEILEN;
-      const int n = tabelle ? LIGA_ICON_TABELLENZEILE + i : LIGA_ICON_PAARUNGSZEILE + i - LIGA_TABELLENZEILEN;
-      Menue_Icon r = Menue_Icon_Tabelleneintrag(n, -1, 0, 0, ZEILEN_BREITE, ZEILE_H, 2);
-      r.fuellung = 23;
-      r.refresh_prozedur = &zeile_refresh;
-      r.klick = &zeile_klick;
-      r.hilfe = &zeile_hilfe;
-      r.kontext = &zeile_kontext;
-      v.push_back(r);
-    }
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      // clang-format off
+      {.nummer = LIGA_ICON_TABELLENZEILE, .w = ZEILEN_BREITE, .h = ZEILE_H, .ebene = 2, .fuellung = 23,
+       .klick = &zeile_klick, .refresh = &zeile_refresh, .hilfe = &zeile_hilfe, .kontext = &zeile_kontext,
+       .anzahl = LIGA_TABELLENZEILEN},
+      {.nummer = LIGA_ICON_PAARUNGSZEILE, .w = ZEILEN_BREITE, .h = ZEILE_H, .ebene = 2, .fuellung = 23,
+       .klick = &zeile_klick, .refresh = &zeile_refresh, .hilfe = &zeile_hilfe, .kontext = &zeile_kontext,
+       .anzahl = LIGA_PAARUNGSZEILEN},
+      // clang-format on
+  });
   return t;
 }
 
 // The sub-menu entry that the frame's league tab opens.
 std::vector<Menue_Icon>& eintrag() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    Menue_Icon e = Menue_Icon_Tabelleneintrag(LIGA_ICON_TABELLE_MENUE, -1, 603, 202, 34, 34, 2);
-    e.klick = &Ligen_Tabelle_Screen_Prozedur;
-    e.info = "Tabelle & Paarungen";
-    v.push_back(e);
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      {.nummer = LIGA_ICON_TABELLE_MENUE,
+       .x = 603,
+       .y = 202,
+       .w = 34,
+       .h = 34,
+       .ebene = 2,
+       .klick = &Ligen_Tabelle_Screen_Prozedur,
+       .info = "Tabelle & Paarungen"},
+  });
   return t;
 }
 

@@ -17,6 +17,7 @@
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "screens/league/ligen_tabelle.h"
+#include "screens/kit/icon_tabelle.h"
 #include "league/statistik.h"
 #include "league/statistik_daten.h"
 #include "league/statistik_serien.h"
@@ -259,11 +260,6 @@ Menue_Kontextmenue* wappen_kontext(Menue_Icon* icon);
 const char* wappen_hilfe(Menue_Icon* icon);
 Menue_Kontextmenue* wettbewerb_kontext(Menue_Icon* icon);
 
-Menue_Icon neues_icon(int nummer, int32_t bild, int x, int y, int w, int h, uint8_t ebene) {
-  Menue_Icon i = Menue_Icon_Tabelleneintrag(nummer, bild, x, y, w, h, ebene);
-  return i;
-}
-
 constexpr const char* kInfoFertig = "Ich habe fertig !";
 constexpr const char* kInfoWappen = "Das Wappen in seiner vollen Pracht";
 constexpr const char* kInfoManager = "Der Manager des Teams";
@@ -281,121 +277,110 @@ constexpr const char* kInfoLiga =
 constexpr const char* kInfoSerien = "Hier sehen Sie bemerkenswerte Serien (...oder auch nicht) .";
 
 // The frame: background, title, header, page buttons, filters and buttons.
+std::vector<Menue_Icon> rahmen_bauen() {
+  std::vector<Menue_Icon> v;
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      {.nummer = STATISTIK_ICON_HINTERGRUND, .x = 1, .y = 40, .w = 600, .h = 440, .ebene = 20, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &hintergrund_refresh},
+      {.nummer = ICON_TITEL, .x = 83, .y = 42, .w = 418, .h = 23, .ebene = 21, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &titel_refresh},
+      {.nummer = STATISTIK_ICON_WAPPEN, .x = 12, .y = 70, .w = 43, .h = 43, .ebene = 21, .fuellung = 23,
+       .refresh = &wappen_refresh, .hilfe = &wappen_hilfe, .kontext = &wappen_kontext, .info = kInfoWappen},
+      {.nummer = ICON_MANAGER, .x = 552, .y = 70, .w = 30, .h = 40, .ebene = 21, .fuellung = 23,
+       .refresh = &manager_refresh, .info = kInfoManager},
+      {.nummer = ICON_WETTBEWERB_ZEILE, .x = 68, .y = 70, .w = 459, .h = 12, .ebene = 21, .fuellung = 23,
+       .refresh = &kopfzeile_refresh, .info = kInfoWettbewerb},
+      {.nummer = ICON_ERREICHBAR, .x = 68, .y = 83, .w = 459, .h = 12, .ebene = 21, .fuellung = 23,
+       .refresh = &kopfzeile_refresh, .info = kInfoErreichbar},
+      {.nummer = ICON_PROGNOSE, .x = 68, .y = 97, .w = 459, .h = 12, .ebene = 21, .fuellung = 23,
+       .refresh = &kopfzeile_refresh, .info = kInfoPrognose},
+  });
+  // clang-format on
+  for (int s = 0; s < STATISTIK_SEITEN; ++s)
+    v.push_back(Icon_Aus_Zeile({.nummer = STATISTIK_ICON_SEITE + s,
+                                .bild = STATISTIK_BILD_SEITE + s,
+                                .x = 455,
+                                .y = 129 + 23 * s,
+                                .w = 30,
+                                .h = 20,
+                                .ebene = 22,
+                                .status = STATUS_SPAET,
+                                .klick = &seiten_klick,
+                                .refresh = &knopf_refresh,
+                                .info = Statistik_Seiten_Namen[s]}));
+  // clang-format off
+  Icon_Zeilen_Anhaengen(v, {
+      // The two gold rules: under the title and down the left beside the pages.
+      {.nummer = ICON_ZIER_OBEN, .bild = STATISTIK_BILD_ZIER_OBEN, .x = 60, .y = 64, .w = 480, .h = 5, .ebene = 21,
+       .status = STATUS_TRANSPARENT, .flags = ICON_OHNE_MAUS},
+      {.nummer = ICON_ZIER_LINKS, .bild = STATISTIK_BILD_ZIER_LINKS, .x = 2, .y = 116, .w = 5, .h = 320, .ebene = 21,
+       .status = STATUS_TRANSPARENT, .flags = ICON_OHNE_MAUS},
+      {.nummer = STATISTIK_ICON_ZURUECK, .bild = STATISTIK_BILD_ZURUECK, .x = 468, .y = 450, .w = 40, .h = 25,
+       .ebene = 22, .status = STATUS_SPAET, .klick = &blaettern_klick, .refresh = &knopf_refresh, .info = kInfoZurueck},
+      {.nummer = STATISTIK_ICON_VOR, .bild = STATISTIK_BILD_VOR, .x = 508, .y = 450, .w = 40, .h = 25, .ebene = 22,
+       .status = STATUS_SPAET, .klick = &blaettern_klick, .refresh = &knopf_refresh, .info = kInfoVor},
+      {.nummer = STATISTIK_ICON_FERTIG, .bild = STATISTIK_BILD_FERTIG, .x = 553, .y = 450, .w = 40, .h = 25,
+       .ebene = 22, .status = STATUS_SPAET, .klick = &fertig_klick, .refresh = &knopf_refresh, .info = kInfoFertig},
+      {.nummer = STATISTIK_ICON_HEIM, .bild = STATISTIK_BILD_HEIM, .x = 15, .y = 453, .w = 140, .h = 10, .ebene = 22,
+       .status = STATUS_SPAET, .klick = &filter_klick, .refresh = &knopf_refresh, .info = kInfoHeim},
+      {.nummer = STATISTIK_ICON_AUSWAERTS, .bild = STATISTIK_BILD_AUSWAERTS, .x = 155, .y = 453, .w = 140, .h = 10,
+       .ebene = 22, .status = STATUS_SPAET, .klick = &filter_klick, .refresh = &knopf_refresh, .info = kInfoAuswaerts},
+      {.nummer = STATISTIK_ICON_WETTBEWERB, .bild = STATISTIK_BILD_WETTBEWERB, .x = 328, .y = 446, .w = 40, .h = 30,
+       .ebene = 22, .status = STATUS_SPAET, .klick = &wettbewerb_klick, .refresh = &knopf_refresh,
+       .kontext = &wettbewerb_kontext, .info = kInfoLiga},
+  });
+  // clang-format on
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
 std::vector<Menue_Icon>& rahmen() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    Menue_Icon h = neues_icon(STATISTIK_ICON_HINTERGRUND, -1, 1, 40, 600, 440, 20);
-    h.fuellung = 23;
-    h.flags |= ICON_OHNE_MAUS;
-    h.refresh_prozedur = &hintergrund_refresh;
-    v.push_back(h);
-    Menue_Icon titel = neues_icon(ICON_TITEL, -1, 83, 42, 418, 23, 21);
-    titel.fuellung = 23;
-    titel.flags |= ICON_OHNE_MAUS;
-    titel.refresh_prozedur = &titel_refresh;
-    v.push_back(titel);
-    Menue_Icon w = neues_icon(STATISTIK_ICON_WAPPEN, -1, 12, 70, 43, 43, 21);
-    w.fuellung = 23;
-    w.refresh_prozedur = &wappen_refresh;
-    w.info = kInfoWappen;
-    w.kontext = &wappen_kontext;
-    w.hilfe = &wappen_hilfe;
-    v.push_back(w);
-    Menue_Icon m = neues_icon(ICON_MANAGER, -1, 552, 70, 30, 40, 21);
-    m.fuellung = 23;
-    m.refresh_prozedur = &manager_refresh;
-    m.info = kInfoManager;
-    v.push_back(m);
-    const struct {
-      int nummer, y;
-      const char* info;
-    } kopf[3] = {{ICON_WETTBEWERB_ZEILE, 70, kInfoWettbewerb},
-                 {ICON_ERREICHBAR, 83, kInfoErreichbar},
-                 {ICON_PROGNOSE, 97, kInfoPrognose}};
-    for (const auto& k : kopf) {
-      Menue_Icon i = neues_icon(k.nummer, -1, 68, k.y, 459, 12, 21);
-      i.fuellung = 23;
-      i.refresh_prozedur = &kopfzeile_refresh;
-      i.info = k.info;
-      v.push_back(i);
-    }
-    for (int s = 0; s < STATISTIK_SEITEN; ++s) {
-      Menue_Icon k = neues_icon(STATISTIK_ICON_SEITE + s, STATISTIK_BILD_SEITE + s, 455, 129 + 23 * s, 30, 20, 22);
-      k.status = STATUS_SPAET;
-      k.refresh_prozedur = &knopf_refresh;
-      k.klick = &seiten_klick;
-      k.info = Statistik_Seiten_Namen[s];
-      v.push_back(k);
-    }
-    // The two gold rules: under the title and down the left beside the pages.
-    const struct {
-      int nummer, bild, x, y, w, h;
-    } zier[2] = {{ICON_ZIER_OBEN, STATISTIK_BILD_ZIER_OBEN, 60, 64, 480, 5},
-                 {ICON_ZIER_LINKS, STATISTIK_BILD_ZIER_LINKS, 2, 116, 5, 320}};
-    for (const auto& k : zier) {
-      Menue_Icon i = neues_icon(k.nummer, k.bild, k.x, k.y, k.w, k.h, 21);
-      i.status = STATUS_TRANSPARENT;
-      i.flags |= ICON_OHNE_MAUS;
-      v.push_back(i);
-    }
-    const struct {
-      int nummer, bild, x, y, w, h;
-      const char* info;
-      Menue_Icon_Prozedur klick;
-    } knoepfe[6] = {
-        {STATISTIK_ICON_ZURUECK, STATISTIK_BILD_ZURUECK, 468, 450, 40, 25, kInfoZurueck, &blaettern_klick},
-        {STATISTIK_ICON_VOR, STATISTIK_BILD_VOR, 508, 450, 40, 25, kInfoVor, &blaettern_klick},
-        {STATISTIK_ICON_FERTIG, STATISTIK_BILD_FERTIG, 553, 450, 40, 25, kInfoFertig, &fertig_klick},
-        {STATISTIK_ICON_HEIM, STATISTIK_BILD_HEIM, 15, 453, 140, 10, kInfoHeim, &filter_klick},
-        {STATISTIK_ICON_AUSWAERTS, STATISTIK_BILD_AUSWAERTS, 155, 453, 140, 10, kInfoAuswaerts, &filter_klick},
-        {STATISTIK_ICON_WETTBEWERB, STATISTIK_BILD_WETTBEWERB, 328, 446, 40, 30, kInfoLiga, &wettbewerb_klick}};
-    for (const auto& k : knoepfe) {
-      Menue_Icon i = neues_icon(k.nummer, k.bild, k.x, k.y, k.w, k.h, 22);
-      i.status = STATUS_SPAET;
-      i.info = k.info;
-      i.klick = k.klick;
-      i.refresh_prozedur = &knopf_refresh;
-      if (k.nummer == STATISTIK_ICON_WETTBEWERB) i.kontext = &wettbewerb_kontext;
-      v.push_back(i);
-    }
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = rahmen_bauen();
   return t;
 }
 
-// One table per page: its one icon draws the whole page.
+// One table per page: its one icon draws the whole page; the icon carries its
+// page's index.
+std::vector<Menue_Icon> seiten_bauen() {
+  std::vector<Menue_Icon> v;
+  for (int s = 0; s < STATISTIK_SEITEN; ++s) {
+    const Rechteck& r = SEITEN_FLAECHE[s];
+    Menue_Icon i = Icon_Aus_Zeile({.nummer = SEITEN_ICON[s],
+                                   .x = r.x,
+                                   .y = r.y,
+                                   .w = r.w,
+                                   .h = r.h,
+                                   .ebene = 21,
+                                   .fuellung = 23,
+                                   .refresh = &seite_refresh,
+                                   .hilfe = &seite_hilfe,
+                                   .kontext = &seite_kontext,
+                                   .info = s == 0 ? kInfoSerien : nullptr});
+    i.frei_1 = static_cast<uint16_t>(s);
+    v.push_back(i);
+  }
+  v.push_back(Menue_Icon{});
+  return v;
+}
+
 std::vector<Menue_Icon>& seiten() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    for (int s = 0; s < STATISTIK_SEITEN; ++s) {
-      const Rechteck& r = SEITEN_FLAECHE[s];
-      Menue_Icon i = neues_icon(SEITEN_ICON[s], -1, r.x, r.y, r.w, r.h, 21);
-      i.fuellung = 23;
-      i.refresh_prozedur = &seite_refresh;
-      i.frei_1 = static_cast<uint16_t>(s);
-      if (s == 0) i.info = kInfoSerien;
-      i.hilfe = &seite_hilfe;
-      i.kontext = &seite_kontext;
-      v.push_back(i);
-    }
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = seiten_bauen();
   return t;
 }
 
 // The sub-menu entry the statistics tab opens.
 std::vector<Menue_Icon>& eintrag() {
-  static std::vector<Menue_Icon> t = [] {
-    std::vector<Menue_Icon> v;
-    Menue_Icon e = neues_icon(STATISTIK_ICON_MENUE, -1, 603, 202, 34, 34, 2);
-    e.klick = &Statistik_Screen_Prozedur;
-    e.info = "Teaminformationen";
-    v.push_back(e);
-    v.push_back(Menue_Icon{});
-    return v;
-  }();
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      {.nummer = STATISTIK_ICON_MENUE,
+       .x = 603,
+       .y = 202,
+       .w = 34,
+       .h = 34,
+       .ebene = 2,
+       .klick = &Statistik_Screen_Prozedur,
+       .info = "Teaminformationen"},
+  });
   return t;
 }
 

@@ -33,6 +33,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "screens/kit/bild_wappen.h"
+#include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
 
 namespace {
@@ -400,75 +401,58 @@ void rollen_refresh(Menue_Icon* icon, uint32_t) {
 
 // --- Icon tables ------------------------------------------------------------------
 
-Menue_Icon eintrag(int n, int x, int y, int w, int h, Menue_Icon_Prozedur refresh_prozedur, uint8_t ebene = 1) {
-  Menue_Icon i = Menue_Icon_Tabelleneintrag(n, -1, x, y, w, h, ebene);
-  i.fuellung = 23;
-  i.refresh_prozedur = refresh_prozedur;
-  return i;
-}
-
 Menue_Kontextmenue* staerken_kontext(Menue_Icon* icon);
 Menue_Kontextmenue* kriterium_kontext(Menue_Icon* icon);
 void rollen_klick(Menue_Icon* icon, uint32_t flags);
 
 std::vector<Menue_Icon>& haupt() {
-  static std::vector<Menue_Icon> v;
-  if (!v.empty()) return v;
-  Menue_Icon panel = eintrag(TEAMVERGLEICH_ICON_PANEL, 0, 40, 596, 400, &panel_refresh, 0);
-  panel.flags |= ICON_OHNE_MAUS;
-  v.push_back(panel);
-  Menue_Icon titel = eintrag(TEAMVERGLEICH_ICON_TITEL, 8, 46, 580, 20, &titel_refresh);
-  titel.flags |= ICON_OHNE_MAUS;
-  v.push_back(titel);
-  struct Knopf {
-    int nummer, x, y, breite;
-    const char* info;
-  };
-  static const Knopf kKnoepfe[] = {
-      {TEAMVERGLEICH_ICON_ALLE, 8, 72, 60, "Alle einbeziehen"},
-      {TEAMVERGLEICH_ICON_TORHUETER, 72, 72, 80, "Torhüter einbeziehen"_w},
-      {TEAMVERGLEICH_ICON_TORHUETER + 1, 156, 72, 80, "Abwehrspieler einbeziehen"},
-      {TEAMVERGLEICH_ICON_TORHUETER + 2, 240, 72, 80, "Mittelfeldspieler einbeziehen"},
-      {TEAMVERGLEICH_ICON_TORHUETER + 3, 324, 72, 80, "Stürmer einbeziehen"_w},
-      {TEAMVERGLEICH_ICON_NUR_EINGESETZTE, 420, 72, 168, "Nur eingesetzte Spieler einbeziehen"},
-      {TEAMVERGLEICH_ICON_STAERKEN, 8, 98, 180, "Nach (mehreren) Stärken sortieren"_w},
-      {TEAMVERGLEICH_ICON_KRITERIUM, 192, 98, 180, "Nach (einem) Kriterium sortieren"},
-      {TEAMVERGLEICH_ICON_NACH_PLATZ, 388, 98, 98, "Sortierung nach Tabellenplätzen"_w},
-      {TEAMVERGLEICH_ICON_NACH_WERT, 490, 98, 98, "Sortierung nach den Werten"},
-  };
-  for (const Knopf& k : kKnoepfe) {
-    Menue_Icon i = eintrag(k.nummer, k.x, k.y, k.breite, 20, &knopf_refresh);
-    i.klick = &Ligen_Teamvergleich_Klick;
-    i.info = k.info;
-    if (k.nummer == TEAMVERGLEICH_ICON_STAERKEN) i.kontext = &staerken_kontext;
-    if (k.nummer == TEAMVERGLEICH_ICON_KRITERIUM) i.kontext = &kriterium_kontext;
-    v.push_back(i);
-  }
-  Menue_Icon links = eintrag(TEAMVERGLEICH_ICON_SKALA_LINKS, 2, SKALA_Y, 34, 150, &skala_refresh);
-  links.flags |= ICON_OHNE_MAUS;
-  v.push_back(links);
-  Menue_Icon rechts = eintrag(TEAMVERGLEICH_ICON_SKALA_RECHTS, 558, SKALA_Y, 34, 150, &skala_refresh);
-  rechts.flags |= ICON_OHNE_MAUS;
-  v.push_back(rechts);
-  Menue_Icon rollen = eintrag(TEAMVERGLEICH_ICON_ROLLEN, CHART_X, ROLLEN_Y, CHART_BREITE, 10, &rollen_refresh);
-  rollen.klick = &rollen_klick;
-  rollen.info = "Rollen Sie die Vereine nach links und rechts";
-  v.push_back(rollen);
-  v.push_back(Menue_Icon{});
+  static std::vector<Menue_Icon> v = Icon_Tabelle({
+      // clang-format off
+      {.nummer = TEAMVERGLEICH_ICON_PANEL, .x = 0, .y = 40, .w = 596, .h = 400, .ebene = 0, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &panel_refresh},
+      {.nummer = TEAMVERGLEICH_ICON_TITEL, .x = 8, .y = 46, .w = 580, .h = 20, .fuellung = 23, .flags = ICON_OHNE_MAUS,
+       .refresh = &titel_refresh},
+      {.nummer = TEAMVERGLEICH_ICON_ALLE, .x = 8, .y = 72, .w = 60, .h = 20, .fuellung = 23,
+       .klick = &Ligen_Teamvergleich_Klick, .refresh = &knopf_refresh, .info = "Alle einbeziehen"},
+      {.nummer = TEAMVERGLEICH_ICON_TORHUETER, .x = 72, .y = 72, .w = 80, .h = 20, .fuellung = 23,
+       .klick = &Ligen_Teamvergleich_Klick, .refresh = &knopf_refresh, .info = "Torhüter einbeziehen"_w},
+      {.nummer = TEAMVERGLEICH_ICON_TORHUETER + 1, .x = 156, .y = 72, .w = 80, .h = 20, .fuellung = 23,
+       .klick = &Ligen_Teamvergleich_Klick, .refresh = &knopf_refresh, .info = "Abwehrspieler einbeziehen"},
+      {.nummer = TEAMVERGLEICH_ICON_TORHUETER + 2, .x = 240, .y = 72, .w = 80, .h = 20, .fuellung = 23,
+       .klick = &Ligen_Teamvergleich_Klick, .refresh = &knopf_refresh, .info = "Mittelfeldspieler einbeziehen"},
+      {.nummer = TEAMVERGLEICH_ICON_TORHUETER + 3, .x = 324, .y = 72, .w = 80, .h = 20, .fuellung = 23,
+       .klick = &Ligen_Teamvergleich_Klick, .refresh = &knopf_refresh, .info = "Stürmer einbeziehen"_w},
+      {.nummer = TEAMVERGLEICH_ICON_NUR_EINGESETZTE, .x = 420, .y = 72, .w = 168, .h = 20, .fuellung = 23,
+       .klick = &Ligen_Teamvergleich_Klick, .refresh = &knopf_refresh, .info = "Nur eingesetzte Spieler einbeziehen"},
+      {.nummer = TEAMVERGLEICH_ICON_STAERKEN, .x = 8, .y = 98, .w = 180, .h = 20, .fuellung = 23,
+       .klick = &Ligen_Teamvergleich_Klick, .refresh = &knopf_refresh, .kontext = &staerken_kontext,
+       .info = "Nach (mehreren) Stärken sortieren"_w},
+      {.nummer = TEAMVERGLEICH_ICON_KRITERIUM, .x = 192, .y = 98, .w = 180, .h = 20, .fuellung = 23,
+       .klick = &Ligen_Teamvergleich_Klick, .refresh = &knopf_refresh, .kontext = &kriterium_kontext,
+       .info = "Nach (einem) Kriterium sortieren"},
+      {.nummer = TEAMVERGLEICH_ICON_NACH_PLATZ, .x = 388, .y = 98, .w = 98, .h = 20, .fuellung = 23,
+       .klick = &Ligen_Teamvergleich_Klick, .refresh = &knopf_refresh, .info = "Sortierung nach Tabellenplätzen"_w},
+      {.nummer = TEAMVERGLEICH_ICON_NACH_WERT, .x = 490, .y = 98, .w = 98, .h = 20, .fuellung = 23,
+       .klick = &Ligen_Teamvergleich_Klick, .refresh = &knopf_refresh, .info = "Sortierung nach den Werten"},
+      {.nummer = TEAMVERGLEICH_ICON_SKALA_LINKS, .x = 2, .y = SKALA_Y, .w = 34, .h = 150, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &skala_refresh},
+      {.nummer = TEAMVERGLEICH_ICON_SKALA_RECHTS, .x = 558, .y = SKALA_Y, .w = 34, .h = 150, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &skala_refresh},
+      {.nummer = TEAMVERGLEICH_ICON_ROLLEN, .x = CHART_X, .y = ROLLEN_Y, .w = CHART_BREITE, .h = 10, .fuellung = 23,
+       .klick = &rollen_klick, .refresh = &rollen_refresh, .info = "Rollen Sie die Vereine nach links und rechts"},
+      // clang-format on
+  });
   return v;
 }
 
 std::vector<Menue_Icon>& vereine() {
-  static std::vector<Menue_Icon> v;
-  if (!v.empty()) return v;
-  for (int k = 0; k < TEAMVERGLEICH_SPALTEN; ++k) {
-    Menue_Icon i = eintrag(TEAMVERGLEICH_ICON_VEREIN + k, CHART_X + k * TEAMVERGLEICH_SPALTE, TEAMVERGLEICH_Y_UNTEN,
-                           TEAMVERGLEICH_SPALTE, ICON_HOEHE, &verein_refresh, 2);
-    i.hilfe = &verein_hilfe;
-    i.kontext = &Team_Kontextmenue_Bauen;
-    v.push_back(i);
-  }
-  v.push_back(Menue_Icon{});
+  static std::vector<Menue_Icon> v = Icon_Tabelle({
+      // clang-format off
+      {.nummer = TEAMVERGLEICH_ICON_VEREIN, .x = CHART_X, .y = TEAMVERGLEICH_Y_UNTEN, .w = TEAMVERGLEICH_SPALTE,
+       .h = ICON_HOEHE, .ebene = 2, .fuellung = 23, .refresh = &verein_refresh, .hilfe = &verein_hilfe,
+       .kontext = &Team_Kontextmenue_Bauen, .anzahl = TEAMVERGLEICH_SPALTEN, .dx = TEAMVERGLEICH_SPALTE},
+      // clang-format on
+  });
   return v;
 }
 
@@ -486,14 +470,13 @@ void tab_refresh(Menue_Icon* icon, uint32_t) {
 }
 
 std::vector<Menue_Icon>& tab() {
-  static std::vector<Menue_Icon> v;
-  if (!v.empty()) return v;
-  Menue_Icon t = eintrag(TEAMVERGLEICH_ICON_MENUE, 603, 274, 34, 34, &tab_refresh, 2);
-  t.klick = &Ligen_Teamvergleich_Menue;
-  t.kontext = &Menue_Make_Lieblingsmenue_Kontextmenue;
-  t.info = "Teamvergleich";
-  v.push_back(t);
-  v.push_back(Menue_Icon{});
+  static std::vector<Menue_Icon> v = Icon_Tabelle({
+      // clang-format off
+      {.nummer = TEAMVERGLEICH_ICON_MENUE, .x = 603, .y = 274, .w = 34, .h = 34, .ebene = 2, .fuellung = 23,
+       .klick = &Ligen_Teamvergleich_Menue, .refresh = &tab_refresh, .kontext = &Menue_Make_Lieblingsmenue_Kontextmenue,
+       .info = "Teamvergleich"},
+      // clang-format on
+  });
   return v;
 }
 
