@@ -170,3 +170,29 @@ bool Spieler_Read_Bin_Block(Disk_Datei* datei);
 void Team_Spieler_Beobachten(int teamnr, int spnr);
 bool Team_Spieler_Wird_Beobachtet(int teamnr, int spnr);
 void Team_Spieler_Beobachtung_Loeschen(int teamnr, int spnr);
+
+// Typed reads of the fields the screens show most: each gives exactly what the
+// field code gives through Spieler_Wert / Spieler_String (the same checks, the
+// same value for a bad player number), under a name instead of a code.
+inline const char* Spieler_Name(int spnr) { return Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN); }
+inline const char* Spieler_Vorname(int spnr) { return Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN); }
+inline const char* Spieler_Vollname(int spnr) { return Spieler_String(SP_VOLLNAME, spnr, nullptr, WERT_LESEN); }
+// Position class: 0 keeper, 1 defence, 2 midfield, 3 attack.
+inline int32_t Spieler_Art(int spnr) { return Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN); }
+inline int32_t Spieler_Staerke(int spnr) { return Spieler_Wert(SP_STAERKE, spnr, 0, WERT_LESEN); }
+inline int32_t Spieler_Staerke_Form(int spnr) { return Spieler_Wert(SP_STAERKE_FORM, spnr, 0, WERT_LESEN); }
+inline int32_t Spieler_Alter(int spnr) { return Spieler_Wert(SP_ALTER, spnr, 0, WERT_LESEN); }
+inline int32_t Spieler_Lieblingspos(int spnr) { return Spieler_Wert(SP_LIEBLINGSPOS, spnr, 0, WERT_LESEN); }
+// Team number of his country's national team.
+inline int32_t Spieler_Nation(int spnr) { return Spieler_Wert(SP_NATION, spnr, 0, WERT_LESEN); }
+inline int32_t Spieler_Form(int spnr) { return Spieler_Wert(SP_FORM, spnr, 0, WERT_LESEN); }
+inline int32_t Spieler_Groesse(int spnr) { return Spieler_Wert(SP_GROESSE, spnr, 0, WERT_LESEN); }
+// Number of his injury (0 none) and the days it still lasts.
+inline int32_t Spieler_Verletzung_Nr(int spnr) { return Spieler_Wert(SP_VERLETZUNG, spnr, 0, WERT_LESEN); }
+inline int32_t Spieler_Verletzung_Tage(int spnr) { return Spieler_Wert(SP_VERLETZUNG_TAGE, spnr, 0, WERT_LESEN); }
+// Exhaustion from training.
+inline int32_t Spieler_Erschoepfung(int spnr) { return Spieler_Wert(SP_ERSCHOEPFUNG, spnr, 0, WERT_LESEN); }
+inline int32_t Spieler_Rueckennummer(int spnr) { return Spieler_Wert(SP_RUECKENNUMMER, spnr, 0, WERT_LESEN); }
+inline int32_t Spieler_Grafik_Nr(int spnr) { return Spieler_Wert(SP_GRAFIK_NR, spnr, 0, WERT_LESEN); }
+inline int32_t Spieler_Haarfarbe(int spnr) { return Spieler_Wert(SP_HAARFARBE, spnr, 0, WERT_LESEN); }
+inline int32_t Spieler_Hautfarbe(int spnr) { return Spieler_Wert(SP_HAUTFARBE, spnr, 0, WERT_LESEN); }

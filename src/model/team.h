@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "model/wert_zugriff.h"
 #include "platform/liste.h"
 
 struct Disk_Datei;
@@ -214,3 +215,56 @@ int32_t* Team_Menue_Worte();  // the four words the menu screens keep here
 
 bool Team_Write_Bin_Block(Disk_Datei* datei);
 bool Team_Read_Bin_Block(Disk_Datei* datei);
+
+// Typed access to the fields the screens use most: each gives exactly what its
+// field code gives through Team_Wert / Team_String / Team_Zeiger (the same
+// checks, the same value for a bad team number), under a name instead of a
+// code and with the area's own type instead of void*.
+// The name and short name as stored; Team_Name_Verziert is the copy that marks
+// the current team and the managers' clubs (TEAM_NAME).
+inline const char* Team_Name(int teamnr) { return Team_String(TEAM_NAME_FELD, teamnr, nullptr, WERT_LESEN); }
+inline const char* Team_Kurzname(int teamnr) { return Team_String(TEAM_KURZNAME_FELD, teamnr, nullptr, WERT_LESEN); }
+inline const char* Team_Name_Verziert(int teamnr) { return Team_String(TEAM_NAME, teamnr, nullptr, WERT_LESEN); }
+// The name of the club's human manager; "Computer-Manager" when it has none.
+// The first of the manager's codes (TEAM_MANAGER_ERSTER) is his name.
+inline const char* Team_Manager_Name(int teamnr) {
+  return Team_String(TEAM_MANAGER_ERSTER, teamnr, nullptr, WERT_LESEN);
+}
+// Team number of the country entry.
+inline int32_t Team_Nation(int teamnr) { return Team_Wert(TEAM_NATION, teamnr, 0, WERT_LESEN); }
+inline int32_t Team_Spieleranzahl(int teamnr) { return Team_Wert(TEAM_SPIELERANZAHL, teamnr, 0, WERT_LESEN); }
+inline int32_t Team_Liga_Nr(int teamnr) { return Team_Wert(TEAM_LIGA_NR, teamnr, 0, WERT_LESEN); }
+inline int32_t Team_Status(int teamnr) { return Team_Wert(TEAM_STATUS, teamnr, 0, WERT_LESEN); }
+inline int32_t Team_Wappen_Nr(int teamnr) { return Team_Wert(TEAM_WAPPEN_NR, teamnr, 0, WERT_LESEN); }
+// The club's human manager, null for a computer-run club.
+inline Manager_Daten* Team_Manager(int teamnr) {
+  return static_cast<Manager_Daten*>(Team_Zeiger(TEAM_MANAGER, teamnr, nullptr, WERT_LESEN));
+}
+// The record's areas in place (null for a bad team number).
+inline uint8_t* Team_Farben(int teamnr) {  // 12 colours of three bytes
+  return static_cast<uint8_t*>(Team_Zeiger(TEAM_FARBEN, teamnr, nullptr, WERT_LESEN));
+}
+inline Team_Suchprofile* Team_Suchprofile_Von(int teamnr) {
+  return static_cast<Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, teamnr, nullptr, WERT_LESEN));
+}
+inline uint8_t* Team_Training(int teamnr) {
+  return static_cast<uint8_t*>(Team_Zeiger(TEAM_TRAINING, teamnr, nullptr, WERT_LESEN));
+}
+inline uint8_t* Team_Torwart_Training(int teamnr) {
+  return static_cast<uint8_t*>(Team_Zeiger(TEAM_TORWART_TRAINING, teamnr, nullptr, WERT_LESEN));
+}
+inline uint16_t* Team_Einzeltraining(int teamnr) {  // [17][3] player numbers, 0xFFFF free
+  return static_cast<uint16_t*>(Team_Zeiger(TEAM_EINZELTRAINING, teamnr, nullptr, WERT_LESEN));
+}
+inline uint8_t* Team_Basis_Taktik(int teamnr) {
+  return static_cast<uint8_t*>(Team_Zeiger(TEAM_BASIS_TAKTIK, teamnr, nullptr, WERT_LESEN));
+}
+inline uint8_t* Team_Praemien(int teamnr) {
+  return static_cast<uint8_t*>(Team_Zeiger(TEAM_PRAEMIEN, teamnr, nullptr, WERT_LESEN));
+}
+inline uint16_t* Team_Beobachtet(int teamnr) {  // player numbers, 0xFFFF free
+  return static_cast<uint16_t*>(Team_Zeiger(TEAM_BEOBACHTET, teamnr, nullptr, WERT_LESEN));
+}
+inline uint8_t* Team_Klima(int teamnr) {
+  return static_cast<uint8_t*>(Team_Zeiger(TEAM_KLIMA, teamnr, nullptr, WERT_LESEN));
+}

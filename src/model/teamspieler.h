@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "model/wert_zugriff.h"
+
 struct Disk_Datei;
 
 // Field codes of Teamspieler_Wert.
@@ -162,3 +164,38 @@ void Team_Modul_Reset();
 
 bool Teamspieler_Write_Bin_Block(Disk_Datei* datei);
 bool Teamspieler_Read_Bin_Block(Disk_Datei* datei);
+
+// Typed access to the fields the screens use most: each gives exactly what its
+// field code gives through Teamspieler_Wert (-1 when the player is not in the
+// team), under a name instead of a code.
+inline uint32_t Teamspieler_Flags(int teamnr, int spnr) {
+  return static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, teamnr, spnr, 0, WERT_LESEN));
+}
+// Set or clear the given flag bits; both give what the code call gives.
+inline int32_t Teamspieler_Flags_Setzen(int teamnr, int spnr, uint32_t bits) {
+  return Teamspieler_Wert(TEAMSP_FLAGS, teamnr, spnr, static_cast<int32_t>(bits), WERT_BITS_SETZEN);
+}
+inline int32_t Teamspieler_Flags_Loeschen(int teamnr, int spnr, uint32_t bits) {
+  return Teamspieler_Wert(TEAMSP_FLAGS, teamnr, spnr, static_cast<int32_t>(bits), WERT_BITS_LOESCHEN);
+}
+// Place on the pitch: row * 17 + column, 459 keeper, -1 unset.
+inline int32_t Teamspieler_Position(int teamnr, int spnr) {
+  return Teamspieler_Wert(TEAMSP_POSITION, teamnr, spnr, 0, WERT_LESEN);
+}
+// Position class of the place (0 keeper .. 3 attack).
+inline int32_t Teamspieler_Art(int teamnr, int spnr) {
+  return Teamspieler_Wert(TEAMSP_ART, teamnr, spnr, 0, WERT_LESEN);
+}
+inline int32_t Teamspieler_Rueckennummer(int teamnr, int spnr) {
+  return Teamspieler_Wert(TEAMSP_RUECKENNUMMER, teamnr, spnr, 0, WERT_LESEN);
+}
+// Salary in currency units.
+inline int32_t Teamspieler_Gehalt(int teamnr, int spnr) {
+  return Teamspieler_Wert(TEAMSP_GEHALT, teamnr, spnr, 0, WERT_LESEN);
+}
+inline int32_t Teamspieler_Vertrag_Monate(int teamnr, int spnr) {
+  return Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, teamnr, spnr, 0, WERT_LESEN);
+}
+inline int32_t Teamspieler_Von_Team(int teamnr, int spnr) {
+  return Teamspieler_Wert(TEAMSP_VON_TEAM, teamnr, spnr, 0, WERT_LESEN);
+}
