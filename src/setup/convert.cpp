@@ -176,24 +176,24 @@ const char* team_text(int code, int teamnr) { return Team_String(code, teamnr, n
 void spieler_block(std::string& datei, int spnr, int32_t nummer) {
   datei += "NEUER_SPIELER\r\n";
   zeile(datei, 2, "NUMMER", 32, formatiert("%5d", nummer));
-  zeile(datei, 2, "NAME", 17, in_anfuehrung(Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN)));
-  zeile(datei, 2, "VORNAME", 17, in_anfuehrung(Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN)));
-  zeile(datei, 2, "GRAFIK_NR", 33, formatiert("%4d", lesen(SP_GRAFIK_NR, spnr)));
-  const int32_t nation = lesen(SP_NATION, spnr);
+  zeile(datei, 2, "NAME", 17, in_anfuehrung(Spieler_Name(spnr)));
+  zeile(datei, 2, "VORNAME", 17, in_anfuehrung(Spieler_Vorname(spnr)));
+  zeile(datei, 2, "GRAFIK_NR", 33, formatiert("%4d", Spieler_Grafik_Nr(spnr)));
+  const int32_t nation = Spieler_Nation(spnr);
   // A nation the team table does not know is written empty: the reader then
   // gives the player its default nation.
   zeile(datei, 2, "NATION", 17,
         in_anfuehrung(nation >= 0 && nation < Team_Anzahl() ? team_text(TEAM_NAME_FELD, nation) : ""));
-  zeile(datei, 2, "GROESSE", 34, formatiert("%3d", lesen(SP_GROESSE, spnr)));
-  zeile(datei, 2, "ALTER", 34, formatiert("%3d", lesen(SP_ALTER, spnr)));
-  const int32_t position = lesen(SP_LIEBLINGSPOS, spnr);
+  zeile(datei, 2, "GROESSE", 34, formatiert("%3d", Spieler_Groesse(spnr)));
+  zeile(datei, 2, "ALTER", 34, formatiert("%3d", Spieler_Alter(spnr)));
+  const int32_t position = Spieler_Lieblingspos(spnr);
   const bool torwart = position == SP_POSITION_TORWART;
   zeile(datei, 2, "LIEBLINGSPOS", 32, torwart ? "99,99" : formatiert("%d,%d", position / 17, position % 17));
-  zeile(datei, 2, "RUECKENNUMMER", 35, formatiert("%2d", lesen(SP_RUECKENNUMMER, spnr)));
+  zeile(datei, 2, "RUECKENNUMMER", 35, formatiert("%2d", Spieler_Rueckennummer(spnr)));
   const auto gesicht = static_cast<uint32_t>(lesen(SP_GESICHT, spnr)) & 0x7FFFFFFFu;
   zeile(datei, 2, "GESICHT", 33, formatiert("%4d", static_cast<int32_t>(gesicht)));
-  zeile(datei, 2, "HAUTFARBE", 36, formatiert("%d", lesen(SP_HAUTFARBE, spnr)));
-  zeile(datei, 2, "HAARFARBE", 36, formatiert("%d", lesen(SP_HAARFARBE, spnr)));
+  zeile(datei, 2, "HAUTFARBE", 36, formatiert("%d", Spieler_Hautfarbe(spnr)));
+  zeile(datei, 2, "HAARFARBE", 36, formatiert("%d", Spieler_Haarfarbe(spnr)));
 
   int32_t block[SP_ATTRIBUT_BLOCK] = {};
   Spieler_Attribut(spnr, block, WERT_LESEN);
@@ -247,20 +247,20 @@ int32_t linien_staerke(int teamnr, int linie, const std::vector<int32_t>& spiele
   int64_t summe = 0;
   int anzahl = 0;
   for (int32_t spnr : spieler) {
-    if (lesen(SP_ART, spnr) != linie) continue;
-    summe += lesen(SP_STAERKE, spnr);
+    if (Spieler_Art(spnr) != linie) continue;
+    summe += Spieler_Staerke(spnr);
     ++anzahl;
   }
   return anzahl ? static_cast<int32_t>(summe / anzahl) : team_wert(TEAM_STAERKE_TOR + linie, teamnr);
 }
 
 void team_block(std::string& datei, int t, const std::vector<int32_t>& spieler, bool umnummerieren) {
-  const int status = team_wert(TEAM_STATUS, t);
+  const int status = Team_Status(t);
   const bool national = status & TEAM_STATUS_NATIONALTEAM;
   const bool land = status & TEAM_STATUS_LAND;
   const bool kurz = Team_Ist_Pseudo(t);
   const bool land_block = !kurz && land && !national;
-  const auto* klima = static_cast<const uint8_t*>(Team_Zeiger(TEAM_KLIMA, t, nullptr, WERT_LESEN));
+  const auto* klima = Team_Klima(t);
   const auto klima_zeile = [&] {
     zeile(datei, 8, "KLIMA", 30, formatiert("%d,%d,%d", klima[0], klima[1], klima[2] * 100));
   };
@@ -273,7 +273,7 @@ void team_block(std::string& datei, int t, const std::vector<int32_t>& spieler, 
   zeile(datei, 8, "NUMMER", 45, formatiert("%5d", t));
   zeile(datei, 8, "NAME", 30, in_anfuehrung(team_text(TEAM_NAME_FELD, t)));
   if (!kurz && !land_block) zeile(datei, 8, "KURZNAME", 30, in_anfuehrung(team_text(TEAM_KURZNAME_FELD, t)));
-  zeile(datei, 8, "GRAFIK_NR", 46, formatiert("%4d", team_wert(TEAM_WAPPEN_NR, t)));
+  zeile(datei, 8, "GRAFIK_NR", 46, formatiert("%4d", Team_Wappen_Nr(t)));
   if (kurz) {
     zeile(datei, 8, "SPIELER", 32, spieler_liste(spieler, umnummerieren));
     leerzeile(datei);
@@ -301,13 +301,13 @@ void team_block(std::string& datei, int t, const std::vector<int32_t>& spieler, 
   zeile(datei, 8, "STADION_NAME", 30, in_anfuehrung(stadion ? stadion->name : ""));
   zeile(datei, 8, "STADT", 30, in_anfuehrung(team_text(TEAM_STADT, t)));
   if (land) klima_zeile();
-  const int32_t nation = team_wert(TEAM_NATION, t);
+  const int32_t nation = Team_Nation(t);
   zeile(datei, 8, "NATION", 30,
         in_anfuehrung(nation >= 0 && nation < Team_Anzahl() ? team_text(TEAM_NAME_FELD, nation) : ""));
   if (land) kontinent_zeile();
   zeile(datei, 8, "STADION_SITZPL", 44, formatiert("%6d", stadion ? stadion->sitzplaetze / 500 * 500 : 0));
   zeile(datei, 8, "STADION_STEHPL", 44, formatiert("%6d", stadion ? stadion->stehplaetze / 500 * 500 : 0));
-  const auto* farben = static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, t, nullptr, WERT_LESEN));
+  const auto* farben = Team_Farben(t);
   for (int i = 0; i < 12; ++i) {
     const uint8_t* f = farben + 3 * i;
     zeile(datei, 8, kFarben[i], 45, "\"" + formatiert("%3d,%3d,%3d", f[0], f[1], f[2]) + "\"");
@@ -552,21 +552,21 @@ Convert_Speicher* Convert_Speicher_Holen() {
   m->spieler_anzahl = Spieler_Anzahl();
   for (int spnr = 0; spnr < Spieler_Anzahl(); ++spnr) {
     Convert_Spieler_Satz s;
-    const char* n = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
-    const char* v = Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN);
+    const char* n = Spieler_Name(spnr);
+    const char* v = Spieler_Vorname(spnr);
     s.name = n ? n : "", s.vorname = v ? v : "";
-    s.nation = lesen(SP_NATION, spnr);
-    s.position = lesen(SP_LIEBLINGSPOS, spnr);
+    s.nation = Spieler_Nation(spnr);
+    s.position = Spieler_Lieblingspos(spnr);
     int32_t block[SP_ATTRIBUT_BLOCK] = {};
     Spieler_Attribut(spnr, block, WERT_LESEN);
     for (int i = 0; i < SP_ANZAHL_HAUPTATTRIBUTE; ++i) s.wort[i] = block[i];
     for (int i = 0; i < SP_ANZAHL_SPEZIALATTRIBUTE; ++i)
       s.byte[i] = Spieler_Attribut_Vorhanden(spnr, kErstesByteAttribut + i, -1) > 0 ? block[kErstesByteAttribut + i]
                                                                                     : 0;
-    s.groesse = lesen(SP_GROESSE, spnr), s.alter = lesen(SP_ALTER, spnr);
-    s.nummer = lesen(SP_RUECKENNUMMER, spnr), s.grafik = lesen(SP_GRAFIK_NR, spnr);
+    s.groesse = Spieler_Groesse(spnr), s.alter = Spieler_Alter(spnr);
+    s.nummer = Spieler_Rueckennummer(spnr), s.grafik = Spieler_Grafik_Nr(spnr);
     s.gesicht = static_cast<uint32_t>(lesen(SP_GESICHT, spnr));
-    s.haut = lesen(SP_HAUTFARBE, spnr), s.haar = lesen(SP_HAARFARBE, spnr);
+    s.haut = Spieler_Hautfarbe(spnr), s.haar = Spieler_Haarfarbe(spnr);
     m->spieler.push_back(std::move(s));
   }
   const std::vector<std::vector<int32_t>> listen = team_listen();
@@ -580,19 +580,18 @@ Convert_Speicher* Convert_Speicher_Holen() {
     s.stadion = stadion ? stadion->name : "";
     s.sitzplaetze = stadion ? stadion->sitzplaetze : 0;
     s.stehplaetze = stadion ? stadion->stehplaetze : 0;
-    s.grafik = team_wert(TEAM_WAPPEN_NR, t);
+    s.grafik = Team_Wappen_Nr(t);
     s.spieler = listen[static_cast<std::size_t>(t)];
     for (int i = 0; i < 4; ++i) s.werte[i] = linien_staerke(t, i, s.spieler);
     s.werte[4] = team_wert(TEAM_STAERKE_VARIANZ, t);
     s.werte[5] = team_wert(TEAM_KONDITION, t);
     s.werte[6] = team_wert(TEAM_TECHNIK, t);
     s.werte[7] = team_wert(TEAM_INTELLIGENZ, t);
-    const int status = team_wert(TEAM_STATUS, t);
+    const int status = Team_Status(t);
     s.art = static_cast<uint8_t>(((status & TEAM_STATUS_NATIONALTEAM) ? 1 : 0) | ((status & TEAM_STATUS_LAND) ? 2 : 0));
-    s.nation = team_wert(TEAM_NATION, t);
+    s.nation = Team_Nation(t);
     s.kontinent = team_wert(TEAM_KONTINENT, t);
-    if (const auto* f = static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, t, nullptr, WERT_LESEN)))
-      std::memcpy(s.farben, f, sizeof s.farben);
+    if (const auto* f = Team_Farben(t)) std::memcpy(s.farben, f, sizeof s.farben);
     m->teams.push_back(std::move(s));
   }
   return m;

@@ -74,12 +74,10 @@ int32_t team_des_slots() { return z.slot >= 0 && z.slot < EINGANG_SLOTS ? z.slot
 
 Manager_Daten* manager_von(int team) {
   if (team < 0 || team >= Team_Anzahl()) return nullptr;
-  return static_cast<Manager_Daten*>(Team_Zeiger(TEAM_MANAGER, team, nullptr, WERT_LESEN));
+  return Team_Manager(team);
 }
 
-const char* team_name(int team) {
-  return team >= 0 && team < Team_Anzahl() ? Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN) : "";
-}
+const char* team_name(int team) { return team >= 0 && team < Team_Anzahl() ? Team_Name(team) : ""; }
 
 uint16_t wort(int team, int icon) { return Manager_Icon_Word_Data_Lesen(team, icon); }
 void wort_setzen(int team, int icon, int32_t wert) {
@@ -150,7 +148,7 @@ void verein_vorgaben(int team) {
   const int32_t liga = liga_von_team(team);
   wort_setzen(team, EINGANG_ICON_VEREIN, team);
   wort_setzen(team, EINGANG_ICON_LIGA, liga);
-  const int32_t land = liga >= 0 ? land_von_liga(liga) : Team_Wert(TEAM_NATION, team, 0, WERT_LESEN);
+  const int32_t land = liga >= 0 ? land_von_liga(liga) : Team_Nation(team);
   wort_setzen(team, EINGANG_ICON_NATION, land);
 }
 
@@ -871,8 +869,8 @@ uint8_t Eingang_Start(int, int32_t wert, int32_t icon, int32_t) {
           Debug_Printf("Eingang_Start: i==managerzahl!\n");
           break;
         }
-        const char* wir = Team_String(MANAGER_NAME, team, nullptr, WERT_LESEN);
-        const char* die = Team_String(MANAGER_NAME, neu, nullptr, WERT_LESEN);
+        const char* wir = Team_Manager_Name(team);
+        const char* die = Team_Manager_Name(neu);
         if (!Menue_Requester(
                 REQUESTER_FRAGE, team,
                 Temp_Sprintf("%s und %s sind im Begriff, die Teams zu tauschen. Sind beide einverstanden ?", wir, die),
@@ -1102,7 +1100,7 @@ int Eingang_Manager_Kontextmenue(int modus) {
     Team_Requester(1, team,
                    "Der VELTRA-Rirudozidizidur freut sich, %s als neuen Manager von %s begrüßen zu dürfen ! Ab der "
                    "nächsten Menü-Runde sind Sie dabei."_w,
-                   Team_String(MANAGER_NAME, team, nullptr, WERT_LESEN), team_name(team));
+                   Team_Manager_Name(team), team_name(team));
     Eingang_Start_Finanzen(team);
     Manager_Init_Zusatzspieler_Struktur(team);
     return 1;

@@ -251,7 +251,7 @@ void details_refresh(Menue_Icon* i, uint32_t) {
   int ab = 0, auf = 0;
   Eingang_Get_Absteiger_Aufsteiger(e.liga, &ab, &auf);
   zeile(w->Name, gold());
-  zeile(Temp_Sprintf("Land: %s", Team_String(TEAM_NAME_FELD, w->LAND, nullptr, WERT_LESEN)), hell());
+  zeile(Temp_Sprintf("Land: %s", Team_Name(w->LAND)), hell());
   zeile(Temp_Sprintf("Vereine: %d von %d", Eingang_Liga_Vereine(e.liga), w->TEAMS), hell());
   zeile(Temp_Sprintf("Aufsteiger: %d   Absteiger: %d", auf, ab), hell());
   zeile(Temp_Sprintf("Spieltage: %d", w->SPIELTAGE), hell());
@@ -519,8 +519,7 @@ Menue_Kontextmenue* liga_kontext(Menue_Icon* i) {
       menue.index_1[k] = k;
     }
   }
-  std::snprintf(land_text, sizeof land_text, "Liga-Land ändern (%s)"_w,
-                Team_String(TEAM_NAME_FELD, w->LAND, nullptr, WERT_LESEN));
+  std::snprintf(land_text, sizeof land_text, "Liga-Land ändern (%s)"_w, Team_Name(w->LAND));
   menue.text[M_LAND] = land_text;
   // The home country's leagues stay where they are.
   if (w->LAND == Eingang_Heimatland()) menue.status[M_LAND] = 0;
@@ -562,7 +561,7 @@ void land_waehlen(int32_t id) {
   int n = 0;
   for (int t = 0; t < Team_Anzahl() && n < KONTEXT_EINTRAEGE; ++t) {
     if (!Team_Ist_Land(t) || Team_Ist_Pseudo(t) || t == Eingang_Heimatland()) continue;
-    land_menue.text[n] = Team_String(TEAM_NAME_FELD, t, nullptr, WERT_LESEN);
+    land_menue.text[n] = Team_Name(t);
     land_menue.wert[n] = t;
     if (Wettbewerb_Zeiger(id) && Wettbewerb_Zeiger(id)->LAND == t) land_menue.status[n] |= EINTRAG_MARKIERT;
     ++n;
@@ -1070,7 +1069,7 @@ int Eingang_Editor_Starten() {
   const int32_t heim = Eingang_Heimatland();
   int erstes_team = -1;
   for (int t = 0; t < Team_Anzahl() && e.liga < 0; ++t)
-    if (!Team_Ist_Pseudo(t) && Team_Wert(TEAM_NATION, t, 0, WERT_LESEN) == heim) {
+    if (!Team_Ist_Pseudo(t) && Team_Nation(t) == heim) {
       e.liga = Wettbewerb_Von_Team(t, true);
       erstes_team = t;
     }

@@ -221,9 +221,9 @@ bool teams_laden(int32_t set) {
   };
   std::vector<Manager> manager;
   for (int t = 0; t < Team_Anzahl(); ++t) {
-    auto* m = static_cast<Manager_Daten*>(Team_Zeiger(TEAM_MANAGER, t, nullptr, WERT_LESEN));
+    auto* m = Team_Manager(t);
     if (m == nullptr) continue;
-    manager.push_back({Team_String(TEAM_NAME_FELD, t, nullptr, WERT_LESEN), t, m});
+    manager.push_back({Team_Name(t), t, m});
     Team_Zeiger(TEAM_MANAGER, t, nullptr, WERT_SCHREIBEN);
   }
   const int32_t vorher = Team_Letzte_Konfiguration();
@@ -237,9 +237,7 @@ bool teams_laden(int32_t set) {
   for (Manager& m : manager) {
     int gefunden = -1;
     for (int t = 0; t < Team_Anzahl() && gefunden < 0; ++t)
-      if (!Team_Ist_Pseudo(t) && !Team_Hat_Manager(t) &&
-          m.verein == Team_String(TEAM_NAME_FELD, t, nullptr, WERT_LESEN))
-        gefunden = t;
+      if (!Team_Ist_Pseudo(t) && !Team_Hat_Manager(t) && m.verein == Team_Name(t)) gefunden = t;
     if (gefunden < 0) {
       ohne.push_back(&m);
       continue;
@@ -264,7 +262,7 @@ bool teams_laden(int32_t set) {
     Team_Requester(1, frei,
                    "Der Verein \"%s\" von Manager \"%s\" kommt in der neuen Team-Konfiguration nicht vor. Stattdessen "
                    "wird dem Manager erstmal der Club \"%s\" zugeteilt.",
-                   m->verein.c_str(), m->daten->name, Team_String(TEAM_NAME_FELD, frei, nullptr, WERT_LESEN));
+                   m->verein.c_str(), m->daten->name, Team_Name(frei));
   }
   Eingang_Slots_Verlegen(alt.data(), neu.data(), static_cast<int>(alt.size()));
   return ok;
@@ -693,7 +691,7 @@ Menue_Kontextmenue* tausch_kontext(Menue_Icon*) {
   int32_t teams[MAX_TEAMS_PRO_WETTBEWERB];
   const int n = Wettbewerb_Get_Teams(tausch.liga, teams);
   for (int i = 0; i < n && i < KONTEXT_EINTRAEGE; ++i) {
-    std::snprintf(tausch_texte[i], sizeof tausch_texte[i], "%s", Team_String(TEAM_NAME_FELD, teams[i], nullptr, 0));
+    std::snprintf(tausch_texte[i], sizeof tausch_texte[i], "%s", Team_Name(teams[i]));
     tausch_menue.text[i] = tausch_texte[i];
     tausch_menue.wert[i] = teams[i];
     if (Team_Hat_Manager(teams[i])) tausch_menue.status[i] = EINTRAG_OHNE_HELL | EINTRAG_PUNKT;
@@ -714,8 +712,7 @@ void tausch_refresh(Menue_Icon* i, uint32_t) {
   const int gold = static_cast<int>(Grafik_Farbe_256(232, 184, 48));
   Text_Ausgabe(seite, font, "^c%05d%s", i->x + 20, i->y + 26, gold, tausch.kopf);
   Text_Ausgabe(seite, font, "^c%05d%s", i->x + 20, i->y + 50, hell, "Mit folgendem Verein die Liga tauschen:");
-  Text_Ausgabe(seite, font, "^c%05d%s", i->x + 84, i->y + 110, hell,
-               Team_String(TEAM_NAME_FELD, tausch.partner, nullptr, WERT_LESEN));
+  Text_Ausgabe(seite, font, "^c%05d%s", i->x + 84, i->y + 110, hell, Team_Name(tausch.partner));
   Text_Ausgabe(seite, font, "^c%05d%s", i->x + 20, i->y + 140, hell,
                "(wählen Sie über das Kontexmenü evtl. einen anderen Club)"_w);
 }
@@ -731,7 +728,7 @@ int Eingang_Verein_Tauschen_Dialog(int team, int32_t liga) {
   for (int i = n - 1; i >= 0 && tausch.partner < 0; --i)
     if (!Team_Hat_Manager(teams[i])) tausch.partner = teams[i];
   if (tausch.partner < 0) return -1;
-  std::snprintf(tausch.kopf, sizeof tausch.kopf, "%s (%s):", Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN),
+  std::snprintf(tausch.kopf, sizeof tausch.kopf, "%s (%s):", Team_Name(team),
                 Wettbewerb_Get_Name(Wettbewerb_Von_Team(team, true), false));
   // Headless, and without a script that answers the questions, the proposal stands.
   if (Menue_Screen_Seite() == nullptr || (host::headless() && !Menue_Requester_Skript_Bedient())) return tausch.partner;
@@ -761,7 +758,7 @@ int Eingang_Neuer_Spieler(int team) {
   int32_t spieler[MAX_SPIELER_PRO_TEAM];
   const int n = std::min(Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
   for (int i = 0; i < n; ++i) {
-    const int l = Spieler_Wert(SP_ART, spieler[i], 0, WERT_LESEN);
+    const int l = Spieler_Art(spieler[i]);
     if (l >= 0 && l < 4) ++pro_linie[l];
   }
   int linie = 0;

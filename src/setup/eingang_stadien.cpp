@@ -62,8 +62,7 @@ void Eingang_Team_Stadien_Zuweisen() {
     if (!Team_Hat_Manager(t)) continue;
     Stadion_Daten* s = Stadion_Zeiger(t, true);
     if (!s || !s->zusatz) {
-      Debug_Printf("Eingang_Team_Stadien_Zuweisen: Managerteam (%s) ohne Topzuschlag!\n",
-                   Team_String(TEAM_NAME_FELD, t, nullptr, WERT_LESEN));
+      Debug_Printf("Eingang_Team_Stadien_Zuweisen: Managerteam (%s) ohne Topzuschlag!\n", Team_Name(t));
       continue;
     }
     *s->zusatz = Stadion_Zusatz{10.0f, 4, 0, 1, 0, 0};

@@ -62,7 +62,7 @@ void Eingang_Start_Finanzen(int team) {
 void Eingang_Team_Wettbewerbe_Aktualisieren(int team) {
   // The manager's player comparison starts on his club's competitions.
   Team_Pokale_Den_Icons_Zuordnen(team);
-  Debug_Printf("Eingang_Team_Wettbewerbe_Aktualisieren: %s\n", Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN));
+  Debug_Printf("Eingang_Team_Wettbewerbe_Aktualisieren: %s\n", Team_Name(team));
 }
 
 void Eingang_Spiel_Einrichten() {

@@ -91,9 +91,8 @@ bool gezeigt(int knopf, bool eigenes, bool clipboard) {
   return knopf >= 0 && knopf < VEDIT_KNOEPFE;
 }
 
-int32_t tw(int code, int team) { return Team_Wert(code, team, 0, WERT_LESEN); }
 void tw_setzen(int code, int team, int32_t wert) { Team_Wert(code, team, wert, WERT_SCHREIBEN); }
-bool eigenes_wappen(int team) { return (tw(TEAM_STATUS, team) & TEAM_STATUS_EIGENES_WAPPEN) != 0; }
+bool eigenes_wappen(int team) { return (Team_Status(team) & TEAM_STATUS_EIGENES_WAPPEN) != 0; }
 
 // The picker's colours: per column a hue, in a light, a full and a dark row;
 // the last two columns greys from white to black.
@@ -135,13 +134,13 @@ Verein_Edit_Satz Verein_Edit_Satz_Teile(int satz) {
 
 void Verein_Edit_Farbe(int team, int teil, int* r, int* g, int* b) {
   *r = *g = *b = 0;
-  const auto* f = static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, team, nullptr, WERT_LESEN));
+  const auto* f = Team_Farben(team);
   if (f == nullptr || teil < 0 || teil >= VEREIN_EDIT_TEILE) return;
   *r = f[3 * teil], *g = f[3 * teil + 1], *b = f[3 * teil + 2];
 }
 
 void Verein_Edit_Farbe_Setzen(int team, int teil, int r, int g, int b) {
-  const auto* f = static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, team, nullptr, WERT_LESEN));
+  const auto* f = Team_Farben(team);
   if (f == nullptr || teil < 0 || teil >= VEREIN_EDIT_TEILE) return;
   // The record is written back whole, as every other writer of it does.
   uint8_t neu[36];
@@ -165,8 +164,8 @@ int Verein_Edit_Text_Laenge(int knopf) {
 std::string Verein_Edit_Text(int team, int knopf) {
   const char* t = nullptr;
   switch (knopf) {
-    case VEDIT_NAME: t = Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN); break;
-    case VEDIT_KURZNAME: t = Team_String(TEAM_KURZNAME_FELD, team, nullptr, WERT_LESEN); break;
+    case VEDIT_NAME: t = Team_Name(team); break;
+    case VEDIT_KURZNAME: t = Team_Kurzname(team); break;
     case VEDIT_STADION: {
       const Team_Stadion_Vorgabe* s = Team_Stadion(team);
       t = s ? s->name : nullptr;
@@ -197,11 +196,10 @@ void Verein_Edit_Text_Setzen(int team, int knopf, const char* text) {
 Verein_Edit_Stand Verein_Edit_Merken(int team) {
   Verein_Edit_Stand s;
   s.team = team;
-  s.nation = tw(TEAM_NATION, team);
-  s.status = tw(TEAM_STATUS, team);
-  s.wappen = tw(TEAM_WAPPEN_NR, team);
-  if (const auto* f = static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, team, nullptr, WERT_LESEN)))
-    std::memcpy(s.farben, f, sizeof s.farben);
+  s.nation = Team_Nation(team);
+  s.status = Team_Status(team);
+  s.wappen = Team_Wappen_Nr(team);
+  if (const auto* f = Team_Farben(team)) std::memcpy(s.farben, f, sizeof s.farben);
   for (int k = 0; k < 4; ++k) s.texte[k] = Verein_Edit_Text(team, VEDIT_NAME + k);
   // The club's own crest is kept aside, so that an import can be taken back.
   if (s.status & TEAM_STATUS_EIGENES_WAPPEN) Pic_User_Bild_Sichern(s.wappen, PIC_WAPPEN, 1);
@@ -213,7 +211,7 @@ void Verein_Edit_Zuruecknehmen(const Verein_Edit_Stand& s) {
   if (s.status & TEAM_STATUS_EIGENES_WAPPEN)
     Pic_User_Bild_Sichern(s.wappen, PIC_WAPPEN, 0);
   else if (eigenes_wappen(s.team))
-    Pic_User_Bild_Loeschen(tw(TEAM_WAPPEN_NR, s.team), PIC_WAPPEN);  // the import is taken back
+    Pic_User_Bild_Loeschen(Team_Wappen_Nr(s.team), PIC_WAPPEN);  // the import is taken back
   tw_setzen(TEAM_NATION, s.team, s.nation);
   // The status is a set of bits; the editor changes only the crest's.
   Team_Wert(TEAM_STATUS, s.team, TEAM_STATUS_EIGENES_WAPPEN, WERT_BITS_LOESCHEN);
@@ -229,7 +227,7 @@ bool Verein_Edit_Wappen_Importieren(int team, const char* datei) {
   Bitmap* bild = Pic_Bild_Laden(datei, kWappenSeite, kWappenSeite, 16, datei ? PIC_QUELLE_PCX : PIC_QUELLE_CLIPBOARD,
                                 0);
   if (bild == nullptr) return false;
-  const int ok = Pic_User_Bild_Schreiben(tw(TEAM_WAPPEN_NR, team), bild, PIC_WAPPEN);
+  const int ok = Pic_User_Bild_Schreiben(Team_Wappen_Nr(team), bild, PIC_WAPPEN);
   Bitmap_Befreien(bild);
   if (!ok) return false;
   Team_Wert(TEAM_STATUS, team, TEAM_STATUS_EIGENES_WAPPEN, WERT_BITS_SETZEN);
@@ -238,7 +236,7 @@ bool Verein_Edit_Wappen_Importieren(int team, const char* datei) {
 
 void Verein_Edit_Standard_Wappen(int team) {
   Team_Wert(TEAM_STATUS, team, TEAM_STATUS_EIGENES_WAPPEN, WERT_BITS_LOESCHEN);
-  Pic_User_Bild_Loeschen(tw(TEAM_WAPPEN_NR, team), PIC_WAPPEN);
+  Pic_User_Bild_Loeschen(Team_Wappen_Nr(team), PIC_WAPPEN);
 }
 
 // ---- The panel ------------------------------------------------------------------------
@@ -329,13 +327,12 @@ void zeichnen(Panel& p) {
   Bild_Wappen_Zeichnen(team, b, 4, 4, 1, kWappenSeite, kWappenSeite);
   seiten::links(b, 50, 22, seiten::gold(), Verein_Edit_Text(team, VEDIT_NAME));
   seiten::links(b, 50, 38, seiten::blass(),
-                seiten::zeile("Wappen Nr.: %d%s", tw(TEAM_WAPPEN_NR, team), eigenes_wappen(team) ? " (eigenes)" : ""),
-                176);
+                seiten::zeile("Wappen Nr.: %d%s", Team_Wappen_Nr(team), eigenes_wappen(team) ? " (eigenes)" : ""), 176);
   for (int z = 0; z < kZeilen; ++z) {
     const Panel_Rechteck& f = kPlatz[VEDIT_NAME + z];
     seiten::links(b, 4, f.y + f.hoehe - 3, seiten::blass(), kZeilenNamen[z], f.x);
-    const int32_t land = tw(TEAM_NATION, team);
-    const char* n = land >= 0 && land < Team_Anzahl() ? Team_String(TEAM_NAME_FELD, land, nullptr, WERT_LESEN) : "-";
+    const int32_t land = Team_Nation(team);
+    const char* n = land >= 0 && land < Team_Anzahl() ? Team_Name(land) : "-";
     knopf(p, VEDIT_NAME + z, z < 4 ? Verein_Edit_Text(team, VEDIT_NAME + z) : std::string(n ? n : "-"), false, -1, 0, 0,
           true);
   }
@@ -450,7 +447,7 @@ void Eingang_Verein_Edit(int team) {
       case VEDIT_STADION:
       case VEDIT_STADT: eingabe(p, kn); break;
       case VEDIT_NATION: {
-        const int32_t land = Spieler_Edit_Land_Waehlen(tw(TEAM_NATION, team));
+        const int32_t land = Spieler_Edit_Land_Waehlen(Team_Nation(team));
         if (land >= 0) tw_setzen(TEAM_NATION, team, land);
         break;
       }

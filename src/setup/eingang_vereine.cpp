@@ -247,7 +247,7 @@ void neu_zeichnen() {
   if (z.laeuft && Menue_Screen_Seite()) Menue_Screen_Ganz_Neu_Zeichnen();
 }
 
-int gruppe_von(int spnr) { return std::clamp<int32_t>(Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN), 0, 3); }
+int gruppe_von(int spnr) { return std::clamp<int32_t>(Spieler_Art(spnr), 0, 3); }
 
 int spieler_der_gruppen(int team, int32_t* liste, int max) {
   int32_t alle[MAX_TRANSFERMARKTSPIELER];
@@ -260,7 +260,7 @@ int spieler_der_gruppen(int team, int32_t* liste, int max) {
   return m;
 }
 
-const char* team_name(int team) { return Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN); }
+const char* team_name(int team) { return Team_Name(team); }
 
 int namens_schluessel(int team) {
   const char* n = team_name(team);
@@ -339,7 +339,7 @@ void spieler_refresh(Menue_Icon* i, uint32_t) {
   Bitmap_Rechteck_Fuellen(seite, i->x, i->y, i->breite, i->hoehe, Grafik_Farbe_256(f[0], f[1], f[2]));
   rahmen_bei(seite, i->x, i->y, i->breite, i->hoehe, Grafik_Farbe_256(240, 238, 222));
   if (font && i->breite >= 20) {
-    const int nummer = Spieler_Wert(SP_RUECKENNUMMER, spnr, 0, WERT_LESEN);
+    const int nummer = Spieler_Rueckennummer(spnr);
     Text_Ausgabe(seite, font, "^c%05d%d", i->x + 3, i->y + 14, static_cast<int>(Grafik_Farbe(15, 15, 15)),
                  std::max(nummer, 0));
   }
@@ -353,7 +353,7 @@ const char* wappen_hilfe(Menue_Icon* i) {
   const int team = z.wappen_team[k];
   if (team == Team_Transfermarkt()) return "Transfermarkt";
   if (team == Team_Jugendteam()) return "Jugendspieler-Team";
-  const int land = Team_Wert(TEAM_NATION, team, 0, WERT_LESEN);
+  const int land = Team_Nation(team);
   if (Team_Ist_Normal(team, 0) && land >= 0 && land != team)
     return Temp_Sprintf("%s aus %s", team_name(team), team_name(land));
   return Temp_Sprintf("%s", team_name(team));
@@ -371,7 +371,7 @@ const char* spieler_hilfe(Menue_Icon* i) {
   const int k = i->nummer - VEREINE_ICON_SPIELER;
   if (k < 0 || k >= z.spieler_anzahl) return nullptr;
   const int spnr = z.spieler_nr[k];
-  const char* name = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+  const char* name = Spieler_Name(spnr);
   const int feld = Eingang_Spieler_Feld();
   if (feld < 0) return Temp_Sprintf("%s", name);
   int32_t lo = 0, hi = 0;
@@ -534,8 +534,7 @@ Menue_Kontextmenue* Eingang_Spieler_Kontextmenue(Menue_Icon* i) {
   const int k = i->nummer - VEREINE_ICON_SPIELER;
   if (k < 0 || k >= z.spieler_anzahl) return nullptr;
   const int spnr = z.spieler_nr[k];
-  std::snprintf(spieler_titel, sizeof spieler_titel,
-                "Spieler \"%s\":", Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN));
+  std::snprintf(spieler_titel, sizeof spieler_titel, "Spieler \"%s\":", Spieler_Name(spnr));
   return daten_menue(spieler_menue, spieler_titel, "Spieler löschen"_w, &spieler_gewaehlt, spnr, z.team);
 }
 
@@ -724,8 +723,7 @@ std::string Eingang_Hilfetext_Spieler(int spnr, int team, int y) {
   if (feld < 0) return "";
   int32_t min = 0, max = 1;
   Eingang_Spielerbutton_Min_Max(feld, team, &min, &max);
-  return spieler_wert_text(feld, Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN),
-                           Eingang_Wert_Aus_Hoehe(y, min, max, false), min, max);
+  return spieler_wert_text(feld, Spieler_Name(spnr), Eingang_Wert_Aus_Hoehe(y, min, max, false), min, max);
 }
 
 // ---- The rows -----------------------------------------------------------------------
@@ -746,7 +744,7 @@ int Eingang_Pool_Teams(int pool, int32_t* teams, int max) {
   // The countries whose clubs play in a league system.
   std::vector<char> mit_liga(static_cast<std::size_t>(anzahl), 0);
   for (int t = 0; t < anzahl; ++t) {
-    const int land = Team_Wert(TEAM_NATION, t, 0, WERT_LESEN);
+    const int land = Team_Nation(t);
     if (liga[static_cast<std::size_t>(t)] >= 0 && land >= 0 && land < anzahl)
       mit_liga[static_cast<std::size_t>(land)] = 1;
   }
@@ -754,8 +752,8 @@ int Eingang_Pool_Teams(int pool, int32_t* teams, int max) {
   int n = 0;
   for (int t = 0; t < anzahl && n < max; ++t) {
     if (Team_Ist_Pseudo(t)) continue;
-    const int status = Team_Wert(TEAM_STATUS, t, 0, WERT_LESEN);
-    const int land = Team_Wert(TEAM_NATION, t, 0, WERT_LESEN);
+    const int status = Team_Status(t);
+    const int land = Team_Nation(t);
     const bool normal = !(status & (TEAM_STATUS_NATIONALTEAM | TEAM_STATUS_LAND));
     bool ja = false;
     switch (pool) {
@@ -957,7 +955,7 @@ bool Eingang_Team_Liga_Wechseln(int team, int32_t liga) {
   // A club in a league of another country takes that country's nation; the
   // players follow when the manager wants them to.
   if (const Wettbewerb_Daten* w = Wettbewerb_Zeiger(liga)) {
-    if (w->LAND >= 0 && w->LAND != Team_Wert(TEAM_NATION, team, 0, WERT_LESEN)) {
+    if (w->LAND >= 0 && w->LAND != Team_Nation(team)) {
       if (frage("Soll bei sämtlichen Spielern des Teams das Heimatland auf die Nation der neuen Liga umgestellt "
                 "werden ?"_w,
                 nullptr, nullptr)) {

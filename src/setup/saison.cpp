@@ -131,9 +131,9 @@ Saison_Kader Saison_Kader_Zaehlen() {
     const int n = std::min(Teamspieler_Ins_Array(team, spieler, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
     int torwarte = 0, fit = 0;
     for (int i = 0; i < n; ++i) {
-      if (Spieler_Wert(SP_ART, spieler[i], 0, WERT_LESEN) != 0) continue;
+      if (Spieler_Art(spieler[i]) != 0) continue;
       ++torwarte;
-      if ((static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, team, spieler[i], 0, WERT_LESEN)) & 0xFC0) == 0) ++fit;
+      if ((Teamspieler_Flags(team, spieler[i]) & 0xFC0) == 0) ++fit;
     }
     summe += n;
     k.kleinster = std::min(k.kleinster, static_cast<int32_t>(n));

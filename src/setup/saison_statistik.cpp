@@ -83,8 +83,7 @@ std::map<int32_t, int32_t> Saison_Statistik_Staerken() {
   for (int team = 0; team < Team_Anzahl(); ++team) {
     const int n = std::min(Teamspieler_Ins_Array(team, spieler.data(), MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
     std::vector<int32_t> werte;
-    for (int i = 0; i < n; ++i)
-      werte.push_back(Spieler_Wert(SP_STAERKE, spieler[static_cast<std::size_t>(i)], 0, WERT_LESEN));
+    for (int i = 0; i < n; ++i) werte.push_back(Spieler_Staerke(spieler[static_cast<std::size_t>(i)]));
     std::sort(werte.begin(), werte.end(), std::greater<>());
     const std::size_t k = std::min<std::size_t>(werte.size(), kElf);
     int64_t summe = 0;

@@ -120,14 +120,14 @@ Spieler_Edit_Stand Spieler_Edit_Merken(int spnr) {
   Spieler_Edit_Stand s;
   s.spnr = spnr;
   s.gesicht = static_cast<uint32_t>(sp(SP_GESICHT, spnr));
-  s.bild = sp(SP_GRAFIK_NR, spnr);
-  s.nummer = sp(SP_RUECKENNUMMER, spnr);
-  s.position = sp(SP_LIEBLINGSPOS, spnr);
-  s.haar = sp(SP_HAARFARBE, spnr);
-  s.haut = sp(SP_HAUTFARBE, spnr);
-  s.nation = sp(SP_NATION, spnr);
-  const char* n = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
-  const char* v = Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN);
+  s.bild = Spieler_Grafik_Nr(spnr);
+  s.nummer = Spieler_Rueckennummer(spnr);
+  s.position = Spieler_Lieblingspos(spnr);
+  s.haar = Spieler_Haarfarbe(spnr);
+  s.haut = Spieler_Hautfarbe(spnr);
+  s.nation = Spieler_Nation(spnr);
+  const char* n = Spieler_Name(spnr);
+  const char* v = Spieler_Vorname(spnr);
   s.name = n ? n : "";
   s.vorname = v ? v : "";
   // The picture of his own is kept aside, so that an import can be taken back.
@@ -141,7 +141,7 @@ void Spieler_Edit_Zuruecknehmen(const Spieler_Edit_Stand& s) {
   if (s.gesicht & SPIELER_GESICHT_USER_BILD)
     Pic_User_Bild_Sichern(s.bild, PIC_SPIELER, 0);
   else if (jetzt & SPIELER_GESICHT_USER_BILD)
-    Pic_User_Bild_Loeschen(sp(SP_GRAFIK_NR, s.spnr), PIC_SPIELER);  // the import is taken back
+    Pic_User_Bild_Loeschen(Spieler_Grafik_Nr(s.spnr), PIC_SPIELER);  // the import is taken back
   sp_setzen(SP_GESICHT, s.spnr, static_cast<int32_t>(s.gesicht));
   sp_setzen(SP_GRAFIK_NR, s.spnr, s.bild);
   sp_setzen(SP_RUECKENNUMMER, s.spnr, s.nummer);
@@ -157,7 +157,7 @@ bool Spieler_Edit_Bild_Importieren(int spnr, const char* datei) {
   Bitmap* bild = Pic_Bild_Laden(datei, SPIELER_GESICHT_BREITE, SPIELER_GESICHT_HOEHE, 16,
                                 datei ? PIC_QUELLE_PCX : PIC_QUELLE_CLIPBOARD, 0);
   if (bild == nullptr) return false;
-  const int ok = Pic_User_Bild_Schreiben(sp(SP_GRAFIK_NR, spnr), bild, PIC_SPIELER);
+  const int ok = Pic_User_Bild_Schreiben(Spieler_Grafik_Nr(spnr), bild, PIC_SPIELER);
   Bitmap_Befreien(bild);
   if (!ok) return false;
   sp_setzen(SP_GESICHT, spnr,
@@ -168,7 +168,7 @@ bool Spieler_Edit_Bild_Importieren(int spnr, const char* datei) {
 void Spieler_Edit_Standard_Bild(int spnr) {
   const uint32_t g = static_cast<uint32_t>(sp(SP_GESICHT, spnr));
   sp_setzen(SP_GESICHT, spnr, static_cast<int32_t>(g & ~SPIELER_GESICHT_USER_BILD));
-  Pic_User_Bild_Loeschen(sp(SP_GRAFIK_NR, spnr), PIC_SPIELER);
+  Pic_User_Bild_Loeschen(Spieler_Grafik_Nr(spnr), PIC_SPIELER);
   Spieler_Gesicht_Klasse(spnr, 0);
 }
 
@@ -178,7 +178,7 @@ int32_t Spieler_Edit_Land_Waehlen(int32_t aktuell) {
   int n = 0;
   for (int t = 0; t < Team_Anzahl() && n < KONTEXT_EINTRAEGE; ++t) {
     if (!Team_Ist_Land(t) || Team_Ist_Pseudo(t)) continue;
-    land_menue.text[n] = Team_String(TEAM_NAME_FELD, t, nullptr, WERT_LESEN);
+    land_menue.text[n] = Team_Name(t);
     land_menue.wert[n] = t;
     if (aktuell == t) land_menue.status[n] |= EINTRAG_MARKIERT;
     ++n;
@@ -225,7 +225,7 @@ void knopf(Panel& p, int k, const std::string& text, bool an, bool feld = true) 
 }
 
 const char* land_name(int32_t land) {
-  const char* n = land >= 0 ? Team_String(TEAM_NAME_FELD, land, nullptr, WERT_LESEN) : nullptr;
+  const char* n = land >= 0 ? Team_Name(land) : nullptr;
   return n ? n : "-";
 }
 
@@ -233,7 +233,7 @@ const char* land_name(int32_t land) {
 // for a goalkeeper, his skin and hair.
 void figur_bauen(Panel& p) {
   const int32_t ressource = Trikot_Figur_Ressource(p.position);
-  const int32_t haar = sp(SP_HAARFARBE, p.spnr), haut = sp(SP_HAUTFARBE, p.spnr);
+  const int32_t haar = Spieler_Haarfarbe(p.spnr), haut = Spieler_Hautfarbe(p.spnr);
   if (p.figur != nullptr && ressource == p.figur_ressource && haar == p.figur_haar && haut == p.figur_haut) return;
   if (p.figur != nullptr) Bitmap_Befreien(p.figur);
   p.figur = Spieler_Portrait_Trikot_Zeichnen(p.spnr, &p.figur_bilder, p.team, -1, ressource, nullptr);
@@ -257,18 +257,15 @@ void zeichnen(Panel& p) {
   const bool clipboard = Pic_Clipboard_Pruefen() != 0;
   seiten::monitor_grund(b);
   Bild_Wappen_Zeichnen(p.team, b, 4, 4, 1, 40, 40);
-  seiten::links(b, 50, 20, seiten::gold(),
-                seiten::zeile("%s %s", Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN),
-                              Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN)),
-                kFigur.x);
-  seiten::links(b, 50, 38, seiten::blass(), seiten::zeile("Bild Nr.: %05d", sp(SP_GRAFIK_NR, spnr)), kFigur.x);
+  seiten::links(b, 50, 20, seiten::gold(), seiten::zeile("%s %s", Spieler_Vorname(spnr), Spieler_Name(spnr)), kFigur.x);
+  seiten::links(b, 50, 38, seiten::blass(), seiten::zeile("Bild Nr.: %05d", Spieler_Grafik_Nr(spnr)), kFigur.x);
   figur_bauen(p);
   figur_zeichnen(p);
   // The portrait, composed or his own picture.
-  const auto* farben = static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, p.team, nullptr, WERT_LESEN));
+  const auto* farben = Team_Farben(p.team);
   Bitmap_Rechteck_Fuellen(b, 36, 54, SPIELER_GESICHT_BREITE + 4, SPIELER_GESICHT_HOEHE + 4, seiten::panel());
   seiten::rahmen_bei(b, 36, 54, SPIELER_GESICHT_BREITE + 4, SPIELER_GESICHT_HOEHE + 4, seiten::grau());
-  Spieler_Gesicht_Erzeugen(b, 38, 56, spnr, gesicht, sp(SP_HAARFARBE, spnr), sp(SP_HAUTFARBE, spnr), farben);
+  Spieler_Gesicht_Erzeugen(b, 38, 56, spnr, gesicht, Spieler_Haarfarbe(spnr), Spieler_Hautfarbe(spnr), farben);
   for (int k = 0; k < 8; ++k)
     if (gezeigt(SPEDIT_TEIL + k, gesicht, clipboard))
       knopf(p, SPEDIT_TEIL + k, k < 7 ? seiten::zeile("%d", k + 1) : std::string(), false, false);
@@ -276,12 +273,12 @@ void zeichnen(Panel& p) {
   knopf(p, SPEDIT_PCX, "PCX-Datei", false, false);
   if (gezeigt(SPEDIT_STANDARD, gesicht, clipboard)) knopf(p, SPEDIT_STANDARD, "Standard-Bild", false, false);
   knopf(p, SPEDIT_UNDO, "Undo", false, false);
-  knopf(p, SPEDIT_NAME, Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN), false);
-  knopf(p, SPEDIT_VORNAME, Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN), false);
-  knopf(p, SPEDIT_HAUT, seiten::zeile("Hautfarbe %d", sp(SP_HAUTFARBE, spnr)), false);
-  knopf(p, SPEDIT_HAAR, seiten::zeile("Haarfarbe %d", sp(SP_HAARFARBE, spnr)), false);
-  knopf(p, SPEDIT_NATION, seiten::zeile("Nation: %s", land_name(sp(SP_NATION, spnr))), false);
-  knopf(p, SPEDIT_NUMMER, seiten::zeile("Nr. %d", std::max(sp(SP_RUECKENNUMMER, spnr), 0)), false);
+  knopf(p, SPEDIT_NAME, Spieler_Name(spnr), false);
+  knopf(p, SPEDIT_VORNAME, Spieler_Vorname(spnr), false);
+  knopf(p, SPEDIT_HAUT, seiten::zeile("Hautfarbe %d", Spieler_Hautfarbe(spnr)), false);
+  knopf(p, SPEDIT_HAAR, seiten::zeile("Haarfarbe %d", Spieler_Haarfarbe(spnr)), false);
+  knopf(p, SPEDIT_NATION, seiten::zeile("Nation: %s", land_name(Spieler_Nation(spnr))), false);
+  knopf(p, SPEDIT_NUMMER, seiten::zeile("Nr. %d", std::max(Spieler_Rueckennummer(spnr), 0)), false);
   knopf(p, SPEDIT_ZURUECK, "<", false, false);
   knopf(p, SPEDIT_WEITER, ">", false, false);
   knopf(p, SPEDIT_FERTIG, "Fertig", true, false);
@@ -333,7 +330,7 @@ void eingabe(Panel& p, int knopf, int code, int laenge, bool zahl) {
 }
 
 void nation_waehlen(Panel& p) {
-  const int32_t land = Spieler_Edit_Land_Waehlen(sp(SP_NATION, p.spnr));
+  const int32_t land = Spieler_Edit_Land_Waehlen(Spieler_Nation(p.spnr));
   if (land >= 0) sp_setzen(SP_NATION, p.spnr, land);
 }
 
@@ -370,7 +367,7 @@ int Spieler_Edit(const int32_t* spieler, int anzahl, int erster, int, int team) 
     if (spieler[k] == erster) index = k;
   const auto beginnen = [&](int k) {
     p.spnr = spieler[k];
-    p.position = sp(SP_LIEBLINGSPOS, p.spnr);
+    p.position = Spieler_Lieblingspos(p.spnr);
     return Spieler_Edit_Merken(p.spnr);
   };
   Spieler_Edit_Stand stand = beginnen(index);
@@ -421,14 +418,14 @@ int Spieler_Edit(const int32_t* spieler, int anzahl, int erster, int, int team) 
           break;
         case SPEDIT_NAME: eingabe(p, knopf, SP_NAME, 19, false); break;
         case SPEDIT_VORNAME: eingabe(p, knopf, SP_VORNAME, 15, false); break;
-        case SPEDIT_HAUT: sp_setzen(SP_HAUTFARBE, p.spnr, (sp(SP_HAUTFARBE, p.spnr) + schritt + 8) % 8); break;
-        case SPEDIT_HAAR: sp_setzen(SP_HAARFARBE, p.spnr, (sp(SP_HAARFARBE, p.spnr) + schritt + 5) % 5); break;
+        case SPEDIT_HAUT: sp_setzen(SP_HAUTFARBE, p.spnr, (Spieler_Hautfarbe(p.spnr) + schritt + 8) % 8); break;
+        case SPEDIT_HAAR: sp_setzen(SP_HAARFARBE, p.spnr, (Spieler_Haarfarbe(p.spnr) + schritt + 5) % 5); break;
         case SPEDIT_NATION: nation_waehlen(p); break;
         case SPEDIT_NUMMER:
           // A number the club cannot give reads back as -1: ask again.
           for (int versuch = 0; versuch < 5 && !Beenden_Flag; ++versuch) {
             eingabe(p, knopf, SP_RUECKENNUMMER, 2, true);
-            if (sp(SP_RUECKENNUMMER, p.spnr) != -1 || host::headless()) break;
+            if (Spieler_Rueckennummer(p.spnr) != -1 || host::headless()) break;
           }
           break;
         case SPEDIT_FELD:

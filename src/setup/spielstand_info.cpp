@@ -63,7 +63,7 @@ const char* Spielstand_Kurzinfo(const char* pfad) {
   if (bytes && laenge >= kInfoWort1 + 4) {
     const int32_t team = static_cast<int32_t>(Le32_Lesen(bytes + kInfoWort1));
     if (team >= 0 && team < Team_Anzahl())
-      if (const char* name = Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN)) verein = Temp_Sprintf("%s", name);
+      if (const char* name = Team_Name(team)) verein = Temp_Sprintf("%s", name);
   }
   const char* tag = tag_lesen(datei);
   const bool fehler = Disk_Fehler_Status(datei);

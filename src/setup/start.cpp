@@ -138,7 +138,7 @@ const char* team_hilfetext(int team) { return Team_Hilfetext_Bauen(team, -1); }
 
 Manager_Daten* manager_von(int team) {
   if (team < 0 || team >= Team_Anzahl()) return nullptr;
-  return static_cast<Manager_Daten*>(Team_Zeiger(TEAM_MANAGER, team, nullptr, WERT_LESEN));
+  return Team_Manager(team);
 }
 
 bool pruefe_datei(const char* ordner, const char* datei) {
@@ -275,7 +275,7 @@ void Module_Verdrahten() {
   spiel.Option_Bilder_Anzeigen = &Option_Bilder_Anzeigen;
   spiel.Option_Werte_Anzeigen = &Option_Werte_Anzeigen;
   spiel.Aufgestellte_Spieler = [](int team) { return Menue_Wirklich_Raus(team, nullptr, nullptr, false); };
-  spiel.Kader_Groesse = [](int team) { return static_cast<int>(Team_Wert(TEAM_SPIELERANZAHL, team, 0, WERT_LESEN)); };
+  spiel.Kader_Groesse = [](int team) { return static_cast<int>(Team_Spieleranzahl(team)); };
   spiel.Aufstellung_Abschliessen = &Runde_Aufstellung_Abschliessen;
   spiel.Wettbewerb_Von_Team = [](int team) { return Wettbewerb_Von_Team(team, true); };
   spiel.Wettbewerb_Name = [](int32_t id) -> const char* { return Wettbewerb_Get_Name(id, false); };
@@ -358,14 +358,12 @@ void Module_Verdrahten() {
   Spielfeld_Hintergrund_Dunkel_Zeigen = &Hintergrund_Dunkel_Zeigen;
   Spieltag_Ergebnisse_Tabelle_Zeigen = &Ergebnisse_Tabelle_Zeigen;
   Wettbewerb_Saison_Ende_Meldungen = &Saison_Ende_Meldungen;
-  Spieler_Bild_Daten.lieblingsposition = [](int spnr) { return Spieler_Wert(SP_LIEBLINGSPOS, spnr, 0, WERT_LESEN); };
-  Spieler_Bild_Daten.bildnummer = [](int spnr) { return Spieler_Wert(SP_GRAFIK_NR, spnr, 0, WERT_LESEN); };
-  Spieler_Bild_Daten.rueckennummer = [](int team, int spnr) {
-    return Teamspieler_Wert(TEAMSP_RUECKENNUMMER, team, spnr, 0, WERT_LESEN);
-  };
+  Spieler_Bild_Daten.lieblingsposition = [](int spnr) { return Spieler_Lieblingspos(spnr); };
+  Spieler_Bild_Daten.bildnummer = [](int spnr) { return Spieler_Grafik_Nr(spnr); };
+  Spieler_Bild_Daten.rueckennummer = [](int team, int spnr) { return Teamspieler_Rueckennummer(team, spnr); };
   Spieler_Bild_Daten.trikotfarben = [](int team) -> const uint8_t* {
     if (team < 0 || team >= Team_Anzahl()) return nullptr;
-    return static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, team, nullptr, WERT_LESEN));
+    return Team_Farben(team);
   };
 
   // A shown auction draws in its window.

@@ -124,7 +124,7 @@ bool ueber_balken(int slot, int x, int y) {
 
 const char* positionswort(int32_t spnr) {
   static const char* const kWorte[4] = {"Torwart", "Abwehrspieler", "Mittelfeldspieler", "Stürmer"_w};
-  return kWorte[std::clamp(Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN), 0, 3)];
+  return kWorte[std::clamp(Spieler_Art(spnr), 0, 3)];
 }
 
 // The portrait: the frame tinted in the colour of the player's position, his
@@ -138,15 +138,12 @@ bool portrait(Bitmap* ziel, int32_t spnr, int32_t team) {
     Bitmap_Befreien(rahmen);
     return false;
   }
-  const uint32_t flags = team >= 0 ? static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, 0, WERT_LESEN))
-                                   : 0u;
+  const uint32_t flags = team >= 0 ? Teamspieler_Flags(team, spnr) : 0u;
   Farbe_16 farbe = 0;
-  Spieler_Positionsfarbe_Index(Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN), flags, &farbe);
+  Spieler_Positionsfarbe_Index(Spieler_Art(spnr), flags, &farbe);
   Bitmap_Blit_Einfaerben_Maske(rahmen, 0, 0, rahmen->breite, rahmen->hoehe, rahmen, 0, 0, farbe);
-  const auto* trikot = team >= 0 ? static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, team, nullptr, WERT_LESEN))
-                                 : nullptr;
-  const int32_t haut = Spieler_Wert(SP_HAARFARBE, spnr, 0, WERT_LESEN) * 16 +
-                       Spieler_Wert(SP_HAUTFARBE, spnr, 0, WERT_LESEN);
+  const auto* trikot = team >= 0 ? Team_Farben(team) : nullptr;
+  const int32_t haut = Spieler_Haarfarbe(spnr) * 16 + Spieler_Hautfarbe(spnr);
   Spieler_Gesicht_Erzeugen(rahmen, kGesichtX, kGesichtY, spnr,
                            static_cast<uint32_t>(Spieler_Wert(SP_GESICHT, spnr, 0, WERT_LESEN)), haut, 0, trikot);
   int32_t beste[kSymbole] = {};
@@ -173,14 +170,12 @@ void spieler(int32_t spnr) {
   Font* font = Font_Get(kFont);
   const Farbe_16 farbe = Grafik_Farbe_256(112, 142, 221);
   const bool markt = team == Team_Transfermarkt();
-  const char* verein = team < 0 ? ""
-                       : markt  ? Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN)
-                                : Team_String(TEAM_KURZNAME_FELD, team, nullptr, WERT_LESEN);
+  const char* verein = team < 0 ? "" : markt ? Team_Name(team) : Team_Kurzname(team);
   const bool selbst = team >= 0 && Team_Hat_Manager(team) && Assis_Finde_Assistent(team, ASSI_TRANSFERS) < 0;
   const Farbe_16 vereinsfarbe = !markt && selbst ? Grafik_Farbe(15, 10, 0) : farbe;
   Text_Ausgabe(ziel, font, "^c%05d%s", kTextX, 210, farbe, Spieler_String(SP_NAME_LAND, spnr, nullptr, WERT_LESEN));
-  Text_Ausgabe(ziel, font, "^c%05dStärke: %d"_w, kTextX, 224, farbe, Spieler_Wert(SP_STAERKE, spnr, 0, WERT_LESEN));
-  Text_Ausgabe(ziel, font, "^c%05d%d Jahre", kTextX, 238, farbe, Spieler_Wert(SP_ALTER, spnr, 0, WERT_LESEN));
+  Text_Ausgabe(ziel, font, "^c%05dStärke: %d"_w, kTextX, 224, farbe, Spieler_Staerke(spnr));
+  Text_Ausgabe(ziel, font, "^c%05d%d Jahre", kTextX, 238, farbe, Spieler_Alter(spnr));
   Text_Ausgabe(ziel, font, "^c%05d%s", kTextX, 252, farbe, positionswort(spnr));
   Text_Ausgabe(ziel, font, "^c%05d%s", kTextX, 266, vereinsfarbe, verein);
 }
@@ -233,8 +228,7 @@ void zeichnen(const Transfer_Angebot* const* angebote, const int32_t* werte, con
 
     const int32_t y = AUKTION_ZEILEN_Y + zeile++ * AUKTION_ZEILEN_ABSTAND;
     const Farbe_16 c = markiert[i] ? gold : farbe;
-    Text_Ausgabe(ziel, font, "^c%05d%d %s", 20, y, c, i + 1,
-                 Team_String(TEAM_KURZNAME_FELD, a->bieter, nullptr, WERT_LESEN));
+    Text_Ausgabe(ziel, font, "^c%05d%d %s", 20, y, c, i + 1, Team_Kurzname(a->bieter));
     if (a->abloese != 0)
       Text_Ausgabe(ziel, font, "^c%05dAblöse: %s"_w, 190, y, c, Geld_String(a->abloese * 1000.0f, a->bieter, -1, 0));
     else

@@ -144,7 +144,7 @@ void tabelle_refresh(Menue_Icon* icon, uint32_t) {
   feld(b, false);
   links(b, 8, 10, gold(), "Ihre Medaillen");
   const int32_t erstes = erstes_tabellenjahr();
-  const char* name = Team_String(TEAM_NAME_FELD, aktuelles_team(), nullptr, WERT_LESEN);
+  const char* name = Team_Name(aktuelles_team());
   for (int r = 0; r < kTabellenReihen; ++r) {
     const int32_t jahr = erstes + r;
     const int y = kTabelleOben + r * kTabelleReihe + 6;
@@ -242,7 +242,7 @@ void angebot_refresh(Menue_Icon* icon, uint32_t) {
   const bool erfuellt = Highscore_Angebot_Erfuellt(aktuelles_team(), rang);
   feld(b, erfuellt);
   const Farbe_16 c = erfuellt ? gold() : blass();
-  links(b, 6, 8, c, Team_String(TEAM_NAME_FELD, a->team, nullptr, WERT_LESEN), 150);
+  links(b, 6, 8, c, Team_Name(a->team), 150);
   rechts(b, 190, 8, c, zeile("%d", a->punkte));
   for (int art = 0; art < 3; ++art) {
     scheibe(b, 206 + 28 * art, 7, 4, medaillen_farbe(art, true));

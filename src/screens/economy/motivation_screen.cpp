@@ -66,7 +66,7 @@ const char* praemie_name(int k) { return kPraemie[k]; }
 
 // The confirmed amounts are the rockers' lower bounds: a promise is not lowered.
 void grenzen_setzen(int team) {
-  const auto* tabelle = static_cast<const uint8_t*>(Team_Zeiger(TEAM_PRAEMIEN, team, nullptr, WERT_LESEN));
+  const auto* tabelle = Team_Praemien(team);
   int32_t* kopie = Ligen_Motivation_Arbeitskopie();
   for (int k = 0; k < TEAM_PRAEMIEN_ANZAHL; ++k) {
     int32_t bestaetigt = 0;
@@ -657,7 +657,7 @@ int Ligen_Motivation_Ablegen(int32_t team, int symbol, int32_t tag) {
   if (!fest && symbol != MOTIVATION_PSYCHOLOGE) return -1;
   const int art = fest ? TERMIN_VEREINSFEST : TERMIN_PSYCHOLOGE;
   if (Termin_Pruefen(team, -1, tag, art, true, false) <= 0) return -1;
-  const int32_t spieler = Team_Wert(TEAM_SPIELERANZAHL, team, 0, WERT_LESEN);
+  const int32_t spieler = Team_Spieleranzahl(team);
   const int32_t pro_spieler = Wettbewerb_Mischwert(team, fest ? FEST_KOSTEN : PSYCHO_KOSTEN, 50);
   const std::string einzeln = Geld_String(static_cast<Betrag>(pro_spieler), team, -1, -1);
   const std::string gesamt = Geld_String(static_cast<Betrag>(static_cast<int64_t>(pro_spieler) * spieler), team, -1,

@@ -362,7 +362,7 @@ void empfaenger_waehlen(int32_t team) {
   int n = 1;
   for (int t = 0; t < Team_Anzahl() && n < KONTEXT_EINTRAEGE; ++t) {
     if (!Team_Hat_Manager(t)) continue;
-    auto* m = static_cast<Manager_Daten*>(Team_Zeiger(TEAM_MANAGER, t, nullptr, WERT_LESEN));
+    auto* m = Team_Manager(t);
     const char* name = m ? Manager_String(MANAGER_NAME, m, nullptr, WERT_LESEN) : nullptr;
     empfaenger_texte[n] = zeile("%s, %s", name ? name : "", team_name(t));
     empfaenger_menue.text[n] = empfaenger_texte[n].c_str();

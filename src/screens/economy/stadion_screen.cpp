@@ -155,9 +155,9 @@ void status_refresh(Menue_Icon* icon, uint32_t) {
   if (!s) return;
   const int32_t schnitt = Stadion_Benoetigter_Schnitt(team);
   links(b, 6, 12, blass(),
-        zeile("%s: %d nutzbare Plätze, %d verkaufte Dauerkarten.   Benötigter Schnitt: %s"_w,
-              Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN), Stadion_Plaetze_Art(team, STADION_MASKE_ALLE),
-              s->dauerkarten, schnitt < 0 ? "noch nicht verfügbar"_w : zeile("%d", schnitt).c_str()));
+        zeile("%s: %d nutzbare Plätze, %d verkaufte Dauerkarten.   Benötigter Schnitt: %s"_w, Team_Name(team),
+              Stadion_Plaetze_Art(team, STADION_MASKE_ALLE), s->dauerkarten,
+              schnitt < 0 ? "noch nicht verfügbar"_w : zeile("%d", schnitt).c_str()));
 }
 
 Bitmap* bild_laden(int32_t nummer) {

@@ -66,7 +66,7 @@ int32_t erster_gueltig(int32_t tag) {
   return std::clamp(tag, start, spaetestens);
 }
 
-int32_t spieler(int team) { return Team_Wert(TEAM_SPIELERANZAHL, team, 0, WERT_LESEN); }
+int32_t spieler(int team) { return Team_Spieleranzahl(team); }
 int32_t tagespreis(int team, const Trainingslager_Angebot& l) {
   return Wettbewerb_Mischwert(team, spieler(team) * l.preis, 50);
 }

@@ -22,8 +22,8 @@ Bitmap* wappen_laden(int team, int tiefe) {
   bool eigenes = false;
   // A team number from a text may be anything: only a real club has a crest.
   if (team >= 0 && team < Team_Anzahl()) {
-    nummer = Team_Wert(TEAM_WAPPEN_NR, team, 0, WERT_LESEN);
-    eigenes = (Team_Wert(TEAM_STATUS, team, 0, WERT_LESEN) & TEAM_STATUS_EIGENES_WAPPEN) != 0;
+    nummer = Team_Wappen_Nr(team);
+    eigenes = (Team_Status(team) & TEAM_STATUS_EIGENES_WAPPEN) != 0;
   }
   if (eigenes) {
     int ok = 0;

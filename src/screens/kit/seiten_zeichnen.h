@@ -122,7 +122,7 @@ inline void knopf(Bitmap* b, const std::string& beschriftung, bool an, bool gesp
 inline int aktuelles_team() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
 inline bool team_gueltig(int team) { return team >= 0 && team < Team_Anzahl(); }
 inline const char* team_name(int team) {
-  const char* n = team_gueltig(team) ? Team_String(TEAM_NAME, team, nullptr, WERT_LESEN) : nullptr;
+  const char* n = team_gueltig(team) ? Team_Name_Verziert(team) : nullptr;
   return n ? n : "";
 }
 

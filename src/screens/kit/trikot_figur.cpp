@@ -18,7 +18,7 @@ namespace {
 
 const uint8_t* farben(int team) {
   if (team < 0 || team >= Team_Anzahl()) return nullptr;
-  return static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, team, nullptr, WERT_LESEN));
+  return Team_Farben(team);
 }
 
 void freigeben(Sprite** rahmen, int32_t anzahl) {
@@ -62,8 +62,8 @@ Bitmap* figur(int32_t spnr, int* bilder, const uint8_t* eigene, const uint8_t* a
   // His skin and hair: the colour index hair x 16 + skin.
   uint8_t aussehen = 0;
   if (spnr >= 0) {
-    aussehen = Farbe_Nibble_Setzen_Hoch(aussehen, Spieler_Wert(SP_HAARFARBE, spnr, 0, WERT_LESEN));
-    aussehen = Farbe_Nibble_Setzen_Niedrig(aussehen, Spieler_Wert(SP_HAUTFARBE, spnr, 0, WERT_LESEN));
+    aussehen = Farbe_Nibble_Setzen_Hoch(aussehen, Spieler_Haarfarbe(spnr));
+    aussehen = Farbe_Nibble_Setzen_Niedrig(aussehen, Spieler_Hautfarbe(spnr));
   }
   uint8_t remap[256];
   Trikot_Farben_Waehlen(aussehen, remap, seite, 0);

@@ -64,7 +64,7 @@ Farbe_16 rot() { return farbe(224, 84, 72); }
 
 std::string team_name(int team) {
   if (team < 0 || team >= Team_Anzahl()) return "";
-  const char* n = Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN);
+  const char* n = Team_Name(team);
   std::string s = n ? n : "";
   if (Wettbewerb_Team_Amateur(team)) s += ", Amat.";
   return s;

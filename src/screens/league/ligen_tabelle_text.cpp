@@ -606,12 +606,10 @@ const Ligen_Paarungen_Inhalt& Ligen_Tabelle_Paarungen_Text() {
     liste = paarungen_von(r.id, spieltag);
     // The manager's own pairing first, then those of clubs of his country.
     const int m = manager();
-    const int32_t land = m >= 0 ? Team_Wert(TEAM_NATION, m, 0, WERT_LESEN) : -1;
+    const int32_t land = m >= 0 ? Team_Nation(m) : -1;
     auto rang = [&](const Paarung& p) {
       if (m >= 0 && (p.hin->heim == m || p.hin->gast == m)) return 0;
-      if (m >= 0 && (Team_Wert(TEAM_NATION, p.hin->heim, 0, WERT_LESEN) == land ||
-                     Team_Wert(TEAM_NATION, p.hin->gast, 0, WERT_LESEN) == land))
-        return 1;
+      if (m >= 0 && (Team_Nation(p.hin->heim) == land || Team_Nation(p.hin->gast) == land)) return 1;
       return 2;
     };
     std::stable_sort(liste.begin(), liste.end(), [&](const Paarung& a, const Paarung& b) { return rang(a) < rang(b); });

@@ -195,10 +195,8 @@ bool Elf_Des_Tages(int32_t wettbewerb, const int32_t spieler[ELF_DES_TAGES_SLOTS
       const Slot& s = kSlots[k];
       const int sp = spieler[k], team = teams[k];
       if (sp < 0) continue;
-      const auto* trikot = team >= 0 ? static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, team, nullptr, WERT_LESEN))
-                                     : nullptr;
-      const auto farbe_byte = static_cast<int8_t>(Spieler_Wert(SP_HAARFARBE, sp, 0, WERT_LESEN) * 16 +
-                                                  Spieler_Wert(SP_HAUTFARBE, sp, 0, WERT_LESEN));
+      const auto* trikot = team >= 0 ? Team_Farben(team) : nullptr;
+      const auto farbe_byte = static_cast<int8_t>(Spieler_Haarfarbe(sp) * 16 + Spieler_Hautfarbe(sp));
       Bitmap* gesicht = Spieler_Gesicht_Erzeugen(
           nullptr, 0, 0, sp, static_cast<uint32_t>(Spieler_Wert(SP_GESICHT, sp, 0, WERT_LESEN)), farbe_byte, 0, trikot);
       const int pw = gesicht ? gesicht->breite : 36, ph = gesicht ? gesicht->hoehe : 41;

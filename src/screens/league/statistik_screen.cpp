@@ -173,15 +173,15 @@ void wort_setzen(int icon, int wert) {
     Manager_Icon_Word_Data_Schreiben(m, icon, static_cast<uint16_t>(wert < 0 ? 0xFFFF : wert));
 }
 const char* team_name(int t) {
-  const char* n = team_gueltig(t) ? Team_String(TEAM_NAME, t, nullptr, WERT_LESEN) : nullptr;
+  const char* n = team_gueltig(t) ? Team_Name_Verziert(t) : nullptr;
   return n ? n : "";
 }
 const char* manager_name(int t) {
-  const char* n = team_gueltig(t) && Team_Hat_Manager(t) ? Team_String(MANAGER_NAME, t, nullptr, WERT_LESEN) : nullptr;
+  const char* n = team_gueltig(t) && Team_Hat_Manager(t) ? Team_Manager_Name(t) : nullptr;
   return n && *n ? n : "Computer";
 }
 const char* spieler_name(int spnr) {
-  const char* n = spnr >= 0 ? Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN) : nullptr;
+  const char* n = spnr >= 0 ? Spieler_Name(spnr) : nullptr;
   return n ? n : "";
 }
 const char* wettbewerb_name(int32_t id) {
@@ -872,8 +872,8 @@ void knopf_refresh(Menue_Icon* icon, uint32_t) {
 void kleine_figur(Bitmap* b, int spnr, int team, int mitte_x, int unten) {
   constexpr int HOEHE = 15;
   int bilder = 0;
-  Bitmap* figur = Spieler_Portrait_Trikot_Zeichnen(
-      spnr, &bilder, team, -1, Trikot_Figur_Ressource(Spieler_Wert(SP_LIEBLINGSPOS, spnr, 0, WERT_LESEN)), nullptr);
+  Bitmap* figur = Spieler_Portrait_Trikot_Zeichnen(spnr, &bilder, team, -1,
+                                                   Trikot_Figur_Ressource(Spieler_Lieblingspos(spnr)), nullptr);
   if (figur == nullptr) return;
   const int w = bilder > 0 ? figur->breite / bilder : 0, h = figur->hoehe;
   Bitmap* rahmen = w > 0 && h > 0 ? Bitmap_Anlegen(w, h, figur->bits) : nullptr;

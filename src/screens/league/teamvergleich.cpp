@@ -323,7 +323,7 @@ void skala_refresh(Menue_Icon* icon, uint32_t) {
 
 std::vector<std::string> Ligen_Teamvergleich_Vereinsname(int team) {
   constexpr int BREITE = TEAMVERGLEICH_SPALTE - 2;
-  std::string name = seiten::team_gueltig(team) ? Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN) : "";
+  std::string name = seiten::team_gueltig(team) ? Team_Name(team) : "";
   // The plain name: the own club's emphasis is its colour here.
   for (const char* marke : {"^bb", "^be", "^ub", "^ue"})
     for (std::size_t p = name.find(marke); p != std::string::npos; p = name.find(marke)) name.erase(p, 3);
@@ -619,7 +619,7 @@ void Ligen_Teamvergleich_Sortierung_Holen(int team, int* positionen, int* bits, 
 
 const char* Team_Hilfetext_Bauen(int team, int nur_eingesetzte) {
   if (team < 0 || team >= Team_Anzahl()) return nullptr;
-  const char* name_roh = Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN);
+  const char* name_roh = Team_Name(team);
   const std::string name = name_roh ? name_roh : "";
   if (!Team_Ist_Normal(team, 0)) return Temp_Sprintf("%s", name.c_str());
   int positionen = 15, bits = 15, art = -1;

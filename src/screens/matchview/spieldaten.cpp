@@ -41,7 +41,7 @@ std::string format(const char* f, ...) {
 }
 
 const char* team_name(int team) {
-  const char* n = team >= 0 ? Team_String(TEAM_NAME, team, nullptr, WERT_LESEN) : nullptr;
+  const char* n = team >= 0 ? Team_Name_Verziert(team) : nullptr;
   return n ? n : "";
 }
 

@@ -26,11 +26,9 @@ bool ist_spieler(int32_t i) { return i >= 0 && i < SPIELFELD_SPIELER; }
 int32_t spnr_von(const Spielfeld* s, int32_t i) { return s && ist_spieler(i) ? s->spieler[i].nummer : -1; }
 int32_t team_von(const Spielfeld* s, int32_t i) { return s && ist_spieler(i) ? s->team[i / 16] : -1; }
 
-uint32_t flags(int32_t team, int32_t spnr) {
-  return static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, 0, WERT_LESEN));
-}
+uint32_t flags(int32_t team, int32_t spnr) { return Teamspieler_Flags(team, spnr); }
 
-bool torwart(int32_t spnr) { return Spieler_Wert(SP_LIEBLINGSPOS, spnr, 0, WERT_LESEN) == SP_POSITION_TORWART; }
+bool torwart(int32_t spnr) { return Spieler_Lieblingspos(spnr) == SP_POSITION_TORWART; }
 
 const uint32_t kAufgabeBit[4] = {AUFGABE_KAPITAEN, AUFGABE_FREISTOSS, AUFGABE_ELFMETER, AUFGABE_ECKE};
 
@@ -143,8 +141,7 @@ uint8_t Aufstellung_Aufgabe_Waehlen(int eintrag, int32_t, int32_t spnr, int32_t 
     // The armband is the club's only one: whoever wore it gives it up.
     int32_t alle[MAX_SPIELER_PRO_TEAM];
     const int n = Teamspieler_Ins_Array(team, alle, MAX_SPIELER_PRO_TEAM, 0);
-    for (int k = 0; k < n; ++k)
-      Teamspieler_Wert(TEAMSP_FLAGS, team, alle[k], static_cast<int32_t>(bit), WERT_BITS_LOESCHEN);
+    for (int k = 0; k < n; ++k) Teamspieler_Flags_Loeschen(team, alle[k], bit);
   }
   Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, static_cast<int32_t>(bit), WERT_UMSCHALTEN);
   return 1;
@@ -157,7 +154,7 @@ bool Spieler_Kontext_Menue(const Spieler_Kontext_Ziel& z) {
   static Menue_Kontextmenue menue;
   static std::string titel;
   const int32_t spnr = spnr_von(z.spiel, z.index);
-  const char* name = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+  const char* name = Spieler_Name(spnr);
   titel = std::string("Spieler ") + (name ? name : "");
   Menue_Init_Kontextmenue(&menue, titel.c_str(), -1, EINTRAG_AN, nullptr);
   menue.text[0] = "Status";

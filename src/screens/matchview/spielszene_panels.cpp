@@ -144,7 +144,7 @@ void abdunkeln(Bitmap* b, int32_t x, int32_t y, int32_t w, int32_t h, int32_t ge
 }
 
 const char* team_name(int32_t team) {
-  const char* n = team >= 0 && team < Team_Anzahl() ? Team_String(TEAM_NAME, team, nullptr, 0) : nullptr;
+  const char* n = team >= 0 && team < Team_Anzahl() ? Team_Name_Verziert(team) : nullptr;
   return n != nullptr ? n : "";
 }
 
@@ -454,7 +454,7 @@ void Spielszene_Statistik_Zeilen(int slot, Bitmap* l) {
   int32_t y = 54;
   for (int i = 0; i < SPIELANSICHT_SPIELER && y < a->Hoehe; ++i) {
     if (!(a->Anzeige_Bits[i] & ANZEIGE_HERVORGEHOBEN) || s.spieler[i].nummer < 0) continue;
-    const char* name = Spieler_String(SP_NAME, s.spieler[i].nummer, nullptr, WERT_LESEN);
+    const char* name = Spieler_Name(s.spieler[i].nummer);
     const uint8_t* z = s.statistik[i];
     Spielszene_Statistik_Zeile(zeile, sizeof zeile, wf, name, s.akteur[i].strecke, z[1], z[0], z[4], z[3]);
     abdunkeln(l, 26, y - 10, a->Breite - 52, 13, 70);
@@ -489,7 +489,7 @@ void Spielszene_Spieler_Namen(int slot, int i, int32_t x, int32_t y) {
   if (p.nummer < 0 || !(p.status & SPIELER_AUF_DEM_FELD) ||
       !Spielszene_Beschriftet(a->Spielfeld->spieler_beschriftung, i, &mit_nummer))
     return;
-  const char* name = Spieler_String(SP_NAME, p.nummer, nullptr, WERT_LESEN);
+  const char* name = Spieler_Name(p.nummer);
   if (name == nullptr) return;
   // In the colour of his highlight: gold or pale blue, else white.
   const uint8_t bits = a->Anzeige_Bits[i];

@@ -91,13 +91,11 @@ void abdunkeln(Bitmap* b, int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 const char* team_name(int32_t team) {
-  const char* n = team >= 0 && team < Team_Anzahl() ? Team_String(TEAM_NAME, team, nullptr, 0) : nullptr;
+  const char* n = team >= 0 && team < Team_Anzahl() ? Team_Name_Verziert(team) : nullptr;
   return n != nullptr ? n : "";
 }
 
-bool mensch(int32_t team) {
-  return team >= 0 && team < Team_Anzahl() && Team_Zeiger(TEAM_MANAGER, team, nullptr, 0) != nullptr;
-}
+bool mensch(int32_t team) { return team >= 0 && team < Team_Anzahl() && Team_Manager(team) != nullptr; }
 
 void vereinsbild(Bitmap* seite, int32_t team, int32_t x, int32_t y) {
   if (Text_Bild_Wappen_Zeichnen == nullptr || team < 0) return;

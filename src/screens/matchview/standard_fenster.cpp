@@ -79,7 +79,7 @@ int32_t wert(const Spielfeld_Spieler& p, int i) { return i == 0 ? p.grundwert : 
 
 int gruppe(const Spielfeld* s, int spieler) {
   const int team = s->team[spieler / 16];
-  const int32_t k = Teamspieler_Wert(TEAMSP_ART, team, s->spieler[spieler].nummer, 0, WERT_LESEN);
+  const int32_t k = Teamspieler_Art(team, s->spieler[spieler].nummer);
   return k < 0 ? 3 : k % 4;
 }
 
@@ -195,7 +195,7 @@ void Standard_Zeile(Bitmap* seite, int32_t x, int32_t y, const Spielfeld* s, int
                     const Standard_Spanne& sp, uint32_t farbe) {
   if (seite == nullptr || s == nullptr || spieler < 0 || spieler >= SPIELFELD_SPIELER) return;
   const Spielfeld_Spieler& p = s->spieler[spieler];
-  const char* name = Spieler_String(SP_NAME, p.nummer, nullptr, WERT_LESEN);
+  const char* name = Spieler_Name(p.nummer);
   const int skill = 1 + art_text(art).attribut;
   const int32_t staerke = wert(p, 0), nerv = wert(p, 4), kann = wert(p, skill);
   Text_Ausgabe(seite, Font_Get(9), "^c%05d^tl%04d%s^tz%04d%s^tr%04d%d^tr%04d%d^tr%04d%d", x, y, static_cast<int>(farbe),
@@ -251,7 +251,7 @@ int Standard_Fenster(int slot, Spielfeld_Werte* werte, Bitmap* seite) {
     Bitmap_Rechteck_Fuellen(seite, x - 7, y - th, STANDARD_BREITE + 14, th, Grafik_Farbe_256(44, 66, 140));
   }
   if (const Bitmap* g = F.bild[5]) Bitmap_Blit(g, 0, 0, g->breite, g->hoehe, seite, x + 3, y - th + 8);
-  const char* club = s->team[sd] >= 0 ? Team_String(TEAM_NAME, s->team[sd], nullptr, 0) : nullptr;
+  const char* club = s->team[sd] >= 0 ? Team_Name_Verziert(s->team[sd]) : nullptr;
   Text_Ausgabe(seite, f9, "^c%05d%s, %s wählen"_w, x + 50, y - th + 30, static_cast<int>(weiss), club ? club : "",
                art_text(art).titel);
 

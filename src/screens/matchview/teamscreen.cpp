@@ -224,7 +224,7 @@ void teams_zeichnen() {
     Font* f = schrift();
     if (ziel == nullptr || f == nullptr || e->bild == nullptr) continue;
     const int32_t team = a.spiel->team[seite];
-    const char* name = Team_String(TEAM_NAME, team, nullptr, WERT_LESEN);
+    const char* name = Team_Name_Verziert(team);
     const uint32_t farbe = a.seite == seite ? gold() : hell();
     Text_Ausgabe(ziel, f, "^c%05u^tz%04d%s", e->x, e->y + 17, farbe, e->breite / 2, name != nullptr ? name : "");
     Text_Ausgabe(ziel, f, "^c%05u^tz%04dStärke: %d"_w, e->x, e->y + 31, hell(), e->breite / 2,
@@ -348,9 +348,7 @@ void Aufstellung_Element_Zeigen(Hotspot_Element* e, bool leuchtend) {
   blit(e, leuchtend && e->bild2 != nullptr ? e->bild2 : e->bild);
 }
 
-bool Aufstellung_Team_Ist_Mensch(int32_t team) {
-  return team >= 0 && Team_Zeiger(TEAM_MANAGER, team, nullptr, WERT_LESEN) != nullptr;
-}
+bool Aufstellung_Team_Ist_Mensch(int32_t team) { return team >= 0 && Team_Manager(team) != nullptr; }
 
 bool Aufstellung_Oeffnen(Spielfeld* s) {
   if (s == nullptr) return false;

@@ -135,7 +135,7 @@ void Aufstellung_Anweisungen_Verstecken() {
 
 bool Aufstellung_Ist_Torwart_Gruppe(const Spielfeld* s, int32_t index) {
   return s != nullptr && index >= 0 && index < SPIELFELD_SPIELER && s->spieler[index].nummer >= 0 &&
-         Spieler_Wert(SP_ART, s->spieler[index].nummer, 0, WERT_LESEN) == 0;
+         Spieler_Art(s->spieler[index].nummer) == 0;
 }
 
 int32_t Aufstellung_Anweisung_Optionen(bool torwart, int zeile) {

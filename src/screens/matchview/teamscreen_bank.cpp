@@ -127,7 +127,7 @@ void zeile_zeichnen(int n, int32_t index) {
   Aufstellung_Marken_Zeichnen(seite, e->x + 3, e->y + 3, AUFSTELLUNG_MARKE_HOEHE, s, index);
   if (f == nullptr) return;
   const uint32_t farbe = gezeigt ? Aufstellung_Bank_Farbe(s, index) : grau();
-  const char* name = Spieler_String(SP_NAME, s->spieler[index].nummer, nullptr, WERT_LESEN);
+  const char* name = Spieler_Name(s->spieler[index].nummer);
   Text_Ausgabe(seite, f, "^c%05u^tl%04d%s", e->x, e->y + 8, farbe, 18, name != nullptr ? name : "");
   Text_Ausgabe(seite, f, "^c%05u^tr%04d%s", e->x, e->y + 8, farbe, ZEILE_BREITE - 2,
                Aufstellung_Gruppen_Namen[Aufstellung_Spieler_Gruppe(s, index)]);
@@ -255,7 +255,7 @@ int32_t Aufstellung_Wechsel_Offen_Zaehlen(const Spielfeld* s, int seite) {
 
 int32_t Aufstellung_Spieler_Gruppe(const Spielfeld* s, int32_t index) {
   if (s == nullptr || !ist_spieler(index) || s->spieler[index].nummer < 0) return 0;
-  const int32_t art = Spieler_Wert(SP_ART, s->spieler[index].nummer, 0, WERT_LESEN);
+  const int32_t art = Spieler_Art(s->spieler[index].nummer);
   return ((art % 4) + 4) % 4;
 }
 

@@ -225,7 +225,7 @@ void namen_schreiben(Bitmap* bild) {
   const int links = a.spiel->seiten_getauscht ? 1 : 0;
   for (int ende = 0; ende < 2; ++ende) {
     const int seite = ende == 0 ? links : 1 - links;
-    const char* name = Team_String(TEAM_NAME, a.spiel->team[seite], nullptr, WERT_LESEN);
+    const char* name = Team_Name_Verziert(a.spiel->team[seite]);
     const char* zusatz = alle_offensiv_fuer(seite) ? " (offensiv)" : alle_defensiv_fuer(seite) ? " (defensiv)" : "";
     const uint32_t farbe = Grafik_Farbe(28, 29, 31);
     if (ende == 0)
@@ -242,7 +242,7 @@ void lieblingsposition(Bitmap* bild) {
   if (h == nullptr) return;
   const int n = nr(h);
   if (n < 0) return;
-  const int32_t wert = Spieler_Wert(SP_LIEBLINGSPOS, a.wort1[n], 0, WERT_LESEN);
+  const int32_t wert = Spieler_Lieblingspos(a.wort1[n]);
   if (wert == POSITION_TORWART || wert < 0) return;
   int32_t spalte = wert / 17, zeile = wert % 17;
   if (!Aufstellung_Spielt_Nach_Rechts(a.spiel, a.wort2[n] / 16)) spalte = 26 - spalte, zeile = 16 - zeile;
@@ -324,7 +324,7 @@ bool Aufstellung_Spieler_Ist_Torwart(const Spielfeld* s, int32_t index) {
   // The engine's keeper, and the player the club lines up in goal.
   if (s->akteur[index].torwart) return true;
   const int32_t spnr = s->spieler[index].nummer;
-  return spnr >= 0 && Teamspieler_Wert(TEAMSP_POSITION, s->team[index / 16], spnr, 0, WERT_LESEN) == POSITION_TORWART;
+  return spnr >= 0 && Teamspieler_Position(s->team[index / 16], spnr) == POSITION_TORWART;
 }
 
 bool Aufstellung_Spielt_Nach_Rechts(const Spielfeld* s, int32_t seite) {
@@ -357,7 +357,7 @@ void Aufstellung_Manndeckung_Setzen(Spielfeld* s, int32_t decker, int32_t gegner
 int32_t Aufstellung_Raum_Gewicht(int32_t spnr, int32_t breite, int32_t hoehe) {
   const int32_t flaeche = std::min(std::abs(breite * hoehe), RAUM_FLAECHE_MAX);
   const int32_t w1 = std::max(100 - flaeche * 100 / RAUM_FLAECHE_MAX, 15) * 90 / 100;
-  return w1 * (Spieler_Wert(SP_STAERKE_FORM, spnr, 0, WERT_LESEN) * 70 / 1000 + 30) / 100;
+  return w1 * (Spieler_Staerke_Form(spnr) * 70 / 1000 + 30) / 100;
 }
 
 void Aufstellung_Marker_Verstecken() {

@@ -61,7 +61,7 @@ void zeile_zeichnen(int n) {
   const int32_t spnr = s->spieler[index].nummer;
   Spieler_Gesicht_Kopie(seite, e->x, e->y, spnr, 0, 0, 0, nullptr, 14, ZEILE_HOEHE);
   const uint32_t farbe = Aufstellung_Bank_Farbe(s, index);
-  const char* name = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+  const char* name = Spieler_Name(spnr);
   if (name == nullptr) name = "";
   const bool fett = index == a.spieler;
   if (Font* f = Font_Get(SCHRIFT_NAME))
@@ -91,7 +91,7 @@ void spalten_zeichnen(int k) {
   const uint32_t w = weiss();
   const int32_t gegner = Aufstellung_Manndeckung_Von(s, i);
   if (gegner >= 0)
-    if (const char* name = Spieler_String(SP_NAME, s->spieler[gegner].nummer, nullptr, WERT_LESEN))
+    if (const char* name = Spieler_Name(s->spieler[gegner].nummer))
       Text_Ausgabe(seite, f, "^c%05u^tl%04d%s", x, t, w, 150, name);
   const int32_t kraft = std::clamp<int32_t>(s->spieler[i].Kraft, 0, 10000);
   Bitmap_Rechteck_Fuellen(seite, x + 212, y + 5, 30, 6, Grafik_Farbe(4, 6, 14));

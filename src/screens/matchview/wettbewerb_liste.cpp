@@ -34,7 +34,7 @@ uint8_t spiel_gewaehlt(int, int32_t, int32_t spiel, int32_t) {
 }
 
 std::string team_name(int32_t team) {
-  const char* n = team >= 0 ? Team_String(TEAM_NAME, team, nullptr, 0) : nullptr;
+  const char* n = team >= 0 ? Team_Name_Verziert(team) : nullptr;
   return n != nullptr ? n : "";
 }
 

@@ -167,7 +167,7 @@ int scr() { return Resource_Datei_Tabelle[0].handle; }
 std::string cp(const char* utf8) { return veltra::utf8_to_cp1252(utf8); }
 
 const char* team_name(int team) {
-  const char* n = team >= 0 ? Team_String(TEAM_NAME, team, nullptr, WERT_LESEN) : nullptr;
+  const char* n = team >= 0 ? Team_Name_Verziert(team) : nullptr;
   return n ? n : "";
 }
 
@@ -175,7 +175,7 @@ bool mensch(int team) { return team >= 0 && Team_Hat_Manager(team); }
 
 const char* spieler_name(int32_t spnr) {
   if (spnr == 0 || spnr == 0x7fff || spnr < 0) return "";
-  const char* n = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+  const char* n = Spieler_Name(spnr);
   return n ? n : "";
 }
 

@@ -56,7 +56,7 @@ void zeigen() { Menue_Screen_Refresh(0, 0, -1, -1); }
 
 const char* team_name(int team) {
   if (team < 0 || team >= Team_Anzahl()) return "";
-  const char* t = Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN);
+  const char* t = Team_Name(team);
   return t ? t : "";
 }
 
@@ -66,7 +66,7 @@ const Jugend_Entwicklung* eintrag(int spnr) {
   return nr >= 0 && e ? &e[nr] : nullptr;
 }
 
-int32_t gehalt_vorvertrag(int spnr) { return Teamspieler_Wert(TEAMSP_GEHALT, Team_Jugendteam(), spnr, 0, WERT_LESEN); }
+int32_t gehalt_vorvertrag(int spnr) { return Teamspieler_Gehalt(Team_Jugendteam(), spnr); }
 
 const char* geld(int32_t betrag, int team) { return Geld_String(static_cast<Betrag>(betrag), team, -1, 0); }
 
@@ -431,9 +431,7 @@ std::vector<int> Jugendarbeit_Liste(int team) {
     if (e[i].spnr == 0xFFFF) continue;
     if (e[i].verein == team || Teamspieler_Jugendspieler_Wird_Beobachtet(team, spnr)) v.push_back(spnr);
   }
-  std::stable_sort(v.begin(), v.end(), [](int a, int b) {
-    return Spieler_Wert(SP_STAERKE, a, 0, WERT_LESEN) > Spieler_Wert(SP_STAERKE, b, 0, WERT_LESEN);
-  });
+  std::stable_sort(v.begin(), v.end(), [](int a, int b) { return Spieler_Staerke(a) > Spieler_Staerke(b); });
   return v;
 }
 
@@ -454,15 +452,14 @@ std::string Jugendarbeit_Eintrag_Text(int, int spnr, int nummer) {
   if (attribute.empty()) attribute = "keine";
   const Jugend_Entwicklung* e = eintrag(spnr);
   const int verein = e && e->verein != 0xFFFF ? e->verein : -1;
-  const char* vorname = Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN);
-  const char* name = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+  const char* vorname = Spieler_Vorname(spnr);
+  const char* name = Spieler_Name(spnr);
   const std::string voll = std::string(vorname ? vorname : "") + " " + (name ? name : "");
   // The nation's flag is its team's crest, drawn the height of a capital.
   return Temp_Sprintf(
       "^fb0007%2d^fe. %s%s ^gll%04d,^tl0132%d Jahre,^l^tl0020Jugendspieler von %s,^tl0250St\xe4rke "
       "%d^l^tl0020Attribute: %s",
-      nummer, voll.c_str(), "", Spieler_Wert(SP_NATION, spnr, 0, WERT_LESEN),
-      Spieler_Wert(SP_ALTER, spnr, 0, WERT_LESEN), team_name(verein), Spieler_Wert(SP_STAERKE, spnr, 0, WERT_LESEN),
+      nummer, voll.c_str(), "", Spieler_Nation(spnr), Spieler_Alter(spnr), team_name(verein), Spieler_Staerke(spnr),
       attribute.c_str());
 }
 
@@ -480,8 +477,8 @@ std::string Jugendarbeit_Vorvertrag_Text(int team, int spnr) {
 bool Jugendarbeit_Spieler_Klick(int team, int spnr) {
   if (team < 0 || team >= Team_Anzahl()) return false;
   const int bei = Teamspieler_Jugendspieler_Angebot_Von_Team(spnr);
-  const char* vorname = Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN);
-  const char* nachname = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+  const char* vorname = Spieler_Vorname(spnr);
+  const char* nachname = Spieler_Name(spnr);
   const std::string name = std::string(vorname ? vorname : "") + " " + (nachname ? nachname : "");
   if (bei < 0) {
     const std::string gehalt = geld(Jugendarbeit_Gehalt(team, spnr), team);

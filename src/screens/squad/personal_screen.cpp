@@ -629,7 +629,7 @@ void Assi_Aufgabe_Umschalten(int team, int aufgabe, int slot) {
       break;
     case ASSI_TRANSFERS:
       if (an) {
-        if (auto* p = static_cast<Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, team, nullptr, WERT_LESEN)))
+        if (auto* p = Team_Suchprofile_Von(team))
           for (int i = 0; i < SUCHPROFILE; ++i) p->aktiv[i] = 0, p->zone_von[i] = 0, p->zone_bis[i] = 458;
         Assi_Mannschaftsaufstellung(team, -1, ASSI_ANFRAGE_GROBFELD, 0, 50, -1, 1);
       }

@@ -79,9 +79,9 @@ void tsp_setzen(int code, int team, int spnr, int32_t wert) {
 // A player outside the team has no line-up flags.
 uint32_t flags_von(int team, int spnr) {
   if (!team_gueltig(team) || Teamspieler_Ist_Im_Team(team, spnr) < 0) return 0;
-  return static_cast<uint32_t>(tsp(TEAMSP_FLAGS, team, spnr));
+  return Teamspieler_Flags(team, spnr);
 }
-bool ist_torwart(int spnr) { return Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0; }
+bool ist_torwart(int spnr) { return Spieler_Art(spnr) == 0; }
 
 std::vector<int32_t> spieler_von(int team, int filter = 0) {
   std::vector<int32_t> v(MAX_TRANSFERMARKTSPIELER);
@@ -403,7 +403,7 @@ void figur_refresh(Menue_Icon* icon, uint32_t) {
     Bitmap_Befreien(hemd);
   }
   // The shirt number in the small font, with a dark outline.
-  const int32_t nummer = tsp(TEAMSP_RUECKENNUMMER, team, spnr);
+  const int32_t nummer = Teamspieler_Rueckennummer(team, spnr);
   if (Font* font = Font_Get(4)) {
     const char* t = Temp_Sprintf("%d", nummer);
     const int x = (b->breite - Text_Breite(font, t)) / 2;
@@ -448,7 +448,7 @@ void spalten_messen(int liste, const std::vector<Liste_Zeile>& zeilen, int hoehe
   const uint32_t sortbits = Spieler_Einsetzen_Farbsort(team_jetzt());
   int x = NAME_X;
   for (const Liste_Zeile& z : zeilen) {
-    const char* name = Spieler_String(SP_NAME, z.spnr, nullptr, WERT_LESEN);
+    const char* name = Spieler_Name(z.spnr);
     // The eleven's names are bold, a little wider.
     x = std::max(x, NAME_X + (name ? Text_Breite(font, name) + Text_Breite(font, name) / 8 : 0));
   }
@@ -495,12 +495,12 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   const Farbe_16 c = (f & UNVERFUEGBAR) ? farbe(235, 90, 80) : farbe(g, g, 254);
   if (font == nullptr) return;
   static const char kArt[4] = {'T', 'A', 'M', 'S'};
-  const int32_t art = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN);
-  const char* name = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+  const int32_t art = Spieler_Art(spnr);
+  const char* name = Spieler_Name(spnr);
   Text_Ausgabe(b, font, "^c%05d%c", 3, y, static_cast<int>(farbe(150, 160, 190)),
                art >= 0 && art < 4 ? kArt[art] : '?');
   const Farbe_16 nummer = elf ? farbe(240, 200, 60) : bank ? farbe(150, 200, 255) : c;
-  Text_Ausgabe(b, font, "^c%05d%2d", 14, y, static_cast<int>(nummer), tsp(TEAMSP_RUECKENNUMMER, team, spnr));
+  Text_Ausgabe(b, font, "^c%05d%2d", 14, y, static_cast<int>(nummer), Teamspieler_Rueckennummer(team, spnr));
   Text_Ausgabe(b, font, elf ? "^c%05d^bb%s^be" : "^c%05d%s", NAME_X, y, static_cast<int>(c), name ? name : "");
   const uint32_t sortbits = Spieler_Einsetzen_Farbsort(team_jetzt());
   for (const auto& [eintrag, x] : spalten[liste_von(icon)].zellen) {
@@ -519,12 +519,12 @@ void kopf_refresh(Menue_Icon* icon, uint32_t) {
     // The other team's name; empty without one.
     if (team_gueltig(z.andere))
       Text_Ausgabe(seite, font, "^c%05d%s", icon->x + 2, icon->y + 12, static_cast<int>(farbe(240, 200, 60)),
-                   Team_String(TEAM_NAME_FELD, z.andere, nullptr, WERT_LESEN));
+                   Team_Name(z.andere));
     return;
   }
   {
     Text_Ausgabe(seite, font, "^c%05d%s: %d im Team, %d auf der Bank", icon->x + 2, icon->y + 12,
-                 static_cast<int>(farbe(240, 200, 60)), Team_String(TEAM_KURZNAME_FELD, z.team, nullptr, WERT_LESEN),
+                 static_cast<int>(farbe(240, 200, 60)), Team_Kurzname(z.team),
                  Spieler_Einsetzen_Anzahl(z.team, IM_TEAM), Spieler_Einsetzen_Anzahl(z.team, AUF_BANK));
   }
 }
@@ -634,13 +634,13 @@ int32_t Spieler_Einsetzen_Gezeigte_Pos(int team, int spnr, bool def, bool off) {
   const int32_t markiert = tsp(TEAMSP_WERT_316, team, spnr);
   if (team == z.team && markiert >= 0 && z.andere >= 0 && Teamspieler_Ist_Im_Team(z.andere, markiert) >= 0) {
     // Over the marked player's place as it appears on the pitch.
-    const int32_t w = tsp(TEAMSP_POSITION, z.andere, markiert);
+    const int32_t w = Teamspieler_Position(z.andere, markiert);
     if (w >= 0 && w < RAUM_ZEILEN * RAUM_SPALTEN)
       return grid(ZEILEN_LETZTE - w / RAUM_SPALTEN, SPALTEN_LETZTE - w % RAUM_SPALTEN);
   }
   if (off) return tsp(TEAMSP_ZONE_4, team, spnr);
   if (def) return tsp(TEAMSP_ZONE_1 + 2, team, spnr);
-  return tsp(TEAMSP_POSITION, team, spnr);
+  return Teamspieler_Position(team, spnr);
 }
 
 int Spieler_Einsetzen_Spieler_An_Screenpos(int team, int x, int y) {
@@ -724,7 +724,7 @@ bool Spieler_Einsetzen_Raum_Ziehen(int team, int spnr, int knopf_nr, int zeile, 
   if (!zeile_gut || !spalte_gut) return false;
   nr[oben ? 2 : 1] = zeile;
   ns[links ? 1 : 2] = spalte;
-  const int32_t vorher[5] = {tsp(TEAMSP_POSITION, team, spnr), tsp(TEAMSP_ZONE_1, team, spnr),
+  const int32_t vorher[5] = {Teamspieler_Position(team, spnr), tsp(TEAMSP_ZONE_1, team, spnr),
                              tsp(TEAMSP_ZONE_1 + 1, team, spnr), tsp(TEAMSP_ZONE_1 + 2, team, spnr),
                              tsp(TEAMSP_ZONE_4, team, spnr)};
   if (!Spieler_Einsetzen_Raumecken_Mitte_Anpassen(team, spnr, nr, ns)) return false;
@@ -747,7 +747,7 @@ bool Spieler_Einsetzen_Live_Verschieben(int team, int spnr, int zeile, int spalt
   const int nz = zr[0] + dr, ns = zs[0] + ds;
   if (dr == 0 && ds == 0) return false;
   for (int32_t anderer : spieler_von(team, static_cast<int>(IM_TEAM)))
-    if (anderer != spnr && !ist_torwart(anderer) && tsp(TEAMSP_POSITION, team, anderer) == grid(nz, ns)) return false;
+    if (anderer != spnr && !ist_torwart(anderer) && Teamspieler_Position(team, anderer) == grid(nz, ns)) return false;
   tsp_setzen(TEAMSP_POSITION, team, spnr, grid(nz, ns));
   for (int i = 1; i <= 4; ++i)
     if (zr[i] >= 0) tsp_setzen(TEAMSP_POSITION + i, team, spnr, grid(zr[i] + dr, zs[i] + ds));
@@ -782,11 +782,11 @@ bool Spieler_Einsetzen_Pruefen(int team, int spnr, bool zeigen) {
     if (zeigen) meldung(team, "Sie dürfen nur maximal 11 Spieler einsetzen !"_w);
     return false;
   }
-  Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, static_cast<int32_t>(AUF_BANK), WERT_BITS_LOESCHEN);
-  Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, static_cast<int32_t>(IM_TEAM), WERT_BITS_SETZEN);
+  Teamspieler_Flags_Loeschen(team, spnr, AUF_BANK);
+  Teamspieler_Flags_Setzen(team, spnr, IM_TEAM);
   tsp_setzen(TEAMSP_WERT_316, team, spnr, -1);
   if (!torwart) {
-    const int32_t w = tsp(TEAMSP_POSITION, team, spnr);
+    const int32_t w = Teamspieler_Position(team, spnr);
     const int zeile = w >= 0 && w < RAUM_ZEILEN * RAUM_SPALTEN ? w / RAUM_SPALTEN : 8;
     const int spalte = w >= 0 && w < RAUM_ZEILEN * RAUM_SPALTEN ? w % RAUM_SPALTEN : 8;
     const bool ungueltig = Spieler_Raum_Ungueltig(team, spnr);
@@ -802,15 +802,13 @@ bool Spieler_Auf_Ersatzbank(int team, int spnr, bool zeigen) {
     if (zeigen) meldung(team, "Sie dürfen nur maximal 5 Spieler auf die Ersatzbank setzen !"_w);
     return false;
   }
-  Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, static_cast<int32_t>(IM_TEAM), WERT_BITS_LOESCHEN);
-  Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, static_cast<int32_t>(AUF_BANK), WERT_BITS_SETZEN);
+  Teamspieler_Flags_Loeschen(team, spnr, IM_TEAM);
+  Teamspieler_Flags_Setzen(team, spnr, AUF_BANK);
   tsp_setzen(TEAMSP_WERT_316, team, spnr, -1);
   return true;
 }
 
-void Spieler_Ersatzbank_Status(int team, int spnr) {
-  Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, static_cast<int32_t>(IM_TEAM | AUF_BANK), WERT_BITS_LOESCHEN);
-}
+void Spieler_Ersatzbank_Status(int team, int spnr) { Teamspieler_Flags_Loeschen(team, spnr, IM_TEAM | AUF_BANK); }
 
 bool Spieler_Einsetzen_Tauschen(int team, int a, int b, bool zeigen) {
   if (a == b) return false;
@@ -825,8 +823,8 @@ bool Spieler_Einsetzen_Tauschen(int team, int a, int b, bool zeigen) {
   for (int code : kFelder) Teamspieler_Tausche(code, team, a, b);
   const uint32_t linie = IM_TEAM | AUF_BANK;
   for (const auto& [spnr, neu] : {std::pair{a, fb & linie}, std::pair{b, fa & linie}}) {
-    Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, static_cast<int32_t>(linie), WERT_BITS_LOESCHEN);
-    if (neu) Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, static_cast<int32_t>(neu), WERT_BITS_SETZEN);
+    Teamspieler_Flags_Loeschen(team, spnr, linie);
+    if (neu) Teamspieler_Flags_Setzen(team, spnr, neu);
   }
   return true;
 }
@@ -1475,8 +1473,7 @@ Menue_Kontextmenue* Spieler_Einsetzen_Feld_Menue(Menue_Icon* icon) {
     if (ansicht & bits[k]) feld_menue.status[eintraege[k]] |= EINTRAG_MARKIERT;
   }
   if (team_gueltig(z.andere))
-    std::snprintf(feld_momentan, sizeof feld_momentan, "(Momentan: %s)",
-                  Team_String(TEAM_NAME_FELD, z.andere, nullptr, WERT_LESEN));
+    std::snprintf(feld_momentan, sizeof feld_momentan, "(Momentan: %s)", Team_Name(z.andere));
   else
     std::snprintf(feld_momentan, sizeof feld_momentan, "(Momentan: Kein Gegner)");
   feld_menue.text[FELD_MOMENTAN] = feld_momentan;
@@ -1650,14 +1647,12 @@ const char* Spieler_Einsetzen_Staerke_Hilfetext(Menue_Icon*) {
   const int ort = Menue_Screen.auswaerts ? 1 : 0;
   text.clear();
   if (team_gueltig(z.andere)) {
-    text = Temp_Sprintf("Ihr Team, %s (unten) hat ein %s^l", Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN),
-                        orte[ort]);
+    text = Temp_Sprintf("Ihr Team, %s (unten) hat ein %s^l", Team_Name(team), orte[ort]);
   }
   text += "Liga / Stärke der eingesetzten Spieler:^l"_w;
   text += liga_staerke(team);
   if (team_gueltig(z.andere)) {
-    text += Temp_Sprintf("^lIhr Gegner, %s (oben) hat ein %s^l",
-                         Team_String(TEAM_NAME_FELD, z.andere, nullptr, WERT_LESEN), orte[1 - ort]);
+    text += Temp_Sprintf("^lIhr Gegner, %s (oben) hat ein %s^l", Team_Name(z.andere), orte[1 - ort]);
     text += "Liga / Stärke der eingesetzten Spieler:^l"_w;
     text += liga_staerke(z.andere);
   }
@@ -1804,7 +1799,7 @@ void raum_malen(bool knoepfe_behalten) {
     const int flaeche = std::min(std::abs(zr[2] - zr[1]) * std::abs(zs[2] - zs[1]), 321);
     int v = std::max(100 - flaeche * 100 / 321, 15);
     v = v * 90 / 100;
-    const int faktor = Spieler_Wert(SP_STAERKE_FORM, spnr, 0, WERT_LESEN) * 70 / 1000 + 30;
+    const int faktor = Spieler_Staerke_Form(spnr) * 70 / 1000 + 30;
     v = v * faktor / 100;
     licht_addieren(karte, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + static_cast<int>(SPIELFELD_SPALTE),
                    std::max(y1, y2) + SPIELFELD_ZEILE, vorzeichen * v);

@@ -26,9 +26,7 @@ int prozent_aus(int64_t wert, int64_t low, int64_t high) {
 
 int32_t Spieler_Einsetzen_Statistik(int art, int team, int spnr) {
   if (art == STATISTIK_GEHALT)
-    return team >= 0 && Teamspieler_Ist_Im_Team(team, spnr) >= 0
-               ? Teamspieler_Wert(TEAMSP_GEHALT, team, spnr, 0, WERT_LESEN)
-               : 0;
+    return team >= 0 && Teamspieler_Ist_Im_Team(team, spnr) >= 0 ? Teamspieler_Gehalt(team, spnr) : 0;
   Statistik_Spieler e{};
   if (!Statistik_Spieler_Get(spnr, &e)) return 0;
   const auto zahl = [](uint16_t v) { return v == STATISTIK_LEER_16 ? 0 : static_cast<int32_t>(v); };
@@ -45,20 +43,20 @@ int Spieler_Einsetzen_Prozent(int bit, int spnr, int team, int low, int high, co
   int p = 0;
   if (bit >= 0 && bit <= 8) {
     // A goalkeeper's one strength stands in for each of the nine main attributes.
-    const int32_t wert = sp(SP_ART, spnr) == 0 ? sp(SP_TORWART_STAERKE, spnr) : sp(SP_KRAFT + bit, spnr);
+    const int32_t wert = Spieler_Art(spnr) == 0 ? sp(SP_TORWART_STAERKE, spnr) : sp(SP_KRAFT + bit, spnr);
     p = prozent_aus(wert, low, high);
   } else if ((bit >= 9 && bit <= 19) || (bit >= 21 && bit <= 23)) {
     p = Spieler_Attribut_Vorhanden(spnr, bit, -1) > 0 ? sp(SP_KRAFT + bit, spnr) : 0;
   } else if (bit == 20) {
     p = sp(SP_ERFAHRUNG, spnr) / 3;
   } else if (bit == 24) {
-    p = (sp(SP_GROESSE, spnr) - 160) * 100 / 40;
+    p = (Spieler_Groesse(spnr) - 160) * 100 / 40;
   } else if (bit == 25) {
-    p = (35 - sp(SP_ALTER, spnr)) * 100 / 15;
+    p = (35 - Spieler_Alter(spnr)) * 100 / 15;
   } else if (bit == FARBSORT_ERSCHOEPFUNG) {
-    p = 100 - sp(SP_ERSCHOEPFUNG, spnr);
+    p = 100 - Spieler_Erschoepfung(spnr);
   } else if (bit == FARBSORT_FORM) {
-    p = (sp(SP_FORM, spnr) - 50) * 2;
+    p = (Spieler_Form(spnr) - 50) * 2;
   } else if (bit >= 28 && bit <= 31) {
     const int art = bit - 28;
     p = prozent_aus(Spieler_Einsetzen_Statistik(art, team, spnr), b.min[art], b.max[art]);
@@ -106,7 +104,7 @@ uint32_t Spieler_Einsetzen_Farbsort_Wirksam(uint32_t bits, bool schnell) {
 
 void Spieler_Einsetzen_Zeilen_Ordnen(std::vector<Liste_Zeile>& zeilen) {
   // Forwards first, then midfielders, defenders and goalkeepers.
-  auto rang = [](const Liste_Zeile& z) { return 3 - std::clamp<int32_t>(sp(SP_ART, z.spnr), 0, 3); };
+  auto rang = [](const Liste_Zeile& z) { return 3 - std::clamp<int32_t>(Spieler_Art(z.spnr), 0, 3); };
   std::stable_sort(zeilen.begin(), zeilen.end(), [&](const Liste_Zeile& a, const Liste_Zeile& b) {
     const int ra = rang(a), rb = rang(b);
     return ra != rb ? ra < rb : a.farbe > b.farbe;
@@ -136,7 +134,7 @@ std::vector<Liste_Zeile> Spieler_Einsetzen_Liste_Zeilen(int team, int positionen
   const int n = std::clamp(Teamspieler_Ins_Array(team, alle.data(), static_cast<int>(alle.size()), filter), 0,
                            static_cast<int>(alle.size()));
   for (int i = 0; i < n; ++i) {
-    const int32_t art = sp(SP_ART, alle[static_cast<std::size_t>(i)]);
+    const int32_t art = Spieler_Art(alle[static_cast<std::size_t>(i)]);
     if (art < 0 || art > 3 || !(positionen & (1 << art))) continue;
     zeilen.push_back({alle[static_cast<std::size_t>(i)], team, 0});
   }
@@ -248,10 +246,10 @@ int32_t statistik_wert(int art, int team, int spnr) {
 int32_t schnell_wert(int bit, int team, int spnr) {
   if (bit <= 23) return sp(SP_KRAFT + bit, spnr);
   switch (bit) {
-    case 24: return sp(SP_GROESSE, spnr);
-    case 25: return sp(SP_ALTER, spnr);
-    case FARBSORT_ERSCHOEPFUNG: return sp(SP_ERSCHOEPFUNG, spnr);
-    case FARBSORT_FORM: return sp(SP_FORM, spnr);
+    case 24: return Spieler_Groesse(spnr);
+    case 25: return Spieler_Alter(spnr);
+    case FARBSORT_ERSCHOEPFUNG: return Spieler_Erschoepfung(spnr);
+    case FARBSORT_FORM: return Spieler_Form(spnr);
     default: return statistik_wert(bit - 28, team, spnr);
   }
 }
@@ -305,18 +303,18 @@ uint32_t Spieler_Einsetzen_Anzeige_Umschalten(uint32_t bits, int eintrag) {
 
 std::string Spieler_Einsetzen_Zelle(int eintrag, int spnr, int team, uint32_t sortbits) {
   if (!Spieler_Einsetzen_Anzeige_Waehlbar(eintrag) || spnr < 0) return {};
-  if (eintrag == 1 && sp(SP_ART, spnr) == 0) return zelle({"TW ", ""}, sp(SP_TORWART_STAERKE, spnr));
+  if (eintrag == 1 && Spieler_Art(spnr) == 0) return zelle({"TW ", ""}, sp(SP_TORWART_STAERKE, spnr));
   for (const Wertspalte& s : kWertspalten)
     if (s.eintrag == eintrag)
       return zelle(s.format, s.feld >= 0 ? sp(s.feld, spnr) : statistik_wert(-1 - s.feld, team, spnr));
   switch (eintrag) {
     case 16: {
-      const char* vorname = Spieler_String(SP_VORNAME, spnr, nullptr, WERT_LESEN);
+      const char* vorname = Spieler_Vorname(spnr);
       return vorname ? vorname : "";
     }
     case 17:
       return team >= 0 && Teamspieler_Ist_Im_Team(team, spnr) >= 0
-                 ? std::to_string(Teamspieler_Wert(TEAMSP_RUECKENNUMMER, team, spnr, 0, WERT_LESEN))
+                 ? std::to_string(Teamspieler_Rueckennummer(team, spnr))
                  : std::string();
     case 27: return bestes_attribut(spnr);
     case 28: return gelernte_attribute(spnr);

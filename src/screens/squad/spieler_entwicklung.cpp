@@ -56,7 +56,7 @@ Farbe_16 kFeld() { return farbe(12, 20, 54); }
 Farbe_16 kRahmen() { return farbe(120, 140, 200); }
 Farbe_16 kBlass() { return farbe(120, 130, 170); }
 
-bool torwart(int spnr) { return Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0; }
+bool torwart(int spnr) { return Spieler_Art(spnr) == 0; }
 
 // The attributes a strength entry averages: overall the nine (a keeper his
 // strength alone), a group its three, else the one.
@@ -332,7 +332,7 @@ bool Spieler_Kurve_Angeboten(int spnr, int tabelle, int eintrag) {
 
 bool Spieler_Kurve_Lesen(int manager_team, int spnr, int tabelle, int eintrag, Spieler_Kurve* kurve) {
   if (kurve == nullptr || !team_gueltig(manager_team) || !Team_Hat_Manager(manager_team)) return false;
-  auto* m = static_cast<Manager_Daten*>(Team_Zeiger(TEAM_MANAGER, manager_team, nullptr, WERT_LESEN));
+  auto* m = Team_Manager(manager_team);
   const int platz = m ? Manager_Zusatzspieler_Array_Position(manager_team, spnr) : -1;
   if (platz < 0) return false;
   const uint8_t* daten = m->zusatz[platz].daten;
@@ -548,7 +548,7 @@ Spieler_Diagramm Spieler_Diagramm_Werte(int team, int spnr, int art) {
           d.achse.push_back(saison_text(i + 1));
         }
       }
-      const bool torwart = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0;
+      const bool torwart = Spieler_Art(spnr) == 0;
       d.werte.push_back(tore ? saison_tore_bisher(spnr)
                              : Spieler_Wert(torwart ? SP_TORWART_STAERKE : SP_STAERKE, spnr, 0, WERT_LESEN));
       d.achse.push_back(saison_text(0));

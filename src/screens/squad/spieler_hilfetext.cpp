@@ -48,7 +48,7 @@ void anhaengen(char* text, std::size_t groesse, const char* format, ...) {
 int32_t sp(int code, int spnr) { return Spieler_Wert(code, spnr, 0, WERT_LESEN); }
 int32_t tsp(int code, int team, int spnr) { return Teamspieler_Wert(code, team, spnr, 0, WERT_LESEN); }
 const char* team_name(int team) {
-  const char* t = team >= 0 && team < Team_Anzahl() ? Team_String(TEAM_NAME, team, nullptr, WERT_LESEN) : nullptr;
+  const char* t = team >= 0 && team < Team_Anzahl() ? Team_Name_Verziert(team) : nullptr;
   return t ? t : "";
 }
 const char* sp_text(int code, int spnr) {
@@ -87,7 +87,7 @@ const char* Spieler_Hilfetext_Einheit(int anzahl, const char* einzahl, const cha
 }
 
 void Spieler_Screen_Hilfetext_Staerke(char* text, std::size_t groesse, int spnr) {
-  const int32_t k = sp(SP_KO, spnr), i = sp(SP_IN, spnr), t = sp(SP_TE, spnr), f = sp(SP_FORM, spnr);
+  const int32_t k = sp(SP_KO, spnr), i = sp(SP_IN, spnr), t = sp(SP_TE, spnr), f = Spieler_Form(spnr);
   anhaengen(text, groesse, "^lK=%3d", k);
   anhaengen(text, groesse, ", I=%3d", i);
   anhaengen(text, groesse, ", T=%3d", t);
@@ -114,20 +114,20 @@ const char* Spieler_Hilfetext(int spnr, int team) {
       mittlerweile = " mittlerweile ";
     team = jetzt;
   }
-  const uint32_t flags = static_cast<uint32_t>(tsp(TEAMSP_FLAGS, team, spnr));
+  const uint32_t flags = Teamspieler_Flags(team, spnr);
   const bool probe = flags & TEAMSP_FLAG_PROBESPIELER;
-  const int32_t besitzer = tsp(TEAMSP_VON_TEAM, team, spnr);
-  const int32_t art = sp(SP_ART, spnr);
+  const int32_t besitzer = Teamspieler_Von_Team(team, spnr);
+  const int32_t art = Spieler_Art(spnr);
   const bool torwart = art == 0;
 
   char leihe[160] = "";
   if (besitzer >= 0 && besitzer != team && !probe) {
-    const int32_t monate = tsp(TEAMSP_VERTRAG_MONATE, team, spnr);
+    const int32_t monate = Teamspieler_Vertrag_Monate(team, spnr);
     std::snprintf(leihe, sizeof leihe, "^l(noch %d %s von %s ausgeliehen)", monate,
                   Spieler_Hilfetext_Einheit(monate, "Monat", "e"), team_name(besitzer));
   }
   anhaengen(text, g, "%s ist %s%s von %s%s^l%d Jahre", sp_text(SP_NAME_LAND, spnr), mittlerweile,
-            art >= 0 && art < 4 ? kPosition[art] : "", team_name(team), leihe, sp(SP_ALTER, spnr));
+            art >= 0 && art < 4 ? kPosition[art] : "", team_name(team), leihe, Spieler_Alter(spnr));
 
   int stelle = -1;
   anhaengen(text, g, ", %s: %d%s", "Einsätze (nur Liga)"_w, statistik(13, team, spnr, &stelle), "");
@@ -141,14 +141,14 @@ const char* Spieler_Hilfetext(int spnr, int team) {
   if (team != Team_Transfermarkt()) {
     // A trial player's contract is the one with his own club.
     const int vertrag_team = probe && besitzer >= 0 ? besitzer : team;
-    const int32_t monate = tsp(TEAMSP_VERTRAG_MONATE, vertrag_team, spnr);
-    const Betrag gehalt = static_cast<Betrag>(tsp(TEAMSP_GEHALT, vertrag_team, spnr));
+    const int32_t monate = Teamspieler_Vertrag_Monate(vertrag_team, spnr);
+    const Betrag gehalt = static_cast<Betrag>(Teamspieler_Gehalt(vertrag_team, spnr));
     anhaengen(text, g, "^l%s: %s (Vertragsdauer: noch %d %s)", "Gehalt", Geld_String(gehalt, team, -1, 0), monate,
               Spieler_Hilfetext_Einheit(monate, "Monat", "e"));
   }
 
   if (torwart) {
-    const int32_t f = sp(SP_FORM, spnr), s = sp(SP_TORWART_STAERKE, spnr);
+    const int32_t f = Spieler_Form(spnr), s = sp(SP_TORWART_STAERKE, spnr);
     anhaengen(text, g, "^lF=%2d%%, Stärke ohne/mit Form=%d / %d"_w, f, s, Spieler_Staerke_Mit_Form(s, f));
   } else {
     Spieler_Screen_Hilfetext_Staerke(text, g, spnr);
@@ -176,8 +176,8 @@ const char* Spieler_Hilfetext(int spnr, int team) {
   }
 
   if (flags & TEAMSP_FLAG_VERLETZT) {
-    const int wochen = sp(SP_VERLETZUNG_TAGE, spnr) / 7 + 1;
-    const char* name = Spieler_Verletzung_Name(sp(SP_VERLETZUNG, spnr));
+    const int wochen = Spieler_Verletzung_Tage(spnr) / 7 + 1;
+    const char* name = Spieler_Verletzung_Name(Spieler_Verletzung_Nr(spnr));
     anhaengen(text, g, "^lVerletzung: %s, noch ca. %d %s", name ? name : "", wochen,
               Spieler_Hilfetext_Einheit(wochen, "Woche", "n"));
     if (team >= 0 && team == Aktuelles_Team && Team_Hat_Manager(team)) {

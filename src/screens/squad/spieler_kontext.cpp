@@ -82,19 +82,17 @@ const Anweisung kTorwart[3] = {
 
 bool team_gueltig(int team) { return team >= 0 && team < Team_Anzahl(); }
 bool im_team(int team, int spnr) { return team_gueltig(team) && Teamspieler_Ist_Im_Team(team, spnr) >= 0; }
-uint32_t flags_von(int team, int spnr) {
-  return im_team(team, spnr) ? static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, 0, WERT_LESEN)) : 0;
-}
+uint32_t flags_von(int team, int spnr) { return im_team(team, spnr) ? Teamspieler_Flags(team, spnr) : 0; }
 void flag(int team, int spnr, uint32_t bits, bool an) {
   Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, static_cast<int32_t>(bits), an ? WERT_BITS_SETZEN : WERT_BITS_LOESCHEN);
 }
-bool ist_torwart(int spnr) { return Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0; }
+bool ist_torwart(int spnr) { return Spieler_Art(spnr) == 0; }
 const char* nachname(int spnr) {
-  const char* n = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+  const char* n = Spieler_Name(spnr);
   return n ? n : "";
 }
 const char* team_name(int team) {
-  const char* n = team_gueltig(team) ? Team_String(TEAM_NAME, team, nullptr, WERT_LESEN) : nullptr;
+  const char* n = team_gueltig(team) ? Team_Name_Verziert(team) : nullptr;
   return n ? n : "";
 }
 void meldung(int team, const char* text) { Menue_Requester(REQUESTER_MELDUNG, team, text, nullptr, nullptr, 0); }
@@ -102,9 +100,7 @@ bool assi_aufstellung(int team) {
   return team_gueltig(team) && Team_Hat_Manager(team) && Assis_Finde_Assistent(team, ASSI_AUFSTELLUNG) >= 0;
 }
 
-uint16_t* beobachtet(int team) {
-  return team_gueltig(team) ? static_cast<uint16_t*>(Team_Zeiger(TEAM_BEOBACHTET, team, nullptr, WERT_LESEN)) : nullptr;
-}
+uint16_t* beobachtet(int team) { return team_gueltig(team) ? Team_Beobachtet(team) : nullptr; }
 int beobachtet_platz(int team, int spnr) {
   const uint16_t* b = beobachtet(team);
   for (int i = 0; b && i < TEAM_BEOBACHTET_PLAETZE; ++i)
@@ -112,10 +108,7 @@ int beobachtet_platz(int team, int spnr) {
   return -1;
 }
 
-uint16_t* einzeltraining(int team) {
-  return team_gueltig(team) ? static_cast<uint16_t*>(Team_Zeiger(TEAM_EINZELTRAINING, team, nullptr, WERT_LESEN))
-                            : nullptr;
-}
+uint16_t* einzeltraining(int team) { return team_gueltig(team) ? Team_Einzeltraining(team) : nullptr; }
 int trainingsart(int team, int spnr) {
   const uint16_t* t = einzeltraining(team);
   for (int i = 0; t && i < (kFeldKinds + kTorwartKinds) * 3; ++i)
@@ -163,7 +156,7 @@ uint8_t status_call(int eintrag, int32_t, int32_t spnr, int32_t) {
   if (eintrag == 0) {
     Teamspieler_Wert(TEAMSP_WERT_316, team, spnr, -1, WERT_SCHREIBEN);
   } else {
-    const int32_t p = Teamspieler_Wert(TEAMSP_POSITION, team, spnr, 0, WERT_LESEN);
+    const int32_t p = Teamspieler_Position(team, spnr);
     const bool gut = p >= 0 && p < RAUM_ZEILEN * RAUM_SPALTEN;
     Assi_Zone_Setzen(team, spnr, gut ? p / RAUM_SPALTEN : 8, gut ? p % RAUM_SPALTEN : 8, true, false);
   }
@@ -229,12 +222,11 @@ uint8_t info_call(int, int32_t, int32_t spnr, int32_t team) {
 uint8_t spritze_call(int, int32_t, int32_t spnr, int32_t) {
   const int team = Spieler_Kontext_Aktives_Team();
   if (!im_team(team, spnr)) return 0;
-  const int32_t tage = Spieler_Wert(SP_VERLETZUNG_TAGE, spnr, 0, WERT_LESEN);
+  const int32_t tage = Spieler_Verletzung_Tage(spnr);
   const char* frage = Temp_Sprintf(
       "Möchten Sie den Spieler %s (Verletzung: %s, prognostizierte Dauer: noch %d %s) wirklich gesundspritzen ? "_w
       "Bedenken Sie, daß Sie damit unter Umständen das Gegenteil erreichen..."_w,
-      nachname(spnr), Spieler_Verletzung_Name(Spieler_Wert(SP_VERLETZUNG, spnr, 0, WERT_LESEN)), tage,
-      tage == 1 ? "Tag" : "Tage");
+      nachname(spnr), Spieler_Verletzung_Name(Spieler_Verletzung_Nr(spnr)), tage, tage == 1 ? "Tag" : "Tage");
   if (!Menue_Requester(REQUESTER_FRAGE, team, frage, "Ja, ich weiß, was ich tue!"_w, "Nee... lieber doch nicht...", 0))
     return 0;
   Spieler_Gesundspritzen_Ausfuehren(spnr);
@@ -381,7 +373,7 @@ Menue_Kontextmenue* Spieler_Kontext_Menue_Fuer(int spnr, int team) {
   v.text[1] = "Versicherung";
   v.text[2] = "Freigabe erteilt";
   const bool ordentlich = team_gueltig(team) && !Team_Ist_Pseudo(team);
-  if (ordentlich && (eigen || Team_Wert(TEAM_LIGA_NR, team, 0, WERT_LESEN) != -1)) v.status[0] = AN;
+  if (ordentlich && (eigen || Team_Liga_Nr(team) != -1)) v.status[0] = AN;
   v.status[2] = (f & FREIGABE) ? HAKEN | MARKIERT : HAKEN;
   if (eigener_spieler) {
     v.status[1] = AN;
@@ -405,7 +397,7 @@ Menue_Kontextmenue* Spieler_Kontext_Menue_Fuer(int spnr, int team) {
       const int e = KONTEXT_ANWEISUNGEN + n;
       haupt.status[e - 1] |= ENDE;
       haupt.text[e] = "Gesundspritzen";
-      haupt.status[e] = Spieler_Wert(SP_VERLETZUNG_TAGE, spnr, 0, WERT_LESEN) <= 7 ? AN : 0;
+      haupt.status[e] = Spieler_Verletzung_Tage(spnr) <= 7 ? AN : 0;
       haupt.prozedur[e] = &spritze_call;
       spritze_eintrag = e;
     }
@@ -538,7 +530,7 @@ uint8_t Spieler_Kontext_Zentrieren_Call(int, int32_t, int32_t, int32_t) {
 
 bool Spieler_Gesundspritzen_Ausfuehren(int spnr) {
   const int team = Spieler_Kontext_Aktives_Team();
-  const int32_t verletzung = Spieler_Wert(SP_VERLETZUNG, spnr, 0, WERT_LESEN);
+  const int32_t verletzung = Spieler_Verletzung_Nr(spnr);
   const char* name = Spieler_Verletzung_Name(verletzung);
   const int32_t plaetze = Stadion_Initialisiert() ? std::max(Stadion_Block_Plaetze(team, 15), 0) : 0;
   if (Zufall(0, 100) > 60 - 30 * plaetze) {
@@ -550,7 +542,7 @@ bool Spieler_Gesundspritzen_Ausfuehren(int spnr) {
                                nachname(spnr), name ? name : ""));
     return true;
   }
-  const int32_t tage = Spieler_Wert(SP_VERLETZUNG_TAGE, spnr, 0, WERT_LESEN) + Zufall(7, 28);
+  const int32_t tage = Spieler_Verletzung_Tage(spnr) + Zufall(7, 28);
   Spieler_Wert(SP_VERLETZUNG_TAGE, spnr, tage, WERT_SCHREIBEN);
   const int wochen = tage / 7 + 1;
   meldung(team,

@@ -235,10 +235,10 @@ void karte_refresh(Menue_Icon* icon, uint32_t) {
   if (f == nullptr) return;
   const int32_t tag = tsp(TEAMSP_EINTRITT, z.team, spnr);
   const char* seit = tag >= 0 ? Kalender_Datum_Text_Zahlen(tag, false) : "";
-  const std::string zeilen[6] = {zeile("Alter^tl0090: %d Jahre", sp(SP_ALTER, spnr)),
-                                 zeile("Größe^tl0090: %d cm"_w, sp(SP_GROESSE, spnr)),
-                                 zeile("Stärke^tl0090: %d"_w, sp(SP_STAERKE, spnr)),
-                                 zeile("Position^tl0090: %s", Spieler_Screen_Position_Wort(sp(SP_ART, spnr))),
+  const std::string zeilen[6] = {zeile("Alter^tl0090: %d Jahre", Spieler_Alter(spnr)),
+                                 zeile("Größe^tl0090: %d cm"_w, Spieler_Groesse(spnr)),
+                                 zeile("Stärke^tl0090: %d"_w, Spieler_Staerke(spnr)),
+                                 zeile("Position^tl0090: %s", Spieler_Screen_Position_Wort(Spieler_Art(spnr))),
                                  zeile("Aktueller Club^tl0090: %s", team_name(z.team)),
                                  zeile("Seit^tl0090: %s", seit ? seit : "")};
   // Two columns of three lines.
@@ -327,11 +327,9 @@ void portrait_refresh(Menue_Icon* icon, uint32_t) {
   if (b == nullptr) return;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, kFeld());
   rahmen(b, 0, 0, b->breite, b->hoehe, kRahmen());
-  const auto* farben = team_gueltig(z.team)
-                           ? static_cast<const uint8_t*>(Team_Zeiger(TEAM_FARBEN, z.team, nullptr, WERT_LESEN))
-                           : nullptr;
-  Spieler_Gesicht_Erzeugen(b, 10, 4, z.spnr, static_cast<uint32_t>(sp(SP_GESICHT, z.spnr)), sp(SP_HAARFARBE, z.spnr),
-                           sp(SP_HAUTFARBE, z.spnr), farben);
+  const auto* farben = team_gueltig(z.team) ? Team_Farben(z.team) : nullptr;
+  Spieler_Gesicht_Erzeugen(b, 10, 4, z.spnr, static_cast<uint32_t>(sp(SP_GESICHT, z.spnr)), Spieler_Haarfarbe(z.spnr),
+                           Spieler_Hautfarbe(z.spnr), farben);
   if (Font* f = Font_Get(3))
     Text_Ausgabe(b, f, "^c%05d^tz%04d%d", 0, 64, static_cast<int>(kWeiss()), b->breite / 2,
                  tsp(TEAMSP_RUECKENNUMMER, z.team, z.spnr));
@@ -358,8 +356,8 @@ void position_refresh(Menue_Icon* icon, uint32_t) {
   rahmen(b, w / 4, h - 18, w / 2, 18, farbe(230, 240, 230));
   rahmen(b, w / 4, 0, w / 2, 18, farbe(230, 240, 230));
   int x = w / 2 - 4, y = h - 9;
-  const int32_t pos = sp(SP_LIEBLINGSPOS, z.spnr);
-  if (sp(SP_ART, z.spnr) != 0 && pos >= 0 && pos < SP_POSITION_TORWART) {
+  const int32_t pos = Spieler_Lieblingspos(z.spnr);
+  if (Spieler_Art(z.spnr) != 0 && pos >= 0 && pos < SP_POSITION_TORWART) {
     const int reihe = pos / 17, spalte = pos % 17;
     x = spalte * (w - 8) / 16;
     y = (h - 8) - reihe * (h - 8) / 26;
@@ -498,7 +496,7 @@ std::vector<std::string> Spieler_Screen_Vertragsblock(int team, int spnr) {
 
 std::vector<std::string> Spieler_Screen_Allgemein_Zeilen(int team, int spnr) {
   std::vector<std::string> v;
-  const int32_t nation = sp(SP_NATION, spnr);
+  const int32_t nation = Spieler_Nation(spnr);
   v.push_back(zeile("Nation^tl0190: %s (^gll%04d)", team_name(nation), nation));
   if (team == Team_Transfermarkt()) {
     int32_t gehalt = 0;
@@ -512,8 +510,9 @@ std::vector<std::string> Spieler_Screen_Allgemein_Zeilen(int team, int spnr) {
     } else if (flags & TEAMSP_FLAG_ERSATZBANK) {
       v.push_back("Aktueller Status^tl0190: Ersatzbank");
     } else if (flags & TEAMSP_FLAG_VERLETZT) {
-      v.push_back(zeile("Aktueller Status^tl0190: Verletzt (%s)", Spieler_Verletzung_Name(sp(SP_VERLETZUNG, spnr))));
-      const int32_t wochen = sp(SP_VERLETZUNG_TAGE, spnr) / 7 + 1;
+      v.push_back(
+          zeile("Aktueller Status^tl0190: Verletzt (%s)", Spieler_Verletzung_Name(Spieler_Verletzung_Nr(spnr))));
+      const int32_t wochen = Spieler_Verletzung_Tage(spnr) / 7 + 1;
       v.push_back(
           zeile("Verletzungsdauer^tl0190: noch ca. %d %s", wochen, Spieler_Screen_Einheit(wochen, "Woche", "Wochen")));
       if (team == aktiv() && Team_Hat_Manager(team)) {
@@ -533,11 +532,11 @@ std::vector<std::string> Spieler_Screen_Allgemein_Zeilen(int team, int spnr) {
       if (flags & kBits[i]) aufgaben += (aufgaben.empty() ? "" : ",") + std::string(kAufgaben[i]);
     v.push_back("Aufgaben im Team^tl0190: " + (aufgaben.empty() ? std::string("keine") : aufgaben));
   }
-  const bool torwart = sp(SP_ART, spnr) == 0;
+  const bool torwart = Spieler_Art(spnr) == 0;
   if (!torwart)
     v.push_back(
         zeile("Kond. / Intell. / Techn.^tl0190: %d  /  %d  /  %d", sp(SP_KO, spnr), sp(SP_IN, spnr), sp(SP_TE, spnr)));
-  v.push_back(zeile("Form^tl0190: %d %%", sp(SP_FORM, spnr)));
+  v.push_back(zeile("Form^tl0190: %d %%", Spieler_Form(spnr)));
   v.push_back(zeile("Spiel-Erschöpfung^tl0190: %d"_w, sp(SP_SPIELERSCHOEPFUNG, spnr)));
   const uint32_t flags = static_cast<uint32_t>(tsp(TEAMSP_FLAGS, team, spnr));
   v.push_back(zeile("Karten^tl0190: ^gnk%#010x = %d  /  ^gnk%#010x = %d  /  ^gnk%#010x = %d%s", SLAVE_KARTE_GELB,
@@ -562,20 +561,18 @@ std::vector<std::string> Spieler_Screen_Allgemein_Zeilen(int team, int spnr) {
 
 std::vector<std::string> Spieler_Screen_Detail_Zeilen(int team, int spnr) {
   std::vector<std::string> v;
-  const bool torwart = sp(SP_ART, spnr) == 0;
+  const bool torwart = Spieler_Art(spnr) == 0;
   if (team == aktiv()) {
     int art = -1;
-    const auto* t = team_gueltig(team)
-                        ? static_cast<const uint16_t*>(Team_Zeiger(TEAM_EINZELTRAINING, team, nullptr, WERT_LESEN))
-                        : nullptr;
+    const auto* t = team_gueltig(team) ? Team_Einzeltraining(team) : nullptr;
     for (int i = 0; t && i < 17 * 3; ++i)
       if (t[i] == spnr) art = i / 3;
     v.push_back(zeile("Einzeltraining^tl0260: %s", art >= 0 ? kTraining[art] : "keins"));
   } else {
     v.push_back("Einzeltraining^tl0260: ??? (nur für eigene Spieler)"_w);
   }
-  v.push_back(zeile("Trainingserschöpfung^tl0260: %d Prozent"_w, sp(SP_ERSCHOEPFUNG, spnr)));
-  const auto staerke = [](int s) { return sp(sp(SP_ART, s) == 0 ? SP_TORWART_STAERKE : SP_STAERKE, s); };
+  v.push_back(zeile("Trainingserschöpfung^tl0260: %d Prozent"_w, Spieler_Erschoepfung(spnr)));
+  const auto staerke = [](int s) { return sp(Spieler_Art(s) == 0 ? SP_TORWART_STAERKE : SP_STAERKE, s); };
   const std::vector<int32_t> liste = spielerliste(team);
   int platz = 1;
   for (int32_t s : liste)

@@ -30,12 +30,12 @@ inline int32_t tsp(int code, int team, int spnr) {
 }
 
 inline const char* team_name(int team) {
-  const char* t = team_gueltig(team) ? Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN) : nullptr;
+  const char* t = team_gueltig(team) ? Team_Name(team) : nullptr;
   return t ? t : "";
 }
 
 inline const char* nachname(int spnr) {
-  const char* t = Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN);
+  const char* t = Spieler_Name(spnr);
   return t ? t : "";
 }
 

@@ -46,10 +46,7 @@ bool knopf(int icon) { return team() >= 0 && Manager_Icon_Button_Lesen(team(), i
 void knopf_setzen(int t, int icon, bool an) { Manager_Icon_Button_An_Aus(t, icon, an ? 1 : 0); }
 int wort(int icon) { return team() >= 0 ? Manager_Icon_Word_Data_Lesen(team(), icon) : 0; }
 
-Team_Suchprofile* profile(int t) {
-  return seiten::team_gueltig(t) ? static_cast<Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, t, nullptr, WERT_LESEN))
-                                 : nullptr;
-}
+Team_Suchprofile* profile(int t) { return seiten::team_gueltig(t) ? Team_Suchprofile_Von(t) : nullptr; }
 // The assistant looks after the transfers: the search positions are his.
 bool assistent(int t) { return seiten::team_gueltig(t) && Assis_Finde_Assistent(t, 3) >= 0; }
 
@@ -277,22 +274,21 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, i % 2 ? seiten::panel() : seiten::farbe(22, 34, 86));
   if (i >= zeilen.size()) return;
   const Suche_Zeile& z = zeilen[i];
-  const char* name = Spieler_String(SP_NAME, z.spnr, nullptr, WERT_LESEN);
+  const char* name = Spieler_Name(z.spnr);
   const bool tm = z.team == Team_Transfermarkt();
   const Farbe_16 c = tm ? seiten::gold() : seiten::blass();
   seiten::links(b, 4, 11, c, name ? name : "", 120);
   seiten::links(b, 124, 11, seiten::grau(), tm ? "Transfermarkt" : seiten::team_name(z.team), 226);
-  seiten::rechts(b, 250, 11, c, zeile("%d", Spieler_Wert(SP_ALTER, z.spnr, 0, WERT_LESEN)));
-  seiten::rechts(b, b->breite - 4, 11, c, zeile("%d", Spieler_Wert(SP_STAERKE, z.spnr, 0, WERT_LESEN)));
+  seiten::rechts(b, 250, 11, c, zeile("%d", Spieler_Alter(z.spnr)));
+  seiten::rechts(b, b->breite - 4, 11, c, zeile("%d", Spieler_Staerke(z.spnr)));
 }
 
 const char* zeile_hilfe(Menue_Icon* icon) {
   const std::size_t i = icon ? static_cast<std::size_t>(erste + icon->nummer - SUCHE_ICON_ZEILE) : zeilen.size();
   if (i >= zeilen.size()) return nullptr;
-  const char* name = Spieler_String(SP_NAME, zeilen[i].spnr, nullptr, WERT_LESEN);
-  return Temp_Sprintf("%s, %d Jahre, Stärke %d"_w, name ? name : "",
-                      Spieler_Wert(SP_ALTER, zeilen[i].spnr, 0, WERT_LESEN),
-                      Spieler_Wert(SP_STAERKE, zeilen[i].spnr, 0, WERT_LESEN));
+  const char* name = Spieler_Name(zeilen[i].spnr);
+  return Temp_Sprintf("%s, %d Jahre, Stärke %d"_w, name ? name : "", Spieler_Alter(zeilen[i].spnr),
+                      Spieler_Staerke(zeilen[i].spnr));
 }
 
 // The corner of the slot's zone within two cells of the mouse: 0 left top,
@@ -693,8 +689,7 @@ std::vector<Suche_Zeile> Spieler_Suche_Liste(int t, int max, int* anzahl) {
       const int32_t sp = spieler[static_cast<std::size_t>(i)];
       const Suche_Kandidat kandidat = Spieler_Suche_Kandidat_Lesen(t, k, sp);
       if (k == t && !kandidat.freigegeben && !kandidat.fremdes_angebot) continue;
-      if (Spieler_Suche_Zeigen(filter, kandidat))
-        treffer.push_back({Spieler_Wert(SP_STAERKE, sp, 0, WERT_LESEN), sp, k});
+      if (Spieler_Suche_Zeigen(filter, kandidat)) treffer.push_back({Spieler_Staerke(sp), sp, k});
     }
   }
   // Strongest first; equal strengths in player order.

@@ -48,7 +48,7 @@ Seite s;
 
 std::string geld(int32_t betrag, int team) { return Geld_String(static_cast<Betrag>(betrag), team, -1, 0); }
 const char* monate(int32_t n) { return Spieler_Screen_Einheit(n, "Monat", "Monate"); }
-int32_t staerke(int spnr) { return Spieler_Wert(SP_STAERKE, spnr, 0, WERT_LESEN); }
+int32_t staerke(int spnr) { return Spieler_Staerke(spnr); }
 int32_t firma_von(int team, int spnr) { return tsp(TEAMSP_VERSICHERER, team, spnr); }
 bool versichert(int team, int spnr) {
   const int32_t f = firma_von(team, spnr);
@@ -233,7 +233,7 @@ bool Spieler_Versicherung_Abschliessen(int team, int spnr, int nr, int32_t jahre
   if (g == nullptr || !team_gueltig(team) || Teamspieler_Ist_Im_Team(team, spnr) < 0 || versichert(team, spnr))
     return false;
   jahre = std::clamp(jahre, 1, 4);
-  if (Spieler_Wert(SP_VERLETZUNG, spnr, 0, WERT_LESEN) != 0) {
+  if (Spieler_Verletzung_Nr(spnr) != 0) {
     Menue_Requester(REQUESTER_MELDUNG, team,
                     zeile("Sicherlich haben Sie Verständnis dafür, daß auch %s nicht bereit ist, für momentan "
                           "verletzte Spieler einen Vertrag abzuschließen. Versuchen Sie es nochmal, wenn %s wieder "
@@ -291,7 +291,7 @@ std::vector<std::string> Spieler_Versicherung_Zeilen(int team, int spnr) {
     const int32_t tage = tsp(TEAMSP_VERSICHERUNG_TAGE, team, spnr);
     const int32_t bezahlt = tsp(TEAMSP_VERSICHERUNG_BEZAHLT, team, spnr);
     v.push_back(zeile("Für die Verletzung (%s) zahlt die Versicherung !^tl0190:"_w,
-                      Spieler_Verletzung_Name(Spieler_Wert(SP_VERLETZUNG, spnr, 0, WERT_LESEN))));
+                      Spieler_Verletzung_Name(Spieler_Verletzung_Nr(spnr))));
     v.push_back(
         zeile("Dauer der Prämienzahlung^tl0190: bisher %d %s"_w, tage, Spieler_Screen_Einheit(tage, "Tag", "Tage")));
     v.push_back(zeile("Kassierte Prämien^tl0190: %s %s"_w, geld(bezahlt, team).c_str(),

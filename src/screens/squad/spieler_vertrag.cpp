@@ -298,8 +298,7 @@ int32_t Spieler_Vertrag_Aufschlag(int team, int spnr, int aktiv_team) {
   if (team == Team_Transfermarkt() || team == Team_Jugendteam()) return 100;
   int32_t p = RICHTER_UEBER_MINIMUM, rand = 0;
   if (!Richter_Get_Transfer_Artzahl(spnr, &p, &rand)) p = RICHTER_UEBER_MINIMUM;
-  if (p > 100 && p < VERTRAG_VERKAUFT_NICHT && team != aktiv_team)
-    p = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0 ? 175 : 150;
+  if (p > 100 && p < VERTRAG_VERKAUFT_NICHT && team != aktiv_team) p = Spieler_Art(spnr) == 0 ? 175 : 150;
   return p;
 }
 
@@ -400,7 +399,7 @@ Vertrag_Abgabe Spieler_Vertrag_Abgeben(const Vertrag_Entwurf& e) {
         "Ihr Angebot an %s, seinen jetzigen Vertrag auf %d %s zu verlängern, wurde ihm soeben "
         "schriftlich zugestellt. Er wird sich in Kürze entscheiden."_w,
         name, monate / 12, jahre(monate / 12));
-  } else if (const int32_t liga = team_gueltig(e.besitzer) ? Team_Wert(TEAM_LIGA_NR, e.besitzer, 0, WERT_LESEN) : -1;
+  } else if (const int32_t liga = team_gueltig(e.besitzer) ? Team_Liga_Nr(e.besitzer) : -1;
              liga < 0 || Wettbewerb_Ist_International(liga)) {
     r.meldung =
         "Vereinen, die in keiner \"echten\" Liga mitspielen (z.B. viele Teams aus dem EUFA-Pokal), können Sie "
@@ -471,7 +470,7 @@ std::string Spieler_Vertrag_Zeile(const Transfer_Angebot& a, int nummer, bool fi
 
 std::string Spieler_Vertrag_Kader_Text(const Vertrag_Entwurf& e) {
   if (e.aufschlag <= 100 || e.team == e.aktiv) return "";
-  const int32_t art = std::clamp(Spieler_Wert(SP_ART, e.spnr, 0, WERT_LESEN), 0, 3);
+  const int32_t art = std::clamp(Spieler_Art(e.spnr), 0, 3);
   const char* position = Spieler_Screen_Position_Wort(art);
   if (e.aufschlag >= VERTRAG_VERKAUFT_NICHT)
     return zeile(

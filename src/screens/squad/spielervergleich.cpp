@@ -314,7 +314,7 @@ void liste_refresh(Menue_Icon* icon, uint32_t) {
     if (i % 2) Bitmap_Rechteck_Fuellen(b, 2, y - 1, b->breite - 4, ZEILE_H * pro, seiten::farbe(24, 36, 90));
     const Farbe_16 c = zl.team == team() ? seiten::gold() : seiten::blass();
     const int fw = seiten::farbwert(c);
-    const char* name = zl.spieler >= 0 ? Spieler_String(SP_VOLLNAME, zl.spieler, nullptr, WERT_LESEN) : nullptr;
+    const char* name = zl.spieler >= 0 ? Spieler_Vollname(zl.spieler) : nullptr;
     // Each column draws from its own origin: the value formats' tab stops
     // count from there. A long name is cut where the club's column begins.
     std::string kurz = name ? name : "";
@@ -329,7 +329,7 @@ void liste_refresh(Menue_Icon* icon, uint32_t) {
       const auto* t = static_cast<const Teamspieler_Transfer*>(Teamspieler_Zeiger(TEAMSP_TRANSFERLISTE, WERT_LESEN));
       if (t) {
         const Teamspieler_Transfer& tr = t[zl.transfer];
-        const char* nachname = Spieler_String(SP_NAME, zl.spieler, nullptr, WERT_LESEN);
+        const char* nachname = Spieler_Name(zl.spieler);
         const std::string fuer = tr.betrag == 0
                                      ? std::string("ablösefrei"_w)
                                      : zeile("für %s"_w,
@@ -369,7 +369,7 @@ const char* liste_hilfe(Menue_Icon* icon) {
   if (i < 0) return nullptr;
   const Vergleich_Zeile& zl = z.zeilen[static_cast<std::size_t>(i)];
   const int x = Maus_X() - icon->x;
-  const char* name = Spieler_String(SP_VOLLNAME, zl.spieler, nullptr, WERT_LESEN);
+  const char* name = Spieler_Vollname(zl.spieler);
   if (x >= 290) return Temp_Sprintf("Statistik-Werte von %s", name ? name : "");
   if (x >= 150) {
     static Menue_Icon verein;
@@ -695,13 +695,13 @@ std::vector<Menue_Icon>& leiste() {
 }
 
 bool position_an(const Vergleich_Filter& f, int spnr) {
-  const int art = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN);
+  const int art = Spieler_Art(spnr);
   return art >= 0 && art < 4 && f.positionen[art];
 }
 
 bool eingesetzt(int t, int spnr) {
   if (!Team_Ist_Normal(t, 0)) return true;
-  return (static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, t, spnr, 0, WERT_LESEN)) & TEAMSP_FLAG_AUFGESTELLT) != 0;
+  return (Teamspieler_Flags(t, spnr) & TEAMSP_FLAG_AUFGESTELLT) != 0;
 }
 
 }  // namespace

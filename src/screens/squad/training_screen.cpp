@@ -80,21 +80,11 @@ int zeile_y(int art) {
 int art_icon(int art) { return TRAINING_ICON_ART + art; }
 int feld_icon(int art) { return art < TRAINING_FELD_ARTEN ? TRAINING_ICON_FELD + art : TRAINING_ICON_FELD + art + 1; }
 
-uint8_t* feldplan(int team) {
-  return team_gueltig(team) ? static_cast<uint8_t*>(Team_Zeiger(TEAM_TRAINING, team, nullptr, WERT_LESEN)) : nullptr;
-}
-uint8_t* torwartplan(int team) {
-  return team_gueltig(team) ? static_cast<uint8_t*>(Team_Zeiger(TEAM_TORWART_TRAINING, team, nullptr, WERT_LESEN))
-                            : nullptr;
-}
-uint16_t* einzel(int team) {
-  return team_gueltig(team) ? static_cast<uint16_t*>(Team_Zeiger(TEAM_EINZELTRAINING, team, nullptr, WERT_LESEN))
-                            : nullptr;
-}
-bool ist_torwart(int spnr) { return Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0; }
-uint32_t flags_von(int team, int spnr) {
-  return static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, 0, WERT_LESEN));
-}
+uint8_t* feldplan(int team) { return team_gueltig(team) ? Team_Training(team) : nullptr; }
+uint8_t* torwartplan(int team) { return team_gueltig(team) ? Team_Torwart_Training(team) : nullptr; }
+uint16_t* einzel(int team) { return team_gueltig(team) ? Team_Einzeltraining(team) : nullptr; }
+bool ist_torwart(int spnr) { return Spieler_Art(spnr) == 0; }
+uint32_t flags_von(int team, int spnr) { return Teamspieler_Flags(team, spnr); }
 void meldung(int team, const char* text) { Menue_Requester(REQUESTER_MELDUNG, team, text, nullptr, nullptr, 0); }
 
 int feld_summe(int team) {
@@ -288,7 +278,7 @@ void taktik_refresh(Menue_Icon* icon, uint32_t) {
   if (b == nullptr) return;
   const int team = aktiv();
   const int k = icon->nummer - TRAINING_ICON_TAKTIK;
-  const auto* basis = static_cast<const uint8_t*>(Team_Zeiger(TEAM_BASIS_TAKTIK, team, nullptr, WERT_LESEN));
+  const auto* basis = Team_Basis_Taktik(team);
   const int wert = basis ? std::clamp<int>(basis[k], 0, 2) : 0;
   const bool aus = icon->status & STATUS_GESPERRT;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(22, 36, 90));
@@ -315,7 +305,7 @@ void taktik_klick(Menue_Icon* icon, uint32_t flags) {
     Training_Screen_Neu();
     return;
   }
-  auto* basis = static_cast<uint8_t*>(Team_Zeiger(TEAM_BASIS_TAKTIK, team, nullptr, WERT_LESEN));
+  auto* basis = Team_Basis_Taktik(team);
   if (basis == nullptr) return;
   const int k = icon->nummer - TRAINING_ICON_TAKTIK;
   basis[k] = static_cast<uint8_t>((std::clamp<int>(basis[k], 0, 2) + 1) % 3);
@@ -338,7 +328,7 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe,
                           (icon->nummer - TRAINING_ICON_ZEILE) % 2 ? panel() : farbe(26, 38, 92));
   links(b, 3, 10, torwart ? orange() : blass(), nachname(spnr));
-  const int32_t e = Spieler_Wert(SP_ERSCHOEPFUNG, spnr, 0, WERT_LESEN);
+  const int32_t e = Spieler_Erschoepfung(spnr);
   if (Font* f = Font_Get(2))
     Text_Ausgabe(b, f, "^c%05d^tr%04d%d", 0, 10,
                  static_cast<int>(art >= 0  ? gold()
@@ -844,7 +834,7 @@ int Spieler_Training_Erschoepfung(int team) {
   int summe = 0, anzahl = 0;
   for (int i = 0; i < n; ++i) {
     if (flags_von(team, alle[i]) & UNVERFUEGBAR) continue;
-    summe += Spieler_Wert(SP_ERSCHOEPFUNG, alle[i], 0, WERT_LESEN);
+    summe += Spieler_Erschoepfung(alle[i]);
     ++anzahl;
   }
   return anzahl ? summe / anzahl : 0;
