@@ -125,6 +125,11 @@ inline const char* team_name(int team) {
   const char* n = team_gueltig(team) ? Team_Name_Verziert(team) : nullptr;
   return n ? n : "";
 }
+// The club's name as stored, without the marks of the current and managers' clubs.
+inline const char* team_name_schlicht(int team) {
+  const char* n = team_gueltig(team) ? Team_Name(team) : nullptr;
+  return n ? n : "";
+}
 
 // An entry of a page's icon table: a picture of its own that its refresh
 // procedure draws, on the pages' layer, with its click procedure if any.

@@ -47,6 +47,7 @@
 #include "squad/liga_verein.h"
 #include "screens/squad/spieler_hilfetext.h"
 #include "screens/squad/spieler_kontext.h"
+#include "screens/kit/seiten_zeichnen.h"
 
 const char* const Statistik_Seiten_Namen[STATISTIK_SEITEN] = {
     "Serien",       "Nächste Spiele"_w, "Historisches", "Vergleich",      "Spieler",      "Tabellenplätze"_w,
@@ -108,9 +109,7 @@ constexpr Rechteck SEITEN_FLAECHE[STATISTIK_SEITEN] = {
 constexpr int FONT_TEXT = 3, FONT_ZEILEN = 4, FONT_TITEL = 11;
 constexpr int MAX_LISTENZEILEN = 15;
 
-Farbe_16 farbe(int r, int g, int b) {
-  return Grafik_Farbe_256(static_cast<uint32_t>(r), static_cast<uint32_t>(g), static_cast<uint32_t>(b));
-}
+using seiten::farbe;
 int kText() { return farbe(220, 226, 240); }
 int kGold() { return farbe(240, 200, 60); }
 int kBlass() { return farbe(150, 165, 210); }
@@ -152,7 +151,7 @@ int manager() {
   if (Menue_Screen.manager >= 0) return Menue_Screen.manager;
   return z.mensch >= 0 ? z.mensch : Aktuelles_Team;
 }
-bool team_gueltig(int t) { return t >= 0 && t < Team_Anzahl(); }
+using seiten::team_gueltig;
 uint32_t knopf(int icon) {
   const int m = manager();
   return team_gueltig(m) && Team_Hat_Manager(m) ? Manager_Icon_Button_Lesen(m, icon) : 0;
@@ -172,10 +171,7 @@ void wort_setzen(int icon, int wert) {
   if (team_gueltig(m) && Team_Hat_Manager(m))
     Manager_Icon_Word_Data_Schreiben(m, icon, static_cast<uint16_t>(wert < 0 ? 0xFFFF : wert));
 }
-const char* team_name(int t) {
-  const char* n = team_gueltig(t) ? Team_Name_Verziert(t) : nullptr;
-  return n ? n : "";
-}
+using seiten::team_name;
 const char* manager_name(int t) {
   const char* n = team_gueltig(t) && Team_Hat_Manager(t) ? Team_Manager_Name(t) : nullptr;
   return n && *n ? n : "Computer";
@@ -364,7 +360,7 @@ std::vector<Menue_Icon> seiten_bauen() {
   return v;
 }
 
-std::vector<Menue_Icon>& seiten() {
+std::vector<Menue_Icon>& seiten_tabelle() {
   static std::vector<Menue_Icon> t = seiten_bauen();
   return t;
 }
@@ -385,7 +381,7 @@ std::vector<Menue_Icon>& eintrag() {
 }
 
 void seiten_entfernen() {
-  for (Menue_Icon* i = seiten().data(); i->nummer != -1; ++i)
+  for (Menue_Icon* i = seiten_tabelle().data(); i->nummer != -1; ++i)
     if (Menue_Screen_Icon_Ist_Vorhanden(i->nummer)) Menue_Screen_Icon_Loeschen(i->nummer, i, 0x10);
 }
 
@@ -1208,7 +1204,7 @@ void Statistik_Seite_Bauen() {
   if (!Statistik_Screen_Offen()) return;
   if (wort(STATISTIK_ICON_WETTBEWERB) < 0) wort_setzen(STATISTIK_ICON_WETTBEWERB, z.liga);
   const int s = seite();
-  Menue_Icon* i = &seiten()[static_cast<std::size_t>(s)];
+  Menue_Icon* i = &seiten_tabelle()[static_cast<std::size_t>(s)];
   // Every page is drawn afresh: its picture goes with the old page.
   Menue_Screen.bitmap[i->nummer] = Bitmap_Befreien(Menue_Screen.bitmap[i->nummer]);
   Menue_Screen_Icon_Hinzufuegen(i);
@@ -1235,7 +1231,7 @@ void Statistik_Screen_Prozedur(Menue_Icon* icon, uint32_t) {
 void Statistik_Screen_Init() {
   Menue_Icon_Tabelle_Registrieren(eintrag().data());
   Menue_Icon_Tabelle_Registrieren(rahmen().data());
-  Menue_Icon_Tabelle_Registrieren(seiten().data());
+  Menue_Icon_Tabelle_Registrieren(seiten_tabelle().data());
   z = Zustand{};
 }
 

@@ -23,6 +23,7 @@
 #include "platform/maus.h"
 #include "season/spiele.h"
 #include "screens/kit/szene_farben.h"
+#include "screens/kit/seiten_zeichnen.h"
 
 namespace {
 
@@ -143,10 +144,7 @@ void abdunkeln(Bitmap* b, int32_t x, int32_t y, int32_t w, int32_t h, int32_t ge
   if (x1 > x0 && y1 > y0) Bitmap_Blit_Abdunkeln(b, x0, y0, x1 - x0, y1 - y0, b, x0, y0, gewicht);
 }
 
-const char* team_name(int32_t team) {
-  const char* n = team >= 0 && team < Team_Anzahl() ? Team_Name_Verziert(team) : nullptr;
-  return n != nullptr ? n : "";
-}
+using seiten::team_name;
 
 // An 8-bit mask picture placed at (x, y): whether the pointer lies on a set pixel.
 bool auf_maske(const Bitmap* m, int32_t x, int32_t y) {

@@ -27,6 +27,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "screens/kit/szene_farben.h"
+#include "screens/kit/seiten_zeichnen.h"
 
 namespace {
 
@@ -90,10 +91,7 @@ void abdunkeln(Bitmap* b, int32_t x, int32_t y, int32_t w, int32_t h) {
   if (x1 > x0 && y1 > y0) Bitmap_Blit_Abdunkeln(b, x0, y0, x1 - x0, y1 - y0, b, x0, y0, 70);
 }
 
-const char* team_name(int32_t team) {
-  const char* n = team >= 0 && team < Team_Anzahl() ? Team_Name_Verziert(team) : nullptr;
-  return n != nullptr ? n : "";
-}
+using seiten::team_name;
 
 bool mensch(int32_t team) { return team >= 0 && team < Team_Anzahl() && Team_Manager(team) != nullptr; }
 

@@ -54,11 +54,7 @@ int aktuelles_team() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager :
 void refresh(int nummer) { Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer); }
 void zeigen() { Menue_Screen_Refresh(0, 0, -1, -1); }
 
-const char* team_name(int team) {
-  if (team < 0 || team >= Team_Anzahl()) return "";
-  const char* t = Team_Name(team);
-  return t ? t : "";
-}
+const auto team_name = &seiten::team_name_schlicht;
 
 const Jugend_Entwicklung* eintrag(int spnr) {
   const int nr = Teamspieler_Jugend_Array_Nr(spnr);

@@ -20,6 +20,7 @@
 #include "season/wettbewerb.h"
 #include "squad/assis.h"
 #include "squad/spieler_versicherung.h"
+#include "screens/kit/seiten_zeichnen.h"
 
 namespace {
 
@@ -47,10 +48,7 @@ void anhaengen(char* text, std::size_t groesse, const char* format, ...) {
 
 int32_t sp(int code, int spnr) { return Spieler_Wert(code, spnr, 0, WERT_LESEN); }
 int32_t tsp(int code, int team, int spnr) { return Teamspieler_Wert(code, team, spnr, 0, WERT_LESEN); }
-const char* team_name(int team) {
-  const char* t = team >= 0 && team < Team_Anzahl() ? Team_Name_Verziert(team) : nullptr;
-  return t ? t : "";
-}
+using seiten::team_name;
 const char* sp_text(int code, int spnr) {
   const char* t = Spieler_String(code, spnr, nullptr, WERT_LESEN);
   return t ? t : "";

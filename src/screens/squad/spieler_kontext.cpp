@@ -21,6 +21,7 @@
 #include "squad/assis.h"
 #include "screens/squad/spieler_einsetzen.h"
 #include "screens/squad/spieler_screen.h"
+#include "screens/kit/seiten_zeichnen.h"
 
 namespace {
 
@@ -91,10 +92,7 @@ const char* nachname(int spnr) {
   const char* n = Spieler_Name(spnr);
   return n ? n : "";
 }
-const char* team_name(int team) {
-  const char* n = team_gueltig(team) ? Team_Name_Verziert(team) : nullptr;
-  return n ? n : "";
-}
+using seiten::team_name;
 void meldung(int team, const char* text) { Menue_Requester(REQUESTER_MELDUNG, team, text, nullptr, nullptr, 0); }
 bool assi_aufstellung(int team) {
   return team_gueltig(team) && Team_Hat_Manager(team) && Assis_Finde_Assistent(team, ASSI_AUFSTELLUNG) >= 0;

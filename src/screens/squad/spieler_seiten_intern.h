@@ -29,10 +29,7 @@ inline int32_t tsp(int code, int team, int spnr) {
   return team_gueltig(team) ? Teamspieler_Wert(code, team, spnr, 0, WERT_LESEN) : -1;
 }
 
-inline const char* team_name(int team) {
-  const char* t = team_gueltig(team) ? Team_Name(team) : nullptr;
-  return t ? t : "";
-}
+inline const char* team_name(int team) { return seiten::team_name_schlicht(team); }
 
 inline const char* nachname(int spnr) {
   const char* t = Spieler_Name(spnr);
