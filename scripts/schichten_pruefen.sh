@@ -121,7 +121,8 @@ module_setzen() {
   shift
   for m in "$@"; do schicht_von[$m]=$schicht; done
 }
-module_setzen records model/team model/assi_anfrage model/spieler model/teamspieler model/manager model/personal \
+# The logic's hooks (model/haken) stand with the records that call them.
+module_setzen records model/haken model/team model/assi_anfrage model/spieler model/teamspieler model/manager model/personal \
   model/satz_puffer model/wert_zugriff model/spieler_raum model/team_staerke
 module_setzen records season/kalender season/spiele season/spiele_tabelle season/wettbewerb season/wettbewerb_abfragen \
   season/wettbewerb_config season/wettbewerb_modify season/wettbewerb_spielplan

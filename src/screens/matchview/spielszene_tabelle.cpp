@@ -26,6 +26,7 @@
 #include "match/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
+#include "graphics/haken.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ bool mensch(int32_t team) {
 }
 
 void vereinsbild(Bitmap* seite, int32_t team, int32_t x, int32_t y) {
-  if (Text_Bild_Wappen_Zeichnen == nullptr || team < 0) return;
+  if (team < 0) return;
   auto it = bilder.find(team);
   if (it == bilder.end()) {
     if (static_cast<int>(bilder.size()) >= kBilderMax) return;
