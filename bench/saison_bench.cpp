@@ -89,14 +89,14 @@ void saison_spielen(benchmark::State& state, Engine wie, const char* installatio
   installation_kopieren(installation, ordner);
   Module_Verdrahten();
   // As the season driver: no ticker follows the match days nobody sees.
-  Spielfeld_Ticker_Frame = nullptr;
+  Spielfeld_Ticker_Frame = &Spielfeld_Ticker_Frame_Standard;
   rusage vorher{};
   getrusage(RUSAGE_SELF, &vorher);
   const int64_t partien_vorher = Spielfeld_Partien_Angelegt();
   for (auto _ : state) {
     Zufall_Start_Festlegen(1999);
     Beenden_Flag = 0;
-    Menue_Initialisiert = 0;
+    Menue_Bildschirme_Gestartet = 0;
     Spiel_Schleife = &eine_saison;
     Saison_Neues_Spiel_Bedienen();
     WinMain(nullptr, nullptr, "", 1);

@@ -26,6 +26,7 @@ if [ "${1:-}" = "--selbsttest" ]; then
   kopie=$(mktemp -d)
   trap 'rm -rf "$kopie"' EXIT
   cp -r src "$kopie/src"
+  cp -r docs "$kopie/docs"
   if ! scripts/schichten_pruefen.sh "$kopie" >/dev/null 2>"$kopie/log"; then
     cat "$kopie/log" >&2
     echo "Self-test: the check fails on the sources as they are." >&2
@@ -41,6 +42,8 @@ if [ "${1:-}" = "--selbsttest" ]; then
     "src/economy/bank.cpp|#include \"graphics/mauszeiger.h\"|a module of the game's logic sets the mouse pointer"
     "src/setup/zeit.cpp|#include \"graphics/mauszeiger.h\"|a module of the game's logic sets the mouse pointer"
     "src/graphics/font.cpp|#include \"model/team.h\"|the graphics layer includes \"model/team.h\" from above it"
+    "src/match/haken.h|extern void (*Spielfeld_Neuer_Haken)();|the hook Spielfeld_Neuer_Haken has no row in the hook table"
+    "src/match/spieltag.h|extern void (*Spieltag_Neuer_Haken)();|a hook declared outside the layers' haken.h"
   )
   for fall in "${faelle[@]}"; do
     IFS='|' read -r datei zeile erwartet <<<"$fall"
@@ -121,7 +124,8 @@ module_setzen() {
   shift
   for m in "$@"; do schicht_von[$m]=$schicht; done
 }
-module_setzen records model/team model/assi_anfrage model/spieler model/teamspieler model/manager model/personal \
+# The logic's hooks (model/haken) stand with the records that call them.
+module_setzen records model/haken model/team model/assi_anfrage model/spieler model/teamspieler model/manager model/personal \
   model/satz_puffer model/wert_zugriff model/spieler_raum model/team_staerke
 module_setzen records season/kalender season/spiele season/spiele_tabelle season/wettbewerb season/wettbewerb_abfragen \
   season/wettbewerb_config season/wettbewerb_modify season/wettbewerb_spielplan
@@ -170,6 +174,22 @@ while IFS= read -r treffer; do
   [[ $datei == src/main.cpp || $datei == src/saison_main.cpp || $datei == src/setup/start.cpp ]] && continue
   melden "$datei" "a module includes the top-level start-up"
 done < <(cd "$wurzel" && grep -rEln --include='*.h' --include='*.cpp' '#[[:space:]]*include[[:space:]]*"setup/start\.h"' src)
+
+# Every hook declared in a layer's haken.h has its row in the architecture
+# notes' hook table, and no header outside the haken.h files declares one (the
+# start-up's own seams in src/setup excepted: nothing stands above it).
+if [ -f "$wurzel/docs/architektur.md" ]; then
+  while IFS= read -r treffer; do
+    name=${treffer#*:}
+    grep -qF "| \`$name\` |" "$wurzel/docs/architektur.md" ||
+      melden "${treffer%%:*}" "the hook $name has no row in the hook table of docs/architektur.md"
+  done < <(cd "$wurzel" && grep -HE '^extern ' src/*/haken.h src/*/*/haken.h 2>/dev/null |
+             sed -E 's/^([^:]*):extern .*\(\*([A-Za-z_0-9]+)\).*/\1:\2/; s/^([^:]*):extern [A-Za-z_0-9]+ ([A-Za-z_0-9]+);.*/\1:\2/')
+fi
+while IFS= read -r treffer; do
+  melden "${treffer%%:*}" "a hook declared outside the layers' haken.h"
+done < <(cd "$wurzel" && grep -rEn --include='*.h' '^extern [^"]*(\(\*|Anbindung |_Haken )' src |
+           grep -Ev '^src/([^:]*/)?haken\.h:|^src/setup/')
 
 if [ "$fehler" -eq 0 ]; then
   echo "Layers: every include runs one way."

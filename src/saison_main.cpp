@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
   Module_Verdrahten();
   // Nobody follows the match days here: they run without the ticker, whose
   // page would only be drawn into memory.
-  Spielfeld_Ticker_Frame = nullptr;
+  Spielfeld_Ticker_Frame = &Spielfeld_Ticker_Frame_Standard;
   Spiel_Schleife = &saisons_spielen;
   // The installation's save folder is the player's: no autosave goes there.
   Disk_Autosaves_An = false;

@@ -18,8 +18,6 @@
 #include "platform/zufall.h"
 #include "squad/assis.h"
 
-Auktion_Fenster_Haken Auktion_Fenster;
-
 namespace {
 
 constexpr int32_t kStartVerlaengerung = 6;

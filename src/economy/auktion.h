@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include "model/haken.h"
 
 struct Disk_Datei;
 struct Transfer_Angebot;
@@ -54,29 +55,3 @@ struct Auktion_Verlauf {
 const Auktion_Verlauf& Auktion_Letzter_Verlauf();
 // Whether a shown auction runs now: its window is up.
 bool Auktion_Wird_Gezeigt();
-
-// The window of a shown auction. It lives above the auction's logic and is
-// set at start-up; without it (or when its pictures do not load) every
-// auction runs invisibly.
-struct Auktion_Fenster_Haken {
-  // Opens the window for the player; false when its graphics are missing.
-  // `ueber_balken`: the arbiter's progress bar is open; the window puts the
-  // page back as it found it when it closes.
-  bool (*oeffnen)(int32_t spnr, bool ueber_balken) = nullptr;
-  void (*schliessen)() = nullptr;
-  // Draws the player's panel.
-  void (*spieler)(int32_t spnr) = nullptr;
-  // Draws the bars and the bidder rows: per slot the bidder's offer (null for
-  // an unused slot), the bar's value, its marked flag; the last raiser's
-  // slot, the remaining milliseconds and the bar scale.
-  void (*zeichnen)(const Transfer_Angebot* const* angebote, const int32_t* werte, const bool* markiert, int32_t letzter,
-                   int32_t rest_ms, int32_t unten, int32_t oben) = nullptr;
-  // The player's input since the last call: the slot (0..6) whose arms were
-  // clicked or whose digit was typed, -1 none; the slot whose bar was
-  // clicked, -1 none; whether the mouse button is held; whether the program
-  // is to quit.
-  void (*eingabe)(int32_t* arme, int32_t* balken, bool* taste, bool* ende) = nullptr;
-  // The program's millisecond clock.
-  int64_t (*uhr)() = nullptr;
-};
-extern Auktion_Fenster_Haken Auktion_Fenster;

@@ -17,8 +17,6 @@
 #include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_saison.h"
 
-Richter_Termin_Haken Richter_Termine;
-
 namespace {
 
 Liste liste = {};
@@ -62,12 +60,7 @@ const char* tag_text(int32_t tag, char* puffer, std::size_t groesse) {
   return puffer;
 }
 
-void antworten(const Richter_Anfrage& a, bool gewaehrt) {
-  if (Richter_Termine.antwort)
-    Richter_Termine.antwort(a.team, a, gewaehrt);
-  else
-    Debug_Printf("Richter: Termin_Antwort fehlt (Team %d, %d)\n", a.team, gewaehrt ? 1 : 0);
-}
+void antworten(const Richter_Anfrage& a, bool gewaehrt) { Richter_Termine.antwort(a.team, a, gewaehrt); }
 
 Liste_Element* anfrage_eintragen(uint32_t art, const Richter_Anfrage& a) {
   anlegen();
@@ -236,13 +229,13 @@ void spielanfragen() {
       }
       continue;
     }
-    if (Richter_Termine.pruefen && !Richter_Termine.pruefen(a.partner, a.team, a.letzter_tag)) {
+    if (!Richter_Termine.pruefen(a.partner, a.team, a.letzter_tag)) {
       News_Schreiben(
           -1, a.team, -1, 4, nullptr,
           "Ihr geplantes Freundschaftsspiel am %s kann nicht stattfinden, da %s an diesem Tag bereits andere "
           "Termine hat.",
           tag_text(a.letzter_tag, datum, sizeof datum), teamname(a.partner));
-      if (Richter_Termine.freigeben) Richter_Termine.freigeben(a.team, a);
+      Richter_Termine.freigeben(a.team, a);
       continue;
     }
     News_Frage f;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include "model/haken.h"
 
 struct Disk_Datei;
 
@@ -65,16 +66,6 @@ struct Richter_Anfrage {
   int32_t letzter_tag = 0;
   uint8_t rest[24] = {};
 };
-
-// The calendar of appointments that the camp and friendly answers go back to.
-// Set by that module when it starts; a null entry is a call not made.
-struct Richter_Termin_Haken {
-  void (*antwort)(int team, const Richter_Anfrage& anfrage, bool gewaehrt) = nullptr;
-  void (*freigeben)(int team, const Richter_Anfrage& anfrage) = nullptr;
-  // Whether the partner can still play the requesting club on that day.
-  bool (*pruefen)(int partner, int team, int32_t tag) = nullptr;
-};
-extern Richter_Termin_Haken Richter_Termine;
 
 // What the arbiter settled since the game started (not saved): for the season
 // driver's figures.

@@ -15,8 +15,6 @@
 #include "platform/zufall.h"
 #include "season/kalender.h"
 
-Stadion_Anbindung Stadion_Haken;
-
 namespace {
 
 // One stored stadium: the record and its two optional parts in one element;
@@ -298,9 +296,7 @@ bool Stadion_Anlegen(int32_t team, const Stadion_Daten& vorlage) {
   Stadion_Loeschen(team);
   Satz neu;
   neu.d = vorlage;
-  neu.d.dauerkarten_preis = Stadion_Haken.dauerkarten_preis_standard
-                                ? Stadion_Haken.dauerkarten_preis_standard(team, false)
-                                : 0.0f;
+  neu.d.dauerkarten_preis = Stadion_Haken.dauerkarten_preis_standard(team, false);
   if (vorlage.zusatz) neu.z = *vorlage.zusatz;
   if (vorlage.saison) neu.s = *vorlage.saison;
   Liste_Element* e = Liste_Neues_Element(&liste, Liste_Letztes_Element(&liste), &neu, sizeof neu,
@@ -469,7 +465,7 @@ int32_t Stadion_Bewertung_Prozent(int32_t team, int32_t art) {
   // Kinds 1 and 3 weigh the renovation costs, which come with the building
   // rules; the career value of kind 2 with the career module.
   if (art == 2) {
-    const int32_t reiz = Stadion_Haken.attraktivitaet ? Stadion_Haken.attraktivitaet(team) : 0;
+    const int32_t reiz = Stadion_Haken.attraktivitaet(team);
     return (reiz * 20 + mittel * 10 + s->d.stimmung * 40) / 100;
   }
   return 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include "model/haken.h"
 
 struct Disk_Datei;
 
@@ -147,14 +148,6 @@ bool Stadion_Initialisiert();
 // Creates the club's stadium from a filled template (its two pointers name the
 // optional parts to copy, or are null); an existing one is replaced.
 bool Stadion_Anlegen(int32_t team, const Stadion_Daten& vorlage);
-// The spectators' rules above the records, handed in at start-up: the standard
-// season-ticket price a new stadium starts with, and a stadium's appeal (for
-// the rating of kind 2). Unset (the records alone) both are 0.
-struct Stadion_Anbindung {
-  float (*dauerkarten_preis_standard)(int32_t team, bool liga_ignorieren) = nullptr;
-  int32_t (*attraktivitaet)(int32_t team) = nullptr;
-};
-extern Stadion_Anbindung Stadion_Haken;
 bool Stadion_Loeschen(int32_t team);
 // direct: the stored record; otherwise a copy in one static buffer that the
 // next such call overwrites. Null when the club has no stadium.

@@ -140,8 +140,10 @@ Bitmap* Spieler_Gesicht_Erzeugen(Bitmap* ziel, int32_t x, int32_t y, int spnr, u
   if ((wert & SPIELER_GESICHT_USER_BILD) != 0) {
     int ok = 0;
     Bitmap* bild = nullptr;
-    if (Spieler_Bild_Daten.bildnummer != nullptr && ist_16(ziel))
-      bild = Pic_Change_Load_User_Bild(Spieler_Bild_Daten.bildnummer(spnr), nullptr, ziel->bits, PIC_SPIELER, &ok);
+    if (ist_16(ziel)) {
+      const int32_t nummer = Spieler_Bild_Daten.bildnummer(spnr);
+      if (nummer != SPIELER_BILD_KEINE) bild = Pic_Change_Load_User_Bild(nummer, nullptr, ziel->bits, PIC_SPIELER, &ok);
+    }
     if (bild != nullptr) {
       Bitmap_Blit_Transparent(bild, 0, 0, SPIELER_GESICHT_BREITE, SPIELER_GESICHT_HOEHE, ziel, x, y);
       Bitmap_Befreien(bild);

@@ -50,7 +50,7 @@ int form_index(uint32_t flags) {
 }
 
 uint32_t club_farbe(int spnr, int team) {
-  const uint8_t* block = Spieler_Bild_Daten.trikotfarben ? Spieler_Bild_Daten.trikotfarben(team) : nullptr;
+  const uint8_t* block = Spieler_Bild_Daten.trikotfarben(team);
   if (block == nullptr) return kStandardFarbe;
   const uint8_t* rgb = Spieler_Ist_Torwart(spnr) ? block + TRIKOTFARBEN_TORWART : block;
   return Grafik_Farbe(rgb[0] / 16u, rgb[1] / 16u, rgb[2] / 16u);
@@ -84,7 +84,7 @@ Bitmap* Team_Bild_Zeichnen(Bitmap* ziel, int spnr, int team, uint32_t flags, uin
 
 int Bild_Cache_Zeichnen(Bitmap* bitmap, int spnr, int team, int32_t x, int32_t y) {
   laden();
-  int32_t nummer = Spieler_Bild_Daten.rueckennummer ? Spieler_Bild_Daten.rueckennummer(team, spnr) : 0;
+  int32_t nummer = Spieler_Bild_Daten.rueckennummer(team, spnr);
   nummer = nummer < 0 ? 0 : nummer % TEAM_BILD_NUMMERN;
   return nummern[nummer] != nullptr ? Sprite_Zeichnen(nummern[nummer], bitmap, x, y) : 0;
 }

@@ -9,9 +9,7 @@
 #include "graphics/bitmap_blit.h"
 #include "graphics/font.h"
 #include "graphics/grafik_bild.h"
-
-Bitmap* (*Text_Bild_Wappen_Zeichnen)(int team, Bitmap* ziel, int32_t x, int32_t y, int transparent, int32_t breite,
-                                     int32_t hoehe) = nullptr;
+#include "graphics/haken.h"
 
 namespace {
 
@@ -244,8 +242,7 @@ struct Zeichnen {
     Bitmap* quelle = nullptr;
     bool freigeben = false;
     if (art == 'l') {
-      if (Text_Bild_Wappen_Zeichnen != nullptr && seite > 0)
-        quelle = Text_Bild_Wappen_Zeichnen(k.zahl, nullptr, 0, 0, 1, seite, seite);
+      if (seite > 0) quelle = Text_Bild_Wappen_Zeichnen(k.zahl, nullptr, 0, 0, 1, seite, seite);
       freigeben = true;
     } else {
       const auto it = bilder.find(k.handle);

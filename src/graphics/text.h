@@ -22,6 +22,7 @@
 
 #include <cstdarg>
 #include <cstdint>
+#include "graphics/haken.h"
 
 struct Bitmap;
 struct Font;
@@ -50,12 +51,8 @@ int32_t Text_Hex_Lesen(const char* text, int anzahl);
 // code 32 or for a glyph without ink.
 int32_t Font_Glyph_Hoehe(const Font* font, int zeichen, int32_t* oben);
 
-// Pictures by number ("^gl") are clubs' crests, drawn above the toolkit, which
-// the top layer hands in: (team or -1, target or null, x, y, transparent,
-// width, height) -> without a target a new bitmap the text output frees, or
-// null. Unset, such a picture draws nothing.
-extern Bitmap* (*Text_Bild_Wappen_Zeichnen)(int team, Bitmap* ziel, int32_t x, int32_t y, int transparent,
-                                            int32_t breite, int32_t hoehe);
+// Pictures by number ("^gl") are clubs' crests: Text_Bild_Wappen_Zeichnen
+// (graphics/haken.h) draws them.
 
 // Pictures that texts show inline. Setzen puts a picture under a fixed number
 // (1..0xFFFF; null removes it); Anmelden hands out a new handle, and with

@@ -11,18 +11,14 @@
 #include "model/spieler_routinen.h"
 #include "model/team_routinen.h"
 #include "model/team_transfer.h"
-#include "platform/mem.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb_saison.h"
 #include "squad/assis.h"
-
-void (*Kalender_Naechster_Spieltag_Haken)() = nullptr;
+#include "match/haken.h"
 
 namespace {
-void naechster_spieltag() {
-  if (Kalender_Naechster_Spieltag_Haken) Kalender_Naechster_Spieltag_Haken();
-}
+void naechster_spieltag() { Kalender_Naechster_Spieltag_Haken(); }
 }  // namespace
 
 // One row a line, so that modules join the table without reflowing their neighbours.
@@ -30,7 +26,6 @@ void naechster_spieltag() {
 const Kalender_Routine Kalender_Routinen[] = {
     {Kalender_Takt::Morgens, "Kalender_Naechster_Spieltag_Anzeigen", nullptr, &naechster_spieltag, true},
     {Kalender_Takt::Morgens, "Spiele_Erweiterte_Ereignisse_Ordnen", nullptr, &Spiele_Erweiterte_Ereignisse_Ordnen, false},
-    {Kalender_Takt::Morgens, "Mem_Tages_Hook", nullptr, &Mem_Tages_Hook, false},
 
     {Kalender_Takt::Taeglich, "Richter_Jeden_Tag", "Stopuhr...Richter", &Richter_Jeden_Tag, false},
     {Kalender_Takt::Taeglich, "Spieler_Jeden_Tag", "Stopuhr...Spieler", &Spieler_Jeden_Tag, false},

@@ -7,10 +7,7 @@
 #include <cstdint>
 
 #include "season/kalender.h"
+#include "match/haken.h"
 
 extern const Kalender_Routine Kalender_Routinen[];
 extern const int Kalender_Routinen_Anzahl;
-
-// The next-match-day panel is a screen: start-up hands it in; unset (headless
-// logic, tools) the day step passes its row by.
-extern void (*Kalender_Naechster_Spieltag_Haken)();

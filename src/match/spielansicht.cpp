@@ -25,6 +25,7 @@
 #include "platform/maus.h"
 #include "platform/speicher.h"
 #include "match/spieltag.h"
+#include "graphics/haken.h"
 
 Spielansicht Spielansichten[SPIELANSICHTEN];
 int32_t Ansicht_Layout = 0;
@@ -189,11 +190,9 @@ void Spielszene_Namensleiste_Bauen(int slot) {
     Text_Ausgabe(l, f, "^c%05d^tr%04d%s", 0, 12, weiss, static_cast<int>(a.Breite - kLeistenName), gast.c_str());
   }
   // The clubs' pictures at both ends.
-  if (Text_Bild_Wappen_Zeichnen != nullptr) {
-    if (s.team[0] >= 0) Text_Bild_Wappen_Zeichnen(s.team[0], l, 3, 3, 1, kLeistenBild, kLeistenBild);
-    if (s.team[1] >= 0)
-      Text_Bild_Wappen_Zeichnen(s.team[1], l, a.Breite - kLeistenBild - 3, 3, 1, kLeistenBild, kLeistenBild);
-  }
+  if (s.team[0] >= 0) Text_Bild_Wappen_Zeichnen(s.team[0], l, 3, 3, 1, kLeistenBild, kLeistenBild);
+  if (s.team[1] >= 0)
+    Text_Bild_Wappen_Zeichnen(s.team[1], l, a.Breite - kLeistenBild - 3, 3, 1, kLeistenBild, kLeistenBild);
 }
 
 void Spielszene_Ansichten_Leeren() {

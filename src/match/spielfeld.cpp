@@ -22,6 +22,7 @@
 #include "match/spieltag.h"
 #include "season/wettbewerb.h"
 #include "platform/disk.h"
+#include "match/haken.h"
 
 Spielfeld_Modul_Daten Spielfeld_Modul;
 thread_local Spielfeld* Spielfeld_Modul_Daten::aktuelles = nullptr;
@@ -235,7 +236,7 @@ void absagen(int32_t spiel) { Spiele_Set_Ergebnis(spiel, 0, 0, SPIEL_ABGESAGT); 
 }  // namespace
 
 bool Spielfeld_Init() {
-  if (Spielfeld_Ticker_Schliessen) Spielfeld_Ticker_Schliessen(0);
+  Spielfeld_Ticker_Schliessen(0);
   if (M.initialisiert) Spielfeld_Exit();
   Liste_Neu(&M.liste);
   Spielfeld_Masse_Init(&M.masse);
@@ -260,7 +261,7 @@ bool Spielfeld_Init() {
 
 void Spielfeld_Exit() {
   if (!M.initialisiert) return;
-  if (Spielfeld_Ticker_Schliessen) Spielfeld_Ticker_Schliessen(M.werte.betrachter_schliessen ? 1 : 0);
+  Spielfeld_Ticker_Schliessen(M.werte.betrachter_schliessen ? 1 : 0);
   Spielfeld_Ansicht_Beenden();
   M.szenen = Speicher_Befreien(M.szenen);
   M.werte.arbeitsblock = Speicher_Befreien(M.werte.arbeitsblock);
@@ -305,7 +306,7 @@ bool Spielfeld_Anlegen(int32_t spiel, uint8_t ansicht, int32_t, const int32_t* t
   for (int i = 0; i < 6; ++i)
     s.tribuene_zuschauer[i] = tribuenen ? tribuenen[i] : static_cast<int32_t>(daten.zuschauer / 6);
   Spielfeld_Stadion_Block bloecke[SPIELFELD_STADION_BLOECKE] = {};
-  if (heim_team != -1 && Spielfeld_Stadion_Holen && Spielfeld_Stadion_Holen(heim_team, bloecke))
+  if (heim_team != -1 && Spielfeld_Stadion_Holen(heim_team, bloecke))
     Spielfeld_Stadion_Eintragen(&s, bloecke, heim_team, Kalender_Get_Tag());
   if (heim_team != -1) Werbung_Banden_Belegung(heim_team, s.banden, static_cast<int>(sizeof s.banden));
 
@@ -328,8 +329,6 @@ bool Spielfeld_Anlegen(int32_t spiel, uint8_t ansicht, int32_t, const int32_t* t
   s.denk_akku = s.denk_intervall;
   return true;
 }
-
-bool (*Spielfeld_Stadion_Holen)(int32_t team, Spielfeld_Stadion_Block (&bloecke)[SPIELFELD_STADION_BLOECKE]) = nullptr;
 
 void Spielfeld_Stadion_Eintragen(Spielfeld* s, const Spielfeld_Stadion_Block (&bloecke)[SPIELFELD_STADION_BLOECKE],
                                  int32_t team, int32_t heute) {
@@ -491,7 +490,7 @@ bool Spielfeld_Laden(Disk_Datei* datei) {
     return false;
   }
 
-  if (Spielfeld_Ticker_Schliessen) Spielfeld_Ticker_Schliessen(0);
+  Spielfeld_Ticker_Schliessen(0);
   if (!M.initialisiert && !Spielfeld_Init()) return false;
   Liste_Alle_Loeschen(&M.liste);
   Liste_Neu(&M.liste);

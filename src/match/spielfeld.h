@@ -513,9 +513,6 @@ struct Spielfeld_Stadion_Block {
 // stadium (team = the home team's number, heute = today's day number).
 void Spielfeld_Stadion_Eintragen(Spielfeld* s, const Spielfeld_Stadion_Block (&bloecke)[SPIELFELD_STADION_BLOECKE],
                                  int32_t team, int32_t heute);
-// Set at start-up by the stadium's owner: fills a club's blocks, false when it
-// has no stadium. Spielfeld_Anlegen asks it for the home club's.
-extern bool (*Spielfeld_Stadion_Holen)(int32_t team, Spielfeld_Stadion_Block (&bloecke)[SPIELFELD_STADION_BLOECKE]);
 
 // The match object of a game, or null.
 Spielfeld* Spielfeld_Zeiger(int32_t spiel);

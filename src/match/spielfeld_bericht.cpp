@@ -26,6 +26,7 @@
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
+#include "match/haken.h"
 
 // Where this file names a routine in a "Pending" note, that routine runs at
 // that point once its module is part of the game.
@@ -243,8 +244,6 @@ bool Spielfeld_Elf_Eintragen(Spielfeld_Elf* elf, int32_t gruppe, int32_t team, i
   return true;
 }
 
-bool (*Spielfeld_Elf_Des_Tages)(int32_t, const int32_t*, const int32_t*) = nullptr;
-
 void Spielfeld_Spielbericht() {
   if (!M.initialisiert) return;
   std::vector<Spielfeld_Elf> elfen;
@@ -261,8 +260,7 @@ void Spielfeld_Spielbericht() {
     for (int k = 0; k < ELF_DES_TAGES; ++k)
       if (elf.spieler[k] >= 0) Spiele_Erweitertes_Ereignis(elf.wettbewerb, elf.spieler[k], kElfDesTages, -1);
     // With rule 2 of the competition its team of the day is presented.
-    if (Spielfeld_Elf_Des_Tages && Wettbewerb_Get_Regel(elf.wettbewerb, 2))
-      Spielfeld_Elf_Des_Tages(elf.wettbewerb, elf.spieler, elf.team);
+    if (Wettbewerb_Get_Regel(elf.wettbewerb, 2)) Spielfeld_Elf_Des_Tages(elf.wettbewerb, elf.spieler, elf.team);
   }
 }
 

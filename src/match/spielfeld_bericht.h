@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include "match/haken.h"
 
 struct Spielfeld;
 
@@ -34,9 +35,6 @@ bool Spielfeld_Elf_Eintragen(Spielfeld_Elf* elf, int32_t gruppe, int32_t team, i
 // The reports of every running match that the engine played; nothing when the
 // match module is not initialised.
 void Spielfeld_Spielbericht();
-// The league screens' team-of-the-day page, set at start-up (unset: none):
-// competition, the eleven players and their clubs by slot.
-extern bool (*Spielfeld_Elf_Des_Tages)(int32_t wettbewerb, const int32_t* spieler, const int32_t* teams);
 
 // What one player gets of a bonus or pays of a fine: `zaehler` steps of the
 // team-talk line, scaled by the level of the club's league in per cent. The

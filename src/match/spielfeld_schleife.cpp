@@ -30,6 +30,7 @@
 #include "platform/zufall.h"
 #include "season/spiele.h"
 #include "match/spieltag.h"
+#include "match/haken.h"
 
 // Where this file names an engine or view routine in a "Pending" note, that
 // routine runs at that point once its module is part of the game.
@@ -626,7 +627,7 @@ void ergebnis_anzeige(Lauf& l, int32_t minute, int32_t sekunde) {
   if (!M.werte.Pause && l.geschritten && !neues_zehntel && !taste && !leerlauf) return;
   // The ticker's clock is the day's: an unseen match's own minute counter runs
   // behind it, so the lowest of them stood at an hour when the day ended.
-  if (Spielfeld_Ticker_Frame) Spielfeld_Ticker_Frame(&M.werte, minute + 1, sekunde);
+  Spielfeld_Ticker_Frame(&M.werte, minute + 1, sekunde);
   M.letzte_minute = minute;
   M.letztes_zehntel = zehntel;
   if (M.werte.Pause)

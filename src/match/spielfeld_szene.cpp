@@ -12,6 +12,7 @@
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/mathe.h"
+#include "match/haken.h"
 
 // Where this file names a routine in a "Pending" note, that routine runs at
 // that point once its module is part of the game.
@@ -128,37 +129,30 @@ void Spielfeld_Szene_Loeschen(Spielfeld*) {
 
 bool Spielfeld_Echtzeit() { return M.initialisiert && M.echtzeit && M.grafik_geladen; }
 
-void (*Spielfeld_Szene_Start)() = nullptr;
-void (*Spielfeld_Szene_Frame)(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) = nullptr;
-int (*Spielfeld_Ticker_Frame)(Spielfeld_Werte* werte, int32_t minute, int32_t sekunde) = nullptr;
-void (*Spielfeld_Ticker_Schliessen)(int wiederherstellen) = nullptr;
-
 void Spielfeld_Ansicht_Starten() {
   if (!Spielfeld_Modul_Bereit() || M.grafik_geladen) return;
   // Without the view's frame nothing could show the match: it runs unseen.
-  if (!Spielfeld_Szene_Frame || !Spielszenen_Laden()) return;
-  if (Spielfeld_Szene_Start) Spielfeld_Szene_Start();
+  if (!Spielfeld_Szene_Gesetzt() || !Spielszenen_Laden()) return;
+  Spielfeld_Szene_Start();
   Fortschritt_Unterdruecken();
   M.grafik_geladen = 1;
   M.echtzeit = 1;
   M.erstes_bild = 1;
 }
 
-bool (*Spielfeld_Hintergrund_Dunkel_Zeigen)() = nullptr;
-
 void Spielfeld_Ansicht_Beenden() {
   if (!Spielfeld_Modul_Bereit()) return;
-  if (Spielfeld_Ticker_Schliessen) Spielfeld_Ticker_Schliessen(0);
+  Spielfeld_Ticker_Schliessen(0);
   Fortschritt_Erlauben();
   if (!M.grafik_geladen) return;
   Spielszenen_Freigeben();
   M.grafik_geladen = 0;
   M.echtzeit = 0;
-  if (Spielfeld_Hintergrund_Dunkel_Zeigen) Spielfeld_Hintergrund_Dunkel_Zeigen();
+  Spielfeld_Hintergrund_Dunkel_Zeigen();
 }
 
 void Spielfeld_Ansicht_Frame(Spielfeld* s) {
-  if (!s || !Spielfeld_Modul_Bereit() || !M.grafik_geladen || !Spielfeld_Szene_Frame) return;
+  if (!s || !Spielfeld_Modul_Bereit() || !M.grafik_geladen || !Spielfeld_Szene_Gesetzt()) return;
   Spielfeld_Szene_Frame(s, &M.werte, M.szenen->gefunden);
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include "match/haken.h"
 
 struct Spielfeld;
 struct Spielfeld_Werte;
@@ -30,22 +31,9 @@ bool Spielfeld_Echtzeit();
 // Opens the 2-D view: its graphics are loaded once, and the matches step in
 // real time while it is shown.
 void Spielfeld_Ansicht_Starten();
-// The 2-D view's frame and the reset of its state when it opens, set at
-// start-up by the view (unset: no view opens, every match runs unseen).
-extern void (*Spielfeld_Szene_Start)();
-extern void (*Spielfeld_Szene_Frame)(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung);
-// The match-day ticker shown while no match is watched, set at start-up by
-// the view (unset: the matches run without a screen). The frame gets the
-// module values block, the clock's minute and second, and gives 1 when the
-// ticker closed itself; the close puts the page's background back when asked.
-extern int (*Spielfeld_Ticker_Frame)(Spielfeld_Werte* werte, int32_t minute, int32_t sekunde);
-extern void (*Spielfeld_Ticker_Schliessen)(int wiederherstellen);
 // Ends the match-day view: the ticker closes, the graphics are freed and the
 // pacing is off.
 void Spielfeld_Ansicht_Beenden();
-// The darkened background the league screens leave when the view closes, set
-// at start-up (unset: none).
-extern bool (*Spielfeld_Hintergrund_Dunkel_Zeigen)();
 // One frame of the 2-D scene of the match, while the view is loaded.
 void Spielfeld_Ansicht_Frame(Spielfeld* s);
 

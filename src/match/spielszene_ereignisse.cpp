@@ -17,6 +17,7 @@
 #include "model/wert_zugriff.h"
 #include "platform/maus.h"
 #include "season/spiele.h"
+#include "graphics/haken.h"
 
 namespace {
 
@@ -159,11 +160,9 @@ int Spielszene_Ereignisse_Fenster(int slot, Bitmap* seite) {
   const int32_t x = fenster.x, y = fenster.y;
   Font* font = Font_Get(9);
   zeigen(bilder.oben, seite, x - 5, y - oben_h);
-  if (Text_Bild_Wappen_Zeichnen != nullptr) {
-    const int32_t wy = y - oben_h + (oben_h - 26) / 2;
-    if (s.team[0] >= 0) Text_Bild_Wappen_Zeichnen(s.team[0], seite, x - 1, wy, 1, 26, 26);
-    if (s.team[1] >= 0) Text_Bild_Wappen_Zeichnen(s.team[1], seite, x - 9 + oben_b - 26, wy, 1, 26, 26);
-  }
+  const int32_t wy = y - oben_h + (oben_h - 26) / 2;
+  if (s.team[0] >= 0) Text_Bild_Wappen_Zeichnen(s.team[0], seite, x - 1, wy, 1, 26, 26);
+  if (s.team[1] >= 0) Text_Bild_Wappen_Zeichnen(s.team[1], seite, x - 9 + oben_b - 26, wy, 1, 26, 26);
   if (font != nullptr)
     Text_Ausgabe(seite, font, "^c%05d^tz%04dEreignisse zum Spiel.", x - 5, y - oben_h / 2 + 4, Grafik_Farbe(15, 15, 15),
                  oben_b / 2);

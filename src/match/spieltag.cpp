@@ -46,13 +46,14 @@
 #include "season/wettbewerb_regeln.h"
 #include "squad/assi_aufstellung.h"
 #include "squad/assis.h"
+#include "match/haken.h"
 
 // Where this file names a routine in a "Pending" note, that routine runs at
 // that point once its module is part of the game.
 
 namespace {
 
-bool mit_bildschirm() { return Spieltag_Zeit_Haken.mit_bildschirm && Spieltag_Zeit_Haken.mit_bildschirm(); }
+bool mit_bildschirm() { return Spieltag_Zeit_Haken.mit_bildschirm(); }
 
 constexpr int kZweiDMax = 4;  // matches the 2-D view can show
 constexpr int kSchiriZiehungen = 1000;
@@ -498,7 +499,7 @@ bool minute_vorbei() {
   }
   if (laeuft_noch) return true;
   if (pause) {
-    if (Spieltag_Zeit_Haken.pause_ansicht) Spieltag_Zeit_Haken.pause_ansicht();
+    Spieltag_Zeit_Haken.pause_ansicht();
     return true;
   }
   m.countdown = SPIELTAG_AUSLAUF;
@@ -717,7 +718,7 @@ void Spieltag_Spiel_Vorbereiten(int) {
       uint8_t ansicht = 0;
       if (flags & TEAM_FLAG_MARKE_A)
         ansicht = 1;
-      else if (((flags & TEAM_FLAG_MARKE_B) || (mit_bildschirm() && Spielfeld_Szene_Frame)) && manager)
+      else if (((flags & TEAM_FLAG_MARKE_B) || (mit_bildschirm() && Spielfeld_Szene_Gesetzt())) && manager)
         // A manager's match is his to watch: with the game's screens up it is
         // a contender for the view like a ticker match.
         kandidaten.push_back(lock);
@@ -818,9 +819,6 @@ bool Spieltag_Vorbereiten() {
   return weiter;
 }
 
-bool (*Spieltag_Ergebnisse_Tabelle_Zeigen)(int32_t wettbewerb) = nullptr;
-Spieltag_Anbindung Spieltag_Zeit_Haken;
-
 void Spieltag_Ergebnisse() {
   if (!bereit()) return;
   Spielfeld_Ansicht_Beenden();
@@ -829,7 +827,7 @@ void Spieltag_Ergebnisse() {
   Spielfeld_Exit();
   alle_elemente([](const Element& el) {
     for (int i = 0; i < el.n(); ++i) spiel_buchen(el.lock(i));
-    if (Spieltag_Ergebnisse_Tabelle_Zeigen) Spieltag_Ergebnisse_Tabelle_Zeigen(el.wettbewerb());
+    Spieltag_Ergebnisse_Tabelle_Zeigen(el.wettbewerb());
   });
   alle_elemente([](const Element& el) { Wettbewerb_Spieltag_Abschliessen(el.wettbewerb()); });
 }

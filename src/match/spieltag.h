@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include "match/haken.h"
 
 struct Disk_Datei;
 struct Spielfeld;
@@ -53,19 +54,6 @@ bool Spieltag_Vorbereiten();
 // The results: reports, records, tables, statistics, morale, bonuses and the
 // line-ups of the next match; then each competition closes its match day.
 void Spieltag_Ergebnisse();
-// Shows the results and the table of a competition that played, after its
-// results are booked; set at start-up by the league screens, unset nothing is
-// shown.
-extern bool (*Spieltag_Ergebnisse_Tabelle_Zeigen)(int32_t wettbewerb);
-// The game loop above the match day, handed in at start-up: whether it runs
-// with its screens, and its switch from the running matches to the break view
-// once every game has stopped for a break. Unset (the match day driven alone)
-// there are no screens and nothing to switch.
-struct Spieltag_Anbindung {
-  bool (*mit_bildschirm)() = nullptr;
-  void (*pause_ansicht)() = nullptr;
-};
-extern Spieltag_Anbindung Spieltag_Zeit_Haken;
 // Unlocks every game, frees the lists and ends the match engine.
 void Spieltag_Exit();
 bool Spieltag_Initialisiert();

@@ -26,6 +26,8 @@
 #include "platform/speicher.h"
 #include "platform/temp.h"
 #include "platform/timer.h"
+#include "graphics/haken.h"
+#include "platform/haken.h"
 
 namespace {
 
@@ -185,8 +187,7 @@ void sound_stoppen() {
 
 // The club below the scene: its crest and its name in white.
 void manager_streifen(int team) {
-  if (Text_Bild_Wappen_Zeichnen)
-    Text_Bild_Wappen_Zeichnen(team, Grafik_Ziel, kWappenX, kWappenY, 1, kWappenGroesse, kWappenGroesse);
+  Text_Bild_Wappen_Zeichnen(team, Grafik_Ziel, kWappenX, kWappenY, 1, kWappenGroesse, kWappenGroesse);
   const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
   const char* name = spiel.Team_String ? spiel.Team_String(193, team) : nullptr;
   Font* font = Font_Get(kTextFont);
@@ -286,8 +287,7 @@ int Animation_Abspielen(int team, int szene, const char* format, ...) {
   if (szene < 0 || szene >= ANIMATION_SZENEN || Animation_Tabelle[szene].art == ANIMATION_LEER) return 0;
   Animation_Eintrag& e = Animation_Tabelle[szene];
   const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
-  if (!spiel.Team_Hat_Manager || !spiel.Team_Hat_Manager(team) || !spiel.Team_Ist_Lokal || !spiel.Team_Ist_Lokal(team))
-    return 0;
+  if (!Team_Requester_Haken.Team_Hat_Manager(team) || !spiel.Team_Ist_Lokal || !spiel.Team_Ist_Lokal(team)) return 0;
   char* text = Temp_String_Buffer();
   text[0] = '\0';
   if (format != nullptr) {

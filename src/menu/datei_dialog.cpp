@@ -30,8 +30,7 @@
 #include "platform/maus.h"
 #include "platform/temp.h"
 #include "platform/timer.h"
-
-const char* (*Menue_Datei_Dialog_Info)(const char* pfad) = nullptr;
+#include "menu/haken.h"
 
 namespace {
 
@@ -131,7 +130,7 @@ void liste_lesen(Dialog& d, const std::string& muster) {
       e.zeit = static_cast<int64_t>(ft / 10000000ULL) - 11644473600LL;
       e.gespeichert = zeit_text(e.zeit);
     }
-    if (const char* info = Menue_Datei_Dialog_Info ? Menue_Datei_Dialog_Info(pfad.c_str()) : nullptr) {
+    if (const char* info = Menue_Datei_Dialog_Info(pfad.c_str())) {
       const std::string s = info;
       const std::size_t strich = s.find('|');
       e.verein = s.substr(0, strich);

@@ -5,6 +5,8 @@
 // that takes each press from the queue once.
 #pragma once
 
+#include "menu/haken.h"
+
 // In: the proposed path (folder and name); out: the chosen path, with the
 // filter's extension added to a typed name. `muster` is "*.ext". 1 when a
 // file was chosen, 0 when cancelled (the buffer then keeps its start), -1
@@ -14,9 +16,8 @@ int Menue_Datei_Dialog(char* pfad, const char* titel, const char* muster, bool l
 // True while a file dialog is up.
 bool Menue_Datei_Dialog_Offen();
 
-// What a row shows of a save game beside its name: "club|day of the game",
-// or null when the file tells nothing. Handed in by the save-game module.
-extern const char* (*Menue_Datei_Dialog_Info)(const char* pfad);
+// What a row shows of a save game beside its name comes from
+// Menue_Datei_Dialog_Info (menu/haken.h).
 
 // Places of the dialog's parts on the page, for the scripts of tests.
 constexpr int DATEI_DIALOG_X = 40, DATEI_DIALOG_Y = 40, DATEI_DIALOG_BREITE = 560, DATEI_DIALOG_HOEHE = 400;

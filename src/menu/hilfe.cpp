@@ -19,6 +19,7 @@
 #include "platform/maus.h"
 #include "platform/sound.h"
 #include "platform/timer.h"
+#include "menu/haken.h"
 
 namespace {
 
@@ -96,8 +97,6 @@ void freigeben() {
 
 }  // namespace
 
-void (*Hilfe_Verein_Info_Zeichnen)(Bitmap* bild, int team, int x, int y) = nullptr;
-
 int Hilfe_Zeilen_Zaehlen(const char* text) {
   int n = 0;
   for (const char* p = text; p && *p; ++p)
@@ -137,7 +136,7 @@ void Hilfe_Text_Ausgabe(const char* text, int x, int y, int lautsprecher, int oh
     bild = Bitmap_Anlegen(breite, hoehe, tiefe());
     if (bild == nullptr) return;
     Bitmap_Rechteck_Fuellen(bild, 0, 0, breite, hoehe, 0);
-    if (Hilfe_Verein_Info_Zeichnen) Hilfe_Verein_Info_Zeichnen(bild, team_lesen(text), 0, 0);
+    Hilfe_Verein_Info_Zeichnen(bild, team_lesen(text), 0, 0);
   }
 
   if (x == -1 || y == -1) {

@@ -16,6 +16,8 @@
 
 #include <cstdint>
 
+#include "menu/haken.h"
+
 struct Bitmap;
 
 constexpr uint8_t HILFE_ZEICHEN = 0xB0;
@@ -23,10 +25,8 @@ constexpr int HILFE_LAUTSPRECHER_BILD = 489;  // the speaker symbol (resource fi
 constexpr int HILFE_SOUND_VERSATZ = 6265;     // spoken help n is entry n + 6265
 constexpr int HILFE_VEREIN_BREITE_MAX = 200;
 
-// Draws a club's information block into the picture of a club help text at
-// (x, y); the competitions set it at start-up. Unset, the block stays empty
-// and only the text below it shows.
-extern void (*Hilfe_Verein_Info_Zeichnen)(Bitmap* bild, int team, int x, int y);
+// A club's help text shows the club's information block above its text:
+// Hilfe_Verein_Info_Zeichnen (menu/haken.h) draws it.
 
 // x or y -1 places the panel at the mouse.
 void Hilfe_Text_Ausgabe(const char* text, int x, int y, int lautsprecher, int ohne_blenden);

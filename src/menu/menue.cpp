@@ -29,8 +29,6 @@
 #include "platform/timer.h"
 
 Menue_Screen_Daten Menue_Screen;
-Menue_Manager_Anbindung Menue_Manager_Haken;
-Menue_Spiel_Anbindung Menue_Spiel_Haken;
 
 namespace {
 
@@ -524,8 +522,6 @@ void Menue_Init(int flag) {
   Menue_Check_Zuruecksetzen();
   Sound_Slots_Init(Resource_Datei_Tabelle[0].handle);
   initialisiert = true;
-  // The load and save dialogs are drawn with the toolkit from now on.
-  Datei_Dialog_Feld = &Menue_Datei_Dialog;
   schon_gestartet = true;
   started_geprueft = false;
   Menue_Rahmen_Aufbauen(0);
@@ -546,7 +542,6 @@ void Menue_DeInit() {
   Menue_Speicher_Befreien(7);
   ebenen_leeren();
   std::memset(Menue_Screen.icon, 0, sizeof Menue_Screen.icon);
-  if (Datei_Dialog_Feld == &Menue_Datei_Dialog) Datei_Dialog_Feld = nullptr;
   initialisiert = false;
 }
 
@@ -818,8 +813,6 @@ bool Menue_Laden(Disk_Datei* datei) {
   Menue_Farben_Init();
   Menue_Scrollscreens_Init();
   initialisiert = true;
-  // The load and save dialogs are drawn with the toolkit from now on.
-  Datei_Dialog_Feld = &Menue_Datei_Dialog;
   schon_gestartet = true;
   // The turn goes on with the time it had used.
   Menue_Zeitbalken_Start_Setzen(static_cast<uint32_t>(get32(verbraucht)));

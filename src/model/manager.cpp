@@ -82,8 +82,6 @@ void freigeben(Manager_Daten* m) {
 
 }  // namespace
 
-Manager_Karriere_Haken Manager_Karriere;
-
 int Manager_Anzahl() { return anzahl; }
 int Manager_Schwierigkeit() { return schwierigkeit; }
 void Manager_Schwierigkeit_Setzen(int stufe) { schwierigkeit = stufe; }
@@ -175,7 +173,7 @@ void Manager_Loeschen(int teamnr) {
   }
   Team_Zeiger(TEAM_MANAGER, teamnr, nullptr, WERT_SCHREIBEN);
   freigeben(m);
-  if (Manager_Karriere.loeschen) Manager_Karriere.loeschen(teamnr);
+  Manager_Karriere.loeschen(teamnr);
 }
 
 bool Manager_Team_Wechsel(int alt, int neu) {
@@ -220,7 +218,7 @@ void Manager_Vereinswechsel(int neu) {
   Team_Zeiger(TEAM_MANAGER, neu, m_alt, WERT_SCHREIBEN);
   Team_Zeiger(TEAM_MANAGER, alt, m_neu, WERT_SCHREIBEN);
   Aktuelles_Team = neu;
-  if (Manager_Karriere.wechseln) Manager_Karriere.wechseln(alt, neu);
+  Manager_Karriere.wechseln(alt, neu);
   Team_Requester(1, neu,
                  "In Ordnung, in Zukunft werden Sie die Geschicke von %s leiten. Diese Runde setzen Sie aber "
                  "erstmal aus.",
@@ -230,10 +228,8 @@ void Manager_Vereinswechsel(int neu) {
     std::memset(platz.daten, 0, sizeof platz.daten);
   }
   Manager_Init_Zusatzspieler_Struktur(neu);
-  if (Manager_Neuer_Verein) Manager_Neuer_Verein(neu);
+  Manager_Neuer_Verein(neu);
 }
-
-void (*Manager_Neuer_Verein)(int team) = nullptr;
 
 void Manager_Alle_Freigeben() {
   for (int t = 0; t < Team_Anzahl(); ++t) {

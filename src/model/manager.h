@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include "model/haken.h"
 
 struct Disk_Datei;
 
@@ -90,21 +91,10 @@ void Manager_Neuer_Mitspieler(int teamnr, const char* name);
 void Manager_Loeschen(int teamnr);
 bool Manager_Team_Wechsel(int alt, int neu);
 void Manager_Vereinswechsel(int neu);
-// Set at start-up by the advertising: the manager's record now stands at club
-// `team`, whose own advertising contracts it must take up. Null: not called.
-extern void (*Manager_Neuer_Verein)(int team);
 // Frees every manager record of the teams (the teams are being freed).
 void Manager_Alle_Freigeben();
 // Frees a record that no team holds any more.
 void Manager_Verwaist_Freigeben(Manager_Daten* m);
-
-// The career module's records follow their manager: set at start-up; a null
-// entry is a call not made.
-struct Manager_Karriere_Haken {
-  bool (*loeschen)(int teamnr) = nullptr;
-  bool (*wechseln)(int alt, int neu) = nullptr;
-};
-extern Manager_Karriere_Haken Manager_Karriere;
 
 int32_t Manager_Wert(int code, Manager_Daten* m, int32_t wert, int modus);
 void* Manager_Zeiger(int code, Manager_Daten* m, void* puffer, int modus);

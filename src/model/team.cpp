@@ -327,10 +327,8 @@ int Team_Hat_Manager(int teamnr) {
   return tabelle[teamnr].manager != nullptr;
 }
 
-void (*Team_Pokale_Haken)(int teamnr) = nullptr;
-
 void Team_Pokale_Den_Icons_Zuordnen(int teamnr) {
-  if (Team_Pokale_Haken && gueltig(teamnr) && tabelle[teamnr].manager != nullptr) Team_Pokale_Haken(teamnr);
+  if (gueltig(teamnr) && tabelle[teamnr].manager != nullptr) Team_Pokale_Haken(teamnr);
 }
 
 bool Team_Ist_Normal(int teamnr, int filter) {

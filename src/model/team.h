@@ -8,6 +8,7 @@
 
 #include "model/wert_zugriff.h"
 #include "platform/liste.h"
+#include "model/haken.h"
 
 struct Disk_Datei;
 struct Manager_Daten;
@@ -183,7 +184,6 @@ int Team_Hat_Manager(int teamnr);
 // buttons are handed the competitions again. The screens set the hook at
 // start-up; clubs without a manager, and a game without screens, pass.
 void Team_Pokale_Den_Icons_Zuordnen(int teamnr);
-extern void (*Team_Pokale_Haken)(int teamnr);
 bool Team_Ist_Normal(int teamnr, int filter);
 int Team_Get_Art(int teamnr);
 int Team_Land_Teams(int nation, int32_t* array);

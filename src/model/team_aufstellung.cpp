@@ -10,13 +10,7 @@
 #include "squad/assi_aufstellung.h"
 #include "squad/assi_taktik.h"
 
-int (*Team_Gegner_Haken)(int teamnr, int* seite, int* bedeutung) = nullptr;
-
-int Team_Heutiger_Gegner(int teamnr, int* seite, int* bedeutung) {
-  if (Team_Gegner_Haken) return Team_Gegner_Haken(teamnr, seite, bedeutung);
-  if (bedeutung) *bedeutung = 0;
-  return -1;
-}
+int Team_Heutiger_Gegner(int teamnr, int* seite, int* bedeutung) { return Team_Gegner_Haken(teamnr, seite, bedeutung); }
 
 Manager_Aufstellung* Team_Aufstellungsarray(int modus, int aufstnr, int teamnr) {
   Manager_Daten* m = teamnr >= 0 && teamnr < Team_Anzahl()

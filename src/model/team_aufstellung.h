@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include "model/haken.h"
 
 struct Manager_Aufstellung;
 
@@ -23,8 +24,5 @@ void Team_Vor_Spiel_Vorbereiten(int teamnr);
 int Team_Zufall_Nach_Flags(int flags, int ausser);
 
 // Today's opponent of a club as the match day knows it, with the side it plays
-// on (0 home, 1 away) and the match's importance: the match day stands above
-// the line-ups, so start-up hands it in. Team_Heutiger_Gegner asks it; unset,
-// no club has a match today (-1, importance 0).
-extern int (*Team_Gegner_Haken)(int teamnr, int* seite, int* bedeutung);
+// on (0 home, 1 away) and the match's importance (Team_Gegner_Haken asks it).
 int Team_Heutiger_Gegner(int teamnr, int* seite, int* bedeutung);

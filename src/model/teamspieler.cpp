@@ -18,8 +18,6 @@
 #include "platform/zufall.h"
 #include "season/kalender.h"
 
-Teamspieler_Anbindung Teamspieler_Haken;
-
 namespace {
 
 Teamspieler_Prioritaet prioritaeten[TEAMSP_PRIORITAETEN];
@@ -276,7 +274,7 @@ bool Teamspieler_Kommt_Oder_Geht(int spnr, int teamnr, int modus, int gehalt, in
   Spieler_Wert(SP_STATUS, spnr, SP_STATUS_NEU, WERT_BITS_LOESCHEN);
   if (voll) {
     Team_Spieler_Beobachtung_Loeschen(teamnr, spnr);
-    if (Teamspieler_Haken.suchprofil_loeschen) Teamspieler_Haken.suchprofil_loeschen(teamnr, spnr);
+    Teamspieler_Haken.suchprofil_loeschen(teamnr, spnr);
   }
   if (gehalt == -1) gehalt = 0;
   if (von_team == -1) von_team = teamnr;
@@ -347,8 +345,8 @@ bool Teamspieler_Kommt_Oder_Geht(int spnr, int teamnr, int modus, int gehalt, in
       if (einzel[i] == spnr) einzel[i] = 0xFFFF;
   }
   if (voll) {
-    if (Teamspieler_Haken.transfer_prioritaeten) Teamspieler_Haken.transfer_prioritaeten();
-    if (!Team_Ist_Pseudo(teamnr) && Teamspieler_Haken.aufstellung_melden)
+    Teamspieler_Haken.transfer_prioritaeten();
+    if (!Team_Ist_Pseudo(teamnr))
       Teamspieler_Haken.aufstellung_melden(teamnr, ASSI_ANFRAGE_AUFFUELLEN | ASSI_ANFRAGE_GROBFELD);
   }
   return true;

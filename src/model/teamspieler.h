@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include "model/haken.h"
 
 #include "model/wert_zugriff.h"
 
@@ -127,17 +128,6 @@ int32_t Teamspieler_Wert(int code, int teamnr, int spnr, int32_t wert, int modus
 // team itself; voll runs the full update of offers, watch lists and contracts.
 bool Teamspieler_Kommt_Oder_Geht(int spnr, int teamnr, int modus, int gehalt, int art, int monate, int von_team,
                                  bool voll);
-// What the routines above the records do when a squad changes, handed in at
-// start-up: a player who leaves in a full update leaves the club's search
-// profiles; after a full join or leave the transfer priorities are counted
-// again and the club's line-up is filled. Unset (the records alone) the squad
-// just changes.
-struct Teamspieler_Anbindung {
-  void (*suchprofil_loeschen)(int teamnr, int spnr) = nullptr;
-  void (*transfer_prioritaeten)() = nullptr;
-  void (*aufstellung_melden)(int teamnr, int wert) = nullptr;
-};
-extern Teamspieler_Anbindung Teamspieler_Haken;
 int Teamspieler_Ins_Array(int teamnr, int32_t* array, int max, int filter);
 int Teamspieler_Max_Array(int flag);
 int Team_Finde_Spieler(int spnr, int hinweis);

@@ -12,6 +12,7 @@
 #include "platform/anzeige.h"
 #include "platform/datei.h"
 #include "platform/debug.h"
+#include "platform/haken.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ bool skript_bedient = false;
 
 int datei_dialog(const char* titel, char* pfad, const char* filter_name, const char* filter_muster, bool laden) {
   if (pfad == nullptr) return 0;
-  if (Datei_Dialog_Feld != nullptr && (!host::headless() || skript_bedient)) {
+  if (!host::headless() || skript_bedient) {
     // Drawn by the game itself: nothing of the window covers the page.
     const int r = Datei_Dialog_Feld(pfad, filter_name, filter_muster, laden);
     if (r >= 0) return r;
@@ -59,7 +60,6 @@ int datei_dialog(const char* titel, char* pfad, const char* filter_name, const c
 
 }  // namespace
 
-int (*Datei_Dialog_Feld)(char* pfad, const char* titel, const char* muster, bool laden) = nullptr;
 void Datei_Dialog_Skript_Bedienen(bool an) { skript_bedient = an; }
 
 int Datei_Dialog_Laden(char* pfad, const char* filter_name, const char* filter_muster) {
@@ -82,14 +82,14 @@ int Dialog_Liste_Auswahl(const char (*eintraege)[256], int anzahl) {
   return liste_zuletzt;
 }
 
-int (*Dialog_Text_Eingabe_Feld)(char* puffer, int groesse) = nullptr;
-
 int Dialog_Text_Eingabe(char* puffer, int groesse) {
   if (puffer == nullptr || groesse <= 0) return 0;
-  if (Dialog_Text_Eingabe_Feld != nullptr && !host::headless()) {
+  if (!host::headless()) {
     const int n = Dialog_Text_Eingabe_Feld(puffer, groesse);
-    Debug_Printf("Dialog_Text_Eingabe: \"%s\"%s\n", puffer, n == 0 ? " abgebrochen" : "");
-    return n;
+    if (n >= 0) {
+      Debug_Printf("Dialog_Text_Eingabe: \"%s\"%s\n", puffer, n == 0 ? " abgebrochen" : "");
+      return n;
+    }
   }
   // The entered text keeps its end inside the buffer.
   const std::size_t n = strnlen(puffer, static_cast<std::size_t>(groesse - 1));

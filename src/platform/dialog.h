@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include "platform/haken.h"
 
 // The path buffer of the file dialogs holds up to 255 characters and its end.
 constexpr int DATEI_DIALOG_PFAD = 256;
@@ -22,19 +23,16 @@ constexpr int DATEI_DIALOG_PFAD = 256;
 // cancelled, the buffer keeps its start name.
 int Datei_Dialog_Laden(char* pfad, const char* filter_name, const char* filter_muster);
 int Datei_Dialog_Speichern(char* pfad, const char* filter_name, const char* filter_muster);
-// The file dialog drawn on the screen, handed in by the toolkit: (path
-// buffer, title, pattern, load) -> 1 chosen, 0 cancelled, -1 not shown (the
-// dialog then answers as headless). Headless runs answer with the proposal
-// unless a test drives the drawn dialog through the input script.
-extern int (*Datei_Dialog_Feld)(char* pfad, const char* titel, const char* muster, bool laden);
+// The file dialog drawn on the screen is Datei_Dialog_Feld (platform/haken.h).
+// Headless runs answer with the proposal unless a test drives the drawn dialog
+// through the input script.
 void Datei_Dialog_Skript_Bedienen(bool an);
 // The chosen index, or -1 when cancelled. The choice is the start of the next call.
 int Dialog_Liste_Auswahl(const char (*eintraege)[256], int anzahl);
 // The number of characters entered into the buffer (its text is the
 // proposal), 0 when cancelled.
 int Dialog_Text_Eingabe(char* puffer, int groesse);
-// The drawn text entry: (buffer, size) -> as Dialog_Text_Eingabe.
-extern int (*Dialog_Text_Eingabe_Feld)(char* puffer, int groesse);
+// The drawn text entry is Dialog_Text_Eingabe_Feld (platform/haken.h).
 // Only in the full-screen modes 101..103: shows or hides the system's cursor; always 1.
 int Win95_Show_Windows_Cursor();
 int Win95_Hide_Windows_Cursor();

@@ -13,6 +13,7 @@
 #include "host/host.h"
 #include "platform/datei.h"
 #include "platform/debug.h"
+#include "platform/haken.h"
 #include "platform/ende.h"
 #include "platform/le_bytes.h"
 #include "platform/requester.h"
@@ -334,8 +335,6 @@ bool Disk_Datei_Schreiben(const char* pfad, const void* puffer, uint32_t laenge)
   return true;
 }
 
-Disk_Fortschritt_Anbindung Disk_Fortschritt_Haken;
-
 void* Disk_Datei_Laden_Mit_Fortschritt(const char* pfad, uint32_t* groesse) {
   Disk_Datei* d = Disk_Datei_Oeffnen_Lesen(pfad);
   if (!d) return nullptr;
@@ -356,7 +355,7 @@ void* Disk_Datei_Laden_Mit_Fortschritt(const char* pfad, uint32_t* groesse) {
   uint32_t gelesen = 0;
   if (laenge > kFortschrittAb) {
     const Disk_Fortschritt_Anbindung& balken = Disk_Fortschritt_Haken;
-    if (balken.Start) balken.Start("Lese Daten. Moment bitte...", -1, -1, 0);
+    balken.Start("Lese Daten. Moment bitte...", -1, -1, 0);
     int32_t prozent = -1;
     while (gelesen < laenge) {
       const uint32_t n = laenge - gelesen < kFortschrittStueck ? laenge - gelesen : kFortschrittStueck;
@@ -364,10 +363,10 @@ void* Disk_Datei_Laden_Mit_Fortschritt(const char* pfad, uint32_t* groesse) {
       if (r == 0) break;
       gelesen += static_cast<uint32_t>(r);
       const auto jetzt = static_cast<int32_t>(uint64_t{gelesen} * 100 / laenge);
-      if (jetzt != prozent && balken.Setzen) balken.Setzen(jetzt, nullptr);
+      if (jetzt != prozent) balken.Setzen(jetzt, nullptr);
       prozent = jetzt;
     }
-    if (balken.Ende) balken.Ende();
+    balken.Ende();
   } else {
     gelesen = static_cast<uint32_t>(std::fread(block, 1, laenge, d->datei));
   }

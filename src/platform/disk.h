@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include "platform/haken.h"
 
 struct Disk_Datei;
 
@@ -54,14 +55,7 @@ void* Disk_Datei_Laden_Mit_Fortschritt(const char* pfad, uint32_t* groesse);
 // when nothing more can be read there.
 uint32_t Disk_Datei_Stueck_Lesen(Disk_Datei* datei, uint32_t position, void* puffer, uint32_t laenge);
 
-// The progress bar of the graphics layer, which the top layer hands in. Unset,
-// long reads show none.
-struct Disk_Fortschritt_Anbindung {
-  int (*Start)(const char* titel, int32_t x, int32_t y, int32_t unbenutzt) = nullptr;
-  int (*Setzen)(int32_t prozent, const char* status) = nullptr;
-  void (*Ende)() = nullptr;
-};
-extern Disk_Fortschritt_Anbindung Disk_Fortschritt_Haken;
+// Long reads show the progress bar of Disk_Fortschritt_Haken (platform/haken.h).
 
 // A file in memory, written and read like one on disk: empty for writing, or
 // holding a copy of the bytes for reading.

@@ -6,11 +6,10 @@
 #include "host/host.h"
 #include "platform/datei_packer.h"
 #include "platform/debug.h"
+#include "platform/haken.h"
 #include "platform/fenster.h"
 #include "platform/temp.h"
 #include "platform/timer.h"
-
-void (*Programm_Ende_Aufraeumen)(bool fatal) = nullptr;
 
 void Programm_Ende(const char* format, ...) {
   Beenden_Flag = 1;
@@ -29,7 +28,7 @@ void Programm_Ende(const char* format, ...) {
   } else {
     Status_Text(0, "\n**** ALLES IM LOT, JUNGS !!! ****\n");
   }
-  if (Programm_Ende_Aufraeumen) Programm_Ende_Aufraeumen(fatal_text);
+  Programm_Ende_Aufraeumen(fatal_text);
   Datei_Packer_Exit();
   // A fatal end is a failure and must not read as success to whoever started us.
   if (format) Programm_Beenden(fatal_text ? 1 : 0);

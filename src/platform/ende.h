@@ -4,10 +4,10 @@
 // is the top layer's business, which it hands in at start-up.
 #pragma once
 
-// Frees every module above the platform, in the program's order (set by the
-// top layer). `fatal`: the end shows an error text and waits for a key after
-// the modules are freed. Unset, nothing above the platform is freed.
-extern void (*Programm_Ende_Aufraeumen)(bool fatal);
+#include "platform/haken.h"
+
+// Both ends free the modules above the platform through Programm_Ende_Aufraeumen
+// (platform/haken.h).
 
 // With null: the normal clean-up, which returns. With a format: the fatal end,
 // which shows the text, frees the modules and ends the process with exit code 1

@@ -139,5 +139,3 @@ void Mem_Exit() {
   tabelle.max_belegt = 0;
   tabelle.tracking = true;
 }
-
-void Mem_Tages_Hook() {}

@@ -32,5 +32,3 @@ int32_t Mem_Test_Frei();
 // Frees every block still recorded, naming each in the log; the first one
 // shows a message and waits for a key or button. Tracking starts afresh.
 void Mem_Exit();
-// Once per day step; nothing to do.
-void Mem_Tages_Hook();

@@ -9,14 +9,13 @@
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "platform/debug.h"
+#include "platform/haken.h"
 #include "platform/disk.h"
 #include "platform/liste.h"
 #include "platform/registry.h"
 #include "platform/requester.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
-
-int (*Read_Config_Eingang_Gestartet)() = nullptr;
 
 namespace {
 
@@ -100,7 +99,7 @@ int32_t zahl(const char* text) {
 }
 
 void alias_status_melden(const char* name) {
-  const bool gestartet = Read_Config_Eingang_Gestartet && Read_Config_Eingang_Gestartet() != 0;
+  const bool gestartet = Read_Config_Eingang_Gestartet() != 0;
   if (gestartet && alias_warnungen < kMaxAliasWarnungen) {
     ++alias_warnungen;
     Requester_Printf("Achtung: Alias '%s' nicht definiert !\n", name);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include "platform/haken.h"
 
 constexpr int READ_CONFIG_EBENEN = 3;
 constexpr int READ_CONFIG_PUFFER = 3000;  // keyword and value buffers; an item holds at most 2999 characters
@@ -24,10 +25,8 @@ constexpr int CONFIG_ALIAS_OK = 0;
 constexpr int CONFIG_ALIAS_UNBEKANNT = 1;
 constexpr int CONFIG_ALIAS_KEINE_LISTE = 2;
 
-// Warnings about unknown aliases wait until the entry screens have started;
-// those screens sit above the platform, and the top layer hands in their
-// "started" question. Unset, no alias warning is shown.
-extern int (*Read_Config_Eingang_Gestartet)();
+// Warnings about unknown aliases wait until the entry screens have started:
+// Read_Config_Eingang_Gestartet (platform/haken.h) asks.
 
 // Forgets which damaged alias file was already named: a new start of the
 // program names it again (once, not at every file that opens it).

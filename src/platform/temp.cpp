@@ -6,9 +6,9 @@
 
 #include "host/cp1252.h"
 #include "platform/debug.h"
+#include "platform/haken.h"
 
 int32_t Aktuelles_Team = -1;
-Team_Requester_Anbindung Team_Requester_Haken;
 
 namespace {
 
@@ -21,13 +21,13 @@ int32_t paar_anzahl = 0;
 
 const Team_Requester_Anbindung& haken = Team_Requester_Haken;
 
-int team_count() { return haken.Team_Anzahl ? haken.Team_Anzahl() : 0; }
+int team_count() { return haken.Team_Anzahl(); }
 
-bool has_manager(int team) { return haken.Team_Hat_Manager && haken.Team_Hat_Manager(team); }
+bool has_manager(int team) { return haken.Team_Hat_Manager(team) != 0; }
 
-bool is_normal(int team) { return haken.Team_Ist_Normal && haken.Team_Ist_Normal(team); }
+bool is_normal(int team) { return haken.Team_Ist_Normal(team) != 0; }
 
-bool is_local(int team) { return !haken.Team_Ist_Lokal || haken.Team_Ist_Lokal(team); }
+bool is_local(int team) { return haken.Team_Ist_Lokal(team) != 0; }
 
 }  // namespace
 
@@ -91,14 +91,14 @@ int Team_Requester(int modus, int team, const char* format, ...) {
   Aktuelles_Team = start;
   if (start == -1) {
     Aktuelles_Team = altes_team;
-    if (haken.Meldung_An_Alle) haken.Meldung_An_Alle(text);
+    haken.Meldung_An_Alle(text);
     return 0;
   }
 
   int antwort = 0;
-  const int bits = haken.Screen_Bits ? haken.Screen_Bits() : 0;
+  const int bits = haken.Screen_Bits();
   if (bits == 15 || bits == 16) {
-    antwort = haken.Menue_Requester ? haken.Menue_Requester(modus, start, text, &gewechselt) : 1;
+    antwort = haken.Menue_Requester(modus, start, text, &gewechselt);
   } else if (bits == 8) {
     Status_Text(0, "Team-Requester (modus=%d, team=%d\n", modus, start);
     Status_Text(0, "%s", text);

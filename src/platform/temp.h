@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include "platform/haken.h"
 
 constexpr int TEMP_STRING_ANZAHL = 100;
 constexpr int TEMP_STRING_LAENGE = 400;
@@ -18,20 +19,7 @@ char* Temp_String_Buffer();
 char* Temp_Sprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Temp_Strings_Loeschen();
 
-// What the team requester asks of the layers above the platform: the clubs of
-// the club data model, the toolkit's requester screen and the screen's depth,
-// and the message to every manager when no club can be asked. The top layer
-// hands them in; unset, there are no clubs and no screen to ask on.
-struct Team_Requester_Anbindung {
-  int (*Team_Anzahl)() = nullptr;
-  int (*Team_Ist_Normal)(int team) = nullptr;
-  int (*Team_Hat_Manager)(int team) = nullptr;
-  int (*Team_Ist_Lokal)(int team) = nullptr;  // unset: every club is local
-  int (*Menue_Requester)(int modus, int team, const char* text, int* team_gewechselt) = nullptr;
-  void (*Meldung_An_Alle)(const char* text) = nullptr;
-  int (*Screen_Bits)() = nullptr;  // depth of the open screen page, 0 when none
-};
-extern Team_Requester_Anbindung Team_Requester_Haken;
+// What the requester asks of the layers above: Team_Requester_Haken (platform/haken.h).
 
 int Team_Requester_Start(int team, int* team_gewechselt);
 int Team_Requester(int modus, int team, const char* format, ...) __attribute__((format(printf, 3, 4)));

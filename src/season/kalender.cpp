@@ -18,14 +18,9 @@
 #include "season/wettbewerb.h"
 #include "squad/option.h"
 
-int (*Kalender_Autosave_Schreiben)(const char* name) = nullptr;
-Kalender_Anbindung Kalender_Haken;
-
 namespace {
 
-void quali_reparieren() {
-  if (Kalender_Haken.quali_reparieren) Kalender_Haken.quali_reparieren();
-}
+void quali_reparieren() { Kalender_Haken.quali_reparieren(); }
 
 constexpr int32_t kErsterTag = 1;
 constexpr int32_t kErsterMonat = 7;  // a season starts on 1 July
@@ -244,7 +239,7 @@ const char* Kalender_Wetter_Text(int32_t temperatur, int32_t wetter) {
 
 void Kalender_Init(const Kalender_Datum* datum) {
   tabelle_leeren();
-  if (Kalender_Haken.neues_spiel) Kalender_Haken.neues_spiel();
+  Kalender_Haken.neues_spiel();
   const int32_t tag = datum ? std::max(datum->Tagnummer, 0) : 0;
   datum_berechnen(tag, true, k.heute);
   // The season around the start day: its 1 July and the number of 1 Julys since day 0.
@@ -304,7 +299,7 @@ void Kalender_Jedes_Jahr() {
   Status_Text(7001, "Kalender_Jedes_Jahr\n");
   tabelle_leeren();
   quali_reparieren();
-  if (Kalender_Haken.saison_planen) Kalender_Haken.saison_planen();
+  Kalender_Haken.saison_planen();
 }
 
 void Kalender_Re_Init() {
@@ -328,7 +323,7 @@ int Kalender_Get_Spieltag(int32_t tag, bool in_array, int32_t* ids) {
       liste[n++] = g;
   }
   if (!in_array) {
-    if (Kalender_Haken.heutige_wettbewerbe) Kalender_Haken.heutige_wettbewerbe(liste, n);
+    Kalender_Haken.heutige_wettbewerbe(liste, n);
   } else if (ids) {
     std::copy(liste, liste + n, ids);
   }
@@ -663,8 +658,6 @@ void routinen_laufen_lassen(Kalender_Takt takt) {
 
 void Kalender_Beobachter_Setzen(Kalender_Beobachter b) { beobachter = b; }
 
-void Kalender_Tag_Hook(int32_t, int32_t, int32_t) {}
-
 int Kalender_Autosaves(int32_t heute, int optionen, const char* namen[2]) {
   int n = 0;
   const int32_t monat = Kalender_Get_Datum(heute, false)->Monat;
@@ -691,14 +684,13 @@ bool Kalender_Tag_Weiter() {
   const int autosaves = Kalender_Autosaves(heute, Globale_Optionen(OPTION_AUTOSAVE), namen);
   for (int i = 0; i < autosaves; ++i) {
     melden(heute, namen[i], true);
-    if (Kalender_Autosave_Schreiben) Kalender_Autosave_Schreiben(namen[i]);
+    Kalender_Autosave_Schreiben(namen[i]);
   }
 
   k.heute = morgen;
   routinen_laufen_lassen(Kalender_Takt::Morgens);
   freunde_gruessen(k.heute);
   Status_Text(0xF0000, "JEDEN TAG\n");
-  Kalender_Tag_Hook(k.heute.Tag, k.heute.Monat, k.heute.Jahr);
   routinen_laufen_lassen(Kalender_Takt::Taeglich);
   if (k.heute.Tagnummer % 7 == 0) {
     Status_Text(0xF0000, "JEDE WOCHE\n");

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include "model/haken.h"
 
 constexpr int KALENDER_SLOTS = 128;
 constexpr int KALENDER_SAISONTAGE = 366;  // season days 0..365
@@ -151,32 +152,10 @@ struct Kalender_Routine {
   bool pumpen_danach;  // the window's messages are pumped after the row
 };
 
-// What the day step and a new calendar call in the modules above the records:
-// start-up hands them in (Spiel_Haken_Setzen). A call left unset is passed by,
-// as for a module the game does not have: no routine runs, the qualification
-// places and the season's plan stay as they are, the game loop hears nothing.
-struct Kalender_Anbindung {
-  const Kalender_Routine* routinen = nullptr;  // the routines' table, in its order
-  int routinen_anzahl = 0;
-  void (*quali_reparieren)() = nullptr;  // mends the qualification places
-  void (*saison_planen)() = nullptr;     // plans the competitions of the new season
-  // The game loop's state of a new game, and today's competitions for it.
-  void (*neues_spiel)() = nullptr;
-  void (*heutige_wettbewerbe)(const int32_t* ids, int anzahl) = nullptr;
-};
-extern Kalender_Anbindung Kalender_Haken;
-
 // The day step: autosave triggers, the next date, then the routines of every
 // module for the day, week, month and year. True when the next day is
 // 1 July (the season ends with the new day).
 bool Kalender_Tag_Weiter();
-// Runs once per day before the daily routines.
-void Kalender_Tag_Hook(int32_t tag, int32_t monat, int32_t jahr);
-// Writes an autosave of the game under the file name into the save folder.
-// The save game stands above the calendar, so start-up sets this
-// (Module_Verdrahten); without it the day step writes no autosave, as when a
-// test drives the calendar alone.
-extern int (*Kalender_Autosave_Schreiben)(const char* name);
 // Watches the day step: told of every autosave that falls due (with the day
 // it is written on, before the step) and of every row of the routine list the
 // step reaches (with the new day), whether the row's module is there to run.

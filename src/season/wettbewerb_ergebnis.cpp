@@ -210,8 +210,7 @@ int spielerpreis(int spieler, int32_t betrag) {
 }
 
 void saison_ende_meldung(int32_t wettbewerb, int team, int platz, const int32_t* naechster, int ankuendigen, int art) {
-  if (Wettbewerb_Saison_Ende_Meldungen && team >= 0)
-    Wettbewerb_Saison_Ende_Meldungen(wettbewerb, team, platz, naechster, ankuendigen, art);
+  if (team >= 0) Wettbewerb_Saison_Ende_Meldungen(wettbewerb, team, platz, naechster, ankuendigen, art);
 }
 
 const char* teamname(int team) { return Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN); }
@@ -579,8 +578,6 @@ void Wettbewerb_Qualifikanten_Verteilen(Wettbewerb_Daten* r) {
   }
   Wettbewerb_Quelle_Setzen(-1);
 }
-
-int (*Wettbewerb_Saison_Ende_Meldungen)(int32_t, int, int, const int32_t*, int, int) = nullptr;
 
 void Wettbewerb_Auf_Abstieg(Wettbewerb_Daten* w) {
   if (!benutzt(w) || !w->BASISLIGA) return;

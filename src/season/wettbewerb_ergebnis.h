@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include "model/haken.h"
 
 struct Spiele_Tabelle;
 struct Wettbewerb_Daten;
@@ -13,13 +14,6 @@ struct Wettbewerb_Daten;
 // A tie's evaluation: a team number when a team is through, else one of these.
 constexpr int WETTBEWERB_KEINE_ENTSCHEIDUNG = -1;  // level after all legs; a decision is still needed
 constexpr int WETTBEWERB_OFFEN = -2;               // legs still to play, or level where no decision is needed
-
-// The season-end message of the league screens, set at start-up (unset: none):
-// competition, club, its final place (1-based), the id of the competition it
-// moves into (null: none), whether that may be announced, and the kind of the
-// move (0 none, 1 up, 2 another move into the listed competition).
-extern int (*Wettbewerb_Saison_Ende_Meldungen)(int32_t wettbewerb, int team, int platz, const int32_t* naechster,
-                                               int ankuendigen, int art);
 
 // The match day of the competition has been played: results, tables,
 // progression (the match day calls it for every competition of the day).

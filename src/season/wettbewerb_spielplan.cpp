@@ -389,13 +389,11 @@ void Wettbewerb_Auslosen(Wettbewerb_Daten* w) {
     Array_Mischen_Byte(w->Los_Reihenfolge + o, 2 * spiele);
 }
 
-int (*Wettbewerb_Auslosung_Haken)(int32_t wettbewerb, int stufe) = nullptr;
-
 void Wettbewerb_Auslosung_Zeigen(Wettbewerb_Daten* w) {
   // Only the last group of a drawn stage shows it, for the whole stage.
   if (!w || !Option_Bilder_Anzeigen() || !w->Regel_3 || !(w->Modus & LOSEN) || w->Parallelgruppe != -1) return;
   // The draw screen presents the whole stage from its first group on.
-  if (Wettbewerb_Auslosung_Haken) Wettbewerb_Auslosung_Haken(Wettbewerb_Get_Erste_Parallelgruppe(w->Id), 0);
+  Wettbewerb_Auslosung_Haken(Wettbewerb_Get_Erste_Parallelgruppe(w->Id), 0);
 }
 
 void Wettbewerb_Spieltag_Vorbereiten(Wettbewerb_Daten* w) {

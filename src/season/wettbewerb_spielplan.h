@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include "model/haken.h"
 
 struct Wettbewerb_Daten;
 
@@ -52,8 +53,6 @@ void Wettbewerb_Spiele_Eintragen(Wettbewerb_Daten* w);
 void Wettbewerb_Auslosen(Wettbewerb_Daten* w);
 // Hands the draw to the draw screen when the manager wants to see it.
 void Wettbewerb_Auslosung_Zeigen(Wettbewerb_Daten* w);
-// The draw screen is a screen: start-up hands it in; unset, no draw is shown.
-extern int (*Wettbewerb_Auslosung_Haken)(int32_t wettbewerb, int stufe);
 // The current match day's draw, its matches into the match list, the draw
 // shown and the ties put in order: what a started competition does before
 // each match day it enters at once.

@@ -109,7 +109,10 @@
 #include "setup/eingang_konfig.h"
 #include "setup/grafik_import.h"
 #include "setup/spielstand.h"
+#include "setup/sektionen.h"
+#include "setup/spielstand.h"
 #include "setup/spielstand_info.h"
+#include "setup/verdrahtung.h"
 #include "squad/assis.h"
 #include "squad/option.h"
 #include "match/runde_abschluss.h"
@@ -122,7 +125,7 @@
 
 char Befehlszeilen_Spielstand[BEFEHLSZEILE_LAENGE] = "";
 const char* const PRODUKT_SCHLUESSEL = "Veltra_Vororaza_Manager";
-uint8_t Menue_Initialisiert = 0;
+uint8_t Menue_Bildschirme_Gestartet = 0;
 
 void (*Spiel_Schleife)() = nullptr;
 
@@ -131,15 +134,6 @@ namespace {
 int debug_konsole_flag = 0;
 // 1 once the save game the player named on the command line was refused.
 int befehlszeile_abgelehnt = 0;
-
-// The name panels' help: the club's help text with strengths as the
-// comparison screen counts them.
-const char* team_hilfetext(int team) { return Team_Hilfetext_Bauen(team, -1); }
-
-Manager_Daten* manager_von(int team) {
-  if (team < 0 || team >= Team_Anzahl()) return nullptr;
-  return Team_Manager(team);
-}
 
 bool pruefe_datei(const char* ordner, const char* datei) {
   char pfad[512];
@@ -175,8 +169,10 @@ void log_ablegen() {
                 zustand.c_str());
 }
 
+}  // namespace
+
 // What the fatal end and the normal clean-up free above the platform, timed.
-void aufraeumen(bool fatal) {
+void Start_Aufraeumen(bool fatal) {
   Stopuhr_Start();
   Module_Freigeben();
   Stopuhr_Stop(1);
@@ -184,236 +180,9 @@ void aufraeumen(bool fatal) {
   Font_Tabelle_Befreien();
 }
 
-}  // namespace
-
-void Spiel_Haken_Setzen() {
-  // The day step runs the routines' table and, around its rows and at a new
-  // season, mends the qualification places; 1 July plans the season.
-  Kalender_Haken.routinen = Kalender_Routinen;
-  Kalender_Haken.routinen_anzahl = Kalender_Routinen_Anzahl;
-  Kalender_Haken.quali_reparieren = &Wettbewerb_Quali_Reparieren;
-  Kalender_Haken.saison_planen = &Wettbewerbe_Saison_Planen;
-  // A new calendar starts the game loop afresh and tells it today's competitions.
-  Kalender_Haken.neues_spiel = &Zeit_Neues_Spiel;
-  Kalender_Haken.heutige_wettbewerbe = &Zeit_Heutige_Wettbewerbe_Setzen;
-  // The match day asks the game loop for its screens and hands it the break.
-  Spieltag_Zeit_Haken = {&Zeit_Mit_Bildschirm, &Zeit_Spielansicht_Wechseln};
-  // The line-ups ask the match day for today's opponent.
-  Team_Gegner_Haken = [](int teamnr, int* seite, int* bedeutung) {
-    return Spieltag_Get_Gegner(teamnr, seite, bedeutung, nullptr, nullptr);
-  };
-  // A changed squad reaches the transfer routines and the line-up.
-  Teamspieler_Haken = {&Team_Suchprofil_Loeschen, &Team_Transfer_Prioritaeten, &Team_Aufstellung_Melden};
-  // A stadium's records ask the spectators' rules for price and appeal.
-  Stadion_Haken = {&Stadion_Dauerkarten_Preis_Standard, &Stadion_Attraktivitaet};
-}
-
 void Module_Verdrahten() {
-  Programm_Ende_Aufraeumen = &aufraeumen;
-  Spiel_Haken_Setzen();
-
-  // Long reads and the text dialog show the graphics layer's bar and entry field.
-  Disk_Fortschritt_Haken = {&Fortschritt_Start, &Fortschritt_Setzen, &Fortschritt_Ende};
-  Dialog_Text_Eingabe_Feld = &Key_Input_Dialog;
-  // The calendar's day step writes its autosaves through the save game.
-  Kalender_Autosave_Schreiben = &Disk_Spiel_Speichern_Unter;
-  // After every day the next match day of the club at the menus is shown.
-  Kalender_Naechster_Spieltag_Haken = &Kalender_Naechster_Spieltag_Anzeigen;
-  // Drawn knock-out rounds are presented to the players who asked for it.
-  Wettbewerb_Auslosung_Haken = &Auslosung_Zeigen;
-  // A manager's club in a new competition: his player comparison's trophy
-  // buttons take it in.
-  Team_Pokale_Haken = &Spieler_Spielervergleich_Pokale_Den_Icons_Zuordnen;
-  Menue_Datei_Dialog_Info = &Spielstand_Kurzinfo;
-
-  // The team requester asks about ordinary clubs: those in a league.
-  Team_Requester_Anbindung& requester = Team_Requester_Haken;
-  requester.Team_Anzahl = &Team_Anzahl;
-  requester.Team_Ist_Normal = [](int team) -> int { return Team_Ist_Normal(team, 0); };
-  requester.Team_Hat_Manager = &Team_Hat_Manager;
-  requester.Team_Ist_Lokal = [](int team) -> int { return Team_Ist_Lokal(team); };
-  requester.Screen_Bits = &Screen_Bits;
-  // A message to all while questions are put aside (an unattended set-up), or
-  // headless where nobody is there to read it, goes to the log instead of
-  // waiting for a key: a script that drives the program waits for screens, and
-  // would keep the wait going for ever.
-  requester.Meldung_An_Alle = [](const char* text) {
-    if (Menue_Requester_Unterdrueckt || host::headless()) {
-      Debug_Printf("An Alle: %s\n", text);
-      return;
-    }
-    Meldung_An_Alle("%s", text);
-  };
-  // A club whose manager was replaced by another one is asked without portrait.
-  requester.Menue_Requester = [](int modus, int team, const char* text, int* team_gewechselt) -> int {
-    return Menue_Requester(modus, team, text, nullptr, nullptr, team_gewechselt ? *team_gewechselt : 0);
-  };
-
-  Menue_Manager_Anbindung& menue = Menue_Manager_Haken;
-  menue.Manager_Icon_Button_Lesen = &Manager_Icon_Button_Lesen;
-  menue.Manager_Icon_Button_An_Aus = &Manager_Icon_Button_An_Aus;
-  menue.Manager_Anzahl = &Manager_Anzahl;
-  menue.Manager_Icon_Word_Data_Lesen = &Manager_Icon_Word_Data_Lesen;
-  menue.Manager_Icon_Word_Data_Schreiben = &Manager_Icon_Word_Data_Schreiben;
-  menue.Manager_Optionen = [](int team) -> uint8_t* {
-    Manager_Daten* m = manager_von(team);
-    return m ? m->einstellungen : nullptr;
-  };
-  menue.Manager_Verlauf = [](int team, Menue_Verlauf* v) -> bool {
-    Manager_Daten* m = manager_von(team);
-    if (m == nullptr || v == nullptr) return false;
-    v->position = &m->icons.verlauf_position;
-    v->liste = m->icons.rahmen_icon;
-    v->verlauf = m->icons.verlauf_icon;
-    return true;
-  };
-  menue.Manager_Loeschen = &Manager_Loeschen;
-  menue.Manager_Teams = [](int32_t* teams) { return std::max(Manager_Ist_Dran(teams, false), 0); };
-
-  Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
-  spiel.Team_String = [](int code, int team) -> const char* { return Team_String(code, team, nullptr, WERT_LESEN); };
-  spiel.Option_Bilder_Anzeigen = &Option_Bilder_Anzeigen;
-  spiel.Option_Werte_Anzeigen = &Option_Werte_Anzeigen;
-  spiel.Aufgestellte_Spieler = [](int team) { return Menue_Wirklich_Raus(team, nullptr, nullptr, false); };
-  spiel.Kader_Groesse = [](int team) { return static_cast<int>(Team_Spieleranzahl(team)); };
-  spiel.Aufstellung_Abschliessen = &Runde_Aufstellung_Abschliessen;
-  spiel.Wettbewerb_Von_Team = [](int team) { return Wettbewerb_Von_Team(team, true); };
-  spiel.Wettbewerb_Name = [](int32_t id) -> const char* { return Wettbewerb_Get_Name(id, false); };
-  spiel.Wettbewerb_Tabellenplatz = [](int32_t id, int team) { return Wettbewerb_Get_Tabellenplatz(id, team, -1, 0); };
-  spiel.Team_Hat_Manager = &Team_Hat_Manager;
-  spiel.Team_Hilfetext = &team_hilfetext;
-  spiel.Team_Ist_Lokal = [](int team) -> int { return Team_Ist_Lokal(team) ? 1 : 0; };
-  spiel.Spieltag_Gegner = [](int team, int* auswaerts) {
-    return Spieltag_Get_Gegner(team, auswaerts, nullptr, nullptr, nullptr);
-  };
-  spiel.Kontostand_Text = [](int team) -> const char* {
-    const int8_t waehrung = Bank_Waehrung(team);
-    return Geld_String(static_cast<Betrag>(Bank_Kontostand(team, false, waehrung)), team, waehrung, 0);
-  };
-  spiel.Spiel_Heute = [](int team, Menue_Spiel_Heute* heute) {
-    int lock = -1;
-    if (heute == nullptr || Spieltag_Get_Gegner(team, nullptr, nullptr, &lock, nullptr) < 0) return false;
-    const Spiele_Spiel* gelockt = Spiele_Get_Spiel(lock, true);
-    if (gelockt == nullptr) return false;
-    const Spiele_Spiel spiel_heute = *gelockt;
-    const Spiele_Spiel* s = &spiel_heute;
-    *heute = Menue_Spiel_Heute{};
-    heute->heim = s->heim;
-    heute->gast = s->gast;
-    if (const int hin = Spiele_Get_Hinspiel(lock)) {
-      std::snprintf(heute->hinspiel, sizeof heute->hinspiel, "%s", Spiele_Ergebnis_Text(hin));
-      Spiele_Unlock(hin);
-    }
-    if (s->wettbewerb != 255) {
-      const std::string tag = Wettbewerb_Get_Spieltag_Name(s->wettbewerb, -1);
-      std::snprintf(heute->spieltag, sizeof heute->spieltag, "%s %s", tag.c_str(),
-                    Wettbewerb_Get_Name(s->wettbewerb, false));
-    }
-    std::snprintf(heute->schiedsrichter, sizeof heute->schiedsrichter, "%s",
-                  Personal_Get_Name(PERSONAL_SCHIEDSRICHTER, s->schiedsrichter));
-    for (int k = 0; k < 2; ++k)
-      std::snprintf(heute->bewertung[k], sizeof heute->bewertung[k], "%s",
-                    Personal_Get_Bewertung_Text(k, s->schiedsrichter));
-    return true;
-  };
-  spiel.Datum_Text = []() -> const char* { return Temp_Sprintf("%s", Kalender_Get_Datum_Kopie()->Text); };
-  spiel.Team_Vergleich = [](int team1, int team2, int32_t werte[3]) {
-    return Team_Vergleiche_Abw_Mit_Stu(team1, team2, &werte[0], &werte[1], &werte[2], -1);
-  };
-  spiel.Disk_Anforderung = &Zeit_Disk_Anforderung;
-  spiel.Ausgeloste_Wettbewerbe = &Wettbewerbe_Ausgelost;
-  spiel.Wettbewerb_Regel = &Wettbewerb_Get_Regel;
-  spiel.Wettbewerb_Regel_Setzen = &Wettbewerb_Set_Regel;
-  spiel.Manager_Beitritt = [] { return Eingang_Manager_Kontextmenue(EINGANG_BEITRITT); };
-  spiel.Menue_Rueckkehr = &Zeit_Get_Geschwindigkeit;
-  spiel.Menue_Rueckkehr_Setzen = [](int32_t modus) { Zeit_Set_Menue_Rueckkehr(modus); };
-
-  // A manager who changes clubs finds the new club's sponsors.
-  Manager_Neuer_Verein = [](int team) { Werbung_Team_Init(team, true); };
-
-  // A match takes its pitch, heating and stands from the home club's stadium.
-  Spielfeld_Stadion_Holen = [](int32_t team, Spielfeld_Stadion_Block(&bloecke)[SPIELFELD_STADION_BLOECKE]) {
-    const Stadion_Daten* s = Stadion_Zeiger(team, false);
-    if (!s) return false;
-    for (int i = 0; i < SPIELFELD_STADION_BLOECKE; ++i)
-      bloecke[i] = {s->bloecke[i].fertig, s->bloecke[i].modell, s->bloecke[i].plaetze};
-    return true;
-  };
-
-  // Inline pictures by number are clubs' crests; portraits and shirts ask the
-  // club data model about players and kits.
-  Text_Bild_Wappen_Zeichnen = &Bild_Wappen_Zeichnen;
-  // A club's help text shows the club's information block above its text.
-  Hilfe_Verein_Info_Zeichnen = &Team_Info_Text;
-
-  // A watched match is shown in the 2-D view.
-  Spielfeld_Szene_Start = &Spielszene_Zuruecksetzen;
-  Spielfeld_Szene_Frame = &Spielszene_Frame;
-  // A match day nobody watches is followed on the ticker.
-  Spielfeld_Ticker_Frame = &Wettbewerb_Screen;
-  Spielfeld_Ticker_Schliessen = &Wettbewerb_Screen_Schliessen;
-
-  // The league screens present a match day and a season's end.
-  Spielfeld_Elf_Des_Tages = &Elf_Des_Tages;
-  Spielfeld_Hintergrund_Dunkel_Zeigen = &Hintergrund_Dunkel_Zeigen;
-  Spieltag_Ergebnisse_Tabelle_Zeigen = &Ergebnisse_Tabelle_Zeigen;
-  Wettbewerb_Saison_Ende_Meldungen = &Saison_Ende_Meldungen;
-  Spieler_Bild_Daten.lieblingsposition = [](int spnr) { return Spieler_Lieblingspos(spnr); };
-  Spieler_Bild_Daten.bildnummer = [](int spnr) { return Spieler_Grafik_Nr(spnr); };
-  Spieler_Bild_Daten.rueckennummer = [](int team, int spnr) { return Teamspieler_Rueckennummer(team, spnr); };
-  Spieler_Bild_Daten.trikotfarben = [](int team) -> const uint8_t* {
-    if (team < 0 || team >= Team_Anzahl()) return nullptr;
-    return Team_Farben(team);
-  };
-
-  // A shown auction draws in its window.
-  Auktion_Fenster_Anmelden();
-  // The configuration reader's alias warnings wait until a game has started.
-  Read_Config_Eingang_Gestartet = &Eingang_Gestartet;
-
-  // The save game's sections in their fixed order. A section whose module is
-  // not built yet stays empty (its checksum byte alone) until it registers here.
-  Disk_Sektion_Registrieren(1, &Highscore_Speichern, &Highscore_Laden);
-  Disk_Sektion_Registrieren(2, &Menue_Speichern, &Menue_Laden);
-  Disk_Sektion_Registrieren(3, &Zeit_Speichern, &Zeit_Laden);
-  Disk_Sektion_Registrieren(4, &Wettbewerb_Speichern, &Wettbewerb_Laden);
-  Disk_Sektion_Leeren_Registrieren(4, &Wettbewerb_Exit);
-  Disk_Sektion_Registrieren(5, &Spieltag_Speichern, &Spieltag_Laden);
-  Disk_Sektion_Registrieren(6, &Spielfeld_Speichern, &Spielfeld_Laden);
-  Disk_Sektion_Registrieren(7, &Spiele_Speichern, &Spiele_Laden);
-  Disk_Sektion_Leeren_Registrieren(7, &Spiele_Free);
-  Disk_Sektion_Registrieren(8, &Team_Write_Bin_Block, &Team_Read_Bin_Block);
-  Disk_Sektion_Registrieren(9, &Spieler_Write_Bin_Block, &Spieler_Read_Bin_Block);
-  Disk_Sektion_Registrieren(10, &Spieler_Screen_Speichern, &Spieler_Screen_Laden);
-  Disk_Sektion_Registrieren(11, &Manager_Modul_Write_Bin_Block, &Manager_Modul_Read_Bin_Block);
-  Disk_Sektion_Registrieren(12, &Teamspieler_Write_Bin_Block, &Teamspieler_Read_Bin_Block);
-  // The assistants' section stays empty: the staff travel in the team records.
-  Disk_Sektion_Registrieren(13, &Assis_Speichern, &Assis_Laden);
-  Disk_Sektion_Registrieren(14, &Bank_Speichern, &Bank_Laden);
-  Disk_Sektion_Registrieren(15, &Bank_Screen_Speichern, &Bank_Screen_Laden);
-  Disk_Sektion_Registrieren(16, &Menue_Spielstand_Speichern, &Menue_Spielstand_Laden);
-  Disk_Sektion_Registrieren(17, &Richter_Speichern, &Richter_Laden);
-  Disk_Sektion_Registrieren(18, &Sonstige_Screens_Speichern, &Sonstige_Screens_Laden);
-  Disk_Sektion_Registrieren(19, &Stadion_Speichern, &Stadion_Laden);
-  Disk_Sektion_Registrieren(20, &News_Speichern, &News_Laden);
-  Disk_Sektion_Registrieren(21, &Trainingslager_Speichern, &Trainingslager_Laden);
-  Disk_Sektion_Registrieren(22, &Sound_Slots_Speichern, &Sound_Slots_Laden);
-  Disk_Sektion_Registrieren(23, &Zufall_Schreiben, &Zufall_Lesen);
-  Disk_Sektion_Registrieren(24, &Zusatzbloecke_Speichern, &Zusatzbloecke_Laden);
-  Disk_Sektion_Registrieren(25, &Personal_Write_Bin_Block, &Personal_Read_Bin_Block);
-  Disk_Sektion_Registrieren(26, &Eingang_Speichern, &Eingang_Laden);
-  Disk_Sektion_Registrieren(27, &Auktion_Speichern, &Auktion_Laden);
-  Disk_Sektion_Registrieren(28, &Werbung_Speichern, &Werbung_Laden);
-  Disk_Sektion_Registrieren(29, &Statistik_Spieler_Speichern, &Statistik_Spieler_Laden);
-  Disk_Sektion_Registrieren(30, &Spielszene_Speichern, &Spielszene_Laden_Spielstand);
-  // What one section names must exist in the others: the competitions of
-  // today and the managers' clubs in the time section.
-  Disk_Zusammenhang_Registrieren(&Zeit_Zusammenhang_Pruefen);
-  // Section 1 also gives a scenario's mission text.
-  Disk_Mission_Registrieren(&Highscore_Aufgabe_Info);
-  // The career records follow their manager.
-  Manager_Karriere.loeschen = &Highscore_Team_Loeschen;
-  Manager_Karriere.wechseln = &Highscore_Team_Wechseln;
+  Haken_Verdrahten(&Start_Aufraeumen);
+  Spielstand_Sektionen_Registrieren();
 }
 
 int WinMain(void* instanz, void*, const char* befehlszeile, int zeigen) {
@@ -583,10 +352,10 @@ void Module_Starten() {
 // The menus and the screens behind the frame, once per program: before the
 // set-up of a game or the editor.
 static void menue_starten(bool geladen) {
-  if (Menue_Initialisiert) return;
+  if (Menue_Bildschirme_Gestartet) return;
   Zufall_Init_Stub(1);
   Menue_Init(geladen ? 1 : 0);
-  Menue_Initialisiert = 1;
+  Menue_Bildschirme_Gestartet = 1;
   // The line-up screen behind the frame's team tab.
   Spieler_Einsetzen_Init();
   // The training screen beside it on the squad strip, and the administration
@@ -766,12 +535,11 @@ int Module_Freigeben() {
   Statistik_Screen_Exit();
   Spieler_Spielervergleich_Exit();
   Zeit_Runde_Beginnt = nullptr;
-  Wettbewerb_Auslosung_Haken = nullptr;
-  Team_Pokale_Haken = nullptr;
+  Haken_Bildschirme_Loesen();
   News_Datei_Schliessen();
-  if (Menue_Initialisiert) {
+  if (Menue_Bildschirme_Gestartet) {
     Menue_DeInit();
-    Menue_Initialisiert = 0;
+    Menue_Bildschirme_Gestartet = 0;
   }
   Bild_Cache_Freigeben();
   Zusatzbloecke_Freigeben();

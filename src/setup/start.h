@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "setup/verdrahtung.h"
+
 // A save game named on the command line: paths as long as the system allows.
 constexpr int BEFEHLSZEILE_LAENGE = 4096;
 extern char Befehlszeilen_Spielstand[BEFEHLSZEILE_LAENGE];
@@ -13,23 +15,22 @@ extern char Befehlszeilen_Spielstand[BEFEHLSZEILE_LAENGE];
 // The product key name of the installation below "Software\tarn-glade".
 extern const char* const PRODUKT_SCHLUESSEL;
 
-// Set by Init_Game once the menu toolkit is initialised.
-extern uint8_t Menue_Initialisiert;
+// Set by Init_Game once the menus and the screens behind the frame are
+// started, once per program (the toolkit's own state, Menue_Ist_Initialisiert,
+// may come from a loaded game before them).
+extern uint8_t Menue_Bildschirme_Gestartet;
 
 // Spiel_Start runs the game loop between the set-up and the end; a test that
 // drives the whole program may put a round of its own in here (null: the game loop).
 extern void (*Spiel_Schleife)();
 
-// Hands the lower layers' hooks the modules above them and registers every
-// module's save-game section. Once before WinMain; tests that save or load
-// whole games call it as well.
+// Hands the lower layers' hooks the modules above them (Haken_Verdrahten) and
+// registers every module's save-game section (Spielstand_Sektionen_Registrieren).
+// Once before WinMain; tests that save or load whole games call it as well.
 void Module_Verdrahten();
-// The hooks by which the game's logic calls up through its own layers (the
-// calendar to its routines and the game loop, the match day to the loop, the
-// line-ups to the match day, the club players and stadiums to their rules).
-// Module_Verdrahten sets them; every test program sets them before its first
-// test, as its tests play days and match days without the program's start-up.
-void Spiel_Haken_Setzen();
+// What the fatal end and the normal clean-up free above the platform, timed;
+// the program's end calls it through its hook.
+void Start_Aufraeumen(bool fatal);
 
 // The entry: installation checks, then Spiel_Start. Returns the exit code:
 // 0 after a normal run, 1 when the window or the installation failed or the

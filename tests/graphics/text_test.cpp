@@ -21,6 +21,7 @@
 #include "platform/speicher.h"
 #include "platform/temp.h"
 #include "support/png.h"
+#include "platform/haken.h"
 
 namespace {
 
@@ -474,9 +475,8 @@ TEST_F(Texte, HandlesNamePicturesAndFontsAndNothingElse) {
 }
 
 TEST_F(Texte, PicturesByNumberComeFromThePictureServiceAndAreFreed) {
-  auto* vorher = Text_Bild_Wappen_Zeichnen;
   // No service to start with (a whole program run in this process wires the crests in).
-  Text_Bild_Wappen_Zeichnen = nullptr;
+  Haken_Fuer wappen(Text_Bild_Wappen_Zeichnen, &Text_Bild_Wappen_Zeichnen_Standard);
   EXPECT_TRUE(zeichnen(f, "a^gll0007b").gleich(zeichnen(f, "ab")));
   static int bestellt = 0;
   Text_Bild_Wappen_Zeichnen = [](int team, Bitmap*, int32_t, int32_t, int, int32_t w, int32_t h) {
@@ -491,7 +491,6 @@ TEST_F(Texte, PicturesByNumberComeFromThePictureServiceAndAreFreed) {
   EXPECT_EQ(bestellt, 7);
   EXPECT_EQ(bild.spalten(kGold).second - bild.spalten(kGold).first + 1, seite);
   EXPECT_EQ(Text_Breite(f, "^gll0007"), seite + 4 + f->glyph_breite[0]);
-  Text_Bild_Wappen_Zeichnen = vorher;
 }
 
 TEST_F(Texte, OutsideTextsLoseTheirHandles) {

@@ -19,6 +19,7 @@
 #include "platform/sound.h"
 #include "support/umgebung.h"
 #include "support/wav.h"
+#include "platform/haken.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void verein_zeichnen(Bitmap* bild, int team, int x, int y) {
 
 TEST_F(Hilfe, AClubTextShowsTheClubsBlockDrawnByTheHookAboveTheText) {
   verein_aufruf = {};
-  Hilfe_Verein_Info_Zeichnen = &verein_zeichnen;
+  Haken_Fuer verein(Hilfe_Verein_Info_Zeichnen, &verein_zeichnen);
   maus(100, 200);
   Hilfe_Text_Ausgabe("\xB0vh0012Ein Verein^lZweite Zeile^l", 10, 10, 0, 1);
   int x = 0, y = 0, w = 0, h = 0;
@@ -108,7 +109,7 @@ TEST_F(Hilfe, AClubTextShowsTheClubsBlockDrawnByTheHookAboveTheText) {
   EXPECT_EQ(pixel[(y + 10) * seite->breite + x + 10], 0xF800);
   Hilfe_Text_Schliessen(1);
   // Unset, the panel still shows, with the text alone.
-  Hilfe_Verein_Info_Zeichnen = nullptr;
+  Hilfe_Verein_Info_Zeichnen = &Hilfe_Verein_Info_Zeichnen_Standard;
   verein_aufruf = {};
   EXPECT_EQ(zeigen("\xB0vh0012Ein Verein^l", 10, 10).h, 70);
   EXPECT_EQ(verein_aufruf.team, -1);

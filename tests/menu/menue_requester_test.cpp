@@ -66,7 +66,7 @@ TEST_F(Requester, AClubWithoutALocalManagerIsNotAskedAndNothingIsDrawn) {
   EXPECT_EQ(Menue_Requester(REQUESTER_FRAGE, TEAM_MIT_MANAGER, "Sicher?", nullptr, nullptr, 0), 1);
   EXPECT_EQ(skript::seite(), vorher);
   // While requesters are suppressed every question is a yes.
-  Team_Requester_Haken.Team_Ist_Lokal = nullptr;
+  Team_Requester_Haken.Team_Ist_Lokal = Team_Requester_Anbindung{}.Team_Ist_Lokal;
   Menue_Requester_Unterdrueckt = 1;
   EXPECT_EQ(Menue_Requester(REQUESTER_FRAGE, TEAM_MIT_MANAGER, "Sicher?", nullptr, nullptr, 0), 1);
   Menue_Requester_Unterdrueckt = 0;

@@ -45,8 +45,8 @@ class Manager : public ::testing::Test {
   }
   void TearDown() override {
     Team_Freigeben(1);
-    Team_Requester_Haken.Menue_Requester = nullptr;
-    Team_Requester_Haken.Screen_Bits = nullptr;
+    Team_Requester_Haken.Menue_Requester = Team_Requester_Anbindung{}.Menue_Requester;
+    Team_Requester_Haken.Screen_Bits = Team_Requester_Anbindung{}.Screen_Bits;
     Aktuelles_Team = 0;
   }
   static bool geloggt(const std::string& text) { return host::log_captured().find(text) != std::string::npos; }

@@ -12,6 +12,7 @@
 #include "host/host.h"
 #include "platform/registry.h"
 #include "support/umgebung.h"
+#include "platform/haken.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ class Konfiguration : public ::testing::Test {
   }
   void TearDown() override {
     for (int i = 0; i < READ_CONFIG_EBENEN; ++i) Read_Config_Close();
-    Read_Config_Eingang_Gestartet = nullptr;
   }
   void datei(const std::string& name, const std::string& inhalt) {
     std::FILE* f = std::fopen((ordner + "/" + name).c_str(), "wb");
@@ -171,7 +171,7 @@ TEST_F(Konfiguration, AliasesComeFromTheSetsAliasFile) {
   datei("1_team.cfg",
         "HEIM #NORDSTADT\nGAST #SUEDHAFEN\nKLEIN #nordstadt\n"
         "U1 #A\nU2 #B\nU3 #C\nU4 #D\nU5 #E\nU6 #F\n");
-  Read_Config_Eingang_Gestartet = &gestartet;
+  Haken_Fuer eingang(Read_Config_Eingang_Gestartet, &gestartet);
   ASSERT_TRUE(Read_Config_Open(CONFIG_TEAM, 0, 0));
   const struct {
     int32_t wert;

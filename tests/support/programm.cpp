@@ -246,7 +246,7 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
   for (int h = 0; h < RESFILE_SLOTS; ++h) DeInit_ResFile(h);
   Font_Tabelle_Befreien();
   Beenden_Flag = 0;
-  Menue_Initialisiert = 0;
+  Menue_Bildschirme_Gestartet = 0;
   // No active club and no game set up, as at a program start.
   Aktuelles_Team = -1;
   Eingang_Zuruecksetzen();

@@ -27,6 +27,7 @@
 #include "platform/temp.h"
 #include "season/kalender.h"
 #include "season/wettbewerb_abfragen.h"
+#include "graphics/haken.h"
 
 using namespace seiten;
 
@@ -609,10 +610,8 @@ void Ligen_Motivation_Gegner_Refresh(Menue_Icon* icon, uint32_t) {
   const int team = aktuelles_team();
   const auto gegner = static_cast<int32_t>(Manager_Icon_Button_Lesen(team, MOTIVATION_GEGNER));
   // The own club's picture, and the opponent's unless he plays himself.
-  if (Text_Bild_Wappen_Zeichnen != nullptr) {
-    Text_Bild_Wappen_Zeichnen(team, b, 9, 4, 1, 40, 40);
-    if (gegner != team && team_gueltig(gegner)) Text_Bild_Wappen_Zeichnen(gegner, b, 106, 4, 1, 40, 40);
-  }
+  Text_Bild_Wappen_Zeichnen(team, b, 9, 4, 1, 40, 40);
+  if (gegner != team && team_gueltig(gegner)) Text_Bild_Wappen_Zeichnen(gegner, b, 106, 4, 1, 40, 40);
   text(b, 61, 28, zeile("^c%05dgegen", farbwert(gold())), 9);
 }
 

@@ -28,6 +28,7 @@
 #include "season/wettbewerb_abfragen.h"
 #include "screens/kit/szene_farben.h"
 #include "screens/kit/seiten_zeichnen.h"
+#include "graphics/haken.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ using seiten::team_name;
 bool mensch(int32_t team) { return team >= 0 && team < Team_Anzahl() && Team_Manager(team) != nullptr; }
 
 void vereinsbild(Bitmap* seite, int32_t team, int32_t x, int32_t y) {
-  if (Text_Bild_Wappen_Zeichnen == nullptr || team < 0) return;
+  if (team < 0) return;
   auto it = bilder.find(team);
   if (it == bilder.end()) {
     if (static_cast<int>(bilder.size()) >= kBilderMax) return;

@@ -45,6 +45,7 @@
 #include "screens/squad/spieler_vertrag.h"
 #include "screens/squad/spielervergleich.h"
 #include "screens/squad/training_screen.h"
+#include "graphics/haken.h"
 
 using namespace spieler_seiten;
 
@@ -339,7 +340,7 @@ void wappen_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, kFeld());
-  if (Text_Bild_Wappen_Zeichnen && team_gueltig(z.team) && !Team_Ist_Pseudo(z.team))
+  if (team_gueltig(z.team) && !Team_Ist_Pseudo(z.team))
     Text_Bild_Wappen_Zeichnen(z.team, b, 0, 0, 1, b->breite, b->hoehe);
 }
 

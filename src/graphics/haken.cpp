@@ -1,0 +1,11 @@
+#include "graphics/haken.h"
+
+Bitmap* Text_Bild_Wappen_Zeichnen_Standard(int, Bitmap*, int32_t, int32_t, int, int32_t, int32_t) { return nullptr; }
+Bitmap* (*Text_Bild_Wappen_Zeichnen)(int team, Bitmap* ziel, int32_t x, int32_t y, int transparent, int32_t breite,
+                                     int32_t hoehe) = &Text_Bild_Wappen_Zeichnen_Standard;
+
+int32_t Spieler_Bild_Lieblingsposition_Standard(int) { return 0; }
+int32_t Spieler_Bild_Bildnummer_Standard(int) { return SPIELER_BILD_KEINE; }
+int32_t Spieler_Bild_Rueckennummer_Standard(int, int) { return 0; }
+const uint8_t* Spieler_Bild_Trikotfarben_Standard(int) { return nullptr; }
+Spieler_Bild_Quellen Spieler_Bild_Daten;

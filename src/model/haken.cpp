@@ -1,0 +1,50 @@
+#include "model/haken.h"
+
+#include "platform/debug.h"
+
+void Team_Pokale_Standard(int) {}
+void (*Team_Pokale_Haken)(int teamnr) = &Team_Pokale_Standard;
+
+int Team_Gegner_Standard(int, int*, int* bedeutung) {
+  if (bedeutung) *bedeutung = 0;
+  return -1;
+}
+int (*Team_Gegner_Haken)(int teamnr, int* seite, int* bedeutung) = &Team_Gegner_Standard;
+
+void Teamspieler_Suchprofil_Loeschen_Standard(int, int) {}
+void Teamspieler_Transfer_Prioritaeten_Standard() {}
+void Teamspieler_Aufstellung_Melden_Standard(int, int) {}
+Teamspieler_Anbindung Teamspieler_Haken;
+
+void Manager_Neuer_Verein_Standard(int) {}
+void (*Manager_Neuer_Verein)(int team) = &Manager_Neuer_Verein_Standard;
+bool Manager_Karriere_Loeschen_Standard(int) { return false; }
+bool Manager_Karriere_Wechseln_Standard(int, int) { return false; }
+Manager_Karriere_Haken Manager_Karriere;
+
+float Stadion_Dauerkarten_Preis_Standard_Standard(int32_t, bool) { return 0.0f; }
+int32_t Stadion_Attraktivitaet_Standard(int32_t) { return 0; }
+Stadion_Anbindung Stadion_Haken;
+
+// Without the camps' calendar an answer has nowhere to go: the log says so.
+void Richter_Antwort_Standard(int team, const Richter_Anfrage&, bool gewaehrt) {
+  Debug_Printf("Richter: Termin_Antwort fehlt (Team %d, %d)\n", team, gewaehrt ? 1 : 0);
+}
+void Richter_Freigeben_Standard(int, const Richter_Anfrage&) {}
+bool Richter_Pruefen_Standard(int, int, int32_t) { return true; }
+Richter_Termin_Haken Richter_Termine;
+
+Auktion_Fenster_Haken Auktion_Fenster;
+
+void Kalender_Nichts_Standard() {}
+void Kalender_Heutige_Wettbewerbe_Standard(const int32_t*, int) {}
+Kalender_Anbindung Kalender_Haken;
+int Kalender_Autosave_Standard(const char*) { return 0; }
+int (*Kalender_Autosave_Schreiben)(const char* name) = &Kalender_Autosave_Standard;
+
+int Wettbewerb_Saison_Ende_Meldungen_Standard(int32_t, int, int, const int32_t*, int, int) { return 0; }
+int (*Wettbewerb_Saison_Ende_Meldungen)(int32_t wettbewerb, int team, int platz, const int32_t* naechster,
+                                        int ankuendigen, int art) = &Wettbewerb_Saison_Ende_Meldungen_Standard;
+
+int Wettbewerb_Auslosung_Standard(int32_t, int) { return 0; }
+int (*Wettbewerb_Auslosung_Haken)(int32_t wettbewerb, int stufe) = &Wettbewerb_Auslosung_Standard;
