@@ -130,8 +130,7 @@ void knopf_refresh(Menue_Icon* icon, uint32_t) {
     case MOTIVATION_TAB: {
       // The planning strip's entry: a medal on its ribbon, like its neighbours framed.
       const bool an = Manager_Icon_Button_Lesen(aktuelles_team(), MOTIVATION_TAB) == 1;
-      Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, an ? gold() : blass());
-      Bitmap_Rechteck_Fuellen(b, 2, 2, b->breite - 4, b->hoehe - 4, farbe(28, 44, 110));
+      seiten::leisten_knopf(b, an);
       Bitmap_Rechteck_Fuellen(b, 11, 5, 5, 11, rot());
       Bitmap_Rechteck_Fuellen(b, 18, 5, 5, 11, farbe(70, 120, 220));
       for (int dy = -7; dy <= 7; ++dy)

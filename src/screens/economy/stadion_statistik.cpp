@@ -314,8 +314,7 @@ void seite_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   const bool an = Stadion_Statistik_Offen();
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, an ? gold() : blass());
-  Bitmap_Rechteck_Fuellen(b, 2, 2, b->breite - 4, b->hoehe - 4, farbe(28, 44, 110));
+  seiten::leisten_knopf(b, an);
   // A rising curve over a stand.
   const int p[5][2] = {{6, 24}, {12, 18}, {18, 21}, {23, 12}, {28, 8}};
   for (int i = 1; i < 5; ++i) Bitmap_Linie(b, p[i - 1][0], p[i - 1][1], p[i][0], p[i][1], gold());

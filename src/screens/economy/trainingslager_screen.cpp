@@ -420,8 +420,7 @@ void menue_refresh(Menue_Icon* icon, uint32_t) {
   if (!b) return;
   const int team = aktuelles_team();
   const bool an = team_gueltig(team) && Manager_Icon_Button_Lesen(team, TRAININGSLAGER_ICON_MENUE) == 1;
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, an ? gold() : blass());
-  Bitmap_Rechteck_Fuellen(b, 2, 2, b->breite - 4, b->hoehe - 4, farbe(28, 44, 110));
+  seiten::leisten_knopf(b, an);
   // A tent on a strip of pitch.
   Bitmap_Rechteck_Fuellen(b, 5, 24, b->breite - 10, 5, farbe(54, 146, 74));
   for (int r = 0; r < 14; ++r) Bitmap_Rechteck_Fuellen(b, 17 - r, 10 + r, 2 * r + 1, 1, an ? gold() : blass());

@@ -118,6 +118,13 @@ inline void knopf(Bitmap* b, const std::string& beschriftung, bool an, bool gesp
   Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, b->hoehe / 2 + 4, farbwert(c), b->breite / 2, beschriftung.c_str());
 }
 
+// A squad strip button's ground: gold framed while its screen is open, pale
+// otherwise, dark blue inside for the pictogram drawn over it.
+inline void leisten_knopf(Bitmap* b, bool an) {
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, an ? gold() : blass());
+  Bitmap_Rechteck_Fuellen(b, 2, 2, b->breite - 4, b->hoehe - 4, farbe(28, 44, 110));
+}
+
 // The manager whose screen is open, else the club being served.
 inline int aktuelles_team() { return Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team; }
 inline bool team_gueltig(int team) { return team >= 0 && team < Team_Anzahl(); }

@@ -461,8 +461,7 @@ void tab_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   const bool an = knopf(TEAMVERGLEICH_ICON_MENUE) != 0;
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, an ? gold() : blass());
-  Bitmap_Rechteck_Fuellen(b, 2, 2, b->breite - 4, b->hoehe - 4, farbe(28, 44, 110));
+  seiten::leisten_knopf(b, an);
   // Bars of different heights: a chart.
   const int hoehen[4] = {8, 16, 12, 20};
   for (int i = 0; i < 4; ++i) Bitmap_Rechteck_Fuellen(b, 7 + 5 * i, 27 - hoehen[i], 4, hoehen[i], blass());

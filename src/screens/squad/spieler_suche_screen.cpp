@@ -594,8 +594,7 @@ void leiste_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   const bool an = Spieler_Suche_Screen_Offen();
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, an ? seiten::gold() : seiten::blass());
-  Bitmap_Rechteck_Fuellen(b, 2, 2, b->breite - 4, b->hoehe - 4, seiten::farbe(28, 44, 110));
+  seiten::leisten_knopf(b, an);
   Bitmap_Rechteck_Fuellen(b, 9, 8, 10, 10, seiten::gold());
   Bitmap_Rechteck_Fuellen(b, 11, 10, 6, 6, seiten::farbe(28, 44, 110));
   Bitmap_Linie(b, 18, 18, 26, 26, seiten::gold());

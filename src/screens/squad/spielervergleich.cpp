@@ -675,8 +675,7 @@ void leiste_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   const bool an = Spieler_Spielervergleich_Offen();
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, an ? seiten::gold() : seiten::blass());
-  Bitmap_Rechteck_Fuellen(b, 2, 2, b->breite - 4, b->hoehe - 4, seiten::farbe(28, 44, 110));
+  seiten::leisten_knopf(b, an);
   Bitmap_Rechteck_Fuellen(b, 13, 12, 8, 15, seiten::gold());
   Bitmap_Rechteck_Fuellen(b, 5, 17, 8, 10, seiten::blass());
   Bitmap_Rechteck_Fuellen(b, 21, 20, 8, 7, seiten::farbe(200, 130, 70));
