@@ -23,6 +23,7 @@
 #include "model/team_config.h"
 #include "model/team_saison.h"
 #include "model/wert_zugriff.h"
+#include "platform/haken.h"
 #include "platform/registry.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
@@ -39,10 +40,6 @@ class BankDemo : public ::testing::Test {
   void SetUp() override {
     ordner_ = testhilfe::temp_ordner("bank_demo");
     std::snprintf(App_Pfade.anwendung, sizeof App_Pfade.anwendung, "%s", ordner_.c_str());
-    // Without the start-up's hooks, which an earlier whole-program run in
-    // this process leaves set, the manager's questions answer yes.
-    haken_ = Team_Requester_Haken;
-    Team_Requester_Haken = Team_Requester_Anbindung{};
     Aktuelles_Team = -1;
     ASSERT_TRUE(testhilfe::demo_welt_anlegen(testhilfe::demo_app(false), 2718, true));
     Team_Saisonstart_Werte(-1, -1);
@@ -61,7 +58,6 @@ class BankDemo : public ::testing::Test {
     Manager_Alle_Freigeben();
     testhilfe::demo_welt_freigeben();
     App_Pfade.anwendung[0] = 0;
-    Team_Requester_Haken = haken_;
   }
 
   static int news_mit(int team, const std::string& teil) {
@@ -72,7 +68,9 @@ class BankDemo : public ::testing::Test {
   }
 
   int manager_ = -1;
-  Team_Requester_Anbindung haken_;
+  // Without the start-up's hooks, which an earlier whole-program run in this
+  // process leaves set, the manager's questions answer yes.
+  Haken_Fuer<Team_Requester_Anbindung> requester_{Team_Requester_Haken, {}};
   std::string ordner_;
 };
 

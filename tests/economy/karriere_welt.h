@@ -16,6 +16,7 @@
 #include "sektion.h"
 #include "model/kleine_welt.h"
 #include "model/manager.h"
+#include "platform/haken.h"
 #include "platform/registry.h"
 #include "platform/temp.h"
 #include "support/umgebung.h"
@@ -29,11 +30,6 @@ class KarriereWelt : public KleineWelt {
 
   void SetUp() override {
     KleineWelt::SetUp();
-    // A whole-program run earlier in the process leaves the start-up's
-    // hooks set, and with them the headless requester says no: the
-    // questions here are answered as in a process that never started it.
-    haken_ = Team_Requester_Haken;
-    Team_Requester_Haken = Team_Requester_Anbindung{};
     ordner_ = testhilfe::temp_ordner("karriere");
     std::snprintf(App_Pfade.anwendung, sizeof App_Pfade.anwendung, "%s", ordner_.c_str());
     testhilfe::heute_setzen(kHeute);
@@ -61,7 +57,6 @@ class KarriereWelt : public KleineWelt {
       if (Team_Hat_Manager(t)) Manager_Loeschen(t);
     App_Pfade.anwendung[0] = 0;
     testhilfe::heute_setzen(0);
-    Team_Requester_Haken = haken_;
     KleineWelt::TearDown();
   }
 
@@ -79,7 +74,10 @@ class KarriereWelt : public KleineWelt {
   }
 
   std::string ordner_;
-  Team_Requester_Anbindung haken_;
+  // A whole-program run earlier in the process leaves the start-up's hooks
+  // set, and with them the headless requester says no: the questions here
+  // are answered as in a process that never started it.
+  Haken_Fuer<Team_Requester_Anbindung> requester_{Team_Requester_Haken, {}};
 };
 
 }  // namespace welt

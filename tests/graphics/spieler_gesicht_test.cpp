@@ -11,6 +11,7 @@
 #include "graphics/resf_schreiber.h"
 #include "graphics/resfile.h"
 #include "graphics/spieler_bild_daten.h"
+#include "platform/haken.h"
 #include "platform/registry.h"
 #include "support/umgebung.h"
 
@@ -54,9 +55,6 @@ class Portraits : public ::testing::Test {
     datei = Init_ResFile_Zeile((ordner + "/teile.res").c_str(), 3);  // numbered from 0
     ASSERT_GE(datei, 0);
     std::snprintf(App_Pfade.spieler_bilder, APP_PFAD_LAENGE, "%s", ordner.c_str());
-    vorher = Spieler_Bild_Daten;
-    Spieler_Bild_Daten.lieblingsposition = &lieblingsposition;
-    Spieler_Bild_Daten.bildnummer = &bildnummer;
     ASSERT_EQ(Spieler_Gesicht_Init(datei, 0), 1);
     // Field players' shirt (160, 32, 16), the goalkeeper's (16, 160, 32).
     trikot[0] = 160, trikot[1] = 32, trikot[2] = 16;
@@ -64,7 +62,6 @@ class Portraits : public ::testing::Test {
   }
   void TearDown() override {
     Spieler_Gesicht_DeInit();
-    Spieler_Bild_Daten = vorher;
     DeInit_ResFile(datei);
     std::filesystem::remove_all(ordner);
   }
@@ -72,7 +69,8 @@ class Portraits : public ::testing::Test {
 
   std::string ordner;
   int datei = -1;
-  Spieler_Bild_Quellen vorher;
+  Haken_Fuer<int32_t (*)(int)> lieblingsposition_{Spieler_Bild_Daten.lieblingsposition, &lieblingsposition};
+  Haken_Fuer<int32_t (*)(int)> bildnummer_{Spieler_Bild_Daten.bildnummer, &bildnummer};
   uint8_t trikot[TRIKOTFARBEN_GROESSE] = {};
 };
 

@@ -10,6 +10,7 @@
 #include "graphics/resfile.h"
 #include "graphics/spieler_bild_daten.h"
 #include "graphics/sprite.h"
+#include "platform/haken.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -62,12 +63,9 @@ class Trikots : public ::testing::Test {
     ASSERT_GE(datei, 0);
     zeile_vorher = Resource_Datei_Tabelle[0].handle;
     Resource_Datei_Tabelle[0].handle = datei;
-    vorher = Spieler_Bild_Daten;
-    Spieler_Bild_Daten = {&lieblingsposition, nullptr, &rueckennummer, &trikotfarben};
   }
   void TearDown() override {
     Bild_Cache_Freigeben();
-    Spieler_Bild_Daten = vorher;
     Resource_Datei_Tabelle[0].handle = zeile_vorher;
     DeInit_ResFile(datei);
     std::filesystem::remove_all(ordner);
@@ -76,7 +74,8 @@ class Trikots : public ::testing::Test {
 
   std::string ordner;
   int datei = -1, zeile_vorher = -1;
-  Spieler_Bild_Quellen vorher;
+  Haken_Fuer<Spieler_Bild_Quellen> quellen{Spieler_Bild_Daten,
+                                           {&lieblingsposition, nullptr, &rueckennummer, &trikotfarben}};
 };
 
 TEST_F(Trikots, ShirtsTakeTheClubsColourAndCarryTheNumberModulo100) {

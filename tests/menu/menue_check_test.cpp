@@ -10,6 +10,7 @@
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
+#include "platform/haken.h"
 #include "platform/temp.h"
 #include "platform/timer.h"
 
@@ -274,14 +275,16 @@ TEST_F(Ereignisse, PressByNumberAndTheEndOfTurnButton) {
   Menue_Rein(0, 1);  // the frame with the end-of-turn button
   EXPECT_EQ(Menue_Icons_Check(MENUE_ICON_RUNDE_ENDE), CHECK_RUNDE_ENDE);
   // Once a game runs, the button (and the ask that presses it) ends the turn.
+  Haken_Fuer spiel(Menue_Spiel_Haken, Menue_Spiel_Anbindung{});
   Menue_Spiel_Haken.Option_Bilder_Anzeigen = [] { return 1; };
   Menue_Runde_Beenden();
   EXPECT_EQ(pass(), CHECK_RUNDE_ENDE);
-  Menue_Spiel_Haken = {};
 }
 
 TEST_F(Ereignisse, AShortLineUpIsTheManagersToConfirm) {
-  Team_Requester_Haken = {};  // a program run leaves its game's hooks behind
+  // A program run leaves its game's hooks behind.
+  Haken_Fuer requester(Team_Requester_Haken, Team_Requester_Anbindung{});
+  Haken_Fuer spiel(Menue_Spiel_Haken, Menue_Spiel_Anbindung{});
   Team_Requester_Haken.Team_Anzahl = [] { return 10; };
   Team_Requester_Haken.Team_Hat_Manager = [](int team) { return team == 4 ? 1 : 0; };
   static int aufgestellt = 0;
@@ -318,14 +321,13 @@ TEST_F(Ereignisse, AShortLineUpIsTheManagersToConfirm) {
   Menue_Screen.runde_ende_anfrage = 0;
   Menue_Screen.manager = -1;
   Menue_Aufstellung_Aenderbar = false;
-  Menue_Spiel_Haken = {};
-  Team_Requester_Haken = {};
 }
 
 // The squad module finishes the line-up when the turn ends, and only then: a
 // manager who keeps his turn to field more players has nothing finished.
 TEST_F(Ereignisse, TheLineUpIsFinishedWhenTheTurnEnds) {
-  Team_Requester_Haken = {};
+  Haken_Fuer requester(Team_Requester_Haken, Team_Requester_Anbindung{});
+  Haken_Fuer spiel(Menue_Spiel_Haken, Menue_Spiel_Anbindung{});
   Team_Requester_Haken.Team_Anzahl = [] { return 10; };
   Team_Requester_Haken.Team_Hat_Manager = [](int team) { return team == 4 ? 1 : 0; };
   static int aufgestellt = 0;
@@ -347,8 +349,6 @@ TEST_F(Ereignisse, TheLineUpIsFinishedWhenTheTurnEnds) {
   EXPECT_EQ(abgeschlossen, std::vector<int>{4});
   Menue_Screen.manager = -1;
   Menue_Aufstellung_Aenderbar = false;
-  Menue_Spiel_Haken = {};
-  Team_Requester_Haken = {};
 }
 
 TEST_F(Ereignisse, TimeBarEndsTheTurnUnlessAModalPanelIsUp) {

@@ -11,6 +11,7 @@
 #include "bildschirm.h"
 #include "menu/menue_check.h"
 #include "menu/menue_zeichnen.h"
+#include "platform/haken.h"
 #include "platform/temp.h"
 #include "support/png.h"
 
@@ -61,12 +62,13 @@ TEST_F(Requester, AClubWithoutALocalManagerIsNotAskedAndNothingIsDrawn) {
   EXPECT_EQ(Menue_Requester(REQUESTER_FRAGE, TEAM_OHNE_MANAGER, "Sicher?", nullptr, nullptr, 0), 1);
   EXPECT_EQ(skript::seite(), vorher);
   EXPECT_EQ(Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL), 0);
-  // Another machine's manager is not asked either.
-  Team_Requester_Haken.Team_Ist_Lokal = [](int) { return 0; };
-  EXPECT_EQ(Menue_Requester(REQUESTER_FRAGE, TEAM_MIT_MANAGER, "Sicher?", nullptr, nullptr, 0), 1);
-  EXPECT_EQ(skript::seite(), vorher);
+  {
+    // Another machine's manager is not asked either.
+    Haken_Fuer<int (*)(int)> fremd(Team_Requester_Haken.Team_Ist_Lokal, [](int) { return 0; });
+    EXPECT_EQ(Menue_Requester(REQUESTER_FRAGE, TEAM_MIT_MANAGER, "Sicher?", nullptr, nullptr, 0), 1);
+    EXPECT_EQ(skript::seite(), vorher);
+  }
   // While requesters are suppressed every question is a yes.
-  Team_Requester_Haken.Team_Ist_Lokal = Team_Requester_Anbindung{}.Team_Ist_Lokal;
   Menue_Requester_Unterdrueckt = 1;
   EXPECT_EQ(Menue_Requester(REQUESTER_FRAGE, TEAM_MIT_MANAGER, "Sicher?", nullptr, nullptr, 0), 1);
   Menue_Requester_Unterdrueckt = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "platform/haken.h"
 #include "platform/le_bytes.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
@@ -278,15 +279,17 @@ Balken_Protokoll balken;
 
 TEST_F(Spielstand, WholeFilesLoadWithTheirSize) {
   balken = Balken_Protokoll{};
-  Disk_Fortschritt_Haken.Start = [](const char* titel, int32_t, int32_t, int32_t) {
-    balken.titel = titel;
-    return 1;
-  };
-  Disk_Fortschritt_Haken.Setzen = [](int32_t prozent, const char*) {
-    balken.prozente.push_back(prozent);
-    return 1;
-  };
-  Disk_Fortschritt_Haken.Ende = [] { ++balken.enden; };
+  Haken_Fuer fortschritt(Disk_Fortschritt_Haken, Disk_Fortschritt_Anbindung{
+                                                     [](const char* titel, int32_t, int32_t, int32_t) {
+                                                       balken.titel = titel;
+                                                       return 1;
+                                                     },
+                                                     [](int32_t prozent, const char*) {
+                                                       balken.prozente.push_back(prozent);
+                                                       return 1;
+                                                     },
+                                                     [] { ++balken.enden; },
+                                                 });
   uint32_t groesse = 77;
   EXPECT_EQ(Disk_Datei_Laden_Mit_Fortschritt((pfad + ".fehlt").c_str(), &groesse), nullptr);
   EXPECT_EQ(groesse, 77u);
@@ -313,7 +316,6 @@ TEST_F(Spielstand, WholeFilesLoadWithTheirSize) {
   EXPECT_TRUE(balken.titel.empty());
   EXPECT_EQ(balken.enden, 0);
   Speicher_Befreien(block);
-  Disk_Fortschritt_Haken = Disk_Fortschritt_Anbindung{};
 
   datei_setzen({});
   block = Disk_Datei_Laden_Mit_Fortschritt(pfad.c_str(), &groesse);

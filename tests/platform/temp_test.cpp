@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/haken.h"
+
 namespace {
 
 TEST(TempString, HundredthRequestReusesTheBufferAndTheOnesBetweenLeaveIt) {
@@ -44,8 +46,7 @@ int bits16() { return 16; }
 int requester(int, int team, const char*, int*) { return ++asked, team == 1 ? 7 : 0; }
 
 TEST(TeamRequester, ComputerTeamIsAnsweredYesWithoutAsking) {
-  const Team_Requester_Anbindung vorher = Team_Requester_Haken;
-  Team_Requester_Haken = Team_Requester_Anbindung{};
+  Haken_Fuer haken(Team_Requester_Haken, Team_Requester_Anbindung{});
   Team_Requester_Haken.Team_Anzahl = &three_teams;
   Team_Requester_Haken.Team_Ist_Normal = &normal;
   Team_Requester_Haken.Team_Hat_Manager = &managed_one;
@@ -64,7 +65,6 @@ TEST(TeamRequester, ComputerTeamIsAnsweredYesWithoutAsking) {
   EXPECT_EQ(gewechselt, 0);
   EXPECT_EQ(Team_Requester_Start(0, &gewechselt), 1);
   EXPECT_EQ(gewechselt, 1);
-  Team_Requester_Haken = vorher;
 }
 
 }  // namespace

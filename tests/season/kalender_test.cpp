@@ -16,6 +16,7 @@
 #include "menu/menue_optionen.h"
 #include "model/manager.h"
 #include "model/team.h"
+#include "platform/haken.h"
 #include "platform/registry.h"
 #include "platform/zufall.h"
 #include "match/kalender_routinen.h"
@@ -474,8 +475,7 @@ TEST_F(KalenderTagWeiter, AQualificationMarkIsRepairedAroundEveryModuleOfTheDay)
 // test of the calendar alone) still has days: the date moves on, the seasons
 // turn, and nothing above the records is called.
 TEST_F(KalenderTagWeiter, WithoutStartUpsHooksTheDaysPassAndNoRoutineRuns) {
-  const Kalender_Anbindung haken = Kalender_Haken;
-  Kalender_Haken = Kalender_Anbindung{};
+  Haken_Fuer ohne_start(Kalender_Haken, Kalender_Anbindung{});
   const int32_t heute[1] = {5};
   Zeit_Heutige_Wettbewerbe_Setzen(heute, 1);
   std::vector<bool> saisonende;
@@ -487,7 +487,6 @@ TEST_F(KalenderTagWeiter, WithoutStartUpsHooksTheDaysPassAndNoRoutineRuns) {
   const int liste = Zeit_Heutige_Wettbewerbe(nullptr);
   Kalender_Init(nullptr);  // the game loop's state stays as it was
   const int nach_init = Zeit_Heutige_Wettbewerbe(nullptr);
-  Kalender_Haken = haken;
 
   EXPECT_EQ(tag, 366);
   EXPECT_TRUE(saisonende[364]);

@@ -11,6 +11,7 @@
 
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "platform/haken.h"
 #include "platform/read_config.h"
 #include "platform/registry.h"
 #include "platform/temp.h"
@@ -276,8 +277,7 @@ bool gesagt_mit(const std::string& teil) {
 }
 
 TEST_F(EingangLigasystemTest, LeavingAsksOnlyForChangedKinds) {
-  const Team_Requester_Anbindung vorher = Team_Requester_Haken;
-  Team_Requester_Haken = Team_Requester_Anbindung{};
+  Haken_Fuer requester(Team_Requester_Haken, Team_Requester_Anbindung{});
   Team_Requester_Haken.Meldung_An_Alle = &mitschreiben;
   gesagt.clear();
   Eingang_Ligasystem_Bauen(false);
@@ -298,7 +298,6 @@ TEST_F(EingangLigasystemTest, LeavingAsksOnlyForChangedKinds) {
   EXPECT_FALSE(Eingang_Editor_Verlassen());
   ASSERT_EQ(gesagt.size(), 1u);
   EXPECT_TRUE(gesagt_mit("Der Aufbau des Ligasystems ist noch nicht in Ordnung"));
-  Team_Requester_Haken = vorher;
 }
 
 TEST_F(EingangLigasystemTest, SavingNeverWritesTheDeliveredSet) {

@@ -23,6 +23,7 @@
 #include "menu/menue_requester.h"
 #include "model/kleine_welt.h"
 #include "model/manager.h"
+#include "platform/haken.h"
 #include "platform/registry.h"
 #include "platform/temp.h"
 #include "support/umgebung.h"
@@ -41,10 +42,6 @@ class StadionScreenTest : public welt::KleineWelt {
  protected:
   void SetUp() override {
     KleineWelt::SetUp();
-    // The order's question goes to the club's manager; the requester learns
-    // who has one through this hook, which the program sets at start-up.
-    haken_ = Team_Requester_Haken;
-    Team_Requester_Haken.Team_Hat_Manager = &Team_Hat_Manager;
     ordner_ = testhilfe::temp_ordner("stadion_screen");
     std::snprintf(App_Pfade.anwendung, sizeof App_Pfade.anwendung, "%s", ordner_.c_str());
     testhilfe::heute_setzen(700);
@@ -68,7 +65,6 @@ class StadionScreenTest : public welt::KleineWelt {
   }
   void TearDown() override {
     Menue_Requester_Unterdrueckt = 0;
-    Team_Requester_Haken = haken_;
     Bank_Beobachter_Setzen(nullptr);
     Stadion_Exit();
     News_Datei_Schliessen();
@@ -84,7 +80,9 @@ class StadionScreenTest : public welt::KleineWelt {
     return -1;
   }
   std::string ordner_;
-  Team_Requester_Anbindung haken_;
+  // The order's question goes to the club's manager; the requester learns
+  // who has one through this hook, which the program sets at start-up.
+  Haken_Fuer<int (*)(int)> hat_manager_{Team_Requester_Haken.Team_Hat_Manager, &Team_Hat_Manager};
 };
 
 TEST_F(StadionScreenTest, AnOrderIsBuildingDemolitionBothOrNothingByWhatStandsThere) {

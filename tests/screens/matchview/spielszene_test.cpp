@@ -27,6 +27,7 @@
 #include "match/stadion_sound.h"
 #include "menu/menue.h"
 #include "platform/fenster.h"
+#include "platform/haken.h"
 #include "platform/liste.h"
 #include "platform/sound.h"
 #include "support/programm.h"
@@ -391,8 +392,7 @@ int8_t disk_merken(int32_t anforderung) {
 }
 
 TEST_F(Spielszene_Frame_Test, TheMenuColumnsDiskButtonsAskTheGameLoopForTheLoadAndSaveDialogs) {
-  const auto vorher = Menue_Spiel_Haken.Disk_Anforderung;
-  Menue_Spiel_Haken.Disk_Anforderung = &disk_merken;
+  Haken_Fuer disk(Menue_Spiel_Haken.Disk_Anforderung, &disk_merken);
   frame();
   for (auto [befehl, anforderung] : {std::pair{10, 1}, std::pair{11, 2}}) {
     disk_anforderung = 0;
@@ -404,7 +404,6 @@ TEST_F(Spielszene_Frame_Test, TheMenuColumnsDiskButtonsAskTheGameLoopForTheLoadA
     frame();
     EXPECT_EQ(Spielszene.Neu_Laden, 0) << befehl;
   }
-  Menue_Spiel_Haken.Disk_Anforderung = vorher;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "model/manager.h"
 #include "model/spieler_welt.h"
 #include "menu/menue_requester.h"
+#include "platform/haken.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
 #include "season/wettbewerb_abfragen.h"
@@ -39,13 +40,9 @@ class PersonalScreen : public welt::SpielerWelt {
     // The manager reads the messages (here: in the log); a question is
     // answered with its default, no, unless a test says yes.
     Menue_Requester_Unterdrueckt = 0;
-    vorher_haken_ = Team_Requester_Haken;
-    Team_Requester_Haken.Team_Anzahl = &Team_Anzahl;
-    Team_Requester_Haken.Team_Hat_Manager = &Team_Hat_Manager;
   }
   void TearDown() override {
     Menue_Requester_Unterdrueckt = 0;
-    Team_Requester_Haken = vorher_haken_;
     for (int seite = 0; seite < 2; ++seite)
       for (int slot = 0; slot < ASSI_PLAETZE; ++slot) {
         Personal_Wunschjahre_Setzen(seite, slot, 1);
@@ -60,7 +57,9 @@ class PersonalScreen : public welt::SpielerWelt {
     Menue_Requester_Unterdrueckt = 0;
     return ok;
   }
-  Team_Requester_Anbindung vorher_haken_;
+  // The requester finds the club's manager, to whom the messages go.
+  Haken_Fuer<int (*)()> team_anzahl_{Team_Requester_Haken.Team_Anzahl, &Team_Anzahl};
+  Haken_Fuer<int (*)(int)> hat_manager_{Team_Requester_Haken.Team_Hat_Manager, &Team_Hat_Manager};
   static std::string aufgaben(int slot) {
     std::string s;
     for (int a = 0; a < ASSI_AUFGABEN; ++a) s += Assis_Stab_Haken(Assis_Assistenten(kVerein), slot, a) ? '1' : '0';

@@ -13,6 +13,7 @@
 #include "menu/menue_requester.h"
 #include "model/manager.h"
 #include "model/spieler_raum.h"
+#include "platform/haken.h"
 #include "platform/temp.h"
 #include "squad/assi_aufstellung.h"
 #include "squad/assis.h"
@@ -190,16 +191,16 @@ TEST_F(Aufstellung, DropsOnTheBenchBesideThePitchAndOntoAnOpponent) {
 TEST_F(Aufstellung, StoringNeedsElevenAndKeepsTheirPlacesInTheSlot) {
   // The club has a manager, who is told (here: in the log) what was refused.
   Manager_Neuer_Mitspieler(0, "Anna");
-  const Team_Requester_Anbindung vorher_haken = Team_Requester_Haken;
-  Team_Requester_Haken.Team_Anzahl = &Team_Anzahl;
-  Team_Requester_Haken.Team_Hat_Manager = &Team_Hat_Manager;
   auto* slots = static_cast<Manager_Aufstellung*>(Team_Zeiger(MANAGER_AUFSTELLUNG_A, 0, nullptr, WERT_LESEN));
   ASSERT_NE(slots, nullptr);
   const Manager_Aufstellung vorher = slots[2];
   Spieler_Ersatzbank_Status(0, kader_[5]);
   host::log_clear_captured();
-  EXPECT_FALSE(Spieler_Einsetzen_Move_Spielfeld(0, EINSETZEN_ICON_SLOT + 2));
-  Team_Requester_Haken = vorher_haken;
+  {
+    Haken_Fuer anzahl(Team_Requester_Haken.Team_Anzahl, &Team_Anzahl);
+    Haken_Fuer manager(Team_Requester_Haken.Team_Hat_Manager, &Team_Hat_Manager);
+    EXPECT_FALSE(Spieler_Einsetzen_Move_Spielfeld(0, EINSETZEN_ICON_SLOT + 2));
+  }
   EXPECT_TRUE(geloggt("Sie haben nur 10 Spieler eingesetzt.^lBitte stellen Sie 11 Spieler auf"));
   EXPECT_EQ(std::memcmp(&vorher, &slots[2], sizeof vorher), 0);
   // With eleven the slot takes the goalkeeper's entry and ten field entries.
@@ -224,9 +225,6 @@ class Gespeichert : public Aufstellung {
     // No screen is up, and the modes were not explained yet in this run.
     Spieler_Einsetzen_Exit();
     Manager_Neuer_Mitspieler(0, "Anna");
-    haken_ = Team_Requester_Haken;
-    Team_Requester_Haken.Team_Anzahl = &Team_Anzahl;
-    Team_Requester_Haken.Team_Hat_Manager = &Team_Hat_Manager;
     // The manager sets his line-up himself.
     for (int i = 0; i < 8 && Assis_Finde_Assistent(0, ASSI_AUFSTELLUNG) >= 0; ++i)
       Assis_Stab_Haken_Setzen(Assis_Assistenten(0), Assis_Finde_Assistent(0, ASSI_AUFSTELLUNG), ASSI_AUFSTELLUNG,
@@ -234,7 +232,6 @@ class Gespeichert : public Aufstellung {
     host::log_clear_captured();
   }
   void TearDown() override {
-    Team_Requester_Haken = haken_;
     Menue_Requester_Unterdrueckt = 0;
     Spieler_Einsetzen_Exit();
     Aufstellung::TearDown();
@@ -259,7 +256,9 @@ class Gespeichert : public Aufstellung {
     for (std::size_t p = log.find(text); p != std::string::npos; p = log.find(text, p + 1)) ++n;
     return n;
   }
-  Team_Requester_Anbindung haken_;
+  // The requester finds the club's manager, to whom the refusals go.
+  Haken_Fuer<int (*)()> team_anzahl_{Team_Requester_Haken.Team_Anzahl, &Team_Anzahl};
+  Haken_Fuer<int (*)(int)> hat_manager_{Team_Requester_Haken.Team_Hat_Manager, &Team_Hat_Manager};
 };
 
 TEST_F(Gespeichert, TheStoredElevenComeBackAtTheirPlacesAfterTheSquadChanged) {

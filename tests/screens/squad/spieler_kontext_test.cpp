@@ -10,6 +10,7 @@
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
 #include "model/manager.h"
+#include "platform/haken.h"
 #include "squad/assis.h"
 #include "squad/kleine_liga.h"
 #include "screens/squad/spieler_einsetzen.h"
@@ -35,9 +36,6 @@ class Kontext : public KleineLiga {
     Menue_Screen.manager = -1;
     // The club's manager is told what was refused (here: in the log).
     Manager_Neuer_Mitspieler(0, "Anna");
-    vorher_haken_ = Team_Requester_Haken;
-    Team_Requester_Haken.Team_Anzahl = &Team_Anzahl;
-    Team_Requester_Haken.Team_Hat_Manager = &Team_Hat_Manager;
     // He sets his line-up himself.
     const int assi = Assis_Finde_Assistent(0, ASSI_AUFSTELLUNG);
     if (assi >= 0) Assis_Stab_Haken_Setzen(Assis_Assistenten(0), assi, ASSI_AUFSTELLUNG, false);
@@ -45,15 +43,13 @@ class Kontext : public KleineLiga {
     for (int i : {1, 12, 13, 14}) setzen(0, kader_[i], 0x20);
     host::log_clear_captured();
   }
-  void TearDown() override {
-    Team_Requester_Haken = vorher_haken_;
-    KleineLiga::TearDown();
-  }
   void setzen(int team, int spnr, uint32_t flag) {
     Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, 0x30, WERT_BITS_LOESCHEN);
     Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, static_cast<int32_t>(flag), WERT_BITS_SETZEN);
   }
-  Team_Requester_Anbindung vorher_haken_;
+  // The requester finds the club's manager, who is told what was refused.
+  Haken_Fuer<int (*)()> team_anzahl_{Team_Requester_Haken.Team_Anzahl, &Team_Anzahl};
+  Haken_Fuer<int (*)(int)> hat_manager_{Team_Requester_Haken.Team_Hat_Manager, &Team_Hat_Manager};
   std::vector<int> kader_, gegner_;
 };
 

@@ -16,6 +16,7 @@
 #include "model/spieler_welt.h"
 #include "model/teamspieler.h"
 #include "menu/menue_requester.h"
+#include "platform/haken.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
 #include "squad/assis.h"
@@ -43,15 +44,10 @@ class TrainingScreen : public welt::SpielerWelt {
     Training_Intensitaet_Setzen(kVerein, TRAINING_MAX_BAELLE);
     // The manager reads the refusals (here: in the log).
     Menue_Requester_Unterdrueckt = 0;
-    vorher_haken_ = Team_Requester_Haken;
-    Team_Requester_Haken.Team_Anzahl = &Team_Anzahl;
-    Team_Requester_Haken.Team_Hat_Manager = &Team_Hat_Manager;
   }
-  void TearDown() override {
-    Team_Requester_Haken = vorher_haken_;
-    SpielerWelt::TearDown();
-  }
-  Team_Requester_Anbindung vorher_haken_;
+  // The requester finds the club's manager, who reads the refusals.
+  Haken_Fuer<int (*)()> team_anzahl_{Team_Requester_Haken.Team_Anzahl, &Team_Anzahl};
+  Haken_Fuer<int (*)(int)> hat_manager_{Team_Requester_Haken.Team_Hat_Manager, &Team_Hat_Manager};
 
   static void plan_setzen(std::array<uint8_t, TRAINING_FELD_ARTEN> feld, std::array<uint8_t, 3> torwart) {
     Team_Zeiger(TEAM_TRAINING, kVerein, feld.data(), WERT_SCHREIBEN);
