@@ -117,7 +117,7 @@ void skala_festlegen(Lauf& l) {
 }
 
 void zeichnen(const Lauf& l) {
-  if (!l.gezeigt || !Auktion_Fenster.zeichnen) return;
+  if (!l.gezeigt) return;
   const Transfer_Angebot* angebote[AUKTION_SLOTS] = {};
   int32_t werte[AUKTION_SLOTS] = {};
   bool markiert[AUKTION_SLOTS] = {};
@@ -412,17 +412,16 @@ int32_t Auktion_Durchfuehren(int32_t spnr, Transfer_Angebot* bieter, int32_t anz
   bool mensch = mit_manager(l.besitzer);
   for (int32_t i = 0; i < anzahl; ++i) mensch = mensch || mit_manager(bieter[i].bieter);
   if (anzahl == 1 && l.slots[kSlotTabelle[0][0]].wert <= 100) mensch = false;
-  l.gezeigt = mensch && Auktion_Fenster.oeffnen && Auktion_Fenster.zeichnen && Auktion_Fenster.eingabe &&
-              Auktion_Fenster.uhr && Auktion_Fenster.oeffnen(spnr, balken);
+  l.gezeigt = mensch && Auktion_Fenster.oeffnen(spnr, balken);
   verlauf.gezeigt = l.gezeigt;
   lauf = &l;
 
   int32_t sieger = -1;
   bool verkauft = true;
   if (l.gezeigt) {
-    if (Auktion_Fenster.spieler) Auktion_Fenster.spieler(spnr);
+    Auktion_Fenster.spieler(spnr);
     verkauft = fragen(l);
-    if (verkauft && Auktion_Fenster.spieler) Auktion_Fenster.spieler(spnr);
+    if (verkauft) Auktion_Fenster.spieler(spnr);
     l.start = l.jetzt = l.letzter_pass = Auktion_Fenster.uhr();
   } else if (besitzer_fragt(l) && nur_sofort(l)) {
     // Without the window the owner is still asked whether he sells at all.
@@ -459,7 +458,7 @@ int32_t Auktion_Durchfuehren(int32_t spnr, Transfer_Angebot* bieter, int32_t anz
                                      spielername(spnr), teamname(bieter[sieger].bieter)),
                         nullptr, nullptr, 0);
     }
-    if (Auktion_Fenster.schliessen) Auktion_Fenster.schliessen();
+    Auktion_Fenster.schliessen();
   }
   lauf = nullptr;
   return sieger;
@@ -481,7 +480,7 @@ bool Auktion_Laden(Disk_Datei* datei) {
 bool Auktion_Gebote_Vorhanden() { return true; }
 
 bool Auktion_Spieler_Zeichnen() {
-  if (!initialisiert || !lauf || !lauf->gezeigt || !Auktion_Fenster.spieler) return true;
+  if (!initialisiert || !lauf || !lauf->gezeigt) return true;
   Auktion_Fenster.spieler(lauf->spnr);
   return true;
 }

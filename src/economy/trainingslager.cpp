@@ -12,6 +12,7 @@
 #include "host/cp1252.h"
 #include "menu/animation.h"
 #include "menu/menue_requester.h"
+#include "model/haken.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/team.h"
@@ -304,6 +305,24 @@ int32_t Trainingslager_Tagesfaktor(int tag_index) { return kTagesfaktor[std::cla
 
 bool Trainingslager_Initialisiert() { return initialisiert; }
 
+void Trainingslager_Richter_Antwort(int team, const Richter_Anfrage& a, bool angenommen) {
+  if (initialisiert)
+    richter_antwort(team, a, angenommen);
+  else
+    Richter_Antwort_Standard(team, a, angenommen);
+}
+
+void Trainingslager_Richter_Freigeben(int team, const Richter_Anfrage& a) {
+  if (initialisiert)
+    richter_freigeben(team, a);
+  else
+    Richter_Freigeben_Standard(team, a);
+}
+
+bool Trainingslager_Richter_Pruefen(int partner, int team, int32_t tag) {
+  return initialisiert ? richter_pruefen(partner, team, tag) : Richter_Pruefen_Standard(partner, team, tag);
+}
+
 void Trainingslager_Saison_Init() {
   const int32_t start = Kalender_Get_Saisonstart();
   initialisiert = true;
@@ -343,9 +362,6 @@ void Trainingslager_Saison_Init() {
     if (!b) continue;
     for (int i = 0; i < TERMIN_ANZAHL; ++i) b[i * TERMIN_BYTES + 1] = 0;
   }
-  Richter_Termine.antwort = &richter_antwort;
-  Richter_Termine.freigeben = &richter_freigeben;
-  Richter_Termine.pruefen = &richter_pruefen;
 }
 
 void Trainingslager_Jedes_Jahr() {
@@ -353,10 +369,7 @@ void Trainingslager_Jedes_Jahr() {
   if (bereit()) Trainingslager_Saison_Init();
 }
 
-void Trainingslager_Exit() {
-  initialisiert = false;
-  Richter_Termine = {};
-}
+void Trainingslager_Exit() { initialisiert = false; }
 
 bool Trainingslager_Speichern(Disk_Datei* datei) {
   uint8_t block[TRAININGSLAGER_BLOCK] = {};
@@ -406,9 +419,6 @@ bool Trainingslager_Laden(Disk_Datei* datei) {
   }
   std::memcpy(lager, neu, sizeof lager);
   initialisiert = true;
-  Richter_Termine.antwort = &richter_antwort;
-  Richter_Termine.freigeben = &richter_freigeben;
-  Richter_Termine.pruefen = &richter_pruefen;
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 struct Disk_Datei;
+struct Richter_Anfrage;
 
 constexpr int TRAININGSLAGER_ANZAHL = 7;
 constexpr int TRAININGSLAGER_TAGE = 366;    // days of a season's calendar
@@ -57,6 +58,15 @@ void Trainingslager_Saison_Init();
 void Trainingslager_Jedes_Jahr();
 void Trainingslager_Exit();
 bool Trainingslager_Initialisiert();
+
+// The camps' calendar as the daily arbiter's answers reach it (the hook
+// Richter_Termine, set at start-up). The calendar is there only while the
+// camps run, from a season's start or a loaded game until
+// Trainingslager_Exit; before and after, each answers as the hook's default:
+// the answer is only logged, nothing is freed, every day is still free.
+void Trainingslager_Richter_Antwort(int team, const Richter_Anfrage& a, bool angenommen);
+void Trainingslager_Richter_Freigeben(int team, const Richter_Anfrage& a);
+bool Trainingslager_Richter_Pruefen(int partner, int team, int32_t tag);
 
 bool Trainingslager_Speichern(Disk_Datei* datei);
 // Refuses a block whose texts are not ended or whose values lie outside their

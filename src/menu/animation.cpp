@@ -189,7 +189,7 @@ void sound_stoppen() {
 void manager_streifen(int team) {
   Text_Bild_Wappen_Zeichnen(team, Grafik_Ziel, kWappenX, kWappenY, 1, kWappenGroesse, kWappenGroesse);
   const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
-  const char* name = spiel.Team_String ? spiel.Team_String(193, team) : nullptr;
+  const char* name = spiel.Team_String(193, team);
   Font* font = Font_Get(kTextFont);
   if (name == nullptr || font == nullptr) return;
   char gekuerzt[TEMP_STRING_LAENGE];
@@ -286,8 +286,8 @@ void Animation_Knopf_Klick(Hotspot_Element* e) {
 int Animation_Abspielen(int team, int szene, const char* format, ...) {
   if (szene < 0 || szene >= ANIMATION_SZENEN || Animation_Tabelle[szene].art == ANIMATION_LEER) return 0;
   Animation_Eintrag& e = Animation_Tabelle[szene];
-  const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
-  if (!Team_Requester_Haken.Team_Hat_Manager(team) || !spiel.Team_Ist_Lokal || !spiel.Team_Ist_Lokal(team)) return 0;
+  const Team_Requester_Anbindung& t = Team_Requester_Haken;
+  if (!t.Team_Hat_Manager(team) || !t.Team_Ist_Lokal(team)) return 0;
   char* text = Temp_String_Buffer();
   text[0] = '\0';
   if (format != nullptr) {

@@ -1,8 +1,7 @@
 // The calls the menu toolkit makes into the game above it, as hooks that
-// start-up points at the upper modules (setup/verdrahtung.cpp). A hook with a
-// default starts out at it (it answers as the toolkit does without the game,
-// so its callers need no check); the two toolkit structs below still start
-// out empty, and their callers pass an unset entry by.
+// start-up points at the upper modules (setup/verdrahtung.cpp). Every hook
+// and every entry of the two structs below starts out at its default: it
+// answers as the toolkit does without the game, so its callers need no check.
 #pragma once
 
 #include <cstdint>
@@ -32,24 +31,40 @@ constexpr int MENUE_VERLAUF_LAENGE = 100;
 // What the toolkit asks of the club data model above it: the on/off state or
 // value a manager keeps per icon number, his option bytes and navigation, and
 // how many managers there are (the save section stores it). The top layer
-// hands them in; unset, icons keep no per-manager state and no manager is
-// counted.
+// hands them in. Defaults: icons keep no per-manager state (they read 0 and
+// forget what is written), no manager has options or navigation, none is
+// counted, deleted or listed.
+uint32_t Menue_Manager_Icon_Button_Lesen_Standard(int team, int icon);
+void Menue_Manager_Icon_Button_An_Aus_Standard(int team, int icon, uint32_t status);
+int Menue_Manager_Anzahl_Standard();
+uint16_t Menue_Manager_Icon_Word_Data_Lesen_Standard(int team, int icon);
+void Menue_Manager_Icon_Word_Data_Schreiben_Standard(int team, int icon, uint16_t wert);
+uint8_t* Menue_Manager_Optionen_Standard(int team);
+bool Menue_Manager_Verlauf_Standard(int team, Menue_Verlauf* verlauf);
+void Menue_Manager_Loeschen_Standard(int team);
+int Menue_Manager_Teams_Standard(int32_t* teams);
 struct Menue_Manager_Anbindung {
-  uint32_t (*Manager_Icon_Button_Lesen)(int team, int icon) = nullptr;
-  void (*Manager_Icon_Button_An_Aus)(int team, int icon, uint32_t status) = nullptr;
-  int (*Manager_Anzahl)() = nullptr;
-  uint16_t (*Manager_Icon_Word_Data_Lesen)(int team, int icon) = nullptr;
-  void (*Manager_Icon_Word_Data_Schreiben)(int team, int icon, uint16_t wert) = nullptr;
+  uint32_t (*Manager_Icon_Button_Lesen)(int team, int icon) = &Menue_Manager_Icon_Button_Lesen_Standard;
+  void (*Manager_Icon_Button_An_Aus)(int team, int icon, uint32_t status) = &Menue_Manager_Icon_Button_An_Aus_Standard;
+  int (*Manager_Anzahl)() = &Menue_Manager_Anzahl_Standard;
+  uint16_t (*Manager_Icon_Word_Data_Lesen)(int team, int icon) = &Menue_Manager_Icon_Word_Data_Lesen_Standard;
+  void (*Manager_Icon_Word_Data_Schreiben)(int team, int icon,
+                                           uint16_t wert) = &Menue_Manager_Icon_Word_Data_Schreiben_Standard;
   // The three option bytes of the team's manager (help, event animations,
   // music), null without one.
-  uint8_t* (*Manager_Optionen)(int team) = nullptr;
+  uint8_t* (*Manager_Optionen)(int team) = &Menue_Manager_Optionen_Standard;
   // false without a manager.
-  bool (*Manager_Verlauf)(int team, Menue_Verlauf* verlauf) = nullptr;
-  void (*Manager_Loeschen)(int team) = nullptr;
+  bool (*Manager_Verlauf)(int team, Menue_Verlauf* verlauf) = &Menue_Manager_Verlauf_Standard;
+  void (*Manager_Loeschen)(int team) = &Menue_Manager_Loeschen_Standard;
   // The clubs with a manager (at most 12) into `teams`; their count.
-  int (*Manager_Teams)(int32_t* teams) = nullptr;
+  int (*Manager_Teams)(int32_t* teams) = &Menue_Manager_Teams_Standard;
 };
 extern Menue_Manager_Anbindung Menue_Manager_Haken;
+// Whether the managers keep the icons' on/off states at all (both entries
+// set). Without them a toggle icon is not drawn in its other state around a
+// click, a scroll knob keeps the place the screen gave it and a tab group
+// leaves the frame's colours alone: no answer of a default could say that.
+bool Menue_Manager_Icons_Gesetzt();
 
 // Today's match of a club as the frame's name panels show it; every text is
 // empty when the match has nothing to say.
@@ -62,59 +77,78 @@ struct Menue_Spiel_Heute {
 };
 
 // What the frame, the options menu and the end-of-turn check ask of the game
-// modules above the toolkit. Unset, a text is empty, a count 0 and a switch off.
+// modules above the toolkit. Defaults: a text is null (shown empty), a count
+// or switch 0, a club or competition -1 (none), a request or change does
+// nothing. Whether a club's manager plays at this machine the toolkit asks
+// the team requester's hooks (Team_Requester_Haken.Team_Ist_Lokal).
+const char* Menue_Spiel_Team_String_Standard(int code, int team);
+int Menue_Spiel_Aus_Standard();
+int Menue_Spiel_Team_Zahl_Standard(int team);
+void Menue_Spiel_Team_Nichts_Standard(int team);
+int32_t Menue_Spiel_Wettbewerb_Von_Team_Standard(int team);
+const char* Menue_Spiel_Wettbewerb_Name_Standard(int32_t id);
+int32_t Menue_Spiel_Wettbewerb_Tabellenplatz_Standard(int32_t id, int team);
+int Menue_Spiel_Spieltag_Gegner_Standard(int team, int* auswaerts);
+const char* Menue_Spiel_Team_Text_Standard(int team);
+bool Menue_Spiel_Spiel_Heute_Standard(int team, Menue_Spiel_Heute* heute);
+const char* Menue_Spiel_Datum_Text_Standard();
+bool Menue_Spiel_Team_Vergleich_Standard(int team1, int team2, int32_t werte[3]);
+int8_t Menue_Spiel_Disk_Anforderung_Standard(int32_t anforderung);
+int Menue_Spiel_Ausgeloste_Wettbewerbe_Standard(int32_t* ids, int max, bool nur_mit_auslosung);
+int Menue_Spiel_Wettbewerb_Regel_Standard(int32_t id, int regel);
+void Menue_Spiel_Wettbewerb_Regel_Setzen_Standard(int32_t id, int regel, int modus);
+int32_t Menue_Spiel_Menue_Rueckkehr_Standard();
+void Menue_Spiel_Menue_Rueckkehr_Setzen_Standard(int32_t modus);
 struct Menue_Spiel_Anbindung {
   // A club's text by its field code (193 the name, 150 the decorated name,
   // 194 the short name, 300 its manager's name).
-  const char* (*Team_String)(int code, int team) = nullptr;
+  const char* (*Team_String)(int code, int team) = &Menue_Spiel_Team_String_Standard;
   // Set from the start of a game on: the frame's name panels are filled, the
   // end-of-turn button ends turns and the options menu is offered.
-  int (*Option_Bilder_Anzeigen)() = nullptr;
+  int (*Option_Bilder_Anzeigen)() = &Menue_Spiel_Aus_Standard;
   // Set from the start of a game on: the name panels show their clubs.
-  int (*Option_Werte_Anzeigen)() = nullptr;
+  int (*Option_Werte_Anzeigen)() = &Menue_Spiel_Aus_Standard;
   // The players in the club's line-up and in its squad (end-of-turn check).
-  int (*Aufgestellte_Spieler)(int team) = nullptr;
-  int (*Kader_Groesse)(int team) = nullptr;
+  int (*Aufgestellte_Spieler)(int team) = &Menue_Spiel_Team_Zahl_Standard;
+  int (*Kader_Groesse)(int team) = &Menue_Spiel_Team_Zahl_Standard;
   // Makes the line-up the manager leaves ready for the day (end of his turn).
-  void (*Aufstellung_Abschliessen)(int team) = nullptr;
+  void (*Aufstellung_Abschliessen)(int team) = &Menue_Spiel_Team_Nichts_Standard;
   // The club's first base competition (-1 none) and a competition's name.
-  int32_t (*Wettbewerb_Von_Team)(int team) = nullptr;
-  const char* (*Wettbewerb_Name)(int32_t id) = nullptr;
+  int32_t (*Wettbewerb_Von_Team)(int team) = &Menue_Spiel_Wettbewerb_Von_Team_Standard;
+  const char* (*Wettbewerb_Name)(int32_t id) = &Menue_Spiel_Wettbewerb_Name_Standard;
   // The club's place in a competition's table (0 = top), -1 when it has none.
-  int32_t (*Wettbewerb_Tabellenplatz)(int32_t id, int team) = nullptr;
-  // Whether the club's human manager plays at this machine (whether the club
-  // has one at all: Team_Requester_Haken.Team_Hat_Manager).
-  int (*Team_Ist_Lokal)(int team) = nullptr;
+  int32_t (*Wettbewerb_Tabellenplatz)(int32_t id, int team) = &Menue_Spiel_Wettbewerb_Tabellenplatz_Standard;
   // The opponent of the club's match today (-1 none) and whether the club
   // plays away (1) or at home (0).
-  int (*Spieltag_Gegner)(int team, int* auswaerts) = nullptr;
+  int (*Spieltag_Gegner)(int team, int* auswaerts) = &Menue_Spiel_Spieltag_Gegner_Standard;
   // The help text of a club's name panel (the help's club form).
-  const char* (*Team_Hilfetext)(int team) = nullptr;
+  const char* (*Team_Hilfetext)(int team) = &Menue_Spiel_Team_Text_Standard;
   // The club's balance as money text in its own currency.
-  const char* (*Kontostand_Text)(int team) = nullptr;
+  const char* (*Kontostand_Text)(int team) = &Menue_Spiel_Team_Text_Standard;
   // The stored record of the club's match today, as the name panels show it;
   // false when the club plays no match today.
-  bool (*Spiel_Heute)(int team, Menue_Spiel_Heute* heute) = nullptr;
+  bool (*Spiel_Heute)(int team, Menue_Spiel_Heute* heute) = &Menue_Spiel_Spiel_Heute_Standard;
   // Today's date as text.
-  const char* (*Datum_Text)() = nullptr;
+  const char* (*Datum_Text)() = &Menue_Spiel_Datum_Text_Standard;
   // The two clubs' comparison, line against line (0..100 each, 50 equal):
   // defence, midfield, attack; false when it cannot be made.
-  bool (*Team_Vergleich)(int team1, int team2, int32_t werte[3]) = nullptr;
+  bool (*Team_Vergleich)(int team1, int team2, int32_t werte[3]) = &Menue_Spiel_Team_Vergleich_Standard;
   // Hands a save or load request to the game loop, which carries it out once
   // the menus are left (3 save under the last name, 2 save under a name the
   // player chooses, 1 load).
-  int8_t (*Disk_Anforderung)(int32_t anforderung) = nullptr;
+  int8_t (*Disk_Anforderung)(int32_t anforderung) = &Menue_Spiel_Disk_Anforderung_Standard;
   // The top-level competitions drawn this season (only those decided by draws
   // when asked), at most `max` ids into `ids`; their count.
-  int (*Ausgeloste_Wettbewerbe)(int32_t* ids, int max, bool nur_mit_auslosung) = nullptr;
+  int (*Ausgeloste_Wettbewerbe)(int32_t* ids, int max,
+                                bool nur_mit_auslosung) = &Menue_Spiel_Ausgeloste_Wettbewerbe_Standard;
   // Rule 1..5 of a competition, and its change (mode 8 on, 4 off, 2 toggle).
-  int (*Wettbewerb_Regel)(int32_t id, int regel) = nullptr;
-  void (*Wettbewerb_Regel_Setzen)(int32_t id, int regel, int modus) = nullptr;
+  int (*Wettbewerb_Regel)(int32_t id, int regel) = &Menue_Spiel_Wettbewerb_Regel_Standard;
+  void (*Wettbewerb_Regel_Setzen)(int32_t id, int regel, int modus) = &Menue_Spiel_Wettbewerb_Regel_Setzen_Standard;
   // A further manager joins the running game through the set-up screen; 1
   // when he joined.
-  int (*Manager_Beitritt)() = nullptr;
+  int (*Manager_Beitritt)() = &Menue_Spiel_Aus_Standard;
   // When the managers' menus come back (1..4, 0 while not chosen) and its choice.
-  int32_t (*Menue_Rueckkehr)() = nullptr;
-  void (*Menue_Rueckkehr_Setzen)(int32_t modus) = nullptr;
+  int32_t (*Menue_Rueckkehr)() = &Menue_Spiel_Menue_Rueckkehr_Standard;
+  void (*Menue_Rueckkehr_Setzen)(int32_t modus) = &Menue_Spiel_Menue_Rueckkehr_Setzen_Standard;
 };
 extern Menue_Spiel_Anbindung Menue_Spiel_Haken;

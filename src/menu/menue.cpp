@@ -202,7 +202,7 @@ void willkommen(int team) {
 void manager_icons_binden() {
   Menue_Verlauf v;
   const Menue_Manager_Anbindung& haken = Menue_Manager_Haken;
-  if (haken.Manager_Verlauf && haken.Manager_Verlauf(Menue_Screen.manager, &v) && v.liste)
+  if (haken.Manager_Verlauf(Menue_Screen.manager, &v) && v.liste)
     for (int i = 0; i < MENUE_LISTE_LAENGE; ++i)
       if (v.liste[i] <= MENUE_ICON_MAX && Menue_Screen.icon[v.liste[i]])
         Menue_Screen_Icon_Bitmap(Menue_Screen.icon[v.liste[i]]);
@@ -222,7 +222,7 @@ void erstes_menue() {
   const Menue_Manager_Anbindung& haken = Menue_Manager_Haken;
   const int manager = Menue_Screen.manager;
   if (manager < 0) return;
-  if (haken.Manager_Icon_Word_Data_Lesen && haken.Manager_Icon_Word_Data_Lesen(manager, FAVORIT_AUTOMATISCH)) {
+  if (haken.Manager_Icon_Word_Data_Lesen(manager, FAVORIT_AUTOMATISCH)) {
     const int nr = Menue_Lieblingsmenue(0);
     Menue_Icon* start = nr >= 0 ? Menue_Screen.icon[nr] : nullptr;
     if (start && start->klick) {
@@ -231,7 +231,7 @@ void erstes_menue() {
     }
   }
   Menue_Verlauf v;
-  if (!haken.Manager_Verlauf || !haken.Manager_Verlauf(manager, &v) || !v.position || !v.liste) return;
+  if (!haken.Manager_Verlauf(manager, &v) || !v.position || !v.liste) return;
   const int pos = *v.position;
   if (pos < 0 || pos >= MENUE_LISTE_LAENGE || v.liste[pos] > MENUE_ICON_MAX) return;
   Menue_Icon_Prozedur_Aufrufen(Menue_Screen.icon[v.liste[pos]], 0);
@@ -569,7 +569,7 @@ void Menue_Rein(int manager, int zwingen) {
   // Today's opponent; without a match the club counts as playing at home.
   int auswaerts = 0;
   const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
-  s.gegner = spiel.Spieltag_Gegner ? spiel.Spieltag_Gegner(manager, &auswaerts) : -1;
+  s.gegner = spiel.Spieltag_Gegner(manager, &auswaerts);
   s.auswaerts = s.gegner >= 0 ? static_cast<uint8_t>(auswaerts != 0) : 0;
   if (!s.wechsel) s.erster_gegner = s.gegner;
   Menue_Rahmen_Aufbauen(0);
@@ -583,8 +583,7 @@ void Menue_Rein(int manager, int zwingen) {
   erstes_menue();
   s.aktiv = 1;
   const Menue_Manager_Anbindung& haken = Menue_Manager_Haken;
-  if (const uint8_t* optionen = haken.Manager_Optionen ? haken.Manager_Optionen(manager) : nullptr;
-      optionen && optionen[2])
+  if (const uint8_t* optionen = haken.Manager_Optionen(manager); optionen && optionen[2])
     Musik_Start(Menue_Musikstueck_Aus_Option(optionen[2]), 0);
   if (!s.wechsel) Menue_Zeitbalken_Start_Setzen(0);
   s.wechsel = 0;
@@ -751,7 +750,7 @@ bool Menue_Speichern(Disk_Datei* datei) {
   Menue_Screen_Daten& s = Menue_Screen;
   uint8_t b[16];
   const Menue_Manager_Anbindung& manager = Menue_Manager_Haken;
-  put32(b, manager.Manager_Anzahl ? manager.Manager_Anzahl() : 0);
+  put32(b, manager.Manager_Anzahl());
   if (!schreiben(datei, b, 4)) return false;
   if (!schreiben(datei, &s.aktiv, 1) || !schreiben(datei, &s.runde_laeuft, 1)) return false;
   put32(b, s.manager);

@@ -445,8 +445,9 @@ uint8_t klicken(Menue_Icon* i, int tasten, int mx, int my, bool ohne_zug) {
     if (i->flags & ICON_WIPPE_WEITER) Menue_Universaler_Wippe_Weiterschalter(i, flags);
   }
   if (i->flags & ICON_KLICK_BIT29) flags |= KLICK_BIT29;
+  // Only where the managers keep icon states has a toggle another state to show.
   const bool umschalten = (i->status & STATUS_UMSCHALTEN) && Menue_Screen.manager >= 0 &&
-                          haken.Manager_Icon_Button_Lesen && haken.Manager_Icon_Button_An_Aus && i->nummer >= 0;
+                          Menue_Manager_Icons_Gesetzt() && i->nummer >= 0;
   if (umschalten) {
     // Drawn in its other state around the click, then given back its own.
     const uint32_t an = haken.Manager_Icon_Button_Lesen(Menue_Screen.manager, i->nummer);
@@ -606,15 +607,15 @@ int Menue_Runde_Ende_Pruefen() {
   // Without a line-up assistant (Assis_Finde_Assistent, once the assistants
   // are built) a short line-up is the manager's to confirm, once a screen
   // lets him change it.
-  if (Menue_Aufstellung_Aenderbar && team >= 0 && spiel.Aufgestellte_Spieler && spiel.Kader_Groesse &&
-      spiel.Aufgestellte_Spieler(team) < 11 && spiel.Kader_Groesse(team) > 10 &&
+  if (Menue_Aufstellung_Aenderbar && team >= 0 && spiel.Aufgestellte_Spieler(team) < 11 &&
+      spiel.Kader_Groesse(team) > 10 &&
       !Menue_Requester(REQUESTER_FRAGE, team,
                        "Sie haben momentan weniger als ELF Spieler eingesetzt (dabei wurden die Probespieler nicht "
                        "mitgezählt, da sie nach dieser Runde wieder aus Ihrem Team entfernt werden). Möchten Sie "
                        "wirklich die Runde beenden und das nächste Spiel in Unterzahl bestreiten ?"_w,
                        nullptr, nullptr, 0))
     return 0;
-  if (team >= 0 && spiel.Aufstellung_Abschliessen) spiel.Aufstellung_Abschliessen(team);
+  if (team >= 0) spiel.Aufstellung_Abschliessen(team);
   return 1;
 }
 
@@ -798,8 +799,7 @@ uint8_t Menue_Icons_Check(int nummer) {
       if (z.warte_loslassen && !ist_value_icon(i) && !s.runde_ende_anfrage) continue;
 
       const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
-      if ((angenommen & 1) && i->nummer == MENUE_ICON_RUNDE_ENDE && spiel.Option_Bilder_Anzeigen &&
-          spiel.Option_Bilder_Anzeigen()) {
+      if ((angenommen & 1) && i->nummer == MENUE_ICON_RUNDE_ENDE && spiel.Option_Bilder_Anzeigen()) {
         klick_genommen();
         const uint8_t r = runde_ende();
         if (r) return r;

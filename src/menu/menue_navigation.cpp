@@ -32,8 +32,7 @@ const Menue_Manager_Anbindung& haken = Menue_Manager_Haken;
 int manager() { return Menue_Screen.manager; }
 
 bool verlauf_holen(Menue_Verlauf* v) {
-  return manager() >= 0 && haken.Manager_Verlauf && haken.Manager_Verlauf(manager(), v) && v->position && v->liste &&
-         v->verlauf;
+  return manager() >= 0 && haken.Manager_Verlauf(manager(), v) && v->position && v->liste && v->verlauf;
 }
 
 int position_von(const Menue_Verlauf& v) {
@@ -45,21 +44,16 @@ Menue_Icon* menue_von(uint32_t nummer) {
   return nummer <= static_cast<uint32_t>(MENUE_ICON_MAX) ? Menue_Screen.icon[nummer] : nullptr;
 }
 
-uint32_t knopf(int icon) {
-  return manager() >= 0 && haken.Manager_Icon_Button_Lesen ? haken.Manager_Icon_Button_Lesen(manager(), icon) : 0;
-}
+uint32_t knopf(int icon) { return manager() >= 0 ? haken.Manager_Icon_Button_Lesen(manager(), icon) : 0; }
 
 void knopf_setzen(int icon, uint32_t wert) {
-  if (manager() >= 0 && haken.Manager_Icon_Button_An_Aus) haken.Manager_Icon_Button_An_Aus(manager(), icon, wert);
+  if (manager() >= 0) haken.Manager_Icon_Button_An_Aus(manager(), icon, wert);
 }
 
-uint16_t wort(int icon) {
-  return manager() >= 0 && haken.Manager_Icon_Word_Data_Lesen ? haken.Manager_Icon_Word_Data_Lesen(manager(), icon) : 0;
-}
+uint16_t wort(int icon) { return manager() >= 0 ? haken.Manager_Icon_Word_Data_Lesen(manager(), icon) : 0; }
 
 void wort_setzen(int icon, uint16_t wert) {
-  if (manager() >= 0 && haken.Manager_Icon_Word_Data_Schreiben)
-    haken.Manager_Icon_Word_Data_Schreiben(manager(), icon, wert);
+  if (manager() >= 0) haken.Manager_Icon_Word_Data_Schreiben(manager(), icon, wert);
 }
 
 bool automatisch() { return knopf(FAVORIT_AUTOMATISCH) != 0; }
@@ -118,7 +112,7 @@ char eingabe_texte[5][32];
 // --- The menu list and the history -------------------------------------------
 
 void Menue_Historie_Eintragen(int team, Menue_Icon* menue) {
-  if (menue == nullptr || menue->nummer < 0 || !haken.Manager_Verlauf) return;
+  if (menue == nullptr || menue->nummer < 0) return;
   Menue_Verlauf v;
   if (!haken.Manager_Verlauf(team, &v) || !v.position || !v.liste || !v.verlauf) return;
   const int pos = position_von(v);
@@ -476,7 +470,7 @@ uint8_t Menue_Kontext_Eingabefeld_Jump_Call(int eintrag, int32_t, int32_t index_
 // --- Help for the current manager --------------------------------------------
 
 uint8_t Menue_Hilfe_Optionen() {
-  const uint8_t* o = manager() >= 0 && haken.Manager_Optionen ? haken.Manager_Optionen(manager()) : nullptr;
+  const uint8_t* o = manager() >= 0 ? haken.Manager_Optionen(manager()) : nullptr;
   return o ? o[0] : 5;
 }
 

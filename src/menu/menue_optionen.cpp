@@ -64,22 +64,20 @@ const Menue_Spiel_Anbindung& spiel_haken = Menue_Spiel_Haken;
 
 int manager() { return Menue_Screen.manager; }
 
-bool spiel_laeuft() { return spiel_haken.Option_Bilder_Anzeigen && spiel_haken.Option_Bilder_Anzeigen(); }
+bool spiel_laeuft() { return spiel_haken.Option_Bilder_Anzeigen() != 0; }
 
-uint8_t* manager_optionen() {
-  return manager() >= 0 && manager_haken.Manager_Optionen ? manager_haken.Manager_Optionen(manager()) : nullptr;
-}
+uint8_t* manager_optionen() { return manager() >= 0 ? manager_haken.Manager_Optionen(manager()) : nullptr; }
 
 const char* team_name(int team) {
-  const char* n = spiel_haken.Team_String && team >= 0 ? spiel_haken.Team_String(193, team) : nullptr;
+  const char* n = team >= 0 ? spiel_haken.Team_String(193, team) : nullptr;
   return n ? n : "";
 }
 
-int manager_anzahl() { return manager_haken.Manager_Anzahl ? manager_haken.Manager_Anzahl() : 0; }
+int manager_anzahl() { return manager_haken.Manager_Anzahl(); }
 
 uint16_t markiert(bool an) { return an ? EINTRAG_MARKIERT : 0; }
 
-int32_t rueckkehr() { return spiel_haken.Menue_Rueckkehr ? spiel_haken.Menue_Rueckkehr() : 0; }
+int32_t rueckkehr() { return spiel_haken.Menue_Rueckkehr(); }
 
 // The four modes of when the menus come back, the current one marked.
 void einblenden_eintraege(Menue_Kontextmenue& k) {
@@ -90,8 +88,7 @@ void einblenden_eintraege(Menue_Kontextmenue& k) {
 }
 
 void rueckkehr_setzen(int eintrag) {
-  if (eintrag >= 0 && eintrag < 4 && spiel_haken.Menue_Rueckkehr_Setzen)
-    spiel_haken.Menue_Rueckkehr_Setzen(eintrag + 1);
+  if (eintrag >= 0 && eintrag < 4) spiel_haken.Menue_Rueckkehr_Setzen(eintrag + 1);
 }
 
 uint8_t einblenden_call(int eintrag, int32_t, int32_t, int32_t) {
@@ -172,17 +169,15 @@ void regel_eintraege(Menue_Kontextmenue& k, int untermenue) {
   constexpr int kLiveAuslosung = 7;
   int32_t ids[128];
   regel_anzahl = 0;
-  if (spiel_haken.Ausgeloste_Wettbewerbe) {
-    const int n = spiel_haken.Ausgeloste_Wettbewerbe(ids, 128, untermenue == kLiveAuslosung);
-    for (int i = 0; i < n && regel_anzahl < KONTEXT_EINTRAEGE; ++i) {
-      const char* name = spiel_haken.Wettbewerb_Name ? spiel_haken.Wettbewerb_Name(ids[i]) : nullptr;
-      if (name == nullptr || name[0] == '\0') continue;
-      const bool an = spiel_haken.Wettbewerb_Regel && spiel_haken.Wettbewerb_Regel(ids[i], regel_von(untermenue)) != 0;
-      std::snprintf(regel_namen[regel_anzahl], sizeof regel_namen[regel_anzahl], "%s", name);
-      k.text[regel_anzahl] = regel_namen[regel_anzahl];
-      k.status[regel_anzahl] = EINTRAG_AN | 0x0210 | markiert(an);
-      regel_wettbewerbe[regel_anzahl++] = ids[i];
-    }
+  const int n = spiel_haken.Ausgeloste_Wettbewerbe(ids, 128, untermenue == kLiveAuslosung);
+  for (int i = 0; i < n && regel_anzahl < KONTEXT_EINTRAEGE; ++i) {
+    const char* name = spiel_haken.Wettbewerb_Name(ids[i]);
+    if (name == nullptr || name[0] == '\0') continue;
+    const bool an = spiel_haken.Wettbewerb_Regel(ids[i], regel_von(untermenue)) != 0;
+    std::snprintf(regel_namen[regel_anzahl], sizeof regel_namen[regel_anzahl], "%s", name);
+    k.text[regel_anzahl] = regel_namen[regel_anzahl];
+    k.status[regel_anzahl] = EINTRAG_AN | 0x0210 | markiert(an);
+    regel_wettbewerbe[regel_anzahl++] = ids[i];
   }
   if (regel_anzahl == 0) {
     k.text[0] = "(kein ausgeloster Wettbewerb vorhanden)";
@@ -192,7 +187,7 @@ void regel_eintraege(Menue_Kontextmenue& k, int untermenue) {
 }
 
 void regel_schalten(int eintrag, int untermenue) {
-  if (eintrag < 0 || eintrag >= regel_anzahl || !spiel_haken.Wettbewerb_Regel_Setzen) return;
+  if (eintrag < 0 || eintrag >= regel_anzahl) return;
   spiel_haken.Wettbewerb_Regel_Setzen(regel_wettbewerbe[eintrag], regel_von(untermenue), 2);
 }
 
@@ -205,7 +200,7 @@ void manager_rauswerfen() {
                     nullptr, nullptr, 0);
     return;
   }
-  const char* name = spiel_haken.Team_String ? spiel_haken.Team_String(300, team) : nullptr;
+  const char* name = spiel_haken.Team_String(300, team);
   std::snprintf(frage, sizeof frage, "Soll %s wirklich seine Manager-Karriere in diesem Spiel beenden ?",
                 name ? name : "");
   if (!Menue_Requester(REQUESTER_FRAGE, team, frage, "Ja, weg mit ihm!", "Nein, das war ein Versehen!", 0)) return;
@@ -217,7 +212,7 @@ void manager_rauswerfen() {
                   "Na gut, dann tschüß, es war ne' schöne Zeit mit Dir... vielleicht sehen wir uns ja irgendwann "
                   "wieder..."_w,
                   nullptr, nullptr, 0);
-  if (manager_haken.Manager_Loeschen) manager_haken.Manager_Loeschen(team);
+  manager_haken.Manager_Loeschen(team);
   Menue_Screen.manager = -1;
 }
 
@@ -440,8 +435,7 @@ uint8_t Menue_Optionen_Kontext_Prozedur(int eintrag, int32_t, int32_t, int32_t) 
       // Yes passes the quit request to the game loop, which ends the game.
       if (Menue_Requester(REQUESTER_FRAGE, manager(),
                           "Möchten Sie sich wirklich schon vom VELTRA-Rirudozidizidur trennen ?"_w,
-                          "Ja, muß leider sein..."_w, "Ich kann es einfach nicht !!!", 0) &&
-          spiel_haken.Disk_Anforderung)
+                          "Ja, muß leider sein..."_w, "Ich kann es einfach nicht !!!", 0))
         spiel_haken.Disk_Anforderung(5);
       break;
     default: Debug_Printf("Menue_Optionen_Kontext_Prozedur: falscher Eintrag %d!\n", eintrag); break;
@@ -455,13 +449,12 @@ uint8_t Menue_Optionen_Untermenue_Prozedur(int eintrag, int32_t untermenue, int3
     case 1: {
       // "Speichern", "Speichern unter neuem Namen", "Laden".
       constexpr int32_t kAnforderung[3] = {3, 2, 1};
-      if (eintrag >= 0 && eintrag < 3 && spiel_haken.Disk_Anforderung)
-        spiel_haken.Disk_Anforderung(kAnforderung[eintrag]);
+      if (eintrag >= 0 && eintrag < 3) spiel_haken.Disk_Anforderung(kAnforderung[eintrag]);
       break;
     }
     case 2:
       // "Neuer Manager" opens the set-up screen for one more manager.
-      if (eintrag == 0 && manager_anzahl() < 12 && spiel_haken.Manager_Beitritt) spiel_haken.Manager_Beitritt();
+      if (eintrag == 0 && manager_anzahl() < 12) spiel_haken.Manager_Beitritt();
       if (eintrag == 1) manager_rauswerfen();
       break;
     case 3: zeitlimit_waehlen(eintrag); break;
@@ -509,7 +502,7 @@ Menue_Kontextmenue* Menue_Einblenden_Kontextmenue(Menue_Icon*) {
 namespace {
 
 uint8_t briefkasten_call(int, int32_t, int32_t, int32_t) {
-  if (manager() < 0 || !manager_haken.Manager_Icon_Button_Lesen || !manager_haken.Manager_Icon_Button_An_Aus) return 0;
+  if (manager() < 0) return 0;
   const uint32_t an = manager_haken.Manager_Icon_Button_Lesen(manager(), BRIEFKASTEN_EINBLENDEN);
   manager_haken.Manager_Icon_Button_An_Aus(manager(), BRIEFKASTEN_EINBLENDEN, an ? 0 : 1);
   return 0;
@@ -521,8 +514,7 @@ Menue_Kontextmenue* Menue_Briefkasten_Kontextmenue(Menue_Icon*) {
   Menue_Kontextmenue& k = briefkasten_menue;
   Menue_Init_Kontextmenue(&k, "Briefkasten-Eigenschaften", 0, 0x0011, &briefkasten_call);
   k.text[0] = "Bei jeder neuen Nachricht einblenden";
-  const bool an = manager() >= 0 && manager_haken.Manager_Icon_Button_Lesen &&
-                  manager_haken.Manager_Icon_Button_Lesen(manager(), BRIEFKASTEN_EINBLENDEN);
+  const bool an = manager() >= 0 && manager_haken.Manager_Icon_Button_Lesen(manager(), BRIEFKASTEN_EINBLENDEN);
   k.status[0] |= markiert(an);
   return &k;
 }
@@ -588,7 +580,7 @@ void Menue_Ereignis_Flag_Setzen(int flag) {
 bool Menue_Ereignis_Flags_Zuruecksetzen(int modus) {
   const bool gesetzt = ereignis_flags[0] || ereignis_flags[1];
   if (modus == -1) return gesetzt;
-  if (modus == 1 && manager_haken.Manager_Teams && manager_haken.Manager_Optionen) {
+  if (modus == 1) {
     int32_t teams[12];
     const int n = manager_haken.Manager_Teams(teams);
     for (int i = 0; i < n && i < 12; ++i)

@@ -32,17 +32,17 @@ int phase = 0;
 
 const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
 
-bool bilder_an() { return spiel.Option_Bilder_Anzeigen && spiel.Option_Bilder_Anzeigen(); }
-bool werte_an() { return spiel.Option_Werte_Anzeigen && spiel.Option_Werte_Anzeigen(); }
+bool bilder_an() { return spiel.Option_Bilder_Anzeigen() != 0; }
+bool werte_an() { return spiel.Option_Werte_Anzeigen() != 0; }
 
 const char* team_text(int code, int team) {
-  const char* t = spiel.Team_String ? spiel.Team_String(code, team) : nullptr;
+  const char* t = spiel.Team_String(code, team);
   return t ? t : "";
 }
 
 bool hat_manager(int team) {
   const Team_Requester_Anbindung& t = Team_Requester_Haken;
-  return t.Team_Hat_Manager && t.Team_Hat_Manager(team);
+  return t.Team_Hat_Manager(team) != 0;
 }
 
 int tiefe() { return Screen_Seiten.tiefe == 15 ? 15 : 16; }
@@ -136,26 +136,24 @@ void Menue_Rahmen_Teamfeld_Refresh(Menue_Icon* icon, uint32_t) {
   }
   // Today's match of the manager's club with its stored record.
   Menue_Spiel_Heute heute;
-  const bool hat_record = s.manager >= 0 && spiel.Spiel_Heute && spiel.Spiel_Heute(s.manager, &heute);
+  const bool hat_record = s.manager >= 0 && spiel.Spiel_Heute(s.manager, &heute);
   int wort_2 = -1;
   if (team < 0) {
     Text_Ausgabe(ziel, titel, "^c%05d^tz0070Kein Gegner.", x, 12, farbe);
     Text_Ausgabe(ziel, font, "^c%05d^tz0070(Ihr Verein hat spielfrei)", x, 22, farbe);
   } else if (hat_manager(team) && team == s.manager && phase == 1) {
     Text_Ausgabe(ziel, titel, "^c%05d^tz0070%s", x, 12, farbe, team_text(150, team));
-    if (spiel.Kontostand_Text)
-      if (const char* konto = spiel.Kontostand_Text(team))
-        Text_Ausgabe(ziel, font, "^c%05d^tz0070Kontostand: %s", x, 21, farbe, konto);
+    if (const char* konto = spiel.Kontostand_Text(team))
+      Text_Ausgabe(ziel, font, "^c%05d^tz0070Kontostand: %s", x, 21, farbe, konto);
     if (hat_record || s.gegner >= 0) {
       // The first leg, seen from today's away side, which played it at home.
       if (hat_record && heute.hinspiel[0])
         Text_Ausgabe(ziel, font, "^c%05d^tz0070Hin: %s-%s %s", x, 30, farbe, team_text(194, heute.gast),
                      team_text(194, heute.heim), heute.hinspiel);
     } else {
-      const int32_t wettbewerb = spiel.Wettbewerb_Von_Team ? spiel.Wettbewerb_Von_Team(team) : -1;
-      const char* name = wettbewerb >= 0 && spiel.Wettbewerb_Name ? spiel.Wettbewerb_Name(wettbewerb) : nullptr;
-      const int32_t platz = name && spiel.Wettbewerb_Tabellenplatz ? spiel.Wettbewerb_Tabellenplatz(wettbewerb, team)
-                                                                   : -1;
+      const int32_t wettbewerb = spiel.Wettbewerb_Von_Team(team);
+      const char* name = wettbewerb >= 0 ? spiel.Wettbewerb_Name(wettbewerb) : nullptr;
+      const int32_t platz = name ? spiel.Wettbewerb_Tabellenplatz(wettbewerb, team) : -1;
       if (name && platz >= 0)
         Text_Ausgabe(ziel, font, "^c%05d^tz0070%d. Platz, %s", x, 30, farbe, platz + 1, name);
       else if (name)
@@ -168,9 +166,8 @@ void Menue_Rahmen_Teamfeld_Refresh(Menue_Icon* icon, uint32_t) {
       // "1. Spieltag Erste Liga", spaced as the date below it.
       if (hat_record && heute.spieltag[0])
         Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 21, farbe, passend(datum_lesbar(heute.spieltag)));
-      if (spiel.Datum_Text)
-        if (const char* datum = spiel.Datum_Text())
-          Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 30, farbe, passend(datum_lesbar(datum)));
+      if (const char* datum = spiel.Datum_Text())
+        Text_Ausgabe(ziel, font, "^c%05d^tz0070%s", x, 30, farbe, passend(datum_lesbar(datum)));
     } else if (hat_record) {
       // An unknown referee shows no line of him.
       if (heute.schiedsrichter[0])
@@ -190,7 +187,7 @@ void Menue_Rahmen_Teamfeld_Refresh(Menue_Icon* icon, uint32_t) {
 }
 
 const char* Menue_Rahmen_Teamfeld_Hilfe(Menue_Icon* icon) {
-  if (icon == nullptr || !werte_an() || spiel.Team_Hilfetext == nullptr) return nullptr;
+  if (icon == nullptr || !werte_an()) return nullptr;
   const Menue_Screen_Daten& s = Menue_Screen;
   const bool eigenes = (icon->nummer == MENUE_ICON_TEAMFELD_HEIM) != (s.auswaerts != 0);
   const int team = eigenes ? s.manager : s.gegner;
@@ -261,7 +258,7 @@ void Menue_Rahmen_Vergleich_Refresh(Menue_Icon* icon, uint32_t) {
   const Menue_Screen_Daten& s = Menue_Screen;
   const int erstes = s.auswaerts ? s.erster_gegner : s.manager;
   const int zweites = s.auswaerts ? s.manager : s.erster_gegner;
-  if (erstes < 0 || zweites < 0 || !spiel.Team_Vergleich) return;
+  if (erstes < 0 || zweites < 0) return;
   if (icon->nummer < MENUE_ICON_VERGLEICH_ERSTER || icon->nummer > MENUE_ICON_VERGLEICH_ERSTER + 2) return;
   int32_t werte[3] = {50, 50, 50};
   if (!spiel.Team_Vergleich(erstes, zweites, werte)) return;
@@ -354,7 +351,7 @@ int Menue_Zufaelliges_Icon() {
 
 int Menue_Manager_Option_Lesen(int team, int k) {
   const Menue_Manager_Anbindung& haken = Menue_Manager_Haken;
-  const uint8_t* o = team >= 0 && haken.Manager_Optionen ? haken.Manager_Optionen(team) : nullptr;
+  const uint8_t* o = team >= 0 ? haken.Manager_Optionen(team) : nullptr;
   if (o == nullptr || k < 1 || k > 3) return 0;
   return o[k - 1];
 }

@@ -67,10 +67,7 @@ bool skript_bedient = false;
 
 const Team_Requester_Anbindung& team_haken = Team_Requester_Haken;
 
-bool hat_lokalen_manager(int team) {
-  if (team_haken.Team_Hat_Manager == nullptr || !team_haken.Team_Hat_Manager(team)) return false;
-  return team_haken.Team_Ist_Lokal == nullptr || team_haken.Team_Ist_Lokal(team);
-}
+bool hat_lokalen_manager(int team) { return team_haken.Team_Hat_Manager(team) && team_haken.Team_Ist_Lokal(team); }
 
 // A requester nobody can see answers at once.
 bool sofort_antworten() { return Menue_Screen_Seite() == nullptr || (host::headless() && !skript_bedient); }
@@ -88,7 +85,7 @@ Menue_Icon* tabelle_icon(int nummer) { return Menue_Icon_In_Tabelle_Suchen(numme
 
 const char* team_text(int code, int team) {
   const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
-  const char* t = spiel.Team_String && team >= 0 ? spiel.Team_String(code, team) : nullptr;
+  const char* t = team >= 0 ? spiel.Team_String(code, team) : nullptr;
   return t ? t : "";
 }
 
@@ -154,8 +151,7 @@ int Menue_Requester(int art, int team, const char* text, const char* ja_info, co
   const Menue_Manager_Anbindung& manager = Menue_Manager_Haken;
   for (Menue_Icon* i : {ja, nein, ok, hinweis}) {
     schalten(i, true);
-    if (Menue_Screen.manager >= 0 && manager.Manager_Icon_Button_An_Aus)
-      manager.Manager_Icon_Button_An_Aus(Menue_Screen.manager, i->nummer, 0);
+    if (Menue_Screen.manager >= 0) manager.Manager_Icon_Button_An_Aus(Menue_Screen.manager, i->nummer, 0);
   }
   // A right click anywhere on the requester presses its default button.
   const int16_t standard = frage_art ? REQUESTER_NEIN : REQUESTER_OK;
@@ -245,7 +241,9 @@ int Menue_Untermenue_Registrieren(int icon, uint32_t modus, int system_tab, int 
 
   const Menue_Manager_Anbindung& haken = Menue_Manager_Haken;
   const int manager = Menue_Screen.manager;
-  const bool knoepfe = manager >= 0 && haken.Manager_Icon_Button_Lesen && haken.Manager_Icon_Button_An_Aus;
+  // The tabs' states, and the frame's colours that follow the system tab, are
+  // the manager's: without his icon states the group is left alone.
+  const bool knoepfe = manager >= 0 && Menue_Manager_Icons_Gesetzt();
   int aktuell = -1;
   for (int n = 0; n < anzahl && knoepfe; ++n)
     if (aktuell == -1 && haken.Manager_Icon_Button_Lesen(manager, tabs[n])) aktuell = tabs[n];

@@ -30,7 +30,7 @@ int achse(const Menue_Icon* b, const Menue_Scrollbar_Daten* sc) { return horizon
 
 void wert_merken(const Menue_Icon* button, int pos) {
   const int team = Menue_Screen.manager;
-  if (team >= 0 && haken.Manager_Icon_Button_An_Aus && button->nummer >= 0)
+  if (team >= 0 && button->nummer >= 0)
     haken.Manager_Icon_Button_An_Aus(team, button->nummer, static_cast<uint32_t>(pos));
 }
 
@@ -181,7 +181,8 @@ void Menue_Scrollbuttonpos_Zuweisen(Menue_Icon* button) {
   if (sc == nullptr) return;
   int pos = achse(button, sc);
   const int team = Menue_Screen.manager;
-  if (team >= 0 && haken.Manager_Icon_Button_Lesen)
+  // Without the managers' icon states the knob keeps the place the screen gave it.
+  if (team >= 0 && Menue_Manager_Icons_Gesetzt())
     pos = static_cast<int>(haken.Manager_Icon_Button_Lesen(team, button->nummer));
   pos = std::clamp(pos, std::min(von(sc), bis(sc)), std::max(von(sc), bis(sc)));
   if (horizontal(sc)) {
@@ -332,7 +333,7 @@ int32_t Menue_Wert_In_Scrollpos_Umrechnen(int team, int button_nr, Menue_Icon* b
   const int64_t wspanne = static_cast<int64_t>(wert_max) - wert_min;
   const double prozent = wspanne != 0 ? static_cast<double>(wert - wert_min) * 100.0 / static_cast<double>(wspanne) : 0;
   const int32_t pos = static_cast<int32_t>(std::floor(pixel_min + (pixel_max - pixel_min) * prozent / 100.0 + 0.5));
-  if (team >= 0 && haken.Manager_Icon_Button_An_Aus && button->nummer >= 0)
+  if (team >= 0 && button->nummer >= 0)
     haken.Manager_Icon_Button_An_Aus(team, button->nummer, static_cast<uint32_t>(pos));
   return pos;
 }
@@ -389,7 +390,8 @@ int Menue_Listen_Erste_Zeile(int team, int knauf, Menue_Scrollbar_Daten* sc, int
   }
   sc->rate = Menue_Listen_Radrate(mehr, spanne);
   int pos = sc->y_von;
-  if (team >= 0 && haken.Manager_Icon_Button_Lesen)
+  // Without the managers' icon states the knob stands where the screen put it.
+  if (team >= 0 && Menue_Manager_Icons_Gesetzt())
     pos = static_cast<int32_t>(haken.Manager_Icon_Button_Lesen(team, knauf));
   else if (const Menue_Icon* k = Menue_Screen_Icon_Ist_Vorhanden(knauf) ? Menue_Screen_Icon_Aus_Nummer(knauf) : nullptr)
     pos = k->y;

@@ -118,7 +118,7 @@ constexpr int FARBE_TEXT = 6, FARBE_TEXT_AN = 42, FARBE_TEXT_GESPERRT = 37;
 
 bool knopf_an(const Menue_Icon* i) {
   const Menue_Manager_Anbindung& haken = Menue_Manager_Haken;
-  return Menue_Screen.manager >= 0 && haken.Manager_Icon_Button_Lesen && i->nummer >= 0 &&
+  return Menue_Screen.manager >= 0 && i->nummer >= 0 &&
          haken.Manager_Icon_Button_Lesen(Menue_Screen.manager, i->nummer) != 0;
 }
 
@@ -662,7 +662,7 @@ void Menue_Hintergrund_Zeichnen(int flag) {
   Menue_Screen.dunkel = 0;
   // Before a game runs (the set-up screens) the menu's background panel covers the frame's field.
   const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
-  if (!(spiel.Option_Bilder_Anzeigen && spiel.Option_Bilder_Anzeigen()))
+  if (!spiel.Option_Bilder_Anzeigen())
     if (Bitmap* panel = Menue_Get_Slave_Rastport(SLAVE_PANEL))
       Bitmap_Blit(panel, 0, 0, panel->breite, panel->hoehe, seite, 0, 0);
 }

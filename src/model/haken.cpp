@@ -34,6 +34,13 @@ void Richter_Freigeben_Standard(int, const Richter_Anfrage&) {}
 bool Richter_Pruefen_Standard(int, int, int32_t) { return true; }
 Richter_Termin_Haken Richter_Termine;
 
+bool Auktion_Fenster_Oeffnen_Standard(int32_t, bool) { return false; }
+void Auktion_Fenster_Nichts_Standard() {}
+void Auktion_Fenster_Spieler_Standard(int32_t) {}
+void Auktion_Fenster_Zeichnen_Standard(const Transfer_Angebot* const*, const int32_t*, const bool*, int32_t, int32_t,
+                                       int32_t, int32_t) {}
+void Auktion_Fenster_Eingabe_Standard(int32_t*, int32_t*, bool*, bool*) {}
+int64_t Auktion_Fenster_Uhr_Standard() { return 0; }
 Auktion_Fenster_Haken Auktion_Fenster;
 
 void Kalender_Nichts_Standard() {}

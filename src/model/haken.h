@@ -81,29 +81,38 @@ struct Richter_Termin_Haken {
 };
 extern Richter_Termin_Haken Richter_Termine;
 
-// The window of a shown auction, above the auction's logic. It still starts
-// out empty: the auction asks for every entry, and without the window (or
-// when its pictures do not load) every auction runs invisibly.
+// The window of a shown auction, above the auction's logic. Defaults: the
+// window does not open, so the auction runs invisibly and asks nothing else
+// of it (as it does when the window's pictures do not load); the rest draw
+// nothing, read no input and keep the clock at 0.
+bool Auktion_Fenster_Oeffnen_Standard(int32_t spnr, bool ueber_balken);
+void Auktion_Fenster_Nichts_Standard();
+void Auktion_Fenster_Spieler_Standard(int32_t spnr);
+void Auktion_Fenster_Zeichnen_Standard(const Transfer_Angebot* const* angebote, const int32_t* werte,
+                                       const bool* markiert, int32_t letzter, int32_t rest_ms, int32_t unten,
+                                       int32_t oben);
+void Auktion_Fenster_Eingabe_Standard(int32_t* arme, int32_t* balken, bool* taste, bool* ende);
+int64_t Auktion_Fenster_Uhr_Standard();
 struct Auktion_Fenster_Haken {
   // Opens the window for the player; false when its graphics are missing.
   // `ueber_balken`: the arbiter's progress bar is open; the window puts the
   // page back as it found it when it closes.
-  bool (*oeffnen)(int32_t spnr, bool ueber_balken) = nullptr;
-  void (*schliessen)() = nullptr;
+  bool (*oeffnen)(int32_t spnr, bool ueber_balken) = &Auktion_Fenster_Oeffnen_Standard;
+  void (*schliessen)() = &Auktion_Fenster_Nichts_Standard;
   // Draws the player's panel.
-  void (*spieler)(int32_t spnr) = nullptr;
+  void (*spieler)(int32_t spnr) = &Auktion_Fenster_Spieler_Standard;
   // Draws the bars and the bidder rows: per slot the bidder's offer (null for
   // an unused slot), the bar's value, its marked flag; the last raiser's
   // slot, the remaining milliseconds and the bar scale.
   void (*zeichnen)(const Transfer_Angebot* const* angebote, const int32_t* werte, const bool* markiert, int32_t letzter,
-                   int32_t rest_ms, int32_t unten, int32_t oben) = nullptr;
+                   int32_t rest_ms, int32_t unten, int32_t oben) = &Auktion_Fenster_Zeichnen_Standard;
   // The player's input since the last call: the slot (0..6) whose arms were
   // clicked or whose digit was typed, -1 none; the slot whose bar was
   // clicked, -1 none; whether the mouse button is held; whether the program
   // is to quit.
-  void (*eingabe)(int32_t* arme, int32_t* balken, bool* taste, bool* ende) = nullptr;
+  void (*eingabe)(int32_t* arme, int32_t* balken, bool* taste, bool* ende) = &Auktion_Fenster_Eingabe_Standard;
   // The program's millisecond clock.
-  int64_t (*uhr)() = nullptr;
+  int64_t (*uhr)() = &Auktion_Fenster_Uhr_Standard;
 };
 extern Auktion_Fenster_Haken Auktion_Fenster;
 

@@ -155,6 +155,10 @@ void Spiel_Haken_Setzen() {
   Teamspieler_Haken = {&Team_Suchprofil_Loeschen, &Team_Transfer_Prioritaeten, &Team_Aufstellung_Melden};
   // A stadium's records ask the spectators' rules for price and appeal.
   Stadion_Haken = {&Stadion_Dauerkarten_Preis_Standard, &Stadion_Attraktivitaet};
+  // The arbiter's camp and friendly answers go to the camps' calendar, which
+  // answers as the hook's default while the camps do not run.
+  Richter_Termine = {&Trainingslager_Richter_Antwort, &Trainingslager_Richter_Freigeben,
+                     &Trainingslager_Richter_Pruefen};
 }
 
 void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {
@@ -235,7 +239,6 @@ void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {
   spiel.Wettbewerb_Name = [](int32_t id) -> const char* { return Wettbewerb_Get_Name(id, false); };
   spiel.Wettbewerb_Tabellenplatz = [](int32_t id, int team) { return Wettbewerb_Get_Tabellenplatz(id, team, -1, 0); };
   spiel.Team_Hilfetext = &team_hilfetext;
-  spiel.Team_Ist_Lokal = [](int team) -> int { return Team_Ist_Lokal(team) ? 1 : 0; };
   spiel.Spieltag_Gegner = [](int team, int* auswaerts) {
     return Spieltag_Get_Gegner(team, auswaerts, nullptr, nullptr, nullptr);
   };
@@ -320,7 +323,8 @@ void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {
   };
 
   // A shown auction draws in its window.
-  Auktion_Fenster_Anmelden();
+  Auktion_Fenster = {&Auktion_Fenster_Oeffnen,  &Auktion_Fenster_Schliessen, &Auktion_Fenster_Spieler,
+                     &Auktion_Fenster_Zeichnen, &Auktion_Fenster_Eingabe,    &Auktion_Fenster_Uhr};
   // The configuration reader's alias warnings wait until a game has started.
   Read_Config_Eingang_Gestartet = &Eingang_Gestartet;
 

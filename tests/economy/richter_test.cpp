@@ -16,12 +16,14 @@
 #include "heute.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "model/haken.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/spieler_bewertung.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
 #include "platform/disk.h"
+#include "platform/haken.h"
 #include "platform/le_bytes.h"
 #include "platform/liste.h"
 #include "platform/registry.h"
@@ -44,6 +46,10 @@ constexpr int kGruppeStuermer = 3;
 
 class RichterTest : public ::testing::Test {
  protected:
+  // No camps' calendar: an answer is only logged (a test may catch it), and
+  // the next test finds the hook as this one found it.
+  Haken_Fuer<Richter_Termin_Haken> termine_{Richter_Termine, Richter_Termin_Haken{}};
+
   void SetUp() override {
     Zufall_Set_Seed(4711);
     Aktuelles_Team = -1;
@@ -79,7 +85,6 @@ class RichterTest : public ::testing::Test {
     News_Datei_Oeffnen();
     Richter_Init();
     Auktion_Init();
-    Richter_Termine = {};
     // The seller's squad: four of each group and more, so he is above every minimum.
     for (int i = 0; i < 24; ++i) kommt(naechster(i % 4), kVerkaeufer);
     host::log_clear_captured();
@@ -88,7 +93,6 @@ class RichterTest : public ::testing::Test {
   void TearDown() override {
     Richter_Exit();
     Auktion_Exit();
-    Richter_Termine = {};
     Bank_Beobachter_Setzen(nullptr);
     News_Datei_Schliessen();
     Bank_Listen_Befreien();

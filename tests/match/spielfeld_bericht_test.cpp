@@ -91,7 +91,7 @@ class Bericht : public spielwelt::Spielwelt {
     Bank_Listen_Anlegen();
     // Club 0's manager plays here and sees every event animation.
     Team_Requester_Haken.Team_Hat_Manager = [](int team) { return team == welt::kVerein ? 1 : 0; };
-    Menue_Spiel_Haken.Team_Ist_Lokal = [](int team) { return team == welt::kVerein ? 1 : 0; };
+    Team_Requester_Haken.Team_Ist_Lokal = [](int team) { return team == welt::kVerein ? 1 : 0; };
     Menue_Manager_Haken.Manager_Optionen = [](int) -> uint8_t* {
       static uint8_t alle[3] = {0xFF, 0xFF, 0xFF};
       return alle;
@@ -101,6 +101,7 @@ class Bericht : public spielwelt::Spielwelt {
     Menue_Spiel_Haken = {};
     Menue_Manager_Haken = {};
     Team_Requester_Haken.Team_Hat_Manager = Team_Requester_Anbindung{}.Team_Hat_Manager;
+    Team_Requester_Haken.Team_Ist_Lokal = Team_Requester_Anbindung{}.Team_Ist_Lokal;
     Bank_Listen_Befreien();
     News_Datei_Schliessen();
     App_Pfade.anwendung[0] = 0;

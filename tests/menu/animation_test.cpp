@@ -25,7 +25,7 @@ class Zwischenszene : public Bildschirm_Mit_Installation {
     Bildschirm_Mit_Installation::SetUp();
     Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
     Team_Requester_Haken.Team_Hat_Manager = [](int team) { return team == TEAM || team == FREMD ? 1 : 0; };
-    spiel.Team_Ist_Lokal = [](int team) { return team == TEAM ? 1 : 0; };
+    Team_Requester_Haken.Team_Ist_Lokal = [](int team) { return team == TEAM ? 1 : 0; };
     spiel.Team_String = [](int, int) -> const char* { return "FC Musterstadt"; };
     manager = std::make_unique<Test_Manager>(TEAM);
   }
@@ -33,6 +33,7 @@ class Zwischenszene : public Bildschirm_Mit_Installation {
     manager.reset();
     Menue_Spiel_Haken = {};
     Team_Requester_Haken.Team_Hat_Manager = Team_Requester_Anbindung{}.Team_Hat_Manager;
+    Team_Requester_Haken.Team_Ist_Lokal = Team_Requester_Anbindung{}.Team_Ist_Lokal;
     Bildschirm_Mit_Installation::TearDown();
   }
 

@@ -13,7 +13,7 @@ TEST(RahmenHaken, TheBalanceOfAClubIsItsAccountAsMoneyText) {
   Module_Verdrahten();
   Bank_Listen_Anlegen();
   ASSERT_TRUE(Bank_Konto_Anlegen(7, 1234567, 0));
-  ASSERT_NE(Menue_Spiel_Haken.Kontostand_Text, nullptr);
+  ASSERT_NE(Menue_Spiel_Haken.Kontostand_Text, &Menue_Spiel_Team_Text_Standard);
   const std::string text = Menue_Spiel_Haken.Kontostand_Text(7);
   EXPECT_NE(text.find("1.234.567"), std::string::npos) << text;
   Bank_Buchen(7, -1, 234567.0f, 0, 1, -1);

@@ -15,7 +15,7 @@ namespace testhilfe {
 // `lokal` tells the clubs whose manager sits at this machine.
 inline void zwischenszenen_an(int (*lokal)(int team)) {
   Team_Requester_Haken.Team_Hat_Manager = lokal;
-  Menue_Spiel_Haken.Team_Ist_Lokal = lokal;
+  Team_Requester_Haken.Team_Ist_Lokal = lokal;
   Menue_Manager_Haken.Manager_Optionen = [](int) -> uint8_t* {
     static uint8_t alle[3] = {0xFF, 0xFF, 0xFF};
     return alle;
@@ -26,6 +26,7 @@ inline void zwischenszenen_aus() {
   Menue_Spiel_Haken = {};
   Menue_Manager_Haken = {};
   Team_Requester_Haken.Team_Hat_Manager = Team_Requester_Anbindung{}.Team_Hat_Manager;
+  Team_Requester_Haken.Team_Ist_Lokal = Team_Requester_Anbindung{}.Team_Ist_Lokal;
 }
 
 // The captions of the scene shown since the log was last cleared, in order.

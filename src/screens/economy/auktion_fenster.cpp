@@ -74,7 +74,9 @@ void zeigen() {
   if (Screen_Seiten.seite[1] != nullptr) Screen_Seite_Zeigen(1);
 }
 
-bool oeffnen(int32_t, bool ueber_balken) {
+}  // namespace
+
+bool Auktion_Fenster_Oeffnen(int32_t, bool ueber_balken) {
   freigeben();
   f.vorher = Bitmap_Befreien(f.vorher);
   if (Screen_Bits() < 15 || seite() == nullptr) return false;
@@ -99,7 +101,7 @@ bool oeffnen(int32_t, bool ueber_balken) {
   return true;
 }
 
-void schliessen() {
+void Auktion_Fenster_Schliessen() {
   freigeben();
   if (f.vorher) {
     if (Bitmap* page = seite()) {
@@ -110,6 +112,8 @@ void schliessen() {
   }
   Maus_Klicks_Verwerfen();
 }
+
+namespace {
 
 bool ueber_armen(int slot, int x, int y) {
   const int32_t mitte = spalte_x(slot);
@@ -161,8 +165,10 @@ bool portrait(Bitmap* ziel, int32_t spnr, int32_t team) {
   return true;
 }
 
+}  // namespace
+
 // The player's panel, drawn into the backdrop so that every frame shows it.
-void spieler(int32_t spnr) {
+void Auktion_Fenster_Spieler(int32_t spnr) {
   if (!f.hintergrund) return;
   Bitmap* ziel = f.hintergrund;
   const int32_t team = Team_Finde_Spieler(spnr, -1);
@@ -180,6 +186,8 @@ void spieler(int32_t spnr) {
   Text_Ausgabe(ziel, font, "^c%05d%s", kTextX, 266, vereinsfarbe, verein);
 }
 
+namespace {
+
 const char* art_text(const Transfer_Angebot& a) {
   if (a.abloese != 0) return "";
   if (a.leihgebuehr != 0) return Temp_Sprintf("%s (leih.)", Geld_String(a.leihgebuehr * 1000.0f, a.bieter, -1, 0));
@@ -188,8 +196,10 @@ const char* art_text(const Transfer_Angebot& a) {
   return "frei ab Vertragsende";
 }
 
-void zeichnen(const Transfer_Angebot* const* angebote, const int32_t* werte, const bool* markiert, int32_t letzter,
-              int32_t rest_ms, int32_t unten, int32_t oben) {
+}  // namespace
+
+void Auktion_Fenster_Zeichnen(const Transfer_Angebot* const* angebote, const int32_t* werte, const bool* markiert,
+                              int32_t letzter, int32_t rest_ms, int32_t unten, int32_t oben) {
   Bitmap* ziel = seite();
   if (!ziel || !f.hintergrund) return;
   Bitmap_Blit(f.hintergrund, 0, 0, f.hintergrund->breite, f.hintergrund->hoehe, ziel, 0, 0);
@@ -241,7 +251,7 @@ void zeichnen(const Transfer_Angebot* const* angebote, const int32_t* werte, con
   zeigen();
 }
 
-void eingabe(int32_t* arme, int32_t* balken, bool* taste, bool* ende) {
+void Auktion_Fenster_Eingabe(int32_t* arme, int32_t* balken, bool* taste, bool* ende) {
   Win95_Nachricht_Holen();
   Win95_Sleep_Eins();
   *ende = Beenden_Flag != 0;
@@ -261,15 +271,4 @@ void eingabe(int32_t* arme, int32_t* balken, bool* taste, bool* ende) {
   }
 }
 
-int64_t uhr() { return Win95_Get_Zeit(); }
-
-}  // namespace
-
-void Auktion_Fenster_Anmelden() {
-  Auktion_Fenster.oeffnen = &oeffnen;
-  Auktion_Fenster.schliessen = &schliessen;
-  Auktion_Fenster.spieler = &spieler;
-  Auktion_Fenster.zeichnen = &zeichnen;
-  Auktion_Fenster.eingabe = &eingabe;
-  Auktion_Fenster.uhr = &uhr;
-}
+int64_t Auktion_Fenster_Uhr() { return Win95_Get_Zeit(); }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+struct Transfer_Angebot;
+
 // Resources of the window in the screen resource file.
 constexpr int AUKTION_HINTERGRUND = 6280;  // 640 x 480
 constexpr int AUKTION_ARME = 6281;         // + slot 0..6: the arms above a bar, 64 x 44
@@ -24,5 +26,14 @@ constexpr int32_t AUKTION_BALKEN_BREITE = 36;
 constexpr int32_t AUKTION_ZEILEN_Y = 318;  // the first bidder row
 constexpr int32_t AUKTION_ZEILEN_ABSTAND = 21;
 
-// Sets the auction's window hooks (called at start-up).
-void Auktion_Fenster_Anmelden();
+// The window's parts as the auction's hooks call them (Auktion_Fenster,
+// model/haken.h; start-up sets them): opening it over the current page (false
+// when its pictures are missing), closing it and putting the page back, the
+// player's panel, the bars and bidder rows, the player's input and the clock.
+bool Auktion_Fenster_Oeffnen(int32_t spnr, bool ueber_balken);
+void Auktion_Fenster_Schliessen();
+void Auktion_Fenster_Spieler(int32_t spnr);
+void Auktion_Fenster_Zeichnen(const Transfer_Angebot* const* angebote, const int32_t* werte, const bool* markiert,
+                              int32_t letzter, int32_t rest_ms, int32_t unten, int32_t oben);
+void Auktion_Fenster_Eingabe(int32_t* arme, int32_t* balken, bool* taste, bool* ende);
+int64_t Auktion_Fenster_Uhr();

@@ -229,8 +229,7 @@ void menue_befehl(Spielfeld_Werte* werte, int wiederholung, int aktiv) {
       // over the picture the player sees now; the view is drawn whole again
       // after it.
       Screen_Seite_Darstellen();
-      if (Menue_Spiel_Haken.Disk_Anforderung != nullptr)
-        Menue_Spiel_Haken.Disk_Anforderung(Spielszene.Menue_Befehl == 10 ? 1 : 2);
+      Menue_Spiel_Haken.Disk_Anforderung(Spielszene.Menue_Befehl == 10 ? 1 : 2);
       nach_dialog_neu = true;
       break;
     case 12: werte->Ansicht_Verlassen = 1; break;

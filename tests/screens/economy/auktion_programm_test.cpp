@@ -87,7 +87,7 @@ bool angebote_abgeben() {
 // while it is up, the page as it was once it closes.
 void ueber_balken_pruefen() {
   Bitmap* seite = Screen_Seiten.seite[1] != nullptr ? Screen_Seiten.seite[1] : Screen_Seiten.seite[0];
-  if (seite == nullptr || !Auktion_Fenster.oeffnen) return;
+  if (seite == nullptr) return;
   const std::size_t n = Bitmap_Pixel_Groesse(seite);
   const std::vector<uint8_t> vorher(seite->pixel, seite->pixel + n);
   if (!Auktion_Fenster.oeffnen(lauf.spnr, true)) return;

@@ -101,8 +101,7 @@ const Menue_Icon* figur_von(int spnr) {
 // comes when the game takes the turn's end, which may be some messages after
 // the click: the answer waits for it (frage_beantworten).
 void runde_beenden() {
-  const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
-  const bool kurz = spiel.Aufgestellte_Spieler && spiel.Aufgestellte_Spieler(lauf.team) < 11;
+  const bool kurz = Menue_Spiel_Haken.Aufgestellte_Spieler(lauf.team) < 11;
   if (kurz) {
     skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
     lauf.frage_offen = true;
