@@ -121,8 +121,9 @@
 #include "screens/squad/training_screen.h"
 
 void Spielstand_Sektionen_Registrieren() {
-  // The save game's sections in their fixed order. A section whose module is
-  // not built yet stays empty (its checksum byte alone) until it registers here.
+  // The save game's sections in their fixed order, each with its module's
+  // writer and reader; a section with nothing to keep (13, 15) writes its
+  // checksum byte alone.
   Disk_Sektion_Registrieren(1, &Highscore_Speichern, &Highscore_Laden);
   Disk_Sektion_Registrieren(2, &Menue_Speichern, &Menue_Laden);
   Disk_Sektion_Registrieren(3, &Zeit_Speichern, &Zeit_Laden);

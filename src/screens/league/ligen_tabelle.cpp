@@ -681,6 +681,26 @@ int32_t Ligen_Tabelle_Get_Spieltag_Info(int* aktuell, int* gesamt) {
   return stufe;
 }
 
+namespace {
+
+// Lights the competition button that holds the main competition `haupt`; one
+// not on a button yet takes the last button's place.
+void wettbewerb_knopf_waehlen(int32_t haupt) {
+  int gefunden = -1;
+  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE && gefunden < 0; ++i)
+    if (wort(LIGA_ICON_KNOPF_WORT + i) == haupt) gefunden = i;
+  if (gefunden < 0) {
+    gefunden = LIGA_WETTBEWERB_KNOEPFE - 1;
+    wort_setzen(LIGA_ICON_KNOPF_WORT + gefunden, haupt);
+  }
+  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) {
+    knopf_setzen(LIGA_ICON_WETTBEWERB + i, i == gefunden ? 1 : 0);
+    refresh(LIGA_ICON_WETTBEWERB + i);
+  }
+}
+
+}  // namespace
+
 void Ligen_Tabelle_Wettbewerb_Buttons(int32_t wettbewerb, int spieltag, bool neu_zeichnen) {
   const int32_t haupt = Wettbewerb_Get_Haupt_Id(wettbewerb);
   if (haupt < 0) return;
@@ -692,34 +712,14 @@ void Ligen_Tabelle_Wettbewerb_Buttons(int32_t wettbewerb, int spieltag, bool neu
        id = Wettbewerb_Get_Naechste_Parallelgruppe(id))
     ++g;
   wort_setzen(LIGA_ICON_GRUPPE, g);
-  int gefunden = -1;
-  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE && gefunden < 0; ++i)
-    if (wort(LIGA_ICON_KNOPF_WORT + i) == haupt) gefunden = i;
-  if (gefunden < 0) {
-    gefunden = LIGA_WETTBEWERB_KNOEPFE - 1;
-    wort_setzen(LIGA_ICON_KNOPF_WORT + gefunden, haupt);
-  }
-  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) {
-    knopf_setzen(LIGA_ICON_WETTBEWERB + i, i == gefunden ? 1 : 0);
-    refresh(LIGA_ICON_WETTBEWERB + i);
-  }
+  wettbewerb_knopf_waehlen(haupt);
   wort_setzen(LIGA_ICON_SPIELTAG, spieltag);
   if (neu_zeichnen && Ligen_Tabelle_Offen()) Ligen_Tabelle_Neu_Aufbauen();
 }
 
 void Ligen_Tabelle_Wettbewerb_Setzen(int32_t wettbewerb) {
   const int32_t haupt = Wettbewerb_Get_Haupt_Id(wettbewerb);
-  int gefunden = -1;
-  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE && gefunden < 0; ++i)
-    if (wort(LIGA_ICON_KNOPF_WORT + i) == haupt) gefunden = i;
-  if (gefunden < 0) {
-    gefunden = LIGA_WETTBEWERB_KNOEPFE - 1;
-    wort_setzen(LIGA_ICON_KNOPF_WORT + gefunden, haupt);
-  }
-  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) {
-    knopf_setzen(LIGA_ICON_WETTBEWERB + i, i == gefunden ? 1 : 0);
-    refresh(LIGA_ICON_WETTBEWERB + i);
-  }
+  wettbewerb_knopf_waehlen(haupt);
   Ligen_Tabelle_Tabelle_Scrollbar_Check(true);
   alles_neu();
 }
