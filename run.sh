@@ -5,8 +5,10 @@ cd "$(dirname "$0")"
 . scripts/packages.sh
 veltra_install_packages
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVELTRA_TESTS=OFF >/dev/null
-cmake --build build -j"$(nproc)"
+# Only what the game needs: the game, the demo generator and the season
+# driver (tests and benchmarks have their own targets).
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVELTRA_TESTS=OFF -DVELTRA_BENCH=OFF >/dev/null
+cmake --build build -j"$(nproc)" --target veltra veltra_demogen veltra_saison
 
 export VELTRA_REGISTRY="$PWD/build/demo/registry.txt"
 ./build/tools/veltra_demogen build/demo --registry "$VELTRA_REGISTRY"

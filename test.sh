@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks that the includes run one way through the layers and that the changed
-# files keep the format; sets up, builds with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test headless;
-# runs the threaded tests under ThreadSanitizer; then builds the fuzz targets
-# with clang, replays their saved inputs and fuzzes each for a few seconds.
+# files keep the format; sets up, builds once with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test headless beside the fuzz
+# targets (each replays its saved inputs and fuzzes a few seconds); then runs
+# the threaded tests under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/packages.sh
@@ -54,10 +54,14 @@ jobs="$(nproc)"
 cache=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON "${cache[@]}" >/dev/null
+# One build serves the tests and the fuzz targets: clang with AddressSanitizer
+# and UndefinedBehaviorSanitizer, the library carrying the fuzzer's coverage
+# counters. CTest runs every suite of every test program as a test of its own
+# (tests/CMakeLists.txt), the fuzz targets' replays and short runs beside them;
+# the timeout is an outer bound for one test.
+CC=clang CXX=clang++ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON -DVELTRA_FUZZ=ON \
+  -DVELTRA_BENCH=OFF "${cache[@]}" >/dev/null
 cmake --build build-test -j"$jobs"
-# One process per test program (and per suite that stands apart,
-# tests/CMakeLists.txt); the timeout is an outer bound for a whole program.
 (cd build-test && ctest --output-on-failure -j"$jobs" --timeout 1800)
 
 # The threaded parts (timer, pointer, display lock, the headless harness
@@ -67,10 +71,3 @@ CC=clang CXX=clang++ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DVELTRA_
   "${cache[@]}" >/dev/null
 cmake --build build-tsan -j"$jobs" --target test_platform test_graphics test_menu test_setup test_match
 (cd build-tsan && ctest --output-on-failure -j"$jobs" --timeout 1800 -L threads)
-
-if ls fuzz/*.cpp >/dev/null 2>&1; then
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON \
-    -DVELTRA_FUZZ=ON -DVELTRA_TESTS=OFF -DVELTRA_BENCH=OFF "${cache[@]}" >/dev/null
-  cmake --build build-fuzz -j"$jobs"
-  (cd build-fuzz && ctest --output-on-failure -j"$jobs" --timeout 300)
-fi
