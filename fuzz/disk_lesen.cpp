@@ -38,6 +38,8 @@ void fatal(bool) { std::abort(); }
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // A changed byte must reach every section's reader, not stop at its sum.
+  Disk_Pruefsummen_Uebergehen = true;
   Module_Verdrahten();
   // What the start has running before it loads a save game: some modules read
   // their section only once they are started.

@@ -44,6 +44,8 @@ void fatal(bool) { std::abort(); }
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // A changed byte must reach every section's reader, not stop at its sum.
+  Disk_Pruefsummen_Uebergehen = true;
   // As on the program's start screen, in a folder of its own for what a game
   // writes (the news file, the save): the generator runs, the modules started
   // before it are there.

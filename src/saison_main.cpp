@@ -167,6 +167,15 @@ int main(int argc, char** argv) {
                !(punkt.datei = datei_pfad(argv[i + 2])).empty()) {
       speicherpunkte.push_back(punkt);
       i += 2;
+    } else if ((a == "--laden" && wert_da) || (a == "--speichern" && i + 2 < argc)) {
+      // The option is known; what is wrong is its path (or the date before it).
+      const char* pfad = argv[a == "--laden" ? i + 1 : i + 2];
+      if (a == "--speichern" && !Saison_Datum_Lesen(argv[i + 1], &punkt))
+        std::fprintf(stderr, "veltra_saison: unbekanntes Datum \"%s\" bei --speichern\n", argv[i + 1]);
+      else
+        std::fprintf(stderr, "veltra_saison: der Pfad bei %s ist zu lang (höchstens %d Zeichen): \"%s\"\n", a.c_str(),
+                     SPIELSTAND_PFAD_LAENGE - 1, pfad);
+      return 2;
     } else {
       std::fprintf(stderr, "veltra_saison: unbekannte oder unvollständige Angabe \"%s\"\n", a.c_str());
       hilfe(stderr);

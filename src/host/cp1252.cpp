@@ -52,4 +52,21 @@ std::string utf8_to_cp1252(std::string_view text) {
   return out;
 }
 
+std::string steuerzeichen_sichtbar(std::string_view text) {
+  std::string aus;
+  aus.reserve(text.size());
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b < 32 && c != '\n' && c != '\t') || b == 127) {
+      static constexpr char kZiffern[] = "0123456789abcdef";
+      aus += "\\x";
+      aus += kZiffern[b >> 4];
+      aus += kZiffern[b & 15];
+    } else {
+      aus += c;
+    }
+  }
+  return aus;
+}
+
 }  // namespace veltra

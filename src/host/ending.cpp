@@ -2,10 +2,12 @@
 
 #include <dirent.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,10 +34,30 @@ std::thread* box_watch = nullptr;
 
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
+// Monotonic milliseconds, as a signal handler may read them.
+int64_t monotonic_ms() {
+  timespec t{};
+  ::clock_gettime(CLOCK_MONOTONIC, &t);
+  return int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+std::atomic<int64_t> first_signal_ms{0};
+static_assert(std::atomic<int64_t>::is_always_lock_free);
+
+// A second signal within this time is the same request again: `timeout` and
+// a terminal's Ctrl-C reach the process and its group, so one request often
+// arrives twice.
+constexpr int64_t kSameRequestMs = 2000;
+
 void on_signal(int number) {
-  // Someone who asks twice means it: the orderly end did not come quickly enough.
-  if (signals_seen.fetch_add(1) > 0) ::_exit(128 + number);
-  end_from_outside(End_Cause::signal, number);
+  if (signals_seen.fetch_add(1) == 0) {
+    first_signal_ms = monotonic_ms();
+    end_from_outside(End_Cause::signal, number);
+    return;
+  }
+  // Someone who asks again later means it: the orderly end did not come
+  // quickly enough.
+  if (monotonic_ms() - first_signal_ms.load() >= kSameRequestMs) ::_exit(128 + number);
 }
 
 // The parent process id in /proc/<pid>/stat, or -1.

@@ -90,7 +90,7 @@ void log_write(const std::string& text) {
   if (captured.size() + text.size() > kCaptureLimit) captured.erase(0, captured.size() / 2);
   captured += text;
   if (log_file) {
-    std::fputs(veltra::cp1252_to_utf8(text).c_str(), log_file);
+    std::fputs(veltra::cp1252_to_utf8(veltra::steuerzeichen_sichtbar(text)).c_str(), log_file);
     std::fflush(log_file);
   }
 }

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <mutex>
+#include <thread>
 
 #include "host/clock.h"
 #include "host/cp1252.h"
@@ -257,7 +260,18 @@ bool take_message(Message& message) {
 }
 
 void input_wait(uint32_t ms) {
-  if (ms == 0 || clock_is_virtual() || end_cause() != End_Cause::none) return;
+  if (ms == 0 || end_cause() != End_Cause::none) return;
+  if (clock_is_virtual()) {
+    // Headless, input comes only from the script. With nothing left in it a
+    // screen at rest waits for what only a signal can bring: it must not
+    // spin a core meanwhile. The virtual clock does not move here, so what
+    // the program does stays the same; only real time passes.
+    for (uint32_t i = 0; i < std::min<uint32_t>(ms, 10) && input_pending() == 0; ++i) {
+      if (end_cause() != End_Cause::none) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return;
+  }
   // What was drawn is shown before the wait; a drawing of the timer thread
   // or script input from here on wakes it (input_wake).
   waiting = true;

@@ -3,10 +3,13 @@
 #include <sys/types.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <new>
+#include <system_error>
 #include <vector>
 
 #include "host/cp1252.h"
@@ -21,6 +24,19 @@
 #include "platform/temp.h"
 #include "platform/zufall.h"
 
+namespace {
+// FNV-1a over 64 bits: the save's trailer carries it over the whole file.
+constexpr uint64_t kHashAnfang = 14695981039346656037ull;
+constexpr uint64_t kHashFaktor = 1099511628211ull;
+uint64_t hash_weiter(uint64_t h, const uint8_t* p, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * kHashFaktor;
+  return h;
+}
+constexpr char kAnhangMarke[] = "VeltraAnhang";  // 12 characters, no terminator
+constexpr std::size_t kAnhangMarkeLaenge = sizeof kAnhangMarke - 1;
+constexpr std::size_t kAnhangLaenge = kAnhangMarkeLaenge + DISK_ANHANG_VEREIN + DISK_ANHANG_DATUM + 8;
+}  // namespace
+
 struct Disk_Datei {
   std::FILE* datei = nullptr;     // null: the file lives in `speicher`
   std::vector<uint8_t> speicher;  // a file in memory
@@ -30,7 +46,12 @@ struct Disk_Datei {
   bool still = false;             // a failed transfer is logged, not shown
   uint8_t schluessel = 0;         // running key
   uint8_t summe = 0;              // running checksum
+  uint64_t inhalt = kHashAnfang;  // hash of every byte written so far
+  int ursache = 0;                // errno of the first failed transfer, 0 when unknown
+  bool mit_anhang = false;        // writing: info word 0 announces the trailer; reading: it was announced
 };
+
+bool Disk_Pruefsummen_Uebergehen = false;
 
 namespace {
 
@@ -84,6 +105,7 @@ Disk_Mission_Leser mission_leser = nullptr;
 
 void transferfehler(Disk_Datei* d) {
   if (d->fehler) return;
+  d->ursache = errno;
   if (d->still)
     Debug_Printf("Disk: Fehler beim Datentransfer\n");
   else
@@ -102,6 +124,7 @@ Disk_Datei* oeffnen(const char* pfad, const char* modus) {
 
 // The bytes to and from the file or the memory file; the number moved.
 std::size_t hinein(Disk_Datei* d, const uint8_t* quelle, std::size_t n) {
+  d->inhalt = hash_weiter(d->inhalt, quelle, n);
   if (d->datei) return std::fwrite(quelle, 1, n, d->datei);
   try {
     d->speicher.insert(d->speicher.end(), quelle, quelle + n);
@@ -123,6 +146,54 @@ std::size_t heraus(Disk_Datei* d, uint8_t* ziel, std::size_t n) {
 bool am_ende(Disk_Datei* d) {
   if (d->datei) return std::fgetc(d->datei) == EOF;
   return d->pos >= d->speicher.size();
+}
+
+// The hash of the file's first `bis` bytes, read afresh (a file on disk from
+// its start, the read position kept); false when they cannot be read.
+bool hash_bis(Disk_Datei* d, std::size_t bis, uint64_t* h) {
+  *h = kHashAnfang;
+  if (!d->datei) {
+    if (bis > d->speicher.size()) return false;
+    *h = hash_weiter(*h, d->speicher.data(), bis);
+    return true;
+  }
+  const off_t zurueck = ::ftello(d->datei);
+  if (zurueck < 0 || ::fseeko(d->datei, 0, SEEK_SET) != 0) return false;
+  uint8_t puffer[65536];
+  std::size_t gelesen = 0;
+  while (gelesen < bis) {
+    const std::size_t n = std::fread(puffer, 1, std::min(sizeof puffer, bis - gelesen), d->datei);
+    if (n == 0) break;
+    *h = hash_weiter(*h, puffer, n);
+    gelesen += n;
+  }
+  return ::fseeko(d->datei, zurueck, SEEK_SET) == 0 && gelesen == bis;
+}
+
+// What follows a save game's last checksum byte: nothing (a save of an older
+// build of this version), or the trailer, whose hash covers every byte before
+// it. A trailer whose hash differs belongs to another file's bytes: the file
+// was put together from several saves.
+enum class Anhang { Keiner, Gut, Fremd, Kaputt };
+Anhang anhang_pruefen(Disk_Datei* d) {
+  // A file whose head announces the trailer and has none lost its end, or
+  // had it cut away.
+  if (am_ende(d)) return d->mit_anhang ? Anhang::Kaputt : Anhang::Keiner;
+  if (d->datei) std::fseek(d->datei, -1, SEEK_CUR);  // am_ende took a byte
+  std::size_t anfang = d->pos;
+  if (d->datei) {
+    const off_t p = ::ftello(d->datei);
+    if (p < 0) return Anhang::Kaputt;
+    anfang = static_cast<std::size_t>(p);
+  }
+  uint8_t anhang[kAnhangLaenge];
+  const std::size_t n = heraus(d, anhang, sizeof anhang);
+  if (n != sizeof anhang || !am_ende(d) || std::memcmp(anhang, kAnhangMarke, kAnhangMarkeLaenge) != 0)
+    return Anhang::Kaputt;
+  uint64_t h = 0;
+  if (!hash_bis(d, anfang + kAnhangLaenge - 8, &h)) return Anhang::Kaputt;
+  const uint64_t gespeichert = Le64_Lesen(anhang + kAnhangLaenge - 8);
+  return h == gespeichert || Disk_Pruefsummen_Uebergehen ? Anhang::Gut : Anhang::Fremd;
 }
 
 // The checksum and key bytes are written and read raw: they are not scrambled
@@ -158,14 +229,7 @@ bool pruefsumme_stimmt(Disk_Datei* d) {
   uint8_t gespeichert = 0;
   if (!roh_lesen(d, &gespeichert)) return true;
   d->summe = gespeichert;
-#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-  // Fuzzing builds take every sum as right, so that a changed byte reaches the
-  // readers of all sections instead of stopping at its own section's sum.
-  (void)laufend;
-  return true;
-#else
-  return gespeichert == laufend;
-#endif
+  return gespeichert == laufend || Disk_Pruefsummen_Uebergehen;
 }
 
 }  // namespace
@@ -279,8 +343,12 @@ bool Disk_Abschluss_Pruefen(Disk_Datei* datei) {
   if (!datei) return true;
   datei->verschluesselung = false;
   Disk_Pruefsumme_Pruefen(datei);
-  // The file ends with the last checksum byte; more bytes are not one of ours.
-  if (!datei->fehler && !am_ende(datei)) transferfehler(datei);
+  // The file ends with the last checksum byte or a whole trailer; more bytes
+  // are not one of ours.
+  if (!datei->fehler) {
+    const Anhang anhang = anhang_pruefen(datei);
+    if (anhang == Anhang::Kaputt || anhang == Anhang::Fremd) transferfehler(datei);
+  }
   return datei->fehler;
 }
 
@@ -294,10 +362,13 @@ void Disk_Verschluesselung_An(Disk_Datei* datei) {
 
 bool Disk_Fehler_Status(const Disk_Datei* datei) { return datei && datei->fehler; }
 
+int Disk_Fehler_Ursache(const Disk_Datei* datei) { return datei && datei->fehler ? datei->ursache : 0; }
+
 bool Disk_Info_Schreiben(Disk_Datei* datei) {
   uint8_t woerter[16];
-  // The network role word: nothing in the single-machine game sets a role.
-  Le32_Schreiben(woerter, 0);
+  // The network role word: nothing in the single-machine game sets a role, so
+  // it tells instead whether the file ends with its trailer.
+  Le32_Schreiben(woerter, datei && datei->mit_anhang ? DISK_INFO_MIT_ANHANG : 0);
   for (int i = 1; i < 4; ++i) Le32_Schreiben(woerter + 4 * i, static_cast<uint32_t>(Aktuelles_Team));
   bool ok = true;
   for (int i = 0; i < 4; ++i) ok = Disk_Block_Schreiben(datei, woerter + 4 * i, 4) && ok;
@@ -306,7 +377,10 @@ bool Disk_Info_Schreiben(Disk_Datei* datei) {
 
 bool Disk_Info_Lesen(Disk_Datei* datei) {
   uint8_t wort[4];
-  for (int i = 0; i < 4; ++i) Disk_Block_Lesen(datei, wort, 4);
+  for (int i = 0; i < 4; ++i) {
+    Disk_Block_Lesen(datei, wort, 4);
+    if (i == 0 && datei) datei->mit_anhang = Le32_Lesen(wort) == DISK_INFO_MIT_ANHANG;
+  }
   return true;
 }
 
@@ -416,9 +490,10 @@ const char* Disk_Sektion_Statuswort(int nummer) {
   return sektionen[nummer - 1].statuswort;
 }
 
-bool Disk_Kopf_Schreiben(Disk_Datei* datei) {
+bool Disk_Kopf_Schreiben(Disk_Datei* datei, bool mit_anhang) {
   if (!datei) return false;
   datei->verschluesselung = false;
+  datei->mit_anhang = mit_anhang;
   Disk_Block_Schreiben(datei, DISK_MAGIC, 16);
   Disk_Block_Schreiben(datei, DISK_VERSION, 5);
   Disk_Info_Schreiben(datei);
@@ -488,12 +563,19 @@ Disk_Laden sektionen_lesen(Disk_Datei* d, const char* version, void (*vor_sektio
     if (!pruefsumme_stimmt(d)) return Disk_Laden::Pruefsumme_Falsch;
     if (d->fehler) return Disk_Laden::Fehler;
   }
-  if (!am_ende(d)) transferfehler(d);
+  switch (anhang_pruefen(d)) {
+    case Anhang::Keiner:
+    case Anhang::Gut: break;
+    case Anhang::Fremd:
+      Debug_Printf("Disk_Sektionen_Lesen: der Anhang gehört zu anderen Bytes\n");
+      return Disk_Laden::Gemischt;
+    case Anhang::Kaputt: transferfehler(d); break;
+  }
   if (d->fehler) return Disk_Laden::Fehler;
   // Each section is sound on its own; together they must make one game.
   if (zusammen_pruefen && !zusammen_pruefen()) {
     Debug_Printf("Disk_Sektionen_Lesen: die Sektionen passen nicht zusammen\n");
-    return Disk_Laden::Fehler;
+    return Disk_Laden::Gemischt;
   }
   return Disk_Laden::Ok;
 }
@@ -676,4 +758,46 @@ void Disk_Spielstand_Defekt(Disk_Datei* datei) {
                    "vermeiden, muss der Veltra Rirudozidizidur nun leider beendet werden.");
   Disk_Datei_Schliessen(datei);
   Programm_Beenden(1);
+}
+
+bool Disk_Anhang_Schreiben(Disk_Datei* datei, const char* verein, const char* datum) {
+  if (!datei || datei->fehler) return false;
+  datei->verschluesselung = false;
+  uint8_t anhang[kAnhangLaenge] = {};
+  std::memcpy(anhang, kAnhangMarke, kAnhangMarkeLaenge);
+  std::snprintf(reinterpret_cast<char*>(anhang + kAnhangMarkeLaenge), DISK_ANHANG_VEREIN, "%s", verein ? verein : "");
+  std::snprintf(reinterpret_cast<char*>(anhang + kAnhangMarkeLaenge + DISK_ANHANG_VEREIN), DISK_ANHANG_DATUM, "%s",
+                datum ? datum : "");
+  const std::size_t ohne_hash = kAnhangLaenge - 8;
+  if (hinein(datei, anhang, ohne_hash) != ohne_hash) {
+    transferfehler(datei);
+    return false;
+  }
+  uint8_t hash[8];
+  Le64_Schreiben(hash, datei->inhalt);
+  if (hinein(datei, hash, 8) != 8) transferfehler(datei);
+  return !datei->fehler;
+}
+
+bool Disk_Anhang_Lesen(const char* pfad, char* verein, char* datum) {
+  if (verein) verein[0] = '\0';
+  if (datum) datum[0] = '\0';
+  // Only the trailer's bytes, and only of a plain file: a pipe or a device
+  // named like a save would block or never end.
+  std::error_code fehler;
+  if (!pfad || !std::filesystem::is_regular_file(host::native_path(pfad), fehler)) return false;
+  std::FILE* f = host::open_file(pfad, "rb");
+  if (!f) return false;
+  uint8_t anhang[kAnhangLaenge];
+  const bool ok = ::fseeko(f, -static_cast<off_t>(kAnhangLaenge), SEEK_END) == 0 &&
+                  std::fread(anhang, 1, sizeof anhang, f) == sizeof anhang &&
+                  std::memcmp(anhang, kAnhangMarke, kAnhangMarkeLaenge) == 0;
+  std::fclose(f);
+  if (!ok) return false;
+  const char* v = reinterpret_cast<const char*>(anhang + kAnhangMarkeLaenge);
+  const char* t = v + DISK_ANHANG_VEREIN;
+  if (verein)
+    std::snprintf(verein, DISK_ANHANG_VEREIN, "%.*s", static_cast<int>(strnlen(v, DISK_ANHANG_VEREIN - 1)), v);
+  if (datum) std::snprintf(datum, DISK_ANHANG_DATUM, "%.*s", static_cast<int>(strnlen(t, DISK_ANHANG_DATUM - 1)), t);
+  return true;
 }

@@ -17,6 +17,11 @@ constexpr char DISK_VERSION[] = "2.00";            // stored with one zero byte:
 // The key advances by 663 per byte, which on bytes is +151.
 constexpr uint8_t DISK_SCHLUESSEL_SCHRITT = static_cast<uint8_t>(663 % 256);
 
+// Set only by the fuzz targets: every checksum of a save game counts as right,
+// so that a changed byte reaches the readers of all sections instead of
+// stopping at its own section's sum. The game and its tests never set it.
+extern bool Disk_Pruefsummen_Uebergehen;
+
 Disk_Datei* Disk_Datei_Oeffnen_Schreiben(const char* pfad);
 Disk_Datei* Disk_Datei_Oeffnen_Lesen(const char* pfad);
 // Closes the file and frees its handle; returns null for the caller to store.
@@ -38,6 +43,9 @@ bool Disk_Abschluss_Pruefen(Disk_Datei* datei);
 void Disk_Verschluesselung_Aus(Disk_Datei* datei);
 void Disk_Verschluesselung_An(Disk_Datei* datei);
 bool Disk_Fehler_Status(const Disk_Datei* datei);
+// The system's error number of the first failed transfer (a full disk), 0 when
+// none or unknown.
+int Disk_Fehler_Ursache(const Disk_Datei* datei);
 bool Disk_Info_Schreiben(Disk_Datei* datei);
 bool Disk_Info_Lesen(Disk_Datei* datei);
 
@@ -123,8 +131,12 @@ bool Disk_Sektion_Lesen(int nummer, Disk_Datei* datei);
 // The status word written before a section is read ("Highscore_Laden\n", ...).
 const char* Disk_Sektion_Statuswort(int nummer);
 
-// Header of a save: magic, version, info words, key and checksum seed.
-bool Disk_Kopf_Schreiben(Disk_Datei* datei);
+// Header of a save: magic, version, info words, key and checksum seed. With
+// `mit_anhang` the caller ends the file with Disk_Anhang_Schreiben, and info
+// word 0 (the network role, which the single-machine game never sets) says so:
+// a load then refuses the file without it.
+constexpr uint32_t DISK_INFO_MIT_ANHANG = 1;
+bool Disk_Kopf_Schreiben(Disk_Datei* datei, bool mit_anhang = false);
 // Header tests of a load, in order. The version text (4 characters and a zero)
 // goes to `version`, which holds at least 6 bytes.
 enum class Disk_Kopf : int { Ok = 0, Magic_Falsch = 1, Version_Falsch = 2 };
@@ -140,8 +152,26 @@ bool Disk_Sektionen_Schreiben(Disk_Datei* datei, uint32_t* pruefsummen = nullptr
 // refused file leaves the game as it was. `vor_sektion` (may be null) is called
 // with 0..29 before each section. It never ends the program: the caller decides,
 // also for Nicht_Zurueck, where the old state could not be put back.
-enum class Disk_Laden : int { Ok = 0, Fehler = 1, Pruefsumme_Falsch = 2, Nicht_Zurueck = 3 };
+// Gemischt: every section is sound, but the file was put together from the
+// bytes of several saves (its trailer's hash differs, or the sections do not
+// make one game together).
+enum class Disk_Laden : int { Ok = 0, Fehler = 1, Pruefsumme_Falsch = 2, Nicht_Zurueck = 3, Gemischt = 4 };
 Disk_Laden Disk_Sektionen_Lesen(Disk_Datei* datei, const char* version, void (*vor_sektion)(int index) = nullptr);
 // A save game whose checksum does not match: shows the defect message, closes the
 // file and ends the program.
 [[noreturn]] void Disk_Spielstand_Defekt(Disk_Datei* datei);
+
+// The trailer after a save game's last checksum byte: "VeltraAnhang", the
+// name of the club whose manager's menus were open (32 bytes) and the game's
+// date text (50 bytes), both zero-padded, then the FNV-1a hash (64 bits) of
+// every byte of the file before it. It lets the load and save dialogs show a
+// save's club and date from a few bytes, and a load refuse a file spliced
+// from the sections of several saves. Saves written before it have none and
+// load as they did.
+constexpr int DISK_ANHANG_VEREIN = 32;
+constexpr int DISK_ANHANG_DATUM = 50;
+bool Disk_Anhang_Schreiben(Disk_Datei* datei, const char* verein, const char* datum);
+// The club and date of the trailer of the save at `pfad` (buffers of the sizes
+// above), read from its last bytes only; false (both empty) for a file that is
+// not a plain file or has no trailer.
+bool Disk_Anhang_Lesen(const char* pfad, char* verein, char* datum);

@@ -23,6 +23,13 @@ inline void Le32_Schreiben(uint8_t* p, uint32_t wert) {
   p[3] = uint8_t(wert >> 24);
 }
 
+inline uint64_t Le64_Lesen(const uint8_t* p) { return uint64_t(Le32_Lesen(p)) | uint64_t(Le32_Lesen(p + 4)) << 32; }
+
+inline void Le64_Schreiben(uint8_t* p, uint64_t wert) {
+  Le32_Schreiben(p, uint32_t(wert));
+  Le32_Schreiben(p + 4, uint32_t(wert >> 32));
+}
+
 // The same fields appended to a file being built in memory.
 inline void Le16_Anhaengen(std::vector<uint8_t>& aus, uint16_t wert) {
   aus.push_back(uint8_t(wert));

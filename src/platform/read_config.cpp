@@ -47,6 +47,7 @@ struct Ebene {
   int32_t klammern = 0;
   bool quote = false;
   int32_t zeile = 1;
+  char datei_name[64] = {};  // "1_spieler.cfg": where a warning's line lies; empty for a text
   bool zeilenende = false;
   Liste alias = {};
   bool hat_alias = false;
@@ -93,8 +94,10 @@ int32_t zahl(const char* text) {
   const int64_t wert = zahl64(text);
   if (wert >= INT32_MIN && wert <= INT32_MAX) return static_cast<int32_t>(wert);
   const int32_t grenze = wert < 0 ? INT32_MIN : INT32_MAX;
-  Requester_Printf("[%d] Achtung: Der Wert %s liegt außerhalb [%d,%d] und wird auf %d gesetzt.\n"_w,
-                   Read_Config_Zeilennummer(), text, INT32_MIN, INT32_MAX, grenze);
+  // The line alone would not say which of the installation's files to mend.
+  const char* datei = aktuell >= 0 ? ebenen[aktuell].datei_name : "";
+  Requester_Printf("%s%s[%d] Achtung: Der Wert %s liegt außerhalb [%d,%d] und wird auf %d gesetzt.\n"_w, datei,
+                   datei[0] ? " " : "", Read_Config_Zeilennummer(), text, INT32_MIN, INT32_MAX, grenze);
   return grenze;
 }
 
@@ -290,6 +293,7 @@ void ebene_verlassen() {
   e.datei = Disk_Datei_Schliessen(e.datei);
   e.fenster = e.fenster_laenge = 0;
   e.laenge = e.position = 0;
+  e.datei_name[0] = '\0';
   --aktuell;
 }
 
@@ -417,6 +421,8 @@ bool Read_Config_Open(int art, int set, int alias_set) {
     return false;
   }
   e.datei = datei;
+  Text_Formatieren_Max(e.datei_name, sizeof e.datei_name, "%d_%s", (set == -1 ? alias_set : set) + 1,
+                       set == -1 ? kAliasDateien[art] : kDateien[art]);
   e.laenge = static_cast<int32_t>(groesse);
   fenster_fuellen(e);
   e.text[e.fenster_laenge] = 0;

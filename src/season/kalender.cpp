@@ -714,8 +714,13 @@ bool Kalender_Tag_Weiter() {
 
 namespace {
 
+// A text field as its text and zero bytes after it: what a longer text left
+// behind its end in the buffer is not part of the date, and a section read
+// and written again must come back as it was.
 void text_packen(uint8_t*& z, const char* text, std::size_t n) {
-  std::memcpy(z, text, n);
+  const std::size_t laenge = strnlen(text, n);
+  std::memcpy(z, text, laenge);
+  std::memset(z + laenge, 0, n - laenge);
   z += n;
 }
 

@@ -46,7 +46,9 @@ int32_t naechster_monat(int32_t tag) {
 
 std::string teamname(int32_t team) {
   const Team_Daten* t = team >= 0 && team < Team_Anzahl() ? Team_Satz(team) : nullptr;
-  return t ? std::string(t->name, strnlen(t->name, sizeof t->name)) : std::string("?");
+  // A name from a save game is printed on a terminal: as letters only.
+  return t ? veltra::steuerzeichen_sichtbar(std::string_view(t->name, strnlen(t->name, sizeof t->name)))
+           : std::string("?");
 }
 
 Saison_Liga tabelle(const Wettbewerb_Daten& w) {
@@ -224,7 +226,7 @@ std::string Saison_Bilanz_Text(const Saison_Bilanz& bilanz) {
   std::string text;
   char zeile[160];
   for (const Saison_Liga& liga : bilanz.ligen) {
-    text += liga.name + "\n";
+    text += veltra::steuerzeichen_sichtbar(liga.name) + "\n";
     text += "  Pl. Verein                    Sp.   Tore   Diff. Pkt.\n";
     int platz = 0;
     for (const Saison_Zeile& z : liga.zeilen) {
@@ -235,7 +237,8 @@ std::string Saison_Bilanz_Text(const Saison_Bilanz& bilanz) {
     text += "\n";
   }
   for (const Saison_Pokal& p : bilanz.pokale)
-    text += p.name + ": " + (p.sieger >= 0 ? teamname(p.sieger) : std::string("kein Sieger")) + "\n";
+    text += veltra::steuerzeichen_sichtbar(p.name) + ": " +
+            (p.sieger >= 0 ? teamname(p.sieger) : std::string("kein Sieger")) + "\n";
   const Saison_Kader& k = bilanz.kader;
   std::snprintf(
       zeile, sizeof zeile,

@@ -1,5 +1,6 @@
 #include "setup/spielstand.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "host/host.h"
 #include "menu/menue.h"
 #include "model/spieler_config.h"
+#include "model/team.h"
 #include "model/team_saison.h"
 #include "platform/anzeige.h"
 #include "platform/debug.h"
@@ -24,6 +26,7 @@
 #include "platform/registry.h"
 #include "platform/requester.h"
 #include "platform/temp.h"
+#include "season/kalender.h"
 #include "setup/eingang.h"
 
 bool Disk_Meldungen_Auf_Stderr = true;
@@ -69,27 +72,46 @@ char* pfad_text(const char* pfad) {
 // and renamed over it only once complete.
 std::string temp_pfad(const char* ziel) { return std::string(ziel) + ".tmp"; }
 
-bool ersetzen(Disk_Datei* datei, const std::string& temp, const char* ziel) {
+// False with the system's error number in `ursache` when the file could not
+// be written whole or not put in place.
+bool ersetzen(Disk_Datei* datei, const std::string& temp, const char* ziel, int* ursache) {
   bool ok = Disk_Datei_Sichern(datei);
+  if (!ok) *ursache = Disk_Fehler_Ursache(datei);
   Disk_Datei_Schliessen(datei);
-  ok = ok && host::rename_file(temp, ziel);
+  if (ok && !host::rename_file(temp, ziel)) {
+    *ursache = errno;
+    ok = false;
+  }
   if (!ok) Disk_Datei_Loeschen(temp.c_str());
   return ok;
 }
 
-// Temporary files of saves that never finished (the program was killed while
-// it wrote them) go at the next save into the same folder: a save game's or
-// the last save name's, with ".tmp" after it.
+// Why a save failed, in the player's words.
+const char* ursache_text(int ursache, const char* pfad) {
+  switch (ursache) {
+    case ENOSPC:
+    case EDQUOT: return "Auf dem Datenträger ist kein Platz mehr frei."_w;
+    case EROFS: return "Der Datenträger ist schreibgeschützt."_w;
+    case EACCES:
+    case EPERM: return "Dort darf nicht geschrieben werden (keine Schreibrechte)."_w;
+    case ENOENT:
+    case ENOTDIR: return Temp_Sprintf("Den Ordner von '%s' gibt es nicht.", pfad_text(pfad));
+    case EISDIR: return Temp_Sprintf("'%s' ist ein Ordner.", pfad_text(pfad));
+    case ENAMETOOLONG: return "Der Name ist zu lang."_w;
+    case 0: return "";
+    default: return Temp_Sprintf("Fehler %d des Systems.", ursache);
+  }
+}
+
+// The temporary files a save left when the program was killed while it wrote
+// them go at the next save: this save game's own and the last save name's,
+// beside them. Nothing else in the folder is ours to delete, however it is
+// named.
 void alte_temp_dateien_loeschen(const char* pfad) {
   std::string ordner(pfad);
   const std::size_t trenner = ordner.find_last_of("\\/");
   ordner = trenner == std::string::npos ? std::string(".") : ordner.substr(0, trenner);
-  const std::string spielstand_temp = std::string(App_Pfade.extension[0] ? App_Pfade.extension : ".wqs") + ".tmp";
-  const std::string letzter_temp = std::string(kLetzterName) + ".tmp";
-  for (const std::string& name : host::list_files(ordner)) {
-    if (!endet_mit(name.c_str(), spielstand_temp.c_str()) && strcasecmp(name.c_str(), letzter_temp.c_str()) != 0)
-      continue;
-    const std::string alt = ordner + "\\" + name;
+  for (const std::string& alt : {temp_pfad(pfad), ordner + "\\" + kLetzterName + ".tmp"}) {
     // What a kill leaves is a plain file; anything else was put there on purpose.
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(host::native_path(alt), fehler))) continue;
@@ -120,9 +142,11 @@ void sagen(const char* pfad, const char* format, ...) {
   va_end(args);
   std::string zeile = "Veltra: ";
   if (pfad) zeile += std::string(pfad) + ": ";
-  for (char& c : text)
+  // One line on standard error; the requester keeps its line breaks.
+  zeile += text;
+  for (char& c : zeile)
     if (c == '\r') c = ' ';
-  if (Disk_Meldungen_Auf_Stderr) std::fprintf(stderr, "%s\n", veltra::cp1252_to_utf8(zeile + text).c_str());
+  if (Disk_Meldungen_Auf_Stderr) std::fprintf(stderr, "%s\n", veltra::cp1252_to_utf8(zeile).c_str());
   Requester_Printf("%s", text);
 }
 
@@ -181,17 +205,28 @@ int Disk_Spielstand_Speichern(const char* pfad, int still) {
   const std::string temp = temp_pfad(pfad);
   alte_temp_dateien_loeschen(pfad);
   bool ok = false;
-  if (Disk_Datei* datei = Disk_Datei_Oeffnen_Schreiben(temp.c_str())) {
+  int ursache = 0;
+  // A folder of the save's name would only show as a failed rename.
+  std::error_code fehler;
+  if (std::filesystem::is_directory(host::native_path(pfad), fehler)) {
+    ursache = EISDIR;
+  } else if (Disk_Datei* datei = Disk_Datei_Oeffnen_Schreiben(temp.c_str())) {
     if (still) Disk_Meldungen_Aus(datei);
-    Disk_Kopf_Schreiben(datei);
+    Disk_Kopf_Schreiben(datei, true);
     Disk_Sektionen_Schreiben(datei);
-    ok = ersetzen(datei, temp, pfad);
+    Disk_Anhang_Schreiben(
+        datei, Aktuelles_Team >= 0 && Aktuelles_Team < Team_Anzahl() ? Team_Name(Aktuelles_Team) : "",
+        Kalender_Ist_Initialisiert() ? Kalender_Datum_Text_Monatsname(Kalender_Get_Tag(), false) : "");
+    ok = ersetzen(datei, temp, pfad, &ursache);
+  } else {
+    ursache = errno;
   }
   if (!ok) {
     // The save game that was there before is left as it was. The player hears
     // of every failed save, an autosave's too: he may rely on it.
-    Debug_Printf("Disk_Spielstand_Speichern: '%s' konnte nicht gespeichert werden!\n", pfad);
-    sagen(pfad, "Spielstand konnte nicht gespeichert werden!");
+    const char* warum = ursache_text(ursache, pfad);
+    Debug_Printf("Disk_Spielstand_Speichern: '%s' konnte nicht gespeichert werden! %s\n", pfad, warum);
+    sagen(pfad, "Spielstand konnte nicht gespeichert werden!%s%s", warum[0] ? "\r" : "", warum);
     return 0;
   }
   Status_Text(0, "Binaeren Spielstand gespeichert!\n");
@@ -232,6 +267,10 @@ int Disk_Spielstand_Laden(const char* pfad) {
       sagen(pfad, "Der Spielstand ist leider defekt und kann nicht geladen werden!");
       return 0;
     case Disk_Laden::Fehler: sagen(pfad, "Der Spielstand konnte nicht korrekt geladen werden!"); return 0;
+    case Disk_Laden::Gemischt:
+      sagen(pfad, "'%s' ist aus Teilen verschiedener Spielstände zusammengesetzt und kann nicht geladen werden!"_w,
+            pfad_text(pfad));
+      return 0;
     case Disk_Laden::Nicht_Zurueck:
       sagen(pfad, "%s",
             "Der Spielstand konnte nicht korrekt geladen werden!\r Um Folgefehler zu vermeiden, "
@@ -318,7 +357,8 @@ void Disk_Speichere_Letzten_Spielstand_Namen(const char* pfad) {
   Disk_Meldungen_Aus(datei);
   // The name and its zero byte.
   Disk_Block_Schreiben(datei, pfad, static_cast<uint32_t>(laenge + 1));
-  if (!ersetzen(datei, temp, ziel))
+  int ursache = 0;
+  if (!ersetzen(datei, temp, ziel, &ursache))
     Debug_Printf("Disk_Speichere_Letzten_Spielstand_Namen: %s nicht geschrieben\n", ziel);
 }
 

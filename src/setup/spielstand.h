@@ -17,7 +17,7 @@ constexpr int SPIELSTAND_PFAD_LAENGE = 256;
 // The largest save game a load reads: well above what the game's capacities
 // let a save reach (the large league system saves about 25 MB), far below
 // what would exhaust the memory. A larger file is refused before it is read.
-constexpr uint64_t DISK_SPIELSTAND_MAX = uint64_t{512} << 20;
+constexpr uint64_t DISK_SPIELSTAND_MAX = uint64_t{128} << 20;
 
 // A refused load and a failed save are said in the requester and on standard
 // error (the file first). A fuzzer that feeds thousands of damaged files turns

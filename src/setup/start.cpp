@@ -139,7 +139,12 @@ bool pruefe_datei(const char* ordner, const char* datei) {
   char pfad[512];
   std::snprintf(pfad, sizeof pfad, "%s\\%s", ordner, datei);
   if (Datei_Existiert(pfad)) return true;
-  Win95_Meldung("Fehler: Kann das File %s\\%s nicht finden.", ordner, datei);
+  // A folder where the file belongs is there, but is not the file: say so.
+  std::error_code fehler;
+  if (std::filesystem::is_directory(host::native_path(pfad), fehler))
+    Win95_Meldung("Fehler: %s\\%s ist ein Ordner und kein File.", ordner, datei);
+  else
+    Win95_Meldung("Fehler: Kann das File %s\\%s nicht finden.", ordner, datei);
   return false;
 }
 

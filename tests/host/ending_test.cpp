@@ -81,6 +81,24 @@ TEST_F(End, EachCauseBecomesOneMessageItsLogLineAndItsStatus) {
   }
 }
 
+// `timeout` and a terminal send one request to the process and to its group,
+// so it arrives twice at once: that is one request, and the run still ends in
+// order (before, the second one ended the process on the spot).
+TEST_F(End, ASignalThatArrivesTwiceAtOnceIsOneRequestToEndInOrder) {
+  struct sigaction vorher[3];
+  const int nummern[3] = {SIGTERM, SIGINT, SIGHUP};
+  for (int i = 0; i < 3; ++i) ::sigaction(nummern[i], nullptr, &vorher[i]);
+  host::install_signal_handlers();
+  ::raise(SIGTERM);
+  ::raise(SIGTERM);
+  EXPECT_EQ(host::end_cause(), host::End_Cause::signal);
+  EXPECT_EQ(host::end_status(), 128 + SIGTERM);
+  host::Message m;
+  ASSERT_TRUE(host::take_message(m));
+  EXPECT_EQ(m.id, host::WM_CLOSE);
+  for (int i = 0; i < 3; ++i) ::sigaction(nummern[i], &vorher[i], nullptr);
+}
+
 // ---- The real program on a private X server --------------------------------
 
 constexpr const char* kFenster = "Version 1.02";

@@ -21,6 +21,23 @@ TEST(Cp1252, LiteralsBecomeWindows1252Bytes) {
   EXPECT_EQ(veltra::utf8_to_cp1252("Grüße €"), "Gr\xfc\xdf\x65 \x80");
 }
 
+// Names from a stranger's save reach the terminal and the log as letters:
+// an escape sequence would set the terminal's title or colours.
+TEST(Cp1252, ControlCharactersAreShownEscaped) {
+  // clang-format off
+  const struct {
+    std::string ein, aus;
+  } faelle[] = {
+      {"FC Nord", "FC Nord"},
+      {"\x1b]0;Titel\x07" "FC", "\\x1b]0;Titel\\x07FC"},
+      {"Zeile\nTab\tEnde\r", "Zeile\nTab\tEnde\\x0d"},
+      {std::string("A\0B\x7f", 4), "A\\x00B\\x7f"},
+      {"M\xfcnchen \x80", "M\xfcnchen \x80"},  // Windows-1252 letters stay
+  };
+  // clang-format on
+  for (const auto& f : faelle) EXPECT_EQ(veltra::steuerzeichen_sichtbar(f.ein), f.aus) << f.aus;
+}
+
 TEST(Files, GamePathsUseBackslashesAndIgnoreCase) {
   const std::string ordner = testhilfe::temp_ordner("pfade");
   std::filesystem::create_directories(ordner + "/Config_Files");

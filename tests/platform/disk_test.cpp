@@ -177,6 +177,69 @@ TEST_F(Spielstand, SectionsRoundTripAndEmptyOnesAreOneChecksumByte) {
   EXPECT_EQ(spielstand_lesen(), Disk_Laden::Ok);
 }
 
+// A save game of this build ends with its trailer: club, date and a hash over
+// every byte before it. Sections taken from another save, even with their
+// checksums made right again, no longer match the hash; a trailer cut away
+// from a file whose head announces one is a damaged file; a file of an older
+// build (no trailer, none announced) still loads.
+TEST_F(Spielstand, TheTrailerRefusesASpliceAndKeepsOlderSavesLoading) {
+  uint8_t anderer_block[3] = {0x07, 0x08, 0x09};
+  static uint8_t* block = nullptr;
+  const auto speichern = [](uint8_t* b, bool mit_anhang) {
+    block = b;
+    Zufall_Set_Seed(4711);  // the same key and seed for both saves
+    Disk_Datei* d = Disk_Speicher_Oeffnen();
+    Disk_Kopf_Schreiben(d, mit_anhang);
+    Disk_Sektionen_Schreiben(d);
+    if (mit_anhang) Disk_Anhang_Schreiben(d, "FC Probe", "Donnerstag, 30.September 1999");
+    uint32_t n = 0;
+    const uint8_t* p = Disk_Speicher_Inhalt(d, &n);
+    Bytes bytes(p, p + n);
+    Disk_Datei_Schliessen(d);
+    return bytes;
+  };
+  Disk_Sektion_Registrieren(
+      5, [](Disk_Datei* d) { return Disk_Block_Schreiben(d, block, 3); }, &block_annehmen);
+  uint8_t eigener_block[3] = {0x00, 0x41, 0xFF};
+  const Bytes eigen = speichern(eigener_block, true);
+  const Bytes fremd = speichern(anderer_block, true);
+  const Bytes alt = speichern(eigener_block, false);
+  ASSERT_EQ(eigen.size(), fremd.size());
+  ASSERT_EQ(eigen.size(), alt.size() + 12 + DISK_ANHANG_VEREIN + DISK_ANHANG_DATUM + 8);
+
+  // The other save's sections with their right checksums, this save's trailer.
+  Bytes gespleisst(fremd.begin(), fremd.end() - 8);
+  gespleisst.insert(gespleisst.end(), eigen.end() - 8, eigen.end());
+  Bytes ohne_anhang(eigen.begin(), eigen.begin() + static_cast<long>(alt.size()));
+  struct Fall {
+    const char* name;
+    Bytes bytes;
+    Disk_Laden ergebnis;
+  };
+  const Fall faelle[] = {
+      {"whole", eigen, Disk_Laden::Ok},
+      {"an older build's save", alt, Disk_Laden::Ok},
+      {"sections of another save", gespleisst, Disk_Laden::Gemischt},
+      {"trailer cut away", ohne_anhang, Disk_Laden::Fehler},
+      {"trailer half there", Bytes(eigen.begin(), eigen.end() - 20), Disk_Laden::Fehler},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    datei_setzen(f.bytes);
+    EXPECT_EQ(spielstand_lesen(), f.ergebnis);
+  }
+
+  // The dialogs read club and date from the last bytes alone.
+  datei_setzen(eigen);
+  char verein[DISK_ANHANG_VEREIN], datum[DISK_ANHANG_DATUM];
+  ASSERT_TRUE(Disk_Anhang_Lesen(pfad.c_str(), verein, datum));
+  EXPECT_STREQ(verein, "FC Probe");
+  EXPECT_STREQ(datum, "Donnerstag, 30.September 1999");
+  datei_setzen(alt);
+  EXPECT_FALSE(Disk_Anhang_Lesen(pfad.c_str(), verein, datum));
+  EXPECT_STREQ(verein, "");
+}
+
 TEST_F(Spielstand, DamageIsCaughtByChecksumOrTransferError) {
   spielstand_schreiben();
   const Bytes gut = datei();

@@ -260,6 +260,19 @@ TEST(Saison, ASaveGameTheDriverCannotLoadIsRefusedWithItsReason) {
   EXPECT_NE(testhilfe::datei_lesen(ordner + "/aus.txt").find("0 von 1 Saisons gespielt"), std::string::npos);
 }
 
+// A path the game's buffers cannot hold is named as the fault it is, not as
+// an unknown option.
+TEST(Saison, APathTooLongForTheGameIsNamedAsSuch) {
+  const std::string ordner = testhilfe::temp_ordner("saison-lang");
+  const std::string lang = ordner + "/" + std::string(300, 'x') + ".wqs";
+  const std::string befehl = "\"" VELTRA_SAISON "\" --laden \"" + lang + "\" > /dev/null 2> \"" + ordner +
+                             "/fehler.txt\"";
+  EXPECT_NE(testhilfe::ausfuehren(befehl), 0);
+  const std::string fehler = testhilfe::datei_lesen(ordner + "/fehler.txt");
+  EXPECT_NE(fehler.find("Pfad bei --laden ist zu lang"), std::string::npos) << fehler;
+  EXPECT_EQ(fehler.find("unbekannte"), std::string::npos) << fehler;
+}
+
 // ---- two seasons of the demo, watched day by day ----
 
 struct Beobachtung {

@@ -1,6 +1,8 @@
 #include "setup/spielstand.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #include <cstdio>
 #include <cstring>
@@ -40,6 +42,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_config.h"
 #include "setup/eingang.h"
+#include "setup/spielstand_info.h"
 #include "setup/start.h"
 #include "squad/assis.h"
 #include "squad/option.h"
@@ -408,6 +411,9 @@ TEST_F(Spielstand, AFailedSaveLeavesThePreviousSaveAsItWas) {
     const std::string fehlerausgabe = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(fehlerausgabe.find("Spielstand konnte nicht gespeichert werden!"), std::string::npos) << fehlerausgabe;
     EXPECT_NE(fehlerausgabe.find(f.still ? "autosave_woche.wqs" : "spielstand.wqs"), std::string::npos);
+    // ... and why: the player can mend a full disk, not a mere "could not".
+    EXPECT_NE(fehlerausgabe.find(f.platte_voll ? "kein Platz mehr frei" : "ist ein Ordner"), std::string::npos)
+        << fehlerausgabe;
 
     EXPECT_EQ(abweichung(lesen(ziel), alt), -1);
     EXPECT_EQ(lesen(letzter), alter_name);
@@ -421,6 +427,29 @@ TEST_F(Spielstand, AFailedSaveLeavesThePreviousSaveAsItWas) {
     fs::remove(temp, fehler);
     EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
   }
+}
+
+// A save into a folder that is not there, or onto a folder of the save's
+// name, says so.
+TEST_F(Spielstand, AFailedSaveNamesItsCause) {
+  struct Fall {
+    std::string ziel;
+    const char* ursache;
+  };
+  fs::create_directory(pfad("ordner.wqs"));
+  const Fall faelle[] = {
+      {pfad("fehlt/spielstand.wqs"), "gibt es nicht"},
+      {pfad("ordner.wqs"), "ist ein Ordner"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.ziel);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Disk_Spielstand_Speichern(f.ziel.c_str(), 1), 0);
+    const std::string fehlerausgabe = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(fehlerausgabe.find("Spielstand konnte nicht gespeichert werden!"), std::string::npos);
+    EXPECT_NE(fehlerausgabe.find(f.ursache), std::string::npos) << fehlerausgabe;
+  }
+  EXPECT_TRUE(fs::is_directory(pfad("ordner.wqs")));
 }
 
 // The calendar stands below the save game: its day step reaches the autosave
@@ -492,18 +521,66 @@ TEST_F(Spielstand, ASaveSplicedFromTwoSaveGamesIsRefused) {
 }
 
 // A kill while a save was written leaves its temporary file; the next save
-// into that folder removes it, and what is no save's temporary file stays.
-TEST_F(Spielstand, TheNextSaveRemovesTheTemporaryFilesAKillLeft) {
+// of that name removes it, and the last save name's too. Nothing else in the
+// folder is the save's to delete, however it is named (the registry's
+// extension must not choose what a save deletes).
+TEST_F(Spielstand, TheNextSaveRemovesOnlyItsOwnTemporaryFiles) {
   const Bytes halb{'V', 'e', 'l'};
-  for (const char* name :
-       {"alt.wqs.tmp", "AUTOSAVE_MONAT.WQS.TMP", "letzter_spielstand.txt.tmp", "notiz.tmp", "alt.wqs"})
+  for (const char* name : {"autosave_woche.wqs.tmp", "letzter_spielstand.txt.tmp", "alt.wqs.tmp",
+                           "AUTOSAVE_MONAT.WQS.TMP", "notiz.tmp", "alt.wqs", "brief.wqs.tmp"})
     schreiben(pfad(name), halb);
   fs::create_directory(pfad("ordner.wqs.tmp"));
   EXPECT_EQ(Disk_Spiel_Speichern_Unter("autosave_woche.wqs"), 1);
-  for (const char* name : {"alt.wqs.tmp", "AUTOSAVE_MONAT.WQS.TMP", "letzter_spielstand.txt.tmp"})
+  for (const char* name : {"autosave_woche.wqs.tmp", "letzter_spielstand.txt.tmp"})
     EXPECT_FALSE(fs::exists(pfad(name))) << name;
-  for (const char* name : {"notiz.tmp", "alt.wqs", "ordner.wqs.tmp", "autosave_woche.wqs"})
+  for (const char* name :
+       {"alt.wqs.tmp", "AUTOSAVE_MONAT.WQS.TMP", "notiz.tmp", "alt.wqs", "brief.wqs.tmp", "ordner.wqs.tmp"})
     EXPECT_TRUE(fs::exists(pfad(name))) << name;
+}
+
+// The load and save dialogs list a save with the club and date it was saved
+// with, read from a few bytes at its end: a real save of today's layout, a
+// huge file, a pipe named like a save (which would block a whole read) and a
+// save from before the trailer (listed without details).
+TEST_F(Spielstand, TheDialogsShowASavesClubAndDateFromItsLastBytes) {
+  Kalender_Datum tag;
+  tag.Tagnummer = 91;  // 30 September 1999
+  Kalender_Init(&tag);
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("heute.wqs").c_str(), 1), 1);
+  const std::string erwartet = std::string(Team_Name(manager_team)) + "|" + Kalender_Datum_Text_Monatsname(91, false);
+  const char* info = Spielstand_Kurzinfo(pfad("heute.wqs").c_str());
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(std::string(info), erwartet);
+  EXPECT_NE(erwartet.find("September 1999"), std::string::npos) << erwartet;
+
+  // Another club takes this number later: the list keeps the save's own.
+  const Bytes gespeichert = lesen(pfad("heute.wqs"));
+  char neu[] = "Umbenannt";
+  Team_String(TEAM_NAME_FELD, manager_team, neu, WERT_SCHREIBEN);
+  ASSERT_STREQ(Team_Name(manager_team), "Umbenannt");
+  EXPECT_EQ(std::string(Spielstand_Kurzinfo(pfad("heute.wqs").c_str())), erwartet);
+
+  // 600 MB of holes with the same last bytes: read from its end, not whole.
+  {
+    std::FILE* f = std::fopen(pfad("riesig.wqs").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(::fseeko(f, off_t{600} << 20, SEEK_SET), 0);
+    ASSERT_EQ(std::fwrite(gespeichert.data() + gespeichert.size() - 102, 1, 102, f), 102u);
+    std::fclose(f);
+  }
+  info = Spielstand_Kurzinfo(pfad("riesig.wqs").c_str());
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(std::string(info), erwartet);
+
+  ASSERT_EQ(::mkfifo(pfad("rohr.wqs").c_str(), 0600), 0);
+  EXPECT_EQ(Spielstand_Kurzinfo(pfad("rohr.wqs").c_str()), nullptr);
+
+  // A save of the layout before the trailer: its head's word 0 is 0 and it
+  // ends with the last checksum byte.
+  Bytes alt(gespeichert.begin(), gespeichert.end() - 102);
+  alt[21] = 0;
+  schreiben(pfad("alt.wqs"), alt);
+  EXPECT_EQ(Spielstand_Kurzinfo(pfad("alt.wqs").c_str()), nullptr);
 }
 
 TEST_F(Spielstand, TheLastSaveNameIsTakenOnlyWhenItIsAPath) {

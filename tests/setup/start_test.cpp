@@ -78,14 +78,14 @@ TEST_F(Installation, FailedChecksShowTheirMessageInOrderAndOpenNoScreen) {
       {"teams", "", {"config_files/1_team.cfg"}, false, "Fehler: Kann das File " + cfg + "\\1_team.cfg nicht finden."},
       {"competitions", "", {"config_files/1_wettbewerb.cfg"}, false,
        "Fehler: Kann das File " + cfg + "\\1_wettbewerb.cfg nicht finden."},
-      // A folder in place of a required file is no file.
-      {"resource file a folder", "", {}, false, "Fehler: Kann das File " + res + "\\resf_scr.res nicht finden.",
+      // A folder in place of a required file is no file, and is named as what it is.
+      {"resource file a folder", "", {}, false, "Fehler: " + res + "\\resf_scr.res ist ein Ordner und kein File.",
        {"resfile/resf_scr.res"}},
-      {"players a folder", "", {}, false, "Fehler: Kann das File " + cfg + "\\1_spieler.cfg nicht finden.",
+      {"players a folder", "", {}, false, "Fehler: " + cfg + "\\1_spieler.cfg ist ein Ordner und kein File.",
        {"config_files/1_spieler.cfg"}},
-      {"teams a folder", "", {}, false, "Fehler: Kann das File " + cfg + "\\1_team.cfg nicht finden.",
+      {"teams a folder", "", {}, false, "Fehler: " + cfg + "\\1_team.cfg ist ein Ordner und kein File.",
        {"config_files/1_team.cfg"}},
-      {"competitions a folder", "", {}, false, "Fehler: Kann das File " + cfg + "\\1_wettbewerb.cfg nicht finden.",
+      {"competitions a folder", "", {}, false, "Fehler: " + cfg + "\\1_wettbewerb.cfg ist ein Ordner und kein File.",
        {"config_files/1_wettbewerb.cfg"}},
   };
   // clang-format on
