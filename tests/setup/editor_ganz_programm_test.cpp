@@ -39,6 +39,7 @@
 #include "setup/eingang_vereine.h"
 #include "setup/spielstand.h"
 #include "setup/zeit.h"
+#include "support/png.h"
 #include "support/programm.h"
 
 namespace {
@@ -129,8 +130,15 @@ struct Weg {
   bool neuer_verein_im_spiel = false, hoch_in_erster = false, runter_in_zweiter = false;
   int gesichert = 0;
   std::string info;  // what the load dialog's hook says of the save
+  std::map<std::string, std::vector<uint16_t>> bilder;
 };
 Weg weg;
+
+// The page as the script finds it, kept under a picture name.
+void bild(const std::string& name) {
+  skript::warten(40);
+  skript::aufruf([name] { weg.bilder[name] = skript::seite(); });
+}
 
 int eintrag_von(int art, int set) {
   for (int e = 0; e < Eingang_Konfigurationen_Anzahl(art); ++e)
@@ -178,7 +186,7 @@ void weiter() {
   if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_NEU_PANEL)) {
     // The new-club dialog: its players' rocker as it stands, "Okay !".
     weg.dialog = true;
-    testhilfe::bild("editor_neuer_verein_dialog.png");
+    bild("editor_neuer_verein_dialog.png");
     icon_klicken(EDITOR_ICON_NEU_OKAY);
     nochmal();
     return;
@@ -188,7 +196,7 @@ void weiter() {
       // The refusal stands over the field, which is empty under it.
       weg.doppelt = true;
       weg.name_unter_meldung = Team_String(MANAGER_NAME, Eingang_Slot_Team(1), nullptr, WERT_LESEN);
-      testhilfe::bild("eingang_name_doppelt.png");
+      bild("eingang_name_doppelt.png");
     }
     // The welcome question "Nein, erst ändern !"; every other one yes, a notice its button.
     const Menue_Icon* ja = Menue_Screen_Icon_Aus_Nummer(REQUESTER_JA);
@@ -227,7 +235,7 @@ void weiter() {
       if (Team_Anzahl() != weg.teams_vorher + 1 || !Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN)) break;
       weg.neuer_verein = Eingang_Vereine_Team();
       weg.neue_spieler = Teamspieler_Ins_Array(weg.neuer_verein, nullptr, 0, 0);
-      testhilfe::bild("editor_neuer_verein.png");
+      bild("editor_neuer_verein.png");
       weg.schritt = ZWEITE_LIGA;
       break;
     case ZWEITE_LIGA: {  // the home system's second level chosen
@@ -287,7 +295,7 @@ void weiter() {
       if (Wettbewerb_Von_Team(weg.runter, true) != weg.zweite || !Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN))
         break;
       weg.liga_ok = Eingang_Absteiger_Aufsteiger_Check();
-      testhilfe::bild("editor_vereine_getauscht.png");
+      bild("editor_vereine_getauscht.png");
       weg.schritt = NEUES_SPIEL;
       icon_klicken(EDITOR_ICON_BEENDEN);
       break;
@@ -307,7 +315,7 @@ void weiter() {
       if (!Menue_Screen_Icon_Ist_Vorhanden(KONFIG_ICON_WEITER)) break;
       for (int art = 0; art < KONFIG_ARTEN; ++art)
         weg.gewaehlt[art] = Eingang_Konfiguration_Set(art, Eingang_Konfiguration_Gewaehlt(art));
-      testhilfe::bild("editor_startoptionen_neue_saetze.png");
+      bild("editor_startoptionen_neue_saetze.png");
       weg.schritt = MANAGER;
       icon_klicken(KONFIG_ICON_WEITER);
       break;
@@ -321,7 +329,7 @@ void weiter() {
       if (!Menue_Screen_Icon_Ist_Vorhanden(EINGANG_ICON_START) ||
           Team_String(MANAGER_NAME, Eingang_Slot_Team(0), nullptr, WERT_LESEN) != std::string(kManager))
         break;
-      testhilfe::bild("editor_manager_umbenannt.png");
+      bild("editor_manager_umbenannt.png");
       weg.schritt = ZWEITER;
       icon_klicken(EINGANG_ICON_NAECHSTER);
       break;
@@ -395,6 +403,9 @@ TEST(EditorGanzProgramm, AnEditedDemoIsSavedStartedPlayedAndItsGameSavedThroughT
   Menue_Requester_Skript_Bedienen(false);
   Menue_Requester_Unterdrueckt = 0;
   testhilfe::eingabe_neu();
+  for (const auto& [name, seite] : weg.bilder)
+    if (seite.size() == 640u * 480u) testhilfe::png_schreiben(name, seite.data(), 640, 480);
+  EXPECT_EQ(weg.bilder.size(), 6u);
 
   ASSERT_EQ(weg.schritt, FERTIG) << "step " << weg.schritt << "\n"
                                  << lauf.log.substr(lauf.log.size() > 6000 ? lauf.log.size() - 6000 : 0);
