@@ -41,7 +41,7 @@ enum Befehl : int {
   NEUES_TEAM, NUMMER, NAME, STAERKE_TOR, STAERKE_ABW, STAERKE_MIT, STAERKE_STU, STAERKE_VARIANZ, KONDITION,
   TECHNIK, INTELLIGENZ, SPIELER, STADION_NAME, STADT, STADION_SITZPL, STADION_STEHPL, NATION, NATIONALTEAM,
   F_ERSTE_FARBE, F_LETZTE_FARBE = F_ERSTE_FARBE + 11, KURZNAME, GRAFIK_NR, KONTINENT, INFOTEXT, LETZTES_TEAM,
-  LANDNAME, KLIMA, UNBEKANNT
+  LANDNAME, KLIMA, EIGENES_WAPPEN, UNBEKANNT
 };
 // clang-format on
 
@@ -52,7 +52,7 @@ constexpr const char* kBefehle[UNBEKANNT] = {
     "NATION", "NATIONALTEAM", "F_TRIKOT_SPIELER", "F_AUSW_TRIKOT_SPIELER", "F_ALTERN_TRIKOT_SPIELER",
     "F_HOSE_SPIELER", "F_AUSW_HOSE_SPIELER", "F_ALTERN_HOSE_SPIELER", "F_TRIKOT_WERBUNG", "F_HOSE_STREIFEN",
     "F_TRIKOT_TORWART", "F_HOSE_TORWART", "F_TRIKOT_TRAINER", "F_HOSE_TRAINER", "KURZNAME", "GRAFIK_NR",
-    "KONTINENT", "INFOTEXT", "LETZTES_TEAM", "LANDNAME", "KLIMA"};
+    "KONTINENT", "INFOTEXT", "LETZTES_TEAM", "LANDNAME", "KLIMA", "EIGENES_WAPPEN"};
 // clang-format on
 
 constexpr const char* kKontinente[6] = {"Europa", "Asien", "Südamerika"_w, "Nordamerika", "Afrika", "Australien"};
@@ -263,6 +263,8 @@ void zweiter_durchgang() {
         break;
       }
       case LANDNAME: t.status |= TEAM_STATUS_LAND; break;
+      // The crest number names the user's own picture, not the game's.
+      case EIGENES_WAPPEN: t.status |= TEAM_STATUS_EIGENES_WAPPEN; break;
       case KLIMA: {
         int32_t werte[3];
         zahlen_lesen(text, werte, 3);

@@ -211,7 +211,7 @@ int32_t Team_Staerke_Wert(int team1, int team2) {
   return (erster + werte[TEAM_STAERKE_SCHNITT]) / 2 / 10;
 }
 
-void Team_K_I_T_Variieren(int code, int teamnr, int32_t ziel) {
+void Team_K_I_T_Variieren(int code, int teamnr, int32_t ziel, int gruppen) {
   int erstes = 0, anzahl = 0;
   if (code >= SP_KO && code <= SP_TE) {
     erstes = (code - SP_KO) * 3, anzahl = 3;
@@ -238,7 +238,9 @@ void Team_K_I_T_Variieren(int code, int teamnr, int32_t ziel) {
   for (int i = 0; i < n; ++i) {
     auto* haupt = static_cast<int16_t*>(Spieler_Zeiger(SP_ATTRIBUT1024, spieler[i], nullptr, WERT_LESEN));
     if (haupt == nullptr) continue;
-    if (Spieler_Wert(SP_ART, spieler[i], 0, WERT_LESEN) == 0) {
+    const int32_t gruppe = Spieler_Wert(SP_ART, spieler[i], 0, WERT_LESEN);
+    if (gruppe >= 0 && gruppe < 4 && !(gruppen & (1 << gruppe))) continue;
+    if (gruppe == 0) {
       if (code == SP_TORWART_STAERKE) haupt[0] = static_cast<int16_t>(ziel);
       continue;
     }

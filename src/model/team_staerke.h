@@ -62,4 +62,5 @@ int32_t Team_Staerke_Wert(int team1, int team2);
 // that their average becomes `ziel`: SP_KO, SP_IN, SP_TE, SP_STAERKE (all
 // nine), SP_TORWART_STAERKE (the first; keepers take `ziel` as their strength)
 // or SP_KRAFT .. SP_TORSCHUSS (one attribute).
-void Team_K_I_T_Variieren(int code, int teamnr, int32_t ziel);
+// `gruppen`: bit g takes in the players of position group g (field 50).
+void Team_K_I_T_Variieren(int code, int teamnr, int32_t ziel, int gruppen = 0xF);

@@ -556,7 +556,10 @@ bool Config_Modify_Schreiben(int set, const char* infotext) {
   // The configuration delivered with the game is never written over.
   if (set < 1 || set >= CONFIG_MODIFY_SAETZE) return false;
   const int anzahl = anzahl_benutzt();
-  Read_Config_Alias_Laden(CONFIG_WETTBEWERB, aktueller_set);
+  // The clubs are named as the alias list that will stand beside the file
+  // names them: the team set saved under this number wrote its own, whose
+  // names differ from those of the set the session came from.
+  Read_Config_Alias_Laden(CONFIG_WETTBEWERB, host::file_exists(alias_pfad(set)) ? set : aktueller_set);
   plaetze_aus_ligabaum(anzahl);
   const std::string feld(17, ' ');
   std::string text =

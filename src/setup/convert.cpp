@@ -274,6 +274,9 @@ void team_block(std::string& datei, int t, const std::vector<int32_t>& spieler, 
   zeile(datei, 8, "NAME", 30, in_anfuehrung(team_text(TEAM_NAME_FELD, t)));
   if (!kurz && !land_block) zeile(datei, 8, "KURZNAME", 30, in_anfuehrung(team_text(TEAM_KURZNAME_FELD, t)));
   zeile(datei, 8, "GRAFIK_NR", 46, formatiert("%4d", Team_Wappen_Nr(t)));
+  // Only a club with a crest of the user's own has the line: every other
+  // block stays as the reader of any set knows it.
+  if (status & TEAM_STATUS_EIGENES_WAPPEN) datei += "        EIGENES_WAPPEN\r\n";
   if (kurz) {
     zeile(datei, 8, "SPIELER", 32, spieler_liste(spieler, umnummerieren));
     leerzeile(datei);

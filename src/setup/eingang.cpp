@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,8 @@ int32_t Eingang_Startgeld(int wahl) { return wahl >= 0 && wahl < 3 ? kGeld[wahl]
 int Eingang_Gestartet() { return z.gestartet ? 1 : 0; }
 void Eingang_Zuruecksetzen() {
   z = Zustand{};
+  // No slot holds a manager yet: 0 would be the first club's.
+  std::fill(std::begin(z.slots), std::end(z.slots), -1);
   Eingang_Editor_Zuruecksetzen();
 }
 
@@ -599,6 +602,16 @@ void kopf_klick(Menue_Icon* i, uint32_t) {
   Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EINGANG_ICON_KOPF);
 }
 
+// Another club whose human manager goes by `name`, -1 when none.
+int manager_mit_namen(const char* name, int team) {
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    if (t == team || !Team_Hat_Manager(t)) continue;
+    const Manager_Daten* m = manager_von(t);
+    if (m != nullptr && std::strcmp(m->name, name) == 0) return t;
+  }
+  return -1;
+}
+
 void name_klick(Menue_Icon* i, uint32_t) {
   const int team = team_des_slots();
   Manager_Daten* m = manager_von(team);
@@ -614,11 +627,29 @@ void name_klick(Menue_Icon* i, uint32_t) {
   Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EINGANG_ICON_NAME);
   Menue_Screen_Refresh(0, 0, -1, -1);
   const std::string alt = name;
-  Key_Input_String(font, name, sizeof name, sizeof name - 1, KEY_INPUT_NAMEN | KEY_INPUT_MARKIERT | KEY_INPUT_MAUS,
-                   i->x + 8, i->y + 22, i->breite - 16, 18, 2, 2, nullptr, 0, 0, nullptr);
-  // An emptied name keeps the old one.
-  const bool neu = name[0] && Key_Input_Letztes_Ende() != Key_Input_Ende::Escape;
-  Team_String(MANAGER_NAME, team, neu ? name : alt.c_str(), WERT_SCHREIBEN);
+  for (;;) {
+    Key_Input_String(font, name, sizeof name, sizeof name - 1, KEY_INPUT_NAMEN | KEY_INPUT_MARKIERT | KEY_INPUT_MAUS,
+                     i->x + 8, i->y + 22, i->breite - 16, 18, 2, 2, nullptr, 0, 0, nullptr);
+    // An emptied name keeps the old one.
+    const bool neu = name[0] && Key_Input_Letztes_Ende() != Key_Input_Ende::Escape && !Beenden_Flag;
+    const int anderer = neu ? manager_mit_namen(name, team) : -1;
+    if (anderer < 0) {
+      Team_String(MANAGER_NAME, team, neu ? name : alt.c_str(), WERT_SCHREIBEN);
+      break;
+    }
+    // Two managers of one name could not tell their turns apart.
+    Menue_Requester(REQUESTER_MELDUNG, team,
+                    Temp_Sprintf("Diesen Namen führt bereits der Manager von %s. Suchen Sie sich einen anderen aus."_w,
+                                 team_name(anderer)),
+                    nullptr, nullptr, 0);
+    if (Beenden_Flag) {
+      Team_String(MANAGER_NAME, team, alt.c_str(), WERT_SCHREIBEN);
+      break;
+    }
+    name[0] = '\0';
+    Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EINGANG_ICON_NAME);
+    Menue_Screen_Refresh(0, 0, -1, -1);
+  }
   Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EINGANG_ICON_NAME);
 }
 

@@ -77,8 +77,9 @@ struct Editor {
   // The league-name dialog.
   int32_t name_liga = -1;
   char name[64] = "";
-  // The create-league dialog's rockers.
+  // The create-league dialog's rockers; the dialog asks for one new club only.
   int neue_teams = 20, neue_spieler = 20;
+  bool ein_verein = false;
 };
 Editor e;
 
@@ -665,6 +666,13 @@ void neu_refresh(Menue_Icon* i, uint32_t) {
   Bitmap* seite = seite_fuer(i);
   Font* font = Font_Get(MENUE_FONT);
   if (seite == nullptr || font == nullptr) return;
+  if (e.ein_verein) {
+    Text_Ausgabe(seite, font, "^c%05dBitte geben Sie die Anzahl der Spieler an,", i->x + 20, i->y + 24,
+                 static_cast<int>(gold()));
+    Text_Ausgabe(seite, font, "^c%05ddie in dem neuen Verein erzeugt werden.", i->x + 20, i->y + 40,
+                 static_cast<int>(gold()));
+    return;
+  }
   Text_Ausgabe(seite, font, "^c%05dBitte geben Sie die Anzahl der Teams und Spieler an,", i->x + 20, i->y + 24,
                static_cast<int>(gold()));
   Text_Ausgabe(seite, font, "^c%05ddie in der neuen Liga erzeugt werden.", i->x + 20, i->y + 40,
@@ -992,6 +1000,7 @@ bool Eingang_Editor_Verlassen() {
   return true;
 }
 
+bool Eingang_Editor_Anzahl_Zeigen() { return e.anzahl_zeigen; }
 int Eingang_Neue_Liga_Teams() { return e.neue_teams; }
 int Eingang_Neue_Liga_Spieler() { return e.neue_spieler; }
 
@@ -1008,14 +1017,72 @@ void Eingang_Wippe_Refresh(Menue_Icon* i, uint32_t) {
   Text_Ausgabe(seite, font, "^c%05d^tz%04d%s", 0, i->y + 15, static_cast<int>(hell()), i->x + i->breite / 2, text);
 }
 
-int Eingang_Neue_Liga_Dialog(int32_t id) {
-  if (Wettbewerb_Zeiger(id) == nullptr) return 0;
-  e.neue_teams = 20, e.neue_spieler = 20;
+namespace {
+
+// The dialog's loop; for one club the clubs' rocker stays dark.
+void neu_dialog_zeigen(bool ein_verein) {
+  e.ein_verein = ein_verein;
   if (dialog_moeglich()) {
+    for (Menue_Icon& i : neu_tabelle()) {
+      if (i.nummer != EDITOR_ICON_WIPPE_TEAMS) continue;
+      if (ein_verein)
+        i.status |= STATUS_AUS;
+      else
+        i.status &= ~STATUS_AUS;
+    }
     Menue_Screen_Icons_Hinzufuegen(neu_tabelle().data());
     Menue_Requester_Schleife(EDITOR_ICON_NEU_OKAY);
     if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_NEU_PANEL)) Menue_Screen_Icons_Loeschen(neu_tabelle().data());
   }
+  e.ein_verein = false;
+}
+
+// The country a new club of a pool comes from, -1 (after the message) when the pool takes none.
+int32_t land_fuer_pool(int pool) {
+  const int32_t heim = Eingang_Heimatland();
+  if (pool == 0) return heim;
+  std::vector<int32_t> laender(static_cast<std::size_t>(Team_Anzahl() + 1));
+  const int n = Team_Land_Eintraege(laender.data());
+  for (int k = 0; k < n; ++k) {
+    const int32_t land = laender[static_cast<std::size_t>(k)];
+    if (land == heim) continue;
+    const bool hat_liga = Wettbewerb_Get_Liste(land, nullptr) > 0;
+    if (hat_liga == (pool == 1)) return land;
+  }
+  meldung(pool == 1 ? "Es ist kein internationaler Wettbewerb mit Ligasystem vorhanden."
+                    : "Hier ist kein Platz mehr frei...");
+  return -1;
+}
+
+}  // namespace
+
+int Eingang_Neuer_Verein_Dialog(int pool) {
+  if (pool == 5) {
+    meldung("Hier gibt es nur den Transfermarkt. Zusätzliche Vereine können nicht eingefügt werden."_w);
+    return -1;
+  }
+  if (pool == 6) {
+    meldung("Hier gibt es nur das Jugendspieler-Team. Zusätzliche Vereine können nicht eingefügt werden."_w);
+    return -1;
+  }
+  if (pool < 0 || pool > 2) return -1;
+  const int32_t land = land_fuer_pool(pool);
+  if (land < 0) return -1;
+  e.neue_spieler = 20;
+  neu_dialog_zeigen(true);
+  const int team = Eingang_Neuer_Verein(land, EDITOR_POOL, e.neue_spieler);
+  if (team < 0) {
+    meldung("Hier ist kein Platz mehr frei...");
+    return -1;
+  }
+  e.geaendert[EDITOR_SPIELER] = e.geaendert[EDITOR_TEAMS] = e.geaendert[EDITOR_LIGEN] = true;
+  return team;
+}
+
+int Eingang_Neue_Liga_Dialog(int32_t id) {
+  if (Wettbewerb_Zeiger(id) == nullptr) return 0;
+  e.neue_teams = 20, e.neue_spieler = 20;
+  neu_dialog_zeigen(false);
   Config_Modify_Teamanzahl(id, e.neue_teams);
   // The league gets that many new clubs of its country.
   const int32_t land = Wettbewerb_Zeiger(id)->LAND;

@@ -88,11 +88,20 @@ bool Eingang_Editor_Verlassen();
 // to answer the presets stand). The league's club count is set to the first;
 // returns it.
 int Eingang_Neue_Liga_Dialog(int32_t id);
+// A new club in a pool of clubs without a league (0 home country, 1 a
+// country with a league system, 2 one without): the dialog asks how many
+// players it gets (preset 20). The transfer market's and the youth team's
+// pools refuse with their message, as does a pool without room. The new
+// club's number, or -1.
+int Eingang_Neuer_Verein_Dialog(int pool);
 // The rockers' values while the dialog is open (clubs 1..24, players 1..40).
 int Eingang_Neue_Liga_Teams();
 int Eingang_Neue_Liga_Spieler();
 // Refresh of a rocker: "%d Teams" or "%d Spieler" with its value.
 void Eingang_Wippe_Refresh(Menue_Icon* icon, uint32_t flags);
 
+// The counts switch (icon 1049): club counts on the league symbols, squad
+// sizes on the crests.
+bool Eingang_Editor_Anzahl_Zeigen();
 // Refresh of a competition symbol icon.
 void Eingang_Pokal_Refresh(Menue_Icon* icon, uint32_t flags);

@@ -12,7 +12,6 @@
 #include "graphics/mauszeiger.h"
 #include "graphics/screen.h"
 #include "graphics/text.h"
-#include "graphics/text_kuerzen.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "host/input.h"
@@ -545,13 +544,20 @@ void Eingang_Konfig_Liste_Refresh(Menue_Icon* i, uint32_t) {
   const int gold = static_cast<int>(Grafik_Farbe_256(232, 184, 48));
   const int rot = static_cast<int>(Grafik_Farbe_256(208, 44, 44));
   Text_Ausgabe(seite, font, "^c%05d%s:", i->x + 10, i->y + 17, gold, i->info ? i->info : "");
-  char info[kInfoLaenge];
-  std::snprintf(info, sizeof info, "%s", Eingang_Konfiguration_Info(art, k.gewaehlt[art]));
-  Text_Kuerzen_Auf_Breite(info, nullptr, MENUE_FONT, kListenBreite);
-  if (gewaehlter_set(art) != k.geladen[art])
-    Text_Ausgabe(seite, font, "^c%05dZU LADEN: ^c%05d%s", i->x + 10, i->y + 38, rot, hell, info);
+  const bool zu_laden = gewaehlter_set(art) != k.geladen[art];
+  // A description wider than the row ends in "..." rather than mid-sentence;
+  // the red mark before it takes its share of the row.
+  std::string info = Eingang_Konfiguration_Info(art, k.gewaehlt[art]);
+  const int32_t breite = kListenBreite - (zu_laden ? Text_Breite(font, "ZU LADEN: ") : 0);
+  if (Text_Breite(font, info.c_str()) > breite) {
+    while (!info.empty() && Text_Breite(font, (info + "...").c_str()) > breite) info.pop_back();
+    while (!info.empty() && info.back() == ' ') info.pop_back();
+    info += "...";
+  }
+  if (zu_laden)
+    Text_Ausgabe(seite, font, "^c%05dZU LADEN: ^c%05d%s", i->x + 10, i->y + 38, rot, hell, info.c_str());
   else
-    Text_Ausgabe(seite, font, "^c%05d%s", i->x + 10, i->y + 38, hell, info);
+    Text_Ausgabe(seite, font, "^c%05d%s", i->x + 10, i->y + 38, hell, info.c_str());
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "graphics/bitmap.h"
@@ -160,6 +161,8 @@ Icon_Zeile schalter(int nummer, int32_t bild, int x, int y, int breite, const ch
           .info = info};
 }
 
+Menue_Kontextmenue* pool_kontext(Menue_Icon* i);
+
 std::vector<Menue_Icon> feste_bauen() {
   std::vector<Menue_Icon> t = {Icon_Aus_Zeile({.nummer = VEREINE_ICON_REIHEN,
                                                .bild = kBildReihen,
@@ -174,8 +177,11 @@ std::vector<Menue_Icon> feste_bauen() {
     i.kontext = &kategorie_kontext;
     t.push_back(Icon_Aus_Zeile(i));
   }
-  for (int p = 0; p < VEREINE_POOLS; ++p)
-    t.push_back(Icon_Aus_Zeile(schalter(VEREINE_ICON_POOL + p, kBildPool + p, 12 + 30 * p, 304, 26, kPoolInfo[p])));
+  for (int p = 0; p < VEREINE_POOLS; ++p) {
+    Icon_Zeile i = schalter(VEREINE_ICON_POOL + p, kBildPool + p, 12 + 30 * p, 304, 26, kPoolInfo[p]);
+    i.kontext = &pool_kontext;
+    t.push_back(Icon_Aus_Zeile(i));
+  }
   for (int g = 0; g < 4; ++g)
     t.push_back(
         Icon_Aus_Zeile(schalter(VEREINE_ICON_GRUPPE + g, kBildGruppe + g, 318 + 30 * g, 304, 26, kGruppenInfo[g])));
@@ -323,7 +329,26 @@ void wappen_refresh(Menue_Icon* i, uint32_t) {
   const int k = i ? i->nummer - VEREINE_ICON_WAPPEN : -1;
   if (seite == nullptr || k < 0 || k >= z.wappen_anzahl) return;
   const int team = z.wappen_team[k];
-  Bild_Wappen_Zeichnen(team, seite, i->x, i->y, 1, i->breite, std::min<int>(i->breite, kWappenHoehe));
+  // The crest stands on the box's bottom; a narrowed crest keeps its shape.
+  const int hoehe = std::min<int>(i->breite, kWappenHoehe);
+  Bild_Wappen_Zeichnen(team, seite, i->x, i->y + kWappenHoehe - hoehe, 1, i->breite, hoehe);
+  if (Font* font = Font_Get(MENUE_FONT)) {
+    // The name as far as it fits the crest's width.
+    std::string name = team_name(team) ? team_name(team) : "";
+    while (!name.empty() && Text_Breite(font, name.c_str()) > i->breite) name.pop_back();
+    if (!name.empty())
+      Text_Ausgabe(seite, font, "^c%05d%s", i->x, i->y + 9, static_cast<int>(Grafik_Farbe(15, 15, 15)), name.c_str());
+    if (Eingang_Editor_Anzahl_Zeigen() && i->breite >= 12) {
+      // The squad's size, in red while an ordinary club lacks an eleven.
+      const int n = Teamspieler_Ins_Array(team, nullptr, 0, 0);
+      const bool zuwenig = n < 11 && !ist_pseudo_team(team);
+      const int y = i->y + kWappenHoehe - 11;
+      Bitmap_Rechteck_Fuellen(seite, i->x + 1, y, i->breite - 2, 10, Grafik_Farbe(9, 9, 15));
+      Bitmap_Rechteck_Fuellen(seite, i->x + 2, y + 1, i->breite - 4, 8, Grafik_Farbe(0, 0, 5));
+      Text_Ausgabe(seite, font, "^c%05d%d", i->x + 3, y + 9,
+                   static_cast<int>(zuwenig ? Grafik_Farbe(13, 1, 1) : Grafik_Farbe(9, 9, 15)), n);
+    }
+  }
   if (team == z.team) rahmen_bei(seite, i->x, i->y, i->breite, i->hoehe, gold());
 }
 
@@ -475,7 +500,7 @@ void spieler_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y, uint32_t m
 
 // ---- Context menus -------------------------------------------------------------------
 
-Menue_Kontextmenue wappen_menue, spieler_menue, kategorie_menue;
+Menue_Kontextmenue wappen_menue, spieler_menue, kategorie_menue, pool_menue;
 char wappen_titel[96], spieler_titel[96];
 
 uint8_t wappen_gewaehlt(int eintrag, int32_t, int32_t team, int32_t) {
@@ -560,6 +585,39 @@ Menue_Kontextmenue* kategorie_kontext(Menue_Icon* i) {
   }
   return &kategorie_menue;
 }
+
+// A pool's menu: a new club of the pool's kind, shown at once.
+uint8_t pool_gewaehlt(int, int32_t, int32_t pool, int32_t) {
+  const int team = Eingang_Neuer_Verein_Dialog(pool);
+  if (team < 0) return 1;
+  Eingang_Pool_Waehlen(pool);
+  z.team = team;
+  beide_reihen();
+  return 1;
+}
+
+char pool_titel[128];
+
+}  // namespace
+
+Menue_Kontextmenue* Eingang_Pool_Kontextmenue(Menue_Icon* i) {
+  const int pool = i->nummer - VEREINE_ICON_POOL;
+  if (pool < 0 || pool >= VEREINE_POOLS) return nullptr;
+  // The pool's info text on one line.
+  std::string titel = kPoolInfo[pool];
+  for (std::size_t p = titel.find("^l"); p != std::string::npos; p = titel.find("^l")) titel.replace(p, 2, " ");
+  std::snprintf(pool_titel, sizeof pool_titel, "%s:", titel.c_str());
+  Menue_Init_Kontextmenue(&pool_menue, pool_titel, 0, EINTRAG_AN, &pool_gewaehlt);
+  pool_menue.text[0] = "Neuen Verein hinzufügen"_w;
+  pool_menue.index_1[0] = pool;
+  // Countries are no clubs: their pools take none.
+  if (pool == 3 || pool == 4) pool_menue.status[0] = 0;
+  return &pool_menue;
+}
+
+namespace {
+
+Menue_Kontextmenue* pool_kontext(Menue_Icon* i) { return Eingang_Pool_Kontextmenue(i); }
 
 }  // namespace
 
@@ -973,7 +1031,7 @@ bool Eingang_Team_Liga_Wechseln(int team, int32_t liga) {
   int32_t min_neu = 0, max_neu = 0;
   Team_Staerke_Grenzen(team, &min_neu, &max_neu);
   if (max_neu != max_alt) {
-    Team_Spieler_Staerken_Anpassen(team);
+    Eingang_Spieler_Staerken_Umrechnen(team, -1, min_alt, max_alt, min_neu, max_neu);
     Eingang_Editor_Aenderung(EDITOR_SPIELER);
   }
   Eingang_Editor_Aenderung(EDITOR_TEAMS);
@@ -990,9 +1048,40 @@ bool Eingang_Spieler_Verschieben(int spnr, int von, int nach) {
   if (von < 0 || nach < 0 || von == nach || Teamspieler_Ist_Im_Team(von, spnr) < 0) return false;
   if (!Teamspieler_Kommt_Oder_Geht(spnr, nach, 1, -1, 0, 12, von, false)) return false;
   Teamspieler_Kommt_Oder_Geht(spnr, von, 0, -1, 0, 0, -1, false);
+  // He keeps his place among his team mates: a player of a weaker club is as
+  // far up the stronger club's range as he was up his old one's.
+  int32_t min_alt = 0, max_alt = 0, min_neu = 0, max_neu = 0;
+  Team_Staerke_Grenzen(von, &min_alt, &max_alt);
+  Team_Staerke_Grenzen(nach, &min_neu, &max_neu);
+  Eingang_Spieler_Staerken_Umrechnen(nach, spnr, min_alt, max_alt, min_neu, max_neu);
   Eingang_Editor_Aenderung(EDITOR_SPIELER);
   Eingang_Editor_Aenderung(EDITOR_TEAMS);
   return true;
+}
+
+void Eingang_Spieler_Staerken_Umrechnen(int team, int spnr, int32_t omin, int32_t omax, int32_t nmin, int32_t nmax) {
+  if (omax == nmax && omin == nmin) return;
+  // An old range of one value has no place in it to keep: the players stand
+  // at the bottom of the new range.
+  const double faktor = omax > omin ? static_cast<double>(nmax - nmin) / (omax - omin) : 0.0;
+  int32_t liste[MAX_TRANSFERMARKTSPIELER];
+  int n = 0;
+  if (spnr >= 0) {
+    liste[n++] = spnr;
+  } else if (team >= 0) {
+    n = std::min(Teamspieler_Ins_Array(team, liste, MAX_TRANSFERMARKTSPIELER, 0), MAX_TRANSFERMARKTSPIELER);
+  }
+  for (int k = 0; k < n; ++k) {
+    int32_t block[SP_ATTRIBUT_BLOCK] = {};
+    Spieler_Attribut(liste[k], block, WERT_LESEN);
+    // A keeper has one strength; the unused words stay as they are.
+    const int worte = Spieler_Art(liste[k]) == 0 ? 1 : SP_ANZAHL_HAUPTATTRIBUTE;
+    for (int a = 0; a < worte; ++a) {
+      const double neu = nmin + (block[a] - omin) * faktor;
+      block[a] = std::clamp(static_cast<int32_t>(neu), nmin, nmax);
+    }
+    Spieler_Attribut(liste[k], block, WERT_SCHREIBEN);
+  }
 }
 
 bool Eingang_Spieler_Loeschen(int spnr, int team) {
@@ -1025,7 +1114,8 @@ void Eingang_Team_Wert_Setzen(int team, int y) {
     default: {
       const int feld = Eingang_Spieler_Feld();
       const int32_t ziel = std::clamp<int32_t>(wert, 5, 999);
-      Team_K_I_T_Variieren(feld, team, ziel);
+      // Only the position groups switched on, as the crest's height shows them.
+      Team_K_I_T_Variieren(feld, team, ziel, Eingang_Gruppen_Bits());
       Eingang_Editor_Aenderung(EDITOR_SPIELER);
       return;
     }

@@ -82,6 +82,9 @@ int32_t Eingang_Wert_Aus_Hoehe(int y, int32_t min, int32_t max, bool wappen);
 bool Eingang_Team_Liga_Wechseln(int team, int32_t liga);
 bool Eingang_Spieler_Verschieben(int spnr, int von, int nach);
 bool Eingang_Spieler_Loeschen(int spnr, int team);
+// A club's players (or only `spnr`) taken from the strength range
+// [omin, omax] to [nmin, nmax]: each strength keeps its place in the range.
+void Eingang_Spieler_Staerken_Umrechnen(int team, int spnr, int32_t omin, int32_t omax, int32_t nmin, int32_t nmax);
 // A drop of a crest at y: the value stored by the club value mode.
 void Eingang_Team_Wert_Setzen(int team, int y);
 // A drop of a player at y: the player field set.
@@ -103,6 +106,9 @@ const std::string& Eingang_Hilfe_Text();
 // the club's players, "Spieler löschen").
 Menue_Kontextmenue* Eingang_Verein_Kontextmenue(Menue_Icon* icon);
 Menue_Kontextmenue* Eingang_Spieler_Kontextmenue(Menue_Icon* icon);
+// The menu of a pool button: "Neuen Verein hinzufügen" (not for the pools of
+// countries).
+Menue_Kontextmenue* Eingang_Pool_Kontextmenue(Menue_Icon* icon);
 
 // When the editor is left: false when an ordinary club has fewer than 11
 // players (after the question for each such club, which may stop the check).

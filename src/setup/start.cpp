@@ -436,7 +436,9 @@ zum_startbildschirm:
       // The dialog proposes the last game's file name without folder and extension.
       geladen = Disk_Spiel_Laden_Dialog(gibt_es ? Disk_Dateiname_Ohne_Endung(letzter) : "spielstand.wqs", 0) != 0;
     } else if (wahl == INTRO_FORTSETZEN) {
-      // Without a last game, or when it does not load, the start screen comes back.
+      // Without a last game, or when it does not load, the start screen comes
+      // back; a button that did nothing at all would leave the player guessing.
+      if (!gibt_es) Win95_Meldung("%s", "Es gibt noch kein gespeichertes Spiel, das fortgesetzt werden könnte."_w);
       geladen = gibt_es && Disk_Spielstand_Laden(letzter) != 0;
     } else {
       // The editor works on the configuration a new game would start with; the

@@ -180,6 +180,20 @@ TEST_F(TeamStaerke, AGroupIsMovedToItsTargetAverage) {
   EXPECT_TRUE(geloggt("Team_K_I_T_Variieren: Error!"));
 }
 
+// The editor sets a value for the position groups switched on: the others
+// keep theirs, and the average is taken over the chosen ones alone.
+TEST_F(TeamStaerke, OnlyThePositionGroupsAskedForAreMoved) {
+  Spieler_Wert(SP_LIEBLINGSPOS, 2, 22 * 17 + 8, WERT_SCHREIBEN);  // a forward
+  const int abwehr = Spieler_Art(1), sturm = Spieler_Art(2);
+  ASSERT_NE(abwehr, sturm);
+  const int32_t vorher = Spieler_Wert(SP_KO, 2, 0, WERT_LESEN);
+  Team_K_I_T_Variieren(SP_KO, kVerein, 450, 1 << abwehr);
+  EXPECT_NEAR(Spieler_Wert(SP_KO, 1, 0, WERT_LESEN), 450, 2);
+  EXPECT_EQ(Spieler_Wert(SP_KO, 2, 0, WERT_LESEN), vorher);
+  Team_K_I_T_Variieren(SP_TORWART_STAERKE, kVerein, 700, 1 << abwehr);
+  EXPECT_NE(Spieler_Wert(SP_TORWART_STAERKE, 0, 0, WERT_LESEN), 700);
+}
+
 // League trees of base leagues, each league linked to the one below; club i plays in league i.
 class TeamStaerkeGrenzen : public ::testing::Test {
  protected:

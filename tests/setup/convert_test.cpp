@@ -281,6 +281,24 @@ TEST_F(Schreiber, WriteTheSetInTheGamesLayout) {
   EXPECT_FALSE(std::filesystem::exists(ordner + "/2_team.cfg.tmp"));
 }
 
+// A club with a crest of the user's own keeps it through a saved set: the
+// line that says so stands in its block alone, every other block as before.
+TEST_F(Schreiber, AUserCrestIsKeptWhenTheSetIsReadBack) {
+  fixture_laden();
+  Team_Wert(TEAM_STATUS, 2, TEAM_STATUS_EIGENES_WAPPEN, WERT_BITS_SETZEN);
+  ASSERT_TRUE(Convert_Team_Config_Speichern(1, "Testsatz", false));
+  const std::string datei = geschrieben(1, "team.cfg");
+  const std::size_t zeile = datei.find("        EIGENES_WAPPEN\r\n");
+  ASSERT_NE(zeile, std::string::npos);
+  EXPECT_EQ(datei.find("EIGENES_WAPPEN", zeile + 9), std::string::npos);
+  EXPECT_GT(zeile, datei.find("\"FC Nordheim\""));
+  ASSERT_TRUE(Convert_Spieler_Config_Speichern(1, "Testsatz", false));
+  laden(1);
+  for (int t = 0; t < 3; ++t)
+    EXPECT_EQ((Team_Wert(TEAM_STATUS, t, 0, WERT_LESEN) & TEAM_STATUS_EIGENES_WAPPEN) != 0, t == 2) << t;
+  EXPECT_EQ(Team_Wert(TEAM_WAPPEN_NR, 2, 0, WERT_LESEN), 9);
+}
+
 TEST_F(Schreiber, SetOneIsNeverWritten) {
   fixture_laden();
   const std::string vorher = geschrieben(0, "team.cfg");

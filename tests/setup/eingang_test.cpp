@@ -77,6 +77,13 @@ class Einrichtung : public menu_test::Bildschirm_Mit_Installation {
   static const char* name(int team) { return Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN); }
 };
 
+// A program start leaves no slot holding a club: 0 would be the first club's.
+TEST_F(Einrichtung, AResetLeavesEverySlotEmpty) {
+  managers(2);
+  Eingang_Zuruecksetzen();
+  for (int s = 0; s < EINGANG_SLOTS; ++s) EXPECT_EQ(Eingang_Slot_Team(s), -1) << s;
+}
+
 TEST_F(Einrichtung, EachSlotTakesTheNextFreeClubOfALeague) {
   managers(3);
   const std::vector<int> vereine = ligavereine();

@@ -95,6 +95,8 @@ TEST(Programmlauf, ChoicesThatLeadNowhereBringBackTheStartScreenAndClosingItEnds
   EXPECT_EQ(skript::offen(), 0u);
   EXPECT_EQ(vorkommen(lauf.log, "Intro_Setup 1"), 3u);
   EXPECT_NE(lauf.log.find("Datei_Dialog_Laden: abgebrochen"), std::string::npos);
+  // Without a game saved, "Letztes Spiel fortsetzen" says so.
+  EXPECT_NE(lauf.log.find("Es gibt noch kein gespeichertes Spiel, das fortgesetzt werden k"), std::string::npos);
   // Closing the window on the start screen: no game was set up, the end is the normal one.
   EXPECT_EQ(lauf.log.find("Teams werden eingelesen"), std::string::npos);
   EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
