@@ -795,6 +795,10 @@ bool Menue_Laden(Disk_Datei* datei) {
     return false;
   }
 
+  // The screens registered their icon tables once at start-up and are not
+  // started again: the loaded game keeps every one of them.
+  Menue_Icon* registriert[MENUE_ICONS];
+  std::memcpy(registriert, s.icon, sizeof registriert);
   if (schon_gestartet && initialisiert) Menue_DeInit();
   s.aktiv = 0;
   s.runde_laeuft = laeuft ? 1 : 0;
@@ -803,7 +807,7 @@ bool Menue_Laden(Disk_Datei* datei) {
   std::memcpy(s.optionen, b + 4, 12);
   Globale_Optionen_Begrenzen();
   ebenen_leeren();
-  std::memset(s.icon, 0, sizeof s.icon);
+  std::memcpy(s.icon, registriert, sizeof s.icon);
   std::memset(s.gesichert, 0, sizeof s.gesichert);
   Menue_Check_Zuruecksetzen();
   for (int n = 0; n < MENUE_SYSTEM_ICONS; ++n)
