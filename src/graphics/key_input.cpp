@@ -245,6 +245,9 @@ int Key_Input_String(Font* font, char* text, int32_t groesse, int32_t max_zeiche
   int32_t zieh_anfang = 0, anker = 0;
   bool fertig = false;
   letztes_ende = Key_Input_Ende::Beenden;
+  // What was typed, and when the field opened and closed, stand in the log:
+  // a player's report of a name that came out wrong can be checked there.
+  Debug_Printf("Key_Input_String: Eingabe offen\n");
   while (!fertig && !Beenden_Flag) {
     // Headless, nobody types unless the script says so: the text stands as it is.
     if (host::headless() && host::input_pending() == 0) {
@@ -367,6 +370,9 @@ int Key_Input_String(Font* font, char* text, int32_t groesse, int32_t max_zeiche
     }
   }
 
+  static constexpr const char* ENDE_NAME[] = {"Enter", "Tab", "Escape", "Maus", "Beenden"};
+  Debug_Printf("Key_Input_String: Ende %s \"%s\"\n", fertig ? ENDE_NAME[static_cast<int>(letztes_ende)] : "Beenden",
+               f.text);
   if (zahl_modus && zahl != nullptr) *zahl = static_cast<uint32_t>(std::strtoul(f.text, nullptr, 10));
   if (flags & KEY_INPUT_ZURUECK) Bitmap_Blit(grund, 0, 0, breite, hoehe, Screen_Seiten.seite[0], x, y);
   Speicher_Befreien(urtext);

@@ -127,8 +127,10 @@ bool window_create(const char* title) {
     return false;
   }
   SDL_RenderSetLogicalSize(renderer, 640, 480);
-  // Key presses arrive as keys; the program does its own text entry.
-  SDL_StopTextInput();
+  // Key presses arrive as keys and what they type as text as well: the text
+  // carries the letters of the player's own layout (umlauts, capitals), which
+  // no key code does.
+  SDL_StartTextInput();
   render();
   return true;
 }

@@ -209,7 +209,12 @@ void zeichnen(const Dialog& d) {
 
 void pumpen() {
   const uint32_t vorher = Win95_Get_Zeit();
-  if (!Win95_Nachricht_Holen() && Win95_Get_Zeit() == vorher) Win95_Sleep_Eins();
+  if (Win95_Nachricht_Holen()) return;
+  // Nothing came: a wait for the next input, waking now and then to look
+  // for the end of the program.
+  Win95_Auf_Eingabe_Warten(100);
+  // A clock that stands still (the tests' own) moves on by a step.
+  if (Win95_Get_Zeit() == vorher) Win95_Sleep_Eins();
 }
 
 // What may stand in a file name of the save folder: no folder, no device, no

@@ -84,11 +84,15 @@ bool hat_bilder(const Menue_Kontextmenue* k) {
 
 uint32_t farbe(const Panel& p, int r, int g, int b) { return Grafik_Farbe_Tiefe(p.tiefe, r * 17, g * 17, b * 17); }
 
-// One window message; a short pause only when there was none and no time
-// passed while looking.
+// One window message; when there was none, a wait for the next input.
 void pumpen() {
   const uint32_t vorher = Win95_Get_Zeit();
-  if (!Win95_Nachricht_Holen() && Win95_Get_Zeit() == vorher) Win95_Sleep_Eins();
+  if (Win95_Nachricht_Holen()) return;
+  // Nothing came: a wait for the next input, at most as long as the opening
+  // and closing of submenus may be late.
+  Win95_Auf_Eingabe_Warten(25);
+  // A clock that stands still (the tests' own) moves on by a step.
+  if (Win95_Get_Zeit() == vorher) Win95_Sleep_Eins();
 }
 
 // A 12 x 12 thumbnail of each entry picture. Only pictures of that size are

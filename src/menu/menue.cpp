@@ -278,6 +278,14 @@ Menue_Icon Menue_System_Icons[MENUE_SYSTEM_ICONS + 1] = {
 int Menue_Ist_Initialisiert() { return initialisiert ? 1 : 0; }
 
 void Menue_Screen_Ganz_Neu_Zeichnen() {
+  // A new screen is up: its lowest and highest icon numbers name it in the log.
+  int erstes = -1, letztes = -1;
+  for (int n = 801; n < MENUE_ICONS; ++n)
+    if (Menue_Screen.auf_schirm[n]) {
+      if (erstes < 0) erstes = n;
+      letztes = n;
+    }
+  Debug_Printf("Menue_Screen_Ganz_Neu_Zeichnen: Icons %d..%d\n", erstes, letztes);
   Menue_Hintergrund_Zeichnen(0);
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 0, 640, 480);
   Menue_Screen_Refresh(0, 0, -1, -1);
@@ -795,6 +803,10 @@ bool Menue_Laden(Disk_Datei* datei) {
     return false;
   }
 
+  // The screens registered their icon tables once at start-up and are not
+  // started again: the loaded game keeps every one of them.
+  Menue_Icon* registriert[MENUE_ICONS];
+  std::memcpy(registriert, s.icon, sizeof registriert);
   if (schon_gestartet && initialisiert) Menue_DeInit();
   s.aktiv = 0;
   s.runde_laeuft = laeuft ? 1 : 0;
@@ -803,7 +815,7 @@ bool Menue_Laden(Disk_Datei* datei) {
   std::memcpy(s.optionen, b + 4, 12);
   Globale_Optionen_Begrenzen();
   ebenen_leeren();
-  std::memset(s.icon, 0, sizeof s.icon);
+  std::memcpy(s.icon, registriert, sizeof s.icon);
   std::memset(s.gesichert, 0, sizeof s.gesichert);
   Menue_Check_Zuruecksetzen();
   for (int n = 0; n < MENUE_SYSTEM_ICONS; ++n)

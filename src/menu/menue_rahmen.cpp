@@ -78,11 +78,17 @@ constexpr int ZEILEN_FONT = 4;
 // The lines are centred on the middle of the panel's text area.
 constexpr int32_t ZEILE_BREITE = 140;
 
-// A line of the name panel cut to the panel's width (a temporary string).
+// A line of the name panel fitted to the panel's width (a temporary string);
+// a line that had to be cut ends in "..." so that the reader sees it goes on.
 const char* passend(const char* text) {
-  char* t = Temp_Sprintf("%s", text ? text : "");
-  Text_Kuerzen_Auf_Breite(t, nullptr, ZEILEN_FONT, ZEILE_BREITE);
-  return t;
+  std::string s = text ? text : "";
+  Font* font = Font_Get(ZEILEN_FONT);
+  if (font && Text_Breite(font, s.c_str()) > ZEILE_BREITE) {
+    while (!s.empty() && Text_Breite(font, (s + "...").c_str()) > ZEILE_BREITE) s.pop_back();
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    s += "...";
+  }
+  return Temp_Sprintf("%s", s.c_str());
 }
 
 // "2.Juli 1999" as people write it: "2. Juli 1999".

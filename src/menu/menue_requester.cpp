@@ -131,6 +131,7 @@ int Menue_Requester(int art, int team, const char* text, const char* ja_info, co
     return 0;
   }
 
+  Debug_Printf("Menue_Requester (Team %d) wartet\n", start);
   warten_bis_losgelassen(1);
   Aktuelles_Team = start;
   frage = text;
@@ -169,6 +170,10 @@ int Menue_Requester(int art, int team, const char* text, const char* ja_info, co
   // A loop that was abandoned leaves the requester behind.
   if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) Menue_Screen_Icons_Loeschen(Menue_Requester_Tabelle);
   panel->laufzeit[0] = -1;
+  Debug_Printf("Menue_Requester: Antwort \"%s\"\n", !normal                     ? "keine"
+                                                    : antwort == REQUESTER_JA   ? ja->info
+                                                    : antwort == REQUESTER_NEIN ? nein->info
+                                                                                : ok->info);
   frage = "";
   Aktuelles_Team = altes_team;
   return normal && antwort == REQUESTER_JA ? 1 : 0;

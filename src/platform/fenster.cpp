@@ -140,8 +140,8 @@ void Eingabe_Warte_Auf_Taste() {
   const auto niemand = [] { return host::headless() && host::input_pending() == 0; };
   while (Eingabe_Taste_Holen() != 0 && !niemand()) {
   }
-  while (Eingabe_Taste_Holen() == 0 && !Beenden_Flag && !niemand()) {
-  }
+  // Between looks the program waits for input rather than spinning.
+  while (Eingabe_Taste_Holen() == 0 && !Beenden_Flag && !niemand()) Win95_Auf_Eingabe_Warten(100);
 }
 
 void Win95_Meldung(const char* format, ...) {

@@ -369,9 +369,12 @@ Liste* alias_liste_der_ebene() {
 
 // Says which configuration file is damaged and how: in the requester and, for
 // whoever started the program from a shell, on standard error.
+// The path is shown as the system writes it, with one kind of separator: the
+// game's own paths join the installation's folder with backslashes.
 void datei_defekt(const char* pfad, const char* was) {
-  std::fprintf(stderr, "Veltra: %s: Konfigurationsdatei %s\n", veltra::cp1252_to_utf8(pfad).c_str(), was);
-  char* name = Temp_Sprintf("%s", pfad);
+  const std::string gezeigt = host::native_path(pfad);
+  std::fprintf(stderr, "Veltra: %s: Konfigurationsdatei %s\n", veltra::cp1252_to_utf8(gezeigt.c_str()).c_str(), was);
+  char* name = Temp_Sprintf("%s", gezeigt.c_str());
   Text_Markup_Entschaerfen(name);
   Requester_Printf("Die Konfigurationsdatei %s %s!", name, was);
 }

@@ -23,8 +23,6 @@
 #include "support/umgebung.h"
 #include "x_anzeige.h"
 
-extern char** environ;
-
 namespace {
 
 class End : public ::testing::Test {
@@ -101,71 +99,13 @@ TEST_F(End, ASignalThatArrivesTwiceAtOnceIsOneRequestToEndInOrder) {
 
 // ---- The real program on a private X server --------------------------------
 
-constexpr const char* kFenster = "Version 1.02";
+constexpr const char* kFenster = x_anzeige::PROGRAMM_FENSTER;
 constexpr const char* kMeldung = "Meldung:";
 
-struct Programm {
-  pid_t pid = -1;
-  std::string log;
-};
-
-// Starts the program on the display as a player would: windowed, not headless.
-Programm programm_starten(const x_anzeige::Server& server, const std::string& registry, const std::string& log) {
-  std::vector<std::string> umgebung;
-  for (char** e = environ; *e; ++e) {
-    const std::string v = *e;
-    // The registry and log of this run only: an earlier test of this process
-    // may have set its own, and the first of two equal names is the one read.
-    if (v.rfind("VELTRA_HEADLESS=", 0) == 0 || v.rfind("SDL_VIDEODRIVER=", 0) == 0 || v.rfind("DISPLAY=", 0) == 0 ||
-        v.rfind("ASAN_OPTIONS=", 0) == 0 || v.rfind("VELTRA_REGISTRY=", 0) == 0 || v.rfind("VELTRA_LOG=", 0) == 0)
-      continue;
-    umgebung.push_back(v);
-  }
-  umgebung.push_back("DISPLAY=" + server.name());
-  umgebung.push_back("SDL_VIDEODRIVER=x11");
-  umgebung.push_back("VELTRA_WINDOWED=1");
-  umgebung.push_back("VELTRA_REGISTRY=" + registry);
-  umgebung.push_back("VELTRA_LOG=" + log);
-  // SDL's session bus connection on a real display is never freed whole; our
-  // own leaks are looked for in the headless runs.
-  umgebung.push_back("ASAN_OPTIONS=detect_leaks=0");
-  std::vector<char*> zeiger;
-  for (std::string& v : umgebung) zeiger.push_back(v.data());
-  zeiger.push_back(nullptr);
-
-  Programm p;
-  p.log = log;
-  p.pid = ::fork();
-  if (p.pid == 0) {
-    const char* argv[] = {VELTRA_BINARY, nullptr};
-    ::execve(VELTRA_BINARY, const_cast<char* const*>(argv), zeiger.data());
-    ::_exit(127);
-  }
-  return p;
-}
-
-// The exit status (128 + signal when killed) once the program has ended; -1
-// when it still runs after the outer bound, or at once with `warten` false.
-int ende_abwarten(pid_t pid, bool warten = true) {
-  const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(x_anzeige::GEDULD_MS);
-  for (;;) {
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid)
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    if (!warten || std::chrono::steady_clock::now() >= frist) return -1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-}
-
-// Waits for the text to show in the log; false only after the outer bound.
-bool log_warten(const std::string& pfad, const std::string& text) {
-  const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(x_anzeige::GEDULD_MS);
-  while (testhilfe::datei_lesen(pfad).find(text) == std::string::npos) {
-    if (std::chrono::steady_clock::now() >= frist) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
+using x_anzeige::ende_abwarten;
+using x_anzeige::log_warten;
+using x_anzeige::Programm;
+using x_anzeige::programm_starten;
 
 class AufDemBildschirm : public ::testing::Test {
  public:

@@ -2,6 +2,8 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -13,6 +15,10 @@
 #include <cstring>
 #include <thread>
 #include <vector>
+
+#include "support/umgebung.h"
+
+extern char** environ;
 
 namespace x_anzeige {
 
@@ -125,6 +131,164 @@ bool fenster_schliessen(const Server& server, const std::string& titel) {
     e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
     e.xclient.data.l[1] = CurrentTime;
     XSendEvent(d, w, False, NoEventMask, &e);
+  });
+}
+
+// ---- The program on the display ----------------------------------------------
+
+Programm programm_starten(const Server& server, const std::string& registry, const std::string& log) {
+  std::vector<std::string> umgebung;
+  for (char** e = environ; *e; ++e) {
+    const std::string v = *e;
+    // The registry and log of this run only: an earlier test of this process
+    // may have set its own, and the first of two equal names is the one read.
+    if (v.rfind("VELTRA_HEADLESS=", 0) == 0 || v.rfind("SDL_VIDEODRIVER=", 0) == 0 || v.rfind("DISPLAY=", 0) == 0 ||
+        v.rfind("ASAN_OPTIONS=", 0) == 0 || v.rfind("VELTRA_REGISTRY=", 0) == 0 || v.rfind("VELTRA_LOG=", 0) == 0)
+      continue;
+    umgebung.push_back(v);
+  }
+  umgebung.push_back("DISPLAY=" + server.name());
+  umgebung.push_back("SDL_VIDEODRIVER=x11");
+  umgebung.push_back("VELTRA_WINDOWED=1");
+  umgebung.push_back("VELTRA_REGISTRY=" + registry);
+  umgebung.push_back("VELTRA_LOG=" + log);
+  // SDL's session bus connection on a real display is never freed whole; our
+  // own leaks are looked for in the headless runs.
+  umgebung.push_back("ASAN_OPTIONS=detect_leaks=0");
+  std::vector<char*> zeiger;
+  for (std::string& v : umgebung) zeiger.push_back(v.data());
+  zeiger.push_back(nullptr);
+
+  Programm p;
+  p.log = log;
+  p.pid = ::fork();
+  if (p.pid == 0) {
+    const char* argv[] = {VELTRA_BINARY, nullptr};
+    ::execve(VELTRA_BINARY, const_cast<char* const*>(argv), zeiger.data());
+    ::_exit(127);
+  }
+  return p;
+}
+
+int ende_abwarten(pid_t pid, bool warten) {
+  const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(GEDULD_MS);
+  for (;;) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid)
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (!warten || std::chrono::steady_clock::now() >= frist) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+int log_zaehlen(const std::string& pfad, const std::string& text) {
+  const std::string log = testhilfe::datei_lesen(pfad);
+  int n = 0;
+  for (std::size_t p = log.find(text); p != std::string::npos; p = log.find(text, p + text.size())) ++n;
+  return n;
+}
+
+bool log_warten(const std::string& pfad, const std::string& text, int anzahl) {
+  const auto frist = std::chrono::steady_clock::now() + std::chrono::milliseconds(GEDULD_MS);
+  while (log_zaehlen(pfad, text) < anzahl) {
+    if (std::chrono::steady_clock::now() >= frist) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// ---- A player's hands, through the server ------------------------------------
+
+namespace {
+
+// The test extension's calls, from its library where the system has one (its
+// header is not needed for three calls).
+struct XTest {
+  using Taste = int (*)(Display*, unsigned int, int, unsigned long);
+  using Knopf = int (*)(Display*, unsigned int, int, unsigned long);
+  using Bewegung = int (*)(Display*, int, int, int, unsigned long);
+  Taste taste = nullptr;
+  Knopf knopf = nullptr;
+  Bewegung bewegung = nullptr;
+};
+
+const XTest& xtest() {
+  static const XTest x = [] {
+    XTest t;
+    if (void* lib = ::dlopen("libXtst.so.6", RTLD_NOW)) {
+      t.taste = reinterpret_cast<XTest::Taste>(::dlsym(lib, "XTestFakeKeyEvent"));
+      t.knopf = reinterpret_cast<XTest::Knopf>(::dlsym(lib, "XTestFakeButtonEvent"));
+      t.bewegung = reinterpret_cast<XTest::Bewegung>(::dlsym(lib, "XTestFakeMotionEvent"));
+    }
+    return t;
+  }();
+  return x;
+}
+
+template <typename Tat>
+bool mit_display(const Server& server, Tat tat) {
+  Display* d = XOpenDisplay(server.name().c_str());
+  if (!d) return false;
+  XSetErrorHandler(fehler_still);
+  const bool ok = tat(d);
+  XSync(d, False);
+  XCloseDisplay(d);
+  return ok;
+}
+
+}  // namespace
+
+bool haende_da() { return xtest().taste && xtest().knopf && xtest().bewegung; }
+
+bool tasten_belegen(const Server& server, const std::vector<std::pair<unsigned long, unsigned long>>& belegung) {
+  return mit_display(server, [&](Display* d) {
+    int erste = 0, letzte = 0, breite = 0;
+    XDisplayKeycodes(d, &erste, &letzte);
+    KeySym* karte = XGetKeyboardMapping(d, static_cast<KeyCode>(erste), letzte - erste + 1, &breite);
+    if (!karte) return false;
+    std::vector<int> frei;
+    for (int k = letzte; k >= erste && frei.size() < belegung.size(); --k) {
+      bool leer = true;
+      for (int i = 0; i < breite; ++i) leer &= karte[(k - erste) * breite + i] == NoSymbol;
+      if (leer) frei.push_back(k);
+    }
+    XFree(karte);
+    if (frei.size() < belegung.size()) return false;
+    for (std::size_t i = 0; i < belegung.size(); ++i) {
+      KeySym zeichen[2] = {belegung[i].first, belegung[i].second};
+      XChangeKeyboardMapping(d, frei[i], 2, zeichen, 1);
+    }
+    return true;
+  });
+}
+
+bool taste(const Server& server, unsigned long keysym, bool shift) {
+  if (!haende_da()) return false;
+  return mit_display(server, [&](Display* d) {
+    const KeyCode code = XKeysymToKeycode(d, keysym);
+    const KeyCode umschalt = XKeysymToKeycode(d, XK_Shift_L);
+    if (code == 0 || umschalt == 0) return false;
+    if (shift) xtest().taste(d, umschalt, True, CurrentTime);
+    xtest().taste(d, code, True, CurrentTime);
+    xtest().taste(d, code, False, CurrentTime);
+    if (shift) xtest().taste(d, umschalt, False, CurrentTime);
+    return true;
+  });
+}
+
+bool klicken(const Server& server, const std::string& titel, int x, int y) {
+  if (!haende_da()) return false;
+  return mit_display(server, [&](Display* d) {
+    const Window w = suchen(d, DefaultRootWindow(d), titel);
+    if (!w) return false;
+    // The window's client area may sit below a frame of its own.
+    int wx = 0, wy = 0;
+    Window kind = 0;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &wx, &wy, &kind);
+    xtest().bewegung(d, -1, wx + x, wy + y, CurrentTime);
+    xtest().knopf(d, 1, True, CurrentTime);
+    xtest().knopf(d, 1, False, CurrentTime);
+    return true;
   });
 }
 

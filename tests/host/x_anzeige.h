@@ -1,12 +1,14 @@
-// A real X display for the tests of how the program ends when its window or its
-// display goes away: a private Xvfb server, and the acts of another X client on
-// the program's window. No X type shows here, so the tests stay free of Xlib's
-// macros.
+// A real X display for the tests that run the program in a window: a private
+// Xvfb server, the acts of another X client on the program's window, and a
+// player's keyboard and mouse through the server's test extension. No X type
+// shows here, so the tests stay free of Xlib's macros.
 #pragma once
 
 #include <sys/types.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace x_anzeige {
 
@@ -36,5 +38,41 @@ bool fenster_warten(const Server& server, const std::string& titel, bool da = tr
 bool fenster_zerstoeren(const Server& server, const std::string& titel);
 // Asks the window to close, as the window manager's close button does.
 bool fenster_schliessen(const Server& server, const std::string& titel);
+
+// ---- The program on the display ----------------------------------------------
+
+// The title of the program's window.
+constexpr const char* PROGRAMM_FENSTER = "Version 1.02";
+
+struct Programm {
+  pid_t pid = -1;
+  std::string log;
+};
+
+// Starts the program on the display as a player would: windowed, not headless,
+// with the registry and log of this run.
+Programm programm_starten(const Server& server, const std::string& registry, const std::string& log);
+// The program's exit status (128 + signal when a signal ended it); -1 while it
+// still runs after the outer bound, or at once with `warten` false.
+int ende_abwarten(pid_t pid, bool warten = true);
+// Waits for the text to show in the log `anzahl` times; false only after the
+// outer bound.
+bool log_warten(const std::string& pfad, const std::string& text, int anzahl = 1);
+// How often the text stands in the log now.
+int log_zaehlen(const std::string& pfad, const std::string& text);
+
+// ---- A player's hands, through the server ------------------------------------
+
+// Whether the server's test extension can be driven from here.
+bool haende_da();
+// Gives keys without a symbol the letters: each entry is a key's letter and
+// its shifted letter (X keysym numbers). False when the server has too few
+// free keys. Done before the program starts, as a keyboard layout is.
+bool tasten_belegen(const Server& server, const std::vector<std::pair<unsigned long, unsigned long>>& belegung);
+// Presses and releases the key of the keysym, with shift held for `shift`.
+bool taste(const Server& server, unsigned long keysym, bool shift = false);
+// A left click at the point of the window with this title (its own
+// coordinates).
+bool klicken(const Server& server, const std::string& titel, int x, int y);
 
 }  // namespace x_anzeige

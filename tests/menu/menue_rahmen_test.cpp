@@ -6,11 +6,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "bildschirm.h"
 #include "graphics/bitmap.h"
+#include "graphics/font.h"
 #include "graphics/text.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/temp.h"
@@ -89,16 +91,30 @@ TEST_F(Rahmen_Teamfeld, TheMatchDayLinesAreSpacedAndFitThePanel) {
   struct Fall {
     const char* schiedsrichter;
     const char* erwartet;  // the referee's line
+    const char* spieltag;
+    std::string spieltag_zeile;  // as it shows; empty: as the test works it out
   };
-  const Fall faelle[] = {
-      {"Felix Noltmann", "Schiedsrichter: F. Noltmann"},
-      {"Kurz", "Schiedsrichter: Kurz"},
+  Fall faelle[] = {
+      {"Felix Noltmann", "Schiedsrichter: F. Noltmann", "1.Spieltag Erste Liga", "1. Spieltag Erste Liga"},
+      {"Kurz", "Schiedsrichter: Kurz", "1.Spieltag Erste Liga", "1. Spieltag Erste Liga"},
+      // Too long for the panel: cut, with "..." to show that it goes on.
+      {"Kurz", "Schiedsrichter: Kurz", "Qualifikation Kontinentalpokal, Hinspiel", ""},
   };
+  for (Fall& f : faelle) {
+    if (!f.spieltag_zeile.empty()) continue;
+    std::string s = f.spieltag;
+    while (Text_Breite(Font_Get(4), (s + "...").c_str()) > 140) s.pop_back();
+    while (s.back() == ' ') s.pop_back();
+    f.spieltag_zeile = s + "...";
+    EXPECT_LT(f.spieltag_zeile.size(), std::strlen(f.spieltag) + 3);
+    EXPECT_GT(f.spieltag_zeile.size(), 20u);
+  }
   static const char* schiri = "";
+  static const char* spieltag = "";
   Menue_Spiel_Haken.Spiel_Heute = [](int, Menue_Spiel_Heute* h) {
     *h = Menue_Spiel_Heute{};
     h->heim = 2, h->gast = 5;
-    std::snprintf(h->spieltag, sizeof h->spieltag, "1.Spieltag Erste Liga");
+    std::snprintf(h->spieltag, sizeof h->spieltag, "%s", spieltag);
     std::snprintf(h->schiedsrichter, sizeof h->schiedsrichter, "%s", schiri);
     std::snprintf(h->bewertung[0], sizeof h->bewertung[0], "eher streng");
     std::snprintf(h->bewertung[1], sizeof h->bewertung[1], "sieht fast alles");
@@ -123,13 +139,14 @@ TEST_F(Rahmen_Teamfeld, TheMatchDayLinesAreSpacedAndFitThePanel) {
   const int gruen = static_cast<int>(Grafik_Farbe_256(160, 225, 130));
   for (const Fall& f : faelle) {
     schiri = f.schiedsrichter;
+    spieltag = f.spieltag;
     leeren();
     Menue_Rahmen_Teamfeld_Refresh(Menue_Screen_Icon_Aus_Nummer(MENUE_ICON_TEAMFELD_HEIM), 0);
     Menue_Rahmen_Teamfeld_Refresh(Menue_Screen_Icon_Aus_Nummer(MENUE_ICON_TEAMFELD_GAST), 0);
     const std::vector<uint16_t> gezeichnet = lesen();
     leeren();
     Text_Ausgabe(seite, Font_Get(0), "^c%05d^tz0070%s", 63, 12, gold, "FC Musterstadt");
-    Text_Ausgabe(seite, Font_Get(4), "^c%05d^tz0070%s", 63, 21, gold, "1. Spieltag Erste Liga");
+    Text_Ausgabe(seite, Font_Get(4), "^c%05d^tz0070%s", 63, 21, gold, f.spieltag_zeile.c_str());
     Text_Ausgabe(seite, Font_Get(4), "^c%05d^tz0070%s", 63, 30, gold, "Samstag, 4. September 1999");
     Text_Ausgabe(seite, Font_Get(0), "^c%05d^tz0070%s", 394, 12, gruen, "SV Beispiel");
     Text_Ausgabe(seite, Font_Get(4), "^c%05d^tz0070%s", 394, 21, gruen, f.erwartet);

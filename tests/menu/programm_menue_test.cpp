@@ -11,6 +11,7 @@
 #include "menu/menue.h"
 #include "menu/menue_check.h"
 #include "menu/menue_kontextmenue.h"
+#include "menu/menue_optionen.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
@@ -265,6 +266,11 @@ TEST(MenueProgramm, ARightClickOutsideEveryIconOpensTheOptionsMenu) {
   skript::maus_bewegen(OPTIONEN_X + 40, optionen_zeile(3));
   skript::warten(POPUP_UNTERMENUE_MS + 100);
   skript::aufruf([&] { offen = skript::seite(); });
+  std::string kopf, verein;
+  skript::aufruf([&] {
+    kopf = Menue_Optionen_Kontextmenue()->text[13];
+    verein = Team_String(TEAM_NAME_FELD, VEREIN, nullptr, WERT_LESEN);
+  });
   skript::maus_bewegen(20, 300);
   // The submenu closes first, then the menu.
   skript::warten(POPUP_AUSSEN_MS + 100);
@@ -273,6 +279,9 @@ TEST(MenueProgramm, ARightClickOutsideEveryIconOpensTheOptionsMenu) {
 
   const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("menue_optionen", "", &manager_runde);
   EXPECT_EQ(ergebnis_der_runde, CHECK_RUNDE_ENDE);
+  // The manager's own options are headed with his club's name.
+  EXPECT_FALSE(verein.empty());
+  EXPECT_EQ(kopf, "--- Optionen NUR f\xFCr " + verein + " ---");
   ASSERT_EQ(offen.size(), 640u * 480u);
   // For people to look at: the options menu with the time limits.
   testhilfe::png_schreiben("menue_optionen.png", offen.data(), 640, 480);

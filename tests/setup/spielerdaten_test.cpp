@@ -304,6 +304,15 @@ TEST_F(Spielerdaten, EachDamagedInstallationFileIsNamed) {
         quelle + "/app", quelle + "/registry.txt", "beschaedigt", +[] {});
     const std::string fehlerausgabe = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(genannt_mit_grund(fehlerausgabe, fs::path(f.datei).filename().string(), f.grund)) << fehlerausgabe;
+    // A configuration file's path is written with one kind of separator.
+    if (std::string(f.datei).rfind("config_files/", 0) == 0) {
+      const std::size_t zeile = fehlerausgabe.find("Konfigurationsdatei");
+      ASSERT_NE(zeile, std::string::npos) << fehlerausgabe;
+      const std::size_t anfang = fehlerausgabe.rfind('\n', zeile);
+      EXPECT_EQ(fehlerausgabe.substr(anfang == std::string::npos ? 0 : anfang, zeile - anfang).find('\\'),
+                std::string::npos)
+          << fehlerausgabe;
+    }
   }
 }
 
