@@ -927,85 +927,146 @@ bool Spieler_Einsetzen_Move_Spielfeld(int team, int slot_icon) {
 
 namespace {
 
+// Both lists hold the whole squad (up to their maximum) and show a window
+// of it; a scroll bar beside the rows moves the window when the squad does
+// not fit. A list keeps its rows here between scroll steps.
+struct Listen_Fenster {
+  std::vector<Liste_Zeile> zeilen;
+  bool voll = false;
+  int team = -1, hoehe = 14, gezeigt = -1;
+  Menue_Scrollbar_Daten balken{};
+};
+Listen_Fenster fenster[2];
+
+void links_rollen(Menue_Icon*, int32_t, uint32_t);
+void rechts_rollen(Menue_Icon*, int32_t, uint32_t);
+
+// The two scroll bars, each just right of its list: the knob's place is kept
+// per manager.
+std::vector<Menue_Icon>& rollbalken() {
+  static std::vector<Menue_Icon> v = [] {
+    std::vector<Menue_Icon> t;
+    seiten::rollbalken_eintragen(t, EINSETZEN_ICON_BALKEN, EINSETZEN_ICON_KNAUF, LISTE_X + LISTE_BREITE + 1, LISTE_Y,
+                                 LISTE_Y2 - LISTE_Y, &fenster[0].balken, &links_rollen, "Spielerliste scrollen");
+    seiten::rollbalken_eintragen(t, EINSETZEN_ICON_BALKEN_RECHTS, EINSETZEN_ICON_KNAUF_RECHTS,
+                                 RECHTS_X + RECHTS_BREITE + 1, RECHTS_Y, RECHTS_Y2 - RECHTS_Y, &fenster[1].balken,
+                                 &rechts_rollen, "Spielerliste scrollen");
+    return t;
+  }();
+  return v;
+}
+
+// Lays out the rows of list 0 (left) or 1 (right) that the window shows,
+// from the first row the scroll bar picks.
+void fenster_legen(int liste) {
+  Listen_Fenster& f = fenster[liste];
+  std::vector<Menue_Icon>& rows = liste == 0 ? zeilen() : zeilen_rechts();
+  for (Menue_Icon& r : rows)
+    if (r.nummer != -1 && Menue_Screen_Icon_Ist_Vorhanden(r.nummer)) Menue_Screen_Icon_Loeschen(-1, &r, 0x10);
+  const int y0 = liste == 0 ? LISTE_Y : RECHTS_Y, y2 = liste == 0 ? LISTE_Y2 : RECHTS_Y2;
+  const int x0 = liste == 0 ? LISTE_X : RECHTS_X;
+  const int n = static_cast<int>(f.zeilen.size()) + (f.voll ? 1 : 0);
+  const int sichtbar = std::min(n, (y2 - y0) / f.hoehe);
+  const bool rollen = n > sichtbar;
+  Menue_Icon* balken = &rollbalken()[static_cast<std::size_t>(liste * 2)];
+  const int erste = rollen ? Menue_Listen_Erste_Zeile(team_jetzt(), balken[1].nummer, &f.balken, n, sichtbar) : 0;
+  f.gezeigt = erste;
+  const bool sperre = liste == 1 || assi_macht_aufstellung(z.team) || defensiv() || offensiv();
+  for (int k = 0; k < sichtbar; ++k) {
+    Menue_Icon& r = rows[static_cast<std::size_t>(k)];
+    const int i = erste + k;
+    const bool notiz = i >= static_cast<int>(f.zeilen.size());
+    const int spnr = notiz ? 0xFFFF : f.zeilen[static_cast<std::size_t>(i)].spnr;
+    r.frei_1 = static_cast<uint16_t>(spnr);
+    // The note row carries the number of players the list holds.
+    r.frei_2 = static_cast<int16_t>(notiz ? EINSETZEN_ZEILEN - 1 : f.zeilen[static_cast<std::size_t>(i)].farbe);
+    r.frei_3 = static_cast<uint16_t>(f.team);
+    r.x = static_cast<int16_t>(x0);
+    r.y = static_cast<int16_t>(y0 + f.hoehe * k);
+    r.info = notiz ? "Der Anzeigebereich ist voll." : nullptr;
+    r.hilfe = notiz ? nullptr : &Spieler_Screen_Hilfetext_Spieler;
+    r.kontext = notiz ? nullptr : &Spieler_Kontext_Menue_Erzeugen;
+    if (liste == 0) r.klick = notiz ? nullptr : &Spieler_Einsetzen_Auffem_Spielfeld_Klick;
+    r.hoehe = static_cast<int16_t>(f.hoehe);
+    if (Menue_Screen.bitmap[r.nummer] && Menue_Screen.bitmap[r.nummer]->hoehe != f.hoehe)
+      Menue_Screen.bitmap[r.nummer] = Bitmap_Befreien(Menue_Screen.bitmap[r.nummer]);
+    const bool ziehbar = !notiz && !sperre && !(flags_von(f.team, spnr) & UNVERFUEGBAR);
+    r.flags = ziehbar ? (r.flags | ICON_ZIEHBAR) : (r.flags & ~static_cast<uint32_t>(ICON_ZIEHBAR));
+    Menue_Screen_Icon_Hinzufuegen(&r);
+  }
+  for (int k = 0; k < 2; ++k) {
+    Menue_Icon* i = balken + k;
+    const bool da = Menue_Screen_Icon_Ist_Vorhanden(i->nummer);
+    if (rollen && !da) Menue_Screen_Icon_Hinzufuegen(i);
+    if (!rollen && da) Menue_Screen_Icon_Loeschen(-1, i, 0x10);
+  }
+}
+
+// The knob moved (or was put on the screen): the rows follow only when the
+// window's first row changed.
+void rollen(int liste) {
+  Listen_Fenster& f = fenster[liste];
+  const int n = static_cast<int>(f.zeilen.size()) + (f.voll ? 1 : 0);
+  const int sichtbar = std::min(n, ((liste == 0 ? LISTE_Y2 - LISTE_Y : RECHTS_Y2 - RECHTS_Y)) / f.hoehe);
+  const int knauf = liste == 0 ? EINSETZEN_ICON_KNAUF : EINSETZEN_ICON_KNAUF_RECHTS;
+  if (Menue_Listen_Erste_Zeile(team_jetzt(), knauf, &f.balken, n, sichtbar) == f.gezeigt) return;
+  fenster_legen(liste);
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, liste == 0 ? LISTE_X : RECHTS_X,
+                                         liste == 0 ? LISTE_Y : RECHTS_Y,
+                                         (liste == 0 ? LISTE_BREITE : RECHTS_BREITE) + seiten::BALKEN_BREITE + 1,
+                                         (liste == 0 ? LISTE_Y2 - LISTE_Y : RECHTS_Y2 - RECHTS_Y));
+  zeigen();
+}
+void links_rollen(Menue_Icon*, int32_t, uint32_t) { rollen(0); }
+void rechts_rollen(Menue_Icon*, int32_t, uint32_t) { rollen(1); }
+
 void listen_bauen() {
   std::vector<Menue_Icon>& rows = zeilen();
   for (Menue_Icon& r : rows)
     if (r.nummer != -1 && Menue_Screen_Icon_Ist_Vorhanden(r.nummer)) Menue_Screen_Icon_Loeschen(-1, &r, 0x10);
-  if (!z.offen || !team_gueltig(z.team)) return;
-  // Forwards first, then midfielders, defenders and goalkeepers; inside each
-  // class the lighter (better by the sort properties) first.
-  // The rows shrink to fit the field down to 9 pixels; a squad longer than
-  // that ends in the row that says the list is full, never below the field.
-  bool voll = false;
-  const int platz = std::min(EINSETZEN_ZEILEN, (LISTE_Y2 - LISTE_Y) / ZEILE_MIN);
-  const std::vector<Liste_Zeile> liste = Spieler_Einsetzen_Liste_Zeilen(
-      z.team, Spieler_Einsetzen_Positionen(), knopf(EINSETZEN_ICON_NUR_ELF) != 0, listen_bits(), platz, &voll);
-  const int n = std::min<int>(static_cast<int>(liste.size()) + (voll ? 1 : 0), platz);
-  const int hoehe = n > 0 ? std::clamp((LISTE_Y2 - LISTE_Y) / n, ZEILE_MIN, 14) : 14;
-  spalten_messen(0, liste, hoehe);
-  const bool sperre = assi_macht_aufstellung(z.team) || defensiv() || offensiv();
-  for (int k = 0; k < n; ++k) {
-    Menue_Icon& r = rows[static_cast<std::size_t>(k)];
-    const bool notiz = k >= static_cast<int>(liste.size());
-    const int spnr = notiz ? 0xFFFF : liste[static_cast<std::size_t>(k)].spnr;
-    r.frei_1 = static_cast<uint16_t>(spnr);
-    // The note row carries the number of players the list holds.
-    r.frei_2 = static_cast<int16_t>(notiz ? platz - 1 : liste[static_cast<std::size_t>(k)].farbe);
-    r.frei_3 = static_cast<uint16_t>(z.team);
-    r.y = static_cast<int16_t>(LISTE_Y + hoehe * k);
-    r.hoehe = static_cast<int16_t>(hoehe);
-    r.info = notiz ? "Der Anzeigebereich ist voll." : nullptr;
-    r.hilfe = notiz ? nullptr : &Spieler_Screen_Hilfetext_Spieler;
-    r.kontext = notiz ? nullptr : &Spieler_Kontext_Menue_Erzeugen;
-    r.klick = notiz ? nullptr : &Spieler_Einsetzen_Auffem_Spielfeld_Klick;
-    if (Menue_Screen.bitmap[r.nummer] && Menue_Screen.bitmap[r.nummer]->hoehe != hoehe)
-      Menue_Screen.bitmap[r.nummer] = Bitmap_Befreien(Menue_Screen.bitmap[r.nummer]);
-    if (notiz) {
-      r.flags &= ~static_cast<uint32_t>(ICON_ZIEHBAR);
-      Menue_Screen_Icon_Hinzufuegen(&r);
-      continue;
-    }
-    const bool ziehbar = !sperre && !(flags_von(z.team, spnr) & UNVERFUEGBAR);
-    r.flags = ziehbar ? (r.flags | ICON_ZIEHBAR) : (r.flags & ~static_cast<uint32_t>(ICON_ZIEHBAR));
-    Menue_Screen_Icon_Hinzufuegen(&r);
+  if (!z.offen || !team_gueltig(z.team)) {
+    for (Menue_Icon& i : rollbalken())
+      if (Menue_Screen_Icon_Ist_Vorhanden(i.nummer)) Menue_Screen_Icon_Loeschen(-1, &i, 0x10);
+    return;
   }
+  // Forwards first, then midfielders, defenders and goalkeepers; inside each
+  // class the lighter (better by the sort properties) first. The rows shrink
+  // down to 9 pixels to show a squad whole; a longer one scrolls, and one
+  // longer than the list's maximum ends in the row that says it is full.
+  Listen_Fenster& f = fenster[0];
+  f.team = z.team;
+  f.zeilen = Spieler_Einsetzen_Liste_Zeilen(z.team, Spieler_Einsetzen_Positionen(), knopf(EINSETZEN_ICON_NUR_ELF) != 0,
+                                            listen_bits(), EINSETZEN_ZEILEN, &f.voll);
+  const int n = static_cast<int>(f.zeilen.size()) + (f.voll ? 1 : 0);
+  f.hoehe = n > 0 ? std::clamp((LISTE_Y2 - LISTE_Y) / n, ZEILE_MIN, 14) : 14;
+  spalten_messen(0, f.zeilen, f.hoehe);
+  fenster_legen(0);
   liste_rechts_bauen();
   // The panel under the list is drawn whole: everything on it with it.
   alles_zeigen();
 }
 
-// The other team's list: every player of that club, as many rows as the
-// place below the tactics holds; the last row says so when there are more.
+// The other team's list: every player of that club, the window scrolling
+// over them, so that the goalkeepers at its foot can be reached too.
 void liste_rechts_bauen() {
   std::vector<Menue_Icon>& rows = zeilen_rechts();
   for (Menue_Icon& r : rows)
     if (r.nummer != -1 && Menue_Screen_Icon_Ist_Vorhanden(r.nummer)) Menue_Screen_Icon_Loeschen(-1, &r, 0x10);
   refresh(EINSETZEN_ICON_LISTE_KOPF_RECHTS);
-  if (!z.offen || !team_gueltig(z.andere)) return;
-  constexpr int kHoehe = 9;
-  const int platz = std::min((RECHTS_Y2 - RECHTS_Y) / kHoehe, EINSETZEN_ZEILEN);
-  bool voll = false;
-  const std::vector<Liste_Zeile> liste = Spieler_Einsetzen_Liste_Zeilen(
-      z.andere, 15, knopf(EINSETZEN_ICON_NUR_ELF_RECHTS) != 0, listen_bits(), platz, &voll);
-  const int n = std::min<int>(static_cast<int>(liste.size()) + (voll ? 1 : 0), platz);
-  spalten_messen(1, liste, kHoehe);
-  for (int k = 0; k < n; ++k) {
-    Menue_Icon& r = rows[static_cast<std::size_t>(k)];
-    const bool notiz = k >= static_cast<int>(liste.size());
-    r.frei_1 = static_cast<uint16_t>(notiz ? 0xFFFF : liste[static_cast<std::size_t>(k)].spnr);
-    // The note row carries the number of players the list holds.
-    r.frei_2 = static_cast<int16_t>(notiz ? platz - 1 : liste[static_cast<std::size_t>(k)].farbe);
-    r.frei_3 = static_cast<uint16_t>(z.andere);
-    r.y = static_cast<int16_t>(RECHTS_Y + kHoehe * k);
-    r.hoehe = static_cast<int16_t>(kHoehe);
-    r.info = notiz ? "Der Anzeigebereich ist voll." : nullptr;
-    r.hilfe = notiz ? nullptr : &Spieler_Screen_Hilfetext_Spieler;
-    r.kontext = notiz ? nullptr : &Spieler_Kontext_Menue_Erzeugen;
-    r.flags &= ~static_cast<uint32_t>(ICON_ZIEHBAR);
-    if (Menue_Screen.bitmap[r.nummer] && Menue_Screen.bitmap[r.nummer]->hoehe != kHoehe)
-      Menue_Screen.bitmap[r.nummer] = Bitmap_Befreien(Menue_Screen.bitmap[r.nummer]);
-    Menue_Screen_Icon_Hinzufuegen(&r);
+  Listen_Fenster& f = fenster[1];
+  if (!z.offen || !team_gueltig(z.andere)) {
+    f.zeilen.clear(), f.voll = false;
+    for (std::size_t k = 2; k < 4; ++k)
+      if (Menue_Screen_Icon_Ist_Vorhanden(rollbalken()[k].nummer))
+        Menue_Screen_Icon_Loeschen(-1, &rollbalken()[k], 0x10);
+    return;
   }
+  f.team = z.andere;
+  f.hoehe = 9;
+  f.zeilen = Spieler_Einsetzen_Liste_Zeilen(z.andere, 15, knopf(EINSETZEN_ICON_NUR_ELF_RECHTS) != 0, listen_bits(),
+                                            EINSETZEN_ZEILEN, &f.voll);
+  spalten_messen(1, f.zeilen, f.hoehe);
+  fenster_legen(1);
 }
 
 void slot_klick(Menue_Icon* icon, uint32_t flags) {

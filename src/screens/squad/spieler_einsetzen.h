@@ -56,6 +56,9 @@ constexpr int EINSETZEN_ICON_FARBSORT = 1238, EINSETZEN_ICON_SCHNELL = 1241, EIN
 constexpr int EINSETZEN_ICON_STUERMER = 1245, EINSETZEN_ICON_MITTELFELD = 1246, EINSETZEN_ICON_ALLE = 1247;
 constexpr int EINSETZEN_ICON_ABWEHR = 1248, EINSETZEN_ICON_TORHUETER = 1249;
 constexpr int EINSETZEN_ICON_NUR_ELF_RECHTS = 1254;
+// The scroll bars of the two lists and their knobs.
+constexpr int EINSETZEN_ICON_BALKEN = 1239, EINSETZEN_ICON_KNAUF = 1243;
+constexpr int EINSETZEN_ICON_BALKEN_RECHTS = 1244, EINSETZEN_ICON_KNAUF_RECHTS = 1251;
 // The display buttons ("eyes") of the two lists: their state and word hold the
 // display bits of the picker "Anzeige von:".
 constexpr int EINSETZEN_ICON_ANZEIGE = 1240, EINSETZEN_ICON_ANZEIGE_RECHTS = 1252;

@@ -149,8 +149,10 @@ std::vector<Liste_Zeile> Spieler_Einsetzen_Liste_Zeilen(int team, int positionen
   // Ordered before it is cut: a full list loses the last of its goalkeepers,
   // never forwards who happen to stand late in the club's list.
   Spieler_Einsetzen_Zeilen_Ordnen(zeilen);
-  if (max > 0 && static_cast<int>(zeilen.size()) >= max) {
-    // The last place is the row that says the list is full.
+  if (max > 0 && static_cast<int>(zeilen.size()) > max) {
+    // The last place is the row that says the list is full. A list that
+    // holds exactly its maximum shows every player: a full squad of fifty
+    // must not lose its last goalkeeper to the note.
     zeilen.resize(static_cast<std::size_t>(max - 1));
     if (voll) *voll = true;
   }

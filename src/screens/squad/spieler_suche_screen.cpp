@@ -24,6 +24,8 @@
 #include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_hilfetext.h"
+#include "screens/squad/spieler_kontext.h"
 #include "squad/spieler_suche.h"
 #include "screens/squad/spielervergleich.h"
 #include "screens/squad/training_screen.h"
@@ -272,6 +274,18 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   if (b == nullptr) return;
   const std::size_t i = static_cast<std::size_t>(erste + icon->nummer - SUCHE_ICON_ZEILE);
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, i % 2 ? seiten::panel() : seiten::farbe(22, 34, 86));
+  if (zeilen.empty() && i < 3) {
+    // An empty list says why: nothing found, or nowhere to look (that text
+    // runs over the first three rows).
+    const Team_Suchprofile* p = profile(team());
+    bool raum = false;
+    for (int s = 0; p && s < 4; ++s) raum = raum || p->aktiv[s] != 0;
+    static const char* const kKeinRaum[3] = {"Sie haben keinen Such-Raum", "aktiviert, der die Lieblings-",
+                                             "positionen der Spieler angibt"};
+    const char* text = raum ? (i == 0 ? "Kein Eintrag vorhanden." : "") : kKeinRaum[i];
+    seiten::links(b, 4, 11, seiten::blass(), text, b->breite - 8);
+    return;
+  }
   if (i >= zeilen.size()) return;
   const Suche_Zeile& z = zeilen[i];
   const char* name = Spieler_Name(z.spnr);
@@ -283,12 +297,23 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   seiten::rechts(b, b->breite - 4, 11, c, zeile("%d", Spieler_Staerke(z.spnr)));
 }
 
-const char* zeile_hilfe(Menue_Icon* icon) {
+// The row's player, nullptr on a row below the last.
+const Suche_Zeile* zeile_von(const Menue_Icon* icon) {
   const std::size_t i = icon ? static_cast<std::size_t>(erste + icon->nummer - SUCHE_ICON_ZEILE) : zeilen.size();
-  if (i >= zeilen.size()) return nullptr;
-  const char* name = Spieler_Name(zeilen[i].spnr);
-  return Temp_Sprintf("%s, %d Jahre, Stärke %d"_w, name ? name : "", Spieler_Alter(zeilen[i].spnr),
-                      Spieler_Staerke(zeilen[i].spnr));
+  return i < zeilen.size() ? &zeilen[i] : nullptr;
+}
+
+// A found player is summed up as on every other player list, and his menu
+// lets the manager watch him, look him up or make him an offer.
+const char* zeile_hilfe(Menue_Icon* icon) {
+  const Suche_Zeile* z = zeile_von(icon);
+  if (z == nullptr) return nullptr;
+  return Spieler_Hilfetext(z->spnr, z->team);
+}
+
+Menue_Kontextmenue* zeile_kontext(Menue_Icon* icon) {
+  const Suche_Zeile* z = zeile_von(icon);
+  return z ? Spieler_Kontext_Menue_Fuer(z->spnr, z->team) : nullptr;
 }
 
 // The corner of the slot's zone within two cells of the mouse: 0 left top,
@@ -577,7 +602,8 @@ std::vector<Menue_Icon> seite_bauen() {
       {.nummer = SUCHE_ICON_RUNTER, .x = LISTE_X + LISTE_B - 20, .y = LISTE_Y, .w = 20, .h = 20, .ebene = 2,
        .fuellung = 23, .klick = &pfeil_klick, .refresh = &pfeil_refresh, .info = "Nächste Spieler"_w},
       {.nummer = SUCHE_ICON_ZEILE, .x = LISTE_X, .y = LISTE_Y + 24, .w = LISTE_B, .h = ZEILE_H, .ebene = 2,
-       .fuellung = 23, .refresh = &zeile_refresh, .hilfe = &zeile_hilfe, .anzahl = SUCHE_ZEILEN, .dy = ZEILE_H},
+       .fuellung = 23, .refresh = &zeile_refresh, .hilfe = &zeile_hilfe, .kontext = &zeile_kontext,
+       .anzahl = SUCHE_ZEILEN, .dy = ZEILE_H},
   });
   // clang-format on
   v.push_back(Menue_Icon{});

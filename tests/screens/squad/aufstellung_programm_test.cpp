@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "host/skript.h"
 #include "season/spiele.h"
@@ -17,6 +19,7 @@
 #include "menu/menue_check.h"
 #include "menu/menue_requester.h"
 #include "model/spieler.h"
+#include "model/team.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "season/kalender.h"
@@ -484,6 +487,119 @@ TEST(AufstellungProgramm, TheSlotMenuAndTheOtherTeamsListAndChooserOpenOnTheScre
   EXPECT_GT(sl.zeilen_rechts, 10);
   EXPECT_EQ(sl.fremde_zeilen, 0);
   EXPECT_EQ(ergebnis.bilder.size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// A squad of fifty in the line-up screen: the left list shows a window of it
+// with a scroll bar, and a click at the bar's foot brings the last rows up,
+// so that every one of the fifty can be reached; the other team's list
+// scrolls the same way down to its goalkeepers, which stand last
+// (aufstellung_kader50.png before, aufstellung_kader50_unten.png after).
+struct Kaderlauf {
+  int schritt = 0, team = -1, andere = -1;
+  int32_t letzter_tag = -1;
+  int runden = 0, kader = 0;
+  bool balken_links = false, balken_rechts = false;
+  int zeilen_oben = 0;
+  std::set<int> gesehen;                                // the own players the left list showed
+  bool torwart_vorher = false, torwart_danach = false;  // the other team's keeper in its list
+};
+Kaderlauf kl;
+
+// The players of a list's rows on the screen; the keepers among them.
+int zeilen_lesen(int erste_nr, int team, std::set<int>* spieler, bool* torwart) {
+  int n = 0;
+  for (int k = 0; k < EINSETZEN_ZEILEN; ++k) {
+    const Menue_Icon* r = Menue_Screen_Icon_Ist_Vorhanden(erste_nr + k) ? Menue_Screen_Icon_Aus_Nummer(erste_nr + k)
+                                                                        : nullptr;
+    if (r == nullptr || r->frei_1 == 0xFFFF || r->frei_3 != team) continue;
+    ++n;
+    if (spieler) spieler->insert(r->frei_1);
+    if (torwart && Spieler_Art(r->frei_1) == 0) *torwart = true;
+  }
+  return n;
+}
+
+// A click at the foot of a scroll bar.
+void balken_fuss(int balken) {
+  const Menue_Icon* b = Menue_Screen_Icon_Aus_Nummer(balken);
+  if (b) klicken(b->x + b->breite / 2, b->y + b->hoehe - 3);
+}
+
+bool kader_weiter() {
+  switch (kl.schritt) {
+    case 0: {  // the turns until the club has a next opponent; the squad filled up from the market; the team tab
+      if (!am_zug() || Kalender_Get_Tag() == kl.letzter_tag) break;
+      kl.team = Menue_Screen.manager;
+      lauf.team = kl.team;
+      if (Menue_Screen.gegner < 0 && ++kl.runden < 10) {
+        Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
+        kl.letzter_tag = Kalender_Get_Tag();
+        runde_beenden();
+        break;
+      }
+      const int markt = Team_Transfermarkt();
+      std::vector<int32_t> frei(MAX_TRANSFERMARKTSPIELER);
+      const int n = Teamspieler_Ins_Array(markt, frei.data(), static_cast<int>(frei.size()), 0);
+      for (int i = 0; i < n && Team_Wert(TEAM_SPIELERANZAHL, kl.team, 0, WERT_LESEN) < MAX_SPIELER_PRO_TEAM; ++i) {
+        const int spnr = frei[static_cast<std::size_t>(i)];
+        if (Teamspieler_Kommt_Oder_Geht(spnr, markt, 0, -1, 0, 0, -1, false))
+          Teamspieler_Kommt_Oder_Geht(spnr, kl.team, 1, 100, 0, 24, -1, false);
+      }
+      kl.kader = Team_Wert(TEAM_SPIELERANZAHL, kl.team, 0, WERT_LESEN);
+      klicken(40, 460);
+      kl.schritt = 1;
+      break;
+    }
+    case 1:  // the top of both lists; then the foot of both bars
+      if (!Spieler_Einsetzen_Offen()) break;
+      kl.andere = Spieler_Einsetzen_Andere();
+      kl.balken_links = Menue_Screen_Icon_Ist_Vorhanden(EINSETZEN_ICON_KNAUF);
+      kl.balken_rechts = Menue_Screen_Icon_Ist_Vorhanden(EINSETZEN_ICON_KNAUF_RECHTS);
+      kl.zeilen_oben = zeilen_lesen(EINSETZEN_ICON_ZEILE, kl.team, &kl.gesehen, nullptr);
+      zeilen_lesen(EINSETZEN_ICON_ZEILE_RECHTS, kl.andere, nullptr, &kl.torwart_vorher);
+      skript::maus_bewegen(520, 20);
+      bild("aufstellung_kader50.png");
+      balken_fuss(EINSETZEN_ICON_BALKEN);
+      balken_fuss(EINSETZEN_ICON_BALKEN_RECHTS);
+      kl.schritt = 2;
+      break;
+    case 2:
+      zeilen_lesen(EINSETZEN_ICON_ZEILE, kl.team, &kl.gesehen, nullptr);
+      zeilen_lesen(EINSETZEN_ICON_ZEILE_RECHTS, kl.andere, nullptr, &kl.torwart_danach);
+      skript::maus_bewegen(520, 20);
+      bild("aufstellung_kader50_unten.png");
+      kl.schritt = 3;
+      break;
+    default: return false;
+  }
+  return true;
+}
+
+TEST(AufstellungProgramm, AFiftyPlayerSquadAndTheOpponentsKeeperAreReachedByScrolling) {
+  kl = Kaderlauf{};
+  lauf = Lauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("aufstellung_kader50", &kader_weiter,
+                                                                                 30000);
+  Menue_Requester_Skript_Bedienen(false);
+
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_EQ(kl.schritt, 3) << ergebnis.log;
+  ASSERT_EQ(kl.kader, MAX_SPIELER_PRO_TEAM);
+  ASSERT_GE(kl.andere, 0);
+  EXPECT_TRUE(kl.balken_links);
+  EXPECT_TRUE(kl.balken_rechts);
+  // A window of the squad at first, every player after the scroll.
+  EXPECT_GT(kl.zeilen_oben, 20);
+  EXPECT_LT(kl.zeilen_oben, MAX_SPIELER_PRO_TEAM);
+  EXPECT_EQ(static_cast<int>(kl.gesehen.size()), MAX_SPIELER_PRO_TEAM);
+  // The keepers stand at the foot of the other team's list.
+  EXPECT_FALSE(kl.torwart_vorher);
+  EXPECT_TRUE(kl.torwart_danach);
+  EXPECT_EQ(ergebnis.bilder.size(), 2u);
 }
 
 }  // namespace

@@ -135,9 +135,15 @@ TEST_F(Kontext, AFullListShowsOneRowLessAndSaysSo) {
   EXPECT_EQ(Spieler_Einsetzen_Liste_Zeilen(0, 15, false, 1, static_cast<int>(kader_.size()) + 1, &voll).size(),
             kader_.size());
   EXPECT_FALSE(voll);
-  // As many players as rows: the last row is the note.
+  // As many players as rows: every one of them, no note (a full squad of
+  // fifty shows whole).
+  voll = true;
   EXPECT_EQ(Spieler_Einsetzen_Liste_Zeilen(0, 15, false, 1, static_cast<int>(kader_.size()), &voll).size(),
-            kader_.size() - 1);
+            kader_.size());
+  EXPECT_FALSE(voll);
+  // One player more than rows: the last row is the note.
+  EXPECT_EQ(Spieler_Einsetzen_Liste_Zeilen(0, 15, false, 1, static_cast<int>(kader_.size()) - 1, &voll).size(),
+            kader_.size() - 2);
   EXPECT_TRUE(voll);
 }
 

@@ -16,8 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "economy/richter.h"
 #include "host/skript.h"
 #include "menu/menue.h"
+#include "menu/menue_kontextmenue.h"
+#include "menu/menue_requester.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/team.h"
@@ -25,6 +28,11 @@
 #include "model/wert_zugriff.h"
 #include "squad/assis.h"
 #include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_kontext.h"
+#include "screens/squad/spieler_screen.h"
+#include "screens/squad/spieler_vertrag.h"
+#include "season/kalender.h"
+#include "setup/zeit.h"
 #include "squad/spieler_suche.h"
 #include "support/programm.h"
 
@@ -34,6 +42,7 @@ namespace skript = host::skript;
 using testhilfe::am_zug;
 using testhilfe::bild;
 using testhilfe::klicken;
+using testhilfe::rechts_klicken;
 
 struct Lauf {
   int schritt = 0, team = -1, warten = 0;
@@ -230,6 +239,173 @@ TEST(SpielerSucheProgramm, TheSearchPageListsTheMarketsPlayersOfAWideSearchPosit
   EXPECT_EQ(lauf.feld_hilfe.rfind("Markieren Sie hier den Raum", 0), 0u);
   EXPECT_TRUE(lauf.freigegebener_da);
   EXPECT_FALSE(lauf.andere_eigene);
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+}
+
+// A free agent found on the search page signed from there: the market's rows
+// carry the player's help text and menu; "Spieler-Informationen" opens his
+// card, the contract page takes an offer of more salary than he asks, and the
+// manager ends his turns until the arbiter has settled it and the player
+// stands in his squad at the salary offered (suche_vertrag.png).
+struct Verpflichtung {
+  int schritt = 0, team = -1, warten = 0;
+  int spnr = -1;
+  std::string hilfe, stand;
+  bool menue = false, karte = false, eingereicht = false, gewechselt = false;
+  int32_t gehalt = 0, gehalt_danach = -1;
+  int32_t letzter_tag = -1;
+  int runden = 0;
+};
+Verpflichtung vp;
+
+bool vp_warten() { return ++vp.warten < 3000; }
+
+// A short press on a rocker's arrow (held longer it counts on).
+void tippen(int x, int y) {
+  skript::maus_bewegen(x, y);
+  skript::warten(20);
+  skript::warten(20);
+  skript::maustaste(1, true);
+  skript::warten(10);
+  skript::maustaste(1, false);
+  skript::warten(60);
+}
+
+bool verpflichten_schritt();
+bool verpflichten() {
+  const int vorher = vp.schritt;
+  const bool weiter_so = verpflichten_schritt();
+  if (vp.schritt != vorher) vp.warten = 0;
+  return weiter_so;
+}
+
+bool verpflichten_schritt() {
+  const Team_Suchprofile* p = vp.team >= 0 ? static_cast<const Team_Suchprofile*>(
+                                                 Team_Zeiger(TEAM_SUCHPROFILE, vp.team, nullptr, WERT_LESEN))
+                                           : nullptr;
+  switch (vp.schritt) {
+    case 0:  // the first turn: the team tab, the manager doing his transfers himself
+      if (!am_zug()) break;
+      vp.team = Menue_Screen.manager;
+      Zeit_Set_Menue_Rueckkehr(RUECKKEHR_JEDEN_TAG);
+      for (int slot; (slot = Assis_Finde_Assistent(vp.team, ASSI_TRANSFERS)) >= 0;)
+        Assis_Stab_Haken_Setzen(Assis_Assistenten(vp.team), slot, ASSI_TRANSFERS, false);
+      klicken(40, 460);
+      vp.schritt = 1;
+      break;
+    case 1:  // the squad strip's search button
+      if (!Spieler_Einsetzen_Offen()) return vp_warten();
+      klicken(603 + 17, 274 + 17);
+      vp.schritt = 2;
+      break;
+    case 2:  // a search position over the whole pitch, any age and strength
+      if (!Spieler_Suche_Screen_Offen() || p == nullptr) return vp_warten();
+      if (p->aktiv[0] == 0) mitte(SUCHE_ICON_AKTIV);
+      vp.schritt = 3;
+      break;
+    case 3:
+      if (p->aktiv[0] == 0) return vp_warten();
+      if (p->torwart[0]) mitte(SUCHE_ICON_TOR);
+      an_stelle(SUCHE_ICON_FELD, 1, 1);
+      an_stelle(SUCHE_ICON_FELD, -2, -2);
+      an_stelle(SUCHE_ICON_ALTER, 11, 0);
+      an_stelle(SUCHE_ICON_ALTER, 11, -1);
+      an_stelle(SUCHE_ICON_STAERKE, 11, 0);
+      an_stelle(SUCHE_ICON_STAERKE, 11, -1);
+      vp.schritt = 4;
+      break;
+    case 4: {  // a row of the market's page that no club bids for yet: its help, then its menu's information
+      const std::vector<Suche_Zeile>& z = Spieler_Suche_Angezeigt();
+      if (z.empty() || z.front().team != Team_Transfermarkt()) return vp_warten();
+      int r = -1;
+      for (int k = 0; k < SUCHE_ZEILEN && Spieler_Suche_Erste_Zeile() + k < static_cast<int>(z.size()); ++k)
+        if (!Richter_Angebot_Suchen(z[static_cast<std::size_t>(Spieler_Suche_Erste_Zeile() + k)].spnr, -1, -1, -1))
+          r = k;
+      Menue_Icon* zeile = r >= 0 ? Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ZEILE + r) : nullptr;
+      if (zeile == nullptr || zeile->hilfe == nullptr || zeile->kontext == nullptr) {
+        vp.stand = "Zeile ohne Hilfe oder Menü";
+        return false;
+      }
+      vp.spnr = z[static_cast<std::size_t>(Spieler_Suche_Erste_Zeile() + r)].spnr;
+      if (const char* h = zeile->hilfe(zeile)) vp.hilfe = h;
+      Menue_Kontextmenue* m = zeile->kontext(zeile);
+      if (m == nullptr) return false;
+      vp.menue = true;
+      const Menue_Kontextmenue kopie = *m;
+      const int x = zeile->x + 30, y = zeile->y + zeile->hoehe / 2;
+      rechts_klicken(x, y);
+      testhilfe::menue_eintrag_waehlen(kopie, KONTEXT_INFORMATIONEN, x, y);
+      vp.schritt = 5;
+      break;
+    }
+    case 5:  // his card; the contract tab
+      if (!Spieler_Screen_Offen() || Spieler_Screen_Spieler() != vp.spnr) return vp_warten();
+      vp.karte = true;
+      klicken(525, 129 + 23 * 3 + 10);
+      vp.schritt = 6;
+      break;
+    case 6: {  // a quarter more salary than he asks, for a year
+      if (Spieler_Screen_Seite_Lesen() != SPIELER_SEITE_VERTRAG ||
+          !Menue_Screen_Icon_Ist_Vorhanden(VERTRAG_ICON_ABGEBEN)) {
+        vp.stand = "Seite " + std::to_string(Spieler_Screen_Seite_Lesen()) + ", Knopf " +
+                   std::to_string(Menue_Screen_Icon_Ist_Vorhanden(VERTRAG_ICON_ABGEBEN));
+        return vp_warten();
+      }
+      const Vertrag_Entwurf& e = Spieler_Vertrag_Entwurf();
+      for (int32_t d = e.werte[WIPPE_GEHALT] / 4 + 1; d > 0; d -= 10) tippen(15 + 70, 369 + 19);
+      vp.schritt = 7;
+      break;
+    }
+    case 7:  // handed in
+      skript::maus_bewegen(620, 20);
+      skript::warten(20);
+      bild("suche_vertrag.png");
+      skript::aufruf([] { vp.gehalt = Spieler_Vertrag_Entwurf().werte[WIPPE_GEHALT]; });
+      klicken(432, 428);
+      vp.schritt = 8;
+      break;
+    case 8:  // the screen closed, the turn ended; auction questions answered yes
+      vp.eingereicht = Richter_Angebot_Suchen(vp.spnr, Team_Transfermarkt(), vp.team, -1);
+      if (!vp.eingereicht) return vp_warten();
+      Menue_Requester_Unterdrueckt = 1;
+      klicken(573, 462);
+      vp.letzter_tag = Kalender_Get_Tag();
+      skript::warten(100);
+      klicken(580, 460);
+      vp.schritt = 9;
+      break;
+    case 9:  // turns end until the arbiter has decided
+      if (!am_zug() || Kalender_Get_Tag() == vp.letzter_tag) break;
+      ++vp.runden;
+      vp.gewechselt = Teamspieler_Ist_Im_Team(vp.team, vp.spnr) >= 0;
+      if (vp.gewechselt || !Richter_Angebot_Suchen(vp.spnr, Team_Transfermarkt(), vp.team, -1) || vp.runden > 60) {
+        if (vp.gewechselt)
+          vp.gehalt_danach = Teamspieler_Wert(TEAMSP_GEHALT, vp.team, vp.spnr, 0, WERT_LESEN) / 1000;
+        else
+          vp.stand = "bei Team " + std::to_string(Team_Finde_Spieler(vp.spnr, -1));
+        return false;
+      }
+      vp.letzter_tag = Kalender_Get_Tag();
+      klicken(580, 460);
+      break;
+    default: return false;
+  }
+  return true;
+}
+
+TEST(SpielerSucheProgramm, AFreeAgentFoundOnTheSearchPageIsSignedFromItsMenu) {
+  vp = Verpflichtung{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("spielersuche_vertrag", &verpflichten,
+                                                                                 40000);
+  Menue_Requester_Skript_Bedienen(false);
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_TRUE(vp.menue) << vp.stand << "\n" << ergebnis.log;
+  // The row's help is the player's own, not a one-liner.
+  EXPECT_NE(vp.hilfe.find("^lK="), std::string::npos) << vp.hilfe;
+  EXPECT_TRUE(vp.karte);
+  ASSERT_TRUE(vp.eingereicht) << "Schritt " << vp.schritt << " " << vp.stand << "\n" << ergebnis.log;
+  ASSERT_TRUE(vp.gewechselt) << vp.runden << " turns, " << vp.stand << "\n" << ergebnis.log;
+  EXPECT_EQ(vp.gehalt_danach, vp.gehalt);
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }
 
