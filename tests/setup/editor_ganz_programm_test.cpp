@@ -441,8 +441,13 @@ TEST(EditorGanzProgramm, AnEditedDemoIsSavedStartedPlayedAndItsGameSavedThroughT
   EXPECT_EQ(weg.zweiter_name, kZweiter);
   EXPECT_EQ(weg.name_im_spiel, kManager);
   EXPECT_EQ(weg.managers_im_spiel, 1);
-  // Saved through the dialog; the load dialog opened on the saves.
+  // Saved through the dialog; the load dialog opened on the saves, where the
+  // save is listed with its club and the game's date.
   EXPECT_TRUE(std::filesystem::exists(lauf.app + "/spielstand/spielstand.wqs"));
+  const std::size_t strich = weg.info.find('|');
+  ASSERT_NE(strich, std::string::npos) << weg.info;
+  EXPECT_NE(weg.info.substr(0, strich), "") << weg.info;
+  EXPECT_NE(weg.info.find("1999"), std::string::npos) << weg.info;
   EXPECT_NE(lauf.log.find("(Spiel laden *.wqs)"), std::string::npos);
   EXPECT_NE(lauf.log.find("1 Dateien im Ordner"), std::string::npos);
 }
