@@ -486,6 +486,7 @@ void paarung_zeilen(const Paarung& p, bool filter, bool split, bool prognose, bo
   z.runde = p.runde;
   z.paarung = p.hin->paarung;
   z.zwei_spiele = zwei && !split;
+  z.leg = haupt == p.rueck ? 1 : 0;
   z.reihe = reihe++;
   const int code = split ? 185 : 178;
   const int heim_breite = split ? 90 : zwei ? 106 : 138;
@@ -617,7 +618,7 @@ const Ligen_Paarungen_Inhalt& Ligen_Tabelle_Paarungen_Text() {
 
   int reihe = 0;
   for (const Paarung& p : liste) {
-    if (static_cast<int>(inhalt.zeilen.size()) >= LIGA_PAARUNGSZEILEN - 1) break;
+    if (static_cast<int>(inhalt.zeilen.size()) + (details ? 2 : 1) > LIGA_PAARUNGEN_MAX) break;
     paarung_zeilen(p, filter_team >= 0, split, prognose, details, r.ko(), reihe, inhalt.zeilen);
   }
   if (inhalt.zeilen.empty()) {
