@@ -120,8 +120,12 @@ int Ligen_Tabelle_Ergebnisse_Zaehlen(const Spiele_Tabelle* t, int zeile, int art
 
 char Ligen_Tabelle_Trend_Buchstabe(int32_t wettbewerb, int spieltag, int team, int von_minute, int bis_minute,
                                    bool prognose, uint32_t* farbe) {
-  // "-", "u", "U", "n", "s", "N", "S": light enough for the deep blue rows,
-  // away results brighter than home ones.
+  // "-", "u", "U", "n", "s", "N", "S". The classic colours of these letters
+  // ((1, 1, 1) for "-", "u" and "U"; (10, 1, 1), (1, 12, 1), (14, 1, 1) and
+  // (1, 14, 1) for the others) are meant for a light table ground: on this
+  // screen's deep blue rows the near-black ones vanish and the dark red and
+  // green hardly read. So each keeps its hue and order (draws grey, defeats
+  // red, wins green, away brighter than home), lightened for the blue rows.
   static constexpr uint8_t kFarben[7][3] = {{6, 7, 10}, {11, 11, 12}, {14, 14, 15}, {12, 4, 4},
                                             {4, 12, 4}, {15, 6, 6},   {6, 15, 6}};
   auto ergebnis = [&](char c, int f) {
