@@ -1140,7 +1140,10 @@ void titel_refresh(Menue_Icon* icon, uint32_t) {
     Text_Ausgabe(b, f, "^c%05d^ub%s", 2, 21, static_cast<int>(kGold()), t.substr(spalten).c_str());
     return;
   }
-  Text_Ausgabe(b, f, "^c%05d%s", 2, 10, static_cast<int>(kGold()), t.c_str());
+  Font* klein = Font_Get(9);
+  const std::string passend = Ligen_Tabelle_Titel_Kuerzen(t, b->breite - 4, f, klein ? klein : f);
+  Text_Ausgabe(b, Text_Breite(f, passend.c_str()) <= b->breite - 4 ? f : (klein ? klein : f), "^c%05d%s", 2, 10,
+               static_cast<int>(kGold()), passend.c_str());
 }
 
 // The lines of the half whose row icon this is, at the icon's row.
@@ -1497,6 +1500,26 @@ Menue_Kontextmenue* hist_kontext(Menue_Icon*) {
 }
 
 }  // namespace
+
+std::string Ligen_Tabelle_Titel_Kuerzen(const std::string& titel, int breite, Font* font, Font* klein) {
+  if (font == nullptr || Text_Breite(font, titel.c_str()) <= breite) return titel;
+  if (klein == nullptr) klein = font;
+  if (Text_Breite(klein, titel.c_str()) <= breite) return titel;
+  // The closing mark-up stays; letters go before it, behind "...".
+  const std::size_t ende = titel.size() >= 3 && titel.compare(titel.size() - 3, 3, "^ue") == 0 ? titel.size() - 3
+                                                                                               : titel.size();
+  std::string kern = titel.substr(0, ende);
+  const std::string schluss = titel.substr(ende);
+  std::string t = titel;
+  while (!kern.empty() && Text_Breite(klein, t.c_str()) > breite) {
+    kern.pop_back();
+    // A mark-up sequence is never cut in half.
+    const std::size_t dach = kern.rfind('^');
+    if (dach != std::string::npos && kern.size() - dach < 7 && kern.find("^ub", dach) != dach) kern.resize(dach);
+    t = kern + "..." + schluss;
+  }
+  return t;
+}
 
 // --- The calendar buttons -------------------------------------------------------------
 

@@ -221,6 +221,11 @@ void Ligen_Tabelle_Kalender_Buttons_Zeigen();
 void Ligen_Tabelle_Kalender_Button_Refresh(Menue_Icon* icon, uint32_t flags);
 void Ligen_Tabelle_Kalender_Button_Klick(Menue_Icon* icon, uint32_t flags);
 
+// A title for a width: as it is when it fits in `font`, else in `klein`, else
+// cut behind "..." (its closing mark-up kept) until it fits in `klein`.
+struct Font;
+std::string Ligen_Tabelle_Titel_Kuerzen(const std::string& titel, int breite, Font* font, Font* klein);
+
 // Whether the screen is up.
 bool Ligen_Tabelle_Offen();
 // Registers the sub-menu entry (the frame's league tab opens it).

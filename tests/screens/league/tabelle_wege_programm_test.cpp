@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "graphics/bitmap.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
 #include "host/skript.h"
 #include "menu/menue.h"
 #include "menu/menue_kontextmenue.h"
@@ -50,6 +52,8 @@ struct Lauf {
   // The crest boxes beside the name panels: their clubs and drawn pixels.
   int wappen_team[2] = {-1, -1};
   int wappen_pixel[2] = {0, 0};
+  std::string gekuerzt;
+  int gekuerzt_breite = 0, titel_breite = 0;
   std::string stand;
 };
 Lauf lauf;
@@ -180,6 +184,14 @@ bool weiter() {
       lauf.gezeigt = Ligen_Tabelle_Get_Aktiven_Wettbewerb();
       lauf.knopf_wort = Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_KNOPF_WORT + 1);
       lauf.knopf_an = Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_WETTBEWERB + 1) != 0;
+      // A title longer than the fixtures' title box: cut behind "...", its
+      // closing mark-up kept, within the box.
+      if (const Menue_Icon* titel = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_PAARUNGEN_TITEL)) {
+        const std::string lang = "^ub" + std::string(120, 'W') + " (1.Spieltag), 21.8.1999:^ue";
+        lauf.gekuerzt = Ligen_Tabelle_Titel_Kuerzen(lang, titel->breite - 4, Font_Get(4), Font_Get(9));
+        lauf.gekuerzt_breite = Text_Breite(Font_Get(9), lauf.gekuerzt.c_str());
+        lauf.titel_breite = titel->breite - 4;
+      }
       skript::maus_bewegen(620, 300);
       bild("tabelle_andere_liga.png");
       skript::aufruf([] {
@@ -223,6 +235,10 @@ TEST(TabelleWegeProgramm, MatchDataWholeSeasonChooserAndCrests) {
     if (lauf.wappen_team[k] >= 0) {
       EXPECT_GT(lauf.wappen_pixel[k], 200) << k;
     }
+  EXPECT_GT(lauf.titel_breite, 0);
+  EXPECT_LE(lauf.gekuerzt_breite, lauf.titel_breite) << lauf.gekuerzt;
+  EXPECT_EQ(lauf.gekuerzt.substr(0, 4), "^ubW");
+  EXPECT_EQ(lauf.gekuerzt.substr(lauf.gekuerzt.size() - 6), "...^ue") << lauf.gekuerzt;
   EXPECT_EQ(ergebnis.bilder.size(), 3u);
 }
 
