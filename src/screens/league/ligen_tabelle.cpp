@@ -1307,9 +1307,15 @@ int wettbewerb_im_menue = -1;
 void wettbewerb_gewaehlt(int32_t id) {
   const int i = wettbewerb_im_menue - LIGA_ICON_WETTBEWERB;
   if (i < 0 || i >= LIGA_WETTBEWERB_KNOEPFE || id < 0) return;
-  wort_setzen(LIGA_ICON_KNOPF_WORT + i, Wettbewerb_Get_Haupt_Id(id));
-  knopf_setzen(wettbewerb_im_menue, 1);
-  Ligen_Tabelle_Refresh(wettbewerb_im_menue);
+  const int32_t haupt_id = Wettbewerb_Get_Haupt_Id(id);
+  // A competition another button holds already is shown by that button: two
+  // buttons of one competition would lose one of them on the next opening.
+  int knopf_nr = wettbewerb_im_menue;
+  for (int k = 0; k < LIGA_WETTBEWERB_KNOEPFE; ++k)
+    if (k != i && wort(LIGA_ICON_KNOPF_WORT + k) == haupt_id) knopf_nr = LIGA_ICON_WETTBEWERB + k;
+  if (knopf_nr == wettbewerb_im_menue) wort_setzen(LIGA_ICON_KNOPF_WORT + i, haupt_id);
+  knopf_setzen(knopf_nr, 1);
+  Ligen_Tabelle_Refresh(knopf_nr);
 }
 
 Menue_Kontextmenue* wettbewerb_kontext(Menue_Icon* icon) {

@@ -47,7 +47,8 @@ struct Lauf {
   std::string daten_titel, erwarteter_titel;
   int daten_zeilen = 0;
   // The chooser of a competition button.
-  int32_t andere_liga = -1, gezeigt = -1, knopf_wort = -1;
+  int32_t andere_liga = -1, gezeigt = -1;
+  int knopf_wort = -1, knoepfe_mit_liga = 0, liga_vorher_auf = -1;
   bool knopf_an = false;
   // The crest boxes beside the name panels: their clubs and drawn pixels.
   int wappen_team[2] = {-1, -1};
@@ -170,6 +171,9 @@ bool weiter() {
         return false;
       }
       lauf.andere_liga = m->wert[eintrag];
+      for (int k = 0; k < LIGA_WETTBEWERB_KNOEPFE; ++k)
+        if (Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_KNOPF_WORT + k) == lauf.andere_liga)
+          lauf.liga_vorher_auf = k;
       const Menue_Kontextmenue kopie = *m;
       const int x = knopf->x + knopf->breite / 2, y = knopf->y + knopf->hoehe / 2;
       // The club filter off first, so that the table shows the whole league.
@@ -182,8 +186,14 @@ bool weiter() {
     case 5:  // the league is shown; the crest boxes beside the name panels
       if (Ligen_Tabelle_Get_Aktiven_Wettbewerb() != lauf.andere_liga) return ++lauf.warten < 20000;
       lauf.gezeigt = Ligen_Tabelle_Get_Aktiven_Wettbewerb();
-      lauf.knopf_wort = Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_KNOPF_WORT + 1);
-      lauf.knopf_an = Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_WETTBEWERB + 1) != 0;
+      // The button that holds the league is the one lit, and it is the only
+      // one holding it (the chooser's own button, unless another one had it).
+      for (int k = 0; k < LIGA_WETTBEWERB_KNOEPFE; ++k)
+        if (Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_KNOPF_WORT + k) == lauf.andere_liga) {
+          ++lauf.knoepfe_mit_liga;
+          lauf.knopf_an = Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_WETTBEWERB + k) != 0;
+          lauf.knopf_wort = k;
+        }
       // A title longer than the fixtures' title box: cut behind "...", its
       // closing mark-up kept, within the box.
       if (const Menue_Icon* titel = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_PAARUNGEN_TITEL)) {
@@ -223,10 +233,12 @@ TEST(TabelleWegeProgramm, MatchDataWholeSeasonChooserAndCrests) {
   // the spectators and the goals.
   EXPECT_EQ(lauf.daten_titel, lauf.erwarteter_titel);
   EXPECT_GE(lauf.daten_zeilen, 3);
-  // The chooser put another league on the second button, which shows it.
+  // The chooser put another league on the second button (or lit the button
+  // that held it already), which shows it.
   ASSERT_GE(lauf.andere_liga, 0);
   EXPECT_EQ(lauf.gezeigt, lauf.andere_liga);
-  EXPECT_EQ(lauf.knopf_wort, lauf.andere_liga);
+  EXPECT_EQ(lauf.knoepfe_mit_liga, 1);
+  EXPECT_EQ(lauf.knopf_wort, lauf.liga_vorher_auf >= 0 ? lauf.liga_vorher_auf : 1);
   EXPECT_TRUE(lauf.knopf_an);
   // The crest boxes show the panels' clubs: the manager's among them.
   EXPECT_TRUE(lauf.wappen_team[0] == lauf.team || lauf.wappen_team[1] == lauf.team)
