@@ -7,7 +7,9 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
+#include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
+#include "graphics/haken.h"
 #include "graphics/mauszeiger.h"
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
@@ -198,6 +200,31 @@ const char* Menue_Rahmen_Teamfeld_Hilfe(Menue_Icon* icon) {
   const bool eigenes = (icon->nummer == MENUE_ICON_TEAMFELD_HEIM) != (s.auswaerts != 0);
   const int team = eigenes ? s.manager : s.gegner;
   return team >= 0 ? spiel.Team_Hilfetext(team) : nullptr;
+}
+
+void Menue_Rahmen_Wappen_Refresh(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr || !bilder_an()) return;
+  const int team = icon->laufzeit[0];
+  Bitmap* seite = Menue_Screen_Seite();
+  if (team < 0 || seite == nullptr) return;
+  Bitmap* wappen = Text_Bild_Wappen_Zeichnen(team, nullptr, 0, 0, 1, MENUE_WAPPEN_GROESSE, MENUE_WAPPEN_GROESSE);
+  if (wappen == nullptr) return;
+  // Centred in the frame, room left for the shadow down and right.
+  const int x = icon->x + (icon->breite - MENUE_WAPPEN_GROESSE - 3) / 2;
+  const int y = icon->y + (icon->hoehe - MENUE_WAPPEN_GROESSE - 3) / 2;
+  // The shadow: the crest's shape in black laid over the frame five times,
+  // faintest furthest away.
+  if (Bitmap* schatten = Bitmap_Anlegen(wappen->breite, wappen->hoehe, wappen->bits)) {
+    Bitmap_Rechteck_Fuellen(schatten, 0, 0, schatten->breite, schatten->hoehe, 0);
+    Bitmap_Blit_Einfarbig(wappen, 0, 0, wappen->breite, wappen->hoehe, schatten, 0, 0, Grafik_Farbe(1, 1, 1));
+    constexpr int VERSATZ[5][3] = {{3, 3, 5}, {3, 1, 5}, {1, 3, 5}, {2, 2, 15}, {1, 1, 25}};
+    for (const auto& v : VERSATZ)
+      Bitmap_Blit_Ueberblenden_Maske(schatten, 0, 0, schatten->breite, schatten->hoehe, seite, x + v[0], y + v[1], v[2],
+                                     nullptr, 0, 0);
+    Bitmap_Befreien(schatten);
+  }
+  Bitmap_Blit_Transparent(wappen, 0, 0, wappen->breite, wappen->hoehe, seite, x, y);
+  Bitmap_Befreien(wappen);
 }
 
 void Menue_Statuszeile_Serien_Info(int neue_phase) {

@@ -21,6 +21,11 @@ constexpr int VERGLEICH_BREITE = 68;
 void Menue_Rahmen_Teamfeld_Refresh(Menue_Icon* icon, uint32_t flags);
 // The help of a name panel: the help text of the club it shows, from the game.
 const char* Menue_Rahmen_Teamfeld_Hilfe(Menue_Icon* icon);
+// The crest frames beside the name panels (759 beside 701, 760 beside 702):
+// the crest of the club its panel shows (the panel's refresh leaves it in the
+// frame's first run-time word) over a soft shadow; an empty frame without one.
+void Menue_Rahmen_Wappen_Refresh(Menue_Icon* icon, uint32_t flags);
+constexpr int MENUE_WAPPEN_GROESSE = 36;
 void Menue_Rahmen_Vergleich_Refresh(Menue_Icon* icon, uint32_t flags);
 // The lit segments of a bar for a comparison value v (0..100, 50 equal).
 int Menue_Vergleich_Segmente(int v);

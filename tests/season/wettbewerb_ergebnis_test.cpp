@@ -467,12 +467,14 @@ uint32_t mischen(uint32_t x) {
   return x;
 }
 
-// The first 32 rounds end in moderate scores; the last two bring heavy wins,
-// so that the tables after 32 and after 34 rounds differ where clubs go up and down.
+// The first 32 rounds end in low scores, half of them drawn, so that the
+// clubs stay close also where a win counts three points; the last two bring
+// heavy wins, so that the tables after 32 and after 34 rounds differ where
+// clubs go up and down.
 std::pair<int, int> liga_ergebnis(int runde, int heim, int gast) {
   const uint32_t z = mischen(static_cast<uint32_t>(runde * 1000003 + heim * 1009 + gast));
   if (runde >= 32) return z % 2 ? std::pair{6, 0} : std::pair{0, 6};
-  return {static_cast<int>(z % 3), static_cast<int>(z / 3 % 3)};
+  return {static_cast<int>(z % 2), static_cast<int>(z / 2 % 2)};
 }
 
 // A knock-out leg: the club with the lower number wins its first leg by a goal;

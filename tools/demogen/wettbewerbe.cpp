@@ -215,7 +215,7 @@ std::string wettbewerbe(const Demo_Ligasystem& s, Demo_Groesse groesse) {
       a.alias = hier;
       a.super_art = "LIGEN_" + n.kuerzel;
       a.teams = teams;
-      a.modus = {"RUECKSPIELE", "HEIMRECHT"};
+      a.modus = {"RUECKSPIELE", "HEIMRECHT", "ENGLISCHE_TABELLE"};
       // Twenty clubs play 38 match days: more than the Saturdays between weeks
       // 5 and 45, and the weekdays between are the cups' of every nation.
       if (teams > 18) a.startwoche = 3, a.endwoche = 47;
@@ -336,7 +336,8 @@ std::string wettbewerbe(const Demo_Ligasystem& s, Demo_Groesse groesse) {
     r.super_art = int_art;
     r.teams = gruppen_teams;
     // Drawn: the groups' entrants are mixed when they start, and the draw is shown.
-    r.modus = {"RUECKSPIELE", "HEIMRECHT", "SCHIRI_NICHT_AUS_TEAMLAND", "EINNAHMEN_TEILEN", "LOSEN"};
+    r.modus = {"RUECKSPIELE",      "HEIMRECHT", "ENGLISCHE_TABELLE", "SCHIRI_NICHT_AUS_TEAMLAND",
+               "EINNAHMEN_TEILEN", "LOSEN"};
     r.wochentag = 3;
     r.startwoche = 10;
     r.endwoche = 30;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "economy/bank.h"
 #include "economy/stadion.h"
@@ -27,6 +28,7 @@
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
 #include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/sonstige_screens.h"
@@ -209,6 +211,29 @@ void brett_refresh(Menue_Icon* icon, uint32_t) {
   }
 }
 
+// The club's home match of a history entry (round low, leg high) in its base
+// competition as "home-away result"; true when it has a result.
+bool spiel_text(int team, uint32_t eintrag, std::string* zeile) {
+  zeile->clear();
+  const int32_t liga = team >= 0 ? Wettbewerb_Von_Team(team, true) : -1;
+  const Wettbewerb_Info* info = liga >= 0 ? Wettbewerb_Get_Info(liga) : nullptr;
+  int anzahl = 0;
+  const Spiele_Spiel* spiele = info ? Spiele_Liste_Spiele(info->Spiele_Nummer, &anzahl) : nullptr;
+  const int runde = static_cast<int>(eintrag & 0xFFFF), leg = static_cast<int>(eintrag >> 16);
+  for (int i = 0; spiele && i < anzahl; ++i) {
+    const Spiele_Spiel& sp = spiele[i];
+    if (sp.runde != runde || sp.spiel != leg || (sp.heim != team && sp.gast != team)) continue;
+    const int lock = Spiele_Lock_Spiel(info->Spiele_Nummer, sp.runde, sp.spiel, sp.paarung);
+    const char* ergebnis = lock ? Spiele_Ergebnis_Text(lock) : nullptr;
+    *zeile = std::string(Team_String(TEAM_NAME_FELD, sp.heim, nullptr, WERT_LESEN)) + "-" +
+             Team_String(TEAM_NAME_FELD, sp.gast, nullptr, WERT_LESEN) + " " + (ergebnis ? ergebnis : "");
+    const bool gespielt = sp.tore_heim >= 0;
+    if (lock) Spiele_Unlock(lock);
+    return gespielt;
+  }
+  return false;
+}
+
 // The board's help: the figures of the home match whose point lies nearest
 // to the pointer, or what the board is about.
 const char* brett_hilfe(Menue_Icon* icon) {
@@ -229,9 +254,14 @@ const char* brett_hilfe(Menue_Icon* icon) {
   }
   if (beste < 0) return "Hier sehen Sie die Werte für die auf dem Brettchen aktive Statistikart"_w;
   const int spieltag = static_cast<int>(s->historie_spiel[beste] & 0xFFFF) + 1;
-  // Under the club's information block.
-  return Temp_Sprintf("%cvh%04dStadionstatistik %d.Spieltag^l%s^l", static_cast<char>(HILFE_ZEICHEN), team(), spieltag,
-                      Stadion_Statistik_Detail(art, s->historie[art][beste], team()).c_str());
+  // Under the club's information block: the match, then its figure; a match
+  // without a result has none to tell.
+  std::string spiel_zeile;
+  const bool gespielt = spiel_text(team(), s->historie_spiel[beste], &spiel_zeile);
+  const std::string detail = gespielt ? Stadion_Statistik_Detail(art, s->historie[art][beste], team())
+                                      : std::string("Keine Informationen verfügbar."_w);
+  return Temp_Sprintf("%cvh%04dStadionstatistik %d.Spieltag^l%s%s^l", static_cast<char>(HILFE_ZEICHEN), team(),
+                      spieltag, spiel_zeile.empty() ? "" : (spiel_zeile + "^l").c_str(), detail.c_str());
 }
 
 void anzeige_refresh(Menue_Icon* icon, uint32_t) {

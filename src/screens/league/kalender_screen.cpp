@@ -583,14 +583,19 @@ std::vector<std::string> Kalender_Paarungen_Zeilen(int32_t wettbewerb, int32_t t
   int anzahl = 0;
   const Spiele_Spiel* spiele = Spiele_Liste_Spiele(Wettbewerb_Get_Spiele_Nummer(wettbewerb), &anzahl);
   const int farbe_text = static_cast<int>(farbe(220, 226, 240));
+  // Each club in its own colour: the clubs of the managers at this machine
+  // stand out in gold, and so does the result of their matches.
+  auto farbe_von = [&](int team) {
+    return team >= 0 && team < Team_Anzahl() && Team_Hat_Manager(team) ? static_cast<int>(gold()) : farbe_text;
+  };
   for (int i = 0; spiele && i < anzahl && runde >= 0; ++i) {
     const Spiele_Spiel& s = spiele[i];
     if (s.runde != runde || s.spiel != leg || s.heim < 0 || s.gast < 0) continue;
     const std::string ergebnis = s.tore_heim >= 0 ? Temp_Sprintf("%d:%d", s.tore_heim, s.tore_gast)
                                                   : std::string("-:-");
-    v.push_back(Temp_Sprintf("^c%05d^tl0005%s^c%05d^tz0147-^tl0165^c%05d%s^c%05d^tl0290%s", farbe_text,
-                             team_name(s.heim), farbe_text, farbe_text, team_name(s.gast), farbe_text,
-                             ergebnis.c_str()));
+    const int heim = farbe_von(s.heim), gast = farbe_von(s.gast);
+    v.push_back(Temp_Sprintf("^c%05d^tl0005%s^c%05d^tz0147-^tl0165^c%05d%s^c%05d^tl0290%s", heim, team_name(s.heim),
+                             farbe_text, gast, team_name(s.gast), heim != farbe_text ? heim : gast, ergebnis.c_str()));
   }
   if (v.empty()) v.push_back("Die Paarungen stehen noch nicht fest.");
   return v;

@@ -31,6 +31,7 @@
 #include "platform/temp.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
+#include "season/spiele_statistik.h"
 #include "match/spieltag.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
@@ -121,6 +122,7 @@ void zeile_klick(Menue_Icon* icon, uint32_t);
 const char* zeile_hilfe(Menue_Icon* icon);
 Menue_Kontextmenue* zeile_kontext(Menue_Icon* icon);
 const char* wettbewerb_hilfe(Menue_Icon* icon);
+Menue_Kontextmenue* wettbewerb_kontext(Menue_Icon* icon);
 void pokal_refresh(Menue_Icon* icon, uint32_t);
 const char* pokal_hilfe(Menue_Icon* icon);
 void gruppen_klick(Menue_Icon* icon, uint32_t);
@@ -170,7 +172,7 @@ std::vector<Menue_Icon> haupt_bauen() {
        .flags = ICON_OHNE_MAUS},
       {.nummer = LIGA_ICON_WETTBEWERB, .bild = LIGA_BILD_WETTBEWERB, .x = 8, .y = 44, .w = 30, .h = 22,
        .status = STATUS_SPAET, .klick = &Ligen_Tabelle_Wettbewerb_Button_Klick, .refresh = &knopf_refresh,
-       .hilfe = &wettbewerb_hilfe, .anzahl = LIGA_WETTBEWERB_KNOEPFE, .dx = 33},
+       .hilfe = &wettbewerb_hilfe, .kontext = &wettbewerb_kontext, .anzahl = LIGA_WETTBEWERB_KNOEPFE, .dx = 33},
       // The fixtures' buttons.
       {.nummer = LIGA_ICON_AKTUELL, .bild = LIGA_BILD_AKTUELL, .x = 244, .y = 46, .w = 66, .h = 18,
        .status = STATUS_SPAET, .klick = &aktuell_klick, .refresh = &text_knopf_refresh,
@@ -900,6 +902,20 @@ void Ligen_Tabelle_Wettbewerb_Button_Klick(Menue_Icon* icon, uint32_t) {
   zeigen();
 }
 
+void Ligen_Tabelle_Refresh(int knopf_nummer) {
+  knoepfe_belegen();
+  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) refresh(LIGA_ICON_WETTBEWERB + i);
+  if (!Ligen_Tabelle_Offen()) return;
+  Ligen_Tabelle_Wettbewerb_Button_Klick(Menue_Icon_In_Tabelle_Suchen(knopf_nummer, haupt().data()), 0);
+  Ligen_Tabelle_Neu_Aufbauen();
+}
+
+void Ligen_Tabelle_Spiel_Im_Kalender(int32_t wettbewerb, int runde) {
+  if (!knopf(LIGA_ICON_KALENDER_MODUS) || !Kalender_Screen_Offen()) return;
+  const int32_t tag = Kalender_Get_Spieltag_Datum(wettbewerb, runde);
+  if (tag >= 0) Kalender_Lupe_Refresh(tag);
+}
+
 void Ligen_Tabelle_Optionen_Klick(Menue_Icon* icon, uint32_t) {
   if (icon == nullptr) return;
   const int n = icon->nummer;
@@ -937,6 +953,9 @@ void aktuell_klick_intern() {
     wort_setzen(LIGA_ICON_VON, 1);
     wort_setzen(LIGA_ICON_BIS, std::max(r.gespielt, 1));
   }
+  // The calendar's magnifier follows to the match day's date.
+  const int32_t tag = Ligen_Tabelle_Kalender_Tag(0);
+  if (tag >= 0) Kalender_Lupe_Refresh(tag);
 }
 
 void Ligen_Tabelle_Paarungen_Optionen_Klick(Menue_Icon* icon, uint32_t) {
@@ -1121,7 +1140,10 @@ void titel_refresh(Menue_Icon* icon, uint32_t) {
     Text_Ausgabe(b, f, "^c%05d^ub%s", 2, 21, static_cast<int>(kGold()), t.substr(spalten).c_str());
     return;
   }
-  Text_Ausgabe(b, f, "^c%05d%s", 2, 10, static_cast<int>(kGold()), t.c_str());
+  Font* klein = Font_Get(9);
+  const std::string passend = Ligen_Tabelle_Titel_Kuerzen(t, b->breite - 4, f, klein ? klein : f);
+  Text_Ausgabe(b, Text_Breite(f, passend.c_str()) <= b->breite - 4 ? f : (klein ? klein : f), "^c%05d%s", 2, 10,
+               static_cast<int>(kGold()), passend.c_str());
 }
 
 // The lines of the half whose row icon this is, at the icon's row.
@@ -1182,15 +1204,50 @@ int team_unter_maus(Menue_Icon* icon) {
   return l->team;
 }
 
+// The pairing whose result stands under the mouse in a fixtures line, null
+// elsewhere.
+const Ligen_Zeile* ergebnis_unter_maus(const Menue_Icon* icon) {
+  if (icon == nullptr || icon->nummer < LIGA_ICON_PAARUNGSZEILE) return nullptr;
+  int rel = 0;
+  const Ligen_Zeile* l = zeile_unter_maus(icon, &rel);
+  if (l == nullptr || l->art != 0 || l->zweites_team < 0 || l->zellen.size() < 3 || rel < l->zellen[2].x)
+    return nullptr;
+  return l;
+}
+
 void zeile_klick(Menue_Icon* icon, uint32_t flags) {
+  if (const Ligen_Zeile* l = ergebnis_unter_maus(icon)) {
+    Ligen_Tabelle_Spiel_Im_Kalender(l->wettbewerb, l->runde);
+    return;
+  }
   const int team = team_unter_maus(icon);
   if (team < 0) return;
   icon->frei_3 = static_cast<uint16_t>(team);
   Ligen_Tabelle_Team_Klick(icon, flags);
 }
 
-// The club menu of the club under the mouse.
+// The match data of a result; a tie of two legs shows the first leg's, and
+// each further right click on the same tie the other leg's.
+Menue_Kontextmenue* spiel_daten(const Ligen_Zeile& l) {
+  static Menue_Kontextmenue liste;
+  static int32_t letzte_runde = -1, letzte_paarung = -1, letzter_wettbewerb = -1;
+  static int leg = 0;
+  const Wettbewerb_Info* info = Wettbewerb_Get_Info(l.wettbewerb);
+  if (info == nullptr) return nullptr;
+  const bool gleich = l.wettbewerb == letzter_wettbewerb && l.runde == letzte_runde && l.paarung == letzte_paarung;
+  leg = l.zwei_spiele && gleich ? 1 - leg : 0;
+  letzter_wettbewerb = l.wettbewerb, letzte_runde = l.runde, letzte_paarung = l.paarung;
+  // A line of one record (one leg of a tie in the split layout) shows its own.
+  const int lock = Spiele_Lock_Spiel(info->Spiele_Nummer, l.runde, l.zwei_spiele ? leg : l.leg, l.paarung);
+  if (lock == 0) return nullptr;
+  Spiele_Daten_Screen(lock, &liste);
+  Spiele_Unlock(lock);
+  return &liste;
+}
+
+// The club menu of the club under the mouse; over a result, the match data.
 Menue_Kontextmenue* zeile_kontext(Menue_Icon* icon) {
+  if (const Ligen_Zeile* l = ergebnis_unter_maus(icon)) return spiel_daten(*l);
   const int team = team_unter_maus(icon);
   return team >= 0 ? Team_Kontextmenue_Fuer(team) : nullptr;
 }
@@ -1241,6 +1298,31 @@ const char* wettbewerb_hilfe(Menue_Icon* icon) {
   if (icon == nullptr) return nullptr;
   const int32_t id = wort(LIGA_ICON_KNOPF_WORT + icon->nummer - LIGA_ICON_WETTBEWERB);
   return id >= 0 ? Wettbewerb_Get_Name(id, false) : nullptr;
+}
+
+// A competition button's menu: the statistics' competition chooser (the one
+// the player comparison's trophy buttons have); the choice goes onto the
+// button, which then shows it.
+int wettbewerb_im_menue = -1;
+void wettbewerb_gewaehlt(int32_t id) {
+  const int i = wettbewerb_im_menue - LIGA_ICON_WETTBEWERB;
+  if (i < 0 || i >= LIGA_WETTBEWERB_KNOEPFE || id < 0) return;
+  const int32_t haupt_id = Wettbewerb_Get_Haupt_Id(id);
+  // A competition another button holds already is shown by that button: two
+  // buttons of one competition would lose one of them on the next opening.
+  int knopf_nr = wettbewerb_im_menue;
+  for (int k = 0; k < LIGA_WETTBEWERB_KNOEPFE; ++k)
+    if (k != i && wort(LIGA_ICON_KNOPF_WORT + k) == haupt_id) knopf_nr = LIGA_ICON_WETTBEWERB + k;
+  if (knopf_nr == wettbewerb_im_menue) wort_setzen(LIGA_ICON_KNOPF_WORT + i, haupt_id);
+  knopf_setzen(knopf_nr, 1);
+  Ligen_Tabelle_Refresh(knopf_nr);
+}
+
+Menue_Kontextmenue* wettbewerb_kontext(Menue_Icon* icon) {
+  if (icon == nullptr) return nullptr;
+  wettbewerb_im_menue = icon->nummer;
+  return Statistik_Liga_Kontextmenue(wort(LIGA_ICON_KNOPF_WORT + icon->nummer - LIGA_ICON_WETTBEWERB),
+                                     &wettbewerb_gewaehlt);
 }
 
 // The slider of the match-day or group bar at x; grey while the bar is
@@ -1424,6 +1506,26 @@ Menue_Kontextmenue* hist_kontext(Menue_Icon*) {
 }
 
 }  // namespace
+
+std::string Ligen_Tabelle_Titel_Kuerzen(const std::string& titel, int breite, Font* font, Font* klein) {
+  if (font == nullptr || Text_Breite(font, titel.c_str()) <= breite) return titel;
+  if (klein == nullptr) klein = font;
+  if (Text_Breite(klein, titel.c_str()) <= breite) return titel;
+  // The closing mark-up stays; letters go before it, behind "...".
+  const std::size_t ende = titel.size() >= 3 && titel.compare(titel.size() - 3, 3, "^ue") == 0 ? titel.size() - 3
+                                                                                               : titel.size();
+  std::string kern = titel.substr(0, ende);
+  const std::string schluss = titel.substr(ende);
+  std::string t = titel;
+  while (!kern.empty() && Text_Breite(klein, t.c_str()) > breite) {
+    kern.pop_back();
+    // A mark-up sequence is never cut in half.
+    const std::size_t dach = kern.rfind('^');
+    if (dach != std::string::npos && kern.size() - dach < 7 && kern.find("^ub", dach) != dach) kern.resize(dach);
+    t = kern + "..." + schluss;
+  }
+  return t;
+}
 
 // --- The calendar buttons -------------------------------------------------------------
 

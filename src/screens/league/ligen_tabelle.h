@@ -75,6 +75,10 @@ constexpr int LIGA_ICON_TABELLENZEILE = 1400;  // 1400..1439
 constexpr int LIGA_TABELLENZEILEN = 40;
 constexpr int LIGA_ICON_PAARUNGSZEILE = 1450;  // 1450..1479
 constexpr int LIGA_PAARUNGSZEILEN = 30;
+// The fixtures list holds at most 66 lines (three cells each from a pool of
+// 200): every match of one club over a season of 34 match days, and a cup
+// round of 32 pairings with their detail lines, fit whole.
+constexpr int LIGA_PAARUNGEN_MAX = 66;
 
 // --- Texts of the table (pure, for the screen and for tests) ------------------
 
@@ -111,6 +115,7 @@ struct Ligen_Zeile {
   int32_t wettbewerb = -1;
   int runde = -1, paarung = -1;
   bool gespielt = false, zwei_spiele = false;
+  int leg = 0;  // the leg whose record a line of one record shows (0 first, 1 second)
   int art = 0;  // 0 club row or pairing, 1 gap marker, 2 plain text, 3 winner row
   // The text of the cell at `x` (relative to the line), "" when none.
   const std::string& text_bei(int x) const;
@@ -168,6 +173,13 @@ void Ligen_Tabelle_Tabelle_Scrollbar_Check(bool zuruecksetzen);
 void Ligen_Tabelle_Screen_Prozedur(Menue_Icon* icon, uint32_t flags);
 void Ligen_Tabelle_Screen_Oeffnen();
 void Ligen_Tabelle_Neu_Aufbauen();
+// After a competition button took another competition (its chooser, or the
+// player comparison's trophy buttons, which share the words): the seven
+// buttons re-read, the given one clicked, everything rebuilt.
+void Ligen_Tabelle_Refresh(int knopf_nummer);
+// A result's click: in calendar mode the calendar's magnifier moves to the
+// date of that match day (0-based in the stage).
+void Ligen_Tabelle_Spiel_Im_Kalender(int32_t wettbewerb, int runde);
 void Ligen_Tabelle_Wettbewerb_Button_Klick(Menue_Icon* icon, uint32_t flags);
 void Ligen_Tabelle_Optionen_Klick(Menue_Icon* icon, uint32_t flags);
 void Ligen_Tabelle_Paarungen_Optionen_Klick(Menue_Icon* icon, uint32_t flags);
@@ -208,6 +220,11 @@ std::string Ligen_Tabelle_Kalender_Text(int leg);
 void Ligen_Tabelle_Kalender_Buttons_Zeigen();
 void Ligen_Tabelle_Kalender_Button_Refresh(Menue_Icon* icon, uint32_t flags);
 void Ligen_Tabelle_Kalender_Button_Klick(Menue_Icon* icon, uint32_t flags);
+
+// A title for a width: as it is when it fits in `font`, else in `klein`, else
+// cut behind "..." (its closing mark-up kept) until it fits in `klein`.
+struct Font;
+std::string Ligen_Tabelle_Titel_Kuerzen(const std::string& titel, int breite, Font* font, Font* klein);
 
 // Whether the screen is up.
 bool Ligen_Tabelle_Offen();

@@ -120,8 +120,12 @@ int Ligen_Tabelle_Ergebnisse_Zaehlen(const Spiele_Tabelle* t, int zeile, int art
 
 char Ligen_Tabelle_Trend_Buchstabe(int32_t wettbewerb, int spieltag, int team, int von_minute, int bis_minute,
                                    bool prognose, uint32_t* farbe) {
-  // "-", "u", "U", "n", "s", "N", "S": light enough for the deep blue rows,
-  // away results brighter than home ones.
+  // "-", "u", "U", "n", "s", "N", "S". The classic colours of these letters
+  // ((1, 1, 1) for "-", "u" and "U"; (10, 1, 1), (1, 12, 1), (14, 1, 1) and
+  // (1, 14, 1) for the others) are meant for a light table ground: on this
+  // screen's deep blue rows the near-black ones vanish and the dark red and
+  // green hardly read. So each keeps its hue and order (draws grey, defeats
+  // red, wins green, away brighter than home), lightened for the blue rows.
   static constexpr uint8_t kFarben[7][3] = {{6, 7, 10}, {11, 11, 12}, {14, 14, 15}, {12, 4, 4},
                                             {4, 12, 4}, {15, 6, 6},   {6, 15, 6}};
   auto ergebnis = [&](char c, int f) {
@@ -486,6 +490,7 @@ void paarung_zeilen(const Paarung& p, bool filter, bool split, bool prognose, bo
   z.runde = p.runde;
   z.paarung = p.hin->paarung;
   z.zwei_spiele = zwei && !split;
+  z.leg = haupt == p.rueck ? 1 : 0;
   z.reihe = reihe++;
   const int code = split ? 185 : 178;
   const int heim_breite = split ? 90 : zwei ? 106 : 138;
@@ -617,7 +622,7 @@ const Ligen_Paarungen_Inhalt& Ligen_Tabelle_Paarungen_Text() {
 
   int reihe = 0;
   for (const Paarung& p : liste) {
-    if (static_cast<int>(inhalt.zeilen.size()) >= LIGA_PAARUNGSZEILEN - 1) break;
+    if (static_cast<int>(inhalt.zeilen.size()) + (details ? 2 : 1) > LIGA_PAARUNGEN_MAX) break;
     paarung_zeilen(p, filter_team >= 0, split, prognose, details, r.ko(), reihe, inhalt.zeilen);
   }
   if (inhalt.zeilen.empty()) {

@@ -170,6 +170,9 @@ TEST(StadionStatistikProgramm, TheStatisticsPageOpensFromTheStadiumPageAndLeadsB
   std::snprintf(kopf, sizeof kopf, "\xB0vh%04d", lauf.team);
   EXPECT_EQ(lauf.punkt_text.rfind(kopf, 0), 0u) << lauf.punkt_text;
   EXPECT_NE(lauf.punkt_text.find("Stadionstatistik"), std::string::npos) << lauf.punkt_text;
+  // The entered home matches have no result in the match lists: the point
+  // tells no figures of a match that was not played.
+  EXPECT_NE(lauf.punkt_text.find("Keine Informationen verf\xFCgbar."), std::string::npos) << lauf.punkt_text;
   EXPECT_EQ(ergebnis.bilder.size(), 2u);
 }
 

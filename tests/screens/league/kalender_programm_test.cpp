@@ -18,6 +18,8 @@
 #include "menu/liste_popup.h"
 #include "menu/menue.h"
 #include "model/manager.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
 #include "setup/zeit.h"
@@ -46,6 +48,7 @@ struct Lauf {
   int ueber = -1, markiert = -2, markiert_danach = -2;
   std::vector<Kalender_Menue_Zeile> menue;
   std::vector<std::string> paarungen;
+  std::string team_name;
   std::string info;
 };
 Lauf lauf;
@@ -61,6 +64,7 @@ bool weiter() {
     case 0:  // the turns pass until the club's league has played two match days
       if (!testhilfe::zur_ligatabelle(lauf.weg)) break;
       lauf.team = lauf.weg.team;
+      lauf.team_name = Team_String(TEAM_NAME_FELD, lauf.team, nullptr, WERT_LESEN);
       lauf.liga = lauf.weg.liga;
       lauf.schritt = 1;
       break;
@@ -200,6 +204,26 @@ TEST(KalenderProgramm, FromTheTableTheCalendarShowsTheSeasonAndItsMatchDays) {
   EXPECT_EQ(lauf.info.rfind("Termine ", 0), 0u) << lauf.info;
   ASSERT_FALSE(lauf.paarungen.empty());
   EXPECT_NE(lauf.paarungen[0].find("-:-"), std::string::npos) << lauf.paarungen[0];
+  // The manager's club stands in another colour than the clubs of the
+  // computer: the colour word in front of its name differs.
+  // (Home: "^cNNNNN^tl0005name", away: "^tl0165^cNNNNNname".)
+  auto farbe_vor = [](const std::string& z, std::size_t p) {
+    if (p >= 7 && z.compare(p - 7, 2, "^c") == 0) return z.substr(p - 7, 7);
+    if (p >= 14 && z.compare(p - 14, 2, "^c") == 0) return z.substr(p - 14, 7);
+    return std::string();
+  };
+  std::string eigene, fremde;
+  for (const std::string& z : lauf.paarungen) {
+    const std::size_t eigen = lauf.team_name.empty() ? std::string::npos : z.find(lauf.team_name);
+    if (eigen != std::string::npos) {
+      eigene = farbe_vor(z, eigen);
+    } else if (const std::size_t heim = z.find("^tl0005"); heim != std::string::npos) {
+      fremde = farbe_vor(z, heim + 7);
+    }
+  }
+  EXPECT_FALSE(eigene.empty());
+  EXPECT_FALSE(fremde.empty());
+  EXPECT_NE(eigene, fremde);
   EXPECT_EQ(ergebnis.bilder.size(), 3u);
 }
 

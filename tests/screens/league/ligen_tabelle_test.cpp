@@ -299,9 +299,15 @@ TEST_F(LigenTabelleDemo, TheManagersPairingComesFirstAndUnplayedMatchesShowNoSco
   Manager_Icon_Button_An_Aus(team_, LIGA_ICON_NUR_TEAM, 1);
   Manager_Icon_Word_Data_Schreiben(team_, LIGA_ICON_NUR_TEAM, static_cast<uint16_t>(team_));
   const Ligen_Paarungen_Inhalt& f = Ligen_Tabelle_Paarungen_Text();
-  EXPECT_EQ(static_cast<int>(f.zeilen.size()), std::min(info_.SPIELTAGE, LIGA_PAARUNGSZEILEN - 1));
+  EXPECT_EQ(static_cast<int>(f.zeilen.size()), info_.SPIELTAGE);
   EXPECT_NE(f.titel.find("Nur Spiele von"), std::string::npos);
   EXPECT_NE(f.zeilen[0].zellen[2].text.find("^tr0042"), std::string::npos) << f.zeilen[0].zellen[2].text;
+  // With the details each match takes two lines; the list still ends on a
+  // whole pairing within its 66 lines.
+  Manager_Icon_Button_An_Aus(team_, LIGA_ICON_PAARUNG_DETAILS, 1);
+  const Ligen_Paarungen_Inhalt& d = Ligen_Tabelle_Paarungen_Text();
+  EXPECT_EQ(static_cast<int>(d.zeilen.size()), 2 * std::min(info_.SPIELTAGE, LIGA_PAARUNGEN_MAX / 2));
+  Manager_Icon_Button_An_Aus(team_, LIGA_ICON_PAARUNG_DETAILS, 0);
 }
 
 TEST_F(LigenTabelleDemo, ReachablePlacesSpanTheTableBeforeTheSeasonAndNarrowAtItsEnd) {
@@ -310,6 +316,19 @@ TEST_F(LigenTabelleDemo, ReachablePlacesSpanTheTableBeforeTheSeasonAndNarrowAtIt
   EXPECT_EQ(bester, 0);
   EXPECT_EQ(schlechtester, info_.TEAMS - 1);
   EXPECT_FALSE(Ligen_Tabelle_Erreichbare_Plaetze(liga_, -5, &bester, &schlechtester));
+}
+
+// The demo's leagues and group stages play as leagues played in 1999: three
+// points for a win.
+TEST_F(LigenTabelleDemo, TheDemoLeaguesGiveThreePointsForAWin) {
+  int ligen = 0;
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
+    const Wettbewerb_Daten* w = Wettbewerb_Record(i);
+    if (!w || !w->Name[0] || w->Dummy || (w->Modus & KO_SYSTEM)) continue;
+    ++ligen;
+    EXPECT_TRUE(w->Modus & ENGLISCHE_TABELLE) << w->Name;
+  }
+  EXPECT_GT(ligen, 0);
 }
 
 TEST_F(LigenTabelleDemo, ATwoLegTieShowsNoScoreThenTheFirstLegThenBothLegs) {
