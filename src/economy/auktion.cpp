@@ -344,7 +344,7 @@ bool fragen(Lauf& l) {
   for (Slot& s : l.slots) {
     if (s.bieter < 0) continue;
     const Transfer_Angebot& a = l.bieter[s.bieter];
-    if (!mit_manager(a.bieter) || a.bieter == l.besitzer) continue;
+    if (s.computer || a.bieter == l.besitzer) continue;
     if (Menue_Requester(REQUESTER_FRAGE, a.bieter, vorstellung(true), nullptr, nullptr, 0) != 1) {
       // He stays out: his bar goes.
       s = Slot{};
@@ -408,9 +408,11 @@ int32_t Auktion_Durchfuehren(int32_t spnr, Transfer_Angebot* bieter, int32_t anz
   }
 
   // Shown when a human manager of this machine sits on either side; a lone
-  // bidder whose offer is worth no more than 100 is settled quietly.
+  // bidder whose offer is worth no more than 100 is settled quietly. A bid
+  // that a manager's assistant for transfers made runs as a computer club's:
+  // the manager never chose the player, so the day does not stop for it.
   bool mensch = mit_manager(l.besitzer);
-  for (int32_t i = 0; i < anzahl; ++i) mensch = mensch || mit_manager(bieter[i].bieter);
+  for (int32_t i = 0; i < anzahl; ++i) mensch = mensch || !computer_bieter(bieter[i].bieter);
   if (anzahl == 1 && l.slots[kSlotTabelle[0][0]].wert <= 100) mensch = false;
   l.gezeigt = mensch && Auktion_Fenster.oeffnen(spnr, balken);
   verlauf.gezeigt = l.gezeigt;

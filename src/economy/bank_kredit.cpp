@@ -21,7 +21,7 @@ const char* Bank_Kredit_Anfragen(int32_t nehmer, int32_t geber, float betrag, in
   frage.betrag = static_cast<int32_t>(std::lround(betrag));
   frage.zins = zins;
   frage.monate = monate;
-  frage.antwort = 0;
+  frage.antwort = -1;  // open until the lender answers
   const std::string name = Team_String(TEAM_NAME, nehmer, nullptr, WERT_LESEN);
   const std::string summe = Geld_String(betrag, geber, -1, -1);
   // The stored text is shown as it stands, never used as a format: one "%".

@@ -3,7 +3,9 @@
 #include "economy/bank.h"
 #include "economy/bank_anlage.h"
 #include "economy/stadion_zuschauer.h"
+#include "economy/werbung.h"
 #include "host/cp1252.h"
+#include "model/team_routinen.h"
 
 namespace {
 
@@ -87,6 +89,26 @@ float Finanzen_Prognose(int32_t team, uint8_t kategorie) {
     case BUCHUNG_NEUBAU:
     case BUCHUNG_EREIGNISSE:
       return eingang ? 0.0f : static_cast<float>(Stadion_Wert_Berechnen(team, kategorie & BUCHUNG_KATEGORIE_MASKE));
+    // The sponsors' money and the agencies' fees.
+    case BUCHUNG_BANDE:
+    case BUCHUNG_UEBERTRAGUNGSRECHTE:
+    case BUCHUNG_TEAM_AUSRUESTUNG:
+    case BUCHUNG_TRIKOT:
+      return eingang ? static_cast<float>(Werbung_Wochenbetrag(team, kategorie & BUCHUNG_KATEGORIE_MASKE)) : 0.0f;
+    case BUCHUNG_OEFFENTLICHKEIT:
+    case BUCHUNG_MERCHANDISING:
+    case BUCHUNG_FANARBEIT:
+      return eingang ? 0.0f : static_cast<float>(Werbung_Wochenbetrag(team, kategorie & BUCHUNG_KATEGORIE_MASKE));
+    // What the club's week costs: wages, insurance, staff and youth, as the
+    // weekly routine books them.
+    case BUCHUNG_SPIELERGEHAELTER:
+    case BUCHUNG_VERSICHERUNGSPRAEMIEN:
+    case BUCHUNG_ARZTGEHAELTER:
+    case BUCHUNG_ASSIGEHAELTER:
+    case BUCHUNG_JUGENDARBEIT:
+    case BUCHUNG_JUGENDARBEIT_2:
+    case BUCHUNG_JUGENDARBEIT_3:
+      return eingang ? 0.0f : Team_Wochenkosten_Berechnen(team, kategorie & BUCHUNG_KATEGORIE_MASKE);
     default: return Bank_Prognose(team, kategorie);
   }
 }

@@ -631,8 +631,22 @@ void Highscore_Wettbewerb_Runde_Eintragen(int team, int32_t wettbewerb, int rund
   e.jahr = saison_jahr();
   e.saison = static_cast<int16_t>(saison);
   e.runde = static_cast<uint8_t>(std::clamp(runde, 0, 255));
+  e.wert = team + 1;  // the club the season was played with
   e.benutzt = 1;
   eintrag_anhaengen(d, e);
+}
+
+int Highscore_Verein_Im_Jahr(int team, int32_t jahr) {
+  Highscore_Historie_Eintrag e;
+  for (int i = 0; Highscore_Eintrag(team, i, &e); ++i)
+    if (e.jahr == jahr && e.wert > 0 && e.wert <= Team_Anzahl()) return e.wert - 1;
+  return team;
+}
+
+int32_t Highscore_Zaehler(int team) {
+  if (!initialisiert) return 0;
+  const uint8_t* d = daten(team);
+  return d ? i32(d, HS_SPIELZAEHLER) : 0;
 }
 
 void Highscore_Zaehler_Addieren(int team, int32_t n) {
@@ -762,6 +776,9 @@ bool Highscore_Aufgabe_Pruefen(int team) {
   d[HS_AUFGABE_ERGEBNIS] = erfuellt ? 1 : 0;
   d[HS_AUFGABE_GEZEIGT] = 0;
   if (!erfuellt) {
+    // The sentence goes on with ". Somit": a reason that ends in its own
+    // full stop would read "gewonnen.. Somit".
+    if (fehler.back() == '.') fehler.pop_back();
     const char* text = Temp_Sprintf(
         "Leider konnten Sie Ihre Aufgabe nicht lösen. %s. Somit wird das Spiel hier beendet."_w, fehler.c_str());
     // The manager learns why his game ends even where the scene is not shown.
@@ -817,6 +834,7 @@ void Highscore_Jedes_Jahr() {
       m.jahr = saison_jahr() - 1;
       m.saison = static_cast<int16_t>(Kalender_Get_Saison() - 1);
       m.runde = static_cast<uint8_t>(art);
+      m.wert = team + 1;  // the club it was won with
       m.benutzt = 1;
       eintrag_anhaengen(d, m);
     }

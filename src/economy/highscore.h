@@ -83,7 +83,7 @@ constexpr int HIGHSCORE_MOTIVATION = 11;
 // A history entry.
 struct Highscore_Historie_Eintrag {
   int16_t wettbewerb = 0;  // main id; HIGHSCORE_MEDAILLE for a medal
-  int32_t wert = 0;
+  int32_t wert = 0;        // the club of the entry's season + 1; 0 unknown (older games)
   int32_t jahr = 0;
   int16_t saison = 0;
   uint8_t flag = 0;
@@ -121,9 +121,15 @@ int Highscore_Medaillen_Zaehlen(int team, int art);
 int Highscore_Verlauf_Holen(int team, int32_t* aus);
 bool Highscore_Eintrag(int team, int n, Highscore_Historie_Eintrag* eintrag);
 int Highscore_Eintraege_Anzahl(const uint8_t* daten);
+// The club the manager of `team` played that season's year with: the club
+// its history entries name, else `team` itself.
+int Highscore_Verein_Im_Jahr(int team, int32_t jahr);
 
 void Highscore_Saisonende_Platz(int32_t wettbewerb);
 void Highscore_Wettbewerb_Runde_Eintragen(int team, int32_t wettbewerb, int runde);
+// The match counter: the days off a manager promised for wins, which the
+// club's training takes one a day. 0 without a career record.
+int32_t Highscore_Zaehler(int team);
 void Highscore_Zaehler_Addieren(int team, int32_t n);
 void Highscore_Zaehler_Abziehen(int team);
 

@@ -67,6 +67,32 @@ int32_t Ligen_Motivation_Bewerte_Praemie(int team, int nummer, int32_t betrag, b
   return static_cast<int32_t>(std::clamp<int64_t>(bewertung, 0, 100));
 }
 
+int32_t Ligen_Motivation_Spiel(int team, bool pokal, bool national, bool international) {
+  const uint8_t* tabelle = praemien_von(team);
+  if (tabelle == nullptr) return 0;
+  bool aufstieg = false, int_platz = false, oberste_zwei = false, oberste_liga = false, mit_pokal = false,
+       mit_int = false;
+  Wettbewerb_Get_Praemien_Booleans_Von_Team(team, &aufstieg, &int_platz, &oberste_zwei, &oberste_liga, &mit_pokal,
+                                            &mit_int);
+  bool gilt[TEAM_PRAEMIEN_ANZAHL] = {};
+  if (international) {
+    gilt[PRAEMIE_INTERNATIONALER_POKAL] = true;
+  } else if (pokal) {
+    gilt[PRAEMIE_NATIONALER_POKAL] = true;
+  } else if (national) {
+    gilt[PRAEMIE_PUNKT] = gilt[PRAEMIE_SIEG] = true;
+    gilt[PRAEMIE_MEISTERSCHAFT] = gilt[PRAEMIE_VIZEMEISTERSCHAFT] = gilt[PRAEMIE_NICHTABSTIEG] = true;
+    gilt[PRAEMIE_INTERNATIONAL_ERREICHT] = int_platz;
+  }
+  int32_t beste = 0;
+  for (int k = 0; k < TEAM_PRAEMIEN_ANZAHL; ++k) {
+    const int32_t betrag = praemie_lesen(tabelle, k);
+    if (!gilt[k] || betrag <= 0) continue;
+    beste = std::max(beste, Ligen_Motivation_Bewerte_Praemie(team, k, betrag, true, nullptr));
+  }
+  return beste;
+}
+
 int32_t* Ligen_Motivation_Arbeitskopie() { return arbeitskopie; }
 
 bool Ligen_Motivation_Arbeitskopie_Laden(int team) {

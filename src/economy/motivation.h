@@ -21,6 +21,13 @@ constexpr int MOTIVATION_GEGNER = 2249;        // its state: the chosen opponent
 int32_t Ligen_Motivation_Bewerte_Praemie(int team, int nummer, int32_t betrag, bool gehalt_von_spielern,
                                          int32_t* referenz);
 
+// What the club's confirmed premiums promise its players for a match of that
+// kind, rated 0..100: the best rating among the premiums the match can earn
+// (the cup premium in a national cup, the international one abroad; in the
+// league the win and point premiums and the season's goals still within
+// reach). 0 when none is promised.
+int32_t Ligen_Motivation_Spiel(int team, bool pokal, bool national, bool international);
+
 // The amounts the eight rockers show (not yet confirmed).
 int32_t* Ligen_Motivation_Arbeitskopie();
 // The club's confirmed amounts into the working copy; false without a table.

@@ -158,7 +158,10 @@ void abgelehnt(Bieter& b, const std::string& text, bool als_requester) {
 }
 
 // The squad check of an owner short in the player's position group: every
-// offer rated below what the shortage asks is refused, only that one.
+// offer rated below what the shortage asks is refused, only that one. A
+// computer club's low bid is refused as well, and the bidders who offered
+// enough still meet in the auction: one low bid does not stop the sale of a
+// player whom a better offer would buy.
 void kader_pruefen(std::vector<Bieter>& bieter, int besitzer, int spnr) {
   int32_t prozent = RICHTER_UEBER_MINIMUM, rand = 0;
   if (!Richter_Get_Transfer_Artzahl(spnr, &prozent, &rand) || prozent <= RICHTER_UEBER_MINIMUM) return;

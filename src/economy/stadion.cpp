@@ -449,32 +449,6 @@ void Stadion_Vorlage_Bauen(Stadion_Daten* vorlage, int32_t sitzplaetze, int32_t 
   std::fill(std::begin(vorlage->preise), std::end(vorlage->preise), preis);
 }
 
-int32_t Stadion_Bewertung_Prozent(int32_t team, int32_t art) {
-  if (!stadion_check()) return 0;
-  const Satz* s = satz_suchen(team);
-  if (!s) return 0;
-  int32_t zustand = 0;
-  int32_t n = 0;
-  for (const Stadion_Block& b : s->d.bloecke) {
-    if (b.modell == 0) continue;
-    zustand += static_cast<int32_t>(b.zustand);
-    ++n;
-  }
-  const int32_t mittel = n ? zustand / n : 0;
-  if (art == 0) return mittel;
-  // Kinds 1 and 3 weigh the renovation costs, which come with the building
-  // rules; the career value of kind 2 with the career module.
-  if (art == 2) {
-    const int32_t reiz = Stadion_Haken.attraktivitaet(team);
-    return (reiz * 20 + mittel * 10 + s->d.stimmung * 40) / 100;
-  }
-  return 0;
-}
-
-int32_t Stadion_Bewertung_Begrenzt(int32_t team, int32_t art) {
-  return std::clamp(Stadion_Bewertung_Prozent(team, art), 0, 100);
-}
-
 void Stadion_Prozentwert_Mitteln(int32_t team, int32_t wert) {
   if (!stadion_check() || wert < 0 || wert > 100) return;
   Satz* s = satz_suchen(team);

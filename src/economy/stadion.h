@@ -176,8 +176,6 @@ void Stadion_Block_Bauen(Stadion_Daten* stadion, int32_t block, int32_t modell, 
 void Stadion_Vorlage_Bauen(Stadion_Daten* vorlage, int32_t sitzplaetze, int32_t stehplaetze, int32_t stufe,
                            float preis);
 
-int32_t Stadion_Bewertung_Prozent(int32_t team, int32_t art);
-int32_t Stadion_Bewertung_Begrenzt(int32_t team, int32_t art);
 void Stadion_Prozentwert_Mitteln(int32_t team, int32_t wert);
 
 // The live fields the weekly step changes: a builder's discount in percent and

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/bank.h"
+#include "economy/highscore.h"
 #include "economy/news.h"
 #include "economy/stadion.h"
 #include "economy/stadion_zuschauer.h"
@@ -444,4 +445,65 @@ void Stadion_Wochenereignisse() {
     randale_strafe(*s);
     verschleiss(*s);
   }
+}
+
+namespace {
+
+// The sum of the renovation costs of the blocks a month of wear from now. With
+// `bestes` every block is thought to hold its block's best model at that
+// model's full size, at 91.4 %. The stored blocks are changed for the
+// reckoning and restored before returning.
+double renovierung_in_einem_monat(int32_t team, bool bestes) {
+  Stadion_Daten* s = Stadion_Zeiger(team, true);
+  if (!s) return 0.0;
+  Stadion_Block gesichert[STADION_BLOECKE];
+  std::memcpy(gesichert, s->bloecke, sizeof gesichert);
+  double summe = 0.0;
+  for (int32_t i = 0; i < STADION_BLOECKE; ++i) {
+    Stadion_Block& b = s->bloecke[i];
+    if (bestes) {
+      b.modell = static_cast<int8_t>(letztes_modell(i));
+      b.plaetze = Stadion_Modell_Plaetze(b.modell);
+      b.zustand = 91.4f;
+    } else if (b.modell <= 0) {
+      continue;
+    }
+    b.zustand = std::max(0.0f, b.zustand - Stadion_Verschleiss(b) * 52.0f / 12.0f);
+    summe += Stadion_Renovierungskosten(team, i);
+  }
+  std::memcpy(s->bloecke, gesichert, sizeof gesichert);
+  return summe;
+}
+
+}  // namespace
+
+int32_t Stadion_Bewertung_Prozent(int32_t team, int32_t art) {
+  const Stadion_Daten* s = Stadion_Zeiger(team, true);
+  if (!s) return 0;
+  int32_t zustand = 0;
+  int32_t n = 0;
+  for (const Stadion_Block& b : s->bloecke) {
+    if (b.modell == 0) continue;
+    zustand += static_cast<int32_t>(b.zustand);
+    ++n;
+  }
+  const int32_t mittel = n ? zustand / n : 0;
+  switch (art) {
+    case 0: return mittel;
+    case 1: {
+      const double voll = renovierung_in_einem_monat(team, true);
+      if (voll <= 0.0) return 0;
+      return static_cast<int32_t>(std::min(100.0, renovierung_in_einem_monat(team, false) * 100.0 / voll));
+    }
+    case 2:
+      return (Stadion_Attraktivitaet(team) * 20 + mittel * 10 + s->stimmung * 40 +
+              Highscore_Get_Wert(team, HIGHSCORE_MEISTERSCHAFT, true) * 30) /
+             100;
+    case 3: return static_cast<int32_t>(std::min(renovierung_in_einem_monat(team, false), double{INT32_MAX}));
+    default: return 0;
+  }
+}
+
+int32_t Stadion_Bewertung_Begrenzt(int32_t team, int32_t art) {
+  return std::clamp(Stadion_Bewertung_Prozent(team, art), 0, 100);
 }

@@ -37,5 +37,14 @@ float Stadion_Verschleiss(const Stadion_Block& block);
 // a scale where the best model at its standard capacity is 120.
 int32_t Stadion_Bau_Preisleistung(int32_t modell, int32_t plaetze);
 
+// A rating of the club's stadium in percent. Kind 0: the blocks' mean
+// condition. Kind 3: what renovating every built block would cost a month from
+// now; kind 1 ("Kosten"): that sum against the same for a stadium of the best
+// models at their full size, at most 100. Kind 2 ("Fans"): appeal, condition,
+// atmosphere and the manager's career value. Any other kind: 0. Begrenzt
+// clamps the rating into 0..100.
+int32_t Stadion_Bewertung_Prozent(int32_t team, int32_t art);
+int32_t Stadion_Bewertung_Begrenzt(int32_t team, int32_t art);
+
 void Stadion_Bau_Tagesschritt();
 void Stadion_Wochenereignisse();

@@ -9,6 +9,7 @@
 #include "economy/bank.h"
 #include "economy/news.h"
 #include "economy/stadion.h"
+#include "economy/stadion_bau.h"
 #include "host/cp1252.h"
 #include "menu/animation.h"
 #include "model/spieler.h"
@@ -415,14 +416,38 @@ int32_t Stadion_Dauerkarten_Monatsrate(int32_t team, int32_t* anzahl, bool buche
   return (a - b) / 12;
 }
 
+namespace {
+
+// A year's renovations, a week's share: every usable block is thought kept
+// at 91.4 %, renovated each time a month's wear has taken it below that.
+int32_t renovierung_im_jahr(int32_t team) {
+  Stadion_Daten* s = Stadion_Zeiger(team, true);
+  if (!s) return 0;
+  double summe = 0.0;
+  for (int32_t i = 0; i < STADION_BLOECKE; ++i) {
+    Stadion_Block& b = s->bloecke[i];
+    if (!Stadion_Block_Nutzbar(b)) continue;
+    const float zustand = b.zustand;
+    b.zustand = 91.4f;
+    const float w = Stadion_Verschleiss(b) * 52.0f / 12.0f;
+    const int32_t n = std::max(1, static_cast<int32_t>((100.0f - 91.4f) / w));
+    b.zustand = std::max(0.0f, std::trunc(91.4f - w));
+    summe += std::trunc(Stadion_Renovierungskosten(team, i) / static_cast<float>(n) * 12.0f);
+    b.zustand = zustand;
+  }
+  return static_cast<int32_t>(std::min(summe / 52.0, 2.0e9));
+}
+
+}  // namespace
+
 int32_t Stadion_Wert_Berechnen(int32_t team, int32_t kategorie) {
   if (!bereit()) return 0;
   const Stadion_Daten* s = Stadion_Zeiger(team, true);
   if (!s) return 0;
   if (kategorie == BUCHUNG_DAUERKARTEN)
     return static_cast<int32_t>(static_cast<float>(s->dauerkarten) * s->dauerkarten_preis) / 52;
-  // The renovation estimate comes with the building rules; the snack bars'
-  // figures are not kept per competition.
+  if (kategorie == BUCHUNG_RENOVIERUNG) return renovierung_im_jahr(team);
+  // The snack bars' figures are not kept per competition.
   if (kategorie != BUCHUNG_EINTRITT || !s->saison) return 0;
   const Stadion_Saison& z = *s->saison;
   for (int i = 0; i < STADION_SLOTS; ++i) {

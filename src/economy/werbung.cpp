@@ -563,6 +563,7 @@ void Werbung_Team_Vertraege_Pruefen(int team) {
         frage.frist = heute + 26;
         frage.betrag = d.ende[slot] + 365;
         frage.zins = static_cast<int32_t>(d.betrag[slot]);
+        frage.antwort = -1;  // open until the manager answers
         News_Schreiben(-1, team, -1, NEWS_FRAGE | NEWS_NACHRICHT, &frage,
                        "Ihr Werbevertrag mit %s, %s (%s) wird in vier Wochen auslaufen. Möchten Sie den Vertrag um "
                        "ein Jahr verlängern ?"_w,

@@ -23,8 +23,11 @@ bool Manager_Karriere_Wechseln_Standard(int, int) { return false; }
 Manager_Karriere_Haken Manager_Karriere;
 
 float Stadion_Dauerkarten_Preis_Standard_Standard(int32_t, bool) { return 0.0f; }
-int32_t Stadion_Attraktivitaet_Standard(int32_t) { return 0; }
 Stadion_Anbindung Stadion_Haken;
+
+int32_t Team_Praemien_Motivation_Standard(int, bool, bool, bool) { return 0; }
+int32_t (*Team_Praemien_Motivation)(int teamnr, bool pokal, bool national,
+                                    bool international) = &Team_Praemien_Motivation_Standard;
 
 // Without the camps' calendar an answer has nowhere to go: the log says so.
 void Richter_Antwort_Standard(int team, const Richter_Anfrage&, bool gewaehrt) {

@@ -56,16 +56,19 @@ extern Manager_Karriere_Haken Manager_Karriere;
 
 // ---- money, stadiums, transfers -----------------------------------------------
 // The spectators' rules above the stadium records: the standard season-ticket
-// price a new stadium starts with, and a stadium's appeal (for the rating of
-// kind 2). Defaults: both 0.
+// price a new stadium starts with. Default: 0.
 float Stadion_Dauerkarten_Preis_Standard_Standard(int32_t team, bool liga_ignorieren);
-int32_t Stadion_Attraktivitaet_Standard(int32_t team);
 struct Stadion_Anbindung {
   float (*dauerkarten_preis_standard)(int32_t team,
                                       bool liga_ignorieren) = &Stadion_Dauerkarten_Preis_Standard_Standard;
-  int32_t (*attraktivitaet)(int32_t team) = &Stadion_Attraktivitaet_Standard;
 };
 extern Stadion_Anbindung Stadion_Haken;
+
+// The motivation (0..100) that the premiums a club promised its players give
+// them in a match of that kind (a cup, a league, an international match); the
+// motivation screen's rules rate them. Default: no premiums, 0.
+int32_t Team_Praemien_Motivation_Standard(int teamnr, bool pokal, bool national, bool international);
+extern int32_t (*Team_Praemien_Motivation)(int teamnr, bool pokal, bool national, bool international);
 
 void Richter_Antwort_Standard(int team, const Richter_Anfrage& anfrage, bool gewaehrt);
 void Richter_Freigeben_Standard(int team, const Richter_Anfrage& anfrage);

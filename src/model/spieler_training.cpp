@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "economy/highscore.h"
 #include "economy/stadion.h"
 #include "host/cp1252.h"
 #include "menu/animation.h"
@@ -351,8 +352,13 @@ void team_trainieren(Teamtraining& tt) {
   tt.einzel_anzahl = 0;
   for (int p = 0; tt.einzel && p < (kFeldArten + kTorwartArten) * kPlaetzeProArt; ++p)
     tt.einzel_anzahl += tt.einzel[p] != 0xFFFF;
-  // A pause the club's career record orders (its training-pause counter) comes
-  // with the career module.
+  // Days off the manager promised for a win: one is taken today, and the
+  // plan's units count as none.
+  if (Highscore_Zaehler(tt.team) > 0) {
+    Highscore_Zaehler_Abziehen(tt.team);
+    std::fill(tt.feld, tt.feld + kFeldArten, uint8_t{0});
+    std::fill(tt.torwart, tt.torwart + kTorwartArten, uint8_t{0});
+  }
   tt.band_zug = band_zug(tt.team, tt.basisliga[tt.team]);
   tt.trainingsgelaende = Stadion_Initialisiert() && Stadion_Block_Plaetze(tt.team, STADION_TRAININGSGELAENDE) > 0;
   plan_vorbereiten(tt);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "model/haken.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
@@ -105,14 +106,7 @@ int32_t Team_Spielfeld_Staerke(int teamnr, bool pokal, bool national, bool inter
     Debug_Printf("Team_Spielfeld_Staerke: moral falsch!\n");
     moral = 50;
   }
-  // Pending the motivation screen: the premiums the club promised for this match
-  // (its competition's premium flags for the cup, national or international
-  // match, rated by Ligen_Motivation_Bewerte_Praemie) give the premium
-  // motivation; without them it is 0.
-  (void)pokal;
-  (void)national;
-  (void)international;
-  const int32_t praemien = 0;
+  const int32_t praemien = std::clamp(Team_Praemien_Motivation(teamnr, pokal, national, international), 0, 100);
   return moral * 60 / 100 + praemien * 40 / 100;
 }
 

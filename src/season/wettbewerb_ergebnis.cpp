@@ -93,6 +93,25 @@ void tabelle_eintragen(Wettbewerb_Daten& w, const Spiele_Tabelle& t) {
   }
 }
 
+// Each club's place in its whole league system, counted from the top of
+// the top league, goes to its career record.
+void plaetze_im_system_eintragen(const Wettbewerb_Daten& w) {
+  int darueber = 0;
+  const Wettbewerb_Daten* r = &w;
+  for (int schritte = 0; schritte < kMaxBaumSchritte; ++schritte) {
+    const Wettbewerb_Daten* x = Wettbewerb_Record(r->Visueller_Vorgaenger);
+    if (!benutzt(x)) break;
+    darueber += x->TEAMS;
+    r = x;
+  }
+  const int n = listen_platz(w);
+  for (int p = 0; p < n; ++p) {
+    const int team = w.Liste_C[p];
+    if (team >= 0 && team < Team_Anzahl() && !Team_Ist_Pseudo(team))
+      Highscore_Wettbewerb_Runde_Eintragen(team, w.Id, darueber + p + 1);
+  }
+}
+
 const char* team_name(int team) {
   const char* name = team >= 0 ? Team_String(TEAM_NAME, team, nullptr, WERT_LESEN) : nullptr;
   return name ? name : "";
@@ -401,8 +420,7 @@ void Wettbewerb_Spieltag_Auswerten(Wettbewerb_Daten* w) {
     if (!t) return;
     tabelle_berechnen(*w, *t);
     tabelle_eintragen(*w, *t);
-    // Later: each club's place in the whole league system (Wettbewerb_Gesamt_Plaetze)
-    // goes to its career record (Highscore_Wettbewerb_Runde_Eintragen).
+    plaetze_im_system_eintragen(*w);
     tabelle_protokollieren(*w, *t);
     // After the last match day of the league of the stock exchange its
     // shares get the final table.

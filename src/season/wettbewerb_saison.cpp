@@ -757,6 +757,7 @@ int Wettbewerb_Regel_Vorschlagen() {
     News_Frage frage;
     frage.art = kFrageRegel;
     frage.frist = Kalender_Get_Tag() + 300;
+    frage.antwort = -1;  // open: no vote until he gives one
     News_Schreiben(-1, -1, -1, NEWS_FRAGE | NEWS_NACHRICHT, &frage,
                    "Der Verband schlägt folgende Regeländerung vor:^l^l%s^l^lDie Änderung tritt nächste Saison in "
                    "Kraft, wenn der Vorschlag die Mehrheit der Stimmen erhält. Bitte entscheiden Sie mit 'Ja oder "

@@ -11,6 +11,7 @@
 #include "economy/bank.h"
 #include "economy/bank_boerse.h"
 #include "economy/highscore.h"
+#include "economy/motivation.h"
 #include "economy/news.h"
 #include "economy/richter.h"
 #include "economy/stadion.h"
@@ -153,8 +154,10 @@ void Spiel_Haken_Setzen() {
   };
   // A changed squad reaches the transfer routines and the line-up.
   Teamspieler_Haken = {&Team_Suchprofil_Loeschen, &Team_Transfer_Prioritaeten, &Team_Aufstellung_Melden};
-  // A stadium's records ask the spectators' rules for price and appeal.
-  Stadion_Haken = {&Stadion_Dauerkarten_Preis_Standard, &Stadion_Attraktivitaet};
+  // A stadium's records ask the spectators' rules for the season-ticket price.
+  Stadion_Haken = {&Stadion_Dauerkarten_Preis_Standard};
+  // A club's match strength asks the motivation rules what its premiums promise.
+  Team_Praemien_Motivation = &Ligen_Motivation_Spiel;
   // The arbiter's camp and friendly answers go to the camps' calendar, which
   // answers as the hook's default while the camps do not run.
   Richter_Termine = {&Trainingslager_Richter_Antwort, &Trainingslager_Richter_Freigeben,

@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "economy/richter.h"
+#include "model/haken.h"
+#include "model/manager.h"
+#include "platform/haken.h"
+#include "squad/assis.h"
 #include "heute.h"
 #include "model/spieler.h"
 #include "model/spieler_bewertung.h"
@@ -127,6 +131,33 @@ TEST_F(AuktionTest, ALoneBidderWinsAtTheFirstLook) {
   EXPECT_FALSE(v.gezeigt);
   EXPECT_EQ(v.durchgaenge, 6);
   EXPECT_EQ(v.ms, 6 * AUKTION_TAKT_MS);
+}
+
+// A manager is shown an auction only when he bids himself: a bid that his
+// assistant for transfers made runs unseen, like a computer club's.
+int fenster_geoeffnet = 0;
+TEST_F(AuktionTest, AnAssistantsBidDoesNotStopTheManagersDay) {
+  Haken_Fuer<Auktion_Fenster_Haken> fenster{Auktion_Fenster, Auktion_Fenster_Haken{}};
+  Auktion_Fenster.oeffnen = [](int32_t, bool) {
+    ++fenster_geoeffnet;
+    return false;  // no window: the auction runs on unseen
+  };
+  const int manager = 1;
+  Manager_Neuer_Mitspieler(manager, "Bieter");
+  const Assis_Stab stab = Assis_Assistenten(manager);
+  struct Fall {
+    bool assistent;
+    int fenster;
+  };
+  for (const Fall f : {Fall{true, 0}, Fall{false, 1}}) {
+    Assis_Stab_Setzen(stab, 0, true, 12, 900);
+    Assis_Stab_Haken_Setzen(stab, 0, ASSI_TRANSFERS, f.assistent);
+    ASSERT_EQ(Assis_Finde_Assistent(manager, ASSI_TRANSFERS) >= 0, f.assistent);
+    fenster_geoeffnet = 0;
+    std::vector<Transfer_Angebot> bieter = {angebot(manager, 250, 400), angebot(2, 260, 400)};
+    Auktion_Durchfuehren(kSpnr, bieter.data(), 2, false);
+    EXPECT_EQ(fenster_geoeffnet, f.fenster) << f.assistent;
+  }
 }
 
 // With several bidders only the time ends the auction: a hundred passes of

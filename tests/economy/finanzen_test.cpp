@@ -2,10 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "economy/bank.h"
+#include "economy/highscore.h"
+#include "economy/news.h"
+#include "economy/werbung.h"
 #include "heute.h"
 #include "host/cp1252.h"
+#include "model/manager.h"
+#include "model/team.h"
+#include "model/team_routinen.h"
+#include "model/team_saison.h"
+#include "model/teamspieler.h"
 #include "platform/temp.h"
+#include "season/kalender.h"
+#include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
+#include "support/demo_welt.h"
+#include "support/umgebung.h"
 
 namespace {
 
@@ -87,6 +102,78 @@ TEST_F(Finanzen, GroupsEndAtTheirLastRow) {
     EXPECT_EQ(Finanzen_Zeilen_Anzahl(f.gruppe), f.zeilen) << f.name;
   }
   EXPECT_EQ(Finanzen_Zeile_Summe(kVerein, 3, 3, -1).einnahmen, 0.0f);
+}
+
+// A managed club of the demo's leagues with its squad, its staff and the
+// sponsors' contracts a new manager finds.
+class FinanzenDemo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(testhilfe::demo_welt_anlegen(testhilfe::demo_app(false), 1357, true));
+    Team_Saisonstart_Werte(-1, -1);
+    Bank_Listen_Anlegen();
+    News_Datei_Oeffnen();
+    Werbung_Init();
+    for (int t = 0; t < Team_Anzahl() && verein < 0; ++t)
+      if (Team_Ist_Normal(t, 0) && Wettbewerb_Von_Team(t, true) >= 0) verein = t;
+    ASSERT_GE(verein, 0);
+    Manager_Neuer_Mitspieler(verein, "Prognose");
+    ASSERT_TRUE(Bank_Konto_Anlegen(verein, 8000000, 0));
+    Werbung_Team_Init(verein, true);
+    // A squad under contract, salaries in thousands a year.
+    for (int spnr = 0; spnr < 6; ++spnr)
+      ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(spnr, verein, 1, 300 + 20 * spnr, 0, 24, -1, false));
+  }
+  void TearDown() override {
+    Highscore_Liste_Befreien();
+    Werbung_Exit();
+    News_Datei_Schliessen();
+    Bank_Listen_Befreien();
+    testhilfe::demo_welt_freigeben();
+  }
+  int verein = -1;
+};
+
+// The forecast of the "Team" group is what the club's week then books: wages,
+// insurance, staff and youth, category by category.
+TEST_F(FinanzenDemo, AWeeksForecastOfTheClubsCostsIsWhatTheWeekThenBooks) {
+  testhilfe::heute_setzen(Kalender_Get_Saisonstart() + 14);
+  const int32_t woche = (Kalender_Get_Tag() - Kalender_Get_Saisonstart()) / 7;
+  const int gruppe = 2;
+  ASSERT_STREQ(Finanzen_Gruppe_Von(gruppe).name, "Team");
+  std::vector<Finanzen_Summe> erwartet;
+  for (int z = 0; z < Finanzen_Zeilen_Anzahl(gruppe); ++z)
+    erwartet.push_back(Finanzen_Zeile_Summe(verein, gruppe, z, woche, true));
+  ASSERT_STREQ(Finanzen_Gruppe_Von(gruppe).zeilen[2].ausgaben_name, "Spielergehälter"_w);
+  EXPECT_GT(erwartet[2].ausgaben, 0.0f) << "wages";
+
+  Team_Assistenten_Jede_Woche();
+  for (int z = 0; z < Finanzen_Zeilen_Anzahl(gruppe); ++z) {
+    const Finanzen_Summe gebucht = Finanzen_Zeile_Summe(verein, gruppe, z, woche);
+    EXPECT_NEAR(gebucht.ausgaben, erwartet[static_cast<std::size_t>(z)].ausgaben, 1.0)
+        << Finanzen_Gruppe_Von(gruppe).zeilen[z].ausgaben_name;
+  }
+}
+
+// The sponsors pay and the agencies cost by the month: the forecast spreads a
+// month's bookings over the weeks of the year.
+TEST_F(FinanzenDemo, TheAdvertisingForecastIsTheMonthsBookingsSpreadOverTheWeeks) {
+  const int32_t woche = (Kalender_Get_Tag() - Kalender_Get_Saisonstart()) / 7;
+  std::vector<float> erwartet;
+  for (int k = BUCHUNG_BANDE; k <= BUCHUNG_FANARBEIT; ++k) {
+    const bool ein = k <= BUCHUNG_TRIKOT;
+    erwartet.push_back(Finanzen_Prognose(verein, static_cast<uint8_t>(k | (ein ? BUCHUNG_EINGANG : 0))));
+    EXPECT_EQ(Finanzen_Prognose(verein, static_cast<uint8_t>(k | (ein ? 0 : BUCHUNG_EINGANG))), 0.0f) << k;
+  }
+  EXPECT_GT(erwartet[0], 0.0f) << "boards";
+  Werbung_Fanartikel_Monat(verein);
+  for (int k = BUCHUNG_BANDE; k <= BUCHUNG_FANARBEIT; ++k) {
+    const bool ein = k <= BUCHUNG_TRIKOT;
+    const float monat = Bank_Kategorie_Summe(verein, woche, static_cast<uint8_t>(k | (ein ? BUCHUNG_EINGANG : 0)));
+    EXPECT_EQ(static_cast<float>(static_cast<int32_t>(monat) * 12 / 52),
+              erwartet[static_cast<std::size_t>(k - BUCHUNG_BANDE)])
+        << k;
+  }
 }
 
 }  // namespace

@@ -275,9 +275,9 @@ TEST_F(HighscoreTest, AScenarioMissionIsJudgedByEachOfItsConditions) {
       {"the squad is too old", HS_AUFGABE_ALTER, 29,
        "Sie haben das Durchschnittsalter Ihrer Spieler nicht auf unter 29 Jahre gesenkt"},
       {"no cup of the first list was won", HS_AUFGABE_SIEGE_1 + 4, -1,
-       "Sie haben nicht alle geforderten Wettbewerbe gewonnen"},
+       "Sie haben nicht alle geforderten Wettbewerbe gewonnen\\. Somit wird"},
       {"without a first list the second one is judged", HS_AUFGABE_SIEGE_1, -1,
-       "Sie haben nicht alle geforderten Wettbewerbe gewonnen"},
+       "Sie haben nicht alle geforderten Wettbewerbe gewonnen\\. Somit wird"},
   };
   // clang-format on
   for (const Fall& f : faelle) {
@@ -347,6 +347,12 @@ TEST_F(HighscoreTest, AnOfferAcceptedMovesTheManagerAndHisCareer) {
   EXPECT_TRUE(Team_Hat_Manager(kVerein));
 
   zeile_setzen(0);
+  // A season played with the old club, for the medal table.
+  Highscore_Wettbewerb_Runde_Eintragen(kVerein, 0, 1);
+  Highscore_Historie_Eintrag gespielt;
+  int n = 0;
+  while (Highscore_Eintrag(kVerein, n, &gespielt) && gespielt.wettbewerb != 0) ++n;
+  ASSERT_TRUE(Highscore_Eintrag(kVerein, n, &gespielt));
   EXPECT_TRUE(Highscore_Angebot_Erfuellt(kVerein, 0));
   EXPECT_TRUE(Highscore_Angebot_Annehmen(kVerein, 0));
   EXPECT_TRUE(Team_Hat_Manager(kGegner));
@@ -361,6 +367,9 @@ TEST_F(HighscoreTest, AnOfferAcceptedMovesTheManagerAndHisCareer) {
   EXPECT_FLOAT_EQ(vertraege, 11.0f);
   // The club he took is off the table.
   EXPECT_EQ(Highscore_Angebot(0), nullptr);
+  // The seasons before the move keep the club they were played with.
+  EXPECT_EQ(Highscore_Verein_Im_Jahr(kGegner, gespielt.jahr), kVerein);
+  EXPECT_EQ(Highscore_Verein_Im_Jahr(kGegner, gespielt.jahr + 3), kGegner);
 }
 
 TEST_F(HighscoreTest, TheCareerTravelsInTheSaveGameWithItsMissionText) {

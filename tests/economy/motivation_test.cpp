@@ -10,6 +10,8 @@
 #include "model/manager.h"
 #include "model/team.h"
 #include "model/team_saison.h"
+#include "model/team_staerke.h"
+#include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/temp.h"
 
@@ -97,6 +99,37 @@ TEST_F(Motivation, AConfirmedPremiumCanOnlyBeRaised) {
 
 // Without a chosen opponent a friendly could not be booked: its symbols stay
 // where they are.
+// Premiums confirmed on the screen reach the match: the strength the engine
+// is given rises with a win premium in the league and with the cup premium in
+// a cup match only; twice the usual amount gives the whole premium share.
+TEST_F(Motivation, AConfirmedPremiumRaisesTheMatchStrength) {
+  Team_Wert(TEAM_MORAL, kVerein, 50, WERT_SCHREIBEN);
+  for (int k = 0; k < TEAM_PRAEMIEN_ANZAHL; ++k) bestaetigt_setzen(k, 0);
+  // The cup premium is measured against the players' salaries.
+  for (int spnr = 0; spnr < 4; ++spnr)
+    ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(spnr, kVerein, 1, 200, 0, 24, -1, false));
+  const int32_t liga_ohne = Team_Spielfeld_Staerke(kVerein, false, true, false);
+  const int32_t pokal_ohne = Team_Spielfeld_Staerke(kVerein, true, false, false);
+  EXPECT_EQ(liga_ohne, 30);
+  EXPECT_EQ(pokal_ohne, 30);
+
+  int32_t referenz = 0;
+  Ligen_Motivation_Bewerte_Praemie(kVerein, PRAEMIE_SIEG, 0, true, &referenz);
+  ASSERT_GT(referenz, 0);
+  Ligen_Motivation_Arbeitskopie()[PRAEMIE_SIEG] = 2 * referenz;
+  Ligen_Motivation_Uebernehmen(kVerein);
+  EXPECT_EQ(Team_Spielfeld_Staerke(kVerein, false, true, false), liga_ohne + 40);
+  EXPECT_EQ(Team_Spielfeld_Staerke(kVerein, true, false, false), pokal_ohne);
+  EXPECT_EQ(Team_Spielfeld_Staerke(kVerein, false, false, true), pokal_ohne);
+
+  Ligen_Motivation_Bewerte_Praemie(kVerein, PRAEMIE_NATIONALER_POKAL, 0, true, &referenz);
+  ASSERT_GT(referenz, 0);
+  Ligen_Motivation_Arbeitskopie()[PRAEMIE_NATIONALER_POKAL] = referenz;  // the usual amount: half the share
+  Ligen_Motivation_Uebernehmen(kVerein);
+  EXPECT_EQ(Team_Spielfeld_Staerke(kVerein, true, false, false), pokal_ohne + 20);
+  EXPECT_EQ(Team_Spielfeld_Staerke(kVerein, false, false, true), pokal_ohne);
+}
+
 TEST_F(Motivation, FriendlySymbolsAreDraggableOnlyWithAnOpponent) {
   Menue_Icon symbol;
   symbol.flags = ICON_ZIEHBAR;

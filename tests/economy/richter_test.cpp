@@ -11,6 +11,7 @@
 #include "economy/auktion.h"
 #include "economy/bank.h"
 #include "economy/bank_anlage.h"
+#include "economy/bank_kredit.h"
 #include "economy/highscore.h"
 #include "economy/news.h"
 #include "heute.h"
@@ -419,6 +420,23 @@ TEST_F(RichterTest, CreditQuestionsThatExpireOrComeBackAreSettledAndTheAskerIsTo
   ASSERT_TRUE(News_Schreiben(fragt, gefragt, -1, static_cast<int32_t>(NEWS_FRAGE), &offen, "Kredit?"));
   Richter_Jeden_Tag();
   EXPECT_EQ(news_mit(gefragt, "Kredit?"), 1);
+}
+
+// A request sent from the bank screen waits for the lender's answer: the
+// arbiter's next days leave it alone and the asker hears nothing.
+TEST_F(RichterTest, ACreditRequestStaysOpenUntilTheLenderAnswers) {
+  const int fragt = 3, gefragt = 4;
+  Manager_Neuer_Mitspieler(fragt, "Fragt");
+  Manager_Neuer_Mitspieler(gefragt, "Gefragt");
+  ASSERT_NE(Bank_Kredit_Anfragen(fragt, gefragt, 250000.0f, 6, 12), nullptr);
+  for (int tag = 1; tag <= 2; ++tag) {
+    testhilfe::heute_setzen(kHeute + tag);
+    Richter_Jeden_Tag();
+    const int i = News_Erste(gefragt, NEWS_FRAGE);
+    ASSERT_GE(i, 0) << "day " << tag;
+    EXPECT_EQ(News_Frage_Von(i)->antwort, -1);
+    EXPECT_EQ(news_mit(fragt, "Kredit von"), 0) << "day " << tag;
+  }
 }
 
 // A yes opens the loan between the two clubs when the lender's account

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,38 @@ TEST_F(StadionBauTest, RenovationEndsAfterASeventhOfTheBuildTime) {
   EXPECT_FALSE(Stadion_Renovieren(kVerein, 1, Stadion_Renovierungskosten(kVerein, 1)));
   EXPECT_EQ(s.bloecke[1].zustand, 40.0f);
   EXPECT_TRUE(buchungen.empty());
+}
+
+// The cost ratings reckon the renovations a month of wear from now: a worn
+// stand costs more than a fresh one, the sum stands against a stadium of the
+// best models, and the blocks are left as they were.
+TEST_F(StadionBauTest, TheCostRatingsWeighAMonthsWearAgainstTheBestStadium) {
+  Stadion_Daten& s = anlegen(kVerein);
+  // The best stadium holds an airport: a worn stand barely shows against it.
+  struct Fall {
+    float zustand;
+    bool kosten;  // the rating shows at least 1 %
+  };
+  int32_t vorher_summe = -1, vorher_prozent = 0;
+  for (const Fall f : {Fall{100.0f, false}, Fall{70.0f, true}, Fall{40.0f, true}}) {
+    s.bloecke[1].zustand = f.zustand;
+    s.bloecke[STADION_ANZEIGETAFEL].zustand = f.zustand;
+    const Stadion_Daten vorher = s;
+    const int32_t summe = Stadion_Bewertung_Prozent(kVerein, 3);
+    const int32_t prozent = Stadion_Bewertung_Prozent(kVerein, 1);
+    // Even a stadium at 100 % will need work in a month.
+    EXPECT_GT(summe, vorher_summe) << f.zustand;
+    EXPECT_GE(prozent, vorher_prozent) << f.zustand;
+    EXPECT_EQ(prozent > 0, f.kosten) << f.zustand;
+    EXPECT_LE(prozent, 100) << f.zustand;
+    EXPECT_EQ(std::memcmp(&vorher.bloecke, &s.bloecke, sizeof s.bloecke), 0) << f.zustand;
+    vorher_summe = summe;
+    vorher_prozent = prozent;
+  }
+  // Two built blocks against nineteen of the best: far from the whole scale.
+  EXPECT_LT(vorher_prozent, 50);
+  EXPECT_EQ(Stadion_Bewertung_Prozent(kVerein, 4), 0);
+  EXPECT_EQ(Stadion_Bewertung_Prozent(kGegner, 1), 0);  // no stadium
 }
 
 // Rebuilding the only stand leaves all 20,000 season-ticket holders without a

@@ -334,6 +334,18 @@ TEST_F(Werbung, AManagerIsAskedFourWeeksAheadAndHisYesRenewsTheContract) {
   EXPECT_EQ(f.frist, ende - 28 + 26);
   EXPECT_EQ(f.betrag, ende + 365);
   EXPECT_EQ(f.zins, static_cast<int32_t>(betrag));
+  EXPECT_EQ(f.antwort, -1);
+
+  // Unanswered, the question outlives the arbiter's next day.
+  testhilfe::heute_setzen(ende - 27);
+  Richter_Init();
+  Richter_Jeden_Tag();
+  Richter_Exit();
+  frage = News_Erste(verein, NEWS_FRAGE);
+  ASSERT_GE(frage, 0);
+  EXPECT_EQ(News_Frage_Von(frage)->antwort, -1);
+  EXPECT_EQ(daten(verein).ende[16], ende);
+  testhilfe::heute_setzen(ende - 28);
 
   // The manager says yes; the arbiter settles it the next day.
   News_Set(frage, -1, NEWS_ALLE, NEWS_SET_LOESCHEN);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/highscore.h"
 #include "host/cp1252.h"
 #include "model/manager.h"
 #include "spieler_welt.h"
@@ -95,6 +96,26 @@ TEST_F(SpielerTraining, ASpecialAttributeThatReaches75JumpsTo99AndIsAnnounced) {
   EXPECT_EQ(static_cast<int>(gemeldet.size()), neu);
   // Each announcement comes with its cut-scene.
   EXPECT_EQ(testhilfe::zwischenszenen(21), gemeldet);
+}
+
+// Days off promised for a win are taken one a day: the players rest though
+// the plan is full, and train again once the days are used up.
+TEST_F(SpielerTraining, PromisedDaysOffAreTakenOneADay) {
+  Highscore_Init();
+  ASSERT_TRUE(Highscore_Team_Anlegen(kVerein));
+  einheiten(kVerein, 5);
+  tage(5);  // in training
+  const int32_t e0 = summe(SP_ERSCHOEPFUNG);
+  tage(3);
+  const int32_t e1 = summe(SP_ERSCHOEPFUNG);
+  Highscore_Zaehler_Addieren(kVerein, 3);
+  tage(3);
+  const int32_t e2 = summe(SP_ERSCHOEPFUNG);
+  EXPECT_EQ(Highscore_Zaehler(kVerein), 0);
+  // Three days off rest the players more than three days of the same plan.
+  EXPECT_LT(e2, e1);
+  EXPECT_LT(e2 - e1, e1 - e0);
+  Highscore_Liste_Befreien();
 }
 
 TEST_F(SpielerTraining, AClubOutsideEveryCompetitionOnlyRests) {

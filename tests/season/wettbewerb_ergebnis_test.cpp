@@ -375,6 +375,35 @@ TEST_F(Ergebnis, ACupRoundReachedCountsInTheCareer) {
   Kalender_Exit();
 }
 
+// After a league match day each managed club's career knows its place in the
+// whole league system: the clubs of the league above count before it.
+TEST_F(Ergebnis, ALeaguePlaceCountsInTheCareerAsAPlaceInTheWholeSystem) {
+  Kalender_Init(nullptr);
+  Highscore_Init();
+  bau::record(0, {20, 21, 22, 23}, 0, 6);
+  Wettbewerb_Daten* unten = bau::record(1, {10, 11, 12, 13}, 0, 6);
+  bau::ligabaum({0, 1});
+  for (int t : {10, 12}) ASSERT_TRUE(Highscore_Team_Anlegen(t));
+  // Club 12 wins, club 10 loses: 12 tops the lower league, 10 is last.
+  bau::spiel(unten, 0, 0, 0, 12, 10, 3, 0);
+  bau::spiel(unten, 0, 0, 1, 11, 13, 1, 1);
+  Wettbewerb_Spieltag_Abschliessen(1);
+  const auto eintrag_von = [](int team, Highscore_Historie_Eintrag* aus) {
+    for (int i = 0; Highscore_Eintrag(team, i, aus); ++i)
+      if (aus->wettbewerb == 1) return true;
+    return false;
+  };
+  Highscore_Historie_Eintrag e;
+  ASSERT_TRUE(eintrag_von(12, &e));
+  EXPECT_EQ(e.runde, 4 + 1);
+  ASSERT_TRUE(eintrag_von(10, &e));
+  EXPECT_EQ(e.runde, 4 + 4);
+  EXPECT_EQ(Karriere_Pokal_Hilfe(e), "In der Saison " + std::to_string(e.jahr) + "/" + std::to_string(e.jahr + 1) +
+                                         " spielten Sie im Wettbewerb 'W1'. Sie landeten auf Platz 8.");
+  Highscore_Liste_Befreien();
+  Kalender_Exit();
+}
+
 TEST_F(Ergebnis, MatchBonusesAreCreditedAsPrizeMoney) {
   Bank_Listen_Anlegen();
   Wettbewerb_Daten* w = bau::record(0, {1, 2});

@@ -144,9 +144,11 @@ void tabelle_refresh(Menue_Icon* icon, uint32_t) {
   feld(b, false);
   links(b, 8, 10, gold(), "Ihre Medaillen");
   const int32_t erstes = erstes_tabellenjahr();
-  const char* name = Team_Name(aktuelles_team());
   for (int r = 0; r < kTabellenReihen; ++r) {
     const int32_t jahr = erstes + r;
+    // The club of that season: the career moves with its manager.
+    const char* name = Team_Name(jahr == aktuelles_jahr() ? aktuelles_team()
+                                                          : Highscore_Verein_Im_Jahr(aktuelles_team(), jahr));
     const int y = kTabelleOben + r * kTabelleReihe + 6;
     const Farbe_16 c = jahr == aktuelles_jahr() ? gold() : blass();
     rechts(b, 58, y, c, zeile("%d/%02d", jahr, (jahr + 1) % 100));
@@ -203,7 +205,7 @@ void pokal_refresh(Menue_Icon* icon, uint32_t) {
     const char* name = Wettbewerb_Get_Name(e.wettbewerb, false);
     links(b, 60, y, blass(),
           ist_pokal(e.wettbewerb) ? zeile("%s, %s", name ? name : "", Wettbewerb_Runden_Name(e.wettbewerb, e.runde))
-                                  : zeile("%s, Platz %d", name ? name : "", e.wert));
+                                  : zeile("%s, Platz %d", name ? name : "", e.runde));
   }
 }
 const char* pokal_hilfe(Menue_Icon* icon) {
@@ -306,7 +308,7 @@ std::string Karriere_Pokal_Hilfe(const Highscore_Historie_Eintrag& e) {
              ? zeile("In der Saison %d/%d spielten Sie im Wettbewerb '%s' bis zur Runde '%s'", e.jahr, e.jahr + 1,
                      name ? name : "", Wettbewerb_Runden_Name(e.wettbewerb, e.runde))
              : zeile("In der Saison %d/%d spielten Sie im Wettbewerb '%s'. Sie landeten auf Platz %d.", e.jahr,
-                     e.jahr + 1, name ? name : "", e.wert);
+                     e.jahr + 1, name ? name : "", e.runde);
 }
 
 int Karriere_Kategorie(int z) { return z >= 0 && z < KARRIERE_KATEGORIEN ? kKategorien[z] : -1; }

@@ -439,7 +439,8 @@ void bauherr_refresh(Menue_Icon* icon, uint32_t) {
   const int32_t bauherr = icon->frei_1;
   const Stadion_Bauherr* h = Stadion_Bauherr_Zeiger(bauherr);
   feld(b, false);
-  links(b, 6, 11, blass(), h ? h->name : "");
+  // The name stops short of the price column, whatever the firm is called.
+  links(b, 6, 11, blass(), h ? h->name : "", 124);
   std::string text;
   Farbe_16 c = blass();
   if (!bietet_an(z.modell, bauherr)) {

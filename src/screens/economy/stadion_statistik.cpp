@@ -9,6 +9,7 @@
 
 #include "economy/bank.h"
 #include "economy/stadion.h"
+#include "economy/stadion_bau.h"
 #include "screens/economy/stadion_screen.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"

@@ -131,9 +131,10 @@ void info_refresh(Menue_Icon* icon, uint32_t) {
     baelle(b, 140, 32 + 16 * k, lager.bewertung[k]);
   }
   links(b, 210, 36, blass(), "Besondere Förderung"_w);
-  int y = 52;
+  // Four items at most, all above the price line.
+  int y = 49;
   for (int8_t p : lager.foerderung)
-    if (p >= 0 && p < TRAININGSLAGER_POSTEN) links(b, 220, y, gold(), posten_name(p)), y += 14;
+    if (p >= 0 && p < TRAININGSLAGER_POSTEN) links(b, 220, y, gold(), posten_name(p)), y += 11;
   const char* sonder = lager.preis != lager.basispreis ? "Sonderpreis!  " : "";
   links(b, 8, 96, lager.preis != lager.basispreis ? gold() : blass(),
         zeile("%s%s pro Spieler und Tag (Team: %s)", sonder, geld_cents_wenn_da(lager.preis, team).c_str(),
@@ -146,7 +147,9 @@ void programm_titel_refresh(Menue_Icon* icon, uint32_t) {
   const Trainingslager_Angebot* l = Trainingslager_Lesen(z.lager);
   if (!b || !l) return;
   feld(b, false);
-  text(b, 0, 13, zeile("^c%05d^tz%04d^ub%s^ue", farbwert(gold()), b->breite / 2, l->name));
+  // In the largest font that keeps a long name inside the title.
+  if (Font* f = passend(l->name, b->breite - 4))
+    Text_Ausgabe(b, f, "^c%05d^tz%04d^ub%s^ue", 0, 13, farbwert(gold()), b->breite / 2, l->name);
   mittig(b, 26, blass(), "Stellen Sie Ihr Trainingsprogramm zusammen:");
 }
 

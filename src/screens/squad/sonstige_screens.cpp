@@ -66,8 +66,11 @@ void Seiten_Auswahl_Requester(Menue_Icon* icon, uint32_t) {
   // A page button clears the page that was shown: the new page opens the
   // frame again on an empty page area.
   if (icon && nummer >= SONSTIGE_ICON_KARRIERE && nummer < SONSTIGE_ICON_KARRIERE + SEITEN_KNOEPFE &&
-      Sonstige_Screen_Offen())
+      Sonstige_Screen_Offen()) {
     Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
+    // The stadium page's own button below the page buttons goes with it.
+    if (nummer != SONSTIGE_ICON_STADION) Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 320, 640, 440);
+  }
   Menue_Untermenue_Registrieren(nummer, MENUE_OEFFNEN, SONSTIGE_TAB, SEITEN_KNOEPFE, SONSTIGE_ICON_KARRIERE,
                                 SONSTIGE_ICON_PERSONAL, SONSTIGE_ICON_STADION, SONSTIGE_ICON_JUGEND);
   for (int n = SONSTIGE_ICON_KARRIERE; n < SONSTIGE_ICON_KARRIERE + SEITEN_KNOEPFE; ++n)

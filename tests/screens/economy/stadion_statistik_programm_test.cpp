@@ -4,8 +4,9 @@
 // played a few league home matches by then (entered as the match days enter
 // them), so the board draws its curve; the income button switches the board,
 // the page is captured as stadion_statistik.png, the mouse rests on the curve
-// for a point's panel (stadion_statistik_punkt.png), and the button again
-// leads back to the stadium page.
+// for a point's panel (stadion_statistik_punkt.png), the button again
+// leads back to the stadium page, and the staff page takes the button off the
+// strip. The captured page rates the stadium's costs above 0 %.
 #include "screens/economy/stadion_statistik.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "economy/stadion.h"
+#include "economy/stadion_bau.h"
 #include "screens/economy/stadion_screen.h"
 #include "economy/stadion_zuschauer.h"
 #include "host/skript.h"
@@ -42,6 +44,9 @@ struct Lauf {
   bool knopf_auf_stadion = false, seite = false, zurueck = false;
   int art = -1;
   int32_t historie = 0;
+  int32_t kosten = 0;
+  bool knopf_weg =
+      false;  // another page took the statistics button off the strip  // the "Kosten" rating the captured page shows
   bool punkt_hilfe = false;
   int punkt_hilfe_hoehe = 0;
   std::string punkt_text;
@@ -121,6 +126,7 @@ bool weiter() {
       if (Stadion_Statistik_Art() != 1) return warten_auf(false);
       lauf.art = Manager_Icon_Button_Lesen(lauf.team, STADION_STATISTIK_ICON_KNOPF + 1) ? 1 : -1;
       skript::maus_bewegen(590, 430);
+      lauf.kosten = Stadion_Bewertung_Prozent(lauf.team, 1);
       bild("stadion_statistik.png");
       // The mouse rests on the board's curve.
       if (const Menue_Icon* brett = Menue_Screen_Icon_Aus_Nummer(STADION_STATISTIK_ICON_BRETT)) {
@@ -147,6 +153,12 @@ bool weiter() {
     case 5:  // the button again: the stadium page
       if (Stadion_Statistik_Offen() || !Stadion_Screen_Offen()) return warten_auf(false);
       lauf.zurueck = Menue_Screen_Icon_Ist_Vorhanden(STADION_STATISTIK_ICON_SEITE) != 0;
+      icon_klicken(SONSTIGE_ICON_PERSONAL);
+      lauf.schritt = 7;
+      break;
+    case 7:  // the staff page: the stadium's statistics button has gone with the stadium page
+      if (Stadion_Screen_Offen()) return warten_auf(false);
+      lauf.knopf_weg = Menue_Screen_Icon_Ist_Vorhanden(STADION_STATISTIK_ICON_SEITE) == 0;
       return false;
     default: return false;
   }
@@ -158,11 +170,16 @@ TEST(StadionStatistikProgramm, TheStatisticsPageOpensFromTheStadiumPageAndLeadsB
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("stadion_statistik", &weiter, 200000);
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   EXPECT_EQ(lauf.historie, HEIMSPIELE);
+  // The club's stadium wears: renovating it costs something, so its cost
+  // rating is above nothing and within the scale.
+  EXPECT_GT(lauf.kosten, 0);
+  EXPECT_LE(lauf.kosten, 100);
   EXPECT_TRUE(lauf.knopf_auf_stadion) << ergebnis.log;
   // The page stands in the stadium page's place, the chosen board kept in the manager's buttons.
   EXPECT_TRUE(lauf.seite) << ergebnis.log;
   EXPECT_EQ(lauf.art, 1);
   EXPECT_TRUE(lauf.zurueck) << ergebnis.log;
+  EXPECT_TRUE(lauf.knopf_weg) << ergebnis.log;
   // A point of the curve: its match day under the club's information block.
   EXPECT_TRUE(lauf.punkt_hilfe);
   EXPECT_GE(lauf.punkt_hilfe_hoehe, 60);

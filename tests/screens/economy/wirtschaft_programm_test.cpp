@@ -3,11 +3,11 @@
 // unread), where a message is typed and sent to all managers; the page
 // button of the bank, where a loan is taken with the amount rocker and the
 // question answered yes, and the loans' knob is dragged; the page button of
-// the finance overview, where a
-// week is chosen on the chart; and the league tab's motivation button,
-// where the proposed premiums are confirmed, a party is booked by dragging
-// its symbol onto the calendar and then dragged on to another day. The
-// screens go into the build folder as pictures.
+// the finance overview, where a week is chosen on the chart and the "Team"
+// group's forecast is shown with the week's wages; and the league tab's
+// motivation button, where the proposed premiums are confirmed, a party is
+// booked by dragging its symbol onto the calendar and then dragged on to
+// another day. The screens go into the build folder as pictures.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,6 +16,7 @@
 
 #include "economy/bank.h"
 #include "economy/bank_anlage.h"
+#include "economy/finanzen.h"
 #include "economy/motivation.h"
 #include "screens/economy/motivation_screen.h"
 #include "economy/news.h"
@@ -55,6 +56,7 @@ struct Lauf {
   int32_t bestaetigt[TEAM_PRAEMIEN_ANZAHL] = {};
   uint32_t lampen[TEAM_PRAEMIEN_ANZAHL] = {};
   bool prognose = false;            // the forecast toggle went on
+  float prognose_gehaelter = 0.0f;  // the wages the forecast of the "Team" group shows
   bool ziehbar_ohne_gegner = true;  // the friendly symbol before an opponent is chosen
   bool ziehbar_mit_gegner = false;  // and after
   int liste_zeilen = 0;             // rows of the news list
@@ -222,6 +224,14 @@ bool weiter() {
     case 81:  // the forecast on, then on to the league tab: the table with the motivation button
       lauf.prognose = Manager_Icon_Button_Lesen(lauf.team, FINANZEN_ICON_PROGNOSE) == 1;
       if (!warte_auf(lauf.prognose)) break;
+      icon_klicken(FINANZEN_ICON_GRUPPE + 2);  // "Team"
+      lauf.schritt = 82;
+      break;
+    case 82:  // the team's week ahead: wages among the expenses
+      if (!warte_auf(Manager_Icon_Button_Lesen(lauf.team, FINANZEN_ICON_GRUPPE + 2) == 1)) break;
+      lauf.prognose_gehaelter = Finanzen_Zeile_Summe(lauf.team, 2, 2, -1, true).ausgaben;
+      skript::maus_bewegen(620, 300);
+      bild("finanzen_prognose.png");
       klicken(280, 460);
       lauf.schritt = 9;
       break;
@@ -330,6 +340,7 @@ TEST(WirtschaftProgramm, BankFinanceMailAndMotivationScreensAsAPlayerReachesThem
   EXPECT_TRUE(lauf.finanzen);
   EXPECT_EQ(lauf.woche, 0) << "the week clicked on the chart";
   EXPECT_TRUE(lauf.prognose) << "the forecast toggle";
+  EXPECT_GT(lauf.prognose_gehaelter, 0.0f) << "the week's wages in the forecast";
   EXPECT_TRUE(lauf.post);
   EXPECT_TRUE(lauf.angekommen) << "the typed text arrives as it stands: " << lauf.erwartet << " / " << lauf.getippt
                                << " step " << lauf.schritt;
@@ -351,7 +362,7 @@ TEST(WirtschaftProgramm, BankFinanceMailAndMotivationScreensAsAPlayerReachesThem
   EXPECT_EQ(lauf.termine, 1) << "the appointments list";
   EXPECT_EQ(lauf.art_neu, TERMIN_VEREINSFEST) << "the party dragged on to day " << lauf.fest_neu;
   EXPECT_EQ(lauf.art_alt, 0) << "its old day is free";
-  EXPECT_EQ(ergebnis.bilder.size(), 5u);
+  EXPECT_EQ(ergebnis.bilder.size(), 6u);
 }
 
 }  // namespace
