@@ -460,6 +460,9 @@ struct Spielfeld_Szenen {
   int32_t abspiel_zeit;    // the replaying match's clock at the last scene replayed
 };
 
+// The per-team engine value a game starts with (the defenders' depth).
+constexpr float SPIELFELD_TEAM_WERT = 4000.0f;
+
 struct Spielfeld_Modul_Daten {
   uint8_t initialisiert;
   Liste liste;  // the running matches, keyed by game handle
@@ -482,7 +485,7 @@ struct Spielfeld_Modul_Daten {
   int32_t letzte_minute;
   int32_t messung_zeit;
   int32_t reserviert[3];
-  float team_werte[2] = {4000.0f, 4000.0f};  // per-team engine values, kept from program start
+  float team_werte[2] = {SPIELFELD_TEAM_WERT, SPIELFELD_TEAM_WERT};  // per-team engine values of the game
   // The ball of the match being stepped and its current action.
   static thread_local Spielfeld_Akteur* ball;
   static thread_local Spielfeld_Aktion* ball_aktion;
@@ -494,6 +497,9 @@ extern Spielfeld_Modul_Daten Spielfeld_Modul;
 // true when the module is initialised.
 bool Spielfeld_Init();
 void Spielfeld_Exit();
+// A new game: the engine's per-team values start clean, whatever a game
+// loaded before brought with it.
+void Spielfeld_Neues_Spiel();
 
 // Creates the match object of a stored match (game handle = its lock id). The
 // third argument is not used. `tribuenen` (six spectator counts) may be null.
