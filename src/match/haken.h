@@ -35,6 +35,11 @@ extern bool (*Spielfeld_Elf_Des_Tages)(int32_t wettbewerb, const int32_t* spiele
 void Kalender_Naechster_Spieltag_Standard();
 extern void (*Kalender_Naechster_Spieltag_Haken)();
 
+// The line-up group (0 A, 1 B) a manager's club uses on the line-up screen;
+// the next match's line-up is filled in it. Default: group A (0).
+int Spieltag_Aufstellung_Gruppe_Standard(int team);
+extern int (*Spieltag_Aufstellung_Gruppe)(int team);
+
 // ---- the match ----------------------------------------------------------------
 // Fills a club's stadium blocks, false when it has no stadium; Spielfeld_Anlegen
 // asks it for the home club's. Default: no stadium (false).

@@ -12,6 +12,7 @@
 #include "match/spielfeld_physik.h"
 #include "match/spielfeld_szene.h"
 #include "match/spielfeld_masse.h"
+#include "match/spielszene_ressourcen.h"
 #include "model/personal.h"
 #include "model/satz_puffer.h"
 #include "platform/debug.h"
@@ -241,7 +242,8 @@ bool Spielfeld_Init() {
   Liste_Neu(&M.liste);
   Spielfeld_Masse_Init(&M.masse);
   Spielfeld_Vorlagen_Vorbereiten();
-  // Pending the view's resources: the animation counters (Animation_Zaehler_Wiederherstellen).
+  // The view's animation sets take back the sub-picture counts they had when loaded.
+  Animation_Zaehler_Wiederherstellen();
   M.szenen = static_cast<Spielfeld_Szenen*>(Speicher_Anfordern_Leer(sizeof(Spielfeld_Szenen)));
   M.werte = Spielfeld_Werte{};
   M.werte.arbeitsblock = static_cast<uint8_t*>(Speicher_Anfordern_Leer(SPIELFELD_ARBEITSBLOCK_BYTES));
@@ -271,6 +273,8 @@ void Spielfeld_Exit() {
   M.ball_aktion = nullptr;
   M.initialisiert = 0;
 }
+
+void Spielfeld_Neues_Spiel() { std::fill(std::begin(M.team_werte), std::end(M.team_werte), SPIELFELD_TEAM_WERT); }
 
 int64_t Spielfeld_Partien_Angelegt() { return angelegt; }
 
@@ -515,6 +519,6 @@ bool Spielfeld_Laden(Disk_Datei* datei) {
   M.ball_aktion = nullptr;
   M.szenen->gefunden = 0;
   for (Spielfeld_Szene& sz : M.szenen->szene) sz.spiel = nullptr;
-  // Pending the view's resources: the animation counters (Animation_Zaehler_Wiederherstellen).
+  Animation_Zaehler_Wiederherstellen();
   return true;
 }

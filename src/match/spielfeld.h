@@ -218,8 +218,10 @@ struct Spielfeld {
   float unterbrechung_faktor;  // how fast the clock runs while play stands
   int32_t denk_cursor;         // 0..32
   int32_t denk_countdown;
-  uint32_t seed;       // the match's own random stream
-  int32_t szene_seed;  // seed of the view's crowd choices
+  uint32_t seed;  // the match's own random stream
+  // Seed of the view's crowd choices. Nothing is known to set it: every match
+  // starts from 0, so the crowd is dealt the same way in each.
+  int32_t szene_seed;
   uint8_t zufall_bit;
 
   // Strength, staff and tactics per side.
@@ -275,6 +277,8 @@ struct Spielfeld {
   int8_t kurz_zaehler[2];
   int8_t denkpause;  // no-think counter
   uint8_t reichweite;
+  // The end whose net the first four net objects belong to. Nothing is known
+  // to set it: it stays 0, so end 0's net moves objects 41-44, the other 45-48.
   int32_t netz_ende;
 
   // Passes and shots.
@@ -312,6 +316,8 @@ struct Spielfeld {
   uint8_t freistoss_art;
   uint8_t schuss_phase;
   int32_t kamera_spieler;  // actor, -1 none
+  // The camera jumps instead of gliding while set. The engine is said to set
+  // it, but not when: it stays 0 and the camera always glides.
   uint8_t kamera_einrasten;
 
   // Penalty shoot-out.
@@ -357,6 +363,8 @@ struct Spielfeld {
   // Crowd and sound.
   int32_t publikum_reaktion[2];
   int32_t publikum_stimmung[2];  // 0..100
+  // Non-zero while the crowd celebrates. Nothing in the engine is known to set
+  // it or the strength below, so the crowd does not celebrate yet.
   int32_t publikum_ereignis;
   // Strength of the crowd's reaction while it celebrates: its absolute value is
   // the chance in percent that a spectator reacts in a frame.
@@ -390,14 +398,14 @@ struct Spielfeld {
   int32_t Kamera_Position[3];
   int32_t Scroll_Position[2];
   uint8_t Ansicht_Gedreht;
-  int32_t rasen_variante;  // 0/1
-  uint8_t stadion_typ;     // 0..4
-  uint8_t stadion_muster;  // 0..1
-  uint8_t stadion_streifen;
+  int32_t rasen_variante;    // 0/1
+  uint8_t stadion_typ;       // 0..4
+  uint8_t stadion_muster;    // 0..1
+  uint8_t stadion_streifen;  // nothing is known to set it: 0
   int8_t tribuene_stufe[6];  // -1 none
   uint8_t tribuene_aussehen[2];
   int32_t publikum_fuellung[6];  // per cent
-  int32_t banden_bild[15];
+  int32_t banden_bild[15];       // the view's board pictures; none set here, 0 is drawn as 2
   int32_t anzeige_liste[2][35];
   uint8_t anzeige_byte;
   int8_t spieler_beschriftung;
@@ -460,6 +468,9 @@ struct Spielfeld_Szenen {
   int32_t abspiel_zeit;    // the replaying match's clock at the last scene replayed
 };
 
+// The per-team engine value a game starts with (the defenders' depth).
+constexpr float SPIELFELD_TEAM_WERT = 4000.0f;
+
 struct Spielfeld_Modul_Daten {
   uint8_t initialisiert;
   Liste liste;  // the running matches, keyed by game handle
@@ -482,7 +493,7 @@ struct Spielfeld_Modul_Daten {
   int32_t letzte_minute;
   int32_t messung_zeit;
   int32_t reserviert[3];
-  float team_werte[2] = {4000.0f, 4000.0f};  // per-team engine values, kept from program start
+  float team_werte[2] = {SPIELFELD_TEAM_WERT, SPIELFELD_TEAM_WERT};  // per-team engine values of the game
   // The ball of the match being stepped and its current action.
   static thread_local Spielfeld_Akteur* ball;
   static thread_local Spielfeld_Aktion* ball_aktion;
@@ -494,6 +505,9 @@ extern Spielfeld_Modul_Daten Spielfeld_Modul;
 // true when the module is initialised.
 bool Spielfeld_Init();
 void Spielfeld_Exit();
+// A new game: the engine's per-team values start clean, whatever a game
+// loaded before brought with it.
+void Spielfeld_Neues_Spiel();
 
 // Creates the match object of a stored match (game handle = its lock id). The
 // third argument is not used. `tribuenen` (six spectator counts) may be null.

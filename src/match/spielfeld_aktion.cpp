@@ -142,8 +142,10 @@ void Spielfeld_Animation_Setzen(Spielfeld* s, int akteur, int32_t animation, int
     if (klasse == 0) e.ruhe = kRuheHinweis;
     animation = nach_tempo(akteur, a, klasse);
   }
-  // Pending the idle animations: animation 0 asks the player idle routine for
-  // his resting animation.
+  // A field player told to stand (animation 0) keeps standing here: how the
+  // idle routine would pick his random idle action is not known, and the main
+  // loop's rest step varies a standing player's animation
+  // (Spielfeld_Ruheanimation_Wechseln). A keeper takes his resting stance.
   if (a.torwart && (animation == kTorwartAnnahme || animation == ANIMATION_STEHEN)) animation = kTorwartRuhe;
 
   const Animations_Satz* satz = Animations_Satz_Holen(animation);

@@ -42,6 +42,8 @@ constexpr uint8_t kBleibendeRollen[] = {36, 37, 38, 39, 46, 48};
 // Spreads the handles over the generator's range, so that matches set up from
 // one state of the main sequence draw different numbers from the first draw on.
 constexpr uint64_t kStreuung = 2472137;
+// The middle of the commitment scale 0..100.
+constexpr uint8_t kEinsatzManager = 50;
 
 int32_t laenge() { return M.masse.laenge; }
 int32_t breite() { return M.masse.breite; }
@@ -234,6 +236,8 @@ void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t 
   // A zeroed object would name actor 0 where "none" is meant.
   s->ballhalter = -1;
   s->animation_ballhalter = -1;
+  // Steering commands go to the man on the ball: nobody has it yet.
+  s->gesteuerter_spieler = -1;
   s->balljaeger = -1;
   s->balljaeger_reichweite = -1.0f;
   s->zweiter_jaeger[0] = s->zweiter_jaeger[1] = -1;
@@ -256,6 +260,11 @@ void Spielfeld_Daten_Eintragen(Spielfeld* s, const Spiele_Spiel* spiel, int32_t 
     std::fill(std::begin(s->wechsel_raus[seite]), std::end(s->wechsel_raus[seite]), int8_t{-1});
   }
   staerke_ausgleichen(*s);
+  // A manager's side starts the match at the middle of the commitment scale,
+  // where the tactics panel's slider stands until he moves it; a computer
+  // side's tactics assistant sets its own (Wettbewerb_Haltung_Setzen).
+  for (int seite = 0; seite < 2; ++seite)
+    if (Team_Hat_Manager(s->team[seite])) s->Einsatz[seite] = kEinsatzManager;
 
   s->seiten_getauscht = static_cast<uint8_t>(Zufall(0, 1));
   Spielfeld_Tore_Setzen(s);

@@ -112,7 +112,14 @@ bool Spielfeld_Spiel_Austragen(int32_t lock, bool* elfmeterschiessen) {
     }
     if (!weitere_halbzeit(wettbewerb, halbzeit) || minute >= kMinutenHoechstens) break;
     if (pfiff == WETTBEWERB_SPIELENDE) flags |= SPIEL_NACH_VERLAENGERUNG;
-    // The next half starts where the last one was whistled.
+    // As on a match day, the next half starts at the end of the last one's
+    // regular time, however long the referee let it run over.
+    if (Wettbewerb_Spieldauer(wettbewerb, false) > 0) {
+      const int32_t ende = Wettbewerb_Halbzeit_Ende(wettbewerb, kMinutenHoechstens, halbzeit);
+      if (ende > 0) minute = ende;
+    } else {
+      minute = std::min(minute, (halbzeit + 1) * kHalbzeitLaenge);
+    }
     ++halbzeit;
     s->minute = static_cast<int16_t>(std::min(minute, int32_t{255}));
     s->sekunde = 0;

@@ -29,6 +29,7 @@
 #include "platform/timer.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
+#include "season/wettbewerb_regeln.h"
 #include "match/spieltag.h"
 #include "match/haken.h"
 
@@ -126,8 +127,13 @@ void halbzeit_aufraeumen(Spielfeld& s) {
 // half-time whistle of a shown match).
 bool minutenuhr(Spielfeld& s) {
   const float pro_minute = static_cast<float>(Spieltag_Schritte_Pro_Minute());
-  // While play stands the clock runs at the match's interruption factor / 10.
-  s.minuten_zaehler -= s.Zustand == ZUSTAND_SPIEL ? 2.0f : 2.0f * s.unterbrechung_faktor / 10.0f;
+  // While play stands the clock of a shown match runs at the match's
+  // interruption factor / 10: the match whistles its halves by its own minute.
+  // The match day ends an unseen match by the day's minute, so its minute
+  // keeps pace with the day's, or its players would be on the pitch for
+  // fewer minutes than the match lasted.
+  const bool steht = s.Zustand != ZUSTAND_SPIEL && s.ansicht != 0;
+  s.minuten_zaehler -= steht ? 2.0f * s.unterbrechung_faktor / 10.0f : 2.0f;
   if (s.minuten_zaehler <= 0.001f) {
     s.minuten_zaehler = pro_minute;
     if (s.elfer_countdown == 0) ++s.minute;
@@ -332,8 +338,9 @@ bool akteure(Spielfeld& s, bool frei, int32_t zustand_vorher) {
       if (i <= AKTEUR_LINIENRICHTER_2 && !a.denken && akt.animation >= 2) ruheaktion(a, i, akt);
     } else {
       Spielfeld_Aktion_Schritt(&s, i, &a, kSchrittZeit);
-      // Pending the match view's table of animations that carry the ball: with
-      // one of them the ball is hidden and the camera follows this actor.
+      // An animation that carries the ball would hide it and have the camera
+      // follow this actor; the match view names such a table of animations but
+      // no animation is known to be one, so the ball always stays in play here.
       bewegt = true;
     }
     // The action step may have moved the ring on.
@@ -703,8 +710,10 @@ int32_t Spielfeld_Schritte_Vorweg(int32_t schritte) {
   Lauf l{true, nullptr, &elfer, false};
   if (!ungesehen(l)) return 0;
   // A club with two matches on the day would have them write to its players
-  // turn by turn: those take one step each.
-  std::vector<int32_t> teams;
+  // turn by turn: those take one step each. The list is kept between calls,
+  // so that a minute of the day allocates nothing.
+  static std::vector<int32_t> teams;
+  teams.clear();
   for (Liste_Element* e = M.liste.naechstes; e; e = e->naechstes) {
     const Spielfeld& s = *static_cast<const Spielfeld*>(e->daten);
     if (s.aktiv && !s.beendet) teams.insert(teams.end(), std::begin(s.team), std::end(s.team));
@@ -799,7 +808,7 @@ Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {
       s.akteur[i].statistik_timer = 0;
     }
   }
-  // Pending the match view: with real-time pacing on, its kick-off hook runs (Spielszene_Leer).
+  if (M.echtzeit) Spielszene_Leer();
   s.seed = static_cast<uint32_t>(Zufall_Get_Seed());
   return &s;
 }
@@ -831,6 +840,11 @@ void Spielfeld_Abpfiff(int32_t spiel) {
 
 void Spielfeld_Minute_Spielzeit(Spielfeld* s) {
   if (!s) return;
+  // The minutes the referee adds to a half are not counted: a player on the
+  // pitch throughout has the match's length, whenever the whistle came.
+  if (const Spiele_Spiel* satz = Spiele_Get_Spiel(s->spiel, true);
+      satz && s->halbzeit > 0 && Wettbewerb_Halbzeit_Ende(satz->wettbewerb, s->minute - 1, s->halbzeit - 1) > 0)
+    return;
   for (Spielfeld_Spieler& sp : s->spieler)
     if ((sp.status & SPIELER_AUF_DEM_FELD) && sp.dabei && sp.minuten < 255) ++sp.minuten;
 }

@@ -547,6 +547,9 @@ void Spielfeld_Situation_Auswerten(Spielfeld* s) {
   // fouls and injury stops.
   Spielfeld_Publikum_Pruefen(s, liste.spieler, liste.anzahl);
   Spielfeld_Zweikaempfe_Pruefen(s, liste.spieler, liste.anzahl);
+  // A set piece hands the ball to its taker without a change of holder here:
+  // he too is the man the view's commands go to.
+  if (ist_spieler(s->ballhalter)) s->gesteuerter_spieler = static_cast<int8_t>(s->ballhalter);
 }
 
 void Spielfeld_Kurz_Zaehler_Loeschen(Spielfeld* s) {
@@ -631,6 +634,9 @@ bool Spielfeld_Ballbesitz_Wechsel(Spielfeld* s, int32_t p) {
     ins_aus();
   } else {
     Spielfeld_Statistik_Zaehlen(s, p, STATISTIK_BALL_ERHALTEN);
+    // The view's steering commands act on the ball holder's decision (the
+    // steering byte is cleared above for him): he is the controlled player.
+    if (ist_spieler(p)) s->gesteuerter_spieler = static_cast<int8_t>(p);
     if (s->elfer_countdown != 0 && --s->elfer_countdown == 0) s->elfer_stand = 2;
     for (int32_t k = 0; k < SPIELFELD_SPIELER; ++k) {
       Spielfeld_Akteur& a = s->akteur[k];

@@ -483,9 +483,9 @@ bool minute_vorbei() {
       if (el.lauf(i) == SPIELTAG_ELFMETER) elfer_schuss(el, i);
       if (el.lauf(i) == SPIELTAG_LAEUFT && !gezeigt(feld)) {
         // A match the engine plays unseen writes its own events at its own
-        // minute, which falls behind the day's clock while play stands: the
-        // random ones are stamped as the engine stamps the coming minute's, so
-        // that the match's events stay in time order.
+        // minute, which keeps pace with the day's but may stand a step apart
+        // from it: the random ones are stamped as the engine stamps the coming
+        // minute's, so that the match's events stay in time order.
         const bool engine = feld && feld->aktiv && !feld->beendet;
         const int naechste = engine ? feld->minute : minute + 1;
         const int32_t ende = Wettbewerb_Halbzeit_Ende(s.wettbewerb, naechste, el.halbzeit());
@@ -516,10 +516,9 @@ void naechste_aufstellung(int team) {
     // would set the same line-up again.
     Assi_Mannschaftsaufstellung(team, -1, ASSI_ANFRAGE_AUFSTELLUNG, 0, 50, -1, 0);
   } else {
-    // Pending the line-up screen: the manager's line-up mode decides the
-    // request (Spieler_Einsetzen_Modus_Abfrage); until then his assistant, when
-    // he has one for the line-up, fills the formation he plays.
-    Assi_Mannschaftsaufstellung(team, -1, ASSI_ANFRAGE_AUFFUELLEN, 0, 50, -1, 0);
+    // His assistant, when he has one for the line-up, fills the formation he
+    // plays, in the line-up group his line-up screen uses.
+    Assi_Mannschaftsaufstellung(team, -1, ASSI_ANFRAGE_AUFFUELLEN, Spieltag_Aufstellung_Gruppe(team), 50, -1, 0);
   }
   // A club whose assistant sets its tactics plays its trained ones again.
   if (Assis_Record_Holen(team, ASSI_TAKTIK) >= 0) Assis_Taktik_Zuruecksetzen(team);
@@ -689,7 +688,7 @@ void Spieltag_Spiel_Vorbereiten(int) {
         if (heim_fehlt && gast_fehlt)
           Spiele_Set_Ergebnis(lock, 0, 0, SPIEL_ABGESAGT);
         else
-          Spiele_Set_Ergebnis(lock, heim_fehlt ? 0 : 2, heim_fehlt ? 2 : 0, 0);
+          Spiele_Set_Ergebnis(lock, heim_fehlt ? 0 : 2, heim_fehlt ? 2 : 0, SPIEL_KAMPFLOS);
         Spiele_Set_Zuschauer(lock, 0);
         el.lauf(i) = SPIELTAG_BEENDET;
         continue;

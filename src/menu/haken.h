@@ -150,5 +150,7 @@ struct Menue_Spiel_Anbindung {
   // When the managers' menus come back (1..4, 0 while not chosen) and its choice.
   int32_t (*Menue_Rueckkehr)() = &Menue_Spiel_Menue_Rueckkehr_Standard;
   void (*Menue_Rueckkehr_Setzen)(int32_t modus) = &Menue_Spiel_Menue_Rueckkehr_Setzen_Standard;
+  // Non-zero when the club has an assistant who sets its line-up (end-of-turn check).
+  int (*Aufstellungs_Assistent)(int team) = &Menue_Spiel_Team_Zahl_Standard;
 };
 extern Menue_Spiel_Anbindung Menue_Spiel_Haken;

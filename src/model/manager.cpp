@@ -5,6 +5,7 @@
 
 #include "economy/bank.h"
 #include "host/cp1252.h"
+#include "menu/menue.h"
 #include "menu/menue_requester.h"
 #include "model/satz_puffer.h"
 #include "model/team.h"
@@ -229,6 +230,8 @@ void Manager_Vereinswechsel(int neu) {
   }
   Manager_Init_Zusatzspieler_Struktur(neu);
   Manager_Neuer_Verein(neu);
+  // He sits this round out, as the requester told him.
+  Menue_Runde_Beenden();
 }
 
 void Manager_Alle_Freigeben() {

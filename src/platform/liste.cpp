@@ -95,6 +95,9 @@ class Schluessel_Tabelle {
 struct Schluessel_Index {
   const Liste* kopf;  // the head the index belongs to; a copy of the head has none
   Schluessel_Tabelle eintraege;
+  // The list's last element (the head while it is empty): appending behind it
+  // neither walks to the end nor walks to check that it belongs to the list.
+  Liste_Element* letztes;
 };
 
 // Indexes by number - 1; the head's `benutzer` holds the number.
@@ -159,7 +162,11 @@ void index_anlegen(Liste* kopf) {
   }
   auto ix = std::make_unique<Schluessel_Index>();
   ix->kopf = kopf;
-  for (Liste_Element* e = kopf->naechstes; e; e = e->naechstes) ++ix->eintraege.holen(e->schluessel, e).anzahl;
+  ix->letztes = kopf;
+  for (Liste_Element* e = kopf->naechstes; e; e = e->naechstes) {
+    ++ix->eintraege.holen(e->schluessel, e).anzahl;
+    ix->letztes = e;
+  }
   indizes[nummer - 1] = std::move(ix);
   kopf->benutzer = nummer;
 }
@@ -266,7 +273,10 @@ Liste_Element* Liste_Neues_Element(Liste* kopf, Liste_Element* nach, const void*
   if (Liste_Index(kopf) < 0) return nullptr;
   Liste_Element* knoten = kopf;
   int schritte = 0;
-  if (nach) {
+  Schluessel_Index* index = index_von(kopf);
+  if (nach && index && nach == index->letztes) {
+    knoten = nach;
+  } else if (nach) {
     while (knoten && knoten != nach) {
       knoten = knoten->naechstes;
       ++schritte;
@@ -289,10 +299,12 @@ Liste_Element* Liste_Neues_Element(Liste* kopf, Liste_Element* nach, const void*
   e->naechstes = knoten->naechstes;
   if (knoten->naechstes) knoten->naechstes->vorher = e;
   knoten->naechstes = e;
-  if (Schluessel_Index* ix = index_von(kopf))
-    index_eintragen(*ix, kopf, e);
-  else if (schritte >= kIndexAb)
+  if (index) {
+    index_eintragen(*index, kopf, e);
+    if (!e->naechstes) index->letztes = e;
+  } else if (schritte >= kIndexAb) {
     index_anlegen(kopf);
+  }
   return e;
 }
 
@@ -314,8 +326,11 @@ Liste_Element* Liste_Element_Loeschen(Liste* kopf, Liste_Element* element) {
     Status_Text(kLogZeile, "%s", "Löschelement nicht da"_w);
     return element;
   }
-  if (Schluessel_Index* ix = index_von(kopf)) index_austragen(*ix, element);
   Liste_Element* vorher = element->vorher;
+  if (Schluessel_Index* ix = index_von(kopf)) {
+    index_austragen(*ix, element);
+    if (ix->letztes == element) ix->letztes = vorher;
+  }
   cursor = vorher;
   vorher->naechstes = element->naechstes;
   if (element->naechstes) element->naechstes->vorher = vorher;
@@ -346,7 +361,10 @@ bool Liste_Kopf_Verschieben(Liste* neu, Liste* alt) {
   std::memmove(neu, alt, sizeof(Liste));
   if (neu->naechstes) neu->naechstes->vorher = neu;
   // The index goes with the list; the old head keeps none.
-  if (ix) ix->kopf = neu;
+  if (ix) {
+    ix->kopf = neu;
+    if (ix->letztes == alt) ix->letztes = neu;
+  }
   if (neu != alt) alt->benutzer = 0;
   return true;
 }
@@ -379,6 +397,7 @@ int Liste_Anzahl(const Liste_Element* knoten) {
 Liste_Element* Liste_Letztes_Element(Liste_Element* knoten) {
   if (!knoten) knoten = cursor;
   if (!knoten) return nullptr;
+  if (const Schluessel_Index* ix = index_von(knoten)) return ix->letztes;
   while (knoten->naechstes) knoten = knoten->naechstes;
   return knoten;
 }

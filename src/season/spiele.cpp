@@ -370,6 +370,33 @@ void sperre_dazu(int32_t wettbewerb, int spieler, int grund, int spiele) {
   Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_SPERRE, (alt & ~SPERRE_SPIELE) | grund | rest);
 }
 
+// Whether the player was shown a yellow card earlier in the match.
+bool gelb_im_spiel(const Spiele_Spiel& s, int spieler) {
+  if (s.erstes_ereignis == 0) return false;
+  for (int i = 0; i < s.ereignisse; ++i) {
+    const std::size_t pos = s.erstes_ereignis + static_cast<std::size_t>(i);
+    if (pos >= ereignisse.size()) break;
+    const Spiele_Ereignis& e = ereignisse[pos];
+    if (e.spieler == spieler && (e.code & EREIGNIS_ART_MASKE) == EREIGNIS_GELB) return true;
+  }
+  return false;
+}
+
+// The yellow card a yellow-red grows out of is part of the sending-off, as
+// football's rules have it: it leaves the count towards the yellow-card
+// suspension, and a suspension it brought in this match goes with it.
+void gelb_zuruecknehmen(int32_t wettbewerb, int spieler) {
+  const int gelb = Spiele_Get_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_GELB);
+  if ((gelb & 0x7F) == 0) return;
+  if (gelb & GELB_SPERRE_AUSGELOEST) {
+    const int alt = Spiele_Get_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_SPERRE);
+    const int rest = std::max((alt & SPERRE_SPIELE) - 1, 0);
+    const int gruende = rest > 0 ? alt & ~SPERRE_SPIELE & ~SPERRE_GELB : 0;
+    Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_SPERRE, gruende | rest);
+  }
+  Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_GELB, (gelb & 0x7F) - 1);
+}
+
 // Card events: counters and suspensions of the player in the competition.
 void karte_buchen(const Spiele_Spiel& s, uint32_t code, int spieler) {
   const int32_t wettbewerb = s.wettbewerb;
@@ -386,6 +413,7 @@ void karte_buchen(const Spiele_Spiel& s, uint32_t code, int spieler) {
       break;
     }
     case EREIGNIS_GELBROT:
+      if (gelb_im_spiel(s, spieler)) gelb_zuruecknehmen(wettbewerb, spieler);
       sperre_dazu(wettbewerb, spieler, SPERRE_GELBROT, 1);
       Spiele_Erweitertes_Ereignis(wettbewerb, spieler, ERWEITERT_GELBROT, -1);
       flags_aendern(team, spieler, TEAMSP_GESPERRT_GELBROT);

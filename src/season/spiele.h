@@ -20,6 +20,9 @@ constexpr uint8_t SPIEL_NACH_ELFMETERN = 2;
 constexpr uint8_t SPIEL_ABGESAGT = 4;
 constexpr uint8_t SPIEL_ABGEBROCHEN = 8;
 constexpr uint8_t SPIEL_TIPP = 16;
+// Lost 2:0 by one side's forfeit (a match both sides forfeit is called off);
+// the result text has no suffix for it.
+constexpr uint8_t SPIEL_KAMPFLOS = 32;
 
 // Event code bits.
 constexpr uint32_t EREIGNIS_HEIM = 1;

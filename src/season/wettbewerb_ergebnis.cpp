@@ -661,8 +661,8 @@ int Wettbewerb_Gesamt_Plaetze(int32_t id) {
 }
 
 void Wettbewerb_Runde_Erreicht(const Wettbewerb_Daten* w, int team) {
-  // The friendlies are no competition a career counts.
-  if (!w || w->Dummy || team < 0 || team >= Team_Anzahl() || Team_Ist_Pseudo(team)) return;
+  // The friendlies are no competition a career counts, and only a manager has a career.
+  if (!w || w->Dummy || team < 0 || team >= Team_Anzahl() || Team_Ist_Pseudo(team) || !Team_Hat_Manager(team)) return;
   Highscore_Wettbewerb_Runde_Eintragen(team, w->Id, w->Spieltage_Davor + w->Aktueller_Spieltag + 1);
 }
 

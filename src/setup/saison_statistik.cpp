@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kElf = 11;
 constexpr int kSiebenTore = 7;
-constexpr int kForfaitTore = 2;  // the score a forfeit is booked with
 
 // Ranks 1..n of the values, largest first; ties share their mean rank.
 std::vector<double> raenge(const std::vector<int32_t>& werte) {
@@ -124,10 +123,8 @@ void Saison_Statistik_Sammeln(const Saison_Bilanz& bilanz, const std::map<int32_
       const Spiele_Spiel& s = spiele[i];
       if (s.tore_heim < 0 || s.tore_gast < 0 || s.heim < 0 || s.gast < 0) continue;
       const int n = Spiele_Ereignisse_Kopieren(s, ereignisse.data(), SPIELE_EREIGNISSE_PRO_SPIEL);
-      int tor_ereignisse = 0;
       for (int k = 0; k < n; ++k) {
         const auto code = static_cast<uint32_t>(ereignisse[static_cast<std::size_t>(k)].code);
-        if (code & EREIGNIS_TOR) ++tor_ereignisse;
         if (code & (EREIGNIS_GELBROT | EREIGNIS_ROT))
           ++z.platzverweise;
         else if (code & EREIGNIS_GELB)
@@ -136,9 +133,10 @@ void Saison_Statistik_Sammeln(const Saison_Bilanz& bilanz, const std::map<int32_
       }
       ++z.spiele;
       const int h = s.tore_heim, g = s.tore_gast;
-      // A forfeit is booked 2:0 without a goal of its own, or called off.
+      // A forfeit is marked so in the record: lost by one side, or called off
+      // when both could not play. A 2:0 played out is none.
       const bool abgesagt = (s.flags & SPIEL_ABGESAGT) != 0;
-      if (abgesagt || (tor_ereignisse == 0 && h + g == kForfaitTore && (h == 0 || g == 0))) {
+      if (abgesagt || (s.flags & SPIEL_KAMPFLOS)) {
         ++z.forfaits;
         const bool heim_schuld = abgesagt || h == 0;
         const bool gast_schuld = abgesagt || g == 0;

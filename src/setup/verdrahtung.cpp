@@ -175,6 +175,8 @@ void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {
   Kalender_Autosave_Schreiben = &Disk_Spiel_Speichern_Unter;
   // After every day the next match day of the club at the menus is shown.
   Kalender_Naechster_Spieltag_Haken = &Kalender_Naechster_Spieltag_Anzeigen;
+  // A manager's next line-up is filled in the group his line-up screen uses.
+  Spieltag_Aufstellung_Gruppe = &Spieler_Einsetzen_Modus_Abfrage;
   // Drawn knock-out rounds are presented to the players who asked for it.
   Wettbewerb_Auslosung_Haken = &Auslosung_Zeigen;
   // A manager's club in a new competition: his player comparison's trophy
@@ -238,6 +240,7 @@ void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {
   spiel.Aufgestellte_Spieler = [](int team) { return Menue_Wirklich_Raus(team, nullptr, nullptr, false); };
   spiel.Kader_Groesse = [](int team) { return static_cast<int>(Team_Spieleranzahl(team)); };
   spiel.Aufstellung_Abschliessen = &Runde_Aufstellung_Abschliessen;
+  spiel.Aufstellungs_Assistent = [](int team) { return Assis_Finde_Assistent(team, ASSI_AUFSTELLUNG) >= 0 ? 1 : 0; };
   spiel.Wettbewerb_Von_Team = [](int team) { return Wettbewerb_Von_Team(team, true); };
   spiel.Wettbewerb_Name = [](int32_t id) -> const char* { return Wettbewerb_Get_Name(id, false); };
   spiel.Wettbewerb_Tabellenplatz = [](int32_t id, int team) { return Wettbewerb_Get_Tabellenplatz(id, team, -1, 0); };

@@ -6,6 +6,7 @@
 #include "economy/bank.h"
 #include "economy/highscore.h"
 #include "economy/news.h"
+#include "match/spielfeld.h"
 #include "match/spielfeld_abfragen.h"
 #include "screens/matchview/teamscreen_phasen.h"
 #include "graphics/screen.h"
@@ -632,7 +633,10 @@ const char* Zeit_Spielzeit_Text(uint32_t sekunden) {
   return Temp_Sprintf("%s, %s, %s", einheit(h, "Stunde"), einheit(m, "Minute"), einheit(s, "Sekunde"));
 }
 
-void Zeit_Neues_Spiel() { z = Zeit_Daten{}; }
+void Zeit_Neues_Spiel() {
+  z = Zeit_Daten{};
+  Spielfeld_Neues_Spiel();
+}
 
 void Zeit_Heutige_Wettbewerbe_Setzen(const int32_t* ids, int anzahl) {
   z.heute_anzahl = std::clamp(anzahl, 0, ZEIT_MAX_WETTBEWERBE);

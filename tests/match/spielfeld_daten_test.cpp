@@ -108,6 +108,10 @@ TEST_F(Spieldaten, EachSideTakesItsClubsColoursTacticsAndManager) {
     }
     EXPECT_EQ(s->haltung[seite], 2);
   }
+  // The manager's commitment stands mid-scale, where his tactics slider shows
+  // it; the computer club's is its tactics assistant's to set during the match.
+  EXPECT_EQ(s->Einsatz[0], 50);
+  EXPECT_EQ(s->Einsatz[1], 0);
   EXPECT_FLOAT_EQ(s->tempo_faktor, 1.0f);
 }
 

@@ -60,10 +60,23 @@ TEST_F(Schleife, AnOpenPlayStepIsTwoCounterUnitsAndAMinuteIsThirtyFiveSteps) {
   EXPECT_EQ(s.spieler[5].minuten, 0);
   EXPECT_EQ(Spiele_Get_Spiel(lock(0), true)->minute, 1);
 
-  // While play stands the clock runs at the interruption factor: 5 / 10.
+  // While play stands the clock of an unseen match keeps pace with the day's,
+  // so that its players are on the pitch for as long as the match lasts.
+  s.Zustand = ZUSTAND_EINWURF;
+  schritt();
+  EXPECT_FLOAT_EQ(s.minuten_zaehler, 68.0f);
+}
+
+// A shown match whistles its halves by its own minute: while play stands its
+// clock runs at the interruption factor, 5 / 10.
+TEST_F(Schleife, AShownMatchsClockSlowsWhilePlayStands) {
+  Spielfeld& s = laufend(0, 1);
   s.Zustand = ZUSTAND_EINWURF;
   schritt();
   EXPECT_FLOAT_EQ(s.minuten_zaehler, 69.0f);
+  s.Zustand = ZUSTAND_SPIEL;
+  schritt();
+  EXPECT_FLOAT_EQ(s.minuten_zaehler, 67.0f);
 }
 
 TEST_F(Schleife, AShownMatchStepsOnlyWhenFiftySixMillisecondsHavePassed) {

@@ -67,11 +67,14 @@ TEST_F(Situation, AChangeOfHolderClearsThePassReceiverAndSettlesThePass) {
   s->kurz_zaehler[0] = 5;
   s->kurz_zaehler[1] = 3;
   s->denkpause = 1;
+  s->steuerung = 3;  // the view's command for the old holder
   ball_setzen(6000.0f, 3000.0f);
 
-  // A pass to a team-mate arrives.
+  // A pass to a team-mate arrives: the view's commands now go to him.
   ASSERT_TRUE(Spielfeld_Ballbesitz_Wechsel(s.get(), 5));
   EXPECT_EQ(s->ballhalter, 5);
+  EXPECT_EQ(s->gesteuerter_spieler, 5);
+  EXPECT_EQ(s->steuerung, 0);
   EXPECT_EQ(s->passempfaenger, -1);
   EXPECT_EQ(s->letzter_ballhalter, 5);
   EXPECT_EQ(s->vorlage, 3);
@@ -95,6 +98,7 @@ TEST_F(Situation, AChangeOfHolderClearsThePassReceiverAndSettlesThePass) {
   s->passgeber = 5;
   s->vorderster_x = 8000.0f;
   ASSERT_TRUE(Spielfeld_Ballbesitz_Wechsel(s.get(), 20));
+  EXPECT_EQ(s->gesteuerter_spieler, 20);
   EXPECT_EQ(s->passempfaenger, -1);
   EXPECT_EQ(s->vorlage, -1);
   EXPECT_EQ(s->pass_offen, 0);
@@ -110,6 +114,7 @@ TEST_F(Situation, AChangeOfHolderClearsThePassReceiverAndSettlesThePass) {
   EXPECT_EQ(s->passempfaenger, -1);
   EXPECT_EQ(s->balljaeger, -1);
   EXPECT_EQ(s->letzter_ballhalter, 20);
+  EXPECT_EQ(s->gesteuerter_spieler, 20);  // the last man on the ball until the next takes it
 }
 
 TEST_F(Situation, TheSameHolderOrARestartKeepsTheBall) {

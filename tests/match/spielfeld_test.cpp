@@ -18,6 +18,7 @@
 #include "season/spiele.h"
 #include "match/spieltag.h"
 #include "platform/disk.h"
+#include "setup/zeit.h"
 #include "spielfeld_hilfe.h"
 
 namespace {
@@ -285,6 +286,21 @@ TEST_F(SpielfeldSpeichern, ASavedSectionLoadsToTheSameState) {
   EXPECT_FLOAT_EQ(Spielfeld_Modul.team_werte[1], 3000.0f);
   EXPECT_EQ(Spielfeld_Modul.masse.strafraum_x[1], 9168);
   EXPECT_EQ(Zufall_Get_Seed(), 777);
+}
+
+// The team values a loaded game brought stay with that game: a new game
+// started afterwards plays from the clean ones.
+TEST_F(SpielfeldSpeichern, ANewGameStartsFromCleanTeamValuesAfterALoadedOne) {
+  ASSERT_TRUE(anlegen(0));
+  Spielfeld_Modul.team_werte[0] = 2500.0f;
+  Spielfeld_Modul.team_werte[1] = 3000.0f;
+  ASSERT_TRUE(speichern());
+  Spielfeld_Modul.team_werte[0] = Spielfeld_Modul.team_werte[1] = SPIELFELD_TEAM_WERT;
+  ASSERT_TRUE(laden());
+  EXPECT_FLOAT_EQ(Spielfeld_Modul.team_werte[0], 2500.0f);
+  Zeit_Neues_Spiel();
+  EXPECT_FLOAT_EQ(Spielfeld_Modul.team_werte[0], SPIELFELD_TEAM_WERT);
+  EXPECT_FLOAT_EQ(Spielfeld_Modul.team_werte[1], SPIELFELD_TEAM_WERT);
 }
 
 TEST_F(SpielfeldSpeichern, ASaveWithoutRunningMatchesEndsTheModule) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "host/cp1252.h"
 #include "league/statistik.h"
 #include "match/spielfeld.h"
+#include "match/haken.h"
 #include "match/spielfeld_abfragen.h"
 #include "menu/menue.h"
 #include "model/manager.h"
@@ -26,6 +28,7 @@
 #include "model/team.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
+#include "platform/haken.h"
 #include "platform/registry.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
@@ -35,6 +38,8 @@
 #include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_bau.h"
 #include "season/wettbewerb_regeln.h"
+#include "setup/saison.h"
+#include "setup/saison_statistik.h"
 #include "setup/zeit.h"
 #include "squad/assi_aufstellung.h"
 #include "squad/kleine_liga.h"
@@ -212,6 +217,66 @@ TEST_P(SpieltagGanzerTag, AWholeMatchDayIsPlayedHeadlessAndBookedIntoResultsEven
     EXPECT_EQ(gespielt, 0);
 }
 
+// A player on the pitch throughout has the match's ninety minutes, in a
+// match the engine plays unseen, whose minute keeps pace with the day's, and
+// in a shown one (the parameter), whose clock slows while play stands and
+// whose halves run over by the minutes the referee adds.
+class SpieltagMinuten : public SpieltagTest, public ::testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(UngesehenUndGezeigt, SpieltagMinuten, ::testing::Bool());
+
+TEST_P(SpieltagMinuten, APlayerOnThePitchThroughoutRecordsNinetyMinutes) {
+  Manager_Neuer_Mitspieler(0, "Anna");
+  if (GetParam()) Team_Wert(TEAM_FLAGS, 0, TEAM_FLAG_MARKE_A, WERT_BITS_SETZEN);
+  beginnen();
+  vorbereiten();
+  const Spielfeld* s = Spielfeld_Zeiger(Spieltag_Erstes_Spiel());
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->team[0], 0);
+  EXPECT_EQ(s->ansicht, GetParam() ? 1 : 0);
+  EXPECT_EQ(s->aktiv, 1);
+  laufen_lassen();
+  ASSERT_GE(s->halbzeit, 2);
+  EXPECT_GE(s->minute, 90);
+  int laengste = 0, volle = 0;
+  for (const Spielfeld_Spieler& sp : s->spieler) {
+    laengste = std::max<int>(laengste, sp.minuten);
+    if (sp.minuten == 90) ++volle;
+  }
+  EXPECT_EQ(laengste, 90);
+  EXPECT_GE(volle, 11);
+  Spieltag_Ergebnisse();
+  // The report books them.
+  int32_t kader[MAX_SPIELER_PRO_TEAM];
+  const int n = Teamspieler_Ins_Array(0, kader, MAX_SPIELER_PRO_TEAM, 0);
+  int gebucht = 0;
+  for (int i = 0; i < n; ++i) {
+    Statistik_Spieler e{};
+    if (!Statistik_Spieler_Get(kader[i], &e)) continue;
+    EXPECT_LE(e.minuten, 90);
+    if (e.minuten == 90) ++gebucht;
+  }
+  EXPECT_GE(gebucht, 5);
+  if (GetParam()) Team_Wert(TEAM_FLAGS, 0, TEAM_FLAG_MARKE_A, WERT_BITS_LOESCHEN);
+}
+
+// After the match a manager's next line-up is filled in the group his line-up
+// screen uses; a computer club's is set afresh without asking.
+TEST_F(SpieltagTest, AManagersNextLineUpIsFilledInTheGroupHisScreenUses) {
+  static std::vector<int> gefragt;
+  gefragt.clear();
+  Haken_Fuer gruppe(
+      Spieltag_Aufstellung_Gruppe, +[](int team) {
+        gefragt.push_back(team);
+        return 1;
+      });
+  Manager_Neuer_Mitspieler(0, "Anna");
+  beginnen();
+  vorbereiten();
+  laufen_lassen();
+  Spieltag_Ergebnisse();
+  EXPECT_EQ(gefragt, std::vector<int>{0});
+}
+
 // With no screen a manager only ends his turn: his assistant sets his line-up
 // for the day's match as a computer club's, so a squad emptied by injuries and
 // suspensions still plays.
@@ -236,8 +301,8 @@ TEST_F(SpieltagTest, ASideWithFewerThanEightPlayersForfeitsAndPaysAFine) {
     int tore_heim, tore_gast, flags;
     bool strafe_heim, strafe_gast;
   } faelle[] = {
-      {7, 11, 0, 2, 0, true, false},
-      {11, 7, 2, 0, 0, false, true},
+      {7, 11, 0, 2, SPIEL_KAMPFLOS, true, false},
+      {11, 7, 2, 0, SPIEL_KAMPFLOS, false, true},
       {7, 7, 0, 0, SPIEL_ABGESAGT, true, true},
   };
   Manager_Neuer_Mitspieler(0, "Anna");
@@ -288,6 +353,22 @@ TEST_F(SpieltagTest, ASideWithFewerThanEightPlayersForfeitsAndPaysAFine) {
   vorbereiten();
   EXPECT_NE(Spielfeld_Zeiger(Spieltag_Erstes_Spiel()), nullptr);
   EXPECT_EQ(satz(0).tore_heim, 0);
+}
+
+// The season's figures count the forfeits the records are marked with, and
+// take a 2:0 played out for what it is, even one whose goals left no events.
+TEST_F(SpieltagTest, TheSeasonFiguresCountForfeitsByTheRecordsMark) {
+  Spiele_Set_Ergebnis(spiel(0), 2, 0, SPIEL_KAMPFLOS);
+  Spiele_Set_Ergebnis(spiel(1), 2, 0, 0);
+  Saison_Bilanz bilanz;
+  bilanz.ligen.push_back(Saison_Liga{kLiga, "Liga", {}});
+  Saison_Statistik st;
+  Saison_Statistik_Sammeln(bilanz, {}, &st);
+  const Saison_Statistik_Zaehler& z = Wettbewerb_Get_Regel(kLiga, 5) ? st.engine : st.gezogen;
+  EXPECT_EQ(z.spiele, 2);
+  EXPECT_EQ(z.forfaits, 1);
+  EXPECT_EQ(z.forfaits_computer, 1);  // the away side gave it away, and no manager runs it
+  EXPECT_EQ(z.heimsiege, 2);
 }
 
 // A match both sides forfeited is lost by both: no points in the table.

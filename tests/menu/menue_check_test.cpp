@@ -288,8 +288,10 @@ TEST_F(Ereignisse, AShortLineUpIsTheManagersToConfirm) {
   Team_Requester_Haken.Team_Anzahl = [] { return 10; };
   Team_Requester_Haken.Team_Hat_Manager = [](int team) { return team == 4 ? 1 : 0; };
   static int aufgestellt = 0;
+  static int assistent = 0;
   Menue_Spiel_Haken.Aufgestellte_Spieler = [](int) { return aufgestellt; };
   Menue_Spiel_Haken.Kader_Groesse = [](int) { return 20; };
+  Menue_Spiel_Haken.Aufstellungs_Assistent = [](int) { return assistent; };
   Menue_Screen.manager = 4;
   Menue_Screen.runde_ende_anfrage = 0;  // a turn ended by an earlier run is no question
   Menue_Requester_Skript_Bedienen(false);
@@ -297,16 +299,20 @@ TEST_F(Ereignisse, AShortLineUpIsTheManagersToConfirm) {
   struct Fall {
     int aufgestellt;
     uint8_t unterdrueckt;
+    int assistent;
     int ende;
   };
-  // Nobody at the screen answers no; a full eleven is not asked about.
-  for (const Fall& f : {Fall{9, 0, 0}, Fall{9, 1, 1}, Fall{11, 0, 1}}) {
+  // Nobody at the screen answers no; a full eleven is not asked about, nor is
+  // a manager whose line-up assistant fills the side.
+  for (const Fall& f : {Fall{9, 0, 0, 0}, Fall{9, 1, 0, 1}, Fall{11, 0, 0, 1}, Fall{9, 0, 1, 1}}) {
     aufgestellt = f.aufgestellt;
+    assistent = f.assistent;
     Menue_Requester_Unterdrueckt = f.unterdrueckt;
     host::log_clear_captured();
-    EXPECT_EQ(Menue_Runde_Ende_Pruefen(), f.ende) << f.aufgestellt;
-    EXPECT_EQ(geloggt("weniger als ELF Spieler"), f.aufgestellt < 11 && !f.unterdrueckt);
+    EXPECT_EQ(Menue_Runde_Ende_Pruefen(), f.ende) << f.aufgestellt << " " << f.assistent;
+    EXPECT_EQ(geloggt("weniger als ELF Spieler"), f.aufgestellt < 11 && !f.unterdrueckt && !f.assistent);
   }
+  assistent = 0;
   // While no screen lets the manager change his line-up nobody is asked.
   Menue_Aufstellung_Aenderbar = false;
   aufgestellt = 9;

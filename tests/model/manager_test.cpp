@@ -8,6 +8,7 @@
 
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "menu/menue.h"
 #include "menu/menue_requester.h"
 #include "model/spieler.h"
 #include "model/team.h"
@@ -265,16 +266,21 @@ TEST_F(Manager, AClubChangeNeedsBothAnswersAndSwapsTheRecords) {
   Manager_Daten* wechsler = m(1);
   // Nobody at the screen: the question gets its default answer, the club's own button text.
   Aktuelles_Team = 1;
+  Menue_Screen.runde_ende_anfrage = 0;
   Manager_Vereinswechsel(2);
   EXPECT_EQ(m(1), wechsler);
   EXPECT_EQ(Aktuelles_Team, 1);
   EXPECT_TRUE(geloggt(std::string("Antwort \"") + "Ach, irgendwie gefällt es mit hier doch..."_w));
+  EXPECT_EQ(Menue_Screen.runde_ende_anfrage, 0);  // he stays and goes on with his turn
 
   Menue_Requester_Unterdrueckt = 1;  // every question answered yes
   Manager_Vereinswechsel(2);
   Menue_Requester_Unterdrueckt = 0;
   EXPECT_EQ(m(2), wechsler);
   EXPECT_EQ(Aktuelles_Team, 2);
+  // As the last requester tells him, he sits this round out.
+  EXPECT_EQ(Menue_Screen.runde_ende_anfrage, 1);
+  Menue_Screen.runde_ende_anfrage = 0;
   EXPECT_STREQ(Team_String(MANAGER_NAME, 1, nullptr, WERT_LESEN), "Anderer");
 
   EXPECT_TRUE(Manager_Team_Wechsel(2, 9));

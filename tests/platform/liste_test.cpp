@@ -210,6 +210,52 @@ TEST_F(Listen, SearchesOfALongListFindTheFirstElementWithTheKeyAfterEveryChange)
   Liste_Neu(&a);
 }
 
+// A long list knows its last element, so that appending behind it costs the
+// same at any length: after every change it is the one a walk ends at, and
+// only an element of this list is taken as the place to insert after.
+TEST_F(Listen, ALongListsLastElementFollowsEveryChange) {
+  const auto ende = [](Liste* kopf) {
+    Liste_Element* e = kopf;
+    while (e->naechstes) e = e->naechstes;
+    return e;
+  };
+  for (int i = 0; i < 50; ++i) ASSERT_NE(neu(&a, Liste_Letztes_Element(&a), "x", uint32_t(i)), nullptr);
+  EXPECT_EQ(Liste_Anzahl(&a), 50);
+  EXPECT_EQ(Liste_Letztes_Element(&a), ende(&a));
+  EXPECT_EQ(ende(&a)->schluessel, 49u);
+  struct Schritt {
+    const char* name;
+    void (*tun)(Liste*);
+  };
+  const Schritt schritte[] = {
+      {"das letzte gelöscht", [](Liste* k) { Liste_Element_Loeschen(k, Liste_Letztes_Element(k)); }},
+      {"vorn eingefügt", [](Liste* k) { Liste_Neues_Element(k, k, "v", 1, 100); }},
+      {"vor dem letzten eingefügt",
+       [](Liste* k) { Liste_Neues_Element(k, Liste_Letztes_Element(k)->vorher, "m", 1, 101); }},
+      {"hinten angehängt", [](Liste* k) { Liste_Neues_Element(k, Liste_Letztes_Element(k), "h", 1, 102); }},
+      {"das erste gelöscht", [](Liste* k) { Liste_Element_Loeschen(k, k->naechstes); }},
+  };
+  for (const Schritt& s : schritte) {
+    s.tun(&a);
+    EXPECT_EQ(Liste_Letztes_Element(&a), ende(&a)) << s.name;
+  }
+  EXPECT_EQ(ende(&a)->schluessel, 102u);
+  // The last element of another list is no place in this one.
+  Liste_Element* fremd = neu(&b, nullptr, "b", 5);
+  EXPECT_EQ(neu(&a, fremd, "nein", 6), nullptr);
+  // Moved to another head, emptied element by element, and filled again.
+  Liste c;
+  ASSERT_TRUE(Liste_Kopf_Verschieben(&c, &a));
+  EXPECT_EQ(Liste_Letztes_Element(&c), ende(&c));
+  while (c.naechstes) Liste_Element_Loeschen(&c, Liste_Letztes_Element(&c));
+  EXPECT_EQ(Liste_Letztes_Element(&c), &c);
+  ASSERT_NE(neu(&c, Liste_Letztes_Element(&c), "n", 7), nullptr);
+  EXPECT_EQ(Liste_Letztes_Element(&c), ende(&c));
+  EXPECT_EQ(Liste_Anzahl(&c), 1);
+  Liste_Alle_Loeschen(&c);
+  Liste_Neu(&a);
+}
+
 TEST_F(Listen, AppendingAtOnePlaceReversesCopyingKeepsOrder) {
   neu(&b, nullptr, "1", 1);
   neu(&b, Liste_Letztes_Element(&b), "2", 2);

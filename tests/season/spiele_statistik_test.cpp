@@ -213,15 +213,28 @@ TEST_F(Statistik, ASuspensionStartsWithTheMatchAfterTheCard) {
 // Cards on top of a suspension already earned add to it: each one earned is
 // served, match by match, and the marks go with the last.
 TEST_F(Statistik, NoEarnedSuspensionIsLost) {
+  // clang-format off
   struct Fall {
     const char* name;
     std::vector<std::vector<uint32_t>> karten;  // per match of club 1, in order
     int gesperrt;                               // matches he then sits out
   } const faelle[] = {
       {"a yellow card after the one that made a suspension due", {{EREIGNIS_GELB, EREIGNIS_GELB, EREIGNIS_GELB}}, 1},
-      {"a yellow-red card after a yellow suspension", {{EREIGNIS_GELB, EREIGNIS_GELB, EREIGNIS_GELBROT}}, 2},
-      {"a yellow suspension on top of a yellow-red one", {{EREIGNIS_GELB, EREIGNIS_GELBROT}, {EREIGNIS_GELB}}, 2},
+      {"a yellow-red card in the match he was meant to sit out for yellow cards",
+       {{EREIGNIS_GELB}, {EREIGNIS_GELB}, {EREIGNIS_GELBROT}},
+       2},
+      {"a yellow suspension on top of a yellow-red one",
+       {{EREIGNIS_GELB}, {EREIGNIS_GELBROT}, {EREIGNIS_GELB}},
+       2},
+      // The yellow card a yellow-red grows out of is part of the sending-off:
+      // it neither completes a yellow suspension nor counts towards a later one.
+      {"the yellow card of a yellow-red makes no yellow suspension due",
+       {{EREIGNIS_GELB}, {EREIGNIS_GELB, EREIGNIS_GELBROT}},
+       1},
+      // (The second match, played while suspended, serves the yellow-red's.)
+      {"nor does it count towards a later one", {{EREIGNIS_GELB, EREIGNIS_GELBROT}, {EREIGNIS_GELB}}, 0},
   };
+  // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     Spiele_Init();

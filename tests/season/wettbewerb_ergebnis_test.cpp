@@ -311,6 +311,8 @@ TEST_F(Ergebnis, ACupRoundReachedCountsInTheCareer) {
   endrunde->RUNDENTEXT[0] = 6;  // "Halbfinale"
   endrunde->RUNDENTEXT[1] = 7;  // "Finale"
   for (int t : {10, 11, 12, 13}) ASSERT_TRUE(Highscore_Team_Anlegen(t));
+  // Careers are the managers': club 13's record stays as it was, with no manager there.
+  for (int t : {10, 11, 12}) Manager_Neuer_Mitspieler(t, "Trainer");
   // The careers know the cup from the season's start on, no round reached yet.
   const auto runde_von = [](int team) {
     Highscore_Historie_Eintrag e;
@@ -325,7 +327,8 @@ TEST_F(Ergebnis, ACupRoundReachedCountsInTheCareer) {
   std::copy(runde->Liste_A, runde->Liste_A + 8, runde->Liste_B);
   runde->Teams_Gemeldet = 8;
   ASSERT_TRUE(Wettbewerb_Starten(runde, false));
-  for (int t : {10, 11, 12, 13}) EXPECT_EQ(runde_von(t), 1) << t;
+  for (int t : {10, 11, 12}) EXPECT_EQ(runde_von(t), 1) << t;
+  EXPECT_EQ(runde_von(13), 0);
   for (int i = 0; i < 4; ++i) bau::spiel(runde, 0, 0, i, 10 + 2 * i, 11 + 2 * i, 2, 0);
   Wettbewerb_Spieltag_Abschliessen(0);
   ASSERT_TRUE(endrunde->Gestartet);
@@ -351,7 +354,7 @@ TEST_F(Ergebnis, ACupRoundReachedCountsInTheCareer) {
   EXPECT_EQ(endrunde->SIEGER, 10);
   EXPECT_EQ(runde_von(10), 4);
   EXPECT_EQ(runde_von(11), 1);
-  EXPECT_EQ(runde_von(13), 1);
+  EXPECT_EQ(runde_von(13), 0);
 
   // The career page names the round of each.
   EXPECT_STREQ(Wettbewerb_Runden_Name(0, 1), "1.Runde");
