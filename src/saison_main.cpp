@@ -38,6 +38,8 @@ double sekunden_gesamt = 0.0;
 bool statistik = false;
 Saison_Statistik ergebnisse;
 std::map<int32_t, int32_t> staerken_beim_start;
+Saison_Welt erste_welt;
+bool erste_welt_da = false;
 
 void hilfe(std::FILE* aus) {
   std::fputs(
@@ -54,9 +56,11 @@ void hilfe(std::FILE* aus) {
       "                    das Spiel am Ende des Tages DATUM (wie 15.10.1999), nach\n"
       "                    seinen Spielen, als Spielstand DATEI speichern; mehrmals\n"
       "                    angebbar\n"
-      "  --statistik       nach den Tabellen die Statistik aller Ligaspiele des\n"
-      "                    Laufs: Tore, Heimsiege, Karten, Verletzungen, Forfaits\n"
-      "                    und wie gut die Stärke den Endplatz vorhersagt\n",
+      "  --statistik       nach jeder Saison die Welt: Kontostände, Wechsel, Stärke\n"
+      "                    und Alter je Ligastufe, neue Spieler, Zuschauer; am Ende\n"
+      "                    die Statistik aller Ligaspiele des Laufs: Tore, Heimsiege,\n"
+      "                    Karten je Seite, Verletzungen, Forfaits und wie gut die\n"
+      "                    Stärke den Endplatz vorhersagt\n",
       aus);
 }
 
@@ -76,7 +80,10 @@ const char* monatsname(int32_t monat, int32_t jahr) {
 
 void monat(int saison, int32_t m, int32_t jahr, double anteil) {
   // A new season starts on 1 July: the clubs' strengths it starts with.
-  if (statistik && m == 7) staerken_beim_start = Saison_Statistik_Staerken();
+  if (statistik && m == 7) {
+    staerken_beim_start = Saison_Statistik_Staerken();
+    Saison_Welt_Beginnen();
+  }
   // "1.Oktober 1999" without its day.
   std::string datum = monatsname(m, jahr);
   if (const std::size_t punkt = datum.find('.'); punkt != std::string::npos) datum.erase(0, punkt + 1);
@@ -97,7 +104,12 @@ void saison_ende(const Saison_Bilanz& b) {
   if (balken) std::printf("\r%*s\r", kBalkenBreite + 45, "");
   std::printf("\n=== Saison %d/%02d ===\n\n", b.jahr, (b.jahr + 1) % 100);
   ausgeben(Saison_Bilanz_Text(b));
-  if (statistik) Saison_Statistik_Sammeln(b, staerken_beim_start, &ergebnisse);
+  if (statistik) {
+    Saison_Statistik_Sammeln(b, staerken_beim_start, &ergebnisse);
+    const Saison_Welt welt = Saison_Welt_Ziehen(b);
+    if (!erste_welt_da) erste_welt = welt, erste_welt_da = true;
+    ausgeben(Saison_Welt_Text(welt, erste_welt));
+  }
   const double je_verein = b.vereine > 0 ? b.sekunden * 1000.0 / b.vereine : 0.0;
   std::printf("\nZeit der Saison: %.2f s (%d Vereine in Ligen, %.3f ms je Verein)\n\n", b.sekunden, b.vereine,
               je_verein);
@@ -118,7 +130,10 @@ void gespeichert(const Saison_Speicherpunkt& p) {
 // The game loop of this program: the seasons.
 void saisons_spielen() {
   schleife_erreicht = true;
-  if (statistik) staerken_beim_start = Saison_Statistik_Staerken();
+  if (statistik) {
+    staerken_beim_start = Saison_Statistik_Staerken();
+    Saison_Welt_Beginnen();
+  }
   Saison_Haken haken;
   haken.monat = &monat;
   haken.saison = &saison_ende;

@@ -12,6 +12,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+
 #include "model/haken.h"
 
 struct Disk_Datei;
@@ -74,6 +76,14 @@ struct Richter_Zaehler {
   int64_t vertragsende = 0;     // moves agreed for the end of a contract, when they happen
   int64_t verlaengerungen = 0;  // contracts renewed at the same club
   int64_t geplatzt = 0;         // players whose offers found no agreement
+  // Of `transfers`: moves for a fee (loans apart), their fees and the
+  // players' market values at the move (thousands), and signings from the market.
+  int64_t mit_abloese = 0;
+  int64_t abloese_summe = 0;
+  int64_t marktwert_summe = 0;
+  int64_t vom_markt = 0;
+  // Players each club took in (moves, market signings, ends of contracts).
+  std::map<int32_t, int32_t> zugaenge;
 };
 Richter_Zaehler Richter_Zaehler_Lesen();
 

@@ -324,6 +324,11 @@ bool wechseln(const Transfer_Angebot& a, const std::vector<Bieter>& bieter) {
                               : "ablösefrei"_w;
 
   const int32_t gehalt = gehalt_feld(a.gehalt);
+  // His value at the club he leaves, for the season statistics' fees against values.
+  int32_t wert_beim_wechsel = 0;
+  Spieler_Marktwert_Berechnen(a.besitzer, a.spnr, -1, -1,
+                              std::max(0, ts_lesen(TEAMSP_VERTRAG_MONATE, a.besitzer, a.spnr)), nullptr,
+                              &wert_beim_wechsel, 0);
   if (leihe) {
     // A loan: he joins first, so that the loan months are reckoned from his
     // contract at the old club; he returns when they are over.
@@ -347,7 +352,16 @@ bool wechseln(const Transfer_Angebot& a, const std::vector<Bieter>& bieter) {
     const int32_t m = a.monate;
     Spieler_Wert(SP_TRANSFERSPERRE, a.spnr, std::clamp(4 * Zufall_Bereich(m / 2, m), 0, 90), WERT_SCHREIBEN);
   }
-  ++Richter_Zaehler_Schreiben().transfers;
+  Richter_Zaehler& z = Richter_Zaehler_Schreiben();
+  ++z.transfers;
+  ++z.zugaenge[a.bieter];
+  if (a.besitzer == Team_Transfermarkt()) {
+    ++z.vom_markt;
+  } else if (!leihe && a.abloese > 0) {
+    ++z.mit_abloese;
+    z.abloese_summe += a.abloese;
+    z.marktwert_summe += wert_beim_wechsel;
+  }
   return true;
 }
 
@@ -835,6 +849,7 @@ bool Richter_Vertragsende_Wechsel(int team, int spnr) {
   Teamspieler_Vertragspunkte_Machen(neu, team, 0, gehalt, monate, spnr, VERTRAGSPUNKTE_KAUF);
   Spieler_Wert(SP_TRANSFERSPERRE, spnr, std::clamp(4 * Zufall_Bereich(monate / 2, monate), 0, 90), WERT_SCHREIBEN);
   ++Richter_Zaehler_Schreiben().vertragsende;
+  ++Richter_Zaehler_Schreiben().zugaenge[neu];
   return true;
 }
 

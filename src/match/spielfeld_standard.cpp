@@ -42,11 +42,16 @@ constexpr float kZweiterAusfuehrender = 1.0f;
 constexpr float kAnlauf = 2.0f;  // what every chaser needs before he runs
 // Roles of players walking on or off: never chasers.
 constexpr uint8_t kRollenOhneJagd[] = {36, 37, 38, 39};
-constexpr uint8_t kRolleAnstossDritter = 17;
 constexpr uint8_t kRolleElfmeterAnlauf = 19;
 
 int getauscht(const Spielfeld& s) { return s.seiten_getauscht != 0 ? 1 : 0; }
 bool auf_dem_feld(const Spielfeld& s, int32_t i) { return (s.spieler[i].status & SPIELER_AUF_DEM_FELD) != 0; }
+// A player who walked off hurt keeps his mark of being on the pitch for the
+// records, but he is gone: chosen to take a throw-in or a kick-off he stood
+// behind the touch line with the ball for the rest of the match.
+bool spielt_mit(const Spielfeld& s, int32_t i) {
+  return auf_dem_feld(s, i) && !(s.spieler[i].status & SPIELER_HAT_FELD_VERLASSEN);
+}
 
 // The ball lies still on the ground at (x, y), whole centimetres.
 void ball_hinlegen(Spielfeld& s, float x, float y) {
@@ -175,10 +180,12 @@ void restart_rolle(Spielfeld& s, int seite, const Jaeger& j) {
       ball_nehmen(s, c);
       break;
     case ZUSTAND_ANSTOSS: {
-      for (int i = 0; i < SPIELFELD_SPIELER; ++i) {
-        uint8_t& r = s.akteur[i].rolle;
-        if (r == ROLLE_ANSTOSS || r == ROLLE_ANSTOSS_PARTNER || r == kRolleAnstossDritter) r = 0;
-      }
+      // Every role left from before ends here, not only the last kick-off's:
+      // the kick-off has no step for a wall member, a free kick's partner or
+      // a shooter, who then stood where they were, perhaps in the other half,
+      // and held up the kick-off for the rest of the match. Players walking
+      // on or off keep theirs.
+      Spielfeld_Rollen_Loeschen(&s);
       a.rolle = ROLLE_ANSTOSS;
       a.vx = 0.0f;
       a.vy = 0.0f;
@@ -190,7 +197,7 @@ void restart_rolle(Spielfeld& s, int seite, const Jaeger& j) {
       int32_t partner = j.zweiter;
       const int erster = seite * SPIELFELD_SPIELER / 2;
       for (int32_t i = erster; partner < 0 && i < erster + SPIELFELD_SPIELER / 2; ++i)
-        if (i != c && auf_dem_feld(s, i) && !Spielfeld_Geht_Raus(&s, i)) partner = i;
+        if (i != c && spielt_mit(s, i) && !Spielfeld_Geht_Raus(&s, i)) partner = i;
       if (partner >= 0) {
         s.akteur[partner].rolle = ROLLE_ANSTOSS_PARTNER;
         anspruch(s, partner);
@@ -331,7 +338,7 @@ void Spielfeld_Balljaeger_Waehlen(Spielfeld* s) {
   Jaeger jaeger[2];
   for (int32_t i = 0; i < SPIELFELD_SPIELER; ++i) {
     const uint8_t rolle = s->akteur[i].rolle;
-    if (!auf_dem_feld(*s, i) || Spielfeld_Geht_Raus(s, i) || Spielfeld_Kommt_Rein(s, i)) continue;
+    if (!spielt_mit(*s, i) || Spielfeld_Geht_Raus(s, i) || Spielfeld_Kommt_Rein(s, i)) continue;
     if (std::find(std::begin(kRollenOhneJagd), std::end(kRollenOhneJagd), rolle) != std::end(kRollenOhneJagd)) continue;
     const float t = zeit_zum_ball(*s, i);
     if (t != -1.0f) jaeger[seite_von(i)].nehmen(i, t);

@@ -647,6 +647,13 @@ void freistoss(Zug& z) {
       neu = 0;
     }
     z.laufen(x, y, tempo);
+    // His partner may not have had his turn to play it short yet: his run-up
+    // role, and the wall, end with the free kick. Left over, the partner held
+    // up the next free kick played short (the taker waits for him) for the
+    // rest of the match.
+    mauer_loesen(s);
+    for (int32_t j = 0; j < SPIELFELD_SPIELER; ++j)
+      if (s.akteur[j].rolle == kPartnerLaeuftAn || s.akteur[j].rolle == kPartnerAmAnlauf) s.akteur[j].rolle = 0;
     z.uebergeben(neu);
   } else {
     z.laufen(ball.x - 30.0f * g, ball.y, z.v);

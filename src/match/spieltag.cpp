@@ -22,6 +22,7 @@
 #include "menu/menue_optionen.h"
 #include "model/personal.h"
 #include "model/spieler.h"
+#include "model/spieler_verletzung.h"
 #include "model/team.h"
 #include "model/team_aufstellung.h"
 #include "model/team_saison.h"
@@ -56,6 +57,9 @@ namespace {
 bool mit_bildschirm() { return Spieltag_Zeit_Haken.mit_bildschirm(); }
 
 constexpr int kZweiDMax = 4;  // matches the 2-D view can show
+// An unseen drawn match's injury comes once in so many minutes (at 70 steps a
+// minute): some 0.7 a match, within the 0.5 to 1 of real leagues.
+constexpr float kVerletzungMinuten = 130.0f;
 constexpr int kSchiriZiehungen = 1000;
 constexpr int32_t kStrafeOben = 200000;  // the fine of a club at the top level
 constexpr int32_t kStrafeRaster = 10000;
@@ -982,9 +986,10 @@ bool Spieltag_Minute_Ohne_Ansicht(int lock, int minute, int halbzeit) {
   // top of them every match had its goals and cards twice over.
   if (const Spielfeld* feld = Spielfeld_Zeiger(lock); feld && feld->aktiv) return false;
   int32_t spieler[MAX_SPIELER_PRO_TEAM];
-  // A match the engine plays books its own cards: a card drawn beside them
-  // would send off a player the engine keeps on the pitch.
-  if (Zufall(0, static_cast<int32_t>(m.faktor * 30.0f)) == 0 && Spielfeld_Zeiger(lock) == nullptr) {
+  // Every match of a day has its match object, active or not; a match the
+  // engine plays has returned above. Asking for no object here kept every
+  // drawn match of a day without a single card.
+  if (Zufall(0, static_cast<int32_t>(m.faktor * 30.0f)) == 0) {
     const int seite = Zufall(1, 5) > 2 ? 0 : 1;
     const int n = aufstellung(teams[seite], spieler);
     if (n > 0) {
@@ -996,6 +1001,19 @@ bool Spieltag_Minute_Ohne_Ansicht(int lock, int minute, int halbzeit) {
       if (art == EREIGNIS_GELB && (gezeigt & EREIGNIS_GELB)) art = EREIGNIS_GELBROT;
       if (!(gezeigt & (EREIGNIS_GELBROT | EREIGNIS_ROT)))
         Spiele_Ereignis_Eintragen(lock, art | (seite == 0 ? EREIGNIS_HEIM : 0), spnr, -1, minute);
+    }
+  }
+  // An injury, as the engine's matches have one now and then (some two in
+  // three matches): without it a drawn league never lost a player in a match.
+  if (Zufall(0, static_cast<int32_t>(m.faktor * kVerletzungMinuten)) == 0) {
+    const int seite = Zufall(0, 1);
+    const int n = aufstellung(teams[seite], spieler);
+    if (n > 0) {
+      const int32_t spnr = spieler[Zufall(0, n - 1)];
+      const int nr = Spieler_Verletzen(teams[seite], spnr, true);
+      if (nr >= 0)
+        Spiele_Ereignis_Eintragen(lock, SPIELFELD_EREIGNIS_VERLETZUNG | (seite == 0 ? EREIGNIS_HEIM : 0), spnr, nr,
+                                  minute);
     }
   }
   if (Zufall(0, static_cast<int32_t>(m.faktor * 4.0f)) != 0 || Zufall(0, 15) <= 4) return false;

@@ -402,7 +402,13 @@ void Spieler_Setze_Alten_Sack_Neu(int spnr) {
   Spieler_Verjuengen(spnr);
 }
 
+Spieler_Zaehler& Spieler_Zaehler_Schreiben() {
+  static Spieler_Zaehler zaehler;
+  return zaehler;
+}
+
 void Spieler_Verjuengen(int spnr) {
+  ++Spieler_Zaehler_Schreiben().neu;
   const int32_t alter = Zufall(16, 21);
   schreiben(SP_ALTER, spnr, alter);
   Spieler_Talente_Setzen(spnr);

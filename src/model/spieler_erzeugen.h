@@ -51,6 +51,15 @@ void Spieler_Setze_Alten_Sack_Neu(int spnr);
 // A young body in the old record: age 16..21, new talents and hidden
 // attributes, fresh form and exhaustion, experience to match the age.
 void Spieler_Verjuengen(int spnr);
+
+// What the world's player stock took in since the program started: young
+// bodies in old records, and youth players who joined a club at 18.
+struct Spieler_Zaehler {
+  int64_t neu = 0;
+  int64_t jugend = 0;
+};
+Spieler_Zaehler& Spieler_Zaehler_Schreiben();
+inline Spieler_Zaehler Spieler_Zaehler_Lesen() { return Spieler_Zaehler_Schreiben(); }
 // Age, strength and place of the player from search profile `profil` of
 // `teamnr`; the profile names him from then on.
 void Spieler_Erschaffe_Passenden_Gesuchten_Spieler(int teamnr, int spnr, int profil);

@@ -82,8 +82,11 @@ void geburtstag(int spnr, int32_t jahrestag) {
     ts_schreiben(TEAMSP_VERTRAG_MONATE, markt, spnr, Zufall(9, 15));
     return;
   }
+  // A club that plays in no league renews its old players in place. The clubs
+  // entered only in a cup play in a competition too: asked for no competition
+  // at all, theirs were never renewed and aged to a mean of 34 and beyond.
   const int team = Team_Finde_Spieler(spnr, -1);
-  if (alter >= 37 + r && team >= 0 && Wettbewerb_Von_Team(team, false) == -1) Spieler_Verjuengen(spnr);
+  if (alter >= 37 + r && team >= 0 && Wettbewerb_Von_Team(team, true) == -1) Spieler_Verjuengen(spnr);
 }
 
 // ---- the monthly contract walk ----

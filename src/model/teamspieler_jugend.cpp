@@ -541,6 +541,7 @@ void Teamspieler_Uebernehme_Jugendspieler(int spnr) {
     const int markt = Team_Transfermarkt();
     if (markt >= 0) Teamspieler_Kommt_Oder_Geht(spnr, markt, 1, gehalt, 0, 12, jt, true);
   } else {
+    ++Spieler_Zaehler_Schreiben().jugend;
     Team_Wert(TEAM_JUGENDARBEIT, ziel, std::min(Team_Wert(TEAM_JUGENDARBEIT, ziel, 0, WERT_LESEN) + 1, 255),
               WERT_SCHREIBEN);
   }

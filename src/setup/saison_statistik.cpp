@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <set>
 
+#include "economy/bank.h"
+#include "economy/richter.h"
+#include "economy/stadion.h"
 #include "host/cp1252.h"
 #include "match/spielfeld_ereignis.h"
 #include "model/spieler.h"
+#include "model/spieler_erzeugen.h"
 #include "model/team.h"
+#include "model/team_liga.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "season/spiele.h"
@@ -51,8 +58,10 @@ void zaehler_text(std::string& text, const char* titel, const Saison_Statistik_Z
   std::snprintf(zeile, sizeof zeile, "             0:0 %.1f %%, sieben Tore und mehr %.1f %%\n",
                 100.0 * anteil(z.null_null, z.spiele), 100.0 * anteil(z.sieben_plus, z.spiele));
   text += zeile;
-  std::snprintf(zeile, sizeof zeile, "             je Spiel: Gelb %.2f, Platzverweise %.2f, Verletzungen %.2f\n",
-                anteil(z.gelb, z.spiele), anteil(z.platzverweise, z.spiele), anteil(z.verletzungen, z.spiele));
+  std::snprintf(zeile, sizeof zeile,
+                "             je Spiel: Gelb %.2f (Heim %.2f, Gast %.2f), Platzverweise %.2f, Verletzungen %.2f\n",
+                anteil(z.gelb, z.spiele), anteil(z.gelb_heim, z.spiele), anteil(z.gelb - z.gelb_heim, z.spiele),
+                anteil(z.platzverweise, z.spiele), anteil(z.verletzungen, z.spiele));
   text += zeile;
   std::snprintf(zeile, sizeof zeile, "             Spiele mit Forfait %d (von Computervereinen verschuldet %d)\n",
                 z.forfaits, z.forfaits_computer);
@@ -70,6 +79,7 @@ void Saison_Statistik_Zaehler::operator+=(const Saison_Statistik_Zaehler& z) {
   null_null += z.null_null;
   sieben_plus += z.sieben_plus;
   gelb += z.gelb;
+  gelb_heim += z.gelb_heim;
   platzverweise += z.platzverweise;
   verletzungen += z.verletzungen;
   forfaits += z.forfaits;
@@ -125,10 +135,12 @@ void Saison_Statistik_Sammeln(const Saison_Bilanz& bilanz, const std::map<int32_
       const int n = Spiele_Ereignisse_Kopieren(s, ereignisse.data(), SPIELE_EREIGNISSE_PRO_SPIEL);
       for (int k = 0; k < n; ++k) {
         const auto code = static_cast<uint32_t>(ereignisse[static_cast<std::size_t>(k)].code);
-        if (code & (EREIGNIS_GELBROT | EREIGNIS_ROT))
+        if (code & (EREIGNIS_GELBROT | EREIGNIS_ROT)) {
           ++z.platzverweise;
-        else if (code & EREIGNIS_GELB)
+        } else if (code & EREIGNIS_GELB) {
           ++z.gelb;
+          if (code & EREIGNIS_HEIM) ++z.gelb_heim;
+        }
         if (code & SPIELFELD_EREIGNIS_VERLETZUNG) ++z.verletzungen;
       }
       ++z.spiele;
@@ -185,6 +197,221 @@ std::string Saison_Statistik_Text(const Saison_Statistik& st) {
     ++gezaehlt;
   }
   std::snprintf(zeile, sizeof zeile, "  Mittel über %d Ligen: %+.2f\n"_w, gezaehlt, gezaehlt ? summe / gezaehlt : 0.0);
+  text += zeile;
+  return text;
+}
+
+// ---- the world a season leaves ----
+
+namespace {
+
+struct Welt_Lauf {
+  bool begonnen = false;
+  int64_t median_start = 0;
+  int32_t topverein = -1;
+  int64_t einnahmen = 0, gehaelter = 0, zinsen = 0;
+  Richter_Zaehler richter;
+  Spieler_Zaehler spieler;
+  std::set<int32_t> unter_linie;  // clubs below their credit line at the last season's end
+};
+Welt_Lauf lauf;
+
+void buchung_sehen(int32_t zahler, int32_t empfaenger, Betrag betrag, uint8_t kategorie, int8_t /*waehrung*/) {
+  const int32_t top = lauf.topverein;
+  if (top < 0 || betrag <= 0) return;
+  const uint8_t art = kategorie & BUCHUNG_KATEGORIE_MASKE;
+  // A loan paid out is no income.
+  if (empfaenger == top && art != BUCHUNG_KREDIT) lauf.einnahmen += static_cast<int64_t>(betrag);
+  if (zahler == top && art == BUCHUNG_SPIELERGEHAELTER) lauf.gehaelter += static_cast<int64_t>(betrag);
+  if (zahler == top && art == BUCHUNG_UEBERZIEHUNGSZINSEN) lauf.zinsen += static_cast<int64_t>(betrag);
+}
+
+// The computer clubs that play in a league now.
+std::vector<int32_t> liga_computervereine() {
+  std::vector<int32_t> vereine;
+  for (int t = 0; t < Team_Anzahl(); ++t)
+    if (!Team_Ist_Pseudo(t) && !Team_Hat_Manager(t) && Wettbewerb_Von_Team(t, true) != -1) vereine.push_back(t);
+  return vereine;
+}
+
+int64_t median(std::vector<int64_t> werte) {
+  if (werte.empty()) return 0;
+  std::sort(werte.begin(), werte.end());
+  return werte[werte.size() / 2];
+}
+
+std::vector<int64_t> salden(const std::vector<int32_t>& vereine) {
+  std::vector<int64_t> s;
+  for (const int32_t t : vereine) s.push_back(Bank_Kontostand(t, false, -1));
+  return s;
+}
+
+std::vector<int32_t> kader(int32_t team) {
+  std::vector<int32_t> spieler(static_cast<std::size_t>(MAX_SPIELER_PRO_TEAM));
+  const int n = std::clamp(Teamspieler_Ins_Array(team, spieler.data(), MAX_SPIELER_PRO_TEAM, 0), 0,
+                           MAX_SPIELER_PRO_TEAM);
+  spieler.resize(static_cast<std::size_t>(n));
+  return spieler;
+}
+
+std::string geld(int64_t betrag) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.1f Mio", static_cast<double>(betrag) / 1e6);
+  return text;
+}
+
+}  // namespace
+
+void Saison_Welt_Beginnen() {
+  if (!lauf.begonnen) {
+    lauf.begonnen = true;
+    const std::vector<int32_t> vereine = liga_computervereine();
+    lauf.median_start = median(salden(vereine));
+    const std::map<int32_t, int32_t> staerken = Saison_Statistik_Staerken();
+    int32_t beste = -1;
+    for (const int32_t t : vereine) {
+      if (Team_Liga_Stufe(t) != 0) continue;
+      const auto it = staerken.find(t);
+      if (it != staerken.end() && it->second > beste) beste = it->second, lauf.topverein = t;
+    }
+    Bank_Beobachter_Setzen(&buchung_sehen);
+  }
+  lauf.einnahmen = lauf.gehaelter = lauf.zinsen = 0;
+  lauf.richter = Richter_Zaehler_Lesen();
+  lauf.spieler = Spieler_Zaehler_Lesen();
+}
+
+Saison_Welt Saison_Welt_Ziehen(const Saison_Bilanz& bilanz) {
+  Saison_Welt w;
+  w.jahr = bilanz.jahr;
+  const std::vector<int32_t> vereine = liga_computervereine();
+  w.vereine = static_cast<int32_t>(vereine.size());
+  const std::vector<int64_t> s = salden(vereine);
+  w.saldo_median = median(s);
+  w.saldo_schlechtester = s.empty() ? 0 : *std::min_element(s.begin(), s.end());
+  w.saldo_median_start = lauf.median_start;
+  std::set<int32_t> unter;
+  for (std::size_t i = 0; i < vereine.size(); ++i)
+    if (s[i] < -static_cast<int64_t>(Bank_Dispo(vereine[i], -1))) unter.insert(vereine[i]);
+  w.unter_kreditlinie = static_cast<int32_t>(unter.size());
+  for (const int32_t t : unter) w.unter_kreditlinie_folge += lauf.unter_linie.count(t) ? 1 : 0;
+  lauf.unter_linie = unter;
+
+  w.topverein = lauf.topverein;
+  w.top_einnahmen = lauf.einnahmen;
+  w.top_gehaelter = lauf.gehaelter;
+  w.top_zinsen = lauf.zinsen;
+
+  const Richter_Zaehler r = Richter_Zaehler_Lesen();
+  w.mit_abloese = r.mit_abloese - lauf.richter.mit_abloese;
+  w.abloese_summe = r.abloese_summe - lauf.richter.abloese_summe;
+  w.marktwert_summe = r.marktwert_summe - lauf.richter.marktwert_summe;
+  w.vom_markt = r.vom_markt - lauf.richter.vom_markt;
+  w.vertragsende = r.vertragsende - lauf.richter.vertragsende;
+  for (const auto& [team, n] : r.zugaenge) {
+    const auto alt = lauf.richter.zugaenge.find(team);
+    const int32_t diese = n - (alt != lauf.richter.zugaenge.end() ? alt->second : 0);
+    if (diese > w.zugaenge_max) w.zugaenge_max = diese, w.zugaenge_max_verein = team;
+  }
+
+  // Levels and ages: every club in a league, managed or not.
+  std::set<int32_t> in_liga;
+  for (const Saison_Liga& liga : bilanz.ligen)
+    for (const Saison_Zeile& z : liga.zeilen) in_liga.insert(z.team);
+  std::vector<double> staerke(TEAM_LIGA_STUFEN, 0.0), alter(TEAM_LIGA_STUFEN, 0.0);
+  w.stufen.assign(TEAM_LIGA_STUFEN, {});
+  double alter_ohne = 0.0;
+  int32_t spieler_ohne = 0;
+  const int markt = Team_Transfermarkt(), jugend = Team_Jugendteam();
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    if (t == markt || t == jugend) continue;
+    const std::vector<int32_t> k = kader(t);
+    const bool liga = in_liga.count(t) > 0;
+    Saison_Welt_Stufe* st =
+        liga ? &w.stufen[static_cast<std::size_t>(std::clamp(Team_Liga_Stufe(t), 0, TEAM_LIGA_STUFEN - 1))] : nullptr;
+    if (st) ++st->vereine;
+    for (const int32_t sp : k) {
+      const int32_t a = Spieler_Alter(sp);
+      ++w.spieler;
+      if (a >= 34) ++w.spieler_34;
+      if (st) {
+        ++st->spieler;
+        st->staerke += Spieler_Staerke(sp);
+        st->alter += a;
+      } else {
+        alter_ohne += a;
+        ++spieler_ohne;
+      }
+    }
+  }
+  for (Saison_Welt_Stufe& st : w.stufen) {
+    if (st.spieler == 0) continue;
+    st.staerke /= st.spieler;
+    st.alter /= st.spieler;
+  }
+  while (!w.stufen.empty() && w.stufen.back().vereine == 0) w.stufen.pop_back();
+  w.alter_ohne_liga = spieler_ohne > 0 ? alter_ohne / spieler_ohne : 0.0;
+
+  const Spieler_Zaehler z = Spieler_Zaehler_Lesen();
+  w.neu = z.neu - lauf.spieler.neu;
+  w.jugend = z.jugend - lauf.spieler.jugend;
+
+  for (const Saison_Liga& liga : bilanz.ligen) {
+    int anzahl = 0;
+    const Spiele_Spiel* spiele = Spiele_Liste_Spiele(Wettbewerb_Get_Spiele_Nummer(liga.wettbewerb), &anzahl);
+    for (int i = 0; spiele && i < anzahl; ++i) {
+      const Spiele_Spiel& sp = spiele[i];
+      if (sp.tore_heim < 0 || sp.heim < 0 || sp.gast < 0 || (sp.flags & SPIEL_ABGESAGT)) continue;
+      w.zuschauer += sp.zuschauer;
+      w.plaetze += Stadion_Plaetze_Art(sp.heim, STADION_MASKE_ALLE);
+    }
+  }
+  return w;
+}
+
+std::string Saison_Welt_Text(const Saison_Welt& w, const Saison_Welt& erste) {
+  std::string text = "\nWelt der Saison:\n";
+  char zeile[320];
+  std::snprintf(zeile, sizeof zeile,
+                "  Kontostände der %d Computervereine in Ligen: Median %s (zu Beginn %s), schlechtester %s;\n"
+                "    unter ihrer Kreditlinie %d (%.0f %%), davon schon zum letzten Saisonende %d\n"_w,
+                w.vereine, geld(w.saldo_median).c_str(), geld(w.saldo_median_start).c_str(),
+                geld(w.saldo_schlechtester).c_str(), w.unter_kreditlinie,
+                100.0 * anteil(w.unter_kreditlinie, w.vereine), w.unter_kreditlinie_folge);
+  text += zeile;
+  if (w.topverein >= 0) {
+    const Team_Daten* t = Team_Satz(w.topverein);
+    const std::string name = t ? std::string(t->name, strnlen(t->name, sizeof t->name)) : "?";
+    std::snprintf(zeile, sizeof zeile,
+                  "  Spitzenverein %s: Einnahmen %s, Spielergehälter %s, Überziehungszinsen %s\n"_w, name.c_str(),
+                  geld(w.top_einnahmen).c_str(), geld(w.top_gehaelter).c_str(), geld(w.top_zinsen).c_str());
+    text += zeile;
+  }
+  const Team_Daten* zt = w.zugaenge_max_verein >= 0 ? Team_Satz(w.zugaenge_max_verein) : nullptr;
+  std::snprintf(zeile, sizeof zeile,
+                "  Wechsel gegen Ablöse %lld (Ablösen %s bei Marktwerten von %s), vom Transfermarkt %lld,\n"
+                "    zum Vertragsende %lld; die meisten Zugänge eines Vereins %d (%s)\n"_w,
+                static_cast<long long>(w.mit_abloese), geld(w.abloese_summe * 1000).c_str(),
+                geld(w.marktwert_summe * 1000).c_str(), static_cast<long long>(w.vom_markt),
+                static_cast<long long>(w.vertragsende), w.zugaenge_max,
+                zt ? std::string(zt->name, strnlen(zt->name, sizeof zt->name)).c_str() : "-");
+  text += zeile;
+  for (std::size_t i = 0; i < w.stufen.size(); ++i) {
+    const Saison_Welt_Stufe& st = w.stufen[i];
+    const double basis = i < erste.stufen.size() ? erste.stufen[i].staerke : 0.0;
+    std::snprintf(zeile, sizeof zeile,
+                  "  Ligastufe %zu: %3d Vereine, %4d Spieler, Stärke %.0f (%+.1f %% zur ersten Saison), Alter %.1f\n"_w,
+                  i + 1, st.vereine, st.spieler, st.staerke, basis > 0 ? 100.0 * (st.staerke / basis - 1.0) : 0.0,
+                  st.alter);
+    text += zeile;
+  }
+  std::snprintf(zeile, sizeof zeile,
+                "  Spieler 34 und älter %d von %d (%.1f %%); Alter bei Vereinen ohne Liga %.1f\n"
+                "  neu erschaffene Spieler %lld, Jugendspieler in einen Kader übernommen %lld\n"
+                "  Zuschauer der Ligaspiele %.0f %% der Plätze\n"_w,
+                w.spieler_34, w.spieler, 100.0 * anteil(w.spieler_34, w.spieler), w.alter_ohne_liga,
+                static_cast<long long>(w.neu), static_cast<long long>(w.jugend),
+                w.plaetze > 0 ? 100.0 * static_cast<double>(w.zuschauer) / static_cast<double>(w.plaetze) : 0.0);
   text += zeile;
   return text;
 }

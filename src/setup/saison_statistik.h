@@ -20,6 +20,7 @@ struct Saison_Statistik_Zaehler {
   int32_t null_null = 0;
   int32_t sieben_plus = 0;  // seven goals or more
   int32_t gelb = 0;
+  int32_t gelb_heim = 0;      // of these, the home side's
   int32_t platzverweise = 0;  // yellow-red and red
   int32_t verletzungen = 0;
   int32_t forfaits = 0;           // matches a side lost for too few players
@@ -58,3 +59,42 @@ double Saison_Statistik_Rangkorrelation(const std::vector<int32_t>& staerke_nach
 
 // The block as text (Windows-1252).
 std::string Saison_Statistik_Text(const Saison_Statistik& statistik);
+
+// ---- the world a season leaves ----
+
+// One league level's clubs: their players' mean strength and age.
+struct Saison_Welt_Stufe {
+  int32_t vereine = 0;
+  int32_t spieler = 0;
+  double staerke = 0.0;
+  double alter = 0.0;
+};
+
+struct Saison_Welt {
+  int32_t jahr = 0;
+  // Computer clubs in the leagues: balances in whole currency units.
+  int32_t vereine = 0;
+  int64_t saldo_median = 0, saldo_schlechtester = 0, saldo_median_start = 0;
+  int32_t unter_kreditlinie = 0;        // below their credit line at the season's end
+  int32_t unter_kreditlinie_folge = 0;  // of these, also at the end of the season before
+  // The strongest computer club of the top league at the run's start.
+  int32_t topverein = -1;
+  int64_t top_einnahmen = 0, top_gehaelter = 0, top_zinsen = 0;
+  // The arbiter's moves of the season.
+  int64_t mit_abloese = 0, abloese_summe = 0, marktwert_summe = 0, vom_markt = 0, vertragsende = 0;
+  int32_t zugaenge_max = 0, zugaenge_max_verein = -1;
+  std::vector<Saison_Welt_Stufe> stufen;  // by league level, the top first
+  int32_t spieler = 0, spieler_34 = 0;    // in every club's squad
+  double alter_ohne_liga = 0.0;           // mean age at clubs in no league
+  int64_t neu = 0, jugend = 0;            // young bodies in old records; youth players who joined
+  int64_t zuschauer = 0, plaetze = 0;     // league matches' crowds and their home grounds' capacity
+};
+
+// Begins a season's world figures: today's balances, counters and the
+// bookings that follow. The first call also sets the run's start figures.
+void Saison_Welt_Beginnen();
+// The world as the season that ends today left it.
+Saison_Welt Saison_Welt_Ziehen(const Saison_Bilanz& bilanz);
+// The world block as text (Windows-1252); `erste` is the run's first season,
+// whose level strengths the others are measured against.
+std::string Saison_Welt_Text(const Saison_Welt& welt, const Saison_Welt& erste);

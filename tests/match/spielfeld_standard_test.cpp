@@ -8,8 +8,10 @@
 
 #include "feld_hilfe.h"
 #include "match/spielfeld_daten.h"
+#include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_linien.h"
 #include "match/spielfeld_noten.h"
+#include "match/spielfeld_standard_verhalten.h"
 #include "platform/zufall.h"
 #include "spielwelt.h"
 
@@ -209,6 +211,58 @@ TEST_F(Standard, AKickOffWithoutASecondChaserStillGetsAPartner) {
   EXPECT_EQ(s->akteur[10].rolle, ROLLE_ANSTOSS_PARTNER);
   EXPECT_EQ(s->akteur[10].ball_anspruch, 1);
   EXPECT_EQ(s->akteur[25].rolle, 0);
+}
+
+// A player who walked off hurt or sent off keeps his on-the-pitch mark for
+// the records, but he takes no restart: chosen as the thrower, he stood on the
+// bench with the ball and the match waited for him to its end.
+TEST_F(Standard, APlayerWhoWalkedOffHurtOrSentOffTakesNoRestart) {
+  const struct {
+    const char* name;
+    int32_t zustand;
+    uint8_t rolle;
+    uint32_t grund;
+  } faelle[] = {{"Einwurf, verletzt", ZUSTAND_EINWURF, ROLLE_EINWURF, SPIELER_VERLETZT},
+                {"Einwurf, vom Platz gestellt", ZUSTAND_EINWURF, ROLLE_EINWURF, SPIELER_ROT},
+                {"Anstoss, verletzt", ZUSTAND_ANSTOSS, ROLLE_ANSTOSS, SPIELER_VERLETZT}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    for (Spielfeld_Akteur& a : s->akteur) a.rolle = a.denken = a.ball_anspruch = 0;
+    spieler(5, 5050.0f, 3000.0f);
+    s->spieler[5].status |= f.grund | SPIELER_HAT_FELD_VERLASSEN;
+    spieler(6, 5600.0f, 3000.0f);
+    spieler(7, 5900.0f, 3000.0f);
+    s->ballhalter = -1;
+    s->Zustand = f.zustand;
+    s->letzte_seite = 1;
+    ball_liegt(5000.0f, 3000.0f);
+    Spielfeld_Balljaeger_Waehlen(s.get());
+    EXPECT_EQ(s->akteur[5].rolle, 0);
+    EXPECT_EQ(s->akteur[5].ball_anspruch, 0);
+    EXPECT_EQ(s->akteur[6].rolle, f.rolle);
+    EXPECT_EQ(s->ballhalter, 6);
+  }
+}
+
+// A kick-off ends every role left from before: a wall member, a free kick's
+// partner running up or a shooter had no kick-off step, stood where they were
+// and held up the kick-off to the match's end. A player walking on keeps his.
+TEST_F(Standard, AKickOffEndsTheRolesLeftFromEarlierSetPieces) {
+  spieler(9, 5350.0f, 3403.0f);
+  spieler(10, 5300.0f, 3000.0f);
+  spieler(5, 1100.0f, 3100.0f).rolle = 35;   // a wall member still standing
+  spieler(27, 2700.0f, 2500.0f).rolle = 27;  // a free kick's partner running up
+  spieler(28, 9000.0f, 4000.0f).rolle = ROLLE_SCHIESSEN;
+  spieler(12, 5400.0f, 0.0f).rolle = ROLLE_KOMMT_REIN;
+  s->Zustand = ZUSTAND_ANSTOSS;
+  s->letzte_seite = 1;
+  ball_liegt(5400.0f, 3403.0f);
+  Spielfeld_Balljaeger_Waehlen(s.get());
+  EXPECT_EQ(s->akteur[9].rolle, ROLLE_ANSTOSS);
+  EXPECT_EQ(s->akteur[5].rolle, 0);
+  EXPECT_EQ(s->akteur[27].rolle, 0);
+  EXPECT_EQ(s->akteur[28].rolle, 0);
+  EXPECT_EQ(s->akteur[12].rolle, ROLLE_KOMMT_REIN);
 }
 
 TEST_F(Standard, TheRestartStepWaitsForTheRefereeThenPutsEveryoneInPlace) {

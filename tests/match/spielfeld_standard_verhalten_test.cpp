@@ -257,6 +257,25 @@ TEST_F(Standardschritt, TheWallLinesUpNineFifteenTowardItsGoalAndTheTakerWaitsFo
   }
 }
 
+// A free kick played short: when the taker starts his run before his partner
+// has had his turn, the partner's run-up ends with the free kick. Left over,
+// it held up the next short free kick (the taker waiting for him) and every
+// kick-off (he stayed where he stood, in the other half) to the match's end.
+TEST_F(Standardschritt, AShortFreeKickLeavesNoPartnerRunningUp) {
+  constexpr uint8_t kPartnerLaeuftAn = 27;
+  s->Zustand = ZUSTAND_FREISTOSS;
+  s->freistoss_art = 2;
+  ball_setzen(6000.0f, 3403.0f);
+  Spielfeld_Akteur& a = stellen(9, 5700.0f, 3403.0f);
+  a.rolle = kFreistossAmAnlauf;
+  stellen(10, 5980.0f, 3403.0f).rolle = kPartnerLaeuftAn;
+  stellen(25, 8000.0f, 1000.0f);
+  schritt(9);
+  ASSERT_EQ(s->Zustand, ZUSTAND_SPIEL) << "the fixture's free kick was not taken";
+  EXPECT_EQ(s->ballhalter, 9);
+  EXPECT_EQ(s->akteur[10].rolle, 0);
+}
+
 TEST_F(Standardschritt, TheManComingOnWaitsAtTheLineForTheManGoingOff) {
   s->Zustand = ZUSTAND_STANDARD;
   s->standard_offen = 3;

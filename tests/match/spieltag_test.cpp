@@ -21,6 +21,7 @@
 #include "match/spielfeld.h"
 #include "match/haken.h"
 #include "match/spielfeld_abfragen.h"
+#include "match/spielfeld_ereignis.h"
 #include "menu/menue.h"
 #include "model/manager.h"
 #include "model/personal.h"
@@ -511,6 +512,31 @@ TEST_F(SpieltagTest, AMatchTheEnginePlaysGetsNoDrawnEvents) {
   EXPECT_EQ(ereignisse(mit_engine).size(), vorher);
   // 900 minutes give some 29 cards and 124 chances to the drawn match.
   EXPECT_GT(ereignisse(ohne_engine).size(), 50u);
+}
+
+// A day's drawn match has its match object like every other, only not
+// running: it still gets its cards, and now and then an injury. Asking for a
+// match without an object left every drawn league without a card.
+TEST_F(SpieltagTest, ADaysDrawnMatchGetsCardsAndInjuries) {
+  Manager_Neuer_Mitspieler(0, "Anna");  // 0 - 1 runs in the engine, 2 - 3 does not
+  beginnen();
+  vorbereiten();
+  int mit_engine = Spieltag_Erstes_Spiel(), ohne_engine = Spieltag_Naechstes_Spiel();
+  if (Spiele_Get_Spiel(mit_engine, true)->heim != 0) std::swap(mit_engine, ohne_engine);
+  ASSERT_NE(Spielfeld_Zeiger(ohne_engine), nullptr) << "the fixture's drawn match has no object";
+  ASSERT_FALSE(Spielfeld_Zeiger(ohne_engine)->aktiv);
+  Zufall_Set_Seed(2024);
+  int karten = 0, verletzungen = 0, minuten = 0;
+  for (int partie = 0; partie < 10; ++partie)
+    for (int minute = 1; minute <= 90; ++minute, ++minuten) Spieltag_Minute_Ohne_Ansicht(ohne_engine, minute, 0);
+  for (const Spiele_Ereignis_Daten& d : ereignisse(ohne_engine)) {
+    if (d.code & EREIGNIS_ART_MASKE) ++karten;
+    if (static_cast<uint32_t>(d.code) & SPIELFELD_EREIGNIS_VERLETZUNG) ++verletzungen;
+  }
+  // 900 minutes: some 29 cards and 7 injuries.
+  EXPECT_GT(karten, 12);
+  EXPECT_GT(verletzungen, 1);
+  EXPECT_LT(verletzungen, 20);
 }
 
 // The cards drawn for a match nobody watches: a player's second yellow card

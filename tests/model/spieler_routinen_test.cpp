@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "host/cp1252.h"
@@ -104,6 +105,33 @@ TEST_F(SpielerRoutinen, AnOldMarketPlayerIsReplacedFrom37NeverAt34) {
     ASSERT_GE(monate(kMarkt, 5), 9);
     ASSERT_LE(monate(kMarkt, 5), 15);
   }
+}
+
+// A club in no league renews its players of 37 and over in place, also when
+// it plays in a cup: asked for no competition at all, the cup entrants
+// without a league kept every player until he was 40 and more. A league
+// club's old player only ages.
+TEST_F(SpielerRoutinen, AnOldPlayerOfAClubInNoLeagueIsRenewedEvenWhenItPlaysACup) {
+  Wettbewerb_Daten* liga = Wettbewerb_Record(0);
+  liga->Liste_A[1] = WETTBEWERB_LISTE_ENDE;
+  liga->Teams_Aktuell = 1;
+  Wettbewerb_Daten* pokal = Wettbewerb_Record(1);
+  Wettbewerb_Standard_Record(*pokal);
+  std::strcpy(pokal->Name, "Pokal");
+  pokal->Id = kLiga + 1;
+  pokal->Liste_A[0] = kGegner;
+  pokal->Liste_A[1] = WETTBEWERB_LISTE_ENDE;
+  pokal->Teams_Aktuell = 1;
+  ASSERT_EQ(Wettbewerb_Von_Team(kGegner, false), kLiga + 1);
+  ASSERT_TRUE(kommt(5, kGegner));
+  ASSERT_TRUE(kommt(6, kVerein));
+  heute(130);
+  setzen(5, "Abel", 2, 38);
+  setzen(6, "Abel", 2, 38);
+  Spieler_Jeden_Tag();
+  EXPECT_GE(alter(5), 16);
+  EXPECT_LE(alter(5), 21);
+  EXPECT_EQ(alter(6), 39);
 }
 
 TEST_F(SpielerRoutinen, TheRetirementDrawRepeatsAndKeepsToItsAges) {

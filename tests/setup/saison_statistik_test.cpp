@@ -40,6 +40,7 @@ TEST(SaisonStatistik, TheBlockTellsEngineAndDrawnMatchesApartAndAveragesTheLeagu
   st.engine.auswaertssiege = 84;
   st.engine.null_null = 21;
   st.engine.gelb = 900;
+  st.engine.gelb_heim = 400;
   st.engine.platzverweise = 45;
   st.engine.verletzungen = 150;
   st.gezogen.spiele = 100;
@@ -56,7 +57,7 @@ TEST(SaisonStatistik, TheBlockTellsEngineAndDrawnMatchesApartAndAveragesTheLeagu
         "Heimsiege 47.0 %, Unentschieden 25.8 %, Auswärtssiege 27.3 %",
         "davon von der Spielengine gespielt 300, mit gezogenen Ereignissen 100",
         "Spielengine     300 Spiele, 2.80 Tore je Spiel", "Gezogen         100 Spiele, 3.00 Tore je Spiel",
-        "je Spiel: Gelb 3.00, Platzverweise 0.15, Verletzungen 0.50",
+        "je Spiel: Gelb 3.00 (Heim 1.33, Gast 1.67), Platzverweise 0.15, Verletzungen 0.50",
         "Spiele mit Forfait 2 (von Computervereinen verschuldet 1)", "1999/00 Erste Liga", "+0.80",
         "Mittel über 2 Ligen: +0.60"})
     EXPECT_NE(text.find(zeile), std::string::npos) << zeile << "\n" << text;
