@@ -19,6 +19,8 @@ struct Programmlauf {
   std::string log;                  // everything the run logged
   std::string app;                  // the installation's folder, with what the run wrote there
   std::vector<std::string> bilder;  // the pictures `bild` took, written into the build folder
+  // Texts of internal errors drawn onto a page (each also fails the test).
+  std::vector<std::string> fehlertexte;
 };
 
 // For `startwahl`: the test's script drives the program from its very start,

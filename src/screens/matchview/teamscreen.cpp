@@ -289,6 +289,8 @@ void seite_waehlen(uint8_t seite) {
   a.seite = seite;
   a.editierbar = a.spiel != nullptr && Aufstellung_Team_Ist_Mensch(a.spiel->team[seite]) ? 1 : 0;
   a.gewaehlt = a.schwebend = nullptr;
+  // The all-offensive and all-defensive toggles were the other side's.
+  a.wort1[AE_ALLE_DEFENSIV] = a.wort1[AE_ALLE_OFFENSIV] = 0;
   Aufstellung_Marker_Verstecken();
 }
 
@@ -431,6 +433,8 @@ void Aufstellung_Zurueck_LB(Hotspot_Element* e) {
   if ((a.vor_spiel || a.pause_phase) && a.seite == 0 && a.spiel != nullptr &&
       Aufstellung_Team_Ist_Mensch(a.spiel->team[1])) {
     Ohr_Rechts_LB(&elemente[AE_OHR_RECHTS]);
+    // The away side's curve starts its own sweep.
+    if (a.pause_phase) Aufstellung_Kurve.voll = 0;
     return;
   }
   Spielszene.Ansicht_Zustand = ANSICHT_TEAM_SCHLIESSEN;
@@ -483,9 +487,8 @@ void Aufstellung_Zeit_Zeichnen(Hotspot_Element* e) {
   const Spielfeld& s = *a.spiel;
   blit(e, e->bild);
   const int32_t mitte = e->breite / 2;
-  const bool getauscht = s.seiten_getauscht != 0;
-  Text_Ausgabe(ziel, f, "^c%05u^tz%04d%d:%d", e->x, e->y + 13, gold(), mitte, s.tore[getauscht ? 1 : 0],
-               s.tore[getauscht ? 0 : 1]);
+  // The score as it stands, home goals first whatever the ends.
+  Text_Ausgabe(ziel, f, "^c%05u^tz%04d%d:%d", e->x, e->y + 13, gold(), mitte, s.tore[0], s.tore[1]);
   char zeile[64];
   if (a.pause_phase)
     std::snprintf(zeile, sizeof zeile, "in der Kabine...");
