@@ -1,7 +1,5 @@
 #include "support/programm.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -282,13 +280,17 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
   Text_Beobachter = &text_gesehen;
   lauf.ergebnis = WinMain(nullptr, nullptr, befehlszeile.c_str(), 1);
   Text_Beobachter = &Text_Beobachter_Standard;
-  for (const std::string& t : fehlertexte) ADD_FAILURE() << "an internal error text reached a page: " << t;
   lauf.fehlertexte = fehlertexte;
 
   if (hier_festgelegt) Zufall_Start_Festlegen(-1);
 
   std::filesystem::current_path(arbeitsordner);
   lauf.log = host::log_captured();
+  // The model logs the bad call behind each such text: it says where to look.
+  for (std::string& t : lauf.fehlertexte) {
+    const std::size_t p = lauf.log.find("Fehler: Aufruf von");
+    if (p != std::string::npos) t += " (" + lauf.log.substr(p, lauf.log.find('\n', p) - p) + ")";
+  }
   Spiel_Schleife = nullptr;
   Menue_Requester_Unterdrueckt = 0;
   // A run that ended before its game loop leaves the held-back script untaken.

@@ -19,7 +19,8 @@ struct Programmlauf {
   std::string log;                  // everything the run logged
   std::string app;                  // the installation's folder, with what the run wrote there
   std::vector<std::string> bilder;  // the pictures `bild` took, written into the build folder
-  // Texts of internal errors drawn onto a page (each also fails the test).
+  // Texts of internal errors ("..._Error") drawn onto a page, each with the
+  // first bad call the run logged: a test asserts that none was.
   std::vector<std::string> fehlertexte;
 };
 

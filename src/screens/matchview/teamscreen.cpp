@@ -27,6 +27,7 @@
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "screens/squad/spieler_hilfetext.h"
+#include "screens/kit/bild_wappen.h"
 #include "screens/kit/szene_farben.h"
 
 Aufstellung_Screen_Zustand Aufstellung_Screen;
@@ -94,6 +95,9 @@ Hotspot_Element element(int32_t x, int32_t y, int32_t bild, int32_t z, int32_t s
   e.sound = 0;
   return e;
 }
+
+// The crests on the side tabs, in pixels.
+constexpr int32_t kOhrWappen = 28;
 
 Hotspot_Element knopf(int32_t x, int32_t y, int32_t bild, int32_t sprache, Hotspot_Prozedur klick) {
   Hotspot_Element e = element(x, y, bild, 3, sprache);
@@ -168,6 +172,8 @@ void liste_bauen() {
   setzen(AE_OHR_RECHTS, ohr_r);
   Hotspot_Element zurueck = knopf(602, 438, 1655, 2011, &Aufstellung_Zurueck_LB);
   zurueck.sound = 2;
+  zurueck.maus_rein = &Mouse_Over_Start;
+  zurueck.maus_raus = &Mouse_Over_Stop;
   setzen(AE_ZURUECK, zurueck);
   Hotspot_Element radar = element(538, 433, 1657, 0, 0);
   radar.flags = HOTSPOT_BILDGROESSE;
@@ -224,6 +230,11 @@ void teams_zeichnen() {
     Font* f = schrift();
     if (ziel == nullptr || f == nullptr || e->bild == nullptr) continue;
     const int32_t team = a.spiel->team[seite];
+    // The club's crest on its ear.
+    if (seite == 0)
+      Bild_Wappen_Zeichnen(team, ziel, e->x + 6, e->y + 5, 1, kOhrWappen, kOhrWappen);
+    else
+      Bild_Wappen_Zeichnen(team, ziel, e->x + 168, e->y + 4, 1, kOhrWappen, kOhrWappen);
     const char* name = Team_Name_Verziert(team);
     const uint32_t farbe = a.seite == seite ? gold() : hell();
     Text_Ausgabe(ziel, f, "^c%05u^tz%04d%s", e->x, e->y + 17, farbe, e->breite / 2, name != nullptr ? name : "");
@@ -439,6 +450,10 @@ void Aufstellung_Zurueck_LB(Hotspot_Element* e) {
   }
   Spielszene.Ansicht_Zustand = ANSICHT_TEAM_SCHLIESSEN;
 }
+
+void Mouse_Over_Start(Hotspot_Element* e) { Aufstellung_Element_Zeigen(e, true); }
+
+void Mouse_Over_Stop(Hotspot_Element* e) { Aufstellung_Element_Zeigen(e, false); }
 
 void Aufstellung_Pause_LB(Hotspot_Element*) {
   Aufstellung_Screen.pause ^= 1;

@@ -204,7 +204,7 @@ TEST(SpielansichtKontextProgramm, APausedPlayerIsMarkedFromHisMenuAndAFollowedMa
   ASSERT_GT(lauf.gefolgt, 0);
   EXPECT_TRUE(lauf.gemeldet) << "no goal of a followed match reached the message line";
   EXPECT_NE(lauf.meldung.find(".Min "), std::string::npos) << lauf.meldung;
-  EXPECT_TRUE(l.fehlertexte.empty());
+  EXPECT_TRUE(l.fehlertexte.empty()) << l.fehlertexte.front();
 }
 
 }  // namespace

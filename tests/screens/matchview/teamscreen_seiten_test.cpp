@@ -13,6 +13,7 @@
 
 #include "economy/bank.h"
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
 #include "graphics/screen.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
@@ -495,6 +496,35 @@ TEST_F(TeamscreenSeiten, ASideSwitchLeavesTheAllOffensiveAndAllDefensiveTogglesO
   Ohr_Rechts_LB(el(AE_OHR_RECHTS));
   EXPECT_EQ(Aufstellung_Screen.wort1[AE_ALLE_OFFENSIV], 0u);
   EXPECT_EQ(Aufstellung_Screen.wort1[AE_ALLE_DEFENSIV], 0u);
+}
+
+// The back button lights while the pointer rests on it: the hot-spot list
+// calls its mouse-over pair as the pointer comes and goes.
+TEST_F(TeamscreenSeiten, TheBackButtonLightsWhileThePointerRestsOnIt) {
+  Bitmap* seite = Screen_Seiten.seite[0];
+  if (seite == nullptr) Screen_Seiten.seite[0] = Bitmap_Anlegen(640, 480, 16);
+  Hotspot_Element* e = el(AE_ZURUECK);
+  Bitmap* bild = e->bild;
+  Bitmap* bild2 = e->bild2;
+  e->bild = Bitmap_Anlegen(20, 20, 16);
+  e->bild2 = Bitmap_Anlegen(20, 20, 16);
+  Bitmap_Rechteck_Fuellen(e->bild, 0, 0, 20, 20, 0x0010);
+  Bitmap_Rechteck_Fuellen(e->bild2, 0, 0, 20, 20, 0x07E0);
+  const auto punkt = [&] {
+    const Bitmap* p = Aufstellung_Seite();
+    return reinterpret_cast<const uint16_t*>(p->pixel)[(e->y + 5) * p->breite + e->x + 5];
+  };
+  ASSERT_NE(e->maus_rein, nullptr);
+  ASSERT_NE(e->maus_raus, nullptr);
+  e->maus_rein(e);
+  EXPECT_EQ(punkt(), 0x07E0);
+  e->maus_raus(e);
+  EXPECT_EQ(punkt(), 0x0010);
+  Bitmap_Befreien(e->bild);
+  Bitmap_Befreien(e->bild2);
+  e->bild = bild;
+  e->bild2 = bild2;
+  if (seite == nullptr) Screen_Seiten.seite[0] = Bitmap_Befreien(Screen_Seiten.seite[0]);
 }
 
 }  // namespace
