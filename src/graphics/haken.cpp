@@ -9,3 +9,6 @@ int32_t Spieler_Bild_Bildnummer_Standard(int) { return SPIELER_BILD_KEINE; }
 int32_t Spieler_Bild_Rueckennummer_Standard(int, int) { return 0; }
 const uint8_t* Spieler_Bild_Trikotfarben_Standard(int) { return nullptr; }
 Spieler_Bild_Quellen Spieler_Bild_Daten;
+
+void Text_Beobachter_Standard(const char*) {}
+void (*Text_Beobachter)(const char* text) = &Text_Beobachter_Standard;

@@ -35,3 +35,8 @@ struct Spieler_Bild_Quellen {
   const uint8_t* (*trikotfarben)(int team) = &Spieler_Bild_Trikotfarben_Standard;
 };
 extern Spieler_Bild_Quellen Spieler_Bild_Daten;
+
+// Every text as it goes onto a bitmap, formatted: the checks of what reaches
+// the screen watch it (no internal error text may). Default: nothing.
+void Text_Beobachter_Standard(const char* text);
+extern void (*Text_Beobachter)(const char* text);

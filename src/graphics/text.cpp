@@ -353,6 +353,7 @@ int Text_Ausgabe_V(Bitmap* bitmap, Font* font, const char* format, int32_t x, in
   if (!font->maske && font->bogen->bits != bitmap->bits) return 0;
   char puffer[TEXT_PUFFER_GROESSE] = {};
   std::vsnprintf(puffer, sizeof puffer, format, werte);
+  Text_Beobachter(puffer);
   Zeichnen z{bitmap, font, x, x, y - font->grundlinie, font->farbe};
   const char* p = puffer;
   while (*p != '\0') {

@@ -265,9 +265,9 @@ void Spielfeld_Spielbericht() {
 }
 
 int32_t Spielfeld_Praemie_Pro_Spieler(int32_t zaehler, int32_t liga_stufe) {
-  // The league level counts in whole tenths: a club two thirds up pays as much
-  // as one at 60 per cent.
-  return zaehler * (liga_stufe * 1000 / 10000) * 100;
+  // The level in percent scales the promise; the amount is rounded down to
+  // whole hundreds.
+  return zaehler * 1000 * liga_stufe / 10000 * 100;
 }
 
 void Spielfeld_Praemie_Strafe(Spielfeld* s, int32_t seite, int32_t spieler) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "league/statistik.h"
 #include "match/spielfeld.h"
@@ -14,6 +15,10 @@
 #include "match/spielfeld_konstanten.h"
 #include "match/animations_satz.h"
 #include "match/stadion_sound.h"
+#include "host/cp1252.h"
+#include "match/spielansicht.h"
+#include "match/spielszene_meldung.h"
+#include "model/team.h"
 #include "model/spieler.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
@@ -253,6 +258,29 @@ void Spielfeld_Torjubel_Gewichtet(Spielfeld* s, int32_t seite, int32_t gewicht, 
   jubeln(*s, seite);
 }
 
+namespace {
+
+// A goal of a match the manager follows beside the shown one: its line goes
+// into the active view's message line.
+void tor_melden(const Spielfeld& s, int schuetzen_seite) {
+  const char* heim = Team_Name(s.team[0]);
+  const char* gast = Team_Name(s.team[1]);
+  const char* fuer = Team_Name(s.team[schuetzen_seite]);
+  const int32_t i = s.letzter_schuetze;
+  const char* schuetze = ist_spieler(i) ? Spieler_Name(s.spieler[i].nummer) : nullptr;
+  if (!heim || !gast || !fuer) return;
+  char text[MELDUNG_LAENGE];
+  if (schuetze != nullptr && *schuetze != '\0')
+    std::snprintf(text, sizeof text, "%s-%s %d:%d (%d.Min %s für %s)"_w, heim, gast, s.tore[0], s.tore[1], s.minute,
+                  schuetze, fuer);
+  else
+    std::snprintf(text, sizeof text, "%s-%s %d:%d (%d.Min für %s)"_w, heim, gast, s.tore[0], s.tore[1], s.minute, fuer);
+  Spielszene_Leer();
+  Spielszene_Meldung_Aktiv(text);
+}
+
+}  // namespace
+
 void Spielfeld_Tor_Zaehlen(Spielfeld* s, int32_t ende) {
   if (!s || ende < 0 || ende > 1 || !Spielfeld_Modul_Bereit()) return;
   // The side whose goal it is.
@@ -265,9 +293,7 @@ void Spielfeld_Tor_Zaehlen(Spielfeld* s, int32_t ende) {
     s->letzte_seite = static_cast<uint8_t>(schuetzen_seite);
   }
   if (s->tore[schuetzen_seite] < 255) ++s->tore[schuetzen_seite];
-  // Pending the match view: in the second view mode the goal line goes to the
-  // scene messages (Spielszene_Leer, Spielszene_Meldung_Aktiv) as
-  // "%s-%s %d:%d (%d.Min %s für %s)", or "%s-%s %d:%d (%d.Min für %s)" without a scorer.
+  if (s->ansicht == 2) tor_melden(*s, schuetzen_seite);
   if (s->vorlage == s->letzter_schuetze) s->vorlage = -1;
   uint32_t wort = SPIELFELD_EREIGNIS_TOR | SPIELFELD_EREIGNIS_TORSCHUETZE;
   if (s->hoher_ball) wort |= SPIELFELD_EREIGNIS_KOPFBALL;

@@ -26,7 +26,7 @@ constexpr int32_t kSoundKlick = 13;
 constexpr uint32_t kKarten = SPIELFELD_EREIGNIS_GELB | SPIELFELD_EREIGNIS_GELBROT | SPIELFELD_EREIGNIS_ROT;
 
 const char* name_von(const char* (*name)(int32_t), int32_t spieler) {
-  if (spieler == 0 || spieler == 32767 || name == nullptr) return "";
+  if (spieler <= 0 || spieler == 32767 || name == nullptr) return "";
   const char* n = name(spieler);
   return n != nullptr ? n : "";
 }
@@ -92,7 +92,12 @@ void zeigen(const Bitmap* b, Bitmap* seite, int32_t x, int32_t y) {
   if (b != nullptr) Bitmap_Blit_Transparent(b, 0, 0, b->breite, b->hoehe, seite, x, y);
 }
 
-const char* spieler_name(int32_t nummer) { return Spieler_String(SP_NAME, nummer, nullptr, WERT_LESEN); }
+// A number that names nobody (no assist is -1) gives no name: the model's
+// text for a missing player must not reach the page.
+const char* spieler_name(int32_t nummer) {
+  if (nummer < 0 || nummer >= Spieler_Anzahl()) return "";
+  return Spieler_String(SP_NAME, nummer, nullptr, WERT_LESEN);
+}
 
 }  // namespace
 

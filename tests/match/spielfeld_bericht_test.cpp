@@ -23,13 +23,14 @@
 
 namespace {
 
-TEST(Praemie, ThePromiseCountsPerPlayerByTheLevelInWholeTenths) {
+TEST(Praemie, ThePromiseCountsPerPlayerByTheLevelInPercentInWholeHundreds) {
   struct Fall {
     int32_t zaehler;
     int32_t stufe;
     int32_t betrag;
   };
-  for (const Fall& f : {Fall{5, 100, 5000}, Fall{5, 55, 2500}, Fall{3, 66, 1800}, Fall{10, 9, 0}, Fall{0, 100, 0}})
+  for (const Fall& f : {Fall{5, 100, 5000}, Fall{5, 67, 3300}, Fall{5, 55, 2700}, Fall{3, 66, 1900}, Fall{10, 9, 900},
+                        Fall{1, 9, 0}, Fall{0, 100, 0}})
     EXPECT_EQ(Spielfeld_Praemie_Pro_Spieler(f.zaehler, f.stufe), f.betrag) << f.zaehler << " " << f.stufe;
 }
 

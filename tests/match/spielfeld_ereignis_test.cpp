@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
+
+#include "match/spielansicht.h"
+#include "match/spielszene_ereignisse.h"
+#include "model/spieler.h"
+#include "model/team.h"
 
 #include "league/statistik.h"
 #include "match/spielfeld_daten.h"
@@ -347,6 +354,61 @@ TEST_F(Karten, WithoutACardTheFoulIsStillAnEvent) {
     if (s->spieler[7].karte == KARTE_KEINE) break;
   }
   EXPECT_EQ(s->ereignis.Neu, 0);
+}
+
+// A goal of a match the manager follows beside the shown one reaches the
+// message line of the active view; a match nobody follows says nothing there.
+TEST_F(Ereignisse, AGoalOfAFollowedMatchIsAnnouncedInTheActiveView) {
+  Statistik_Spieler_Init();
+  auto gezeigt = std::make_unique<Spielfeld>();
+  gezeigt->startzeit = 5000;
+  for (Spielansicht& a : Spielansichten) a.Aktiv = 0, a.Meldung[0] = '\0';
+  Spielansichten[1].Aktiv = 1;
+  Spielansichten[1].Spielfeld = gezeigt.get();
+  struct Fall {
+    uint8_t ansicht;
+    int32_t schuetze;
+    std::string meldung;
+  };
+  const std::string heim = Team_Name(s->team[0]), gast = Team_Name(s->team[1]);
+  const std::string schuetze = Spieler_Name(s->spieler[9].nummer);
+  const Fall faelle[] = {
+      {0, 9, ""},
+      {2, 9, heim + "-" + gast + " 2:0 (33.Min " + schuetze + " f\xfcr " + heim + ")"},
+      {2, -1, heim + "-" + gast + " 3:0 (33.Min f\xfcr " + heim + ")"},
+  };
+  s->tore[0] = s->tore[1] = 0;
+  for (const Fall& f : faelle) {
+    Spielansichten[1].Meldung[0] = '\0';
+    s->ansicht = f.ansicht;
+    s->akteur[AKTEUR_BALL].x = 10900.0f;
+    s->letzter_schuetze = f.schuetze;
+    s->vorlage = -1;
+    s->letzte_seite = 0;
+    if (f.ansicht == 0) s->tore[0] = 0;
+    Spielfeld_Tor_Zaehlen(s, 1);
+    EXPECT_EQ(std::string(Spielansichten[1].Meldung), f.meldung) << int{f.ansicht} << " " << f.schuetze;
+    if (!f.meldung.empty()) {
+      EXPECT_EQ(Spielansichten[1].Meldung_Zeit, 5000u);
+    }
+  }
+  s->ansicht = 0;
+  for (Spielansicht& a : Spielansichten) a.Aktiv = 0, a.Spielfeld = nullptr, a.Meldung[0] = '\0';
+}
+
+// The events window lists a goal without an assist without a name in
+// brackets, never the model's error text for a missing player.
+TEST_F(Ereignisse, TheEventsWindowNamesNoAssistWhereThereWasNone) {
+  const Ereignisse_Farben farben{1, 2, 3, 4};
+  const auto name = [](int32_t spnr) { return Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN); };
+  const uint32_t tor = SPIELFELD_EREIGNIS_TOR | SPIELFELD_EREIGNIS_TORSCHUETZE | SPIELFELD_EREIGNIS_SEITE_0;
+  const std::vector<Spiele_Ereignis_Daten> ereignisse = {{9, -1, static_cast<int32_t>(tor), 35},
+                                                         {9, 7, static_cast<int32_t>(tor), 40}};
+  const std::vector<std::string> zeilen = Ereignisse_Zeilen(ereignisse, farben, name);
+  ASSERT_EQ(zeilen.size(), 2u);
+  for (const std::string& z : zeilen) EXPECT_EQ(z.find("_Error"), std::string::npos) << z;
+  EXPECT_EQ(zeilen[0].find('('), std::string::npos) << zeilen[0];
+  EXPECT_NE(zeilen[1].find(std::string("(") + Spieler_Name(7) + ")"), std::string::npos) << zeilen[1];
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics/font.h"
+#include "graphics/haken.h"
 #include "graphics/resfile.h"
 #include "graphics/text.h"
 #include "host/ending.h"
@@ -44,6 +45,13 @@ constexpr int32_t kZufallStart = 33;
 std::string quelle_app, quelle_registry;
 // The installation the next run uses where it is: empty for a copy.
 std::string ort_app, ort_registry;
+
+// Texts of internal errors ("Spieler_String_Error" and its kin) that went onto
+// a page during the run: a player must never read one.
+std::vector<std::string> fehlertexte;
+void text_gesehen(const char* text) {
+  if (std::string(text).find("_Error") != std::string::npos && fehlertexte.size() < 20) fehlertexte.emplace_back(text);
+}
 
 // The game loop of a run that held the test's script back: now it is its turn.
 void schleife_mit_skript() {
@@ -268,12 +276,21 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
   const bool hier_festgelegt = !Zufall_Start_Ist_Fest();
   if (hier_festgelegt) Zufall_Start_Festlegen(kZufallStart);
 
+  fehlertexte.clear();
+  Text_Beobachter = &text_gesehen;
   lauf.ergebnis = WinMain(nullptr, nullptr, befehlszeile.c_str(), 1);
+  Text_Beobachter = &Text_Beobachter_Standard;
+  lauf.fehlertexte = fehlertexte;
 
   if (hier_festgelegt) Zufall_Start_Festlegen(-1);
 
   std::filesystem::current_path(arbeitsordner);
   lauf.log = host::log_captured();
+  // The model logs the bad call behind each such text: it says where to look.
+  for (std::string& t : lauf.fehlertexte) {
+    const std::size_t p = lauf.log.find("Fehler: Aufruf von");
+    if (p != std::string::npos) t += " (" + lauf.log.substr(p, lauf.log.find('\n', p) - p) + ")";
+  }
   Spiel_Schleife = nullptr;
   Menue_Requester_Unterdrueckt = 0;
   // A run that ended before its game loop leaves the held-back script untaken.

@@ -19,6 +19,9 @@ struct Programmlauf {
   std::string log;                  // everything the run logged
   std::string app;                  // the installation's folder, with what the run wrote there
   std::vector<std::string> bilder;  // the pictures `bild` took, written into the build folder
+  // Texts of internal errors ("..._Error") drawn onto a page, each with the
+  // first bad call the run logged: a test asserts that none was.
+  std::vector<std::string> fehlertexte;
 };
 
 // For `startwahl`: the test's script drives the program from its very start,

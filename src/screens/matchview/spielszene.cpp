@@ -14,6 +14,7 @@
 #include "match/spielansicht.h"
 #include "match/spielfeld_masse.h"
 #include "screens/matchview/spielszene_akteure.h"
+#include "screens/matchview/spieler_kontext_menue.h"
 #include "match/spielszene_ereignisse.h"
 #include "match/spielszene_meldung.h"
 #include "screens/matchview/stadion_szene.h"
@@ -25,9 +26,6 @@
 #include "screens/matchview/standard_fenster.h"
 #include "screens/matchview/wettbewerb_liste.h"
 #include "platform/maus.h"
-
-// Where this file names a routine in a "Pending" note, that routine runs at
-// that point once its module is part of the game.
 
 Spielszene_Zustand Spielszene;
 
@@ -50,6 +48,7 @@ constexpr Spielszene_Steuerung kSteuerung[STEUER_BEFEHLE] = {
     {13, "Schiess!"},
 };
 
+constexpr int32_t kSoundWechsel = 15;
 constexpr uint32_t kBlinkSchnell = 100;
 constexpr uint32_t kBlinkLangsam = 250;
 
@@ -342,12 +341,23 @@ void szene_zustand(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) {
   Stadion_Sound_Abblenden();
 
   if (!z.Panel_Getroffen_Vorher && z.Spieler_Befehl != KEIN_BEFEHL) {
-    // Pending the in-match team screen and the player's menu: a left click on
-    // a player of a paused match opens the team screen on his page, a right
-    // click his menu (Spieler_Kontextmenue).
+    // A left click on a player of a paused match opens the team screen on
+    // his page, a right click his menu.
     if (z.Spieler_Befehl == 0) {
       z.Team_Seite_Wunsch = 2;
       z.Ansicht_Zustand = ANSICHT_TEAM_OEFFNEN;
+      Stadion_Sound_Play(kSoundWechsel, 320, 320);
+    } else if (z.Spieler_Befehl == 2) {
+      Spieler_Kontext_Ziel ziel;
+      ziel.spiel = Spielszene_Aktives_Spiel();
+      ziel.index = z.Team_Spieler_Wunsch;
+      ziel.seite = z.Team_Seite;
+      if (Spieler_Kontext_Erlaubt(ziel)) {
+        Spieler_Kontext_Menue(ziel);
+        // The menu came over the page: the next frame draws it whole.
+        Neu_Zeichnen = 1;
+      }
+      z.Team_Seite_Wunsch = z.Team_Spieler_Wunsch = z.Team_Seite = -1;
     }
   }
   z.Spieler_Befehl = KEIN_BEFEHL;

@@ -27,6 +27,7 @@
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "screens/squad/spieler_hilfetext.h"
+#include "screens/kit/bild_wappen.h"
 #include "screens/kit/szene_farben.h"
 
 Aufstellung_Screen_Zustand Aufstellung_Screen;
@@ -94,6 +95,9 @@ Hotspot_Element element(int32_t x, int32_t y, int32_t bild, int32_t z, int32_t s
   e.sound = 0;
   return e;
 }
+
+// The crests on the side tabs, in pixels.
+constexpr int32_t kOhrWappen = 28;
 
 Hotspot_Element knopf(int32_t x, int32_t y, int32_t bild, int32_t sprache, Hotspot_Prozedur klick) {
   Hotspot_Element e = element(x, y, bild, 3, sprache);
@@ -168,6 +172,8 @@ void liste_bauen() {
   setzen(AE_OHR_RECHTS, ohr_r);
   Hotspot_Element zurueck = knopf(602, 438, 1655, 2011, &Aufstellung_Zurueck_LB);
   zurueck.sound = 2;
+  zurueck.maus_rein = &Mouse_Over_Start;
+  zurueck.maus_raus = &Mouse_Over_Stop;
   setzen(AE_ZURUECK, zurueck);
   Hotspot_Element radar = element(538, 433, 1657, 0, 0);
   radar.flags = HOTSPOT_BILDGROESSE;
@@ -224,6 +230,11 @@ void teams_zeichnen() {
     Font* f = schrift();
     if (ziel == nullptr || f == nullptr || e->bild == nullptr) continue;
     const int32_t team = a.spiel->team[seite];
+    // The club's crest on its ear.
+    if (seite == 0)
+      Bild_Wappen_Zeichnen(team, ziel, e->x + 6, e->y + 5, 1, kOhrWappen, kOhrWappen);
+    else
+      Bild_Wappen_Zeichnen(team, ziel, e->x + 168, e->y + 4, 1, kOhrWappen, kOhrWappen);
     const char* name = Team_Name_Verziert(team);
     const uint32_t farbe = a.seite == seite ? gold() : hell();
     Text_Ausgabe(ziel, f, "^c%05u^tz%04d%s", e->x, e->y + 17, farbe, e->breite / 2, name != nullptr ? name : "");
@@ -289,6 +300,8 @@ void seite_waehlen(uint8_t seite) {
   a.seite = seite;
   a.editierbar = a.spiel != nullptr && Aufstellung_Team_Ist_Mensch(a.spiel->team[seite]) ? 1 : 0;
   a.gewaehlt = a.schwebend = nullptr;
+  // The all-offensive and all-defensive toggles were the other side's.
+  a.wort1[AE_ALLE_DEFENSIV] = a.wort1[AE_ALLE_OFFENSIV] = 0;
   Aufstellung_Marker_Verstecken();
 }
 
@@ -431,10 +444,16 @@ void Aufstellung_Zurueck_LB(Hotspot_Element* e) {
   if ((a.vor_spiel || a.pause_phase) && a.seite == 0 && a.spiel != nullptr &&
       Aufstellung_Team_Ist_Mensch(a.spiel->team[1])) {
     Ohr_Rechts_LB(&elemente[AE_OHR_RECHTS]);
+    // The away side's curve starts its own sweep.
+    if (a.pause_phase) Aufstellung_Kurve.voll = 0;
     return;
   }
   Spielszene.Ansicht_Zustand = ANSICHT_TEAM_SCHLIESSEN;
 }
+
+void Mouse_Over_Start(Hotspot_Element* e) { Aufstellung_Element_Zeigen(e, true); }
+
+void Mouse_Over_Stop(Hotspot_Element* e) { Aufstellung_Element_Zeigen(e, false); }
 
 void Aufstellung_Pause_LB(Hotspot_Element*) {
   Aufstellung_Screen.pause ^= 1;
@@ -483,9 +502,8 @@ void Aufstellung_Zeit_Zeichnen(Hotspot_Element* e) {
   const Spielfeld& s = *a.spiel;
   blit(e, e->bild);
   const int32_t mitte = e->breite / 2;
-  const bool getauscht = s.seiten_getauscht != 0;
-  Text_Ausgabe(ziel, f, "^c%05u^tz%04d%d:%d", e->x, e->y + 13, gold(), mitte, s.tore[getauscht ? 1 : 0],
-               s.tore[getauscht ? 0 : 1]);
+  // The score as it stands, home goals first whatever the ends.
+  Text_Ausgabe(ziel, f, "^c%05u^tz%04d%d:%d", e->x, e->y + 13, gold(), mitte, s.tore[0], s.tore[1]);
   char zeile[64];
   if (a.pause_phase)
     std::snprintf(zeile, sizeof zeile, "in der Kabine...");

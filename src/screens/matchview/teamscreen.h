@@ -109,6 +109,9 @@ bool Aufstellung_Flag_Pruefen(Spielfeld* s);
 // Handlers of the list.
 void Screen_Diode_LB(Hotspot_Element* e);
 void Ohr_Links_LB(Hotspot_Element* e);
+// The back button lit while the pointer rests on it.
+void Mouse_Over_Start(Hotspot_Element* e);
+void Mouse_Over_Stop(Hotspot_Element* e);
 void Ohr_Rechts_LB(Hotspot_Element* e);
 void Aufstellung_Zurueck_LB(Hotspot_Element* e);
 void Aufstellung_Pause_LB(Hotspot_Element* e);

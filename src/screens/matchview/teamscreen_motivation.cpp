@@ -174,9 +174,9 @@ const char* Aufstellung_Ansprache_Text(const Spielfeld* s, int seite, int zeile)
   if (s == nullptr || seite < 0 || seite > 1 || zeile < 0 || zeile >= AUFSTELLUNG_ANSPRACHEN) return "";
   const int n = s->ansprache[seite][zeile];
   switch (zeile) {
-    case 0: return Temp_Sprintf("%s Prämie pro Spieler bei einem Sieg!"_w, betrag(s, seite, zeile));
+    case 0: return Temp_Sprintf("%s Prämie bei einem Sieg!"_w, betrag(s, seite, zeile));
     case 1: return Temp_Sprintf("%d %s Trainingsfrei bei einem Sieg!", n, n == 1 ? "Tag" : "Tage");
-    case 9: return Temp_Sprintf("%s Geldstrafe pro Spieler bei einer Niederlage!", betrag(s, seite, zeile));
+    case 9: return Temp_Sprintf("%s Geldstrafe bei einer Niederlage!", betrag(s, seite, zeile));
     default: return Temp_Sprintf("%s", veltra::utf8_to_cp1252(kAppelle[zeile - 2]).c_str());
   }
 }

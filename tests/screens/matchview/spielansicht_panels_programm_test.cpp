@@ -216,6 +216,8 @@ TEST(SpielansichtPanelsProgramm, TheManagerSetsTacticsAndPicksASetPieceTakerInTh
   lauf = Lauf{};
   const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("spielansicht_panels", &weiter, 400000);
   ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
+  // No internal error text reached a page of the run.
+  EXPECT_TRUE(l.fehlertexte.empty()) << l.fehlertexte.front();
   ASSERT_GT(lauf.blicke, 0) << "the view never showed the manager's match";
   ASSERT_TRUE(lauf.taktik_offen) << "the menu column's tactics button did not open the panel";
   // One click steps the choice on and tells the engine.

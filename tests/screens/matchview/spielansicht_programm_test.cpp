@@ -408,6 +408,8 @@ TEST(SpielansichtProgramm, TheManagersMatchIsShownAndItsResultBookedAsTheEngineP
   lauf = Lauf{};
   host::audio_capture_begin();
   const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("spielansicht", &weiter, 400000);
+  // No internal error text reached a page of the run.
+  EXPECT_TRUE(l.fehlertexte.empty()) << l.fehlertexte.front();
   host::audio_capture_end();
   ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
   ASSERT_GE(lauf.schritt, 4) << "the view never showed the manager's match through a day";

@@ -233,6 +233,8 @@ TEST(TeamscreenPhasenProgramm, TheManagerSeesHisSideAtTheBreakAndAfterTheResults
   testhilfe::phasen_selbst = true;
   const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("teamscreen_phasen", &weiter, 600000);
   ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
+  // No internal error text reached a page of the run.
+  EXPECT_TRUE(l.fehlertexte.empty()) << l.fehlertexte.front();
   ASSERT_TRUE(lauf.vor) << "no team screen before kick-off; step " << lauf.schritt;
   EXPECT_TRUE(lauf.vor_mensch) << "the screen before kick-off opened on the computer's side";
   EXPECT_EQ(lauf.vor_seite, SEITE_AUFSTELLUNG);

@@ -154,6 +154,8 @@ TEST(TeamscreenProgramm, TheManagerMovesAPlayersRoomDuringHisMatchAndTheMatchPla
   lauf = Lauf{};
   const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("teamscreen", &weiter, 600000);
   ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
+  // No internal error text reached a page of the run.
+  EXPECT_TRUE(l.fehlertexte.empty()) << l.fehlertexte.front();
   ASSERT_TRUE(lauf.geoeffnet) << "the team button never opened the screen; step " << lauf.schritt;
   EXPECT_TRUE(lauf.seite_mensch) << "the screen opened on the computer's side";
   ASSERT_GE(lauf.index, 0);

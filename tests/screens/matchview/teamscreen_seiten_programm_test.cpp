@@ -179,6 +179,8 @@ TEST(TeamscreenSeitenProgramm, TheManagerSubstitutesInstructsAndTheEngineBringsT
   lauf = Lauf{};
   const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("teamscreen_seiten", &weiter, 800000);
   ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
+  // No internal error text reached a page of the run.
+  EXPECT_TRUE(l.fehlertexte.empty()) << l.fehlertexte.front();
   ASSERT_TRUE(lauf.geoeffnet) << "the team button never opened the screen; step " << lauf.schritt;
   ASSERT_GE(lauf.rein, 0) << "no substitute on the bench";
   EXPECT_TRUE(lauf.auftrag) << "the drop queued no order";

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "economy/bank.h"
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/screen.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_bericht.h"
@@ -395,12 +398,12 @@ TEST_F(TeamscreenMotivation, TheBonusLineShowsWhatEachPlayerIsPaidAndStopsAtTen)
   EXPECT_EQ(s->ansprache[0][0], 5);
   EXPECT_EQ(Spielfeld_Praemie_Pro_Spieler(5, 100), 5000);
   const std::string geld = Geld_String(5000, welt::kVerein, -1, 0);
-  EXPECT_EQ(std::string(Aufstellung_Ansprache_Text(s.get(), 0, 0)), geld + w(" Prämie pro Spieler bei einem Sieg!"));
+  EXPECT_EQ(std::string(Aufstellung_Ansprache_Text(s.get(), 0, 0)), geld + w(" Prämie bei einem Sieg!"));
   klicken(AE_ANSPRACHE, 6);
   EXPECT_EQ(s->ansprache[0][0], 10) << "the eleventh click changes nothing";
   klicken(AE_ANSPRACHE + 9, 2);
   EXPECT_EQ(std::string(Aufstellung_Ansprache_Text(s.get(), 0, 9)),
-            std::string(Geld_String(2000, welt::kVerein, -1, 0)) + " Geldstrafe pro Spieler bei einer Niederlage!");
+            std::string(Geld_String(2000, welt::kVerein, -1, 0)) + " Geldstrafe bei einer Niederlage!");
 }
 
 TEST_F(TeamscreenMotivation, TheDaysOffLineSaysTagForOneDayAndTageOtherwise) {
@@ -447,6 +450,81 @@ TEST_F(TeamscreenMotivation, DuringPlayThePageTakesNoClicksAndBeforeTheMatchOnly
   Team_Motivation_vs_LB(el(AE_VOR_SPIEL_WAHL + 4));
   EXPECT_EQ(s->motivation[0], 0);
   EXPECT_EQ(Aufstellung_Screen.wort1[AE_VOR_SPIEL_WAHL], 0);
+}
+
+// Both clubs run by human managers at the break: the home side's curve is
+// full when the back button turns to the away side, whose sweep must run for
+// its own list to fill.
+TEST_F(TeamscreenMotivation, AtTheBreakTheAwaySidesSweepRunsAfterTheHomeSidesCurveIsFull) {
+  Manager_Neuer_Mitspieler(welt::kGegner, "Bert");
+  // The page the curve goes onto.
+  Bitmap* seite = Screen_Seiten.seite[0];
+  if (seite == nullptr) Screen_Seiten.seite[0] = Bitmap_Anlegen(640, 480, 16);
+  ASSERT_NE(Aufstellung_Seite(), nullptr);
+  std::fill(std::begin(s->praemien[0]), std::end(s->praemien[0]), int8_t{50});
+  std::fill(std::begin(s->praemien[1]), std::end(s->praemien[1]), int8_t{-1});
+  s->praemien[1][0] = 50;
+  Aufstellung_Kurve = Aufstellung_Kurve_Zustand{};
+  Aufstellung_Motivation_Kurve();
+  ASSERT_EQ(Aufstellung_Kurve.voll, 1u);
+  Aufstellung_Zurueck_LB(el(AE_ZURUECK));
+  EXPECT_EQ(Aufstellung_Screen.seite, 1);
+  EXPECT_EQ(Aufstellung_Kurve.voll, 0u);
+  // A sweep step is due at once when its last step lies far back.
+  Aufstellung_Kurve.zeit = 0;
+  const int32_t vorher = Aufstellung_Kurve.position;
+  Aufstellung_Motivation_Kurve();
+  EXPECT_EQ(Aufstellung_Kurve.position, vorher + 4);
+  // The talk goes to the away side now.
+  klicken(AE_ANSPRACHE, 2);
+  EXPECT_EQ(s->ansprache[1][0], 2);
+  Manager_Loeschen(welt::kGegner);
+  Aufstellung_Motivation_Freigeben();
+  if (seite == nullptr) Screen_Seiten.seite[0] = Bitmap_Befreien(Screen_Seiten.seite[0]);
+}
+
+// The level in percent, not in whole tenths: two thirds up, five clicks
+// promise 3,300.
+TEST_F(TeamscreenMotivation, TheBonusFollowsTheLeagueLevelInPercent) {
+  EXPECT_EQ(Spielfeld_Praemie_Pro_Spieler(5, 67), 3300);
+  EXPECT_EQ(Spielfeld_Praemie_Pro_Spieler(10, 67), 6700);
+}
+
+TEST_F(TeamscreenSeiten, ASideSwitchLeavesTheAllOffensiveAndAllDefensiveTogglesOff) {
+  Aufstellung_Screen.wort1[AE_ALLE_OFFENSIV] = 1;
+  Aufstellung_Screen.wort1[AE_ALLE_DEFENSIV] = 1;
+  Ohr_Rechts_LB(el(AE_OHR_RECHTS));
+  EXPECT_EQ(Aufstellung_Screen.wort1[AE_ALLE_OFFENSIV], 0u);
+  EXPECT_EQ(Aufstellung_Screen.wort1[AE_ALLE_DEFENSIV], 0u);
+}
+
+// The back button lights while the pointer rests on it: the hot-spot list
+// calls its mouse-over pair as the pointer comes and goes.
+TEST_F(TeamscreenSeiten, TheBackButtonLightsWhileThePointerRestsOnIt) {
+  Bitmap* seite = Screen_Seiten.seite[0];
+  if (seite == nullptr) Screen_Seiten.seite[0] = Bitmap_Anlegen(640, 480, 16);
+  Hotspot_Element* e = el(AE_ZURUECK);
+  Bitmap* bild = e->bild;
+  Bitmap* bild2 = e->bild2;
+  e->bild = Bitmap_Anlegen(20, 20, 16);
+  e->bild2 = Bitmap_Anlegen(20, 20, 16);
+  Bitmap_Rechteck_Fuellen(e->bild, 0, 0, 20, 20, 0x0010);
+  Bitmap_Rechteck_Fuellen(e->bild2, 0, 0, 20, 20, 0x07E0);
+  const auto punkt = [&] {
+    const Bitmap* p = Aufstellung_Seite();
+    return reinterpret_cast<const uint16_t*>(p->pixel)[(e->y + 5) * p->breite + e->x + 5];
+  };
+  ASSERT_NE(e->maus_rein, nullptr);
+  ASSERT_NE(e->maus_raus, nullptr);
+  e->maus_rein(e);
+  EXPECT_EQ(punkt(), 0x07E0);
+  e->maus_raus(e);
+  EXPECT_EQ(punkt(), 0x0010);
+  Bitmap_Befreien(e->bild);
+  Bitmap_Befreien(e->bild2);
+  e->bild = bild;
+  e->bild2 = bild2;
+  if (seite == nullptr) Screen_Seiten.seite[0] = Bitmap_Befreien(Screen_Seiten.seite[0]);
 }
 
 }  // namespace

@@ -154,6 +154,8 @@ TEST(TickerProgramm, AMatchDayNobodyWatchesRunsOnTheTickerToItsResults) {
   testhilfe::phasen_selbst = true;
   const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("ticker", &weiter, 400000);
   ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
+  // No internal error text reached a page of the run.
+  EXPECT_TRUE(l.fehlertexte.empty()) << l.fehlertexte.front();
   ASSERT_GT(lauf.blicke, 0) << "the ticker never opened on a match day (step " << lauf.schritt << ")\n"
                             << l.log.substr(l.log.size() > 6000 ? l.log.size() - 6000 : 0);
   EXPECT_EQ(lauf.schritt, 2) << "the match day did not end";
