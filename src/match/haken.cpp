@@ -10,6 +10,9 @@ bool Spielfeld_Elf_Des_Tages_Standard(int32_t, const int32_t*, const int32_t*) {
 bool (*Spielfeld_Elf_Des_Tages)(int32_t wettbewerb, const int32_t* spieler,
                                 const int32_t* teams) = &Spielfeld_Elf_Des_Tages_Standard;
 
+int Spieltag_Aufstellung_Gruppe_Standard(int) { return 0; }
+int (*Spieltag_Aufstellung_Gruppe)(int team) = &Spieltag_Aufstellung_Gruppe_Standard;
+
 void Kalender_Naechster_Spieltag_Standard() {}
 void (*Kalender_Naechster_Spieltag_Haken)() = &Kalender_Naechster_Spieltag_Standard;
 

@@ -31,6 +31,11 @@ extern Spieltag_Anbindung Spieltag_Zeit_Haken;
 bool Spielfeld_Elf_Des_Tages_Standard(int32_t wettbewerb, const int32_t* spieler, const int32_t* teams);
 extern bool (*Spielfeld_Elf_Des_Tages)(int32_t wettbewerb, const int32_t* spieler, const int32_t* teams);
 
+// The group of stored line-ups a manager's club uses, 0 (A) or 1 (B): the
+// match day fills his next line-up for it. Default: group A (0).
+int Spieltag_Aufstellung_Gruppe_Standard(int team);
+extern int (*Spieltag_Aufstellung_Gruppe)(int team);
+
 // The next-match-day panel after every day. Default: none shown.
 void Kalender_Naechster_Spieltag_Standard();
 extern void (*Kalender_Naechster_Spieltag_Haken)();

@@ -516,10 +516,10 @@ void naechste_aufstellung(int team) {
     // would set the same line-up again.
     Assi_Mannschaftsaufstellung(team, -1, ASSI_ANFRAGE_AUFSTELLUNG, 0, 50, -1, 0);
   } else {
-    // Pending the line-up screen: the manager's line-up mode decides the
-    // request (Spieler_Einsetzen_Modus_Abfrage); until then his assistant, when
-    // he has one for the line-up, fills the formation he plays.
-    Assi_Mannschaftsaufstellung(team, -1, ASSI_ANFRAGE_AUFFUELLEN, 0, 50, -1, 0);
+    // A manager's line-up follows the group of stored line-ups he uses: the
+    // group is the venue whose chosen line-up his assistant, when he has one
+    // for the line-up, fills again.
+    Assi_Mannschaftsaufstellung(team, -1, ASSI_ANFRAGE_AUFFUELLEN, Spieltag_Aufstellung_Gruppe(team), 50, -1, 0);
   }
   // A club whose assistant sets its tactics plays its trained ones again.
   if (Assis_Record_Holen(team, ASSI_TAKTIK) >= 0) Assis_Taktik_Zuruecksetzen(team);

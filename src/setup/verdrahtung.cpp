@@ -172,6 +172,8 @@ void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {
   Kalender_Autosave_Schreiben = &Disk_Spiel_Speichern_Unter;
   // After every day the next match day of the club at the menus is shown.
   Kalender_Naechster_Spieltag_Haken = &Kalender_Naechster_Spieltag_Anzeigen;
+  // After a match a manager's next line-up is filled for the group he uses.
+  Spieltag_Aufstellung_Gruppe = &Spieler_Einsetzen_Modus_Abfrage;
   // Drawn knock-out rounds are presented to the players who asked for it.
   Wettbewerb_Auslosung_Haken = &Auslosung_Zeigen;
   // A manager's club in a new competition: his player comparison's trophy
