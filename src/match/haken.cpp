@@ -10,11 +10,11 @@ bool Spielfeld_Elf_Des_Tages_Standard(int32_t, const int32_t*, const int32_t*) {
 bool (*Spielfeld_Elf_Des_Tages)(int32_t wettbewerb, const int32_t* spieler,
                                 const int32_t* teams) = &Spielfeld_Elf_Des_Tages_Standard;
 
-void Kalender_Naechster_Spieltag_Standard() {}
-void (*Kalender_Naechster_Spieltag_Haken)() = &Kalender_Naechster_Spieltag_Standard;
-
 int Spieltag_Aufstellung_Gruppe_Standard(int) { return 0; }
 int (*Spieltag_Aufstellung_Gruppe)(int team) = &Spieltag_Aufstellung_Gruppe_Standard;
+
+void Kalender_Naechster_Spieltag_Standard() {}
+void (*Kalender_Naechster_Spieltag_Haken)() = &Kalender_Naechster_Spieltag_Standard;
 
 bool Spielfeld_Stadion_Holen_Standard(int32_t, Spielfeld_Stadion_Block (&)[SPIELFELD_STADION_BLOECKE]) { return false; }
 bool (*Spielfeld_Stadion_Holen)(int32_t team, Spielfeld_Stadion_Block (&bloecke)[SPIELFELD_STADION_BLOECKE]) =

@@ -31,14 +31,14 @@ extern Spieltag_Anbindung Spieltag_Zeit_Haken;
 bool Spielfeld_Elf_Des_Tages_Standard(int32_t wettbewerb, const int32_t* spieler, const int32_t* teams);
 extern bool (*Spielfeld_Elf_Des_Tages)(int32_t wettbewerb, const int32_t* spieler, const int32_t* teams);
 
+// The group of stored line-ups a manager's club uses, 0 (A) or 1 (B): the
+// match day fills his next line-up for it. Default: group A (0).
+int Spieltag_Aufstellung_Gruppe_Standard(int team);
+extern int (*Spieltag_Aufstellung_Gruppe)(int team);
+
 // The next-match-day panel after every day. Default: none shown.
 void Kalender_Naechster_Spieltag_Standard();
 extern void (*Kalender_Naechster_Spieltag_Haken)();
-
-// The line-up group (0 A, 1 B) a manager's club uses on the line-up screen;
-// the next match's line-up is filled in it. Default: group A (0).
-int Spieltag_Aufstellung_Gruppe_Standard(int team);
-extern int (*Spieltag_Aufstellung_Gruppe)(int team);
 
 // ---- the match ----------------------------------------------------------------
 // Fills a club's stadium blocks, false when it has no stadium; Spielfeld_Anlegen

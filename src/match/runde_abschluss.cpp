@@ -49,16 +49,45 @@ void kapitaen_bestimmen(int team, bool mit_assistent) {
                     nullptr, nullptr, 0);
 }
 
+// Trial players go back to their clubs when the turn ends: the trial lasts one
+// turn. Each keeps his watch slot and his offer count, as when the manager
+// sends him back himself. True when one of them stood in the eleven.
+bool probespieler_heimschicken(int team) {
+  int32_t kader[MAX_SPIELER_PRO_TEAM];
+  const int n = Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0);
+  bool aus_der_elf = false;
+  uint16_t* beobachtet = Team_Beobachtet(team);
+  for (int i = 0; i < n && i < MAX_SPIELER_PRO_TEAM; ++i) {
+    const int32_t spnr = kader[i];
+    const auto f = static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, team, spnr, 0, WERT_LESEN));
+    if (!(f & TEAMSP_FLAG_PROBESPIELER)) continue;
+    int platz = -1;
+    for (int b = 0; beobachtet && b < TEAM_BEOBACHTET_PLAETZE; ++b)
+      if (beobachtet[b] == spnr) platz = b;
+    const int32_t angebote = Spieler_Wert(SP_ANGEBOTSZAEHLER, spnr, 0, WERT_LESEN);
+    if (!Teamspieler_Kommt_Oder_Geht(spnr, team, 0, -1, 0, 0, -1, false)) continue;
+    if (beobachtet && platz >= 0) beobachtet[platz] = static_cast<uint16_t>(spnr);
+    Spieler_Wert(SP_ANGEBOTSZAEHLER, spnr, angebote, WERT_SCHREIBEN);
+    if (f & TEAMSP_FLAG_AUFGESTELLT) aus_der_elf = true;
+  }
+  return aus_der_elf;
+}
+
 }  // namespace
 
 void Runde_Abschluss_Zuruecksetzen() { trainingswarnung_gezeigt = false; }
 
 void Runde_Aufstellung_Abschliessen(int team) {
   if (team < 0 || team >= Team_Anzahl()) return;
-  // Trial players would go back to their clubs here; the squad actions that
-  // take them in do not exist yet.
+  const bool luecke = probespieler_heimschicken(team);
   const bool mit_assistent = Assis_Finde_Assistent(team, ASSI_AUFSTELLUNG) >= 0;
-  if (mit_assistent) Assi_Mannschaftsaufstellung(team, -1, 0, 0, 0, -1, 0);
+  if (mit_assistent) {
+    Assi_Mannschaftsaufstellung(team, -1, 0, 0, 0, -1, 0);
+  } else if (luecke) {
+    // A trial player who left the eleven leaves a gap: the formation he plays
+    // is filled again from the squad.
+    Assi_Mannschaftsaufstellung(team, -1, ASSI_ANFRAGE_AUFFUELLEN, 0, 50, -1, 0);
+  }
   if (Spieltag_Get_Gegner(team, nullptr, nullptr, nullptr, nullptr) >= 0) kapitaen_bestimmen(team, mit_assistent);
   if (!trainingswarnung_gezeigt && einzeltraining_einheiten(team) > kEinzelGrenze) {
     trainingswarnung_gezeigt = true;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "menu/menue.h"
 #include "model/spieler.h"
@@ -17,7 +18,10 @@
 #include "season/kalender.h"
 #include "match/spieltag.h"
 #include "setup/zeit.h"
+#include "squad/assi_aufstellung.h"
 #include "support/programm.h"
+#include "squad/kleine_liga.h"
+#include "support/umgebung.h"
 
 namespace {
 
@@ -110,6 +114,75 @@ TEST(RundeAbschluss, AClubThatPlaysGetsACaptainAndTooMuchTrainingIsWarnedAboutOn
   // Two turns ended with six units: the two notices came once.
   EXPECT_EQ(vorkommen(ergebnis.log, "mehr als 5 Einzeltraining-Einheiten"), 1) << ergebnis.log;
   EXPECT_EQ(vorkommen(ergebnis.log, "Diese Warnung erscheint nur einmal pro Spiel."), 1);
+}
+
+// The turn's end routine on a small league alone: a player of club 1 taken in
+// by club 0 for a trial, in its eleven, watched and with offers counted.
+class RundeAbschlussLiga : public liga::KleineLiga {};
+
+TEST_F(RundeAbschlussLiga, TrialPlayersGoHomeAndKeepTheirWatchSlotAndOfferCount) {
+  Runde_Abschluss_Zuruecksetzen();
+  const int kVerein = 0, kBesitzer = 1;
+  kader(kVerein);
+  kader(kBesitzer);
+  auto elf = [&] {
+    int32_t kader[MAX_SPIELER_PRO_TEAM];
+    const int n = Teamspieler_Ins_Array(kVerein, kader, MAX_SPIELER_PRO_TEAM, 0);
+    std::vector<int32_t> e;
+    for (int i = 0; i < n; ++i)
+      if (static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, kVerein, kader[i], 0, WERT_LESEN)) &
+          TEAMSP_FLAG_AUFGESTELLT)
+        e.push_back(kader[i]);
+    return e;
+  };
+  int32_t fremde[MAX_SPIELER_PRO_TEAM];
+  ASSERT_GT(Teamspieler_Ins_Array(kBesitzer, fremde, MAX_SPIELER_PRO_TEAM, 0), 1);
+  int32_t eigene[MAX_SPIELER_PRO_TEAM];
+  const int eigen_n = Teamspieler_Ins_Array(kVerein, eigene, MAX_SPIELER_PRO_TEAM, 0);
+  ASSERT_GE(eigen_n, 16);
+  // A full eleven of own players.
+  for (int i = 0; i < eigen_n; ++i)
+    Teamspieler_Wert(TEAMSP_FLAGS, kVerein, eigene[i], static_cast<int32_t>(TEAMSP_FLAG_AUFGESTELLT),
+                     WERT_BITS_LOESCHEN);
+  Assi_Mannschaftsaufstellung(kVerein, -1, ASSI_ANFRAGE_AUFFUELLEN, 0, 50, -1, 0);
+  std::vector<int32_t> vorher = elf();
+  ASSERT_FALSE(vorher.empty());
+
+  // Two trial players: one takes the place of a field player in the eleven,
+  // the other waits in the extended squad.
+  int32_t verdraengt = -1;
+  for (int32_t s : vorher)
+    if (Spieler_Wert(SP_ART, s, 0, WERT_LESEN) != 0) verdraengt = s;
+  ASSERT_GE(verdraengt, 0);
+  int32_t probe[2] = {-1, -1};
+  for (int i = 0, k = 0; k < 2; ++i)
+    if (Spieler_Wert(SP_ART, fremde[i], 0, WERT_LESEN) != 0) probe[k++] = fremde[i];
+  for (int32_t s : probe) {
+    ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(s, kVerein, 1, -1, 0, 0, kBesitzer, false));
+    Teamspieler_Wert(TEAMSP_VON_TEAM, kVerein, s, kBesitzer, WERT_SCHREIBEN);
+    Teamspieler_Wert(TEAMSP_FLAGS, kVerein, s, static_cast<int32_t>(TEAMSP_FLAG_PROBESPIELER), WERT_BITS_SETZEN);
+  }
+  Teamspieler_Wert(TEAMSP_FLAGS, kVerein, verdraengt, static_cast<int32_t>(TEAMSP_FLAG_AUFGESTELLT),
+                   WERT_BITS_LOESCHEN);
+  Teamspieler_Wert(TEAMSP_FLAGS, kVerein, probe[0], static_cast<int32_t>(TEAMSP_FLAG_AUFGESTELLT), WERT_BITS_SETZEN);
+  uint16_t* beobachtet = Team_Beobachtet(kVerein);
+  ASSERT_NE(beobachtet, nullptr);
+  for (int i = 0; i < TEAM_BEOBACHTET_PLAETZE; ++i) beobachtet[i] = 0xFFFF;
+  beobachtet[3] = static_cast<uint16_t>(probe[0]);
+  Spieler_Wert(SP_ANGEBOTSZAEHLER, probe[0], 7, WERT_SCHREIBEN);
+  Spieler_Wert(SP_ANGEBOTSZAEHLER, probe[1], 2, WERT_SCHREIBEN);
+
+  Runde_Aufstellung_Abschliessen(kVerein);
+
+  for (int32_t s : probe) {
+    EXPECT_NE(Teamspieler_Ist_Im_Team(kVerein, s), kVerein) << s;
+    EXPECT_EQ(Teamspieler_Ist_Im_Team(kBesitzer, s), kBesitzer) << s;
+  }
+  EXPECT_EQ(beobachtet[3], probe[0]);
+  EXPECT_EQ(Spieler_Wert(SP_ANGEBOTSZAEHLER, probe[0], 0, WERT_LESEN), 7);
+  EXPECT_EQ(Spieler_Wert(SP_ANGEBOTSZAEHLER, probe[1], 0, WERT_LESEN), 2);
+  // The gap the trial player left is filled from the own squad.
+  EXPECT_EQ(elf().size(), vorher.size());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_navigation.h"
 #include "menu/menue_requester.h"
+#include "menu/menue_scroll.h"
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
 #include "model/spieler.h"
@@ -2145,6 +2146,34 @@ void Spieler_Einsetzen_Modus_Buttons() {
   }
 }
 
+bool Spieler_Einsetzen_Zentrieren(int spnr) {
+  if (!Spieler_Einsetzen_Offen()) return false;
+  for (int liste = 0; liste < 2; ++liste) {
+    Listen_Fenster& f = fenster[liste];
+    int stelle = -1;
+    for (std::size_t i = 0; i < f.zeilen.size(); ++i)
+      if (f.zeilen[i].spnr == spnr) stelle = static_cast<int>(i);
+    if (stelle < 0) continue;
+    const int n = static_cast<int>(f.zeilen.size()) + (f.voll ? 1 : 0);
+    const int sichtbar = std::min(n, (liste == 0 ? LISTE_Y2 - LISTE_Y : RECHTS_Y2 - RECHTS_Y) / f.hoehe);
+    const int mehr = n - sichtbar;
+    // A list shown whole has him in view already.
+    if (mehr <= 0) return true;
+    const int knauf_nr = liste == 0 ? EINSETZEN_ICON_KNAUF : EINSETZEN_ICON_KNAUF_RECHTS;
+    if (!Menue_Screen_Icon_Ist_Vorhanden(knauf_nr)) {
+      Debug_Printf("Spieler_Kontext_Zentrieren_Call: scrollbutton_icon=NULL\n");
+      return false;
+    }
+    const int erste = std::clamp(stelle - sichtbar / 2, 0, mehr);
+    const int spanne = f.balken.y_bis - f.balken.y_von;
+    // The knob's place that picks this first row (the inverse of the
+    // rounding the list reads it with).
+    Menue_Scrollbutton_Setzen(Menue_Screen_Icon_Aus_Nummer(knauf_nr), f.balken.y_von + (erste * spanne) / mehr);
+    return true;
+  }
+  return false;
+}
+
 void Spieler_Einsetzen_Modus_Wechseln(int platzieren) {
   const int team = z.team >= 0 ? z.team : aktuelles_team();
   if (!team_gueltig(team)) return;
@@ -2218,6 +2247,9 @@ void Spieler_Einsetzen_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   Menue_Screen_Icons_Hinzufuegen(haupt().data());
   Menue_Screen_Icons_Hinzufuegen(Spieler_Einsetzen_Taktik_Tabelle());
   Spieler_Einsetzen_Taktik_Sperren(team);
+  // The line-up chosen in the group in use comes back as the screen opens;
+  // the players are placed below.
+  Spieler_Einsetzen_Modus_Wechseln(0);
   listen_bauen();
   Spieler_Einsetzen_Modus_Buttons();
   Spieler_Aufs_Spielfeld_Setzen(0);

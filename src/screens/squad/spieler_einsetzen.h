@@ -148,6 +148,9 @@ void Spieler_Einsetzen_Exit();
 // The group of stored line-ups in use, 0 (A) or 1 (B).
 int Spieler_Einsetzen_Modus_Abfrage(int team);
 void Spieler_Einsetzen_Modus_Wechseln(int platzieren);
+// Scrolls the list that shows the player so that his row stands in the
+// middle of its window; false when no open list shows him.
+bool Spieler_Einsetzen_Zentrieren(int spnr);
 void Spieler_Einsetzen_Aktualisieren(int slot, int neu);
 void Spieler_Einsetzen_Modus_Buttons();
 void Spieler_Einsetzen_Slot_Loesen();

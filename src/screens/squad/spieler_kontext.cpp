@@ -521,9 +521,8 @@ uint8_t Spieler_Kontext_Beobachten_Call(int, int32_t, int32_t spnr, int32_t) {
   return 0;
 }
 
-uint8_t Spieler_Kontext_Zentrieren_Call(int, int32_t, int32_t, int32_t) {
-  // The line-up lists show every row at once: there is nothing to scroll.
-  return 0;
+uint8_t Spieler_Kontext_Zentrieren_Call(int, int32_t, int32_t spnr, int32_t) {
+  return Spieler_Einsetzen_Zentrieren(spnr) ? 1 : 0;
 }
 
 bool Spieler_Gesundspritzen_Ausfuehren(int spnr) {

@@ -17,7 +17,9 @@
 #include "season/wettbewerb.h"
 #include "menu/menue.h"
 #include "menu/menue_check.h"
+#include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
+#include "model/manager.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
@@ -28,6 +30,7 @@
 #include "squad/assis.h"
 #include "menu/liste_popup.h"
 #include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_kontext.h"
 #include "screens/squad/spieler_einsetzen_taktik.h"
 #include "support/programm.h"
 
@@ -498,6 +501,10 @@ namespace {
 // so that every one of the fifty can be reached; the other team's list
 // scrolls the same way down to its goalkeepers, which stand last
 // (aufstellung_kader50.png before, aufstellung_kader50_unten.png after).
+// Before the screen opens nobody is in the eleven and the manager chose
+// stored line-up 3 of group A: opening the screen brings that line-up back.
+// At the foot, "Spielerkopf zentrieren" on the first player shown brings him
+// to the middle of the list (aufstellung_kader50_zentriert.png).
 struct Kaderlauf {
   int schritt = 0, team = -1, andere = -1;
   int32_t letzter_tag = -1;
@@ -506,6 +513,11 @@ struct Kaderlauf {
   int zeilen_oben = 0;
   std::set<int> gesehen;                                // the own players the left list showed
   bool torwart_vorher = false, torwart_danach = false;  // the other team's keeper in its list
+  int elf_beim_oeffnen = -1;                            // fielded players as the screen opened
+  bool slot_knopf = false;                              // the chosen slot's button on
+  int sichtbar = 0, zentriert = -1;                     // rows shown; the row of the centred player
+  int zentrier_zeile = -1;
+  uint8_t zentrier_ergebnis = 0;
 };
 Kaderlauf kl;
 
@@ -550,12 +562,20 @@ bool kader_weiter() {
           Teamspieler_Kommt_Oder_Geht(spnr, kl.team, 1, 100, 0, 24, -1, false);
       }
       kl.kader = Team_Wert(TEAM_SPIELERANZAHL, kl.team, 0, WERT_LESEN);
+      {
+        int32_t alle[MAX_SPIELER_PRO_TEAM];
+        const int k = Teamspieler_Ins_Array(kl.team, alle, MAX_SPIELER_PRO_TEAM, 0);
+        for (int i = 0; i < k; ++i) Teamspieler_Wert(TEAMSP_FLAGS, kl.team, alle[i], 0x10, WERT_BITS_LOESCHEN);
+      }
+      Team_Wert(TEAM_WERT_170 + Spieler_Einsetzen_Modus_Abfrage(kl.team), kl.team, 2, WERT_SCHREIBEN);
       klicken(40, 460);
       kl.schritt = 1;
       break;
     }
     case 1:  // the top of both lists; then the foot of both bars
       if (!Spieler_Einsetzen_Offen()) break;
+      kl.elf_beim_oeffnen = Spieler_Einsetzen_Anzahl(kl.team, 0x10);
+      kl.slot_knopf = Manager_Icon_Button_Lesen(kl.team, EINSETZEN_ICON_SLOT + 2) != 0;
       kl.andere = Spieler_Einsetzen_Andere();
       kl.balken_links = Menue_Screen_Icon_Ist_Vorhanden(EINSETZEN_ICON_KNAUF);
       kl.balken_rechts = Menue_Screen_Icon_Ist_Vorhanden(EINSETZEN_ICON_KNAUF_RECHTS);
@@ -572,7 +592,30 @@ bool kader_weiter() {
       zeilen_lesen(EINSETZEN_ICON_ZEILE_RECHTS, kl.andere, nullptr, &kl.torwart_danach);
       skript::maus_bewegen(520, 20);
       bild("aufstellung_kader50_unten.png");
+      {
+        // The first player the window shows now, centred from his menu.
+        const Menue_Icon* r = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_ZEILE);
+        if (r == nullptr || r->frei_1 == 0xFFFF) return false;
+        kl.zentriert = r->frei_1;
+        kl.sichtbar = zeilen_lesen(EINSETZEN_ICON_ZEILE, kl.team, nullptr, nullptr);
+        Menue_Kontextmenue* m = Spieler_Kontext_Menue_Fuer(kl.zentriert, kl.team);
+        if (m == nullptr || m->prozedur[KONTEXT_ZENTRIEREN] == nullptr) return false;
+        kl.zentrier_ergebnis = m->prozedur[KONTEXT_ZENTRIEREN](KONTEXT_ZENTRIEREN, m->wert[KONTEXT_ZENTRIEREN],
+                                                               m->index_1[KONTEXT_ZENTRIEREN],
+                                                               m->index_2[KONTEXT_ZENTRIEREN]);
+      }
       kl.schritt = 3;
+      break;
+    case 3:
+      for (int k = 0; k < EINSETZEN_ZEILEN; ++k) {
+        const Menue_Icon* r = Menue_Screen_Icon_Ist_Vorhanden(EINSETZEN_ICON_ZEILE + k)
+                                  ? Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_ZEILE + k)
+                                  : nullptr;
+        if (r != nullptr && r->frei_1 == kl.zentriert) kl.zentrier_zeile = k;
+      }
+      skript::maus_bewegen(520, 20);
+      bild("aufstellung_kader50_zentriert.png");
+      kl.schritt = 4;
       break;
     default: return false;
   }
@@ -587,7 +630,7 @@ TEST(AufstellungProgramm, AFiftyPlayerSquadAndTheOpponentsKeeperAreReachedByScro
   Menue_Requester_Skript_Bedienen(false);
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
-  ASSERT_EQ(kl.schritt, 3) << ergebnis.log;
+  ASSERT_EQ(kl.schritt, 4) << ergebnis.log;
   ASSERT_EQ(kl.kader, MAX_SPIELER_PRO_TEAM);
   ASSERT_GE(kl.andere, 0);
   EXPECT_TRUE(kl.balken_links);
@@ -599,7 +642,14 @@ TEST(AufstellungProgramm, AFiftyPlayerSquadAndTheOpponentsKeeperAreReachedByScro
   // The keepers stand at the foot of the other team's list.
   EXPECT_FALSE(kl.torwart_vorher);
   EXPECT_TRUE(kl.torwart_danach);
-  EXPECT_EQ(ergebnis.bilder.size(), 2u);
+  // The chosen stored line-up came back as the screen opened.
+  EXPECT_EQ(kl.elf_beim_oeffnen, 11);
+  EXPECT_TRUE(kl.slot_knopf);
+  // The player at the window's top stands in its middle after centring.
+  EXPECT_EQ(kl.zentrier_ergebnis, 1);
+  const int mehr = MAX_SPIELER_PRO_TEAM - kl.sichtbar;
+  EXPECT_EQ(kl.zentrier_zeile, std::min(mehr, kl.sichtbar / 2));
+  EXPECT_EQ(ergebnis.bilder.size(), 3u);
 }
 
 }  // namespace
