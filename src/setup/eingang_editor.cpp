@@ -373,6 +373,12 @@ void liga_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int, int, uint32_t modus) {
         Eingang_Liga_Einfuegen_Fehler f = Eingang_Liga_Einfuegen_Fehler::Keiner;
         geaendert = Eingang_Liga_Verschieben(id, reihe, &f);
         einfuegen_fehler(f);
+      } else {
+        // A home league's clubs belong to the home country: moved into the
+        // foreign row it would stand for a country its clubs do not play in.
+        meldung(
+            "Eine Liga der eigenen Nation kann nicht zu den ausländischen Ligen verschoben werden, da ihre "
+            "Vereine zur eigenen Nation gehören. Fügen Sie eine ausländische Liga mit dem Liga-Symbol ein."_w);
       }
       if (geaendert) {
         Team_Saisonstart_Werte(-1, -1);

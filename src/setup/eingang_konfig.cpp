@@ -573,8 +573,16 @@ Menue_Kontextmenue szenario_menue;
 
 uint8_t szenario_gewaehlt(int eintrag, int32_t, int32_t, int32_t) {
   if (eintrag < 0 || eintrag >= szenarien.anzahl) return 0;
-  if (!Menue_Requester(REQUESTER_FRAGE, Eingang_Slot_Team(0), "Möchten Sie wirklich diese Mission auf sich nehmen ?"_w,
-                       "Ja, klar!", "Um Himmels Willen, Nein!", 0))
+  // The list's rows carry no help of their own: the mission's text stands
+  // above the question, so the player knows what he takes on.
+  const char* frage = "Möchten Sie wirklich diese Mission auf sich nehmen ?"_w;
+  std::string text;
+  if (const char* mission = Disk_Szenario_Info_Lesen(szenarien.namen[eintrag]); mission && *mission) {
+    Debug_Printf("Szenario %s: %s\n", szenarien.namen[eintrag], mission);
+    text = std::string(mission) + "^l^l" + frage;
+    frage = text.c_str();
+  }
+  if (!Menue_Requester(REQUESTER_FRAGE, Eingang_Slot_Team(0), frage, "Ja, klar!", "Um Himmels Willen, Nein!", 0))
     return 1;
   std::snprintf(szenarien.gewaehlt, sizeof szenarien.gewaehlt, "%s", szenarien.namen[eintrag]);
   // "Continue" finds the mission's file from now on.

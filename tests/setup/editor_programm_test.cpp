@@ -527,4 +527,105 @@ TEST(EditorProgramm, AClubEditedFromItsCrestsMenu) {
   EXPECT_TRUE(verein.zurueck);
 }
 
+// ---- A home league dropped on the foreign leagues' row ---------------------------------
+
+struct Ausland {
+  std::vector<uint16_t> bild;
+  int schritt = 0;
+  int blicke = 0;
+  int32_t liga = -1;
+  int meldungen = 0;           // notices that came up after the drop
+  bool noch_in_reihe = false;  // the league still stands on the second level
+  int auslaendische = -1, auslaendische_danach = -1;
+  bool zurueck = false;
+};
+Ausland ausland;
+
+void ausland_weiter();
+void ausland_nochmal() {
+  skript::warten(5);
+  skript::aufruf(&ausland_weiter);
+}
+
+void ausland_weiter() {
+  if (++ausland.blicke > 20000) {
+    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
+    skript::schliessen();
+    return;
+  }
+  if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {
+    const Menue_Icon* ja = Menue_Screen_Icon_Aus_Nummer(REQUESTER_JA);
+    const bool frage = ja && Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_JA) && !(ja->status & STATUS_AUS);
+    if (!frage && ausland.schritt == 1) {
+      ++ausland.meldungen;
+      if (ausland.bild.empty()) {
+        skript::maus_bewegen(400, 400);
+        skript::warten(60);
+        skript::aufruf([] { ausland.bild = skript::seite(); });
+      }
+    }
+    // A notice is closed; a question (none is expected) answered no.
+    klicken(471, 293);
+    ausland_nochmal();
+    return;
+  }
+  switch (ausland.schritt) {
+    case 0: {  // the second level's first league dragged onto the foreign row
+      if (!Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN)) break;
+      const Eingang_Reihen r = Eingang_Ligasystem_Reihen(nullptr);
+      int x = 0, y = 0;
+      if (r.ligen[1].empty() || !slot_mitte(r.ligen[1].front(), &x, &y)) break;
+      ausland.liga = r.ligen[1].front();
+      ausland.auslaendische = static_cast<int>(r.ligen[EINGANG_REIHE_AUSLAND].size());
+      const Menue_Icon* reihe = Menue_Screen_Icon_Aus_Nummer(EDITOR_ICON_EBENE + EINGANG_REIHE_AUSLAND);
+      if (!reihe) break;
+      ausland.schritt = 1;
+      testhilfe::menue_ziehen(x, y, reihe->x + 20, reihe->y + reihe->hoehe / 2);
+      skript::warten(200);
+      break;
+    }
+    case 1: {  // the notice is gone: the league stands where it stood
+      const Eingang_Reihen r = Eingang_Ligasystem_Reihen(nullptr);
+      ausland.noch_in_reihe = std::find(r.ligen[1].begin(), r.ligen[1].end(), ausland.liga) != r.ligen[1].end();
+      ausland.auslaendische_danach = static_cast<int>(r.ligen[EINGANG_REIHE_AUSLAND].size());
+      ausland.schritt = 2;
+      klicken(548, 466);
+      break;
+    }
+    case 2:
+      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || starts(host::log_captured()) < 2) break;
+      ausland.zurueck = true;
+      skript::warten(300);
+      skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
+      skript::schliessen();
+      ausland.schritt = 3;
+      return;
+    default: return;
+  }
+  ausland_nochmal();
+}
+
+TEST(EditorProgramm, AHomeLeagueDroppedOnTheForeignRowIsRefusedWithAWord) {
+  testhilfe::eingabe_neu();
+  ausland = Ausland{};
+  Menue_Requester_Skript_Bedienen(true);
+  testhilfe::startknopf_klicken(INTRO_EDITOR);
+  skript::aufruf(&ausland_weiter);
+
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("editor_ausland", "", nullptr,
+                                                                         testhilfe::SKRIPT_VON_ANFANG);
+  Menue_Requester_Skript_Bedienen(false);
+  Menue_Requester_Unterdrueckt = 0;
+  testhilfe::eingabe_neu();
+
+  if (ausland.bild.size() == 640u * 480u)
+    testhilfe::png_schreiben("editor_ausland_verweigert.png", ausland.bild.data(), 640, 480);
+  ASSERT_EQ(ausland.schritt, 3) << lauf.log;
+  EXPECT_GE(ausland.liga, 0);
+  EXPECT_EQ(ausland.meldungen, 1);
+  EXPECT_TRUE(ausland.noch_in_reihe);
+  EXPECT_EQ(ausland.auslaendische_danach, ausland.auslaendische);
+  EXPECT_TRUE(ausland.zurueck);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "host/skript.h"
 #include "menu/intro.h"
@@ -16,6 +17,7 @@
 #include "platform/temp.h"
 #include "setup/eingang_konfig.h"
 #include "setup/spielstand.h"
+#include "support/png.h"
 #include "support/programm.h"
 
 namespace {
@@ -25,7 +27,8 @@ namespace skript = host::skript;
 constexpr const char* kVerein = "Missionsverein";
 int gespeichert = 0;
 std::string verein_geladen;
-bool im_spiel = false;  // the second run reached its game loop
+bool im_spiel = false;             // the second run reached its game loop
+std::vector<uint16_t> frage_bild;  // the mission's question, as the player sees it
 
 // The first run: its manager's club renamed, the game saved as a scenario.
 void szenario_anlegen() {
@@ -56,6 +59,11 @@ void fahren() {
     // Every other question is answered with its yes or only button.
     const Menue_Icon* ja = Menue_Screen_Icon_Aus_Nummer(REQUESTER_JA);
     const bool nein = schritt == 0 || !ja || (ja->status & STATUS_AUS);
+    if (schritt == 2 && frage_bild.empty()) {
+      skript::maus_bewegen(400, 420);
+      skript::warten(60);
+      skript::aufruf([] { frage_bild = skript::seite(); });
+    }
     skript::maus_bewegen(nein ? 471 : 150, 293);
     skript::warten(20);
     skript::warten(20);
@@ -91,6 +99,7 @@ TEST(Szenario, AScenarioChosenAtTheStartIsLoadedInTheNewGamesPlace) {
   verein_geladen.clear();
   schritt = blicke = 0;
   im_spiel = false;
+  frage_bild.clear();
   Menue_Requester_Skript_Bedienen(true);
   skript::warten(300);
   testhilfe::startknopf_klicken(INTRO_NEUES_SPIEL);
@@ -101,8 +110,12 @@ TEST(Szenario, AScenarioChosenAtTheStartIsLoadedInTheNewGamesPlace) {
   Menue_Requester_Skript_Bedienen(false);
   Menue_Requester_Unterdrueckt = 0;
   testhilfe::eingabe_neu();
+  if (frage_bild.size() == 640u * 480u)
+    testhilfe::png_schreiben("szenario_mission_frage.png", frage_bild.data(), 640, 480);
   ASSERT_EQ(zweiter.ergebnis, 0);
   EXPECT_EQ(schritt, 3);
+  // The question showed the file's mission text before the player took it on.
+  EXPECT_NE(zweiter.log.find("Szenario mission: "), std::string::npos) << zweiter.log;
   EXPECT_NE(verein_geladen.find(kVerein), std::string::npos) << verein_geladen;
 }
 
