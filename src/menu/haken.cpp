@@ -6,6 +6,9 @@ void (*Hilfe_Verein_Info_Zeichnen)(Bitmap* bild, int team, int x, int y) = &Hilf
 const char* Menue_Datei_Dialog_Info_Standard(const char*) { return nullptr; }
 const char* (*Menue_Datei_Dialog_Info)(const char* pfad) = &Menue_Datei_Dialog_Info_Standard;
 
+bool Menue_Serien_Laeufe_Standard(int, bool, int, int32_t*) { return false; }
+bool (*Menue_Serien_Laeufe)(int team, bool liga, int sicht, int32_t laeufe[7]) = &Menue_Serien_Laeufe_Standard;
+
 uint32_t Menue_Manager_Icon_Button_Lesen_Standard(int, int) { return 0; }
 void Menue_Manager_Icon_Button_An_Aus_Standard(int, int, uint32_t) {}
 int Menue_Manager_Anzahl_Standard() { return 0; }

@@ -154,3 +154,10 @@ struct Menue_Spiel_Anbindung {
   int (*Aufstellungs_Assistent)(int team) = &Menue_Spiel_Team_Zahl_Standard;
 };
 extern Menue_Spiel_Anbindung Menue_Spiel_Haken;
+
+// A club's current runs (Spiele_Serie order: no goal, clean sheet, defeats,
+// wins, draws, no win, no defeat) in view 0 home or 1 away, in its league
+// (liga true) or over all competitions; false when it has none there.
+// Default: false.
+bool Menue_Serien_Laeufe_Standard(int team, bool liga, int sicht, int32_t laeufe[7]);
+extern bool (*Menue_Serien_Laeufe)(int team, bool liga, int sicht, int32_t laeufe[7]);

@@ -1,6 +1,7 @@
 #include "menu/menue_rahmen.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "graphics/screen.h"
 #include "graphics/text.h"
 #include "graphics/text_kuerzen.h"
+#include "host/cp1252.h"
+#include "menu/haken.h"
 #include "menu/icon_glow.h"
 #include "menu/menue_check.h"
 #include "menu/menue_navigation.h"
@@ -31,6 +34,7 @@ constexpr int ZEIGER_ABLEGEN = 18, ZEIGER_NICHTS = 19;
 constexpr int ABDUNKELN_GEWICHT = 60;
 
 int phase = 0;
+Menue_Serien_Texte serien_texte;
 
 const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
 
@@ -227,11 +231,51 @@ void Menue_Rahmen_Wappen_Refresh(Menue_Icon* icon, uint32_t) {
   Bitmap_Befreien(wappen);
 }
 
+Menue_Serien_Texte Menue_Serien_Text(int team) {
+  // Wording of the runs in Spiele_Serie order; %s is "zuhause " or "auswärts ".
+  // clang-format off
+  static const char* const LAUF[7] = {
+      "%d Spiele in Folge %skein Tor erzielt",       "%d Spiele in Folge %skein Tor kassiert",
+      "%d Spiele in Folge %sverloren",               "%d Spiele in Folge %sgewonnen",
+      "%d Spiele in Folge %sunentschieden",          "%d Spiele in Folge %snicht gewonnen",
+      "%d Spiele in Folge %snicht verloren"};
+  // clang-format on
+  Menue_Serien_Texte t;
+  bool bekannt = false;
+  for (int sicht = 0; sicht < 2; ++sicht) {
+    std::string& text = sicht == 0 ? t.heim : t.auswaerts;
+    for (bool liga : {true, false}) {
+      int32_t laeufe[7] = {};
+      if (team < 0 || !Menue_Serien_Laeufe(team, liga, sicht, laeufe)) continue;
+      bekannt = true;
+      int beste = -1;
+      for (int n = 0; n < 7; ++n)
+        if (laeufe[n] >= 2 && (beste < 0 || laeufe[n] > laeufe[beste])) beste = n;
+      if (beste < 0) continue;
+      char puffer[96];
+      std::snprintf(puffer, sizeof puffer, LAUF[beste], static_cast<int>(laeufe[beste]),
+                    sicht == 0 ? "zuhause " : "auswärts "_w);
+      text = puffer;
+      if (liga) text += " (Liga)";
+      break;
+    }
+  }
+  if (!bekannt) {
+    t.heim = "Keine Serie vorhanden.";
+    t.auswaerts.clear();
+    return t;
+  }
+  if (t.heim.empty()) t.heim = "Keine Heim-Serie vorhanden.";
+  if (t.auswaerts.empty()) t.auswaerts = "Keine Auswärts-Serie vorhanden."_w;
+  return t;
+}
+
+const Menue_Serien_Texte& Menue_Serien_Text_Aktuell() { return serien_texte; }
+
 void Menue_Statuszeile_Serien_Info(int neue_phase) {
   const Menue_Screen_Daten& s = Menue_Screen;
   if (!Menue_Icon_Ist_Vorhanden(MENUE_ICON_TEAMFELD_HEIM) || s.abgedunkelt > 0) return;
-  // The series texts (Menue_Serien_Text) are looked up here once the
-  // statistics are built.
+  serien_texte = Menue_Serien_Text(s.manager);
   const int mx = Maus_X(), my = Maus_Y();
   for (int nr : {MENUE_ICON_TEAMFELD_HEIM, MENUE_ICON_TEAMFELD_GAST, MENUE_ICON_WAPPENRAHMEN_HEIM,
                  MENUE_ICON_WAPPENRAHMEN_GAST}) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "menu/menue.h"
 
@@ -30,6 +31,15 @@ void Menue_Rahmen_Vergleich_Refresh(Menue_Icon* icon, uint32_t flags);
 // The lit segments of a bar for a comparison value v (0..100, 50 equal).
 int Menue_Vergleich_Segmente(int v);
 void Menue_Vergleich_Balken_Zeichnen(Bitmap* ziel, int x, int y, int segmente);
+// The home and away series texts of a club: its longest current run of at
+// least two matches at home and away, from its league (marked " (Liga)") or,
+// without one there, over all competitions.
+struct Menue_Serien_Texte {
+  std::string heim, auswaerts;
+};
+Menue_Serien_Texte Menue_Serien_Text(int team);
+// The texts of the manager's club as the last phase change found them.
+const Menue_Serien_Texte& Menue_Serien_Text_Aktuell();
 // The game loop's phase of the name panels (0 plain, 1 details).
 void Menue_Statuszeile_Serien_Info(int phase);
 int Menue_Statuszeile_Phase();

@@ -183,6 +183,12 @@ void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {
   // buttons take it in.
   Team_Pokale_Haken = &Spieler_Spielervergleich_Pokale_Den_Icons_Zuordnen;
   Menue_Datei_Dialog_Info = &Spielstand_Kurzinfo;
+  // The frame's series texts read a club's runs from the match records.
+  Menue_Serien_Laeufe = [](int team, bool liga, int sicht, int32_t laeufe[7]) {
+    const int32_t wettbewerb = liga ? Wettbewerb_Von_Team(team, true) : SPIELE_ALLE_WETTBEWERBE;
+    if (team < 0 || (liga && wettbewerb < 0)) return false;
+    return Spiele_Get_Serie(wettbewerb, team, laeufe, sicht);
+  };
   // The load and save dialogs are drawn with the toolkit while it runs.
   Datei_Dialog_Feld = [](char* pfad, const char* titel, const char* muster, bool laden) {
     return Menue_Ist_Initialisiert() ? Menue_Datei_Dialog(pfad, titel, muster, laden)

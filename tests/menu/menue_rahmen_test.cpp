@@ -14,6 +14,8 @@
 #include "graphics/bitmap.h"
 #include "graphics/font.h"
 #include "graphics/text.h"
+#include "host/cp1252.h"
+#include "menu/haken.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/temp.h"
 #include "support/png.h"
@@ -170,6 +172,67 @@ TEST_F(Rahmen_Teamfeld, TheBarsCompareTheHomeSideWithTheAwaySide) {
     Menue_Rahmen_Vergleich_Refresh(&balken, 0);
     EXPECT_EQ(verglichen, auswaerts ? std::make_pair(5, 2) : std::make_pair(2, 5));
   }
+}
+
+// The series texts pick the longest run of two matches or more per side,
+// from the league first and over all competitions otherwise, and say so
+// when a side or the whole club has none.
+TEST_F(Rahmen_Teamfeld, TheSeriesTextsNameTheLongestRunOfEachSide) {
+  struct Fall {
+    const char* name;
+    bool liga_bekannt, alle_bekannt;
+    int32_t liga[2][7], alle[2][7];  // [home/away][run]
+    const char* heim;
+    const char* auswaerts;
+  };
+  static const Fall* fall = nullptr;
+  static int gefragtes_team = -1;
+  Menue_Serien_Laeufe = [](int team, bool liga, int sicht, int32_t laeufe[7]) {
+    gefragtes_team = team;
+    if (!(liga ? fall->liga_bekannt : fall->alle_bekannt)) return false;
+    for (int n = 0; n < 7; ++n) laeufe[n] = (liga ? fall->liga : fall->alle)[sicht][n];
+    return true;
+  };
+  const Fall faelle[] = {
+      {"no record", false, false, {}, {}, "Keine Serie vorhanden.", ""},
+      {"single matches are no run",
+       true,
+       true,
+       {{1, 1, 0, 1, 0, 0, 1}, {1, 0, 1, 0, 0, 1, 0}},
+       {},
+       "Keine Heim-Serie vorhanden.",
+       "Keine Auswärts-Serie vorhanden."_w},
+      {"league runs, the longest wins",
+       true,
+       false,
+       {{0, 2, 0, 3, 0, 0, 5}, {2, 0, 4, 0, 0, 4, 0}},
+       {},
+       "5 Spiele in Folge zuhause nicht verloren (Liga)",
+       "4 Spiele in Folge auswärts verloren (Liga)"_w},
+      {"no league run: all competitions, unmarked",
+       true,
+       true,
+       {{0, 0, 0, 1, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 0}},
+       {{0, 0, 0, 2, 0, 0, 2}, {3, 0, 0, 0, 0, 0, 0}},
+       "2 Spiele in Folge zuhause gewonnen",
+       "3 Spiele in Folge auswärts kein Tor erzielt"_w},
+  };
+  for (const Fall& f : faelle) {
+    fall = &f;
+    const Menue_Serien_Texte t = Menue_Serien_Text(2);
+    EXPECT_EQ(t.heim, f.heim) << f.name;
+    EXPECT_EQ(t.auswaerts, f.auswaerts) << f.name;
+  }
+  // The game loop's phase change looks them up for the manager's club.
+  fall = &faelle[2];
+  Menue_Icon feld = icon(MENUE_ICON_TEAMFELD_HEIM, 0, 0, 180, 45);
+  auto& tab = tabelle({feld});
+  Menue_Screen_Icons_Hinzufuegen(tab.data());
+  Menue_Statuszeile_Serien_Info(1);
+  EXPECT_EQ(gefragtes_team, 2);
+  EXPECT_EQ(Menue_Serien_Text_Aktuell().heim, "5 Spiele in Folge zuhause nicht verloren (Liga)");
+  Menue_Serien_Laeufe = &Menue_Serien_Laeufe_Standard;
+  EXPECT_EQ(Menue_Serien_Text(-1).heim, "Keine Serie vorhanden.");
 }
 
 }  // namespace
