@@ -194,6 +194,16 @@ bool vorpruefen(const char* pfad) {
   return true;
 }
 
+// The club a save is listed with: the one whose manager's menus are open, or,
+// saved between turns (an autosave in the day step), the first human
+// manager's.
+const char* anhang_verein() {
+  if (Aktuelles_Team >= 0 && Aktuelles_Team < Team_Anzahl()) return Team_Name(Aktuelles_Team);
+  for (int t = 0; t < Team_Anzahl(); ++t)
+    if (Team_Hat_Manager(t)) return Team_Name(t);
+  return "";
+}
+
 // The load's progress bar before each section: 0 % before the first, 100 %
 // before the last.
 void fortschritt_vor_sektion(int index) { Fortschritt_Setzen(index * 100 / (DISK_SEKTIONEN - 1), nullptr); }
@@ -215,7 +225,7 @@ int Disk_Spielstand_Speichern(const char* pfad, int still) {
     Disk_Kopf_Schreiben(datei, true);
     Disk_Sektionen_Schreiben(datei);
     Disk_Anhang_Schreiben(
-        datei, Aktuelles_Team >= 0 && Aktuelles_Team < Team_Anzahl() ? Team_Name(Aktuelles_Team) : "",
+        datei, anhang_verein(),
         Kalender_Ist_Initialisiert() ? Kalender_Datum_Text_Monatsname(Kalender_Get_Tag(), false) : "");
     ok = ersetzen(datei, temp, pfad, &ursache);
   } else {

@@ -15,6 +15,7 @@
 #include "host/cp1252.h"
 #include "host/skript.h"
 #include "match/spielansicht.h"
+#include "platform/zufall.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_abfragen.h"
 #include "match/spielfeld_szene.h"
@@ -195,7 +196,11 @@ bool weiter() {
 
 TEST(SpielansichtKontextProgramm, APausedPlayerIsMarkedFromHisMenuAndAFollowedMatchsGoalIsAnnounced) {
   lauf = Lauf{};
+  // Dice under which a followed match scores while it is followed (under the
+  // harness's own dice it scores none in that time).
+  Zufall_Start_Festlegen(35);
   const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("spielansicht_kontext", &weiter, 400000);
+  Zufall_Start_Festlegen(-1);
   ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
   ASSERT_TRUE(lauf.pausiert) << "the match was never paused; step " << lauf.schritt;
   ASSERT_GE(lauf.gezeigt, 0) << "no own player could be pointed at";

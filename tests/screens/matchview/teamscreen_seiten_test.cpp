@@ -14,6 +14,7 @@
 #include "economy/bank.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
+#include "platform/timer.h"
 #include "graphics/screen.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
@@ -470,8 +471,9 @@ TEST_F(TeamscreenMotivation, AtTheBreakTheAwaySidesSweepRunsAfterTheHomeSidesCur
   Aufstellung_Zurueck_LB(el(AE_ZURUECK));
   EXPECT_EQ(Aufstellung_Screen.seite, 1);
   EXPECT_EQ(Aufstellung_Kurve.voll, 0u);
-  // A sweep step is due at once when its last step lies far back.
-  Aufstellung_Kurve.zeit = 0;
+  // A sweep step is due at once when its last step lies far back (the
+  // program's clock may stand near 0 in a process of its own).
+  Aufstellung_Kurve.zeit = Win95_Get_Zeit() - 100000u;
   const int32_t vorher = Aufstellung_Kurve.position;
   Aufstellung_Motivation_Kurve();
   EXPECT_EQ(Aufstellung_Kurve.position, vorher + 4);
