@@ -63,7 +63,8 @@ TEST_F(Hilfetext, AFieldPlayersTextRunsFromHisNameToHisRetirement) {
   const std::string staerke = "Schnitt ohne/mit Form=" + std::to_string((k + i + t) / 3) + " / " +
                               std::to_string((k + i + t) * (100 - (100 - f) * 20 / 100) / 100 / 3);
   const std::size_t a = pos(text, " ist "s + "Stürmer"_w + " von Verein 0^l");
-  const std::size_t b = pos(text, "Einsätze (nur Liga): 0"_w);
+  // Spelt through the converter: clang 14 crashes on this literal with _w here.
+  const std::size_t b = pos(text, veltra::utf8_to_cp1252("Einsätze (nur Liga): 0"));
   const std::size_t c = pos(text, "Tore pro Spiel (nur Liga): 0.0");
   const std::size_t d = pos(text, "^lGehalt: ");
   const std::size_t e = pos(text, "(Vertragsdauer: noch 24 Monate)");

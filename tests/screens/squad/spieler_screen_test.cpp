@@ -50,9 +50,11 @@ TEST(SpielerScreen, SatisfactionBandsMeetAtTheirEdges) {
     int wert;
     std::string wort;
   };
+  // Spelt through the converter: clang 14 crashes on _w literals in this list.
+  const std::string gross = veltra::utf8_to_cp1252("groß"), sehr_gross = "sehr " + gross;
   for (const Fall& f :
        {Fall{0, "sehr gering"}, Fall{24, "sehr gering"}, Fall{25, "gering"}, Fall{39, "gering"}, Fall{40, "mittel"},
-        Fall{60, "mittel"}, Fall{61, "groß"_w}, Fall{79, "groß"_w}, Fall{80, "sehr groß"_w}, Fall{100, "sehr groß"_w}})
+        Fall{60, "mittel"}, Fall{61, gross}, Fall{79, gross}, Fall{80, sehr_gross}, Fall{100, sehr_gross}})
     EXPECT_EQ(std::string(Spieler_Screen_Zufriedenheit_Text(f.wert)), "Zufriedenheit^tl0190: " + f.wort) << f.wert;
 }
 
