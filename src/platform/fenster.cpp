@@ -140,8 +140,21 @@ void Eingabe_Warte_Auf_Taste() {
   const auto niemand = [] { return host::headless() && host::input_pending() == 0; };
   while (Eingabe_Taste_Holen() != 0 && !niemand()) {
   }
+  // A click counts however short it was: the buttons' state at a look misses
+  // a press released before it (a look that took the press for a key's
+  // message, a loaded machine taking both at once), the clicks taken do not.
+  // Those made before the wait began are not its answer.
+  Maus_Klicks_Verwerfen();
+  const auto geklickt = [] {
+    Maus_Klick klick;
+    while (Maus_Klick_Ansehen(&klick)) {
+      Maus_Klick_Nehmen();
+      if (klick.runter) return true;
+    }
+    return false;
+  };
   // Between looks the program waits for input rather than spinning.
-  while (Eingabe_Taste_Holen() == 0 && !Beenden_Flag && !niemand()) Win95_Auf_Eingabe_Warten(100);
+  while (Eingabe_Taste_Holen() == 0 && !geklickt() && !Beenden_Flag && !niemand()) Win95_Auf_Eingabe_Warten(100);
 }
 
 void Win95_Meldung(const char* format, ...) {

@@ -190,6 +190,24 @@ TEST_F(Eingabe, WaitForKeyReturnsWithTheNextKey) {
   EXPECT_EQ(skript::offen(), 0u);
 }
 
+// A click whose press and release are both taken before the buttons are
+// looked at (the press read while looking for a key) still ends the wait; a
+// click from before the wait does not.
+TEST_F(Eingabe, WaitForKeyEndsWithAClickShorterThanALook) {
+  skript::klicken(5, 5);
+  Maus_Tasten();
+  Maus_Tasten();
+  skript::warten(40);
+  skript::maus_bewegen(5, 5);
+  skript::maustaste(1, true);
+  skript::maustaste(1, false);
+  skript::warten(40);
+  skript::taste('Z', true);
+  Eingabe_Warte_Auf_Taste();
+  // The release, the wait and the key are left.
+  EXPECT_EQ(skript::offen(), 3u) << "the wait ended only at the key";
+}
+
 TEST_F(Eingabe, KeyReaderGivesTheLowerCaseKeyOrAByteForAButton) {
   skript::taste('Q', true);
   EXPECT_EQ(Eingabe_Taste_Holen(), 'q');
