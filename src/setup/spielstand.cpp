@@ -396,10 +396,11 @@ bool Disk_Lade_Letzten_Spielstand_Namen(char* puffer) {
 }
 
 const char* Disk_Spielstand_Info_Lesen(const char* pfad) {
-  // A file larger than any save game is not read whole for its mission text.
+  // Only a regular file is read for its mission text (a pipe named like a
+  // scenario would hold the list up for ever), and none larger than any save.
   std::error_code fehler;
-  if (pfad && std::filesystem::file_size(host::native_path(pfad), fehler) > DISK_SPIELSTAND_MAX && !fehler)
-    return nullptr;
+  if (pfad == nullptr || !std::filesystem::is_regular_file(host::native_path(pfad), fehler)) return nullptr;
+  if (std::filesystem::file_size(host::native_path(pfad), fehler) > DISK_SPIELSTAND_MAX || fehler) return nullptr;
   Disk_Datei* datei = pfad ? Disk_Datei_Ganz_Oeffnen(pfad) : nullptr;
   if (datei == nullptr) return nullptr;
   char version[6] = "";

@@ -665,6 +665,9 @@ TEST_F(Spielstand, AMissionTextIsReadAfterTheKeyBoundedAndHarmless) {
   const std::string szenario = std::string(App_Pfade.szenario) + "\\mission.vsz";
   fs::copy_file(pfad("mission.wqs"), host::native_path(szenario));
   EXPECT_NE(Disk_Szenario_Info_Lesen("mission"), nullptr);
+  // A pipe named like a scenario is passed over at once, not waited on.
+  ASSERT_EQ(::mkfifo(host::native_path(std::string(App_Pfade.szenario) + "\\rohr.vsz").c_str(), 0600), 0);
+  EXPECT_EQ(Disk_Szenario_Info_Lesen("rohr"), nullptr);
   Bytes magic = lesen(pfad("mission.wqs"));
   magic[0] = 'v';
   schreiben(pfad("mission.wqs"), magic);
