@@ -318,9 +318,14 @@ void Spielfeld_Foul_Ahnden(Spielfeld* s) {
   if (!s || !Spielfeld_Modul_Bereit()) return;
   const int32_t taeter = s->foul_spieler;
   if (!ist_spieler(taeter)) return;
+  const uint32_t foul_wort = s->gefoulter >= 0 ? SPIELFELD_EREIGNIS_FOUL : SPIELFELD_EREIGNIS_FOUL_OHNE_OPFER;
   // The faster the clock runs, the more fouls a match has: the referee judges
-  // only a share of them.
-  if (Zufall(0, static_cast<int32_t>(std::trunc(1.0f + s->tempo_faktor))) >= 3) return;
+  // only a share of them. A foul he lets go without a word still brings its
+  // free kick, so it still goes on the match's record.
+  if (Zufall(0, static_cast<int32_t>(std::trunc(1.0f + s->tempo_faktor))) >= 3) {
+    Spielfeld_Statistik_Ereignis(s, foul_wort, taeter, s->gefoulter);
+    return;
+  }
   const int32_t haerte = s->schiri_haerte;
   const int seite = seite_von(taeter);
   Spielfeld_Spieler& sp = s->spieler[taeter];
@@ -371,6 +376,5 @@ void Spielfeld_Foul_Ahnden(Spielfeld* s) {
     Spielfeld_Statistik_Ereignis(s, kartenbit | SPIELFELD_EREIGNIS_FOUL, taeter, s->gefoulter);
     return;
   }
-  const uint32_t wort = s->gefoulter >= 0 ? SPIELFELD_EREIGNIS_FOUL : SPIELFELD_EREIGNIS_FOUL_OHNE_OPFER;
-  Spielfeld_Statistik_Ereignis(s, wort, taeter, s->gefoulter);
+  Spielfeld_Statistik_Ereignis(s, foul_wort, taeter, s->gefoulter);
 }

@@ -84,6 +84,15 @@ void raum_schreiben(Spielfeld_Spieler& sp, const Raum& r) {
   sp.offensiv_y = r.y4;
 }
 
+// How defensive a player's place is, 4 next to his own goal down to 0 up
+// front, from the middle of his two anchors on a room that faces the own goal
+// at x = 0. The shot score and the defending routines read it: without it
+// every defender shot and pressed like a striker.
+int8_t defensiv_stufe(const Raum& r) {
+  const int32_t mitte = std::clamp((r.x3 + r.x4) / 2, 0, L() - 1);
+  return static_cast<int8_t>(4 - mitte * 5 / L());
+}
+
 Raum raum_lesen(const Spielfeld_Spieler& sp) {
   return {sp.raum_x_min, sp.raum_y_min, sp.raum_x_max, sp.raum_y_max,
           sp.defensiv_x, sp.defensiv_y, sp.offensiv_x, sp.offensiv_y};
@@ -112,6 +121,7 @@ void aufstellen(Spielfeld& s, int i, int32_t x, int32_t y, int8_t* bankplatz) {
 
 void torwart_werden(Spielfeld& s, int i, bool gespiegelt) {
   s.akteur[i].torwart = 1;
+  s.spieler[i].defensiv_stufe = 4;
   Raum r = torraum();
   if (gespiegelt) spiegeln(r);
   raum_schreiben(s.spieler[i], r);
@@ -169,6 +179,7 @@ void erste_aufstellung(Spielfeld& s, int32_t seite, bool gespiegelt) {
     sp.nummer = spnr;
     sp.trikot = static_cast<uint8_t>(Teamspieler_Wert(TEAMSP_RUECKENNUMMER, team, spnr, 0, WERT_LESEN));
     Raum r = raum_aus_club(team, spnr);
+    sp.defensiv_stufe = defensiv_stufe(r);
     // The most defensive player on the pitch goes in goal when the club fields no keeper.
     if (status == SPIELER_AUF_DEM_FELD && r.x3 < ersatz_anker) {
       ersatz_anker = r.x3;
@@ -267,6 +278,7 @@ void Spielfeld_Raeume_Neu(Spielfeld* s, int32_t seite, bool gespiegelt) {
       continue;
     }
     Raum r = raum_aus_club(team, sp.nummer);
+    sp.defensiv_stufe = defensiv_stufe(r);
     if (gespiegelt) spiegeln(r);
     raum_schreiben(sp, r);
   }

@@ -162,6 +162,7 @@ void paar_wechseln(Spielfeld& s, int t, int k, int32_t rein, int32_t raus, const
     neu.offensiv_x = alt.offensiv_x;
     neu.defensiv_y = alt.defensiv_y;
     neu.offensiv_y = alt.offensiv_y;
+    neu.defensiv_stufe = alt.defensiv_stufe;
   }
   // A second keeper coming on plays in the field while the first stays.
   if (rein >= 0 && s.akteur[rein].torwart && torwart_ausser(s, t, rein, [&s](int32_t j) {

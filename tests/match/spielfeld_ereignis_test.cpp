@@ -265,6 +265,29 @@ class Karten : public Ereignisse {
   }
 };
 
+TEST_F(Karten, AFoulTheRefereeLetsGoUnjudgedStillGoesOnRecord) {
+  // At four times the steps a minute the referee judges only some fouls;
+  // every one of them brings its free kick and belongs in the record.
+  int ohne_entscheidung = 0;
+  for (int32_t seed = 1; seed <= 40; ++seed) {
+    s->spieler[5].karte = KARTE_KEINE;
+    s->spieler[5].status = SPIELER_AUF_DEM_FELD;
+    const std::size_t vorher = gespeichert().size();
+    Zufall_Set_Seed(seed * 7919 % ZUFALL_MODUL);
+    s->tempo_faktor = 4.0f;
+    s->foul_spieler = 5;
+    s->gefoulter = 20;
+    s->ereignis.Neu = 0;
+    Spielfeld_Foul_Ahnden(s);
+    const std::vector<Spiele_Ereignis_Daten> liste = gespeichert();
+    ASSERT_EQ(liste.size(), vorher + 1) << seed;
+    EXPECT_NE(static_cast<uint32_t>(liste.back().code) & SPIELFELD_EREIGNIS_FOUL, 0u) << seed;
+    EXPECT_EQ(s->ereignis.Neu, 1) << seed;
+    if (s->spieler[5].karte == KARTE_KEINE) ++ohne_entscheidung;
+  }
+  EXPECT_GT(ohne_entscheidung, 0);
+}
+
 TEST_F(Karten, AGoalkeeperIsNeverSentOffAndKeepsHisYellowCard) {
   s->schiri_haerte = 6;
   s->pass_marke = 1;

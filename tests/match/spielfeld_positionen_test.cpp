@@ -265,6 +265,37 @@ TEST_F(Positionen, NewRoomsDuringTheMatchKeepTheKeepersGoalArea) {
   EXPECT_EQ(s->spieler[0].defensiv_x, 10800);
 }
 
+TEST_F(Positionen, EachPlayerTakesTheLineOfHisPlaceWhicheverEndHeFaces) {
+  // Anchor columns (defensive, offensive) and the line they give: 4 before
+  // his own goal down to 0 up front; the keeper is on 4.
+  const struct {
+    int32_t defensiv, offensiv;
+    int8_t stufe;
+  } faelle[] = {{1, 1, 4}, {8, 10, 3}, {12, 14, 2}, {17, 19, 1}, {22, 24, 0}};
+  const auto anker = [](int spnr, int32_t defensiv, int32_t offensiv) {
+    Teamspieler_Wert(TEAMSP_ZONE_1 + 2, welt::kVerein, spnr, defensiv * 17 + 5, WERT_SCHREIBEN);
+    Teamspieler_Wert(TEAMSP_ZONE_4, welt::kVerein, spnr, offensiv * 17 + 5, WERT_SCHREIBEN);
+  };
+  const auto pruefen = [&](const char* wann) {
+    SCOPED_TRACE(wann);
+    EXPECT_EQ(s->spieler[platz(0, 0)].defensiv_stufe, 4);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(s->spieler[platz(0, 1 + k)].defensiv_stufe, faelle[k].stufe) << k;
+  };
+  for (int k = 0; k < 5; ++k) anker(1 + k, faelle[k].defensiv, faelle[k].offensiv);
+  for (const bool gespiegelt : {false, true}) {
+    for (Spielfeld_Spieler& sp : s->spieler) sp.nummer = -1;
+    Spielfeld_Team_An_Positionen(s.get(), 0, gespiegelt);
+    pruefen(gespiegelt ? "aufgestellt zum Tor bei 0" : "aufgestellt zum Tor bei L");
+  }
+  Spielfeld_Team_An_Positionen(s.get(), 0, false);
+  pruefen("nach dem Seitenwechsel");
+  // A new room during the match brings its line with it.
+  anker(1, 22, 24);
+  Spielfeld_Raeume_Neu(s.get(), 0, false);
+  EXPECT_EQ(s->spieler[platz(0, 1)].defensiv_stufe, 0);
+  EXPECT_EQ(s->spieler[platz(0, 0)].defensiv_stufe, 4);
+}
+
 TEST_F(Positionen, TheSetUpAndEachKickOffPutEveryKeeperBeforeTheGoalHeDefends) {
   Spielfeld* spiel = anlegen();
   ASSERT_NE(spiel, nullptr);

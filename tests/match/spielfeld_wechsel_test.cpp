@@ -59,6 +59,7 @@ TEST_F(Wechsel, AtAKickOffThePlayerGoingOffIsOnTheBenchAtOnce) {
   alt.raum_x_max = 3400;
   alt.defensiv_x = 1500;
   alt.offensiv_y = 2600;
+  alt.defensiv_stufe = 1;
   paar(0, 0, 12, 5);
   Spielfeld_Auswechseln(s.get());
 
@@ -70,6 +71,7 @@ TEST_F(Wechsel, AtAKickOffThePlayerGoingOffIsOnTheBenchAtOnce) {
   EXPECT_EQ(neu.raum_x_max, 3400);
   EXPECT_EQ(neu.defensiv_x, 1500);
   EXPECT_EQ(neu.offensiv_y, 2600);
+  EXPECT_EQ(neu.defensiv_stufe, 1);  // he plays on the line of the man he replaces
 
   EXPECT_EQ(alt.status, SPIELER_HAT_FELD_VERLASSEN);
   EXPECT_EQ(s->akteur[5].aktiv, 0);
