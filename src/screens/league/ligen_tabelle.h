@@ -155,6 +155,9 @@ int32_t Ligen_Tabelle_Aktive_Runde(int* a, int* gesamt);
 int32_t Ligen_Tabelle_Get_Spieltag_Info(int* aktuell, int* gesamt);
 // Makes a competition active at a match day (1-based, counted over its stages).
 void Ligen_Tabelle_Wettbewerb_Buttons(int32_t wettbewerb, int spieltag, bool neu_zeichnen);
+// The letters competition button i (0..6) shows for the current manager;
+// empty while it holds no competition.
+std::string Ligen_Tabelle_Knopf_Kuerzel(int i);
 void Ligen_Tabelle_Wettbewerb_Setzen(int32_t wettbewerb);
 // The game loop's "show my next match" at the start of a manager's turn
 // (the current manager's, or the given club's).

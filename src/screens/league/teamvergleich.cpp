@@ -423,6 +423,39 @@ void rollen_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap_Rechteck_Fuellen(b, x, 1, breite, b->hoehe - 2, gold());
 }
 
+// The table screen's competition buttons: the chart compares the clubs of
+// the competition on the button that is on, and a click here switches the
+// table's button too.
+int wettbewerb_knopf(const Menue_Icon* icon) { return icon ? icon->nummer - TEAMVERGLEICH_ICON_WETTBEWERB : -1; }
+
+void wettbewerb_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const bool an = knopf(LIGA_ICON_WETTBEWERB + wettbewerb_knopf(icon)) != 0;
+  seiten::knopf(b, "", an);
+  seiten::mittig(b, b->hoehe / 2 + 4, an ? gold() : blass(), Ligen_Tabelle_Knopf_Kuerzel(wettbewerb_knopf(icon)));
+}
+
+void wettbewerb_klick(Menue_Icon* icon, uint32_t) {
+  const int k = wettbewerb_knopf(icon);
+  if (k < 0 || k >= LIGA_WETTBEWERB_KNOEPFE || Ligen_Tabelle_Knopf_Kuerzel(k).empty()) return;
+  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) {
+    knopf_setzen(LIGA_ICON_WETTBEWERB + i, i == k ? 1 : 0);
+    refresh(TEAMVERGLEICH_ICON_WETTBEWERB + i);
+  }
+  z.erste_spalte = 0;
+  Ligen_Teamvergleich_Scrollscreen_Bauen();
+  refresh(TEAMVERGLEICH_ICON_TITEL);
+  zeigen();
+}
+
+const char* wettbewerb_hilfe(Menue_Icon* icon) {
+  const int k = wettbewerb_knopf(icon);
+  if (k < 0 || k >= LIGA_WETTBEWERB_KNOEPFE || manager() < 0) return nullptr;
+  const char* name = Wettbewerb_Get_Name(wort(LIGA_ICON_KNOPF_WORT + k), false);
+  return name && !Ligen_Tabelle_Knopf_Kuerzel(k).empty() ? name : nullptr;
+}
+
 // --- Icon tables ------------------------------------------------------------------
 
 Menue_Kontextmenue* staerken_kontext(Menue_Icon* icon);
@@ -458,6 +491,9 @@ std::vector<Menue_Icon>& haupt() {
        .klick = &Ligen_Teamvergleich_Klick, .refresh = &knopf_refresh, .info = "Sortierung nach Tabellenplätzen"_w},
       {.nummer = TEAMVERGLEICH_ICON_NACH_WERT, .x = 490, .y = 98, .w = 98, .h = 20, .fuellung = 23,
        .klick = &Ligen_Teamvergleich_Klick, .refresh = &knopf_refresh, .info = "Sortierung nach den Werten"},
+      {.nummer = TEAMVERGLEICH_ICON_WETTBEWERB, .x = 8, .y = 124, .w = 30, .h = 20, .fuellung = 23,
+       .klick = &wettbewerb_klick, .refresh = &wettbewerb_refresh, .hilfe = &wettbewerb_hilfe,
+       .anzahl = LIGA_WETTBEWERB_KNOEPFE, .dx = 33},
       {.nummer = TEAMVERGLEICH_ICON_SKALA_LINKS, .x = 2, .y = SKALA_Y, .w = 34, .h = 150, .fuellung = 23,
        .flags = ICON_OHNE_MAUS, .refresh = &skala_refresh},
       {.nummer = TEAMVERGLEICH_ICON_SKALA_RECHTS, .x = 558, .y = SKALA_Y, .w = 34, .h = 150, .fuellung = 23,

@@ -37,6 +37,8 @@ constexpr int TEAMVERGLEICH_ICON_NACH_PLATZ = 2587;
 constexpr int TEAMVERGLEICH_ICON_NACH_WERT = 2588;
 constexpr int TEAMVERGLEICH_ICON_VEREIN = 2640;  // 2640..2652: the visible chart columns
 constexpr int TEAMVERGLEICH_SPALTEN = 13;
+// 2653..2659: the table screen's seven competition buttons, on this screen.
+constexpr int TEAMVERGLEICH_ICON_WETTBEWERB = 2653;
 
 constexpr int TEAMVERGLEICH_DY = 38;
 // The chart: a club's column is 43 pixels wide; its icon's top lies between

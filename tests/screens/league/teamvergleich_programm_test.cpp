@@ -52,6 +52,11 @@ struct Lauf {
   // The transfers criterion's title; the club clicked in the chart and the
   // table's club filter after the click.
   std::string transfer_titel;
+  // The second competition button on this screen: the competition it holds,
+  // the one the chart then compares, and the chart's clubs.
+  int32_t knopf_wettbewerb = -1, verglichen = -1;
+  int knopf_vereine = -1, chart_vereine = -2;
+  std::string knopf_titel;
   int geklickt = -1, filter = -1;
   bool filter_an = false, tabelle_danach = false;
 };
@@ -120,6 +125,24 @@ bool weiter() {
       if (!Manager_Icon_Button_Lesen(lauf.team, TEAMVERGLEICH_ICON_TORHUETER)) break;
       Ligen_Teamvergleich_Sortierung_Holen(lauf.team, &lauf.positionen, nullptr, nullptr, nullptr);
       lauf.torhueter = Ligen_Teamvergleich_Angezeigt();
+      // The second competition button, as on the table screen.
+      lauf.knopf_wettbewerb = Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_KNOPF_WORT + 1);
+      klicken(8 + 33 + 15, 134);
+      lauf.schritt = 7;
+      break;
+    case 7: {
+      if (!Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_WETTBEWERB + 1)) break;
+      lauf.verglichen = Ligen_Tabelle_Get_Aktiven_Wettbewerb();
+      int32_t teams[MAX_TEAMS_PRO_WETTBEWERB];
+      lauf.knopf_vereine = Wettbewerb_Get_Teams_Super(lauf.verglichen, teams);
+      lauf.chart_vereine = static_cast<int>(Ligen_Teamvergleich_Angezeigt().teams.size());
+      lauf.knopf_titel = Ligen_Teamvergleich_Titel();
+      klicken(8 + 15, 134);  // back to the league
+      lauf.schritt = 8;
+      break;
+    }
+    case 8:
+      if (!Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_WETTBEWERB)) break;
       // The transfers criterion, as its menu chooses it: the code in the
       // button's word, then the button.
       Manager_Icon_Word_Data_Schreiben(lauf.team, TEAMVERGLEICH_ICON_KRITERIUM, 9);
@@ -236,6 +259,13 @@ TEST(TeamvergleichProgramm, ThePlanningStripOpensTheChartOfTheLeaguesClubs) {
   // Only the goalkeepers: "all" goes off and the values change.
   EXPECT_EQ(lauf.positionen, 1);
   EXPECT_NE(lauf.torhueter.werte, lauf.nach_platz.werte);
+
+  // The competition buttons switch the compared competition.
+  ASSERT_GE(lauf.knopf_wettbewerb, 0);
+  EXPECT_EQ(lauf.verglichen, lauf.knopf_wettbewerb);
+  EXPECT_EQ(lauf.chart_vereine, lauf.knopf_vereine);
+  EXPECT_NE(lauf.knopf_titel.find(Wettbewerb_Get_Name(lauf.knopf_wettbewerb, false)), std::string::npos)
+      << lauf.knopf_titel;
 
   // Counting transfers, the title says since when.
   EXPECT_NE(lauf.transfer_titel.find("Transfers seit dem "), std::string::npos) << lauf.transfer_titel;
