@@ -129,6 +129,7 @@ module_setzen records model/haken model/team model/assi_anfrage model/spieler mo
   model/satz_puffer model/wert_zugriff model/spieler_raum model/team_staerke
 module_setzen records season/kalender season/spiele season/spiele_tabelle season/wettbewerb season/wettbewerb_abfragen \
   season/wettbewerb_config season/wettbewerb_modify season/wettbewerb_spielplan
+module_setzen records season/kalender_bilder
 # The bank's state (bank_intern) is shared by its records and the routines that change it.
 module_setzen records economy/bank economy/bank_intern economy/news economy/stadion squad/option
 module_setzen records league/statistik league/statistik_daten league/kalender_anzeige league/kalender_spalten

@@ -15,6 +15,7 @@
 #include "platform/stopuhr.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
+#include "season/kalender_bilder.h"
 #include "season/wettbewerb.h"
 #include "squad/option.h"
 
@@ -248,11 +249,12 @@ void Kalender_Init(const Kalender_Datum* datum) {
   k.saisonstart_wochentag = (KALENDER_WOCHENTAG_TAG_0 + k.saisonstart % 7) % 7;
   k.saison = static_cast<int32_t>(saisonjahr - kErstesJahr);
   k.initialisiert = true;
-  // The calendar screens' picture cache and the competition module's calendar
-  // part are prepared here once they are part of the game.
+  // The pictures of a calendar before (another game's competitions) go.
+  Kalender_Cache_Leeren();
 }
 
 void Kalender_Exit() {
+  Kalender_Cache_Leeren();
   k.initialisiert = false;
   k.reinit_set = k.reinit_bilder = -1;
 }

@@ -1073,6 +1073,10 @@ int Eingang_Manager_Kontextmenue(int modus) {
     z.slot = n;
   }
   Menue_Screen.manager = -1;
+  // Nor an opponent of a game played before in this run: the frame's panels
+  // would name him, and the new world may not even have his club.
+  Menue_Screen.gegner = Menue_Screen.erster_gegner = -1;
+  Menue_Screen.auswaerts = 0;
   if (Bitmap* seite = Menue_Screen_Seite()) Bitmap_Rechteck_Fuellen(seite, 0, 0, seite->breite, seite->hoehe, 1);
 
   int ergebnis = 0;

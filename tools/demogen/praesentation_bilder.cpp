@@ -175,7 +175,7 @@ void eintragen(std::vector<Demo_Ressource>& k) {
   for (int i = 0; i < 5; ++i) k.push_back({6233 + i, d, RESF_GRAFIK, 11, 12, pfeile[i], &pfeil, i});
   for (int g = 0; g < DEMO_GRAFIK_ANZAHL; ++g) {
     k.push_back({1382 + g, d, RESF_GRAFIK, 28, 28, "competition logo", &logo, g});
-    k.push_back({6250 + g, d, RESF_GRAFIK, 16, 16, "competition logo, small (match view tables)", &logo, g});
+    k.push_back({6250 + g, d, RESF_GRAFIK, 16, 16, "competition logo, small (match view tables, calendar)", &logo, g});
     k.push_back({3695 + g, d, RESF_GRAFIK, 640, 480, "season end: trophy backdrop", &saisonende, g});
   }
 }

@@ -13,7 +13,9 @@
 #include "screens/economy/stadion_screen.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
+#include "graphics/bitmap_blit.h"
 #include "graphics/font.h"
+#include "graphics/grafik_bild.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "menu/hilfe.h"
@@ -31,6 +33,8 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "screens/kit/icon_tabelle.h"
+#include "screens/league/praesentation.h"
+#include "screens/league/praesentation_bild.h"
 #include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/sonstige_screens.h"
 
@@ -289,20 +293,41 @@ void wert_refresh(Menue_Icon* icon, uint32_t) {
     text_mitte(b, 11, seiten::grau(), kNamen[k]);
 }
 
+// The competition's logo, scaled down when it is larger than the room left
+// for it; false when the competition has none.
+bool wettbewerb_logo(Bitmap* b, int32_t wettbewerb, int breite, int hoehe) {
+  const int32_t haupt = Wettbewerb_Get_Haupt_Id(wettbewerb);
+  const int32_t grafik = Wettbewerb_Get_Grafik_Nummer(haupt >= 0 ? haupt : wettbewerb, nullptr);
+  Bitmap* logo = grafik >= 0 ? Praesentation_Bild_Laden(PRAESENTATION_LOGO + grafik) : nullptr;
+  if (logo == nullptr) return false;
+  if (logo->breite > breite || logo->hoehe > hoehe) {
+    const int seite = std::min(breite, hoehe);
+    logo = Grafik_Bild_Einpassen(logo, seite, seite);
+    if (logo == nullptr) return false;
+  }
+  Bitmap_Blit_Transparent(logo, 0, 0, logo->breite, logo->hoehe, b, (b->breite - logo->breite) / 2, 1);
+  Bitmap_Befreien(logo);
+  return true;
+}
+
 void logo_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   grund(b);
   const bool liga = icon->nummer == STADION_STATISTIK_ICON_LIGA_LOGO;
-  text_mitte(b, 16, gold(), liga ? "Liga" : "Pokal");
   const Stadion_Saison* s = saison();
   const int slot = liga ? 0 : pokal_slot();
-  if (s && slot >= 0 && s->wettbewerb[slot] >= 0) {
-    const char* name = Wettbewerb_Get_Name(s->wettbewerb[slot], false);
+  const int32_t id = s && slot >= 0 ? s->wettbewerb[slot] : -1;
+  // The competition's graphic with its name under it; without one the word
+  // of the panel stands in its place.
+  if (id < 0 || !wettbewerb_logo(b, id, b->breite - 4, b->hoehe - 12))
+    text_mitte(b, 16, gold(), liga ? "Liga" : "Pokal");
+  if (id >= 0) {
+    const char* name = Wettbewerb_Get_Name(id, false);
     std::string kurz = name ? name : "";
     Font* f = Font_Get(FONT_KLEIN);
     while (f && kurz.size() > 1 && Text_Breite(f, kurz.c_str()) > b->breite - 4) kurz.pop_back();
-    text_mitte(b, 32, blass(), kurz);
+    text_mitte(b, b->hoehe - 3, blass(), kurz);
   }
 }
 
@@ -474,6 +499,17 @@ int Stadion_Statistik_Art() {
   for (int k = 0; k < STADION_STATISTIK_ARTEN; ++k)
     if (Manager_Icon_Button_Lesen(team(), STADION_STATISTIK_ICON_KNOPF + k)) return k;
   return 0;
+}
+
+bool Stadion_Statistik_Hintergrund_Zeichnen() {
+  Bitmap* seite = Menue_Screen_Seite();
+  if (seite == nullptr) return false;
+  Bitmap* bild = Praesentation_Bild_Laden(STADION_ANSICHT_BILD + Stadion_Ansicht_Modus(Menue_Screen.manager));
+  // The view's picture is a window's size: stretched over the whole page.
+  const bool ok = bild && bild->bits == seite->bits &&
+                  Grafik_Bild_Skaliert_Blit(bild, seite, seite->breite, seite->hoehe);
+  Bitmap_Befreien(bild);
+  return ok;
 }
 
 bool Stadion_Statistik_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(STADION_STATISTIK_ICON_PANEL) != 0; }

@@ -6,6 +6,7 @@
 
 #include "economy/trainingslager.h"
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
 #include "graphics/text.h"
@@ -28,6 +29,7 @@
 #include "platform/maus.h"
 #include "platform/temp.h"
 #include "season/kalender.h"
+#include "season/kalender_bilder.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
@@ -42,6 +44,8 @@ constexpr int INFO_ZEILEN = 15;  // rows of the list above the strip
 constexpr int MENUE_ZEILEN = KONTEXT_EINTRAEGE;
 constexpr int FONT_TEXT = 4;
 constexpr int FONT_KLEIN = 9;
+constexpr int FONT_HILFE = 3;     // the font the hover help is drawn in
+constexpr int PAARUNGEN_X = 262;  // the pairings of the chosen match day, right of the list
 
 struct Zustand {
   Kalender_Spalte spalten[KALENDER_SPALTEN] = {};
@@ -199,15 +203,37 @@ void info_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, dunkel());
   int32_t erster = 0, letzter = 0;
   if (!Kalender_Spalte_Tage(spalte_von_tag(gewaehlter_tag()), &erster, &letzter)) return;
-  const std::string text = Kalender_Spalte_Info(erster, letzter, manager());
-  // One row per "^l"; the heading in gold.
+  // The appointments and matches on the left, each row kept to its half so
+  // that a long one does not run into the pairings.
+  Bitmap* links = Bitmap_Anlegen(PAARUNGEN_X - 8, b->hoehe, b->bits);
+  if (links == nullptr) return;
+  Bitmap_Rechteck_Fuellen(links, 0, 0, links->breite, links->hoehe, dunkel());
+  const std::string text = Kalender_Datum_Tabs(Kalender_Spalte_Info(erster, letzter, manager()), f);
+  // One row per "^l"; the heading in gold over the whole width.
   std::size_t von = 0;
   for (int zeile = 0; von <= text.size() && zeile <= INFO_ZEILEN; ++zeile) {
     const std::size_t bis = text.find("^l", von);
     const std::string teil = text.substr(von, bis == std::string::npos ? std::string::npos : bis - von);
-    Text_Ausgabe(b, f, "^c%05d%s", 4, 12 + 12 * zeile, static_cast<int>(zeile == 0 ? gold() : blass()), teil.c_str());
+    if (zeile > 0) Text_Ausgabe(links, f, "^c%05d%s", 4, 12 + 12 * zeile, static_cast<int>(blass()), teil.c_str());
     if (bis == std::string::npos) break;
     von = bis + 2;
+  }
+  Bitmap_Blit(links, 0, 14, links->breite, links->hoehe - 14, b, 0, 14);
+  Bitmap_Befreien(links);
+  Text_Ausgabe(b, f, "^c%05d%s", 4, 12, static_cast<int>(gold()), text.substr(0, text.find("^l")).c_str());
+  // The pairings of the column's match day on the right.
+  Kalender_Eintrag e;
+  if (!Kalender_Spalte_Spieltag(erster, letzter, manager(), &e)) return;
+  Bitmap_Rechteck_Fuellen(b, PAARUNGEN_X - 4, 18, 1, b->hoehe - 22, farbe(60, 72, 140));
+  std::string titel;
+  const std::vector<std::string> zeilen = Kalender_Paarungen_Zeilen(e.wettbewerb, e.tag, &titel);
+  Text_Ausgabe(b, f, "^c%05d%s", PAARUNGEN_X, 24, static_cast<int>(gold()),
+               (std::string(Kalender_Datum_Text_Zahlen(e.tag, false)) + "  " + titel).c_str());
+  const std::size_t platz = INFO_ZEILEN - 1;
+  for (std::size_t i = 0; i < zeilen.size() && i < platz; ++i) {
+    const bool gekuerzt = i + 1 == platz && zeilen.size() > platz;
+    Text_Ausgabe(b, f, "^c%05d%s", PAARUNGEN_X, 36 + 12 * static_cast<int>(i), static_cast<int>(blass()),
+                 gekuerzt ? "^tl0005..." : zeilen[i].c_str());
   }
 }
 
@@ -260,10 +286,24 @@ void spalte_zeichnen(Bitmap* b, Font* f, int x, int i) {
     Bitmap_Rechteck_Fuellen(b, x, 0, 3, h, gold());
   else if (team >= 0 && team_spielt(e, team))
     Bitmap_Rechteck_Fuellen(b, x, 0, 3, h - 24, farbe(230, 160, 60));
+  // Each competition that plays: its logo on its row's tile, its short name
+  // where it has no logo (or the picture cache is full).
   for (const Kalender_Eintrag& k : e) {
     const int y = k.zeile * KALENDER_ZEILE_HOEHE;
     Bitmap_Rechteck_Fuellen(b, x + 5, y + 3, KALENDER_SPALTE_BREITE - 9, KALENDER_ZEILE_HOEHE - 6,
                             zeilen_farbe(k.zeile));
+    const int32_t grafik = Wettbewerb_Get_Grafik_Nummer(k.haupt, nullptr);
+    const Bitmap* logo = grafik >= 0 ? Kalender_Cache_Bild(KALENDER_WETTBEWERB_BILD + grafik) : nullptr;
+    if (logo && logo->breite <= KALENDER_SPALTE_BREITE - 9 && logo->hoehe <= KALENDER_ZEILE_HOEHE - 4) {
+      Bitmap_Blit_Transparent(logo, 0, 0, logo->breite, logo->hoehe, b,
+                              x + 5 + (KALENDER_SPALTE_BREITE - 9 - logo->breite) / 2,
+                              y + (KALENDER_ZEILE_HOEHE - logo->hoehe) / 2);
+      if (k.eigener) {
+        Bitmap_Rechteck_Fuellen(b, x + 5, y + 3, KALENDER_SPALTE_BREITE - 9, 1, gold());
+        Bitmap_Rechteck_Fuellen(b, x + 5, y + KALENDER_ZEILE_HOEHE - 4, KALENDER_SPALTE_BREITE - 9, 1, gold());
+      }
+      continue;
+    }
     Text_Ausgabe(b, f, "^c%05d^tz%04d%s", x + 4, y + 15, static_cast<int>(k.eigener ? gold() : blass()),
                  (KALENDER_SPALTE_BREITE - 9) / 2, kuerzel(k.haupt).c_str());
   }
@@ -342,7 +382,7 @@ const char* spalten_hilfe(Menue_Icon* icon) {
   int32_t erster = 0, letzter = 0;
   Kalender_Spalte_Tage(spalte, &erster, &letzter);
   static std::string text;
-  const std::string info = Kalender_Spalte_Info(erster, letzter, manager());
+  const std::string info = Kalender_Datum_Tabs(Kalender_Spalte_Info(erster, letzter, manager()), Font_Get(FONT_HILFE));
   // Rows of the list as rows of the help text.
   text.clear();
   for (std::size_t p = 0; p < info.size(); ++p) {
@@ -564,6 +604,42 @@ std::string Kalender_Spalte_Info(int32_t erster, int32_t letzter, int team) {
     ++n;
   }
   return text;
+}
+
+std::string Kalender_Datum_Tabs(const std::string& text, Font* f) {
+  if (f == nullptr) return text;
+  // Day and month take the width of "00." each, the year that of "0000".
+  const int tag = Text_Breite(f, "00.") + 2, jahr = Text_Breite(f, "0000") + 2;
+  const int stops[4] = {std::max(20, tag), std::max(35, 2 * tag), std::max(60, 2 * tag + jahr),
+                        std::max(70, 2 * tag + jahr + 10)};
+  const char* const alt[4] = {"^tr0020", "^tr0035", "^tr0060", "^tl0070"};
+  std::string v;
+  for (std::size_t p = 0; p < text.size();) {
+    int i = 0;
+    while (i < 4 && text.compare(p, 7, alt[i]) != 0) ++i;
+    if (i == 4) {
+      v += text[p++];
+      continue;
+    }
+    v += Temp_Sprintf("^t%c%04d", alt[i][2], stops[i]);
+    p += 7;
+  }
+  return v;
+}
+
+bool Kalender_Spalte_Spieltag(int32_t erster, int32_t letzter, int team, Kalender_Eintrag* eintrag) {
+  const std::vector<Kalender_Eintrag> e = Kalender_Spalte_Eintraege(erster, letzter, team);
+  // The entries run from the column's last day back: the last one of a kind
+  // is the earliest.
+  const Kalender_Eintrag *eigener = nullptr, *irgendeiner = nullptr;
+  for (const Kalender_Eintrag& k : e) {
+    if (k.eigener) eigener = &k;
+    irgendeiner = &k;
+  }
+  const Kalender_Eintrag* wahl = eigener ? eigener : irgendeiner;
+  if (wahl == nullptr) return false;
+  if (eintrag) *eintrag = *wahl;
+  return true;
 }
 
 std::vector<std::string> Kalender_Paarungen_Zeilen(int32_t wettbewerb, int32_t tag, std::string* titel) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+struct Font;
+
 struct Menue_Icon;
 
 constexpr int KALENDER_ICON_MENUE = 2504;
@@ -67,6 +69,14 @@ std::vector<Kalender_Menue_Zeile> Kalender_Spalte_Menue_Zeilen(int32_t erster, i
 // "Die Paarungen stehen noch nicht fest." without fixtures yet and "Keine
 // Informationen!" for an unknown competition.
 std::vector<std::string> Kalender_Paarungen_Zeilen(int32_t wettbewerb, int32_t tag, std::string* titel);
+// The date rows of a calendar text ("^tr0020%d.^tr0035%d.^tr0060%d^tl0070")
+// with their tab stops moved for a font wider than the lists' own, so that
+// day, month and year keep their dots apart.
+std::string Kalender_Datum_Tabs(const std::string& text, Font* f);
+// The match day of a column the screen lists the pairings of beside its
+// appointments: the first one of the club's competitions in the column, else
+// the first one of any; false when no competition plays there.
+bool Kalender_Spalte_Spieltag(int32_t erster, int32_t letzter, int team, Kalender_Eintrag* eintrag);
 
 // The column click: the entry drawn in `zeile` of the column; a repeated
 // click on the same column and row moves on to the next entry of that row.

@@ -1040,6 +1040,16 @@ std::string kuerzel(int32_t id) {
   return k;
 }
 
+}  // namespace
+
+std::string Ligen_Tabelle_Knopf_Kuerzel(int i) {
+  if (i < 0 || i >= LIGA_WETTBEWERB_KNOEPFE) return "";
+  const int32_t id = wort(LIGA_ICON_KNOPF_WORT + i);
+  return gueltiger_wettbewerb(id) ? kuerzel(id) : "";
+}
+
+namespace {
+
 void pokal_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* seite = Menue_Screen_Seite();
   Font* f = Font_Get(FONT_ZEILEN);

@@ -15,10 +15,12 @@
 // stacked, or fixtures and table side by side in the split layout.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+struct Bitmap;
 struct Menue_Icon;
 struct Menue_Kontextmenue;
 struct Spiele_Tabelle;
@@ -153,6 +155,9 @@ int32_t Ligen_Tabelle_Aktive_Runde(int* a, int* gesamt);
 int32_t Ligen_Tabelle_Get_Spieltag_Info(int* aktuell, int* gesamt);
 // Makes a competition active at a match day (1-based, counted over its stages).
 void Ligen_Tabelle_Wettbewerb_Buttons(int32_t wettbewerb, int spieltag, bool neu_zeichnen);
+// The letters competition button i (0..6) shows for the current manager;
+// empty while it holds no competition.
+std::string Ligen_Tabelle_Knopf_Kuerzel(int i);
 void Ligen_Tabelle_Wettbewerb_Setzen(int32_t wettbewerb);
 // The game loop's "show my next match" at the start of a manager's turn
 // (the current manager's, or the given club's).
@@ -198,6 +203,16 @@ bool Ligen_Tabelle_Erreichbare_Plaetze(int32_t wettbewerb, int team, int* bester
 // The y of a place band's top (0-based place p of n) in the graph: the scale
 // never divides by zero, a stage of one club is one band.
 int Ligen_Tabelle_Band_Y(int p, int n);
+// The graph's 5 x 5 pictures, one row of five pixels a byte (the high bit
+// leftmost): the dot pattern of a bar, the round cap on its top and the tick
+// of the base line under it.
+using Ligen_Tabelle_Muster = std::array<uint8_t, 5>;
+const Ligen_Tabelle_Muster& Ligen_Tabelle_Punkt_Muster();
+const Ligen_Tabelle_Muster& Ligen_Tabelle_Kappen_Muster();
+const Ligen_Tabelle_Muster& Ligen_Tabelle_Strich_Muster();
+// A pattern at (x, y), its rows repeated down `hoehe` pixels, in one colour.
+void Ligen_Tabelle_Muster_Zeichnen(Bitmap* ziel, int x, int y, const Ligen_Tabelle_Muster& muster, int hoehe,
+                                   uint16_t farbe);
 // A picture resource drawn with transparency centred on the page.
 void Bild_Zentriert_Zeigen(int datei, int nummer);
 

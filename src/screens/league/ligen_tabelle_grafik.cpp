@@ -118,7 +118,8 @@ void Ligen_Tabelle_Tabplatzgrafik_Refresh(Menue_Icon* icon, uint32_t) {
     const int y1 = Ligen_Tabelle_Band_Y(p, n), y2 = p + 1 >= n ? GRAFIK_HOEHE : Ligen_Tabelle_Band_Y(p + 1, n);
     if (y2 > y1) Bitmap_Blit_Farbe_Mischen(seite, gx, gy + y1, icon->breite, y2 - y1, seite, gx, gy + y1, f, gewicht);
   }
-  // One bar per played match day: the higher, the better the place.
+  // One bar per played match day: the higher, the better the place. Each bar
+  // is a column of dots under a round cap, standing on a tick of the base line.
   const int team = Ligen_Tabelle_Grafik_Team();
   const Farbe_16 balken = farbe256(240, 200, 60), kappe = farbe256(255, 236, 150), strich = farbe256(200, 210, 230);
   for (int d = 0; d < r.gespielt; ++d) {
@@ -128,10 +129,32 @@ void Ligen_Tabelle_Tabplatzgrafik_Refresh(Menue_Icon* icon, uint32_t) {
     const int x = gx + 1 + static_cast<int>(std::lround(d * static_cast<double>(GRAFIK_BREITE_X) / r.spieltage));
     const int basis = gy + GRUNDLINIE;
     const int hoehe = n > 1 ? static_cast<int>(std::lround(v * static_cast<double>(BAND_HOEHE) / (n - 1))) : BAND_HOEHE;
-    Bitmap_Rechteck_Fuellen(seite, x, basis, 5, 2, strich);
-    if (hoehe > 0) Bitmap_Rechteck_Fuellen(seite, x + 1, basis - hoehe, 3, hoehe, balken);
-    Bitmap_Rechteck_Fuellen(seite, x, basis - hoehe - 5, 5, 4, kappe);
+    Ligen_Tabelle_Muster_Zeichnen(seite, x, basis, Ligen_Tabelle_Strich_Muster(), 5, strich);
+    Ligen_Tabelle_Muster_Zeichnen(seite, x, basis - hoehe, Ligen_Tabelle_Punkt_Muster(), hoehe, balken);
+    Ligen_Tabelle_Muster_Zeichnen(seite, x, basis - hoehe - 5, Ligen_Tabelle_Kappen_Muster(), 5, kappe);
   }
+}
+
+const Ligen_Tabelle_Muster& Ligen_Tabelle_Punkt_Muster() {
+  static const Ligen_Tabelle_Muster m = {0b10101, 0b01010, 0b10101, 0b01010, 0b10101};
+  return m;
+}
+const Ligen_Tabelle_Muster& Ligen_Tabelle_Kappen_Muster() {
+  static const Ligen_Tabelle_Muster m = {0b01110, 0b11111, 0b11111, 0b11111, 0b01110};
+  return m;
+}
+const Ligen_Tabelle_Muster& Ligen_Tabelle_Strich_Muster() {
+  static const Ligen_Tabelle_Muster m = {0b00000, 0b00000, 0b11111, 0b00100, 0b00000};
+  return m;
+}
+
+void Ligen_Tabelle_Muster_Zeichnen(Bitmap* ziel, int x, int y, const Ligen_Tabelle_Muster& muster, int hoehe,
+                                   uint16_t farbe) {
+  if (ziel == nullptr) return;
+  for (int zy = 0; zy < hoehe; ++zy)
+    for (int sx = 0; sx < 5; ++sx)
+      if (muster[static_cast<std::size_t>(zy % 5)] & (0b10000 >> sx))
+        Bitmap_Rechteck_Fuellen(ziel, x + sx, y + zy, 1, 1, farbe);
 }
 
 void Ligen_Tabelle_Grafik_Titel_Refresh(Menue_Icon* icon, uint32_t) {
@@ -197,8 +220,8 @@ void Ligen_Tabelle_Erreichbare_Plaetze_Refresh(Menue_Icon* icon, uint32_t) {
     const int y1 = Ligen_Tabelle_Band_Y(platz, n),
               y2 = platz + 1 >= n ? GRAFIK_HOEHE : Ligen_Tabelle_Band_Y(platz + 1, n);
     const int y = icon->y + (y1 + y2) / 2;
-    Bitmap_Rechteck_Fuellen(seite, icon->x + 10, y - 1, 2, 3, c);
-    Text_Ausgabe(seite, f, "^c%05d^tr0010%d", icon->x - 1, y + 4, static_cast<int>(c), platz + 1);
+    // The place with its dot, right-aligned against the graph.
+    Text_Ausgabe(seite, f, "^c%05d^tr%04d%d.", icon->x, y + 4, static_cast<int>(c), icon->breite, platz + 1);
   };
   marke(bester);
   if (schlechtester != bester) marke(schlechtester);

@@ -30,6 +30,7 @@
 #include "platform/debug.h"
 #include "platform/maus.h"
 #include "platform/temp.h"
+#include "season/kalender.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "screens/kit/bild_wappen.h"
@@ -128,6 +129,19 @@ int32_t Ligen_Teamvergleich_Staerke(int team, int bits, int positionen, bool nur
   for (int i = 0; i < anzahl; ++i) summe += Spieler_Staerke_Nach_Gruppen(spieler[i], bits);
   summe /= teiler;
   return anzahl > 0 ? static_cast<int32_t>(summe / anzahl) : static_cast<int32_t>(summe);
+}
+
+std::string Ligen_Teamvergleich_Transfers_Titel() {
+  const auto* t = static_cast<const Teamspieler_Transfer*>(Teamspieler_Zeiger(TEAMSP_TRANSFERLISTE, WERT_LESEN));
+  // The list keeps the newest transfer first; while it is not full yet the
+  // oldest entry there is, before any transfer today.
+  int32_t tag = Kalender_Get_Tag();
+  for (int i = TEAMSP_TRANSFERS - 1; t != nullptr && i >= 0; --i)
+    if (t[i].spnr != 0xFFFF) {
+      tag = t[i].tag;
+      break;
+    }
+  return Temp_Sprintf("Transfers seit dem %s", Kalender_Datum_Text_Monatsname(tag, false));
 }
 
 int32_t Ligen_Teamvergleich_Transfers(int team) {
@@ -350,12 +364,13 @@ std::vector<std::string> Ligen_Teamvergleich_Vereinsname(int team) {
         const std::string hinten = wort.substr(static_cast<std::size_t>(schnitt));
         if (passt(vorne) && passt(hinten)) return {vorne, hinten};
       }
-  // A word too long even for two lines: its first line full, the rest cut.
+  // A word too long even for two lines: its first line full, the rest cut
+  // behind "...".
   int schnitt = n - 1;
   while (schnitt > 1 && !passt(wort.substr(0, static_cast<std::size_t>(schnitt)) + "-")) --schnitt;
   std::string hinten = wort.substr(static_cast<std::size_t>(schnitt));
-  while (hinten.size() > 1 && !passt(hinten + ".")) hinten.pop_back();
-  return {wort.substr(0, static_cast<std::size_t>(schnitt)) + "-", hinten + "."};
+  while (hinten.size() > 1 && !passt(hinten + "...")) hinten.pop_back();
+  return {wort.substr(0, static_cast<std::size_t>(schnitt)) + "-", hinten + "..."};
 }
 
 namespace {
@@ -380,6 +395,15 @@ void verein_refresh(Menue_Icon* icon, uint32_t) {
              Ligen_Teamvergleich_Skala_Text(z.chart.werte[i], z.chart.zehntel));
 }
 
+// A club of the chart: the table screen with that club's matches.
+void verein_klick(Menue_Icon* icon, uint32_t) {
+  const int team = icon ? icon->frei_3 : -1;
+  if (!seiten::team_gueltig(team) || manager() < 0) return;
+  wort_setzen(LIGA_ICON_NUR_TEAM, team);
+  knopf_setzen(LIGA_ICON_NUR_TEAM, 1);
+  Menue_Untermenue_Fuenf(LIGA_ICON_TABELLE_MENUE, 0);
+}
+
 // A club column's help: its information block and strengths.
 const char* verein_hilfe(Menue_Icon* icon) { return icon ? Team_Hilfetext_Bauen(icon->frei_3, -1) : nullptr; }
 
@@ -397,6 +421,39 @@ void rollen_refresh(Menue_Icon* icon, uint32_t) {
   const int breite = std::max(12, (b->breite - 2) * sichtbar / spalten);
   const int x = 1 + (b->breite - 2 - breite) * z.erste_spalte / (spalten - sichtbar);
   Bitmap_Rechteck_Fuellen(b, x, 1, breite, b->hoehe - 2, gold());
+}
+
+// The table screen's competition buttons: the chart compares the clubs of
+// the competition on the button that is on, and a click here switches the
+// table's button too.
+int wettbewerb_knopf(const Menue_Icon* icon) { return icon ? icon->nummer - TEAMVERGLEICH_ICON_WETTBEWERB : -1; }
+
+void wettbewerb_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const bool an = knopf(LIGA_ICON_WETTBEWERB + wettbewerb_knopf(icon)) != 0;
+  seiten::knopf(b, "", an);
+  seiten::mittig(b, b->hoehe / 2 + 4, an ? gold() : blass(), Ligen_Tabelle_Knopf_Kuerzel(wettbewerb_knopf(icon)));
+}
+
+void wettbewerb_klick(Menue_Icon* icon, uint32_t) {
+  const int k = wettbewerb_knopf(icon);
+  if (k < 0 || k >= LIGA_WETTBEWERB_KNOEPFE || Ligen_Tabelle_Knopf_Kuerzel(k).empty()) return;
+  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) {
+    knopf_setzen(LIGA_ICON_WETTBEWERB + i, i == k ? 1 : 0);
+    refresh(TEAMVERGLEICH_ICON_WETTBEWERB + i);
+  }
+  z.erste_spalte = 0;
+  Ligen_Teamvergleich_Scrollscreen_Bauen();
+  refresh(TEAMVERGLEICH_ICON_TITEL);
+  zeigen();
+}
+
+const char* wettbewerb_hilfe(Menue_Icon* icon) {
+  const int k = wettbewerb_knopf(icon);
+  if (k < 0 || k >= LIGA_WETTBEWERB_KNOEPFE || manager() < 0) return nullptr;
+  const char* name = Wettbewerb_Get_Name(wort(LIGA_ICON_KNOPF_WORT + k), false);
+  return name && !Ligen_Tabelle_Knopf_Kuerzel(k).empty() ? name : nullptr;
 }
 
 // --- Icon tables ------------------------------------------------------------------
@@ -434,6 +491,9 @@ std::vector<Menue_Icon>& haupt() {
        .klick = &Ligen_Teamvergleich_Klick, .refresh = &knopf_refresh, .info = "Sortierung nach Tabellenplätzen"_w},
       {.nummer = TEAMVERGLEICH_ICON_NACH_WERT, .x = 490, .y = 98, .w = 98, .h = 20, .fuellung = 23,
        .klick = &Ligen_Teamvergleich_Klick, .refresh = &knopf_refresh, .info = "Sortierung nach den Werten"},
+      {.nummer = TEAMVERGLEICH_ICON_WETTBEWERB, .x = 8, .y = 124, .w = 30, .h = 20, .fuellung = 23,
+       .klick = &wettbewerb_klick, .refresh = &wettbewerb_refresh, .hilfe = &wettbewerb_hilfe,
+       .anzahl = LIGA_WETTBEWERB_KNOEPFE, .dx = 33},
       {.nummer = TEAMVERGLEICH_ICON_SKALA_LINKS, .x = 2, .y = SKALA_Y, .w = 34, .h = 150, .fuellung = 23,
        .flags = ICON_OHNE_MAUS, .refresh = &skala_refresh},
       {.nummer = TEAMVERGLEICH_ICON_SKALA_RECHTS, .x = 558, .y = SKALA_Y, .w = 34, .h = 150, .fuellung = 23,
@@ -449,7 +509,8 @@ std::vector<Menue_Icon>& vereine() {
   static std::vector<Menue_Icon> v = Icon_Tabelle({
       // clang-format off
       {.nummer = TEAMVERGLEICH_ICON_VEREIN, .x = CHART_X, .y = TEAMVERGLEICH_Y_UNTEN, .w = TEAMVERGLEICH_SPALTE,
-       .h = ICON_HOEHE, .ebene = 2, .fuellung = 23, .refresh = &verein_refresh, .hilfe = &verein_hilfe,
+       .h = ICON_HOEHE, .ebene = 2, .fuellung = 23, .klick = &verein_klick, .refresh = &verein_refresh,
+       .hilfe = &verein_hilfe,
        .kontext = &Team_Kontextmenue_Bauen, .anzahl = TEAMVERGLEICH_SPALTEN, .dx = TEAMVERGLEICH_SPALTE},
       // clang-format on
   });
@@ -681,6 +742,8 @@ const char* Team_Hilfetext_Bauen(int team, int nur_eingesetzte) {
 
 const Teamvergleich_Chart& Ligen_Teamvergleich_Angezeigt() { return z.chart; }
 
+const std::string& Ligen_Teamvergleich_Titel() { return z.titel; }
+
 bool Ligen_Teamvergleich_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(TEAMVERGLEICH_ICON_PANEL) != 0; }
 
 void Ligen_Teamvergleich_Scrollscreen_Bauen() {
@@ -695,7 +758,10 @@ void Ligen_Teamvergleich_Scrollscreen_Bauen() {
                                             knopf(TEAMVERGLEICH_ICON_NACH_WERT) != 0);
   const char* name = Wettbewerb_Get_Name(wettbewerb, false);
   z.titel = std::string("Teamvergleich: ") + (name ? name : "");
-  if (z.chart.teams.empty()) z.titel += "  -  In diesen Wettbewerb sind keine Vereine.";
+  if (z.chart.teams.empty())
+    z.titel += "  -  In diesen Wettbewerb sind keine Vereine.";
+  else if (art == TEAMVERGLEICH_TRANSFERS)
+    z.titel += "  -  " + Ligen_Teamvergleich_Transfers_Titel();
   if (!Ligen_Teamvergleich_Offen()) return;
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
   spalten_setzen();

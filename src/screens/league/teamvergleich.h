@@ -37,6 +37,8 @@ constexpr int TEAMVERGLEICH_ICON_NACH_PLATZ = 2587;
 constexpr int TEAMVERGLEICH_ICON_NACH_WERT = 2588;
 constexpr int TEAMVERGLEICH_ICON_VEREIN = 2640;  // 2640..2652: the visible chart columns
 constexpr int TEAMVERGLEICH_SPALTEN = 13;
+// 2653..2659: the table screen's seven competition buttons, on this screen.
+constexpr int TEAMVERGLEICH_ICON_WETTBEWERB = 2653;
 
 constexpr int TEAMVERGLEICH_DY = 38;
 // The chart: a club's column is 43 pixels wide; its icon's top lies between
@@ -86,6 +88,8 @@ void Ligen_Teamvergleich_Platzieren(Teamvergleich_Chart* c, int art, bool nach_w
 int32_t Ligen_Teamvergleich_Staerke(int team, int bits, int positionen, bool nur_eingesetzt);
 // The number of recorded transfers into or out of the club.
 int32_t Ligen_Teamvergleich_Transfers(int team);
+// "Transfers seit dem <date>": the day of the oldest transfer the list holds.
+std::string Ligen_Teamvergleich_Transfers_Titel();
 
 // Computes and places the values of the clubs of a competition for the kind
 // (-1: the strength mode with `bits`); the club statistics come from
@@ -122,9 +126,12 @@ const char* Team_Hilfetext_Bauen(int team, int nur_eingesetzte);
 void Ligen_Teamvergleich_Sortierung_Holen(int team, int* positionen, int* bits, bool* nur_eingesetzt, int* art);
 // The chart as the screen shows it now.
 const Teamvergleich_Chart& Ligen_Teamvergleich_Angezeigt();
+// The screen's title as it shows it now.
+const std::string& Ligen_Teamvergleich_Titel();
 // The lines of name a club's column shows under its arms, each within the
 // column's width: the whole name on one line or broken at a blank onto two,
-// else its longest word, on one line or hyphenated onto two.
+// else its longest word, on one line or hyphenated onto two, cut behind
+// "..." when even two lines cannot hold it.
 std::vector<std::string> Ligen_Teamvergleich_Vereinsname(int team);
 void Ligen_Teamvergleich_Scrollscreen_Bauen();
 void Ligen_Teamvergleich_Klick(Menue_Icon* icon, uint32_t flags);

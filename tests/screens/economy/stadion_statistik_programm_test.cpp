@@ -20,13 +20,18 @@
 #include "economy/stadion_bau.h"
 #include "screens/economy/stadion_screen.h"
 #include "economy/stadion_zuschauer.h"
+#include "graphics/bitmap.h"
 #include "host/skript.h"
 #include "menu/hilfe.h"
 #include "menu/menue.h"
+#include "menu/menue_zeichnen.h"
 #include "model/manager.h"
 #include "model/team.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
+#include "screens/league/praesentation.h"
+#include "screens/league/praesentation_bild.h"
 #include "screens/squad/sonstige_screens.h"
 #include "support/programm.h"
 
@@ -50,8 +55,62 @@ struct Lauf {
   bool punkt_hilfe = false;
   int punkt_hilfe_hoehe = 0;
   std::string punkt_text;
+  // The league logo panel: the pixels of the competition's logo it shows,
+  // of all the logo has.
+  int logo_pixel = 0, logo_gleich = 0;
+  // The start menu's background drawn for two stadium views.
+  bool hintergrund = false, hintergrund_anders = false, hintergrund_bild = false;
 };
 Lauf lauf;
+
+uint16_t pixel(const Bitmap* b, int x, int y) { return reinterpret_cast<const uint16_t*>(b->pixel)[y * b->breite + x]; }
+
+// The league logo panel against the competition's logo picture, centred at
+// its top.
+void logo_vergleichen() {
+  const Menue_Icon* icon = Menue_Screen_Icon_Aus_Nummer(STADION_STATISTIK_ICON_LIGA_LOGO);
+  const int32_t liga = Wettbewerb_Von_Team(lauf.team, true);
+  const int32_t haupt = Wettbewerb_Get_Haupt_Id(liga);
+  Bitmap* logo = Praesentation_Bild_Laden(PRAESENTATION_LOGO +
+                                          Wettbewerb_Get_Grafik_Nummer(haupt >= 0 ? haupt : liga, nullptr));
+  if (icon == nullptr || icon->bitmap == nullptr || logo == nullptr) {
+    Bitmap_Befreien(logo);
+    return;
+  }
+  const int x0 = (icon->bitmap->breite - logo->breite) / 2;
+  for (int y = 0; y < logo->hoehe; ++y)
+    for (int x = 0; x < logo->breite; ++x)
+      if (const uint16_t p = pixel(logo, x, y); p != 0) {
+        ++lauf.logo_pixel;
+        if (pixel(icon->bitmap, x0 + x, 1 + y) == p) ++lauf.logo_gleich;
+      }
+  Bitmap_Befreien(logo);
+}
+
+// The start menu's background: the arena's picture over the whole page, and
+// another one for the club's grounds.
+void hintergrund_pruefen() {
+  Bitmap* seite = Menue_Screen_Seite();
+  if (seite == nullptr) return;
+  auto ansicht = [](int k) {
+    for (int i = 0; i < STADION_ANSICHTEN; ++i) Manager_Icon_Button_An_Aus(lauf.team, STADION_ICON_ANSICHT + i, i == k);
+  };
+  ansicht(0);
+  lauf.hintergrund = Stadion_Statistik_Hintergrund_Zeichnen();
+  const std::vector<uint16_t> arena(reinterpret_cast<const uint16_t*>(seite->pixel),
+                                    reinterpret_cast<const uint16_t*>(seite->pixel) + seite->breite * seite->hoehe);
+  ansicht(2);
+  Stadion_Statistik_Hintergrund_Zeichnen();
+  lauf.hintergrund_anders = !std::equal(arena.begin(), arena.end(), reinterpret_cast<const uint16_t*>(seite->pixel));
+  // The grounds' picture's corners stand in the page's corners.
+  if (Bitmap* gelaende = Praesentation_Bild_Laden(STADION_ANSICHT_BILD + 2)) {
+    lauf.hintergrund_bild = pixel(seite, 0, 0) == pixel(gelaende, 0, 0) &&
+                            pixel(seite, seite->breite - 1, seite->hoehe - 1) ==
+                                pixel(gelaende, gelaende->breite - 1, gelaende->hoehe - 1);
+    Bitmap_Befreien(gelaende);
+  }
+  ansicht(0);
+}
 
 bool warten_auf(bool da) {
   if (da) {
@@ -128,6 +187,7 @@ bool weiter() {
       skript::maus_bewegen(590, 430);
       lauf.kosten = Stadion_Bewertung_Prozent(lauf.team, 1);
       bild("stadion_statistik.png");
+      logo_vergleichen();
       // The mouse rests on the board's curve.
       if (const Menue_Icon* brett = Menue_Screen_Icon_Aus_Nummer(STADION_STATISTIK_ICON_BRETT)) {
         skript::maus_bewegen(brett->x + brett->breite / 2, brett->y + brett->hoehe / 2);
@@ -159,6 +219,7 @@ bool weiter() {
     case 7:  // the staff page: the stadium's statistics button has gone with the stadium page
       if (Stadion_Screen_Offen()) return warten_auf(false);
       lauf.knopf_weg = Menue_Screen_Icon_Ist_Vorhanden(STADION_STATISTIK_ICON_SEITE) == 0;
+      hintergrund_pruefen();
       return false;
     default: return false;
   }
@@ -191,6 +252,13 @@ TEST(StadionStatistikProgramm, TheStatisticsPageOpensFromTheStadiumPageAndLeadsB
   // tells no figures of a match that was not played.
   EXPECT_NE(lauf.punkt_text.find("Keine Informationen verf\xFCgbar."), std::string::npos) << lauf.punkt_text;
   EXPECT_EQ(ergebnis.bilder.size(), 2u);
+  // The league panel shows the competition's logo.
+  EXPECT_GT(lauf.logo_pixel, 100);
+  EXPECT_EQ(lauf.logo_gleich, lauf.logo_pixel);
+  // The start menu's background follows the stadium view.
+  EXPECT_TRUE(lauf.hintergrund);
+  EXPECT_TRUE(lauf.hintergrund_anders);
+  EXPECT_TRUE(lauf.hintergrund_bild);
 }
 
 }  // namespace

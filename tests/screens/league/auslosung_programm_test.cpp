@@ -126,6 +126,8 @@ TEST(AuslosungProgramm, ACupRoundIsDrawnPairByPairWithTheHomeRightSwapApplied) {
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen(
       "auslosung", &weiter, 400000, testhilfe::demo_app(false), testhilfe::demo_registry(false));
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  // No text of an internal error reached a page.
+  EXPECT_TRUE(ergebnis.fehlertexte.empty()) << ergebnis.fehlertexte.front();
   ASSERT_GT(lauf.gezeigt, 0);
   ASSERT_FALSE(lauf.paare.empty());
   ASSERT_EQ(lauf.bild.size(), 640u * 480u);
@@ -266,6 +268,8 @@ TEST(AuslosungProgramm, TheGroupStageIsDrawnInPlayWhenItsGroupsStart) {
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen(
       "auslosung_gruppen", &gruppen_weiter, 400000, testhilfe::demo_app(false), testhilfe::demo_registry(false));
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  // No text of an internal error reached a page.
+  EXPECT_TRUE(ergebnis.fehlertexte.empty()) << ergebnis.fehlertexte.front();
   ASSERT_EQ(gl.gezeigt, 1);
   EXPECT_EQ(gl.ergebnis, 1);
   ASSERT_EQ(gl.bild.size(), 640u * 480u);

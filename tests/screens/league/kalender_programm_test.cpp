@@ -8,9 +8,13 @@
 // matches and the pairings beside them. The views go into the build folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "graphics/font.h"
+#include "graphics/text.h"
 #include "host/skript.h"
 #include "screens/league/kalender_screen.h"
 #include "league/kalender_spalten.h"
@@ -21,6 +25,7 @@
 #include "model/team.h"
 #include "model/wert_zugriff.h"
 #include "season/kalender.h"
+#include "season/kalender_bilder.h"
 #include "season/wettbewerb.h"
 #include "setup/zeit.h"
 #include "support/liga_weg.h"
@@ -50,6 +55,15 @@ struct Lauf {
   std::vector<std::string> paarungen;
   std::string team_name;
   std::string info;
+  // The hover help of a column, and the match day whose pairings the
+  // screen lists beside the chosen column's appointments.
+  std::string hilfe;
+  bool spieltag = false, spieltag_eigener = false;
+  std::vector<std::string> tag_paarungen;
+  int tag_breite = 0, jahr_breite = 0;
+  // The competitions' logos the columns drew, kept in the calendar's cache.
+  int cache_belegt = 0;
+  bool cache_behaelt = false;
 };
 Lauf lauf;
 
@@ -87,17 +101,49 @@ bool weiter() {
       }
       lauf.spalten_decken_saison = lueckenlos && (vorher == start + 364 || vorher == start + 365);
       const int32_t heute = Kalender_Get_Tag();
+      int heute_spalte = -1;
       for (int i = Kalender_Erste_Sichtbare_Spalte();
            i < Kalender_Erste_Sichtbare_Spalte() + KALENDER_SICHTBARE_SPALTEN; ++i)
-        if (Kalender_Spalte_Tage(i, &erster, &letzter) && heute >= erster && heute <= letzter)
+        if (Kalender_Spalte_Tage(i, &erster, &letzter) && heute >= erster && heute <= letzter) {
           lauf.heute_sichtbar = true;
+          heute_spalte = i;
+        }
+      int32_t tag_erster = 0, tag_letzter = 0;
+      for (int i = 0; i < KALENDER_SPALTEN; ++i)
+        if (Kalender_Spalte_Tage(i, &erster, &letzter) && heute >= erster && heute <= letzter)
+          tag_erster = erster, tag_letzter = letzter;
+      Kalender_Eintrag e;
+      lauf.spieltag = Kalender_Spalte_Spieltag(tag_erster, tag_letzter, lauf.team, &e);
+      lauf.spieltag_eigener = lauf.spieltag && e.eigener;
+      if (lauf.spieltag) lauf.tag_paarungen = Kalender_Paarungen_Zeilen(e.wettbewerb, e.tag, nullptr);
+      lauf.cache_belegt = Kalender_Cache_Belegt();
+      {
+        const int32_t haupt = Wettbewerb_Get_Haupt_Id(lauf.liga);
+        const int32_t logo = KALENDER_WETTBEWERB_BILD +
+                             Wettbewerb_Get_Grafik_Nummer(haupt >= 0 ? haupt : lauf.liga, nullptr);
+        const Bitmap* erstes = Kalender_Cache_Bild(logo);
+        lauf.cache_behaelt = erstes != nullptr && Kalender_Cache_Bild(logo) == erstes &&
+                             Kalender_Cache_Belegt() == lauf.cache_belegt;
+      }
       skript::maus_bewegen(620, 420);
       bild("kalender.png");
-      // The mouse over a column lights it, and off the strip again not.
-      lauf.ueber = Kalender_Erste_Sichtbare_Spalte() + 3;
+      // The mouse over a column lights it, and off the strip again not. Today's
+      // column, where the league plays, has matches in its help.
+      lauf.ueber = heute_spalte >= 0 ? heute_spalte : Kalender_Erste_Sichtbare_Spalte() + 3;
       skript::maus_bewegen(spalte_x(lauf.ueber), KALENDER_STREIFEN_Y + 3 * KALENDER_ZEILE_HOEHE);
       skript::warten(60);
-      skript::aufruf([] { lauf.markiert = Kalender_Markierte_Spalte(); });
+      skript::aufruf([] {
+        lauf.markiert = Kalender_Markierte_Spalte();
+        Menue_Icon* spalten = Menue_Screen_Icon_Aus_Nummer(KALENDER_ICON_SPALTEN);
+        const char* h = spalten && spalten->hilfe ? spalten->hilfe(spalten) : nullptr;
+        lauf.hilfe = h ? h : "";
+        // The widest day or month and year in the help font.
+        if (Font* f = Font_Get(3)) {
+          for (int n = 1; n <= 31; ++n)
+            lauf.tag_breite = std::max(lauf.tag_breite, Text_Breite(f, (std::to_string(n) + ".").c_str()));
+          for (const char* jahr : {"1999", "2000"}) lauf.jahr_breite = std::max(lauf.jahr_breite, Text_Breite(f, jahr));
+        }
+      });
       skript::maus_bewegen(620, 420);
       skript::warten(60);
       skript::aufruf([] { lauf.markiert_danach = Kalender_Markierte_Spalte(); });
@@ -179,6 +225,8 @@ TEST(KalenderProgramm, FromTheTableTheCalendarShowsTheSeasonAndItsMatchDays) {
   lauf = Lauf{};
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("kalender", &weiter, 400000);
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  // No text of an internal error reached a page.
+  EXPECT_TRUE(ergebnis.fehlertexte.empty()) << ergebnis.fehlertexte.front();
   EXPECT_TRUE(lauf.tabelle_offen);
   ASSERT_TRUE(lauf.kalender_offen);
   EXPECT_TRUE(lauf.spalten_decken_saison);
@@ -225,6 +273,35 @@ TEST(KalenderProgramm, FromTheTableTheCalendarShowsTheSeasonAndItsMatchDays) {
   EXPECT_FALSE(fremde.empty());
   EXPECT_NE(eigene, fremde);
   EXPECT_EQ(ergebnis.bilder.size(), 3u);
+
+  // The columns drew the competitions' logos from the cache, which keeps
+  // each picture once.
+  EXPECT_GT(lauf.cache_belegt, 0);
+  EXPECT_TRUE(lauf.cache_behaelt);
+
+  // Today's column (the league plays today) lists the pairings of the club's
+  // match day beside its appointments.
+  EXPECT_TRUE(lauf.spieltag);
+  EXPECT_TRUE(lauf.spieltag_eigener);
+  bool eigene_paarung = false;
+  for (const std::string& z : lauf.tag_paarungen)
+    eigene_paarung = eigene_paarung || z.find(lauf.team_name) != std::string::npos;
+  EXPECT_TRUE(eigene_paarung);
+
+  // The hover help's date rows, in the help font, keep day, month and year
+  // apart: each part fits before the next tab stop, so no dot lies under a digit.
+  ASSERT_GT(lauf.tag_breite, 0);
+  int d = 0, m = 0, j = 0, st[4] = {};
+  const std::size_t zeile = lauf.hilfe.find("^l^tr");
+  ASSERT_NE(zeile, std::string::npos) << lauf.hilfe;
+  ASSERT_EQ(std::sscanf(lauf.hilfe.c_str() + zeile, "^l^tr%4d%d.^tr%4d%d.^tr%4d%d^tl%4d", &st[0], &d, &st[1], &m,
+                        &st[2], &j, &st[3]),
+            7)
+      << lauf.hilfe;
+  EXPECT_LE(lauf.tag_breite, st[0]);
+  EXPECT_LE(lauf.tag_breite, st[1] - st[0]);
+  EXPECT_LE(lauf.jahr_breite, st[2] - st[1]);
+  EXPECT_GT(st[3], st[2]);
 }
 
 }  // namespace

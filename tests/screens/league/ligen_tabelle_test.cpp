@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
 #include "league/statistik.h"
 #include "host/host.h"
 #include "menu/menue.h"
@@ -102,6 +103,38 @@ TEST(LigenTabelleGrafik, PlaceBandsNeverDivideByZeroAndFillTheGraph) {
   EXPECT_EQ(Ligen_Tabelle_Band_Y(1, 2), 89);
   EXPECT_EQ(Ligen_Tabelle_Band_Y(17, 18), 89);
   for (int p = 1; p < 18; ++p) EXPECT_GT(Ligen_Tabelle_Band_Y(p, 18), Ligen_Tabelle_Band_Y(p - 1, 18)) << p;
+}
+
+TEST(LigenTabelleGrafik, ABarIsAColumnOfDotsUnderARoundCapOnATick) {
+  // Drawn into a 16-bit bitmap: which pixels of a 5-wide strip got the colour.
+  auto gezeichnet = [](const Ligen_Tabelle_Muster& m, int hoehe) {
+    Bitmap* b = Bitmap_Anlegen(5, 12, 16);
+    Bitmap_Rechteck_Fuellen(b, 0, 0, 5, 12, 0);
+    Ligen_Tabelle_Muster_Zeichnen(b, 0, 1, m, hoehe, 0x7FFF);
+    std::vector<std::string> zeilen;
+    for (int y = 0; y < 12; ++y) {
+      std::string z;
+      for (int x = 0; x < 5; ++x) z += reinterpret_cast<const uint16_t*>(b->pixel)[y * b->breite + x] ? 'X' : '.';
+      zeilen.push_back(z);
+    }
+    Bitmap_Befreien(b);
+    return zeilen;
+  };
+  // The bar's dots alternate, row by row, and its rows repeat down any height.
+  const std::vector<std::string> balken = gezeichnet(Ligen_Tabelle_Punkt_Muster(), 7);
+  EXPECT_EQ(balken[0], ".....");
+  EXPECT_EQ(balken[1], "X.X.X");
+  EXPECT_EQ(balken[2], ".X.X.");
+  EXPECT_EQ(balken[6], balken[1]);
+  EXPECT_EQ(balken[7], balken[2]);
+  EXPECT_EQ(balken[8], ".....");
+  // The cap is round: its corners stay free, its middle row is full.
+  const std::vector<std::string> kappe = gezeichnet(Ligen_Tabelle_Kappen_Muster(), 5);
+  EXPECT_EQ(kappe[1], ".XXX.");
+  EXPECT_EQ(kappe[3], "XXXXX");
+  EXPECT_EQ(kappe[5], ".XXX.");
+  // A bar of no height draws nothing.
+  for (const std::string& z : gezeichnet(Ligen_Tabelle_Punkt_Muster(), 0)) EXPECT_EQ(z, ".....");
 }
 
 // The full demo league system in its first season, with a human manager at

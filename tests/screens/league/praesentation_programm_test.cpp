@@ -168,6 +168,8 @@ TEST(PraesentationProgramm, AfterAMatchDayTheTeamOfTheDayTheResultsAndTheTableAr
   host::set_windowless(false);
   bilder_schreiben();
   ASSERT_EQ(l.ergebnis, 0);
+  // No text of an internal error reached a page.
+  EXPECT_TRUE(l.fehlertexte.empty()) << l.fehlertexte.front();
   EXPECT_TRUE(lauf.liga_gespielt);
   EXPECT_TRUE(lauf.elf_gezeigt);
   EXPECT_TRUE(lauf.ergebnisse_gezeigt);
@@ -190,6 +192,8 @@ TEST(PraesentationProgramm, TwoSeasonsEndWithTheirMessagesAndTheirFinalTablesArc
   host::set_windowless(false);
   bilder_schreiben();
   ASSERT_EQ(l.ergebnis, 0);
+  // No text of an internal error reached a page.
+  EXPECT_TRUE(l.fehlertexte.empty()) << l.fehlertexte.front();
   ASSERT_EQ(lauf.bilanzen.size(), 2u);
   EXPECT_GT(lauf.archiv_tabellen, 0);
   EXPECT_EQ(lauf.archiv_gleich, lauf.archiv_tabellen);

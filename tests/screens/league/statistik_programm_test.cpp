@@ -185,6 +185,8 @@ TEST(StatistikProgramm, TheStatisticsTabShowsEveryPageFromTheRecords) {
   lauf = Lauf{};
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("statistik", &weiter, 400000);
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  // No text of an internal error reached a page.
+  EXPECT_TRUE(ergebnis.fehlertexte.empty()) << ergebnis.fehlertexte.front();
   ASSERT_TRUE(lauf.offen) << ergebnis.log;
   EXPECT_EQ(ergebnis.bilder.size(), static_cast<std::size_t>(STATISTIK_SEITEN));
   // The pictures the screen draws come from the installation.

@@ -357,6 +357,8 @@ TEST(TabelleProgramm, FromTheLeagueTabTheTableIsTheClubsRecordsInEveryView) {
       "tabelle", &weiter, 400000, testhilfe::demo_app(false), testhilfe::demo_registry(false));
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  // No text of an internal error reached a page.
+  EXPECT_TRUE(ergebnis.fehlertexte.empty()) << ergebnis.fehlertexte.front();
   ASSERT_TRUE(lauf.offen) << ergebnis.log;
   EXPECT_GE(lauf.weg.runden, 1);
   EXPECT_GT(lauf.zeilen, 0);

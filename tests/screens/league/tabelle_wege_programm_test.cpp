@@ -224,6 +224,8 @@ TEST(TabelleWegeProgramm, MatchDataWholeSeasonChooserAndCrests) {
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen(
       "tabelle_wege", &weiter, 400000, testhilfe::demo_app(false), testhilfe::demo_registry(false));
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  // No text of an internal error reached a page.
+  EXPECT_TRUE(ergebnis.fehlertexte.empty()) << ergebnis.fehlertexte.front();
   EXPECT_EQ(lauf.stand, "");
   // All 34 matches of the club, none cut off.
   EXPECT_NE(lauf.spielplan_titel.find("Nur Spiele von"), std::string::npos) << lauf.spielplan_titel;

@@ -19,6 +19,7 @@
 #include "model/team.h"
 #include "model/wert_zugriff.h"
 #include "season/wettbewerb.h"
+#include "squad/option.h"
 #include "season/wettbewerb_abfragen.h"
 #include "support/programm.h"
 
@@ -43,10 +44,26 @@ struct Lauf {
   std::vector<std::vector<std::string>> namen;
   std::vector<std::string> volle_namen;
   int spaltenbreite_text = 0;
+  // A club renamed to one word too long for two lines of a column, and what
+  // its column shows.
+  int langer_verein = -1;
+  std::vector<std::string> langer_name;
+  std::string langer_voll;
+  // The transfers criterion's title; the club clicked in the chart and the
+  // table's club filter after the click.
+  std::string transfer_titel;
+  // The second competition button on this screen: the competition it holds,
+  // the one the chart then compares, and the chart's clubs.
+  int32_t knopf_wettbewerb = -1, verglichen = -1;
+  int knopf_vereine = -1, chart_vereine = -2;
+  std::string knopf_titel;
+  int geklickt = -1, filter = -1;
+  bool filter_an = false, tabelle_danach = false;
 };
 Lauf lauf;
 
 constexpr int kChartFont = 9;  // the chart's small font
+const char* const kLangerName = "Kaltenbrunnerhausenfeldwegerhofen";
 
 int spalten_text_breite() {
   int breite = 0;
@@ -57,12 +74,19 @@ int spalten_text_breite() {
 
 bool weiter() {
   switch (lauf.schritt) {
-    case 0:
+    case 0: {
       if (!am_zug()) break;
       lauf.team = Menue_Screen.manager;
+      int32_t teams[MAX_TEAMS_PRO_WETTBEWERB];
+      const int n = Wettbewerb_Get_Teams_Super(Wettbewerb_Von_Team(lauf.team, true), teams);
+      for (int i = 0; i < n && lauf.langer_verein < 0; ++i)
+        if (teams[i] != lauf.team) lauf.langer_verein = teams[i];
+      Team_String(TEAM_NAME_FELD, lauf.langer_verein, kLangerName, WERT_SCHREIBEN);
+      lauf.langer_voll = Team_String(TEAM_NAME_FELD, lauf.langer_verein, nullptr, WERT_LESEN);
       klicken(280, 460);  // the frame's league tab
       lauf.schritt = 1;
       break;
+    }
     case 1:
       if (!Ligen_Tabelle_Offen()) break;
       klicken(620, 291);  // the chart button under the calendar's
@@ -80,6 +104,7 @@ bool weiter() {
         lauf.volle_namen.push_back(Team_String(TEAM_NAME_FELD, t, nullptr, WERT_LESEN));
       }
       lauf.spaltenbreite_text = spalten_text_breite();
+      lauf.langer_name = Ligen_Teamvergleich_Vereinsname(lauf.langer_verein);
       skript::maus_bewegen(620, 420);
       bild("teamvergleich.png");
       klicken(437, 108);  // "Nach Tabellenplatz"
@@ -100,6 +125,50 @@ bool weiter() {
       if (!Manager_Icon_Button_Lesen(lauf.team, TEAMVERGLEICH_ICON_TORHUETER)) break;
       Ligen_Teamvergleich_Sortierung_Holen(lauf.team, &lauf.positionen, nullptr, nullptr, nullptr);
       lauf.torhueter = Ligen_Teamvergleich_Angezeigt();
+      // The second competition button, as on the table screen.
+      lauf.knopf_wettbewerb = Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_KNOPF_WORT + 1);
+      klicken(8 + 33 + 15, 134);
+      lauf.schritt = 7;
+      break;
+    case 7: {
+      if (!Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_WETTBEWERB + 1)) break;
+      lauf.verglichen = Ligen_Tabelle_Get_Aktiven_Wettbewerb();
+      int32_t teams[MAX_TEAMS_PRO_WETTBEWERB];
+      lauf.knopf_vereine = Wettbewerb_Get_Teams_Super(lauf.verglichen, teams);
+      lauf.chart_vereine = static_cast<int>(Ligen_Teamvergleich_Angezeigt().teams.size());
+      lauf.knopf_titel = Ligen_Teamvergleich_Titel();
+      klicken(8 + 15, 134);  // back to the league
+      lauf.schritt = 8;
+      break;
+    }
+    case 8:
+      if (!Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_WETTBEWERB)) break;
+      // The transfers criterion, as its menu chooses it: the code in the
+      // button's word, then the button.
+      Manager_Icon_Word_Data_Schreiben(lauf.team, TEAMVERGLEICH_ICON_KRITERIUM, 9);
+      klicken(280, 108);
+      lauf.schritt = 5;
+      break;
+    case 5: {
+      if (!Manager_Icon_Button_Lesen(lauf.team, TEAMVERGLEICH_ICON_KRITERIUM)) break;
+      lauf.transfer_titel = Ligen_Teamvergleich_Titel();
+      skript::maus_bewegen(620, 420);
+      bild("liga_teamvergleich_transfers.png");
+      // A club of the chart: the leftmost column.
+      const Teamvergleich_Chart& c = Ligen_Teamvergleich_Angezeigt();
+      for (std::size_t i = 0; i < c.teams.size(); ++i)
+        if (c.spalte[i] == 0) {
+          lauf.geklickt = c.teams[i];
+          klicken(40 + TEAMVERGLEICH_SPALTE / 2, c.y[i] + 20);
+        }
+      lauf.schritt = 6;
+      break;
+    }
+    case 6:
+      if (!Ligen_Tabelle_Offen()) break;
+      lauf.tabelle_danach = true;
+      lauf.filter_an = Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_NUR_TEAM) != 0;
+      lauf.filter = Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_NUR_TEAM);
       lauf.schritt = 9;
       break;
     case 9: return false;
@@ -110,10 +179,17 @@ bool weiter() {
 
 TEST(TeamvergleichProgramm, ThePlanningStripOpensTheChartOfTheLeaguesClubs) {
   lauf = Lauf{};
+  // The frame as a game played before in this process left it: pictures and
+  // values on, its opponent a club of a larger world. A new game's set-up
+  // must not name him.
+  Option_Vorbelegen();
+  Menue_Screen.gegner = Menue_Screen.erster_gegner = 900;
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("teamvergleich", &weiter, 200000);
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  // No text of an internal error reached a page.
+  EXPECT_TRUE(ergebnis.fehlertexte.empty()) << ergebnis.fehlertexte.front();
   ASSERT_TRUE(lauf.offen) << "step " << lauf.schritt;
-  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+  EXPECT_EQ(ergebnis.bilder.size(), 2u);
 
   // Every club of the league stands on the chart with its players' strength,
   // the strongest on top, ranked left to right.
@@ -150,11 +226,24 @@ TEST(TeamvergleichProgramm, ThePlanningStripOpensTheChartOfTheLeaguesClubs) {
     }
     ++zweizeilig;
     const bool getrennt = n[0].back() == '-';
-    const std::string gelesen = getrennt ? n[0].substr(0, n[0].size() - 1) + n[1] : n[0] + " " + n[1];
+    // A name cut behind "..." reads as the start of the rest.
+    const bool gekuerzt = n[1].size() > 3 && n[1].compare(n[1].size() - 3, 3, "...") == 0;
+    const std::string zweite = gekuerzt ? n[1].substr(0, n[1].size() - 3) : n[1];
+    const std::string gelesen = getrennt ? n[0].substr(0, n[0].size() - 1) + zweite : n[0] + " " + zweite;
     EXPECT_NE(voll.find(gelesen), std::string::npos) << n[0] << "|" << n[1] << " for " << voll;
   }
   // The demo league's names are too wide for one line of a column.
   EXPECT_GT(zweizeilig, 0);
+  // A word too long for two lines: hyphenated, then cut behind "...".
+  ASSERT_EQ(lauf.langer_name.size(), 2u);
+  const std::string& l0 = lauf.langer_name[0];
+  const std::string& l1 = lauf.langer_name[1];
+  ASSERT_GE(l1.size(), 4u);
+  EXPECT_EQ(l0.back(), '-');
+  EXPECT_EQ(l1.substr(l1.size() - 3), "...");
+  const std::string gelesen = l0.substr(0, l0.size() - 1) + l1.substr(0, l1.size() - 3);
+  EXPECT_EQ(lauf.langer_voll.rfind(gelesen, 0), 0u) << l0 << "|" << l1 << " for " << lauf.langer_voll;
+  EXPECT_LT(gelesen.size(), lauf.langer_voll.size());
 
   // In table order the columns are the table's places; the two sort buttons
   // exclude each other.
@@ -170,6 +259,21 @@ TEST(TeamvergleichProgramm, ThePlanningStripOpensTheChartOfTheLeaguesClubs) {
   // Only the goalkeepers: "all" goes off and the values change.
   EXPECT_EQ(lauf.positionen, 1);
   EXPECT_NE(lauf.torhueter.werte, lauf.nach_platz.werte);
+
+  // The competition buttons switch the compared competition.
+  ASSERT_GE(lauf.knopf_wettbewerb, 0);
+  EXPECT_EQ(lauf.verglichen, lauf.knopf_wettbewerb);
+  EXPECT_EQ(lauf.chart_vereine, lauf.knopf_vereine);
+  EXPECT_NE(lauf.knopf_titel.find(Wettbewerb_Get_Name(lauf.knopf_wettbewerb, false)), std::string::npos)
+      << lauf.knopf_titel;
+
+  // Counting transfers, the title says since when.
+  EXPECT_NE(lauf.transfer_titel.find("Transfers seit dem "), std::string::npos) << lauf.transfer_titel;
+  // A click on a club of the chart: the table with that club's matches.
+  ASSERT_GE(lauf.geklickt, 0);
+  EXPECT_TRUE(lauf.tabelle_danach);
+  EXPECT_TRUE(lauf.filter_an);
+  EXPECT_EQ(lauf.filter, lauf.geklickt);
 }
 
 }  // namespace
