@@ -346,8 +346,7 @@ void Spieltag_Spiele_Seite(Bitmap* b) {
   z.zeilen_spiel = locks;
   Font* kopf = Font_Get(4);
   const int oben = l.oben - LISTE_Y;
-  if (kopf)
-    Text_Ausgabe(b, kopf, "^c%05d^tr%04dHeim^tz%04dSpielstand^tl%04dGast", 14, oben - 18, gold(), 168, 196, 226);
+  if (kopf) Text_Ausgabe(b, kopf, "^c%05d^tl%04dHeim^tz%04dSpielstand^tl%04dGast", 14, oben - 18, gold(), 4, 192, 230);
   rahmen_zeichnen(b, 12, oben - 2, LISTE_B - 24, z.zeilen * l.zeilen_hoehe + 4);
   Font* f = zeilen_font(l.zeilen_hoehe);
   int eigenes = -1;
@@ -365,12 +364,14 @@ void Spieltag_Spiele_Seite(Bitmap* b) {
     // The half-time score once the first half is over.
     const bool halbzeit = z.letzte_uhr > 46;
     if (halbzeit) Spiele_Tore_Im_Zeitraum(locks[static_cast<std::size_t>(i)], 0, 45, &hh, &hg);
-    const char* fmt = halbzeit ? (eigen ? "^ic%05d^tr%04d%s^tz%04d%d : %d^tl%04d%s^tr%04d(%d:%d)"
-                                        : "^c%05d^tr%04d%s^tz%04d%d : %d^tl%04d%s^tr%04d(%d:%d)")
-                               : (eigen ? "^ic%05d^tr%04d%s^tz%04d%d : %d^tl%04d%s"
-                                        : "^c%05d^tr%04d%s^tz%04d%d : %d^tl%04d%s");
-    Text_Ausgabe(b, f, fmt, 14, grundlinie(y, l.zeilen_hoehe), c, 168, team_name(s->heim), 196, th, tg, 226,
-                 team_name(s->gast), 378, hh, hg);
+    // Home club and its goals from the row's left, the dash in the score
+    // column, the away goals and club after it; the half-time score in the
+    // row's small font at the right.
+    const char* fmt = halbzeit ? (eigen ? "^ic%05d^tl%04d%s %d^tl%04d-  %d %s^x%#010x^tr%04d(%d:%d)"
+                                        : "^c%05d^tl%04d%s %d^tl%04d-  %d %s^x%#010x^tr%04d(%d:%d)")
+                               : (eigen ? "^ic%05d^tl%04d%s %d^tl%04d-  %d %s" : "^c%05d^tl%04d%s %d^tl%04d-  %d %s");
+    Text_Ausgabe(b, f, fmt, 14, grundlinie(y, l.zeilen_hoehe), c, 4, team_name(s->heim), th, 190, tg,
+                 team_name(s->gast), Text_Font_Anmelden(Font_Get(1)), 378, hh, hg);
   }
   // Below: the strengths of the manager's match, with the places in a league.
   if (eigenes >= 0 && kopf) {

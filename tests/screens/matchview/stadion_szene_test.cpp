@@ -363,6 +363,28 @@ TEST_F(Stadion_Bild_Test, WhileTheCrowdCelebratesTheMatchsStrengthSaysHowManyRea
   EXPECT_LT(halb, reagiert(100).first);
 }
 
+// The count of complete runs through an animated set is kept for the
+// spectator's life: a new move does not start it again.
+TEST_F(Stadion_Bild_Test, ASpectatorsRunCountOutlivesHisMoves) {
+  const int8_t stufe[6] = {3, 3, 3, 3, 3, 3};
+  spiel->publikum_ereignis = 0;
+  aufbauen(stufe);
+  spiel->Scroll_Position[0] = spiel->Scroll_Position[1] = 0;
+  Stadion_Szene& z = Stadion_Szene_Holen(0);
+  ASSERT_GT(z.Anzahl, 0);
+  uint8_t vorher[ZUSCHAUER_MAX];
+  for (int i = 0; i < z.Anzahl; ++i) z.Liste[i].Runden = 50, vorher[i] = z.Liste[i].Satz;
+  // Seated spectators (sets 0-5) now and then start a move of their own.
+  int bewegt = 0;
+  for (int k = 0; k < 60; ++k) {
+    spiel->startzeit += 100;
+    Stadion_Zeichnen(0, spiel);
+  }
+  for (int i = 0; i < z.Anzahl; ++i) bewegt += vorher[i] <= 5 && z.Liste[i].Satz > 5;
+  ASSERT_GT(bewegt, 0) << "nobody moved";
+  for (int i = 0; i < z.Anzahl; ++i) ASSERT_GE(z.Liste[i].Runden, 50) << i;
+}
+
 TEST_F(Stadion_Bild_Test, TurningTheViewSeatsTheCrowdInTheTurnedPieces) {
   const int8_t stufe[6] = {4, 4, 4, 4, 4, 4};
   aufbauen(stufe);

@@ -23,6 +23,7 @@
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_standard_verhalten.h"
 #include "match/spielwelt.h"
+#include "screens/matchview/spieldaten.h"
 #include "screens/matchview/spielszene.h"
 #include "screens/matchview/teamscreen.h"
 #include "screens/matchview/teamscreen_anweisungen.h"
@@ -601,6 +602,33 @@ TEST_F(TeamscreenSeiten, TheListMarksAPendingOrderOnThePortraitAndLightsTheHover
   Bitmap_Befreien(k->bild);
   k->bild = kopf_bild;
   if (seite == nullptr) Screen_Seiten.seite[0] = Bitmap_Befreien(Screen_Seiten.seite[0]);
+}
+
+// The match data page knows its card lines: each carries its card's kind and
+// side so that the card's picture stands before the club's column.
+TEST_F(TeamscreenSeiten, TheMatchDataPageMarksEachCardLineWithItsCard) {
+  ASSERT_TRUE(Spiele_Ereignisse_Vorbereiten(lock));
+  Spiele_Ereignis_Eintragen(lock, EREIGNIS_TOR | EREIGNIS_HEIM, 5, -1, 10);
+  Spiele_Ereignis_Eintragen(lock, EREIGNIS_GELB | EREIGNIS_HEIM, 6, -1, 20);
+  Spiele_Ereignis_Eintragen(lock, EREIGNIS_ROT, 20, -1, 30);
+  Spiele_Ereignis_Eintragen(lock, EREIGNIS_GELBROT, 21, -1, 40);
+  std::vector<uint32_t> karten;
+  const std::vector<std::string> zeilen = Aufstellung_Spieldaten_Text(s.get(), &karten);
+  ASSERT_EQ(karten.size(), zeilen.size());
+  std::vector<uint32_t> gefunden;
+  for (std::size_t i = 0; i < zeilen.size(); ++i)
+    if (karten[i] != 0) {
+      gefunden.push_back(karten[i]);
+      EXPECT_NE(zeilen[i].find(".Minute"), std::string::npos) << zeilen[i];
+    }
+  const std::vector<uint32_t> erwartet = {EREIGNIS_GELB | EREIGNIS_HEIM, EREIGNIS_ROT, EREIGNIS_GELBROT};
+  EXPECT_EQ(gefunden, erwartet);
+  int x = 0, y = 0;
+  Spieldaten_Karte_Ort(EREIGNIS_GELB | EREIGNIS_HEIM, 3, &x, &y);
+  EXPECT_EQ(x, 4 + 115 - 12);
+  EXPECT_EQ(y, 4 * SPIELDATEN_ZEILENHOEHE - 12);
+  Spieldaten_Karte_Ort(EREIGNIS_ROT, 3, &x, &y);
+  EXPECT_EQ(x, 4 + 230 - 12);
 }
 
 }  // namespace
