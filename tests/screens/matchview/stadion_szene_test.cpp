@@ -15,9 +15,11 @@
 #include "graphics/screen.h"
 #include "graphics/sprite.h"
 #include "host/video.h"
+#include "match/haken.h"
 #include "match/spielfeld.h"
 #include "match/spielansicht.h"
 #include "screens/matchview/spielszene.h"
+#include "screens/matchview/teamscreen.h"
 #include "match/spielszene_ressourcen.h"
 #include "platform/liste.h"
 #include "support/programm.h"
@@ -383,6 +385,19 @@ TEST_F(Stadion_Bild_Test, ASpectatorsRunCountOutlivesHisMoves) {
   for (int i = 0; i < z.Anzahl; ++i) bewegt += vorher[i] <= 5 && z.Liste[i].Satz > 5;
   ASSERT_GT(bewegt, 0) << "nobody moved";
   for (int i = 0; i < z.Anzahl; ++i) ASSERT_GE(z.Liste[i].Runden, 50) << i;
+}
+
+// The view's end frees the windows over it too: the team screen it had open
+// closes and the view's state is that of a start.
+TEST_F(Stadion_Bild_Test, TheViewsEndClosesTheTeamScreenAndStartsItsStateAfresh) {
+  Spielfeld_Szene_Ende = &Spielszene_Beenden;
+  Aufstellung_Screen.spiel = spiel;
+  Spielszene.Ansicht_Zustand = ANSICHT_TEAM_LAEUFT;
+  Spielszenen_Freigeben();
+  Spielfeld_Szene_Ende = &Spielfeld_Szene_Ende_Standard;
+  EXPECT_EQ(Aufstellung_Screen.spiel, nullptr);
+  EXPECT_EQ(Spielszene.Ansicht_Zustand, ANSICHT_SZENE);
+  EXPECT_EQ(Spielszene_Geladen(), 0);
 }
 
 TEST_F(Stadion_Bild_Test, TurningTheViewSeatsTheCrowdInTheTurnedPieces) {
