@@ -24,6 +24,8 @@ void Spielfeld_Szene_Start_Standard() {}
 void Spielfeld_Szene_Frame_Standard(Spielfeld*, Spielfeld_Werte*, int) {}
 void (*Spielfeld_Szene_Start)() = &Spielfeld_Szene_Start_Standard;
 void (*Spielfeld_Szene_Frame)(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung) = &Spielfeld_Szene_Frame_Standard;
+void Spielfeld_Szene_Ende_Standard() {}
+void (*Spielfeld_Szene_Ende)() = &Spielfeld_Szene_Ende_Standard;
 bool Spielfeld_Szene_Gesetzt() { return Spielfeld_Szene_Frame != &Spielfeld_Szene_Frame_Standard; }
 int Spielfeld_Ticker_Frame_Standard(Spielfeld_Werte*, int32_t, int32_t) { return 0; }
 void Spielfeld_Ticker_Schliessen_Standard(int) {}

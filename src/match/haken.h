@@ -54,6 +54,11 @@ void Spielfeld_Szene_Frame_Standard(Spielfeld* s, Spielfeld_Werte* werte, int wi
 extern void (*Spielfeld_Szene_Start)();
 extern void (*Spielfeld_Szene_Frame)(Spielfeld* s, Spielfeld_Werte* werte, int wiederholung);
 bool Spielfeld_Szene_Gesetzt();
+// The view's end, when its pictures and sounds are freed: the windows over it
+// (set-piece taker, live table, team screen) let go of theirs and the view's
+// state starts afresh. Default: nothing to free.
+void Spielfeld_Szene_Ende_Standard();
+extern void (*Spielfeld_Szene_Ende)();
 // The match-day ticker shown while no match is watched. The frame gets the
 // module values block, the clock's minute and second, and gives 1 when the
 // ticker closed itself; the close puts the page's background back when asked.

@@ -121,11 +121,13 @@ constexpr int32_t kLeistenName = 47;
 constexpr int32_t kLeistenBild = 20;
 
 // A name cut from its end until it fits `breite` pixels.
+Font* mess_font = nullptr;
+int32_t mess_breite(const char* text) { return Text_Breite(mess_font, text); }
+
 std::string gekuerzt(Font* f, const char* name, int32_t breite) {
-  std::string n = name != nullptr ? name : "";
-  if (f == nullptr) return n;
-  while (!n.empty() && Text_Breite(f, n.c_str()) > breite) n.pop_back();
-  return n;
+  if (f == nullptr) return name != nullptr ? name : "";
+  mess_font = f;
+  return Spielansicht_Name_Kuerzen(name, breite, &mess_breite);
 }
 
 // A side's small picture: its club's shirt with a square of the colour it
@@ -193,6 +195,15 @@ void Spielszene_Namensleiste_Bauen(int slot) {
   if (s.team[0] >= 0) Text_Bild_Wappen_Zeichnen(s.team[0], l, 3, 3, 1, kLeistenBild, kLeistenBild);
   if (s.team[1] >= 0)
     Text_Bild_Wappen_Zeichnen(s.team[1], l, a.Breite - kLeistenBild - 3, 3, 1, kLeistenBild, kLeistenBild);
+}
+
+std::string Spielansicht_Name_Kuerzen(const char* name, int32_t breite, int32_t (*messen)(const char*)) {
+  std::string n = name != nullptr ? name : "";
+  if (messen == nullptr || messen(n.c_str()) <= breite) return n;
+  // A cut name says so: its last letters give way to "...".
+  while (!n.empty() && messen((n + "...").c_str()) > breite) n.pop_back();
+  while (!n.empty() && n.back() == ' ') n.pop_back();
+  return n.empty() ? std::string() : n + "...";
 }
 
 void Spielszene_Ansichten_Leeren() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct Bitmap;
 struct Spielfeld;
@@ -153,3 +154,8 @@ void Spielszene_Leer();
 // rectangle, type and background of each slot (4 or 116 bytes).
 bool Spielszene_Speichern(Disk_Datei* datei);
 bool Spielszene_Laden_Spielstand(Disk_Datei* datei);
+
+// A club's name for a name bar of `breite` pixels as `messen` measures it:
+// whole when it fits, else cut and ended with "..." (nothing when not even
+// one letter fits with the dots).
+std::string Spielansicht_Name_Kuerzen(const char* name, int32_t breite, int32_t (*messen)(const char*));

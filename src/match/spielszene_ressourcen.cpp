@@ -10,6 +10,7 @@
 #include "graphics/screen.h"
 #include "graphics/sprite.h"
 #include "host/cp1252.h"
+#include "match/haken.h"
 #include "match/spielfeld.h"
 #include "match/spielansicht.h"
 #include "match/stadion_sound.h"
@@ -164,10 +165,10 @@ int scr() { return Resource_Datei_Tabelle[0].handle; }
 int werbung_datei() { return Resource_Datei_Tabelle[2].handle; }
 
 // A frame: the table of sub-pictures and their count, or null with 0.
-Sprite** rahmen_laden(int handle, int32_t nummer, int32_t* anzahl) {
+Sprite** rahmen_laden(int handle, int32_t nummer, int32_t* anzahl, int tiefe = 8) {
   *anzahl = 0;
   if (handle < 0 || ResFile_Typ(handle, nummer) != RESF_SPRITES) return nullptr;
-  return static_cast<Sprite**>(Load_Resource(handle, nummer, 8, anzahl));
+  return static_cast<Sprite**>(Load_Resource(handle, nummer, tiefe, anzahl));
 }
 
 void rahmen_freigeben(Sprite**& bild, int32_t& anzahl) {
@@ -178,10 +179,12 @@ void rahmen_freigeben(Sprite**& bild, int32_t& anzahl) {
   anzahl = 0;
 }
 
-void satz_laden(Animations_Bilder& b, const Animations_Satz& satz, int handle) {
+// The players' sets are 8-bit pictures coloured through each side's remap
+// table; the goal sets are drawn as they are, in the screen's depth.
+void satz_laden(Animations_Bilder& b, const Animations_Satz& satz, int handle, int tiefe = 8) {
   const int32_t bilder = satz.Bilder < ANIMATION_BILDER_MAX ? satz.Bilder : ANIMATION_BILDER_MAX;
   for (int32_t i = 0; i < bilder; ++i) {
-    b.Bild[i] = rahmen_laden(handle, satz.Erste_Ressource + i, &b.Unterbilder[i]);
+    b.Bild[i] = rahmen_laden(handle, satz.Erste_Ressource + i, &b.Unterbilder[i], tiefe);
     b.Max_Unterbild = b.Unterbilder[i] - 1;
   }
 }
@@ -282,7 +285,7 @@ int Spielszenen_Laden() {
     G.gespeicherte_zaehler[i] = G.animation[i].Max_Unterbild;
     Fortschritt_Setzen(i * 100 / ANIMATIONS_SAETZE, "Lade Spieler Animationen...");
   }
-  for (int i = 0; i < TOR_SAETZE; ++i) satz_laden(G.tor[i], tor_saetze[i], handle);
+  for (int i = 0; i < TOR_SAETZE; ++i) satz_laden(G.tor[i], tor_saetze[i], handle, tiefe);
 
   for (int i = 0; i < WERBUNG_BILDER; ++i) {
     G.werbung[0][i] = einzelsprite(werbung_datei(), WERBUNG_VOLL_ERSTE + i, 8);
@@ -361,6 +364,7 @@ void Spielszenen_Freigeben() {
   }
   Stadion_Soundsatz_Vergessen();
   G.flag = 0;
+  Spielfeld_Szene_Ende();
   Neu_Zeichnen = 1;
 }
 

@@ -317,6 +317,7 @@ void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {
   // A watched match is shown in the 2-D view.
   Spielfeld_Szene_Start = &Spielszene_Zuruecksetzen;
   Spielfeld_Szene_Frame = &Spielszene_Frame;
+  Spielfeld_Szene_Ende = &Spielszene_Beenden;
   // A match day nobody watches is followed on the ticker.
   Spielfeld_Ticker_Frame = &Wettbewerb_Screen;
   Spielfeld_Ticker_Schliessen = &Wettbewerb_Screen_Schliessen;

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
+#include "graphics/resfile.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "league/statistik_serien.h"
@@ -98,8 +100,9 @@ void Spieldaten_Zaehlungen(const Spielfeld* s, int32_t aus[2][SPIELDATEN_ZAEHLUN
   }
 }
 
-std::vector<std::string> Aufstellung_Spieldaten_Text(const Spielfeld* s) {
+std::vector<std::string> Aufstellung_Spieldaten_Text(const Spielfeld* s, std::vector<uint32_t>* karten) {
   std::vector<std::string> z;
+  if (karten) karten->clear();
   if (!s) return z;
   const int hell = farbe(220, 226, 240), gold = farbe(240, 200, 60), grau = farbe(150, 160, 186);
   const Spiele_Spiel* satz = Spiele_Get_Spiel(s->spiel, true);
@@ -119,7 +122,12 @@ std::vector<std::string> Aufstellung_Spieldaten_Text(const Spielfeld* s) {
   }
   z.push_back(format("^c%05dEreignisse im Spiel %s gegen %s", gold, team_name(heim), team_name(gast)));
   std::vector<std::string> ereignisse;
-  Spieltag_Ereignis_Zeilen(s->spiel, &ereignisse, nullptr);
+  std::vector<uint32_t> ereignis_karten;
+  Spieltag_Ereignis_Zeilen(s->spiel, &ereignisse, &ereignis_karten);
+  if (karten) {
+    karten->assign(z.size(), 0u);
+    karten->insert(karten->end(), ereignis_karten.begin(), ereignis_karten.end());
+  }
   z.insert(z.end(), ereignisse.begin(), ereignisse.end());
   z.emplace_back();
   if (satz) {
@@ -146,16 +154,54 @@ std::vector<std::string> Aufstellung_Spieldaten_Text(const Spielfeld* s) {
   for (int k = 0; k < SPIELDATEN_ZAEHLUNGEN; ++k)
     z.push_back(format("^tz0130%s^tz0380%s", Spieldaten_Zaehlung_Text(k, zaehler[0][k], grau).c_str(),
                        Spieldaten_Zaehlung_Text(k, zaehler[1][k], grau).c_str()));
+  if (karten) karten->resize(z.size(), 0u);
   return z;
 }
 
-Bitmap* Aufstellung_Spieldaten_Zeichnen(const std::vector<std::string>& zeilen, Bitmap* alt) {
+void Spieldaten_Karte_Ort(uint32_t karte, int zeile, int* x, int* y) {
+  // Just before the club's column (tab 115 for the home club, 230 for the
+  // away club), standing on the line's base.
+  *x = 4 + ((karte & EREIGNIS_HEIM) ? 115 : 230) - 12;
+  *y = (zeile + 1) * SPIELDATEN_ZEILENHOEHE - 3 - 9;
+}
+
+namespace {
+
+// The card pictures of the match-day screens (scene resource file).
+Bitmap* karten_bild(uint32_t art) {
+  const int nummer = (art & EREIGNIS_GELBROT) ? SPIELTAG_BILD_ERSTES + 8
+                     : (art & EREIGNIS_ROT)   ? SPIELTAG_BILD_ERSTES + 9
+                     : (art & EREIGNIS_GELB)  ? SPIELTAG_BILD_ERSTES + 7
+                                              : -1;
+  const int handle = Resource_Datei_Tabelle[0].handle;
+  if (nummer < 0 || handle < 0 || ResFile_Typ(handle, nummer) != RESF_GRAFIK) return nullptr;
+  auto* bild = static_cast<Bitmap*>(Load_Resource(handle, nummer, 16, nullptr));
+  if (bild == nullptr || !bild->gepackt) return bild;
+  Bitmap* offen = Resource_Grafik_Entpacken(bild, bild->bits);
+  Bitmap_Befreien(bild);
+  return offen;
+}
+
+}  // namespace
+
+Bitmap* Aufstellung_Spieldaten_Zeichnen(const std::vector<std::string>& zeilen, Bitmap* alt,
+                                        const std::vector<uint32_t>* karten) {
   Bitmap_Befreien(alt);
   if (zeilen.empty()) return nullptr;
   const int hoehe = (static_cast<int>(zeilen.size()) + 1) * SPIELDATEN_ZEILENHOEHE;
   Bitmap* b = Bitmap_Anlegen(SPIELDATEN_BREITE, hoehe, 16);
   if (!b) return nullptr;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 24, 64));
+  if (karten)
+    for (std::size_t i = 0; i < zeilen.size() && i < karten->size(); ++i) {
+      const uint32_t art = (*karten)[i];
+      Bitmap* k = art != 0 ? karten_bild(art) : nullptr;
+      if (k == nullptr) continue;
+      int x = 0, y = 0;
+      Spieldaten_Karte_Ort(art, static_cast<int>(i), &x, &y);
+      Bitmap_Blit_Transparent(k, 0, 0, k->breite, k->hoehe, b, x, y);
+      Bitmap_Befreien(k);
+    }
   Font* f = Font_Get(4);
   if (!f) return b;
   for (std::size_t i = 0; i < zeilen.size(); ++i)

@@ -38,8 +38,10 @@ std::string Spieldaten_Zuschauer_Text(uint32_t zuschauer, int farbe);
 // the players' ball contacts.
 void Spieldaten_Zaehlungen(const Spielfeld* s, int32_t aus[2][SPIELDATEN_ZAEHLUNGEN]);
 
-// The page's lines. Without a stored match record no series facts.
-std::vector<std::string> Aufstellung_Spieldaten_Text(const Spielfeld* s);
+// The page's lines. Without a stored match record no series facts. `karten`,
+// when given, receives each line's card kind (event flags of a card line, with
+// the home flag; 0 for every other line).
+std::vector<std::string> Aufstellung_Spieldaten_Text(const Spielfeld* s, std::vector<uint32_t>* karten = nullptr);
 
 // The slider beside the window: the track's top and height, the slider's
 // height, the text's and the window's height.
@@ -52,8 +54,12 @@ struct Spieldaten_Scroll {
   bool aktiv = false;
 };
 // The text picture of the lines (510 wide, a row more than there are lines);
-// the old picture is freed. Null without lines or memory.
-Bitmap* Aufstellung_Spieldaten_Zeichnen(const std::vector<std::string>& zeilen, Bitmap* alt);
+// the old picture is freed. Null without lines or memory. A line with a card
+// kind in `karten` shows the card's picture before the club's column.
+Bitmap* Aufstellung_Spieldaten_Zeichnen(const std::vector<std::string>& zeilen, Bitmap* alt,
+                                        const std::vector<uint32_t>* karten = nullptr);
+// Where a card line's picture stands in the text picture (its top left).
+void Spieldaten_Karte_Ort(uint32_t karte, int zeile, int* x, int* y);
 // Takes hold of the slider at mouse row `maus_y`: only when the text is
 // taller than 100 pixels. False when it does not scroll.
 bool Scroll_Start(Spieldaten_Scroll* s, int maus_y);

@@ -24,6 +24,7 @@
 #include "screens/matchview/spielszene_panels.h"
 #include "screens/matchview/spielszene_tabelle.h"
 #include "screens/matchview/standard_fenster.h"
+#include "screens/matchview/teamscreen.h"
 #include "screens/matchview/wettbewerb_liste.h"
 #include "platform/maus.h"
 
@@ -397,6 +398,14 @@ void Spielszene_Zuruecksetzen() {
   Spielszene_Teamscreen_Aufraeumen();
   Spielszene_Tabelle_Freigeben();
   for (Bitmap*& l : leinwand) l = Bitmap_Befreien(l);
+}
+
+void Spielszene_Beenden() {
+  Spielszene_Zuruecksetzen();
+  // The team screen's own pictures go even when no match holds it open.
+  Aufstellung_Schliessen();
+  Standard_Fenster_Freigeben();
+  Neu_Zeichnen = 1;
 }
 
 const Spielszene_Steuerung* Spielszene_Steuer_Befehl(int befehl) {

@@ -62,6 +62,9 @@ extern Spielszene_Zustand Spielszene;
 
 // What the loader resets: the view state, no command pending, a full redraw.
 void Spielszene_Zuruecksetzen();
+// The view's end: its state as at a start, and the pictures of the windows
+// over it (team screen, live table, set-piece taker) freed.
+void Spielszene_Beenden();
 
 // One frame of the match view for the shown match `s` with the match module's
 // values block; `wiederholung` is set while stored scenes are replayed.

@@ -422,7 +422,8 @@ void animieren(Zuschauer& z, Wuerfel& w, int32_t stufe, const Spielfeld& s, uint
     z.Intervall = static_cast<uint32_t>(intervall);
     z.Naechste = naechste();
     z.Bild = 0;
-    z.Runden = 0;
+    // The run counter is the spectator's whole life's: once he has had his
+    // runs, every further move ends after its first when its time is up.
   };
   if (s.publikum_ereignis == 0) {
     if (in(satz, 0, 5) && z.Zeit + 800u + 3u * static_cast<uint32_t>(w.bereich(0, 100)) < c && w.bereich(0, 100) < 2) {

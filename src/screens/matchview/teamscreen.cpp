@@ -22,6 +22,7 @@
 #include "menu/hotspot.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
+#include "platform/fenster.h"
 #include "platform/maus.h"
 #include "platform/temp.h"
 #include "season/spiele.h"
@@ -413,6 +414,8 @@ void Aufstellung_Screen_Update(Spielfeld_Werte* werte) {
   if (a.seite_nr != SEITE_DATEN && a.blink_gemerkt != Spielszene.Blink_Langsam) Update_Liste_Variabel();
   a.blink_gemerkt = Spielszene.Blink_Langsam;
   if (werte != nullptr) werte->Pause = a.pause;
+  // The window is closing: every screen unwinds, this one by asking to leave.
+  if (Beenden_Flag) Spielszene.Ansicht_Zustand = ANSICHT_TEAM_SCHLIESSEN;
 }
 
 void Screen_Diode_LB(Hotspot_Element* e) {

@@ -103,7 +103,9 @@ void Aufstellung_Daten_Seite(bool gezeigt) {
   const Spielfeld* spiel = Aufstellung_Screen.spiel;
   // Another match's text starts at its top.
   if (spiel != d.spiel) d.scroll.regler_y = d.scroll.bahn_y, d.spiel = spiel;
-  d.text = Aufstellung_Spieldaten_Zeichnen(Aufstellung_Spieldaten_Text(spiel), d.text);
+  std::vector<uint32_t> karten;
+  const std::vector<std::string> zeilen = Aufstellung_Spieldaten_Text(spiel, &karten);
+  d.text = Aufstellung_Spieldaten_Zeichnen(zeilen, d.text, &karten);
   bahn_messen();
   d.scroll.text_hoehe = d.text != nullptr ? d.text->hoehe : 0;
   Scroll_Klemmen(&d.scroll);

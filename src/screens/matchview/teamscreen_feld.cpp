@@ -623,15 +623,34 @@ void Drag_Stop(Hotspot_Element* e) {
   Update_Feld();
 }
 
+namespace {
+
+// The list line of the hovered shirt's player shows it lit: the list is drawn
+// again with the hover and without it.
+void liste_auffrischen(Hotspot_Element* e) {
+  Aufstellung_Screen_Zustand& a = A();
+  const int n = Aufstellung_Element_Nummer(e);
+  if (n < 0 || a.art[n] != ART_TRIKOT) return;
+  for (int k = 0; k < AUFSTELLUNG_LISTE_ZEILEN; ++k)
+    if (a.art[AE_LISTE_ZEILE + k] == ART_LISTE && a.wort2[AE_LISTE_ZEILE + k] == a.wort2[n])
+      e->verbunden = Aufstellung_Element(AE_LISTE_ZEILE + k);
+  Update_Liste();
+  Update_Liste_Variabel();
+}
+
+}  // namespace
+
 void Start_Lieblings_Pos(Hotspot_Element* e) {
   if (A().seite_nr != SEITE_AUFSTELLUNG) return;
   A().schwebend = e;
+  liste_auffrischen(e);
   Update_Feld();
 }
 
-void Stop_Lieblings_Pos(Hotspot_Element*) {
+void Stop_Lieblings_Pos(Hotspot_Element* e) {
   if (A().seite_nr != SEITE_AUFSTELLUNG) return;
   A().schwebend = nullptr;
+  liste_auffrischen(e);
   Update_Feld();
 }
 

@@ -7,6 +7,7 @@
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
 #include "graphics/spieler_gesicht.h"
+#include "graphics/team_bild.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
@@ -51,6 +52,22 @@ void panel_zurueck(int32_t x, int32_t y, int32_t w, int32_t h) {
   Bitmap_Blit(k->bild, x - k->x, y - k->y, w, h, seite, x, y);
 }
 
+// Lines whose portrait carries the pending-substitution mark now.
+bool marke_gezeigt[AUFSTELLUNG_LISTE_ZEILEN] = {};
+
+void portrait_zeichnen(int n) {
+  const Aufstellung_Screen_Zustand& a = A();
+  Hotspot_Element* e = Aufstellung_Element(n);
+  Bitmap* seite = Aufstellung_Seite();
+  if (e == nullptr || seite == nullptr) return;
+  const int32_t index = a.wort2[n];
+  const int32_t spnr = a.spiel->spieler[index].nummer;
+  Spieler_Gesicht_Kopie(seite, e->x, e->y, spnr, 0, 0, 0, nullptr, 14, ZEILE_HOEHE);
+  // His shirt number over the portrait's chest, as on the pitch's portraits.
+  Bild_Cache_Zeichnen(seite, spnr, a.spiel->team[index / 16], e->x + 1, e->y + ZEILE_HOEHE - 9);
+  marke_gezeigt[n - AE_LISTE_ZEILE] = false;
+}
+
 void zeile_zeichnen(int n) {
   const Aufstellung_Screen_Zustand& a = A();
   Hotspot_Element* e = Aufstellung_Element(n);
@@ -59,11 +76,20 @@ void zeile_zeichnen(int n) {
   const int32_t index = a.wort2[n];
   const Spielfeld* s = a.spiel;
   const int32_t spnr = s->spieler[index].nummer;
-  Spieler_Gesicht_Kopie(seite, e->x, e->y, spnr, 0, 0, 0, nullptr, 14, ZEILE_HOEHE);
+  portrait_zeichnen(n);
   const uint32_t farbe = Aufstellung_Bank_Farbe(s, index);
   const char* name = Spieler_Name(spnr);
   if (name == nullptr) name = "";
   const bool fett = index == a.spieler;
+  // The line of the shirt the pointer rests on is lit with a frame.
+  if (a.schwebend != nullptr && a.art[Aufstellung_Element_Nummer(a.schwebend)] == ART_TRIKOT &&
+      a.wort2[Aufstellung_Element_Nummer(a.schwebend)] == index) {
+    const uint32_t licht = Grafik_Farbe(29, 24, 9);
+    Bitmap_Rechteck_Fuellen(seite, e->x - 1, e->y - 1, ZEILE_BREITE + 2, 1, licht);
+    Bitmap_Rechteck_Fuellen(seite, e->x - 1, e->y + ZEILE_HOEHE, ZEILE_BREITE + 2, 1, licht);
+    Bitmap_Rechteck_Fuellen(seite, e->x - 1, e->y, 1, ZEILE_HOEHE, licht);
+    Bitmap_Rechteck_Fuellen(seite, e->x + ZEILE_BREITE, e->y, 1, ZEILE_HOEHE, licht);
+  }
   if (Font* f = Font_Get(SCHRIFT_NAME))
     Text_Ausgabe(seite, f, fett ? "^c%05u^bb%s^be" : "^c%05u%s", e->x + 17, e->y + 12, farbe, name);
   // The strength stands at the line's right end; the line (keeper, defence...)
@@ -84,9 +110,18 @@ void spalten_zeichnen(int k) {
   Font* f = Font_Get(SCHRIFT);
   const int32_t y = zeile_y(k);
   panel_zurueck(KOPF_X + SPALTEN_X, y, 540 - SPALTEN_X, ZEILE_HOEHE);
-  if (a.art[n] != ART_LISTE || seite == nullptr || f == nullptr) return;
+  if (a.art[n] != ART_LISTE || seite == nullptr) return;
   const Spielfeld* s = a.spiel;
   const int32_t i = a.wort2[n];
+  // The mark stands on the portrait: right of it the strength's digits run to
+  // the line's end. The portrait comes back when the order is gone.
+  if (Aufstellung_Spieler_Im_Wechsel(s, i)) {
+    Aufstellung_Wechsel_Marke_Zeichnen(seite, 55 + 7, y + 8);
+    marke_gezeigt[k] = true;
+  } else if (marke_gezeigt[k]) {
+    portrait_zeichnen(n);
+  }
+  if (f == nullptr) return;
   const int32_t x = KOPF_X, t = y + 12;
   const uint32_t w = weiss();
   const int32_t gegner = Aufstellung_Manndeckung_Von(s, i);
@@ -100,7 +135,7 @@ void spalten_zeichnen(int k) {
                                          : Grafik_Farbe(30, 8, 6);
   Bitmap_Rechteck_Fuellen(seite, x + 212, y + 5, kraft * 30 / 10000, 6, balken);
   Text_Ausgabe(seite, f, "^c%05u^tr%04d%d", x, t, w, 268, static_cast<int>(kraft * 100 / 10000));
-  const int32_t strecke = s->akteur[i].strecke;
+  const int32_t strecke = Aufstellung_Laufpensum(s, i);
   Text_Ausgabe(seite, f, "^c%05u^tr%04d%d.%d", x, t, w, 313, static_cast<int>(strecke / 10),
                static_cast<int>(strecke % 10));
   const uint8_t* z = s->statistik[i];
@@ -114,7 +149,6 @@ void spalten_zeichnen(int k) {
     Text_Ausgabe(seite, f, "^c%05u^tz%04d%d", x, t, w, 508, static_cast<int>(note));
   else
     Text_Ausgabe(seite, f, "^c%05u^tz%04d-", x, t, w, 508);
-  if (Aufstellung_Spieler_Im_Wechsel(s, i)) Aufstellung_Wechsel_Marke_Zeichnen(seite, x + SPALTEN_X - 4, y + 8);
 }
 
 }  // namespace
@@ -160,15 +194,13 @@ uint32_t Aufstellung_Stufen_Farbe(int32_t stufe) {
 
 int32_t Aufstellung_Staerke_Stufe(const Spielfeld* s, int32_t index) {
   if (s == nullptr || !ist_spieler(index)) return 3;
+  // Every record of the side counts, an empty one with its strength 0: a side
+  // short of players shows its weakest in a lighter blue.
   int32_t groesste = 0, kleinste = 4000;
-  bool einer = false;
   for (int32_t i = index / 16 * 16; i < index / 16 * 16 + 16; ++i) {
-    if (s->spieler[i].nummer < 0) continue;
-    einer = true;
     groesste = std::max<int32_t>(groesste, s->spieler[i].grundwert);
     kleinste = std::min<int32_t>(kleinste, s->spieler[i].grundwert);
   }
-  if (!einer) return 3;
   return Aufstellung_Farbstufe(s->spieler[index].grundwert, kleinste, groesste - kleinste);
 }
 
@@ -190,6 +222,13 @@ void Aufstellung_Werte_Spannen(const Spielfeld* s, int erste, int ende, int seit
     }
     spanne[c] = hoch[c] - tief[c];
   }
+}
+
+int32_t Aufstellung_Laufpensum(const Spielfeld* s, int32_t index) {
+  if (s == nullptr || !ist_spieler(index)) return 0;
+  // The walk onto the pitch is no running: the count starts at the kick-off.
+  if (A().vor_spiel || s->halbzeit == 0) return 0;
+  return s->akteur[index].strecke;
 }
 
 int32_t Aufstellung_Tore_Von(const Spielfeld* s, int32_t spnr) {

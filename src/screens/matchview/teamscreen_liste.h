@@ -35,10 +35,13 @@ void Liste_Mouse_Over_Stop(Hotspot_Element* e);
 int32_t Aufstellung_Farbstufe(int32_t wert, int32_t kleinster, int32_t spanne);
 // The text colour of a level.
 uint32_t Aufstellung_Stufen_Farbe(int32_t stufe);
-// The colour of a player's match strength among his side's players. Places
-// without a player do not count: they would pull the scale down to 0.
+// The colour of a player's match strength among his side's 16 records, an
+// empty record counted with its strength (0) like the others.
 uint32_t Aufstellung_Bank_Farbe(const Spielfeld* s, int32_t index);
 int32_t Aufstellung_Staerke_Stufe(const Spielfeld* s, int32_t index);
+// The running column's distance of player `index` (tenths as the column
+// shows them): nothing before the kick-off, the walk on counts for nothing.
+int32_t Aufstellung_Laufpensum(const Spielfeld* s, int32_t index);
 // For the columns erste..ende-1: the smallest and largest value of player
 // value code codes[c] over the side's players, and their difference; from
 // column 18 on (the goalkeepers' skills) only goalkeepers count.

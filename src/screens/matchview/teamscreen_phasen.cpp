@@ -18,6 +18,7 @@
 #include "menu/hotspot.h"
 #include "menu/menue_optionen.h"
 #include "platform/debug.h"
+#include "platform/fenster.h"
 #include "platform/timer.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
@@ -215,7 +216,8 @@ bool schritt(int phase) {
   }
   if (phase == PAUSE) bonus_abschliessen(Aufstellung_Screen.spiel);
   Spielszene_Teamscreen_Schliessen();
-  if (naechstes_oeffnen(phase)) return false;
+  // A closing window opens no further screens.
+  if (!Beenden_Flag && naechstes_oeffnen(phase)) return false;
   beenden(phase);
   return true;
 }

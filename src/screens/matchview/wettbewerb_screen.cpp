@@ -346,8 +346,7 @@ void Spieltag_Spiele_Seite(Bitmap* b) {
   z.zeilen_spiel = locks;
   Font* kopf = Font_Get(4);
   const int oben = l.oben - LISTE_Y;
-  if (kopf)
-    Text_Ausgabe(b, kopf, "^c%05d^tr%04dHeim^tz%04dSpielstand^tl%04dGast", 14, oben - 18, gold(), 168, 196, 226);
+  if (kopf) Text_Ausgabe(b, kopf, "^c%05d^tl%04dHeim^tz%04dSpielstand^tl%04dGast", 14, oben - 18, gold(), 4, 192, 230);
   rahmen_zeichnen(b, 12, oben - 2, LISTE_B - 24, z.zeilen * l.zeilen_hoehe + 4);
   Font* f = zeilen_font(l.zeilen_hoehe);
   int eigenes = -1;
@@ -365,12 +364,9 @@ void Spieltag_Spiele_Seite(Bitmap* b) {
     // The half-time score once the first half is over.
     const bool halbzeit = z.letzte_uhr > 46;
     if (halbzeit) Spiele_Tore_Im_Zeitraum(locks[static_cast<std::size_t>(i)], 0, 45, &hh, &hg);
-    const char* fmt = halbzeit ? (eigen ? "^ic%05d^tr%04d%s^tz%04d%d : %d^tl%04d%s^tr%04d(%d:%d)"
-                                        : "^c%05d^tr%04d%s^tz%04d%d : %d^tl%04d%s^tr%04d(%d:%d)")
-                               : (eigen ? "^ic%05d^tr%04d%s^tz%04d%d : %d^tl%04d%s"
-                                        : "^c%05d^tr%04d%s^tz%04d%d : %d^tl%04d%s");
-    Text_Ausgabe(b, f, fmt, 14, grundlinie(y, l.zeilen_hoehe), c, 168, team_name(s->heim), 196, th, tg, 226,
-                 team_name(s->gast), 378, hh, hg);
+    const std::string zeile = Spieltag_Ergebnis_Zeile(c, eigen, team_name(s->heim), th, team_name(s->gast), tg,
+                                                      halbzeit, hh, hg, Text_Font_Anmelden(Font_Get(1)));
+    Text_Ausgabe(b, f, "%s", 14, grundlinie(y, l.zeilen_hoehe), zeile.c_str());
   }
   // Below: the strengths of the manager's match, with the places in a league.
   if (eigenes >= 0 && kopf) {
@@ -765,6 +761,23 @@ int Spiel_Suchen_Bedingung(const int32_t* wettbewerbe, int anzahl) {
       if (mensch(s->heim) || mensch(s->gast)) return i;
     }
   return 0;
+}
+
+std::string Spieltag_Ergebnis_Zeile(int farbe, bool eigen, const char* heim, int tore_heim, const char* gast,
+                                    int tore_gast, bool halbzeit, int pause_heim, int pause_gast, uint32_t klein) {
+  // Home club and its goals from the row's left, the dash in the score
+  // column, the away goals and club after it; the half-time score in the
+  // small font at the right.
+  char puffer[TEXT_PUFFER_GROESSE];
+  std::snprintf(puffer, sizeof puffer,
+                eigen ? "^ic%05d^tl%04d%s %d^tl%04d-  %d %s" : "^c%05d^tl%04d%s %d^tl%04d-  %d %s", farbe, 4,
+                heim != nullptr ? heim : "", tore_heim, 190, tore_gast, gast != nullptr ? gast : "");
+  std::string zeile = puffer;
+  if (halbzeit) {
+    std::snprintf(puffer, sizeof puffer, "^x%#010x^tr%04d(%d:%d)", klein, 378, pause_heim, pause_gast);
+    zeile += puffer;
+  }
+  return zeile;
 }
 
 void Spieltag_Ereignis_Zeilen(int lock, std::vector<std::string>* zeilen, std::vector<uint32_t>* karten) {

@@ -64,6 +64,12 @@ Spieltag_Ticker_Stand Spieltag_Ticker_Zustand();
 // A button's rectangle (0..4 overview, 5..9 detail); false for another number.
 bool Spieltag_Knopf_Rechteck(int knopf, int* x, int* y, int* w, int* h);
 
+// A row of the results list: the colour (the user's own with "^ic"), home club
+// and goals, the dash, away goals and club, and once the first half is over
+// the half-time score in the font registered as `klein`.
+std::string Spieltag_Ergebnis_Zeile(int farbe, bool eigen, const char* heim, int tore_heim, const char* gast,
+                                    int tore_gast, bool halbzeit, int pause_heim, int pause_gast, uint32_t klein);
+
 // The event lines of a match as the detail page and the match data page show
 // them (goals with the running score, cards), in stored order; `karten`
 // receives each line's card kind (0 for a goal).

@@ -406,4 +406,23 @@ TEST_F(Spielszene_Frame_Test, TheMenuColumnsDiskButtonsAskTheGameLoopForTheLoadA
   }
 }
 
+// A name bar's club name: whole when it fits, else cut with "..." at its end.
+TEST(Spielszene, ANameTooLongForItsBarEndsInDots) {
+  const auto messen = [](const char* t) { return static_cast<int32_t>(std::string(t).size()) * 5; };
+  struct Fall {
+    const char* name;
+    int32_t breite;
+    const char* bar;
+  };
+  const Fall faelle[] = {
+      {"FC Arvenbrueck", 70, "FC Arvenbrueck"},  // 70 pixels: fits
+      {"FC Arvenbrueck", 69, "FC Arvenbr..."},   // 13 characters with the dots
+      {"FC Arvenbrueck", 30, "FC..."},           // no blank before the dots
+      {"FC Arvenbrueck", 15, ""},                // not one letter with them
+      {"", 10, ""},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(Spielansicht_Name_Kuerzen(f.name, f.breite, messen), f.bar) << f.name << " " << f.breite;
+}
+
 }  // namespace

@@ -15,9 +15,11 @@
 #include "graphics/screen.h"
 #include "graphics/sprite.h"
 #include "host/video.h"
+#include "match/haken.h"
 #include "match/spielfeld.h"
 #include "match/spielansicht.h"
 #include "screens/matchview/spielszene.h"
+#include "screens/matchview/teamscreen.h"
 #include "match/spielszene_ressourcen.h"
 #include "platform/liste.h"
 #include "support/programm.h"
@@ -361,6 +363,41 @@ TEST_F(Stadion_Bild_Test, WhileTheCrowdCelebratesTheMatchsStrengthSaysHowManyRea
   const int halb = reagiert(50).first;
   EXPECT_GT(halb, 0);
   EXPECT_LT(halb, reagiert(100).first);
+}
+
+// The count of complete runs through an animated set is kept for the
+// spectator's life: a new move does not start it again.
+TEST_F(Stadion_Bild_Test, ASpectatorsRunCountOutlivesHisMoves) {
+  const int8_t stufe[6] = {3, 3, 3, 3, 3, 3};
+  spiel->publikum_ereignis = 0;
+  aufbauen(stufe);
+  spiel->Scroll_Position[0] = spiel->Scroll_Position[1] = 0;
+  Stadion_Szene& z = Stadion_Szene_Holen(0);
+  ASSERT_GT(z.Anzahl, 0);
+  uint8_t vorher[ZUSCHAUER_MAX];
+  for (int i = 0; i < z.Anzahl; ++i) z.Liste[i].Runden = 50, vorher[i] = z.Liste[i].Satz;
+  // Seated spectators (sets 0-5) now and then start a move of their own.
+  int bewegt = 0;
+  for (int k = 0; k < 60; ++k) {
+    spiel->startzeit += 100;
+    Stadion_Zeichnen(0, spiel);
+  }
+  for (int i = 0; i < z.Anzahl; ++i) bewegt += vorher[i] <= 5 && z.Liste[i].Satz > 5;
+  ASSERT_GT(bewegt, 0) << "nobody moved";
+  for (int i = 0; i < z.Anzahl; ++i) ASSERT_GE(z.Liste[i].Runden, 50) << i;
+}
+
+// The view's end frees the windows over it too: the team screen it had open
+// closes and the view's state is that of a start.
+TEST_F(Stadion_Bild_Test, TheViewsEndClosesTheTeamScreenAndStartsItsStateAfresh) {
+  Spielfeld_Szene_Ende = &Spielszene_Beenden;
+  Aufstellung_Screen.spiel = spiel;
+  Spielszene.Ansicht_Zustand = ANSICHT_TEAM_LAEUFT;
+  Spielszenen_Freigeben();
+  Spielfeld_Szene_Ende = &Spielfeld_Szene_Ende_Standard;
+  EXPECT_EQ(Aufstellung_Screen.spiel, nullptr);
+  EXPECT_EQ(Spielszene.Ansicht_Zustand, ANSICHT_SZENE);
+  EXPECT_EQ(Spielszene_Geladen(), 0);
 }
 
 TEST_F(Stadion_Bild_Test, TurningTheViewSeatsTheCrowdInTheTurnedPieces) {

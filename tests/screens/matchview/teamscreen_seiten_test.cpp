@@ -14,6 +14,7 @@
 #include "economy/bank.h"
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
+#include "platform/fenster.h"
 #include "platform/timer.h"
 #include "graphics/screen.h"
 #include "host/cp1252.h"
@@ -22,6 +23,8 @@
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_standard_verhalten.h"
 #include "match/spielwelt.h"
+#include "screens/matchview/spieldaten.h"
+#include "screens/matchview/spielszene.h"
 #include "screens/matchview/teamscreen.h"
 #include "screens/matchview/teamscreen_anweisungen.h"
 #include "screens/matchview/teamscreen_bank.h"
@@ -251,17 +254,22 @@ TEST_F(TeamscreenSeiten, TheListShowsThePlayersOnTheirPlacesAndAnEmptyLineTakesN
   EXPECT_EQ(Aufstellung_Screen.spieler, Aufstellung_Screen.wort2[AE_LISTE_ZEILE + 4]);
 }
 
-TEST_F(TeamscreenSeiten, TheColourScaleSpansTheSidesPlayersAndSkipsEmptyPlaces) {
-  // Strengths 50..65; four places of the side hold nobody (strength 0).
+TEST_F(TeamscreenSeiten, TheColourScaleSpansAllSixteenRecordsOfTheSideEmptyOnesIncluded) {
+  // Strengths 50..65 with every record full.
+  const int32_t schwaechster = 0;
+  EXPECT_EQ(Aufstellung_Staerke_Stufe(s.get(), schwaechster), 3);
+  EXPECT_EQ(Aufstellung_Staerke_Stufe(s.get(), 15), 16);
+  EXPECT_EQ(Aufstellung_Staerke_Stufe(s.get(), 5), 5);  // (55 - 50) * 128 / 15 / 8
+  // Four records of the side hold nobody (strength 0): they count, the scale
+  // runs from 0, and the weakest player (50) stands at level 13.
   for (int i = 12; i < 16; ++i) {
     s->spieler[i].nummer = -1;
     s->spieler[i].grundwert = 0;
   }
-  // Counted, they would lift the weakest player (50) to level 12.
-  const int32_t staerkster = 11, schwaechster = 0;
-  EXPECT_EQ(Aufstellung_Staerke_Stufe(s.get(), schwaechster), 3);
-  EXPECT_EQ(Aufstellung_Staerke_Stufe(s.get(), staerkster), 16);
-  EXPECT_EQ(Aufstellung_Staerke_Stufe(s.get(), 5), 7);  // (55 - 50) * 128 / 11 / 8
+  EXPECT_EQ(Aufstellung_Staerke_Stufe(s.get(), schwaechster), 13);  // 50 * 128 / 61 / 8
+  EXPECT_EQ(Aufstellung_Staerke_Stufe(s.get(), 11), 16);
+  // The other side's records stay out of it.
+  EXPECT_EQ(Aufstellung_Staerke_Stufe(s.get(), 16), 3);
   struct Fall {
     int32_t wert, tief, spanne, stufe;
   };
@@ -527,6 +535,100 @@ TEST_F(TeamscreenSeiten, TheBackButtonLightsWhileThePointerRestsOnIt) {
   e->bild = bild;
   e->bild2 = bild2;
   if (seite == nullptr) Screen_Seiten.seite[0] = Bitmap_Befreien(Screen_Seiten.seite[0]);
+}
+
+// The window closes while the screen is up: the screen asks to leave.
+TEST_F(TeamscreenSeiten, AClosingWindowMakesTheScreenAskToLeave) {
+  Spielszene.Ansicht_Zustand = ANSICHT_TEAM_LAEUFT;
+  Aufstellung_Screen_Update(nullptr);
+  EXPECT_EQ(Spielszene.Ansicht_Zustand, ANSICHT_TEAM_LAEUFT);
+  Beenden_Flag = 1;
+  Aufstellung_Screen_Update(nullptr);
+  Beenden_Flag = 0;
+  EXPECT_EQ(Spielszene.Ansicht_Zustand, ANSICHT_TEAM_SCHLIESSEN);
+  Spielszene.Ansicht_Zustand = ANSICHT_SZENE;
+}
+
+TEST_F(TeamscreenSeiten, TheRunningColumnStartsAtTheKickOff) {
+  s->akteur[5].strecke = 1234;  // the walk onto the pitch
+  s->halbzeit = 0;
+  EXPECT_EQ(Aufstellung_Laufpensum(s.get(), 5), 0);
+  s->halbzeit = 1;
+  EXPECT_EQ(Aufstellung_Laufpensum(s.get(), 5), 1234);
+  Aufstellung_Screen.vor_spiel = 1;
+  EXPECT_EQ(Aufstellung_Laufpensum(s.get(), 5), 0);
+}
+
+// The pending-substitution mark goes onto the portrait and leaves the
+// strength at the line's right end free; it goes when the order goes. A
+// shirt the pointer rests on lights its player's list line.
+TEST_F(TeamscreenSeiten, TheListMarksAPendingOrderOnThePortraitAndLightsTheHoveredShirtsLine) {
+  Bitmap* seite = Screen_Seiten.seite[0];
+  if (seite == nullptr) Screen_Seiten.seite[0] = Bitmap_Anlegen(640, 480, 16);
+  Hotspot_Element* k = el(AE_LISTE_KOPF);
+  Bitmap* kopf_bild = k->bild;
+  k->bild = Bitmap_Anlegen(560, 220, 16);
+  Bitmap_Rechteck_Fuellen(k->bild, 0, 0, 560, 220, 0);
+  const auto punkt = [](int32_t x, int32_t y) {
+    const Bitmap* p = Aufstellung_Seite();
+    return reinterpret_cast<const uint16_t*>(p->pixel)[y * p->breite + x];
+  };
+  s->halbzeit = 1;
+  Update_Liste();
+  Hotspot_Element* z = zeile(5);
+  ASSERT_NE(z, nullptr);
+  const int32_t y = z->y;
+  Bitmap_Rechteck_Fuellen(Aufstellung_Seite(), 180, y, 20, 16, 0x1234);
+  auftrag(0, 12, 5);
+  Update_Liste_Variabel();
+  EXPECT_NE(punkt(62, y + 8), 0) << "no mark on the portrait";
+  for (int32_t x = 180; x < 196; ++x) EXPECT_EQ(punkt(x, y + 8), 0x1234) << "the mark covers the strength at " << x;
+  auftrag(0, -1, -1);
+  Bitmap_Rechteck_Fuellen(Aufstellung_Seite(), 55, y, 14, 16, 0x4321);
+  Update_Liste_Variabel();
+  EXPECT_NE(punkt(62, y + 8), 0x4321) << "the portrait did not come back";
+
+  Hotspot_Element* t = trikot(5);
+  ASSERT_NE(t, nullptr);
+  ASSERT_NE(t->maus_rein, nullptr);
+  t->maus_rein(t);
+  EXPECT_EQ(t->verbunden, z);
+  const uint16_t licht = punkt(z->x - 1, z->y - 1);
+  EXPECT_NE(licht, 0) << "the line is not lit";
+  EXPECT_EQ(punkt(zeile(6)->x - 1, zeile(6)->y - 1), 0) << "another line is lit";
+  t->maus_raus(t);
+  EXPECT_EQ(punkt(z->x - 1, z->y - 1), 0) << "the light stays after the pointer went";
+
+  Bitmap_Befreien(k->bild);
+  k->bild = kopf_bild;
+  if (seite == nullptr) Screen_Seiten.seite[0] = Bitmap_Befreien(Screen_Seiten.seite[0]);
+}
+
+// The match data page knows its card lines: each carries its card's kind and
+// side so that the card's picture stands before the club's column.
+TEST_F(TeamscreenSeiten, TheMatchDataPageMarksEachCardLineWithItsCard) {
+  ASSERT_TRUE(Spiele_Ereignisse_Vorbereiten(lock));
+  Spiele_Ereignis_Eintragen(lock, EREIGNIS_TOR | EREIGNIS_HEIM, 5, -1, 10);
+  Spiele_Ereignis_Eintragen(lock, EREIGNIS_GELB | EREIGNIS_HEIM, 6, -1, 20);
+  Spiele_Ereignis_Eintragen(lock, EREIGNIS_ROT, 20, -1, 30);
+  Spiele_Ereignis_Eintragen(lock, EREIGNIS_GELBROT, 21, -1, 40);
+  std::vector<uint32_t> karten;
+  const std::vector<std::string> zeilen = Aufstellung_Spieldaten_Text(s.get(), &karten);
+  ASSERT_EQ(karten.size(), zeilen.size());
+  std::vector<uint32_t> gefunden;
+  for (std::size_t i = 0; i < zeilen.size(); ++i)
+    if (karten[i] != 0) {
+      gefunden.push_back(karten[i]);
+      EXPECT_NE(zeilen[i].find(".Minute"), std::string::npos) << zeilen[i];
+    }
+  const std::vector<uint32_t> erwartet = {EREIGNIS_GELB | EREIGNIS_HEIM, EREIGNIS_ROT, EREIGNIS_GELBROT};
+  EXPECT_EQ(gefunden, erwartet);
+  int x = 0, y = 0;
+  Spieldaten_Karte_Ort(EREIGNIS_GELB | EREIGNIS_HEIM, 3, &x, &y);
+  EXPECT_EQ(x, 4 + 115 - 12);
+  EXPECT_EQ(y, 4 * SPIELDATEN_ZEILENHOEHE - 12);
+  Spieldaten_Karte_Ort(EREIGNIS_ROT, 3, &x, &y);
+  EXPECT_EQ(x, 4 + 230 - 12);
 }
 
 }  // namespace

@@ -38,4 +38,11 @@ TEST(TickerWettbewerbe, TheArrowsWrapAtBothEnds) {
   }
 }
 
+TEST(TickerErgebnisse, ARowNamesHomeAndGoalsThenTheDashAwayGoalsAndClubAndLaterTheHalfTimeScore) {
+  EXPECT_EQ(Spieltag_Ergebnis_Zeile(1234, false, "Nordheim", 2, "Suedhafen", 1, false, 0, 0, 0x2a),
+            "^c01234^tl0004Nordheim 2^tl0190-  1 Suedhafen");
+  EXPECT_EQ(Spieltag_Ergebnis_Zeile(1234, true, "Nordheim", 2, "Suedhafen", 1, true, 1, 0, 0x2a),
+            "^ic01234^tl0004Nordheim 2^tl0190-  1 Suedhafen^x0x0000002a^tr0378(1:0)");
+}
+
 }  // namespace
