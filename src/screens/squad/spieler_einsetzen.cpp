@@ -524,9 +524,22 @@ void kopf_refresh(Menue_Icon* icon, uint32_t) {
     return;
   }
   {
-    Text_Ausgabe(seite, font, "^c%05d%s: %d im Team, %d auf der Bank", icon->x + 2, icon->y + 12,
-                 static_cast<int>(farbe(240, 200, 60)), Team_Kurzname(z.team),
-                 Spieler_Einsetzen_Anzahl(z.team, IM_TEAM), Spieler_Einsetzen_Anzahl(z.team, AUF_BANK));
+    // The whole line in the largest font that fits over the list; a club
+    // name too long even for the smallest is cut with dots.
+    const std::string zahlen = std::string(": ") + std::to_string(Spieler_Einsetzen_Anzahl(z.team, IM_TEAM)) +
+                               " im Team, " + std::to_string(Spieler_Einsetzen_Anzahl(z.team, AUF_BANK)) +
+                               " auf der Bank";
+    std::string name = Team_Kurzname(z.team) ? Team_Kurzname(z.team) : "";
+    const int breite = icon->breite - 4;
+    Font* f = seiten::passend(name + zahlen, breite);
+    std::string text = name + zahlen;
+    if (f && Text_Breite(f, text.c_str()) > breite) {
+      while (!name.empty() && Text_Breite(f, (name + "..." + zahlen).c_str()) > breite) name.pop_back();
+      text = name + "..." + zahlen;
+    }
+    if (f)
+      Text_Ausgabe(seite, f, "^c%05d%s", icon->x + 2, icon->y + 12, static_cast<int>(farbe(240, 200, 60)),
+                   text.c_str());
   }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/squad/spieler_hilfetext.h"
 
 #include <cstdarg>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -9,6 +10,7 @@
 #include "league/statistik.h"
 #include "menu/menue.h"
 #include "model/spieler.h"
+#include "model/spieler_statistik.h"
 #include "model/spieler_verletzung.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
@@ -69,7 +71,12 @@ int32_t statistik(int art, int team, int spnr, int* stelle) {
     *stelle = static_cast<int>(zehntel % 10);
     return zehntel / 10;
   }
-  return 0;
+  // A keeper's saves and the other figures from the league's match records.
+  if (liga < 0) return 0;
+  int32_t zweiter = -1, weitere[3] = {};
+  int anzahl = 0;
+  return std::max(
+      Spieler_Get_Spieler_Statistik(spnr, team, art, &liga, 1, -1, -1, -1, -1, &zweiter, &anzahl, weitere, true), 0);
 }
 
 bool spielt_heute(int team) { return team >= 0 && Spieltag_Get_Gegner(team, nullptr, nullptr, nullptr, nullptr) >= 0; }
