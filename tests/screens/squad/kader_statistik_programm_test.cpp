@@ -2,7 +2,8 @@
 // of the manager's club is on record with a goal, its assist and a keeper's
 // save; the assisting player's card, opened from his row menu on the
 // line-up screen, counts the assist and the scores, the scorer's the goal,
-// and the keeper's the save (picture kader_spieler_vorlagen.png).
+// and the keeper's the save (picture kader_spieler_vorlagen.png). The
+// line-up list's league cells count the same: scores with the assist, goals.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,7 @@
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_einsetzen_liste.h"
 #include "screens/squad/spieler_kontext.h"
 #include "screens/squad/spieler_screen.h"
 #include "support/programm.h"
@@ -34,6 +36,7 @@ struct Lauf {
   int schuetze = -1, vorlage = -1, torwart = -1;
   bool eingetragen = false, karte = false;
   std::vector<std::string> schuetze_zeilen, vorlage_zeilen, torwart_zeilen;
+  std::string zelle_scores_vorlage, zelle_tore_vorlage, zelle_scores_schuetze, zelle_tore_schuetze;
 };
 Lauf lauf;
 
@@ -94,6 +97,12 @@ bool weiter() {
       for (int i = 0; i < n && lauf.schuetze < 0; ++i)
         if (alle[i] != lauf.vorlage && Spieler_Art(alle[i]) != 0) lauf.schuetze = alle[i];
       lauf.eingetragen = spiel_eintragen();
+      // The list's cells as a list built now draws them.
+      Spieler_Einsetzen_Neu_Aufbauen();
+      lauf.zelle_scores_vorlage = Spieler_Einsetzen_Zelle(22, lauf.vorlage, lauf.team, 0);
+      lauf.zelle_tore_vorlage = Spieler_Einsetzen_Zelle(23, lauf.vorlage, lauf.team, 0);
+      lauf.zelle_scores_schuetze = Spieler_Einsetzen_Zelle(22, lauf.schuetze, lauf.team, 0);
+      lauf.zelle_tore_schuetze = Spieler_Einsetzen_Zelle(23, lauf.schuetze, lauf.team, 0);
       Menue_Kontextmenue* m = Spieler_Kontext_Menue_Fuer(lauf.vorlage, lauf.team);
       if (m == nullptr) return false;
       const Menue_Kontextmenue kopie = *m;
@@ -133,6 +142,10 @@ TEST(KaderStatistikProgramm, AssistsScoresAndSavesOfTheLeagueShowOnThePlayersCar
   EXPECT_TRUE(enthaelt(lauf.schuetze_zeilen, "Vorlagen (Liga)^tl0190: 0"));
   EXPECT_TRUE(enthaelt(lauf.schuetze_zeilen, "Scores (Liga)^tl0190: 1"));
   EXPECT_TRUE(enthaelt(lauf.torwart_zeilen, "Gehaltene Bälle (Liga)^tl0190: 1"));
+  EXPECT_EQ(lauf.zelle_scores_vorlage, "Scrs 1");
+  EXPECT_EQ(lauf.zelle_tore_vorlage, "Tore 0");
+  EXPECT_EQ(lauf.zelle_scores_schuetze, "Scrs 1");
+  EXPECT_EQ(lauf.zelle_tore_schuetze, "Tore 1");
 }
 
 }  // namespace
