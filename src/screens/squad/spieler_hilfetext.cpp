@@ -1,11 +1,12 @@
 #include "screens/squad/spieler_hilfetext.h"
 
-#include <cstdarg>
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include "economy/bank.h"
+#include "economy/richter.h"
 #include "host/cp1252.h"
 #include "league/statistik.h"
 #include "menu/menue.h"
@@ -23,6 +24,7 @@
 #include "squad/assis.h"
 #include "squad/spieler_versicherung.h"
 #include "screens/kit/seiten_zeichnen.h"
+#include "screens/squad/training_screen.h"
 
 namespace {
 
@@ -198,8 +200,12 @@ const char* Spieler_Hilfetext(int spnr, int team) {
   else if (flags & TEAMSP_FLAG_ZUM_VERKAUF)
     anhaengen(text, g, "^l(der Spieler hat die FREIGABE erhalten)");
 
-  // The individual-training line waits for the training screen, the offer
-  // line for the arbiter of offers.
+  // While the training screen is up, a player in individual training says
+  // in which kind.
+  int einzel_art = -1;
+  if (Training_Screen_Offen() && team >= 0 && team == Aktuelles_Team &&
+      Spieler_Einzeltraining_Suchen(team, spnr, &einzel_art, nullptr) >= 0)
+    anhaengen(text, g, "^l(Einzeltraining im Bereich %s)", Training_Art_Name(einzel_art));
 
   const int32_t versicherer = tsp(TEAMSP_VERSICHERER, team, spnr);
   if (const Versicherung_Gesellschaft* v = versicherer >= 0 ? Spieler_Versicherung_Gesellschaft(versicherer)
@@ -208,6 +214,8 @@ const char* Spieler_Hilfetext(int spnr, int team) {
     anhaengen(text, g, "^lEr ist noch %d %s bei %s versichert.", monate,
               Spieler_Hilfetext_Einheit(monate, "Monat", "e"), v->name);
   }
+  if (team >= 0 && Richter_Angebot_Suchen(spnr, team, -1, -1))
+    anhaengen(text, g, "^lEs liegt mindestens ein Angebot für %s vor."_w, sp_text(SP_NAME, spnr));
   if (sp(SP_STATUS, spnr) & 1)
     anhaengen(text, g, "^l%s wird sich mit Vertragsablauf zur Ruhe setzen.", sp_text(SP_NAME, spnr));
 

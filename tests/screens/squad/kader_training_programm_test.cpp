@@ -4,18 +4,21 @@
 // stepped on the training screen itself (the tactics assistant asked for the
 // task first) and the practised tactics beside them.
 // Then the training assistant plans the week while the screen is up: the
-// balls follow his plan at once.
+// balls follow his plan at once. A player put into individual training
+// says so in his row's help while the screen is up.
 // Pictures: kader_training.png (the top of the list and both columns of
 // tactics), kader_training_unten.png (the list scrolled to its foot).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "host/skript.h"
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
+#include "model/spieler.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
@@ -45,6 +48,7 @@ struct Lauf {
   int trainiert_vorher = -1, trainiert_danach = -1;
   bool trainings_assi = false;
   int baelle_leer = -1, baelle_assi = -1, plan_assi = -1;  // balls on the kinds; the assistant's units
+  std::string einzel_hilfe, einzel_art;  // the first row's help after he went into individual training
 };
 Lauf lauf;
 
@@ -150,7 +154,18 @@ bool weiter() {
       bild("kader_training_unten.png");
       lauf.schritt = 6;
       break;
-    case 6: {  // an empty plan on the screen; the assistant plans the week
+    case 6: {  // the first row's player in individual training; his help
+      Menue_Icon* r = Menue_Screen_Icon_Aus_Nummer(TRAINING_ICON_ZEILE);
+      if (r == nullptr || r->hilfe == nullptr) return false;
+      const int art = Spieler_Art(r->frei_1) == 0 ? TRAINING_FELD_ARTEN : 5;
+      Spieler_Training_Einzeltraining_Move(lauf.team, r->frei_1, art);
+      lauf.einzel_art = Training_Art_Name(art);
+      const char* h = r->hilfe(r);
+      lauf.einzel_hilfe = h ? h : "";
+      lauf.schritt = 61;
+      break;
+    }
+    case 61: {  // an empty plan on the screen; the assistant plans the week
       lauf.trainings_assi = Assis_Finde_Assistent(lauf.team, ASSI_TRAINING) >= 0;
       uint8_t* plan = Team_Training(lauf.team);
       if (plan == nullptr || !lauf.trainings_assi) return false;
@@ -189,6 +204,8 @@ TEST(KaderTrainingProgramm, ALargeSquadScrollsAndBothTacticsAreSetOnTheTrainingS
   EXPECT_EQ(lauf.trainiert_danach, (lauf.trainiert_vorher + 1) % 3);
   EXPECT_EQ(ergebnis.bilder.size(), 2u);
   // The assistant's plan shows on the open screen without another step.
+  EXPECT_NE(lauf.einzel_hilfe.find("^l(Einzeltraining im Bereich " + lauf.einzel_art + ")"), std::string::npos)
+      << lauf.einzel_hilfe;
   ASSERT_TRUE(lauf.trainings_assi);
   EXPECT_EQ(lauf.baelle_leer, 0);
   EXPECT_GT(lauf.plan_assi, 0);
