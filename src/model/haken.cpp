@@ -58,3 +58,6 @@ int (*Wettbewerb_Saison_Ende_Meldungen)(int32_t wettbewerb, int team, int platz,
 
 int Wettbewerb_Auslosung_Standard(int32_t, int) { return 0; }
 int (*Wettbewerb_Auslosung_Haken)(int32_t wettbewerb, int stufe) = &Wettbewerb_Auslosung_Standard;
+
+void Team_Assi_Anzeige_Standard(int) {}
+void (*Team_Assi_Anzeige)(int team) = &Team_Assi_Anzeige_Standard;

@@ -154,3 +154,8 @@ extern int (*Wettbewerb_Saison_Ende_Meldungen)(int32_t wettbewerb, int team, int
 // Hands a knock-out draw to the draw screen. Default: no draw is shown (0).
 int Wettbewerb_Auslosung_Standard(int32_t wettbewerb, int stufe);
 extern int (*Wettbewerb_Auslosung_Haken)(int32_t wettbewerb, int stufe);
+
+// A club's assistant has just set its training plan or its effort: the
+// screens showing them draw them anew. Default: no screen shows them.
+void Team_Assi_Anzeige_Standard(int team);
+extern void (*Team_Assi_Anzeige)(int team);

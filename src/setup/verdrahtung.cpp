@@ -115,6 +115,7 @@
 #include "squad/option.h"
 #include "match/runde_abschluss.h"
 #include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_einsetzen_taktik.h"
 #include "screens/squad/spieler_screen.h"
 #include "screens/squad/spieler_suche_screen.h"
 #include "screens/squad/spielervergleich.h"
@@ -182,6 +183,8 @@ void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {
   // A manager's club in a new competition: his player comparison's trophy
   // buttons take it in.
   Team_Pokale_Haken = &Spieler_Spielervergleich_Pokale_Den_Icons_Zuordnen;
+  // What an assistant set shows at once on the training and line-up screens.
+  Team_Assi_Anzeige = &Spieler_Einsetzen_Assi_Anzeige;
   Menue_Datei_Dialog_Info = &Spielstand_Kurzinfo;
   // The frame's series texts read a club's runs from the match records.
   Menue_Serien_Laeufe = [](int team, bool liga, int sicht, int32_t laeufe[7]) {
@@ -349,4 +352,5 @@ void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {
 void Haken_Bildschirme_Loesen() {
   Wettbewerb_Auslosung_Haken = &Wettbewerb_Auslosung_Standard;
   Team_Pokale_Haken = &Team_Pokale_Standard;
+  Team_Assi_Anzeige = &Team_Assi_Anzeige_Standard;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "model/haken.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/team.h"
@@ -214,12 +215,12 @@ void Assis_Wochenplan_Setzen(int team) {
   } while (rest > 0);
   if (auto* ziel = static_cast<uint8_t*>(Team_Zeiger(TEAM_TRAINING, team, nullptr, WERT_LESEN)))
     std::memcpy(ziel, plan, sizeof plan);
-  // Pending the training screen: a manager's club sees the new plan there at once.
+  Team_Assi_Anzeige(team);
 }
 
 void Assi_Einsatz_Setzen(int team, int spieltag) {
   const int a = faehigkeit_fuer(team, ASSI_TAKTIK);
   if (a < 0) return;
   Team_Wert(TEAM_WERT_152, team, std::clamp(verrauscht(spieltag, a), 5, 95), WERT_SCHREIBEN);
-  // Pending the line-up screen: a manager's club sees its effort bar move there at once.
+  Team_Assi_Anzeige(team);
 }

@@ -126,6 +126,16 @@ void mittig(Bitmap* b, int y, Farbe_16 c, const std::string& text, int rand = 2)
 
 Farbe_16 kGrau() { return farbe(110, 120, 150); }
 
+// The detail button in the top right corner of a card; the first line of
+// the name is centred in the room left of it, so that it never hides a
+// long first name or title.
+constexpr int DETAIL_KNOPF = 14;
+void mittig_vor_knopf(Bitmap* b, int y, Farbe_16 c, const std::string& text) {
+  const int bis = b->breite - DETAIL_KNOPF - 4;
+  if (Font* f = passend(text.c_str(), bis - 4))
+    Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, y, static_cast<int>(c), 2 + (bis - 2) / 2, text.c_str());
+}
+
 // --- Icons -----------------------------------------------------------------------------------------
 
 // The injury kinds as the legend writes them, broken over two lines.
@@ -155,7 +165,8 @@ void karte_refresh(Menue_Icon* icon, uint32_t) {
   rahmen(b, hat ? seiten::gold() : farbe(120, 140, 200), hat ? 2 : 1);
   const std::string name = name_von(seite, slot);
   const std::size_t leer = name.rfind(' ');
-  mittig(b, 14, hat ? seiten::blass() : farbe(170, 180, 210), leer == std::string::npos ? "" : name.substr(0, leer));
+  mittig_vor_knopf(b, 14, hat ? seiten::blass() : farbe(170, 180, 210),
+                   leer == std::string::npos ? "" : name.substr(0, leer));
   mittig(b, 28, hat ? seiten::gold() : seiten::blass(), nachname(name.c_str()));
   // A member's salary stands on his card; the rocker below shows his months.
   const Assis_Stab st = stab_von(team, seite);
@@ -251,7 +262,6 @@ struct Detail {
 Detail detail;
 
 constexpr int FENSTER_X = 110, FENSTER_Y = 70, FENSTER_B = 380, FENSTER_H = 250;
-constexpr int DETAIL_KNOPF = 14;
 
 void detail_knopf_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;

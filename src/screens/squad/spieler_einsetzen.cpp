@@ -1,6 +1,7 @@
 #include "screens/squad/spieler_einsetzen.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
+#include "graphics/spieler_gesicht.h"
 #include "graphics/team_bild.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
@@ -157,6 +159,8 @@ bool offensiv() { return knopf(EINSETZEN_ICON_OFFENSIV) != 0; }
 // --- Icon tables ------------------------------------------------------------------
 
 void figur_refresh(Menue_Icon* icon, uint32_t);
+void ansicht_klick(Menue_Icon* icon, uint32_t flags);
+void ansicht_refresh(Menue_Icon* icon, uint32_t);
 void zeile_refresh(Menue_Icon* icon, uint32_t);
 void kopf_refresh(Menue_Icon* icon, uint32_t);
 void slot_klick(Menue_Icon* icon, uint32_t);
@@ -171,9 +175,32 @@ void slot_refresh(Menue_Icon* icon, uint32_t);
 void staerke_refresh(Menue_Icon* icon, uint32_t);
 const char* const kAnzeigeInfo = "Anzeige von Spieler-Attributen (rechte Maustaste: Auswahl)";
 void raum_ziehen(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus);
-const char* raum_hilfe(Menue_Icon*) {
-  return "Ziehen Sie die Ecken, um den Raum des Spielers zu verändern. Die beiden kleinen Markierungen geben seine "
-         "Position im DEFENSIV- und im OFFENSIV-Modus an."_w;
+// The name of the assistant who does the club's line-up, null without one.
+const char* aufstellungs_assi(int team) {
+  if (!assi_macht_aufstellung(team)) return nullptr;
+  const Assistenten_Profil* p = Assis_Assistent_Profil(Assis_Finde_Assistent(team, ASSI_AUFSTELLUNG));
+  return p ? p->name : nullptr;
+}
+
+// A zone button says what it is; under a line-up assistant also who sees
+// to the zones.
+const char* raum_hilfe(Menue_Icon* icon) {
+  const char* info = icon && icon->info ? icon->info : "";
+  if (const char* name = aufstellungs_assi(z.team))
+    return Temp_Sprintf("%s^l(für die Räume ist %s zuständig)"_w, info, name);
+  return info;
+}
+
+// Figures and list rows: the player's help text; under a line-up assistant
+// of the club also who makes the line-up.
+const char* feldspieler_hilfe(Menue_Icon* icon) {
+  const char* text = Spieler_Screen_Hilfetext_Spieler(icon);
+  const char* name = icon && icon->frei_3 == z.team ? aufstellungs_assi(z.team) : nullptr;
+  if (name == nullptr) return text;
+  // The player's text is longer than the temporary buffers hold.
+  static std::string mit_assi;
+  mit_assi = std::string(text ? text : "") + Temp_Sprintf("^l(%s übernimmt die Aufstellung)"_w, name);
+  return mit_assi.c_str();
 }
 
 // The screen's panel lies under every icon of the screen. Lifting a dragged
@@ -236,6 +263,16 @@ std::vector<Menue_Icon> haupt_bauen() {
        .klick = &modus_klick, .refresh = &modus_refresh, .info = "In OFFENSIV-Formation gehen"},
       {.nummer = EINSETZEN_ICON_DEFENSIV, .x = 203, .y = 236, .w = 19, .h = 16, .ebene = 2, .fuellung = 23,
        .klick = &modus_klick, .refresh = &modus_refresh, .info = "In DEFENSIV-Formation gehen"},
+      // Between them the view buttons: the own and the other team's zones,
+      // the other team's figures, heads instead of shirts.
+      {.nummer = EINSETZEN_ICON_RAUM_EIGEN, .x = 203, .y = 126, .w = 19, .h = 16, .ebene = 2, .fuellung = 23,
+       .klick = &ansicht_klick, .refresh = &ansicht_refresh, .info = "Räume der eigenen Spieler anzeigen"_w},
+      {.nummer = EINSETZEN_ICON_RAUM_ANDERE, .x = 203, .y = 146, .w = 19, .h = 16, .ebene = 2, .fuellung = 23,
+       .klick = &ansicht_klick, .refresh = &ansicht_refresh, .info = "Räume des anderen Teams anzeigen"_w},
+      {.nummer = EINSETZEN_ICON_AUSWAHL, .x = 203, .y = 172, .w = 19, .h = 16, .ebene = 2, .fuellung = 23,
+       .klick = &ansicht_klick, .refresh = &ansicht_refresh, .info = "Anderes Team ein/aus"},
+      {.nummer = EINSETZEN_ICON_KOEPFE, .x = 203, .y = 198, .w = 19, .h = 16, .ebene = 2, .fuellung = 23,
+       .klick = &ansicht_klick, .refresh = &ansicht_refresh, .info = "Köppe an/aus"_w},
       // The list buttons: position filters and "only the fielded" in the first
       // row, the colour sort and the quick sort in the second.
       {.nummer = EINSETZEN_ICON_ALLE, .x = LISTE_X, .y = KNOEPFE_Y1, .w = 30, .h = KNOPF_H, .ebene = 2,
@@ -295,7 +332,7 @@ std::vector<Menue_Icon>& figuren() {
   static std::vector<Menue_Icon> t = Icon_Tabelle({
       {.nummer = EINSETZEN_ICON_FIGUR, .x = 0, .y = 0, .w = FIGUR_BREITE, .h = FIGUR_HOEHE, .ebene = 3,
        .fuellung = 23, .status = STATUS_TRANSPARENT, .klick = &Spieler_Einsetzen_Auffem_Spielfeld_Klick,
-       .refresh = &figur_refresh, .hilfe = &Spieler_Screen_Hilfetext_Spieler, .kontext = &Spieler_Kontext_Menue_Erzeugen,
+       .refresh = &figur_refresh, .hilfe = &feldspieler_hilfe, .kontext = &Spieler_Kontext_Menue_Erzeugen,
        .move = &figur_move, .anzahl = EINSETZEN_FIGUREN},
   });
   // clang-format on
@@ -330,7 +367,7 @@ std::vector<Menue_Icon>& zeilen() {
   static std::vector<Menue_Icon> t = Icon_Tabelle({
       {.nummer = EINSETZEN_ICON_ZEILE, .x = LISTE_X, .y = LISTE_Y, .w = LISTE_BREITE, .h = 13, .ebene = 2,
        .fuellung = 23, .status = STATUS_TRANSPARENT, .klick = &Spieler_Einsetzen_Auffem_Spielfeld_Klick,
-       .refresh = &zeile_refresh, .hilfe = &Spieler_Screen_Hilfetext_Spieler, .kontext = &Spieler_Kontext_Menue_Erzeugen,
+       .refresh = &zeile_refresh, .hilfe = &feldspieler_hilfe, .kontext = &Spieler_Kontext_Menue_Erzeugen,
        .move = &figur_move, .anzahl = EINSETZEN_ZEILEN},
   });
   // clang-format on
@@ -343,7 +380,7 @@ std::vector<Menue_Icon>& zeilen_rechts() {
   static std::vector<Menue_Icon> t = Icon_Tabelle({
       {.nummer = EINSETZEN_ICON_ZEILE_RECHTS, .x = RECHTS_X, .y = RECHTS_Y, .w = RECHTS_BREITE, .h = 13, .ebene = 2,
        .fuellung = 23, .status = STATUS_TRANSPARENT, .refresh = &zeile_refresh,
-       .hilfe = &Spieler_Screen_Hilfetext_Spieler, .kontext = &Spieler_Kontext_Menue_Erzeugen,
+       .hilfe = &feldspieler_hilfe, .kontext = &Spieler_Kontext_Menue_Erzeugen,
        .anzahl = EINSETZEN_ZEILEN},
   });
   // clang-format on
@@ -391,8 +428,18 @@ void figur_refresh(Menue_Icon* icon, uint32_t) {
   if (b == nullptr) return;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, 0);
   const int spnr = icon->frei_1, team = icon->frei_3;
-  Bitmap* hemd = Team_Bild_Zeichnen(nullptr, spnr, team, TEAM_BILD_OHNE_NUMMER, 0);
   const uint32_t f = flags_von(team, spnr);
+  // With heads on, the player's face over a dark frame; else his shirt.
+  Bitmap* hemd = nullptr;
+  if (knopf(EINSETZEN_ICON_KOEPFE)) {
+    Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(16, 16, 24));
+    if (Bitmap* kopf = Spieler_Gesicht_Kopie(nullptr, 0, 0, spnr, 0, 0, 0, nullptr, b->breite - 2, b->hoehe - 2)) {
+      Bitmap_Blit(kopf, 0, 0, kopf->breite, kopf->hoehe, b, 1, 1);
+      Bitmap_Befreien(kopf);
+    }
+  } else {
+    hemd = Team_Bild_Zeichnen(nullptr, spnr, team, TEAM_BILD_OHNE_NUMMER, 0);
+  }
   if (hemd) {
     const uint16_t* q = reinterpret_cast<const uint16_t*>(hemd->pixel);
     uint16_t* p = reinterpret_cast<uint16_t*>(b->pixel);
@@ -450,8 +497,12 @@ void spalten_messen(int liste, const std::vector<Liste_Zeile>& zeilen, int hoehe
   int x = NAME_X;
   for (const Liste_Zeile& z : zeilen) {
     const char* name = Spieler_Name(z.spnr);
-    // The eleven's names are bold, a little wider.
-    x = std::max(x, NAME_X + (name ? Text_Breite(font, name) + Text_Breite(font, name) / 8 : 0));
+    // The eleven's names are bold, a little wider; the marks behind a name
+    // take 7 pixels each.
+    const uint32_t f = flags_von(z.team, z.spnr);
+    int marken = std::popcount(f & 0x9F3C0u) + (Team_Spieler_Wird_Beobachtet(team_jetzt(), z.spnr) ? 1 : 0);
+    x = std::max(
+        x, NAME_X + (name ? Text_Breite(font, name) + Text_Breite(font, name) / 8 : 0) + (marken ? 2 + 7 * marken : 0));
   }
   x += SPALTEN_ABSTAND;
   for (int e = 0; e < ANZEIGE_EINTRAEGE; ++e) {
@@ -465,6 +516,9 @@ void spalten_messen(int liste, const std::vector<Liste_Zeile>& zeilen, int hoehe
   }
 }
 
+// The row that stands alone in an empty list.
+constexpr uint16_t KEIN_EINTRAG = 0xFFFE;
+
 // A row of a player list: number and name, then the chosen value columns. The
 // text is lighter the better the player by the sort properties; the eleven's
 // number is gold and their name bold, the bench's number light blue, the
@@ -475,6 +529,11 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   // Narrow rows (the other team's list) take the smaller list font.
   Font* font = zeilen_font(b->hoehe);
   const int y = b->hoehe - (b->hoehe < 12 ? 2 : 3);  // the baseline
+  if (icon->frei_1 == KEIN_EINTRAG) {
+    Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(20, 32, 84));
+    if (font) Text_Ausgabe(b, font, "^c%05dKein Eintrag vorhanden.", 4, y, static_cast<int>(farbe(150, 170, 210)));
+    return;
+  }
   if (icon->frei_1 == 0xFFFF) {
     Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(60, 20, 30));
     // The count only where the row has room for it.
@@ -503,6 +562,40 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   const Farbe_16 nummer = elf ? farbe(240, 200, 60) : bank ? farbe(150, 200, 255) : c;
   Text_Ausgabe(b, font, "^c%05d%2d", 14, y, static_cast<int>(nummer), Teamspieler_Rueckennummer(team, spnr));
   Text_Ausgabe(b, font, elf ? "^c%05d^bb%s^be" : "^c%05d%s", NAME_X, y, static_cast<int>(c), name ? name : "");
+  // Small marks behind the name for what keeps a player out or sets him
+  // apart (hurt, suspended, on trial, captain ...), and one for a player
+  // the manager's club watches; they stop short of the first value column.
+  {
+    const int breite = name ? Text_Breite(font, name) : 0;
+    int mx = NAME_X + breite + (elf ? breite / 8 : 0) + 2;
+    const auto& zellen = spalten[liste_von(icon)].zellen;
+    const int bis = zellen.empty() ? b->breite : zellen.front().second - 2;
+    const int my = std::max(1, (b->hoehe - 5) / 2);
+    struct Marke {
+      uint32_t flag;
+      Farbe_16 farbe;
+    };
+    const Marke marken[] = {
+        {0x40, farbe(230, 40, 40)},     {0x80, farbe(200, 20, 60)},     {0x100, farbe(240, 120, 40)},
+        {0x200, farbe(250, 200, 40)},   {0x1000, farbe(120, 220, 120)}, {0x2000, farbe(255, 230, 120)},
+        {0x4000, farbe(160, 120, 240)}, {0x8000, farbe(90, 200, 230)},  {0x10000, farbe(200, 200, 200)},
+        {0x80000, farbe(250, 150, 60)},
+    };
+    for (const Marke& m : marken) {
+      if (!(f & m.flag) || mx + 5 > bis) continue;
+      Bitmap_Rechteck_Fuellen(b, mx, my, 5, 5, m.farbe);
+      if (m.flag == 0x40) {  // a white cross for the hurt
+        Bitmap_Rechteck_Fuellen(b, mx + 2, my + 1, 1, 3, farbe(255, 255, 255));
+        Bitmap_Rechteck_Fuellen(b, mx + 1, my + 2, 3, 1, farbe(255, 255, 255));
+      }
+      mx += 7;
+    }
+    if (Team_Spieler_Wird_Beobachtet(team_jetzt(), spnr) && mx + 5 <= bis) {
+      // An eye: a light ring round a dark pupil.
+      Bitmap_Rechteck_Fuellen(b, mx, my + 1, 5, 3, farbe(200, 230, 255));
+      Bitmap_Rechteck_Fuellen(b, mx + 2, my + 1, 1, 3, farbe(20, 30, 60));
+    }
+  }
   const uint32_t sortbits = Spieler_Einsetzen_Farbsort(team_jetzt());
   for (const auto& [eintrag, x] : spalten[liste_von(icon)].zellen) {
     if (x >= b->breite) break;
@@ -524,9 +617,22 @@ void kopf_refresh(Menue_Icon* icon, uint32_t) {
     return;
   }
   {
-    Text_Ausgabe(seite, font, "^c%05d%s: %d im Team, %d auf der Bank", icon->x + 2, icon->y + 12,
-                 static_cast<int>(farbe(240, 200, 60)), Team_Kurzname(z.team),
-                 Spieler_Einsetzen_Anzahl(z.team, IM_TEAM), Spieler_Einsetzen_Anzahl(z.team, AUF_BANK));
+    // The whole line in the largest font that fits over the list; a club
+    // name too long even for the smallest is cut with dots.
+    const std::string zahlen = std::string(": ") + std::to_string(Spieler_Einsetzen_Anzahl(z.team, IM_TEAM)) +
+                               " im Team, " + std::to_string(Spieler_Einsetzen_Anzahl(z.team, AUF_BANK)) +
+                               " auf der Bank";
+    std::string name = Team_Kurzname(z.team) ? Team_Kurzname(z.team) : "";
+    const int breite = icon->breite - 4;
+    Font* f = seiten::passend(name + zahlen, breite);
+    std::string text = name + zahlen;
+    if (f && Text_Breite(f, text.c_str()) > breite) {
+      while (!name.empty() && Text_Breite(f, (name + "..." + zahlen).c_str()) > breite) name.pop_back();
+      text = name + "..." + zahlen;
+    }
+    if (f)
+      Text_Ausgabe(seite, f, "^c%05d%s", icon->x + 2, icon->y + 12, static_cast<int>(farbe(240, 200, 60)),
+                   text.c_str());
   }
 }
 
@@ -966,7 +1072,9 @@ void fenster_legen(int liste) {
     if (r.nummer != -1 && Menue_Screen_Icon_Ist_Vorhanden(r.nummer)) Menue_Screen_Icon_Loeschen(-1, &r, 0x10);
   const int y0 = liste == 0 ? LISTE_Y : RECHTS_Y, y2 = liste == 0 ? LISTE_Y2 : RECHTS_Y2;
   const int x0 = liste == 0 ? LISTE_X : RECHTS_X;
-  const int n = static_cast<int>(f.zeilen.size()) + (f.voll ? 1 : 0);
+  // An empty list says so in its first row.
+  const bool leer = f.zeilen.empty() && !f.voll;
+  const int n = static_cast<int>(f.zeilen.size()) + (f.voll || leer ? 1 : 0);
   const int sichtbar = std::min(n, (y2 - y0) / f.hoehe);
   const bool rollen = n > sichtbar;
   Menue_Icon* balken = &rollbalken()[static_cast<std::size_t>(liste * 2)];
@@ -977,15 +1085,15 @@ void fenster_legen(int liste) {
     Menue_Icon& r = rows[static_cast<std::size_t>(k)];
     const int i = erste + k;
     const bool notiz = i >= static_cast<int>(f.zeilen.size());
-    const int spnr = notiz ? 0xFFFF : f.zeilen[static_cast<std::size_t>(i)].spnr;
+    const int spnr = notiz ? (leer ? KEIN_EINTRAG : 0xFFFF) : f.zeilen[static_cast<std::size_t>(i)].spnr;
     r.frei_1 = static_cast<uint16_t>(spnr);
     // The note row carries the number of players the list holds.
     r.frei_2 = static_cast<int16_t>(notiz ? EINSETZEN_ZEILEN - 1 : f.zeilen[static_cast<std::size_t>(i)].farbe);
     r.frei_3 = static_cast<uint16_t>(f.team);
     r.x = static_cast<int16_t>(x0);
     r.y = static_cast<int16_t>(y0 + f.hoehe * k);
-    r.info = notiz ? "Der Anzeigebereich ist voll." : nullptr;
-    r.hilfe = notiz ? nullptr : &Spieler_Screen_Hilfetext_Spieler;
+    r.info = notiz ? (leer ? "Kein Eintrag vorhanden." : "Der Anzeigebereich ist voll.") : nullptr;
+    r.hilfe = notiz ? nullptr : &feldspieler_hilfe;
     r.kontext = notiz ? nullptr : &Spieler_Kontext_Menue_Erzeugen;
     if (liste == 0) r.klick = notiz ? nullptr : &Spieler_Einsetzen_Auffem_Spielfeld_Klick;
     r.hoehe = static_cast<int16_t>(f.hoehe);
@@ -1163,6 +1271,41 @@ void modus_refresh(Menue_Icon* icon, uint32_t) {
     const int y = hoch ? oben + i : oben + h - 1 - i;
     Bitmap_Rechteck_Fuellen(b, mx - i, y, 2 * i + 1, 1, c);
   }
+}
+
+// A view button: a small picture of what it shows, lit when on.
+void ansicht_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const bool an = knopf(icon->nummer) != 0;
+  knopf_malen(b, false);
+  const Farbe_16 c = an ? farbe(255, 150, 40) : farbe(150, 170, 210);
+  const int mx = b->breite / 2, my = b->hoehe / 2;
+  switch (icon->nummer) {
+    case EINSETZEN_ICON_RAUM_EIGEN:  // a light zone
+      Bitmap_Rechteck_Fuellen(b, mx - 5, my - 4, 11, 9, c);
+      break;
+    case EINSETZEN_ICON_RAUM_ANDERE:  // a dark zone in a light frame
+      Bitmap_Rechteck_Fuellen(b, mx - 5, my - 4, 11, 9, c);
+      Bitmap_Rechteck_Fuellen(b, mx - 3, my - 2, 7, 5, farbe(20, 24, 40));
+      break;
+    case EINSETZEN_ICON_AUSWAHL:  // two shirts
+      for (int k = 0; k < 2; ++k) {
+        const int x = mx - 7 + 8 * k;
+        Bitmap_Rechteck_Fuellen(b, x + 1, my - 4, 4, 8, k ? farbe(200, 60, 60) : c);
+        Bitmap_Rechteck_Fuellen(b, x, my - 4, 6, 3, k ? farbe(200, 60, 60) : c);
+      }
+      break;
+    default:  // a head
+      Bitmap_Rechteck_Fuellen(b, mx - 3, my - 5, 7, 8, c);
+      Bitmap_Rechteck_Fuellen(b, mx - 5, my + 3, 11, 3, c);
+      break;
+  }
+}
+
+void ansicht_klick(Menue_Icon* icon, uint32_t flags) {
+  if (icon == nullptr || !(flags & KLICK_LINKS)) return;
+  Spieler_Einsetzen_Ansicht_Knopf(icon->nummer);
 }
 
 void modus_klick(Menue_Icon* icon, uint32_t flags) {
@@ -1730,6 +1873,25 @@ void Spieler_Einsetzen_Andere_Setzen(int team) {
   Spieler_Aufs_Spielfeld_Setzen(0);
   listen_bauen();
   zeigen();
+}
+
+void Spieler_Einsetzen_Ansicht_Knopf(int nummer) {
+  if (nummer == EINSETZEN_ICON_AUSWAHL) {
+    // The other team's figures come and go with it.
+    figuren_bit(2);
+  } else if (nummer == EINSETZEN_ICON_RAUM_EIGEN || nummer == EINSETZEN_ICON_RAUM_ANDERE ||
+             nummer == EINSETZEN_ICON_KOEPFE) {
+    knopf_setzen(nummer, knopf(nummer) ? 0 : 1);
+  } else {
+    return;
+  }
+  if (!Spieler_Einsetzen_Offen()) return;
+  for (int n : {EINSETZEN_ICON_RAUM_EIGEN, EINSETZEN_ICON_RAUM_ANDERE, EINSETZEN_ICON_AUSWAHL, EINSETZEN_ICON_KOEPFE})
+    refresh(n);
+  for (int n = EINSETZEN_ICON_FIGUR; n < EINSETZEN_ICON_FIGUR + EINSETZEN_FIGUREN; ++n)
+    if (Menue_Screen_Icon_Ist_Vorhanden(n)) refresh(n);
+  Spieler_Aufs_Spielfeld_Setzen(0);
+  alles_zeigen();
 }
 
 bool Spieler_Einsetzen_Modi_Erklaert() { return z.modi_erklaert; }

@@ -177,6 +177,10 @@ void Spieler_Einsetzen_Andere_Setzen(int team);
 // The DEFENSIV and OFFENSIV buttons: each switches the other off; the first
 // press after the program started explains the modes.
 void Spieler_Einsetzen_Modus_Knopf(int icon);
+// A view button pressed: the own (1290) or the other team's zones (1291)
+// painted on the pitch, the other team's figures (1292), heads instead of
+// shirts (1299); the pitch is drawn again.
+void Spieler_Einsetzen_Ansicht_Knopf(int nummer);
 // Whether the two modes were explained already; the save game keeps it, so
 // that a loaded game does not explain them again.
 bool Spieler_Einsetzen_Modi_Erklaert();

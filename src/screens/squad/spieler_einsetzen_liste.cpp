@@ -5,13 +5,14 @@
 #include <utility>
 
 #include "host/cp1252.h"
-#include "league/statistik.h"
 #include "model/spieler.h"
+#include "model/spieler_statistik.h"
 #include "model/team.h"
 #include "model/team_staerke.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
+#include "season/wettbewerb.h"
 
 namespace {
 
@@ -24,17 +25,31 @@ int prozent_aus(int64_t wert, int64_t low, int64_t high) {
 
 }  // namespace
 
+// Set when a list is built: its first statistics query reads the match
+// records anew.
+static bool statistik_frisch = true;
+
 int32_t Spieler_Einsetzen_Statistik(int art, int team, int spnr) {
   if (art == STATISTIK_GEHALT)
     return team >= 0 && Teamspieler_Ist_Im_Team(team, spnr) >= 0 ? Teamspieler_Gehalt(team, spnr) : 0;
-  Statistik_Spieler e{};
-  if (!Statistik_Spieler_Get(spnr, &e)) return 0;
-  const auto zahl = [](uint16_t v) { return v == STATISTIK_LEER_16 ? 0 : static_cast<int32_t>(v); };
+  // Goals, appearances and scores (goals and assists) count in the club's
+  // league, from its match records. Goals and scores come from one query
+  // of both event kinds, kept while a list is drawn; a list built anew asks
+  // the records again.
+  const int32_t liga = team >= 0 && team < Team_Anzahl() ? Wettbewerb_Von_Team(team, true) : -1;
+  if (liga < 0) return 0;
+  int32_t zweiter = -1, weitere[3] = {};
+  int anzahl = 0;
+  if (art == STATISTIK_EINSAETZE)
+    return std::max(Spieler_Get_Spieler_Statistik(spnr, team, SPST_EINSAETZE, &liga, 1, -1, -1, -1, -1, &zweiter,
+                                                  &anzahl, weitere, false),
+                    0);
+  const int32_t scores = Spieler_Get_Spieler_Statistik(spnr, team, SPST_SCORES, &liga, 1, -1, -1, -1, -1, &zweiter,
+                                                       &anzahl, weitere, statistik_frisch);
+  statistik_frisch = false;
   switch (art) {
-    case STATISTIK_TORE: return zahl(e.tore);
-    case STATISTIK_EINSAETZE: return zahl(e.einsaetze);
-    // Assists are not recorded: a player's scores are his goals.
-    case STATISTIK_SCORES: return zahl(e.tore);
+    case STATISTIK_TORE: return std::max(weitere[0], 0);
+    case STATISTIK_SCORES: return std::max(scores, 0);
     default: return 0;
   }
 }
@@ -127,6 +142,7 @@ void Spieler_Einsetzen_Staerke_Bereich(int team, int* low, int* high) {
 std::vector<Liste_Zeile> Spieler_Einsetzen_Liste_Zeilen(int team, int positionen, bool nur_eingesetzt, uint32_t bits,
                                                         int max, bool* voll) {
   if (voll) *voll = false;
+  statistik_frisch = true;
   std::vector<Liste_Zeile> zeilen;
   if (team < 0 || team >= Team_Anzahl() || team == Team_Jugendteam()) return zeilen;
   std::vector<int32_t> alle(MAX_TRANSFERMARKTSPIELER);

@@ -20,6 +20,7 @@
 #include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/training_screen.h"
 
 namespace {
 
@@ -70,17 +71,7 @@ bool assi_fragen(int team) {
   return true;
 }
 
-void regler_klick(Menue_Icon* icon, uint32_t flags) {
-  if (icon == nullptr || !(flags & KLICK_LINKS)) return;
-  const int team = aktuell();
-  if (Spieler_Einsetzen_Assi_Taktik(team)) {
-    assi_fragen(team);
-  } else {
-    Spieler_Einsetzen_Taktik_Weiter(team, icon->nummer - EINSETZEN_ICON_TAKTIK);
-    refresh(icon->nummer);
-  }
-  Menue_Screen_Refresh(0, 0, -1, -1);
-}
+void regler_klick(Menue_Icon* icon, uint32_t flags) { Spieler_Einsetzen_Taktik_Klick(icon, flags); }
 
 // The control: the name of its value, the three steps as small marks at its
 // right (the top one lit for the first value). Its name is in the help text.
@@ -233,23 +224,56 @@ void Spieler_Einsetzen_Taktik_Sperren(int team) {
   }
 }
 
+bool Spieler_Einsetzen_Taktik_Klick(Menue_Icon* icon, uint32_t flags) {
+  if (icon == nullptr || !(flags & KLICK_LINKS)) return false;
+  const int team = aktuell();
+  bool zurueck = false;
+  if (Spieler_Einsetzen_Assi_Taktik(team)) {
+    zurueck = assi_fragen(team);
+  } else {
+    const int erster = icon->nummer >= TRAINING_ICON_SPIEL_TAKTIK ? TRAINING_ICON_SPIEL_TAKTIK : EINSETZEN_ICON_TAKTIK;
+    Spieler_Einsetzen_Taktik_Weiter(team, icon->nummer - erster);
+    refresh(icon->nummer);
+  }
+  Menue_Screen_Refresh(0, 0, -1, -1);
+  return zurueck;
+}
+
 const char* Spieler_Einsetzen_Taktik_Hilfetext_Procedure(Menue_Icon* icon) {
-  const int regler = icon ? icon->nummer - EINSETZEN_ICON_TAKTIK : -1;
-  if (regler < 0 || regler >= TAKTIK_REGLER) {
+  const int n = icon ? icon->nummer : -1;
+  const bool trainiert = n >= TRAINING_ICON_TRAINIERTE_TAKTIK && n < TRAINING_ICON_TRAINIERTE_TAKTIK + TAKTIK_REGLER;
+  const int regler = n >= EINSETZEN_ICON_TAKTIK && n < EINSETZEN_ICON_TAKTIK + TAKTIK_REGLER ? n - EINSETZEN_ICON_TAKTIK
+                     : n >= TRAINING_ICON_SPIEL_TAKTIK && n < TRAINING_ICON_SPIEL_TAKTIK + TAKTIK_REGLER
+                         ? n - TRAINING_ICON_SPIEL_TAKTIK
+                     : trainiert ? n - TRAINING_ICON_TRAINIERTE_TAKTIK
+                                 : -1;
+  if (regler < 0) {
     Debug_Printf("Spieler_Einsetzen_Taktik_Hilfetext_Procedure: wrong icon!\n");
     return "";
   }
   const int team = aktuell();
-  const int wert = Spieler_Einsetzen_Taktik_Lesen(team, regler);
+  const uint8_t* basis = trainiert ? taktik(team, TEAM_BASIS_TAKTIK) : nullptr;
+  const int wert = trainiert ? (basis ? std::min<int>(basis[regler], 2) : 0)
+                             : Spieler_Einsetzen_Taktik_Lesen(team, regler);
   const int8_t* q = team_gueltig(team)
                         ? static_cast<const int8_t*>(Team_Zeiger(TEAM_TAKTIK_GEWOHNHEIT, team, nullptr, WERT_LESEN))
                         : nullptr;
   const int qualitaet = q ? std::clamp<int>(q[regler * 3 + wert], 0, 100) : 0;
-  const char* text = Temp_Sprintf("%s^l%s: %s^lQualität: %d %%"_w,
-                                  "^bbAktuelle^be (Spiel-)Taktik:", Spieler_Einsetzen_Taktik_Name(regler),
-                                  Spieler_Einsetzen_Taktik_Wert_Name(regler, wert), qualitaet);
+  const char* text = Temp_Sprintf(
+      "%s^l%s: %s^lQualität: %d %%"_w,
+      trainiert ? "^bbTrainierte^be Taktik:" : "^bbAktuelle^be (Spiel-)Taktik:", Spieler_Einsetzen_Taktik_Name(regler),
+      Spieler_Einsetzen_Taktik_Wert_Name(regler, wert), qualitaet);
   const int slot = Spieler_Einsetzen_Assi_Taktik(team) ? Assis_Finde_Assistent(team, ASSI_TAKTIK) : -1;
   if (const Assistenten_Profil* p = slot >= 0 ? Assis_Assistent_Profil(slot) : nullptr)
     text = Temp_Sprintf("%s^lVon Assistent %s übernommen."_w, text, p->name);
   return text;
+}
+
+void Spieler_Einsetzen_Assi_Anzeige(int team) {
+  if (!team_gueltig(team) || team != aktuell()) return;
+  if (Training_Screen_Offen()) Training_Screen_Neu();
+  if (!Menue_Screen_Icon_Ist_Vorhanden(EINSETZEN_ICON_EINSATZ_KNOPF)) return;
+  refresh(EINSETZEN_ICON_EINSATZ_KNOPF);
+  refresh(EINSETZEN_ICON_EINSATZ_TEXT);
+  Menue_Screen_Refresh(0, 0, -1, -1);
 }

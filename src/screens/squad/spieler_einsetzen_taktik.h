@@ -14,6 +14,10 @@ constexpr int EINSETZEN_ICON_TAKTIK = 1258;  // 1258..1265
 constexpr int EINSETZEN_ICON_TAKTIK_TRAINING = 1266;
 constexpr int EINSETZEN_ICON_EINSATZ_BALKEN = 1282, EINSETZEN_ICON_EINSATZ_KNOPF = 1283;
 constexpr int EINSETZEN_ICON_EINSATZ_TEXT = 1298;
+// The training screen shows the eight controls twice: the current tactics
+// (the same click as here) and the tactics the players practise.
+constexpr int TRAINING_ICON_SPIEL_TAKTIK = 1609;       // 1609..1616
+constexpr int TRAINING_ICON_TRAINIERTE_TAKTIK = 1617;  // 1617..1624
 
 // The control's name ("Kurze bis lange Bälle" ...) and the name of its value 0..2.
 const char* Spieler_Einsetzen_Taktik_Name(int regler);
@@ -33,4 +37,14 @@ bool Spieler_Einsetzen_Assi_Taktik(int team);
 // enabled state follows the tactics assistant.
 Menue_Icon* Spieler_Einsetzen_Taktik_Tabelle();
 void Spieler_Einsetzen_Taktik_Sperren(int team);
+// The help of all the tactic controls: the line-up screen's and the
+// training screen's current ones, and the training screen's practised ones.
 const char* Spieler_Einsetzen_Taktik_Hilfetext_Procedure(Menue_Icon* icon);
+// An assistant of the club set its training plan or its effort: the
+// training screen or the line-up screen's effort bar show it at once when
+// they are up for that club.
+void Spieler_Einsetzen_Assi_Anzeige(int team);
+// The click of a current-tactics control (line-up or training screen): steps
+// it on, or under a tactics assistant asks for the task back; true when the
+// assistant gave it back.
+bool Spieler_Einsetzen_Taktik_Klick(Menue_Icon* icon, uint32_t flags);

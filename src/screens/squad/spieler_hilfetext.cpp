@@ -1,14 +1,17 @@
 #include "screens/squad/spieler_hilfetext.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include "economy/bank.h"
+#include "economy/richter.h"
 #include "host/cp1252.h"
 #include "league/statistik.h"
 #include "menu/menue.h"
 #include "model/spieler.h"
+#include "model/spieler_statistik.h"
 #include "model/spieler_verletzung.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
@@ -21,6 +24,7 @@
 #include "squad/assis.h"
 #include "squad/spieler_versicherung.h"
 #include "screens/kit/seiten_zeichnen.h"
+#include "screens/squad/training_screen.h"
 
 namespace {
 
@@ -69,7 +73,12 @@ int32_t statistik(int art, int team, int spnr, int* stelle) {
     *stelle = static_cast<int>(zehntel % 10);
     return zehntel / 10;
   }
-  return 0;
+  // A keeper's saves and the other figures from the league's match records.
+  if (liga < 0) return 0;
+  int32_t zweiter = -1, weitere[3] = {};
+  int anzahl = 0;
+  return std::max(
+      Spieler_Get_Spieler_Statistik(spnr, team, art, &liga, 1, -1, -1, -1, -1, &zweiter, &anzahl, weitere, true), 0);
 }
 
 bool spielt_heute(int team) { return team >= 0 && Spieltag_Get_Gegner(team, nullptr, nullptr, nullptr, nullptr) >= 0; }
@@ -191,8 +200,12 @@ const char* Spieler_Hilfetext(int spnr, int team) {
   else if (flags & TEAMSP_FLAG_ZUM_VERKAUF)
     anhaengen(text, g, "^l(der Spieler hat die FREIGABE erhalten)");
 
-  // The individual-training line waits for the training screen, the offer
-  // line for the arbiter of offers.
+  // While the training screen is up, a player in individual training says
+  // in which kind.
+  int einzel_art = -1;
+  if (Training_Screen_Offen() && team >= 0 && team == Aktuelles_Team &&
+      Spieler_Einzeltraining_Suchen(team, spnr, &einzel_art, nullptr) >= 0)
+    anhaengen(text, g, "^l(Einzeltraining im Bereich %s)", Training_Art_Name(einzel_art));
 
   const int32_t versicherer = tsp(TEAMSP_VERSICHERER, team, spnr);
   if (const Versicherung_Gesellschaft* v = versicherer >= 0 ? Spieler_Versicherung_Gesellschaft(versicherer)
@@ -201,6 +214,8 @@ const char* Spieler_Hilfetext(int spnr, int team) {
     anhaengen(text, g, "^lEr ist noch %d %s bei %s versichert.", monate,
               Spieler_Hilfetext_Einheit(monate, "Monat", "e"), v->name);
   }
+  if (team >= 0 && Richter_Angebot_Suchen(spnr, team, -1, -1))
+    anhaengen(text, g, "^lEs liegt mindestens ein Angebot für %s vor."_w, sp_text(SP_NAME, spnr));
   if (sp(SP_STATUS, spnr) & 1)
     anhaengen(text, g, "^l%s wird sich mit Vertragsablauf zur Ruhe setzen.", sp_text(SP_NAME, spnr));
 

@@ -22,6 +22,7 @@
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
 #include "model/spieler.h"
+#include "model/spieler_statistik.h"
 #include "model/spieler_bewertung.h"
 #include "model/spieler_training.h"
 #include "model/spieler_verletzung.h"
@@ -93,6 +94,16 @@ void rahmen(Bitmap* b, int x, int y, int w, int h, Farbe_16 c) {
 int32_t liga_ereignis(int team, int spnr, int art) {
   const int32_t liga = team_gueltig(team) ? Wettbewerb_Von_Team(team, true) : -1;
   return liga >= 0 ? std::max(Spiele_Get_Erweitertes_Ereignis(liga, spnr, art), 0) : 0;
+}
+
+// One figure of the player's statistics over his club's league.
+int32_t liga_statistik(int team, int spnr, int art) {
+  const int32_t liga = team_gueltig(team) ? Wettbewerb_Von_Team(team, true) : -1;
+  if (liga < 0) return 0;
+  int32_t zweiter = -1, weitere[3] = {};
+  int anzahl = 0;
+  return std::max(
+      Spieler_Get_Spieler_Statistik(spnr, team, art, &liga, 1, -1, -1, -1, -1, &zweiter, &anzahl, weitere, true), 0);
 }
 
 bool eigener_spieler(int team) { return team_gueltig(team) && team == aktiv(); }
@@ -545,17 +556,17 @@ std::vector<std::string> Spieler_Screen_Allgemein_Zeilen(int team, int spnr) {
                     liga_ereignis(team, spnr, ERWEITERT_GELBROT), SLAVE_KARTE_ROT,
                     liga_ereignis(team, spnr, ERWEITERT_ROT), (flags & 0x80000) ? " (Sperre droht!)" : ""));
   v.push_back(zeile("Einsätze (Liga)^tl0190: %d"_w, liga_ereignis(team, spnr, ERWEITERT_EINSATZ)));
+  // The league's figures come from its match records: goals, assists
+  // (the second player of a goal), both together, and a keeper's saves.
   if (!torwart) {
-    Statistik_Spieler s{};
-    const bool da = Statistik_Initialisiert() && Statistik_Spieler_Get(spnr, &s);
-    const int32_t tore = da ? s.tore : 0;
-    const int32_t zehntel = da && s.einsaetze > 0 ? tore * 10 / s.einsaetze : 0;
-    v.push_back(zeile("Tore (Liga)^tl0190: %d", tore));
-    v.push_back(zeile("Vorlagen (Liga)^tl0190: %d", 0));
-    v.push_back(zeile("Scores (Liga)^tl0190: %d", 0));
-    v.push_back(zeile("Tore pro Spiel (Liga)^tl0190: %s", zeile("%d.%d", zehntel / 10, zehntel % 10).c_str()));
+    const int32_t pro_spiel = liga_statistik(team, spnr, SPST_TORE_PRO_SPIEL);  // goals x 1000 per match
+    v.push_back(zeile("Tore (Liga)^tl0190: %d", liga_statistik(team, spnr, SPST_TORE)));
+    v.push_back(zeile("Vorlagen (Liga)^tl0190: %d", liga_statistik(team, spnr, SPST_VORLAGEN)));
+    v.push_back(zeile("Scores (Liga)^tl0190: %d", liga_statistik(team, spnr, SPST_SCORES)));
+    v.push_back(
+        zeile("Tore pro Spiel (Liga)^tl0190: %s", zeile("%d.%d", pro_spiel / 1000, pro_spiel / 100 % 10).c_str()));
   } else {
-    v.push_back(zeile("Gehaltene Bälle (Liga)^tl0190: %d"_w, 0));
+    v.push_back(zeile("Gehaltene Bälle (Liga)^tl0190: %d"_w, liga_statistik(team, spnr, SPST_GEHALTEN)));
   }
   return v;
 }

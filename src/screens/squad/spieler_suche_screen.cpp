@@ -144,10 +144,16 @@ void ueberschrift_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, seiten::farbe(12, 20, 54));
-  seiten::links(b, 2, 13, seiten::gold(), "Suchpositionen:");
-  if (assistent(team())) {
-    seiten::rechts(b, b->breite - 2, 13, seiten::grau(), "(vom ASSISTENTEN übernommen)"_w);
-  }
+  const char* kopf = "Suchpositionen:";
+  seiten::links(b, 2, 13, seiten::gold(), kopf);
+  if (!assistent(team())) return;
+  // The note takes only the room right of the heading, in a smaller font
+  // where it must.
+  Font* f = seiten::passend(kopf, b->breite - 4);
+  const int frei = b->breite - 2 - (f ? 2 + Text_Breite(f, kopf) : 0) - 8;
+  const char* notiz = "(vom ASSISTENTEN übernommen)"_w;
+  if (Font* g = seiten::passend(notiz, frei); g && Text_Breite(g, notiz) <= frei)
+    Text_Ausgabe(b, g, "^c%05d^tr%04d%s", 0, 13, seiten::farbwert(seiten::grau()), b->breite - 2, notiz);
 }
 
 // The small pitch: the own goal at the bottom (row 0), the slot's zone or,

@@ -17,6 +17,7 @@
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_navigation.h"
 #include "menu/menue_requester.h"
+#include "menu/menue_scroll.h"
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
 #include "model/spieler.h"
@@ -27,6 +28,7 @@
 #include "platform/temp.h"
 #include "squad/assis.h"
 #include "screens/kit/icon_tabelle.h"
+#include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/spieler_einsetzen.h"
 #include "screens/squad/spieler_einsetzen_taktik.h"
 #include "screens/squad/spieler_entwicklung.h"
@@ -62,8 +64,13 @@ constexpr int ALLE_PLAETZE = TRAINING_ALLE_ARTEN * TRAINING_PLAETZE;
 // Layout: the squad list on the left, the kinds in rows on the right (the
 // goalkeeper kinds in their own frame below the field kinds), the reservoir
 // of balls, its text, the intensity and the exhaustion below them.
+// The list's rows leave room at their right for the scroll bar; under them
+// the heading and the two columns of tactics: the current ones on the left,
+// the practised ones on the right.
 constexpr int LISTE_X = 4, LISTE_Y = 46, LISTE_B = 148, ZEILE_H = 12;
-constexpr int TAKTIK_Y = 340, TAKTIK_H = 12;
+constexpr int ZEILE_B = LISTE_B - seiten::BALKEN_BREITE - 1;
+constexpr int KOPF_Y = LISTE_Y + TRAINING_ZEILEN * ZEILE_H + 1, KOPF_H = 15;
+constexpr int TAKTIK_Y = 340, TAKTIK_H = 12, TAKTIK_B = LISTE_B / 2 - 1;
 constexpr int ART_X = 156, ART_B = 104, ZEILEN_ABSTAND = 19, ART_H = 18;
 constexpr int FELD_X = 262, FELD_B = 594 - 262;  // the balls' places, the markers and the history
 constexpr int VERLAUF_B = 44;                    // the history's curve at the row's right end
@@ -273,21 +280,35 @@ void intensitaet_klick(Menue_Icon* icon, uint32_t) {
   Training_Screen_Neu();
 }
 
+// A tactic control: the name of its value, the current tactics' or the
+// practised ones'; shaded while an assistant handles the tactics.
 void taktik_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   const int team = aktiv();
-  const int k = icon->nummer - TRAINING_ICON_TAKTIK;
+  const bool spiel = icon->nummer < TRAINING_ICON_TAKTIK;
+  const int k = icon->nummer - (spiel ? TRAINING_ICON_SPIEL_TAKTIK : TRAINING_ICON_TAKTIK);
   const auto* basis = Team_Basis_Taktik(team);
-  const int wert = basis ? std::clamp<int>(basis[k], 0, 2) : 0;
-  const bool aus = icon->status & STATUS_GESPERRT;
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(22, 36, 90));
-  links(b, 3, 10, aus ? grau() : blass(), Spieler_Einsetzen_Taktik_Wert_Name(k, wert));
+  const int wert = spiel ? Spieler_Einsetzen_Taktik_Lesen(team, k) : basis ? std::clamp<int>(basis[k], 0, 2) : 0;
+  const bool aus = Spieler_Einsetzen_Assi_Taktik(team);
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, spiel ? farbe(30, 30, 84) : farbe(22, 36, 90));
+  links(b, 3, 10, aus ? grau() : spiel ? gold() : blass(), Spieler_Einsetzen_Taktik_Wert_Name(k, wert));
 }
 
-const char* taktik_hilfe(Menue_Icon* icon) {
-  if (icon == nullptr) return "";
-  return Temp_Sprintf("Trainierte Taktik: %s", Spieler_Einsetzen_Taktik_Name(icon->nummer - TRAINING_ICON_TAKTIK));
+void taktik_kopf_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, panel());
+  links(b, 3, 11, gold(), "Spiel");
+  links(b, TAKTIK_B + 5, 11, blass(), "Training");
+}
+
+void spiel_taktik_klick(Menue_Icon* icon, uint32_t flags) {
+  if (Spieler_Einsetzen_Taktik_Klick(icon, flags))
+    Training_Screen_Neu();
+  else if (icon)
+    Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, icon->nummer);
+  Menue_Screen_Refresh(0, 0, -1, -1);
 }
 
 void taktik_klick(Menue_Icon* icon, uint32_t flags) {
@@ -315,7 +336,10 @@ void taktik_klick(Menue_Icon* icon, uint32_t flags) {
 
 // --- The squad list ----------------------------------------------------------------------
 
-std::vector<int32_t> liste;  // the players of the rows
+std::vector<int32_t> liste;  // the players of the list, goalkeepers first
+int erste_zeile = 0;         // the first of them the rows show
+Menue_Scrollbar_Daten rollen_daten{};
+void rollen(Menue_Icon*, int32_t, uint32_t);
 
 void zeile_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
@@ -345,6 +369,13 @@ Menue_Kontextmenue* einheit_kontext(Menue_Icon* icon);
 void einheit_gesperrt_klick(Menue_Icon* icon, uint32_t flags);
 const char* einheit_hilfe(Menue_Icon* icon) {
   if (icon == nullptr) return "";
+  // Under the training assistant the units say who plans them and where
+  // the manager takes the task back.
+  if (const Assistenten_Profil* p = Assis_Assistent_Profil(assistent(aktiv())))
+    return Temp_Sprintf(
+        "Das Training plant Ihr Assistent %s.^lSelbst übernehmen: Verwaltung, Personal, "
+        "Rechtsklick auf seine Karte, \"Training\" abwählen."_w,
+        p->name);
   const int art = icon->frei_1 == LEER ? -1 : icon->frei_1;
   return art < 0 ? "Noch nicht verteilt" : Training_Art_Name(art);
 }
@@ -398,14 +429,21 @@ std::vector<Menue_Icon> icons_bauen() {
       {.nummer = TRAINING_ICON_ERSCHOEPFUNG, .x = rechts_x, .y = VORRAT_Y + 26, .w = rechts_b, .h = 22, .ebene = 2,
        .fuellung = 23, .refresh = &erschoepfung_refresh,
        .info = "Hier sehen Sie die TRAININGSERSCHÖPFUNG^lIhrer Mannschaft."_w},
-      {.nummer = TRAINING_ICON_TAKTIK, .x = LISTE_X, .y = TAKTIK_Y, .w = LISTE_B, .h = TAKTIK_H - 1, .ebene = 2,
-       .fuellung = 23, .klick = &taktik_klick, .refresh = &taktik_refresh, .hilfe = &taktik_hilfe,
-       .anzahl = TAKTIK_REGLER, .dy = TAKTIK_H},
-      {.nummer = TRAINING_ICON_ZEILE, .x = LISTE_X, .y = LISTE_Y, .w = LISTE_B, .h = ZEILE_H, .ebene = 2,
+      {.nummer = TRAINING_ICON_TAKTIK_KOPF, .x = LISTE_X, .y = KOPF_Y, .w = LISTE_B, .h = KOPF_H, .ebene = 2,
+       .fuellung = 23, .refresh = &taktik_kopf_refresh},
+      {.nummer = TRAINING_ICON_SPIEL_TAKTIK, .x = LISTE_X, .y = TAKTIK_Y, .w = TAKTIK_B, .h = TAKTIK_H - 1,
+       .ebene = 2, .fuellung = 23, .klick = &spiel_taktik_klick, .refresh = &taktik_refresh,
+       .hilfe = &Spieler_Einsetzen_Taktik_Hilfetext_Procedure, .anzahl = TAKTIK_REGLER, .dy = TAKTIK_H},
+      {.nummer = TRAINING_ICON_TAKTIK, .x = LISTE_X + TAKTIK_B + 2, .y = TAKTIK_Y, .w = TAKTIK_B, .h = TAKTIK_H - 1,
+       .ebene = 2, .fuellung = 23, .klick = &taktik_klick, .refresh = &taktik_refresh,
+       .hilfe = &Spieler_Einsetzen_Taktik_Hilfetext_Procedure, .anzahl = TAKTIK_REGLER, .dy = TAKTIK_H},
+      {.nummer = TRAINING_ICON_ZEILE, .x = LISTE_X, .y = LISTE_Y, .w = ZEILE_B, .h = ZEILE_H, .ebene = 2,
        .fuellung = 23, .flags = ICON_ZIEHBAR, .refresh = &zeile_refresh, .hilfe = &Spieler_Screen_Hilfetext_Spieler,
        .kontext = &Spieler_Kontext_Menue_Erzeugen, .move = &marke_zug, .anzahl = TRAINING_ZEILEN, .dy = ZEILE_H},
   });
   // clang-format on
+  seiten::rollbalken_eintragen(v, TRAINING_ICON_BALKEN, TRAINING_ICON_KNAUF, LISTE_X + ZEILE_B + 1, LISTE_Y,
+                               TRAINING_ZEILEN * ZEILE_H, &rollen_daten, &rollen, "Spielerliste scrollen");
   // The markers of the single training, each knowing its place.
   for (int i = 0; i < ALLE_PLAETZE; ++i)
     Icon_Zeilen_Anhaengen(v, {{.nummer = TRAINING_ICON_MARKE + i,
@@ -464,6 +502,45 @@ void liste_bauen(int team) {
       if (ist_torwart(alle[i]) == (torwart == 1)) liste.push_back(alle[i]);
 }
 
+// The rows show a window of the list from the first row the scroll bar
+// picks; the bar is on the screen only while the squad outgrows the rows.
+void zeilen_legen(int team) {
+  const int n = static_cast<int>(liste.size());
+  const bool rollen = n > TRAINING_ZEILEN;
+  erste_zeile = rollen ? Menue_Listen_Erste_Zeile(team, TRAINING_ICON_KNAUF, &rollen_daten, n, TRAINING_ZEILEN) : 0;
+  for (int k = 0; k < TRAINING_ZEILEN; ++k) {
+    Menue_Icon* r = icon_von(TRAINING_ICON_ZEILE + k);
+    const int i = erste_zeile + k;
+    if (i >= n) {
+      weg(r);
+      continue;
+    }
+    r->frei_1 = static_cast<uint16_t>(liste[static_cast<std::size_t>(i)]);
+    r->frei_3 = static_cast<uint16_t>(team);
+    hinzu(r);
+  }
+  for (int nummer : {TRAINING_ICON_BALKEN, TRAINING_ICON_KNAUF})
+    if (rollen)
+      hinzu(icon_von(nummer));
+    else
+      weg(icon_von(nummer));
+}
+
+// The knob moved: the rows follow when the window's first row changed.
+void rollen(Menue_Icon*, int32_t, uint32_t) {
+  const int team = aktiv();
+  const int n = static_cast<int>(liste.size());
+  if (n <= TRAINING_ZEILEN ||
+      Menue_Listen_Erste_Zeile(team, TRAINING_ICON_KNAUF, &rollen_daten, n, TRAINING_ZEILEN) == erste_zeile)
+    return;
+  zeilen_legen(team);
+  for (int k = 0; k < TRAINING_ZEILEN; ++k)
+    if (Menue_Screen_Icon_Ist_Vorhanden(TRAINING_ICON_ZEILE + k))
+      Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, TRAINING_ICON_ZEILE + k);
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, LISTE_X, LISTE_Y, LISTE_B, TRAINING_ZEILEN * ZEILE_H);
+  Menue_Screen_Refresh(0, 0, -1, -1);
+}
+
 // Puts balls, gloves, markers and list rows where the plan has them.
 void auslegen(int team) {
   const bool gesperrt = assistent(team) >= 0;
@@ -519,26 +596,20 @@ void auslegen(int team) {
     weg(m);
     setze(m, MARKE_X + MARKE_ABSTAND * platz, zeile_y(art) + 1);
   }
-  // The list rows.
-  for (int i = 0; i < TRAINING_ZEILEN; ++i) {
-    Menue_Icon* r = icon_von(TRAINING_ICON_ZEILE + i);
-    if (i >= static_cast<int>(liste.size())) {
-      weg(r);
-      continue;
-    }
-    r->frei_1 = static_cast<uint16_t>(liste[static_cast<std::size_t>(i)]);
-    r->frei_3 = static_cast<uint16_t>(team);
-    hinzu(r);
-  }
-  // The practised tactics follow the tactics assistant's lock.
+  zeilen_legen(team);
+  // Both columns of tactics are shaded under a tactics assistant; a click
+  // on one still asks whether the manager takes the task back.
   const bool taktik_assi = Spieler_Einsetzen_Assi_Taktik(team);
-  for (int k = 0; k < TAKTIK_REGLER; ++k)
-    if (Menue_Icon* r = icon_von(TRAINING_ICON_TAKTIK + k)) {
+  for (int k = 0; k < 2 * TAKTIK_REGLER; ++k) {
+    const int nummer = k < TAKTIK_REGLER ? TRAINING_ICON_SPIEL_TAKTIK + k : TRAINING_ICON_TAKTIK + k - TAKTIK_REGLER;
+    if (Menue_Icon* r = icon_von(nummer)) {
       if (taktik_assi)
-        r->status |= STATUS_GESPERRT;
+        r->status |= STATUS_SCHATTIERT;
       else
-        r->status &= static_cast<uint16_t>(~STATUS_GESPERRT);
+        r->status &= static_cast<uint16_t>(~STATUS_SCHATTIERT);
+      if (Menue_Icon* auf = Menue_Screen_Icon_Aus_Nummer(nummer)) auf->status = r->status;
     }
+  }
   if (Menue_Icon* w = icon_von(TRAINING_ICON_INTENSITAET)) {
     intensitaet_wert = Training_Intensitaet(team);
     if (gesperrt)
@@ -886,7 +957,9 @@ void Training_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   // The fixed part; balls, gloves, markers and rows follow the plan.
   for (Menue_Icon* i = icons().data(); i->nummer != -1; ++i) {
     const int n = i->nummer;
-    if (n < TRAINING_ICON_HANDSCHUH || (n >= TRAINING_ICON_TAKTIK && n < TRAINING_ICON_ZEILE)) hinzu(i);
+    const bool beweglich = n == TRAINING_ICON_BALKEN || n == TRAINING_ICON_KNAUF;
+    if (!beweglich && (n < TRAINING_ICON_HANDSCHUH || (n >= TRAINING_ICON_SPIEL_TAKTIK && n < TRAINING_ICON_ZEILE)))
+      hinzu(i);
   }
   hervorgehoben = 0;
   liste_bauen(team);
@@ -896,8 +969,12 @@ void Training_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
 
 Menue_Icon* Training_Screen_Leiste() { return leiste().data(); }
 
+const std::vector<int32_t>& Training_Liste() { return liste; }
+int Training_Liste_Erste() { return erste_zeile; }
+
 void Training_Screen_Init() {
   Menue_Icon_Tabelle_Registrieren(leiste().data());
   Menue_Icon_Tabelle_Registrieren(icons().data());
   liste.clear();
+  erste_zeile = 0;
 }

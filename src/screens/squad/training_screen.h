@@ -34,8 +34,12 @@ constexpr int TRAINING_ICON_VORRAT_TEXT = 1643;
 constexpr int TRAINING_ICON_ERSCHOEPFUNG = 1644;
 constexpr int TRAINING_ICON_INTENSITAET = 1645;  // the intensity bar: how many balls the manager may place
 constexpr int TRAINING_ICON_PANEL = 1646;
-constexpr int TRAINING_ICON_ZEILE = 2420;  // 2420..2443: the squad list
-constexpr int TRAINING_ZEILEN = 24;
+constexpr int TRAINING_ICON_ZEILE = 2420;  // 2420..2442: the squad list's rows on the screen
+constexpr int TRAINING_ZEILEN = 23;
+// The squad list's scroll bar and knob (shown when the squad outgrows the
+// rows), and the heading over the two columns of tactic controls.
+constexpr int TRAINING_ICON_BALKEN = 1494, TRAINING_ICON_KNAUF = 1495;
+constexpr int TRAINING_ICON_TAKTIK_KOPF = 1496;
 constexpr int TRAINING_ICON_KNOPF = 802;  // the squad strip's training button
 
 // Names of the training kinds 0..16 ("" outside).
@@ -95,6 +99,10 @@ bool Training_Screen_Offen();
 int Training_Hervorhebung();
 // Lays out and redraws the screen when it is open (after a change elsewhere).
 void Training_Screen_Neu();
+// The players of the squad list in their order (goalkeepers first), and the
+// first of them the rows show now.
+const std::vector<int32_t>& Training_Liste();
+int Training_Liste_Erste();
 // The squad strip's training button, as a table for the line-up screen.
 Menue_Icon* Training_Screen_Leiste();
 void Training_Screen_Init();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "economy/richter.h"
 #include "host/cp1252.h"
 #include "model/spieler.h"
 #include "model/teamspieler.h"
@@ -80,6 +81,19 @@ TEST_F(Hilfetext, AFieldPlayersTextRunsFromHisNameToHisRetirement) {
   // No match today for anybody: no suspension line, whatever the flags say.
   Teamspieler_Wert(TEAMSP_FLAGS, 0, stuermer_, 0x80, WERT_BITS_SETZEN);
   EXPECT_EQ(std::string(Spieler_Hilfetext(stuermer_, 0)).find("SPERRE"), std::string::npos);
+}
+
+TEST_F(Hilfetext, AnOpenOfferForHisClubIsToldBeforeTheRetirement) {
+  Richter_Init();
+  Spieler_Wert(SP_STATUS, stuermer_, SP_STATUS_KARRIEREENDE, WERT_BITS_SETZEN);
+  const std::string satz = std::string("^lEs liegt mindestens ein Angebot für "_w) + Spieler_Name(stuermer_) + " vor.";
+  EXPECT_EQ(std::string(Spieler_Hilfetext(stuermer_, 0)).find(satz), std::string::npos);
+  ASSERT_TRUE(Richter_Angebot_Eintragen(1, 0, stuermer_, 100000, 0, 50000, 24, 1000000));
+  const std::string text = Spieler_Hilfetext(stuermer_, 0);
+  EXPECT_LT(pos(text, satz), pos(text, "zur Ruhe setzen."));
+  // An offer for another club's player is not his.
+  EXPECT_EQ(std::string(Spieler_Hilfetext(fremder_, 1)).find("Angebot"), std::string::npos);
+  Richter_Exit();
 }
 
 TEST_F(Hilfetext, SixDaysOfInjuryReadAsOneWeek) {
