@@ -28,10 +28,12 @@
 #include "economy/bank_boerse.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "model/manager.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
+#include "platform/fenster.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
@@ -580,6 +582,57 @@ TEST(Saison, ComputerClubsKeepTheirSquadsWholeSeasonAfterSeason) {
     EXPECT_GE(s.kader.schnitt, 20.0);
     EXPECT_LE(s.kader.schnitt, 25.0);
   }
+}
+
+// ---- the manager nobody plays ----
+
+// A manager who never takes his turn, whose club has let all but eleven of
+// its players go: run by his assistants as the computer runs its clubs, it
+// signs players again and has a whole squad by the middle of October, every
+// contract running on; the run stops then and leaves the manager at his club.
+struct Verlassen {
+  int team = -1;
+  int kader_start = -1, kader = -1;
+  int vertrag_aus = 0;  // players whose contract has run out
+  bool manager_zurueck = false;
+};
+Verlassen verlassen;
+
+void verlassen_spielen() {
+  int32_t teams[12];
+  if (Manager_Ist_Dran(teams, false) != 1) return;
+  const int team = verlassen.team = teams[0];
+  int32_t kader[MAX_SPIELER_PRO_TEAM];
+  const int n = std::min(Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+  for (int i = 11; i < n; ++i) {
+    Teamspieler_Kommt_Oder_Geht(kader[i], team, 0, 0, 0, 0, -1, true);
+    Teamspieler_Kommt_Oder_Geht(kader[i], Team_Transfermarkt(), 1, 100, 0, 12, team, true);
+  }
+  verlassen.kader_start = Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0);
+  haken.tag = [team] {
+    const Kalender_Datum* d = Kalender_Get_Datum(Kalender_Get_Tag(), false);
+    if (d->Tag != 15 || d->Monat != 10) return;
+    int32_t jetzt[MAX_SPIELER_PRO_TEAM];
+    const int k = std::min(Teamspieler_Ins_Array(team, jetzt, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+    verlassen.kader = k;
+    for (int i = 0; i < k; ++i)
+      verlassen.vertrag_aus += Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, team, jetzt[i], 0, WERT_LESEN) <= 0;
+    Beenden_Flag = 1;
+  };
+  haken.assistenten = true;
+  saisons_spielen();
+  verlassen.manager_zurueck = Team_Hat_Manager(team) != 0 && Manager_Anzahl() == 1;
+}
+
+TEST(Saison, AManagerNobodyPlaysKeepsASquadWhenHisAssistantsRunHisClub) {
+  verlassen = {};
+  spielen("saison-assistenten", 1, false, &verlassen_spielen);
+  ASSERT_GE(verlassen.team, 0);
+  EXPECT_EQ(verlassen.kader_start, 11);
+  ASSERT_GE(verlassen.kader, 0) << "the run did not reach 15 October";
+  EXPECT_GE(verlassen.kader, kKaderMindestens);
+  EXPECT_EQ(verlassen.vertrag_aus, 0);
+  EXPECT_TRUE(verlassen.manager_zurueck);
 }
 
 // The large league system: every league's table full and played, every
