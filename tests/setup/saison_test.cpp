@@ -36,6 +36,7 @@
 #include "platform/fenster.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
+#include "squad/assis.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
@@ -586,13 +587,16 @@ TEST(Saison, ComputerClubsKeepTheirSquadsWholeSeasonAfterSeason) {
 
 // ---- the manager nobody plays ----
 
-// A manager who never takes his turn, whose club has let all but eleven of
-// its players go: run by his assistants as the computer runs its clubs, it
-// signs players again and has a whole squad by the middle of October, every
-// contract running on; the run stops then and leaves the manager at his club.
+// A manager who never takes his turn, whose staff has left (their contracts
+// ran out and nobody renewed them, as after some seasons of the driver) and
+// whose players' contracts all end with September. Left to himself nobody
+// offers his players a new contract, and by the middle of October his club
+// has nobody left; run by his assistants as the computer runs its clubs, it
+// keeps a squad with every contract running on. The run stops then and
+// leaves the manager at his club.
 struct Verlassen {
   int team = -1;
-  int kader_start = -1, kader = -1;
+  int kader = -1;
   int vertrag_aus = 0;  // players whose contract has run out
   bool manager_zurueck = false;
 };
@@ -602,13 +606,12 @@ void verlassen_spielen() {
   int32_t teams[12];
   if (Manager_Ist_Dran(teams, false) != 1) return;
   const int team = verlassen.team = teams[0];
+  const Assis_Stab stab = Assis_Assistenten(team);
+  for (int slot = 0; slot < ASSI_PLAETZE; ++slot)
+    if (Assis_Stab_Eingestellt(stab, slot)) Assis_Stab_Setzen(stab, slot, false, 0, 0);
   int32_t kader[MAX_SPIELER_PRO_TEAM];
   const int n = std::min(Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
-  for (int i = 11; i < n; ++i) {
-    Teamspieler_Kommt_Oder_Geht(kader[i], team, 0, 0, 0, 0, -1, true);
-    Teamspieler_Kommt_Oder_Geht(kader[i], Team_Transfermarkt(), 1, 100, 0, 12, team, true);
-  }
-  verlassen.kader_start = Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0);
+  for (int i = 0; i < n; ++i) Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, team, kader[i], 3, WERT_SCHREIBEN);
   haken.tag = [team] {
     const Kalender_Datum* d = Kalender_Get_Datum(Kalender_Get_Tag(), false);
     if (d->Tag != 15 || d->Monat != 10) return;
@@ -619,20 +622,26 @@ void verlassen_spielen() {
       verlassen.vertrag_aus += Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, team, jetzt[i], 0, WERT_LESEN) <= 0;
     Beenden_Flag = 1;
   };
-  haken.assistenten = true;
   saisons_spielen();
   verlassen.manager_zurueck = Team_Hat_Manager(team) != 0 && Manager_Anzahl() == 1;
 }
 
 TEST(Saison, AManagerNobodyPlaysKeepsASquadWhenHisAssistantsRunHisClub) {
-  verlassen = {};
-  spielen("saison-assistenten", 1, false, &verlassen_spielen);
-  ASSERT_GE(verlassen.team, 0);
-  EXPECT_EQ(verlassen.kader_start, 11);
-  ASSERT_GE(verlassen.kader, 0) << "the run did not reach 15 October";
-  EXPECT_GE(verlassen.kader, kKaderMindestens);
-  EXPECT_EQ(verlassen.vertrag_aus, 0);
-  EXPECT_TRUE(verlassen.manager_zurueck);
+  for (const bool assistenten : {false, true}) {
+    SCOPED_TRACE(assistenten ? "run by his assistants" : "left to himself");
+    verlassen = {};
+    haken.assistenten = assistenten;
+    spielen(assistenten ? "saison-assistenten" : "saison-verlassen", 1, false, &verlassen_spielen);
+    ASSERT_GE(verlassen.team, 0);
+    ASSERT_GE(verlassen.kader, 0) << "the run did not reach 15 October";
+    EXPECT_TRUE(verlassen.manager_zurueck);
+    if (assistenten) {
+      EXPECT_GE(verlassen.kader, kKaderMindestens);
+      EXPECT_EQ(verlassen.vertrag_aus, 0);
+    } else {
+      EXPECT_LT(verlassen.kader, 11);
+    }
+  }
 }
 
 // The large league system: every league's table full and played, every
