@@ -156,6 +156,8 @@ void mit_speicherpunkten_spielen() {
     if (const Wettbewerb_Daten* w = Wettbewerb_Record(i); w && w->Name[0] && w->BASISLIGA)
       Wettbewerb_Set_Regel(w->Id, 5, WERT_BITS_LOESCHEN);
   haken.gespeichert = &mitten_in_der_saison;
+  // As the driver plays: the manager's assistants run his club.
+  haken.assistenten = true;
   haken.saison = [](const Saison_Bilanz& b) {
     tabellen.push_back(ohne_wechsel(veltra::cp1252_to_utf8(Saison_Bilanz_Text(b))));
   };
