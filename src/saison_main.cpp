@@ -138,6 +138,8 @@ void saisons_spielen() {
   haken.monat = &monat;
   haken.saison = &saison_ende;
   haken.gespeichert = &gespeichert;
+  // Nobody plays the driver's manager: his assistants run his club.
+  haken.assistenten = true;
   gespielt = Saison_Spielen(saisons, haken, &speicherpunkte);
 }
 

@@ -10,6 +10,7 @@
 #include "economy/news.h"
 #include "economy/stadion.h"
 #include "economy/stadion_bau.h"
+#include "economy/werbung.h"
 #include "host/cp1252.h"
 #include "menu/animation.h"
 #include "model/spieler.h"
@@ -160,9 +161,8 @@ int32_t Stadion_Zuschauer_Berechnen(int32_t ort, Spiele_Spiel* spiel, int32_t a,
 
   // 1. Demand base.
   const int32_t b = Wettbewerb_Liga_Stufe(heim) < Wettbewerb_Liga_Stufe(gast) ? 2 * a : a;
-  // Fan work and public relations of the advertising agencies count 0 until
-  // the clubs have agencies.
-  const int32_t w2 = 0, w0 = 0;
+  // The home club's advertising agencies: fan work and public relations.
+  const int32_t w2 = Werbung_Agentur_Qualitaet(heim, 2), w0 = Werbung_Agentur_Qualitaet(heim, 0);
   const int32_t c = Stadion_Attraktivitaet(ort);
   const int32_t t = (c * 60 + w2 * 22 + w0 * 18) / 100;
   // 2. The balance factor; an estimate takes the middle of the range and
@@ -314,7 +314,8 @@ void Stadion_Dauerkarten_Verkauf() {
   for (int32_t t = 0; t < teams; ++t) {
     Stadion_Daten* s = Stadion_Zeiger(t, true);
     if (!s) continue;
-    // 1. Prestige, place, advertising (no agencies yet) and the squad with its stars.
+    // 1. Prestige, place, the agencies' public relations and fan work, and
+    // the squad with its stars.
     const int32_t ansehen = std::max(Wettbewerb_Ansehen(t), 0);
     int32_t egal_a = 0, egal_b = 0;
     const int32_t platz = std::max(Wettbewerb_Suche_Team_Platz(t, false, &egal_a, &egal_b), 0);
@@ -327,7 +328,7 @@ void Stadion_Dauerkarten_Verkauf() {
     for (int i = 0; i < anzahl; ++i)
       if (Spieler_Wert(SP_STAERKE, spieler[i], 0, WERT_LESEN_PROZENT) > staerke * 120 / 100) ++stars;
     const int32_t s2 = std::min(100, staerke + std::min(stars, 2) * 10);
-    const int32_t werbung = 0;
+    const int32_t werbung = (Werbung_Agentur_Qualitaet(t, 0) + Werbung_Agentur_Qualitaet(t, 2)) / 2;
     // 2. Demand.
     double x = (ansehen * 67 + platz * 13 + werbung * 5 + s2 * 15) * 100 / 10000.0;
     x = (x / 10.0) * (x / 10.0);
@@ -447,18 +448,36 @@ int32_t Stadion_Wert_Berechnen(int32_t team, int32_t kategorie) {
   if (kategorie == BUCHUNG_DAUERKARTEN)
     return static_cast<int32_t>(static_cast<float>(s->dauerkarten) * s->dauerkarten_preis) / 52;
   if (kategorie == BUCHUNG_RENOVIERUNG) return renovierung_im_jahr(team);
-  // The snack bars' figures are not kept per competition.
-  if (kategorie != BUCHUNG_EINTRITT || !s->saison) return 0;
+  if ((kategorie != BUCHUNG_EINTRITT && kategorie != BUCHUNG_IMBISSBUDEN) || !s->saison) return 0;
   const Stadion_Saison& z = *s->saison;
+  // The season's home matches of a slot: a league's whole round, or those
+  // played so far.
+  const auto erwartet = [&z](int i) {
+    const Wettbewerb_Info* info = Wettbewerb_Get_Info(z.wettbewerb[i]);
+    int32_t n = z.heimspiele[i];
+    if (info && !(info->Modus & KO_SYSTEM)) n = std::max(n, info->SPIELTAGE * std::max(info->BEST_OF_X, 1) / 2);
+    return n;
+  };
+  if (kategorie == BUCHUNG_EINTRITT) {
+    for (int i = 0; i < STADION_SLOTS; ++i) {
+      if (z.wettbewerb[i] < 0 || z.heimspiele[i] <= 0) continue;
+      return static_cast<int32_t>(int64_t{z.einnahmen[i]} / z.heimspiele[i] * erwartet(i) / 52);
+    }
+    return 0;
+  }
+  // The snack bars sell to every spectator up to 12000 a stall, twice the
+  // count a match and 7.5 % more on the mean of the day's appetite
+  // (85 + 15..30 percent); the record keeps the spectators of each slot,
+  // from which each slot's snack figure follows.
+  const Stadion_Block& imbiss = s->bloecke[STADION_IMBISS];
+  const int64_t buden = Stadion_Block_Nutzbar(imbiss) ? imbiss.plaetze : 0;
+  int64_t summe = 0;
   for (int i = 0; i < STADION_SLOTS; ++i) {
     if (z.wettbewerb[i] < 0 || z.heimspiele[i] <= 0) continue;
-    const Wettbewerb_Info* info = Wettbewerb_Get_Info(z.wettbewerb[i]);
-    int32_t erwartet = z.heimspiele[i];
-    if (info && !(info->Modus & KO_SYSTEM))
-      erwartet = std::max(erwartet, info->SPIELTAGE * std::max(info->BEST_OF_X, 1) / 2);
-    return static_cast<int32_t>(int64_t{z.einnahmen[i]} / z.heimspiele[i] * erwartet / 52);
+    const int64_t zuschauer = std::min<int64_t>(z.zuschauer[i] / z.heimspiele[i], buden * 12000);
+    summe += 2 * (zuschauer * 1075 / 1000) * erwartet(i);
   }
-  return 0;
+  return static_cast<int32_t>(std::min<int64_t>(summe / 52, INT32_MAX));
 }
 
 void Stadion_Spiel_Statistik(Stadion_Daten* stadion, const Spiele_Spiel& spiel, const int32_t (&zuschauer)[6],

@@ -296,3 +296,9 @@ void Menue_Hook_Prozedur_Setzen(Menue_Hook_Prozedur prozedur, int entfernen) {
 int Menue_Hook_Prozedur_Ist_Gesetzt(Menue_Hook_Prozedur prozedur) {
   return prozedur != nullptr && Menue_Screen.hook == prozedur ? 1 : 0;
 }
+
+void Menue_Seiten_Hook_Setzen(Menue_Hook_Prozedur prozedur) {
+  if (prozedur == nullptr || Menue_Screen.hook == prozedur) return;
+  if (Menue_Screen.hook != nullptr) Menue_Hook_Prozedur_Setzen(Menue_Screen.hook, 1);
+  Menue_Hook_Prozedur_Setzen(prozedur, 0);
+}

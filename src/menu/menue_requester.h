@@ -55,3 +55,6 @@ int Menue_Untermenue_Registrieren(int icon, uint32_t modus, int system_tab, int 
 
 void Menue_Hook_Prozedur_Setzen(Menue_Hook_Prozedur prozedur, int entfernen);
 int Menue_Hook_Prozedur_Ist_Gesetzt(Menue_Hook_Prozedur prozedur);
+// The hook of a page that has just opened: it takes the place of the hook of
+// the page it replaced, which would take itself off only on the next pass.
+void Menue_Seiten_Hook_Setzen(Menue_Hook_Prozedur prozedur);

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <vector>
 
 #include "economy/bank.h"
 #include "host/cp1252.h"
@@ -20,6 +21,12 @@
 namespace {
 
 int32_t anzahl = 0;
+// Records whose managers left their clubs to the assistants, with their clubs.
+struct Beurlaubt {
+  int team;
+  Manager_Daten* manager;
+};
+std::vector<Beurlaubt> beurlaubt;
 int32_t schwierigkeit = 0;
 int32_t laufende_nummer = 0;  // managers ever created
 
@@ -234,7 +241,36 @@ void Manager_Vereinswechsel(int neu) {
   Menue_Runde_Beenden();
 }
 
+int Manager_Assistenten_Ueberlassen() {
+  int n = 0;
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    Manager_Daten* m = manager_von(t);
+    if (m == nullptr) continue;
+    Team_Zeiger(TEAM_MANAGER, t, nullptr, WERT_SCHREIBEN);
+    beurlaubt.push_back({t, m});
+    if (anzahl > 0) --anzahl;
+    ++n;
+  }
+  return n;
+}
+
+void Manager_Zurueckkehren() {
+  std::vector<Beurlaubt> zurueck;
+  zurueck.swap(beurlaubt);
+  for (const Beurlaubt& b : zurueck) {
+    if (b.team >= Team_Anzahl() || manager_von(b.team) != nullptr) {
+      Speicher_Befreien(b.manager);
+      continue;
+    }
+    Team_Zeiger(TEAM_MANAGER, b.team, b.manager, WERT_SCHREIBEN);
+    ++anzahl;
+  }
+}
+
 void Manager_Alle_Freigeben() {
+  // Records set aside go with the teams they belong to.
+  for (const Beurlaubt& b : beurlaubt) Speicher_Befreien(b.manager);
+  beurlaubt.clear();
   for (int t = 0; t < Team_Anzahl(); ++t) {
     Manager_Daten* m = manager_von(t);
     if (m == nullptr) continue;

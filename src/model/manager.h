@@ -96,6 +96,16 @@ void Manager_Alle_Freigeben();
 // Frees a record that no team holds any more.
 void Manager_Verwaist_Freigeben(Manager_Daten* m);
 
+// The managers leave their clubs to their assistants: every record is set
+// aside and its club, a club without a manager for the time, is run by the
+// computer's routines in everything (line-ups, contracts, signings, stadium,
+// money), as it is after a manager leaves the game. The count of managers is
+// 0 meanwhile. Manager_Zurueckkehren gives every record back to the club it
+// left (a club that has a manager by then keeps him; the record is freed).
+// Returns the managers set aside by this call.
+int Manager_Assistenten_Ueberlassen();
+void Manager_Zurueckkehren();
+
 int32_t Manager_Wert(int code, Manager_Daten* m, int32_t wert, int modus);
 void* Manager_Zeiger(int code, Manager_Daten* m, void* puffer, int modus);
 const char* Manager_String(int code, Manager_Daten* m, const char* text, int modus);

@@ -14,6 +14,7 @@
 #include "menu/intro.h"
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
+#include "model/manager.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
@@ -173,6 +174,15 @@ bool Saison_Datum_Lesen(const char* text, Saison_Speicherpunkt* punkt) {
 int Saison_Spielen(int saisons, const Saison_Haken& haken, std::vector<Saison_Speicherpunkt>* speichern) {
   Menue_Requester_Unterdrueckt = 0;
   if (!Kalender_Ist_Initialisiert()) return -1;
+  struct Assistenten {
+    bool an;
+    explicit Assistenten(bool a) : an(a) {
+      if (an) Manager_Assistenten_Ueberlassen();
+    }
+    ~Assistenten() {
+      if (an) Manager_Zurueckkehren();
+    }
+  } assistenten(haken.assistenten);
   const int32_t start = Kalender_Get_Tag();
   int32_t ende = saisonende(start);
   if (ende <= start) ende = saisonende(start + 1);
@@ -205,7 +215,9 @@ int Saison_Spielen(int saisons, const Saison_Haken& haken, std::vector<Saison_Sp
       if (haken.tag) haken.tag();
       for (std::size_t i = 0; i < punkte.size(); ++i) {
         if (speichertage[i] != heute) continue;
+        if (haken.assistenten) Manager_Zurueckkehren();
         punkte[i].ergebnis = Disk_Spielstand_Speichern(punkte[i].datei.c_str(), 1) ? 1 : 0;
+        if (haken.assistenten) Manager_Assistenten_Ueberlassen();
         if (haken.gespeichert) haken.gespeichert(punkte[i]);
       }
       const Kalender_Datum* d = Kalender_Get_Datum(heute, false);

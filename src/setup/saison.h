@@ -75,6 +75,11 @@ struct Saison_Haken {
   std::function<void(const Saison_Bilanz&)> saison;
   // After each save of a save point, with its result.
   std::function<void(const Saison_Speicherpunkt&)> gespeichert;
+  // Nobody sits at the managers' desks: while the run plays, their clubs are
+  // run by their assistants in everything as the computer runs its clubs
+  // (line-ups, contracts, signings, stadium, money); each save point's save
+  // and the end of the run have the managers back at their clubs.
+  bool assistenten = false;
 };
 
 // A date as the game writes it, "15.10.1999" (leading zeros allowed), into

@@ -12,7 +12,9 @@
 #include "economy/bank.h"
 #include "economy/stadion.h"
 #include "economy/stadion_zuschauer.h"
+#include "economy/werbung.h"
 #include "host/host.h"
+#include "model/manager.h"
 #include "model/spieler.h"
 #include "model/spieler_config.h"
 #include "model/team.h"
@@ -142,6 +144,64 @@ TEST_P(StadionDemo, MoreSeasonTicketHoldersThanPlacesCostNothing) {
     EXPECT_GE(b.betrag, 0.0f);
     EXPECT_NE(b.kategorie, BUCHUNG_EINTRITT);
   }
+}
+
+// A managed club's agencies: fan work and public relations of the best
+// agency draw more of the same match's crowd and sell more season tickets
+// than those of the weakest.
+TEST_P(StadionDemo, TheAgenciesDrawSpectatorsAndSellSeasonTickets) {
+  const int heim = ligavereine().front();
+  const int32_t liga = Wettbewerb_Von_Team(heim, true);
+  int gast = -1;
+  for (int t : ligavereine())
+    if (t != heim && Wettbewerb_Von_Team(t, true) == liga) gast = t;
+  ASSERT_GE(gast, 0);
+  Werbung_Init();
+  Manager_Neuer_Mitspieler(heim, "Testmanager");
+  Werbung_Team_Init(heim, false);
+  // Stands far larger than the crowd, tickets at the base price.
+  Stadion_Daten v;
+  for (int i = 0; i < 6; ++i) Stadion_Block_Bauen(&v, i, 3, 60000);
+  std::fill(std::begin(v.preise), std::end(v.preise), Stadion_Preisfaktor(heim));
+  ASSERT_TRUE(Stadion_Anlegen(heim, v));
+  int schwach = 0, stark = 0;
+  for (int a = 0; a < WERBUNG_AGENTUREN; ++a) {
+    const auto q = [a](int aufgabe) { return Werbung_Agentur_Zeiger(a)->qualitaet[aufgabe]; };
+    if (q(0) + q(2) < Werbung_Agentur_Zeiger(schwach)->qualitaet[0] + Werbung_Agentur_Zeiger(schwach)->qualitaet[2])
+      schwach = a;
+    if (q(0) + q(2) > Werbung_Agentur_Zeiger(stark)->qualitaet[0] + Werbung_Agentur_Zeiger(stark)->qualitaet[2])
+      stark = a;
+  }
+  struct Ergebnis {
+    int32_t qualitaet, zuschauer, dauerkarten;
+  };
+  const auto mit_agentur = [&](int agentur) {
+    Werbung_Team_Daten d{};
+    EXPECT_TRUE(Werbung_Team_Lesen(heim, &d));
+    d.agentur[0] = d.agentur[2] = static_cast<int8_t>(agentur);
+    EXPECT_TRUE(Werbung_Team_Schreiben(heim, d));
+    Spiele_Spiel s{};
+    s.heim = static_cast<int16_t>(heim);
+    s.gast = static_cast<int16_t>(gast);
+    s.wettbewerb = static_cast<uint8_t>(liga);
+    s.tore_heim = s.tore_gast = -1;
+    Zufall_Set_Seed(77);
+    Stadion_Dauerkarten_Verkauf();
+    Stadion_Zeiger(heim, true)->dauerkarten = 0;
+    const int32_t zuschauer = Stadion_Zuschauer_Berechnen(heim, &s, 40, 0, 0, nullptr, true, 0);
+    Zufall_Set_Seed(77);
+    Stadion_Dauerkarten_Verkauf();
+    return Ergebnis{Werbung_Agentur_Qualitaet(heim, 0) + Werbung_Agentur_Qualitaet(heim, 2), zuschauer,
+                    Stadion_Zeiger(heim, true)->dauerkarten};
+  };
+  const Ergebnis wenig = mit_agentur(schwach), viel = mit_agentur(stark);
+  ASSERT_LT(wenig.qualitaet, viel.qualitaet);
+  EXPECT_GT(wenig.zuschauer, 0);
+  EXPECT_GT(viel.zuschauer, wenig.zuschauer);
+  EXPECT_GT(wenig.dauerkarten, 0);
+  EXPECT_GT(viel.dauerkarten, wenig.dauerkarten);
+  Manager_Loeschen(heim);
+  Werbung_Exit();
 }
 
 INSTANTIATE_TEST_SUITE_P(NormalUndGross, StadionDemo, ::testing::Bool());

@@ -407,6 +407,39 @@ TEST_F(StadionTest, SeasonTicketInstalmentsAreBookedOncePerMonth) {
   EXPECT_EQ(Stadion_Dauerkarten_Monatsrate(kGegner, &anzahl, true), 0);
 }
 
+// The snack bars' weekly forecast: what the season's home matches of each
+// competition bring at their mean crowd, two stalls serving 24,000 at most.
+TEST_F(StadionTest, TheSnackForecastIsWhatTheSeasonsHomeMatchesSell) {
+  anlegen(kVerein, {{3, 1000}, {1, 1500}});
+  for (int i = 0; i < 4; ++i) {
+    Spiele_Spiel s = spiel();
+    ASSERT_EQ(Stadion_Zuschauer_Berechnen(kVerein, &s, 100, 100, 0, nullptr, false, 0), 2500);
+  }
+  const Betrag verkauft = gebucht(kVerein, BUCHUNG_IMBISSBUDEN);
+  Stadion_Saison& z = *Stadion_Zeiger(kVerein, true)->saison;
+  int slot = 0;
+  while (slot < STADION_SLOTS && z.heimspiele[slot] == 0) ++slot;
+  ASSERT_LT(slot, STADION_SLOTS);
+  ASSERT_EQ(z.heimspiele[slot], 4);
+  // A cup of this small world: its season is the matches played.
+  z.wettbewerb[slot] = 120;
+  const int32_t woche = Stadion_Wert_Berechnen(kVerein, BUCHUNG_IMBISSBUDEN);
+  // The mean of the day's appetite against what the four matches sold.
+  EXPECT_NEAR(static_cast<double>(woche) * 52, verkauft, verkauft * 0.075);
+  EXPECT_EQ(woche, 2 * (2500 * 1075 / 1000) * 4 / 52);
+  // A second competition adds its own matches; a crowd beyond the stalls'
+  // 24,000 buys no more.
+  const int andere = slot == 1 ? 2 : 1;
+  z.wettbewerb[andere] = 121;
+  z.heimspiele[andere] = 2;
+  z.zuschauer[andere] = 2 * 50000;
+  EXPECT_EQ(Stadion_Wert_Berechnen(kVerein, BUCHUNG_IMBISSBUDEN),
+            (2 * (2500 * 1075 / 1000) * 4 + 2 * (24000 * 1075 / 1000) * 2) / 52);
+  // Without stalls nothing is sold.
+  Stadion_Zeiger(kVerein, true)->bloecke[STADION_IMBISS].plaetze = 0;
+  EXPECT_EQ(Stadion_Wert_Berechnen(kVerein, BUCHUNG_IMBISSBUDEN), 0);
+}
+
 TEST_F(StadionTest, SeasonStartClearsTheSeasonsFiguresButKeepsTheRecords) {
   anlegen(kVerein, {{3, 1000}});
   Spiele_Spiel s = spiel();

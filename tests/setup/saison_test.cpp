@@ -28,12 +28,15 @@
 #include "economy/bank_boerse.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "model/manager.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
+#include "platform/fenster.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
+#include "squad/assis.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
@@ -153,6 +156,8 @@ void mit_speicherpunkten_spielen() {
     if (const Wettbewerb_Daten* w = Wettbewerb_Record(i); w && w->Name[0] && w->BASISLIGA)
       Wettbewerb_Set_Regel(w->Id, 5, WERT_BITS_LOESCHEN);
   haken.gespeichert = &mitten_in_der_saison;
+  // As the driver plays: the manager's assistants run his club.
+  haken.assistenten = true;
   haken.saison = [](const Saison_Bilanz& b) {
     tabellen.push_back(ohne_wechsel(veltra::cp1252_to_utf8(Saison_Bilanz_Text(b))));
   };
@@ -579,6 +584,65 @@ TEST(Saison, ComputerClubsKeepTheirSquadsWholeSeasonAfterSeason) {
     EXPECT_GE(s.kader.kleinster, kKaderMindestens);
     EXPECT_GE(s.kader.schnitt, 20.0);
     EXPECT_LE(s.kader.schnitt, 25.0);
+  }
+}
+
+// ---- the manager nobody plays ----
+
+// A manager who never takes his turn, whose staff has left (their contracts
+// ran out and nobody renewed them, as after some seasons of the driver) and
+// whose players' contracts all end with September. Left to himself nobody
+// offers his players a new contract, and by the middle of October his club
+// has nobody left; run by his assistants as the computer runs its clubs, it
+// keeps a squad with every contract running on. The run stops then and
+// leaves the manager at his club.
+struct Verlassen {
+  int team = -1;
+  int kader = -1;
+  int vertrag_aus = 0;  // players whose contract has run out
+  bool manager_zurueck = false;
+};
+Verlassen verlassen;
+
+void verlassen_spielen() {
+  int32_t teams[12];
+  if (Manager_Ist_Dran(teams, false) != 1) return;
+  const int team = verlassen.team = teams[0];
+  const Assis_Stab stab = Assis_Assistenten(team);
+  for (int slot = 0; slot < ASSI_PLAETZE; ++slot)
+    if (Assis_Stab_Eingestellt(stab, slot)) Assis_Stab_Setzen(stab, slot, false, 0, 0);
+  int32_t kader[MAX_SPIELER_PRO_TEAM];
+  const int n = std::min(Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+  for (int i = 0; i < n; ++i) Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, team, kader[i], 3, WERT_SCHREIBEN);
+  haken.tag = [team] {
+    const Kalender_Datum* d = Kalender_Get_Datum(Kalender_Get_Tag(), false);
+    if (d->Tag != 15 || d->Monat != 10) return;
+    int32_t jetzt[MAX_SPIELER_PRO_TEAM];
+    const int k = std::min(Teamspieler_Ins_Array(team, jetzt, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+    verlassen.kader = k;
+    for (int i = 0; i < k; ++i)
+      verlassen.vertrag_aus += Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, team, jetzt[i], 0, WERT_LESEN) <= 0;
+    Beenden_Flag = 1;
+  };
+  saisons_spielen();
+  verlassen.manager_zurueck = Team_Hat_Manager(team) != 0 && Manager_Anzahl() == 1;
+}
+
+TEST(Saison, AManagerNobodyPlaysKeepsASquadWhenHisAssistantsRunHisClub) {
+  for (const bool assistenten : {false, true}) {
+    SCOPED_TRACE(assistenten ? "run by his assistants" : "left to himself");
+    verlassen = {};
+    haken.assistenten = assistenten;
+    spielen(assistenten ? "saison-assistenten" : "saison-verlassen", 1, false, &verlassen_spielen);
+    ASSERT_GE(verlassen.team, 0);
+    ASSERT_GE(verlassen.kader, 0) << "the run did not reach 15 October";
+    EXPECT_TRUE(verlassen.manager_zurueck);
+    if (assistenten) {
+      EXPECT_GE(verlassen.kader, kKaderMindestens);
+      EXPECT_EQ(verlassen.vertrag_aus, 0);
+    } else {
+      EXPECT_LT(verlassen.kader, 11);
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "menu/menue_requester.h"
 #include "model/spieler_training.h"
 #include "platform/maus.h"
+#include "platform/timer.h"
 #include "season/kalender.h"
 #include "season/wettbewerb_abfragen.h"
 #include "screens/kit/geld_text.h"
@@ -50,8 +51,16 @@ struct Zustand {
   int hoechstens = 0;  // bookable days from it; 0 while the box is shut
   int32_t tage = 1;
   int programm[TRAININGSLAGER_PRIORITAETEN] = {-1, -1, -1, -1, -1};
+  // The camp under the mouse, and since when; the panel shows it once the
+  // mouse has rested on it for a while, the chosen camp otherwise.
+  int unter_maus = -1;
+  uint32_t seit = 0;
+  int gezeigt = -1;
 };
 Zustand z;
+constexpr uint32_t kVerweilenMs = 500;
+
+int panel_lager() { return z.gezeigt >= 0 ? z.gezeigt : z.lager; }
 Menue_Icon_Wert tage_wert;
 
 int32_t saison_letzter_tag() {
@@ -118,7 +127,7 @@ void lager_refresh(Menue_Icon* icon, uint32_t) {
 
 void info_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
-  const Trainingslager_Angebot* l = Trainingslager_Lesen(z.lager);
+  const Trainingslager_Angebot* l = Trainingslager_Lesen(panel_lager());
   const int team = aktuelles_team();
   if (!b || !l || !team_gueltig(team)) return;
   const Trainingslager_Angebot lager = *l;
@@ -275,6 +284,32 @@ void box_zeigen(bool an) {
 }
 
 // --- Clicks and drops --------------------------------------------------------------------------------
+
+// Every pass of the menus while the page stands: the camp the mouse rests
+// on for half a second fills the panel; off the camps the panel shows the
+// chosen one again. The hook takes itself off once the page is gone.
+void maus_verfolgen(int mx, int my, int) {
+  if (!Menue_Screen_Icon_Ist_Vorhanden(TRAININGSLAGER_ICON_PANEL)) {
+    z.unter_maus = z.gezeigt = -1;
+    Menue_Hook_Prozedur_Setzen(&maus_verfolgen, 1);
+    return;
+  }
+  int lager = -1;
+  for (int i = 0; i < TRAININGSLAGER_ANZAHL && lager < 0; ++i) {
+    const Menue_Icon* l = Menue_Screen_Icon_Aus_Nummer(TRAININGSLAGER_ICON_LAGER + i);
+    if (l && Menue_Screen_Icon_Ist_Vorhanden(l->nummer) && mx >= l->x && my >= l->y && mx < l->x + l->breite &&
+        my < l->y + l->hoehe)
+      lager = l->frei_1;
+  }
+  const uint32_t jetzt = Win95_Get_Zeit();
+  if (lager != z.unter_maus) z.unter_maus = lager, z.seit = jetzt;
+  const int zeigen_soll = lager >= 0 && jetzt - z.seit >= kVerweilenMs ? lager : lager < 0 ? -1 : z.gezeigt;
+  if (zeigen_soll == z.gezeigt) return;
+  z.gezeigt = zeigen_soll;
+  auffrischen(TRAININGSLAGER_ICON_INFO);
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, kInfoX, kInfoY, kInfoX + kInfoB, kInfoY + kInfoH);
+  zeigen();
+}
 
 void lager_klick(Menue_Icon* icon, uint32_t) {
   if (!icon) return;
@@ -544,9 +579,12 @@ void Trainingslager_Screen(Menue_Icon* icon, uint32_t flags) {
   Menue_Screen_Icons_Hinzufuegen(icons().data());
   Menue_Screen_Icons_Hinzufuegen(menue_icons().data());
   Kalender_Planungsknoepfe_Zeigen();
+  Menue_Seiten_Hook_Setzen(&maus_verfolgen);
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
   alles_neu();
 }
+
+int Trainingslager_Panel_Lager() { return panel_lager(); }
 
 void Trainingslager_Screen_Init() {
   Menue_Icon_Tabelle_Registrieren(menue_icons().data());

@@ -48,6 +48,9 @@ void Trainingslager_Buchung_Tage_Setzen(int32_t tage);
 bool Trainingslager_Buchen();
 // The calendar's first shown day.
 int32_t Trainingslager_Erster_Tag();
+// The camp the information panel shows: the one the mouse has rested on for
+// half a second, else the chosen one.
+int Trainingslager_Panel_Lager();
 
 void Trainingslager_Screen(Menue_Icon* icon, uint32_t flags);
 bool Trainingslager_Screen_Offen();

@@ -773,6 +773,39 @@ int32_t woche_unter_maus(const Menue_Icon* icon) {
   return w;
 }
 
+bool maus_auf(const Menue_Icon* icon) {
+  const int x = Maus_X() - icon->x, y = Maus_Y() - icon->y;
+  return x >= 0 && y >= 0 && x < icon->breite && y < icon->hoehe;
+}
+
+void huebsche_woche_setzen(int32_t w) {
+  if (w == huebsche_woche) return;
+  huebsche_woche = w;
+  auffrischen(FINANZEN_ICON_TABELLE);
+  auffrischen(FINANZEN_ICON_DIAGRAMM);
+  Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
+  zeigen();
+}
+
+// Every pass of the menus while the finance page stands: a hovered week stays
+// until the mouse leaves the chart, then the table shows the chosen week
+// again. The hook takes itself off once the page is gone.
+void diagramm_verfolgen(int, int, int) {
+  const Menue_Icon* icon = Menue_Screen_Icon_Aus_Nummer(FINANZEN_ICON_DIAGRAMM);
+  if (!Finanzen_Screen_Offen() || icon == nullptr || !Menue_Screen_Icon_Ist_Vorhanden(FINANZEN_ICON_DIAGRAMM)) {
+    huebsche_woche = -2;
+    Menue_Hook_Prozedur_Setzen(&diagramm_verfolgen, 1);
+    return;
+  }
+  if (!maus_auf(icon)) {
+    huebsche_woche_setzen(-2);
+  } else if (const int32_t w = woche_unter_maus(icon); w >= 0) {
+    huebsche_woche_setzen(w);
+  }
+}
+
+void verfolgen_einschalten() { Menue_Seiten_Hook_Setzen(&diagramm_verfolgen); }
+
 void diagramm_klick(Menue_Icon* icon, uint32_t) {
   if (icon == nullptr) return;
   const int team = aktuelles_team();
@@ -788,12 +821,9 @@ void diagramm_klick(Menue_Icon* icon, uint32_t) {
 // Hovering a week shows it until the mouse leaves the chart.
 const char* diagramm_hilfe(Menue_Icon* icon) {
   if (icon == nullptr) return "";
+  verfolgen_einschalten();
   const int32_t w = woche_unter_maus(icon);
-  if (w != huebsche_woche) {
-    huebsche_woche = w;
-    auffrischen(FINANZEN_ICON_TABELLE);
-    auffrischen(FINANZEN_ICON_DIAGRAMM);
-  }
+  if (w >= 0) huebsche_woche_setzen(w);
   return w >= 0 ? Temp_Sprintf("%d.Woche", w + 1) : "";
 }
 
@@ -828,6 +858,7 @@ void finanzen_bauen() {
     Menue_Screen_Icons_Hinzufuegen(finanzen_tabelle().data());
   }
   huebsche_woche = -2;
+  verfolgen_einschalten();
   for (Menue_Icon* i = finanzen_tabelle().data(); i->nummer != -1; ++i) auffrischen(i->nummer);
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
   zeigen();
@@ -879,6 +910,7 @@ std::vector<int32_t> Bank_Screen_Geber_Seite(const std::vector<int32_t>& vereine
 }
 void Bank_Screen_Kreditgeber_Setzen(int32_t team) { kreditgeber = team_gueltig(team) ? team : -1; }
 int32_t Finanzen_Screen_Woche() { return gewaehlte_woche(aktuelles_team()); }
+int32_t Finanzen_Screen_Gezeigte_Woche() { return huebsche_woche >= -1 ? huebsche_woche : Finanzen_Screen_Woche(); }
 
 int Bank_Screen_Anlagen_Sichtbar() { return (ANLAGEN_H - 4 - 10) / ZEILE + 1; }
 int Bank_Screen_Anlagen_Erste(int32_t team) {

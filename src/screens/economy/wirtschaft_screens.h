@@ -77,6 +77,9 @@ int Bank_Screen_Depot_Sichtbar();
 int Bank_Screen_Depot_Erste(int32_t team);
 // The week chosen on the finance page (-1 the whole season).
 int32_t Finanzen_Screen_Woche();
+// The week the finance page's table shows: the one under the mouse while it
+// rests on the chart, else the chosen one.
+int32_t Finanzen_Screen_Gezeigte_Woche();
 
 // The mailbox's click: the mail page of the manager whose turn it is.
 void Wirtschaft_Briefkasten_Klick(Menue_Icon* icon, uint32_t flags);

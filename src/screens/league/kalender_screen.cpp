@@ -759,7 +759,7 @@ void Kalender_Screen_Prozedur(Menue_Icon* icon, uint32_t flags) {
   // The selected match day's dates of the table, to jump to.
   Ligen_Tabelle_Kalender_Buttons_Zeigen();
   z.markiert = -1;
-  if (!Menue_Hook_Prozedur_Ist_Gesetzt(&maus_verfolgen)) Menue_Hook_Prozedur_Setzen(&maus_verfolgen, 0);
+  Menue_Seiten_Hook_Setzen(&maus_verfolgen);
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
   alles_zeichnen();
 }

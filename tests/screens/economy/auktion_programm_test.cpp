@@ -3,6 +3,10 @@
 // window, a bar is marked and that club buys the player when the time has run
 // out. The window is captured as auktion.png. Opened over the arbiter's
 // progress bar, the window leaves the page as it found it.
+//
+// Whether the last look of an auction leaves a bar marked is the dice's
+// affair: the auction throws them from a start of the test's own, so that
+// whatever the game drew on the days before does not decide it.
 #include "economy/auktion.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +27,7 @@
 #include "model/team.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
+#include "platform/zufall.h"
 #include "season/kalender.h"
 #include "setup/zeit.h"
 #include "support/programm.h"
@@ -45,6 +50,15 @@ struct Lauf {
   bool seite_bemalt = false;      // ... after it drew over it
 };
 Lauf lauf;
+
+// The dice of the auction from its window's opening on.
+constexpr int32_t kAuktionsWuerfel = 4711;
+bool (*fenster_oeffnen)(int32_t, bool) = nullptr;
+bool mit_eigenen_wuerfeln(int32_t spnr, bool ueber_balken) {
+  const bool offen = fenster_oeffnen(spnr, ueber_balken);
+  Zufall_Set_Seed(kAuktionsWuerfel);
+  return offen;
+}
 
 // The two computer clubs with the most money.
 bool kaeufer_waehlen() {
@@ -108,6 +122,8 @@ bool weiter() {
       lauf.team = Menue_Screen.manager;
       if (!angebote_abgeben()) return false;
       ueber_balken_pruefen();
+      fenster_oeffnen = Auktion_Fenster.oeffnen;
+      Auktion_Fenster.oeffnen = &mit_eigenen_wuerfeln;
       lauf.tag = Kalender_Get_Tag();
       Zeit_Set_Menue_Rueckkehr(RUECKKEHR_JEDEN_TAG);
       testhilfe::klicken(580, 460);  // end of the turn
@@ -139,6 +155,7 @@ bool weiter() {
 TEST(AuktionProgramm, ABidForAManagersPlayerIsAuctionedInItsWindow) {
   lauf = Lauf{};
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("auktion", &weiter, 200000);
+  if (fenster_oeffnen) Auktion_Fenster.oeffnen = fenster_oeffnen;
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   ASSERT_GE(lauf.spnr, 0) << ergebnis.log;

@@ -16,6 +16,7 @@
 #include "host/skript.h"
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
+#include "platform/timer.h"
 #include "season/kalender.h"
 #include "support/programm.h"
 
@@ -150,6 +151,69 @@ TEST(TrainingslagerProgramm, AStayIsBookedByDroppingACampOnTheCalendar) {
   EXPECT_EQ(lauf.buchung.letzter_tag - lauf.buchung.erster_tag + 1, lauf.lauf_tage);
   EXPECT_EQ(lauf.buchung.programm[0], 3);
   EXPECT_EQ(lauf.buchung.programm[1], -1);
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+}
+
+// The panel over the camps shows the camp the mouse rests on, once it has
+// rested there half a second, and the chosen camp again once the mouse has
+// left the camps (captured as trainingslager_verweilen.png).
+struct Verweilen {
+  int schritt = 0, warten = 0;
+  int gewaehlt = -1;          // the chosen camp
+  int lager = -1;             // the camp the mouse goes to
+  uint32_t angekommen = 0;    // when it got there
+  uint32_t gezeigt_nach = 0;  // how long it rested before the panel showed it
+  int danach = -1;            // the panel's camp after the mouse left
+};
+Verweilen verweilen;
+
+bool verweilen_weiter() {
+  switch (verweilen.schritt) {
+    case 0:
+      if (!am_zug()) break;
+      skript::taste('L', true);
+      for (int k = 0; k < 5; ++k) skript::warten(20);
+      skript::taste('L', false);
+      verweilen.schritt = 1;
+      break;
+    case 1: {  // the page: the mouse onto a camp other than the chosen one
+      if (!Trainingslager_Screen_Offen()) return ++verweilen.warten < 2000;
+      verweilen.warten = 0;
+      verweilen.gewaehlt = Trainingslager_Panel_Lager();
+      verweilen.lager = (verweilen.gewaehlt + 3) % TRAININGSLAGER_ANZAHL;
+      const Menue_Icon* l = icon(TRAININGSLAGER_ICON_LAGER + verweilen.lager);
+      skript::maus_bewegen(mitte_x(l), mitte_y(l));
+      skript::aufruf([] { verweilen.angekommen = Win95_Get_Zeit(); });
+      verweilen.schritt = 2;
+      break;
+    }
+    case 2:  // the panel turns to it
+      if (verweilen.angekommen == 0 || Trainingslager_Panel_Lager() != verweilen.lager)
+        return ++verweilen.warten < 20000;
+      verweilen.warten = 0;
+      verweilen.gezeigt_nach = Win95_Get_Zeit() - verweilen.angekommen;
+      bild("trainingslager_verweilen.png");
+      skript::maus_bewegen(300, 420);  // off the camps, onto the programme grid
+      verweilen.schritt = 3;
+      break;
+    case 3:  // and back to the chosen camp
+      if (Trainingslager_Panel_Lager() != verweilen.gewaehlt) return ++verweilen.warten < 20000;
+      verweilen.danach = Trainingslager_Panel_Lager();
+      return false;
+    default: return false;
+  }
+  return true;
+}
+
+TEST(TrainingslagerProgramm, ThePanelShowsTheCampTheMouseRestsOn) {
+  verweilen = Verweilen{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("trainingslager-verweilen",
+                                                                                 &verweilen_weiter, 200000);
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_GE(verweilen.gewaehlt, 0) << ergebnis.log;
+  ASSERT_EQ(verweilen.schritt, 3) << ergebnis.log;
+  EXPECT_GE(verweilen.gezeigt_nach, 500u);
+  EXPECT_EQ(verweilen.danach, verweilen.gewaehlt);
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }
 

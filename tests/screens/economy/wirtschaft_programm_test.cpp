@@ -3,8 +3,10 @@
 // unread), where a message is typed and sent to all managers; the page
 // button of the bank, where a loan is taken with the amount rocker and the
 // question answered yes, and the loans' knob is dragged; the page button of
-// the finance overview, where a week is chosen on the chart and the "Team"
-// group's forecast is shown with the week's wages; and the league tab's
+// the finance overview, where a week is chosen on the chart, the season view
+// shows the week under the mouse while it rests on the chart and the season
+// again once it leaves, and the "Team" group's forecast is shown with the
+// week's wages; and the league tab's
 // motivation button, where the proposed premiums are confirmed, a party is
 // booked by dragging its symbol onto the calendar and then dragged on to
 // another day. The screens go into the build folder as pictures.
@@ -50,9 +52,11 @@ struct Lauf {
   bool bank = false, finanzen = false, post = false, motivation = false;
   int kredite = 0;  // loans of the club after the loan button
   int32_t woche = -2;
-  std::string getippt;      // what the mail page holds after the typing
-  std::string erwartet;     // the typed message as it must arrive
-  bool angekommen = false;  // it stands in the manager's mail, as typed
+  int32_t woche_unter_maus = -2;  // the week the table showed with the mouse on the chart
+  int32_t woche_danach = -2;      // and once the mouse left it
+  std::string getippt;            // what the mail page holds after the typing
+  std::string erwartet;           // the typed message as it must arrive
+  bool angekommen = false;        // it stands in the manager's mail, as typed
   int32_t bestaetigt[TEAM_PRAEMIEN_ANZAHL] = {};
   uint32_t lampen[TEAM_PRAEMIEN_ANZAHL] = {};
   bool prognose = false;            // the forecast toggle went on
@@ -218,6 +222,26 @@ bool weiter() {
       if (!warte_auf(lauf.woche == 0)) break;
       skript::maus_bewegen(620, 300);
       bild("finanzen.png");
+      icon_klicken(FINANZEN_ICON_SAISON);  // the season view: no week chosen
+      lauf.schritt = 83;
+      break;
+    case 83: {  // the mouse on the chart's first week: the table shows it
+      if (!warte_auf(Finanzen_Screen_Woche() == -1)) break;
+      const Menue_Icon* d = icon(FINANZEN_ICON_DIAGRAMM);
+      skript::maus_bewegen(d->x + 24 + 4, d->y + d->hoehe / 2);
+      lauf.schritt = 84;
+      break;
+    }
+    case 84:  // then off the chart: the season again
+      if (!warte_auf(Finanzen_Screen_Gezeigte_Woche() == 0)) break;
+      lauf.woche_unter_maus = 0;
+      bild("finanzen_woche_unter_maus.png");
+      skript::maus_bewegen(620, 300);
+      lauf.schritt = 85;
+      break;
+    case 85:
+      if (!warte_auf(Finanzen_Screen_Gezeigte_Woche() == -1)) break;
+      lauf.woche_danach = -1;
       icon_klicken(FINANZEN_ICON_PROGNOSE);
       lauf.schritt = 81;
       break;
@@ -339,6 +363,8 @@ TEST(WirtschaftProgramm, BankFinanceMailAndMotivationScreensAsAPlayerReachesThem
   EXPECT_EQ(lauf.kredite, 1) << "the loan the rocker's amount asked for, " << lauf.betrag << lauf.meldungen;
   EXPECT_TRUE(lauf.finanzen);
   EXPECT_EQ(lauf.woche, 0) << "the week clicked on the chart";
+  EXPECT_EQ(lauf.woche_unter_maus, 0) << "the week under the mouse in the season view";
+  EXPECT_EQ(lauf.woche_danach, -1) << "the season again once the mouse left the chart";
   EXPECT_TRUE(lauf.prognose) << "the forecast toggle";
   EXPECT_GT(lauf.prognose_gehaelter, 0.0f) << "the week's wages in the forecast";
   EXPECT_TRUE(lauf.post);
@@ -362,7 +388,7 @@ TEST(WirtschaftProgramm, BankFinanceMailAndMotivationScreensAsAPlayerReachesThem
   EXPECT_EQ(lauf.termine, 1) << "the appointments list";
   EXPECT_EQ(lauf.art_neu, TERMIN_VEREINSFEST) << "the party dragged on to day " << lauf.fest_neu;
   EXPECT_EQ(lauf.art_alt, 0) << "its old day is free";
-  EXPECT_EQ(ergebnis.bilder.size(), 6u);
+  EXPECT_EQ(ergebnis.bilder.size(), 7u);
 }
 
 }  // namespace
