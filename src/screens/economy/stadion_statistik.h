@@ -60,3 +60,6 @@ int Stadion_Statistik_Art();
 // The stadium page shows the strip's button here and takes this page off.
 void Stadion_Statistik_Knopf_Zeigen();
 void Stadion_Statistik_Init();
+// The start menu's main panel while the stadium button is chosen: the
+// grounds in the manager's current view, over the whole panel.
+void Stadion_Statistik_Hintergrund_Zeichnen(Menue_Icon* icon, uint32_t flags);

@@ -34,6 +34,7 @@ constexpr int TRAINING_ICON_VORRAT_TEXT = 1643;
 constexpr int TRAINING_ICON_ERSCHOEPFUNG = 1644;
 constexpr int TRAINING_ICON_INTENSITAET = 1645;  // the intensity bar: how many balls the manager may place
 constexpr int TRAINING_ICON_PANEL = 1646;
+constexpr int TRAINING_BILD_PANEL = 4246;  // the page's panel picture
 constexpr int TRAINING_ICON_ZEILE = 2420;  // 2420..2443: the squad list
 constexpr int TRAINING_ZEILEN = 24;
 constexpr int TRAINING_ICON_KNOPF = 802;  // the squad strip's training button
@@ -98,3 +99,6 @@ void Training_Screen_Neu();
 // The squad strip's training button, as a table for the line-up screen.
 Menue_Icon* Training_Screen_Leiste();
 void Training_Screen_Init();
+// The start menu's main panel while the training button is chosen: the page's
+// panel picture, centred on the page.
+void Training_Panel_Zeichnen(Menue_Icon* icon, uint32_t flags);
