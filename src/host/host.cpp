@@ -102,6 +102,8 @@ void log_to_default_file(const std::string& folder) {
   open_log_file_locked();
 }
 
+std::string program_start_folder() { return start_folder; }
+
 std::string state_folder() {
   std::string folder;
   if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg == '/')

@@ -33,6 +33,9 @@ bool windowless();
 // before it was opened.
 void log_write(const std::string& text);
 void log_to_default_file(const std::string& folder);
+// The folder the program was started in (its working folder before the start
+// changes into the game's folder).
+std::string program_start_folder();
 std::string log_captured();
 void log_clear_captured();
 

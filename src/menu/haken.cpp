@@ -44,3 +44,9 @@ void Menue_Spiel_Wettbewerb_Regel_Setzen_Standard(int32_t, int, int) {}
 int32_t Menue_Spiel_Menue_Rueckkehr_Standard() { return 0; }
 void Menue_Spiel_Menue_Rueckkehr_Setzen_Standard(int32_t) {}
 Menue_Spiel_Anbindung Menue_Spiel_Haken;
+
+Menue_Panel_Prozedur Menue_Startmenue_Panel_Standard(int) { return nullptr; }
+Menue_Panel_Prozedur (*Menue_Startmenue_Panel)(int knopf) = &Menue_Startmenue_Panel_Standard;
+
+void Menue_Frist_Zeigen_Standard(int) {}
+void (*Menue_Frist_Zeigen)(int team) = &Menue_Frist_Zeigen_Standard;

@@ -161,3 +161,16 @@ extern Menue_Spiel_Anbindung Menue_Spiel_Haken;
 // Default: false.
 bool Menue_Serien_Laeufe_Standard(int team, bool liga, int sicht, int32_t laeufe[7]);
 extern bool (*Menue_Serien_Laeufe)(int team, bool liga, int sicht, int32_t laeufe[7]);
+
+// The refresh procedure of the start menu's main panel for the section of a
+// sub-tab button (0: the entry picture), null when the section has no picture
+// of its own. Default: null (the panel stays plain).
+struct Menue_Icon;
+using Menue_Panel_Prozedur = void (*)(Menue_Icon* icon, uint32_t flags);
+Menue_Panel_Prozedur Menue_Startmenue_Panel_Standard(int knopf);
+extern Menue_Panel_Prozedur (*Menue_Startmenue_Panel)(int knopf);
+
+// Shows the deadline notice of the career goal of the club's manager, unless
+// he has seen it already. Default: nothing.
+void Menue_Frist_Zeigen_Standard(int team);
+extern void (*Menue_Frist_Zeigen)(int team);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
@@ -95,6 +96,40 @@ void freigeben() {
   panel.bild = Bitmap_Befreien(panel.bild);
 }
 
+// A club text's lines broken at spaces where they would be wider than
+// `breite`, so that the panel's fixed width cuts nothing off. A word wider
+// than the panel stands on a line of its own.
+std::string umbrechen(Font* font, const char* text, int breite) {
+  std::string aus;
+  std::string zeile;
+  const std::string ganz = text;
+  std::size_t pos = 0;
+  while (pos <= ganz.size()) {
+    std::size_t ende = ganz.find("^l", pos);
+    if (ende == std::string::npos) ende = ganz.size();
+    const std::string absatz = ganz.substr(pos, ende - pos);
+    zeile.clear();
+    std::size_t w = 0;
+    while (w <= absatz.size()) {
+      std::size_t leer = absatz.find(' ', w);
+      if (leer == std::string::npos) leer = absatz.size();
+      const std::string wort = absatz.substr(w, leer - w);
+      const std::string probe = zeile.empty() ? wort : zeile + " " + wort;
+      if (!zeile.empty() && Text_Breite(font, probe.c_str()) > breite) {
+        aus += zeile + "^l";
+        zeile = wort;
+      } else {
+        zeile = probe;
+      }
+      w = leer + 1;
+    }
+    aus += zeile;
+    if (ende < ganz.size()) aus += "^l";
+    pos = ende + 2;
+  }
+  return aus;
+}
+
 }  // namespace
 
 int Hilfe_Zeilen_Zaehlen(const char* text) {
@@ -123,6 +158,7 @@ void Hilfe_Text_Ausgabe(const char* text, int x, int y, int lautsprecher, int oh
 
   Bitmap* bild = nullptr;
   const char* verein_text = nullptr;
+  std::string umbrochen;
   if (ist_form(text, 'r', 'p')) {
     // Only a picture handed over for showing is taken: an address (or a
     // handle of somebody else's picture) in a text is never followed.
@@ -131,8 +167,12 @@ void Hilfe_Text_Ausgabe(const char* text, int x, int y, int lautsprecher, int oh
   } else if (ist_form(text, 'v', 'h') && team_lesen(text) >= 0) {
     verein_text = std::strlen(text) >= 7 ? text + 7 : "";
     int breite = Text_Breite(font, verein_text) + 8;
-    if (breite > HILFE_VEREIN_BREITE_MAX) breite = HILFE_VEREIN_BREITE_MAX;
-    const int hoehe = 10 * Hilfe_Zeilen_Zaehlen(text) + 60;
+    if (breite > HILFE_VEREIN_BREITE_MAX) {
+      breite = HILFE_VEREIN_BREITE_MAX;
+      umbrochen = umbrechen(font, verein_text, breite - 8);
+      verein_text = umbrochen.c_str();
+    }
+    const int hoehe = 10 * Hilfe_Zeilen_Zaehlen(verein_text) + 60;
     bild = Bitmap_Anlegen(breite, hoehe, tiefe());
     if (bild == nullptr) return;
     Bitmap_Rechteck_Fuellen(bild, 0, 0, breite, hoehe, 0);

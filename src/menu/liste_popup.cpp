@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graphics/bitmap.h"
+#include "graphics/grafik_bild.h"
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
@@ -95,22 +96,26 @@ void pumpen() {
   if (Win95_Get_Zeit() == vorher) Win95_Sleep_Eins();
 }
 
-// A 12 x 12 thumbnail of each entry picture. Only pictures of that size are
-// taken as they are; fitting other sizes needs the scale-down of the scaled
-// blits, and until they exist such entries show no picture.
+// A 12 x 12 thumbnail of each entry picture: a picture of that size as it
+// is, any other fitted (averaged down, or scaled up).
 void daumen_machen(Panel& p) {
   const Menue_Kontextmenue* k = p.liste;
   for (int i = 0; i < KONTEXT_EINTRAEGE; ++i) {
     const Bitmap* b = k->bild[i];
-    if (!hat_text(k, i) || b == nullptr || b->breite != DAUMEN || b->hoehe != DAUMEN) continue;
-    Bitmap* d = b->maske ? Bitmap_Anlegen_Maske(DAUMEN, DAUMEN, p.tiefe) : Bitmap_Anlegen(DAUMEN, DAUMEN, p.tiefe);
-    if (d && b->bits == p.tiefe) {
+    if (!hat_text(k, i) || b == nullptr || b->bits != p.tiefe) continue;
+    if (b->breite == DAUMEN && b->hoehe == DAUMEN) {
+      Bitmap* d = b->maske ? Bitmap_Anlegen_Maske(DAUMEN, DAUMEN, p.tiefe) : Bitmap_Anlegen(DAUMEN, DAUMEN, p.tiefe);
+      if (d == nullptr) continue;
       Bitmap_Blit(b, 0, 0, DAUMEN, DAUMEN, d, 0, 0);
       Bitmap_Maske_Kopieren(b, 0, 0, DAUMEN, DAUMEN, d, 0, 0);
       p.daumen[i] = d;
-    } else {
-      Bitmap_Befreien(d);
+      continue;
     }
+    // The entry's picture stays the caller's: a copy is fitted.
+    Bitmap* kopie = Bitmap_Anlegen(b->breite, b->hoehe, p.tiefe);
+    if (kopie == nullptr) continue;
+    Bitmap_Blit(b, 0, 0, b->breite, b->hoehe, kopie, 0, 0);
+    p.daumen[i] = Grafik_Bild_Einpassen(kopie, DAUMEN, DAUMEN);
   }
 }
 

@@ -20,6 +20,7 @@
 #include "menu/menue_rahmen.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_scroll.h"
+#include "menu/menue_startmenue.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/debug.h"
 #include "platform/dialog.h"
@@ -216,6 +217,13 @@ void manager_icons_binden() {
   }
 }
 
+// An icon of a game's screen (the frame's own lie below) is on the screen.
+bool screen_offen() {
+  for (int n = MENUE_ICON_SCREENS_ERSTES; n < MENUE_ICONS; ++n)
+    if (Menue_Screen.auf_schirm[n]) return true;
+  return false;
+}
+
 // The turn starts with the first favourite when the manager asked for it,
 // else with the menu he was at.
 void erstes_menue() {
@@ -341,6 +349,9 @@ int Menue_Screen_Icon_Hinzufuegen(Menue_Icon* icon) {
     Debug_Printf("Menue_Screen_Icon_Hinzufuegen: screen_icon_nr>ANZ_SCREEN_ICONS\n");
     return 0;
   }
+  // A screen's icon coming up ends the start menu: the screen's own panels
+  // take the place of its picture.
+  if (icon->nummer >= MENUE_ICON_SCREENS_ERSTES && Menue_Startmenue_Offen()) Menue_Startmenue_Icons_Entfernen();
   Menue_Screen_Daten& s = Menue_Screen;
   Menue_Icon_Definition_Pruefen(icon->nummer, icon);
   icon->refresh = REFRESH_BITTE;
@@ -591,6 +602,8 @@ void Menue_Rein(int manager, int zwingen) {
     Menue_Screen_Ganz_Neu_Zeichnen();
   }
   erstes_menue();
+  // A turn with no screen to go back to opens on the start menu.
+  if (!screen_offen()) Menue_Startmenue_Prozedur_Setzen(1);
   s.aktiv = 1;
   const Menue_Manager_Anbindung& haken = Menue_Manager_Haken;
   if (const uint8_t* optionen = haken.Manager_Optionen(manager); optionen && optionen[2])
@@ -617,8 +630,7 @@ int Menue_Schleife_Schritt(int neu_zeichnen, int nummer) {
   if (!initialisiert) return 0;
   if (Menue_Screen.wechsel) {
     Menue_Rein(Menue_Screen.manager, 1);
-    // The deadline notice of the manager's career goal (Highscore_Frist_Zeigen)
-    // follows here once the highscore is built.
+    Menue_Frist_Zeigen(Menue_Screen.manager);
     return 1;
   }
   if (neu_zeichnen) Menue_Screen_Ganz_Neu_Zeichnen();

@@ -53,6 +53,18 @@ Menue_Icon panel_icon() {
   return i;
 }
 
+// The crest names the club asked: the club's help, as on the frame's name panels.
+const char* wappen_hilfe(Menue_Icon* icon) {
+  const int team = icon ? icon->laufzeit[0] : -1;
+  return team >= 0 ? Menue_Spiel_Haken.Team_Hilfetext(team) : nullptr;
+}
+
+Menue_Icon wappen_icon() {
+  Menue_Icon i = requester_icon(REQUESTER_WAPPEN, 4125, 132, 97, 43, 43, 25, nullptr);
+  i.hilfe = &wappen_hilfe;
+  return i;
+}
+
 Menue_Icon ende() {
   Menue_Icon i;
   i.nummer = -1;
@@ -103,7 +115,7 @@ Menue_Icon Menue_Requester_Tabelle[8] = {
     requester_icon(REQUESTER_NEIN, 4122, 431, 282, 80, 22, 25, &Menue_Requester_Klick),
     requester_icon(REQUESTER_OK, 4123, 431, 282, 80, 22, 25, &Menue_Requester_Klick),
     requester_icon(REQUESTER_HINWEIS, 4124, 110, 282, 22, 22, 26, nullptr),
-    requester_icon(REQUESTER_WAPPEN, 4125, 132, 97, 43, 43, 25, nullptr),
+    wappen_icon(),
     requester_icon(REQUESTER_PORTRAIT, 4126, 416, 97, 30, 40, 25, nullptr),
     panel_icon(),
     ende(),

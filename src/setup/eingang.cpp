@@ -23,6 +23,7 @@
 #include "menu/menue_check.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
+#include "menu/menue_startmenue.h"
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
 #include "model/team.h"
@@ -1143,5 +1144,9 @@ int Eingang_Manager_Kontextmenue(int modus) {
   if (Beenden_Flag || ergebnis != 1) return 0;
   Eingang_Spiel_Einrichten();
   z.gestartet = true;
+  // The game opens on the start menu with its entry picture.
+  Menue_Startmenue_Prozedur_Setzen(0);
   return 1;
 }
+
+void Eingang_Bild_Zeigen(Menue_Icon* icon, uint32_t) { Menue_Panel_Bild_Zentriert(icon, EINGANG_BILD_STARTMENUE); }

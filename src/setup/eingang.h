@@ -147,6 +147,10 @@ Menue_Kontextmenue* Eingang_Startoptionen_Kontextmenue(Menue_Icon* icon);
 // After the loop of a new game: the choices become a running game. A joining
 // manager's club gets its money and records alone.
 void Eingang_Spiel_Einrichten();
+// The start menu's entry picture (welcome to the game), drawn centred on the
+// page as the refresh procedure of the menu's main panel.
+constexpr int EINGANG_BILD_STARTMENUE = 4260;
+void Eingang_Bild_Zeigen(Menue_Icon* icon, uint32_t flags);
 void Eingang_Start_Finanzen(int team);
 void Eingang_Team_Wettbewerbe_Aktualisieren(int team);
 // Every club but the two pseudo teams gets its stadium (start option 4 says

@@ -157,8 +157,20 @@ int fehlgeschlagen() {
 
 // The log goes into the game's folder. A folder the user cannot write to is
 // said once, and the log goes to the user's state folder instead (where the
-// toolkit then keeps its first-start mark too).
+// toolkit then keeps its first-start mark too). A run without a window (the
+// season driver) plays no game of the player's: its log stays in the folder
+// it was started in, or in the user's state folder where that is read-only,
+// and leaves the installation as it was.
 void log_ablegen() {
+  if (host::windowless()) {
+    const std::string ort = host::program_start_folder();
+    if (host::folder_writable(ort)) {
+      host::log_to_default_file(ort);
+    } else if (const std::string zustand = host::state_folder(); !zustand.empty()) {
+      host::log_to_default_file(zustand);
+    }
+    return;
+  }
   if (host::folder_writable(".")) {
     host::log_to_default_file(".");
     return;

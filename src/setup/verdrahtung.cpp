@@ -119,6 +119,7 @@
 #include "screens/squad/spieler_screen.h"
 #include "screens/squad/spieler_suche_screen.h"
 #include "screens/squad/spielervergleich.h"
+#include "screens/squad/personal_screen.h"
 #include "screens/squad/sonstige_screens.h"
 #include "screens/squad/training_screen.h"
 
@@ -191,6 +192,19 @@ void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {
     const int32_t wettbewerb = liga ? Wettbewerb_Von_Team(team, true) : SPIELE_ALLE_WETTBEWERBE;
     if (team < 0 || (liga && wettbewerb < 0)) return false;
     return Spiele_Get_Serie(wettbewerb, team, laeufe, sicht);
+  };
+  // A menu change shows the career goal's deadline to a manager who has not seen it.
+  Menue_Frist_Zeigen = [](int team) { Highscore_Aufgabe_Frist_Zeigen(team, false); };
+  // The start menu's main panel shows the picture of the section chosen.
+  Menue_Startmenue_Panel = [](int knopf) -> Menue_Panel_Prozedur {
+    switch (knopf) {
+      case 0: return &Eingang_Bild_Zeigen;
+      case TRAINING_ICON_KNOPF: return &Training_Panel_Zeichnen;
+      case SONSTIGE_ICON_PERSONAL: return &Personal_Panel_Zeichnen;
+      case SONSTIGE_ICON_STADION: return &Stadion_Statistik_Hintergrund_Zeichnen;
+      case MOTIVATION_TAB: return &Ligen_Motivation_Hintergrund;
+      default: return nullptr;
+    }
   };
   // The load and save dialogs are drawn with the toolkit while it runs.
   Datei_Dialog_Feld = [](char* pfad, const char* titel, const char* muster, bool laden) {
@@ -353,4 +367,5 @@ void Haken_Bildschirme_Loesen() {
   Wettbewerb_Auslosung_Haken = &Wettbewerb_Auslosung_Standard;
   Team_Pokale_Haken = &Team_Pokale_Standard;
   Team_Assi_Anzeige = &Team_Assi_Anzeige_Standard;
+  Menue_Startmenue_Panel = &Menue_Startmenue_Panel_Standard;
 }

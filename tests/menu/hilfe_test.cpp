@@ -20,6 +20,7 @@
 #include "support/umgebung.h"
 #include "support/wav.h"
 #include "platform/haken.h"
+#include "graphics/haken.h"
 
 namespace {
 
@@ -70,13 +71,38 @@ TEST_F(Hilfe, PanelSizeAndPlaceFollowTheTextAndTheMouse) {
   EXPECT_EQ(Hilfe_Zeilen_Zaehlen(drei.c_str()), 3);
 }
 
-TEST_F(Hilfe, AClubTextIsAtMost200PixelsWide) {
+std::vector<std::string> gezeichnet;
+void beobachten(const char* text) { gezeichnet.emplace_back(text); }
+
+TEST_F(Hilfe, AClubTextIsAtMost200PixelsWideAndWrapsWhatIsWider) {
   std::string rest = "Ein langer Text ueber den Verein";
   while (Text_Breite(Font_Get(3), rest.c_str()) < 300) rest += " und noch mehr";
-  const std::string text = std::string("\xB0vh0003") + rest + "^l";
-  const Lage l = zeigen(text, 10, 10);
+  const std::string text = std::string("\xB0vh0003") + rest + "^lZweiter Absatz";
+  gezeichnet.clear();
+  Lage l;
+  {
+    Haken_Fuer h(Text_Beobachter, &beobachten);
+    l = zeigen(text, 10, 10);
+  }
   EXPECT_EQ(l.w, HILFE_VEREIN_BREITE_MAX);
-  EXPECT_EQ(l.h, 70);
+  // The long paragraph takes two lines, each within the panel; no word is lost.
+  EXPECT_EQ(l.h, 10 * 2 + 60);
+  ASSERT_FALSE(gezeichnet.empty());
+  const std::string& zuletzt = gezeichnet.back();
+  std::string woerter;
+  std::size_t pos = 0;
+  int zeilen = 0;
+  while (pos <= zuletzt.size()) {
+    std::size_t ende = zuletzt.find("^l", pos);
+    if (ende == std::string::npos) ende = zuletzt.size();
+    const std::string zeile = zuletzt.substr(pos, ende - pos);
+    EXPECT_LE(Text_Breite(Font_Get(3), zeile.c_str()), HILFE_VEREIN_BREITE_MAX - 8) << zeile;
+    woerter += (woerter.empty() ? "" : " ") + zeile;
+    ++zeilen;
+    pos = ende + 2;
+  }
+  EXPECT_EQ(zeilen, 3);
+  EXPECT_NE(woerter.find(rest + " Zweiter Absatz"), std::string::npos) << woerter;
   EXPECT_EQ(zeigen("\xB0vh0003Kurz", 10, 10).w, Text_Breite(Font_Get(3), "Kurz") + 8);
 }
 

@@ -169,6 +169,36 @@ TEST_F(ListePopup, SizeFromEntriesAndTitleAndPlaceInsideTheScreen) {
   Bitmap_Befreien(bild);
 }
 
+TEST_F(ListePopup, EveryEntryPictureShowsAsA12By12Thumbnail) {
+  // A picture of the thumbnail's size, a larger and a smaller one (the frame's
+  // menu buttons that the history and favourite lists show are larger).
+  std::vector<Bitmap*> bilder;
+  for (int seite : {12, 40, 6}) {
+    bilder.push_back(Bitmap_Anlegen(seite, seite, 16));
+    Bitmap_Rechteck_Fuellen(bilder.back(), 0, 0, seite, seite, 0xF800);
+  }
+  Menue_Kontextmenue k = menue(nullptr, {"Gleich", "Groesser", "Kleiner"});
+  for (int i = 0; i < 3; ++i) k.bild[i] = bilder[static_cast<std::size_t>(i)];
+  maus(200, 150);
+  std::vector<uint16_t> offen;
+  skript::aufruf([&] { offen = skript::seite(); });
+  rechtsklick();
+  EXPECT_EQ(zeigen(k), 1);
+  ASSERT_EQ(offen.size(), 640u * 480u);
+  const int x = 180, y = 130;
+  for (int i = 0; i < 3; ++i) {
+    int rot = 0;
+    for (int j = y + 16 + 13 * i - 10; j < y + 16 + 13 * i + 3; ++j)
+      for (int n = x + 18; n < x + 36; ++n) {
+        // Red, as far as averaging keeps it (it may add a little blue).
+        const uint16_t px = offen[static_cast<std::size_t>(j * 640 + n)];
+        rot += (px >> 11) >= 28 && ((px >> 5) & 0x3F) < 4;
+      }
+    EXPECT_EQ(rot, 12 * 12) << k.text[i];
+  }
+  for (Bitmap* b : bilder) Bitmap_Befreien(b);
+}
+
 TEST_F(ListePopup, AnEntryWithoutTextTakesNoRow) {
   Menue_Kontextmenue k = menue(nullptr, {"Erster", nullptr, "Dritter"});
   const Plan p = plan(k, false);

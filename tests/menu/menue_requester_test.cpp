@@ -106,6 +106,34 @@ TEST_F(Requester, ButtonsAndTheRightClickGiveTheirAnswers) {
   }
 }
 
+TEST_F(Requester, TheCrestGivesTheHelpOfTheClubAsked) {
+  Menue_Spiel_Haken.Team_Hilfetext = [](int team) -> const char* {
+    return team == TEAM_MIT_MANAGER ? "Verein 3" : "?";
+  };
+  const char* mit = nullptr;
+  skript::aufruf([&] {
+    Menue_Icon* wappen = Menue_Screen_Icon_Aus_Nummer(REQUESTER_WAPPEN);
+    ASSERT_NE(wappen, nullptr);
+    ASSERT_NE(wappen->hilfe, nullptr);
+    mit = wappen->hilfe(wappen);
+  });
+  fragen(REQUESTER_FRAGE, 470, 293, 1);
+  EXPECT_STREQ(mit, "Verein 3");
+  // Without the club's portrait the crest shows no club, and has no help.
+  const char* ohne = "";
+  Menue_Requester_Skript_Bedienen(true);
+  skript::aufruf([&] {
+    Menue_Icon* wappen = Menue_Screen_Icon_Aus_Nummer(REQUESTER_WAPPEN);
+    ohne = wappen && wappen->hilfe ? wappen->hilfe(wappen) : "";
+  });
+  skript::maus_bewegen(470, 293);
+  skript::warten(40);
+  skript::maustaste(1, true);
+  skript::maustaste(1, false);
+  Menue_Requester(REQUESTER_FRAGE, TEAM_MIT_MANAGER, "Ohne Bild?", nullptr, nullptr, 1);
+  EXPECT_EQ(ohne, nullptr);
+}
+
 TEST_F(Requester, TheQuestionIsShownOverTheDarkenedScreenWithItsOwnButtonTexts) {
   std::vector<uint16_t> offen;
   const std::vector<uint16_t> vorher = skript::seite();

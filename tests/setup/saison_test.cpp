@@ -265,6 +265,20 @@ TEST(Saison, ASaveGameTheDriverCannotLoadIsRefusedWithItsReason) {
   EXPECT_NE(testhilfe::datei_lesen(ordner + "/aus.txt").find("0 von 1 Saisons gespielt"), std::string::npos);
 }
 
+// The driver leaves the installation as it was: its log goes into the folder
+// it was started in.
+TEST(Saison, TheDriversLogStaysWhereItWasStarted) {
+  const std::string ordner = testhilfe::temp_ordner("saison-log");
+  ASSERT_TRUE(testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt"));
+  const std::string befehl = "cd \"" + ordner +
+                             "\" && VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"" VELTRA_SAISON
+                             "\" --registry \"" +
+                             ordner + "/registry.txt\" --laden \"" + ordner + "/fehlt.wqs\" > /dev/null 2>&1";
+  EXPECT_NE(testhilfe::ausfuehren(befehl), 0);
+  EXPECT_FALSE(std::filesystem::exists(ordner + "/app/veltra.log"));
+  EXPECT_NE(testhilfe::datei_lesen(ordner + "/veltra.log").find("fehlt.wqs"), std::string::npos);
+}
+
 // A path the game's buffers cannot hold is named as the fault it is, not as
 // an unknown option.
 TEST(Saison, APathTooLongForTheGameIsNamedAsSuch) {

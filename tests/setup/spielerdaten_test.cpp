@@ -363,4 +363,25 @@ TEST(BeschaedigteInstallation, AConfigurationFileThatEndsTheStartIsNamed) {
   }
 }
 
+// A syntax error of the competition file is the user's to mend: run
+// headless, where its box reaches nobody, it is said on standard error too.
+TEST(BeschaedigteInstallation, ACompetitionFilesSyntaxErrorIsSaidHeadless) {
+  const std::string ordner = testhilfe::temp_ordner("beschaedigt_syntax");
+  ASSERT_TRUE(testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt"));
+  const std::string datei = ordner + "/app/config_files/1_wettbewerb.cfg";
+  std::string inhalt = testhilfe::datei_lesen(datei);
+  // The last competition loses its identification.
+  const std::size_t id = inhalt.rfind("IDENTIFIKATION");
+  ASSERT_NE(id, std::string::npos);
+  inhalt.insert(id, ";");
+  schreiben(datei, inhalt);
+  const std::string fehler = ordner + "/stderr.txt";
+  testhilfe::ausfuehren("VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VELTRA_REGISTRY='" + ordner +
+                        "/registry.txt' VELTRA_LOG='" + ordner + "/veltra.log' " + VELTRA_BINARY + " >/dev/null 2>'" +
+                        fehler + "'");
+  const std::string fehlerausgabe = testhilfe::datei_lesen(fehler);
+  EXPECT_TRUE(enthaelt(fehlerausgabe, "Syntax-Error in wettbewerb.cfg")) << fehlerausgabe;
+  EXPECT_TRUE(enthaelt(fehlerausgabe, "Identifikation fue Wettbewerb fehlt")) << fehlerausgabe;
+}
+
 }  // namespace

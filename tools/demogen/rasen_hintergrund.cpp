@@ -40,12 +40,23 @@ struct Rasen_Bild {
   std::vector<uint16_t> px;
 };
 
-// Light or dark stripe at a pitch point: bands across the pitch (look 0) or
-// chequers (look 1).
+// Light or dark stripe at a pitch point, by the mowing look: 0 bands across
+// the pitch, 1 chequers, 2 bands along it, 3 diagonal bands, 4 narrow bands
+// across, 5 rings around the centre spot.
 bool hell(int muster, float x, float y) {
   const int quer = static_cast<int>(std::floor(x / 900.0f));
   const int laengs = static_cast<int>(std::floor(y / 680.0f));
-  return muster == 0 ? (quer & 1) == 0 : ((quer + laengs) & 1) == 0;
+  switch (muster) {
+    case 1: return ((quer + laengs) & 1) == 0;
+    case 2: return (laengs & 1) == 0;
+    case 3: return (static_cast<int>(std::floor((x + y) / 800.0f)) & 1) == 0;
+    case 4: return (static_cast<int>(std::floor(x / 450.0f)) & 1) == 0;
+    case 5: {
+      const float r = std::hypot(x - SPIELFELD_LAENGE / 2.0f, y - SPIELFELD_BREITE / 2.0f);
+      return (static_cast<int>(std::floor(r / 700.0f)) & 1) == 0;
+    }
+    default: return (quer & 1) == 0;
+  }
 }
 
 void punkt(Rasen_Bild& b, int x, int y, uint16_t c) {
@@ -165,9 +176,9 @@ Resf_Bytes hintergrund(const Demo_Ressource& r) {
   static std::map<int, Resf_Bytes> schon;
   const bool halb = r.variante >= ANSICHT_HINTERGRUND_HALB;
   const int platz = r.variante % ANSICHT_HINTERGRUND_HALB;
-  // Two mowing looks, bands and chequers, stand for all six: each picture is
-  // large, and packing it is most of the generator's time.
-  const int muster = platz / 2 % 2;
+  // Six mowing looks, each in both directions; the five stadium types share
+  // them (each picture is large, and packing it is most of the generator's time).
+  const int muster = platz / 2;
   const int schluessel = (halb ? 100 : 0) + (platz % 2) * 10 + muster;
   const auto gleich = schon.find(schluessel);
   if (gleich != schon.end()) return gleich->second;

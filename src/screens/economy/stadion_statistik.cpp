@@ -14,6 +14,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/bitmap_blit.h"
+#include "graphics/resfile.h"
 #include "graphics/font.h"
 #include "graphics/grafik_bild.h"
 #include "graphics/text.h"
@@ -501,17 +502,6 @@ int Stadion_Statistik_Art() {
   return 0;
 }
 
-bool Stadion_Statistik_Hintergrund_Zeichnen() {
-  Bitmap* seite = Menue_Screen_Seite();
-  if (seite == nullptr) return false;
-  Bitmap* bild = Praesentation_Bild_Laden(STADION_ANSICHT_BILD + Stadion_Ansicht_Modus(Menue_Screen.manager));
-  // The view's picture is a window's size: stretched over the whole page.
-  const bool ok = bild && bild->bits == seite->bits &&
-                  Grafik_Bild_Skaliert_Blit(bild, seite, seite->breite, seite->hoehe);
-  Bitmap_Befreien(bild);
-  return ok;
-}
-
 bool Stadion_Statistik_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(STADION_STATISTIK_ICON_PANEL) != 0; }
 
 void Stadion_Statistik_Knopf_Zeigen() {
@@ -545,4 +535,18 @@ void Stadion_Statistik_Seite(Menue_Icon*, uint32_t) {
 void Stadion_Statistik_Init() {
   Menue_Icon_Tabelle_Registrieren(seite().data());
   Menue_Icon_Tabelle_Registrieren(leiste().data());
+}
+
+void Stadion_Statistik_Hintergrund_Zeichnen(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, Menue_Farbe(icon->fuellung));
+  const int handle = Resource_Datei_Tabelle[0].handle;
+  const int team = Menue_Screen.manager;
+  if (handle < 0 || team < 0) return;
+  // The view's picture is smaller than the page: it is fitted to the panel.
+  Bitmap* bild = Resource_Grafik_Offen_Laden(handle, STADION_ANSICHT_BILD + Stadion_Ansicht_Modus(team),
+                                             b->bits == 15 ? 15 : 16);
+  if (bild && bild->bits == b->bits) Grafik_Bild_Skaliert_Blit(bild, b, b->breite, b->hoehe);
+  Bitmap_Befreien(bild);
 }

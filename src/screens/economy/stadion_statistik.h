@@ -55,11 +55,11 @@ std::string Stadion_Statistik_Detail(int art, int32_t wert, int32_t team);
 // The page.
 void Stadion_Statistik_Seite(Menue_Icon* icon, uint32_t flags);
 bool Stadion_Statistik_Offen();
-// The start menu's background: the picture of the manager's stadium view
-// (arena, stands or grounds) over the whole page; false when there is none.
-bool Stadion_Statistik_Hintergrund_Zeichnen();
 // The statistic kind the board shows for the current manager.
 int Stadion_Statistik_Art();
 // The stadium page shows the strip's button here and takes this page off.
 void Stadion_Statistik_Knopf_Zeigen();
 void Stadion_Statistik_Init();
+// The start menu's main panel while the stadium button is chosen: the
+// grounds in the manager's current view, over the whole panel.
+void Stadion_Statistik_Hintergrund_Zeichnen(Menue_Icon* icon, uint32_t flags);

@@ -18,6 +18,7 @@
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
+#include "menu/menue_startmenue.h"
 #include "menu/menue_zeichnen.h"
 #include "model/assi_anfrage.h"
 #include "model/team.h"
@@ -744,3 +745,5 @@ void Personal_Screen_Init() {
   Menue_Icon_Tabelle_Registrieren(fenster_icons().data());
   detail = Detail{};
 }
+
+void Personal_Panel_Zeichnen(Menue_Icon* icon, uint32_t) { Menue_Panel_Bild_Zentriert(icon, PERSONAL_BILD_SEITE); }

@@ -27,6 +27,7 @@ constexpr int PERSONAL_ICON_SCHLIESSEN = 1131;
 // The members' large pictures: the assistants', then the doctors'.
 constexpr int PERSONAL_BILD_GROSS = 4380;  // 4380..4395
 constexpr int PERSONAL_BILD_B = 96, PERSONAL_BILD_H = 112;
+constexpr int PERSONAL_BILD_SEITE = 4261;  // the staff page's picture
 
 // The two halves of the page.
 enum Personal_Seite : int { PERSONAL_ASSISTENTEN = 0, PERSONAL_AERZTE = 1 };
@@ -71,3 +72,6 @@ void Personal_Screen_Bauen(Menue_Icon* icon, uint32_t flags);
 bool Personal_Screen_Offen();
 // Registers the page's icon table.
 void Personal_Screen_Init();
+// The start menu's main panel while the staff button is chosen: the staff
+// page's picture, centred on the page.
+void Personal_Panel_Zeichnen(Menue_Icon* icon, uint32_t flags);

@@ -18,6 +18,7 @@
 #include "menu/menue_navigation.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_scroll.h"
+#include "menu/menue_startmenue.h"
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
 #include "model/spieler.h"
@@ -392,7 +393,8 @@ std::vector<Menue_Icon> icons_bauen() {
   intensitaet_daten.ziel_i32 = &intensitaet_wert;
   intensitaet_daten.minimum = 0, intensitaet_daten.maximum = TRAINING_MAX_BAELLE, intensitaet_daten.schritt = 1;
   std::vector<Menue_Icon> v;
-  Icon_Zeilen_Anhaengen(v, {{.nummer = TRAINING_ICON_PANEL, .bild = 4246, .x = 0, .y = 40, .w = 596, .h = 400}});
+  Icon_Zeilen_Anhaengen(
+      v, {{.nummer = TRAINING_ICON_PANEL, .bild = TRAINING_BILD_PANEL, .x = 0, .y = 40, .w = 596, .h = 400}});
   // Each kind of training: its name and its field.
   for (int art = 0; art < TRAINING_ALLE_ARTEN; ++art)
     Icon_Zeilen_Anhaengen(v, {
@@ -978,3 +980,5 @@ void Training_Screen_Init() {
   liste.clear();
   erste_zeile = 0;
 }
+
+void Training_Panel_Zeichnen(Menue_Icon* icon, uint32_t) { Menue_Panel_Bild_Zentriert(icon, TRAINING_BILD_PANEL); }

@@ -40,6 +40,7 @@ constexpr int TRAINING_ZEILEN = 23;
 // rows), and the heading over the two columns of tactic controls.
 constexpr int TRAINING_ICON_BALKEN = 1494, TRAINING_ICON_KNAUF = 1495;
 constexpr int TRAINING_ICON_TAKTIK_KOPF = 1496;
+constexpr int TRAINING_BILD_PANEL = 4246;  // the page's panel picture
 constexpr int TRAINING_ICON_KNOPF = 802;  // the squad strip's training button
 
 // Names of the training kinds 0..16 ("" outside).
@@ -106,3 +107,6 @@ int Training_Liste_Erste();
 // The squad strip's training button, as a table for the line-up screen.
 Menue_Icon* Training_Screen_Leiste();
 void Training_Screen_Init();
+// The start menu's main panel while the training button is chosen: the page's
+// panel picture, centred on the page.
+void Training_Panel_Zeichnen(Menue_Icon* icon, uint32_t flags);

@@ -87,28 +87,35 @@ void logo_vergleichen() {
   Bitmap_Befreien(logo);
 }
 
-// The start menu's background: the arena's picture over the whole page, and
-// another one for the club's grounds.
+// The start menu's stadium panel: the arena's picture over the whole panel,
+// and another one for the club's grounds.
 void hintergrund_pruefen() {
   Bitmap* seite = Menue_Screen_Seite();
   if (seite == nullptr) return;
   auto ansicht = [](int k) {
     for (int i = 0; i < STADION_ANSICHTEN; ++i) Manager_Icon_Button_An_Aus(lauf.team, STADION_ICON_ANSICHT + i, i == k);
   };
+  // The panel spans the page here, so its corners are the page's.
+  Menue_Icon panel{};
+  panel.bitmap = seite;
+  panel.fuellung = 0;
+  auto ecken_wie = [seite](int bild_nr) {
+    Bitmap* bild = Praesentation_Bild_Laden(bild_nr);
+    const bool gleich = bild && pixel(seite, 0, 0) == pixel(bild, 0, 0) &&
+                        pixel(seite, seite->breite - 1, seite->hoehe - 1) ==
+                            pixel(bild, bild->breite - 1, bild->hoehe - 1);
+    Bitmap_Befreien(bild);
+    return gleich;
+  };
   ansicht(0);
-  lauf.hintergrund = Stadion_Statistik_Hintergrund_Zeichnen();
+  Stadion_Statistik_Hintergrund_Zeichnen(&panel, 0);
+  lauf.hintergrund = ecken_wie(STADION_ANSICHT_BILD + 0);
   const std::vector<uint16_t> arena(reinterpret_cast<const uint16_t*>(seite->pixel),
                                     reinterpret_cast<const uint16_t*>(seite->pixel) + seite->breite * seite->hoehe);
   ansicht(2);
-  Stadion_Statistik_Hintergrund_Zeichnen();
+  Stadion_Statistik_Hintergrund_Zeichnen(&panel, 0);
   lauf.hintergrund_anders = !std::equal(arena.begin(), arena.end(), reinterpret_cast<const uint16_t*>(seite->pixel));
-  // The grounds' picture's corners stand in the page's corners.
-  if (Bitmap* gelaende = Praesentation_Bild_Laden(STADION_ANSICHT_BILD + 2)) {
-    lauf.hintergrund_bild = pixel(seite, 0, 0) == pixel(gelaende, 0, 0) &&
-                            pixel(seite, seite->breite - 1, seite->hoehe - 1) ==
-                                pixel(gelaende, gelaende->breite - 1, gelaende->hoehe - 1);
-    Bitmap_Befreien(gelaende);
-  }
+  lauf.hintergrund_bild = ecken_wie(STADION_ANSICHT_BILD + 2);
   ansicht(0);
 }
 
