@@ -425,8 +425,12 @@ void spieler_refresh(Menue_Icon* i, uint32_t) {
                      kurz.c_str());
     }
   if (Font* font = Font_Get(MENUE_FONT); font && w >= 12) {
-    const std::string zeile = passend(
-        font, Eingang_Spielerkarte_Text(spnr, z.team, aktuell, Option_Werte_Anzeigen() != 0), w - 3);
+    // A line too wide keeps its name as far as it fits, but never a cut
+    // number: "1" for 11 would name another player.
+    const std::string ganz = Eingang_Spielerkarte_Text(spnr, z.team, aktuell, Option_Werte_Anzeigen() != 0);
+    const std::string nummer = ganz.substr(0, ganz.find(' '));
+    std::string zeile = passend(font, ganz, w - 3);
+    if (zeile.size() < nummer.size()) zeile.clear();
     if (!zeile.empty())
       Text_Ausgabe(seite, font, "^c%05d%s", x + 2, y + h - 3, static_cast<int>(Grafik_Farbe(15, 15, 15)),
                    zeile.c_str());
