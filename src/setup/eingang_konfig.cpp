@@ -390,11 +390,10 @@ std::vector<Menue_Icon>& tabelle() {
                "Sie nicht^lteilnehmen, stark beschleunigt werden."},
       {.nummer = KONFIG_ICON_WEITER, .bild = 4157, .x = 458, .y = 424, .w = 160, .h = 40, .ebene = 2,
        .status = STATUS_GLUEHEN, .klick = &weiter_klick, .info = "Die Start-Einstellungen beenden (Weiter!)"},
-      // The scenarios of the scenario folder, as a list that opens from a panel
-      // drawn with its text.
-      {.nummer = KONFIG_ICON_SZENARIO, .x = 40, .y = 360, .w = 180, .h = 40, .ebene = 2, .fuellung = 20,
-       .status = STATUS_GLUEHEN, .flags = ICON_TEXT_MITTE, .klick = &szenario_klick,
-       .info = "Ein Szenario (eine Mission) spielen", .daten = const_cast<char*>("Szenarien")},
+      // The scenarios of the scenario folder, as a list that opens from a
+      // button drawn like its neighbours.
+      {.nummer = KONFIG_ICON_SZENARIO, .bild = 4164, .x = 40, .y = 360, .w = 180, .h = 40, .ebene = 2,
+       .status = STATUS_GLUEHEN, .klick = &szenario_klick, .info = "Ein Szenario (eine Mission) spielen"},
       // clang-format on
   });
   return t;

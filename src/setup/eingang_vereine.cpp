@@ -8,7 +8,10 @@
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
+#include "economy/richter.h"
 #include "graphics/font.h"
+#include "graphics/spieler_bild_daten.h"
+#include "graphics/spieler_gesicht.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "menu/menue.h"
@@ -32,6 +35,7 @@
 #include "screens/kit/eingang_farben.h"
 #include "screens/kit/icon_tabelle.h"
 #include "setup/eingang.h"
+#include "squad/option.h"
 #include "setup/eingang_editor.h"
 #include "setup/eingang_ligasystem.h"
 #include "setup/eingang_verein_edit.h"
@@ -112,6 +116,9 @@ struct Zustand {
 Zustand z;
 
 int32_t heim_team() { return Eingang_Slot_Team(0); }
+// The club the cards count as "current": the first manager's, or the club
+// shown while no manager has one.
+int spielerkarte_team() { return heim_team() >= 0 ? heim_team() : z.team; }
 void meldung(const char* text) { Menue_Requester(REQUESTER_MELDUNG, heim_team(), text, nullptr, nullptr, 0); }
 bool frage(const char* text, const char* ja, const char* nein) {
   return Menue_Requester(REQUESTER_FRAGE, heim_team(), text, ja, nein, 0) != 0;
@@ -352,22 +359,83 @@ void wappen_refresh(Menue_Icon* i, uint32_t) {
   if (team == z.team) rahmen_bei(seite, i->x, i->y, i->breite, i->hoehe, gold());
 }
 
+// A shirt in the club's kit colours, centred in a box of w x h at (x, y):
+// body and sleeves in the shirt colour, collar and sleeve ends in the trim.
+void trikot_malen(Bitmap* seite, int x, int y, int w, int h, int team, int spnr) {
+  const uint8_t* farben = Team_Farben(team);
+  if (farben == nullptr || w < 6 || h < 6) return;
+  const uint8_t* hemd = Spieler_Ist_Torwart(spnr) ? farben + TRIKOTFARBEN_TORWART : farben;
+  const Farbe_16 grund = Grafik_Farbe_256(hemd[0], hemd[1], hemd[2]);
+  const Farbe_16 besatz = Grafik_Farbe_256(hemd[3], hemd[4], hemd[5]);
+  const int b = std::min(w, 20), t = std::min(h, 18);
+  const int x0 = x + (w - b) / 2, y0 = y + (h - t) / 2;
+  const int arm = std::max(1, b / 5), schulter = std::max(2, t / 3);
+  Bitmap_Rechteck_Fuellen(seite, x0 + arm, y0, b - 2 * arm, t, grund);
+  Bitmap_Rechteck_Fuellen(seite, x0, y0 + 1, arm, schulter, grund);
+  Bitmap_Rechteck_Fuellen(seite, x0 + b - arm, y0 + 1, arm, schulter, grund);
+  Bitmap_Rechteck_Fuellen(seite, x0, y0 + schulter, arm, 1, besatz);
+  Bitmap_Rechteck_Fuellen(seite, x0 + b - arm, y0 + schulter, arm, 1, besatz);
+  Bitmap_Rechteck_Fuellen(seite, x0 + b / 2 - 2, y0, 4, 2, besatz);
+}
+
+// A text cut to what fits `breite` pixels of the font.
+std::string passend(Font* font, std::string text, int breite) {
+  while (!text.empty() && Text_Breite(font, text.c_str()) > breite) text.pop_back();
+  return text;
+}
+
+// The player's card: on a background tinted with his position group's
+// colour, his portrait (face pictures on) or his shirt in the club's kit,
+// the marks for an open transfer offer (red) and for a player the current
+// club watches (blue), the club's short name in the small font beside the
+// portrait, and the number and name line. What does not fit a narrowed card
+// is left off.
 void spieler_refresh(Menue_Icon* i, uint32_t) {
   Bitmap* seite = seite_fuer(i);
-  Font* font = Font_Get(MENUE_FONT);
   const int k = i ? i->nummer - VEREINE_ICON_SPIELER : -1;
   if (seite == nullptr || k < 0 || k >= z.spieler_anzahl) return;
   const int spnr = z.spieler_nr[k];
-  // One colour per position group.
+  const int x = i->x, y = i->y, w = i->breite, h = i->hoehe;
   static const int kFarben[4][3] = {{220, 170, 40}, {60, 120, 220}, {60, 170, 80}, {210, 70, 60}};
   const int* f = kFarben[gruppe_von(spnr)];
-  Bitmap_Rechteck_Fuellen(seite, i->x, i->y, i->breite, i->hoehe, Grafik_Farbe_256(f[0], f[1], f[2]));
-  rahmen_bei(seite, i->x, i->y, i->breite, i->hoehe, Grafik_Farbe_256(240, 238, 222));
-  if (font && i->breite >= 20) {
-    const int nummer = Spieler_Rueckennummer(spnr);
-    Text_Ausgabe(seite, font, "^c%05d%d", i->x + 3, i->y + 14, static_cast<int>(Grafik_Farbe(15, 15, 15)),
-                 std::max(nummer, 0));
+  Bitmap_Rechteck_Fuellen(seite, x, y, w, h, Grafik_Farbe_256(f[0] / 2 + 10, f[1] / 2 + 10, f[2] / 2 + 20));
+  Bitmap_Rechteck_Fuellen(seite, x, y, w, std::min(h, 3), Grafik_Farbe_256(f[0], f[1], f[2]));
+  const bool bilder = Option_Bilder_Anzeigen() != 0;
+  const int figur_b = std::min(w - 2, 18), figur_h = std::min(h - 14, 20);
+  if (figur_b >= 6 && figur_h >= 6) {
+    if (bilder)
+      Spieler_Gesicht_Kopie(seite, x + 1, y + 3, spnr,
+                            static_cast<uint32_t>(Spieler_Wert(SP_GESICHT, spnr, 0, WERT_LESEN)),
+                            Spieler_Haarfarbe(spnr), Spieler_Hautfarbe(spnr), Team_Farben(z.team), figur_b, figur_h);
+    else
+      trikot_malen(seite, x + 1, y + 3, figur_b, figur_h, z.team, spnr);
   }
+  // The marks in the top right corner, the offer above the watch.
+  const int mark = std::clamp(w / 6, 2, 5);
+  if (Richter_Angebot_Suchen(spnr, -1, -1, -1))
+    Bitmap_Rechteck_Fuellen(seite, x + w - mark - 1, y + 4, mark, mark, Grafik_Farbe_256(230, 40, 40));
+  const int aktuell = spielerkarte_team();
+  if (aktuell >= 0 && Team_Spieler_Wird_Beobachtet(aktuell, spnr))
+    Bitmap_Rechteck_Fuellen(seite, x + w - mark - 1, y + 5 + mark, mark, mark, Grafik_Farbe_256(70, 170, 255));
+  if (bilder && w >= 30)
+    if (Font* klein = Font_Get(4)) {
+      const std::string kurz = passend(klein, Team_Kurzname(z.team) ? Team_Kurzname(z.team) : "", w - figur_b - 4);
+      if (!kurz.empty())
+        Text_Ausgabe(seite, klein, "^c%05d%s", x + figur_b + 3, y + 18, static_cast<int>(Grafik_Farbe(15, 15, 15)),
+                     kurz.c_str());
+    }
+  if (Font* font = Font_Get(MENUE_FONT); font && w >= 12) {
+    // A line too wide keeps its name as far as it fits, but never a cut
+    // number: "1" for 11 would name another player.
+    const std::string ganz = Eingang_Spielerkarte_Text(spnr, z.team, aktuell, Option_Werte_Anzeigen() != 0);
+    const std::string nummer = ganz.substr(0, ganz.find(' '));
+    std::string zeile = passend(font, ganz, w - 3);
+    if (zeile.size() < nummer.size()) zeile.clear();
+    if (!zeile.empty())
+      Text_Ausgabe(seite, font, "^c%05d%s", x + 2, y + h - 3, static_cast<int>(Grafik_Farbe(15, 15, 15)),
+                   zeile.c_str());
+  }
+  rahmen_bei(seite, x, y, w, h, Grafik_Farbe_256(240, 238, 222));
 }
 
 // ---- Help texts ------------------------------------------------------------------
@@ -730,6 +798,12 @@ int Eingang_Team_Hoehe(int team) {
   if (hi <= lo) return WAPPEN_Y_MAX;
   const int d = WAPPEN_Y_MIN - WAPPEN_Y_MAX;
   return static_cast<int>(d - static_cast<double>(v - lo) * d / (hi - lo)) + WAPPEN_Y_MAX;
+}
+
+std::string Eingang_Spielerkarte_Text(int spnr, int team, int aktuell, bool werte_zeigen) {
+  const char* name = Spieler_Name(spnr) ? Spieler_Name(spnr) : "";
+  if (team != aktuell && !werte_zeigen) return Temp_Sprintf("?? %s", name);
+  return Temp_Sprintf("%d %s", std::max<int32_t>(Spieler_Rueckennummer(spnr), 0), name);
 }
 
 int Eingang_Spieler_Hoehe(int spnr, int team) {

@@ -74,6 +74,10 @@ void Eingang_Team_Wert(int team, int32_t* wert, int32_t* min, int32_t* max);
 // y stands for.
 int Eingang_Team_Hoehe(int team);
 int Eingang_Spieler_Hoehe(int spnr, int team);
+// The name line of a player card: "%d %s" (shirt number and surname), or
+// "?? %s" for a player of a club other than `aktuell` while other clubs'
+// values are hidden.
+std::string Eingang_Spielerkarte_Text(int spnr, int team, int aktuell, bool werte_zeigen);
 int32_t Eingang_Wert_Aus_Hoehe(int y, int32_t min, int32_t max, bool wappen);
 
 // Moving and deleting. A club into another league (EDITOR_POOL: out of every

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,7 @@ struct Reihen {
   bool zurueck = false;
   std::string hilfe;  // what the help panel said while a player was lifted
   bool hilfe_gezeigt = false, hilfe_danach = true;
+  int karte_x = 0, karte_y = 0, karte_b = 0, karte_h = 0;  // the first player's card
 };
 Reihen reihen;
 
@@ -280,6 +282,12 @@ void reihen_weiter() {
       skript::maus_bewegen(620, 200);
       skript::warten(100);
       reihen_bild("editor_vereine.png");
+      skript::aufruf([] {
+        const Menue_Icon* karte = Menue_Screen_Icon_Aus_Nummer(VEREINE_ICON_SPIELER);
+        reihen.karte_x = karte->x, reihen.karte_y = karte->y;
+        reihen.karte_b = karte->breite, reihen.karte_h = karte->hoehe;
+      });
+      reihen_bild("editor_spielerkarten.png");
       reihen.schritt = 1;
       break;
     }
@@ -366,7 +374,7 @@ TEST(EditorProgramm, ClubsAndPlayersInRowsAndOnePlayerEdited) {
 
   for (const auto& [name, seite] : reihen.bilder)
     if (seite.size() == 640u * 480u) testhilfe::png_schreiben(name, seite.data(), 640, 480);
-  EXPECT_EQ(reihen.bilder.size(), 3u);
+  EXPECT_EQ(reihen.bilder.size(), 4u);
 
   ASSERT_EQ(reihen.schritt, 5) << lauf.log;
   // While the player was in the air the panel named his value at that height; it went with the drop.
@@ -383,6 +391,15 @@ TEST(EditorProgramm, ClubsAndPlayersInRowsAndOnePlayerEdited) {
   for (int y = 65; y < 160; ++y)
     for (int x = 10; x < 170; ++x) anders += vorher[y * 640 + x] != waehrend[y * 640 + x];
   EXPECT_EQ(anders, 0);
+  // The first player's card is more than a coloured box: a tinted ground
+  // with a stronger band, a figure (face or shirt) and the frame.
+  const std::vector<uint16_t>& karten = reihen.bilder["editor_spielerkarten.png"];
+  ASSERT_EQ(karten.size(), 640u * 480u);
+  ASSERT_GT(reihen.karte_b, 2);
+  std::set<uint16_t> farben;
+  for (int y = reihen.karte_y + 1; y < reihen.karte_y + reihen.karte_h - 1; ++y)
+    for (int x = reihen.karte_x + 1; x < reihen.karte_x + reihen.karte_b - 1; ++x) farben.insert(karten[y * 640 + x]);
+  EXPECT_GE(farben.size(), 4u);
   EXPECT_GT(reihen.wappen, 0);
   EXPECT_GT(reihen.spieler, 1);
   EXPECT_TRUE(reihen.hoehen_verschieden);

@@ -176,6 +176,23 @@ TEST_F(EingangVereine, DragHelpTellsTheValueOfTheHeight) {
   }
 }
 
+TEST_F(EingangVereine, ACardHidesTheNumberOfAnotherClubsPlayerOnlyWhileValuesAreHidden) {
+  Spieler_Wert(SP_RUECKENNUMMER, 0, 7, WERT_SCHREIBEN);  // "Brems" of club 2
+  struct Fall {
+    int aktuell;
+    bool werte;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {2, false, "7 Brems"},   // his own club: always the number
+      {2, true, "7 Brems"},    //
+      {3, true, "7 Brems"},    // another club, values shown
+      {3, false, "?? Brems"},  // another club, values hidden
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(Eingang_Spielerkarte_Text(0, 2, f.aktuell, f.werte), f.text) << f.aktuell << " " << f.werte;
+}
+
 TEST_F(EingangVereine, PoolsHoldTheClubsOfNoLeague) {
   EXPECT_EQ(pool(0), std::vector<int32_t>{4});
   EXPECT_EQ(pool(3), std::vector<int32_t>{0});

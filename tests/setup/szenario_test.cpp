@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ int gespeichert = 0;
 std::string verein_geladen;
 bool im_spiel = false;             // the second run reached its game loop
 std::vector<uint16_t> frage_bild;  // the mission's question, as the player sees it
+std::vector<uint16_t> knopf_bild;  // the start settings with the scenarios' button
 
 // The first run: its manager's club renamed, the game saved as a scenario.
 void szenario_anlegen() {
@@ -73,6 +75,9 @@ void fahren() {
     if (schritt == 0) schritt = 1;
     if (schritt == 2) schritt = 3;
   } else if (schritt == 1 && Menue_Screen_Icon_Ist_Vorhanden(KONFIG_ICON_SZENARIO)) {
+    skript::maus_bewegen(400, 420);
+    skript::warten(60);
+    skript::aufruf([] { knopf_bild = skript::seite(); });
     skript::klicken(130, 380);
     skript::warten(50);
     // The list opens 20 pixels up and left of the click, its first entry below its title.
@@ -100,6 +105,7 @@ TEST(Szenario, AScenarioChosenAtTheStartIsLoadedInTheNewGamesPlace) {
   schritt = blicke = 0;
   im_spiel = false;
   frage_bild.clear();
+  knopf_bild.clear();
   Menue_Requester_Skript_Bedienen(true);
   skript::warten(300);
   testhilfe::startknopf_klicken(INTRO_NEUES_SPIEL);
@@ -112,8 +118,20 @@ TEST(Szenario, AScenarioChosenAtTheStartIsLoadedInTheNewGamesPlace) {
   testhilfe::eingabe_neu();
   if (frage_bild.size() == 640u * 480u)
     testhilfe::png_schreiben("szenario_mission_frage.png", frage_bild.data(), 640, 480);
+  if (knopf_bild.size() == 640u * 480u)
+    testhilfe::png_schreiben("editor_szenarien_knopf.png", knopf_bild.data(), 640, 480);
   ASSERT_EQ(zweiter.ergebnis, 0);
   EXPECT_EQ(schritt, 3);
+  // The scenarios' button is drawn like the start options' button above it:
+  // the same frame, and a label, not a plain filled box.
+  ASSERT_EQ(knopf_bild.size(), 640u * 480u);
+  const auto punkt = [](int x, int y) { return knopf_bild[static_cast<std::size_t>(y) * 640 + x]; };
+  EXPECT_EQ(punkt(40, 360), punkt(40, 300));
+  EXPECT_EQ(punkt(219, 399), punkt(219, 339));
+  std::set<uint16_t> farben;
+  for (int y = 361; y < 399; ++y)
+    for (int x = 41; x < 219; ++x) farben.insert(punkt(x, y));
+  EXPECT_GE(farben.size(), 3u);
   // The question showed the file's mission text before the player took it on.
   EXPECT_NE(zweiter.log.find("Szenario mission: "), std::string::npos) << zweiter.log;
   EXPECT_NE(verein_geladen.find(kVerein), std::string::npos) << verein_geladen;

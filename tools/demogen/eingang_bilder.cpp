@@ -56,6 +56,7 @@ const Beschriftung kKnoepfe[] = {
     {"Spiel beginnen!", 1, true, false}, {"Nächster"_w, 1, false, false},  {"Voriger", -1, false, false},
     {"Löschen"_w, 0, false, true},      {"Start-Optionen", 0, false, false}, {"Schnell-Spiel", 0, false, false},
     {"Weiter!", 1, true, false},         {"Laden", 0, false, false},         {"Tausch vollziehen !", 0, true, false},
+    {"Szenarien", 0, false, false},
 };
 // clang-format on
 
@@ -166,6 +167,7 @@ void eintragen(std::vector<Demo_Ressource>& k) {
   k.push_back({161, d, RESF_GRAFIK, 130, 40, "start settings: load", &beschriftet, 7});
   k.push_back({162, d, RESF_GRAFIK, 380, 200, "club swap: panel", &tausch_panel, 0});
   k.push_back({163, d, RESF_GRAFIK, 160, 36, "club swap: swap button", &beschriftet, 8});
+  k.push_back({164, d, RESF_GRAFIK, 180, 40, "start settings: scenarios", &beschriftet, 9});
 }
 
 Demo_Katalog_Teil teil(&eintragen);
