@@ -21,7 +21,9 @@
 #include "season/wettbewerb.h"
 #include "squad/option.h"
 #include "season/wettbewerb_abfragen.h"
+#include "support/liga_weg.h"
 #include "support/programm.h"
+#include "support/umgebung.h"
 
 namespace {
 
@@ -58,7 +60,8 @@ struct Lauf {
   int knopf_vereine = -1, chart_vereine = -2;
   std::string knopf_titel;
   int geklickt = -1, filter = -1;
-  bool filter_an = false, tabelle_danach = false;
+  bool filter_an = false, vergleich_danach = false;
+  int fremde_spiele = 0;
 };
 Lauf lauf;
 
@@ -70,6 +73,11 @@ int spalten_text_breite() {
   for (const auto& zeilen : lauf.namen)
     for (const std::string& z : zeilen) breite = std::max(breite, Text_Breite(Font_Get(kChartFont), z.c_str()));
   return breite;
+}
+
+// A click in the middle of an icon as it stands on the screen.
+void icon_klicken(int nummer) {
+  if (const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(nummer)) klicken(i->x + i->breite / 2, i->y + i->hoehe / 2);
 }
 
 bool weiter() {
@@ -107,7 +115,7 @@ bool weiter() {
       lauf.langer_name = Ligen_Teamvergleich_Vereinsname(lauf.langer_verein);
       skript::maus_bewegen(620, 420);
       bild("teamvergleich.png");
-      klicken(437, 108);  // "Nach Tabellenplatz"
+      icon_klicken(TEAMVERGLEICH_ICON_NACH_PLATZ);
       lauf.schritt = 3;
       break;
     }
@@ -118,7 +126,7 @@ bool weiter() {
       lauf.nach_platz = Ligen_Teamvergleich_Angezeigt();
       for (int32_t t : lauf.nach_platz.teams)
         lauf.plaetze.push_back(Wettbewerb_Get_Tabellenplatz(lauf.wettbewerb, t, -1, 0));
-      klicken(112, 82);  // "Torhüter"
+      icon_klicken(TEAMVERGLEICH_ICON_TORHUETER);
       lauf.schritt = 4;
       break;
     case 4:
@@ -127,7 +135,7 @@ bool weiter() {
       lauf.torhueter = Ligen_Teamvergleich_Angezeigt();
       // The second competition button, as on the table screen.
       lauf.knopf_wettbewerb = Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_KNOPF_WORT + 1);
-      klicken(8 + 33 + 15, 134);
+      icon_klicken(TEAMVERGLEICH_ICON_WETTBEWERB + 1);
       lauf.schritt = 7;
       break;
     case 7: {
@@ -137,7 +145,7 @@ bool weiter() {
       lauf.knopf_vereine = Wettbewerb_Get_Teams_Super(lauf.verglichen, teams);
       lauf.chart_vereine = static_cast<int>(Ligen_Teamvergleich_Angezeigt().teams.size());
       lauf.knopf_titel = Ligen_Teamvergleich_Titel();
-      klicken(8 + 15, 134);  // back to the league
+      icon_klicken(TEAMVERGLEICH_ICON_WETTBEWERB);  // back to the league
       lauf.schritt = 8;
       break;
     }
@@ -146,7 +154,7 @@ bool weiter() {
       // The transfers criterion, as its menu chooses it: the code in the
       // button's word, then the button.
       Manager_Icon_Word_Data_Schreiben(lauf.team, TEAMVERGLEICH_ICON_KRITERIUM, 9);
-      klicken(280, 108);
+      icon_klicken(TEAMVERGLEICH_ICON_KRITERIUM);
       lauf.schritt = 5;
       break;
     case 5: {
@@ -165,8 +173,11 @@ bool weiter() {
       break;
     }
     case 6:
-      if (!Ligen_Tabelle_Offen()) break;
-      lauf.tabelle_danach = true;
+      if (!Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_NUR_TEAM)) break;
+      lauf.vergleich_danach = Ligen_Teamvergleich_Offen();
+      for (const Ligen_Zeile& l : Ligen_Teamvergleich_Paarungen().zeilen)
+        if (l.art == 0 && l.zweites_team >= 0 && l.team != lauf.geklickt && l.zweites_team != lauf.geklickt)
+          ++lauf.fremde_spiele;
       lauf.filter_an = Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_NUR_TEAM) != 0;
       lauf.filter = Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_NUR_TEAM);
       lauf.schritt = 9;
@@ -269,11 +280,183 @@ TEST(TeamvergleichProgramm, ThePlanningStripOpensTheChartOfTheLeaguesClubs) {
 
   // Counting transfers, the title says since when.
   EXPECT_NE(lauf.transfer_titel.find("Transfers seit dem "), std::string::npos) << lauf.transfer_titel;
-  // A click on a club of the chart: the table with that club's matches.
+  // A click on a club of the chart: the fixtures above show that club's
+  // matches only; the chart stays.
   ASSERT_GE(lauf.geklickt, 0);
-  EXPECT_TRUE(lauf.tabelle_danach);
+  EXPECT_TRUE(lauf.vergleich_danach);
+  EXPECT_EQ(lauf.fremde_spiele, 0);
   EXPECT_TRUE(lauf.filter_an);
   EXPECT_EQ(lauf.filter, lauf.geklickt);
+}
+
+// --- The table's fixtures above the chart -------------------------------------------
+
+struct Spiele_Lauf {
+  testhilfe::Ligaweg weg;
+  int warten = 0;
+  int schritt = 0;
+  int team = -1;
+  int32_t wettbewerb = -1;
+  int vereine = 0;
+  // The match day's pairings: how many, and how often each club of the
+  // league stands in them.
+  int paarungen = -1;
+  std::vector<int> vorkommen;
+  bool liste_ueber_chart = false;
+  std::vector<std::string> ueberlappungen;
+  // The club clicked in the list, the lines then, and the scroll strip.
+  int geklickt = -1;
+  int filter = -1, spiele = -1, spiele_erwartet = -2, fremde = 0, oben_nach_rollen = -1;
+  // The match-day bar at its right end.
+  int tag = -1, gesamt = -2, paarungen_letzter = -1;
+};
+Spiele_Lauf sl;
+
+int paarungen_zaehlen(std::vector<int>* vorkommen) {
+  int n = 0;
+  for (const Ligen_Zeile& l : Ligen_Teamvergleich_Paarungen().zeilen) {
+    if (l.art != 0 || l.zweites_team < 0) continue;
+    ++n;
+    if (vorkommen == nullptr) continue;
+    for (int t : {l.team, l.zweites_team})
+      if (t >= 0 && t < static_cast<int>(vorkommen->size())) ++(*vorkommen)[static_cast<std::size_t>(t)];
+  }
+  return n;
+}
+
+bool ueberlappen(const Menue_Icon* a, const Menue_Icon* b) {
+  return a->x < b->x + b->breite && b->x < a->x + a->breite && a->y < b->y + b->hoehe && b->y < a->y + a->hoehe;
+}
+
+bool spiele_weiter() {
+  const Menue_Icon* liste = Menue_Screen_Icon_Aus_Nummer(TEAMVERGLEICH_ICON_PAARUNGEN);
+  switch (sl.schritt) {
+    case 0:  // the turns pass until the league has played two match days
+      if (!testhilfe::zur_ligatabelle(sl.weg)) break;
+      sl.team = sl.weg.team;
+      sl.schritt = 1;
+      break;
+    case 1: {  // the league's button, then the chart button under the calendar's
+      if (!Ligen_Tabelle_Offen()) return ++sl.warten < 20000;
+      const int32_t liga = Wettbewerb_Get_Haupt_Id(sl.weg.liga);
+      if (Ligen_Tabelle_Get_Aktiven_Wettbewerb() != liga) {
+        for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i)
+          if (Manager_Icon_Word_Data_Lesen(sl.team, LIGA_ICON_KNOPF_WORT + i) == liga) {
+            icon_klicken(LIGA_ICON_WETTBEWERB + i);
+            break;
+          }
+        return ++sl.warten < 20000;
+      }
+      klicken(620, 291);
+      sl.schritt = 2;
+      break;
+    }
+    case 2: {
+      if (!Ligen_Teamvergleich_Offen() || liste == nullptr) break;
+      sl.wettbewerb = Ligen_Tabelle_Get_Aktiven_Wettbewerb();
+      int32_t teams[MAX_TEAMS_PRO_WETTBEWERB];
+      sl.vereine = Wettbewerb_Get_Teams_Super(sl.wettbewerb, teams);
+      sl.vorkommen.assign(static_cast<std::size_t>(Team_Anzahl()), 0);
+      sl.paarungen = paarungen_zaehlen(&sl.vorkommen);
+      for (int i = 0; i < sl.vereine; ++i)
+        if (sl.vorkommen[static_cast<std::size_t>(teams[i])] != 1) sl.vorkommen[0] = -1000;
+      // The list stands above the chart, clear of every other icon there.
+      sl.liste_ueber_chart = liste->y + liste->hoehe <= TEAMVERGLEICH_Y_OBEN;
+      for (int n : {TEAMVERGLEICH_ICON_TITEL, TEAMVERGLEICH_ICON_ALLE, TEAMVERGLEICH_ICON_TORHUETER,
+                    TEAMVERGLEICH_ICON_TORHUETER + 3, TEAMVERGLEICH_ICON_NUR_EINGESETZTE, TEAMVERGLEICH_ICON_STAERKEN,
+                    TEAMVERGLEICH_ICON_KRITERIUM, TEAMVERGLEICH_ICON_NACH_PLATZ, TEAMVERGLEICH_ICON_NACH_WERT,
+                    TEAMVERGLEICH_ICON_WETTBEWERB + 6, TEAMVERGLEICH_ICON_NUR_TEAM, TEAMVERGLEICH_ICON_SPIELTAG,
+                    TEAMVERGLEICH_ICON_SKALA_LINKS, TEAMVERGLEICH_ICON_SKALA_RECHTS, TEAMVERGLEICH_ICON_VEREIN})
+        if (const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(n); i && Menue_Screen_Icon_Ist_Vorhanden(n)) {
+          for (int m : {TEAMVERGLEICH_ICON_PAARUNGEN, TEAMVERGLEICH_ICON_SPIELTAG})
+            if (const Menue_Icon* o = Menue_Screen_Icon_Aus_Nummer(m); o && m != n && ueberlappen(i, o))
+              sl.ueberlappungen.push_back(std::to_string(n) + " over " + std::to_string(m));
+        }
+      skript::maus_bewegen(620, 420);
+      bild("liga_teamvergleich_spiele.png");
+      // The home club of the first pairing shown: its name at the line's left.
+      for (const Ligen_Zeile& l : Ligen_Teamvergleich_Paarungen().zeilen)
+        if (l.art == 0 && l.zweites_team >= 0 && l.team != sl.team && l.zellen.size() >= 3 &&
+            l.reihe < TEAMVERGLEICH_ZEILEN) {
+          sl.geklickt = l.team;
+          klicken(liste->x + l.x + l.zellen[0].x + 6,
+                  liste->y + TEAMVERGLEICH_PAARUNGEN_TITEL_H + l.reihe * TEAMVERGLEICH_ZEILE_H + 5);
+          break;
+        }
+      sl.schritt = 3;
+      break;
+    }
+    case 3: {
+      if (!Manager_Icon_Button_Lesen(sl.team, LIGA_ICON_NUR_TEAM)) break;
+      sl.filter = Manager_Icon_Word_Data_Lesen(sl.team, LIGA_ICON_NUR_TEAM);
+      sl.spiele = paarungen_zaehlen(nullptr);
+      sl.spiele_erwartet = Ligen_Tabelle_Anz_Spiele_Team(sl.wettbewerb, sl.filter);
+      for (const Ligen_Zeile& l : Ligen_Teamvergleich_Paarungen().zeilen)
+        if (l.art == 0 && l.zweites_team >= 0 && l.team != sl.filter && l.zweites_team != sl.filter) ++sl.fremde;
+      // The scroll strip's lower end: the list's last lines.
+      klicken(liste->x + TEAMVERGLEICH_PAARUNGEN_B + 3, liste->y + liste->hoehe - 2);
+      sl.schritt = 4;
+      break;
+    }
+    case 4:
+      if (Ligen_Teamvergleich_Paarungen_Oben() == 0) break;
+      sl.oben_nach_rollen = Ligen_Teamvergleich_Paarungen_Oben();
+      icon_klicken(TEAMVERGLEICH_ICON_NUR_TEAM);  // the filter off
+      sl.schritt = 5;
+      break;
+    case 5: {
+      if (Manager_Icon_Button_Lesen(sl.team, LIGA_ICON_NUR_TEAM)) break;
+      // The match-day bar at its right end: the season's last match day.
+      const Menue_Icon* leiste = Menue_Screen_Icon_Aus_Nummer(TEAMVERGLEICH_ICON_SPIELTAG);
+      klicken(leiste->x + leiste->breite - 2, leiste->y + 4);
+      sl.schritt = 6;
+      break;
+    }
+    case 6: {
+      int aktuell = 0, gesamt = 0;
+      Ligen_Tabelle_Get_Spieltag_Info(&aktuell, &gesamt);
+      if (Manager_Icon_Word_Data_Lesen(sl.team, LIGA_ICON_SPIELTAG) != gesamt) break;
+      sl.tag = Manager_Icon_Word_Data_Lesen(sl.team, LIGA_ICON_SPIELTAG);
+      sl.gesamt = gesamt;
+      sl.paarungen_letzter = paarungen_zaehlen(nullptr);
+      sl.schritt = 7;
+      break;
+    }
+    case 7: return false;
+    default: break;
+  }
+  return true;
+}
+
+TEST(TeamvergleichProgramm, TheTablesFixturesStandAboveTheChart) {
+  sl = Spiele_Lauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen(
+      "teamvergleich_spiele", &spiele_weiter, 400000, testhilfe::demo_app(false), testhilfe::demo_registry(false));
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  EXPECT_TRUE(ergebnis.fehlertexte.empty()) << ergebnis.fehlertexte.front();
+  ASSERT_EQ(sl.schritt, 7);
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+
+  // The compared league's match day: every club once, in half as many pairings.
+  ASSERT_GT(sl.vereine, 1);
+  EXPECT_EQ(sl.paarungen, sl.vereine / 2);
+  ASSERT_FALSE(sl.vorkommen.empty());
+  EXPECT_GE(sl.vorkommen[0], 0) << "a club of the league missing or twice in the match day";
+  EXPECT_TRUE(sl.liste_ueber_chart);
+  EXPECT_TRUE(sl.ueberlappungen.empty()) << sl.ueberlappungen.front();
+
+  // A club clicked in the list: all its matches of the season, and no other.
+  ASSERT_GE(sl.geklickt, 0);
+  EXPECT_EQ(sl.filter, sl.geklickt);
+  EXPECT_EQ(sl.spiele, sl.spiele_erwartet);
+  EXPECT_EQ(sl.spiele, 2 * (sl.vereine - 1));
+  EXPECT_EQ(sl.fremde, 0);
+  // More lines than the window: the scroll strip reaches the last ones.
+  EXPECT_GT(sl.oben_nach_rollen, 0);
+
+  // The filter off, the match-day bar picks the last match day.
+  EXPECT_EQ(sl.tag, sl.gesamt);
+  EXPECT_EQ(sl.paarungen_letzter, sl.vereine / 2);
 }
 
 }  // namespace
