@@ -277,8 +277,8 @@ struct Spielfeld {
   int8_t kurz_zaehler[2];
   int8_t denkpause;  // no-think counter
   uint8_t reichweite;
-  // The end whose net the first four net objects belong to. Nothing is known
-  // to set it: it stays 0, so end 0's net moves objects 41-44, the other 45-48.
+  // The end whose net the first four net objects belong to: 0 until the view
+  // places the goal parts; a turned view puts them at end 1.
   int32_t netz_ende;
 
   // Passes and shots.

@@ -319,6 +319,14 @@ void Spielfeld_Szene_Objekte_Setzen(Spielfeld* s) {
   }
 }
 
+void Spielfeld_Torteile_Setzen(Spielfeld* s, const float (&pos_x)[8]) {
+  for (int k = 0; k < 8; ++k)
+    for (const int32_t satz : {ANIMATION_NETZ + k, ANIMATION_NETZ_RUHE + k})
+      if (Animations_Satz* a = Animations_Satz_Holen(satz)) a->Pos_X = pos_x[k];
+  if (s != nullptr) s->netz_ende = pos_x[0] < 5400.0f ? 0 : 1;
+  Spielfeld_Szene_Objekte_Setzen(s);
+}
+
 void Spielfeld_Rollen_Loeschen(Spielfeld* s) {
   if (!Spielfeld_Modul_Bereit() || !s) return;
   for (int i = 0; i < SPIELFELD_SPIELER; ++i) {

@@ -51,6 +51,11 @@ void Spielfeld_Zustand_Neutral(Spielfeld* s);
 // The eight parts of the two goals at rest.
 void Spielfeld_Szene_Objekte_Setzen(Spielfeld* s);
 
+// Where the eight goal parts stand along the pitch (their resting and moving
+// animations alike), then the match's goal parts placed there again; the
+// first four swing when the ball hits the net of the end they stand at.
+void Spielfeld_Torteile_Setzen(Spielfeld* s, const float (&pos_x)[8]);
+
 // Clears the players' wait timers and their set-piece roles, except a
 // goalkeeper's stance, walk or dive.
 void Spielfeld_Rollen_Loeschen(Spielfeld* s);

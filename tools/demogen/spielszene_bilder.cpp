@@ -29,6 +29,7 @@
 #include "match/trikot_farben.h"
 #include "platform/le_bytes.h"
 #include "ressourcen.h"
+#include "screens/matchview/spielszene_akteure.h"
 
 namespace {
 
@@ -824,10 +825,12 @@ struct Tor_Maler {
 // Part 0 crossbar, 1 back net, 2 post and side net at the lower y, 3 at the
 // upper y; goal 0 at x = 0. No dark edge: around the fine strings of a net
 // it would make the net a dark block.
+// The picture hangs from where the view places the part (its anchor), so the
+// net stands where it stands whatever depth the part is sorted by.
 void tor_zeichnen(Leinwand8& l, int tor, int teil, double massstab, double ax, double ay) {
   const float x = tor == 0 ? 0.0f : 10800.0f, hinten = tor == 0 ? -185.0f : 10985.0f;
   const float y0 = 2953, y1 = 3853, z = 300, netz_z = 250;
-  const float anker_x = teil == 1 ? hinten : x;
+  const float anker_x = Spielszene_Torteil_X(massstab < 1.0 ? ANSICHT_VIERTEL : ANSICHT_VOLL, 4 * tor + teil);
   Tor_Maler m{l, ax, ay, anker_x, 3403, z, massstab};
   switch (teil) {
     case 0:

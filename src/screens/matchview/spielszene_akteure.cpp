@@ -9,6 +9,7 @@
 #include "match/spielfeld.h"
 #include "match/animations_satz.h"
 #include "match/spielansicht.h"
+#include "match/spielfeld_daten.h"
 #include "match/spielfeld_masse.h"
 #include "screens/matchview/spielszene.h"
 #include "screens/matchview/spielszene_panels.h"
@@ -202,10 +203,26 @@ void Spielszene_Remap_Zeichnen(int slot, const Sprite* bild, int32_t x, int32_t 
     Sprite_Zeichnen_Remap_Pal(bild, Spielszene_Leinwand(slot), x - ox, y - oy, remap, a.Farbtabelle);
 }
 
+float Spielszene_Torteil_X(int32_t typ, int teil) {
+  static constexpr float kX[8] = {0.0f, -185.0f, 0.0f, 0.0f, 10800.0f, 11000.0f, 10800.0f, 10800.0f};
+  if (teil < 0 || teil >= 8) return 0.0f;
+  if (teil == 1 && typ != ANSICHT_VOLL) return -215.0f;
+  return kX[teil];
+}
+
 void Spielszene_Torpfosten_Setzen(int slot) {
   if (slot < 0 || slot >= SPIELANSICHTEN || Spielansichten[slot].Spielfeld == nullptr) return;
-  // The turned view mirrors the goals' pictures; the projection moves them.
-  const uint8_t spiegeln = Spielansichten[slot].Spielfeld->rasen_variante != 0 ? 1 : 0;
+  Spielfeld* s = Spielansichten[slot].Spielfeld;
+  // The turned projection shows the pitch mirrored end for end and across the
+  // screen: a mirrored picture of the goal at 0 fits the goal at 10800 there,
+  // so each part moves to the other end and shows its picture mirrored.
+  const uint8_t spiegeln = s->rasen_variante != 0 ? 1 : 0;
+  float x[8];
+  for (int k = 0; k < 8; ++k) {
+    x[k] = Spielszene_Torteil_X(Spielansichten[slot].Typ, k);
+    if (spiegeln) x[k] = 10800.0f - x[k];
+  }
+  Spielfeld_Torteile_Setzen(s, x);
   for (int32_t satz = ANIMATION_TOR_ERSTE; satz <= ANIMATION_TOR_LETZTE; ++satz)
     for (int32_t b = 0; b < ANIMATION_BILDER_MAX; ++b)
       for (int32_t r = 0; r < Spielszene_Animation_Unterbilder(satz, b); ++r)

@@ -40,6 +40,12 @@ void Spielszene_Spieler_Zeichnen(int slot, const Sprite* bild, int32_t x, int32_
 void Spielszene_Remap_Zeichnen(int slot, const Sprite* bild, int32_t x, int32_t y, int spieler);
 // The goal parts' pictures turned with the view, and where they stand.
 void Spielszene_Torpfosten_Setzen(int slot);
+// Where goal part `teil` (0..7: top, back, left and right of the goal at 0,
+// then of the goal at 10800) stands along the pitch in a view of type `typ`:
+// the back nets stand behind the goal lines so that a player in the goal
+// is drawn in front of them; the half-size views set the first goal's back
+// net further back.
+float Spielszene_Torteil_X(int32_t typ, int teil);
 
 // Which picture a player shows now, and whether the hold keeps the last one:
 // with at least 18 frames a second, a hold that has not run out (the clock

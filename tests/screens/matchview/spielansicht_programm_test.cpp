@@ -62,6 +62,7 @@ struct Lauf {
   bool meldung = false;        // an event's sentence stood in the message line
   int tribuenen_max = 0;       // the most spectators seated in the first view's stadium
   bool tribuenen = false;      // a window onto stands with spectators was captured
+  int tribuenen_blicke = 0;    // looks without such a window
   int gross = 0;               // frames since the shown match's near stands were raised to levels 5 and 6
   int gross_bilder = 0;        // large stand pictures the view loaded for them
   bool gross_gesehen = false;  // one of them stood in the window (the picture is taken then)
@@ -248,6 +249,12 @@ bool tribuenen_beobachten(Spielfeld* s) {
   if (!lauf.tribuenen && im_fenster(*s) >= 15) {
     lauf.tribuenen = true;
     testhilfe::bild("spielansicht_tribuenen.png");
+  } else if (!lauf.tribuenen && ++lauf.tribuenen_blicke == 3000) {
+    // The crowd sits behind the lines, mostly beyond where the camera looks:
+    // a thin house may never put fifteen of it in the window. The match is
+    // then played before a full house, its scene built anew.
+    for (int32_t& f : s->publikum_fuellung) f = 100;
+    Spielansichten[0].Eingerichtet = 0;
   } else if (lauf.tribuenen && lauf.gross == 0) {
     // The stadium as it stands once the club has built its near stands
     // up to the largest models: the view builds its scene anew.

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "match/haken.h"
 #include "match/spielfeld.h"
 #include "match/spielansicht.h"
+#include "match/spielfeld_masse.h"
 #include "screens/matchview/spielszene.h"
 #include "screens/matchview/teamscreen.h"
 #include "match/spielszene_ressourcen.h"
@@ -97,6 +99,39 @@ TEST(StadionSzene, ATurnedViewSeatsItsCrowdInTheTurnedPieces) {
         EXPECT_EQ(zu.Satz, zu.Typ + (z->Stufe[t] < 3 ? 12 : 0)) << t << " " << i;
       }
     }
+}
+
+// Nobody of the crowd sits on the pitch or its lines, and a figure standing
+// on a line (about 40 pixels tall at full size) keeps its head clear of the
+// far stands' feet: each side is filled alone, so that the cap seats all.
+TEST(StadionSzene, TheCrowdSitsOffThePitchWithRoomForAFigureOnTheLines) {
+  constexpr int32_t kKopf = 40, kRand = 100;  // pixels; centimetres around the pitch
+  const int32_t stufe[6] = {3, 3, 3, 3, 3, 3};
+  auto feld = std::make_unique<Spielfeld>();
+  std::set<int> auf_dem_feld;  // the pieces with a seat over the pitch
+  for (const bool gedreht : {false, true}) {
+    feld->Ansicht_Gedreht = gedreht ? 1 : 0;
+    for (int seite = 0; seite < 6; ++seite) {
+      int32_t fuellung[6] = {};
+      fuellung[seite] = 100;
+      auto z = szene(stufe, gedreht);
+      Zuschauer_Verteilen(*z, fuellung, gedreht, 7, 0);
+      ASSERT_GT(z->Anzahl, 0);
+      ASSERT_LT(z->Anzahl, ZUSCHAUER_MAX);
+      for (int t = 0; t < STADION_TEILE; ++t)
+        for (int i = z->Erster[t]; i < z->Ende[t]; ++i) {
+          const Zuschauer& zu = z->Liste[i];
+          const int32_t fx = zu.X + Zuschauer_Versatz_X(zu.Art), fy = zu.Y + Zuschauer_Versatz_Y(zu.Art);
+          for (const int32_t dx : {-8, 0, 8})
+            for (const int32_t dy : {0, kKopf}) {
+              int32_t x = 0, y = 0;
+              Spielfeld_Screen_Klein_Zurueck(feld.get(), fx + dx, fy + dy, &x, &y);
+              if (x > -kRand && x < 10800 + kRand && y > -kRand && y < 6806 + kRand) auf_dem_feld.insert(t);
+            }
+        }
+    }
+  }
+  EXPECT_EQ(auf_dem_feld, std::set<int>{});
 }
 
 TEST(StadionSzene, TheSetGroupsAndOffsetsOfTheSpectators) {
