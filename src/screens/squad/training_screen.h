@@ -41,7 +41,7 @@ constexpr int TRAINING_ZEILEN = 23;
 constexpr int TRAINING_ICON_BALKEN = 1494, TRAINING_ICON_KNAUF = 1495;
 constexpr int TRAINING_ICON_TAKTIK_KOPF = 1496;
 constexpr int TRAINING_BILD_PANEL = 4246;  // the page's panel picture
-constexpr int TRAINING_ICON_KNOPF = 802;  // the squad strip's training button
+constexpr int TRAINING_ICON_KNOPF = 802;   // the squad strip's training button
 
 // Names of the training kinds 0..16 ("" outside).
 const char* Training_Art_Name(int art);
