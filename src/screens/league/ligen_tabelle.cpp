@@ -1591,3 +1591,5 @@ void Ligen_Tabelle_Kalender_Button_Klick(Menue_Icon* icon, uint32_t) {
   if (tag < 0) return;
   Kalender_Lupe_Refresh(tag);
 }
+
+Menue_Kontextmenue* Ligen_Tabelle_Spiel_Daten(const Ligen_Zeile& zeile) { return spiel_daten(zeile); }

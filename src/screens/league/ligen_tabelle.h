@@ -241,6 +241,11 @@ void Ligen_Tabelle_Kalender_Button_Klick(Menue_Icon* icon, uint32_t flags);
 struct Font;
 std::string Ligen_Tabelle_Titel_Kuerzen(const std::string& titel, int breite, Font* font, Font* klein);
 
+// The match data of a result line as a list (the table's and the team
+// comparison's right click): a tie of two legs shows the first leg's, each
+// further call on the same tie the other leg's. Null when there are none.
+Menue_Kontextmenue* Ligen_Tabelle_Spiel_Daten(const Ligen_Zeile& zeile);
+
 // Whether the screen is up.
 bool Ligen_Tabelle_Offen();
 // Registers the sub-menu entry (the frame's league tab opens it).

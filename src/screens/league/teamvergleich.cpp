@@ -591,26 +591,8 @@ void paarungen_klick(Menue_Icon* icon, uint32_t) {
   nur_team_setzen(team_unter_maus(icon));
 }
 
-// The match data of a played result; a tie of two legs shows the first
-// leg's, and each further right click on the same tie the other leg's.
-Menue_Kontextmenue* spiel_daten(const Ligen_Zeile& l) {
-  static Menue_Kontextmenue liste;
-  static int32_t letzte_runde = -1, letzte_paarung = -1, letzter_wettbewerb = -1;
-  static int leg = 0;
-  const Wettbewerb_Info* info = Wettbewerb_Get_Info(l.wettbewerb);
-  if (info == nullptr || !l.gespielt) return nullptr;
-  const bool gleich = l.wettbewerb == letzter_wettbewerb && l.runde == letzte_runde && l.paarung == letzte_paarung;
-  leg = l.zwei_spiele && gleich ? 1 - leg : 0;
-  letzter_wettbewerb = l.wettbewerb, letzte_runde = l.runde, letzte_paarung = l.paarung;
-  const int lock = Spiele_Lock_Spiel(info->Spiele_Nummer, l.runde, l.zwei_spiele ? leg : l.leg, l.paarung);
-  if (lock == 0) return nullptr;
-  Spiele_Daten_Screen(lock, &liste);
-  Spiele_Unlock(lock);
-  return &liste;
-}
-
 Menue_Kontextmenue* paarungen_kontext(Menue_Icon* icon) {
-  if (const Ligen_Zeile* l = ergebnis_unter_maus(icon)) return spiel_daten(*l);
+  if (const Ligen_Zeile* l = ergebnis_unter_maus(icon)) return l->gespielt ? Ligen_Tabelle_Spiel_Daten(*l) : nullptr;
   const int team = team_unter_maus(icon);
   return team >= 0 ? Team_Kontextmenue_Fuer(team) : nullptr;
 }
