@@ -34,11 +34,11 @@ int32_t Team_Finanzkraft(int teamnr) {
   const auto nach_konto = static_cast<int32_t>(std::clamp<int64_t>(kraft, 0, 99));
   if (Team_Hat_Manager(teamnr)) return nach_konto;
   const int32_t gespeichert = Team_Wert(TEAM_FINANZKRAFT, teamnr, 0, WERT_LESEN);
-  if (stand == BANK_AUS) return gespeichert;
-  // A computer club keeps its stored strength while its balance bears it out;
-  // a club in debt has no strength to spend, whatever its standing says, or
-  // it bids and pays on as if its money had never run out.
-  return std::min(gespeichert, nach_konto);
+  // A computer club keeps its stored strength while it is not in debt; a club
+  // in debt has no strength to spend, whatever its standing says, or
+  // it bids and pays on as if its money had never run out. A balance of 0 is
+  // a club that has not been paid its start money yet.
+  return stand == BANK_AUS || stand >= 0 ? gespeichert : 0;
 }
 
 int32_t Team_Gehalt_Interesse(int teamnr, int32_t interesse) {

@@ -14,7 +14,7 @@ int Team_Liga_Stufe(int teamnr);
 int32_t Team_Liga_Divisor(int teamnr);
 // A club's financial strength 0..99: a manager's is his balance times twelve
 // against his league's divisor; a computer club's is its stored value (team
-// field 195), but never more than its balance gives the same way.
+// field 195), but in debt never more than its balance gives the same way.
 int32_t Team_Finanzkraft(int teamnr);
 // The interest that a club's salary offer carries above a player's normal
 // salary (the offer is 80 % of the normal salary plus 20 % times

@@ -215,8 +215,8 @@ TEST_F(BankDemo, AComputerClubsDebtCostsTheOverdraftRateUpToTheLineItsStandingGi
   }
 }
 
-// A computer club's stored financial strength holds while its balance bears it
-// out; in debt it has none, as a manager's club in debt has none.
+// A computer club's stored financial strength holds while it is not in debt;
+// in debt it has none, as a manager's club in debt has none.
 TEST_F(BankDemo, AComputerClubInDebtHasNoFinancialStrength) {
   int verein = -1;
   for (int t = 0; t < Team_Anzahl() && verein < 0; ++t)
@@ -228,7 +228,7 @@ TEST_F(BankDemo, AComputerClubInDebtHasNoFinancialStrength) {
     float stand;
     int32_t kraft;
   };
-  for (const Fall f : {Fall{divisor * 20, 60}, Fall{divisor * 3, 36}, Fall{0.0f, 0}, Fall{-5000000.0f, 0}}) {
+  for (const Fall f : {Fall{divisor * 20, 60}, Fall{0.0f, 60}, Fall{-1000.0f, 0}, Fall{-5000000.0f, 0}}) {
     bank_intern::z.kontostand[verein] = f.stand;
     EXPECT_EQ(Team_Finanzkraft(verein), f.kraft) << f.stand;
   }
