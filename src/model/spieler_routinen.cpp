@@ -16,6 +16,7 @@
 #include "model/spieler_training.h"
 #include "model/team.h"
 #include "model/team_transfer.h"
+#include "model/team_liga.h"
 #include "model/teamspieler.h"
 #include "model/teamspieler_jugend.h"
 #include "model/wert_zugriff.h"
@@ -216,6 +217,7 @@ void verlaengerung_anbieten(int team, int spnr, int32_t monate) {
   int32_t p = interesse + Zufall(0, 10) - Zufall(0, 10);
   const int32_t boden = Zufall(10, 20);
   if (p < boden) p = boden;
+  p = Team_Gehalt_Interesse(team, p);
   const int64_t s = normal;
   const int64_t gehalt = s * 8 / 10 + ((s * 2 * Zufall(90, 110) / 10) / 100) * (p + 100) / 100;
   Richter_Angebot_Eintragen(team, team, spnr, 0, 0, static_cast<int32_t>(std::min<int64_t>(gehalt, INT32_MAX)), laenge,
