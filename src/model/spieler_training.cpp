@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <vector>
 
@@ -246,6 +247,21 @@ int32_t erschoepfen(const Teamtraining& tt, int spnr, bool torwart, int einzel) 
   return torwart ? Zufall(30, 70) : e;
 }
 
+// What a year does to a body beyond the training plan, in points a year of
+// each main attribute: a young player still grows into his strength, one
+// past his late twenties loses speed and power whatever he trains. Without
+// it every age gained alike, thirty-five-year-olds too, and the leagues grew
+// stronger season after season.
+int32_t alters_trend(int32_t alter) {
+  struct Stufe {
+    int32_t bis_alter, punkte;
+  };
+  static constexpr Stufe kTrend[] = {{20, 14}, {23, 7}, {27, 0}, {29, -6}, {31, -12}, {33, -20}};
+  for (const Stufe& s : kTrend)
+    if (alter <= s.bis_alter) return s.punkte;
+  return -28;
+}
+
 void spieler_trainieren(const Teamtraining& tt, int spnr) {
   int32_t block[SP_ATTRIBUT_BLOCK] = {};
   Spieler_Attribut(spnr, block, WERT_LESEN);
@@ -272,6 +288,14 @@ void spieler_trainieren(const Teamtraining& tt, int spnr) {
   for (int k = 0; k < anzahl; ++k) {
     const int i = attribute[k];
     block[i] += schritt(tt, spnr, linie, i, block[i], torwart, einzel, flags, form_auf, form_ab);
+  }
+  // Age works on the main attributes (a keeper's on his keeping) a day at a
+  // time, its year's points spread over the days.
+  const int32_t trend = alters_trend(Spieler_Wert(SP_ALTER, spnr, 0, WERT_LESEN));
+  if (trend != 0) {
+    const int letztes = torwart ? 1 : SP_ANZAHL_HAUPTATTRIBUTE;
+    for (int i = 0; i < letztes; ++i)
+      if (Zufall(0, 364) < std::abs(trend)) block[i] += trend > 0 ? 1 : -1;
   }
   form_treiben(tt, spnr, form);
   const int32_t e = erschoepfen(tt, spnr, torwart, einzel);

@@ -67,6 +67,30 @@ TEST_F(SpielerTraining, APlanAboveTheTargetBuildsUpAndOneBelowItWearsDown) {
   EXPECT_LT(summe(SP_ERSCHOEPFUNG), kAnzahl * 10);
 }
 
+// Age works beside the plan: on a plan that holds a player where he is, a
+// young one grows into his strength and one past thirty loses his. Without
+// it every age gained alike and the leagues grew stronger every season.
+TEST_F(SpielerTraining, OnAPlanThatHoldsTheYoungGrowAndTheOldDecline) {
+  struct Fall {
+    int32_t alter;
+    int32_t min, max;  // change of the overall strength over a year
+  } faelle[] = {{18, 6, 30}, {26, -8, 12}, {34, -50, -15}};
+  einheiten(kVerein, 2);  // the target of difficulty 2
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.alter);
+    for (int spnr = kErster; spnr < kErster + kAnzahl; ++spnr) {
+      Spieler_Wert(SP_ALTER, spnr, f.alter, WERT_SCHREIBEN);
+      Spieler_Wert(SP_ERSCHOEPFUNG, spnr, 40, WERT_SCHREIBEN);
+      for (int i = 0; i < SP_ANZAHL_HAUPTATTRIBUTE; ++i) Spieler_Wert(SP_KRAFT + i, spnr, 500, WERT_SCHREIBEN);
+    }
+    const int32_t vorher = summe(SP_STAERKE);
+    tage(365);
+    const int32_t schnitt = (summe(SP_STAERKE) - vorher) / kAnzahl;
+    EXPECT_GE(schnitt, f.min);
+    EXPECT_LE(schnitt, f.max);
+  }
+}
+
 TEST_F(SpielerTraining, NoAttributeGrowsBeyondItsTalent) {
   for (int spnr = kErster; spnr < kErster + kAnzahl; ++spnr) {
     auto* talent = static_cast<int16_t*>(Spieler_Zeiger(SP_TALENT, spnr, nullptr, WERT_LESEN));
