@@ -21,6 +21,7 @@
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
 
 namespace {
 
@@ -341,8 +342,14 @@ double band_zug(int team, int32_t basisliga) {
   Team_Staerke_Grenzen_In_Liga(team, basisliga, &min, &max);
   const int32_t zehntel = (max - min) / 10;
   int32_t mitte = (min + max) / 2;
+  // The league system's start average is a league's middle only in a system
+  // of one level. With several it lies between the levels: the first season
+  // flagged every lower league as below it, and the flag, with its threshold
+  // drawn up there, pulled the second division towards the first for seasons.
   const int32_t system = Team_Wert(TEAM_LIGA_NR_SAISONSTART, team, 0, WERT_LESEN);
-  if (Kalender_Get_Saison() == 0 && system >= 0 && system < TEAM_ANZAHL_LIGEN &&
+  int32_t ebenen = 1, stufe = 0;
+  if (basisliga != -1) Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(basisliga, &ebenen, &stufe);
+  if (Kalender_Get_Saison() == 0 && ebenen <= 1 && system >= 0 && system < TEAM_ANZAHL_LIGEN &&
       Team_Ligen()->schnitt_start[system] > 0)
     mitte = Team_Ligen()->schnitt_start[system];
   const int32_t unten = mitte - zehntel;

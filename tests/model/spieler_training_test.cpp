@@ -11,6 +11,13 @@
 #include "economy/highscore.h"
 #include "host/cp1252.h"
 #include "model/manager.h"
+#include "model/spieler_erzeugen.h"
+#include "model/team_liga.h"
+#include "model/team_routinen.h"
+#include "model/team_saison.h"
+#include "model/team_staerke.h"
+#include "model/team_transfer.h"
+#include "season/demo_saison.h"
 #include "spieler_welt.h"
 #include "support/zwischenszenen.h"
 
@@ -157,5 +164,41 @@ TEST_F(SpielerTraining, AClubOutsideEveryCompetitionOnlyRests) {
     EXPECT_LE(Spieler_Wert(SP_SPIELERSCHOEPFUNG, spnr, 0, WERT_LESEN), 60);
   }
 }
+
+}  // namespace
+
+namespace {
+
+// A league system of two levels: its start average lies between them. The
+// first season measured every league against it, flagged the second
+// division as below its band and pulled it up towards the first, for
+// seasons, until it reached a threshold drawn up there.
+class TrainingsBand : public demo::Saison {};
+
+TEST_P(TrainingsBand, TheFirstSeasonHoldsEachLevelOfASystemWhereItIs) {
+  Team_Saisonstart_Werte(-1, -1);
+  Spieler_Anpassen();
+  Spieler_Vereine_Anpassen();
+  Team_Init_Wettbewerbsstrukturen();
+  Team_Jeden_Tag();
+  ASSERT_EQ(Kalender_Get_Saison(), 0);
+  *Spieler_Training() = Spieler_Training_Tabellen{};
+  Spieler_Training_Auswirken(1);
+  // A second division inside its level's band is left alone.
+  int geprueft = 0;
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    const int32_t liga = Team_Liga_Nr(t);
+    if (!Team_Ist_Normal(t, 0) || liga < 0 || Team_Liga_Stufe(t) != 1) continue;
+    int32_t lo = 0, hi = 0;
+    Team_Staerke_Grenzen(t, &lo, &hi);
+    const int32_t s = Team_Ligen()->staerke[liga][TEAM_STAERKE_SCHNITT];
+    if (s < (lo + hi) / 2 - (hi - lo) / 10 || s > (lo + hi) / 2 + (hi - lo) / 10) continue;
+    ++geprueft;
+    EXPECT_EQ(Spieler_Training()->a[liga], 0) << liga << ": " << s;
+  }
+  EXPECT_GT(geprueft, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Klein, TrainingsBand, ::testing::Values(true));
 
 }  // namespace
