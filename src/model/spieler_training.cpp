@@ -40,6 +40,7 @@ constexpr int kErstesTorwartAttribut = 21;
 constexpr uint32_t kFlagsGeschwaecht = 0x780;  // bits 0x80 .. 0x400
 constexpr int kNeuesAttribut = 75;
 constexpr int kGewichteteAttribute = 24;  // attributes 0..23 have a weight per line
+constexpr double kBandAbzug = 0.2;        // the least pull down on a league above its band
 
 constexpr const char* kAttributNamen[29] = {
     "Kraft",
@@ -181,18 +182,24 @@ int32_t schritt(const Teamtraining& tt, int spnr, int art, int i, int32_t wert, 
   }
   const double f = wie_geplant ? (torwart ? tt.f_torwart[k] : tt.f_feld[k]) : plan_f(tt, einheiten);
   r += tt.band_zug;
+  // A league above its band declines. Lowering R alone never let one fall:
+  // the decline's chance follows the plan's pull f, which is 0 or negative
+  // for every plan at or above the target, so the second division, fed
+  // every summer with relegated squads, grew season after season. Pulled
+  // down, a step only declines, with at least a small pull of its own.
+  const bool herab = tt.band_zug < 0;
 
   const int32_t zehntel = std::clamp(haupt ? wert / 100 : wert / 10, 0, 9);
   const double gewinn = haupt ? kHauptGewinn[zehntel] : kSpezialGewinn[zehntel];
   int32_t richtung;
   double chance;
-  if (r > 1.03) {
+  if (r > 1.03 && !herab) {
     const double g = std::trunc(std::trunc(gewinn * 0.65 * r * linie) * std::fabs(f));
     chance = g / s * form_auf;
     richtung = 1;
-  } else if (r < 0.97) {
-    const double g = std::trunc((2 - linie) * (2 - r) * gewinn * 1.2);
-    chance = g * f / s * form_ab;
+  } else if (r < 0.97 || herab) {
+    const double g = std::trunc((2 - linie) * (2 - std::min(r, 0.97)) * gewinn * 1.2);
+    chance = g * (herab ? std::max(f, kBandAbzug) : f) / s * form_ab;
     richtung = -1;
   } else {
     return 0;

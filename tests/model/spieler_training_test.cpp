@@ -98,6 +98,26 @@ TEST_F(SpielerTraining, OnAPlanThatHoldsTheYoungGrowAndTheOldDecline) {
   }
 }
 
+// A league above its band declines even on a plan above the target: the
+// band's pull lowered R, but the decline followed the plan's pull, which such
+// a plan makes negative, so a league above its band only stopped growing.
+TEST_F(SpielerTraining, ALeagueAboveItsBandDeclinesOnAnyPlan) {
+  const int32_t liga = Team_Liga_Nr(kVerein);
+  ASSERT_GE(liga, 0);
+  Team_Ligen()->staerke[liga][TEAM_STAERKE_SCHNITT] = 990;
+  einheiten(kVerein, 3);
+  for (int spnr = kErster; spnr < kErster + kAnzahl; ++spnr) {
+    Spieler_Wert(SP_ALTER, spnr, 26, WERT_SCHREIBEN);
+    for (int i = 0; i < SP_ANZAHL_HAUPTATTRIBUTE; ++i) Spieler_Wert(SP_KRAFT + i, spnr, 600, WERT_SCHREIBEN);
+  }
+  const int32_t vorher = summe(SP_STAERKE);
+  tage(120);
+  const int32_t nachher = summe(SP_STAERKE);
+  Team_Ligen()->staerke[liga][TEAM_STAERKE_SCHNITT] = 0;
+  *Spieler_Training() = Spieler_Training_Tabellen{};
+  EXPECT_LT(nachher, vorher - kAnzahl * 3);
+}
+
 TEST_F(SpielerTraining, NoAttributeGrowsBeyondItsTalent) {
   for (int spnr = kErster; spnr < kErster + kAnzahl; ++spnr) {
     auto* talent = static_cast<int16_t*>(Spieler_Zeiger(SP_TALENT, spnr, nullptr, WERT_LESEN));
