@@ -79,7 +79,8 @@ void geburtstag(int spnr, int32_t jahrestag) {
     if (alter < 18) return;
     const int jt = Team_Jugendteam();
     if (ts_lesen(TEAMSP_VON_TEAM, jt, spnr) == -1) Debug_Printf("Spieler_Jeden_Tag: Jugendspieler-Team==NIX!");
-    // A computer club's youth side promotes its own when his line has room:
+    // A computer club's youth side promotes its own when his line and the
+    // squad have room:
     // unless a manager signed him first, the youth player joins the club he
     // grew up in. Computer clubs make no pre-contracts, so without this not
     // one youth player ever joined a club and the leagues were renewed from
@@ -89,7 +90,9 @@ void geburtstag(int spnr, int32_t jahrestag) {
     if (Teamspieler_Jugendspieler_Angebot_Von_Team(spnr) < 0 && verein >= 0 && verein < Team_Anzahl() &&
         !Team_Ist_Pseudo(verein) && !Team_Hat_Manager(verein)) {
       const int linie = std::clamp(lesen(SP_ART, spnr), 0, 3);
-      if (in_linie(verein, linie) < kMaximum[linie]) Teamspieler_Jugendspieler_Vorvertrag(spnr, verein);
+      const int32_t kader = Team_Wert(TEAM_SPIELERANZAHL, verein, 0, WERT_LESEN);
+      if (in_linie(verein, linie) < kMaximum[linie] && kader < kMaximum[0] + kMaximum[1] + kMaximum[2] + kMaximum[3])
+        Teamspieler_Jugendspieler_Vorvertrag(spnr, verein);
     }
     // At 18 the youth player joins the club of his pre-contract when it pays
     // him, else a new youth player takes his place.
