@@ -59,6 +59,8 @@ int markt_spieler(int32_t* spieler) {
 // The most players of each line (keeper, defence, midfield, attack) a club
 // wants to keep.
 constexpr int32_t kMaximum[4] = {3, 6, 8, 5};
+// A computer club promotes a youth player only into a squad smaller than this.
+constexpr int32_t kJugendKader = 24;
 
 // The club's players of a line.
 int32_t in_linie(int team, int linie) {
@@ -91,7 +93,7 @@ void geburtstag(int spnr, int32_t jahrestag) {
         !Team_Ist_Pseudo(verein) && !Team_Hat_Manager(verein)) {
       const int linie = std::clamp(lesen(SP_ART, spnr), 0, 3);
       const int32_t kader = Team_Wert(TEAM_SPIELERANZAHL, verein, 0, WERT_LESEN);
-      if (in_linie(verein, linie) < kMaximum[linie] && kader < kMaximum[0] + kMaximum[1] + kMaximum[2] + kMaximum[3])
+      if (in_linie(verein, linie) < kMaximum[linie] && kader < kJugendKader)
         Teamspieler_Jugendspieler_Vorvertrag(spnr, verein);
     }
     // At 18 the youth player joins the club of his pre-contract when it pays

@@ -152,15 +152,15 @@ TEST_P(Jugend, AComputerClubTakesItsOwnYouthPlayerAt18WhenHisLineHasRoom) {
   ASSERT_GE(eigener, 0);
   const int club = verein(spnr);
   const int voller_club = verein(voll);
-  // His club's squad has room below the 22 the line maxima add up to: the
+  // His club's squad has room below the 24 a club promotes into: the
   // others of the other lines leave.
   int32_t k[MAX_SPIELER_PRO_TEAM];
   const int n = Teamspieler_Ins_Array(club, k, MAX_SPIELER_PRO_TEAM, 0);
   const int32_t seine = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN);
-  for (int i = 0; i < n && Team_Wert(TEAM_SPIELERANZAHL, club, 0, WERT_LESEN) >= 22; ++i)
+  for (int i = 0; i < n && Team_Wert(TEAM_SPIELERANZAHL, club, 0, WERT_LESEN) >= 24; ++i)
     if (Spieler_Wert(SP_ART, k[i], 0, WERT_LESEN) != seine)
       Teamspieler_Kommt_Oder_Geht(k[i], club, 0, 0, 0, 0, -1, false);
-  ASSERT_LT(Team_Wert(TEAM_SPIELERANZAHL, club, 0, WERT_LESEN), 22);
+  ASSERT_LT(Team_Wert(TEAM_SPIELERANZAHL, club, 0, WERT_LESEN), 24);
   // All three turn 18 today, the game's first day.
   for (int s : {spnr, voll, eigener}) {
     Spieler_String(SP_NAME, s, "Meier", WERT_SCHREIBEN);
