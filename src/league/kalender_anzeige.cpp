@@ -47,28 +47,19 @@ int panel_team() {
   return Manager_Ist_Dran(teams, false) > 0 ? teams[0] : -1;
 }
 
-// The first match day of a competition that `team` joins this season: it
-// stands in the competition's coming list, not yet in the one its pairs were
-// drawn from, so none of the drawn pairs holds it. A club that moved up or
-// down at the season's start is in this state until its league is drawn.
-// Its first day is the one the panel names.
-bool neuer_wettbewerb_tag(int team, int32_t* tag, int32_t* wettbewerb) {
-  const int32_t ende = Kalender_Get_Saisonstart() + 366;
-  for (int32_t d = Kalender_Get_Tag(); d < ende; ++d) {
-    int32_t ids[MAX_WETTBEWERBE];
-    const int anzahl = Kalender_Get_Spieltag(d, true, ids);
-    for (int w = 0; w < anzahl; ++w) {
-      if (!Team_In_Wettbewerb(ids[w], team, false, 1) || Team_In_Wettbewerb(ids[w], team, false, 0)) continue;
-      // Only the competition's first day: late in a season the coming list
-      // may already hold the clubs going up, who play none of its last days.
-      int32_t leg = 0;
-      if (Kalender_Get_Spieltag_Nummer(d, ids[w], &leg) != 0 || leg != 0) continue;
-      *tag = d;
-      *wettbewerb = ids[w];
-      return true;
-    }
-  }
-  return false;
+// The first match day of the league `team` plays in this season when it is
+// not yet in the list the league's pairs were drawn from: a club that moved
+// up or down, or that a new game put in another league, is in none of the
+// drawn pairs until the league is drawn anew.
+bool neue_liga_tag(int team, int32_t* tag, int32_t* wettbewerb) {
+  const int32_t liga = Wettbewerb_Von_Team(team, true);
+  if (liga < 0 || Team_In_Wettbewerb(liga, team, false, 0)) return false;
+  if (Statistik_Team_Spielplan(liga, team, 0, nullptr, nullptr, nullptr, nullptr, 1) > 0) return false;
+  const int32_t erster = Kalender_Get_Spieltag_Datum(liga, 0);
+  if (erster < Kalender_Get_Tag()) return false;
+  *tag = erster;
+  *wettbewerb = liga;
+  return true;
 }
 
 }  // namespace
@@ -78,7 +69,7 @@ Kalender_Naechster_Spieltag_Text Kalender_Naechster_Spieltag_Ermitteln(int team)
   int32_t tag = -1, wettbewerb = -1;
   const bool gezogen = team >= 0 && Statistik_Team_Spielplan(-1, team, 0, nullptr, &tag, &wettbewerb, nullptr, 1) > 0;
   int32_t neu_tag = -1, neu_wettbewerb = -1;
-  if (team >= 0 && neuer_wettbewerb_tag(team, &neu_tag, &neu_wettbewerb) && (!gezogen || neu_tag < tag)) {
+  if (team >= 0 && neue_liga_tag(team, &neu_tag, &neu_wettbewerb) && (!gezogen || neu_tag < tag)) {
     tag = neu_tag;
     wettbewerb = neu_wettbewerb;
   }
