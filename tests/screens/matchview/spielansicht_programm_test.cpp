@@ -414,9 +414,7 @@ bool weiter() {
 TEST(SpielansichtProgramm, TheManagersMatchIsShownAndItsResultBookedAsTheEnginePlayedIt) {
   lauf = Lauf{};
   host::audio_capture_begin();
-  // An outer bound on the frames: how many match days pass before a view
-  // looks onto filled stands depends on the season's course.
-  const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("spielansicht", &weiter, 1200000);
+  const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("spielansicht", &weiter, 400000);
   // No internal error text reached a page of the run.
   EXPECT_TRUE(l.fehlertexte.empty()) << l.fehlertexte.front();
   host::audio_capture_end();

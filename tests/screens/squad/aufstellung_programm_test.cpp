@@ -267,9 +267,7 @@ bool weiter() {
 
 TEST(AufstellungProgramm, FromTheTeamTabASubstituteDraggedOnThePitchPlaysTheNextMatch) {
   lauf = Lauf{};
-  // A generous bound on the frames: the shown match alone takes tens of
-  // thousands, more or fewer as its course runs.
-  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("aufstellung", &weiter, 90000);
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("aufstellung", &weiter, 30000);
   Menue_Requester_Skript_Bedienen(false);
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
