@@ -22,3 +22,33 @@ int32_t Text_Kuerzen_Auf_Breite(char* text, char* ziel, int font_slot, int32_t m
   }
   return breite;
 }
+
+std::string Text_Umbrechen(Font* font, const std::string& text, int32_t breite) {
+  if (font == nullptr) return text;
+  std::string aus;
+  std::size_t pos = 0;
+  while (true) {
+    std::size_t ende = text.find("^l", pos);
+    if (ende == std::string::npos) ende = text.size();
+    // One line of the text's own, filled word by word.
+    std::string zeile;
+    std::size_t w = pos;
+    while (w <= ende) {
+      std::size_t leer = text.find(' ', w);
+      if (leer == std::string::npos || leer > ende) leer = ende;
+      const std::string wort = text.substr(w, leer - w);
+      std::string probe = w == pos ? wort : zeile + " " + wort;
+      if (w != pos && !zeile.empty() && Text_Breite(font, probe.c_str()) > breite) {
+        aus += zeile + "^l";
+        probe = wort;
+      }
+      zeile = std::move(probe);
+      w = leer + 1;
+    }
+    aus += zeile;
+    if (ende >= text.size()) break;
+    aus += "^l";
+    pos = ende + 2;
+  }
+  return aus;
+}

@@ -1,10 +1,21 @@
-// Cutting a text down to a pixel width in a font.
+// Fitting a text to a pixel width in a font: cutting it down, or breaking it
+// into lines.
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+struct Font;
 
 // Copies the text into the target (null: works on the text in place) and,
 // while it is wider than `maximum` pixels in the font of the slot and at least
 // two characters remain, takes off its last two characters; the result may so
 // be one character shorter than needed. Returns the last width measured.
 int32_t Text_Kuerzen_Auf_Breite(char* text, char* ziel, int font_slot, int32_t maximum);
+
+// The text with "^l" put in at the blank before each word that would make its
+// line wider than `breite` pixels in the font. The text's own "^l" stay and
+// start a line anew; a word wider than the width stands on a line of its own
+// and is not cut. The blank that gives way to a break is dropped; the mark-up
+// is measured as Text_Breite measures it. No font: the text as it is.
+std::string Text_Umbrechen(Font* font, const std::string& text, int32_t breite);

@@ -12,6 +12,7 @@
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "graphics/text.h"
+#include "graphics/text_kuerzen.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/anzeige.h"
 #include "platform/debug.h"
@@ -96,40 +97,6 @@ void freigeben() {
   panel.bild = Bitmap_Befreien(panel.bild);
 }
 
-// A club text's lines broken at spaces where they would be wider than
-// `breite`, so that the panel's fixed width cuts nothing off. A word wider
-// than the panel stands on a line of its own.
-std::string umbrechen(Font* font, const char* text, int breite) {
-  std::string aus;
-  std::string zeile;
-  const std::string ganz = text;
-  std::size_t pos = 0;
-  while (pos <= ganz.size()) {
-    std::size_t ende = ganz.find("^l", pos);
-    if (ende == std::string::npos) ende = ganz.size();
-    const std::string absatz = ganz.substr(pos, ende - pos);
-    zeile.clear();
-    std::size_t w = 0;
-    while (w <= absatz.size()) {
-      std::size_t leer = absatz.find(' ', w);
-      if (leer == std::string::npos) leer = absatz.size();
-      const std::string wort = absatz.substr(w, leer - w);
-      const std::string probe = zeile.empty() ? wort : zeile + " " + wort;
-      if (!zeile.empty() && Text_Breite(font, probe.c_str()) > breite) {
-        aus += zeile + "^l";
-        zeile = wort;
-      } else {
-        zeile = probe;
-      }
-      w = leer + 1;
-    }
-    aus += zeile;
-    if (ende < ganz.size()) aus += "^l";
-    pos = ende + 2;
-  }
-  return aus;
-}
-
 }  // namespace
 
 int Hilfe_Zeilen_Zaehlen(const char* text) {
@@ -169,7 +136,7 @@ void Hilfe_Text_Ausgabe(const char* text, int x, int y, int lautsprecher, int oh
     int breite = Text_Breite(font, verein_text) + 8;
     if (breite > HILFE_VEREIN_BREITE_MAX) {
       breite = HILFE_VEREIN_BREITE_MAX;
-      umbrochen = umbrechen(font, verein_text, breite - 8);
+      umbrochen = Text_Umbrechen(font, verein_text, breite - 8);
       verein_text = umbrochen.c_str();
     }
     const int hoehe = 10 * Hilfe_Zeilen_Zaehlen(verein_text) + 60;

@@ -9,6 +9,7 @@
 #include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
 #include "graphics/key_input.h"
+#include "graphics/text_kuerzen.h"
 #include "host/cp1252.h"
 #include "menu/liste_popup.h"
 #include "menu/menue_kontextmenue.h"
@@ -78,33 +79,6 @@ void alles_auffrischen() {
   for (int n = POST_ICON_ANZEIGE; n <= POST_ICON_ALLE; ++n) auffrischen(n);
   for (int n = POST_ICON_LISTE; n <= POST_ICON_ANSICHT; ++n) auffrischen(n);
   zeigen();
-}
-
-// Breaks the text into lines of the width by inserting line breaks at the
-// last blank before it.
-std::string umbrechen(Font* f, const std::string& text, int breite) {
-  std::string aus, zeile_jetzt;
-  std::size_t i = 0;
-  while (i <= text.size()) {
-    std::size_t ende = text.find_first_of(" ", i);
-    if (ende == std::string::npos) ende = text.size();
-    const std::string wort = text.substr(i, ende - i);
-    const std::string probe = zeile_jetzt.empty() ? wort : zeile_jetzt + " " + wort;
-    if (!zeile_jetzt.empty() && Text_Breite(f, probe.c_str()) > breite) {
-      aus += zeile_jetzt + "^l";
-      zeile_jetzt = wort;
-    } else {
-      zeile_jetzt = probe;
-    }
-    // A break of the text itself starts the count anew.
-    const std::size_t bruch = zeile_jetzt.rfind("^l");
-    if (bruch != std::string::npos) {
-      aus += zeile_jetzt.substr(0, bruch + 2);
-      zeile_jetzt.erase(0, bruch + 2);
-    }
-    i = ende + 1;
-  }
-  return aus + zeile_jetzt;
 }
 
 // A list row's text broken into lines: at the last blank or "`" before the
@@ -292,7 +266,7 @@ void anzeige_refresh(Menue_Icon* icon, uint32_t) {
       zeile("^c%05d^tz%04d%d / %d", farbwert(grau()), b->breite / 2, z.position + 1, static_cast<int>(z.liste.size())));
   Font* f = Font_Get(2);
   if (f == nullptr) return;
-  const std::string inhalt = umbrechen(f, News_Text(item) ? News_Text(item) : "", TEXT_BREITE);
+  const std::string inhalt = Text_Umbrechen(f, News_Text(item) ? News_Text(item) : "", TEXT_BREITE);
   // The text as it stands: a typed "%" is no format.
   Text_Ausgabe(b, f, "^c%05d%s", 12, 48, bl, inhalt.c_str());
 }

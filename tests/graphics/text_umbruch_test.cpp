@@ -1,0 +1,88 @@
+// Texts broken into lines of a pixel width: the one routine that the help
+// panels and the mail page share.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "demo_fonts.h"
+#include "graphics/text.h"
+#include "graphics/text_kuerzen.h"
+
+namespace {
+
+std::vector<std::string> zeilen(const std::string& t) {
+  std::vector<std::string> aus;
+  std::size_t pos = 0;
+  while (true) {
+    const std::size_t e = t.find("^l", pos);
+    aus.push_back(t.substr(pos, e == std::string::npos ? std::string::npos : e - pos));
+    if (e == std::string::npos) return aus;
+    pos = e + 2;
+  }
+}
+
+struct Fall {
+  const char* name;
+  std::string text;
+  int32_t breite;
+  // The text's own lines, each of which is broken on its own.
+  std::vector<std::string> eigene;
+};
+
+TEST(TextUmbrechen, EveryLineFitsAndTheWordsStayInOrder) {
+  Font* f = testhilfe::demo_font(2);
+  ASSERT_NE(f, nullptr);
+  const std::string satz =
+      "Der Vorstand erwartet in dieser Saison mindestens einen Platz im oberen Drittel der Tabelle";
+  // clang-format off
+  const std::vector<Fall> faelle = {
+      {"fits", "Kurz und gut", 400, {"Kurz und gut"}},
+      {"long", satz, 150, {satz}},
+      {"own breaks", "Sehr geehrter Herr Trainer,^l" + satz, 180, {"Sehr geehrter Herr Trainer,", satz}},
+      {"empty own line", "Oben^l^lUnten nach einer Leerzeile", 60, {"Oben", "", "Unten nach einer Leerzeile"}},
+      {"colour codes", "^c00031Rot ^c00000und schwarz und wieder ^c00031rot^c00000 am Ende", 90,
+       {"^c00031Rot ^c00000und schwarz und wieder ^c00031rot^c00000 am Ende"}},
+  };
+  // clang-format on
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(c.name);
+    // The text's own lines are broken each on its own and stay apart.
+    std::string erwartet;
+    for (std::size_t i = 0; i < c.eigene.size(); ++i)
+      erwartet += (i ? "^l" : "") + Text_Umbrechen(f, c.eigene[i], c.breite);
+    EXPECT_EQ(Text_Umbrechen(f, c.text, c.breite), erwartet);
+    for (const std::string& eigen : c.eigene) {
+      const std::vector<std::string> z = zeilen(Text_Umbrechen(f, eigen, c.breite));
+      std::string wieder;
+      for (std::size_t k = 0; k < z.size(); ++k) {
+        wieder += (k ? " " : "") + z[k];
+        // Each line fits, or is one word wider than the width alone.
+        if (z[k].find(' ') != std::string::npos) {
+          EXPECT_LE(Text_Breite(f, z[k].c_str()), c.breite) << z[k];
+        }
+        // No line is broken early: the next line's first word would not fit.
+        if (k + 1 < z.size()) {
+          const std::string naechstes = z[k + 1].substr(0, z[k + 1].find(' '));
+          EXPECT_GT(Text_Breite(f, (z[k] + " " + naechstes).c_str()), c.breite) << z[k] << " | " << naechstes;
+        }
+      }
+      // The blanks that gave way to breaks come back; no word is lost or cut.
+      EXPECT_EQ(wieder, eigen);
+    }
+  }
+  EXPECT_GT(zeilen(Text_Umbrechen(f, satz, 150)).size(), 2u);
+}
+
+TEST(TextUmbrechen, AWordWiderThanTheWidthStandsAloneAndWhole) {
+  Font* f = testhilfe::demo_font(2);
+  ASSERT_NE(f, nullptr);
+  const std::string wort = "Donaudampfschifffahrtsgesellschaftskapitaen";
+  ASSERT_GT(Text_Breite(f, wort.c_str()), 60);
+  EXPECT_EQ(Text_Umbrechen(f, "Ein " + wort + " kommt", 60), "Ein^l" + wort + "^lkommt");
+  EXPECT_EQ(Text_Umbrechen(f, wort, 60), wort);
+  EXPECT_EQ(Text_Umbrechen(f, "", 60), "");
+  EXPECT_EQ(Text_Umbrechen(nullptr, "Ein " + wort, 60), "Ein " + wort);
+}
+
+}  // namespace
