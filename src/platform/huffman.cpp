@@ -24,9 +24,12 @@ constexpr int kWaechter = 513;       // a node whose count no real node reaches
 constexpr int kKnoten = 541;
 constexpr int kMaxLuecke = 3;  // zero counts a run of the header may span
 
-uint32_t* zaehler = nullptr;  // 256 byte counts
-Knoten* knoten = nullptr;     // 541 nodes
-Code* codes = nullptr;        // 257 codes
+// The module's tables, allocated by Huffman_Init.
+struct {
+  uint32_t* zaehler = nullptr;  // 256 byte counts
+  Knoten* knoten = nullptr;     // 541 nodes
+  Code* codes = nullptr;        // 257 codes
+} Huffman_Tabellen;
 
 template <typename T>
 bool tabelle_anlegen(T*& tabelle, int anzahl) {
@@ -36,27 +39,28 @@ bool tabelle_anlegen(T*& tabelle, int anzahl) {
 
 // Builds the tree over the nodes' counts; returns the root.
 int baum_bauen() {
-  knoten[kWaechter].zaehler = 0xFFFF;
+  Huffman_Tabellen.knoten[kWaechter].zaehler = 0xFFFF;
   int frei = kErsterInnerer;
   for (;;) {
     int kleinster = kWaechter, zweiter = kWaechter;
     for (int i = 0; i < frei; ++i) {
-      if (knoten[i].zaehler == 0) continue;
-      if (knoten[i].zaehler < knoten[kleinster].zaehler) {
+      if (Huffman_Tabellen.knoten[i].zaehler == 0) continue;
+      if (Huffman_Tabellen.knoten[i].zaehler < Huffman_Tabellen.knoten[kleinster].zaehler) {
         zweiter = kleinster;
         kleinster = i;
-      } else if (knoten[i].zaehler < knoten[zweiter].zaehler) {
+      } else if (Huffman_Tabellen.knoten[i].zaehler < Huffman_Tabellen.knoten[zweiter].zaehler) {
         zweiter = i;
       }
     }
     if (zweiter == kWaechter) break;
-    knoten[frei].zaehler = knoten[kleinster].zaehler + knoten[zweiter].zaehler;
-    knoten[frei].kind_0 = kleinster;
-    knoten[frei].kind_1 = zweiter;
-    knoten[kleinster].gespeichert = knoten[kleinster].zaehler;
-    knoten[zweiter].gespeichert = knoten[zweiter].zaehler;
-    knoten[kleinster].zaehler = 0;
-    knoten[zweiter].zaehler = 0;
+    Huffman_Tabellen.knoten[frei].zaehler = Huffman_Tabellen.knoten[kleinster].zaehler +
+                                            Huffman_Tabellen.knoten[zweiter].zaehler;
+    Huffman_Tabellen.knoten[frei].kind_0 = kleinster;
+    Huffman_Tabellen.knoten[frei].kind_1 = zweiter;
+    Huffman_Tabellen.knoten[kleinster].gespeichert = Huffman_Tabellen.knoten[kleinster].zaehler;
+    Huffman_Tabellen.knoten[zweiter].gespeichert = Huffman_Tabellen.knoten[zweiter].zaehler;
+    Huffman_Tabellen.knoten[kleinster].zaehler = 0;
+    Huffman_Tabellen.knoten[zweiter].zaehler = 0;
     ++frei;
   }
   return frei - 1;
@@ -64,15 +68,15 @@ int baum_bauen() {
 
 void codes_ableiten(int knoten_nr, uint32_t bits, int32_t laenge) {
   if (knoten_nr <= kEnde) {
-    codes[knoten_nr] = Code{bits, laenge};
+    Huffman_Tabellen.codes[knoten_nr] = Code{bits, laenge};
     return;
   }
-  codes_ableiten(knoten[knoten_nr].kind_0, bits << 1, laenge + 1);
-  codes_ableiten(knoten[knoten_nr].kind_1, (bits << 1) | 1, laenge + 1);
+  codes_ableiten(Huffman_Tabellen.knoten[knoten_nr].kind_0, bits << 1, laenge + 1);
+  codes_ableiten(Huffman_Tabellen.knoten[knoten_nr].kind_1, (bits << 1) | 1, laenge + 1);
 }
 
 void knoten_leeren() {
-  for (int i = 0; i < kKnoten; ++i) knoten[i] = Knoten{0, 0, 0, 0};
+  for (int i = 0; i < kKnoten; ++i) Huffman_Tabellen.knoten[i] = Knoten{0, 0, 0, 0};
 }
 
 bool zaehler_schreiben(DataStream* aus) {
@@ -82,7 +86,7 @@ bool zaehler_schreiben(DataStream* aus) {
     return !aus->fehler;
   };
   int erster = 0;
-  while (erster < 256 && knoten[erster].zaehler == 0) ++erster;
+  while (erster < 256 && Huffman_Tabellen.knoten[erster].zaehler == 0) ++erster;
   if (erster == 256) {
     // No byte at all: one empty-looking run keeps the header's shape.
     return ablegen(0) && ablegen(0) && ablegen(0) && ablegen(0);
@@ -91,13 +95,13 @@ bool zaehler_schreiben(DataStream* aus) {
     int letzter = erster;
     int naechster = erster + 1;
     for (;;) {
-      while (naechster < 256 && knoten[naechster].zaehler == 0) ++naechster;
+      while (naechster < 256 && Huffman_Tabellen.knoten[naechster].zaehler == 0) ++naechster;
       if (naechster == 256 || naechster - letzter - 1 > kMaxLuecke) break;
       letzter = naechster++;
     }
     if (!ablegen(erster) || !ablegen(letzter)) return false;
     for (int i = erster; i <= letzter; ++i)
-      if (!ablegen(static_cast<int>(knoten[i].zaehler))) return false;
+      if (!ablegen(static_cast<int>(Huffman_Tabellen.knoten[i].zaehler))) return false;
     erster = naechster;
   }
   return ablegen(0);
@@ -115,7 +119,7 @@ bool zaehler_lesen(DataStream* ein) {
     for (int i = erster; i <= letzter; ++i) {
       int wert = 0;
       if (!lesen(wert)) return false;
-      knoten[i].zaehler = static_cast<uint32_t>(wert);
+      Huffman_Tabellen.knoten[i].zaehler = static_cast<uint32_t>(wert);
     }
     if (!lesen(erster)) return false;
     if (erster == 0) return true;
@@ -127,12 +131,13 @@ bool zaehler_lesen(DataStream* ein) {
 
 int Huffman_Init(int modus) {
   if (modus != HUFFMAN_PACKEN && modus != HUFFMAN_ENTPACKEN) return 1;
-  if (knoten || (modus == HUFFMAN_PACKEN && (zaehler || codes))) {
+  if (Huffman_Tabellen.knoten || (modus == HUFFMAN_PACKEN && (Huffman_Tabellen.zaehler || Huffman_Tabellen.codes))) {
     CMP_Meldung("Speicher nicht deinitialisiert");
     return 0;
   }
-  bool ok = tabelle_anlegen(knoten, kKnoten);
-  if (ok && modus == HUFFMAN_PACKEN) ok = tabelle_anlegen(zaehler, 256) && tabelle_anlegen(codes, kEnde + 1);
+  bool ok = tabelle_anlegen(Huffman_Tabellen.knoten, kKnoten);
+  if (ok && modus == HUFFMAN_PACKEN)
+    ok = tabelle_anlegen(Huffman_Tabellen.zaehler, 256) && tabelle_anlegen(Huffman_Tabellen.codes, kEnde + 1);
   if (!ok) {
     Huffman_Exit();
     CMP_Meldung("Kein Speicher");
@@ -142,14 +147,14 @@ int Huffman_Init(int modus) {
 }
 
 void Huffman_Exit() {
-  zaehler = Speicher_Befreien(zaehler);
-  knoten = Speicher_Befreien(knoten);
-  codes = Speicher_Befreien(codes);
+  Huffman_Tabellen.zaehler = Speicher_Befreien(Huffman_Tabellen.zaehler);
+  Huffman_Tabellen.knoten = Speicher_Befreien(Huffman_Tabellen.knoten);
+  Huffman_Tabellen.codes = Speicher_Befreien(Huffman_Tabellen.codes);
 }
 
 int Huffman_Bereit(int modus) {
-  if (modus == HUFFMAN_ENTPACKEN) return knoten ? 1 : 0;
-  return zaehler && knoten && codes ? 1 : 0;
+  if (modus == HUFFMAN_ENTPACKEN) return Huffman_Tabellen.knoten ? 1 : 0;
+  return Huffman_Tabellen.zaehler && Huffman_Tabellen.knoten && Huffman_Tabellen.codes ? 1 : 0;
 }
 
 int32_t Huffman_Packen(DataStream* ein, DataStream* aus) {
@@ -158,25 +163,27 @@ int32_t Huffman_Packen(DataStream* ein, DataStream* aus) {
     return -1;
   }
   const int32_t anfang = TellData(ein);
-  for (int i = 0; i < 256; ++i) zaehler[i] = 0;
-  for (int c = GetByte(ein); c >= 0; c = GetByte(ein)) ++zaehler[c];
+  for (int i = 0; i < 256; ++i) Huffman_Tabellen.zaehler[i] = 0;
+  for (int c = GetByte(ein); c >= 0; c = GetByte(ein)) ++Huffman_Tabellen.zaehler[c];
   SeekData(ein, anfang);
 
   uint32_t groesster = 0;
   for (int i = 0; i < 256; ++i)
-    if (zaehler[i] > groesster) groesster = zaehler[i];
+    if (Huffman_Tabellen.zaehler[i] > groesster) groesster = Huffman_Tabellen.zaehler[i];
   const uint32_t teiler = groesster / 255 + 1;
   knoten_leeren();
   for (int i = 0; i < 256; ++i) {
-    knoten[i].zaehler = zaehler[i] / teiler;
-    if (zaehler[i] != 0 && knoten[i].zaehler == 0) knoten[i].zaehler = 1;
+    Huffman_Tabellen.knoten[i].zaehler = Huffman_Tabellen.zaehler[i] / teiler;
+    if (Huffman_Tabellen.zaehler[i] != 0 && Huffman_Tabellen.knoten[i].zaehler == 0)
+      Huffman_Tabellen.knoten[i].zaehler = 1;
   }
-  knoten[kEnde].zaehler = 1;
+  Huffman_Tabellen.knoten[kEnde].zaehler = 1;
   if (!zaehler_schreiben(aus)) return -1;
   codes_ableiten(baum_bauen(), 0, 0);
 
-  for (int c = GetByte(ein); c >= 0; c = GetByte(ein)) PutBits(aus, codes[c].bits, codes[c].laenge);
-  PutBits(aus, codes[kEnde].bits, codes[kEnde].laenge);
+  for (int c = GetByte(ein); c >= 0; c = GetByte(ein))
+    PutBits(aus, Huffman_Tabellen.codes[c].bits, Huffman_Tabellen.codes[c].laenge);
+  PutBits(aus, Huffman_Tabellen.codes[kEnde].bits, Huffman_Tabellen.codes[kEnde].laenge);
   return aus->fehler ? -1 : 0;
 }
 
@@ -187,12 +194,12 @@ int32_t Huffman_Entpacken(DataStream* ein, DataStream* aus) {
   }
   knoten_leeren();
   if (!zaehler_lesen(ein)) return -1;
-  knoten[kEnde].zaehler = 1;
+  Huffman_Tabellen.knoten[kEnde].zaehler = 1;
   const int wurzel = baum_bauen();
   const uint32_t start = aus->geschrieben;
   for (;;) {
     int k = wurzel;
-    while (k > kEnde) k = GetBit(ein) ? knoten[k].kind_1 : knoten[k].kind_0;
+    while (k > kEnde) k = GetBit(ein) ? Huffman_Tabellen.knoten[k].kind_1 : Huffman_Tabellen.knoten[k].kind_0;
     if (ein->fehler) return -1;
     if (k == kEnde) return static_cast<int32_t>(aus->geschrieben - start);
     PutByte(k, aus);
@@ -204,14 +211,15 @@ int32_t Huffman_Entpacken(DataStream* ein, DataStream* aus) {
 }
 
 void Huffman_Knoten_Auflisten() {
-  if (!knoten) return;
+  if (!Huffman_Tabellen.knoten) return;
   for (int i = 0; i < kKnoten; ++i) {
-    const uint32_t zahl = knoten[i].zaehler ? knoten[i].zaehler : knoten[i].gespeichert;
+    const uint32_t zahl = Huffman_Tabellen.knoten[i].zaehler ? Huffman_Tabellen.knoten[i].zaehler
+                                                             : Huffman_Tabellen.knoten[i].gespeichert;
     if (zahl == 0 || i == kWaechter) continue;
     std::printf("Knoten=%d", i);
     std::printf("  %s=%3d", "Zähler"_dos, static_cast<int>(zahl));
-    std::printf("  kind_0=%d", knoten[i].kind_0);
-    std::printf("  kind_1=%d", knoten[i].kind_1);
+    std::printf("  kind_0=%d", Huffman_Tabellen.knoten[i].kind_0);
+    std::printf("  kind_1=%d", Huffman_Tabellen.knoten[i].kind_1);
     if (i >= 32 && i <= 126)
       std::printf("  '%c'\n", i);
     else

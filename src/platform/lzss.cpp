@@ -2,7 +2,7 @@
 
 namespace {
 
-uint8_t fenster[LZSS_FENSTER];
+uint8_t LZSS_Fenster[LZSS_FENSTER];
 
 }  // namespace
 
@@ -14,7 +14,7 @@ int32_t LZSS_Entpacken(DataStream* ein, DataStream* aus) {
   uint32_t stelle = 1;
   auto ausgeben = [&](uint8_t byte) {
     PutByte(byte, aus);
-    fenster[stelle] = byte;
+    LZSS_Fenster[stelle] = byte;
     stelle = (stelle + 1) % LZSS_FENSTER;
     if (gefuellt < LZSS_FENSTER) ++gefuellt;
     return !aus->fehler;
@@ -32,7 +32,7 @@ int32_t LZSS_Entpacken(DataStream* ein, DataStream* aus) {
     if (ein->fehler || (gefuellt < LZSS_FENSTER - 1 && p > gefuellt)) return -1;
     if (aus->modus == CMP_IO_MODE_MEMORY && aus->laenge - aus->position < laenge) return -1;
     for (uint32_t i = 0; i < laenge; ++i) {
-      if (!ausgeben(fenster[(p + i) % LZSS_FENSTER])) return -1;
+      if (!ausgeben(LZSS_Fenster[(p + i) % LZSS_FENSTER])) return -1;
     }
   }
 }

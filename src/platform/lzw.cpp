@@ -18,7 +18,7 @@ constexpr int kStartBreite = 9;
 constexpr int kMaxBreite = 15;
 constexpr int32_t kStartSchwelle = 511;
 
-LZW_Eintrag* woerterbuch[kBloecke] = {};
+LZW_Eintrag* LZW_Woerterbuch[kBloecke] = {};
 bool bereit = false;
 void* (*anfordern)(std::size_t) = nullptr;
 
@@ -26,7 +26,7 @@ void* (*anfordern)(std::size_t) = nullptr;
 // at most one byte longer than the number of codes defined.
 uint8_t stapel[kMaxCode + 2];
 
-LZW_Eintrag& eintrag(int32_t i) { return woerterbuch[i / kBlockEintraege][i % kBlockEintraege]; }
+LZW_Eintrag& eintrag(int32_t i) { return LZW_Woerterbuch[i / kBlockEintraege][i % kBlockEintraege]; }
 
 struct Zustand {
   int32_t naechster = LZW_ERSTER_CODE;
@@ -76,7 +76,7 @@ bool string_ausgeben(int32_t code, DataStream* aus, int& erstes_zeichen) {
 
 int LZW_Woerterbuch_Anlegen() {
   if (bereit) return 1;
-  for (auto& block : woerterbuch) {
+  for (auto& block : LZW_Woerterbuch) {
     block = static_cast<LZW_Eintrag*>(anfordern ? anfordern(kBlockEintraege * sizeof(LZW_Eintrag))
                                                 : Speicher_Anfordern_Leer(kBlockEintraege * sizeof(LZW_Eintrag)));
     if (!block) {
@@ -91,7 +91,7 @@ int LZW_Woerterbuch_Anlegen() {
 }
 
 void LZW_Woerterbuch_Befreien() {
-  for (auto& block : woerterbuch) {
+  for (auto& block : LZW_Woerterbuch) {
     if (block) block = static_cast<LZW_Eintrag*>(Speicher_Befreien(block));
   }
   bereit = false;

@@ -254,3 +254,37 @@ TEST_F(Optionen, ThePointerShowsWhatTheIconUnderTheMouseDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace menu_test;
+
+// The event reset (the cheat word "qrvxj" calls it with 1): -1 only asks
+// whether events are pending, 1 also clears every manager's option bytes,
+// 0 only clears the pending flags. Each answers what was pending before.
+TEST_F(Optionen, TheEventResetClearsEveryManagersOptionBytesAndOnlyAskingChangesNothing) {
+  Menue_Manager_Haken.Manager_Teams = [](int32_t* teams) {
+    teams[0] = 2;
+    return 1;
+  };
+  struct Fall {
+    int modus;
+    bool anstehend;
+    uint8_t danach[3];
+  };
+  const Fall faelle[] = {
+      {-1, false, {5, 3, 1}}, {-1, true, {5, 3, 1}}, {0, true, {5, 3, 1}}, {1, true, {0, 0, 0}}, {1, false, {0, 0, 0}}};
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(c.modus);
+    manager.optionen[0] = 5, manager.optionen[1] = 3, manager.optionen[2] = 1;
+    Menue_Ereignis_Flags_Zuruecksetzen(0);
+    if (c.anstehend) Menue_Ereignis_Flag_Setzen(1);
+    EXPECT_EQ(Menue_Ereignis_Flags_Zuruecksetzen(c.modus), c.anstehend);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(manager.optionen[k], c.danach[k]) << k;
+    // Only asking leaves a pending event pending; a reset takes it away.
+    EXPECT_EQ(Menue_Ereignis_Flags_Zuruecksetzen(-1), c.anstehend && c.modus == -1);
+  }
+  Menue_Ereignis_Flags_Zuruecksetzen(0);
+}
+
+}  // namespace
