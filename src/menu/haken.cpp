@@ -50,3 +50,5 @@ Menue_Panel_Prozedur (*Menue_Startmenue_Panel)(int knopf) = &Menue_Startmenue_Pa
 
 void Menue_Frist_Zeigen_Standard(int) {}
 void (*Menue_Frist_Zeigen)(int team) = &Menue_Frist_Zeigen_Standard;
+
+Menue_Laender_Anbindung Menue_Laender_Haken;

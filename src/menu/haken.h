@@ -174,3 +174,15 @@ extern Menue_Panel_Prozedur (*Menue_Startmenue_Panel)(int knopf);
 // he has seen it already. Default: nothing.
 void Menue_Frist_Zeigen_Standard(int team);
 extern void (*Menue_Frist_Zeigen)(int team);
+
+// The countries of the country list: the team numbers of the countries in
+// team order (at most `max`), a country's continent (0 Europe, 1 Asia, 2 South
+// America, 3 North America, 4 Africa, 5 Australia) and its flag as a new
+// picture of the size asked, or null (the list frees it). Defaults: no
+// countries, continent 0, no flag.
+struct Menue_Laender_Anbindung {
+  int (*Laender)(int32_t* teams, int max) = [](int32_t*, int) { return 0; };
+  int (*Kontinent)(int team) = [](int) { return 0; };
+  Bitmap* (*Flagge)(int team, int breite, int hoehe) = [](int, int, int) -> Bitmap* { return nullptr; };
+};
+extern Menue_Laender_Anbindung Menue_Laender_Haken;

@@ -361,6 +361,19 @@ void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {
   // The career records follow their manager.
   Manager_Karriere.loeschen = &Highscore_Team_Loeschen;
   Manager_Karriere.wechseln = &Highscore_Team_Wechseln;
+  // The country list shows the countries of the club data with their flags.
+  Menue_Laender_Haken.Laender = [](int32_t* teams, int max) {
+    int n = 0;
+    for (int t = 0; t < Team_Anzahl() && n < max; ++t)
+      if (Team_Ist_Land(t) && !Team_Ist_Pseudo(t)) teams[n++] = t;
+    return n;
+  };
+  Menue_Laender_Haken.Kontinent = [](int team) {
+    return static_cast<int>(Team_Wert(TEAM_KONTINENT, team, 0, WERT_LESEN));
+  };
+  Menue_Laender_Haken.Flagge = [](int team, int breite, int hoehe) {
+    return Bild_Wappen_Zeichnen(team, nullptr, 0, 0, 0, breite, hoehe);
+  };
 }
 
 void Haken_Bildschirme_Loesen() {

@@ -15,8 +15,11 @@
 #include "graphics/resfile.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
+#include "menu/haken.h"
+#include "menu/liste_laender.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_zeichnen.h"
+#include "support/png.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -421,6 +424,137 @@ TEST(Kontextmenue, InitFillsEveryEntryAndRefusesMinusOneAsStatus) {
   }
   Menue_Init_Kontextmenue(nullptr, "x", 0, 0, nullptr);
   EXPECT_NE(host::log_captured().find("Menue_Init_Kontextmenue: k==NULL!"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace menu_test;
+
+// The countries of a test world: name and continent, in team order.
+struct Land {
+  std::string name;
+  int kontinent;
+};
+std::vector<Land> welt;
+int flaggen = 0;  // flags made and not yet freed by the list
+
+class LaenderListe : public ListePopup {
+ protected:
+  void SetUp() override {
+    ListePopup::SetUp();
+    // clang-format off
+    welt = {{"Albanien", 0}, {"Malta", 0}, {"Japan", 1},           {"Lettland", 0}, {"\xC4gypten", 4},
+            {"Zypern", 0},   {"Brasilien", 2}, {"\xD6sterreich", 0}, {"Kanada", 3},   {"Neuseeland", 5}};
+    // clang-format on
+    flaggen = 0;
+    Menue_Laender_Haken.Laender = [](int32_t* teams, int max) {
+      int n = 0;
+      for (std::size_t i = 0; i < welt.size() && n < max; ++i) teams[n++] = static_cast<int32_t>(i);
+      return n;
+    };
+    Menue_Laender_Haken.Kontinent = [](int team) { return welt[static_cast<std::size_t>(team)].kontinent; };
+    Menue_Laender_Haken.Flagge = [](int, int breite, int hoehe) {
+      ++flaggen;
+      Bitmap* b = Bitmap_Anlegen(breite, hoehe, 16);
+      if (b) Bitmap_Rechteck_Fuellen(b, 0, 0, breite, hoehe, Grafik_Farbe_Tiefe(16, 200, 40, 40));
+      return b;
+    };
+    Menue_Spiel_Haken.Team_String = [](int code, int team) -> const char* {
+      return code == 193 ? welt[static_cast<std::size_t>(team)].name.c_str() : nullptr;
+    };
+  }
+  void TearDown() override {
+    Menue_Laender_Haken = {};
+    Menue_Spiel_Haken = {};
+    ListePopup::TearDown();
+  }
+  static std::vector<std::string> texte(const Menue_Kontextmenue& k) {
+    std::vector<std::string> t;
+    for (int i = 0; i < KONTEXT_EINTRAEGE && k.text[i]; ++i) t.emplace_back(k.text[i]);
+    return t;
+  }
+  // What a region's submenu shows, without making its flags.
+  static std::vector<std::string> region(int r) {
+    auto flagge = Menue_Laender_Haken.Flagge;
+    Menue_Laender_Haken.Flagge = [](int, int, int) -> Bitmap* { return nullptr; };
+    const std::vector<std::string> t = texte(*Liste_Laender_Region(nullptr, r));
+    Menue_Laender_Haken.Flagge = flagge;
+    return t;
+  }
+};
+
+TEST_F(LaenderListe, SevenRegionsEuropeSplitAtMAndAtMost33CountriesEach) {
+  Menue_Kontextmenue k;
+  ASSERT_EQ(Liste_Laender_Fuellen(&k), LAENDER_REGIONEN);
+  EXPECT_STREQ(k.titel, "Land w\xE4hlen:");
+  EXPECT_EQ(texte(k), (std::vector<std::string>{"Europa A-L", "Europa M-Z", "Asien",
+                                                "S\xFC"
+                                                "damerika",
+                                                "Nordamerika", "Afrika", "Australien"}));
+  for (int i = 0; i < LAENDER_REGIONEN; ++i) {
+    EXPECT_TRUE(k.status[i] & EINTRAG_AN) << i;
+    EXPECT_NE(k.untermenue[i], nullptr) << i;
+  }
+  // clang-format off
+  const std::vector<std::vector<std::string>> erwartet = {
+      {"Albanien", "Lettland"}, {"Malta", "Zypern", "\xD6sterreich"}, {"Japan"}, {"Brasilien"}, {"Kanada"},
+      {"\xC4gypten"},          {"Neuseeland"}};
+  // clang-format on
+  for (int r = 0; r < LAENDER_REGIONEN; ++r) EXPECT_EQ(region(r), erwartet[static_cast<std::size_t>(r)]) << r;
+  EXPECT_EQ(Liste_Laender_Region(nullptr, 7), nullptr);
+  // Each country: enabled, its flag the list's own, the country as second index.
+  Menue_Kontextmenue* m = Liste_Laender_Region(nullptr, 1);
+  ASSERT_NE(m, nullptr);
+  const int32_t teams[] = {1, 5, 7};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(m->status[i] & (EINTRAG_AN | EINTRAG_BILD_FREI), EINTRAG_AN | EINTRAG_BILD_FREI) << i;
+    ASSERT_NE(m->bild[i], nullptr);
+    EXPECT_EQ(m->bild[i]->breite, 12);
+    EXPECT_EQ(m->bild[i]->hoehe, 12);
+    EXPECT_EQ(m->index_2[i], teams[i]);
+    m->bild[i] = Bitmap_Befreien(m->bild[i]);
+  }
+  // A region with more countries than a list holds shows the first 33.
+  welt.assign(40, Land{"Belgien", 0});
+  EXPECT_EQ(region(0).size(), static_cast<std::size_t>(KONTEXT_EINTRAEGE));
+}
+
+TEST_F(LaenderListe, TheCountryChosenInItsRegionIsGivenAndNoChoiceGivesMinusOne) {
+  Menue_Kontextmenue k;
+  Liste_Laender_Fuellen(&k);
+  const Plan p = plan(k, false);
+  // The submenu of "Europa M-Z" as it will stand: three countries with flags.
+  Menue_Kontextmenue u;
+  Menue_Init_Kontextmenue(&u, nullptr, 0, EINTRAG_AN, nullptr);
+  const std::vector<std::string> namen = region(1);
+  for (std::size_t i = 0; i < namen.size(); ++i) {
+    u.text[i] = namen[i].c_str();
+    u.bild[i] = Menue_Screen_Seite();  // only "has a picture" counts for the plan
+  }
+  const Plan up = plan(u, true);
+  maus(300, 200);
+  const int x = 280, y = 180;
+  skript::klicken(x + p.w / 2, y + p.zeile[1] - 4);  // a press opens the region
+  const int ux = x + p.w, uy = y + p.zeile[1] - 10 - 6;
+  skript::maus_bewegen(ux + up.w / 2, uy + up.zeile[2] - 4);
+  skript::aufruf([&] {
+    const std::vector<uint16_t> offen = skript::seite();
+    testhilfe::png_schreiben("rahmen_laenderliste.png", offen.data(), 640, 480);
+    EXPECT_TRUE(ring(offen, ux, uy, up.w, up.h));
+  });
+  skript::klicken(ux + up.w / 2, uy + up.zeile[2] - 4);
+  EXPECT_EQ(Liste_Laender(), 7);  // Österreich
+  while (skript::offen() > 0) Win95_Nachricht_Holen();
+  EXPECT_EQ(flaggen, 3);
+  // Closed with the right button: nothing chosen, whatever was chosen before.
+  maus(300, 200);
+  rechtsklick();
+  EXPECT_EQ(Liste_Laender(), -1);
+  while (skript::offen() > 0) Win95_Nachricht_Holen();
+  const std::vector<uint16_t> danach = skript::seite();
+  EXPECT_EQ(std::count(danach.begin(), danach.end(), grau(128)), 640 * 480);
 }
 
 }  // namespace
