@@ -293,7 +293,40 @@ uint8_t begrenzt_u8(int wert) { return static_cast<uint8_t>(std::clamp(wert, 0, 
 
 // Key of the counters of a player in the root of a competition; 0 when the
 // competition or the player is unknown.
+// The number of players the extended events' keys were made with; 0 while
+// unknown (a fresh array, or one just loaded before the players were).
+int erweitert_spieler = 0;
+
+// The keys count the players of their day, and every player made since (new
+// players, youths) shifts them: a suspension would then be lost while its mark
+// kept the player out for good, or fall on another player. So the keys follow
+// the count: on the first look after it changed they are made anew, each
+// entry kept for its competition and player.
+void erweitert_abgleichen() {
+  const int anzahl = Spieler_Anzahl();
+  if (anzahl <= 0 || anzahl == erweitert_spieler) return;
+  if (erweitert_spieler > 0) {
+    const auto alt = static_cast<uint64_t>(erweitert_spieler);
+    std::vector<Erweitert> neu;
+    neu.reserve(erweitert.eintrag.size());
+    for (Erweitert e : erweitert.eintrag) {
+      if (e.schluessel == 0) continue;
+      const uint64_t wurzel = (e.schluessel - 1) / alt, spieler = (e.schluessel - 1) % alt;
+      if (spieler >= static_cast<uint64_t>(anzahl)) continue;
+      const uint64_t schluessel = wurzel * static_cast<uint64_t>(anzahl) + spieler + 1;
+      if (schluessel > UINT32_MAX) continue;
+      e.schluessel = static_cast<uint32_t>(schluessel);
+      neu.push_back(e);
+    }
+    std::stable_sort(neu.begin(), neu.end(),
+                     [](const Erweitert& a, const Erweitert& b) { return a.schluessel < b.schluessel; });
+    erweitert.eintrag.assign(neu.begin(), neu.end());
+  }
+  erweitert_spieler = anzahl;
+}
+
 uint32_t erweitert_schluessel(int32_t wettbewerb, int spieler) {
+  erweitert_abgleichen();
   const int32_t wurzel = Wettbewerb_Get_Haupt_Id(wettbewerb);
   const int anzahl = Spieler_Anzahl();
   if (wurzel < 0 || spieler < 0 || spieler >= anzahl) return 0;
@@ -439,6 +472,7 @@ void Spiele_Init() {
   for (auto& l : locks) l = Lock{};
   ereignisse_anlegen(SPIELE_EREIGNISSE_START);
   erweitert.anlegen();
+  erweitert_spieler = 0;
   ewig.anlegen();
   serien.anlegen();
   gegen.anlegen();
@@ -457,6 +491,7 @@ void Spiele_Free() {
   ereignisse.clear();
   ereignisse.shrink_to_fit();
   erweitert.eintrag.clear();
+  erweitert_spieler = 0;
   ewig.eintrag.clear();
   serien.eintrag.clear();
   gegen.eintrag.clear();
@@ -942,8 +977,11 @@ int Spiele_Get_Erweitertes_Ereignis(int32_t wettbewerb, int spieler, int art) {
   return i < 0 ? 0 : erweitert.eintrag[static_cast<std::size_t>(i)].zaehler[art - 1];
 }
 
+void Spiele_Erweitert_Spieler_Uebernehmen() { erweitert_spieler = std::max(Spieler_Anzahl(), 0); }
+
 void Spiele_Erweiterte_Ereignisse_Ordnen() {
   if (!Spiele_Initialisiert()) return;
+  erweitert_abgleichen();
   auto& e = erweitert.eintrag;
   std::size_t i = 1;
   while (i < e.size()) {
@@ -1299,6 +1337,8 @@ void array_uebernehmen(Sortiert<T>& a, Gelesen<T>& g) {
 
 bool Spiele_Speichern(Disk_Datei* datei) {
   if (!Spiele_Initialisiert()) return false;
+  // The keys go out made with the players the same save holds.
+  erweitert_abgleichen();
   Liste kopf{};
   Liste_Neu(&kopf);
   Liste_Element* letztes = nullptr;
@@ -1415,6 +1455,8 @@ bool Spiele_Laden(Disk_Datei* datei) {
   block_enden.verwerfen();
   cursor = Cursor{};
   array_uebernehmen(erweitert, neu_erweitert);
+  // Saved with the saved game's players, which are read after this section.
+  erweitert_spieler = 0;
   array_uebernehmen(ewig, neu_ewig);
   array_uebernehmen(serien, neu_serien);
   array_uebernehmen(gegen, neu_gegen);

@@ -157,6 +157,9 @@ const char* Spiele_Ergebnis_Text_Von(const Spiele_Spiel& s);
 // Per-player counters per competition (root competition).
 int Spiele_Erweitertes_Ereignis(int32_t wettbewerb, int spieler, int art, int wert);
 int Spiele_Get_Erweitertes_Ereignis(int32_t wettbewerb, int spieler, int art);
+// After a game is loaded: its players are the ones the loaded extended
+// events' keys were made with (the players' section is read after this one's).
+void Spiele_Erweitert_Spieler_Uebernehmen();
 void Spiele_Erweiterte_Ereignisse_Ordnen();
 
 // The eternal table (points, goals for, goals against, wins, draws, defeats;

@@ -27,6 +27,7 @@
 #include "platform/requester.h"
 #include "platform/temp.h"
 #include "season/kalender.h"
+#include "season/spiele.h"
 #include "setup/eingang.h"
 
 bool Disk_Meldungen_Auf_Stderr = true;
@@ -288,6 +289,7 @@ int Disk_Spielstand_Laden(const char* pfad) {
       Programm_Beenden(1);
   }
   Status_Text(0, "Binaeren Spielstand geladen!\n");
+  Spiele_Erweitert_Spieler_Uebernehmen();
   Eingang_Spiel_Geladen();
   Spieler_Markierungen_Setzen();
   Team_Wettbewerb_Zuordnen();

@@ -292,6 +292,39 @@ TEST_F(SpieleTest, CompactionMovesEventsBehindEveryBlockBefore) {
   EXPECT_GT(verschoben, 100);
 }
 
+// The counters are kept per competition and player however many players
+// the game makes after them: new players once shifted every key, so a
+// suspension was lost (its mark kept the player out for good) or fell on
+// another player.
+TEST_F(SpieleTest, CountersStayWithTheirPlayerWhenPlayersAreMade) {
+  Wettbewerb_Daten* pokal = Wettbewerb_Record(1);
+  Wettbewerb_Standard_Record(*pokal);
+  std::strcpy(pokal->Name, "Pokal");
+  pokal->Id = 1;
+  const struct {
+    int32_t wettbewerb;
+    int spieler, art, wert;
+  } faelle[] = {{0, 3, ERWEITERT_SPERRE, SPERRE_ROT | 4},
+                {1, 3, ERWEITERT_GELB, 2},
+                {0, 19, ERWEITERT_SPERRE, 1},
+                {1, 0, ERWEITERT_SPERRE, SPERRE_GELB | 1},
+                {0, 12, 7, 5}};
+  for (const auto& f : faelle) Spiele_Erweitertes_Ereignis(f.wettbewerb, f.spieler, f.art, f.wert);
+  Spieler_Array_Erweitern(7);
+  for (const auto& f : faelle)
+    EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(f.wettbewerb, f.spieler, f.art), f.wert) << f.spieler;
+  for (int neu = 20; neu < 27; ++neu)
+    for (int32_t w : {0, 1}) EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(w, neu, ERWEITERT_SPERRE), 0) << neu;
+  // Written after the players grew and read back before the players' section
+  // (the save's order), then the game makes more.
+  ASSERT_NO_FATAL_FAILURE(speichern_und_laden(testhilfe::temp_ordner("spiele") + "/erweitert.bin"));
+  Spiele_Erweitert_Spieler_Uebernehmen();
+  Spieler_Array_Erweitern(3);
+  for (const auto& f : faelle)
+    EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(f.wettbewerb, f.spieler, f.art), f.wert) << f.spieler;
+  EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, 29, ERWEITERT_SPERRE), 0);
+}
+
 TEST_F(SpieleTest, SaveGameRoundTripsListsLocksEventsAndArrays) {
   const int32_t l = Spiele_Wettbewerb_Anlegen(true, 4, 6, 1, 0, -1);
   const int lock = Spiele_Lock_Index(l, 3);
