@@ -50,3 +50,7 @@ Menue_Panel_Prozedur (*Menue_Startmenue_Panel)(int knopf) = &Menue_Startmenue_Pa
 
 void Menue_Frist_Zeigen_Standard(int) {}
 void (*Menue_Frist_Zeigen)(int team) = &Menue_Frist_Zeigen_Standard;
+
+bool Menue_Manager_Kopf_Zeichnen_Standard(Bitmap*, int, int, int, int, int) { return false; }
+bool (*Menue_Manager_Kopf_Zeichnen)(Bitmap* ziel, int team, int x, int y, int breite,
+                                    int hoehe) = &Menue_Manager_Kopf_Zeichnen_Standard;

@@ -174,3 +174,9 @@ extern Menue_Panel_Prozedur (*Menue_Startmenue_Panel)(int knopf);
 // he has seen it already. Default: nothing.
 void Menue_Frist_Zeigen_Standard(int team);
 extern void (*Menue_Frist_Zeigen)(int team);
+
+// The head of a club's manager fitted into the box at (x, y) of the page, as
+// the requester shows who is asked; false when no picture of him could be
+// drawn. Default: nothing drawn, false.
+bool Menue_Manager_Kopf_Zeichnen_Standard(Bitmap* ziel, int team, int x, int y, int breite, int hoehe);
+extern bool (*Menue_Manager_Kopf_Zeichnen)(Bitmap* ziel, int team, int x, int y, int breite, int hoehe);
