@@ -281,7 +281,11 @@ void zeichnen(Panel& p) {
   knopf(p, SPEDIT_VORNAME, Spieler_Vorname(spnr), false);
   knopf(p, SPEDIT_HAUT, seiten::zeile("Hautfarbe %d", Spieler_Hautfarbe(spnr)), false);
   knopf(p, SPEDIT_HAAR, seiten::zeile("Haarfarbe %d", Spieler_Haarfarbe(spnr)), false);
-  knopf(p, SPEDIT_NATION, seiten::zeile("Nation: %s", land_name(Spieler_Nation(spnr))), false);
+  // The label gives way to a long country name, which the flag beside it marks as the nation.
+  std::string nation = seiten::zeile("Nation: %s", land_name(Spieler_Nation(spnr)));
+  if (Font* klein = Font_Get(9); klein && Text_Breite(klein, nation.c_str()) > kPlatz[SPEDIT_NATION].breite - 5)
+    nation = land_name(Spieler_Nation(spnr));
+  knopf(p, SPEDIT_NATION, nation, false);
   // The nation's flag beside its name.
   const Panel_Rechteck& flagge = kFlagge;
   Bitmap_Rechteck_Fuellen(b, flagge.x, flagge.y, flagge.breite, flagge.hoehe, seiten::panel());
