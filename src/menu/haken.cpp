@@ -52,3 +52,7 @@ void Menue_Frist_Zeigen_Standard(int) {}
 void (*Menue_Frist_Zeigen)(int team) = &Menue_Frist_Zeigen_Standard;
 
 Menue_Laender_Anbindung Menue_Laender_Haken;
+
+bool Menue_Manager_Kopf_Zeichnen_Standard(Bitmap*, int, int, int, int, int) { return false; }
+bool (*Menue_Manager_Kopf_Zeichnen)(Bitmap* ziel, int team, int x, int y, int breite,
+                                    int hoehe) = &Menue_Manager_Kopf_Zeichnen_Standard;

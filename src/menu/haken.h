@@ -186,3 +186,9 @@ struct Menue_Laender_Anbindung {
   Bitmap* (*Flagge)(int team, int breite, int hoehe) = [](int, int, int) -> Bitmap* { return nullptr; };
 };
 extern Menue_Laender_Anbindung Menue_Laender_Haken;
+
+// The head of a club's manager fitted into the box at (x, y) of the page, as
+// the requester shows who is asked; false when no picture of him could be
+// drawn. Default: nothing drawn, false.
+bool Menue_Manager_Kopf_Zeichnen_Standard(Bitmap* ziel, int team, int x, int y, int breite, int hoehe);
+extern bool (*Menue_Manager_Kopf_Zeichnen)(Bitmap* ziel, int team, int x, int y, int breite, int hoehe);

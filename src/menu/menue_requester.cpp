@@ -1,14 +1,17 @@
 #include "menu/menue_requester.h"
 
 #include <cstdarg>
+#include <string>
 
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
 #include "graphics/font.h"
 #include "graphics/screen.h"
 #include "graphics/sound_slots.h"
 #include "graphics/text.h"
 #include "graphics/text_block.h"
 #include "host/host.h"
+#include "menu/haken.h"
 #include "menu/menue_check.h"
 #include "menu/menue_navigation.h"
 #include "menu/menue_zeichnen.h"
@@ -59,9 +62,58 @@ const char* wappen_hilfe(Menue_Icon* icon) {
   return team >= 0 ? Menue_Spiel_Haken.Team_Hilfetext(team) : nullptr;
 }
 
+// Inside the two frames: their pictures' edges stay visible around what is
+// drawn there.
+constexpr int RAHMEN_RAND = 3;
+
+// The asked club's crest in its frame; a club whose crest picture cannot be
+// found is named there by its short name, never left as an empty frame.
+void wappen_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* seite = Menue_Screen_Seite();
+  const int team = icon ? icon->laufzeit[0] : -1;
+  if (seite == nullptr || team < 0) return;
+  const int x = icon->x + RAHMEN_RAND, y = icon->y + RAHMEN_RAND;
+  const int breite = icon->breite - 2 * RAHMEN_RAND, hoehe = icon->hoehe - 2 * RAHMEN_RAND;
+  if (Bitmap* wappen = Text_Bild_Wappen_Zeichnen(team, nullptr, 0, 0, 1, breite, hoehe)) {
+    Bitmap_Blit_Transparent(wappen, 0, 0, wappen->breite, wappen->hoehe, seite, x + (breite - wappen->breite) / 2,
+                            y + (hoehe - wappen->hoehe) / 2);
+    Bitmap_Befreien(wappen);
+    return;
+  }
+  const Menue_Spiel_Anbindung& spiel = Menue_Spiel_Haken;
+  const char* kurz = spiel.Team_String(194, team);
+  if (kurz == nullptr || !*kurz) kurz = spiel.Team_String(193, team);
+  if (kurz == nullptr || !*kurz) return;
+  Font* font = Font_Get(MENUE_FONT);
+  std::string name = kurz;
+  while (name.size() > 1 && Text_Breite(font, name.c_str()) > breite) name.pop_back();
+  const int w = Text_Breite(font, name.c_str());
+  Text_Ausgabe(seite, font, "^c%05d%s", x + (breite - w) / 2, y + hoehe / 2 + 4,
+               static_cast<int>(Grafik_Farbe(3, 3, 3)), name.c_str());
+}
+
 Menue_Icon wappen_icon() {
   Menue_Icon i = requester_icon(REQUESTER_WAPPEN, 4125, 132, 97, 43, 43, 25, nullptr);
   i.hilfe = &wappen_hilfe;
+  i.status = STATUS_SPAET;
+  i.refresh_prozedur = &wappen_refresh;
+  return i;
+}
+
+// The head of the asked club's manager in the portrait frame; the frame's
+// head-and-shoulders outline stays only while no picture of him can be found.
+void portrait_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* seite = Menue_Screen_Seite();
+  const int team = icon ? icon->laufzeit[0] : -1;
+  if (seite == nullptr || team < 0) return;
+  Menue_Manager_Kopf_Zeichnen(seite, team, icon->x + RAHMEN_RAND, icon->y + RAHMEN_RAND, icon->breite - 2 * RAHMEN_RAND,
+                              icon->hoehe - 2 * RAHMEN_RAND);
+}
+
+Menue_Icon portrait_icon() {
+  Menue_Icon i = requester_icon(REQUESTER_PORTRAIT, 4126, 416, 97, 30, 40, 25, nullptr);
+  i.status = STATUS_SPAET;
+  i.refresh_prozedur = &portrait_refresh;
   return i;
 }
 
@@ -116,7 +168,7 @@ Menue_Icon Menue_Requester_Tabelle[8] = {
     requester_icon(REQUESTER_OK, 4123, 431, 282, 80, 22, 25, &Menue_Requester_Klick),
     requester_icon(REQUESTER_HINWEIS, 4124, 110, 282, 22, 22, 26, nullptr),
     wappen_icon(),
-    requester_icon(REQUESTER_PORTRAIT, 4126, 416, 97, 30, 40, 25, nullptr),
+    portrait_icon(),
     panel_icon(),
     ende(),
 };

@@ -726,6 +726,17 @@ Convert_Speicher* Convert_Alte_Datei_Lesen(const char* pfad) {
   return m;
 }
 
+bool Convert_Beim_Start = false;
+
+bool Convert_Aktuelle_Config_Speichern() {
+  Convert_Speicher* m = Convert_Speicher_Holen();
+  if (m == nullptr) return false;
+  const bool ok = Convert_Config_Dateien_Schreiben(m);
+  Convert_Speicher_Befreien(m);
+  if (ok) Debug_Printf("Aktuelle Config-Files gespeichert!\n");
+  return ok;
+}
+
 bool Convert_Alte_Konfiguration() {
   char pfad[700];
   std::snprintf(pfad, sizeof pfad, "%s\\config\\m3d.man", App_Pfade.anwendung);

@@ -69,6 +69,12 @@ std::string Convert_Umlaute(const std::string& text);
 // The older file read into a new working memory (null when it is missing or
 // faulty, with the log line).
 Convert_Speicher* Convert_Alte_Datei_Lesen(const char* pfad);
+// The start-up's switch for writing the loaded configuration as
+// "spieler.cfg" and "team.cfg" into "Config" (off; nothing in the game turns
+// it on), and that road: the working memory taken, written and freed, with
+// the log line "Aktuelle Config-Files gespeichert!" when both were written.
+extern bool Convert_Beim_Start;
+bool Convert_Aktuelle_Config_Speichern();
 // The whole older road: "config\m3d.man" under the application path into the
 // configuration files. True when both were written.
 bool Convert_Alte_Konfiguration();

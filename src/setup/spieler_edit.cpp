@@ -198,7 +198,6 @@ struct Panel {
   int team = -1;
   int spnr = -1;
   int32_t position = 0;  // the marker's cell while it is dragged
-  char pcx_ordner[512] = "";
   // The kit figure, turned round a frame at a time.
   Bitmap* figur = nullptr;
   int figur_bilder = 0, figur_bild = 0;
@@ -207,6 +206,11 @@ struct Panel {
 
 // The kit figure stands in the top right corner, beside the crest and names.
 constexpr Panel_Rechteck kFigur = {SPIELER_EDIT_BREITE - 48, 4, 44, 46};
+// The nation's flag at the end of its field.
+constexpr Panel_Rechteck kFlagge = {202, 118, 14, 14};
+// The folder of the last PCX picture taken, for the next import (at first the
+// player pictures' folder).
+char pcx_ordner[512] = "";
 
 // A control with the shared look at its place: a field with its content from
 // the left, or a button with its caption centred.
@@ -277,7 +281,16 @@ void zeichnen(Panel& p) {
   knopf(p, SPEDIT_VORNAME, Spieler_Vorname(spnr), false);
   knopf(p, SPEDIT_HAUT, seiten::zeile("Hautfarbe %d", Spieler_Hautfarbe(spnr)), false);
   knopf(p, SPEDIT_HAAR, seiten::zeile("Haarfarbe %d", Spieler_Haarfarbe(spnr)), false);
-  knopf(p, SPEDIT_NATION, seiten::zeile("Nation: %s", land_name(Spieler_Nation(spnr))), false);
+  // The label gives way to a long country name, which the flag beside it marks as the nation.
+  std::string nation = seiten::zeile("Nation: %s", land_name(Spieler_Nation(spnr)));
+  if (Font* klein = Font_Get(9); klein && Text_Breite(klein, nation.c_str()) > kPlatz[SPEDIT_NATION].breite - 5)
+    nation = land_name(Spieler_Nation(spnr));
+  knopf(p, SPEDIT_NATION, nation, false);
+  // The nation's flag beside its name.
+  const Panel_Rechteck& flagge = kFlagge;
+  Bitmap_Rechteck_Fuellen(b, flagge.x, flagge.y, flagge.breite, flagge.hoehe, seiten::panel());
+  if (Spieler_Nation(spnr) >= 0)
+    Bild_Wappen_Zeichnen(Spieler_Nation(spnr), b, flagge.x, flagge.y, 1, flagge.breite, flagge.hoehe);
   knopf(p, SPEDIT_NUMMER, seiten::zeile("Nr. %d", std::max(Spieler_Rueckennummer(spnr), 0)), false);
   knopf(p, SPEDIT_ZURUECK, "<", false, false);
   knopf(p, SPEDIT_WEITER, ">", false, false);
@@ -336,12 +349,12 @@ void nation_waehlen(Panel& p) {
 
 void pcx_importieren(Panel& p) {
   char pfad[600];
-  if (!p.pcx_ordner[0]) std::snprintf(p.pcx_ordner, sizeof p.pcx_ordner, "%s", App_Pfade.spieler_bilder);
-  std::snprintf(pfad, sizeof pfad, "%s\\*.pcx", p.pcx_ordner);
+  if (!pcx_ordner[0]) std::snprintf(pcx_ordner, sizeof pcx_ordner, "%s", App_Pfade.spieler_bilder);
+  std::snprintf(pfad, sizeof pfad, "%s\\*.pcx", pcx_ordner);
   if (!Disk_Dialog_Laden(pfad, "PCX-File laden", "*.pcx")) return;
   char datei[600];
   std::snprintf(datei, sizeof datei, "%s", pfad);
-  Disk_Pfad_Ordner(datei, p.pcx_ordner, sizeof p.pcx_ordner);
+  Disk_Pfad_Ordner(datei, pcx_ordner, sizeof pcx_ordner);
   Spieler_Edit_Bild_Importieren(p.spnr, pfad);
 }
 

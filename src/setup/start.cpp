@@ -108,6 +108,7 @@
 #include "setup/eingang.h"
 #include "setup/eingang_konfig.h"
 #include "setup/grafik_import.h"
+#include "setup/convert.h"
 #include "setup/spielstand.h"
 #include "setup/sektionen.h"
 #include "setup/spielstand.h"
@@ -323,9 +324,7 @@ void Spiel_Start(const char* befehlszeile) {
     Grafik_Init();
 
     if (Init_Game(0)) {
-      // Still to come here, with their modules: the editor's converted
-      // configuration files (Convert_Speicher_Holen, Convert_Config_Dateien_Schreiben,
-      // Convert_Speicher_Befreien, then "Aktuelle Config-Files gespeichert!").
+      if (Convert_Beim_Start) Convert_Aktuelle_Config_Speichern();
       // The picture of the pitch markings goes into the installation's own
       // folder for it, only when someone made that folder to look at it.
       Rasen_Bild_Speichern(std::string(App_Pfade.anwendung) + "\\" + RASEN_BILD_ORDNER);

@@ -124,6 +124,8 @@
 #include "screens/squad/training_screen.h"
 
 #include "setup/sektionen.h"
+#include "screens/kit/manager_kopf.h"
+#include "graphics/bitmap_blit.h"
 
 namespace {
 
@@ -330,6 +332,16 @@ void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {
   Text_Bild_Wappen_Zeichnen = &Bild_Wappen_Zeichnen;
   // A club's help text shows the club's information block above its text.
   Hilfe_Verein_Info_Zeichnen = &Team_Info_Text;
+  // The requester shows the asked club's manager.
+  Menue_Manager_Kopf_Zeichnen = [](Bitmap* ziel, int team, int x, int y, int breite, int hoehe) {
+    if (ziel == nullptr || !Team_Hat_Manager(team)) return false;
+    Bitmap* kopf = Manager_Kopf_Zeichnen(Resource_Datei_Tabelle[0].handle, nullptr, ziel->bits, team, 0, 0, 0, breite,
+                                         hoehe);
+    if (kopf == nullptr) return false;
+    Bitmap_Blit(kopf, 0, 0, kopf->breite, kopf->hoehe, ziel, x, y);
+    Bitmap_Befreien(kopf);
+    return true;
+  };
 
   // A watched match is shown in the 2-D view.
   Spielfeld_Szene_Start = &Spielszene_Zuruecksetzen;

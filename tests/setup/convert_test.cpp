@@ -578,6 +578,17 @@ TEST_F(AltesFormat, TheLoadedModelWrittenAsConfigFilesReadsBackTheSame) {
   EXPECT_EQ(modell(), vorher);
 }
 
+TEST_F(AltesFormat, TheStartUpsRoadWritesTheLoadedConfigurationAndSaysSo) {
+  EXPECT_FALSE(Convert_Beim_Start);  // nothing in the game turns it on
+  fixture_laden();
+  const std::string vorher = modell();
+  host::log_clear_captured();
+  ASSERT_TRUE(Convert_Aktuelle_Config_Speichern());
+  EXPECT_TRUE(geloggt("Aktuelle Config-Files gespeichert!"));
+  konvertiert_laden();
+  EXPECT_EQ(modell(), vorher);
+}
+
 TEST_F(AltesFormat, OlderLettersAndFaultyFiles) {
   const std::string alt = {static_cast<char>(132), 'r', static_cast<char>(225), static_cast<char>(254),
                            static_cast<char>(129), 'x'};

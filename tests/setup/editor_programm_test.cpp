@@ -240,6 +240,7 @@ struct Reihen {
   std::string hilfe;  // what the help panel said while a player was lifted
   bool hilfe_gezeigt = false, hilfe_danach = true;
   int karte_x = 0, karte_y = 0, karte_b = 0, karte_h = 0;  // the first player's card
+  int32_t nation = -1;                                     // the edited player's
 };
 Reihen reihen;
 
@@ -324,6 +325,7 @@ void reihen_weiter() {
       if (m == nullptr) return;
       reihen.spnr = m->index_1[0];
       reihen.gesicht_vorher = static_cast<uint32_t>(Spieler_Wert(SP_GESICHT, reihen.spnr, 0, WERT_LESEN));
+      reihen.nation = Spieler_Nation(reihen.spnr);
       reihen.schritt = 3;
       // What the player does in the editor, queued before it takes the input:
       // the face type one step on, a look, and "done".
@@ -407,6 +409,14 @@ TEST(EditorProgramm, ClubsAndPlayersInRowsAndOnePlayerEdited) {
   ASSERT_GE(reihen.spnr, 0);
   EXPECT_EQ(Spieler_Edit_Teil(reihen.gesicht_nachher, 2),
             Spieler_Edit_Teil(Spieler_Edit_Teil_Schritt(reihen.gesicht_vorher, 2, 1), 2));
+  // His nation's flag stands beside its name: more than the panel's ground.
+  const std::vector<uint16_t>& editor = reihen.bilder["editor_spieler.png"];
+  ASSERT_EQ(editor.size(), 640u * 480u);
+  ASSERT_GE(reihen.nation, 0);
+  std::set<uint16_t> flagge;
+  for (int y = SPIELER_EDIT_Y + 118; y < SPIELER_EDIT_Y + 132; ++y)
+    for (int x = SPIELER_EDIT_X + 202; x < SPIELER_EDIT_X + 216; ++x) flagge.insert(editor[y * 640 + x]);
+  EXPECT_GE(flagge.size(), 3u);
   EXPECT_TRUE(reihen.zurueck);
 }
 
