@@ -958,6 +958,14 @@ void aktuell_klick_intern() {
   if (tag >= 0) Kalender_Lupe_Refresh(tag);
 }
 
+void Ligen_Tabelle_Aktueller_Spieltag() { aktuell_klick_intern(); }
+
+std::string Ligen_Tabelle_Aktuell_Text() {
+  Runde r;
+  const int tag = runde_holen(&r) ? std::min(r.gespielt + 1, r.spieltage) : 1;
+  return std::to_string(tag) + ". Spieltag";
+}
+
 void Ligen_Tabelle_Paarungen_Optionen_Klick(Menue_Icon* icon, uint32_t) {
   if (icon == nullptr) return;
   const int n = icon->nummer;
@@ -984,6 +992,27 @@ void Ligen_Tabelle_Team_Klick(Menue_Icon* icon, uint32_t) {
   alles_neu();
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
   zeigen();
+}
+
+void Ligen_Tabelle_Zeile_Zeichnen(Bitmap* b, int y, int breite, int hoehe, const std::vector<Ligen_Zeile>& zeilen,
+                                  int reihe, int team, int markierung_breite) {
+  Font* f = Font_Get(FONT_ZEILEN);
+  if (b == nullptr || f == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, y, breite, hoehe, reihe & 1 ? farbe(20, 32, 84) : farbe(26, 40, 100));
+  for (const Ligen_Zeile& l : zeilen) {
+    if (l.reihe != reihe) continue;
+    // The club the screen is about stands out.
+    if (l.art == 0 && team >= 0 && (l.team == team || l.zweites_team == team))
+      Bitmap_Rechteck_Fuellen(b, l.x, y, markierung_breite > 0 ? markierung_breite : breite - l.x, hoehe,
+                              farbe(52, 60, 120));
+    for (const Ligen_Zelle& c : l.zellen) {
+      if (l.art == 1) {
+        Bitmap_Rechteck_Fuellen(b, l.x + c.x, y + 4, 8, 3, kGold());
+        continue;
+      }
+      if (!c.text.empty()) Text_Ausgabe(b, f, "%s", l.x + c.x, y + 8, c.text.c_str());
+    }
+  }
 }
 
 void Ligen_Tabelle_Init() {
@@ -1124,9 +1153,7 @@ void text_knopf_refresh(Menue_Icon* icon, uint32_t) {
   }
   std::string text;
   if (icon->nummer == LIGA_ICON_AKTUELL) {
-    Runde r;
-    const int tag = runde_holen(&r) ? std::min(r.gespielt + 1, r.spieltage) : 1;
-    text = std::to_string(tag) + ". Spieltag";
+    text = Ligen_Tabelle_Aktuell_Text();
   } else {
     // "nur" and the club's name, cut until it fits the button.
     std::string name = team_text(TEAM_NAME_FELD, wort(LIGA_ICON_NUR_TEAM));
@@ -1171,25 +1198,9 @@ bool zwei_spalten_zeile(const Menue_Icon* icon) {
 
 void zeile_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
-  Font* f = Font_Get(FONT_ZEILEN);
-  if (b == nullptr || f == nullptr) return;
-  const int reihe = icon->frei_1;
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, reihe & 1 ? farbe(20, 32, 84) : farbe(26, 40, 100));
-  const int team = Ligen_Tabelle_Grafik_Team();
-  for (const Ligen_Zeile& l : zeilen_von(icon)) {
-    if (l.reihe != reihe) continue;
-    // The club the screen is about stands out.
-    if (l.art == 0 && (l.team == team || l.zweites_team == team) && team >= 0)
-      Bitmap_Rechteck_Fuellen(b, l.x, 0, zwei_spalten_zeile(icon) ? 268 : b->breite - l.x, b->hoehe,
-                              farbe(52, 60, 120));
-    for (const Ligen_Zelle& c : l.zellen) {
-      if (l.art == 1) {
-        Bitmap_Rechteck_Fuellen(b, l.x + c.x, 4, 8, 3, kGold());
-        continue;
-      }
-      if (!c.text.empty()) Text_Ausgabe(b, f, "%s", l.x + c.x, 8, c.text.c_str());
-    }
-  }
+  if (b == nullptr) return;
+  Ligen_Tabelle_Zeile_Zeichnen(b, 0, b->breite, b->hoehe, zeilen_von(icon), icon->frei_1, Ligen_Tabelle_Grafik_Team(),
+                               zwei_spalten_zeile(icon) ? 268 : 0);
 }
 
 // The line under the mouse in a row icon.
