@@ -104,7 +104,10 @@ std::string cp(const char* utf8) { return veltra::utf8_to_cp1252(utf8); }
 
 void refresh(int nummer) { Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer); }
 using seiten::zeigen;
-bool split() { return knopf(LIGA_ICON_SPLIT) != 0; }
+// In calendar mode the fixtures stand above the calendar, never beside a
+// table.
+bool kalender_modus() { return knopf(LIGA_ICON_KALENDER_MODUS) != 0; }
+bool split() { return knopf(LIGA_ICON_SPLIT) != 0 && !kalender_modus(); }
 
 // --- Procedures (declared ahead of the tables) -----------------------------------------
 
@@ -242,15 +245,15 @@ std::vector<Menue_Icon>& paarungen_icons() {
 // gives way to them.
 constexpr int POKAL_B = 36, POKAL_H = 13, POKAL_ABSTAND = 38, POKAL_RECHTS = PAARUNGEN_X + 340;
 
-// The calendar buttons stand on the calendar screen, in its title row right
-// of the season's name.
+// The calendar buttons stand on the calendar screen, under the season's
+// name right of the fixtures.
 std::vector<Menue_Icon>& kalender_icons() {
   static std::vector<Menue_Icon> t = Icon_Tabelle({
       // clang-format off
-      {.nummer = LIGA_ICON_KALENDER_HINSPIEL, .x = 197, .y = 48, .w = 72, .h = 14, .fuellung = 23,
+      {.nummer = LIGA_ICON_KALENDER_HINSPIEL, .x = 356, .y = 91, .w = 72, .h = 14, .fuellung = 23,
        .klick = &Ligen_Tabelle_Kalender_Button_Klick, .refresh = &Ligen_Tabelle_Kalender_Button_Refresh,
        .info = "Hinspiel im Kalender anzeigen"},
-      {.nummer = LIGA_ICON_KALENDER_RUECKSPIEL, .x = 272, .y = 48, .w = 72, .h = 14, .fuellung = 23,
+      {.nummer = LIGA_ICON_KALENDER_RUECKSPIEL, .x = 432, .y = 91, .w = 72, .h = 14, .fuellung = 23,
        .klick = &Ligen_Tabelle_Kalender_Button_Klick, .refresh = &Ligen_Tabelle_Kalender_Button_Refresh,
        .info = "Rückspiel im Kalender anzeigen"_w},
       // clang-format on
@@ -520,7 +523,7 @@ void kopf_und_leisten_stellen() {
   int links = POKAL_RECHTS + 2;
   for (int i = 0; i < LIGA_POKALE; ++i) {
     Menue_Icon* k = Menue_Icon_In_Tabelle_Suchen(LIGA_ICON_POKAL + i, pokal_icons().data());
-    const bool zeigen_ = !s && z.pokale[i] >= 0;
+    const bool zeigen_ = !s && !kalender_modus() && z.pokale[i] >= 0;
     if (k) icon_stellen(k, k->x, k->y, k->breite, k->hoehe, zeigen_);
     if (k && zeigen_) links = std::min<int>(links, k->x);
   }
@@ -537,9 +540,16 @@ void kopf_und_leisten_stellen() {
   icon_stellen(gruppe, PAARUNGEN_X + ganz - gruppe_b, y, gruppe_b, 9, gruppen);
 }
 
+// Whether the fixtures half stands: on the table screen, or above the
+// calendar in calendar mode.
+bool paarungen_offen() {
+  return Ligen_Tabelle_Offen() ||
+         (kalender_modus() && Kalender_Screen_Offen() && Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_PAARUNGEN_TITEL));
+}
+
 void paarungen_neu() {
   z.paarungen = Ligen_Tabelle_Paarungen_Text();
-  if (Ligen_Tabelle_Offen()) {
+  if (paarungen_offen()) {
     kopf_und_leisten_stellen();
     zeilen_aufstellen(false);
     refresh(LIGA_ICON_PAARUNGEN_TITEL);
@@ -552,6 +562,8 @@ void paarungen_neu() {
 }
 
 void tabelle_neu() {
+  // In calendar mode the table half is idle.
+  if (kalender_modus() && !Ligen_Tabelle_Offen()) return;
   z.tabelle = Ligen_Tabelle_Tabelle_Text();
   if (Ligen_Tabelle_Offen()) {
     zeilen_aufstellen(true);
@@ -716,7 +728,7 @@ void Ligen_Tabelle_Wettbewerb_Buttons(int32_t wettbewerb, int spieltag, bool neu
   wort_setzen(LIGA_ICON_GRUPPE, g);
   wettbewerb_knopf_waehlen(haupt);
   wort_setzen(LIGA_ICON_SPIELTAG, spieltag);
-  if (neu_zeichnen && Ligen_Tabelle_Offen()) Ligen_Tabelle_Neu_Aufbauen();
+  if (neu_zeichnen && paarungen_offen()) Ligen_Tabelle_Neu_Aufbauen();
 }
 
 void Ligen_Tabelle_Wettbewerb_Setzen(int32_t wettbewerb) {
@@ -850,6 +862,35 @@ void Ligen_Tabelle_Screen_Oeffnen() {
   if (Menue_Icon* motivation = Menue_Screen_Icon_Aus_Nummer(MENUE_FUENF_ERSTES + 4))
     Menue_Screen_Icon_Hinzufuegen(motivation);
   layout_setzen();
+  paarungen_neu();
+}
+
+void Ligen_Tabelle_Kalender_Haelfte_Oeffnen() {
+  const int m = manager();
+  if (m < 0 || !kalender_modus()) return;
+  if (wort(LIGA_ICON_NUR_TEAM) < 0) wort_setzen(LIGA_ICON_NUR_TEAM, m);
+  knoepfe_belegen();
+  if (wort(LIGA_ICON_SPIELTAG) <= 0) aktuell_klick_intern();
+  // The competition buttons and the fixtures' buttons (the split layout has
+  // no place here: no table stands beside the fixtures).
+  for (Menue_Icon* i = haupt().data(); i->nummer != -1; ++i) {
+    const int n = i->nummer;
+    const bool knopf_ = n >= LIGA_ICON_WETTBEWERB && n < LIGA_ICON_WETTBEWERB + LIGA_WETTBEWERB_KNOEPFE;
+    if (knopf_ || n == LIGA_ICON_AKTUELL || n == LIGA_ICON_NUR_TEAM || n == LIGA_ICON_TIPP ||
+        n == LIGA_ICON_PAARUNG_DETAILS) {
+      Menue_Screen_Icon_Hinzufuegen(i);
+      refresh(n);
+    }
+  }
+  // The fixtures' scroll bar, title and match-day bar as they stand above
+  // a table.
+  Menue_Icon* blatt = Menue_Icon_In_Tabelle_Suchen(ICON_PAARUNGEN_LEISTE, paarungen_icons().data());
+  Menue_Icon* spieltag = Menue_Icon_In_Tabelle_Suchen(LIGA_ICON_SPIELTAG_LEISTE, paarungen_icons().data());
+  Menue_Icon* titel = Menue_Icon_In_Tabelle_Suchen(LIGA_ICON_PAARUNGEN_TITEL, paarungen_icons().data());
+  icon_stellen(blatt, 342, PAARUNGEN_Y, blatt ? blatt->breite : 5, ZEILE_H * PAARUNGEN_SICHTBAR, true);
+  icon_stellen(spieltag, PAARUNGEN_X, 184, 340, 9, true);
+  icon_stellen(titel, PAARUNGEN_X, 68, 340, titel ? titel->hoehe : 13, true);
+  z.paarungen_oben = 0;
   paarungen_neu();
 }
 

@@ -262,6 +262,12 @@ void Ligen_Tabelle_Aktueller_Spieltag();
 // That button's caption: the shown stage's next match day.
 std::string Ligen_Tabelle_Aktuell_Text();
 
+// Calendar mode (the calendar chosen in the planning strip): puts the
+// screen's competition buttons, the fixtures' buttons and the fixtures of
+// the chosen competition and match day above the calendar; their clicks
+// work as on the table screen, the table half stays idle.
+void Ligen_Tabelle_Kalender_Haelfte_Oeffnen();
+
 // Whether the screen is up.
 bool Ligen_Tabelle_Offen();
 // Registers the sub-menu entry (the frame's league tab opens it).
