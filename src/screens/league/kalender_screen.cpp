@@ -220,9 +220,18 @@ void info_refresh(Menue_Icon* icon, uint32_t) {
     if (bis == std::string::npos) break;
     von = bis + 2;
   }
-  Bitmap_Blit(links, 0, 14, links->breite, links->hoehe - 14, b, 0, 14);
+  // A heading too wide for the panel breaks before "bis"; the rows move down.
+  std::string kopf = text.substr(0, text.find("^l")), kopf_2;
+  const std::size_t bis_zum = kopf.find(" bis ");
+  if (Text_Breite(f, kopf.c_str()) > b->breite - 8 && bis_zum != std::string::npos) {
+    kopf_2 = kopf.substr(bis_zum + 1);
+    kopf.erase(bis_zum);
+  }
+  const int versatz = kopf_2.empty() ? 0 : 12;
+  Bitmap_Blit(links, 0, 14, links->breite, links->hoehe - 14 - versatz, b, 0, 14 + versatz);
   Bitmap_Befreien(links);
-  Text_Ausgabe(b, f, "^c%05d%s", 4, 12, static_cast<int>(gold()), text.substr(0, text.find("^l")).c_str());
+  Text_Ausgabe(b, f, "^c%05d%s", 4, 12, static_cast<int>(gold()), kopf.c_str());
+  if (!kopf_2.empty()) Text_Ausgabe(b, f, "^c%05d%s", 4, 24, static_cast<int>(gold()), kopf_2.c_str());
   if (schmal) return;
   // The pairings of the column's match day on the right.
   Kalender_Eintrag e;
