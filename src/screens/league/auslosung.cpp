@@ -62,13 +62,7 @@ using seiten::gold;
 Farbe_16 blau() { return farbe(22, 34, 86); }
 Farbe_16 rot() { return farbe(224, 84, 72); }
 
-std::string team_name(int team) {
-  if (team < 0 || team >= Team_Anzahl()) return "";
-  const char* n = Team_Name(team);
-  std::string s = n ? n : "";
-  if (Wettbewerb_Team_Amateur(team)) s += ", Amat.";
-  return s;
-}
+std::string team_name(int team) { return Team_Name_Amateur(team, true); }
 
 void rahmen(Bitmap* b, int x, int y, int w, int h, Farbe_16 f) {
   Bitmap_Rechteck_Fuellen(b, x, y, w, 2, f);
@@ -368,4 +362,12 @@ void Team_Info_Text(Bitmap* ziel, int team, int x, int y) {
   if (platz >= 0) zeile(font, 29, std::to_string(platz + 1) + ". Platz in " + liga_name);
   const char* gruppe = Wettbewerb_Get_Name(liga, true);
   zeile(font, 41, "(" + std::string(gruppe ? gruppe : "") + ")");
+}
+
+std::string Team_Name_Amateur(int team, bool kurz) {
+  if (team < 0 || team >= Team_Anzahl()) return "";
+  const char* n = Team_Name(team);
+  std::string s = n ? n : "";
+  if (Wettbewerb_Team_Amateur(team)) s += kurz ? ", Amat." : ", Amateur";
+  return s;
 }

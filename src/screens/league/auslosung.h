@@ -39,6 +39,10 @@ std::vector<Auslosung_Gruppenplatz> Auslosung_Gruppen(int32_t erste_gruppe);
 // pairs of a knock-out round, else the groups; 1 when the screen could be
 // opened.
 int Auslosung_Zeigen(int32_t wettbewerb, int stufe);
+
+// A club's name, with ", Amat." (short) or ", Amateur" behind it when it
+// plays as an amateur club in its competition.
+std::string Team_Name_Amateur(int team, bool kurz);
 // The draw's sound: the drum roll of the screens' resource file.
 constexpr int AUSLOSUNG_SOUND = 3731;
 // Whether the draw's sound was started and not yet stopped (only while a

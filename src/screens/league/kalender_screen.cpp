@@ -204,8 +204,10 @@ void info_refresh(Menue_Icon* icon, uint32_t) {
   int32_t erster = 0, letzter = 0;
   if (!Kalender_Spalte_Tage(spalte_von_tag(gewaehlter_tag()), &erster, &letzter)) return;
   // The appointments and matches on the left, each row kept to its half so
-  // that a long one does not run into the pairings.
-  Bitmap* links = Bitmap_Anlegen(PAARUNGEN_X - 8, b->hoehe, b->bits);
+  // that a long one does not run into the pairings; a panel too narrow for
+  // both (the fixtures of the table stand beside it) shows them alone.
+  const bool schmal = b->breite < PAARUNGEN_X + 200;
+  Bitmap* links = Bitmap_Anlegen(schmal ? b->breite : PAARUNGEN_X - 8, b->hoehe, b->bits);
   if (links == nullptr) return;
   Bitmap_Rechteck_Fuellen(links, 0, 0, links->breite, links->hoehe, dunkel());
   const std::string text = Kalender_Datum_Tabs(Kalender_Spalte_Info(erster, letzter, manager()), f);
@@ -218,9 +220,19 @@ void info_refresh(Menue_Icon* icon, uint32_t) {
     if (bis == std::string::npos) break;
     von = bis + 2;
   }
-  Bitmap_Blit(links, 0, 14, links->breite, links->hoehe - 14, b, 0, 14);
+  // A heading too wide for the panel breaks before "bis"; the rows move down.
+  std::string kopf = text.substr(0, text.find("^l")), kopf_2;
+  const std::size_t bis_zum = kopf.find(" bis ");
+  if (Text_Breite(f, kopf.c_str()) > b->breite - 8 && bis_zum != std::string::npos) {
+    kopf_2 = kopf.substr(bis_zum + 1);
+    kopf.erase(bis_zum);
+  }
+  const int versatz = kopf_2.empty() ? 0 : 12;
+  Bitmap_Blit(links, 0, 14, links->breite, links->hoehe - 14 - versatz, b, 0, 14 + versatz);
   Bitmap_Befreien(links);
-  Text_Ausgabe(b, f, "^c%05d%s", 4, 12, static_cast<int>(gold()), text.substr(0, text.find("^l")).c_str());
+  Text_Ausgabe(b, f, "^c%05d%s", 4, 12, static_cast<int>(gold()), kopf.c_str());
+  if (!kopf_2.empty()) Text_Ausgabe(b, f, "^c%05d%s", 4, 24, static_cast<int>(gold()), kopf_2.c_str());
+  if (schmal) return;
   // The pairings of the column's match day on the right.
   Kalender_Eintrag e;
   if (!Kalender_Spalte_Spieltag(erster, letzter, manager(), &e)) return;
@@ -517,13 +529,16 @@ std::vector<Menue_Icon>& haupt() {
       // clang-format off
       {.nummer = KALENDER_ICON_PANEL, .bild = LIGA_BILD_PANEL, .x = 0, .y = 40, .w = 596, .h = 400, .ebene = 0,
        .flags = ICON_OHNE_MAUS},
-      // The table's calendar buttons stand right of the title (from x 197).
-      {.nummer = KALENDER_ICON_TITEL, .x = 8, .y = 46, .w = 185, .h = 18, .fuellung = 23, .flags = ICON_OHNE_MAUS,
+      // The table's competition buttons and fixtures stand at the left
+      // (calendar mode); the season's name, the table's calendar buttons
+      // (from y 91), the magnifier and the chosen days' appointments right
+      // of them.
+      {.nummer = KALENDER_ICON_TITEL, .x = 356, .y = 68, .w = 232, .h = 18, .fuellung = 23, .flags = ICON_OHNE_MAUS,
        .refresh = &titel_refresh},
-      {.nummer = KALENDER_ICON_LUPE, .x = 508, .y = 44, .w = 80, .h = 20, .fuellung = 23,
+      {.nummer = KALENDER_ICON_LUPE, .x = 508, .y = 88, .w = 80, .h = 20, .fuellung = 23,
        .klick = &lupe_klick, .refresh = &knopf_refresh, .info = kInfoLupe},
-      {.nummer = KALENDER_ICON_INFO, .x = 8, .y = 70, .w = 580, .h = 196, .fuellung = 23, .flags = ICON_OHNE_MAUS,
-       .refresh = &info_refresh},
+      {.nummer = KALENDER_ICON_INFO, .x = 356, .y = 112, .w = 232, .h = 154, .fuellung = 23,
+       .flags = ICON_OHNE_MAUS, .refresh = &info_refresh},
       {.nummer = KALENDER_ICON_SPALTEN, .x = KALENDER_STREIFEN_X, .y = KALENDER_STREIFEN_Y, .w = streifen_breite,
        .h = streifen_hoehe, .fuellung = 23, .klick = &spalten_klick, .refresh = &spalten_refresh,
        .hilfe = &spalten_hilfe, .kontext = &spalten_kontext, .info = kInfoSpalten},
@@ -756,7 +771,9 @@ void Kalender_Screen_Prozedur(Menue_Icon* icon, uint32_t flags) {
   spalten_bauen();
   Menue_Screen_Icons_Hinzufuegen(haupt().data());
   Kalender_Planungsknoepfe_Zeigen();
-  // The selected match day's dates of the table, to jump to.
+  // The table's competition buttons and fixtures above the calendar, with
+  // the selected match day's dates to jump to.
+  Ligen_Tabelle_Kalender_Haelfte_Oeffnen();
   Ligen_Tabelle_Kalender_Buttons_Zeigen();
   z.markiert = -1;
   Menue_Seiten_Hook_Setzen(&maus_verfolgen);

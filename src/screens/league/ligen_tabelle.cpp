@@ -104,7 +104,10 @@ std::string cp(const char* utf8) { return veltra::utf8_to_cp1252(utf8); }
 
 void refresh(int nummer) { Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer); }
 using seiten::zeigen;
-bool split() { return knopf(LIGA_ICON_SPLIT) != 0; }
+// In calendar mode the fixtures stand above the calendar, never beside a
+// table.
+bool kalender_modus() { return knopf(LIGA_ICON_KALENDER_MODUS) != 0; }
+bool split() { return knopf(LIGA_ICON_SPLIT) != 0 && !kalender_modus(); }
 
 // --- Procedures (declared ahead of the tables) -----------------------------------------
 
@@ -242,15 +245,15 @@ std::vector<Menue_Icon>& paarungen_icons() {
 // gives way to them.
 constexpr int POKAL_B = 36, POKAL_H = 13, POKAL_ABSTAND = 38, POKAL_RECHTS = PAARUNGEN_X + 340;
 
-// The calendar buttons stand on the calendar screen, in its title row right
-// of the season's name.
+// The calendar buttons stand on the calendar screen, under the season's
+// name right of the fixtures.
 std::vector<Menue_Icon>& kalender_icons() {
   static std::vector<Menue_Icon> t = Icon_Tabelle({
       // clang-format off
-      {.nummer = LIGA_ICON_KALENDER_HINSPIEL, .x = 197, .y = 48, .w = 72, .h = 14, .fuellung = 23,
+      {.nummer = LIGA_ICON_KALENDER_HINSPIEL, .x = 356, .y = 91, .w = 72, .h = 14, .fuellung = 23,
        .klick = &Ligen_Tabelle_Kalender_Button_Klick, .refresh = &Ligen_Tabelle_Kalender_Button_Refresh,
        .info = "Hinspiel im Kalender anzeigen"},
-      {.nummer = LIGA_ICON_KALENDER_RUECKSPIEL, .x = 272, .y = 48, .w = 72, .h = 14, .fuellung = 23,
+      {.nummer = LIGA_ICON_KALENDER_RUECKSPIEL, .x = 432, .y = 91, .w = 72, .h = 14, .fuellung = 23,
        .klick = &Ligen_Tabelle_Kalender_Button_Klick, .refresh = &Ligen_Tabelle_Kalender_Button_Refresh,
        .info = "Rückspiel im Kalender anzeigen"_w},
       // clang-format on
@@ -520,7 +523,7 @@ void kopf_und_leisten_stellen() {
   int links = POKAL_RECHTS + 2;
   for (int i = 0; i < LIGA_POKALE; ++i) {
     Menue_Icon* k = Menue_Icon_In_Tabelle_Suchen(LIGA_ICON_POKAL + i, pokal_icons().data());
-    const bool zeigen_ = !s && z.pokale[i] >= 0;
+    const bool zeigen_ = !s && !kalender_modus() && z.pokale[i] >= 0;
     if (k) icon_stellen(k, k->x, k->y, k->breite, k->hoehe, zeigen_);
     if (k && zeigen_) links = std::min<int>(links, k->x);
   }
@@ -537,9 +540,16 @@ void kopf_und_leisten_stellen() {
   icon_stellen(gruppe, PAARUNGEN_X + ganz - gruppe_b, y, gruppe_b, 9, gruppen);
 }
 
+// Whether the fixtures half stands: on the table screen, or above the
+// calendar in calendar mode.
+bool paarungen_offen() {
+  return Ligen_Tabelle_Offen() ||
+         (kalender_modus() && Kalender_Screen_Offen() && Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_PAARUNGEN_TITEL));
+}
+
 void paarungen_neu() {
   z.paarungen = Ligen_Tabelle_Paarungen_Text();
-  if (Ligen_Tabelle_Offen()) {
+  if (paarungen_offen()) {
     kopf_und_leisten_stellen();
     zeilen_aufstellen(false);
     refresh(LIGA_ICON_PAARUNGEN_TITEL);
@@ -552,6 +562,8 @@ void paarungen_neu() {
 }
 
 void tabelle_neu() {
+  // In calendar mode the table half is idle.
+  if (kalender_modus() && !Ligen_Tabelle_Offen()) return;
   z.tabelle = Ligen_Tabelle_Tabelle_Text();
   if (Ligen_Tabelle_Offen()) {
     zeilen_aufstellen(true);
@@ -716,7 +728,7 @@ void Ligen_Tabelle_Wettbewerb_Buttons(int32_t wettbewerb, int spieltag, bool neu
   wort_setzen(LIGA_ICON_GRUPPE, g);
   wettbewerb_knopf_waehlen(haupt);
   wort_setzen(LIGA_ICON_SPIELTAG, spieltag);
-  if (neu_zeichnen && Ligen_Tabelle_Offen()) Ligen_Tabelle_Neu_Aufbauen();
+  if (neu_zeichnen && paarungen_offen()) Ligen_Tabelle_Neu_Aufbauen();
 }
 
 void Ligen_Tabelle_Wettbewerb_Setzen(int32_t wettbewerb) {
@@ -853,6 +865,35 @@ void Ligen_Tabelle_Screen_Oeffnen() {
   paarungen_neu();
 }
 
+void Ligen_Tabelle_Kalender_Haelfte_Oeffnen() {
+  const int m = manager();
+  if (m < 0 || !kalender_modus()) return;
+  if (wort(LIGA_ICON_NUR_TEAM) < 0) wort_setzen(LIGA_ICON_NUR_TEAM, m);
+  knoepfe_belegen();
+  if (wort(LIGA_ICON_SPIELTAG) <= 0) aktuell_klick_intern();
+  // The competition buttons and the fixtures' buttons (the split layout has
+  // no place here: no table stands beside the fixtures).
+  for (Menue_Icon* i = haupt().data(); i->nummer != -1; ++i) {
+    const int n = i->nummer;
+    const bool knopf_ = n >= LIGA_ICON_WETTBEWERB && n < LIGA_ICON_WETTBEWERB + LIGA_WETTBEWERB_KNOEPFE;
+    if (knopf_ || n == LIGA_ICON_AKTUELL || n == LIGA_ICON_NUR_TEAM || n == LIGA_ICON_TIPP ||
+        n == LIGA_ICON_PAARUNG_DETAILS) {
+      Menue_Screen_Icon_Hinzufuegen(i);
+      refresh(n);
+    }
+  }
+  // The fixtures' scroll bar, title and match-day bar as they stand above
+  // a table.
+  Menue_Icon* blatt = Menue_Icon_In_Tabelle_Suchen(ICON_PAARUNGEN_LEISTE, paarungen_icons().data());
+  Menue_Icon* spieltag = Menue_Icon_In_Tabelle_Suchen(LIGA_ICON_SPIELTAG_LEISTE, paarungen_icons().data());
+  Menue_Icon* titel = Menue_Icon_In_Tabelle_Suchen(LIGA_ICON_PAARUNGEN_TITEL, paarungen_icons().data());
+  icon_stellen(blatt, 342, PAARUNGEN_Y, blatt ? blatt->breite : 5, ZEILE_H * PAARUNGEN_SICHTBAR, true);
+  icon_stellen(spieltag, PAARUNGEN_X, 184, 340, 9, true);
+  icon_stellen(titel, PAARUNGEN_X, 68, 340, titel ? titel->hoehe : 13, true);
+  z.paarungen_oben = 0;
+  paarungen_neu();
+}
+
 void Ligen_Tabelle_Screen_Prozedur(Menue_Icon* icon, uint32_t flags) {
   if (!(flags & MENUE_OEFFNEN)) {
     Menue_Untermenue_Fuenf(icon ? icon->nummer : LIGA_ICON_TABELLE_MENUE, flags);
@@ -958,6 +999,14 @@ void aktuell_klick_intern() {
   if (tag >= 0) Kalender_Lupe_Refresh(tag);
 }
 
+void Ligen_Tabelle_Aktueller_Spieltag() { aktuell_klick_intern(); }
+
+std::string Ligen_Tabelle_Aktuell_Text() {
+  Runde r;
+  const int tag = runde_holen(&r) ? std::min(r.gespielt + 1, r.spieltage) : 1;
+  return std::to_string(tag) + ". Spieltag";
+}
+
 void Ligen_Tabelle_Paarungen_Optionen_Klick(Menue_Icon* icon, uint32_t) {
   if (icon == nullptr) return;
   const int n = icon->nummer;
@@ -984,6 +1033,27 @@ void Ligen_Tabelle_Team_Klick(Menue_Icon* icon, uint32_t) {
   alles_neu();
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
   zeigen();
+}
+
+void Ligen_Tabelle_Zeile_Zeichnen(Bitmap* b, int y, int breite, int hoehe, const std::vector<Ligen_Zeile>& zeilen,
+                                  int reihe, int team, int markierung_breite) {
+  Font* f = Font_Get(FONT_ZEILEN);
+  if (b == nullptr || f == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, y, breite, hoehe, reihe & 1 ? farbe(20, 32, 84) : farbe(26, 40, 100));
+  for (const Ligen_Zeile& l : zeilen) {
+    if (l.reihe != reihe) continue;
+    // The club the screen is about stands out.
+    if (l.art == 0 && team >= 0 && (l.team == team || l.zweites_team == team))
+      Bitmap_Rechteck_Fuellen(b, l.x, y, markierung_breite > 0 ? markierung_breite : breite - l.x, hoehe,
+                              farbe(52, 60, 120));
+    for (const Ligen_Zelle& c : l.zellen) {
+      if (l.art == 1) {
+        Bitmap_Rechteck_Fuellen(b, l.x + c.x, y + 4, 8, 3, kGold());
+        continue;
+      }
+      if (!c.text.empty()) Text_Ausgabe(b, f, "%s", l.x + c.x, y + 8, c.text.c_str());
+    }
+  }
 }
 
 void Ligen_Tabelle_Init() {
@@ -1124,9 +1194,7 @@ void text_knopf_refresh(Menue_Icon* icon, uint32_t) {
   }
   std::string text;
   if (icon->nummer == LIGA_ICON_AKTUELL) {
-    Runde r;
-    const int tag = runde_holen(&r) ? std::min(r.gespielt + 1, r.spieltage) : 1;
-    text = std::to_string(tag) + ". Spieltag";
+    text = Ligen_Tabelle_Aktuell_Text();
   } else {
     // "nur" and the club's name, cut until it fits the button.
     std::string name = team_text(TEAM_NAME_FELD, wort(LIGA_ICON_NUR_TEAM));
@@ -1171,25 +1239,9 @@ bool zwei_spalten_zeile(const Menue_Icon* icon) {
 
 void zeile_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
-  Font* f = Font_Get(FONT_ZEILEN);
-  if (b == nullptr || f == nullptr) return;
-  const int reihe = icon->frei_1;
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, reihe & 1 ? farbe(20, 32, 84) : farbe(26, 40, 100));
-  const int team = Ligen_Tabelle_Grafik_Team();
-  for (const Ligen_Zeile& l : zeilen_von(icon)) {
-    if (l.reihe != reihe) continue;
-    // The club the screen is about stands out.
-    if (l.art == 0 && (l.team == team || l.zweites_team == team) && team >= 0)
-      Bitmap_Rechteck_Fuellen(b, l.x, 0, zwei_spalten_zeile(icon) ? 268 : b->breite - l.x, b->hoehe,
-                              farbe(52, 60, 120));
-    for (const Ligen_Zelle& c : l.zellen) {
-      if (l.art == 1) {
-        Bitmap_Rechteck_Fuellen(b, l.x + c.x, 4, 8, 3, kGold());
-        continue;
-      }
-      if (!c.text.empty()) Text_Ausgabe(b, f, "%s", l.x + c.x, 8, c.text.c_str());
-    }
-  }
+  if (b == nullptr) return;
+  Ligen_Tabelle_Zeile_Zeichnen(b, 0, b->breite, b->hoehe, zeilen_von(icon), icon->frei_1, Ligen_Tabelle_Grafik_Team(),
+                               zwei_spalten_zeile(icon) ? 268 : 0);
 }
 
 // The line under the mouse in a row icon.

@@ -246,6 +246,28 @@ std::string Ligen_Tabelle_Titel_Kuerzen(const std::string& titel, int breite, Fo
 // further call on the same tie the other leg's. Null when there are none.
 Menue_Kontextmenue* Ligen_Tabelle_Spiel_Daten(const Ligen_Zeile& zeile);
 
+// Draws row `reihe` of a list of lines (the table's or the fixtures') into
+// `b` at height `y`, `breite` wide and `hoehe` high: the row's ground in
+// alternating colours, the lines of club `team` underlaid (over
+// `markierung_breite` pixels when above 0, else to the row's end), gap
+// markers as gold dashes and the cells' texts. The table screen's rows and
+// the team comparison's fixtures both draw through it.
+void Ligen_Tabelle_Zeile_Zeichnen(Bitmap* b, int y, int breite, int hoehe, const std::vector<Ligen_Zeile>& zeilen,
+                                  int reihe, int team, int markierung_breite);
+
+// The action of the "%d. Spieltag" button without the screen's rebuild:
+// the match day after the played ones, the table's range from the first to
+// the last played, the calendar's magnifier to that match day's date.
+void Ligen_Tabelle_Aktueller_Spieltag();
+// That button's caption: the shown stage's next match day.
+std::string Ligen_Tabelle_Aktuell_Text();
+
+// Calendar mode (the calendar chosen in the planning strip): puts the
+// screen's competition buttons, the fixtures' buttons and the fixtures of
+// the chosen competition and match day above the calendar; their clicks
+// work as on the table screen, the table half stays idle.
+void Ligen_Tabelle_Kalender_Haelfte_Oeffnen();
+
 // Whether the screen is up.
 bool Ligen_Tabelle_Offen();
 // Registers the sub-menu entry (the frame's league tab opens it).

@@ -140,8 +140,9 @@ struct Zustand {
   // the page icon's coordinates: the help and the menus find them there.
   struct Treffer {
     int x0, y0, x1, y1;
-    int spieler, team;  // a player row: the player and his club; else the club
-    int seite = 0;      // on the comparison: 1 the home club's side, 2 the away club's
+    int spieler, team;            // a player row: the player and his club; else the club
+    int seite = 0;                // on the comparison: 1 the home club's side, 2 the away club's
+    const char* hilfe = nullptr;  // a spot that only explains itself: its help
   };
   std::vector<Treffer> treffer;
 };
@@ -563,6 +564,14 @@ void vergleich_seite(Seite& s, int breite) {
   constexpr int BALKEN_BREITE = 3 * (20 * 260 / 100) + 6;
   s.bilder.push_back({STATISTIK_BILD_TEILE_HEIM, (breite - BALKEN_BREITE) / 2 - 32, 96 + 4});
   s.bilder.push_back({STATISTIK_BILD_TEILE_GAST, (breite + BALKEN_BREITE) / 2 + 8, 96 + 4});
+  // What the parts beside the bars, the bars and the record below stand for.
+  const int links = (breite - BALKEN_BREITE) / 2, rechts = (breite + BALKEN_BREITE) / 2;
+  s.treffer.push_back(
+      {links - 32, 96, links - 2, 96 + 46 * 3, -1, -1, 0, "Heim-Mannschaft: Abwehr/Torwart - Mittelfeld - Sturm"});
+  s.treffer.push_back({rechts + 6, 96, rechts + 40, 96 + 46 * 3, -1, -1, 0,
+                       "Auswärts-Mannschaft: Sturm - Mittelfeld - Abwehr/Torwart"_w});
+  s.treffer.push_back({links, 72 - 12, rechts, 96 + 46 * 3, -1, -1, 0, "Stärkeverhältnis"_w});
+  s.treffer.push_back({0, 262 - 14, breite, 280 + 6, -1, -1, 0, "Die Bilanz aus bisherigen Spielen"});
   int siege = 0, unentschieden = 0, niederlagen = 0;
   uint8_t letzte[SPIELE_LETZTE_ERGEBNISSE];
   const bool da = h != g && Spiele_Get_Gegen(SPIELE_ALLE_WETTBEWERBE, h, g, &siege, &unentschieden, &niederlagen,
@@ -936,6 +945,7 @@ const Zustand::Treffer* treffer_unter_maus(const Menue_Icon* icon) {
 const char* seite_hilfe(Menue_Icon* icon) {
   const Zustand::Treffer* t = treffer_unter_maus(icon);
   if (!t) return icon ? icon->info : nullptr;
+  if (t->hilfe != nullptr) return t->hilfe;
   if (t->spieler >= 0) return Spieler_Hilfetext(t->spieler, t->team);
   if (t->seite == 1) return "Stellen Sie mit der rechten Taste das Heimteam^lfür den Teamvergleich ein"_w;
   if (t->seite == 2) return "Stellen Sie mit der rechten Taste das Auswärtsteam^lfür den Teamvergleich ein"_w;
@@ -969,7 +979,7 @@ Menue_Kontextmenue* vergleich_kontext(int seite_, int aktuell) {
 // side of the comparison the choice of its club.
 Menue_Kontextmenue* seite_kontext(Menue_Icon* icon) {
   const Zustand::Treffer* t = treffer_unter_maus(icon);
-  if (!t) return nullptr;
+  if (!t || t->hilfe != nullptr) return nullptr;
   if (t->spieler >= 0) return Spieler_Kontext_Menue_Fuer(t->spieler, t->team);
   if (t->seite != 0) return vergleich_kontext(t->seite, t->team);
   return Team_Kontextmenue_Fuer(t->team);

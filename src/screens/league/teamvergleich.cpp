@@ -496,19 +496,10 @@ void paarungen_refresh(Menue_Icon* icon, uint32_t) {
   Text_Ausgabe(b, Text_Breite(f, titel.c_str()) <= TEAMVERGLEICH_PAARUNGEN_B - 4 ? f : (klein ? klein : f), "^c%05d%s",
                2, 10, static_cast<int>(gold()), titel.c_str());
   const int team = paarungen_team();
-  for (int k = 0; k < TEAMVERGLEICH_ZEILEN; ++k) {
-    const int reihe = z.paarungen_oben + k;
-    const int y = TEAMVERGLEICH_PAARUNGEN_TITEL_H + k * TEAMVERGLEICH_ZEILE_H;
-    Bitmap_Rechteck_Fuellen(b, 0, y, TEAMVERGLEICH_PAARUNGEN_B, TEAMVERGLEICH_ZEILE_H,
-                            reihe & 1 ? farbe(20, 32, 84) : farbe(26, 40, 100));
-    for (const Ligen_Zeile& l : z.paarungen.zeilen) {
-      if (l.reihe != reihe) continue;
-      if (l.art == 0 && team >= 0 && (l.team == team || l.zweites_team == team))
-        Bitmap_Rechteck_Fuellen(b, l.x, y, TEAMVERGLEICH_PAARUNGEN_B - l.x, TEAMVERGLEICH_ZEILE_H, farbe(52, 60, 120));
-      for (const Ligen_Zelle& c : l.zellen)
-        if (!c.text.empty()) Text_Ausgabe(b, f, "%s", l.x + c.x, y + 8, c.text.c_str());
-    }
-  }
+  for (int k = 0; k < TEAMVERGLEICH_ZEILEN; ++k)
+    Ligen_Tabelle_Zeile_Zeichnen(b, TEAMVERGLEICH_PAARUNGEN_TITEL_H + k * TEAMVERGLEICH_ZEILE_H,
+                                 TEAMVERGLEICH_PAARUNGEN_B, TEAMVERGLEICH_ZEILE_H, z.paarungen.zeilen,
+                                 z.paarungen_oben + k, team, 0);
   // The scroll strip: a knob at the place of the first line shown when the
   // list is longer than its window.
   const int sx = TEAMVERGLEICH_PAARUNGEN_B + 1, sy = TEAMVERGLEICH_PAARUNGEN_TITEL_H;
@@ -554,10 +545,31 @@ const Ligen_Zeile* ergebnis_unter_maus(const Menue_Icon* icon) {
   return l;
 }
 
+// The groups of the stage at the shown match day (1 for a stage of one).
+int gruppen_anzahl() {
+  const int32_t haupt = Ligen_Tabelle_Get_Aktiven_Wettbewerb();
+  const int32_t stufe = Wettbewerb_Runde_Von_Spieltag(haupt, std::max(wort(LIGA_ICON_SPIELTAG) - 1, 0), nullptr);
+  return stufe >= 0 ? std::max(Wettbewerb_Anz_Parallelgruppen(Wettbewerb_Get_Erste_Parallelgruppe(stufe)), 1) : 1;
+}
+
+std::vector<Menue_Icon>& gruppen_icons();
+
+// The group bar stands only for a stage of several groups.
+void gruppen_stellen() {
+  Menue_Icon* g = gruppen_icons().data();
+  const bool zeigen_ = Ligen_Teamvergleich_Offen() && gruppen_anzahl() > 1;
+  const bool da = Menue_Screen_Icon_Ist_Vorhanden(g->nummer) != 0;
+  if (zeigen_ && !da) Menue_Screen_Icon_Hinzufuegen(g);
+  if (!zeigen_ && da) Menue_Screen_Icon_Loeschen(g->nummer, g, 0x10);
+  if (zeigen_) refresh(g->nummer);
+}
+
 void paarungen_zeigen() {
-  refresh(TEAMVERGLEICH_ICON_PAARUNGEN);
-  refresh(TEAMVERGLEICH_ICON_SPIELTAG);
-  refresh(TEAMVERGLEICH_ICON_NUR_TEAM);
+  gruppen_stellen();
+  for (int n :
+       {TEAMVERGLEICH_ICON_PAARUNGEN, TEAMVERGLEICH_ICON_SPIELTAG, TEAMVERGLEICH_ICON_NUR_TEAM,
+        TEAMVERGLEICH_ICON_AKTUELL, TEAMVERGLEICH_ICON_TIPP, TEAMVERGLEICH_ICON_SPLIT, TEAMVERGLEICH_ICON_DETAILS})
+    refresh(n);
   zeigen();
 }
 
@@ -695,6 +707,88 @@ Menue_Kontextmenue* nur_team_kontext(Menue_Icon*) {
   return &menue;
 }
 
+// The fixtures' other buttons: each shares the table screen's word, so the
+// table shows the fixtures the same way afterwards.
+int tabellen_knopf(int icon) {
+  switch (icon) {
+    case TEAMVERGLEICH_ICON_AKTUELL: return LIGA_ICON_AKTUELL;
+    case TEAMVERGLEICH_ICON_TIPP: return LIGA_ICON_TIPP;
+    case TEAMVERGLEICH_ICON_SPLIT: return LIGA_ICON_SPLIT;
+    case TEAMVERGLEICH_ICON_DETAILS: return LIGA_ICON_PAARUNG_DETAILS;
+    default: return -1;
+  }
+}
+
+void optionen_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const bool an = icon->nummer != TEAMVERGLEICH_ICON_AKTUELL && knopf(tabellen_knopf(icon->nummer)) != 0;
+  std::string t;
+  switch (icon->nummer) {
+    case TEAMVERGLEICH_ICON_AKTUELL: t = Ligen_Tabelle_Aktuell_Text(); break;
+    case TEAMVERGLEICH_ICON_TIPP: t = "Spieltag-Tip"; break;
+    case TEAMVERGLEICH_ICON_SPLIT: t = "Zwei Spalten"; break;
+    default: t = "Details"; break;
+  }
+  seiten::knopf(b, "", an);
+  text_mitte(b, b->breite / 2, b->hoehe / 2 + 4, an ? gold() : blass(), t);
+}
+
+// "%d. Spieltag" jumps to the match day after the played ones (the calendar's
+// magnifier follows); the three others switch their option. The list is
+// built anew either way.
+void optionen_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr || manager() < 0) return;
+  const int n = tabellen_knopf(icon->nummer);
+  if (n < 0) return;
+  if (n == LIGA_ICON_AKTUELL) {
+    Ligen_Tabelle_Aktueller_Spieltag();
+    wort_setzen(LIGA_ICON_GRUPPE, std::clamp(wort(LIGA_ICON_GRUPPE), 0, gruppen_anzahl() - 1));
+  } else {
+    knopf_setzen(n, knopf(n) ? 0 : 1);
+  }
+  z.paarungen_oben = 0;
+  Ligen_Teamvergleich_Paarungen_Neu();
+  paarungen_zeigen();
+}
+
+// The group bar: the group under the mouse, greyed while the club filter
+// shows every match of a club.
+void gruppe_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 24, 64));
+  Bitmap_Rechteck_Fuellen(b, 0, b->hoehe / 2 - 1, b->breite, 2, farbe(70, 90, 150));
+  const int n = gruppen_anzahl();
+  const int g = std::clamp(wort(LIGA_ICON_GRUPPE), 0, n - 1);
+  const int x = n > 1 ? g * (b->breite - 15) / (n - 1) : 0;
+  const bool grau = knopf(LIGA_ICON_NUR_TEAM) != 0;
+  Bitmap_Rechteck_Fuellen(b, x, 0, 15, b->hoehe, grau ? farbe(110, 114, 128) : gold());
+  Bitmap_Rechteck_Fuellen(b, x + 1, 1, 13, b->hoehe - 2, grau ? farbe(70, 74, 90) : farbe(180, 140, 30));
+}
+
+void gruppe_klick(Menue_Icon* icon, uint32_t) {
+  const int n = gruppen_anzahl();
+  if (icon == nullptr || n <= 1 || knopf(LIGA_ICON_NUR_TEAM)) return;
+  const int spanne = std::max(icon->breite - 15, 1);
+  const int g = std::clamp(((Maus_X() - icon->x) * (n - 1) + spanne / 2) / spanne, 0, n - 1);
+  if (g == wort(LIGA_ICON_GRUPPE)) return;
+  wort_setzen(LIGA_ICON_GRUPPE, g);
+  z.paarungen_oben = 0;
+  Ligen_Teamvergleich_Paarungen_Neu();
+  paarungen_zeigen();
+}
+
+std::vector<Menue_Icon>& gruppen_icons() {
+  static std::vector<Menue_Icon> v = Icon_Tabelle({
+      // clang-format off
+      {.nummer = TEAMVERGLEICH_ICON_GRUPPE, .x = 496, .y = 214, .w = 92, .h = 9, .fuellung = 23,
+       .klick = &gruppe_klick, .refresh = &gruppe_refresh, .info = "Hier können Sie die Gruppe einstellen"_w},
+      // clang-format on
+  });
+  return v;
+}
+
 // --- Icon tables ------------------------------------------------------------------
 
 Menue_Kontextmenue* staerken_kontext(Menue_Icon* icon);
@@ -747,6 +841,15 @@ std::vector<Menue_Icon>& haupt() {
       {.nummer = TEAMVERGLEICH_ICON_SPIELTAG, .x = TEAMVERGLEICH_PAARUNGEN_X, .y = SPIELTAG_Y,
        .w = TEAMVERGLEICH_PAARUNGEN_B, .h = 9, .fuellung = 23, .klick = &spieltag_klick, .refresh = &spieltag_refresh,
        .info = "Hier können Sie den Spieltag einstellen"_w},
+      // The fixtures' other buttons under the settings.
+      {.nummer = TEAMVERGLEICH_ICON_AKTUELL, .x = 352, .y = 188, .w = 116, .h = 18, .fuellung = 23,
+       .klick = &optionen_klick, .refresh = &optionen_refresh, .info = "Auf aktuellen Spieltag schalten"},
+      {.nummer = TEAMVERGLEICH_ICON_TIPP, .x = 472, .y = 188, .w = 116, .h = 18, .fuellung = 23,
+       .klick = &optionen_klick, .refresh = &optionen_refresh, .info = "Spieltag-TIP anzeigen"},
+      {.nummer = TEAMVERGLEICH_ICON_SPLIT, .x = 352, .y = 209, .w = 68, .h = 18, .fuellung = 23,
+       .klick = &optionen_klick, .refresh = &optionen_refresh, .info = "Paarungen splitten"},
+      {.nummer = TEAMVERGLEICH_ICON_DETAILS, .x = 424, .y = 209, .w = 66, .h = 18, .fuellung = 23,
+       .klick = &optionen_klick, .refresh = &optionen_refresh, .info = "Detaillierte Paarungen"},
       {.nummer = TEAMVERGLEICH_ICON_SKALA_LINKS, .x = 2, .y = SKALA_Y, .w = 34, .h = 150, .fuellung = 23,
        .flags = ICON_OHNE_MAUS, .refresh = &skala_refresh},
       {.nummer = TEAMVERGLEICH_ICON_SKALA_RECHTS, .x = 558, .y = SKALA_Y, .w = 34, .h = 150, .fuellung = 23,
@@ -1085,6 +1188,7 @@ void Ligen_Teamvergleich_Menue(Menue_Icon* icon, uint32_t flags) {
   if (Menue_Icon* motivation = Menue_Screen_Icon_Aus_Nummer(MENUE_FUENF_ERSTES + 4))
     Menue_Screen_Icon_Hinzufuegen(motivation);
   for (Menue_Icon* i = tab().data(); i->nummer != -1; ++i) refresh(i->nummer);
+  gruppen_stellen();
   Ligen_Teamvergleich_Scrollscreen_Bauen();
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
   zeigen();
@@ -1094,6 +1198,7 @@ void Ligen_Teamvergleich_Init() {
   Menue_Icon_Tabelle_Registrieren(haupt().data());
   Menue_Icon_Tabelle_Registrieren(vereine().data());
   Menue_Icon_Tabelle_Registrieren(tab().data());
+  Menue_Icon_Tabelle_Registrieren(gruppen_icons().data());
   z = Zustand{};
 }
 

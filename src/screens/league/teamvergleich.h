@@ -48,6 +48,15 @@ constexpr int TEAMVERGLEICH_ICON_WETTBEWERB = 2653;
 constexpr int TEAMVERGLEICH_ICON_PAARUNGEN = 2589;
 constexpr int TEAMVERGLEICH_ICON_SPIELTAG = 2597;
 constexpr int TEAMVERGLEICH_ICON_NUR_TEAM = 2599;
+// The fixtures' other buttons, as on the table screen (its words again):
+// "%d. Spieltag" (jump to the match day after the played ones),
+// "Spieltag-Tip" (2516), "Zwei Spalten" (2544), "Details" (2545), and the
+// group bar (word 2565) for a stage of several groups.
+constexpr int TEAMVERGLEICH_ICON_AKTUELL = 2606;
+constexpr int TEAMVERGLEICH_ICON_TIPP = 2607;
+constexpr int TEAMVERGLEICH_ICON_SPLIT = 2608;
+constexpr int TEAMVERGLEICH_ICON_DETAILS = 2609;
+constexpr int TEAMVERGLEICH_ICON_GRUPPE = 2610;
 constexpr int TEAMVERGLEICH_PAARUNGEN_X = 8, TEAMVERGLEICH_PAARUNGEN_Y = 92;
 constexpr int TEAMVERGLEICH_PAARUNGEN_TITEL_H = 13, TEAMVERGLEICH_ZEILE_H = 11, TEAMVERGLEICH_ZEILEN = 10;
 constexpr int TEAMVERGLEICH_PAARUNGEN_B = 333;  // the lines; the scroll strip right of them

@@ -46,6 +46,9 @@ struct Lauf {
   bool klang = false, klang_danach = true;  // the drum roll during the draw and after it
   int gefunden = 0, getauscht = 0;
   std::vector<std::string> fehler;
+  // The names of a swapped pair: the amateur club's short and long forms, the
+  // professional club's name.
+  std::string amateur_kurz, amateur_lang, profi;
 };
 Lauf lauf;
 
@@ -92,6 +95,11 @@ void pruefen() {
       if (std::set<int>{s.heim, s.gast} != std::set<int>{p.heim, p.gast}) continue;
       ++lauf.gefunden;
       lauf.getauscht += p.tausch;
+      if (p.tausch && lauf.profi.empty()) {
+        lauf.amateur_kurz = Team_Name_Amateur(p.gast, true);
+        lauf.amateur_lang = Team_Name_Amateur(p.gast, false);
+        lauf.profi = Team_Name_Amateur(p.heim, false);
+      }
       if (s.heim != (p.tausch ? p.gast : p.heim))
         lauf.fehler.push_back(std::to_string(p.heim) + " - " + std::to_string(p.gast) + " stored the wrong way");
     }
@@ -137,6 +145,14 @@ TEST(AuslosungProgramm, ACupRoundIsDrawnPairByPairWithTheHomeRightSwapApplied) {
   EXPECT_EQ(lauf.gefunden, static_cast<int>(lauf.paare.size()));
   // The demo cup lets amateur clubs in: some of them are drawn second.
   EXPECT_GT(lauf.getauscht, 0);
+  // The amateur club's name carries its suffix, short or long; the
+  // professional club's none.
+  const auto endet = [](const std::string& s, const std::string& e) {
+    return s.size() > e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
+  };
+  EXPECT_TRUE(endet(lauf.amateur_kurz, ", Amat.")) << lauf.amateur_kurz;
+  EXPECT_TRUE(endet(lauf.amateur_lang, ", Amateur")) << lauf.amateur_lang;
+  EXPECT_EQ(lauf.profi.find(", Amat"), std::string::npos) << lauf.profi;
   EXPECT_TRUE(lauf.klang);
   EXPECT_FALSE(lauf.klang_danach);
 }

@@ -5,7 +5,9 @@
 // mouse lit; the magnifier shows one
 // day a column around the chosen day; a click on a competition of a match day
 // opens its table at that match day; the right button lists the column's
-// matches and the pairings beside them. The views go into the build folder.
+// matches and the pairings beside them. Above the calendar stand the table's
+// competition buttons and fixtures; a button switches the competition shown.
+// The views go into the build folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,8 +66,26 @@ struct Lauf {
   // The competitions' logos the columns drew, kept in the calendar's cache.
   int cache_belegt = 0;
   bool cache_behaelt = false;
+  // Calendar mode: the table's competition buttons and fixtures above the
+  // calendar, clear of its own icons; a competition button switches them.
+  bool knoepfe_da = false, paarungen_da = false, tabelle_da = true;
+  std::vector<std::string> ueberlappungen;
+  int obere_paarungen = -1;
+  int knopf_liga = -1, knopf_fremd = -1;
+  int32_t fremd = -1, gezeigt_fremd = -1, gezeigt_liga = -1;
+  std::string titel_fremd;
+  bool kalender_bleibt = false;
 };
 Lauf lauf;
+
+// A click in the middle of an icon as it stands on the screen.
+void icon_klicken(int nummer) {
+  if (const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(nummer)) klicken(i->x + i->breite / 2, i->y + i->hoehe / 2);
+}
+
+bool ueberlappen(const Menue_Icon* a, const Menue_Icon* b) {
+  return a->x < b->x + b->breite && b->x < a->x + a->breite && a->y < b->y + b->hoehe && b->y < a->y + a->hoehe;
+}
 
 // Where a visible column lies on the page.
 int spalte_x(int i) {
@@ -117,6 +137,29 @@ bool weiter() {
       lauf.spieltag_eigener = lauf.spieltag && e.eigener;
       if (lauf.spieltag) lauf.tag_paarungen = Kalender_Paarungen_Zeilen(e.wettbewerb, e.tag, nullptr);
       lauf.cache_belegt = Kalender_Cache_Belegt();
+      lauf.knoepfe_da = true;
+      for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i)
+        lauf.knoepfe_da = lauf.knoepfe_da && Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_WETTBEWERB + i);
+      lauf.paarungen_da = Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_PAARUNGEN_TITEL) &&
+                          Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_PAARUNGSZEILE) &&
+                          Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_AKTUELL);
+      lauf.tabelle_da = Ligen_Tabelle_Offen() || Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_TABELLENZEILE);
+      for (const Ligen_Zeile& l : Ligen_Tabelle_Paarungen_Text().zeilen)
+        if (l.art == 0 && l.zweites_team >= 0) lauf.obere_paarungen = std::max(lauf.obere_paarungen, 0) + 1;
+      {
+        std::vector<int> tabelle = {LIGA_ICON_AKTUELL,          LIGA_ICON_NUR_TEAM,        LIGA_ICON_TIPP,
+                                    LIGA_ICON_PAARUNG_DETAILS,  LIGA_ICON_PAARUNGEN_TITEL, LIGA_ICON_SPIELTAG_LEISTE,
+                                    LIGA_ICON_KALENDER_HINSPIEL};
+        for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) tabelle.push_back(LIGA_ICON_WETTBEWERB + i);
+        for (int i = 0; i < 9; ++i) tabelle.push_back(LIGA_ICON_PAARUNGSZEILE + i);
+        for (int k : {KALENDER_ICON_TITEL, KALENDER_ICON_LUPE, KALENDER_ICON_INFO, KALENDER_ICON_SPALTEN})
+          for (int t : tabelle) {
+            const Menue_Icon* a = Menue_Screen_Icon_Aus_Nummer(k);
+            const Menue_Icon* b = Menue_Screen_Icon_Aus_Nummer(t);
+            if (a && b && Menue_Screen_Icon_Ist_Vorhanden(k) && Menue_Screen_Icon_Ist_Vorhanden(t) && ueberlappen(a, b))
+              lauf.ueberlappungen.push_back(std::to_string(k) + " under " + std::to_string(t));
+          }
+      }
       {
         const int32_t haupt = Wettbewerb_Get_Haupt_Id(lauf.liga);
         const int32_t logo = KALENDER_WETTBEWERB_BILD +
@@ -147,7 +190,7 @@ bool weiter() {
       skript::maus_bewegen(620, 420);
       skript::warten(60);
       skript::aufruf([] { lauf.markiert_danach = Kalender_Markierte_Spalte(); });
-      klicken(548, 54);  // "Lupe"
+      icon_klicken(KALENDER_ICON_LUPE);
       lauf.schritt = 3;
       break;
     }
@@ -166,9 +209,37 @@ bool weiter() {
                          Kalender_Lupe_Starttag() == Kalender_Lupe_Erster_Tag(heute - start, true);
       skript::maus_bewegen(620, 420);
       bild("kalender_lupe.png");
-      lauf.schritt = 5;
+      // A competition button of the table, on the calendar: another
+      // competition than the league.
+      const int32_t liga = Wettbewerb_Get_Haupt_Id(lauf.liga);
+      for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) {
+        const int32_t w = Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_KNOPF_WORT + i);
+        if (w == liga && lauf.knopf_liga < 0) lauf.knopf_liga = i;
+        if (w != liga && lauf.knopf_fremd < 0) lauf.knopf_fremd = i, lauf.fremd = w;
+      }
+      if (lauf.knopf_liga < 0 || lauf.knopf_fremd < 0) {
+        lauf.schritt = 5;
+        break;
+      }
+      icon_klicken(LIGA_ICON_WETTBEWERB + lauf.knopf_fremd);
+      lauf.schritt = 30;
       break;
     }
+    case 30:  // the other competition's fixtures above the calendar; back to the league
+      if (!Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_WETTBEWERB + lauf.knopf_fremd)) break;
+      lauf.gezeigt_fremd = Ligen_Tabelle_Get_Aktiven_Wettbewerb();
+      lauf.titel_fremd = Ligen_Tabelle_Paarungen_Text().titel;
+      lauf.kalender_bleibt = Kalender_Screen_Offen() && Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_PAARUNGSZEILE);
+      skript::maus_bewegen(620, 420);
+      bild("liga_kalender_paarungen.png");
+      icon_klicken(LIGA_ICON_WETTBEWERB + lauf.knopf_liga);
+      lauf.schritt = 31;
+      break;
+    case 31:
+      if (!Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_WETTBEWERB + lauf.knopf_liga)) break;
+      lauf.gezeigt_liga = Ligen_Tabelle_Get_Aktiven_Wettbewerb();
+      lauf.schritt = 5;
+      break;
     case 5: {  // the first coming match day of the club's league in view, else on to the right
       const int32_t heute = Kalender_Get_Tag();
       int32_t erster = 0, letzter = 0;
@@ -272,7 +343,7 @@ TEST(KalenderProgramm, FromTheTableTheCalendarShowsTheSeasonAndItsMatchDays) {
   EXPECT_FALSE(eigene.empty());
   EXPECT_FALSE(fremde.empty());
   EXPECT_NE(eigene, fremde);
-  EXPECT_EQ(ergebnis.bilder.size(), 3u);
+  EXPECT_EQ(ergebnis.bilder.size(), 4u);
 
   // The columns drew the competitions' logos from the cache, which keeps
   // each picture once.
@@ -302,6 +373,23 @@ TEST(KalenderProgramm, FromTheTableTheCalendarShowsTheSeasonAndItsMatchDays) {
   EXPECT_LE(lauf.tag_breite, st[1] - st[0]);
   EXPECT_LE(lauf.jahr_breite, st[2] - st[1]);
   EXPECT_GT(st[3], st[2]);
+
+  // The calendar stands under the table screen's upper half: its competition
+  // buttons and fixtures, the table itself idle; they work as on the table.
+  EXPECT_TRUE(lauf.knoepfe_da);
+  EXPECT_TRUE(lauf.paarungen_da);
+  EXPECT_FALSE(lauf.tabelle_da);
+  EXPECT_GT(lauf.obere_paarungen, 0);
+  EXPECT_TRUE(lauf.ueberlappungen.empty()) << lauf.ueberlappungen.front();
+  // The other competition's button: its fixtures, the calendar still up;
+  // the league's button brings the league back.
+  ASSERT_GE(lauf.knopf_fremd, 0);
+  EXPECT_EQ(lauf.gezeigt_fremd, lauf.fremd);
+  EXPECT_TRUE(lauf.kalender_bleibt);
+  const char* name = Wettbewerb_Get_Name(lauf.fremd, false);
+  ASSERT_NE(name, nullptr);
+  EXPECT_NE(lauf.titel_fremd.find(name), std::string::npos) << lauf.titel_fremd;
+  EXPECT_EQ(lauf.gezeigt_liga, Wettbewerb_Get_Haupt_Id(lauf.liga));
 }
 
 }  // namespace

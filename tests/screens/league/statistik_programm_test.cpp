@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <iterator>
 #include <cstdio>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ struct Lauf {
   // frame's two decorations stand on the screen.
   int bilder = 0;
   bool zier = false;
+  // The help of the comparison page's parts.
+  std::vector<std::string> vergleich_hilfen;
 };
 Lauf lauf;
 
@@ -122,6 +125,20 @@ bool weiter() {
       char name[32];
       std::snprintf(name, sizeof name, "statistik_%02d.png", s + 1);
       bild(name);
+      if (s == 3) {
+        // The comparison's parts explain themselves under the mouse: the
+        // home and away parts beside the bars, the bars, the record.
+        for (const auto& [x, y] :
+             {std::pair{123, 268}, std::pair{326, 268}, std::pair{223, 268}, std::pair{223, 388}}) {
+          skript::maus_bewegen(x, y);
+          skript::aufruf([] {
+            Menue_Icon* seite = Menue_Screen_Icon_Aus_Nummer(1149);
+            const char* h = seite && seite->hilfe ? seite->hilfe(seite) : nullptr;
+            lauf.vergleich_hilfen.push_back(h ? h : "");
+          });
+        }
+        skript::maus_bewegen(620, 300);
+      }
       if (++lauf.seite == STATISTIK_SEITEN) lauf.schritt = 5;
       break;
     }
@@ -206,6 +223,10 @@ TEST(StatistikProgramm, TheStatisticsTabShowsEveryPageFromTheRecords) {
   EXPECT_EQ(static_cast<int>(t[1].size()), 1 + 2 * lauf.spielplan);
   EXPECT_TRUE(enthaelt(t[2], "Die bisherigen Erfolge:"));
   EXPECT_TRUE(enthaelt(t[3], "Bisherige Bilanz:"));
+  EXPECT_EQ(lauf.vergleich_hilfen,
+            (std::vector<std::string>{"Heim-Mannschaft: Abwehr/Torwart - Mittelfeld - Sturm",
+                                      "Auswärts-Mannschaft: Sturm - Mittelfeld - Abwehr/Torwart"_w,
+                                      "Stärkeverhältnis"_w, "Die Bilanz aus bisherigen Spielen"}));
   EXPECT_TRUE(enthaelt(t[5], "Tabellenplätze"_w));
   EXPECT_TRUE(enthaelt(t[6], "Tore pro Spiel (nur Liga)"));
   // The lists: a heading and at most 15 of the club's players.

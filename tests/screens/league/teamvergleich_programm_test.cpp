@@ -11,6 +11,7 @@
 
 #include "graphics/font.h"
 #include "graphics/text.h"
+#include "host/cp1252.h"
 #include "host/skript.h"
 #include "screens/league/ligen_tabelle.h"
 #include "screens/league/teamvergleich.h"
@@ -309,6 +310,13 @@ struct Spiele_Lauf {
   int filter = -1, spiele = -1, spiele_erwartet = -2, fremde = 0, oben_nach_rollen = -1;
   // The match-day bar at its right end.
   int tag = -1, gesamt = -2, paarungen_letzter = -1;
+  // "%d. Spieltag": the match day it jumps to, the one after the played ones,
+  // and whether its pairings are unplayed.
+  int aktuell_tag = -1, aktuell_erwartet = -2, ungespielt = -1, paarungen_aktuell = -1;
+  // "Spieltag-Tip": unplayed pairings still without a score; "Details": the
+  // strength lines; "Zwei Spalten": the home cells' width; the group bar.
+  int ohne_tipp_vorher = -1, ohne_tipp = -1, staerke_zeilen = -1, heim_breite_split = -1, heim_breite = -1;
+  bool gruppen_leiste = true;
 };
 Spiele_Lauf sl;
 
@@ -322,6 +330,22 @@ int paarungen_zaehlen(std::vector<int>* vorkommen) {
       if (t >= 0 && t < static_cast<int>(vorkommen->size())) ++(*vorkommen)[static_cast<std::size_t>(t)];
   }
   return n;
+}
+
+// Pairings of the list that are not played yet: all of them, or (with
+// `ohne_tipp`) those that show no score either.
+int ohne_ergebnis(bool ohne_tipp) {
+  int n = 0;
+  for (const Ligen_Zeile& l : Ligen_Teamvergleich_Paarungen().zeilen)
+    if (l.art == 0 && l.zweites_team >= 0 && !l.gespielt && l.zellen.size() >= 3)
+      if (!ohne_tipp || l.zellen[2].text.find("-:-") != std::string::npos) ++n;
+  return n;
+}
+
+int erste_heim_breite() {
+  for (const Ligen_Zeile& l : Ligen_Teamvergleich_Paarungen().zeilen)
+    if (l.art == 0 && l.zweites_team >= 0 && !l.zellen.empty()) return l.zellen[0].breite;
+  return -1;
 }
 
 bool ueberlappen(const Menue_Icon* a, const Menue_Icon* b) {
@@ -362,11 +386,13 @@ bool spiele_weiter() {
         if (sl.vorkommen[static_cast<std::size_t>(teams[i])] != 1) sl.vorkommen[0] = -1000;
       // The list stands above the chart, clear of every other icon there.
       sl.liste_ueber_chart = liste->y + liste->hoehe <= TEAMVERGLEICH_Y_OBEN;
-      for (int n : {TEAMVERGLEICH_ICON_TITEL, TEAMVERGLEICH_ICON_ALLE, TEAMVERGLEICH_ICON_TORHUETER,
-                    TEAMVERGLEICH_ICON_TORHUETER + 3, TEAMVERGLEICH_ICON_NUR_EINGESETZTE, TEAMVERGLEICH_ICON_STAERKEN,
-                    TEAMVERGLEICH_ICON_KRITERIUM, TEAMVERGLEICH_ICON_NACH_PLATZ, TEAMVERGLEICH_ICON_NACH_WERT,
-                    TEAMVERGLEICH_ICON_WETTBEWERB + 6, TEAMVERGLEICH_ICON_NUR_TEAM, TEAMVERGLEICH_ICON_SPIELTAG,
-                    TEAMVERGLEICH_ICON_SKALA_LINKS, TEAMVERGLEICH_ICON_SKALA_RECHTS, TEAMVERGLEICH_ICON_VEREIN})
+      for (int n :
+           {TEAMVERGLEICH_ICON_TITEL, TEAMVERGLEICH_ICON_ALLE, TEAMVERGLEICH_ICON_TORHUETER,
+            TEAMVERGLEICH_ICON_TORHUETER + 3, TEAMVERGLEICH_ICON_NUR_EINGESETZTE, TEAMVERGLEICH_ICON_STAERKEN,
+            TEAMVERGLEICH_ICON_KRITERIUM, TEAMVERGLEICH_ICON_NACH_PLATZ, TEAMVERGLEICH_ICON_NACH_WERT,
+            TEAMVERGLEICH_ICON_WETTBEWERB + 6, TEAMVERGLEICH_ICON_NUR_TEAM, TEAMVERGLEICH_ICON_SPIELTAG,
+            TEAMVERGLEICH_ICON_SKALA_LINKS, TEAMVERGLEICH_ICON_SKALA_RECHTS, TEAMVERGLEICH_ICON_VEREIN,
+            TEAMVERGLEICH_ICON_AKTUELL, TEAMVERGLEICH_ICON_TIPP, TEAMVERGLEICH_ICON_SPLIT, TEAMVERGLEICH_ICON_DETAILS})
         if (const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(n); i && Menue_Screen_Icon_Ist_Vorhanden(n)) {
           for (int m : {TEAMVERGLEICH_ICON_PAARUNGEN, TEAMVERGLEICH_ICON_SPIELTAG})
             if (const Menue_Icon* o = Menue_Screen_Icon_Aus_Nummer(m); o && m != n && ueberlappen(i, o))
@@ -419,10 +445,48 @@ bool spiele_weiter() {
       sl.tag = Manager_Icon_Word_Data_Lesen(sl.team, LIGA_ICON_SPIELTAG);
       sl.gesamt = gesamt;
       sl.paarungen_letzter = paarungen_zaehlen(nullptr);
+      icon_klicken(TEAMVERGLEICH_ICON_AKTUELL);
       sl.schritt = 7;
       break;
     }
-    case 7: return false;
+    case 7: {
+      int aktuell = 0, gesamt = 0;
+      Ligen_Tabelle_Get_Spieltag_Info(&aktuell, &gesamt);
+      if (Manager_Icon_Word_Data_Lesen(sl.team, LIGA_ICON_SPIELTAG) == sl.gesamt) break;
+      sl.aktuell_tag = Manager_Icon_Word_Data_Lesen(sl.team, LIGA_ICON_SPIELTAG);
+      sl.aktuell_erwartet = aktuell + 1;
+      sl.paarungen_aktuell = paarungen_zaehlen(nullptr);
+      sl.ungespielt = ohne_ergebnis(false);
+      sl.ohne_tipp_vorher = ohne_ergebnis(true);
+      sl.gruppen_leiste = Menue_Screen_Icon_Ist_Vorhanden(TEAMVERGLEICH_ICON_GRUPPE) != 0;
+      icon_klicken(TEAMVERGLEICH_ICON_TIPP);
+      sl.schritt = 8;
+      break;
+    }
+    case 8:
+      if (!Manager_Icon_Button_Lesen(sl.team, LIGA_ICON_TIPP)) break;
+      sl.ohne_tipp = ohne_ergebnis(true);
+      icon_klicken(TEAMVERGLEICH_ICON_DETAILS);
+      sl.schritt = 9;
+      break;
+    case 9:
+      if (!Manager_Icon_Button_Lesen(sl.team, LIGA_ICON_PAARUNG_DETAILS)) break;
+      sl.staerke_zeilen = 0;
+      for (const Ligen_Zeile& l : Ligen_Teamvergleich_Paarungen().zeilen)
+        if (l.art == 2 && !l.zellen.empty() && l.zellen[0].text.find("Stärke:"_w) != std::string::npos)
+          ++sl.staerke_zeilen;
+      sl.heim_breite = erste_heim_breite();
+      skript::maus_bewegen(620, 420);
+      bild("liga_teamvergleich_knoepfe.png");
+      icon_klicken(TEAMVERGLEICH_ICON_SPLIT);
+      sl.schritt = 10;
+      break;
+    case 10:
+      if (!Manager_Icon_Button_Lesen(sl.team, LIGA_ICON_SPLIT)) break;
+      sl.heim_breite_split = erste_heim_breite();
+      sl.schritt = 11;
+      break;
+    case 11: return false;
     default: break;
   }
   return true;
@@ -434,8 +498,8 @@ TEST(TeamvergleichProgramm, TheTablesFixturesStandAboveTheChart) {
       "teamvergleich_spiele", &spiele_weiter, 400000, testhilfe::demo_app(false), testhilfe::demo_registry(false));
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   EXPECT_TRUE(ergebnis.fehlertexte.empty()) << ergebnis.fehlertexte.front();
-  ASSERT_EQ(sl.schritt, 7);
-  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+  ASSERT_EQ(sl.schritt, 11) << "a button did not answer";
+  EXPECT_EQ(ergebnis.bilder.size(), 2u);
 
   // The compared league's match day: every club once, in half as many pairings.
   ASSERT_GT(sl.vereine, 1);
@@ -457,6 +521,22 @@ TEST(TeamvergleichProgramm, TheTablesFixturesStandAboveTheChart) {
   // The filter off, the match-day bar picks the last match day.
   EXPECT_EQ(sl.tag, sl.gesamt);
   EXPECT_EQ(sl.paarungen_letzter, sl.vereine / 2);
+
+  // The fixtures' other buttons. "%d. Spieltag": back to the match day after
+  // the played ones, whose pairings are all still to play.
+  EXPECT_EQ(sl.aktuell_tag, sl.aktuell_erwartet);
+  EXPECT_EQ(sl.paarungen_aktuell, sl.vereine / 2);
+  EXPECT_EQ(sl.ungespielt, sl.vereine / 2);
+  // "Spieltag-Tip": each of them gets a forecast score.
+  EXPECT_EQ(sl.ohne_tipp_vorher, sl.vereine / 2);
+  EXPECT_EQ(sl.ohne_tipp, 0);
+  // "Details": a strength line under every pairing.
+  EXPECT_EQ(sl.staerke_zeilen, sl.vereine / 2);
+  // "Zwei Spalten": the narrow names of the split layout.
+  EXPECT_EQ(sl.heim_breite, 138);
+  EXPECT_EQ(sl.heim_breite_split, 90);
+  // A league of one group shows no group bar.
+  EXPECT_FALSE(sl.gruppen_leiste);
 }
 
 }  // namespace
