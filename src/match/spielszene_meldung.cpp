@@ -1,5 +1,6 @@
 #include "match/spielszene_meldung.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -168,11 +169,61 @@ int Spielszene_Meldung_Teilen(const char* text) {
   return mitte;
 }
 
+std::vector<std::string> Spielszene_Meldung_Zeilen(const char* text, int32_t platz, int32_t (*messen)(const char*)) {
+  std::vector<std::string> zeilen;
+  if (text == nullptr || messen == nullptr) return zeilen;
+  const auto passt = [&](const std::string& t) { return messen(t.c_str()) + 20 <= platz; };
+  const std::string ganz = text;
+  if (passt(ganz)) {
+    zeilen.push_back(ganz);
+    return zeilen;
+  }
+  const std::size_t teil = static_cast<std::size_t>(Spielszene_Meldung_Teilen(text));
+  const std::string haelften[2] = {ganz.substr(0, teil), ganz.substr(teil + (ganz[teil] == ' ' ? 1 : 0))};
+  for (const std::string& haelfte : haelften) {
+    std::string rest = haelfte;
+    while (!rest.empty() && !passt(rest)) {
+      // The longest head that fits, ended at a space where there is one.
+      std::size_t n = 1;
+      while (n < rest.size() && passt(rest.substr(0, n + 1))) ++n;
+      const std::size_t leer = rest.rfind(' ', n);
+      const std::size_t schnitt = leer != std::string::npos && leer > 0 ? leer : n;
+      zeilen.push_back(rest.substr(0, schnitt));
+      rest.erase(0, schnitt + (schnitt < rest.size() && rest[schnitt] == ' ' ? 1 : 0));
+    }
+    if (!rest.empty()) zeilen.push_back(rest);
+  }
+  return zeilen;
+}
+
+int32_t Spielszene_Meldung_Abstand(int32_t ansicht_breite, int32_t ansicht_hoehe, const std::vector<int32_t>& breiten,
+                                   const Meldung_Deckel* deckel, int anzahl) {
+  int32_t abstand = 8;
+  if (deckel == nullptr) return abstand;
+  const int zeilen = static_cast<int>(breiten.size());
+  for (int i = 0; i < zeilen; ++i) {
+    const int32_t breite = breiten[static_cast<std::size_t>(i)];
+    const int32_t x = ansicht_breite / 2 - breite / 2;
+    const int32_t hoeher = 16 * (zeilen - 1 - i);  // above the lowest line
+    const int32_t fuss = ansicht_hoehe - 8 - hoeher + 4;
+    for (int d = 0; d < anzahl; ++d) {
+      const Meldung_Deckel& p = deckel[d];
+      if (p.breite <= 0 || p.hoehe <= 0 || x >= p.x + p.breite || p.x >= x + breite || fuss <= p.y) continue;
+      // The strip's foot two pixels above the panel's top; panels stand on
+      // the view's bottom, so a line lifted clear of one stays clear.
+      abstand = std::max(abstand, ansicht_hoehe - p.y + 6 - hoeher);
+    }
+  }
+  return abstand;
+}
+
 namespace {
 
-void zeile(Bitmap* ziel, Font* font, const Spielansicht& a, const char* text, int32_t unten) {
+Font* mess_font = nullptr;
+int32_t mess_breite(const char* text) { return Text_Breite_Bis_Tab(mess_font, text); }
+
+void zeile(Bitmap* ziel, Font* font, const Spielansicht& a, const char* text, int32_t breite, int32_t unten) {
   if (std::strlen(text) >= MELDUNG_LAENGE) return;
-  const int32_t breite = Text_Breite_Bis_Tab(font, text) + 20;
   int32_t x = a.Breite / 2 - breite / 2;
   int32_t streifen_y = a.Hoehe - unten - 10;
   // The strip is darkened in place, so the pitch shows through it.
@@ -182,7 +233,7 @@ void zeile(Bitmap* ziel, Font* font, const Spielansicht& a, const char* text, in
 
 }  // namespace
 
-void Spielszene_Meldung_Zeichnen(int slot, Bitmap* ziel) {
+void Spielszene_Meldung_Zeichnen(int slot, Bitmap* ziel, const Meldung_Deckel* deckel, int anzahl) {
   if (slot < 0 || slot >= SPIELANSICHTEN || ziel == nullptr) return;
   Spielansicht& a = Spielansichten[slot];
   if (a.Spielfeld == nullptr || a.Meldung[0] == '\0') return;
@@ -190,14 +241,14 @@ void Spielszene_Meldung_Zeichnen(int slot, Bitmap* ziel) {
   if (uhr - a.Meldung_Zeit >= MELDUNG_DAUER) return;
   Font* font = Font_Get(9);
   if (font == nullptr) return;
-  if (Text_Breite_Bis_Tab(font, a.Meldung) + 20 > a.Breite - 30) {
-    const int teil = Spielszene_Meldung_Teilen(a.Meldung);
-    char erste[MELDUNG_LAENGE];
-    std::snprintf(erste, sizeof erste, "%.*s", teil, a.Meldung);
-    const char* zweite = a.Meldung + teil + (a.Meldung[teil] == ' ' ? 1 : 0);
-    zeile(ziel, font, a, erste, 24);
-    zeile(ziel, font, a, zweite, 8);
-  } else {
-    zeile(ziel, font, a, a.Meldung, 8);
+  mess_font = font;
+  const std::vector<std::string> zeilen = Spielszene_Meldung_Zeilen(a.Meldung, a.Breite - 30, &mess_breite);
+  std::vector<int32_t> breiten;
+  for (const std::string& z : zeilen) breiten.push_back(mess_breite(z.c_str()) + 20);
+  const int32_t unten = Spielszene_Meldung_Abstand(a.Breite, a.Hoehe, breiten, deckel, anzahl);
+  const int n = static_cast<int>(zeilen.size());
+  for (int i = 0; i < n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    zeile(ziel, font, a, zeilen[k].c_str(), breiten[k], unten + 16 * (n - 1 - i));
   }
 }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct Spielfeld;
 
@@ -38,7 +40,25 @@ void Spielszene_Meldung_Alle(const Spielfeld* s, const char* text);
 // before the middle (searching from half the length down to index 1), or the
 // middle itself when there is none.
 int Spielszene_Meldung_Teilen(const char* text);
+// The lines a message is drawn in, top line first: one line when its strip
+// (text width + 20) fits into `platz` (the view's width - 30), else the two
+// halves split as above; a half that is still too wide breaks again at its
+// last space that fits (a word wider than the room at a character), so that
+// no part of the message falls off its view.
+std::vector<std::string> Spielszene_Meldung_Zeilen(const char* text, int32_t platz, int32_t (*messen)(const char*));
+// A panel drawn over the bottom of a view, in the view's own coordinates.
+struct Meldung_Deckel {
+  int32_t x, y, breite, hoehe;
+};
+// Baseline offset from the view's bottom of the lowest message line: 8 as
+// usual; when a line's strip (strips 16 apart, each centred, `breiten` wide,
+// the lowest last) would lie under one of the `deckel` panels, the whole
+// block is lifted until that strip ends two pixels above the panel's top.
+int32_t Spielszene_Meldung_Abstand(int32_t ansicht_breite, int32_t ansicht_hoehe, const std::vector<int32_t>& breiten,
+                                   const Meldung_Deckel* deckel, int anzahl);
 // Draws the slot's message line into `ziel`, the view's own canvas (origin
-// at the view's top left corner), while the message is young enough.
+// at the view's top left corner), while the message is young enough; the
+// lines keep clear of the `anzahl` panels `deckel` that are drawn over the
+// view's bottom afterwards.
 struct Bitmap;
-void Spielszene_Meldung_Zeichnen(int slot, Bitmap* ziel);
+void Spielszene_Meldung_Zeichnen(int slot, Bitmap* ziel, const Meldung_Deckel* deckel = nullptr, int anzahl = 0);

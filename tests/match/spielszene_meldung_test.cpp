@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/cp1252.h"
 #include "host/host.h"
@@ -136,6 +137,70 @@ TEST(MeldungTeilen, AWideLineSplitsAtTheLastSpaceBeforeItsMiddle) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.text);
     EXPECT_EQ(Spielszene_Meldung_Teilen(f.text), f.teil);
+  }
+}
+
+// Six pixels a character: a stand-in for the font, enough to lay out lines.
+int32_t sechs(const char* t) { return static_cast<int32_t>(std::string(t).size()) * 6; }
+
+TEST(MeldungZeilen, ALineStaysWholeSplitsInTwoAsUsualAndBreaksFurtherOnlyWhereAHalfStillOverruns) {
+  struct Fall {
+    std::string text;
+    int32_t platz;
+    std::vector<std::string> zeilen;
+  };
+  const std::string lang = "Aalen-Bergheim 1:0 (35.Min Wendler-Hohenstein fuer Aalen)";  // 57 characters
+  // clang-format off
+  const Fall faelle[] = {
+      {"Torschuetze: Wendler", 200, {"Torschuetze: Wendler"}},  // 120 + 20 fits
+      {"Spieler wurde von Gegner gefoult.", 150, {"Spieler wurde", "von Gegner gefoult."}},
+      // The usual two halves, split at the last space before the middle.
+      {lang, 300, {"Aalen-Bergheim 1:0 (35.Min", "Wendler-Hohenstein fuer Aalen)"}},
+      // A quarter view's room: each half breaks again, no line overruns.
+      {lang, 140, {"Aalen-Bergheim 1:0", "(35.Min", "Wendler-Hohenstein", "fuer Aalen)"}},
+      // No space at all: cut at the middle, then wherever the room ends.
+      {std::string(30, 'x'), 110, {std::string(15, 'x'), std::string(15, 'x')}},
+      {std::string(30, 'x'), 80, {std::string(10, 'x'), std::string(5, 'x'), std::string(10, 'x'), std::string(5, 'x')}},
+  };
+  // clang-format on
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text + " in " + std::to_string(f.platz));
+    const std::vector<std::string> z = Spielszene_Meldung_Zeilen(f.text.c_str(), f.platz, &sechs);
+    EXPECT_EQ(z, f.zeilen);
+    for (const std::string& l : z) EXPECT_LE(sechs(l.c_str()) + 20, f.platz) << l;
+  }
+}
+
+TEST(MeldungZeilen, TheLinesStandOnThePanelsThatWouldCoverThem) {
+  // A full-screen view (603 x 471) with its view panel at the bottom right
+  // and the steering panel at the bottom left, in the view's coordinates.
+  const Meldung_Deckel deckel[2] = {{458, 445, 144, 26}, {0, 443, 186, 28}};
+  struct Fall {
+    std::vector<int32_t> breiten;
+    int anzahl;
+    int32_t abstand;
+  };
+  const Fall faelle[] = {
+      {{200}, 2, 8},        // between the panels: where it always stood
+      {{240}, 1, 8},        // only the view panel: still clear of it
+      {{240}, 2, 34},       // reaches the steering panel: stands on it (top 443)
+      {{100, 400}, 2, 34},  // the lower of two lines is too wide
+      {{400, 100}, 2, 18},  // the upper one: it clears them, the lower stays
+      {{400}, 0, 8},        // no panels shown
+  };
+  for (const Fall& f : faelle) {
+    const int32_t unten = Spielszene_Meldung_Abstand(603, 471, f.breiten, deckel, f.anzahl);
+    EXPECT_EQ(unten, f.abstand) << f.breiten.front() << " " << f.anzahl;
+    // Each strip that reaches a panel's columns ends above its top.
+    const int n = static_cast<int>(f.breiten.size());
+    for (int i = 0; i < n; ++i) {
+      const int32_t b = f.breiten[static_cast<std::size_t>(i)], x = 603 / 2 - b / 2;
+      const int32_t fuss = 471 - unten - 16 * (n - 1 - i) + 4;
+      for (int d = 0; d < f.anzahl; ++d)
+        if (x < deckel[d].x + deckel[d].breite && deckel[d].x < x + b) {
+          EXPECT_LE(fuss, deckel[d].y - 2) << i;
+        }
+    }
   }
 }
 

@@ -203,8 +203,8 @@ Resf_Bytes vollbild(const Demo_Ressource& r) {
   b.rechteck(60, 60, b.w - 120, b.h - 120, kPanel);
   b.rahmen(60, 60, b.w - 120, b.h - 120, kRahmen);
   b.rechteck(64, 64, b.w - 128, 2, kPanelHell);
-  text_bei(b, "VELTRA", b.w / 2, 150, kGold, 16, true);
   if (r.variante == 0) {
+    text_bei(b, "VELTRA", b.w / 2, 150, kGold, 16, true);
     // clang-format off
     const char* zeilen[] = {"Ein Spiel von tarn-glade", "", "Programmierung", "Das Veltra-Team", "",
                             "Bilder, Schriften und Klänge"_w, "Der Demo-Generator", "",
@@ -216,11 +216,14 @@ Resf_Bytes vollbild(const Demo_Ressource& r) {
       y += 24;
     }
   } else {
-    text_bei(b, "Fußball-Manager"_w, b.w / 2, 190, kText, 11, true);
-    b.rechteck(120, 230, b.w - 240, 120, rgb(30, 110, 40));
-    for (int x = 120; x < b.w - 120; x += 40) b.rechteck(x, 230, 20, 120, rgb(36, 124, 48));
-    b.rahmen(120, 230, b.w - 240, 120, kRahmen);
-    b.rechteck(b.w / 2, 230, 1, 120, kRahmen);
+    // The start notice keeps the middle of the page plain: the questions and
+    // notes of the game's set-up stand there, centred, over the notice.
+    text_bei(b, "VELTRA", b.w / 2, 110, kGold, 16, true);
+    text_bei(b, "Fußball-Manager"_w, b.w / 2, 142, kText, 11, true);
+    b.rechteck(120, 336, b.w - 240, 70, rgb(30, 110, 40));
+    for (int x = 120; x < b.w - 120; x += 40) b.rechteck(x, 336, 20, 70, rgb(36, 124, 48));
+    b.rahmen(120, 336, b.w - 240, 70, kRahmen);
+    b.rechteck(b.w / 2, 336, 1, 70, kRahmen);
   }
   return als_grafik(b);
 }

@@ -1210,6 +1210,10 @@ Resf_Bytes ansicht_panel(const Demo_Ressource& r) {
   return als_sprite16(b, 0, 0);
 }
 
+// The steering panel: seven buttons in a row, 20 x 24 each. Narrow enough
+// that in a quarter view it stays clear of the view panel (5 + 150 < 303 - 144).
+constexpr int kSteuerKnopfB = 20, kSteuerKnopfH = 24, kSteuerAbstand = 21;
+
 // Masks of the panels' buttons (8-bit, 1 where the button is).
 Resf_Bytes maske(const Demo_Ressource& r) {
   Resf_Grafik g;
@@ -1219,8 +1223,8 @@ Resf_Bytes maske(const Demo_Ressource& r) {
   g.daten.assign(static_cast<std::size_t>(r.breite) * r.hoehe, 0);
   const bool steuer = r.nummer >= 1745;
   const int i = steuer ? r.nummer - 1745 : r.nummer - 1740;
-  const int kb = steuer ? 24 : kPanelKnopfB, kh = steuer ? 24 : kPanelKnopfH;
-  const int x0 = steuer ? 2 + i * 26 : 2 + i * (kPanelKnopfB + 2);
+  const int kb = steuer ? kSteuerKnopfB : kPanelKnopfB, kh = steuer ? kSteuerKnopfH : kPanelKnopfH;
+  const int x0 = steuer ? 2 + i * kSteuerAbstand : 2 + i * (kPanelKnopfB + 2);
   for (int y = 2; y < 2 + kh && y < r.hoehe; ++y)
     for (int x = x0; x < x0 + kb && x < r.breite; ++x) g.daten[static_cast<std::size_t>(y) * r.breite + x] = 1;
   g.palette.assign(768, 0);
@@ -1235,16 +1239,16 @@ Resf_Bytes steuer_panel(const Demo_Ressource& r) {
   b.rahmen(0, 0, b.w, b.h, kRahmen);
   const double winkel[6] = {-0.75, 0.0, 0.75, -2.4, kPi, 2.4};
   for (int i = 0; i < 7; ++i) {
-    const int x = 2 + i * 26;
-    b.knopf(x, 2, 24, 24, r.variante == 1 && i == 0);
+    const int x = 2 + i * kSteuerAbstand;
+    b.knopf(x, 2, kSteuerKnopfB, kSteuerKnopfH, r.variante == 1 && i == 0);
     if (i < 6) {
       const double w = winkel[i < 3 ? i + 3 : i - 3];
-      const double cx = x + 12, cy = 14;
+      const double cx = x + kSteuerKnopfB / 2, cy = 14;
       b.dreieck(cx + std::cos(w) * 8, cy + std::sin(w) * 8, cx + std::cos(w + 2.4) * 6, cy + std::sin(w + 2.4) * 6,
                 cx + std::cos(w - 2.4) * 6, cy + std::sin(w - 2.4) * 6, kText);
     } else {
-      b.kreis(x + 12, 14, 6, 6, kText);
-      b.kreis(x + 12, 14, 2.5, 2.5, kDunkel);
+      b.kreis(x + kSteuerKnopfB / 2, 14, 6, 6, kText);
+      b.kreis(x + kSteuerKnopfB / 2, 14, 2.5, 2.5, kDunkel);
     }
   }
   return als_sprite16(b, 0, 0);
@@ -1521,8 +1525,8 @@ void eintragen(std::vector<Demo_Ressource>& k) {
     k.push_back({1815 + i, d, RESF_SPRITE, 144, 26, "match view: view panel, lit button", &ansicht_panel, i + 1});
   for (int i = 0; i < 5; ++i)
     k.push_back({1740 + i, d, RESF_GRAFIK, 144, 26, "match view: view panel mask", &maske, 0});
-  for (int i = 0; i < 7; ++i) k.push_back({1745 + i, d, RESF_GRAFIK, 186, 28, "match view: steering mask", &maske, 0});
-  k.push_back({1820, d, RESF_SPRITE, 186, 28, "match view: steering panel", &steuer_panel, 0});
+  for (int i = 0; i < 7; ++i) k.push_back({1745 + i, d, RESF_GRAFIK, 150, 28, "match view: steering mask", &maske, 0});
+  k.push_back({1820, d, RESF_SPRITE, 150, 28, "match view: steering panel", &steuer_panel, 0});
   for (int i = 0; i < 7; ++i)
     k.push_back({1821 + i, d, RESF_SPRITE, 12, 12, "match view: steering arrow", &marker, 100 + i});
   k.push_back({1791, d, RESF_SPRITE, 14, 14, "match view: camera marker", &marker, 100 + 4});

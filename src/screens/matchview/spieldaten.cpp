@@ -72,6 +72,13 @@ std::string Spieldaten_Zuschauer_Text(uint32_t zuschauer, int c) {
   return format("^c%05d Zuschauer: %d", c, z);
 }
 
+std::string Spieldaten_Schiedsrichter_Text(const char* name, const char* haerte, const char* aufmerksam, int c) {
+  std::string zeile = format("^c%05dSchiedsrichter: %s", c, name != nullptr ? name : "");
+  for (const char* wort : {haerte, aufmerksam})
+    if (wort != nullptr && wort[0] != '\0') zeile += std::string(", ") + wort;
+  return zeile;
+}
+
 void Spieldaten_Zaehlungen(const Spielfeld* s, int32_t aus[2][SPIELDATEN_ZAEHLUNGEN]) {
   for (int seite = 0; seite < 2; ++seite) std::fill(aus[seite], aus[seite] + SPIELDATEN_ZAEHLUNGEN, 0);
   if (!s) return;
@@ -143,9 +150,8 @@ std::vector<std::string> Aufstellung_Spieldaten_Text(const Spielfeld* s, std::ve
     const std::string name_schiri = schiri ? schiri : "";
     const char* haerte = Personal_Get_Bewertung_Text(0, satz->schiedsrichter);
     const std::string w1 = haerte ? haerte : "";
-    const char* aufmerksam = Personal_Get_Bewertung_Text(1, satz->schiedsrichter);
-    z.push_back(format("^c%05dSchiedsrichter: %s, %s, %s", hell, name_schiri.c_str(), w1.c_str(),
-                       aufmerksam ? aufmerksam : ""));
+    z.push_back(Spieldaten_Schiedsrichter_Text(name_schiri.c_str(), w1.c_str(),
+                                               Personal_Get_Bewertung_Text(1, satz->schiedsrichter), hell));
     z.emplace_back();
   }
   z.push_back(format("^c%05d^tz%04d%s^tz%04d%s", gold, 130, team_name(heim), 380, team_name(gast)));

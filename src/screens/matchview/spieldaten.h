@@ -33,6 +33,9 @@ enum Spieldaten_Zaehlung {
 std::string Spieldaten_Zaehlung_Text(int zaehlung, int anzahl, int farbe);
 // "Zuschauer: 999", from 1,000 up with a thousands point ("Zuschauer: 12.345").
 std::string Spieldaten_Zuschauer_Text(uint32_t zuschauer, int farbe);
+// "Schiedsrichter: name, manner, attention"; words that are empty (a referee
+// the match has none of) are left out with their commas.
+std::string Spieldaten_Schiedsrichter_Text(const char* name, const char* haerte, const char* aufmerksam, int farbe);
 // Each club's counts of the running match: cards and chances from the stored
 // events, set pieces and fouls from the match, the share of the ball from
 // the players' ball contacts.

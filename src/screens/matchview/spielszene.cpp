@@ -481,9 +481,16 @@ void Spielszene_Ansichten_Zeichnen() {
     Spielszene_Blinkzeichen(i, l, &Spielfeld_Modul.werte,
                             Spielfeld_Modul.szenen ? Spielfeld_Modul.szenen->gefunden : 0);
     Spielszene_Kamera_Marker(i, l);
-    Spielszene_Meldung_Zeichnen(i, l);
+    // The panels come after the message line; its lines keep clear of them.
+    const bool steuern = Spielfeld_Modul.werte.optionen[SPIELFELD_OPTION_STEUERUNG] != 0;
+    Meldung_Deckel deckel[2] = {};
+    Spielszene_Ansicht_Panel_Rechteck(i, &deckel[0].x, &deckel[0].y, &deckel[0].breite, &deckel[0].hoehe);
+    if (steuern && a.Eigene_Seite >= 0)
+      Spielszene_Steuer_Panel_Rechteck(i, &deckel[1].x, &deckel[1].y, &deckel[1].breite, &deckel[1].hoehe);
+    for (Meldung_Deckel& d : deckel) d.x -= a.X, d.y -= a.Y;
+    Spielszene_Meldung_Zeichnen(i, l, deckel, 2);
     Spielszene_Ansicht_Panel(i, l);
-    Spielszene_Steuer_Panel(i, l, Spielfeld_Modul.werte.optionen[SPIELFELD_OPTION_STEUERUNG] != 0);
+    Spielszene_Steuer_Panel(i, l, steuern);
     if (seite != nullptr) Bitmap_Blit(l, 0, 0, a.Breite, a.Hoehe, seite, a.X, a.Y);
   }
   if (seite != nullptr) rahmen_zeichnen(seite);

@@ -233,13 +233,24 @@ int Spielszene_Anzeige(int slot, Bitmap* l) {
   return seite;
 }
 
+void Spielszene_Ansicht_Panel_Rechteck(int slot, int32_t* x, int32_t* y, int32_t* w, int32_t* h) {
+  const Spielansicht* a = ansicht(slot);
+  const Sprite* bild = Spielszene_Szenen_Bild(kAnsichtPanelBild);
+  *w = bild != nullptr ? bild->breite : 0;
+  *h = bild != nullptr ? bild->hoehe : 0;
+  if (a == nullptr) return;
+  const int32_t rechts = a->X == 5 && a->Typ == ANSICHT_VIERTEL ? 303 : 607;
+  const int32_t unten = a->Y == 4 && a->Typ != ANSICHT_VOLL ? 238 : 475;
+  *x = rechts - *w;
+  *y = unten - *h;
+}
+
 void Spielszene_Ansicht_Panel(int slot, Bitmap* l) {
   Spielansicht* a = ansicht(slot);
   const Sprite* bild = Spielszene_Szenen_Bild(kAnsichtPanelBild);
   if (a == nullptr || l == nullptr || bild == nullptr) return;
-  const int32_t rechts = a->X == 5 && a->Typ == ANSICHT_VIERTEL ? 303 : 607;
-  const int32_t unten = a->Y == 4 && a->Typ != ANSICHT_VOLL ? 238 : 475;
-  const int32_t px = rechts - bild->breite, py = unten - bild->hoehe;
+  int32_t px = 0, py = 0, pw = 0, ph = 0;
+  Spielszene_Ansicht_Panel_Rechteck(slot, &px, &py, &pw, &ph);
   Sprite_Zeichnen(bild, l, px - a->X, py - a->Y);
   if (!a->Aktiv || !ueber(px, py, bild->breite, bild->hoehe)) return;
   Spielszene.Panel_Getroffen = 1;

@@ -79,6 +79,8 @@ bool Spielszene_Rechtsdruck_Nehmen();
 int Spielszene_Anzeige(int slot, Bitmap* leinwand);
 // The five-button view panel in the view's bottom right corner.
 void Spielszene_Ansicht_Panel(int slot, Bitmap* leinwand);
+// Where the view panel stands on the page (its top left and size).
+void Spielszene_Ansicht_Panel_Rechteck(int slot, int32_t* x, int32_t* y, int32_t* w, int32_t* h);
 // The twelve buttons right of the views, onto the page.
 void Spielszene_Menue_Spalte(Bitmap* seite, const Spielfeld_Werte* werte, int wiederholung);
 // The floating tactics window of a slot's own side, onto the page.

@@ -55,7 +55,8 @@ struct Lauf {
   int32_t titel_bild = -1, grafik = -1;
   bool steuer_panel = false;
   int32_t steuerung_aktiv = 0;
-  bool steuerbar = false;  // the controlled player is one of the manager's
+  bool steuerbar = false;     // the controlled player is one of the manager's
+  bool viertel_frei = false;  // both panels fit side by side in a left quarter view
   std::string meldung;
   // The view panel: the next match, then his own again.
   int32_t eigenes = -1, naechstes = -1, zurueck = -1;
@@ -187,7 +188,11 @@ bool weiter() {
             int32_t x = 0, y = 0, w = 0, h = 0;
             Spielszene_Steuer_Panel_Rechteck(0, &x, &y, &w, &h);
             lauf.steuerbar = Spielansicht_Spieler_Im_Block(a.Eigene_Seite, s->gesteuerter_spieler);
-            testhilfe::klicken(x + 2 + 4 * 26 + 12, y + 14);
+            // In a left quarter view it ends before the view panel begins.
+            int32_t px = 0, py = 0, pw = 0, ph = 0;
+            Spielszene_Ansicht_Panel_Rechteck(0, &px, &py, &pw, &ph);
+            lauf.viertel_frei = w > 0 && pw > 0 && 5 + w <= 303 - pw;
+            testhilfe::klicken(x + 2 + 4 * 21 + 10, y + 14);
             break;
           }
           case 3:  // the table closed again; the next match into the view
@@ -219,6 +224,7 @@ TEST(SpielansichtPanelsProgramm, TheManagerSetsTacticsAndPicksASetPieceTakerInTh
   // No internal error text reached a page of the run.
   EXPECT_TRUE(l.fehlertexte.empty()) << l.fehlertexte.front();
   ASSERT_GT(lauf.blicke, 0) << "the view never showed the manager's match";
+  EXPECT_TRUE(lauf.viertel_frei) << "the steering panel covers the view panel in a quarter view";
   ASSERT_TRUE(lauf.taktik_offen) << "the menu column's tactics button did not open the panel";
   // One click steps the choice on and tells the engine.
   EXPECT_EQ(lauf.wahl_nachher, (lauf.wahl_vorher + 1) % 3);

@@ -46,6 +46,15 @@ TEST(SpieldatenText, TheCrowdTakesAThousandsPointFromOneThousand) {
   EXPECT_EQ(Spieldaten_Zuschauer_Text(0, 7), "^c00007 Zuschauer: 0");
 }
 
+TEST(SpieldatenText, TheRefereeLineNamesHisMannerOnlyWhenTheMatchHasAKnownReferee) {
+  EXPECT_EQ(Spieldaten_Schiedsrichter_Text("Noltmann", "streng", "aufmerksam", 7),
+            "^c00007Schiedsrichter: Noltmann, streng, aufmerksam");
+  // A match without a referee of its own: no empty words behind commas.
+  EXPECT_EQ(Spieldaten_Schiedsrichter_Text("unbekannt", "", "", 7), "^c00007Schiedsrichter: unbekannt");
+  EXPECT_EQ(Spieldaten_Schiedsrichter_Text("Noltmann", nullptr, "aufmerksam", 7),
+            "^c00007Schiedsrichter: Noltmann, aufmerksam");
+}
+
 TEST(SpieldatenScroll, OnlyATextTallerThanTheWindowScrollsAndTheSliderStaysOnItsTrack) {
   Spieldaten_Scroll kurz;
   kurz.text_hoehe = 100;

@@ -16,6 +16,8 @@
 #include "match/spielfeld_szene.h"
 #include "match/spielfeld_wechsel.h"
 #include "match/spielansicht.h"
+#include "model/spieler.h"
+#include "model/wert_zugriff.h"
 #include "screens/matchview/spieler_kontext_menue.h"
 #include "screens/matchview/spielszene.h"
 #include "screens/matchview/spielszene_panels.h"
@@ -53,6 +55,8 @@ struct Lauf {
   bool zurueck = false;
   bool eingewechselt = false, ausgewechselt = false;
   int32_t uebrig_vorher = -1, uebrig_nachher = -1;
+  std::string meldung;  // the view's message line after he came on
+  std::string name_rein;
 };
 Lauf lauf;
 
@@ -166,9 +170,22 @@ bool weiter() {
       const bool rein = (s->spieler[lauf.rein].status & SPIELER_AUF_DEM_FELD) != 0;
       if (!rein) return ++lauf.warten < 400000;
       lauf.eingewechselt = true;
+      const char* name = Spieler_String(SP_NAME, s->spieler[lauf.rein].nummer, nullptr, WERT_LESEN);
+      lauf.name_rein = name != nullptr ? name : "";
       lauf.ausgewechselt = !(s->spieler[lauf.raus].status & SPIELER_AUF_DEM_FELD) || !s->akteur[lauf.raus].aktiv ||
                            Spielfeld_Geht_Raus(s, lauf.raus) == false;
       lauf.uebrig_nachher = s->wechsel_uebrig[lauf.rein / 16];
+      lauf.schritt = 8;
+      lauf.warten = 0;
+      return true;
+    }
+    case 8: {  // the view's message line tells of him, whole
+      const std::string m = Spielansichten[0].Meldung;
+      if (m.find("wird eingewechselt.") == std::string::npos) {
+        return ++lauf.warten < 40000;
+      }
+      lauf.meldung = m;
+      testhilfe::bild("spiel_wechsel_meldung.png");
       return false;
     }
     default: return false;
@@ -193,6 +210,8 @@ TEST(TeamscreenSeitenProgramm, TheManagerSubstitutesInstructsAndTheEngineBringsT
   EXPECT_TRUE(lauf.eingewechselt) << "the engine never brought the substitute on";
   EXPECT_TRUE(lauf.ausgewechselt);
   EXPECT_EQ(lauf.uebrig_nachher, lauf.uebrig_vorher - 1);
+  // The message line names the substitute as the match has him.
+  EXPECT_EQ(lauf.meldung, lauf.name_rein + " wird eingewechselt.");
 }
 
 }  // namespace
