@@ -15,6 +15,7 @@
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "host/input.h"
+#include "menu/liste_laender.h"
 #include "menu/liste_popup.h"
 #include "menu/menue.h"
 #include "menu/menue_check.h"
@@ -554,26 +555,8 @@ std::vector<Menue_Icon> dialog_panel(int panel_nr, int32_t panel_bild, int feld_
 
 // ---- Country and name -------------------------------------------------------------------
 
-Menue_Kontextmenue land_menue;
-int32_t land_gewaehlt = -1;
-
-uint8_t land_eintrag(int, int32_t wert, int32_t, int32_t) {
-  land_gewaehlt = wert;
-  return 1;
-}
-
 void land_waehlen(int32_t id) {
-  land_gewaehlt = -1;
-  Menue_Init_Kontextmenue(&land_menue, "Land:", 0, EINTRAG_AN | EINTRAG_PUNKT, &land_eintrag);
-  int n = 0;
-  for (int t = 0; t < Team_Anzahl() && n < KONTEXT_EINTRAEGE; ++t) {
-    if (!Team_Ist_Land(t) || Team_Ist_Pseudo(t) || t == Eingang_Heimatland()) continue;
-    land_menue.text[n] = Team_Name(t);
-    land_menue.wert[n] = t;
-    if (Wettbewerb_Zeiger(id) && Wettbewerb_Zeiger(id)->LAND == t) land_menue.status[n] |= EINTRAG_MARKIERT;
-    ++n;
-  }
-  Liste_Popup(&land_menue);
+  const int32_t land_gewaehlt = Liste_Laender();
   if (land_gewaehlt < 0 || !Config_Modify_Land(id, land_gewaehlt)) return;
   const bool spieler = frage(
       "Die Liga-Vereine wurden automatisch dem neuen Land zugeordet. Soll auch bei sämtlichen Spieler der "

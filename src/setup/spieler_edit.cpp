@@ -17,6 +17,7 @@
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "host/input.h"
+#include "menu/liste_laender.h"
 #include "menu/liste_popup.h"
 #include "menu/menue.h"
 #include "menu/menue_kontextmenue.h"
@@ -62,13 +63,6 @@ bool gezeigt(int knopf, uint32_t gesicht, bool clipboard) {
   if (knopf == SPEDIT_CLIPBOARD) return clipboard;
   if (knopf == SPEDIT_STANDARD) return eigenes;
   return knopf >= 0 && knopf < SPEDIT_KNOEPFE;
-}
-
-Menue_Kontextmenue land_menue;
-int32_t land_gewaehlt = -1;
-uint8_t land_eintrag(int, int32_t wert, int32_t, int32_t) {
-  land_gewaehlt = wert;
-  return 1;
 }
 
 int32_t sp(int code, int spnr) { return Spieler_Wert(code, spnr, 0, WERT_LESEN); }
@@ -173,18 +167,10 @@ void Spieler_Edit_Standard_Bild(int spnr) {
 }
 
 int32_t Spieler_Edit_Land_Waehlen(int32_t aktuell) {
-  land_gewaehlt = -1;
-  Menue_Init_Kontextmenue(&land_menue, "Nation:", 0, EINTRAG_AN | EINTRAG_PUNKT, &land_eintrag);
-  int n = 0;
-  for (int t = 0; t < Team_Anzahl() && n < KONTEXT_EINTRAEGE; ++t) {
-    if (!Team_Ist_Land(t) || Team_Ist_Pseudo(t)) continue;
-    land_menue.text[n] = Team_Name(t);
-    land_menue.wert[n] = t;
-    if (aktuell == t) land_menue.status[n] |= EINTRAG_MARKIERT;
-    ++n;
-  }
-  Liste_Popup(&land_menue);
-  return land_gewaehlt;
+  // The country list by regions reaches every country, not only the first
+  // entries a single list holds; no choice keeps the nation.
+  const int32_t land = Liste_Laender();
+  return land >= 0 ? land : aktuell;
 }
 
 // ---- The panel ------------------------------------------------------------------------
