@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,15 +28,26 @@ namespace {
 std::string pfad;
 std::vector<uint8_t> stand;
 
-std::vector<uint8_t> zustand() {
-  Disk_Datei* d = Disk_Speicher_Oeffnen();
+// The game as a save of it comes out, written into one memory file that
+// keeps its room from input to input.
+const uint8_t* zustand(uint32_t* n) {
+  static Disk_Datei* d = Disk_Speicher_Oeffnen();
+  Disk_Speicher_Leeren(d);
   Disk_Kopf_Schreiben(d);
   Disk_Sektionen_Schreiben(d);
+  return Disk_Speicher_Inhalt(d, n);
+}
+
+void stand_merken() {
   uint32_t n = 0;
-  const uint8_t* p = Disk_Speicher_Inhalt(d, &n);
-  std::vector<uint8_t> b(p, p + n);
-  Disk_Datei_Schliessen(d);
-  return b;
+  const uint8_t* p = zustand(&n);
+  stand.assign(p, p + n);
+}
+
+bool wie_vorher() {
+  uint32_t n = 0;
+  const uint8_t* p = zustand(&n);
+  return n == stand.size() && std::memcmp(p, stand.data(), n) == 0;
 }
 
 // A damaged save game is refused and the game goes on; an end is a fault here.
@@ -64,15 +76,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                  host::log_captured().c_str());
     std::abort();
   }
-  stand = zustand();
+  stand_merken();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) {
   if (!Disk_Datei_Schreiben(pfad.c_str(), daten, uint32_t(laenge))) return 0;
   if (Disk_Spielstand_Laden(pfad.c_str()))
-    stand = zustand();
-  else if (zustand() != stand)
+    stand_merken();
+  else if (!wie_vorher())
     std::abort();
   host::log_clear_captured();
   return 0;

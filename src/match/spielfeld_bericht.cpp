@@ -42,6 +42,9 @@ constexpr float kElfStart = 200.0f;  // above every rating: the search takes the
 constexpr int kNotenSumme = 5;
 constexpr int kGespielt = 6;
 constexpr int kElfDesTages = 7;
+// The rated matches are lowered in whole steps of this, so that their low
+// bits still match the appearances' (see note_eintragen).
+constexpr int kGespieltSchritt = 16;
 
 constexpr int kBelastet = 775;  // a fitness counter above this wore the player out
 constexpr int kAnimationBelastet = 20;
@@ -148,6 +151,36 @@ void belastet_melden(const Spielfeld& s, int seite, const Seite& b) {
                       teamname(s.team[seite]), b.belastet.c_str());
 }
 
+// Whether the player took part since his last report: his appearances (raised
+// for the match squad and for a substitute coming on, at most once a match)
+// are ahead of his rated matches. Both are bytes; only their low bits are
+// compared, which lets note_eintragen lower the rated matches in whole steps.
+bool eingesetzt_seit_bericht(int32_t wettbewerb, int32_t spnr) {
+  const int einsaetze = Spiele_Get_Erweitertes_Ereignis(wettbewerb, spnr, ERWEITERT_EINSATZ);
+  const int gespielt = Spiele_Get_Erweitertes_Ereignis(wettbewerb, spnr, kGespielt);
+  return einsaetze % kGespieltSchritt != gespielt % kGespieltSchritt;
+}
+
+// One more rated match with its mark. The mark average is the byte sum of
+// the marks over the byte count of rated matches; a sum that would pass 255
+// (after some 40 to 80 matches, since the counters run over the seasons)
+// would stop there while the count goes on, and the average would drift to
+// the best mark. Instead the sum and the count are first lowered in the same
+// proportion, the count by whole steps of kGespieltSchritt: the average
+// stays, later matches weigh a little more, and the save's bytes keep their
+// meaning.
+void note_eintragen(int32_t wettbewerb, int32_t spnr, int32_t note) {
+  int summe = Spiele_Get_Erweitertes_Ereignis(wettbewerb, spnr, kNotenSumme);
+  const int anzahl = Spiele_Get_Erweitertes_Ereignis(wettbewerb, spnr, kGespielt);
+  const int weg = anzahl / (2 * kGespieltSchritt) * kGespieltSchritt;
+  if (summe + note > 255 && weg > 0) {
+    summe = (summe * (anzahl - weg) + anzahl / 2) / anzahl;
+    Spiele_Erweitertes_Ereignis(wettbewerb, spnr, kGespielt, anzahl - weg);
+  }
+  Spiele_Erweitertes_Ereignis(wettbewerb, spnr, kGespielt, -1);
+  Spiele_Erweitertes_Ereignis(wettbewerb, spnr, kNotenSumme, summe + note);
+}
+
 void spieler_bericht(Spielfeld& s, int32_t i, int32_t wettbewerb, bool international, int32_t tag, Seite& seite,
                      Spielfeld_Elf* elf) {
   Spielfeld_Spieler& sp = s.spieler[i];
@@ -160,8 +193,7 @@ void spieler_bericht(Spielfeld& s, int32_t i, int32_t wettbewerb, bool internati
   }
   if (sp.trikot == 0) return;
   // A player of the squad who never came on has as many appearances as matches played.
-  const bool gespielt = Spiele_Get_Erweitertes_Ereignis(wettbewerb, spnr, ERWEITERT_EINSATZ) !=
-                        Spiele_Get_Erweitertes_Ereignis(wettbewerb, spnr, kGespielt);
+  const bool gespielt = eingesetzt_seit_bericht(wettbewerb, spnr);
   if (!gespielt) {
     Spieler_Form_Nach_Spiel(team, spnr, Spieler_Wert(SP_ALTER, spnr, 0, WERT_LESEN),
                             Spieler_Wert(SP_SPIELERSCHOEPFUNG, spnr, 0, WERT_LESEN), true);
@@ -189,9 +221,7 @@ void spieler_bericht(Spielfeld& s, int32_t i, int32_t wettbewerb, bool internati
   }
   minuten_eintragen(spnr, sp.minuten, note);
   erfahrung(team, spnr, international);
-  Spiele_Erweitertes_Ereignis(wettbewerb, spnr, kGespielt, -1);
-  Spiele_Erweitertes_Ereignis(wettbewerb, spnr, kNotenSumme,
-                              Spiele_Get_Erweitertes_Ereignis(wettbewerb, spnr, kNotenSumme) + note);
+  note_eintragen(wettbewerb, spnr, note);
   // A player who left the club since has no position group there.
   const int32_t gruppe = Teamspieler_Wert(TEAMSP_ART, team, spnr, 0, WERT_LESEN);
   if (gruppe >= 0) Spielfeld_Elf_Eintragen(elf, gruppe, team, spnr, prozent);

@@ -24,14 +24,39 @@
 #include "platform/temp.h"
 #include "platform/zufall.h"
 
+// The loops that run once per byte of a save (hash, scrambling) compare only
+// their counters: a fuzzer learns nothing from them, and their comparison
+// callbacks cost most of a whole-save fuzz run. The readers and writers of the
+// sections keep theirs.
+#if defined(__clang__)
+#define DISK_OHNE_VERGLEICHSSPUR __attribute__((no_sanitize("coverage")))
+#else
+#define DISK_OHNE_VERGLEICHSSPUR
+#endif
+
 namespace {
 // FNV-1a over 64 bits: the save's trailer carries it over the whole file.
 constexpr uint64_t kHashAnfang = 14695981039346656037ull;
 constexpr uint64_t kHashFaktor = 1099511628211ull;
-uint64_t hash_weiter(uint64_t h, const uint8_t* p, std::size_t n) {
+DISK_OHNE_VERGLEICHSSPUR uint64_t hash_weiter(uint64_t h, const uint8_t* p, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * kHashFaktor;
   return h;
 }
+// Room for the snapshot a load takes, for each section read back from it and
+// for the save read whole, kept from load to load up to this size: fresh
+// memory of a few megabytes costs more than writing the game into it (page
+// faults, and under the sanitizers a mapping of its own each time), and the
+// fuzzing of whole saves loads thousands of times.
+constexpr std::size_t kVorratMax = std::size_t{32} << 20;
+std::vector<uint8_t> vorrat_abbild;
+std::vector<uint8_t> vorrat_teil;
+std::vector<uint8_t> vorrat_datei;
+
+void vorrat_zurueck(std::vector<uint8_t>& vorrat, std::vector<uint8_t>&& raum) {
+  raum.clear();
+  if (raum.capacity() <= kVorratMax && raum.capacity() > vorrat.capacity()) vorrat = std::move(raum);
+}
+
 constexpr char kAnhangMarke[] = "VeltraAnhang";  // 12 characters, no terminator
 constexpr std::size_t kAnhangMarkeLaenge = sizeof kAnhangMarke - 1;
 constexpr std::size_t kAnhangLaenge = kAnhangMarkeLaenge + DISK_ANHANG_VEREIN + DISK_ANHANG_DATUM + 8;
@@ -49,6 +74,8 @@ struct Disk_Datei {
   uint64_t inhalt = kHashAnfang;  // hash of every byte written so far
   int ursache = 0;                // errno of the first failed transfer, 0 when unknown
   bool mit_anhang = false;        // writing: info word 0 announces the trailer; reading: it was announced
+  bool ohne_hash = false;         // a load's snapshot of the game, a file written whole: never gets a trailer
+  bool aus_vorrat = false;        // a file read whole into the room kept for the next one
 };
 
 bool Disk_Pruefsummen_Uebergehen = false;
@@ -124,13 +151,17 @@ Disk_Datei* oeffnen(const char* pfad, const char* modus) {
 
 // The bytes to and from the file or the memory file; the number moved.
 std::size_t hinein(Disk_Datei* d, const uint8_t* quelle, std::size_t n) {
-  d->inhalt = hash_weiter(d->inhalt, quelle, n);
+  if (!d->ohne_hash) d->inhalt = hash_weiter(d->inhalt, quelle, n);
   if (d->datei) return std::fwrite(quelle, 1, n, d->datei);
+  // Grown, then copied in one piece: an insert copies through memmove, which
+  // the sanitizers replace with a loop byte by byte.
+  const std::size_t alt = d->speicher.size();
   try {
-    d->speicher.insert(d->speicher.end(), quelle, quelle + n);
+    d->speicher.resize(alt + n);
   } catch (const std::bad_alloc&) {
     return 0;
   }
+  if (n) std::memcpy(d->speicher.data() + alt, quelle, n);
   return n;
 }
 
@@ -232,6 +263,34 @@ bool pruefsumme_stimmt(Disk_Datei* d) {
   return gespeichert == laufend || Disk_Pruefsummen_Uebergehen;
 }
 
+// Scrambles `n` bytes into `ziel`, the key and the checksum running on.
+DISK_OHNE_VERGLEICHSSPUR void verschluesseln(Disk_Datei* d, const uint8_t* quelle, uint8_t* ziel, std::size_t n) {
+  uint8_t schluessel = d->schluessel;
+  uint8_t summe = d->summe;
+  for (std::size_t i = 0; i < n; ++i) {
+    const uint8_t p = quelle[i];
+    summe = uint8_t(summe + p);
+    ziel[i] = uint8_t((p ^ schluessel) + schluessel);
+    schluessel = uint8_t(schluessel + DISK_SCHLUESSEL_SCHRITT);
+  }
+  d->schluessel = schluessel;
+  d->summe = summe;
+}
+
+// Unscrambles `n` bytes in place, the key and the checksum running on.
+DISK_OHNE_VERGLEICHSSPUR void entschluesseln(Disk_Datei* d, uint8_t* bytes, std::size_t n) {
+  uint8_t schluessel = d->schluessel;
+  uint8_t summe = d->summe;
+  for (std::size_t i = 0; i < n; ++i) {
+    const uint8_t p = uint8_t((bytes[i] - schluessel) ^ schluessel);
+    schluessel = uint8_t(schluessel + DISK_SCHLUESSEL_SCHRITT);
+    summe = uint8_t(summe + p);
+    bytes[i] = p;
+  }
+  d->schluessel = schluessel;
+  d->summe = summe;
+}
+
 }  // namespace
 
 Disk_Datei* Disk_Datei_Oeffnen_Schreiben(const char* pfad) { return oeffnen(pfad, "wb+"); }
@@ -241,6 +300,7 @@ Disk_Datei* Disk_Datei_Oeffnen_Lesen(const char* pfad) { return oeffnen(pfad, "r
 Disk_Datei* Disk_Datei_Schliessen(Disk_Datei* datei) {
   if (!datei) return nullptr;
   if (datei->datei) std::fclose(datei->datei);
+  if (datei->aus_vorrat) vorrat_zurueck(vorrat_datei, std::move(datei->speicher));
   delete datei;
   return nullptr;
 }
@@ -254,17 +314,29 @@ bool Disk_Block_Schreiben(Disk_Datei* datei, const void* puffer, uint32_t laenge
     if (hinein(datei, quelle, laenge) != laenge) transferfehler(datei);
     return !datei->fehler;
   }
+  // A file in memory takes the scrambled bytes in place, without a copy
+  // through the work buffer: a save into memory writes the whole game.
+  if (!datei->datei) {
+    const std::size_t alt = datei->speicher.size();
+    bool platz = true;
+    try {
+      datei->speicher.resize(alt + laenge);
+    } catch (const std::bad_alloc&) {
+      platz = false;
+    }
+    if (platz) {
+      uint8_t* ziel = datei->speicher.data() + alt;
+      verschluesseln(datei, quelle, ziel, laenge);
+      if (!datei->ohne_hash) datei->inhalt = hash_weiter(datei->inhalt, ziel, laenge);
+      return true;
+    }
+  }
   // Scrambled through a work buffer, so the caller's bytes are never touched.
   uint8_t stueck[4096];
   bool geschrieben = true;
   for (uint32_t pos = 0; pos < laenge;) {
     const uint32_t n = laenge - pos < sizeof stueck ? laenge - pos : uint32_t(sizeof stueck);
-    for (uint32_t i = 0; i < n; ++i) {
-      const uint8_t p = quelle[pos + i];
-      datei->summe = uint8_t(datei->summe + p);
-      stueck[i] = uint8_t((p ^ datei->schluessel) + datei->schluessel);
-      datei->schluessel = uint8_t(datei->schluessel + DISK_SCHLUESSEL_SCHRITT);
-    }
+    verschluesseln(datei, quelle + pos, stueck, n);
     // After a short write the key and the sum still run over the whole block.
     if (geschrieben && hinein(datei, stueck, n) != n) geschrieben = false;
     pos += n;
@@ -282,14 +354,7 @@ bool Disk_Block_Lesen(Disk_Datei* datei, void* puffer, uint32_t laenge) {
     transferfehler(datei);
     return false;
   }
-  if (datei->verschluesselung) {
-    for (uint32_t i = 0; i < laenge; ++i) {
-      const uint8_t p = uint8_t((ziel[i] - datei->schluessel) ^ datei->schluessel);
-      datei->schluessel = uint8_t(datei->schluessel + DISK_SCHLUESSEL_SCHRITT);
-      datei->summe = uint8_t(datei->summe + p);
-      ziel[i] = p;
-    }
-  }
+  if (datei->verschluesselung) entschluesseln(datei, ziel, laenge);
   return true;
 }
 
@@ -404,6 +469,7 @@ uint32_t Disk_Datei_Groesse(Disk_Datei* datei) {
 bool Disk_Datei_Schreiben(const char* pfad, const void* puffer, uint32_t laenge) {
   Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(pfad);
   if (!d) return false;
+  d->ohne_hash = true;
   Disk_Block_Schreiben(d, puffer, laenge);
   Disk_Datei_Schliessen(d);
   return true;
@@ -591,6 +657,7 @@ struct Abbild {
 bool abbild_machen(Abbild& a) {
   a.aktuelles_team = Aktuelles_Team;
   a.datei.still = true;
+  a.datei.ohne_hash = true;
   sektionen_schreiben(&a.datei, a.ende);
   return !a.datei.fehler;
 }
@@ -614,9 +681,15 @@ bool abbild_zurueck(Abbild& a, int angewandt) {
     } else if (!leer || (i < angewandt && (s.leser || s.leser_mit_version))) {
       Disk_Datei teil;
       teil.still = true;
-      teil.speicher.assign(bytes.begin() + static_cast<std::ptrdiff_t>(anfang),
-                           bytes.begin() + static_cast<std::ptrdiff_t>(ende));
-      ok = leser_rufen(s, &teil, DISK_VERSION) && !teil.fehler && teil.pos == teil.speicher.size();
+      teil.speicher = std::move(vorrat_teil);
+      try {
+        teil.speicher.resize(ende - anfang);
+        if (ende > anfang) std::memcpy(teil.speicher.data(), bytes.data() + anfang, ende - anfang);
+        ok = leser_rufen(s, &teil, DISK_VERSION) && !teil.fehler && teil.pos == teil.speicher.size();
+      } catch (const std::bad_alloc&) {
+        ok = false;
+      }
+      vorrat_zurueck(vorrat_teil, std::move(teil.speicher));
     }
     if (!ok) Debug_Printf("Disk_Sektionen_Lesen: Sektion %d nicht wiederhergestellt!\n", i + 1);
     alle = alle && ok;
@@ -642,16 +715,28 @@ Disk_Laden Disk_Sektionen_Lesen(Disk_Datei* datei, const char* version, void (*v
   if (!datei) return Disk_Laden::Fehler;
   // What the modules hold now is kept first: without it nothing is changed.
   Abbild vorher;
+  vorher.datei.speicher = std::move(vorrat_abbild);
+  // The game's state is about as large as the save that replaces it.
+  if (!datei->datei) {
+    try {
+      vorher.datei.speicher.reserve(datei->speicher.size() + datei->speicher.size() / 8);
+    } catch (const std::bad_alloc&) {
+    }
+  }
   if (!abbild_machen(vorher)) {
     Debug_Printf("Disk_Sektionen_Lesen: Zustand nicht gesichert, nichts geladen!\n");
     transferfehler(datei);
+    vorrat_zurueck(vorrat_abbild, std::move(vorher.datei.speicher));
     return Disk_Laden::Fehler;
   }
   int angewandt = 0;
-  const Disk_Laden ergebnis = sektionen_lesen(datei, version, vor_sektion, &angewandt);
-  if (ergebnis == Disk_Laden::Ok || angewandt == 0) return ergebnis;
-  Status_Text(0, "Spielstand abgelehnt, alter Stand wird wiederhergestellt\n");
-  return abbild_zurueck(vorher, angewandt) ? ergebnis : Disk_Laden::Nicht_Zurueck;
+  Disk_Laden ergebnis = sektionen_lesen(datei, version, vor_sektion, &angewandt);
+  if (ergebnis != Disk_Laden::Ok && angewandt > 0) {
+    Status_Text(0, "Spielstand abgelehnt, alter Stand wird wiederhergestellt\n");
+    if (!abbild_zurueck(vorher, angewandt)) ergebnis = Disk_Laden::Nicht_Zurueck;
+  }
+  vorrat_zurueck(vorrat_abbild, std::move(vorher.datei.speicher));
+  return ergebnis;
 }
 
 bool Disk_Sektion_Hat_Leser(int nummer) {
@@ -706,6 +791,8 @@ Disk_Datei* Disk_Datei_Ganz_Oeffnen(const char* pfad) {
   auto* d = new (std::nothrow) Disk_Datei;
   bool ok = d != nullptr && !f->fehler;
   if (ok) {
+    d->speicher = std::move(vorrat_datei);
+    d->aus_vorrat = true;
     try {
       d->speicher.resize(laenge);
     } catch (const std::bad_alloc&) {

@@ -232,6 +232,49 @@ TEST_F(Bericht, EveryPlayerWhoPlayedIsBookedAndTheBenchOnlyHearsHisClubPlayed) {
   EXPECT_EQ(elf, 5);
 }
 
+TEST_F(Bericht, TheMarkAverageHoldsOverSeasonsOfMatchesAndTheBenchStaysUnrated) {
+  Spielfeld* s = gespielt(0, 0);
+  ASSERT_NE(s, nullptr);
+  int spieler = -1, bank = -1;
+  for (int i = 1; i < 16; ++i) {
+    if (s->spieler[i].status == SPIELER_AUF_DEM_FELD && spieler < 0) spieler = i;
+    if (s->spieler[i].status == SPIELER_AUF_DER_BANK && bank < 0) bank = i;
+  }
+  ASSERT_GE(spieler, 0);
+  ASSERT_GE(bank, 0);
+  s->statistik[spieler][1] = 10;
+  s->statistik[spieler][4] = 4;
+  const int note = Spielfeld_Get_Spielernote(s, spieler, nullptr);
+  ASSERT_GT(note, 0);
+  const int nr = s->spieler[spieler].nummer;
+  const int nr_bank = s->spieler[bank].nummer;
+  // Two seasons behind him, each match with this mark: the sum is near the
+  // byte's end.
+  const int vorher = 240 / note;
+  Spiele_Erweitertes_Ereignis(wettbewerb(), nr, ERWEITERT_EINSATZ, vorher);
+  Spiele_Erweitertes_Ereignis(wettbewerb(), nr, 6, vorher);
+  Spiele_Erweitertes_Ereignis(wettbewerb(), nr, 5, vorher * note);
+  // A season more; his appearance is counted at each match day, the bench
+  // player's never.
+  for (int spiel = 0; spiel < 40; ++spiel) {
+    Spiele_Erweitertes_Ereignis(wettbewerb(), nr, ERWEITERT_EINSATZ, -1);
+    Spielfeld_Spielbericht();
+    const int summe = Spiele_Get_Erweitertes_Ereignis(wettbewerb(), nr, 5);
+    const int anzahl = Spiele_Get_Erweitertes_Ereignis(wettbewerb(), nr, 6);
+    ASSERT_GT(anzahl, 0) << spiel;
+    EXPECT_EQ(summe, anzahl * note) << "match " << spiel << ": " << summe << " / " << anzahl;
+    // Every report saw him play, and only once.
+    EXPECT_EQ(anzahl % 16, Spiele_Get_Erweitertes_Ereignis(wettbewerb(), nr, ERWEITERT_EINSATZ) % 16) << spiel;
+  }
+  EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(wettbewerb(), nr, ERWEITERT_EINSATZ), vorher + 40);
+  EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(wettbewerb(), nr_bank, 6), 0);
+  EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(wettbewerb(), nr_bank, 5), 0);
+  // A report after a match he missed leaves him unrated.
+  const int anzahl = Spiele_Get_Erweitertes_Ereignis(wettbewerb(), nr, 6);
+  Spielfeld_Spielbericht();
+  EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(wettbewerb(), nr, 6), anzahl);
+}
+
 TEST_F(Bericht, AManagerWhoWatchesAPlayerHearsHowHeDid) {
   Manager_Neuer_Mitspieler(welt::kVerein, "Anna");
   Spielfeld* s = gespielt(1, 0);
