@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "graphics/bitmap.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
 #include "host/skript.h"
 #include "menu/menue.h"
 #include "model/manager.h"
@@ -47,6 +49,8 @@ struct Lauf {
   uint32_t links_schnell_danach = 0, rechts_schnell_danach = 0, links_nachher = 0, rechts_nachher = 0;
   bool rechts_nach_alter = false;
   int rechts_zeilen = 0;
+  // Staff names on the cards that do not fit or lose a word.
+  std::vector<std::string> namen_zu_breit;
   // The card.
   bool karte_offen = false;
   int karte_seite = -1, karte_slot = -1;
@@ -172,6 +176,22 @@ bool weiter() {
     case 4:  // the first assistant's card on the staff page
       lauf.karte_offen = Personal_Screen_Offen();
       lauf.karte_slot = Personal_Detail_Slot(&lauf.karte_seite);
+      // Every name of both catalogues whole on an 80-pixel card: the first
+      // line beside the 14-pixel detail button, the second across the card.
+      for (int seite = 0; seite < 2; ++seite)
+        for (int s = 0; s < ASSI_PLAETZE; ++s) {
+          const char* name = seite == 0 ? Assis_Assistent_Profil(s)->name : Assis_Arzt_Profil(s)->name;
+          const std::vector<std::string> z = Personal_Karte_Zeilen(name, 80 - 14 - 8, 80 - 4);
+          // The smallest font of the cards.
+          Font* klein = Font_Get(4);
+          std::string ganz;
+          bool passt = klein && !z.empty() && z.size() <= 3;
+          for (std::size_t i = 0; passt && i < z.size(); ++i) {
+            passt = Text_Breite(klein, z[i].c_str()) <= (i == 0 ? 80 - 14 - 8 : 80 - 4);
+            if (!z[i].empty()) ganz += (ganz.empty() ? "" : " ") + z[i];
+          }
+          if (!passt || ganz != name) lauf.namen_zu_breit.push_back(name);
+        }
       bild("kader_stab_karte.png");
       lauf.schritt = 5;
       break;
@@ -208,6 +228,8 @@ TEST(KaderStabProgramm, FramesStaffAndTheRightListsOwnSortOnTheLineUpScreen) {
   EXPECT_EQ(lauf.links_nachher, lauf.links_vorher);
   EXPECT_GT(lauf.rechts_zeilen, 10);
   EXPECT_TRUE(lauf.rechts_nach_alter);
+
+  EXPECT_TRUE(lauf.namen_zu_breit.empty()) << lauf.namen_zu_breit.front();
 
   // A click on the assistant opens his card.
   EXPECT_TRUE(lauf.karte_offen);
