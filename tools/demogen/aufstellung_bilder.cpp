@@ -53,7 +53,7 @@ Resf_Bytes panel(const Demo_Ressource& r) {
   // The list's field, its header line above the rows.
   b.rechteck(448, 212, 140, 154, rgb(16, 28, 72));
   b.rahmen(448, 212, 140, 154, kPanelHell);
-  b.rechteck(449, 229, 138, 1, kPanelHell);
+  b.rechteck(449, 245, 138, 1, kPanelHell);
   text_bei(b, "Gespeichert:", 444, 392, kText, KNOPF_FONT);
   text_bei(b, "Bank", 212, 228, kText, KNOPF_FONT, true);
   return als_grafik(b);

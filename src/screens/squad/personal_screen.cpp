@@ -164,11 +164,14 @@ void karte_refresh(Menue_Icon* icon, uint32_t) {
   const bool hat = Assis_Stab_Eingestellt(stab_von(team, seite), slot);
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, hat ? farbe(34, 52, 124) : farbe(22, 32, 78));
   rahmen(b, hat ? seiten::gold() : farbe(120, 140, 200), hat ? 2 : 1);
-  const std::string name = name_von(seite, slot);
-  const std::size_t leer = name.rfind(' ');
-  mittig_vor_knopf(b, 14, hat ? seiten::blass() : farbe(170, 180, 210),
-                   leer == std::string::npos ? "" : name.substr(0, leer));
-  mittig(b, 28, hat ? seiten::gold() : seiten::blass(), nachname(name.c_str()));
+  // Two lines of name, or three closer together for a long title.
+  const std::vector<std::string> zeilen = Personal_Karte_Zeilen(name_von(seite, slot), b->breite - DETAIL_KNOPF - 8,
+                                                                b->breite - 4);
+  const bool drei = zeilen.size() > 2;
+  const Farbe_16 vorn = hat ? seiten::blass() : farbe(170, 180, 210);
+  mittig_vor_knopf(b, drei ? 12 : 14, vorn, zeilen.front());
+  if (drei) mittig(b, 22, vorn, zeilen[1]);
+  if (zeilen.size() > 1) mittig(b, drei ? 32 : 28, hat ? seiten::gold() : seiten::blass(), zeilen.back());
   // A member's salary stands on his card; the rocker below shows his months.
   const Assis_Stab st = stab_von(team, seite);
   mittig(b, 46, hat ? seiten::gold() : kGrau(),
@@ -584,6 +587,37 @@ bool anheuern(int team, int seite, int slot) {
 }
 
 }  // namespace
+
+std::vector<std::string> Personal_Karte_Zeilen(const char* name, int breite_oben, int breite_unten) {
+  const std::string n = name ? name : "";
+  std::vector<std::string> worte;
+  for (std::size_t a = 0; a < n.size();) {
+    const std::size_t e = std::min(n.find(' ', a), n.size());
+    if (e > a) worte.push_back(n.substr(a, e - a));
+    a = e + 1;
+  }
+  if (worte.empty()) return {""};
+  if (worte.size() == 1) return {"", worte[0]};
+  auto passt = [](const std::string& t, int breite) {
+    Font* f = passend(t.c_str(), breite);
+    return f && Text_Breite(f, t.c_str()) <= breite;
+  };
+  auto verbinden = [&](std::size_t von, std::size_t bis) {
+    std::string t;
+    for (std::size_t k = von; k < bis; ++k) t += (t.empty() ? "" : " ") + worte[k];
+    return t;
+  };
+  // The first line beside the detail button takes the leading words that fit
+  // there (the first one always); the surname stands last; what is left of the
+  // title and first names goes with the surname when both fit, else between.
+  const std::size_t letztes = worte.size() - 1;
+  std::size_t teil = 1;
+  while (teil < letztes && passt(verbinden(0, teil + 1), breite_oben)) ++teil;
+  if (teil == letztes) return {verbinden(0, letztes), worte[letztes]};
+  const std::string rest = verbinden(teil, worte.size());
+  if (passt(rest, breite_unten)) return {verbinden(0, teil), rest};
+  return {verbinden(0, teil), verbinden(teil, letztes), worte[letztes]};
+}
 
 bool Assi_Anheuern(int team, int slot) { return anheuern(team, PERSONAL_ASSISTENTEN, slot); }
 bool Arzt_Anheuern(int team, int slot) { return anheuern(team, PERSONAL_AERZTE, slot); }

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct Menue_Icon;
 struct Menue_Kontextmenue;
@@ -46,6 +48,12 @@ void Personal_Angebot_Setzen(int seite, int slot, uint16_t tausend);
 // Hiring the member of catalogue row `slot` for the club, at the offer of the
 // page's rocker: refused with a notice when four are hired already; asked
 // first. True when he was hired.
+// The lines of a name on a card: the first beside the detail button (width
+// `breite_oben`) takes the leading words that fit there, the surname stands
+// last; the rest of a long title or first name joins the surname when both
+// fit across the card (`breite_unten`), else stands between: two or three
+// lines, every word kept.
+std::vector<std::string> Personal_Karte_Zeilen(const char* name, int breite_oben, int breite_unten);
 bool Assi_Anheuern(int team, int slot);
 bool Arzt_Anheuern(int team, int slot);
 // A menu item: flips the assistant's task (6: "Aufstellung vorschlagen") or

@@ -41,10 +41,12 @@
 #include "squad/liga_verein.h"
 #include "squad/spieler_einsetzen_formation.h"
 #include "screens/kit/icon_tabelle.h"
+#include "screens/kit/kopf_blit.h"
 #include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/spieler_einsetzen_liste.h"
 #include "screens/squad/spieler_einsetzen_taktik.h"
 #include "screens/squad/spieler_hilfetext.h"
+#include "screens/squad/personal_screen.h"
 #include "screens/squad/spieler_kontext.h"
 #include "screens/squad/spieler_suche_screen.h"
 #include "screens/squad/spielervergleich.h"
@@ -63,7 +65,9 @@ constexpr int LISTE_X = 9, LISTE_Y = 100, LISTE_BREITE = 180, LISTE_Y2 = 412, ZE
 // Its filters, pickers and sort buttons in two rows above it.
 constexpr int KNOEPFE_Y1 = 64, KNOEPFE_Y2 = 82, KNOPF_H = 16;
 // The other team's list, below the tactics.
-constexpr int RECHTS_X = 449, RECHTS_Y = 268, RECHTS_BREITE = 138, RECHTS_Y2 = 406;
+// Its header row, then its own colour sort and quick sort, then the rows.
+constexpr int RECHTS_X = 449, RECHTS_KOPF_Y = 250, RECHTS_KNOEPFE_Y = 268, RECHTS_Y = 286, RECHTS_BREITE = 138,
+              RECHTS_Y2 = 406;
 constexpr int FIGUR_BREITE = 16, FIGUR_HOEHE = 17;
 // The strength panel below the squad list, left of the stored line-ups.
 constexpr int STAERKE_X = 9, STAERKE_Y = 415, STAERKE_B = 158, STAERKE_H = 23;
@@ -303,16 +307,23 @@ std::vector<Menue_Icon> haupt_bauen() {
       {.nummer = EINSETZEN_ICON_ANZEIGE, .x = LISTE_X + 160, .y = KNOEPFE_Y2, .w = 20, .h = KNOPF_H, .ebene = 2,
        .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh,
        .kontext = &Spieler_Einsetzen_Anzeige_Menue, .info = kAnzeigeInfo},
-      {.nummer = EINSETZEN_ICON_NUR_ELF_RECHTS, .x = RECHTS_X + RECHTS_BREITE - 40, .y = RECHTS_Y - 18, .w = 40,
+      {.nummer = EINSETZEN_ICON_NUR_ELF_RECHTS, .x = RECHTS_X + RECHTS_BREITE - 40, .y = RECHTS_KOPF_Y, .w = 40,
        .h = KNOPF_H, .ebene = 2, .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh,
        .info = "Nur die eingesetzten Spieler anzeigen"},
-      {.nummer = EINSETZEN_ICON_ANZEIGE_RECHTS, .x = RECHTS_X + RECHTS_BREITE - 62, .y = RECHTS_Y - 18, .w = 20,
+      {.nummer = EINSETZEN_ICON_ANZEIGE_RECHTS, .x = RECHTS_X + RECHTS_BREITE - 62, .y = RECHTS_KOPF_Y, .w = 20,
        .h = KNOPF_H, .ebene = 2, .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh,
        .kontext = &Spieler_Einsetzen_Anzeige_Menue, .info = kAnzeigeInfo},
+      {.nummer = EINSETZEN_ICON_FARBSORT_RECHTS, .x = RECHTS_X, .y = RECHTS_KNOEPFE_Y, .w = 90, .h = KNOPF_H,
+       .ebene = 2, .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh,
+       .kontext = &Spieler_Einsetzen_Farbsort_Menue, .info = "Farbliche Sortierung (rechte Maustaste: Auswahl)"},
+      {.nummer = EINSETZEN_ICON_SCHNELL_RECHTS, .x = RECHTS_X + 92, .y = RECHTS_KNOEPFE_Y, .w = RECHTS_BREITE - 92,
+       .h = KNOPF_H, .ebene = 2, .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh,
+       .kontext = &Spieler_Einsetzen_Schnell_Menue,
+       .info = "Nur farblich sortieren nach (rechte Maustaste: Auswahl)"},
       {.nummer = EINSETZEN_ICON_STAERKE, .x = STAERKE_X, .y = STAERKE_Y, .w = STAERKE_B, .h = STAERKE_H, .ebene = 1,
        .fuellung = 23, .status = STATUS_TRANSPARENT | STATUS_SPAET, .refresh = &staerke_refresh,
        .hilfe = &Spieler_Einsetzen_Staerke_Hilfetext},
-      {.nummer = EINSETZEN_ICON_LISTE_KOPF_RECHTS, .x = RECHTS_X, .y = RECHTS_Y - 18, .w = RECHTS_BREITE - 64, .h = 16,
+      {.nummer = EINSETZEN_ICON_LISTE_KOPF_RECHTS, .x = RECHTS_X, .y = RECHTS_KOPF_Y, .w = RECHTS_BREITE - 64, .h = 16,
        .ebene = 1, .fuellung = 23, .status = STATUS_TRANSPARENT | STATUS_SPAET, .flags = ICON_OHNE_MAUS,
        .refresh = &kopf_refresh},
   });
@@ -420,6 +431,126 @@ void feld_zeigen(int ausser) {
 
 using seiten::farbe;
 
+// The staff beside the pitch: up to four hired assistants (1274..1277, user
+// word the catalogue row) and up to four doctors (1278..1281, user word
+// 32000 + row), each with his picture; a click opens his card on the staff
+// page, the context menu hands out his tasks as there.
+constexpr int STAB_ARZT_WORT = 32000;
+constexpr int STAB_X = 228, STAB_Y = 45, STAB_B = 22, STAB_H = 26, STAB_ABSTAND = 25, STAB_LUECKE = 6;
+
+bool stab_ist_arzt(const Menue_Icon* icon) { return icon && icon->frei_1 >= STAB_ARZT_WORT; }
+int stab_slot(const Menue_Icon* icon) { return icon ? icon->frei_1 % STAB_ARZT_WORT : -1; }
+
+void stab_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const bool arzt = stab_ist_arzt(icon);
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(16, 24, 60));
+  if (Bitmap* bild = Menue_Bild_Laden(PERSONAL_BILD_GROSS + (arzt ? ASSI_PLAETZE : 0) + stab_slot(icon))) {
+    if (bild->bits == b->bits && bild->breite > 0 && bild->hoehe > 0) {
+      const auto* q = reinterpret_cast<const uint16_t*>(bild->pixel);
+      auto* p = reinterpret_cast<uint16_t*>(b->pixel);
+      for (int y = 1; y < b->hoehe - 1; ++y)
+        for (int x = 1; x < b->breite - 1; ++x) {
+          const uint16_t c =
+              q[((y - 1) * bild->hoehe / (b->hoehe - 2)) * bild->breite + (x - 1) * bild->breite / (b->breite - 2)];
+          if (c) p[y * b->breite + x] = c;
+        }
+    }
+    Bitmap_Befreien(bild);
+  }
+  // Assistants in gold, doctors in white: the two kinds of staff apart.
+  seiten::rahmen_bei(b, 0, 0, b->breite, b->hoehe, arzt ? farbe(236, 240, 250) : farbe(240, 200, 60));
+}
+
+// The member's name and what he sees to.
+const char* stab_hilfe(Menue_Icon* icon) {
+  if (icon == nullptr) return "";
+  const int team = z.team, slot = stab_slot(icon);
+  static std::string text;
+  text = icon->info ? icon->info : "";
+  std::string was;
+  if (stab_ist_arzt(icon)) {
+    const Assis_Stab st = Assis_Aerzte(team);
+    for (int a = 0; a < ASSI_VERLETZUNGSARTEN; ++a)
+      if (Assis_Stab_Haken(st, slot, a)) was += std::string(was.empty() ? "" : ", ") + Assi_Verletzungsart_Text[a];
+    text += was.empty() ? "^l(behandelt zur Zeit keine Verletzungen)" : "^lBehandelt: " + was;
+  } else {
+    const Assis_Stab st = Assis_Assistenten(team);
+    for (int a = 0; a < ASSI_AUFGABEN; ++a)
+      if (Assis_Stab_Haken(st, slot, a)) was += std::string(was.empty() ? "" : ", ") + Assi_Aufgabe_Text[a];
+    text += was.empty() ? "^l(hat zur Zeit keine Aufgaben)" : "^lAufgaben: " + was;
+  }
+  text += "^l(Linksklick: Personalkarte, rechte Maustaste: Aufgaben)";
+  return text.c_str();
+}
+
+void stab_klick(Menue_Icon* icon, uint32_t flags) {
+  if (icon == nullptr || !(flags & KLICK_LINKS)) return;
+  const int seite = stab_ist_arzt(icon) ? PERSONAL_AERZTE : PERSONAL_ASSISTENTEN, slot = stab_slot(icon);
+  Personal_Screen_Bauen(nullptr, MENUE_OEFFNEN);
+  Personal_Detail_Zeigen(seite, slot);
+}
+
+// The staff page's task menu, for a card of that member.
+Menue_Kontextmenue* stab_kontext(Menue_Icon* icon) {
+  if (icon == nullptr) return nullptr;
+  static Menue_Icon karte;
+  karte = Menue_Icon{};
+  karte.frei_1 = static_cast<int16_t>(stab_slot(icon));
+  karte.frei_3 = stab_ist_arzt(icon) ? 1 : 0;
+  return stab_ist_arzt(icon) ? Arzt_Aufgaben_Menue(&karte) : Assi_Aufgaben_Menue(&karte);
+}
+
+std::vector<Menue_Icon>& stab() {
+  // clang-format off
+  static std::vector<Menue_Icon> t = Icon_Tabelle({
+      {.nummer = EINSETZEN_ICON_STAB, .x = STAB_X, .y = STAB_Y, .w = STAB_B, .h = STAB_H, .ebene = 2,
+       .fuellung = 23, .status = STATUS_GLUEHEN, .klick = &stab_klick, .refresh = &stab_refresh,
+       .hilfe = &stab_hilfe, .kontext = &stab_kontext, .anzahl = EINSETZEN_STAB},
+  });
+  // clang-format on
+  return t;
+}
+
+void stab_aus() {
+  for (Menue_Icon& i : stab())
+    if (i.nummer != -1 && Menue_Screen_Icon_Ist_Vorhanden(i.nummer)) Menue_Screen_Icon_Loeschen(-1, &i, 0);
+}
+
+// The hired staff of the current team onto their places: the assistants at
+// the first four, the doctors at the next four.
+void stab_setzen() {
+  stab_aus();
+  const Assis_Stab assis = Assis_Assistenten(z.team), aerzte = Assis_Aerzte(z.team);
+  if (assis.block == nullptr || aerzte.block == nullptr) {
+    Debug_Printf("Spieler_Aufs_Spielfeld_Setzen: assi||arzt==NULL!\n");
+    return;
+  }
+  std::vector<Menue_Icon>& t = stab();
+  for (int seite = 0; seite < 2; ++seite) {
+    const Assis_Stab& st = seite == 0 ? assis : aerzte;
+    int platz = 0;
+    for (int slot = 0; slot < ASSI_PLAETZE && platz < EINSETZEN_STAB / 2; ++slot) {
+      if (!Assis_Stab_Eingestellt(st, slot)) continue;
+      Menue_Icon& i = t[static_cast<std::size_t>(seite * (EINSETZEN_STAB / 2) + platz)];
+      i.frei_1 = static_cast<int16_t>(seite == 0 ? slot : STAB_ARZT_WORT + slot);
+      i.x = static_cast<int16_t>(STAB_X + seite * (4 * STAB_ABSTAND + STAB_LUECKE) + platz * STAB_ABSTAND);
+      i.y = STAB_Y;
+      if (seite == 0) {
+        const Assistenten_Profil* p = Assis_Assistent_Profil(slot);
+        i.info = p ? p->name : "";
+      } else {
+        const Arzt_Profil* p = Assis_Arzt_Profil(slot);
+        i.info = p ? p->name : "";
+      }
+      Menue_Screen_Icon_Hinzufuegen(&i);
+      refresh(i.nummer);
+      ++platz;
+    }
+  }
+}
+
 // --- Drawing ----------------------------------------------------------------------
 
 // A figure: the player's shirt in his club's colours, halved, with his number.
@@ -431,7 +562,13 @@ void figur_refresh(Menue_Icon* icon, uint32_t) {
   const uint32_t f = flags_von(team, spnr);
   // With heads on, the player's face over a dark frame; else his shirt.
   Bitmap* hemd = nullptr;
-  if (knopf(EINSETZEN_ICON_KOEPFE)) {
+  // The frame in the colour of the position class, shaded by the line-up
+  // state: round the face in heads mode, round the shirt otherwise.
+  const int frame = icon->frei_2 >= 0 && icon->frei_2 < KOPF_FRAMES
+                        ? icon->frei_2
+                        : Kopf_Blit_Frame(Spieler_Art(spnr), flags_von(team, spnr));
+  const bool koepfe = knopf(EINSETZEN_ICON_KOEPFE) != 0;
+  if (koepfe) {
     Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(16, 16, 24));
     if (Bitmap* kopf = Spieler_Gesicht_Kopie(nullptr, 0, 0, spnr, 0, 0, 0, nullptr, b->breite - 2, b->hoehe - 2)) {
       Bitmap_Blit(kopf, 0, 0, kopf->breite, kopf->hoehe, b, 1, 1);
@@ -450,6 +587,7 @@ void figur_refresh(Menue_Icon* icon, uint32_t) {
       }
     Bitmap_Befreien(hemd);
   }
+  Spieler_Einsetzen_Kopf_Blit(koepfe ? KOPF_ART_GESICHT : KOPF_ART_FIGUR, frame, b, 0, 0, 0);
   // The shirt number in the small font, with a dark outline.
   const int32_t nummer = Teamspieler_Rueckennummer(team, spnr);
   if (Font* font = Font_Get(4)) {
@@ -461,6 +599,8 @@ void figur_refresh(Menue_Icon* icon, uint32_t) {
   }
   // Unavailable players carry a red corner, the selected one a gold frame.
   if (f & UNVERFUEGBAR) Bitmap_Rechteck_Fuellen(b, b->breite - 4, 0, 4, 4, farbe(220, 40, 40));
+  // A trial player carries a white corner at the other side.
+  if (f & TEAMSP_FLAG_PROBESPIELER) Bitmap_Rechteck_Fuellen(b, 0, 0, 4, 4, farbe(250, 250, 250));
   if (spnr == auswahl_lesen() && team == z.team) {
     const Farbe_16 gold = farbe(240, 200, 60);
     Bitmap_Rechteck_Fuellen(b, 0, b->hoehe - 1, b->breite, 1, gold);
@@ -690,7 +830,7 @@ bool gezeigter_punkt(int team, int spnr, bool def, bool off, int* x, int* y) {
 
 void listen_bauen();
 void liste_rechts_bauen();
-uint32_t listen_bits();
+uint32_t listen_bits(int liste);
 void raum_malen(bool knoepfe_behalten);
 
 void nach_aenderung() {
@@ -1145,7 +1285,7 @@ void listen_bauen() {
   Listen_Fenster& f = fenster[0];
   f.team = z.team;
   f.zeilen = Spieler_Einsetzen_Liste_Zeilen(z.team, Spieler_Einsetzen_Positionen(), knopf(EINSETZEN_ICON_NUR_ELF) != 0,
-                                            listen_bits(), EINSETZEN_ZEILEN, &f.voll);
+                                            listen_bits(0), EINSETZEN_ZEILEN, &f.voll);
   const int n = static_cast<int>(f.zeilen.size()) + (f.voll ? 1 : 0);
   f.hoehe = n > 0 ? std::clamp((LISTE_Y2 - LISTE_Y) / n, ZEILE_MIN, 14) : 14;
   spalten_messen(0, f.zeilen, f.hoehe);
@@ -1172,7 +1312,7 @@ void liste_rechts_bauen() {
   }
   f.team = z.andere;
   f.hoehe = 9;
-  f.zeilen = Spieler_Einsetzen_Liste_Zeilen(z.andere, 15, knopf(EINSETZEN_ICON_NUR_ELF_RECHTS) != 0, listen_bits(),
+  f.zeilen = Spieler_Einsetzen_Liste_Zeilen(z.andere, 15, knopf(EINSETZEN_ICON_NUR_ELF_RECHTS) != 0, listen_bits(1),
                                             EINSETZEN_ZEILEN, &f.voll);
   spalten_messen(1, f.zeilen, f.hoehe);
   fenster_legen(1);
@@ -1323,6 +1463,12 @@ const char* const kSchnellNamen[] = {
 constexpr int kSchnellBits[] = {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 24, 31, 28, 29, 30};
 constexpr int SCHNELL_EINTRAEGE = 21;
 
+// The colour-sort button of a list and the quick-sort button beside it; the
+// pickers' list is the one whose button was clicked last.
+int sort_icon(int liste) { return liste == 1 ? EINSETZEN_ICON_FARBSORT_RECHTS : EINSETZEN_ICON_FARBSORT; }
+int schnell_icon(int sortier_icon) { return sortier_icon + 3; }
+int picker_icon = EINSETZEN_ICON_FARBSORT;
+
 const char* schnell_name(uint32_t bits) {
   for (int k = 0; k < SCHNELL_EINTRAEGE; ++k)
     if (bits & (1u << kSchnellBits[k])) return kSchnellNamen[k];
@@ -1331,20 +1477,22 @@ const char* schnell_name(uint32_t bits) {
 
 // The bits the lists are coloured by: the stored field, bit 0 stored when
 // nothing outside the quick sort was chosen.
-uint32_t listen_bits() {
+uint32_t listen_bits(int liste) {
   const int team = team_gueltig(z.team) ? z.team : aktuelles_team();
-  uint32_t bits = Spieler_Einsetzen_Farbsort(team);
+  const int icon = sort_icon(liste);
+  uint32_t bits = Spieler_Einsetzen_Farbsort(team, icon);
   if (!(bits & ~FARBSORT_SCHNELL)) {
     bits |= 1u;
-    Spieler_Einsetzen_Farbsort_Setzen(team, bits);
+    Spieler_Einsetzen_Farbsort_Setzen(team, bits, icon);
   }
-  return Spieler_Einsetzen_Farbsort_Wirksam(bits, knopf(EINSETZEN_ICON_SCHNELL) != 0);
+  return Spieler_Einsetzen_Farbsort_Wirksam(bits, knopf(schnell_icon(icon)) != 0);
 }
 
 bool listen_knopf_an(int nummer) {
   switch (nummer) {
     case EINSETZEN_ICON_ALLE: return Spieler_Einsetzen_Positionen() == 15;
-    case EINSETZEN_ICON_FARBSORT: return knopf(EINSETZEN_ICON_SCHNELL) == 0;
+    case EINSETZEN_ICON_FARBSORT:
+    case EINSETZEN_ICON_FARBSORT_RECHTS: return knopf(schnell_icon(nummer)) == 0;
     default: return knopf(nummer) != 0;
   }
 }
@@ -1382,8 +1530,8 @@ void listen_knopf_refresh(Menue_Icon* icon, uint32_t) {
     auge_malen(b);
     return;
   }
-  if (icon->nummer == EINSETZEN_ICON_FARBSORT) {
-    farbsort_malen(b, knopf(EINSETZEN_ICON_SCHNELL) != 0);
+  if (icon->nummer == EINSETZEN_ICON_FARBSORT || icon->nummer == EINSETZEN_ICON_FARBSORT_RECHTS) {
+    farbsort_malen(b, knopf(schnell_icon(icon->nummer)) != 0);
     return;
   }
   const bool an = listen_knopf_an(icon->nummer);
@@ -1398,7 +1546,8 @@ void listen_knopf_refresh(Menue_Icon* icon, uint32_t) {
     case EINSETZEN_ICON_NUR_ELF:
     case EINSETZEN_ICON_NUR_ELF_RECHTS: text = "Elf"; break;
     case EINSETZEN_ICON_SCHNELL:
-      text = schnell_name(Spieler_Einsetzen_Farbsort(team_jetzt()) & FARBSORT_SCHNELL);
+    case EINSETZEN_ICON_SCHNELL_RECHTS:
+      text = schnell_name(Spieler_Einsetzen_Farbsort(team_jetzt(), icon->nummer - 3) & FARBSORT_SCHNELL);
       break;
     default: break;
   }
@@ -1419,7 +1568,12 @@ void listen_knopf_klick(Menue_Icon* icon, uint32_t flags) {
     case EINSETZEN_ICON_ABWEHR:
     case EINSETZEN_ICON_TORHUETER: Spieler_Einsetzen_Filter(icon->nummer); break;
     // The colour-sort button switches between the chosen properties and the quick sort.
-    case EINSETZEN_ICON_FARBSORT: knopf_setzen(EINSETZEN_ICON_SCHNELL, knopf(EINSETZEN_ICON_SCHNELL) ? 0 : 1); break;
+    case EINSETZEN_ICON_FARBSORT:
+    case EINSETZEN_ICON_FARBSORT_RECHTS: {
+      const int schnell = schnell_icon(icon->nummer);
+      knopf_setzen(schnell, knopf(schnell) ? 0 : 1);
+      break;
+    }
     // The eye answers only the right button; a left click says so.
     case EINSETZEN_ICON_ANZEIGE:
     case EINSETZEN_ICON_ANZEIGE_RECHTS:
@@ -1432,7 +1586,7 @@ void listen_knopf_klick(Menue_Icon* icon, uint32_t flags) {
   }
   for (int n : {EINSETZEN_ICON_ALLE, EINSETZEN_ICON_STUERMER, EINSETZEN_ICON_MITTELFELD, EINSETZEN_ICON_ABWEHR,
                 EINSETZEN_ICON_TORHUETER, EINSETZEN_ICON_NUR_ELF, EINSETZEN_ICON_FARBSORT, EINSETZEN_ICON_SCHNELL,
-                EINSETZEN_ICON_NUR_ELF_RECHTS})
+                EINSETZEN_ICON_NUR_ELF_RECHTS, EINSETZEN_ICON_FARBSORT_RECHTS, EINSETZEN_ICON_SCHNELL_RECHTS})
     refresh(n);
   listen_bauen();
   zeigen();
@@ -1462,7 +1616,7 @@ Menue_Kontextmenue farbsort_menue, schnell_menue;
 uint8_t farbsort_eintrag(int eintrag, int32_t, int32_t, int32_t) {
   if (eintrag < 0 || eintrag >= FARBSORT_EINTRAEGE) return 0;
   const int team = team_jetzt();
-  uint32_t bits = Spieler_Einsetzen_Farbsort(team);
+  uint32_t bits = Spieler_Einsetzen_Farbsort(team, picker_icon);
   const int bit = kFarbsortBits[eintrag];
   if (bit == -2)
     bits &= FARBSORT_SCHNELL;
@@ -1470,12 +1624,12 @@ uint8_t farbsort_eintrag(int eintrag, int32_t, int32_t, int32_t) {
     bits ^= 1u << bit;
   else
     return 0;
-  Spieler_Einsetzen_Farbsort_Setzen(team, bits);
+  Spieler_Einsetzen_Farbsort_Setzen(team, bits, picker_icon);
   return 1;
 }
 
 void farbsort_fuellen() {
-  const uint32_t bits = Spieler_Einsetzen_Farbsort(team_jetzt());
+  const uint32_t bits = Spieler_Einsetzen_Farbsort(team_jetzt(), picker_icon);
   for (int k = 0; k < FARBSORT_EINTRAEGE; ++k) {
     const int bit = kFarbsortBits[k];
     farbsort_menue.text[k] = kFarbsortNamen[k];
@@ -1490,8 +1644,9 @@ void farbsort_fuellen() {
 
 // Closing the picker colours the list anew.
 void picker_zu(int, int32_t, int32_t, int32_t) {
-  refresh(EINSETZEN_ICON_FARBSORT);
-  refresh(EINSETZEN_ICON_SCHNELL);
+  for (int n :
+       {EINSETZEN_ICON_FARBSORT, EINSETZEN_ICON_SCHNELL, EINSETZEN_ICON_FARBSORT_RECHTS, EINSETZEN_ICON_SCHNELL_RECHTS})
+    refresh(n);
   listen_bauen();
   zeigen();
 }
@@ -1499,9 +1654,10 @@ void picker_zu(int, int32_t, int32_t, int32_t) {
 uint8_t schnell_eintrag(int eintrag, int32_t, int32_t, int32_t) {
   if (eintrag < 0 || eintrag >= SCHNELL_EINTRAEGE) return 0;
   const int team = team_jetzt();
-  const uint32_t bits = (Spieler_Einsetzen_Farbsort(team) & ~FARBSORT_SCHNELL) | (1u << kSchnellBits[eintrag]);
-  Spieler_Einsetzen_Farbsort_Setzen(team, bits);
-  knopf_setzen(EINSETZEN_ICON_SCHNELL, 1);
+  const uint32_t bits = (Spieler_Einsetzen_Farbsort(team, picker_icon) & ~FARBSORT_SCHNELL) |
+                        (1u << kSchnellBits[eintrag]);
+  Spieler_Einsetzen_Farbsort_Setzen(team, bits, picker_icon);
+  knopf_setzen(schnell_icon(picker_icon), 1);
   return 1;
 }
 
@@ -1718,29 +1874,33 @@ void Spieler_Einsetzen_Filter(int nummer) {
   }
 }
 
-uint32_t Spieler_Einsetzen_Farbsort(int team) {
+uint32_t Spieler_Einsetzen_Farbsort(int team, int icon) {
   if (!team_gueltig(team) || !Team_Hat_Manager(team)) return 0;
-  return (Manager_Icon_Button_Lesen(team, EINSETZEN_ICON_FARBSORT) & 0xFFFFu) |
-         (static_cast<uint32_t>(Manager_Icon_Word_Data_Lesen(team, EINSETZEN_ICON_FARBSORT)) << 16);
+  return (Manager_Icon_Button_Lesen(team, icon) & 0xFFFFu) |
+         (static_cast<uint32_t>(Manager_Icon_Word_Data_Lesen(team, icon)) << 16);
 }
 
-void Spieler_Einsetzen_Farbsort_Setzen(int team, uint32_t bits) {
+void Spieler_Einsetzen_Farbsort_Setzen(int team, uint32_t bits, int icon) {
   if (!team_gueltig(team) || !Team_Hat_Manager(team)) return;
-  Manager_Icon_Button_An_Aus(team, EINSETZEN_ICON_FARBSORT, bits & 0xFFFFu);
-  Manager_Icon_Word_Data_Schreiben(team, EINSETZEN_ICON_FARBSORT, static_cast<uint16_t>(bits >> 16));
+  Manager_Icon_Button_An_Aus(team, icon, bits & 0xFFFFu);
+  Manager_Icon_Word_Data_Schreiben(team, icon, static_cast<uint16_t>(bits >> 16));
 }
 
-Menue_Kontextmenue* Spieler_Einsetzen_Farbsort_Menue(Menue_Icon*) {
+Menue_Kontextmenue* Spieler_Einsetzen_Farbsort_Menue(Menue_Icon* icon) {
+  picker_icon = icon && icon->nummer == EINSETZEN_ICON_FARBSORT_RECHTS ? EINSETZEN_ICON_FARBSORT_RECHTS
+                                                                       : EINSETZEN_ICON_FARBSORT;
   Menue_Init_Kontextmenue(&farbsort_menue, "Farbliche Sortierung nach:", 0, EINTRAG_AN, &farbsort_eintrag);
   farbsort_fuellen();
   farbsort_menue.schluss = &picker_zu;
   return &farbsort_menue;
 }
 
-Menue_Kontextmenue* Spieler_Einsetzen_Schnell_Menue(Menue_Icon*) {
+Menue_Kontextmenue* Spieler_Einsetzen_Schnell_Menue(Menue_Icon* icon) {
+  picker_icon = icon && icon->nummer == EINSETZEN_ICON_SCHNELL_RECHTS ? EINSETZEN_ICON_FARBSORT_RECHTS
+                                                                      : EINSETZEN_ICON_FARBSORT;
   Menue_Init_Kontextmenue(&schnell_menue, "Nur farblich sortieren nach:", 0, EINTRAG_AN | EINTRAG_PUNKT,
                           &schnell_eintrag);
-  const uint32_t bits = Spieler_Einsetzen_Farbsort(team_jetzt());
+  const uint32_t bits = Spieler_Einsetzen_Farbsort(team_jetzt(), picker_icon);
   for (int k = 0; k < SCHNELL_EINTRAEGE; ++k) {
     schnell_menue.text[k] = kSchnellNamen[k];
     if (bits & (1u << kSchnellBits[k])) schnell_menue.status[k] |= EINTRAG_MARKIERT;
@@ -1963,6 +2123,15 @@ int32_t Spieler_Positionsfarbe_Index(int32_t gruppe, uint32_t flags, uint16_t* f
   return index;
 }
 
+void Spieler_Einsetzen_Kopffarbe_Setzen(Menue_Icon* icon, int spnr, int team, int32_t klasse) {
+  if (icon == nullptr) {
+    Debug_Printf("Spieler_Einsetzen_Kopffarbe_Setzen: s_icon==NULL!\n");
+    return;
+  }
+  if (klasse < 0) klasse = Spieler_Art(spnr);
+  icon->frei_2 = static_cast<int16_t>(Kopf_Blit_Frame(klasse, flags_von(team, spnr)));
+}
+
 bool Spieler_Einsetzen_Offen() { return z.offen && Menue_Screen_Icon_Ist_Vorhanden(EINSETZEN_ICON_SPIELFELD); }
 
 void Spieler_Einsetzen_Neu_Aufbauen() {
@@ -2109,6 +2278,7 @@ void Spieler_Aufs_Spielfeld_Setzen(int nur_refresh) {
     const uint32_t fl = flags_von(team, spnr);
     f.frei_1 = static_cast<uint16_t>(spnr);
     f.frei_3 = static_cast<uint16_t>(team);
+    Spieler_Einsetzen_Kopffarbe_Setzen(&f, spnr, team, -1);
     f.ebene = eigenes ? 3 : 2;
     int x = 0, y = 0;
     if (fl & AUF_BANK) {
@@ -2133,6 +2303,7 @@ void Spieler_Aufs_Spielfeld_Setzen(int nur_refresh) {
   if ((ansicht & 2) && z.andere >= 0)
     for (int32_t spnr : spieler_von(z.andere, static_cast<int>(IM_TEAM))) setzen(z.andere, spnr, false, off, def);
   z.figuren_bank = bank;
+  stab_setzen();
   refresh(EINSETZEN_ICON_SPIELFELD);
   refresh(EINSETZEN_ICON_BANK);
   refresh(EINSETZEN_ICON_LISTE_KOPF);

@@ -42,6 +42,8 @@ constexpr int EINSETZEN_ICON_DEFENSIV = 1288, EINSETZEN_ICON_OFFENSIV = 1289;
 constexpr int EINSETZEN_ICON_RAUM_EIGEN = 1290, EINSETZEN_ICON_RAUM_ANDERE = 1291;
 constexpr int EINSETZEN_ICON_AUSWAHL = 1292;  // word: the selected player, 0xFFFF none
 constexpr int EINSETZEN_ICON_KOEPFE = 1299;
+// The staff icons above the pitch: 1274..1277 assistants, 1278..1281 doctors.
+constexpr int EINSETZEN_ICON_STAB = 1274, EINSETZEN_STAB = 8;
 constexpr int EINSETZEN_ICON_FIGUR = 1300;  // 1300..1326
 constexpr int EINSETZEN_FIGUREN = 27;
 constexpr int EINSETZEN_ICON_LISTE_KOPF = 1327;
@@ -56,6 +58,8 @@ constexpr int EINSETZEN_ICON_FARBSORT = 1238, EINSETZEN_ICON_SCHNELL = 1241, EIN
 constexpr int EINSETZEN_ICON_STUERMER = 1245, EINSETZEN_ICON_MITTELFELD = 1246, EINSETZEN_ICON_ALLE = 1247;
 constexpr int EINSETZEN_ICON_ABWEHR = 1248, EINSETZEN_ICON_TORHUETER = 1249;
 constexpr int EINSETZEN_ICON_NUR_ELF_RECHTS = 1254;
+// The right list's own colour sort and quick sort (field kept like the left's).
+constexpr int EINSETZEN_ICON_FARBSORT_RECHTS = 1250, EINSETZEN_ICON_SCHNELL_RECHTS = 1253;
 // The scroll bars of the two lists and their knobs.
 constexpr int EINSETZEN_ICON_BALKEN = 1239, EINSETZEN_ICON_KNAUF = 1243;
 constexpr int EINSETZEN_ICON_BALKEN_RECHTS = 1244, EINSETZEN_ICON_KNAUF_RECHTS = 1251;
@@ -192,8 +196,9 @@ int Spieler_Einsetzen_Positionen();
 void Spieler_Einsetzen_Filter(int icon);
 // The left list's colour-sort field (the button state holds its low half,
 // the word its high half) and the two pickers that change it.
-uint32_t Spieler_Einsetzen_Farbsort(int team);
-void Spieler_Einsetzen_Farbsort_Setzen(int team, uint32_t bits);
+// The right list keeps its own field in its button (icon 1250).
+uint32_t Spieler_Einsetzen_Farbsort(int team, int icon = EINSETZEN_ICON_FARBSORT);
+void Spieler_Einsetzen_Farbsort_Setzen(int team, uint32_t bits, int icon = EINSETZEN_ICON_FARBSORT);
 Menue_Kontextmenue* Spieler_Einsetzen_Farbsort_Menue(Menue_Icon* icon);
 Menue_Kontextmenue* Spieler_Einsetzen_Schnell_Menue(Menue_Icon* icon);
 // The display bits of a list (display icon 1240 or 1252) and the picker
@@ -217,6 +222,10 @@ bool Spieler_Einsetzen_Offen();
 // (group x 3 + shade); the colour, a pixel in the screen's format, through `farbe`
 // when it is not null.
 int32_t Spieler_Positionsfarbe_Index(int32_t gruppe, uint32_t flags, uint16_t* farbe);
+// Sets the figure frame of a player's icon (position class x 3 + line-up
+// state, see screens/kit/kopf_blit.h) into its second user word; the class
+// is read from the player when -1 is given.
+void Spieler_Einsetzen_Kopffarbe_Setzen(Menue_Icon* icon, int spnr, int team, int32_t klasse);
 // After the squad changed elsewhere (the player context menu): the figures
 // and the lists are placed anew when the screen is up.
 void Spieler_Einsetzen_Neu_Aufbauen();

@@ -1,6 +1,8 @@
 #include "screens/squad/spieler_screen.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -227,6 +229,9 @@ void text(Bitmap* b, Font* f, int x, int y, Farbe_16 c, const std::string& t) {
   Text_Ausgabe(b, f, "^c%05d%s", x, y, static_cast<int>(c), t.c_str());
 }
 
+// The tab before an attribute's value in the lines of the best attributes.
+constexpr const char* kWertTab = "^tl0168(";
+
 void titel_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   Font* f = Font_Get(11);
@@ -314,6 +319,10 @@ void koerper_refresh(Menue_Icon* icon, uint32_t) {
     const int y = oben + ZEILE_ABSTAND * static_cast<int>(i);
     if (y > b->hoehe - 4) break;
     text(b, f, 9, y, seiten::blass(), zeilen[i]);
+    // Each best attribute carries a bar of its value right of the text.
+    const std::size_t wert_bei = z.seite == SPIELER_SEITE_DETAIL ? zeilen[i].find(kWertTab) : std::string::npos;
+    if (wert_bei != std::string::npos)
+      Spieler_Screen_Attribut_Balken(b, y, std::atoi(zeilen[i].c_str() + wert_bei + std::strlen(kWertTab)));
   }
 }
 
@@ -729,4 +738,14 @@ bool Spieler_Screen_Laden(Disk_Datei* datei) {
   // What the contract page kept belongs to the game that was left.
   Spieler_Vertrag_Vergessen();
   return true;
+}
+
+void Spieler_Screen_Attribut_Balken(Bitmap* b, int grundlinie, int wert) {
+  if (b == nullptr) return;
+  const int w = std::clamp(wert, 0, 99) * ATTRIBUT_BALKEN_B / 99;
+  const int y = grundlinie - ATTRIBUT_BALKEN_H - 2;
+  Bitmap_Rechteck_Fuellen(b, ATTRIBUT_BALKEN_X, y, ATTRIBUT_BALKEN_B, ATTRIBUT_BALKEN_H, farbe(40, 52, 100));
+  // A learned attribute (75 and more) in white, the others in gold.
+  Bitmap_Rechteck_Fuellen(b, ATTRIBUT_BALKEN_X, y, w, ATTRIBUT_BALKEN_H,
+                          wert >= 75 ? farbe(250, 250, 250) : seiten::gold());
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+struct Bitmap;
 struct Menue_Icon;
 struct Disk_Datei;
 
@@ -86,3 +87,9 @@ const char* Spieler_Screen_Einheit(int32_t anzahl, const char* einzahl, const ch
 // numbers.
 bool Spieler_Screen_Speichern(Disk_Datei* datei);
 bool Spieler_Screen_Laden(Disk_Datei* datei);
+
+// The bar of a best attribute's value on the detail page: a dark groove of
+// ATTRIBUT_BALKEN_B pixels from ATTRIBUT_BALKEN_X, filled to value / 99,
+// standing on the text line whose baseline is `grundlinie`.
+constexpr int ATTRIBUT_BALKEN_X = 284, ATTRIBUT_BALKEN_B = 100, ATTRIBUT_BALKEN_H = 6;
+void Spieler_Screen_Attribut_Balken(Bitmap* b, int grundlinie, int wert);

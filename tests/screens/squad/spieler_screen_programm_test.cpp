@@ -8,15 +8,18 @@
 // handed in again; the manager ends his turns until the arbiter has decided,
 // and the player joins his squad with the fee paid and the salary he was
 // offered. The card, the chart, the insurance and the contract page go into
-// the build folder as pictures.
+// the build folder as pictures. The detail page's best attributes carry bars
+// of their values (kader_spieler_attribute.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "economy/bank.h"
 #include "economy/richter.h"
+#include "graphics/bitmap.h"
 #include "graphics/font.h"
 #include "graphics/text.h"
 #include "host/skript.h"
@@ -53,6 +56,10 @@ struct Lauf {
   int spnr = -1, besitzer = -1;     // the computer club's player offered for
   int32_t abloese = 0, gehalt = 0;  // what was offered (thousands)
   bool karte = false, kurve = false, versicherung = false, vertrag = false;
+  // The first best attribute's bar on the detail page: its value, and
+  // whether the bar is filled up to it and dark beyond.
+  int balken_wert = -1;
+  bool balken_gefuellt = false, balken_rest_dunkel = false;
   std::vector<std::string> namen_abgeschnitten;  // company names wider than their button
   bool eingereicht = false;
   bool zurueckgezogen = false;    // the offer list's menu took the offer back
@@ -162,9 +169,33 @@ bool schritt() {
       if (!Spieler_Screen_Offen()) break;
       lauf.karte = Spieler_Screen_Seite_Lesen() == SPIELER_SEITE_ALLGEMEIN && Spieler_Screen_Spieler() == lauf.eigener;
       bild("spieler_karte.png");
+      klicken(525, tab_y(SPIELER_SEITE_DETAIL));
+      lauf.schritt = 22;
+      break;
+    case 22: {  // the detail page: the bars of the best attributes; then the chart
+      if (Spieler_Screen_Seite_Lesen() != SPIELER_SEITE_DETAIL) return ++lauf.warten < 3000;
+      const std::vector<std::string> zeilen = Spieler_Screen_Detail_Zeilen(lauf.team, lauf.eigener);
+      const Bitmap* b = Menue_Screen.bitmap[SPIELER_SCREEN_ICON_SEITE];
+      for (std::size_t i = 0; b && i < zeilen.size(); ++i) {
+        const std::size_t p = zeilen[i].find("^tl0168(");
+        if (p == std::string::npos) continue;
+        lauf.balken_wert = std::atoi(zeilen[i].c_str() + p + 8);
+        // Lines stand 15 pixels apart from y 155 of the page, the body at y 143.
+        const int y = 155 - 143 + 15 * static_cast<int>(i) - 2 - ATTRIBUT_BALKEN_H / 2;
+        const auto* px = reinterpret_cast<const uint16_t*>(b->pixel) + y * b->breite;
+        const int ende = ATTRIBUT_BALKEN_X + lauf.balken_wert * ATTRIBUT_BALKEN_B / 99;
+        lauf.balken_gefuellt = px[ATTRIBUT_BALKEN_X] == px[ende - 1];
+        lauf.balken_rest_dunkel = ende >= ATTRIBUT_BALKEN_X + ATTRIBUT_BALKEN_B ||
+                                  (px[ende] != px[ATTRIBUT_BALKEN_X] &&
+                                   px[ATTRIBUT_BALKEN_X + ATTRIBUT_BALKEN_B - 1] == px[ende] &&
+                                   px[ATTRIBUT_BALKEN_X + ATTRIBUT_BALKEN_B] != px[ende]);
+        break;
+      }
+      bild("kader_spieler_attribute.png");
       klicken(525, tab_y(DIAGRAMM_STAERKE_SAISON));
       lauf.schritt = 21;
       break;
+    }
     case 21:  // the chart; then the insurance tab
       if (Spieler_Screen_Seite_Lesen() != DIAGRAMM_STAERKE_SAISON) return ++lauf.warten < 3000;
       lauf.kurve = true;
@@ -319,6 +350,9 @@ TEST(SpielerScreenProgramm, AnOfferFromThePlayerScreenBringsTheComputerClubsPlay
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   EXPECT_TRUE(lauf.karte);
   EXPECT_TRUE(lauf.kurve);
+  EXPECT_GE(lauf.balken_wert, 0);
+  EXPECT_TRUE(lauf.balken_gefuellt) << "the bar is filled from its start to the value";
+  EXPECT_TRUE(lauf.balken_rest_dunkel) << "beyond the value the groove stays dark";
   EXPECT_TRUE(lauf.versicherung);
   EXPECT_TRUE(lauf.namen_abgeschnitten.empty()) << lauf.namen_abgeschnitten.front();
   ASSERT_TRUE(lauf.vertrag) << lauf.stand;
@@ -328,7 +362,7 @@ TEST(SpielerScreenProgramm, AnOfferFromThePlayerScreenBringsTheComputerClubsPlay
   ASSERT_TRUE(lauf.gewechselt) << lauf.runden << " turns\n" << ergebnis.log;
   EXPECT_EQ(lauf.gebucht, lauf.abloese);
   EXPECT_EQ(lauf.gehalt_danach, lauf.gehalt);
-  EXPECT_EQ(ergebnis.bilder.size(), 4u);
+  EXPECT_EQ(ergebnis.bilder.size(), 5u);
 }
 
 }  // namespace
