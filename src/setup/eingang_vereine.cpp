@@ -18,6 +18,7 @@
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
+#include "model/spieler_staerke.h"
 #include "model/spieler.h"
 #include "model/spieler_erzeugen.h"
 #include "model/spieler_training.h"
@@ -34,6 +35,7 @@
 #include "screens/kit/bild_wappen.h"
 #include "screens/kit/eingang_farben.h"
 #include "screens/kit/icon_tabelle.h"
+#include "screens/kit/kopf_blit.h"
 #include "setup/eingang.h"
 #include "squad/option.h"
 #include "setup/eingang_editor.h"
@@ -417,6 +419,17 @@ void spieler_refresh(Menue_Icon* i, uint32_t) {
   const int aktuell = spielerkarte_team();
   if (aktuell >= 0 && Team_Spieler_Wird_Beobachtet(aktuell, spnr))
     Bitmap_Rechteck_Fuellen(seite, x + w - mark - 1, y + 5 + mark, mark, mark, Grafik_Farbe_256(70, 170, 255));
+  // His best attributes as small figure heads of his line, best first, as
+  // many as the card holds between his figure and the marks.
+  int32_t beste[4] = {};
+  const int beste_n = Spieler_Beste_Attribute_Ermitteln(spnr, beste, 4);
+  int kopf_b = 0, kopf_h = 0;
+  Kopf_Blit_Masse(KOPF_ART_KLEIN, &kopf_b, &kopf_h);
+  const int kopf_frame = Kopf_Blit_Frame(gruppe_von(spnr), 0);
+  for (int b = 0, kx = x + figur_b + 3;
+       b < beste_n && kopf_b > 0 && kx + kopf_b <= x + w - mark - 2 && y + 4 + kopf_h <= y + h - 12;
+       ++b, kx += kopf_b + 1)
+    Spieler_Einsetzen_Kopf_Blit(KOPF_ART_KLEIN, kopf_frame, seite, kx, y + 4, 0);
   if (bilder && w >= 30)
     if (Font* klein = Font_Get(4)) {
       const std::string kurz = passend(klein, Team_Kurzname(z.team) ? Team_Kurzname(z.team) : "", w - figur_b - 4);
