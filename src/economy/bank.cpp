@@ -433,18 +433,16 @@ void Bank_Beobachter_Setzen(Bank_Beobachter b) { beobachter = b; }
 int32_t Bank_Kontostand(int32_t team, bool mit_dispo, int8_t waehrung) {
   if (!bank_check()) return BANK_AUS;
   if (!team_gueltig(team, "Bank_Kontostand") || !waehrung_gueltig(waehrung, "Bank_Kontostand")) return 0;
-  const Bank_Konto* k = konto(team);
   float b = z.kontostand[team];
-  if (mit_dispo && k) b += k->dispo;
+  if (mit_dispo) b += bank_intern::kreditlinie(team);
   if (waehrung != -1) b = umrechnen(b, eigene_waehrung(team), waehrung);
   return runden(begrenzen(b));
 }
 
 Betrag Bank_Dispo(int32_t team, int8_t waehrung) {
   if (!bank_check() || !team_gueltig(team, "Bank_Dispo") || !waehrung_gueltig(waehrung, "Bank_Dispo")) return 0.0f;
-  const Bank_Konto* k = konto(team);
-  if (!k) return 0.0f;
-  return waehrung == -1 ? k->dispo : umrechnen(k->dispo, k->waehrung, waehrung);
+  const float linie = bank_intern::kreditlinie(team);
+  return waehrung == -1 ? linie : umrechnen(linie, eigene_waehrung(team), waehrung);
 }
 
 // True when the credit line was set: a caller that checks the answer must not

@@ -19,7 +19,7 @@ constexpr int BANK_ZINS_ANLAGE = 0;         // deposit rates by term class 0..6
 constexpr int BANK_ZINS_KREDIT = 7;         // loan rates by term class 0..6
 constexpr int BANK_ZINS_GUTHABEN = 14;      // on a positive current-account balance
 constexpr int BANK_ZINS_DISPO = 15;         // overdraft within the credit line
-constexpr int BANK_ZINS_UEBERZIEHUNG = 16;  // beyond it, and every debt of a club without account
+constexpr int BANK_ZINS_UEBERZIEHUNG = 16;  // beyond it
 constexpr int BANK_BOERSEN = 3;
 constexpr int BANK_AKTIEN = 13;  // share slots of one exchange
 constexpr int BANK_KURS_HISTORIE = 30;
@@ -149,6 +149,8 @@ using Bank_Beobachter = void (*)(int32_t zahler, int32_t empfaenger, Betrag betr
 void Bank_Beobachter_Setzen(Bank_Beobachter beobachter);
 
 int32_t Bank_Kontostand(int32_t team, bool mit_dispo, int8_t waehrung);
+// The credit line: an account's, set every 1 July; a club without account has
+// the one its standing gives at the time.
 Betrag Bank_Dispo(int32_t team, int8_t waehrung);
 // True when the club has an account.
 bool Bank_Dispo_Setzen(int32_t team, Betrag betrag, int8_t waehrung);

@@ -15,6 +15,8 @@
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
+#include "model/team.h"
 
 using bank_intern::anlagen;
 using bank_intern::z;
@@ -253,6 +255,22 @@ void Bank_Leitzins_Setzen(float leitzins) {
   zins(BANK_ZINS_GUTHABEN) = zins(BANK_ZINS_ANLAGE) - static_cast<float>(Zufall_Bereich(0, 10)) / 10.0f - 1.0f;
 }
 
+float bank_intern::kreditlinie_nach_stand(int32_t team) {
+  const int32_t platz = std::max(Wettbewerb_Suche_Team_Platz(team, false, nullptr, nullptr), 0);
+  const int32_t ansehen = std::max(Wettbewerb_Ansehen(team), 0);
+  return static_cast<float>((platz + ansehen) * 50000);
+}
+
+float bank_intern::kreditlinie(int32_t team) {
+  if (const Bank_Konto* k = konto(team)) return k->dispo;
+  // A club without account (every computer club) has no line that a 1 July
+  // could have set; it stands on its standing as it is now, so that its debt
+  // costs the overdraft rate up to the line from the first day, not the rate
+  // beyond it on every mark it owes.
+  if (team < 0 || team >= Team_Anzahl() || Team_Ist_Pseudo(team)) return 0.0f;
+  return kreditlinie_nach_stand(team);
+}
+
 void Bank_Zinsen_Und_Faelligkeiten() {
   if (!bank_intern::bereit()) return;
   faellige_settlen(static_cast<uint32_t>(Kalender_Get_Tag()));
@@ -274,8 +292,18 @@ void Bank_Zinsen_Und_Faelligkeiten() {
     if (Bank_Konto* k = bank_intern::konto(team)) {
       konto_zinsen(team, *k, b);
     } else if (b < 0.0f) {
-      // A club without account pays its debt interest without a booking.
-      const auto i = static_cast<float>(-static_cast<double>(b) * zins(BANK_ZINS_UEBERZIEHUNG) / 36500.0);
+      // A club without account pays its debt interest without a booking, at
+      // the overdraft rate up to its credit line and the higher rate beyond,
+      // as an account does: the higher rate on all of it made every computer
+      // club's first debt grow by a sixth a year on its own.
+      const double schuld = -static_cast<double>(b);
+      const double linie = std::max(0.0, static_cast<double>(bank_intern::kreditlinie(team)));
+      double satz = zins(BANK_ZINS_DISPO);
+      if (schuld > linie) {
+        const double f = (schuld - linie) / schuld;
+        satz = zins(BANK_ZINS_DISPO) * (1.0 - f) + zins(BANK_ZINS_UEBERZIEHUNG) * f;
+      }
+      const auto i = static_cast<float>(schuld * satz / 36500.0);
       z.kontostand[team] = b - i;
       bank_intern::melden(team, -1, i, BUCHUNG_UEBERZIEHUNGSZINSEN);
     }

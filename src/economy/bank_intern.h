@@ -45,5 +45,11 @@ float umrechnen(float betrag, int von, int nach);
 // Tells the booking watcher of a balance that changed without a booking (the
 // debt interest of a club without account).
 void melden(int32_t zahler, int32_t empfaenger, Betrag betrag, uint8_t kategorie);
+// The credit line that a club's standing gives: its result in its
+// competitions plus its league's prestige, times 50,000.
+float kreditlinie_nach_stand(int32_t team);
+// The club's credit line: its account's, or for a club without account the
+// one its standing gives.
+float kreditlinie(int32_t team);
 
 }  // namespace bank_intern

@@ -28,9 +28,7 @@ void steuern(int32_t team, Bank_Konto& k) {
   k.hinterziehung = 0;
   const float gewinn = k.steuer_gewinn;
   // The new season's credit line follows the club's standing.
-  const int32_t platz = std::max(Wettbewerb_Suche_Team_Platz(team, false, nullptr, nullptr), 0);
-  const int32_t ansehen = std::max(Wettbewerb_Ansehen(team), 0);
-  k.dispo = static_cast<float>((platz + ansehen) * 50000);
+  k.dispo = bank_intern::kreditlinie_nach_stand(team);
   if (gewinn == 0.0f) return;
   const bool lokal = Team_Hat_Manager(team) && Team_Ist_Lokal(team);
   // The past season's bookings are cleared before this season's first ones,

@@ -572,7 +572,8 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
     int32_t r = m + Zufall_Bereich(0, 10) - Zufall_Bereich(0, 10);
     if (Zufall_Bereich(10, 20) > r) r = Zufall_Bereich(10, 20);
     const int32_t abloese = ohne_abloese ? 0 : bedingung(f, r);
-    Richter_Angebot_Eintragen(b, c, spnr, abloese, 0, bedingung(gehalt, r), monate, std::min(m, 400));
+    Richter_Angebot_Eintragen(b, c, spnr, abloese, 0, bedingung(gehalt, Team_Gehalt_Interesse(b, r)), monate,
+                              std::min(m, 400));
     // The profile has done its work: deactivated and free, so that the
     // assistant's next look at the squad can fill it again.
     p->spieler[k] = kFrei;

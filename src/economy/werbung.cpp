@@ -44,6 +44,8 @@ constexpr int kLaufzeiten[7] = {1, 3, 6, 12, 24, 36, 48};
 constexpr int kAssiAufgabe = 4;
 constexpr int kMaxVertraegeJeSponsor = 5;
 constexpr int32_t kErneuerungVorlauf = 28;
+// A computer club's monthly advertising lump per point of its league level.
+constexpr int32_t kPauschaleJePunkt = 15000;
 
 const char* const kSponsorNamen[WERBUNG_SPONSOREN] = {
     "Bäckerei Hollmann"_w,    "Autohaus Krämer"_w,   "Brauerei Kaltenstein", "Feldmann Möbel"_w,
@@ -612,8 +614,14 @@ bool Werbung_Vertrag_Verlaengern(int team, int slot, int32_t ende, int32_t betra
 void Werbung_Fanartikel_Monat(int team) {
   if (!bereit() || !team_gueltig(team)) return;
   if (!Team_Hat_Manager(team)) {
-    Bank_Buchen(-1, team, static_cast<Betrag>(Wettbewerb_Liga_Stufe(team) * 370000 / 100 + 80000), BUCHUNG_BANDE, 1,
-                -1);
+    // A computer club stays out of the sponsor market and gets a lump sum in
+    // its place, about what its 17 spaces fetch at the sponsors' middle price
+    // (boards, broadcast rights, equipment and shirt: some 1.5 million a month
+    // in the top league). At a quarter of that (370,000 a point) no computer
+    // club's income covered the normal salaries of its squad, and every one
+    // sank into debt from the first season.
+    Bank_Buchen(-1, team, static_cast<Betrag>(Wettbewerb_Liga_Stufe(team) * kPauschaleJePunkt + 80000), BUCHUNG_BANDE,
+                1, -1);
     return;
   }
   Werbung_Team_Daten d;

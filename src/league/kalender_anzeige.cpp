@@ -47,12 +47,33 @@ int panel_team() {
   return Manager_Ist_Dran(teams, false) > 0 ? teams[0] : -1;
 }
 
+// The first match day of the league `team` plays in this season when it is
+// not yet in the list the league's pairs were drawn from: a club that moved
+// up or down, or that a new game put in another league, is in none of the
+// drawn pairs until the league is drawn anew.
+bool neue_liga_tag(int team, int32_t* tag, int32_t* wettbewerb) {
+  const int32_t liga = Wettbewerb_Von_Team(team, true);
+  if (liga < 0 || Team_In_Wettbewerb(liga, team, false, 0)) return false;
+  if (Statistik_Team_Spielplan(liga, team, 0, nullptr, nullptr, nullptr, nullptr, 1) > 0) return false;
+  const int32_t erster = Kalender_Get_Spieltag_Datum(liga, 0);
+  if (erster < Kalender_Get_Tag()) return false;
+  *tag = erster;
+  *wettbewerb = liga;
+  return true;
+}
+
 }  // namespace
 
 Kalender_Naechster_Spieltag_Text Kalender_Naechster_Spieltag_Ermitteln(int team) {
   Kalender_Naechster_Spieltag_Text t;
   int32_t tag = -1, wettbewerb = -1;
-  if (team >= 0 && Statistik_Team_Spielplan(-1, team, 0, nullptr, &tag, &wettbewerb, nullptr, 1) > 0) {
+  const bool gezogen = team >= 0 && Statistik_Team_Spielplan(-1, team, 0, nullptr, &tag, &wettbewerb, nullptr, 1) > 0;
+  int32_t neu_tag = -1, neu_wettbewerb = -1;
+  if (team >= 0 && neue_liga_tag(team, &neu_tag, &neu_wettbewerb) && (!gezogen || neu_tag < tag)) {
+    tag = neu_tag;
+    wettbewerb = neu_wettbewerb;
+  }
+  if (tag >= 0) {
     t.spieltag = true;
     t.tag = tag;
     t.wettbewerb = wettbewerb;

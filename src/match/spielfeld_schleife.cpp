@@ -16,6 +16,8 @@
 #include "match/spielfeld_positionen.h"
 #include "match/spielfeld_situation.h"
 #include "match/spielfeld_standard.h"
+#include "match/spielfeld_standard_verhalten.h"
+#include "match/spielfeld_verhalten.h"
 #include "match/spielfeld_szene.h"
 #include "match/spielfeld_verteiler.h"
 #include "match/spielfeld_konstanten.h"
@@ -771,6 +773,24 @@ Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {
   for (int seite = 0; seite < 2; ++seite) {
     Spielfeld_Team_An_Positionen(&s, seite, s.seiten_getauscht ^ seite);
     Spielfeld_Trainer_Steuern(&s, AKTEUR_TRAINER + seite, true);
+  }
+  // A player sent off shortly before the whistle may still have been walking
+  // off: the break ended his walk, and with no role he would stand where the
+  // teams were put, perhaps in the other half, and hold up the kick-off for
+  // the rest of the match. He sits on the bench.
+  for (int32_t i = 0; i < SPIELFELD_SPIELER; ++i) {
+    Spielfeld_Spieler& sp = s.spieler[i];
+    if (!(sp.status & (SPIELER_GELBROT | SPIELER_ROT)) || (sp.status & SPIELER_HAT_FELD_VERLASSEN)) continue;
+    if (!(sp.status & SPIELER_AUF_DEM_FELD)) continue;
+    Spielfeld_Akteur& a = s.akteur[i];
+    int32_t x = 0;
+    int32_t y = 0;
+    Spielfeld_Bankplatz_Vergeben(&s, i, &x, &y);
+    Spielfeld_Akteur_Setzen(&s, i, x, y, 0);
+    a.vx = a.vy = 0.0f;
+    a.rolle = 0;
+    a.aktiv = 0;
+    sp.status |= SPIELER_HAT_FELD_VERLASSEN;
   }
 
   s.ballhalter = -1;

@@ -34,7 +34,8 @@ constexpr int kSpalten = 17;
 constexpr int kZeilenProLinie = 9;
 constexpr int kLinien = 4;  // keeper, defence, midfield, attack
 constexpr int kSuchen = 1000;
-constexpr int32_t kMinVarianz = 5;  // a club's players never all share one value
+constexpr int32_t kMinVarianz = 5;      // a club's players never all share one value
+constexpr int32_t kNeulingSpanne = 30;  // the least room a renewed player's strength is drawn in
 
 int32_t lesen(int code, int spnr) { return Spieler_Wert(code, spnr, 0, WERT_LESEN); }
 void schreiben(int code, int spnr, int32_t wert) { Spieler_Wert(code, spnr, wert, WERT_SCHREIBEN); }
@@ -374,6 +375,7 @@ void Spieler_Setze_Alten_Sack_Neu(int spnr) {
   Spieler_Wert(SP_STATUS, spnr, SP_STATUS_KARRIEREENDE | 0x02 | SP_STATUS_ANGEBOT, WERT_BITS_LOESCHEN);
   Transferspieler_Erzeuge_Neuen_Jugendspieler(spnr);
 
+  int verein = -1, wunsch = -1;
   const int32_t system = lesen(SP_LIGASYSTEM, spnr);
   if (system == -1) {
     Debug_Printf("Spieler_Setze_Alten_Sack_Neu: Ligasystem==-1");
@@ -392,6 +394,8 @@ void Spieler_Setze_Alten_Sack_Neu(int spnr) {
       if (profile == nullptr || !profile->aktiv[p.profil] || profile->spieler[p.profil] != 0xFFFF) continue;
       Spieler_Erschaffe_Passenden_Gesuchten_Spieler(p.team, spnr, p.profil);
       gesucht = true;
+      verein = p.team;
+      wunsch = p.profil;
     }
     if (!eintrag)
       Debug_Printf("Spieler_Setze_Alten_Sack_Neu: PRIOR-Liste leer!");
@@ -399,7 +403,46 @@ void Spieler_Setze_Alten_Sack_Neu(int spnr) {
       Debug_Printf("Spieler_Setze_Alten_Sack_Neu: Suche_Aktiv==FALSE!");
   }
 
+  const int32_t vorher = lesen(SP_STAERKE, spnr);
   Spieler_Verjuengen(spnr);
+  Spieler_Neuling_Einstufen(spnr, verein, wunsch, vorher);
+}
+
+int32_t Spieler_Neuling_Ziel(int32_t bezug, int32_t alter) {
+  return bezug * std::clamp(70 + 3 * (alter - 16), 70, 85) / 100;
+}
+
+void Spieler_Neuling_Einstufen(int spnr, int verein, int wunsch, int32_t bezug) {
+  if (!spieler_gueltig(spnr)) return;
+  // A young player comes in below the level he is to play at: made at the
+  // strength a club wished for, the sixty to a hundred players renewed a
+  // season came in at the clubs' own level and lifted every league year by
+  // year. He starts at 70 % of his league's mean at 16, up to 85 % at 21, and
+  // has his youth to grow into it; a club's wish still takes him, at its
+  // lower end, so that the market keeps players the clubs sign. Without a
+  // club wanting him the player he replaces gives the level.
+  const auto* profile = verein >= 0 && verein < Team_Anzahl() && wunsch >= 0 && wunsch < 4
+                            ? static_cast<const Team_Suchprofile*>(
+                                  Team_Zeiger(TEAM_SUCHPROFILE, verein, nullptr, WERT_LESEN))
+                            : nullptr;
+  if (profile) {
+    const int32_t liga = Team_Wert(TEAM_LIGA_NR, verein, 0, WERT_LESEN);
+    bezug = liga >= 0 && liga < TEAM_ANZAHL_LIGEN ? Team_Ligen()->staerke[liga][TEAM_STAERKE_SCHNITT] : 0;
+  }
+  const int32_t ziel = Spieler_Neuling_Ziel(bezug, lesen(SP_ALTER, spnr));
+  if (ziel <= 0 || lesen(SP_STAERKE, spnr) <= ziel) return;
+  if (profile == nullptr) {
+    Spieler_Zufallsstaerke_Fuer_Team(spnr, std::max(ziel, int32_t{10}), -1, -1, verein);
+  } else {
+    const int32_t lo = profile->staerke_min[wunsch];
+    const int32_t hi = std::max(lo + kNeulingSpanne, std::min<int32_t>(profile->staerke_max[wunsch], ziel));
+    for (int runde = 0; runde < kSuchen; ++runde) {
+      Spieler_Zufallsstaerke_Fuer_Team(spnr, -1, lo, hi, verein);
+      const int32_t staerke = lesen(SP_STAERKE, spnr);
+      if (staerke >= lo && staerke <= hi) break;
+    }
+  }
+  Spieler_Talente_Setzen(spnr);
 }
 
 Spieler_Zaehler& Spieler_Zaehler_Schreiben() {

@@ -51,6 +51,12 @@ void Spieler_Setze_Alten_Sack_Neu(int spnr);
 // A young body in the old record: age 16..21, new talents and hidden
 // attributes, fresh form and exhaustion, experience to match the age.
 void Spieler_Verjuengen(int spnr);
+// The strength a player renewed at `alter` starts at against the level
+// `bezug` he is to play at.
+int32_t Spieler_Neuling_Ziel(int32_t bezug, int32_t alter);
+// Puts a renewed player below the mean of the league of `verein` (the club
+// whose wish `wunsch` he was made for, -1 none; then `bezug` is the level).
+void Spieler_Neuling_Einstufen(int spnr, int verein, int wunsch, int32_t bezug);
 
 // What the world's player stock took in since the program started: young
 // bodies in old records, and youth players who joined a club at 18.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/bank.h"
 #include "economy/news.h"
 #include "economy/richter.h"
 #include "host/cp1252.h"
@@ -16,6 +17,7 @@
 #include "model/spieler_training.h"
 #include "model/team.h"
 #include "model/team_transfer.h"
+#include "model/team_liga.h"
 #include "model/teamspieler.h"
 #include "model/teamspieler_jugend.h"
 #include "model/wert_zugriff.h"
@@ -27,6 +29,7 @@
 #include "season/spiele.h"
 #include "season/spiele_statistik.h"
 #include "season/wettbewerb.h"
+#include "squad/assi_suche.h"
 #include "squad/assis.h"
 
 namespace {
@@ -56,6 +59,33 @@ int markt_spieler(int32_t* spieler) {
                   MAX_TRANSFERMARKTSPIELER);
 }
 
+// The most players of each line (keeper, defence, midfield, attack) a club
+// wants to keep.
+constexpr int32_t kMaximum[4] = {3, 6, 8, 5};
+// A computer club promotes a youth player only into a squad smaller than this.
+constexpr int32_t kJugendKader = 24;
+
+// The club's players of a line.
+int32_t in_linie(int team, int linie) {
+  int32_t kader[MAX_SPIELER_PRO_TEAM];
+  const int k = std::min(Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+  int32_t n = 0;
+  for (int i = 0; i < k; ++i)
+    if (std::clamp(lesen(SP_ART, kader[i]), 0, 3) == linie) ++n;
+  return n;
+}
+
+// The players whose contracts run beyond the next half year: the squad a
+// club keeps without renewing the contracts that end before.
+int32_t bleibende(int team) {
+  int32_t kader[MAX_SPIELER_PRO_TEAM];
+  const int k = std::min(Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+  int32_t n = 0;
+  for (int i = 0; i < k; ++i)
+    if (ts_lesen(TEAMSP_VERTRAG_MONATE, team, kader[i]) > 6) ++n;
+  return n;
+}
+
 void geburtstag(int spnr, int32_t jahrestag) {
   if (!Spieler_Hat_Geburtstag(spnr, jahrestag)) return;
   const int32_t alter = lesen(SP_ALTER, spnr) + 1;
@@ -65,6 +95,21 @@ void geburtstag(int spnr, int32_t jahrestag) {
     if (alter < 18) return;
     const int jt = Team_Jugendteam();
     if (ts_lesen(TEAMSP_VON_TEAM, jt, spnr) == -1) Debug_Printf("Spieler_Jeden_Tag: Jugendspieler-Team==NIX!");
+    // A computer club's youth side promotes its own when his line and the
+    // squad have room:
+    // unless a manager signed him first, the youth player joins the club he
+    // grew up in. Computer clubs make no pre-contracts, so without this not
+    // one youth player ever joined a club and the leagues were renewed from
+    // the market alone; a club with its line full lets him go, or squads
+    // would grow by every year's youth.
+    const int verein = ts_lesen(TEAMSP_VON_TEAM, jt, spnr);
+    if (Teamspieler_Jugendspieler_Angebot_Von_Team(spnr) < 0 && verein >= 0 && verein < Team_Anzahl() &&
+        !Team_Ist_Pseudo(verein) && !Team_Hat_Manager(verein)) {
+      const int linie = std::clamp(lesen(SP_ART, spnr), 0, 3);
+      const int32_t kader = Team_Wert(TEAM_SPIELERANZAHL, verein, 0, WERT_LESEN);
+      if (in_linie(verein, linie) < kMaximum[linie] && kader < kJugendKader)
+        Teamspieler_Jugendspieler_Vorvertrag(spnr, verein);
+    }
     // At 18 the youth player joins the club of his pre-contract when it pays
     // him, else a new youth player takes his place.
     if (Teamspieler_Jugendspieler_Angebot_Von_Team(spnr) >= 0 && ts_lesen(TEAMSP_GEHALT, jt, spnr) > 0)
@@ -188,17 +233,21 @@ void vertrag_zu_ende(int team, int spnr) {
 void verlaengerung_anbieten(int team, int spnr, int32_t monate) {
   if (monate != Zufall(2, 6) && monate != 2) return;
   if ((lesen(SP_STATUS, spnr) & SP_STATUS_KARRIEREENDE) || Assis_Finde_Assistent(team, ASSI_TRANSFERS) < 0) return;
+  // A computer club beyond its credit line renews a contract only while the
+  // players it keeps anyway (contracts beyond the next half year) fall short
+  // of the smallest squad its assistant looks for: the others run out.
+  // Renewing every contract at the normal salary kept its wages above its
+  // income, and its debt grew season on season.
+  if (!Team_Hat_Manager(team)) {
+    const int32_t mittel = Bank_Kontostand(team, true, -1);
+    if (mittel != BANK_AUS && mittel < 0 && bleibende(team) >= Assi_Kader_Minimum(team)) return;
+  }
   int neu = -1, wert = 0;
   if (Richter_Spieler_Hat_Angebot(spnr, &neu, &wert)) return;
 
   static constexpr int32_t kIdeal[4] = {2, 4, 5, 3};
-  static constexpr int32_t kMaximum[4] = {3, 6, 8, 5};
   const int linie = std::clamp(lesen(SP_ART, spnr), 0, 3);
-  int32_t kader[MAX_SPIELER_PRO_TEAM];
-  const int k = std::min(Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
-  int32_t n = 0;
-  for (int i = 0; i < k; ++i)
-    if (std::clamp(lesen(SP_ART, kader[i]), 0, 3) == linie) ++n;
+  const int32_t n = in_linie(team, linie);
   int32_t interesse = n > kMaximum[linie] ? Zufall(20, 70) : Zufall(50, 90);
   if (kIdeal[linie] + Zufall(0, 1) >= n) {
     interesse = n < kIdeal[linie] ? Zufall(100, 100 + 10 * (kIdeal[linie] - n)) : Zufall(95, 105);
@@ -216,6 +265,7 @@ void verlaengerung_anbieten(int team, int spnr, int32_t monate) {
   int32_t p = interesse + Zufall(0, 10) - Zufall(0, 10);
   const int32_t boden = Zufall(10, 20);
   if (p < boden) p = boden;
+  p = Team_Gehalt_Interesse(team, p);
   const int64_t s = normal;
   const int64_t gehalt = s * 8 / 10 + ((s * 2 * Zufall(90, 110) / 10) / 100) * (p + 100) / 100;
   Richter_Angebot_Eintragen(team, team, spnr, 0, 0, static_cast<int32_t>(std::min<int64_t>(gehalt, INT32_MAX)), laenge,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ constexpr int kErstesTorwartAttribut = 21;
 constexpr uint32_t kFlagsGeschwaecht = 0x780;  // bits 0x80 .. 0x400
 constexpr int kNeuesAttribut = 75;
 constexpr int kGewichteteAttribute = 24;  // attributes 0..23 have a weight per line
+constexpr double kBandAbzug = 0.2;        // the least pull down on a league above its band
 
 constexpr const char* kAttributNamen[29] = {
     "Kraft",
@@ -179,18 +182,24 @@ int32_t schritt(const Teamtraining& tt, int spnr, int art, int i, int32_t wert, 
   }
   const double f = wie_geplant ? (torwart ? tt.f_torwart[k] : tt.f_feld[k]) : plan_f(tt, einheiten);
   r += tt.band_zug;
+  // A league above its band declines. Lowering R alone never let one fall:
+  // the decline's chance follows the plan's pull f, which is 0 or negative
+  // for every plan at or above the target, so the second division, fed
+  // every summer with relegated squads, grew season after season. Pulled
+  // down, a step only declines, with at least a small pull of its own.
+  const bool herab = tt.band_zug < 0;
 
   const int32_t zehntel = std::clamp(haupt ? wert / 100 : wert / 10, 0, 9);
   const double gewinn = haupt ? kHauptGewinn[zehntel] : kSpezialGewinn[zehntel];
   int32_t richtung;
   double chance;
-  if (r > 1.03) {
+  if (r > 1.03 && !herab) {
     const double g = std::trunc(std::trunc(gewinn * 0.65 * r * linie) * std::fabs(f));
     chance = g / s * form_auf;
     richtung = 1;
-  } else if (r < 0.97) {
-    const double g = std::trunc((2 - linie) * (2 - r) * gewinn * 1.2);
-    chance = g * f / s * form_ab;
+  } else if (r < 0.97 || herab) {
+    const double g = std::trunc((2 - linie) * (2 - std::min(r, 0.97)) * gewinn * 1.2);
+    chance = g * (herab ? std::max(f, kBandAbzug) : f) / s * form_ab;
     richtung = -1;
   } else {
     return 0;
@@ -246,6 +255,21 @@ int32_t erschoepfen(const Teamtraining& tt, int spnr, bool torwart, int einzel) 
   return torwart ? Zufall(30, 70) : e;
 }
 
+// What a year does to a body beyond the training plan, in points a year of
+// each main attribute: a young player still grows into his strength, one
+// past his late twenties loses speed and power whatever he trains. Without
+// it every age gained alike, thirty-five-year-olds too, and the leagues grew
+// stronger season after season.
+int32_t alters_trend(int32_t alter) {
+  struct Stufe {
+    int32_t bis_alter, punkte;
+  };
+  static constexpr Stufe kTrend[] = {{20, 14}, {23, 7}, {27, 0}, {29, -6}, {31, -12}, {33, -20}};
+  for (const Stufe& s : kTrend)
+    if (alter <= s.bis_alter) return s.punkte;
+  return -28;
+}
+
 void spieler_trainieren(const Teamtraining& tt, int spnr) {
   int32_t block[SP_ATTRIBUT_BLOCK] = {};
   Spieler_Attribut(spnr, block, WERT_LESEN);
@@ -272,6 +296,14 @@ void spieler_trainieren(const Teamtraining& tt, int spnr) {
   for (int k = 0; k < anzahl; ++k) {
     const int i = attribute[k];
     block[i] += schritt(tt, spnr, linie, i, block[i], torwart, einzel, flags, form_auf, form_ab);
+  }
+  // Age works on the main attributes (a keeper's on his keeping) a day at a
+  // time, its year's points spread over the days.
+  const int32_t trend = alters_trend(Spieler_Wert(SP_ALTER, spnr, 0, WERT_LESEN));
+  if (trend != 0) {
+    const int letztes = torwart ? 1 : SP_ANZAHL_HAUPTATTRIBUTE;
+    for (int i = 0; i < letztes; ++i)
+      if (Zufall(0, 364) < std::abs(trend)) block[i] += trend > 0 ? 1 : -1;
   }
   form_treiben(tt, spnr, form);
   const int32_t e = erschoepfen(tt, spnr, torwart, einzel);
@@ -317,8 +349,14 @@ double band_zug(int team, int32_t basisliga) {
   Team_Staerke_Grenzen_In_Liga(team, basisliga, &min, &max);
   const int32_t zehntel = (max - min) / 10;
   int32_t mitte = (min + max) / 2;
+  // The league system's start average is a league's middle only in a system
+  // of one level. With several it lies between the levels: the first season
+  // flagged every lower league as below it, and the flag, with its threshold
+  // drawn up there, pulled the second division towards the first for seasons.
   const int32_t system = Team_Wert(TEAM_LIGA_NR_SAISONSTART, team, 0, WERT_LESEN);
-  if (Kalender_Get_Saison() == 0 && system >= 0 && system < TEAM_ANZAHL_LIGEN &&
+  int32_t ebenen = 1, stufe = 0;
+  if (basisliga != -1) Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(basisliga, &ebenen, &stufe);
+  if (Kalender_Get_Saison() == 0 && ebenen <= 1 && system >= 0 && system < TEAM_ANZAHL_LIGEN &&
       Team_Ligen()->schnitt_start[system] > 0)
     mitte = Team_Ligen()->schnitt_start[system];
   const int32_t unten = mitte - zehntel;

@@ -12,6 +12,12 @@ constexpr int TEAM_LIGA_STUFEN = 4;  // levels 0 (the top league) .. 3 (and belo
 int Team_Liga_Stufe(int teamnr);
 // The divisor of the club's league level, in whole currency units.
 int32_t Team_Liga_Divisor(int teamnr);
-// A club's financial strength 0..99: a computer club's stored value (team
-// field 195); a manager's is his balance times twelve against his league's divisor.
+// A club's financial strength 0..99: a manager's is his balance times twelve
+// against his league's divisor; a computer club's is its stored value (team
+// field 195), but in debt never more than its balance gives the same way.
 int32_t Team_Finanzkraft(int teamnr);
+// The interest that a club's salary offer carries above a player's normal
+// salary (the offer is 80 % of the normal salary plus 20 % times
+// (100 + interest) %): a manager's club as given, a computer club's weighed
+// by its financial strength.
+int32_t Team_Gehalt_Interesse(int teamnr, int32_t interesse);

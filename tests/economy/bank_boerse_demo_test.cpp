@@ -21,6 +21,7 @@
 #include "model/spieler_config.h"
 #include "model/team.h"
 #include "model/team_config.h"
+#include "model/team_liga.h"
 #include "model/team_saison.h"
 #include "model/wert_zugriff.h"
 #include "platform/haken.h"
@@ -182,6 +183,72 @@ TEST_F(BankDemo, OnFirstJulyTheCreditLineFollowsTheClubsStandingAndALocalManager
   EXPECT_EQ(Bank_Kategorie_Summe(manager_, -1, BUCHUNG_STEUERZAHLUNG), 20000.0f);
   EXPECT_EQ(Bank_Konto_Suchen(manager_)->hinterziehung, 1);
   EXPECT_EQ(Bank_Konto_Suchen(manager_)->steuer_bezahlt, 20000.0f);
+}
+
+// A computer club has no account, but its standing gives it a credit line from
+// the first day: its debt costs the overdraft rate up to that line and the
+// higher rate only on what lies beyond it. (Before, every mark it owed cost
+// the higher rate and its line read 0, so any debt was "beyond the line".)
+TEST_F(BankDemo, AComputerClubsDebtCostsTheOverdraftRateUpToTheLineItsStandingGives) {
+  int verein = -1;
+  for (int t = 0; t < Team_Anzahl() && verein < 0; ++t)
+    if (Team_Ist_Normal(t, 0) && !Team_Hat_Manager(t) && Wettbewerb_Von_Team(t, true) >= 0) verein = t;
+  ASSERT_GE(verein, 0);
+  ASSERT_EQ(Bank_Konto_Suchen(verein), nullptr);
+  const float linie = static_cast<float>((std::max(Wettbewerb_Suche_Team_Platz(verein, false, nullptr, nullptr), 0) +
+                                          std::max(Wettbewerb_Ansehen(verein), 0)) *
+                                         50000);
+  ASSERT_GT(linie, 1000000.0f);
+  EXPECT_EQ(Bank_Dispo(verein, -1), linie);
+  const double innen = bank_intern::z.zinsen[BANK_ZINS_DISPO];
+  const double aussen = bank_intern::z.zinsen[BANK_ZINS_UEBERZIEHUNG];
+  struct Fall {
+    float schuld;
+    double satz;
+  };
+  for (const Fall f :
+       {Fall{linie / 2, innen}, Fall{linie * 2, (innen + aussen) / 2}}) {  // half of it beyond: the mean of both rates
+    bank_intern::z.kontostand[verein] = -f.schuld;
+    EXPECT_EQ(Bank_Kontostand(verein, true, -1), static_cast<int32_t>(linie - f.schuld)) << f.schuld;
+    Bank_Zinsen_Und_Faelligkeiten();
+    EXPECT_NEAR(-bank_intern::z.kontostand[verein], f.schuld * (1.0 + f.satz / 36500.0), 2.0) << f.schuld;
+  }
+}
+
+// A computer club's stored financial strength holds while it is not in debt;
+// in debt it has none, as a manager's club in debt has none.
+TEST_F(BankDemo, AComputerClubInDebtHasNoFinancialStrength) {
+  int verein = -1;
+  for (int t = 0; t < Team_Anzahl() && verein < 0; ++t)
+    if (Team_Ist_Normal(t, 0) && !Team_Hat_Manager(t) && Wettbewerb_Von_Team(t, true) >= 0) verein = t;
+  ASSERT_GE(verein, 0);
+  Team_Wert(TEAM_FINANZKRAFT, verein, 60, WERT_SCHREIBEN);
+  const float divisor = static_cast<float>(Team_Liga_Divisor(verein));
+  struct Fall {
+    float stand;
+    int32_t kraft;
+  };
+  for (const Fall f : {Fall{divisor * 20, 60}, Fall{0.0f, 60}, Fall{-1000.0f, 0}, Fall{-5000000.0f, 0}}) {
+    bank_intern::z.kontostand[verein] = f.stand;
+    EXPECT_EQ(Team_Finanzkraft(verein), f.kraft) << f.stand;
+  }
+}
+
+// What a salary offer carries above the normal salary follows the offering
+// club's means: a computer club in debt offers the normal salary, one with the
+// money its whole interest; a manager decides for himself.
+TEST_F(BankDemo, AComputerClubPaysAPremiumOnTheNormalSalaryOnlyAsFarAsItsMeansAllow) {
+  int verein = -1;
+  for (int t = 0; t < Team_Anzahl() && verein < 0; ++t)
+    if (Team_Ist_Normal(t, 0) && !Team_Hat_Manager(t) && Wettbewerb_Von_Team(t, true) >= 0) verein = t;
+  ASSERT_GE(verein, 0);
+  Team_Wert(TEAM_FINANZKRAFT, verein, 99, WERT_SCHREIBEN);
+  bank_intern::z.kontostand[verein] = 50000000.0f;
+  EXPECT_EQ(Team_Gehalt_Interesse(verein, 120), 120);
+  bank_intern::z.kontostand[verein] = -2000000.0f;
+  EXPECT_EQ(Team_Gehalt_Interesse(verein, 120), 0);
+  bank_intern::z.kontostand[manager_] = -2000000.0f;
+  EXPECT_EQ(Team_Gehalt_Interesse(manager_, 120), 120);
 }
 
 }  // namespace

@@ -396,12 +396,15 @@ TEST_F(Werbung, AManagedClubShowsItsOwnBoardSponsors) {
   EXPECT_EQ(b, erwartet);
 }
 
+// A computer club's lump stands in for the sponsor market: about what its
+// spaces fetch there, 15,000 a month per point of its league level (at
+// 3,700 a point its income never covered its wages).
 TEST_F(Werbung, AComputerClubGetsItsMonthsMoneyByItsLeague) {
   Werbung_Fanartikel_Monat(verein);
   ASSERT_EQ(buchungen.size(), 1u);
   EXPECT_EQ(buchungen[0].empfaenger, verein);
   EXPECT_EQ(buchungen[0].kategorie, BUCHUNG_BANDE);
-  EXPECT_EQ(buchungen[0].betrag, static_cast<Betrag>(Wettbewerb_Liga_Stufe(verein) * 370000 / 100 + 80000));
+  EXPECT_EQ(buchungen[0].betrag, static_cast<Betrag>(Wettbewerb_Liga_Stufe(verein) * 15000 + 80000));
 }
 
 TEST_F(Werbung, TheSectionHoldsTheMarketByteForByte) {

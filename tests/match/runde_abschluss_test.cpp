@@ -83,6 +83,9 @@ bool weiter() {
           Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, spnr, static_cast<int32_t>(TEAMSP_FLAG_KAPITAEN),
                            WERT_BITS_LOESCHEN);
       lauf.kapitaene_vorher = kapitaene();
+      // The next turn is the next day: when the club plays again depends on
+      // the draws, and the captain is looked at the day after the match.
+      Zeit_Set_Menue_Rueckkehr(RUECKKEHR_JEDEN_TAG);
       runde_beenden();
       lauf.schritt = 2;
       break;

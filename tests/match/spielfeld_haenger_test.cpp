@@ -1,8 +1,8 @@
 // Whole matches of the demo league that once stood still: a restart that
 // waited to the match's end for a player who could not come (a man sent off
 // chosen to take a throw-in from the bench, a wall member or a free kick's
-// partner still in his old role at the kick-off). No restart may hold play up
-// for long.
+// partner still in his old role at the kick-off, a man sent off still walking
+// off at the half-time whistle). No restart may hold play up for long.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -16,6 +16,7 @@
 #include "model/spieler_config.h"
 #include "model/team_transfer.h"
 #include "model/team_config.h"
+#include "model/team_staerke.h"
 #include "platform/registry.h"
 #include "support/umgebung.h"
 
@@ -294,6 +295,47 @@ TEST_F(SpielerErzeugen, RenewedPlayersGoToOneWishEachAndAKeeperWishGetsAKeeper) 
   // Once the keeper is gone elsewhere the wish is open again.
   Team_Suchprofil_Loeschen(-1, 5);
   EXPECT_EQ(profil->spieler[1], 0xFFFF);
+}
+
+// A renewed player is young and starts below the league he is made for:
+// made anywhere in a club's wish, the renewals of every season lifted the
+// leagues. The wish still takes him, at its lower end.
+TEST_F(SpielerErzeugen, ARenewedPlayerStartsBelowHisLeaguesMean) {
+  constexpr int kSystem = 10;
+  auto* prio = static_cast<Teamspieler_Prioritaet*>(Teamspieler_Zeiger(TEAMSP_TRANSFER_PRIORITY_LISTE, WERT_LESEN));
+  auto* profil = static_cast<Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, kGegner, nullptr, WERT_LESEN));
+  Team_Wert(TEAM_LIGA_NR, kGegner, 3, WERT_SCHREIBEN);
+  Team_Ligen()->staerke[3][TEAM_STAERKE_SCHNITT] = 600;
+  prio[0] = {1, 50, kGegner, kSystem};
+  profil->aktiv[1] = 1;
+  profil->torwart[1] = 0;
+  profil->zone_von[1] = 9 * 17 + 4;
+  profil->zone_bis[1] = 11 * 17 + 6;
+  profil->staerke_min[1] = 560;
+  profil->staerke_max[1] = 700;
+  for (int runde = 0; runde < 20; ++runde) {
+    profil->spieler[1] = 0xFFFF;
+    Spieler_Wert(SP_LIGASYSTEM, 5, kSystem, WERT_SCHREIBEN);
+    Spieler_Setze_Alten_Sack_Neu(5);
+    const int32_t alter = Spieler_Wert(SP_ALTER, 5, 0, WERT_LESEN);
+    // 70 % of the mean at 16 up to 85 % at 21: below the wish, which then
+    // gets a player from its lowest 30 points.
+    ASSERT_EQ(Spieler_Neuling_Ziel(600, alter), 600 * (70 + 3 * (alter - 16)) / 100);
+    const int32_t staerke = Spieler_Wert(SP_STAERKE, 5, 0, WERT_LESEN);
+    ASSERT_GE(staerke, 560);
+    ASSERT_LE(staerke, 590);
+    ASSERT_EQ(profil->spieler[1], 5);
+    // His talent leaves room to grow.
+    const auto* talent = static_cast<const int16_t*>(Spieler_Zeiger(SP_TALENT, 5, nullptr, WERT_LESEN));
+    ASSERT_GT(talent[0], Spieler_Wert(SP_KRAFT, 5, 0, WERT_LESEN));
+  }
+  // Without a club wanting him the old player's strength is the level.
+  prio[0].prioritaet = -1;
+  for (int i = 0; i < SP_ANZAHL_HAUPTATTRIBUTE; ++i) Spieler_Wert(SP_KRAFT + i, 6, 800, WERT_SCHREIBEN);
+  Spieler_Wert(SP_LIGASYSTEM, 6, kSystem, WERT_SCHREIBEN);
+  Spieler_Setze_Alten_Sack_Neu(6);
+  EXPECT_LE(Spieler_Wert(SP_STAERKE, 6, 0, WERT_LESEN), 800 * 85 / 100 + 30);
+  Team_Ligen()->staerke[3][TEAM_STAERKE_SCHNITT] = 0;
 }
 
 TEST_F(SpielerErzeugen, VaryingBringsAGroupOrAKeeperIntoTheBand) {

@@ -11,6 +11,13 @@
 #include "economy/highscore.h"
 #include "host/cp1252.h"
 #include "model/manager.h"
+#include "model/spieler_erzeugen.h"
+#include "model/team_liga.h"
+#include "model/team_routinen.h"
+#include "model/team_saison.h"
+#include "model/team_staerke.h"
+#include "model/team_transfer.h"
+#include "season/demo_saison.h"
 #include "spieler_welt.h"
 #include "support/zwischenszenen.h"
 
@@ -65,6 +72,50 @@ TEST_F(SpielerTraining, APlanAboveTheTargetBuildsUpAndOneBelowItWearsDown) {
   EXPECT_LT(summe(SP_STAERKE), nach_viel - kAnzahl * 5);
   // Days without training rest the players.
   EXPECT_LT(summe(SP_ERSCHOEPFUNG), kAnzahl * 10);
+}
+
+// Age works beside the plan: on a plan that holds a player where he is, a
+// young one grows into his strength and one past thirty loses his. Without
+// it every age gained alike and the leagues grew stronger every season.
+TEST_F(SpielerTraining, OnAPlanThatHoldsTheYoungGrowAndTheOldDecline) {
+  struct Fall {
+    int32_t alter;
+    int32_t min, max;  // change of the overall strength over a year
+  } faelle[] = {{18, 6, 30}, {26, -8, 12}, {34, -50, -15}};
+  einheiten(kVerein, 2);  // the target of difficulty 2
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.alter);
+    for (int spnr = kErster; spnr < kErster + kAnzahl; ++spnr) {
+      Spieler_Wert(SP_ALTER, spnr, f.alter, WERT_SCHREIBEN);
+      Spieler_Wert(SP_ERSCHOEPFUNG, spnr, 40, WERT_SCHREIBEN);
+      for (int i = 0; i < SP_ANZAHL_HAUPTATTRIBUTE; ++i) Spieler_Wert(SP_KRAFT + i, spnr, 500, WERT_SCHREIBEN);
+    }
+    const int32_t vorher = summe(SP_STAERKE);
+    tage(365);
+    const int32_t schnitt = (summe(SP_STAERKE) - vorher) / kAnzahl;
+    EXPECT_GE(schnitt, f.min);
+    EXPECT_LE(schnitt, f.max);
+  }
+}
+
+// A league above its band declines even on a plan above the target: the
+// band's pull lowered R, but the decline followed the plan's pull, which such
+// a plan makes negative, so a league above its band only stopped growing.
+TEST_F(SpielerTraining, ALeagueAboveItsBandDeclinesOnAnyPlan) {
+  const int32_t liga = Team_Liga_Nr(kVerein);
+  ASSERT_GE(liga, 0);
+  Team_Ligen()->staerke[liga][TEAM_STAERKE_SCHNITT] = 990;
+  einheiten(kVerein, 3);
+  for (int spnr = kErster; spnr < kErster + kAnzahl; ++spnr) {
+    Spieler_Wert(SP_ALTER, spnr, 26, WERT_SCHREIBEN);
+    for (int i = 0; i < SP_ANZAHL_HAUPTATTRIBUTE; ++i) Spieler_Wert(SP_KRAFT + i, spnr, 600, WERT_SCHREIBEN);
+  }
+  const int32_t vorher = summe(SP_STAERKE);
+  tage(120);
+  const int32_t nachher = summe(SP_STAERKE);
+  Team_Ligen()->staerke[liga][TEAM_STAERKE_SCHNITT] = 0;
+  *Spieler_Training() = Spieler_Training_Tabellen{};
+  EXPECT_LT(nachher, vorher - kAnzahl * 3);
 }
 
 TEST_F(SpielerTraining, NoAttributeGrowsBeyondItsTalent) {
@@ -133,5 +184,41 @@ TEST_F(SpielerTraining, AClubOutsideEveryCompetitionOnlyRests) {
     EXPECT_LE(Spieler_Wert(SP_SPIELERSCHOEPFUNG, spnr, 0, WERT_LESEN), 60);
   }
 }
+
+}  // namespace
+
+namespace {
+
+// A league system of two levels: its start average lies between them. The
+// first season measured every league against it, flagged the second
+// division as below its band and pulled it up towards the first, for
+// seasons, until it reached a threshold drawn up there.
+class TrainingsBand : public demo::Saison {};
+
+TEST_P(TrainingsBand, TheFirstSeasonHoldsEachLevelOfASystemWhereItIs) {
+  Team_Saisonstart_Werte(-1, -1);
+  Spieler_Anpassen();
+  Spieler_Vereine_Anpassen();
+  Team_Init_Wettbewerbsstrukturen();
+  Team_Jeden_Tag();
+  ASSERT_EQ(Kalender_Get_Saison(), 0);
+  *Spieler_Training() = Spieler_Training_Tabellen{};
+  Spieler_Training_Auswirken(1);
+  // A second division inside its level's band is left alone.
+  int geprueft = 0;
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    const int32_t liga = Team_Liga_Nr(t);
+    if (!Team_Ist_Normal(t, 0) || liga < 0 || Team_Liga_Stufe(t) != 1) continue;
+    int32_t lo = 0, hi = 0;
+    Team_Staerke_Grenzen(t, &lo, &hi);
+    const int32_t s = Team_Ligen()->staerke[liga][TEAM_STAERKE_SCHNITT];
+    if (s < (lo + hi) / 2 - (hi - lo) / 10 || s > (lo + hi) / 2 + (hi - lo) / 10) continue;
+    ++geprueft;
+    EXPECT_EQ(Spieler_Training()->a[liga], 0) << liga << ": " << s;
+  }
+  EXPECT_GT(geprueft, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Klein, TrainingsBand, ::testing::Values(true));
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -119,6 +120,65 @@ TEST_P(Jugend, AYouthPlayerWithAPreContractJoinsItsClubAt18) {
   EXPECT_EQ(Spieler_Anzahl(), anzahl + 1);
   EXPECT_EQ(jugendspieler().size(), 100u);
   EXPECT_EQ(Teamspieler_Jugend_Array_Nr(spnr), -1);
+}
+
+// A computer club's youth side promotes its own at 18 when his line has room:
+// computer clubs make no pre-contracts, and without this not one youth player
+// ever joined a club. A club whose line is full lets him go, and a manager's
+// youth player still needs the manager's pre-contract.
+TEST_P(Jugend, AComputerClubTakesItsOwnYouthPlayerAt18WhenHisLineHasRoom) {
+  static constexpr int kMaximum[4] = {3, 6, 8, 5};
+  const auto in_linie = [](int team, int linie) {
+    int32_t k[MAX_SPIELER_PRO_TEAM];
+    const int n = Teamspieler_Ins_Array(team, k, MAX_SPIELER_PRO_TEAM, 0);
+    return static_cast<int>(
+        std::count_if(k, k + n, [&](int32_t s) { return Spieler_Wert(SP_ART, s, 0, WERT_LESEN) == linie; }));
+  };
+  int spnr = -1, voll = -1, eigener = -1;
+  for (int s : jugendspieler()) {
+    const int v = verein(s);
+    const int linie = Spieler_Wert(SP_ART, s, 0, WERT_LESEN);
+    if (v == manager_[0])
+      eigener = s;
+    else if (Team_Hat_Manager(v))
+      continue;
+    else if (in_linie(v, linie) < kMaximum[linie])
+      spnr = s;
+    else
+      voll = s;
+  }
+  ASSERT_GE(spnr, 0);
+  ASSERT_GE(voll, 0);
+  ASSERT_GE(eigener, 0);
+  const int club = verein(spnr);
+  const int voller_club = verein(voll);
+  // His club's squad has room below the 24 a club promotes into: the
+  // others of the other lines leave.
+  int32_t k[MAX_SPIELER_PRO_TEAM];
+  const int n = Teamspieler_Ins_Array(club, k, MAX_SPIELER_PRO_TEAM, 0);
+  const int32_t seine = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN);
+  for (int i = 0; i < n && Team_Wert(TEAM_SPIELERANZAHL, club, 0, WERT_LESEN) >= 24; ++i)
+    if (Spieler_Wert(SP_ART, k[i], 0, WERT_LESEN) != seine)
+      Teamspieler_Kommt_Oder_Geht(k[i], club, 0, 0, 0, 0, -1, false);
+  ASSERT_LT(Team_Wert(TEAM_SPIELERANZAHL, club, 0, WERT_LESEN), 24);
+  // All three turn 18 today, the game's first day.
+  for (int s : {spnr, voll, eigener}) {
+    Spieler_String(SP_NAME, s, "Meier", WERT_SCHREIBEN);
+    Spieler_Wert(SP_GESICHT, s, 0, WERT_SCHREIBEN);
+    Spieler_Wert(SP_ALTER, s, 17, WERT_SCHREIBEN);
+  }
+  const int32_t jugend = Spieler_Zaehler_Schreiben().jugend;
+
+  Spieler_Jeden_Tag();
+  EXPECT_EQ(Teamspieler_Ist_Im_Team(club, spnr), club);
+  EXPECT_EQ(Teamspieler_Ist_Im_Team(Team_Jugendteam(), spnr), -1);
+  EXPECT_GT(Teamspieler_Wert(TEAMSP_GEHALT, club, spnr, 0, WERT_LESEN), 0);
+  EXPECT_EQ(Spieler_Zaehler_Schreiben().jugend, jugend + 1);
+  EXPECT_EQ(Teamspieler_Ist_Im_Team(voller_club, voll), -1);
+  EXPECT_EQ(Teamspieler_Ist_Im_Team(manager_[0], eigener), -1);
+  EXPECT_EQ(Teamspieler_Ist_Im_Team(Team_Jugendteam(), eigener), Team_Jugendteam());
+  EXPECT_LE(Spieler_Wert(SP_ALTER, eigener, 0, WERT_LESEN), 17);
+  EXPECT_EQ(jugendspieler().size(), 100u);
 }
 
 TEST_P(Jugend, WithoutPreContractHeMakesRoomForANewYouthPlayer) {

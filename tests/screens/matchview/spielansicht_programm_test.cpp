@@ -414,7 +414,9 @@ bool weiter() {
 TEST(SpielansichtProgramm, TheManagersMatchIsShownAndItsResultBookedAsTheEnginePlayedIt) {
   lauf = Lauf{};
   host::audio_capture_begin();
-  const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("spielansicht", &weiter, 400000);
+  // An outer bound on the frames: how many match days pass before a view
+  // looks onto filled stands depends on the season's course.
+  const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("spielansicht", &weiter, 1200000);
   // No internal error text reached a page of the run.
   EXPECT_TRUE(l.fehlertexte.empty()) << l.fehlertexte.front();
   host::audio_capture_end();

@@ -267,7 +267,9 @@ bool weiter() {
 
 TEST(AufstellungProgramm, FromTheTeamTabASubstituteDraggedOnThePitchPlaysTheNextMatch) {
   lauf = Lauf{};
-  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("aufstellung", &weiter, 30000);
+  // A generous bound on the frames: the shown match alone takes tens of
+  // thousands, more or fewer as its course runs.
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("aufstellung", &weiter, 90000);
   Menue_Requester_Skript_Bedienen(false);
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;

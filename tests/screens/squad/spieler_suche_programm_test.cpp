@@ -271,8 +271,21 @@ void tippen(int x, int y) {
   skript::warten(60);
 }
 
+// Once the manager has bid, other clubs' bids for the player are withdrawn
+// whenever the test looks: the test shows the manager signing the player he
+// found, not who wins an auction for him.
+void andere_angebote_zurueckziehen() {
+  if (vp.schritt < 8 || vp.spnr < 0 || vp.team < 0) return;
+  Transfer_Angebot angebote[32];
+  int zugesagt = -1;
+  const int n = std::min(Richter_Get_Spieler_Angebote(vp.spnr, angebote, 32, &zugesagt), 32);
+  for (int k = 0; k < n; ++k)
+    if (angebote[k].bieter != vp.team) Richter_Angebot_Ablehnen(angebote[k], false);
+}
+
 bool verpflichten_schritt();
 bool verpflichten() {
+  andere_angebote_zurueckziehen();
   const int vorher = vp.schritt;
   const bool weiter_so = verpflichten_schritt();
   if (vp.schritt != vorher) vp.warten = 0;
