@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "economy/bank.h"
 #include "economy/news.h"
 #include "economy/richter.h"
 #include "host/cp1252.h"
@@ -29,7 +28,6 @@
 #include "season/spiele.h"
 #include "season/spiele_statistik.h"
 #include "season/wettbewerb.h"
-#include "squad/assi_suche.h"
 #include "squad/assis.h"
 
 namespace {
@@ -72,17 +70,6 @@ int32_t in_linie(int team, int linie) {
   int32_t n = 0;
   for (int i = 0; i < k; ++i)
     if (std::clamp(lesen(SP_ART, kader[i]), 0, 3) == linie) ++n;
-  return n;
-}
-
-// The players whose contracts run beyond the next half year: the squad a
-// club keeps without renewing the contracts that end before.
-int32_t bleibende(int team) {
-  int32_t kader[MAX_SPIELER_PRO_TEAM];
-  const int k = std::min(Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
-  int32_t n = 0;
-  for (int i = 0; i < k; ++i)
-    if (ts_lesen(TEAMSP_VERTRAG_MONATE, team, kader[i]) > 6) ++n;
   return n;
 }
 
@@ -233,15 +220,6 @@ void vertrag_zu_ende(int team, int spnr) {
 void verlaengerung_anbieten(int team, int spnr, int32_t monate) {
   if (monate != Zufall(2, 6) && monate != 2) return;
   if ((lesen(SP_STATUS, spnr) & SP_STATUS_KARRIEREENDE) || Assis_Finde_Assistent(team, ASSI_TRANSFERS) < 0) return;
-  // A computer club beyond its credit line renews a contract only while the
-  // players it keeps anyway (contracts beyond the next half year) fall short
-  // of the smallest squad its assistant looks for: the others run out.
-  // Renewing every contract at the normal salary kept its wages above its
-  // income, and its debt grew season on season.
-  if (!Team_Hat_Manager(team)) {
-    const int32_t mittel = Bank_Kontostand(team, true, -1);
-    if (mittel != BANK_AUS && mittel < 0 && bleibende(team) >= Assi_Kader_Minimum(team)) return;
-  }
   int neu = -1, wert = 0;
   if (Richter_Spieler_Hat_Angebot(spnr, &neu, &wert)) return;
 
