@@ -569,7 +569,8 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
     if (b_manager && (Assis_Finde_Assistent(b, ASSI_TRANSFERS) < 0 ||
                       !Assis_Ausgabe_Erlaubt(b, static_cast<Betrag>(f) * 1000.0f, m)))
       continue;
-    int32_t r = m + Zufall_Bereich(0, 10) - Zufall_Bereich(0, 10);
+    const int32_t auf = Zufall_Bereich(0, 10);
+    int32_t r = m + auf - Zufall_Bereich(0, 10);
     if (Zufall_Bereich(10, 20) > r) r = Zufall_Bereich(10, 20);
     const int32_t abloese = ohne_abloese ? 0 : bedingung(f, r);
     Richter_Angebot_Eintragen(b, c, spnr, abloese, 0, bedingung(gehalt, Team_Gehalt_Interesse(b, r)), monate,

@@ -279,7 +279,8 @@ void fest_wirkung(int team) {
     const int32_t u = Zufall_Bereich(60, 90);
     const int32_t tendenz = Spieler_Wert(SP_FORMTENDENZ, sp, 0, WERT_LESEN);
     if (tendenz < u) {
-      const int32_t neu = tendenz + Zufall_Bereich(0, 50) - Zufall_Bereich(0, 25);
+      const int32_t auf = Zufall_Bereich(0, 50);
+      const int32_t neu = tendenz + auf - Zufall_Bereich(0, 25);
       Spieler_Wert(SP_FORMTENDENZ, sp, std::clamp(neu, 0, 99), WERT_SCHREIBEN);
     }
   }
@@ -759,9 +760,14 @@ void Trainingslager_Mache_Team_Staerker(int team, int eintrag, int tag_index, in
   }
   const int32_t frei = 17 - treffer;
   const int32_t a1 = ((5 * r2 * Zufall_Bereich(75 + 2 * frei, 115 + 2 * frei) / 100) * 7 / 10 * f / 100) / 2;
-  const int32_t a2 = (((r0 + r1 + r2 + Zufall_Bereich(2, 5)) * Zufall_Bereich(45, 60) / 100) * f / 100) / 2;
-  const int32_t a3 = ((((r0 + r1 + r2 + Zufall_Bereich(3, 7)) * Zufall_Bereich(80, 100) / 100) * 7 / 10) * f / 100) / 2;
-  const int32_t a4 = (((r0 + r1 + r2 + Zufall_Bereich(2, 5)) * Zufall_Bereich(30, 50) / 100) * f / 100) / 2;
+  // Each line's two draws one after the other (the world must not depend on
+  // the order a compiler takes the operands of one expression in).
+  const int32_t z2 = r0 + r1 + r2 + Zufall_Bereich(2, 5);
+  const int32_t a2 = ((z2 * Zufall_Bereich(45, 60) / 100) * f / 100) / 2;
+  const int32_t z3 = r0 + r1 + r2 + Zufall_Bereich(3, 7);
+  const int32_t a3 = (((z3 * Zufall_Bereich(80, 100) / 100) * 7 / 10) * f / 100) / 2;
+  const int32_t z4 = r0 + r1 + r2 + Zufall_Bereich(2, 5);
+  const int32_t a4 = ((z4 * Zufall_Bereich(30, 50) / 100) * f / 100) / 2;
   const int schwierigkeit = Manager_Schwierigkeit();
 
   int32_t kader[MAX_SPIELER_PRO_TEAM];

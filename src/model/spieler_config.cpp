@@ -254,7 +254,11 @@ bool vervollstaendigen(Spieler_Daten* tabelle, int groesse, int set) {
           i, set + 1, kDatei);
       return false;
     }
-    if (s.lieblingspos == -1) s.lieblingspos = static_cast<int16_t>(Zufall_Bereich(1, 25) * 17 + Zufall_Bereich(1, 15));
+    if (s.lieblingspos == -1) {
+      // The row first, then the column: one draw after the other.
+      const int32_t reihe = Zufall_Bereich(1, 25);
+      s.lieblingspos = static_cast<int16_t>(reihe * 17 + Zufall_Bereich(1, 15));
+    }
     if (haupt_fehlt(s)) Spieler_Zufallsstaerke_Fuer_Team(i, -1, 50, 950, -1);
     if (s.allrounder == 0) s.allrounder = static_cast<uint8_t>(Zufall_Bereich(0, 45));
     if (s.farben == 0xFF) {

@@ -247,7 +247,11 @@ void Spieler_Talente_Setzen(int spnr) {
       if (i == 0) v = Zufall_Bereich(tief, 999);
       const int32_t t = v * 8 / 10;
       int32_t rest = v - t;
-      rest = rest - Zufall(0, rest / 2) + Zufall(0, rest / 2);
+      // Two draws, one after the other: a compiler may take the operands of
+      // one expression in either order, and the world must not depend on it.
+      const int32_t ab = Zufall(0, rest / 2);
+      const int32_t auf = Zufall(0, rest / 2);
+      rest = rest - ab + auf;
       rest = rest * w / 100;
       talent[i] = static_cast<int16_t>(std::clamp(t + rest, basis, 999));
     } else {

@@ -240,7 +240,8 @@ void verlaengerung_anbieten(int team, int spnr, int32_t monate) {
   }
   int32_t normal = 0;
   Spieler_Marktwert_Berechnen(team, spnr, -1, -1, laenge, &normal, nullptr, 1);
-  int32_t p = interesse + Zufall(0, 10) - Zufall(0, 10);
+  const int32_t auf = Zufall(0, 10);
+  int32_t p = interesse + auf - Zufall(0, 10);
   const int32_t boden = Zufall(10, 20);
   if (p < boden) p = boden;
   p = Team_Gehalt_Interesse(team, p);

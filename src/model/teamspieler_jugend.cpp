@@ -77,7 +77,9 @@ int32_t monate_bis_volljaehrig(int spnr) { return std::max(1, (kVolljaehrig - le
 // anywhere in the lines away from the touchlines.
 int32_t zufallsposition() {
   if (Zufall(0, 8) == 0) return SP_POSITION_TORWART;
-  return Zufall(1, 25) * 17 + Zufall(1, 15);
+  // The row first, then the column: one draw after the other.
+  const int32_t reihe = Zufall(1, 25);
+  return reihe * 17 + Zufall(1, 15);
 }
 
 // The youth player's strengths: the lower part of his club's band, shifted by

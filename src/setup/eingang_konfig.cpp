@@ -786,9 +786,12 @@ int Eingang_Neuer_Spieler(int team) {
   ++k.neue_spieler;
   Spieler_String(SP_NAME, spnr, Temp_Sprintf("NEU %d", k.neue_spieler), WERT_SCHREIBEN);
   Spieler_String(SP_VORNAME, spnr, "V.", WERT_SCHREIBEN);
-  const int32_t position = linie == 0 ? SP_POSITION_TORWART
-                                      : Zufall_Bereich(std::max(1, (linie - 1) * 9), std::min(25, linie * 9 - 1)) * 17 +
-                                            Zufall_Bereich(1, 15);
+  int32_t position = SP_POSITION_TORWART;
+  if (linie != 0) {
+    // The row first, then the column: one draw after the other.
+    const int32_t reihe = Zufall_Bereich(std::max(1, (linie - 1) * 9), std::min(25, linie * 9 - 1));
+    position = reihe * 17 + Zufall_Bereich(1, 15);
+  }
   Spieler_Wert(SP_LIEBLINGSPOS, spnr, position, WERT_SCHREIBEN);
   const int32_t staerke = Team_Wert(TEAM_STAERKE_GESAMT, team, 0, WERT_LESEN);
   Spieler_Zufallsstaerke_Fuer_Team(spnr, staerke, -1, -1, team);

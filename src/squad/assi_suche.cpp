@@ -136,8 +136,10 @@ void Assi_Suchprofil_Setzen(int team, int profil, int wichtigkeit, int grob_zell
 
   const int32_t f = Team_Finanzkraft(team);
   const int32_t ausreisser = Zufall_Bereich(0, 100);
-  if (ausreisser == 50 || ausreisser == 51)
-    s = std::clamp(s + Zufall_Bereich(100, 300) - Zufall_Bereich(100, 300), 10, 995);
+  if (ausreisser == 50 || ausreisser == 51) {
+    const int32_t auf = Zufall_Bereich(100, 300);
+    s = std::clamp(s + auf - Zufall_Bereich(100, 300), 10, 995);
+  }
   // Richer clubs look further up from the bottom of their band and over a wider range upwards.
   const int32_t d = s - lo;
   const int32_t c = (3 * d + (2 * f * 7 * d) / 100) / 10;
