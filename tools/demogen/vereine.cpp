@@ -47,7 +47,13 @@ const char* const kVornamen[4][16] = {{"Jonas", "Lukas", "Felix", "Timo", "Marek
 const char* const kStadien[4] = {"Stadion an der %s", "%s-Arena", "Sportpark %s", "Waldstadion %s"};
 
 std::string nachname(int sprache) {
-  return std::string(kNamenVorne[sprache][zufall(0, 15)]) + kNamenHinten[sprache][zufall(0, 11)];
+  // The ending is drawn before the stem, one draw after the other: the string's
+  // operator+ is a call, and the order of a call's arguments is the
+  // compiler's choice (gcc took the ending first), so the demo's names would
+  // depend on the compiler that built the generator.
+  const int hinten = zufall(0, 11);
+  const int vorne = zufall(0, 15);
+  return std::string(kNamenVorne[sprache][vorne]) + kNamenHinten[sprache][hinten];
 }
 std::string vorname(int sprache) { return kVornamen[sprache][zufall(0, 15)]; }
 int sprache(const Demo_Ligasystem& s, int nation) { return s.nationen[static_cast<std::size_t>(nation)].sprache; }
@@ -282,7 +288,11 @@ std::string personal_datei(const Demo_Ligasystem& s, int schiedsrichter) {
     const int nation = i % static_cast<int>(s.nationen.size());
     const int sp = sprache(s, nation);
     Text t;
-    t.zeile(ist_schiri ? "SCHIEDSRICHTER" : "ASSISTENT").name("NAME", vorname(sp) + " " + nachname(sp));
+    // The family name is drawn before the first name (as gcc took the
+    // operands of the joined name): one draw after the other.
+    const std::string familie = nachname(sp);
+    const std::string name = vorname(sp) + " " + familie;
+    t.zeile(ist_schiri ? "SCHIEDSRICHTER" : "ASSISTENT").name("NAME", name);
     if (ist_schiri) t.zahl("HAERTE", zufall(1, 6)).zahl("AUFMERKSAMKEIT", zufall(1, 6));
     t.zahl("LAND", s.nationen[static_cast<std::size_t>(nation)].nummer);
     datei += "\r\nNEUER_PERSONAL_TYP\r\n" + t.text;
