@@ -86,7 +86,9 @@ TEST_F(Hilfetext, AFieldPlayersTextRunsFromHisNameToHisRetirement) {
 TEST_F(Hilfetext, AnOpenOfferForHisClubIsToldBeforeTheRetirement) {
   Richter_Init();
   Spieler_Wert(SP_STATUS, stuermer_, SP_STATUS_KARRIEREENDE, WERT_BITS_SETZEN);
-  const std::string satz = std::string("^lEs liegt mindestens ein Angebot für "_w) + Spieler_Name(stuermer_) + " vor.";
+  // Spelt through the converter: clang 14 crashes on this literal with _w here.
+  const std::string satz = veltra::utf8_to_cp1252("^lEs liegt mindestens ein Angebot für ") + Spieler_Name(stuermer_) +
+                           " vor.";
   EXPECT_EQ(std::string(Spieler_Hilfetext(stuermer_, 0)).find(satz), std::string::npos);
   ASSERT_TRUE(Richter_Angebot_Eintragen(1, 0, stuermer_, 100000, 0, 50000, 24, 1000000));
   const std::string text = Spieler_Hilfetext(stuermer_, 0);
