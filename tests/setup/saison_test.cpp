@@ -26,6 +26,7 @@
 
 #include "economy/bank.h"
 #include "economy/bank_boerse.h"
+#include "economy/richter.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "model/manager.h"
@@ -635,7 +636,10 @@ void verlassen_spielen() {
     const int k = std::min(Teamspieler_Ins_Array(team, jetzt, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
     verlassen.kader = k;
     for (int i = 0; i < k; ++i)
-      verlassen.vertrag_aus += Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, team, jetzt[i], 0, WERT_LESEN) <= 0;
+      // A contract whose renewal still lies with the arbiter runs on until
+      // the player has decided.
+      verlassen.vertrag_aus += Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, team, jetzt[i], 0, WERT_LESEN) <= 0 &&
+                               !Richter_Spieler_Hat_Angebot(jetzt[i]);
     Beenden_Flag = 1;
   };
   saisons_spielen();
