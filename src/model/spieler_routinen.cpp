@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/bank.h"
 #include "economy/news.h"
 #include "economy/richter.h"
 #include "host/cp1252.h"
@@ -28,6 +29,7 @@
 #include "season/spiele.h"
 #include "season/spiele_statistik.h"
 #include "season/wettbewerb.h"
+#include "squad/assi_suche.h"
 #include "squad/assis.h"
 
 namespace {
@@ -70,6 +72,22 @@ int32_t in_linie(int team, int linie) {
   int32_t n = 0;
   for (int i = 0; i < k; ++i)
     if (std::clamp(lesen(SP_ART, kader[i]), 0, 3) == linie) ++n;
+  return n;
+}
+
+// The players whose contracts run beyond the next half year, all and those
+// of one line: the squad a club keeps without renewing the contracts that
+// end before.
+int32_t bleibende(int team, int linie, int32_t* in_der_linie) {
+  int32_t kader[MAX_SPIELER_PRO_TEAM];
+  const int k = std::min(Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+  int32_t n = 0;
+  *in_der_linie = 0;
+  for (int i = 0; i < k; ++i) {
+    if (ts_lesen(TEAMSP_VERTRAG_MONATE, team, kader[i]) <= 6) continue;
+    ++n;
+    if (std::clamp(lesen(SP_ART, kader[i]), 0, 3) == linie) ++*in_der_linie;
+  }
   return n;
 }
 
@@ -225,6 +243,18 @@ void verlaengerung_anbieten(int team, int spnr, int32_t monate) {
 
   static constexpr int32_t kIdeal[4] = {2, 4, 5, 3};
   const int linie = std::clamp(lesen(SP_ART, spnr), 0, 3);
+  // A computer club beyond its credit line renews a contract only while the
+  // players it keeps anyway (contracts beyond the next half year) fall short
+  // of the smallest squad its assistant looks for, or of his line's need:
+  // the others run out. Renewing every contract at the normal salary kept
+  // its wages above its income, and its debt grew season on season.
+  if (!Team_Hat_Manager(team)) {
+    const int32_t mittel = Bank_Kontostand(team, true, -1);
+    int32_t linie_bleibt = 0;
+    if (mittel != BANK_AUS && mittel < 0 && bleibende(team, linie, &linie_bleibt) >= Assi_Kader_Minimum(team) &&
+        linie_bleibt >= kIdeal[linie])
+      return;
+  }
   const int32_t n = in_linie(team, linie);
   int32_t interesse = n > kMaximum[linie] ? Zufall(20, 70) : Zufall(50, 90);
   if (kIdeal[linie] + Zufall(0, 1) >= n) {
