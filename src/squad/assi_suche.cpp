@@ -281,7 +281,7 @@ void Assi_Suche_Analysiere_Grobes_Spielfeld(int team, const uint16_t grob[ASSI_G
   // one that waits for no player made for it gives way.
   bool torwart_gesucht = false;
   for (int i = 0; i < SUCHPROFILE; ++i) torwart_gesucht |= profile->aktiv[i] && profile->torwart[i];
-  if (torwarte < 2 && kader < maximum && !torwart_gesucht && freies_profil(*profile) < 0) {
+  if (torwarte < 2 && !torwart_gesucht && freies_profil(*profile) < 0) {
     int weicht = -1;
     for (int i = 0; i < SUCHPROFILE; ++i)
       if (profile->spieler[i] == kFrei && (weicht < 0 || profile->prioritaet[i] < profile->prioritaet[weicht]))
@@ -291,7 +291,11 @@ void Assi_Suche_Analysiere_Grobes_Spielfeld(int team, const uint16_t grob[ASSI_G
       profile->aktiv[weicht] = 0;
     }
   }
-  for (int profil = freies_profil(*profile); kader < maximum && profil >= 0; profil = freies_profil(*profile)) {
+  // A keeper short is a need, not a wish: the club looks for him even with
+  // its squad at the most its money allows (a club in debt, at 20, once
+  // played a season with one keeper and never looked for another).
+  for (int profil = freies_profil(*profile); (kader < maximum || torwarte < 2) && profil >= 0;
+       profil = freies_profil(*profile)) {
     const bool zu_wenig_torwarte = torwarte < 2;
     const bool torwart = zu_wenig_torwarte || torwart_summe / torwarte * 100 < 70 * mittel;
     int linie = -1, mangel = 0;

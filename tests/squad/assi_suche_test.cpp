@@ -116,6 +116,20 @@ TEST_F(AssiSuche, AClubWithOneGoalkeeperMakesRoomForTheKeeperWish) {
   for (int i = 0; i < SUCHPROFILE; ++i) EXPECT_EQ(p.prioritaet[i], i == 1 ? 20 : wichtig[i]) << i;
 }
 
+// A club in debt aims at 20 players; with 21 and one keeper it once never
+// looked for another and played a season with one. The keeper comes first,
+// and only he: no field player is wished for beyond the maximum.
+TEST_F(AssiSuche, AClubAtItsSquadMaximumWithOneGoalkeeperStillLooksForAnother) {
+  torwart(kVerein);
+  feld(kVerein, 7, 8, 5);
+  ASSERT_EQ(Assi_Wert_Skalieren(kVerein), 20);
+  analysieren(kVerein);
+  const std::vector<int> neu = neue_profile(kVerein);
+  ASSERT_EQ(neu.size(), 1u);
+  EXPECT_EQ(profile(kVerein).torwart[neu[0]], 1);
+  EXPECT_EQ(profile(kVerein).aktiv[neu[0]], 1);
+}
+
 TEST_F(AssiSuche, AClubAtItsSquadMaximumOrWithoutATransferAssistantKeepsItsProfiles) {
   torwart(kVerein);
   torwart(kVerein);
