@@ -12,10 +12,11 @@ using packer_test::entpacken;
 
 // The packed data: T, then the body given from its first (lowest) byte up.
 std::vector<uint8_t> gepackt(uint32_t tail, std::vector<uint8_t> body) {
-  std::vector<uint8_t> aus = {static_cast<uint8_t>(tail), static_cast<uint8_t>(tail >> 8),
-                              static_cast<uint8_t>(tail >> 16), static_cast<uint8_t>(tail >> 24)};
-  aus.insert(aus.end(), body.begin(), body.end());
-  return aus;
+  // Built in place: gcc 12 warned of a copy out of bounds (a false alarm) for
+  // an insert behind a vector made from a brace list.
+  body.insert(body.begin(), {static_cast<uint8_t>(tail), static_cast<uint8_t>(tail >> 8),
+                             static_cast<uint8_t>(tail >> 16), static_cast<uint8_t>(tail >> 24)});
+  return body;
 }
 
 std::vector<uint8_t> folge(size_t laenge, uint8_t start) {
