@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -75,6 +76,56 @@ void add_dirty(const SDL_Rect& r) {
   dirty = u;
 }
 
+// The program's own icon for the title bar and the task bar: a football,
+// drawn here (32 x 32, transparent around the ball).
+SDL_Surface* veltra_icon() {
+  constexpr int kSeite = 32;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSeite, kSeite, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  auto* px = static_cast<Uint32*>(s->pixels);
+  const int pitch = s->pitch / 4;
+  const double mitte = (kSeite - 1) / 2.0, radius = 15.0;
+  // The centre patch and the five seams that run from its corners to the rim.
+  double ecke_x[5], ecke_y[5];
+  for (int k = 0; k < 5; ++k) {
+    const double w = -M_PI / 2 + k * 2 * M_PI / 5;
+    ecke_x[k] = mitte + 5.5 * std::cos(w);
+    ecke_y[k] = mitte + 5.5 * std::sin(w);
+  }
+  auto im_fuenfeck = [&](double x, double y) {
+    for (int k = 0; k < 5; ++k) {
+      const int n = (k + 1) % 5;
+      const double kreuz = (ecke_x[n] - ecke_x[k]) * (y - ecke_y[k]) - (ecke_y[n] - ecke_y[k]) * (x - ecke_x[k]);
+      if (kreuz < 0) return false;
+    }
+    return true;
+  };
+  auto auf_naht = [&](double x, double y) {
+    for (int k = 0; k < 5; ++k) {
+      const double dx = ecke_x[k] - mitte, dy = ecke_y[k] - mitte;
+      const double laenge = std::sqrt(dx * dx + dy * dy);
+      const double ux = dx / laenge, uy = dy / laenge;
+      const double entlang = (x - mitte) * ux + (y - mitte) * uy;
+      const double quer = std::abs((x - mitte) * uy - (y - mitte) * ux);
+      if (entlang > laenge && quer < 0.9) return true;
+      // The patch the seam leads to, cut by the rim.
+      if (std::hypot(x - (mitte + 14.5 * ux), y - (mitte + 14.5 * uy)) < 4.6) return true;
+    }
+    return false;
+  };
+  for (int y = 0; y < kSeite; ++y)
+    for (int x = 0; x < kSeite; ++x) {
+      const double d = std::hypot(x - mitte, y - mitte);
+      Uint32 farbe = 0x00000000;
+      if (d <= radius - 1.2)
+        farbe = im_fuenfeck(x, y) || auf_naht(x, y) ? 0xFF202020 : 0xFFF4F4F4;
+      else if (d <= radius)
+        farbe = 0xFF202020;
+      px[y * pitch + x] = farbe;
+    }
+  return s;
+}
+
 void render() {
   if (!renderer || !window_usable()) return;
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -95,6 +146,9 @@ bool window_create(const char* title) {
     return true;
   }
   if (headless() && !std::getenv("SDL_VIDEODRIVER")) ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  // The window's class: one for the full screen, another for a window. A
+  // class the user gave SDL himself stays his.
+  ::setenv("SDL_VIDEO_X11_WMCLASS", env_set("VELTRA_WINDOWED") ? "testClass" : "Veltra Vororaza Manager V2.0", 0);
   // A signal ends the run the way closing the window does, also while a message box is open.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   install_signal_handlers();
@@ -127,6 +181,11 @@ bool window_create(const char* title) {
     return false;
   }
   SDL_RenderSetLogicalSize(renderer, 640, 480);
+  // After the renderer: the window it may have made anew gets the icon too.
+  if (SDL_Surface* icon = veltra_icon()) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
   // Key presses arrive as keys and what they type as text as well: the text
   // carries the letters of the player's own layout (umlauts, capitals), which
   // no key code does.

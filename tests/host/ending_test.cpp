@@ -20,6 +20,7 @@
 
 #include "host/host.h"
 #include "host/input.h"
+#include "support/png.h"
 #include "support/umgebung.h"
 #include "x_anzeige.h"
 
@@ -194,6 +195,49 @@ TEST_F(AufDemBildschirm, SignalClosesAnOpenStartUpMessageAndEndsTheProgram) {
   // The box went with it: no process of ours is left showing it (the server
   // takes the window down once it sees the connection closed).
   EXPECT_TRUE(x_anzeige::fenster_warten(server, kMeldung, false));
+}
+
+// The desktop shows the program under its own class and with its own icon, a
+// football: opaque white and dark inside the ball, nothing outside it.
+TEST_F(AufDemBildschirm, TheWindowCarriesTheProgramsClassAndIcon) {
+  ASSERT_TRUE(testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt"));
+  programm = programm_starten(server, ordner + "/registry.txt", ordner + "/veltra.log");
+  ASSERT_TRUE(x_anzeige::fenster_warten(server, kFenster));
+  ASSERT_TRUE(log_warten(programm.log, "Intro_Setup 2")) << testhilfe::datei_lesen(programm.log);
+
+  x_anzeige::Fenster_Angaben a;
+  ASSERT_TRUE(x_anzeige::fenster_angaben(server, kFenster, a));
+  // The tests run the program in a window, which has the windowed modes' class.
+  EXPECT_EQ(a.klasse_name, "testClass");
+  EXPECT_EQ(a.klasse, "testClass");
+  ASSERT_EQ(a.icon_breite, 32);
+  ASSERT_EQ(a.icon_hoehe, 32);
+  ASSERT_EQ(a.icon.size(), 32u * 32u);
+  auto pixel = [&a](int x, int y) { return a.icon[static_cast<std::size_t>(y * 32 + x)]; };
+  int weiss = 0, dunkel = 0;
+  for (unsigned long p : a.icon) {
+    if ((p >> 24) != 0xFF) continue;
+    ((p & 0xFF) > 0xC0 ? weiss : dunkel) += 1;
+  }
+  EXPECT_GT(weiss, 350);
+  EXPECT_GT(dunkel, 80);
+  for (const auto& [x, y] : {std::pair{0, 0}, {31, 0}, {0, 31}, {31, 31}})
+    EXPECT_EQ(pixel(x, y) >> 24, 0u) << x << "," << y;
+  EXPECT_EQ(pixel(15, 15) >> 24, 0xFFu);  // the centre patch
+  // The icon as the desktop shows it, over a grey title bar, four times enlarged.
+  std::vector<uint16_t> bild(128 * 128);
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) {
+      const unsigned long p = pixel(x / 4, y / 4);
+      const unsigned alpha = p >> 24;
+      auto kanal = [&](int schub) { return (((p >> schub) & 0xFF) * alpha + 0x80 * (255 - alpha)) / 255; };
+      bild[static_cast<std::size_t>(y * 128 + x)] = static_cast<uint16_t>(((kanal(16) >> 3) << 11) |
+                                                                          ((kanal(8) >> 2) << 5) | (kanal(0) >> 3));
+    }
+  EXPECT_TRUE(testhilfe::png_schreiben("fenster_icon.png", bild.data(), 128, 128));
+
+  ASSERT_TRUE(x_anzeige::fenster_schliessen(server, kFenster));
+  EXPECT_EQ(ende_abwarten(programm.pid), 0);
 }
 
 }  // namespace

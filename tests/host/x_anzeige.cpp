@@ -134,6 +134,36 @@ bool fenster_schliessen(const Server& server, const std::string& titel) {
   });
 }
 
+bool fenster_angaben(const Server& server, const std::string& titel, Fenster_Angaben& angaben) {
+  angaben = Fenster_Angaben{};
+  return mit_fenster(server, titel, [&angaben](Display* d, Window w) {
+    XClassHint klasse{};
+    if (XGetClassHint(d, w, &klasse)) {
+      if (klasse.res_name) angaben.klasse_name = klasse.res_name;
+      if (klasse.res_class) angaben.klasse = klasse.res_class;
+      XFree(klasse.res_name);
+      XFree(klasse.res_class);
+    }
+    Atom typ = 0;
+    int format = 0;
+    unsigned long anzahl = 0, rest = 0;
+    unsigned char* daten = nullptr;
+    // Xlib hands 32-bit items over as longs.
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_ICON", False), 0, 1 << 20, False, AnyPropertyType, &typ,
+                           &format, &anzahl, &rest, &daten) == Success &&
+        daten && format == 32 && anzahl >= 2) {
+      const auto* werte = reinterpret_cast<const unsigned long*>(daten);
+      angaben.icon_breite = static_cast<int>(werte[0]);
+      angaben.icon_hoehe = static_cast<int>(werte[1]);
+      const unsigned long pixel = static_cast<unsigned long>(angaben.icon_breite) * angaben.icon_hoehe;
+      // Each item is a 32-bit value widened with its sign.
+      if (anzahl >= 2 + pixel)
+        for (unsigned long i = 0; i < pixel; ++i) angaben.icon.push_back(werte[2 + i] & 0xFFFFFFFFul);
+    }
+    if (daten) XFree(daten);
+  });
+}
+
 // ---- The program on the display ----------------------------------------------
 
 Programm programm_starten(const Server& server, const std::string& registry, const std::string& log) {

@@ -39,6 +39,17 @@ bool fenster_zerstoeren(const Server& server, const std::string& titel);
 // Asks the window to close, as the window manager's close button does.
 bool fenster_schliessen(const Server& server, const std::string& titel);
 
+// What the window tells the desktop about itself: its class (name and class
+// of WM_CLASS) and the icon it offers (_NET_WM_ICON: the first picture's size
+// and its pixels, 0xAARRGGBB row by row).
+struct Fenster_Angaben {
+  std::string klasse_name, klasse;
+  int icon_breite = 0, icon_hoehe = 0;
+  std::vector<unsigned long> icon;
+};
+// False when there is no such window.
+bool fenster_angaben(const Server& server, const std::string& titel, Fenster_Angaben& angaben);
+
 // ---- The program on the display ----------------------------------------------
 
 // The title of the program's window.
