@@ -177,6 +177,10 @@ int32_t Menue_Abs_Balkenpos(Menue_Icon* button, int32_t wert) {
 }
 
 void Menue_Scrollbuttonpos_Zuweisen(Menue_Icon* button) {
+  if (button == nullptr) {
+    Debug_Printf("Menue_Scrollbuttonpos_Zuweisen: icon==NULL!\n");
+    return;
+  }
   Menue_Scrollbar_Daten* sc = scroll_daten(button);
   if (sc == nullptr) return;
   int pos = achse(button, sc);

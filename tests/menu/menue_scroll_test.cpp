@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bildschirm.h"
+#include "host/host.h"
 #include "menu/menue.h"
 
 namespace {
@@ -58,6 +59,11 @@ TEST(ScrollRechnung, WheelStepPerNotch) {
   }
   Menue_Icon ohne;
   EXPECT_EQ(Menue_Scroll_Radschritt(&ohne), 60);  // no scroll data: 3000 / 50
+}
+
+TEST(ScrollRechnung, AButtonThatIsNotThereIsNamedInTheLog) {
+  Menue_Scrollbuttonpos_Zuweisen(nullptr);
+  EXPECT_NE(host::log_captured().find("Menue_Scrollbuttonpos_Zuweisen: icon==NULL!"), std::string::npos);
 }
 
 class Scroll : public Bildschirm {
