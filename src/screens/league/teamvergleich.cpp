@@ -693,7 +693,12 @@ const char* Team_Hilfetext_Bauen(int team, int nur_eingesetzte) {
                                               : nullptr;
   if (k != nullptr) {
     int32_t wettbewerb = liga;
-    const int32_t wert = art == TEAMVERGLEICH_TRANSFERS
+    // A club of the chart shown: the value under its crest (counted in the
+    // compared competition, which need not be its league).
+    const bool im_chart = Ligen_Teamvergleich_Offen() &&
+                          std::find(z.chart.teams.begin(), z.chart.teams.end(), team) != z.chart.teams.end();
+    const int32_t wert = im_chart ? Ligen_Teamvergleich_Scrollscreen_Bauen(team)
+                         : art == TEAMVERGLEICH_TRANSFERS
                              ? Ligen_Teamvergleich_Transfers(team)
                              : Team_Get_Team_Statistik(art, team, &wettbewerb, 1, -1, -1, positionen, eingesetzt,
                                                        nullptr, true);
@@ -716,9 +721,15 @@ const std::string& Ligen_Teamvergleich_Titel() { return z.titel; }
 
 bool Ligen_Teamvergleich_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(TEAMVERGLEICH_ICON_PANEL) != 0; }
 
-void Ligen_Teamvergleich_Scrollscreen_Bauen() {
+int32_t Ligen_Teamvergleich_Scrollscreen_Bauen(int team) {
+  if (team != -1) {
+    for (std::size_t i = 0; i < z.chart.teams.size(); ++i)
+      if (z.chart.teams[i] == team) return z.chart.werte[i];
+    Debug_Printf("Ligen_Teamvergleich_Scrollscreen_Bauen: team nicht gefunden!\n");
+    return 0;
+  }
   const int m = manager();
-  if (m < 0) return;
+  if (m < 0) return 0;
   int positionen = 15, bits = 15, art = -1;
   bool nur_eingesetzt = false;
   Ligen_Teamvergleich_Sortierung_Holen(m, &positionen, &bits, &nur_eingesetzt, &art);
@@ -735,10 +746,11 @@ void Ligen_Teamvergleich_Scrollscreen_Bauen() {
     z.titel += "  -  In diesen Wettbewerb sind keine Vereine.";
   else if (art == TEAMVERGLEICH_TRANSFERS)
     z.titel += "  -  " + Ligen_Teamvergleich_Transfers_Titel();
-  if (!Ligen_Teamvergleich_Offen()) return;
+  if (!Ligen_Teamvergleich_Offen()) return 0;
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
   spalten_setzen();
   zeigen();
+  return 0;
 }
 
 void Ligen_Teamvergleich_Klick(Menue_Icon* icon, uint32_t) {

@@ -133,7 +133,10 @@ const std::string& Ligen_Teamvergleich_Titel();
 // else its longest word, on one line or hyphenated onto two, cut behind
 // "..." when even two lines cannot hold it.
 std::vector<std::string> Ligen_Teamvergleich_Vereinsname(int team);
-void Ligen_Teamvergleich_Scrollscreen_Bauen();
+// With -1 the chart rebuilt for the competition on the table screen's button
+// that is on (0 returned); with a club the value the chart shows for it (0,
+// logged, when the chart does not hold it).
+int32_t Ligen_Teamvergleich_Scrollscreen_Bauen(int team = -1);
 void Ligen_Teamvergleich_Klick(Menue_Icon* icon, uint32_t flags);
 void Ligen_Teamvergleich_Menue(Menue_Icon* icon, uint32_t flags);
 bool Ligen_Teamvergleich_Offen();

@@ -70,6 +70,10 @@ struct Lauf {
   // its table, graph, cups and split button; the table screen afterwards.
   std::vector<int> obere_haelfte_fehlt, tabelle_da;
   bool tabelle_wieder = false, tabelle_zeilen = false, vergleich_zu = false;
+  // A chart column's help and the chart's value of its club; a club outside.
+  int hilfe_verein = -1, draussen = -1;
+  int32_t hilfe_wert = -1, draussen_wert = -1;
+  std::string hilfe;
 };
 Lauf lauf;
 
@@ -175,6 +179,22 @@ bool weiter() {
     case 5: {
       if (!Manager_Icon_Button_Lesen(lauf.team, TEAMVERGLEICH_ICON_KRITERIUM)) break;
       lauf.transfer_titel = Ligen_Teamvergleich_Titel();
+      // A column's help gives the value under its crest, as the chart asks
+      // for it by club; a club outside the chart has none.
+      for (int k = 0; k < TEAMVERGLEICH_SPALTEN && lauf.hilfe_verein < 0; ++k) {
+        Menue_Icon* spalte = Menue_Screen_Icon_Aus_Nummer(TEAMVERGLEICH_ICON_VEREIN + k);
+        if (spalte == nullptr || !Menue_Screen_Icon_Ist_Vorhanden(spalte->nummer) || spalte->hilfe == nullptr) continue;
+        lauf.hilfe_verein = spalte->frei_3;
+        const char* h = spalte->hilfe(spalte);
+        lauf.hilfe = h ? h : "";
+        lauf.hilfe_wert = Ligen_Teamvergleich_Scrollscreen_Bauen(lauf.hilfe_verein);
+      }
+      {
+        const Teamvergleich_Chart& chart = Ligen_Teamvergleich_Angezeigt();
+        for (int t = 0; t < Team_Anzahl() && lauf.draussen < 0; ++t)
+          if (std::find(chart.teams.begin(), chart.teams.end(), t) == chart.teams.end()) lauf.draussen = t;
+        lauf.draussen_wert = Ligen_Teamvergleich_Scrollscreen_Bauen(lauf.draussen);
+      }
       skript::maus_bewegen(620, 420);
       bild("liga_teamvergleich_transfers.png");
       // A club of the chart: the leftmost column.
@@ -307,6 +327,12 @@ TEST(TeamvergleichProgramm, ThePlanningStripOpensTheChartOfTheLeaguesClubs) {
 
   // Counting transfers, the title says since when.
   EXPECT_NE(lauf.transfer_titel.find("Transfers seit dem "), std::string::npos) << lauf.transfer_titel;
+  // A column's help names the value under the crest.
+  ASSERT_GE(lauf.hilfe_verein, 0);
+  EXPECT_NE(lauf.hilfe.find(": Transfers=" + std::to_string(lauf.hilfe_wert)), std::string::npos) << lauf.hilfe;
+  ASSERT_GE(lauf.draussen, 0);
+  EXPECT_EQ(lauf.draussen_wert, 0);
+  EXPECT_NE(ergebnis.log.find("Ligen_Teamvergleich_Scrollscreen_Bauen: team nicht gefunden!"), std::string::npos);
   // A click on a club of the chart: the fixtures above show that club's
   // matches only; the chart stays.
   ASSERT_GE(lauf.geklickt, 0);
