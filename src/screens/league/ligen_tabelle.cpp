@@ -107,7 +107,10 @@ using seiten::zeigen;
 // In calendar mode the fixtures stand above the calendar, never beside a
 // table.
 bool kalender_modus() { return knopf(LIGA_ICON_KALENDER_MODUS) != 0; }
-bool split() { return knopf(LIGA_ICON_SPLIT) != 0 && !kalender_modus(); }
+// The team comparison stands under the screen's upper half: its chart takes
+// the table's place.
+bool vergleich_modus() { return Ligen_Teamvergleich_Offen(); }
+bool split() { return knopf(LIGA_ICON_SPLIT) != 0 && !kalender_modus() && !vergleich_modus(); }
 
 // --- Procedures (declared ahead of the tables) -----------------------------------------
 
@@ -523,7 +526,7 @@ void kopf_und_leisten_stellen() {
   int links = POKAL_RECHTS + 2;
   for (int i = 0; i < LIGA_POKALE; ++i) {
     Menue_Icon* k = Menue_Icon_In_Tabelle_Suchen(LIGA_ICON_POKAL + i, pokal_icons().data());
-    const bool zeigen_ = !s && !kalender_modus() && z.pokale[i] >= 0;
+    const bool zeigen_ = !s && !kalender_modus() && !vergleich_modus() && z.pokale[i] >= 0;
     if (k) icon_stellen(k, k->x, k->y, k->breite, k->hoehe, zeigen_);
     if (k && zeigen_) links = std::min<int>(links, k->x);
   }
@@ -540,11 +543,12 @@ void kopf_und_leisten_stellen() {
   icon_stellen(gruppe, PAARUNGEN_X + ganz - gruppe_b, y, gruppe_b, 9, gruppen);
 }
 
-// Whether the fixtures half stands: on the table screen, or above the
-// calendar in calendar mode.
+// Whether the fixtures half stands: on the table screen, above the
+// calendar in calendar mode, or above the team comparison's chart.
 bool paarungen_offen() {
-  return Ligen_Tabelle_Offen() ||
-         (kalender_modus() && Kalender_Screen_Offen() && Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_PAARUNGEN_TITEL));
+  if (Ligen_Tabelle_Offen()) return true;
+  if (!Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_PAARUNGEN_TITEL)) return false;
+  return (kalender_modus() && Kalender_Screen_Offen()) || vergleich_modus();
 }
 
 void paarungen_neu() {
@@ -562,8 +566,8 @@ void paarungen_neu() {
 }
 
 void tabelle_neu() {
-  // In calendar mode the table half is idle.
-  if (kalender_modus() && !Ligen_Tabelle_Offen()) return;
+  // In calendar mode and under the comparison the table half is idle.
+  if ((kalender_modus() || vergleich_modus()) && !Ligen_Tabelle_Offen()) return;
   z.tabelle = Ligen_Tabelle_Tabelle_Text();
   if (Ligen_Tabelle_Offen()) {
     zeilen_aufstellen(true);
@@ -663,6 +667,64 @@ void alles_neu() {
 
 }  // namespace ligen_tabelle
 
+std::string Ligen_Tabelle_Hist_Beschriftung() {
+  // The label's last four characters are the chosen year; before any choice
+  // the button reads as it was drawn.
+  std::string t = "Hist. Tab. 2000";
+  const int jahr = wort(LIGA_ICON_HISTORISCH);
+  if (jahr > 0) t.replace(t.size() - 4, 4, std::to_string(jahr));
+  return t;
+}
+
+int Ligen_Tabelle_Horizontale_Liste(int32_t id, int32_t* liste) {
+  if (liste == nullptr) return 0;
+  std::fill(liste, liste + LIGA_LISTE_MAX, -1);
+  int n = 0;
+  for (int32_t w = Visuell_Horizontal(id); w != -1 && n < LIGA_LISTE_MAX - 1; w = Hierarchien_Naechster())
+    liste[n++] = w;
+  return n;
+}
+
+namespace {
+
+// The place of a competition (or one of its groups) in the walk of its
+// tree from the root `wurzel`: level by level, within a level its display
+// group in order; -1 outside the tree.
+int baum_platz(int32_t wurzel, int32_t gesucht) {
+  int platz = 0;
+  int32_t ebene = wurzel;
+  for (int n = 0; ebene != -1 && n < LIGA_LISTE_MAX; ++n, ebene = Wettbewerb_Get_Visueller_Nachfolger(ebene)) {
+    int32_t horizontal[LIGA_LISTE_MAX];
+    const int anzahl = Ligen_Tabelle_Horizontale_Liste(ebene, horizontal);
+    for (int k = 0; k < anzahl; ++k, ++platz)
+      for (int32_t g = Wettbewerb_Get_Erste_Parallelgruppe(horizontal[k]); g != -1;
+           g = Wettbewerb_Get_Naechste_Parallelgruppe(g))
+        if (g == gesucht || horizontal[k] == gesucht) return platz;
+  }
+  return -1;
+}
+
+// The places of a and b in a's tree; false when either is outside it.
+bool baum_plaetze(int32_t a, int32_t b, int* pa, int* pb) {
+  const int32_t wurzel = Wettbewerb_Get_Wurzel(a);
+  if (wurzel < 0) return false;
+  *pa = baum_platz(wurzel, a);
+  *pb = baum_platz(wurzel, b);
+  return *pa >= 0 && *pb >= 0;
+}
+
+}  // namespace
+
+bool Ligen_Tabelle_Steht_Ueber(int32_t a, int32_t b) {
+  int pa = -1, pb = -1;
+  return baum_plaetze(a, b, &pa, &pb) && pa < pb;
+}
+
+bool Ligen_Tabelle_Steht_Unter(int32_t a, int32_t b) {
+  int pa = -1, pb = -1;
+  return baum_plaetze(a, b, &pa, &pb) && pb < pa;
+}
+
 int32_t Ligen_Tabelle_Get_Aktiven_Wettbewerb() {
   for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) {
     if (!knopf(LIGA_ICON_WETTBEWERB + i)) continue;
@@ -736,6 +798,7 @@ void Ligen_Tabelle_Wettbewerb_Setzen(int32_t wettbewerb) {
   wettbewerb_knopf_waehlen(haupt);
   Ligen_Tabelle_Tabelle_Scrollbar_Check(true);
   alles_neu();
+  if (vergleich_modus()) Ligen_Teamvergleich_Scrollscreen_Bauen();
 }
 
 void Ligen_Tabelle_Button_An_Aus(int team) {
@@ -752,6 +815,7 @@ int Ligen_Tabelle_Grafik_Team() {
 }
 
 bool Ligen_Tabelle_Grafik_Moeglich() {
+  if (vergleich_modus()) return false;
   Runde r;
   if (!runde_holen(&r) || r.ko()) return false;
   return Wettbewerb_Hat_Team(r.id, Ligen_Tabelle_Grafik_Team());
@@ -865,9 +929,14 @@ void Ligen_Tabelle_Screen_Oeffnen() {
   paarungen_neu();
 }
 
-void Ligen_Tabelle_Kalender_Haelfte_Oeffnen() {
+namespace {
+
+// The upper half alone (competition buttons, the fixtures' buttons but the
+// split layout's, the fixtures with their bars) above another screen's
+// lower half: the calendar's or the team comparison's. Neither has a table
+// beside the fixtures, so the split layout has no place there.
+void obere_haelfte_oeffnen() {
   const int m = manager();
-  if (m < 0 || !kalender_modus()) return;
   if (wort(LIGA_ICON_NUR_TEAM) < 0) wort_setzen(LIGA_ICON_NUR_TEAM, m);
   knoepfe_belegen();
   if (wort(LIGA_ICON_SPIELTAG) <= 0) aktuell_klick_intern();
@@ -892,6 +961,18 @@ void Ligen_Tabelle_Kalender_Haelfte_Oeffnen() {
   icon_stellen(titel, PAARUNGEN_X, 68, 340, titel ? titel->hoehe : 13, true);
   z.paarungen_oben = 0;
   paarungen_neu();
+}
+
+}  // namespace
+
+void Ligen_Tabelle_Kalender_Haelfte_Oeffnen() {
+  if (manager() < 0 || !kalender_modus()) return;
+  obere_haelfte_oeffnen();
+}
+
+void Ligen_Tabelle_Vergleich_Haelfte_Oeffnen() {
+  if (manager() < 0 || !vergleich_modus()) return;
+  obere_haelfte_oeffnen();
 }
 
 void Ligen_Tabelle_Screen_Prozedur(Menue_Icon* icon, uint32_t flags) {
@@ -922,6 +1003,15 @@ void Ligen_Tabelle_Screen_Prozedur(Menue_Icon* icon, uint32_t flags) {
 }
 
 void Ligen_Tabelle_Neu_Aufbauen() {
+  if (vergleich_modus() && !Ligen_Tabelle_Offen()) {
+    // Under the comparison: the fixtures and the chart of the competition.
+    z.paarungen_oben = 0;
+    paarungen_neu();
+    Ligen_Teamvergleich_Scrollscreen_Bauen();
+    Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
+    zeigen();
+    return;
+  }
   Ligen_Tabelle_Tabelle_Scrollbar_Check(true);
   z.paarungen_oben = z.tabelle_oben = 0;
   alles_neu();
@@ -944,9 +1034,18 @@ void Ligen_Tabelle_Wettbewerb_Button_Klick(Menue_Icon* icon, uint32_t) {
 }
 
 void Ligen_Tabelle_Refresh(int knopf_nummer) {
+  // A competition an earlier button holds already is that button's: the
+  // re-reading below would give the later one another competition.
+  const int i = knopf_nummer - LIGA_ICON_WETTBEWERB;
+  if (i >= 0 && i < LIGA_WETTBEWERB_KNOEPFE)
+    for (int k = 0; k < i; ++k)
+      if (wort(LIGA_ICON_KNOPF_WORT + k) == wort(LIGA_ICON_KNOPF_WORT + i)) {
+        knopf_nummer = LIGA_ICON_WETTBEWERB + k;
+        break;
+      }
   knoepfe_belegen();
-  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) refresh(LIGA_ICON_WETTBEWERB + i);
-  if (!Ligen_Tabelle_Offen()) return;
+  for (int k = 0; k < LIGA_WETTBEWERB_KNOEPFE; ++k) refresh(LIGA_ICON_WETTBEWERB + k);
+  if (!paarungen_offen()) return;
   Ligen_Tabelle_Wettbewerb_Button_Klick(Menue_Icon_In_Tabelle_Suchen(knopf_nummer, haupt().data()), 0);
   Ligen_Tabelle_Neu_Aufbauen();
 }
@@ -1173,10 +1272,7 @@ void knopf_refresh(Menue_Icon* icon, uint32_t) {
 }
 
 // The caption of the past final tables' button: the year chosen last.
-std::string hist_beschriftung() {
-  const int jahr = wort(LIGA_ICON_HISTORISCH);
-  return jahr > 0 ? "Hist. Tab. " + std::to_string(jahr) : "Hist. Tab.";
-}
+std::string hist_beschriftung() { return Ligen_Tabelle_Hist_Beschriftung(); }
 
 void text_knopf_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* seite = Menue_Screen_Seite();

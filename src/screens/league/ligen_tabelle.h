@@ -144,6 +144,20 @@ int Ligen_Tabelle_Paarung_Von_Team(int32_t wettbewerb, int spieltag, int team);
 // The stored matches of the club over every stage and group of the competition.
 int Ligen_Tabelle_Anz_Spiele_Team(int32_t wettbewerb, int team);
 
+// --- Lists of competitions ---------------------------------------------------
+
+// Each fills `liste` (LIGA_LISTE_MAX entries, first all set to -1, ended by -1)
+// and returns the count.
+constexpr int LIGA_LISTE_MAX = 128;
+// The competitions of one display level: those of `id`'s display group, in
+// table order (the competition alone when it has no group).
+int Ligen_Tabelle_Horizontale_Liste(int32_t id, int32_t* liste);
+// Whether `a` stands above `b` in their league tree (met before it walking
+// the levels from the root and, within a level, its display group), or below
+// it; both false when either is outside the tree of the other.
+bool Ligen_Tabelle_Steht_Ueber(int32_t a, int32_t b);
+bool Ligen_Tabelle_Steht_Unter(int32_t a, int32_t b);
+
 // --- The screen's state -------------------------------------------------------
 
 // The competition id of the competition button that is on (0 when none is).
@@ -167,6 +181,9 @@ bool Ligen_Tabelle_Grafik_Moeglich();
 // The club the graph and the popup are about: the filter club while the
 // filter is on, else the manager's.
 int Ligen_Tabelle_Grafik_Team();
+// The label of the past final tables' button: "Hist. Tab. 2000", its year
+// replaced by the one chosen.
+std::string Ligen_Tabelle_Hist_Beschriftung();
 // The option buttons greyed or enabled by the mode that is on.
 void Ligen_Tabelle_Optionen_Sperren();
 // The range check: with `zuruecksetzen` "von" back to 1 when it lies beyond
@@ -267,6 +284,11 @@ std::string Ligen_Tabelle_Aktuell_Text();
 // the chosen competition and match day above the calendar; their clicks
 // work as on the table screen, the table half stays idle.
 void Ligen_Tabelle_Kalender_Haelfte_Oeffnen();
+// The same upper half above the team comparison's chart (the comparison
+// screen opened from the planning strip): the comparison compares the clubs
+// of the competition whose button is on, and a club clicked in its chart
+// filters the fixtures as a club of the table does.
+void Ligen_Tabelle_Vergleich_Haelfte_Oeffnen();
 
 // Whether the screen is up.
 bool Ligen_Tabelle_Offen();

@@ -74,15 +74,11 @@ bool band_farbe(const Runde& r, int platz, Farbe_16* f, int* gewicht, int* rot, 
     *f = farbe(15, 15, 0), *gewicht = 30;
     return true;
   }
-  if (!Wettbewerb_Im_Ligabaum(r.id, ziel)) return false;
-  int32_t ebenen = 0, hier = 0, dort = 0;
-  Wettbewerb_Visuell_Vertikal_Anz(r.id, &ebenen, &hier, 0);
-  Wettbewerb_Visuell_Vertikal_Anz(ziel, &ebenen, &dort, 0);
-  if (dort > hier) {
+  if (Ligen_Tabelle_Steht_Ueber(r.id, ziel)) {
     *f = farbe(15, 0, 0), *gewicht = 30 + 10 * (*rot)++;
     return true;
   }
-  if (dort < hier) {
+  if (Ligen_Tabelle_Steht_Unter(r.id, ziel)) {
     *f = farbe(0, 15, 0), *gewicht = std::max(50 - 15 * (*gruen)++, 5);
     return true;
   }

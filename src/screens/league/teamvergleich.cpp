@@ -236,8 +236,7 @@ struct Zustand {
   Teamvergleich_Chart chart;
   int erste_spalte = 0;  // the column shown at the chart's left edge
   std::string titel;
-  Ligen_Paarungen_Inhalt paarungen;
-  int paarungen_oben = 0;  // the first fixtures line shown
+  int32_t wettbewerb = -1;  // the competition compared
 };
 Zustand z;
 
@@ -246,9 +245,8 @@ constexpr int CHART_BREITE = TEAMVERGLEICH_SPALTE * (TEAMVERGLEICH_SPALTEN - 1);
 constexpr int ICON_HOEHE = 72;  // the arms, two lines of name and the value
 constexpr int SKALA_Y = 267 - TEAMVERGLEICH_DY;
 constexpr int ROLLEN_Y = 424;
-constexpr int SPIELTAG_Y = TEAMVERGLEICH_PAARUNGEN_Y + TEAMVERGLEICH_PAARUNGEN_TITEL_H +
-                           TEAMVERGLEICH_ZEILE_H * TEAMVERGLEICH_ZEILEN + 4;
-constexpr int FONT_ZEILEN = 4;  // the table screen's lines
+// The title stands where the table's would, under the fixtures' match-day bar.
+constexpr int TITEL_Y = 202;
 
 int manager() { return Menue_Screen.manager; }
 uint32_t knopf(int icon) { return manager() >= 0 ? Manager_Icon_Button_Lesen(manager(), icon) : 0; }
@@ -403,9 +401,12 @@ void verein_refresh(Menue_Icon* icon, uint32_t) {
              Ligen_Teamvergleich_Skala_Text(z.chart.werte[i], z.chart.zehntel));
 }
 
-// A club of the chart: the fixtures above show that club's matches.
-void nur_team_setzen(int team);
-void verein_klick(Menue_Icon* icon, uint32_t) { nur_team_setzen(icon ? icon->frei_3 : -1); }
+// A club of the chart: the table's fixtures above show that club's matches,
+// as a club clicked in the table.
+void verein_klick(Menue_Icon* icon, uint32_t flags) {
+  if (icon == nullptr || !seiten::team_gueltig(icon->frei_3)) return;
+  Ligen_Tabelle_Team_Klick(icon, flags);
+}
 
 // A club column's help: its information block and strengths.
 const char* verein_hilfe(Menue_Icon* icon) { return icon ? Team_Hilfetext_Bauen(icon->frei_3, -1) : nullptr; }
@@ -426,373 +427,9 @@ void rollen_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap_Rechteck_Fuellen(b, x, 1, breite, b->hoehe - 2, gold());
 }
 
-// The table screen's competition buttons: the chart compares the clubs of
-// the competition on the button that is on, and a click here switches the
-// table's button too.
-int wettbewerb_knopf(const Menue_Icon* icon) { return icon ? icon->nummer - TEAMVERGLEICH_ICON_WETTBEWERB : -1; }
-
-void wettbewerb_refresh(Menue_Icon* icon, uint32_t) {
-  Bitmap* b = icon ? icon->bitmap : nullptr;
-  if (b == nullptr) return;
-  const bool an = knopf(LIGA_ICON_WETTBEWERB + wettbewerb_knopf(icon)) != 0;
-  seiten::knopf(b, "", an);
-  seiten::mittig(b, b->hoehe / 2 + 4, an ? gold() : blass(), Ligen_Tabelle_Knopf_Kuerzel(wettbewerb_knopf(icon)));
-}
-
-void paarungen_zeigen();
-void wettbewerb_klick(Menue_Icon* icon, uint32_t) {
-  const int k = wettbewerb_knopf(icon);
-  if (k < 0 || k >= LIGA_WETTBEWERB_KNOEPFE || Ligen_Tabelle_Knopf_Kuerzel(k).empty()) return;
-  for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) {
-    knopf_setzen(LIGA_ICON_WETTBEWERB + i, i == k ? 1 : 0);
-    refresh(TEAMVERGLEICH_ICON_WETTBEWERB + i);
-  }
-  z.erste_spalte = 0;
-  // As on the table screen: the new competition's fixtures at its next
-  // match day.
-  int aktuell = 0, gesamt = 1;
-  Ligen_Tabelle_Get_Spieltag_Info(&aktuell, &gesamt);
-  wort_setzen(LIGA_ICON_SPIELTAG, std::clamp(aktuell + 1, 1, std::max(gesamt, 1)));
-  wort_setzen(LIGA_ICON_GRUPPE, 0);
-  z.paarungen_oben = 0;
-  Ligen_Teamvergleich_Paarungen_Neu();
-  Ligen_Teamvergleich_Scrollscreen_Bauen();
-  refresh(TEAMVERGLEICH_ICON_TITEL);
-  paarungen_zeigen();
-}
-
-const char* wettbewerb_hilfe(Menue_Icon* icon) {
-  const int k = wettbewerb_knopf(icon);
-  if (k < 0 || k >= LIGA_WETTBEWERB_KNOEPFE || manager() < 0) return nullptr;
-  const char* name = Wettbewerb_Get_Name(wort(LIGA_ICON_KNOPF_WORT + k), false);
-  return name && !Ligen_Tabelle_Knopf_Kuerzel(k).empty() ? name : nullptr;
-}
-
-// --- The fixtures above the chart ----------------------------------------------------
-
-int paarungen_reihen() {
-  int n = 0;
-  for (const Ligen_Zeile& l : z.paarungen.zeilen) n = std::max(n, l.reihe + 1);
-  return n;
-}
-
-int paarungen_mehr() { return std::max(paarungen_reihen() - TEAMVERGLEICH_ZEILEN, 0); }
-
-// The club the fixtures are about: the filter's club while it is on, else
-// the manager's; its lines stand out.
-int paarungen_team() {
-  const int filter = wort(LIGA_ICON_NUR_TEAM);
-  return knopf(LIGA_ICON_NUR_TEAM) && seiten::team_gueltig(filter) ? filter : manager();
-}
-
-void paarungen_refresh(Menue_Icon* icon, uint32_t) {
-  Bitmap* b = icon ? icon->bitmap : nullptr;
-  Font* f = Font_Get(FONT_ZEILEN);
-  if (b == nullptr || f == nullptr) return;
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 24, 64));
-  Font* klein = Font_Get(FONT_KLEIN);
-  const std::string titel = Ligen_Tabelle_Titel_Kuerzen(z.paarungen.titel, TEAMVERGLEICH_PAARUNGEN_B - 4, f,
-                                                        klein ? klein : f);
-  Text_Ausgabe(b, Text_Breite(f, titel.c_str()) <= TEAMVERGLEICH_PAARUNGEN_B - 4 ? f : (klein ? klein : f), "^c%05d%s",
-               2, 10, static_cast<int>(gold()), titel.c_str());
-  const int team = paarungen_team();
-  for (int k = 0; k < TEAMVERGLEICH_ZEILEN; ++k)
-    Ligen_Tabelle_Zeile_Zeichnen(b, TEAMVERGLEICH_PAARUNGEN_TITEL_H + k * TEAMVERGLEICH_ZEILE_H,
-                                 TEAMVERGLEICH_PAARUNGEN_B, TEAMVERGLEICH_ZEILE_H, z.paarungen.zeilen,
-                                 z.paarungen_oben + k, team, 0);
-  // The scroll strip: a knob at the place of the first line shown when the
-  // list is longer than its window.
-  const int sx = TEAMVERGLEICH_PAARUNGEN_B + 1, sy = TEAMVERGLEICH_PAARUNGEN_TITEL_H;
-  const int sh = TEAMVERGLEICH_ZEILE_H * TEAMVERGLEICH_ZEILEN;
-  Bitmap_Rechteck_Fuellen(b, sx + 2, sy, 1, sh, farbe(40, 56, 110));
-  if (const int mehr = paarungen_mehr(); mehr > 0) {
-    const int knauf = std::max(10, sh * TEAMVERGLEICH_ZEILEN / paarungen_reihen());
-    Bitmap_Rechteck_Fuellen(b, sx, sy + (sh - knauf) * z.paarungen_oben / mehr, TEAMVERGLEICH_ROLLSTREIFEN - 2, knauf,
-                            gold());
-  }
-}
-
-// The line under the mouse in the list (its x relative to the line in
-// `rel_x`), null over the title, the scroll strip or an empty row.
-const Ligen_Zeile* zeile_unter_maus(const Menue_Icon* icon, int* rel_x) {
-  if (icon == nullptr) return nullptr;
-  const int mx = Maus_X() - icon->x, my = Maus_Y() - icon->y - TEAMVERGLEICH_PAARUNGEN_TITEL_H;
-  if (my < 0 || mx >= TEAMVERGLEICH_PAARUNGEN_B) return nullptr;
-  const int reihe = z.paarungen_oben + my / TEAMVERGLEICH_ZEILE_H;
-  const Ligen_Zeile* beste = nullptr;
-  for (const Ligen_Zeile& l : z.paarungen.zeilen)
-    if (l.reihe == reihe && l.x <= mx && (beste == nullptr || l.x > beste->x)) beste = &l;
-  if (rel_x && beste) *rel_x = mx - beste->x;
-  return beste;
-}
-
-// A pairing's home or away club by the half of its line; -1 over the result
-// or a plain text.
-int team_unter_maus(const Menue_Icon* icon) {
-  int rel = 0;
-  const Ligen_Zeile* l = zeile_unter_maus(icon, &rel);
-  if (l == nullptr || l->art == 1 || l->art == 2) return -1;
-  if (l->zweites_team >= 0 && l->zellen.size() >= 3 && rel >= l->zellen[2].x) return -1;
-  if (l->zweites_team >= 0 && l->zellen.size() >= 2 && rel >= l->zellen[1].x) return l->zweites_team;
-  return l->team;
-}
-
-const Ligen_Zeile* ergebnis_unter_maus(const Menue_Icon* icon) {
-  int rel = 0;
-  const Ligen_Zeile* l = zeile_unter_maus(icon, &rel);
-  if (l == nullptr || l->art != 0 || l->zweites_team < 0 || l->zellen.size() < 3 || rel < l->zellen[2].x)
-    return nullptr;
-  return l;
-}
-
-// The groups of the stage at the shown match day (1 for a stage of one).
-int gruppen_anzahl() {
-  const int32_t haupt = Ligen_Tabelle_Get_Aktiven_Wettbewerb();
-  const int32_t stufe = Wettbewerb_Runde_Von_Spieltag(haupt, std::max(wort(LIGA_ICON_SPIELTAG) - 1, 0), nullptr);
-  return stufe >= 0 ? std::max(Wettbewerb_Anz_Parallelgruppen(Wettbewerb_Get_Erste_Parallelgruppe(stufe)), 1) : 1;
-}
-
-std::vector<Menue_Icon>& gruppen_icons();
-
-// The group bar stands only for a stage of several groups.
-void gruppen_stellen() {
-  Menue_Icon* g = gruppen_icons().data();
-  const bool zeigen_ = Ligen_Teamvergleich_Offen() && gruppen_anzahl() > 1;
-  const bool da = Menue_Screen_Icon_Ist_Vorhanden(g->nummer) != 0;
-  if (zeigen_ && !da) Menue_Screen_Icon_Hinzufuegen(g);
-  if (!zeigen_ && da) Menue_Screen_Icon_Loeschen(g->nummer, g, 0x10);
-  if (zeigen_) refresh(g->nummer);
-}
-
-void paarungen_zeigen() {
-  gruppen_stellen();
-  for (int n :
-       {TEAMVERGLEICH_ICON_PAARUNGEN, TEAMVERGLEICH_ICON_SPIELTAG, TEAMVERGLEICH_ICON_NUR_TEAM,
-        TEAMVERGLEICH_ICON_AKTUELL, TEAMVERGLEICH_ICON_TIPP, TEAMVERGLEICH_ICON_SPLIT, TEAMVERGLEICH_ICON_DETAILS})
-    refresh(n);
-  zeigen();
-}
-
-// A club's matches only, as the table screen's club click: the filter's club
-// and the filter on.
-void nur_team_setzen(int team) {
-  if (!seiten::team_gueltig(team) || manager() < 0) return;
-  wort_setzen(LIGA_ICON_NUR_TEAM, team);
-  knopf_setzen(LIGA_ICON_NUR_TEAM, 1);
-  z.paarungen_oben = 0;
-  Ligen_Teamvergleich_Paarungen_Neu();
-  paarungen_zeigen();
-}
-
-void paarungen_klick(Menue_Icon* icon, uint32_t) {
-  if (icon == nullptr) return;
-  // The scroll strip: the list follows the place clicked.
-  const int mx = Maus_X() - icon->x, my = Maus_Y() - icon->y - TEAMVERGLEICH_PAARUNGEN_TITEL_H;
-  if (mx >= TEAMVERGLEICH_PAARUNGEN_B) {
-    const int mehr = paarungen_mehr(), sh = TEAMVERGLEICH_ZEILE_H * TEAMVERGLEICH_ZEILEN;
-    if (mehr <= 0 || my < 0) return;
-    z.paarungen_oben = std::clamp((my * mehr + sh / 2) / sh, 0, mehr);
-    paarungen_zeigen();
-    return;
-  }
-  // A result: the calendar's magnifier to its date (when the calendar shows).
-  if (const Ligen_Zeile* l = ergebnis_unter_maus(icon)) {
-    Ligen_Tabelle_Spiel_Im_Kalender(l->wettbewerb, l->runde);
-    return;
-  }
-  nur_team_setzen(team_unter_maus(icon));
-}
-
-Menue_Kontextmenue* paarungen_kontext(Menue_Icon* icon) {
-  if (const Ligen_Zeile* l = ergebnis_unter_maus(icon)) return l->gespielt ? Ligen_Tabelle_Spiel_Daten(*l) : nullptr;
-  const int team = team_unter_maus(icon);
-  return team >= 0 ? Team_Kontextmenue_Fuer(team) : nullptr;
-}
-
-const char* paarungen_hilfe(Menue_Icon* icon) {
-  int rel = 0;
-  const Ligen_Zeile* l = zeile_unter_maus(icon, &rel);
-  if (l == nullptr || l->art != 0)
-    return Maus_X() - (icon ? icon->x : 0) >= TEAMVERGLEICH_PAARUNGEN_B ? "Paarungen anzeigen" : nullptr;
-  if (l->zellen.size() >= 3 && rel >= l->zellen[2].x) {
-    if (!l->gespielt) return "Dieses Spiel hat noch nicht stattgefunden.";
-    return l->zwei_spiele ? "Sie können Informationen zu diesem Spiel^lmit der rechten Taste abrufen.^lMit jedem "
-                            "Klick wechseln Sie zwischen^lden Hin- und den Rückspieldaten."_w
-                          : "Sie können Informationen zu diesem Spiel^lmit der rechten Taste abrufen."_w;
-  }
-  const int team = team_unter_maus(icon);
-  return team >= 0 ? Team_Hilfetext_Bauen(team, -1) : nullptr;
-}
-
-// The match-day bar: greyed while the club filter shows every match of a club.
-void spieltag_refresh(Menue_Icon* icon, uint32_t) {
-  Bitmap* b = icon ? icon->bitmap : nullptr;
-  if (b == nullptr) return;
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 24, 64));
-  Bitmap_Rechteck_Fuellen(b, 0, b->hoehe / 2 - 1, b->breite, 2, farbe(70, 90, 150));
-  int aktuell = 0, gesamt = 1;
-  Ligen_Tabelle_Get_Spieltag_Info(&aktuell, &gesamt);
-  gesamt = std::max(gesamt, 1);
-  const int tag = std::clamp(wort(LIGA_ICON_SPIELTAG), 1, gesamt);
-  const int x = gesamt > 1 ? (tag - 1) * (b->breite - 15) / (gesamt - 1) : 0;
-  const bool grau = knopf(LIGA_ICON_NUR_TEAM) != 0;
-  Bitmap_Rechteck_Fuellen(b, x, 0, 15, b->hoehe, grau ? farbe(110, 114, 128) : gold());
-  Bitmap_Rechteck_Fuellen(b, x + 1, 1, 13, b->hoehe - 2, grau ? farbe(70, 74, 90) : farbe(180, 140, 30));
-}
-
-void spieltag_klick(Menue_Icon* icon, uint32_t) {
-  int aktuell = 0, gesamt = 1;
-  const int32_t runde = Ligen_Tabelle_Get_Spieltag_Info(&aktuell, &gesamt);
-  if (icon == nullptr || gesamt <= 1 || knopf(LIGA_ICON_NUR_TEAM)) return;
-  const int spanne = std::max(icon->breite - 15, 1);
-  const int tag = std::clamp(1 + ((Maus_X() - icon->x) * (gesamt - 1) + spanne / 2) / spanne, 1, gesamt);
-  if (tag == wort(LIGA_ICON_SPIELTAG)) return;
-  wort_setzen(LIGA_ICON_SPIELTAG, tag);
-  // The group stays within the new stage's groups.
-  const int32_t haupt = Wettbewerb_Get_Haupt_Id(runde >= 0 ? runde : Ligen_Tabelle_Get_Aktiven_Wettbewerb());
-  const int32_t stufe = Wettbewerb_Get_Erste_Parallelgruppe(Wettbewerb_Runde_Von_Spieltag(haupt, tag - 1, nullptr));
-  wort_setzen(LIGA_ICON_GRUPPE,
-              std::clamp(wort(LIGA_ICON_GRUPPE), 0, std::max(Wettbewerb_Anz_Parallelgruppen(stufe) - 1, 0)));
-  z.paarungen_oben = 0;
-  Ligen_Teamvergleich_Paarungen_Neu();
-  paarungen_zeigen();
-}
-
-// "nur <Verein>": the name cut from the end until the caption fits 92 pixels.
-std::string nur_team_text() {
-  const int team = wort(LIGA_ICON_NUR_TEAM);
-  std::string name = seiten::team_gueltig(team) ? Team_Name(team) : "";
-  for (const char* marke : {"^bb", "^be", "^ub", "^ue"})
-    for (std::size_t p = name.find(marke); p != std::string::npos; p = name.find(marke)) name.erase(p, 3);
-  Font* f = Font_Get(FONT_KLEIN);
-  while (f != nullptr && !name.empty() && Text_Breite(f, ("nur " + name).c_str()) > 92) name.pop_back();
-  return "nur " + name;
-}
-
-void nur_team_refresh(Menue_Icon* icon, uint32_t) {
-  Bitmap* b = icon ? icon->bitmap : nullptr;
-  if (b == nullptr) return;
-  const bool an = knopf(LIGA_ICON_NUR_TEAM) != 0;
-  seiten::knopf(b, "", an);
-  text_mitte(b, b->breite / 2, b->hoehe / 2 + 4, an ? gold() : blass(), nur_team_text());
-}
-
-void nur_team_klick(Menue_Icon*, uint32_t) {
-  if (manager() < 0) return;
-  knopf_setzen(LIGA_ICON_NUR_TEAM, knopf(LIGA_ICON_NUR_TEAM) ? 0 : 1);
-  z.paarungen_oben = 0;
-  Ligen_Teamvergleich_Paarungen_Neu();
-  paarungen_zeigen();
-}
-
-// A club chosen for the filter: its league becomes the compared competition
-// and the list shows its matches.
-void nur_team_gewaehlt(int team) {
-  if (!seiten::team_gueltig(team)) return;
-  const int32_t liga = Wettbewerb_Von_Team(team, true);
-  if (liga >= 0 && liga != Ligen_Tabelle_Get_Aktiven_Wettbewerb()) {
-    Ligen_Tabelle_Wettbewerb_Setzen(liga);
-    z.erste_spalte = 0;
-    for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) refresh(TEAMVERGLEICH_ICON_WETTBEWERB + i);
-    Ligen_Teamvergleich_Scrollscreen_Bauen();
-    refresh(TEAMVERGLEICH_ICON_TITEL);
-  }
-  nur_team_setzen(team);
-}
-
-Menue_Kontextmenue* nur_team_kontext(Menue_Icon*) {
-  static Menue_Kontextmenue menue;
-  Menue_Init_Kontextmenue(&menue, nullptr, 0, EINTRAG_AN, nullptr);
-  Liga_Verein_Kontextmenue(&menue, 0, &nur_team_gewaehlt, wort(LIGA_ICON_NUR_TEAM));
-  return &menue;
-}
-
-// The fixtures' other buttons: each shares the table screen's word, so the
-// table shows the fixtures the same way afterwards.
-int tabellen_knopf(int icon) {
-  switch (icon) {
-    case TEAMVERGLEICH_ICON_AKTUELL: return LIGA_ICON_AKTUELL;
-    case TEAMVERGLEICH_ICON_TIPP: return LIGA_ICON_TIPP;
-    case TEAMVERGLEICH_ICON_SPLIT: return LIGA_ICON_SPLIT;
-    case TEAMVERGLEICH_ICON_DETAILS: return LIGA_ICON_PAARUNG_DETAILS;
-    default: return -1;
-  }
-}
-
-void optionen_refresh(Menue_Icon* icon, uint32_t) {
-  Bitmap* b = icon ? icon->bitmap : nullptr;
-  if (b == nullptr) return;
-  const bool an = icon->nummer != TEAMVERGLEICH_ICON_AKTUELL && knopf(tabellen_knopf(icon->nummer)) != 0;
-  std::string t;
-  switch (icon->nummer) {
-    case TEAMVERGLEICH_ICON_AKTUELL: t = Ligen_Tabelle_Aktuell_Text(); break;
-    case TEAMVERGLEICH_ICON_TIPP: t = "Spieltag-Tip"; break;
-    case TEAMVERGLEICH_ICON_SPLIT: t = "Zwei Spalten"; break;
-    default: t = "Details"; break;
-  }
-  seiten::knopf(b, "", an);
-  text_mitte(b, b->breite / 2, b->hoehe / 2 + 4, an ? gold() : blass(), t);
-}
-
-// "%d. Spieltag" jumps to the match day after the played ones (the calendar's
-// magnifier follows); the three others switch their option. The list is
-// built anew either way.
-void optionen_klick(Menue_Icon* icon, uint32_t) {
-  if (icon == nullptr || manager() < 0) return;
-  const int n = tabellen_knopf(icon->nummer);
-  if (n < 0) return;
-  if (n == LIGA_ICON_AKTUELL) {
-    Ligen_Tabelle_Aktueller_Spieltag();
-    wort_setzen(LIGA_ICON_GRUPPE, std::clamp(wort(LIGA_ICON_GRUPPE), 0, gruppen_anzahl() - 1));
-  } else {
-    knopf_setzen(n, knopf(n) ? 0 : 1);
-  }
-  z.paarungen_oben = 0;
-  Ligen_Teamvergleich_Paarungen_Neu();
-  paarungen_zeigen();
-}
-
-// The group bar: the group under the mouse, greyed while the club filter
-// shows every match of a club.
-void gruppe_refresh(Menue_Icon* icon, uint32_t) {
-  Bitmap* b = icon ? icon->bitmap : nullptr;
-  if (b == nullptr) return;
-  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 24, 64));
-  Bitmap_Rechteck_Fuellen(b, 0, b->hoehe / 2 - 1, b->breite, 2, farbe(70, 90, 150));
-  const int n = gruppen_anzahl();
-  const int g = std::clamp(wort(LIGA_ICON_GRUPPE), 0, n - 1);
-  const int x = n > 1 ? g * (b->breite - 15) / (n - 1) : 0;
-  const bool grau = knopf(LIGA_ICON_NUR_TEAM) != 0;
-  Bitmap_Rechteck_Fuellen(b, x, 0, 15, b->hoehe, grau ? farbe(110, 114, 128) : gold());
-  Bitmap_Rechteck_Fuellen(b, x + 1, 1, 13, b->hoehe - 2, grau ? farbe(70, 74, 90) : farbe(180, 140, 30));
-}
-
-void gruppe_klick(Menue_Icon* icon, uint32_t) {
-  const int n = gruppen_anzahl();
-  if (icon == nullptr || n <= 1 || knopf(LIGA_ICON_NUR_TEAM)) return;
-  const int spanne = std::max(icon->breite - 15, 1);
-  const int g = std::clamp(((Maus_X() - icon->x) * (n - 1) + spanne / 2) / spanne, 0, n - 1);
-  if (g == wort(LIGA_ICON_GRUPPE)) return;
-  wort_setzen(LIGA_ICON_GRUPPE, g);
-  z.paarungen_oben = 0;
-  Ligen_Teamvergleich_Paarungen_Neu();
-  paarungen_zeigen();
-}
-
-std::vector<Menue_Icon>& gruppen_icons() {
-  static std::vector<Menue_Icon> v = Icon_Tabelle({
-      // clang-format off
-      {.nummer = TEAMVERGLEICH_ICON_GRUPPE, .x = 496, .y = 214, .w = 92, .h = 9, .fuellung = 23,
-       .klick = &gruppe_klick, .refresh = &gruppe_refresh, .info = "Hier können Sie die Gruppe einstellen"_w},
-      // clang-format on
-  });
-  return v;
-}
-
 // --- Icon tables ------------------------------------------------------------------
 
 Menue_Kontextmenue* staerken_kontext(Menue_Icon* icon);
-Menue_Kontextmenue* nur_team_kontext(Menue_Icon* icon);
 Menue_Kontextmenue* kriterium_kontext(Menue_Icon* icon);
 void rollen_klick(Menue_Icon* icon, uint32_t flags);
 
@@ -801,9 +438,10 @@ std::vector<Menue_Icon>& haupt() {
       // clang-format off
       {.nummer = TEAMVERGLEICH_ICON_PANEL, .x = 0, .y = 40, .w = 596, .h = 400, .ebene = 0, .fuellung = 23,
        .flags = ICON_OHNE_MAUS, .refresh = &panel_refresh},
-      {.nummer = TEAMVERGLEICH_ICON_TITEL, .x = 8, .y = 46, .w = 580, .h = 20, .fuellung = 23, .flags = ICON_OHNE_MAUS,
+      {.nummer = TEAMVERGLEICH_ICON_TITEL, .x = 8, .y = TITEL_Y, .w = 580, .h = 20, .fuellung = 23, .flags = ICON_OHNE_MAUS,
        .refresh = &titel_refresh},
-      // The settings stand at the right, beside the fixtures.
+      // The settings stand at the right of the table screen's fixtures, where
+      // the table's graph would be.
       {.nummer = TEAMVERGLEICH_ICON_ALLE, .x = 352, .y = 68, .w = 60, .h = 20, .fuellung = 23,
        .klick = &Ligen_Teamvergleich_Klick, .refresh = &knopf_refresh, .info = "Alle einbeziehen"},
       {.nummer = TEAMVERGLEICH_ICON_NUR_EINGESETZTE, .x = 416, .y = 68, .w = 172, .h = 20, .fuellung = 23,
@@ -826,30 +464,6 @@ std::vector<Menue_Icon>& haupt() {
        .klick = &Ligen_Teamvergleich_Klick, .refresh = &knopf_refresh, .info = "Sortierung nach Tabellenplätzen"_w},
       {.nummer = TEAMVERGLEICH_ICON_NACH_WERT, .x = 472, .y = 164, .w = 116, .h = 20, .fuellung = 23,
        .klick = &Ligen_Teamvergleich_Klick, .refresh = &knopf_refresh, .info = "Sortierung nach den Werten"},
-      // The table screen's competition buttons and its fixtures at the left.
-      {.nummer = TEAMVERGLEICH_ICON_WETTBEWERB, .x = 8, .y = 68, .w = 30, .h = 20, .fuellung = 23,
-       .klick = &wettbewerb_klick, .refresh = &wettbewerb_refresh, .hilfe = &wettbewerb_hilfe,
-       .anzahl = LIGA_WETTBEWERB_KNOEPFE, .dx = 33},
-      {.nummer = TEAMVERGLEICH_ICON_NUR_TEAM, .x = 244, .y = 68, .w = 97, .h = 20, .fuellung = 23,
-       .klick = &nur_team_klick, .refresh = &nur_team_refresh, .kontext = &nur_team_kontext,
-       .info = "Nur die Spiele eines bestimmten Vereins anzeigen"},
-      {.nummer = TEAMVERGLEICH_ICON_PAARUNGEN, .x = TEAMVERGLEICH_PAARUNGEN_X, .y = TEAMVERGLEICH_PAARUNGEN_Y,
-       .w = TEAMVERGLEICH_PAARUNGEN_B + TEAMVERGLEICH_ROLLSTREIFEN,
-       .h = TEAMVERGLEICH_PAARUNGEN_TITEL_H + TEAMVERGLEICH_ZEILE_H * TEAMVERGLEICH_ZEILEN, .fuellung = 23,
-       .klick = &paarungen_klick, .refresh = &paarungen_refresh, .hilfe = &paarungen_hilfe,
-       .kontext = &paarungen_kontext},
-      {.nummer = TEAMVERGLEICH_ICON_SPIELTAG, .x = TEAMVERGLEICH_PAARUNGEN_X, .y = SPIELTAG_Y,
-       .w = TEAMVERGLEICH_PAARUNGEN_B, .h = 9, .fuellung = 23, .klick = &spieltag_klick, .refresh = &spieltag_refresh,
-       .info = "Hier können Sie den Spieltag einstellen"_w},
-      // The fixtures' other buttons under the settings.
-      {.nummer = TEAMVERGLEICH_ICON_AKTUELL, .x = 352, .y = 188, .w = 116, .h = 18, .fuellung = 23,
-       .klick = &optionen_klick, .refresh = &optionen_refresh, .info = "Auf aktuellen Spieltag schalten"},
-      {.nummer = TEAMVERGLEICH_ICON_TIPP, .x = 472, .y = 188, .w = 116, .h = 18, .fuellung = 23,
-       .klick = &optionen_klick, .refresh = &optionen_refresh, .info = "Spieltag-TIP anzeigen"},
-      {.nummer = TEAMVERGLEICH_ICON_SPLIT, .x = 352, .y = 209, .w = 68, .h = 18, .fuellung = 23,
-       .klick = &optionen_klick, .refresh = &optionen_refresh, .info = "Paarungen splitten"},
-      {.nummer = TEAMVERGLEICH_ICON_DETAILS, .x = 424, .y = 209, .w = 66, .h = 18, .fuellung = 23,
-       .klick = &optionen_klick, .refresh = &optionen_refresh, .info = "Detaillierte Paarungen"},
       {.nummer = TEAMVERGLEICH_ICON_SKALA_LINKS, .x = 2, .y = SKALA_Y, .w = 34, .h = 150, .fuellung = 23,
        .flags = ICON_OHNE_MAUS, .refresh = &skala_refresh},
       {.nummer = TEAMVERGLEICH_ICON_SKALA_RECHTS, .x = 558, .y = SKALA_Y, .w = 34, .h = 150, .fuellung = 23,
@@ -1079,7 +693,12 @@ const char* Team_Hilfetext_Bauen(int team, int nur_eingesetzte) {
                                               : nullptr;
   if (k != nullptr) {
     int32_t wettbewerb = liga;
-    const int32_t wert = art == TEAMVERGLEICH_TRANSFERS
+    // A club of the chart shown: the value under its crest (counted in the
+    // compared competition, which need not be its league).
+    const bool im_chart = Ligen_Teamvergleich_Offen() &&
+                          std::find(z.chart.teams.begin(), z.chart.teams.end(), team) != z.chart.teams.end();
+    const int32_t wert = im_chart ? Ligen_Teamvergleich_Scrollscreen_Bauen(team)
+                         : art == TEAMVERGLEICH_TRANSFERS
                              ? Ligen_Teamvergleich_Transfers(team)
                              : Team_Get_Team_Statistik(art, team, &wettbewerb, 1, -1, -1, positionen, eingesetzt,
                                                        nullptr, true);
@@ -1100,26 +719,25 @@ const Teamvergleich_Chart& Ligen_Teamvergleich_Angezeigt() { return z.chart; }
 
 const std::string& Ligen_Teamvergleich_Titel() { return z.titel; }
 
-const Ligen_Paarungen_Inhalt& Ligen_Teamvergleich_Paarungen() { return z.paarungen; }
-
-int Ligen_Teamvergleich_Paarungen_Oben() { return z.paarungen_oben; }
-
-void Ligen_Teamvergleich_Paarungen_Neu() {
-  if (manager() < 0) return;
-  z.paarungen = Ligen_Tabelle_Paarungen_Text();
-  z.paarungen_oben = std::clamp(z.paarungen_oben, 0, paarungen_mehr());
-}
-
 bool Ligen_Teamvergleich_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(TEAMVERGLEICH_ICON_PANEL) != 0; }
 
-void Ligen_Teamvergleich_Scrollscreen_Bauen() {
+int32_t Ligen_Teamvergleich_Scrollscreen_Bauen(int team) {
+  if (team != -1) {
+    for (std::size_t i = 0; i < z.chart.teams.size(); ++i)
+      if (z.chart.teams[i] == team) return z.chart.werte[i];
+    Debug_Printf("Ligen_Teamvergleich_Scrollscreen_Bauen: team nicht gefunden!\n");
+    return 0;
+  }
   const int m = manager();
-  if (m < 0) return;
+  if (m < 0) return 0;
   int positionen = 15, bits = 15, art = -1;
   bool nur_eingesetzt = false;
   Ligen_Teamvergleich_Sortierung_Holen(m, &positionen, &bits, &nur_eingesetzt, &art);
   if (bits == 0) bits = 15;
   const int32_t wettbewerb = Ligen_Tabelle_Get_Aktiven_Wettbewerb();
+  // Another competition's chart starts at its left end.
+  if (wettbewerb != z.wettbewerb) z.erste_spalte = 0;
+  z.wettbewerb = wettbewerb;
   z.chart = Ligen_Teamvergleich_Werte_Holen(wettbewerb, art, bits, positionen, nur_eingesetzt,
                                             knopf(TEAMVERGLEICH_ICON_NACH_WERT) != 0);
   const char* name = Wettbewerb_Get_Name(wettbewerb, false);
@@ -1128,10 +746,11 @@ void Ligen_Teamvergleich_Scrollscreen_Bauen() {
     z.titel += "  -  In diesen Wettbewerb sind keine Vereine.";
   else if (art == TEAMVERGLEICH_TRANSFERS)
     z.titel += "  -  " + Ligen_Teamvergleich_Transfers_Titel();
-  if (!Ligen_Teamvergleich_Offen()) return;
+  if (!Ligen_Teamvergleich_Offen()) return 0;
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
   spalten_setzen();
   zeigen();
+  return 0;
 }
 
 void Ligen_Teamvergleich_Klick(Menue_Icon* icon, uint32_t) {
@@ -1177,18 +796,18 @@ void Ligen_Teamvergleich_Menue(Menue_Icon* icon, uint32_t flags) {
   Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 0, 40, 596, 440);
   Menue_Screen_Icons_Im_Bereich_Loeschen(0x2 | 0x10, 600, 180, 640, 440);
   z.erste_spalte = 0;
-  // The fixtures of the table screen's competition; the filter's club is
-  // the manager's own until he picks another.
+  // The filter's club is the manager's own until he picks another.
   if (!seiten::team_gueltig(wort(LIGA_ICON_NUR_TEAM))) wort_setzen(LIGA_ICON_NUR_TEAM, m);
-  z.paarungen_oben = 0;
-  Ligen_Teamvergleich_Paarungen_Neu();
   Menue_Screen_Icons_Hinzufuegen(haupt().data());
+  // Above the chart the table screen's upper half: its competition buttons
+  // choose the compared competition, its fixtures show that competition's
+  // match day.
+  Ligen_Tabelle_Vergleich_Haelfte_Oeffnen();
   Kalender_Planungsknoepfe_Zeigen();
   Menue_Screen_Icons_Hinzufuegen(tab().data());
   if (Menue_Icon* motivation = Menue_Screen_Icon_Aus_Nummer(MENUE_FUENF_ERSTES + 4))
     Menue_Screen_Icon_Hinzufuegen(motivation);
   for (Menue_Icon* i = tab().data(); i->nummer != -1; ++i) refresh(i->nummer);
-  gruppen_stellen();
   Ligen_Teamvergleich_Scrollscreen_Bauen();
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
   zeigen();
@@ -1198,7 +817,6 @@ void Ligen_Teamvergleich_Init() {
   Menue_Icon_Tabelle_Registrieren(haupt().data());
   Menue_Icon_Tabelle_Registrieren(vereine().data());
   Menue_Icon_Tabelle_Registrieren(tab().data());
-  Menue_Icon_Tabelle_Registrieren(gruppen_icons().data());
   z = Zustand{};
 }
 

@@ -12,8 +12,10 @@
 //
 // The menu frame of this program keeps its tab bar at the bottom (y 440 to
 // 480): the chart stands TEAMVERGLEICH_DY pixels higher than its first
-// layout; above it the table screen's fixtures of the compared competition
-// (left) and the settings (right).
+// layout; above it the table screen's own upper half (its competition
+// buttons, the fixtures' buttons and the fixtures of the compared
+// competition, left) and the settings (right, where the table's graph would
+// stand).
 #pragma once
 
 #include <cstdint>
@@ -21,7 +23,6 @@
 #include <vector>
 
 struct Menue_Icon;
-struct Ligen_Paarungen_Inhalt;
 
 // --- Icon numbers (and the manager's icon-block entries of the same number) ---
 
@@ -39,29 +40,6 @@ constexpr int TEAMVERGLEICH_ICON_NACH_PLATZ = 2587;
 constexpr int TEAMVERGLEICH_ICON_NACH_WERT = 2588;
 constexpr int TEAMVERGLEICH_ICON_VEREIN = 2640;  // 2640..2652: the visible chart columns
 constexpr int TEAMVERGLEICH_SPALTEN = 13;
-// 2653..2659: the table screen's seven competition buttons, on this screen.
-constexpr int TEAMVERGLEICH_ICON_WETTBEWERB = 2653;
-// Above the chart the table screen's fixtures of the compared competition:
-// one icon for their title and lines (with a scroll strip at its right
-// edge), their match-day bar and the club filter "nur <Verein>", which share
-// the table screen's words (2510 match day, 2517 filter and its club).
-constexpr int TEAMVERGLEICH_ICON_PAARUNGEN = 2589;
-constexpr int TEAMVERGLEICH_ICON_SPIELTAG = 2597;
-constexpr int TEAMVERGLEICH_ICON_NUR_TEAM = 2599;
-// The fixtures' other buttons, as on the table screen (its words again):
-// "%d. Spieltag" (jump to the match day after the played ones),
-// "Spieltag-Tip" (2516), "Zwei Spalten" (2544), "Details" (2545), and the
-// group bar (word 2565) for a stage of several groups.
-constexpr int TEAMVERGLEICH_ICON_AKTUELL = 2606;
-constexpr int TEAMVERGLEICH_ICON_TIPP = 2607;
-constexpr int TEAMVERGLEICH_ICON_SPLIT = 2608;
-constexpr int TEAMVERGLEICH_ICON_DETAILS = 2609;
-constexpr int TEAMVERGLEICH_ICON_GRUPPE = 2610;
-constexpr int TEAMVERGLEICH_PAARUNGEN_X = 8, TEAMVERGLEICH_PAARUNGEN_Y = 92;
-constexpr int TEAMVERGLEICH_PAARUNGEN_TITEL_H = 13, TEAMVERGLEICH_ZEILE_H = 11, TEAMVERGLEICH_ZEILEN = 10;
-constexpr int TEAMVERGLEICH_PAARUNGEN_B = 333;  // the lines; the scroll strip right of them
-constexpr int TEAMVERGLEICH_ROLLSTREIFEN = 7;
-
 constexpr int TEAMVERGLEICH_DY = 38;
 // The chart: a club's column is 43 pixels wide; its icon's top lies between
 // TEAMVERGLEICH_Y_OBEN (best value) and TEAMVERGLEICH_Y_UNTEN (worst).
@@ -155,13 +133,10 @@ const std::string& Ligen_Teamvergleich_Titel();
 // else its longest word, on one line or hyphenated onto two, cut behind
 // "..." when even two lines cannot hold it.
 std::vector<std::string> Ligen_Teamvergleich_Vereinsname(int team);
-void Ligen_Teamvergleich_Scrollscreen_Bauen();
-// The fixtures above the chart as they stand now, and the first line shown.
-const Ligen_Paarungen_Inhalt& Ligen_Teamvergleich_Paarungen();
-int Ligen_Teamvergleich_Paarungen_Oben();
-// The fixtures rebuilt from the table screen's words (and redrawn when the
-// screen is up).
-void Ligen_Teamvergleich_Paarungen_Neu();
+// With -1 the chart rebuilt for the competition on the table screen's button
+// that is on (0 returned); with a club the value the chart shows for it (0,
+// logged, when the chart does not hold it).
+int32_t Ligen_Teamvergleich_Scrollscreen_Bauen(int team = -1);
 void Ligen_Teamvergleich_Klick(Menue_Icon* icon, uint32_t flags);
 void Ligen_Teamvergleich_Menue(Menue_Icon* icon, uint32_t flags);
 bool Ligen_Teamvergleich_Offen();

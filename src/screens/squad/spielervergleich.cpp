@@ -590,6 +590,12 @@ void pokal_wettbewerb_gewaehlt(int32_t id) {
   if (pokal_im_menue < 0 || id < 0) return;
   wort_setzen(pokal_im_menue, id);
   knopf_setzen(pokal_im_menue, true);
+  // The words are the league table's competition buttons' too: without this
+  // screen up the table (or its upper half) shows the choice on that button.
+  if (!Spieler_Spielervergleich_Offen()) {
+    Ligen_Tabelle_Refresh(LIGA_ICON_WETTBEWERB + pokal_im_menue - VERGLEICH_ICON_POKAL);
+    return;
+  }
   z.erste = 0;
   regler_begrenzen();
   neu_bauen();

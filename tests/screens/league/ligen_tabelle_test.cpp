@@ -351,6 +351,35 @@ TEST_F(LigenTabelleDemo, ReachablePlacesSpanTheTableBeforeTheSeasonAndNarrowAtIt
   EXPECT_FALSE(Ligen_Tabelle_Erreichbare_Plaetze(liga_, -5, &bester, &schlechtester));
 }
 
+// The league tree, walked from its root level by level: the upper league
+// stands above the lower one, the lower below the upper, a competition
+// outside the tree neither; each level lists its display group.
+TEST_F(LigenTabelleDemo, TheUpperLeagueStandsAboveTheLowerOneAndACupOutsideTheTree) {
+  const int32_t wurzel = Wettbewerb_Get_Wurzel(liga_);
+  ASSERT_GE(wurzel, 0);
+  const int32_t unten = Wettbewerb_Get_Visueller_Nachfolger(wurzel);
+  ASSERT_GE(unten, 0) << "the demo's league tree has one level";
+  int32_t liste[LIGA_LISTE_MAX];
+  const int n = Ligen_Tabelle_Horizontale_Liste(wurzel, liste);
+  ASSERT_GE(n, 1);
+  EXPECT_NE(std::find(liste, liste + n, wurzel), liste + n);
+  EXPECT_EQ(liste[n], -1);
+  EXPECT_TRUE(Ligen_Tabelle_Steht_Ueber(wurzel, unten));
+  EXPECT_FALSE(Ligen_Tabelle_Steht_Unter(wurzel, unten));
+  EXPECT_TRUE(Ligen_Tabelle_Steht_Unter(unten, wurzel));
+  EXPECT_FALSE(Ligen_Tabelle_Steht_Ueber(unten, wurzel));
+  EXPECT_FALSE(Ligen_Tabelle_Steht_Ueber(wurzel, wurzel));
+  int32_t pokal = -1;
+  for (int32_t id : Wettbewerb_Haupt_Ids()) {
+    const Wettbewerb_Info* info = Wettbewerb_Get_Info(id);
+    if (info && (info->Modus & KO_SYSTEM) && !Wettbewerb_Im_Ligabaum(wurzel, id)) pokal = id;
+  }
+  ASSERT_GE(pokal, 0);
+  EXPECT_FALSE(Ligen_Tabelle_Steht_Ueber(wurzel, pokal));
+  EXPECT_FALSE(Ligen_Tabelle_Steht_Unter(wurzel, pokal));
+  EXPECT_FALSE(Ligen_Tabelle_Steht_Ueber(pokal, wurzel));
+}
+
 // The demo's leagues and group stages play as leagues played in 1999: three
 // points for a win.
 TEST_F(LigenTabelleDemo, TheDemoLeaguesGiveThreePointsForAWin) {
@@ -559,6 +588,9 @@ TEST_F(LigenTabelleKnoepfe, AnArchivedSeasonIsChosenFromTheListAndShownAsItsFina
   zeigen(1);
   Menue_Icon* hist = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_HISTORISCH);
   ASSERT_TRUE(hist && hist->kontext);
+  // Nothing chosen yet: the button reads as drawn.
+  Manager_Icon_Word_Data_Schreiben(team_, LIGA_ICON_HISTORISCH, 0);
+  EXPECT_EQ(Ligen_Tabelle_Hist_Beschriftung(), "Hist. Tab. 2000");
   // Nothing archived: the list holds the greyed notice alone.
   Menue_Kontextmenue* liste = hist->kontext(hist);
   ASSERT_TRUE(liste && liste->text[0]);
@@ -585,6 +617,8 @@ TEST_F(LigenTabelleKnoepfe, AnArchivedSeasonIsChosenFromTheListAndShownAsItsFina
   EXPECT_TRUE(an(LIGA_ICON_HISTORISCH));
   EXPECT_FALSE(an(LIGA_ICON_SAISON));
   EXPECT_EQ(Manager_Icon_Word_Data_Lesen(team_, LIGA_ICON_HISTORISCH), jahr);
+  // The label's last four characters are the chosen year.
+  EXPECT_EQ(Ligen_Tabelle_Hist_Beschriftung(), "Hist. Tab. " + std::to_string(jahr));
   EXPECT_NE(hist->kontext(hist)->status[0] & EINTRAG_MARKIERT, 0);
 
   const Ligen_Tabelle_Inhalt& t = Ligen_Tabelle_Tabelle_Text();

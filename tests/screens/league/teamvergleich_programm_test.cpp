@@ -1,8 +1,9 @@
 // The club comparison in the whole program, as a player reaches it: the
 // frame's league tab opens the table, the chart button on the planning strip
 // beside the frame the comparison of the league's clubs by their players'
-// strength. Then the clubs are put in table order and only the goalkeepers
-// are counted. The chart goes into the build folder.
+// strength, under the table screen's own upper half (its competition
+// buttons and fixtures). Then the clubs are put in table order and only the
+// goalkeepers are counted. The chart goes into the build folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +16,9 @@
 #include "host/skript.h"
 #include "screens/league/ligen_tabelle.h"
 #include "screens/league/teamvergleich.h"
+#include "screens/squad/spielervergleich.h"
 #include "menu/menue.h"
+#include "menu/menue_kontextmenue.h"
 #include "model/manager.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
@@ -63,6 +66,14 @@ struct Lauf {
   int geklickt = -1, filter = -1;
   bool filter_an = false, vergleich_danach = false;
   int fremde_spiele = 0;
+  // The upper half on the comparison: the table screen's own icons, without
+  // its table, graph, cups and split button; the table screen afterwards.
+  std::vector<int> obere_haelfte_fehlt, tabelle_da;
+  bool tabelle_wieder = false, tabelle_zeilen = false, vergleich_zu = false;
+  // A chart column's help and the chart's value of its club; a club outside.
+  int hilfe_verein = -1, draussen = -1;
+  int32_t hilfe_wert = -1, draussen_wert = -1;
+  std::string hilfe;
 };
 Lauf lauf;
 
@@ -114,6 +125,13 @@ bool weiter() {
       }
       lauf.spaltenbreite_text = spalten_text_breite();
       lauf.langer_name = Ligen_Teamvergleich_Vereinsname(lauf.langer_verein);
+      for (int n :
+           {LIGA_ICON_WETTBEWERB, LIGA_ICON_WETTBEWERB + 6, LIGA_ICON_AKTUELL, LIGA_ICON_NUR_TEAM, LIGA_ICON_TIPP,
+            LIGA_ICON_PAARUNG_DETAILS, LIGA_ICON_PAARUNGEN_TITEL, LIGA_ICON_SPIELTAG_LEISTE, LIGA_ICON_PAARUNGSZEILE})
+        if (!Menue_Screen_Icon_Ist_Vorhanden(n)) lauf.obere_haelfte_fehlt.push_back(n);
+      for (int n : {LIGA_ICON_TABELLENZEILE, LIGA_ICON_TABELLE_TITEL, LIGA_ICON_GRAFIK, LIGA_ICON_POKAL + 5,
+                    LIGA_ICON_SPLIT, LIGA_ICON_HEIM})
+        if (Menue_Screen_Icon_Ist_Vorhanden(n)) lauf.tabelle_da.push_back(n);
       skript::maus_bewegen(620, 420);
       bild("teamvergleich.png");
       icon_klicken(TEAMVERGLEICH_ICON_NACH_PLATZ);
@@ -136,7 +154,7 @@ bool weiter() {
       lauf.torhueter = Ligen_Teamvergleich_Angezeigt();
       // The second competition button, as on the table screen.
       lauf.knopf_wettbewerb = Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_KNOPF_WORT + 1);
-      icon_klicken(TEAMVERGLEICH_ICON_WETTBEWERB + 1);
+      icon_klicken(LIGA_ICON_WETTBEWERB + 1);
       lauf.schritt = 7;
       break;
     case 7: {
@@ -146,7 +164,7 @@ bool weiter() {
       lauf.knopf_vereine = Wettbewerb_Get_Teams_Super(lauf.verglichen, teams);
       lauf.chart_vereine = static_cast<int>(Ligen_Teamvergleich_Angezeigt().teams.size());
       lauf.knopf_titel = Ligen_Teamvergleich_Titel();
-      icon_klicken(TEAMVERGLEICH_ICON_WETTBEWERB);  // back to the league
+      icon_klicken(LIGA_ICON_WETTBEWERB);  // back to the league
       lauf.schritt = 8;
       break;
     }
@@ -161,6 +179,22 @@ bool weiter() {
     case 5: {
       if (!Manager_Icon_Button_Lesen(lauf.team, TEAMVERGLEICH_ICON_KRITERIUM)) break;
       lauf.transfer_titel = Ligen_Teamvergleich_Titel();
+      // A column's help gives the value under its crest, as the chart asks
+      // for it by club; a club outside the chart has none.
+      for (int k = 0; k < TEAMVERGLEICH_SPALTEN && lauf.hilfe_verein < 0; ++k) {
+        Menue_Icon* spalte = Menue_Screen_Icon_Aus_Nummer(TEAMVERGLEICH_ICON_VEREIN + k);
+        if (spalte == nullptr || !Menue_Screen_Icon_Ist_Vorhanden(spalte->nummer) || spalte->hilfe == nullptr) continue;
+        lauf.hilfe_verein = spalte->frei_3;
+        const char* h = spalte->hilfe(spalte);
+        lauf.hilfe = h ? h : "";
+        lauf.hilfe_wert = Ligen_Teamvergleich_Scrollscreen_Bauen(lauf.hilfe_verein);
+      }
+      {
+        const Teamvergleich_Chart& chart = Ligen_Teamvergleich_Angezeigt();
+        for (int t = 0; t < Team_Anzahl() && lauf.draussen < 0; ++t)
+          if (std::find(chart.teams.begin(), chart.teams.end(), t) == chart.teams.end()) lauf.draussen = t;
+        lauf.draussen_wert = Ligen_Teamvergleich_Scrollscreen_Bauen(lauf.draussen);
+      }
       skript::maus_bewegen(620, 420);
       bild("liga_teamvergleich_transfers.png");
       // A club of the chart: the leftmost column.
@@ -176,14 +210,22 @@ bool weiter() {
     case 6:
       if (!Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_NUR_TEAM)) break;
       lauf.vergleich_danach = Ligen_Teamvergleich_Offen();
-      for (const Ligen_Zeile& l : Ligen_Teamvergleich_Paarungen().zeilen)
+      for (const Ligen_Zeile& l : Ligen_Tabelle_Paarungen_Text().zeilen)
         if (l.art == 0 && l.zweites_team >= 0 && l.team != lauf.geklickt && l.zweites_team != lauf.geklickt)
           ++lauf.fremde_spiele;
       lauf.filter_an = Manager_Icon_Button_Lesen(lauf.team, LIGA_ICON_NUR_TEAM) != 0;
       lauf.filter = Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_NUR_TEAM);
+      icon_klicken(LIGA_ICON_TABELLE_MENUE);  // the table's button on the planning strip
       lauf.schritt = 9;
       break;
-    case 9: return false;
+    case 9:
+      if (!Ligen_Tabelle_Offen()) break;
+      lauf.tabelle_wieder = true;
+      lauf.vergleich_zu = !Ligen_Teamvergleich_Offen();
+      lauf.tabelle_zeilen = Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_TABELLENZEILE) != 0;
+      lauf.schritt = 10;
+      break;
+    case 10: return false;
     default: break;
   }
   return true;
@@ -202,6 +244,10 @@ TEST(TeamvergleichProgramm, ThePlanningStripOpensTheChartOfTheLeaguesClubs) {
   EXPECT_TRUE(ergebnis.fehlertexte.empty()) << ergebnis.fehlertexte.front();
   ASSERT_TRUE(lauf.offen) << "step " << lauf.schritt;
   EXPECT_EQ(ergebnis.bilder.size(), 2u);
+  // Above the chart the table screen's own upper half stands, its table half
+  // (rows, options, graph), its cups and its split layout do not.
+  EXPECT_TRUE(lauf.obere_haelfte_fehlt.empty()) << lauf.obere_haelfte_fehlt.front();
+  EXPECT_TRUE(lauf.tabelle_da.empty()) << lauf.tabelle_da.front();
 
   // Every club of the league stands on the chart with its players' strength,
   // the strongest on top, ranked left to right.
@@ -281,6 +327,12 @@ TEST(TeamvergleichProgramm, ThePlanningStripOpensTheChartOfTheLeaguesClubs) {
 
   // Counting transfers, the title says since when.
   EXPECT_NE(lauf.transfer_titel.find("Transfers seit dem "), std::string::npos) << lauf.transfer_titel;
+  // A column's help names the value under the crest.
+  ASSERT_GE(lauf.hilfe_verein, 0);
+  EXPECT_NE(lauf.hilfe.find(": Transfers=" + std::to_string(lauf.hilfe_wert)), std::string::npos) << lauf.hilfe;
+  ASSERT_GE(lauf.draussen, 0);
+  EXPECT_EQ(lauf.draussen_wert, 0);
+  EXPECT_NE(ergebnis.log.find("Ligen_Teamvergleich_Scrollscreen_Bauen: team nicht gefunden!"), std::string::npos);
   // A click on a club of the chart: the fixtures above show that club's
   // matches only; the chart stays.
   ASSERT_GE(lauf.geklickt, 0);
@@ -288,6 +340,10 @@ TEST(TeamvergleichProgramm, ThePlanningStripOpensTheChartOfTheLeaguesClubs) {
   EXPECT_EQ(lauf.fremde_spiele, 0);
   EXPECT_TRUE(lauf.filter_an);
   EXPECT_EQ(lauf.filter, lauf.geklickt);
+  // The table's button leads back to the whole table screen.
+  EXPECT_TRUE(lauf.tabelle_wieder);
+  EXPECT_TRUE(lauf.vergleich_zu);
+  EXPECT_TRUE(lauf.tabelle_zeilen);
 }
 
 // --- The table's fixtures above the chart -------------------------------------------
@@ -314,15 +370,22 @@ struct Spiele_Lauf {
   // and whether its pairings are unplayed.
   int aktuell_tag = -1, aktuell_erwartet = -2, ungespielt = -1, paarungen_aktuell = -1;
   // "Spieltag-Tip": unplayed pairings still without a score; "Details": the
-  // strength lines; "Zwei Spalten": the home cells' width; the group bar.
-  int ohne_tipp_vorher = -1, ohne_tipp = -1, staerke_zeilen = -1, heim_breite_split = -1, heim_breite = -1;
-  bool gruppen_leiste = true;
+  // strength lines; the home cells' width; the group bar; the split button.
+  int ohne_tipp_vorher = -1, ohne_tipp = -1, staerke_zeilen = -1, heim_breite = -1;
+  bool gruppen_leiste = true, split_knopf = true;
+  // A competition chosen for the second button by its chooser: the chart
+  // compares its clubs.
+  int32_t gewaehlt = -1, verglichen = -2;
+  // The player comparison's trophy chooser on the third button.
+  int32_t pokal_gewaehlt = -1, pokal_verglichen = -2;
+  int pokal_knoepfe = -1;
+  bool pokal_knopf = false;
 };
 Spiele_Lauf sl;
 
 int paarungen_zaehlen(std::vector<int>* vorkommen) {
   int n = 0;
-  for (const Ligen_Zeile& l : Ligen_Teamvergleich_Paarungen().zeilen) {
+  for (const Ligen_Zeile& l : Ligen_Tabelle_Paarungen_Text().zeilen) {
     if (l.art != 0 || l.zweites_team < 0) continue;
     ++n;
     if (vorkommen == nullptr) continue;
@@ -336,14 +399,14 @@ int paarungen_zaehlen(std::vector<int>* vorkommen) {
 // `ohne_tipp`) those that show no score either.
 int ohne_ergebnis(bool ohne_tipp) {
   int n = 0;
-  for (const Ligen_Zeile& l : Ligen_Teamvergleich_Paarungen().zeilen)
+  for (const Ligen_Zeile& l : Ligen_Tabelle_Paarungen_Text().zeilen)
     if (l.art == 0 && l.zweites_team >= 0 && !l.gespielt && l.zellen.size() >= 3)
       if (!ohne_tipp || l.zellen[2].text.find("-:-") != std::string::npos) ++n;
   return n;
 }
 
 int erste_heim_breite() {
-  for (const Ligen_Zeile& l : Ligen_Teamvergleich_Paarungen().zeilen)
+  for (const Ligen_Zeile& l : Ligen_Tabelle_Paarungen_Text().zeilen)
     if (l.art == 0 && l.zweites_team >= 0 && !l.zellen.empty()) return l.zellen[0].breite;
   return -1;
 }
@@ -352,8 +415,22 @@ bool ueberlappen(const Menue_Icon* a, const Menue_Icon* b) {
   return a->x < b->x + b->breite && b->x < a->x + a->breite && a->y < b->y + b->hoehe && b->y < a->y + a->hoehe;
 }
 
+// The fixtures' row icon that shows row `reihe` of the list, null when none.
+const Menue_Icon* zeilen_icon(int reihe) {
+  for (int i = 0; i < LIGA_PAARUNGSZEILEN; ++i)
+    if (Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_PAARUNGSZEILE + i))
+      if (const Menue_Icon* z = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_PAARUNGSZEILE + i); z && z->frei_1 == reihe)
+        return z;
+  return nullptr;
+}
+
+// The first row the fixtures show, -1 without rows.
+int erste_reihe() {
+  const Menue_Icon* z = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_PAARUNGSZEILE);
+  return z && Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_PAARUNGSZEILE) ? z->frei_1 : -1;
+}
+
 bool spiele_weiter() {
-  const Menue_Icon* liste = Menue_Screen_Icon_Aus_Nummer(TEAMVERGLEICH_ICON_PAARUNGEN);
   switch (sl.schritt) {
     case 0:  // the turns pass until the league has played two match days
       if (!testhilfe::zur_ligatabelle(sl.weg)) break;
@@ -376,7 +453,7 @@ bool spiele_weiter() {
       break;
     }
     case 2: {
-      if (!Ligen_Teamvergleich_Offen() || liste == nullptr) break;
+      if (!Ligen_Teamvergleich_Offen() || erste_reihe() < 0) break;
       sl.wettbewerb = Ligen_Tabelle_Get_Aktiven_Wettbewerb();
       int32_t teams[MAX_TEAMS_PRO_WETTBEWERB];
       sl.vereine = Wettbewerb_Get_Teams_Super(sl.wettbewerb, teams);
@@ -384,31 +461,37 @@ bool spiele_weiter() {
       sl.paarungen = paarungen_zaehlen(&sl.vorkommen);
       for (int i = 0; i < sl.vereine; ++i)
         if (sl.vorkommen[static_cast<std::size_t>(teams[i])] != 1) sl.vorkommen[0] = -1000;
-      // The list stands above the chart, clear of every other icon there.
-      sl.liste_ueber_chart = liste->y + liste->hoehe <= TEAMVERGLEICH_Y_OBEN;
-      for (int n :
-           {TEAMVERGLEICH_ICON_TITEL, TEAMVERGLEICH_ICON_ALLE, TEAMVERGLEICH_ICON_TORHUETER,
-            TEAMVERGLEICH_ICON_TORHUETER + 3, TEAMVERGLEICH_ICON_NUR_EINGESETZTE, TEAMVERGLEICH_ICON_STAERKEN,
-            TEAMVERGLEICH_ICON_KRITERIUM, TEAMVERGLEICH_ICON_NACH_PLATZ, TEAMVERGLEICH_ICON_NACH_WERT,
-            TEAMVERGLEICH_ICON_WETTBEWERB + 6, TEAMVERGLEICH_ICON_NUR_TEAM, TEAMVERGLEICH_ICON_SPIELTAG,
-            TEAMVERGLEICH_ICON_SKALA_LINKS, TEAMVERGLEICH_ICON_SKALA_RECHTS, TEAMVERGLEICH_ICON_VEREIN,
-            TEAMVERGLEICH_ICON_AKTUELL, TEAMVERGLEICH_ICON_TIPP, TEAMVERGLEICH_ICON_SPLIT, TEAMVERGLEICH_ICON_DETAILS})
-        if (const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(n); i && Menue_Screen_Icon_Ist_Vorhanden(n)) {
-          for (int m : {TEAMVERGLEICH_ICON_PAARUNGEN, TEAMVERGLEICH_ICON_SPIELTAG})
-            if (const Menue_Icon* o = Menue_Screen_Icon_Aus_Nummer(m); o && m != n && ueberlappen(i, o))
-              sl.ueberlappungen.push_back(std::to_string(n) + " over " + std::to_string(m));
+      // The table's upper half stands above the chart, clear of every icon of
+      // the comparison.
+      // clang-format off
+      std::vector<int> oben = {LIGA_ICON_AKTUELL,          LIGA_ICON_NUR_TEAM,        LIGA_ICON_TIPP,
+                               LIGA_ICON_PAARUNG_DETAILS,  LIGA_ICON_PAARUNGEN_TITEL, LIGA_ICON_SPIELTAG_LEISTE,
+                               LIGA_ICON_PAARUNGEN_KNAUF - 1};
+      // clang-format on
+      for (int i = 0; i < LIGA_WETTBEWERB_KNOEPFE; ++i) oben.push_back(LIGA_ICON_WETTBEWERB + i);
+      for (int i = 0; i < LIGA_PAARUNGSZEILEN; ++i) oben.push_back(LIGA_ICON_PAARUNGSZEILE + i);
+      sl.liste_ueber_chart = true;
+      for (int m : oben)
+        if (const Menue_Icon* o = Menue_Screen_Icon_Aus_Nummer(m); o && Menue_Screen_Icon_Ist_Vorhanden(m)) {
+          if (o->y + o->hoehe > TEAMVERGLEICH_Y_OBEN) sl.liste_ueber_chart = false;
+          for (int n : {TEAMVERGLEICH_ICON_TITEL, TEAMVERGLEICH_ICON_ALLE, TEAMVERGLEICH_ICON_TORHUETER,
+                        TEAMVERGLEICH_ICON_TORHUETER + 3, TEAMVERGLEICH_ICON_NUR_EINGESETZTE,
+                        TEAMVERGLEICH_ICON_STAERKEN, TEAMVERGLEICH_ICON_KRITERIUM, TEAMVERGLEICH_ICON_NACH_PLATZ,
+                        TEAMVERGLEICH_ICON_NACH_WERT, TEAMVERGLEICH_ICON_SKALA_LINKS, TEAMVERGLEICH_ICON_SKALA_RECHTS,
+                        TEAMVERGLEICH_ICON_VEREIN, TEAMVERGLEICH_ICON_ROLLEN})
+            if (const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(n); i && Menue_Screen_Icon_Ist_Vorhanden(n))
+              if (ueberlappen(i, o)) sl.ueberlappungen.push_back(std::to_string(n) + " over " + std::to_string(m));
         }
       skript::maus_bewegen(620, 420);
       bild("liga_teamvergleich_spiele.png");
       // The home club of the first pairing shown: its name at the line's left.
-      for (const Ligen_Zeile& l : Ligen_Teamvergleich_Paarungen().zeilen)
-        if (l.art == 0 && l.zweites_team >= 0 && l.team != sl.team && l.zellen.size() >= 3 &&
-            l.reihe < TEAMVERGLEICH_ZEILEN) {
-          sl.geklickt = l.team;
-          klicken(liste->x + l.x + l.zellen[0].x + 6,
-                  liste->y + TEAMVERGLEICH_PAARUNGEN_TITEL_H + l.reihe * TEAMVERGLEICH_ZEILE_H + 5);
-          break;
-        }
+      for (const Ligen_Zeile& l : Ligen_Tabelle_Paarungen_Text().zeilen)
+        if (l.art == 0 && l.zweites_team >= 0 && l.team != sl.team && l.zellen.size() >= 3)
+          if (const Menue_Icon* z = zeilen_icon(l.reihe)) {
+            sl.geklickt = l.team;
+            klicken(z->x + l.x + l.zellen[0].x + 6, z->y + 5);
+            break;
+          }
       sl.schritt = 3;
       break;
     }
@@ -417,23 +500,28 @@ bool spiele_weiter() {
       sl.filter = Manager_Icon_Word_Data_Lesen(sl.team, LIGA_ICON_NUR_TEAM);
       sl.spiele = paarungen_zaehlen(nullptr);
       sl.spiele_erwartet = Ligen_Tabelle_Anz_Spiele_Team(sl.wettbewerb, sl.filter);
-      for (const Ligen_Zeile& l : Ligen_Teamvergleich_Paarungen().zeilen)
+      for (const Ligen_Zeile& l : Ligen_Tabelle_Paarungen_Text().zeilen)
         if (l.art == 0 && l.zweites_team >= 0 && l.team != sl.filter && l.zweites_team != sl.filter) ++sl.fremde;
-      // The scroll strip's lower end: the list's last lines.
-      klicken(liste->x + TEAMVERGLEICH_PAARUNGEN_B + 3, liste->y + liste->hoehe - 2);
+      // The list is longer than its window: its knob is dragged to the foot.
+      if (Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_PAARUNGEN_KNAUF)) {
+        const Menue_Icon* knauf = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_PAARUNGEN_KNAUF);
+        const Menue_Icon* leiste = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_PAARUNGEN_KNAUF - 1);
+        testhilfe::menue_ziehen(knauf->x + knauf->breite / 2, knauf->y + 4, knauf->x + knauf->breite / 2,
+                                leiste->y + leiste->hoehe - 2);
+      }
       sl.schritt = 4;
       break;
     }
     case 4:
-      if (Ligen_Teamvergleich_Paarungen_Oben() == 0) break;
-      sl.oben_nach_rollen = Ligen_Teamvergleich_Paarungen_Oben();
-      icon_klicken(TEAMVERGLEICH_ICON_NUR_TEAM);  // the filter off
+      if (erste_reihe() <= 0) return ++sl.warten < 40000;
+      sl.oben_nach_rollen = erste_reihe();
+      icon_klicken(LIGA_ICON_NUR_TEAM);  // the filter off
       sl.schritt = 5;
       break;
     case 5: {
       if (Manager_Icon_Button_Lesen(sl.team, LIGA_ICON_NUR_TEAM)) break;
       // The match-day bar at its right end: the season's last match day.
-      const Menue_Icon* leiste = Menue_Screen_Icon_Aus_Nummer(TEAMVERGLEICH_ICON_SPIELTAG);
+      const Menue_Icon* leiste = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_SPIELTAG_LEISTE);
       klicken(leiste->x + leiste->breite - 2, leiste->y + 4);
       sl.schritt = 6;
       break;
@@ -445,7 +533,7 @@ bool spiele_weiter() {
       sl.tag = Manager_Icon_Word_Data_Lesen(sl.team, LIGA_ICON_SPIELTAG);
       sl.gesamt = gesamt;
       sl.paarungen_letzter = paarungen_zaehlen(nullptr);
-      icon_klicken(TEAMVERGLEICH_ICON_AKTUELL);
+      icon_klicken(LIGA_ICON_AKTUELL);
       sl.schritt = 7;
       break;
     }
@@ -458,35 +546,78 @@ bool spiele_weiter() {
       sl.paarungen_aktuell = paarungen_zaehlen(nullptr);
       sl.ungespielt = ohne_ergebnis(false);
       sl.ohne_tipp_vorher = ohne_ergebnis(true);
-      sl.gruppen_leiste = Menue_Screen_Icon_Ist_Vorhanden(TEAMVERGLEICH_ICON_GRUPPE) != 0;
-      icon_klicken(TEAMVERGLEICH_ICON_TIPP);
+      sl.gruppen_leiste = Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_GRUPPEN_LEISTE) != 0;
+      sl.split_knopf = Menue_Screen_Icon_Ist_Vorhanden(LIGA_ICON_SPLIT) != 0;
+      icon_klicken(LIGA_ICON_TIPP);
       sl.schritt = 8;
       break;
     }
     case 8:
       if (!Manager_Icon_Button_Lesen(sl.team, LIGA_ICON_TIPP)) break;
       sl.ohne_tipp = ohne_ergebnis(true);
-      icon_klicken(TEAMVERGLEICH_ICON_DETAILS);
+      icon_klicken(LIGA_ICON_PAARUNG_DETAILS);
       sl.schritt = 9;
       break;
-    case 9:
+    case 9: {
       if (!Manager_Icon_Button_Lesen(sl.team, LIGA_ICON_PAARUNG_DETAILS)) break;
       sl.staerke_zeilen = 0;
-      for (const Ligen_Zeile& l : Ligen_Teamvergleich_Paarungen().zeilen)
+      for (const Ligen_Zeile& l : Ligen_Tabelle_Paarungen_Text().zeilen)
         if (l.art == 2 && !l.zellen.empty() && l.zellen[0].text.find("Stärke:"_w) != std::string::npos)
           ++sl.staerke_zeilen;
       sl.heim_breite = erste_heim_breite();
       skript::maus_bewegen(620, 420);
       bild("liga_teamvergleich_knoepfe.png");
-      icon_klicken(TEAMVERGLEICH_ICON_SPLIT);
+      // The second competition button's chooser, as the table's: a
+      // competition other than the compared league.
+      Menue_Icon* k = Menue_Screen_Icon_Aus_Nummer(LIGA_ICON_WETTBEWERB + 1);
+      const Menue_Kontextmenue* m = k && k->kontext ? k->kontext(k) : nullptr;
+      if (m == nullptr) return false;
+      const int32_t liga = Ligen_Tabelle_Get_Aktiven_Wettbewerb();
+      int eintrag = -1;
+      for (int e = 0; e < KONTEXT_EINTRAEGE && m->text[e] && eintrag < 0; ++e) {
+        const Wettbewerb_Info* info = Wettbewerb_Get_Info(m->wert[e]);
+        if (m->wert[e] != liga && info && !(info->Modus & KO_SYSTEM)) eintrag = e;
+      }
+      if (eintrag < 0) return false;
+      sl.gewaehlt = Wettbewerb_Get_Haupt_Id(m->wert[eintrag]);
+      const Menue_Kontextmenue kopie = *m;
+      const int x = k->x + k->breite / 2, y = k->y + k->hoehe / 2;
+      testhilfe::rechts_klicken(x, y);
+      testhilfe::menue_eintrag_waehlen(kopie, eintrag, x, y);
       sl.schritt = 10;
       break;
-    case 10:
-      if (!Manager_Icon_Button_Lesen(sl.team, LIGA_ICON_SPLIT)) break;
-      sl.heim_breite_split = erste_heim_breite();
+    }
+    case 10: {
+      if (Ligen_Tabelle_Get_Aktiven_Wettbewerb() != sl.gewaehlt) return ++sl.warten < 40000;
+      sl.verglichen = Ligen_Teamvergleich_Angezeigt().teams.empty() ? -1 : sl.gewaehlt;
+      // The player comparison's trophy chooser shares the buttons' words:
+      // its choice for the third one reaches the table's buttons here.
+      Menue_Icon* pokal = Menue_Screen_Icon_Aus_Nummer(VERGLEICH_ICON_POKAL + 2);
+      const Menue_Kontextmenue* m = pokal && pokal->kontext ? pokal->kontext(pokal) : nullptr;
+      if (m == nullptr) return false;
+      // A competition neither shown now nor on the third button already.
+      const int32_t gezeigt = Ligen_Tabelle_Get_Aktiven_Wettbewerb();
+      const int32_t auf_knopf = Manager_Icon_Word_Data_Lesen(sl.team, LIGA_ICON_KNOPF_WORT + 2);
+      for (int e = 0; e < KONTEXT_EINTRAEGE && m->text[e] && sl.pokal_gewaehlt < 0; ++e) {
+        if (m->wert[e] == gezeigt || m->wert[e] == auf_knopf || m->prozedur[e] == nullptr) continue;
+        sl.pokal_gewaehlt = m->wert[e];
+        m->prozedur[e](e, m->wert[e], m->index_1[e], m->index_2[e]);
+      }
       sl.schritt = 11;
       break;
-    case 11: return false;
+    }
+    case 11:
+      // The button that holds the choice is lit, and only one holds it.
+      sl.pokal_knoepfe = 0;
+      for (int k = 0; k < LIGA_WETTBEWERB_KNOEPFE; ++k)
+        if (Manager_Icon_Word_Data_Lesen(sl.team, LIGA_ICON_KNOPF_WORT + k) == sl.pokal_gewaehlt) {
+          ++sl.pokal_knoepfe;
+          sl.pokal_knopf = Manager_Icon_Button_Lesen(sl.team, LIGA_ICON_WETTBEWERB + k) != 0;
+        }
+      sl.pokal_verglichen = Ligen_Tabelle_Get_Aktiven_Wettbewerb();
+      sl.schritt = 12;
+      break;
+    case 12: return false;
     default: break;
   }
   return true;
@@ -498,7 +629,7 @@ TEST(TeamvergleichProgramm, TheTablesFixturesStandAboveTheChart) {
       "teamvergleich_spiele", &spiele_weiter, 400000, testhilfe::demo_app(false), testhilfe::demo_registry(false));
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   EXPECT_TRUE(ergebnis.fehlertexte.empty()) << ergebnis.fehlertexte.front();
-  ASSERT_EQ(sl.schritt, 11) << "a button did not answer";
+  ASSERT_EQ(sl.schritt, 12) << "a button did not answer";
   EXPECT_EQ(ergebnis.bilder.size(), 2u);
 
   // The compared league's match day: every club once, in half as many pairings.
@@ -532,11 +663,21 @@ TEST(TeamvergleichProgramm, TheTablesFixturesStandAboveTheChart) {
   EXPECT_EQ(sl.ohne_tipp, 0);
   // "Details": a strength line under every pairing.
   EXPECT_EQ(sl.staerke_zeilen, sl.vereine / 2);
-  // "Zwei Spalten": the narrow names of the split layout.
+  // The names' width of the stacked layout: the comparison offers no split
+  // layout (no table stands beside the fixtures).
   EXPECT_EQ(sl.heim_breite, 138);
-  EXPECT_EQ(sl.heim_breite_split, 90);
+  EXPECT_FALSE(sl.split_knopf);
   // A league of one group shows no group bar.
   EXPECT_FALSE(sl.gruppen_leiste);
+  // The competition chooser of a button: the chart compares the chosen one.
+  EXPECT_EQ(sl.verglichen, sl.gewaehlt);
+  // The player comparison's trophy chooser: the table's button takes the
+  // choice (or the button that held it already), goes on, and the chart
+  // compares it.
+  ASSERT_GE(sl.pokal_gewaehlt, 0);
+  EXPECT_EQ(sl.pokal_knoepfe, 1);
+  EXPECT_TRUE(sl.pokal_knopf);
+  EXPECT_EQ(sl.pokal_verglichen, sl.pokal_gewaehlt);
 }
 
 }  // namespace
