@@ -186,6 +186,9 @@ void Manager_Loeschen(int teamnr) {
   Team_Zeiger(TEAM_MANAGER, teamnr, nullptr, WERT_SCHREIBEN);
   freigeben(m);
   Manager_Karriere.loeschen(teamnr);
+  // The club goes back to the computer: the manager's account (credit line,
+  // deposits, shares) goes with him; the balance stays with the club.
+  Bank_Konto_Loeschen(teamnr);
 }
 
 bool Manager_Team_Wechsel(int alt, int neu) {

@@ -293,8 +293,9 @@ TEST_F(Manager, AClubChangeNeedsBothAnswersAndSwapsTheRecords) {
 }
 
 // The manager leaves his old club's account behind and finds a fresh one at
-// the new club: 1,000,000 and 0 to 5 steps of 200,000.
-TEST_F(Manager, AClubChangeOpensAFreshAccountAtTheNewClub) {
+// the new club: 1,000,000 and 0 to 5 steps of 200,000. A manager who leaves
+// the game takes his account with him.
+TEST_F(Manager, AClubChangeOpensAFreshAccountAtTheNewClubAndLeavingClosesIt) {
   Bank_Listen_Anlegen();
   Manager_Neuer_Mitspieler(1, "Wechsler");
   ASSERT_TRUE(Bank_Konto_Anlegen(1, 50000, 0));
@@ -312,6 +313,11 @@ TEST_F(Manager, AClubChangeOpensAFreshAccountAtTheNewClub) {
   EXPECT_GE(stand, 1000000);
   EXPECT_LE(stand, 2000000);
   EXPECT_EQ((stand - 1000000) % 200000, 0) << stand;
+
+  // A manager who ends his career leaves no account behind.
+  Manager_Loeschen(3);
+  EXPECT_EQ(Bank_Konto_Suchen(3), nullptr);
+  EXPECT_EQ(Bank_Kontostand(3, false, -1), stand);
   Bank_Listen_Befreien();
 }
 
