@@ -155,9 +155,12 @@ void belastet_melden(const Spielfeld& s, int seite, const Seite& b) {
 // for the match squad and for a substitute coming on, at most once a match)
 // are ahead of his rated matches. Both are bytes; only their low bits are
 // compared, which lets note_eintragen lower the rated matches in whole steps.
-bool eingesetzt_seit_bericht(int32_t wettbewerb, int32_t spnr) {
-  const int einsaetze = Spiele_Get_Erweitertes_Ereignis(wettbewerb, spnr, ERWEITERT_EINSATZ);
-  const int gespielt = Spiele_Get_Erweitertes_Ereignis(wettbewerb, spnr, kGespielt);
+// The appearances stop at 255; from there on they tell nothing, and the
+// match's own record says whether he came on.
+bool eingesetzt_seit_bericht(int32_t wettbewerb, const Spielfeld_Spieler& sp) {
+  const int einsaetze = Spiele_Get_Erweitertes_Ereignis(wettbewerb, sp.nummer, ERWEITERT_EINSATZ);
+  if (einsaetze >= 255) return sp.minuten > 0 || (sp.status & SPIELER_AUF_DEM_FELD) != 0;
+  const int gespielt = Spiele_Get_Erweitertes_Ereignis(wettbewerb, sp.nummer, kGespielt);
   return einsaetze % kGespieltSchritt != gespielt % kGespieltSchritt;
 }
 
@@ -193,7 +196,7 @@ void spieler_bericht(Spielfeld& s, int32_t i, int32_t wettbewerb, bool internati
   }
   if (sp.trikot == 0) return;
   // A player of the squad who never came on has as many appearances as matches played.
-  const bool gespielt = eingesetzt_seit_bericht(wettbewerb, spnr);
+  const bool gespielt = eingesetzt_seit_bericht(wettbewerb, sp);
   if (!gespielt) {
     Spieler_Form_Nach_Spiel(team, spnr, Spieler_Wert(SP_ALTER, spnr, 0, WERT_LESEN),
                             Spieler_Wert(SP_SPIELERSCHOEPFUNG, spnr, 0, WERT_LESEN), true);

@@ -355,7 +355,8 @@ void elfer_vorbereiten(int lock) {
   int32_t worte[kElferWorte];
   elfer_schreiben(b, worte);
   if (Liste_Element* alt = elfer_knoten(lock)) Liste_Element_Loeschen(&m.elfer, alt);
-  Liste_Neues_Element(&m.elfer, Liste_Letztes_Element(&m.elfer), worte, sizeof worte, static_cast<uint32_t>(lock));
+  if (!Liste_Neues_Element(&m.elfer, Liste_Letztes_Element(&m.elfer), worte, sizeof worte, static_cast<uint32_t>(lock)))
+    Debug_Printf("%s", "So ein Quatsch, kein Elferschiessen möglich\n"_w);
 }
 
 // One kick of a game's shoot-out, when the engine is ready for it.

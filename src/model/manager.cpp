@@ -17,6 +17,7 @@
 #include "platform/disk.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
+#include "platform/zufall.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ struct Beurlaubt {
 };
 std::vector<Beurlaubt> beurlaubt;
 int32_t schwierigkeit = 0;
+// A manager who changes club finds 1,000,000 plus 0 to 5 steps of 200,000.
+constexpr int32_t kStartguthabenWechsel = 1000000;
+constexpr int32_t kStartguthabenSchritt = 200000;
 int32_t laufende_nummer = 0;  // managers ever created
 
 constexpr uint16_t kFrei = 0xFFFF;
@@ -182,6 +186,9 @@ void Manager_Loeschen(int teamnr) {
   Team_Zeiger(TEAM_MANAGER, teamnr, nullptr, WERT_SCHREIBEN);
   freigeben(m);
   Manager_Karriere.loeschen(teamnr);
+  // The club goes back to the computer: the manager's account (credit line,
+  // deposits, shares) goes with him; the balance stays with the club.
+  Bank_Konto_Loeschen(teamnr);
 }
 
 bool Manager_Team_Wechsel(int alt, int neu) {
@@ -223,6 +230,13 @@ void Manager_Vereinswechsel(int neu) {
     return;
   Manager_Daten* m_alt = manager_von(alt);
   Manager_Daten* m_neu = manager_von(neu);
+  // He starts at the new club with a fresh account. A club that had a manager
+  // of its own keeps its account for him, who takes over the old club and its
+  // account in exchange.
+  if (m_neu == nullptr) {
+    Bank_Konto_Loeschen(alt);
+    Bank_Konto_Anlegen(neu, kStartguthabenWechsel + kStartguthabenSchritt * Zufall(0, 5), -1);
+  }
   Team_Zeiger(TEAM_MANAGER, neu, m_alt, WERT_SCHREIBEN);
   Team_Zeiger(TEAM_MANAGER, alt, m_neu, WERT_SCHREIBEN);
   Aktuelles_Team = neu;

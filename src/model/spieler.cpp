@@ -1,6 +1,7 @@
 #include "model/spieler.h"
 
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "host/cp1252.h"
@@ -116,7 +117,8 @@ int32_t nibble(uint8_t& farben, int schieben, int32_t wert, int modus) {
 template <typename T>
 int32_t zaehler(T& ziel, int32_t wert, int modus) {
   if (modus == WERT_ERHOEHEN) {
-    ziel = static_cast<T>(ziel + 1);
+    // A counter stops at its field's end rather than start again at 0.
+    if (ziel < std::numeric_limits<T>::max()) ziel = static_cast<T>(ziel + 1);
     return wert;
   }
   return Wert_Feld(ziel, wert, modus);

@@ -967,7 +967,18 @@ int Spiele_Erweitertes_Ereignis(int32_t wettbewerb, int spieler, int art, int we
   const uint32_t schluessel = erweitert_schluessel(wettbewerb, spieler);
   if (schluessel == 0) return 0;
   uint8_t& z = erweitert.holen(schluessel).zaehler[art - 1];
-  z = wert == -1 ? static_cast<uint8_t>(z + 1) : begrenzt_u8(wert);
+  if (wert != -1) {
+    z = begrenzt_u8(wert);
+  } else if (art == ERWEITERT_GELB) {
+    // The yellow cards are counted in bits 0-6; bit 7 marks a suspension
+    // just made due and must not be reached by counting.
+    if ((z & 0x7F) < 0x7F) ++z;
+  } else if (z < 255) {
+    // The counters run over all seasons in one byte of the save: a count
+    // stops at its end rather than start again at 0 (a player with 256
+    // appearances in a league would otherwise show none).
+    ++z;
+  }
   return z;
 }
 
@@ -1007,7 +1018,9 @@ void Spiele_Ewige_Tabelle_Eintragen(int32_t wettbewerb, int team, int modus, int
     for (auto& w : e.wert) w[seite] = 0;
     return;
   }
-  auto plus = [&](int feld, int n) { e.wert[feld][seite] = static_cast<uint16_t>(e.wert[feld][seite] + n); };
+  auto plus = [&](int feld, int n) {
+    e.wert[feld][seite] = static_cast<uint16_t>(std::clamp(e.wert[feld][seite] + n, 0, 65535));
+  };
   plus(0, punkte);
   plus(1, tore);
   plus(2, gegentore);

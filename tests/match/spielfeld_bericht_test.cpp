@@ -275,6 +275,34 @@ TEST_F(Bericht, TheMarkAverageHoldsOverSeasonsOfMatchesAndTheBenchStaysUnrated) 
   EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(wettbewerb(), nr, 6), anzahl);
 }
 
+// Appearances stop at 255 after many seasons in one league; the report then
+// still rates the player who came on, and still leaves the bench unrated.
+TEST_F(Bericht, AfterTwoHundredAndFiftyFiveAppearancesThePlayerIsStillRatedAndTheBenchIsNot) {
+  Spielfeld* s = gespielt(0, 0);
+  ASSERT_NE(s, nullptr);
+  int spieler = -1, bank = -1;
+  for (int i = 1; i < 16; ++i) {
+    if (s->spieler[i].status == SPIELER_AUF_DEM_FELD && spieler < 0) spieler = i;
+    if (s->spieler[i].status == SPIELER_AUF_DER_BANK && bank < 0) bank = i;
+  }
+  ASSERT_GE(spieler, 0);
+  ASSERT_GE(bank, 0);
+  const int nr = s->spieler[spieler].nummer;
+  const int nr_bank = s->spieler[bank].nummer;
+  for (int n : {nr, nr_bank}) {
+    Spiele_Erweitertes_Ereignis(wettbewerb(), n, ERWEITERT_EINSATZ, 255);
+    // As many rated matches, by the low bits the report compares, as appearances.
+    Spiele_Erweitertes_Ereignis(wettbewerb(), n, 6, 47);
+  }
+  for (int spiel = 1; spiel <= 3; ++spiel) {
+    Spiele_Erweitertes_Ereignis(wettbewerb(), nr, ERWEITERT_EINSATZ, -1);
+    Spielfeld_Spielbericht();
+    EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(wettbewerb(), nr, 6), 47 + spiel) << spiel;
+    EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(wettbewerb(), nr, ERWEITERT_EINSATZ), 255);
+  }
+  EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(wettbewerb(), nr_bank, 6), 47);
+}
+
 TEST_F(Bericht, AManagerWhoWatchesAPlayerHearsHowHeDid) {
   Manager_Neuer_Mitspieler(welt::kVerein, "Anna");
   Spielfeld* s = gespielt(1, 0);

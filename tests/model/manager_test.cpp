@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "economy/bank.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "menu/menue.h"
@@ -289,6 +290,35 @@ TEST_F(Manager, AClubChangeNeedsBothAnswersAndSwapsTheRecords) {
   EXPECT_FALSE(Manager_Team_Wechsel(9, 9));
   EXPECT_FALSE(Manager_Team_Wechsel(2, 9));
   EXPECT_TRUE(geloggt("Manager_Team_Wechsel: Team 2 hat keinen Manager!\n"));
+}
+
+// The manager leaves his old club's account behind and finds a fresh one at
+// the new club: 1,000,000 and 0 to 5 steps of 200,000. A manager who leaves
+// the game takes his account with him.
+TEST_F(Manager, AClubChangeOpensAFreshAccountAtTheNewClubAndLeavingClosesIt) {
+  Bank_Listen_Anlegen();
+  Manager_Neuer_Mitspieler(1, "Wechsler");
+  ASSERT_TRUE(Bank_Konto_Anlegen(1, 50000, 0));
+  Bank_Konto_Anlegen(3, 7000000, 0);  // the computer club's money before he comes
+  Bank_Konto_Loeschen(3);
+  Aktuelles_Team = 1;
+  Menue_Requester_Unterdrueckt = 1;
+  Manager_Vereinswechsel(3);
+  Menue_Requester_Unterdrueckt = 0;
+  Menue_Screen.runde_ende_anfrage = 0;
+  ASSERT_EQ(m(3) != nullptr, true);
+  EXPECT_EQ(Bank_Konto_Suchen(1), nullptr);
+  ASSERT_NE(Bank_Konto_Suchen(3), nullptr);
+  const int32_t stand = Bank_Kontostand(3, false, -1);
+  EXPECT_GE(stand, 1000000);
+  EXPECT_LE(stand, 2000000);
+  EXPECT_EQ((stand - 1000000) % 200000, 0) << stand;
+
+  // A manager who ends his career leaves no account behind.
+  Manager_Loeschen(3);
+  EXPECT_EQ(Bank_Konto_Suchen(3), nullptr);
+  EXPECT_EQ(Bank_Kontostand(3, false, -1), stand);
+  Bank_Listen_Befreien();
 }
 
 TEST_F(Manager, AdditionalPlayerSlotsFollowTheSquad) {

@@ -179,12 +179,18 @@ TEST_F(SpielerTest, LineFollowsTheFavouritePosition) {
   }
 }
 
-TEST_F(SpielerTest, CountersIncrementByOneAndWrapAtTheirWidth) {
+// A counter at its field's end stays there: starting again at 0 would turn
+// the most duels into the fewest.
+TEST_F(SpielerTest, CountersIncrementByOneAndStopAtTheirWidth) {
   Spieler_Wert(SP_ZAEHLER_C, kFeldspieler, 254, WERT_SCHREIBEN);
   Spieler_Wert(SP_ZAEHLER_C, kFeldspieler, 0, WERT_ERHOEHEN);
   EXPECT_EQ(Spieler_Wert(SP_ZAEHLER_C, kFeldspieler, 0, WERT_LESEN), 255);
   Spieler_Wert(SP_ZAEHLER_C, kFeldspieler, 0, WERT_ERHOEHEN);
-  EXPECT_EQ(Spieler_Wert(SP_ZAEHLER_C, kFeldspieler, 0, WERT_LESEN), 0);
+  EXPECT_EQ(Spieler_Wert(SP_ZAEHLER_C, kFeldspieler, 0, WERT_LESEN), 255);
+  Spieler_Wert(SP_ZAEHLER_B, kFeldspieler, 64000, WERT_SCHREIBEN);
+  for (int i = 0; i < 2000; ++i) Spieler_Wert(SP_ZAEHLER_B, kFeldspieler, 0, WERT_ERHOEHEN);
+  EXPECT_EQ(Spieler_Wert(SP_ZAEHLER_B, kFeldspieler, 0, WERT_LESEN), 65535);
+  Spieler_Wert(SP_ZAEHLER_B, kFeldspieler, 0, WERT_SCHREIBEN);
 
   for (int i = 0; i < 3; ++i) Spieler_Wert(SP_ZAEHLER_A, kFeldspieler, 0, WERT_ERHOEHEN);
   EXPECT_EQ(Spieler_Wert(SP_ZAEHLER_A, kFeldspieler, 0, WERT_LESEN), 3);

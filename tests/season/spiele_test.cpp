@@ -17,6 +17,7 @@
 #include "platform/le_bytes.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
+#include "season/spiele_statistik.h"
 #include "season/spiele_tabelle.h"
 #include "season/wettbewerb.h"
 #include "support/umgebung.h"
@@ -323,6 +324,35 @@ TEST_F(SpieleTest, CountersStayWithTheirPlayerWhenPlayersAreMade) {
   for (const auto& f : faelle)
     EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(f.wettbewerb, f.spieler, f.art), f.wert) << f.spieler;
   EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, 29, ERWEITERT_SPERRE), 0);
+}
+
+// The per-player counters run over all seasons of a game in one byte each:
+// ten seasons in one league pass 255 appearances. A count stops at the byte's
+// end (255, and 127 for the yellow cards, whose bit 7 marks a suspension just
+// made due) instead of starting again at 0; a save keeps the byte.
+TEST_F(SpieleTest, CountersStopAtTheirByteAcrossSeasonsAndSurviveASave) {
+  Teamspieler_Wert(TEAMSP_FLAGS, 0, 2, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
+  for (int spiel = 0; spiel < 340; ++spiel) Spiele_Einsaetze_Eintragen(0, 0);
+  EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, 2, ERWEITERT_EINSATZ), 255);
+  const struct {
+    int art, start, erwartet;
+  } faelle[] = {{ERWEITERT_EINSATZ, 254, 255},
+                {7, 255, 255},
+                {6, 254, 255},
+                {ERWEITERT_GELB, 126, 127},
+                {ERWEITERT_GELB, 127, 127},
+                {ERWEITERT_GELB, 127 | GELB_SPERRE_AUSGELOEST, 127 | GELB_SPERRE_AUSGELOEST},
+                {ERWEITERT_GELB, 3 | GELB_SPERRE_AUSGELOEST, 5 | GELB_SPERRE_AUSGELOEST}};
+  int spieler = 5;
+  for (const auto& f : faelle) {
+    Spiele_Erweitertes_Ereignis(0, spieler, f.art, f.start);
+    for (int i = 0; i < 2; ++i) Spiele_Erweitertes_Ereignis(0, spieler, f.art, -1);
+    EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, spieler, f.art), f.erwartet) << f.art << " from " << f.start;
+    ++spieler;
+  }
+  ASSERT_NO_FATAL_FAILURE(speichern_und_laden(testhilfe::temp_ordner("spiele") + "/voll.bin"));
+  EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, 2, ERWEITERT_EINSATZ), 255);
+  EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, 8, ERWEITERT_GELB), 127);
 }
 
 TEST_F(SpieleTest, SaveGameRoundTripsListsLocksEventsAndArrays) {
