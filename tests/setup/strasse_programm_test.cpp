@@ -14,6 +14,7 @@
 // build folder), and no page of the three runs may show an internal error text.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "economy/richter.h"
+#include "graphics/haken.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "host/input.h"
@@ -499,11 +501,24 @@ void neues_spiel_schritte() {
 
 // ---- the second run: loaded from the start screen ---------------------------
 
+// The texts drawn while the load dialog is up, passed on to the run's own watcher.
+std::vector<std::string> dialog_texte;
+void (*lauf_beobachter)(const char*) = nullptr;
+void dialog_text(const char* t) {
+  if (Menue_Datei_Dialog_Offen()) dialog_texte.emplace_back(t);
+  if (lauf_beobachter) lauf_beobachter(t);
+}
+
 void laden_schritte() {
   auto& s = ablauf.schritte;
   s.push_back([] {
     if (!Menue_Datei_Dialog_Offen()) return false;
     strasse.dialog_vom_start = true;
+    if (Text_Beobachter != &dialog_text) {
+      // A row is drawn again when the mouse moves onto it.
+      lauf_beobachter = Text_Beobachter;
+      Text_Beobachter = &dialog_text;
+    }
     skript::maus_bewegen(DATEI_DIALOG_X + 60, DATEI_DIALOG_ZEILE_Y + 8);
     bild("laden_dialog");
     klicken(DATEI_DIALOG_X + 60, DATEI_DIALOG_ZEILE_Y + DATEI_DIALOG_ZEILE_HOEHE / 2);
@@ -512,6 +527,7 @@ void laden_schritte() {
   });
   s.push_back([] {
     if (!an_den_menues() || skript::offen() > 0) return false;
+    if (Text_Beobachter == &dialog_text) Text_Beobachter = lauf_beobachter;
     strasse.geladen = true;
     strasse.team_geladen = Menue_Screen.manager;
     strasse.name_geladen = Team_String(MANAGER_NAME, Menue_Screen.manager, nullptr, WERT_LESEN);
@@ -623,6 +639,7 @@ std::string ende(const std::string& log) { return log.substr(log.size() > 5000 ?
 TEST(StrasseProgramm, ANewPlayersRoadFromTheStartScreenToTheEditor) {
   ablauf = Ablauf{};
   strasse = Strasse{};
+  dialog_texte.clear();
   Menue_Requester_Skript_Bedienen(true);
   Datei_Dialog_Skript_Bedienen(true);
 
@@ -684,6 +701,22 @@ TEST(StrasseProgramm, ANewPlayersRoadFromTheStartScreenToTheEditor) {
   EXPECT_EQ(strasse.name_geladen, cp(kManager));
   EXPECT_EQ(strasse.team_geladen, strasse.team);
   EXPECT_EQ(strasse.tag_geladen, strasse.tag_gespeichert);
+  // The dialog's "Spieltag" column shows each save's day whole ("25.September
+  // 1999"), its year included.
+  int tage = 0;
+  for (std::string t : dialog_texte) {
+    // Without the colour code in front ("^c" and five digits).
+    if (t.rfind("^c", 0) == 0) t.erase(0, 7);
+    std::size_t i = 0;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+    if (i == 0 || i >= t.size() || t[i] != '.' || i + 1 >= t.size() ||
+        !std::isalpha(static_cast<unsigned char>(t[i + 1])))
+      continue;
+    ++tage;
+    const std::size_t leer = t.find(' ', i);
+    EXPECT_TRUE(leer != std::string::npos && t.size() - leer - 1 == 4) << t;
+  }
+  EXPECT_GE(tage, 2);
 
   EXPECT_EQ(dritter.ergebnis, 0);
   EXPECT_EQ(strasse.vereinsname, cp(kVerein));
