@@ -42,8 +42,9 @@ constexpr int LISTE_X = X + 16, LISTE_B = B - 32 - 20;  // room for the scroll a
 constexpr int PFEIL_X = LISTE_X + LISTE_B + 4;
 constexpr int NAME_B = 300, NAME_H = 20;
 constexpr int KB = DATEI_DIALOG_KNOPF_BREITE, KH = DATEI_DIALOG_KNOPF_HOEHE;
-// Columns: name, saved, club, day of the game.
-constexpr int SPALTE[4] = {LISTE_X + 4, LISTE_X + 150, LISTE_X + 262, LISTE_X + 400};
+// Columns: name, saved, club, day of the game; the day's column holds the
+// longest date ("30.September 1999") whole.
+constexpr int SPALTE[4] = {LISTE_X + 4, LISTE_X + 150, LISTE_X + 262, LISTE_X + 384};
 constexpr uint32_t DOPPELKLICK_MS = 500;
 constexpr int FONT_TITEL = 11, FONT_KOPF = 12, FONT_ZEILE = 3, FONT_KNOPF = 5;
 // The file name of a new save: what may stand in a name, never a folder.

@@ -444,6 +444,9 @@ zum_startbildschirm:
     char letzter[SPIELSTAND_PFAD_LAENGE];
     const bool gibt_es = Disk_Lade_Letzten_Spielstand_Namen(letzter);
     if (wahl == INTRO_LADEN) {
+      // The dialog is drawn with the toolkit: without it the last game would
+      // load at once, and the player could choose no other.
+      menue_starten(false);
       // The dialog proposes the last game's file name without folder and extension.
       geladen = Disk_Spiel_Laden_Dialog(gibt_es ? Disk_Dateiname_Ohne_Endung(letzter) : "spielstand.wqs", 0) != 0;
     } else if (wahl == INTRO_FORTSETZEN) {

@@ -1,5 +1,7 @@
 #include "support/programm.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -291,6 +293,9 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
     const std::size_t p = lauf.log.find("Fehler: Aufruf von");
     if (p != std::string::npos) t += " (" + lauf.log.substr(p, lauf.log.find('\n', p) - p) + ")";
   }
+  // Whatever a test looks at, a page that showed a player such a text fails it.
+  for (const std::string& t : lauf.fehlertexte)
+    ADD_FAILURE() << "internal error text on a page of run " << name << ": " << t;
   Spiel_Schleife = nullptr;
   Menue_Requester_Unterdrueckt = 0;
   // A run that ended before its game loop leaves the held-back script untaken.

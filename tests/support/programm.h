@@ -20,7 +20,8 @@ struct Programmlauf {
   std::string app;                  // the installation's folder, with what the run wrote there
   std::vector<std::string> bilder;  // the pictures `bild` took, written into the build folder
   // Texts of internal errors ("..._Error") drawn onto a page, each with the
-  // first bad call the run logged: a test asserts that none was.
+  // first bad call the run logged. Each one fails the test that ran the
+  // program (ADD_FAILURE at the end of the run), whatever else it checks.
   std::vector<std::string> fehlertexte;
 };
 
