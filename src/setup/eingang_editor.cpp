@@ -374,13 +374,15 @@ void liga_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int, int, uint32_t modus) {
     const int von = e.slot_reihe[s];
     const int reihe = ziel_reihe(ziel);
     const int ziel_slot = slot_von(ziel);
+    int32_t partner = -1;  // the league a drop onto another league exchanged places with
     if (ziel->nummer == EDITOR_ICON_MUELL) {
       geaendert = liga_loeschen(id);
     } else if (reihe == 0) {
       einfuegen_fehler(Eingang_Liga_Einfuegen_Fehler::Oberste_Ebene);
     } else if (reihe >= 0 && reihe != von) {
       if (ziel_slot >= 0 && e.slot_liga[ziel_slot] >= 0) {
-        geaendert = Config_Modify_Tauschen(id, e.slot_liga[ziel_slot]);
+        partner = e.slot_liga[ziel_slot];
+        geaendert = Config_Modify_Tauschen(id, partner);
       } else if (reihe < EINGANG_REIHE_AUSLAND) {
         Eingang_Liga_Einfuegen_Fehler f = Eingang_Liga_Einfuegen_Fehler::Keiner;
         geaendert = Eingang_Liga_Verschieben(id, reihe, &f);
@@ -394,7 +396,9 @@ void liga_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int, int, uint32_t modus) {
       }
       if (geaendert) {
         Team_Saisonstart_Werte(-1, -1);
-        for (int32_t t : liga_vereine(id)) Team_Spieler_Staerken_Anpassen(t);
+        // Both leagues of an exchange changed level.
+        for (int32_t liga : {id, partner})
+          for (int32_t t : liga_vereine(liga)) Team_Spieler_Staerken_Anpassen(t);
       }
     }
   }

@@ -24,6 +24,7 @@
 #include "menu/menue_requester.h"
 #include "model/spieler.h"
 #include "model/team.h"
+#include "model/team_staerke.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/maus.h"
@@ -344,6 +345,114 @@ TEST(EditorLandProgramm, TheLeaguesCountryAndAPlayersNationAreTakenFromTheCountr
   EXPECT_NE(weg.nation.team, weg.nation_vorher);
   EXPECT_EQ(weg.nation_nachher, weg.nation.team);
   EXPECT_TRUE(weg.zurueck);
+}
+
+}  // namespace
+
+// ---- Two leagues of neighbouring levels exchanged: their squads fit their new levels -----
+
+namespace {
+
+struct Tausch {
+  int schritt = 0;
+  int blicke = 0;
+  int32_t oben = -1, unten = -1;  // the second level's and the third level's first league
+  int vereine = 0;                // clubs of the two leagues
+  int ausserhalb = -1;            // strengths outside their club's range afterwards
+  std::vector<uint16_t> bild;
+};
+Tausch tausch;
+
+// The main strengths of the clubs of a league that lie outside the club's
+// range (a keeper counts his one strength).
+int ausserhalb_zaehlen(int32_t liga, int* vereine) {
+  int32_t teams[MAX_TEAMS_PRO_WETTBEWERB];
+  const int n = Wettbewerb_Get_Teams(liga, teams);
+  int aus = 0;
+  for (int k = 0; k < n; ++k) {
+    int32_t lo = 0, hi = 999;
+    Team_Staerke_Grenzen(teams[k], &lo, &hi);
+    lo = std::clamp(lo, 10, 990), hi = std::clamp(hi, lo, 990);
+    int32_t spieler[500];
+    const int m = Teamspieler_Ins_Array(teams[k], spieler, 500, 0);
+    for (int i = 0; i < m; ++i) {
+      const auto* haupt = static_cast<const int16_t*>(Spieler_Zeiger(SP_ATTRIBUT1024, spieler[i], nullptr, WERT_LESEN));
+      const int letztes = Spieler_Wert(SP_ART, spieler[i], 0, WERT_LESEN) == 0 ? 1 : SP_ANZAHL_HAUPTATTRIBUTE;
+      for (int a = 0; haupt && a < letztes; ++a) aus += haupt[a] < lo || haupt[a] > hi;
+    }
+    ++*vereine;
+  }
+  return aus;
+}
+
+void tausch_weiter();
+void tausch_nochmal() {
+  skript::warten(5);
+  skript::aufruf(&tausch_weiter);
+}
+
+void tausch_weiter() {
+  if (++tausch.blicke > 20000) {
+    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
+    skript::schliessen();
+    return;
+  }
+  // Every question on leaving is answered no: nothing is saved.
+  if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {
+    klicken(471, 293);
+    tausch_nochmal();
+    return;
+  }
+  switch (tausch.schritt) {
+    case 0: {  // the third level's first league dropped onto the second level's
+      if (!Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN)) break;
+      const Eingang_Reihen r = Eingang_Ligasystem_Reihen(nullptr);
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      if (r.ligen[1].empty() || r.ligen[2].empty() || !slot_mitte(r.ligen[2].front(), &x1, &y1) ||
+          !slot_mitte(r.ligen[1].front(), &x2, &y2))
+        break;
+      tausch.oben = r.ligen[1].front(), tausch.unten = r.ligen[2].front();
+      tausch.schritt = 1;
+      testhilfe::menue_ziehen(x1, y1, x2, y2);
+      skript::warten(200);
+      break;
+    }
+    case 1: {  // the exchange done: the squads looked at, the window closed
+      if (!Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN)) break;
+      if (!Eingang_Editor_Geaendert(EDITOR_LIGEN)) break;  // the drop taken
+      skript::aufruf([] { tausch.bild = skript::seite(); });
+      tausch.ausserhalb = ausserhalb_zaehlen(tausch.oben, &tausch.vereine) +
+                          ausserhalb_zaehlen(tausch.unten, &tausch.vereine);
+      tausch.schritt = 2;
+      skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
+      skript::schliessen();
+      return;
+    }
+    default: return;
+  }
+  tausch_nochmal();
+}
+
+TEST(EditorLandProgramm, TwoLeaguesExchangedAcrossLevelsBringTheirSquadsIntoTheNewRanges) {
+  testhilfe::eingabe_neu();
+  tausch = Tausch{};
+  Menue_Requester_Skript_Bedienen(true);
+  testhilfe::startknopf_klicken(INTRO_EDITOR);
+  skript::aufruf(&tausch_weiter);
+
+  // The large league system: the home country has levels below the second.
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen_auf(
+      testhilfe::demo_app_gross(), testhilfe::demo_registry_gross(), "editor_tausch", nullptr,
+      testhilfe::SKRIPT_VON_ANFANG);
+  Menue_Requester_Skript_Bedienen(false);
+  Menue_Requester_Unterdrueckt = 0;
+  testhilfe::eingabe_neu();
+
+  if (tausch.bild.size() == 640u * 480u)
+    testhilfe::png_schreiben("editor_ligen_getauscht.png", tausch.bild.data(), 640, 480);
+  ASSERT_EQ(tausch.schritt, 2) << lauf.log;
+  EXPECT_GT(tausch.vereine, 0);
+  EXPECT_EQ(tausch.ausserhalb, 0);
 }
 
 }  // namespace
