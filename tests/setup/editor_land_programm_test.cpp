@@ -356,9 +356,10 @@ namespace {
 struct Tausch {
   int schritt = 0;
   int blicke = 0;
-  int32_t oben = -1, unten = -1;  // the second level's and the third level's first league
-  int vereine = 0;                // clubs of the two leagues
-  int ausserhalb = -1;            // strengths outside their club's range afterwards
+  int32_t oben = -1, unten = -1;               // the second level's and the third level's first league
+  int vereine = 0;                             // clubs of the two leagues
+  int ausserhalb = -1;                         // strengths outside their club's range afterwards
+  std::string name_vorher[2], name_danach[2];  // the second and third rows' league names
   std::vector<uint16_t> bild;
 };
 Tausch tausch;
@@ -412,6 +413,8 @@ void tausch_weiter() {
           !slot_mitte(r.ligen[1].front(), &x2, &y2))
         break;
       tausch.oben = r.ligen[1].front(), tausch.unten = r.ligen[2].front();
+      tausch.name_vorher[0] = Wettbewerb_Zeiger(tausch.oben)->Name;
+      tausch.name_vorher[1] = Wettbewerb_Zeiger(tausch.unten)->Name;
       tausch.schritt = 1;
       testhilfe::menue_ziehen(x1, y1, x2, y2);
       skript::warten(200);
@@ -421,6 +424,14 @@ void tausch_weiter() {
       if (!Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN)) break;
       if (!Eingang_Editor_Geaendert(EDITOR_LIGEN)) break;  // the drop taken
       skript::aufruf([] { tausch.bild = skript::seite(); });
+      {
+        // The two change places: the dragged league's name now stands on the upper row.
+        const Eingang_Reihen r = Eingang_Ligasystem_Reihen(nullptr);
+        const auto name = [&](int reihe) {
+          return r.ligen[reihe].empty() ? std::string() : std::string(Wettbewerb_Zeiger(r.ligen[reihe].front())->Name);
+        };
+        tausch.name_danach[0] = name(1), tausch.name_danach[1] = name(2);
+      }
       tausch.ausserhalb = ausserhalb_zaehlen(tausch.oben, &tausch.vereine) +
                           ausserhalb_zaehlen(tausch.unten, &tausch.vereine);
       tausch.schritt = 2;
@@ -451,6 +462,8 @@ TEST(EditorLandProgramm, TwoLeaguesExchangedAcrossLevelsBringTheirSquadsIntoTheN
   if (tausch.bild.size() == 640u * 480u)
     testhilfe::png_schreiben("editor_ligen_getauscht.png", tausch.bild.data(), 640, 480);
   ASSERT_EQ(tausch.schritt, 2) << lauf.log;
+  EXPECT_EQ(tausch.name_danach[0], tausch.name_vorher[1]);
+  EXPECT_EQ(tausch.name_danach[1], tausch.name_vorher[0]);
   EXPECT_GT(tausch.vereine, 0);
   EXPECT_EQ(tausch.ausserhalb, 0);
 }
