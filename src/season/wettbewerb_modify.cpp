@@ -377,6 +377,8 @@ bool Config_Modify_Tauschen(int32_t id_a, int32_t id_b) {
   std::swap(wa.Visueller_Nachfolger, wb.Visueller_Nachfolger);
   std::swap(wa.Visueller_Vorgaenger, wb.Visueller_Vorgaenger), std::swap(wa.Visuell_Gruppe, wb.Visuell_Gruppe);
   std::swap(wa.Quali_Fuer, wb.Quali_Fuer);
+  // A league is its own main competition: swapped first, the remapping below keeps it so.
+  std::swap(wa.Haupt, wb.Haupt);
   std::swap(aliase[static_cast<std::size_t>(a)], aliase[static_cast<std::size_t>(b)]);
   const int anzahl = anzahl_benutzt();
   for (int r = 0; r < anzahl; ++r)

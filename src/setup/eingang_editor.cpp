@@ -55,6 +55,17 @@ constexpr int kBildHintergrund = 4630, kBildBeenden = 4631, kBildSpeichern = 463
               kBildAnzahl = 4651, kBildDetails = 4652, kBildAmpel = 4160, kBildNeuPanel = 4668, kBildWippe = 4669,
               kBildNeuOkay = 4670;
 const char* const kDateiArt[EDITOR_ARTEN] = {"spieler.cfg", "team.cfg", "wettbewerb.cfg"};
+
+// A league's clubs as the editor holds them. No competition of an edited set
+// has started, so asking whether a club plays in it finds none: the clubs are
+// the league's entrants, as its club rows show them.
+std::vector<int32_t> liga_vereine(int32_t id) {
+  std::vector<int32_t> teams(MAX_TEAMS_PRO_WETTBEWERB);
+  const int n = Wettbewerb_Get_Teams(id, teams.data());
+  teams.resize(static_cast<std::size_t>(std::clamp(n, 0, MAX_TEAMS_PRO_WETTBEWERB)));
+  std::erase_if(teams, [](int32_t t) { return t < 0 || t >= Team_Anzahl() || Team_Ist_Pseudo(t); });
+  return teams;
+}
 const char* const kLigaNichtOk =
     "Der Aufbau des Ligasystems ist noch nicht in Ordnung. Bitte überprüfen Sie die rot gefärbten Ligen und "
     "korrigieren Sie die entsprechenden Einträge."_w;
@@ -363,13 +374,15 @@ void liga_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int, int, uint32_t modus) {
     const int von = e.slot_reihe[s];
     const int reihe = ziel_reihe(ziel);
     const int ziel_slot = slot_von(ziel);
+    int32_t partner = -1;  // the league a drop onto another league exchanged places with
     if (ziel->nummer == EDITOR_ICON_MUELL) {
       geaendert = liga_loeschen(id);
     } else if (reihe == 0) {
       einfuegen_fehler(Eingang_Liga_Einfuegen_Fehler::Oberste_Ebene);
     } else if (reihe >= 0 && reihe != von) {
       if (ziel_slot >= 0 && e.slot_liga[ziel_slot] >= 0) {
-        geaendert = Config_Modify_Tauschen(id, e.slot_liga[ziel_slot]);
+        partner = e.slot_liga[ziel_slot];
+        geaendert = Config_Modify_Tauschen(id, partner);
       } else if (reihe < EINGANG_REIHE_AUSLAND) {
         Eingang_Liga_Einfuegen_Fehler f = Eingang_Liga_Einfuegen_Fehler::Keiner;
         geaendert = Eingang_Liga_Verschieben(id, reihe, &f);
@@ -383,8 +396,9 @@ void liga_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int, int, uint32_t modus) {
       }
       if (geaendert) {
         Team_Saisonstart_Werte(-1, -1);
-        for (int t = 0; t < Team_Anzahl(); ++t)
-          if (!Team_Ist_Pseudo(t) && Team_In_Wettbewerb(id, t)) Team_Spieler_Staerken_Anpassen(t);
+        // Both leagues of an exchange changed level.
+        for (int32_t liga : {id, partner})
+          for (int32_t t : liga_vereine(liga)) Team_Spieler_Staerken_Anpassen(t);
       }
     }
   }
@@ -562,8 +576,7 @@ void land_waehlen(int32_t id) {
       "Die Liga-Vereine wurden automatisch dem neuen Land zugeordet. Soll auch bei sämtlichen Spieler der "
       "Vereine das Heimatland auf die neue Nation umgestellt werden ?"_w,
       nullptr, nullptr);
-  for (int t = 0; t < Team_Anzahl(); ++t) {
-    if (Team_Ist_Pseudo(t) || !Team_In_Wettbewerb(id, t)) continue;
+  for (int32_t t : liga_vereine(id)) {
     Team_Wert(TEAM_NATION, t, land_gewaehlt, WERT_SCHREIBEN);
     e.geaendert[EDITOR_TEAMS] = true;
     if (!spieler) continue;

@@ -191,6 +191,12 @@ void Eingang_Konfiguration_Waehlen(int art, int eintrag) {
   if (satz(art, eintrag)) k.gewaehlt[art] = eintrag;
 }
 
+const char* Eingang_Weiter_Info() {
+  return Eingang_Konfigurationen_Passen() == Konfig_Passung::Ja
+             ? "Die Start-Einstellungen beenden (Weiter!)"
+             : "Die Start-Einstellungen beenden^l(nur bei grüner Ampel)"_w;
+}
+
 Konfig_Passung Eingang_Konfigurationen_Passen(const char** team, int32_t* spieler) {
   const Satz* s = satz(KONFIG_SPIELER, k.gewaehlt[KONFIG_SPIELER]);
   const Satz* t = satz(KONFIG_TEAMS, k.gewaehlt[KONFIG_TEAMS]);
@@ -508,6 +514,7 @@ void ampel_refresh(Menue_Icon* i, uint32_t) {
   Bitmap* seite = seite_fuer(i);
   if (seite == nullptr) return;
   const bool gruen = Eingang_Konfigurationen_Passen() == Konfig_Passung::Ja;
+  if (Menue_Icon* weiter = Menue_Screen_Icon_Aus_Nummer(KONFIG_ICON_WEITER)) weiter->info = Eingang_Weiter_Info();
   const Farbe_16 aus = Grafik_Farbe_256(40, 40, 40);
   const Farbe_16 rot = gruen ? aus : Grafik_Farbe_256(208, 44, 44);
   const Farbe_16 an = gruen ? Grafik_Farbe_256(60, 200, 70) : aus;

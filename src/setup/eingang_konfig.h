@@ -51,6 +51,9 @@ enum class Konfig_Passung { Ja, Teams_Fehlen, Spieler_Fehlen, Unbekannt };
 // names and the player set every player the team set lists. The team and
 // number of the first missing player go to the out values when asked.
 Konfig_Passung Eingang_Konfigurationen_Passen(const char** team = nullptr, int32_t* spieler = nullptr);
+// The help text of the button that ends the start settings: while the light
+// is not green it says that the button waits for green.
+const char* Eingang_Weiter_Info();
 // Makes entry `eintrag` of the kind the chosen one and loads what is chosen;
 // a set that does not fit is refused with its message and the chosen entry
 // goes back. True when the chosen sets are the loaded ones afterwards.

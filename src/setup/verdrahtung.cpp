@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "economy/auktion.h"
 #include "screens/economy/auktion_fenster.h"
@@ -373,12 +374,13 @@ void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {
   // The career records follow their manager.
   Manager_Karriere.loeschen = &Highscore_Team_Loeschen;
   Manager_Karriere.wechseln = &Highscore_Team_Wechseln;
-  // The country list shows the countries of the club data with their flags.
+  // The country list shows the countries of the club data with their flags:
+  // those with a national team as well as those without one.
   Menue_Laender_Haken.Laender = [](int32_t* teams, int max) {
-    int n = 0;
-    for (int t = 0; t < Team_Anzahl() && n < max; ++t)
-      if (Team_Ist_Land(t) && !Team_Ist_Pseudo(t)) teams[n++] = t;
-    return n;
+    std::vector<int32_t> alle(static_cast<std::size_t>(std::max(Team_Laender_Teams(nullptr, false), 0)));
+    const int n = std::min(Team_Laender_Teams(alle.data(), false), std::min(max, static_cast<int>(alle.size())));
+    std::copy_n(alle.begin(), std::max(n, 0), teams);
+    return std::max(n, 0);
   };
   Menue_Laender_Haken.Kontinent = [](int team) {
     return static_cast<int>(Team_Wert(TEAM_KONTINENT, team, 0, WERT_LESEN));

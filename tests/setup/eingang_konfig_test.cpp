@@ -132,6 +132,11 @@ TEST_F(Konfigurationswahl, SetsThatDoNotFitAreRefused) {
   int32_t nummer = -1;
   EXPECT_EQ(Eingang_Konfigurationen_Passen(&team, &nummer), Konfig_Passung::Spieler_Fehlen);
   EXPECT_GT(nummer, 10);
+  // The button that ends the start settings says it waits for green; chosen back, it says "Weiter!".
+  EXPECT_STREQ(Eingang_Weiter_Info(), "Die Start-Einstellungen beenden^l(nur bei gr\xFCner Ampel)");
+  Eingang_Konfiguration_Waehlen(KONFIG_SPIELER, eintrag(KONFIG_SPIELER, 1));
+  EXPECT_EQ(Eingang_Konfigurationen_Passen(), Konfig_Passung::Ja);
+  EXPECT_STREQ(Eingang_Weiter_Info(), "Die Start-Einstellungen beenden (Weiter!)");
 }
 
 TEST_F(Konfigurationswahl, AFittingTeamSetIsLoadedAndTheManagerKeepsHisClub) {
