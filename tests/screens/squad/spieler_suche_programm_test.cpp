@@ -54,6 +54,9 @@ struct Lauf {
   std::string ecke_hilfe, feld_hilfe;
   int freigegeben = -1;  // the own player the club released
   bool freigegebener_da = false, andere_eigene = false;
+  bool knauf_da = false, juenger = true;
+  int regler_mitte = -1, alter_max = -1, alter_min = -1, alter_max_danach = -1, knauf_abstand = -1;
+  int zeilen_nach_zug = -1;
 };
 Lauf lauf;
 
@@ -201,8 +204,51 @@ bool weiter() {
         else
           lauf.andere_eigene = true;
       }
+      // Every source of players again; the age slider's upper knob dragged
+      // down to the slider's middle.
+      mitte(SUCHE_ICON_NUR_EIGENE);
+      skript::aufruf([] {
+        const Menue_Icon* k = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER_KNAUF_MAX);
+        const Menue_Icon* r = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER);
+        if (k == nullptr || r == nullptr) return;
+        lauf.knauf_da = Menue_Screen.auf_schirm[SUCHE_ICON_ALTER_KNAUF_MAX] != 0;
+        lauf.regler_mitte = r->y + r->hoehe / 2;
+      });
       lauf.schritt = 12;
+      break;
+    case 12: {
+      if (lauf.regler_mitte < 0) return warten_auf(false);
+      if (!lauf.knauf_da) return false;
+      const Menue_Icon* k = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER_KNAUF_MAX);
+      testhilfe::menue_ziehen(k->x + k->breite / 2, k->y + 2, k->x + k->breite / 2, lauf.regler_mitte);
+      lauf.schritt = 13;
+      break;
+    }
+    case 13: {  // the list follows; then the lower knob is pushed above the upper one
+      if (p->alter_max[0] == SUCHE_ALTER_OFFEN || Manager_Icon_Button_Lesen(lauf.team, SUCHE_ICON_NUR_EIGENE))
+        return warten_auf(false);
+      lauf.alter_max = p->alter_max[0];
+      lauf.zeilen_nach_zug = static_cast<int>(Spieler_Suche_Angezeigt().size());
+      for (const Suche_Zeile& z : Spieler_Suche_Angezeigt())
+        lauf.juenger = lauf.juenger && Spieler_Alter(z.spnr) <= lauf.alter_max;
+      skript::maus_bewegen(590, 430);
+      bild("kader_suche_regler.png");
+      const Menue_Icon* k = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER_KNAUF_MIN);
+      const Menue_Icon* r = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER);
+      testhilfe::menue_ziehen(k->x + k->breite / 2, k->y + 2, k->x + k->breite / 2, r->y);
+      lauf.schritt = 14;
+      break;
+    }
+    case 14: {
+      if (p->alter_min[0] == 16) return warten_auf(false);
+      lauf.alter_min = p->alter_min[0];
+      lauf.alter_max_danach = p->alter_max[0];
+      const Menue_Icon* oben = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER_KNAUF_MAX);
+      const Menue_Icon* unten = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER_KNAUF_MIN);
+      lauf.knauf_abstand = unten->y - oben->y;
+      lauf.schritt = 15;
       return false;
+    }
     default: return false;
   }
   return true;
@@ -214,7 +260,7 @@ TEST(SpielerSucheProgramm, TheSearchPageListsTheMarketsPlayersOfAWideSearchPosit
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   ASSERT_FALSE(lauf.assistent);
   ASSERT_TRUE(lauf.seite) << ergebnis.log;
-  ASSERT_EQ(lauf.schritt, 12) << ergebnis.log;
+  ASSERT_EQ(lauf.schritt, 15) << ergebnis.log;
   // The two clicks drew the zone over the whole pitch.
   const int z1 = lauf.profil.zone_von[0] / 17, s1 = lauf.profil.zone_von[0] % 17;
   const int z2 = lauf.profil.zone_bis[0] / 17, s2 = lauf.profil.zone_bis[0] % 17;
@@ -239,7 +285,19 @@ TEST(SpielerSucheProgramm, TheSearchPageListsTheMarketsPlayersOfAWideSearchPosit
   EXPECT_EQ(lauf.feld_hilfe.rfind("Markieren Sie hier den Raum", 0), 0u);
   EXPECT_TRUE(lauf.freigegebener_da);
   EXPECT_FALSE(lauf.andere_eigene);
-  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+  EXPECT_EQ(ergebnis.bilder.size(), 2u);
+  // The age slider's knobs are dragged: the upper one to the middle sets an
+  // age of about 29 and the list keeps the younger players alone; the lower
+  // one pushed past it stops 8 pixels below it.
+  ASSERT_TRUE(lauf.knauf_da);
+  EXPECT_GE(lauf.alter_max, 26);
+  EXPECT_LE(lauf.alter_max, 32);
+  EXPECT_TRUE(lauf.juenger);
+  EXPECT_GT(lauf.zeilen_nach_zug, 0);
+  EXPECT_EQ(lauf.alter_max_danach, lauf.alter_max);
+  EXPECT_GT(lauf.alter_min, 16);
+  EXPECT_LT(lauf.alter_min, lauf.alter_max);
+  EXPECT_EQ(lauf.knauf_abstand, 8);
 }
 
 // A free agent found on the search page signed from there: the market's rows
