@@ -556,11 +556,22 @@ void filter_klick(Menue_Icon* icon, uint32_t) {
   liste_neu();
 }
 
-void slot_klick(Menue_Icon* icon, uint32_t) {
+// Under a transfer assistant a left click on a search position's controls
+// asks whether the manager takes the transfers back; on yes the slots are his.
+bool assistent_fragen(int t, uint32_t flags) {
+  if (!assistent(t)) return false;
+  if ((flags & KLICK_LINKS) && Spieler_Einsetzen_Assi_Uebernehmen_Fragen(t, ASSI_TRANSFERS)) {
+    alles_auffrischen();
+    liste_neu();
+  }
+  return true;
+}
+
+void slot_klick(Menue_Icon* icon, uint32_t flags) {
   const int t = team();
   Team_Suchprofile* p = profile(t);
   const int s = icon ? slot_eines(icon->nummer) : -1;
-  if (p == nullptr || s < 0 || assistent(t)) return;
+  if (p == nullptr || s < 0 || assistent_fragen(t, flags)) return;
   if (basis_von(icon->nummer) == SUCHE_ICON_TOR)
     p->torwart[s] = p->torwart[s] ? 0 : 1;
   else
@@ -571,11 +582,11 @@ void slot_klick(Menue_Icon* icon, uint32_t) {
 
 // A click on a slider moves the nearer of its two knobs there; the knobs do
 // not cross.
-void regler_klick(Menue_Icon* icon, uint32_t) {
+void regler_klick(Menue_Icon* icon, uint32_t flags) {
   const int t = team();
   Team_Suchprofile* p = profile(t);
   const int s = icon ? slot_eines(icon->nummer) : -1;
-  if (p == nullptr || s < 0 || assistent(t)) return;
+  if (p == nullptr || s < 0 || assistent_fragen(t, flags)) return;
   const bool alter = basis_von(icon->nummer) == SUCHE_ICON_ALTER;
   const int lo = alter ? 16 : 1, hi = alter ? SUCHE_ALTER_OFFEN : 999;
   uint16_t& mn = alter ? p->alter_min[s] : p->staerke_min[s];
@@ -590,11 +601,11 @@ void regler_klick(Menue_Icon* icon, uint32_t) {
 }
 
 // A click on the small pitch moves the zone's nearer row and column there.
-void feld_klick(Menue_Icon* icon, uint32_t) {
+void feld_klick(Menue_Icon* icon, uint32_t flags) {
   const int t = team();
   Team_Suchprofile* p = profile(t);
   const int s = icon ? slot_von(icon->nummer, SUCHE_ICON_FELD) : -1;
-  if (p == nullptr || s < 0 || assistent(t) || p->torwart[s]) return;
+  if (p == nullptr || s < 0 || assistent_fragen(t, flags) || p->torwart[s]) return;
   const int zeile_neu = std::clamp(ZEILEN - 1 - (Maus_Y() - icon->y) / ZELLE, 0, ZEILEN - 1);
   const int spalte_neu = std::clamp((Maus_X() - icon->x) / ZELLE, 0, SPALTEN - 1);
   int z1 = p->zone_von[s] / SPALTEN, s1 = p->zone_von[s] % SPALTEN;

@@ -480,4 +480,93 @@ TEST(SpielerSucheProgramm, AFreeAgentFoundOnTheSearchPageIsSignedFromItsMenu) {
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }
 
+// Under the demo club's transfer assistant the search positions are his: the
+// knobs are locked, and a left click on a slot's switch asks whether the
+// manager takes the transfers back; on "Ja" the task is his, the knobs move
+// again and the click that asked switched nothing.
+struct Rueckgabe {
+  int schritt = 0, team = -1, warten = 0;
+  bool assi_vorher = false, gesperrt_vorher = false;
+  bool assi_danach = true, gesperrt_danach = true;
+  int aktiv_vorher = -1, aktiv_danach = -1;
+};
+Rueckgabe rg;
+
+// The record that stands on the screen under a number.
+const Menue_Icon* auf_dem_schirm(int nummer) {
+  for (int e = 0; e < MENUE_EBENEN; ++e)
+    for (int slot = 0; slot <= Menue_Screen.hoechster[e]; ++slot)
+      if (const Menue_Icon* i = Menue_Screen.ebene[e][slot]; i && i->nummer == nummer) return i;
+  return nullptr;
+}
+
+bool rueckgabe_weiter() {
+  switch (rg.schritt) {
+    case 0:
+      if (!am_zug()) break;
+      rg.team = Menue_Screen.manager;
+      rg.assi_vorher = Assis_Finde_Assistent(rg.team, ASSI_TRANSFERS) >= 0;
+      if (!rg.assi_vorher) return false;
+      klicken(40, 460);
+      rg.schritt = 1;
+      break;
+    case 1:
+      if (!Spieler_Einsetzen_Offen()) return ++rg.warten < 2000;
+      klicken(603 + 17, 274 + 17);
+      rg.schritt = 2;
+      break;
+    case 2: {
+      if (!Spieler_Suche_Screen_Offen()) return ++rg.warten < 2000;
+      const Menue_Icon* k = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER_KNAUF_MAX);
+      rg.gesperrt_vorher = k && Menue_Screen.auf_schirm[SUCHE_ICON_ALTER_KNAUF_MAX] && (k->status & STATUS_GESPERRT);
+      const Team_Suchprofile* p = static_cast<const Team_Suchprofile*>(
+          Team_Zeiger(TEAM_SUCHPROFILE, rg.team, nullptr, WERT_LESEN));
+      rg.aktiv_vorher = p ? p->aktiv[0] : -1;
+      const Menue_Icon* a = auf_dem_schirm(SUCHE_ICON_AKTIV);
+      if (a == nullptr) return false;
+      skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+      klicken(a->x + a->breite / 2, a->y + a->hoehe / 2);
+      skript::maus_bewegen(150, 293);  // "Ja"
+      skript::warten(20);
+      skript::warten(20);
+      skript::maustaste(1, true);
+      skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
+      skript::maustaste(1, false);
+      skript::warten(300);
+      rg.schritt = 3;
+      break;
+    }
+    case 3: {
+      rg.assi_danach = Assis_Finde_Assistent(rg.team, ASSI_TRANSFERS) >= 0;
+      if (rg.assi_danach) return ++rg.warten < 3000;
+      const Menue_Icon* k = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER_KNAUF_MAX);
+      rg.gesperrt_danach = k == nullptr || (k->status & STATUS_GESPERRT);
+      const Team_Suchprofile* p = static_cast<const Team_Suchprofile*>(
+          Team_Zeiger(TEAM_SUCHPROFILE, rg.team, nullptr, WERT_LESEN));
+      rg.aktiv_danach = p ? p->aktiv[0] : -1;
+      skript::maus_bewegen(590, 430);
+      bild("kader_suche_uebernommen.png");
+      rg.schritt = 4;
+      break;
+    }
+    default: return false;
+  }
+  return true;
+}
+
+TEST(SpielerSucheProgramm, UnderATransferAssistantASlotClickAsksForTheTaskBack) {
+  rg = Rueckgabe{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("suche_rueckgabe", &rueckgabe_weiter,
+                                                                                 30000);
+  Menue_Requester_Skript_Bedienen(false);
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_TRUE(rg.assi_vorher) << "the demo club's assistant looks after the transfers";
+  ASSERT_EQ(rg.schritt, 4) << ergebnis.log;
+  EXPECT_TRUE(rg.gesperrt_vorher);
+  EXPECT_FALSE(rg.assi_danach);
+  EXPECT_FALSE(rg.gesperrt_danach);
+  EXPECT_EQ(rg.aktiv_danach, rg.aktiv_vorher);
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+}
+
 }  // namespace
