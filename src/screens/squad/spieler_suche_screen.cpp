@@ -406,9 +406,16 @@ uint16_t* knauf_wert(Team_Suchprofile* p, Knauf k) {
   }
 }
 
+std::vector<Menue_Icon>& seite();
+
+// The slider of a knob from the page's own table: other screens' records
+// share some of these numbers, so the registry may hold one of theirs.
 const Menue_Icon* regler_von(Knauf k) {
   const int n = (k.alter() ? SUCHE_ICON_ALTER : SUCHE_ICON_STAERKE) + SUCHE_ICON_SLOT_ABSTAND * k.slot;
-  return Menue_Screen_Icon_Ist_Vorhanden(n) ? Menue_Screen_Icon_Aus_Nummer(n) : nullptr;
+  if (!Menue_Screen_Icon_Ist_Vorhanden(n)) return nullptr;
+  for (const Menue_Icon& i : seite())
+    if (i.nummer == n) return &i;
+  return nullptr;
 }
 
 // The knob's top for a value: its middle on the value's place on the slider.
@@ -458,7 +465,7 @@ void knauf_gezogen(Menue_Icon* icon, int32_t, uint32_t) {
   const int partner = KNAUF_BASEN[k.art ^ 1] + SUCHE_ICON_SLOT_ABSTAND * k.slot;
   int y = icon->y;
   if (Menue_Screen_Icon_Ist_Vorhanden(partner)) {
-    const int py = Menue_Screen_Icon_Aus_Nummer(partner)->y;
+    const int py = knauf_icons[k.slot][k.art ^ 1].y;
     y = k.oben() ? std::min(y, py - KNAUF_ABSTAND) : std::max(y, py + KNAUF_ABSTAND);
   }
   const int wert = knauf_zu_wert(r, k, y);

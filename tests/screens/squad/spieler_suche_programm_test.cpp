@@ -57,6 +57,7 @@ struct Lauf {
   bool knauf_da = false, juenger = true;
   int regler_mitte = -1, alter_max = -1, alter_min = -1, alter_max_danach = -1, knauf_abstand = -1;
   int zeilen_nach_zug = -1;
+  bool knauf_zwei_am_regler = false;
 };
 Lauf lauf;
 
@@ -66,6 +67,14 @@ bool warten_auf(bool da) {
     return true;
   }
   return ++lauf.warten < 2000;
+}
+
+// The record that stands on the screen under a number.
+const Menue_Icon* auf_dem_schirm(int nummer) {
+  for (int e = 0; e < MENUE_EBENEN; ++e)
+    for (int slot = 0; slot <= Menue_Screen.hoechster[e]; ++slot)
+      if (const Menue_Icon* i = Menue_Screen.ebene[e][slot]; i && i->nummer == nummer) return i;
+  return nullptr;
 }
 
 void an_stelle(int nummer, int dx, int dy) {
@@ -246,6 +255,11 @@ bool weiter() {
       const Menue_Icon* oben = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER_KNAUF_MAX);
       const Menue_Icon* unten = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER_KNAUF_MIN);
       lauf.knauf_abstand = unten->y - oben->y;
+      // The second search's knob stands on its own slider.
+      const Menue_Icon* k2 = auf_dem_schirm(SUCHE_ICON_ALTER_KNAUF_MAX + SUCHE_ICON_SLOT_ABSTAND);
+      const Menue_Icon* r2 = auf_dem_schirm(SUCHE_ICON_ALTER + SUCHE_ICON_SLOT_ABSTAND);
+      lauf.knauf_zwei_am_regler = k2 && r2 && k2->x == r2->x && k2->y >= r2->y - 2 &&
+                                  k2->y + k2->hoehe <= r2->y + r2->hoehe + 3;
       lauf.schritt = 15;
       return false;
     }
@@ -298,6 +312,7 @@ TEST(SpielerSucheProgramm, TheSearchPageListsTheMarketsPlayersOfAWideSearchPosit
   EXPECT_GT(lauf.alter_min, 16);
   EXPECT_LT(lauf.alter_min, lauf.alter_max);
   EXPECT_EQ(lauf.knauf_abstand, 8);
+  EXPECT_TRUE(lauf.knauf_zwei_am_regler);
 }
 
 // A free agent found on the search page signed from there: the market's rows
@@ -491,14 +506,6 @@ struct Rueckgabe {
   int aktiv_vorher = -1, aktiv_danach = -1;
 };
 Rueckgabe rg;
-
-// The record that stands on the screen under a number.
-const Menue_Icon* auf_dem_schirm(int nummer) {
-  for (int e = 0; e < MENUE_EBENEN; ++e)
-    for (int slot = 0; slot <= Menue_Screen.hoechster[e]; ++slot)
-      if (const Menue_Icon* i = Menue_Screen.ebene[e][slot]; i && i->nummer == nummer) return i;
-  return nullptr;
-}
 
 bool rueckgabe_weiter() {
   switch (rg.schritt) {
