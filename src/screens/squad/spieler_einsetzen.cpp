@@ -2315,6 +2315,21 @@ void Screen_Neu_Zeichnen(int spnr) {
   auswahl_setzen(spnr);
 }
 
+bool Spieler_Einsetzen_Assi_Uebernehmen_Fragen(int team, int aufgabe) {
+  const int slot = Assis_Finde_Assistent(team, aufgabe);
+  if (slot < 0) return false;
+  const Assistenten_Profil* p = Assis_Assistent_Profil(slot);
+  const char* was = aufgabe == ASSI_TRAINING    ? "das Training"
+                    : aufgabe == ASSI_TRANSFERS ? "die Transfers"
+                                                : "die Aufstellung";
+  const char* frage = Temp_Sprintf(
+      "Ihr Assistent %s kümmert sich um %s Ihrer Mannschaft.^l^lMöchten Sie diese Aufgabe selbst übernehmen?"_w,
+      p ? p->name : "", was);
+  if (!Menue_Requester(REQUESTER_FRAGE, team, frage, nullptr, nullptr, 0)) return false;
+  Assis_Stab_Haken_Setzen(Assis_Assistenten(team), slot, aufgabe, false);
+  return true;
+}
+
 void Spieler_Einsetzen_Auffem_Spielfeld_Klick(Menue_Icon* icon, uint32_t flags) {
   if (icon == nullptr) {
     Debug_Printf("Spieler_Einsetzen_Auffem_Spielfeld_Klick: s_icon==NULL!\n");
@@ -2322,14 +2337,7 @@ void Spieler_Einsetzen_Auffem_Spielfeld_Klick(Menue_Icon* icon, uint32_t flags) 
   }
   const int team = z.team;
   if (assi_macht_aufstellung(team) && (flags & KLICK_LINKS)) {
-    const int slot = Assis_Finde_Assistent(team, ASSI_AUFSTELLUNG);
-    const Assistenten_Profil* p = Assis_Assistent_Profil(slot);
-    const char* frage = Temp_Sprintf(
-        "Ihr Assistent %s kümmert sich um die Aufstellung Ihrer Mannschaft.^l^lMöchten Sie diese Aufgabe selbst "
-        "übernehmen?"_w,
-        p ? p->name : "");
-    if (Menue_Requester(REQUESTER_FRAGE, team, frage, nullptr, nullptr, 0)) {
-      Assis_Stab_Haken_Setzen(Assis_Assistenten(team), slot, ASSI_AUFSTELLUNG, false);
+    if (Spieler_Einsetzen_Assi_Uebernehmen_Fragen(team, ASSI_AUFSTELLUNG)) {
       Spieler_Einsetzen_Modus_Buttons();
       Spieler_Aufs_Spielfeld_Setzen(0);
       listen_bauen();

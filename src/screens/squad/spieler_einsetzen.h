@@ -216,6 +216,11 @@ const char* Spieler_Einsetzen_Staerke_Hilfetext(Menue_Icon* icon);
 int Spieler_Einsetzen_Auswahl();
 // Whether the screen is up.
 bool Spieler_Einsetzen_Offen();
+// The assistant who has the task of the view (ASSI_AUFSTELLUNG on the
+// line-up, ASSI_TRAINING on the training, ASSI_TRANSFERS on the transfer
+// view) is asked whether the manager takes it back; on yes the task is
+// taken from him and true returned (the caller rebuilds its screen).
+bool Spieler_Einsetzen_Assi_Uebernehmen_Fragen(int team, int aufgabe);
 // The colour a player's position group (0..3) is shown in: a dark shade on
 // the extended squad, the bright one in the eleven, a middle one on the bench
 // (team-player flags 0x10 and 0x20). The index into the twelve colours

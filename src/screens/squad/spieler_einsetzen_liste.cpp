@@ -309,8 +309,21 @@ const char* Spieler_Einsetzen_Anzeige_Name(int eintrag) {
 }
 
 bool Spieler_Einsetzen_Anzeige_Waehlbar(int eintrag) {
-  return eintrag > 0 && eintrag < ANZEIGE_EINTRAEGE && eintrag != ANZEIGE_UEBERSCHRIFT && eintrag != ANZEIGE_GESICHT &&
-         eintrag != ANZEIGE_KARTEN;
+  return eintrag > 0 && eintrag < ANZEIGE_EINTRAEGE && eintrag != ANZEIGE_UEBERSCHRIFT && eintrag != ANZEIGE_GESICHT;
+}
+
+// The cards a player got in his club's league, from its match records:
+// yellow, yellow-red and red.
+static std::string liga_karten(int team, int spnr) {
+  const int32_t liga = team >= 0 && team < Team_Anzahl() ? Wettbewerb_Von_Team(team, true) : -1;
+  if (liga < 0) return {};
+  int32_t zweiter = -1, weitere[3] = {};
+  int anzahl = 0;
+  Spieler_Get_Spieler_Statistik(spnr, team, SPST_ALLE_KARTEN, &liga, 1, -1, -1, -1, -1, &zweiter, &anzahl, weitere,
+                                statistik_frisch);
+  statistik_frisch = false;
+  return std::to_string(std::max(weitere[2], 0)) + " GK," + std::to_string(std::max(weitere[1], 0)) + " GRK," +
+         std::to_string(std::max(weitere[0], 0)) + " RK";
 }
 
 uint32_t Spieler_Einsetzen_Anzeige_Umschalten(uint32_t bits, int eintrag) {
@@ -334,6 +347,7 @@ std::string Spieler_Einsetzen_Zelle(int eintrag, int spnr, int team, uint32_t so
       return team >= 0 && Teamspieler_Ist_Im_Team(team, spnr) >= 0
                  ? std::to_string(Teamspieler_Rueckennummer(team, spnr))
                  : std::string();
+    case ANZEIGE_KARTEN: return liga_karten(team, spnr);
     case 27: return bestes_attribut(spnr);
     case 28: return gelernte_attribute(spnr);
     case 29:

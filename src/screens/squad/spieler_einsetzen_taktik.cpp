@@ -8,6 +8,7 @@
 #include "graphics/font.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
+#include "menu/hilfe.h"
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
@@ -266,7 +267,41 @@ const char* Spieler_Einsetzen_Taktik_Hilfetext_Procedure(Menue_Icon* icon) {
   const int slot = Spieler_Einsetzen_Assi_Taktik(team) ? Assis_Finde_Assistent(team, ASSI_TAKTIK) : -1;
   if (const Assistenten_Profil* p = slot >= 0 ? Assis_Assistent_Profil(slot) : nullptr)
     text = Temp_Sprintf("%s^lVon Assistent %s übernommen."_w, text, p->name);
-  return text;
+  return Spieler_Einsetzen_Taktik_Hilfebild(text, qualitaet);
+}
+
+const char* Spieler_Einsetzen_Taktik_Hilfebild(const char* text, int qualitaet) {
+  // The help panel's font (slot 3).
+  Font* font = Font_Get(3);
+  const Bitmap* seite = Menue_Screen_Seite();
+  if (font == nullptr || seite == nullptr) return text;
+  // A picture made for a help that was never shown is taken back.
+  static uint32_t letztes = 0;
+  Bitmap_Befreien(Text_Bild_Uebernehmen(letztes));
+  letztes = 0;
+  const int bloecke = (std::clamp(qualitaet, 0, 100) + 5) / 10;
+  const int text_h = 10 * Hilfe_Zeilen_Zaehlen(text) + 14;
+  const int breite = std::max(Text_Breite(font, text) + 8, TAKTIK_BALKEN_X + TAKTIK_BALKEN_DX * 10);
+  Bitmap* b = Bitmap_Anlegen(breite, text_h + TAKTIK_BALKEN_H + 4, seite->bits);
+  if (b == nullptr) return text;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, 0);
+  Text_Ausgabe(b, font, "^c%05d%s", 4, 9, 0xFFFF, text);
+  // The quality as blocks of ten, each 11 pixels on from x 38; the ten
+  // places are marked so that a short bar reads as short.
+  const int y = text_h - 4;
+  for (int k = 0; k < 10; ++k) {
+    const int x = TAKTIK_BALKEN_X + TAKTIK_BALKEN_DX * k;
+    if (k < bloecke)
+      Bitmap_Rechteck_Fuellen(b, x, y, TAKTIK_BALKEN_DX - 2, TAKTIK_BALKEN_H, farbe(240, 200, 60));
+    else
+      Bitmap_Rechteck_Fuellen(b, x, y + TAKTIK_BALKEN_H - 2, TAKTIK_BALKEN_DX - 2, 2, farbe(110, 120, 160));
+  }
+  letztes = Text_Bild_Anmelden(b, true);
+  if (letztes == 0) {
+    Bitmap_Befreien(b);
+    return text;
+  }
+  return Temp_Sprintf("%crp0x%08X", static_cast<char>(HILFE_ZEICHEN), static_cast<unsigned>(letztes));
 }
 
 void Spieler_Einsetzen_Assi_Anzeige(int team) {

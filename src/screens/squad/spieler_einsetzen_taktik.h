@@ -40,6 +40,12 @@ void Spieler_Einsetzen_Taktik_Sperren(int team);
 // The help of all the tactic controls: the line-up screen's and the
 // training screen's current ones, and the training screen's practised ones.
 const char* Spieler_Einsetzen_Taktik_Hilfetext_Procedure(Menue_Icon* icon);
+// The help text drawn into a picture with the quality bar below it: (quality
+// + 5) / 10 blocks, TAKTIK_BALKEN_DX pixels apart from x TAKTIK_BALKEN_X. The
+// help panel's picture form of it; the text itself without the fonts (no
+// screen yet).
+constexpr int TAKTIK_BALKEN_X = 38, TAKTIK_BALKEN_DX = 11, TAKTIK_BALKEN_H = 6;
+const char* Spieler_Einsetzen_Taktik_Hilfebild(const char* text, int qualitaet);
 // An assistant of the club set its training plan or its effort: the
 // training screen or the line-up screen's effort bar show it at once when
 // they are up for that club.

@@ -196,11 +196,11 @@ void regler_refresh(Menue_Icon* icon, uint32_t) {
   if (p == nullptr || s < 0) return;
   const int lo = alter ? 16 : 1, hi = alter ? SUCHE_ALTER_OFFEN : 999;
   const int werte[2] = {alter ? p->alter_min[s] : p->staerke_min[s], alter ? p->alter_max[s] : p->staerke_max[s]};
-  for (int k = 0; k < 2; ++k) {
-    const int y = Spieler_Suche_Regler_Y(werte[k], b->hoehe, lo, hi);
-    Bitmap_Rechteck_Fuellen(b, 2, std::clamp(y - 2, 0, b->hoehe - 5), b->breite - 4, 5,
-                            p->aktiv[s] ? seiten::gold() : seiten::blass());
-  }
+  // The chosen range between the two knobs is lit; the knobs are icons of their own.
+  const int y_min = Spieler_Suche_Regler_Y(werte[0], b->hoehe, lo, hi);
+  const int y_max = Spieler_Suche_Regler_Y(werte[1], b->hoehe, lo, hi);
+  Bitmap_Rechteck_Fuellen(b, b->breite / 2 - 1, y_max, 3, std::max(0, y_min - y_max) + 1,
+                          p->aktiv[s] ? seiten::gold() : seiten::blass());
 }
 
 void wert_refresh(Menue_Icon* icon, uint32_t) {
@@ -374,9 +374,175 @@ const char* aktiv_hilfe(Menue_Icon*) {
                              "Lieblingsposition, Alter und Stärke passt."_w;
 }
 
+// --- The knobs ------------------------------------------------------------------
+//
+// Each slider has two knobs that are dragged along it: age 1390 (at least) and
+// 1391 (at most), strength 1396 (at most) and 1397 (at least), and their
+// copies in the other slots. The upper knob stays 8 pixels above the lower.
+
+constexpr int KNAUF_H = 5, KNAUF_ABSTAND = 8;
+constexpr int KNAUF_BASEN[4] = {SUCHE_ICON_ALTER_KNAUF_MIN, SUCHE_ICON_ALTER_KNAUF_MAX, SUCHE_ICON_STAERKE_KNAUF_MAX,
+                                SUCHE_ICON_STAERKE_KNAUF_MIN};
+Menue_Scrollbar_Daten knauf_daten[SUCHE_POSITIONEN][4];
+Menue_Icon knauf_icons[SUCHE_POSITIONEN][4];
+
+struct Knauf {
+  int slot = -1, art = -1;  // art: the index in KNAUF_BASEN
+  bool alter() const { return art < 2; }
+  bool oben() const { return art == 1 || art == 2; }  // the knob of the largest value
+};
+Knauf knauf_von(int nummer) {
+  for (int a = 0; a < 4; ++a)
+    if (const int s = slot_von(nummer, KNAUF_BASEN[a]); s >= 0) return {s, a};
+  return {};
+}
+
+uint16_t* knauf_wert(Team_Suchprofile* p, Knauf k) {
+  switch (k.art) {
+    case 0: return &p->alter_min[k.slot];
+    case 1: return &p->alter_max[k.slot];
+    case 2: return &p->staerke_max[k.slot];
+    default: return &p->staerke_min[k.slot];
+  }
+}
+
+std::vector<Menue_Icon>& seite();
+
+// The slider of a knob from the page's own table: other screens' records
+// share some of these numbers, so the registry may hold one of theirs.
+const Menue_Icon* regler_von(Knauf k) {
+  const int n = (k.alter() ? SUCHE_ICON_ALTER : SUCHE_ICON_STAERKE) + SUCHE_ICON_SLOT_ABSTAND * k.slot;
+  if (!Menue_Screen_Icon_Ist_Vorhanden(n)) return nullptr;
+  for (const Menue_Icon& i : seite())
+    if (i.nummer == n) return &i;
+  return nullptr;
+}
+
+// The knob's top for a value: its middle on the value's place on the slider.
+int knauf_y(const Menue_Icon* r, Knauf k, int wert) {
+  const int lo = k.alter() ? 16 : 1, hi = k.alter() ? SUCHE_ALTER_OFFEN : 999;
+  return r->y + Spieler_Suche_Regler_Y(wert, r->hoehe, lo, hi) - KNAUF_H / 2;
+}
+int knauf_zu_wert(const Menue_Icon* r, Knauf k, int y) {
+  const int lo = k.alter() ? 16 : 1, hi = k.alter() ? SUCHE_ALTER_OFFEN : 999;
+  return Spieler_Suche_Regler_Wert(y + KNAUF_H / 2 - r->y, r->hoehe, lo, hi);
+}
+
+void knauf_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const Knauf k = knauf_von(icon->nummer);
+  const Team_Suchprofile* p = profile(team());
+  const bool an = p && k.slot >= 0 && p->aktiv[k.slot];
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe,
+                          (icon->status & STATUS_GESPERRT) ? seiten::grau()
+                          : an                             ? seiten::gold()
+                                                           : seiten::blass());
+  Bitmap_Rechteck_Fuellen(b, 3, b->hoehe / 2, b->breite - 6, 1, seiten::farbe(60, 60, 80));
+}
+
+void werte_auffrischen(int slot) {
+  const int d = SUCHE_ICON_SLOT_ABSTAND * slot;
+  for (int b : {SUCHE_ICON_ALTER_MAX, SUCHE_ICON_ALTER_MIN, SUCHE_ICON_ALTER, SUCHE_ICON_STAERKE_MAX,
+                SUCHE_ICON_STAERKE_MIN, SUCHE_ICON_STAERKE})
+    seiten::auffrischen(b + d);
+}
+
+// A knob moved: its value is stored (the knobs do not cross: the upper one
+// stays KNAUF_ABSTAND pixels above the lower one), the value displays show
+// it, and the list follows when any search is active.
+bool knauf_haelt = false;
+void knauf_gezogen(Menue_Icon* icon, int32_t, uint32_t) {
+  const Knauf k = icon ? knauf_von(icon->nummer) : Knauf{};
+  const int t = team();
+  Team_Suchprofile* p = profile(t);
+  const Menue_Icon* r = k.slot >= 0 ? regler_von(k) : nullptr;
+  if (knauf_haelt || p == nullptr || r == nullptr || assistent(t)) return;
+  uint16_t* ziel = knauf_wert(p, k);
+  // A knob drawn again where its value stands has not moved: the stored
+  // value stays as it is (the place is coarser than the value).
+  if (knauf_y(r, k, *ziel) == icon->y) return;
+  const int partner = KNAUF_BASEN[k.art ^ 1] + SUCHE_ICON_SLOT_ABSTAND * k.slot;
+  int y = icon->y;
+  if (Menue_Screen_Icon_Ist_Vorhanden(partner)) {
+    const int py = knauf_icons[k.slot][k.art ^ 1].y;
+    y = k.oben() ? std::min(y, py - KNAUF_ABSTAND) : std::max(y, py + KNAUF_ABSTAND);
+  }
+  const int wert = knauf_zu_wert(r, k, y);
+  const bool neu = *ziel != wert;
+  *ziel = static_cast<uint16_t>(wert);
+  // The knob stands where its value is shown.
+  if (const int soll = knauf_y(r, k, wert); soll != icon->y) {
+    knauf_haelt = true;
+    Menue_Scrollbutton_Setzen(icon, soll);
+    knauf_haelt = false;
+  }
+  if (!neu) return;
+  werte_auffrischen(k.slot);
+  bool aktiv = false;
+  for (int s = 0; s < SUCHE_POSITIONEN; ++s) aktiv = aktiv || p->aktiv[s];
+  if (aktiv)
+    liste_neu();
+  else
+    seiten::zeigen();
+}
+
+// The knobs at the places of the slots' values; one that stands there
+// already stays (the one being dragged). Under an assistant they are locked.
+void knaeufe_stellen() {
+  const int t = team();
+  Team_Suchprofile* p = profile(t);
+  if (p == nullptr || !Menue_Screen_Icon_Ist_Vorhanden(SUCHE_ICON_PANEL)) return;
+  const uint16_t status = assistent(t) ? STATUS_GESPERRT : 0;
+  for (int s = 0; s < SUCHE_POSITIONEN; ++s)
+    for (int a = 0; a < 4; ++a) {
+      const Knauf k{s, a};
+      const Menue_Icon* r = regler_von(k);
+      if (r == nullptr) continue;
+      Menue_Icon& i = knauf_icons[s][a];
+      const int nummer = i.nummer;
+      const int y = knauf_y(r, k, *knauf_wert(p, k));
+      const bool da = Menue_Screen_Icon_Ist_Vorhanden(nummer) != 0;
+      if (da && i.y == y && (i.status & STATUS_GESPERRT) == status) {
+        seiten::auffrischen(nummer);
+        continue;
+      }
+      if (da) Menue_Screen_Icon_Loeschen(nummer, &i, 0);
+      Menue_Scrollbar_Daten& sc = knauf_daten[s][a];
+      sc = Menue_Scrollbar_Daten{};
+      sc.prozedur = &knauf_gezogen;
+      sc.y_von = static_cast<int16_t>(r->y - KNAUF_H / 2);
+      sc.y_bis = static_cast<int16_t>(r->y + r->hoehe - 1 - KNAUF_H / 2);
+      sc.x_balken = r->x;
+      i.daten = &sc;
+      i.x = r->x;
+      i.y = static_cast<int16_t>(y);
+      i.status = static_cast<uint16_t>((i.status & ~STATUS_GESPERRT) | status);
+      Manager_Icon_Button_An_Aus(t, nummer, static_cast<uint32_t>(y));
+      Menue_Screen_Icon_Hinzufuegen(&i);
+      seiten::auffrischen(nummer);
+    }
+}
+
+void knaeufe_anlegen() {
+  static const char* const infos[4] = {"So alt soll er mindestens sein", "So alt darf er höchstens sein"_w,
+                                       "So stark soll er höchstens sein^l(Stärkewert aus K+T+I+F)"_w,
+                                       "So stark soll er mindestens sein^l(Stärkewert aus K+T+I+F)"_w};
+  for (int s = 0; s < SUCHE_POSITIONEN; ++s)
+    for (int a = 0; a < 4; ++a) {
+      Menue_Icon i = seiten::eintrag(KNAUF_BASEN[a] + SUCHE_ICON_SLOT_ABSTAND * s, 0, 0, REGLER_B, KNAUF_H,
+                                     &knauf_refresh);
+      i.ebene = 3;
+      i.flags |= ICON_SCROLLBUTTON | ICON_ZIEHBAR;
+      i.info = infos[a];
+      knauf_icons[s][a] = i;
+    }
+}
+
 // --- Clicks ---------------------------------------------------------------------
 
 void alles_auffrischen() {
+  knaeufe_stellen();
   for (int n = SUCHE_ICON_NUR_EIGENE; n <= SUCHE_ICON_BEOBACHTET; ++n) seiten::auffrischen(n);
   for (int s = 0; s < SUCHE_POSITIONEN; ++s)
     for (int b : {SUCHE_ICON_FELD, SUCHE_ICON_ALTER_MAX, SUCHE_ICON_ALTER_MIN, SUCHE_ICON_ALTER, SUCHE_ICON_STAERKE_MAX,
@@ -397,11 +563,22 @@ void filter_klick(Menue_Icon* icon, uint32_t) {
   liste_neu();
 }
 
-void slot_klick(Menue_Icon* icon, uint32_t) {
+// Under a transfer assistant a left click on a search position's controls
+// asks whether the manager takes the transfers back; on yes the slots are his.
+bool assistent_fragen(int t, uint32_t flags) {
+  if (!assistent(t)) return false;
+  if ((flags & KLICK_LINKS) && Spieler_Einsetzen_Assi_Uebernehmen_Fragen(t, ASSI_TRANSFERS)) {
+    alles_auffrischen();
+    liste_neu();
+  }
+  return true;
+}
+
+void slot_klick(Menue_Icon* icon, uint32_t flags) {
   const int t = team();
   Team_Suchprofile* p = profile(t);
   const int s = icon ? slot_eines(icon->nummer) : -1;
-  if (p == nullptr || s < 0 || assistent(t)) return;
+  if (p == nullptr || s < 0 || assistent_fragen(t, flags)) return;
   if (basis_von(icon->nummer) == SUCHE_ICON_TOR)
     p->torwart[s] = p->torwart[s] ? 0 : 1;
   else
@@ -412,11 +589,11 @@ void slot_klick(Menue_Icon* icon, uint32_t) {
 
 // A click on a slider moves the nearer of its two knobs there; the knobs do
 // not cross.
-void regler_klick(Menue_Icon* icon, uint32_t) {
+void regler_klick(Menue_Icon* icon, uint32_t flags) {
   const int t = team();
   Team_Suchprofile* p = profile(t);
   const int s = icon ? slot_eines(icon->nummer) : -1;
-  if (p == nullptr || s < 0 || assistent(t)) return;
+  if (p == nullptr || s < 0 || assistent_fragen(t, flags)) return;
   const bool alter = basis_von(icon->nummer) == SUCHE_ICON_ALTER;
   const int lo = alter ? 16 : 1, hi = alter ? SUCHE_ALTER_OFFEN : 999;
   uint16_t& mn = alter ? p->alter_min[s] : p->staerke_min[s];
@@ -431,11 +608,11 @@ void regler_klick(Menue_Icon* icon, uint32_t) {
 }
 
 // A click on the small pitch moves the zone's nearer row and column there.
-void feld_klick(Menue_Icon* icon, uint32_t) {
+void feld_klick(Menue_Icon* icon, uint32_t flags) {
   const int t = team();
   Team_Suchprofile* p = profile(t);
   const int s = icon ? slot_von(icon->nummer, SUCHE_ICON_FELD) : -1;
-  if (p == nullptr || s < 0 || assistent(t) || p->torwart[s]) return;
+  if (p == nullptr || s < 0 || assistent_fragen(t, flags) || p->torwart[s]) return;
   const int zeile_neu = std::clamp(ZEILEN - 1 - (Maus_Y() - icon->y) / ZELLE, 0, ZEILEN - 1);
   const int spalte_neu = std::clamp((Maus_X() - icon->x) / ZELLE, 0, SPALTEN - 1);
   int z1 = p->zone_von[s] / SPALTEN, s1 = p->zone_von[s] % SPALTEN;
@@ -773,6 +950,7 @@ void Spieler_Suche_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   Menue_Screen_Icons_Hinzufuegen(seite().data());
   for (Menue_Icon* i = seite().data(); i->nummer != -1; ++i) seiten::auffrischen(i->nummer);
   seiten::auffrischen(SUCHE_ICON_KNOPF);
+  knaeufe_stellen();
   liste_neu();
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
   seiten::zeigen();
@@ -781,4 +959,5 @@ void Spieler_Suche_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
 void Spieler_Suche_Screen_Init() {
   Menue_Icon_Tabelle_Registrieren(seite().data());
   Menue_Icon_Tabelle_Registrieren(leiste().data());
+  knaeufe_anlegen();
 }

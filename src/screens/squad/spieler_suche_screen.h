@@ -26,9 +26,11 @@ constexpr int SUCHE_ICON_HOCH = 1346, SUCHE_ICON_RUNTER = 1347;  // page through
 constexpr int SUCHE_ICON_SLOT_ABSTAND = 23;
 constexpr int SUCHE_ICON_FELD = 1385;  // the small pitch with the slot's zone
 constexpr int SUCHE_ICON_ALTER_MAX = 1387, SUCHE_ICON_ALTER_MIN = 1388;
-constexpr int SUCHE_ICON_ALTER = 1389;  // the age slider
+constexpr int SUCHE_ICON_ALTER = 1389;                                               // the age slider
+constexpr int SUCHE_ICON_ALTER_KNAUF_MIN = 1390, SUCHE_ICON_ALTER_KNAUF_MAX = 1391;  // its knobs
 constexpr int SUCHE_ICON_STAERKE_MAX = 1393, SUCHE_ICON_STAERKE_MIN = 1394;
-constexpr int SUCHE_ICON_STAERKE = 1395;  // the strength slider
+constexpr int SUCHE_ICON_STAERKE = 1395;                                                 // the strength slider
+constexpr int SUCHE_ICON_STAERKE_KNAUF_MAX = 1396, SUCHE_ICON_STAERKE_KNAUF_MIN = 1397;  // its knobs
 constexpr int SUCHE_ICON_TOR = 1402;
 constexpr int SUCHE_ICON_AKTIV = 1403;
 

@@ -380,6 +380,11 @@ const char* liste_hilfe(Menue_Icon* icon) {
   return Spieler_Hilfetext(zl.spieler, zl.team);
 }
 
+// A value v of 1..max stands at max + 1 - v: the largest at the top.
+int knauf_versatz(int wert, int max) {
+  return (max - std::clamp(wert, 1, std::max(max, 1))) * (REGLER_H - KNAUF_H) / std::max(1, max - 1);
+}
+
 void regler_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
@@ -392,13 +397,154 @@ void regler_refresh(Menue_Icon* icon, uint32_t) {
   const int max = minuten ? Spieler_Spielervergleich_Max_Spielminute(w) : t.gesamt;
   const int werte[2] = {gesperrt ? max : wort(minuten ? VERGLEICH_ICON_MINUTE_VON : VERGLEICH_ICON_TAG_VON),
                         gesperrt ? max : wort(minuten ? VERGLEICH_ICON_MINUTE_BIS : VERGLEICH_ICON_TAG_BIS)};
-  for (int k = 0; k < 2; ++k) {
-    const int y = (max + 1 - std::clamp(werte[k], 1, std::max(max, 1)) - 1) * (b->hoehe - KNAUF_H) /
-                  std::max(1, max - 1);
-    Bitmap_Rechteck_Fuellen(b, 1, std::clamp(y, 0, b->hoehe - KNAUF_H), b->breite - 2, KNAUF_H,
-                            gesperrt ? seiten::grau()
-                            : k == 0 ? seiten::blass()
-                                     : seiten::gold());
+  // The chosen range between the knobs is lit; the knobs are icons of their own.
+  const int y_von = knauf_versatz(werte[0], max), y_bis = knauf_versatz(werte[1], max);
+  Bitmap_Rechteck_Fuellen(b, b->breite / 2 - 1, y_bis + KNAUF_H / 2, 3, std::max(0, y_von - y_bis),
+                          gesperrt ? seiten::grau() : seiten::gold());
+}
+
+// --- The knobs -----------------------------------------------------------------------
+//
+// Each slider has two knobs that are dragged along it: the lower one is the
+// first minute (match day), the upper one the last. While a knob moves both
+// values are stored and shown; the list is built anew when it is let go.
+
+constexpr int KNAEUFE[4] = {VERGLEICH_ICON_MINUTE_VON, VERGLEICH_ICON_MINUTE_BIS, VERGLEICH_ICON_TAG_VON,
+                            VERGLEICH_ICON_TAG_BIS};
+Menue_Scrollbar_Daten knauf_daten[4];
+Menue_Icon knauf_icons[4];
+
+int knauf_index(int nummer) {
+  for (int k = 0; k < 4; ++k)
+    if (KNAEUFE[k] == nummer) return k;
+  return -1;
+}
+
+// The range of a slider: its largest value, the largest that may be chosen,
+// and whether it is locked (the match days of several competitions).
+struct Spanne {
+  int max = 1, grenze = 1;
+  const char* sperre = nullptr;
+};
+Spanne spanne_von(bool minuten) {
+  const std::vector<int32_t> w = gewaehlte_wettbewerbe();
+  Spanne s;
+  if (minuten) {
+    s.max = s.grenze = std::max(1, Spieler_Spielervergleich_Max_Spielminute(w));
+    return s;
+  }
+  const Tage t = tage_von(w);
+  s.max = std::max(1, t.gesamt);
+  s.grenze = std::clamp(t.grenze, 1, s.max);
+  s.sperre = t.sperre;
+  return s;
+}
+
+void knauf_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int k = knauf_index(icon->nummer);
+  const bool gesperrt = icon->status & STATUS_GESPERRT;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe,
+                          gesperrt ? seiten::grau() : (k % 2 == 0 ? seiten::blass() : seiten::gold()));
+  Bitmap_Rechteck_Fuellen(b, 3, b->hoehe / 2, b->breite - 6, 1, seiten::farbe(60, 60, 80));
+}
+
+const char* knauf_hilfe(Menue_Icon* icon) {
+  if (icon == nullptr) return nullptr;
+  const int k = knauf_index(icon->nummer);
+  if (k >= 2) {
+    const Spanne s = spanne_von(false);
+    if (s.sperre) return s.sperre;
+    if (k == 3) return "Zieh mich auch!";
+  }
+  return k < 2 ? "Nur Ereignisse dieser Spielminuten zählen"_w : "Nur Ereignisse dieser Spieltage zählen"_w;
+}
+
+int knauf_y(int wert, int max) { return REGLER_Y + knauf_versatz(wert, max); }
+int knauf_wert(int y, int max) {
+  const int spanne = REGLER_H - KNAUF_H;
+  return std::clamp(max - ((y - REGLER_Y) * std::max(0, max - 1) + spanne / 2) / spanne, 1, max);
+}
+
+// A knob moved: both values of its slider are read from the knobs' places,
+// the dragged one kept on its side of the other and below the last match day
+// that may be chosen; on letting go the list is built anew.
+bool knauf_haelt = false;
+void knauf_gezogen(Menue_Icon* k, int32_t, uint32_t modus) {
+  const int i = k ? knauf_index(k->nummer) : -1;
+  if (i < 0 || knauf_haelt || !seiten::team_gueltig(team())) return;
+  const bool minuten = i < 2;
+  const Spanne s = spanne_von(minuten);
+  if (s.sperre) return;
+  const int paar = minuten ? 0 : 2;
+  int von = wort(KNAEUFE[paar]), bis = wort(KNAEUFE[paar + 1]);
+  // A knob drawn again where its value stands has not moved: the stored
+  // value stays as it is (the place is coarser than the value).
+  const bool bewegt = knauf_y(i % 2 == 0 ? von : bis, s.max) != k->y;
+  if (!bewegt && !(modus & SCROLL_MODUS_DROP)) return;
+  knauf_haelt = true;
+  int w = knauf_wert(k->y, s.max);
+  if (i % 2 == 0)
+    w = std::min(w, bis);
+  else
+    w = std::clamp(w, von, s.grenze);
+  if (bewegt) {
+    (i % 2 == 0 ? von : bis) = w;
+    wort_setzen(KNAEUFE[paar], von);
+    wort_setzen(KNAEUFE[paar + 1], bis);
+    if (knauf_y(w, s.max) != k->y) Menue_Scrollbutton_Setzen(k, knauf_y(w, s.max));
+  }
+  seiten::auffrischen(minuten ? VERGLEICH_ICON_MINUTEN : VERGLEICH_ICON_SPIELTAGE);
+  seiten::auffrischen(KNAEUFE[paar]);
+  seiten::auffrischen(KNAEUFE[paar + 1]);
+  seiten::zeigen();
+  if (modus & SCROLL_MODUS_DROP) {
+    z.erste = 0;
+    Spieler_Spielervergleich_Scrollscreen_Bauen();
+  }
+  knauf_haelt = false;
+}
+
+// The four knobs at the places of the stored values; a knob that stands
+// there already stays (the one just let go). Locked knobs sit at the top.
+void knaeufe_stellen() {
+  if (!Spieler_Spielervergleich_Offen()) return;
+  for (int k = 0; k < 4; ++k) {
+    const bool minuten = k < 2;
+    const Spanne s = spanne_von(minuten);
+    Menue_Icon& i = knauf_icons[k];
+    const int y = s.sperre ? REGLER_Y : knauf_y(wort(KNAEUFE[k]), s.max);
+    const uint16_t status = s.sperre ? STATUS_GESPERRT : 0;
+    const bool da = Menue_Screen_Icon_Ist_Vorhanden(KNAEUFE[k]) != 0;
+    if (da && i.y == y && (i.status & STATUS_GESPERRT) == status) {
+      seiten::auffrischen(KNAEUFE[k]);
+      continue;
+    }
+    if (da) Menue_Screen_Icon_Loeschen(KNAEUFE[k], &i, 0);
+    Menue_Scrollbar_Daten& sc = knauf_daten[k];
+    sc = Menue_Scrollbar_Daten{};
+    sc.prozedur = &knauf_gezogen;
+    sc.y_von = REGLER_Y;
+    sc.y_bis = REGLER_Y + REGLER_H - KNAUF_H;
+    sc.x_balken = i.x;
+    i.daten = &sc;
+    i.y = static_cast<int16_t>(y);
+    i.status = static_cast<uint16_t>((i.status & ~STATUS_GESPERRT) | status);
+    if (team() >= 0) Manager_Icon_Button_An_Aus(team(), KNAEUFE[k], static_cast<uint32_t>(y));
+    Menue_Screen_Icon_Hinzufuegen(&i);
+    seiten::auffrischen(KNAEUFE[k]);
+  }
+}
+
+void knaeufe_anlegen() {
+  for (int k = 0; k < 4; ++k) {
+    const int x = k < 2 ? 546 : 570;
+    Menue_Icon i = seiten::eintrag(KNAEUFE[k], x, REGLER_Y, REGLER_B, KNAUF_H, &knauf_refresh);
+    i.ebene = 3;
+    i.flags |= ICON_SCROLLBUTTON | ICON_ZIEHBAR;
+    i.hilfe = &knauf_hilfe;
+    knauf_icons[k] = i;
   }
 }
 
@@ -955,6 +1101,7 @@ void Spieler_Spielervergleich_Scrollscreen_Bauen() {
   z.erste = std::clamp(z.erste, 0, std::max(0, static_cast<int>(z.zeilen.size()) - 1));
   if (!Spieler_Spielervergleich_Offen()) return;
   alles_auffrischen();
+  knaeufe_stellen();
   seiten::zeigen();
 }
 
@@ -998,6 +1145,7 @@ void Spieler_Spielervergleich_Menue(Menue_Icon* icon, uint32_t flags) {
 void Spieler_Spielervergleich_Init() {
   Menue_Icon_Tabelle_Registrieren(seite().data());
   Menue_Icon_Tabelle_Registrieren(leiste().data());
+  knaeufe_anlegen();
   z = Zustand{};
 }
 

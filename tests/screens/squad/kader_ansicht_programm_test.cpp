@@ -3,21 +3,28 @@
 // zones light the pitch, and the other team's button brings its figures.
 // With nobody fielded, "only the eleven" leaves the list with the one row
 // that says it is empty. Under a line-up assistant a row's help names him.
-// Pictures: kader_aufstellung_koepfe.png, kader_aufstellung_raeume.png.
+// A tactic control's help draws the quality bar under its text.
+// Pictures: kader_aufstellung_koepfe.png, kader_aufstellung_raeume.png,
+// kader_taktik_qualitaet.png.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
 #include "graphics/bitmap.h"
+#include "graphics/text.h"
 #include "host/cp1252.h"
 #include "host/skript.h"
+#include "menu/hilfe.h"
 #include "menu/menue.h"
 #include "model/manager.h"
 #include "squad/assis.h"
+#include "model/team.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
+#include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_einsetzen_taktik.h"
 #include "support/programm.h"
 
 namespace {
@@ -34,6 +41,8 @@ struct Lauf {
   int leer_zeile = -1;  // the first row's player after the eleven were cleared
   bool leer_info = false;
   std::string hilfe_ohne, hilfe_mit, assi_name;
+  int warten = 0, bloecke = -1;
+  bool bild_form = false;
 };
 
 // The help text of the first row of the squad list.
@@ -127,7 +136,38 @@ bool weiter() {
                                 : nullptr;
       lauf.leer_zeile = r ? r->frei_1 : -1;
       lauf.leer_info = r && r->info && std::string(r->info) == "Kein Eintrag vorhanden.";
+      // The first tactic control masters its value to 47 %: the pointer
+      // rests on it until its help opens.
+      const int wert = Spieler_Einsetzen_Taktik_Lesen(lauf.team, 0);
+      if (auto* q = static_cast<int8_t*>(Team_Zeiger(TEAM_TAKTIK_GEWOHNHEIT, lauf.team, nullptr, WERT_LESEN)))
+        q[wert] = 47;
+      const Menue_Icon* t = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_TAKTIK);
+      if (t == nullptr) return false;
+      skript::maus_bewegen(t->x + 10, t->y + t->hoehe / 2);
       lauf.schritt = 6;
+      break;
+    }
+    case 6: {  // the help panel shows the text and its bar
+      if (!Hilfe_Text_Aktiv()) return ++lauf.warten < 3000;
+      bild("kader_taktik_qualitaet.png");
+      // The help's picture: the blocks of the bar counted by their colour.
+      Menue_Icon* t = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_TAKTIK);
+      const char* h = t->hilfe ? t->hilfe(t) : nullptr;
+      lauf.bild_form = h && static_cast<uint8_t>(h[0]) == HILFE_ZEICHEN && h[1] == 'r' && h[2] == 'p';
+      if (!lauf.bild_form) return false;
+      Bitmap* b = Text_Bild_Uebernehmen(static_cast<uint32_t>(std::stoul(std::string(h + 5, 8), nullptr, 16)));
+      if (b == nullptr) return false;
+      const uint16_t gold = seiten::farbe(240, 200, 60);
+      const auto* px = reinterpret_cast<const uint16_t*>(b->pixel);
+      lauf.bloecke = 0;
+      for (int k = 0; k < 10; ++k) {
+        const int x = TAKTIK_BALKEN_X + TAKTIK_BALKEN_DX * k + 2;
+        bool da = false;
+        for (int y = 0; y < b->hoehe && x < b->breite; ++y) da = da || px[y * b->breite + x] == gold;
+        lauf.bloecke += da;
+      }
+      Bitmap_Befreien(b);
+      lauf.schritt = 7;
       break;
     }
     default: return false;
@@ -139,14 +179,17 @@ TEST(KaderAnsichtProgramm, TheViewButtonsShowHeadsZonesAndTheOtherTeam) {
   lauf = Lauf{};
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("kader_ansicht", &weiter, 30000);
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
-  ASSERT_EQ(lauf.schritt, 6) << ergebnis.log;
+  ASSERT_EQ(lauf.schritt, 7) << ergebnis.log;
   EXPECT_NE(lauf.koepfe, 0u);
   EXPECT_NE(lauf.figur_vorher, 0u);
   EXPECT_NE(lauf.figur_koepfe, lauf.figur_vorher) << "a head is drawn instead of the shirt";
   EXPECT_NE(lauf.raeume, 0u);
   EXPECT_NE(lauf.feld_raeume, lauf.feld_vorher) << "the own zones light the pitch";
   EXPECT_NE(lauf.andere_danach, lauf.andere_vorher);
-  EXPECT_EQ(ergebnis.bilder.size(), 2u);
+  EXPECT_EQ(ergebnis.bilder.size(), 3u);
+  // The tactic help draws its quality bar: 47 % is five blocks.
+  EXPECT_TRUE(lauf.bild_form);
+  EXPECT_EQ(lauf.bloecke, 5);
   EXPECT_EQ(lauf.leer_zeile, 0xFFFE) << "an empty list keeps one row that says so";
   EXPECT_TRUE(lauf.leer_info);
   ASSERT_FALSE(lauf.assi_name.empty()) << "the new game has a hired assistant";

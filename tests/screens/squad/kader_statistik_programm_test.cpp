@@ -37,6 +37,7 @@ struct Lauf {
   bool eingetragen = false, karte = false;
   std::vector<std::string> schuetze_zeilen, vorlage_zeilen, torwart_zeilen;
   std::string zelle_scores_vorlage, zelle_tore_vorlage, zelle_scores_schuetze, zelle_tore_schuetze;
+  std::string zelle_karten_schuetze, zelle_karten_vorlage;
 };
 Lauf lauf;
 
@@ -73,6 +74,7 @@ bool spiel_eintragen() {
   Spiele_Ereignisse_Vorbereiten(lock);
   Spiele_Ereignis_Eintragen(lock, EREIGNIS_TOR | EREIGNIS_HEIM, lauf.schuetze, lauf.vorlage, 20);
   Spiele_Ereignis_Eintragen(lock, 0x400 | EREIGNIS_HEIM, lauf.torwart, -1, 60);
+  Spiele_Ereignis_Eintragen(lock, 0x10 | EREIGNIS_HEIM, lauf.schuetze, -1, 70);  // a yellow card
   Spiele_Set_Ergebnis(lock, 1, 0, 0);
   Spiele_Unlock(lock);
   return true;
@@ -103,6 +105,8 @@ bool weiter() {
       lauf.zelle_tore_vorlage = Spieler_Einsetzen_Zelle(23, lauf.vorlage, lauf.team, 0);
       lauf.zelle_scores_schuetze = Spieler_Einsetzen_Zelle(22, lauf.schuetze, lauf.team, 0);
       lauf.zelle_tore_schuetze = Spieler_Einsetzen_Zelle(23, lauf.schuetze, lauf.team, 0);
+      lauf.zelle_karten_schuetze = Spieler_Einsetzen_Zelle(25, lauf.schuetze, lauf.team, 0);
+      lauf.zelle_karten_vorlage = Spieler_Einsetzen_Zelle(25, lauf.vorlage, lauf.team, 0);
       Menue_Kontextmenue* m = Spieler_Kontext_Menue_Fuer(lauf.vorlage, lauf.team);
       if (m == nullptr) return false;
       const Menue_Kontextmenue kopie = *m;
@@ -145,6 +149,8 @@ TEST(KaderStatistikProgramm, AssistsScoresAndSavesOfTheLeagueShowOnThePlayersCar
   EXPECT_EQ(lauf.zelle_scores_vorlage, "Scrs 1");
   EXPECT_EQ(lauf.zelle_tore_vorlage, "Tore 0");
   EXPECT_EQ(lauf.zelle_scores_schuetze, "Scrs 1");
+  EXPECT_EQ(lauf.zelle_karten_schuetze, "1 GK,0 GRK,0 RK");
+  EXPECT_EQ(lauf.zelle_karten_vorlage, "0 GK,0 GRK,0 RK");
   EXPECT_EQ(lauf.zelle_tore_schuetze, "Tore 1");
 }
 

@@ -183,7 +183,9 @@ TEST_F(Kontext, TheDisplayPickerKeepsOneColumnAndTheCellsShowTheirValues) {
   EXPECT_EQ(Spieler_Einsetzen_Anzeige_Umschalten(ANZEIGE_STANDARD, 3), ANZEIGE_STANDARD | (1u << 3));
   EXPECT_EQ(Spieler_Einsetzen_Anzeige_Umschalten(ANZEIGE_STANDARD | (1u << 3), 3), ANZEIGE_STANDARD);
   EXPECT_EQ(Spieler_Einsetzen_Anzeige_Umschalten(ANZEIGE_STANDARD, ANZEIGE_FORM), ANZEIGE_STANDARD);
-  for (int e : {0, 14, 25}) EXPECT_EQ(Spieler_Einsetzen_Anzeige_Umschalten(ANZEIGE_STANDARD, e), ANZEIGE_STANDARD);
+  for (int e : {0, 14, 15}) EXPECT_EQ(Spieler_Einsetzen_Anzeige_Umschalten(ANZEIGE_STANDARD, e), ANZEIGE_STANDARD);
+  // The league's cards are a column of their own.
+  EXPECT_EQ(Spieler_Einsetzen_Anzeige_Umschalten(ANZEIGE_STANDARD, 25), ANZEIGE_STANDARD | (1u << 25));
   EXPECT_STREQ(Spieler_Einsetzen_Anzeige_Name(22), " -Scores (Tore+Vorlagen)");
 
   const int spnr = kader_[3];

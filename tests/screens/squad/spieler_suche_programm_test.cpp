@@ -54,6 +54,10 @@ struct Lauf {
   std::string ecke_hilfe, feld_hilfe;
   int freigegeben = -1;  // the own player the club released
   bool freigegebener_da = false, andere_eigene = false;
+  bool knauf_da = false, juenger = true;
+  int regler_mitte = -1, alter_max = -1, alter_min = -1, alter_max_danach = -1, knauf_abstand = -1;
+  int zeilen_nach_zug = -1;
+  bool knauf_zwei_am_regler = false;
 };
 Lauf lauf;
 
@@ -63,6 +67,14 @@ bool warten_auf(bool da) {
     return true;
   }
   return ++lauf.warten < 2000;
+}
+
+// The record that stands on the screen under a number.
+const Menue_Icon* auf_dem_schirm(int nummer) {
+  for (int e = 0; e < MENUE_EBENEN; ++e)
+    for (int slot = 0; slot <= Menue_Screen.hoechster[e]; ++slot)
+      if (const Menue_Icon* i = Menue_Screen.ebene[e][slot]; i && i->nummer == nummer) return i;
+  return nullptr;
 }
 
 void an_stelle(int nummer, int dx, int dy) {
@@ -201,8 +213,56 @@ bool weiter() {
         else
           lauf.andere_eigene = true;
       }
+      // Every source of players again; the age slider's upper knob dragged
+      // down to the slider's middle.
+      mitte(SUCHE_ICON_NUR_EIGENE);
+      skript::aufruf([] {
+        const Menue_Icon* k = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER_KNAUF_MAX);
+        const Menue_Icon* r = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER);
+        if (k == nullptr || r == nullptr) return;
+        lauf.knauf_da = Menue_Screen.auf_schirm[SUCHE_ICON_ALTER_KNAUF_MAX] != 0;
+        lauf.regler_mitte = r->y + r->hoehe / 2;
+      });
       lauf.schritt = 12;
+      break;
+    case 12: {
+      if (lauf.regler_mitte < 0) return warten_auf(false);
+      if (!lauf.knauf_da) return false;
+      const Menue_Icon* k = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER_KNAUF_MAX);
+      testhilfe::menue_ziehen(k->x + k->breite / 2, k->y + 2, k->x + k->breite / 2, lauf.regler_mitte);
+      lauf.schritt = 13;
+      break;
+    }
+    case 13: {  // the list follows; then the lower knob is pushed above the upper one
+      if (p->alter_max[0] == SUCHE_ALTER_OFFEN || Manager_Icon_Button_Lesen(lauf.team, SUCHE_ICON_NUR_EIGENE))
+        return warten_auf(false);
+      lauf.alter_max = p->alter_max[0];
+      lauf.zeilen_nach_zug = static_cast<int>(Spieler_Suche_Angezeigt().size());
+      for (const Suche_Zeile& z : Spieler_Suche_Angezeigt())
+        lauf.juenger = lauf.juenger && Spieler_Alter(z.spnr) <= lauf.alter_max;
+      skript::maus_bewegen(590, 430);
+      bild("kader_suche_regler.png");
+      const Menue_Icon* k = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER_KNAUF_MIN);
+      const Menue_Icon* r = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER);
+      testhilfe::menue_ziehen(k->x + k->breite / 2, k->y + 2, k->x + k->breite / 2, r->y);
+      lauf.schritt = 14;
+      break;
+    }
+    case 14: {
+      if (p->alter_min[0] == 16) return warten_auf(false);
+      lauf.alter_min = p->alter_min[0];
+      lauf.alter_max_danach = p->alter_max[0];
+      const Menue_Icon* oben = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER_KNAUF_MAX);
+      const Menue_Icon* unten = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER_KNAUF_MIN);
+      lauf.knauf_abstand = unten->y - oben->y;
+      // The second search's knob stands on its own slider.
+      const Menue_Icon* k2 = auf_dem_schirm(SUCHE_ICON_ALTER_KNAUF_MAX + SUCHE_ICON_SLOT_ABSTAND);
+      const Menue_Icon* r2 = auf_dem_schirm(SUCHE_ICON_ALTER + SUCHE_ICON_SLOT_ABSTAND);
+      lauf.knauf_zwei_am_regler = k2 && r2 && k2->x == r2->x && k2->y >= r2->y - 2 &&
+                                  k2->y + k2->hoehe <= r2->y + r2->hoehe + 3;
+      lauf.schritt = 15;
       return false;
+    }
     default: return false;
   }
   return true;
@@ -214,7 +274,7 @@ TEST(SpielerSucheProgramm, TheSearchPageListsTheMarketsPlayersOfAWideSearchPosit
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   ASSERT_FALSE(lauf.assistent);
   ASSERT_TRUE(lauf.seite) << ergebnis.log;
-  ASSERT_EQ(lauf.schritt, 12) << ergebnis.log;
+  ASSERT_EQ(lauf.schritt, 15) << ergebnis.log;
   // The two clicks drew the zone over the whole pitch.
   const int z1 = lauf.profil.zone_von[0] / 17, s1 = lauf.profil.zone_von[0] % 17;
   const int z2 = lauf.profil.zone_bis[0] / 17, s2 = lauf.profil.zone_bis[0] % 17;
@@ -239,7 +299,20 @@ TEST(SpielerSucheProgramm, TheSearchPageListsTheMarketsPlayersOfAWideSearchPosit
   EXPECT_EQ(lauf.feld_hilfe.rfind("Markieren Sie hier den Raum", 0), 0u);
   EXPECT_TRUE(lauf.freigegebener_da);
   EXPECT_FALSE(lauf.andere_eigene);
-  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+  EXPECT_EQ(ergebnis.bilder.size(), 2u);
+  // The age slider's knobs are dragged: the upper one to the middle sets an
+  // age of about 29 and the list keeps the younger players alone; the lower
+  // one pushed past it stops 8 pixels below it.
+  ASSERT_TRUE(lauf.knauf_da);
+  EXPECT_GE(lauf.alter_max, 26);
+  EXPECT_LE(lauf.alter_max, 32);
+  EXPECT_TRUE(lauf.juenger);
+  EXPECT_GT(lauf.zeilen_nach_zug, 0);
+  EXPECT_EQ(lauf.alter_max_danach, lauf.alter_max);
+  EXPECT_GT(lauf.alter_min, 16);
+  EXPECT_LT(lauf.alter_min, lauf.alter_max);
+  EXPECT_EQ(lauf.knauf_abstand, 8);
+  EXPECT_TRUE(lauf.knauf_zwei_am_regler);
 }
 
 // A free agent found on the search page signed from there: the market's rows
@@ -419,6 +492,87 @@ TEST(SpielerSucheProgramm, AFreeAgentFoundOnTheSearchPageIsSignedFromItsMenu) {
   ASSERT_TRUE(vp.eingereicht) << "Schritt " << vp.schritt << " " << vp.stand << "\n" << ergebnis.log;
   ASSERT_TRUE(vp.gewechselt) << vp.runden << " turns, " << vp.stand << "\n" << ergebnis.log;
   EXPECT_EQ(vp.gehalt_danach, vp.gehalt);
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+}
+
+// Under the demo club's transfer assistant the search positions are his: the
+// knobs are locked, and a left click on a slot's switch asks whether the
+// manager takes the transfers back; on "Ja" the task is his, the knobs move
+// again and the click that asked switched nothing.
+struct Rueckgabe {
+  int schritt = 0, team = -1, warten = 0;
+  bool assi_vorher = false, gesperrt_vorher = false;
+  bool assi_danach = true, gesperrt_danach = true;
+  int aktiv_vorher = -1, aktiv_danach = -1;
+};
+Rueckgabe rg;
+
+bool rueckgabe_weiter() {
+  switch (rg.schritt) {
+    case 0:
+      if (!am_zug()) break;
+      rg.team = Menue_Screen.manager;
+      rg.assi_vorher = Assis_Finde_Assistent(rg.team, ASSI_TRANSFERS) >= 0;
+      if (!rg.assi_vorher) return false;
+      klicken(40, 460);
+      rg.schritt = 1;
+      break;
+    case 1:
+      if (!Spieler_Einsetzen_Offen()) return ++rg.warten < 2000;
+      klicken(603 + 17, 274 + 17);
+      rg.schritt = 2;
+      break;
+    case 2: {
+      if (!Spieler_Suche_Screen_Offen()) return ++rg.warten < 2000;
+      const Menue_Icon* k = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER_KNAUF_MAX);
+      rg.gesperrt_vorher = k && Menue_Screen.auf_schirm[SUCHE_ICON_ALTER_KNAUF_MAX] && (k->status & STATUS_GESPERRT);
+      const Team_Suchprofile* p = static_cast<const Team_Suchprofile*>(
+          Team_Zeiger(TEAM_SUCHPROFILE, rg.team, nullptr, WERT_LESEN));
+      rg.aktiv_vorher = p ? p->aktiv[0] : -1;
+      const Menue_Icon* a = auf_dem_schirm(SUCHE_ICON_AKTIV);
+      if (a == nullptr) return false;
+      skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+      klicken(a->x + a->breite / 2, a->y + a->hoehe / 2);
+      skript::maus_bewegen(150, 293);  // "Ja"
+      skript::warten(20);
+      skript::warten(20);
+      skript::maustaste(1, true);
+      skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
+      skript::maustaste(1, false);
+      skript::warten(300);
+      rg.schritt = 3;
+      break;
+    }
+    case 3: {
+      rg.assi_danach = Assis_Finde_Assistent(rg.team, ASSI_TRANSFERS) >= 0;
+      if (rg.assi_danach) return ++rg.warten < 3000;
+      const Menue_Icon* k = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ALTER_KNAUF_MAX);
+      rg.gesperrt_danach = k == nullptr || (k->status & STATUS_GESPERRT);
+      const Team_Suchprofile* p = static_cast<const Team_Suchprofile*>(
+          Team_Zeiger(TEAM_SUCHPROFILE, rg.team, nullptr, WERT_LESEN));
+      rg.aktiv_danach = p ? p->aktiv[0] : -1;
+      skript::maus_bewegen(590, 430);
+      bild("kader_suche_uebernommen.png");
+      rg.schritt = 4;
+      break;
+    }
+    default: return false;
+  }
+  return true;
+}
+
+TEST(SpielerSucheProgramm, UnderATransferAssistantASlotClickAsksForTheTaskBack) {
+  rg = Rueckgabe{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("suche_rueckgabe", &rueckgabe_weiter,
+                                                                                 30000);
+  Menue_Requester_Skript_Bedienen(false);
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_TRUE(rg.assi_vorher) << "the demo club's assistant looks after the transfers";
+  ASSERT_EQ(rg.schritt, 4) << ergebnis.log;
+  EXPECT_TRUE(rg.gesperrt_vorher);
+  EXPECT_FALSE(rg.assi_danach);
+  EXPECT_FALSE(rg.gesperrt_danach);
+  EXPECT_EQ(rg.aktiv_danach, rg.aktiv_vorher);
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }
 

@@ -43,8 +43,19 @@ struct Lauf {
   int32_t liga = -1;
   int zeilen_team = -1, markiert = -1;
   std::string titel;
+  bool knauf_da = false, neu_gebaut = false, liste_gehalten = false;
+  int bis_gehalten = -1;
+  int minuten_max = -1, minuten_bis = -1, minuten_von = -1, minuten_bis_danach = -1;
+  std::vector<Vergleich_Zeile> haelfte;
 };
 Lauf lauf;
+
+bool gleich(const std::vector<Vergleich_Zeile>& a, const std::vector<Vergleich_Zeile>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].spieler != b[i].spieler || a[i].team != b[i].team || a[i].werte[0] != b[i].werte[0]) return false;
+  return true;
+}
 
 void mitte(int nummer) {
   const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(nummer);
@@ -107,7 +118,56 @@ bool weiter() {
       lauf.titel = m->titel ? m->titel : "";
       for (int e = 0; e < KONTEXT_EINTRAEGE; ++e)
         if (m->text[e] && (m->status[e] & EINTRAG_MARKIERT)) lauf.markiert = m->wert[e];
+      // The minutes' upper knob dragged down to the slider's middle.
+      skript::maus_bewegen(620, 430);
+      lauf.minuten_max = Manager_Icon_Word_Data_Lesen(lauf.weg.team, VERGLEICH_ICON_MINUTE_BIS);
+      const Menue_Icon* k = Menue_Screen_Icon_Aus_Nummer(VERGLEICH_ICON_MINUTE_BIS);
+      const Menue_Icon* r = Menue_Screen_Icon_Aus_Nummer(VERGLEICH_ICON_MINUTEN);
+      if (k == nullptr || r == nullptr) return false;
+      lauf.knauf_da = Menue_Screen.auf_schirm[VERGLEICH_ICON_MINUTE_BIS] != 0;
+      // Pressed, moved and held: the value follows the knob at once, the
+      // list waits for the button to be let go.
+      const int x = k->x + k->breite / 2, y1 = k->y + k->hoehe / 2, y2 = r->y + r->hoehe / 2;
+      skript::maus_bewegen(x, y1);
+      skript::warten(40);
+      skript::maustaste(1, true);
+      for (int s = 0; s < 40; ++s) skript::warten(10);
+      for (int s = 1; s <= 6; ++s) {
+        skript::maus_bewegen(x, y1 + (y2 - y1) * s / 6);
+        skript::warten(20);
+      }
+      skript::warten(40);
+      skript::aufruf([] {
+        lauf.bis_gehalten = Manager_Icon_Word_Data_Lesen(lauf.weg.team, VERGLEICH_ICON_MINUTE_BIS);
+        lauf.liste_gehalten = gleich(Spieler_Spielervergleich_Angezeigt(), lauf.tore);
+      });
+      skript::maustaste(1, false);
+      skript::warten(40);
       lauf.schritt = 6;
+      break;
+    }
+    case 6: {  // let go: the list counts the first half alone
+      const int bis = Manager_Icon_Word_Data_Lesen(lauf.weg.team, VERGLEICH_ICON_MINUTE_BIS);
+      if (bis == lauf.minuten_max) return ++lauf.warten < 3000;
+      lauf.minuten_bis = bis;
+      lauf.haelfte = Spieler_Spielervergleich_Angezeigt();
+      int n = 0;
+      lauf.neu_gebaut = gleich(lauf.haelfte,
+                               Spieler_Spielervergleich_Sammeln(Spieler_Spielervergleich_Filter(lauf.weg.team), &n));
+      bild("kader_vergleich_regler.png");
+      // The lower knob dragged above the upper one stops below it.
+      const Menue_Icon* k = Menue_Screen_Icon_Aus_Nummer(VERGLEICH_ICON_MINUTE_VON);
+      const Menue_Icon* r = Menue_Screen_Icon_Aus_Nummer(VERGLEICH_ICON_MINUTEN);
+      testhilfe::menue_ziehen(k->x + k->breite / 2, k->y + k->hoehe / 2, k->x + k->breite / 2, r->y + 2);
+      lauf.schritt = 7;
+      break;
+    }
+    case 7: {
+      const int von = Manager_Icon_Word_Data_Lesen(lauf.weg.team, VERGLEICH_ICON_MINUTE_VON);
+      if (von <= 1) return ++lauf.warten < 3000;
+      lauf.minuten_von = von;
+      lauf.minuten_bis_danach = Manager_Icon_Word_Data_Lesen(lauf.weg.team, VERGLEICH_ICON_MINUTE_BIS);
+      lauf.schritt = 8;
       return false;
     }
     default: return false;
@@ -120,7 +180,7 @@ TEST(SpielervergleichProgramm, TheComparisonRanksTheLeaguesScorersAndFiltersTheF
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("spielervergleich", &weiter, 400000);
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   ASSERT_TRUE(lauf.offen) << ergebnis.log;
-  ASSERT_EQ(lauf.schritt, 6) << ergebnis.log;
+  ASSERT_EQ(lauf.schritt, 8) << ergebnis.log;
   // A first opening sorts by the goals.
   EXPECT_EQ(lauf.kriterium, 14);
   ASSERT_FALSE(lauf.tore.empty());
@@ -137,7 +197,7 @@ TEST(SpielervergleichProgramm, TheComparisonRanksTheLeaguesScorersAndFiltersTheF
   EXPECT_TRUE(lauf.nur_stuermer);
   // The down arrow moves on by a page only where there is one.
   EXPECT_EQ(lauf.erste_danach, lauf.tore.size() > VERGLEICH_SICHTBAR ? VERGLEICH_SICHTBAR : 0);
-  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+  EXPECT_EQ(ergebnis.bilder.size(), 2u);
   // The new game's trophy buttons: the league first, the others filled.
   EXPECT_EQ(lauf.pokale[0], lauf.liga);
   int gefuellt = 0;
@@ -147,6 +207,24 @@ TEST(SpielervergleichProgramm, TheComparisonRanksTheLeaguesScorersAndFiltersTheF
   EXPECT_EQ(lauf.titel, "Teaminformationen:");
   EXPECT_GE(lauf.zeilen_team, 0);
   EXPECT_EQ(lauf.markiert, lauf.zeilen_team);
+  // The minute slider's knobs are dragged: the upper one to the middle
+  // counts about the first half, and the list was built anew on letting go
+  // (no more goals than over the whole match for anyone).
+  ASSERT_TRUE(lauf.knauf_da);
+  EXPECT_EQ(lauf.minuten_max, 90);
+  EXPECT_GE(lauf.minuten_bis, 40);
+  EXPECT_LE(lauf.minuten_bis, 50);
+  EXPECT_EQ(lauf.bis_gehalten, lauf.minuten_bis);
+  EXPECT_TRUE(lauf.liste_gehalten);
+  EXPECT_TRUE(lauf.neu_gebaut);
+  int vorher = 0, nachher = 0;
+  for (const Vergleich_Zeile& z : lauf.tore) vorher += z.werte[0];
+  for (const Vergleich_Zeile& z : lauf.haelfte) nachher += z.werte[0];
+  EXPECT_LE(nachher, vorher);
+  // The lower knob pushed past the upper one stops at it; the upper stays.
+  EXPECT_EQ(lauf.minuten_bis_danach, lauf.minuten_bis);
+  EXPECT_GT(lauf.minuten_von, 1);
+  EXPECT_LE(lauf.minuten_von, lauf.minuten_bis);
 }
 
 }  // namespace
