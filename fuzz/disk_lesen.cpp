@@ -23,6 +23,9 @@ std::string pfad;
 
 Disk_Laden laden(const char* datei) {
   Disk_Datei* d = Disk_Datei_Oeffnen_Lesen(datei);
+  // A cut file is a transfer error: logged, not said on standard error for
+  // every input.
+  Disk_Meldungen_Aus(d);
   char version[6];
   Disk_Laden ergebnis = Disk_Laden::Fehler;
   if (Disk_Kopf_Lesen(d, version) == Disk_Kopf::Ok) ergebnis = Disk_Sektionen_Lesen(d, version);

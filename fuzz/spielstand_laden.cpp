@@ -12,13 +12,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "fuzz_ordner.h"
 #include "host/host.h"
 #include "platform/disk.h"
 #include "platform/ende.h"
 #include "platform/registry.h"
+#include "platform/temp.h"
 #include "platform/zufall.h"
 #include "setup/spielstand.h"
 #include "setup/start.h"
@@ -26,29 +27,35 @@
 namespace {
 
 std::string pfad;
-std::vector<uint8_t> stand;
 
-// The game as a save of it comes out, written into one memory file that
-// keeps its room from input to input.
-const uint8_t* zustand(uint32_t* n) {
-  static Disk_Datei* d = Disk_Speicher_Oeffnen();
-  Disk_Speicher_Leeren(d);
-  Disk_Kopf_Schreiben(d);
-  Disk_Sektionen_Schreiben(d);
-  return Disk_Speicher_Inhalt(d, n);
-}
+// The game as a save of it comes out: its sections written plain into a
+// memory file that keeps its room from input to input, the places of their
+// checksum bytes, the club whose menus are open (the head's) and where the
+// game's random sequence stands (the key's bytes are drawn from it).
+struct Stand {
+  Disk_Datei* datei = Disk_Speicher_Oeffnen();
+  uint32_t pruefsummen[DISK_SEKTIONEN] = {};
+  int32_t aktuelles_team = 0;
+  int32_t zufall = 0;
 
-void stand_merken() {
-  uint32_t n = 0;
-  const uint8_t* p = zustand(&n);
-  stand.assign(p, p + n);
-}
+  void schreiben() {
+    Disk_Speicher_Leeren(datei);
+    Disk_Sektionen_Schreiben(datei, pruefsummen);
+    aktuelles_team = Aktuelles_Team;
+    zufall = Zufall_Get_Seed();
+  }
+  bool operator==(const Stand& b) const {
+    uint32_t n = 0, m = 0;
+    const uint8_t* p = Disk_Speicher_Inhalt(datei, &n);
+    const uint8_t* q = Disk_Speicher_Inhalt(b.datei, &m);
+    return n == m && std::memcmp(p, q, n) == 0 && aktuelles_team == b.aktuelles_team && zufall == b.zufall;
+  }
+};
 
-bool wie_vorher() {
-  uint32_t n = 0;
-  const uint8_t* p = zustand(&n);
-  return n == stand.size() && std::memcmp(p, stand.data(), n) == 0;
-}
+// The game before the input, and after it. The one before also serves the
+// loader as its snapshot, so the game is written once for each input, not
+// once more by the loader.
+Stand vorher, nachher;
 
 // A damaged save game is refused and the game goes on; an end is a fault here.
 void fatal(bool) { std::abort(); }
@@ -76,16 +83,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                  host::log_captured().c_str());
     std::abort();
   }
-  stand_merken();
+  vorher.schreiben();
+  Disk_Naechstes_Abbild(vorher.datei, vorher.pruefsummen);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) {
   if (!Disk_Datei_Schreiben(pfad.c_str(), daten, uint32_t(laenge))) return 0;
-  if (Disk_Spielstand_Laden(pfad.c_str()))
-    stand_merken();
-  else if (!wie_vorher())
+  const bool geladen = Disk_Spielstand_Laden(pfad.c_str()) != 0;
+  nachher.schreiben();
+  if (geladen)
+    std::swap(vorher, nachher);
+  else if (!(nachher == vorher))
     std::abort();
+  Disk_Naechstes_Abbild(vorher.datei, vorher.pruefsummen);
   host::log_clear_captured();
   return 0;
 }

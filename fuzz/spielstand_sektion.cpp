@@ -78,6 +78,9 @@ bool wie_eigen(int nummer) {
 bool lesen(int nummer, const uint8_t* daten, std::size_t laenge) {
   static Disk_Datei* d = Disk_Speicher_Oeffnen();
   Disk_Speicher_Leeren(d);
+  // A section cut short is a transfer error: logged, not said on standard
+  // error for every input.
+  Disk_Meldungen_Aus(d);
   if (laenge > 0 && !Disk_Block_Schreiben(d, daten, uint32_t(laenge))) return false;
   return Disk_Sektion_Lesen(nummer, d);
 }

@@ -654,6 +654,14 @@ struct Abbild {
   int32_t aktuelles_team = -1;  // what the header carries of the game
 };
 
+// A snapshot handed in for the next load (Disk_Naechstes_Abbild).
+struct Vorgabe {
+  const Disk_Datei* datei = nullptr;
+  std::size_t ende[DISK_SEKTIONEN] = {};
+  int32_t aktuelles_team = -1;
+};
+Vorgabe vorgabe;
+
 bool abbild_machen(Abbild& a) {
   a.aktuelles_team = Aktuelles_Team;
   a.datei.still = true;
@@ -667,13 +675,13 @@ bool abbild_machen(Abbild& a) {
 // wrote nothing had a module that was not started: when its reader ran on the
 // refused file, the module is emptied again (or, without a way registered, its
 // reader must take the empty section).
-bool abbild_zurueck(Abbild& a, int angewandt) {
-  const std::vector<uint8_t>& bytes = a.datei.speicher;
+bool abbild_zurueck(const std::vector<uint8_t>& bytes, const std::size_t* enden, int32_t aktuelles_team,
+                    int angewandt) {
   bool alle = true;
   std::size_t anfang = 0;
   for (int i = 0; i < DISK_SEKTIONEN; ++i) {
     const Sektion& s = sektionen[i];
-    const std::size_t ende = a.ende[i];
+    const std::size_t ende = enden[i];
     const bool leer = ende == anfang;
     bool ok = true;
     if (leer && s.leeren && i < angewandt) {
@@ -696,7 +704,7 @@ bool abbild_zurueck(Abbild& a, int angewandt) {
     // Behind each section lies its checksum byte.
     anfang = ende + 1;
   }
-  Aktuelles_Team = a.aktuelles_team;
+  Aktuelles_Team = aktuelles_team;
   return alle;
 }
 
@@ -711,29 +719,49 @@ bool Disk_Sektionen_Schreiben(Disk_Datei* datei, uint32_t* pruefsummen) {
   return !datei->fehler;
 }
 
+void Disk_Naechstes_Abbild(const Disk_Datei* abbild, const uint32_t* pruefsummen) {
+  vorgabe = Vorgabe{};
+  if (!abbild || abbild->datei || abbild->fehler || !pruefsummen) return;
+  for (int i = 0; i < DISK_SEKTIONEN; ++i) {
+    // Each section's checksum byte lies inside the file, after the one before.
+    if (pruefsummen[i] >= abbild->speicher.size() || (i > 0 && pruefsummen[i] <= pruefsummen[i - 1])) return;
+    vorgabe.ende[i] = pruefsummen[i];
+  }
+  vorgabe.aktuelles_team = Aktuelles_Team;
+  vorgabe.datei = abbild;
+}
+
 Disk_Laden Disk_Sektionen_Lesen(Disk_Datei* datei, const char* version, void (*vor_sektion)(int index)) {
+  const Vorgabe gegeben = vorgabe;
+  vorgabe = Vorgabe{};
   if (!datei) return Disk_Laden::Fehler;
   // What the modules hold now is kept first: without it nothing is changed.
   Abbild vorher;
-  vorher.datei.speicher = std::move(vorrat_abbild);
-  // The game's state is about as large as the save that replaces it.
-  if (!datei->datei) {
-    try {
-      vorher.datei.speicher.reserve(datei->speicher.size() + datei->speicher.size() / 8);
-    } catch (const std::bad_alloc&) {
+  if (gegeben.datei) {
+    vorher.aktuelles_team = gegeben.aktuelles_team;
+    std::copy(std::begin(gegeben.ende), std::end(gegeben.ende), std::begin(vorher.ende));
+  } else {
+    vorher.datei.speicher = std::move(vorrat_abbild);
+    // The game's state is about as large as the save that replaces it.
+    if (!datei->datei) {
+      try {
+        vorher.datei.speicher.reserve(datei->speicher.size() + datei->speicher.size() / 8);
+      } catch (const std::bad_alloc&) {
+      }
+    }
+    if (!abbild_machen(vorher)) {
+      Debug_Printf("Disk_Sektionen_Lesen: Zustand nicht gesichert, nichts geladen!\n");
+      transferfehler(datei);
+      vorrat_zurueck(vorrat_abbild, std::move(vorher.datei.speicher));
+      return Disk_Laden::Fehler;
     }
   }
-  if (!abbild_machen(vorher)) {
-    Debug_Printf("Disk_Sektionen_Lesen: Zustand nicht gesichert, nichts geladen!\n");
-    transferfehler(datei);
-    vorrat_zurueck(vorrat_abbild, std::move(vorher.datei.speicher));
-    return Disk_Laden::Fehler;
-  }
+  const std::vector<uint8_t>& bytes = gegeben.datei ? gegeben.datei->speicher : vorher.datei.speicher;
   int angewandt = 0;
   Disk_Laden ergebnis = sektionen_lesen(datei, version, vor_sektion, &angewandt);
   if (ergebnis != Disk_Laden::Ok && angewandt > 0) {
     Status_Text(0, "Spielstand abgelehnt, alter Stand wird wiederhergestellt\n");
-    if (!abbild_zurueck(vorher, angewandt)) ergebnis = Disk_Laden::Nicht_Zurueck;
+    if (!abbild_zurueck(bytes, vorher.ende, vorher.aktuelles_team, angewandt)) ergebnis = Disk_Laden::Nicht_Zurueck;
   }
   vorrat_zurueck(vorrat_abbild, std::move(vorher.datei.speicher));
   return ergebnis;

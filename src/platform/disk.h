@@ -157,6 +157,14 @@ bool Disk_Sektionen_Schreiben(Disk_Datei* datei, uint32_t* pruefsummen = nullptr
 // make one game together).
 enum class Disk_Laden : int { Ok = 0, Fehler = 1, Pruefsumme_Falsch = 2, Nicht_Zurueck = 3, Gemischt = 4 };
 Disk_Laden Disk_Sektionen_Lesen(Disk_Datei* datei, const char* version, void (*vor_sektion)(int index) = nullptr);
+// For a fuzzer that loads thousands of files into one game and writes the game
+// after each load anyway, to compare: `abbild`, a memory file into which
+// Disk_Sektionen_Schreiben has just written the game (no head; the places of
+// its checksum bytes in `pruefsummen`), serves the next Disk_Sektionen_Lesen as
+// its snapshot, instead of the game being written once more. The file must stay
+// as it is, and the game unchanged, until that load, which forgets it; null
+// forgets it at once. The game itself never hands one in.
+void Disk_Naechstes_Abbild(const Disk_Datei* abbild, const uint32_t* pruefsummen);
 // A save game whose checksum does not match: shows the defect message, closes the
 // file and ends the program.
 [[noreturn]] void Disk_Spielstand_Defekt(Disk_Datei* datei);

@@ -147,8 +147,15 @@ void sagen(const char* pfad, const char* format, ...) {
   zeile += text;
   for (char& c : zeile)
     if (c == '\r') c = ' ';
-  if (Disk_Meldungen_Auf_Stderr) std::fprintf(stderr, "%s\n", veltra::cp1252_to_utf8(zeile).c_str());
-  Requester_Printf("%s", text);
+  if (Disk_Meldungen_Auf_Stderr) {
+    std::fprintf(stderr, "%s\n", veltra::cp1252_to_utf8(zeile).c_str());
+    Requester_Printf("%s", text);
+    return;
+  }
+  // Switched off (a fuzzer): the requester and the log keep the cause, the
+  // terminal is not told (headless, the requester would say it there too).
+  Debug_Printf("Requester_Printf: %s\n", text);
+  Team_Requester(0, -1, "%s", text);
 }
 
 // Why the file cannot be a save game of this game, found before any of it is
@@ -254,6 +261,9 @@ int Disk_Spielstand_Laden(const char* pfad) {
     sagen(pfad, "'%s' kann nicht gelesen werden!", pfad_text(pfad));
     return 0;
   }
+  // A file cut short is said below as a refused load; the transfer error's own
+  // box stays off the terminal with the rest.
+  if (!Disk_Meldungen_Auf_Stderr) Disk_Meldungen_Aus(datei);
   char version[6] = "";
   const Disk_Kopf kopf = Disk_Kopf_Lesen(datei, version);
   if (kopf != Disk_Kopf::Ok) {

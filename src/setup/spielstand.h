@@ -21,7 +21,9 @@ constexpr uint64_t DISK_SPIELSTAND_MAX = uint64_t{128} << 20;
 
 // A refused load and a failed save are said in the requester and on standard
 // error (the file first). A fuzzer that feeds thousands of damaged files turns
-// the second off.
+// the second off: then nothing of a load or a save reaches standard error (not
+// even through the requester, which says itself there when headless), and the
+// cause stays in the requester and the log.
 extern bool Disk_Meldungen_Auf_Stderr;
 
 // 1 when saved. `still` (the autosaves): no notice of success; a failure is

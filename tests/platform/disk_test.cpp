@@ -470,6 +470,25 @@ TEST_F(Spielstand, ARefusedLoadPutsEveryModuleBackAsItWas) {
     EXPECT_EQ(zweiter, 2);
     EXPECT_FALSE(dritter_laeuft);
   }
+  // A snapshot handed in (the whole-save fuzzer's) is what a refused load puts
+  // back, instead of one it takes itself, and only for that one load.
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.name) + ", snapshot handed in");
+    erster = 1, zweiter = 2, dritter = 0, dritter_laeuft = false;
+    Disk_Datei* abbild = Disk_Speicher_Oeffnen();
+    uint32_t summen[DISK_SEKTIONEN];
+    ASSERT_TRUE(Disk_Sektionen_Schreiben(abbild, summen));
+    Disk_Naechstes_Abbild(abbild, summen);
+    erster = 99;
+    EXPECT_EQ(laden(f.datei), f.ergebnis);
+    EXPECT_EQ(erster, 1);
+    EXPECT_EQ(zweiter, 2);
+    EXPECT_FALSE(dritter_laeuft);
+    erster = 99;
+    EXPECT_EQ(laden(f.datei), f.ergebnis);
+    EXPECT_EQ(erster, 99);
+    Disk_Datei_Schliessen(abbild);
+  }
   EXPECT_EQ(laden(gut), Disk_Laden::Ok);
   EXPECT_EQ(erster, 11);
   EXPECT_EQ(zweiter, 22);

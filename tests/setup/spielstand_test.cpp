@@ -724,3 +724,41 @@ TEST_F(Spielstand, TheGameLoopsRequestsAndTheWeeklyAutosaveReachTheSaveGames) {
 }
 
 }  // namespace
+
+// A fuzzer feeds thousands of damaged files: with the switch off, nothing of
+// a refused load reaches standard error (headless, the requester would say it
+// there too), while the requester and the log still give the cause.
+TEST_F(Spielstand, ARefusedLoadStaysOffStandardErrorWhenSwitchedOffAndKeepsItsCause) {
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("gut.wqs").c_str(), 1), 1);
+  const Bytes gut = lesen(pfad("gut.wqs"));
+  struct Fall {
+    const char* name;
+    Bytes datei;
+    std::string ursache;
+  };
+  const Fall faelle[] = {
+      {"no save game", Bytes{'V', 'e', 'l'}, "ist leider kein gültiger Veltra-Spielstand!"_w},
+      {"cut inside the sections", Bytes(gut.begin(), gut.begin() + kKopf + 100),
+       "Der Spielstand konnte nicht korrekt geladen werden!"},
+  };
+  const std::string p = pfad("kaputt.wqs");
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    schreiben(p, f.datei);
+    for (const bool an : {true, false}) {
+      Disk_Meldungen_Auf_Stderr = an;
+      host::log_clear_captured();
+      ::testing::internal::CaptureStderr();
+      EXPECT_EQ(Disk_Spielstand_Laden(p.c_str()), 0);
+      const std::string fehlerausgabe = ::testing::internal::GetCapturedStderr();
+      Disk_Meldungen_Auf_Stderr = true;
+      if (an)
+        EXPECT_NE(fehlerausgabe.find(veltra::cp1252_to_utf8(f.ursache)), std::string::npos) << fehlerausgabe;
+      else
+        EXPECT_EQ(fehlerausgabe, "");
+      EXPECT_TRUE(geloggt("Requester_Printf: ")) << host::log_captured();
+      EXPECT_TRUE(geloggt(f.ursache));
+      EXPECT_TRUE(geloggt("Menue_Requester (Team"));
+    }
+  }
+}
