@@ -54,6 +54,21 @@ jobs="$(nproc)"
 cache=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
+# The demo installations that the sanitizer builds' tests read are made by a
+# plain generator, which takes seconds where one built with the sanitizers
+# takes minutes: run.sh's build (set up as run.sh does where it is missing, so
+# that a later ./run.sh finds the game library compiled), or a folder of its
+# own where that build is a sanitizer build.
+werkzeuge=build
+if [ -f build/CMakeCache.txt ] && grep -qE '^VELTRA_(SANITIZE|TSAN):BOOL=ON' build/CMakeCache.txt; then
+  werkzeuge=build-werkzeuge
+fi
+if [ ! -f "$werkzeuge/CMakeCache.txt" ]; then
+  cmake -S . -B "$werkzeuge" -DCMAKE_BUILD_TYPE=Release -DVELTRA_TESTS=OFF -DVELTRA_BENCH=OFF "${cache[@]}" >/dev/null
+fi
+cmake --build "$werkzeuge" -j"$jobs" --target veltra_demogen
+demogen=(-DVELTRA_DEMOGEN="$PWD/$werkzeuge/tools/veltra_demogen")
+
 # One build serves the tests and the fuzz targets: clang with AddressSanitizer
 # and UndefinedBehaviorSanitizer, the game library compiled once with the
 # fuzzer's coverage counters and linked into both. CTest runs every suite of
@@ -65,7 +80,7 @@ if [ -f build-test/CMakeCache.txt ] && ! grep -q '^VELTRA_FUZZ:BOOL=ON' build-te
   rm -rf build-test
 fi
 CC=clang CXX=clang++ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON -DVELTRA_FUZZ=ON \
-  -DVELTRA_BENCH=OFF "${cache[@]}" >/dev/null
+  -DVELTRA_BENCH=OFF "${cache[@]}" "${demogen[@]}" >/dev/null
 cmake --build build-test -j"$jobs"
 (cd build-test && ctest --output-on-failure -j"$jobs" --timeout 1800)
 
@@ -74,6 +89,6 @@ cmake --build build-test -j"$jobs"
 # more under ThreadSanitizer, built with clang: only the programs that hold
 # them, and only their threaded suites run.
 CC=clang CXX=clang++ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DVELTRA_TSAN=ON -DVELTRA_BENCH=OFF \
-  "${cache[@]}" >/dev/null
+  "${cache[@]}" "${demogen[@]}" >/dev/null
 cmake --build build-tsan -j"$jobs" --target test_platform test_graphics test_menu test_setup test_match
 (cd build-tsan && ctest --output-on-failure -j"$jobs" --timeout 1800 -L threads)
