@@ -74,6 +74,8 @@ constexpr const char* kInfoWippe[VERTRAG_WIPPEN] = {
     "Kauf-Angebot"_w,
     "Gewünschte Vertragsdauer einstellen"_w};
 constexpr const char* kInfoListe = "Spielerliste scrollen";
+// The arrows' help invites a look at the offers further down.
+const char* blaettern_hilfe(Menue_Icon*) { return "Sehen Sie sich ruhig die ganze Liste an..."; }
 
 Menue_Icon_Wert wippen_werte[VERTRAG_WIPPEN];
 
@@ -105,9 +107,10 @@ std::vector<Menue_Icon> icons_bauen() {
       {.nummer = VERTRAG_ICON_ZEILE, .x = 6, .y = LISTE_Y, .w = 420, .h = ZEILE_H - 1, .ebene = 22, .fuellung = 23,
        .refresh = &zeile_refresh, .kontext = &zeile_kontext, .anzahl = ZEILEN_SICHTBAR, .dy = ZEILE_H},
       {.nummer = ICON_HOCH, .x = 428, .y = LISTE_Y, .w = 18, .h = 20, .ebene = 22, .fuellung = 23,
-       .klick = &blaettern_klick, .refresh = &zeile_refresh, .info = kInfoListe},
+       .klick = &blaettern_klick, .refresh = &zeile_refresh, .hilfe = &blaettern_hilfe, .info = kInfoListe},
       {.nummer = ICON_RUNTER, .x = 428, .y = LISTE_Y + ZEILE_H * ZEILEN_SICHTBAR - 20, .w = 18, .h = 20, .ebene = 22,
-       .fuellung = 23, .klick = &blaettern_klick, .refresh = &zeile_refresh, .info = kInfoListe},
+       .fuellung = 23, .klick = &blaettern_klick, .refresh = &zeile_refresh,
+       .hilfe = &blaettern_hilfe, .info = kInfoListe},
   });
   // clang-format on
   v.push_back(Menue_Icon{});

@@ -23,6 +23,7 @@
 #include "graphics/font.h"
 #include "graphics/text.h"
 #include "host/skript.h"
+#include "menu/hilfe.h"
 #include "menu/menue.h"
 #include "menu/menue_check.h"
 #include "menu/menue_kontextmenue.h"
@@ -64,6 +65,7 @@ struct Lauf {
   bool eingereicht = false;
   bool zurueckgezogen = false;    // the offer list's menu took the offer back
   bool entwurf_behalten = false;  // ... and the rockers kept what was offered
+  std::string liste_hilfe;        // the help that opens over the offer list's arrow
   int warten = 0;
   int32_t letzter_tag = -1;
   int runden = 0;
@@ -310,6 +312,20 @@ bool schritt() {
       lauf.zurueckgezogen = true;
       const Vertrag_Entwurf& e = Spieler_Vertrag_Entwurf();
       lauf.entwurf_behalten = e.werte[WIPPE_ABLOESE] == lauf.abloese && e.werte[WIPPE_GEHALT] == lauf.gehalt;
+      // The pointer rests on the offer list's down arrow until its help opens.
+      const Menue_Icon* pfeil = Menue_Screen_Icon_Aus_Nummer(874);
+      if (pfeil == nullptr) return false;
+      skript::maus_bewegen(pfeil->x + pfeil->breite / 2, pfeil->y + pfeil->hoehe / 2);
+      lauf.warten = 0;
+      lauf.schritt = 63;
+      break;
+    }
+    case 63: {  // the arrow's help over the page
+      if (!Hilfe_Text_Aktiv()) return ++lauf.warten < 3000;
+      testhilfe::bild("kader_vertrag_liste_hilfe.png");
+      Menue_Icon* pfeil = Menue_Screen_Icon_Aus_Nummer(874);
+      const char* h = pfeil && pfeil->hilfe ? pfeil->hilfe(pfeil) : nullptr;
+      lauf.liste_hilfe = h ? h : "";
       lauf.schritt = 4;
       break;
     }
@@ -359,10 +375,11 @@ TEST(SpielerScreenProgramm, AnOfferFromThePlayerScreenBringsTheComputerClubsPlay
   ASSERT_TRUE(lauf.eingereicht) << ergebnis.log;
   EXPECT_TRUE(lauf.zurueckgezogen) << lauf.stand;
   EXPECT_TRUE(lauf.entwurf_behalten);
+  EXPECT_EQ(lauf.liste_hilfe, "Sehen Sie sich ruhig die ganze Liste an...");
   ASSERT_TRUE(lauf.gewechselt) << lauf.runden << " turns\n" << ergebnis.log;
   EXPECT_EQ(lauf.gebucht, lauf.abloese);
   EXPECT_EQ(lauf.gehalt_danach, lauf.gehalt);
-  EXPECT_EQ(ergebnis.bilder.size(), 5u);
+  EXPECT_EQ(ergebnis.bilder.size(), 6u);
 }
 
 }  // namespace
