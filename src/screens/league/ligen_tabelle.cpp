@@ -115,6 +115,7 @@ bool split() { return knopf(LIGA_ICON_SPLIT) != 0 && !kalender_modus() && !vergl
 // --- Procedures (declared ahead of the tables) -----------------------------------------
 
 void knopf_refresh(Menue_Icon* icon, uint32_t);
+std::string nur_team_beschriftung;
 void text_knopf_refresh(Menue_Icon* icon, uint32_t);
 void titel_refresh(Menue_Icon* icon, uint32_t);
 void zeile_refresh(Menue_Icon* icon, uint32_t);
@@ -1100,6 +1101,8 @@ void aktuell_klick_intern() {
 
 void Ligen_Tabelle_Aktueller_Spieltag() { aktuell_klick_intern(); }
 
+const std::string& Ligen_Tabelle_Nur_Team_Beschriftung() { return nur_team_beschriftung; }
+
 std::string Ligen_Tabelle_Aktuell_Text() {
   Runde r;
   const int tag = runde_holen(&r) ? std::min(r.gespielt + 1, r.spieltage) : 1;
@@ -1292,10 +1295,16 @@ void text_knopf_refresh(Menue_Icon* icon, uint32_t) {
   if (icon->nummer == LIGA_ICON_AKTUELL) {
     text = Ligen_Tabelle_Aktuell_Text();
   } else {
-    // "nur" and the club's name, cut until it fits the button.
+    // "nur" and the club's name; a name cut to fit the button ends in "..."
+    // so that it does not pass for the whole name.
     std::string name = team_text(TEAM_NAME_FELD, wort(LIGA_ICON_NUR_TEAM));
-    while (!name.empty() && Text_Breite(f, ("nur " + name).c_str()) > icon->breite - 8) name.pop_back();
     text = "nur " + name;
+    if (Text_Breite(f, text.c_str()) > icon->breite - 8) {
+      while (!name.empty() && Text_Breite(f, ("nur " + name + "...").c_str()) > icon->breite - 8) name.pop_back();
+      while (!name.empty() && name.back() == ' ') name.pop_back();
+      text = "nur " + name + "...";
+    }
+    nur_team_beschriftung = text;
   }
   Text_Ausgabe(seite, f, "^c%05d^tz%04d%s", icon->x, y,
                static_cast<int>(knopf(icon->nummer) ? kGold() : farbe(220, 226, 240)), icon->breite / 2, text.c_str());

@@ -278,6 +278,8 @@ void Ligen_Tabelle_Zeile_Zeichnen(Bitmap* b, int y, int breite, int hoehe, const
 void Ligen_Tabelle_Aktueller_Spieltag();
 // That button's caption: the shown stage's next match day.
 std::string Ligen_Tabelle_Aktuell_Text();
+// The caption the "nur" button (a club's matches only) was last drawn with.
+const std::string& Ligen_Tabelle_Nur_Team_Beschriftung();
 
 // Calendar mode (the calendar chosen in the planning strip): puts the
 // screen's competition buttons, the fixtures' buttons and the fixtures of

@@ -96,6 +96,9 @@ namespace {
 constexpr int ICON_TITEL = 1160, ICON_MANAGER = 1146;
 constexpr int ICON_WETTBEWERB_ZEILE = 1147, ICON_ERREICHBAR = 1158, ICON_PROGNOSE = 1159;
 constexpr int ICON_ZIER_OBEN = 1177, ICON_ZIER_LINKS = 1178;
+// The foot's corner right of the screen: the frame's "Weiter" button lies
+// under the screen there and must neither peek out nor take clicks.
+constexpr int ICON_FUSS_ECKE = 1211;
 // The page icons in page order (the four charts and the four lists follow on).
 constexpr int SEITEN_ICON[STATISTIK_SEITEN] = {1161, 1180, 1179, 1149, 1181, 1182, 1186,
                                                1187, 1188, 1189, 1190, 1191, 1192, 1193};
@@ -240,6 +243,7 @@ void achsen_zeichnen(Bitmap* b, int links, int oben, int rechts, int unten) {
 // --- Procedures (declared ahead of the tables) ----------------------------------------------
 
 void hintergrund_refresh(Menue_Icon* icon, uint32_t);
+void fuss_ecke_refresh(Menue_Icon* icon, uint32_t);
 void titel_refresh(Menue_Icon* icon, uint32_t);
 void kopfzeile_refresh(Menue_Icon* icon, uint32_t);
 void wappen_refresh(Menue_Icon* icon, uint32_t);
@@ -280,6 +284,8 @@ std::vector<Menue_Icon> rahmen_bauen() {
   Icon_Zeilen_Anhaengen(v, {
       {.nummer = STATISTIK_ICON_HINTERGRUND, .x = 1, .y = 40, .w = 600, .h = 440, .ebene = 20, .fuellung = 23,
        .flags = ICON_OHNE_MAUS, .refresh = &hintergrund_refresh},
+      {.nummer = ICON_FUSS_ECKE, .x = 601, .y = 440, .w = 39, .h = 40, .ebene = 20, .fuellung = 23,
+       .refresh = &fuss_ecke_refresh},
       {.nummer = ICON_TITEL, .x = 83, .y = 42, .w = 418, .h = 23, .ebene = 21, .fuellung = 23,
        .flags = ICON_OHNE_MAUS, .refresh = &titel_refresh},
       {.nummer = STATISTIK_ICON_WAPPEN, .x = 12, .y = 70, .w = 43, .h = 43, .ebene = 21, .fuellung = 23,
@@ -783,6 +789,11 @@ Seite seite_machen(int nr) {
 }
 
 // --- Refresh procedures ------------------------------------------------------------------------------
+
+void fuss_ecke_refresh(Menue_Icon* icon, uint32_t) {
+  if (Bitmap* b = icon ? icon->bitmap : nullptr)
+    Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(14, 24, 64));
+}
 
 void hintergrund_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;

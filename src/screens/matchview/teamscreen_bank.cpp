@@ -35,6 +35,8 @@ namespace {
 constexpr int SCHRIFT = 4;
 constexpr int32_t ZEIGER_ANWEISUNG = 7;
 constexpr int32_t ZEILE_BREITE = 94, ZEILE_HOEHE = 17;
+// Baseline of the substitutions-left line in its element.
+constexpr int32_t REST_GRUNDLINIE = 10;
 // Marks of a player who is out of play but keeps his place: hurt, sent off.
 constexpr uint32_t RAUS_MARKEN = SPIELER_VERLETZT | SPIELER_GELBROT | SPIELER_ROT;
 
@@ -140,7 +142,10 @@ void rest_zeichnen(int n, int seite_nr) {
   Bitmap* seite = Aufstellung_Seite();
   Font* f = Font_Get(SCHRIFT);
   if (e == nullptr || seite == nullptr || f == nullptr) return;
-  Text_Ausgabe(seite, f, "^c%05u%s", e->x + 2, e->y + 8, seite_nr == A().seite ? hell() : grau(),
+  // The line stands right under the fifth substitute's strength; set off by
+  // two pixels more than a line's own spacing it reads as a line of its
+  // own, not as a third line of his.
+  Text_Ausgabe(seite, f, "^c%05u%s", e->x + 2, e->y + REST_GRUNDLINIE, seite_nr == A().seite ? hell() : grau(),
                Aufstellung_Wechsel_Rest_Text(A().spiel, seite_nr));
 }
 

@@ -77,6 +77,8 @@ constexpr int BILD_DEFENSIV = 4174, BILD_OFFENSIV = 4175, BILD_SLOT = 4176;  // 
 constexpr int BILD_KNOPF_EINSETZEN = 4182;
 // The colour-sort button: colouring by the chosen properties, or by the quick sort.
 constexpr int BILD_FARBSORT = 4186, BILD_FARBSORT_SCHNELL = 4187;
+// Left of this the colour-sort picture draws its bars.
+constexpr int FARBSORT_TEXT_MIN_X = 32;
 
 bool team_gueltig(int team) { return team >= 0 && team < Team_Anzahl(); }
 int32_t tsp(int code, int team, int spnr) { return Teamspieler_Wert(code, team, spnr, 0, WERT_LESEN); }
@@ -1497,6 +1499,22 @@ bool listen_knopf_an(int nummer) {
   }
 }
 
+}  // namespace
+
+// The caption stands 36 pixels in, beside the picture; where the button is
+// too narrow for it there, it moves left over the picture's free right part,
+// and only when it cannot fit the button at all is it cut, ending in "...".
+std::string Spieler_Einsetzen_Farbsort_Beschriftung(Font* font, int knopf_breite) {
+  std::string text = "lt. Kontextm.";
+  const int platz = knopf_breite - 2 - FARBSORT_TEXT_MIN_X;
+  if (font == nullptr || Text_Breite(font, text.c_str()) <= platz) return text;
+  text.pop_back();
+  while (!text.empty() && Text_Breite(font, (text + "...").c_str()) > platz) text.pop_back();
+  return text + "...";
+}
+
+namespace {
+
 // The display button: an eye.
 void auge_malen(Bitmap* b) {
   knopf_malen(b, false);
@@ -1519,8 +1537,12 @@ void farbsort_malen(Bitmap* b, bool schnell) {
     Bitmap_Blit(bild, 0, 0, std::min(bild->breite, b->breite), std::min(bild->hoehe, b->hoehe), b, 0, 0);
     Bitmap_Befreien(bild);
   }
-  if (Font* font = Font_Get(9))
-    Text_Ausgabe(b, font, "^c%05dlt. Kontextm.", 36, b->hoehe - 4, static_cast<int>(Menue_Farbe(schnell ? 42 : 41)));
+  if (Font* font = Font_Get(9)) {
+    const std::string text = Spieler_Einsetzen_Farbsort_Beschriftung(font, b->breite);
+    const int x = std::max(FARBSORT_TEXT_MIN_X, b->breite - 2 - Text_Breite(font, text.c_str()));
+    Text_Ausgabe(b, font, "^c%05d%s", std::min(36, x), b->hoehe - 4, static_cast<int>(Menue_Farbe(schnell ? 42 : 41)),
+                 text.c_str());
+  }
 }
 
 void listen_knopf_refresh(Menue_Icon* icon, uint32_t) {

@@ -17,7 +17,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+struct Font;
 struct Menue_Icon;
 struct Menue_Kontextmenue;
 
@@ -200,6 +202,9 @@ void Spieler_Einsetzen_Filter(int icon);
 uint32_t Spieler_Einsetzen_Farbsort(int team, int icon = EINSETZEN_ICON_FARBSORT);
 void Spieler_Einsetzen_Farbsort_Setzen(int team, uint32_t bits, int icon = EINSETZEN_ICON_FARBSORT);
 Menue_Kontextmenue* Spieler_Einsetzen_Farbsort_Menue(Menue_Icon* icon);
+// The colour-sort button's caption as it fits a button of that width in the
+// font: whole, or cut and ending in "...".
+std::string Spieler_Einsetzen_Farbsort_Beschriftung(Font* font, int knopf_breite);
 Menue_Kontextmenue* Spieler_Einsetzen_Schnell_Menue(Menue_Icon* icon);
 // The display bits of a list (display icon 1240 or 1252) and the picker
 // "Anzeige von:" on that icon; never none.

@@ -43,6 +43,7 @@ constexpr int kSpieltage = 6;
 
 struct Lauf {
   int schritt = 0;
+  int fuss_farben = -1;  // colours in the foot's corner right of the screen
   int team = -1;
   int32_t liga = -1;
   int32_t letzter_tag = -1;
@@ -69,6 +70,21 @@ struct Lauf {
   std::vector<std::string> vergleich_hilfen;
 };
 Lauf lauf;
+
+// The foot's corner beside "Fertig" (x 601..639, y 440..479): the frame's
+// buttons under the screen must not show through there.
+int fuss_farben() {
+  const std::vector<uint16_t> b = skript::seite();
+  const int breite = skript::seite_breite();
+  if (b.empty()) return -1;
+  std::vector<uint16_t> farben;
+  for (int y = 441; y < 479; ++y)
+    for (int x = 602; x < 639; ++x) {
+      const uint16_t f = b[static_cast<std::size_t>(y * breite + x)];
+      if (std::find(farben.begin(), farben.end(), f) == farben.end()) farben.push_back(f);
+    }
+  return static_cast<int>(farben.size());
+}
 
 // The decorations, the curve's board, the axes, the bar and the sides' lines.
 constexpr int32_t kBilder[] = {STATISTIK_BILD_ZIER_LINKS, STATISTIK_BILD_ZIER_OBEN,  STATISTIK_BILD_KURVENBRETT,
@@ -125,6 +141,7 @@ bool weiter() {
       char name[32];
       std::snprintf(name, sizeof name, "statistik_%02d.png", s + 1);
       bild(name);
+      if (s == 0) skript::aufruf([] { lauf.fuss_farben = fuss_farben(); });
       if (s == 3) {
         // The comparison's parts explain themselves under the mouse: the
         // home and away parts beside the bars, the bars, the record.
@@ -247,6 +264,9 @@ TEST(StatistikProgramm, TheStatisticsTabShowsEveryPageFromTheRecords) {
     letzter = 2 * tore + vorlagen;
   }
   EXPECT_TRUE(lauf.zurueck_zu);
+  // Right of the screen the foot is one plain colour: no part of the frame's
+  // "Weiter" shows beside "Fertig".
+  EXPECT_EQ(lauf.fuss_farben, 1);
   EXPECT_EQ(lauf.liga_titel, "Liga auswählen:"_w);
   EXPECT_TRUE(lauf.liga_markiert);
   EXPECT_GE(lauf.gewaehlt, 0);

@@ -39,6 +39,7 @@ namespace skript = host::skript;
 
 struct Lauf {
   int schritt = 0;
+  std::string nur_text, nur_ganz;  // the "nur" button's caption; "nur" and the club's whole name
   int team = -1;
   int32_t liga = -1;
   testhilfe::Ligaweg weg;
@@ -162,6 +163,8 @@ bool weiter() {
       }
       skript::maus_bewegen(620, 300);
       bild("tabelle.png");
+      lauf.nur_text = Ligen_Tabelle_Nur_Team_Beschriftung();
+      lauf.nur_ganz = std::string("nur ") + Team_Name(Manager_Icon_Word_Data_Lesen(lauf.team, LIGA_ICON_NUR_TEAM));
       klicken(46, 417);  // "Heim"
       lauf.schritt = 2;
       break;
@@ -365,6 +368,11 @@ TEST(TabelleProgramm, FromTheLeagueTabTheTableIsTheClubsRecordsInEveryView) {
   EXPECT_EQ(lauf.richtige_zeilen, lauf.zeilen);
   for (const std::string& f : lauf.fehler) ADD_FAILURE() << f;
   EXPECT_TRUE(lauf.grafik);
+  // The "nur" button names the club whole, or its cut name ends in "...".
+  EXPECT_TRUE(lauf.nur_text == lauf.nur_ganz ||
+              (lauf.nur_text.size() > 7 && lauf.nur_text.ends_with("...") &&
+               lauf.nur_ganz.starts_with(lauf.nur_text.substr(0, lauf.nur_text.size() - 3))))
+      << "\"" << lauf.nur_text << "\" for \"" << lauf.nur_ganz << "\"";
   EXPECT_TRUE(lauf.fremder_wettbewerb);
   EXPECT_TRUE(lauf.heim_an);
   EXPECT_TRUE(lauf.nur_heimbuchstaben);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "host/cp1252.h"
 #include "host/skript.h"
@@ -18,6 +19,7 @@
 #include "match/spielansicht.h"
 #include "model/spieler.h"
 #include "model/wert_zugriff.h"
+#include "screens/kit/szene_farben.h"
 #include "screens/matchview/spieler_kontext_menue.h"
 #include "screens/matchview/spielszene.h"
 #include "screens/matchview/spielszene_panels.h"
@@ -46,6 +48,9 @@ struct Lauf {
   int32_t rein = -1, raus = -1;  // the substitution the manager ordered
   bool auftrag = false;          // it stands in the queue
   std::string rest_text;         // the substitutions-left line after the drop
+  // On that page: the baseline of the fifth bench line's strength and the
+  // topmost pixel row of the substitutions-left line below it.
+  int staerke_grundlinie = -1, rest_oben = -1;
   // Players marked from their menus, on a list line and on a bench line.
   int32_t markiert_liste = -1, markiert_bank = -1;
   bool liste_markiert = false, bank_markiert = false;
@@ -72,6 +77,24 @@ int feldspieler_zeile() {
     if (a.art[AE_LISTE_ZEILE + k] == ART_LISTE && Aufstellung_Spieler_Gruppe(a.spiel, a.wort2[AE_LISTE_ZEILE + k]) != 0)
       return k;
   return -1;
+}
+
+// Where the manager's substitutions-left line starts on the page, against
+// the last bench line's strength above it (drawn at its element's foot).
+void rest_messen(int seite) {
+  const Hotspot_Element* letzte = Aufstellung_Element((seite == 0 ? AE_BANK_HEIM : AE_BANK_GAST) + 4);
+  const Hotspot_Element* rest = Aufstellung_Element(seite == 0 ? AE_BANK_HEIM_REST : AE_BANK_GAST_REST);
+  const std::vector<uint16_t> bild = host::skript::seite();
+  const int breite = host::skript::seite_breite();
+  if (letzte == nullptr || rest == nullptr || bild.empty()) return;
+  lauf.staerke_grundlinie = letzte->y + 17;
+  const auto farbe = static_cast<uint16_t>(aufstellung_farben::hell());
+  for (int y = letzte->y + 18; y < rest->y + 24 && lauf.rest_oben < 0; ++y)
+    for (int x = rest->x; x < rest->x + rest->breite; ++x)
+      if (bild[static_cast<size_t>(y * breite + x)] == farbe) {
+        lauf.rest_oben = y;
+        break;
+      }
 }
 
 bool weiter() {
@@ -113,6 +136,7 @@ bool weiter() {
       if (!lauf.auftrag && ++lauf.warten < 5000) return true;
       lauf.rest_text = Aufstellung_Wechsel_Rest_Text(a.spiel, a.seite);
       testhilfe::bild("teamscreen_wechsel.png");
+      rest_messen(a.seite);
       // He marks the list's first player and his second substitute from
       // their menus ("Status", "Spieler markieren").
       const int bank = (a.seite == 0 ? AE_BANK_HEIM : AE_BANK_GAST) + 1;
@@ -202,6 +226,10 @@ TEST(TeamscreenSeitenProgramm, TheManagerSubstitutesInstructsAndTheEngineBringsT
   ASSERT_GE(lauf.rein, 0) << "no substitute on the bench";
   EXPECT_TRUE(lauf.auftrag) << "the drop queued no order";
   EXPECT_EQ(lauf.rest_text, std::string("2 Einwechslungen^z0008^tl0004möglich"_w));
+  // The substitutions-left line stands apart from the fifth substitute's
+  // strength, by more than the lines of one bench line stand apart.
+  ASSERT_GE(lauf.rest_oben, 0) << "no substitutions-left line on the page";
+  EXPECT_GE(lauf.rest_oben - lauf.staerke_grundlinie, 4) << "the line crowds the strength above it";
   EXPECT_TRUE(lauf.liste_markiert) << "the menu of a list line did not mark its player";
   EXPECT_TRUE(lauf.bank_markiert) << "the menu of a bench line did not mark its player";
   EXPECT_EQ(lauf.aggression_nachher, (lauf.aggression_vorher + 1) % 5);

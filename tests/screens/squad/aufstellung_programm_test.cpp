@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "graphics/font.h"
+#include "graphics/text.h"
 #include "host/skript.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
@@ -38,11 +40,15 @@ namespace {
 
 namespace skript = host::skript;
 
+// The captions of both lists' colour-sort buttons as drawn: whole beside the
+// picture's bars, or cut and ending in "...", never cut short without it.
+void beschriftungen_pruefen();
 struct Lauf {
   int schritt = 0;
   int team = -1;
-  int ersatz = -1, feld = -1;  // the substitute and the fielded player he replaces
-  bool getauscht = false;      // right after the drop
+  std::vector<std::string> beschriftungen;  // colour-sort captions that do not fit their button
+  int ersatz = -1, feld = -1;               // the substitute and the fielded player he replaces
+  bool getauscht = false;                   // right after the drop
   bool raum_geaendert = false;
   int32_t zone_vorher = -1;
   int einsaetze_ersatz = -1, einsaetze_feld = -1;  // before the first match
@@ -58,6 +64,20 @@ struct Lauf {
   bool assi_vorher = false, assi_danach = true;  // the assistant set the line-up before and after the answer
 };
 Lauf lauf;
+
+void beschriftungen_pruefen() {
+  Font* font = Font_Get(9);
+  for (int nummer : {EINSETZEN_ICON_FARBSORT, EINSETZEN_ICON_FARBSORT_RECHTS}) {
+    if (!Menue_Screen_Icon_Ist_Vorhanden(nummer)) continue;
+    const Menue_Icon* icon = Menue_Screen_Icon_Aus_Nummer(nummer);
+    const std::string t = Spieler_Einsetzen_Farbsort_Beschriftung(font, icon->breite);
+    const bool ganz = t == "lt. Kontextm.";
+    const bool passt = Text_Breite(font, t.c_str()) <= icon->breite - 2 - 32;
+    if (!passt ||
+        (!ganz && (!t.ends_with("...") || !std::string("lt. Kontextm.").starts_with(t.substr(0, t.size() - 3)))))
+      lauf.beschriftungen.push_back(std::to_string(nummer) + ": \"" + t + "\"");
+  }
+}
 
 using testhilfe::am_zug;
 using testhilfe::bild;
@@ -168,6 +188,7 @@ bool weiter() {
       lauf.einsaetze_feld = einsaetze(lauf.feld);
       skript::maus_bewegen(520, 380);
       bild("aufstellung.png");
+      beschriftungen_pruefen();
       const Menue_Icon* von = figur_von(lauf.ersatz);
       const Menue_Icon* nach = figur_von(lauf.feld);
       lauf.von_x = von->x + 8, lauf.von_y = von->y + 8, lauf.nach_x = nach->x + 8, lauf.nach_y = nach->y + 8;
@@ -274,6 +295,7 @@ TEST(AufstellungProgramm, FromTheTeamTabASubstituteDraggedOnThePitchPlaysTheNext
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   ASSERT_EQ(lauf.schritt, 5) << ergebnis.log;
+  for (const std::string& b : lauf.beschriftungen) ADD_FAILURE() << "colour-sort caption does not fit: " << b;
   EXPECT_TRUE(lauf.assi_vorher);
   EXPECT_FALSE(lauf.assi_danach);
   EXPECT_TRUE(lauf.getauscht);
