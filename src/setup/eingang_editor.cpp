@@ -721,8 +721,7 @@ void dialog_klick(Menue_Icon* i, uint32_t) {
       Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EDITOR_ICON_BESCHREIBUNG);
       Menue_Screen_Refresh(0, 0, -1, -1);
       Key_Input_String(font, e.beschreibung, sizeof e.beschreibung, sizeof e.beschreibung - 1,
-                       KEY_INPUT_ALLGEMEIN | KEY_INPUT_MAUS, i->x + 4, i->y + 1, i->breite - 8, 16, 2, 1, nullptr, 0, 0,
-                       nullptr);
+                       KEY_INPUT_ALLGEMEIN | KEY_INPUT_MAUS, i->x + 4, i->y + 1, 200, 16, 2, 1, nullptr, 0, 0, nullptr);
       if (Key_Input_Letztes_Ende() == Key_Input_Ende::Escape)
         std::snprintf(e.beschreibung, sizeof e.beschreibung, "%s", alt.c_str());
       Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EDITOR_ICON_BESCHREIBUNG);
