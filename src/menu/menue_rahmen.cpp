@@ -150,7 +150,10 @@ void Menue_Rahmen_Teamfeld_Refresh(Menue_Icon* icon, uint32_t) {
   Menue_Spiel_Heute heute;
   const bool hat_record = s.manager >= 0 && spiel.Spiel_Heute(s.manager, &heute);
   int wort_2 = -1;
-  if (team < 0) {
+  if (team < 0 && s.manager < 0) {
+    // No manager's turn (the editor, the set-up): no club whose opponent
+    // could be missing.
+  } else if (team < 0) {
     Text_Ausgabe(ziel, titel, "^c%05d^tz0070Kein Gegner.", x, 12, farbe);
     Text_Ausgabe(ziel, font, "^c%05d^tz0070(Ihr Verein hat spielfrei)", x, 22, farbe);
   } else if (hat_manager(team) && team == s.manager && phase == 1) {

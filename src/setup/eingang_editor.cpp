@@ -773,7 +773,8 @@ void dialog_refresh(Menue_Icon* i, uint32_t) {
     Text_Ausgabe(seite, font, "^c%05ddie Konfigurationsdatei speichern ?", i->x + 20, i->y + 36,
                  static_cast<int>(gold()));
   } else {
-    Text_Ausgabe(seite, font, "^c%05d%s", i->x + 4, i->y + 13, static_cast<int>(hell()), e.beschreibung);
+    Text_Ausgabe(seite, font, "^c%05d%s", i->x + 4, i->y + 13, static_cast<int>(hell()),
+                 Eingang_Editor_Zeile_Passend(font, e.beschreibung, i->breite - 8).c_str());
   }
 }
 
@@ -902,6 +903,14 @@ void Eingang_Editor_Liga_Setzen(int32_t id) {
   Eingang_Absteiger_Aufsteiger_Check();
   if (e.laeuft) ampel_anfordern();
 }
+std::string Eingang_Editor_Zeile_Passend(Font* font, const char* text, int breite) {
+  std::string s = text ? text : "";
+  if (font == nullptr || Text_Breite(font, s.c_str()) <= breite) return s;
+  while (!s.empty() && Text_Breite(font, (s + "...").c_str()) > breite) s.pop_back();
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s + "...";
+}
+
 bool Eingang_Editor_Geaendert(int art) { return art >= 0 && art < EDITOR_ARTEN && e.geaendert[art]; }
 void Eingang_Editor_Aenderung(int art) {
   if (art >= 0 && art < EDITOR_ARTEN) e.geaendert[art] = true;

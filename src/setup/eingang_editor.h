@@ -9,6 +9,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+struct Font;
 
 struct Menue_Icon;
 
@@ -60,6 +63,10 @@ const char* Eingang_Editor_Slot_Info(int slot);
 int32_t Eingang_Editor_Aktuelle_Liga();
 // Makes a league (or the pool marker of the club rows) the current one.
 void Eingang_Editor_Liga_Setzen(int32_t id);
+
+// A line of text as far as it fits `breite` pixels of the font; a line that
+// had to be cut ends in "..." so that the reader sees it goes on.
+std::string Eingang_Editor_Zeile_Passend(Font* font, const char* text, int breite);
 
 // The changed flags, in the order players, teams, leagues.
 enum : int { EDITOR_SPIELER = 0, EDITOR_TEAMS = 1, EDITOR_LIGEN = 2, EDITOR_ARTEN = 3 };

@@ -374,9 +374,12 @@ void eingabe(Panel& p, int k) {
   const Panel_Rechteck r = kPlatz[k];
   char puffer[64] = "";
   std::snprintf(puffer, sizeof puffer, "%s", Verein_Edit_Text(p.team, k).c_str());
+  // The field types onto an empty row: behind the typed text the page still
+  // shows the old one, which would stand through every shorter new text.
+  knopf(p, k, "", false, -1, 0, 0, true);
   Key_Input_String(Font_Get(MENUE_FONT), puffer, sizeof puffer, Verein_Edit_Text_Laenge(k),
                    KEY_INPUT_NAMEN | KEY_INPUT_MARKIERT | KEY_INPUT_MAUS, VEREIN_EDIT_X + r.x, VEREIN_EDIT_Y + r.y,
-                   r.breite, r.hoehe, 3, 1, nullptr, 0, 0, nullptr);
+                   r.breite, r.hoehe, 3, 1, p.bild, r.x, r.y, nullptr);
   if (Key_Input_Letztes_Ende() == Key_Input_Ende::Escape || puffer[0] == 0) return;
   Verein_Edit_Text_Setzen(p.team, k, puffer);
 }

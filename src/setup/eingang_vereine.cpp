@@ -50,6 +50,8 @@ constexpr int kBildKategorie = 4653, kBildPool = 4656, kBildGruppe = 4663, kBild
 constexpr int kWappenX = 12, kWappenBreite = 288;     // the crest row's width
 constexpr int kSpielerX = 318, kSpielerBreite = 312;  // the player row's width
 constexpr int kWappenHoehe = 40, kSpielerHoehe = 36;
+// The crest's name line above the crest, in the small font.
+constexpr int kNamenZeile = 9, kNamenFont = 4;
 constexpr int kBasis = WAPPEN_Y_MIN + kWappenHoehe;  // the rows' common base line
 
 const int kStaerkeFeld[16] = {89, 93, 51, 58, 59, 60, 52, 63, 62, 61, 53, 64, 65, 66, 56, 55};
@@ -338,15 +340,14 @@ void wappen_refresh(Menue_Icon* i, uint32_t) {
   const int k = i ? i->nummer - VEREINE_ICON_WAPPEN : -1;
   if (seite == nullptr || k < 0 || k >= z.wappen_anzahl) return;
   const int team = z.wappen_team[k];
-  // The crest stands on the box's bottom; a narrowed crest keeps its shape.
-  const int hoehe = std::min<int>(i->breite, kWappenHoehe);
-  Bild_Wappen_Zeichnen(team, seite, i->x, i->y + kWappenHoehe - hoehe, 1, i->breite, hoehe);
+  // The name takes the box's top line and the crest stands under it on the
+  // box's bottom, centred; a narrowed crest keeps its shape.
+  const int hoehe = std::min<int>(i->breite, kWappenHoehe - kNamenZeile);
+  Bild_Wappen_Zeichnen(team, seite, i->x + (i->breite - hoehe) / 2, i->y + kWappenHoehe - hoehe, 1, hoehe, hoehe);
+  if (Font* klein = Font_Get(kNamenFont))
+    Text_Ausgabe(seite, klein, "^c%05d%s", i->x, i->y + kNamenZeile - 2, static_cast<int>(Grafik_Farbe(15, 15, 15)),
+                 Eingang_Wappen_Name(team, i->breite).c_str());
   if (Font* font = Font_Get(MENUE_FONT)) {
-    // The name as far as it fits the crest's width.
-    std::string name = team_name(team) ? team_name(team) : "";
-    while (!name.empty() && Text_Breite(font, name.c_str()) > i->breite) name.pop_back();
-    if (!name.empty())
-      Text_Ausgabe(seite, font, "^c%05d%s", i->x, i->y + 9, static_cast<int>(Grafik_Farbe(15, 15, 15)), name.c_str());
     if (Eingang_Editor_Anzahl_Zeigen() && i->breite >= 12) {
       // The squad's size, in red while an ordinary club lacks an eleven.
       const int n = Teamspieler_Ins_Array(team, nullptr, 0, 0);
@@ -608,6 +609,10 @@ Menue_Kontextmenue* daten_menue(Menue_Kontextmenue& m, const char* titel, const 
 }
 
 }  // namespace
+
+std::string Eingang_Wappen_Name(int team, int breite) {
+  return Eingang_Editor_Zeile_Passend(Font_Get(kNamenFont), team_name(team), breite);
+}
 
 Menue_Kontextmenue* Eingang_Verein_Kontextmenue(Menue_Icon* i) {
   const int k = i->nummer - VEREINE_ICON_WAPPEN;

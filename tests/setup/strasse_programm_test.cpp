@@ -22,7 +22,9 @@
 #include <vector>
 
 #include "economy/richter.h"
+#include "graphics/font.h"
 #include "graphics/haken.h"
+#include "graphics/text.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "host/input.h"
@@ -35,12 +37,14 @@
 #include "menu/menue_check.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
+#include "menu/menue_zeichnen.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/dialog.h"
+#include "platform/read_config.h"
 #include "platform/registry.h"
 #include "screens/matchview/spielszene.h"
 #include "screens/matchview/spielszene_panels.h"
@@ -571,6 +575,31 @@ void verein_klicken(int knopf) {
 
 bool neu_geklickt = false;
 
+// What the editor run drew: every text, and the texts and field widths of
+// what has to fit.
+struct Editor_Blick {
+  std::vector<std::string> texte;
+  std::vector<int> breiten;               // each text's width in the menu font, taken while the fonts are there
+  std::vector<std::string> wappen_namen;  // the clubs of the crest row, whole
+  std::vector<std::string> infos;         // the sets' descriptions, whole
+  int beschreibung_breite = 0;            // the save dialog's name field
+  int fremde_punkte = -1;                 // the emptied name field's pixels not its ground
+} editor_blick;
+void (*editor_beobachter)(const char*) = nullptr;
+std::string ohne_farbe(std::string t);
+void editor_text(const char* t) {
+  editor_blick.texte.emplace_back(t);
+  Font* font = Font_Get(MENUE_FONT);
+  editor_blick.breiten.push_back(font ? Text_Breite(font, ohne_farbe(t).c_str()) : -1);
+  if (editor_beobachter) editor_beobachter(t);
+}
+
+// A drawn text without its leading colour codes ("^c" and five digits).
+std::string ohne_farbe(std::string t) {
+  while (t.rfind("^c", 0) == 0 && t.size() >= 7) t.erase(0, 7);
+  return t;
+}
+
 void editor_schritte() {
   auto& s = ablauf.schritte;
   s.push_back([] {
@@ -578,6 +607,11 @@ void editor_schritte() {
       return false;
     skript::maus_bewegen(320, 10);
     bild("editor");
+    // The crests' clubs first: the club menu is one for all crests.
+    for (int k = 0; k < VEREINE_MAX_WAPPEN && Menue_Screen_Icon_Ist_Vorhanden(VEREINE_ICON_WAPPEN + k); ++k)
+      if (const Menue_Kontextmenue* w = Eingang_Verein_Kontextmenue(
+              Menue_Screen_Icon_Aus_Nummer(VEREINE_ICON_WAPPEN + k)))
+        editor_blick.wappen_namen.emplace_back(Team_Name(w->index_1[0]));
     Menue_Icon* wappen = Menue_Screen_Icon_Aus_Nummer(VEREINE_ICON_WAPPEN);
     const Menue_Kontextmenue* m = Eingang_Verein_Kontextmenue(wappen);
     if (m == nullptr) return false;
@@ -589,6 +623,23 @@ void editor_schritte() {
     verein_klicken(VEDIT_NAME);
     skript::warten(200);
     for (int k = 0; k < Verein_Edit_Text_Laenge(VEDIT_NAME) + 2; ++k) skript::tippen(host::VK_BACK);
+    // The emptied field shows its ground only: right of the cursor no pixel
+    // of the old name stands any more (the pointer moved off the field).
+    skript::maus_bewegen(VEREIN_EDIT_X + 4, VEREIN_EDIT_Y + VEREIN_EDIT_HOEHE - 4);
+    skript::warten(60);
+    skript::aufruf([] {
+      const std::vector<uint16_t> seite = skript::seite();
+      if (seite.size() != 640u * 480u) return;
+      const Panel_Rechteck r = Verein_Edit_Platz(VEDIT_NAME);
+      const int x0 = VEREIN_EDIT_X + r.x, y0 = VEREIN_EDIT_Y + r.y;
+      const uint16_t grund = seite[static_cast<std::size_t>((y0 + r.hoehe / 2) * 640 + x0 + r.breite - 3)];
+      int fremd = 0;
+      for (int y = y0 + 2; y < y0 + r.hoehe - 2; ++y)
+        for (int x = x0 + 8; x < x0 + r.breite - 2; ++x)
+          if (seite[static_cast<std::size_t>(y * 640 + x)] != grund) ++fremd;
+      editor_blick.fremde_punkte = fremd;
+    });
+    bild("editor_verein_leer");
     skript::text(kVerein);
     skript::warten(60);
     bild("editor_verein_name");
@@ -609,6 +660,12 @@ void editor_schritte() {
   s.push_back([] {
     if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_NEU)) {
       if (!neu_geklickt) {
+        if (const Menue_Icon* feld = Menue_Screen_Icon_Aus_Nummer(EDITOR_ICON_BESCHREIBUNG))
+          editor_blick.beschreibung_breite = feld->breite - 8;
+        for (int art = 0; art < EDITOR_ARTEN; ++art)
+          if (const char* info = Read_Config_Infotext(art == EDITOR_LIGEN ? CONFIG_WETTBEWERB : art,
+                                                      Eingang_Editor_Set(art)))
+            editor_blick.infos.emplace_back(info);
         bild("editor_speichern");
         neu_geklickt = true;
         icon_klicken(EDITOR_ICON_NEU);
@@ -667,8 +724,14 @@ TEST(StrasseProgramm, ANewPlayersRoadFromTheStartScreenToTheEditor) {
 
   // The third: the editor.
   vorbereiten();
+  editor_blick = Editor_Blick{};
   editor_schritte();
   skript::warten(300);
+  // From here on every text the editor draws is watched.
+  skript::aufruf([] {
+    editor_beobachter = Text_Beobachter;
+    Text_Beobachter = &editor_text;
+  });
   testhilfe::startknopf_klicken(INTRO_EDITOR);
   skript::aufruf(&schauen);
   const testhilfe::Programmlauf dritter = testhilfe::programm_nochmal_laufen_lassen(erster, "strasse_editor", nullptr,
@@ -721,6 +784,40 @@ TEST(StrasseProgramm, ANewPlayersRoadFromTheStartScreenToTheEditor) {
   EXPECT_EQ(dritter.ergebnis, 0);
   EXPECT_EQ(strasse.vereinsname, cp(kVerein));
   EXPECT_TRUE(strasse.editor_verlassen) << ende(dritter.log);
+  // The editor keeps a game's frame free of a match: no "Kein Gegner." of a
+  // club nobody runs here.
+  for (const std::string& t : editor_blick.texte) {
+    EXPECT_EQ(t.find("Kein Gegner"), std::string::npos) << t;
+    EXPECT_EQ(t.find("spielfrei"), std::string::npos) << t;
+  }
+  // A crest's name stands whole or ends in "...", never cut off mid-word
+  // ("SV Gro").
+  ASSERT_FALSE(editor_blick.wappen_namen.empty());
+  int namen = 0;
+  for (const std::string& name : editor_blick.wappen_namen)
+    for (const std::string& roh : editor_blick.texte) {
+      const std::string t = ohne_farbe(roh);
+      const bool mit_punkten = t.size() > 3 && t.compare(t.size() - 3, 3, "...") == 0 &&
+                               name.rfind(t.substr(0, t.size() - 3), 0) == 0;
+      if (t == name || mit_punkten) ++namen;
+      EXPECT_FALSE(t.size() >= 3 && t.size() < name.size() && name.rfind(t, 0) == 0)
+          << "\"" << t << "\" for \"" << name << "\"";
+    }
+  EXPECT_GE(namen, static_cast<int>(editor_blick.wappen_namen.size()));
+  // Typing a club's name starts on an empty field.
+  EXPECT_EQ(editor_blick.fremde_punkte, 0);
+  // The save question's name stays inside its field.
+  ASSERT_GT(editor_blick.beschreibung_breite, 0);
+  int beschreibungen = 0;
+  for (const std::string& info : editor_blick.infos)
+    for (std::size_t k = 0; k < editor_blick.texte.size(); ++k) {
+      const std::string t = ohne_farbe(editor_blick.texte[k]);
+      if (info.size() < 12 || t.rfind(info.substr(0, 12), 0) != 0) continue;
+      ++beschreibungen;
+      EXPECT_GE(editor_blick.breiten[k], 0);
+      EXPECT_LE(editor_blick.breiten[k], editor_blick.beschreibung_breite) << t;
+    }
+  EXPECT_GT(beschreibungen, 0);
 
   // No page of the road showed an internal error text.
   for (const testhilfe::Programmlauf* l : {&erster, &zweiter, &dritter})
