@@ -46,7 +46,7 @@
 
 namespace {
 
-constexpr int kBildKategorie = 4653, kBildPool = 4656, kBildGruppe = 4663, kBildReihen = 4667;
+constexpr int kBildKategorie = 4653, kBildPool = 4656, kBildGruppe = 4663, kBildReihen = 4667, kBildAlleFeld = 4671;
 constexpr int kWappenX = 12, kWappenBreite = 288;     // the crest row's width
 constexpr int kSpielerX = 318, kSpielerBreite = 312;  // the player row's width
 constexpr int kWappenHoehe = 40, kSpielerHoehe = 36;
@@ -97,6 +97,7 @@ const char* const kPoolInfo[VEREINE_POOLS] = {
     "Jugend-\"Liga\""};
 const char* const kGruppenInfo[4] = {"Torhüter einbeziehen"_w, "Abwehrspieler einbeziehen",
                                      "Mittelfeldspieler einbeziehen", "Stürmer einbeziehen"_w};
+const char* const kAlleFeldInfo = "Alle Feldspieler einbeziehen";
 const char* const kKategorieInfo[3] = {"Spieler-Eigenschaft wählen"_w, "Team-Wert", "Stärke wählen"_w};
 const char* const kPseudoMeldung =
     "Spieler aus dem Transfermarkt oder dem Jugend-Team dürfen nicht hinzugefügt oder gelöscht werden, da ansonsten "
@@ -193,9 +194,11 @@ std::vector<Menue_Icon> feste_bauen() {
     i.kontext = &pool_kontext;
     t.push_back(Icon_Aus_Zeile(i));
   }
+  // Keepers, all field players, then the three lines one by one.
   for (int g = 0; g < 4; ++g)
-    t.push_back(
-        Icon_Aus_Zeile(schalter(VEREINE_ICON_GRUPPE + g, kBildGruppe + g, 318 + 30 * g, 304, 26, kGruppenInfo[g])));
+    t.push_back(Icon_Aus_Zeile(
+        schalter(VEREINE_ICON_GRUPPE + g, kBildGruppe + g, 318 + 30 * (g == 0 ? 0 : g + 1), 304, 26, kGruppenInfo[g])));
+  t.push_back(Icon_Aus_Zeile(schalter(VEREINE_ICON_ALLE_FELD, kBildAlleFeld, 348, 304, 26, kAlleFeldInfo)));
   t.push_back(Menue_Icon{});
   return t;
 }
@@ -317,6 +320,8 @@ void schalter_refresh(Menue_Icon* i, uint32_t) {
     an = z.pool == i->nummer - VEREINE_ICON_POOL;
   else if (i->nummer >= VEREINE_ICON_GRUPPE && i->nummer < VEREINE_ICON_GRUPPE + 4)
     an = z.gruppe[i->nummer - VEREINE_ICON_GRUPPE];
+  else if (i->nummer == VEREINE_ICON_ALLE_FELD)
+    an = z.gruppe[1] && z.gruppe[2] && z.gruppe[3];
   if (an)
     rahmen_bei(seite, i->x, i->y, i->breite, i->hoehe, gold()),
         rahmen_bei(seite, i->x + 1, i->y + 1, i->breite - 2, i->hoehe - 2, gold());
@@ -331,8 +336,9 @@ void reihen_refresh(Menue_Icon* i, uint32_t) {
                      : z.kategorie == 1 ? kTeamWertNamen[z.eintrag[1]]
                                         : kStaerkeNamen[z.eintrag[2]];
   Text_Ausgabe(seite, font, "^c%05d%s", 300, 294, static_cast<int>(gold()), wahl);
+  // The club's name right of the five position filters.
   if (z.team >= 0)
-    Text_Ausgabe(seite, font, "^c%05d%s", 442, 320, static_cast<int>(Grafik_Farbe(15, 15, 15)), team_name(z.team));
+    Text_Ausgabe(seite, font, "^c%05d%s", 472, 320, static_cast<int>(Grafik_Farbe(15, 15, 15)), team_name(z.team));
 }
 
 void wappen_refresh(Menue_Icon* i, uint32_t) {
@@ -501,8 +507,8 @@ void schalter_klick(Menue_Icon* i, uint32_t) {
   } else if (n >= VEREINE_ICON_POOL && n < VEREINE_ICON_POOL + VEREINE_POOLS) {
     Eingang_Pool_Waehlen(n - VEREINE_ICON_POOL);
     return;
-  } else if (n >= VEREINE_ICON_GRUPPE && n < VEREINE_ICON_GRUPPE + 4) {
-    z.gruppe[n - VEREINE_ICON_GRUPPE] = !z.gruppe[n - VEREINE_ICON_GRUPPE];
+  } else if ((n >= VEREINE_ICON_GRUPPE && n < VEREINE_ICON_GRUPPE + 4) || n == VEREINE_ICON_ALLE_FELD) {
+    Eingang_Gruppe_Klicken(n);
   }
   beide_reihen();
 }
@@ -753,6 +759,24 @@ int Eingang_Spieler_Feld() {
 void Eingang_Gruppe_Setzen(int gruppe, bool an) {
   if (gruppe >= 0 && gruppe < 4) z.gruppe[gruppe] = an;
 }
+void Eingang_Gruppe_Klicken(int nummer) {
+  if (nummer == VEREINE_ICON_ALLE_FELD || nummer == VEREINE_ICON_GRUPPE) {
+    // Keepers and field players are never shown together: one side's
+    // switch takes the other side's off.
+    const bool torwart = nummer == VEREINE_ICON_GRUPPE;
+    z.gruppe[0] = torwart;
+    for (int g = 1; g < 4; ++g) z.gruppe[g] = !torwart;
+    return;
+  }
+  const int g = nummer - VEREINE_ICON_GRUPPE;
+  if (g < 1 || g > 3) return;
+  if (z.gruppe[0]) {  // from the keepers to this one line
+    z.gruppe[0] = false;
+    for (int k = 1; k < 4; ++k) z.gruppe[k] = k == g;
+    return;
+  }
+  z.gruppe[g] = !z.gruppe[g];
+}
 int Eingang_Gruppen_Bits() {
   int bits = 0;
   for (int g = 0; g < 4; ++g)
@@ -1002,7 +1026,25 @@ void Eingang_Team_Scrollscreen_Bauen() {
   for (int k = 0; k < n; ++k) Menue_Screen_Icon_Hinzufuegen(&t[static_cast<std::size_t>(k)]);
 }
 
+namespace {
+// The position filters mean nothing to a club value: they wait, darkened,
+// until a player category is chosen again.
+void filter_sperren() {
+  const bool gesperrt = Eingang_Spieler_Feld() < 0;
+  for (Menue_Icon& i : feste()) {
+    const bool filter = (i.nummer >= VEREINE_ICON_GRUPPE && i.nummer < VEREINE_ICON_GRUPPE + 4) ||
+                        i.nummer == VEREINE_ICON_ALLE_FELD;
+    if (!filter) continue;
+    if (gesperrt)
+      i.status |= STATUS_GESPERRT;
+    else
+      i.status &= static_cast<uint16_t>(~STATUS_GESPERRT);
+  }
+}
+}  // namespace
+
 void Eingang_Spieler_Scrollscreen_Bauen() {
+  filter_sperren();
   std::vector<Menue_Icon>& t = spieler_icons();
   if (z.laeuft) reihe_abraeumen(t);
   int n = z.team >= 0 ? spieler_der_gruppen(z.team, z.spieler_nr, VEREINE_MAX_SPIELER + 1) : 0;

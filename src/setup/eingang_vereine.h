@@ -18,6 +18,7 @@ enum : int {
   VEREINE_ICON_KATEGORIE = 1009,  // 1009 player property, 1010 club value, 1011 strength
   VEREINE_ICON_POOL = 1012,       // 1012..1018: the pools of clubs without a league
   VEREINE_ICON_GRUPPE = 1027,     // 1027..1030: keepers, defenders, midfielders, forwards
+  VEREINE_ICON_ALLE_FELD = 1026,  // all three field-player groups at once
   VEREINE_ICON_REIHEN = 1033,     // the field behind both rows
   VEREINE_ICON_HILFE = 1032,      // the help panel while an icon is dragged
 };
@@ -64,6 +65,9 @@ int Eingang_Staerke_Feldcode(int eintrag);
 int Eingang_Eigenschaft_Feldcode(int eintrag);
 // Position group 0..3 shown and counted.
 void Eingang_Gruppe_Setzen(int gruppe, bool an);
+// A click on a position filter (VEREINE_ICON_GRUPPE + group, or
+// VEREINE_ICON_ALLE_FELD): keepers and field players exclude each other.
+void Eingang_Gruppe_Klicken(int nummer);
 int Eingang_Gruppen_Bits();
 
 // The range of a player field for a club's players.

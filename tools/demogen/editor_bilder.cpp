@@ -139,9 +139,12 @@ Resf_Bytes beschriftet(const Demo_Ressource& r) {
 }
 
 // The small switches of the club and player rows: the three categories, the
-// seven pools of clubs without a league and the four position groups.
+// seven pools of clubs without a league, the four position groups and the
+// switch that takes all field players at once.
+// clang-format off
 const char* const kSchalter[] = {"Eigenschaft", "Team-Wert", "Stärke"_w, "D",  "L+", "L-", "NM",
-                                 "L",           "TM",        "J",        "TW", "AB", "MF", "ST"};
+                                 "L",           "TM",        "J",        "TW", "AB", "MF", "ST", "FS"};
+// clang-format on
 
 Resf_Bytes schalter(const Demo_Ressource& r) {
   Bild b(r.breite, r.hoehe);
@@ -222,6 +225,7 @@ void eintragen(std::vector<Demo_Ressource>& k) {
   k.push_back({668, d, RESF_GRAFIK, 309, 150, "editor: create-league dialog", &panel, 0});
   k.push_back({669, d, RESF_GRAFIK, 130, 22, "editor: rocker", &wippe, 0});
   k.push_back({670, d, RESF_GRAFIK, 100, 30, "editor: okay of the create-league dialog", &beschriftet, 8});
+  k.push_back({671, d, RESF_GRAFIK, 26, 22, "editor: all field players", &schalter, 14});
 }
 
 Demo_Katalog_Teil teil(&eintragen);
