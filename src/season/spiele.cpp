@@ -1,6 +1,7 @@
 #include "season/spiele.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <map>
 #include <type_traits>
@@ -1203,81 +1204,52 @@ struct Puffer {
   void u32(uint32_t v) { Le32_Schreiben(platz(4), v); }
 };
 
+// Fields at fixed places of a record whose length was checked once: a match
+// record (28 bytes), an event (9) or a table entry is moved field by field
+// without a test or a loop per byte (they are most of a load's and a save's
+// work, under a fuzzer's coverage above all).
+struct Feld {
+  uint8_t* p;
+  void u8(uint32_t v) { *p++ = static_cast<uint8_t>(v); }
+  void u16(uint32_t v) { Le16_Schreiben(p, uint16_t(v)), p += 2; }
+  void u32(uint32_t v) { Le32_Schreiben(p, v), p += 4; }
+};
+
+// Reads a block's head words one after another; a block shorter than the
+// words asked of it reads zeros past its end and says so in `ok`.
 struct Leser {
   const uint8_t* p;
   std::size_t rest;
   bool ok = true;
-  uint32_t n(std::size_t bytes) {
-    if (rest < bytes) {
+  uint32_t u32() {
+    if (rest < 4) {
       ok = false;
       return 0;
     }
-    uint32_t v = 0;
-    for (std::size_t i = 0; i < bytes; ++i) v |= uint32_t(p[i]) << (8 * i);
-    p += bytes;
-    rest -= bytes;
-    return v;
+    rest -= 4, p += 4;
+    return Le32_Lesen(p - 4);
   }
 };
 
 void spiel_schreiben(Puffer& o, const Spiele_Spiel& s) {
-  o.u32(s.zuschauer), o.u32(s.erstes_ereignis), o.u16(uint16_t(s.heim)), o.u16(uint16_t(s.gast));
-  o.u8(s.wettbewerb), o.u8(s.runde), o.u8(s.spiel), o.u8(s.paarung), o.u8(s.minute), o.u8(s.ereignisse);
-  o.u8(uint8_t(s.tore_heim)), o.u8(uint8_t(s.tore_gast)), o.u8(s.flags), o.u8(uint8_t(s.temperatur));
-  o.u8(uint8_t(s.wetter)), o.u8(s.frei_1), o.u16(uint16_t(s.schiedsrichter)), o.u16(s.frei_2);
+  Feld f{o.platz(SPIELE_SPIEL_BYTES)};
+  f.u32(s.zuschauer), f.u32(s.erstes_ereignis), f.u16(uint16_t(s.heim)), f.u16(uint16_t(s.gast));
+  f.u8(s.wettbewerb), f.u8(s.runde), f.u8(s.spiel), f.u8(s.paarung), f.u8(s.minute), f.u8(s.ereignisse);
+  f.u8(uint8_t(s.tore_heim)), f.u8(uint8_t(s.tore_gast)), f.u8(s.flags), f.u8(uint8_t(s.temperatur));
+  f.u8(uint8_t(s.wetter)), f.u8(s.frei_1), f.u16(uint16_t(s.schiedsrichter)), f.u16(s.frei_2);
 }
 
-Spiele_Spiel spiel_lesen(Leser& l) {
+// Reads one match record from `p`, which holds at least SPIELE_SPIEL_BYTES.
+Spiele_Spiel spiel_lesen(const uint8_t* p) {
   Spiele_Spiel s;
-  s.zuschauer = l.n(4), s.erstes_ereignis = l.n(4);
-  s.heim = int16_t(l.n(2)), s.gast = int16_t(l.n(2));
-  s.wettbewerb = uint8_t(l.n(1)), s.runde = uint8_t(l.n(1)), s.spiel = uint8_t(l.n(1));
-  s.paarung = uint8_t(l.n(1)), s.minute = uint8_t(l.n(1));
-  s.ereignisse = uint8_t(std::min<uint32_t>(l.n(1), SPIELE_EREIGNISSE_PRO_SPIEL));
-  s.tore_heim = int8_t(l.n(1)), s.tore_gast = int8_t(l.n(1)), s.flags = uint8_t(l.n(1));
-  s.temperatur = int8_t(l.n(1)), s.wetter = int8_t(l.n(1)), s.frei_1 = uint8_t(l.n(1));
-  s.schiedsrichter = int16_t(l.n(2)), s.frei_2 = uint16_t(l.n(2));
+  s.zuschauer = Le32_Lesen(p), s.erstes_ereignis = Le32_Lesen(p + 4);
+  s.heim = int16_t(Le16_Lesen(p + 8)), s.gast = int16_t(Le16_Lesen(p + 10));
+  s.wettbewerb = p[12], s.runde = p[13], s.spiel = p[14], s.paarung = p[15], s.minute = p[16];
+  s.ereignisse = uint8_t(std::min<uint32_t>(p[17], SPIELE_EREIGNISSE_PRO_SPIEL));
+  s.tore_heim = int8_t(p[18]), s.tore_gast = int8_t(p[19]), s.flags = p[20];
+  s.temperatur = int8_t(p[21]), s.wetter = int8_t(p[22]), s.frei_1 = p[23];
+  s.schiedsrichter = int16_t(Le16_Lesen(p + 24)), s.frei_2 = Le16_Lesen(p + 26);
   return s;
-}
-
-void eintrag_schreiben(Puffer& o, const Erweitert& e) {
-  o.u32(e.schluessel);
-  for (auto z : e.zaehler) o.u8(z);
-}
-void eintrag_schreiben(Puffer& o, const Ewig& e) {
-  o.u32(e.schluessel);
-  for (const auto& w : e.wert) o.u16(w[0]), o.u16(w[1]);
-}
-void eintrag_schreiben(Puffer& o, const Serie& e) {
-  o.u32(e.schluessel);
-  for (const auto& w : e.lauf) o.u8(w[0]), o.u8(w[1]), o.u8(w[2]);
-}
-void eintrag_schreiben(Puffer& o, const Gegen& e) {
-  o.u32(e.schluessel);
-  for (auto w : e.wert) o.u8(w);
-}
-void eintrag_schreiben(Puffer& o, const Sieger& e) {
-  o.u32(e.schluessel), o.u16(e.team), o.u16(e.zweiter), o.u8(e.wert_1), o.u8(e.wert_2);
-}
-void eintrag_lesen(Leser& l, Erweitert& e) {
-  e.schluessel = l.n(4);
-  for (auto& z : e.zaehler) z = uint8_t(l.n(1));
-}
-void eintrag_lesen(Leser& l, Ewig& e) {
-  e.schluessel = l.n(4);
-  for (auto& w : e.wert) w[0] = uint16_t(l.n(2)), w[1] = uint16_t(l.n(2));
-}
-void eintrag_lesen(Leser& l, Serie& e) {
-  e.schluessel = l.n(4);
-  for (auto& w : e.lauf) w[0] = uint8_t(l.n(1)), w[1] = uint8_t(l.n(1)), w[2] = uint8_t(l.n(1));
-}
-void eintrag_lesen(Leser& l, Gegen& e) {
-  e.schluessel = l.n(4);
-  for (auto& w : e.wert) w = uint8_t(l.n(1));
-}
-void eintrag_lesen(Leser& l, Sieger& e) {
-  e.schluessel = l.n(4), e.team = uint16_t(l.n(2)), e.zweiter = uint16_t(l.n(2));
-  e.wert_1 = uint8_t(l.n(1)), e.wert_2 = uint8_t(l.n(1));
 }
 
 template <typename T>
@@ -1289,6 +1261,56 @@ constexpr uint32_t eintrag_bytes() {
   return 10;
 }
 
+// Byte counters go as they are; the points table's words are little-endian.
+void eintrag_schreiben(uint8_t* p, const Erweitert& e) {
+  Le32_Schreiben(p, e.schluessel);
+  std::memcpy(p + 4, e.zaehler, sizeof e.zaehler);
+}
+void eintrag_schreiben(uint8_t* p, const Ewig& e) {
+  Le32_Schreiben(p, e.schluessel);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(p + 4, e.wert, sizeof e.wert);
+  } else {
+    for (const auto& w : e.wert) Le16_Schreiben(p + 4, w[0]), Le16_Schreiben(p + 6, w[1]), p += 4;
+  }
+}
+void eintrag_schreiben(uint8_t* p, const Serie& e) {
+  Le32_Schreiben(p, e.schluessel);
+  std::memcpy(p + 4, e.lauf, sizeof e.lauf);
+}
+void eintrag_schreiben(uint8_t* p, const Gegen& e) {
+  Le32_Schreiben(p, e.schluessel);
+  std::memcpy(p + 4, e.wert, sizeof e.wert);
+}
+void eintrag_schreiben(uint8_t* p, const Sieger& e) {
+  Le32_Schreiben(p, e.schluessel), Le16_Schreiben(p + 4, e.team), Le16_Schreiben(p + 6, e.zweiter);
+  p[8] = e.wert_1, p[9] = e.wert_2;
+}
+void eintrag_lesen(const uint8_t* p, Erweitert& e) {
+  e.schluessel = Le32_Lesen(p);
+  std::memcpy(e.zaehler, p + 4, sizeof e.zaehler);
+}
+void eintrag_lesen(const uint8_t* p, Ewig& e) {
+  e.schluessel = Le32_Lesen(p);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(e.wert, p + 4, sizeof e.wert);
+  } else {
+    for (auto& w : e.wert) w[0] = Le16_Lesen(p + 4), w[1] = Le16_Lesen(p + 6), p += 4;
+  }
+}
+void eintrag_lesen(const uint8_t* p, Serie& e) {
+  e.schluessel = Le32_Lesen(p);
+  std::memcpy(e.lauf, p + 4, sizeof e.lauf);
+}
+void eintrag_lesen(const uint8_t* p, Gegen& e) {
+  e.schluessel = Le32_Lesen(p);
+  std::memcpy(e.wert, p + 4, sizeof e.wert);
+}
+void eintrag_lesen(const uint8_t* p, Sieger& e) {
+  e.schluessel = Le32_Lesen(p), e.team = Le16_Lesen(p + 4), e.zweiter = Le16_Lesen(p + 6);
+  e.wert_1 = p[8], e.wert_2 = p[9];
+}
+
 bool block(Disk_Datei* datei, const Puffer& o) {
   return Disk_Block_Schreiben(datei, o.b.data(), static_cast<uint32_t>(o.n));
 }
@@ -1298,7 +1320,7 @@ bool array_schreiben(Disk_Datei* datei, const Sortiert<T>& a) {
   Puffer o(8 + a.eintrag.size() * eintrag_bytes<T>());
   o.u32(static_cast<uint32_t>(a.eintrag.size()));
   o.u32(static_cast<uint32_t>(a.kapazitaet));
-  for (const auto& e : a.eintrag) eintrag_schreiben(o, e);
+  for (const auto& e : a.eintrag) eintrag_schreiben(o.platz(eintrag_bytes<T>()), e);
   return block(datei, o);
 }
 
@@ -1330,12 +1352,13 @@ bool array_lesen(Disk_Datei* datei, const Sortiert<T>& a, Gelesen<T>& g) {
   if (!b.empty() && !Disk_Block_Lesen(datei, b.data(), static_cast<uint32_t>(b.size()))) return false;
   g.kapazitaet = std::max(a.start_kapazitaet, kapazitaet);
   g.eintrag.resize(static_cast<std::size_t>(anzahl));
-  Leser l{b.data(), b.size()};
-  for (T& e : g.eintrag) eintrag_lesen(l, e);
+  // `b` holds exactly `anzahl` entries.
+  const uint8_t* p = b.data();
+  for (T& e : g.eintrag) eintrag_lesen(p, e), p += eintrag_bytes<T>();
   // The search needs ascending keys, whatever the file holds.
   std::stable_sort(g.eintrag.begin(), g.eintrag.end(),
                    [](const T& x, const T& y) { return x.schluessel < y.schluessel; });
-  return l.ok;
+  return true;
 }
 
 template <typename T>
@@ -1380,8 +1403,9 @@ bool Spiele_Speichern(Disk_Datei* datei) {
   Puffer e(std::move(ereignis_raum), 12 + ereignisse.size() * 9);
   e.u32(static_cast<uint32_t>(naechste_id)), e.u32(static_cast<uint32_t>(ereignisse.size()));
   e.u32(static_cast<uint32_t>(ereignis_anzahl));
+  Feld f{e.platz(ereignisse.size() * 9)};
   for (const auto& x : ereignisse)
-    e.u16(uint16_t(x.spieler)), e.u16(uint16_t(x.zweiter_spieler)), e.u32(x.code), e.u8(x.minute);
+    f.u16(uint16_t(x.spieler)), f.u16(uint16_t(x.zweiter_spieler)), f.u32(x.code), f.u8(x.minute);
   ok = ok && block(datei, lock_liste) && block(datei, lock_index) && block(datei, e);
   ereignis_raum = std::move(e.b);
   ok = ok && array_schreiben(datei, erweitert) && array_schreiben(datei, ewig) && array_schreiben(datei, serien) &&
@@ -1402,14 +1426,15 @@ bool Spiele_Laden(Disk_Datei* datei) {
     Leser l{static_cast<const uint8_t*>(el->daten), laenge};
     Spiele_Liste sl;
     sl.id = static_cast<int32_t>(el->schluessel);
-    sl.liga = int32_t(l.n(4)), sl.teams = int32_t(l.n(4)), sl.runden = int32_t(l.n(4)), sl.spiele = int32_t(l.n(4));
-    const uint32_t anzahl = l.n(4);
+    sl.liga = int32_t(l.u32()), sl.teams = int32_t(l.u32()), sl.runden = int32_t(l.u32()), sl.spiele = int32_t(l.u32());
+    const uint32_t anzahl = l.u32();
     if (!l.ok || laenge != SPIELE_KOPF_BYTES + std::size_t(anzahl) * SPIELE_SPIEL_BYTES) {
       ok = false;
       break;
     }
     sl.spiel.reserve(anzahl);
-    for (uint32_t i = 0; i < anzahl; ++i) sl.spiel.push_back(spiel_lesen(l));
+    // The length check above holds exactly `anzahl` records after the head.
+    for (uint32_t i = 0; i < anzahl; ++i) sl.spiel.push_back(spiel_lesen(l.p + std::size_t(i) * SPIELE_SPIEL_BYTES));
     neu.push_back(std::move(sl));
   }
   Liste_Alle_Loeschen(&kopf);
@@ -1434,10 +1459,11 @@ bool Spiele_Laden(Disk_Datei* datei) {
   // The event array is the loaded game's, not the larger one of a game before.
   neue_ereignisse.assign(static_cast<std::size_t>(std::max<int32_t>(kapazitaet, SPIELE_EREIGNISSE_START)),
                          Spiele_Ereignis{});
-  Leser l{b.data(), b.size()};
-  for (int32_t i = 0; i < kapazitaet; ++i) {
+  const uint8_t* p = b.data();  // `kapazitaet` events of 9 bytes
+  for (int32_t i = 0; i < kapazitaet; ++i, p += 9) {
     Spiele_Ereignis& e = neue_ereignisse[static_cast<std::size_t>(i)];
-    e.spieler = int16_t(l.n(2)), e.zweiter_spieler = int16_t(l.n(2)), e.code = l.n(4), e.minute = uint8_t(l.n(1));
+    e.spieler = int16_t(Le16_Lesen(p)), e.zweiter_spieler = int16_t(Le16_Lesen(p + 2));
+    e.code = Le32_Lesen(p + 4), e.minute = p[8];
   }
   Gelesen<Erweitert> neu_erweitert;
   Gelesen<Ewig> neu_ewig;

@@ -1,6 +1,7 @@
 #include "season/wettbewerb.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -71,7 +72,7 @@ Wettbewerb_Info info;
 
 // Moves the record's fields in save-block order: every member, reserved areas
 // included, little-endian.
-// Arrays and the two compound fields are walked member by member.
+// The two compound fields (and arrays of them) are walked member by member.
 template <typename V, typename T>
 void zusammengesetzt(V& v, T& feld) {
   if constexpr (std::is_array_v<std::remove_const_t<T>>) {
@@ -85,15 +86,48 @@ void zusammengesetzt(V& v, T& feld) {
   }
 }
 
+// A field, or an array of fields, of one integer width: on a little-endian
+// host its bytes in memory are its bytes in the file, so it is moved whole.
+// (The record is read several times for every load; a loop per byte costs most
+// of a load, under a fuzzer's coverage above all.)
+template <typename T>
+constexpr bool am_stueck_v = std::is_integral_v<std::remove_all_extents_t<T>> ||
+                             std::is_enum_v<std::remove_all_extents_t<T>>;
+
+template <typename T>
+void wert_schreiben(uint8_t* p, T feld) {
+  auto wert = static_cast<std::make_unsigned_t<T>>(feld);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(p, &wert, sizeof wert);
+  } else {
+    for (std::size_t i = 0; i < sizeof(T); ++i) p[i] = static_cast<uint8_t>(wert >> (8 * i));
+  }
+}
+
+template <typename T>
+T wert_lesen(const uint8_t* p) {
+  std::make_unsigned_t<T> wert = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&wert, p, sizeof wert);
+  } else {
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+      wert = static_cast<std::make_unsigned_t<T>>(wert | (static_cast<std::make_unsigned_t<T>>(p[i]) << (8 * i)));
+  }
+  return static_cast<T>(wert);
+}
+
 struct Block_Schreiber {
   uint8_t* p;
   template <typename T>
   void operator()(const T& feld) {
-    if constexpr (std::is_array_v<T> || std::is_class_v<T>) {
+    if constexpr (std::is_array_v<T> && am_stueck_v<T> && std::endian::native == std::endian::little) {
+      std::memcpy(p, &feld, sizeof feld);
+      p += sizeof feld;
+    } else if constexpr (std::is_array_v<T> || std::is_class_v<T>) {
       zusammengesetzt(*this, feld);
     } else {
-      auto wert = static_cast<std::make_unsigned_t<T>>(feld);
-      for (std::size_t i = 0; i < sizeof(T); ++i) *p++ = static_cast<uint8_t>(wert >> (8 * i));
+      wert_schreiben(p, feld);
+      p += sizeof(T);
     }
   }
 };
@@ -103,14 +137,19 @@ struct Block_Leser {
   std::size_t rest;
   template <typename T>
   void operator()(T& feld) {
-    if constexpr (std::is_array_v<T> || std::is_class_v<T>) {
+    if constexpr (std::is_array_v<T> && am_stueck_v<T> && std::endian::native == std::endian::little) {
+      // A shortened record fills the whole elements it still holds and keeps
+      // the rest as it is, as element by element would.
+      using E = std::remove_all_extents_t<T>;
+      const std::size_t bytes = std::min(sizeof feld, rest / sizeof(E) * sizeof(E));
+      std::memcpy(&feld, p, bytes);
+      p += bytes;
+      rest -= bytes;
+    } else if constexpr (std::is_array_v<T> || std::is_class_v<T>) {
       zusammengesetzt(*this, feld);
     } else {
       if (rest < sizeof(T)) return;  // a shortened record keeps the rest as it is
-      std::make_unsigned_t<T> wert = 0;
-      for (std::size_t i = 0; i < sizeof(T); ++i)
-        wert = static_cast<std::make_unsigned_t<T>>(wert | (static_cast<std::make_unsigned_t<T>>(p[i]) << (8 * i)));
-      feld = static_cast<T>(wert);
+      feld = wert_lesen<T>(p);
       p += sizeof(T);
       rest -= sizeof(T);
     }

@@ -1,6 +1,7 @@
 // The competition table and its configuration file.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -71,6 +72,37 @@ TEST_F(WettbewerbTest, RecordAndTableHaveTheSaveGameSizes) {
   Wettbewerb_Daten b;
   Wettbewerb_Record_Lesen(b, block, sizeof block);
   EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+}
+
+// A record cut inside an array of words (an older or damaged save) takes the
+// whole words it still holds; the words behind the cut, the half word at it
+// and an array it does not reach keep what they were.
+TEST_F(WettbewerbTest, RecordCutInsideAnArrayTakesOnlyTheWholeWordsItHolds) {
+  Wettbewerb_Daten a;
+  Wettbewerb_Standard_Record(a);
+  for (int i = 0; i < MAX_TEAMS_PRO_WETTBEWERB; ++i) a.Liste_B[i] = uint16_t(0x1100 + i), a.Herkunft[i] = 1000 + i;
+  uint8_t block[WETTBEWERB_RECORD_BYTES];
+  Wettbewerb_Record_Schreiben(a, block);
+  const std::size_t liste_b = offsetof(Wettbewerb_Daten, Liste_B);
+  struct Fall {
+    std::size_t laenge;
+    int ganze_woerter;  // of Liste_B taken from the block
+  };
+  for (const Fall f : {Fall{liste_b, 0}, Fall{liste_b + 1, 0}, Fall{liste_b + 6, 3}, Fall{liste_b + 7, 3}}) {
+    SCOPED_TRACE(f.laenge);
+    Wettbewerb_Daten b;
+    Wettbewerb_Standard_Record(b);
+    for (auto& w : b.Liste_B) w = 0x7777;
+    for (auto& h : b.Herkunft) h = -5;
+    Wettbewerb_Record_Lesen(b, block, f.laenge);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(b.Liste_B[i], i < f.ganze_woerter ? 0x1100 + i : 0x7777) << i;
+    EXPECT_EQ(b.Herkunft[0], -5);
+    EXPECT_EQ(b.Herkunft[MAX_TEAMS_PRO_WETTBEWERB - 1], -5);
+  }
+  // Whole, the same record comes back, the last array included.
+  Wettbewerb_Daten c;
+  Wettbewerb_Record_Lesen(c, block, sizeof block);
+  EXPECT_EQ(std::memcmp(&a, &c, sizeof a), 0);
 }
 
 TEST_F(WettbewerbTest, FileFillsRecordsFoundById) {
