@@ -27,6 +27,7 @@
 #include "platform/temp.h"
 #include "platform/zufall.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
 
 namespace {
 
@@ -553,6 +554,13 @@ void Spieler_Verein_Anpassen(int t, int32_t lo, int32_t hi) {
 
 void Team_Spieler_Staerken_Anpassen(int teamnr) {
   if (teamnr < 0 || teamnr >= Team_Anzahl() || Team_Ist_Pseudo(teamnr)) return;
+  const int32_t liga = Wettbewerb_Von_Team(teamnr, true);
+  if (liga != -1) {
+    int32_t ebenen = 0, stufe = 0;
+    Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(liga, &ebenen, &stufe);
+    // The band then counts the system as one level.
+    if (ebenen <= 0) Debug_Printf("Sp.St.anLigaAnpassen: Fehler: anzahl_ebenen=0 bei team %d!\n", teamnr);
+  }
   int32_t lo = 0, hi = 999;
   Team_Staerke_Grenzen(teamnr, &lo, &hi);
   lo = std::clamp(lo, 10, 990);

@@ -421,6 +421,21 @@ bool Team_Stadion_Name_Setzen(int teamnr, const char* name) {
   return true;
 }
 
+int32_t Team_Get_Free_Grafik_Nummer() {
+  const int anzahl = std::max(Team_Anzahl(), 0);
+  std::vector<bool> vergeben(static_cast<std::size_t>(anzahl) * 10, false);
+  for (int t = 0; t < anzahl; ++t) {
+    const int32_t nr = Team_Wappen_Nr(t);
+    if (nr < 0 || static_cast<std::size_t>(nr) >= vergeben.size()) {
+      Debug_Printf("Team_Get_Free_Grafik_Nummer: falsche Grafik-Nr.!");
+      continue;
+    }
+    vergeben[static_cast<std::size_t>(nr)] = true;
+  }
+  const auto frei = std::find(vergeben.begin(), vergeben.end(), false);
+  return frei == vergeben.end() ? 0 : static_cast<int32_t>(frei - vergeben.begin());
+}
+
 int Team_Config_Neues_Team(const char* name, int32_t nation) {
   const int vorher = Team_Anzahl();
   if (vorher < 0) return -1;
@@ -441,6 +456,9 @@ int Team_Config_Neues_Team(const char* name, int32_t nation) {
   String_Kopieren_Max(stadien[static_cast<std::size_t>(nr)].name, "Stadion Namenlos", TEAM_STADION_NAME_LAENGE - 1);
   if (nation >= 0 && nation < Team_Anzahl()) t.nation = static_cast<int16_t>(nation);
   Team_Standardwerte_Setzen(nr);
+  // A crest of its own: a picture imported for the new club must not replace
+  // another club's.
+  Team_Wert(TEAM_WAPPEN_NR, nr, Team_Get_Free_Grafik_Nummer(), WERT_SCHREIBEN);
   return nr;
 }
 

@@ -50,6 +50,9 @@ void Team_Config_Array_Freigeben();
 // describe further ("Stadion Namenlos", "Stadt Namenlos") and no players or
 // league. Its number, -1 when the table could not grow.
 int Team_Config_Neues_Team(const char* name, int32_t nation);
+// The lowest crest number no team uses (numbers up to ten per team); 0 when
+// all are taken.
+int32_t Team_Get_Free_Grafik_Nummer();
 void Team_Set_Temp_Team_Spieler(int teamnr, int erster, int anzahl);
 // True when the file had no youth team: the youth players come from the youth file.
 bool Team_Jugenddaten_Neu();

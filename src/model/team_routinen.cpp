@@ -76,6 +76,10 @@ void verletzen_vielleicht(int team, int spnr) {
 // over the manager hears of it.
 void verletzung_tag(int team, int spnr) {
   int32_t dauer = Spieler_Wert(SP_VERLETZUNG_TAGE, spnr, 0, WERT_LESEN);
+  if (dauer == -1) {
+    Debug_Printf("Team_Jeden_Tag: dauer==NIX!");
+    dauer = 0;
+  }
   if (dauer <= 0) return;
   const auto flags = static_cast<uint32_t>(ts_lesen(TEAMSP_FLAGS, team, spnr));
   const bool verletzt = flags & TEAMSP_FLAG_VERLETZT;

@@ -120,6 +120,10 @@ int32_t Team_Get_Team_Statistik(int modus, int team, const int32_t* wettbewerbe,
     Debug_Printf("Team_Get_Team_Statistik: modus falsch (%d)\n", modus);
     return 0;
   }
+  if (wettbewerbe == nullptr && anzahl > 0) {
+    Debug_Printf("Team_Get_Team_Statistik: NULL-Pointer-Aufruf!");
+    return 0;
+  }
   if (team < 0 || team >= Team_Anzahl()) return 0;
   std::vector<int32_t> wurzeln;
   for (int i = 0; wettbewerbe && i < anzahl; ++i) {

@@ -284,7 +284,7 @@ void Kalender_Re_Init_Ohne_Planung(int32_t set, int32_t alias_set) {
 void Kalender_Re_Init_Manager(int32_t set, int32_t alias_set, bool zwingen) {
   if (!reinit_noetig(set, zwingen)) return;
   Kalender_Init(nullptr);
-  Wettbewerbe_Starten(set, alias_set);
+  if (!Wettbewerbe_Starten(set, alias_set)) return;
   Kalender_Jedes_Jahr();
 }
 

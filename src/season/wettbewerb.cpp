@@ -6,15 +6,18 @@
 #include <type_traits>
 #include <vector>
 
+#include "host/cp1252.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
 #include "platform/le_bytes.h"
+#include "platform/requester.h"
 #include "platform/speicher.h"
 #include "platform/temp.h"
 #include "season/spiele.h"
 #include "season/wettbewerb_config.h"
+#include "season/wettbewerb_modify.h"
 #include "season/wettbewerb_spielplan.h"
 
 static_assert(offsetof(Wettbewerb_Daten, Los_Reihenfolge) == 56);
@@ -363,10 +366,20 @@ void Wettbewerb_Exit() {
 
 bool Wettbewerbe_Geladen() { return geladen; }
 
-void Wettbewerbe_Starten(int set, int alias_set) {
-  if (!geladen && !Wettbewerb_Init()) return;
+bool Wettbewerbe_Starten(int set, int alias_set) {
+  if (Config_Modify_Aktiv()) {
+    // Reading a set now would replace the editor's table under it. Ending the
+    // program here could cost a running game, so the start is refused and the
+    // program goes on.
+    Debug_Printf("%s\n",
+                 "Config_Modify noch aktiv\rSpielstart nicht möglich\rVeltra muss nun leider beendet werden."_w);
+    Requester_Printf("%s", "Config_Modify noch aktiv\rSpielstart nicht möglich"_w);
+    return false;
+  }
+  if (!geladen && !Wettbewerb_Init()) return false;
   Wettbewerb_Config_Befehle_Lesen(set, alias_set);
   Wettbewerbe_Vorbereiten();
+  return true;
 }
 
 Wettbewerb_Daten* Wettbewerb_Record(int index) { return bei_index(index); }

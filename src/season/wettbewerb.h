@@ -196,7 +196,10 @@ void Wettbewerb_Standard_Record(Wettbewerb_Daten& w);
 bool Wettbewerb_Init();
 void Wettbewerb_Exit();
 bool Wettbewerbe_Geladen();
-void Wettbewerbe_Starten(int set, int alias_set);
+// Reads set `set` into the table and prepares every record's fixtures. While
+// the editor's session holds the table the start is refused (false): the
+// session's unsaved edits and a running game stay as they are.
+bool Wettbewerbe_Starten(int set, int alias_set);
 // Direct access to record `index` (0..127) for the file reader and tests; null
 // without table or for a bad index.
 Wettbewerb_Daten* Wettbewerb_Record(int index);

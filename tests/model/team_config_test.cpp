@@ -244,3 +244,22 @@ TEST_F(TeamConfig, AManagerWithoutAFreeClubIsLetGo) {
 }
 
 }  // namespace
+
+// A new club gets the lowest crest number no team uses, so a picture imported
+// for it cannot replace another club's; a number outside the table is logged
+// and marks nothing.
+TEST_F(TeamConfig, ANewClubGetsTheLowestFreeCrestNumber) {
+  datei(0, "team.cfg", teams());
+  ASSERT_EQ(Team(0), 1);
+  const int32_t nummern[] = {0, 1, 3, 4, -1};  // team 4 (youth) out of the table
+  for (int t = 0; t < Team_Anzahl(); ++t) Team_Wert(TEAM_WAPPEN_NR, t, nummern[t], WERT_SCHREIBEN);
+  host::log_clear_captured();
+  EXPECT_EQ(Team_Get_Free_Grafik_Nummer(), 2);
+  EXPECT_NE(host::log_captured().find("Team_Get_Free_Grafik_Nummer: falsche Grafik-Nr.!"), std::string::npos);
+
+  Team_Wert(TEAM_WAPPEN_NR, kJugend, 2, WERT_SCHREIBEN);
+  const int neu = Team_Config_Neues_Team("Neuer Verein 1", kDeutschland);
+  ASSERT_GE(neu, 0);
+  EXPECT_EQ(Team_Wappen_Nr(neu), 5);
+  for (int t = 0; t < neu; ++t) EXPECT_NE(Team_Wappen_Nr(t), Team_Wappen_Nr(neu)) << t;
+}

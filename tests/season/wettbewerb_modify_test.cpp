@@ -216,6 +216,25 @@ TEST_F(WettbewerbModifyTest, SwappedLeaguesChangePlacesInTheTree) {
   EXPECT_EQ(Wettbewerb_Record(i1)->Quali_Fuer[0][1], i1);
 }
 
+// A game start while the session holds the table is refused and says why;
+// the session's edits stay, and once the session is closed the start reads
+// the set.
+TEST_F(WettbewerbModifyTest, AStartDuringTheSessionIsRefusedAndKeepsItsEdits) {
+  ASSERT_TRUE(Config_Modify_Set_Name(id_von("Pokal"), "Landespokal"));
+  const std::vector<Liga> bearbeitet = modell();
+  host::log_clear_captured();
+  EXPECT_FALSE(Wettbewerbe_Starten(0, 0));
+  EXPECT_NE(host::log_captured().find("Config_Modify noch aktiv\rSpielstart nicht m"), std::string::npos)
+      << host::log_captured();
+  EXPECT_TRUE(Config_Modify_Aktiv());
+  EXPECT_EQ(modell(), bearbeitet);
+
+  Config_Modify_Free();
+  EXPECT_TRUE(Wettbewerbe_Starten(0, 0));
+  EXPECT_EQ(id_von("Landespokal"), -1);
+  EXPECT_NE(id_von("Pokal"), -1);
+}
+
 }  // namespace
 
 namespace {
