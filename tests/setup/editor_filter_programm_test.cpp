@@ -34,12 +34,6 @@ void klicken(int x, int y) {
   skript::warten(20);
 }
 
-int starts(const std::string& log) {
-  int n = 0;
-  for (std::size_t p = log.find("Intro_Setup 1"); p != std::string::npos; p = log.find("Intro_Setup 1", p + 1)) ++n;
-  return n;
-}
-
 // One click and the filter bits it must leave (1 keepers, 2 defenders,
 // 4 midfielders, 8 forwards).
 struct Schritt {
@@ -163,7 +157,8 @@ void weiter() {
     klicken(548, 466);
     return nochmal();
   }
-  if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || starts(host::log_captured()) < 2) return nochmal();
+  if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || testhilfe::start_anzahl(host::log_captured()) < 2)
+    return nochmal();
   weg.zurueck = true;
   skript::warten(300);
   skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });

@@ -56,12 +56,6 @@ void icon_klicken(int nummer) {
   klicken(i->x + i->breite / 2, i->y + i->hoehe / 2);
 }
 
-int starts(const std::string& log) {
-  int n = 0;
-  for (std::size_t p = log.find("Intro_Setup 1"); p != std::string::npos; p = log.find("Intro_Setup 1", p + 1)) ++n;
-  return n;
-}
-
 // The icon of the league slot that shows `id`.
 const Menue_Icon* liga_icon(int32_t id) {
   for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s) {
@@ -300,7 +294,8 @@ void weiter() {
       icon_klicken(EDITOR_ICON_BEENDEN);
       break;
     case NEUES_SPIEL:  // back on the start screen: a new game
-      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || starts(host::log_captured()) < 2) break;
+      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || testhilfe::start_anzahl(host::log_captured()) < 2)
+        break;
       for (int art = 0; art < EDITOR_ARTEN; ++art) weg.set[art] = Eingang_Editor_Set(art);
       weg.schritt = WILLKOMMEN;
       testhilfe::startknopf_klicken(INTRO_NEUES_SPIEL);

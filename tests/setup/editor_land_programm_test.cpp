@@ -50,12 +50,6 @@ void klicken(int x, int y) {
   skript::warten(20);
 }
 
-int starts(const std::string& log) {
-  int n = 0;
-  for (std::size_t p = log.find("Intro_Setup 1"); p != std::string::npos; p = log.find("Intro_Setup 1", p + 1)) ++n;
-  return n;
-}
-
 // A popup list as it stands on the screen: its place, size and the rows'
 // baselines, worked out as the list does it (kept inside the screen).
 struct Tafel {
@@ -296,7 +290,8 @@ void weiter() {
       klicken(548, 466);
       break;
     case 5:  // on the start screen again: the window closes
-      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || starts(host::log_captured()) < 2) break;
+      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || testhilfe::start_anzahl(host::log_captured()) < 2)
+        break;
       weg.zurueck = true;
       skript::warten(300);
       skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });

@@ -56,12 +56,6 @@ bool slot_mitte(int32_t id, int* x, int* y) {
 }
 
 // How often the start screen came up.
-int starts(const std::string& log) {
-  int n = 0;
-  for (std::size_t p = log.find("Intro_Setup 1"); p != std::string::npos; p = log.find("Intro_Setup 1", p + 1)) ++n;
-  return n;
-}
-
 struct Weg {
   std::map<std::string, std::vector<uint16_t>> bilder;
   std::vector<std::string> fragen;  // the questions and notices, in order
@@ -175,7 +169,8 @@ void weiter() {
       klicken(548, 466);
       break;
     case 4:  // back on the start screen: the window closes
-      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || starts(host::log_captured()) < 2) break;
+      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || testhilfe::start_anzahl(host::log_captured()) < 2)
+        break;
       weg.zurueck = true;
       skript::warten(300);
       skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
@@ -220,7 +215,7 @@ TEST(EditorProgramm, FromTheStartScreenIntoTheLeagueSystemAndBack) {
                                            "frage", "frage",   "meldung", "frage", "frage"};
   EXPECT_EQ(weg.fragen, fragen);
   EXPECT_TRUE(weg.zurueck);
-  EXPECT_EQ(starts(lauf.log), 2);
+  EXPECT_EQ(testhilfe::start_anzahl(lauf.log), 2);
   EXPECT_EQ(lauf.log.find("Der Aufbau des Ligasystems ist noch nicht in Ordnung"), std::string::npos);
   EXPECT_NE(lauf.log.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);
 }
@@ -349,7 +344,8 @@ void reihen_weiter() {
       klicken(548, 466);
       break;
     case 4:  // on the start screen again: the window closes
-      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || starts(host::log_captured()) < 2) break;
+      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || testhilfe::start_anzahl(host::log_captured()) < 2)
+        break;
       reihen.zurueck = true;
       skript::warten(300);
       skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
@@ -511,7 +507,8 @@ void verein_weiter() {
       klicken(548, 466);
       break;
     case 2:  // on the start screen again: the window closes
-      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || starts(host::log_captured()) < 2) break;
+      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || testhilfe::start_anzahl(host::log_captured()) < 2)
+        break;
       verein.zurueck = true;
       skript::warten(300);
       skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
@@ -620,7 +617,8 @@ void ausland_weiter() {
       break;
     }
     case 2:
-      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || starts(host::log_captured()) < 2) break;
+      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || testhilfe::start_anzahl(host::log_captured()) < 2)
+        break;
       ausland.zurueck = true;
       skript::warten(300);
       skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });

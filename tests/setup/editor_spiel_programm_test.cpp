@@ -52,12 +52,6 @@ void verein_klicken(int knopf) {
   klicken(VEREIN_EDIT_X + r.x + r.breite / 2, VEREIN_EDIT_Y + r.y + r.hoehe / 2);
 }
 
-int starts(const std::string& log) {
-  int n = 0;
-  for (std::size_t p = log.find("Intro_Setup 1"); p != std::string::npos; p = log.find("Intro_Setup 1", p + 1)) ++n;
-  return n;
-}
-
 enum Schritt {
   UMBENENNEN,
   ZIEHEN,
@@ -211,7 +205,8 @@ void weiter() {
       klicken(548, 466);
       break;
     case VERLASSEN:  // back on the start screen: a new game
-      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || starts(host::log_captured()) < 2) break;
+      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || testhilfe::start_anzahl(host::log_captured()) < 2)
+        break;
       weg.set_spieler = Eingang_Editor_Set(EDITOR_SPIELER);
       weg.set_teams = Eingang_Editor_Set(EDITOR_TEAMS);
       weg.schritt = WILLKOMMEN;

@@ -562,12 +562,6 @@ void laden_schritte() {
 
 // ---- the third run: the editor, a club renamed by typing ---------------------
 
-int starts(const std::string& log) {
-  int n = 0;
-  for (std::size_t p = log.find("Intro_Setup 1"); p != std::string::npos; p = log.find("Intro_Setup 1", p + 1)) ++n;
-  return n;
-}
-
 void verein_klicken(int knopf) {
   const Panel_Rechteck r = Verein_Edit_Platz(knopf);
   klicken(VEREIN_EDIT_X + r.x + r.breite / 2, VEREIN_EDIT_Y + r.y + r.hoehe / 2);
@@ -673,7 +667,8 @@ void editor_schritte() {
       return false;
     }
     neu_geklickt = false;
-    if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || starts(host::log_captured()) < 2) return false;
+    if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || testhilfe::start_anzahl(host::log_captured()) < 2)
+      return false;
     strasse.editor_verlassen = true;
     bild("editor_verlassen");
     skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });

@@ -127,6 +127,12 @@ bool am_zug() {
          Menue_Screen_Icon_Ist_Vorhanden(MENUE_ICON_RUNDE_ENDE);
 }
 
+int start_anzahl(const std::string& log) {
+  int n = 0;
+  for (std::size_t p = log.find("Intro_Setup 1"); p != std::string::npos; p = log.find("Intro_Setup 1", p + 1)) ++n;
+  return n;
+}
+
 void klicken(int x, int y) {
   host::skript::maus_bewegen(x, y);
   host::skript::warten(20);

@@ -53,6 +53,8 @@ Programmlauf programm_nochmal_laufen_lassen(const Programmlauf& vorher, const st
 
 // The script of a click on a button of the start screen, after the screen opened.
 void startknopf_klicken(int knopf);
+// How often the start screen came up in a run's log ("Intro_Setup 1").
+int start_anzahl(const std::string& log);
 
 // ---- The program played step by step, as a player plays it -----------------
 //
