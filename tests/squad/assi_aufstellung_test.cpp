@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "kleine_liga.h"
+#include "model/manager.h"
+#include "model/team_aufstellung.h"
 #include "squad/assis.h"
+#include "squad/spieler_einsetzen_formation.h"
 
 namespace {
 
@@ -240,6 +244,189 @@ TEST_F(AssiManndeckung, WithoutASecondMarkerOnlyTheMarkingStopsTheRunGoesOn) {
   const auto* grob = static_cast<const uint8_t*>(Team_Zeiger(TEAM_ASSISTENT_DATEN, 0, nullptr, WERT_LESEN));
   EXPECT_GT(grob[2 * ASSI_GROBFELD_MITTEL] | grob[2 * ASSI_GROBFELD_MITTEL + 1] << 8, 0);
   EXPECT_EQ(Team_Wert(TEAM_FLAGS, 0, 0, WERT_LESEN) & ASSI_ANFRAGE_GROBFELD, 0);
+}
+
+// The bench, one choice at a time: once a line has its substitute, a second
+// one of that line counts at 60 percent, so a weaker player of another line
+// may take the seat ahead of him.
+TEST_F(AssiAufstellung, ASecondDefenderSitsOnTheBenchOnlyWhenHeBeatsTheOthersByMoreThanTheCut) {
+  struct Fall {
+    int team, mittelfeld;  // the midfielder's attributes against four defenders at 400
+    bool mittelfeld_auf_der_bank;
+  };
+  const Formation_Spieler* f = Spieler_Einsetzen_Formation(0);
+  ASSERT_NE(f, nullptr);
+  for (const Fall fall : {Fall{2, 300, true}, Fall{3, 200, false}}) {
+    SCOPED_TRACE(fall.mittelfeld);
+    // Ten strong field players on the formation's own cells play; two keepers.
+    for (int i = 0; i < FORMATION_FELDSPIELER; ++i) spieler(fall.team, f[i].platz[0].zeile, f[i].platz[0].spalte, 950);
+    torwart(fall.team);
+    torwart(fall.team);
+    // Four seats are left for four defenders and one midfielder.
+    std::vector<int> verteidiger;
+    for (int s : {2, 5, 11, 14}) verteidiger.push_back(spieler(fall.team, 4, s, 400));
+    const int mittelfeld = spieler(fall.team, 13, 8, fall.mittelfeld);
+    Assi_Mannschaftsaufstellung(fall.team, -1, ASSI_ANFRAGE_AUFFUELLEN, 0, 50, 0, 0);
+
+    ASSERT_EQ(mit_flag(fall.team, kElf).size(), 11u);
+    ASSERT_EQ(mit_flag(fall.team, kBank).size(), 5u);
+    const auto auf_der_bank = [&](int s) { return (flags(fall.team, s) & kBank) != 0; };
+    EXPECT_EQ(auf_der_bank(mittelfeld), fall.mittelfeld_auf_der_bank);
+    EXPECT_EQ(std::count_if(verteidiger.begin(), verteidiger.end(), auf_der_bank),
+              fall.mittelfeld_auf_der_bank ? 3 : 4);
+  }
+}
+
+// A manager who plays a stored line-up without a line-up assistant may bind
+// its players and instructions to the slots: the assistant then only lays
+// them out, leaves the place of one who cannot play empty, keeps the stored
+// goalkeeper in goal and marks nobody.
+TEST_F(AssiManndeckung, AManagersStoredPlayersAndInstructionsBindTheSlots) {
+  constexpr int kSlot = 2;
+  Manager_Neuer_Mitspieler(0, "Trainer");
+  ASSERT_LT(Assis_Finde_Assistent(0, ASSI_AUFSTELLUNG), 0);
+  const std::vector<int> k = kader(0);  // keepers 600 and 400, then sixteen field players
+  const int verletzt = k[2 + 3];
+  const Formation_Spieler* f = Spieler_Einsetzen_Formation(kSlot);
+  ASSERT_NE(f, nullptr);
+
+  struct Fall {
+    uint16_t wort;  // the slot's switches: stored players (1) and instructions (4) at home
+    bool binden;
+  };
+  for (const Fall fall : {Fall{1 | 4, true}, Fall{4, false}, Fall{0, false}}) {
+    SCOPED_TRACE(fall.wort);
+    // The slot holds the last ten field players, in reverse, and the weaker keeper.
+    Manager_Aufstellung* a = Team_Aufstellungsarray(0, kSlot, 0);
+    ASSERT_NE(a, nullptr);
+    std::memset(a, 0, sizeof *a);
+    std::vector<int> gespeichert;
+    for (int i = 0; i < FORMATION_FELDSPIELER; ++i) {
+      gespeichert.push_back(k[k.size() - 1 - static_cast<size_t>(i)]);
+      a->spieler[i] = static_cast<uint16_t>(gespeichert.back());
+      a->wert[i] = static_cast<uint16_t>(100 + i);
+    }
+    gespeichert[4] = verletzt;
+    a->spieler[4] = static_cast<uint16_t>(verletzt);
+    a->spieler[FORMATION_FELDSPIELER] = static_cast<uint16_t>(k[1]);
+    a->wert[FORMATION_FELDSPIELER] = 77;
+    Manager_Icon_Word_Data_Schreiben(0, 1268 + kSlot, fall.wort);
+    Teamspieler_Wert(TEAMSP_FLAGS, 0, verletzt, TEAMSP_FLAG_VERLETZT, WERT_BITS_SETZEN);
+    Assi_Mannschaftsaufstellung(0, 1, ASSI_ANFRAGE_AUFFUELLEN, 0, 50, kSlot, 1);
+    Teamspieler_Wert(TEAMSP_FLAGS, 0, verletzt, TEAMSP_FLAG_VERLETZT, WERT_BITS_LOESCHEN);
+
+    int markiert = 0;
+    for (const Stand& s : stand(0)) markiert += s.deckt != -1;
+    if (fall.binden) {
+      for (int i = 0; i < FORMATION_FELDSPIELER; ++i) {
+        SCOPED_TRACE(i);
+        const int s = gespeichert[static_cast<size_t>(i)];
+        if (s == verletzt) {
+          EXPECT_EQ(flags(0, s) & (kElf | kBank), 0);
+          continue;
+        }
+        ASSERT_TRUE(flags(0, s) & kElf);
+        EXPECT_EQ(tsp(TEAMSP_POSITION, 0, s), f[i].platz[0].zeile * 17 + f[i].platz[0].spalte);
+        EXPECT_EQ(tsp(TEAMSP_ANWEISUNGEN, 0, s), 100 + i);
+      }
+      // Nobody else took the empty place: nine field players and the keeper.
+      EXPECT_EQ(mit_flag(0, kElf).size(), 10u);
+      EXPECT_TRUE(flags(0, k[1]) & kElf);
+      EXPECT_EQ(tsp(TEAMSP_ANWEISUNGEN, 0, k[1]), 77);
+      EXPECT_TRUE(flags(0, k[0]) & kBank);
+      EXPECT_EQ(markiert, 0);
+    } else {
+      // Free, the assistant fields eleven, the better keeper, and marks the two forwards.
+      EXPECT_EQ(mit_flag(0, kElf).size(), 11u);
+      EXPECT_TRUE(flags(0, k[0]) & kElf);
+      EXPECT_EQ(markiert, 2);
+      // Stored instructions alone go with the slot whoever plays it.
+      const bool anweisungen = fall.wort & 4;
+      EXPECT_EQ(tsp(TEAMSP_ANWEISUNGEN, 0, k[0]), anweisungen ? 77 : 18);
+      for (int s : mit_flag(0, kElf)) {
+        if (s == k[0]) continue;
+        int platz = -1;
+        for (int i = 0; i < FORMATION_FELDSPIELER; ++i)
+          if (tsp(TEAMSP_POSITION, 0, s) == f[i].platz[0].zeile * 17 + f[i].platz[0].spalte) platz = i;
+        ASSERT_GE(platz, 0) << s;
+        EXPECT_EQ(tsp(TEAMSP_ANWEISUNGEN, 0, s), anweisungen ? 100 + platz : 9362) << s;
+      }
+    }
+  }
+}
+
+// Giving a substitute his place: a player without one takes the first cell on
+// the middle column that nobody of the eleven holds; a zone kept in shape
+// moves along with him, and one too narrow gives way to a fixed zone.
+TEST_F(AssiAufstellung, ASubstitutesZoneFindsAFreeCellMovesAlongOrFallsBackToTheFixedOne) {
+  const auto zone = [&](int s) {
+    std::vector<int32_t> z;
+    for (int i = 0; i < 4; ++i) z.push_back(tsp(TEAMSP_ZONE_1 + i, 0, s));
+    return z;
+  };
+  const auto setzen = [&](int s, int32_t pos, std::vector<int32_t> z) {
+    Teamspieler_Wert(TEAMSP_POSITION, 0, s, pos, WERT_SCHREIBEN);
+    for (int i = 0; i < 4; ++i) Teamspieler_Wert(TEAMSP_ZONE_1 + i, 0, s, z[static_cast<size_t>(i)], WERT_SCHREIBEN);
+  };
+  // Two of the eleven stand on rows 8 and 10 of column 8.
+  for (int zeile : {8, 10}) {
+    const int s = spieler(0, zeile, 8);
+    Teamspieler_Wert(TEAMSP_FLAGS, 0, s, kElf, WERT_BITS_SETZEN);
+    Teamspieler_Wert(TEAMSP_POSITION, 0, s, zeile * 17 + 8, WERT_SCHREIBEN);
+  }
+
+  const int ohne_platz = spieler(0, 13, 3);
+  setzen(ohne_platz, -1, {-1, -1, -1, -1});
+  Assi_Zone_Setzen(0, ohne_platz, -1, -1, false, false);
+  EXPECT_EQ(tsp(TEAMSP_POSITION, 0, ohne_platz), 12 * 17 + 8);
+  const std::vector<int32_t> z = zone(ohne_platz);
+  EXPECT_TRUE(z[0] / 17 <= 12 && z[1] / 17 >= 12 && z[0] % 17 <= 8 && z[1] % 17 >= 8);
+  EXPECT_GE(z[1] / 17 - z[0] / 17, 2);
+  EXPECT_GE(z[1] % 17 - z[0] % 17, 2);
+
+  const int mitgehen = spieler(0, 10, 8);
+  setzen(mitgehen, 10 * 17 + 8, {6 * 17 + 5, 14 * 17 + 11, 6 * 17 + 8, 14 * 17 + 8});
+  Assi_Zone_Setzen(0, mitgehen, 12, 9, false, true);
+  EXPECT_EQ(tsp(TEAMSP_POSITION, 0, mitgehen), 12 * 17 + 9);
+  EXPECT_EQ(zone(mitgehen), (std::vector<int32_t>{8 * 17 + 6, 16 * 17 + 12, 8 * 17 + 9, 16 * 17 + 9}));
+
+  const int schmal = spieler(0, 10, 8);
+  setzen(schmal, 10 * 17 + 8, {10 * 17 + 5, 10 * 17 + 9, 10 * 17 + 7, 10 * 17 + 7});
+  Assi_Zone_Setzen(0, schmal, 12, 8, false, true);
+  EXPECT_EQ(tsp(TEAMSP_POSITION, 0, schmal), 247);
+  EXPECT_EQ(zone(schmal), (std::vector<int32_t>{8 * 17 + 5, 20 * 17 + 13, 8 * 17 + 9, 20 * 17 + 9}));
+
+  // A goalkeeper keeps what he has.
+  const int torhueter = torwart(0);
+  setzen(torhueter, SP_POSITION_TORWART, {6, 27, 8, 25});
+  Assi_Zone_Setzen(0, torhueter, 12, 8, true, false);
+  EXPECT_EQ(tsp(TEAMSP_POSITION, 0, torhueter), SP_POSITION_TORWART);
+  EXPECT_EQ(zone(torhueter), (std::vector<int32_t>{6, 27, 8, 25}));
+}
+
+// Before a line-up is built, whoever cannot play leaves the eleven and the
+// bench and marks nobody; the others keep their places.
+TEST_F(AssiAufstellung, TheUnavailableLoseTheirPlacesAndMarkingsTheOthersKeepThem) {
+  const int gesund = spieler(0, 4, 8);
+  const int verletzt = spieler(0, 4, 9);
+  const int gesperrt = spieler(0, 4, 10);
+  const int krank = spieler(0, 4, 11);
+  for (int s : {gesund, verletzt, gesperrt, krank}) {
+    Teamspieler_Wert(TEAMSP_FLAGS, 0, s, s == gesperrt ? kBank : kElf, WERT_BITS_SETZEN);
+    Teamspieler_Wert(TEAMSP_WERT_316, 0, s, 7, WERT_SCHREIBEN);
+  }
+  Teamspieler_Wert(TEAMSP_FLAGS, 0, verletzt, TEAMSP_FLAG_VERLETZT, WERT_BITS_SETZEN);
+  Teamspieler_Wert(TEAMSP_FLAGS, 0, gesperrt, 0x100, WERT_BITS_SETZEN);
+  Spieler_Wert(SP_VERLETZUNG_TAGE, krank, 3, WERT_SCHREIBEN);
+  Assi_Positionen_Zuruecksetzen(0);
+
+  EXPECT_TRUE(flags(0, gesund) & kElf);
+  EXPECT_EQ(tsp(TEAMSP_WERT_316, 0, gesund), 7);
+  for (int s : {verletzt, gesperrt, krank}) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(flags(0, s) & (kElf | kBank), 0);
+    EXPECT_EQ(tsp(TEAMSP_WERT_316, 0, s), -1);
+  }
 }
 
 }  // namespace
