@@ -54,7 +54,7 @@ Resf_Bytes panel(const Demo_Ressource& r) {
   b.rechteck(448, 212, 140, 154, rgb(16, 28, 72));
   b.rahmen(448, 212, 140, 154, kPanelHell);
   b.rechteck(449, 245, 138, 1, kPanelHell);
-  text_bei(b, "Gespeichert:", 444, 392, kText, KNOPF_FONT);
+  // Right of the slot buttons the screen writes which stored line-up is in use.
   text_bei(b, "Bank", 212, 228, kText, KNOPF_FONT, true);
   return als_grafik(b);
 }

@@ -72,10 +72,12 @@ constexpr int LIGA_SLAVE_KALENDER_BILD = 43;         // the calendar buttons' sm
 constexpr int LIGA_ICON_MARKE_SCHLECHTESTER = 2570;
 constexpr int LIGA_ICON_VON_BIS_LEISTE = 2571;  // the track of the range markers
 constexpr int LIGA_ICON_KNOPF_WORT = 1687;      // 1687..1693: competition id of button 2533 + i
-// The rows: one icon per table line and per fixtures line.
-constexpr int LIGA_ICON_TABELLENZEILE = 1400;  // 1400..1439
+// The rows: one icon per table line and per fixtures line. Their numbers are
+// their own: the registry gives one record per number, and the search
+// page's controls stand on 1385..1474.
+constexpr int LIGA_ICON_TABELLENZEILE = 1743;  // 1743..1782
 constexpr int LIGA_TABELLENZEILEN = 40;
-constexpr int LIGA_ICON_PAARUNGSZEILE = 1450;  // 1450..1479
+constexpr int LIGA_ICON_PAARUNGSZEILE = 1783;  // 1783..1812
 constexpr int LIGA_PAARUNGSZEILEN = 30;
 // The fixtures list holds at most 66 lines (three cells each from a pool of
 // 200): every match of one club over a season of 34 match days, and a cup

@@ -63,6 +63,11 @@ const Jugend_Entwicklung* eintrag(int spnr) {
 }
 
 int32_t gehalt_vorvertrag(int spnr) { return Teamspieler_Gehalt(Team_Jugendteam(), spnr); }
+// What the club holding the pre-contract has paid him so far: the weekly
+// youth booking keeps it with his youth record.
+int32_t investiert(int spnr) {
+  return std::max(Teamspieler_Wert(TEAMSP_VERSICHERUNGSSUMME, Team_Jugendteam(), spnr, 0, WERT_LESEN), int32_t{0});
+}
 
 const char* geld(int32_t betrag, int team) { return Geld_String(static_cast<Betrag>(betrag), team, -1, 0); }
 
@@ -464,8 +469,8 @@ std::string Jugendarbeit_Vorvertrag_Text(int team, int spnr) {
   if (bei >= 0 && bei != team) return Temp_Sprintf("Vorvertrag^lbei^l%s.", team_name(bei));
   if (bei == team) {
     const int32_t gehalt = gehalt_vorvertrag(spnr);
-    // Pre-contract salaries are not booked yet: nothing has been invested.
-    return Temp_Sprintf("^tl0014Vorvertrag:^l%s / J.^lInsg. %s", geld(gehalt, team), geld(0, team));
+    const std::string jahr = geld(gehalt, team);
+    return Temp_Sprintf("^tl0014Vorvertrag:^l%s / J.^lInsg. %s", jahr.c_str(), geld(investiert(spnr), team));
   }
   return Temp_Sprintf("^tl0014Vorvertrag:^lNoch keiner.^l(%s / J.)", geld(Jugendarbeit_Gehalt(team, spnr), team));
 }
@@ -491,11 +496,11 @@ bool Jugendarbeit_Spieler_Klick(int team, int spnr) {
   if (bei != team) return false;
   const int32_t gehalt = gehalt_vorvertrag(spnr);
   const int32_t strafe = gehalt * 3 / 12;
-  const std::string investiert = geld(0, team), strafe_text = geld(strafe, team);
+  const std::string bisher = geld(investiert(spnr), team), strafe_text = geld(strafe, team);
   const char* frage = Temp_Sprintf(
       "Sind Sie sicher, daß Sie den Vorvertrag mit %s kündigen möchten ? Die bisher investierten %s an Gehältern "
       "wären dann vergebens gewesen... Zudem wäre eine Vertragsstrafe von 3 Monatsgehältern (%s) fällig."_w,
-      name.c_str(), investiert.c_str(), strafe_text.c_str());
+      name.c_str(), bisher.c_str(), strafe_text.c_str());
   if (!Menue_Requester(REQUESTER_FRAGE, team, frage, "Ja, weg mit ihm !", "Ich probier's weiter mit ihm !", 0))
     return false;
   Bank_Buchen(team, -1, static_cast<Betrag>(strafe), BUCHUNG_STRAFEN, 1, -1);

@@ -80,9 +80,9 @@ void Seiten_Auswahl_Requester(Menue_Icon* icon, uint32_t) {
     case SONSTIGE_ICON_STADION: Stadion_Screen_Bauen(icon, MENUE_OEFFNEN); break;
     case SONSTIGE_ICON_JUGEND: Jugendarbeit_Screen_Bauen(icon, MENUE_OEFFNEN); break;
     case SONSTIGE_ICON_KARRIERE: Karriere_Screen_Bauen(icon, MENUE_OEFFNEN); break;
-    // The club-analysis pages come with their
-    // modules; until then the frame stands with its buttons, and the toolkit
-    // says so.
+    // The club-analysis page has no button on any screen (no table holds
+    // its number): a call with another number leaves the frame standing with
+    // its buttons, and the toolkit says the page is not there.
     default:
       Sonstige_Screen_Oeffnen();
       Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);

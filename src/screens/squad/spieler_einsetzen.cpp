@@ -13,6 +13,7 @@
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
+#include "graphics/grafik_bild.h"
 #include "graphics/spieler_gesicht.h"
 #include "graphics/team_bild.h"
 #include "graphics/text.h"
@@ -38,6 +39,7 @@
 #include "platform/temp.h"
 #include "squad/assi_aufstellung.h"
 #include "squad/assis.h"
+#include "squad/option.h"
 #include "squad/liga_verein.h"
 #include "squad/spieler_einsetzen_formation.h"
 #include "screens/kit/icon_tabelle.h"
@@ -178,6 +180,7 @@ void listen_knopf_refresh(Menue_Icon* icon, uint32_t);
 void modus_refresh(Menue_Icon* icon, uint32_t);
 const char* slot_hilfe(Menue_Icon* icon);
 void slot_refresh(Menue_Icon* icon, uint32_t);
+void gespeichert_refresh(Menue_Icon* icon, uint32_t);
 void staerke_refresh(Menue_Icon* icon, uint32_t);
 const char* const kAnzeigeInfo = "Anzeige von Spieler-Attributen (rechte Maustaste: Auswahl)";
 void raum_ziehen(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus);
@@ -259,6 +262,10 @@ std::vector<Menue_Icon> haupt_bauen() {
          .info = "Gespeicherte Aufstellung übernehmen"_w},
     });
   Icon_Zeilen_Anhaengen(t, {
+      // Right of the slots: the stored line-up in use.
+      {.nummer = EINSETZEN_ICON_GESPEICHERT, .x = 444, .y = 455 - DY, .w = 150, .h = 23, .ebene = 1,
+       .fuellung = 23, .status = STATUS_TRANSPARENT | STATUS_SPAET, .flags = ICON_OHNE_MAUS,
+       .refresh = &gespeichert_refresh},
       // The two groups of stored line-ups, left of the slots.
       {.nummer = EINSETZEN_ICON_GRUPPE_A, .x = 171, .y = 455 - DY, .w = 19, .h = 23, .ebene = 2, .fuellung = 23,
        .klick = &gruppe_klick, .refresh = &gruppe_refresh, .info = "Die ERSTEN sechs Aufstellungen"},
@@ -628,6 +635,35 @@ int anzeige_icon(int liste) { return liste == 0 ? EINSETZEN_ICON_ANZEIGE : EINSE
 Font* zeilen_font(int hoehe) { return Font_Get(hoehe < 12 ? 4 : MENUE_FONT); }
 constexpr int NAME_X = 34, SPALTEN_ABSTAND = 6;
 
+// The picture column (display entry " -Gesicht"): the player's face while
+// face pictures are on, else his shirt in the club's colours, shrunk to the
+// row's height at the row's left; the letter, number and name move right.
+constexpr int ANZEIGE_BILD = 15;
+int bild_breite(int hoehe) { return std::max(6, (hoehe - 1) * SPIELER_GESICHT_BREITE / SPIELER_GESICHT_HOEHE); }
+bool mit_bild(int liste) {
+  return (Spieler_Einsetzen_Anzeige(team_jetzt(), anzeige_icon(liste)) & (1u << ANZEIGE_BILD)) != 0;
+}
+int bild_versatz(int liste, int hoehe) { return mit_bild(liste) ? bild_breite(hoehe) + 2 : 0; }
+
+void zeilen_bild(Bitmap* b, int spnr, int team) {
+  const int h = b->hoehe - 1, w = bild_breite(b->hoehe);
+  Bitmap* quelle = nullptr;
+  if (Option_Bilder_Anzeigen()) {
+    const auto aussehen = static_cast<uint32_t>(Spieler_Wert(SP_GESICHT, spnr, 0, WERT_LESEN));
+    quelle = Spieler_Gesicht_Erzeugen(nullptr, 0, 0, spnr, aussehen, 0, 0,
+                                      team_gueltig(team) ? Team_Farben(team) : nullptr);
+  } else {
+    quelle = Team_Bild_Zeichnen(nullptr, spnr, team, TEAM_BILD_FORM_139 | TEAM_BILD_OHNE_NUMMER, 0);
+  }
+  if (quelle == nullptr) return;
+  if (Bitmap* klein = Bitmap_Anlegen(w, h, quelle->bits)) {
+    Grafik_Bild_Skaliert_Blit(quelle, klein, w, h);
+    Bitmap_Blit_Transparent(klein, 0, 0, w, h, b, 1, 0);
+    Bitmap_Befreien(klein);
+  }
+  Bitmap_Befreien(quelle);
+}
+
 // Measures the columns of a list anew from the rows it shows.
 void spalten_messen(int liste, const std::vector<Liste_Zeile>& zeilen, int hoehe) {
   Spalten& s = spalten[liste];
@@ -636,7 +672,8 @@ void spalten_messen(int liste, const std::vector<Liste_Zeile>& zeilen, int hoehe
   if (font == nullptr) return;
   const uint32_t bits = Spieler_Einsetzen_Anzeige(team_jetzt(), anzeige_icon(liste));
   const uint32_t sortbits = Spieler_Einsetzen_Farbsort(team_jetzt());
-  int x = NAME_X;
+  const int name_x = NAME_X + bild_versatz(liste, hoehe);
+  int x = name_x;
   for (const Liste_Zeile& z : zeilen) {
     const char* name = Spieler_Name(z.spnr);
     // The eleven's names are bold, a little wider; the marks behind a name
@@ -644,7 +681,7 @@ void spalten_messen(int liste, const std::vector<Liste_Zeile>& zeilen, int hoehe
     const uint32_t f = flags_von(z.team, z.spnr);
     int marken = std::popcount(f & 0x9F3C0u) + (Team_Spieler_Wird_Beobachtet(team_jetzt(), z.spnr) ? 1 : 0);
     x = std::max(
-        x, NAME_X + (name ? Text_Breite(font, name) + Text_Breite(font, name) / 8 : 0) + (marken ? 2 + 7 * marken : 0));
+        x, name_x + (name ? Text_Breite(font, name) + Text_Breite(font, name) / 8 : 0) + (marken ? 2 + 7 * marken : 0));
   }
   x += SPALTEN_ABSTAND;
   for (int e = 0; e < ANZEIGE_EINTRAEGE; ++e) {
@@ -699,17 +736,20 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   static const char kArt[4] = {'T', 'A', 'M', 'S'};
   const int32_t art = Spieler_Art(spnr);
   const char* name = Spieler_Name(spnr);
-  Text_Ausgabe(b, font, "^c%05d%c", 3, y, static_cast<int>(farbe(150, 160, 190)),
+  const int versatz = bild_versatz(liste_von(icon), b->hoehe);
+  if (versatz > 0) zeilen_bild(b, spnr, team);
+  Text_Ausgabe(b, font, "^c%05d%c", 3 + versatz, y, static_cast<int>(farbe(150, 160, 190)),
                art >= 0 && art < 4 ? kArt[art] : '?');
   const Farbe_16 nummer = elf ? farbe(240, 200, 60) : bank ? farbe(150, 200, 255) : c;
-  Text_Ausgabe(b, font, "^c%05d%2d", 14, y, static_cast<int>(nummer), Teamspieler_Rueckennummer(team, spnr));
-  Text_Ausgabe(b, font, elf ? "^c%05d^bb%s^be" : "^c%05d%s", NAME_X, y, static_cast<int>(c), name ? name : "");
+  Text_Ausgabe(b, font, "^c%05d%2d", 14 + versatz, y, static_cast<int>(nummer), Teamspieler_Rueckennummer(team, spnr));
+  Text_Ausgabe(b, font, elf ? "^c%05d^bb%s^be" : "^c%05d%s", NAME_X + versatz, y, static_cast<int>(c),
+               name ? name : "");
   // Small marks behind the name for what keeps a player out or sets him
   // apart (hurt, suspended, on trial, captain ...), and one for a player
   // the manager's club watches; they stop short of the first value column.
   {
     const int breite = name ? Text_Breite(font, name) : 0;
-    int mx = NAME_X + breite + (elf ? breite / 8 : 0) + 2;
+    int mx = NAME_X + versatz + breite + (elf ? breite / 8 : 0) + 2;
     const auto& zellen = spalten[liste_von(icon)].zellen;
     const int bis = zellen.empty() ? b->breite : zellen.front().second - 2;
     const int my = std::max(1, (b->hoehe - 5) / 2);
@@ -1186,6 +1226,10 @@ struct Listen_Fenster {
   Menue_Scrollbar_Daten balken{};
 };
 Listen_Fenster fenster[2];
+// Per row of each list: the word of the doctor who treats an injured player
+// of the club whose line-up this is (32000 + his slot, as his staff icon
+// carries it), -1 for every other row.
+int arzt_worte[2][EINSETZEN_ZEILEN];
 
 void links_rollen(Menue_Icon*, int32_t, uint32_t);
 void rechts_rollen(Menue_Icon*, int32_t, uint32_t);
@@ -1232,6 +1276,10 @@ void fenster_legen(int liste) {
     // The note row carries the number of players the list holds.
     r.frei_2 = static_cast<int16_t>(notiz ? EINSETZEN_ZEILEN - 1 : f.zeilen[static_cast<std::size_t>(i)].farbe);
     r.frei_3 = static_cast<uint16_t>(f.team);
+    int arzt = -1;
+    if (!notiz && f.team == z.team && (flags_von(f.team, spnr) & TEAMSP_FLAG_VERLETZT))
+      arzt = Assis_Arzt_Fuer_Spieler(f.team, spnr, nullptr);
+    arzt_worte[liste][k] = arzt >= 0 ? STAB_ARZT_WORT + arzt : -1;
     r.x = static_cast<int16_t>(x0);
     r.y = static_cast<int16_t>(y0 + f.hoehe * k);
     r.info = notiz ? (leer ? "Kein Eintrag vorhanden." : "Der Anzeigebereich ist voll.") : nullptr;
@@ -1361,6 +1409,15 @@ void slot_refresh(Menue_Icon* icon, uint32_t) {
     const int y = icon->y + icon->hoehe - 5 - zeile * (icon->hoehe - 8) / ZEILEN_LETZTE;
     Bitmap_Rechteck_Fuellen(seite, x, y, 2, 2, punkt);
   }
+}
+
+void gespeichert_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* seite = Menue_Screen_Seite();
+  if (seite == nullptr || icon == nullptr || !team_gueltig(z.team)) return;
+  const std::string text = Spieler_Einsetzen_Gespeichert_Text(z.team);
+  if (Font* font = seiten::passend(text, icon->breite - 4))
+    Text_Ausgabe(seite, font, "^c%05d%s", icon->x + 2, icon->y + 16, static_cast<int>(farbe(220, 226, 240)),
+                 text.c_str());
 }
 
 const char* slot_hilfe(Menue_Icon* icon) {
@@ -1811,7 +1868,7 @@ void Spieler_Einsetzen_Gruppe_Wechseln(int gruppe) {
   else if (Manager_Icon_Word_Data_Lesen(team, EINSETZEN_ICON_GRUPPE_A + gruppe) == 1)
     Manager_Manuelle_Aufstellung_Lesen(gruppe);
   Aktuelles_Team = vorher;
-  for (int n : {EINSETZEN_ICON_GRUPPE_A, EINSETZEN_ICON_GRUPPE_B}) refresh(n);
+  for (int n : {EINSETZEN_ICON_GRUPPE_A, EINSETZEN_ICON_GRUPPE_B, EINSETZEN_ICON_GESPEICHERT}) refresh(n);
   if (Spieler_Einsetzen_Offen()) {
     Spieler_Aufs_Spielfeld_Setzen(0);
     listen_bauen();
@@ -2475,6 +2532,23 @@ void Spieler_Einsetzen_Move(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y,
   zeigen();
 }
 
+int Spieler_Einsetzen_Zeile_Arzt(int nummer) {
+  for (int liste = 0; liste < 2; ++liste) {
+    const int erste = liste == 0 ? EINSETZEN_ICON_ZEILE : EINSETZEN_ICON_ZEILE_RECHTS;
+    if (nummer >= erste && nummer < erste + EINSETZEN_ZEILEN && Menue_Screen_Icon_Ist_Vorhanden(nummer))
+      return arzt_worte[liste][nummer - erste];
+  }
+  return -1;
+}
+
+std::string Spieler_Einsetzen_Gespeichert_Text(int team) {
+  if (!team_gueltig(team)) return "Gespeichert: keine";
+  const int gruppe = Spieler_Einsetzen_Modus_Abfrage(team);
+  const int32_t slot = Team_Wert(TEAM_WERT_170 + gruppe, team, 0, WERT_LESEN);
+  if (slot < 0 || slot > 5) return "Gespeichert: keine";
+  return Temp_Sprintf("Gespeichert: %s Nr. %d", kGruppen[gruppe], slot + 1);
+}
+
 int Spieler_Einsetzen_Modus_Abfrage(int team) {
   if (!team_gueltig(team) || !Team_Hat_Manager(team)) return 0;
   return Manager_Icon_Button_Lesen(team, EINSETZEN_ICON_GRUPPE_B) ? 1 : 0;
@@ -2490,6 +2564,7 @@ void Spieler_Einsetzen_Slot_Loesen() {
     refresh(EINSETZEN_ICON_SLOT + slot);
   }
   Team_Wert(TEAM_WERT_170 + gruppe, team, -1, WERT_SCHREIBEN);
+  refresh(EINSETZEN_ICON_GESPEICHERT);
 }
 
 void Spieler_Einsetzen_Modus_Buttons() {
@@ -2507,6 +2582,7 @@ void Spieler_Einsetzen_Modus_Buttons() {
     knopf_setzen(s->nummer, k == gewaehlt ? 1 : 0);
     refresh(s->nummer);
   }
+  refresh(EINSETZEN_ICON_GESPEICHERT);
 }
 
 bool Spieler_Einsetzen_Zentrieren(int spnr) {

@@ -52,6 +52,8 @@ constexpr int EINSETZEN_ICON_LISTE_KOPF = 1327;
 constexpr int EINSETZEN_ICON_LISTE_KOPF_RECHTS = 1328;
 constexpr int EINSETZEN_ICON_BANK = 1329;
 constexpr int EINSETZEN_ICON_RAUM = 1338;  // 1338..1343: four corners, defensive and offensive marker
+// Right of the slot buttons: which stored line-up of the group in use is chosen.
+constexpr int EINSETZEN_ICON_GESPEICHERT = 1344;
 constexpr int EINSETZEN_ICON_ZEILE = 201;  // 201..250: the rows of the squad list
 constexpr int EINSETZEN_ZEILEN = 50;
 // The left list's colour sort, quick sort and "only the fielded" buttons and
@@ -151,6 +153,14 @@ Menue_Icon* Spieler_Einsetzen_Kader_Leiste();
 // Registers the squad strip's table and binds the frame's team tab.
 void Spieler_Einsetzen_Init();
 void Spieler_Einsetzen_Exit();
+// The doctor's word a row of a list carries: for an injured player of the
+// club whose line-up is shown, 32000 + the slot of the doctor who treats his
+// kind of injury (the word his staff icon over the pitch carries); -1 for
+// any other row, and for one not on the screen.
+int Spieler_Einsetzen_Zeile_Arzt(int nummer);
+// The text beside the slot buttons: the stored line-up chosen in the group in
+// use ("Gespeichert: A Nr. 3"), or "Gespeichert: keine".
+std::string Spieler_Einsetzen_Gespeichert_Text(int team);
 // The group of stored line-ups in use, 0 (A) or 1 (B).
 int Spieler_Einsetzen_Modus_Abfrage(int team);
 void Spieler_Einsetzen_Modus_Wechseln(int platzieren);

@@ -309,7 +309,7 @@ const char* Spieler_Einsetzen_Anzeige_Name(int eintrag) {
 }
 
 bool Spieler_Einsetzen_Anzeige_Waehlbar(int eintrag) {
-  return eintrag > 0 && eintrag < ANZEIGE_EINTRAEGE && eintrag != ANZEIGE_UEBERSCHRIFT && eintrag != ANZEIGE_GESICHT;
+  return eintrag > 0 && eintrag < ANZEIGE_EINTRAEGE && eintrag != ANZEIGE_UEBERSCHRIFT;
 }
 
 // The cards a player got in his club's league, from its match records:
@@ -333,7 +333,8 @@ uint32_t Spieler_Einsetzen_Anzeige_Umschalten(uint32_t bits, int eintrag) {
 }
 
 std::string Spieler_Einsetzen_Zelle(int eintrag, int spnr, int team, uint32_t sortbits) {
-  if (!Spieler_Einsetzen_Anzeige_Waehlbar(eintrag) || spnr < 0) return {};
+  // The face is a picture at the row's start, no cell.
+  if (!Spieler_Einsetzen_Anzeige_Waehlbar(eintrag) || eintrag == ANZEIGE_GESICHT || spnr < 0) return {};
   if (eintrag == 1 && Spieler_Art(spnr) == 0) return zelle({"TW ", ""}, sp(SP_TORWART_STAERKE, spnr));
   for (const Wertspalte& s : kWertspalten)
     if (s.eintrag == eintrag)

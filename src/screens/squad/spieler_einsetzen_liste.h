@@ -79,8 +79,8 @@ constexpr uint32_t ANZEIGE_STANDARD = 1u << ANZEIGE_FORM;
 
 // The picker's entry text.
 const char* Spieler_Einsetzen_Anzeige_Name(int eintrag);
-// Whether an entry can be chosen: the headings cannot, nor the face, which
-// the rows do not draw.
+// Whether an entry can be chosen: the headings cannot. The face is drawn as
+// a picture at the row's start and has no cell.
 bool Spieler_Einsetzen_Anzeige_Waehlbar(int eintrag);
 // The display bits after a click on an entry: its bit toggled; an entry that
 // cannot be chosen, and the last bit left on, stay as they are.

@@ -371,6 +371,26 @@ void Spieler_Vertrag_Entwurf_Wiederholen(Vertrag_Entwurf& e) {
   Spieler_Vertrag_Wippen_Pruefen(e);
 }
 
+void Spieler_Vertrag_Eigenes_Angebot_Zeigen(Vertrag_Entwurf& e) {
+  Transfer_Angebot alle[RICHTER_MAX_ANGEBOTE];
+  const int n = std::clamp(Richter_Get_Spieler_Angebote(e.spnr, alle, RICHTER_MAX_ANGEBOTE, nullptr), 0,
+                           RICHTER_MAX_ANGEBOTE);
+  for (int i = 0; i < n; ++i) {
+    const Transfer_Angebot& a = alle[i];
+    if (a.erledigt || a.bieter != e.aktiv || a.besitzer != e.besitzer) continue;
+    const int32_t werte[VERTRAG_WIPPEN] = {a.gehalt, a.abloese, a.leihgebuehr, a.monate};
+    // A loan's buy fee was 0 because of the loan, not because he chose it;
+    // a loan fee only where a loan is in play.
+    for (int k = 0; k < VERTRAG_WIPPEN; ++k) {
+      if (!e.frei_basis[k] || (k == WIPPE_ABLOESE && a.leihgebuehr > 0)) continue;
+      if (k == WIPPE_LEIHE && !e.leihe_moeglich) continue;
+      e.werte[k] = werte[k];
+    }
+    Spieler_Vertrag_Wippen_Pruefen(e);
+    return;
+  }
+}
+
 Vertrag_Abgabe Spieler_Vertrag_Abgeben(const Vertrag_Entwurf& e) {
   Vertrag_Abgabe r;
   Transfer_Angebot a;
@@ -496,6 +516,7 @@ void Spieler_Vertrag_Seite_Oeffnen(int team, int spnr) {
   if (!gleich) s.oben = 0;
   s.e = Spieler_Vertrag_Vorbereiten(team, spnr, aktiv());
   Spieler_Vertrag_Entwurf_Wiederholen(s.e);
+  Spieler_Vertrag_Eigenes_Angebot_Zeigen(s.e);
   wippen_eintragen();
   Menue_Screen_Icons_Hinzufuegen(icons().data());
   for (Menue_Icon* i = icons().data(); i->nummer != -1; ++i) refresh(i->nummer);

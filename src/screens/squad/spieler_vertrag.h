@@ -66,6 +66,11 @@ void Spieler_Vertrag_Wippen_Pruefen(Vertrag_Entwurf& e);
 // until an offer for the player is handed in.
 void Spieler_Vertrag_Zurueckgezogen(const Transfer_Angebot& a);
 void Spieler_Vertrag_Entwurf_Wiederholen(Vertrag_Entwurf& e);
+// While the bidding club's own offer for the player lies with the arbiter,
+// the rockers that may be changed show its terms: the page set up again
+// after an offer, or opened later, shows what was offered, not what the
+// player asks.
+void Spieler_Vertrag_Eigenes_Angebot_Zeigen(Vertrag_Entwurf& e);
 // Forgets the terms kept (another game is loaded).
 void Spieler_Vertrag_Vergessen();
 // Hands the offer in: the notice the manager reads, and whether the offer

@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "graphics/bitmap.h"
 #include "graphics/font.h"
+#include "graphics/grafik_bild.h"
+#include "graphics/spieler_gesicht.h"
 #include "graphics/text.h"
 #include "host/skript.h"
 #include "season/spiele.h"
@@ -30,6 +33,7 @@
 #include "match/spieltag.h"
 #include "setup/zeit.h"
 #include "squad/assis.h"
+#include "squad/option.h"
 #include "menu/liste_popup.h"
 #include "screens/squad/spieler_einsetzen.h"
 #include "screens/squad/spieler_kontext.h"
@@ -427,8 +431,40 @@ struct Speicherlauf {
   int zeilen_rechts = 0, fremde_zeilen = 0;  // rows of the right list, and rows of another club than the other team
   int32_t letzter_tag = -1;
   int runden = 0;
+  // The face column: chosen from the eye's menu, the first row's player's
+  // face at the row's start (its visible pixels and those that match).
+  bool bild_an = false, bilder_option = false;
+  int gesicht_punkte = 0, gesicht_gleich = 0;
 };
 Speicherlauf sl;
+
+// The first row of the squad list against the player's face, shrunk to the
+// row's height as the list draws it.
+void gesicht_vergleichen() {
+  const Menue_Icon* r = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_ZEILE);
+  const Bitmap* b = r ? r->bitmap : nullptr;
+  if (b == nullptr || r->frei_1 >= 0xFFFE || b->bits != 16) return;
+  const int h = b->hoehe - 1, w = std::max(6, h * SPIELER_GESICHT_BREITE / SPIELER_GESICHT_HOEHE);
+  const int spnr = r->frei_1;
+  Bitmap* gesicht = Spieler_Gesicht_Erzeugen(nullptr, 0, 0, spnr,
+                                             static_cast<uint32_t>(Spieler_Wert(SP_GESICHT, spnr, 0, WERT_LESEN)), 0, 0,
+                                             Team_Farben(r->frei_3));
+  Bitmap* klein = gesicht ? Bitmap_Anlegen(w, h, gesicht->bits) : nullptr;
+  if (klein && klein->bits == 16) {
+    Grafik_Bild_Skaliert_Blit(gesicht, klein, w, h);
+    const auto* soll = reinterpret_cast<const uint16_t*>(klein->pixel);
+    const auto* ist = reinterpret_cast<const uint16_t*>(b->pixel);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const uint16_t p = soll[y * w + x];
+        if (p == 0) continue;
+        ++sl.gesicht_punkte;
+        sl.gesicht_gleich += ist[y * b->breite + 1 + x] == p;
+      }
+  }
+  Bitmap_Befreien(klein);
+  Bitmap_Befreien(gesicht);
+}
 
 using testhilfe::rechts_klicken;
 
@@ -486,13 +522,27 @@ bool speicher_weiter() {
       popup_schliessen();
       sl.schritt = 4;
       break;
-    case 4:  // the eye over the squad list: what its rows show
+    case 4: {  // the eye over the squad list: what its rows show; the faces chosen
+      Menue_Icon* auge = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_ANZEIGE);
+      Menue_Kontextmenue* m = auge ? Spieler_Einsetzen_Anzeige_Menue(auge) : nullptr;
+      if (m == nullptr) return false;
+      const Menue_Kontextmenue kopie = *m;
       rechts_klicken(9 + 170, 82 + 8);
       bild("aufstellung_anzeige.png");
+      testhilfe::menue_eintrag_waehlen(kopie, 15, 9 + 170, 82 + 8);
       popup_schliessen();
       sl.schritt = 5;
       break;
-    case 5: return false;
+    }
+    case 5:  // the rows with the players' faces
+      if (skript::offen() > 0) break;
+      sl.bild_an = (Spieler_Einsetzen_Anzeige(sl.team, EINSETZEN_ICON_ANZEIGE) & (1u << 15)) != 0;
+      sl.bilder_option = Option_Bilder_Anzeigen() != 0;
+      gesicht_vergleichen();
+      skript::maus_bewegen(520, 20);
+      bild("kader_liste_gesichter.png");
+      sl.schritt = 6;
+      return false;
     default: break;
   }
   return true;
@@ -506,14 +556,19 @@ TEST(AufstellungProgramm, TheSlotMenuAndTheOtherTeamsListAndChooserOpenOnTheScre
   Menue_Requester_Skript_Bedienen(false);
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
-  ASSERT_EQ(sl.schritt, 5) << ergebnis.log;
+  ASSERT_EQ(sl.schritt, 6) << ergebnis.log;
   EXPECT_FALSE(sl.assi_danach);
   // The first turn's other team is the next opponent; his players fill the list.
   ASSERT_GE(sl.andere, 0);
   EXPECT_NE(sl.andere, sl.team);
   EXPECT_GT(sl.zeilen_rechts, 10);
   EXPECT_EQ(sl.fremde_zeilen, 0);
-  EXPECT_EQ(ergebnis.bilder.size(), 4u);
+  // The face column from the eye's menu: each row starts with its player's face.
+  EXPECT_TRUE(sl.bild_an);
+  ASSERT_TRUE(sl.bilder_option) << "a new game shows face pictures";
+  EXPECT_GT(sl.gesicht_punkte, 20);
+  EXPECT_GE(sl.gesicht_gleich * 10, sl.gesicht_punkte * 9) << sl.gesicht_gleich << " of " << sl.gesicht_punkte;
+  EXPECT_EQ(ergebnis.bilder.size(), 5u);
 }
 
 }  // namespace
@@ -539,6 +594,7 @@ struct Kaderlauf {
   bool torwart_vorher = false, torwart_danach = false;  // the other team's keeper in its list
   int elf_beim_oeffnen = -1;                            // fielded players as the screen opened
   bool slot_knopf = false;                              // the chosen slot's button on
+  std::string gespeichert;                              // what stands beside the slot buttons
   int sichtbar = 0, zentriert = -1;                     // rows shown; the row of the centred player
   int zentrier_zeile = -1;
   uint8_t zentrier_ergebnis = 0;
@@ -600,6 +656,8 @@ bool kader_weiter() {
       if (!Spieler_Einsetzen_Offen()) break;
       kl.elf_beim_oeffnen = Spieler_Einsetzen_Anzahl(kl.team, 0x10);
       kl.slot_knopf = Manager_Icon_Button_Lesen(kl.team, EINSETZEN_ICON_SLOT + 2) != 0;
+      if (Menue_Screen_Icon_Ist_Vorhanden(EINSETZEN_ICON_GESPEICHERT))
+        kl.gespeichert = Spieler_Einsetzen_Gespeichert_Text(kl.team);
       kl.andere = Spieler_Einsetzen_Andere();
       kl.balken_links = Menue_Screen_Icon_Ist_Vorhanden(EINSETZEN_ICON_KNAUF);
       kl.balken_rechts = Menue_Screen_Icon_Ist_Vorhanden(EINSETZEN_ICON_KNAUF_RECHTS);
@@ -669,6 +727,8 @@ TEST(AufstellungProgramm, AFiftyPlayerSquadAndTheOpponentsKeeperAreReachedByScro
   // The chosen stored line-up came back as the screen opened.
   EXPECT_EQ(kl.elf_beim_oeffnen, 11);
   EXPECT_TRUE(kl.slot_knopf);
+  // The label beside the slots names the stored line-up in use.
+  EXPECT_EQ(kl.gespeichert, "Gespeichert: A Nr. 3");
   // The player at the window's top stands in its middle after centring.
   EXPECT_EQ(kl.zentrier_ergebnis, 1);
   const int mehr = MAX_SPIELER_PRO_TEAM - kl.sichtbar;

@@ -55,6 +55,9 @@ struct Lauf {
   bool balken = false;  // the bar panel on the list page
   Jugendarbeit_Zahlen zahlen;
   int32_t vorvertrag_gehalt = -1;
+  // What the club has paid him so far, as the weekly youth booking keeps it,
+  // and the money text the pre-contract column shows for it.
+  std::string investiert_soll;
 };
 Lauf lauf;
 
@@ -149,8 +152,10 @@ bool weiter() {
       lauf.budget_nachher = Team_Wert(TEAM_JUGEND_BETRAG, lauf.team, 0, WERT_LESEN);
       lauf.schritt = 3;
       break;
-    case 3:  // the pre-contract stands; on to the next day
+    case 3:  // the pre-contract stands, paid for some weeks; on to the next day
       lauf.vorvertrag_bei = Teamspieler_Jugendspieler_Angebot_Von_Team(lauf.spieler);
+      Teamspieler_Wert(TEAMSP_VERSICHERUNGSSUMME, Team_Jugendteam(), lauf.spieler, 46000, WERT_SCHREIBEN);
+      lauf.investiert_soll = Geld_String(46000, lauf.team, -1, 0);
       lauf.vorvertrag_text = Jugendarbeit_Vorvertrag_Text(lauf.team, lauf.spieler);
       lauf.balken = Menue_Screen_Icon_Ist_Vorhanden(JUGEND_ICON_BALKEN) != 0;
       lauf.zahlen = Jugendarbeit_Jahreszahlen(lauf.team);
@@ -185,6 +190,8 @@ TEST(JugendProgramm, APreContractMadeOnTheYouthPageBringsThePlayerIntoTheSquadAt
   EXPECT_EQ(lauf.vorvertrag_bei, lauf.team);
   EXPECT_EQ(lauf.vorvertrag_text.rfind("^tl0014Vorvertrag:^l", 0), 0u) << lauf.vorvertrag_text;
   EXPECT_EQ(lauf.vorvertrag_text.find("Noch keiner"), std::string::npos);
+  // "Insg." is what the club has paid him so far.
+  EXPECT_NE(lauf.vorvertrag_text.find("^lInsg. " + lauf.investiert_soll), std::string::npos) << lauf.vorvertrag_text;
   EXPECT_FALSE(lauf.im_kader_vorher);
   EXPECT_TRUE(lauf.im_kader_nachher);
   // The budget rose by what the rocker added; it could not fall below the old one.

@@ -54,6 +54,8 @@ struct Lauf {
   // The card.
   bool karte_offen = false;
   int karte_seite = -1, karte_slot = -1;
+  // An injured player's row carries the word of his doctor; the other rows none.
+  int verletzter = -1, arzt_erwartet = -2, arzt_zeile = -3, andere_mit_arzt = 0;
 };
 Lauf lauf;
 
@@ -127,14 +129,34 @@ void rechte_liste_pruefen() {
 
 bool weiter() {
   switch (lauf.schritt) {
-    case 0:
+    case 0: {
       if (!am_zug()) break;
       lauf.team = Menue_Screen.manager;
+      // A player of the squad hurt for a few weeks before the screen opens.
+      int32_t kader[MAX_SPIELER_PRO_TEAM];
+      const int n = Teamspieler_Ins_Array(lauf.team, kader, MAX_SPIELER_PRO_TEAM, 0);
+      if (n < 12) return false;
+      lauf.verletzter = kader[n - 1];
+      Spieler_Wert(SP_VERLETZUNG, lauf.verletzter, 0, WERT_SCHREIBEN);
+      Spieler_Wert(SP_VERLETZUNG_TAGE, lauf.verletzter, 20, WERT_SCHREIBEN);
+      Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, lauf.verletzter, TEAMSP_FLAG_VERLETZT, WERT_BITS_SETZEN);
+      Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, lauf.verletzter, 0x30, WERT_BITS_LOESCHEN);
       klicken(40, 460);
       lauf.schritt = 1;
       break;
+    }
     case 1:  // the screen: figures and staff; then the right list's colour sort
       if (!Spieler_Einsetzen_Offen()) break;
+      lauf.arzt_erwartet = Assis_Arzt_Fuer_Spieler(lauf.team, lauf.verletzter, nullptr);
+      for (int k = 0; k < EINSETZEN_ZEILEN; ++k) {
+        const Menue_Icon* r = auf_schirm(EINSETZEN_ICON_ZEILE + k);
+        if (r == nullptr) continue;
+        const int wort = Spieler_Einsetzen_Zeile_Arzt(r->nummer);
+        if (r->frei_1 == lauf.verletzter)
+          lauf.arzt_zeile = wort;
+        else
+          lauf.andere_mit_arzt += wort != -1;
+      }
       // Before the first match day there is no opponent: a club is chosen
       // for the other side, as the pitch's menu does.
       if (Spieler_Einsetzen_Andere() < 0)
@@ -218,6 +240,10 @@ TEST(KaderStabProgramm, FramesStaffAndTheRightListsOwnSortOnTheLineUpScreen) {
   EXPECT_EQ(lauf.assis_gezeigt, lauf.assis_erwartet);
   EXPECT_EQ(lauf.aerzte_gezeigt, lauf.aerzte_erwartet);
   for (int w : lauf.arzt_worte) EXPECT_GE(w, 32000);
+  // The hurt player's row carries the word of the doctor who treats him.
+  ASSERT_GE(lauf.arzt_erwartet, 0) << "a doctor of the new game's club treats every kind";
+  EXPECT_EQ(lauf.arzt_zeile, 32000 + lauf.arzt_erwartet);
+  EXPECT_EQ(lauf.andere_mit_arzt, 0);
   EXPECT_EQ(lauf.assi_hilfe.rfind(lauf.assis_erwartet.front(), 0), 0u) << lauf.assi_hilfe;
 
   // The right list's colour-sort button toggles its own quick sort only.

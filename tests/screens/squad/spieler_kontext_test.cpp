@@ -179,11 +179,14 @@ TEST_F(Kontext, TheDisplayPickerKeepsOneColumnAndTheCellsShowTheirValues) {
   Spieler_Einsetzen_Anzeige_Setzen(0, EINSETZEN_ICON_ANZEIGE, alter_und_gehalt);
   EXPECT_EQ(Spieler_Einsetzen_Anzeige(0, EINSETZEN_ICON_ANZEIGE), alter_und_gehalt);
   EXPECT_EQ(Spieler_Einsetzen_Anzeige(0, EINSETZEN_ICON_ANZEIGE_RECHTS), ANZEIGE_STANDARD);
-  // A click toggles one entry; headings, the cards and the last bit stay.
+  // A click toggles one entry; headings and the last bit stay.
   EXPECT_EQ(Spieler_Einsetzen_Anzeige_Umschalten(ANZEIGE_STANDARD, 3), ANZEIGE_STANDARD | (1u << 3));
   EXPECT_EQ(Spieler_Einsetzen_Anzeige_Umschalten(ANZEIGE_STANDARD | (1u << 3), 3), ANZEIGE_STANDARD);
   EXPECT_EQ(Spieler_Einsetzen_Anzeige_Umschalten(ANZEIGE_STANDARD, ANZEIGE_FORM), ANZEIGE_STANDARD);
-  for (int e : {0, 14, 15}) EXPECT_EQ(Spieler_Einsetzen_Anzeige_Umschalten(ANZEIGE_STANDARD, e), ANZEIGE_STANDARD);
+  for (int e : {0, 14}) EXPECT_EQ(Spieler_Einsetzen_Anzeige_Umschalten(ANZEIGE_STANDARD, e), ANZEIGE_STANDARD);
+  // The face is chosen like a column; it draws a picture, no cell.
+  EXPECT_EQ(Spieler_Einsetzen_Anzeige_Umschalten(ANZEIGE_STANDARD, 15), ANZEIGE_STANDARD | (1u << 15));
+  EXPECT_EQ(Spieler_Einsetzen_Zelle(15, 0, 0, 0), "");
   // The league's cards are a column of their own.
   EXPECT_EQ(Spieler_Einsetzen_Anzeige_Umschalten(ANZEIGE_STANDARD, 25), ANZEIGE_STANDARD | (1u << 25));
   EXPECT_STREQ(Spieler_Einsetzen_Anzeige_Name(22), " -Scores (Tore+Vorlagen)");

@@ -66,6 +66,10 @@ struct Lauf {
   bool zurueckgezogen = false;    // the offer list's menu took the offer back
   bool entwurf_behalten = false;  // ... and the rockers kept what was offered
   std::string liste_hilfe;        // the help that opens over the offer list's arrow
+  // The rockers as the page stands after the first offer went in, and what
+  // that offer was (thousands).
+  int32_t gehalt_nach_abgabe = -1, abloese_nach_abgabe = -1;
+  int32_t gehalt_geboten = -2, abloese_geboten = -2;
   int warten = 0;
   int32_t letzter_tag = -1;
   int runden = 0;
@@ -295,6 +299,9 @@ bool schritt() {
     case 6: {  // the offer in the list: its menu takes it back
       lauf.eingereicht = Richter_Angebot_Suchen(lauf.spnr, lauf.besitzer, lauf.team, -1);
       if (!lauf.eingereicht) return false;
+      lauf.gehalt_nach_abgabe = Spieler_Vertrag_Entwurf().werte[WIPPE_GEHALT];
+      lauf.abloese_nach_abgabe = Spieler_Vertrag_Entwurf().werte[WIPPE_ABLOESE];
+      lauf.gehalt_geboten = lauf.gehalt, lauf.abloese_geboten = lauf.abloese;
       Menue_Icon* zeile = Menue_Screen_Icon_Aus_Nummer(VERTRAG_ICON_ZEILE);
       Menue_Kontextmenue* m = zeile && zeile->kontext ? zeile->kontext(zeile) : nullptr;
       if (m == nullptr) {
@@ -373,6 +380,9 @@ TEST(SpielerScreenProgramm, AnOfferFromThePlayerScreenBringsTheComputerClubsPlay
   EXPECT_TRUE(lauf.namen_abgeschnitten.empty()) << lauf.namen_abgeschnitten.front();
   ASSERT_TRUE(lauf.vertrag) << lauf.stand;
   ASSERT_TRUE(lauf.eingereicht) << ergebnis.log;
+  // The page set up again after the offer keeps its rockers on what was offered.
+  EXPECT_EQ(lauf.gehalt_nach_abgabe, lauf.gehalt_geboten);
+  EXPECT_EQ(lauf.abloese_nach_abgabe, lauf.abloese_geboten);
   EXPECT_TRUE(lauf.zurueckgezogen) << lauf.stand;
   EXPECT_TRUE(lauf.entwurf_behalten);
   EXPECT_EQ(lauf.liste_hilfe, "Sehen Sie sich ruhig die ganze Liste an...");
