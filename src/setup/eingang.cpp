@@ -844,24 +844,7 @@ Menue_Kontextmenue* Eingang_Kontextmenue(Menue_Icon* i) {
       }
       return &menue;
     }
-    case EINGANG_ICON_LIGA: {
-      const int32_t land = wort(team, EINGANG_ICON_NATION);
-      const int32_t wurzel = ligasystem_von_land(land);
-      std::snprintf(menue_titel, sizeof menue_titel, "Ligasystem von %s:", team_name(land));
-      Menue_Init_Kontextmenue(&menue, menue_titel, 0, EINTRAG_AN, nullptr);
-      if (wurzel < 0) return &menue;
-      for (int e = 0; e < ebenen_von(wurzel) && e < kMaxEbenen; ++e) {
-        std::snprintf(menue_texte[e], sizeof menue_texte[e], "Ebene Nr. %d", e + 1);
-        menue.text[e] = menue_texte[e];
-        menue.wert[e] = e;
-        menue.index_2[e] = wurzel;
-        menue.untermenue[e] = &ebene_ligen;
-        // The level of the current league shows the way to it.
-        for (int32_t liga : ligen_der_ebene(wurzel, e))
-          if (liga == liga_wort(team)) menue.status[e] |= EINTRAG_MARKIERT;
-      }
-      return &menue;
-    }
+    case EINGANG_ICON_LIGA: return Eingang_Liga_Icons_Bauen(wort(team, EINGANG_ICON_NATION));
     case EINGANG_ICON_VEREIN:
       Menue_Init_Kontextmenue(&menue, nullptr, 0, EINTRAG_AN, nullptr);
       Liga_Verein_Kontextmenue(&menue, 0, &verein_gewaehlt, team);
@@ -877,6 +860,30 @@ Menue_Kontextmenue* Eingang_Kontextmenue(Menue_Icon* i) {
       return &menue;
     default: return nullptr;
   }
+}
+
+Menue_Kontextmenue* Eingang_Liga_Icons_Bauen(int32_t land) {
+  const int32_t wurzel = land >= 0 && land < Team_Anzahl() ? ligasystem_von_land(land) : -1;
+  if (wurzel < 0) {
+    // A stored nation that is no country with leagues (the configuration
+    // changed under it) offers no empty list: the nation is to be chosen anew.
+    Debug_Printf("Falsches Land!\n");
+    return nullptr;
+  }
+  const int team = team_des_slots();
+  std::snprintf(menue_titel, sizeof menue_titel, "Ligasystem von %s:", team_name(land));
+  Menue_Init_Kontextmenue(&menue, menue_titel, 0, EINTRAG_AN, nullptr);
+  for (int e = 0; e < ebenen_von(wurzel) && e < kMaxEbenen && e < KONTEXT_EINTRAEGE; ++e) {
+    std::snprintf(menue_texte[e], sizeof menue_texte[e], "Ebene Nr. %d", e + 1);
+    menue.text[e] = menue_texte[e];
+    menue.wert[e] = e;
+    menue.index_2[e] = wurzel;
+    menue.untermenue[e] = &ebene_ligen;
+    // The level of the current league shows the way to it.
+    for (int32_t liga : ligen_der_ebene(wurzel, e))
+      if (team >= 0 && liga == liga_wort(team)) menue.status[e] |= EINTRAG_MARKIERT;
+  }
+  return &menue;
 }
 
 uint8_t Eingang_Start(int, int32_t wert, int32_t icon, int32_t) {

@@ -132,6 +132,11 @@ int Eingang_Manager_Screen();
 void Eingang_Quick_Kontextbuttons_Refresh(Menue_Icon* icon, uint32_t flags);
 const char* Eingang_Hilfetext(Menue_Icon* icon);
 Menue_Kontextmenue* Eingang_Kontextmenue(Menue_Icon* icon);
+// The start-league menu of a country: one entry per level of its league
+// system ("Ebene Nr. %d"), each opening that level's leagues, the current
+// slot's league marked. Null (and a log line) for a number that is no
+// country with a league system.
+Menue_Kontextmenue* Eingang_Liga_Icons_Bauen(int32_t land);
 // The item callback of the choice menus: the value for the choice of the icon
 // (index_1) of the current slot's manager.
 uint8_t Eingang_Start(int eintrag, int32_t wert, int32_t icon, int32_t);

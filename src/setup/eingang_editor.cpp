@@ -86,12 +86,14 @@ struct Editor {
   bool beim_verlassen = false;
   bool geschrieben = false;
   char beschreibung[151] = "";
+  char beschreibung_vorher[151] = "";  // as the dialog opened
   // The league-name dialog.
   int32_t name_liga = -1;
   char name[64] = "";
   // The create-league dialog's rockers; the dialog asks for one new club only.
   int neue_teams = 20, neue_spieler = 20;
   bool ein_verein = false;
+  int waehlen_slot = -1;  // the slot whose league is chosen after a deletion
 };
 Editor e;
 
@@ -137,10 +139,20 @@ void anzahl_refresh(Menue_Icon* icon, uint32_t);
 void details_refresh(Menue_Icon* icon, uint32_t);
 
 Menue_Move_Struktur liga_move, neue_liga_move;
+// What a dragged league symbol shows: the symbol alone, without the frames and
+// the count its late refresh draws on the page.
+Bitmap* liga_bild = nullptr;
+
+void liga_zieh_start(Menue_Icon* i, Bitmap* bild) {
+  if (i == nullptr || bild == nullptr) return;
+  Bitmap_Rechteck_Fuellen(bild, 0, 0, bild->breite, bild->hoehe, 0);
+  if (i->bitmap) Bitmap_Blit_Transparent(i->bitmap, 0, 0, bild->breite, bild->hoehe, bild, 0, 0);
+}
 
 // Buttons with a click procedure glow under the mouse.
 std::vector<Menue_Icon> tabelle_bauen() {
   liga_move.prozedur = &liga_zug;
+  liga_move.start_prozedur = &liga_zieh_start;
   neue_liga_move.prozedur = &liga_zug;
   neue_liga_move.flags = MOVE_BLEIBT;
   return Icon_Tabelle({
@@ -173,8 +185,9 @@ std::vector<Menue_Icon> tabelle_bauen() {
        .info = "Fügen Sie eine neue Liga ein, indem Sie^ldas Liga-Symbol auf einer Liga-Ebene fallenlassen."_w,
        .move = &neue_liga_move},
       {.nummer = EDITOR_ICON_MUELL, .bild = kBildMuell, .x = 250, .y = 230, .w = 30, .h = 30, .ebene = 2},
+      // Its gold frame while on goes over its picture: drawn after it.
       {.nummer = EDITOR_ICON_ANZAHL, .bild = kBildAnzahl, .x = 250, .y = 110, .w = 30, .h = 25, .ebene = 2,
-       .status = STATUS_GLUEHEN, .klick = &anzahl_klick, .refresh = &anzahl_refresh},
+       .status = STATUS_GLUEHEN | STATUS_SPAET, .klick = &anzahl_klick, .refresh = &anzahl_refresh},
       {.nummer = EDITOR_ICON_DETAILS, .bild = kBildDetails, .x = 292, .y = 68, .w = 300, .h = 198, .ebene = 2,
        .status = STATUS_SPAET, .flags = ICON_OHNE_MAUS, .refresh = &details_refresh},
       {.nummer = EDITOR_ICON_AMPEL, .bild = kBildAmpel, .x = 600, .y = 68, .w = 30, .h = 64, .ebene = 2,
@@ -193,8 +206,9 @@ std::vector<Menue_Icon>& tabelle() {
 std::vector<Menue_Icon> ligen_bauen() {
   return Icon_Tabelle({
       // clang-format off
+      // The frames and the count field go over the symbol: drawn after it.
       {.nummer = EDITOR_ICON_LIGA, .bild = kBildFrei, .x = 0, .y = 0, .w = 30, .h = 25, .ebene = 11,
-       .status = STATUS_GLUEHEN | STATUS_TRANSPARENT, .flags = ICON_ZIEHBAR, .klick = &liga_klick,
+       .status = STATUS_GLUEHEN | STATUS_TRANSPARENT | STATUS_SPAET, .flags = ICON_ZIEHBAR, .klick = &liga_klick,
        .refresh = &Eingang_Pokal_Refresh, .hilfe = &liga_hilfe, .kontext = &liga_kontext,
        .info = "Dieses Symbol repräsentiert einen Wettbewerb."_w, .move = &liga_move, .anzahl = EDITOR_LIGA_SLOTS},
       // clang-format on
@@ -344,8 +358,24 @@ bool liga_loeschen(int32_t id) {
              "Weg damit!", "Um Himmels Willen, nein !"))
     return false;
   if (!Config_Modify_Loeschen(id)) return false;
-  if (e.liga == id) e.liga = -1;
+  if (e.liga == id) {
+    e.liga = -1;
+    for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s)
+      if (e.slot_liga[s] == id) e.waehlen_slot = s;
+  }
   return true;
+}
+
+// After the chosen league was deleted the league that takes its symbol's
+// place is chosen, so that the rows never show the clubs of a league gone.
+void nach_loeschen() {
+  const int s = e.waehlen_slot;
+  e.waehlen_slot = -1;
+  if (s < 0) return;
+  if (e.slot_liga[s] >= 0)
+    liga_waehlen(e.slot_liga[s]);
+  else
+    Eingang_Vereine_Liga_Gewaehlt();
 }
 
 void liga_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int, int, uint32_t modus) {
@@ -406,6 +436,7 @@ void liga_zug(Menue_Icon* gezogen, Menue_Icon* ziel, int, int, uint32_t modus) {
     liga_geaendert();
   else
     Eingang_Ligasystem_Bauen(false), alles_neu_zeichnen();
+  nach_loeschen();
 }
 
 // ---- The league context menu -------------------------------------------------------
@@ -509,7 +540,7 @@ uint8_t menue_gewaehlt(int eintrag, int32_t, int32_t, int32_t id) {
     case M_NAME: name_dialog(id); break;
     case M_LAND: land_waehlen(id); break;
     case M_LOESCHEN:
-      if (liga_loeschen(id)) liga_geaendert();
+      if (liga_loeschen(id)) liga_geaendert(), nach_loeschen();
       break;
     default: return 0;
   }
@@ -707,6 +738,18 @@ std::vector<Menue_Icon>& neu_tabelle() {
 
 std::vector<Menue_Icon>& dialog_tabelle();
 
+// Writes the dialog's kind into a set. A league system that does not fit
+// together is not written, and the description goes back to what it was, so
+// that nothing of the refused attempt stays.
+bool dialog_schreiben(int art, int set) {
+  if (Eingang_Editor_Set_Schreiben(art, set, e.beschreibung)) return true;
+  if (art == EDITOR_LIGEN && !e.ok) {
+    std::snprintf(e.beschreibung, sizeof e.beschreibung, "%s", e.beschreibung_vorher);
+    Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, EDITOR_ICON_BESCHREIBUNG);
+  }
+  return false;
+}
+
 void dialog_schliessen() { Menue_Screen_Icons_Loeschen(dialog_tabelle().data()); }
 
 void dialog_klick(Menue_Icon* i, uint32_t) {
@@ -733,7 +776,7 @@ void dialog_klick(Menue_Icon* i, uint32_t) {
         meldung("Es sind leider keine Konfigurationsdatei-Nummern mehr frei.");
         return;
       }
-      if (!Eingang_Editor_Set_Schreiben(art, set, e.beschreibung)) return;
+      if (!dialog_schreiben(art, set)) return;
       e.geschrieben = true;
       meldung("Die Konfigurationsdatei wurde erfolgreich gespeichert.");
       dialog_schliessen();
@@ -746,7 +789,7 @@ void dialog_klick(Menue_Icon* i, uint32_t) {
             "Sicherheit) nicht überschreiben !"_w);
         return;
       }
-      if (!Eingang_Editor_Set_Schreiben(art, e.set[art], e.beschreibung)) return;
+      if (!dialog_schreiben(art, e.set[art])) return;
       e.geschrieben = true;
       meldung("Die Konfigurationsdatei wurde erfolgreich gespeichert.");
       dialog_schliessen();
@@ -809,6 +852,7 @@ bool speichern_dialog(int art, bool beim_verlassen) {
   e.geschrieben = false;
   const char* info = Read_Config_Infotext(art == EDITOR_LIGEN ? CONFIG_WETTBEWERB : art, e.set[art]);
   std::snprintf(e.beschreibung, sizeof e.beschreibung, "%s", info ? info : "");
+  std::snprintf(e.beschreibung_vorher, sizeof e.beschreibung_vorher, "%s", e.beschreibung);
   Menue_Icon* ueber = Menue_Icon_In_Tabelle_Suchen(EDITOR_ICON_UEBERSCHREIBEN, dialog_tabelle().data());
   // The configuration delivered with the game cannot be written over.
   if (e.set[art] == 0)
@@ -1012,6 +1056,7 @@ bool Eingang_Editor_Verlassen() {
 }
 
 bool Eingang_Editor_Anzahl_Zeigen() { return e.anzahl_zeigen; }
+const char* Eingang_Editor_Beschreibung() { return e.beschreibung; }
 int Eingang_Neue_Liga_Teams() { return e.neue_teams; }
 int Eingang_Neue_Liga_Spieler() { return e.neue_spieler; }
 
@@ -1153,6 +1198,9 @@ int Eingang_Editor_Starten() {
     }
   Team_Saisonstart_Werte(-1, -1);
   e.laeuft = true;
+  liga_bild = Bitmap_Befreien(liga_bild);
+  liga_bild = Bitmap_Anlegen(30, 25, 16);
+  liga_move.bild = liga_bild;
   Menue_Check_Zuruecksetzen();
   Menue_Screen_Icons_Hinzufuegen(tabelle().data());
   Eingang_Ligasystem_Bauen(true);
@@ -1186,6 +1234,8 @@ int Eingang_Editor_Starten() {
   Menue_Screen_Icons_Loeschen(tabelle().data());
   Menue_Check_Zuruecksetzen();
   e.laeuft = false;
+  liga_move.bild = nullptr;
+  liga_bild = Bitmap_Befreien(liga_bild);
   Config_Modify_Free();
   Read_Config_Set_Checksumme(true);
   // The game goes on with the competitions of the set the editor left in use.

@@ -110,5 +110,7 @@ void Eingang_Wippe_Refresh(Menue_Icon* icon, uint32_t flags);
 // The counts switch (icon 1049): club counts on the league symbols, squad
 // sizes on the crests.
 bool Eingang_Editor_Anzahl_Zeigen();
+// The save dialog's description as it stands.
+const char* Eingang_Editor_Beschreibung();
 // Refresh of a competition symbol icon.
 void Eingang_Pokal_Refresh(Menue_Icon* icon, uint32_t flags);

@@ -158,7 +158,8 @@ Bitmap* wappen_bild = nullptr;   // the picture a dragged crest shows
 Bitmap* spieler_bild = nullptr;  // ... and a dragged player
 
 // The switches glow under the mouse: the categories, the pools and the
-// player groups, each with its own picture and help text.
+// player groups, each with its own picture and help text. The gold frame of
+// a switch that is on goes over its picture, so it is drawn after it.
 Icon_Zeile schalter(int nummer, int32_t bild, int x, int y, int breite, const char* info) {
   return {.nummer = nummer,
           .bild = bild,
@@ -167,7 +168,7 @@ Icon_Zeile schalter(int nummer, int32_t bild, int x, int y, int breite, const ch
           .w = breite,
           .h = 22,
           .ebene = 2,
-          .status = STATUS_GLUEHEN,
+          .status = STATUS_GLUEHEN | STATUS_SPAET,
           .klick = &schalter_klick,
           .refresh = &schalter_refresh,
           .info = info};
@@ -312,7 +313,8 @@ const char* feld_name(int feld) {
 
 void schalter_refresh(Menue_Icon* i, uint32_t) {
   Bitmap* seite = seite_fuer(i);
-  if (seite == nullptr) return;
+  // A switch that waits, darkened, shows no choice.
+  if (seite == nullptr || (i->status & STATUS_GESPERRT)) return;
   bool an = false;
   if (i->nummer >= VEREINE_ICON_KATEGORIE && i->nummer < VEREINE_ICON_KATEGORIE + 3)
     an = z.kategorie == i->nummer - VEREINE_ICON_KATEGORIE;
@@ -480,6 +482,14 @@ const char* spieler_wert_text(int feld, const char* name, int32_t v, int32_t lo,
   return Temp_Sprintf("%s-Wert von %s:^l%d (%d Prozent)", feld_name(feld), name, v, prozent);
 }
 
+// A player whose line has no use for the field shown (a keeper's crosses, a
+// forward's reflexes) has no value to tell.
+bool attribut_fehlt(int feld, int spnr) {
+  if (feld == SP_TORWART_STAERKE) return Spieler_Art(spnr) != 0;
+  return feld >= SP_KRAFT && feld <= SP_STRAFRAUM && Spieler_Attribut_Vorhanden(spnr, feld - SP_KRAFT, -1) == 0;
+}
+const char* const kAttributFehlt = "Dieser Spieler verfügt nicht über das aktive Attribut."_w;
+
 const char* spieler_hilfe(Menue_Icon* i) {
   const int k = i->nummer - VEREINE_ICON_SPIELER;
   if (k < 0 || k >= z.spieler_anzahl) return nullptr;
@@ -487,6 +497,7 @@ const char* spieler_hilfe(Menue_Icon* i) {
   const char* name = Spieler_Name(spnr);
   const int feld = Eingang_Spieler_Feld();
   if (feld < 0) return Temp_Sprintf("%s", name);
+  if (attribut_fehlt(feld, spnr)) return kAttributFehlt;
   int32_t lo = 0, hi = 0;
   Eingang_Spielerbutton_Min_Max(feld, z.team, &lo, &hi);
   return spieler_wert_text(feld, name, Spieler_Wert(feld, spnr, 0, WERT_LESEN), lo, hi);
@@ -807,6 +818,14 @@ void Eingang_Spielerbutton_Min_Max(int feld, int team, int32_t* min, int32_t* ma
   }
 }
 
+void Eingang_Min_Max_Visuell_Stadionplaetze(int32_t* min, int32_t* max) {
+  if (min == nullptr || max == nullptr) {
+    Debug_Printf("Eingang_Min_Max_Visuell_Stadionplaetze: min||max==NULL\n");
+    return;
+  }
+  *min = 0, *max = 45000;
+}
+
 void Eingang_Team_Wert(int team, int32_t* wert, int32_t* min, int32_t* max) {
   const int modus = Eingang_Team_Wert_Modus();
   *wert = 0, *min = 0, *max = 1;
@@ -816,7 +835,7 @@ void Eingang_Team_Wert(int team, int32_t* wert, int32_t* min, int32_t* max) {
       // The places the team configuration gives the club's stadium.
       const Team_Stadion_Vorgabe* s = Team_Stadion(team);
       *wert = s ? (modus == 0 ? s->sitzplaetze : s->stehplaetze) : 0;
-      *max = 45000;
+      Eingang_Min_Max_Visuell_Stadionplaetze(min, max);
       return;
     }
     case 2: *wert = Team_Wert(TEAM_STAERKE_VARIANZ, team, 0, WERT_LESEN), *max = 50; return;
@@ -895,6 +914,7 @@ std::string Eingang_Hilfetext_Move_Team(int team, int y) {
 std::string Eingang_Hilfetext_Spieler(int spnr, int team, int y) {
   const int feld = Eingang_Spieler_Feld();
   if (feld < 0) return "";
+  if (attribut_fehlt(feld, spnr)) return kAttributFehlt;
   int32_t min = 0, max = 1;
   Eingang_Spielerbutton_Min_Max(feld, team, &min, &max);
   return spieler_wert_text(feld, Spieler_Name(spnr), Eingang_Wert_Aus_Hoehe(y, min, max, false), min, max);

@@ -72,6 +72,8 @@ int Eingang_Gruppen_Bits();
 
 // The range of a player field for a club's players.
 void Eingang_Spielerbutton_Min_Max(int feld, int team, int32_t* min, int32_t* max);
+// The range of a stadium's seated or terrace places on the crests' bar.
+void Eingang_Min_Max_Visuell_Stadionplaetze(int32_t* min, int32_t* max);
 // A club's value and range in the club value mode.
 void Eingang_Team_Wert(int team, int32_t* wert, int32_t* min, int32_t* max);
 // The top y of a crest or player icon for its value, and the value a drop at

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "host/cp1252.h"
 #include "host/host.h"
 #include "host/skript.h"
 #include "menu/intro.h"
@@ -16,6 +19,7 @@
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
 #include "model/spieler.h"
+#include "screens/kit/eingang_farben.h"
 #include "setup/eingang_editor.h"
 #include "setup/eingang_vereine.h"
 #include "support/png.h"
@@ -66,6 +70,10 @@ struct Weg {
   std::string hilfe;           // the fifth switch's help
   int alle_x = -1, tw_x = -1;  // where the fifth switch and the keepers' stand
   std::vector<uint16_t> bild;
+  // With the pointer away from the switches: which of them carry the gold
+  // frame of a switch that is on (its top left pixel), by icon number.
+  std::vector<uint16_t> bild_ruhe;
+  std::map<int, bool> gold_rahmen;
   bool zurueck = false;
 };
 Weg weg;
@@ -147,6 +155,20 @@ void weiter() {
     if (weg.schritt == kAnzahl) {
       skript::warten(200);  // the pointer rests on the fifth switch
       skript::aufruf([] { weg.bild = skript::seite(); });
+      // Then away from every switch, so that no glow covers a frame.
+      skript::maus_bewegen(620, 250);
+      skript::warten(200);
+      skript::aufruf([] {
+        weg.bild_ruhe = skript::seite();
+        const auto gold = static_cast<uint16_t>(eingang_farben::gold());
+        for (const int n :
+             std::initializer_list<int>{TW, ALLE, AB, MF, ST, VEREINE_ICON_KATEGORIE, VEREINE_ICON_KATEGORIE + 2}) {
+          const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(n);
+          weg.gold_rahmen[n] = weg.bild_ruhe.size() == 640u * 480u &&
+                               weg.bild_ruhe[static_cast<std::size_t>(i->y) * 640 + i->x] == gold &&
+                               weg.bild_ruhe[static_cast<std::size_t>(i->y + i->hoehe - 1) * 640 + i->x + 3] == gold;
+        }
+      });
     }
     ++weg.schritt;
     return nochmal();
@@ -179,6 +201,8 @@ TEST(EditorFilterProgramm, KeepersAndFieldPlayersExcludeEachOtherOnEveryClick) {
   testhilfe::eingabe_neu();
 
   if (weg.bild.size() == 640u * 480u) testhilfe::png_schreiben("editor_positionsfilter.png", weg.bild.data(), 640, 480);
+  if (weg.bild_ruhe.size() == 640u * 480u)
+    testhilfe::png_schreiben("editor_positionsfilter_rahmen.png", weg.bild_ruhe.data(), 640, 480);
   ASSERT_TRUE(weg.zurueck) << lauf.log;
   EXPECT_EQ(weg.hilfe, "Alle Feldspieler einbeziehen");
   EXPECT_EQ(weg.alle_x, weg.tw_x + 30);  // right beside the keepers', before the three lines
@@ -193,6 +217,119 @@ TEST(EditorFilterProgramm, KeepersAndFieldPlayersExcludeEachOtherOnEveryClick) {
     // The row shows players of the chosen lines only (a squad has every line).
     EXPECT_EQ(weg.arten[k], kSchritte[k].bits);
   }
+  // After the last click all field players are on, the keepers off, and the
+  // strengths are the rows' value: the page shows it in the switches' frames.
+  const std::map<int, bool> rahmen = {{TW, false},
+                                      {ALLE, true},
+                                      {AB, true},
+                                      {MF, true},
+                                      {ST, true},
+                                      {VEREINE_ICON_KATEGORIE, false},
+                                      {VEREINE_ICON_KATEGORIE + 2, true}};
+  EXPECT_EQ(weg.gold_rahmen, rahmen);
 }
 
 }  // namespace
+
+// ---- A value a player's line does not have ---------------------------------------------
+
+// "Eigenschaft" chosen (its first entry, the crosses, a field player's
+// value), then the keepers' filter: the row shows the keepers, and their
+// help says that they have no such value instead of a number.
+struct Keeper_Blick {
+  int schritt = 0;
+  int blicke = 0;
+  int bits = -1;
+  std::vector<std::string> hilfen;  // the help of each player in the row
+  std::vector<int> arten;           // ... and his line
+  std::vector<uint16_t> bild;
+  bool zurueck = false;
+};
+Keeper_Blick kb;
+
+void keeper_weiter();
+void keeper_nochmal() {
+  skript::warten(5);
+  skript::aufruf(&keeper_weiter);
+}
+
+void keeper_weiter() {
+  if (++kb.blicke > 20000) {
+    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
+    skript::schliessen();
+    return;
+  }
+  if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {  // nothing changed; no to any question
+    klicken(471, 293);
+    keeper_nochmal();
+    return;
+  }
+  switch (kb.schritt) {
+    case 0:
+      if (!Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) ||
+          !Menue_Screen_Icon_Ist_Vorhanden(VEREINE_ICON_SPIELER))
+        break;
+      klicken(icon_mitte_x(VEREINE_ICON_KATEGORIE), icon_mitte_y(VEREINE_ICON_KATEGORIE));
+      skript::warten(60);
+      klicken(icon_mitte_x(TW), icon_mitte_y(TW));
+      skript::warten(60);
+      skript::aufruf([] {
+        kb.bits = Eingang_Gruppen_Bits();
+        for (int n = VEREINE_ICON_SPIELER; n < VEREINE_ICON_SPIELER + VEREINE_MAX_SPIELER; ++n) {
+          Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(n);
+          if (i == nullptr || !Menue_Screen_Icon_Ist_Vorhanden(n) || i->hilfe == nullptr) break;
+          const char* h = i->hilfe(i);
+          kb.hilfen.emplace_back(h ? h : "");
+          Menue_Kontextmenue* m = Eingang_Spieler_Kontextmenue(i);
+          kb.arten.push_back(m ? Spieler_Art(m->index_1[0]) : -1);
+        }
+      });
+      kb.schritt = 1;
+      break;
+    case 1:  // the pointer rests on the first keeper until his help shows
+      if (kb.hilfen.empty()) break;
+      skript::maus_bewegen(icon_mitte_x(VEREINE_ICON_SPIELER), icon_mitte_y(VEREINE_ICON_SPIELER));
+      for (int k = 0; k < 30; ++k) skript::warten(40);
+      skript::aufruf([] { kb.bild = skript::seite(); });
+      kb.schritt = 2;
+      break;
+    case 2:
+      if (kb.bild.empty()) break;
+      kb.schritt = 3;
+      klicken(548, 466);
+      break;
+    case 3:
+      if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_BEENDEN) || testhilfe::start_anzahl(host::log_captured()) < 2)
+        break;
+      kb.zurueck = true;
+      skript::warten(300);
+      skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
+      skript::schliessen();
+      return;
+    default: break;
+  }
+  keeper_nochmal();
+}
+
+TEST(EditorFilterProgramm, AKeeperHasNoFieldPlayersValueToShow) {
+  testhilfe::eingabe_neu();
+  kb = Keeper_Blick{};
+  Menue_Requester_Skript_Bedienen(true);
+  testhilfe::startknopf_klicken(INTRO_EDITOR);
+  skript::aufruf(&keeper_weiter);
+
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("editor_keeper", "", nullptr,
+                                                                         testhilfe::SKRIPT_VON_ANFANG);
+  Menue_Requester_Skript_Bedienen(false);
+  Menue_Requester_Unterdrueckt = 0;
+  testhilfe::eingabe_neu();
+
+  if (kb.bild.size() == 640u * 480u) testhilfe::png_schreiben("editor_attribut_fehlt.png", kb.bild.data(), 640, 480);
+  ASSERT_TRUE(kb.zurueck) << lauf.log;
+  EXPECT_EQ(kb.bits, 1);
+  ASSERT_FALSE(kb.hilfen.empty());
+  for (std::size_t k = 0; k < kb.hilfen.size(); ++k) {
+    EXPECT_EQ(kb.arten[k], 0);
+    EXPECT_EQ(kb.hilfen[k], "Dieser Spieler verfügt nicht über das aktive Attribut."_w);
+  }
+}
