@@ -49,9 +49,6 @@
 #include "squad/assis.h"
 #include "match/haken.h"
 
-// Where this file names a routine in a "Pending" note, that routine runs at
-// that point once its module is part of the game.
-
 namespace {
 
 bool mit_bildschirm() { return Spieltag_Zeit_Haken.mit_bildschirm(); }

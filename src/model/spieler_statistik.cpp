@@ -79,7 +79,7 @@ const Abfrage& abfrage(Abfrage neu, bool erster_aufruf) {
 // A per-player counter summed over the roots of the chosen competitions.
 int32_t zaehler(int spnr, const std::vector<int32_t>& wurzeln, int art) {
   int32_t n = 0;
-  for (int32_t w : wurzeln) n += Spiele_Get_Erweitertes_Ereignis(w, spnr, art);
+  for (int32_t w : wurzeln) n += Spiele_Get_Wettbewerb_Ereignis(w, spnr, -1, 0, art);
   return n;
 }
 

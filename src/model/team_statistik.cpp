@@ -161,6 +161,12 @@ int32_t Team_Get_Team_Statistik(int modus, int team, const int32_t* wettbewerbe,
   const int32_t n = static_cast<int32_t>(spieler.size());
   if (anzahl_aus) *anzahl_aus = n;
   if (m == 33) return n;
+  // The squad's team-of-the-day nominations: the match records sum them.
+  if (m == 31 && !nur_eingesetzt && positionen != 0) {
+    int64_t summe = 0;
+    for (int32_t w : wurzeln) summe += Spiele_Get_Wettbewerb_Ereignis(w, -1, team, positionen, kElfDesTages);
+    return static_cast<int32_t>(summe);
+  }
   int64_t summe = 0, teiler = 0;
   for (int32_t sp : spieler) {
     switch (m) {

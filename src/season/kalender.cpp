@@ -254,6 +254,7 @@ void Kalender_Init(const Kalender_Datum* datum) {
 }
 
 void Kalender_Exit() {
+  Kalender_Cache_Protokollieren();
   Kalender_Cache_Leeren();
   k.initialisiert = false;
   k.reinit_set = k.reinit_bilder = -1;
@@ -641,16 +642,15 @@ void routinen_laufen_lassen(Kalender_Takt takt) {
     melden(k.heute.Tagnummer, r.name, r.routine != nullptr);
     // The competition module's qualification check runs around each of the
     // day's module rows.
+    // The monthly and yearly routines are checked after each of them.
     if (r.routine) {
       if (r.logzeile) {
         quali_reparieren();
         Stopuhr_Start();
       }
       r.routine();
-      if (r.logzeile) {
-        Stopuhr_Stop(1);
-        quali_reparieren();
-      }
+      if (r.logzeile) Stopuhr_Stop(1);
+      if (r.logzeile || takt == Kalender_Takt::Monatlich || takt == Kalender_Takt::Jaehrlich) quali_reparieren();
     }
     if (r.pumpen_danach) nachrichten_pumpen();
   }

@@ -1,5 +1,7 @@
 #include "season/kalender_bilder.h"
 
+#include <algorithm>
+
 #include "graphics/bitmap.h"
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
@@ -42,6 +44,13 @@ int Kalender_Cache_Belegt() {
   int n = 0;
   for (const Slot& s : slots) n += s.bild != nullptr ? 1 : 0;
   return n;
+}
+
+void Kalender_Cache_Protokollieren() {
+  int breite = 0, hoehe = 0;
+  for (const Slot& s : slots)
+    if (s.bild != nullptr) breite = std::max(breite, s.bild->breite), hoehe = std::max(hoehe, s.bild->hoehe);
+  Debug_Printf("CACHE:%d X:%d y:%d\n", Kalender_Cache_Belegt(), breite, hoehe);
 }
 
 void Kalender_Cache_Leeren() {

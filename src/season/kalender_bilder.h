@@ -18,5 +18,7 @@ constexpr int32_t KALENDER_WETTBEWERB_BILD = 6250;
 Bitmap* Kalender_Cache_Bild(int32_t nummer);
 // The slots in use.
 int Kalender_Cache_Belegt();
+// Logs how many pictures the cache holds and the largest one's size.
+void Kalender_Cache_Protokollieren();
 // Frees every picture.
 void Kalender_Cache_Leeren();

@@ -989,6 +989,26 @@ int Spiele_Get_Erweitertes_Ereignis(int32_t wettbewerb, int spieler, int art) {
   return i < 0 ? 0 : erweitert.eintrag[static_cast<std::size_t>(i)].zaehler[art - 1];
 }
 
+int Spiele_Get_Wettbewerb_Ereignis(int32_t wettbewerb, int spieler, int team, int positionen, int art) {
+  if (!Spiele_Initialisiert() || art < 1 || art > 8) return 0;
+  if (spieler >= 0) return Spiele_Get_Erweitertes_Ereignis(wettbewerb, spieler, art);
+  if (team < 0 || team >= Team_Anzahl()) {
+    Debug_Printf("Spiele_Get_Wettbewerb_Ereignis: Status&Spieler==NIX\n");
+    return 0;
+  }
+  int32_t kader[MAX_SPIELER_PRO_TEAM];
+  const int n = std::clamp(Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0), 0, MAX_SPIELER_PRO_TEAM);
+  int64_t summe = 0;
+  for (int i = 0; i < n; ++i) {
+    if (positionen != 0) {
+      const int32_t klasse = Spieler_Art(kader[i]);
+      if (klasse < 0 || klasse > 3 || !(positionen & (1 << klasse))) continue;
+    }
+    summe += Spiele_Get_Erweitertes_Ereignis(wettbewerb, kader[i], art);
+  }
+  return static_cast<int>(std::min<int64_t>(summe, INT32_MAX));
+}
+
 void Spiele_Erweitert_Spieler_Uebernehmen() { erweitert_spieler = std::max(Spieler_Anzahl(), 0); }
 
 void Spiele_Erweiterte_Ereignisse_Ordnen() {

@@ -157,6 +157,11 @@ const char* Spiele_Ergebnis_Text_Von(const Spiele_Spiel& s);
 // Per-player counters per competition (root competition).
 int Spiele_Erweitertes_Ereignis(int32_t wettbewerb, int spieler, int art, int wert);
 int Spiele_Get_Erweitertes_Ereignis(int32_t wettbewerb, int spieler, int art);
+// One kind (1..8) of these counters in the root of a competition, for one
+// player (spieler >= 0) or summed over the players of a team; `positionen`
+// keeps only the players whose position class (0 keeper .. 3 attack) has its
+// bit set, 0 keeps everyone. 0 when neither a player nor a team is given.
+int Spiele_Get_Wettbewerb_Ereignis(int32_t wettbewerb, int spieler, int team, int positionen, int art);
 // After a game is loaded: its players are the ones the loaded extended
 // events' keys were made with (the players' section is read after this one's).
 void Spiele_Erweitert_Spieler_Uebernehmen();

@@ -29,9 +29,6 @@
 #include "season/wettbewerb_saison.h"
 #include "season/wettbewerb_spielplan.h"
 
-// Where this file names a routine in a "Later" note, that routine runs at that
-// point once its module is part of the game.
-
 namespace {
 
 // The longest chain of stages or groups a walk follows: a damaged file cannot make it loop.
@@ -282,6 +279,14 @@ void elf_des_tages(const Wettbewerb_Daten& w, int skala) {
                       Geld_String(preis, team, -1, 0));
 }
 
+// A league's final table goes to the archive for the historic tables and the
+// club histories.
+void tabelle_archivieren(const Wettbewerb_Daten& w) {
+  auto t = tabelle_anlegen();
+  tabelle_berechnen(w, *t);
+  Statistik_Saison_Tabelle_Archivieren(t.get());
+}
+
 // The competition is over: prizes, and the clubs move up and down.
 void wettbewerb_beendet(Wettbewerb_Daten& w) {
   // A knock-out competition's winner was stored with the final's score.
@@ -303,11 +308,7 @@ void wettbewerb_beendet(Wettbewerb_Daten& w) {
     // The final table goes to the archive for the historic tables and the
     // club histories, the final places to the career records.
     Highscore_Saisonende_Platz(w.Id);
-    {
-      auto t = tabelle_anlegen();
-      tabelle_berechnen(w, *t);
-      Statistik_Saison_Tabelle_Archivieren(t.get());
-    }
+    tabelle_archivieren(w);
     int32_t ebenen = 1, position = 0;
     Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(w.Id, &ebenen, &position);
     if (position == 0) {
@@ -362,7 +363,8 @@ void stufe_beenden(Wettbewerb_Daten& w) {
   w.Zweiter = team_oder_keins(w.Liste_C[1]);
   Wettbewerb_Daten* naechste = Wettbewerb_Naechste_Runde(&w);
   if (!naechste) wettbewerb_beendet(w);
-  // Later, with a next stage: a league's table closes the day's statistics.
+  // A league stage before further stages keeps its final table too.
+  if (naechste && w.BASISLIGA && !(w.Modus & KO_SYSTEM)) tabelle_archivieren(w);
 
   // The groups of a stage end on one day; the first of them sends the clubs of all on.
   if (w.Vorgruppe != -1) return;

@@ -9,9 +9,6 @@
 #include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_ergebnis.h"
 
-// Where this file names a routine in a "Later" note, that routine runs at that
-// point once its module is part of the game.
-
 namespace {
 
 constexpr int kKette = MAX_WETTBEWERBE;

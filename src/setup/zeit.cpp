@@ -332,7 +332,7 @@ void spieltag_schliessen() {
 }
 
 // The states of a match day. Where the match view decides when a state ends,
-// its place is named; until the view is built, each of its scenes is over at once.
+// its step is asked; without a screen each of its scenes is over at once.
 void spieltag_schritt() {
   switch (z.zustand) {
     case ZEIT_SPIELTAG:

@@ -443,12 +443,14 @@ TEST_F(KalenderTagWeiter, AutosavesByDayAndOption) {
 // A qualification target left marked (-3) while one module runs its day is
 // gone before the next module runs.
 Wettbewerb_Daten* quali_record = nullptr;
-std::vector<std::string> quali_gesehen;  // the rows that found the mark
+std::vector<std::string> quali_gesehen;                         // the rows that found the mark
+std::vector<std::string> quali_setzer = {"Spieler_Jeden_Tag"};  // the routines that leave it
 
 void quali_beobachten(int32_t, const char* eintrag, bool) {
   if (!quali_record) return;
   if (quali_record->Quali_Fuer[1][2] == -3) quali_gesehen.emplace_back(eintrag);
-  if (std::string(eintrag) == "Spieler_Jeden_Tag") quali_record->Quali_Fuer[1][2] = -3;
+  if (std::find(quali_setzer.begin(), quali_setzer.end(), eintrag) != quali_setzer.end())
+    quali_record->Quali_Fuer[1][2] = -3;
 }
 
 TEST_F(KalenderTagWeiter, AQualificationMarkIsRepairedAroundEveryModuleOfTheDay) {
@@ -469,6 +471,32 @@ TEST_F(KalenderTagWeiter, AQualificationMarkIsRepairedAroundEveryModuleOfTheDay)
   EXPECT_EQ(quali_record->Quali_Fuer[1][2], 7);
   quali_record = nullptr;
   Wettbewerb_Exit();
+}
+
+// The monthly and yearly routines are checked one by one too: a mark one of
+// them leaves is gone before the next of its block runs.
+TEST_F(KalenderTagWeiter, AQualificationMarkIsRepairedAfterEveryMonthlyAndYearlyRoutine) {
+  ASSERT_TRUE(Wettbewerb_Init());
+  quali_record = Wettbewerb_Record(0);
+  Wettbewerb_Standard_Record(*quali_record);
+  std::snprintf(quali_record->Name, sizeof quali_record->Name, "Liga");
+  quali_setzer = {"Spieler_Jeden_Monat", "Werbung_Angebote_Erzeugen"};
+  quali_gesehen.clear();
+  Kalender_Beobachter_Setzen(&quali_beobachten);
+  for (int32_t tag = 1; tag <= 366; ++tag) Kalender_Tag_Weiter();
+  EXPECT_EQ(quali_gesehen, std::vector<std::string>{});
+  EXPECT_EQ(quali_record->Quali_Fuer[1][2], -1);
+  quali_setzer = {"Spieler_Jeden_Tag"};
+  quali_record = nullptr;
+  Kalender_Beobachter_Setzen(nullptr);
+  Wettbewerb_Exit();
+}
+
+// The calendar's end reports its picture cache.
+TEST_F(KalenderTagWeiter, ItsEndLogsThePictureCache) {
+  host::log_clear_captured();
+  Kalender_Exit();
+  EXPECT_NE(host::log_captured().find("CACHE:0 X:0 y:0"), std::string::npos);
 }
 
 // A program that drives the calendar without start-up's hooks (a tool, a

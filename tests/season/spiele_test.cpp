@@ -355,6 +355,35 @@ TEST_F(SpieleTest, CountersStopAtTheirByteAcrossSeasonsAndSurviveASave) {
   EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, 8, ERWEITERT_GELB), 127);
 }
 
+// One kind of the per-player counters, for one player or summed over a
+// club's players of the chosen position classes (the squad comparison's
+// team-of-the-day column); without a player or a club nothing is counted.
+TEST_F(SpieleTest, CompetitionCounterOfAPlayerOrSummedOverAClubsPositions) {
+  // Players 0..3: keeper, defender, midfielder, forward; the others midfielders.
+  const int32_t positionen[4] = {SP_POSITION_TORWART, 10, 200, 400};
+  for (int s = 0; s < 20; ++s) Spieler_Wert(SP_LIEBLINGSPOS, s, s < 4 ? positionen[s] : 200, WERT_SCHREIBEN);
+  for (int s = 0; s < 4; ++s) Spiele_Erweitertes_Ereignis(0, s, 7, s + 1);
+  Spiele_Erweitertes_Ereignis(0, 9, 7, 20);
+  Spiele_Erweitertes_Ereignis(0, 9, ERWEITERT_EINSATZ, 30);
+  // clang-format off
+  const struct {
+    int spieler, team, positionen, art, erwartet;
+  } faelle[] = {
+      {2, -1, 0, 7, 3},   {2, 0, 1, 7, 3},     // a player given counts alone
+      {-1, 0, 0, 7, 30},  {-1, 0, 1, 7, 1},    // the whole squad; the keeper
+      {-1, 0, 2 | 8, 7, 6}, {-1, 0, 4, 7, 23}, // defenders and forwards; midfielders
+      {-1, 0, 0, ERWEITERT_EINSATZ, 30},       // another kind
+      {-1, 1, 0, 7, 0},   {-1, 0, 0, 9, 0},   {-1, 0, 0, 0, 0},
+  };
+  // clang-format on
+  for (const auto& f : faelle)
+    EXPECT_EQ(Spiele_Get_Wettbewerb_Ereignis(0, f.spieler, f.team, f.positionen, f.art), f.erwartet)
+        << f.spieler << "/" << f.team << "/" << f.positionen << "/" << f.art;
+  EXPECT_EQ(host::log_captured().find("Status&Spieler==NIX"), std::string::npos);
+  EXPECT_EQ(Spiele_Get_Wettbewerb_Ereignis(0, -1, -1, 0, 7), 0);
+  EXPECT_NE(host::log_captured().find("Spiele_Get_Wettbewerb_Ereignis: Status&Spieler==NIX"), std::string::npos);
+}
+
 TEST_F(SpieleTest, SaveGameRoundTripsListsLocksEventsAndArrays) {
   const int32_t l = Spiele_Wettbewerb_Anlegen(true, 4, 6, 1, 0, -1);
   const int lock = Spiele_Lock_Index(l, 3);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,15 +19,18 @@
 #include "screens/economy/karriere_screen.h"
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "league/statistik.h"
 #include "model/kleine_welt.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
+#include "platform/datei_packer.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
+#include "season/spiele_tabelle.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_saison.h"
@@ -226,6 +230,37 @@ TEST_F(Ergebnis, NextStageStartsWithTheWinnersAndItsFirstMatchDayIsDrawn) {
   EXPECT_EQ(Spiele_Get_Spiel(lock, true)->heim, 11);
   EXPECT_EQ(Spiele_Get_Spiel(lock, true)->gast, 14);
   Spiele_Unlock(lock);
+}
+
+// A league stage followed by a play-off keeps its final table in the archive
+// (the history screens show it), as a league at the end of its competition does.
+TEST_F(Ergebnis, ALeagueStageBeforeAPlayOffArchivesItsFinalTable) {
+  Kalender_Init(nullptr);
+  Datei_Packer_Init();
+  Statistik_Spieler_Init();
+  Wettbewerb_Daten* liga = bau::record(0, {11, 12, 13, 14}, 0, 1);
+  liga->BASISLIGA = 1;
+  Wettbewerb_Daten* finale = ziel(1, 2);
+  finale->Modus = KO_SYSTEM;
+  finale->SPIELTAGE = 1;
+  finale->Spiele_Nummer = Spiele_Wettbewerb_Anlegen(false, 2, 1, 1, 1, -1);
+  liga->Nachfolgerunde = 1;
+  finale->Vorrunde = 0;
+  liga->WEITERKOMM_ANZ[0] = 2;
+  liga->Quali_Fuer[0][0] = liga->Quali_Fuer[0][1] = 1;
+  bau::spiel(liga, 0, 0, 0, 11, 12, 0, 2);
+  bau::spiel(liga, 0, 0, 1, 13, 14, 3, 0);
+  Wettbewerb_Spieltag_Abschliessen(0);
+  ASSERT_TRUE(finale->Gestartet);
+
+  auto t = std::make_unique<Spiele_Tabelle>();
+  ASSERT_TRUE(Statistik_Archiv_Tabelle_Holen(t.get(), 0, Kalender_Get_Datum_Kopie()->Jahr));
+  ASSERT_EQ(t->zeilen, 4);
+  std::vector<int> ordnung;
+  for (int z = 0; z < t->zeilen; ++z) ordnung.push_back(t->team[t->ordnung[z]]);
+  EXPECT_EQ(ordnung, (std::vector<int>{13, 12, 11, 14}));
+  Statistik_Spieler_Exit();
+  Kalender_Exit();
 }
 
 // A round whose winner qualifies only when the next season is planned.

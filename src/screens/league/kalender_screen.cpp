@@ -157,6 +157,10 @@ int spalte_von_tag(int32_t tag) {
 // Builds the columns and scrolls so that the chosen day's column stands in
 // the middle of the view.
 void spalten_bauen() {
+  if (Menue_Screen_Icon_Aus_Nummer(KALENDER_ICON_SPALTEN) == nullptr) {
+    Debug_Printf("Ligen_Kalender_Scrollscreen_Bauen: found_icon==NULL!\n");
+    return;
+  }
   const int32_t start = Kalender_Get_Saisonstart();
   const Kalender_Datum* d = Kalender_Get_Datum(start, true);
   Kalender_Spalten_Berechnen(d ? d->Wochentag : DONNERSTAG, schaltsaison(), Kalender_Lupe_An(),
@@ -368,8 +372,12 @@ void tabelle_oeffnen(int32_t wettbewerb, int32_t spieltag) {
 }
 
 void spalten_klick(Menue_Icon* icon, uint32_t) {
+  if (icon == nullptr) {
+    Debug_Printf("Kalender_Set_Lupe_Starttag: found_icon==NULL!\n");
+    return;
+  }
   int spalte = 0, zeile = 0;
-  if (icon == nullptr || !unter_maus(icon, &spalte, &zeile)) return;
+  if (!unter_maus(icon, &spalte, &zeile)) return;
   int32_t erster = 0, letzter = 0;
   Kalender_Spalte_Tage(spalte, &erster, &letzter);
   if (spalte == z.klick_spalte && zeile == z.klick_zeile)
