@@ -82,7 +82,10 @@ void Spiele_Staerke_Verhaeltnis() {
   alle_spiele([](Spielfeld& s) {
     for (int seite = 0; seite < 2; ++seite) {
       const int32_t moral = Team_Wert(TEAM_MORAL, s.team[seite], 0, WERT_LESEN);
-      const int32_t r = Zufall(0, 10) + 20;
+      // A side that plays as the strengths say keeps its values and draws
+      // nothing: the generator runs on for the rest of the day as it would.
+      const bool neutral = std::clamp<int>(s.haltung[seite], 0, 4) == 2;
+      const int32_t r = neutral ? 0 : Zufall(0, 10) + 20;
       const int32_t faktor = Spielfeld_Staerke_Faktor(s.haltung[seite], s.team_staerke[seite],
                                                       s.team_staerke[1 - seite], moral, seite == 0, r);
       for (int i = 0; i < SPIELFELD_SPIELER / 2; ++i) {

@@ -204,11 +204,14 @@ void erste_aufstellung(Spielfeld& s, int32_t seite, bool gespiegelt) {
   }
 
   // A keeper on the bench keeps nobody out of goal: someone must stand there.
+  // He starts on the keeper's start point turned to his end along the pitch
+  // only, a little off the middle of the goal; he walks into it at once.
   if (!torwart_im_feld && ersatz_torwart >= 0) {
     torwart_werden(s, ersatz_torwart, gespiegelt);
     int32_t x = 0;
     int32_t y = 0;
-    start_punkt(kTorwartStart, gespiegelt, &x, &y);
+    Spielfeld_Raster_Nach_Start(kTorwartStart, &x, &y);
+    if (gespiegelt) x = L() - x;
     aufstellen(s, ersatz_torwart, x, y, &bankplatz);
   }
 }

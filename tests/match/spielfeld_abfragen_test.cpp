@@ -12,6 +12,7 @@
 #include "model/team.h"
 #include "model/wert_zugriff.h"
 #include "match/spieltag.h"
+#include "platform/zufall.h"
 #include "spielwelt.h"
 
 namespace {
@@ -65,6 +66,28 @@ TEST_F(Abfragen, TheStrengthRatioMovesAQuarterOfEachMatchValueByTheFactor) {
   EXPECT_EQ(s->spieler[0].werte[0], (500 * 105 / 100 * 25 + 500 * 75) / 100);
   EXPECT_EQ(s->spieler[15].werte[21], 999);  // clamped
   EXPECT_EQ(s->spieler[16].werte[0], 500);
+}
+
+// Only a side whose attitude differs from 2 draws its number; two sides at 2
+// leave the generator where it was.
+TEST_F(Abfragen, TheStrengthRatioDrawsOnlyForASideThatDoesNotPlayNeutral) {
+  Spielfeld* s = anlegen();
+  ASSERT_NE(s, nullptr);
+  const struct Fall {
+    int8_t haltung[2];
+    int ziehungen;
+  } faelle[] = {{{2, 2}, 0}, {{1, 2}, 1}, {{2, 4}, 1}, {{0, 3}, 2}, {{9, 2}, 1}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << int{f.haltung[0]} << "/" << int{f.haltung[1]});
+    s->haltung[0] = f.haltung[0];
+    s->haltung[1] = f.haltung[1];
+    Zufall_Set_Seed(4711);
+    for (int k = 0; k < f.ziehungen; ++k) Zufall(0, 10);
+    const int32_t erwartet = Zufall_Get_Seed();
+    Zufall_Set_Seed(4711);
+    Spiele_Staerke_Verhaeltnis();
+    EXPECT_EQ(Zufall_Get_Seed(), erwartet);
+  }
 }
 
 TEST_F(Abfragen, ManagersMatchesAreThoseShownOrOfTheirClubs) {

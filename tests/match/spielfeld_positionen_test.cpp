@@ -205,9 +205,10 @@ TEST_F(Positionen, WithoutAKeeperOnThePitchTheMostDefensivePlayerGoesInGoal) {
   ASSERT_GE(i, 0);
   const Spielfeld_Akteur& a = s->akteur[i];
   EXPECT_TRUE(a.torwart);
-  // Mirrored in both coordinates, like a real keeper's start.
+  // His start is turned to his end along the pitch only: a real keeper of a
+  // mirrored side starts at (10400, 3604), he at (10400, 3202).
   EXPECT_FLOAT_EQ(a.x, 10400.0f);
-  EXPECT_FLOAT_EQ(a.y, 3604.0f);
+  EXPECT_FLOAT_EQ(a.y, 3202.0f);
   EXPECT_EQ(s->spieler[i].raum_x_min, 10250);
   EXPECT_EQ(s->spieler[i].defensiv_x, 10800);
   EXPECT_EQ(torwarte(0), 2);  // he and the keeper on the bench
