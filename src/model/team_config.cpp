@@ -30,6 +30,7 @@ std::vector<Team_Config_Daten> konfiguration;
 std::vector<Team_Stadion_Vorgabe> stadien;
 bool jugenddaten_neu = false;
 int letzte_konfiguration = 0;
+int unbenannte_teams = 0;  // new clubs named "TEAM %d" so far
 
 constexpr char kDatei[] = "team.cfg";
 // Team numbers are 16-bit in the records; more teams cannot be addressed.
@@ -495,7 +496,9 @@ int Team_Config_Neues_Team(const char* name, int32_t nation) {
   t.liga_nr = -1;
   t.liga_nr_saisonstart = -1;
   char kurz[TEMP_STRING_LAENGE];
-  String_Kopieren_Max(kurz, name ? name : "", TEMP_STRING_LAENGE - 1);
+  // A club made without a name is numbered by the clubs so made.
+  if (name == nullptr || name[0] == 0) name = Temp_Sprintf("TEAM %d", ++unbenannte_teams);
+  String_Kopieren_Max(kurz, name, TEMP_STRING_LAENGE - 1);
   name_kuerzen(kurz);
   Team_String(TEAM_NAME, nr, kurz, WERT_SCHREIBEN);
   Team_String(TEAM_KURZNAME, nr, kurz, WERT_SCHREIBEN);

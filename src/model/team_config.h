@@ -46,7 +46,8 @@ bool Team_Stadion_Plaetze_Setzen(int teamnr, int32_t sitzplaetze, int32_t stehpl
 bool Team_Stadion_Name_Setzen(int teamnr, const char* name);
 void Team_Config_Array_Freigeben();
 // A new ordinary club at the end of the team table, for the configuration
-// editor: named, with its country (itself when -1), city "Stadtname", a
+// editor: named ("TEAM <n>" by a running count when the name is null or
+// empty), with its country (itself when -1), city "Stadtname", a
 // stadium "Neues Stadion" of 1000 seats and 1000 terrace places, a kit drawn
 // at random, the defaults of a new team and no players or league. Its number,
 // -1 when the table could not grow.

@@ -295,6 +295,17 @@ TEST_F(TeamConfig, ANewClubGetsARandomKitAndANewStadium) {
   EXPECT_EQ(Team_Stadion(neu)->stehplaetze, 1000);
   EXPECT_EQ(Team_Nation(neu), neu);
   EXPECT_EQ(Team_Nation(Team_Config_Neues_Team("Neuer Verein 2", kDeutschland)), kDeutschland);
+
+  // Without a name the clubs so made are counted: each gets the next number.
+  const int erster = Team_Config_Neues_Team(nullptr, kDeutschland);
+  const int zweiter = Team_Config_Neues_Team("", kDeutschland);
+  ASSERT_GE(erster, 0);
+  ASSERT_GE(zweiter, 0);
+  const std::string a = Team_Name(erster), b = Team_Name(zweiter);
+  ASSERT_EQ(a.rfind("TEAM ", 0), 0u) << a;
+  ASSERT_EQ(b.rfind("TEAM ", 0), 0u) << b;
+  EXPECT_EQ(std::stoi(b.substr(5)), std::stoi(a.substr(5)) + 1) << a << " " << b;
+  EXPECT_EQ(std::string(Team_Kurzname(zweiter)), b);
 }
 
 // The kit check of the game start: a club in a league with a black kit or the
