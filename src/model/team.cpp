@@ -11,6 +11,7 @@
 #include "platform/speicher.h"
 #include "platform/temp.h"
 #include "platform/zufall.h"
+#include "season/wettbewerb.h"
 
 namespace {
 
@@ -138,6 +139,9 @@ const char* name_text(int code, int teamnr) {
   }
 }
 
+// Whether the competitions list one of the team's country.
+bool nation_hat_wettbewerb(const Team_Daten& t) { return Wettbewerb_Get_Liste(t.nation, nullptr) > 0; }
+
 void listen_koepfe_neu(int von, int bis) {
   for (int i = von; i < bis; ++i) Liste_Neu(&tabelle[i].liste);
 }
@@ -178,7 +182,8 @@ int32_t Team_Wert(int code, int teamnr, int32_t wert, int modus) {
         Debug_Printf("Team_Wert: Liga nicht beschreibbar!\n");
         return -1;
       }
-      return -1;
+      // The league is the competitions' to say: the base league the club plays in.
+      return Wettbewerb_Von_Team(teamnr, true);
     case TEAM_WERT_152: return Wert_Feld(t.wert_152, wert, modus);
     case TEAM_STAERKE_TOR:
     case TEAM_STAERKE_ABW:
@@ -261,7 +266,11 @@ const char* Team_String(int code, int teamnr, const char* text, int modus) {
       feld_text = t.stadt;
       groesse = sizeof t.stadt;
       break;
-    case TEAM_STADION_NAME: return "";
+    case TEAM_STADION_NAME: {
+      // The name lives with the stadium; a club without one has none.
+      const Stadion_Daten* stadion = Stadion_Initialisiert() ? Stadion_Zeiger(teamnr, true) : nullptr;
+      return stadion ? stadion->name : "";
+    }
     default:
       if (code >= TEAM_NAME_WAPPEN && code <= TEAM_KURZNAME_NATION_WAPPEN_MARKE) {
         if (schreiben) {
@@ -344,7 +353,8 @@ bool Team_Ist_Normal(int teamnr, int filter) {
   else if (t.status & TEAM_STATUS_LAND)
     ja = filter & TEAM_FILTER_LAENDER;
   else
-    ja = t.liga_nr != -1 || (filter & TEAM_FILTER_OHNE_LIGA);
+    ja = t.liga_nr != -1 || (filter & TEAM_FILTER_OHNE_LIGA) ||
+         ((filter & TEAM_FILTER_NATION_MIT_WETTBEWERB) && nation_hat_wettbewerb(t));
   if (filter & TEAM_FILTER_UMKEHREN) ja = !ja;
   return ja;
 }
@@ -357,6 +367,7 @@ int Team_Get_Art(int teamnr) {
   if (teamnr == transfermarkt) return 1;
   if (teamnr == jugendteam) return 2;
   if (Team_Ist_Land(teamnr)) return 32;
+  if (!nation_hat_wettbewerb(tabelle[teamnr])) return 8;
   return 0;
 }
 

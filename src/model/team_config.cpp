@@ -22,6 +22,7 @@
 #include "platform/read_config.h"
 #include "platform/requester.h"
 #include "platform/temp.h"
+#include "platform/zufall.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ std::vector<Team_Config_Daten> konfiguration;
 std::vector<Team_Stadion_Vorgabe> stadien;
 bool jugenddaten_neu = false;
 int letzte_konfiguration = 0;
+int unbenannte_teams = 0;  // new clubs named "TEAM %d" so far
 
 constexpr char kDatei[] = "team.cfg";
 // Team numbers are 16-bit in the records; more teams cannot be addressed.
@@ -436,6 +438,52 @@ int32_t Team_Get_Free_Grafik_Nummer() {
   return frei == vergeben.end() ? 0 : static_cast<int32_t>(frei - vergeben.begin());
 }
 
+namespace {
+
+// The colour sets that stand for "no kit defined": all black, and the
+// placeholder set of old editors.
+constexpr int32_t kFarbSummeLeer = 0;
+constexpr int32_t kFarbSummePlatzhalter = 23785;
+// Five levels per channel, evenly over the byte (0, 63, 127, 191, 255): a
+// drawn kit is told apart from black and from other drawn kits.
+constexpr int kFarbStufen = 5;
+
+int32_t farb_pruefsumme(const Team_Daten& t) {
+  int32_t summe = 0;
+  for (int i = 0; i < 12; ++i)
+    for (int j = 0; j < 3; ++j) summe += (i * 12 + j) * t.farben[i][j];
+  return summe;
+}
+
+uint8_t farb_stufe() { return static_cast<uint8_t>(Zufall_Bereich(0, kFarbStufen - 1) * 255 / (kFarbStufen - 1)); }
+
+// Every colour that is all black (or, with `alle`, every colour) is drawn anew.
+void farben_zufaellig(Team_Daten& t, bool alle) {
+  for (auto& farbe : t.farben) {
+    if (!alle && (farbe[0] | farbe[1] | farbe[2]) != 0) continue;
+    for (auto& kanal : farbe) kanal = farb_stufe();
+  }
+}
+
+}  // namespace
+
+void Team_Grafik_Pruefen() {
+  int32_t max_nr = -1;
+  int32_t summen = 0;
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    if (!Team_Ist_Normal(t, 0)) continue;
+    Team_Daten& team = *Team_Satz(t);
+    const int32_t summe = farb_pruefsumme(team);
+    if (summe == kFarbSummeLeer || summe == kFarbSummePlatzhalter) farben_zufaellig(team, true);
+    summen += farb_pruefsumme(team);
+    max_nr = std::max<int32_t>(max_nr, team.wappen_nr);
+    for (int andere = t + 1; andere < Team_Anzahl(); ++andere)
+      if (Team_Ist_Normal(andere, 0) && Team_Satz(andere)->wappen_nr == team.wappen_nr)
+        Debug_Printf("Grafik-Nr. %d bei %s und %s !\n", team.wappen_nr, team.name, Team_Satz(andere)->name);
+  }
+  Debug_Printf("Max-Grafik-Nr.: %d, Farb-Checksum=%d \n", max_nr, summen);
+}
+
 int Team_Config_Neues_Team(const char* name, int32_t nation) {
   const int vorher = Team_Anzahl();
   if (vorher < 0) return -1;
@@ -448,13 +496,22 @@ int Team_Config_Neues_Team(const char* name, int32_t nation) {
   t.liga_nr = -1;
   t.liga_nr_saisonstart = -1;
   char kurz[TEMP_STRING_LAENGE];
-  String_Kopieren_Max(kurz, name ? name : "", TEMP_STRING_LAENGE - 1);
+  // A club made without a name is numbered by the clubs so made.
+  if (name == nullptr || name[0] == 0) name = Temp_Sprintf("TEAM %d", ++unbenannte_teams);
+  String_Kopieren_Max(kurz, name, TEMP_STRING_LAENGE - 1);
   name_kuerzen(kurz);
   Team_String(TEAM_NAME, nr, kurz, WERT_SCHREIBEN);
   Team_String(TEAM_KURZNAME, nr, kurz, WERT_SCHREIBEN);
-  Team_String(TEAM_STADT, nr, "Stadt Namenlos", WERT_SCHREIBEN);
-  String_Kopieren_Max(stadien[static_cast<std::size_t>(nr)].name, "Stadion Namenlos", TEAM_STADION_NAME_LAENGE - 1);
-  if (nation >= 0 && nation < Team_Anzahl()) t.nation = static_cast<int16_t>(nation);
+  Team_String(TEAM_STADT, nr, "Stadtname", WERT_SCHREIBEN);
+  Team_Stadion_Vorgabe& stadion = stadien[static_cast<std::size_t>(nr)];
+  String_Kopieren_Max(stadion.name, "Neues Stadion", TEAM_STADION_NAME_LAENGE - 1);
+  stadion.sitzplaetze = 1000;
+  stadion.stehplaetze = 1000;
+  // Without a country the club stands for itself.
+  t.nation = static_cast<int16_t>(nation >= 0 && nation < Team_Anzahl() ? nation : nr);
+  // A new club has no kit yet: black would make both sides of its matches
+  // look alike.
+  farben_zufaellig(t, false);
   Team_Standardwerte_Setzen(nr);
   // A crest of its own: a picture imported for the new club must not replace
   // another club's.

@@ -46,13 +46,20 @@ bool Team_Stadion_Plaetze_Setzen(int teamnr, int32_t sitzplaetze, int32_t stehpl
 bool Team_Stadion_Name_Setzen(int teamnr, const char* name);
 void Team_Config_Array_Freigeben();
 // A new ordinary club at the end of the team table, for the configuration
-// editor: named, with its country, the defaults of a team the file does not
-// describe further ("Stadion Namenlos", "Stadt Namenlos") and no players or
-// league. Its number, -1 when the table could not grow.
+// editor: named ("TEAM <n>" by a running count when the name is null or
+// empty), with its country (itself when -1), city "Stadtname", a
+// stadium "Neues Stadion" of 1000 seats and 1000 terrace places, a kit drawn
+// at random, the defaults of a new team and no players or league. Its number,
+// -1 when the table could not grow.
 int Team_Config_Neues_Team(const char* name, int32_t nation);
 // The lowest crest number no team uses (numbers up to ten per team); 0 when
 // all are taken.
 int32_t Team_Get_Free_Grafik_Nummer();
+// The kit check of the game start: every club in a league whose colours are
+// all black (or the old editors' placeholder set) gets a kit drawn at random;
+// two clubs sharing a crest number are logged, then the highest crest number
+// and the sum of the colour checksums.
+void Team_Grafik_Pruefen();
 void Team_Set_Temp_Team_Spieler(int teamnr, int erster, int anzahl);
 // True when the file had no youth team: the youth players come from the youth file.
 bool Team_Jugenddaten_Neu();

@@ -483,6 +483,9 @@ zum_startbildschirm:
     }
   }
   if (!geladen) {
+    // The clubs of the chosen leagues get a kit where theirs is undefined
+    // before anything is drawn in them.
+    Team_Grafik_Pruefen();
     if (einrichtung == 1) {
       Assis_Init();
       Runde_Abschluss_Zuruecksetzen();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "graphics/demo_fonts.h"
@@ -262,4 +263,90 @@ TEST_F(TeamConfig, ANewClubGetsTheLowestFreeCrestNumber) {
   ASSERT_GE(neu, 0);
   EXPECT_EQ(Team_Wappen_Nr(neu), 5);
   for (int t = 0; t < neu; ++t) EXPECT_NE(Team_Wappen_Nr(t), Team_Wappen_Nr(neu)) << t;
+}
+
+namespace {
+
+bool ist_farbstufe(uint8_t kanal) { return kanal == 0 || kanal == 63 || kanal == 127 || kanal == 191 || kanal == 255; }
+
+bool alles_schwarz(const Team_Daten& t) {
+  for (const auto& farbe : t.farben)
+    if (farbe[0] | farbe[1] | farbe[2]) return false;
+  return true;
+}
+
+}  // namespace
+
+// A new club is given a kit: every colour drawn from five levels per channel,
+// so it cannot stay black; its city, stadium and country are those of a new
+// club.
+TEST_F(TeamConfig, ANewClubGetsARandomKitAndANewStadium) {
+  datei(0, "team.cfg", teams());
+  ASSERT_EQ(Team(0), 1);
+  const int neu = Team_Config_Neues_Team("Neuer Verein 1", -1);
+  ASSERT_GE(neu, 0);
+  const Team_Daten& t = *Team_Satz(neu);
+  EXPECT_FALSE(alles_schwarz(t));
+  for (const auto& farbe : t.farben)
+    for (uint8_t kanal : farbe) EXPECT_TRUE(ist_farbstufe(kanal)) << int{kanal};
+  EXPECT_STREQ(Team_String(TEAM_STADT, neu, nullptr, WERT_LESEN), "Stadtname");
+  EXPECT_STREQ(Team_Stadion(neu)->name, "Neues Stadion");
+  EXPECT_EQ(Team_Stadion(neu)->sitzplaetze, 1000);
+  EXPECT_EQ(Team_Stadion(neu)->stehplaetze, 1000);
+  EXPECT_EQ(Team_Nation(neu), neu);
+  EXPECT_EQ(Team_Nation(Team_Config_Neues_Team("Neuer Verein 2", kDeutschland)), kDeutschland);
+
+  // Without a name the clubs so made are counted: each gets the next number.
+  const int erster = Team_Config_Neues_Team(nullptr, kDeutschland);
+  const int zweiter = Team_Config_Neues_Team("", kDeutschland);
+  ASSERT_GE(erster, 0);
+  ASSERT_GE(zweiter, 0);
+  const std::string a = Team_Name(erster), b = Team_Name(zweiter);
+  ASSERT_EQ(a.rfind("TEAM ", 0), 0u) << a;
+  ASSERT_EQ(b.rfind("TEAM ", 0), 0u) << b;
+  EXPECT_EQ(std::stoi(b.substr(5)), std::stoi(a.substr(5)) + 1) << a << " " << b;
+  EXPECT_EQ(std::string(Team_Kurzname(zweiter)), b);
+}
+
+// The kit check of the game start: a club in a league with a black kit or the
+// placeholder kit gets one drawn, a defined kit stays, a club without league
+// is not looked at; two clubs sharing a crest number are named.
+TEST_F(TeamConfig, TheKitCheckDrawsUndefinedKitsAndNamesSharedCrests) {
+  datei(0, "team.cfg", teams("GRAFIK_NR 7\r\n"));
+  ASSERT_EQ(Team(0), 1);
+  const int ohne_liga = Team_Config_Neues_Team("Neuer Verein 1", kDeutschland);
+  ASSERT_GE(ohne_liga, 0);
+  std::memset(Team_Satz(ohne_liga)->farben, 0, sizeof Team_Satz(ohne_liga)->farben);
+  Team_Wert(TEAM_LIGA_NR, kNordheim, 0, WERT_SCHREIBEN);
+  Team_Wert(TEAM_LIGA_NR, kSuedhafen, 0, WERT_SCHREIBEN);
+  Team_Wert(TEAM_WAPPEN_NR, kSuedhafen, 7, WERT_SCHREIBEN);
+
+  struct Fall {
+    const char* name;
+    uint8_t farben[12][3];
+    bool neu;
+  };
+  Fall faelle[3] = {{"schwarz", {}, true}, {"Platzhalter", {}, true}, {"definiert", {}, false}};
+  // (0 x 12 + 1) x 67 + (11 x 12 + 2) x 177 = 23785.
+  faelle[1].farben[0][1] = 67;
+  faelle[1].farben[11][2] = 177;
+  faelle[2].farben[3][0] = 200;
+  for (const Fall& f : faelle) {
+    std::memcpy(Team_Satz(kNordheim)->farben, f.farben, sizeof f.farben);
+    std::memset(Team_Satz(kSuedhafen)->farben, 90, sizeof Team_Satz(kSuedhafen)->farben);
+    host::log_clear_captured();
+    Team_Grafik_Pruefen();
+    const Team_Daten& t = *Team_Satz(kNordheim);
+    if (f.neu) {
+      EXPECT_FALSE(alles_schwarz(t)) << f.name;
+      for (const auto& farbe : t.farben)
+        for (uint8_t kanal : farbe) EXPECT_TRUE(ist_farbstufe(kanal)) << f.name << " " << int{kanal};
+    } else {
+      EXPECT_EQ(std::memcmp(t.farben, f.farben, sizeof f.farben), 0) << f.name;
+    }
+    EXPECT_EQ(Team_Satz(kSuedhafen)->farben[5][1], 90) << f.name;
+    EXPECT_TRUE(alles_schwarz(*Team_Satz(ohne_liga))) << f.name;
+    EXPECT_TRUE(geloggt("Grafik-Nr. 7 bei FC Nordheim und SV Suedhafen !\n")) << f.name;
+    EXPECT_TRUE(geloggt("Max-Grafik-Nr.: 7, Farb-Checksum=")) << f.name;
+  }
 }

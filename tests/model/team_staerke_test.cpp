@@ -127,6 +127,71 @@ TEST_F(TeamStaerke, TheBandFollowsTheClubsLeagueInItsTree) {
   Wettbewerb_Exit();
 }
 
+// A club without league counts with the nation filter when its country has
+// a competition of its own; a club whose country has none is of kind 8.
+TEST_F(TeamStaerke, TheNationFilterAsksForACompetitionOfTheClubsCountry) {
+  ASSERT_TRUE(Wettbewerb_Init());
+  Wettbewerb_Daten* liga = Wettbewerb_Record(0);
+  Wettbewerb_Standard_Record(*liga);
+  std::snprintf(liga->Name, sizeof liga->Name, "Liga");
+  liga->Id = 40;
+  liga->BASISLIGA = 1;
+  liga->LAND = 5;
+  liga->Liste_A[0] = static_cast<uint16_t>(kVerein);
+  liga->Liste_A[1] = WETTBEWERB_LISTE_ENDE;
+  liga->Teams_Aktuell = 1;
+  Team_Wert(TEAM_LIGA_NR, kGegner, -1, WERT_SCHREIBEN);
+
+  struct Fall {
+    int nation;
+    bool mit_filter;
+    int art;
+  };
+  const Fall faelle[] = {{5, true, 0}, {6, false, 8}};
+  for (const Fall& f : faelle) {
+    Team_Wert(TEAM_NATION, kGegner, f.nation, WERT_SCHREIBEN);
+    EXPECT_EQ(Team_Ist_Normal(kGegner, TEAM_FILTER_NATION_MIT_WETTBEWERB), f.mit_filter) << f.nation;
+    EXPECT_EQ(Team_Ist_Normal(kGegner, TEAM_FILTER_NATION_MIT_WETTBEWERB | TEAM_FILTER_UMKEHREN), !f.mit_filter)
+        << f.nation;
+    EXPECT_FALSE(Team_Ist_Normal(kGegner, 0)) << f.nation;
+    EXPECT_EQ(Team_Get_Art(kGegner), f.art) << f.nation;
+  }
+  // The pseudo teams keep their own kinds; the filter does not take them in.
+  EXPECT_EQ(Team_Get_Art(kMarkt), 1);
+  EXPECT_FALSE(Team_Ist_Normal(kMarkt, TEAM_FILTER_NATION_MIT_WETTBEWERB));
+  Wettbewerb_Exit();
+}
+
+// The league code reads the base league the club plays in, as the
+// competitions say; it cannot be written, and the pseudo teams have none.
+TEST_F(TeamStaerke, TheLeagueCodeReadsTheClubsBaseLeague) {
+  ASSERT_TRUE(Wettbewerb_Init());
+  Wettbewerb_Daten* pokal = Wettbewerb_Record(0);
+  Wettbewerb_Standard_Record(*pokal);
+  std::snprintf(pokal->Name, sizeof pokal->Name, "Pokal");
+  pokal->Id = 30;
+  pokal->Liste_A[0] = static_cast<uint16_t>(kVerein);
+  pokal->Liste_A[1] = WETTBEWERB_LISTE_ENDE;
+  pokal->Teams_Aktuell = 1;
+  Wettbewerb_Daten* liga = Wettbewerb_Record(1);
+  Wettbewerb_Standard_Record(*liga);
+  std::snprintf(liga->Name, sizeof liga->Name, "Liga");
+  liga->Id = 31;
+  liga->BASISLIGA = 1;
+  liga->Liste_A[0] = static_cast<uint16_t>(kVerein);
+  liga->Liste_A[1] = WETTBEWERB_LISTE_ENDE;
+  liga->Teams_Aktuell = 1;
+
+  EXPECT_EQ(Team_Wert(TEAM_LIGA, kVerein, 0, WERT_LESEN), 31);
+  EXPECT_EQ(Team_Wert(TEAM_LIGA, kGegner, 0, WERT_LESEN), -1);
+  host::log_clear_captured();
+  EXPECT_EQ(Team_Wert(TEAM_LIGA, kVerein, 5, WERT_SCHREIBEN), -1);
+  EXPECT_NE(host::log_captured().find("Team_Wert: Liga nicht beschreibbar!"), std::string::npos);
+  EXPECT_EQ(Team_Wert(TEAM_LIGA, kVerein, 0, WERT_LESEN), 31);
+  EXPECT_EQ(Team_Wert(TEAM_LIGA, kMarkt, 0, WERT_LESEN), -1);
+  Wettbewerb_Exit();
+}
+
 TEST_F(TeamStaerke, LinesAreComparedAgainstTheOpponentsLines) {
   // A midfielder and a forward for the club; the opponent the same five players.
   auto spieler = [](int spnr, int pos, int team, int32_t wert) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "economy/stadion.h"
 #include "kleine_welt.h"
 
 namespace {
@@ -158,6 +160,19 @@ TEST_F(TeamTest, LongNamesAreCutToTheirFields) {
   EXPECT_STREQ(Team_String(TEAM_NAME_FELD, kVerein, nullptr, WERT_LESEN), "Sportvereinigung Oberwe");
   EXPECT_STREQ(Team_String(TEAM_KURZNAME_FELD, kVerein, nullptr, WERT_LESEN), "Oberweile");
   EXPECT_STREQ(Team_String(TEAM_STADT, kVerein, nullptr, WERT_LESEN), "Oberweiler am S");
+}
+
+// The stadium's name is read from the club's stadium; a club without one
+// reads an empty name.
+TEST_F(TeamTest, TheStadiumNameIsTheStadiumsOwn) {
+  EXPECT_STREQ(Team_String(TEAM_STADION_NAME, kVerein, nullptr, WERT_LESEN), "");
+  Stadion_Init();
+  Stadion_Daten vorlage;
+  std::snprintf(vorlage.name, sizeof vorlage.name, "Waldkampfbahn");
+  ASSERT_TRUE(Stadion_Anlegen(kVerein, vorlage));
+  EXPECT_STREQ(Team_String(TEAM_STADION_NAME, kVerein, nullptr, WERT_LESEN), "Waldkampfbahn");
+  EXPECT_STREQ(Team_String(TEAM_STADION_NAME, kGegner, nullptr, WERT_LESEN), "");
+  Stadion_Exit();
 }
 
 TEST_F(TeamTest, AreasAreReadCopiedAndWritten) {

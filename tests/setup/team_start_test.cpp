@@ -16,6 +16,7 @@ struct Stand {
   int jugend_ohne_verein = 0;
   int vereine = 0;
   int vereine_ohne_elf = 0;
+  int schwarze_trikots = 0;
 };
 Stand stand;
 
@@ -33,6 +34,10 @@ void merken() {
     ++stand.vereine;
     int32_t kapitaen = 0, schnitt = 0;
     stand.vereine_ohne_elf += Menue_Wirklich_Raus(t, &kapitaen, &schnitt, false) != 11;
+    const uint8_t* farben = Team_Farben(t);
+    bool schwarz = true;
+    for (int i = 0; farben && i < 36; ++i) schwarz = schwarz && farben[i] == 0;
+    stand.schwarze_trikots += schwarz;
   }
 }
 
@@ -50,6 +55,21 @@ TEST(TeamStart, ClubsHaveLineUpsAndTheYouthTeamItsHundred) {
     EXPECT_EQ(lauf.log.find(fehler), std::string::npos) << fehler;
   EXPECT_NE(lauf.log.find("Berechne Startaufstellungen fuer"), std::string::npos);
   EXPECT_NE(lauf.log.find("hat Interesse an:"), std::string::npos);
+}
+
+// A new game checks the kits of its league clubs once, before the line-ups
+// are made: no club plays in an undefined (black) kit.
+TEST(TeamStart, ANewGameChecksTheKitsOfItsClubsOnce) {
+  testhilfe::eingabe_neu();
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("team-trikots", "", &merken);
+  ASSERT_EQ(lauf.ergebnis, 0);
+  testhilfe::eingabe_neu();
+  EXPECT_EQ(stand.schwarze_trikots, 0);
+  const std::string pruefung = "Max-Grafik-Nr.: ";
+  const std::size_t erste = lauf.log.find(pruefung);
+  ASSERT_NE(erste, std::string::npos) << lauf.log;
+  EXPECT_EQ(lauf.log.find(pruefung, erste + 1), std::string::npos);
+  EXPECT_LT(erste, lauf.log.find("Berechne Startaufstellungen fuer"));
 }
 
 }  // namespace
