@@ -98,8 +98,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) {
-  if (!Disk_Datei_Schreiben(pfad.c_str(), daten, uint32_t(laenge))) return 0;
-  const bool geladen = Disk_Spielstand_Laden(pfad.c_str()) != 0;
+  const bool geladen = Disk_Spielstand_Laden_Aus_Speicher(daten, laenge, pfad.c_str()) != 0;
   nachher.schreiben();
   if (geladen)
     std::swap(vorher, nachher);

@@ -799,8 +799,19 @@ Disk_Datei* Disk_Speicher_Oeffnen() { return new Disk_Datei; }
 
 Disk_Datei* Disk_Speicher_Oeffnen_Lesen(const void* daten, uint32_t laenge) {
   auto* d = new Disk_Datei;
-  const auto* b = static_cast<const uint8_t*>(daten);
-  if (b && laenge) d->speicher.assign(b, b + laenge);
+  // In the room kept for a file read whole (a fuzzer hands over one save after
+  // another), copied in one piece.
+  d->speicher = std::move(vorrat_datei);
+  d->aus_vorrat = true;
+  if (daten && laenge) {
+    try {
+      d->speicher.resize(laenge);
+    } catch (const std::bad_alloc&) {
+      Disk_Datei_Schliessen(d);
+      return nullptr;
+    }
+    std::memcpy(d->speicher.data(), daten, laenge);
+  }
   return d;
 }
 
