@@ -5,7 +5,9 @@
 //
 // The seed is the real save game of the demo installation that
 // scripts/fuzz_saaten.sh makes (the same file as disk_lesen's); the target
-// refuses to start when it no longer loads.
+// refuses to start when it no longer loads. Beside it lie an empty file and
+// the save's first 100 bytes: loads refused before and just after the first
+// section was begun.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -63,6 +65,13 @@ void fatal(bool) { std::abort(); }
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // The menu section carries the turn's time used: only the harness's clock,
+  // which moves when the program waits, gives the same bytes every time. On
+  // the machine's clock it grows between two writes of the same game, and
+  // every refused input would differ from the game before it.
+  setenv("VELTRA_HEADLESS", "1", 1);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   // A changed byte must reach every section's reader, not stop at its sum.
   Disk_Pruefsummen_Uebergehen = true;
   // As on the program's start screen, in a folder of its own for what a game
@@ -89,8 +98,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) {
-  if (!Disk_Datei_Schreiben(pfad.c_str(), daten, uint32_t(laenge))) return 0;
-  const bool geladen = Disk_Spielstand_Laden(pfad.c_str()) != 0;
+  const bool geladen = Disk_Spielstand_Laden_Aus_Speicher(daten, laenge, pfad.c_str()) != 0;
   nachher.schreiben();
   if (geladen)
     std::swap(vorher, nachher);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Remakes the fuzz seeds that come from the demo installation: the save game
 # with every registered section (fuzz/corpus/disk_lesen/demo_spielstand, and
-# the same file in fuzz/corpus/spielstand_laden/) and the
+# the same file in fuzz/corpus/spielstand_laden/ beside its first 100 bytes,
+# anfang_100) and the
 # competition file (fuzz/corpus/wettbewerb_config/demo). Run it after adding or
 # changing a save-game section or the generator's configuration files, and
 # commit the seeds it writes; the fuzz targets refuse to start on a seed that no

@@ -27,9 +27,11 @@
 // The loops that run once per byte of a save (hash, scrambling) compare only
 // their counters: a fuzzer learns nothing from them, and their comparison
 // callbacks cost most of a whole-save fuzz run. The readers and writers of the
-// sections keep theirs.
+// sections keep theirs. Never inlined: in a caller that keeps its callbacks
+// the loop would get them back (the pointer checks of the undefined-behaviour
+// sanitizer are traced compares too, two for every byte).
 #if defined(__clang__)
-#define DISK_OHNE_VERGLEICHSSPUR __attribute__((no_sanitize("coverage")))
+#define DISK_OHNE_VERGLEICHSSPUR __attribute__((no_sanitize("coverage"), noinline))
 #else
 #define DISK_OHNE_VERGLEICHSSPUR
 #endif
@@ -71,7 +73,7 @@ struct Disk_Datei {
   bool still = false;             // a failed transfer is logged, not shown
   uint8_t schluessel = 0;         // running key
   uint8_t summe = 0;              // running checksum
-  uint64_t inhalt = kHashAnfang;  // hash of every byte written so far
+  uint64_t inhalt = kHashAnfang;  // a file on disk: hash of every byte written so far
   int ursache = 0;                // errno of the first failed transfer, 0 when unknown
   bool mit_anhang = false;        // writing: info word 0 announces the trailer; reading: it was announced
   bool ohne_hash = false;         // a load's snapshot of the game, a file written whole: never gets a trailer
@@ -149,10 +151,18 @@ Disk_Datei* oeffnen(const char* pfad, const char* modus) {
   return d;
 }
 
-// The bytes to and from the file or the memory file; the number moved.
-std::size_t hinein(Disk_Datei* d, const uint8_t* quelle, std::size_t n) {
-  if (!d->ohne_hash) d->inhalt = hash_weiter(d->inhalt, quelle, n);
-  if (d->datei) return std::fwrite(quelle, 1, n, d->datei);
+// The bytes to and from the file or the memory file; the number moved. The
+// way into a file follows only what a writer hands over, never the bytes of a
+// file being read: a fuzzer, which writes the whole game after each input,
+// learns nothing from its compares (here and in Disk_Block_Schreiben).
+DISK_OHNE_VERGLEICHSSPUR std::size_t hinein(Disk_Datei* d, const uint8_t* quelle, std::size_t n) {
+  if (d->datei) {
+    if (!d->ohne_hash) d->inhalt = hash_weiter(d->inhalt, quelle, n);
+    return std::fwrite(quelle, 1, n, d->datei);
+  }
+  // A file in memory holds all its bytes: its hash is taken once, when its
+  // trailer asks for it, not over every write (a fuzzer writes the whole game
+  // into memory after every input).
   // Grown, then copied in one piece: an insert copies through memmove, which
   // the sanitizers replace with a loop byte by byte.
   const std::size_t alt = d->speicher.size();
@@ -305,7 +315,7 @@ Disk_Datei* Disk_Datei_Schliessen(Disk_Datei* datei) {
   return nullptr;
 }
 
-bool Disk_Block_Schreiben(Disk_Datei* datei, const void* puffer, uint32_t laenge) {
+DISK_OHNE_VERGLEICHSSPUR bool Disk_Block_Schreiben(Disk_Datei* datei, const void* puffer, uint32_t laenge) {
   if (!datei) return false;
   if (laenge == 0) return true;
   if (datei->fehler || !puffer) return false;
@@ -327,7 +337,6 @@ bool Disk_Block_Schreiben(Disk_Datei* datei, const void* puffer, uint32_t laenge
     if (platz) {
       uint8_t* ziel = datei->speicher.data() + alt;
       verschluesseln(datei, quelle, ziel, laenge);
-      if (!datei->ohne_hash) datei->inhalt = hash_weiter(datei->inhalt, ziel, laenge);
       return true;
     }
   }
@@ -799,8 +808,19 @@ Disk_Datei* Disk_Speicher_Oeffnen() { return new Disk_Datei; }
 
 Disk_Datei* Disk_Speicher_Oeffnen_Lesen(const void* daten, uint32_t laenge) {
   auto* d = new Disk_Datei;
-  const auto* b = static_cast<const uint8_t*>(daten);
-  if (b && laenge) d->speicher.assign(b, b + laenge);
+  // In the room kept for a file read whole (a fuzzer hands over one save after
+  // another), copied in one piece.
+  d->speicher = std::move(vorrat_datei);
+  d->aus_vorrat = true;
+  if (daten && laenge) {
+    try {
+      d->speicher.resize(laenge);
+    } catch (const std::bad_alloc&) {
+      Disk_Datei_Schliessen(d);
+      return nullptr;
+    }
+    std::memcpy(d->speicher.data(), daten, laenge);
+  }
   return d;
 }
 
@@ -889,7 +909,8 @@ bool Disk_Anhang_Schreiben(Disk_Datei* datei, const char* verein, const char* da
     return false;
   }
   uint8_t hash[8];
-  Le64_Schreiben(hash, datei->inhalt);
+  Le64_Schreiben(
+      hash, datei->datei ? datei->inhalt : hash_weiter(kHashAnfang, datei->speicher.data(), datei->speicher.size()));
   if (hinein(datei, hash, 8) != 8) transferfehler(datei);
   return !datei->fehler;
 }

@@ -66,7 +66,7 @@ uint32_t Disk_Datei_Stueck_Lesen(Disk_Datei* datei, uint32_t position, void* puf
 // Long reads show the progress bar of Disk_Fortschritt_Haken (platform/haken.h).
 
 // A file in memory, written and read like one on disk: empty for writing, or
-// holding a copy of the bytes for reading.
+// holding a copy of the bytes for reading (null when they cannot be held).
 Disk_Datei* Disk_Speicher_Oeffnen();
 Disk_Datei* Disk_Speicher_Oeffnen_Lesen(const void* daten, uint32_t laenge);
 // Empties a memory file for writing afresh, as Disk_Speicher_Oeffnen gives one;

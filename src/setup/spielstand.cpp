@@ -254,13 +254,11 @@ int Disk_Spielstand_Speichern(const char* pfad, int still) {
   return 1;
 }
 
-int Disk_Spielstand_Laden(const char* pfad) {
-  if (pfad == nullptr || pfad[0] == '\0' || !vorpruefen(pfad)) return 0;
-  Disk_Datei* datei = Disk_Datei_Ganz_Oeffnen(pfad);
-  if (datei == nullptr) {
-    sagen(pfad, "'%s' kann nicht gelesen werden!", pfad_text(pfad));
-    return 0;
-  }
+namespace {
+
+// The load proper, from the header on, of a save game read whole into `datei`
+// (closed here); `pfad` names it in what is said.
+int laden(Disk_Datei* datei, const char* pfad) {
   // A file cut short is said below as a refused load; the transfer error's own
   // box stays off the terminal with the rest.
   if (!Disk_Meldungen_Auf_Stderr) Disk_Meldungen_Aus(datei);
@@ -304,6 +302,38 @@ int Disk_Spielstand_Laden(const char* pfad) {
   Spieler_Markierungen_Setzen();
   Team_Wettbewerb_Zuordnen();
   return 1;
+}
+
+}  // namespace
+
+int Disk_Spielstand_Laden(const char* pfad) {
+  if (pfad == nullptr || pfad[0] == '\0' || !vorpruefen(pfad)) return 0;
+  Disk_Datei* datei = Disk_Datei_Ganz_Oeffnen(pfad);
+  if (datei == nullptr) {
+    sagen(pfad, "'%s' kann nicht gelesen werden!", pfad_text(pfad));
+    return 0;
+  }
+  return laden(datei, pfad);
+}
+
+int Disk_Spielstand_Laden_Aus_Speicher(const void* daten, std::size_t laenge, const char* name) {
+  if (name == nullptr || name[0] == '\0' || (daten == nullptr && laenge > 0)) return 0;
+  // What the file's own tests refuse before it is read (vorpruefen).
+  if (laenge > DISK_SPIELSTAND_MAX) {
+    sagen(name, "'%s' ist mit %llu MB zu groß für einen Veltra-Spielstand!"_w, pfad_text(name),
+          static_cast<unsigned long long>(laenge) >> 20);
+    return 0;
+  }
+  if (laenge < sizeof DISK_MAGIC - 1 || std::memcmp(daten, DISK_MAGIC, sizeof DISK_MAGIC - 1) != 0) {
+    sagen(name, "'%s' ist leider kein gültiger Veltra-Spielstand!"_w, pfad_text(name));
+    return 0;
+  }
+  Disk_Datei* datei = Disk_Speicher_Oeffnen_Lesen(daten, static_cast<uint32_t>(laenge));
+  if (datei == nullptr) {
+    sagen(name, "'%s' kann nicht gelesen werden!", pfad_text(name));
+    return 0;
+  }
+  return laden(datei, name);
 }
 
 char* Disk_Dateiname_Ohne_Endung(const char* pfad) {

@@ -9,6 +9,7 @@
 // when the file is refused; only when that is impossible does the program end.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Paths and names hold up to 255 characters and their end.
@@ -35,6 +36,11 @@ int Disk_Spielstand_Speichern(const char* pfad, int still);
 // DISK_SPIELSTAND_MAX or without the save game's mark, the file is refused
 // before its body is read.
 int Disk_Spielstand_Laden(const char* pfad);
+// The same load of a save game whose bytes are already in memory, said under
+// `name`: the size and the mark are tested as for a file, then everything
+// goes as above. For a fuzzer, which would otherwise write every input to the
+// disk only to read it back; the game itself loads files.
+int Disk_Spielstand_Laden_Aus_Speicher(const void* daten, std::size_t laenge, const char* name);
 
 // The save dialog in the save folder, proposing the name; a chosen file is
 // saved with the notice and becomes the last save name when the save worked.

@@ -762,3 +762,50 @@ TEST_F(Spielstand, ARefusedLoadStaysOffStandardErrorWhenSwitchedOffAndKeepsItsCa
     }
   }
 }
+
+// A fuzzer hands the load its bytes in memory: they are refused with the same
+// words as the same bytes in a file, the game stays as it was, and a good save
+// becomes the same game.
+TEST_F(Spielstand, ALoadFromMemoryRefusesAndLoadsAsTheFileDoes) {
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("gut.wqs").c_str(), 1), 1);
+  const Bytes gut = lesen(pfad("gut.wqs"));
+  Bytes version = gut;
+  version[19] = '1';  // "2.01"
+  const std::string p = pfad("kaputt.wqs");
+  struct Fall {
+    const char* name;
+    Bytes datei;
+    std::string meldung;
+  };
+  const Fall faelle[] = {
+      {"empty", Bytes{}, "'" + p + "' ist leider kein gültiger Veltra-Spielstand!"_w},
+      {"the mark cut", Bytes(gut.begin(), gut.begin() + 10),
+       "'" + p + "' ist leider kein gültiger Veltra-Spielstand!"_w},
+      {"another version", version,
+       "Sie versuchten einen Spielstand einer unterschiedlichen Veltra-Version zu laden! Diesen Spielstand "
+       "können Sie leider nicht einladen."_w},
+      {"the first 100 bytes", Bytes(gut.begin(), gut.begin() + 100),
+       "Der Spielstand konnte nicht korrekt geladen werden!"},
+  };
+  spiel_aendern();
+  const Bytes vorher = zustand();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    schreiben(p, f.datei);
+    host::log_clear_captured();
+    EXPECT_EQ(Disk_Spielstand_Laden(p.c_str()), 0);
+    EXPECT_TRUE(geloggt(f.meldung)) << host::log_captured();
+    host::log_clear_captured();
+    EXPECT_EQ(Disk_Spielstand_Laden_Aus_Speicher(f.datei.data(), f.datei.size(), p.c_str()), 0);
+    EXPECT_TRUE(geloggt(f.meldung)) << host::log_captured();
+    EXPECT_EQ(abweichung(zustand(), vorher), -1);
+  }
+
+  ASSERT_EQ(Disk_Spielstand_Laden(pfad("gut.wqs").c_str()), 1);
+  const Bytes aus_datei = zustand();
+  spiel_aendern();
+  host::log_clear_captured();
+  ASSERT_EQ(Disk_Spielstand_Laden_Aus_Speicher(gut.data(), gut.size(), p.c_str()), 1);
+  EXPECT_TRUE(geloggt("Binaeren Spielstand geladen!"));
+  EXPECT_EQ(abweichung(zustand(), aus_datei), -1);
+}

@@ -6,7 +6,8 @@
 //  - disk_lesen/demo_spielstand: a save game with every section the game
 //    registers, written by the real program after its start-up on the demo
 //    installation, with a human manager and a played match in it; the same
-//    file is spielstand_laden/demo_spielstand;
+//    file is spielstand_laden/demo_spielstand, and its first 100 bytes
+//    spielstand_laden/anfang_100;
 //  - wettbewerb_config/demo: the demo's competition alias file, a zero byte,
 //    and its competition file.
 // Run through scripts/fuzz_saaten.sh whenever a save-game section or the
@@ -126,6 +127,11 @@ int main(int argc, char** argv) {
 
   std::filesystem::copy_file(ziel, korpus + "/spielstand_laden/demo_spielstand",
                              std::filesystem::copy_options::overwrite_existing);
+  // Its first 100 bytes alone, the head and a piece of the first section: a
+  // load refused that early must leave the game as it was, too.
+  std::ofstream anfang(korpus + "/spielstand_laden/anfang_100", std::ios::binary | std::ios::trunc);
+  anfang << lesen(ziel).substr(0, 100);
+  if (!anfang) return 1;
 
   const std::string config = demo + "/app/config_files/";
   std::ofstream aus(korpus + "/wettbewerb_config/demo", std::ios::binary | std::ios::trunc);
