@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks that the includes run one way through the layers and that the changed
-# files keep the format; sets up, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test headless, each suite on its
-# own; runs the threaded tests under ThreadSanitizer; then builds the fuzz
-# targets with clang, replays their saved inputs and fuzzes each a few seconds.
+# files keep the format; builds once with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test headless, each suite on its
+# own, beside the fuzz targets (each replays its saved inputs and fuzzes a few
+# seconds); then runs the threaded tests under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/packages.sh
@@ -54,26 +54,41 @@ jobs="$(nproc)"
 cache=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
-# The tests build with gcc, AddressSanitizer and UndefinedBehaviorSanitizer.
-# CTest runs every suite of every test program as a test of its own
-# (tests/CMakeLists.txt); the timeout is an outer bound for one test.
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON -DVELTRA_BENCH=OFF "${cache[@]}" >/dev/null
+# The demo installations that the sanitizer builds' tests read are made by a
+# plain generator, which takes seconds where one built with the sanitizers
+# takes minutes: run.sh's build (set up as run.sh does where it is missing, so
+# that a later ./run.sh finds the game library compiled), or a folder of its
+# own where that build is a sanitizer build.
+werkzeuge=build
+if [ -f build/CMakeCache.txt ] && grep -qE '^VELTRA_(SANITIZE|TSAN):BOOL=ON' build/CMakeCache.txt; then
+  werkzeuge=build-werkzeuge
+fi
+if [ ! -f "$werkzeuge/CMakeCache.txt" ]; then
+  cmake -S . -B "$werkzeuge" -DCMAKE_BUILD_TYPE=Release -DVELTRA_TESTS=OFF -DVELTRA_BENCH=OFF "${cache[@]}" >/dev/null
+fi
+cmake --build "$werkzeuge" -j"$jobs" --target veltra_demogen
+demogen=(-DVELTRA_DEMOGEN="$PWD/$werkzeuge/tools/veltra_demogen")
+
+# One build serves the tests and the fuzz targets: clang with AddressSanitizer
+# and UndefinedBehaviorSanitizer, the game library compiled once with the
+# fuzzer's coverage counters and linked into both. CTest runs every suite of
+# every test program as a test of its own (tests/CMakeLists.txt) and the fuzz
+# targets' replays and short runs beside them (fuzz/CMakeLists.txt); the
+# timeout is an outer bound for one test. A build folder left by an older
+# test.sh that built the tests with gcc is set up anew.
+if [ -f build-test/CMakeCache.txt ] && ! grep -q '^VELTRA_FUZZ:BOOL=ON' build-test/CMakeCache.txt; then
+  rm -rf build-test
+fi
+CC=clang CXX=clang++ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON -DVELTRA_FUZZ=ON \
+  -DVELTRA_BENCH=OFF "${cache[@]}" "${demogen[@]}" >/dev/null
 cmake --build build-test -j"$jobs"
 (cd build-test && ctest --output-on-failure -j"$jobs" --timeout 1800)
 
 # The threaded parts (timer, pointer, display lock, the headless harness
 # running the whole program, and the day's matches stepping side by side) once
-# more under ThreadSanitizer, built with clang.
+# more under ThreadSanitizer, built with clang: only the programs that hold
+# them, and only their threaded suites run.
 CC=clang CXX=clang++ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DVELTRA_TSAN=ON -DVELTRA_BENCH=OFF \
-  "${cache[@]}" >/dev/null
+  "${cache[@]}" "${demogen[@]}" >/dev/null
 cmake --build build-tsan -j"$jobs" --target test_platform test_graphics test_menu test_setup test_match
 (cd build-tsan && ctest --output-on-failure -j"$jobs" --timeout 1800 -L threads)
-
-# The fuzz targets with clang: each replays its saved inputs and fuzzes a few
-# seconds. (The test programs stay with gcc: built with clang, the golden
-# match and a program test that follows a random course come out otherwise,
-# a difference not traced yet.)
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON \
-  -DVELTRA_FUZZ=ON -DVELTRA_TESTS=OFF -DVELTRA_BENCH=OFF "${cache[@]}" >/dev/null
-cmake --build build-fuzz -j"$jobs"
-(cd build-fuzz && ctest --output-on-failure -j"$jobs" --timeout 300)
