@@ -611,6 +611,11 @@ bool Werbung_Vertrag_Verlaengern(int team, int slot, int32_t ende, int32_t betra
   return true;
 }
 
+float Werbung_Computer_Pauschale(int team) {
+  const int64_t stufe = Wettbewerb_Liga_Stufe(team);
+  return static_cast<float>(std::max(stufe * kPauschaleJePunkt, stufe * stufe * kPauschaleJePunkt / 75) + 80000);
+}
+
 void Werbung_Fanartikel_Monat(int team) {
   if (!bereit() || !team_gueltig(team)) return;
   if (!Team_Hat_Manager(team)) {
@@ -619,9 +624,12 @@ void Werbung_Fanartikel_Monat(int team) {
     // (boards, broadcast rights, equipment and shirt: some 1.5 million a month
     // in the top league). At a quarter of that (370,000 a point) no computer
     // club's income covered the normal salaries of its squad, and every one
-    // sank into debt from the first season.
-    Bank_Buchen(-1, team, static_cast<Betrag>(Wettbewerb_Liga_Stufe(team) * kPauschaleJePunkt + 80000), BUCHUNG_BANDE,
-                1, -1);
+    // sank into debt from the first season. Above the second level the sum
+    // grows with the square of the level, as a top league's players' salaries
+    // grow with their market values: at a straight line the top league's
+    // clubs paid some five million a season more than they took and a third
+    // of them ended below their credit line; the lower levels keep the line.
+    Bank_Buchen(-1, team, Werbung_Computer_Pauschale(team), BUCHUNG_BANDE, 1, -1);
     return;
   }
   Werbung_Team_Daten d;

@@ -84,6 +84,8 @@ void Werbung_Angebote_Erzeugen();
 void Werbung_Jede_Woche();
 void Werbung_Team_Vertraege_Pruefen(int team);
 void Werbung_Fanartikel_Monat(int team);
+// A computer club's monthly advertising lump sum (the sponsors' place).
+float Werbung_Computer_Pauschale(int team);
 // After a match: result 1 won, 0 drawn; the home club's call carries the
 // match's spectators, the guest's 0.
 void Werbung_Spiel_Bonus(int ergebnis, int team, int32_t zuschauer);

@@ -243,16 +243,18 @@ void verlaengerung_anbieten(int team, int spnr, int32_t monate) {
 
   static constexpr int32_t kIdeal[4] = {2, 4, 5, 3};
   const int linie = std::clamp(lesen(SP_ART, spnr), 0, 3);
-  // A computer club beyond its credit line renews a contract only while the
-  // players it keeps anyway (contracts beyond the next half year) fall short
-  // of the smallest squad its assistant looks for, or of his line's need:
-  // the others run out. Renewing every contract at the normal salary kept
-  // its wages above its income, and its debt grew season on season.
+  // A computer club in debt renews a contract only while the players it
+  // keeps anyway (contracts beyond the next half year) fall short of the
+  // smallest squad its assistant looks for, or of his line's need: the others
+  // run out. Renewing every contract at the normal salary kept its wages above
+  // its income, and its debt grew season on season; waiting until the credit
+  // line was spent left it paying the overdraft rate on debts it could not
+  // earn back.
   if (!Team_Hat_Manager(team)) {
-    const int32_t mittel = Bank_Kontostand(team, true, -1);
+    const int32_t mittel = Bank_Kontostand(team, false, -1);
     int32_t linie_bleibt = 0;
-    if (mittel != BANK_AUS && mittel < 0 && bleibende(team, linie, &linie_bleibt) >= Assi_Kader_Minimum(team) &&
-        linie_bleibt >= kIdeal[linie])
+    if (((mittel != BANK_AUS && mittel < 0) || Team_Gehaelter_Ueber_Budget(team, 0)) &&
+        bleibende(team, linie, &linie_bleibt) >= Assi_Kader_Minimum(team) && linie_bleibt >= kIdeal[linie])
       return;
   }
   const int32_t n = in_linie(team, linie);
@@ -388,6 +390,36 @@ void Spieler_Transferzaehler_Jede_Woche() {
   }
 }
 
+void Spieler_Freistellen() {
+  const int markt = Team_Transfermarkt();
+  if (markt < 0) return;
+  for (int team = 0; team < Team_Anzahl(); ++team) {
+    if (team == markt || team == Team_Jugendteam() || Team_Hat_Manager(team) || Team_Ist_Pseudo(team) ||
+        Wettbewerb_Von_Team(team, true) < 0)
+      continue;
+    const int32_t mittel = Bank_Kontostand(team, true, -1);
+    if (mittel == BANK_AUS || mittel >= 0) continue;
+    int32_t kader[MAX_SPIELER_PRO_TEAM];
+    const int k = std::min(Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
+    if (k <= Assi_Kader_Minimum(team) || !hat_platz(markt, -1, MAX_TRANSFERMARKTSPIELER)) continue;
+    int torhueter = 0;
+    for (int i = 0; i < k; ++i) torhueter += lesen(SP_ART, kader[i]) == 0 ? 1 : 0;
+    int bester = -1;
+    int32_t hoechstes = 0;
+    for (int i = 0; i < k; ++i) {
+      const int spnr = kader[i];
+      if (ts_lesen(TEAMSP_VON_TEAM, team, spnr) != team || (lesen(SP_ART, spnr) == 0 && torhueter <= 2) ||
+          angebot_offen(spnr))
+        continue;
+      const int32_t gehalt = ts_lesen(TEAMSP_GEHALT, team, spnr);
+      if (gehalt > hoechstes) hoechstes = gehalt, bester = spnr;
+    }
+    if (bester < 0) continue;
+    Team_Suchprofil_Loeschen(team, bester);
+    auf_den_markt(team, bester);
+  }
+}
+
 void Spieler_Jeden_Monat() {
   Team_Transfer_Prioritaeten();
   const int markt = Team_Transfermarkt();
@@ -424,6 +456,7 @@ void Spieler_Jeden_Monat() {
     }
   }
   for (const Vertrag& v : vertraege) monat_spieler(v.team, v.spnr);
+  Spieler_Freistellen();
 }
 
 void Spieler_Statistik_Jedes_Jahr() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "economy/bank.h"
+#include "economy/werbung.h"
+#include "model/teamspieler.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
 #include "season/wettbewerb.h"
@@ -34,11 +36,16 @@ int32_t Team_Finanzkraft(int teamnr) {
   const auto nach_konto = static_cast<int32_t>(std::clamp<int64_t>(kraft, 0, 99));
   if (Team_Hat_Manager(teamnr)) return nach_konto;
   const int32_t gespeichert = Team_Wert(TEAM_FINANZKRAFT, teamnr, 0, WERT_LESEN);
-  // A computer club keeps its stored strength while it is not in debt; a club
-  // in debt has no strength to spend, whatever its standing says, or
-  // it bids and pays on as if its money had never run out. A balance of 0 is
-  // a club that has not been paid its start money yet.
-  return stand == BANK_AUS || stand >= 0 ? gespeichert : 0;
+  // A computer club spends as its standing says only with a reserve of some
+  // twenty league divisors (five million at the top) in the bank; below it
+  // its strength falls with its balance, and in debt it has none, or it bids
+  // and pays on as if its money had never run out. Spending at full strength
+  // down to the last mark and then not at all let wages outgrow income in
+  // good years, and the clubs could not get out of the debt that followed.
+  // A balance of 0 is a club that has not been paid its start money yet.
+  if (stand == BANK_AUS || stand == 0) return gespeichert;
+  const int64_t reserve = int64_t{Team_Liga_Divisor(teamnr)} * 20;
+  return static_cast<int32_t>(gespeichert * std::clamp<int64_t>(stand, 0, reserve) / reserve);
 }
 
 int32_t Team_Gehalt_Interesse(int teamnr, int32_t interesse) {
@@ -49,4 +56,21 @@ int32_t Team_Gehalt_Interesse(int teamnr, int32_t interesse) {
   // normal salary whatever the balance made wages outgrow income season on
   // season.
   return interesse * std::clamp(Team_Finanzkraft(teamnr), 0, 99) / 99;
+}
+
+bool Team_Gehaelter_Ueber_Budget(int teamnr, int64_t zusatz) {
+  if (teamnr < 0 || teamnr >= Team_Anzahl() || Team_Hat_Manager(teamnr) || Team_Ist_Pseudo(teamnr)) return false;
+  // A computer club takes in about twice its advertising lump sum a year
+  // (crowds and season tickets the rest); its players' wages may take some
+  // nine tenths of that, and a quarter of what it has saved (or less by a
+  // quarter of its debt). Without a budget its wages grew with every mark it
+  // had, and a third of the top league's clubs ended below their credit line.
+  const int32_t stand = Bank_Kontostand(teamnr, false, -1);
+  const auto budget = static_cast<int64_t>(Werbung_Computer_Pauschale(teamnr)) * 22 +
+                      (stand == BANK_AUS ? 0 : int64_t{stand} / 4);
+  int32_t spieler[MAX_SPIELER_PRO_TEAM];
+  const int n = std::clamp(Teamspieler_Ins_Array(teamnr, spieler, MAX_SPIELER_PRO_TEAM, 0), 0, MAX_SPIELER_PRO_TEAM);
+  int64_t summe = zusatz;
+  for (int i = 0; i < n; ++i) summe += Teamspieler_Wert(TEAMSP_GEHALT, teamnr, spieler[i], 0, WERT_LESEN);
+  return summe > budget;
 }

@@ -21,3 +21,6 @@ int32_t Team_Finanzkraft(int teamnr);
 // (100 + interest) %): a manager's club as given, a computer club's weighed
 // by its financial strength.
 int32_t Team_Gehalt_Interesse(int teamnr, int32_t interesse);
+// Whether a computer club's yearly wages, with `zusatz` more, would pass
+// what its income can carry (managers' clubs: never).
+bool Team_Gehaelter_Ueber_Budget(int teamnr, int64_t zusatz);

@@ -15,6 +15,7 @@
 #include "economy/bank_intern.h"
 #include "economy/bank_steuern.h"
 #include "economy/news.h"
+#include "economy/werbung.h"
 #include "host/cp1252.h"
 #include "model/manager.h"
 #include "model/spieler.h"
@@ -23,6 +24,8 @@
 #include "model/team_config.h"
 #include "model/team_liga.h"
 #include "model/team_saison.h"
+#include "model/spieler_routinen.h"
+#include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/haken.h"
 #include "platform/registry.h"
@@ -31,10 +34,26 @@
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
+#include "squad/assi_suche.h"
 #include "support/demo_welt.h"
 #include "support/umgebung.h"
 
 namespace {
+
+// Gives a club of the demo (whose players are not dealt yet) a squad of n:
+// three keepers and field players, each with his own salary.
+void kader_geben(int team, int n) {
+  int torhueter = 0, alle = 0;
+  for (int spnr = 0; spnr < Spieler_Anzahl() && alle < n; ++spnr) {
+    if (Team_Finde_Spieler(spnr, -1) >= 0) continue;
+    const bool torwart = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0;
+    if (torwart ? torhueter >= 3 : n - alle <= 3 - torhueter) continue;
+    ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(spnr, team, 1, 400 + 37 * alle, 0, 24, -1, false));
+    torhueter += torwart ? 1 : 0;
+    ++alle;
+  }
+  ASSERT_EQ(alle, n);
+}
 
 class BankDemo : public ::testing::Test {
  protected:
@@ -215,9 +234,11 @@ TEST_F(BankDemo, AComputerClubsDebtCostsTheOverdraftRateUpToTheLineItsStandingGi
   }
 }
 
-// A computer club's stored financial strength holds while it is not in debt;
-// in debt it has none, as a manager's club in debt has none.
-TEST_F(BankDemo, AComputerClubInDebtHasNoFinancialStrength) {
+// A computer club's stored financial strength holds with a reserve of twenty
+// league divisors in the bank and falls with its balance below it; in debt
+// it has none, as a manager's club in debt has none. A balance of exactly 0
+// is a club not yet paid its start money.
+TEST_F(BankDemo, AComputerClubsFinancialStrengthFollowsItsBalance) {
   int verein = -1;
   for (int t = 0; t < Team_Anzahl() && verein < 0; ++t)
     if (Team_Ist_Normal(t, 0) && !Team_Hat_Manager(t) && Wettbewerb_Von_Team(t, true) >= 0) verein = t;
@@ -228,7 +249,8 @@ TEST_F(BankDemo, AComputerClubInDebtHasNoFinancialStrength) {
     float stand;
     int32_t kraft;
   };
-  for (const Fall f : {Fall{divisor * 20, 60}, Fall{0.0f, 60}, Fall{-1000.0f, 0}, Fall{-5000000.0f, 0}}) {
+  for (const Fall f : {Fall{divisor * 40, 60}, Fall{divisor * 20, 60}, Fall{divisor * 10, 30}, Fall{divisor, 3},
+                       Fall{0.0f, 60}, Fall{-1000.0f, 0}, Fall{-5000000.0f, 0}}) {
     bank_intern::z.kontostand[verein] = f.stand;
     EXPECT_EQ(Team_Finanzkraft(verein), f.kraft) << f.stand;
   }
@@ -249,6 +271,92 @@ TEST_F(BankDemo, AComputerClubPaysAPremiumOnTheNormalSalaryOnlyAsFarAsItsMeansAl
   EXPECT_EQ(Team_Gehalt_Interesse(verein, 120), 0);
   bank_intern::z.kontostand[manager_] = -2000000.0f;
   EXPECT_EQ(Team_Gehalt_Interesse(manager_, 120), 120);
+}
+
+// A computer club's advertising lump sum grows with the square of its
+// league's level above the second, and its wages may take twenty-two of those
+// sums a year and a quarter of its balance: what it has saved lets it pay
+// more, debt less. A manager's club is never held back.
+TEST_F(BankDemo, AComputerClubsWagesStayWithinWhatItsIncomeAndSavingsCarry) {
+  int oben = -1, unten = -1;
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    if (!Team_Ist_Normal(t, 0) || Team_Hat_Manager(t) || Wettbewerb_Von_Team(t, true) < 0) continue;
+    if (Wettbewerb_Liga_Stufe(t) == 100 && oben < 0) oben = t;
+    if (Wettbewerb_Liga_Stufe(t) == 75 && unten < 0) unten = t;
+  }
+  ASSERT_GE(oben, 0);
+  ASSERT_GE(unten, 0);
+  kader_geben(oben, 20);
+  EXPECT_EQ(Werbung_Computer_Pauschale(oben), 2080000.0f);
+  EXPECT_EQ(Werbung_Computer_Pauschale(unten), 1205000.0f);  // the second level keeps the straight line
+
+  int32_t spieler[MAX_SPIELER_PRO_TEAM];
+  const int n = Teamspieler_Ins_Array(oben, spieler, MAX_SPIELER_PRO_TEAM, 0);
+  ASSERT_GT(n, 0);
+  int64_t gehaelter = 0;
+  for (int i = 0; i < n; ++i) gehaelter += Teamspieler_Wert(TEAMSP_GEHALT, oben, spieler[i], 0, WERT_LESEN);
+  const int64_t frei = int64_t{2080000} * 22 - gehaelter;  // what a club with an empty account may add
+  struct Fall {
+    float stand;
+    int64_t zusatz;
+    bool ueber;
+  };
+  for (const Fall f : {Fall{0.0f, frei, false}, Fall{0.0f, frei + 1, true}, Fall{4000000.0f, frei + 1000000, false},
+                       Fall{4000000.0f, frei + 1000001, true}, Fall{-4000000.0f, frei - 1000000, false},
+                       Fall{-4000000.0f, frei - 999999, true}}) {
+    bank_intern::z.kontostand[oben] = f.stand;
+    EXPECT_EQ(Team_Gehaelter_Ueber_Budget(oben, f.zusatz), f.ueber) << f.stand << " " << f.zusatz;
+  }
+  EXPECT_FALSE(Team_Gehaelter_Ueber_Budget(manager_, int64_t{1} << 40));
+}
+
+// A computer club beyond its credit line lets its best-paid player go to the
+// transfer market, one a month, down to the smallest squad its assistant
+// looks for and never its last two keepers; within its line, or at that
+// squad, it keeps them.
+TEST_F(BankDemo, AComputerClubBeyondItsCreditLineLetsItsBestPaidPlayerGo) {
+  const int markt = Team_Transfermarkt();
+  ASSERT_GE(markt, 0);
+  int verein = -1;
+  for (int t = 0; t < Team_Anzahl() && verein < 0; ++t)
+    if (Team_Ist_Normal(t, 0) && !Team_Hat_Manager(t) && Wettbewerb_Von_Team(t, true) >= 0) verein = t;
+  ASSERT_GE(verein, 0);
+  kader_geben(verein, 24);
+  const auto kader = [verein] {
+    std::vector<int32_t> k(MAX_SPIELER_PRO_TEAM);
+    k.resize(static_cast<std::size_t>(std::max(Teamspieler_Ins_Array(verein, k.data(), MAX_SPIELER_PRO_TEAM, 0), 0)));
+    return k;
+  };
+  const std::vector<int32_t> vorher = kader();
+  ASSERT_GT(static_cast<int>(vorher.size()), Assi_Kader_Minimum(verein));
+  int torhueter_vorher = 0;
+  for (const int32_t spnr : vorher) torhueter_vorher += Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0 ? 1 : 0;
+  int bester = -1;
+  int32_t hoechstes = 0;
+  for (const int32_t spnr : vorher) {
+    const int32_t gehalt = Teamspieler_Wert(TEAMSP_GEHALT, verein, spnr, 0, WERT_LESEN);
+    const bool torhueter = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0;
+    if ((!torhueter || torhueter_vorher > 2) && gehalt > hoechstes) hoechstes = gehalt, bester = spnr;
+  }
+  ASSERT_GE(bester, 0);
+
+  // Within the line (in debt, but not beyond it) nobody goes.
+  bank_intern::z.kontostand[verein] = -std::max(bank_intern::kreditlinie(verein), 0.0f);
+  Spieler_Freistellen();
+  EXPECT_EQ(kader().size(), vorher.size());
+
+  bank_intern::z.kontostand[verein] = -std::max(bank_intern::kreditlinie(verein), 0.0f) - 1000000.0f;
+  Spieler_Freistellen();
+  EXPECT_EQ(kader().size(), vorher.size() - 1);
+  EXPECT_EQ(Teamspieler_Ist_Im_Team(markt, bester), markt);
+  EXPECT_EQ(Teamspieler_Wert(TEAMSP_VON_TEAM, markt, bester, 0, WERT_LESEN), verein);
+
+  while (static_cast<int>(kader().size()) > Assi_Kader_Minimum(verein)) Spieler_Freistellen();
+  Spieler_Freistellen();
+  EXPECT_EQ(static_cast<int>(kader().size()), Assi_Kader_Minimum(verein));
+  int torhueter = 0;
+  for (const int32_t spnr : kader()) torhueter += Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0 ? 1 : 0;
+  EXPECT_GE(torhueter, 2);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -398,13 +400,15 @@ TEST_F(Werbung, AManagedClubShowsItsOwnBoardSponsors) {
 
 // A computer club's lump stands in for the sponsor market: about what its
 // spaces fetch there, 15,000 a month per point of its league level (at
-// 3,700 a point its income never covered its wages).
+// 3,700 a point its income never covered its wages), above the second
+// level's 75 points with the square of the level.
 TEST_F(Werbung, AComputerClubGetsItsMonthsMoneyByItsLeague) {
   Werbung_Fanartikel_Monat(verein);
   ASSERT_EQ(buchungen.size(), 1u);
   EXPECT_EQ(buchungen[0].empfaenger, verein);
   EXPECT_EQ(buchungen[0].kategorie, BUCHUNG_BANDE);
-  EXPECT_EQ(buchungen[0].betrag, static_cast<Betrag>(Wettbewerb_Liga_Stufe(verein) * 15000 + 80000));
+  const int64_t stufe = Wettbewerb_Liga_Stufe(verein);
+  EXPECT_EQ(buchungen[0].betrag, static_cast<Betrag>(std::max(stufe * 15000, stufe * stufe * 200) + 80000));
 }
 
 TEST_F(Werbung, TheSectionHoldsTheMarketByteForByte) {

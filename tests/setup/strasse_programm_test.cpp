@@ -387,8 +387,8 @@ void neues_spiel_schritte() {
     strasse.spieltag = Kalender_Get_Tag();
     return true;
   });
-  // The team screen: pause, the line-up page, his first substitute dragged
-  // onto a field player of the list.
+  // The team screen: pause, the line-up page, a field player of his bench
+  // dragged onto a field player of the list.
   s.push_back([] {
     Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
     if (Spielszene.Ansicht_Zustand != ANSICHT_TEAM_LAEUFT || a.spiel == nullptr) return false;
@@ -402,13 +402,19 @@ void neues_spiel_schritte() {
     Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
     if (skript::offen() > 0 || !Spielfeld_Modul.werte.Pause) return false;
     bild("teamscreen");
-    const int bank = a.seite == 0 ? AE_BANK_HEIM : AE_BANK_GAST;
+    // A field player of the bench (it lists its keepers first) onto the
+    // last field player of the list, whatever the squad.
+    int bank = -1;
+    for (int k = 0; k < AUFSTELLUNG_BANK_ZEILEN && bank < 0; ++k) {
+      const int n = (a.seite == 0 ? AE_BANK_HEIM : AE_BANK_GAST) + k;
+      if (a.art[n] == ART_BANK && Aufstellung_Spieler_Gruppe(a.spiel, a.wort2[n]) != 0) bank = n;
+    }
     int zeile = -1;
     for (int k = AUFSTELLUNG_LISTE_ZEILEN - 1; k >= 0 && zeile < 0; --k)
       if (a.art[AE_LISTE_ZEILE + k] == ART_LISTE &&
           Aufstellung_Spieler_Gruppe(a.spiel, a.wort2[AE_LISTE_ZEILE + k]) != 0)
         zeile = k;
-    if (a.art[bank] != ART_BANK || zeile < 0) return false;
+    if (bank < 0 || zeile < 0) return false;
     strasse.rein = a.wort2[bank];
     strasse.raus = a.wort2[AE_LISTE_ZEILE + zeile];
     const Hotspot_Element* b = Aufstellung_Element(bank);
@@ -416,13 +422,15 @@ void neues_spiel_schritte() {
     testhilfe::ziehen(b->x + b->breite / 2, b->y + b->hoehe / 2, l->x + l->breite / 2, l->y + l->hoehe / 2);
     return true;
   });
-  // The order stands: the match runs on, back to the view.
+  // The order stands (the screen takes the drop some frames after the
+  // script let go): the match runs on, back to the view.
   s.push_back([] {
     Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
     if (skript::offen() > 0 || a.spiel == nullptr) return false;
     for (int k = 0; k < 7; ++k)
       strasse.auftrag = strasse.auftrag || (a.spiel->wechsel_rein[a.seite][k] == strasse.rein &&
                                             a.spiel->wechsel_raus[a.seite][k] == strasse.raus);
+    if (!strasse.auftrag) return false;
     bild("teamscreen_wechsel");
     halten(556 + 10, 411 + 9);
     halten(602 + 18, 438 + 20);

@@ -2,8 +2,9 @@
 // the menu column, right-clicks one of his players on the pitch and marks him
 // from the player's menu ("Status", "Spieler markieren"); he lets the match
 // run on and reads in the view's message line the goals of the other matches
-// he follows beside it. No internal error text reaches a page meanwhile (the
-// program runs check every drawn text).
+// he follows beside it, on his next match days too should that day's stay
+// goalless (whether one scores is the dice's affair). No internal error text
+// reaches a page meanwhile (the program runs check every drawn text).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 #include "host/cp1252.h"
 #include "host/skript.h"
 #include "match/spielansicht.h"
-#include "platform/zufall.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_abfragen.h"
 #include "match/spielfeld_szene.h"
@@ -46,6 +46,7 @@ struct Lauf {
   bool pausiert = false;
   uint8_t markiert_vorher = 0, markiert_nachher = 0;
   int gefolgt = 0;  // matches followed beside the shown one
+  int tage = 0;     // turns ended while waiting for a followed match's goal
   bool gemeldet = false;
   std::string meldung;
   std::string erwartet_anfang;  // "home-away " of the match that scored
@@ -94,11 +95,11 @@ void menue_klicken(int32_t index, int32_t mx, int32_t my, int eintrag) {
 }
 
 // The other running matches of the day are followed beside the shown one, as
-// the match day follows a manager's further matches.
+// the match day follows a manager's further matches (the shown one has view 1).
 void anderen_folgen() {
   for (Liste_Element* e = Spielfeld_Modul.liste.naechstes; e != nullptr; e = e->naechstes) {
     auto* s = static_cast<Spielfeld*>(e->daten);
-    if (s == lauf.spiel || !s->aktiv || s->beendet || s->ansicht != 0) continue;
+    if (!s->aktiv || s->beendet || s->ansicht != 0) continue;
     Spielfeld_Ansicht_Setzen(s->spiel, 2);
     ++lauf.gefolgt;
   }
@@ -184,23 +185,25 @@ bool weiter() {
       halten(MENUE_SPALTE_X + 14, Menue_Knopf_Y[8] + 14);
       lauf.schritt = 4;
       return true;
-    case 4:  // a goal of a followed match is announced in the view
-      if (testhilfe::gezeigtes_spiel() == nullptr) return !(lauf.weg.letzter_tag >= 0 && testhilfe::am_zug());
-      if (!tor_gemeldet()) return true;
-      lauf.gemeldet = true;
-      testhilfe::bild("spielansicht_tor_anderes_spiel.png");
-      return false;
+    case 4: {  // a goal of a followed match is announced in the view; a day
+               // whose followed matches stay goalless leads to his next
+               // match, whose other matches are followed in turn
+      if (tor_gemeldet()) {
+        lauf.gemeldet = true;
+        testhilfe::bild("spielansicht_tor_anderes_spiel.png");
+        return false;
+      }
+      if (testhilfe::runde_beendet(lauf.weg)) return ++lauf.tage < 60;
+      if (testhilfe::gezeigtes_spiel() != nullptr) anderen_folgen();
+      return true;
+    }
     default: return false;
   }
 }
 
 TEST(SpielansichtKontextProgramm, APausedPlayerIsMarkedFromHisMenuAndAFollowedMatchsGoalIsAnnounced) {
   lauf = Lauf{};
-  // Dice under which a followed match scores while it is followed (under the
-  // harness's own dice it scores none in that time).
-  Zufall_Start_Festlegen(35);
   const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("spielansicht_kontext", &weiter, 400000);
-  Zufall_Start_Festlegen(-1);
   ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
   ASSERT_TRUE(lauf.pausiert) << "the match was never paused; step " << lauf.schritt;
   ASSERT_GE(lauf.gezeigt, 0) << "no own player could be pointed at";
