@@ -418,6 +418,10 @@ bool Init_Game(uint8_t) {
   char name[BEFEHLSZEILE_LAENGE];
   std::snprintf(name, sizeof name, "%s", Befehlszeilen_Spielstand);
   Module_Starten();
+  // A game of an earlier start in this process is over: the start screen and
+  // the editor know no running game, or a right click there opens the game's
+  // options menu and swallows the next press.
+  Option_Programmstart();
 
   // A save game named on the command line is loaded at once. One that does not
   // load ends the run once its reason is said: the player asked for that game,

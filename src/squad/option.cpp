@@ -10,6 +10,13 @@ uint8_t staerke_mitteln = 0;
 
 }  // namespace
 
+void Option_Programmstart() {
+  bilder = 0;
+  werte = 0;
+  dauerkarten = 1;
+  staerke_mitteln = 0;
+}
+
 void Option_Vorbelegen() {
   bilder = 1;
   werte = 1;

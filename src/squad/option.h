@@ -8,6 +8,8 @@
 
 // Turns face pictures and true values on; once when a game is set up.
 void Option_Vorbelegen();
+// The switches as at program start: no game runs yet.
+void Option_Programmstart();
 int Option_Bilder_Anzeigen();
 int Option_Werte_Anzeigen();
 int Option_Dauerkarten();

@@ -24,6 +24,7 @@
 #include "setup/eingang_verein_edit.h"
 #include "setup/eingang_vereine.h"
 #include "setup/spieler_edit.h"
+#include "squad/option.h"
 #include "menu/menue_kontextmenue.h"
 #include "model/spieler.h"
 #include "model/wert_zugriff.h"
@@ -654,3 +655,24 @@ TEST(EditorProgramm, AHomeLeagueDroppedOnTheForeignRowIsRefusedWithAWord) {
 }
 
 }  // namespace
+
+// ---- A second start in one process ------------------------------------------------------
+
+// A game of an earlier start leaves its switches on: the next start's screens
+// must not take it for running (a right click there would open the game's
+// options menu and swallow the next press).
+TEST(EditorProgramm, AStartAfterAGameKnowsNoRunningGame) {
+  Option_Vorbelegen();
+  testhilfe::eingabe_neu();
+  int bilder = -1;
+  static int* ziel = nullptr;
+  ziel = &bilder;
+  skript::warten(300);
+  skript::aufruf([] { *ziel = Option_Bilder_Anzeigen(); });
+  skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
+  skript::schliessen();
+  testhilfe::programm_laufen_lassen("editor_zweiter_start", "", nullptr, testhilfe::SKRIPT_VON_ANFANG);
+  Menue_Requester_Unterdrueckt = 0;
+  testhilfe::eingabe_neu();
+  EXPECT_EQ(bilder, 0);
+}
