@@ -552,6 +552,9 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
   for (int k = 0; k < 4; ++k) {
     if (s.bedient[static_cast<std::size_t>(b)] & (1u << k)) continue;
     if (!profil_passt(*p, k, kandidat, weiter)) continue;
+    // What the club bid already stands: the search never rewrites an open
+    // offer, least of all one its manager made himself.
+    if (const Liste_Element* e = angebot_finden(b, c, spnr); e != nullptr && !angebot_von(e).erledigt) return false;
     int32_t m = p->prioritaet[k] == kFrei ? 100 : p->prioritaet[k];
     if (Zufall_Bereich(150, 200) < m) m = Zufall_Bereich(150, 200);
     const int32_t rest = std::max(ts_lesen(TEAMSP_VERTRAG_MONATE, c, spnr), int32_t{0});

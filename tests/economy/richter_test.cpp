@@ -360,6 +360,46 @@ TEST_F(RichterTest, ASettledTransferMovesThePlayerTheFeeAndTheSalaryOnce) {
   EXPECT_EQ(Richter_Zaehler_Lesen().transfers, 1);
 }
 
+// The search's buyers bid for a player on the transfer market, offers or
+// not, but a buyer who bid for him already keeps his offer as he made it.
+TEST_F(RichterTest, TheSearchLeavesABuyersOpenOfferAsItStands) {
+  const int spnr = naechster(kGruppeStuermer);
+  kommt(spnr, kMarkt);
+  const int hat_geboten = 3, bietet_neu = 4;
+  for (int b : {hat_geboten, bietet_neu}) {
+    Team_Wert(TEAM_LIGA_NR_SAISONSTART, b, 0, WERT_SCHREIBEN);
+    Team_Suchprofile* p = Team_Suchprofile_Von(b);
+    ASSERT_NE(p, nullptr);
+    *p = Team_Suchprofile{};
+    for (int k = 0; k < 4; ++k) {
+      p->alter_min[k] = 16, p->alter_max[k] = 40, p->staerke_min[k] = 0, p->staerke_max[k] = 2000;
+      p->zone_von[k] = 0, p->zone_bis[k] = 27 * 17 - 1,  // the whole pitch
+          p->spieler[k] = 0xFFFF, p->prioritaet[k] = 100;
+      p->aktiv[k] = 1;
+    }
+  }
+  ASSERT_TRUE(Richter_Angebot_Eintragen(hat_geboten, kMarkt, spnr, 1234, 0, 56, 36, 120));
+
+  const int32_t teams[] = {kMarkt, hat_geboten, bietet_neu};
+  Richter_Spieler_Transfer_Suche_Spieler(teams, 3);
+
+  Transfer_Angebot angebote[RICHTER_MAX_ANGEBOTE];
+  const int n = Richter_Get_Spieler_Angebote(spnr, angebote, RICHTER_MAX_ANGEBOTE, nullptr);
+  bool alt = false, neu = false;
+  for (int i = 0; i < n; ++i) {
+    if (angebote[i].bieter == hat_geboten) {
+      alt = true;
+      EXPECT_EQ(angebote[i].abloese, 1234);
+      EXPECT_EQ(angebote[i].gehalt, 56);
+      EXPECT_EQ(angebote[i].monate, 36);
+      EXPECT_EQ(angebote[i].mittel, 120);
+    }
+    neu = neu || angebote[i].bieter == bietet_neu;
+  }
+  EXPECT_TRUE(alt);
+  EXPECT_TRUE(neu) << "the search reached no buyer: the case shows nothing";
+}
+
 TEST_F(RichterTest, FeesAndSalariesBeyondWhatAnOfferHoldsAreClampedNotWrapped) {
   const int spnr = spieler_von(kVerkaeufer, 1);
   ASSERT_TRUE(Richter_Angebot_Eintragen(5, kVerkaeufer, spnr, 70000, 65536 + 10, 100000, 24, 50));
