@@ -104,6 +104,12 @@ uint32_t sperr_code(int zaehler) {
   return 0;
 }
 
+// The suspension marks of a player in his club's record.
+void marken_loeschen(int team, int spieler) {
+  for (uint32_t c : {TEAMSP_GESPERRT_GELB, TEAMSP_GESPERRT_GELBROT, TEAMSP_GESPERRT_ROT})
+    Teamspieler_Wert(TEAMSP_FLAGS, team, spieler, static_cast<int32_t>(c), WERT_BITS_LOESCHEN);
+}
+
 bool gelbrot_in_spiel(const std::vector<Spiele_Ereignis_Daten>& ereignisse, int spieler) {
   return std::any_of(ereignisse.begin(), ereignisse.end(), [&](const Spiele_Ereignis_Daten& e) {
     return e.spieler == spieler && (static_cast<uint32_t>(e.code) & EREIGNIS_ART_MASKE) == EREIGNIS_GELBROT;
@@ -194,7 +200,13 @@ void Spiele_Karten_Auswerten(int lock, int team, bool gespielt) {
   for (int i = 0; i < n; ++i) {
     const int sp = spieler[i];
     const int zaehler = Spiele_Get_Erweitertes_Ereignis(wettbewerb, sp, ERWEITERT_SPERRE);
-    if (zaehler == 0) continue;
+    if (zaehler == 0) {
+      // Nothing to serve in this competition: a mark another one left (a cup
+      // the club is out of) goes with this match, or it would keep him out
+      // of every match to come.
+      marken_loeschen(team, sp);
+      continue;
+    }
     const int grund = zaehler & ~kSperreSpiele;
     int rest = zaehler & kSperreSpiele;
     const uint32_t code = sperr_code(grund);
@@ -208,8 +220,7 @@ void Spiele_Karten_Auswerten(int lock, int team, bool gespielt) {
     if (gespielt && rest > 0 && !neu) --rest;
     if (rest == 0) {
       // Every mark his suspensions left goes with the last match served.
-      for (uint32_t c : {TEAMSP_GESPERRT_GELB, TEAMSP_GESPERRT_GELBROT, TEAMSP_GESPERRT_ROT})
-        Teamspieler_Wert(TEAMSP_FLAGS, team, sp, static_cast<int32_t>(c), WERT_BITS_LOESCHEN);
+      marken_loeschen(team, sp);
       Spiele_Erweitertes_Ereignis(wettbewerb, sp, ERWEITERT_SPERRE, 0);
     } else {
       if (code) Teamspieler_Wert(TEAMSP_FLAGS, team, sp, static_cast<int32_t>(code), WERT_BITS_SETZEN);

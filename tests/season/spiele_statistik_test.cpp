@@ -280,6 +280,41 @@ TEST_F(Statistik, ARedCardServesItsFirstMatchAtOnceAndOnlyWhenTheClubPlays) {
   }
 }
 
+// A club knocked out of a cup plays on in its league: a suspension earned in
+// the cup keeps its count there, but its mark goes with the next league match,
+// or the player would sit out every match to come (a club with many such
+// players could no longer field eight).
+TEST_F(Statistik, AMarkFromACompetitionTheClubIsOutOfGoesWithItsNextMatch) {
+  constexpr int32_t kMarken = TEAMSP_GESPERRT_GELB | TEAMSP_GESPERRT_GELBROT | TEAMSP_GESPERRT_ROT;
+  struct Fall {
+    const char* name;
+    uint32_t karte, code;
+  } const faelle[] = {
+      {"yellow-red card", EREIGNIS_GELBROT, TEAMSP_GESPERRT_GELBROT},
+      {"red card", EREIGNIS_ROT, TEAMSP_GESPERRT_ROT},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Spiele_Init();
+    bau::record(0, {0, 1, 2, 3, 4, 5}, 0, 10);
+    bau::record(5, {0, 1, 2, 3, 4, 5}, 0, 10);
+    Teamspieler_Wert(TEAMSP_FLAGS, 1, 3, kMarken, WERT_BITS_LOESCHEN);
+    const int pokal = spiel(5, 0, 1, 2, {{f.karte | EREIGNIS_HEIM, 3, -1, 20}});
+    Spiele_Karten_Auswerten(pokal, 1, true);
+    Spiele_Unlock(pokal);
+    ASSERT_NE(Teamspieler_Wert(TEAMSP_FLAGS, 1, 3, 0, WERT_LESEN) & f.code, 0);
+    const int im_pokal = Spiele_Get_Erweitertes_Ereignis(5, 3, ERWEITERT_SPERRE);
+    ASSERT_GT(im_pokal & 0x1F, 0);
+
+    const int liga_spiel = spiel(0, 1, 1, 2, {});
+    Spiele_Karten_Auswerten(liga_spiel, 1, true);
+    Spiele_Unlock(liga_spiel);
+    EXPECT_EQ(Teamspieler_Wert(TEAMSP_FLAGS, 1, 3, 0, WERT_LESEN) & kMarken, 0);
+    EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(5, 3, ERWEITERT_SPERRE), im_pokal);
+    EXPECT_EQ(Spiele_Get_Erweitertes_Ereignis(0, 3, ERWEITERT_SPERRE), 0);
+  }
+}
+
 TEST_F(Statistik, TheMatchSquadGetsItsAppearances) {
   Teamspieler_Wert(TEAMSP_FLAGS, 2, 11, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
   Teamspieler_Wert(TEAMSP_FLAGS, 2, 12, TEAMSP_FLAG_AUFGESTELLT, WERT_BITS_SETZEN);
