@@ -570,10 +570,12 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
     int32_t f = 0, gehalt = 0;
     Spieler_Marktwert_Berechnen(c, spnr, -1, -1, rest, nullptr, &f, 1);
     Spieler_Marktwert_Berechnen(c, spnr, -1, -1, monate, &gehalt, nullptr, 1);
-    // A computer club signs beyond the smallest squad its assistant looks
-    // for only while its wages stay within what its income carries.
-    if (!b_manager && Team_Wert(TEAM_SPIELERANZAHL, b, 0, WERT_LESEN) >= Assi_Kader_Minimum(b) &&
-        Team_Gehaelter_Ueber_Budget(b, int64_t{gehalt} * 1000))
+    // A computer club signs beyond the squad its match days need only while
+    // its wages stay within what its income carries; short of that squad, a
+    // player its budget cannot carry it looks for elsewhere.
+    if (!b_manager && Team_Gehaelter_Ueber_Budget(b, int64_t{gehalt} * 1000) &&
+        (Team_Wert(TEAM_SPIELERANZAHL, b, 0, WERT_LESEN) >= std::min(Assi_Kader_Minimum(b), TEAM_KADER_BEDARF) ||
+         !Team_Gehalt_Fuer_Den_Bedarf(b, int64_t{gehalt} * 1000)))
       continue;
     if (b_manager && (Assis_Finde_Assistent(b, ASSI_TRANSFERS) < 0 ||
                       !Assis_Ausgabe_Erlaubt(b, static_cast<Betrag>(f) * 1000.0f, m)))

@@ -243,19 +243,29 @@ void verlaengerung_anbieten(int team, int spnr, int32_t monate) {
 
   static constexpr int32_t kIdeal[4] = {2, 4, 5, 3};
   const int linie = std::clamp(lesen(SP_ART, spnr), 0, 3);
-  // A computer club in debt renews a contract only while the players it
-  // keeps anyway (contracts beyond the next half year) fall short of the
-  // smallest squad its assistant looks for, or of his line's need: the others
-  // run out. Renewing every contract at the normal salary kept its wages above
-  // its income, and its debt grew season on season; waiting until the credit
-  // line was spent left it paying the overdraft rate on debts it could not
-  // earn back.
+  // A computer club in debt or beyond its wage budget renews a contract only
+  // while the players it keeps anyway (contracts beyond the next half year)
+  // fall short of the squad its match days need, or of his line's need: the
+  // others run out. Renewing every contract at the normal salary kept its
+  // wages above its income, and its debt grew season on season; waiting until
+  // the credit line was spent left it paying the overdraft rate on debts it
+  // could not earn back. The squad its assistant wishes for (up to 22 at a
+  // rich club) let a third of a squad's contracts be renewed past the budget
+  // every season.
+  // Short of that squad but not of his line, it renews only at a salary its
+  // budget carries for one player of the squad.
+  bool nur_tragbar = false;
   if (!Team_Hat_Manager(team)) {
     const int32_t mittel = Bank_Kontostand(team, false, -1);
     int32_t linie_bleibt = 0;
-    if (((mittel != BANK_AUS && mittel < 0) || Team_Gehaelter_Ueber_Budget(team, 0)) &&
-        bleibende(team, linie, &linie_bleibt) >= Assi_Kader_Minimum(team) && linie_bleibt >= kIdeal[linie])
-      return;
+    if ((mittel != BANK_AUS && mittel < 0) || Team_Gehaelter_Ueber_Budget(team, 0)) {
+      const bool kader_reicht = bleibende(team, linie, &linie_bleibt) >=
+                                std::min(Assi_Kader_Minimum(team), TEAM_KADER_BEDARF);
+      if (linie_bleibt >= kIdeal[linie]) {
+        if (kader_reicht) return;
+        nur_tragbar = true;
+      }
+    }
   }
   const int32_t n = in_linie(team, linie);
   int32_t interesse = n > kMaximum[linie] ? Zufall(20, 70) : Zufall(50, 90);
@@ -279,6 +289,7 @@ void verlaengerung_anbieten(int team, int spnr, int32_t monate) {
   p = Team_Gehalt_Interesse(team, p);
   const int64_t s = normal;
   const int64_t gehalt = s * 8 / 10 + ((s * 2 * Zufall(90, 110) / 10) / 100) * (p + 100) / 100;
+  if (nur_tragbar && !Team_Gehalt_Fuer_Den_Bedarf(team, gehalt * 1000)) return;
   Richter_Angebot_Eintragen(team, team, spnr, 0, 0, static_cast<int32_t>(std::min<int64_t>(gehalt, INT32_MAX)), laenge,
                             interesse);
 }
@@ -397,13 +408,22 @@ void Spieler_Freistellen() {
     if (team == markt || team == Team_Jugendteam() || Team_Hat_Manager(team) || Team_Ist_Pseudo(team) ||
         Wettbewerb_Von_Team(team, true) < 0)
       continue;
-    const int32_t mittel = Bank_Kontostand(team, true, -1);
-    if (mittel == BANK_AUS || mittel >= 0) continue;
+    const int32_t stand = Bank_Kontostand(team, false, -1);
+    if (stand == BANK_AUS) continue;
+    const bool ohne_kredit = Bank_Kontostand(team, true, -1) < 0;
+    if (!ohne_kredit && stand >= 0 && !Team_Gehaelter_Ueber_Budget(team, 0)) continue;
     int32_t kader[MAX_SPIELER_PRO_TEAM];
     const int k = std::min(Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
-    if (k <= Assi_Kader_Minimum(team) || !hat_platz(markt, -1, MAX_TRANSFERMARKTSPIELER)) continue;
+    if (k <= std::min(Assi_Kader_Minimum(team), ohne_kredit ? MAX_SPIELER_PRO_TEAM : TEAM_KADER_BEDARF)) continue;
+    if (ohne_kredit && !hat_platz(markt, -1, MAX_TRANSFERMARKTSPIELER)) continue;
     int torhueter = 0;
-    for (int i = 0; i < k; ++i) torhueter += lesen(SP_ART, kader[i]) == 0 ? 1 : 0;
+    bool angeboten = false;
+    for (int i = 0; i < k; ++i) {
+      torhueter += lesen(SP_ART, kader[i]) == 0 ? 1 : 0;
+      angeboten |= (static_cast<uint32_t>(ts_lesen(TEAMSP_FLAGS, team, kader[i])) & TEAMSP_FLAG_ZUM_VERKAUF) != 0;
+    }
+    // In debt or over its wage budget, one player at a time is for sale.
+    if (!ohne_kredit && angeboten) continue;
     int bester = -1;
     int32_t hoechstes = 0;
     for (int i = 0; i < k; ++i) {
@@ -415,8 +435,12 @@ void Spieler_Freistellen() {
       if (gehalt > hoechstes) hoechstes = gehalt, bester = spnr;
     }
     if (bester < 0) continue;
-    Team_Suchprofil_Loeschen(team, bester);
-    auf_den_markt(team, bester);
+    if (ohne_kredit) {
+      Team_Suchprofil_Loeschen(team, bester);
+      auf_den_markt(team, bester);
+    } else {
+      Teamspieler_Wert(TEAMSP_FLAGS, team, bester, static_cast<int32_t>(TEAMSP_FLAG_ZUM_VERKAUF), WERT_BITS_SETZEN);
+    }
   }
 }
 

@@ -9,12 +9,13 @@
 void Spieler_Jeden_Tag();
 void Spieler_Transferzaehler_Jede_Woche();
 void Spieler_Jeden_Monat();
-// Called by the monthly step: a computer club beyond its credit line lets its
-// best-paid player go to the transfer market while its squad is above the
-// smallest its assistant looks for (never one of its last two keepers). Its
-// overdraft costs the higher rate, and the wages it had signed in better
-// years outran its income for seasons: skipping renewals alone could not cut
-// them fast enough.
+// Called by the monthly step: a computer club in debt or beyond its wage
+// budget offers its best-paid player for sale (one at a time, while its squad
+// is above what its match days need); beyond its credit line it lets him go
+// to the transfer market at once, down to the smallest squad its assistant
+// looks for (never one of its last two keepers). Its overdraft costs the
+// higher rate, and the wages it had signed in better years outran its income
+// for seasons: skipping renewals alone could not cut them fast enough.
 void Spieler_Freistellen();
 void Spieler_Statistik_Jedes_Jahr();
 

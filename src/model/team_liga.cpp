@@ -58,19 +58,26 @@ int32_t Team_Gehalt_Interesse(int teamnr, int32_t interesse) {
   return interesse * std::clamp(Team_Finanzkraft(teamnr), 0, 99) / 99;
 }
 
-bool Team_Gehaelter_Ueber_Budget(int teamnr, int64_t zusatz) {
-  if (teamnr < 0 || teamnr >= Team_Anzahl() || Team_Hat_Manager(teamnr) || Team_Ist_Pseudo(teamnr)) return false;
+int64_t Team_Lohnbudget(int teamnr) {
   // A computer club takes in about twice its advertising lump sum a year
   // (crowds and season tickets the rest); its players' wages may take some
   // nine tenths of that, and a quarter of what it has saved (or less by a
   // quarter of its debt). Without a budget its wages grew with every mark it
   // had, and a third of the top league's clubs ended below their credit line.
   const int32_t stand = Bank_Kontostand(teamnr, false, -1);
-  const auto budget = static_cast<int64_t>(Werbung_Computer_Pauschale(teamnr)) * 22 +
-                      (stand == BANK_AUS ? 0 : int64_t{stand} / 4);
+  return static_cast<int64_t>(Werbung_Computer_Pauschale(teamnr)) * 22 + (stand == BANK_AUS ? 0 : int64_t{stand} / 4);
+}
+
+bool Team_Gehaelter_Ueber_Budget(int teamnr, int64_t zusatz) {
+  if (teamnr < 0 || teamnr >= Team_Anzahl() || Team_Hat_Manager(teamnr) || Team_Ist_Pseudo(teamnr)) return false;
   int32_t spieler[MAX_SPIELER_PRO_TEAM];
   const int n = std::clamp(Teamspieler_Ins_Array(teamnr, spieler, MAX_SPIELER_PRO_TEAM, 0), 0, MAX_SPIELER_PRO_TEAM);
   int64_t summe = zusatz;
   for (int i = 0; i < n; ++i) summe += Teamspieler_Wert(TEAMSP_GEHALT, teamnr, spieler[i], 0, WERT_LESEN);
-  return summe > budget;
+  return summe > Team_Lohnbudget(teamnr);
+}
+
+bool Team_Gehalt_Fuer_Den_Bedarf(int teamnr, int64_t gehalt) {
+  if (teamnr < 0 || teamnr >= Team_Anzahl() || Team_Hat_Manager(teamnr) || Team_Ist_Pseudo(teamnr)) return true;
+  return gehalt <= Team_Lohnbudget(teamnr) / TEAM_KADER_BEDARF;
 }

@@ -6,6 +6,9 @@
 #include <cstdint>
 
 constexpr int TEAM_LIGA_STUFEN = 4;  // levels 0 (the top league) .. 3 (and below)
+// The squad a club needs for its match days: eleven and seven on the bench.
+// Below it a computer club renews and signs whatever its wages come to.
+constexpr int TEAM_KADER_BEDARF = 18;
 
 // The level of the club's base league: the number of leagues above it in its
 // league tree, at most 3; 0 for a club in no base league.
@@ -21,6 +24,14 @@ int32_t Team_Finanzkraft(int teamnr);
 // (100 + interest) %): a manager's club as given, a computer club's weighed
 // by its financial strength.
 int32_t Team_Gehalt_Interesse(int teamnr, int32_t interesse);
+// What a computer club's players' wages may come to in a year.
+int64_t Team_Lohnbudget(int teamnr);
 // Whether a computer club's yearly wages, with `zusatz` more, would pass
 // what its income can carry (managers' clubs: never).
 bool Team_Gehaelter_Ueber_Budget(int teamnr, int64_t zusatz);
+// Whether a yearly salary is one a computer club beyond its budget may still
+// pay to fill the squad its match days need: no more than its budget's share
+// of one player of that squad (managers' clubs: any). Short of players, such
+// a club had renewed and signed at whatever salary, and the stars it kept
+// held its wages above its income for good.
+bool Team_Gehalt_Fuer_Den_Bedarf(int teamnr, int64_t gehalt);

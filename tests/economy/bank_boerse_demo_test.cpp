@@ -276,7 +276,8 @@ TEST_F(BankDemo, AComputerClubPaysAPremiumOnTheNormalSalaryOnlyAsFarAsItsMeansAl
 // A computer club's advertising lump sum grows with the square of its
 // league's level above the second, and its wages may take twenty-two of those
 // sums a year and a quarter of its balance: what it has saved lets it pay
-// more, debt less. A manager's club is never held back.
+// more, debt less; one player of its match days' squad may take his share of
+// that. A manager's club is never held back.
 TEST_F(BankDemo, AComputerClubsWagesStayWithinWhatItsIncomeAndSavingsCarry) {
   int oben = -1, unten = -1;
   for (int t = 0; t < Team_Anzahl(); ++t) {
@@ -308,12 +309,20 @@ TEST_F(BankDemo, AComputerClubsWagesStayWithinWhatItsIncomeAndSavingsCarry) {
     EXPECT_EQ(Team_Gehaelter_Ueber_Budget(oben, f.zusatz), f.ueber) << f.stand << " " << f.zusatz;
   }
   EXPECT_FALSE(Team_Gehaelter_Ueber_Budget(manager_, int64_t{1} << 40));
+
+  // Short of its match days' squad, a club beyond its budget still pays a
+  // player his share of the budget, and no more.
+  bank_intern::z.kontostand[oben] = -4000000.0f;
+  const int64_t anteil = (int64_t{2080000} * 22 - 1000000) / TEAM_KADER_BEDARF;
+  EXPECT_TRUE(Team_Gehalt_Fuer_Den_Bedarf(oben, anteil));
+  EXPECT_FALSE(Team_Gehalt_Fuer_Den_Bedarf(oben, anteil + 1));
+  EXPECT_TRUE(Team_Gehalt_Fuer_Den_Bedarf(manager_, int64_t{1} << 40));
 }
 
 // A computer club beyond its credit line lets its best-paid player go to the
 // transfer market, one a month, down to the smallest squad its assistant
 // looks for and never its last two keepers; within its line, or at that
-// squad, it keeps them.
+// squad, it keeps them, and in debt it offers the best-paid for sale.
 TEST_F(BankDemo, AComputerClubBeyondItsCreditLineLetsItsBestPaidPlayerGo) {
   const int markt = Team_Transfermarkt();
   ASSERT_GE(markt, 0);
@@ -340,10 +349,27 @@ TEST_F(BankDemo, AComputerClubBeyondItsCreditLineLetsItsBestPaidPlayerGo) {
   }
   ASSERT_GE(bester, 0);
 
-  // Within the line (in debt, but not beyond it) nobody goes.
+  const auto zum_verkauf = [verein] {
+    std::vector<int32_t> k(MAX_SPIELER_PRO_TEAM), angeboten;
+    k.resize(static_cast<std::size_t>(std::max(Teamspieler_Ins_Array(verein, k.data(), MAX_SPIELER_PRO_TEAM, 0), 0)));
+    for (const int32_t spnr : k)
+      if (static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, verein, spnr, 0, WERT_LESEN)) & TEAMSP_FLAG_ZUM_VERKAUF)
+        angeboten.push_back(spnr);
+    return angeboten;
+  };
+  // With money and wages within its budget, nobody is for sale.
+  bank_intern::z.kontostand[verein] = 50000000.0f;
+  ASSERT_FALSE(Team_Gehaelter_Ueber_Budget(verein, 0));
+  Spieler_Freistellen();
+  EXPECT_TRUE(zum_verkauf().empty());
+
+  // Within the line (in debt, but not beyond it) nobody goes, but the
+  // best-paid is offered for sale, one player at a time.
   bank_intern::z.kontostand[verein] = -std::max(bank_intern::kreditlinie(verein), 0.0f);
   Spieler_Freistellen();
+  Spieler_Freistellen();
   EXPECT_EQ(kader().size(), vorher.size());
+  EXPECT_EQ(zum_verkauf(), std::vector<int32_t>{bester});
 
   bank_intern::z.kontostand[verein] = -std::max(bank_intern::kreditlinie(verein), 0.0f) - 1000000.0f;
   Spieler_Freistellen();
