@@ -483,6 +483,14 @@ struct Suche {
   // otherwise walk for every player holds every offer of the world.
   std::vector<int32_t> markiert;
   bool hat_marke(int spnr) const { return std::binary_search(markiert.begin(), markiert.end(), spnr); }
+  // A computer buyer's yearly wages and wage budget, read once: offers move
+  // no money and no player during the search.
+  std::map<int32_t, std::pair<int64_t, int64_t>> loehne;
+  bool ueber_budget(int b, int64_t gehalt) {
+    auto it = loehne.find(b);
+    if (it == loehne.end()) it = loehne.emplace(b, std::pair{Team_Lohnsumme(b), Team_Lohnbudget(b)}).first;
+    return it->second.first + gehalt > it->second.second;
+  }
 };
 
 // A prospect's values the buyers' profiles look at, read once for all buyers.
@@ -573,7 +581,7 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
     // A computer club signs beyond the squad its match days need only while
     // its wages stay within what its income carries; short of that squad, a
     // player its budget cannot carry it looks for elsewhere.
-    if (!b_manager && Team_Gehaelter_Ueber_Budget(b, int64_t{gehalt} * 1000) &&
+    if (!b_manager && !Team_Ist_Pseudo(b) && s.ueber_budget(b, int64_t{gehalt} * 1000) &&
         (Team_Wert(TEAM_SPIELERANZAHL, b, 0, WERT_LESEN) >= std::min(Assi_Kader_Minimum(b), TEAM_KADER_BEDARF) ||
          !Team_Gehalt_Fuer_Den_Bedarf(b, int64_t{gehalt} * 1000)))
       continue;

@@ -68,13 +68,17 @@ int64_t Team_Lohnbudget(int teamnr) {
   return static_cast<int64_t>(Werbung_Computer_Pauschale(teamnr)) * 22 + (stand == BANK_AUS ? 0 : int64_t{stand} / 4);
 }
 
-bool Team_Gehaelter_Ueber_Budget(int teamnr, int64_t zusatz) {
-  if (teamnr < 0 || teamnr >= Team_Anzahl() || Team_Hat_Manager(teamnr) || Team_Ist_Pseudo(teamnr)) return false;
+int64_t Team_Lohnsumme(int teamnr) {
   int32_t spieler[MAX_SPIELER_PRO_TEAM];
   const int n = std::clamp(Teamspieler_Ins_Array(teamnr, spieler, MAX_SPIELER_PRO_TEAM, 0), 0, MAX_SPIELER_PRO_TEAM);
-  int64_t summe = zusatz;
+  int64_t summe = 0;
   for (int i = 0; i < n; ++i) summe += Teamspieler_Wert(TEAMSP_GEHALT, teamnr, spieler[i], 0, WERT_LESEN);
-  return summe > Team_Lohnbudget(teamnr);
+  return summe;
+}
+
+bool Team_Gehaelter_Ueber_Budget(int teamnr, int64_t zusatz) {
+  if (teamnr < 0 || teamnr >= Team_Anzahl() || Team_Hat_Manager(teamnr) || Team_Ist_Pseudo(teamnr)) return false;
+  return Team_Lohnsumme(teamnr) + zusatz > Team_Lohnbudget(teamnr);
 }
 
 bool Team_Gehalt_Fuer_Den_Bedarf(int teamnr, int64_t gehalt) {

@@ -26,6 +26,8 @@ int32_t Team_Finanzkraft(int teamnr);
 int32_t Team_Gehalt_Interesse(int teamnr, int32_t interesse);
 // What a computer club's players' wages may come to in a year.
 int64_t Team_Lohnbudget(int teamnr);
+// What a club's players earn in a year, all contracts together.
+int64_t Team_Lohnsumme(int teamnr);
 // Whether a computer club's yearly wages, with `zusatz` more, would pass
 // what its income can carry (managers' clubs: never).
 bool Team_Gehaelter_Ueber_Budget(int teamnr, int64_t zusatz);
