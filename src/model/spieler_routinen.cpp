@@ -251,9 +251,8 @@ void verlaengerung_anbieten(int team, int spnr, int32_t monate) {
   // the credit line was spent left it paying the overdraft rate on debts it
   // could not earn back. The squad its assistant wishes for (up to 22 at a
   // rich club) let a third of a squad's contracts be renewed past the budget
-  // every season.
-  // Short of that squad but not of his line, it renews only at a salary its
-  // budget carries for one player of the squad.
+  // every season. Short of that squad but not of his line, it renews only at
+  // a salary its budget carries for one player of the squad.
   bool nur_tragbar = false;
   if (!Team_Hat_Manager(team)) {
     const int32_t mittel = Bank_Kontostand(team, false, -1);
@@ -414,7 +413,8 @@ void Spieler_Freistellen() {
     if (!ohne_kredit && stand >= 0 && !Team_Gehaelter_Ueber_Budget(team, 0)) continue;
     int32_t kader[MAX_SPIELER_PRO_TEAM];
     const int k = std::min(Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
-    if (k <= std::min(Assi_Kader_Minimum(team), ohne_kredit ? MAX_SPIELER_PRO_TEAM : TEAM_KADER_BEDARF)) continue;
+    const int boden = ohne_kredit ? Assi_Kader_Minimum(team) : std::min(Assi_Kader_Minimum(team), TEAM_KADER_BEDARF);
+    if (k <= boden) continue;
     if (ohne_kredit && !hat_platz(markt, -1, MAX_TRANSFERMARKTSPIELER)) continue;
     int torhueter = 0;
     bool angeboten = false;

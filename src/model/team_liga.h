@@ -7,7 +7,8 @@
 
 constexpr int TEAM_LIGA_STUFEN = 4;  // levels 0 (the top league) .. 3 (and below)
 // The squad a club needs for its match days: eleven and seven on the bench.
-// Below it a computer club renews and signs whatever its wages come to.
+// Below it a computer club beyond its wage budget still renews and signs, at
+// salaries within its budget's share of one player.
 constexpr int TEAM_KADER_BEDARF = 18;
 
 // The level of the club's base league: the number of leagues above it in its
