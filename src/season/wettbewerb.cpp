@@ -791,6 +791,71 @@ void Wettbewerb_Teams_Ersetzen() {
   }
 }
 
+bool Wettbewerb_Team_International(int team) {
+  if (!geladen || team < 0) return false;
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
+    const Wettbewerb_Daten& w = tabelle[i];
+    if (!benutzt(w) || w.BASISLIGA) continue;
+    if (!in_liste(w.Liste_A, w.Teams_Aktuell, team) && !in_liste(w.Liste_B, w.Teams_Gemeldet, team)) continue;
+    if (Wettbewerb_Ist_International(w.Id)) return true;
+  }
+  return false;
+}
+
+int Wettbewerb_Team_International_Partner(int team, int32_t* id) {
+  if (id) *id = -1;
+  if (!geladen || team < 0 || team >= Team_Anzahl() || Wettbewerb_Team_International(team)) return -1;
+  const int32_t land = Team_Wert(TEAM_NATION, team, 0, WERT_LESEN);
+  const int32_t liga = Wettbewerb_Von_Team(team, true);
+  // First stages that have played nothing yet, the most important first.
+  std::vector<int> offen;
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
+    const Wettbewerb_Daten& w = tabelle[i];
+    if (!benutzt(w) || w.BASISLIGA || w.Dummy || bei_index(w.Vorrunde) || w.Aktueller_Spieltag != 0) continue;
+    if (Wettbewerb_Ist_International(w.Id)) offen.push_back(i);
+  }
+  std::stable_sort(offen.begin(), offen.end(), [](int a, int b) { return tabelle[a].WICHTIG > tabelle[b].WICHTIG; });
+  for (const int i : offen) {
+    int32_t teams[MAX_TEAMS_PRO_WETTBEWERB];
+    const int n = teams_des_records(tabelle[i], teams, MAX_TEAMS_PRO_WETTBEWERB);
+    int partner = -1;
+    for (int k = 0; k < n; ++k) {
+      const int t = teams[k];
+      if (t == team || t >= Team_Anzahl() || Team_Ist_Pseudo(t) || Team_Hat_Manager(t)) continue;
+      if (Team_Wert(TEAM_NATION, t, 0, WERT_LESEN) != land) continue;
+      // A club of the team's own league gives its place before any other.
+      if (liga != -1 && Wettbewerb_Von_Team(t, true) == liga) {
+        partner = t;
+        break;
+      }
+      if (partner < 0) partner = t;
+    }
+    if (partner < 0) continue;
+    if (id) *id = tabelle[i].Id;
+    return partner;
+  }
+  return -1;
+}
+
+int32_t Wettbewerb_Team_International_Eintragen(int team) {
+  int32_t id = -1;
+  const int partner = Wettbewerb_Team_International_Partner(team, &id);
+  if (partner < 0) return -1;
+  // Which records are international is settled before anything moves: two
+  // clubs of one country exchanging places leave it as it was anyway.
+  std::vector<int> international;
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i)
+    if (benutzt(tabelle[i]) && Wettbewerb_Ist_International(tabelle[i].Id)) international.push_back(i);
+  for (const int i : international) {
+    Wettbewerb_Daten& w = tabelle[i];
+    tauschen_in_liste(w.Liste_A, w.Teams_Aktuell, team, partner);
+    tauschen_in_liste(w.Liste_C, w.Teams_Aktuell, team, partner);
+    tauschen_in_liste(w.Liste_B, w.Teams_Gemeldet, team, partner);
+    if (w.Spiele_Nummer != -1) Spiele_Team_Tauschen(w.Spiele_Nummer, team, partner);
+  }
+  return id;
+}
+
 const Wettbewerb_Info* Wettbewerb_Get_Info(int32_t id) {
   const Wettbewerb_Daten* w = record_von_id(id);
   if (!w) return nullptr;

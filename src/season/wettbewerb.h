@@ -283,6 +283,22 @@ void Wettbewerb_Teams_Tauschen(int32_t id_a, int32_t id_b, int team_a, int team_
 // human manager gives its place to the first club of its country that has none
 // and plays in no competition yet (it stays when there is none).
 void Wettbewerb_Teams_Ersetzen();
+// The club stands in list A or B of a competition (no base league) that takes
+// clubs from more than one country.
+bool Wettbewerb_Team_International(int team);
+// The club whose international place a club may take that stands in no
+// international competition: a club of its country without a human manager
+// in the first stage of an international competition that has played no match
+// day yet. The most important such competition comes first (the table's order
+// among equals), and in it a club of the team's own league before the others.
+// -1 when the team is international already or no such club exists; `id`, when
+// given, gets the competition record of the place.
+int Wettbewerb_Team_International_Partner(int team, int32_t* id);
+// Takes that place: the two clubs exchange their places in every international
+// competition (lists A, B and C and the match lists), while leagues and
+// national cups stay as they were. The id of the record entered, -1 when there
+// was no place to take.
+int32_t Wettbewerb_Team_International_Eintragen(int team);
 
 // Info and names.
 const Wettbewerb_Info* Wettbewerb_Get_Info(int32_t id);

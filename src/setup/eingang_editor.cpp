@@ -1156,6 +1156,25 @@ void Eingang_Pokal_Refresh(Menue_Icon* i, uint32_t) {
   Bitmap* seite = seite_fuer(i);
   const int s = slot_von(i);
   if (seite == nullptr || s < 0 || e.slot_liga[s] < 0) return;
+  // The symbol stands out of its row: its shape in black laid under it five
+  // times down and right, faintest furthest away, then the symbol again on
+  // top. The passes stay inside the icon and start from its saved background
+  // each time, so that a symbol drawn again (its glow) never darkens the shade
+  // it laid before.
+  if (const Bitmap* symbol = i->bitmap) {
+    if (Menue_Screen_Icon_Hintergrund_Wurde_Gesichert(i)) Menue_Screen_Icon_Hintergrund_Zeichnen(i);
+    const int w = std::min<int>(symbol->breite, i->breite), h = std::min<int>(symbol->hoehe, i->hoehe);
+    if (Bitmap* form = Bitmap_Anlegen(w, h, symbol->bits)) {
+      Bitmap_Rechteck_Fuellen(form, 0, 0, w, h, 0);
+      Bitmap_Blit_Einfarbig(symbol, 0, 0, w, h, form, 0, 0, Grafik_Farbe(1, 1, 1));
+      constexpr int kFase[5][3] = {{3, 3, 5}, {1, 3, 5}, {3, 1, 5}, {2, 2, 15}, {1, 1, 25}};
+      for (const auto& v : kFase)
+        Bitmap_Blit_Ueberblenden_Maske(form, 0, 0, w - v[0], h - v[1], seite, i->x + v[0], i->y + v[1], v[2], nullptr,
+                                       0, 0);
+      Bitmap_Befreien(form);
+      Bitmap_Blit_Transparent(symbol, 0, 0, w, h, seite, i->x, i->y);
+    }
+  }
   // Chosen in gold, faulty in red.
   if (e.slot_liga[s] == e.liga) rahmen(seite, i->x - 2, i->y - 2, i->breite + 4, i->hoehe + 4, gold(), 2);
   if (e.farbe[s] != 255) rahmen(seite, i->x, i->y, i->breite, i->hoehe, rot(), 2);

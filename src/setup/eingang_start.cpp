@@ -4,6 +4,8 @@
 #include "economy/bank.h"
 #include "economy/werbung.h"
 #include "economy/highscore.h"
+#include "host/cp1252.h"
+#include "menu/menue_requester.h"
 #include "model/manager.h"
 #include "model/spieler_erzeugen.h"
 #include "model/team.h"
@@ -13,6 +15,8 @@
 #include "platform/temp.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
+#include "season/wettbewerb_modify.h"
 #include "season/wettbewerb_saison.h"
 #include "setup/eingang.h"
 #include "setup/eingang_konfig.h"
@@ -45,6 +49,32 @@ void ligen_tauschen() {
   }
 }
 
+// A manager who plays alone and whose club stands in a top league may start
+// in an international cup at once: his club takes the place of a club of its
+// country there. Without such a place the offer is not made.
+void international_anbieten() {
+  const std::vector<int> teams = manager_teams();
+  if (teams.size() != 1) return;
+  const int team = teams[0];
+  if (Wettbewerb_Von_Team(team, true) == -1 || Wettbewerb_Liga_Stufe(team) != 100) return;
+  if (!Wettbewerb_Internationale_Vorhanden() || Wettbewerb_Team_International_Partner(team, nullptr) < 0) return;
+  // A set-up that runs unattended, every question put aside with yes, takes
+  // no offer: a wish is the player's own, and yes would change his season.
+  if (Menue_Requester_Unterdrueckt) {
+    Debug_Printf("Eingang_Spiel_Einrichten: kein Angebot international (unbeaufsichtigt)\n");
+    return;
+  }
+  if (!Menue_Requester(REQUESTER_FRAGE, team,
+                       "Da Sie alleine spielen, können Sie auf Wunsch direkt im internationalen Geschäft dabei "
+                       "sein.^l^lMöchten Sie in einem internationen Pokal starten ?"_w,
+                       "Davon hab' ich schon immer geträumt!"_w, "Nein, ich werde mich selbst dorthin hochkämpfen!"_w,
+                       0))
+    return;
+  const int32_t id = Wettbewerb_Team_International_Eintragen(team);
+  Debug_Printf("Eingang_Spiel_Einrichten: %s startet international (%s)\n", Team_Name(team),
+               Wettbewerb_Get_Name(id, true));
+}
+
 }  // namespace
 
 void Eingang_Start_Finanzen(int team) {
@@ -72,11 +102,14 @@ void Eingang_Spiel_Einrichten() {
   if (Eingang_Startoption(START_OPTION_MISCHEN)) Spieler_Zulosen();
 
   // The competitions start from their set again, with the managers' clubs
-  // replaced in the international ones; then the clubs change leagues.
+  // replaced in the international ones; then the clubs change leagues, and a
+  // manager alone may take an international place. All of it before the
+  // season is planned, which builds the fixtures from these lists.
   const int32_t wettbewerbe = Eingang_Konfiguration_Geladen(KONFIG_WETTBEWERBE);
   Kalender_Re_Init_Ohne_Planung(wettbewerbe, wettbewerbe);
   Wettbewerb_Teams_Ersetzen();
   ligen_tauschen();
+  international_anbieten();
 
   Kalender_Saison_Neu_Planen();
   Team_Saisonstart_Werte(-1, -1);
