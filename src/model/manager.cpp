@@ -1,7 +1,10 @@
 #include "model/manager.h"
 
+#include <sanitizer/asan_interface.h>
+
 #include <cstdarg>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "economy/bank.h"
@@ -86,9 +89,39 @@ Bereich bereich(Manager_Daten& m, int code) {
   }
 }
 
+// A record is about 150 KB, and a load of a save game frees every manager's
+// record and makes the file's ones anew (a fuzzer loads thousands, and blocks
+// that large come fresh from the system each time). So a few freed records are
+// kept and handed out again, emptied as a new one comes. While one is kept,
+// AddressSanitizer still reports any use of it, as of a freed block. They are
+// kept in a plain array that is never destroyed, so they stay reachable to the
+// end: a leak check at exit runs after the static destructors.
+constexpr std::size_t kVorratMax = 4;
+Manager_Daten* vorrat[kVorratMax] = {};
+std::size_t im_vorrat = 0;
+
+Manager_Daten* satz_neu() {
+  if (im_vorrat == 0) return static_cast<Manager_Daten*>(Speicher_Anfordern_Leer(sizeof(Manager_Daten)));
+  Manager_Daten* m = vorrat[--im_vorrat];
+  vorrat[im_vorrat] = nullptr;
+  ASAN_UNPOISON_MEMORY_REGION(m, sizeof *m);
+  std::memset(static_cast<void*>(m), 0, sizeof *m);
+  return m;
+}
+
+void satz_weg(Manager_Daten* m) {
+  if (m == nullptr) return;
+  if (im_vorrat == kVorratMax) {
+    Speicher_Befreien(m);
+    return;
+  }
+  ASAN_POISON_MEMORY_REGION(m, sizeof *m);
+  vorrat[im_vorrat++] = m;
+}
+
 void freigeben(Manager_Daten* m) {
   if (m == nullptr) return;
-  Speicher_Befreien(m);
+  satz_weg(m);
   if (anzahl > 0) --anzahl;
 }
 
@@ -153,7 +186,7 @@ void Manager_Neuer_Mitspieler(int teamnr, const char* name) {
     return;
   }
 
-  auto* m = static_cast<Manager_Daten*>(Speicher_Anfordern_Leer(sizeof(Manager_Daten)));
+  Manager_Daten* m = satz_neu();
   if (m == nullptr) return;
   ++anzahl;
   ++laufende_nummer;
@@ -273,7 +306,7 @@ void Manager_Zurueckkehren() {
   zurueck.swap(beurlaubt);
   for (const Beurlaubt& b : zurueck) {
     if (b.team >= Team_Anzahl() || manager_von(b.team) != nullptr) {
-      Speicher_Befreien(b.manager);
+      satz_weg(b.manager);
       continue;
     }
     Team_Zeiger(TEAM_MANAGER, b.team, b.manager, WERT_SCHREIBEN);
@@ -283,7 +316,7 @@ void Manager_Zurueckkehren() {
 
 void Manager_Alle_Freigeben() {
   // Records set aside go with the teams they belong to.
-  for (const Beurlaubt& b : beurlaubt) Speicher_Befreien(b.manager);
+  for (const Beurlaubt& b : beurlaubt) satz_weg(b.manager);
   beurlaubt.clear();
   for (int t = 0; t < Team_Anzahl(); ++t) {
     Manager_Daten* m = manager_von(t);
@@ -648,6 +681,21 @@ void manager_felder(P&& p, M& m) {
   p.leer(MANAGER_DATEN_GROESSE - p.pos);
 }
 
+// The record's bytes on their way to and from the file, in one buffer kept
+// for the thread (saves are written and read one record at a time); null when
+// it cannot be had.
+uint8_t* satz_puffer() {
+  thread_local std::vector<uint8_t> puffer;
+  if (puffer.empty()) {
+    try {
+      puffer.resize(MANAGER_DATEN_GROESSE);
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
+  return puffer.data();
+}
+
 bool wort_schreiben(Disk_Datei* datei, int32_t wert) {
   uint8_t puffer[4];
   Satz_Schreiber{puffer}.zahl(wert);
@@ -682,26 +730,26 @@ bool Manager_Modul_Read_Bin_Block(Disk_Datei* datei) {
 
 bool Manager_Team_Write_Bin_Block(Disk_Datei* datei, const Manager_Daten* m) {
   if (m == nullptr) return false;
-  auto* puffer = static_cast<uint8_t*>(Speicher_Anfordern(MANAGER_DATEN_GROESSE));
+  uint8_t* puffer = satz_puffer();
   if (puffer == nullptr) return false;
+  // Every byte of the record is written: nothing of the record before stays.
   manager_felder(Satz_Schreiber{puffer}, *m);
-  const bool ok = Disk_Block_Schreiben(datei, puffer, MANAGER_DATEN_GROESSE);
-  Speicher_Befreien(puffer);
-  return ok;
+  return Disk_Block_Schreiben(datei, puffer, MANAGER_DATEN_GROESSE);
 }
 
 Manager_Daten* Manager_Team_Read_Bin_Block(Disk_Datei* datei) {
-  auto* m = static_cast<Manager_Daten*>(Speicher_Anfordern_Leer(sizeof(Manager_Daten)));
-  auto* puffer = static_cast<uint8_t*>(Speicher_Anfordern(MANAGER_DATEN_GROESSE));
-  if (m == nullptr || puffer == nullptr) {
+  uint8_t* puffer = satz_puffer();
+  Manager_Daten* m = puffer ? satz_neu() : nullptr;
+  if (m == nullptr) {
     Debug_Printf("Manager_Team_Read_Bin_Block: m=NULL !");
-    Speicher_Befreien(m);
-    Speicher_Befreien(puffer);
     return nullptr;
   }
+  // Only a record that arrived whole is taken from the buffer.
   const bool ok = Disk_Block_Lesen(datei, puffer, MANAGER_DATEN_GROESSE);
   if (ok) manager_felder(Satz_Leser{puffer}, *m);
-  Speicher_Befreien(puffer);
-  if (!ok || m->kopf >= MANAGER_KOEPFE) return Speicher_Befreien(m);
+  if (!ok || m->kopf >= MANAGER_KOEPFE) {
+    satz_weg(m);
+    return nullptr;
+  }
   return m;
 }

@@ -127,6 +127,29 @@ TEST_F(Manager, ANewManagerGetsTheLowestFreeFaceAndHisPresets) {
   EXPECT_TRUE(geloggt("Manager: Team 5 hat keinen Manager!\n"));
 }
 
+// Freed records are handed out again: whatever the manager before held, a new
+// one, and one read from a save game, starts from an empty record.
+TEST_F(Manager, ARecordUsedBeforeComesBackEmpty) {
+  static const Manager_Daten leer{};
+  for (int runde = 0; runde < 3; ++runde) {
+    for (int t = 1; t <= 6; ++t) {
+      Manager_Neuer_Mitspieler(t, "Vorher");
+      std::memset(m(t)->bereich_304, 0x5A, sizeof m(t)->bereich_304);
+      std::memset(m(t)->bereich_307, 0xA5, sizeof m(t)->bereich_307);
+      m(t)->zusatz[7].daten[3] = 0x33;
+    }
+    for (int t = 1; t <= 6; ++t) Manager_Loeschen(t);
+    Manager_Neuer_Mitspieler(9, "Danach");
+    const Manager_Daten& neu = *m(9);
+    EXPECT_EQ(std::memcmp(neu.bereich_304, leer.bereich_304, sizeof leer.bereich_304), 0) << runde;
+    EXPECT_EQ(std::memcmp(neu.bereich_307, leer.bereich_307, sizeof leer.bereich_307), 0) << runde;
+    EXPECT_EQ(neu.zusatz[7].daten[3], 0) << runde;
+    EXPECT_STREQ(neu.name, "Danach");
+    EXPECT_EQ(std::strlen(neu.name) + std::count(std::begin(neu.name), std::end(neu.name), '\0'), sizeof neu.name);
+    Manager_Loeschen(9);
+  }
+}
+
 TEST_F(Manager, FacesRunOutAfterFortyFive) {
   for (int t = 0; t < MANAGER_KOEPFE; ++t) Manager_Neuer_Mitspieler(t, "M");
   Manager_Neuer_Mitspieler(MANAGER_KOEPFE, "Zuviel");
