@@ -100,17 +100,10 @@ int arten_in_reihe() {
 }
 
 void weiter();
-void nochmal() {
-  skript::warten(5);
-  skript::aufruf(&weiter);
-}
+void nochmal() { testhilfe::nochmal_schauen(&weiter); }
 
 void weiter() {
-  if (++weg.blicke > 20000) {
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
-    return;
-  }
+  if (testhilfe::blicke_erschoepft(weg.blicke)) return;
   if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {  // nothing changed; no to any question
     klicken(471, 293);
     nochmal();
@@ -248,17 +241,10 @@ struct Keeper_Blick {
 Keeper_Blick kb;
 
 void keeper_weiter();
-void keeper_nochmal() {
-  skript::warten(5);
-  skript::aufruf(&keeper_weiter);
-}
+void keeper_nochmal() { testhilfe::nochmal_schauen(&keeper_weiter); }
 
 void keeper_weiter() {
-  if (++kb.blicke > 20000) {
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
-    return;
-  }
+  if (testhilfe::blicke_erschoepft(kb.blicke)) return;
   if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {  // nothing changed; no to any question
     klicken(471, 293);
     keeper_nochmal();

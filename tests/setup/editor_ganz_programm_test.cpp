@@ -165,17 +165,10 @@ void name_tippen(const std::string& name) {
 }
 
 void weiter();
-void nochmal() {
-  skript::warten(5);
-  skript::aufruf(&weiter);
-}
+void nochmal() { testhilfe::nochmal_schauen(&weiter); }
 
 void weiter() {
-  if (++weg.blicke > 20000) {
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
-    return;
-  }
+  if (testhilfe::blicke_erschoepft(weg.blicke)) return;
   if (weg.schritt >= SPIEL) return;
   if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_NEU_PANEL)) {
     // The new-club dialog: its players' rocker as it stands, "Okay !".

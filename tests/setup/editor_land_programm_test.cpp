@@ -170,10 +170,7 @@ void land_klicken(const Land& l, const std::string& bildname) {
 }
 
 void weiter();
-void nochmal() {
-  skript::warten(5);
-  skript::aufruf(&weiter);
-}
+void nochmal() { testhilfe::nochmal_schauen(&weiter); }
 
 bool slot_mitte(int32_t id, int* x, int* y) {
   for (int s = 0; s < EDITOR_LIGA_SLOTS; ++s) {
@@ -187,11 +184,7 @@ bool slot_mitte(int32_t id, int* x, int* y) {
 }
 
 void weiter() {
-  if (++weg.blicke > 20000) {
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
-    return;
-  }
+  if (testhilfe::blicke_erschoepft(weg.blicke)) return;
   // The question about the players' nation is answered yes; leaving the
   // editor's questions no (nothing is saved); a notice is closed.
   if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {
@@ -382,17 +375,10 @@ int ausserhalb_zaehlen(int32_t liga, int* vereine) {
 }
 
 void tausch_weiter();
-void tausch_nochmal() {
-  skript::warten(5);
-  skript::aufruf(&tausch_weiter);
-}
+void tausch_nochmal() { testhilfe::nochmal_schauen(&tausch_weiter); }
 
 void tausch_weiter() {
-  if (++tausch.blicke > 20000) {
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
-    return;
-  }
+  if (testhilfe::blicke_erschoepft(tausch.blicke)) return;
   // Every question on leaving is answered no: nothing is saved.
   if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {
     klicken(471, 293);

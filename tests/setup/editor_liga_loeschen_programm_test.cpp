@@ -48,17 +48,10 @@ Menue_Icon* slot_icon(int32_t id, int* slot) {
 }
 
 void weiter();
-void nochmal() {
-  skript::warten(5);
-  skript::aufruf(&weiter);
-}
+void nochmal() { testhilfe::nochmal_schauen(&weiter); }
 
 void weiter() {
-  if (++weg.blicke > 20000) {
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
-    return;
-  }
+  if (testhilfe::blicke_erschoepft(weg.blicke)) return;
   const bool requester = Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL);
   switch (weg.schritt) {
     case 0: {  // the editor is up: the second level's league chosen

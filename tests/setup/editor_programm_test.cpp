@@ -82,17 +82,10 @@ void bild(const std::string& name) {
 }
 
 void weiter();
-void nochmal() {
-  skript::warten(5);
-  skript::aufruf(&weiter);
-}
+void nochmal() { testhilfe::nochmal_schauen(&weiter); }
 
 void weiter() {
-  if (++weg.blicke > 20000) {
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
-    return;
-  }
+  if (testhilfe::blicke_erschoepft(weg.blicke)) return;
   // Questions: the bin's with yes, leaving's with no (nothing is saved); a
   // notice with its button.
   if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {
@@ -246,10 +239,7 @@ void reihen_bild(const std::string& name) {
 }
 
 void reihen_weiter();
-void reihen_nochmal() {
-  skript::warten(5);
-  skript::aufruf(&reihen_weiter);
-}
+void reihen_nochmal() { testhilfe::nochmal_schauen(&reihen_weiter); }
 
 int icons_ab(int erstes, int max) {
   int n = 0;
@@ -258,11 +248,7 @@ int icons_ab(int erstes, int max) {
 }
 
 void reihen_weiter() {
-  if (++reihen.blicke > 20000) {
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
-    return;
-  }
+  if (testhilfe::blicke_erschoepft(reihen.blicke)) return;
   // Leaving asks about the changed players: no, nothing is saved.
   if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {
     klicken(471, 293);
@@ -444,17 +430,10 @@ void verein_klicken(int knopf, int dx = -1, int dy = -1) {
 }
 
 void verein_weiter();
-void verein_nochmal() {
-  skript::warten(5);
-  skript::aufruf(&verein_weiter);
-}
+void verein_nochmal() { testhilfe::nochmal_schauen(&verein_weiter); }
 
 void verein_weiter() {
-  if (++verein.blicke > 20000) {
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
-    return;
-  }
+  if (testhilfe::blicke_erschoepft(verein.blicke)) return;
   // Leaving asks about the changed clubs: no, nothing is saved.
   if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {
     if (verein.schritt == 2) ++verein.fragen;
@@ -567,17 +546,10 @@ struct Ausland {
 Ausland ausland;
 
 void ausland_weiter();
-void ausland_nochmal() {
-  skript::warten(5);
-  skript::aufruf(&ausland_weiter);
-}
+void ausland_nochmal() { testhilfe::nochmal_schauen(&ausland_weiter); }
 
 void ausland_weiter() {
-  if (++ausland.blicke > 20000) {
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
-    return;
-  }
+  if (testhilfe::blicke_erschoepft(ausland.blicke)) return;
   if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {
     const Menue_Icon* ja = Menue_Screen_Icon_Aus_Nummer(REQUESTER_JA);
     const bool frage = ja && Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_JA) && !(ja->status & STATUS_AUS);

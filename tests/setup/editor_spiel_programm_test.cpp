@@ -114,18 +114,11 @@ void set_waehlen(int art, int set) {
 }
 
 void weiter();
-void nochmal() {
-  skript::warten(5);
-  skript::aufruf(&weiter);
-}
+void nochmal() { testhilfe::nochmal_schauen(&weiter); }
 
 void weiter() {
   // A road that stops somewhere ends the run instead of waiting for ever.
-  if (++weg.blicke > 20000) {
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
-    return;
-  }
+  if (testhilfe::blicke_erschoepft(weg.blicke)) return;
   // The game loop has begun: it plays on its own from here.
   if (weg.schritt == SPIEL) return;
   if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {

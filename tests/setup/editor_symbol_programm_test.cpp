@@ -37,10 +37,7 @@ struct Weg {
 Weg weg;
 
 void weiter();
-void nochmal() {
-  skript::warten(5);
-  skript::aufruf(&weiter);
-}
+void nochmal() { testhilfe::nochmal_schauen(&weiter); }
 
 void schliessen() {
   weg.zu = true;

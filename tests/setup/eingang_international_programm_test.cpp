@@ -66,18 +66,11 @@ std::vector<int> clubs(int32_t id) {
 }
 
 void weiter();
-void nochmal() {
-  skript::warten(5);
-  skript::aufruf(&weiter);
-}
+void nochmal() { testhilfe::nochmal_schauen(&weiter); }
 
 void weiter() {
   // A road that stops somewhere ends the run instead of waiting for ever.
-  if (++weg.blicke > 20000) {
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
-    return;
-  }
+  if (testhilfe::blicke_erschoepft(weg.blicke)) return;
   if (weg.schritt == SPIEL || weg.schritt == FERTIG) return;
   if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {
     const Menue_Icon* ja = Menue_Screen_Icon_Aus_Nummer(REQUESTER_JA);

@@ -97,17 +97,10 @@ void liga_menue_oeffnen(Menue_Blick* ziel, const std::string& bildname) {
 }
 
 void weiter();
-void nochmal() {
-  skript::warten(5);
-  skript::aufruf(&weiter);
-}
+void nochmal() { testhilfe::nochmal_schauen(&weiter); }
 
 void weiter() {
-  if (++weg.blicke > 20000) {
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
-    return;
-  }
+  if (testhilfe::blicke_erschoepft(weg.blicke)) return;
   switch (weg.schritt) {
     case 0:  // the welcome question: start at once
       if (!requester_offen()) break;

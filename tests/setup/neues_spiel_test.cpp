@@ -78,11 +78,7 @@ void bild(const std::string& name) {
 // Watches the program pass by pass and does what a player would do next.
 void weiter() {
   // A road that stops somewhere ends the run instead of waiting for ever.
-  if (++weg.blicke > 20000) {
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
-    return;
-  }
+  if (testhilfe::blicke_erschoepft(weg.blicke)) return;
   const auto nochmal = [] {
     skript::warten(5);
     skript::aufruf(&weiter);

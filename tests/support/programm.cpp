@@ -330,4 +330,16 @@ Programmlauf programm_nochmal_laufen_lassen(const Programmlauf& vorher, const st
   return lauf;
 }
 
+void nochmal_schauen(void (*schritt)()) {
+  host::skript::warten(5);
+  host::skript::aufruf(schritt);
+}
+
+bool blicke_erschoepft(int& blicke, int grenze) {
+  if (++blicke <= grenze) return false;
+  host::skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
+  host::skript::schliessen();
+  return true;
+}
+
 }  // namespace testhilfe
