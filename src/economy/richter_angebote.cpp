@@ -555,6 +555,10 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
   if (p == nullptr || Team_Wert(TEAM_SPIELERANZAHL, b, 0, WERT_LESEN) >= MAX_SPIELER_PRO_TEAM) return false;
   const int markt = Team_Transfermarkt();
   const bool b_manager = Team_Hat_Manager(b);
+  // A computer club with the squad its assistant looks for at most bids for
+  // nobody more: the offers of its four profiles, all settled, took squads to
+  // 29 and a club's signings to 15 in a season.
+  if (!b_manager && Team_Wert(TEAM_SPIELERANZAHL, b, 0, WERT_LESEN) >= Assi_Wert_Skalieren(b)) return false;
   const bool weiter = Team_Hat_Manager(c) && !b_manager &&
                       (static_cast<uint32_t>(ts_lesen(TEAMSP_FLAGS, c, spnr)) & TEAMSP_FLAG_ZUM_VERKAUF);
   for (int k = 0; k < 4; ++k) {

@@ -31,6 +31,7 @@
 #include "platform/temp.h"
 #include "platform/zufall.h"
 #include "sektion.h"
+#include "squad/assi_suche.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -140,6 +141,25 @@ class RichterTest : public ::testing::Test {
     const std::vector<std::string> texte = news(team);
     return static_cast<int>(std::count_if(texte.begin(), texte.end(),
                                           [&](const std::string& t) { return t.find(teil) != std::string::npos; }));
+  }
+
+  // The club's four search profiles look for any player of its league system.
+  static void sucht_jeden(int b) {
+    Team_Wert(TEAM_LIGA_NR_SAISONSTART, b, 0, WERT_SCHREIBEN);
+    Team_Suchprofile* p = Team_Suchprofile_Von(b);
+    ASSERT_NE(p, nullptr);
+    *p = Team_Suchprofile{};
+    for (int k = 0; k < 4; ++k) {
+      p->alter_min[k] = 16, p->alter_max[k] = 40, p->staerke_min[k] = 0, p->staerke_max[k] = 2000;
+      p->zone_von[k] = 0, p->zone_bis[k] = 27 * 17 - 1;  // the whole pitch
+      p->spieler[k] = 0xFFFF, p->prioritaet[k] = 100;
+      p->aktiv[k] = 1;
+    }
+  }
+  static bool bietet(int bieter, int spnr) {
+    Transfer_Angebot angebote[RICHTER_MAX_ANGEBOTE];
+    const int n = Richter_Get_Spieler_Angebote(spnr, angebote, RICHTER_MAX_ANGEBOTE, nullptr);
+    return std::any_of(angebote, angebote + n, [bieter](const Transfer_Angebot& a) { return a.bieter == bieter; });
   }
 
   static int32_t zaehler(int spnr) { return Spieler_Wert(SP_ANGEBOTSZAEHLER, spnr, 0, WERT_LESEN); }
@@ -366,18 +386,7 @@ TEST_F(RichterTest, TheSearchLeavesABuyersOpenOfferAsItStands) {
   const int spnr = naechster(kGruppeStuermer);
   kommt(spnr, kMarkt);
   const int hat_geboten = 3, bietet_neu = 4;
-  for (int b : {hat_geboten, bietet_neu}) {
-    Team_Wert(TEAM_LIGA_NR_SAISONSTART, b, 0, WERT_SCHREIBEN);
-    Team_Suchprofile* p = Team_Suchprofile_Von(b);
-    ASSERT_NE(p, nullptr);
-    *p = Team_Suchprofile{};
-    for (int k = 0; k < 4; ++k) {
-      p->alter_min[k] = 16, p->alter_max[k] = 40, p->staerke_min[k] = 0, p->staerke_max[k] = 2000;
-      p->zone_von[k] = 0, p->zone_bis[k] = 27 * 17 - 1,  // the whole pitch
-          p->spieler[k] = 0xFFFF, p->prioritaet[k] = 100;
-      p->aktiv[k] = 1;
-    }
-  }
+  for (int b : {hat_geboten, bietet_neu}) sucht_jeden(b);
   ASSERT_TRUE(Richter_Angebot_Eintragen(hat_geboten, kMarkt, spnr, 1234, 0, 56, 36, 120));
 
   const int32_t teams[] = {kMarkt, hat_geboten, bietet_neu};
@@ -398,6 +407,32 @@ TEST_F(RichterTest, TheSearchLeavesABuyersOpenOfferAsItStands) {
   }
   EXPECT_TRUE(alt);
   EXPECT_TRUE(neu) << "the search reached no buyer: the case shows nothing";
+}
+
+// A computer club with the squad its assistant looks for at most bids for
+// nobody more, from the transfer market or another club; one player fewer
+// and it bids again.
+TEST_F(RichterTest, AFullSquadBidsForNobodyMore) {
+  const int voll = 6;
+  const int gross = Assi_Wert_Skalieren(voll);
+  for (int i = 0; i < gross; ++i) kommt(naechster(i % 4), voll);
+  const int vom_markt = naechster(kGruppeStuermer);
+  kommt(vom_markt, kMarkt);
+  const int zu_kaufen = spieler_von(kVerkaeufer, kGruppeStuermer);
+  Teamspieler_Wert(TEAMSP_FLAGS, kVerkaeufer, zu_kaufen, static_cast<int32_t>(TEAMSP_FLAG_ZUM_VERKAUF),
+                   WERT_BITS_SETZEN);
+  const int32_t teams[] = {kMarkt, kVerkaeufer, voll};
+
+  sucht_jeden(voll);
+  Richter_Spieler_Transfer_Suche_Spieler(teams, 3);
+  EXPECT_FALSE(bietet(voll, vom_markt));
+  EXPECT_FALSE(bietet(voll, zu_kaufen));
+
+  ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(spieler_von(voll, 1), voll, 0, 0, 0, 0, -1, false));
+  sucht_jeden(voll);
+  Richter_Spieler_Transfer_Suche_Spieler(teams, 3);
+  EXPECT_TRUE(bietet(voll, vom_markt));
+  EXPECT_TRUE(bietet(voll, zu_kaufen));
 }
 
 TEST_F(RichterTest, FeesAndSalariesBeyondWhatAnOfferHoldsAreClampedNotWrapped) {
