@@ -63,8 +63,7 @@ Ablauf ablauf;
 void schauen() {
   // A road that stops somewhere ends the run instead of waiting for ever.
   if (++ablauf.blicke > 30000 || ablauf.schritt >= ablauf.schritte.size()) {
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
+    testhilfe::ohne_fragen_schliessen();
     return;
   }
   const bool selbst = std::find(ablauf.fragen_selbst.begin(), ablauf.fragen_selbst.end(), ablauf.schritt) !=
@@ -174,8 +173,7 @@ TEST_F(KlickTest, APressOnTheSetUpCountsOnceOnItsScreen) {
   s.push_back([&] {
     if (!Menue_Screen_Icon_Ist_Vorhanden(EINGANG_ICON_START) || requester_offen()) return false;
     slot_nach_lang = Eingang_Aktueller_Slot();
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
+    testhilfe::ohne_fragen_schliessen();
     return true;
   });
   ablauf.fragen_selbst = {0};
@@ -448,8 +446,7 @@ TEST_F(EinrichtungTest, TheTitleStandsWholeAndChoiceListsMarkTheCurrentChoice) {
     liste_zeigen(&liste_vorher);
     skript::aufruf([] { Eingang_Start(0, 2, EINGANG_ICON_GELD, 0); });
     liste_zeigen(&liste_nachher);
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
+    testhilfe::ohne_fragen_schliessen();
     return true;
   });
   ablauf.fragen_selbst = {0, 1, 2};
@@ -491,8 +488,7 @@ using KopfbilderTest = Fixture;
 TEST_F(KopfbilderTest, ConvertedHeadsAreToldOnlyWhenSomethingWasConverted) {
   const auto beenden = [] {
     skript::warten(100);
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
+    testhilfe::ohne_fragen_schliessen();
   };
   beenden();
   const testhilfe::Programmlauf erster = testhilfe::programm_laufen_lassen("koepfe_erster_start");

@@ -102,8 +102,7 @@ void weiter() {
     case 1:
       if (weg.bild.empty()) break;
       weg.zu = true;
-      skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-      skript::schliessen();
+      testhilfe::ohne_fragen_schliessen();
       return;
     default: return;
   }

@@ -176,8 +176,7 @@ void weiter() {
     return nochmal();
   weg.zurueck = true;
   skript::warten(300);
-  skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-  skript::schliessen();
+  testhilfe::ohne_fragen_schliessen();
 }
 
 TEST(EditorFilterProgramm, KeepersAndFieldPlayersExcludeEachOtherOnEveryClick) {
@@ -289,8 +288,7 @@ void keeper_weiter() {
         break;
       kb.zurueck = true;
       skript::warten(300);
-      skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-      skript::schliessen();
+      testhilfe::ohne_fragen_schliessen();
       return;
     default: break;
   }

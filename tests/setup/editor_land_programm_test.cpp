@@ -287,8 +287,7 @@ void weiter() {
         break;
       weg.zurueck = true;
       skript::warten(300);
-      skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-      skript::schliessen();
+      testhilfe::ohne_fragen_schliessen();
       weg.schritt = 6;
       return;
     default: return;
@@ -416,8 +415,7 @@ void tausch_weiter() {
       tausch.ausserhalb = ausserhalb_zaehlen(tausch.oben, &tausch.vereine) +
                           ausserhalb_zaehlen(tausch.unten, &tausch.vereine);
       tausch.schritt = 2;
-      skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-      skript::schliessen();
+      testhilfe::ohne_fragen_schliessen();
       return;
     }
     default: return;

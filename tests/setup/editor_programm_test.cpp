@@ -167,8 +167,7 @@ void weiter() {
         break;
       weg.zurueck = true;
       skript::warten(300);
-      skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-      skript::schliessen();
+      testhilfe::ohne_fragen_schliessen();
       weg.schritt = 5;
       return;
     default: return;
@@ -335,8 +334,7 @@ void reihen_weiter() {
         break;
       reihen.zurueck = true;
       skript::warten(300);
-      skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-      skript::schliessen();
+      testhilfe::ohne_fragen_schliessen();
       reihen.schritt = 5;
       return;
     default: return;
@@ -491,8 +489,7 @@ void verein_weiter() {
         break;
       verein.zurueck = true;
       skript::warten(300);
-      skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-      skript::schliessen();
+      testhilfe::ohne_fragen_schliessen();
       verein.schritt = 3;
       return;
     default: return;
@@ -594,8 +591,7 @@ void ausland_weiter() {
         break;
       ausland.zurueck = true;
       skript::warten(300);
-      skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-      skript::schliessen();
+      testhilfe::ohne_fragen_schliessen();
       ausland.schritt = 3;
       return;
     default: return;
@@ -641,8 +637,7 @@ TEST(EditorProgramm, AStartAfterAGameKnowsNoRunningGame) {
   ziel = &bilder;
   skript::warten(300);
   skript::aufruf([] { *ziel = Option_Bilder_Anzeigen(); });
-  skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-  skript::schliessen();
+  testhilfe::ohne_fragen_schliessen();
   testhilfe::programm_laufen_lassen("editor_zweiter_start", "", nullptr, testhilfe::SKRIPT_VON_ANFANG);
   Menue_Requester_Unterdrueckt = 0;
   testhilfe::eingabe_neu();

@@ -109,8 +109,7 @@ void weiter() {
     case 5:  // the editor cannot be left while red: the window closes
       if (Menue_Screen_Icon_Ist_Vorhanden(EDITOR_ICON_DIALOG)) break;
       weg.zu = true;
-      skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-      skript::schliessen();
+      testhilfe::ohne_fragen_schliessen();
       return;
     default: return;
   }

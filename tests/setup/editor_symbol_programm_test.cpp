@@ -41,8 +41,7 @@ void nochmal() { testhilfe::nochmal_schauen(&weiter); }
 
 void schliessen() {
   weg.zu = true;
-  skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-  skript::schliessen();
+  testhilfe::ohne_fragen_schliessen();
 }
 
 void weiter() {

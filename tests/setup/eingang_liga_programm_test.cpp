@@ -148,8 +148,7 @@ void weiter() {
       weg.kein_menue_ausserhalb = Eingang_Liga_Icons_Bauen(Team_Anzahl() + 3) == nullptr;
       weg.kein_menue_verein = Eingang_Liga_Icons_Bauen(weg.team) == nullptr;
       weg.zu = true;
-      skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-      skript::schliessen();
+      testhilfe::ohne_fragen_schliessen();
       return;
     default: return;
   }

@@ -166,8 +166,7 @@ void weiter() {
       }
       if (weg.runden.size() == kRunden) {
         bild("neues_spiel_7_dritter_tag.png");
-        skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-        skript::schliessen();
+        testhilfe::ohne_fragen_schliessen();
         weg.schritt = 5;
         return;
       }

@@ -55,8 +55,7 @@ void mitte_lesen() {
 void schauen() {
   weg.seite = skript::seite();
   mitte_lesen();
-  skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-  skript::schliessen();
+  testhilfe::ohne_fragen_schliessen();
 }
 
 TEST(StartHinweisProgramm, TheSetUpsFirstNoteStandsOnAPlainMiddleOfTheNotice) {

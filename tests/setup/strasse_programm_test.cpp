@@ -110,8 +110,7 @@ void schauen() {
     ablauf.schritt = ablauf.schritte.size() + 1;
   }
   if (ablauf.schritt >= ablauf.schritte.size()) {
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
+    testhilfe::ohne_fragen_schliessen();
     return;
   }
   const bool selbst = std::find(ablauf.selbst.begin(), ablauf.selbst.end(), ablauf.schritt) != ablauf.selbst.end();
@@ -679,8 +678,7 @@ void editor_schritte() {
       return false;
     strasse.editor_verlassen = true;
     bild("editor_verlassen");
-    skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
-    skript::schliessen();
+    testhilfe::ohne_fragen_schliessen();
     return true;
   });
 }

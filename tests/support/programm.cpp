@@ -335,10 +335,14 @@ void nochmal_schauen(void (*schritt)()) {
   host::skript::aufruf(schritt);
 }
 
-bool blicke_erschoepft(int& blicke, int grenze) {
-  if (++blicke <= grenze) return false;
+void ohne_fragen_schliessen() {
   host::skript::aufruf([] { Menue_Requester_Unterdrueckt = 1; });
   host::skript::schliessen();
+}
+
+bool blicke_erschoepft(int& blicke, int grenze) {
+  if (++blicke <= grenze) return false;
+  ohne_fragen_schliessen();
   return true;
 }
 

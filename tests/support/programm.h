@@ -109,12 +109,15 @@ bool szene_offen();
 // ends it; called while it is up (from a call of the script).
 void szene_beenden();
 
+// The script's end for a test's own step machine: questions are put aside
+// and the window closes.
+void ohne_fragen_schliessen();
 // For a test's own step machine on the script: `schritt` looks at the page
 // again a few frames on.
 void nochmal_schauen(void (*schritt)());
 // Counts a look of such a step machine. Past `grenze` looks (a road that
-// stops somewhere) it gives up instead of waiting for ever: questions are put
-// aside and the window closes. True when it gave up.
+// stops somewhere) it gives up instead of waiting for ever, as
+// ohne_fragen_schliessen ends. True when it gave up.
 bool blicke_erschoepft(int& blicke, int grenze = 20000);
 
 }  // namespace testhilfe
