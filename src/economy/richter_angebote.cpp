@@ -22,6 +22,7 @@
 #include "model/spieler_bewertung.h"
 #include "model/team.h"
 #include "model/team_liga.h"
+#include "model/team_staerke.h"
 #include "squad/assi_suche.h"
 #include "model/team_transfer.h"
 #include "model/teamspieler.h"
@@ -491,7 +492,49 @@ struct Suche {
     if (it == loehne.end()) it = loehne.emplace(b, std::pair{Team_Lohnsumme(b), Team_Lohnbudget(b)}).first;
     return it->second.first + gehalt > it->second.second;
   }
+  // Every club's signings of this season and its open offers, read from the
+  // transfer list and the arbiter's list once; each offer the search makes
+  // counts at once.
+  std::vector<int32_t> zugaenge;
+  int32_t zugaenge_von(int b) {
+    if (zugaenge.empty()) zugaenge_lesen();
+    return b >= 0 && static_cast<std::size_t>(b) < zugaenge.size() ? zugaenge[static_cast<std::size_t>(b)] : 0;
+  }
+  void zugang_zaehlen(int b) {
+    if (zugaenge.empty()) zugaenge_lesen();
+    if (b >= 0 && static_cast<std::size_t>(b) < zugaenge.size()) ++zugaenge[static_cast<std::size_t>(b)];
+  }
+  void zugaenge_lesen() {
+    zugaenge.assign(static_cast<std::size_t>(std::max(Team_Anzahl(), 1)), 0);
+    const auto* t = static_cast<const Teamspieler_Transfer*>(Teamspieler_Zeiger(TEAMSP_TRANSFERLISTE, WERT_LESEN));
+    const int32_t start = Kalender_Get_Saisonstart();
+    // The list is newest first.
+    for (int i = 0; t != nullptr && i < TEAMSP_TRANSFERS && t[i].spnr != 0xFFFF && t[i].tag >= start; ++i)
+      if (t[i].nach < zugaenge.size() && t[i].von != t[i].nach) ++zugaenge[t[i].nach];
+    for (const Liste_Element* e = Richter_Liste()->naechstes; e; e = e->naechstes) {
+      if (e->schluessel != RICHTER_ANGEBOT) continue;
+      const Transfer_Angebot a = angebot_von(e);
+      if (!a.erledigt && a.bieter != a.besitzer && a.bieter >= 0 &&
+          static_cast<std::size_t>(a.bieter) < zugaenge.size())
+        ++zugaenge[static_cast<std::size_t>(a.bieter)];
+    }
+  }
 };
+
+// A computer club with the squad its match days need brings in at most about
+// ten players a season: its signings and open offers together stop its
+// search there. With every squad's room used, a club that sold a player
+// bought again week on week, up to 15 in a season. Short of that squad it
+// still signs, or it could not field a side.
+constexpr int32_t kZugaengeJeSaison = 10;
+
+// A computer club beyond its credit line that offers a player for sale.
+bool notverkauf(int c, int spnr) {
+  if (Team_Hat_Manager(c) || !(static_cast<uint32_t>(ts_lesen(TEAMSP_FLAGS, c, spnr)) & TEAMSP_FLAG_ZUM_VERKAUF))
+    return false;
+  const int32_t mittel = Bank_Kontostand(c, true, -1);
+  return mittel != BANK_AUS && mittel < 0;
+}
 
 // A prospect's values the buyers' profiles look at, read once for all buyers.
 struct Kandidat {
@@ -543,6 +586,12 @@ bool profil_passt(const Team_Suchprofile& p, int k, Kandidat& kandidat, bool wei
   return zeile >= z1 && zeile <= z2 && spalte >= s1 && spalte <= s2;
 }
 
+void profil_freigeben(Team_Suchprofile& p, int k) {
+  p.spieler[k] = kFrei;
+  p.aktiv[k] = 0;
+  p.prioritaet[k] = kFrei;
+}
+
 int32_t bedingung(int64_t x, int32_t r) {
   const int64_t y = x * 8 / 10 + ((x * 2 * Zufall_Bereich(90, 110) / 10) / 100) * (r + 100) / 100;
   return static_cast<int32_t>(std::clamp<int64_t>(y, 0, RICHTER_BETRAG_MAX));
@@ -557,8 +606,15 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
   const bool b_manager = Team_Hat_Manager(b);
   // A computer club with the squad its assistant looks for at most bids for
   // nobody more: the offers of its four profiles, all settled, took squads to
-  // 29 and a club's signings to 15 in a season.
-  if (!b_manager && Team_Wert(TEAM_SPIELERANZAHL, b, 0, WERT_LESEN) >= Assi_Wert_Skalieren(b)) return false;
+  // 29 and a club's signings to 15 in a season. A player a club beyond its
+  // credit line sells it still bids for: with every rich club's squad full,
+  // nobody bought him, and the seller stayed in debt season after season.
+  if (!b_manager && Team_Wert(TEAM_SPIELERANZAHL, b, 0, WERT_LESEN) >= Assi_Wert_Skalieren(b) &&
+      (c == markt || !notverkauf(c, spnr)))
+    return false;
+  if (!b_manager && Team_Wert(TEAM_SPIELERANZAHL, b, 0, WERT_LESEN) >= TEAM_KADER_BEDARF &&
+      s.zugaenge_von(b) >= kZugaengeJeSaison)
+    return false;
   const bool weiter = Team_Hat_Manager(c) && !b_manager &&
                       (static_cast<uint32_t>(ts_lesen(TEAMSP_FLAGS, c, spnr)) & TEAMSP_FLAG_ZUM_VERKAUF);
   for (int k = 0; k < 4; ++k) {
@@ -584,11 +640,21 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
     Spieler_Marktwert_Berechnen(c, spnr, -1, -1, monate, &gehalt, nullptr, 1);
     // A computer club signs beyond the squad its match days need only while
     // its wages stay within what its income carries; short of that squad, a
-    // player its budget cannot carry it looks for elsewhere.
-    if (!b_manager && !Team_Ist_Pseudo(b) && s.ueber_budget(b, int64_t{gehalt} * 1000) &&
-        (Team_Wert(TEAM_SPIELERANZAHL, b, 0, WERT_LESEN) >= std::min(Assi_Kader_Minimum(b), TEAM_KADER_BEDARF) ||
-         !Team_Gehalt_Fuer_Den_Bedarf(b, int64_t{gehalt} * 1000)))
-      continue;
+    // player its budget cannot carry it looks for elsewhere. There a profile
+    // that asks for more than its league's band (drawn while the club had
+    // money, or before a relegation) is given up, and the assistant's next
+    // look at the squad draws it anew from its means as they are now: kept,
+    // it was never served, and the club fielded seven.
+    if (!b_manager && !Team_Ist_Pseudo(b) && s.ueber_budget(b, int64_t{gehalt} * 1000)) {
+      if (Team_Wert(TEAM_SPIELERANZAHL, b, 0, WERT_LESEN) >= std::min(Assi_Kader_Minimum(b), TEAM_KADER_BEDARF))
+        continue;
+      if (!Team_Gehalt_Fuer_Den_Bedarf(b, int64_t{gehalt} * 1000)) {
+        int32_t band_max = 999;
+        Team_Staerke_Grenzen(b, nullptr, &band_max);
+        if (p->staerke_min[k] > band_max) profil_freigeben(*p, k);
+        continue;
+      }
+    }
     if (b_manager && (Assis_Finde_Assistent(b, ASSI_TRANSFERS) < 0 ||
                       !Assis_Ausgabe_Erlaubt(b, static_cast<Betrag>(f) * 1000.0f, m)))
       continue;
@@ -598,11 +664,10 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
     const int32_t abloese = ohne_abloese ? 0 : bedingung(f, r);
     Richter_Angebot_Eintragen(b, c, spnr, abloese, 0, bedingung(gehalt, Team_Gehalt_Interesse(b, r)), monate,
                               std::min(m, 400));
+    if (!b_manager) s.zugang_zaehlen(b);
     // The profile has done its work: deactivated and free, so that the
     // assistant's next look at the squad can fill it again.
-    p->spieler[k] = kFrei;
-    p->aktiv[k] = 0;
-    p->prioritaet[k] = kFrei;
+    profil_freigeben(*p, k);
     s.bedient[static_cast<std::size_t>(b)] |= static_cast<uint8_t>(1u << k);
     return true;
   }

@@ -414,8 +414,12 @@ void Spieler_Freistellen() {
     int32_t kader[MAX_SPIELER_PRO_TEAM];
     const int k = std::min(Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0), MAX_SPIELER_PRO_TEAM);
     const int boden = ohne_kredit ? Assi_Kader_Minimum(team) : std::min(Assi_Kader_Minimum(team), TEAM_KADER_BEDARF);
-    if (k <= boden) continue;
-    if (ohne_kredit && !hat_platz(markt, -1, MAX_TRANSFERMARKTSPIELER)) continue;
+    // Beyond its credit line with no player to spare (or no room on the
+    // market), it still offers its best-paid player for sale, down to a squad
+    // of TEAM_KADER_NOTVERKAUF: a relegated club with a top league's wages
+    // and a short squad could neither let anyone go nor earn back its debt.
+    const bool nur_verkauf = ohne_kredit && (k <= boden || !hat_platz(markt, -1, MAX_TRANSFERMARKTSPIELER));
+    if (k <= (nur_verkauf ? TEAM_KADER_NOTVERKAUF : boden)) continue;
     int torhueter = 0;
     bool angeboten = false;
     for (int i = 0; i < k; ++i) {
@@ -423,7 +427,7 @@ void Spieler_Freistellen() {
       angeboten |= (static_cast<uint32_t>(ts_lesen(TEAMSP_FLAGS, team, kader[i])) & TEAMSP_FLAG_ZUM_VERKAUF) != 0;
     }
     // In debt or over its wage budget, one player at a time is for sale.
-    if (!ohne_kredit && angeboten) continue;
+    if ((!ohne_kredit || nur_verkauf) && angeboten) continue;
     int bester = -1;
     int32_t hoechstes = 0;
     for (int i = 0; i < k; ++i) {
@@ -435,7 +439,7 @@ void Spieler_Freistellen() {
       if (gehalt > hoechstes) hoechstes = gehalt, bester = spnr;
     }
     if (bester < 0) continue;
-    if (ohne_kredit) {
+    if (ohne_kredit && !nur_verkauf) {
       Team_Suchprofil_Loeschen(team, bester);
       auf_den_markt(team, bester);
     } else {

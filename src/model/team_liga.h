@@ -10,6 +10,9 @@ constexpr int TEAM_LIGA_STUFEN = 4;  // levels 0 (the top league) .. 3 (and belo
 // Below it a computer club beyond its wage budget still renews and signs, at
 // salaries within its budget's share of one player.
 constexpr int TEAM_KADER_BEDARF = 18;
+// The smallest squad from which a computer club beyond its credit line still
+// offers a player for sale.
+constexpr int TEAM_KADER_NOTVERKAUF = 15;
 
 // The level of the club's base league: the number of leagues above it in its
 // league tree, at most 3; 0 for a club in no base league.

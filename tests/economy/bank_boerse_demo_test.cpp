@@ -15,6 +15,7 @@
 #include "economy/bank_intern.h"
 #include "economy/bank_steuern.h"
 #include "economy/news.h"
+#include "economy/richter.h"
 #include "economy/werbung.h"
 #include "host/cp1252.h"
 #include "model/manager.h"
@@ -25,6 +26,7 @@
 #include "model/team_liga.h"
 #include "model/team_saison.h"
 #include "model/spieler_routinen.h"
+#include "model/team_staerke.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/haken.h"
@@ -383,6 +385,94 @@ TEST_F(BankDemo, AComputerClubBeyondItsCreditLineLetsItsBestPaidPlayerGo) {
   int torhueter = 0;
   for (const int32_t spnr : kader()) torhueter += Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0 ? 1 : 0;
   EXPECT_GE(torhueter, 2);
+
+  // At that squad it lets nobody go but offers its best-paid field player for
+  // sale, one at a time, down to a squad of TEAM_KADER_NOTVERKAUF.
+  const auto bestbezahlt = [&] {
+    int32_t hoch = 0, spnr = -1;
+    for (const int32_t s : kader())
+      if (Spieler_Wert(SP_ART, s, 0, WERT_LESEN) != 0 &&
+          Teamspieler_Wert(TEAMSP_GEHALT, verein, s, 0, WERT_LESEN) > hoch)
+        hoch = Teamspieler_Wert(TEAMSP_GEHALT, verein, s, 0, WERT_LESEN), spnr = s;
+    return spnr;
+  };
+  const auto flaggen_loeschen = [&] {
+    for (const int32_t s : kader())
+      Teamspieler_Wert(TEAMSP_FLAGS, verein, s, static_cast<int32_t>(TEAMSP_FLAG_ZUM_VERKAUF), WERT_BITS_LOESCHEN);
+  };
+  flaggen_loeschen();
+  const int32_t teuerster = bestbezahlt();
+  Spieler_Freistellen();
+  Spieler_Freistellen();
+  EXPECT_EQ(static_cast<int>(kader().size()), Assi_Kader_Minimum(verein));
+  EXPECT_EQ(zum_verkauf(), std::vector<int32_t>{teuerster});
+  flaggen_loeschen();
+  while (static_cast<int>(kader().size()) > TEAM_KADER_NOTVERKAUF) {
+    const int32_t weg = bestbezahlt();
+    ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(weg, verein, 0, 0, 0, 0, -1, false));
+  }
+  Spieler_Freistellen();
+  EXPECT_TRUE(zum_verkauf().empty());
+}
+
+// A computer club short of its match days' squad that cannot pay the players
+// a profile finds gives up a profile that asks for more than its league's
+// band (one drawn before a relegation), so that the assistant draws it anew;
+// a profile within the band it keeps.
+TEST_F(BankDemo, AClubGivesUpAProfileAboveItsLeaguesBandItCannotPay) {
+  const int markt = Team_Transfermarkt();
+  ASSERT_GE(markt, 0);
+  int verein = -1;
+  int32_t lo = 0, hi = 999;
+  for (int t = 0; t < Team_Anzahl() && verein < 0; ++t)
+    if (Team_Ist_Normal(t, 0) && !Team_Hat_Manager(t) && Team_Liga_Stufe(t) >= 1) {
+      Team_Staerke_Grenzen(t, &lo, &hi);
+      if (hi < 900) verein = t;
+    }
+  ASSERT_GE(verein, 0) << "no lower league in the demo";
+  kader_geben(verein, TEAM_KADER_BEDARF - 4);
+  bank_intern::z.kontostand[verein] = -400000000.0f;  // no salary fits its budget
+  // Two players on the market: one above the club's band, one within it.
+  int stark = -1, passend = -1;
+  for (int spnr = 0; spnr < Spieler_Anzahl() && (stark < 0 || passend < 0); ++spnr) {
+    if (Team_Finde_Spieler(spnr, -1) >= 0 || Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN) == 0) continue;
+    const int32_t staerke = Spieler_Wert(SP_STAERKE, spnr, 0, WERT_LESEN);
+    if (stark < 0 && staerke > hi + 20)
+      stark = spnr;
+    else if (passend < 0 && staerke >= lo && staerke <= hi)
+      passend = spnr;
+  }
+  ASSERT_GE(stark, 0);
+  ASSERT_GE(passend, 0);
+  const int32_t system = Team_Wert(TEAM_LIGA_NR_SAISONSTART, verein, 0, WERT_LESEN);
+  for (const int spnr : {stark, passend}) {
+    ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(spnr, markt, 1, 10, 0, 24, -1, false));
+    Spieler_Wert(SP_LIGASYSTEM, spnr, system, WERT_SCHREIBEN);
+    Spieler_Wert(SP_ALTER, spnr, 25, WERT_SCHREIBEN);
+    Spieler_Wert(SP_TRANSFERSPERRE, spnr, 0, WERT_SCHREIBEN);
+  }
+  Team_Suchprofile* p = Team_Suchprofile_Von(verein);
+  ASSERT_NE(p, nullptr);
+  *p = Team_Suchprofile{};
+  const int32_t bereiche[2][2] = {{hi + 1, 999}, {lo, hi}};
+  for (int k = 0; k < 4; ++k) {
+    p->alter_min[k] = 16, p->alter_max[k] = 40;
+    p->staerke_min[k] = static_cast<uint16_t>(bereiche[k % 2][0]);
+    p->staerke_max[k] = static_cast<uint16_t>(bereiche[k % 2][1]);
+    p->zone_von[k] = 0, p->zone_bis[k] = 27 * 17 - 1;
+    p->spieler[k] = 0xFFFF, p->prioritaet[k] = 100, p->aktiv[k] = 1;
+  }
+  Richter_Init();
+  const int32_t teams[] = {markt, verein};
+  Richter_Spieler_Transfer_Suche_Spieler(teams, 2);
+  EXPECT_FALSE(Richter_Spieler_Hat_Angebot(stark));
+  EXPECT_FALSE(Richter_Spieler_Hat_Angebot(passend));
+  for (int k = 0; k < 4; ++k) {
+    const bool ueber_band = k % 2 == 0;
+    EXPECT_EQ(p->aktiv[k], ueber_band ? 0 : 1) << k;
+    EXPECT_EQ(p->prioritaet[k], ueber_band ? 0xFFFF : 100) << k;
+  }
+  Richter_Exit();
 }
 
 }  // namespace

@@ -22,7 +22,9 @@
 #include "model/spieler.h"
 #include "model/spieler_bewertung.h"
 #include "model/team.h"
+#include "model/team_liga.h"
 #include "model/teamspieler.h"
+#include "season/kalender.h"
 #include "platform/disk.h"
 #include "platform/haken.h"
 #include "platform/le_bytes.h"
@@ -410,8 +412,8 @@ TEST_F(RichterTest, TheSearchLeavesABuyersOpenOfferAsItStands) {
 }
 
 // A computer club with the squad its assistant looks for at most bids for
-// nobody more, from the transfer market or another club; one player fewer
-// and it bids again.
+// nobody more, from the transfer market or another club, but for the player
+// a club beyond its credit line sells; one player fewer and it bids again.
 TEST_F(RichterTest, AFullSquadBidsForNobodyMore) {
   const int voll = 6;
   const int gross = Assi_Wert_Skalieren(voll);
@@ -428,11 +430,61 @@ TEST_F(RichterTest, AFullSquadBidsForNobodyMore) {
   EXPECT_FALSE(bietet(voll, vom_markt));
   EXPECT_FALSE(bietet(voll, zu_kaufen));
 
+  ASSERT_TRUE(Bank_Buchen(kVerkaeufer, -1, static_cast<Betrag>(Bank_Kontostand(kVerkaeufer, true, -1)) + 1000000.0f,
+                          BUCHUNG_STRAFEN, 1, -1));
+  ASSERT_LT(Bank_Kontostand(kVerkaeufer, true, -1), 0);
+  Richter_Spieler_Transfer_Suche_Spieler(teams, 3);
+  EXPECT_FALSE(bietet(voll, vom_markt));
+  EXPECT_TRUE(bietet(voll, zu_kaufen));
+
   ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(spieler_von(voll, 1), voll, 0, 0, 0, 0, -1, false));
   sucht_jeden(voll);
   Richter_Spieler_Transfer_Suche_Spieler(teams, 3);
   EXPECT_TRUE(bietet(voll, vom_markt));
   EXPECT_TRUE(bietet(voll, zu_kaufen));
+}
+
+// A computer club's signings of this season and its open offers together
+// stop its search at ten; last season's signings do not count, and short of
+// its match days' squad it signs on.
+TEST_F(RichterTest, TenSigningsAndOffersOfASeasonEndAComputerClubsSearch) {
+  struct Fall {
+    int bieter, kader, diese_saison, letzte_saison, offen;
+    bool bietet;
+  };
+  const int voll = TEAM_KADER_BEDARF, kurz = TEAM_KADER_BEDARF - 1;
+  const Fall faelle[] = {{3, voll, 9, 0, 0, true},
+                         {4, voll, 10, 0, 0, false},
+                         {5, voll, 9, 0, 1, false},
+                         {6, voll, 0, 12, 0, true},
+                         {7, kurz, 10, 0, 0, true}};
+  for (const Fall& f : faelle)
+    for (int n = 0; n < f.kader; ++n) kommt(naechster(n % 3), f.bieter);
+  auto* liste = static_cast<Teamspieler_Transfer*>(Teamspieler_Zeiger(TEAMSP_TRANSFERLISTE, WERT_LESEN));
+  ASSERT_NE(liste, nullptr);
+  for (int i = 0; i < TEAMSP_TRANSFERS; ++i) liste[i] = {0xFFFF, 0, 0, 0, 0, 0};
+  // Newest first: this season's moves, then last season's.
+  const int32_t start = Kalender_Get_Saisonstart();
+  int i = 0;
+  for (const bool diese : {true, false})
+    for (const Fall& f : faelle)
+      for (int n = 0; n < (diese ? f.diese_saison : f.letzte_saison); ++n, ++i)
+        liste[i] = {static_cast<uint16_t>(700 + i), kMarkt, static_cast<uint16_t>(f.bieter), 0, 0,
+                    diese ? start : start - 1};
+  std::vector<int32_t> teams = {kMarkt};
+  for (const Fall& f : faelle) {
+    sucht_jeden(f.bieter);
+    teams.push_back(f.bieter);
+    for (int n = 0; n < f.offen; ++n)
+      ASSERT_TRUE(Richter_Angebot_Eintragen(f.bieter, kVerkaeufer, spieler_von(kVerkaeufer, 1), 100, 0, 50, 24, 100));
+  }
+  const int spnr = naechster(kGruppeStuermer);
+  kommt(spnr, kMarkt);
+  Richter_Spieler_Transfer_Suche_Spieler(teams.data(), static_cast<int>(teams.size()));
+  for (const Fall& f : faelle)
+    EXPECT_EQ(bietet(f.bieter, spnr), f.bietet)
+        << f.bieter << ": " << f.kader << " players, " << f.diese_saison << " signings, " << f.offen << " open";
+  for (int k = 0; k < TEAMSP_TRANSFERS; ++k) liste[k] = {0xFFFF, 0, 0, 0, 0, 0};
 }
 
 TEST_F(RichterTest, FeesAndSalariesBeyondWhatAnOfferHoldsAreClampedNotWrapped) {
