@@ -601,7 +601,9 @@ int32_t bedingung(int64_t x, int32_t r) {
 bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
   const int spnr = kandidat.spnr;
   auto* p = static_cast<Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, b, nullptr, WERT_LESEN));
-  if (p == nullptr || Team_Wert(TEAM_SPIELERANZAHL, b, 0, WERT_LESEN) >= MAX_SPIELER_PRO_TEAM) return false;
+  // Offers move no player: the buyer's squad is as large all through.
+  const int32_t kader = Team_Wert(TEAM_SPIELERANZAHL, b, 0, WERT_LESEN);
+  if (p == nullptr || kader >= MAX_SPIELER_PRO_TEAM) return false;
   const int markt = Team_Transfermarkt();
   const bool b_manager = Team_Hat_Manager(b);
   // A computer club with the squad its assistant looks for at most bids for
@@ -609,12 +611,8 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
   // 29 and a club's signings to 15 in a season. A player a club beyond its
   // credit line sells it still bids for: with every rich club's squad full,
   // nobody bought him, and the seller stayed in debt season after season.
-  if (!b_manager && Team_Wert(TEAM_SPIELERANZAHL, b, 0, WERT_LESEN) >= Assi_Wert_Skalieren(b) &&
-      (c == markt || !notverkauf(c, spnr)))
-    return false;
-  if (!b_manager && Team_Wert(TEAM_SPIELERANZAHL, b, 0, WERT_LESEN) >= TEAM_KADER_BEDARF &&
-      s.zugaenge_von(b) >= kZugaengeJeSaison)
-    return false;
+  if (!b_manager && kader >= Assi_Wert_Skalieren(b) && (c == markt || !notverkauf(c, spnr))) return false;
+  if (!b_manager && kader >= TEAM_KADER_BEDARF && s.zugaenge_von(b) >= kZugaengeJeSaison) return false;
   const bool weiter = Team_Hat_Manager(c) && !b_manager &&
                       (static_cast<uint32_t>(ts_lesen(TEAMSP_FLAGS, c, spnr)) & TEAMSP_FLAG_ZUM_VERKAUF);
   for (int k = 0; k < 4; ++k) {
@@ -646,8 +644,7 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
     // look at the squad draws it anew from its means as they are now: kept,
     // it was never served, and the club fielded seven.
     if (!b_manager && !Team_Ist_Pseudo(b) && s.ueber_budget(b, int64_t{gehalt} * 1000)) {
-      if (Team_Wert(TEAM_SPIELERANZAHL, b, 0, WERT_LESEN) >= std::min(Assi_Kader_Minimum(b), TEAM_KADER_BEDARF))
-        continue;
+      if (kader >= std::min(Assi_Kader_Minimum(b), TEAM_KADER_BEDARF)) continue;
       if (!Team_Gehalt_Fuer_Den_Bedarf(b, int64_t{gehalt} * 1000)) {
         int32_t band_max = 999;
         Team_Staerke_Grenzen(b, nullptr, &band_max);

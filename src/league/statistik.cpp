@@ -1,7 +1,5 @@
 #include "league/statistik.h"
 
-#include <sanitizer/asan_interface.h>
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -39,37 +37,18 @@ Modul M;
 
 // The array a load replaced (some 130 KB), kept for the next load of the same
 // capacity: a refused load puts the game back through this reader, and a
-// fuzzer loads thousands of games, each array otherwise fresh memory from the
-// system. While kept, AddressSanitizer reports any use of it as of a freed
-// block; a plain pointer, so it stays reachable for the leak check at exit.
-Statistik_Spieler* ersatz = nullptr;
-int ersatz_kapazitaet = 0;
+// fuzzer loads thousands of games.
+Speicher_Vorrat ersatz{1};
 
 std::size_t bytes(int kapazitaet) { return static_cast<std::size_t>(kapazitaet) * sizeof(Statistik_Spieler); }
 
 // An empty array of that capacity.
 Statistik_Spieler* anfordern(int kapazitaet) {
-  if (ersatz != nullptr && ersatz_kapazitaet == kapazitaet) {
-    Statistik_Spieler* e = ersatz;
-    ersatz = nullptr;
-    ASAN_UNPOISON_MEMORY_REGION(e, bytes(kapazitaet));
-    std::memset(static_cast<void*>(e), 0, bytes(kapazitaet));
-    return e;
-  }
-  return static_cast<Statistik_Spieler*>(Speicher_Anfordern_Leer(bytes(kapazitaet)));
+  return static_cast<Statistik_Spieler*>(Speicher_Vorrat_Nehmen(ersatz, bytes(kapazitaet)));
 }
 
 // An array no longer used becomes the one kept (the one kept before goes).
-void abgeben(Statistik_Spieler* e, int kapazitaet) {
-  if (e == nullptr) return;
-  if (ersatz != nullptr) {
-    ASAN_UNPOISON_MEMORY_REGION(ersatz, bytes(ersatz_kapazitaet));
-    Speicher_Befreien(ersatz);
-  }
-  ersatz = e;
-  ersatz_kapazitaet = kapazitaet;
-  ASAN_POISON_MEMORY_REGION(e, bytes(kapazitaet));
-}
+void abgeben(Statistik_Spieler* e, int kapazitaet) { Speicher_Vorrat_Abgeben(ersatz, e, bytes(kapazitaet)); }
 
 Statistik_Spieler leerer_eintrag(uint32_t spnr) {
   Statistik_Spieler e;
@@ -169,8 +148,7 @@ void Statistik_Spieler_Exit() {
   M.initialisiert = false;
   M.eintraege = Speicher_Befreien(M.eintraege);
   M.anzahl = 0;
-  if (ersatz != nullptr) ASAN_UNPOISON_MEMORY_REGION(ersatz, bytes(ersatz_kapazitaet));
-  ersatz = Speicher_Befreien(ersatz);
+  Speicher_Vorrat_Leeren(ersatz);
 }
 
 int Statistik_Spieler_Suchen(int spnr) {

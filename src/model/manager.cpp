@@ -1,7 +1,5 @@
 #include "model/manager.h"
 
-#include <sanitizer/asan_interface.h>
-
 #include <cstdarg>
 #include <cstring>
 #include <new>
@@ -90,34 +88,13 @@ Bereich bereich(Manager_Daten& m, int code) {
 }
 
 // A record is about 150 KB, and a load of a save game frees every manager's
-// record and makes the file's ones anew (a fuzzer loads thousands, and blocks
-// that large come fresh from the system each time). So a few freed records are
-// kept and handed out again, emptied as a new one comes. While one is kept,
-// AddressSanitizer still reports any use of it, as of a freed block. They are
-// kept in a plain array that is never destroyed, so they stay reachable to the
-// end: a leak check at exit runs after the static destructors.
-constexpr std::size_t kVorratMax = 4;
-Manager_Daten* vorrat[kVorratMax] = {};
-std::size_t im_vorrat = 0;
+// record and makes the file's ones anew: a few freed records are kept and
+// handed out again, emptied, as a new one comes.
+Speicher_Vorrat vorrat;
 
-Manager_Daten* satz_neu() {
-  if (im_vorrat == 0) return static_cast<Manager_Daten*>(Speicher_Anfordern_Leer(sizeof(Manager_Daten)));
-  Manager_Daten* m = vorrat[--im_vorrat];
-  vorrat[im_vorrat] = nullptr;
-  ASAN_UNPOISON_MEMORY_REGION(m, sizeof *m);
-  std::memset(static_cast<void*>(m), 0, sizeof *m);
-  return m;
-}
+Manager_Daten* satz_neu() { return static_cast<Manager_Daten*>(Speicher_Vorrat_Nehmen(vorrat, sizeof(Manager_Daten))); }
 
-void satz_weg(Manager_Daten* m) {
-  if (m == nullptr) return;
-  if (im_vorrat == kVorratMax) {
-    Speicher_Befreien(m);
-    return;
-  }
-  ASAN_POISON_MEMORY_REGION(m, sizeof *m);
-  vorrat[im_vorrat++] = m;
-}
+void satz_weg(Manager_Daten* m) { Speicher_Vorrat_Abgeben(vorrat, m, sizeof(Manager_Daten)); }
 
 void freigeben(Manager_Daten* m) {
   if (m == nullptr) return;

@@ -1,6 +1,10 @@
 #include "platform/speicher.h"
 
+#include <sanitizer/asan_interface.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/debug.h"
 
@@ -15,6 +19,50 @@ void* Speicher_Anfordern_Leer(std::size_t groesse) { return std::calloc(groesse 
 void* Speicher_Befreien(void* zeiger, int32_t) {
   std::free(zeiger);
   return nullptr;
+}
+
+void* Speicher_Vorrat_Nehmen(Speicher_Vorrat& v, std::size_t groesse) {
+  for (std::size_t i = v.anzahl; i-- > 0;) {
+    if (v.groesse[i] != groesse) continue;
+    void* block = v.block[i];
+    std::copy(v.block + i + 1, v.block + v.anzahl, v.block + i);
+    std::copy(v.groesse + i + 1, v.groesse + v.anzahl, v.groesse + i);
+    --v.anzahl;
+    v.block[v.anzahl] = nullptr;
+    ASAN_UNPOISON_MEMORY_REGION(block, groesse);
+    std::memset(block, 0, groesse);
+    return block;
+  }
+  return Speicher_Anfordern_Leer(groesse);
+}
+
+void Speicher_Vorrat_Abgeben(Speicher_Vorrat& v, void* block, std::size_t groesse) {
+  if (block == nullptr) return;
+  const std::size_t plaetze = std::min(v.hoechstens, Speicher_Vorrat::kPlaetze);
+  if (plaetze == 0) {
+    Speicher_Befreien(block);
+    return;
+  }
+  if (v.anzahl == plaetze) {
+    ASAN_UNPOISON_MEMORY_REGION(v.block[0], v.groesse[0]);
+    Speicher_Befreien(v.block[0]);
+    std::copy(v.block + 1, v.block + v.anzahl, v.block);
+    std::copy(v.groesse + 1, v.groesse + v.anzahl, v.groesse);
+    --v.anzahl;
+  }
+  ASAN_POISON_MEMORY_REGION(block, groesse);
+  v.block[v.anzahl] = block;
+  v.groesse[v.anzahl] = groesse;
+  ++v.anzahl;
+}
+
+void Speicher_Vorrat_Leeren(Speicher_Vorrat& v) {
+  for (std::size_t i = 0; i < v.anzahl; ++i) {
+    ASAN_UNPOISON_MEMORY_REGION(v.block[i], v.groesse[i]);
+    Speicher_Befreien(v.block[i]);
+    v.block[i] = nullptr;
+  }
+  v.anzahl = 0;
 }
 
 int Speicher_Test(int) { return 1; }

@@ -15,6 +15,27 @@ void Speicher_Info(int32_t* frei, int32_t* groesster_block, int32_t* anzahl_bloe
 uint32_t Speicher_Zaehler();
 int Speicher_Statistik();
 
+// Blocks freed and kept for reuse: large blocks that come and go in numbers
+// (the records and arrays a load replaces; a fuzzer loads thousands of games)
+// otherwise come fresh from the system each time. A kept block is poisoned,
+// so AddressSanitizer reports any use of it as of a freed one. Kept in a plain
+// array that is never destroyed, the blocks stay reachable for the leak check
+// at exit, which runs after the static destructors.
+struct Speicher_Vorrat {
+  static constexpr std::size_t kPlaetze = 4;
+  std::size_t hoechstens = kPlaetze;  // how many it keeps, at most kPlaetze
+  void* block[kPlaetze] = {};
+  std::size_t groesse[kPlaetze] = {};
+  std::size_t anzahl = 0;
+};
+// An empty block of `groesse` bytes: the newest kept one of that size, zeroed,
+// else a fresh one (null when none can be had).
+void* Speicher_Vorrat_Nehmen(Speicher_Vorrat& vorrat, std::size_t groesse);
+// Keeps the block; when the store is full, the oldest it keeps is freed.
+void Speicher_Vorrat_Abgeben(Speicher_Vorrat& vorrat, void* block, std::size_t groesse);
+// Frees every block it keeps.
+void Speicher_Vorrat_Leeren(Speicher_Vorrat& vorrat);
+
 // Typed convenience for callers that write the result back into their pointer.
 template <typename T>
 T* Speicher_Befreien(T* zeiger) {

@@ -215,6 +215,11 @@ bool in_liste(const uint16_t* liste, int32_t anzahl, int team) {
   return false;
 }
 
+// In list A or among the entrants (list B).
+bool in_a_oder_b(const Wettbewerb_Daten& w, int team) {
+  return in_liste(w.Liste_A, w.Teams_Aktuell, team) || in_liste(w.Liste_B, w.Teams_Gemeldet, team);
+}
+
 bool team_in_record(const Wettbewerb_Daten& w, int team, int liste) {
   if (liste == -1) liste = (!w.Gestartet || w.Meldung_Offen) ? 1 : 0;
   if (liste == 0) return in_liste(w.Liste_A, w.Teams_Aktuell, team);
@@ -731,8 +736,7 @@ int Wettbewerb_Get_Liste(int land, int32_t* ids) {
 bool Wettbewerb_Team_Entfernen(int team, int32_t quelle_id, int32_t ziel_id) {
   Wettbewerb_Daten* quelle = record_von_id(quelle_id);
   if (!quelle) return false;
-  const bool war_da = in_liste(quelle->Liste_A, quelle->Teams_Aktuell, team) ||
-                      in_liste(quelle->Liste_B, quelle->Teams_Gemeldet, team);
+  const bool war_da = in_a_oder_b(*quelle, team);
   aus_liste_entfernen(quelle->Liste_A, quelle->Teams_Aktuell, team);
   aus_liste_entfernen(quelle->Liste_B, quelle->Teams_Gemeldet, team);
   Wettbewerb_Daten* ziel = record_von_id(ziel_id);
@@ -752,15 +756,22 @@ bool Wettbewerb_Team_Anhaengen(int team, int32_t id) {
   return an_liste_anhaengen(w->Liste_B, w->Teams_Gemeldet, team);
 }
 
+namespace {
+
+// The two clubs exchange their places in the record's lists A, B and C and in
+// its match list.
+void im_record_tauschen(Wettbewerb_Daten& w, int team_a, int team_b) {
+  tauschen_in_liste(w.Liste_A, w.Teams_Aktuell, team_a, team_b);
+  tauschen_in_liste(w.Liste_C, w.Teams_Aktuell, team_a, team_b);
+  tauschen_in_liste(w.Liste_B, w.Teams_Gemeldet, team_a, team_b);
+  if (w.Spiele_Nummer != -1) Spiele_Team_Tauschen(w.Spiele_Nummer, team_a, team_b);
+}
+
+}  // namespace
+
 void Wettbewerb_Teams_Tauschen(int32_t id_a, int32_t id_b, int team_a, int team_b) {
   if (!record_von_id(id_a) || !record_von_id(id_b)) return;
-  for (int i = 0; i < MAX_WETTBEWERBE && benutzt(tabelle[i]); ++i) {
-    Wettbewerb_Daten& w = tabelle[i];
-    tauschen_in_liste(w.Liste_A, w.Teams_Aktuell, team_a, team_b);
-    tauschen_in_liste(w.Liste_C, w.Teams_Aktuell, team_a, team_b);
-    tauschen_in_liste(w.Liste_B, w.Teams_Gemeldet, team_a, team_b);
-    if (w.Spiele_Nummer != -1) Spiele_Team_Tauschen(w.Spiele_Nummer, team_a, team_b);
-  }
+  for (int i = 0; i < MAX_WETTBEWERBE && benutzt(tabelle[i]); ++i) im_record_tauschen(tabelle[i], team_a, team_b);
 }
 
 void Wettbewerb_Teams_Ersetzen() {
@@ -796,7 +807,7 @@ bool Wettbewerb_Team_International(int team) {
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
     const Wettbewerb_Daten& w = tabelle[i];
     if (!benutzt(w) || w.BASISLIGA) continue;
-    if (!in_liste(w.Liste_A, w.Teams_Aktuell, team) && !in_liste(w.Liste_B, w.Teams_Gemeldet, team)) continue;
+    if (!in_a_oder_b(w, team)) continue;
     if (Wettbewerb_Ist_International(w.Id)) return true;
   }
   return false;
@@ -846,13 +857,7 @@ int32_t Wettbewerb_Team_International_Eintragen(int team) {
   std::vector<int> international;
   for (int i = 0; i < MAX_WETTBEWERBE; ++i)
     if (benutzt(tabelle[i]) && Wettbewerb_Ist_International(tabelle[i].Id)) international.push_back(i);
-  for (const int i : international) {
-    Wettbewerb_Daten& w = tabelle[i];
-    tauschen_in_liste(w.Liste_A, w.Teams_Aktuell, team, partner);
-    tauschen_in_liste(w.Liste_C, w.Teams_Aktuell, team, partner);
-    tauschen_in_liste(w.Liste_B, w.Teams_Gemeldet, team, partner);
-    if (w.Spiele_Nummer != -1) Spiele_Team_Tauschen(w.Spiele_Nummer, team, partner);
-  }
+  for (const int i : international) im_record_tauschen(tabelle[i], team, partner);
   return id;
 }
 
