@@ -283,7 +283,7 @@ void Menue_Statuszeile_Serien_Info(int neue_phase) {
   for (int nr : {MENUE_ICON_TEAMFELD_HEIM, MENUE_ICON_TEAMFELD_GAST, MENUE_ICON_WAPPENRAHMEN_HEIM,
                  MENUE_ICON_WAPPENRAHMEN_GAST}) {
     const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(nr);
-    if (i && i->bitmap && Maus_Ueber_Bitmap(i->bitmap, mx - i->x, my - i->y)) return;
+    if (i && i->bitmap && Maus_Ueber_Bitmap(i->bitmap, i->x, i->y)) return;
   }
   phase = neue_phase ? 1 : 0;
   const bool heim = s.auswaerts == 0;

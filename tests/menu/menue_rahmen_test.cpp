@@ -17,6 +17,7 @@
 #include "host/cp1252.h"
 #include "menu/haken.h"
 #include "menu/menue_zeichnen.h"
+#include "platform/maus.h"
 #include "platform/temp.h"
 #include "support/png.h"
 
@@ -84,6 +85,53 @@ TEST_F(Rahmen_Teamfeld, TheDetailViewOfTheManagersClubShowsHisBalance) {
   const std::vector<uint16_t> erwartet = referenz(kontostand);
   EXPECT_NE(erwartet, referenz("0 DM"));
   EXPECT_TRUE(gezeichnet == erwartet);
+}
+
+// The panels keep their view while the mouse rests on a drawn pixel of a
+// frame picture, so that what the player reads does not change under him;
+// anywhere else, a clear pixel of the picture too, the phase changes.
+TEST_F(Rahmen_Teamfeld, ThePhaseHoldsOnlyWhileTheMouseIsOnTheFramesPicture) {
+  // The frame's two panels, each picture drawn on its left half and clear on
+  // its right half; the toolkit keeps and frees them.
+  struct Fall {
+    int x, y;
+    bool haelt;
+  };
+  std::vector<Fall> faelle = {{300, 300, false}};  // beside both panels
+  for (int nr : {MENUE_ICON_TEAMFELD_HEIM, MENUE_ICON_TEAMFELD_GAST}) {
+    Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(nr);
+    ASSERT_NE(i, nullptr);
+    ASSERT_GT(i->breite, 20);
+    Menue_Einzel_Icon_Speicher_Befreien(i);
+    Bitmap* bild = Bitmap_Anlegen(i->breite, i->hoehe, 16);
+    ASSERT_NE(bild, nullptr);
+    auto* pixel = reinterpret_cast<uint16_t*>(bild->pixel);
+    for (int y = 0; y < bild->hoehe; ++y)
+      for (int x = 0; x < bild->breite; ++x) pixel[y * bild->breite + x] = x < bild->breite / 2 ? 0x1234 : 0;
+    Menue_Screen.bitmap[nr] = bild;
+    Menue_Screen_Icon_Hinzufuegen(i);
+    i->bitmap = bild;                                           // as drawing it leaves it
+    faelle.push_back({i->x + 5, i->y + 5, true});               // on the picture
+    faelle.push_back({i->x + i->breite - 5, i->y + 5, false});  // on its clear half
+  }
+  int phase = 0;
+  for (const Fall& f : faelle) {
+    Menue_Statuszeile_Serien_Info(phase);
+    ASSERT_EQ(Menue_Statuszeile_Phase(), phase);
+    skript::maus_bewegen(f.x, f.y);
+    Win95_Nachricht_Holen();
+    ASSERT_EQ(Maus_X(), f.x);
+    Menue_Statuszeile_Serien_Info(1 - phase);
+    EXPECT_EQ(Menue_Statuszeile_Phase(), f.haelt ? phase : 1 - phase) << f.x << "," << f.y;
+    skript::maus_bewegen(300, 300);
+    Win95_Nachricht_Holen();
+    phase = 1 - phase;
+  }
+  for (int nr : {MENUE_ICON_TEAMFELD_HEIM, MENUE_ICON_TEAMFELD_GAST}) {
+    Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(nr);
+    Menue_Screen_Icon_Loeschen(nr, i, 0);
+    Menue_Einzel_Icon_Speicher_Befreien(i);
+  }
 }
 
 // On a match day the plain view shows the match day and the date on the
