@@ -44,7 +44,9 @@ std::string cp(const char* utf8) { return veltra::utf8_to_cp1252(utf8); }
 
 int farbe_an(int paar) { return static_cast<int>(Menue_Farbe(paar, 0)); }
 
-constexpr int kZeilenBudget = LIGA_TABELLENZEILEN;
+// The lines a table may take: clubs, their point gaps and past winners. The
+// screen's row icons show a window of them and scroll.
+constexpr int kZeilenBudget = 130;
 
 Ligen_Tabelle_Inhalt tabelle_inhalt;
 Ligen_Paarungen_Inhalt paarungen_inhalt;
@@ -164,16 +166,27 @@ char Ligen_Tabelle_Trend_Buchstabe(int32_t wettbewerb, int spieltag, int team, i
 
 int Ligen_Tabelle_Sortier_Flags(bool heim, bool auswaerts, bool tordifferenz, bool tore, bool gegentore) {
   int flags = 31;
-  if (heim)
+  // The log names the view and the order asked for, as the table is sorted.
+  if (heim) {
     flags -= TABELLE_AUSWAERTS;
-  else if (auswaerts)
+    Debug_Printf("Nur Heimspiele\n");
+  } else if (auswaerts) {
     flags -= TABELLE_HEIM;
-  if (tordifferenz)
+    Debug_Printf("%s\n", cp("Nur Auswärtspiele").c_str());
+  }
+  if (tordifferenz) {
     flags -= TABELLE_PUNKTE;
-  else if (tore)
+    Debug_Printf("Tordifferenz\n");
+  } else if (tore) {
     flags -= TABELLE_PUNKTE | TABELLE_GEGENTORE;
-  else if (gegentore)
+    Debug_Printf("Tore\n");
+  } else if (gegentore) {
     flags -= TABELLE_PUNKTE | TABELLE_TORE;
+    Debug_Printf("Nach Gegentore\n");
+  } else {
+    Debug_Printf("Standard Tabelle\n");
+  }
+  Debug_Printf("modus=%d\n", flags);
   return flags;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,22 +58,30 @@ TEST(LigenTabelleText, SignedNumbersKeepTheirWidthAndPutThePlusBeforeTheFirstDig
 }
 
 TEST(LigenTabelleText, SortFlagsTakeTheViewAndTheCriteriaTheButtonsAskFor) {
+  // The log names the view and the order, then the flags.
   const struct {
     bool heim, auswaerts, differenz, tore, gegentore;
     int flags;
+    const char* log;
   } faelle[] = {
-      {false, false, false, false, false, 31},
-      {true, false, false, false, false, 31 - TABELLE_AUSWAERTS},
-      {false, true, false, false, false, 31 - TABELLE_HEIM},
+      {false, false, false, false, false, 31, "Standard Tabelle\nmodus=31\n"},
+      {true, false, false, false, false, 31 - TABELLE_AUSWAERTS, "Nur Heimspiele\nStandard Tabelle\n"},
+      {false, true, false, false, false, 31 - TABELLE_HEIM, "rtspiele\nStandard Tabelle\n"},
       // Home wins over away when both are on.
-      {true, true, false, false, false, 31 - TABELLE_AUSWAERTS},
-      {false, false, true, false, false, 31 - TABELLE_PUNKTE},
-      {false, false, false, true, false, 31 - TABELLE_PUNKTE - TABELLE_GEGENTORE},
-      {false, false, false, false, true, 31 - TABELLE_PUNKTE - TABELLE_TORE},
-      {true, false, false, true, false, 31 - TABELLE_AUSWAERTS - TABELLE_PUNKTE - TABELLE_GEGENTORE},
+      {true, true, false, false, false, 31 - TABELLE_AUSWAERTS, "Nur Heimspiele\nStandard Tabelle\n"},
+      {false, false, true, false, false, 31 - TABELLE_PUNKTE, "Tordifferenz\nmodus=30\n"},
+      {false, false, false, true, false, 31 - TABELLE_PUNKTE - TABELLE_GEGENTORE, "Tore\n"},
+      {false, false, false, false, true, 31 - TABELLE_PUNKTE - TABELLE_TORE, "Nach Gegentore\n"},
+      {true, false, false, true, false, 31 - TABELLE_AUSWAERTS - TABELLE_PUNKTE - TABELLE_GEGENTORE,
+       "Nur Heimspiele\nTore\n"},
   };
-  for (const auto& f : faelle)
+  for (const auto& f : faelle) {
+    host::log_clear_captured();
     EXPECT_EQ(Ligen_Tabelle_Sortier_Flags(f.heim, f.auswaerts, f.differenz, f.tore, f.gegentore), f.flags);
+    const std::string log = host::log_captured();
+    EXPECT_NE(log.find(f.log), std::string::npos) << log;
+    EXPECT_NE(log.find("modus=" + std::to_string(f.flags) + "\n"), std::string::npos) << log;
+  }
 }
 
 TEST(LigenTabelleText, TheCounterCountsOnlyMatchDaysWithAResultOfTheKindAndVenue) {
@@ -287,6 +296,59 @@ TEST_F(LigenTabelleDemo, AfterAPlayedMatchDayTheTableRowsAreTheClubsRecords) {
   ASSERT_NE(g, nullptr);
   EXPECT_NE(g->zellen[1].text.find(" 0"), std::string::npos) << g->zellen[1].text;
   EXPECT_EQ(g->zellen[5].text.find('N'), std::string::npos) << g->zellen[5].text;
+}
+
+// "Details" puts one marker line per point between two clubs. Half a season
+// in which the lower club number always wins spreads the clubs a win apart:
+// far more lines than the screen shows at once, all of them kept for the
+// scroll bar, each gap as its lines rather than folded into one.
+TEST_F(LigenTabelleDemo, ThePointGapsOfHalfASeasonStandLineByLine) {
+  const int haelfte = info_.SPIELTAGE / 2;
+  ASSERT_GE(haelfte, 1);
+  const bool drei = info_.Modus & ENGLISCHE_TABELLE;
+  std::map<int, int> punkte;
+  int anzahl = 0;
+  const Spiele_Spiel* spiele = Spiele_Liste_Spiele(info_.Spiele_Nummer, &anzahl);
+  ASSERT_NE(spiele, nullptr);
+  std::vector<Spiele_Spiel> gebucht;
+  for (int i = 0; i < anzahl; ++i)
+    if (spiele[i].runde < haelfte && spiele[i].spiel == 0 && spiele[i].heim >= 0) gebucht.push_back(spiele[i]);
+  for (const Spiele_Spiel& sp : gebucht) {
+    const int lock = Spiele_Lock_Spiel(info_.Spiele_Nummer, sp.runde, 0, sp.paarung);
+    ASSERT_GT(lock, 0);
+    const bool heim_gewinnt = sp.heim < sp.gast;
+    Spiele_Set_Ergebnis(lock, heim_gewinnt ? 2 : 0, heim_gewinnt ? 0 : 2, 0);
+    Spiele_Unlock(lock);
+    punkte[heim_gewinnt ? sp.heim : sp.gast] += drei ? 3 : 2;
+    punkte[heim_gewinnt ? sp.gast : sp.heim] += 0;
+  }
+  Spiele_Tabellen_Cache_Leeren();
+  Wettbewerb_Record(Wettbewerb_Index_Von_Id(liga_))->Aktueller_Spieltag = haelfte;
+  zeigen(haelfte);
+  Manager_Icon_Word_Data_Schreiben(team_, LIGA_ICON_BIS, static_cast<uint16_t>(haelfte));
+  Manager_Icon_Button_An_Aus(team_, LIGA_ICON_DETAILS, 1);
+  std::vector<int> stand;
+  for (const auto& [team, p] : punkte) stand.push_back(p);
+  std::sort(stand.rbegin(), stand.rend());
+  int erwartet = static_cast<int>(stand.size());
+  for (std::size_t i = 0; i + 1 < stand.size(); ++i) erwartet += stand[i] - stand[i + 1];
+  ASSERT_GT(erwartet, LIGA_TABELLENZEILEN) << "the season must give more lines than the screen shows";
+  ASSERT_LE(erwartet, 130);
+
+  const Ligen_Tabelle_Inhalt& t = Ligen_Tabelle_Tabelle_Text();
+  Manager_Icon_Button_An_Aus(team_, LIGA_ICON_DETAILS, 0);
+  EXPECT_EQ(static_cast<int>(t.zeilen.size()), erwartet);
+  int vereine = 0, marken = 0;
+  for (const Ligen_Zeile& z : t.zeilen) {
+    vereine += z.art == 0;
+    if (z.art != 1) continue;
+    EXPECT_EQ(z.zellen.size(), 1u) << "a gap folded into one line";
+    marken += static_cast<int>(z.zellen.size());
+  }
+  EXPECT_EQ(vereine, static_cast<int>(stand.size()));
+  EXPECT_EQ(marken, erwartet - vereine);
+  // The lines stand one under the other, every one in its own row.
+  for (std::size_t i = 0; i < t.zeilen.size(); ++i) EXPECT_EQ(t.zeilen[i].reihe, static_cast<int>(i));
 }
 
 TEST_F(LigenTabelleDemo, WithoutTheEnglishRuleThirtyPointsFromTwentyGamesRead30To10) {
