@@ -36,7 +36,9 @@ constexpr int kFont = 15;
 constexpr int kTextX = 162;
 constexpr int kPortraitX = 49, kPortraitY = 236;
 constexpr int kUhrX = 500, kUhrY = 224;
+// The marking sound, a one-shot effect placed in the middle of the stereo field.
 constexpr int kSoundGewaehlt = 12;
+constexpr int kSoundMitteX = 320;
 // Inside the portrait frame: the face, and the 2 x 2 attribute symbols beside it.
 constexpr int kGesichtX = 6, kGesichtY = 7;
 constexpr int kSymbolX = 44, kSymbolY = 8, kSymbolDX = 19, kSymbolDY = 20;
@@ -232,7 +234,7 @@ void Auktion_Fenster_Zeichnen(const Transfer_Angebot* const* angebote, const int
     if (h > 0)
       Bitmap_Blit(balken, 0, balken->hoehe - h, balken->breite, h, ziel, x - balken->breite / 2,
                   AUKTION_BALKEN_UNTEN - h);
-    if (markiert[i] && !f.markiert_vorher[i]) Sound_Slot_Spielen_Mitte(kSoundGewaehlt);
+    if (markiert[i] && !f.markiert_vorher[i]) Sound_Slot_Spielen(kSoundGewaehlt, kSoundMitteX);
     f.markiert_vorher[i] = markiert[i];
     Text_Ausgabe(ziel, font, "^c%05d%d", x - 3, AUKTION_BALKEN_UNTEN + 5, markiert[i] ? gold : farbe, i + 1);
 

@@ -132,7 +132,8 @@ constexpr int KNOPF_VORIGER = 0, KNOPF_NAECHSTER = 1, KNOPF_MODUS = 2, KNOPF_PAU
 constexpr int KNOPF_ANSICHT = 0, KNOPF_STATISTIK = 1, KNOPF_EREIGNISSE = 2, KNOPF_ZURUECK = 4;
 
 constexpr int ZEIGER_LINKS = 6, ZEIGER_BEIDE = 7;
-constexpr int KLICK_SOUND_SLOT = 4;
+// The buttons' click, a one-shot effect placed in the middle of the stereo field.
+constexpr int KLICK_SOUND_SLOT = 4, KLICK_SOUND_X = 320;
 
 struct Zustand {
   bool offen = false;
@@ -682,7 +683,7 @@ int Spieltag_Knoepfe_Pruefen(const Spielfeld_Werte* w, int* taste) {
       if (kn.zustand == 2) return -1;
       if ((klick.taste == 1 && (kn.zeiger == 6 || kn.zeiger == 7)) ||
           (klick.taste == 2 && (kn.zeiger == 7 || kn.zeiger == 8)))
-        Sound_Slot_Spielen_Mitte(KLICK_SOUND_SLOT);
+        Sound_Slot_Spielen(KLICK_SOUND_SLOT, KLICK_SOUND_X);
       return k - erster;
     }
     // Not on a button: a row of the list, or a right click once it is over.

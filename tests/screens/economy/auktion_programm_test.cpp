@@ -2,7 +2,9 @@
 // bid for one of his players, the next day's arbiter opens the auction's
 // window, a bar is marked and that club buys the player when the time has run
 // out. The window is captured as auktion.png. Opened over the arbiter's
-// progress bar, the window leaves the page as it found it.
+// progress bar, the window leaves the page as it found it. Marking a bar
+// sounds: the mixer's capture holds every sound the run starts until the
+// test takes its frames, so a sound begun while the window is up still plays.
 //
 // Whether the last look of an auction leaves a bar marked is the dice's
 // affair: the auction throws them from a start of the test's own, so that
@@ -20,6 +22,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/screen.h"
 #include "economy/richter.h"
+#include "host/audio.h"
 #include "host/skript.h"
 #include "menu/menue.h"
 #include "model/spieler.h"
@@ -27,6 +30,7 @@
 #include "model/team.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
+#include "platform/sound.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "setup/zeit.h"
@@ -48,6 +52,8 @@ struct Lauf {
   Auktion_Verlauf verlauf;
   bool seite_wie_vorher = false;  // the window over an open progress bar leaves the page as it was
   bool seite_bemalt = false;      // ... after it drew over it
+  std::vector<int> klang_vorher;  // the sounds playing as the window opened
+  int neue_klaenge = -1;          // sounds begun while it was up
 };
 Lauf lauf;
 
@@ -58,6 +64,14 @@ bool mit_eigenen_wuerfeln(int32_t spnr, bool ueber_balken) {
   const bool offen = fenster_oeffnen(spnr, ueber_balken);
   Zufall_Set_Seed(kAuktionsWuerfel);
   return offen;
+}
+
+// The samples that play now.
+std::vector<int> klingende() {
+  std::vector<int> r;
+  for (int s = 0; s < SOUND_SLOTS; ++s)
+    if (Sound_Laeuft(s)) r.push_back(s);
+  return r;
 }
 
 // The two computer clubs with the most money.
@@ -136,8 +150,19 @@ bool weiter() {
         break;
       }
       lauf.gezeigt = true;
+      // What played before is played out; loops go on.
+      skript::aufruf([] {
+        host::audio_capture(5 * 44100);
+        lauf.klang_vorher = klingende();
+      });
       // The bars have risen for a while and a first bar is marked.
       for (int i = 0; i < 60; ++i) skript::warten(50);
+      skript::aufruf([] {
+        lauf.neue_klaenge = 0;
+        for (int s : klingende())
+          if (std::find(lauf.klang_vorher.begin(), lauf.klang_vorher.end(), s) == lauf.klang_vorher.end())
+            ++lauf.neue_klaenge;
+      });
       testhilfe::bild("auktion.png");
       lauf.schritt = 2;
       break;
@@ -154,7 +179,9 @@ bool weiter() {
 
 TEST(AuktionProgramm, ABidForAManagersPlayerIsAuctionedInItsWindow) {
   lauf = Lauf{};
+  host::audio_capture_begin();
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("auktion", &weiter, 200000);
+  host::audio_capture_end();
   if (fenster_oeffnen) Auktion_Fenster.oeffnen = fenster_oeffnen;
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
@@ -171,6 +198,7 @@ TEST(AuktionProgramm, ABidForAManagersPlayerIsAuctionedInItsWindow) {
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
   EXPECT_TRUE(lauf.seite_bemalt);
   EXPECT_TRUE(lauf.seite_wie_vorher) << "the page under the arbiter's progress bar comes back";
+  EXPECT_GE(lauf.neue_klaenge, 1) << "marking a bar plays no sound";
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // switched his live matches off, so the day is followed on the ticker. It
 // opens on the competition of his match, runs with the clock to the final
 // whistle, shows a match's details after a click on its row, and every
-// result of the day is booked when the day is over.
+// result of the day is booked when the day is over. Its buttons click: the
+// mixer's capture holds every sound the run starts until the test takes its
+// frames, so the click still plays when the test looks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "host/audio.h"
+#include "host/skript.h"
 #include "match/spielfeld.h"
 #include "match/spielszene_ressourcen.h"
 #include "screens/matchview/teamscreen.h"
@@ -18,6 +22,7 @@
 #include "menu/menue.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
+#include "platform/sound.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "match/spieltag.h"
@@ -40,8 +45,18 @@ struct Lauf {
   int32_t detail_spiel = -1;
   int32_t geklickt = -1;
   std::vector<std::pair<std::string, std::string>> paare;  // the competition's matches the ticker listed
+  std::vector<int> klang_vorher;                           // the sounds playing before the back button's click
+  int neue_klaenge = -1;                                   // sounds begun by it
 };
 Lauf lauf;
+
+// The samples that play now.
+std::vector<int> klingende() {
+  std::vector<int> r;
+  for (int s = 0; s < SOUND_SLOTS; ++s)
+    if (Sound_Laeuft(s)) r.push_back(s);
+  return r;
+}
 
 void runde_beenden() {
   lauf.letzter_tag = Kalender_Get_Tag();
@@ -136,7 +151,17 @@ bool weiter() {
         testhilfe::bild("ticker_spiel.png");
         int x = 0, y = 0, w = 0, h = 0;
         Spieltag_Knopf_Rechteck(5 + 4, &x, &y, &w, &h);
+        host::skript::aufruf([] {
+          host::audio_capture(5 * 44100);
+          lauf.klang_vorher = klingende();
+        });
         testhilfe::klicken(x + w / 2, y + h / 2);
+        host::skript::aufruf([] {
+          lauf.neue_klaenge = 0;
+          for (int s : klingende())
+            if (std::find(lauf.klang_vorher.begin(), lauf.klang_vorher.end(), s) == lauf.klang_vorher.end())
+              ++lauf.neue_klaenge;
+        });
       } else if (lauf.detail_bild && !lauf.zurueck && t.seite == 0) {
         lauf.zurueck = true;
       } else if (lauf.zurueck && !lauf.bild_ende && uhr >= 88) {
@@ -152,7 +177,9 @@ bool weiter() {
 TEST(TickerProgramm, AMatchDayNobodyWatchesRunsOnTheTickerToItsResults) {
   lauf = Lauf{};
   testhilfe::phasen_selbst = true;
+  host::audio_capture_begin();
   const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("ticker", &weiter, 400000);
+  host::audio_capture_end();
   ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
   // No internal error text reached a page of the run.
   EXPECT_TRUE(l.fehlertexte.empty()) << l.fehlertexte.front();
@@ -166,6 +193,7 @@ TEST(TickerProgramm, AMatchDayNobodyWatchesRunsOnTheTickerToItsResults) {
   EXPECT_TRUE(lauf.bild_ende) << l.log.substr(l.log.size() > 8000 ? l.log.size() - 8000 : 0);
   EXPECT_EQ(lauf.detail_spiel, lauf.geklickt);
   EXPECT_TRUE(lauf.zurueck);
+  EXPECT_EQ(lauf.neue_klaenge, 1) << "the back button's click plays no sound";
   ASSERT_FALSE(lauf.paare.empty());
   // Every match of the manager's competition is booked once the day is over:
   // the results' log has a line with both clubs and the score.
