@@ -240,7 +240,16 @@ void zieh_schritt(int x, int y) {
   zieh_hintergrund_zurueck(ziel);
   z.bild_x = x, z.bild_y = y;
   zieh_hintergrund_sichern(ziel, x, y);
-  Bitmap_Blit_Transparent(z.zieh_bild, 0, 0, bw, bh, ziel, x, y);
+  // The picture looks as the icon did: tinted with its fill colour when that
+  // names one, as the icon's own drawing tints it.
+  const Menue_Icon* i = z.gezogen;
+  const bool toenen = i && i->fuellung >= 0 && i->fuellung < MENUE_FARBPAARE && i->fuellung != 20 &&
+                      i->fuellung != 24 && i->fuellung != 25 && i->fuellung != 41 && !(i->flags & ICON_UNGETOENT) &&
+                      i->bild >= 4000;
+  if (toenen)
+    Bitmap_Blit_Einfaerben_Maske(z.zieh_bild, 0, 0, bw, bh, ziel, x, y, Menue_Farbe(i->fuellung));
+  else
+    Bitmap_Blit_Transparent(z.zieh_bild, 0, 0, bw, bh, ziel, x, y);
   if (zweite) Bitmap_Blit(zweite, ux, uy, uw, uh, seite, ux, uy);
 }
 
@@ -260,6 +269,10 @@ void unter_dem_icon_zeichnen(Menue_Icon* i) {
 }
 
 void zug_starten(Menue_Icon* i, int mx, int my) {
+  // Whatever starts the drag, a click procedure's press or the icon's own,
+  // the info and the glow go.
+  info_schliessen();
+  Menue_Icon_Glow_Loeschen();
   z.gezogen = i;
   const Menue_Move_Struktur* mv = i->move;
   if ((i->status & STATUS_SPAET) && !(mv && (mv->bild || mv->bild_slave >= 0)))
@@ -312,6 +325,8 @@ void zug_bewegen(int mx, int my, int tasten) {
   }
   const Menue_Move_Struktur* mv = i->move;
   int x = mx - z.griff_x, y = my - z.griff_y;
+  // A help text opened during the drag stays only when the move asks for it.
+  if (!(mv && (mv->flags & MOVE_HILFE_BLEIBT))) Menue_Hilfe_Text_Schliessen();
   if (mv && (mv->flags & MOVE_PROZEDUR) && mv->prozedur) mv->prozedur(i, i, x, y, MOVE_MODUS_BEWEGEN);
   const bool frei = mv && (mv->flags & MOVE_PROZEDUR) && (mv->flags & MOVE_FREI);
   if (!frei) {

@@ -10,6 +10,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/glow.h"
+#include "menu/menue_check.h"
 #include "menu/menue_zeichnen.h"
 
 namespace {
@@ -136,6 +137,32 @@ TEST_F(Glow, AnIconGlowsAStepPerPassUnderTheMouseAndFadesWhenItLeaves) {
   pass();
   EXPECT_EQ(Menue_Glow_Schritt_Holen(), 0);
   EXPECT_EQ(seite(), vorher);
+}
+
+// An icon that is only dragged (no click procedure) takes its halo off as
+// the drag starts, as a clicked one does.
+TEST_F(Glow, ADragOfAnIconWithoutAClickTakesTheHaloOff) {
+  Menue_Move_Struktur mv;
+  auto& t = tabelle({icon(801, 200, 200, 40, 20)});
+  t[0].status |= STATUS_GLUEHEN;
+  t[0].flags |= ICON_ZIEHBAR;
+  t[0].move = &mv;
+  Menue_Screen_Icons_Hinzufuegen(t.data());
+  Menue_Screen_Refresh(0, 0, -1, -1);
+  const uint16_t links = punkt(199, 210);
+  skript::maus_bewegen(210, 210);
+  for (int s = 0; s <= GLOW_VOLL + 1; ++s) pass();
+  ASSERT_EQ(Menue_Glow_Schritt_Holen(), GLOW_VOLL);
+  ASSERT_NE(punkt(199, 210), links);
+
+  skript::maustaste(1, true);
+  pass();
+  ASSERT_EQ(Menue_Icon_Wird_Gezogen(), 1);
+  EXPECT_EQ(Menue_Glow_Schritt_Holen(), 0);
+  EXPECT_EQ(punkt(199, 210), links) << "the halo stays beside the lifted icon";
+  skript::maustaste(1, false);
+  pass();
+  EXPECT_EQ(Menue_Icon_Wird_Gezogen(), 0);
 }
 
 TEST_F(Glow, AGlowGroupGlowsTogetherAndAQuickIconAtOnce) {

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "bildschirm.h"
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
+#include "menu/hilfe.h"
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
@@ -372,6 +375,92 @@ TEST_F(Ereignisse, TimeBarEndsTheTurnUnlessAModalPanelIsUp) {
   Menue_Screen_Icon_Loeschen(740, nullptr, 0);
   EXPECT_EQ(pass(), CHECK_RUNDE_ENDE);
   Menue_Zeitlimit_Setzen(0);
+}
+
+// Dragging with the installation's pictures and fonts.
+class Ziehen : public Bildschirm_Mit_Installation {
+ protected:
+  // Presses on (x, y) and holds past the drag threshold.
+  static void greifen(int x, int y) {
+    skript::maus_bewegen(x, y);
+    pass();
+    skript::maustaste(1, true);
+    skript::warten(CHECK_ZIEH_SCHWELLE_MS + 50);
+    pass();
+  }
+  static void loslassen() {
+    skript::maustaste(1, false);
+    alle_passes();
+  }
+};
+
+// A help text that comes up while an icon is dragged goes with the next step
+// of the drag, unless the move asks it to stay.
+TEST_F(Ziehen, AHelpTextClosesWithTheNextStepUnlessTheMoveKeepsIt) {
+  for (bool bleibt : {false, true}) {
+    SCOPED_TRACE(bleibt ? "kept" : "closed");
+    Menue_Move_Struktur mv;
+    mv.flags = bleibt ? MOVE_HILFE_BLEIBT : 0;
+    auto& t = tabelle({icon(801, 100, 100, 40, 20)});
+    t[0].flags |= ICON_ZIEHBAR;
+    t[0].move = &mv;
+    Menue_Screen_Icons_Hinzufuegen(t.data());
+    greifen(110, 110);
+    ASSERT_EQ(Menue_Icon_Wird_Gezogen(), 1);
+    Hilfe_Text_Ausgabe("Ein Hilfetext", 300, 300, 0, 1);
+    ASSERT_EQ(Hilfe_Text_Aktiv(), 1);
+    skript::maus_bewegen(200, 200);
+    alle_passes();
+    ASSERT_EQ(Menue_Icon_Wird_Gezogen(), 1);
+    EXPECT_EQ(Hilfe_Text_Aktiv(), bleibt ? 1 : 0);
+    loslassen();
+    Hilfe_Text_Schliessen(1);
+    Menue_Screen_Icons_Loeschen(t.data());
+  }
+}
+
+// A picture icon tinted with its fill colour is dragged in that colour: the
+// picture under the mouse looks as the icon did.
+TEST_F(Ziehen, TheDraggedPictureIsTintedWithTheIconsFillColour) {
+  Menue_Move_Struktur mv;
+  auto& t = tabelle({icon(801, 100, 100, 34, 34)});
+  t[0].bild = 4182;
+  t[0].fuellung = 14;
+  t[0].status |= STATUS_TRANSPARENT;
+  t[0].flags |= ICON_ZIEHBAR;
+  t[0].move = &mv;
+  Menue_Screen_Icons_Hinzufuegen(t.data());
+  Menue_Screen_Refresh(0, 0, -1, -1);
+  const Bitmap* bild = t[0].bitmap;
+  ASSERT_NE(bild, nullptr);
+  const int w = bild->breite, h = bild->hoehe;
+  // The page where the picture will stand, and the tinted picture over it.
+  Bitmap* erwartet = Bitmap_Anlegen(w, h, 16);
+  ASSERT_NE(erwartet, nullptr);
+  Bitmap_Blit(Menue_Screen_Seite(), 400, 300, w, h, erwartet, 0, 0);
+  Bitmap_Blit_Einfaerben_Maske(bild, 0, 0, w, h, erwartet, 0, 0, Menue_Farbe(14));
+  Bitmap* schlicht = Bitmap_Anlegen(w, h, 16);
+  ASSERT_NE(schlicht, nullptr);
+  Bitmap_Blit(Menue_Screen_Seite(), 400, 300, w, h, schlicht, 0, 0);
+  Bitmap_Blit_Transparent(bild, 0, 0, w, h, schlicht, 0, 0);
+  const auto lesen = [&](const Bitmap* b, int x0, int y0) {
+    std::vector<uint16_t> r;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        r.push_back(reinterpret_cast<const uint16_t*>(b->pixel)[(y0 + y) * b->breite + x0 + x]);
+    return r;
+  };
+  ASSERT_NE(lesen(erwartet, 0, 0), lesen(schlicht, 0, 0)) << "the tint must show";
+
+  greifen(110, 110);
+  ASSERT_EQ(Menue_Icon_Wird_Gezogen(), 1);
+  skript::maus_bewegen(410, 310);
+  alle_passes();
+  ASSERT_EQ(Menue_Icon_Wird_Gezogen(), 1);
+  EXPECT_EQ(lesen(Menue_Screen_Seite(), 400, 300), lesen(erwartet, 0, 0));
+  loslassen();
+  Bitmap_Befreien(erwartet);
+  Bitmap_Befreien(schlicht);
 }
 
 }  // namespace
