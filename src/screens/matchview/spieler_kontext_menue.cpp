@@ -28,8 +28,6 @@ int32_t team_von(const Spielfeld* s, int32_t i) { return s && ist_spieler(i) ? s
 
 uint32_t flags(int32_t team, int32_t spnr) { return Teamspieler_Flags(team, spnr); }
 
-bool torwart(int32_t spnr) { return Spieler_Lieblingspos(spnr) == SP_POSITION_TORWART; }
-
 const uint32_t kAufgabeBit[4] = {AUFGABE_KAPITAEN, AUFGABE_FREISTOSS, AUFGABE_ELFMETER, AUFGABE_ECKE};
 
 std::string cp(const char* utf8) { return veltra::utf8_to_cp1252(utf8); }
@@ -82,7 +80,8 @@ Menue_Kontextmenue* Aufstellung_Aufgaben_Menue(Menue_Kontextmenue*, int) {
   const int32_t spnr = spnr_von(ziel.spiel, ziel.index);
   const int32_t team = team_von(ziel.spiel, ziel.index);
   const uint32_t f = spnr >= 0 ? flags(team, spnr) : 0;
-  const bool keeper = spnr >= 0 && torwart(spnr);
+  // Who stands in goal in this match, whatever his favourite position.
+  const bool keeper = spnr >= 0 && Aufstellung_Spieler_Ist_Torwart(ziel.spiel, ziel.index);
   Menue_Init_Kontextmenue(&untermenue, nullptr, -1, 0, &Aufstellung_Aufgabe_Waehlen);
   for (int e = 0; e < 4; ++e) {
     untermenue.text[e] = kText[e].c_str();

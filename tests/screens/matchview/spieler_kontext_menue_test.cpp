@@ -90,6 +90,29 @@ TEST_F(SpielerKontextMenue, TheDutiesMenuTicksHeldDutiesAndTheGoalkeeperTakesNoF
   EXPECT_TRUE(m->status[AUFGABE_EINTRAG_ECKE] & EINTRAG_AN);
 }
 
+// The duties follow who stands in goal in the match: a field player put in
+// goal takes no free kicks or corners, a keeper by trade playing in the field
+// may take them.
+TEST_F(SpielerKontextMenue, TheDutiesFollowWhoStandsInGoalNotTheFavouritePosition) {
+  const auto freistoss_frei = [&](int index) {
+    Spieler_Kontext_Setzen(ziel(index));
+    const Menue_Kontextmenue* m = Aufstellung_Aufgaben_Menue(nullptr, 1);
+    EXPECT_EQ((m->status[AUFGABE_EINTRAG_FREISTOSS] & EINTRAG_AN) != 0,
+              (m->status[AUFGABE_EINTRAG_ECKE] & EINTRAG_AN) != 0);
+    return (m->status[AUFGABE_EINTRAG_FREISTOSS] & EINTRAG_AN) != 0;
+  };
+  // The keeper by trade lined up in the field, player 2 in goal.
+  Teamspieler_Wert(TEAMSP_POSITION, welt::kVerein, welt::kTorwart, 5 * 17 + 8, WERT_SCHREIBEN);
+  spiel->akteur[2].torwart = 1;
+  EXPECT_TRUE(freistoss_frei(welt::kTorwart));
+  EXPECT_FALSE(freistoss_frei(2));
+  // Lined up in goal by the club, though the engine has not placed him yet.
+  spiel->akteur[2].torwart = 0;
+  Teamspieler_Wert(TEAMSP_POSITION, welt::kVerein, 3, 459, WERT_SCHREIBEN);
+  EXPECT_FALSE(freistoss_frei(3));
+  EXPECT_TRUE(freistoss_frei(2));
+}
+
 TEST_F(SpielerKontextMenue, StatusEntriesAreEnabledOnlyWhenTheyCanActAndResettingTheRoomNever) {
   Spieler_Kontext_Setzen(ziel(2));
   const Menue_Kontextmenue* m = Aufstellung_Status_Menue(nullptr, 0);
