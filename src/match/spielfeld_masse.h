@@ -78,10 +78,14 @@ void Spielszene_Kamera_Setzen(Spielfeld* s, int32_t x, int32_t y, int32_t z);
 void Spielszene_Rand_Scrollen(int32_t x, int32_t y, int32_t breite, int32_t hoehe, Spielfeld* s,
                               const Spielfeld_Werte* werte, bool ueberspringen);
 
-// The crowd's choices draw from the C library generator, seeded per match:
-// seeds it with the match's scene seed and returns that seed.
+// Seeds the C library generator with the match's scene seed and returns
+// that seed. The crowd (stadion_szene.cpp) does not use these two: it draws
+// from the same seed word with a generator of its own per stand and frame,
+// so that drawing a view never takes numbers from a generator the match or
+// the season draws from, and a watched match ends as an unwatched one.
+// Kept for a caller that wants the scene's seed in the library generator.
 uint32_t Spielszene_Zufall_Start(const Spielfeld* s);
-// a + rand() mod (b - a + 1); a when the range is empty.
+// A number from a to b inclusive, from the game's generator (Zufall_Von_Bis).
 int32_t Spielszene_Zufall_Bereich(int32_t a, int32_t b);
 
 // Questions the view asks to choose its markers. Team t is the player places
