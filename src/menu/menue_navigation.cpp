@@ -354,7 +354,9 @@ void Menue_Systemtab_Klick(Menue_Icon* icon, uint32_t) {
     Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, t);
   }
   // Each tab opens the screen of the button that is on in its group of
-  // sub-tabs (the first one when none is), as its menu was left.
+  // sub-tabs (the first one when none is), as its menu was left. "Team"
+  // (703) is not among them: the squad screens give that tab a click of
+  // their own.
   struct Gruppe {
     int tab, erster, letzter;
   };

@@ -16,6 +16,10 @@ constexpr int MENUE_ICON_HAUPTFELD = 761;
 constexpr int MENUE_ICON_SCREENS_ERSTES = 801;
 
 // The buttons of each system tab's group, as the tabs open their screens.
+// Every one of the frame's five tabs has its group: "Team" (703) the squad
+// strip's 801..804 and "Statistik" (707) its one screen, the statistics
+// entry 1134, so that the picture shown is always that of the section under
+// the tab the manager sees switched on.
 struct Menue_Tab_Gruppe {
   int tab, erster, letzter;
 };
