@@ -568,8 +568,18 @@ bool ist_interessent(const Suche& s, int c, int spnr) {
   return Zufall(0, 2 * monate + 20) <= 15 - finanzkraft / 10;
 }
 
+bool profil_enthaelt(const Team_Suchprofile& p, int k, Kandidat& kandidat, bool weiter);
+
+// A profile that names the prospect but no longer holds him is passed over,
+// and the log says so.
 bool profil_passt(const Team_Suchprofile& p, int k, Kandidat& kandidat, bool weiter) {
   if (!p.aktiv[k] || (p.spieler[k] != kFrei && p.spieler[k] != kandidat.spnr)) return false;
+  if (profil_enthaelt(p, k, kandidat, weiter)) return true;
+  if (p.spieler[k] == kandidat.spnr) Debug_Printf("Richter_Spieler_Transfer_Suche_Spieler: Extra-Spieler ignoriert!");
+  return false;
+}
+
+bool profil_enthaelt(const Team_Suchprofile& p, int k, Kandidat& kandidat, bool weiter) {
   kandidat.lesen_wenn_noetig();
   const int32_t alter = kandidat.alter, staerke = kandidat.staerke, ort = kandidat.ort;
   if (alter < p.alter_min[k] || alter > p.alter_max[k]) return false;

@@ -411,6 +411,34 @@ TEST_F(RichterTest, TheSearchLeavesABuyersOpenOfferAsItStands) {
   EXPECT_TRUE(neu) << "the search reached no buyer: the case shows nothing";
 }
 
+// A profile that names the prospect bids for him only while he fits it; one
+// he has outgrown is passed over, and the log says so.
+TEST_F(RichterTest, AProfileNamingAPlayerWhoNoLongerFitsIsIgnoredAndLogged) {
+  const int spnr = naechster(kGruppeStuermer);
+  kommt(spnr, kMarkt);
+  const int kaeufer = 4;
+  sucht_jeden(kaeufer);
+  Team_Suchprofile* p = Team_Suchprofile_Von(kaeufer);
+  const int32_t alter = Spieler_Wert(SP_ALTER, spnr, 0, WERT_LESEN);
+  for (int k = 0; k < 4; ++k) {
+    p->spieler[k] = static_cast<uint16_t>(spnr);
+    p->alter_min[k] = alter + 1, p->alter_max[k] = alter + 5;
+  }
+  host::log_clear_captured();
+  const int32_t teams[] = {kMarkt, kaeufer};
+  Richter_Spieler_Transfer_Suche_Spieler(teams, 2);
+  EXPECT_FALSE(bietet(kaeufer, spnr));
+  EXPECT_NE(host::log_captured().find("Richter_Spieler_Transfer_Suche_Spieler: Extra-Spieler ignoriert!"),
+            std::string::npos);
+
+  // Within the profile he is bid for, without the note.
+  for (int k = 0; k < 4; ++k) p->alter_min[k] = alter;
+  host::log_clear_captured();
+  Richter_Spieler_Transfer_Suche_Spieler(teams, 2);
+  EXPECT_TRUE(bietet(kaeufer, spnr));
+  EXPECT_EQ(host::log_captured().find("Extra-Spieler ignoriert!"), std::string::npos);
+}
+
 // A computer club with the squad its assistant looks for at most bids for
 // nobody more, from the transfer market or another club, but for the player
 // a club beyond its credit line sells; one player fewer and it bids again.

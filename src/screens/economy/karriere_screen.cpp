@@ -38,7 +38,7 @@ const char* const kNamen[KARRIERE_KATEGORIEN] = {
     "Mannschaftsentwicklung", "Motivation", "Verträge"_w, "Finanzen", "Werbung", "Meisterschaft", "Pokalwettbewerbe"};
 const char* const kMedaillen[3] = {"Sportl. Erfolg", "Finanzen", "Mannschaft"};
 constexpr int kTabellenReihen = 15;
-constexpr int kPokalReihen = 4;
+constexpr int kPokalReihen = KARRIERE_POKAL_REIHEN;
 
 int32_t prozent(int zeile_nr) {
   return std::clamp(Highscore_Get_Wert(aktuelles_team(), kKategorien[zeile_nr], true), 0, 100);
@@ -151,8 +151,8 @@ void tabelle_refresh(Menue_Icon* icon, uint32_t) {
                                                           : Highscore_Verein_Im_Jahr(aktuelles_team(), jahr));
     const int y = kTabelleOben + r * kTabelleReihe + 6;
     const Farbe_16 c = jahr == aktuelles_jahr() ? gold() : blass();
-    rechts(b, 58, y, c, zeile("%d/%02d", jahr, (jahr + 1) % 100));
-    links(b, 66, y, gespielt(jahr) ? c : grau(), gespielt(jahr) ? name : "- - -", 230);
+    rechts(b, 74, y, c, zeile("%d/%d", jahr, jahr + 1));
+    links(b, 80, y, gespielt(jahr) ? c : grau(), gespielt(jahr) ? name : "- - -", 230);
     for (int art = 0; art < 3; ++art) scheibe(b, 240 + 16 * art, y, 5, medaillen_farbe(art, medaille(jahr, art)));
   }
 }
@@ -168,7 +168,8 @@ const char* tabelle_hilfe(Menue_Icon* icon) {
   return text.c_str();
 }
 
-// The cup and league entries of earlier seasons, newest first, at most 100.
+// The cup and league entries of earlier seasons, newest first, at most 100
+// (the oldest left out first).
 std::vector<Highscore_Historie_Eintrag> pokal_zeilen() {
   std::vector<Highscore_Historie_Eintrag> v;
   Highscore_Historie_Eintrag e;
@@ -187,23 +188,33 @@ bool ist_pokal(int32_t wettbewerb) {
 
 constexpr int kPokalOben = 22, kPokalReihe = 12;
 
+// The cup history scrolls when it holds more rows than it shows.
+Menue_Scrollbar_Daten pokal_balken;
+int pokal_gezeigt = -1;  // the first row the list last drew
+
+int pokal_erste(int zeilen) {
+  return Menue_Listen_Erste_Zeile(aktuelles_team(), KARRIERE_ICON_POKAL_KNAUF, &pokal_balken, zeilen, kPokalReihen);
+}
+
 void pokal_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (!b) return;
   feld(b, false);
   links(b, 8, 10, gold(), "Ihre Wettbewerbe");
   const std::vector<Highscore_Historie_Eintrag> v = pokal_zeilen();
+  const int erste = pokal_erste(static_cast<int>(v.size()));
+  pokal_gezeigt = erste;
   if (v.empty()) {
     links(b, 8, kPokalOben + 6, grau(), "Sie haben noch an keinem");
     links(b, 8, kPokalOben + 20, grau(), "Pokalwettbewerb teilgenommen");
     return;
   }
-  for (int r = 0; r < kPokalReihen && r < static_cast<int>(v.size()); ++r) {
-    const Highscore_Historie_Eintrag& e = v[static_cast<std::size_t>(r)];
+  for (int r = 0; r < kPokalReihen && erste + r < static_cast<int>(v.size()); ++r) {
+    const Highscore_Historie_Eintrag& e = v[static_cast<std::size_t>(erste + r)];
     const int y = kPokalOben + r * kPokalReihe + 5;
-    links(b, 8, y, blass(), zeile("%02d/%02d", e.jahr % 100, (e.jahr + 1) % 100));
+    links(b, 8, y, blass(), zeile("%d/%d", e.jahr, e.jahr + 1));
     const char* name = Wettbewerb_Get_Name(e.wettbewerb, false);
-    links(b, 60, y, blass(),
+    links(b, 86, y, blass(),
           ist_pokal(e.wettbewerb) ? zeile("%s, %s", name ? name : "", Wettbewerb_Runden_Name(e.wettbewerb, e.runde))
                                   : zeile("%s, Platz %d", name ? name : "", e.runde));
   }
@@ -217,10 +228,15 @@ const char* pokal_hilfe(Menue_Icon* icon) {
         "gekommen sind.^lAktuelle Wettbewerbe werden erst im folgenden Jahr dargestellt."_w;
     return text.c_str();
   }
+  const int erste = pokal_erste(static_cast<int>(v.size()));
   const int r = std::clamp((Maus_Y() - icon->y - kPokalOben) / kPokalReihe, 0,
-                           std::min(kPokalReihen, static_cast<int>(v.size())) - 1);
-  text = Karriere_Pokal_Hilfe(v[static_cast<std::size_t>(r)]);
+                           std::min(kPokalReihen, static_cast<int>(v.size()) - erste) - 1);
+  text = Karriere_Pokal_Hilfe(v[static_cast<std::size_t>(erste + r)]);
   return text.c_str();
+}
+
+void pokal_scroll(Menue_Icon*, int32_t, uint32_t) {
+  liste_folgen(KARRIERE_ICON_POKAL, pokal_erste(static_cast<int>(pokal_zeilen().size())), pokal_gezeigt);
 }
 
 void angebot_titel_refresh(Menue_Icon* icon, uint32_t) {
@@ -229,40 +245,60 @@ void angebot_titel_refresh(Menue_Icon* icon, uint32_t) {
   feld(b, false);
   links(b, 8, 9, gold(),
         zeile("Angebote anderer Vereine (Ihr Punktestand: %d)", Highscore_Punktestand(aktuelles_team())));
-  if (!Highscore_Angebot(0)) links(b, 8, 9, gold(), "Leider liegt zur Zeit kein Angebot vor.");
+}
+
+// The offer list scrolls through every rank up to the first empty one; each
+// row remembers the club it showed, so that a click on an offer withdrawn
+// since is told so.
+Menue_Scrollbar_Daten angebot_balken;
+int angebote_gezeigt = -1;  // the first rank the list last drew
+int16_t gezeigter_verein[KARRIERE_ANGEBOTE] = {-1, -1, -1, -1, -1};
+
+int angebote_erste() {
+  return Menue_Listen_Erste_Zeile(aktuelles_team(), KARRIERE_ICON_ANGEBOT_KNAUF, &angebot_balken,
+                                  Karriere_Angebote_Anzahl(), KARRIERE_ANGEBOTE);
 }
 
 void angebot_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (!b) return;
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(12, 20, 56));
-  const int rang = icon->frei_1;
-  // Rows stop at the first empty one.
-  for (int r = 0; r <= rang; ++r)
-    if (!Highscore_Angebot(r)) return;
-  const Highscore_Angebot_Zeile* a = Highscore_Angebot(rang);
+  const int reihe = std::clamp<int>(icon->frei_1, 0, KARRIERE_ANGEBOTE - 1);
+  gezeigter_verein[reihe] = -1;
+  if (reihe == 0) angebote_gezeigt = angebote_erste();
+  if (reihe == 0 && Karriere_Angebote_Anzahl() == 0) {
+    links(b, 6, 8, grau(), "Leider liegt zur Zeit kein Angebot vor.");
+    return;
+  }
+  const int rang = Karriere_Angebot_Rang(reihe);
+  const Highscore_Angebot_Zeile* a = rang >= 0 ? Highscore_Angebot(rang) : nullptr;
+  if (!a) return;
+  gezeigter_verein[reihe] = a->team;
   const bool erfuellt = Highscore_Angebot_Erfuellt(aktuelles_team(), rang);
   feld(b, erfuellt);
   const Farbe_16 c = erfuellt ? gold() : blass();
-  links(b, 6, 8, c, Team_Name(a->team), 150);
-  rechts(b, 190, 8, c, zeile("%d", a->punkte));
+  links(b, 6, 8, c, Team_Name(a->team), 126);
+  rechts(b, 176, 8, c, zeile("%d", a->punkte));
   for (int art = 0; art < 3; ++art) {
-    scheibe(b, 206 + 28 * art, 7, 4, medaillen_farbe(art, true));
-    links(b, 213 + 28 * art, 8, c, zeile("%dx", a->medaillen[art]));
+    scheibe(b, 190 + 28 * art, 7, 4, medaillen_farbe(art, true));
+    links(b, 197 + 28 * art, 8, c, zeile("%dx", a->medaillen[art]));
   }
 }
 const char* angebot_hilfe(Menue_Icon* icon) {
   static std::string text;
-  text = icon ? Karriere_Angebot_Hilfe(aktuelles_team(), icon->frei_1) : "";
+  const int rang = icon ? Karriere_Angebot_Rang(icon->frei_1) : -1;
+  text = rang >= 0 ? Karriere_Angebot_Hilfe(aktuelles_team(), rang) : "";
   return text.c_str();
 }
 void angebot_klick(Menue_Icon* icon, uint32_t) {
   if (!icon) return;
-  const int rang = icon->frei_1;
-  for (int r = 0; r < rang; ++r)
-    if (!Highscore_Angebot(r)) return;
-  const Highscore_Angebot_Zeile* a = Highscore_Angebot(rang);
-  if (!a) {
+  const int reihe = std::clamp<int>(icon->frei_1, 0, KARRIERE_ANGEBOTE - 1);
+  const int rang = Karriere_Angebot_Rang(reihe);
+  const Highscore_Angebot_Zeile* a = rang >= 0 ? Highscore_Angebot(rang) : nullptr;
+  // A row that showed no offer takes no click; one whose offer has gone or
+  // changed since it was drawn cannot be taken.
+  if (gezeigter_verein[reihe] < 0 && !a) return;
+  if (!a || a->team != gezeigter_verein[reihe]) {
     Menue_Requester(REQUESTER_MELDUNG, aktuelles_team(), "Dieses Angebot können Sie momentan nicht annehmen.", nullptr,
                     nullptr, 0);
     return;
@@ -275,11 +311,22 @@ void angebot_klick(Menue_Icon* icon, uint32_t) {
   Manager_Vereinswechsel(a->team);
 }
 
+void angebot_scroll(Menue_Icon*, int32_t, uint32_t) {
+  if (angebote_erste() == angebote_gezeigt) return;
+  for (int r = 0; r < KARRIERE_ANGEBOTE; ++r) auffrischen(KARRIERE_ICON_ANGEBOT + r);
+  zeigen();
+}
+
 // --- The page's icons ----------------------------------------------------------------------------
 
+constexpr int kListenB = 288 - BALKEN_BREITE - 2;  // the lists beside their scroll bars
+constexpr int kPokalY = 284, kAngebotY = 378, kAngebotReihe = 12;
+
 std::vector<Menue_Icon>& icons() {
-  static std::vector<Menue_Icon> t = Icon_Tabelle({
-      // clang-format off
+  static std::vector<Menue_Icon> t;
+  if (!t.empty()) return t;
+  Icon_Zeilen_Anhaengen(t, {
+                               // clang-format off
       {.nummer = KARRIERE_ICON_KATEGORIE, .x = 6, .y = 44, .w = 290, .h = 20, .ebene = 2, .fuellung = 23,
        .refresh = &kategorie_refresh, .hilfe = &kategorie_hilfe, .anzahl = KARRIERE_KATEGORIEN, .dy = 22, .dfrei_1 = 1},
       {.nummer = KARRIERE_ICON_MEDAILLEN, .x = 6, .y = 200, .w = 290, .h = 52, .ebene = 2, .fuellung = 23,
@@ -288,15 +335,22 @@ std::vector<Menue_Icon>& icons() {
        .refresh = &kurve_refresh},
       {.nummer = KARRIERE_ICON_TABELLE, .x = 302, .y = 44, .w = 288, .h = kTabelleOben + kTabellenReihen * kTabelleReihe + 4,
        .ebene = 2, .fuellung = 23, .refresh = &tabelle_refresh, .hilfe = &tabelle_hilfe},
-      {.nummer = KARRIERE_ICON_POKAL, .x = 302, .y = 284, .w = 288, .h = kPokalOben + kPokalReihen * kPokalReihe + 4,
+      {.nummer = KARRIERE_ICON_POKAL, .x = 302, .y = kPokalY, .w = kListenB, .h = kPokalOben + kPokalReihen * kPokalReihe + 4,
        .ebene = 2, .fuellung = 23, .refresh = &pokal_refresh, .hilfe = &pokal_hilfe},
       {.nummer = KARRIERE_ICON_ANGEBOT_TITEL, .x = 302, .y = 360, .w = 288, .h = 16, .ebene = 2, .fuellung = 23,
        .refresh = &angebot_titel_refresh},
-      {.nummer = KARRIERE_ICON_ANGEBOT, .x = 302, .y = 378, .w = 288, .h = 11, .ebene = 2, .fuellung = 23,
-       .klick = &angebot_klick, .refresh = &angebot_refresh, .hilfe = &angebot_hilfe,
-       .anzahl = KARRIERE_ANGEBOTE, .dy = 12, .dfrei_1 = 1},
-      // clang-format on
-  });
+      {.nummer = KARRIERE_ICON_ANGEBOT, .x = 302, .y = kAngebotY, .w = kListenB, .h = kAngebotReihe - 1, .ebene = 2,
+       .fuellung = 23, .klick = &angebot_klick, .refresh = &angebot_refresh, .hilfe = &angebot_hilfe,
+       .anzahl = KARRIERE_ANGEBOTE, .dy = kAngebotReihe, .dfrei_1 = 1},
+                               // clang-format on
+                           });
+  rollbalken_eintragen(t, KARRIERE_ICON_POKAL_BALKEN, KARRIERE_ICON_POKAL_KNAUF, 302 + kListenB + 2, kPokalY,
+                       kPokalOben + kPokalReihen * kPokalReihe + 4, &pokal_balken, &pokal_scroll,
+                       "Hier blättern Sie durch Ihre Wettbewerbe"_w);
+  rollbalken_eintragen(t, KARRIERE_ICON_ANGEBOT_BALKEN, KARRIERE_ICON_ANGEBOT_KNAUF, 302 + kListenB + 2, kAngebotY,
+                       KARRIERE_ANGEBOTE * kAngebotReihe - 1, &angebot_balken, &angebot_scroll,
+                       "Hier blättern Sie durch die Angebote"_w);
+  t.push_back(Menue_Icon{});
   return t;
 }
 
@@ -338,6 +392,25 @@ std::string Karriere_Angebot_Hilfe(int t, int rang) {
     return "Leider haben Sie noch nicht genug Medaillen gesammelt.^lHier hat dieser Club höhere Anforderungen an "
            "seinen Wunschkandidaten."_w;
   return "Ihr Punktestand reicht nicht aus, um zu diesem Club zu wechseln";
+}
+
+int Karriere_Angebote_Anzahl() {
+  int n = 0;
+  while (n < HIGHSCORE_ANGEBOTE && Highscore_Angebot(n)) ++n;
+  return n;
+}
+
+int Karriere_Angebot_Rang(int reihe) {
+  if (reihe < 0 || reihe >= KARRIERE_ANGEBOTE) return -1;
+  const int rang = angebote_erste() + reihe;
+  return rang < Karriere_Angebote_Anzahl() ? rang : -1;
+}
+
+int32_t Karriere_Pokal_Jahr(int reihe) {
+  const std::vector<Highscore_Historie_Eintrag> v = pokal_zeilen();
+  if (reihe < 0 || reihe >= kPokalReihen) return -1;
+  const std::size_t r = static_cast<std::size_t>(pokal_erste(static_cast<int>(v.size())) + reihe);
+  return r < v.size() ? v[r].jahr : -1;
 }
 
 bool Karriere_Screen_Offen() { return Menue_Screen_Icon_Ist_Vorhanden(KARRIERE_ICON_KURVE) != 0; }

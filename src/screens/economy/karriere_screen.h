@@ -16,9 +16,14 @@ constexpr int KARRIERE_ICON_KURVE = 2298;
 constexpr int KARRIERE_ICON_TABELLE = 2299;
 constexpr int KARRIERE_ICON_POKAL = 2300;
 constexpr int KARRIERE_ICON_ANGEBOT_TITEL = 2301;
-constexpr int KARRIERE_ICON_ANGEBOT = 2302;  // 2302..2306, the first offer rows
+constexpr int KARRIERE_ICON_ANGEBOT = 2302;  // 2302..2306, the offer rows shown
+constexpr int KARRIERE_ICON_ANGEBOT_BALKEN = 2307;
+constexpr int KARRIERE_ICON_ANGEBOT_KNAUF = 2308;
+constexpr int KARRIERE_ICON_POKAL_BALKEN = 2380;
+constexpr int KARRIERE_ICON_POKAL_KNAUF = 2381;
 constexpr int KARRIERE_KATEGORIEN = 7;
-constexpr int KARRIERE_ANGEBOTE = 5;
+constexpr int KARRIERE_ANGEBOTE = 5;      // offer rows shown at a time
+constexpr int KARRIERE_POKAL_REIHEN = 4;  // cup history rows shown at a time
 
 // The category shown on row 0..6 and its name.
 int Karriere_Kategorie(int zeile);
@@ -29,6 +34,16 @@ bool Karriere_Lampe_An(int32_t prozent);
 std::string Karriere_Kategorie_Hilfe(int zeile, int32_t prozent);
 // The help text of the offer row of that rank for the club's manager.
 std::string Karriere_Angebot_Hilfe(int team, int rang);
+// The offer rows the list holds: those up to the first empty rank.
+int Karriere_Angebote_Anzahl();
+// The rank the offer row `reihe` (0..KARRIERE_ANGEBOTE-1) of the open page
+// shows with the list scrolled as its knob stands; -1 for no offer there.
+int Karriere_Angebot_Rang(int reihe);
+
+// The season's first year of the cup history row `reihe`
+// (0..KARRIERE_POKAL_REIHEN-1) of the open page, the list scrolled as its
+// knob stands; -1 for an empty row.
+int32_t Karriere_Pokal_Jahr(int reihe);
 
 // The help text of a row of the cup history: how far the club came in a cup,
 // or its place in a league.

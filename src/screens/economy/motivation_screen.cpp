@@ -611,7 +611,8 @@ void Ligen_Motivation_Gegner_Refresh(Menue_Icon* icon, uint32_t) {
   // The own club's picture, and the opponent's unless he plays himself.
   Text_Bild_Wappen_Zeichnen(team, b, 9, 4, 1, 40, 40);
   if (gegner != team && team_gueltig(gegner)) Text_Bild_Wappen_Zeichnen(gegner, b, 106, 4, 1, 40, 40);
-  text(b, 61, 28, zeile("^c%05dgegen", farbwert(gold())), 9);
+  // "gegen" in the pale blue of the page's labels, between the two crests.
+  text(b, 61, 28, zeile("^c%05dgegen", farbwert(Grafik_Farbe(9, 9, 15))), 9);
 }
 
 void Ligen_Motivation_Bestaetigen(int32_t team) {

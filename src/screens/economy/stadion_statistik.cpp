@@ -109,9 +109,9 @@ std::vector<int> Stadion_Statistik_Pokale(const Stadion_Saison& s) {
   return v;
 }
 
-std::string Stadion_Statistik_Detail(int art, int32_t wert, int32_t team) {
+std::string Stadion_Statistik_Detail(int art, int32_t wert, int32_t team, int32_t temperatur) {
   switch (art) {
-    case 0: return zeile(" Zuschauer: %d", wert);
+    case 0: return zeile(" Zuschauer: %d, %d Grad.", wert, temperatur);
     case 1: return " Einnahmen: " + geld(wert, team);
     case 2: return " Durchschn. Eintrittspreis: " + geld(wert, team);
     case 3: return " Kosten des Stadions: " + geld(wert, team);
@@ -219,8 +219,9 @@ void brett_refresh(Menue_Icon* icon, uint32_t) {
 
 // The club's home match of a history entry (round low, leg high) in its base
 // competition as "home-away result"; true when it has a result.
-bool spiel_text(int team, uint32_t eintrag, std::string* zeile) {
+bool spiel_text(int team, uint32_t eintrag, std::string* zeile, int32_t* temperatur) {
   zeile->clear();
+  *temperatur = 0;
   const int32_t liga = team >= 0 ? Wettbewerb_Von_Team(team, true) : -1;
   const Wettbewerb_Info* info = liga >= 0 ? Wettbewerb_Get_Info(liga) : nullptr;
   int anzahl = 0;
@@ -234,6 +235,7 @@ bool spiel_text(int team, uint32_t eintrag, std::string* zeile) {
     *zeile = std::string(Team_String(TEAM_NAME_FELD, sp.heim, nullptr, WERT_LESEN)) + "-" +
              Team_String(TEAM_NAME_FELD, sp.gast, nullptr, WERT_LESEN) + " " + (ergebnis ? ergebnis : "");
     const bool gespielt = sp.tore_heim >= 0;
+    *temperatur = sp.temperatur;
     if (lock) Spiele_Unlock(lock);
     return gespielt;
   }
@@ -263,8 +265,9 @@ const char* brett_hilfe(Menue_Icon* icon) {
   // Under the club's information block: the match, then its figure; a match
   // without a result has none to tell.
   std::string spiel_zeile;
-  const bool gespielt = spiel_text(team(), s->historie_spiel[beste], &spiel_zeile);
-  const std::string detail = gespielt ? Stadion_Statistik_Detail(art, s->historie[art][beste], team())
+  int32_t temperatur = 0;
+  const bool gespielt = spiel_text(team(), s->historie_spiel[beste], &spiel_zeile, &temperatur);
+  const std::string detail = gespielt ? Stadion_Statistik_Detail(art, s->historie[art][beste], team(), temperatur)
                                       : std::string("Keine Informationen verfügbar."_w);
   return Temp_Sprintf("%cvh%04dStadionstatistik %d.Spieltag^l%s%s^l", static_cast<char>(HILFE_ZEICHEN), team(),
                       spieltag, spiel_zeile.empty() ? "" : (spiel_zeile + "^l").c_str(), detail.c_str());

@@ -49,8 +49,9 @@ struct Stadion_Statistik_Texte {
 Stadion_Statistik_Texte Stadion_Statistik_Slot_Texte(const Stadion_Saison& s, int slot, int32_t team);
 // The cup slots (1..5) of the record that hold a competition, in slot order.
 std::vector<int> Stadion_Statistik_Pokale(const Stadion_Saison& s);
-// The detail line of a statistic kind for a history value.
-std::string Stadion_Statistik_Detail(int art, int32_t wert, int32_t team);
+// The detail line of a statistic kind for a history value; the attendance
+// names the match's temperature with it.
+std::string Stadion_Statistik_Detail(int art, int32_t wert, int32_t team, int32_t temperatur);
 
 // The page.
 void Stadion_Statistik_Seite(Menue_Icon* icon, uint32_t flags);

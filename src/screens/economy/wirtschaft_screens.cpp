@@ -249,7 +249,7 @@ int depot_zahl(int team) {
   return n;
 }
 
-// Loans and deposits: date, amount, due date and rate.
+// Loans and deposits: opening date, amount, due date and rate.
 void anlagen_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
@@ -263,13 +263,7 @@ void anlagen_refresh(Menue_Icon* icon, uint32_t) {
   while (const Bank_Anlage* a = Bank_Anlage_Naechste(team, &cursor)) {
     if (n++ < erste) continue;
     if (y > b->hoehe - 4) break;
-    const Kalender_Datum* d = Kalender_Get_Datum(static_cast<int32_t>(a->faellig), false);
-    const bool kredit = a->betrag < 0;
-    zeilen_text(b, 6, y,
-                zeile("^c%05d^tr0104%s^tl0110(^c%05d%s^c%05d^tl0156%02d.%02d.%d, %1.1f%%)",
-                      farbwert(kredit ? rot() : blass()), geld_ohne_cents(std::fabs(a->endbetrag), team).c_str(),
-                      farbwert(kredit ? rot() : gold()), kredit ? "Kredit" : "Anlage", farbwert(blass()),
-                      d ? d->Tag : 0, d ? d->Monat : 0, d ? d->Jahr : 0, a->zins));
+    zeilen_text(b, 6, y, Bank_Screen_Anlage_Zeile(*a, team));
     y += ZEILE;
   }
   if (n == 0) zeilen_text(b, 6, y, zeile("^c%05d(keine Anlagen vorhanden)", farbwert(grau())));
@@ -1031,4 +1025,16 @@ bool Bank_Screen_Laden(Disk_Datei*) {
   kreditgeber = -1;
   huebsche_woche = -2;
   return true;
+}
+
+std::string Bank_Screen_Anlage_Zeile(const Bank_Anlage& a, int32_t team) {
+  const auto datum = [](uint32_t tag) {
+    const Kalender_Datum* d = Kalender_Get_Datum(static_cast<int32_t>(tag), false);
+    return zeile("%02d.%02d.%d", d ? d->Tag : 0, d ? d->Monat : 0, d ? d->Jahr : 0);
+  };
+  const bool kredit = a.betrag < 0;
+  return zeile("^c%05d%s^c%05d^tr0124%s^tl0128(^c%05d%s^c%05d^tl0166%s, %1.1f%%)", farbwert(grau()),
+               datum(a.start).c_str(), farbwert(kredit ? rot() : blass()),
+               geld_ohne_cents(std::fabs(a.endbetrag), team).c_str(), farbwert(kredit ? rot() : gold()),
+               kredit ? "Kredit" : "Anlage", farbwert(blass()), datum(a.faellig).c_str(), a.zins);
 }

@@ -7,7 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
+
+struct Bank_Anlage;
 
 struct Disk_Datei;
 struct Menue_Icon;
@@ -69,6 +72,10 @@ std::vector<int32_t> Bank_Screen_Geber_Seite(const std::vector<int32_t>& vereine
 void Bank_Screen_Anlegen(int32_t team);
 void Bank_Screen_Kredit(int32_t team);
 void Bank_Screen_Aktien(int32_t team, bool kaufen);
+// A row of the bank's loans and deposits, with its colour codes: the day it
+// was opened, the amount paid or taken on the due day, then "Kredit" or
+// "Anlage" with the due day and the rate.
+std::string Bank_Screen_Anlage_Zeile(const Bank_Anlage& anlage, int32_t team);
 // The rows the bank's list monitors hold at once, and the first they show
 // for the manager's scroll bars (a portfolio row is a holding of two lines).
 int Bank_Screen_Anlagen_Sichtbar();

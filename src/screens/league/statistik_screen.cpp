@@ -996,12 +996,13 @@ Menue_Kontextmenue* seite_kontext(Menue_Icon* icon) {
   return Team_Kontextmenue_Fuer(t->team);
 }
 
-// The header crest chooses the club of the whole screen.
+// The header crest chooses the club of the whole screen, in the same menu as
+// the comparison's crests.
 Menue_Kontextmenue* wappen_kontext(Menue_Icon*) {
   static Menue_Kontextmenue m;
   static std::string momentan;
-  Menue_Init_Kontextmenue(&m, "Verein auswählen:"_w, 0, EINTRAG_AN, nullptr);
-  momentan = team_gueltig(z.team) ? text("Momentan: %s", team_name(z.team)) : "Momentan: kein Team eingestellt";
+  Menue_Init_Kontextmenue(&m, "Teamvergleich", 0, EINTRAG_AN, nullptr);
+  momentan = text("Momentan: %s", team_name(z.team));
   m.text[0] = momentan.c_str();
   m.status[0] = EINTRAG_TRENNER;
   Liga_Verein_Kontextmenue(&m, 1, &Statistik_Team_Setzen, z.team);

@@ -394,13 +394,13 @@ std::vector<Menue_Icon>& zeilen() {
   return t;
 }
 
-// The other team's rows: looked at, never dragged.
+// The other team's rows: looked at, and dragged in as trial players.
 std::vector<Menue_Icon>& zeilen_rechts() {
   // clang-format off
   static std::vector<Menue_Icon> t = Icon_Tabelle({
       {.nummer = EINSETZEN_ICON_ZEILE_RECHTS, .x = RECHTS_X, .y = RECHTS_Y, .w = RECHTS_BREITE, .h = 13, .ebene = 2,
        .fuellung = 23, .status = STATUS_TRANSPARENT, .refresh = &zeile_refresh,
-       .hilfe = &feldspieler_hilfe, .kontext = &Spieler_Kontext_Menue_Erzeugen,
+       .hilfe = &feldspieler_hilfe, .kontext = &Spieler_Kontext_Menue_Erzeugen, .move = &figur_move,
        .anzahl = EINSETZEN_ZEILEN},
   });
   // clang-format on
@@ -424,6 +424,9 @@ bool ist_figur(const Menue_Icon* i) {
 }
 bool ist_zeile(const Menue_Icon* i) {
   return i && i->nummer >= EINSETZEN_ICON_ZEILE && i->nummer < EINSETZEN_ICON_ZEILE + EINSETZEN_ZEILEN;
+}
+bool ist_zeile_rechts(const Menue_Icon* i) {
+  return i && i->nummer >= EINSETZEN_ICON_ZEILE_RECHTS && i->nummer < EINSETZEN_ICON_ZEILE_RECHTS + EINSETZEN_ZEILEN;
 }
 
 void refresh(int nummer) { Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, nummer); }
@@ -1168,6 +1171,26 @@ void Spieler_Einsetzen_Ablegen(int team, int spnr, int ziel_team, int ziel, int 
   tsp_setzen(TEAMSP_WERT_316, team, spnr, -1);
 }
 
+bool Spieler_Einsetzen_Probe_Ablegen(int team, int besitzer, int spnr, int x, int y) {
+  if (!team_gueltig(team) || besitzer == team || Teamspieler_Ist_Im_Team(team, spnr) >= 0) return false;
+  if (x >= BANK_X1 && x <= BANK_X2 && y >= BANK_Y1 && y <= BANK_Y2)
+    return Spieler_Kontext_Auf_Bank(besitzer, spnr, true);
+  const bool auf_feld = x >= SPIELFELD_X && x <= SPIELFELD_X2 && y >= 114 - DY && y <= SPIELFELD_Y2;
+  if (!auf_feld) return false;
+  if (ist_torwart(spnr)) {
+    if (x >= TORRAUM_X1 && x <= TORRAUM_X2 && y >= TORRAUM_Y1 && y <= TORRAUM_Y2)
+      return Spieler_Kontext_Aufstellen(besitzer, spnr, true);
+    meldung(team, "Ein TORwart gehört - wie der Name schon sagt - ins TOR."_w);
+    return false;
+  }
+  if (!Spieler_Kontext_Aufstellen(besitzer, spnr, true)) return false;
+  int zeile = x, spalte = y;
+  Spieler_Interne_Pos_Aus_Screenpos(&zeile, &spalte);
+  Spieler_Raum_Anpassen(team, spnr, zeile, spalte);
+  tsp_setzen(TEAMSP_WERT_316, team, spnr, -1);
+  return true;
+}
+
 bool Spieler_Einsetzen_Move_Spielfeld(int team, int slot_icon) {
   if (slot_icon < EINSETZEN_ICON_SLOT || slot_icon > EINSETZEN_ICON_SLOT + 5) {
     Debug_Printf("Spieler_Einsetzen_Move_Spielfeld: s_icon==NULL!\n");
@@ -1266,7 +1289,8 @@ void fenster_legen(int liste) {
   Menue_Icon* balken = &rollbalken()[static_cast<std::size_t>(liste * 2)];
   const int erste = rollen ? Menue_Listen_Erste_Zeile(team_jetzt(), balken[1].nummer, &f.balken, n, sichtbar) : 0;
   f.gezeigt = erste;
-  const bool sperre = liste == 1 || assi_macht_aufstellung(z.team) || defensiv() || offensiv();
+  // The other team's rows may be dragged in as trial players.
+  const bool sperre = assi_macht_aufstellung(z.team) || defensiv() || offensiv();
   for (int k = 0; k < sichtbar; ++k) {
     Menue_Icon& r = rows[static_cast<std::size_t>(k)];
     const int i = erste + k;
@@ -2477,11 +2501,17 @@ void Spieler_Einsetzen_Move(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y,
   const int team = z.team;
   const int spnr = gezogen->frei_1;
   if (!(modus & MOVE_MODUS_BEWEGEN)) alles_zeigen();
+  const int sel = auswahl_lesen();
   if (gezogen->frei_3 != team) {
+    // Another club's player from the other team's list comes in on trial.
+    if (!(modus & MOVE_MODUS_BEWEGEN) && sel < 0 && ist_zeile_rechts(gezogen) &&
+        Spieler_Einsetzen_Probe_Ablegen(team, gezogen->frei_3, spnr, x + 9, y + 6)) {
+      nach_aenderung();
+      alles_zeigen();
+    }
     zeigen();
     return;
   }
-  const int sel = auswahl_lesen();
   const uint32_t f = flags_von(team, spnr);
   const int cx = x + 9, cy = y + 6;
   if (modus & MOVE_MODUS_BEWEGEN) {

@@ -135,6 +135,12 @@ bool Spieler_Einsetzen_Manndeckung(int team, int spnr, int gegner_team, int gegn
 // onto the bench, onto the pitch (the goalkeeper only into the goal area), or
 // out of the line-up. `ziel` is the player dropped onto (-1 none) and his team.
 void Spieler_Einsetzen_Ablegen(int team, int spnr, int ziel_team, int ziel, int x, int y);
+// A player of another club `besitzer`, dragged from that club's list, dropped
+// at (x, y): onto the bench or the pitch (a goalkeeper only into the goal
+// area) he is taken in as a trial player when the squad's limits let him,
+// and stands where he was dropped; anywhere else nothing happens. True when
+// he came in.
+bool Spieler_Einsetzen_Probe_Ablegen(int team, int besitzer, int spnr, int x, int y);
 // Stores the eleven into slot icon 1268..1273 of the group in use; refused with
 // the count when fewer than eleven are fielded. True when stored.
 bool Spieler_Einsetzen_Move_Spielfeld(int team, int slot_icon);

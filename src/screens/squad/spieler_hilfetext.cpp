@@ -8,7 +8,6 @@
 #include "economy/bank.h"
 #include "economy/richter.h"
 #include "host/cp1252.h"
-#include "league/statistik.h"
 #include "menu/menue.h"
 #include "model/spieler.h"
 #include "model/spieler_statistik.h"
@@ -66,19 +65,20 @@ int32_t statistik(int art, int team, int spnr, int* stelle) {
   const int32_t liga = team >= 0 ? Wettbewerb_Von_Team(team, true) : -1;
   const int32_t einsaetze = liga >= 0 ? Spiele_Get_Erweitertes_Ereignis(liga, spnr, ERWEITERT_EINSATZ) : 0;
   if (art == 13) return einsaetze > 0 ? einsaetze : 0;
-  if (art == 12) {
-    Statistik_Spieler s{};
-    const bool da = Statistik_Initialisiert() && Statistik_Spieler_Get(spnr, &s) && s.einsaetze > 0;
-    const int32_t zehntel = da ? s.tore * 10 / s.einsaetze : 0;
-    *stelle = static_cast<int>(zehntel % 10);
-    return zehntel / 10;
+  // Goals per match, a keeper's saves and the other figures come from the
+  // league's match records alone, as their labels say.
+  if (liga < 0) {
+    if (art == SPST_TORE_PRO_SPIEL) *stelle = 0;
+    return 0;
   }
-  // A keeper's saves and the other figures from the league's match records.
-  if (liga < 0) return 0;
   int32_t zweiter = -1, weitere[3] = {};
   int anzahl = 0;
-  return std::max(
+  const int32_t wert = std::max(
       Spieler_Get_Spieler_Statistik(spnr, team, art, &liga, 1, -1, -1, -1, -1, &zweiter, &anzahl, weitere, true), 0);
+  if (art != SPST_TORE_PRO_SPIEL) return wert;
+  // Goals x 1000 per match: the whole goals and the tenth.
+  *stelle = static_cast<int>(wert / 100 % 10);
+  return wert / 1000;
 }
 
 bool spielt_heute(int team) { return team >= 0 && Spieltag_Get_Gegner(team, nullptr, nullptr, nullptr, nullptr) >= 0; }

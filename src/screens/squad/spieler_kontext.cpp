@@ -21,6 +21,7 @@
 #include "squad/assis.h"
 #include "screens/squad/spieler_einsetzen.h"
 #include "screens/squad/spieler_screen.h"
+#include "screens/squad/training_screen.h"
 #include "screens/kit/seiten_zeichnen.h"
 
 namespace {
@@ -172,25 +173,13 @@ uint8_t aufgaben_call(int eintrag, int32_t, int32_t spnr, int32_t) {
 
 uint8_t training_call(int eintrag, int32_t, int32_t spnr, int32_t) {
   const int team = Spieler_Kontext_Aktives_Team();
-  uint16_t* t = einzeltraining(team);
-  if (t == nullptr || !im_team(team, spnr)) return 0;
+  if (einzeltraining(team) == nullptr || !im_team(team, spnr)) return 0;
   const int neu = eintrag == 0 ? -1 : eintrag - 1 + (ist_torwart(spnr) ? kFeldKinds : 0);
   if (neu >= kFeldKinds + kTorwartKinds) return 0;
-  int frei = -1;
-  for (int s = 0; neu >= 0 && s < 3; ++s)
-    if (t[neu * 3 + s] == 0xFFFF || t[neu * 3 + s] == spnr) {
-      frei = neu * 3 + s;
-      break;
-    }
-  if (neu >= 0 && frei < 0) {
-    meldung(team,
-            "Sie können maximal DREI Spielern ein Einzeltraining pro Bereich verpassen. Denken Sie auch daran, "_w
-            "daß mehr als 4 bis 5 Einzeltrainings-Einheiten die Energie Ihres Teams stark belastet..."_w);
-    return 0;
-  }
-  for (int i = 0; i < (kFeldKinds + kTorwartKinds) * 3; ++i)
-    if (t[i] == spnr) t[i] = 0xFFFF;
-  if (frei >= 0) t[frei] = static_cast<uint16_t>(spnr);
+  // The training page's own move: its refusals (a trial player, a full kind)
+  // are told there, and a player changing kinds leaves his former place.
+  if (!Spieler_Training_Einzeltraining_Move(team, spnr, neu)) return 0;
+  if (Training_Screen_Offen()) Training_Screen_Neu();
   return 1;
 }
 

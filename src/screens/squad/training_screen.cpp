@@ -669,8 +669,12 @@ void marke_move(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus) 
   const int spnr = gezogen->frei_1;
   const bool marke = gezogen->nummer >= TRAINING_ICON_MARKE && gezogen->nummer < TRAINING_ICON_MARKE + ALLE_PLAETZE;
   const int ziel = art_an(x + gezogen->breite / 2, y + gezogen->hoehe / 2);
-  // A row dropped beside every kind changes nothing; a marker leaves his kind.
-  if (ziel >= 0 || marke) Spieler_Training_Einzeltraining_Move(team, spnr, ziel);
+  // A row dropped beside every kind changes nothing; a marker leaves his kind
+  // or moves to another, a row enters a player not yet training alone.
+  if (marke)
+    Spieler_Training_Einzeltraining_Move(team, spnr, ziel);
+  else if (ziel >= 0)
+    Spieler_Training_Einzeltraining_Aufnehmen(team, spnr, ziel);
   Training_Screen_Neu();
 }
 
@@ -891,6 +895,25 @@ bool Spieler_Training_Einzeltraining_Move(int team, int spnr, int ziel) {
   }
   Team_Zeiger(TEAM_EINZELTRAINING, team, tabelle, WERT_SCHREIBEN);
   return true;
+}
+
+bool Spieler_Training_Einzeltraining_Aufnehmen(int team, int spnr, int ziel) {
+  if (einzel(team) == nullptr || ziel < 0 || ziel >= TRAINING_ALLE_ARTEN) return false;
+  if (Teamspieler_Ist_Im_Team(team, spnr) < 0) {
+    meldung(team, "Sie dürfen keinen Spieler aus anderen Vereinen trainieren!"_w);
+    return false;
+  }
+  if (flags_von(team, spnr) & TEAMSP_FLAG_PROBESPIELER) {
+    meldung(team, "Sie dürfen keinen testweise eingesetzten Spieler trainieren!"_w);
+    return false;
+  }
+  if (!Spieler_Training_Torwart_Pruefen(team, spnr, ziel >= TRAINING_FELD_ARTEN)) return false;
+  int art = -1, platz = -1;
+  if (Spieler_Einzeltraining_Suchen(team, spnr, &art, &platz) >= 0 && art >= 0) {
+    meldung(team, zeile("%s trainiert bereits %s !", nachname(spnr), kArten[art]).c_str());
+    return false;
+  }
+  return Spieler_Training_Einzeltraining_Move(team, spnr, ziel);
 }
 
 void Spieler_Training_Verteilen(int team, bool handschuh) {

@@ -79,6 +79,12 @@ bool Spieler_Training_Einheit_Ablegen(int team, bool handschuh, int von, int zie
 // The player put into individual training of kind `ziel` (-1: out of it).
 // True when the table changed.
 bool Spieler_Training_Einzeltraining_Move(int team, int spnr, int ziel);
+// A player dragged from a list onto kind `ziel`: only the club's own players
+// who are not on trial, a goalkeeper only to a goalkeeper kind and a field
+// player only to a field kind, and nobody who already trains alone in some
+// kind (moving between kinds is his marker's business). Refusals are told;
+// true when he was entered.
+bool Spieler_Training_Einzeltraining_Aufnehmen(int team, int spnr, int ziel);
 // Goalkeepers only to goalkeeper kinds, field players never to them; the
 // refusal is told. True when allowed.
 bool Spieler_Training_Torwart_Pruefen(int team, int spnr, bool torwart_art);

@@ -1,17 +1,25 @@
 // The career page: the medal lamp and its help text around the 90 % mark,
 // and the page in the whole program as a manager reaches it from the
 // administration frame's career button (karriere.png), a new career with no
-// cups played showing the empty history.
+// cups played showing the empty history; eight offers and seven seasons of
+// competitions scrolled to their ends, the last offer taken
+// (karriere_angebote.png, karriere_geblaettert.png).
 #include "screens/economy/karriere_screen.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "economy/highscore.h"
+#include "economy/sektion.h"
 #include "host/cp1252.h"
 #include "host/skript.h"
 #include "menu/menue.h"
+#include "model/team.h"
+#include "platform/le_bytes.h"
+#include "platform/temp.h"
+#include "season/wettbewerb.h"
 #include "screens/squad/sonstige_screens.h"
 #include "support/programm.h"
 
@@ -79,6 +87,138 @@ TEST(KarriereProgramm, AManagerLooksAtHisCareer) {
   EXPECT_EQ(lauf.schritt, 3) << ergebnis.log;
   EXPECT_EQ(ergebnis.bilder.size(), 1u);
   EXPECT_EQ(ergebnis.log.find("Menue_Noch_Nicht_Da"), std::string::npos) << ergebnis.log;
+}
+
+// ---- Eight offers and seven seasons of competitions, each list scrolled to
+// its end and the offer of the last rank taken.
+
+constexpr int kAngebote = 8;
+constexpr int32_t kErstesJahr = 1990, kJahre = 7;
+
+struct Blaettern {
+  int schritt = 0, warten = 0;
+  int raenge_vorher[KARRIERE_ANGEBOTE] = {}, raenge_danach[KARRIERE_ANGEBOTE] = {};
+  int32_t jahre_vorher[KARRIERE_POKAL_REIHEN] = {}, jahre_danach[KARRIERE_POKAL_REIHEN] = {};
+  int anzahl = 0;
+  bool geklickt = false;
+  std::string letzter_verein;
+};
+Blaettern blaettern;
+
+// The offer table as a save game brings it: clubs without a manager, the
+// last rank the only one within the manager's reach.
+bool angebote_pflanzen() {
+  const std::string pfad = ::testing::TempDir() + "karriere_angebote.sec";
+  if (!testhilfe::sektion_speichern(pfad, &Highscore_Speichern)) return false;
+  std::FILE* f = std::fopen(pfad.c_str(), "r+b");
+  if (!f) return false;
+  std::fseek(f, -HIGHSCORE_ANGEBOTE * HIGHSCORE_ANGEBOT_BYTES, SEEK_END);
+  int rang = 0;
+  for (int c = 0; c < Team_Anzahl() && rang < kAngebote; ++c) {
+    if (c == Aktuelles_Team || Team_Hat_Manager(c) || !Team_Ist_Normal(c, 0)) continue;
+    uint8_t zeile[HIGHSCORE_ANGEBOT_BYTES] = {};
+    Le32_Schreiben(zeile, rang + 1 < kAngebote ? 999999u : 0u);
+    Le32_Schreiben(zeile + 16, static_cast<uint32_t>(rang));
+    Le16_Schreiben(zeile + 20, static_cast<uint16_t>(c));
+    std::fwrite(zeile, 1, sizeof zeile, f);
+    if (rang + 1 == kAngebote) blaettern.letzter_verein = Team_Name(c);
+    ++rang;
+  }
+  // The empty rows keep their own places in the order.
+  for (int i = rang; i < HIGHSCORE_ANGEBOTE; ++i) {
+    uint8_t zeile[HIGHSCORE_ANGEBOT_BYTES] = {};
+    Le32_Schreiben(zeile + 16, static_cast<uint32_t>(i));
+    Le16_Schreiben(zeile + 20, 0xFFFF);
+    std::fwrite(zeile, 1, sizeof zeile, f);
+  }
+  std::fclose(f);
+  if (rang < kAngebote || !testhilfe::sektion_laden(pfad, &Highscore_Laden)) return false;
+  // Seven league seasons before this one, oldest first as the history keeps them.
+  uint8_t* d = Highscore_Daten_Holen(Aktuelles_Team);
+  if (!d) return false;
+  const int n = Highscore_Eintraege_Anzahl(d);
+  if (n + kJahre > HIGHSCORE_EINTRAEGE) return false;
+  for (int32_t j = 0; j < kJahre; ++j) {
+    uint8_t* b = d + HS_EINTRAEGE + (n + j) * HIGHSCORE_EINTRAG_BYTES;
+    Le16_Schreiben(b, static_cast<uint16_t>(Wettbewerb_Von_Team(Aktuelles_Team, true)));
+    Le32_Schreiben(b + 4, static_cast<uint32_t>(Aktuelles_Team + 1));
+    Le32_Schreiben(b + 8, static_cast<uint32_t>(kErstesJahr + j));
+    b[15] = static_cast<uint8_t>(j + 1);
+    b[16] = 1;
+  }
+  return true;
+}
+
+void reihen_merken(int* raenge, int32_t* jahre) {
+  for (int r = 0; r < KARRIERE_ANGEBOTE; ++r) raenge[r] = Karriere_Angebot_Rang(r);
+  for (int r = 0; r < KARRIERE_POKAL_REIHEN; ++r) jahre[r] = Karriere_Pokal_Jahr(r);
+}
+
+constexpr int kBalkenX = 584;  // the scroll bars' knobs, beside the lists
+
+bool blaettern_weiter() {
+  Blaettern& l = blaettern;
+  switch (l.schritt) {
+    case 0:
+      if (!testhilfe::am_zug()) break;
+      if (!angebote_pflanzen()) return false;
+      testhilfe::klicken(120, 460);
+      l.schritt = 1;
+      break;
+    case 1:
+      if (!Sonstige_Screen_Offen()) return ++l.warten < 2000;
+      testhilfe::klicken(603 + 17, 180 + 17);
+      l.schritt = 2;
+      break;
+    case 2:
+      if (!Karriere_Screen_Offen()) return ++l.warten < 2000;
+      l.anzahl = Karriere_Angebote_Anzahl();
+      reihen_merken(l.raenge_vorher, l.jahre_vorher);
+      testhilfe::bild("karriere_angebote.png");
+      testhilfe::menue_ziehen(kBalkenX, 386, kBalkenX, 436);
+      l.schritt = 3;
+      break;
+    case 3:  // the offers scrolled to the last rank
+      if (Karriere_Angebot_Rang(KARRIERE_ANGEBOTE - 1) != kAngebote - 1) return ++l.warten < 20000;
+      testhilfe::menue_ziehen(kBalkenX, 292, kBalkenX, 356);
+      l.schritt = 4;
+      break;
+    case 4:  // the cup history scrolled to its oldest season
+      if (Karriere_Pokal_Jahr(KARRIERE_POKAL_REIHEN - 1) != kErstesJahr) return ++l.warten < 20000;
+      reihen_merken(l.raenge_danach, l.jahre_danach);
+      testhilfe::bild("karriere_geblaettert.png");
+      testhilfe::klicken(400, 378 + 12 * (KARRIERE_ANGEBOTE - 1) + 5);
+      host::skript::aufruf([] { blaettern.geklickt = true; });
+      l.schritt = 5;
+      break;
+    case 5:  // the club change has asked its question
+      return !l.geklickt && ++l.warten < 40000;
+    default: return false;
+  }
+  return true;
+}
+
+TEST(KarriereProgramm, EveryOfferAndEveryCompetitionCanBeScrolledTo) {
+  blaettern = Blaettern{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("karriere_blaettern",
+                                                                                 &blaettern_weiter, 200000);
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_GE(blaettern.schritt, 5) << ergebnis.log;
+  EXPECT_EQ(blaettern.anzahl, kAngebote);
+  for (int r = 0; r < KARRIERE_ANGEBOTE; ++r) {
+    EXPECT_EQ(blaettern.raenge_vorher[r], r) << r;
+    EXPECT_EQ(blaettern.raenge_danach[r], kAngebote - KARRIERE_ANGEBOTE + r) << r;
+  }
+  // Newest first; at the end the oldest seasons.
+  for (int r = 0; r < KARRIERE_POKAL_REIHEN; ++r) {
+    EXPECT_EQ(blaettern.jahre_vorher[r], kErstesJahr + kJahre - 1 - r) << r;
+    EXPECT_EQ(blaettern.jahre_danach[r], kErstesJahr + KARRIERE_POKAL_REIHEN - 1 - r) << r;
+  }
+  // The last rank, out of sight at first, is the one taken.
+  ASSERT_FALSE(blaettern.letzter_verein.empty());
+  EXPECT_NE(ergebnis.log.find(blaettern.letzter_verein + " zu suchen ?"), std::string::npos) << ergebnis.log;
+  EXPECT_EQ(ergebnis.log.find("Sie erfüllen leider momentan nicht"_w), std::string::npos);
+  EXPECT_EQ(ergebnis.bilder.size(), 2u);
 }
 
 }  // namespace

@@ -57,6 +57,13 @@ TEST(StadionStatistikTexte, OneMatchIsSingularEveryOtherCountPlural) {
   EXPECT_EQ(Stadion_Statistik_Spiele(11), "11 Spiele");
 }
 
+// The attendance's detail line tells the match's temperature with it.
+TEST(StadionStatistikTexte, TheAttendanceLineNamesTheTemperature) {
+  EXPECT_EQ(Stadion_Statistik_Detail(0, 23456, -1, 17), " Zuschauer: 23456, 17 Grad.");
+  EXPECT_EQ(Stadion_Statistik_Detail(0, 800, -1, -3), " Zuschauer: 800, -3 Grad.");
+  EXPECT_EQ(Stadion_Statistik_Detail(4, 80, -1, 17), " Zustand des Stadions: 80 %");
+}
+
 TEST(StadionStatistikTexte, PanelsOfASlotWithAndWithoutHomeMatches) {
   Stadion_Saison s;
   for (int8_t& w : s.wettbewerb) w = -1;

@@ -389,6 +389,14 @@ TEST_F(LigenTabelleDemo, TheManagersPairingComesFirstAndUnplayedMatchesShowNoSco
     }
   EXPECT_TRUE(gefunden);
   EXPECT_NE(p.titel.find("1.Spieltag"), std::string::npos) << p.titel;
+  // The title tells the match day's date; in calendar mode the calendar does.
+  const std::string mit_datum = p.titel;
+  EXPECT_NE(mit_datum.find("1.Spieltag), "), std::string::npos) << mit_datum;
+  Manager_Icon_Button_An_Aus(team_, LIGA_ICON_KALENDER_MODUS, 1);
+  const std::string im_kalender = Ligen_Tabelle_Paarungen_Text().titel;
+  Manager_Icon_Button_An_Aus(team_, LIGA_ICON_KALENDER_MODUS, 0);
+  EXPECT_NE(im_kalender.find("(1.Spieltag)^ue"), std::string::npos) << im_kalender;
+  EXPECT_EQ(im_kalender.find(':'), std::string::npos) << im_kalender;
   // With the club filter every match of the club is listed, the unplayed
   // ones with their dates.
   Manager_Icon_Button_An_Aus(team_, LIGA_ICON_NUR_TEAM, 1);

@@ -57,6 +57,8 @@ struct Lauf {
   // The competition chooser: its title, whether the league was ticked, the
   // competition chosen and what the filter reads afterwards.
   std::string liga_titel;
+  std::string wappen_titel, wappen_momentan;  // the header crest's menu
+  std::string wappen_verein;                  // the club the screen shows, as names are shown
   bool liga_markiert = false;
   int32_t gewaehlt = -1, gefiltert = -2;
   // The club menu of another club of the league.
@@ -159,7 +161,13 @@ bool weiter() {
       if (++lauf.seite == STATISTIK_SEITEN) lauf.schritt = 5;
       break;
     }
-    case 5: {  // the competition button's chooser: the last competition chosen
+    case 5: {  // the header crest's club choice; the competition button's chooser: the last competition chosen
+      Menue_Icon* wappen = Menue_Screen_Icon_Aus_Nummer(STATISTIK_ICON_WAPPEN);
+      Menue_Kontextmenue* w = wappen && wappen->kontext ? wappen->kontext(wappen) : nullptr;
+      if (w == nullptr) return false;
+      lauf.wappen_titel = w->titel ? w->titel : "";
+      lauf.wappen_momentan = w->text[0] ? w->text[0] : "";
+      lauf.wappen_verein = Team_Name_Verziert(Statistik_Team());
       Menue_Icon* knopf = Menue_Screen_Icon_Aus_Nummer(STATISTIK_ICON_WETTBEWERB);
       Menue_Kontextmenue* m = knopf && knopf->kontext ? knopf->kontext(knopf) : nullptr;
       if (m == nullptr) return false;
@@ -268,6 +276,8 @@ TEST(StatistikProgramm, TheStatisticsTabShowsEveryPageFromTheRecords) {
   // "Weiter" shows beside "Fertig".
   EXPECT_EQ(lauf.fuss_farben, 1);
   EXPECT_EQ(lauf.liga_titel, "Liga auswählen:"_w);
+  EXPECT_EQ(lauf.wappen_titel, "Teamvergleich");
+  EXPECT_EQ(lauf.wappen_momentan, "Momentan: " + lauf.wappen_verein);
   EXPECT_TRUE(lauf.liga_markiert);
   EXPECT_GE(lauf.gewaehlt, 0);
   EXPECT_EQ(lauf.gefiltert, lauf.gewaehlt);

@@ -3,7 +3,8 @@
 // to hand it back, a substitute is dragged from the bench onto a fielded
 // player, a zone corner is dragged, the turn ends, and the next match of the
 // club is played with the substitute in the eleven. The screen and the zone
-// drag go into the build folder as pictures.
+// drag go into the build folder as pictures. Another club's player dragged
+// from the other team's list comes in on trial.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "graphics/grafik_bild.h"
 #include "graphics/spieler_gesicht.h"
 #include "graphics/text.h"
+#include "host/cp1252.h"
 #include "host/skript.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
@@ -734,6 +736,100 @@ TEST(AufstellungProgramm, AFiftyPlayerSquadAndTheOpponentsKeeperAreReachedByScro
   const int mehr = MAX_SPIELER_PRO_TEAM - kl.sichtbar;
   EXPECT_EQ(kl.zentrier_zeile, std::min(mehr, kl.sichtbar / 2));
   EXPECT_EQ(ergebnis.bilder.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// A field player of the next opponent dragged from the other team's list onto
+// the pitch comes in on trial: in the eleven where he was let go, marked as
+// a trial player (aufstellung_probespieler.png).
+struct Probelauf {
+  int schritt = 0, team = -1, andere = -1, gast = -1, blicke = 0, runden = 0;
+  int32_t letzter_tag = -1;
+  bool probe = false, im_team = false;
+};
+Probelauf pl;
+
+bool probe_weiter() {
+  switch (pl.schritt) {
+    case 0:  // the turns until the club has a next opponent; then the team tab
+      if (!am_zug() || Kalender_Get_Tag() == pl.letzter_tag) break;
+      pl.team = Menue_Screen.manager;
+      lauf.team = pl.team;
+      if (Menue_Screen.gegner < 0 && ++pl.runden < 10) {
+        Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
+        pl.letzter_tag = Kalender_Get_Tag();
+        runde_beenden();
+        break;
+      }
+      klicken(40, 460);
+      pl.schritt = 1;
+      break;
+    case 1:  // the line-up taken back from the assistant
+      if (!Spieler_Einsetzen_Offen()) break;
+      if (Assis_Finde_Assistent(pl.team, ASSI_AUFSTELLUNG) >= 0) {
+        skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+        klicken(SPIELFELD_X + 100, SPIELFELD_Y - 12);
+        klicken(150, 293);  // "Ja"
+        skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
+      }
+      pl.schritt = 2;
+      break;
+    case 2: {  // room in the eleven; an available field player of the other list dragged onto the pitch
+      if (skript::offen() > 0) break;
+      pl.andere = Spieler_Einsetzen_Andere();
+      int32_t alle[MAX_SPIELER_PRO_TEAM];
+      const int n = Teamspieler_Ins_Array(pl.team, alle, MAX_SPIELER_PRO_TEAM, 0);
+      for (int i = 0; i < n; ++i)
+        if ((flags(alle[i]) & 0x10) && Spieler_Art(alle[i]) != 0) {
+          Spieler_Ersatzbank_Status(pl.team, alle[i]);
+          break;
+        }
+      Spieler_Einsetzen_Neu_Aufbauen();
+      const Menue_Icon* zeile = nullptr;
+      for (int k = 0; k < EINSETZEN_ZEILEN && zeile == nullptr; ++k) {
+        const Menue_Icon* r = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_ZEILE_RECHTS + k);
+        if (r == nullptr || !Menue_Screen_Icon_Ist_Vorhanden(r->nummer) || r->frei_3 != pl.andere) continue;
+        if (r->frei_1 == 0xFFFF || Spieler_Art(r->frei_1) == 0 || !(r->flags & ICON_ZIEHBAR)) continue;
+        zeile = r;
+      }
+      if (zeile == nullptr) return false;
+      pl.gast = zeile->frei_1;
+      testhilfe::menue_ziehen(zeile->x + 30, zeile->y + zeile->hoehe / 2, SPIELFELD_X + 100, SPIELFELD_Y + 150);
+      pl.schritt = 3;
+      break;
+    }
+    case 3:  // he stands on the pitch
+      if (Teamspieler_Ist_Im_Team(pl.team, pl.gast) < 0 || !(flags(pl.gast) & 0x10)) {
+        return ++pl.blicke < 20000;
+      }
+      pl.im_team = true;
+      pl.probe = (flags(pl.gast) & TEAMSP_FLAG_PROBESPIELER) != 0;
+      skript::maus_bewegen(520, 20);
+      bild("aufstellung_probespieler.png");
+      pl.schritt = 4;
+      return false;
+    default: break;
+  }
+  return true;
+}
+
+TEST(AufstellungProgramm, AnotherClubsPlayerDraggedOntoThePitchComesInOnTrial) {
+  pl = Probelauf{};
+  lauf = Lauf{};
+  const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("aufstellung_probespieler",
+                                                                                 &probe_weiter, 30000);
+  Menue_Requester_Skript_Bedienen(false);
+
+  ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
+  ASSERT_GE(pl.schritt, 3) << ergebnis.log;
+  ASSERT_GE(pl.gast, 0);
+  EXPECT_TRUE(pl.im_team) << ergebnis.log;
+  EXPECT_TRUE(pl.probe);
+  EXPECT_NE(ergebnis.log.find("wurde vorübergehend ins Team genommen"_w), std::string::npos);
+  EXPECT_EQ(ergebnis.bilder.size(), 1u);
 }
 
 }  // namespace

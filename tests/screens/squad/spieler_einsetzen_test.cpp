@@ -188,6 +188,44 @@ TEST_F(Aufstellung, DropsOnTheBenchBesideThePitchAndOntoAnOpponent) {
   EXPECT_FALSE(Spieler_Einsetzen_Manndeckung(0, feld, 1, gegner_[0], false));
 }
 
+// Another club's player dragged from the other team's list comes in on trial
+// where he was dropped, within the squad's limits; beside the pitch nothing
+// happens, and one refused does not stay.
+TEST_F(Aufstellung, AnotherClubsPlayerDroppedComesInOnTrialWhereHeWasDropped) {
+  Menue_Screen.manager = -1;
+  const int gast = gegner_[4], zweiter = gegner_[5], torwart = gegner_[0];
+  ASSERT_NE(Spieler_Wert(SP_ART, gast, 0, WERT_LESEN), 0);
+  ASSERT_NE(Spieler_Wert(SP_ART, zweiter, 0, WERT_LESEN), 0);
+  ASSERT_EQ(Spieler_Wert(SP_ART, torwart, 0, WERT_LESEN), 0);
+  Spieler_Ersatzbank_Status(0, kader_[3]);  // room for one in the eleven
+
+  EXPECT_FALSE(Spieler_Einsetzen_Probe_Ablegen(0, 1, gast, 60, 200));
+  EXPECT_LT(Teamspieler_Ist_Im_Team(0, gast), 0);
+
+  const int x = SPIELFELD_X + 100, y = SPIELFELD_Y + 150;
+  EXPECT_TRUE(Spieler_Einsetzen_Probe_Ablegen(0, 1, gast, x, y));
+  ASSERT_GE(Teamspieler_Ist_Im_Team(0, gast), 0);
+  EXPECT_TRUE(flags(0, gast) & 0x10);
+  EXPECT_TRUE(flags(0, gast) & TEAMSP_FLAG_PROBESPIELER);
+  int zeile = x, spalte = y;
+  Spieler_Interne_Pos_Aus_Screenpos(&zeile, &spalte);
+  EXPECT_EQ(tsp(310, 0, gast), zeile * 17 + spalte);
+  EXPECT_EQ(im_team(), 11);
+
+  // The eleven is full now: the next is refused and stays with his club.
+  EXPECT_FALSE(Spieler_Einsetzen_Probe_Ablegen(0, 1, zweiter, SPIELFELD_X + 50, SPIELFELD_Y + 100));
+  EXPECT_LT(Teamspieler_Ist_Im_Team(0, zweiter), 0);
+  // A goalkeeper only into the goal area.
+  EXPECT_FALSE(Spieler_Einsetzen_Probe_Ablegen(0, 1, torwart, 300, 200));
+  EXPECT_LT(Teamspieler_Ist_Im_Team(0, torwart), 0);
+  // The bench takes him as its fifth.
+  EXPECT_TRUE(Spieler_Einsetzen_Probe_Ablegen(0, 1, zweiter, BANK_X1 + 3, BANK_Y1 + 10));
+  EXPECT_TRUE(flags(0, zweiter) & 0x20);
+  EXPECT_TRUE(flags(0, zweiter) & TEAMSP_FLAG_PROBESPIELER);
+  // His own club's players are not trial players.
+  EXPECT_FALSE(Spieler_Einsetzen_Probe_Ablegen(0, 0, kader_[15], x, y));
+}
+
 TEST_F(Aufstellung, StoringNeedsElevenAndKeepsTheirPlacesInTheSlot) {
   // The club has a manager, who is told (here: in the log) what was refused.
   Manager_Neuer_Mitspieler(0, "Anna");

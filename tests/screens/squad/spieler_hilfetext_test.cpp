@@ -6,6 +6,7 @@
 
 #include "economy/richter.h"
 #include "host/cp1252.h"
+#include "league/statistik.h"
 #include "model/spieler.h"
 #include "model/teamspieler.h"
 #include "squad/kleine_liga.h"
@@ -81,6 +82,20 @@ TEST_F(Hilfetext, AFieldPlayersTextRunsFromHisNameToHisRetirement) {
   // No match today for anybody: no suspension line, whatever the flags say.
   Teamspieler_Wert(TEAMSP_FLAGS, 0, stuermer_, 0x80, WERT_BITS_SETZEN);
   EXPECT_EQ(std::string(Spieler_Hilfetext(stuermer_, 0)).find("SPERRE"), std::string::npos);
+}
+
+// Goals per match are the league's, as the label says: goals in other
+// competitions, which his career record counts, stay out.
+TEST_F(Hilfetext, GoalsPerMatchCountTheLeagueOnly) {
+  Statistik_Spieler_Init();
+  Statistik_Spieler d = Statistik_Spieler_Delta();
+  d.tore = 10;
+  d.einsaetze = 5;
+  Statistik_Spieler_Eintragen(stuermer_, &d, true);
+  const std::string text = Spieler_Hilfetext(stuermer_, 0);
+  Statistik_Spieler_Exit();
+  pos(text, "Tore pro Spiel (nur Liga): 0.0");
+  EXPECT_EQ(text.find("Tore pro Spiel (nur Liga): 2.0"), std::string::npos) << text;
 }
 
 TEST_F(Hilfetext, AnOpenOfferForHisClubIsToldBeforeTheRetirement) {

@@ -10,6 +10,7 @@
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
 #include "model/manager.h"
+#include "model/team.h"
 #include "platform/haken.h"
 #include "squad/assis.h"
 #include "squad/kleine_liga.h"
@@ -298,6 +299,43 @@ TEST_F(Kontext, TheMenuOffersWhatTheManagerMayDoWithOwnOtherAndTrialPlayers) {
   // Seen from his club's list he can be sent back too.
   Spieler_Kontext_Menue_Fuer(gegner_[3], 1);
   EXPECT_STREQ(Spieler_Kontext_Untermenue(0)->text[3], "Probe-Spieler entfernen !");
+}
+
+// The menu's individual training is the training page's: a player changing
+// kinds leaves his former place, a full kind and a trial player are refused.
+TEST_F(Kontext, IndividualTrainingFromTheMenuFollowsTheTrainingPagesRules) {
+  const auto waehlen = [](int spnr, int team, int eintrag) {
+    Spieler_Kontext_Menue_Fuer(spnr, team);
+    Menue_Kontextmenue* t = Spieler_Kontext_Untermenue(3);
+    return t->prozedur[eintrag](eintrag, 0, t->index_1[eintrag], t->index_2[eintrag]);
+  };
+  const auto art_von = [](int spnr) {
+    const uint16_t* t = Team_Einzeltraining(0);
+    for (int i = 0; i < 17 * 3; ++i)
+      if (t[i] == spnr) return i / 3;
+    return -1;
+  };
+  uint16_t* tabelle = Team_Einzeltraining(0);
+  ASSERT_NE(tabelle, nullptr);
+  for (int i = 0; i < 17 * 3; ++i) tabelle[i] = 0xFFFF;
+  EXPECT_EQ(waehlen(kader_[3], 0, 4), 1);
+  EXPECT_EQ(art_von(kader_[3]), 3);
+  EXPECT_EQ(waehlen(kader_[3], 0, 6), 1);
+  EXPECT_EQ(art_von(kader_[3]), 5);
+  EXPECT_EQ(waehlen(kader_[3], 0, 0), 1);
+  EXPECT_EQ(art_von(kader_[3]), -1);
+
+  for (int i : {4, 5, 6}) EXPECT_EQ(waehlen(kader_[i], 0, 2), 1) << i;
+  host::log_clear_captured();
+  EXPECT_EQ(waehlen(kader_[7], 0, 2), 0);
+  EXPECT_TRUE(geloggt("Sie können maximal DREI Spielern ein Einzeltraining pro Bereich verpassen."_w));
+  EXPECT_EQ(art_von(kader_[7]), -1);
+
+  ASSERT_TRUE(Spieler_Probe_Aufnehmen(1, gegner_[3]));
+  host::log_clear_captured();
+  EXPECT_EQ(waehlen(gegner_[3], 0, 2), 0);
+  EXPECT_TRUE(geloggt("Sie dürfen keinen testweise eingesetzten Spieler trainieren!"_w));
+  EXPECT_EQ(art_von(gegner_[3]), -1);
 }
 
 TEST_F(Kontext, TheSquadLimitsHoldWithTheirNotices) {

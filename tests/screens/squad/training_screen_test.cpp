@@ -166,6 +166,39 @@ TEST_F(TrainingScreen, ATrialPlayerIsRefusedIndividualTraining) {
   EXPECT_EQ(einzel_art(probe), 3);
 }
 
+// A player dragged from the list is entered only when he is the club's own,
+// not on trial, fit for the kind and not yet training alone in any kind; a
+// move between kinds is his marker's.
+TEST_F(TrainingScreen, APlayerFromTheListIsEnteredOnceAndOnlyWhenHeIsOurs) {
+  const int a = kErster, probe = kErster + 1, fremd = kErster + kKader + 3;
+  ASSERT_LT(Teamspieler_Ist_Im_Team(kVerein, fremd), 0);
+  Teamspieler_Wert(TEAMSP_FLAGS, kVerein, probe, TEAMSP_FLAG_PROBESPIELER, WERT_BITS_SETZEN);
+  struct Fall {
+    int spnr, art;
+    bool angenommen;
+    const char* meldung;
+  };
+  for (const Fall& f : {Fall{a, 8, true, ""}, Fall{a, 9, false, "trainiert bereits Torschuß !"},
+                        Fall{a, 8, false, "trainiert bereits Torschuß !"},
+                        Fall{probe, 3, false, "Sie dürfen keinen testweise eingesetzten Spieler trainieren!"},
+                        Fall{fremd, 3, false, "Sie dürfen keinen Spieler aus anderen Vereinen trainieren!"},
+                        Fall{welt::kTorwart, 2, false, "Sie können Torhütern nur ein Einzeltraining"},
+                        Fall{welt::kTorwart, 15, true, ""}}) {
+    host::log_clear_captured();
+    EXPECT_EQ(Spieler_Training_Einzeltraining_Aufnehmen(kVerein, f.spnr, f.art), f.angenommen)
+        << f.spnr << " " << f.art;
+    if (f.meldung[0]) {
+      EXPECT_TRUE(geloggt(veltra::utf8_to_cp1252(f.meldung))) << f.meldung << "\n" << host::log_captured();
+    }
+  }
+  EXPECT_EQ(einzel_art(a), 8);
+  EXPECT_EQ(einzel_art(probe), -1);
+  EXPECT_EQ(einzel_art(welt::kTorwart), 15);
+  // His marker still moves him on.
+  EXPECT_TRUE(Spieler_Training_Einzeltraining_Move(kVerein, a, 9));
+  EXPECT_EQ(einzel_art(a), 9);
+}
+
 TEST_F(TrainingScreen, APlanChangedOnTheScreenIsWhatTheNextTrainingDayTrains) {
   // The same day from the same start twice: once with the plan as it was,
   // once after the manager took every ball back into the reservoir.
