@@ -66,9 +66,12 @@ struct Lauf {
 Lauf* lauf = nullptr;  // the auction running now, for the player panel
 
 bool mit_manager(int32_t team) { return team >= 0 && team < Team_Anzahl() && Team_Hat_Manager(team); }
-// A bidder whose offers the computer raises: no human manager, or one whose
+// A club whose decisions the computer takes: no human manager, or one whose
 // assistant looks after transfers.
 bool computer_bieter(int32_t team) { return !mit_manager(team) || Assis_Finde_Assistent(team, ASSI_TRANSFERS) >= 0; }
+// A bid the computer raises: a computer club's, or one the assistant made. An
+// offer the manager made himself is his: only his own clicks raise it.
+bool computer_bieter(const Transfer_Angebot& a) { return computer_bieter(a.bieter) && a.vom_manager == 0; }
 bool ist_vertrag(const Transfer_Angebot& a) { return a.abloese == 0 && a.leihgebuehr == 0; }
 const char* spielername(int32_t spnr) { return Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN); }
 const char* teamname(int32_t team) { return Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN); }
@@ -403,16 +406,23 @@ int32_t Auktion_Durchfuehren(int32_t spnr, Transfer_Angebot* bieter, int32_t anz
   for (int32_t i = 0; i < anzahl; ++i) {
     Slot& s = l.slots[kSlotTabelle[anzahl - 1][i]];
     s.bieter = i;
-    s.computer = computer_bieter(bieter[i].bieter);
+    s.computer = computer_bieter(bieter[i]);
     s.wert = bewertung(l, bieter[i]);
   }
 
   // Shown when a human manager of this machine sits on either side; a lone
   // bidder whose offer is worth no more than 100 is settled quietly. A bid
   // that a manager's assistant for transfers made runs as a computer club's:
-  // the manager never chose the player, so the day does not stop for it.
+  // the manager never chose the player, so the day does not stop for it. Nor
+  // does a renewal his assistant offered his own player: nobody else bids,
+  // the manager has nothing to decide, and the mail tells him the outcome.
   bool mensch = mit_manager(l.besitzer);
-  for (int32_t i = 0; i < anzahl; ++i) mensch = mensch || !computer_bieter(bieter[i].bieter);
+  bool nur_verlaengerung = true;
+  for (int32_t i = 0; i < anzahl; ++i) {
+    mensch = mensch || !computer_bieter(bieter[i]);
+    nur_verlaengerung = nur_verlaengerung && bieter[i].bieter == l.besitzer && computer_bieter(bieter[i]);
+  }
+  if (nur_verlaengerung) mensch = false;
   if (anzahl == 1 && l.slots[kSlotTabelle[0][0]].wert <= 100) mensch = false;
   l.gezeigt = mensch && Auktion_Fenster.oeffnen(spnr, balken);
   verlauf.gezeigt = l.gezeigt;

@@ -279,6 +279,7 @@ void Richter_Angebot_Packen(const Transfer_Angebot& a, uint8_t* b) {
   b[22] = a.erledigt;
   b[23] = static_cast<uint8_t>(a.geduld);
   b[24] = a.akzeptiert;
+  b[25] = a.vom_manager;
 }
 
 Transfer_Angebot Richter_Angebot_Entpacken(const uint8_t* b) {
@@ -295,6 +296,7 @@ Transfer_Angebot Richter_Angebot_Entpacken(const uint8_t* b) {
   a.erledigt = b[22];
   a.geduld = static_cast<int8_t>(b[23]);
   a.akzeptiert = b[24];
+  a.vom_manager = b[25] != 0 ? 1 : 0;
   return a;
 }
 

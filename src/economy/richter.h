@@ -55,6 +55,10 @@ struct Transfer_Angebot {
   uint8_t erledigt = 0;
   int8_t geduld = -1;      // weeks a computer club waits for a manager's answer; -1 none
   uint8_t akzeptiert = 0;  // the owner's manager accepted it
+  // The bidder's manager made it himself on the offer screen: it stands as he
+  // made it, and only his own clicks raise it in an auction, even when an
+  // assistant looks after the club's transfers.
+  uint8_t vom_manager = 0;
 };
 
 // The camp module's request row (44 bytes): its slot, the requesting club, the
@@ -109,9 +113,9 @@ void Richter_Spielanfrage(const Richter_Anfrage& anfrage, int slot, int team);
 
 // Builds an offer dated today (amounts in thousands, clamped to what an offer
 // holds) and hands it in. A computer club bidding for a manager's player has
-// 12..25 weeks of patience.
+// 12..25 weeks of patience. `vom_manager`: the bidder's manager made it.
 bool Richter_Angebot_Eintragen(int bieter, int besitzer, int spnr, int32_t abloese, int32_t leihgebuehr, int32_t gehalt,
-                               int32_t monate, int32_t mittel);
+                               int32_t monate, int32_t mittel, bool vom_manager = false);
 // Enters an offer: one of the same bidder to the same owner for the player is
 // replaced; with 30 offers the computer offer of least means that is not
 // settled gives way, else the new one is dropped (false). Starts the player's

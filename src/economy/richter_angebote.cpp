@@ -291,10 +291,20 @@ void verlaengern(const Transfer_Angebot& a) {
 // The news of a move to the managed owner and buyer; the other managed
 // bidders learn where the player went.
 void wechsel_melden(const Transfer_Angebot& a, const std::vector<Bieter>& bieter, const char* abloese_text) {
-  const std::string text = Temp_Sprintf(
-      "%s wechselt %s von %s nach %s. Das Jahresgehalt von %s wird %s betragen. Der Vertrag läuft über %d %s."_w,
-      spielername(a.spnr), abloese_text, teamname(a.besitzer), teamname(a.bieter), spielername(a.spnr),
-      geld(a.gehalt, a.bieter), a.monate / 12, jahre(a.monate / 12));
+  // The transfer market is no club a player comes from: a club-less player
+  // is named as such.
+  const std::string text =
+      a.besitzer == Team_Transfermarkt()
+          ? Temp_Sprintf(
+                "%s wechselt %s als vereinsloser Spieler nach %s. Das Jahresgehalt von %s wird %s "
+                "betragen. Der Vertrag läuft über %d %s."_w,
+                spielername(a.spnr), abloese_text, teamname(a.bieter), spielername(a.spnr), geld(a.gehalt, a.bieter),
+                a.monate / 12, jahre(a.monate / 12))
+          : Temp_Sprintf(
+                "%s wechselt %s von %s nach %s. Das Jahresgehalt von %s wird %s betragen. Der Vertrag läuft über %d "
+                "%s."_w,
+                spielername(a.spnr), abloese_text, teamname(a.besitzer), teamname(a.bieter), spielername(a.spnr),
+                geld(a.gehalt, a.bieter), a.monate / 12, jahre(a.monate / 12));
   const bool leihe = a.abloese == 0 && a.leihgebuehr != 0;
   if (hat_manager(a.besitzer) || hat_manager(a.bieter)) {
     const int32_t empfaenger = hat_manager(a.besitzer) ? a.besitzer : a.bieter;
@@ -504,6 +514,19 @@ struct Suche {
     if (zugaenge.empty()) zugaenge_lesen();
     if (b >= 0 && static_cast<std::size_t>(b) < zugaenge.size()) ++zugaenge[static_cast<std::size_t>(b)];
   }
+  // A managed club's open offers for other clubs' players, counted once.
+  std::map<int32_t, int32_t> offen;
+  int32_t& offen_von(int b) {
+    auto it = offen.find(b);
+    if (it != offen.end()) return it->second;
+    int32_t n = 0;
+    for (const Liste_Element* e = Richter_Liste()->naechstes; e; e = e->naechstes) {
+      if (e->schluessel != RICHTER_ANGEBOT) continue;
+      const Transfer_Angebot a = angebot_von(e);
+      n += !a.erledigt && a.bieter == b && a.besitzer != b;
+    }
+    return offen.emplace(b, n).first->second;
+  }
   void zugaenge_lesen() {
     zugaenge.assign(static_cast<std::size_t>(std::max(Team_Anzahl(), 1)), 0);
     const auto* t = static_cast<const Teamspieler_Transfer*>(Teamspieler_Zeiger(TEAMSP_TRANSFERLISTE, WERT_LESEN));
@@ -623,6 +646,10 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
   // nobody bought him, and the seller stayed in debt season after season.
   if (!b_manager && kader >= Assi_Wert_Skalieren(b) && (c == markt || !notverkauf(c, spnr))) return false;
   if (!b_manager && kader >= TEAM_KADER_BEDARF && s.zugaenge_von(b) >= kZugaengeJeSaison) return false;
+  // A manager's assistant fills a squad up to the size it aims at, counting
+  // the offers it has open, never beyond: a squad of 28 got five more
+  // signings in its first summer.
+  if (b_manager && kader + s.offen_von(b) >= Assi_Wert_Skalieren(b)) return false;
   const bool weiter = Team_Hat_Manager(c) && !b_manager &&
                       (static_cast<uint32_t>(ts_lesen(TEAMSP_FLAGS, c, spnr)) & TEAMSP_FLAG_ZUM_VERKAUF);
   for (int k = 0; k < 4; ++k) {
@@ -672,6 +699,7 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
     Richter_Angebot_Eintragen(b, c, spnr, abloese, 0, bedingung(gehalt, Team_Gehalt_Interesse(b, r)), monate,
                               std::min(m, 400));
     if (!b_manager) s.zugang_zaehlen(b);
+    if (b_manager) ++s.offen_von(b);
     // The profile has done its work: deactivated and free, so that the
     // assistant's next look at the squad can fill it again.
     profil_freigeben(*p, k);
@@ -684,7 +712,7 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
 }  // namespace
 
 bool Richter_Angebot_Eintragen(int bieter, int besitzer, int spnr, int32_t abloese, int32_t leihgebuehr, int32_t gehalt,
-                               int32_t monate, int32_t mittel) {
+                               int32_t monate, int32_t mittel, bool vom_manager) {
   Transfer_Angebot a;
   a.tag = Kalender_Get_Tag();
   a.mittel = std::clamp(mittel, 0, 400);
@@ -696,6 +724,7 @@ bool Richter_Angebot_Eintragen(int bieter, int besitzer, int spnr, int32_t abloe
   a.gehalt = betrag16(gehalt);
   a.monate = static_cast<uint16_t>(std::clamp(monate, 0, 0xFFFF));
   a.geduld = static_cast<int8_t>(hat_manager(besitzer) && !hat_manager(bieter) ? Zufall_Bereich(12, 25) : -1);
+  a.vom_manager = vom_manager && hat_manager(bieter) ? 1 : 0;
   if (spnr > INT16_MAX || bieter > INT16_MAX || besitzer > INT16_MAX) return false;
   return Richter_Angebot_Abgeben(a);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "graphics/bitmap.h"
@@ -116,10 +117,17 @@ void warten_bis_losgelassen() {
 }  // namespace
 
 int32_t Text_Breite_N(const Font* font, const char* text, int32_t n) {
-  if (font == nullptr || text == nullptr) return 0;
-  int32_t breite = 0;
-  for (int32_t i = 0; i < n && text[i]; ++i) breite += Text_Zeichen_Breite(font, static_cast<uint8_t>(text[i]));
-  return breite;
+  if (font == nullptr || text == nullptr || n <= 0) return 0;
+  // Measured as the field draws it: a text with mark-up in it (the mail's
+  // sender line underlines the club) takes no room for the codes, and the
+  // cursor stands where the drawn text ends.
+  const std::string anfang(text, strnlen(text, static_cast<std::size_t>(n)));
+  if (anfang.find('^') == std::string::npos) {
+    int32_t breite = 0;
+    for (const char c : anfang) breite += Text_Zeichen_Breite(font, static_cast<uint8_t>(c));
+    return breite;
+  }
+  return Text_Breite(const_cast<Font*>(font), anfang.c_str());
 }
 
 int32_t Text_Index_Unter_Maus(const Font* font, const char* text, int32_t x) {

@@ -238,6 +238,8 @@ void vertrag_zu_ende(int team, int spnr) {
 void verlaengerung_anbieten(int team, int spnr, int32_t monate) {
   if (monate != Zufall(2, 6) && monate != 2) return;
   if ((lesen(SP_STATUS, spnr) & SP_STATUS_KARRIEREENDE) || Assis_Finde_Assistent(team, ASSI_TRANSFERS) < 0) return;
+  // A player his manager released may go: the assistant does not keep him.
+  if (Team_Hat_Manager(team) && (ts_lesen(TEAMSP_FLAGS, team, spnr) & TEAMSP_FLAG_ZUM_VERKAUF) != 0) return;
   int neu = -1, wert = 0;
   if (Richter_Spieler_Hat_Angebot(spnr, &neu, &wert)) return;
 

@@ -209,11 +209,9 @@ Betrag wochenlohn(int32_t jahresgehalt_tausend, int32_t stufe) {
 
 Betrag stab_kosten(const Assis_Stab& stab, bool aerzte, int32_t stufe) {
   Betrag summe = 0;
-  for (int slot = 0; slot < ASSI_PLAETZE; ++slot) {
-    if (!Assis_Stab_Eingestellt(stab, slot)) continue;
-    const int32_t gehalt = aerzte ? Assis_Arzt_Profil(slot)->gehalt : Assis_Assistent_Profil(slot)->gehalt;
-    summe += wochenlohn(gehalt, stufe);
-  }
+  // The salary the staff screen shows for him, over 52 weeks.
+  for (int slot = 0; slot < ASSI_PLAETZE; ++slot)
+    summe += static_cast<Betrag>(Assis_Stab_Jahreslohn(stab, slot, aerzte, stufe)) / kWochen;
   return summe;
 }
 

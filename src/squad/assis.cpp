@@ -180,6 +180,14 @@ int32_t Assis_Stab_Gehalt(const Assis_Stab& s, int slot) {
   return s.block && platz_gueltig(slot) ? static_cast<int32_t>(Le32_Lesen(s.block + kGehalt + 4 * slot)) : 0;
 }
 
+int64_t Assis_Stab_Jahreslohn(const Assis_Stab& s, int slot, bool aerzte, int32_t liga_stufe) {
+  if (!Assis_Stab_Eingestellt(s, slot)) return 0;
+  const int32_t vereinbart = Assis_Stab_Gehalt(s, slot);
+  if (vereinbart > 0) return int64_t{vereinbart} * 1000;
+  const int32_t katalog = aerzte ? Assis_Arzt_Profil(slot)->gehalt : Assis_Assistent_Profil(slot)->gehalt;
+  return int64_t{katalog} * 1000 * liga_stufe / 100;
+}
+
 bool Assis_Stab_Haken(const Assis_Stab& s, int slot, int nr) {
   return s.block && platz_gueltig(slot) && nr >= 0 && nr < s.haken && s.block[kHaken + slot * s.haken + nr];
 }

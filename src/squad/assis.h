@@ -77,6 +77,11 @@ Assis_Stab Assis_Aerzte(int team);
 bool Assis_Stab_Eingestellt(const Assis_Stab& stab, int slot);
 int Assis_Stab_Monate(const Assis_Stab& stab, int slot);
 int32_t Assis_Stab_Gehalt(const Assis_Stab& stab, int slot);  // yearly, in thousands
+// What a hired member costs a year, in DM, as the weekly wages book it: the
+// agreed salary, or for staff the club was given at the start (no salary
+// agreed) the catalogue salary at the club's league level (`liga_stufe` in
+// percent).
+int64_t Assis_Stab_Jahreslohn(const Assis_Stab& stab, int slot, bool aerzte, int32_t liga_stufe);
 bool Assis_Stab_Haken(const Assis_Stab& stab, int slot, int nr);
 void Assis_Stab_Setzen(const Assis_Stab& stab, int slot, bool eingestellt, int monate, int32_t gehalt);
 void Assis_Stab_Haken_Setzen(const Assis_Stab& stab, int slot, int nr, bool an);

@@ -134,7 +134,9 @@ TEST_F(AuktionTest, ALoneBidderWinsAtTheFirstLook) {
 }
 
 // A manager is shown an auction only when he bids himself: a bid that his
-// assistant for transfers made runs unseen, like a computer club's.
+// assistant for transfers made runs unseen, like a computer club's. An offer
+// he made himself stays his even with the assistant on: the auction is shown,
+// and nothing but his own clicks raises it.
 int fenster_geoeffnet = 0;
 TEST_F(AuktionTest, AnAssistantsBidDoesNotStopTheManagersDay) {
   Haken_Fuer<Auktion_Fenster_Haken> fenster{Auktion_Fenster, Auktion_Fenster_Haken{}};
@@ -146,17 +148,46 @@ TEST_F(AuktionTest, AnAssistantsBidDoesNotStopTheManagersDay) {
   Manager_Neuer_Mitspieler(manager, "Bieter");
   const Assis_Stab stab = Assis_Assistenten(manager);
   struct Fall {
-    bool assistent;
+    bool assistent, vom_manager;
     int fenster;
   };
-  for (const Fall f : {Fall{true, 0}, Fall{false, 1}}) {
+  for (const Fall f : {Fall{true, false, 0}, Fall{false, false, 1}, Fall{true, true, 1}, Fall{false, true, 1}}) {
     Assis_Stab_Setzen(stab, 0, true, 12, 900);
     Assis_Stab_Haken_Setzen(stab, 0, ASSI_TRANSFERS, f.assistent);
     ASSERT_EQ(Assis_Finde_Assistent(manager, ASSI_TRANSFERS) >= 0, f.assistent);
     fenster_geoeffnet = 0;
-    std::vector<Transfer_Angebot> bieter = {angebot(manager, 250, 400), angebot(2, 260, 400)};
-    Auktion_Durchfuehren(kSpnr, bieter.data(), 2, false);
-    EXPECT_EQ(fenster_geoeffnet, f.fenster) << f.assistent;
+    std::vector<Transfer_Angebot> bieter = {angebot(manager, 150, 400), angebot(2, 260, 400), angebot(3, 255, 400)};
+    bieter[0].vom_manager = f.vom_manager ? 1 : 0;
+    const Transfer_Angebot vorher = bieter[0];
+    Auktion_Durchfuehren(kSpnr, bieter.data(), 3, false);
+    EXPECT_EQ(fenster_geoeffnet, f.fenster) << f.assistent << f.vom_manager;
+    if (f.vom_manager || !f.assistent) {
+      EXPECT_EQ(bieter[0].gehalt, vorher.gehalt) << f.assistent << f.vom_manager;
+      EXPECT_EQ(bieter[0].abloese, vorher.abloese) << f.assistent << f.vom_manager;
+    } else {
+      EXPECT_GT(bieter[0].gehalt, vorher.gehalt) << "the assistant bids on";
+    }
+  }
+}
+
+// A renewal that the assistant of a manager's club offers its own player is
+// settled without stopping the day; one the manager offered himself is shown.
+TEST_F(AuktionTest, AnAssistantsRenewalRunsUnseen) {
+  Haken_Fuer<Auktion_Fenster_Haken> fenster{Auktion_Fenster, Auktion_Fenster_Haken{}};
+  Auktion_Fenster.oeffnen = [](int32_t, bool) {
+    ++fenster_geoeffnet;
+    return false;
+  };
+  Manager_Neuer_Mitspieler(kBesitzer, "Besitzer");
+  const Assis_Stab stab = Assis_Assistenten(kBesitzer);
+  Assis_Stab_Setzen(stab, 0, true, 12, 900);
+  Assis_Stab_Haken_Setzen(stab, 0, ASSI_TRANSFERS, true);
+  for (const bool vom_manager : {false, true}) {
+    fenster_geoeffnet = 0;
+    Transfer_Angebot a = angebot(kBesitzer, 300, 400);
+    a.vom_manager = vom_manager ? 1 : 0;
+    Auktion_Durchfuehren(kSpnr, &a, 1, false);
+    EXPECT_EQ(fenster_geoeffnet, vom_manager ? 1 : 0) << vom_manager;
   }
 }
 

@@ -34,6 +34,7 @@
 #include "platform/zufall.h"
 #include "sektion.h"
 #include "squad/assi_suche.h"
+#include "squad/assis.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -340,6 +341,25 @@ struct Gebucht {
 };
 std::vector<Gebucht> gebucht;
 
+// A player signed from the transfer market comes from no club: the news
+// names him club-less, with the salary the manager offered.
+TEST_F(RichterTest, ASigningFromTheMarketNamesNoClubItCameFrom) {
+  const int kaeufer = 5;
+  const int spnr = naechster(kGruppeStuermer);
+  kommt(spnr, kMarkt);
+  Manager_Neuer_Mitspieler(kaeufer, "Kaeufer");
+  int32_t normal = 0;
+  Spieler_Marktwert_Berechnen(kMarkt, spnr, -1, -1, 24, &normal, nullptr, 1);
+  ASSERT_TRUE(Richter_Angebot_Eintragen(kaeufer, kMarkt, spnr, 0, 0, 2 * normal + 1, 24, 150, true));
+  faellig(spnr);
+  Richter_Check_Spieler_Angebote(spnr);
+  ASSERT_EQ(Teamspieler_Ist_Im_Team(kaeufer, spnr), kaeufer);
+  EXPECT_EQ(Teamspieler_Wert(TEAMSP_GEHALT, kaeufer, spnr, 0, WERT_LESEN), (2 * normal + 1) * 1000)
+      << "signed as offered";
+  EXPECT_EQ(news_mit(kaeufer, "als vereinsloser Spieler nach"), 1);
+  EXPECT_EQ(news_mit(kaeufer, Team_String(TEAM_NAME, kMarkt, nullptr, WERT_LESEN)), 0);
+}
+
 TEST_F(RichterTest, ASettledTransferMovesThePlayerTheFeeAndTheSalaryOnce) {
   const int kaeufer = 5;
   const int spnr = spieler_von(kVerkaeufer, 1);
@@ -470,6 +490,43 @@ TEST_F(RichterTest, AFullSquadBidsForNobodyMore) {
   Richter_Spieler_Transfer_Suche_Spieler(teams, 3);
   EXPECT_TRUE(bietet(voll, vom_markt));
   EXPECT_TRUE(bietet(voll, zu_kaufen));
+}
+
+// A manager's assistant for transfers signs players up to the squad it
+// aims at, counting its open offers; a full squad gets no more. The offers
+// it makes are its own, not the manager's.
+TEST_F(RichterTest, AManagersAssistantFillsTheSquadNoFurther) {
+  const int kaeufer = 6;
+  Manager_Neuer_Mitspieler(kaeufer, "Kaeufer");
+  const Assis_Stab stab = Assis_Assistenten(kaeufer);
+  Assis_Stab_Setzen(stab, 0, true, 12, 900);
+  Assis_Stab_Haken_Setzen(stab, 0, ASSI_TRANSFERS, true);
+  ASSERT_TRUE(Bank_Buchen(-1, kaeufer, 50000000.0f, BUCHUNG_PREISE, 1, -1));
+  ASSERT_GT(Bank_Kontostand(kaeufer, false, -1), 40000000);
+  const int gross = Assi_Wert_Skalieren(kaeufer);
+  for (int i = 0; i < gross - 1; ++i) kommt(naechster(i % 4), kaeufer);
+  std::vector<int> markt;
+  for (int i = 0; i < 3; ++i) {
+    markt.push_back(naechster(kGruppeStuermer));
+    kommt(markt.back(), kMarkt);
+  }
+  const int32_t teams[] = {kMarkt, kaeufer};
+  sucht_jeden(kaeufer);
+  Richter_Spieler_Transfer_Suche_Spieler(teams, 2);
+  int angebote = 0;
+  for (int spnr : markt) {
+    angebote += bietet(kaeufer, spnr);
+    Transfer_Angebot a[RICHTER_MAX_ANGEBOTE];
+    const int n = Richter_Get_Spieler_Angebote(spnr, a, RICHTER_MAX_ANGEBOTE, nullptr);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(a[i].vom_manager, 0);
+  }
+  EXPECT_EQ(angebote, 1) << "one place left in a squad of " << gross;
+
+  for (int spnr : markt) Richter_Transfer_Angebote_Loeschen(spnr);
+  kommt(naechster(kGruppeStuermer), kaeufer);
+  sucht_jeden(kaeufer);
+  Richter_Spieler_Transfer_Suche_Spieler(teams, 2);
+  for (int spnr : markt) EXPECT_FALSE(bietet(kaeufer, spnr)) << "the squad is full";
 }
 
 // A computer club's signings of this season and its open offers together

@@ -118,6 +118,13 @@ TEST_F(Texteingabe, TheTextStaysInsideItsBufferItsMaximumAndItsField) {
   EXPECT_LT(Text_Breite(font, schmal.c_str()), 40 - 1 - 2);
   EXPECT_GE(Text_Breite(font, (schmal + "W").c_str()), 40 - 1 - 2);
 
+  // Mark-up in the text takes no room: the field fills as the text is drawn,
+  // and the cursor stands at its drawn end.
+  const std::string vorn = "^ubAB^ue: ";
+  EXPECT_EQ(Text_Breite_N(font, vorn.c_str(), static_cast<int32_t>(vorn.size())), Text_Breite(font, "AB: "));
+  const std::string markiert = eingabe({S('W'), S('W'), S('W'), S('W'), S('W'), S('W')}, 0, vorn.c_str(), 32, 30, 60);
+  EXPECT_GE(Text_Breite(font, (markiert + "W").c_str()), 60 - 1 - 2) << markiert;
+
   // A text without its end inside the buffer is cut to fit.
   char voll[4] = {'a', 'b', 'c', 'd'};
   skript::tippen(host::VK_RETURN);

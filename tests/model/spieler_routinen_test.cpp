@@ -10,7 +10,9 @@
 
 #include "host/cp1252.h"
 #include "host/host.h"
+#include "economy/richter.h"
 #include "platform/zufall.h"
+#include "squad/assis.h"
 #include "spieler_welt.h"
 
 namespace {
@@ -172,6 +174,29 @@ TEST_F(SpielerRoutinen, ContractsRunDownAndEndOnTheTransferMarket) {
   EXPECT_EQ(Teamspieler_Ist_Im_Team(kMarkt, 5), kMarkt);
   EXPECT_EQ(Teamspieler_Wert(TEAMSP_VON_TEAM, kMarkt, 5, 0, WERT_LESEN), kVerein);
   EXPECT_TRUE(gemeldet(kVerein, "Der Vertrag mit Ihrem (Ex-)Spieler Abel ist ausgelaufen."));
+}
+
+// Two months before his contract ends, the assistant who looks after a
+// manager's transfers offers a player a new contract; not one the manager
+// released, who may go.
+TEST_F(SpielerRoutinen, TheAssistantRenewsAContractButNotOfAReleasedPlayer) {
+  const Assis_Stab stab = Assis_Assistenten(kVerein);
+  Assis_Stab_Setzen(stab, 0, true, 12, 900);
+  Assis_Stab_Haken_Setzen(stab, 0, ASSI_TRANSFERS, true);
+  ASSERT_GE(Assis_Finde_Assistent(kVerein, ASSI_TRANSFERS), 0);
+  for (const bool freigegeben : {false, true}) {
+    SCOPED_TRACE(freigegeben);
+    Richter_Transfer_Angebote_Loeschen(5);
+    ASSERT_TRUE(kommt(5, kVerein));
+    setzen(5, "Abel", 2, 25);
+    Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, kVerein, 5, 3, WERT_SCHREIBEN);
+    if (freigegeben) Teamspieler_Flags_Setzen(kVerein, 5, TEAMSP_FLAG_ZUM_VERKAUF);
+    Spieler_Jeden_Monat();
+    ASSERT_EQ(monate(kVerein, 5), 2);
+    EXPECT_EQ(Richter_Angebot_Suchen(5, kVerein, kVerein, -1), !freigegeben);
+    Richter_Transfer_Angebote_Loeschen(5);
+    Teamspieler_Kommt_Oder_Geht(5, kVerein, 0, 0, 0, 0, -1, false);
+  }
 }
 
 TEST_F(SpielerRoutinen, AnOldPlayerAnnouncesHisRetirementAndLeavesAsAYoungOne) {

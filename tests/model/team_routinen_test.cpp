@@ -137,6 +137,8 @@ TEST_F(TeamRoutinen, EachWeekTheCostsAreBookedByCategory) {
   Teamspieler_Wert(TEAMSP_VERSICHERUNG_PRAEMIE, kVerein, 1, 52000, WERT_SCHREIBEN);
   Assis_Stab_Setzen(Assis_Aerzte(kVerein), 0, true, 12, 0);
   Assis_Stab_Setzen(Assis_Assistenten(kVerein), 1, true, 12, 0);
+  // One hired on the staff screen at the salary agreed there.
+  Assis_Stab_Setzen(Assis_Assistenten(kVerein), 2, true, 12, 777);
   Assis_Scout_Setzen(kVerein, 2, true, 12, 0);
   Team_Wert(TEAM_JUGEND_BETRAG, kVerein, 104000, WERT_SCHREIBEN);
   // A youth player under pre-contract with the club.
@@ -152,9 +154,10 @@ TEST_F(TeamRoutinen, EachWeekTheCostsAreBookedByCategory) {
   } faelle[] = {
       {BUCHUNG_SPIELERGEHAELTER, 2 * 10000.0f / 52},
       {BUCHUNG_VERSICHERUNGSPRAEMIEN, 1000.0f},
-      // Staff earn their catalogue salary in full in a top league.
+      // Staff the club was given earn their catalogue salary in full in a
+      // top league; one hired earns what was agreed, as the staff screen shows.
       {BUCHUNG_ARZTGEHAELTER, Assis_Arzt_Profil(0)->gehalt * 1000.0f / 52},
-      {BUCHUNG_ASSIGEHAELTER, Assis_Assistent_Profil(1)->gehalt * 1000.0f / 52},
+      {BUCHUNG_ASSIGEHAELTER, (Assis_Assistent_Profil(1)->gehalt + 777) * 1000.0f / 52},
       {BUCHUNG_JUGENDARBEIT, Assis_Scout_Profil(2)->gehalt * 1000.0f / 52},
       {BUCHUNG_JUGENDARBEIT_2, static_cast<Betrag>(jugendgehalt / 52)},
       {BUCHUNG_JUGENDARBEIT_3, 2000.0f},

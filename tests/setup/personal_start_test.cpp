@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "model/manager.h"
+#include "economy/bank.h"
 #include "model/team.h"
+#include "model/team_routinen.h"
 #include "platform/temp.h"
 #include "season/kalender.h"
+#include "season/wettbewerb_abfragen.h"
 #include "squad/assis.h"
 #include "support/programm.h"
 
@@ -19,6 +22,8 @@ struct Stab {
   std::vector<int> assis, aerzte;  // hired slots
   std::vector<int> assi_monate, arzt_monate;
   int assi_aufgaben = 0, arzt_arten = 0;  // ticks of the first hired one
+  int64_t lohn = 0;                       // the staff's yearly wages as the staff screen shows them
+  float gebucht = 0;                      // and a week of them as the finances book them
 };
 Stab stab;
 
@@ -29,7 +34,11 @@ void merken() {
   const int team = Aktuelles_Team;
   const Assis_Stab assis = Assis_Assistenten(team);
   const Assis_Stab aerzte = Assis_Aerzte(team);
+  const int32_t stufe = Wettbewerb_Liga_Stufe(team);
+  stab.gebucht = Team_Wochenkosten_Berechnen(team, BUCHUNG_ASSIGEHAELTER) +
+                 Team_Wochenkosten_Berechnen(team, BUCHUNG_ARZTGEHAELTER);
   for (int slot = 0; slot < 8; ++slot) {
+    stab.lohn += Assis_Stab_Jahreslohn(assis, slot, false, stufe) + Assis_Stab_Jahreslohn(aerzte, slot, true, stufe);
     if (Assis_Stab_Eingestellt(assis, slot)) {
       stab.assis.push_back(slot);
       stab.assi_monate.push_back(Assis_Stab_Monate(assis, slot));
@@ -59,6 +68,9 @@ TEST(PersonalStart, TheManagersClubHasItsStaffOnTheFirstDay) {
   EXPECT_EQ(stab.arzt_monate, std::vector<int>{88});
   EXPECT_EQ(stab.arzt_arten, ASSI_VERLETZUNGSARTEN);
   EXPECT_EQ(lauf.log.find("Assistenten_Managerpersonal_Vorbelegen: NULL-Pointer!"), std::string::npos);
+  // The staff screen shows no "0 DM / Jahr" for staff the books pay.
+  EXPECT_GT(stab.lohn, 0);
+  EXPECT_NEAR(static_cast<double>(stab.gebucht) * 52, static_cast<double>(stab.lohn), 52.0);
 }
 
 }  // namespace

@@ -313,9 +313,12 @@ void schreiben(Menue_Icon* feld, int32_t team) {
   char puffer[TEXT_LAENGE + 1];
   std::snprintf(puffer, sizeof puffer, "%s", z.text.c_str());
   if (feld && feld->bitmap) {
+    // The field types over its empty ground, not over the page that still
+    // shows "(Ihre Nachricht)" or the text before.
     Bitmap_Rechteck_Fuellen(feld->bitmap, 0, 0, feld->breite, feld->hoehe, farbe(10, 16, 44));
+    rahmen(feld->bitmap, farbe(120, 140, 200));
     Key_Input_String(Font_Get(2), puffer, sizeof puffer, TEXT_LAENGE, KEY_INPUT_ALLGEMEIN, feld->x + 2, feld->y + 2,
-                     feld->breite - 4, feld->hoehe - 4, 4, 4, nullptr, 0, 0, nullptr);
+                     feld->breite - 4, feld->hoehe - 4, 4, 4, feld->bitmap, 2, 2, nullptr);
   }
   z.text = puffer;
 }

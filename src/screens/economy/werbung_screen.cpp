@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "economy/bank.h"
@@ -18,6 +19,8 @@
 #include "screens/kit/geld_text.h"
 #include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
+#include "screens/squad/personal_screen.h"
+#include "squad/assis.h"
 
 namespace {
 
@@ -167,11 +170,19 @@ const char* sponsor_name(int s) {
   return sp ? sp->name : "";
 }
 
+// The name cut to the width in the font, ending in "…" when it was cut.
+std::string gekuerzt(Font* f, std::string name, int breite) {
+  if (f == nullptr || Text_Breite(f, name.c_str()) <= breite) return name;
+  const std::string punkte = "…"_w;
+  while (!name.empty() && Text_Breite(f, (name + punkte).c_str()) > breite) name.pop_back();
+  return name + punkte;
+}
+
 // A name on a space, in the tiny font, cut to the space's width.
 void auf_flaeche(Bitmap* b, int y, Farbe_16 c, std::string name) {
   Font* f = Font_Get(kWinzigFont);
   if (!f) return;
-  while (name.size() > 1 && Text_Breite(f, name.c_str()) > b->breite - 4) name.pop_back();
+  name = gekuerzt(f, name, b->breite - 4);
   Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, y, farbwert(c), b->breite / 2, name.c_str());
 }
 
@@ -181,11 +192,37 @@ void meldung(int team, const std::string& t) {
 
 // ---- Drawing -------------------------------------------------------------------------------------
 
+void alles_neu();
+
+// The page's heading says when the assistant negotiates the contracts (he
+// let the spaces at the start and renews them), and a click on it hands the
+// task back.
 void panel_refresh(Menue_Icon* icon, uint32_t) {
   if (Bitmap* b = icon ? icon->bitmap : nullptr) {
     feld(b, false);
     links(b, 8, 14, gold(), "Werbung");
+    const int slot = Assis_Finde_Assistent(aktuelles_team(), ASSI_WERBUNG);
+    if (const Assistenten_Profil* p = slot >= 0 ? Assis_Assistent_Profil(slot) : nullptr)
+      links(b, 90, 14, blass(),
+            zeile("Ihr Assistent %s verhandelt die Verträge - Klick: selbst übernehmen"_w, p->name));
   }
+}
+
+void panel_klick(Menue_Icon*, uint32_t) {
+  const int team = aktuelles_team();
+  const int slot = Assis_Finde_Assistent(team, ASSI_WERBUNG);
+  const Assistenten_Profil* p = slot >= 0 ? Assis_Assistent_Profil(slot) : nullptr;
+  if (p == nullptr) return;
+  if (Menue_Requester(REQUESTER_FRAGE, team,
+                      zeile("Ihr Assistent %s kümmert sich um Werbung und Marketing Ihres Vereins: er vermietet freie "
+                            "Werbeflächen und verlängert auslaufende Verträge.^l^lMöchten Sie dies ab sofort selbst "
+                            "übernehmen?"_w,
+                            p->name)
+                          .c_str(),
+                      nullptr, nullptr, 0) != 1)
+    return;
+  Assi_Aufgabe_Umschalten(team, ASSI_WERBUNG, slot);
+  alles_neu();
 }
 
 void summe_refresh(Menue_Icon* icon, uint32_t) {
@@ -291,6 +328,27 @@ void agentur_refresh(Menue_Icon* icon, uint32_t) {
   }
 }
 
+// One row of the information panel: the label from the left, the value to
+// the right edge, in the largest font in which both fit side by side; in the
+// smallest the value gives way and ends in "…".
+void info_zeile(Bitmap* b, int y, Farbe_16 c, const std::string& label, std::string wert) {
+  const int rand = 5, luecke = 6, platz = b->breite - 2 * rand;
+  Font* f = nullptr;
+  for (int slot : {2, kKleinFont, kWinzigFont}) {
+    f = Font_Get(slot);
+    if (f && Text_Breite(f, label.c_str()) + luecke + Text_Breite(f, wert.c_str()) <= platz) break;
+  }
+  if (f == nullptr) return;
+  const int frei = platz - Text_Breite(f, label.c_str()) - luecke;
+  if (Text_Breite(f, wert.c_str()) > frei) {
+    const std::string punkte = "…"_w;
+    while (!wert.empty() && Text_Breite(f, (wert + punkte).c_str()) > frei) wert.pop_back();
+    wert += punkte;
+  }
+  Text_Ausgabe(b, f, "^c%05d^tl%04d%s^tr%04d%s", 0, y, farbwert(c), rand, label.c_str(), b->breite - rand,
+               wert.c_str());
+}
+
 void info_flaeche(Bitmap* b, int team, const Werbung_Team_Daten& d, int slot) {
   const int art = Werbung_Flaeche_Art(slot);
   const int bl = farbwert(blass()), go = farbwert(gold());
@@ -309,15 +367,12 @@ void info_flaeche(Bitmap* b, int team, const Werbung_Team_Daten& d, int slot) {
   const int noch = ende ? std::max(0, ende->Jahr * 12 + ende->Monat - heute_m) : 0;
   const int32_t liga = d.liga_bei_abschluss[slot];
   const char* liga_name = Wettbewerb_Get_Name(liga, false);
-  text(b, 0, 26,
-       zeile("^c%05d^tl0005%s vermietet an^tl0090:^tr0192%s", bl, WERBUNG_ART_NAMEN[art],
-             sponsor_name(d.sponsor[slot])));
-  text(b, 0, 37, zeile("^c%05d^tl0005Laufzeit^tl0090:^tr0192noch %d %s", bl, noch, monate(noch)));
-  text(b, 0, 48,
-       zeile("^c%05d^tl0005Einnahme pro Monat^tl0090:^tr0192%s", bl, geld_ohne_cents(d.betrag[slot], team).c_str()));
-  text(b, 0, 59,
-       zeile("^c%05d^tl0005Erwartete Platzierung^tl0090: ^tr0192%d.Platz, %s%s", bl, d.ziel_bei_abschluss[slot],
-             liga_name ? liga_name : "", d.international_bei_abschluss[slot] ? " + Europa" : ""));
+  info_zeile(b, 26, blass(), zeile("%s vermietet an:", WERBUNG_ART_NAMEN[art]), sponsor_name(d.sponsor[slot]));
+  info_zeile(b, 37, blass(), "Laufzeit:", zeile("noch %d %s", noch, monate(noch)));
+  info_zeile(b, 48, blass(), "Einnahme pro Monat:", geld_ohne_cents(d.betrag[slot], team));
+  info_zeile(b, 59, blass(), "Erwartete Platzierung:",
+             zeile("%d.Platz, %s%s", d.ziel_bei_abschluss[slot], liga_name ? liga_name : "",
+                   d.international_bei_abschluss[slot] ? " + Europa" : ""));
 }
 
 void info_sponsor(Bitmap* b, int team, int s) {
@@ -329,10 +384,8 @@ void info_sponsor(Bitmap* b, int team, int s) {
   for (int art = 0; art < WERBUNG_ARTEN && y < b->hoehe; ++art) {
     if (kopie.gewollt[art] == 0) continue;
     const int lauf = static_cast<int>(kopie.laufzeit[art]);
-    text(b, 0, y,
-         zeile("^c%05d^tr0017%d ^tl0020 mal %s^tl0105%d %s^tr0192%s", farbwert(blass()), kopie.gewollt[art],
-               WERBUNG_ART_NAMEN[art], lauf, monate(lauf),
-               geld_ohne_cents(angebot_betrag(team, kopie, art), team).c_str()));
+    info_zeile(b, y, blass(), zeile("%d mal %s", kopie.gewollt[art], WERBUNG_ART_NAMEN[art]),
+               zeile("%d %s, %s", lauf, monate(lauf), geld_ohne_cents(angebot_betrag(team, kopie, art), team).c_str()));
     y += 11;
   }
 }
@@ -370,7 +423,11 @@ void logo_refresh(Menue_Icon* icon, uint32_t) {
   feld(b, aktiv && s == z.sponsor);
   const Farbe_16 c = aktiv ? (s == z.sponsor ? gold() : blass()) : grau();
   Bitmap_Rechteck_Fuellen(b, 4, 4, b->breite - 8, 12, aktiv ? farbe(48, 70, 150) : farbe(30, 40, 84));
-  mittig(b, 14, c, sponsor_name(s));
+  // The name in the largest font that fits the tile, else cut with "…".
+  Font* f = passend(sponsor_name(s), b->breite - 10);
+  if (f != nullptr)
+    Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, 14, farbwert(c), b->breite / 2,
+                 gekuerzt(f, sponsor_name(s), b->breite - 10).c_str());
   for (int art = 0; art < WERBUNG_ARTEN; ++art)
     Bitmap_Rechteck_Fuellen(b, 6 + 12 * art, b->hoehe - 9, 9, 4,
                             Werbung_Angebot_Aktiv(team, s, art) ? gold() : farbe(50, 60, 100));
@@ -615,7 +672,7 @@ std::vector<Menue_Icon>& icons() {
   // clang-format off
   Icon_Zeilen_Anhaengen(v, {
       {.nummer = WERBUNG_ICON_PANEL, .x = 6, .y = 44, .w = 584, .h = 20, .ebene = 2, .fuellung = 23,
-       .flags = ICON_OHNE_MAUS, .refresh = &panel_refresh},
+       .klick = &panel_klick, .refresh = &panel_refresh},
       {.nummer = WERBUNG_ICON_STADION, .x = kStadionX, .y = kStadionY, .w = kStadionB, .h = kStadionH, .ebene = 2,
        .fuellung = 23, .flags = ICON_OHNE_MAUS, .refresh = &stadion_refresh},
   });

@@ -696,7 +696,9 @@ void tabelle_refresh(Menue_Icon* icon, uint32_t) {
   const int bl = farbwert(blass()), go = farbwert(gold()), ro = farbwert(rot());
   const auto betrag = [team](float v) { return std::string(Geld_String(v, team, -1, -1)); };
   int y = 12;
-  text(b, 0, y, zeile("^c%05d^tz0107Einnahmen^tz0290Ausgaben^tz0492Saldo", go));
+  // The heads stand over their columns: the income amounts end at 200, the
+  // expense amounts at 513; the balance has a line of its own below the sums.
+  text(b, 0, y, zeile("^c%05d^tz0107Einnahmen^tz0374Ausgaben", go));
   if (prognose)
     text(b, 0, y, zeile("^tz0030^c%05dPrognose", go));
   else
@@ -715,14 +717,16 @@ void tabelle_refresh(Menue_Icon* icon, uint32_t) {
   const Finanzen_Summe t = Finanzen_Gruppe_Summe(team, g, woche, prognose);
   y += ZEILE + 6;
   Bitmap_Rechteck_Fuellen(b, 8, y - ZEILE, b->breite - 16, 1, grau());
+  text(b, 0, y, zeile("^c%05d^tr0200%s^tr0513%s", go, betrag(t.einnahmen).c_str(), betrag(t.ausgaben).c_str()));
+  y += ZEILE + 2;
   text(b, 0, y,
-       zeile("^c%05d^tr0140%s^tr0320%s^c%05d^tr0513%s", go, betrag(t.einnahmen).c_str(), betrag(t.ausgaben).c_str(),
-             t.einnahmen >= t.ausgaben ? go : ro, betrag(t.einnahmen - t.ausgaben).c_str()));
+       zeile("^c%05d^tl0235Saldo^c%05d^tr0513%s", go, t.einnahmen >= t.ausgaben ? go : ro,
+             betrag(t.einnahmen - t.ausgaben).c_str()));
   if (g == FINANZEN_GRUPPEN - 1) {
     const int32_t gewinn = Bank_Steuer_Gewinn(team);
     y += ZEILE + 4;
     text(b, 0, y,
-         zeile("^c%05d^tz0280Steuerrelevanter Gewinn:  %s ,      fällige Steuern:%s"_w, bl,
+         zeile("^c%05d^tz0280Steuerrelevanter Gewinn: %s      fällige Steuern: %s"_w, bl,
                betrag(static_cast<float>(gewinn)).c_str(),
                betrag(Bank_Steuer_Berechnen(static_cast<Betrag>(gewinn))).c_str()));
   }

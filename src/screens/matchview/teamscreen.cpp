@@ -476,10 +476,15 @@ void Aufstellung_Radar_Zeichnen(Hotspot_Element* e) {
   if (a.spiel == nullptr || e->bild == nullptr || ziel == nullptr) return;
   Spielfeld& s = *a.spiel;
   blit(e, e->bild);
+  // The score stands as the sides play on the mini pitch: after the ends are
+  // swapped the away side's goals come first. Each figure takes its side's
+  // colour of the dots below, so that "2 1" of an away win reads as the away
+  // side's two.
   const bool getauscht = s.seiten_getauscht != 0;
+  const unsigned heim_farbe = Grafik_Farbe(16, 16, 0), gast_farbe = Grafik_Farbe(16, 0, 0);
   if (Font* f = schrift())
-    Text_Ausgabe(ziel, f, "^c%05u^tz0014%d^tz0042%d", e->x, e->y + 10, hell(), s.tore[getauscht ? 1 : 0],
-                 s.tore[getauscht ? 0 : 1]);
+    Text_Ausgabe(ziel, f, "^c%05u^tz0014%d^c%05u^tz0042%d", e->x, e->y + 10, getauscht ? gast_farbe : heim_farbe,
+                 s.tore[getauscht ? 1 : 0], getauscht ? heim_farbe : gast_farbe, s.tore[getauscht ? 0 : 1]);
   // The goal has been seen: the mini pitch is drawn afresh anyway.
   if (s.ereignis.Neu && (s.ereignis.wort & SPIELFELD_EREIGNIS_TORSCHUETZE)) s.ereignis.Neu = 0;
   constexpr int32_t MINI_X = 2, MINI_Y = 12;
@@ -491,7 +496,7 @@ void Aufstellung_Radar_Zeichnen(Hotspot_Element* e) {
   for (int i = 0; i < SPIELFELD_SPIELER; ++i) {
     const Spielfeld_Akteur& ak = s.akteur[i];
     if (!ak.aktiv || s.spieler[i].nummer < 0) continue;
-    punkt(51.0 * ak.x / 10800.0, 32.0 * ak.y / 6806.0, i < 16 ? Grafik_Farbe(16, 16, 0) : Grafik_Farbe(16, 0, 0), 1);
+    punkt(51.0 * ak.x / 10800.0, 32.0 * ak.y / 6806.0, i < 16 ? heim_farbe : gast_farbe, 1);
   }
   const Spielfeld_Akteur& ball = s.akteur[AKTEUR_BALL];
   punkt(51.0 * ball.x / 10800.0, 32.0 * ball.y / 6800.0, Grafik_Farbe(16, 16, 16), 2);

@@ -72,6 +72,10 @@ Menue_Icon_Wert wippen_werte[2][ASSI_PLAETZE];
 Assis_Stab stab_von(int team, int seite) {
   return seite == PERSONAL_ASSISTENTEN ? Assis_Assistenten(team) : Assis_Aerzte(team);
 }
+// What a member costs a year, as the weekly wages book it.
+int64_t jahreslohn(int team, int seite, int slot) {
+  return Assis_Stab_Jahreslohn(stab_von(team, seite), slot, seite != PERSONAL_ASSISTENTEN, Wettbewerb_Liga_Stufe(team));
+}
 int haken_anzahl(int seite) { return seite == PERSONAL_ASSISTENTEN ? ASSI_AUFGABEN : ASSI_VERLETZUNGSARTEN; }
 const char* name_von(int seite, int slot) {
   if (seite == PERSONAL_ASSISTENTEN) {
@@ -173,10 +177,8 @@ void karte_refresh(Menue_Icon* icon, uint32_t) {
   if (drei) mittig(b, 22, vorn, zeilen[1]);
   if (zeilen.size() > 1) mittig(b, drei ? 32 : 28, hat ? seiten::gold() : seiten::blass(), zeilen.back());
   // A member's salary stands on his card; the rocker below shows his months.
-  const Assis_Stab st = stab_von(team, seite);
   mittig(b, 46, hat ? seiten::gold() : kGrau(),
-         hat ? zeile("%s / Jahr", geld(static_cast<int64_t>(Assis_Stab_Gehalt(st, slot)) * 1000, team).c_str())
-             : std::string("frei"));
+         hat ? zeile("%s / Jahr", geld(jahreslohn(team, seite, slot), team).c_str()) : std::string("frei"));
 }
 
 void wippe_refresh(Menue_Icon* icon, uint32_t) {
@@ -192,8 +194,7 @@ void wippe_refresh(Menue_Icon* icon, uint32_t) {
   if (hat) {
     // Months left and the salary, shown by turns: the months on top of the salary.
     const std::string oben = zeile("Vertrag: %d M.", Assis_Stab_Monate(st, slot));
-    const std::string unten = zeile("%s / Jahr",
-                                    geld(static_cast<int64_t>(Assis_Stab_Gehalt(st, slot)) * 1000, team).c_str());
+    const std::string unten = zeile("%s / Jahr", geld(jahreslohn(team, seite, slot), team).c_str());
     mittig(b, 9, seiten::blass(), oben);
     mittig(b, 18, seiten::gold(), unten);
     return;
@@ -319,7 +320,7 @@ void fenster_refresh(Menue_Icon* icon, uint32_t) {
     }
     const std::string vertrag =
         hat ? zeile("Vertrag: %d M., %s / Jahr", Assis_Stab_Monate(st, detail.slot),
-                    geld(static_cast<int64_t>(Assis_Stab_Gehalt(st, detail.slot)) * 1000, team).c_str())
+                    geld(jahreslohn(team, detail.seite, detail.slot), team).c_str())
             : zeile("Katalog: %s / Jahr",
                     geld(static_cast<int64_t>(katalog_gehalt(detail.seite, detail.slot)) * 1000, team).c_str());
     Text_Ausgabe(b, f, "^c%05d%s", tx, by + PERSONAL_BILD_H - 2, static_cast<int>(hat ? seiten::gold() : kGrau()),

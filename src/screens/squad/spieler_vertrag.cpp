@@ -440,7 +440,7 @@ Vertrag_Abgabe Spieler_Vertrag_Abgeben(const Vertrag_Entwurf& e) {
   // takes it back.
   r.eingereicht = Richter_Angebot_Eintragen(e.aktiv, e.besitzer, e.spnr, abloese,
                                             leihe > 0 && e.besitzer != markt ? leihe : 0, e.werte[WIPPE_GEHALT], monate,
-                                            VERTRAG_MITTEL_MANAGER);
+                                            VERTRAG_MITTEL_MANAGER, true);
   return r;
 }
 

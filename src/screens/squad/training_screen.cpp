@@ -30,6 +30,7 @@
 #include "squad/assis.h"
 #include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
+#include "screens/squad/personal_screen.h"
 #include "screens/squad/spieler_einsetzen.h"
 #include "screens/squad/spieler_einsetzen_taktik.h"
 #include "screens/squad/spieler_entwicklung.h"
@@ -230,6 +231,12 @@ void vorrat_text_refresh(Menue_Icon* icon, uint32_t) {
   const int team = aktiv();
   const int rest = std::max(Training_Intensitaet(team) - feld_summe(team), 0);
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, panel());
+  if (assistent(team) >= 0) {
+    // The plan is his: the line says so where the balls are counted, and a
+    // click on it (or on a ball) hands the training back.
+    links(b, 4, 11, gold(), "Ihr Assistent plant das Training - Klick: selbst planen");
+    return;
+  }
   const std::string t = rest == 0   ? std::string("Es sind keine Bälle mehr zu verteilen."_w)
                         : rest == 1 ? std::string("Sie haben noch einen Ball zu verteilen."_w)
                                     : zeile("Sie haben noch %d Bälle zu verteilen."_w, rest);
@@ -423,7 +430,7 @@ std::vector<Menue_Icon> icons_bauen() {
       {.nummer = TRAINING_ICON_VORRAT, .x = VORRAT_X, .y = VORRAT_Y, .w = VORRAT_B, .h = VORRAT_H, .ebene = 2,
        .fuellung = 23, .refresh = &vorrat_refresh},
       {.nummer = TRAINING_ICON_VORRAT_TEXT, .x = VORRAT_X, .y = VORRAT_Y + VORRAT_H + 2, .w = VORRAT_B, .h = 16,
-       .ebene = 2, .fuellung = 23, .refresh = &vorrat_text_refresh},
+       .ebene = 2, .fuellung = 23, .klick = &einheit_gesperrt_klick, .refresh = &vorrat_text_refresh},
       {.nummer = TRAINING_ICON_INTENSITAET, .x = rechts_x, .y = VORRAT_Y, .w = rechts_b, .h = 22, .ebene = 2,
        .fuellung = 23, .flags = ICON_WERT | ICON_WIPPE_WEITER, .klick = &intensitaet_klick,
        .refresh = &intensitaet_refresh, .info = "Wieviele Bälle möchten Sie im Training verteilen?"_w,
@@ -694,13 +701,20 @@ Menue_Kontextmenue* einheit_kontext(Menue_Icon* icon) {
   return &kontext;
 }
 
+// The plan locked by the assistant: the manager is told whose it is and may
+// take it over at once, as the staff screen's task menu would do.
 void einheit_gesperrt_klick(Menue_Icon*, uint32_t) {
   const int team = aktiv();
-  const Assistenten_Profil* p = Assis_Assistent_Profil(assistent(team));
-  meldung(team, zeile("Ihr Assistent %s kümmert sich um das Training Ihrer Mannschaft. Falls Sie dies selbst "
-                      "übernehmen wollen, teilen Sie ihm das mit."_w,
-                      p ? p->name : "")
-                    .c_str());
+  const int slot = assistent(team);
+  if (slot < 0) return;
+  const Assistenten_Profil* p = Assis_Assistent_Profil(slot);
+  const std::string frage = zeile(
+      "Ihr Assistent %s kümmert sich um das Training Ihrer Mannschaft. Falls Sie dies selbst übernehmen wollen, "
+      "teilen Sie ihm das mit.^l^lMöchten Sie das Training ab sofort selbst übernehmen?"_w,
+      p ? p->name : "");
+  if (Menue_Requester(REQUESTER_FRAGE, team, frage.c_str(), nullptr, nullptr, 0) != 1) return;
+  Assi_Aufgabe_Umschalten(team, ASSI_TRAINING, slot);
+  Training_Screen_Neu();
 }
 
 // The squad strip beside the frame: its training button.

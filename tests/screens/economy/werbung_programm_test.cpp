@@ -16,7 +16,10 @@
 #include "screens/economy/wirtschaft_screens.h"
 #include "host/cp1252.h"
 #include "host/skript.h"
+#include "graphics/haken.h"
 #include "menu/menue.h"
+#include "menu/menue_requester.h"
+#include "squad/assis.h"
 #include "support/programm.h"
 
 namespace {
@@ -34,10 +37,39 @@ struct Lauf {
   int sponsor = -1, brett = -1;
   bool trikot_frei_danach = false;  // the shirt after the board offer was dropped on it
   Werbung_Team_Daten vorher{}, nachher{};
-  bool zweites_mal = false;             // the sponsor still wanted boards after the first
-  std::string hilfe_pfeil, hilfe_feld;  // the season target's help over its arrow and its middle
+  bool zweites_mal = false;                                 // the sponsor still wanted boards after the first
+  std::string hilfe_pfeil, hilfe_feld;                      // the season target's help over its arrow and its middle
+  bool assistent_gesagt = false;                            // the page's heading said that the assistant negotiates
+  bool assistent_vorher = false, assistent_nachher = true;  // his advertising task before and after the click
+  bool frage_offen = false;
 };
 Lauf lauf;
+
+// The page's texts, passed on to the run's own watcher.
+void (*lauf_beobachter)(const char*) = nullptr;
+void seiten_text(const char* t) {
+  if (std::string(t).find("verhandelt die Vertr") != std::string::npos) lauf.assistent_gesagt = true;
+  if (lauf_beobachter) lauf_beobachter(t);
+}
+
+// The question under way is answered yes by the script's clicks.
+bool frage_beantworten() {
+  if (!lauf.frage_offen) return false;
+  const int knopf = Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_JA)   ? REQUESTER_JA
+                    : Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_OK) ? REQUESTER_OK
+                                                                    : -1;
+  if (knopf < 0) return false;
+  lauf.frage_offen = false;
+  const Menue_Icon* ja = Menue_Screen_Icon_Aus_Nummer(knopf);
+  skript::maus_bewegen(ja->x + ja->breite / 2, ja->y + ja->hoehe / 2);
+  skript::warten(20);
+  skript::warten(20);
+  skript::maustaste(1, true);
+  skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
+  skript::maustaste(1, false);
+  skript::warten(40);
+  return true;
+}
 
 bool warten_auf(bool da) {
   if (da) {
@@ -63,17 +95,24 @@ Werbung_Team_Daten daten() {
 }
 
 bool weiter() {
+  if (frage_beantworten()) return true;
   switch (lauf.schritt) {
     case 0:  // the first turn: the money frame with its page buttons
       if (!am_zug()) break;
       if (!Menue_Screen_Icon_Ist_Vorhanden(WERBUNG_ICON_SEITE)) return warten_auf(false);
       lauf.team = Menue_Screen.manager;
+      lauf.assistent_vorher = Assis_Finde_Assistent(lauf.team, ASSI_WERBUNG) >= 0;
+      lauf_beobachter = Text_Beobachter;
+      Text_Beobachter = &seiten_text;
       klicken(mitte_x(icon(WERBUNG_ICON_SEITE)), mitte_y(icon(WERBUNG_ICON_SEITE)));
       lauf.schritt = 1;
       break;
     case 1: {  // the page: a sponsor who wants boards, and a free board
       if (!Werbung_Screen_Offen()) return warten_auf(false);
       lauf.offen = true;
+      Text_Beobachter = lauf_beobachter;
+      skript::maus_bewegen(620, 300);
+      bild("bild_werbung_start.png");
       lauf.vorher = daten();
       for (int s = 0; s < WERBUNG_SPONSOREN && lauf.sponsor < 0; ++s)
         if (Werbung_Angebot_Aktiv(lauf.team, s, WERBUNG_BANDE)) lauf.sponsor = s;
@@ -135,9 +174,27 @@ bool weiter() {
     case 8: {
       Menue_Icon* ziel = Menue_Screen_Icon_Aus_Nummer(WERBUNG_ICON_ZIEL);
       if (ziel->hilfe != nullptr) lauf.hilfe_feld = ziel->hilfe(ziel);
-      lauf.schritt = 9;
+      lauf.schritt = lauf.assistent_vorher ? 9 : 11;
       break;
     }
+    case 9:  // a click on the heading hands the assistant's task back, asked first
+      skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+      lauf.frage_offen = true;
+      klicken(mitte_x(icon(WERBUNG_ICON_PANEL)), mitte_y(icon(WERBUNG_ICON_PANEL)));
+      lauf.schritt = 10;
+      break;
+    case 10:
+      lauf.assistent_nachher = Assis_Finde_Assistent(lauf.team, ASSI_WERBUNG) >= 0;
+      if (lauf.frage_offen) return warten_auf(false);
+      if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_OK)) {
+        // The message that the task is his now is ended with its button.
+        skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+        lauf.frage_offen = true;
+        return true;
+      }
+      if (lauf.assistent_nachher) return warten_auf(false);
+      lauf.schritt = 11;
+      break;
     default: return false;
   }
   return true;
@@ -166,7 +223,12 @@ TEST(WerbungProgramm, AnOfferDroppedOnAFreeBoardSignsTheContract) {
   if (lauf.zweites_mal) {
     EXPECT_NE(ergebnis.log.find("Diese Werbefl"), std::string::npos) << ergebnis.log;
   }
-  EXPECT_EQ(ergebnis.bilder.size(), 1u);
+  EXPECT_EQ(ergebnis.bilder.size(), 2u);
+  // The assistant let the spaces at the start; the page says so, and one
+  // click on its heading hands the task back.
+  ASSERT_TRUE(lauf.assistent_vorher) << "the default staff negotiates advertising";
+  EXPECT_TRUE(lauf.assistent_gesagt);
+  EXPECT_FALSE(lauf.assistent_nachher);
   EXPECT_EQ(veltra::cp1252_to_utf8(lauf.hilfe_pfeil), "Der Knopf um Ihr Saisonziel einstellen zu können.");
   EXPECT_EQ(lauf.hilfe_feld, "Der Tabellenplatz, den Sie am Ende^lder Saison erreichen wollen.");
 }

@@ -35,6 +35,10 @@
 #include "model/team.h"
 #include "model/team_saison.h"
 #include "model/wert_zugriff.h"
+#include "graphics/bitmap.h"
+#include "graphics/haken.h"
+#include "graphics/screen.h"
+#include "screens/kit/seiten_zeichnen.h"
 #include "support/programm.h"
 
 namespace {
@@ -73,8 +77,10 @@ struct Lauf {
   int knauf_y = -1, balken_y = -2;  // the knob after the drag and its bar's top
   bool freundschaft_ohne_gegner = true, freundschaft_mit_gegner = false;  // the plain friendly symbol 2248
   int32_t fest_neu = -1;                                                  // the day the party was dragged on to
-  int art_alt = -1;                                                       // what the old day holds then
-  int art_neu = 0;                                                        // and the new one
+  int grau_im_feld = -1;            // pixels of the "(Ihre Nachricht)" grey in the mail field while typing
+  std::vector<std::string> bilanz;  // the texts of the finance table's "Gesamt" group
+  int art_alt = -1;                 // what the old day holds then
+  int art_neu = 0;                  // and the new one
 };
 Lauf lauf;
 
@@ -108,6 +114,29 @@ bool frage_beantworten() {
   return true;
 }
 
+// Pixels of the colour in an icon's rectangle of the shown page.
+int pixel_der_farbe(int nr, Farbe_16 farbe) {
+  const Menue_Icon* i = icon(nr);
+  const Bitmap* seite = Screen_Seiten.seite[0];
+  if (i == nullptr || seite == nullptr || seite->bits < 15) return -1;
+  int n = 0;
+  for (int y = i->y; y < i->y + i->hoehe && y < seite->hoehe; ++y)
+    for (int x = i->x; x < i->x + i->breite && x < seite->breite; ++x) {
+      uint16_t p = 0;
+      std::memcpy(&p, seite->pixel + (static_cast<std::size_t>(y) * seite->breite + x) * 2, 2);
+      n += p == farbe;
+    }
+  return n;
+}
+
+// The texts drawn while the finance table shows its "Gesamt" group, passed
+// on to the run's own watcher.
+void (*lauf_beobachter)(const char*) = nullptr;
+void bilanz_text(const char* t) {
+  lauf.bilanz.emplace_back(t);
+  if (lauf_beobachter) lauf_beobachter(t);
+}
+
 bool warte_auf(bool da) {
   if (da) {
     lauf.warten = 0;
@@ -138,6 +167,12 @@ bool weiter() {
       icon_klicken(POST_ICON_SCHREIBEN);
       skript::warten(100);
       skript::text("Gruss %s%n");
+      // While the field is open: nothing of "(Ihre Nachricht)" shows under the typing.
+      skript::warten(40);
+      skript::aufruf([] {
+        lauf.grau_im_feld = pixel_der_farbe(POST_ICON_TEXT, seiten::grau());
+        bild("bild_post_tippen.png");
+      });
       skript::tippen(host::VK_RETURN);
       skript::warten(100);
       lauf.schritt = 2;
@@ -256,6 +291,17 @@ bool weiter() {
       lauf.prognose_gehaelter = Finanzen_Zeile_Summe(lauf.team, 2, 2, -1, true).ausgaben;
       skript::maus_bewegen(620, 300);
       bild("finanzen_prognose.png");
+      lauf_beobachter = Text_Beobachter;
+      Text_Beobachter = &bilanz_text;
+      lauf.bilanz.clear();
+      icon_klicken(FINANZEN_ICON_GRUPPE + FINANZEN_GRUPPEN - 1);  // "Gesamt"
+      lauf.schritt = 87;
+      break;
+    case 87:  // the whole balance with its sums, its balance line and the tax line
+      if (!warte_auf(Manager_Icon_Button_Lesen(lauf.team, FINANZEN_ICON_GRUPPE + FINANZEN_GRUPPEN - 1) == 1)) break;
+      skript::maus_bewegen(620, 300);
+      bild("bild_bilanz.png");
+      Text_Beobachter = lauf_beobachter;
       klicken(280, 460);
       lauf.schritt = 9;
       break;
@@ -388,7 +434,23 @@ TEST(WirtschaftProgramm, BankFinanceMailAndMotivationScreensAsAPlayerReachesThem
   EXPECT_EQ(lauf.termine, 1) << "the appointments list";
   EXPECT_EQ(lauf.art_neu, TERMIN_VEREINSFEST) << "the party dragged on to day " << lauf.fest_neu;
   EXPECT_EQ(lauf.art_alt, 0) << "its old day is free";
-  EXPECT_EQ(ergebnis.bilder.size(), 7u);
+  EXPECT_EQ(lauf.grau_im_feld, 0) << "the placeholder stays under the typed text";
+  // The balance's heads stand over the two amount columns its rows have; the
+  // balance has a line of its own, and the tax line no stray comma.
+  bool kopf = false, saldo = false, steuer = false;
+  for (const std::string& t : lauf.bilanz) {
+    if (t.find("Einnahmen") != std::string::npos && t.find("Ausgaben") != std::string::npos) {
+      kopf = true;
+      EXPECT_EQ(t.find("Saldo"), std::string::npos) << "a head over no column of its own: " << t;
+    }
+    saldo = saldo || t.find("Saldo") != std::string::npos;
+    if (t.find("Steuerrelevanter Gewinn") != std::string::npos) {
+      steuer = true;
+      EXPECT_EQ(t.find(" ,"), std::string::npos) << t;
+    }
+  }
+  EXPECT_TRUE(kopf && saldo && steuer) << lauf.bilanz.size() << " texts";
+  EXPECT_EQ(ergebnis.bilder.size(), 9u);
 }
 
 }  // namespace

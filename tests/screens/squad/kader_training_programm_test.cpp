@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/haken.h"
 #include "host/skript.h"
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
@@ -49,8 +50,33 @@ struct Lauf {
   bool trainings_assi = false;
   int baelle_leer = -1, baelle_assi = -1, plan_assi = -1;  // balls on the kinds; the assistant's units
   std::string einzel_hilfe, einzel_art;  // the first row's help after he went into individual training
+  bool assi_gesagt = false;              // the page said that the assistant plans the training
+  bool trainings_assi_danach = true;     // after the click on that line and the yes
+  bool baelle_ziehbar = false;           // and the balls can be dragged again
+  int warten_ok = 0;
 };
 Lauf lauf;
+
+// The page's texts, passed on to the run's own watcher.
+void (*lauf_beobachter)(const char*) = nullptr;
+void seiten_text(const char* t) {
+  if (std::string(t).find("plant das Training") != std::string::npos) lauf.assi_gesagt = true;
+  if (lauf_beobachter) lauf_beobachter(t);
+}
+
+// A click on a requester's button by the script; the requesters stay the
+// script's while more are to come.
+void knopf_klicken(int nummer, bool letzter) {
+  const Menue_Icon* k = Menue_Screen_Icon_Aus_Nummer(nummer);
+  if (k == nullptr) return;
+  skript::maus_bewegen(k->x + k->breite / 2, k->y + k->hoehe / 2);
+  skript::warten(20);
+  skript::warten(20);
+  skript::maustaste(1, true);
+  if (letzter) skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
+  skript::maustaste(1, false);
+  skript::warten(40);
+}
 
 int zeilen_lesen() {
   int n = 0;
@@ -176,6 +202,37 @@ bool weiter() {
       lauf.baelle_assi = baelle_auf_arten();
       lauf.plan_assi = 0;
       for (int k = 0; k < TRAINING_FELD_ARTEN; ++k) lauf.plan_assi += plan[k];
+      lauf_beobachter = Text_Beobachter;
+      Text_Beobachter = &seiten_text;
+      Training_Screen_Neu();
+      Text_Beobachter = lauf_beobachter;
+      skript::maus_bewegen(620, 300);
+      bild("bild_training_assistent.png");
+      // The line that says so takes the training back, asked first.
+      {
+        const Menue_Icon* t = Menue_Screen_Icon_Aus_Nummer(TRAINING_ICON_VORRAT_TEXT);
+        if (t == nullptr) return false;
+        skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+        klicken(t->x + t->breite / 2, t->y + t->hoehe / 2);
+      }
+      lauf.schritt = 62;
+      break;
+    }
+    case 62:  // the question: yes
+      if (!Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_JA)) return ++lauf.warten_ok < 2000;
+      knopf_klicken(REQUESTER_JA, false);
+      lauf.schritt = 63;
+      break;
+    case 63:  // the message that the training is his: ended
+      if (!Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_OK)) return ++lauf.warten_ok < 2000;
+      knopf_klicken(REQUESTER_OK, true);
+      lauf.schritt = 64;
+      break;
+    case 64: {
+      if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_OK)) return ++lauf.warten_ok < 2000;
+      lauf.trainings_assi_danach = Assis_Finde_Assistent(lauf.team, ASSI_TRAINING) >= 0;
+      const Menue_Icon* b = Menue_Screen_Icon_Aus_Nummer(TRAINING_ICON_BALL);
+      lauf.baelle_ziehbar = b != nullptr && (b->flags & ICON_ZIEHBAR) != 0;
       lauf.schritt = 7;
       break;
     }
@@ -202,7 +259,7 @@ TEST(KaderTrainingProgramm, ALargeSquadScrollsAndBothTacticsAreSetOnTheTrainingS
   EXPECT_FALSE(lauf.assi_danach);
   EXPECT_EQ(lauf.spiel_danach, (lauf.spiel_vorher + 1) % 3);
   EXPECT_EQ(lauf.trainiert_danach, (lauf.trainiert_vorher + 1) % 3);
-  EXPECT_EQ(ergebnis.bilder.size(), 2u);
+  EXPECT_EQ(ergebnis.bilder.size(), 3u);
   // The assistant's plan shows on the open screen without another step.
   EXPECT_NE(lauf.einzel_hilfe.find("^l(Einzeltraining im Bereich " + lauf.einzel_art + ")"), std::string::npos)
       << lauf.einzel_hilfe;
@@ -210,6 +267,11 @@ TEST(KaderTrainingProgramm, ALargeSquadScrollsAndBothTacticsAreSetOnTheTrainingS
   EXPECT_EQ(lauf.baelle_leer, 0);
   EXPECT_GT(lauf.plan_assi, 0);
   EXPECT_EQ(lauf.baelle_assi, std::min(lauf.plan_assi, TRAINING_MAX_BAELLE));
+  // The page says that the assistant plans, and one click there (and a yes)
+  // gives the manager the balls.
+  EXPECT_TRUE(lauf.assi_gesagt);
+  EXPECT_FALSE(lauf.trainings_assi_danach);
+  EXPECT_TRUE(lauf.baelle_ziehbar);
 }
 
 }  // namespace
