@@ -8,6 +8,7 @@
 // refuses to start when it no longer loads. Beside it lie an empty file and
 // the save's first 100 bytes: loads refused before and just after the first
 // section was begun.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -51,6 +52,23 @@ struct Stand {
     const uint8_t* p = Disk_Speicher_Inhalt(datei, &n);
     const uint8_t* q = Disk_Speicher_Inhalt(b.datei, &m);
     return n == m && std::memcmp(p, q, n) == 0 && aktuelles_team == b.aktuelles_team && zufall == b.zufall;
+  }
+  // Says on standard error what differs from the game `b`: each section (from
+  // its bytes between the checksum bytes), the open club, the random sequence.
+  void abweichungen_sagen(const Stand& b) const {
+    uint32_t n = 0, m = 0;
+    const uint8_t* p = Disk_Speicher_Inhalt(datei, &n);
+    const uint8_t* q = Disk_Speicher_Inhalt(b.datei, &m);
+    uint32_t anfang = 0, anfang_b = 0;
+    for (int i = 0; i < DISK_SEKTIONEN; ++i) {
+      const uint32_t ende = std::min(pruefsummen[i] + 1, n), ende_b = std::min(b.pruefsummen[i] + 1, m);
+      if (ende - std::min(anfang, ende) != ende_b - std::min(anfang_b, ende_b) ||
+          std::memcmp(p + std::min(anfang, ende), q + std::min(anfang_b, ende_b), ende - std::min(anfang, ende)) != 0)
+        std::fprintf(stderr, "A refused load changed section %d\n", i + 1);
+      anfang = ende, anfang_b = ende_b;
+    }
+    if (aktuelles_team != b.aktuelles_team) std::fprintf(stderr, "A refused load changed the open club\n");
+    if (zufall != b.zufall) std::fprintf(stderr, "A refused load moved the random sequence\n");
   }
 };
 
@@ -102,8 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) 
   nachher.schreiben();
   if (geladen)
     std::swap(vorher, nachher);
-  else if (!(nachher == vorher))
+  else if (!(nachher == vorher)) {
+    nachher.abweichungen_sagen(vorher);
     std::abort();
+  }
   Disk_Naechstes_Abbild(vorher.datei, vorher.pruefsummen);
   host::log_clear_captured();
   return 0;

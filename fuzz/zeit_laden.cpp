@@ -1,13 +1,9 @@
 // Loads the calendar's save-game section from untrusted bytes. Whatever loads
 // leaves a date inside its season and counts inside their tables, and the
 // calendar's queries and planner work on what was loaded.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #include "host/host.h"
 #include "platform/disk.h"
@@ -16,14 +12,13 @@
 #include "setup/start.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t laenge) {
-  static const std::string pfad =
-      (std::filesystem::temp_directory_path() / ("veltra_fuzz_zeit_" + std::to_string(getpid()))).string();
   // A new calendar starts the game loop's state afresh through start-up's hook.
   static const bool verdrahtet = (Spiel_Haken_Setzen(), true);
   (void)verdrahtet;
   Kalender_Init(nullptr);
-  if (!Disk_Datei_Schreiben(pfad.c_str(), daten, uint32_t(laenge))) return 0;
-  Disk_Datei* d = Disk_Datei_Oeffnen_Lesen(pfad.c_str());
+  // Read from memory as from a file: nothing is left in the temporary folder.
+  Disk_Datei* d = Disk_Speicher_Oeffnen_Lesen(daten, uint32_t(laenge));
+  if (d == nullptr) return 0;
   const bool geladen = Zeit_Laden(d);
   Disk_Datei_Schliessen(d);
   if (geladen) {

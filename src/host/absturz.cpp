@@ -542,7 +542,15 @@ const char* Bericht_Ausnahme_Name(uint32_t code) {
 
 int Absturz_Bericht(const Absturz_Info& info, const char* thread_name) {
   if (berichtet.test_and_set()) return 0;
-  const int datei = ::open(fakten.bericht_pfad, O_WRONLY | O_CREAT | O_APPEND | O_SYNC | O_CLOEXEC, 0644);
+  // The report is appended to a regular file only: never through a link at its
+  // name, never into a pipe that would hold the dying process.
+  int datei = ::open(fakten.bericht_pfad, O_WRONLY | O_CREAT | O_APPEND | O_SYNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                     0644);
+  struct stat art;
+  if (datei >= 0 && (::fstat(datei, &art) != 0 || !S_ISREG(art.st_mode))) {
+    ::close(datei);
+    datei = -1;
+  }
   if (datei < 0) {
     text_schreiben(2, "Error creating exception report\n");
     return 0;

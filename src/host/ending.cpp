@@ -23,6 +23,8 @@ namespace {
 
 // Written by signal handlers: plain lock-free atomics only.
 std::atomic<int> cause{static_cast<int>(End_Cause::none)};
+// Every cause recorded, one bit each.
+std::atomic<unsigned> causes_seen{0};
 std::atomic<int> cause_signal{0};
 std::atomic<bool> message_pending{false};
 std::atomic<int> signals_seen{0};
@@ -32,7 +34,8 @@ std::atomic<bool> box_open{false};
 // a joinable thread object among its statics when it exits.
 std::thread* box_watch = nullptr;
 
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free &&
+              std::atomic<unsigned>::is_always_lock_free);
 
 // Monotonic milliseconds, as a signal handler may read them.
 int64_t monotonic_ms() {
@@ -96,6 +99,7 @@ void end_box_processes() {
 }  // namespace
 
 void end_from_outside(End_Cause c, int signal_number) {
+  causes_seen.fetch_or(1u << static_cast<unsigned>(c));
   int expected = static_cast<int>(End_Cause::none);
   if (!cause.compare_exchange_strong(expected, static_cast<int>(c))) return;
   cause_signal = signal_number;
@@ -129,8 +133,9 @@ uint32_t take_end_message() {
 }
 
 bool window_usable() {
-  const End_Cause c = end_cause();
-  return c != End_Cause::window_destroyed && c != End_Cause::display_lost;
+  constexpr unsigned kGone = 1u << static_cast<unsigned>(End_Cause::window_destroyed) |
+                             1u << static_cast<unsigned>(End_Cause::display_lost);
+  return (causes_seen.load() & kGone) == 0;
 }
 
 void install_signal_handlers() {
@@ -164,6 +169,7 @@ void message_box_watch_end() {
 
 void end_reset() {
   cause = static_cast<int>(End_Cause::none);
+  causes_seen = 0;
   cause_signal = 0;
   message_pending = false;
   signals_seen = 0;

@@ -13,7 +13,9 @@ namespace host {
 
 enum class End_Cause { none, window_destroyed, display_lost, signal };
 
-// Records that the run is to end; the first cause counts. Safe in a signal handler.
+// Records that the run is to end. The first cause gives the message and the
+// exit status; every cause is kept, so that a display lost after a signal
+// still stops every use of the window. Safe in a signal handler.
 void end_from_outside(End_Cause cause, int signal_number = 0);
 End_Cause end_cause();
 
@@ -25,8 +27,8 @@ int end_status();
 // lost window or display, a close for a signal), else 0. Logs why the run ends.
 uint32_t take_end_message();
 
-// False once the window was destroyed from outside or the display was lost:
-// from then on nothing calls SDL's video or X.
+// False once the window was destroyed from outside or the display was lost,
+// whatever cause came first: from then on nothing calls SDL's video or X.
 bool window_usable();
 
 // Puts our own handlers in place of SDL's: SIGTERM, SIGINT and SIGHUP end the

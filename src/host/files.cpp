@@ -13,6 +13,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -30,10 +32,15 @@ std::vector<std::string> list_files(const std::string& game_folder) {
   const std::string folder = native_path(game_folder.empty() ? "." : game_folder);
   DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
   if (!dir) return names;
+  // Told from the entries' metadata alone: a regular file, or a link to one.
+  // A pipe, a device or a folder is no file of the game's, and nothing listed
+  // is opened here.
   while (dirent* e = readdir(dir)) {
     struct stat st;
     const std::string full = folder + "/" + e->d_name;
-    if (::stat(full.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
+    if (::lstat(full.c_str(), &st) != 0) continue;
+    if (S_ISLNK(st.st_mode) && ::stat(full.c_str(), &st) != 0) continue;
+    if (!S_ISREG(st.st_mode)) continue;
     names.emplace_back(e->d_name);
   }
   closedir(dir);
@@ -53,6 +60,122 @@ bool remove_file(const std::string& game_path) {
 
 bool rename_file(const std::string& from_game_path, const std::string& to_game_path) {
   return std::rename(native_path(from_game_path).c_str(), native_path(to_game_path).c_str()) == 0;
+}
+
+namespace {
+
+// The folder part of a native path ("." for none) and the name part.
+void split_path(const std::string& path, std::string* folder, std::string* name) {
+  const std::size_t slash = path.find_last_of('/');
+  *folder = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+  *name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+constexpr char kReplacementLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kReplacementRandom = 6;
+
+// Whether `name` is `target` + "." + six of the letters above + ".tmp", or
+// target + ".tmp".
+bool replacement_name_of(const std::string& name, const std::string& target) {
+  if (name == target + ".tmp") return true;
+  const std::size_t length = target.size() + 1 + kReplacementRandom + 4;
+  if (name.size() != length || name.compare(0, target.size(), target) != 0 || name[target.size()] != '.' ||
+      name.compare(length - 4, 4, ".tmp") != 0)
+    return false;
+  for (std::size_t i = target.size() + 1; i < length - 4; ++i)
+    if (std::strchr(kReplacementLetters, name[i]) == nullptr || name[i] == '\0') return false;
+  return true;
+}
+
+}  // namespace
+
+std::FILE* open_replacement(const std::string& target_game_path, std::string* temp_game_path) {
+  const std::string target = native_path(target_game_path);
+  // Only a file is replaced: a folder, a pipe or a device of the target's name
+  // stays (renaming over a device would put a file in its place).
+  struct stat st;
+  if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return nullptr;
+  }
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    uint8_t random[kReplacementRandom];
+    if (::getentropy(random, sizeof random) != 0) return nullptr;
+    std::string temp = target + ".";
+    for (uint8_t r : random) temp += kReplacementLetters[r % (sizeof kReplacementLetters - 1)];
+    temp += ".tmp";
+    // A new name, made here and now: O_EXCL fails on anything that exists, a
+    // link or a pipe included, and a link is not followed.
+    const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, "w+b");
+    if (!f) {
+      const int cause = errno;
+      ::close(fd);
+      ::unlink(temp.c_str());
+      errno = cause;
+      return nullptr;
+    }
+    if (temp_game_path) *temp_game_path = temp;
+    return f;
+  }
+  errno = EEXIST;
+  return nullptr;
+}
+
+bool put_replacement(std::FILE* f, const std::string& temp_game_path, const std::string& target_game_path) {
+  if (!f) return false;
+  int cause = 0;
+  if (!flush_file(f)) cause = errno != 0 ? errno : EIO;
+  if (std::fclose(f) != 0 && cause == 0) cause = errno != 0 ? errno : EIO;
+  struct stat st;
+  const std::string target = native_path(target_game_path);
+  if (cause == 0 && ::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+    cause = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  if (cause == 0 && std::rename(temp_game_path.c_str(), target.c_str()) != 0) cause = errno;
+  if (cause == 0) return true;
+  ::unlink(temp_game_path.c_str());
+  errno = cause;
+  return false;
+}
+
+void drop_replacement(std::FILE* f, const std::string& temp_game_path) {
+  if (f) std::fclose(f);
+  if (!temp_game_path.empty()) ::unlink(temp_game_path.c_str());
+}
+
+bool replace_file(const std::string& target_game_path, const void* data, std::size_t size) {
+  std::string temp;
+  std::FILE* f = open_replacement(target_game_path, &temp);
+  if (!f) return false;
+  if (size > 0 && std::fwrite(data, 1, size, f) != size) {
+    const int cause = errno;
+    drop_replacement(f, temp);
+    errno = cause;
+    return false;
+  }
+  return put_replacement(f, temp, target_game_path);
+}
+
+int remove_stale_replacements(const std::string& target_game_path) {
+  std::string folder, target;
+  split_path(native_path(target_game_path), &folder, &target);
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return 0;
+  std::vector<std::string> stale;
+  while (dirent* e = readdir(dir))
+    if (replacement_name_of(e->d_name, target)) stale.emplace_back(folder + "/" + e->d_name);
+  closedir(dir);
+  int removed = 0;
+  for (const std::string& path : stale) {
+    // What a kill leaves is a plain file; anything else was put there on purpose.
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 namespace {
@@ -108,7 +231,9 @@ uint64_t peak_memory() {
 bool file_times(const std::string& game_path, int64_t* created, int64_t* written) {
   const std::string p = native_path(game_path);
   struct statx st;
-  if (::statx(AT_FDCWD, p.c_str(), 0, STATX_MTIME | STATX_BTIME, &st) != 0) return false;
+  if (::statx(AT_FDCWD, p.c_str(), 0, STATX_TYPE | STATX_MTIME | STATX_BTIME, &st) != 0) return false;
+  // Only a file has the times the game shows.
+  if ((st.stx_mask & STATX_TYPE) == 0 || !S_ISREG(st.stx_mode)) return false;
   const auto ns = [](const statx_timestamp& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
   if (written) *written = ns(st.stx_mtime);
   if (created) *created = (st.stx_mask & STATX_BTIME) ? ns(st.stx_btime) : ns(st.stx_mtime);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,7 +54,9 @@ void open_log_file_locked() {
     return;  // not decided yet: lines stay in memory until a folder is known
   }
   log_file_tried = true;
-  log_file = std::fopen(path.c_str(), "w");
+  // The log the user named may be any file (/dev/null); the game's own is a
+  // regular file, written through no link planted at its name.
+  log_file = env && *env ? std::fopen(path.c_str(), "w") : open_file(path, "w");
   if (!log_file) {
     std::fprintf(stderr, "Veltra: cannot write the log %s\n", path.c_str());
     return;
@@ -241,17 +244,66 @@ bool file_exists(const std::string& game_path) {
   return true;
 }
 
-std::FILE* open_file(const std::string& game_path, const char* mode) {
-  std::FILE* f = std::fopen(native_path(game_path).c_str(), mode);
-  // A folder opens for reading here, but no file of the game is one: reading it
-  // fails and its size is nonsense.
+namespace {
+
+// A file opened for writing: never through a link at its name, never a pipe's
+// or a device's end (a pipe would hold the game until a reader came), and
+// emptied only once it is known to be a regular file.
+std::FILE* open_for_writing(const std::string& path, const char* mode) {
+  const bool append = mode[0] == 'a';
+  const bool both = std::strchr(mode, '+') != nullptr;
+  int flags = (both ? O_RDWR : O_WRONLY) | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  if (append) flags |= O_APPEND;
+  const int fd = ::open(path.c_str(), flags, 0666);
+  if (fd < 0) return nullptr;
   struct stat st;
-  if (f && (::fstat(::fileno(f), &st) != 0 || S_ISDIR(st.st_mode))) {
-    std::fclose(f);
-    errno = EISDIR;
+  int cause = 0;
+  if (::fstat(fd, &st) != 0)
+    cause = errno;
+  else if (!S_ISREG(st.st_mode))
+    cause = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  else if (!append && ::ftruncate(fd, 0) != 0)
+    cause = errno;
+  if (cause != 0) {
+    ::close(fd);
+    errno = cause;
     return nullptr;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* f = ::fdopen(fd, mode);
+  if (!f) ::close(fd);
   return f;
+}
+
+// A file opened for reading: a regular file only. A folder opens for reading,
+// but no file of the game is one (reading it fails, its size is nonsense); a
+// pipe's open waits for a writer, so it is opened without waiting and refused.
+std::FILE* open_for_reading(const std::string& path, const char* mode) {
+  const bool both = std::strchr(mode, '+') != nullptr;
+  const int fd = ::open(path.c_str(), (both ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  int cause = 0;
+  if (::fstat(fd, &st) != 0)
+    cause = errno;
+  else if (!S_ISREG(st.st_mode))
+    cause = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  if (cause != 0) {
+    ::close(fd);
+    errno = cause;
+    return nullptr;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* f = ::fdopen(fd, mode);
+  if (!f) ::close(fd);
+  return f;
+}
+
+}  // namespace
+
+std::FILE* open_file(const std::string& game_path, const char* mode) {
+  if (mode[0] == 'w' || mode[0] == 'a') return open_for_writing(native_path(game_path), mode);
+  return open_for_reading(native_path(game_path), mode);
 }
 
 bool set_working_directory(const std::string& game_path) { return ::chdir(native_path(game_path).c_str()) == 0; }

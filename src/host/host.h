@@ -58,13 +58,16 @@ bool stdout_is_terminal();
 // File layer. Game paths use "\\" as separator and were made on a file system
 // that ignores case: the host turns them into a path that exists here when a
 // case-insensitive match exists, else into the plain translated path. A folder
-// is never opened as a file, and only a regular file exists as one.
+// is never opened as a file, and only a regular file exists as one. A file
+// opened for writing ("w", "a") is never a link, a pipe or a device: the
+// open neither follows a link at the name nor waits for a pipe's reader.
 std::string native_path(const std::string& game_path);
 bool file_exists(const std::string& game_path);
 std::FILE* open_file(const std::string& game_path, const char* mode);
 bool set_working_directory(const std::string& game_path);
 bool make_directory(const std::string& game_path);
-// The names of the files (not folders) in a folder, ordered by name ignoring
+// The names of the regular files (not folders, pipes or devices; links to
+// regular files count) in a folder, told from their metadata, ordered by name ignoring
 // case, as the file system the game was made for lists them; empty when the
 // folder cannot be read.
 std::vector<std::string> list_files(const std::string& game_folder);
@@ -72,6 +75,26 @@ bool remove_file(const std::string& game_path);
 // Puts the file in the place of the target in one step (replacing it), so that
 // the target is never seen half-written; false when the system refuses.
 bool rename_file(const std::string& from_game_path, const std::string& to_game_path);
+// A file that replaces another is written beside it and renamed over it when
+// whole. The new file gets a name of its own, target + "." + six random
+// characters + ".tmp", and is made fresh: an existing name (a link, a pipe, a
+// file planted there) is never opened, and no link is followed. For reading and
+// writing; null with errno set when none can be made. `temp_game_path`
+// receives its name, for put_replacement or drop_replacement.
+std::FILE* open_replacement(const std::string& target_game_path, std::string* temp_game_path);
+// Hands the bytes to the disk, closes the file and renames it over the target;
+// false (errno set, the temporary file gone, the target as it was) when any
+// step fails.
+bool put_replacement(std::FILE* f, const std::string& temp_game_path, const std::string& target_game_path);
+// Closes and removes a replacement that is not wanted.
+void drop_replacement(std::FILE* f, const std::string& temp_game_path);
+// The whole of `data` as the target's new content, by open_replacement and
+// put_replacement.
+bool replace_file(const std::string& target_game_path, const void* data, std::size_t size);
+// Removes the replacements of the target a killed program left: only regular
+// files named as open_replacement names them (or target + ".tmp", as older
+// versions did), never a link or anything else. The number removed.
+int remove_stale_replacements(const std::string& target_game_path);
 // Flushes the stream and hands its bytes to the disk; false when either fails,
 // which is where a full disk shows at the latest.
 bool flush_file(std::FILE* f);
@@ -83,7 +106,8 @@ uint64_t available_memory();
 // in bytes; 0 when unknown.
 uint64_t peak_memory();
 // Creation and last-write time in nanoseconds since 1970; where the file system
-// keeps no creation time, the last-write time stands for it.
+// keeps no creation time, the last-write time stands for it. Read from the
+// metadata of a regular file (false for anything else); the file is not opened.
 bool file_times(const std::string& game_path, int64_t* created, int64_t* written);
 // Hands the file to the desktop's program for its kind (xdg-open) without
 // waiting for it; false headless or when that cannot be started.

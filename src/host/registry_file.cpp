@@ -8,6 +8,8 @@
 #include <sstream>
 #include <vector>
 
+#include "host/host.h"
+
 namespace host {
 
 namespace {
@@ -139,11 +141,11 @@ bool registry_write(const std::string& key, const std::string& value_name, const
 
   const std::string path = registry_file_path();
   make_parent_folders(path);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  for (const std::string& l : lines) out << l << '\n';
-  out.close();
+  std::string text;
+  for (const std::string& l : lines) text += l + '\n';
+  const bool ok = replace_file(path, text.data(), text.size());
   registry_reload();
-  return static_cast<bool>(out);
+  return ok;
 }
 
 void registry_reload() { cache = Cache{}; }

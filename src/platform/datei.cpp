@@ -88,9 +88,7 @@ int Datei_Liste_Name(const char* ordner, const char* muster, int maximum, char (
 int Datei_Zeit_Holen(const char* pfad, uint8_t* bereich) {
   if (bereich) std::memset(bereich, 0, 16);
   if (pfad == nullptr || bereich == nullptr) return 0;
-  std::FILE* f = host::open_file(pfad, "rb");
-  if (f == nullptr) return 0;
-  std::fclose(f);
+  // From the file's metadata: a pipe would hold an open up for good.
   int64_t erstellt = 0, geschrieben = 0;
   if (!host::file_times(pfad, &erstellt, &geschrieben)) return 0;
   le64(bereich, dateizeit(erstellt));
@@ -107,7 +105,9 @@ int Datei_Kopieren(const char* quelle, const char* ziel) {
   if (std::filesystem::equivalent(host::native_path(quelle), host::native_path(ziel), fehler)) return 0;
   std::FILE* ein = host::open_file(quelle, "rb");
   if (ein == nullptr) return 0;
-  std::FILE* aus = host::open_file(ziel, "wb");
+  // The copy takes the target's place only once whole.
+  std::string temp;
+  std::FILE* aus = host::open_replacement(ziel, &temp);
   if (aus == nullptr) {
     std::fclose(ein);
     return 0;
@@ -119,8 +119,11 @@ int Datei_Kopieren(const char* quelle, const char* ziel) {
   if (std::ferror(ein)) ok = false;
   std::fclose(ein);
   // Buffered bytes reach the disk only here; a full disk shows up now.
-  if (std::fclose(aus) != 0) ok = false;
-  return ok ? 1 : 0;
+  if (!ok) {
+    host::drop_replacement(aus, temp);
+    return 0;
+  }
+  return host::put_replacement(aus, temp, ziel) ? 1 : 0;
 }
 
 uint64_t Datei_Freier_Platz(char) { return host::free_space("."); }

@@ -307,6 +307,32 @@ Disk_Datei* Disk_Datei_Oeffnen_Schreiben(const char* pfad) { return oeffnen(pfad
 
 Disk_Datei* Disk_Datei_Oeffnen_Lesen(const char* pfad) { return oeffnen(pfad, "rb"); }
 
+Disk_Datei* Disk_Datei_Oeffnen_Ersatz(const char* ziel, std::string* temp) {
+  if (!ziel || !temp) return nullptr;
+  std::FILE* f = host::open_replacement(ziel, temp);
+  if (!f) return nullptr;
+  auto* d = new Disk_Datei;
+  d->datei = f;
+  return d;
+}
+
+bool Disk_Datei_Einsetzen(Disk_Datei* datei, const std::string& temp, const char* ziel, int* ursache) {
+  if (!datei) return false;
+  bool ok = Disk_Datei_Sichern(datei);
+  int warum = ok ? 0 : Disk_Fehler_Ursache(datei);
+  std::FILE* f = datei->datei;
+  datei->datei = nullptr;
+  Disk_Datei_Schliessen(datei);
+  if (!ok) {
+    host::drop_replacement(f, temp);
+  } else if (!host::put_replacement(f, temp, ziel)) {
+    ok = false;
+    warum = errno;
+  }
+  if (ursache) *ursache = warum;
+  return ok;
+}
+
 Disk_Datei* Disk_Datei_Schliessen(Disk_Datei* datei) {
   if (!datei) return nullptr;
   if (datei->datei) std::fclose(datei->datei);
@@ -476,12 +502,12 @@ uint32_t Disk_Datei_Groesse(Disk_Datei* datei) {
 }
 
 bool Disk_Datei_Schreiben(const char* pfad, const void* puffer, uint32_t laenge) {
-  Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(pfad);
+  std::string temp;
+  Disk_Datei* d = Disk_Datei_Oeffnen_Ersatz(pfad, &temp);
   if (!d) return false;
   d->ohne_hash = true;
   Disk_Block_Schreiben(d, puffer, laenge);
-  Disk_Datei_Schliessen(d);
-  return true;
+  return Disk_Datei_Einsetzen(d, temp, pfad, nullptr);
 }
 
 void* Disk_Datei_Laden_Mit_Fortschritt(const char* pfad, uint32_t* groesse) {

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
 #include "platform/haken.h"
 
 struct Disk_Datei;
@@ -24,6 +26,15 @@ extern bool Disk_Pruefsummen_Uebergehen;
 
 Disk_Datei* Disk_Datei_Oeffnen_Schreiben(const char* pfad);
 Disk_Datei* Disk_Datei_Oeffnen_Lesen(const char* pfad);
+// A file that takes the place of `ziel` once it is whole, made fresh beside it
+// under a name of its own (host::open_replacement: no link is followed, no
+// existing name opened); its name goes to `temp`. Null with errno set when
+// none can be made.
+Disk_Datei* Disk_Datei_Oeffnen_Ersatz(const char* ziel, std::string* temp);
+// Closes such a file and puts it in the place of `ziel`; false with the
+// system's error number in `ursache` (may be null) when a write, the disk or
+// the rename failed: the temporary file is then gone and `ziel` as it was.
+bool Disk_Datei_Einsetzen(Disk_Datei* datei, const std::string& temp, const char* ziel, int* ursache);
 // Closes the file and frees its handle; returns null for the caller to store.
 Disk_Datei* Disk_Datei_Schliessen(Disk_Datei* datei);
 

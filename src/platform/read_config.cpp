@@ -658,10 +658,7 @@ bool Read_Config_Text_Loeschen(int32_t von, int32_t bis) {
 bool Read_Config_Text_Schreiben(const char* name) {
   Ebene* e = ebene();
   if (!e || !name || !ganz_halten(*e)) return false;
-  std::FILE* f = host::open_file(Temp_Sprintf("%s\\%s", App_Pfade.config, name), "wb");
-  if (!f) return false;
-  const bool ok = std::fwrite(e->text, 1, std::size_t(e->laenge), f) == std::size_t(e->laenge);
-  return std::fclose(f) == 0 && ok;
+  return host::replace_file(Temp_Sprintf("%s\\%s", App_Pfade.config, name), e->text, std::size_t(e->laenge));
 }
 
 int32_t Config_Int_Liste_Lesen(const char* text, int32_t* feld, int32_t kapazitaet) {

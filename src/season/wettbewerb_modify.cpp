@@ -526,14 +526,11 @@ namespace {
 
 // Writes the text as the file: made whole beside it, then put in its place.
 bool ganz_schreiben(const std::string& ziel, const std::string& text) {
-  const std::string temp = ziel + ".neu";
-  Disk_Datei* d = Disk_Datei_Oeffnen_Schreiben(temp.c_str());
+  std::string temp;
+  Disk_Datei* d = Disk_Datei_Oeffnen_Ersatz(ziel.c_str(), &temp);
   if (!d) return false;
-  bool ok = Disk_Block_Schreiben(d, text.data(), static_cast<uint32_t>(text.size())) && !Disk_Fehler_Status(d);
-  Disk_Datei_Schliessen(d);
-  if (ok) ok = host::rename_file(temp, ziel);
-  if (!ok) host::remove_file(temp);
-  return ok;
+  Disk_Block_Schreiben(d, text.data(), static_cast<uint32_t>(text.size()));
+  return Disk_Datei_Einsetzen(d, temp, ziel.c_str(), nullptr);
 }
 
 std::string alias_pfad(int set) { return Temp_Sprintf("%s\\%d_wettbewerb_alias.cfg", App_Pfade.config, set + 1); }

@@ -117,8 +117,8 @@ void kopf(std::string& datei, const char* erste_zeile, bool team_datei, const ch
 // beside the target, which takes the target's place once every byte arrived.
 class Ausgabe {
  public:
-  Ausgabe(const std::string& ziel) : ziel_(ziel), temp_(ziel + ".tmp") {
-    datei_ = Disk_Datei_Oeffnen_Schreiben(temp_.c_str());
+  Ausgabe(const std::string& ziel) : ziel_(ziel) {
+    datei_ = Disk_Datei_Oeffnen_Ersatz(ziel_.c_str(), &temp_);
     Disk_Verschluesselung_Aus(datei_);
   }
   ~Ausgabe() {
@@ -140,15 +140,9 @@ class Ausgabe {
   // the temporary file) when a transfer failed.
   bool abschliessen() {
     if (!datei_) return false;
-    const bool fehler = Disk_Fehler_Status(datei_);
-    const uint32_t geschrieben = Disk_Datei_Groesse(datei_);
-    datei_ = Disk_Datei_Schliessen(datei_);
-    // A full disk may show only when the file is closed: the length tells.
-    if (fehler || Datei_Laenge_Holen(temp_.c_str()) != geschrieben || !host::rename_file(temp_, ziel_)) {
-      host::remove_file(temp_);
-      return false;
-    }
-    return true;
+    Disk_Datei* datei = datei_;
+    datei_ = nullptr;
+    return Disk_Datei_Einsetzen(datei, temp_, ziel_.c_str(), nullptr);
   }
 
  private:

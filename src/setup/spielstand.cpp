@@ -38,6 +38,9 @@ namespace {
 constexpr const char* kLetzterName = "letzter_spielstand.txt";
 constexpr const char* kUnbenannt = "unbenannt.wqs";
 constexpr const char* kSzenarioEndung = ".vsz";
+constexpr const char* kVersionFalsch =
+    "Sie versuchten einen Spielstand einer unterschiedlichen Veltra-Version zu laden! "
+    "Diesen Spielstand können Sie leider nicht einladen."_w;
 // The icon of the managers' menu frame: the save notice shows only over it.
 constexpr int kMenueRahmen = 701;
 
@@ -69,29 +72,13 @@ char* pfad_text(const char* pfad) {
   return text;
 }
 
-// A file that replaces another is written beside it under a temporary name
-// and renamed over it only once complete.
-std::string temp_pfad(const char* ziel) { return std::string(ziel) + ".tmp"; }
-
-// False with the system's error number in `ursache` when the file could not
-// be written whole or not put in place.
-bool ersetzen(Disk_Datei* datei, const std::string& temp, const char* ziel, int* ursache) {
-  bool ok = Disk_Datei_Sichern(datei);
-  if (!ok) *ursache = Disk_Fehler_Ursache(datei);
-  Disk_Datei_Schliessen(datei);
-  if (ok && !host::rename_file(temp, ziel)) {
-    *ursache = errno;
-    ok = false;
-  }
-  if (!ok) Disk_Datei_Loeschen(temp.c_str());
-  return ok;
-}
-
 // Why a save failed, in the player's words.
 const char* ursache_text(int ursache, const char* pfad) {
   switch (ursache) {
     case ENOSPC:
-    case EDQUOT: return "Auf dem Datenträger ist kein Platz mehr frei."_w;
+    case EDQUOT:
+    // No more room for this file there (a file system's or the user's limit).
+    case EFBIG: return "Auf dem Datenträger ist kein Platz mehr frei."_w;
     case EROFS: return "Der Datenträger ist schreibgeschützt."_w;
     case EACCES:
     case EPERM: return "Dort darf nicht geschrieben werden (keine Schreibrechte)."_w;
@@ -107,17 +94,14 @@ const char* ursache_text(int ursache, const char* pfad) {
 // The temporary files a save left when the program was killed while it wrote
 // them go at the next save: this save game's own and the last save name's,
 // beside them. Nothing else in the folder is ours to delete, however it is
-// named.
+// named, and only plain files are: anything else was put there on purpose.
 void alte_temp_dateien_loeschen(const char* pfad) {
   std::string ordner(pfad);
   const std::size_t trenner = ordner.find_last_of("\\/");
   ordner = trenner == std::string::npos ? std::string(".") : ordner.substr(0, trenner);
-  for (const std::string& alt : {temp_pfad(pfad), ordner + "\\" + kLetzterName + ".tmp"}) {
-    // What a kill leaves is a plain file; anything else was put there on purpose.
-    std::error_code fehler;
-    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(host::native_path(alt), fehler))) continue;
-    if (host::remove_file(alt)) Debug_Printf("Disk: alte Datei %s entfernt\n", alt.c_str());
-  }
+  for (const std::string& ziel : {std::string(pfad), ordner + "\\" + kLetzterName})
+    if (const int n = host::remove_stale_replacements(ziel); n > 0)
+      Debug_Printf("Disk: %d alte Datei(en) von %s entfernt\n", n, ziel.c_str());
 }
 
 int datei_dialog(char* pfad, const char* titel, const char* filter, bool laden) {
@@ -147,13 +131,10 @@ void sagen(const char* pfad, const char* format, ...) {
   zeile += text;
   for (char& c : zeile)
     if (c == '\r') c = ' ';
-  if (Disk_Meldungen_Auf_Stderr) {
-    std::fprintf(stderr, "%s\n", veltra::cp1252_to_utf8(zeile).c_str());
-    Requester_Printf("%s", text);
-    return;
-  }
-  // Switched off (a fuzzer): the requester and the log keep the cause, the
-  // terminal is not told (headless, the requester would say it there too).
+  // Said once: the requester below does not repeat it on standard error (as
+  // it would headless, with its own line breaks). Switched off (a fuzzer),
+  // the requester and the log keep the cause and the terminal is not told.
+  if (Disk_Meldungen_Auf_Stderr) std::fprintf(stderr, "%s\n", veltra::cp1252_to_utf8(zeile).c_str());
   Debug_Printf("Requester_Printf: %s\n", text);
   Team_Requester(0, -1, "%s", text);
 }
@@ -181,10 +162,13 @@ bool vorpruefen(const char* pfad) {
   }
   off_t groesse = -1;
   if (::fseeko(f, 0, SEEK_END) == 0) groesse = ::ftello(f);
-  char marke[sizeof DISK_MAGIC - 1] = {};
-  const bool marke_da = groesse >= 0 && ::fseeko(f, 0, SEEK_SET) == 0 &&
-                        std::fread(marke, 1, sizeof marke, f) == sizeof marke &&
-                        std::memcmp(marke, DISK_MAGIC, sizeof marke) == 0;
+  // The mark and the version: a file of another version is told from its
+  // head, before a large file is read whole.
+  char kopf[sizeof DISK_MAGIC - 1 + 5] = {};
+  const bool kopf_da = groesse >= 0 && ::fseeko(f, 0, SEEK_SET) == 0 &&
+                       std::fread(kopf, 1, sizeof kopf, f) == sizeof kopf;
+  const bool marke_da = kopf_da && std::memcmp(kopf, DISK_MAGIC, sizeof DISK_MAGIC - 1) == 0;
+  const bool version_da = marke_da && std::memcmp(kopf + sizeof DISK_MAGIC - 1, DISK_VERSION, 4) == 0;
   std::fclose(f);
   if (groesse < 0) {
     sagen(pfad, "'%s' kann nicht gelesen werden!", pfad_text(pfad));
@@ -197,6 +181,10 @@ bool vorpruefen(const char* pfad) {
   }
   if (!marke_da) {
     sagen(pfad, "'%s' ist leider kein gültiger Veltra-Spielstand!"_w, pfad_text(pfad));
+    return false;
+  }
+  if (!version_da) {
+    sagen(pfad, "%s", kVersionFalsch);
     return false;
   }
   return true;
@@ -220,7 +208,7 @@ void fortschritt_vor_sektion(int index) { Fortschritt_Setzen(index * 100 / (DISK
 
 int Disk_Spielstand_Speichern(const char* pfad, int still) {
   if (pfad == nullptr || pfad[0] == '\0') return 0;
-  const std::string temp = temp_pfad(pfad);
+  std::string temp;
   alte_temp_dateien_loeschen(pfad);
   bool ok = false;
   int ursache = 0;
@@ -228,14 +216,14 @@ int Disk_Spielstand_Speichern(const char* pfad, int still) {
   std::error_code fehler;
   if (std::filesystem::is_directory(host::native_path(pfad), fehler)) {
     ursache = EISDIR;
-  } else if (Disk_Datei* datei = Disk_Datei_Oeffnen_Schreiben(temp.c_str())) {
+  } else if (Disk_Datei* datei = Disk_Datei_Oeffnen_Ersatz(pfad, &temp)) {
     if (still) Disk_Meldungen_Aus(datei);
     Disk_Kopf_Schreiben(datei, true);
     Disk_Sektionen_Schreiben(datei);
     Disk_Anhang_Schreiben(
         datei, anhang_verein(),
         Kalender_Ist_Initialisiert() ? Kalender_Datum_Text_Monatsname(Kalender_Get_Tag(), false) : "");
-    ok = ersetzen(datei, temp, pfad, &ursache);
+    ok = Disk_Datei_Einsetzen(datei, temp, pfad, &ursache);
   } else {
     ursache = errno;
   }
@@ -259,9 +247,9 @@ namespace {
 // The load proper, from the header on, of a save game read whole into `datei`
 // (closed here); `pfad` names it in what is said.
 int laden(Disk_Datei* datei, const char* pfad) {
-  // A file cut short is said below as a refused load; the transfer error's own
-  // box stays off the terminal with the rest.
-  if (!Disk_Meldungen_Auf_Stderr) Disk_Meldungen_Aus(datei);
+  // A file cut short is said below as a refused load, once: the transfer
+  // error's own box goes to the log only.
+  Disk_Meldungen_Aus(datei);
   char version[6] = "";
   const Disk_Kopf kopf = Disk_Kopf_Lesen(datei, version);
   if (kopf != Disk_Kopf::Ok) {
@@ -269,9 +257,7 @@ int laden(Disk_Datei* datei, const char* pfad) {
     if (kopf == Disk_Kopf::Magic_Falsch)
       sagen(pfad, "'%s' ist leider kein gültiger Veltra-Spielstand!"_w, pfad_text(pfad));
     else
-      sagen(pfad, "%s",
-            "Sie versuchten einen Spielstand einer unterschiedlichen Veltra-Version zu laden! "
-            "Diesen Spielstand können Sie leider nicht einladen."_w);
+      sagen(pfad, "%s", kVersionFalsch);
     return 0;
   }
   Fortschritt_Start("Spielstand laden...", -1, -1, 0);
@@ -403,14 +389,13 @@ void Disk_Speichere_Letzten_Spielstand_Namen(const char* pfad) {
     Debug_Printf("Disk_Speichere_Letzten_Spielstand_Namen: Pfad zu lang\n");
     return;
   }
-  const std::string temp = temp_pfad(ziel);
-  Disk_Datei* datei = Disk_Datei_Oeffnen_Schreiben(temp.c_str());
+  std::string temp;
+  Disk_Datei* datei = Disk_Datei_Oeffnen_Ersatz(ziel, &temp);
   if (datei == nullptr) return;
   Disk_Meldungen_Aus(datei);
   // The name and its zero byte.
   Disk_Block_Schreiben(datei, pfad, static_cast<uint32_t>(laenge + 1));
-  int ursache = 0;
-  if (!ersetzen(datei, temp, ziel, &ursache))
+  if (!Disk_Datei_Einsetzen(datei, temp, ziel, nullptr))
     Debug_Printf("Disk_Speichere_Letzten_Spielstand_Namen: %s nicht geschrieben\n", ziel);
 }
 

@@ -288,13 +288,18 @@ void Resourcen_Schliessen() {
 }
 
 void Spiel_Start(const char* befehlszeile) {
+  // The game runs in its installation's folder; a save named by a relative
+  // path is one of the folder the program was started in.
+  std::string pfad = befehlszeile;
+  const bool absolut = pfad.empty() || pfad[0] == '/' || pfad[0] == '\\' || (pfad.size() > 1 && pfad[1] == ':');
+  if (!absolut) pfad = host::program_start_folder() + "/" + pfad;
   // A path cut to the buffer would name another file: it is refused whole.
-  if (std::strlen(befehlszeile) >= sizeof Befehlszeilen_Spielstand) {
-    Win95_Meldung("Der Pfad des Spielstands ist zu lang (%zu Zeichen)!", std::strlen(befehlszeile));
+  if (pfad.size() >= sizeof Befehlszeilen_Spielstand) {
+    Win95_Meldung("Der Pfad des Spielstands ist zu lang (%zu Zeichen)!", pfad.size());
     befehlszeile_abgelehnt = 1;
     return;
   }
-  std::snprintf(Befehlszeilen_Spielstand, sizeof Befehlszeilen_Spielstand, "%s", befehlszeile);
+  std::snprintf(Befehlszeilen_Spielstand, sizeof Befehlszeilen_Spielstand, "%s", pfad.c_str());
   if (!Start_Speicher_Und_Resourcen()) return;
   Datei_Packer_Init();
   Grafik_Gepackt_Halten_Setzen();

@@ -65,7 +65,9 @@ TEST_F(End, EachCauseBecomesOneMessageItsLogLineAndItsStatus) {
     EXPECT_EQ(host::end_status(), 0);
 
     host::end_from_outside(f.ursache, f.signal);
-    // A second cause does not replace the first.
+    EXPECT_EQ(host::window_usable(), f.fenster_bleibt);
+    // A second cause does not replace the first, but a display lost late in
+    // the end (as at logout) is never used again.
     host::end_from_outside(host::End_Cause::display_lost);
 
     host::Message m;
@@ -75,7 +77,7 @@ TEST_F(End, EachCauseBecomesOneMessageItsLogLineAndItsStatus) {
     EXPECT_EQ(m.id, host::WM_KEYDOWN);
     EXPECT_EQ(host::end_cause(), f.ursache);
     EXPECT_EQ(host::end_status(), f.status);
-    EXPECT_EQ(host::window_usable(), f.fenster_bleibt);
+    EXPECT_FALSE(host::window_usable());
     EXPECT_EQ(host::log_captured(), f.log);
   }
 }
@@ -151,6 +153,16 @@ TEST_F(AufDemBildschirm, WindowOrDisplayGoneIsNoticedAndEndsTheRunInOrder) {
        1, "End from outside: the connection to the display was lost"},
       {"terminated", [](AufDemBildschirm& t) { return ::kill(t.programm.pid, SIGTERM) == 0; }, 128 + SIGTERM,
        "End from outside: signal 15"},
+      // The display goes while the program ends on the signal (as at logout):
+      // it must not wait on a display that is gone.
+      {"terminated, then the display gone",
+       [](AufDemBildschirm& t) {
+         if (::kill(t.programm.pid, SIGTERM) != 0 || !log_warten(t.programm.log, "End from outside: signal 15"))
+           return false;
+         x_anzeige::beenden(t.server);
+         return true;
+       },
+       128 + SIGTERM, "End from outside: signal 15"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

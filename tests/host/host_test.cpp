@@ -1,6 +1,7 @@
 #include "host/host.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +47,50 @@ TEST(Files, GamePathsUseBackslashesAndIgnoreCase) {
   EXPECT_EQ(host::native_path(ordner + "\\config_files\\1_team.cfg"), ordner + "/Config_Files/1_Team.CFG");
   EXPECT_FALSE(host::file_exists(ordner + "\\config_files\\2_team.cfg"));
   EXPECT_EQ(host::native_path(ordner + "\\neu\\datei.txt"), ordner + "/neu/datei.txt");
+}
+
+// A link or a pipe planted where the game writes: an open for writing neither
+// follows the link nor waits for the pipe's reader, nor does an open for
+// reading wait for a writer; a file that replaces another is made under a
+// name of its own and renamed over the target, never through what stands at
+// a name. The registry file is written the same way.
+TEST(Files, NoPlantedLinkOrPipeReceivesAWrite) {
+  const std::string ordner = testhilfe::temp_ordner("gepflanzt");
+  const std::string opfer = ordner + "/opfer.txt";
+  std::ofstream(opfer) << "meins";
+  std::filesystem::create_symlink(opfer, ordner + "/link.txt");
+  ASSERT_EQ(::mkfifo((ordner + "/rohr.txt").c_str(), 0600), 0);
+  for (const char* name : {"link.txt", "rohr.txt"}) {
+    SCOPED_TRACE(name);
+    const std::string pfad = ordner + "/" + name;
+    for (const char* modus : {"wb", "w+b", "ab", "rb", "r+b"}) {
+      SCOPED_TRACE(modus);
+      std::FILE* f = host::open_file(pfad, modus);
+      const bool link_lesen = std::string(name) == "link.txt" && modus[0] == 'r';
+      EXPECT_EQ(f != nullptr, link_lesen);
+      if (f) std::fclose(f);
+    }
+    // Planted at the old temporary name of the target: the new file is put in
+    // the target's place all the same.
+    std::filesystem::rename(pfad, ordner + "/ziel.txt.tmp");
+    EXPECT_TRUE(host::replace_file(ordner + "/ziel.txt", "neu", 3));
+    EXPECT_EQ(testhilfe::datei_lesen(ordner + "/ziel.txt"), "neu");
+    std::filesystem::rename(ordner + "/ziel.txt.tmp", pfad);
+  }
+  // A link at the target itself is replaced, not followed; a pipe there stays.
+  EXPECT_TRUE(host::replace_file(ordner + "/link.txt", "neu", 3));
+  EXPECT_FALSE(std::filesystem::is_symlink(ordner + "/link.txt"));
+  EXPECT_FALSE(host::replace_file(ordner + "/rohr.txt", "neu", 3));
+  EXPECT_TRUE(std::filesystem::is_fifo(ordner + "/rohr.txt"));
+  EXPECT_EQ(testhilfe::datei_lesen(opfer), "meins");
+
+  testhilfe::registry_setzen(ordner + "/registry.txt");
+  std::filesystem::create_symlink(opfer, ordner + "/registry.txt");
+  ASSERT_TRUE(host::registry_write("Software\\A", "Wert", "1"));
+  EXPECT_EQ(host::registry_read("Software\\A", "Wert").value_or("?"), "1");
+  EXPECT_EQ(testhilfe::datei_lesen(opfer), "meins");
+  // Nothing of the writes is left beside the targets.
+  for (const auto& e : std::filesystem::directory_iterator(ordner)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 }
 
 TEST(Registry, KeysIgnoreCaseAndValuesKeepTheirBytes) {

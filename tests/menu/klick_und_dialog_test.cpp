@@ -3,14 +3,17 @@
 // and loaded again through the drawn file dialogs, an overwrite is asked
 // first; the options menu ends the game; typed text keeps its umlauts.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "graphics/bitmap.h"
 #include "host/cp1252.h"
+#include "host/host.h"
 #include "host/input.h"
 #include "host/skript.h"
 #include "menu/datei_dialog.h"
@@ -340,9 +343,15 @@ TEST_F(DateiDialogTest, SaveUnderATypedNameListItAndLoadItAgain) {
     requester_ja();  // the notice
     return true;
   });
-  // The load dialog (key j): the game listed, chosen with a double click.
+  // The load dialog (key j): the game listed, chosen with a double click. A
+  // pipe named like a save, and a link to it, lie in the folder: the list is
+  // made from the entries' metadata and opens neither (an open would wait for
+  // a writer for good).
   s.push_back([&] {
     if (!an_den_menues()) return false;
+    const std::string rohr = host::native_path(ordner + "\\rohr.wqs");
+    EXPECT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    std::filesystem::create_symlink(rohr, host::native_path(ordner + "\\verweis.wqs"));
     taste('J');
     return true;
   });

@@ -3,6 +3,7 @@
 #include "platform/datei.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -49,6 +50,30 @@ TEST_F(Dateien, ListingMatchesThePatternIgnoringCaseAndSkipsFolders) {
   EXPECT_EQ(Datei_Liste_Anzahl((ordner + "/fehlt").c_str(), "*"), 0);
 }
 
+// What lies in a folder besides files (a pipe, a link to one, a link to
+// nothing) is neither listed nor opened: an open of a pipe waits for a writer
+// for good. A link to a file is listed as the file.
+TEST_F(Dateien, ListingAndFileTimesOpenNothingButFiles) {
+  datei("echt.wqs");
+  const std::string rohr = ordner + "/rohr.wqs";
+  ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+  std::filesystem::create_symlink(rohr, ordner + "/zum_rohr.wqs");
+  std::filesystem::create_symlink(ordner + "/fehlt", ordner + "/ins_leere.wqs");
+  std::filesystem::create_symlink(ordner + "/echt.wqs", ordner + "/zur_datei.wqs");
+  char namen[5][DATEI_NAME_LAENGE] = {};
+  ASSERT_EQ(Datei_Liste_Name(ordner.c_str(), "*.wqs", 5, namen), 2);
+  EXPECT_STREQ(namen[0], "echt.wqs");
+  EXPECT_STREQ(namen[1], "zur_datei.wqs");
+  uint8_t zeiten[16];
+  for (const char* name : {"rohr.wqs", "zum_rohr.wqs", "ins_leere.wqs"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Datei_Zeit_Holen((ordner + "/" + name).c_str(), zeiten), 0);
+    EXPECT_EQ(Datei_Laenge_Holen((ordner + "/" + name).c_str()), 0u);
+  }
+  EXPECT_EQ(Datei_Zeit_Holen((ordner + "/zur_datei.wqs").c_str(), zeiten), 1);
+  EXPECT_TRUE(std::filesystem::is_fifo(rohr));
+}
+
 TEST_F(Dateien, FileTimesAreWindowsFileTimes) {
   datei("alt.txt");
   // 1 January 2000, 00:00:00 UTC.
@@ -75,9 +100,18 @@ TEST_F(Dateien, CopyingReportsEveryFailure) {
 
   EXPECT_EQ(Datei_Kopieren((ordner + "/fehlt.bin").c_str(), ziel.c_str()), 0);
   EXPECT_EQ(Datei_Kopieren(quelle.c_str(), (ordner + "/kein/ordner.bin").c_str()), 0);
-  // A full disk: the write fails, and the copy says so.
+  // A full disk: the write fails, the copy says so and the target stays.
+  {
+    const testhilfe::Platte_Voll voll(4096);
+    EXPECT_EQ(Datei_Kopieren(quelle.c_str(), (ordner + "/voll.bin").c_str()), 0);
+    EXPECT_EQ(Datei_Kopieren(quelle.c_str(), ziel.c_str()), 0);
+  }
+  EXPECT_FALSE(std::filesystem::exists(ordner + "/voll.bin"));
+  EXPECT_EQ(Datei_Laenge_Holen(ziel.c_str()), 70000u);
+  // A device is no file to copy onto.
   if (std::filesystem::exists("/dev/full")) {
     EXPECT_EQ(Datei_Kopieren(quelle.c_str(), "/dev/full"), 0);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
   }
   // Onto itself: refused before the source is emptied.
   EXPECT_EQ(Datei_Kopieren(quelle.c_str(), quelle.c_str()), 0);

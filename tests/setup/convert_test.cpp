@@ -307,15 +307,23 @@ TEST_F(Schreiber, SetOneIsNeverWritten) {
   EXPECT_EQ(geschrieben(0, "team.cfg"), vorher);
 }
 
+// Room for the alias file, not for a club or player list.
+constexpr rlim_t kAliasHoechstens = 200;
+
 TEST_F(Schreiber, AFileThatCannotBeWrittenLeavesTheOldOneAndSaysSo) {
   fixture_laden();
   datei(3, "team.cfg", "alt");
   datei(3, "spieler.cfg", "alt");
-  // Where the temporary files would go stand folders.
+  // Where the temporary files once went stand folders: they stop nothing, but
+  // a disk that fills up does.
   std::filesystem::create_directory(ordner + "/4_team.cfg.tmp");
   std::filesystem::create_directory(ordner + "/4_spieler.cfg.tmp");
-  EXPECT_FALSE(Convert_Team_Config_Speichern(3, "neu", false));
-  EXPECT_FALSE(Convert_Spieler_Config_Speichern(3, "neu", false));
+  {
+    const testhilfe::Platte_Voll voll(kAliasHoechstens);
+    EXPECT_FALSE(Convert_Team_Config_Speichern(3, "neu", false));
+    EXPECT_FALSE(Convert_Spieler_Config_Speichern(3, "neu", false));
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(ordner + "/4_team.cfg.tmp"));
   EXPECT_EQ(geschrieben(3, "team.cfg"), "alt");
   EXPECT_EQ(geschrieben(3, "spieler.cfg"), "alt");
   EXPECT_TRUE(geloggt("Convert_Team_Config_Speichern: Write-Error!"));

@@ -63,4 +63,15 @@ TEST(SaisonStatistik, TheBlockTellsEngineAndDrawnMatchesApartAndAveragesTheLeagu
     EXPECT_NE(text.find(zeile), std::string::npos) << zeile << "\n" << text;
 }
 
+// A league's name comes from a save anyone can hand the driver: printed, its
+// control characters show as letters and steer no terminal.
+TEST(SaisonStatistik, ANameFromTheSaveSteersNoTerminal) {
+  Saison_Statistik st;
+  st.ligen = {{1999, "Liga\x1b]0;fremd\x07\x1b[2J", 18, 0.5}};
+  const std::string text = Saison_Statistik_Text(st);
+  EXPECT_EQ(text.find('\x1b'), std::string::npos) << text;
+  EXPECT_EQ(text.find('\x07'), std::string::npos) << text;
+  EXPECT_NE(text.find("Liga\\x1b]0;fremd\\x07\\x1b[2J"), std::string::npos) << text;
+}
+
 }  // namespace

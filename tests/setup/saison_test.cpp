@@ -266,6 +266,26 @@ TEST(Saison, ASaveGameTheDriverCannotLoadIsRefusedWithItsReason) {
   EXPECT_NE(testhilfe::datei_lesen(ordner + "/aus.txt").find("0 von 1 Saisons gespielt"), std::string::npos);
 }
 
+// A save named by a relative path is the one in the folder the program was
+// started in, though the game runs in its installation's: this one is found,
+// and refused for what it holds.
+TEST(Saison, ASaveNamedByARelativePathIsTheOneWhereTheProgramWasStarted) {
+  const std::string ordner = testhilfe::temp_ordner("saison-relativ");
+  ASSERT_TRUE(testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt"));
+  std::filesystem::create_directories(ordner + "/start/unter");
+  std::ofstream(ordner + "/start/unter/kaputt.wqs", std::ios::binary) << "kein Spielstand";
+  const std::string befehl = "cd \"" + ordner +
+                             "/start\" && VELTRA_HEADLESS=1 SDL_VIDEODRIVER=dummy "
+                             "SDL_AUDIODRIVER=dummy \"" VELTRA_SAISON "\" --registry \"" +
+                             ordner + "/registry.txt\" --laden unter/kaputt.wqs > /dev/null 2> \"" + ordner +
+                             "/fehler.txt\"";
+  EXPECT_NE(testhilfe::ausfuehren(befehl), 0);
+  const std::string fehler = testhilfe::datei_lesen(ordner + "/fehler.txt");
+  EXPECT_EQ(fehler.find("gibt es nicht"), std::string::npos) << fehler;
+  EXPECT_NE(fehler.find(ordner + "/start/unter/kaputt.wqs: "), std::string::npos) << fehler;
+  EXPECT_NE(fehler.find("kein gültiger Veltra-Spielstand"), std::string::npos) << fehler;
+}
+
 // The driver leaves the installation as it was: its log goes into the folder
 // it was started in.
 TEST(Saison, TheDriversLogStaysWhereItWasStarted) {

@@ -346,6 +346,59 @@ TEST_F(Spielstand, EveryCutAndEveryDamagedSectionLeavesTheGameAsItWas) {
   }
 }
 
+// The game's sections one by one, as a save of it writes them.
+std::vector<Bytes> sektionen_von(const Bytes& stand, const std::vector<uint32_t>& summen) {
+  std::vector<Bytes> teile;
+  uint32_t anfang = kKopf;
+  for (const uint32_t summe : summen) {
+    teile.emplace_back(stand.begin() + std::min<std::size_t>(anfang, stand.size()),
+                       stand.begin() + std::min<std::size_t>(summe + 1, stand.size()));
+    anfang = summe + 1;
+  }
+  return teile;
+}
+
+// A load refused before the first section is read whole (an empty file, the
+// head alone, a save's first 100 bytes), from a file or from memory, in a new
+// game and in one loaded before: every section stays as it was.
+TEST_F(Spielstand, ALoadRefusedEarlyChangesNoSection) {
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("gut.wqs").c_str(), 1), 1);
+  const Bytes gut = lesen(pfad("gut.wqs"));
+  const std::vector<std::pair<const char*, Bytes>> faelle = {
+      {"empty", Bytes{}},
+      {"the head alone", Bytes(gut.begin(), gut.begin() + kKopf)},
+      {"the first 100 bytes", Bytes(gut.begin(), gut.begin() + 100)},
+  };
+  for (const bool geladen : {false, true}) {
+    if (geladen) {
+      ASSERT_EQ(Disk_Spielstand_Laden(pfad("gut.wqs").c_str()), 1);
+    }
+    spiel_aendern();
+    const std::vector<uint32_t> summen = pruefsummen();
+    const std::vector<Bytes> vorher = sektionen_von(zustand(), summen);
+    for (const auto& [name, bytes] : faelle) {
+      for (const bool aus_speicher : {false, true}) {
+        SCOPED_TRACE(std::string(name) + (aus_speicher ? ", from memory" : ", from a file") +
+                     (geladen ? ", a loaded game" : ", a new game"));
+        ::testing::internal::CaptureStderr();
+        if (aus_speicher) {
+          EXPECT_EQ(Disk_Spielstand_Laden_Aus_Speicher(bytes.data(), bytes.size(), "kurz.wqs"), 0);
+        } else {
+          schreiben(pfad("kurz.wqs"), bytes);
+          EXPECT_EQ(Disk_Spielstand_Laden(pfad("kurz.wqs").c_str()), 0);
+        }
+        // Said once, on one line.
+        const std::string fehlerausgabe = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(fehlerausgabe.begin(), fehlerausgabe.end(), '\n'), 1) << fehlerausgabe;
+        const std::vector<Bytes> nachher = sektionen_von(zustand(), summen);
+        for (int i = 0; i < DISK_SEKTIONEN; ++i)
+          EXPECT_EQ(abweichung(nachher[static_cast<std::size_t>(i)], vorher[static_cast<std::size_t>(i)]), -1)
+              << "section " << i + 1;
+      }
+    }
+  }
+}
+
 TEST_F(Spielstand, AtTheStartScreenARefusedFileLeavesNoGameBehind) {
   ASSERT_EQ(Disk_Spielstand_Speichern(pfad("gut.wqs").c_str(), 1), 1);
   Bytes kaputt = lesen(pfad("gut.wqs"));
@@ -373,21 +426,15 @@ TEST_F(Spielstand, AtTheStartScreenARefusedFileLeavesNoGameBehind) {
   EXPECT_EQ(Eingang_Gestartet(), 1);
 }
 
-// A disk that fills up while the file is written, and a temporary file that
-// cannot be made (its name is a folder's): the save game that was there stays,
-// and so does the last save name. The player is told of each, an autosave too.
+// A disk that fills up while the file is written (files may grow only a few
+// kilobytes, as on a full disk): the save game that was there stays, and so
+// does the last save name. The player is told of each, an autosave too.
 TEST_F(Spielstand, AFailedSaveLeavesThePreviousSaveAsItWas) {
   struct Fall {
     const char* name;
     bool still;
-    bool platte_voll;
   };
-  const Fall faelle[] = {
-      {"dialog, full disk", false, true},
-      {"dialog, no temporary file", false, false},
-      {"autosave, full disk", true, true},
-      {"autosave, no temporary file", true, false},
-  };
+  const Fall faelle[] = {{"dialog, full disk", false}, {"autosave, full disk", true}};
   const std::string letzter = pfad("letzter_spielstand.txt");
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -396,23 +443,25 @@ TEST_F(Spielstand, AFailedSaveLeavesThePreviousSaveAsItWas) {
     Disk_Speichere_Letzten_Spielstand_Namen("C:\\vorher.wqs");
     const Bytes alt = lesen(ziel), alter_name = lesen(letzter);
     spiel_aendern();
-    const std::string temp = ziel + ".tmp";
-    if (f.platte_voll)
-      fs::create_symlink("/dev/full", temp);
-    else
-      fs::create_directory(temp);
     host::log_clear_captured();
 
     ::testing::internal::CaptureStderr();
-    if (f.still)
-      EXPECT_EQ(Disk_Spiel_Speichern_Unter("autosave_woche.wqs"), 0);
-    else
-      Disk_Spiel_Speichern_Dialog("spielstand");
+    {
+      const testhilfe::Platte_Voll voll(16384);
+      if (f.still)
+        EXPECT_EQ(Disk_Spiel_Speichern_Unter("autosave_woche.wqs"), 0);
+      else
+        Disk_Spiel_Speichern_Dialog("spielstand");
+    }
     const std::string fehlerausgabe = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(fehlerausgabe.find("Spielstand konnte nicht gespeichert werden!"), std::string::npos) << fehlerausgabe;
     EXPECT_NE(fehlerausgabe.find(f.still ? "autosave_woche.wqs" : "spielstand.wqs"), std::string::npos);
     // ... and why: the player can mend a full disk, not a mere "could not".
-    EXPECT_NE(fehlerausgabe.find(f.platte_voll ? "kein Platz mehr frei" : "ist ein Ordner"), std::string::npos)
+    EXPECT_NE(fehlerausgabe.find("kein Platz mehr frei"), std::string::npos) << fehlerausgabe;
+    // One line, once, without the requester's carriage return.
+    EXPECT_EQ(fehlerausgabe.find('\r'), std::string::npos);
+    EXPECT_EQ(fehlerausgabe.find("Spielstand konnte nicht gespeichert werden!"),
+              fehlerausgabe.rfind("Spielstand konnte nicht gespeichert werden!"))
         << fehlerausgabe;
 
     EXPECT_EQ(abweichung(lesen(ziel), alt), -1);
@@ -420,12 +469,50 @@ TEST_F(Spielstand, AFailedSaveLeavesThePreviousSaveAsItWas) {
     // The player hears of it every time, of a failed autosave too.
     EXPECT_TRUE(geloggt("Menue_Requester (Team"));
     EXPECT_TRUE(geloggt("Spielstand konnte nicht gespeichert werden!"));
-    EXPECT_EQ(geloggt("Fehler beim Datentransfer"), f.platte_voll);
+    EXPECT_TRUE(geloggt("Fehler beim Datentransfer"));
     EXPECT_TRUE(geloggt("Disk_Spielstand_Speichern: '"));
     EXPECT_FALSE(geloggt("erfolgreich gespeichert"));
-    std::error_code fehler;
-    fs::remove(temp, fehler);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+    // The temporary file went with the failure.
+    for (const auto& e : fs::directory_iterator(speicherordner)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+  }
+}
+
+// Whatever stands at a name a save once used for its temporary file (a link
+// to another file, a pipe, a folder) neither receives the save nor stops it:
+// the save game, the weekly autosave and the last save name are each written
+// in a file of their own making and renamed into place.
+TEST_F(Spielstand, APlantedLinkOrPipeAtATemporaryNameCannotSteerASave) {
+  enum class Art { Link, Pipe, Ordner };
+  const std::string opfer = ordner + "/opfer.txt";
+  const Bytes opfer_inhalt{'m', 'e', 'i', 'n', 's'};
+  for (const char* temp_name : {"spielstand.wqs.tmp", "autosave_woche.wqs.tmp", "letzter_spielstand.txt.tmp"}) {
+    for (const Art art : {Art::Link, Art::Pipe, Art::Ordner}) {
+      SCOPED_TRACE(std::string(temp_name) + (art == Art::Link ? " link" : art == Art::Pipe ? " pipe" : " folder"));
+      schreiben(opfer, opfer_inhalt);
+      const std::string temp = pfad(temp_name);
+      if (art == Art::Link)
+        fs::create_symlink(opfer, temp);
+      else if (art == Art::Pipe)
+        ASSERT_EQ(::mkfifo(temp.c_str(), 0600), 0);
+      else
+        fs::create_directory(temp);
+
+      EXPECT_EQ(Disk_Spielstand_Speichern(pfad("spielstand.wqs").c_str(), 1), 1);
+      Disk_Speichere_Letzten_Spielstand_Namen(pfad("spielstand.wqs").c_str());
+      EXPECT_EQ(Disk_Spiel_Speichern_Unter("autosave_woche.wqs"), 1);
+
+      EXPECT_EQ(lesen(opfer), opfer_inhalt);
+      const fs::file_status steht = fs::symlink_status(temp);
+      EXPECT_EQ(steht.type(), art == Art::Link   ? fs::file_type::symlink
+                              : art == Art::Pipe ? fs::file_type::fifo
+                                                 : fs::file_type::directory);
+      char name[SPIELSTAND_PFAD_LAENGE];
+      EXPECT_TRUE(Disk_Lade_Letzten_Spielstand_Namen(name));
+      EXPECT_EQ(std::string(name), pfad("spielstand.wqs"));
+      EXPECT_EQ(Disk_Spielstand_Laden(pfad("spielstand.wqs").c_str()), 1);
+      EXPECT_EQ(Disk_Spielstand_Laden(pfad("autosave_woche.wqs").c_str()), 1);
+      fs::remove(temp);
+    }
   }
 }
 
@@ -526,16 +613,20 @@ TEST_F(Spielstand, ASaveSplicedFromTwoSaveGamesIsRefused) {
 // extension must not choose what a save deletes).
 TEST_F(Spielstand, TheNextSaveRemovesOnlyItsOwnTemporaryFiles) {
   const Bytes halb{'V', 'e', 'l'};
-  for (const char* name : {"autosave_woche.wqs.tmp", "letzter_spielstand.txt.tmp", "alt.wqs.tmp",
-                           "AUTOSAVE_MONAT.WQS.TMP", "notiz.tmp", "alt.wqs", "brief.wqs.tmp"})
+  for (const char* name : {"autosave_woche.wqs.tmp", "letzter_spielstand.txt.tmp", "autosave_woche.wqs.a1B2c3.tmp",
+                           "letzter_spielstand.txt.Zz9Yy8.tmp", "alt.wqs.tmp", "AUTOSAVE_MONAT.WQS.TMP", "notiz.tmp",
+                           "alt.wqs", "brief.wqs.tmp", "autosave_woche.wqs.a1B2c.tmp"})
     schreiben(pfad(name), halb);
   fs::create_directory(pfad("ordner.wqs.tmp"));
+  fs::create_symlink(ordner + "/opfer.txt", pfad("autosave_woche.wqs.Q1w2E3.tmp"));
   EXPECT_EQ(Disk_Spiel_Speichern_Unter("autosave_woche.wqs"), 1);
-  for (const char* name : {"autosave_woche.wqs.tmp", "letzter_spielstand.txt.tmp"})
+  for (const char* name : {"autosave_woche.wqs.tmp", "letzter_spielstand.txt.tmp", "autosave_woche.wqs.a1B2c3.tmp",
+                           "letzter_spielstand.txt.Zz9Yy8.tmp"})
     EXPECT_FALSE(fs::exists(pfad(name))) << name;
-  for (const char* name :
-       {"alt.wqs.tmp", "AUTOSAVE_MONAT.WQS.TMP", "notiz.tmp", "alt.wqs", "brief.wqs.tmp", "ordner.wqs.tmp"})
+  for (const char* name : {"alt.wqs.tmp", "AUTOSAVE_MONAT.WQS.TMP", "notiz.tmp", "alt.wqs", "brief.wqs.tmp",
+                           "ordner.wqs.tmp", "autosave_woche.wqs.a1B2c.tmp"})
     EXPECT_TRUE(fs::exists(pfad(name))) << name;
+  EXPECT_TRUE(fs::is_symlink(pfad("autosave_woche.wqs.Q1w2E3.tmp")));
 }
 
 // The load and save dialogs list a save with the club and date it was saved

@@ -2,6 +2,9 @@
 // running the real program.
 #pragma once
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <string>
 
 namespace testhilfe {
@@ -35,5 +38,27 @@ std::string datei_lesen(const std::string& pfad);
 
 // Sets VELTRA_REGISTRY for this process.
 void registry_setzen(const std::string& pfad);
+
+// While it lives, no file of this process grows past `bytes`: a write beyond
+// fails (EFBIG), as a write onto a full disk does, without filling one.
+class Platte_Voll {
+ public:
+  explicit Platte_Voll(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &alt_);
+    rlimit neu = alt_;
+    neu.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &neu);
+  }
+  ~Platte_Voll() {
+    ::setrlimit(RLIMIT_FSIZE, &alt_);
+    std::signal(SIGXFSZ, signal_);
+  }
+  Platte_Voll(const Platte_Voll&) = delete;
+  Platte_Voll& operator=(const Platte_Voll&) = delete;
+
+ private:
+  rlimit alt_{};
+  void (*signal_)(int);
+};
 
 }  // namespace testhilfe
