@@ -36,6 +36,9 @@ Finanzen_Summe Finanzen_Zeile_Summe(int32_t team, int gruppe, int zeile, int32_t
 // The sums of a whole group.
 Finanzen_Summe Finanzen_Gruppe_Summe(int32_t team, int gruppe, int32_t woche, bool prognose = false);
 // The weekly figure expected of one category (with BUCHUNG_EINGANG for
-// income): the bank's own categories and the stadium's; the others have no
-// expectation yet and give 0.
+// income): the stadium's, the sponsors' and agencies', the club's weekly
+// costs (wages, insurance, staff, youth) and the bank's own (interest,
+// deposits, loans, the season-ticket fund); what no week can foresee
+// (transfers, bonuses, prize money) and a side a category is never booked on
+// give 0.
 float Finanzen_Prognose(int32_t team, uint8_t kategorie);

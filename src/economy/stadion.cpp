@@ -332,6 +332,18 @@ Stadion_Daten* Stadion_Zeiger(int32_t team, bool direkt) {
   return &kopie.d;
 }
 
+bool Stadion_Betreiber_Setzen(int32_t team, bool manager) {
+  if (!initialisiert) return false;
+  Satz* s = satz_suchen(team);
+  if (!s || !s->d.zusatz) return false;
+  Stadion_Zusatz& z = *s->d.zusatz;
+  // The crowd trouble of the last home match stays: it is fined all the same.
+  const uint8_t randale = z.randale;
+  z = manager ? Stadion_Zusatz{10.0f, 4, 0, 1, 0, 0} : Stadion_Zusatz{};
+  z.randale = randale;
+  return true;
+}
+
 const Stadion_Daten* Stadion_Unbekannt() { return &unbekannt.d; }
 
 int32_t Stadion_Anzahl() { return initialisiert ? Liste_Anzahl(&liste) : 0; }

@@ -152,6 +152,11 @@ bool Stadion_Loeschen(int32_t team);
 // direct: the stored record; otherwise a copy in one static buffer that the
 // next such call overwrites. Null when the club has no stadium.
 Stadion_Daten* Stadion_Zeiger(int32_t team, bool direkt);
+// The top-match surcharge settings of a club's stadium for who runs it: a
+// manager starts with 10 % on matches against the table's top four, a
+// computer club charges none. False when the club has no stadium or no
+// settings.
+bool Stadion_Betreiber_Setzen(int32_t team, bool manager);
 // The record callers use for a club without a stadium: "Unbekanntes Stadion",
 // every block empty, no prices.
 const Stadion_Daten* Stadion_Unbekannt();

@@ -28,6 +28,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_saison.h"
+#include "season/wettbewerb_spielplan.h"
 
 namespace {
 
@@ -204,8 +205,10 @@ void einladung(int team) {
   for (int versuch = 0; versuch < 50; ++versuch) {
     const int c = Zufall(0, anzahl - 1);
     if (c == team || !Team_Ist_Normal(c, 0)) continue;
-    // The club's amateur status is kept nowhere yet: clubs of any kind may invite.
-    if (Wettbewerb_Ansehen(c) - 20 < eigen) {
+    // A club of the other kind (amateurs for professionals and the other way
+    // round) invites only one time in six.
+    if (Wettbewerb_Ansehen(c) - 20 < eigen &&
+        (Wettbewerb_Team_Amateur(c) == Wettbewerb_Team_Amateur(team) || Zufall(0, 5) > 4)) {
       anderer = c;
       break;
     }

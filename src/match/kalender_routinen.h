@@ -1,7 +1,6 @@
 // The routines of every module that the day step runs, in the one order in
 // which it runs them. A module joins the day by putting its function into its
-// row; a row without a function marks the place of a module that the game does
-// not have yet, and the day step passes it by.
+// row (a row without one would be passed by).
 #pragma once
 
 #include <cstdint>

@@ -24,7 +24,9 @@ int Spiele_Mit_Manager(int32_t* spiele, int max, bool nur_gezeigte);
 // managers' clubs whose half is not whistled; the count.
 int Spiele_Laufende_Sammeln(int32_t* spiele, int max);
 // The lowest minute among the unfinished matches, kept between calls (and
-// returned unchanged when no match is unfinished).
+// returned unchanged when no match is unfinished). The results viewer runs on
+// the day's clock instead (an unseen match's own counter runs behind it); a
+// view that must show the slowest running match may call it.
 int32_t Spiele_Min_Minute();
 // Every running match's player values follow the strength ratio of the sides
 // and their playing attitude.

@@ -55,5 +55,7 @@ int Spielfeld_Tempo_Klasse(const Spielfeld_Aktion& aktion);
 // Puts an actor on a point; x = -1 takes the target of his current entry.
 void Spielfeld_Akteur_Setzen(Spielfeld* s, int akteur, int32_t x, int32_t y, int32_t z);
 
-// Starts a jump from the ground with the vertical speed vz0.
+// Starts a jump from the ground with the vertical speed vz0. No behaviour
+// calls it (a flight is set with its action's vz0): one that makes an actor
+// leave the ground outside an action may.
 void Spielfeld_Sprung_Setzen(Spielfeld* s, int akteur, float vz0);

@@ -23,9 +23,6 @@
 #include "platform/mathe.h"
 #include "platform/zufall.h"
 
-// Where this file names a routine in a "Pending" note, that routine runs at
-// that point once its module is part of the game.
-
 namespace {
 
 constexpr float kTorraumUnten = 2487.0f;

@@ -28,9 +28,6 @@
 #include "season/wettbewerb_abfragen.h"
 #include "match/haken.h"
 
-// Where this file names a routine in a "Pending" note, that routine runs at
-// that point once its module is part of the game.
-
 namespace {
 
 Spielfeld_Modul_Daten& M = Spielfeld_Modul;
@@ -298,9 +295,9 @@ void Spielfeld_Spielbericht() {
 }
 
 int32_t Spielfeld_Praemie_Pro_Spieler(int32_t zaehler, int32_t liga_stufe) {
-  // The level in percent scales the promise; the amount is rounded down to
-  // whole hundreds.
-  return zaehler * 1000 * liga_stufe / 10000 * 100;
+  // The level counts in whole tenths (67 % pays as 60 %): the promise is a
+  // thousand a counter point at the top level, in steps of a hundred.
+  return zaehler * (liga_stufe * 1000 / 10000) * 100;
 }
 
 void Spielfeld_Praemie_Strafe(Spielfeld* s, int32_t seite, int32_t spieler) {

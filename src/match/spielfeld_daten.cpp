@@ -24,9 +24,6 @@
 #include "season/wettbewerb.h"
 #include "squad/assis.h"
 
-// Where this file names a routine in a "Pending" note, that routine runs at
-// that point once its module is part of the game.
-
 namespace {
 
 Spielfeld_Modul_Daten& M = Spielfeld_Modul;

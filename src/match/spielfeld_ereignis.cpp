@@ -28,9 +28,6 @@
 #include "season/wettbewerb_ergebnis.h"
 #include "season/wettbewerb_regeln.h"
 
-// Where this file names a routine in a "Pending" note, that routine runs at
-// that point once its module is part of the game.
-
 namespace {
 
 constexpr float kMitte = static_cast<float>(SPIELFELD_LAENGE / 2);

@@ -46,6 +46,8 @@ void Spielfeld_Ball_Hoehe_Anpassen();
 bool Spielfeld_Punkt_Im_Feld(float x, float y);
 
 // The referee stands still and neither whistles nor waits for an animation.
+// The restarts wait on their own conditions (the taker in place, the whistle's
+// countdown); a restart that must wait for the referee may ask it.
 bool Spielfeld_Schiedsrichter_Bereit(const Spielfeld* s);
 
 // Now and then a resting player changes to another idle animation.

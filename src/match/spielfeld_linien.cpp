@@ -17,9 +17,6 @@
 #include "platform/mathe.h"
 #include "platform/zufall.h"
 
-// Where this file names a routine in a "Pending" note, that routine runs at
-// that point once its module is part of the game.
-
 namespace {
 
 Spielfeld_Modul_Daten& M = Spielfeld_Modul;
@@ -377,7 +374,10 @@ void seitenlinie(Spielfeld& s, Spielfeld_Akteur& b, Spielfeld_Aktion& e, float x
     --s.elfer_countdown;
     return;
   }
-  // The throw-in is taken where the ball's path crossed the line.
+  // The throw-in is taken where the ball's path crossed the line, from the
+  // nearer touch line: a ball put out by a decision may still lie on the
+  // pitch, and telling the lines by the sign of y alone would send every such
+  // ball over to the far one.
   const float linie = b.y >= breite() / 2 ? breite() : 0.0f;
   const float x = Spielfeld_Linie_Schnitt(y0, x0, b.y, b.x, linie);
   b.x = std::clamp(x, 0.0f, laenge());

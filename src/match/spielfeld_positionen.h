@@ -26,7 +26,10 @@ void Spielfeld_Raster_Nach_Start(int32_t wert, int32_t* x, int32_t* y);
 // the change of ends.
 void Spielfeld_Team_An_Positionen(Spielfeld* s, int32_t seite, bool gespiegelt);
 // Reads the rooms and anchor points of the side's players on the pitch again
-// from the club, after the line-up changed during the match.
+// from the club, after the line-up changed during the match. The in-match
+// team screen sets the rooms it changes in the match object itself and leaves
+// the club's values as the line-up screen made them; a change made to the
+// club's values during a match must be followed by this.
 void Spielfeld_Raeume_Neu(Spielfeld* s, int32_t seite, bool gespiegelt);
 
 // What the in-match screens read of the last placement, per squad place.

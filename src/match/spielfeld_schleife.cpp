@@ -35,9 +35,6 @@
 #include "match/spieltag.h"
 #include "match/haken.h"
 
-// Where this file names an engine or view routine in a "Pending" note, that
-// routine runs at that point once its module is part of the game.
-
 namespace {
 
 Spielfeld_Modul_Daten& M = Spielfeld_Modul;

@@ -21,9 +21,6 @@
 #include "platform/mathe.h"
 #include "platform/zufall.h"
 
-// Where this file names a routine in a "Pending" note, that routine runs at
-// that point once its module is part of the game.
-
 namespace {
 
 // Match values of a player used here.

@@ -14,11 +14,14 @@ struct Spielfeld_Akteur;
 // The side of the ball holder; 0 without one.
 int32_t Spielfeld_Ballbesitz_Seite(const Spielfeld* s);
 // From the actor (coordinates cut to whole centimetres) to the goal that the
-// side in possession attacks.
+// side in possession attacks. The behaviours measure their own distances to
+// the goal they mean; this one is for a question about the side on the ball.
 int32_t Spielfeld_Torentfernung(const Spielfeld* s, int32_t akteur);
 // Distance of two actors.
 int32_t Spielfeld_Abstand(const Spielfeld* s, int32_t a, int32_t b);
-// Halfway between the actor and the target of his current action.
+// Halfway between the actor and the target of his current action, and how far
+// that is from him (half his remaining run): for a behaviour that meets a
+// runner on his way (no behaviour does that).
 void Spielfeld_Aktion_Mitte(const Spielfeld_Akteur* a, float* aus_x, float* aus_y);
 float Spielfeld_Abstand_Aktion_Mitte(const Spielfeld_Akteur* a);
 

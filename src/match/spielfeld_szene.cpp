@@ -14,9 +14,6 @@
 #include "platform/mathe.h"
 #include "match/haken.h"
 
-// Where this file names a routine in a "Pending" note, that routine runs at
-// that point once its module is part of the game.
-
 namespace {
 
 Spielfeld_Modul_Daten& M = Spielfeld_Modul;

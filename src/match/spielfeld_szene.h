@@ -46,5 +46,6 @@ struct Spielfeld_Info_Zeile {
   int32_t wert;
 };
 // False, and `aus` untouched, when the module is not initialised, the match
-// is null or `i` is no player record (0..31).
+// is null or `i` is no player record (0..31). The 2-D view shows no tooltip
+// over its players: a view that shows one takes its lines from here.
 bool Spielfeld_Spieler_Info(const Spielfeld* s, int32_t i, Spielfeld_Info_Zeile (&aus)[SPIELFELD_INFO_ZEILEN]);

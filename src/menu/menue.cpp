@@ -547,9 +547,9 @@ void Menue_Init(int flag) {
   started_geprueft = false;
   Menue_Rahmen_Aufbauen(0);
   Menue_Icon_Tabelle_Registrieren(Menue_System_Icons);
-  // The tables of the game's start menus (the shared five-entry submenu
-  // 2502..2506, icons 801..804 and 2001..2003, buttons 1058..1061) are
-  // registered here by their modules once those screens are built.
+  // The tables of the game's screens and start menus (the shared five-entry
+  // submenu 2502..2506, icons 801..804 and 2001..2003, buttons 1058..1061)
+  // are registered by the modules that own them, as the game starts.
   if (!flag) Menue_Bild_Mit_Text_Zeigen(START_BILD, "Einen Moment bitte, das Spiel wird vorbereitet...");
 }
 

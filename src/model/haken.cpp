@@ -18,6 +18,8 @@ Teamspieler_Anbindung Teamspieler_Haken;
 
 void Manager_Neuer_Verein_Standard(int) {}
 void (*Manager_Neuer_Verein)(int team) = &Manager_Neuer_Verein_Standard;
+void Manager_Wettbewerbe_Aktualisieren_Standard(int) {}
+void (*Manager_Wettbewerbe_Aktualisieren)(int team) = &Manager_Wettbewerbe_Aktualisieren_Standard;
 bool Manager_Karriere_Loeschen_Standard(int) { return false; }
 bool Manager_Karriere_Wechseln_Standard(int, int) { return false; }
 Manager_Karriere_Haken Manager_Karriere;

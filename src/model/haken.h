@@ -44,6 +44,13 @@ extern Teamspieler_Anbindung Teamspieler_Haken;
 void Manager_Neuer_Verein_Standard(int team);
 extern void (*Manager_Neuer_Verein)(int team);
 
+// The competitions that club `team` stands in take up the manager who has
+// just come: his matches are played on the pitch there (a quick game leaves
+// it to the leagues without managers to draw theirs), and his player
+// comparison's trophy buttons name them. Default: nothing to update.
+void Manager_Wettbewerbe_Aktualisieren_Standard(int team);
+extern void (*Manager_Wettbewerbe_Aktualisieren)(int team);
+
 // The career module's records follow their manager. Defaults: no records
 // (false).
 bool Manager_Karriere_Loeschen_Standard(int teamnr);

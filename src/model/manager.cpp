@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "economy/bank.h"
+#include "economy/stadion.h"
 #include "host/cp1252.h"
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
+#include "menu/menue_zeichnen.h"
 #include "model/satz_puffer.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
@@ -38,6 +40,14 @@ int32_t laufende_nummer = 0;  // managers ever created
 constexpr uint16_t kFrei = 0xFFFF;
 constexpr float kComputerGewicht = 3.0f;
 constexpr int kMaxEinheiten = 5;
+// The knob of the training screen's squad list: its button state is the
+// knob's place, 0 (clamped to the bar's top) shows the list from its start.
+constexpr int kTrainingListeKnauf = 1495;
+
+// A changed button state shows at once when the manager's screen holds the icon.
+void neu_zeichnen(int teamnr, int iconnr) {
+  if (teamnr == Menue_Screen.manager) Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, iconnr);
+}
 
 Manager_Daten* manager_von(int teamnr) {
   if (teamnr < 0 || teamnr >= Team_Anzahl()) return nullptr;
@@ -197,8 +207,11 @@ void Manager_Loeschen(int teamnr) {
   freigeben(m);
   Manager_Karriere.loeschen(teamnr);
   // The club goes back to the computer: the manager's account (credit line,
-  // deposits, shares) goes with him; the balance stays with the club.
+  // deposits, shares) goes with him; the balance stays with the club, and so
+  // do the stands he built. Its stadium is run as a computer club's: no
+  // top-match surcharge he set.
   Bank_Konto_Loeschen(teamnr);
+  Stadion_Betreiber_Setzen(teamnr, false);
 }
 
 bool Manager_Team_Wechsel(int alt, int neu) {
@@ -261,6 +274,11 @@ void Manager_Vereinswechsel(int neu) {
   }
   Manager_Init_Zusatzspieler_Struktur(neu);
   Manager_Neuer_Verein(neu);
+  // The competitions the new club stands in take up their manager; both
+  // stadiums are run by whoever runs their club now.
+  Manager_Wettbewerbe_Aktualisieren(neu);
+  Stadion_Betreiber_Setzen(neu, true);
+  Stadion_Betreiber_Setzen(alt, m_neu != nullptr);
   // He sits this round out, as the requester told him.
   Menue_Runde_Beenden();
 }
@@ -405,7 +423,10 @@ void Manager_Optionen_Vorbelegen(int teamnr) {
 }
 
 void Manager_Icon_Button_An_Aus(int teamnr, int iconnr, uint32_t status) {
-  if (Manager_Daten* m = icon_manager("Manager_Icon_Button_An_Aus", teamnr, iconnr)) m->icons.status[iconnr] = status;
+  if (Manager_Daten* m = icon_manager("Manager_Icon_Button_An_Aus", teamnr, iconnr)) {
+    m->icons.status[iconnr] = status;
+    neu_zeichnen(teamnr, iconnr);
+  }
 }
 
 uint32_t Manager_Icon_Button_Lesen(int teamnr, int iconnr) {
@@ -444,8 +465,10 @@ void Manager_Icon_Togglebutton_An_Aus(int teamnr, int iconnr, int n, ...) {
   va_start(icons, n);
   for (int i = 0; i < n; ++i) {
     const int icon = va_arg(icons, int);
-    if (Manager_Daten* m = icon_manager("Manager_Icon_Togglebutton_An_Aus", teamnr, icon))
+    if (Manager_Daten* m = icon_manager("Manager_Icon_Togglebutton_An_Aus", teamnr, icon)) {
       m->icons.status[icon] = icon == iconnr ? 1 : 0;
+      neu_zeichnen(teamnr, icon);
+    }
   }
   va_end(icons);
 }
@@ -602,6 +625,8 @@ void Manager_Training_Vorbelegen(int teamnr) {
   std::memset(einheiten, 2, MANAGER_TRAININGSARTEN);
   Manager_Gewichte_Normieren(teamnr);
   Manager_Trainingseinheiten_Verteilen(teamnr, 2 * MANAGER_TRAININGSARTEN, false);
+  // The training screen opens on the top of its squad list again.
+  if (manager_von(teamnr)) Manager_Icon_Button_An_Aus(teamnr, kTrainingListeKnauf, 0);
 }
 
 // ---- save game ----

@@ -239,6 +239,9 @@ const char* Spieler_String(int code, int spnr, const char* text, int modus) {
       if (schreiben) String_Kopieren_Max(ziel, text ? text : "", kGrenzen[code - kErsterCode].max);
       return ziel;
     }
+    // Texts 88 (initial), 98 and 99 (name with the watched mark) and 103 (full
+    // name with the flag) are for a list that shows a player that way; the
+    // game's lists draw the mark and the flag themselves and read none of them.
     case SP_VORNAME_2_STELLIG: {
       if (schreiben) {
         Debug_Printf("Spieler_String: SP_VORNAME_2_STELLIG nicht beschreibbar!");

@@ -44,6 +44,9 @@ void schreiben(int code, int spnr, int32_t wert) { Spieler_Wert(code, spnr, wert
 bool spieler_gueltig(int spnr) { return spnr >= 0 && spnr < Spieler_Anzahl(); }
 
 // What a club's line-up adds to each group (Kondition, Intelligenz, Technik) by line.
+// The line is the player's ART (favourite position / 153 + 1), so the first
+// place of a line's rows (153 midfield, 306 attack) takes that line's offsets
+// like every other place of it, as the line-up screens and the match show him.
 constexpr int32_t kLinienVersatz[kLinien][3] = {{0, 0, 0}, {15, -9, -6}, {-6, 15, -9}, {-7, -7, 14}};
 
 // A favourite place inside the line's nine rows, away from the touchlines.

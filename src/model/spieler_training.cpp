@@ -387,9 +387,7 @@ void team_trainieren(Teamtraining& tt) {
   std::copy(feld, feld + kFeldArten, tt.feld);
   std::copy(torwart, torwart + kTorwartArten, tt.torwart);
   tt.einzel = static_cast<const uint16_t*>(Team_Zeiger(TEAM_EINZELTRAINING, tt.team, nullptr, WERT_LESEN));
-  tt.einzel_anzahl = 0;
-  for (int p = 0; tt.einzel && p < (kFeldArten + kTorwartArten) * kPlaetzeProArt; ++p)
-    tt.einzel_anzahl += tt.einzel[p] != 0xFFFF;
+  tt.einzel_anzahl = Spieler_Training_Einzel_Anzahl(tt.team, true) + Spieler_Training_Einzel_Anzahl(tt.team, false);
   // Days off the manager promised for a win: one is taken today, and the
   // plan's units count as none.
   if (Highscore_Zaehler(tt.team) > 0) {
@@ -460,4 +458,14 @@ void Spieler_Training_Auswirken(int32_t jahrestag) {
     else
       team_trainieren(tt);
   }
+}
+
+int Spieler_Training_Einzel_Anzahl(int team, bool feld) {
+  if (team < 0 || team >= Team_Anzahl()) return 0;
+  const auto* e = static_cast<const uint16_t*>(Team_Zeiger(TEAM_EINZELTRAINING, team, nullptr, WERT_LESEN));
+  if (e == nullptr) return 0;
+  const int von = feld ? 0 : kFeldArten, bis = feld ? kFeldArten : kFeldArten + kTorwartArten;
+  int n = 0;
+  for (int p = von * kPlaetzeProArt; p < bis * kPlaetzeProArt; ++p) n += e[p] != 0xFFFF;
+  return n;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "economy/stadion.h"
 #include "host/cp1252.h"
 #include "model/spieler.h"
 #include "model/spieler_bewertung.h"
@@ -287,6 +288,9 @@ void Teamspieler_Erzeuge_Jugendspieler(int teamnr, int array_nr) {
   std::memset(j.beobachter, 0xFF, sizeof j.beobachter);
   j.vorvertrag = kFrei;
   for (int8_t& z : j.zufall) z = static_cast<int8_t>(Zufall(-1, 9));
+  // A club with a stadium of its own gives the third one a second chance.
+  if (j.zufall[2] == -1 && Stadion_Initialisiert() && Stadion_Zeiger(teamnr, true))
+    j.zufall[2] = static_cast<int8_t>(Zufall(-1, 9));
   ts_schreiben(TEAMSP_VON_TEAM, spnr, teamnr);
   ts_schreiben(TEAMSP_GEHALT, spnr, 0);
   ts_schreiben(TEAMSP_VERSICHERUNGSSUMME, spnr, 0);

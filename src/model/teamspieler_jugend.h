@@ -42,13 +42,16 @@ void Teamspieler_Erzeuge_Jugendspieler(int teamnr, int array_nr);
 // can be had.
 int Transferspieler_Erzeuge_Neuen_Jugendspieler(int spnr);
 
-// The strength the youth player is expected to reach at 18.
+// The strength the youth player is expected to reach at 18. No screen shows
+// it (the youth page shows his talent stars): a scout's report may call it.
 int32_t Teamspieler_Jugend_Position(int spnr);
 void Teamspieler_Jugend_Entwicklung_Setzen(int array_nr, int spnr);
 bool Teamspieler_Get_Jugendspielerentwicklungs_Array(int spnr, Jugend_Entwicklung* aus);
 int Teamspieler_Jugend_Array_Nr(int spnr);  // -1 when he has no entry
 // The youth player whose youth club is `wert`, or the first without club;
-// -1 when there is none. `aus` (when given) receives the entry's index.
+// -1 when there is none. `aus` (when given) receives the entry's index. The
+// dealing at the start walks the entries itself; a caller that needs one
+// club's youth player may call it.
 int Teamspieler_Jugend_Suchen(int teamnr, int wert, int* aus);
 
 // Whether `teamnr` (-1: anybody) watches the youth player.
@@ -56,7 +59,10 @@ bool Teamspieler_Jugendspieler_Wird_Beobachtet(int teamnr, int spnr);
 // Every watcher with a manager hears that the player is lost; all watcher places become free.
 void Teamspieler_Loesche_Jugendspieler_Beobachtung(int spnr);
 // The youth player best replaced by a new one, into `spnr` (which holds the one
-// to spare); false when there is none.
+// to spare); false when there is none. The game's hundred youth entries are
+// renewed one for one (a player who turns 18 makes room), so nothing needs a
+// victim: a rule that brings a youth player in while all entries are taken
+// may call it.
 bool Teamspieler_Suche_Bestes_Jugendspieler_Opfer(int* spnr);
 // A random ordinary club without a manager, -1 when there is none.
 int Teamspieler_Zufall_Computerteam();

@@ -71,6 +71,9 @@ int Win95_Open_Screen(int breite, int hoehe, int* bits) {
     Win95_DDraw_Fehler("SetDisplayMode", DDERR_INVALIDMODE, 30);
     return fehlgeschlagen();
   }
+  // No pause before the display opens: a second's wait gave an exclusive
+  // full-screen driver time to switch modes; SDL scales the one page into
+  // the desktop's mode and needs none.
   host::display_close();
   if (!host::display_open(breite, hoehe)) {
     Win95_DDraw_Fehler("CreateSurface", DDERR_OUTOFMEMORY, 40);

@@ -426,6 +426,10 @@ void Disk_Pruefsumme_Schreiben(Disk_Datei* datei) {
   if (datei) roh_schreiben(datei, datei->summe);
 }
 
+// The save game's reader (sektionen_lesen) checks each section's byte with the
+// same comparison but refuses a damaged game and keeps the running one instead
+// of ending; this and the closing check are for a reader of a file of its own
+// that may end the program on damage.
 bool Disk_Pruefsumme_Pruefen(Disk_Datei* datei) {
   if (!datei) return true;
   if (datei->fehler) return true;

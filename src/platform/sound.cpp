@@ -203,6 +203,8 @@ int Sound_Stream_Oeffnen(std::FILE* datei, uint32_t datei_laenge) {
   stream.slot = slot;
   // What follows the data chunk is no sound and is never played.
   stream.rest = std::min(datei_laenge > SOUND_WAV_KOPF ? datei_laenge - SOUND_WAV_KOPF : 0, f.daten_groesse);
+  // Silence is the middle of the sample range: 8-bit WAV samples are unsigned
+  // (0x80 is the zero line), 16-bit ones signed (0).
   stream.stille = f.bits == 8 ? 0x80 : 0;
   haelfte_fuellen(0);
   stream.faellig = 1;

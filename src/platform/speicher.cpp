@@ -1,8 +1,10 @@
 #include "platform/speicher.h"
+#include "platform/speicher_allokator.h"
 
 #include <sanitizer/asan_interface.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -10,11 +12,28 @@
 
 namespace {
 uint32_t allocation_counter = 0;  // kept for Speicher_Zaehler; this heap does not count
+// Blocks still granted before every request fails; -1: no shortage.
+std::atomic<int32_t> mangel_nach{-1};
+
+bool mangel() {
+  int32_t n = mangel_nach.load(std::memory_order_relaxed);
+  while (n >= 0) {
+    if (n == 0) return true;
+    if (mangel_nach.compare_exchange_weak(n, n - 1, std::memory_order_relaxed)) return false;
+  }
+  return false;
+}
+}  // namespace
+
+void* Speicher_Anfordern(std::size_t groesse, int32_t) {
+  return mangel() ? nullptr : std::malloc(groesse ? groesse : 1);
 }
 
-void* Speicher_Anfordern(std::size_t groesse, int32_t) { return std::malloc(groesse ? groesse : 1); }
+void* Speicher_Anfordern_Leer(std::size_t groesse) {
+  return mangel() ? nullptr : std::calloc(groesse ? groesse : 1, 1);
+}
 
-void* Speicher_Anfordern_Leer(std::size_t groesse) { return std::calloc(groesse ? groesse : 1, 1); }
+void Speicher_Mangel_Simulieren(int32_t bloecke) { mangel_nach.store(bloecke < 0 ? -1 : bloecke); }
 
 void* Speicher_Befreien(void* zeiger, int32_t) {
   std::free(zeiger);

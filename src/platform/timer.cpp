@@ -1,7 +1,10 @@
 #include "platform/timer.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <thread>
 
@@ -24,6 +27,11 @@ std::atomic<int32_t> thread_laeuft{0};
 std::atomic<int32_t> stop_anforderung{0};
 std::atomic<int32_t> pause_anforderung{0};
 int32_t angehalten = 0;
+// The thread's own id for its scheduling priority; 0 while none runs.
+std::atomic<pid_t> thread_id{0};
+// "Below normal": a few steps of niceness behind the program thread, so that
+// a busy program thread is never slowed by the pointer's thread.
+constexpr int kUnterNormal = 2;
 
 bool slot_gueltig(int slot) { return slot >= 0 && slot < TIMER_SLOTS; }
 
@@ -48,6 +56,8 @@ void bedienen() {
 }
 
 void thread_schleife() {
+  thread_id = static_cast<pid_t>(::syscall(SYS_gettid));
+  Timer_Thread_Prioritaet(1);
   thread_laeuft = 1;
   while (!stop_anforderung) {
     // An inactive application and a requested pause both sleep: no spinning.
@@ -59,6 +69,7 @@ void thread_schleife() {
     host::background_sleep_ms(TIMER_TAKT_MS);
   }
   thread_laeuft = 0;
+  thread_id = 0;
   host::background_end();
 }
 
@@ -103,6 +114,25 @@ void Timer_Thread_Beenden() {
   timer_thread = nullptr;
   pause_anforderung = 0;
   angehalten = 0;
+}
+
+bool Timer_Thread_Prioritaet(int stufe) {
+  const pid_t id = thread_id;
+  if (id == 0 || (stufe != 1 && stufe != 2)) return false;
+  errno = 0;
+  const int prozess = ::getpriority(PRIO_PROCESS, 0);
+  if (errno != 0) return false;
+  return ::setpriority(PRIO_PROCESS, static_cast<id_t>(id), prozess + (stufe == 1 ? kUnterNormal : 0)) == 0;
+}
+
+int Timer_Thread_Prioritaet_Lesen() {
+  const pid_t id = thread_id;
+  if (id == 0) return 0;
+  errno = 0;
+  const int prozess = ::getpriority(PRIO_PROCESS, 0);
+  const int eigen = ::getpriority(PRIO_PROCESS, static_cast<id_t>(id));
+  if (errno != 0) return 0;
+  return eigen > prozess ? 1 : 2;
 }
 
 int Timer_Anmelden(Timer_Prozedur prozedur, int intervall) {

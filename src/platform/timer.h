@@ -29,8 +29,16 @@ extern Timer_Slot Timer_Slots[TIMER_SLOTS];
 extern std::atomic<int32_t> Timer_Busy;    // the thread is in a serving pass
 extern std::atomic<int32_t> Timer_Sperre;  // Timer_Aus waits for a slot: the thread skips all
 
-// Starts the thread once (clearing the table); later calls do nothing.
+// Starts the thread once (clearing the table); later calls do nothing. The
+// thread runs below normal priority.
 void Timer_Thread_Starten();
+// The running thread's priority: 1 below normal, 2 normal (the program
+// thread's); any other level changes nothing. False when no thread runs, for
+// another level, or when the system refuses (raising a lowered thread again
+// may need a right the program does not have).
+bool Timer_Thread_Prioritaet(int stufe);
+// 1 below normal, 2 normal, 0 when no thread runs.
+int Timer_Thread_Prioritaet_Lesen();
 // Stops and joins the thread, so that the process (or a test) ends without it.
 // Every way out calls it: the normal end, the fatal end, and exit() from
 // anywhere once the thread was started.

@@ -1,6 +1,7 @@
 // The optional blocks of a save game: up to four memory blocks (A, B, C, D)
-// that travel in their own section. Nothing in the game fills one yet, so the
-// section normally holds only its 68-byte record.
+// that travel in their own section. The game itself fills none, so the section
+// normally holds only its 68-byte record; blocks a loaded game brought are
+// kept and written back with it.
 //
 // Section layout: the record (16 unused bytes; u32 sizes of D, A, B and C;
 // 20 unused bytes; four address words, written as 0 and never read back),

@@ -14,8 +14,10 @@
 #include "model/teamspieler.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
+#include "platform/ende.h"
 #include "platform/le_bytes.h"
 #include "platform/liste.h"
+#include "platform/speicher_allokator.h"
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/spiele_tabelle.h"
@@ -24,13 +26,32 @@
 
 namespace {
 
+// The records' arrays grow on the game's own heap. When it has no more to
+// give, the game ends with the array's message: the record would be left
+// half changed, so nothing is written, and the last save and autosave stay
+// as they were.
+template <typename T>
+using Satz_Vektor = std::vector<T, Speicher_Allokator<T>>;
+
+constexpr const char* kKeinSpeicherListen = "Kein Speicher für Spiele-Listen!\n"_w;
+
+template <typename F>
+decltype(auto) oder_ende(const char* meldung, F&& f) {
+  try {
+    return f();
+  } catch (const std::bad_alloc&) {
+    Programm_Ende("%s", meldung);
+    Programm_Beenden(1);  // should the end hook return
+  }
+}
+
 struct Spiele_Liste {
   int32_t id;
   int32_t liga;
   int32_t teams;
   int32_t runden;
   int32_t spiele;  // legs
-  std::vector<Spiele_Spiel> spiel;
+  Satz_Vektor<Spiele_Spiel> spiel;
 };
 
 struct Lock {
@@ -43,16 +64,18 @@ struct Lock {
 // records it.
 template <typename T>
 struct Sortiert {
-  Sortiert(const char* zu_klein_text, int start) : zu_klein(zu_klein_text), start_kapazitaet(start) {}
+  Sortiert(const char* zu_klein_text, const char* kein_speicher_text, int start)
+      : zu_klein(zu_klein_text), kein_speicher(kein_speicher_text), start_kapazitaet(start) {}
   const char* zu_klein;
+  const char* kein_speicher;
   int start_kapazitaet;
-  std::vector<T> eintrag;
+  Satz_Vektor<T> eintrag;
   int kapazitaet = 0;
 
   void anlegen() {
     eintrag.clear();
     kapazitaet = start_kapazitaet;
-    eintrag.reserve(static_cast<std::size_t>(kapazitaet));
+    oder_ende(kein_speicher, [&] { eintrag.reserve(static_cast<std::size_t>(kapazitaet)); });
   }
   int suchen(uint32_t schluessel) const {
     auto it = std::lower_bound(eintrag.begin(), eintrag.end(), schluessel,
@@ -63,16 +86,18 @@ struct Sortiert {
   T& holen(uint32_t schluessel) {
     const int i = suchen(schluessel);
     if (i >= 0) return eintrag[static_cast<std::size_t>(i)];
-    if (static_cast<int>(eintrag.size()) + 1 >= kapazitaet) {
-      Debug_Printf(zu_klein, kapazitaet);
-      kapazitaet = kapazitaet * 120 / 100 + 1;
-      eintrag.reserve(static_cast<std::size_t>(kapazitaet));
-    }
-    T neu{};
-    neu.schluessel = schluessel;
-    auto it = std::upper_bound(eintrag.begin(), eintrag.end(), schluessel,
-                               [](uint32_t k, const T& e) { return k < e.schluessel; });
-    return *eintrag.insert(it, neu);
+    return oder_ende(kein_speicher, [&]() -> T& {
+      if (static_cast<int>(eintrag.size()) + 1 >= kapazitaet) {
+        Debug_Printf(zu_klein, kapazitaet);
+        kapazitaet = kapazitaet * 120 / 100 + 1;
+        eintrag.reserve(static_cast<std::size_t>(kapazitaet));
+      }
+      T neu{};
+      neu.schluessel = schluessel;
+      auto it = std::upper_bound(eintrag.begin(), eintrag.end(), schluessel,
+                                 [](uint32_t k, const T& e) { return k < e.schluessel; });
+      return *eintrag.insert(it, neu);
+    });
   }
 };
 
@@ -101,14 +126,14 @@ struct Sieger {
 };
 
 bool initialisiert = false;
-std::vector<Spiele_Liste> listen;
+Satz_Vektor<Spiele_Liste> listen;
 int32_t naechste_id = -1;
 Lock locks[SPIELE_LOCK_SLOTS];
 Spiele_Spiel kopie;
 Spiele_Spiel summe;
 char ergebnis_text[32];
 
-std::vector<Spiele_Ereignis> ereignisse;  // size = capacity
+Satz_Vektor<Spiele_Ereignis> ereignisse;  // size = capacity
 int ereignis_anzahl = 1;
 
 // Where the matches' blocks in the event array end, by where they begin. A
@@ -202,11 +227,15 @@ struct Cursor {
   int position = 0;
 } cursor;
 
-Sortiert<Erweitert> erweitert{"Erweitertes Ereignis-Array von %d ist zu klein!\n", SPIELE_ERWEITERT_START};
-Sortiert<Ewig> ewig{"Ewige_Tabelle-Array von %d ist zu klein!\n", 2500};
-Sortiert<Serie> serien{"Serien-Array von %d ist zu klein!\n", 3000};
-Sortiert<Gegen> gegen{"Spiele_Gegen-Array von %d ist zu klein!\n", 2500};
-Sortiert<Sieger> sieger{"Wettbewerb_Sieger-Array von %d ist zu klein!\n", 500};
+Sortiert<Erweitert> erweitert{"Erweitertes Ereignis-Array von %d ist zu klein!\n",
+                              "Speicher für Ereigniserweiterung nicht vorhanden\n"_w, SPIELE_ERWEITERT_START};
+Sortiert<Ewig> ewig{"Ewige_Tabelle-Array von %d ist zu klein!\n", "Speicher für Ewige_Tabelle nicht vorhanden\n"_w,
+                    2500};
+Sortiert<Serie> serien{"Serien-Array von %d ist zu klein!\n", "Speicher für Serien nicht vorhanden\n"_w, 3000};
+Sortiert<Gegen> gegen{"Spiele_Gegen-Array von %d ist zu klein!\n", "Speicher für Spiele_Gegen nicht vorhanden\n"_w,
+                      2500};
+Sortiert<Sieger> sieger{"Wettbewerb_Sieger-Array von %d ist zu klein!\n",
+                        "Speicher für Wettbewerb_Sieger nicht vorhanden\n"_w, 500};
 
 // The position of each list id in `listen` (the first list with the id),
 // rebuilt whenever the lists change: every match of the day is looked up
@@ -276,7 +305,8 @@ void tore_zaehlen(const Spiele_Spiel& s, int von, int bis, int& heim, int& gast)
 }
 
 void ereignisse_anlegen(int kapazitaet) {
-  ereignisse.assign(static_cast<std::size_t>(kapazitaet), Spiele_Ereignis{});
+  oder_ende("Kein Speicher für Spielereignisse!\n"_w,
+            [&] { ereignisse.assign(static_cast<std::size_t>(kapazitaet), Spiele_Ereignis{}); });
   ereignis_anzahl = 1;
 }
 
@@ -287,7 +317,8 @@ void ereignisse_wachsen(int bedarf) {
     Debug_Printf("Ereignis-Array von %d ist zu klein!\n", kapazitaet);
     kapazitaet = kapazitaet * 120 / 100 + 1;
   }
-  ereignisse.resize(static_cast<std::size_t>(kapazitaet), Spiele_Ereignis{});
+  oder_ende("Kein Speicher für Spielereignisse!\n"_w,
+            [&] { ereignisse.resize(static_cast<std::size_t>(kapazitaet), Spiele_Ereignis{}); });
 }
 
 uint8_t begrenzt_u8(int wert) { return static_cast<uint8_t>(std::clamp(wert, 0, 255)); }
@@ -516,23 +547,25 @@ int32_t Spiele_Wettbewerb_Anlegen(bool liga, int teams, int runden, int spiele, 
   int p = paarungen_pro_runde == -1 ? (teams + 1) / 2 : paarungen_pro_runde;
   if (p < 0 || p > 255) return -1;
   Spiele_Liste l{naechste_id, liga ? 1 : 0, teams, runden, spiele, {}};
-  for (int r = 0; r < runden; ++r) {
-    for (int leg = 0; leg < spiele; ++leg) {
-      for (int i = 0; i < p; ++i) {
-        Spiele_Spiel s;
-        neues_spiel(s);
-        s.wettbewerb = static_cast<uint8_t>(wettbewerb);
-        s.runde = static_cast<uint8_t>(r);
-        s.spiel = static_cast<uint8_t>(leg);
-        s.paarung = static_cast<uint8_t>(i);
-        l.spiel.push_back(s);
+  oder_ende(kKeinSpeicherListen, [&] {
+    for (int r = 0; r < runden; ++r) {
+      for (int leg = 0; leg < spiele; ++leg) {
+        for (int i = 0; i < p; ++i) {
+          Spiele_Spiel s;
+          neues_spiel(s);
+          s.wettbewerb = static_cast<uint8_t>(wettbewerb);
+          s.runde = static_cast<uint8_t>(r);
+          s.spiel = static_cast<uint8_t>(leg);
+          s.paarung = static_cast<uint8_t>(i);
+          l.spiel.push_back(s);
+        }
       }
+      if (!liga) p /= 2;
     }
-    if (!liga) p /= 2;
-  }
+  });
   Debug_Printf("Spiele-Verwaltung: Gesamte Spiele:%d Wettbew.:%d Teams:%d Spieltage:%d ligamode:%d\n",
                static_cast<int>(l.spiel.size()), wettbewerb, teams, runden, liga ? 1 : 0);
-  listen.push_back(std::move(l));
+  oder_ende(kKeinSpeicherListen, [&] { listen.push_back(std::move(l)); });
   listen_geaendert();
   return naechste_id++;
 }
@@ -542,7 +575,7 @@ int32_t Spiele_Spiel_Anhaengen(bool liga, int32_t liste, int wettbewerb, int run
   if (!Spiele_Initialisiert()) return -1;
   Spiele_Liste* l = liste_von_id(liste);
   if (!l) {
-    listen.push_back(Spiele_Liste{naechste_id++, liga ? 1 : 0, 0, 0, 1, {}});
+    oder_ende(kKeinSpeicherListen, [&] { listen.push_back(Spiele_Liste{naechste_id++, liga ? 1 : 0, 0, 0, 1, {}}); });
     listen_geaendert();
     l = &listen.back();
   }
@@ -562,17 +595,17 @@ int32_t Spiele_Spiel_Anhaengen(bool liga, int32_t liste, int wettbewerb, int run
   if (erstes < 0) {
     if (l->runden >= 255) return l->id;
     s.runde = static_cast<uint8_t>(l->runden++);
-    sp.push_back(s);
+    oder_ende(kKeinSpeicherListen, [&] { sp.push_back(s); });
   } else if (neue_runde) {
     if (l->runden >= 255) return l->id;
     s.runde = static_cast<uint8_t>(runde);
     for (std::size_t i = static_cast<std::size_t>(erstes); i < sp.size(); ++i) ++sp[i].runde;
     ++l->runden;
-    sp.insert(sp.begin() + erstes, s);
+    oder_ende(kKeinSpeicherListen, [&] { sp.insert(sp.begin() + erstes, s); });
   } else {
     s.runde = static_cast<uint8_t>(runde);
     s.paarung = static_cast<uint8_t>(letztes - erstes + 1);
-    sp.insert(sp.begin() + letztes + 1, s);
+    oder_ende(kKeinSpeicherListen, [&] { sp.insert(sp.begin() + letztes + 1, s); });
   }
   return l->id;
 }
@@ -738,6 +771,8 @@ void Spiele_Set_Zaehler(int lock, int wert) {
   }
 }
 
+// The match day finds a club's side from the record it walks anyway; a caller
+// that holds only the lock may ask here.
 int Spiele_Team_Seite(int lock, int team) {
   const Spiele_Spiel* s = gelockt(lock);
   if (!s) return -1;
@@ -746,6 +781,8 @@ int Spiele_Team_Seite(int lock, int team) {
   return -1;
 }
 
+// For a caller that takes a single match out of a list: no competition does
+// (a list goes whole, Spiele_Wettbewerb_Loeschen).
 void Spiele_Spiel_Loeschen(int lock) {
   Spiele_Spiel* s = gelockt(lock);
   if (!s) return;
@@ -909,6 +946,8 @@ bool Spiele_Naechstes_Ereignis(Spiele_Ereignis_Daten* daten) {
   return true;
 }
 
+// For a caller holding a lock; the table counts from the records it walks
+// (Spiele_Tore_Aus_Ereignissen).
 const Spiele_Spiel* Spiele_Ereignisse_Summe(int lock, int von_minute, int bis_minute) {
   const Spiele_Spiel* s = gelockt(lock);
   if (!s) return nullptr;
@@ -952,6 +991,8 @@ int Spiele_Ereignisse_Kopieren(const Spiele_Spiel& s, Spiele_Ereignis_Daten* aus
   return n;
 }
 
+// A new season's lists take their events with them; only a caller that throws
+// every result away at once (an editor's reset) needs this.
 void Spiele_Ereignisse_Leeren() {
   if (!Spiele_Initialisiert()) return;
   for (int i = 0; i < ereignis_anzahl && i < static_cast<int>(ereignisse.size()); ++i) ereignisse[i].code = 0;
@@ -1354,7 +1395,7 @@ bool zahlen_lesen(Disk_Datei* datei, int32_t* werte, int anzahl) {
 // One sorted array as the file holds it, before the module takes it.
 template <typename T>
 struct Gelesen {
-  std::vector<T> eintrag;
+  Satz_Vektor<T> eintrag;
   int32_t kapazitaet = 0;
 };
 
@@ -1371,7 +1412,7 @@ bool array_lesen(Disk_Datei* datei, const Sortiert<T>& a, Gelesen<T>& g) {
   std::vector<uint8_t> b(static_cast<std::size_t>(anzahl) * eintrag_bytes<T>());
   if (!b.empty() && !Disk_Block_Lesen(datei, b.data(), static_cast<uint32_t>(b.size()))) return false;
   g.kapazitaet = std::max(a.start_kapazitaet, kapazitaet);
-  g.eintrag.resize(static_cast<std::size_t>(anzahl));
+  oder_ende("Out of Memory\n", [&] { g.eintrag.resize(static_cast<std::size_t>(anzahl)); });
   // `b` holds exactly `anzahl` entries.
   const uint8_t* p = b.data();
   for (T& e : g.eintrag) eintrag_lesen(p, e), p += eintrag_bytes<T>();
@@ -1440,7 +1481,7 @@ bool Spiele_Laden(Disk_Datei* datei) {
   Liste kopf{};
   Liste_Neu(&kopf);
   bool ok = Liste_Laden(datei, &kopf);
-  std::vector<Spiele_Liste> neu;
+  Satz_Vektor<Spiele_Liste> neu;
   for (Liste_Element* el = Liste_Erstes_Element(&kopf); ok && el; el = Liste_Next_Element(&kopf, el)) {
     const std::size_t laenge = el->groesse >= LISTE_KOPF_GROESSE ? el->groesse - LISTE_KOPF_GROESSE : 0;
     Leser l{static_cast<const uint8_t*>(el->daten), laenge};
@@ -1473,12 +1514,14 @@ bool Spiele_Laden(Disk_Datei* datei) {
   // (the array the game had before, once it is replaced): the half megabyte
   // of each is not made afresh for every load.
   static std::vector<uint8_t> b;
-  static std::vector<Spiele_Ereignis> neue_ereignisse;
+  static Satz_Vektor<Spiele_Ereignis> neue_ereignisse;
   b.resize(static_cast<std::size_t>(kapazitaet) * 9);
   if (!Disk_Block_Lesen(datei, b.data(), static_cast<uint32_t>(b.size()))) return false;
   // The event array is the loaded game's, not the larger one of a game before.
-  neue_ereignisse.assign(static_cast<std::size_t>(std::max<int32_t>(kapazitaet, SPIELE_EREIGNISSE_START)),
-                         Spiele_Ereignis{});
+  oder_ende("Out of Memory\n", [&] {
+    neue_ereignisse.assign(static_cast<std::size_t>(std::max<int32_t>(kapazitaet, SPIELE_EREIGNISSE_START)),
+                           Spiele_Ereignis{});
+  });
   const uint8_t* p = b.data();  // `kapazitaet` events of 9 bytes
   for (int32_t i = 0; i < kapazitaet; ++i, p += 9) {
     Spiele_Ereignis& e = neue_ereignisse[static_cast<std::size_t>(i)];

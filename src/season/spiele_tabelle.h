@@ -43,7 +43,10 @@ struct Spiele_Tabelle {
 };
 
 // The caller enters the rows (team numbers and row count) before the call.
-// Returns the key of the team's row, -1 when it has none.
+// Returns the key of the team's row, -1 when it has none. With `live_minute`
+// (not -1) the last round counts the goals scored before that minute; the
+// match view's live table keeps its own running count of the day's matches,
+// so every caller passes -1: a table at a minute of the running day may use it.
 int64_t Spiele_Tabelle_Berechnen(int32_t besitzer, int32_t liste, int von_runde, int bis_runde, bool drei_punkte,
                                  int flags, Spiele_Tabelle* tabelle, int team, int von_minute, int bis_minute,
                                  bool tipp, bool ewig, int live_minute);
@@ -58,7 +61,10 @@ int64_t Spiele_Tabelle_Schluessel(const Spiele_Tabelle& tabelle, int zeile, int 
 void Spiele_Tabellen_Cache_Leeren();
 
 // Forecast of an unplayed match (a played one gives its real score). The main
-// random sequence is the same afterwards as before.
+// random sequence is the same afterwards as before. The league table's
+// forecast button and the table computation forecast from a record at hand
+// (Spiele_Tipp_Berechnen); Spiele_Tipp_Ergebnis is the same for a caller that
+// holds the match's lock.
 bool Spiele_Tipp_Ergebnis(int lock, int* heim, int* gast, char* text, bool behalten);
 struct Spiele_Spiel;
 bool Spiele_Tipp_Berechnen(Spiele_Spiel* spiel, int* heim, int* gast, char* text);

@@ -466,6 +466,9 @@ int32_t Wettbewerb_Get_Nachfolgerunde(int32_t id) {
   return runden_cursor ? runden_cursor->Id : -1;
 }
 
+// The forms without an id go on from the stage or group the last call gave.
+// The game's walks follow the records' links and keep their own place; these
+// are for a caller that walks a competition one call at a time.
 int32_t Wettbewerb_Get_Nachfolgerunde() {
   runden_cursor = Wettbewerb_Naechste_Runde(runden_cursor);
   return runden_cursor ? runden_cursor->Id : -1;
@@ -537,6 +540,8 @@ std::vector<Wettbewerb_Daten*> Wettbewerb_Gruppen(Wettbewerb_Daten* erste) {
   return g;
 }
 
+// No screen lists a competition's stages: one that does may call it (the
+// league table's group scroller counts groups, Wettbewerb_Anz_Parallelgruppen).
 int Wettbewerb_Anz_Runden(int32_t id) {
   return ketten_laenge(ketten_anfang(record_von_id(id), Wettbewerb_Vorige_Runde), Wettbewerb_Naechste_Runde);
 }

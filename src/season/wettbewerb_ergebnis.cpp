@@ -90,17 +90,24 @@ void tabelle_eintragen(Wettbewerb_Daten& w, const Spiele_Tabelle& t) {
   }
 }
 
+// The places of the leagues above the record (hoch) or below it in its league
+// tree; -1 when the walk does not end (a damaged tree that loops).
+int plaetze_im_baum(const Wettbewerb_Daten& w, bool hoch) {
+  int summe = 0;
+  const Wettbewerb_Daten* r = &w;
+  for (int schritte = 0;; ++schritte) {
+    const Wettbewerb_Daten* x = Wettbewerb_Record(hoch ? r->Visueller_Vorgaenger : r->Visueller_Nachfolger);
+    if (!benutzt(x)) return summe;
+    if (schritte >= kMaxBaumSchritte) return -1;
+    summe += x->TEAMS;
+    r = x;
+  }
+}
+
 // Each club's place in its whole league system, counted from the top of
 // the top league, goes to its career record.
 void plaetze_im_system_eintragen(const Wettbewerb_Daten& w) {
-  int darueber = 0;
-  const Wettbewerb_Daten* r = &w;
-  for (int schritte = 0; schritte < kMaxBaumSchritte; ++schritte) {
-    const Wettbewerb_Daten* x = Wettbewerb_Record(r->Visueller_Vorgaenger);
-    if (!benutzt(x)) break;
-    darueber += x->TEAMS;
-    r = x;
-  }
+  const int darueber = std::max(plaetze_im_baum(w, true), 0);
   const int n = listen_platz(w);
   for (int p = 0; p < n; ++p) {
     const int team = w.Liste_C[p];
@@ -645,21 +652,12 @@ int Wettbewerb_Gesamt_Plaetze(int32_t id) {
   }
   const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
   if (!w) return 0;
-  int summe = w->TEAMS;
-  for (bool hoch : {true, false}) {
-    const Wettbewerb_Daten* r = w;
-    for (int schritte = 0;; ++schritte) {
-      const Wettbewerb_Daten* x = Wettbewerb_Record(hoch ? r->Visueller_Vorgaenger : r->Visueller_Nachfolger);
-      if (!benutzt(x)) break;
-      if (schritte >= kMaxBaumSchritte) {
-        Debug_Printf("Ges-Tabellen: Counter-Overflow #1!\n");
-        return 0;
-      }
-      summe += x->TEAMS;
-      r = x;
-    }
+  const int darueber = plaetze_im_baum(*w, true), darunter = plaetze_im_baum(*w, false);
+  if (darueber < 0 || darunter < 0) {
+    Debug_Printf("Ges-Tabellen: Counter-Overflow #1!\n");
+    return 0;
   }
-  return summe;
+  return w->TEAMS + darueber + darunter;
 }
 
 void Wettbewerb_Runde_Erreicht(const Wettbewerb_Daten* w, int team) {

@@ -51,7 +51,8 @@ void Wettbewerb_Qualifikanten_Verteilen(Wettbewerb_Daten* w);
 void Wettbewerb_Auf_Abstieg(Wettbewerb_Daten* w);
 // The places of the whole league system of a competition: its team count and
 // those of every competition above and below it in its league tree; 0 when
-// the tree loops or without table.
+// the tree loops or without table. No screen shows it; one that gives a
+// club's place out of all places of its league system may call it.
 int Wettbewerb_Gesamt_Plaetze(int32_t id);
 // The round a club has reached in a competition goes to its manager's career
 // record: the stage's current match day counted over the whole competition,

@@ -39,7 +39,10 @@ int Wettbewerb_Spiele_Pro_Spieltag(const Wettbewerb_Daten* w, int spieltag);
 int Wettbewerb_Anz_Spiele_Spieltag(int32_t id, int spieltag);
 // The first draw position of a match day: twice the matches of the match days before it.
 int Wettbewerb_Los_Versatz(const Wettbewerb_Daten* w, int spieltag);
-// Matches of the earlier match days and of the earlier legs (-1 = current) of this one.
+// Matches of the earlier match days and of the earlier legs (-1 = current) of
+// this one: the place of a match day's first match in the competition's list,
+// for a caller that locks its matches by index (the game locks them by round,
+// leg and pairing).
 int Wettbewerb_Spiele_Davor(const Wettbewerb_Daten* w, int spieltag, int spiel);
 // The pairs of a match day and leg, in the module's pairing buffer (valid until
 // the next call); a slot of 255 is no slot. Null record: the buffer zeroed.

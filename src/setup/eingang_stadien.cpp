@@ -59,12 +59,7 @@ void Eingang_Team_Stadien_Zuweisen() {
   for (int t = 0; t < teams; ++t) {
     if (pseudo_team(t)) continue;
     Eingang_Team_Stadion_Anlegen(t, uebernehmen(t));
-    if (!Team_Hat_Manager(t)) continue;
-    Stadion_Daten* s = Stadion_Zeiger(t, true);
-    if (!s || !s->zusatz) {
+    if (Team_Hat_Manager(t) && !Stadion_Betreiber_Setzen(t, true))
       Debug_Printf("Eingang_Team_Stadien_Zuweisen: Managerteam (%s) ohne Topzuschlag!\n", Team_Name(t));
-      continue;
-    }
-    *s->zusatz = Stadion_Zusatz{10.0f, 4, 0, 1, 0, 0};
   }
 }

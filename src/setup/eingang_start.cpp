@@ -90,6 +90,8 @@ void Eingang_Start_Finanzen(int team) {
 }
 
 void Eingang_Team_Wettbewerbe_Aktualisieren(int team) {
+  // A manager's matches are played on the pitch, in a quick game too.
+  Wettbewerbe_Set_Regel_Team(team, kRegelSpielengine, kRegelSetzen);
   // The manager's player comparison starts on his club's competitions.
   Team_Pokale_Den_Icons_Zuordnen(team);
   Debug_Printf("Eingang_Team_Wettbewerbe_Aktualisieren: %s\n", Team_Name(team));

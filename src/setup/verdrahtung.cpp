@@ -318,6 +318,7 @@ void Haken_Verdrahten(void (*aufraeumen)(bool fatal)) {
 
   // A manager who changes clubs finds the new club's sponsors.
   Manager_Neuer_Verein = [](int team) { Werbung_Team_Init(team, true); };
+  Manager_Wettbewerbe_Aktualisieren = &Eingang_Team_Wettbewerbe_Aktualisieren;
 
   // A match takes its pitch, heating and stands from the home club's stadium.
   Spielfeld_Stadion_Holen = [](int32_t team, Spielfeld_Stadion_Block(&bloecke)[SPIELFELD_STADION_BLOECKE]) {

@@ -23,14 +23,16 @@
 
 namespace {
 
-TEST(Praemie, ThePromiseCountsPerPlayerByTheLevelInPercentInWholeHundreds) {
+// The level counts in whole tenths before the counter multiplies it: at 67 %
+// a counter of 5 pays 3,000 a player, not 3,300.
+TEST(Praemie, ThePromiseCountsPerPlayerByTheLevelInWholeTenths) {
   struct Fall {
     int32_t zaehler;
     int32_t stufe;
     int32_t betrag;
   };
-  for (const Fall& f : {Fall{5, 100, 5000}, Fall{5, 67, 3300}, Fall{5, 55, 2700}, Fall{3, 66, 1900}, Fall{10, 9, 900},
-                        Fall{1, 9, 0}, Fall{0, 100, 0}})
+  for (const Fall& f : {Fall{5, 100, 5000}, Fall{5, 67, 3000}, Fall{5, 55, 2500}, Fall{3, 66, 1800}, Fall{10, 9, 0},
+                        Fall{10, 10, 1000}, Fall{1, 9, 0}, Fall{0, 100, 0}, Fall{9, 99, 8100}})
     EXPECT_EQ(Spielfeld_Praemie_Pro_Spieler(f.zaehler, f.stufe), f.betrag) << f.zaehler << " " << f.stufe;
 }
 

@@ -7,10 +7,13 @@
 #include <string>
 
 #include "economy/bank.h"
+#include "economy/stadion.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "menu/menue.h"
 #include "menu/menue_requester.h"
+#include "menu/menue_zeichnen.h"
+#include "model/haken.h"
 #include "model/spieler.h"
 #include "model/team.h"
 #include "model/teamspieler.h"
@@ -219,6 +222,53 @@ TEST_F(Manager, TrainingUnitsFollowTheWeights) {
   EXPECT_EQ(tw[2], 2);
 }
 
+// Setting the training anew also takes the training screen's squad list
+// back to its top (the knob's state is its place on the bar).
+TEST_F(Manager, TrainingPresetsScrollTheTrainingListBackToItsTop) {
+  constexpr int kKnauf = 1495;
+  Manager_Neuer_Mitspieler(6, "Gerd");
+  Manager_Icon_Button_An_Aus(6, kKnauf, 300);
+  Manager_Training_Vorbelegen(6);
+  EXPECT_EQ(Manager_Icon_Button_Lesen(6, kKnauf), 0u);
+  // A computer club has no screen to scroll, and nothing is logged for it.
+  host::log_clear_captured();
+  Manager_Training_Vorbelegen(8);
+  EXPECT_FALSE(geloggt("m=NULL"));
+}
+
+// A button state set for the manager at the screen shows at once: the
+// icon is marked for redraw; another manager's state leaves the screen alone.
+TEST_F(Manager, ButtonStatesMarkTheirIconsForRedrawOnTheManagersScreen) {
+  Manager_Neuer_Mitspieler(1, "Eins");
+  Manager_Neuer_Mitspieler(2, "Zwei");
+  Menue_Icon icons[4] = {Menue_Icon_Tabelleneintrag(2300, 0, 0, 0, 10, 10, 1),
+                         Menue_Icon_Tabelleneintrag(2301, 0, 20, 0, 10, 10, 1),
+                         Menue_Icon_Tabelleneintrag(2302, 0, 40, 0, 10, 10, 1), Menue_Icon{}};
+  Menue_Icon_Tabelle_Registrieren(icons);
+  const int32_t vorher = Menue_Screen.manager;
+  auto markiert = [&](int k) { return (icons[k].refresh & REFRESH_BITTE) != 0; };
+  auto loeschen = [&] {
+    for (Menue_Icon& i : icons) i.refresh = 0;
+  };
+  struct Fall {
+    int manager_am_schirm;
+    bool erwartet;
+  };
+  for (const Fall& f : {Fall{1, true}, Fall{2, false}, Fall{-1, false}}) {
+    Menue_Screen.manager = f.manager_am_schirm;
+    loeschen();
+    Manager_Icon_Button_An_Aus(1, 2300, 1);
+    EXPECT_EQ(markiert(0), f.erwartet) << f.manager_am_schirm;
+    EXPECT_FALSE(markiert(1));
+    loeschen();
+    Manager_Icon_Togglebutton_An_Aus(1, 2302, 3, 2300, 2301, 2302);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(markiert(k), f.erwartet) << f.manager_am_schirm << " " << k;
+  }
+  EXPECT_EQ(Manager_Icon_Welcher_Togglebutton_Ist_An(1, 3, 2300, 2301, 2302), 2302);
+  Menue_Screen.manager = vorher;
+  for (int n = 2300; n <= 2302; ++n) Menue_Screen.icon[n] = nullptr;
+}
+
 TEST_F(Manager, NewManagerStartsWithTheDefaultIconSettings) {
   Manager_Neuer_Mitspieler(3, "C");
   EXPECT_EQ(Manager_Icon_Button_Lesen(3, 2508), 93u);
@@ -313,6 +363,66 @@ TEST_F(Manager, AClubChangeNeedsBothAnswersAndSwapsTheRecords) {
   EXPECT_FALSE(Manager_Team_Wechsel(9, 9));
   EXPECT_FALSE(Manager_Team_Wechsel(2, 9));
   EXPECT_TRUE(geloggt("Manager_Team_Wechsel: Team 2 hat keinen Manager!\n"));
+}
+
+int wettbewerbe_aktualisiert = -1;
+void wettbewerbe_merken(int team) { wettbewerbe_aktualisiert = team; }
+
+Stadion_Zusatz zusatz_von(int team) {
+  const Stadion_Daten* s = Stadion_Zeiger(team, true);
+  return s && s->zusatz ? *s->zusatz : Stadion_Zusatz{-1.0f, -1, 9, 9, 9, 9};
+}
+
+// After the change the competitions of the new club take up the manager, and
+// each stadium is run by whoever runs its club: the new club's with the
+// manager's top-match surcharge, the old one's as a computer club's (no
+// surcharge; the crowd-trouble mark stays). A manager who leaves the game
+// leaves a computer club's stadium behind. A refused change touches nothing.
+TEST_F(Manager, AClubChangeUpdatesTheNewClubsCompetitionsAndBothStadiums) {
+  Stadion_Init();
+  for (int t : {1, 3, 4}) {
+    Stadion_Daten vorlage;
+    Stadion_Zusatz zusatz;
+    vorlage.zusatz = &zusatz;
+    ASSERT_TRUE(Stadion_Anlegen(t, vorlage));
+  }
+  Manager_Neuer_Mitspieler(1, "Wechsler");
+  ASSERT_TRUE(Stadion_Betreiber_Setzen(1, true));
+  Stadion_Zeiger(1, true)->zusatz->randale = 1;
+  Stadion_Zeiger(1, true)->zusatz->zuschlag = 25.0f;  // his own choice
+  Manager_Wettbewerbe_Aktualisieren = &wettbewerbe_merken;
+  wettbewerbe_aktualisiert = -1;
+  Aktuelles_Team = 1;
+
+  Manager_Vereinswechsel(3);  // nobody answers: he stays
+  EXPECT_EQ(wettbewerbe_aktualisiert, -1);
+  EXPECT_FLOAT_EQ(zusatz_von(1).zuschlag, 25.0f);
+
+  Menue_Requester_Unterdrueckt = 1;
+  Manager_Vereinswechsel(3);
+  Menue_Requester_Unterdrueckt = 0;
+  Menue_Screen.runde_ende_anfrage = 0;
+  ASSERT_EQ(Aktuelles_Team, 3);
+  EXPECT_EQ(wettbewerbe_aktualisiert, 3);
+  const Stadion_Zusatz neu = zusatz_von(3), alt = zusatz_von(1);
+  EXPECT_FLOAT_EQ(neu.zuschlag, 10.0f);
+  EXPECT_EQ(neu.ab_platz, 4);
+  EXPECT_EQ(neu.immer, 0);
+  EXPECT_EQ(neu.nur_top, 1);
+  EXPECT_FLOAT_EQ(alt.zuschlag, 0.0f);
+  EXPECT_EQ(alt.ab_platz, 0);
+  EXPECT_EQ(alt.nur_top, 0);
+  EXPECT_EQ(alt.randale, 1);
+  EXPECT_FLOAT_EQ(zusatz_von(4).zuschlag, 0.0f);
+
+  Manager_Loeschen(3);
+  EXPECT_FLOAT_EQ(zusatz_von(3).zuschlag, 0.0f);
+  EXPECT_EQ(zusatz_von(3).nur_top, 0);
+  // A club without a stadium has nothing to set.
+  EXPECT_FALSE(Stadion_Betreiber_Setzen(7, true));
+
+  Manager_Wettbewerbe_Aktualisieren = &Manager_Wettbewerbe_Aktualisieren_Standard;
+  Stadion_Exit();
 }
 
 // The manager leaves his old club's account behind and finds a fresh one at

@@ -11,6 +11,7 @@
 
 #include "economy/bank.h"
 #include "economy/news.h"
+#include "economy/stadion.h"
 #include "host/cp1252.h"
 #include "model/manager.h"
 #include "model/spieler_erzeugen.h"
@@ -92,6 +93,36 @@ TEST_P(Jugend, AfterTheStartThereAreAHundredAndFiveForEveryManager) {
     EXPECT_EQ(e.verein, v);
     EXPECT_EQ(e.werte[51], Spieler_Wert(SP_STAERKE, spnr, 0, WERT_LESEN));
   }
+}
+
+// The three random bytes of a new youth entry run from -1 to 9; a club with a
+// stadium draws the third anew when it came out as -1, so it is -1 about once
+// in 121 there, against once in 11 for the first.
+TEST_P(Jugend, AClubWithAStadiumDrawsTheThirdRandomByteOfAYouthEntryAgain) {
+  const int team = von_computerteam() >= 0 ? verein(von_computerteam()) : -1;
+  ASSERT_GE(team, 0);
+  const int nr = Teamspieler_Jugend_Array_Nr(von_computerteam());
+  ASSERT_GE(nr, 0);
+  auto zaehlen = [&](int* erstes, int* drittes) {
+    *erstes = *drittes = 0;
+    for (int i = 0; i < 440; ++i) {
+      Teamspieler_Erzeuge_Jugendspieler(team, nr);
+      const Jugend_Entwicklung& j = Teamspieler_Jugend_Entwicklung()[nr];
+      *erstes += j.zufall[0] == -1;
+      *drittes += j.zufall[2] == -1;
+    }
+  };
+  int erstes = 0, drittes = 0;
+  Stadion_Init();
+  zaehlen(&erstes, &drittes);
+  EXPECT_GT(erstes, 20);
+  EXPECT_GT(drittes, 20);  // no stadium at the club yet
+  Stadion_Daten vorlage;
+  ASSERT_TRUE(Stadion_Anlegen(team, vorlage));
+  zaehlen(&erstes, &drittes);
+  EXPECT_GT(erstes, 20);
+  EXPECT_LT(drittes, 12);
+  Stadion_Exit();
 }
 
 TEST_P(Jugend, AYouthPlayerWithAPreContractJoinsItsClubAt18) {

@@ -63,6 +63,22 @@ TEST_F(Timer, ThirtyMillisecondSlotRunsOnEverySecondPassOfTwentyFour) {
   EXPECT_EQ(aufrufe_zwischen(10000, 10200), (std::vector<uint32_t>{10048, 10096, 10144, 10192}));
 }
 
+// The pointer's thread runs below the program thread; a level other than 1
+// and 2 changes nothing, and without a thread there is nothing to set.
+TEST_F(Timer, TheThreadRunsBelowNormalPriority) {
+  EXPECT_EQ(Timer_Thread_Prioritaet_Lesen(), 0);
+  EXPECT_FALSE(Timer_Thread_Prioritaet(1));
+  starten(10000);
+  EXPECT_EQ(Timer_Thread_Prioritaet_Lesen(), 1);
+  EXPECT_FALSE(Timer_Thread_Prioritaet(3));
+  EXPECT_FALSE(Timer_Thread_Prioritaet(0));
+  EXPECT_EQ(Timer_Thread_Prioritaet_Lesen(), 1);
+  EXPECT_TRUE(Timer_Thread_Prioritaet(1));
+  EXPECT_EQ(Timer_Thread_Prioritaet_Lesen(), 1);
+  Timer_Thread_Beenden();
+  EXPECT_EQ(Timer_Thread_Prioritaet_Lesen(), 0);
+}
+
 TEST_F(Timer, SlotKeepsRunningAcrossTheClockWrap) {
   // A call 28 ms before the wrap is due again only 48 ms later, after it.
   starten(0xFFFFFFB4u);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -15,6 +17,7 @@
 #include "model/teamspieler.h"
 #include "platform/disk.h"
 #include "platform/le_bytes.h"
+#include "platform/speicher_allokator.h"
 #include "platform/zufall.h"
 #include "season/spiele.h"
 #include "season/spiele_statistik.h"
@@ -627,6 +630,59 @@ TEST_F(TabelleTest, RepeatedRequestIsAnsweredFromTheCache) {
   Spiele_Tabellen_Cache_Leeren();
   Spiele_Tabelle_Berechnen(1, liste, -1, -1, true, TABELLE_PUNKTE, &t, 0, -1, -1, false, false, -1);
   EXPECT_EQ(t.punkte[0][0], 0);
+}
+
+// Memory that runs out while a record grows ends the game with the record's
+// message and exit code 1, before anything half-changed could be saved. The
+// heap is made to fail at the first block after the set-up of each case.
+TEST_F(SpieleTest, ARecordThatCannotGrowEndsTheGameWithItsMessage) {
+  struct Fall {
+    const char* name;
+    void (*vorher)();
+    void (*wachsen)();
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {"start", [] { Spiele_Free(); }, [] { Spiele_Init(); }, "Spielereignisse!"},
+      {"liste", [] { Spiele_Init(); }, [] { Spiele_Wettbewerb_Anlegen(true, 18, 34, 1, 0, -1); }, "Spiele-Listen!"},
+      {"ereignisse",
+       [] {
+         Spiele_Init();
+         Spiele_Wettbewerb_Anlegen(true, 2, 250, 2, 0, 1);
+       },
+       [] {
+         for (int i = 0; i < 500; ++i) {
+           const int lock = Spiele_Lock_Index(0, i);
+           Spiele_Ereignisse_Vorbereiten(lock);
+           Spiele_Unlock(lock);
+         }
+       },
+       "Spielereignisse!"},
+      {"sieger", [] { Spiele_Init(); },
+       [] {
+         for (int jahr = 0; jahr < 600; ++jahr) Spiele_Set_Sieger(0, jahr, 1, 2, 0, 0);
+       },
+       "Wettbewerb_Sieger nicht vorhanden"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EXIT(
+        {
+          f.vorher();
+          Speicher_Mangel_Simulieren(0);
+          f.wachsen();
+          Speicher_Mangel_Simulieren(-1);
+          std::fprintf(stderr, "ueberstanden\n");
+          std::exit(0);
+        },
+        ::testing::ExitedWithCode(1), f.meldung);
+  }
+  // Without the shortage the same growth goes through.
+  faelle[2].vorher();
+  faelle[2].wachsen();
+  const int lock = Spiele_Lock_Index(0, 499);
+  EXPECT_NE(Spiele_Get_Spiel(lock, true)->erstes_ereignis, 0u);
+  Spiele_Unlock(lock);
 }
 
 }  // namespace

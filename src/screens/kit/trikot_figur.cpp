@@ -53,6 +53,8 @@ Bitmap* figur(int32_t spnr, int* bilder, const uint8_t* eigene, const uint8_t* a
   if (andere != nullptr) {
     Trikot_Palette_Bauen(andere, eigene, palette);
     seite = 1;
+    // Low half: the kit (0..2) his club wears as the away side; high half:
+    // the other club's, which at home always wears its first (0).
     paar = static_cast<uint32_t>(Trikot_Auswaerts_Wahl(andere, eigene));
   } else {
     Trikot_Palette_Bauen(eigene, nullptr, palette);

@@ -232,8 +232,6 @@ const Ligen_Tabelle_Muster& Ligen_Tabelle_Strich_Muster();
 // A pattern at (x, y), its rows repeated down `hoehe` pixels, in one colour.
 void Ligen_Tabelle_Muster_Zeichnen(Bitmap* ziel, int x, int y, const Ligen_Tabelle_Muster& muster, int hoehe,
                                    uint16_t farbe);
-// A picture resource drawn with transparency centred on the page.
-void Bild_Zentriert_Zeigen(int datei, int nummer);
 
 // The cups (main ids) the manager's club is still in, as the cup icons show
 // them from the right: the first one stands in the last icon.

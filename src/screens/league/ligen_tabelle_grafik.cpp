@@ -316,17 +316,3 @@ const char* Team_Hilfetext_Team_Vund(Menue_Icon* icon) {
   }
   return Temp_Sprintf("%crp%#010x", static_cast<char>(HILFE_ZEICHEN), handle);
 }
-
-void Bild_Zentriert_Zeigen(int datei, int nummer) {
-  Bitmap* seite = Menue_Screen_Seite();
-  if (seite == nullptr) return;
-  auto* b = static_cast<Bitmap*>(Load_Resource(datei, nummer, 16, nullptr));
-  if (b == nullptr) return;
-  if (b->gepackt) {
-    Bitmap* offen = Resource_Grafik_Entpacken(b, 16);
-    Bitmap_Befreien(b);
-    b = offen;
-  }
-  if (b) Bitmap_Blit_Transparent(b, 0, 0, b->breite, b->hoehe, seite, (640 - b->breite) / 2, (480 - b->hoehe) / 2);
-  Bitmap_Befreien(b);
-}

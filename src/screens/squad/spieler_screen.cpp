@@ -89,10 +89,8 @@ void rahmen(Bitmap* b, int x, int y, int w, int h, Farbe_16 c) {
   Bitmap_Rechteck_Fuellen(b, x + w - 1, y, 1, h, c);
 }
 
-// The statistics of the player's league record that the match records hold:
-// appearances and cards in the club's league; goals per match from his
-// career record. Assists, scores and saved balls are not recorded yet and
-// read 0.
+// The counters of the player's league record that the match records keep per
+// competition: appearances and cards in the club's league.
 int32_t liga_ereignis(int team, int spnr, int art) {
   const int32_t liga = team_gueltig(team) ? Wettbewerb_Von_Team(team, true) : -1;
   return liga >= 0 ? std::max(Spiele_Get_Erweitertes_Ereignis(liga, spnr, art), 0) : 0;

@@ -127,8 +127,8 @@ bool leuchtet(int art) { return hervorgehoben == (art < TRAINING_FELD_ARTEN ? 1 
 void art_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
-  const int art = icon->nummer - TRAINING_ICON_ART;
-  const bool torwart = art >= TRAINING_FELD_ARTEN;
+  bool torwart = false;
+  const int art = Spieler_Einsetzen_Get_Training_Nummer_Aus_Icon(icon, &torwart);
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, leuchtet(art) ? farbe(48, 70, 150) : panel());
   rahmen(b, leuchtet(art) ? gold() : torwart ? orange() : farbe(120, 140, 200));
   links(b, 4, 13, blass(), Training_Art_Name(art));
@@ -176,9 +176,8 @@ void verlauf_zeichnen(Bitmap* b, int team, int art) {
 void feld_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
-  const bool torwart = icon->nummer > TRAINING_ICON_VORRAT;
-  const int art = torwart ? icon->nummer - TRAINING_ICON_VORRAT - 1 + TRAINING_FELD_ARTEN
-                          : icon->nummer - TRAINING_ICON_FELD;
+  bool torwart = false;
+  const int art = Spieler_Einsetzen_Get_Training_Nummer_Aus_Icon(icon, &torwart);
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, leuchtet(art) ? farbe(30, 46, 110) : farbe(14, 22, 58));
   rahmen(b, leuchtet(art) ? gold() : torwart ? orange() : farbe(70, 90, 150));
   // Five places for the units, marked faintly.
@@ -647,7 +646,8 @@ void einheit_move(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus
   if (gezogen == nullptr || (modus & MOVE_MODUS_BEWEGEN)) return;
   const int team = aktiv();
   const bool handschuh = gezogen->nummer < TRAINING_ICON_BALL;
-  const int von = gezogen->frei_1 == LEER ? -1 : gezogen->frei_1;
+  bool torwart = false;
+  const int von = Spieler_Einsetzen_Get_Training_Nummer_Aus_Icon(gezogen, &torwart);
   Spieler_Training_Einheit_Ablegen(team, handschuh, von, art_an(x + BALL / 2, y + BALL / 2));
   Training_Screen_Neu();
 }
@@ -792,14 +792,6 @@ int Spieler_Einzeltraining_Suchen(int team, int spnr, int* art, int* platz) {
       return p / TRAINING_PLAETZE;
     }
   return -1;
-}
-
-int Spieler_Training_Einzel_Anzahl(int team, bool feld) {
-  const uint16_t* e = einzel(team);
-  int n = 0;
-  const int von = feld ? 0 : TRAINING_FELD_ARTEN, bis = feld ? TRAINING_FELD_ARTEN : TRAINING_ALLE_ARTEN;
-  for (int p = von * TRAINING_PLAETZE; e && p < bis * TRAINING_PLAETZE; ++p) n += e[p] != LEER;
-  return n;
 }
 
 bool Spieler_Training_Einheit_Ablegen(int team, bool handschuh, int von, int ziel) {

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/spieler_training.h"  // Spieler_Training_Einzel_Anzahl
+
 struct Menue_Icon;
 struct Menue_Kontextmenue;
 
@@ -70,8 +72,6 @@ int Spieler_Einsetzen_Get_Training_Nummer_Aus_Icon(const Menue_Icon* icon, bool*
 // Kind and place of the player in the club's individual training; -1 (both)
 // when he has none.
 int Spieler_Einzeltraining_Suchen(int team, int spnr, int* art, int* platz);
-// The occupied individual-training places of the field kinds or of the goalkeeper kinds.
-int Spieler_Training_Einzel_Anzahl(int team, bool feld);
 // A unit (a ball, or a glove with `handschuh`) lying on kind `von` (-1 the
 // reservoir) dropped on kind `ziel` (-1 outside every kind). Refusals are told
 // in a requester; true when the plan changed.

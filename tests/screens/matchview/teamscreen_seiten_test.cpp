@@ -493,11 +493,11 @@ TEST_F(TeamscreenMotivation, AtTheBreakTheAwaySidesSweepRunsAfterTheHomeSidesCur
   if (seite == nullptr) Screen_Seiten.seite[0] = Bitmap_Befreien(Screen_Seiten.seite[0]);
 }
 
-// The level in percent, not in whole tenths: two thirds up, five clicks
-// promise 3,300.
-TEST_F(TeamscreenMotivation, TheBonusFollowsTheLeagueLevelInPercent) {
-  EXPECT_EQ(Spielfeld_Praemie_Pro_Spieler(5, 67), 3300);
-  EXPECT_EQ(Spielfeld_Praemie_Pro_Spieler(10, 67), 6700);
+// The level in whole tenths, as the booking after the match counts it: two
+// thirds up, five clicks promise 3,000.
+TEST_F(TeamscreenMotivation, TheBonusFollowsTheLeagueLevelInWholeTenths) {
+  EXPECT_EQ(Spielfeld_Praemie_Pro_Spieler(5, 67), 3000);
+  EXPECT_EQ(Spielfeld_Praemie_Pro_Spieler(10, 67), 6000);
 }
 
 TEST_F(TeamscreenSeiten, ASideSwitchLeavesTheAllOffensiveAndAllDefensiveTogglesOff) {
