@@ -2,11 +2,6 @@
 
 #include <cmath>
 
-int32_t Mathe_Runden(float wert) {
-  const double x = wert;
-  return static_cast<int32_t>(x > 0 ? x + 0.5 : x - 0.5);
-}
-
 int32_t Mathe_Int_Abstand(int32_t dx, int32_t dy) {
   // In 64 bits, so that far points do not wrap into a root of a negative number.
   const int64_t q = static_cast<int64_t>(dx) * dx + static_cast<int64_t>(dy) * dy;
@@ -44,34 +39,48 @@ struct Jagd {
   float* aus_y;
 };
 
+// One point of the search: where along the object's path it looks, how far
+// its children lie, the tolerance it was given and which sides it searches.
+struct Knoten {
+  float t, schritt, toleranz;
+  bool suchen, davor, danach;
+};
+
+// The search visits its points depth first, each before the points either
+// side of it, and keeps the last point it accepted: the answer of a search
+// that recursed into the earlier half and then the later one, without the
+// calls. A step that never shrinks below 2 (not a number, infinite) would
+// never end the search; a finite float halves to 2 in under 130 levels, and
+// a level leaves at most one point waiting on the stack.
 float abfangen(const Jagd& j, float t, float schritt, float toleranz, int suchen, int davor, int danach) {
-  if (toleranz == -1.0f) toleranz = 1048575.0f;
-  const float px = (j.ax * t + j.bx * (100.0f - t)) / 100.0f;
-  const float py = (j.ay * t + j.by * (100.0f - t)) / 100.0f;
+  constexpr int kTiefe = 2 * 130 + 2;
+  Knoten stapel[kTiefe];
+  int oben = 0;
+  stapel[oben++] = Knoten{t, schritt, toleranz, suchen != 0, davor != 0, danach != 0};
   float ergebnis = -1.0f;
-  bool angenommen = false;
-  // The pitch first: a point off it needs neither root.
-  if (px >= 0 && px <= j.breite && py >= 0 && py <= j.hoehe) {
-    const float d_objekt = Mathe_Float_Abstand(px - j.ax, py - j.ay);
-    const float d_jaeger = Mathe_Float_Abstand(px - j.x, py - j.y);
-    if (d_jaeger * j.objekt_v <= d_objekt * j.v && d_objekt * j.v <= (d_jaeger + toleranz) * j.objekt_v) {
-      *j.aus_x = px;
-      *j.aus_y = py;
-      ergebnis = d_jaeger;
-      toleranz = static_cast<float>(static_cast<int32_t>(d_objekt * j.v / j.objekt_v - d_jaeger));
-      angenommen = true;
+  while (oben > 0) {
+    Knoten k = stapel[--oben];
+    if (k.toleranz == -1.0f) k.toleranz = 1048575.0f;
+    const float px = (j.ax * k.t + j.bx * (100.0f - k.t)) / 100.0f;
+    const float py = (j.ay * k.t + j.by * (100.0f - k.t)) / 100.0f;
+    bool angenommen = false;
+    // The pitch first: a point off it needs neither root.
+    if (px >= 0 && px <= j.breite && py >= 0 && py <= j.hoehe) {
+      const float d_objekt = Mathe_Float_Abstand(px - j.ax, py - j.ay);
+      const float d_jaeger = Mathe_Float_Abstand(px - j.x, py - j.y);
+      if (d_jaeger * j.objekt_v <= d_objekt * j.v && d_objekt * j.v <= (d_jaeger + k.toleranz) * j.objekt_v) {
+        *j.aus_x = px;
+        *j.aus_y = py;
+        ergebnis = d_jaeger;
+        k.toleranz = static_cast<float>(static_cast<int32_t>(d_objekt * j.v / j.objekt_v - d_jaeger));
+        angenommen = true;
+      }
     }
-  }
-  // A step that never shrinks below 2 (not a number, infinite) would never end the search.
-  if (schritt > 2.0f && std::isfinite(schritt) && suchen) {
-    if (davor || angenommen) {
-      const float r = abfangen(j, t - schritt, schritt / 2, toleranz, 1, 1, angenommen);
-      if (r != -1.0f) ergebnis = r;
-    }
-    if (danach || angenommen) {
-      const float r = abfangen(j, t + schritt, schritt / 2, toleranz, 1, angenommen, 1);
-      if (r != -1.0f) ergebnis = r;
-    }
+    if (!(k.schritt > 2.0f && std::isfinite(k.schritt) && k.suchen)) continue;
+    const float halb = k.schritt / 2;
+    // The later half goes on the stack first, so that the earlier one is searched first.
+    if (k.danach || angenommen) stapel[oben++] = Knoten{k.t + k.schritt, halb, k.toleranz, true, angenommen, true};
+    if (k.davor || angenommen) stapel[oben++] = Knoten{k.t - k.schritt, halb, k.toleranz, true, true, angenommen};
   }
   return ergebnis;
 }

@@ -5,8 +5,12 @@
 #include <cmath>
 #include <cstdint>
 
-// Nearest whole number, halves away from zero.
-int32_t Mathe_Runden(float wert);
+// Nearest whole number, halves away from zero; inline, the match engine's
+// searches round a distance per player.
+inline int32_t Mathe_Runden(float wert) {
+  const double x = wert;
+  return static_cast<int32_t>(x > 0 ? x + 0.5 : x - 0.5);
+}
 // sqrt(dx^2 + dy^2) with the fraction cut off.
 int32_t Mathe_Int_Abstand(int32_t dx, int32_t dy);
 // sqrt(x^2 + y^2); inline, the match engine asks for it all the time.

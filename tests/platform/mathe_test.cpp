@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "platform/array.h"
 #include "platform/temp.h"
@@ -86,6 +89,88 @@ TEST(Mathe, Abfangpunkt) {
   // An object that stands: its place A, at the chaser's distance.
   EXPECT_FLOAT_EQ(Mathe_Abfangpunkt(3, 4, 1, 0, 0, 100, 0, 0, 50, 4, -1.0f, 1, &x, &y, 200, 200, 1, 1, 0), 5.0f);
   EXPECT_EQ(x, 0.0f);
+}
+
+// The interception search as plain recursion, each trial point before the
+// searches either side of it: the reference the engine's search must match
+// to the bit, in its answer and in the point it leaves.
+float abfangen_rekursiv(float x, float y, float v, float ax, float ay, float bx, float by, float ov, float t,
+                        float schritt, float toleranz, int suchen, float* aus_x, float* aus_y, float breite,
+                        float hoehe, int davor, int danach) {
+  if (toleranz == -1.0f) toleranz = 1048575.0f;
+  const float px = (ax * t + bx * (100.0f - t)) / 100.0f;
+  const float py = (ay * t + by * (100.0f - t)) / 100.0f;
+  float ergebnis = -1.0f;
+  bool angenommen = false;
+  if (px >= 0 && px <= breite && py >= 0 && py <= hoehe) {
+    const float d_objekt = std::sqrt((px - ax) * (px - ax) + (py - ay) * (py - ay));
+    const float d_jaeger = std::sqrt((px - x) * (px - x) + (py - y) * (py - y));
+    if (d_jaeger * ov <= d_objekt * v && d_objekt * v <= (d_jaeger + toleranz) * ov) {
+      *aus_x = px;
+      *aus_y = py;
+      ergebnis = d_jaeger;
+      toleranz = static_cast<float>(static_cast<int32_t>(d_objekt * v / ov - d_jaeger));
+      angenommen = true;
+    }
+  }
+  if (schritt > 2.0f && std::isfinite(schritt) && suchen) {
+    if (davor || angenommen) {
+      const float r = abfangen_rekursiv(x, y, v, ax, ay, bx, by, ov, t - schritt, schritt / 2, toleranz, 1, aus_x,
+                                        aus_y, breite, hoehe, 1, angenommen);
+      if (r != -1.0f) ergebnis = r;
+    }
+    if (danach || angenommen) {
+      const float r = abfangen_rekursiv(x, y, v, ax, ay, bx, by, ov, t + schritt, schritt / 2, toleranz, 1, aus_x,
+                                        aus_y, breite, hoehe, angenommen, 1);
+      if (r != -1.0f) ergebnis = r;
+    }
+  }
+  return ergebnis;
+}
+
+// Chasers and moving objects all over a pitch of 105 x 68 m (in cm), at the
+// engine's start and step and at others: steps that end at once, a step that
+// takes a hundred levels to halve, one that is not a number; open and tight
+// tolerances; searches to one side only.
+TEST(Mathe, AbfangpunktFindsWhatThePlainRecursionFinds) {
+  uint32_t zustand = 12345;
+  const auto zufall = [&zustand](float bis) {
+    zustand = zustand * 1664525u + 1013904223u;
+    return static_cast<float>(zustand >> 8) / static_cast<float>(1u << 24) * bis;
+  };
+  constexpr float kBreite = 10500.0f;
+  constexpr float kHoehe = 6800.0f;
+  const float schritte[] = {25.0f, 4.0f, 2.0f, 1.0f, 64.0f, 1e30f, std::numeric_limits<float>::quiet_NaN()};
+  const float toleranzen[] = {-1.0f, 0.0f, 30.0f, 400.0f, -20.0f};
+  int gefunden = 0;
+  for (int n = 0; n < 20000; ++n) {
+    // Some chasers stand on the object's path, so that points are accepted
+    // on both sides of the first one.
+    const float ax = zufall(kBreite), ay = zufall(kHoehe);
+    const float bx = zufall(kBreite * 1.2f) - kBreite * 0.1f, by = zufall(kHoehe * 1.2f) - kHoehe * 0.1f;
+    const float anteil = zufall(1.0f);
+    const bool auf_dem_weg = n % 3 == 0;
+    const float x = auf_dem_weg ? ax + (bx - ax) * anteil : zufall(kBreite);
+    const float y = auf_dem_weg ? ay + (by - ay) * anteil : zufall(kHoehe);
+    const float v = 100.0f + zufall(800.0f);
+    const float ov = n % 7 == 0 ? -300.0f : 50.0f + zufall(3000.0f);
+    const float t = n % 5 == 0 ? zufall(100.0f) : 50.0f;
+    const float schritt = schritte[n % 7];
+    const float toleranz = toleranzen[(n / 7) % 5];
+    const int davor = (n / 35) % 2, danach = (n / 70) % 2, suchen = n % 11 != 0;
+    float x1 = -7.0f, y1 = -7.0f, x2 = -7.0f, y2 = -7.0f;
+    const float r1 = Mathe_Abfangpunkt(x, y, v, ax, ay, bx, by, ov, t, schritt, toleranz, suchen, &x1, &y1, kBreite,
+                                       kHoehe, davor, danach, 0);
+    const float r2 = abfangen_rekursiv(x, y, v, ax, ay, bx, by, ov, t, schritt, toleranz, suchen, &x2, &y2, kBreite,
+                                       kHoehe, davor, danach);
+    ASSERT_EQ(std::bit_cast<uint32_t>(r1), std::bit_cast<uint32_t>(r2)) << "case " << n;
+    ASSERT_EQ(std::bit_cast<uint32_t>(x1), std::bit_cast<uint32_t>(x2)) << "case " << n;
+    ASSERT_EQ(std::bit_cast<uint32_t>(y1), std::bit_cast<uint32_t>(y2)) << "case " << n;
+    if (r1 != -1.0f) ++gefunden;
+  }
+  // The cases find points and miss them alike, not all of one kind.
+  EXPECT_GT(gefunden, 500);
+  EXPECT_LT(gefunden, 18000);
 }
 
 }  // namespace
