@@ -3,11 +3,13 @@
 // teams, players, competitions and officials and plan the first season. The
 // time of one start and the process's peak memory ("peak_MiB"; run this
 // benchmark alone for the start-up's own figure: its first iteration pays for
-// the process's fresh memory, as a real start does). Aims: at most 0.2 s CPU,
+// the process's fresh memory, as a real start does), with the wall and CPU
+// time of a start and the cores used ("wall_s", "cpu_s", "cores_used"). Aims: at most 0.2 s CPU,
 // below 64 MiB.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "model/personal.h"
@@ -21,6 +23,15 @@
 #include "setup/start.h"
 
 namespace {
+
+double sekunden(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
+
+// User and system time of all threads so far.
+double cpu_jetzt() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return sekunden(r.ru_utime) + sekunden(r.ru_stime);
+}
 
 double spitze_mib() {
   rusage r{};
@@ -46,16 +57,27 @@ void start_grosses_ligasystem(benchmark::State& state) {
   Zufall_Init();
   Zufall_Set_Seed(1999);
   int vereine = 0;
+  double wall = 0.0, cpu = 0.0;
   for (auto _ : state) {
+    const auto beginn = std::chrono::steady_clock::now();
+    const double cpu_beginn = cpu_jetzt();
     Kalender_Init(nullptr);
     Personal_Init();
     Konfiguration_Laden(0);
+    cpu += cpu_jetzt() - cpu_beginn;
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
     state.PauseTiming();
     vereine = 0;
     for (int t = 0; t < Team_Anzahl(); ++t) vereine += Team_Ist_Normal(t, 0) ? 1 : 0;
     freigeben();
     state.ResumeTiming();
   }
+  // Per start: wall and CPU time of all threads, and the cores used on
+  // average (CPU over wall time).
+  const auto starts = static_cast<double>(state.iterations());
+  state.counters["wall_s"] = starts > 0 ? wall / starts : 0.0;
+  state.counters["cpu_s"] = starts > 0 ? cpu / starts : 0.0;
+  state.counters["cores_used"] = wall > 0 ? cpu / wall : 0.0;
   state.counters["league_clubs"] = vereine;
   state.counters["peak_MiB"] = spitze_mib();
 }

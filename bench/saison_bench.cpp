@@ -2,8 +2,10 @@
 // them in 36 leagues), started by the real program with no window and played
 // by the season run: the time of the season, per club-season (clubs in a
 // league), the process's peak memory ("peak_MiB"; run alone for the
-// season's own figure), the CPU time of all threads ("cpu_s") and the system
-// time's share of the user time ("sys_share"). Aims: at most 1.1 s a season,
+// season's own figure), the wall time ("wall_s"), the CPU time of all threads
+// ("cpu_s"), the cores used on average (CPU time over wall time,
+// "cores_used"), the CPU time per engine match ("cpu_ms_per_engine_match")
+// and the system time's share of the user time ("sys_share"). Aims: at most 1.1 s a season,
 // below 100 MiB.
 //
 // As the game plays it: the home nation's leagues and the manager's club in
@@ -115,6 +117,9 @@ void saison_spielen(benchmark::State& state, Engine wie, const char* installatio
   const double user = sekunden(nachher.ru_utime) - sekunden(vorher.ru_utime);
   const double sys = sekunden(nachher.ru_stime) - sekunden(vorher.ru_stime);
   state.counters["cpu_s"] = user + sys;
+  // The season's wall time, and the cores it kept busy on average.
+  state.counters["wall_s"] = bilanz.sekunden;
+  state.counters["cores_used"] = bilanz.sekunden > 0 ? (user + sys) / bilanz.sekunden : 0.0;
   state.counters["sys_share"] = user > 0 ? sys / user : 0.0;
   state.counters["league_clubs"] = bilanz.vereine;
   state.counters["ms_per_club_season"] = bilanz.vereine > 0 ? bilanz.sekunden * 1000.0 / bilanz.vereine : 0.0;

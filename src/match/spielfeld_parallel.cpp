@@ -248,6 +248,12 @@ void Spielfeld_Der_Reihe_Nach() {
   lage.in_reihe = true;
 }
 
+void Spielfeld_Reihe_Freigeben() {
+  if (!lage.runde || !lage.in_reihe || !lage.runde->schritt_aufgabe) return;
+  reihe.unlock();
+  lage.in_reihe = false;
+}
+
 void Spielfeld_Log(const char* format, ...) {
   char text[1024];
   va_list args;

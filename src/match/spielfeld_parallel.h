@@ -16,6 +16,10 @@
 // order across the tasks: such a round is for tasks whose shared writes touch
 // only their own match and its players, or records that end alike in any
 // order. Their log lines still come out step by step in task order.
+//
+// A round of whole tasks (one step each, a whole match) takes the lock at
+// Spielfeld_Der_Reihe_Nach and gives it back at Spielfeld_Reihe_Freigeben,
+// so that the other tasks go on meanwhile.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +47,10 @@ bool Spielfeld_In_Runde();
 // several steps it takes the round's lock until the task's step ends.
 // Elsewhere nothing.
 void Spielfeld_Der_Reihe_Nach();
+
+// Inside a task of a round of several steps: gives back the lock that
+// Spielfeld_Der_Reihe_Nach took, before the step ends. Elsewhere nothing.
+void Spielfeld_Reihe_Freigeben();
 
 // A line for the log (as Status_Text writes it in log mode); inside a task it
 // waits for the round's end.

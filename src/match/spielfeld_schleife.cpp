@@ -733,6 +733,47 @@ int32_t Spielfeld_Schritte_Vorweg(int32_t schritte) {
   return schritte;
 }
 
+bool Spielfeld_Allein_Beginnen() {
+  if (!M.initialisiert || !M.liste.naechstes) return false;
+  Lauf l{true, nullptr, nullptr, false};
+  if (!ungesehen(l)) return false;
+  // As a call of the main loop begins.
+  M.aufruf_zeit = static_cast<int32_t>(Win95_Get_Zeit());
+  M.takt_zeit = 0;
+  M.werte.letzter_echtzeit_schritt = SPIELFELD_KEINE_ZEIT;
+  M.aktuelles = nullptr;
+  return true;
+}
+
+bool Spielfeld_Schritt_Allein(Spielfeld* s) {
+  if (!s || s->beendet || !s->aktiv || s->ansicht != 0) return false;
+  // What the main loop does before a due unseen match's step; the steps'
+  // counter is the main thread's and left alone.
+  M.aktuelles = s;
+  s->startzeit = M.werte.letzter_echtzeit_schritt;
+  s->wiederholung = 0;
+  Schritt_Ergebnis e{s};
+  Lauf l{true, nullptr, nullptr, false};
+  ergebnis = &e;
+  rechnen(*s, l);
+  ergebnis = nullptr;
+  return e.tor_szene;
+}
+
+void Spielfeld_Allein_Abschliessen(bool tor_szene) {
+  if (!M.initialisiert) return;
+  if (tor_szene) M.werte.tor_szene = 1;
+  M.aktuelles = nullptr;
+  for (Liste_Element* e = M.liste.naechstes; e; e = e->naechstes) {
+    Spielfeld& s = *static_cast<Spielfeld*>(e->daten);
+    if (!s.aktiv) continue;
+    M.aktuelles = &s;
+    ball_zeigen(s);
+    M.ball_x = M.ball->x;
+    M.ball_y = M.ball->y;
+  }
+}
+
 int32_t Spielfeld_Warten_Ms() { return M.initialisiert ? warte_ms : 0; }
 
 Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {

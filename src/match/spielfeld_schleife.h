@@ -35,6 +35,19 @@ float Spielfeld_Hauptschleife(int32_t minute, int32_t sekunde, bool zeichnen, Sp
 // a row. The steps taken (each worth VORSCHUB_SCHRITT), 0 when it cannot.
 int32_t Spielfeld_Schritte_Vorweg(int32_t schritte);
 
+// Whole matches apart from each other: true when no match is shown or
+// replayed and nothing is paced by the clock; the module is then set as a
+// call of the main loop begins, for Spielfeld_Schritt_Allein on any thread.
+bool Spielfeld_Allein_Beginnen();
+// One step of the running unseen match `s` alone, on the calling thread,
+// from the match's own random stream (the thread's is left on it); true when
+// the step began a goal scene. Not for a shown match.
+bool Spielfeld_Schritt_Allein(Spielfeld* s);
+// After matches were stepped alone: the module ends as the main loop leaves
+// it (on the last running match of the list); `tor_szene` when any of their
+// steps began a goal scene.
+void Spielfeld_Allein_Abschliessen(bool tor_szene);
+
 // With real-time pacing: how many ms the last call's match still waits for
 // its step (it returned VORSCHUB_NICHTS for it); 0 when none waits.
 int32_t Spielfeld_Warten_Ms();

@@ -16,6 +16,7 @@
 #include "match/spielfeld_ereignis.h"
 #include "match/spielfeld_abfragen.h"
 #include "match/spielfeld_bericht.h"
+#include "match/spielfeld_parallel.h"
 #include "match/spielfeld_schleife.h"
 #include "match/spielfeld_standard.h"
 #include "match/spielfeld_szene.h"
@@ -462,43 +463,53 @@ bool auslauf() {
   return true;
 }
 
-// A whole minute has passed: every game's end of half, shoot-out kick and
-// random events. When no game plays on any more, the day goes into the break
-// view or, with every game over, into its run-out.
-bool minute_vorbei() {
-  bool laeuft_noch = false;
-  bool pause = false;
-  for (Liste_Element* e = m.liste.naechstes; e; e = e->naechstes) {
-    const Element el = element(e);
-    for (int i = 0; i < el.n(); ++i) {
-      const int lock = el.lock(i);
-      const Spiele_Spiel* satz = Spiele_Get_Spiel(lock, true);
-      if (!satz) {
-        // The element's games cannot be played on: the day ends without them.
-        Debug_Printf("Spieltag_Run: sp==NULL!");
-        break;
-      }
-      const Spiele_Spiel s = *satz;
-      Spielfeld* feld = Spielfeld_Zeiger(lock);
-      const int minute = gezeigt(feld) ? feld->minute : m.minute;
-      if (el.lauf(i) == SPIELTAG_LAEUFT) halbzeit_ende(el, i, s, feld, minute);
-      if (el.lauf(i) == SPIELTAG_ELFMETER) elfer_schuss(el, i);
-      if (el.lauf(i) == SPIELTAG_LAEUFT && !gezeigt(feld)) {
-        // A match the engine plays unseen writes its own events at its own
-        // minute, which keeps pace with the day's but may stand a step apart
-        // from it: the random ones are stamped as the engine stamps the coming
-        // minute's, so that the match's events stay in time order.
-        const bool engine = feld && feld->aktiv && !feld->beendet;
-        const int naechste = engine ? feld->minute : minute + 1;
-        const int32_t ende = Wettbewerb_Halbzeit_Ende(s.wettbewerb, naechste, el.halbzeit());
-        const int stempel = ende >= 0 ? ende : naechste;
-        if (Spieltag_Minute_Ohne_Ansicht(lock, std::clamp(stempel, 0, 254), el.halbzeit())) beenden(el, i);
-      }
-      const int32_t lauf = el.lauf(i);
-      if (lauf == SPIELTAG_LAEUFT || lauf == SPIELTAG_ELFMETER) laeuft_noch = true;
-      if (lauf == SPIELTAG_PAUSE) pause = true;
+// The match day's minute of one game: its end of half, shoot-out kick and
+// random events, at the day's minute `tag_minute` (a shown match keeps its
+// own). Its draws come from the match's own stream, so that a game draws the
+// same whether the day's games are played side by side or one after another,
+// and whatever else the day holds.
+void spiel_minute(const Element& el, int i, const Spiele_Spiel& s, int32_t tag_minute) {
+  const int lock = el.lock(i);
+  Spielfeld* feld = Spielfeld_Zeiger(lock);
+  const int minute = gezeigt(feld) ? feld->minute : tag_minute;
+  // The match's own stream in, for the draws of this game alone (the
+  // referee's whistle, the random events); the calling thread's back after.
+  const int32_t haupt = Zufall_Get_Seed();
+  const auto eigener_strom = [&](bool an) {
+    if (!feld) return;
+    if (an) {
+      Zufall_Set_Seed(static_cast<int32_t>(feld->seed));
+    } else {
+      feld->seed = static_cast<uint32_t>(Zufall_Get_Seed());
+      Zufall_Set_Seed(haupt);
     }
+  };
+  if (el.lauf(i) == SPIELTAG_LAEUFT) {
+    eigener_strom(true);
+    halbzeit_ende(el, i, s, feld, minute);
+    eigener_strom(false);
   }
+  // A shoot-out kick switches to the match's stream itself.
+  if (el.lauf(i) == SPIELTAG_ELFMETER) elfer_schuss(el, i);
+  if (el.lauf(i) == SPIELTAG_LAEUFT && !gezeigt(feld)) {
+    // A match the engine plays unseen writes its own events at its own
+    // minute, which keeps pace with the day's but may stand a step apart
+    // from it: the random ones are stamped as the engine stamps the coming
+    // minute's, so that the match's events stay in time order.
+    const bool engine = feld && feld->aktiv && !feld->beendet;
+    const int naechste = engine ? feld->minute : minute + 1;
+    const int32_t ende = Wettbewerb_Halbzeit_Ende(s.wettbewerb, naechste, el.halbzeit());
+    const int stempel = ende >= 0 ? ende : naechste;
+    eigener_strom(true);
+    const bool tor = Spieltag_Minute_Ohne_Ansicht(lock, std::clamp(stempel, 0, 254), el.halbzeit());
+    eigener_strom(false);
+    if (tor) beenden(el, i);
+  }
+}
+
+// After a minute of the day: when no game plays on any more, the day goes
+// into the break view or, with every game over, into its run-out.
+bool minute_ende(bool laeuft_noch, bool pause) {
   if (laeuft_noch) return true;
   if (pause) {
     Spieltag_Zeit_Haken.pause_ansicht();
@@ -507,6 +518,123 @@ bool minute_vorbei() {
   m.countdown = SPIELTAG_AUSLAUF;
   Spielfeld_Schnelllauf_Setzen();
   return true;
+}
+
+// A whole minute has passed: every game's minute, then the day's.
+bool minute_vorbei() {
+  bool laeuft_noch = false;
+  bool pause = false;
+  for (Liste_Element* e = m.liste.naechstes; e; e = e->naechstes) {
+    const Element el = element(e);
+    for (int i = 0; i < el.n(); ++i) {
+      const Spiele_Spiel* satz = Spiele_Get_Spiel(el.lock(i), true);
+      if (!satz) {
+        // The element's games cannot be played on: the day ends without them.
+        Debug_Printf("Spieltag_Run: sp==NULL!");
+        break;
+      }
+      spiel_minute(el, i, *satz, m.minute);
+      const int32_t lauf = el.lauf(i);
+      if (lauf == SPIELTAG_LAEUFT || lauf == SPIELTAG_ELFMETER) laeuft_noch = true;
+      if (lauf == SPIELTAG_PAUSE) pause = true;
+    }
+  }
+  return minute_ende(laeuft_noch, pause);
+}
+
+// ---- the games played alone ----
+
+// A running game that a task plays to the end of its half on one thread,
+// with its own copy of the day's clock. What it writes outside its own match
+// and its own players (the league's statistics, the lock of a tie's match)
+// goes under the round's lock and ends alike in any order, so the day ends
+// the same for every number of threads.
+struct Allein {
+  Element el;
+  int i = 0;
+  Spielfeld* feld = nullptr;
+  float akku = 0.0f;
+  int32_t minute = 0;
+  bool tor_szene = false;
+};
+std::vector<Allein> allein;
+
+// Task k: the game's steps and minutes as the day would take them, until
+// its half (or the game) ends.
+void allein_spielen(int k, int, void*) {
+  Allein& a = allein[static_cast<std::size_t>(k)];
+  const float pro_minute = static_cast<float>(m.schritte);
+  while (a.el.lauf(a.i) == SPIELTAG_LAEUFT) {
+    // Only the match day ends a match: a game the engine does not play has
+    // no steps, its minute passes at once.
+    const bool engine = a.feld->aktiv && !a.feld->beendet;
+    for (; engine && a.akku > 0.001f; a.akku -= VORSCHUB_SCHRITT) {
+      if (Spielfeld_Schritt_Allein(a.feld)) a.tor_szene = true;
+      Spielfeld_Reihe_Freigeben();
+    }
+    a.akku = pro_minute;
+    ++a.minute;
+    Spielfeld_Der_Reihe_Nach();
+    const Spiele_Spiel* satz = Spiele_Get_Spiel(a.el.lock(a.i), true);
+    if (satz) spiel_minute(a.el, a.i, *satz, a.minute);
+    Spielfeld_Reihe_Freigeben();
+    if (!satz) break;
+  }
+}
+
+// With nobody looking at the day, its running games play to the end of their
+// halves each on a thread of its own: every game is unseen and has its match
+// object, no club plays twice, no shoot-out runs. False when the day must
+// take its minutes together.
+bool allein_moeglich() {
+  allein.clear();
+  std::vector<int32_t> teams;
+  for (Liste_Element* e = m.liste.naechstes; e; e = e->naechstes) {
+    const Element el = element(e);
+    for (int i = 0; i < el.n(); ++i) {
+      if (el.lauf(i) == SPIELTAG_ELFMETER) return false;
+      if (el.lauf(i) != SPIELTAG_LAEUFT) continue;
+      const Spiele_Spiel* satz = Spiele_Get_Spiel(el.lock(i), true);
+      Spielfeld* feld = Spielfeld_Zeiger(el.lock(i));
+      if (!satz || !feld || gezeigt(feld)) return false;
+      teams.push_back(satz->heim);
+      teams.push_back(satz->gast);
+      allein.push_back(Allein{el, i, feld, m.akku, m.minute, false});
+    }
+  }
+  if (allein.empty()) return false;
+  std::sort(teams.begin(), teams.end());
+  if (std::adjacent_find(teams.begin(), teams.end()) != teams.end()) return false;
+  return Spielfeld_Allein_Beginnen();
+}
+
+// The running games to the end of their halves, side by side; then the day
+// takes up the clock where the last of them stopped.
+bool allein_spielen_alle() {
+  // A thread of the round draws from the streams of the matches it plays;
+  // the day's own stream goes on afterwards as if nothing had drawn.
+  const int32_t haupt = Zufall_Get_Seed();
+  Spielfeld_Parallel_Schritte(static_cast<int>(allein.size()), 1, allein_spielen, nullptr);
+  Zufall_Set_Seed(haupt);
+  bool tor_szene = false;
+  int32_t minute = m.minute;
+  for (const Allein& a : allein) {
+    tor_szene = tor_szene || a.tor_szene;
+    minute = std::max(minute, a.minute);
+  }
+  Spielfeld_Allein_Abschliessen(tor_szene);
+  allein.clear();
+  m.minute = minute;
+  m.akku = static_cast<float>(m.schritte);
+  bool laeuft_noch = false;
+  bool pause = false;
+  alle_elemente([&](const Element& el) {
+    for (int i = 0; i < el.n(); ++i) {
+      if (el.lauf(i) == SPIELTAG_LAEUFT || el.lauf(i) == SPIELTAG_ELFMETER) laeuft_noch = true;
+      if (el.lauf(i) == SPIELTAG_PAUSE) pause = true;
+    }
+  });
+  return minute_ende(laeuft_noch, pause);
 }
 
 // ---- results ----
@@ -756,6 +884,7 @@ bool Spieltag_Run(int8_t) {
   if (!m.initialisiert) return false;
   if (m.countdown > 0) return auslauf();
   if (m.countdown < 0) return false;
+  if (am_stueck && allein_moeglich()) return allein_spielen_alle();
   if (am_stueck) vorweg_schritte();
   const float vorschub = engine_schritt();
   bool angehalten = false;
@@ -800,6 +929,11 @@ bool Spieltag_Vorbereiten() {
         feld->minute = static_cast<int16_t>(m.minute);
         feld->sekunde = 0;
         Spielfeld_Halbzeit_Anpfiff(lock);
+        // An unseen match's minute keeps pace with the day's, which ends its
+        // halves: its clock starts where the day's does. Started on a whole
+        // minute it stood a minute behind for the rest of the match, and a
+        // whistle on time left everyone a minute short.
+        if (!gezeigt(feld)) feld->minuten_zaehler = m.akku;
       }
     }
   });

@@ -22,6 +22,7 @@
 #include "match/haken.h"
 #include "match/spielfeld_abfragen.h"
 #include "match/spielfeld_ereignis.h"
+#include "match/spielfeld_parallel.h"
 #include "menu/menue.h"
 #include "model/manager.h"
 #include "model/personal.h"
@@ -740,6 +741,104 @@ TEST_F(SpieltagTest, ALeagueWithASingleRefereeHasHimForOneMatch) {
   const int erster = satz(0).schiedsrichter, zweiter = satz(1).schiedsrichter;
   EXPECT_EQ(erster + zweiter, 1);
   EXPECT_EQ(erster * zweiter, 0);
+}
+
+// ---- the unseen day's matches, each on a thread of its own ----
+
+// The league's first match day played from a fresh league with nobody
+// looking, on `threads` threads; the managers' clubs 0 and 2 play in the
+// engine (`engine`), else both matches are drawn by the day; with `absagen`
+// club 3 fields seven players and its match is forfeited. Each match's score and events, and every
+// player's statistics and counters.
+class SpieltagAllein : public SpieltagTest {
+ protected:
+  void TearDown() override {
+    Spieltag_Am_Stueck(false);
+    Spielfeld_Threads_Setzen(0);
+    SpieltagTest::TearDown();
+  }
+
+  std::string tag(int threads, bool engine, bool absagen) {
+    SpieltagTest::TearDown();
+    SpieltagTest::SetUp();
+    locks_.clear();
+    if (engine) {
+      Manager_Neuer_Mitspieler(0, "Anna");
+      Manager_Neuer_Mitspieler(2, "Bernd");
+    }
+    Zufall_Set_Seed(2024);
+    beginnen();
+    for (int t = 0; t < liga::kVereine; ++t) aufstellen(t);
+    if (absagen) aufstellung_kuerzen(3, 7);
+    vorbereiten();
+    Spielfeld_Threads_Setzen(threads);
+    Spieltag_Am_Stueck(true);
+    laufen_lassen();
+    Spieltag_Am_Stueck(false);
+    std::string text;
+    char zeile[160];
+    for (int p = 0; p < 2; ++p) {
+      const int lock = spiel(p);
+      const Spiele_Spiel& s = *Spiele_Get_Spiel(lock, true);
+      std::snprintf(zeile, sizeof zeile, "Spiel %d: %d:%d %d\n", p, s.tore_heim, s.tore_gast, s.flags);
+      text += zeile;
+      for (const Spiele_Ereignis_Daten& e : ereignisse(lock)) {
+        std::snprintf(zeile, sizeof zeile, "  %d. 0x%x %d %d\n", e.minute, e.code, e.spieler, e.zweiter_spieler);
+        text += zeile;
+      }
+    }
+    for (int team = 0; team < liga::kVereine; ++team) {
+      int32_t kader[MAX_SPIELER_PRO_TEAM];
+      const int n = Teamspieler_Ins_Array(team, kader, MAX_SPIELER_PRO_TEAM, 0);
+      for (int k = 0; k < n; ++k) {
+        Statistik_Spieler st{};
+        const bool da = Statistik_Spieler_Get(kader[k], &st);
+        std::snprintf(zeile, sizeof zeile, "%d: %d %d %d %d | %d %d %d | %d\n", kader[k], da, st.tore, st.einsaetze,
+                      st.minuten, Spieler_Wert(SP_ZAEHLER_A, kader[k], 0, WERT_LESEN),
+                      Spieler_Wert(SP_VERLETZUNG_TAGE, kader[k], 0, WERT_LESEN),
+                      Spieler_Wert(SP_SPIELERSCHOEPFUNG, kader[k], 0, WERT_LESEN),
+                      Teamspieler_Wert(TEAMSP_FLAGS, team, kader[k], 0, WERT_LESEN));
+        text += zeile;
+      }
+    }
+    return text;
+  }
+
+  // The lines of match p (its score and events) in a day's text.
+  static std::string spiel_teil(const std::string& text, int p) {
+    const std::size_t von = text.find("Spiel " + std::to_string(p) + ":");
+    const std::size_t bis = text.find(p == 0 ? "Spiel 1:" : "\n0:", von);
+    return von == std::string::npos ? std::string{} : text.substr(von, bis - von);
+  }
+};
+
+// With nobody looking, each match plays on a thread of its own: the day ends
+// alike on one thread and on several, matches in the engine or drawn by the
+// day.
+TEST_F(SpieltagAllein, TheDayEndsAlikeForEveryNumberOfThreads) {
+  for (bool engine : {true, false}) {
+    SCOPED_TRACE(engine ? "engine" : "drawn");
+    const std::string eins = tag(1, engine, false);
+    // Both matches were played and left events to compare.
+    ASSERT_NE(eins.find("Spiel 1: "), std::string::npos);
+    EXPECT_EQ(eins.find("Spiel 0: -1"), std::string::npos) << eins;
+    EXPECT_NE(spiel_teil(eins, 0).find(". 0x"), std::string::npos) << eins;
+    EXPECT_TRUE(tag(4, engine, false) == eins);
+    EXPECT_TRUE(tag(8, engine, false) == eins);
+  }
+}
+
+// A match draws from its own stream alone: the day's first match ends with
+// the same events whether the day's other match is played or forfeited.
+TEST_F(SpieltagAllein, AMatchPlaysAlikeWhateverElseTheDayHolds) {
+  for (bool engine : {true, false}) {
+    SCOPED_TRACE(engine ? "engine" : "drawn");
+    const std::string beide = tag(4, engine, false);
+    const std::string abgesagt = tag(4, engine, true);
+    EXPECT_NE(spiel_teil(abgesagt, 1).find(std::to_string(SPIEL_KAMPFLOS)), std::string::npos) << abgesagt;
+    EXPECT_EQ(spiel_teil(beide, 0), spiel_teil(abgesagt, 0));
+    EXPECT_NE(spiel_teil(beide, 0).find(". 0x"), std::string::npos) << beide;
+  }
 }
 
 // The day's section of the save game brings back its lists, its clock and
