@@ -50,6 +50,7 @@ constexpr int KNAUF_H = 9;
 // value, a transfer's previous club and its sentence on the second line; the
 // header's tab stops count from KOPF_X.
 constexpr int SPALTE_NAME = 20 - LISTE_X, SPALTE_VEREIN = 155 - LISTE_X, SPALTE_WERT = 295 - LISTE_X;
+constexpr int VEREIN_FLECK = 8;  // the kit patch before a row's club
 constexpr int SPALTE_VORHER = 283 - LISTE_X, SPALTE_SATZ = 57 - LISTE_X;
 constexpr int KOPF_X = 48 - LISTE_X;
 
@@ -322,7 +323,15 @@ void liste_refresh(Menue_Icon* icon, uint32_t) {
            Text_Breite(f, zeile("%2d. %s", i + 1, kurz.c_str()).c_str()) > SPALTE_VEREIN - SPALTE_NAME - 6)
       kurz.pop_back();
     Text_Ausgabe(b, f, "^c%05d^fb0007%2d^fe. %s", SPALTE_NAME, y + 10, fw, i + 1, kurz.c_str());
-    Text_Ausgabe(b, f, "^c%05d%s", SPALTE_VEREIN, y + 10, seiten::farbwert(seiten::grau()), seiten::team_name(zl.team));
+    // The club in its kit colours: a shirt patch of its first kit (the main
+    // colour with a band of the second) before its name.
+    if (const uint8_t* k = seiten::team_gueltig(zl.team) ? Team_Farben(zl.team) : nullptr) {
+      Bitmap_Rechteck_Fuellen(b, SPALTE_VEREIN, y + 2, VEREIN_FLECK, ZEILE_H - 4, seiten::farbe(k[0], k[1], k[2]));
+      Bitmap_Rechteck_Fuellen(b, SPALTE_VEREIN + VEREIN_FLECK / 2 - 1, y + 2, 3, ZEILE_H - 4,
+                              seiten::farbe(k[9], k[10], k[11]));
+    }
+    Text_Ausgabe(b, f, "^c%05d%s", SPALTE_VEREIN + VEREIN_FLECK + 3, y + 10, seiten::farbwert(seiten::grau()),
+                 seiten::team_name(zl.team));
     const std::string wert = Spieler_Spielervergleich_Wert_Text(z.art, zl, z.wert_anzahl);
     Text_Ausgabe(b, f, "^c%05d%s", transfers ? SPALTE_VORHER : SPALTE_WERT, y + 10, fw, wert.c_str());
     if (transfers && zl.transfer >= 0) {

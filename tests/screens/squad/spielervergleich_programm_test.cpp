@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "graphics/bitmap.h"
 #include "host/skript.h"
 #include "menu/menue.h"
 #include "menu/menue_kontextmenue.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/spieler_statistik.h"
+#include "model/team.h"
 #include "model/wert_zugriff.h"
 #include "season/wettbewerb.h"
 #include "screens/squad/spieler_einsetzen.h"
@@ -47,6 +49,7 @@ struct Lauf {
   int bis_gehalten = -1;
   int minuten_max = -1, minuten_bis = -1, minuten_von = -1, minuten_bis_danach = -1;
   std::vector<Vergleich_Zeile> haelfte;
+  int fleck = -1, fleck_soll = -2;  // the first row's kit patch as drawn, and its club's main colour
 };
 Lauf lauf;
 
@@ -85,6 +88,11 @@ bool weiter() {
       lauf.offen = true;
       lauf.kriterium = Manager_Icon_Word_Data_Lesen(lauf.weg.team, VERGLEICH_ICON_KRITERIUM);
       lauf.tore = Spieler_Spielervergleich_Angezeigt();
+      if (const Bitmap* b = Menue_Screen.bitmap[VERGLEICH_ICON_LISTE]; b && !lauf.tore.empty()) {
+        const uint8_t* k = Team_Farben(lauf.tore[0].team);
+        lauf.fleck = reinterpret_cast<const uint16_t*>(b->pixel)[(4 + 2) * b->breite + 149];
+        if (k) lauf.fleck_soll = Grafik_Farbe_256(k[0], k[1], k[2]);
+      }
       skript::maus_bewegen(620, 430);
       bild("spielervergleich.png");
       mitte(VERGLEICH_ICON_TORHUETER + 3);
@@ -193,6 +201,8 @@ TEST(SpielervergleichProgramm, TheComparisonRanksTheLeaguesScorersAndFiltersTheF
       }
     }
   }
+  // Each row's club stands beside a patch of its kit's main colour.
+  EXPECT_EQ(lauf.fleck, lauf.fleck_soll);
   EXPECT_LE(lauf.stuermer.size(), lauf.tore.size());
   EXPECT_TRUE(lauf.nur_stuermer);
   // The down arrow moves on by a page only where there is one.
