@@ -176,9 +176,9 @@ void karte_refresh(Menue_Icon* icon, uint32_t) {
   mittig_vor_knopf(b, drei ? 12 : 14, vorn, zeilen.front());
   if (drei) mittig(b, 22, vorn, zeilen[1]);
   if (zeilen.size() > 1) mittig(b, drei ? 32 : 28, hat ? seiten::gold() : seiten::blass(), zeilen.back());
-  // A member's salary stands on his card; the rocker below shows his months.
-  mittig(b, 46, hat ? seiten::gold() : kGrau(),
-         hat ? zeile("%s / Jahr", geld(jahreslohn(team, seite, slot), team).c_str()) : std::string("frei"));
+  // A member's yearly salary stands on his card (the rocker below repeats it
+  // with his months): the amount alone, so that it fits the card.
+  mittig(b, 46, hat ? seiten::gold() : kGrau(), hat ? geld(jahreslohn(team, seite, slot), team) : std::string("frei"));
 }
 
 void wippe_refresh(Menue_Icon* icon, uint32_t) {
@@ -195,8 +195,24 @@ void wippe_refresh(Menue_Icon* icon, uint32_t) {
     // Months left and the salary, shown by turns: the months on top of the salary.
     const std::string oben = zeile("Vertrag: %d M.", Assis_Stab_Monate(st, slot));
     const std::string unten = zeile("%s / Jahr", geld(jahreslohn(team, seite, slot), team).c_str());
-    mittig(b, 9, seiten::blass(), oben);
-    mittig(b, 18, seiten::gold(), unten);
+    // Two lines in the rocker's height: the largest font whose glyphs fit a
+    // half of it and in which both lines fit its width, so that the months
+    // are not drawn over the salary.
+    Font* klein = nullptr;
+    for (int slot_font : {2, 3, 4, 9, 13}) {
+      Font* k = Font_Get(slot_font);
+      if (k == nullptr || k->bogen == nullptr) continue;
+      klein = k;
+      if (k->bogen->hoehe <= b->hoehe / 2 + 1 && Text_Breite(k, oben.c_str()) <= b->breite - 4 &&
+          Text_Breite(k, unten.c_str()) <= b->breite - 4)
+        break;
+    }
+    if (klein == nullptr) return;
+    const int zeile_h = b->hoehe / 2;
+    Text_Ausgabe(b, klein, "^c%05d^tz%04d%s", 0, klein->grundlinie, static_cast<int>(seiten::blass()), b->breite / 2,
+                 oben.c_str());
+    Text_Ausgabe(b, klein, "^c%05d^tz%04d%s", 0, zeile_h + klein->grundlinie, static_cast<int>(seiten::gold()),
+                 b->breite / 2, unten.c_str());
     return;
   }
   const int jahre = std::clamp(wippen_jahre[seite][slot], 1, 4);
