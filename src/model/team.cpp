@@ -451,6 +451,9 @@ bool Team_Tabelle_Anlegen(int zahl) {
   anzahl = zahl;
   transfermarkt = jugendteam = deutschland = -1;
   listen_koepfe_neu(0, zahl);
+  // The new records learn where the competitions' lists have them.
+  for (int i = 0; i <= zahl; ++i) Team_Wettbewerbe_Setzen(i, -1, -1, 100, 0);
+  Wettbewerb_Teams_Zuordnen();
   return true;
 }
 
@@ -477,6 +480,8 @@ int Team_Tabelle_Erweitern(int mehr) {
   laender = neue_laender;
   anzahl = alt + mehr;
   listen_koepfe_neu(alt, anzahl);
+  for (int i = alt; i < anzahl; ++i) Team_Wettbewerbe_Setzen(i, -1, -1, 100, 0);
+  Wettbewerb_Teams_Zuordnen();
   return alt;
 }
 
@@ -545,6 +550,20 @@ void Team_Freigeben(int mit_manager) {
 }
 
 Team_Daten* Team_Satz(int teamnr) { return gueltig(teamnr) ? &tabelle[teamnr] : nullptr; }
+
+int32_t Team_Erster_Wettbewerb(int teamnr) { return gueltig(teamnr) ? tabelle[teamnr].wettbewerb : -1; }
+int32_t Team_Basisliga(int teamnr) { return gueltig(teamnr) ? tabelle[teamnr].basisliga : -1; }
+int32_t Team_Basisliga_Stufe(int teamnr) { return gueltig(teamnr) ? tabelle[teamnr].liga_stufe : -1; }
+int32_t Team_Wettbewerbe_Gewicht(int teamnr) { return gueltig(teamnr) ? tabelle[teamnr].wettbewerbe_gewicht : -1; }
+
+void Team_Wettbewerbe_Setzen(int teamnr, int32_t wettbewerb, int32_t basisliga, int32_t liga_stufe, int32_t gewicht) {
+  if (!gueltig(teamnr)) return;
+  Team_Daten& t = tabelle[teamnr];
+  t.wettbewerb = wettbewerb;
+  t.basisliga = basisliga;
+  t.liga_stufe = liga_stufe;
+  t.wettbewerbe_gewicht = gewicht;
+}
 
 int16_t* Team_Laender_Tabelle() { return laender; }
 Team_Liga_Tabellen* Team_Ligen() { return &ligen; }

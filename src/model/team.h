@@ -159,6 +159,12 @@ struct Team_Daten {
   int32_t staerke[4];  // keeper, defence, midfield, attack
   int32_t kti[3];      // condition, technique, intelligence
   uint16_t nummer;
+  // Where the competitions' lists have the club (Team_Erster_Wettbewerb and its
+  // neighbours below); written by the competition code, never saved.
+  int32_t wettbewerb;
+  int32_t basisliga;
+  int32_t liga_stufe;
+  int32_t wettbewerbe_gewicht;
 };
 
 // League tables of the team routines, kept with the team module.
@@ -212,6 +218,20 @@ Team_Daten* Team_Satz(int teamnr);
 int16_t* Team_Laender_Tabelle();
 Team_Liga_Tabellen* Team_Ligen();
 int32_t* Team_Menue_Worte();  // the four words the menu screens keep here
+
+// Where the competitions' lists have the club, kept on its record so that the
+// day's routines need not walk every list for each player: the first
+// competition that lists it (list A of every competition before list B of any),
+// the first base league that does, and that league's level (100 at the top of
+// its tree and for no league), and the weight of the important competitions
+// whose list A has it (Wettbewerb_Suche_Team_Platz). -1 for none and for a bad
+// number. The competition code writes them wherever a list changes
+// (Wettbewerb_Teams_Zuordnen); a save holds the lists, not these.
+int32_t Team_Erster_Wettbewerb(int teamnr);
+int32_t Team_Basisliga(int teamnr);
+int32_t Team_Basisliga_Stufe(int teamnr);
+int32_t Team_Wettbewerbe_Gewicht(int teamnr);
+void Team_Wettbewerbe_Setzen(int teamnr, int32_t wettbewerb, int32_t basisliga, int32_t liga_stufe, int32_t gewicht);
 
 bool Team_Write_Bin_Block(Disk_Datei* datei);
 bool Team_Read_Bin_Block(Disk_Datei* datei);

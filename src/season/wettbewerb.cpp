@@ -16,6 +16,7 @@
 #include "platform/speicher.h"
 #include "platform/temp.h"
 #include "season/spiele.h"
+#include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_config.h"
 #include "season/wettbewerb_modify.h"
 #include "season/wettbewerb_spielplan.h"
@@ -351,6 +352,7 @@ bool Wettbewerb_Init() {
     return false;
   }
   geladen = true;
+  Wettbewerb_Teams_Zuordnen();
   freundschaftsspiele_id = -1;
   dummy_anzahl = 0;
   runden_cursor = gruppen_cursor = nullptr;
@@ -626,6 +628,12 @@ int Wettbewerb_Team_Platz_In_Liste(const Wettbewerb_Daten* w, int team) {
 
 int32_t Wettbewerb_Von_Team(int team, bool nur_basis) {
   if (!geladen) return -1;
+  if (team >= 0 && team < Team_Anzahl()) return nur_basis ? Team_Basisliga(team) : Team_Erster_Wettbewerb(team);
+  return Wettbewerb_Von_Team_Suchen(team, nur_basis);
+}
+
+int32_t Wettbewerb_Von_Team_Suchen(int team, bool nur_basis) {
+  if (!geladen) return -1;
   for (int liste = 0; liste < 2; ++liste) {
     for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
       const Wettbewerb_Daten& w = tabelle[i];
@@ -657,6 +665,50 @@ void Wettbewerb_Von_Teams(int32_t* ids, int anzahl, bool nur_basis) {
       }
     }
   }
+}
+
+void Wettbewerb_Teams_Zuordnen() {
+  const int anzahl = Team_Anzahl();
+  if (!geladen || anzahl <= 0) return;
+  std::vector<int32_t> erste(static_cast<std::size_t>(anzahl)), basis(erste.size());
+  Wettbewerb_Von_Teams(erste.data(), anzahl, false);
+  Wettbewerb_Von_Teams(basis.data(), anzahl, true);
+  // The weight of the important competitions, as Wettbewerb_Gewicht_Suchen
+  // adds it: the records in use up to the first free one, a club once per record.
+  std::vector<int32_t> gewicht(erste.size(), 0);
+  std::vector<int> gezaehlt(erste.size(), -1);
+  for (int i = 0; i < MAX_WETTBEWERBE && benutzt(tabelle[i]); ++i) {
+    const Wettbewerb_Daten& w = tabelle[i];
+    if (w.WICHTIG < 30) continue;
+    const int n = listen_laenge(w.Liste_A, w.Teams_Aktuell);
+    for (int k = 0; k < n; ++k) {
+      const std::size_t team = w.Liste_A[k];
+      if (team >= erste.size() || gezaehlt[team] == i) continue;
+      gezaehlt[team] = i;
+      gewicht[team] += w.WICHTIG / 2;
+    }
+  }
+  // The level once per league, not once per club.
+  int32_t stufe[MAX_WETTBEWERBE];
+  bool bekannt[MAX_WETTBEWERBE] = {};
+  for (int t = 0; t < anzahl; ++t) {
+    const int32_t liga = basis[static_cast<std::size_t>(t)];
+    const int index = liga == -1 ? -1 : Wettbewerb_Index_Von_Id(liga);
+    int32_t s = 100;
+    if (index >= 0) {
+      if (!bekannt[index]) stufe[index] = Wettbewerb_Liga_Stufe_Von_Liga(liga), bekannt[index] = true;
+      s = stufe[index];
+    }
+    Team_Wettbewerbe_Setzen(t, erste[static_cast<std::size_t>(t)], liga, s,
+                            std::min(gewicht[static_cast<std::size_t>(t)], 100));
+  }
+}
+
+void Wettbewerb_Team_Zuordnen(int team) {
+  if (!geladen || team < 0 || team >= Team_Anzahl()) return;
+  const int32_t liga = Wettbewerb_Von_Team_Suchen(team, true);
+  Team_Wettbewerbe_Setzen(team, Wettbewerb_Von_Team_Suchen(team, false), liga, Wettbewerb_Liga_Stufe_Von_Liga(liga),
+                          Wettbewerb_Gewicht_Suchen(team, false));
 }
 
 int Wettbewerb_Get_Teams(int32_t id, int32_t* teams) {
@@ -745,9 +797,13 @@ bool Wettbewerb_Team_Entfernen(int team, int32_t quelle_id, int32_t ziel_id) {
   aus_liste_entfernen(quelle->Liste_A, quelle->Teams_Aktuell, team);
   aus_liste_entfernen(quelle->Liste_B, quelle->Teams_Gemeldet, team);
   Wettbewerb_Daten* ziel = record_von_id(ziel_id);
-  if (!ziel) return war_da;
+  if (!ziel) {
+    Wettbewerb_Team_Zuordnen(team);
+    return war_da;
+  }
   const bool a = an_liste_anhaengen(ziel->Liste_A, ziel->Teams_Aktuell, team);
   const bool b = an_liste_anhaengen(ziel->Liste_B, ziel->Teams_Gemeldet, team);
+  Wettbewerb_Team_Zuordnen(team);
   return war_da && a && b;
 }
 
@@ -758,7 +814,9 @@ bool Wettbewerb_Team_Anhaengen(int team, int32_t id) {
   // its clubs in list B alone.
   const bool a_in_gebrauch = w->Teams_Aktuell > 0 && w->Liste_A[0] != WETTBEWERB_LISTE_ENDE;
   if (a_in_gebrauch && !an_liste_anhaengen(w->Liste_A, w->Teams_Aktuell, team)) return false;
-  return an_liste_anhaengen(w->Liste_B, w->Teams_Gemeldet, team);
+  const bool angehaengt = an_liste_anhaengen(w->Liste_B, w->Teams_Gemeldet, team);
+  Wettbewerb_Team_Zuordnen(team);
+  return angehaengt;
 }
 
 namespace {
@@ -777,6 +835,8 @@ void im_record_tauschen(Wettbewerb_Daten& w, int team_a, int team_b) {
 void Wettbewerb_Teams_Tauschen(int32_t id_a, int32_t id_b, int team_a, int team_b) {
   if (!record_von_id(id_a) || !record_von_id(id_b)) return;
   for (int i = 0; i < MAX_WETTBEWERBE && benutzt(tabelle[i]); ++i) im_record_tauschen(tabelle[i], team_a, team_b);
+  Wettbewerb_Team_Zuordnen(team_a);
+  Wettbewerb_Team_Zuordnen(team_b);
 }
 
 void Wettbewerb_Teams_Ersetzen() {
@@ -796,7 +856,12 @@ void Wettbewerb_Teams_Ersetzen() {
     for (int k = 0; k < n; ++k) {
       if (!Team_Hat_Manager(liste[k])) continue;
       const int neu = ersatz(liste[k]);
-      if (neu >= 0) liste[k] = static_cast<uint16_t>(neu);
+      if (neu < 0) continue;
+      const int alt = liste[k];
+      liste[k] = static_cast<uint16_t>(neu);
+      // The next club looked for must see this one placed.
+      Wettbewerb_Team_Zuordnen(alt);
+      Wettbewerb_Team_Zuordnen(neu);
     }
   };
   for (int i = 0; i < MAX_WETTBEWERBE && benutzt(tabelle[i]); ++i) {
@@ -863,6 +928,8 @@ int32_t Wettbewerb_Team_International_Eintragen(int team) {
   for (int i = 0; i < MAX_WETTBEWERBE; ++i)
     if (benutzt(tabelle[i]) && Wettbewerb_Ist_International(tabelle[i].Id)) international.push_back(i);
   for (const int i : international) im_record_tauschen(tabelle[i], team, partner);
+  Wettbewerb_Team_Zuordnen(team);
+  Wettbewerb_Team_Zuordnen(partner);
   return id;
 }
 
@@ -983,6 +1050,8 @@ int32_t Wettbewerb_Neu_Dummy(const char* name) {
   for (auto& code : w.RUNDENTEXT) code = 0;
   w.Dummy = 1;
   ++dummy_anzahl;
+  // A record in a free place may join the records before it to those behind.
+  Wettbewerb_Teams_Zuordnen();
   return id;
 }
 
@@ -998,6 +1067,7 @@ bool Wettbewerb_Dummy_Freigeben(int32_t id) {
   w->Id = -1;
   w->Name[0] = 0;
   --dummy_anzahl;
+  Wettbewerb_Teams_Zuordnen();
   return true;
 }
 
@@ -1056,6 +1126,8 @@ bool Wettbewerb_Laden(Disk_Datei* datei, const char* version) {
     if (tabelle[9].TEAMS == 32) tabelle[9].WICHTIG = 62;
     if (tabelle[12].TEAMS == 64) tabelle[12].WICHTIG = 60;
   }
+  // The clubs' records take the lists read.
+  Wettbewerb_Teams_Zuordnen();
   uint8_t rest[20];
   if (!Disk_Block_Lesen(datei, rest, 4) || !Disk_Block_Lesen(datei, rest + 4, 4) ||
       !Disk_Block_Lesen(datei, rest + 8, 12) || !Disk_Block_Lesen(datei, paarungs_puffer, PAARUNGS_PUFFER_BYTES))

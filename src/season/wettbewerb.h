@@ -266,10 +266,23 @@ bool Wettbewerb_Hat_Team(int32_t id, int team);
 bool Team_In_Wettbewerb(int32_t id, int team, bool gleiche_art, int liste);
 bool Team_In_Wettbewerb(int32_t id, int team);
 int Wettbewerb_Team_Platz_In_Liste(const Wettbewerb_Daten* w, int team);
+// The first competition that lists the team (list A of every competition
+// before list B of any), with `nur_basis` the first base league; -1 for none.
+// A club of the team table has it read from its record (Team_Wettbewerb,
+// Team_Basisliga), any other number by a walk over the lists.
 int32_t Wettbewerb_Von_Team(int team, bool nur_basis);
+// The same always by the walk over every list: what the records must agree with.
+int32_t Wettbewerb_Von_Team_Suchen(int team, bool nur_basis);
 // Wettbewerb_Von_Team of every team 0..anzahl-1 at once, into `ids`: one walk
 // over the competitions for a routine that asks it of every club.
 void Wettbewerb_Von_Teams(int32_t* ids, int anzahl, bool nur_basis);
+// Write onto the clubs' records where the lists now have them (competition,
+// base league and its level): every club, or one club whose places alone
+// changed. The competition code calls them wherever it changes a list, a
+// record's order, id or name, or the league tree, and a load and a new team
+// table call the first; whoever writes a record's lists by hand calls one too.
+void Wettbewerb_Teams_Zuordnen();
+void Wettbewerb_Team_Zuordnen(int team);
 int Wettbewerb_Get_Teams(int32_t id, int32_t* teams);
 int Wettbewerb_Get_Teams_Super(int32_t id, int32_t* teams);
 int Wettbewerb_Get_Ligasysteme(int32_t* ids);

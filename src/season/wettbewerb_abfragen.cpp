@@ -8,6 +8,7 @@
 
 #include "graphics/bitmap.h"
 #include "host/cp1252.h"
+#include "model/team.h"
 #include "platform/debug.h"
 #include "platform/ende.h"
 #include "platform/liste.h"
@@ -165,7 +166,7 @@ constexpr uint8_t kInternationalFarben[5][3] = {
 bool spielt_in(int team, bool (*art)(const Wettbewerb_Daten&)) {
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
     const Wettbewerb_Daten* w = benutzt(Wettbewerb_Record(i));
-    if (w && art(*w) && Team_In_Wettbewerb(w->Id, team)) return true;
+    if (w && art(*w) && Wettbewerb_Team_In_Listen(i, team, false, 0)) return true;
   }
   return false;
 }
@@ -233,7 +234,11 @@ bool Wettbewerb_Im_Ligabaum(int32_t a, int32_t b) {
 
 int32_t Wettbewerb_Liga_Stufe(int team) {
   if (!Wettbewerbe_Geladen()) return 0;
-  const int32_t liga = Wettbewerb_Von_Team(team, true);
+  if (team >= 0 && team < Team_Anzahl()) return Team_Basisliga_Stufe(team);
+  return Wettbewerb_Liga_Stufe_Von_Liga(Wettbewerb_Von_Team(team, true));
+}
+
+int32_t Wettbewerb_Liga_Stufe_Von_Liga(int32_t liga) {
   if (liga == -1) return 100;
   int32_t ebenen = 1, position = 0;
   Wettbewerb_Visuell_Vertikal_Anz_Nachfolger(liga, &ebenen, &position);
@@ -363,11 +368,18 @@ int32_t Wettbewerb_Suche_Team_Platz(int team, bool nur_finale, int32_t* a, int32
   if (a) *a = 0;
   if (b) *b = 0;
   if (!Wettbewerbe_Geladen()) return -1;
+  // The bank and the ticket sale ask it of every club: kept on its record.
+  if (!nur_finale && team >= 0 && team < Team_Anzahl()) return Team_Wettbewerbe_Gewicht(team);
+  return Wettbewerb_Gewicht_Suchen(team, nur_finale);
+}
+
+int32_t Wettbewerb_Gewicht_Suchen(int team, bool nur_finale) {
+  if (!Wettbewerbe_Geladen()) return -1;
   int32_t summe = 0;
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
     const Wettbewerb_Daten* w = benutzt(Wettbewerb_Record(i));
     if (!w) break;
-    if (w->WICHTIG < 30 || !Team_In_Wettbewerb(w->Id, team)) continue;
+    if (w->WICHTIG < 30 || !Wettbewerb_Team_In_Listen(i, team, false, 0)) continue;
     if (nur_finale && (Wettbewerb_Get_Haupt_Id(w->Id) != w->Id ||
                        !Wettbewerb_Team_Runden_Erreicht(w->Id, team, nullptr, nullptr, nullptr, true)))
       continue;

@@ -36,8 +36,11 @@ bool Wettbewerb_Im_Ligabaum(int32_t a, int32_t b);
 
 // The level of the club's base league in percent: 100 - position x (100 /
 // levels), counting at least four levels; 100 for a club in no base league,
-// 0 without a competition table.
+// 0 without a competition table. A club of the team table has it read from
+// its record (Team_Basisliga_Stufe).
 int32_t Wettbewerb_Liga_Stufe(int team);
+// The same level for base league `liga` (-1: none, 100).
+int32_t Wettbewerb_Liga_Stufe_Von_Liga(int32_t liga);
 // A value weighted by the club's league level: `gewicht` per cent of it scales
 // with the level.
 int32_t Wettbewerb_Mischwert(int team, int32_t wert, int32_t gewicht);
@@ -72,8 +75,11 @@ bool Wettbewerb_Team_Runden_Erreicht(int32_t id, int team, int32_t* runden, int3
                                      bool mit_basis);
 // The weight (0..100) of the important competitions the club plays in; with
 // `nur_finale` only those it is still in. Both out values are set to 0. -1
-// without table.
+// without table. Without `nur_finale` a club of the team table has it read from
+// its record (Team_Wettbewerbe_Gewicht).
 int32_t Wettbewerb_Suche_Team_Platz(int team, bool nur_finale, int32_t* a, int32_t* b);
+// The same always by a walk over the competitions' lists.
+int32_t Wettbewerb_Gewicht_Suchen(int team, bool nur_finale);
 // Lock id of the club's match of the current match day and leg, -1 when none.
 int Wettbewerb_Spiel_Von_Team_Locken(int32_t id, int team);
 // The matches of the competition's current match day and leg, locked, as one

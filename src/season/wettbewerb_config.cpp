@@ -619,11 +619,14 @@ void Wettbewerb_Config_Befehle_Lesen(int set, int alias_set) {
   Ende ende = Ende::Fertig;
   int anzahl = 0;
   if (!datei_lesen(set, alias_set, ende, anzahl)) Programm_Ende("WETTBEWERBCONFIG NICHT DA !\n");
-  if (ende != Ende::Ohne_Identifikation) return;
   // A damaged set falls back once to the default set; damage there is fatal.
-  if (set != 0 && datei_lesen(0, alias_set, ende, anzahl) && ende != Ende::Ohne_Identifikation) return;
-  for (int i = 0; i < MAX_WETTBEWERBE; ++i) Wettbewerb_Record(i)->Name[0] = 0;
-  Programm_Ende("Schwerer Syntaxfehler in wettbewerb.cfg !!!\n");
+  const bool gut = ende != Ende::Ohne_Identifikation ||
+                   (set != 0 && datei_lesen(0, alias_set, ende, anzahl) && ende != Ende::Ohne_Identifikation);
+  if (!gut)
+    for (int i = 0; i < MAX_WETTBEWERBE; ++i) Wettbewerb_Record(i)->Name[0] = 0;
+  // The clubs' records take the new lists.
+  Wettbewerb_Teams_Zuordnen();
+  if (!gut) Programm_Ende("Schwerer Syntaxfehler in wettbewerb.cfg !!!\n");
 }
 
 const char* Wettbewerb_Config_Alias(int index) {

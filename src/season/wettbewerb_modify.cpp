@@ -259,6 +259,7 @@ bool Config_Modify_Init(int set) {
     }
     w.Haupt = haupt;
   }
+  Wettbewerb_Teams_Zuordnen();
   if (!Wettbewerb_Teamnummern_Gueltig()) {
     Wettbewerb_Exit();
     Config_Modify_Free();
@@ -289,6 +290,7 @@ bool Config_Modify_Team_Wechseln(int team, int32_t alt, int32_t neu) {
   for (const int i : {i_alt, i_neu})
     if (i >= 0)
       std::memcpy(Wettbewerb_Record(i)->Liste_A, Wettbewerb_Record(i)->Liste_B, sizeof Wettbewerb_Record(i)->Liste_A);
+  Wettbewerb_Teams_Zuordnen();
   return true;
 }
 
@@ -388,6 +390,7 @@ bool Config_Modify_Tauschen(int32_t id_a, int32_t id_b) {
       else if (feld == b)
         feld = a;
     });
+  Wettbewerb_Teams_Zuordnen();
   return true;
 }
 
@@ -452,6 +455,7 @@ int32_t Config_Modify_Einfuegen(int32_t nach_id, int32_t eltern_id) {
       if (r != p && gruppe >= 0 && g.Visuell_Gruppe == gruppe) g.Visueller_Nachfolger = p;
     }
   }
+  Wettbewerb_Teams_Zuordnen();
   Debug_Printf("Modifiy Insert\n");
   return id;
 }
@@ -490,6 +494,7 @@ bool Config_Modify_Loeschen(int32_t id) {
   }
   Wettbewerb_Standard_Record(*Wettbewerb_Record(anzahl - 1));
   aliase[static_cast<std::size_t>(anzahl - 1)].clear();
+  Wettbewerb_Teams_Zuordnen();
   Debug_Printf("Modifiy Delete\n");
   return true;
 }

@@ -79,6 +79,7 @@ void melden(Wettbewerb_Daten& w, int team, int herkunft) {
   w.Liste_B[w.Teams_Gemeldet] = static_cast<uint16_t>(team);
   w.Herkunft[w.Teams_Gemeldet] = herkunft;
   ++w.Teams_Gemeldet;
+  Wettbewerb_Team_Zuordnen(team);
 }
 
 // Week of the season that today belongs to; the season's first day is week 0.
@@ -422,6 +423,7 @@ bool Wettbewerb_Starten(Wettbewerb_Daten* w, bool taeglich) {
       std::swap(w->Liste_B[r], vor->Liste_A[q]);
       std::swap(w->Herkunft[r], vor->Herkunft[q]);
     }
+    Wettbewerb_Teams_Zuordnen();
     // The clubs swapped in take their season's values as those there took them at its start.
     for (int i = 0; i < aktuell; ++i)
       if (std::find(vorher.begin(), vorher.end(), vor->Liste_A[i]) == vorher.end()) saisonwerte(*vor, vor->Liste_A[i]);
@@ -442,7 +444,14 @@ bool Wettbewerb_Starten(Wettbewerb_Daten* w, bool taeglich) {
     // Team 0 is a club like any other: an entrant 0 stays, on every road into
     // the lists (none is taken for "unset" and swapped for a random club).
     for (int i = 0; i < MAX_TEAMS_PRO_WETTBEWERB; ++i) {
+      const int alt = w->Liste_A[i];
       w->Liste_A[i] = i < n ? w->Liste_B[i] : WETTBEWERB_LISTE_ENDE;
+      // The clubs' records follow the lists at every step: the routines below
+      // look at them as they stand.
+      if (alt != w->Liste_A[i]) {
+        if (alt != WETTBEWERB_LISTE_ENDE) Wettbewerb_Team_Zuordnen(alt);
+        if (i < n) Wettbewerb_Team_Zuordnen(w->Liste_A[i]);
+      }
       if (i < n) w->Los_Reihenfolge[i] = static_cast<uint8_t>(i);
       if (i < n && !w->BASISLIGA) Wettbewerb_Runde_Erreicht(w, w->Liste_A[i]);
       if (i < n) saisonwerte(*w, w->Liste_A[i]);
@@ -453,6 +462,7 @@ bool Wettbewerb_Starten(Wettbewerb_Daten* w, bool taeglich) {
     gestartet = true;
   }
   w->Teams_Gemeldet = 0;
+  Wettbewerb_Teams_Zuordnen();
   return gestartet;
 }
 
@@ -569,6 +579,7 @@ bool Wettbewerb_Team_Gemeldet_Pruefen(int index, int team, bool gleiche_art, int
     }
     if (ersatz >= 0) {
       andere->Liste_B[platz] = static_cast<uint16_t>(ersatz);
+      Wettbewerb_Team_Zuordnen(ersatz);
     } else {
       for (int k = platz; k + 1 < n; ++k) {
         andere->Liste_B[k] = andere->Liste_B[k + 1];
@@ -578,6 +589,7 @@ bool Wettbewerb_Team_Gemeldet_Pruefen(int index, int team, bool gleiche_art, int
       andere->Herkunft[n - 1] = -1;
       andere->Teams_Gemeldet = n - 1;
     }
+    Wettbewerb_Team_Zuordnen(team);
     return false;
   }
   return false;
@@ -682,6 +694,7 @@ void Wettbewerb_Spielplan_Eintragen(Wettbewerb_Daten* r) {
         std::memcpy(g.Liste_B, g.Liste_A, sizeof g.Liste_B);
         g.Teams_Gemeldet = n;
       });
+      Wettbewerb_Teams_Zuordnen();
       return true;
     });
   }

@@ -124,6 +124,7 @@ TEST_F(SpielerRoutinen, AnOldPlayerOfAClubInNoLeagueIsRenewedEvenWhenItPlaysACup
   pokal->Liste_A[0] = kGegner;
   pokal->Liste_A[1] = WETTBEWERB_LISTE_ENDE;
   pokal->Teams_Aktuell = 1;
+  Wettbewerb_Teams_Zuordnen();
   ASSERT_EQ(Wettbewerb_Von_Team(kGegner, false), kLiga + 1);
   ASSERT_TRUE(kommt(5, kGegner));
   ASSERT_TRUE(kommt(6, kVerein));

@@ -173,6 +173,7 @@ TEST_F(SpielerTraining, AClubOutsideEveryCompetitionOnlyRests) {
   Wettbewerb_Record(0)->Liste_A[0] = kGegner;
   Wettbewerb_Record(0)->Liste_A[1] = WETTBEWERB_LISTE_ENDE;
   Wettbewerb_Record(0)->Teams_Aktuell = 1;
+  Wettbewerb_Teams_Zuordnen();
   einheiten(kVerein, 5);
   const int32_t staerke = summe(SP_STAERKE);
   tage(30);

@@ -38,6 +38,7 @@ class SpielerWelt : public KleineWelt {
     w->Liste_A[1] = kGegner;
     w->Liste_A[2] = WETTBEWERB_LISTE_ENDE;
     w->Teams_Aktuell = 2;
+    Wettbewerb_Teams_Zuordnen();
     Manager_Neuer_Mitspieler(kVerein, "Anna");
     host::log_clear_captured();
   }

@@ -24,6 +24,7 @@ TEST(TeamLiga, TheLevelCountsTheLeaguesAboveUpToThree) {
     w->Liste_B[1] = WETTBEWERB_LISTE_ENDE;
     w->Teams_Gemeldet = 1;
   }
+  Wettbewerb_Teams_Zuordnen();
   const int stufe[6] = {0, 1, 2, 3, 3, 0};
   const int32_t divisor[6] = {250000, 150000, 100000, 60000, 60000, 250000};
   for (int team = 0; team < 6; ++team) {
@@ -32,6 +33,7 @@ TEST(TeamLiga, TheLevelCountsTheLeaguesAboveUpToThree) {
   }
   // A league whose record above is not in use stands at the top.
   Wettbewerb_Record(0)->Name[0] = 0;
+  Wettbewerb_Teams_Zuordnen();
   EXPECT_EQ(Team_Liga_Stufe(1), 0);
   Team_Freigeben(1);
   Wettbewerb_Exit();

@@ -116,6 +116,7 @@ TEST_F(TeamStaerke, TheBandFollowsTheClubsLeagueInItsTree) {
     w->Liste_A[1] = WETTBEWERB_LISTE_ENDE;
     w->Teams_Aktuell = 1;
   }
+  Wettbewerb_Teams_Zuordnen();
   int32_t min = 0, max = 0;
   // A system of two levels counts as four: the second level from the top.
   EXPECT_EQ(Team_Staerke_Grenzen(kVerein, &min, &max), 249);
@@ -140,6 +141,7 @@ TEST_F(TeamStaerke, TheNationFilterAsksForACompetitionOfTheClubsCountry) {
   liga->Liste_A[0] = static_cast<uint16_t>(kVerein);
   liga->Liste_A[1] = WETTBEWERB_LISTE_ENDE;
   liga->Teams_Aktuell = 1;
+  Wettbewerb_Teams_Zuordnen();
   Team_Wert(TEAM_LIGA_NR, kGegner, -1, WERT_SCHREIBEN);
 
   struct Fall {
@@ -181,6 +183,7 @@ TEST_F(TeamStaerke, TheLeagueCodeReadsTheClubsBaseLeague) {
   liga->Liste_A[0] = static_cast<uint16_t>(kVerein);
   liga->Liste_A[1] = WETTBEWERB_LISTE_ENDE;
   liga->Teams_Aktuell = 1;
+  Wettbewerb_Teams_Zuordnen();
 
   EXPECT_EQ(Team_Wert(TEAM_LIGA, kVerein, 0, WERT_LESEN), 31);
   EXPECT_EQ(Team_Wert(TEAM_LIGA, kGegner, 0, WERT_LESEN), -1);
@@ -284,6 +287,7 @@ class TeamStaerkeGrenzen : public ::testing::Test {
       w->Liste_B[1] = WETTBEWERB_LISTE_ENDE;
       w->Teams_Gemeldet = 1;
     }
+    Wettbewerb_Teams_Zuordnen();
   }
 };
 

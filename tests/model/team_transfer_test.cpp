@@ -38,6 +38,7 @@ class TeamTransfer : public welt::SpielerWelt {
     w->Liste_A[0] = kGegner;
     w->Liste_A[1] = WETTBEWERB_LISTE_ENDE;
     w->Teams_Aktuell = 1;
+    Wettbewerb_Teams_Zuordnen();
   }
 };
 

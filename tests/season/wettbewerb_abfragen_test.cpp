@@ -99,6 +99,7 @@ TEST_F(Abfragen, PercentLevelOfAnEighteenClubLeague) {
   w->TEAMS = w->Teams_Aktuell = 18;
   for (int t = 0; t < 18; ++t) w->Liste_A[t] = static_cast<uint16_t>(t);
   w->BASISLIGA = 1;
+  Wettbewerb_Teams_Zuordnen();
   EXPECT_EQ(Wettbewerb_Prozent_Stufe(3, 200, true), 180);
   EXPECT_EQ(Wettbewerb_Prozent_Stufe(3, 200, false), 20);
   EXPECT_EQ(Wettbewerb_Prozent_Stufe(150, 200, false), 200);
@@ -186,6 +187,7 @@ TEST_F(Abfragen, RoundsReachedFollowAClubThroughACup) {
   Wettbewerb_Daten* w = bau::record(0, {10, 11, 12, 13}, KO_SYSTEM, 2);
   w->Spieltage_Gesamt = 2;
   w->WICHTIG = 60;
+  Wettbewerb_Teams_Zuordnen();
   bau::spiel(w, 0, 0, 0, 10, 11, 2, 0);
   bau::spiel(w, 0, 0, 1, 12, 13, 0, 1);
   Wettbewerb_Spieltag_Abschliessen(0);
@@ -210,6 +212,7 @@ TEST_F(Abfragen, RoundsReachedFollowAClubThroughACup) {
   EXPECT_EQ(Wettbewerb_Suche_Team_Platz(10, true, &a, &b), 30);
   // Competitions of little importance do not count.
   w->WICHTIG = 29;
+  Wettbewerb_Teams_Zuordnen();
   EXPECT_EQ(Wettbewerb_Suche_Team_Platz(10, false, &a, &b), 0);
 }
 

@@ -32,6 +32,8 @@ inline Wettbewerb_Daten* record(int index, std::initializer_list<int> teams, uin
   w->Gestartet = 1;
   if (spieltage > 0)
     w->Spiele_Nummer = Spiele_Wettbewerb_Anlegen(!(modus & KO_SYSTEM), w->TEAMS, spieltage, best_of, index, -1);
+  // The clubs' records learn their new competition, as the competition code's own changes tell them.
+  Wettbewerb_Teams_Zuordnen();
   return w;
 }
 
@@ -54,6 +56,7 @@ inline void ligabaum(std::initializer_list<int> indizes) {
     if (oben != -1) Wettbewerb_Record(oben)->Visueller_Nachfolger = i;
     oben = i;
   }
+  Wettbewerb_Teams_Zuordnen();
 }
 
 }  // namespace bau

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "host/host.h"
+#include "model/team.h"
 #include "platform/read_config.h"
 #include "platform/registry.h"
 #include "platform/temp.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_config.h"
 #include "support/umgebung.h"
 
@@ -214,6 +216,51 @@ TEST_F(WettbewerbModifyTest, SwappedLeaguesChangePlacesInTheTree) {
   EXPECT_EQ(Wettbewerb_Record(i2)->Quali_Fuer[0][3], i1);
   EXPECT_EQ(Wettbewerb_Record(i1)->Quali_Fuer[0][0], i2);
   EXPECT_EQ(Wettbewerb_Record(i1)->Quali_Fuer[0][1], i1);
+}
+
+// A club's competition, base league, level and the weight of its competitions
+// stand on its record for the day's routines: every edit of the session that
+// moves a club, swaps two leagues' ids or reshapes the tree leaves them as a
+// walk over the lists finds them.
+TEST_F(WettbewerbModifyTest, TheClubsRecordsFollowEveryEditOfTheLeagues) {
+  ASSERT_TRUE(Team_Tabelle_Anlegen(20));
+  struct Teams_Frei {
+    ~Teams_Frei() { Team_Freigeben(1); }
+  } frei;
+  const auto pruefen = [](const char* was) {
+    for (int t = 0; t < Team_Anzahl(); ++t) {
+      SCOPED_TRACE(std::string(was) + ", Team " + std::to_string(t));
+      const int32_t liga = Wettbewerb_Von_Team_Suchen(t, true);
+      EXPECT_EQ(Wettbewerb_Von_Team(t, false), Wettbewerb_Von_Team_Suchen(t, false));
+      EXPECT_EQ(Wettbewerb_Von_Team(t, true), liga);
+      EXPECT_EQ(Wettbewerb_Liga_Stufe(t), Wettbewerb_Liga_Stufe_Von_Liga(liga));
+      EXPECT_EQ(Wettbewerb_Suche_Team_Platz(t, false, nullptr, nullptr), Wettbewerb_Gewicht_Suchen(t, false));
+    }
+  };
+  const int32_t l1 = id_von("Erste Liga"), l2 = id_von("Zweite Liga");
+  pruefen("Beginn");
+  EXPECT_EQ(Wettbewerb_Von_Team(10, true), l1);
+  EXPECT_EQ(Wettbewerb_Liga_Stufe(10), 100);
+  ASSERT_TRUE(Config_Modify_Team_Wechseln(10, l1, l2));
+  pruefen("Wechsel");
+  EXPECT_EQ(Wettbewerb_Von_Team(10, true), l2);
+  EXPECT_EQ(Wettbewerb_Liga_Stufe(10), 75);
+  ASSERT_TRUE(Config_Modify_Tauschen(l1, l2));
+  pruefen("Tausch");
+  const int32_t dritte = Config_Modify_Einfuegen(-1, l1);
+  ASSERT_GE(dritte, 0);
+  pruefen("Einfuegen");
+  ASSERT_TRUE(Config_Modify_Team_Wechseln(12, Wettbewerb_Von_Team(12, true), dritte));
+  pruefen("Wechsel in die neue Liga");
+  EXPECT_EQ(Wettbewerb_Von_Team(12, true), dritte);
+  ASSERT_TRUE(Config_Modify_Verschieben(dritte, id_von("Zweite Liga"), -1));
+  pruefen("Verschieben");
+  ASSERT_TRUE(Config_Modify_Loeschen(id_von("Pokal")));
+  pruefen("Pokal geloescht");
+  ASSERT_TRUE(Config_Modify_Loeschen(dritte));
+  pruefen("Liga geloescht");
+  EXPECT_EQ(Wettbewerb_Von_Team(12, true), -1);
+  EXPECT_EQ(Wettbewerb_Liga_Stufe(12), 100);
 }
 
 // A game start while the session holds the table is refused and says why;

@@ -235,6 +235,7 @@ TEST_F(Spielplan, TheTieOfTheHighestPlacedClubsComesFirst) {
   }
   Wettbewerb_Record(1)->Visueller_Nachfolger = 2;
   Wettbewerb_Record(2)->Visueller_Vorgaenger = 1;
+  Wettbewerb_Teams_Zuordnen();
   Wettbewerb_Spiele_Eintragen(w);
   Wettbewerb_Spiele_Ordnen(w);
   EXPECT_EQ(spiele(w, 0), (std::vector<Spiel>{{103, 104}, {102, 106}, {100, 101}}));

@@ -4,7 +4,8 @@
 // down, one winner per cup, nobody twice on a day, no empty squad, balances
 // moved by their bookings alone, every league club paid by its sponsors); a
 // game saved in mid-season, loaded and continued ends that season as the
-// unbroken game does; the large league system completes a season.
+// unbroken game does; the large league system completes a season; every
+// club's record knows its competitions as the lists have them.
 //
 // The matches of the home leagues normally run in the match engine; here the
 // competitions' rule for that is switched off, so that every match is played
@@ -42,6 +43,7 @@
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
 #include "season/wettbewerb_saison.h"
+#include "setup/spielstand.h"
 #include "support/programm.h"
 #include "support/umgebung.h"
 
@@ -682,6 +684,76 @@ TEST(Saison, AManagerNobodyPlaysKeepsASquadWhenHisAssistantsRunHisClub) {
       EXPECT_LT(verlassen.kader, 11);
     }
   }
+}
+
+// ---- the clubs' competitions on their records ----
+
+// The day's routines read a club's competition, its base league with its level
+// and the weight of its important competitions from the club's record; the
+// competition code writes them wherever the lists change. Checked against a
+// walk over the lists after every day of two demo seasons (cups drawn and
+// played, international places given, promotion and relegation at the season's
+// start), and after loading a game saved in the first spring once the second
+// season is over.
+std::vector<std::string> zuordnung_fehler;
+int zuordnung_pruefungen = 0;
+std::set<int32_t> zuordnung_ligawechsel;  // clubs whose base league changed
+std::map<int, int32_t> zuordnung_liga;
+Saison_Speicherpunkt zuordnung_fruehling;
+
+void zuordnung_pruefen(const std::string& wann) {
+  ++zuordnung_pruefungen;
+  for (int t = 0; t < Team_Anzahl(); ++t) {
+    const int32_t liga = Wettbewerb_Von_Team_Suchen(t, true);
+    const std::vector<int32_t> gemerkt = {Wettbewerb_Von_Team(t, false), Wettbewerb_Von_Team(t, true),
+                                          Wettbewerb_Liga_Stufe(t),
+                                          Wettbewerb_Suche_Team_Platz(t, false, nullptr, nullptr)};
+    const std::vector<int32_t> gesucht = {Wettbewerb_Von_Team_Suchen(t, false), liga,
+                                          Wettbewerb_Liga_Stufe_Von_Liga(liga), Wettbewerb_Gewicht_Suchen(t, false)};
+    if (gemerkt != gesucht && zuordnung_fehler.size() < 20)
+      zuordnung_fehler.push_back(wann + ": Team " + std::to_string(t) + " " + ::testing::PrintToString(gemerkt) +
+                                 " statt " + ::testing::PrintToString(gesucht));
+    const auto vorher = zuordnung_liga.find(t);
+    if (vorher != zuordnung_liga.end() && vorher->second != -1 && liga != -1 && vorher->second != liga)
+      zuordnung_ligawechsel.insert(t);
+    zuordnung_liga[t] = liga;
+  }
+}
+
+void zuordnung_spielen() {
+  zuordnung_pruefen("Start");
+  haken.tag = [] {
+    const Kalender_Datum* d = Kalender_Get_Datum(Kalender_Get_Tag(), false);
+    zuordnung_pruefen(std::to_string(d->Tag) + "." + std::to_string(d->Monat) + "." + std::to_string(d->Jahr));
+  };
+  Wettbewerbe_Set_Regel(5, WERT_BITS_LOESCHEN);
+  std::vector<Saison_Speicherpunkt> punkte = {zuordnung_fruehling};
+  gespielt = Saison_Spielen(saisons, haken, &punkte);
+  zuordnung_fruehling = punkte[0];
+  if (zuordnung_fruehling.ergebnis != 1) return;
+  // The lists of the spring before the second season: the records follow them.
+  if (Disk_Spielstand_Laden(zuordnung_fruehling.datei.c_str()) != 1) {
+    zuordnung_fehler.push_back("Spielstand nicht geladen");
+    return;
+  }
+  zuordnung_pruefen("geladen");
+}
+
+TEST(Saison, EveryClubsRecordKnowsItsCompetitionsAsTheListsHaveThemDayByDay) {
+  zuordnung_fehler.clear();
+  zuordnung_ligawechsel.clear();
+  zuordnung_liga.clear();
+  zuordnung_pruefungen = 0;
+  zuordnung_fruehling = {1, 4, 2000, testhilfe::temp_ordner("saison-zuordnung") + "/fruehling.wqs"};
+  const testhilfe::Programmlauf lauf = spielen("saison-zuordnung", 2, false, &zuordnung_spielen);
+  ASSERT_EQ(lauf.ergebnis, 0);
+  ASSERT_EQ(gespielt, 2);
+  EXPECT_EQ(zuordnung_fruehling.ergebnis, 1);
+  for (const std::string& f : zuordnung_fehler) ADD_FAILURE() << f;
+  // Every day of both seasons, the start and the load.
+  EXPECT_GT(zuordnung_pruefungen, 2 * 365);
+  // Promotion and relegation moved clubs between the leagues.
+  EXPECT_GE(zuordnung_ligawechsel.size(), 2u);
 }
 
 // The large league system: every league's table full and played, every
