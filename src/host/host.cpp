@@ -246,23 +246,17 @@ bool file_exists(const std::string& game_path) {
 
 namespace {
 
-// A file opened for writing: never through a link at its name, never a pipe's
-// or a device's end (a pipe would hold the game until a reader came), and
-// emptied only once it is known to be a regular file.
-std::FILE* open_for_writing(const std::string& path, const char* mode) {
-  const bool append = mode[0] == 'a';
-  const bool both = std::strchr(mode, '+') != nullptr;
-  int flags = (both ? O_RDWR : O_WRONLY) | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-  if (append) flags |= O_APPEND;
-  const int fd = ::open(path.c_str(), flags, 0666);
-  if (fd < 0) return nullptr;
+// The stream over a descriptor opened without waiting: only a regular file is
+// kept (emptied first where asked), and the descriptor waits again once known
+// to be one. A refusal closes it and leaves its cause in errno.
+std::FILE* regular_stream(int fd, const char* mode, bool empty_it) {
   struct stat st;
   int cause = 0;
   if (::fstat(fd, &st) != 0)
     cause = errno;
   else if (!S_ISREG(st.st_mode))
     cause = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-  else if (!append && ::ftruncate(fd, 0) != 0)
+  else if (empty_it && ::ftruncate(fd, 0) != 0)
     cause = errno;
   if (cause != 0) {
     ::close(fd);
@@ -275,6 +269,19 @@ std::FILE* open_for_writing(const std::string& path, const char* mode) {
   return f;
 }
 
+// A file opened for writing: never through a link at its name, never a pipe's
+// or a device's end (a pipe would hold the game until a reader came), and
+// emptied only once it is known to be a regular file.
+std::FILE* open_for_writing(const std::string& path, const char* mode) {
+  const bool append = mode[0] == 'a';
+  const bool both = std::strchr(mode, '+') != nullptr;
+  int flags = (both ? O_RDWR : O_WRONLY) | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  if (append) flags |= O_APPEND;
+  const int fd = ::open(path.c_str(), flags, 0666);
+  if (fd < 0) return nullptr;
+  return regular_stream(fd, mode, !append);
+}
+
 // A file opened for reading: a regular file only. A folder opens for reading,
 // but no file of the game is one (reading it fails, its size is nonsense); a
 // pipe's open waits for a writer, so it is opened without waiting and refused.
@@ -282,21 +289,7 @@ std::FILE* open_for_reading(const std::string& path, const char* mode) {
   const bool both = std::strchr(mode, '+') != nullptr;
   const int fd = ::open(path.c_str(), (both ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return nullptr;
-  struct stat st;
-  int cause = 0;
-  if (::fstat(fd, &st) != 0)
-    cause = errno;
-  else if (!S_ISREG(st.st_mode))
-    cause = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-  if (cause != 0) {
-    ::close(fd);
-    errno = cause;
-    return nullptr;
-  }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  std::FILE* f = ::fdopen(fd, mode);
-  if (!f) ::close(fd);
-  return f;
+  return regular_stream(fd, mode, false);
 }
 
 }  // namespace
