@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdint>
 #include <thread>
+#include <utility>
 
 #include "match/spielfeld_parallel.h"
 
@@ -71,30 +72,47 @@ void ganze_partie(int i, int, void* p) {
 
 double sekunden(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; }
 
+// The process's time over a benchmark's loop, from its making to `ende`,
+// which gives the counters both benchmarks share.
+struct Messung {
+  rusage vorher{};
+  std::chrono::steady_clock::time_point beginn;
+
+  Messung() {
+    getrusage(RUSAGE_SELF, &vorher);
+    beginn = std::chrono::steady_clock::now();
+  }
+
+  // Sets "wall_s", "cpu_s", "cpu_ms_je_partie" and "kerne"; gives back the
+  // user and the system seconds.
+  std::pair<double, double> ende(benchmark::State& state) const {
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+    rusage nachher{};
+    getrusage(RUSAGE_SELF, &nachher);
+    const double user = sekunden(nachher.ru_utime) - sekunden(vorher.ru_utime);
+    const double sys = sekunden(nachher.ru_stime) - sekunden(vorher.ru_stime);
+    const double partien = static_cast<double>(state.iterations()) * kSpiele;
+    state.counters["wall_s"] = wall;
+    state.counters["cpu_s"] = user + sys;
+    state.counters["cpu_ms_je_partie"] = partien > 0 ? (user + sys) * 1e3 / partien : 0.0;
+    state.counters["kerne"] = wall > 0 ? (user + sys) / wall : 0.0;
+    return {user, sys};
+  }
+};
+
 void BM_Spielfeld_Runden(benchmark::State& state) {
   Spielfeld_Threads_Setzen(static_cast<int>(state.range(0)));
   Tag tag;
   // The pool comes up outside the measured part.
   Spielfeld_Parallel(kSpiele, aufgabe, &tag);
-  rusage vorher{};
-  getrusage(RUSAGE_SELF, &vorher);
-  const auto beginn = std::chrono::steady_clock::now();
+  const Messung messung;
   for (auto _ : state) {
     for (int r = 0; r < kRunden; ++r) Spielfeld_Parallel(kSpiele, aufgabe, &tag);
   }
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
-  rusage nachher{};
-  getrusage(RUSAGE_SELF, &nachher);
-  const double user = sekunden(nachher.ru_utime) - sekunden(vorher.ru_utime);
-  const double sys = sekunden(nachher.ru_stime) - sekunden(vorher.ru_stime);
+  const auto [user, sys] = messung.ende(state);
   const double runden = static_cast<double>(state.iterations()) * kRunden;
-  const double partien = static_cast<double>(state.iterations()) * kSpiele;
   state.counters["sys_anteil"] = user > 0 ? sys / user : 0.0;
   state.counters["cpu_je_runde_us"] = runden > 0 ? (user + sys) * 1e6 / runden : 0.0;
-  state.counters["wall_s"] = wall;
-  state.counters["cpu_s"] = user + sys;
-  state.counters["cpu_ms_je_partie"] = partien > 0 ? (user + sys) * 1e3 / partien : 0.0;
-  state.counters["kerne"] = wall > 0 ? (user + sys) / wall : 0.0;
   benchmark::DoNotOptimize(tag.summe.load());
   benchmark::DoNotOptimize(tag.reihe);
   Spielfeld_Threads_Setzen(0);
@@ -111,20 +129,9 @@ void BM_Spielfeld_Ganze_Partien(benchmark::State& state) {
   Spielfeld_Threads_Setzen(static_cast<int>(state.range(0)));
   Tag tag;
   Spielfeld_Parallel(kSpiele, aufgabe, &tag);
-  rusage vorher{};
-  getrusage(RUSAGE_SELF, &vorher);
-  const auto beginn = std::chrono::steady_clock::now();
+  const Messung messung;
   for (auto _ : state) Spielfeld_Parallel_Schritte(kSpiele, 1, ganze_partie, &tag);
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
-  rusage nachher{};
-  getrusage(RUSAGE_SELF, &nachher);
-  const double cpu = sekunden(nachher.ru_utime) - sekunden(vorher.ru_utime) + sekunden(nachher.ru_stime) -
-                     sekunden(vorher.ru_stime);
-  const double partien = static_cast<double>(state.iterations()) * kSpiele;
-  state.counters["wall_s"] = wall;
-  state.counters["cpu_s"] = cpu;
-  state.counters["cpu_ms_je_partie"] = partien > 0 ? cpu * 1e3 / partien : 0.0;
-  state.counters["kerne"] = wall > 0 ? cpu / wall : 0.0;
+  messung.ende(state);
   benchmark::DoNotOptimize(tag.summe.load());
   benchmark::DoNotOptimize(tag.reihe);
   Spielfeld_Threads_Setzen(0);
