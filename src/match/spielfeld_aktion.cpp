@@ -65,8 +65,12 @@ int Spielfeld_Tempo_Klasse(const Spielfeld_Aktion& aktion) {
   return 4;
 }
 
-int Spielfeld_Aktion_Platz(Spielfeld* s, int akteur, float x, float y, float z, int slot_modus, int flags) {
-  if (!gueltig(s, akteur)) return -1;
+namespace {
+
+// The bodies of the public calls below, for an actor already checked: an
+// action set at once takes the slot, the speed and the animation in one go,
+// without checking the actor and looking him up three times more.
+int platz(Spielfeld* s, int akteur, float x, float y, float z, int slot_modus, int flags) {
   Spielfeld_Akteur& a = s->akteur[akteur];
   if (akteur == AKTEUR_BALL) {
     s->ball_voraus_x = x;
@@ -119,8 +123,7 @@ int Spielfeld_Aktion_Platz(Spielfeld* s, int akteur, float x, float y, float z, 
   return slot;
 }
 
-void Spielfeld_Tempo_Setzen(Spielfeld* s, int akteur, int32_t tempo, int slot) {
-  if (!gueltig(s, akteur)) return;
+void tempo_setzen(Spielfeld* s, int akteur, int32_t tempo, int slot) {
   Spielfeld_Akteur& a = s->akteur[akteur];
   Spielfeld_Aktion& e = eintrag(a, slot);
   if (tempo < 0) tempo = 0;
@@ -131,9 +134,8 @@ void Spielfeld_Tempo_Setzen(Spielfeld* s, int akteur, int32_t tempo, int slot) {
   e.tempo = static_cast<float>(tempo);
 }
 
-void Spielfeld_Animation_Setzen(Spielfeld* s, int akteur, int32_t animation, int start_bild, float bild_zeit, int p6,
-                                int p7, int p8, int schleifen, int slot) {
-  if (!gueltig(s, akteur)) return;
+void animation_setzen(Spielfeld* s, int akteur, int32_t animation, int start_bild, float bild_zeit, int p6, int p7,
+                      int p8, int schleifen, int slot) {
   Spielfeld_Akteur& a = s->akteur[akteur];
   Spielfeld_Aktion& e = eintrag(a, slot);
   e.ruhe = -1;
@@ -184,6 +186,24 @@ void Spielfeld_Animation_Setzen(Spielfeld* s, int akteur, int32_t animation, int
   }
 }
 
+}  // namespace
+
+int Spielfeld_Aktion_Platz(Spielfeld* s, int akteur, float x, float y, float z, int slot_modus, int flags) {
+  if (!gueltig(s, akteur)) return -1;
+  return platz(s, akteur, x, y, z, slot_modus, flags);
+}
+
+void Spielfeld_Tempo_Setzen(Spielfeld* s, int akteur, int32_t tempo, int slot) {
+  if (!gueltig(s, akteur)) return;
+  tempo_setzen(s, akteur, tempo, slot);
+}
+
+void Spielfeld_Animation_Setzen(Spielfeld* s, int akteur, int32_t animation, int start_bild, float bild_zeit, int p6,
+                                int p7, int p8, int schleifen, int slot) {
+  if (!gueltig(s, akteur)) return;
+  animation_setzen(s, akteur, animation, start_bild, bild_zeit, p6, p7, p8, schleifen, slot);
+}
+
 bool Spielfeld_Aktion_Setzen(Spielfeld* s, int akteur, float x, float y, float z, int32_t tempo, int32_t animation,
                              int start_bild, float bild_zeit, int p6, int p7, int p8, int schleifen, int slot_modus,
                              int flags) {
@@ -197,11 +217,11 @@ bool Spielfeld_Aktion_Setzen(Spielfeld* s, int akteur, float x, float y, float z
     y = std::trunc(satz ? satz->Pos_Y : a.y);
     z = std::trunc(satz ? satz->Pos_Z : a.hoehe);
   }
-  const int slot = Spielfeld_Aktion_Platz(s, akteur, x, y, z, slot_modus, flags);
+  const int slot = platz(s, akteur, x, y, z, slot_modus, flags);
   if (slot < 0) return false;
-  Spielfeld_Tempo_Setzen(s, akteur, tempo, slot);
+  tempo_setzen(s, akteur, tempo, slot);
   eintrag(s->akteur[akteur], slot).warten = tempo == 0 && bild_zeit > 0.0f;
-  Spielfeld_Animation_Setzen(s, akteur, animation, start_bild, bild_zeit, p6, p7, p8, schleifen, slot);
+  animation_setzen(s, akteur, animation, start_bild, bild_zeit, p6, p7, p8, schleifen, slot);
   return true;
 }
 
