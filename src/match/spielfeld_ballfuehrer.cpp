@@ -210,7 +210,8 @@ struct Zug {
 // (ziel_x, ziel_y) at `ziel_tempo`; the runner's distance to that point, or -1.
 float abfangen(float von_x, float von_y, float tempo, const Spielfeld_Akteur& ziel, float ziel_x, float ziel_y,
                float ziel_tempo, float* aus_x, float* aus_y) {
-  return Spielfeld_Abfangpunkt(von_x, von_y, tempo, ziel.x, ziel.y, ziel_x, ziel_y, ziel_tempo, aus_x, aus_y);
+  return Mathe_Abfangpunkt(von_x, von_y, tempo, ziel.x, ziel.y, ziel_x, ziel_y, ziel_tempo, 50.0f, 25.0f, -1.0f, 1,
+                           aus_x, aus_y, kLaenge, kBreite, 1, 1, 0);
 }
 
 // ---- Not yet in control: after the ball ----

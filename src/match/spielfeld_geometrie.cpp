@@ -44,18 +44,6 @@ Fuss fusspunkt(float ax, float ay, float bx, float by, float px, float py) {
   return {t, ax + t * dx, ay + t * dy};
 }
 
-// An entry of the interception search's stack: a point to try (its place
-// along the object's path, how far its children lie, the tolerance it was
-// given and the sides it searches), or the mark of a point it accepted (where,
-// and the chaser's distance to it). Four words, so that an entry moves as one.
-struct Abfang_Knoten {
-  float a, b, c;  // t, step and tolerance of a point; x, y and distance of a mark
-  uint32_t art;   // kDavor | kDanach for a point, kMarke for a mark
-};
-constexpr uint32_t kDavor = 1;
-constexpr uint32_t kDanach = 2;
-constexpr uint32_t kMarke = 4;
-
 }  // namespace
 
 float Spielfeld_Linie_Schnitt(float x1, float y1, float x2, float y2, float c) {
@@ -187,56 +175,4 @@ void Spielfeld_Ruheanimation_Wechseln(Spielfeld_Akteur* a) {
   Spielfeld_Aktion& e = aktuell(*a);
   if (std::find(std::begin(kIdleAnimationen), std::end(kIdleAnimationen), e.animation) != std::end(kIdleAnimationen))
     e.animation = kIdleAnimationen[Zufall(0, 5)];
-}
-
-float Spielfeld_Abfangpunkt(float x, float y, float v, float ax, float ay, float bx, float by, float objekt_v,
-                            float* aus_x, float* aus_y) {
-  if (objekt_v == 0.0f) {
-    *aus_x = ax;
-    *aus_y = ay;
-    return Mathe_Float_Abstand(ax - x, ay - y);
-  }
-  // The plain search visits a point, then the points on its earlier side,
-  // then those on its later side, and keeps the last point it accepts. A
-  // point's children depend only on the point itself, so the answer is the
-  // later side's, else the earlier side's, else the point's own: here a
-  // point leaves a mark under its two sides on the stack, the later side is
-  // searched first, and the first mark to come off the stack is the answer.
-  // From 50 per cent in steps of 25 there are five levels of points; while a
-  // point's later side is searched, it leaves at most its mark and its
-  // earlier side on the stack.
-  constexpr int kTiefe = 2 * 5 + 1;
-  Abfang_Knoten stapel[kTiefe];
-  int oben = 0;
-  stapel[oben++] = Abfang_Knoten{kAbfangStart, kAbfangSchritt, kKeinLimit, kDavor | kDanach};
-  while (oben > 0) {
-    const Abfang_Knoten k = stapel[--oben];
-    if (k.art == kMarke) {
-      *aus_x = k.a;
-      *aus_y = k.b;
-      return k.c;
-    }
-    const float t = k.a;
-    const float schritt = k.b;
-    float toleranz = k.c == -1.0f ? 1048575.0f : k.c;
-    const float px = (ax * t + bx * (100.0f - t)) / 100.0f;
-    const float py = (ay * t + by * (100.0f - t)) / 100.0f;
-    bool angenommen = false;
-    if (px >= 0 && px <= kLaenge && py >= 0 && py <= kBreite) {
-      const float d_objekt = Mathe_Float_Abstand(px - ax, py - ay);
-      const float d_jaeger = Mathe_Float_Abstand(px - x, py - y);
-      if (d_jaeger * objekt_v <= d_objekt * v && d_objekt * v <= (d_jaeger + toleranz) * objekt_v) {
-        stapel[oben++] = Abfang_Knoten{px, py, d_jaeger, kMarke};
-        toleranz = static_cast<float>(static_cast<int32_t>(d_objekt * v / objekt_v - d_jaeger));
-        angenommen = true;
-      }
-    }
-    if (!(schritt > 2.0f)) continue;
-    const float halb = schritt / 2;
-    if ((k.art & kDavor) || angenommen)
-      stapel[oben++] = Abfang_Knoten{t - schritt, halb, toleranz, kDavor | (angenommen ? kDanach : 0u)};
-    if ((k.art & kDanach) || angenommen)
-      stapel[oben++] = Abfang_Knoten{t + schritt, halb, toleranz, (angenommen ? kDavor : 0u) | kDanach};
-  }
-  return -1.0f;
 }

@@ -21,18 +21,6 @@ float Spielfeld_Linie_Schnitt(float x1, float y1, float x2, float y2, float c);
 // The foot outputs may be null.
 float Spielfeld_Lotfusspunkt(float x1, float y1, float x2, float y2, float px, float py, float* fuss_x, float* fuss_y);
 
-// Where a chaser at (x, y) with speed v first reaches an object that moves at
-// speed `objekt_v` from A toward B on the pitch: the engine's interception
-// search, Mathe_Abfangpunkt from 50 per cent in steps of 25 with no
-// tolerance, searched both ways and within the pitch's lines. The same points
-// are tried with the same sums and the same point is found, but the search
-// looks at the later half of each point first and stops at the first point it
-// may keep, so that a half whose answer could no longer count is not looked
-// at. The out coordinates get the point; the result is the chaser's distance
-// to it, or -1 (then they are not written).
-float Spielfeld_Abfangpunkt(float x, float y, float v, float ax, float ay, float bx, float by, float objekt_v,
-                            float* aus_x, float* aus_y);
-
 // Who of side 0 (or side 1 with `gegner`) on the pitch, other than the passer
 // himself, can cut out a pass from `akteur` to (tx, ty): within r of its line,
 // and the nearer to it the closer to the passer. The interceptor is the one nearest the line, but a goalkeeper

@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "match/spielfeld.h"
-#include "match/spielfeld_geometrie.h"
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_linien.h"
@@ -122,8 +121,9 @@ float zeit_zum_ball(Spielfeld& s, int32_t i) {
   const bool steht = ball.vx == 0.0f && ball.vy == 0.0f;
   float ox = 0.0f;
   float oy = 0.0f;
-  float t = Spielfeld_Abfangpunkt(a.x, a.y, Spielfeld_Spieler_Tempo(&s.spieler[i]), ball.x, ball.y, be.ziel_x,
-                                  be.ziel_y, steht ? 0.0f : be.tempo, &ox, &oy);
+  float t = Mathe_Abfangpunkt(a.x, a.y, Spielfeld_Spieler_Tempo(&s.spieler[i]), ball.x, ball.y, be.ziel_x, be.ziel_y,
+                              steht ? 0.0f : be.tempo, kAbfangStart, kAbfangSchritt, -1.0f, 1, &ox, &oy,
+                              static_cast<float>(SPIELFELD_LAENGE), static_cast<float>(SPIELFELD_BREITE), 1, 1, 0);
   if (t != -1.0f) t += kAnlauf;
   if (a.torwart) {
     if (s.Zustand == ZUSTAND_ABSTOSS)

@@ -17,6 +17,9 @@
 
 namespace {
 
+// The interception search: start half way, step a quarter, no time limit.
+constexpr float kSucheStart = 50.0f;
+constexpr float kSucheSchritt = 25.0f;
 // Beyond this distance a player aims where the ball is going, not where it is.
 constexpr float kWeitWeg = 1000.0f;
 // Nearer than this he may take the ball where it is now.
@@ -188,7 +191,8 @@ int32_t Spielfeld_Ballannahme_Punkt(Spielfeld* s, int32_t akteur, Spielfeld_Akte
   float sx = 0.0f;
   float sy = 0.0f;
   const auto loesen = [&](float qx, float qy) {
-    return Spielfeld_Abfangpunkt(a->x, a->y, *tempo, ball.x, ball.y, qx, qy, vb, &sx, &sy);
+    return Mathe_Abfangpunkt(a->x, a->y, *tempo, ball.x, ball.y, qx, qy, vb, kSucheStart, kSucheSchritt, kKeinLimit, 1,
+                             &sx, &sy, kLaenge, kBreite, 1, 1, 0);
   };
   float t = -1.0f;
   bool zweiter_versuch = true;

@@ -93,7 +93,8 @@ bool im_raum(const Spielfeld_Spieler& sp, float x, float y) {
 
 float abfangen(float x, float y, float tempo, float ax, float ay, float bx, float by, float objekt_tempo, float* aus_x,
                float* aus_y) {
-  return Spielfeld_Abfangpunkt(x, y, tempo, ax, ay, bx, by, objekt_tempo, aus_x, aus_y);
+  return Mathe_Abfangpunkt(x, y, tempo, ax, ay, bx, by, objekt_tempo, kAbfangStart, kAbfangSchritt, kKeinLimit, 1,
+                           aus_x, aus_y, kLaenge, kBreite, 1, 1, 0);
 }
 
 // What the defender's side does and where he stands in this think.

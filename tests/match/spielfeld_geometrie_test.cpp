@@ -5,15 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <set>
 
 #include "feld_hilfe.h"
 #include "match/spielfeld_aktion.h"
-#include "match/spielfeld_konstanten.h"
-#include "platform/mathe.h"
 #include "platform/zufall.h"
 
 namespace {
@@ -144,41 +140,6 @@ TEST_F(Geometrie, TheBallsFlightClockStartsWhereTheFlightReachesItsHeight) {
     EXPECT_FLOAT_EQ(ball.flug_uhr, f.uhr) << f.hoehe;
     EXPECT_FLOAT_EQ(ball.flug_start, 0.0f);
   }
-}
-
-// The engine's interception search skips the halves whose answer could no
-// longer count; it must find what the plain search finds, bit for bit:
-// chasers on the object's path (points accepted on both sides of the first),
-// chasers anywhere, paths that leave the pitch, objects standing, objects
-// slower and faster than the chaser, a chaser without speed.
-TEST(Abfangen, TheEngineSearchFindsWhatThePlainSearchFinds) {
-  uint32_t zustand = 4711;
-  const auto zufall = [&zustand](float bis) {
-    zustand = zustand * 1664525u + 1013904223u;
-    return static_cast<float>(zustand >> 8) / static_cast<float>(1u << 24) * bis;
-  };
-  int gefunden = 0;
-  for (int n = 0; n < 50000; ++n) {
-    const float ax = zufall(kLaenge), ay = zufall(kBreite);
-    const float bx = zufall(kLaenge * 1.4f) - kLaenge * 0.2f, by = zufall(kBreite * 1.4f) - kBreite * 0.2f;
-    const float anteil = zufall(1.0f);
-    const bool auf_dem_weg = n % 3 == 0;
-    const float x = auf_dem_weg ? ax + (bx - ax) * anteil : zufall(kLaenge);
-    const float y = auf_dem_weg ? ay + (by - ay) * anteil : zufall(kBreite);
-    const float v = n % 13 == 0 ? 0.0f : 100.0f + zufall(800.0f);
-    const float ov = n % 17 == 0 ? 0.0f : 50.0f + zufall(3000.0f);
-    float x1 = -7.0f, y1 = -7.0f, x2 = -7.0f, y2 = -7.0f;
-    const float r1 = Mathe_Abfangpunkt(x, y, v, ax, ay, bx, by, ov, kAbfangStart, kAbfangSchritt, kKeinLimit, 1, &x1,
-                                       &y1, kLaenge, kBreite, 1, 1, 0);
-    const float r2 = Spielfeld_Abfangpunkt(x, y, v, ax, ay, bx, by, ov, &x2, &y2);
-    ASSERT_EQ(std::bit_cast<uint32_t>(r1), std::bit_cast<uint32_t>(r2)) << "case " << n;
-    ASSERT_EQ(std::bit_cast<uint32_t>(x1), std::bit_cast<uint32_t>(x2)) << "case " << n;
-    ASSERT_EQ(std::bit_cast<uint32_t>(y1), std::bit_cast<uint32_t>(y2)) << "case " << n;
-    if (r1 != -1.0f) ++gefunden;
-  }
-  // The cases find points and miss them alike, not all of one kind.
-  EXPECT_GT(gefunden, 5000);
-  EXPECT_LT(gefunden, 45000);
 }
 
 TEST(Feld, APointOnTheLinesIsOnThePitch) {

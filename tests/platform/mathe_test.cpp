@@ -173,4 +173,51 @@ TEST(Mathe, AbfangpunktFindsWhatThePlainRecursionFinds) {
   EXPECT_LT(gefunden, 18000);
 }
 
+// The match engine asks for the search about 22,000 times a match, always from
+// 50 per cent in steps of 25, with no tolerance, both ways, within its pitch
+// of 108 x 68.06 m: there, over many more cases, it must still find what the
+// plain recursion finds, bit for bit: chasers on the object's path (points
+// accepted on both sides of the first), chasers anywhere, paths that leave
+// the pitch, objects standing, objects slower and faster than the chaser, a
+// chaser without speed.
+TEST(Mathe, AbfangpunktFindsWhatThePlainRecursionFindsForTheEngine) {
+  uint32_t zustand = 4711;
+  const auto zufall = [&zustand](float bis) {
+    zustand = zustand * 1664525u + 1013904223u;
+    return static_cast<float>(zustand >> 8) / static_cast<float>(1u << 24) * bis;
+  };
+  constexpr float kLaenge = 10800.0f;
+  constexpr float kBreite = 6806.0f;
+  int gefunden = 0;
+  for (int n = 0; n < 50000; ++n) {
+    const float ax = zufall(kLaenge), ay = zufall(kBreite);
+    const float bx = zufall(kLaenge * 1.4f) - kLaenge * 0.2f, by = zufall(kBreite * 1.4f) - kBreite * 0.2f;
+    const float anteil = zufall(1.0f);
+    const bool auf_dem_weg = n % 3 == 0;
+    const float x = auf_dem_weg ? ax + (bx - ax) * anteil : zufall(kLaenge);
+    const float y = auf_dem_weg ? ay + (by - ay) * anteil : zufall(kBreite);
+    const float v = n % 13 == 0 ? 0.0f : 100.0f + zufall(800.0f);
+    const float ov = n % 17 == 0 ? 0.0f : 50.0f + zufall(3000.0f);
+    float x1 = -7.0f, y1 = -7.0f, x2 = -7.0f, y2 = -7.0f;
+    const float r1 = Mathe_Abfangpunkt(x, y, v, ax, ay, bx, by, ov, 50.0f, 25.0f, -1.0f, 1, &x1, &y1, kLaenge, kBreite,
+                                       1, 1, 0);
+    float r2 = -1.0f;
+    if (ov == 0.0f) {
+      // A standing object is met where it stands, without a search.
+      x2 = ax;
+      y2 = ay;
+      r2 = std::sqrt((ax - x) * (ax - x) + (ay - y) * (ay - y));
+    } else {
+      r2 = abfangen_rekursiv(x, y, v, ax, ay, bx, by, ov, 50.0f, 25.0f, -1.0f, 1, &x2, &y2, kLaenge, kBreite, 1, 1);
+    }
+    ASSERT_EQ(std::bit_cast<uint32_t>(r1), std::bit_cast<uint32_t>(r2)) << "case " << n;
+    ASSERT_EQ(std::bit_cast<uint32_t>(x1), std::bit_cast<uint32_t>(x2)) << "case " << n;
+    ASSERT_EQ(std::bit_cast<uint32_t>(y1), std::bit_cast<uint32_t>(y2)) << "case " << n;
+    if (r1 != -1.0f) ++gefunden;
+  }
+  // The cases find points and miss them alike, not all of one kind.
+  EXPECT_GT(gefunden, 5000);
+  EXPECT_LT(gefunden, 45000);
+}
+
 }  // namespace
