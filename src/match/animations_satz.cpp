@@ -2,7 +2,7 @@
 
 #include "host/cp1252.h"
 
-namespace {
+namespace animations_satz_intern {
 
 // Number, first resource, frames, name, frames per second, kind, speed class,
 // position of a fixed object, highest ball, reach, frame that meets the ball.
@@ -135,15 +135,4 @@ Animations_Satz saetze[ANIMATIONS_SAETZE] = {
     {122, 3620, 8, "SPIELER AERGER 2", 13.0f, 257, 0, 0, 0, 0, 0.0f, 0.0f, 65527},
 };
 
-}  // namespace
-
-Animations_Satz* Animations_Satz_Holen(int32_t nummer) {
-  if (nummer < 0 || nummer >= ANIMATIONS_SAETZE) return nullptr;
-  return &saetze[nummer];
-}
-
-int32_t Animations_Satz_Wirkbild(const Animations_Satz& satz) { return static_cast<int16_t>(satz.Wirkbild); }
-
-int32_t Animations_Satz_Letztes_Bild(const Animations_Satz& satz) { return satz.Bilder > 0 ? satz.Bilder - 1 : 0; }
-
-uint8_t Animations_Satz_Halten(const Animations_Satz& satz) { return satz.Art == ANIMATION_EINMALIG ? 1 : 0; }
+}  // namespace animations_satz_intern

@@ -32,13 +32,24 @@ struct Animations_Satz {
   float Tempo_Faktor = 0.0f;
 };
 
-// The set `nummer`, or null outside 0..122.
-Animations_Satz* Animations_Satz_Holen(int32_t nummer);
+namespace animations_satz_intern {
+// The sets, read through the calls below only.
+extern Animations_Satz saetze[ANIMATIONS_SAETZE];
+}  // namespace animations_satz_intern
+
+// The set `nummer`, or null outside 0..122. The calls here are inline: the
+// engine looks up every actor's set by number in every step.
+inline Animations_Satz* Animations_Satz_Holen(int32_t nummer) {
+  if (nummer < 0 || nummer >= ANIMATIONS_SAETZE) return nullptr;
+  return &animations_satz_intern::saetze[nummer];
+}
 
 // The frame of an action that meets the ball: -9 for none.
-int32_t Animations_Satz_Wirkbild(const Animations_Satz& satz);
+inline int32_t Animations_Satz_Wirkbild(const Animations_Satz& satz) { return static_cast<int16_t>(satz.Wirkbild); }
 // The highest frame index of the set.
-int32_t Animations_Satz_Letztes_Bild(const Animations_Satz& satz);
+inline int32_t Animations_Satz_Letztes_Bild(const Animations_Satz& satz) {
+  return satz.Bilder > 0 ? satz.Bilder - 1 : 0;
+}
 // The hold byte the set gives an action: a one-shot action is not replaced
 // before its animation ends.
-uint8_t Animations_Satz_Halten(const Animations_Satz& satz);
+inline uint8_t Animations_Satz_Halten(const Animations_Satz& satz) { return satz.Art == ANIMATION_EINMALIG ? 1 : 0; }
