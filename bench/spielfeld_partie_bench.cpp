@@ -4,8 +4,8 @@
 // match runs; a match day wants at least 10,000 (90 minutes in 0.54 s).
 // BM_Spielfeld_Partie_Gross plays the first match of the large league system
 // the same way: an engine match alone, to set against the season benchmark's
-// CPU time per engine match (aim: at most 4 ms alone, within 1.2 times of it
-// inside a season).
+// CPU time per engine match (aim: at most 8 ms alone on a quiet 8-core
+// machine, within 1.2 times of it inside a season).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
