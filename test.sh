@@ -66,8 +66,35 @@ fi
 if [ ! -f "$werkzeuge/CMakeCache.txt" ]; then
   cmake -S . -B "$werkzeuge" -DCMAKE_BUILD_TYPE=Release -DVELTRA_TESTS=OFF -DVELTRA_BENCH=OFF "${cache[@]}" >/dev/null
 fi
-cmake --build "$werkzeuge" -j"$jobs" --target veltra_demogen
+cmake --build "$werkzeuge" -j"$jobs" --target veltra_demogen veltra_saison veltra_gross
 demogen=(-DVELTRA_DEMOGEN="$PWD/$werkzeuge/tools/veltra_demogen")
+
+# The large league system's whole season, every match in the engine, played by
+# the plain build's season driver (under the sanitizers the suite plays only
+# its first months): on a copy of the installation, which the driver writes
+# into. Every one of the 36 leagues ends with each club's matches all played,
+# every cup with its winner.
+gross="$PWD/$werkzeuge/saison-gross"
+rm -rf "$gross" && mkdir -p "$gross" && cp -r "$werkzeuge/gross/app" "$gross/app"
+sed "s#^@=$PWD/$werkzeuge/gross/app\$#@=$gross/app#" "$werkzeuge/gross/registry.txt" >"$gross/registry.txt"
+"$werkzeuge/veltra_saison" --saisons 1 --seed 42 --registry "$gross/registry.txt" >"$gross/ausgabe.txt"
+if ! awk '
+  /^=== Saison / { drin = 1; next }
+  !drin { next }
+  /^Wechsel: / { drin = 0; next }
+  /^  Pl\. Verein / { ++ligen; next }
+  /^ +[0-9]+\. / { ++vereine[ligen]; spiele[ligen, vereine[ligen]] = $(NF - 3); next }
+  /: / { ++pokale; if (/: kein Sieger$/) { print "ohne Sieger: " $0; fehler = 1 } }
+  END {
+    for (l = 1; l <= ligen; ++l)
+      for (v = 1; v <= vereine[l]; ++v)
+        if (spiele[l, v] != 2 * (vereine[l] - 1)) { print "Liga " l ", Platz " v ": " spiele[l, v] " Spiele"; fehler = 1 }
+    if (ligen != 36 || pokale < 10) { print ligen " Ligen, " pokale " Pokale"; fehler = 1 }
+    exit fehler
+  }' "$gross/ausgabe.txt"; then
+  echo "The large league system's season did not end whole ($gross/ausgabe.txt)." >&2
+  exit 1
+fi
 
 # One build serves the tests and the fuzz targets: clang with AddressSanitizer
 # and UndefinedBehaviorSanitizer, the game library compiled once with the

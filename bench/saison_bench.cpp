@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "host/host.h"
 #include "host/registry_file.h"
@@ -65,6 +66,17 @@ void eine_saison() {
   }
 }
 
+// The large system's season whole, as the suite's test under the sanitizers
+// plays only its first months: 36 leagues, each club with all its matches,
+// every cup with its winner. A large season that ends otherwise fails.
+bool gross_ganz(const Saison_Bilanz& b) {
+  bool ganz = b.ligen.size() == 36 && b.pokale.size() >= 10;
+  for (const Saison_Liga& l : b.ligen)
+    for (const Saison_Zeile& z : l.zeilen) ganz = ganz && z.spiele == 2 * (static_cast<int>(l.zeilen.size()) - 1);
+  for (const Saison_Pokal& p : b.pokale) ganz = ganz && p.sieger >= 0;
+  return ganz;
+}
+
 // The program writes into its folder: it runs on a copy of the installation,
 // registered in a registry file of its own.
 void installation_kopieren(const std::filesystem::path& quelle, const std::filesystem::path& ordner) {
@@ -79,6 +91,7 @@ void installation_kopieren(const std::filesystem::path& quelle, const std::files
 
 void saison_spielen(benchmark::State& state, Engine wie, const char* installation = VELTRA_GROSS "/app") {
   engine = wie;
+  const bool gross = std::string_view(installation) == VELTRA_GROSS "/app";
   host::set_windowless(true);
   // A folder of this run's own: two benchmark runs at once must not share
   // the copy they play and write into.
@@ -104,6 +117,7 @@ void saison_spielen(benchmark::State& state, Engine wie, const char* installatio
     WinMain(nullptr, nullptr, "", 1);
     Spiel_Schleife = nullptr;
     state.SetIterationTime(bilanz.sekunden);
+    if (gross && !gross_ganz(bilanz)) state.SkipWithError("a league or cup of the season unfinished");
   }
   rusage nachher{};
   getrusage(RUSAGE_SELF, &nachher);

@@ -222,6 +222,8 @@ int Saison_Spielen(int saisons, const Saison_Haken& haken, std::vector<Saison_Sp
       }
       const Kalender_Datum* d = Kalender_Get_Datum(heute, false);
       if (d->Tag == 1 && haken.monat) haken.monat(s, d->Monat, d->Jahr, (heute - start) / gesamt);
+      // A hook that asked for the end has the run stop on its day.
+      if (Beenden_Flag) return s;
     }
     Saison_Bilanz b = Saison_Bilanz_Ziehen();
     b.sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();

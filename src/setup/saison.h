@@ -67,7 +67,8 @@ struct Saison_Speicherpunkt {
 
 struct Saison_Haken {
   // At every 1st of a month, with the season's number in the run (0..) and the
-  // part of the run's days played (0..1).
+  // part of the run's days played (0..1). A hook that sets Beenden_Flag ends
+  // the run on that day.
   std::function<void(int saison, int32_t monat, int32_t jahr, double anteil)> monat;
   // After every day and its match day. When set, the run steps day by day.
   std::function<void()> tag;

@@ -4,8 +4,8 @@
 // down, one winner per cup, nobody twice on a day, no empty squad, balances
 // moved by their bookings alone, every league club paid by its sponsors); a
 // game saved in mid-season, loaded and continued ends that season as the
-// unbroken game does; the large league system completes a season; every
-// club's record knows its competitions as the lists have them.
+// unbroken game does; the large league system starts its season in every
+// league; every club's record knows its competitions as the lists have them.
 //
 // The matches of the home leagues normally run in the match engine; here the
 // competitions' rule for that is switched off, so that every match is played
@@ -756,25 +756,34 @@ TEST(Saison, EveryClubsRecordKnowsItsCompetitionsAsTheListsHaveThemDayByDay) {
   EXPECT_GE(zuordnung_ligawechsel.size(), 2u);
 }
 
-// The large league system: every league's table full and played, every
-// national cup with its winner.
-TEST(Saison, TheLargeLeagueSystemCompletesASeason) {
-  const testhilfe::Programmlauf lauf = spielen("saison-gross", 1, true);
+// The large league system under the sanitizers: the start-up and the season's
+// first two months, every league under way with each club's first matches.
+// The whole season, its tables full and played and every cup with its winner,
+// is checked in the plain build, where test.sh has the season driver play it
+// with every match in the engine (and the benchmarks of the large season check
+// it too): here it took two and a half minutes and set the length of the suite.
+Saison_Bilanz gross_herbst;
+
+void gross_spielen() {
+  haken.monat = [](int, int32_t monat, int32_t, double) {
+    if (monat != 9) return;
+    gross_herbst = Saison_Bilanz_Ziehen();
+    Beenden_Flag = 1;
+  };
+  saisons_spielen();
+}
+
+TEST(Saison, TheLargeLeagueSystemStartsItsSeasonInEveryLeague) {
+  gross_herbst = {};
+  const testhilfe::Programmlauf lauf = spielen("saison-gross", 1, true, &gross_spielen);
   ASSERT_EQ(lauf.ergebnis, 0);
-  ASSERT_EQ(gespielt, 1);
-  ASSERT_EQ(bilanzen.size(), 1u);
-  const Saison_Bilanz& s = bilanzen[0];
-  EXPECT_EQ(s.ligen.size(), 36u);
-  EXPECT_EQ(s.vereine, 4 * 96 + 4 * 76);
-  for (const Saison_Liga& l : s.ligen) {
+  EXPECT_EQ(gespielt, 0);
+  EXPECT_EQ(gross_herbst.ligen.size(), 36u);
+  EXPECT_EQ(gross_herbst.vereine, 4 * 96 + 4 * 76);
+  for (const Saison_Liga& l : gross_herbst.ligen) {
     ASSERT_FALSE(l.zeilen.empty()) << l.name;
-    const int n = static_cast<int>(l.zeilen.size());
-    for (const Saison_Zeile& z : l.zeilen) EXPECT_EQ(z.spiele, 2 * (n - 1)) << l.name;
+    for (const Saison_Zeile& z : l.zeilen) EXPECT_GT(z.spiele, 0) << l.name;
   }
-  int mit_sieger = 0;
-  for (const Saison_Pokal& p : s.pokale) mit_sieger += p.sieger >= 0;
-  EXPECT_EQ(mit_sieger, static_cast<int>(s.pokale.size()));
-  EXPECT_GE(s.pokale.size(), 8u + 2u);
   EXPECT_EQ(lauf.log.find("Programm_Ende"), std::string::npos);
 }
 
