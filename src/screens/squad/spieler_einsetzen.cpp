@@ -224,13 +224,31 @@ void panel_zeigen(bool an) {
       d->status |= STATUS_AUS;
   }
 }
+// The picture that follows the mouse takes the head colour of the player it
+// carries (his position class, shaded by eleven, bench or neither), so that
+// whose figure or row is on the move shows at a glance. The picture is the
+// icon's own: its refresh after the drop draws it plain again.
+void zug_toenen(const Menue_Icon* icon, Bitmap* bild) {
+  if (icon == nullptr || bild == nullptr || bild->bits < 15 || icon->frei_1 == 0xFFFF) return;
+  uint16_t farbe_kopf = 0;
+  Spieler_Positionsfarbe_Index(Spieler_Art(icon->frei_1), flags_von(icon->frei_3, icon->frei_1), &farbe_kopf);
+  Bitmap* kopie = Bitmap_Anlegen(bild->breite, bild->hoehe, bild->bits);
+  if (kopie == nullptr) return;
+  Bitmap_Blit(bild, 0, 0, bild->breite, bild->hoehe, kopie, 0, 0);
+  Bitmap_Blit_Einfaerben_Maske(kopie, 0, 0, kopie->breite, kopie->hoehe, bild, 0, 0, farbe_kopf);
+  Bitmap_Befreien(kopie);
+}
 void zug_beginnt(Menue_Icon*, Bitmap*) { panel_zeigen(false); }
+void spieler_zug_beginnt(Menue_Icon* icon, Bitmap* bild) {
+  panel_zeigen(false);
+  zug_toenen(icon, bild);
+}
 void alles_zeigen() {
   panel_zeigen(true);
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
 }
 
-Menue_Move_Struktur figur_move{-1, MOVE_PROZEDUR, &Spieler_Einsetzen_Move, &zug_beginnt};
+Menue_Move_Struktur figur_move{-1, MOVE_PROZEDUR, &Spieler_Einsetzen_Move, &spieler_zug_beginnt};
 // The corners' moves; Spieler_Einsetzen_Raum_Buttons gives each the area it may be dragged in.
 Menue_Move_Struktur raum_move[4] = {{-1, MOVE_PROZEDUR, &raum_ziehen, &zug_beginnt},
                                     {-1, MOVE_PROZEDUR, &raum_ziehen, &zug_beginnt},
@@ -1189,6 +1207,17 @@ bool Spieler_Einsetzen_Probe_Ablegen(int team, int besitzer, int spnr, int x, in
   Spieler_Raum_Anpassen(team, spnr, zeile, spalte);
   tsp_setzen(TEAMSP_WERT_316, team, spnr, -1);
   return true;
+}
+
+bool Spieler_Einsetzen_Transfer_Ablegen(int team, int spnr, int ziel_icon) {
+  if (ziel_icon < EINSETZEN_TRANSFER_ICON_ERSTES || ziel_icon > EINSETZEN_TRANSFER_ICON_LETZTES) return false;
+  const uint32_t f = flags_von(team, spnr);
+  if (!team_gueltig(team) || Teamspieler_Ist_Im_Team(team, spnr) < 0) return false;
+  // A trial player goes back to his club; one of the club's own is let go
+  // (one let go already stays so: the drop never takes a release back).
+  if (f & TEAMSP_FLAG_PROBESPIELER) return Spieler_Probe_Entfernen(spnr, true);
+  if (f & TEAMSP_FLAG_ZUM_VERKAUF) return false;
+  return Spieler_Freigabe(team, spnr, true);
 }
 
 bool Spieler_Einsetzen_Move_Spielfeld(int team, int slot_icon) {
@@ -2448,6 +2477,9 @@ void Spieler_Einsetzen_Auffem_Spielfeld_Klick(Menue_Icon* icon, uint32_t flags) 
     return;
   }
   const bool feld = icon->nummer == EINSETZEN_ICON_SPIELFELD;
+  // With "Feldspieler-Kopf sofort zentrieren" on, a figure clicked brings
+  // his row to the middle of the list he stands in, whichever team he is of.
+  if (ist_figur(icon) && (knopf(EINSETZEN_ICON_SPIELFELD) & 4)) Spieler_Einsetzen_Zentrieren(icon->frei_1);
   if (!(flags & KLICK_LINKS) && !feld) {
     Spieler_Einsetzen_Raum_Malen();
     return;
@@ -2500,7 +2532,17 @@ void Spieler_Einsetzen_Move(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y,
   }
   const int team = z.team;
   const int spnr = gezogen->frei_1;
-  if (!(modus & MOVE_MODUS_BEWEGEN)) alles_zeigen();
+  if (!(modus & MOVE_MODUS_BEWEGEN)) {
+    alles_zeigen();
+    refresh(gezogen->nummer);  // its picture drawn plain again, untinted
+  }
+  const int team_z = team_gueltig(team) ? team : aktuelles_team();
+  if (!(modus & MOVE_MODUS_BEWEGEN) && ziel != nullptr && gezogen->frei_3 == team_z &&
+      Spieler_Einsetzen_Transfer_Ablegen(team_z, spnr, ziel->nummer)) {
+    if (Spieler_Einsetzen_Offen()) nach_aenderung();
+    Menue_Screen_Refresh(0, 0, -1, -1);
+    return;
+  }
   const int sel = auswahl_lesen();
   if (gezogen->frei_3 != team) {
     // Another club's player from the other team's list comes in on trial.

@@ -141,6 +141,11 @@ void Spieler_Einsetzen_Ablegen(int team, int spnr, int ziel_team, int ziel, int 
 // and stands where he was dropped; anywhere else nothing happens. True when
 // he came in.
 bool Spieler_Einsetzen_Probe_Ablegen(int team, int besitzer, int spnr, int x, int y);
+// The transfer view's icons (the player search page): a player of the club
+// dropped on one is let go for a transfer, a trial player sent back to his
+// club. True when that happened.
+constexpr int EINSETZEN_TRANSFER_ICON_ERSTES = 1385, EINSETZEN_TRANSFER_ICON_LETZTES = 1476;
+bool Spieler_Einsetzen_Transfer_Ablegen(int team, int spnr, int ziel_icon);
 // Stores the eleven into slot icon 1268..1273 of the group in use; refused with
 // the count when fewer than eleven are fielded. True when stored.
 bool Spieler_Einsetzen_Move_Spielfeld(int team, int slot_icon);
