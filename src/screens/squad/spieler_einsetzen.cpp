@@ -1437,6 +1437,14 @@ void slot_klick(Menue_Icon* icon, uint32_t flags) {
 
 const char* const kGruppen[2] = {"A", "B"};
 
+// A dot of two pixels for a grid place on a miniature pitch of w x h at
+// (x, y), the own goal at the bottom.
+void mini_punkt(Bitmap* seite, int x, int y, int w, int h, int zeile, int spalte) {
+  zeile = std::clamp(zeile, 0, ZEILEN_LETZTE), spalte = std::clamp(spalte, 0, SPALTEN_LETZTE);
+  Bitmap_Rechteck_Fuellen(seite, x + 3 + spalte * (w - 8) / SPALTEN_LETZTE, y + h - 5 - zeile * (h - 8) / ZEILEN_LETZTE,
+                          2, 2, farbe(250, 240, 200));
+}
+
 // A slot button shows where its ten field players stand: a dot of two pixels
 // each over the button, the own goal at the bottom. A slot never given places
 // plays the formation of its number.
@@ -1453,24 +1461,33 @@ void slot_refresh(Menue_Icon* icon, uint32_t) {
   bool leer = true;
   for (uint8_t b : a.rest) leer = leer && b == 0;
   const Formation_Spieler* vorlage = Spieler_Einsetzen_Formation(slot);
-  const Farbe_16 punkt = farbe(250, 240, 200);
   for (int i = 0; i < FORMATION_FELDSPIELER; ++i) {
-    int zeile = leer ? (vorlage ? vorlage[i].platz[0].zeile : 0) : a.rest[i * 2 * FORMATION_PLAETZE];
-    int spalte = leer ? (vorlage ? vorlage[i].platz[0].spalte : 0) : a.rest[i * 2 * FORMATION_PLAETZE + 1];
-    zeile = std::clamp(zeile, 0, ZEILEN_LETZTE), spalte = std::clamp(spalte, 0, SPALTEN_LETZTE);
-    const int x = icon->x + 3 + spalte * (icon->breite - 8) / SPALTEN_LETZTE;
-    const int y = icon->y + icon->hoehe - 5 - zeile * (icon->hoehe - 8) / ZEILEN_LETZTE;
-    Bitmap_Rechteck_Fuellen(seite, x, y, 2, 2, punkt);
+    const int zeile = leer ? (vorlage ? vorlage[i].platz[0].zeile : 0) : a.rest[i * 2 * FORMATION_PLAETZE];
+    const int spalte = leer ? (vorlage ? vorlage[i].platz[0].spalte : 0) : a.rest[i * 2 * FORMATION_PLAETZE + 1];
+    mini_punkt(seite, icon->x, icon->y, icon->breite, icon->hoehe, zeile, spalte);
   }
 }
 
+// Beside the stored line-up in use, the miniature pitch of the eleven as it
+// stands: their field players' middle positions drawn as the slot buttons
+// draw a stored line-up's.
 void gespeichert_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* seite = Menue_Screen_Seite();
   if (seite == nullptr || icon == nullptr || !team_gueltig(z.team)) return;
+  int text_x = icon->x + 2;
+  const Menue_Icon* slot = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_SLOT);
+  if (Bitmap* rasen = slot ? slot->bitmap : nullptr) {
+    Bitmap_Blit(rasen, 0, 0, rasen->breite, rasen->hoehe, seite, icon->x, icon->y);
+    for (int32_t spnr : spieler_von(z.team, static_cast<int>(IM_TEAM))) {
+      const int32_t w = tsp(TEAMSP_POSITION, z.team, spnr);
+      if (ist_torwart(spnr) || w < 0 || w >= RAUM_ZEILEN * RAUM_SPALTEN) continue;
+      mini_punkt(seite, icon->x, icon->y, rasen->breite, rasen->hoehe, w / RAUM_SPALTEN, w % RAUM_SPALTEN);
+    }
+    text_x += rasen->breite + 2;
+  }
   const std::string text = Spieler_Einsetzen_Gespeichert_Text(z.team);
-  if (Font* font = seiten::passend(text, icon->breite - 4))
-    Text_Ausgabe(seite, font, "^c%05d%s", icon->x + 2, icon->y + 16, static_cast<int>(farbe(220, 226, 240)),
-                 text.c_str());
+  if (Font* font = seiten::passend(text, icon->x + icon->breite - text_x - 2))
+    Text_Ausgabe(seite, font, "^c%05d%s", text_x, icon->y + 16, static_cast<int>(farbe(220, 226, 240)), text.c_str());
 }
 
 const char* slot_hilfe(Menue_Icon* icon) {
@@ -2439,6 +2456,7 @@ void Spieler_Aufs_Spielfeld_Setzen(int nur_refresh) {
   refresh(EINSETZEN_ICON_SPIELFELD);
   refresh(EINSETZEN_ICON_BANK);
   refresh(EINSETZEN_ICON_LISTE_KOPF);
+  refresh(EINSETZEN_ICON_GESPEICHERT);
   Spieler_Einsetzen_Raum_Malen();
 }
 

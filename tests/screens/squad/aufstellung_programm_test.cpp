@@ -601,6 +601,7 @@ struct Kaderlauf {
   int zentrier_zeile = -1;
   uint8_t zentrier_ergebnis = 0;
   uint32_t bit_vorher = 0;
+  int mini_punkte = 0, mini_plaetze = 0;  // dot pixels on the miniature pitch; the eleven's field places
   int figur_spieler = -1, figur_zeile = -1, sichtbar_danach = 0;  // the figure clicked with centring on
   std::vector<uint16_t> bild_vorher;                              // his figure's picture before the drag
   int zug_x = 0, zug_y = 0, warten = 0;
@@ -690,6 +691,23 @@ bool kader_weiter() {
       kl.schritt = 2;
       break;
     case 2:
+      if (skript::offen() > 0) break;
+      if (Menue_Screen_Icon_Ist_Vorhanden(EINSETZEN_ICON_GESPEICHERT)) {
+        // The miniature pitch beside it: a dot for every field player of the eleven.
+        const Menue_Icon* g = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_GESPEICHERT);
+        const std::vector<uint16_t> seite = skript::seite();
+        const int breite = skript::seite_breite();
+        const auto punkt = static_cast<uint16_t>(Grafik_Farbe_256(250, 240, 200));
+        for (int y = g->y; y < g->y + g->hoehe && !seite.empty(); ++y)
+          for (int x = g->x; x < g->x + 35; ++x) kl.mini_punkte += seite[static_cast<size_t>(y * breite + x)] == punkt;
+        int32_t alle[MAX_SPIELER_PRO_TEAM];
+        const int n = Teamspieler_Ins_Array(kl.team, alle, MAX_SPIELER_PRO_TEAM, 0x10);
+        std::set<int32_t> plaetze;
+        for (int i = 0; i < n; ++i)
+          if (Spieler_Art(alle[i]) != 0)
+            plaetze.insert(Teamspieler_Wert(TEAMSP_POSITION, kl.team, alle[i], 0, WERT_LESEN));
+        kl.mini_plaetze = static_cast<int>(plaetze.size());
+      }
       zeilen_lesen(EINSETZEN_ICON_ZEILE, kl.team, &kl.gesehen, nullptr);
       zeilen_lesen(EINSETZEN_ICON_ZEILE_RECHTS, kl.andere, nullptr, &kl.torwart_danach);
       skript::maus_bewegen(520, 20);
@@ -760,6 +778,7 @@ bool kader_weiter() {
       }
       kl.sichtbar_danach = zeilen_lesen(EINSETZEN_ICON_ZEILE, kl.team, nullptr, nullptr);
       skript::maus_bewegen(520, 20);
+      for (int k = 0; k < 10; ++k) skript::warten(20);
       bild("aufstellung_figur_zentriert.png");
       const Menue_Icon* f = figur_von(kl.figur_spieler);
       if (f == nullptr || f->bitmap == nullptr) return false;
@@ -823,6 +842,11 @@ TEST(AufstellungProgramm, AFiftyPlayerSquadAndTheOpponentsKeeperAreReachedByScro
   EXPECT_TRUE(kl.slot_knopf);
   // The label beside the slots names the stored line-up in use.
   EXPECT_EQ(kl.gespeichert, "Gespeichert: A Nr. 3");
+  // Beside it the miniature pitch of the eleven: two by two pixels for each
+  // field player's place (places close together may share a pixel).
+  EXPECT_EQ(kl.mini_plaetze, 10);
+  EXPECT_GE(kl.mini_punkte, 4 * kl.mini_plaetze - 8);
+  EXPECT_LE(kl.mini_punkte, 4 * kl.mini_plaetze);
   // The player at the window's top stands in its middle after centring.
   EXPECT_EQ(kl.zentrier_ergebnis, 1);
   const int mehr = MAX_SPIELER_PRO_TEAM - kl.sichtbar;
