@@ -24,6 +24,7 @@
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_navigation.h"
+#include "menu/menue_rahmen.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_scroll.h"
 #include "menu/menue_zeichnen.h"
@@ -69,7 +70,9 @@ constexpr int KNOEPFE_Y1 = 64, KNOEPFE_Y2 = 82, KNOPF_H = 16;
 // The other team's list, below the tactics.
 // Its header row, then its own colour sort and quick sort, then the rows.
 constexpr int RECHTS_X = 449, RECHTS_KOPF_Y = 250, RECHTS_KNOEPFE_Y = 268, RECHTS_Y = 286, RECHTS_BREITE = 138,
-              RECHTS_Y2 = 406;
+              RECHTS_Y2 = 386;
+// Below it the club's run at the venue of its next match.
+constexpr int SERIEN_Y = 389, SERIEN_H = 25;
 constexpr int FIGUR_BREITE = 16, FIGUR_HOEHE = 17;
 // The strength panel below the squad list, left of the stored line-ups.
 constexpr int STAERKE_X = 9, STAERKE_Y = 415, STAERKE_B = 158, STAERKE_H = 23;
@@ -182,6 +185,7 @@ const char* slot_hilfe(Menue_Icon* icon);
 void slot_refresh(Menue_Icon* icon, uint32_t);
 void gespeichert_refresh(Menue_Icon* icon, uint32_t);
 void staerke_refresh(Menue_Icon* icon, uint32_t);
+void serien_refresh(Menue_Icon* icon, uint32_t);
 const char* const kAnzeigeInfo = "Anzeige von Spieler-Attributen (rechte Maustaste: Auswahl)";
 void raum_ziehen(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus);
 // The name of the assistant who does the club's line-up, null without one.
@@ -350,6 +354,9 @@ std::vector<Menue_Icon> haupt_bauen() {
       {.nummer = EINSETZEN_ICON_STAERKE, .x = STAERKE_X, .y = STAERKE_Y, .w = STAERKE_B, .h = STAERKE_H, .ebene = 1,
        .fuellung = 23, .status = STATUS_TRANSPARENT | STATUS_SPAET, .refresh = &staerke_refresh,
        .hilfe = &Spieler_Einsetzen_Staerke_Hilfetext},
+      {.nummer = EINSETZEN_ICON_SERIEN, .x = RECHTS_X, .y = SERIEN_Y, .w = RECHTS_BREITE, .h = SERIEN_H, .ebene = 1,
+       .fuellung = 23, .status = STATUS_TRANSPARENT | STATUS_SPAET, .flags = ICON_OHNE_MAUS,
+       .refresh = &serien_refresh},
       {.nummer = EINSETZEN_ICON_LISTE_KOPF_RECHTS, .x = RECHTS_X, .y = RECHTS_KOPF_Y, .w = RECHTS_BREITE - 64, .h = 16,
        .ebene = 1, .fuellung = 23, .status = STATUS_TRANSPARENT | STATUS_SPAET, .flags = ICON_OHNE_MAUS,
        .refresh = &kopf_refresh},
@@ -1488,6 +1495,20 @@ void gespeichert_refresh(Menue_Icon* icon, uint32_t) {
   const std::string text = Spieler_Einsetzen_Gespeichert_Text(z.team);
   if (Font* font = seiten::passend(text, icon->x + icon->breite - text_x - 2))
     Text_Ausgabe(seite, font, "^c%05d%s", text_x, icon->y + 16, static_cast<int>(farbe(220, 226, 240)), text.c_str());
+}
+
+// The club's longest current run at the venue of its next match, as the
+// frame's name panel reckons them every few seconds, broken into lines of
+// the panel's width.
+void serien_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* seite = Menue_Screen_Seite();
+  Font* font = Font_Get(13);
+  if (seite == nullptr || icon == nullptr || font == nullptr || !team_gueltig(z.team)) return;
+  const std::vector<std::string> zeilen = Spieler_Einsetzen_Serien_Zeilen(font, icon->breite - 4);
+  const int hoehe = std::max(8, icon->hoehe / 3);
+  int y = icon->y + hoehe - 1;
+  for (std::size_t i = 0; i < zeilen.size() && y <= icon->y + icon->hoehe; ++i, y += hoehe)
+    Text_Ausgabe(seite, font, "^c%05d%s", icon->x + 2, y, static_cast<int>(farbe(220, 226, 240)), zeilen[i].c_str());
 }
 
 const char* slot_hilfe(Menue_Icon* icon) {
@@ -2637,6 +2658,30 @@ std::string Spieler_Einsetzen_Gespeichert_Text(int team) {
   const int32_t slot = Team_Wert(TEAM_WERT_170 + gruppe, team, 0, WERT_LESEN);
   if (slot < 0 || slot > 5) return "Gespeichert: keine";
   return Temp_Sprintf("Gespeichert: %s Nr. %d", kGruppen[gruppe], slot + 1);
+}
+
+std::vector<std::string> Spieler_Einsetzen_Serien_Zeilen(Font* font, int breite) {
+  Menue_Serien_Texte t = Menue_Serien_Text_Aktuell();
+  // Before the frame reckoned them first, reckoned here.
+  if (t.heim.empty() && t.auswaerts.empty()) t = Menue_Serien_Text(team_jetzt());
+  // A club without a known run has one text for both.
+  const std::string& text = Menue_Screen.auswaerts && !t.auswaerts.empty() ? t.auswaerts : t.heim;
+  std::vector<std::string> zeilen;
+  std::string zeile;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t ende = std::min(text.find(' ', i), text.size());
+    const std::string wort = text.substr(i, ende - i);
+    const std::string laenger = zeile.empty() ? wort : zeile + " " + wort;
+    if (!zeile.empty() && font != nullptr && Text_Breite(font, laenger.c_str()) > breite) {
+      zeilen.push_back(zeile);
+      zeile = wort;
+    } else {
+      zeile = laenger;
+    }
+    i = ende + 1;
+  }
+  if (!zeile.empty()) zeilen.push_back(zeile);
+  return zeilen;
 }
 
 int Spieler_Einsetzen_Modus_Abfrage(int team) {

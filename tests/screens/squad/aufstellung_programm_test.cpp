@@ -25,6 +25,7 @@
 #include "menu/menue.h"
 #include "menu/menue_check.h"
 #include "menu/menue_kontextmenue.h"
+#include "menu/menue_rahmen.h"
 #include "menu/menue_requester.h"
 #include "model/manager.h"
 #include "model/spieler.h"
@@ -601,7 +602,10 @@ struct Kaderlauf {
   int zentrier_zeile = -1;
   uint8_t zentrier_ergebnis = 0;
   uint32_t bit_vorher = 0;
-  int mini_punkte = 0, mini_plaetze = 0;  // dot pixels on the miniature pitch; the eleven's field places
+  int mini_punkte = 0, mini_plaetze = 0;
+  std::vector<std::string> serien;            // the runs panel's lines
+  std::string serien_erwartet;                // the club's home and away texts
+  int serien_zu_breit = 0, serien_pixel = 0;  // dot pixels on the miniature pitch; the eleven's field places
   int figur_spieler = -1, figur_zeile = -1, sichtbar_danach = 0;  // the figure clicked with centring on
   std::vector<uint16_t> bild_vorher;                              // his figure's picture before the drag
   int zug_x = 0, zug_y = 0, warten = 0;
@@ -707,6 +711,22 @@ bool kader_weiter() {
           if (Spieler_Art(alle[i]) != 0)
             plaetze.insert(Teamspieler_Wert(TEAMSP_POSITION, kl.team, alle[i], 0, WERT_LESEN));
         kl.mini_plaetze = static_cast<int>(plaetze.size());
+      }
+      if (Menue_Screen_Icon_Ist_Vorhanden(EINSETZEN_ICON_SERIEN)) {
+        // Below the other team's list the club's run at the venue of its
+        // next match, in lines of the panel's width, drawn.
+        const Menue_Icon* p = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_SERIEN);
+        Font* font = Font_Get(13);
+        kl.serien = Spieler_Einsetzen_Serien_Zeilen(font, p->breite - 4);
+        for (const std::string& z : kl.serien) kl.serien_zu_breit += Text_Breite(font, z.c_str()) > p->breite - 4;
+        const Menue_Serien_Texte t = Menue_Serien_Text(kl.team);
+        kl.serien_erwartet = Menue_Screen.auswaerts && !t.auswaerts.empty() ? t.auswaerts : t.heim;
+        const std::vector<uint16_t> seite = skript::seite();
+        const int breite = skript::seite_breite();
+        const auto hell = static_cast<uint16_t>(Grafik_Farbe_256(220, 226, 240));
+        for (int y = p->y; y < p->y + p->hoehe && !seite.empty(); ++y)
+          for (int x = p->x; x < p->x + p->breite; ++x)
+            kl.serien_pixel += seite[static_cast<size_t>(y * breite + x)] == hell;
       }
       zeilen_lesen(EINSETZEN_ICON_ZEILE, kl.team, &kl.gesehen, nullptr);
       zeilen_lesen(EINSETZEN_ICON_ZEILE_RECHTS, kl.andere, nullptr, &kl.torwart_danach);
@@ -847,6 +867,16 @@ TEST(AufstellungProgramm, AFiftyPlayerSquadAndTheOpponentsKeeperAreReachedByScro
   EXPECT_EQ(kl.mini_plaetze, 10);
   EXPECT_GE(kl.mini_punkte, 4 * kl.mini_plaetze - 8);
   EXPECT_LE(kl.mini_punkte, 4 * kl.mini_plaetze);
+  // The runs panel holds the club's series text for the next match's venue,
+  // broken into lines that fit, and shows it.
+  ASSERT_FALSE(kl.serien.empty());
+  {
+    std::string zusammen;
+    for (const std::string& z : kl.serien) zusammen += (zusammen.empty() ? "" : " ") + z;
+    EXPECT_EQ(zusammen, kl.serien_erwartet);
+  }
+  EXPECT_EQ(kl.serien_zu_breit, 0);
+  EXPECT_GT(kl.serien_pixel, 30);
   // The player at the window's top stands in its middle after centring.
   EXPECT_EQ(kl.zentrier_ergebnis, 1);
   const int mehr = MAX_SPIELER_PRO_TEAM - kl.sichtbar;
