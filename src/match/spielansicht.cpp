@@ -537,6 +537,21 @@ std::vector<int32_t> laufende_spiele() {
 
 }  // namespace
 
+int32_t Spielszene_Anzahl_Beobachtet() { return Spielszene_Beobachtete_Holen(nullptr, 0); }
+
+int32_t Spielszene_Beobachtete_Holen(Spielfeld** spiele, int32_t max) {
+  int32_t n = 0;
+  for (Spielfeld* s : heutige_spiele()) {
+    if (!s->aktiv || s->beendet || (s->ansicht != 1 && s->ansicht != 2)) continue;
+    if (spiele == nullptr) {
+      ++n;
+    } else if (n < max) {
+      spiele[n++] = s;
+    }
+  }
+  return n;
+}
+
 int32_t Spielszene_Eigenes_Spiel() {
   const std::vector<Spielfeld*> spiele = heutige_spiele();
   int32_t beobachtet = -1, aktiv = -1;

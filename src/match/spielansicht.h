@@ -124,6 +124,11 @@ void Spielszene_Ansicht_Groesser(int slot);
 void Spielszene_Ansicht_Kleiner(int slot);
 // Today's matches as the view walks them, in match-day order: the matches of
 // each competition of the day in turn.
+// Today's running matches that a view shows (view mode 1 or 2): how many.
+int32_t Spielszene_Anzahl_Beobachtet();
+// The same matches into `spiele`, at most `max` of them; how many were
+// filled (with no array, how many there are).
+int32_t Spielszene_Beobachtete_Holen(Spielfeld** spiele, int32_t max);
 // The first active match of a human manager's club; else the last watched
 // match in the 2-D view; else the last active one; -1 when none.
 int32_t Spielszene_Eigenes_Spiel();

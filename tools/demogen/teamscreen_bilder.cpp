@@ -3,7 +3,7 @@
 // the small top view of the pitch (a 10-pixel strip above a 412 x 196
 // playing area, the pitch's long side across the screen); the room corners
 // and the two position markers; the pitch's six switches, the side ears, the
-// four page buttons, the back and pause buttons and the panels of the clock
+// four page lamps, the back and pause buttons and the panels of the clock
 // and of the score with its mini pitch. A switch or button is followed by its
 // lit (or pressed) picture.
 #include <cmath>
@@ -114,12 +114,24 @@ Resf_Bytes ohr(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
+// A page button: a round lamp at its left end, gold when its page is shown;
+// the rest is clear, for the page's name that the screen writes beside the
+// lamp onto its background (and that takes the clicks with the lamp).
 Resf_Bytes seitenknopf(const Demo_Ressource& r) {
   Bild b(r.breite, r.hoehe);
   const bool an = r.variante % 2 == 1;
-  static const char* const kTexte[] = {"Daten zum Spiel", "Aufstellung", "Spielerstatistiken", "Motivation"};
-  knopf(b, an ? kGold : kRahmen);
-  beschriften(b, kTexte[r.variante / 2], an ? kGold : kText);
+  b.rechteck(0, 0, b.w, b.h, 0);
+  const int d = b.h - 2;
+  for (int y = 0; y < d; ++y)
+    for (int x = 0; x < d; ++x) {
+      const int dx = 2 * x - d + 1, dy = 2 * y - d + 1;
+      const int q = dx * dx + dy * dy, rr = d * d;
+      if (q > rr) continue;
+      uint16_t c = q > rr - 4 * d ? kRahmen : an ? kGold : rgb(24, 38, 92);
+      // A glint up and left on the lit lamp.
+      if (an && dx < 0 && dy < 0 && q < rr / 5) c = rgb(255, 240, 170);
+      b.punkt(x + 1, y + 1, c);
+    }
   return als_grafik(b);
 }
 

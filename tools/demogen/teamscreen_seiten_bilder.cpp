@@ -1,9 +1,10 @@
 // The pictures of the team screen's pages in "resf_scr.res": the two bench
 // panels, the player list's panel with its header strip, the instruction
-// page with its five lines and the "all players" switch, the motivation page
-// with its ten talk lines, the praise and scold buttons, and the page before
-// kick-off with its five choices, and the marks on the players' shirts. A
-// switch or choice is followed by its lit picture.
+// page with its five lines, the 25 pictures of their options and the "all
+// players" switch, the motivation page with its ten talk lines, the praise
+// and scold buttons, and the page before kick-off with its five choices, and
+// the marks on the players' shirts. A switch or choice is followed by its
+// lit picture.
 #include <vector>
 
 #include "graphics/resfile.h"
@@ -87,6 +88,27 @@ Resf_Bytes knopf_bild(const Demo_Ressource& r) {
   return als_grafik(b);
 }
 
+// An option of a player instruction (line = variant / 5, option = variant %
+// 5): a badge framed in the line's colour with the line's abbreviation and
+// five steps rising to the right, as many lit as the option asks of the
+// player; the first option asks the most (the most aggressive, the most
+// running with the ball, the most freedom, the earliest attack, the most
+// shots).
+Resf_Bytes option(const Demo_Ressource& r) {
+  static const char* const kKuerzel[5] = {"Ag", "Ba", "Fr", "An", "Sc"};
+  const uint16_t farben[5] = {kRot, rgb(110, 200, 120), rgb(120, 170, 240), kGold, rgb(230, 150, 60)};
+  const int zeile = r.variante / 5, wahl = r.variante % 5;
+  Bild b(r.breite, r.hoehe);
+  b.rechteck(0, 0, b.w, b.h, kPanel);
+  b.rahmen(0, 0, b.w, b.h, farben[zeile]);
+  text_bei(b, kKuerzel[zeile], 8, 10, kText, WINZIG_FONT, true);
+  for (int k = 0; k < 5; ++k) {
+    const int h = 1 + 2 * k;
+    b.rechteck(16 + 3 * k, b.h - 2 - h, 2, h, k < 5 - wahl ? farben[zeile] : rgb(40, 58, 120));
+  }
+  return als_grafik(b);
+}
+
 // The 12 x 11 marks on a player's shirt, clear where colour 0 lies: hurt (a
 // red cross on white), sent off (a red card), sent off after two bookings
 // (a yellow card behind a red one), booked (a yellow card), warned (a gold
@@ -139,6 +161,8 @@ void eintragen(std::vector<Demo_Ressource>& k) {
   k.push_back({1667, d, RESF_GRAFIK, 414, 207, "team screen: instruction page", &seite, 0});
   for (int i = 0; i < 5; ++i)
     k.push_back({1669 + i, d, RESF_GRAFIK, 228, 17, "team screen: instruction line", &zeile, 0});
+  for (int i = 0; i < 25; ++i)
+    k.push_back({1674 + i, d, RESF_GRAFIK, 32, 13, "team screen: instruction option", &option, i});
   k.push_back({1733, d, RESF_GRAFIK, 24, 20, "team screen: instructions for all", &knopf_bild, 8});
   k.push_back({1734, d, RESF_GRAFIK, 24, 20, "team screen: instructions for all, on", &knopf_bild, 9});
   k.push_back({1700, d, RESF_GRAFIK, 414, 207, "team screen: motivation page", &seite, 1});

@@ -38,7 +38,8 @@ int8_t richtung[SPIELANSICHTEN][SPIELFELD_AKTEURE];
 
 struct Eintrag {
   int akteur;
-  int32_t x, y;  // full-scale scene position
+  int32_t x, y;       // full-scale scene position
+  int32_t tiefe = 0;  // the scene row of the ground under him: his depth
 };
 
 Spielfeld_Aktion& aktuell(Spielfeld_Akteur& a) {
@@ -232,6 +233,14 @@ void Spielszene_Torpfosten_Setzen(int slot) {
       if (const Sprite* p = Spielszene_Tor_Bild(satz, r)) const_cast<Sprite*>(p)->gespiegelt = spiegeln;
 }
 
+int32_t Spielszene_Tiefe(const Spielfeld& s, int akteur) {
+  if (akteur < 0 || akteur >= SPIELFELD_AKTEURE) return 0;
+  const Spielfeld_Akteur& k = s.akteur[akteur];
+  int32_t x = 0, y = 0;
+  Spielfeld_Nach_Screen_Klein(&s, k.x, k.y, 0.0f, &x, &y);
+  return y;
+}
+
 void Spielszene_Akteure_Zeichnen(int slot) {
   if (!gueltig(slot)) return;
   Spielansicht& a = Spielansichten[slot];
@@ -294,8 +303,11 @@ void Spielszene_Akteure_Zeichnen(int slot) {
     liste[n++] = {i, k.bild_x, k.bild_y};
   }
 
-  // Back to front: what stands lower on the screen is nearer.
-  std::stable_sort(liste, liste + n, [](const Eintrag& l, const Eintrag& r) { return l.y < r.y; });
+  // Back to front by the ground under each: a ball in the air or a jumping
+  // keeper is as near as the point he stands over, not as the height lifts
+  // his picture.
+  for (int e = 0; e < n; ++e) liste[e].tiefe = Spielszene_Tiefe(s, liste[e].akteur);
+  std::stable_sort(liste, liste + n, [](const Eintrag& l, const Eintrag& r) { return l.tiefe < r.tiefe; });
 
   for (int e = 0; e < n; ++e) {
     const Eintrag& ein = liste[e];

@@ -27,6 +27,9 @@ constexpr uint8_t ANZEIGE_GESTEUERT = 0x01;
 constexpr uint8_t ANZEIGE_MARKIERT = 0x02;
 constexpr uint8_t ANZEIGE_ZEIGER = 0x04;
 
+// How near the viewer an actor stands: the scene row of the ground point
+// under him (his height left out). The actor pass draws the smaller first.
+int32_t Spielszene_Tiefe(const Spielfeld& s, int akteur);
 // The actor pass of one view into its drawing surface.
 void Spielszene_Akteure_Zeichnen(int slot);
 // One picture at a position of the view's pitch picture, as it is: a

@@ -184,7 +184,12 @@ void liste_bauen() {
   uhr.zustand = HOTSPOT_ZUSTAND_AUS;
   setzen(AE_UHR, uhr);
   constexpr int32_t seiten_y[4] = {414, 431, 447, 462};
-  for (int i = 0; i < 4; ++i) setzen(AE_SEITE_0 + i, knopf(5, seiten_y[i], 1647 + 2 * i, 2016 + i, &Screen_Diode_LB));
+  for (int i = 0; i < 4; ++i) {
+    // The lamp and the name beside it take the click; the name is on the background.
+    Hotspot_Element diode = knopf(5, seiten_y[i], 1647 + 2 * i, 2016 + i, &Screen_Diode_LB);
+    diode.flags2 |= HOTSPOT2_TRANSPARENT;
+    setzen(AE_SEITE_0 + i, diode);
+  }
   Hotspot_Element pause = knopf(556, 411, 1715, 2024, &Aufstellung_Pause_LB);
   setzen(AE_PAUSE, pause);
   Aufstellung_Bank_Elemente();
@@ -393,6 +398,7 @@ void Aufstellung_Schliessen() {
   Aufstellung_Motivation_Freigeben();
   Aufstellung_Daten_Freigeben();
   Aufstellung_Marken_Freigeben();
+  Aufstellung_Anweisungen_Freigeben();
   a.spiel = nullptr;
   a.gewaehlt = a.schwebend = nullptr;
 }
@@ -465,6 +471,15 @@ void Aufstellung_Pause_LB(Hotspot_Element*) {
 
 void Draw_HG_Func(Hotspot_Element* e) {
   blit(e, e->bild);
+  // The page buttons are lamps: each page's name stands beside its lamp,
+  // the shown page's in gold.
+  if (Font* f = schrift(); f != nullptr && Aufstellung_Seite() != nullptr)
+    for (int i = 0; i < 4; ++i) {
+      const Hotspot_Element& k = elemente[AE_SEITE_0 + i];
+      Text_Ausgabe(Aufstellung_Seite(), f, "^c%05u^tl%04d%s", 0, k.y + 12,
+                   Aufstellung_Screen.seite_nr == static_cast<uint32_t>(i) ? gold() : hell(), k.x + 18,
+                   Aufstellung_Seiten_Namen[i]);
+    }
   if (!Aufstellung_Versteckt(&elemente[AE_PAUSE]) && !Aufstellung_Screen.vor_spiel)
     if (Font* f = schrift(); f != nullptr && Aufstellung_Seite() != nullptr)
       Text_Ausgabe(Aufstellung_Seite(), f, "^c%05uPause", 580, 425, hell());

@@ -7,6 +7,8 @@
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
+#include "graphics/resfile.h"
+#include "graphics/screen.h"
 #include "graphics/text.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
@@ -73,10 +75,29 @@ bool darf_aendern(int32_t index) {
          Aufstellung_Team_Ist_Mensch(a.spiel->team[a.seite]);
 }
 
-// A gauge of the option: one lit step of as many as the line has.
-void stufen_zeichnen(Bitmap* ziel, int32_t x, int32_t y, int32_t wert, int32_t optionen) {
-  for (int32_t k = 0; k < optionen; ++k)
-    Bitmap_Rechteck_Fuellen(ziel, x + k * 7, y, 5, 7, k == wert ? gold() : Grafik_Farbe(6, 9, 20));
+// The option pictures and the symbol sheet, loaded when the page is first
+// drawn and kept until the screen closes.
+Bitmap* option_bilder[AUFSTELLUNG_OPTION_BILDER] = {};
+Bitmap* symbol_bogen = nullptr;
+
+Bitmap* bild_laden(Bitmap*& b, int32_t nummer) {
+  if (b != nullptr) return b;
+  if (ResFile_Typ(0, nummer) != RESF_GRAFIK) return nullptr;
+  uint8_t palette[768] = {};
+  b = static_cast<Bitmap*>(Load_Resource(0, nummer, Screen_Bits(), palette));
+  if (b != nullptr && b->gepackt) {
+    Bitmap* offen = Resource_Grafik_Entpacken(b, Screen_Bits());
+    Bitmap_Befreien(b);
+    b = offen;
+  }
+  return b;
+}
+
+void option_zeichnen(Bitmap* ziel, int32_t x, int32_t y, bool torwart, int zeile, int32_t wert) {
+  const int32_t nummer = Aufstellung_Anweisung_Bild(torwart, zeile, wert);
+  if (nummer < 0) return;
+  if (const Bitmap* b = bild_laden(option_bilder[nummer - AUFSTELLUNG_OPTION_BILD], nummer))
+    Bitmap_Blit_Transparent(b, 0, 0, b->breite, b->hoehe, ziel, x, y);
 }
 
 void blit(Hotspot_Element* e, Bitmap* bild) {
@@ -99,6 +120,13 @@ void fertigkeiten(Bitmap* seite, Font* f, int32_t index, bool torwart) {
     Text_Ausgabe(seite, f, "^c%05u%s", x, y, Grafik_Farbe(31, 31, 31), cp(kLabels[c]));
     const uint32_t farbe = Aufstellung_Stufen_Farbe(Aufstellung_Farbstufe(wert, tief[c], spanne[c]));
     Text_Ausgabe(seite, f, "^c%05u^tz%04d%d", hg->x, y, farbe, (k / 6) * 133 + 126, static_cast<int>(wert));
+    // The column's symbol left of the value, on the text's line.
+    if (const Bitmap* b = bild_laden(symbol_bogen, AUFSTELLUNG_SYMBOL_BOGEN)) {
+      const int32_t sx = Aufstellung_Fertigkeit_Symbol(c) * AUFSTELLUNG_SYMBOL_BREITE;
+      if (sx + AUFSTELLUNG_SYMBOL_BREITE <= b->breite)
+        Bitmap_Blit_Transparent(b, sx, 0, AUFSTELLUNG_SYMBOL_BREITE, std::min(b->hoehe, AUFSTELLUNG_SYMBOL_HOEHE),
+                                seite, hg->x + (k / 6) * 133 + 126 - 38, y - AUFSTELLUNG_SYMBOL_HOEHE + 1);
+    }
   }
 }
 
@@ -144,6 +172,22 @@ int32_t Aufstellung_Anweisung_Optionen(bool torwart, int zeile) {
 }
 
 int Aufstellung_Anweisung_Byte(bool torwart, int zeile) { return torwart ? 5 + zeile : zeile; }
+
+int32_t Aufstellung_Anweisung_Bild(bool torwart, int zeile, int32_t wert) {
+  if (torwart || wert < 0 || wert >= Aufstellung_Anweisung_Optionen(false, zeile)) return -1;
+  return AUFSTELLUNG_OPTION_BILD + 5 * zeile + wert;
+}
+
+int Aufstellung_Fertigkeit_Symbol(int spalte) { return spalte >= TORWART_SPALTE ? spalte + 3 : spalte; }
+
+void Aufstellung_Anweisungen_Freigeben() {
+  for (Bitmap*& b : option_bilder) {
+    Bitmap_Befreien(b);
+    b = nullptr;
+  }
+  Bitmap_Befreien(symbol_bogen);
+  symbol_bogen = nullptr;
+}
 
 const char* Aufstellung_Anweisung_Text(bool torwart, int zeile, int32_t wert) {
   if (wert < 0 || wert >= Aufstellung_Anweisung_Optionen(torwart, zeile)) return "";
@@ -212,8 +256,10 @@ void Aufstellung_Anweisungen_Zeichnen() {
     Aufstellung_Element_Verstecken(e, false);
     blit(e, e->bild);
     const int32_t wert = s->spieler[index].anweisung[Aufstellung_Anweisung_Byte(torwart, i)];
-    stufen_zeichnen(seite, e->x + 4, e->y + 5, wert, Aufstellung_Anweisung_Optionen(torwart, i));
-    Text_Ausgabe(seite, f, "^c%05u%s", e->x + 42, e->y + 12, hell(), Aufstellung_Anweisung_Text(torwart, i, wert));
+    option_zeichnen(seite, e->x + 4, e->y + 2, torwart, i, wert);
+    // A goalkeeper's line has no pictures: its text takes the whole line.
+    Text_Ausgabe(seite, f, "^c%05u%s", e->x + (torwart ? 6 : 42), e->y + 12, hell(),
+                 Aufstellung_Anweisung_Text(torwart, i, wert));
   }
   if (!torwart) {
     Hotspot_Element* t = el(AE_ALLE_SPIELER);

@@ -18,6 +18,14 @@ enum : int {
   AE_ALLE_SPIELER = 101,
 };
 constexpr int AUFSTELLUNG_ANWEISUNGEN = 5;
+// The pictures of a field player's options, 5 x line + option from 1674 on,
+// loaded from the screen's resource file when the page is first drawn and
+// freed when the screen closes; the goalkeeper's lines show their text alone.
+constexpr int32_t AUFSTELLUNG_OPTION_BILD = 1674, AUFSTELLUNG_OPTION_BILDER = 25;
+// The sheet of the skill block's small attribute symbols (16 x 10 each, side
+// by side in attribute order: the 18 field player's skills, three more, then
+// the goalkeeper's three).
+constexpr int32_t AUFSTELLUNG_SYMBOL_BOGEN = 433, AUFSTELLUNG_SYMBOL_BREITE = 16, AUFSTELLUNG_SYMBOL_HOEHE = 10;
 
 // Puts the page's elements into the screen's list (while it is built).
 void Aufstellung_Anweisungen_Elemente();
@@ -31,6 +39,14 @@ int32_t Aufstellung_Anweisung_Spieler();
 const char* Aufstellung_Anweisung_Text(bool torwart, int zeile, int32_t wert);
 // The number of options of a line.
 int32_t Aufstellung_Anweisung_Optionen(bool torwart, int zeile);
+// The picture of an option: its resource number, -1 for a goalkeeper's line
+// and for a value outside the line's options.
+int32_t Aufstellung_Anweisung_Bild(bool torwart, int zeile, int32_t wert);
+// The symbol of a skill column (0..20) on the sheet: the column itself for a
+// field player's skill, three further on for a goalkeeper's.
+int Aufstellung_Fertigkeit_Symbol(int spalte);
+// Frees the loaded option pictures and the symbol sheet.
+void Aufstellung_Anweisungen_Freigeben();
 // The byte of the player's record a line sets.
 int Aufstellung_Anweisung_Byte(bool torwart, int zeile);
 bool Aufstellung_Ist_Torwart_Gruppe(const Spielfeld* s, int32_t index);

@@ -24,6 +24,7 @@
 #include "menu/menue_dienste.h"
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_navigation.h"
+#include "menu/menue_rahmen.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_scroll.h"
 #include "menu/menue_zeichnen.h"
@@ -69,7 +70,9 @@ constexpr int KNOEPFE_Y1 = 64, KNOEPFE_Y2 = 82, KNOPF_H = 16;
 // The other team's list, below the tactics.
 // Its header row, then its own colour sort and quick sort, then the rows.
 constexpr int RECHTS_X = 449, RECHTS_KOPF_Y = 250, RECHTS_KNOEPFE_Y = 268, RECHTS_Y = 286, RECHTS_BREITE = 138,
-              RECHTS_Y2 = 406;
+              RECHTS_Y2 = 386;
+// Below it the club's run at the venue of its next match.
+constexpr int SERIEN_Y = 389, SERIEN_H = 25;
 constexpr int FIGUR_BREITE = 16, FIGUR_HOEHE = 17;
 // The strength panel below the squad list, left of the stored line-ups.
 constexpr int STAERKE_X = 9, STAERKE_Y = 415, STAERKE_B = 158, STAERKE_H = 23;
@@ -182,6 +185,7 @@ const char* slot_hilfe(Menue_Icon* icon);
 void slot_refresh(Menue_Icon* icon, uint32_t);
 void gespeichert_refresh(Menue_Icon* icon, uint32_t);
 void staerke_refresh(Menue_Icon* icon, uint32_t);
+void serien_refresh(Menue_Icon* icon, uint32_t);
 const char* const kAnzeigeInfo = "Anzeige von Spieler-Attributen (rechte Maustaste: Auswahl)";
 void raum_ziehen(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus);
 // The name of the assistant who does the club's line-up, null without one.
@@ -224,13 +228,31 @@ void panel_zeigen(bool an) {
       d->status |= STATUS_AUS;
   }
 }
+// The picture that follows the mouse takes the head colour of the player it
+// carries (his position class, shaded by eleven, bench or neither), so that
+// whose figure or row is on the move shows at a glance. The picture is the
+// icon's own: its refresh after the drop draws it plain again.
+void zug_toenen(const Menue_Icon* icon, Bitmap* bild) {
+  if (icon == nullptr || bild == nullptr || bild->bits < 15 || icon->frei_1 == 0xFFFF) return;
+  uint16_t farbe_kopf = 0;
+  Spieler_Positionsfarbe_Index(Spieler_Art(icon->frei_1), flags_von(icon->frei_3, icon->frei_1), &farbe_kopf);
+  Bitmap* kopie = Bitmap_Anlegen(bild->breite, bild->hoehe, bild->bits);
+  if (kopie == nullptr) return;
+  Bitmap_Blit(bild, 0, 0, bild->breite, bild->hoehe, kopie, 0, 0);
+  Bitmap_Blit_Einfaerben_Maske(kopie, 0, 0, kopie->breite, kopie->hoehe, bild, 0, 0, farbe_kopf);
+  Bitmap_Befreien(kopie);
+}
 void zug_beginnt(Menue_Icon*, Bitmap*) { panel_zeigen(false); }
+void spieler_zug_beginnt(Menue_Icon* icon, Bitmap* bild) {
+  panel_zeigen(false);
+  zug_toenen(icon, bild);
+}
 void alles_zeigen() {
   panel_zeigen(true);
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 596, 440);
 }
 
-Menue_Move_Struktur figur_move{-1, MOVE_PROZEDUR, &Spieler_Einsetzen_Move, &zug_beginnt};
+Menue_Move_Struktur figur_move{-1, MOVE_PROZEDUR, &Spieler_Einsetzen_Move, &spieler_zug_beginnt};
 // The corners' moves; Spieler_Einsetzen_Raum_Buttons gives each the area it may be dragged in.
 Menue_Move_Struktur raum_move[4] = {{-1, MOVE_PROZEDUR, &raum_ziehen, &zug_beginnt},
                                     {-1, MOVE_PROZEDUR, &raum_ziehen, &zug_beginnt},
@@ -332,6 +354,9 @@ std::vector<Menue_Icon> haupt_bauen() {
       {.nummer = EINSETZEN_ICON_STAERKE, .x = STAERKE_X, .y = STAERKE_Y, .w = STAERKE_B, .h = STAERKE_H, .ebene = 1,
        .fuellung = 23, .status = STATUS_TRANSPARENT | STATUS_SPAET, .refresh = &staerke_refresh,
        .hilfe = &Spieler_Einsetzen_Staerke_Hilfetext},
+      {.nummer = EINSETZEN_ICON_SERIEN, .x = RECHTS_X, .y = SERIEN_Y, .w = RECHTS_BREITE, .h = SERIEN_H, .ebene = 1,
+       .fuellung = 23, .status = STATUS_TRANSPARENT | STATUS_SPAET, .flags = ICON_OHNE_MAUS,
+       .refresh = &serien_refresh},
       {.nummer = EINSETZEN_ICON_LISTE_KOPF_RECHTS, .x = RECHTS_X, .y = RECHTS_KOPF_Y, .w = RECHTS_BREITE - 64, .h = 16,
        .ebene = 1, .fuellung = 23, .status = STATUS_TRANSPARENT | STATUS_SPAET, .flags = ICON_OHNE_MAUS,
        .refresh = &kopf_refresh},
@@ -1191,6 +1216,17 @@ bool Spieler_Einsetzen_Probe_Ablegen(int team, int besitzer, int spnr, int x, in
   return true;
 }
 
+bool Spieler_Einsetzen_Transfer_Ablegen(int team, int spnr, int ziel_icon) {
+  if (ziel_icon < EINSETZEN_TRANSFER_ICON_ERSTES || ziel_icon > EINSETZEN_TRANSFER_ICON_LETZTES) return false;
+  const uint32_t f = flags_von(team, spnr);
+  if (!team_gueltig(team) || Teamspieler_Ist_Im_Team(team, spnr) < 0) return false;
+  // A trial player goes back to his club; one of the club's own is let go
+  // (one let go already stays so: the drop never takes a release back).
+  if (f & TEAMSP_FLAG_PROBESPIELER) return Spieler_Probe_Entfernen(spnr, true);
+  if (f & TEAMSP_FLAG_ZUM_VERKAUF) return false;
+  return Spieler_Freigabe(team, spnr, true);
+}
+
 bool Spieler_Einsetzen_Move_Spielfeld(int team, int slot_icon) {
   if (slot_icon < EINSETZEN_ICON_SLOT || slot_icon > EINSETZEN_ICON_SLOT + 5) {
     Debug_Printf("Spieler_Einsetzen_Move_Spielfeld: s_icon==NULL!\n");
@@ -1408,6 +1444,14 @@ void slot_klick(Menue_Icon* icon, uint32_t flags) {
 
 const char* const kGruppen[2] = {"A", "B"};
 
+// A dot of two pixels for a grid place on a miniature pitch of w x h at
+// (x, y), the own goal at the bottom.
+void mini_punkt(Bitmap* seite, int x, int y, int w, int h, int zeile, int spalte) {
+  zeile = std::clamp(zeile, 0, ZEILEN_LETZTE), spalte = std::clamp(spalte, 0, SPALTEN_LETZTE);
+  Bitmap_Rechteck_Fuellen(seite, x + 3 + spalte * (w - 8) / SPALTEN_LETZTE, y + h - 5 - zeile * (h - 8) / ZEILEN_LETZTE,
+                          2, 2, farbe(250, 240, 200));
+}
+
 // A slot button shows where its ten field players stand: a dot of two pixels
 // each over the button, the own goal at the bottom. A slot never given places
 // plays the formation of its number.
@@ -1424,24 +1468,47 @@ void slot_refresh(Menue_Icon* icon, uint32_t) {
   bool leer = true;
   for (uint8_t b : a.rest) leer = leer && b == 0;
   const Formation_Spieler* vorlage = Spieler_Einsetzen_Formation(slot);
-  const Farbe_16 punkt = farbe(250, 240, 200);
   for (int i = 0; i < FORMATION_FELDSPIELER; ++i) {
-    int zeile = leer ? (vorlage ? vorlage[i].platz[0].zeile : 0) : a.rest[i * 2 * FORMATION_PLAETZE];
-    int spalte = leer ? (vorlage ? vorlage[i].platz[0].spalte : 0) : a.rest[i * 2 * FORMATION_PLAETZE + 1];
-    zeile = std::clamp(zeile, 0, ZEILEN_LETZTE), spalte = std::clamp(spalte, 0, SPALTEN_LETZTE);
-    const int x = icon->x + 3 + spalte * (icon->breite - 8) / SPALTEN_LETZTE;
-    const int y = icon->y + icon->hoehe - 5 - zeile * (icon->hoehe - 8) / ZEILEN_LETZTE;
-    Bitmap_Rechteck_Fuellen(seite, x, y, 2, 2, punkt);
+    const int zeile = leer ? (vorlage ? vorlage[i].platz[0].zeile : 0) : a.rest[i * 2 * FORMATION_PLAETZE];
+    const int spalte = leer ? (vorlage ? vorlage[i].platz[0].spalte : 0) : a.rest[i * 2 * FORMATION_PLAETZE + 1];
+    mini_punkt(seite, icon->x, icon->y, icon->breite, icon->hoehe, zeile, spalte);
   }
 }
 
+// Beside the stored line-up in use, the miniature pitch of the eleven as it
+// stands: their field players' middle positions drawn as the slot buttons
+// draw a stored line-up's.
 void gespeichert_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* seite = Menue_Screen_Seite();
   if (seite == nullptr || icon == nullptr || !team_gueltig(z.team)) return;
+  int text_x = icon->x + 2;
+  const Menue_Icon* slot = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_SLOT);
+  if (Bitmap* rasen = slot ? slot->bitmap : nullptr) {
+    Bitmap_Blit(rasen, 0, 0, rasen->breite, rasen->hoehe, seite, icon->x, icon->y);
+    for (int32_t spnr : spieler_von(z.team, static_cast<int>(IM_TEAM))) {
+      const int32_t w = tsp(TEAMSP_POSITION, z.team, spnr);
+      if (ist_torwart(spnr) || w < 0 || w >= RAUM_ZEILEN * RAUM_SPALTEN) continue;
+      mini_punkt(seite, icon->x, icon->y, rasen->breite, rasen->hoehe, w / RAUM_SPALTEN, w % RAUM_SPALTEN);
+    }
+    text_x += rasen->breite + 2;
+  }
   const std::string text = Spieler_Einsetzen_Gespeichert_Text(z.team);
-  if (Font* font = seiten::passend(text, icon->breite - 4))
-    Text_Ausgabe(seite, font, "^c%05d%s", icon->x + 2, icon->y + 16, static_cast<int>(farbe(220, 226, 240)),
-                 text.c_str());
+  if (Font* font = seiten::passend(text, icon->x + icon->breite - text_x - 2))
+    Text_Ausgabe(seite, font, "^c%05d%s", text_x, icon->y + 16, static_cast<int>(farbe(220, 226, 240)), text.c_str());
+}
+
+// The club's longest current run at the venue of its next match, as the
+// frame's name panel reckons them every few seconds, broken into lines of
+// the panel's width.
+void serien_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* seite = Menue_Screen_Seite();
+  Font* font = Font_Get(13);
+  if (seite == nullptr || icon == nullptr || font == nullptr || !team_gueltig(z.team)) return;
+  const std::vector<std::string> zeilen = Spieler_Einsetzen_Serien_Zeilen(font, icon->breite - 4);
+  const int hoehe = std::max(8, icon->hoehe / 3);
+  int y = icon->y + hoehe - 1;
+  for (std::size_t i = 0; i < zeilen.size() && y <= icon->y + icon->hoehe; ++i, y += hoehe)
+    Text_Ausgabe(seite, font, "^c%05d%s", icon->x + 2, y, static_cast<int>(farbe(220, 226, 240)), zeilen[i].c_str());
 }
 
 const char* slot_hilfe(Menue_Icon* icon) {
@@ -2410,6 +2477,7 @@ void Spieler_Aufs_Spielfeld_Setzen(int nur_refresh) {
   refresh(EINSETZEN_ICON_SPIELFELD);
   refresh(EINSETZEN_ICON_BANK);
   refresh(EINSETZEN_ICON_LISTE_KOPF);
+  refresh(EINSETZEN_ICON_GESPEICHERT);
   Spieler_Einsetzen_Raum_Malen();
 }
 
@@ -2448,6 +2516,9 @@ void Spieler_Einsetzen_Auffem_Spielfeld_Klick(Menue_Icon* icon, uint32_t flags) 
     return;
   }
   const bool feld = icon->nummer == EINSETZEN_ICON_SPIELFELD;
+  // With "Feldspieler-Kopf sofort zentrieren" on, a figure clicked brings
+  // his row to the middle of the list he stands in, whichever team he is of.
+  if (ist_figur(icon) && (knopf(EINSETZEN_ICON_SPIELFELD) & 4)) Spieler_Einsetzen_Zentrieren(icon->frei_1);
   if (!(flags & KLICK_LINKS) && !feld) {
     Spieler_Einsetzen_Raum_Malen();
     return;
@@ -2500,7 +2571,17 @@ void Spieler_Einsetzen_Move(Menue_Icon* gezogen, Menue_Icon* ziel, int x, int y,
   }
   const int team = z.team;
   const int spnr = gezogen->frei_1;
-  if (!(modus & MOVE_MODUS_BEWEGEN)) alles_zeigen();
+  if (!(modus & MOVE_MODUS_BEWEGEN)) {
+    alles_zeigen();
+    refresh(gezogen->nummer);  // its picture drawn plain again, untinted
+  }
+  const int team_z = team_gueltig(team) ? team : aktuelles_team();
+  if (!(modus & MOVE_MODUS_BEWEGEN) && ziel != nullptr && gezogen->frei_3 == team_z &&
+      Spieler_Einsetzen_Transfer_Ablegen(team_z, spnr, ziel->nummer)) {
+    if (Spieler_Einsetzen_Offen()) nach_aenderung();
+    Menue_Screen_Refresh(0, 0, -1, -1);
+    return;
+  }
   const int sel = auswahl_lesen();
   if (gezogen->frei_3 != team) {
     // Another club's player from the other team's list comes in on trial.
@@ -2577,6 +2658,30 @@ std::string Spieler_Einsetzen_Gespeichert_Text(int team) {
   const int32_t slot = Team_Wert(TEAM_WERT_170 + gruppe, team, 0, WERT_LESEN);
   if (slot < 0 || slot > 5) return "Gespeichert: keine";
   return Temp_Sprintf("Gespeichert: %s Nr. %d", kGruppen[gruppe], slot + 1);
+}
+
+std::vector<std::string> Spieler_Einsetzen_Serien_Zeilen(Font* font, int breite) {
+  Menue_Serien_Texte t = Menue_Serien_Text_Aktuell();
+  // Before the frame reckoned them first, reckoned here.
+  if (t.heim.empty() && t.auswaerts.empty()) t = Menue_Serien_Text(team_jetzt());
+  // A club without a known run has one text for both.
+  const std::string& text = Menue_Screen.auswaerts && !t.auswaerts.empty() ? t.auswaerts : t.heim;
+  std::vector<std::string> zeilen;
+  std::string zeile;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t ende = std::min(text.find(' ', i), text.size());
+    const std::string wort = text.substr(i, ende - i);
+    const std::string laenger = zeile.empty() ? wort : zeile + " " + wort;
+    if (!zeile.empty() && font != nullptr && Text_Breite(font, laenger.c_str()) > breite) {
+      zeilen.push_back(zeile);
+      zeile = wort;
+    } else {
+      zeile = laenger;
+    }
+    i = ende + 1;
+  }
+  if (!zeile.empty()) zeilen.push_back(zeile);
+  return zeilen;
 }
 
 int Spieler_Einsetzen_Modus_Abfrage(int team) {

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct Font;
 struct Menue_Icon;
@@ -54,6 +55,9 @@ constexpr int EINSETZEN_ICON_BANK = 1329;
 constexpr int EINSETZEN_ICON_RAUM = 1338;  // 1338..1343: four corners, defensive and offensive marker
 // Right of the slot buttons: which stored line-up of the group in use is chosen.
 constexpr int EINSETZEN_ICON_GESPEICHERT = 1344;
+// The panel of the club's run at the venue of its next match, below the
+// other team's list.
+constexpr int EINSETZEN_ICON_SERIEN = 1257;
 constexpr int EINSETZEN_ICON_ZEILE = 201;  // 201..250: the rows of the squad list
 constexpr int EINSETZEN_ZEILEN = 50;
 // The left list's colour sort, quick sort and "only the fielded" buttons and
@@ -141,6 +145,11 @@ void Spieler_Einsetzen_Ablegen(int team, int spnr, int ziel_team, int ziel, int 
 // and stands where he was dropped; anywhere else nothing happens. True when
 // he came in.
 bool Spieler_Einsetzen_Probe_Ablegen(int team, int besitzer, int spnr, int x, int y);
+// The transfer view's icons (the player search page): a player of the club
+// dropped on one is let go for a transfer, a trial player sent back to his
+// club. True when that happened.
+constexpr int EINSETZEN_TRANSFER_ICON_ERSTES = 1385, EINSETZEN_TRANSFER_ICON_LETZTES = 1476;
+bool Spieler_Einsetzen_Transfer_Ablegen(int team, int spnr, int ziel_icon);
 // Stores the eleven into slot icon 1268..1273 of the group in use; refused with
 // the count when fewer than eleven are fielded. True when stored.
 bool Spieler_Einsetzen_Move_Spielfeld(int team, int slot_icon);
@@ -167,6 +176,10 @@ int Spieler_Einsetzen_Zeile_Arzt(int nummer);
 // The text beside the slot buttons: the stored line-up chosen in the group in
 // use ("Gespeichert: A Nr. 3"), or "Gespeichert: keine".
 std::string Spieler_Einsetzen_Gespeichert_Text(int team);
+// The lines of the runs panel: the club's series text for the venue of its
+// next match (away when it plays away, else at home), broken at blanks into
+// lines no wider than `breite` in `font`.
+std::vector<std::string> Spieler_Einsetzen_Serien_Zeilen(Font* font, int breite);
 // The group of stored line-ups in use, 0 (A) or 1 (B).
 int Spieler_Einsetzen_Modus_Abfrage(int team);
 void Spieler_Einsetzen_Modus_Wechseln(int platzieren);

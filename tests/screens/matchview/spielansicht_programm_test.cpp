@@ -71,6 +71,9 @@ struct Lauf {
   bool ereignisse_offen = false;
   int32_t ereignisse_hoehe = 0;  // its list's height then
   int vier_sichtbar = 0;
+  // The watched matches as the view counts and fetches them, those of them
+  // found in a view, and a fetch of at most two.
+  int beobachtet_anzahl = -1, beobachtet_geholt = -1, beobachtet_gefunden = 0, beobachtet_zwei = -1;
   bool leiste = false;            // the view had its name bar and both sides' pictures
   bool warten = false;            // the view asked to wait for the other matches at half-time
   int32_t gewuenscht = -1;        // the match the picker is asked for in the bottom left view
@@ -380,6 +383,17 @@ bool weiter() {
       }
       if (++lauf.blicke_vier < 80) return true;
       for (const Spielansicht& a : Spielansichten) lauf.vier_sichtbar += a.Sichtbar && a.Spielfeld != nullptr;
+      {
+        // The watched matches are the views' matches, all and no other.
+        Spielfeld* beobachtet[SPIELANSICHTEN + 4] = {};
+        lauf.beobachtet_anzahl = Spielszene_Anzahl_Beobachtet();
+        lauf.beobachtet_geholt = Spielszene_Beobachtete_Holen(beobachtet, SPIELANSICHTEN + 4);
+        Spielfeld* zwei[2] = {};
+        lauf.beobachtet_zwei = Spielszene_Beobachtete_Holen(zwei, 2);
+        for (const Spielansicht& a : Spielansichten)
+          if (a.Sichtbar && a.Spielfeld != nullptr)
+            lauf.beobachtet_gefunden += std::count(beobachtet, beobachtet + lauf.beobachtet_geholt, a.Spielfeld) == 1;
+      }
       testhilfe::bild("spielansicht_vier.png");
       lauf.schritt = 3;
       return true;
@@ -425,6 +439,10 @@ TEST(SpielansichtProgramm, TheManagersMatchIsShownAndItsResultBookedAsTheEngineP
   EXPECT_TRUE(lauf.anstoss);
   EXPECT_TRUE(lauf.strafraum);
   EXPECT_EQ(lauf.vier_sichtbar, 4);
+  EXPECT_EQ(lauf.beobachtet_anzahl, 4);
+  EXPECT_EQ(lauf.beobachtet_geholt, 4);
+  EXPECT_EQ(lauf.beobachtet_gefunden, 4);
+  EXPECT_EQ(lauf.beobachtet_zwei, 2);
   // The picker put the chosen match into the view it was opened over, and
   // that view took the input.
   ASSERT_GE(lauf.gewuenscht, 0) << "no running match to pick in " << lauf.wettbewerbe << " competitions";

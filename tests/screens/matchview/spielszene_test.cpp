@@ -21,6 +21,7 @@
 #include "host/video.h"
 #include "match/spielfeld.h"
 #include "match/spielansicht.h"
+#include "match/spielfeld_masse.h"
 #include "screens/matchview/spielszene_akteure.h"
 #include "match/spielszene_ereignisse.h"
 #include "match/spielszene_ressourcen.h"
@@ -112,6 +113,27 @@ TEST(Spielszene, APlayersPictureIsHeldOnlyAtEighteenFramesASecondOrMore) {
     w = Spielszene_Bild_Halten(s.get(), 3, f.animation, f.bild, f.richtung, f.fps, f.uhr);
     EXPECT_EQ((std::array<int32_t, 3>{w.animation, w.bild, w.richtung}), f.gezeigt) << f.fps << " fps at " << f.uhr;
   }
+}
+
+// The ball high in the air over a point nearer the viewer than a player
+// stands is drawn after him, though its picture stands higher on the screen;
+// on the ground the nearer of two is drawn later.
+TEST(Spielszene, ActorsAreDrawnByTheDepthOfTheGroundUnderThem) {
+  auto s = std::make_unique<Spielfeld>();
+  const int ball = AKTEUR_BALL, spieler = 3, anderer = 4;
+  s->akteur[ball].x = 5000, s->akteur[ball].y = 3500, s->akteur[ball].hoehe = 600;
+  s->akteur[spieler].x = 5000, s->akteur[spieler].y = 3300;
+  s->akteur[anderer].x = 5000, s->akteur[anderer].y = 3200;
+  int32_t bx = 0, by = 0, sx = 0, sy = 0;
+  Spielfeld_Nach_Screen_Klein(s.get(), 5000, 3500, 600, &bx, &by);
+  Spielfeld_Nach_Screen_Klein(s.get(), 5000, 3300, 0, &sx, &sy);
+  ASSERT_LT(by, sy) << "the fixture's ball must stand higher on the screen";
+  EXPECT_GT(Spielszene_Tiefe(*s, ball), Spielszene_Tiefe(*s, spieler));
+  EXPECT_GT(Spielszene_Tiefe(*s, spieler), Spielszene_Tiefe(*s, anderer));
+  // The same in the turned orientation.
+  s->Ansicht_Gedreht = 1;
+  EXPECT_GT(Spielszene_Tiefe(*s, ball), Spielszene_Tiefe(*s, spieler));
+  EXPECT_EQ(Spielszene_Tiefe(*s, -1), 0);
 }
 
 TEST(Spielszene, ATiredPlayersMarkBlinksFastBelow2000AndSlowlyBelowAThird) {

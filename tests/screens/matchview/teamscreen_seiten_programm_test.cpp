@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "graphics/bitmap.h"
+#include "graphics/resfile.h"
+#include "graphics/screen.h"
 #include "host/cp1252.h"
 #include "host/skript.h"
 #include "match/spielfeld.h"
@@ -39,6 +42,11 @@ namespace {
 using testhilfe::halten;
 using testhilfe::ziehen;
 
+// A picture on the page: its visible pixels, and those the page shows unchanged.
+struct Deckung {
+  int sichtbar = 0, gleich = 0;
+};
+
 struct Lauf {
   testhilfe::Spielweg weg;
   int schritt = 0;
@@ -62,6 +70,9 @@ struct Lauf {
   int32_t uebrig_vorher = -1, uebrig_nachher = -1;
   std::string meldung;  // the view's message line after he came on
   std::string name_rein;
+  Deckung option_bild, symbol;  // the pictures on the instruction page
+  int knopf_belegt = 0;         // pixels of the page buttons' pictures right of their lamps
+  int namen_gold[4] = {};       // gold pixels of the pages' names beside them
 };
 Lauf lauf;
 
@@ -95,6 +106,36 @@ void rest_messen(int seite) {
         lauf.rest_oben = y;
         break;
       }
+}
+
+// How a picture of the screen's resource file (or a cell of a sheet of
+// them, from column sx on) stands on the page at (x, y); {0, 0} when it is
+// missing.
+Deckung deckung(int32_t nummer, int sx, int breite, int hoehe, int x, int y) {
+  Deckung d;
+  uint8_t palette[768] = {};
+  auto* b = static_cast<Bitmap*>(Load_Resource(0, nummer, Screen_Bits(), palette));
+  if (b != nullptr && b->gepackt) {
+    Bitmap* offen = Resource_Grafik_Entpacken(b, Screen_Bits());
+    Bitmap_Befreien(b);
+    b = offen;
+  }
+  const std::vector<uint16_t> seite = host::skript::seite();
+  const int seite_breite = host::skript::seite_breite();
+  if (b == nullptr || seite.empty() || b->bits < 15) {
+    Bitmap_Befreien(b);
+    return d;
+  }
+  const auto* p = reinterpret_cast<const uint16_t*>(b->pixel);
+  for (int j = 0; j < std::min(hoehe, static_cast<int>(b->hoehe)); ++j)
+    for (int i = 0; i < breite && sx + i < b->breite; ++i) {
+      const uint16_t c = p[static_cast<size_t>(j * b->breite + sx + i)];
+      if (c == 0) continue;
+      ++d.sichtbar;
+      d.gleich += seite[static_cast<size_t>((y + j) * seite_breite + x + i)] == c;
+    }
+  Bitmap_Befreien(b);
+  return d;
 }
 
 bool weiter() {
@@ -171,6 +212,33 @@ bool weiter() {
       if (host::skript::offen() > 0) return true;
       lauf.aggression_nachher = a.spiel->spieler[lauf.gewaehlt].anweisung[0];
       testhilfe::bild("teamscreen_anweisungen.png");
+      {
+        // The second line (not under the mouse) shows its option's picture,
+        // the skill block its first column's symbol left of the value.
+        const Hotspot_Element* z = Aufstellung_Element(AE_ANWEISUNG + 1);
+        const int32_t wert = a.spiel->spieler[lauf.gewaehlt].anweisung[1];
+        lauf.option_bild = deckung(Aufstellung_Anweisung_Bild(false, 1, wert), 0, 32, 13, z->x + 4, z->y + 2);
+        const Hotspot_Element* hg = Aufstellung_Element(AE_ANWEISUNG_SEITE);
+        // The page buttons are lamps: clear right of the lamp, where the
+        // page's name stands on the background, the shown page's in gold.
+        const std::vector<uint16_t> seite = host::skript::seite();
+        const int breite = host::skript::seite_breite();
+        for (int i = 0; i < 4; ++i) {
+          const Hotspot_Element* k = Aufstellung_Element(AE_SEITE_0 + i);
+          if (k->bild == nullptr || k->bild->bits < 15) continue;
+          const auto* p = reinterpret_cast<const uint16_t*>(k->bild->pixel);
+          for (int y = 0; y < k->bild->hoehe; ++y)
+            for (int x = 20; x < k->bild->breite; ++x) lauf.knopf_belegt += p[y * k->bild->breite + x] != 0;
+          int golden = 0;
+          for (int y = k->y; y < k->y + k->hoehe; ++y)
+            for (int x = 23; x < 23 + 60; ++x)
+              golden += seite[static_cast<size_t>(y * breite + x)] == static_cast<uint16_t>(aufstellung_farben::gold());
+          lauf.namen_gold[i] = golden;
+        }
+        lauf.symbol = deckung(AUFSTELLUNG_SYMBOL_BOGEN, Aufstellung_Fertigkeit_Symbol(0) * AUFSTELLUNG_SYMBOL_BREITE,
+                              AUFSTELLUNG_SYMBOL_BREITE, AUFSTELLUNG_SYMBOL_HOEHE, hg->x + 126 - 38,
+                              hg->y + 24 - AUFSTELLUNG_SYMBOL_HOEHE + 1);
+      }
       seite_knopf(SEITE_MOTIVATION);
       lauf.ansprache_vorher = a.spiel->ansprache[a.seite][0];
       halten(117 + 100, 288 + 8);
@@ -233,6 +301,15 @@ TEST(TeamscreenSeitenProgramm, TheManagerSubstitutesInstructsAndTheEngineBringsT
   EXPECT_TRUE(lauf.liste_markiert) << "the menu of a list line did not mark its player";
   EXPECT_TRUE(lauf.bank_markiert) << "the menu of a bench line did not mark its player";
   EXPECT_EQ(lauf.aggression_nachher, (lauf.aggression_vorher + 1) % 5);
+  // The page buttons are lamps with the names beside them, the shown page's lit.
+  EXPECT_EQ(lauf.knopf_belegt, 0);
+  EXPECT_GT(lauf.namen_gold[SEITE_STATISTIK], 20);
+  for (int i : {0, 1, 3}) EXPECT_EQ(lauf.namen_gold[i], 0) << i;
+  // The option and the skill column are shown by their pictures, whole.
+  EXPECT_GT(lauf.option_bild.sichtbar, 100);
+  EXPECT_EQ(lauf.option_bild.gleich, lauf.option_bild.sichtbar);
+  EXPECT_GT(lauf.symbol.sichtbar, 40);
+  EXPECT_EQ(lauf.symbol.gleich, lauf.symbol.sichtbar);
   EXPECT_EQ(lauf.ansprache_nachher, lauf.ansprache_vorher) << "the talk took a click during play";
   ASSERT_TRUE(lauf.zurueck) << "the back button did not return to the view";
   EXPECT_TRUE(lauf.eingewechselt) << "the engine never brought the substitute on";

@@ -25,6 +25,7 @@
 #include "menu/menue.h"
 #include "menu/menue_check.h"
 #include "menu/menue_kontextmenue.h"
+#include "menu/menue_rahmen.h"
 #include "menu/menue_requester.h"
 #include "model/manager.h"
 #include "model/spieler.h"
@@ -600,8 +601,30 @@ struct Kaderlauf {
   int sichtbar = 0, zentriert = -1;                     // rows shown; the row of the centred player
   int zentrier_zeile = -1;
   uint8_t zentrier_ergebnis = 0;
+  uint32_t bit_vorher = 0;
+  int mini_punkte = 0, mini_plaetze = 0;
+  std::vector<std::string> serien;            // the runs panel's lines
+  std::string serien_erwartet;                // the club's home and away texts
+  int serien_zu_breit = 0, serien_pixel = 0;  // dot pixels on the miniature pitch; the eleven's field places
+  int figur_spieler = -1, figur_zeile = -1, sichtbar_danach = 0;  // the figure clicked with centring on
+  std::vector<uint16_t> bild_vorher;                              // his figure's picture before the drag
+  int zug_x = 0, zug_y = 0, warten = 0;
+  int getoent = -1, danach = -1;  // pixels changed on the move, and after the drop
 };
 Kaderlauf kl;
+
+std::vector<uint16_t> pixel_von(const Bitmap* b) {
+  if (b == nullptr || b->bits < 15) return {};
+  const auto* p = reinterpret_cast<const uint16_t*>(b->pixel);
+  return std::vector<uint16_t>(p, p + static_cast<std::size_t>(b->breite) * b->hoehe);
+}
+// The visible pixels that differ; a transparent one turned visible counts too.
+int unterschiede(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b) {
+  if (a.size() != b.size() || a.empty()) return -1;
+  int n = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+  return n;
+}
 
 // The players of a list's rows on the screen; the keepers among them.
 int zeilen_lesen(int erste_nr, int team, std::set<int>* spieler, bool* torwart) {
@@ -672,6 +695,39 @@ bool kader_weiter() {
       kl.schritt = 2;
       break;
     case 2:
+      if (skript::offen() > 0) break;
+      if (Menue_Screen_Icon_Ist_Vorhanden(EINSETZEN_ICON_GESPEICHERT)) {
+        // The miniature pitch beside it: a dot for every field player of the eleven.
+        const Menue_Icon* g = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_GESPEICHERT);
+        const std::vector<uint16_t> seite = skript::seite();
+        const int breite = skript::seite_breite();
+        const auto punkt = static_cast<uint16_t>(Grafik_Farbe_256(250, 240, 200));
+        for (int y = g->y; y < g->y + g->hoehe && !seite.empty(); ++y)
+          for (int x = g->x; x < g->x + 35; ++x) kl.mini_punkte += seite[static_cast<size_t>(y * breite + x)] == punkt;
+        int32_t alle[MAX_SPIELER_PRO_TEAM];
+        const int n = Teamspieler_Ins_Array(kl.team, alle, MAX_SPIELER_PRO_TEAM, 0x10);
+        std::set<int32_t> plaetze;
+        for (int i = 0; i < n; ++i)
+          if (Spieler_Art(alle[i]) != 0)
+            plaetze.insert(Teamspieler_Wert(TEAMSP_POSITION, kl.team, alle[i], 0, WERT_LESEN));
+        kl.mini_plaetze = static_cast<int>(plaetze.size());
+      }
+      if (Menue_Screen_Icon_Ist_Vorhanden(EINSETZEN_ICON_SERIEN)) {
+        // Below the other team's list the club's run at the venue of its
+        // next match, in lines of the panel's width, drawn.
+        const Menue_Icon* p = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_SERIEN);
+        Font* font = Font_Get(13);
+        kl.serien = Spieler_Einsetzen_Serien_Zeilen(font, p->breite - 4);
+        for (const std::string& z : kl.serien) kl.serien_zu_breit += Text_Breite(font, z.c_str()) > p->breite - 4;
+        const Menue_Serien_Texte t = Menue_Serien_Text(kl.team);
+        kl.serien_erwartet = Menue_Screen.auswaerts && !t.auswaerts.empty() ? t.auswaerts : t.heim;
+        const std::vector<uint16_t> seite = skript::seite();
+        const int breite = skript::seite_breite();
+        const auto hell = static_cast<uint16_t>(Grafik_Farbe_256(220, 226, 240));
+        for (int y = p->y; y < p->y + p->hoehe && !seite.empty(); ++y)
+          for (int x = p->x; x < p->x + p->breite; ++x)
+            kl.serien_pixel += seite[static_cast<size_t>(y * breite + x)] == hell;
+      }
       zeilen_lesen(EINSETZEN_ICON_ZEILE, kl.team, &kl.gesehen, nullptr);
       zeilen_lesen(EINSETZEN_ICON_ZEILE_RECHTS, kl.andere, nullptr, &kl.torwart_danach);
       skript::maus_bewegen(520, 20);
@@ -701,6 +757,81 @@ bool kader_weiter() {
       bild("aufstellung_kader50_zentriert.png");
       kl.schritt = 4;
       break;
+    case 4:  // the line-up taken back from the assistant; "Feldspieler-Kopf sofort zentrieren"
+             // switched on; the list scrolled to its foot again
+      if (Assis_Finde_Assistent(kl.team, ASSI_AUFSTELLUNG) >= 0) {
+        skript::aufruf([] { Menue_Requester_Skript_Bedienen(true); });
+        klicken(SPIELFELD_X + 100, SPIELFELD_Y - 12);
+        klicken(150, 293);  // "Ja"
+        skript::aufruf([] { Menue_Requester_Skript_Bedienen(false); });
+      }
+      kl.bit_vorher = Manager_Icon_Button_Lesen(kl.team, EINSETZEN_ICON_SPIELFELD);
+      Manager_Icon_Button_An_Aus(kl.team, EINSETZEN_ICON_SPIELFELD, kl.bit_vorher | 4);
+      balken_fuss(EINSETZEN_ICON_BALKEN);
+      balken_fuss(EINSETZEN_ICON_BALKEN);
+      kl.schritt = 5;
+      break;
+    case 5: {  // a fielded field player whose row is out of view: his figure clicked
+      if (skript::offen() > 0) break;
+      std::set<int> sichtbar;
+      zeilen_lesen(EINSETZEN_ICON_ZEILE, kl.team, &sichtbar, nullptr);
+      const Menue_Icon* f = nullptr;
+      for (int k = 0; k < EINSETZEN_FIGUREN && f == nullptr; ++k) {
+        const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_FIGUR + k);
+        if (i == nullptr || !Menue_Screen_Icon_Ist_Vorhanden(i->nummer) || i->frei_3 != kl.team) continue;
+        if (Spieler_Art(i->frei_1) == 0 || !(flags(i->frei_1) & 0x10) || sichtbar.count(i->frei_1)) continue;
+        f = i;
+      }
+      if (f == nullptr) return false;
+      kl.figur_spieler = f->frei_1;
+      klicken(f->x + 8, f->y + 8);
+      kl.schritt = 6;
+      break;
+    }
+    case 6: {  // his row in view; then his figure lifted: the picture on the move takes his colour
+      if (skript::offen() > 0) break;
+      for (int k = 0; k < EINSETZEN_ZEILEN; ++k) {
+        const Menue_Icon* r = Menue_Screen_Icon_Ist_Vorhanden(EINSETZEN_ICON_ZEILE + k)
+                                  ? Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_ZEILE + k)
+                                  : nullptr;
+        if (r != nullptr && r->frei_1 == kl.figur_spieler && r->frei_3 == kl.team) kl.figur_zeile = k;
+      }
+      kl.sichtbar_danach = zeilen_lesen(EINSETZEN_ICON_ZEILE, kl.team, nullptr, nullptr);
+      skript::maus_bewegen(520, 20);
+      for (int k = 0; k < 10; ++k) skript::warten(20);
+      bild("aufstellung_figur_zentriert.png");
+      const Menue_Icon* f = figur_von(kl.figur_spieler);
+      if (f == nullptr || f->bitmap == nullptr) return false;
+      kl.bild_vorher = pixel_von(f->bitmap);
+      kl.zug_x = f->x + 8, kl.zug_y = f->y + 8;
+      ziehen_starten(kl.zug_x, kl.zug_y);
+      kl.schritt = 7;
+      break;
+    }
+    case 7:  // on the move: the picture compared, and let go where it was lifted
+      if (!Menue_Icon_Wird_Gezogen()) {
+        if (++kl.warten > 200) return false;
+        break;
+      }
+      ziehen_bis(kl.zug_x, kl.zug_y, kl.zug_x + 1, kl.zug_y);
+      skript::aufruf([] {
+        const Menue_Icon* f = figur_von(kl.figur_spieler);
+        kl.getoent = f ? unterschiede(pixel_von(f->bitmap), kl.bild_vorher) : -1;
+      });
+      bild("aufstellung_figur_gezogen.png");
+      skript::maustaste(1, false);
+      skript::warten(40);
+      kl.schritt = 8;
+      break;
+    case 8:  // dropped: the figure is drawn plain again
+      if (skript::offen() > 0) break;
+      {
+        const Menue_Icon* f = figur_von(kl.figur_spieler);
+        kl.danach = f ? unterschiede(pixel_von(f->bitmap), kl.bild_vorher) : -1;
+      }
+      Manager_Icon_Button_An_Aus(kl.team, EINSETZEN_ICON_SPIELFELD, kl.bit_vorher);
+      kl.schritt = 9;
+      return false;
     default: return false;
   }
   return true;
@@ -714,7 +845,7 @@ TEST(AufstellungProgramm, AFiftyPlayerSquadAndTheOpponentsKeeperAreReachedByScro
   Menue_Requester_Skript_Bedienen(false);
 
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
-  ASSERT_EQ(kl.schritt, 4) << ergebnis.log;
+  ASSERT_GE(kl.schritt, 4) << ergebnis.log;
   ASSERT_EQ(kl.kader, MAX_SPIELER_PRO_TEAM);
   ASSERT_GE(kl.andere, 0);
   EXPECT_TRUE(kl.balken_links);
@@ -731,11 +862,35 @@ TEST(AufstellungProgramm, AFiftyPlayerSquadAndTheOpponentsKeeperAreReachedByScro
   EXPECT_TRUE(kl.slot_knopf);
   // The label beside the slots names the stored line-up in use.
   EXPECT_EQ(kl.gespeichert, "Gespeichert: A Nr. 3");
+  // Beside it the miniature pitch of the eleven: two by two pixels for each
+  // field player's place (places close together may share a pixel).
+  EXPECT_EQ(kl.mini_plaetze, 10);
+  EXPECT_GE(kl.mini_punkte, 4 * kl.mini_plaetze - 8);
+  EXPECT_LE(kl.mini_punkte, 4 * kl.mini_plaetze);
+  // The runs panel holds the club's series text for the next match's venue,
+  // broken into lines that fit, and shows it.
+  ASSERT_FALSE(kl.serien.empty());
+  {
+    std::string zusammen;
+    for (const std::string& z : kl.serien) zusammen += (zusammen.empty() ? "" : " ") + z;
+    EXPECT_EQ(zusammen, kl.serien_erwartet);
+  }
+  EXPECT_EQ(kl.serien_zu_breit, 0);
+  EXPECT_GT(kl.serien_pixel, 30);
   // The player at the window's top stands in its middle after centring.
   EXPECT_EQ(kl.zentrier_ergebnis, 1);
   const int mehr = MAX_SPIELER_PRO_TEAM - kl.sichtbar;
   EXPECT_EQ(kl.zentrier_zeile, std::min(mehr, kl.sichtbar / 2));
-  EXPECT_EQ(ergebnis.bilder.size(), 3u);
+  // With centring on, a figure clicked brings his row from outside the
+  // window into it, in its middle or above it when the list's head is near.
+  ASSERT_EQ(kl.schritt, 9) << ergebnis.log;
+  ASSERT_GE(kl.figur_spieler, 0);
+  EXPECT_GE(kl.figur_zeile, 0);
+  EXPECT_LE(kl.figur_zeile, kl.sichtbar_danach / 2 + 1);
+  // The picture on the move is tinted; after the drop it is plain again.
+  EXPECT_GT(kl.getoent, 0);
+  EXPECT_EQ(kl.danach, 0);
+  EXPECT_EQ(ergebnis.bilder.size(), 5u);
 }
 
 }  // namespace

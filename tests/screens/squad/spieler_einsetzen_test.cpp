@@ -226,6 +226,41 @@ TEST_F(Aufstellung, AnotherClubsPlayerDroppedComesInOnTrialWhereHeWasDropped) {
   EXPECT_FALSE(Spieler_Einsetzen_Probe_Ablegen(0, 0, kader_[15], x, y));
 }
 
+// Dropped on the transfer view, a player of the club is let go for a transfer
+// and a trial player goes back to his club; a drop beside it changes nothing,
+// and a second drop never takes the release back.
+TEST_F(Aufstellung, DroppedOnTheTransferViewAPlayerIsLetGoAndATrialPlayerSentBack) {
+  Menue_Screen.manager = -1;
+  const int eigener = kader_[15], gast = gegner_[4];
+  Spieler_Ersatzbank_Status(0, kader_[3]);
+  ASSERT_TRUE(Spieler_Einsetzen_Probe_Ablegen(0, 1, gast, SPIELFELD_X + 100, SPIELFELD_Y + 150));
+
+  EXPECT_FALSE(Spieler_Einsetzen_Transfer_Ablegen(0, eigener, EINSETZEN_TRANSFER_ICON_ERSTES - 1));
+  EXPECT_FALSE(Spieler_Einsetzen_Transfer_Ablegen(0, eigener, EINSETZEN_TRANSFER_ICON_LETZTES + 1));
+  EXPECT_FALSE(flags(0, eigener) & TEAMSP_FLAG_ZUM_VERKAUF);
+
+  for (int ziel : {EINSETZEN_TRANSFER_ICON_ERSTES, EINSETZEN_TRANSFER_ICON_LETZTES}) {
+    Menue_Icon gezogen{}, auf{};
+    gezogen.nummer = EINSETZEN_ICON_ZEILE;
+    gezogen.frei_1 = static_cast<uint16_t>(eigener);
+    gezogen.frei_3 = 0;
+    auf.nummer = ziel;
+    Spieler_Einsetzen_Move(&gezogen, &auf, 100, 100, MOVE_MODUS_DROP);
+    EXPECT_TRUE(flags(0, eigener) & TEAMSP_FLAG_ZUM_VERKAUF) << ziel;
+    EXPECT_GE(Teamspieler_Ist_Im_Team(0, eigener), 0);
+  }
+  // Let go already: the drop does not withdraw it.
+  EXPECT_FALSE(Spieler_Einsetzen_Transfer_Ablegen(0, eigener, EINSETZEN_TRANSFER_ICON_ERSTES));
+  EXPECT_TRUE(flags(0, eigener) & TEAMSP_FLAG_ZUM_VERKAUF);
+
+  EXPECT_TRUE(Spieler_Einsetzen_Transfer_Ablegen(0, gast, EINSETZEN_TRANSFER_ICON_ERSTES + 20));
+  EXPECT_LT(Teamspieler_Ist_Im_Team(0, gast), 0);
+  EXPECT_GE(Teamspieler_Ist_Im_Team(1, gast), 0);
+  // Nobody of another club is let go from here.
+  EXPECT_FALSE(Spieler_Einsetzen_Transfer_Ablegen(0, gegner_[6], EINSETZEN_TRANSFER_ICON_ERSTES));
+  EXPECT_FALSE(flags(1, gegner_[6]) & TEAMSP_FLAG_ZUM_VERKAUF);
+}
+
 TEST_F(Aufstellung, StoringNeedsElevenAndKeepsTheirPlacesInTheSlot) {
   // The club has a manager, who is told (here: in the log) what was refused.
   Manager_Neuer_Mitspieler(0, "Anna");
