@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/cp1252.h"
+#include "model/manager.h"
 #include "model/spieler.h"
 #include "model/spieler_statistik.h"
 #include "model/team.h"
@@ -12,6 +13,7 @@
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
+#include "screens/squad/spieler_einsetzen.h"
 #include "season/wettbewerb.h"
 
 namespace {
@@ -173,6 +175,25 @@ std::vector<Liste_Zeile> Spieler_Einsetzen_Liste_Zeilen(int team, int positionen
     if (voll) *voll = true;
   }
   return zeilen;
+}
+
+std::vector<int32_t> Spieler_Einsetzen_Liste_Spieler(int team) {
+  std::vector<int32_t> v;
+  if (team < 0 || team >= Team_Anzahl() || !Team_Hat_Manager(team)) return v;
+  auto an = [team](int icon) { return Manager_Icon_Button_Lesen(team, icon) != 0; };
+  int positionen = 15;
+  if (!an(EINSETZEN_ICON_ALLE)) {
+    const int p = (an(EINSETZEN_ICON_TORHUETER) ? 1 : 0) | (an(EINSETZEN_ICON_ABWEHR) ? 2 : 0) |
+                  (an(EINSETZEN_ICON_MITTELFELD) ? 4 : 0) | (an(EINSETZEN_ICON_STUERMER) ? 8 : 0);
+    if (p) positionen = p;
+  }
+  const uint32_t bits = Spieler_Einsetzen_Farbsort_Wirksam(Spieler_Einsetzen_Farbsort(team),
+                                                           an(EINSETZEN_ICON_SCHNELL));
+  bool voll = false;
+  for (const Liste_Zeile& z :
+       Spieler_Einsetzen_Liste_Zeilen(team, positionen, an(EINSETZEN_ICON_NUR_ELF), bits, EINSETZEN_ZEILEN, &voll))
+    v.push_back(z.spnr);
+  return v;
 }
 
 namespace {
@@ -358,4 +379,35 @@ std::string Spieler_Einsetzen_Zelle(int eintrag, int spnr, int team, uint32_t so
       return {};
     default: return {};
   }
+}
+
+namespace {
+
+// clang-format off
+const char* const kFarbsortNamen[LISTE_FARBSORT_EINTRAEGE] = {
+    "KONDITION", " -Kraft",          " -Ausdauer",  " -Zweikampf", "INTELLIGENZ", " -Übersicht"_w,
+    " -Takt. Verständnis"_w, " -Teamgeist", "TECHNIK", " -Spritzigkeit", " -Dribbling", " -Torschuß"_w,
+    "SONSTIGES", " -Form", " -Erschöpfung"_w, "Alle aus"};
+// clang-format on
+constexpr int kFarbsortBits[LISTE_FARBSORT_EINTRAEGE] = {
+    -1, 0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, FARBSORT_FORM, FARBSORT_ERSCHOEPFUNG, -2};
+const char* const kSchnellNamen[LISTE_SCHNELL_EINTRAEGE] = {
+    "Flanken",        "Freistoß"_w,      "Elfmeter",     "Ecken",      "Kopfballst.", "Torinstinkt", "Robustheit",
+    "Nervenstärke"_w, "Aggressivität"_w, "Vereinstreue", "Allrounder", "Erfahrung",   "Reflexe",     "Herauslaufen",
+    "Strafr.beh.",    "Alter",           "Größe"_w,      "Scores",     "Tore",        "Einsätze"_w,  "Gehalt"};
+constexpr int kSchnellBits[LISTE_SCHNELL_EINTRAEGE] = {9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                                       20, 21, 22, 23, 25, 24, 31, 28, 29, 30};
+
+}  // namespace
+
+const char* Spieler_Einsetzen_Farbsort_Eintrag(int eintrag, int* bit) {
+  const bool gut = eintrag >= 0 && eintrag < LISTE_FARBSORT_EINTRAEGE;
+  if (bit) *bit = gut ? kFarbsortBits[eintrag] : -1;
+  return gut ? kFarbsortNamen[eintrag] : "";
+}
+
+const char* Spieler_Einsetzen_Schnell_Eintrag(int eintrag, int* bit) {
+  const bool gut = eintrag >= 0 && eintrag < LISTE_SCHNELL_EINTRAEGE;
+  if (bit) *bit = gut ? kSchnellBits[eintrag] : -1;
+  return gut ? kSchnellNamen[eintrag] : "";
 }

@@ -21,6 +21,7 @@
 #include "squad/assis.h"
 #include "screens/squad/spieler_einsetzen.h"
 #include "screens/squad/spieler_screen.h"
+#include "screens/squad/spieler_suche_screen.h"
 #include "screens/squad/training_screen.h"
 #include "screens/kit/seiten_zeichnen.h"
 
@@ -145,7 +146,10 @@ uint8_t kader_call(int eintrag, int32_t, int32_t spnr, int32_t besitzer) {
       break;
     default: break;
   }
-  if (ok) nach_kader_aktion(team);
+  if (ok) {
+    nach_kader_aktion(team);
+    Spieler_Suche_Neu(besitzer);
+  }
   return ok;
 }
 
@@ -190,7 +194,9 @@ uint8_t verein_call(int eintrag, int32_t, int32_t spnr, int32_t team) {
     return 1;
   }
   if (eintrag != 2) return 0;
-  return Spieler_Freigabe(Spieler_Kontext_Aktives_Team(), spnr, true);
+  if (!Spieler_Freigabe(Spieler_Kontext_Aktives_Team(), spnr, true)) return 0;
+  Spieler_Suche_Neu(team);
+  return 1;
 }
 
 uint8_t anweisung_call(int eintrag, int32_t, int32_t spnr, int32_t n) {
@@ -492,18 +498,20 @@ bool Spieler_Freigabe(int team, int spnr, bool zeigen) {
   return true;
 }
 
-uint8_t Spieler_Kontext_Beobachten_Call(int, int32_t, int32_t spnr, int32_t) {
+uint8_t Spieler_Kontext_Beobachten_Call(int, int32_t, int32_t spnr, int32_t besitzer) {
   const int team = Spieler_Kontext_Aktives_Team();
   uint16_t* b = beobachtet(team);
   if (b == nullptr) return 0;
   const int platz = beobachtet_platz(team, spnr);
   if (platz >= 0) {
     b[platz] = 0xFFFF;
+    Spieler_Suche_Neu(besitzer);
     return 1;
   }
   for (int i = 0; i < TEAM_BEOBACHTET_PLAETZE; ++i)
     if (b[i] == 0xFFFF) {
       b[i] = static_cast<uint16_t>(spnr);
+      Spieler_Suche_Neu(besitzer);
       return 1;
     }
   meldung(team, Temp_Sprintf("Sie können nur maximal %d Spieler beobachten!"_w, TEAM_BEOBACHTET_PLAETZE));
