@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/cp1252.h"
+#include "menu/menue.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/spieler_statistik.h"
@@ -13,8 +14,10 @@
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
+#include "platform/temp.h"
 #include "screens/squad/spieler_einsetzen.h"
 #include "season/wettbewerb.h"
+#include "squad/option.h"
 
 namespace {
 
@@ -353,13 +356,29 @@ uint32_t Spieler_Einsetzen_Anzeige_Umschalten(uint32_t bits, int eintrag) {
   return neu == 0 ? bits : neu;
 }
 
+// Whether a list shows a player's attributes as they are: the own club's
+// always, another club's only while the option to show true values is on.
+static bool werte_offen(int team) {
+  const int eigen = Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team;
+  return Option_Werte_Anzeigen() != 0 || team == eigen;
+}
+
+// The attribute cells (the main attributes, form, exhaustion) that another
+// club's player hides while true values are off.
+static bool verdeckbar(int eintrag) { return (eintrag >= 1 && eintrag <= 13) || eintrag == 18 || eintrag == 19; }
+
 std::string Spieler_Einsetzen_Zelle(int eintrag, int spnr, int team, uint32_t sortbits) {
   // The face is a picture at the row's start, no cell.
   if (!Spieler_Einsetzen_Anzeige_Waehlbar(eintrag) || eintrag == ANZEIGE_GESICHT || spnr < 0) return {};
-  if (eintrag == 1 && Spieler_Art(spnr) == 0) return zelle({"TW ", ""}, sp(SP_TORWART_STAERKE, spnr));
+  const bool offen = werte_offen(team);
+  auto verdeckt = [](const Zellformat& f) { return std::string(f.vor) + "??" + f.nach; };
+  if (eintrag == 1 && Spieler_Art(spnr) == 0)
+    return offen ? zelle({"TW ", ""}, sp(SP_TORWART_STAERKE, spnr)) : verdeckt({"TW ", ""});
   for (const Wertspalte& s : kWertspalten)
-    if (s.eintrag == eintrag)
+    if (s.eintrag == eintrag) {
+      if (!offen && verdeckbar(eintrag)) return verdeckt(s.format);
       return zelle(s.format, s.feld >= 0 ? sp(s.feld, spnr) : statistik_wert(-1 - s.feld, team, spnr));
+    }
   switch (eintrag) {
     case 16: {
       const char* vorname = Spieler_Vorname(spnr);
@@ -370,12 +389,16 @@ std::string Spieler_Einsetzen_Zelle(int eintrag, int spnr, int team, uint32_t so
                  ? std::to_string(Teamspieler_Rueckennummer(team, spnr))
                  : std::string();
     case ANZEIGE_KARTEN: return liga_karten(team, spnr);
-    case 27: return bestes_attribut(spnr);
-    case 28: return gelernte_attribute(spnr);
+    case 27: return offen ? bestes_attribut(spnr) : "??";
+    case 28: return offen ? gelernte_attribute(spnr) : "??";
     case 29:
       for (int bit = 0; bit < FARBSORT_BITS; ++bit)
-        if ((sortbits & FARBSORT_SCHNELL) & (1u << bit))
-          return zelle(kSchnellFormate[bit], schnell_wert(bit, team, spnr));
+        if ((sortbits & FARBSORT_SCHNELL) & (1u << bit)) {
+          // Height, age and the league's figures are no secret; the attributes are.
+          const bool geheim = bit <= 23 || bit == FARBSORT_ERSCHOEPFUNG || bit == FARBSORT_FORM;
+          return !offen && geheim ? verdeckt(kSchnellFormate[bit])
+                                  : zelle(kSchnellFormate[bit], schnell_wert(bit, team, spnr));
+        }
       return {};
     default: return {};
   }
