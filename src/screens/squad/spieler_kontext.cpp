@@ -284,7 +284,7 @@ Menue_Kontextmenue* Spieler_Kontext_Menue_Fuer(int spnr, int team) {
   haupt.status[KONTEXT_KADER] = AN | ENDE;
   for (int i = KONTEXT_STATUS; i <= KONTEXT_EINZELTRAINING; ++i) haupt.status[i] = eigen ? AN : 0;
   haupt.status[KONTEXT_VEREIN] = AN | ENDE;
-  haupt.status[KONTEXT_ZENTRIEREN] = Spieler_Einsetzen_Offen() ? AN | ENDE : ENDE;
+  haupt.status[KONTEXT_ZENTRIEREN] = Spieler_Einsetzen_Offen() || Spieler_Suche_Screen_Offen() ? AN | ENDE : ENDE;
   haupt.status[KONTEXT_INFORMATIONEN] = AN;
   haupt.status[KONTEXT_BEOBACHTEN] = static_cast<uint16_t>(
       (beobachtet_platz(aktiv, spnr) >= 0 ? HAKEN | MARKIERT : HAKEN) | (eigen ? 0 : AN));
@@ -519,7 +519,7 @@ uint8_t Spieler_Kontext_Beobachten_Call(int, int32_t, int32_t spnr, int32_t besi
 }
 
 uint8_t Spieler_Kontext_Zentrieren_Call(int, int32_t, int32_t spnr, int32_t) {
-  return Spieler_Einsetzen_Zentrieren(spnr) ? 1 : 0;
+  return Spieler_Einsetzen_Zentrieren(spnr) || Spieler_Suche_Zentrieren(spnr) ? 1 : 0;
 }
 
 bool Spieler_Gesundspritzen_Ausfuehren(int spnr) {

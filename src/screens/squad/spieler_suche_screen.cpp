@@ -1510,6 +1510,17 @@ void Spieler_Suche_Ecke_Setzen(int ecke, int zeile, int spalte, uint16_t* von, u
   *bis = static_cast<uint16_t>(std::max(unten, oben) * SPALTEN + std::max(links, rechts));
 }
 
+bool Spieler_Suche_Zentrieren(int spnr) {
+  if (!Spieler_Suche_Screen_Offen()) return false;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    if (zeilen[i].spnr != spnr) continue;
+    erste = std::clamp(static_cast<int>(i) - SUCHE_ZEILEN / 2, 0, std::max(0, zeilen_anzahl() - SUCHE_ZEILEN));
+    zeilen_zeigen();
+    return true;
+  }
+  return false;
+}
+
 void Spieler_Suche_Neu(int t) {
   if (!Spieler_Suche_Screen_Offen()) return;
   bool betroffen = t < 0 || t == team();

@@ -78,6 +78,10 @@ int Spieler_Suche_Regler_Wert(int y, int hoehe, int min, int max);
 int Spieler_Suche_Regler_Y(int wert, int hoehe, int min, int max);
 
 bool Spieler_Suche_Screen_Offen();
+// The player menu's "Spielerkopf zentrieren": the list moves so that the
+// player's row stands in the middle of the page; false when the page is not
+// up or does not list him.
+bool Spieler_Suche_Zentrieren(int spnr);
 // A club's players changed (the player menu, an offer): the list is built
 // anew while the page is up and shows players of that club (any, -1).
 void Spieler_Suche_Neu(int team);

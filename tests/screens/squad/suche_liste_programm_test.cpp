@@ -3,8 +3,9 @@
 // the whole pitch. The quick-sort picker orders the market's players by age
 // (the youngest of each class first), the eye's picker adds the salary
 // column, and a left click on the colour-sort button goes back to "Kraft"
-// (suche_liste_alter.png). The portraits of the club's assistants stand
-// above the list. The left top handle of the zone dragged to the middle of
+// (suche_liste_alter.png). "Spielerkopf zentrieren" in a row's menu puts
+// that row in the middle of the page. The portraits of the club's
+// assistants stand above the list. The left top handle of the zone dragged to the middle of
 // the small pitch moves that corner there (suche_liste_ecke.png). A player
 // watched through his row's menu, then shown by "nur beobachtete", leaves
 // the list at once when the menu stops watching him. A trial player of the
@@ -48,6 +49,7 @@ struct Lauf {
   int probe = -1;  // the club's trial player from the market
   bool schnell_an = false, nach_alter = true, farbe_aus_alter = true, gehalt_spalte = false;
   bool schnell_aus = false, farbe_aus_kraft = true;
+  int zentriert = -1, zentrum_zeile = -1;  // the player centred through his menu, his row after it
   int ecken = 0, oben = -1, links = -1, unten = -1, rechts = -1;
   bool ecke_am_ort = false;
   int beobachtet = -1;
@@ -134,6 +136,9 @@ bool weiter() {
       Teamspieler_Wert(TEAMSP_VON_TEAM, lauf.team, lauf.probe, markt, WERT_SCHREIBEN);
       Teamspieler_Wert(TEAMSP_FLAGS, lauf.team, lauf.probe,
                        static_cast<int32_t>(TEAMSP_FLAG_PROBESPIELER | TEAMSP_FLAG_ZUM_VERKAUF), WERT_BITS_SETZEN);
+      // The first search position alone searches.
+      if (auto* profile = static_cast<Team_Suchprofile*>(Team_Zeiger(TEAM_SUCHPROFILE, lauf.team, nullptr, WERT_LESEN)))
+        for (int s = 1; s < SUCHE_POSITIONEN; ++s) profile->aktiv[s] = 0;
       klicken(40, 460);
       lauf.schritt = 1;
       break;
@@ -182,10 +187,19 @@ bool weiter() {
       }
       skript::maus_bewegen(590, 430);
       bild("suche_liste_alter.png");
+      // The page's last row centred through its menu.
+      lauf.zentriert = z[static_cast<std::size_t>(Spieler_Suche_Erste_Zeile() + SUCHE_ZEILEN - 1)].spnr;
+      menue_waehlen(Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ZEILE + SUCHE_ZEILEN - 1), KONTEXT_ZENTRIEREN);
+      lauf.schritt = 51;
+      break;
+    }
+    case 51:
+      if (Spieler_Suche_Erste_Zeile() == 0) return warten_auf(false);
+      if (skript::offen() > 0) break;
+      lauf.zentrum_zeile = zeile_von(lauf.zentriert, Team_Transfermarkt());
       mitte(SUCHE_ICON_FARBSORT);
       lauf.schritt = 6;
       break;
-    }
     case 6: {  // back to the chosen properties; the zone's left top handle to the pitch's middle
       if (Manager_Icon_Button_Lesen(lauf.team, SUCHE_ICON_SCHNELL) != 0) return warten_auf(false);
       lauf.schnell_aus = true;
@@ -206,7 +220,15 @@ bool weiter() {
     case 7: {
       const int z1 = p->zone_von[0] / 17, s1 = p->zone_von[0] % 17, z2 = p->zone_bis[0] / 17, s2 = p->zone_bis[0] % 17;
       if (std::max(z1, z2) == 26) return warten_auf(false);
-      if (skript::offen() > 0) break;
+      // Let go, the handle has put the list in step with the zone: every
+      // player listed has his favourite place in it.
+      bool im_raum = !Spieler_Suche_Angezeigt().empty();
+      for (const Suche_Zeile& z : Spieler_Suche_Angezeigt()) {
+        const int pos = Spieler_Wert(SP_LIEBLINGSPOS, z.spnr, 0, WERT_LESEN);
+        im_raum = im_raum && pos / 17 >= std::min(z1, z2) && pos / 17 <= std::max(z1, z2) &&
+                  pos % 17 >= std::min(s1, s2) && pos % 17 <= std::max(s1, s2);
+      }
+      if (skript::offen() > 0 || !im_raum) return warten_auf(false);
       lauf.oben = std::max(z1, z2), lauf.unten = std::min(z1, z2);
       lauf.links = std::min(s1, s2), lauf.rechts = std::max(s1, s2);
       // The handle stands on the zone's new corner.
@@ -282,6 +304,8 @@ TEST(SucheListeProgramm, TheSearchListSortsShowsAndFollowsThePlayerMenuAndItsHan
   EXPECT_TRUE(lauf.farbe_aus_alter);
   EXPECT_TRUE(lauf.nach_alter);
   EXPECT_TRUE(lauf.gehalt_spalte);
+  // "Spielerkopf zentrieren" put the page's last player in its middle.
+  EXPECT_EQ(lauf.zentrum_zeile, SUCHE_ZEILEN / 2);
   EXPECT_TRUE(lauf.schnell_aus);
   EXPECT_TRUE(lauf.farbe_aus_kraft);
   // Four handles on each of the four zones; the left top one moved the top
