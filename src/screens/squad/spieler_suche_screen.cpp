@@ -78,7 +78,8 @@ int slot_eines(int nummer) {
 }
 int basis_von(int nummer) { return nummer - SUCHE_ICON_SLOT_ABSTAND * std::max(slot_eines(nummer), 0); }
 
-std::vector<Suche_Zeile> zeilen;  // every player the search shows
+std::vector<Suche_Zeile> zeilen;  // every player the search shows, at most the list's maximum
+bool voll = false;                // the list's last row says that it is full
 int gesamt = 0;
 int erste = 0;  // the first row shown
 
@@ -251,9 +252,9 @@ void titel_refresh(Menue_Icon* icon, uint32_t) {
   seiten::monitor_grund(b);
   seiten::links(b, 6, 14, seiten::gold(), Spieler_Suche_Listen_Titel(team()), b->breite - 70);
   seiten::rechts(b, b->breite - 6, 14, seiten::blass(),
-                 gesamt > SUCHE_ZEILEN
-                     ? zeile("%d-%d von %d", erste + 1, std::min(gesamt, erste + SUCHE_ZEILEN), gesamt)
-                     : zeile("%d Spieler", gesamt));
+                 gesamt > SUCHE_ZEILEN ? zeile("%d-%d von %d", erste + 1,
+                                               std::min(static_cast<int>(zeilen.size()), erste + SUCHE_ZEILEN), gesamt)
+                                       : zeile("%d Spieler", gesamt));
 }
 
 // The arrows beside the title page through the list.
@@ -261,7 +262,7 @@ void pfeil_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   const bool hoch = icon->nummer == SUCHE_ICON_HOCH;
-  const bool geht = hoch ? erste > 0 : erste + SUCHE_ZEILEN < gesamt;
+  const bool geht = hoch ? erste > 0 : erste + SUCHE_ZEILEN < static_cast<int>(zeilen.size()) + (voll ? 1 : 0);
   seiten::knopf(b, "", false, !geht);
   const int m = b->breite / 2, h = b->hoehe;
   for (int r = 0; r < 5; ++r) {
@@ -278,7 +279,6 @@ void pfeil_refresh(Menue_Icon* icon, uint32_t) {
 // at tab stops measured over the list; the text is lighter the better the
 // player is by the properties the manager sorts by.
 
-bool voll = false;                         // the list's last row says that it is full
 std::vector<std::pair<int, int>> spalten;  // display entry, x of its cell
 constexpr int NAME_X = 20, SPALTEN_ABSTAND = 6;
 constexpr int ANZEIGE_BILD = 15;  // display entry " -Gesicht"
@@ -400,8 +400,12 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   const int y = b->hoehe - 3;
   if (i == zeilen.size() && voll) {
     Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, seiten::farbe(60, 20, 30));
-    Text_Ausgabe(b, font, "^c%05dANZEIGEBEREICH VOLL (max. %d Spieler)", 4, y,
-                 seiten::farbwert(seiten::farbe(235, 90, 80)), SUCHE_MAX_ZEILEN - 1);
+    // The count only where the row has room for a second line.
+    if (b->hoehe >= 20)
+      Text_Ausgabe(b, font, "^c%05d^tz0064ANZEIGEBEREICH VOLL^l^tz0064(max. %d Spieler)", 0, y - 10,
+                   seiten::farbwert(seiten::farbe(235, 90, 80)), SUCHE_MAX_ZEILEN);
+    else
+      Text_Ausgabe(b, font, "^c%05d^tz0064ANZEIGEBEREICH VOLL", 0, y, seiten::farbwert(seiten::farbe(235, 90, 80)));
     return;
   }
   if (i >= zeilen.size()) return;

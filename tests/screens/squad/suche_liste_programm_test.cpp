@@ -10,7 +10,8 @@
 // watched through his row's menu, then shown by "nur beobachtete", leaves
 // the list at once when the menu stops watching him. A trial player of the
 // club, released, dragged from the list onto a search position goes back to
-// his club.
+// his club. With the clubs of every league the list holds 199 players and
+// ends in the row that says it is full (suche_liste_voll.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,6 +56,8 @@ struct Lauf {
   int beobachtet = -1;
   bool beobachtet_gezeigt = false, nach_menue_weg = false;
   bool probe_gezeigt = false, probe_zurueck = false;
+  int gefunden = -1, gezeigt = -1;  // every league's clubs: the players found and those listed
+  std::string voll_zeile;
 };
 Lauf lauf;
 
@@ -279,11 +282,33 @@ bool weiter() {
       lauf.schritt = 12;
       break;
     }
-    case 12:
+    case 12:  // the whole pitch again and the clubs of every league: more players than the list holds
       if (Teamspieler_Ist_Im_Team(lauf.team, lauf.probe) >= 0) return warten_auf(false);
       lauf.probe_zurueck = true;
+      an_stelle(SUCHE_ICON_FELD, 1, 1);
+      an_stelle(SUCHE_ICON_FELD, -2, -2);
+      mitte(SUCHE_ICON_LIGA);
       lauf.schritt = 13;
+      break;
+    case 13: {  // its last page
+      if (!Manager_Icon_Button_Lesen(lauf.team, SUCHE_ICON_LIGA)) return warten_auf(false);
+      lauf.gefunden = -1;
+      Spieler_Suche_Liste(lauf.team, 0, &lauf.gefunden);
+      lauf.gezeigt = static_cast<int>(Spieler_Suche_Angezeigt().size());
+      for (int k = 0; k < SUCHE_MAX_ZEILEN / SUCHE_ZEILEN + 1; ++k) mitte(SUCHE_ICON_RUNTER);
+      lauf.schritt = 14;
+      break;
+    }
+    case 14: {  // the row after the last player says that the list is full
+      if (skript::offen() > 0) break;
+      const int k = SUCHE_MAX_ZEILEN - 1 - Spieler_Suche_Erste_Zeile();
+      const Menue_Icon* r = k >= 0 && k < SUCHE_ZEILEN ? Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ZEILE + k) : nullptr;
+      lauf.voll_zeile = r && r->info ? r->info : "";
+      skript::maus_bewegen(590, 430);
+      bild("suche_liste_voll.png");
+      lauf.schritt = 15;
       return false;
+    }
     default: return false;
   }
   return true;
@@ -293,7 +318,7 @@ TEST(SucheListeProgramm, TheSearchListSortsShowsAndFollowsThePlayerMenuAndItsHan
   lauf = Lauf{};
   const testhilfe::Programmlauf ergebnis = testhilfe::schrittweise_laufen_lassen("suche_liste", &weiter, 60000);
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
-  ASSERT_EQ(lauf.schritt, 13) << ergebnis.log;
+  ASSERT_EQ(lauf.schritt, 15) << ergebnis.log;
   // The club's assistants above the list, four at most.
   EXPECT_GT(lauf.assistenten, 0);
   EXPECT_EQ(lauf.portraets, std::min(lauf.assistenten, 4));
@@ -325,7 +350,11 @@ TEST(SucheListeProgramm, TheSearchListSortsShowsAndFollowsThePlayerMenuAndItsHan
   // The released trial player dropped on a search position went back.
   EXPECT_TRUE(lauf.probe_gezeigt);
   EXPECT_TRUE(lauf.probe_zurueck);
-  EXPECT_EQ(ergebnis.bilder.size(), 2u);
+  // More players than the list holds: 199 of them and the row that says so.
+  EXPECT_GT(lauf.gefunden, SUCHE_MAX_ZEILEN);
+  EXPECT_EQ(lauf.gezeigt, SUCHE_MAX_ZEILEN - 1);
+  EXPECT_EQ(lauf.voll_zeile, "Der Anzeigebereich ist voll.");
+  EXPECT_EQ(ergebnis.bilder.size(), 3u);
 }
 
 }  // namespace
