@@ -724,11 +724,16 @@ TEST_F(RichterTest, OfTwoOverlappingCampBookingsExactlyOneIsGranted) {
     Richter_Camp_Anfrage(anfrage(1, 104, 110), 0, 2);
     Richter_Camp_Anfrage(anfrage(2, 100, 106), 0, 3);  // another camp
     Richter_Camp_Anfrage(anfrage(1, 120, 126), 0, 4);  // the same camp, later
+    // A short stay inside a long one overlaps it too, though neither end of
+    // the long one lies inside the short one: one camp, one club.
+    Richter_Camp_Anfrage(anfrage(3, 100, 120), 0, 5);
+    Richter_Camp_Anfrage(anfrage(3, 105, 110), 0, 6);
     Richter_Jeden_Tag();
-    ASSERT_EQ(antworten.size(), 4u);
-    int gewaehrt_1_2 = 0;
+    ASSERT_EQ(antworten.size(), 6u);
+    int gewaehrt_1_2 = 0, gewaehrt_5_6 = 0;
     for (const Antwort& a : antworten) {
       if (a.team == 1 || a.team == 2) gewaehrt_1_2 += a.gewaehrt;
+      if (a.team == 5 || a.team == 6) gewaehrt_5_6 += a.gewaehrt;
       if (a.team == 3 || a.team == 4) {
         EXPECT_TRUE(a.gewaehrt) << a.team;
       }
@@ -736,6 +741,7 @@ TEST_F(RichterTest, OfTwoOverlappingCampBookingsExactlyOneIsGranted) {
       if (a.team == 2 && a.gewaehrt) zweiter_gewann = true;
     }
     EXPECT_EQ(gewaehrt_1_2, 1);
+    EXPECT_EQ(gewaehrt_5_6, 1);
     EXPECT_EQ(Richter_Anzahl(RICHTER_CAMP), 0);
   }
   EXPECT_TRUE(erster_gewann && zweiter_gewann);

@@ -222,6 +222,10 @@ bool Ligen_Tabelle_Erreichbare_Plaetze(int32_t wettbewerb, int team, int* bester
 // The y of a place band's top (0-based place p of n) in the graph: the scale
 // never divides by zero, a stage of one club is one band.
 int Ligen_Tabelle_Band_Y(int p, int n);
+// The baseline of a reachable-place marker's number in the graph (0 its
+// top): the best place 2 pixels above its height on a scale of 98 pixels
+// over the stage's clubs, the worst 10 below it; never outside the graph.
+int Ligen_Tabelle_Marke_Y(int platz, int teams, bool schlechtester);
 // The graph's 5 x 5 pictures, one row of five pixels a byte (the high bit
 // leftmost): the dot pattern of a bar, the round cap on its top and the tick
 // of the base line under it.

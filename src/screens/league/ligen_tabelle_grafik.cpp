@@ -202,25 +202,30 @@ bool Ligen_Tabelle_Erreichbare_Plaetze(int32_t wettbewerb, int team, int* bester
   return true;
 }
 
+int Ligen_Tabelle_Marke_Y(int platz, int teams, bool schlechtester) {
+  // The scale of the markers: 98 pixels over the stage's places.
+  const double massstab = 98.0 / (std::max(teams, 2) - 1);
+  const int y = (schlechtester ? 10 : -2) + static_cast<int>(std::lround(std::max(platz, 0) * massstab));
+  return std::clamp(y, 7, GRAFIK_HOEHE - 1);
+}
+
 void Ligen_Tabelle_Erreichbare_Plaetze_Refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* seite = Menue_Screen_Seite();
-  Font* f = Font_Get(13);
+  Font* f = Font_Get(3);
   Runde r;
   if (icon == nullptr || seite == nullptr || f == nullptr || !runde_holen(&r)) return;
   int bester = 0, schlechtester = 0;
   if (!Ligen_Tabelle_Erreichbare_Plaetze(r.id, Ligen_Tabelle_Grafik_Team(), &bester, &schlechtester)) return;
-  // The clubs of the stage, never fewer than two, set the scale.
-  const int n = std::max(r.teams, 2);
-  const Farbe_16 c = farbe(11, 11, 15);
-  auto marke = [&](int platz) {
-    const int y1 = Ligen_Tabelle_Band_Y(platz, n),
-              y2 = platz + 1 >= n ? GRAFIK_HOEHE : Ligen_Tabelle_Band_Y(platz + 1, n);
-    const int y = icon->y + (y1 + y2) / 2;
-    // The place with its dot, right-aligned against the graph.
-    Text_Ausgabe(seite, f, "^c%05d^tr%04d%d.", icon->x, y + 4, static_cast<int>(c), icon->breite, platz + 1);
+  const Farbe_16 c = farbe(9, 9, 15);
+  // The best place just above its height on the graph, the worst just below
+  // it, the first place a pixel further left; the worst only where it
+  // differs from the best.
+  auto marke = [&](int platz, bool unten) {
+    Text_Ausgabe(seite, f, "^c%05d%2d.", icon->x + (platz == 0 ? 0 : 1),
+                 icon->y + Ligen_Tabelle_Marke_Y(platz, r.teams, unten), static_cast<int>(c), platz + 1);
   };
-  marke(bester);
-  if (schlechtester != bester) marke(schlechtester);
+  marke(bester, false);
+  if (schlechtester != bester) marke(schlechtester, true);
 }
 
 // --- The club popup ---------------------------------------------------------------------
@@ -293,9 +298,13 @@ const char* Team_Hilfetext_Team_Vund(Menue_Icon* icon) {
         for (int k = 0; k < 3; ++k) Bitmap_Linie(bild, x1 + (k == 1), y1 + (k == 2), x2 + (k == 1), y2 + (k == 2), c);
       }
     };
-    if (gut) kurve(platz, grau, [&](int p) { return 64 + static_cast<int>(std::lround(p * 80.0 / halbe)); });
-    kurve(heim, rot, [](int s) { return std::clamp(104 - 4 * s, 65, 143); });
-    kurve(auswaerts, blau, [](int s) { return std::clamp(104 - 4 * s, 65, 143); });
+    // A place that could not be looked up leaves the chart empty: the
+    // curves would tell a season that is not the club's.
+    if (gut) {
+      kurve(platz, grau, [&](int p) { return 64 + static_cast<int>(std::lround(p * 80.0 / halbe)); });
+      kurve(heim, rot, [](int s) { return std::clamp(104 - 4 * s, 65, 143); });
+      kurve(auswaerts, blau, [](int s) { return std::clamp(104 - 4 * s, 65, 143); });
+    }
   }
   // The legend.
   Bitmap_Rechteck_Fuellen(bild, 4, 149, 4, 4, rot);

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "host/cp1252.h"
+#include "menu/menue.h"
+#include "model/manager.h"
 #include "model/spieler.h"
 #include "model/spieler_statistik.h"
 #include "model/team.h"
@@ -12,7 +14,10 @@
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
+#include "platform/temp.h"
+#include "screens/squad/spieler_einsetzen.h"
 #include "season/wettbewerb.h"
+#include "squad/option.h"
 
 namespace {
 
@@ -175,6 +180,25 @@ std::vector<Liste_Zeile> Spieler_Einsetzen_Liste_Zeilen(int team, int positionen
   return zeilen;
 }
 
+std::vector<int32_t> Spieler_Einsetzen_Liste_Spieler(int team) {
+  std::vector<int32_t> v;
+  if (team < 0 || team >= Team_Anzahl() || !Team_Hat_Manager(team)) return v;
+  auto an = [team](int icon) { return Manager_Icon_Button_Lesen(team, icon) != 0; };
+  int positionen = 15;
+  if (!an(EINSETZEN_ICON_ALLE)) {
+    const int p = (an(EINSETZEN_ICON_TORHUETER) ? 1 : 0) | (an(EINSETZEN_ICON_ABWEHR) ? 2 : 0) |
+                  (an(EINSETZEN_ICON_MITTELFELD) ? 4 : 0) | (an(EINSETZEN_ICON_STUERMER) ? 8 : 0);
+    if (p) positionen = p;
+  }
+  const uint32_t bits = Spieler_Einsetzen_Farbsort_Wirksam(Spieler_Einsetzen_Farbsort(team),
+                                                           an(EINSETZEN_ICON_SCHNELL));
+  bool voll = false;
+  for (const Liste_Zeile& z :
+       Spieler_Einsetzen_Liste_Zeilen(team, positionen, an(EINSETZEN_ICON_NUR_ELF), bits, EINSETZEN_ZEILEN, &voll))
+    v.push_back(z.spnr);
+  return v;
+}
+
 namespace {
 
 // clang-format off
@@ -332,13 +356,29 @@ uint32_t Spieler_Einsetzen_Anzeige_Umschalten(uint32_t bits, int eintrag) {
   return neu == 0 ? bits : neu;
 }
 
+// Whether a list shows a player's attributes as they are: the own club's
+// always, another club's only while the option to show true values is on.
+static bool werte_offen(int team) {
+  const int eigen = Menue_Screen.manager >= 0 ? Menue_Screen.manager : Aktuelles_Team;
+  return Option_Werte_Anzeigen() != 0 || team == eigen;
+}
+
+// The attribute cells (the main attributes, form, exhaustion) that another
+// club's player hides while true values are off.
+static bool verdeckbar(int eintrag) { return (eintrag >= 1 && eintrag <= 13) || eintrag == 18 || eintrag == 19; }
+
 std::string Spieler_Einsetzen_Zelle(int eintrag, int spnr, int team, uint32_t sortbits) {
   // The face is a picture at the row's start, no cell.
   if (!Spieler_Einsetzen_Anzeige_Waehlbar(eintrag) || eintrag == ANZEIGE_GESICHT || spnr < 0) return {};
-  if (eintrag == 1 && Spieler_Art(spnr) == 0) return zelle({"TW ", ""}, sp(SP_TORWART_STAERKE, spnr));
+  const bool offen = werte_offen(team);
+  auto verdeckt = [](const Zellformat& f) { return std::string(f.vor) + "??" + f.nach; };
+  if (eintrag == 1 && Spieler_Art(spnr) == 0)
+    return offen ? zelle({"TW ", ""}, sp(SP_TORWART_STAERKE, spnr)) : verdeckt({"TW ", ""});
   for (const Wertspalte& s : kWertspalten)
-    if (s.eintrag == eintrag)
+    if (s.eintrag == eintrag) {
+      if (!offen && verdeckbar(eintrag)) return verdeckt(s.format);
       return zelle(s.format, s.feld >= 0 ? sp(s.feld, spnr) : statistik_wert(-1 - s.feld, team, spnr));
+    }
   switch (eintrag) {
     case 16: {
       const char* vorname = Spieler_Vorname(spnr);
@@ -349,13 +389,48 @@ std::string Spieler_Einsetzen_Zelle(int eintrag, int spnr, int team, uint32_t so
                  ? std::to_string(Teamspieler_Rueckennummer(team, spnr))
                  : std::string();
     case ANZEIGE_KARTEN: return liga_karten(team, spnr);
-    case 27: return bestes_attribut(spnr);
-    case 28: return gelernte_attribute(spnr);
+    case 27: return offen ? bestes_attribut(spnr) : "??";
+    case 28: return offen ? gelernte_attribute(spnr) : "??";
     case 29:
       for (int bit = 0; bit < FARBSORT_BITS; ++bit)
-        if ((sortbits & FARBSORT_SCHNELL) & (1u << bit))
-          return zelle(kSchnellFormate[bit], schnell_wert(bit, team, spnr));
+        if ((sortbits & FARBSORT_SCHNELL) & (1u << bit)) {
+          // Height, age and the league's figures are no secret; the attributes are.
+          const bool geheim = bit <= 23 || bit == FARBSORT_ERSCHOEPFUNG || bit == FARBSORT_FORM;
+          return !offen && geheim ? verdeckt(kSchnellFormate[bit])
+                                  : zelle(kSchnellFormate[bit], schnell_wert(bit, team, spnr));
+        }
       return {};
     default: return {};
   }
+}
+
+namespace {
+
+// clang-format off
+const char* const kFarbsortNamen[LISTE_FARBSORT_EINTRAEGE] = {
+    "KONDITION", " -Kraft",          " -Ausdauer",  " -Zweikampf", "INTELLIGENZ", " -Übersicht"_w,
+    " -Takt. Verständnis"_w, " -Teamgeist", "TECHNIK", " -Spritzigkeit", " -Dribbling", " -Torschuß"_w,
+    "SONSTIGES", " -Form", " -Erschöpfung"_w, "Alle aus"};
+// clang-format on
+constexpr int kFarbsortBits[LISTE_FARBSORT_EINTRAEGE] = {
+    -1, 0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, FARBSORT_FORM, FARBSORT_ERSCHOEPFUNG, -2};
+const char* const kSchnellNamen[LISTE_SCHNELL_EINTRAEGE] = {
+    "Flanken",        "Freistoß"_w,      "Elfmeter",     "Ecken",      "Kopfballst.", "Torinstinkt", "Robustheit",
+    "Nervenstärke"_w, "Aggressivität"_w, "Vereinstreue", "Allrounder", "Erfahrung",   "Reflexe",     "Herauslaufen",
+    "Strafr.beh.",    "Alter",           "Größe"_w,      "Scores",     "Tore",        "Einsätze"_w,  "Gehalt"};
+constexpr int kSchnellBits[LISTE_SCHNELL_EINTRAEGE] = {9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                                       20, 21, 22, 23, 25, 24, 31, 28, 29, 30};
+
+}  // namespace
+
+const char* Spieler_Einsetzen_Farbsort_Eintrag(int eintrag, int* bit) {
+  const bool gut = eintrag >= 0 && eintrag < LISTE_FARBSORT_EINTRAEGE;
+  if (bit) *bit = gut ? kFarbsortBits[eintrag] : -1;
+  return gut ? kFarbsortNamen[eintrag] : "";
+}
+
+const char* Spieler_Einsetzen_Schnell_Eintrag(int eintrag, int* bit) {
+  const bool gut = eintrag >= 0 && eintrag < LISTE_SCHNELL_EINTRAEGE;
+  if (bit) *bit = gut ? kSchnellBits[eintrag] : -1;
+  return gut ? kSchnellNamen[eintrag] : "";
 }

@@ -68,6 +68,20 @@ void Spieler_Einsetzen_Staerke_Bereich(int team, int* low, int* high);
 std::vector<Liste_Zeile> Spieler_Einsetzen_Liste_Zeilen(int team, int positionen, bool nur_eingesetzt, uint32_t bits,
                                                         int max, bool* voll);
 
+// The players of a managed club's left line-up list as its manager set it
+// up (position filters, "only the fielded", colour sort and quick sort), in
+// the list's row order; the row that says the list is full has no player.
+std::vector<int32_t> Spieler_Einsetzen_Liste_Spieler(int team);
+
+// The colour-sort picker "Farbliche Sortierung nach:": each entry's text and
+// the sort bit it toggles (-1 a heading, -2 "Alle aus").
+constexpr int LISTE_FARBSORT_EINTRAEGE = 16;
+const char* Spieler_Einsetzen_Farbsort_Eintrag(int eintrag, int* bit);
+// The quick-sort picker "Nur farblich sortieren nach:": each entry's text
+// and the one sort bit it chooses.
+constexpr int LISTE_SCHNELL_EINTRAEGE = 21;
+const char* Spieler_Einsetzen_Schnell_Eintrag(int eintrag, int* bit);
+
 // --- What the rows show -----------------------------------------------------------
 //
 // The display bits, one per entry of the picker "Anzeige von:": entries 0 and

@@ -21,6 +21,7 @@
 #include "squad/assis.h"
 #include "screens/squad/spieler_einsetzen.h"
 #include "screens/squad/spieler_screen.h"
+#include "screens/squad/spieler_suche_screen.h"
 #include "screens/squad/training_screen.h"
 #include "screens/kit/seiten_zeichnen.h"
 
@@ -145,7 +146,10 @@ uint8_t kader_call(int eintrag, int32_t, int32_t spnr, int32_t besitzer) {
       break;
     default: break;
   }
-  if (ok) nach_kader_aktion(team);
+  if (ok) {
+    nach_kader_aktion(team);
+    Spieler_Suche_Neu(besitzer);
+  }
   return ok;
 }
 
@@ -190,7 +194,9 @@ uint8_t verein_call(int eintrag, int32_t, int32_t spnr, int32_t team) {
     return 1;
   }
   if (eintrag != 2) return 0;
-  return Spieler_Freigabe(Spieler_Kontext_Aktives_Team(), spnr, true);
+  if (!Spieler_Freigabe(Spieler_Kontext_Aktives_Team(), spnr, true)) return 0;
+  Spieler_Suche_Neu(team);
+  return 1;
 }
 
 uint8_t anweisung_call(int eintrag, int32_t, int32_t spnr, int32_t n) {
@@ -278,7 +284,7 @@ Menue_Kontextmenue* Spieler_Kontext_Menue_Fuer(int spnr, int team) {
   haupt.status[KONTEXT_KADER] = AN | ENDE;
   for (int i = KONTEXT_STATUS; i <= KONTEXT_EINZELTRAINING; ++i) haupt.status[i] = eigen ? AN : 0;
   haupt.status[KONTEXT_VEREIN] = AN | ENDE;
-  haupt.status[KONTEXT_ZENTRIEREN] = Spieler_Einsetzen_Offen() ? AN | ENDE : ENDE;
+  haupt.status[KONTEXT_ZENTRIEREN] = Spieler_Einsetzen_Offen() || Spieler_Suche_Screen_Offen() ? AN | ENDE : ENDE;
   haupt.status[KONTEXT_INFORMATIONEN] = AN;
   haupt.status[KONTEXT_BEOBACHTEN] = static_cast<uint16_t>(
       (beobachtet_platz(aktiv, spnr) >= 0 ? HAKEN | MARKIERT : HAKEN) | (eigen ? 0 : AN));
@@ -492,18 +498,20 @@ bool Spieler_Freigabe(int team, int spnr, bool zeigen) {
   return true;
 }
 
-uint8_t Spieler_Kontext_Beobachten_Call(int, int32_t, int32_t spnr, int32_t) {
+uint8_t Spieler_Kontext_Beobachten_Call(int, int32_t, int32_t spnr, int32_t besitzer) {
   const int team = Spieler_Kontext_Aktives_Team();
   uint16_t* b = beobachtet(team);
   if (b == nullptr) return 0;
   const int platz = beobachtet_platz(team, spnr);
   if (platz >= 0) {
     b[platz] = 0xFFFF;
+    Spieler_Suche_Neu(besitzer);
     return 1;
   }
   for (int i = 0; i < TEAM_BEOBACHTET_PLAETZE; ++i)
     if (b[i] == 0xFFFF) {
       b[i] = static_cast<uint16_t>(spnr);
+      Spieler_Suche_Neu(besitzer);
       return 1;
     }
   meldung(team, Temp_Sprintf("Sie können nur maximal %d Spieler beobachten!"_w, TEAM_BEOBACHTET_PLAETZE));
@@ -511,7 +519,7 @@ uint8_t Spieler_Kontext_Beobachten_Call(int, int32_t, int32_t spnr, int32_t) {
 }
 
 uint8_t Spieler_Kontext_Zentrieren_Call(int, int32_t, int32_t spnr, int32_t) {
-  return Spieler_Einsetzen_Zentrieren(spnr) ? 1 : 0;
+  return Spieler_Einsetzen_Zentrieren(spnr) || Spieler_Suche_Zentrieren(spnr) ? 1 : 0;
 }
 
 bool Spieler_Gesundspritzen_Ausfuehren(int spnr) {

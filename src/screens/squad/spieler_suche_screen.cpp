@@ -1,9 +1,18 @@
 #include "screens/squad/spieler_suche_screen.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
-#include <limits>
+#include <utility>
 
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/grafik_bild.h"
+#include "graphics/spieler_gesicht.h"
+#include "graphics/team_bild.h"
+#include "graphics/text.h"
 #include "host/cp1252.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
@@ -21,9 +30,12 @@
 #include "season/wettbewerb.h"
 #include "squad/assis.h"
 #include "squad/liga_verein.h"
+#include "squad/option.h"
 #include "screens/kit/icon_tabelle.h"
 #include "screens/kit/seiten_zeichnen.h"
+#include "screens/squad/personal_screen.h"
 #include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_einsetzen_liste.h"
 #include "screens/squad/spieler_hilfetext.h"
 #include "screens/squad/spieler_kontext.h"
 #include "squad/spieler_suche.h"
@@ -66,7 +78,8 @@ int slot_eines(int nummer) {
 }
 int basis_von(int nummer) { return nummer - SUCHE_ICON_SLOT_ABSTAND * std::max(slot_eines(nummer), 0); }
 
-std::vector<Suche_Zeile> zeilen;  // every player the search shows
+std::vector<Suche_Zeile> zeilen;  // every player the search shows, at most the list's maximum
+bool voll = false;                // the list's last row says that it is full
 int gesamt = 0;
 int erste = 0;  // the first row shown
 
@@ -239,9 +252,9 @@ void titel_refresh(Menue_Icon* icon, uint32_t) {
   seiten::monitor_grund(b);
   seiten::links(b, 6, 14, seiten::gold(), Spieler_Suche_Listen_Titel(team()), b->breite - 70);
   seiten::rechts(b, b->breite - 6, 14, seiten::blass(),
-                 gesamt > SUCHE_ZEILEN
-                     ? zeile("%d-%d von %d", erste + 1, std::min(gesamt, erste + SUCHE_ZEILEN), gesamt)
-                     : zeile("%d Spieler", gesamt));
+                 gesamt > SUCHE_ZEILEN ? zeile("%d-%d von %d", erste + 1,
+                                               std::min(static_cast<int>(zeilen.size()), erste + SUCHE_ZEILEN), gesamt)
+                                       : zeile("%d Spieler", gesamt));
 }
 
 // The arrows beside the title page through the list.
@@ -249,7 +262,7 @@ void pfeil_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
   const bool hoch = icon->nummer == SUCHE_ICON_HOCH;
-  const bool geht = hoch ? erste > 0 : erste + SUCHE_ZEILEN < gesamt;
+  const bool geht = hoch ? erste > 0 : erste + SUCHE_ZEILEN < static_cast<int>(zeilen.size()) + (voll ? 1 : 0);
   seiten::knopf(b, "", false, !geht);
   const int m = b->breite / 2, h = b->hoehe;
   for (int r = 0; r < 5; ++r) {
@@ -258,7 +271,97 @@ void pfeil_refresh(Menue_Icon* icon, uint32_t) {
   }
 }
 
+// --- The list ---------------------------------------------------------------------
+//
+// The rows are drawn as the line-up lists draw theirs: an optional face or
+// shirt, the shirt number and name (bold for a player of his club's eleven,
+// with small marks for what sets him apart), then one cell per display bit
+// at tab stops measured over the list; the text is lighter the better the
+// player is by the properties the manager sorts by.
+
+std::vector<std::pair<int, int>> spalten;  // display entry, x of its cell
+constexpr int NAME_X = 20, SPALTEN_ABSTAND = 6;
+constexpr int ANZEIGE_BILD = 15;  // display entry " -Gesicht"
+constexpr int BILD_FARBSORT = 4186, BILD_FARBSORT_SCHNELL = 4187;
+constexpr uint32_t UNVERFUEGBAR = 0xFC0;
+
+int zeilen_anzahl() { return static_cast<int>(zeilen.size()) + (voll ? 1 : 0); }
+uint32_t anzeige() { return Spieler_Einsetzen_Anzeige(team(), SUCHE_ICON_ANZEIGE); }
+uint32_t flags_von(int t, int spnr) {
+  return seiten::team_gueltig(t) && Teamspieler_Ist_Im_Team(t, spnr) >= 0 ? Teamspieler_Flags(t, spnr) : 0;
+}
+bool mit_bild() { return (anzeige() & (1u << ANZEIGE_BILD)) != 0; }
+int bild_breite(int hoehe) { return std::max(6, (hoehe - 1) * SPIELER_GESICHT_BREITE / SPIELER_GESICHT_HOEHE); }
+Font* zeilen_font() { return Font_Get(MENUE_FONT); }
+
+// The face while face pictures are on, else the shirt in the club's colours.
+void zeilen_bild(Bitmap* b, int spnr, int t) {
+  const int h = b->hoehe - 1, w = bild_breite(b->hoehe);
+  Bitmap* quelle = nullptr;
+  if (Option_Bilder_Anzeigen()) {
+    const auto aussehen = static_cast<uint32_t>(Spieler_Wert(SP_GESICHT, spnr, 0, WERT_LESEN));
+    quelle = Spieler_Gesicht_Erzeugen(nullptr, 0, 0, spnr, aussehen, 0, 0,
+                                      seiten::team_gueltig(t) ? Team_Farben(t) : nullptr);
+  } else {
+    quelle = Team_Bild_Zeichnen(nullptr, spnr, t, TEAM_BILD_FORM_139 | TEAM_BILD_OHNE_NUMMER, 0);
+  }
+  if (quelle == nullptr) return;
+  if (Bitmap* klein = Bitmap_Anlegen(w, h, quelle->bits)) {
+    Grafik_Bild_Skaliert_Blit(quelle, klein, w, h);
+    Bitmap_Blit_Transparent(klein, 0, 0, w, h, b, 1, 0);
+    Bitmap_Befreien(klein);
+  }
+  Bitmap_Befreien(quelle);
+}
+
+// The columns' tab stops from the widest texts of the list's rows.
+void spalten_messen() {
+  spalten.clear();
+  Font* font = zeilen_font();
+  if (font == nullptr) return;
+  const uint32_t bits = anzeige();
+  const uint32_t sortbits = Spieler_Einsetzen_Farbsort(team(), SUCHE_ICON_FARBSORT);
+  const int name_x = NAME_X + (mit_bild() ? bild_breite(ZEILE_H) + 2 : 0);
+  int x = name_x;
+  for (const Suche_Zeile& z : zeilen) {
+    const char* name = Spieler_Name(z.spnr);
+    const uint32_t f = flags_von(z.team, z.spnr);
+    const int marken = std::popcount(f & 0x9F3C0u) + (Team_Spieler_Wird_Beobachtet(team(), z.spnr) ? 1 : 0);
+    x = std::max(
+        x, name_x + (name ? Text_Breite(font, name) + Text_Breite(font, name) / 8 : 0) + (marken ? 2 + 7 * marken : 0));
+  }
+  x += SPALTEN_ABSTAND;
+  for (int e = 0; e < ANZEIGE_EINTRAEGE; ++e) {
+    if (!(bits & (1u << e))) continue;
+    int breite = 0;
+    for (const Suche_Zeile& z : zeilen)
+      breite = std::max(breite, Text_Breite(font, Spieler_Einsetzen_Zelle(e, z.spnr, z.team, sortbits).c_str()));
+    if (breite == 0) continue;
+    spalten.emplace_back(e, x);
+    x += breite + SPALTEN_ABSTAND;
+  }
+}
+
+void zeilen_zeigen();
+
+// Lays the shown rows: the players are dragged from them as from the
+// line-up's lists, unless an assistant does the line-up or the player
+// cannot play.
+void zeilen_legen() {
+  const int t = team();
+  const bool sperre = seiten::team_gueltig(t) && Assis_Finde_Assistent(t, ASSI_AUFSTELLUNG) >= 0;
+  for (int r = 0; r < SUCHE_ZEILEN; ++r) {
+    Menue_Icon* icon = Menue_Screen_Icon_Aus_Nummer(SUCHE_ICON_ZEILE + r);
+    if (icon == nullptr) continue;
+    const std::size_t i = static_cast<std::size_t>(erste + r);
+    const bool ziehbar = i < zeilen.size() && !sperre && !(flags_von(zeilen[i].team, zeilen[i].spnr) & UNVERFUEGBAR);
+    icon->flags = ziehbar ? (icon->flags | ICON_ZIEHBAR) : (icon->flags & ~static_cast<uint32_t>(ICON_ZIEHBAR));
+    icon->info = i == zeilen.size() && voll ? "Der Anzeigebereich ist voll." : nullptr;
+  }
+}
+
 void zeilen_zeigen() {
+  zeilen_legen();
   seiten::auffrischen(SUCHE_ICON_LISTE_TITEL);
   seiten::auffrischen(SUCHE_ICON_HOCH);
   seiten::auffrischen(SUCHE_ICON_RUNTER);
@@ -269,7 +372,7 @@ void zeilen_zeigen() {
 void pfeil_klick(Menue_Icon* icon, uint32_t) {
   if (icon == nullptr) return;
   const int neu = std::clamp(erste + (icon->nummer == SUCHE_ICON_HOCH ? -SUCHE_ZEILEN : SUCHE_ZEILEN), 0,
-                             std::max(0, gesamt - SUCHE_ZEILEN));
+                             std::max(0, zeilen_anzahl() - SUCHE_ZEILEN));
   if (neu == erste) return;
   erste = neu;
   zeilen_zeigen();
@@ -280,7 +383,7 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   if (b == nullptr) return;
   const std::size_t i = static_cast<std::size_t>(erste + icon->nummer - SUCHE_ICON_ZEILE);
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, i % 2 ? seiten::panel() : seiten::farbe(22, 34, 86));
-  if (zeilen.empty() && i < 3) {
+  if (zeilen.empty() && !voll && i < 3) {
     // An empty list says why: nothing found, or nowhere to look (that text
     // runs over the first three rows).
     const Team_Suchprofile* p = profile(team());
@@ -292,15 +395,76 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
     seiten::links(b, 4, 11, seiten::blass(), text, b->breite - 8);
     return;
   }
+  Font* font = zeilen_font();
+  if (font == nullptr) return;
+  const int y = b->hoehe - 3;
+  if (i == zeilen.size() && voll) {
+    Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, seiten::farbe(60, 20, 30));
+    // The count only where the row has room for a second line.
+    if (b->hoehe >= 20)
+      Text_Ausgabe(b, font, "^c%05d^tz0064ANZEIGEBEREICH VOLL^l^tz0064(max. %d Spieler)", 0, y - 10,
+                   seiten::farbwert(seiten::farbe(235, 90, 80)), SUCHE_MAX_ZEILEN);
+    else
+      Text_Ausgabe(b, font, "^c%05d^tz0064ANZEIGEBEREICH VOLL", 0, y, seiten::farbwert(seiten::farbe(235, 90, 80)));
+    return;
+  }
   if (i >= zeilen.size()) return;
   const Suche_Zeile& z = zeilen[i];
+  const uint32_t f = flags_von(z.team, z.spnr);
+  const bool elf = f & TEAMSP_FLAG_AUFGESTELLT;
+  // The lighter the better by the sort properties: blue up to 35, almost white at 100.
+  const int g = std::max(90, z.farbe * 253 / 100);
+  const Farbe_16 c = seiten::farbe(g, g, 254);
+  const int versatz = mit_bild() ? bild_breite(b->hoehe) + 2 : 0;
+  if (versatz > 0) zeilen_bild(b, z.spnr, z.team);
+  const int nummer = seiten::team_gueltig(z.team) && Teamspieler_Ist_Im_Team(z.team, z.spnr) >= 0
+                         ? Teamspieler_Rueckennummer(z.team, z.spnr)
+                         : 0;
+  if (nummer > 0)
+    Text_Ausgabe(b, font, "^c%05d%2d", 2 + versatz, y, seiten::farbwert(elf ? seiten::gold() : c), nummer);
   const char* name = Spieler_Name(z.spnr);
-  const bool tm = z.team == Team_Transfermarkt();
-  const Farbe_16 c = tm ? seiten::gold() : seiten::blass();
-  seiten::links(b, 4, 11, c, name ? name : "", 120);
-  seiten::links(b, 124, 11, seiten::grau(), tm ? "Transfermarkt" : seiten::team_name(z.team), 226);
-  seiten::rechts(b, 250, 11, c, zeile("%d", Spieler_Alter(z.spnr)));
-  seiten::rechts(b, b->breite - 4, 11, c, zeile("%d", Spieler_Staerke(z.spnr)));
+  Text_Ausgabe(b, font, elf ? "^c%05d^bb%s^be" : "^c%05d%s", NAME_X + versatz, y, seiten::farbwert(c),
+               name ? name : "");
+  // Small marks behind the name for what keeps a player out or sets him
+  // apart (hurt, suspended, on trial, captain ...), and one for a player
+  // the manager's club watches; they stop short of the first value column.
+  const int breite = name ? Text_Breite(font, name) : 0;
+  int mx = NAME_X + versatz + breite + (elf ? breite / 8 : 0) + 2;
+  const int bis = spalten.empty() ? b->breite : spalten.front().second - 2;
+  const int my = std::max(1, (b->hoehe - 5) / 2);
+  struct Marke {
+    uint32_t flag;
+    Farbe_16 farbe;
+  };
+  // clang-format off
+  const Marke marken[] = {
+      {0x40, seiten::farbe(230, 40, 40)},     {0x80, seiten::farbe(200, 20, 60)},
+      {0x100, seiten::farbe(240, 120, 40)},   {0x200, seiten::farbe(250, 200, 40)},
+      {0x1000, seiten::farbe(120, 220, 120)}, {0x2000, seiten::farbe(255, 230, 120)},
+      {0x4000, seiten::farbe(160, 120, 240)}, {0x8000, seiten::farbe(90, 200, 230)},
+      {0x10000, seiten::farbe(200, 200, 200)}, {0x80000, seiten::farbe(250, 150, 60)},
+  };
+  // clang-format on
+  for (const Marke& m : marken) {
+    if (!(f & m.flag) || mx + 5 > bis) continue;
+    Bitmap_Rechteck_Fuellen(b, mx, my, 5, 5, m.farbe);
+    if (m.flag == 0x40) {  // a white cross for the hurt
+      Bitmap_Rechteck_Fuellen(b, mx + 2, my + 1, 1, 3, seiten::farbe(255, 255, 255));
+      Bitmap_Rechteck_Fuellen(b, mx + 1, my + 2, 3, 1, seiten::farbe(255, 255, 255));
+    }
+    mx += 7;
+  }
+  if (Team_Spieler_Wird_Beobachtet(team(), z.spnr) && mx + 5 <= bis) {
+    // An eye: a light ring round a dark pupil.
+    Bitmap_Rechteck_Fuellen(b, mx, my + 1, 5, 3, seiten::farbe(200, 230, 255));
+    Bitmap_Rechteck_Fuellen(b, mx + 2, my + 1, 1, 3, seiten::farbe(20, 30, 60));
+  }
+  const uint32_t sortbits = Spieler_Einsetzen_Farbsort(team(), SUCHE_ICON_FARBSORT);
+  for (const auto& [e, x] : spalten) {
+    if (x >= b->breite) break;
+    Text_Ausgabe(b, font, "^c%05d%s", x, y, seiten::farbwert(c),
+                 Spieler_Einsetzen_Zelle(e, z.spnr, z.team, sortbits).c_str());
+  }
 }
 
 // The row's player, nullptr on a row below the last.
@@ -320,6 +484,273 @@ const char* zeile_hilfe(Menue_Icon* icon) {
 Menue_Kontextmenue* zeile_kontext(Menue_Icon* icon) {
   const Suche_Zeile* z = zeile_von(icon);
   return z ? Spieler_Kontext_Menue_Fuer(z->spnr, z->team) : nullptr;
+}
+
+// A player of the own club dragged onto a search position's panel is
+// released for transfer, a trial player sent back to his club; any other
+// drop does nothing.
+void zeile_gezogen(Menue_Icon* gezogen, Menue_Icon* ziel, int, int, uint32_t modus) {
+  if ((modus & MOVE_MODUS_BEWEGEN) || gezogen == nullptr || ziel == nullptr) return;
+  const Suche_Zeile* z = zeile_von(gezogen);
+  const int t = team();
+  const int erstes = SUCHE_ICON_FELD, letztes = SUCHE_ICON_FELD + SUCHE_POSITIONEN * SUCHE_ICON_SLOT_ABSTAND - 1;
+  if (z == nullptr || z->team != t || ziel->nummer < erstes || ziel->nummer > letztes) return;
+  const uint32_t f = flags_von(t, z->spnr);
+  bool geaendert = false;
+  if (f & TEAMSP_FLAG_PROBESPIELER)
+    geaendert = Spieler_Probe_Entfernen(z->spnr, true);
+  else if (!(f & TEAMSP_FLAG_ZUM_VERKAUF))
+    geaendert = Spieler_Freigabe(t, z->spnr, true);
+  if (geaendert) liste_neu();
+}
+Menue_Move_Struktur zeilen_zug{-1, MOVE_PROZEDUR, &zeile_gezogen, nullptr};
+
+// --- The list's buttons and pickers -------------------------------------------------
+
+bool schnell() { return knopf(SUCHE_ICON_SCHNELL); }
+
+const char* schnell_name(uint32_t bits) {
+  for (int k = 0; k < LISTE_SCHNELL_EINTRAEGE; ++k) {
+    int bit = -1;
+    const char* name = Spieler_Einsetzen_Schnell_Eintrag(k, &bit);
+    if (bit >= 0 && (bits & (1u << bit))) return name;
+  }
+  return "Schnell";
+}
+
+void listen_knopf_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const int t = team();
+  switch (icon->nummer) {
+    case SUCHE_ICON_FARBSORT: {
+      // Its picture for colouring by the chosen properties or by the quick
+      // sort, and the caption in the colour of the mode.
+      seiten::knopf(b, "", !schnell());
+      if (Bitmap* bild = Menue_Bild_Laden(schnell() ? BILD_FARBSORT_SCHNELL : BILD_FARBSORT)) {
+        Bitmap_Blit(bild, 0, 0, std::min(bild->breite, b->breite), std::min(bild->hoehe, b->hoehe), b, 0, 0);
+        Bitmap_Befreien(bild);
+      }
+      if (Font* font = Font_Get(9)) {
+        const std::string text = Spieler_Einsetzen_Farbsort_Beschriftung(font, b->breite);
+        Text_Ausgabe(b, font, "^c%05d%s", std::min(36, std::max(2, b->breite - 2 - Text_Breite(font, text.c_str()))),
+                     b->hoehe - 4, static_cast<int>(Menue_Farbe(schnell() ? 42 : 41)), text.c_str());
+      }
+      return;
+    }
+    case SUCHE_ICON_ANZEIGE: {
+      // An eye.
+      seiten::knopf(b, "", false);
+      const int cx = b->breite / 2, cy = b->hoehe / 2;
+      for (int dx = -6; dx <= 6; ++dx) {
+        const int h = (36 - dx * dx) / 10;
+        Bitmap_Rechteck_Fuellen(b, cx + dx, cy - h, 1, 1, seiten::blass());
+        Bitmap_Rechteck_Fuellen(b, cx + dx, cy + h, 1, 1, seiten::blass());
+      }
+      Bitmap_Rechteck_Fuellen(b, cx - 2, cy - 2, 5, 5, seiten::farbe(120, 190, 255));
+      Bitmap_Rechteck_Fuellen(b, cx - 1, cy - 1, 3, 3, seiten::farbe(10, 16, 44));
+      return;
+    }
+    default: break;
+  }
+  const bool an = knopf(icon->nummer);
+  seiten::knopf(b, "", an);
+  const char* text = icon->nummer == SUCHE_ICON_NUR_ELF
+                         ? "Elf"
+                         : schnell_name(Spieler_Einsetzen_Farbsort(t, SUCHE_ICON_FARBSORT) & FARBSORT_SCHNELL);
+  Font* font = Font_Get(9);
+  if (font && Text_Breite(font, text) > b->breite - 4) font = Font_Get(4);
+  if (font)
+    Text_Ausgabe(b, font, "^c%05d%s", std::max(2, (b->breite - Text_Breite(font, text)) / 2), b->hoehe - 4,
+                 seiten::farbwert(an ? seiten::gold() : seiten::blass()), text);
+}
+
+void listen_knoepfe_auffrischen() {
+  for (int n : {SUCHE_ICON_FARBSORT, SUCHE_ICON_ANZEIGE, SUCHE_ICON_SCHNELL, SUCHE_ICON_NUR_ELF})
+    seiten::auffrischen(n);
+}
+
+void listen_knopf_klick(Menue_Icon* icon, uint32_t flags) {
+  const int t = team();
+  if (icon == nullptr || !(flags & KLICK_LINKS) || !seiten::team_gueltig(t)) return;
+  switch (icon->nummer) {
+    // The eye answers only the right button; a left click says so.
+    case SUCHE_ICON_ANZEIGE:
+      Menue_Requester(
+          REQUESTER_MELDUNG, t,
+          "Das \"Auge-Symbol\" kann nur mit der rechten Maustaste angewählt werden. In dem erscheinenden "
+          "Kontextmenü geben Sie die Spieler-Attribute an, die Sie in der unteren Spieler-Liste mit angezeigt "
+          "bekommen möchten ! So lassen sich z.B. Kondition, Alter, Form oder Tore ein- bzw. ausblenden."_w,
+          nullptr, nullptr, 0);
+      return;
+    // The colour-sort button switches between the chosen properties and the quick sort.
+    case SUCHE_ICON_FARBSORT: knopf_setzen(t, SUCHE_ICON_SCHNELL, !schnell()); break;
+    default: knopf_setzen(t, icon->nummer, !knopf(icon->nummer)); break;
+  }
+  listen_knoepfe_auffrischen();
+  liste_neu();
+}
+
+Menue_Kontextmenue farbsort_menue, schnell_menue, anzeige_menue;
+
+// Closing a picker colours and lays out the list anew.
+void picker_zu(int, int32_t, int32_t, int32_t) {
+  listen_knoepfe_auffrischen();
+  liste_neu();
+}
+
+uint8_t farbsort_eintrag(int eintrag, int32_t, int32_t, int32_t) {
+  const int t = team();
+  int bit = -1;
+  Spieler_Einsetzen_Farbsort_Eintrag(eintrag, &bit);
+  uint32_t bits = Spieler_Einsetzen_Farbsort(t, SUCHE_ICON_FARBSORT);
+  if (bit == -2)
+    bits &= FARBSORT_SCHNELL;
+  else if (bit >= 0)
+    bits ^= 1u << bit;
+  else
+    return 0;
+  Spieler_Einsetzen_Farbsort_Setzen(t, bits, SUCHE_ICON_FARBSORT);
+  return 1;
+}
+
+Menue_Kontextmenue* farbsort_kontext(Menue_Icon*) {
+  Menue_Init_Kontextmenue(&farbsort_menue, "Farbliche Sortierung nach:", 0, EINTRAG_AN, &farbsort_eintrag);
+  const uint32_t bits = Spieler_Einsetzen_Farbsort(team(), SUCHE_ICON_FARBSORT);
+  for (int k = 0; k < LISTE_FARBSORT_EINTRAEGE; ++k) {
+    int bit = -1;
+    farbsort_menue.text[k] = Spieler_Einsetzen_Farbsort_Eintrag(k, &bit);
+    farbsort_menue.status[k] = bit == -1 ? EINTRAG_OHNE_HELL : EINTRAG_AN;
+    if (bit >= 0) {
+      farbsort_menue.status[k] |= EINTRAG_HAKEN;
+      if (bits & (1u << bit)) farbsort_menue.status[k] |= EINTRAG_MARKIERT;
+    }
+  }
+  farbsort_menue.status[LISTE_FARBSORT_EINTRAEGE - 2] |= EINTRAG_TRENNER;
+  farbsort_menue.schluss = &picker_zu;
+  return &farbsort_menue;
+}
+
+uint8_t schnell_eintrag(int eintrag, int32_t, int32_t, int32_t) {
+  const int t = team();
+  int bit = -1;
+  Spieler_Einsetzen_Schnell_Eintrag(eintrag, &bit);
+  if (bit < 0) return 0;
+  Spieler_Einsetzen_Farbsort_Setzen(
+      t, (Spieler_Einsetzen_Farbsort(t, SUCHE_ICON_FARBSORT) & ~FARBSORT_SCHNELL) | (1u << bit), SUCHE_ICON_FARBSORT);
+  knopf_setzen(t, SUCHE_ICON_SCHNELL, true);
+  return 1;
+}
+
+Menue_Kontextmenue* schnell_kontext(Menue_Icon*) {
+  Menue_Init_Kontextmenue(&schnell_menue, "Nur farblich sortieren nach:", 0, EINTRAG_AN | EINTRAG_PUNKT,
+                          &schnell_eintrag);
+  const uint32_t bits = Spieler_Einsetzen_Farbsort(team(), SUCHE_ICON_FARBSORT);
+  for (int k = 0; k < LISTE_SCHNELL_EINTRAEGE; ++k) {
+    int bit = -1;
+    schnell_menue.text[k] = Spieler_Einsetzen_Schnell_Eintrag(k, &bit);
+    if (bit >= 0 && (bits & (1u << bit))) schnell_menue.status[k] |= EINTRAG_MARKIERT;
+  }
+  schnell_menue.schluss = &picker_zu;
+  return &schnell_menue;
+}
+
+uint8_t anzeige_eintrag(int eintrag, int32_t, int32_t, int32_t) {
+  const int t = team();
+  const uint32_t alt = anzeige();
+  const uint32_t neu = Spieler_Einsetzen_Anzeige_Umschalten(alt, eintrag);
+  if (neu == alt) return 0;
+  Spieler_Einsetzen_Anzeige_Setzen(t, SUCHE_ICON_ANZEIGE, neu);
+  return 1;
+}
+
+Menue_Kontextmenue* anzeige_kontext(Menue_Icon*) {
+  Menue_Init_Kontextmenue(&anzeige_menue, "Anzeige von:", 0, 0, &anzeige_eintrag);
+  const uint32_t bits = anzeige();
+  for (int e = 0; e < ANZEIGE_EINTRAEGE; ++e) {
+    anzeige_menue.text[e] = Spieler_Einsetzen_Anzeige_Name(e);
+    if (!Spieler_Einsetzen_Anzeige_Waehlbar(e)) {
+      anzeige_menue.status[e] = EINTRAG_OHNE_HELL;
+      continue;
+    }
+    anzeige_menue.status[e] = EINTRAG_AN | EINTRAG_HAKEN;
+    if (bits & (1u << e)) anzeige_menue.status[e] |= EINTRAG_MARKIERT;
+  }
+  anzeige_menue.status[13] |= EINTRAG_TRENNER;
+  anzeige_menue.schluss = &picker_zu;
+  return &anzeige_menue;
+}
+
+// --- The assistants' portraits -------------------------------------------------------
+
+constexpr int ASSI_B = 22, ASSI_H = 26, ASSI_ABSTAND = 25;
+
+void assi_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, seiten::farbe(16, 24, 60));
+  if (Bitmap* bild = Menue_Bild_Laden(PERSONAL_BILD_GROSS + icon->frei_1)) {
+    if (bild->bits == b->bits && bild->breite > 0 && bild->hoehe > 0) {
+      const auto* q = reinterpret_cast<const uint16_t*>(bild->pixel);
+      auto* p = reinterpret_cast<uint16_t*>(b->pixel);
+      for (int y = 1; y < b->hoehe - 1; ++y)
+        for (int x = 1; x < b->breite - 1; ++x) {
+          const uint16_t c =
+              q[((y - 1) * bild->hoehe / (b->hoehe - 2)) * bild->breite + (x - 1) * bild->breite / (b->breite - 2)];
+          if (c) p[y * b->breite + x] = c;
+        }
+    }
+    Bitmap_Befreien(bild);
+  }
+  seiten::rahmen_bei(b, 0, 0, b->breite, b->hoehe, seiten::gold());
+}
+
+// The assistant's name and his tasks; a click opens his card on the staff page.
+const char* assi_hilfe(Menue_Icon* icon) {
+  if (icon == nullptr) return "";
+  static std::string text;
+  const Assis_Stab st = Assis_Assistenten(team());
+  const Assistenten_Profil* p = Assis_Assistent_Profil(icon->frei_1);
+  text = p && p->name ? p->name : "";
+  std::string was;
+  for (int a = 0; a < ASSI_AUFGABEN; ++a)
+    if (Assis_Stab_Haken(st, icon->frei_1, a)) was += std::string(was.empty() ? "" : ", ") + Assi_Aufgabe_Text[a];
+  text += was.empty() ? "^l(hat zur Zeit keine Aufgaben)" : "^lAufgaben: " + was;
+  return text.c_str();
+}
+
+void assi_klick(Menue_Icon* icon, uint32_t flags) {
+  if (icon == nullptr || !(flags & KLICK_LINKS)) return;
+  const int slot = icon->frei_1;
+  Personal_Screen_Bauen(nullptr, MENUE_OEFFNEN);
+  Personal_Detail_Zeigen(PERSONAL_ASSISTENTEN, slot);
+}
+
+Menue_Icon assi_icons[4];
+
+// The club's hired assistants onto the places right of the list's buttons,
+// the first at the left; empty places stay off the page.
+void assis_setzen() {
+  const int t = team();
+  const Assis_Stab st = Assis_Assistenten(t);
+  int platz = 0;
+  for (int slot = 0; st.block && slot < ASSI_PLAETZE && platz < 4; ++slot) {
+    if (!Assis_Stab_Eingestellt(st, slot)) continue;
+    Menue_Icon& i = assi_icons[platz];
+    if (i.nummer >= 0 && Menue_Screen_Icon_Ist_Vorhanden(i.nummer)) Menue_Screen_Icon_Loeschen(i.nummer, &i, 0);
+    i = seiten::eintrag(SUCHE_ICON_ASSI[platz], LISTE_X + LISTE_B - 4 * ASSI_ABSTAND + 3 + platz * ASSI_ABSTAND,
+                        LISTE_Y + 23, ASSI_B, ASSI_H, &assi_refresh);
+    i.frei_1 = static_cast<uint16_t>(slot);
+    i.klick = &assi_klick;
+    i.hilfe = &assi_hilfe;
+    i.status = STATUS_GLUEHEN;
+    Menue_Screen_Icon_Hinzufuegen(&i);
+    seiten::auffrischen(i.nummer);
+    ++platz;
+  }
+  for (; platz < 4; ++platz)
+    if (Menue_Screen_Icon_Ist_Vorhanden(SUCHE_ICON_ASSI[platz]))
+      Menue_Screen_Icon_Loeschen(SUCHE_ICON_ASSI[platz], &assi_icons[platz], 0);
 }
 
 // The corner of the slot's zone within two cells of the mouse: 0 left top,
@@ -539,10 +970,125 @@ void knaeufe_anlegen() {
     }
 }
 
+// --- The zone's corner handles -------------------------------------------------------
+//
+// Four small handles sit on the corners of each slot's zone (1404..1407 and
+// their copies): dragging one moves that corner to the grid cell under the
+// pointer, the zone following on the small pitch as it goes. While the slot
+// searches a goalkeeper, or an assistant looks after the transfers, they are
+// shown and cannot be moved.
+
+constexpr int ECKE_GROESSE = 5;
+Menue_Icon ecken_icons[SUCHE_POSITIONEN][4];
+
+struct Ecke {
+  int slot = -1, ecke = -1;
+};
+Ecke ecke_von(int nummer) {
+  for (int e = 0; e < 4; ++e)
+    if (const int s = slot_von(nummer, SUCHE_ICON_ECKE + e); s >= 0) return {s, e};
+  return {};
+}
+
+// The screen place of a handle: its middle on the zone's corner.
+void ecke_ort(const Team_Suchprofile& p, int s, int e, int fx, int fy, int* x, int* y) {
+  const int z1 = p.zone_von[s] / SPALTEN, s1 = p.zone_von[s] % SPALTEN;
+  const int z2 = p.zone_bis[s] / SPALTEN, s2 = p.zone_bis[s] % SPALTEN;
+  const bool oben = e < 2, links = e % 2 == 0;
+  const int px = links ? std::min(s1, s2) * ZELLE : (std::max(s1, s2) + 1) * ZELLE - 1;
+  const int py = oben ? (ZEILEN - 1 - std::max(z1, z2)) * ZELLE : (ZEILEN - std::min(z1, z2)) * ZELLE - 1;
+  *x = fx + px - ECKE_GROESSE / 2;
+  *y = fy + py - ECKE_GROESSE / 2;
+}
+
+void ecke_refresh(Menue_Icon* icon, uint32_t) {
+  Bitmap* b = icon ? icon->bitmap : nullptr;
+  if (b == nullptr) return;
+  const bool gesperrt = icon->status & STATUS_GESPERRT;
+  Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, seiten::farbe(12, 20, 54));
+  Bitmap_Rechteck_Fuellen(b, 1, 1, b->breite - 2, b->hoehe - 2, gesperrt ? seiten::grau() : seiten::blass());
+}
+
+const char* ecke_hilfe(Menue_Icon* icon) {
+  const int t = team();
+  const Ecke k = icon ? ecke_von(icon->nummer) : Ecke{};
+  const Team_Suchprofile* p = profile(t);
+  if (p == nullptr || k.slot < 0) return nullptr;
+  if (assistent(t))
+    return Temp_Sprintf("Die Raumangaben zum gesuchten Spieler müssen Sie schon^lIhrem Assistenten %s überlassen..."_w,
+                        assistent_name(t));
+  static const char* const kEcken[4] = {"Links Oben", "Rechts Oben", "Links Unten", "Rechts Unten"};
+  return Temp_Sprintf("Lieblingsposition des gesuchten Spielers:^l%s%s", kEcken[k.ecke],
+                      p->torwart[k.slot] ? " (momentan ist die TORWART-Suche aktiv)" : "");
+}
+
+void ecken_stellen();
+
+// A handle dragged: while it moves the zone follows; let go, the handles
+// stand on the zone's corners again and the list follows an active slot.
+void ecke_gezogen(Menue_Icon* gezogen, Menue_Icon*, int x, int y, uint32_t modus) {
+  const int t = team();
+  Team_Suchprofile* p = profile(t);
+  const Ecke k = gezogen ? ecke_von(gezogen->nummer) : Ecke{};
+  if (p == nullptr || k.slot < 0 || assistent(t) || p->torwart[k.slot]) return;
+  if (!(modus & MOVE_MODUS_BEWEGEN)) {
+    ecken_stellen();
+    if (p->aktiv[k.slot])
+      liste_neu();
+    else
+      seiten::zeigen();
+    return;
+  }
+  const Menue_Icon* feld = nullptr;
+  for (const Menue_Icon& i : seite())
+    if (i.nummer == SUCHE_ICON_FELD + SUCHE_ICON_SLOT_ABSTAND * k.slot) feld = &i;
+  if (feld == nullptr) return;
+  const int mx = x + ECKE_GROESSE / 2, my = y + ECKE_GROESSE / 2;
+  const int zeile_neu = ZEILEN - 1 - (my - feld->y) / ZELLE - (my < feld->y ? 1 : 0);
+  const int spalte_neu = (mx - feld->x) / ZELLE - (mx < feld->x ? 1 : 0);
+  const uint16_t von = p->zone_von[k.slot], bis = p->zone_bis[k.slot];
+  Spieler_Suche_Ecke_Setzen(k.ecke, zeile_neu, spalte_neu, &p->zone_von[k.slot], &p->zone_bis[k.slot]);
+  if (von == p->zone_von[k.slot] && bis == p->zone_bis[k.slot]) return;
+  seiten::auffrischen(feld->nummer);
+  for (int e = 0; e < 4; ++e)
+    if (e != k.ecke) seiten::auffrischen(SUCHE_ICON_ECKE + e + SUCHE_ICON_SLOT_ABSTAND * k.slot);
+  seiten::zeigen();
+}
+Menue_Move_Struktur ecken_zug{-1, MOVE_PROZEDUR, &ecke_gezogen, nullptr};
+
+void ecken_stellen() {
+  const int t = team();
+  const Team_Suchprofile* p = profile(t);
+  if (p == nullptr || !Menue_Screen_Icon_Ist_Vorhanden(SUCHE_ICON_PANEL)) return;
+  for (int s = 0; s < SUCHE_POSITIONEN; ++s) {
+    const Menue_Icon* feld = nullptr;
+    for (const Menue_Icon& i : seite())
+      if (i.nummer == SUCHE_ICON_FELD + SUCHE_ICON_SLOT_ABSTAND * s) feld = &i;
+    if (feld == nullptr) continue;
+    const bool gesperrt = assistent(t) || p->torwart[s];
+    for (int e = 0; e < 4; ++e) {
+      Menue_Icon& i = ecken_icons[s][e];
+      const int nummer = SUCHE_ICON_ECKE + e + SUCHE_ICON_SLOT_ABSTAND * s;
+      if (Menue_Screen_Icon_Ist_Vorhanden(nummer)) Menue_Screen_Icon_Loeschen(nummer, &i, 0);
+      int x = 0, y = 0;
+      ecke_ort(*p, s, e, feld->x, feld->y, &x, &y);
+      i = seiten::eintrag(nummer, x, y, ECKE_GROESSE, ECKE_GROESSE, &ecke_refresh);
+      i.ebene = 3;
+      i.hilfe = &ecke_hilfe;
+      i.move = &ecken_zug;
+      i.status = gesperrt ? STATUS_GESPERRT : 0;
+      if (!gesperrt) i.flags |= ICON_ZIEHBAR;
+      Menue_Screen_Icon_Hinzufuegen(&i);
+      seiten::auffrischen(nummer);
+    }
+  }
+}
+
 // --- Clicks ---------------------------------------------------------------------
 
 void alles_auffrischen() {
   knaeufe_stellen();
+  ecken_stellen();
   for (int n = SUCHE_ICON_NUR_EIGENE; n <= SUCHE_ICON_BEOBACHTET; ++n) seiten::auffrischen(n);
   for (int s = 0; s < SUCHE_POSITIONEN; ++s)
     for (int b : {SUCHE_ICON_FELD, SUCHE_ICON_ALTER_MAX, SUCHE_ICON_ALTER_MIN, SUCHE_ICON_ALTER, SUCHE_ICON_STAERKE_MAX,
@@ -622,6 +1168,7 @@ void feld_klick(Menue_Icon* icon, uint32_t flags) {
   p->zone_von[s] = static_cast<uint16_t>(z1 * SPALTEN + s1);
   p->zone_bis[s] = static_cast<uint16_t>(z2 * SPALTEN + s2);
   seiten::auffrischen(icon->nummer);
+  ecken_stellen();
   liste_neu();
 }
 
@@ -784,9 +1331,21 @@ std::vector<Menue_Icon> seite_bauen() {
        .fuellung = 23, .klick = &pfeil_klick, .refresh = &pfeil_refresh, .info = "Vorherige Spieler"},
       {.nummer = SUCHE_ICON_RUNTER, .x = LISTE_X + LISTE_B - 20, .y = LISTE_Y, .w = 20, .h = 20, .ebene = 2,
        .fuellung = 23, .klick = &pfeil_klick, .refresh = &pfeil_refresh, .info = "Nächste Spieler"_w},
-      {.nummer = SUCHE_ICON_ZEILE, .x = LISTE_X, .y = LISTE_Y + 24, .w = LISTE_B, .h = ZEILE_H, .ebene = 2,
+      {.nummer = SUCHE_ICON_FARBSORT, .x = LISTE_X, .y = LISTE_Y + 26, .w = 88, .h = 20, .ebene = 2,
+       .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh, .kontext = &farbsort_kontext,
+       .info = "Farbliche Sortierung (rechte Maustaste: Auswahl)"},
+      {.nummer = SUCHE_ICON_SCHNELL, .x = LISTE_X + 90, .y = LISTE_Y + 26, .w = 50, .h = 20, .ebene = 2,
+       .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh, .kontext = &schnell_kontext,
+       .info = "Nur farblich sortieren nach einer Eigenschaft (rechte Maustaste: Auswahl)"},
+      {.nummer = SUCHE_ICON_ANZEIGE, .x = LISTE_X + 142, .y = LISTE_Y + 26, .w = 20, .h = 20, .ebene = 2,
+       .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh, .kontext = &anzeige_kontext,
+       .info = "Anzeige von Spieler-Attributen (rechte Maustaste: Auswahl)"},
+      {.nummer = SUCHE_ICON_NUR_ELF, .x = LISTE_X + 164, .y = LISTE_Y + 26, .w = 24, .h = 20, .ebene = 2,
+       .fuellung = 23, .klick = &listen_knopf_klick, .refresh = &listen_knopf_refresh,
+       .info = "Nur die eingesetzten Spieler anzeigen"},
+      {.nummer = SUCHE_ICON_ZEILE, .x = LISTE_X, .y = LISTE_Y + 54, .w = LISTE_B, .h = ZEILE_H, .ebene = 2,
        .fuellung = 23, .refresh = &zeile_refresh, .hilfe = &zeile_hilfe, .kontext = &zeile_kontext,
-       .anzahl = SUCHE_ZEILEN, .dy = ZEILE_H},
+       .move = &zeilen_zug, .anzahl = SUCHE_ZEILEN, .dy = ZEILE_H},
   });
   // clang-format on
   v.push_back(Menue_Icon{});
@@ -822,8 +1381,12 @@ std::vector<Menue_Icon>& leiste() {
 }
 
 void liste_neu() {
-  zeilen = Spieler_Suche_Liste(team(), std::numeric_limits<int>::max(), &gesamt);
-  erste = 0;
+  zeilen = Spieler_Suche_Liste(team(), SUCHE_MAX_ZEILEN, &gesamt);
+  // More than the list holds: its last row says so.
+  voll = gesamt > SUCHE_MAX_ZEILEN;
+  if (voll) zeilen.resize(SUCHE_MAX_ZEILEN - 1);
+  erste = std::clamp(erste, 0, std::max(0, zeilen_anzahl() - SUCHE_ZEILEN));
+  spalten_messen();
   zeilen_zeigen();
 }
 
@@ -862,6 +1425,17 @@ std::string Spieler_Suche_Listen_Titel(int t) {
   return std::string(name ? name : "Alle Ligen") + tm;
 }
 
+uint32_t Spieler_Suche_Farbsort_Bits(int t) {
+  if (!seiten::team_gueltig(t) || !Team_Hat_Manager(t)) return 1u;
+  uint32_t bits = Spieler_Einsetzen_Farbsort(t, SUCHE_ICON_FARBSORT);
+  // Nothing chosen outside the quick sort: the first property is, and stays.
+  if (!(bits & ~FARBSORT_SCHNELL)) {
+    bits |= 1u;
+    Spieler_Einsetzen_Farbsort_Setzen(t, bits, SUCHE_ICON_FARBSORT);
+  }
+  return Spieler_Einsetzen_Farbsort_Wirksam(bits, Manager_Icon_Button_Lesen(t, SUCHE_ICON_SCHNELL) != 0);
+}
+
 std::vector<Suche_Zeile> Spieler_Suche_Liste(int t, int max, int* anzahl) {
   std::vector<Suche_Zeile> v;
   if (anzahl) *anzahl = 0;
@@ -885,31 +1459,77 @@ std::vector<Suche_Zeile> Spieler_Suche_Liste(int t, int max, int* anzahl) {
   // The own club adds those of its players it released or others court.
   if (an(SUCHE_ICON_NUR_EIGENE)) teams.push_back(t);
   const Suche_Filter filter = Spieler_Suche_Filter_Lesen(t);
+  // "Only the fielded players": of each club its eleven.
+  const int nur_elf = an(SUCHE_ICON_NUR_ELF) ? static_cast<int>(TEAMSP_FLAG_AUFGESTELLT) : 0;
   std::vector<int32_t> spieler(MAX_TRANSFERMARKTSPIELER);
-  struct Treffer {
-    int32_t staerke, spnr, team;
-  };
-  std::vector<Treffer> treffer;
+  std::vector<Liste_Zeile> treffer;
+  std::vector<std::pair<int, int>> bereiche;  // per hit its club's strength range
   for (int32_t k : teams) {
-    const int n = std::clamp(Teamspieler_Ins_Array(k, spieler.data(), static_cast<int>(spieler.size()), 0), 0,
+    const int n = std::clamp(Teamspieler_Ins_Array(k, spieler.data(), static_cast<int>(spieler.size()), nur_elf), 0,
                              static_cast<int>(spieler.size()));
+    std::pair<int, int> bereich{-1, -1};
     for (int i = 0; i < n; ++i) {
       const int32_t sp = spieler[static_cast<std::size_t>(i)];
       const Suche_Kandidat kandidat = Spieler_Suche_Kandidat_Lesen(t, k, sp);
       if (k == t && !kandidat.freigegeben && !kandidat.fremdes_angebot) continue;
-      if (Spieler_Suche_Zeigen(filter, kandidat)) treffer.push_back({Spieler_Staerke(sp), sp, k});
+      if (!Spieler_Suche_Zeigen(filter, kandidat)) continue;
+      if (bereich.first < 0) Spieler_Einsetzen_Staerke_Bereich(k, &bereich.first, &bereich.second);
+      treffer.push_back({sp, k, 0});
+      bereiche.push_back(bereich);
     }
   }
-  // Strongest first; equal strengths in player order.
-  std::sort(treffer.begin(), treffer.end(), [](const Treffer& a, const Treffer& b) {
-    return a.staerke != b.staerke ? a.staerke > b.staerke : a.spnr < b.spnr;
-  });
+  // The colour values: the statistics' range over every hit, the main
+  // attributes measured against the range of each player's club.
+  const uint32_t bits = Spieler_Suche_Farbsort_Bits(t);
+  Farbwert_Bereich bereich;
+  for (int art = 0; art < 4; ++art) {
+    if (!(bits & (1u << (28 + art)))) continue;
+    for (std::size_t i = 0; i < treffer.size(); ++i) {
+      const int32_t w = Spieler_Einsetzen_Statistik(art, treffer[i].team, treffer[i].spnr);
+      if (i == 0 || w < bereich.min[art]) bereich.min[art] = w;
+      if (i == 0 || w > bereich.max[art]) bereich.max[art] = w;
+    }
+  }
+  for (std::size_t i = 0; i < treffer.size(); ++i)
+    treffer[i].farbe = Spieler_Einsetzen_Sort_Farbwert(treffer[i].spnr, treffer[i].team, bereiche[i].first,
+                                                       bereiche[i].second, bits, bereich);
+  Spieler_Einsetzen_Zeilen_Ordnen(treffer);
   if (anzahl) *anzahl = static_cast<int>(treffer.size());
-  for (const Treffer& x : treffer) {
+  for (const Liste_Zeile& x : treffer) {
     if (static_cast<int>(v.size()) >= max) break;
-    v.push_back({x.spnr, x.team});
+    v.push_back({x.spnr, x.team, x.farbe});
   }
   return v;
+}
+
+void Spieler_Suche_Ecke_Setzen(int ecke, int zeile, int spalte, uint16_t* von, uint16_t* bis) {
+  if (von == nullptr || bis == nullptr || ecke < 0 || ecke > 3) return;
+  zeile = std::clamp(zeile, 0, ZEILEN - 1);
+  spalte = std::clamp(spalte, 0, SPALTEN - 1);
+  const int z1 = *von / SPALTEN, s1 = *von % SPALTEN, z2 = *bis / SPALTEN, s2 = *bis % SPALTEN;
+  int unten = std::min(z1, z2), oben = std::max(z1, z2), links = std::min(s1, s2), rechts = std::max(s1, s2);
+  (ecke < 2 ? oben : unten) = zeile;
+  (ecke % 2 == 0 ? links : rechts) = spalte;
+  *von = static_cast<uint16_t>(std::min(unten, oben) * SPALTEN + std::min(links, rechts));
+  *bis = static_cast<uint16_t>(std::max(unten, oben) * SPALTEN + std::max(links, rechts));
+}
+
+bool Spieler_Suche_Zentrieren(int spnr) {
+  if (!Spieler_Suche_Screen_Offen()) return false;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    if (zeilen[i].spnr != spnr) continue;
+    erste = std::clamp(static_cast<int>(i) - SUCHE_ZEILEN / 2, 0, std::max(0, zeilen_anzahl() - SUCHE_ZEILEN));
+    zeilen_zeigen();
+    return true;
+  }
+  return false;
+}
+
+void Spieler_Suche_Neu(int t) {
+  if (!Spieler_Suche_Screen_Offen()) return;
+  bool betroffen = t < 0 || t == team();
+  for (const Suche_Zeile& z : zeilen) betroffen = betroffen || z.team == t;
+  if (betroffen) liste_neu();
 }
 
 const std::vector<Suche_Zeile>& Spieler_Suche_Angezeigt() { return zeilen; }
@@ -950,7 +1570,13 @@ void Spieler_Suche_Screen_Bauen(Menue_Icon* icon, uint32_t flags) {
   Menue_Screen_Icons_Hinzufuegen(seite().data());
   for (Menue_Icon* i = seite().data(); i->nummer != -1; ++i) seiten::auffrischen(i->nummer);
   seiten::auffrischen(SUCHE_ICON_KNOPF);
+  // A search list nobody set up shows each player's overall strength and age.
+  if (Manager_Icon_Button_Lesen(t, SUCHE_ICON_ANZEIGE) == 0 && Manager_Icon_Word_Data_Lesen(t, SUCHE_ICON_ANZEIGE) == 0)
+    Spieler_Einsetzen_Anzeige_Setzen(t, SUCHE_ICON_ANZEIGE, (1u << 1) | (1u << 20));
   knaeufe_stellen();
+  ecken_stellen();
+  assis_setzen();
+  erste = 0;
   liste_neu();
   Menue_Screen_Icons_Im_Bereich_Zeichnen(0, REFRESH_BITTE, 0, 40, 640, 440);
   seiten::zeigen();

@@ -32,6 +32,7 @@
 #include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/personal_screen.h"
 #include "screens/squad/spieler_einsetzen.h"
+#include "screens/squad/spieler_einsetzen_liste.h"
 #include "screens/squad/spieler_einsetzen_taktik.h"
 #include "screens/squad/spieler_entwicklung.h"
 #include "screens/squad/spieler_hilfetext.h"
@@ -343,7 +344,7 @@ void taktik_klick(Menue_Icon* icon, uint32_t flags) {
 
 // --- The squad list ----------------------------------------------------------------------
 
-std::vector<int32_t> liste;  // the players of the list, goalkeepers first
+std::vector<int32_t> liste;  // the players of the list, in the line-up list's order
 int erste_zeile = 0;         // the first of them the rows show
 Menue_Scrollbar_Daten rollen_daten{};
 void rollen(Menue_Icon*, int32_t, uint32_t);
@@ -500,15 +501,10 @@ void setze(Menue_Icon* i, int x, int y) {
   hinzu(i);
 }
 
-// The squad shown in the list: the club's players, goalkeepers first.
-void liste_bauen(int team) {
-  liste.clear();
-  int32_t alle[MAX_SPIELER_PRO_TEAM];
-  const int n = team_gueltig(team) ? Teamspieler_Ins_Array(team, alle, MAX_SPIELER_PRO_TEAM, 0) : 0;
-  for (int torwart = 1; torwart >= 0; --torwart)
-    for (int i = 0; i < n; ++i)
-      if (ist_torwart(alle[i]) == (torwart == 1)) liste.push_back(alle[i]);
-}
+// The squad shown in the list: the rows of the line-up screen's own list,
+// as its filters and colour sort order them, so that a manager finds his
+// players where he is used to them.
+void liste_bauen(int team) { liste = Spieler_Einsetzen_Liste_Spieler(team); }
 
 // The rows show a window of the list from the first row the scroll bar
 // picks; the bar is on the screen only while the squad outgrows the rows.

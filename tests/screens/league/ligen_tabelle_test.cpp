@@ -103,6 +103,25 @@ TEST(LigenTabelleText, TheCounterCountsOnlyMatchDaysWithAResultOfTheKindAndVenue
   EXPECT_EQ(Ligen_Tabelle_Ergebnisse_Zaehlen(t.get(), TABELLE_SORTIER_ZEILEN, 0, 0, 4, 0), 0);
 }
 
+TEST(LigenTabelleGrafik, ReachablePlaceMarkersStandAboveAndBelowTheirPlace) {
+  struct Fall {
+    int platz, teams;
+    bool schlechtester;
+    int y;
+  };
+  const Fall faelle[] = {
+      {0, 18, false, 7},   // the leader's number held inside the graph
+      {8, 18, false, 44},  // 8 x 98 / 17 = 46.1, two above
+      {8, 18, true, 56},   // and ten below
+      {17, 18, true, 99},  // the last place held inside the graph
+      {1, 2, false, 96},   // two clubs: the whole scale between them
+      {0, 1, true, 10},    // one club: no division by zero
+      {-3, 18, false, 7},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_EQ(Ligen_Tabelle_Marke_Y(f.platz, f.teams, f.schlechtester), f.y) << f.platz << "/" << f.teams;
+}
+
 TEST(LigenTabelleGrafik, PlaceBandsNeverDivideByZeroAndFillTheGraph) {
   // One club: a single band over the whole graph.
   EXPECT_EQ(Ligen_Tabelle_Band_Y(0, 1), 0);

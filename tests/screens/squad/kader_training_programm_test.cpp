@@ -1,8 +1,9 @@
 // The training screen in the whole program with a squad larger than its
 // rows, as a player reaches it: the team tab, the squad strip's training
-// button; the list scrolls to its last player, the current tactics are
-// stepped on the training screen itself (the tactics assistant asked for the
-// task first) and the practised tactics beside them.
+// button; the list stands in the line-up list's order and scrolls to its last
+// player, the current tactics are stepped on the training screen itself (the
+// tactics assistant asked for the task first) and the practised tactics
+// beside them.
 // Then the training assistant plans the week while the screen is up: the
 // balls follow his plan at once. A player put into individual training
 // says so in his row's help while the screen is up.
@@ -43,6 +44,8 @@ struct Lauf {
   int schritt = 0, team = -1, kader = 0, warten = 0;
   int liste = 0, zeilen_oben = 0, erste_unten = -1;
   bool balken = false;
+  std::vector<int> aufstellung;  // the line-up list's rows on its screen, top down
+  bool wie_aufstellung = false, erster_feldspieler = false, letzter_torwart = false;
   std::set<int> gesehen;  // players the rows showed
   bool assi_vorher = false, assi_danach = true;
   int spiel_vorher = -1, spiel_danach = -1;
@@ -129,6 +132,9 @@ bool weiter() {
     }
     case 1:  // the line-up screen; the squad strip's training button
       if (!Spieler_Einsetzen_Offen()) break;
+      for (int k = 0; k < EINSETZEN_ZEILEN && Menue_Screen_Icon_Ist_Vorhanden(EINSETZEN_ICON_ZEILE + k); ++k)
+        if (const int spnr = Menue_Screen_Icon_Aus_Nummer(EINSETZEN_ICON_ZEILE + k)->frei_1; spnr < 0xFFFE)
+          lauf.aufstellung.push_back(spnr);
       klicken(603 + 17, 238 + 17);
       lauf.schritt = 2;
       break;
@@ -138,6 +144,10 @@ bool weiter() {
         break;
       }
       lauf.liste = static_cast<int>(Training_Liste().size());
+      lauf.wie_aufstellung = !lauf.aufstellung.empty() && Training_Liste().size() >= lauf.aufstellung.size() &&
+                             std::equal(lauf.aufstellung.begin(), lauf.aufstellung.end(), Training_Liste().begin());
+      lauf.erster_feldspieler = !Training_Liste().empty() && Spieler_Art(Training_Liste().front()) != 0;
+      lauf.letzter_torwart = !Training_Liste().empty() && Spieler_Art(Training_Liste().back()) == 0;
       lauf.zeilen_oben = zeilen_lesen();
       lauf.balken = Menue_Screen_Icon_Ist_Vorhanden(TRAINING_ICON_KNAUF);
       lauf.assi_vorher = Spieler_Einsetzen_Assi_Taktik(lauf.team);
@@ -250,6 +260,10 @@ TEST(KaderTrainingProgramm, ALargeSquadScrollsAndBothTacticsAreSetOnTheTrainingS
   ASSERT_EQ(lauf.kader, KADER);
   // Every player in the list; a window of them, then all after scrolling.
   EXPECT_EQ(lauf.liste, KADER);
+  // In the line-up list's order: forwards first, goalkeepers last.
+  EXPECT_TRUE(lauf.wie_aufstellung);
+  EXPECT_TRUE(lauf.erster_feldspieler);
+  EXPECT_TRUE(lauf.letzter_torwart);
   EXPECT_TRUE(lauf.balken);
   EXPECT_EQ(lauf.zeilen_oben, TRAINING_ZEILEN);
   EXPECT_EQ(lauf.erste_unten, KADER - TRAINING_ZEILEN);

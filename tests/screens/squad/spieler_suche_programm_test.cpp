@@ -3,7 +3,8 @@
 // The first search position is switched on and its zone drawn over the whole
 // pitch with two clicks, its age and strength ranges opened wide with the
 // sliders; the list then holds every field player of the transfer market,
-// strongest first (spielersuche.png). The arrow beside the title pages on
+// forwards first and each class by its colour value, which the list takes
+// from "Kraft" unless the manager chose otherwise (spielersuche.png). The arrow beside the title pages on
 // to the next rows; the help of the pitch names the zone corner under the
 // mouse. Switching the transfer market off while it is the only source
 // leaves it on, and "nur eigene Spieler" adds the own players that the club
@@ -49,7 +50,7 @@ struct Lauf {
   bool seite = false, assistent = false, tm_bleibt = false;
   Team_Suchprofile profil{};
   int gesamt = -1, erwartet = -1, gezeigt = 0;
-  bool vom_markt = true, sortiert = true;
+  bool vom_markt = true, sortiert = true, farbe_aus_kraft = true;
   int erste_nach_blaettern = -1;
   std::string ecke_hilfe, feld_hilfe;
   int freigegeben = -1;  // the own player the club released
@@ -153,9 +154,17 @@ bool weiter() {
       lauf.gezeigt = static_cast<int>(zeilen.size());
       for (std::size_t i = 0; i < zeilen.size(); ++i) {
         lauf.vom_markt = lauf.vom_markt && zeilen[i].team == Team_Transfermarkt();
-        if (i > 0)
-          lauf.sortiert = lauf.sortiert && Spieler_Wert(SP_STAERKE, zeilen[i - 1].spnr, 0, WERT_LESEN) >=
-                                               Spieler_Wert(SP_STAERKE, zeilen[i].spnr, 0, WERT_LESEN);
+        // Forwards, midfielders, defenders; inside a class the higher colour
+        // value first, the colour coming from "Kraft" over the market's range.
+        const int rang = 3 - Spieler_Art(zeilen[i].spnr);
+        if (i > 0) {
+          const int vorher = 3 - Spieler_Art(zeilen[i - 1].spnr);
+          lauf.sortiert = lauf.sortiert &&
+                          (vorher < rang || (vorher == rang && zeilen[i - 1].farbe >= zeilen[i].farbe));
+        }
+        const int kraft = Spieler_Wert(SP_KRAFT, zeilen[i].spnr, 0, WERT_LESEN);
+        lauf.farbe_aus_kraft = lauf.farbe_aus_kraft &&
+                               zeilen[i].farbe == std::clamp((kraft - 750) * 100 / (999 - 750), 0, 100);
       }
       lauf.erwartet = feldspieler_am_markt();
       skript::maus_bewegen(590, 430);
@@ -283,12 +292,14 @@ TEST(SpielerSucheProgramm, TheSearchPageListsTheMarketsPlayersOfAWideSearchPosit
   EXPECT_EQ(std::min(s1, s2), 0);
   EXPECT_EQ(std::max(s1, s2), 16);
   EXPECT_FALSE(lauf.profil.torwart[0]);
-  // Every field player of the market and no one else, strongest first.
+  // Every field player of the market and no one else, by class and colour
+  // value as the line-up lists order theirs.
   EXPECT_GT(lauf.erwartet, 0);
   EXPECT_EQ(lauf.gesamt, lauf.erwartet);
   EXPECT_EQ(lauf.gezeigt, lauf.erwartet);
   EXPECT_TRUE(lauf.vom_markt);
   EXPECT_TRUE(lauf.sortiert);
+  EXPECT_TRUE(lauf.farbe_aus_kraft);
   EXPECT_TRUE(lauf.tm_bleibt);
   // More than a page of players: the arrow moves on by a page, or to the
   // last full page.
