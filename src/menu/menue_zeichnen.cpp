@@ -427,6 +427,33 @@ Bitmap* Menue_Blit_Rastport(Menue_Icon* icon, int* x, int* y) {
 
 // --- Drawing ---------------------------------------------------------------
 
+namespace {
+
+// The menu background laid over a picture drawn at (x, y): its share grows
+// with `anteil` (of 128). The part of the background is the one under the
+// icon on the screen page, elsewhere a fixed piece of it. False when there is
+// no background to lay (nothing is drawn then).
+bool mit_hintergrund(Bitmap* b, int w, int h, Bitmap* ziel, int x, int y, bool transparent, int anteil) {
+  const Bitmap* hg = hintergrundbild;
+  const bool seite = ziel == Menue_Screen_Seite();
+  const int bx = seite ? x : 70, by = seite ? y : 70;
+  if (hg == nullptr || hg->gepackt || hg->bits == 8 || b->bits == 8 || bx < 0 || by < 0 || bx + w > hg->breite ||
+      by + h > hg->hoehe)
+    return false;
+  const int gewicht = std::clamp(128 - anteil, 0, 128);
+  if (transparent) return Bitmap_Blit_Ueberblenden_Maske(b, 0, 0, w, h, ziel, x, y, gewicht, hg, bx, by) != 0;
+  return Bitmap_Blit_Ueberblenden(b, 0, 0, w, h, ziel, x, y, gewicht, hg, bx, by) != 0;
+}
+
+void plain_zeichnen(Bitmap* b, int w, int h, Bitmap* ziel, int x, int y, bool transparent) {
+  if (transparent)
+    Bitmap_Blit_Transparent(b, 0, 0, w, h, ziel, x, y);
+  else
+    Bitmap_Blit(b, 0, 0, w, h, ziel, x, y);
+}
+
+}  // namespace
+
 void Menue_Icon_Bitmap_Zeichnen(Menue_Icon* icon, uint32_t flags, int breite, int hoehe, Bitmap* ziel, int x, int y) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr || ziel == nullptr) return;
@@ -435,27 +462,38 @@ void Menue_Icon_Bitmap_Zeichnen(Menue_Icon* icon, uint32_t flags, int breite, in
   const bool toenen = icon->fuellung >= 0 && icon->fuellung != 20 && icon->fuellung != 24 && icon->fuellung != 25 &&
                       icon->fuellung != 41 && icon->fuellung < MENUE_FARBPAARE && !(icon->flags & ICON_UNGETOENT) &&
                       icon->bild >= 4000;
+  // Higher up on the page the background shows through more.
+  const int stufe = ziel->hoehe > 0 ? (100 - y * 100 / ziel->hoehe) / 10 : 0;
   // Drawing without the mask: the picture's pixels as they are, 0 included.
   uint8_t* maske = b->maske;
   if (flags & STATUS_OHNE_MASKE) b->maske = nullptr;
-  if ((flags & STATUS_GESPERRT) && !(flags & STATUS_NIE_GEDRUECKT)) {
-    // Disabled: the picture darkened.
-    if (transparent)
-      Bitmap_Blit_Abdunkeln_Maske(b, 0, 0, w, h, ziel, x, y, 64);
-    else
-      Bitmap_Blit_Abdunkeln(b, 0, 0, w, h, ziel, x, y, 64);
-  } else if (toenen) {
+  const auto getoent = [&] {
     const uint32_t farbe = farben[icon->fuellung].erste;
     if (transparent || (icon->flags & ICON_TOENEN_TRANSPARENT))
       Bitmap_Blit_Einfaerben_Maske(b, 0, 0, w, h, ziel, x, y, farbe);
     else
       Bitmap_Blit_Einfaerben(b, 0, 0, w, h, ziel, x, y, farbe);
+  };
+  if ((flags & STATUS_GESPERRT) && !(flags & STATUS_NIE_GEDRUECKT)) {
+    // Disabled: the menu background shows lightly through the picture.
+    if (!mit_hintergrund(b, w, h, ziel, x, y, transparent, stufe + (transparent ? 28 : 20))) {
+      if (transparent)
+        Bitmap_Blit_Abdunkeln_Maske(b, 0, 0, w, h, ziel, x, y, 64);
+      else
+        Bitmap_Blit_Abdunkeln(b, 0, 0, w, h, ziel, x, y, 64);
+    }
+  } else if (flags & (STATUS_SCHALTER | STATUS_UMSCHALTEN)) {
+    // A switch: on, the picture as it is; off, half faded into the background.
+    if (toenen)
+      getoent();
+    else if (knopf_an(icon) || !mit_hintergrund(b, w, h, ziel, x, y, transparent, stufe + 63))
+      plain_zeichnen(b, w, h, ziel, x, y, transparent);
+  } else if (toenen) {
+    getoent();
   } else if (flags & STATUS_SCHATTIERT) {
     Bitmap_Blit_Abdunkeln(b, 0, 0, w, h, ziel, x, y, 70);
-  } else if (transparent) {
-    Bitmap_Blit_Transparent(b, 0, 0, w, h, ziel, x, y);
   } else {
-    Bitmap_Blit(b, 0, 0, w, h, ziel, x, y);
+    plain_zeichnen(b, w, h, ziel, x, y, transparent);
   }
   b->maske = maske;
 }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "bildschirm.h"
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/disk.h"
 #include "platform/registry.h"
@@ -117,6 +119,62 @@ TEST_F(Registry, RefreshDrawsMarkedIconsAndReportsANestedRefresh) {
   Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, 802);
   Menue_Screen_Refresh(0, 0, -1, -1);
   EXPECT_TRUE(geloggt("Menue_Screen_Refresh: REKURSIONSFEHLER!"));
+}
+
+// --- How an icon's state shows ---------------------------------------------
+
+// A black picture drawn in each state over the installation's menu
+// background: plain it stays black; disabled, the background shows lightly
+// through it; a switch that is off is half faded into the background, one
+// that is on is drawn as it is. Each state stays between the picture and the
+// background, the off switch nearer the background than the disabled icon.
+class Zustaende : public Bildschirm_Mit_Installation {};
+
+TEST_F(Zustaende, DisabledIconsAndSwitchesShowTheMenuBackground) {
+  Menue_Hintergrundbild_Laden();
+  const Bitmap* hg = Menue_Get_Hintergrundbild();
+  ASSERT_NE(hg, nullptr);
+  Test_Manager manager(3);
+  constexpr int X = 200, Y = 200, W = 20, H = 10;
+  Bitmap* bild = Bitmap_Anlegen(W, H, 16);
+  std::memset(bild->pixel, 0, static_cast<std::size_t>(W) * H * 2);
+  Menue_Icon i;
+  i.nummer = 805;
+  i.bitmap = bild;
+  i.breite = W, i.hoehe = H;
+  const auto hell = [](uint16_t p) { return (p >> 11) + ((p >> 5) & 63) / 2 + (p & 31); };
+  const auto zeichnen = [&](uint16_t status, bool an) {
+    manager.status[805] = an ? 1 : 0;
+    Bitmap* seite = Menue_Screen_Seite();
+    Bitmap_Rechteck_Fuellen(seite, X, Y, W, H, 0xFFFF);
+    Menue_Icon_Bitmap_Zeichnen(&i, status, W, H, seite, X, Y);
+    int summe = 0;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x)
+        summe += hell(reinterpret_cast<const uint16_t*>(seite->pixel)[(Y + y) * seite->breite + X + x]);
+    return summe;
+  };
+  int grund = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      grund += hell(reinterpret_cast<const uint16_t*>(hg->pixel)[(Y + y) * hg->breite + X + x]);
+  ASSERT_GT(grund, 0);
+
+  EXPECT_EQ(zeichnen(0, false), 0);
+  const int gesperrt = zeichnen(STATUS_GESPERRT, false);
+  const int aus = zeichnen(STATUS_SCHALTER, false);
+  EXPECT_GT(gesperrt, 0);
+  EXPECT_LT(gesperrt, grund / 3);
+  EXPECT_GT(aus, gesperrt);
+  EXPECT_GT(aus, grund / 3);
+  EXPECT_LT(aus, grund);
+  EXPECT_EQ(zeichnen(STATUS_SCHALTER, true), 0);
+  EXPECT_EQ(zeichnen(STATUS_UMSCHALTEN, false), aus);
+  EXPECT_EQ(zeichnen(STATUS_UMSCHALTEN, true), 0);
+  // Never pressed: drawn as it is, whatever the disabled bit says.
+  EXPECT_EQ(zeichnen(STATUS_GESPERRT | STATUS_NIE_GEDRUECKT, false), 0);
+  i.bitmap = nullptr;
+  Bitmap_Befreien(bild);
 }
 
 // --- The first start ---------------------------------------------------------
