@@ -18,6 +18,7 @@
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
+#include "model/manager.h"
 #include "model/spieler_staerke.h"
 #include "model/spieler.h"
 #include "model/spieler_erzeugen.h"
@@ -187,6 +188,9 @@ std::vector<Menue_Icon> feste_bauen() {
                                                .refresh = &reihen_refresh})};
   for (int k = 0; k < 3; ++k) {
     Icon_Zeile i = schalter(VEREINE_ICON_KATEGORIE + k, kBildKategorie + k, 12 + 92 * k, 278, 88, kKategorieInfo[k]);
+    // The manager's choice among the three: the one that is on stands out,
+    // the other two fade into the background.
+    i.status |= STATUS_SCHALTER;
     i.kontext = &kategorie_kontext;
     t.push_back(Icon_Aus_Zeile(i));
   }
@@ -742,11 +746,24 @@ int Eingang_Eigenschaft_Feldcode(int eintrag) {
   return eintrag == 15 ? SP_GROESSE : eintrag == 16 ? SP_ALTER : -1;
 }
 
+namespace {
+// The category buttons' state is the editor manager's: one of the three is
+// on, and each keeps the entry chosen in its list.
+void kategorie_merken() {
+  const int m = heim_team();
+  if (m < 0 || !Team_Hat_Manager(m)) return;
+  const int k = VEREINE_ICON_KATEGORIE;
+  Manager_Icon_Togglebutton_An_Aus(m, k + z.kategorie, 3, k, k + 1, k + 2);
+  Manager_Icon_Word_Data_Schreiben(m, k + z.kategorie, static_cast<uint16_t>(z.eintrag[z.kategorie]));
+}
+}  // namespace
+
 void Eingang_Kategorie_Setzen(int kategorie, int eintrag) {
   if (kategorie < 0 || kategorie > 2) return;
   const int n = kategorie == 0 ? 17 : kategorie == 1 ? 3 : 14;
   z.kategorie = kategorie;
   z.eintrag[kategorie] = std::clamp(eintrag, 0, n - 1);
+  kategorie_merken();
   // A keeper's value counts only keepers, any other player value only field players.
   if (kategorie == 1) return;
   const int feld = Eingang_Spieler_Feld();
@@ -1116,6 +1133,7 @@ void Eingang_Vereine_Liga_Gewaehlt() {
 void Eingang_Vereine_Starten(int team) {
   z.team = team;
   z.laeuft = true;
+  kategorie_merken();
   Menue_Screen_Icons_Hinzufuegen(feste().data());
   Eingang_Team_Scrollscreen_Bauen();
   Eingang_Spieler_Scrollscreen_Bauen();
