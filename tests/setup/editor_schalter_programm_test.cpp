@@ -3,8 +3,9 @@
 // the click, with the pointer away from every switch, the page is taken: the
 // category that is on is drawn as its picture, the two that are off faded into
 // the menu background, and the position filters, disabled while a club value
-// is chosen, show the background lightly through them. The pages go into the
-// build folder.
+// is chosen, show the background lightly through them. Then a pool without
+// clubs: each row holds one disabled placeholder. The pages go into the build
+// folder.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -47,6 +48,10 @@ struct Weg {
   int schritt = 0;
   int blicke = 0;
   Blick vorher, nachher;  // "Team-Wert" (the editor's start), then "Stärke wählen"
+  // A pool without clubs: each row holds one disabled placeholder.
+  int leerer_pool = -1;
+  std::vector<uint16_t> leer_bild;
+  bool wappen_platzhalter = false, spieler_platzhalter = false, zweites_wappen = true;
   bool zurueck = false;
 };
 Weg weg;
@@ -106,7 +111,30 @@ void weiter() {
   }
   if (weg.schritt == 1) {
     if (weg.nachher.bild.empty()) return nochmal();
+    int32_t teams[400];
+    for (int p = 0; p < VEREINE_POOLS && weg.leerer_pool < 0; ++p)
+      if (Eingang_Pool_Teams(p, teams, 400) == 0) weg.leerer_pool = p;
     weg.schritt = 2;
+    if (weg.leerer_pool >= 0) {
+      const Menue_Icon* pool = Menue_Screen_Icon_Aus_Nummer(VEREINE_ICON_POOL + weg.leerer_pool);
+      klicken(pool->x + pool->breite / 2, pool->y + pool->hoehe / 2);
+      skript::maus_bewegen(620, 250);
+      skript::warten(200);
+      skript::aufruf([] {
+        weg.leer_bild = skript::seite();
+        const auto gesperrt = [](int n) {
+          return Menue_Screen_Icon_Ist_Vorhanden(n) && (Menue_Screen_Icon_Aus_Nummer(n)->status & STATUS_GESPERRT) != 0;
+        };
+        weg.wappen_platzhalter = gesperrt(VEREINE_ICON_WAPPEN);
+        weg.spieler_platzhalter = gesperrt(VEREINE_ICON_SPIELER);
+        weg.zweites_wappen = Menue_Screen_Icon_Ist_Vorhanden(VEREINE_ICON_WAPPEN + 1);
+      });
+    }
+    return nochmal();
+  }
+  if (weg.schritt == 2) {
+    if (weg.leerer_pool >= 0 && weg.leer_bild.empty()) return nochmal();
+    weg.schritt = 3;
     klicken(548, 466);
     return nochmal();
   }
@@ -134,6 +162,8 @@ TEST(EditorSchalterProgramm, TheCategoryThatIsOnStandsOutAndDisabledFiltersFade)
     testhilfe::png_schreiben("editor_schalter_team_wert.png", weg.vorher.bild.data(), 640, 480);
   if (weg.nachher.bild.size() == 640u * 480u)
     testhilfe::png_schreiben("editor_schalter_staerke.png", weg.nachher.bild.data(), 640, 480);
+  if (weg.leer_bild.size() == 640u * 480u)
+    testhilfe::png_schreiben("editor_leere_reihen.png", weg.leer_bild.data(), 640, 480);
   ASSERT_TRUE(weg.zurueck) << lauf.log;
 
   // The manager's buttons follow his choice: one of the three is on.
@@ -152,6 +182,13 @@ TEST(EditorSchalterProgramm, TheCategoryThatIsOnStandsOutAndDisabledFiltersFade)
   ASSERT_GT(innen_nachher[0], 0);
   EXPECT_NE(innen_vorher[0], innen_nachher[0]);
   EXPECT_NE(innen_vorher[1], innen_nachher[1]);
+
+  // The demo has a pool without clubs: no crest, no players, a placeholder
+  // in each row that nobody can choose or drag.
+  ASSERT_GE(weg.leerer_pool, 0);
+  EXPECT_TRUE(weg.wappen_platzhalter);
+  EXPECT_TRUE(weg.spieler_platzhalter);
+  EXPECT_FALSE(weg.zweites_wappen);
 }
 
 }  // namespace
