@@ -8,6 +8,7 @@
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
+#include "graphics/grafik_filter.h"
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "graphics/text.h"
@@ -77,6 +78,40 @@ Bitmap* plain(int breite, int hoehe, uint32_t farbe) {
 uint32_t fuell_farbe(int index) {
   if (index < 0 || index >= MENUE_FARBPAARE) return standard_farbe;
   return farben[index].erste;
+}
+
+// Fills 24, 25 and 41 take the screen under the icon: 25 as it is, 24
+// softened and framed by a line in its colour, 41 only where the menu
+// background picture shows (its mask), then softened.
+void bildschirm_kopie(Bitmap* b, const Menue_Icon* icon) {
+  const int f = icon->fuellung;
+  Bitmap* seite = Menue_Screen_Seite();
+  if ((f != 24 && f != 25 && f != 41) || seite == nullptr) return;
+  const Bitmap* hg = hintergrundbild;
+  if (f == 41 && hg && hg->maske && !hg->gepackt && seite->bits == b->bits && b->bits != 8) {
+    const int bpp = Bitmap_Bytes_Pro_Pixel(b->bits);
+    for (int y = 0; y < b->hoehe; ++y)
+      for (int x = 0; x < b->breite; ++x) {
+        const int sx = icon->x + x, sy = icon->y + y;
+        if (sx < 0 || sy < 0 || sx >= seite->breite || sy >= seite->hoehe || sx >= hg->breite || sy >= hg->hoehe)
+          continue;
+        const auto bit = static_cast<uint32_t>(sy * hg->breite + sx);
+        if (!(hg->maske[bit >> 3] & (1u << (bit & 7)))) continue;
+        std::memcpy(b->pixel + (static_cast<std::size_t>(y) * b->breite + x) * bpp,
+                    seite->pixel + (static_cast<std::size_t>(sy) * seite->breite + sx) * bpp, bpp);
+      }
+  } else {
+    Bitmap_Blit(seite, icon->x, icon->y, icon->breite, icon->hoehe, b, 0, 0);
+  }
+  if (f == 25) return;
+  Grafik_Filter(b, Filter_Weich);
+  if (f == 24) {
+    const uint32_t farbe = fuell_farbe(f);
+    Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, 1, farbe);
+    Bitmap_Rechteck_Fuellen(b, 0, b->hoehe - 1, b->breite, 1, farbe);
+    Bitmap_Rechteck_Fuellen(b, 0, 0, 1, b->hoehe, farbe);
+    Bitmap_Rechteck_Fuellen(b, b->breite - 1, 0, 1, b->hoehe, farbe);
+  }
 }
 
 // Every registry entry and icon bitmap pointer that refers to `alt` now refers to `neu`.
@@ -307,8 +342,7 @@ Bitmap* Menue_Screen_Icon_Bitmap(Menue_Icon* icon) {
     } else if (icon->bild < 4000) {
       b = plain(icon->breite, icon->hoehe, fuell_farbe(icon->fuellung));
       // The copies of the screen under the icon.
-      if (b && (icon->fuellung == 24 || icon->fuellung == 25 || icon->fuellung == 41))
-        Bitmap_Blit(Menue_Screen_Seite(), icon->x, icon->y, icon->breite, icon->hoehe, b, 0, 0);
+      if (b) bildschirm_kopie(b, icon);
     } else {
       b = Menue_Bild_Laden(icon->bild);
     }
@@ -457,6 +491,15 @@ void plain_zeichnen(Bitmap* b, int w, int h, Bitmap* ziel, int x, int y, bool tr
 void Menue_Icon_Bitmap_Zeichnen(Menue_Icon* icon, uint32_t flags, int breite, int hoehe, Bitmap* ziel, int x, int y) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr || ziel == nullptr) return;
+  // Flag 0x1000000: drawn from a softened copy of its picture.
+  Bitmap* gefiltert = nullptr;
+  if ((icon->flags & ICON_GEFILTERT) && !b->gepackt && b->bits != 8) {
+    gefiltert = Bitmap_Kopieren(b);
+    if (gefiltert && Grafik_Filter(gefiltert, Filter_Weich))
+      b = gefiltert;
+    else
+      gefiltert = Bitmap_Befreien(gefiltert);
+  }
   const int w = std::min(breite, b->breite), h = std::min(hoehe, b->hoehe);
   const bool transparent = flags & STATUS_TRANSPARENT;
   const bool toenen = icon->fuellung >= 0 && icon->fuellung != 20 && icon->fuellung != 24 && icon->fuellung != 25 &&
@@ -496,6 +539,7 @@ void Menue_Icon_Bitmap_Zeichnen(Menue_Icon* icon, uint32_t flags, int breite, in
     plain_zeichnen(b, w, h, ziel, x, y, transparent);
   }
   b->maske = maske;
+  Bitmap_Befreien(gefiltert);
 }
 
 void Menue_Icon_Blit(Menue_Icon* icon) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 
 #include "bildschirm.h"
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/disk.h"
@@ -174,6 +176,63 @@ TEST_F(Zustaende, DisabledIconsAndSwitchesShowTheMenuBackground) {
   // Never pressed: drawn as it is, whatever the disabled bit says.
   EXPECT_EQ(zeichnen(STATUS_GESPERRT | STATUS_NIE_GEDRUECKT, false), 0);
   i.bitmap = nullptr;
+  Bitmap_Befreien(bild);
+}
+
+// Fills 24 and 41 take a softened copy of the screen under the icon (24 with
+// a frame in its colour), fill 25 a plain one; an icon with flag 0x1000000 is
+// drawn from a softened copy of its picture. The page under them is a
+// checkerboard, which softening cannot leave as it was.
+TEST_F(Zustaende, ScreenCopiesAndFilteredIconsAreSoftened) {
+  constexpr int X = 300, Y = 300, W = 12, H = 10;
+  Bitmap* seite = Menue_Screen_Seite();
+  const auto karo = [](int x, int y) { return static_cast<uint16_t>((x + y) % 2 ? 0xFFFF : 0x0000); };
+  auto* px = reinterpret_cast<uint16_t*>(seite->pixel);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) px[(Y + y) * seite->breite + X + x] = karo(X + x, Y + y);
+  const auto innen_wie_karo = [&](const Bitmap* b, int ox, int oy) {
+    int gleich = 0;
+    for (int y = 2; y < H - 2; ++y)
+      for (int x = 2; x < W - 2; ++x)
+        gleich += reinterpret_cast<const uint16_t*>(b->pixel)[y * b->breite + x] == karo(ox + x, oy + y);
+    return gleich == (W - 4) * (H - 4);
+  };
+  int nummer = 806;
+  for (const int fuellung : {25, 24, 41}) {
+    SCOPED_TRACE(fuellung);
+    Menue_Icon i;
+    i.nummer = static_cast<int16_t>(nummer++);
+    i.x = X, i.y = Y, i.breite = W, i.hoehe = H;
+    i.fuellung = static_cast<int8_t>(fuellung);
+    const Bitmap* b = Menue_Screen_Icon_Bitmap(&i);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(innen_wie_karo(b, X, Y), fuellung == 25);
+    if (fuellung == 24)
+      for (const auto& [x, y] : {std::pair{0, 0}, std::pair{W - 1, 3}, std::pair{5, H - 1}, std::pair{0, 6}})
+        EXPECT_EQ(reinterpret_cast<const uint16_t*>(b->pixel)[y * W + x], static_cast<uint16_t>(Menue_Farbe(24)));
+  }
+
+  // The icon's own picture is the checkerboard; the page where it is drawn
+  // shows it softened, the picture itself stays as it is.
+  Bitmap* bild = Bitmap_Anlegen(W, H, 16);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) reinterpret_cast<uint16_t*>(bild->pixel)[y * W + x] = karo(x, y);
+  Menue_Icon i;
+  i.nummer = 810;
+  i.bitmap = bild;
+  i.breite = W, i.hoehe = H;
+  i.flags = ICON_GEFILTERT;
+  Menue_Icon_Bitmap_Zeichnen(&i, 0, W, H, seite, 100, 100);
+  Bitmap* gezeigt = Bitmap_Anlegen(W, H, 16);
+  Bitmap_Blit(seite, 100, 100, W, H, gezeigt, 0, 0);
+  EXPECT_FALSE(innen_wie_karo(gezeigt, 0, 0));
+  EXPECT_TRUE(innen_wie_karo(bild, 0, 0));
+  i.flags = 0;
+  Menue_Icon_Bitmap_Zeichnen(&i, 0, W, H, seite, 100, 100);
+  Bitmap_Blit(seite, 100, 100, W, H, gezeigt, 0, 0);
+  EXPECT_TRUE(innen_wie_karo(gezeigt, 0, 0));
+  i.bitmap = nullptr;
+  Bitmap_Befreien(gezeigt);
   Bitmap_Befreien(bild);
 }
 
