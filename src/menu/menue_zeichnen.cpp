@@ -8,6 +8,7 @@
 #include "graphics/bitmap_blit.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
+#include "graphics/grafik_filter.h"
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "graphics/text.h"
@@ -77,6 +78,40 @@ Bitmap* plain(int breite, int hoehe, uint32_t farbe) {
 uint32_t fuell_farbe(int index) {
   if (index < 0 || index >= MENUE_FARBPAARE) return standard_farbe;
   return farben[index].erste;
+}
+
+// Fills 24, 25 and 41 take the screen under the icon: 25 as it is, 24
+// softened and framed by a line in its colour, 41 only where the menu
+// background picture shows (its mask), then softened.
+void bildschirm_kopie(Bitmap* b, const Menue_Icon* icon) {
+  const int f = icon->fuellung;
+  Bitmap* seite = Menue_Screen_Seite();
+  if ((f != 24 && f != 25 && f != 41) || seite == nullptr) return;
+  const Bitmap* hg = hintergrundbild;
+  if (f == 41 && hg && hg->maske && !hg->gepackt && seite->bits == b->bits && b->bits != 8) {
+    const int bpp = Bitmap_Bytes_Pro_Pixel(b->bits);
+    for (int y = 0; y < b->hoehe; ++y)
+      for (int x = 0; x < b->breite; ++x) {
+        const int sx = icon->x + x, sy = icon->y + y;
+        if (sx < 0 || sy < 0 || sx >= seite->breite || sy >= seite->hoehe || sx >= hg->breite || sy >= hg->hoehe)
+          continue;
+        const auto bit = static_cast<uint32_t>(sy * hg->breite + sx);
+        if (!(hg->maske[bit >> 3] & (1u << (bit & 7)))) continue;
+        std::memcpy(b->pixel + (static_cast<std::size_t>(y) * b->breite + x) * bpp,
+                    seite->pixel + (static_cast<std::size_t>(sy) * seite->breite + sx) * bpp, bpp);
+      }
+  } else {
+    Bitmap_Blit(seite, icon->x, icon->y, icon->breite, icon->hoehe, b, 0, 0);
+  }
+  if (f == 25) return;
+  Grafik_Filter(b, Filter_Weich);
+  if (f == 24) {
+    const uint32_t farbe = fuell_farbe(f);
+    Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, 1, farbe);
+    Bitmap_Rechteck_Fuellen(b, 0, b->hoehe - 1, b->breite, 1, farbe);
+    Bitmap_Rechteck_Fuellen(b, 0, 0, 1, b->hoehe, farbe);
+    Bitmap_Rechteck_Fuellen(b, b->breite - 1, 0, 1, b->hoehe, farbe);
+  }
 }
 
 // Every registry entry and icon bitmap pointer that refers to `alt` now refers to `neu`.
@@ -307,8 +342,7 @@ Bitmap* Menue_Screen_Icon_Bitmap(Menue_Icon* icon) {
     } else if (icon->bild < 4000) {
       b = plain(icon->breite, icon->hoehe, fuell_farbe(icon->fuellung));
       // The copies of the screen under the icon.
-      if (b && (icon->fuellung == 24 || icon->fuellung == 25 || icon->fuellung == 41))
-        Bitmap_Blit(Menue_Screen_Seite(), icon->x, icon->y, icon->breite, icon->hoehe, b, 0, 0);
+      if (b) bildschirm_kopie(b, icon);
     } else {
       b = Menue_Bild_Laden(icon->bild);
     }
@@ -427,37 +461,85 @@ Bitmap* Menue_Blit_Rastport(Menue_Icon* icon, int* x, int* y) {
 
 // --- Drawing ---------------------------------------------------------------
 
+namespace {
+
+// The menu background laid over a picture drawn at (x, y): its share grows
+// with `anteil` (of 128). The part of the background is the one under the
+// icon on the screen page, elsewhere a fixed piece of it. False when there is
+// no background to lay (nothing is drawn then).
+bool mit_hintergrund(Bitmap* b, int w, int h, Bitmap* ziel, int x, int y, bool transparent, int anteil) {
+  const Bitmap* hg = hintergrundbild;
+  const bool seite = ziel == Menue_Screen_Seite();
+  const int bx = seite ? x : 70, by = seite ? y : 70;
+  if (hg == nullptr || hg->gepackt || hg->bits == 8 || b->bits == 8 || bx < 0 || by < 0 || bx + w > hg->breite ||
+      by + h > hg->hoehe)
+    return false;
+  const int gewicht = std::clamp(128 - anteil, 0, 128);
+  if (transparent) return Bitmap_Blit_Ueberblenden_Maske(b, 0, 0, w, h, ziel, x, y, gewicht, hg, bx, by) != 0;
+  return Bitmap_Blit_Ueberblenden(b, 0, 0, w, h, ziel, x, y, gewicht, hg, bx, by) != 0;
+}
+
+void plain_zeichnen(Bitmap* b, int w, int h, Bitmap* ziel, int x, int y, bool transparent) {
+  if (transparent)
+    Bitmap_Blit_Transparent(b, 0, 0, w, h, ziel, x, y);
+  else
+    Bitmap_Blit(b, 0, 0, w, h, ziel, x, y);
+}
+
+}  // namespace
+
 void Menue_Icon_Bitmap_Zeichnen(Menue_Icon* icon, uint32_t flags, int breite, int hoehe, Bitmap* ziel, int x, int y) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr || ziel == nullptr) return;
+  // Flag 0x1000000: drawn from a softened copy of its picture.
+  Bitmap* gefiltert = nullptr;
+  if ((icon->flags & ICON_GEFILTERT) && !b->gepackt && b->bits != 8) {
+    gefiltert = Bitmap_Kopieren(b);
+    if (gefiltert && Grafik_Filter(gefiltert, Filter_Weich))
+      b = gefiltert;
+    else
+      gefiltert = Bitmap_Befreien(gefiltert);
+  }
   const int w = std::min(breite, b->breite), h = std::min(hoehe, b->hoehe);
   const bool transparent = flags & STATUS_TRANSPARENT;
   const bool toenen = icon->fuellung >= 0 && icon->fuellung != 20 && icon->fuellung != 24 && icon->fuellung != 25 &&
                       icon->fuellung != 41 && icon->fuellung < MENUE_FARBPAARE && !(icon->flags & ICON_UNGETOENT) &&
                       icon->bild >= 4000;
+  // Higher up on the page the background shows through more.
+  const int stufe = ziel->hoehe > 0 ? (100 - y * 100 / ziel->hoehe) / 10 : 0;
   // Drawing without the mask: the picture's pixels as they are, 0 included.
   uint8_t* maske = b->maske;
   if (flags & STATUS_OHNE_MASKE) b->maske = nullptr;
-  if ((flags & STATUS_GESPERRT) && !(flags & STATUS_NIE_GEDRUECKT)) {
-    // Disabled: the picture darkened.
-    if (transparent)
-      Bitmap_Blit_Abdunkeln_Maske(b, 0, 0, w, h, ziel, x, y, 64);
-    else
-      Bitmap_Blit_Abdunkeln(b, 0, 0, w, h, ziel, x, y, 64);
-  } else if (toenen) {
+  const auto getoent = [&] {
     const uint32_t farbe = farben[icon->fuellung].erste;
     if (transparent || (icon->flags & ICON_TOENEN_TRANSPARENT))
       Bitmap_Blit_Einfaerben_Maske(b, 0, 0, w, h, ziel, x, y, farbe);
     else
       Bitmap_Blit_Einfaerben(b, 0, 0, w, h, ziel, x, y, farbe);
+  };
+  if ((flags & STATUS_GESPERRT) && !(flags & STATUS_NIE_GEDRUECKT)) {
+    // Disabled: the menu background shows lightly through the picture.
+    if (!mit_hintergrund(b, w, h, ziel, x, y, transparent, stufe + (transparent ? 28 : 20))) {
+      if (transparent)
+        Bitmap_Blit_Abdunkeln_Maske(b, 0, 0, w, h, ziel, x, y, 64);
+      else
+        Bitmap_Blit_Abdunkeln(b, 0, 0, w, h, ziel, x, y, 64);
+    }
+  } else if (flags & (STATUS_SCHALTER | STATUS_UMSCHALTEN)) {
+    // A switch: on, the picture as it is; off, half faded into the background.
+    if (toenen)
+      getoent();
+    else if (knopf_an(icon) || !mit_hintergrund(b, w, h, ziel, x, y, transparent, stufe + 63))
+      plain_zeichnen(b, w, h, ziel, x, y, transparent);
+  } else if (toenen) {
+    getoent();
   } else if (flags & STATUS_SCHATTIERT) {
     Bitmap_Blit_Abdunkeln(b, 0, 0, w, h, ziel, x, y, 70);
-  } else if (transparent) {
-    Bitmap_Blit_Transparent(b, 0, 0, w, h, ziel, x, y);
   } else {
-    Bitmap_Blit(b, 0, 0, w, h, ziel, x, y);
+    plain_zeichnen(b, w, h, ziel, x, y, transparent);
   }
   b->maske = maske;
+  Bitmap_Befreien(gefiltert);
 }
 
 void Menue_Icon_Blit(Menue_Icon* icon) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -542,9 +543,58 @@ std::string Convert_Umlaute(const std::string& text) {
   return t;
 }
 
+namespace {
+
+Convert_Speicher* speicher_anlegen() {
+  void* p = Speicher_Anfordern(sizeof(Convert_Speicher));
+  return p ? new (p) Convert_Speicher : nullptr;
+}
+
+void speicher_freigeben(Convert_Speicher* m) {
+  if (m == nullptr) return;
+  m->~Convert_Speicher();
+  Speicher_Befreien(m);
+}
+
+// The converter's steps, with a shortage of memory anywhere in them logged
+// and turned into a failure; what was taken is given back.
+template <class Schritt>
+auto ohne_mangel(Schritt&& schritt) -> decltype(schritt()) {
+  try {
+    return schritt();
+  } catch (const std::bad_alloc&) {
+    Debug_Printf("Kein Speicher\n");
+    return {};
+  }
+}
+
+Convert_Speicher* speicher_holen();
+bool dateien_schreiben(const Convert_Speicher* m);
+Convert_Speicher* alte_datei_lesen(const char* pfad);
+
+}  // namespace
+
 Convert_Speicher* Convert_Speicher_Holen() {
+  return ohne_mangel([] { return speicher_holen(); });
+}
+bool Convert_Config_Dateien_Schreiben(const Convert_Speicher* m) {
+  return ohne_mangel([m] { return dateien_schreiben(m); });
+}
+Convert_Speicher* Convert_Alte_Datei_Lesen(const char* pfad) {
+  return ohne_mangel([pfad] { return alte_datei_lesen(pfad); });
+}
+
+namespace {
+
+Convert_Speicher* speicher_holen() {
   if (Team_Anzahl() <= 0 || Spieler_Anzahl() < 0) return nullptr;
-  auto* m = new Convert_Speicher;
+  Convert_Speicher* m = speicher_anlegen();
+  if (m == nullptr) throw std::bad_alloc();
+  // Given back when a later step finds no memory.
+  struct Halter {
+    Convert_Speicher* m;
+    ~Halter() { speicher_freigeben(m); }
+  } halter{m};
   m->letztes_team = Team_Anzahl() - 1;
   m->spieler_anzahl = Spieler_Anzahl();
   for (int spnr = 0; spnr < Spieler_Anzahl(); ++spnr) {
@@ -591,18 +641,23 @@ Convert_Speicher* Convert_Speicher_Holen() {
     if (const auto* f = Team_Farben(t)) std::memcpy(s.farben, f, sizeof s.farben);
     m->teams.push_back(std::move(s));
   }
+  halter.m = nullptr;
   return m;
 }
+
+}  // namespace
 
 void Convert_Speicher_Befreien(Convert_Speicher* speicher) {
   if (speicher == nullptr) {
     Debug_Printf("Convert_Speicher_Befreien: mem=NULL!\n");
     return;
   }
-  delete speicher;
+  speicher_freigeben(speicher);
 }
 
-bool Convert_Config_Dateien_Schreiben(const Convert_Speicher* m) {
+namespace {
+
+bool dateien_schreiben(const Convert_Speicher* m) {
   if (m == nullptr) return false;
   char ordner[700];
   std::snprintf(ordner, sizeof ordner, "%s\\Config", App_Pfade.anwendung);
@@ -643,7 +698,7 @@ bool Convert_Config_Dateien_Schreiben(const Convert_Speicher* m) {
   return true;
 }
 
-Convert_Speicher* Convert_Alte_Datei_Lesen(const char* pfad) {
+Convert_Speicher* alte_datei_lesen(const char* pfad) {
   Disk_Datei* d = Disk_Datei_Oeffnen_Lesen(pfad);
   if (d == nullptr) {
     Debug_Printf("m3d.man nicht gefunden!\n");
@@ -654,7 +709,17 @@ Convert_Speicher* Convert_Alte_Datei_Lesen(const char* pfad) {
   Alt_Leser l(d);
   const bool magie_ok = Disk_Block_Lesen(d, magie, 4) && std::memcmp(magie, "BMTY", 4) == 0;
   const uint32_t teams = l.zahl(2), spieler = l.zahl(2);
-  auto* m = new Convert_Speicher;
+  // The file stays open and the memory is given back when a step finds none.
+  struct Halter {
+    Convert_Speicher* m;
+    Disk_Datei* d;
+    ~Halter() {
+      speicher_freigeben(m);
+      if (d) Disk_Datei_Schliessen(d);
+    }
+  } halter{speicher_anlegen(), d};
+  Convert_Speicher* m = halter.m;
+  if (m == nullptr) throw std::bad_alloc();
   m->teams.resize(teams);
   m->spieler.resize(spieler);
   for (auto& t : m->teams) t.name = l.text();
@@ -697,9 +762,9 @@ Convert_Speicher* Convert_Alte_Datei_Lesen(const char* pfad) {
     s.haut = Zufall_Bereich(0, 7), s.haar = Zufall_Bereich(0, 4);
   }
   Disk_Datei_Schliessen(d);
+  halter.d = nullptr;
   if (!magie_ok || !l.ok()) {
     Debug_Printf("FEHLER BEI DER KONVERTIERUNG\n");
-    delete m;
     return nullptr;
   }
   // Shirt numbers by the order of each club's list.
@@ -717,8 +782,11 @@ Convert_Speicher* Convert_Alte_Datei_Lesen(const char* pfad) {
   }
   m->letztes_team = static_cast<int32_t>(m->teams.size()) - 1;
   m->spieler_anzahl = static_cast<int32_t>(m->spieler.size());
+  halter.m = nullptr;
   return m;
 }
+
+}  // namespace
 
 bool Convert_Beim_Start = false;
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/speicher_allokator.h"
+
 // Set index n writes the files of set number n + 1. The info text is the one
 // the configuration lists show. With `umnummerieren` the players get new
 // numbers without gaps in the order in which the team file lists them (the
@@ -54,11 +56,14 @@ struct Convert_Team_Satz {
   int32_t nation = -1, kontinent = 0, sitzplaetze = 0, stehplaetze = 0;
   uint8_t farben[36] = {};
 };
+// The working memory comes from the game's allocator, so that a shortage
+// reaches it as it reaches the rest of the game: the converter then logs
+// "Kein Speicher" and gives up with nothing written.
 struct Convert_Speicher {
   int32_t letztes_team = -1;
   int32_t spieler_anzahl = 0;
-  std::vector<Convert_Spieler_Satz> spieler;
-  std::vector<Convert_Team_Satz> teams;
+  std::vector<Convert_Spieler_Satz, Speicher_Allokator<Convert_Spieler_Satz>> spieler;
+  std::vector<Convert_Team_Satz, Speicher_Allokator<Convert_Team_Satz>> teams;
 };
 
 Convert_Speicher* Convert_Speicher_Holen();

@@ -1144,8 +1144,7 @@ int Eingang_Manager_Kontextmenue(int modus) {
                    "Der VELTRA-Rirudozidizidur freut sich, %s als neuen Manager von %s begrüßen zu dürfen ! Ab der "
                    "nächsten Menü-Runde sind Sie dabei."_w,
                    Team_Manager_Name(team), team_name(team));
-    Eingang_Start_Finanzen(team);
-    Manager_Init_Zusatzspieler_Struktur(team);
+    Eingang_Beitritt_Einrichten(team);
     return 1;
   }
   if (Beenden_Flag || ergebnis != 1) return 0;

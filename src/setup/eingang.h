@@ -158,6 +158,10 @@ constexpr int EINGANG_BILD_STARTMENUE = 4260;
 void Eingang_Bild_Zeigen(Menue_Icon* icon, uint32_t flags);
 void Eingang_Start_Finanzen(int team);
 void Eingang_Team_Wettbewerbe_Aktualisieren(int team);
+// A manager who joins a running game: his club gets its money and records as
+// at a start, its stadium is run as a manager's and the competitions it
+// stands in take him up, as after a change of clubs.
+void Eingang_Beitritt_Einrichten(int team);
 // Every club but the two pseudo teams gets its stadium (start option 4 says
 // whose sizes come from the configuration); managers' clubs ask a 10 %
 // surcharge against the top four.

@@ -1217,6 +1217,9 @@ int Eingang_Editor_Starten() {
     }
   Team_Saisonstart_Werte(-1, -1);
   e.laeuft = true;
+  // The editor's buttons show the state the manager who opened it gave them.
+  const int32_t manager_vorher = Menue_Screen.manager;
+  if (Eingang_Slot_Team(0) >= 0 && Team_Hat_Manager(Eingang_Slot_Team(0))) Menue_Screen.manager = Eingang_Slot_Team(0);
   liga_bild = Bitmap_Befreien(liga_bild);
   liga_bild = Bitmap_Anlegen(30, 25, 16);
   liga_move.bild = liga_bild;
@@ -1252,6 +1255,7 @@ int Eingang_Editor_Starten() {
   Eingang_Vereine_Beenden();
   Menue_Screen_Icons_Loeschen(tabelle().data());
   Menue_Check_Zuruecksetzen();
+  Menue_Screen.manager = manager_vorher;
   e.laeuft = false;
   liga_move.bild = nullptr;
   liga_bild = Bitmap_Befreien(liga_bild);

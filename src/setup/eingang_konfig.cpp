@@ -480,10 +480,7 @@ void schnell_klick(Menue_Icon* i, uint32_t) {
   Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, i->nummer);
 }
 
-void alles_neu() {
-  for (Menue_Icon* i = tabelle().data(); i->nummer != -1; ++i)
-    Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, i->nummer);
-}
+void alles_neu() { Menue_Icons_Refresh_Anfordern(REFRESH_BITTE, tabelle().data()); }
 
 void laden_klick(Menue_Icon*, uint32_t) {
   if (Eingang_Konfigurationen_Passen() != Konfig_Passung::Ja) {

@@ -4,6 +4,7 @@
 #include "economy/bank.h"
 #include "economy/werbung.h"
 #include "economy/highscore.h"
+#include "economy/stadion.h"
 #include "host/cp1252.h"
 #include "menu/menue_requester.h"
 #include "model/manager.h"
@@ -95,6 +96,14 @@ void Eingang_Team_Wettbewerbe_Aktualisieren(int team) {
   // The manager's player comparison starts on his club's competitions.
   Team_Pokale_Den_Icons_Zuordnen(team);
   Debug_Printf("Eingang_Team_Wettbewerbe_Aktualisieren: %s\n", Team_Name(team));
+}
+
+void Eingang_Beitritt_Einrichten(int team) {
+  Eingang_Start_Finanzen(team);
+  if (!Stadion_Betreiber_Setzen(team, true))
+    Debug_Printf("Eingang_Beitritt_Einrichten: Managerteam (%s) ohne Topzuschlag!\n", Team_Name(team));
+  Manager_Init_Zusatzspieler_Struktur(team);
+  Eingang_Team_Wettbewerbe_Aktualisieren(team);
 }
 
 void Eingang_Spiel_Einrichten() {

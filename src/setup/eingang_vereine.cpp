@@ -18,6 +18,7 @@
 #include "menu/menue_kontextmenue.h"
 #include "menu/menue_requester.h"
 #include "menu/menue_zeichnen.h"
+#include "model/manager.h"
 #include "model/spieler_staerke.h"
 #include "model/spieler.h"
 #include "model/spieler_erzeugen.h"
@@ -187,6 +188,9 @@ std::vector<Menue_Icon> feste_bauen() {
                                                .refresh = &reihen_refresh})};
   for (int k = 0; k < 3; ++k) {
     Icon_Zeile i = schalter(VEREINE_ICON_KATEGORIE + k, kBildKategorie + k, 12 + 92 * k, 278, 88, kKategorieInfo[k]);
+    // The manager's choice among the three: the one that is on stands out,
+    // the other two fade into the background.
+    i.status |= STATUS_SCHALTER;
     i.kontext = &kategorie_kontext;
     t.push_back(Icon_Aus_Zeile(i));
   }
@@ -343,9 +347,29 @@ void reihen_refresh(Menue_Icon* i, uint32_t) {
     Text_Ausgabe(seite, font, "^c%05d%s", 472, 320, static_cast<int>(Grafik_Farbe(15, 15, 15)), team_name(z.team));
 }
 
+// An empty row holds one disabled placeholder: the picture drawn as the
+// toolkit draws a disabled icon.
+void platzhalter_zeichnen(Menue_Icon* i, Bitmap* bild, Bitmap* seite) {
+  if (bild == nullptr) return;
+  Menue_Icon platzhalter = *i;
+  platzhalter.bitmap = bild;
+  Menue_Icon_Bitmap_Zeichnen(&platzhalter, STATUS_GESPERRT | STATUS_TRANSPARENT, bild->breite, bild->hoehe, seite, i->x,
+                             i->y);
+  Bitmap_Befreien(bild);
+}
+
 void wappen_refresh(Menue_Icon* i, uint32_t) {
   Bitmap* seite = seite_fuer(i);
   const int k = i ? i->nummer - VEREINE_ICON_WAPPEN : -1;
+  if (seite != nullptr && k == 0 && z.wappen_anzahl == 0) {
+    const int hoehe = std::min<int>(i->breite, kWappenHoehe - kNamenZeile);
+    Bitmap* leer = Bild_Wappen_Zeichnen(-1, nullptr, 0, 0, 1, hoehe, hoehe);
+    Menue_Icon versetzt = *i;
+    versetzt.x = static_cast<int16_t>(i->x + (i->breite - hoehe) / 2);
+    versetzt.y = static_cast<int16_t>(i->y + kWappenHoehe - hoehe);
+    platzhalter_zeichnen(&versetzt, leer, seite);
+    return;
+  }
   if (seite == nullptr || k < 0 || k >= z.wappen_anzahl) return;
   const int team = z.wappen_team[k];
   // The name takes the box's top line and the crest stands under it on the
@@ -404,6 +428,16 @@ std::string passend(Font* font, std::string text, int breite) {
 void spieler_refresh(Menue_Icon* i, uint32_t) {
   Bitmap* seite = seite_fuer(i);
   const int k = i ? i->nummer - VEREINE_ICON_SPIELER : -1;
+  if (seite != nullptr && k == 0 && z.spieler_anzahl == 0) {
+    // An empty card: its frame and a plain background.
+    Bitmap* karte = Bitmap_Anlegen(i->breite, i->hoehe, 16);
+    if (karte) {
+      Bitmap_Rechteck_Fuellen(karte, 0, 0, i->breite, i->hoehe, Grafik_Farbe_256(120, 120, 130));
+      rahmen_bei(karte, 0, 0, i->breite, i->hoehe, Grafik_Farbe_256(240, 238, 222));
+    }
+    platzhalter_zeichnen(i, karte, seite);
+    return;
+  }
   if (seite == nullptr || k < 0 || k >= z.spieler_anzahl) return;
   const int spnr = z.spieler_nr[k];
   const int x = i->x, y = i->y, w = i->breite, h = i->hoehe;
@@ -742,11 +776,24 @@ int Eingang_Eigenschaft_Feldcode(int eintrag) {
   return eintrag == 15 ? SP_GROESSE : eintrag == 16 ? SP_ALTER : -1;
 }
 
+namespace {
+// The category buttons' state is the editor manager's: one of the three is
+// on, and each keeps the entry chosen in its list.
+void kategorie_merken() {
+  const int m = heim_team();
+  if (m < 0 || !Team_Hat_Manager(m)) return;
+  const int k = VEREINE_ICON_KATEGORIE;
+  Manager_Icon_Togglebutton_An_Aus(m, k + z.kategorie, 3, k, k + 1, k + 2);
+  Manager_Icon_Word_Data_Schreiben(m, k + z.kategorie, static_cast<uint16_t>(z.eintrag[z.kategorie]));
+}
+}  // namespace
+
 void Eingang_Kategorie_Setzen(int kategorie, int eintrag) {
   if (kategorie < 0 || kategorie > 2) return;
   const int n = kategorie == 0 ? 17 : kategorie == 1 ? 3 : 14;
   z.kategorie = kategorie;
   z.eintrag[kategorie] = std::clamp(eintrag, 0, n - 1);
+  kategorie_merken();
   // A keeper's value counts only keepers, any other player value only field players.
   if (kategorie == 1) return;
   const int feld = Eingang_Spieler_Feld();
@@ -971,6 +1018,20 @@ int Eingang_Pool_Teams(int pool, int32_t* teams, int max) {
   return n;
 }
 
+namespace {
+// The one icon of an empty row: at the row's start on its base line, disabled,
+// with nothing to drag or choose.
+void platzhalter_setzen(Menue_Icon& i, int x, int breite) {
+  i.x = static_cast<int16_t>(x);
+  i.y = WAPPEN_Y_MAX;
+  i.breite = static_cast<int16_t>(breite);
+  i.status = STATUS_GESPERRT | STATUS_TRANSPARENT | STATUS_SPAET;
+  i.flags = ICON_TABELLE;
+  i.move = nullptr;
+  i.kontext = nullptr;
+}
+}  // namespace
+
 void Eingang_Team_Scrollscreen_Bauen() {
   std::vector<Menue_Icon>& t = wappen_icons();
   if (z.laeuft) reihe_abraeumen(t);
@@ -1043,7 +1104,8 @@ void Eingang_Team_Scrollscreen_Bauen() {
   if (n > 0 && (ist_pseudo_team(teams[0]) || !team_gezeigt)) z.team = teams[0];
   if (n == 0) z.team = -1;
   if (!z.laeuft) return;
-  for (int k = 0; k < n; ++k) Menue_Screen_Icon_Hinzufuegen(&t[static_cast<std::size_t>(k)]);
+  if (n == 0) platzhalter_setzen(t[0], kWappenX, kWappenHoehe);
+  for (int k = 0; k < std::max(n, 1); ++k) Menue_Screen_Icon_Hinzufuegen(&t[static_cast<std::size_t>(k)]);
 }
 
 namespace {
@@ -1092,12 +1154,14 @@ void Eingang_Spieler_Scrollscreen_Bauen() {
     i.x = static_cast<int16_t>(kSpielerX + k * (z.spieler_breite + 3));
     i.breite = static_cast<int16_t>(z.spieler_breite);
     i.y = static_cast<int16_t>(flach ? SPIELER_Y_MAX : Eingang_Spieler_Hoehe(z.spieler_nr[k], z.team));
+    i.status = STATUS_GLUEHEN | STATUS_TRANSPARENT | STATUS_SPAET;
     i.flags = ICON_TABELLE | ICON_ZIEHBAR;
     i.move = &spieler_move;
     i.kontext = &Eingang_Spieler_Kontextmenue;
   }
   if (!z.laeuft) return;
-  for (int k = 0; k < n; ++k) Menue_Screen_Icon_Hinzufuegen(&t[static_cast<std::size_t>(k)]);
+  if (n == 0) platzhalter_setzen(t[0], kSpielerX, 56);
+  for (int k = 0; k < std::max(n, 1); ++k) Menue_Screen_Icon_Hinzufuegen(&t[static_cast<std::size_t>(k)]);
 }
 
 void Eingang_Pool_Waehlen(int pool) {
@@ -1116,6 +1180,7 @@ void Eingang_Vereine_Liga_Gewaehlt() {
 void Eingang_Vereine_Starten(int team) {
   z.team = team;
   z.laeuft = true;
+  kategorie_merken();
   Menue_Screen_Icons_Hinzufuegen(feste().data());
   Eingang_Team_Scrollscreen_Bauen();
   Eingang_Spieler_Scrollscreen_Bauen();

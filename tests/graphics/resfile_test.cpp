@@ -12,6 +12,7 @@
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "platform/speicher.h"
+#include "platform/speicher_allokator.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -283,6 +284,42 @@ TEST_F(ResFile, EntryTypesLoadWhatTheyHold) {
   Sprite_Befreien(breit);
   Sprite_Befreien(s16);
   Bitmap_Befreien(bm8);
+  Bitmap_Befreien(bm16);
+}
+
+// A sprite list whose memory runs out part of the way comes back whole or not
+// at all: a caller draws every sprite of a list it got, so a null in the
+// place of the one that could not be made would be drawn. The count is
+// written only for a list that is handed out, and nothing made is kept.
+TEST_F(ResFile, ASpriteListIsLoadedWholeOrNotAtAll) {
+  Bitmap* bm16 = bild_16(3, 1, {0, 0xFFFF, 0x0020});
+  Sprite* s16 = Bitmap_Packen(bm16, 0, 0, 3, 1);
+  Resf_Schreiber w;
+  w.Anhaengen(RESF_SPRITES, Resf_Sprites_Payload({s16, s16, s16}));
+  const int h = oeffnen(w.Bauen(), 2);
+
+  bool ganz_geladen = false;
+  for (int32_t bloecke = 0; bloecke < 40 && !ganz_geladen; ++bloecke) {
+    SCOPED_TRACE(bloecke);
+    int32_t anzahl = -1;
+    Speicher_Mangel_Simulieren(bloecke);
+    auto** feld = static_cast<Sprite**>(Load_Resource(h, 0, 16, &anzahl));
+    Speicher_Mangel_Simulieren(-1);
+    if (feld == nullptr) {
+      EXPECT_EQ(anzahl, -1);
+      continue;
+    }
+    ganz_geladen = true;
+    ASSERT_EQ(anzahl, 3);
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_NE(feld[i], nullptr) << i;
+      EXPECT_EQ(std::memcmp(feld[i]->daten, s16->daten, s16->anzahl * Sprite_Einheit(s16->tiefe)), 0) << i;
+      Sprite_Befreien(feld[i]);
+    }
+    Speicher_Befreien(feld);
+  }
+  EXPECT_TRUE(ganz_geladen);
+  Sprite_Befreien(s16);
   Bitmap_Befreien(bm16);
 }
 

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "bildschirm.h"
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
+#include "graphics/bitmap_formen.h"
 #include "menu/menue_zeichnen.h"
 #include "platform/disk.h"
 #include "platform/registry.h"
@@ -117,6 +121,119 @@ TEST_F(Registry, RefreshDrawsMarkedIconsAndReportsANestedRefresh) {
   Menue_Screen_Icon_Refresh_Anfordern(REFRESH_BITTE, 802);
   Menue_Screen_Refresh(0, 0, -1, -1);
   EXPECT_TRUE(geloggt("Menue_Screen_Refresh: REKURSIONSFEHLER!"));
+}
+
+// --- How an icon's state shows ---------------------------------------------
+
+// A black picture drawn in each state over the installation's menu
+// background: plain it stays black; disabled, the background shows lightly
+// through it; a switch that is off is half faded into the background, one
+// that is on is drawn as it is. Each state stays between the picture and the
+// background, the off switch nearer the background than the disabled icon.
+class Zustaende : public Bildschirm_Mit_Installation {};
+
+TEST_F(Zustaende, DisabledIconsAndSwitchesShowTheMenuBackground) {
+  Menue_Hintergrundbild_Laden();
+  const Bitmap* hg = Menue_Get_Hintergrundbild();
+  ASSERT_NE(hg, nullptr);
+  Test_Manager manager(3);
+  constexpr int X = 200, Y = 200, W = 20, H = 10;
+  Bitmap* bild = Bitmap_Anlegen(W, H, 16);
+  std::memset(bild->pixel, 0, static_cast<std::size_t>(W) * H * 2);
+  Menue_Icon i;
+  i.nummer = 805;
+  i.bitmap = bild;
+  i.breite = W, i.hoehe = H;
+  const auto hell = [](uint16_t p) { return (p >> 11) + ((p >> 5) & 63) / 2 + (p & 31); };
+  const auto zeichnen = [&](uint16_t status, bool an) {
+    manager.status[805] = an ? 1 : 0;
+    Bitmap* seite = Menue_Screen_Seite();
+    Bitmap_Rechteck_Fuellen(seite, X, Y, W, H, 0xFFFF);
+    Menue_Icon_Bitmap_Zeichnen(&i, status, W, H, seite, X, Y);
+    int summe = 0;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x)
+        summe += hell(reinterpret_cast<const uint16_t*>(seite->pixel)[(Y + y) * seite->breite + X + x]);
+    return summe;
+  };
+  int grund = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      grund += hell(reinterpret_cast<const uint16_t*>(hg->pixel)[(Y + y) * hg->breite + X + x]);
+  ASSERT_GT(grund, 0);
+
+  EXPECT_EQ(zeichnen(0, false), 0);
+  const int gesperrt = zeichnen(STATUS_GESPERRT, false);
+  const int aus = zeichnen(STATUS_SCHALTER, false);
+  EXPECT_GT(gesperrt, 0);
+  EXPECT_LT(gesperrt, grund / 3);
+  EXPECT_GT(aus, gesperrt);
+  EXPECT_GT(aus, grund / 3);
+  EXPECT_LT(aus, grund);
+  EXPECT_EQ(zeichnen(STATUS_SCHALTER, true), 0);
+  EXPECT_EQ(zeichnen(STATUS_UMSCHALTEN, false), aus);
+  EXPECT_EQ(zeichnen(STATUS_UMSCHALTEN, true), 0);
+  // Never pressed: drawn as it is, whatever the disabled bit says.
+  EXPECT_EQ(zeichnen(STATUS_GESPERRT | STATUS_NIE_GEDRUECKT, false), 0);
+  i.bitmap = nullptr;
+  Bitmap_Befreien(bild);
+}
+
+// Fills 24 and 41 take a softened copy of the screen under the icon (24 with
+// a frame in its colour), fill 25 a plain one; an icon with flag 0x1000000 is
+// drawn from a softened copy of its picture. The page under them is a
+// checkerboard, which softening cannot leave as it was.
+TEST_F(Zustaende, ScreenCopiesAndFilteredIconsAreSoftened) {
+  constexpr int X = 300, Y = 300, W = 12, H = 10;
+  Bitmap* seite = Menue_Screen_Seite();
+  const auto karo = [](int x, int y) { return static_cast<uint16_t>((x + y) % 2 ? 0xFFFF : 0x0000); };
+  auto* px = reinterpret_cast<uint16_t*>(seite->pixel);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) px[(Y + y) * seite->breite + X + x] = karo(X + x, Y + y);
+  const auto innen_wie_karo = [&](const Bitmap* b, int ox, int oy) {
+    int gleich = 0;
+    for (int y = 2; y < H - 2; ++y)
+      for (int x = 2; x < W - 2; ++x)
+        gleich += reinterpret_cast<const uint16_t*>(b->pixel)[y * b->breite + x] == karo(ox + x, oy + y);
+    return gleich == (W - 4) * (H - 4);
+  };
+  int nummer = 806;
+  for (const int fuellung : {25, 24, 41}) {
+    SCOPED_TRACE(fuellung);
+    Menue_Icon i;
+    i.nummer = static_cast<int16_t>(nummer++);
+    i.x = X, i.y = Y, i.breite = W, i.hoehe = H;
+    i.fuellung = static_cast<int8_t>(fuellung);
+    const Bitmap* b = Menue_Screen_Icon_Bitmap(&i);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(innen_wie_karo(b, X, Y), fuellung == 25);
+    if (fuellung == 24)
+      for (const auto& [x, y] : {std::pair{0, 0}, std::pair{W - 1, 3}, std::pair{5, H - 1}, std::pair{0, 6}})
+        EXPECT_EQ(reinterpret_cast<const uint16_t*>(b->pixel)[y * W + x], static_cast<uint16_t>(Menue_Farbe(24)));
+  }
+
+  // The icon's own picture is the checkerboard; the page where it is drawn
+  // shows it softened, the picture itself stays as it is.
+  Bitmap* bild = Bitmap_Anlegen(W, H, 16);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) reinterpret_cast<uint16_t*>(bild->pixel)[y * W + x] = karo(x, y);
+  Menue_Icon i;
+  i.nummer = 810;
+  i.bitmap = bild;
+  i.breite = W, i.hoehe = H;
+  i.flags = ICON_GEFILTERT;
+  Menue_Icon_Bitmap_Zeichnen(&i, 0, W, H, seite, 100, 100);
+  Bitmap* gezeigt = Bitmap_Anlegen(W, H, 16);
+  Bitmap_Blit(seite, 100, 100, W, H, gezeigt, 0, 0);
+  EXPECT_FALSE(innen_wie_karo(gezeigt, 0, 0));
+  EXPECT_TRUE(innen_wie_karo(bild, 0, 0));
+  i.flags = 0;
+  Menue_Icon_Bitmap_Zeichnen(&i, 0, W, H, seite, 100, 100);
+  Bitmap_Blit(seite, 100, 100, W, H, gezeigt, 0, 0);
+  EXPECT_TRUE(innen_wie_karo(gezeigt, 0, 0));
+  i.bitmap = nullptr;
+  Bitmap_Befreien(gezeigt);
+  Bitmap_Befreien(bild);
 }
 
 // --- The first start ---------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/read_config.h"
+#include "platform/speicher_allokator.h"
 #include "support/umgebung.h"
 
 namespace {
@@ -622,3 +623,36 @@ TEST_F(AltesFormat, OlderLettersAndFaultyFiles) {
 }
 
 }  // namespace
+
+// ---- A shortage of memory ----------------------------------------------------------------
+
+// Wherever the memory runs out while the converter takes the loaded model or
+// writes it, it logs "Kein Speicher", gives back what it took and writes
+// nothing: no configuration file appears. With enough memory it writes both.
+TEST_F(AltesFormat, AShortageOfMemoryWritesNothingAndSaysSo) {
+  fixture_laden();
+  Convert_Speicher* m = nullptr;
+  int bloecke = 0;
+  for (; bloecke < 100000 && m == nullptr; ++bloecke) {
+    host::log_clear_captured();
+    Speicher_Mangel_Simulieren(bloecke);
+    m = Convert_Speicher_Holen();
+    Speicher_Mangel_Simulieren(-1);
+    if (m == nullptr) ASSERT_TRUE(geloggt("Kein Speicher")) << bloecke;
+  }
+  ASSERT_NE(m, nullptr);
+  EXPECT_GT(bloecke, 1);  // the working memory needs more than one block
+  EXPECT_EQ(m->letztes_team, Team_Anzahl() - 1);
+  Convert_Speicher_Befreien(m);
+
+  host::log_clear_captured();
+  Speicher_Mangel_Simulieren(0);
+  EXPECT_FALSE(Convert_Aktuelle_Config_Speichern());
+  Speicher_Mangel_Simulieren(-1);
+  EXPECT_TRUE(geloggt("Kein Speicher"));
+  EXPECT_FALSE(geloggt("Aktuelle Config-Files gespeichert!"));
+  EXPECT_FALSE(std::filesystem::exists(ordner + "/config/spieler.cfg"));
+  EXPECT_FALSE(std::filesystem::exists(ordner + "/config/team.cfg"));
+  ASSERT_TRUE(Convert_Aktuelle_Config_Speichern());
+  EXPECT_TRUE(std::filesystem::exists(ordner + "/config/spieler.cfg"));
+}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "economy/bank.h"
+#include "economy/stadion.h"
 #include "graphics/bitmap.h"
 #include "graphics/pic.h"
 #include "host/cp1252.h"
@@ -26,6 +27,7 @@
 #include "platform/zufall.h"
 #include "season/kalender.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_saison.h"
 #include "screens/kit/manager_kopf.h"
 #include "setup/start.h"
 #include "support/umgebung.h"
@@ -307,6 +309,32 @@ TEST_F(Einrichtung, TheUsersPicturesJoinTheBuiltInHeads) {
     Bitmap_Befreien(kopfbild);
   }
   Manager_Kopf_Tabelle_Setzen(nullptr, 0);
+}
+
+// A manager who joins a running quick game takes over his club as one who
+// changes clubs does: its stadium asks his top-match surcharge, and the
+// competitions it stands in play his matches on the pitch again.
+TEST_F(Einrichtung, AJoiningManagersClubIsRunAsAManagers) {
+  Stadion_Init();
+  managers(1);
+  Eingang_Team_Stadien_Zuweisen();
+  Wettbewerbe_Set_Regel(5, 4);
+  Eingang_Aktueller_Slot_Setzen(1);
+  ASSERT_TRUE(Eingang_Slot_Belegen(1));
+  const int team = Eingang_Slot_Team(1);
+  const int32_t liga = Wettbewerb_Von_Team(team, true);
+  ASSERT_GE(liga, 0);
+  ASSERT_EQ(Wettbewerb_Get_Regel(liga, 5), 0);
+
+  Eingang_Beitritt_Einrichten(team);
+  const Stadion_Daten* s = Stadion_Zeiger(team, true);
+  ASSERT_TRUE(s && s->zusatz);
+  EXPECT_FLOAT_EQ(s->zusatz->zuschlag, 10.0f);
+  EXPECT_EQ(s->zusatz->ab_platz, 4);
+  EXPECT_EQ(s->zusatz->nur_top, 1);
+  EXPECT_EQ(Wettbewerb_Get_Regel(liga, 5), 1);
+  EXPECT_GT(Bank_Kontostand(team, true, -1), 0);
+  Stadion_Exit();
 }
 
 }  // namespace
