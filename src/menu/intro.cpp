@@ -8,6 +8,7 @@
 #include "graphics/sound_slots.h"
 #include "graphics/text.h"
 #include "host/clock.h"
+#include "host/ending.h"
 #include "host/host.h"
 #include "host/input.h"
 #include "menu/hotspot.h"
@@ -119,7 +120,9 @@ int Intro_Setup() {
       Hotspot_Uhr_Setzen(Win95_Get_Zeit());
       Hotspot_Liste_Bearbeiten(l);
     }
-    host::sleep_ms(WARTEN_MS);
+    // Ended from outside (a signal, the window or display gone), the program
+    // goes at once: a logout or a shutdown waits on it.
+    if (host::end_cause() == host::End_Cause::none) host::sleep_ms(WARTEN_MS);
     Hotspot_Grafik_Freigeben(l, INTRO_GRUPPE);
   }
   Screen_Seite_Kopieren(0, 1);

@@ -37,6 +37,8 @@ bool initialisiert = false;
 bool started_geprueft = false;
 // Set once the toolkit has been started in this run (a load shuts it down first).
 bool schon_gestartet = false;
+// The manager count of the menu section last read.
+int32_t geladene_manager = -1;
 
 constexpr uint32_t SYS = ICON_TABELLE;
 
@@ -768,6 +770,8 @@ void Menue_Icons_Uebernehmen(Menue_Icon* const* icons, int anzahl, const Menue_I
   }
 }
 
+int Menue_Geladene_Manager_Anzahl() { return geladene_manager; }
+
 bool Menue_Speichern(Disk_Datei* datei) {
   Menue_Screen_Daten& s = Menue_Screen;
   uint8_t b[16];
@@ -793,6 +797,7 @@ bool Menue_Laden(Disk_Datei* datei) {
   uint8_t b[16];
   uint8_t aktiv = 0, laeuft = 0;
   if (!lesen(datei, b, 4) || !lesen(datei, &aktiv, 1) || !lesen(datei, &laeuft, 1)) return false;
+  const int32_t manager_anzahl = get32(b);
   if (!lesen(datei, b, 4)) return false;
   const int32_t manager = get32(b);
   if (!lesen(datei, b, 16)) return false;
@@ -825,6 +830,7 @@ bool Menue_Laden(Disk_Datei* datei) {
   s.aktiv = 0;
   s.runde_laeuft = laeuft ? 1 : 0;
   s.manager = manager;
+  geladene_manager = manager_anzahl;
   s.zeitlimit = limit;
   std::memcpy(s.optionen, b + 4, 12);
   Globale_Optionen_Begrenzen();

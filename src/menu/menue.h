@@ -303,6 +303,9 @@ bool Menue_Icons_Lesen(Disk_Datei* datei, const Menue_Icon* const* icons, int an
                        const char* wer);
 void Menue_Icons_Uebernehmen(Menue_Icon* const* icons, int anzahl, const Menue_Icon* gelesen);
 bool Menue_Laden(Disk_Datei* datei);
+// The number of managers the menu section last read was written with (-1
+// before any), for the load's check that the sections make one game.
+int Menue_Geladene_Manager_Anzahl();
 
 // The ask to end the turn (the end-of-turn request of the frame).
 void Menue_Runde_Beenden();

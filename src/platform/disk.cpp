@@ -95,7 +95,9 @@ struct Sektion {
   void (*leeren)();  // the module's state when its writer wrote nothing
 };
 
-bool (*zusammen_pruefen)() = nullptr;
+const char* (*zusammen_pruefen)() = nullptr;
+// Why the last load did not hold together.
+std::string zusammen_grund;
 
 Sektion sektionen[DISK_SEKTIONEN] = {
     {"Highscore_Laden\n", nullptr, nullptr, nullptr, nullptr},
@@ -588,7 +590,9 @@ void Disk_Sektion_Registrieren(int nummer, Disk_Schreiber schreiber, Disk_Leser_
   if (nummer >= 1 && nummer <= DISK_SEKTIONEN) sektionen[nummer - 1].leser_mit_version = leser;
 }
 
-void Disk_Zusammenhang_Registrieren(bool (*pruefen)()) { zusammen_pruefen = pruefen; }
+void Disk_Zusammenhang_Registrieren(const char* (*pruefen)()) { zusammen_pruefen = pruefen; }
+
+const char* Disk_Zusammenhang_Grund() { return zusammen_grund.c_str(); }
 
 const char* Disk_Sektion_Statuswort(int nummer) {
   if (nummer < 1 || nummer > DISK_SEKTIONEN) return "";
@@ -668,19 +672,23 @@ Disk_Laden sektionen_lesen(Disk_Datei* d, const char* version, void (*vor_sektio
     if (!pruefsumme_stimmt(d)) return Disk_Laden::Pruefsumme_Falsch;
     if (d->fehler) return Disk_Laden::Fehler;
   }
-  switch (anhang_pruefen(d)) {
-    case Anhang::Keiner:
-    case Anhang::Gut: break;
-    case Anhang::Fremd:
-      Debug_Printf("Disk_Sektionen_Lesen: der Anhang gehört zu anderen Bytes\n");
-      return Disk_Laden::Gemischt;
-    case Anhang::Kaputt: transferfehler(d); break;
-  }
+  const Anhang anhang = anhang_pruefen(d);
+  if (anhang == Anhang::Kaputt) transferfehler(d);
   if (d->fehler) return Disk_Laden::Fehler;
-  // Each section is sound on its own; together they must make one game.
-  if (zusammen_pruefen && !zusammen_pruefen()) {
-    Debug_Printf("Disk_Sektionen_Lesen: die Sektionen passen nicht zusammen\n");
+  // Each section is sound on its own; together they must make one game,
+  // whatever the hash says: anyone can compute it anew, or leave the trailer
+  // away.
+  if (const char* grund = zusammen_pruefen ? zusammen_pruefen() : nullptr) {
+    zusammen_grund = grund;
+    Debug_Printf("Disk_Sektionen_Lesen: die Sektionen passen nicht zusammen: %s\n", grund);
     return Disk_Laden::Gemischt;
+  }
+  // Sound sections that make one game, and a hash that differs: bytes outside
+  // the sections' checksums changed (the header's words, the trailer), or an
+  // edit that still holds together. Either way the file is not as written.
+  if (anhang == Anhang::Fremd) {
+    Debug_Printf("Disk_Sektionen_Lesen: der Anhang passt nicht zu den Bytes davor\n");
+    return Disk_Laden::Pruefsumme_Falsch;
   }
   return Disk_Laden::Ok;
 }
@@ -709,13 +717,29 @@ bool abbild_machen(Abbild& a) {
   return !a.datei.fehler;
 }
 
+// Whether the module of section `i` would write just these bytes now.
+bool unveraendert(const Sektion& s, const uint8_t* bytes, std::size_t laenge) {
+  if (!s.schreiber) return laenge == 0;
+  Disk_Datei jetzt;
+  jetzt.still = true;
+  jetzt.ohne_hash = true;
+  jetzt.speicher = std::move(vorrat_teil);
+  const bool gleich = s.schreiber(&jetzt) && !jetzt.fehler && jetzt.speicher.size() == laenge &&
+                      (laenge == 0 || std::memcmp(jetzt.speicher.data(), bytes, laenge) == 0);
+  vorrat_zurueck(vorrat_teil, std::move(jetzt.speicher));
+  return gleich;
+}
+
 // Reads the picture back through the readers, each section from a file of its
-// own bytes alone, which its reader must take whole. A section whose writer
-// wrote nothing had a module that was not started: when its reader ran on the
-// refused file, the module is emptied again (or, without a way registered, its
-// reader must take the empty section).
-bool abbild_zurueck(const std::vector<uint8_t>& bytes, const std::size_t* enden, int32_t aktuelles_team,
-                    int angewandt) {
+// own bytes alone, which its reader must take whole. A section whose module
+// still writes what the picture holds is left alone: reading it again is no
+// no-op (the menu section's reader takes the open menus down and restarts the
+// turn's clock), and a refusal before its section, or one whose reader
+// checked first and changed nothing, must not close the player's menus. A
+// section whose writer wrote nothing had a module that was not started: when
+// it was started since, the module is emptied again (or, without a way
+// registered, its reader must take the empty section).
+bool abbild_zurueck(const std::vector<uint8_t>& bytes, const std::size_t* enden, int32_t aktuelles_team) {
   bool alle = true;
   std::size_t anfang = 0;
   for (int i = 0; i < DISK_SEKTIONEN; ++i) {
@@ -723,9 +747,11 @@ bool abbild_zurueck(const std::vector<uint8_t>& bytes, const std::size_t* enden,
     const std::size_t ende = enden[i];
     const bool leer = ende == anfang;
     bool ok = true;
-    if (leer && s.leeren && i < angewandt) {
+    if (unveraendert(s, bytes.data() + anfang, ende - anfang)) {
+      // As it was.
+    } else if (leer && s.leeren) {
       s.leeren();
-    } else if (!leer || (i < angewandt && (s.leser || s.leser_mit_version))) {
+    } else if (!leer || s.leser || s.leser_mit_version) {
       Disk_Datei teil;
       teil.still = true;
       teil.speicher = std::move(vorrat_teil);
@@ -773,6 +799,7 @@ void Disk_Naechstes_Abbild(const Disk_Datei* abbild, const uint32_t* pruefsummen
 Disk_Laden Disk_Sektionen_Lesen(Disk_Datei* datei, const char* version, void (*vor_sektion)(int index)) {
   const Vorgabe gegeben = vorgabe;
   vorgabe = Vorgabe{};
+  zusammen_grund.clear();
   if (!datei) return Disk_Laden::Fehler;
   // What the modules hold now is kept first: without it nothing is changed.
   Abbild vorher;
@@ -800,7 +827,7 @@ Disk_Laden Disk_Sektionen_Lesen(Disk_Datei* datei, const char* version, void (*v
   Disk_Laden ergebnis = sektionen_lesen(datei, version, vor_sektion, &angewandt);
   if (ergebnis != Disk_Laden::Ok && angewandt > 0) {
     Status_Text(0, "Spielstand abgelehnt, alter Stand wird wiederhergestellt\n");
-    if (!abbild_zurueck(bytes, vorher.ende, vorher.aktuelles_team, angewandt)) ergebnis = Disk_Laden::Nicht_Zurueck;
+    if (!abbild_zurueck(bytes, vorher.ende, vorher.aktuelles_team)) ergebnis = Disk_Laden::Nicht_Zurueck;
   }
   vorrat_zurueck(vorrat_abbild, std::move(vorher.datei.speicher));
   return ergebnis;

@@ -128,11 +128,15 @@ void Disk_Sektion_Leeren_Registrieren(int nummer, void (*leeren)());
 using Disk_Mission_Leser = const char* (*)(Disk_Datei* datei);
 void Disk_Mission_Registrieren(Disk_Mission_Leser leser);
 Disk_Mission_Leser Disk_Mission_Leser_Holen();
-// After the last section of a load: whether the sections read make one game
-// together (what one section names exists in the others), which a file spliced
-// from several save games fails. False refuses the file like a damaged section,
-// and the game is put back. Null (the start): no such test.
-void Disk_Zusammenhang_Registrieren(bool (*pruefen)());
+// After the last section of a load, whatever the trailer says: whether the
+// sections read make one game together (what one section names exists in the
+// others), which a file spliced from several save games fails. It returns null
+// when they do, else what does not hold, naming the section and the reference
+// ("Sektion 12 ..."); the file is then refused (Gemischt) and the game put
+// back. Null (the start): no such test.
+void Disk_Zusammenhang_Registrieren(const char* (*pruefen)());
+// Why the last load was refused as Gemischt, for its message ("" when it was not).
+const char* Disk_Zusammenhang_Grund();
 // One section alone, plain (for a fuzzer that feeds one reader at a time):
 // whether a module registered both its writer and reader; its writer into the
 // file; its reader from the file, true when it took the section and every byte.
@@ -163,9 +167,10 @@ bool Disk_Sektionen_Schreiben(Disk_Datei* datei, uint32_t* pruefsummen = nullptr
 // refused file leaves the game as it was. `vor_sektion` (may be null) is called
 // with 0..29 before each section. It never ends the program: the caller decides,
 // also for Nicht_Zurueck, where the old state could not be put back.
-// Gemischt: every section is sound, but the file was put together from the
-// bytes of several saves (its trailer's hash differs, or the sections do not
-// make one game together).
+// Gemischt: every section is sound, but the sections do not make one game
+// together: the file was put together from several saves or edited. A file
+// whose sections do but whose trailer's hash differs was changed after it was
+// written (a damaged header or trailer, or an edit): Pruefsumme_Falsch.
 enum class Disk_Laden : int { Ok = 0, Fehler = 1, Pruefsumme_Falsch = 2, Nicht_Zurueck = 3, Gemischt = 4 };
 Disk_Laden Disk_Sektionen_Lesen(Disk_Datei* datei, const char* version, void (*vor_sektion)(int index) = nullptr);
 // For a fuzzer that loads thousands of files into one game and writes the game

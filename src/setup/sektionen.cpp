@@ -110,6 +110,7 @@
 #include "setup/grafik_import.h"
 #include "setup/spielstand.h"
 #include "setup/spielstand_info.h"
+#include "setup/zusammenhang.h"
 #include "squad/assis.h"
 #include "squad/option.h"
 #include "match/runde_abschluss.h"
@@ -157,9 +158,8 @@ void Spielstand_Sektionen_Registrieren() {
   Disk_Sektion_Registrieren(28, &Werbung_Speichern, &Werbung_Laden);
   Disk_Sektion_Registrieren(29, &Statistik_Spieler_Speichern, &Statistik_Spieler_Laden);
   Disk_Sektion_Registrieren(30, &Spielszene_Speichern, &Spielszene_Laden_Spielstand);
-  // What one section names must exist in the others: the competitions of
-  // today and the managers' clubs in the time section.
-  Disk_Zusammenhang_Registrieren(&Zeit_Zusammenhang_Pruefen);
+  // What one section names must exist in the others.
+  Disk_Zusammenhang_Registrieren(&Spielstand_Zusammenhang_Pruefen);
   // Section 1 also gives a scenario's mission text.
   Disk_Mission_Registrieren(&Highscore_Aufgabe_Info);
 }

@@ -273,8 +273,8 @@ int laden(Disk_Datei* datei, const char* pfad) {
       return 0;
     case Disk_Laden::Fehler: sagen(pfad, "Der Spielstand konnte nicht korrekt geladen werden!"); return 0;
     case Disk_Laden::Gemischt:
-      sagen(pfad, "'%s' ist aus Teilen verschiedener Spielstände zusammengesetzt und kann nicht geladen werden!"_w,
-            pfad_text(pfad));
+      sagen(pfad, "'%s' ist aus Teilen verschiedener Spielstände zusammengesetzt und kann nicht geladen werden!\r%s"_w,
+            pfad_text(pfad), Disk_Zusammenhang_Grund());
       return 0;
     case Disk_Laden::Nicht_Zurueck:
       sagen(pfad, "%s",

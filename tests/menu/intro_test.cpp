@@ -2,6 +2,7 @@
 #include "menu/intro.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_formen.h"
 #include "graphics/mauszeiger.h"
+#include "host/ending.h"
 #include "menu/hotspot.h"
+#include "platform/fenster.h"
 #include "platform/timer.h"
 
 namespace {
@@ -49,6 +52,18 @@ TEST_F(Startbild, AQuitRequestReturnsMinusOneAfterTheWait) {
   const uint32_t start = Win95_Get_Zeit();
   EXPECT_EQ(Intro_Setup(), -1);
   EXPECT_GE(Win95_Get_Zeit() - start, 1000u);
+}
+
+// A signal (or the window or display gone) ends the program without the
+// second's wait: a logout or shutdown waits on it.
+TEST_F(Startbild, AnEndFromOutsideGoesWithoutTheWait) {
+  skript::maus_bewegen(300, 200);
+  host::end_from_outside(host::End_Cause::signal, SIGTERM);
+  const uint32_t start = Win95_Get_Zeit();
+  EXPECT_EQ(Intro_Setup(), -1);
+  EXPECT_LT(Win95_Get_Zeit() - start, 1000u);
+  host::end_reset();
+  Beenden_Flag = 0;
 }
 
 TEST_F(Startbild, PicturesThatDoNotLoadSkipTheLoopAndDarkenTheScreen) {

@@ -179,7 +179,9 @@ TEST_F(Spielstand, SectionsRoundTripAndEmptyOnesAreOneChecksumByte) {
 
 // A save game of this build ends with its trailer: club, date and a hash over
 // every byte before it. Sections taken from another save, even with their
-// checksums made right again, no longer match the hash; a trailer cut away
+// checksums made right again, no longer match the hash: the file is refused
+// as changed since it was written (a splice is named as one only when its
+// sections do not hold together, which the hook tells); a trailer cut away
 // from a file whose head announces one is a damaged file; a file of an older
 // build (no trailer, none announced) still loads.
 TEST_F(Spielstand, TheTrailerRefusesASpliceAndKeepsOlderSavesLoading) {
@@ -219,7 +221,7 @@ TEST_F(Spielstand, TheTrailerRefusesASpliceAndKeepsOlderSavesLoading) {
   const Fall faelle[] = {
       {"whole", eigen, Disk_Laden::Ok},
       {"an older build's save", alt, Disk_Laden::Ok},
-      {"sections of another save", gespleisst, Disk_Laden::Gemischt},
+      {"sections of another save", gespleisst, Disk_Laden::Pruefsumme_Falsch},
       {"trailer cut away", ohne_anhang, Disk_Laden::Fehler},
       {"trailer half there", Bytes(eigen.begin(), eigen.end() - 20), Disk_Laden::Fehler},
   };
@@ -228,6 +230,17 @@ TEST_F(Spielstand, TheTrailerRefusesASpliceAndKeepsOlderSavesLoading) {
     datei_setzen(f.bytes);
     EXPECT_EQ(spielstand_lesen(), f.ergebnis);
   }
+  // Sections that do not hold together are a splice, named, whatever the hash.
+  Disk_Zusammenhang_Registrieren([]() -> const char* { return "Sektion 5: fremd"; });
+  for (const Bytes* b : std::initializer_list<const Bytes*>{&eigen, &gespleisst, &alt}) {
+    datei_setzen(*b);
+    EXPECT_EQ(spielstand_lesen(), Disk_Laden::Gemischt);
+    EXPECT_STREQ(Disk_Zusammenhang_Grund(), "Sektion 5: fremd");
+  }
+  Disk_Zusammenhang_Registrieren(nullptr);
+  datei_setzen(eigen);
+  EXPECT_EQ(spielstand_lesen(), Disk_Laden::Ok);
+  EXPECT_STREQ(Disk_Zusammenhang_Grund(), "");
 
   // The dialogs read club and date from the last bytes alone.
   datei_setzen(eigen);

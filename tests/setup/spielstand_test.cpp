@@ -29,6 +29,7 @@
 #include "model/team_config.h"
 #include "model/team_saison.h"
 #include "model/team_transfer.h"
+#include "model/teamspieler.h"
 #include "model/teamspieler_jugend.h"
 #include "model/wert_zugriff.h"
 #include "platform/disk.h"
@@ -369,17 +370,22 @@ TEST_F(Spielstand, ALoadRefusedEarlyChangesNoSection) {
       {"the head alone", Bytes(gut.begin(), gut.begin() + kKopf)},
       {"the first 100 bytes", Bytes(gut.begin(), gut.begin() + 100)},
   };
-  for (const bool geladen : {false, true}) {
+  for (const int art : {0, 1, 2}) {
+    const bool geladen = art > 0;
     if (geladen) {
       ASSERT_EQ(Disk_Spielstand_Laden(pfad("gut.wqs").c_str()), 1);
     }
+    // A turn running, its manager's menus open: the load is asked for there.
+    if (art == 2) Menue_Rein(manager_team, 1);
     spiel_aendern();
     const std::vector<uint32_t> summen = pruefsummen();
     const std::vector<Bytes> vorher = sektionen_von(zustand(), summen);
     for (const auto& [name, bytes] : faelle) {
       for (const bool aus_speicher : {false, true}) {
         SCOPED_TRACE(std::string(name) + (aus_speicher ? ", from memory" : ", from a file") +
-                     (geladen ? ", a loaded game" : ", a new game"));
+                     (art == 2  ? ", menus open"
+                      : geladen ? ", a loaded game"
+                                : ", a new game"));
         ::testing::internal::CaptureStderr();
         if (aus_speicher) {
           EXPECT_EQ(Disk_Spielstand_Laden_Aus_Speicher(bytes.data(), bytes.size(), "kurz.wqs"), 0);
@@ -605,6 +611,150 @@ TEST_F(Spielstand, ASaveSplicedFromTwoSaveGamesIsRefused) {
   EXPECT_EQ(abweichung(zustand(), vorher), -1);
   // Without the splice the same file loads.
   EXPECT_EQ(Disk_Spielstand_Laden(pfad("frueh.wqs").c_str()), 1);
+}
+
+// The game's sections plain, one byte string each, as their writers give them.
+std::vector<Bytes> sektionen_plain() {
+  std::vector<Bytes> teile;
+  for (int i = 1; i <= DISK_SEKTIONEN; ++i) {
+    Disk_Datei* d = Disk_Speicher_Oeffnen();
+    Disk_Sektion_Schreiben(i, d);
+    uint32_t n = 0;
+    const uint8_t* p = Disk_Speicher_Inhalt(d, &n);
+    teile.emplace_back(p, p + n);
+    Disk_Datei_Schliessen(d);
+  }
+  return teile;
+}
+
+// A save of the running game with section `nummer` (1..30) taken from another
+// game, every checksum right, with a trailer whose hash is made anew or in the
+// layout without one: what anyone can splice together from two saves.
+Bytes gespleisst(int nummer, const Bytes& fremd, bool mit_anhang) {
+  Disk_Datei* d = Disk_Speicher_Oeffnen();
+  Disk_Kopf_Schreiben(d, mit_anhang);
+  for (int i = 1; i <= DISK_SEKTIONEN; ++i) {
+    if (i == nummer)
+      Disk_Block_Schreiben(d, fremd.data(), static_cast<uint32_t>(fremd.size()));
+    else
+      Disk_Sektion_Schreiben(i, d);
+    if (i < DISK_SEKTIONEN)
+      Disk_Pruefsumme_Schreiben(d);
+    else
+      Disk_Abschluss_Schreiben(d);
+  }
+  if (mit_anhang) Disk_Anhang_Schreiben(d, Team_Name(Aktuelles_Team), "Donnerstag, 1.Juli 1999");
+  uint32_t n = 0;
+  const uint8_t* p = Disk_Speicher_Inhalt(d, &n);
+  Bytes b(p, p + n);
+  Disk_Datei_Schliessen(d);
+  return b;
+}
+
+// Two games of one installation that went apart: the other has a second
+// manager, a player moved to another club, a few days more and their news.
+// Each section of the other game spliced into this one's save, with a hash
+// made anew and without a trailer: whatever the hash, a file whose sections
+// name what the others do not hold is refused, with the section and the
+// reference named, and the game stays as it was. A splice that still makes
+// one game together may load (the format holds no secret).
+TEST_F(Spielstand, SplicedSavesThatDoNotHoldTogetherAreRefusedWithTheReferenceNamed) {
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("a.wqs").c_str(), 1), 1);
+  int anderes = -1;
+  for (int t = manager_team + 1; t < Team_Anzahl() && anderes < 0; ++t)
+    if (Team_Ist_Normal(t, 0) && !Team_Hat_Manager(t)) anderes = t;
+  ASSERT_GE(anderes, 0);
+  Manager_Neuer_Mitspieler(anderes, "Otto Zweit");
+  int32_t kader[64];
+  const int n = Teamspieler_Ins_Array(anderes, kader, 64, 0);
+  ASSERT_GT(n, 0);
+  ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(kader[0], anderes, 0, 0, 0, 0, -1, false));
+  ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(kader[0], manager_team, 1, 10, 0, 24, anderes, false));
+  // A player the first game never had, in the other manager's squad.
+  const int neu = Spieler_Array_Erweitern(1);
+  ASSERT_GE(neu, 0);
+  ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(neu, anderes, 1, 10, 0, 24, -1, false));
+  for (int i = 0; i < 3; ++i) Kalender_Tag_Weiter();
+  ASSERT_TRUE(News_Printf(anderes, "%s", "Aus einem anderen Spiel"_w));
+  Aktuelles_Team = anderes;
+  const std::vector<Bytes> fremd = sektionen_plain();
+
+  ASSERT_EQ(Disk_Spielstand_Laden(pfad("a.wqs").c_str()), 1);
+  const std::vector<Bytes> eigen = sektionen_plain();
+  const Bytes vorher = zustand();
+  int gespleisste = 0, geladen = 0, benannt = 0;
+  std::string geladene;
+  // What the other game's section names that this one's others do not hold:
+  // its menus' manager count and open club (2), a squad with the new player
+  // (12), and those their own readers refuse (8 clubs, 11 managers, 20 news).
+  const std::vector<int> halten_nicht = {2, 8, 11, 12, 20};
+  for (int i = 1; i <= DISK_SEKTIONEN; ++i) {
+    if (fremd[static_cast<std::size_t>(i - 1)] == eigen[static_cast<std::size_t>(i - 1)]) continue;
+    for (const bool mit_anhang : {true, false}) {
+      SCOPED_TRACE("section " + std::to_string(i) + (mit_anhang ? ", hash made anew" : ", no trailer"));
+      const Bytes b = gespleisst(i, fremd[static_cast<std::size_t>(i - 1)], mit_anhang);
+      ++gespleisste;
+      host::log_clear_captured();
+      const bool muss_weg = std::find(halten_nicht.begin(), halten_nicht.end(), i) != halten_nicht.end();
+      if (Disk_Spielstand_Laden_Aus_Speicher(b.data(), b.size(), "gespleisst.wqs")) {
+        EXPECT_FALSE(muss_weg);
+        ++geladen;
+        geladene += " " + std::to_string(i);
+        ASSERT_EQ(Disk_Spielstand_Laden(pfad("a.wqs").c_str()), 1);
+        continue;
+      }
+      if (i == 2) {
+        EXPECT_TRUE(geloggt("zusammengesetzt"));
+        EXPECT_TRUE(geloggt("Sektion 2 (Menue)")) << host::log_captured();
+      }
+      EXPECT_EQ(abweichung(zustand(), vorher), -1);
+      if (geloggt("Sektion " + std::to_string(i)) || geloggt("passt nicht zu diesem Spiel")) ++benannt;
+    }
+  }
+  std::printf("[ splices ] %d of %d spliced saves load (sections%s); %d refused with the section named\n", geladen,
+              gespleisste, geladene.c_str(), benannt);
+  EXPECT_GT(gespleisste, 10);
+
+  // Edited by hand: one player in two clubs' squads, each list sound alone,
+  // the file's hash right.
+  ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(kader[1], manager_team, 1, 10, 0, 24, anderes, false));
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("doppelt.wqs").c_str(), 1), 1);
+  ASSERT_EQ(Disk_Spielstand_Laden(pfad("a.wqs").c_str()), 1);
+  host::log_clear_captured();
+  EXPECT_EQ(Disk_Spielstand_Laden(pfad("doppelt.wqs").c_str()), 0);
+  EXPECT_TRUE(geloggt("Sektion 12 (Teamspieler): Spieler " + std::to_string(kader[1]) + " steht bei den Vereinen"))
+      << host::log_captured();
+  EXPECT_EQ(abweichung(zustand(), vorher), -1);
+}
+
+// A bit flipped in the bytes outside the sections' checksums, the header and
+// the trailer (a byte of every region, every bit position in turn): the file
+// is refused and named for what it is, damaged (or not a save of this
+// version), never a splice: its sections still make one game.
+TEST_F(Spielstand, AFlipInTheHeaderOrTrailerIsDamageNotASplice) {
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("gut.wqs").c_str(), 1), 1);
+  const Bytes gut = lesen(pfad("gut.wqs"));
+  constexpr std::size_t kAnhang = 12 + DISK_ANHANG_VEREIN + DISK_ANHANG_DATUM + 8;
+  ASSERT_GT(gut.size(), kKopf + kAnhang);
+  std::vector<std::size_t> stellen;
+  for (std::size_t i = 0; i < kKopf; i += 2) stellen.push_back(i);
+  for (std::size_t i = 0; i < kAnhang; i += 2) stellen.push_back(gut.size() - kAnhang + i);
+  const Bytes vorher = zustand();
+  int als_splice = 0, gekippt = 0;
+  for (std::size_t k = 0; k < stellen.size(); ++k) {
+    Bytes b = gut;
+    b[stellen[k]] ^= static_cast<uint8_t>(1u << (k % 8));
+    SCOPED_TRACE("byte " + std::to_string(stellen[k]) + ", bit " + std::to_string(k % 8));
+    ++gekippt;
+    host::log_clear_captured();
+    EXPECT_EQ(Disk_Spielstand_Laden_Aus_Speicher(b.data(), b.size(), "gekippt.wqs"), 0);
+    if (geloggt("zusammengesetzt")) ++als_splice;
+    EXPECT_FALSE(geloggt("zusammengesetzt"));
+    EXPECT_TRUE(geloggt("defekt") || geloggt("nicht korrekt geladen") || geloggt("kein gültiger"_w) ||
+                geloggt("unterschiedlichen Veltra-Version"));
+    EXPECT_EQ(abweichung(zustand(), vorher), -1);
+  }
+  std::printf("[ flips ] %d of %d flips in the header and trailer refused as a splice\n", als_splice, gekippt);
 }
 
 // A kill while a save was written leaves its temporary file; the next save
