@@ -238,7 +238,9 @@ int Saison_Spielen(int saisons, const Saison_Haken& haken, std::vector<Saison_Sp
 
 std::string Saison_Bilanz_Text(const Saison_Bilanz& bilanz) {
   std::string text;
-  char zeile[160];
+  // The closing lines hold two counts of up to ten digits each and the
+  // squad figures: room for all of them.
+  char zeile[320];
   for (const Saison_Liga& liga : bilanz.ligen) {
     text += veltra::steuerzeichen_sichtbar(liga.name) + "\n";
     text += "  Pl. Verein                    Sp.   Tore   Diff. Pkt.\n";

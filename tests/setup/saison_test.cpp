@@ -209,6 +209,18 @@ TEST(Saison, ASavePointIsADateAsTheGameWritesIt) {
 // loads it, plays on to the season's end and saves in the winter; it loads
 // that save and plays two seasons to their end: every season ends with the
 // tables and cup winners of the game that was never broken off.
+// The summary's last two lines with the largest counts a long game reaches:
+// no figure is cut off.
+TEST(Saison, TheSummarysClosingLinesKeepEveryFigure) {
+  Saison_Bilanz b;
+  b.transfers = 123456789;
+  b.verlaengerungen = 987654321;
+  b.kader = Saison_Kader{1000, 99, 123.4, 1000, 4321};
+  const std::string text = veltra::cp1252_to_utf8(Saison_Bilanz_Text(b));
+  EXPECT_NE(text.find("Wechsel: 123456789, Vertragsverlängerungen: 987654321\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("ohne fitten Torwart: 1000, mit nur einem Torwart: 4321\n"), std::string::npos) << text;
+}
+
 TEST(Saison, AGameSavedInMidSeasonLoadedAndContinuedEndsAsTheUnbrokenGame) {
   const std::string ordner = testhilfe::temp_ordner("saison-speichern");
   const std::string herbst = ordner + "/herbst.wqs", winter = ordner + "/winter.wqs";
