@@ -10,6 +10,7 @@
 #include "model/spieler.h"
 #include "model/spieler_bewertung.h"
 #include "model/team.h"
+#include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
@@ -73,6 +74,26 @@ bool computer_bieter(int32_t team) { return !mit_manager(team) || Assis_Finde_As
 // offer the manager made himself is his: only his own clicks raise it.
 bool computer_bieter(const Transfer_Angebot& a) { return computer_bieter(a.bieter) && a.vom_manager == 0; }
 bool ist_vertrag(const Transfer_Angebot& a) { return a.abloese == 0 && a.leihgebuehr == 0; }
+
+// The salary a club-less player asks for, reckoned as the contract page shows
+// it to the manager: with his months at the market.
+int32_t geforderte_gehalt(int32_t spnr) {
+  const int32_t markt = Team_Transfermarkt();
+  const int32_t monate = std::max(Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, markt, spnr, 0, WERT_LESEN), 0);
+  int32_t gehalt = 0;
+  Spieler_Marktwert_Berechnen(markt, spnr, -1, -1, monate, &gehalt, nullptr, 0);
+  return gehalt;
+}
+
+// A club-less player decides on the salary alone: a manager's own offer, the
+// only one for him, that pays what he asks is taken as it stands. Left to the
+// look of the auction, the draws of his rating (a few percent either way, and
+// a longer contract asks more) could turn down the very figure he named.
+bool forderung_erfuellt(const Transfer_Angebot* bieter, int32_t anzahl) {
+  if (anzahl != 1 || bieter[0].vom_manager == 0 || bieter[0].besitzer != Team_Transfermarkt()) return false;
+  const int32_t forderung = geforderte_gehalt(bieter[0].spnr);
+  return forderung > 0 && bieter[0].gehalt >= forderung;
+}
 const char* spielername(int32_t spnr) { return Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN); }
 const char* teamname(int32_t team) { return Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN); }
 
@@ -395,6 +416,11 @@ int32_t Auktion_Durchfuehren(int32_t spnr, Transfer_Angebot* bieter, int32_t anz
     return -1;
   }
   if (!bieter || anzahl <= 0 || anzahl > AUKTION_SLOTS || spnr < 0 || spnr >= Spieler_Anzahl()) return -1;
+
+  if (forderung_erfuellt(bieter, anzahl)) {
+    verlauf.sieger = 0;
+    return 0;
+  }
 
   Lauf l;
   l.spnr = spnr;
