@@ -302,6 +302,12 @@ bool nur_sofort(const Lauf& l) {
   return true;
 }
 
+bool nur_vertraege(const Lauf& l) {
+  for (int32_t i = 0; i < l.anzahl; ++i)
+    if (!ist_vertrag(l.bieter[i])) return false;
+  return true;
+}
+
 bool verkaufen(const Lauf& l) {
   return Menue_Requester(REQUESTER_FRAGE, l.besitzer,
                          Temp_Sprintf("Es liegen ausschliesslich Angebote zum sofortigen Verkauf Ihres Spielers "
@@ -442,7 +448,12 @@ int32_t Auktion_Durchfuehren(int32_t spnr, Transfer_Angebot* bieter, int32_t anz
   // the manager never chose the player, so the day does not stop for it. Nor
   // does a renewal his assistant offered his own player: nobody else bids,
   // the manager has nothing to decide, and the mail tells him the outcome.
-  bool mensch = mit_manager(l.besitzer);
+  // Likewise the contract offers for his own player when his contract ends
+  // (the renewal the assistant offered against other clubs' offers) while
+  // his assistant looks after transfers and no manager bid himself: the
+  // player and the assistant decide, the mail tells the outcome, and the day
+  // goes on. Offers of a fee for him are still shown.
+  bool mensch = mit_manager(l.besitzer) && (besitzer_fragt(l) || !nur_vertraege(l));
   bool nur_verlaengerung = true;
   for (int32_t i = 0; i < anzahl; ++i) {
     mensch = mensch || !computer_bieter(bieter[i]);

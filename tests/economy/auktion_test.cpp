@@ -195,6 +195,36 @@ TEST_F(AuktionTest, AnAssistantsRenewalRunsUnseen) {
   }
 }
 
+// Other clubs' contract offers for a manager's player when his contract
+// ends, with or without the renewal his assistant offered: while the
+// assistant looks after transfers, nothing is the manager's to decide, and
+// the day goes on; without the assistant, or for a fee, the auction is shown
+// to him.
+TEST_F(AuktionTest, AnAuctionTheOwnersAssistantDecidesRunsUnseen) {
+  Haken_Fuer<Auktion_Fenster_Haken> fenster{Auktion_Fenster, Auktion_Fenster_Haken{}};
+  Auktion_Fenster.oeffnen = [](int32_t, bool) {
+    ++fenster_geoeffnet;
+    return false;
+  };
+  Manager_Neuer_Mitspieler(kBesitzer, "Besitzer");
+  const Assis_Stab stab = Assis_Assistenten(kBesitzer);
+  Assis_Stab_Setzen(stab, 0, true, 12, 900);
+  struct Fall {
+    bool assistent, verlaengerung, abloese;
+    int fenster;
+  };
+  for (const Fall f : {Fall{true, false, false, 0}, Fall{true, true, false, 0}, Fall{false, false, false, 1},
+                       Fall{true, false, true, 1}}) {
+    Assis_Stab_Haken_Setzen(stab, 0, ASSI_TRANSFERS, f.assistent);
+    fenster_geoeffnet = 0;
+    std::vector<Transfer_Angebot> bieter = {angebot(2, 260, 400), angebot(3, 255, 400)};
+    if (f.abloese) bieter[1].abloese = 500;
+    if (f.verlaengerung) bieter.push_back(angebot(kBesitzer, 250, 400));
+    Auktion_Durchfuehren(kSpnr, bieter.data(), static_cast<int32_t>(bieter.size()), false);
+    EXPECT_EQ(fenster_geoeffnet, f.fenster) << f.assistent << f.verlaengerung << f.abloese;
+  }
+}
+
 // With several bidders only the time ends the auction: a hundred passes of
 // 201 ms, every one acting; someone is marked by then.
 TEST_F(AuktionTest, SeveralBiddersRunTheWholeTimeInPassesOf201Ms) {
