@@ -10,6 +10,7 @@
 #include "model/spieler.h"
 #include "model/spieler_bewertung.h"
 #include "model/team.h"
+#include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/disk.h"
@@ -73,6 +74,26 @@ bool computer_bieter(int32_t team) { return !mit_manager(team) || Assis_Finde_As
 // offer the manager made himself is his: only his own clicks raise it.
 bool computer_bieter(const Transfer_Angebot& a) { return computer_bieter(a.bieter) && a.vom_manager == 0; }
 bool ist_vertrag(const Transfer_Angebot& a) { return a.abloese == 0 && a.leihgebuehr == 0; }
+
+// The salary a club-less player asks for, reckoned as the contract page shows
+// it to the manager: with his months at the market.
+int32_t geforderte_gehalt(int32_t spnr) {
+  const int32_t markt = Team_Transfermarkt();
+  const int32_t monate = std::max(Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, markt, spnr, 0, WERT_LESEN), 0);
+  int32_t gehalt = 0;
+  Spieler_Marktwert_Berechnen(markt, spnr, -1, -1, monate, &gehalt, nullptr, 0);
+  return gehalt;
+}
+
+// A club-less player decides on the salary alone: a manager's own offer, the
+// only one for him, that pays what he asks is taken as it stands. Left to the
+// look of the auction, the draws of his rating (a few percent either way, and
+// a longer contract asks more) could turn down the very figure he named.
+bool forderung_erfuellt(const Transfer_Angebot* bieter, int32_t anzahl) {
+  if (anzahl != 1 || bieter[0].vom_manager == 0 || bieter[0].besitzer != Team_Transfermarkt()) return false;
+  const int32_t forderung = geforderte_gehalt(bieter[0].spnr);
+  return forderung > 0 && bieter[0].gehalt >= forderung;
+}
 const char* spielername(int32_t spnr) { return Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN); }
 const char* teamname(int32_t team) { return Team_String(TEAM_NAME_FELD, team, nullptr, WERT_LESEN); }
 
@@ -281,6 +302,12 @@ bool nur_sofort(const Lauf& l) {
   return true;
 }
 
+bool nur_vertraege(const Lauf& l) {
+  for (int32_t i = 0; i < l.anzahl; ++i)
+    if (!ist_vertrag(l.bieter[i])) return false;
+  return true;
+}
+
 bool verkaufen(const Lauf& l) {
   return Menue_Requester(REQUESTER_FRAGE, l.besitzer,
                          Temp_Sprintf("Es liegen ausschliesslich Angebote zum sofortigen Verkauf Ihres Spielers "
@@ -396,6 +423,11 @@ int32_t Auktion_Durchfuehren(int32_t spnr, Transfer_Angebot* bieter, int32_t anz
   }
   if (!bieter || anzahl <= 0 || anzahl > AUKTION_SLOTS || spnr < 0 || spnr >= Spieler_Anzahl()) return -1;
 
+  if (forderung_erfuellt(bieter, anzahl)) {
+    verlauf.sieger = 0;
+    return 0;
+  }
+
   Lauf l;
   l.spnr = spnr;
   l.bieter = bieter;
@@ -416,7 +448,12 @@ int32_t Auktion_Durchfuehren(int32_t spnr, Transfer_Angebot* bieter, int32_t anz
   // the manager never chose the player, so the day does not stop for it. Nor
   // does a renewal his assistant offered his own player: nobody else bids,
   // the manager has nothing to decide, and the mail tells him the outcome.
-  bool mensch = mit_manager(l.besitzer);
+  // Likewise the contract offers for his own player when his contract ends
+  // (the renewal the assistant offered against other clubs' offers) while
+  // his assistant looks after transfers and no manager bid himself: the
+  // player and the assistant decide, the mail tells the outcome, and the day
+  // goes on. Offers of a fee for him are still shown.
+  bool mensch = mit_manager(l.besitzer) && (besitzer_fragt(l) || !nur_vertraege(l));
   bool nur_verlaengerung = true;
   for (int32_t i = 0; i < anzahl; ++i) {
     mensch = mensch || !computer_bieter(bieter[i]);

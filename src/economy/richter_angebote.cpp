@@ -377,6 +377,18 @@ bool wechseln(const Transfer_Angebot& a, const std::vector<Bieter>& bieter) {
   return true;
 }
 
+// An offer the auction raised (the assistant bidding on, or the manager's
+// own clicks) is signed at other figures than handed in: the mail names both.
+void erhoehung_melden(const Transfer_Angebot& vorher, const Transfer_Angebot& nachher) {
+  if (vorher.gehalt == nachher.gehalt && summe(vorher) == summe(nachher)) return;
+  melden(
+      nachher.bieter,
+      Temp_Sprintf("Ihr Angebot für Spieler %s wurde in der Auktion erhöht: Ablösesumme %s statt %s, Jahresgehalt "
+                   "%s statt %s."_w,
+                   spielername(nachher.spnr), geld(summe(nachher), nachher.bieter), geld(summe(vorher), nachher.bieter),
+                   geld(nachher.gehalt, nachher.bieter), geld(vorher.gehalt, nachher.bieter)));
+}
+
 void alle_entfernen(int spnr) {
   Richter_Transfer_Angebote_Loeschen(spnr);
   Team_Suchprofil_Loeschen(-1, spnr);
@@ -417,6 +429,7 @@ void spieler_entscheiden(int spnr, std::vector<Transfer_Angebot>& angebote, bool
     if (sieger >= 0 && sieger < static_cast<int32_t>(runde.size())) {
       gewinner = runde[static_cast<std::size_t>(sieger)];
       gewonnen = true;
+      erhoehung_melden(zugelassen[static_cast<std::size_t>(sieger)]->a, gewinner);
     }
   }
 

@@ -12,3 +12,6 @@ Spieler_Bild_Quellen Spieler_Bild_Daten;
 
 void Text_Beobachter_Standard(const char*) {}
 void (*Text_Beobachter)(const char* text) = &Text_Beobachter_Standard;
+
+void Text_Ueberlauf_Standard(const Bitmap*, const char*, int32_t, int32_t) {}
+void (*Text_Ueberlauf)(const Bitmap* ziel, const char* text, int32_t links, int32_t rechts) = &Text_Ueberlauf_Standard;

@@ -40,3 +40,9 @@ extern Spieler_Bild_Quellen Spieler_Bild_Daten;
 // the screen watch it (no internal error text may). Default: nothing.
 void Text_Beobachter_Standard(const char* text);
 extern void (*Text_Beobachter)(const char* text);
+// A text whose glyphs run past the left or right edge of the bitmap it is
+// drawn into (its box): (target, formatted text, first and last column the
+// glyphs cover). Called once per text output; the checks of the screens
+// watch it. Default: nothing.
+void Text_Ueberlauf_Standard(const Bitmap* ziel, const char* text, int32_t links, int32_t rechts);
+extern void (*Text_Ueberlauf)(const Bitmap* ziel, const char* text, int32_t links, int32_t rechts);

@@ -209,6 +209,7 @@ struct Zeichnen {
   int32_t ersetzt = 1;
   bool gesperrt = false;
   bool unterstrichen = false;
+  int32_t links = INT32_MAX, rechts = INT32_MIN;  // the columns the glyphs cover
 
   void font_wechseln(Font* neu) {
     if (neu == nullptr || neu->bogen == nullptr) return;
@@ -225,6 +226,10 @@ struct Zeichnen {
       int32_t versatz = 0;
       if (f->fester_vorschub != 0) versatz = f->fester_vorschub / 2 - (f->glyph_breite[g] + f->extra_vorschub[g]) / 2;
       glyphe_zeichnen(ziel, f, g, x + versatz, y);
+      if (f->glyph_breite[g] > 0) {
+        links = std::min(links, x + versatz);
+        rechts = std::max(rechts, x + versatz + f->glyph_breite[g] - 1);
+      }
       if (unterstrichen) {
         const int32_t fett = f->fett && !f->maske ? 1 : 0;
         unterstreichen(ziel, x + versatz - 1 + fett, x + versatz + f->glyph_breite[g] + 1 + fett, y + f->grundlinie + 2,
@@ -364,6 +369,7 @@ int Text_Ausgabe_V(Bitmap* bitmap, Font* font, const char* format, int32_t x, in
       z.lauf(p);
     }
   }
+  if (z.links < 0 || z.rechts >= bitmap->breite) Text_Ueberlauf(bitmap, puffer, z.links, z.rechts);
   return 1;
 }
 

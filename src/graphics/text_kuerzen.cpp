@@ -23,6 +23,21 @@ int32_t Text_Kuerzen_Auf_Breite(char* text, char* ziel, int font_slot, int32_t m
   return breite;
 }
 
+std::string Text_Mit_Punkten(Font* font, std::string text, int32_t breite) {
+  if (font == nullptr || Text_Breite(font, text.c_str()) <= breite) return text;
+  const std::string punkte = "\x85";  // "…" in the game's code page
+  while (!text.empty() && Text_Breite(font, (text + punkte).c_str()) > breite) {
+    // Codes are at most "^" and a dozen letters: one ending near the cut goes
+    // whole rather than left broken.
+    const std::size_t code = text.rfind('^');
+    if (code != std::string::npos && text.size() - code <= 12)
+      text.erase(code);
+    else
+      text.pop_back();
+  }
+  return text + punkte;
+}
+
 std::string Text_Umbrechen(Font* font, const std::string& text, int32_t breite) {
   if (font == nullptr) return text;
   std::string aus;

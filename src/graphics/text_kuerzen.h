@@ -13,6 +13,12 @@ struct Font;
 // be one character shorter than needed. Returns the last width measured.
 int32_t Text_Kuerzen_Auf_Breite(char* text, char* ziel, int font_slot, int32_t maximum);
 
+// The text as it stands when it fits `breite` pixels in the font, else cut
+// down and ended in "…" so that it fits. A mark-up code near the cut goes
+// whole; with no room even for "…" the result is "…" alone. No font: the text
+// as it is.
+std::string Text_Mit_Punkten(Font* font, std::string text, int32_t breite);
+
 // The text with "^l" put in at the blank before each word that would make its
 // line wider than `breite` pixels in the font. The text's own "^l" stay and
 // start a line anew; a word wider than the width stands on a line of its own

@@ -192,9 +192,9 @@ void manager_streifen(int team) {
   const char* name = spiel.Team_String(193, team);
   Font* font = Font_Get(kTextFont);
   if (name == nullptr || font == nullptr) return;
-  char gekuerzt[TEMP_STRING_LAENGE];
-  Text_Kuerzen_Auf_Breite(const_cast<char*>(name), gekuerzt, kTextFont, kNameBreite);
-  Text_Ausgabe(Grafik_Ziel, font, "^c%05d%s", kNameX, kNameY, Grafik_Farbe(15, 15, 15), gekuerzt);
+  // A name longer than the strip ends in "…" rather than in a cut letter.
+  const std::string gekuerzt = Text_Mit_Punkten(font, name, kNameBreite);
+  Text_Ausgabe(Grafik_Ziel, font, "^c%05d%s", kNameX, kNameY, Grafik_Farbe(15, 15, 15), gekuerzt.c_str());
 }
 
 void bild_zeichnen(Animation_Eintrag& e, int nummer, bool mit_text, const char* text) {

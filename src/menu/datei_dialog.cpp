@@ -16,6 +16,7 @@
 #include "graphics/screen.h"
 #include "graphics/sound_slots.h"
 #include "graphics/text.h"
+#include "graphics/text_kuerzen.h"
 #include "host/cp1252.h"
 #include "host/host.h"
 #include "host/input.h"
@@ -189,11 +190,10 @@ void zeichnen(const Dialog& d) {
     const uint32_t f = an ? gold() : hell();
     const std::string spalten[4] = {e.name, e.gespeichert, e.verein, e.tag};
     for (int k = 0; k < 4; ++k) {
-      // Each column stays in its place: a long text is cut at the next one.
-      std::string s = spalten[k];
+      // Each column stays in its place: a long text ends in "…" before the next one.
       const int platz = (k < 3 ? SPALTE[k + 1] : LISTE_X + LISTE_B) - SPALTE[k] - 6;
-      while (!s.empty() && Text_Breite(Font_Get(FONT_ZEILE), sicher(s).c_str()) > platz) s.pop_back();
-      text(seite, FONT_ZEILE, SPALTE[k], y + 13, f, s);
+      const std::string s = Text_Mit_Punkten(Font_Get(FONT_ZEILE), sicher(spalten[k]), platz);
+      Text_Ausgabe(seite, Font_Get(FONT_ZEILE), "^c%05u%s", SPALTE[k], y + 13, f, s.c_str());
     }
   }
   const int ganz = static_cast<int>(d.liste.size());

@@ -184,7 +184,9 @@ int Menue_Requester(int art, int team, const char* text, const char* ja_info, co
 
   const int32_t altes_team = Aktuelles_Team;
   const int start = Team_Requester_Start(team, nullptr);
-  if (start == -1) return Team_Requester(art, -1, "%s", text);
+  // Before any manager sits at a club (the start screen) a notice without
+  // portrait still comes in the game's own requester.
+  if (start == -1 && !(team == -1 && ohne_portrait)) return Team_Requester(art, -1, "%s", text);
 
   const bool frage_art = art == REQUESTER_FRAGE;
   if (sofort_antworten()) {

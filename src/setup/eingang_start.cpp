@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "economy/bank.h"
+#include "economy/news.h"
 #include "economy/werbung.h"
 #include "economy/highscore.h"
 #include "economy/stadion.h"
@@ -143,6 +144,12 @@ void Eingang_Spiel_Einrichten() {
   for (int team : teams) {
     Manager_Init_Zusatzspieler_Struktur(team);
     Eingang_Team_Wettbewerbe_Aktualisieren(team);
+    // No results page follows a match day unless the manager asks for it:
+    // the first mail says where the results are, and how to have them shown.
+    News_Printf(team, "%s",
+                "Die Ergebnisse und Tabellen Ihrer Wettbewerbe finden Sie nach jedem Spieltag unter dem Reiter "
+                "\"Liga\". Sollen sie nach jedem Spieltag von selbst erscheinen, schalten Sie sie im Optionsmenü "
+                "(rechte Maustaste neben den Symbolen) unter \"Ergebnisse und Tabellen\" für Ihren Wettbewerb ein."_w);
   }
   // The sponsors' offers are drawn anew for the game's managers. Every club's
   // players sign the contracts a new game starts with: a computer club's run

@@ -461,7 +461,13 @@ zum_startbildschirm:
     } else if (wahl == INTRO_FORTSETZEN) {
       // Without a last game, or when it does not load, the start screen comes
       // back; a button that did nothing at all would leave the player guessing.
-      if (!gibt_es) Win95_Meldung("%s", "Es gibt noch kein gespeichertes Spiel, das fortgesetzt werden könnte."_w);
+      // Said in the game's own requester over the start screen, not in a box of the system.
+      if (!gibt_es) {
+        menue_starten(false);
+        const char* text = "Es gibt noch kein gespeichertes Spiel, das fortgesetzt werden könnte."_w;
+        Debug_Printf("%s\n", text);
+        Menue_Requester(REQUESTER_MELDUNG, -1, text, nullptr, nullptr, 1);
+      }
       geladen = gibt_es && Disk_Spielstand_Laden(letzter) != 0;
     } else {
       // The editor works on the configuration a new game would start with; the

@@ -83,6 +83,10 @@ class AuktionTest : public ::testing::Test {
     return a;
   }
 
+  static int32_t ts_monate(int team, int spnr) {
+    return Teamspieler_Wert(TEAMSP_VERTRAG_MONATE, team, spnr, 0, WERT_LESEN);
+  }
+
   int32_t normal_ = 0;
 };
 
@@ -191,6 +195,36 @@ TEST_F(AuktionTest, AnAssistantsRenewalRunsUnseen) {
   }
 }
 
+// Other clubs' contract offers for a manager's player when his contract
+// ends, with or without the renewal his assistant offered: while the
+// assistant looks after transfers, nothing is the manager's to decide, and
+// the day goes on; without the assistant, or for a fee, the auction is shown
+// to him.
+TEST_F(AuktionTest, AnAuctionTheOwnersAssistantDecidesRunsUnseen) {
+  Haken_Fuer<Auktion_Fenster_Haken> fenster{Auktion_Fenster, Auktion_Fenster_Haken{}};
+  Auktion_Fenster.oeffnen = [](int32_t, bool) {
+    ++fenster_geoeffnet;
+    return false;
+  };
+  Manager_Neuer_Mitspieler(kBesitzer, "Besitzer");
+  const Assis_Stab stab = Assis_Assistenten(kBesitzer);
+  Assis_Stab_Setzen(stab, 0, true, 12, 900);
+  struct Fall {
+    bool assistent, verlaengerung, abloese;
+    int fenster;
+  };
+  for (const Fall f : {Fall{true, false, false, 0}, Fall{true, true, false, 0}, Fall{false, false, false, 1},
+                       Fall{true, false, true, 1}}) {
+    Assis_Stab_Haken_Setzen(stab, 0, ASSI_TRANSFERS, f.assistent);
+    fenster_geoeffnet = 0;
+    std::vector<Transfer_Angebot> bieter = {angebot(2, 260, 400), angebot(3, 255, 400)};
+    if (f.abloese) bieter[1].abloese = 500;
+    if (f.verlaengerung) bieter.push_back(angebot(kBesitzer, 250, 400));
+    Auktion_Durchfuehren(kSpnr, bieter.data(), static_cast<int32_t>(bieter.size()), false);
+    EXPECT_EQ(fenster_geoeffnet, f.fenster) << f.assistent << f.verlaengerung << f.abloese;
+  }
+}
+
 // With several bidders only the time ends the auction: a hundred passes of
 // 201 ms, every one acting; someone is marked by then.
 TEST_F(AuktionTest, SeveralBiddersRunTheWholeTimeInPassesOf201Ms) {
@@ -246,6 +280,46 @@ TEST_F(AuktionTest, AnAuctionOfTheModuleOffHasNoWinner) {
   Transfer_Angebot a = angebot(1, 300);
   EXPECT_EQ(Auktion_Durchfuehren(kSpnr, &a, 1, false), -1);
   EXPECT_EQ(Auktion_Letzter_Verlauf().durchgaenge, 0);
+}
+
+// A club-less player decides on the salary alone: a manager's own lone offer
+// of what the contract page shows as his demand signs him, whatever the draws
+// and the months; a figure below it is still left to the auction's look.
+TEST_F(AuktionTest, AClubLessPlayerTakesTheSalaryHeAsked) {
+  const int markt = Team_Transfermarkt();
+  constexpr int kFrei = 2;
+  ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(kFrei, markt, 1, 10, 0, 0, -1, false));
+  const int manager = 1;
+  Manager_Neuer_Mitspieler(manager, "Bieter");
+  int32_t forderung = 0;
+  Spieler_Marktwert_Berechnen(markt, kFrei, -1, -1, std::max(ts_monate(markt, kFrei), 0), &forderung, nullptr, 0);
+  ASSERT_GT(forderung, 0);
+  for (const int32_t monate : {12, 24, 36}) {
+    int gewonnen = 0;
+    for (int seed = 1; seed <= 100; ++seed) {
+      Zufall_Set_Seed(seed * 7);
+      Transfer_Angebot a;
+      a.bieter = manager;
+      a.besitzer = static_cast<int16_t>(markt);
+      a.spnr = kFrei;
+      a.gehalt = static_cast<uint16_t>(forderung);
+      a.monate = static_cast<uint16_t>(monate);
+      a.mittel = 100;
+      a.vom_manager = 1;
+      gewonnen += Auktion_Durchfuehren(kFrei, &a, 1, false) == 0;
+      EXPECT_EQ(a.gehalt, forderung) << "nothing raises his own offer";
+    }
+    EXPECT_EQ(gewonnen, 100) << monate << " months";
+  }
+  // Far below his demand he still refuses.
+  Transfer_Angebot wenig;
+  wenig.bieter = manager;
+  wenig.besitzer = static_cast<int16_t>(markt);
+  wenig.spnr = kFrei;
+  wenig.gehalt = static_cast<uint16_t>(forderung / 10);
+  wenig.monate = 12;
+  wenig.vom_manager = 1;
+  EXPECT_EQ(Auktion_Durchfuehren(kFrei, &wenig, 1, false), -1);
 }
 
 }  // namespace

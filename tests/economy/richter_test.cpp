@@ -334,6 +334,51 @@ TEST_F(RichterTest, TheEighthBidderIsToldOnlyTheBestSevenTakePart) {
   EXPECT_EQ(Richter_Anzahl(RICHTER_ANGEBOT), 0);
 }
 
+// Bids the managers' assistants made rise in the auction; the winner whose
+// offer was raised reads both figures in his mail, one signed as handed in
+// reads none.
+TEST_F(RichterTest, AnOfferTheAuctionRaisedIsToldInTheMailWithItsFigures) {
+  for (int i = 0; i < 3; ++i) {
+    const int team = 1 + i;
+    Manager_Neuer_Mitspieler(team, ("M" + std::to_string(i)).c_str());
+    const Assis_Stab stab = Assis_Assistenten(team);
+    Assis_Stab_Setzen(stab, 0, true, 12, 900);
+    Assis_Stab_Haken_Setzen(stab, 0, ASSI_TRANSFERS, true);
+  }
+  int erhoeht = 0, wie_geboten = 0;
+  for (int runde = 0; runde < 8; ++runde) {
+    const int spnr = naechster(kGruppeStuermer);
+    kommt(spnr, kMarkt);
+    int32_t normal = 0;
+    Spieler_Marktwert_Berechnen(kMarkt, spnr, -1, -1, 24, &normal, nullptr, 1);
+    for (int i = 0; i < 3; ++i)
+      ASSERT_TRUE(Richter_Angebot_Eintragen(1 + i, kMarkt, spnr, 0, 0, normal * (100 + 5 * i) / 100, 24, 400));
+    faellig(spnr);
+    Richter_Check_Spieler_Angebote(spnr);
+    int neu = -1;
+    for (int t = 1; t <= 3; ++t)
+      if (Teamspieler_Ist_Im_Team(t, spnr) == t) neu = t;
+    if (neu < 0) continue;
+    const int32_t gehalt = Teamspieler_Wert(TEAMSP_GEHALT, neu, spnr, 0, WERT_LESEN) / 1000;
+    const int32_t geboten = normal * (100 + 5 * (neu - 1)) / 100;
+    const std::string text = std::string("Spieler ") + Spieler_String(SP_NAME, spnr, nullptr, WERT_LESEN) +
+                             " wurde in der Auktion erhöht"_w;
+    if (gehalt == geboten) {
+      ++wie_geboten;
+      EXPECT_EQ(news_mit(neu, text), 0) << runde;
+      continue;
+    }
+    ++erhoeht;
+    ASSERT_EQ(news_mit(neu, text), 1) << runde;
+    const std::vector<std::string> texte = news(neu);
+    const std::string mail = *std::find_if(texte.begin(), texte.end(),
+                                           [&](const std::string& t) { return t.find(text) != std::string::npos; });
+    EXPECT_NE(mail.find(Geld_String(static_cast<Betrag>(gehalt) * 1000.0f, neu, -1, 0)), std::string::npos) << mail;
+    EXPECT_NE(mail.find(Geld_String(static_cast<Betrag>(geboten) * 1000.0f, neu, -1, 0)), std::string::npos) << mail;
+  }
+  EXPECT_GT(erhoeht, 0) << "the assistants raised some winning bid (" << wie_geboten << " signed as handed in)";
+}
+
 struct Gebucht {
   int32_t zahler, empfaenger;
   Betrag betrag;

@@ -15,6 +15,7 @@
 #include "graphics/bitmap_blit.h"
 #include "graphics/font.h"
 #include "graphics/grafik_bild.h"
+#include "graphics/haken.h"
 #include "graphics/resfile.h"
 #include "host/cp1252.h"
 #include "host/host.h"
@@ -347,6 +348,43 @@ Bild zeichnen(Font* font, const std::string& text, int w = 320, int h = 60, int 
   font->fester_vorschub = 0;
   Text_Ausgabe(bild.b, font, "%s", x, y, text.c_str());
   return bild;
+}
+
+// The text-overflow watcher hears of a text whose glyphs run past either
+// edge of the bitmap it is drawn into, once per text with the columns they
+// cover; of a text that fits, and of nothing drawn, it hears nothing.
+struct Ueberlauf {
+  int anzahl = 0;
+  std::string text;
+  int32_t links = 0, rechts = 0;
+};
+Ueberlauf ueberlauf;
+
+TEST_F(Texte, TheOverflowWatcherHearsOfTextsPastTheirBox) {
+  Text_Ueberlauf = [](const Bitmap*, const char* t, int32_t l, int32_t r) {
+    ++ueberlauf.anzahl;
+    ueberlauf.text = t;
+    ueberlauf.links = l;
+    ueberlauf.rechts = r;
+  };
+  Bild box(60, 20);
+  const int32_t breite = Text_Breite(f, "Waldstadion Orlenbrueck");
+  ASSERT_GT(breite, 60);
+  struct Fall {
+    const char* text;
+    int32_t x;
+    int anzahl;
+  };
+  for (const Fall fall : {Fall{"Wald", 2, 0}, Fall{"Waldstadion Orlenbrueck", 2, 1}, Fall{"Wald", -3, 1},
+                          Fall{"^tr0058Wald", 0, 0}, Fall{"^c00001", 0, 0}}) {
+    ueberlauf = {};
+    Text_Ausgabe(box.b, f, "%s", fall.x, 15, fall.text);
+    EXPECT_EQ(ueberlauf.anzahl, fall.anzahl) << fall.text;
+    if (fall.anzahl == 0) continue;
+    EXPECT_EQ(ueberlauf.text, fall.text);
+    EXPECT_TRUE(ueberlauf.links < 0 || ueberlauf.rechts >= 60) << ueberlauf.links << ".." << ueberlauf.rechts;
+  }
+  Text_Ueberlauf = &Text_Ueberlauf_Standard;
 }
 
 TEST_F(Texte, LettersThatStartNoCodeArePrintedAsText) {

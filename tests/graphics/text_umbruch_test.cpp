@@ -85,4 +85,26 @@ TEST(TextUmbrechen, AWordWiderThanTheWidthStandsAloneAndWhole) {
   EXPECT_EQ(Text_Umbrechen(nullptr, "Ein " + wort, 60), "Ein " + wort);
 }
 
+// A text cut to a width ends in "…" and fits; one that fits stays whole; a
+// colour code at the cut goes whole rather than broken.
+TEST(TextMitPunkten, ACutTextEndsInDotsAndFits) {
+  Font* f = testhilfe::demo_font(2);
+  ASSERT_NE(f, nullptr);
+  const std::string name = "Waldstadion Orlenbrueck";
+  const int32_t ganz = Text_Breite(f, name.c_str());
+  EXPECT_EQ(Text_Mit_Punkten(f, name, ganz), name);
+  for (const int32_t breite : {ganz - 1, ganz / 2, 20}) {
+    const std::string kurz = Text_Mit_Punkten(f, name, breite);
+    ASSERT_FALSE(kurz.empty()) << breite;
+    EXPECT_EQ(kurz.back(), '\x85') << breite;
+    EXPECT_LE(Text_Breite(f, kurz.c_str()), breite) << kurz;
+    EXPECT_EQ(name.compare(0, kurz.size() - 1, kurz, 0, kurz.size() - 1), 0) << kurz;
+  }
+  EXPECT_EQ(Text_Mit_Punkten(f, name, 1), "\x85") << "no room even for the dots";
+  const std::string farbig = "FC ^c12345Arvenbrueck";
+  const std::string kurz = Text_Mit_Punkten(f, farbig, Text_Breite(f, "FC A"));
+  EXPECT_EQ(kurz.find("^c"), std::string::npos) << kurz;
+  EXPECT_EQ(Text_Mit_Punkten(nullptr, name, 5), name);
+}
+
 }  // namespace

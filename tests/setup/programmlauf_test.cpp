@@ -14,9 +14,12 @@
 #include "graphics/fortschritt.h"
 #include "graphics/screen.h"
 #include "host/ending.h"
+#include "host/host.h"
 #include "host/input.h"
 #include "host/skript.h"
 #include "menu/intro.h"
+#include "menu/menue.h"
+#include "menu/menue_requester.h"
 #include "model/manager.h"
 #include "model/team.h"
 #include "model/wert_zugriff.h"
@@ -106,6 +109,56 @@ TEST(Programmlauf, ChoicesThatLeadNowhereBringBackTheStartScreenAndClosingItEnds
   testhilfe::png_schreiben("startbildschirm.png", startbild.data(), 640, 480);
   // Drawn all over, from the installation's pictures.
   EXPECT_EQ(std::count(startbild.begin(), startbild.end(), uint16_t{0}), 0);
+  testhilfe::eingabe_neu();
+}
+
+// "Letztes Spiel fortsetzen" with no game saved says so in the game's own
+// requester over the start screen (no box of the system, half outside the
+// window), and its OK leads back to the start screen.
+TEST(Programmlauf, ContinuingWithoutASaveSaysSoInTheGamesOwnRequester) {
+  testhilfe::eingabe_neu();
+  host::message_boxes_clear();
+  Menue_Requester_Skript_Bedienen(true);
+  bool requester = false;
+  static std::vector<uint16_t> bild;
+  bild.clear();
+  skript::warten(300);
+  knopf_klicken(INTRO_FORTSETZEN);
+  static std::function<void()> wachen;
+  static int blicke = 0;
+  blicke = 0;
+  wachen = [&] {
+    if (Menue_Screen_Icon_Ist_Vorhanden(REQUESTER_PANEL)) {
+      requester = true;
+      skript::warten(40);
+      skript::aufruf([] { bild = skript::seite(); });
+      testhilfe::klicken(431 + 40, 282 + 11);  // OK
+      skript::warten(200);
+      skript::schliessen();
+      return;
+    }
+    if (++blicke > 2000) {
+      skript::schliessen();
+      return;
+    }
+    skript::warten(5);
+    skript::aufruf(wachen);
+  };
+  skript::aufruf(wachen);
+
+  const testhilfe::Programmlauf lauf = testhilfe::programm_laufen_lassen("fortsetzen_ohne_spiel", "", nullptr,
+                                                                         testhilfe::SKRIPT_VON_ANFANG);
+  Menue_Requester_Skript_Bedienen(false);
+  EXPECT_TRUE(requester);
+  EXPECT_EQ(lauf.ergebnis, 0);
+  EXPECT_NE(lauf.log.find("Es gibt noch kein gespeichertes Spiel, das fortgesetzt werden k"), std::string::npos);
+  for (const std::string& box : host::message_boxes_shown())
+    EXPECT_EQ(box.find("gespeichertes Spiel"), std::string::npos) << box;
+  EXPECT_NE(lauf.log.find("Menue_Requester: Antwort \"OK\""), std::string::npos);
+  EXPECT_EQ(vorkommen(lauf.log, "Intro_Setup 1"), 2u) << "the start screen comes back";
+  EXPECT_TRUE(lauf.ueberlaeufe.empty()) << lauf.ueberlaeufe.front();
+  ASSERT_EQ(bild.size(), 640u * 480u);
+  testhilfe::png_schreiben("start_fortsetzen_ohne_spiel.png", bild.data(), 640, 480);
   testhilfe::eingabe_neu();
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "graphics/bitmap.h"
 #include "graphics/font.h"
 #include "graphics/haken.h"
 #include "graphics/resfile.h"
@@ -53,6 +54,18 @@ std::string ort_app, ort_registry;
 std::vector<std::string> fehlertexte;
 void text_gesehen(const char* text) {
   if (std::string(text).find("_Error") != std::string::npos && fehlertexte.size() < 20) fehlertexte.emplace_back(text);
+}
+
+// Texts that ran past the box they were drawn into, each once: "text" in a
+// box w wide at columns a..b. A text wholly outside its box shows nothing
+// (one scrolling in from the side): only what is seen cut counts.
+std::vector<std::string> ueberlaeufe;
+void ueberlauf_gesehen(const Bitmap* ziel, const char* text, int32_t links, int32_t rechts) {
+  if (rechts < 0 || links >= ziel->breite) return;
+  const std::string kopf = "\"" + std::string(text) + "\" in a box " + std::to_string(ziel->breite) + " wide";
+  const auto gleich = [&](const std::string& e) { return e.compare(0, kopf.size(), kopf) == 0; };
+  if (ueberlaeufe.size() < 200 && std::none_of(ueberlaeufe.begin(), ueberlaeufe.end(), gleich))
+    ueberlaeufe.push_back(kopf + " at columns " + std::to_string(links) + ".." + std::to_string(rechts));
 }
 
 // The game loop of a run that held the test's script back: now it is its turn.
@@ -285,10 +298,14 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
   if (hier_festgelegt) Zufall_Start_Festlegen(kZufallStart);
 
   fehlertexte.clear();
+  ueberlaeufe.clear();
   Text_Beobachter = &text_gesehen;
+  Text_Ueberlauf = &ueberlauf_gesehen;
   lauf.ergebnis = WinMain(nullptr, nullptr, befehlszeile.c_str(), 1);
   Text_Beobachter = &Text_Beobachter_Standard;
+  Text_Ueberlauf = &Text_Ueberlauf_Standard;
   lauf.fehlertexte = fehlertexte;
+  lauf.ueberlaeufe = ueberlaeufe;
 
   if (hier_festgelegt) Zufall_Start_Festlegen(-1);
 

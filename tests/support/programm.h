@@ -23,6 +23,10 @@ struct Programmlauf {
   // first bad call the run logged. Each one fails the test that ran the
   // program (ADD_FAILURE at the end of the run), whatever else it checks.
   std::vector<std::string> fehlertexte;
+  // Texts whose glyphs ran past the left or right edge of the box (bitmap)
+  // they were drawn into, each once with its columns. A test that walks pages
+  // checks it; none fails on it by itself.
+  std::vector<std::string> ueberlaeufe;
 };
 
 // For `startwahl`: the test's script drives the program from its very start,

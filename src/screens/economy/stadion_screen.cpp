@@ -230,8 +230,8 @@ int32_t zeile_block(int k) {
 // The row's columns: the condition ending at kZustandX, the name from kNameX,
 // the work or cost text ending at the right edge from kRechtsX on.
 constexpr int kZustandX = 74, kNameX = 80, kRechtsX = 172;
-void rechts_einpassen(Bitmap* b, Farbe_16 c, const std::string& t, int von = kRechtsX) {
-  if (Font* f = passend(t, b->breite - 6 - von))
+void rechts_einpassen(Bitmap* b, Farbe_16 c, std::string t, int von = kRechtsX) {
+  if (Font* f = passend_gekuerzt(t, b->breite - 6 - von))
     Text_Ausgabe(b, f, "^c%05d^tr%04d%s", 0, 13, farbwert(c), b->breite - 6, t.c_str());
 }
 

@@ -157,8 +157,9 @@ void programm_titel_refresh(Menue_Icon* icon, uint32_t) {
   if (!b || !l) return;
   feld(b, false);
   // In the largest font that keeps a long name inside the title.
-  if (Font* f = passend(l->name, b->breite - 4))
-    Text_Ausgabe(b, f, "^c%05d^tz%04d^ub%s^ue", 0, 13, farbwert(gold()), b->breite / 2, l->name);
+  std::string name = l->name;
+  if (Font* f = passend_gekuerzt(name, b->breite - 4))
+    Text_Ausgabe(b, f, "^c%05d^tz%04d^ub%s^ue", 0, 13, farbwert(gold()), b->breite / 2, name.c_str());
   mittig(b, 26, blass(), "Stellen Sie Ihr Trainingsprogramm zusammen:");
 }
 

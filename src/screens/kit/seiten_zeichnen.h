@@ -15,6 +15,7 @@
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
 #include "graphics/text.h"
+#include "graphics/text_kuerzen.h"
 #include "menu/menue.h"
 #include "menu/menue_scroll.h"
 #include "menu/menue_zeichnen.h"
@@ -88,6 +89,13 @@ inline Font* passend(const char* text, int breite) {
   return f;
 }
 inline Font* passend(const std::string& text, int breite) { return passend(text.c_str(), breite); }
+// The same for a text that may be cut: too wide even in the smallest font, it
+// is cut there and ends in "…".
+inline Font* passend_gekuerzt(std::string& text, int breite) {
+  Font* f = passend(text, breite);
+  if (f && Text_Breite(f, text.c_str()) > breite) text = Text_Mit_Punkten(f, text, breite);
+  return f;
+}
 
 // One line of text (control codes allowed) in font slot `slot` at (x, y).
 inline void text(Bitmap* b, int x, int y, const std::string& t, int slot = 2) {
@@ -96,15 +104,15 @@ inline void text(Bitmap* b, int x, int y, const std::string& t, int slot = 2) {
 
 // Text in colour `c` starting at x (fitted up to `bis`, else the right edge),
 // ending at x, or centred on the bitmap, each in the largest font that fits.
-inline void links(Bitmap* b, int x, int y, Farbe_16 c, const std::string& t, int bis = -1) {
-  if (Font* f = passend(t, (bis < 0 ? b->breite : bis) - x - 2))
+inline void links(Bitmap* b, int x, int y, Farbe_16 c, std::string t, int bis = -1) {
+  if (Font* f = passend_gekuerzt(t, (bis < 0 ? b->breite : bis) - x - 2))
     Text_Ausgabe(b, f, "^c%05d^tl%04d%s", 0, y, farbwert(c), x, t.c_str());
 }
-inline void rechts(Bitmap* b, int x, int y, Farbe_16 c, const std::string& t) {
-  if (Font* f = passend(t, x - 4)) Text_Ausgabe(b, f, "^c%05d^tr%04d%s", 0, y, farbwert(c), x, t.c_str());
+inline void rechts(Bitmap* b, int x, int y, Farbe_16 c, std::string t) {
+  if (Font* f = passend_gekuerzt(t, x - 4)) Text_Ausgabe(b, f, "^c%05d^tr%04d%s", 0, y, farbwert(c), x, t.c_str());
 }
-inline void mittig(Bitmap* b, int y, Farbe_16 c, const std::string& t) {
-  if (Font* f = passend(t, b->breite - 4))
+inline void mittig(Bitmap* b, int y, Farbe_16 c, std::string t) {
+  if (Font* f = passend_gekuerzt(t, b->breite - 4))
     Text_Ausgabe(b, f, "^c%05d^tz%04d%s", 0, y, farbwert(c), b->breite / 2, t.c_str());
 }
 

@@ -7,6 +7,7 @@
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
 #include "graphics/text.h"
+#include "graphics/text_kuerzen.h"
 #include "host/cp1252.h"
 #include "menu/menue.h"
 #include "menu/menue_dienste.h"
@@ -172,8 +173,11 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   std::size_t von = 0;
   for (int zeile = 0; zeile < 3 && von <= text.size(); ++zeile) {
     const std::size_t bis = text.find("^l", von);
+    // A long line of attributes ends in "…" before the pre-contract column.
+    const std::string zeilentext = Text_Mit_Punkten(
+        f, text.substr(von, bis == std::string::npos ? std::string::npos : bis - von), 414 - 6 - 4);
     Text_Ausgabe(b, f, "^c%05d%s", 6, 12 + 14 * zeile, static_cast<int>(zeile == 0 ? gold() : blass()),
-                 text.substr(von, bis == std::string::npos ? std::string::npos : bis - von).c_str());
+                 zeilentext.c_str());
     if (bis == std::string::npos) break;
     von = bis + 2;
   }
