@@ -102,8 +102,8 @@ TEST_F(TrainingScreen, UnitsKeepToFivePerKindBallsToFieldKindsAndGlovesToGoalkee
     if (f.ziel >= 0) {
       EXPECT_EQ(nachher[f.ziel] - vorher[f.ziel], f.geaendert_ziel) << f.was;
     }
-    int summe_vorher = 0, summe_nachher = 0;
-    for (int k = 14; k < 17; ++k) summe_vorher += vorher[k], summe_nachher += nachher[k];
+    int summe_nachher = 0;
+    for (int k = 14; k < 17; ++k) summe_nachher += nachher[k];
     EXPECT_EQ(summe_nachher, 7) << f.was << ": the gloves are always seven";
     if (f.meldung[0]) {
       EXPECT_TRUE(geloggt(veltra::utf8_to_cp1252(f.meldung))) << f.was << "\n" << host::log_captured();
