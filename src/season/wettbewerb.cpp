@@ -393,8 +393,10 @@ Wettbewerb_Daten* Wettbewerb_Record(int index) { return bei_index(index); }
 
 int Wettbewerb_Index_Von_Id(int32_t id) {
   if (!geladen || id == -1) return -1;
+  // The id first: it and the name lie apart in a record of seven kilobytes,
+  // and most records fail on the id without their name being read.
   for (int i = 0; i < MAX_WETTBEWERBE; ++i)
-    if (benutzt(tabelle[i]) && tabelle[i].Id == id) return i;
+    if (tabelle[i].Id == id && benutzt(tabelle[i])) return i;
   return -1;
 }
 
@@ -410,7 +412,7 @@ Wettbewerb_Daten* Wettbewerb_Zeiger(int32_t id) { return record_von_id(id); }
 int Wettbewerb_Index_Von_Termin(int32_t termin) {
   if (!geladen) return -1;
   for (int i = 0; i < MAX_WETTBEWERBE; ++i)
-    if (benutzt(tabelle[i]) && tabelle[i].Termin == termin) return i;
+    if (tabelle[i].Termin == termin && benutzt(tabelle[i])) return i;
   return -1;
 }
 

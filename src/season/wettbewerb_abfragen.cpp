@@ -163,10 +163,13 @@ bool qualifikation_pruefen(const Wettbewerb_Daten* w, int platz) {
 constexpr uint8_t kInternationalFarben[5][3] = {
     {198, 216, 244}, {164, 221, 244}, {53, 227, 253}, {0, 159, 250}, {252, 254, 40}};
 
+// The team's lists first: a club stands in a few competitions, and the kind
+// of one (whether it is international walks its lists) is asked of those
+// alone. The match set-up asks this for both sides of every match.
 bool spielt_in(int team, bool (*art)(const Wettbewerb_Daten&)) {
   for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
     const Wettbewerb_Daten* w = benutzt(Wettbewerb_Record(i));
-    if (w && art(*w) && Wettbewerb_Team_In_Listen(i, team, false, 0)) return true;
+    if (w && Wettbewerb_Team_In_Listen(i, team, false, 0) && art(*w)) return true;
   }
   return false;
 }
