@@ -1,16 +1,20 @@
 #include "season/wettbewerb_ergebnis.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "economy/bank.h"
 #include "economy/bank_boerse.h"
 #include "economy/highscore.h"
 #include "host/cp1252.h"
+#include "host/host.h"
 #include "menu/animation.h"
 #include "model/spieler.h"
 #include "model/team.h"
@@ -121,10 +125,24 @@ const char* team_name(int team) {
   return name ? name : "";
 }
 
+// One line of a logged table, cut as a logged line is cut.
+void zeile_anhaengen(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void zeile_anhaengen(std::string& text, const char* format, ...) {
+  char zeile[1024];
+  va_list args;
+  va_start(args, format);
+  const int n = std::vsnprintf(zeile, sizeof zeile, format, args);
+  va_end(args);
+  if (n > 0) text.append(zeile, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof zeile - 1));
+}
+
+// The table goes to the log in one write: a line at a time, every league's
+// every match day cost a write to the file per club.
 void tabelle_protokollieren(const Wettbewerb_Daten& w, const Spiele_Tabelle& t) {
   const Spiele_Tabelle* vorher = Spiele_Tabelle_Vorher();
-  Debug_Printf("\nTabelle %s, %d.Spieltag\n", w.Name, w.Aktueller_Spieltag + 1);
-  Debug_Printf("---------------------------------------\n");
+  std::string text;
+  zeile_anhaengen(text, "\nTabelle %s, %d.Spieltag\n", w.Name, w.Aktueller_Spieltag + 1);
+  zeile_anhaengen(text, "---------------------------------------\n");
   const int n = std::min(listen_platz(w), std::min(t.zeilen, TABELLE_SORTIER_ZEILEN));
   for (int p = 0; p < n; ++p) {
     const int z = t.ordnung[p];
@@ -133,9 +151,10 @@ void tabelle_protokollieren(const Wettbewerb_Daten& w, const Spiele_Tabelle& t) 
       for (int q = 0; q < n; ++q)
         if (vorher->ordnung[q] == z) std::snprintf(alt, sizeof alt, "%2d.", q + 1);
     }
-    Debug_Printf("%2d.(%s) %20s  %2d %2d:%2d\n", p + 1, alt, team_name(t.team[z]), t.punkte[0][z], t.tore[0][z],
-                 t.gegentore[0][z]);
+    zeile_anhaengen(text, "%2d.(%s) %20s  %2d %2d:%2d\n", p + 1, alt, team_name(t.team[z]), t.punkte[0][z],
+                    t.tore[0][z], t.gegentore[0][z]);
   }
+  host::log_write(text);
 }
 
 // A tie over its legs; side 0 is the home club of the first leg.

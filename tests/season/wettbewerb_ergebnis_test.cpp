@@ -442,6 +442,38 @@ TEST_F(Ergebnis, ALeaguePlaceCountsInTheCareerAsAPlaceInTheWholeSystem) {
   Kalender_Exit();
 }
 
+// A league's match day writes its table to the log whole and in order: the
+// heading, the rule, then one line per place with the earlier place ("---"
+// before any match), the name, points (two for a win without the three-point
+// rule) and goals.
+TEST_F(Ergebnis, ALeagueMatchDayLogsItsTablePlaceByPlace) {
+  Kalender_Init(nullptr);
+  Wettbewerb_Daten* liga = bau::record(0, {10, 11, 12, 13}, 0, 6);
+  bau::spiel(liga, 0, 0, 0, 12, 10, 3, 0);
+  bau::spiel(liga, 0, 0, 1, 11, 13, 2, 1);
+  Wettbewerb_Spieltag_Abschliessen(0);
+  const std::string log = host::log_captured();
+  const std::size_t kopf = log.find("\nTabelle W0, ");
+  ASSERT_NE(kopf, std::string::npos) << log;
+  std::string erwartet = log.substr(kopf, log.find('\n', kopf + 1) + 1 - kopf);
+  EXPECT_EQ(erwartet, "\nTabelle W0, 1.Spieltag\n");
+  erwartet += "---------------------------------------\n";
+  struct Platz {
+    int team, punkte, tore, gegentore;
+  };
+  const Platz plaetze[] = {{12, 2, 3, 0}, {11, 2, 2, 1}, {13, 0, 1, 2}, {10, 0, 0, 3}};
+  for (int p = 0; p < 4; ++p) {
+    const Platz& z = plaetze[p];
+    char zeile[128];
+    std::snprintf(zeile, sizeof zeile, "%2d.(---) %20s  %2d %2d:%2d\n", p + 1,
+                  Team_String(TEAM_NAME, z.team, nullptr, WERT_LESEN), z.punkte, z.tore, z.gegentore);
+    erwartet += zeile;
+  }
+  EXPECT_EQ(log.substr(kopf, erwartet.size()), erwartet);
+  EXPECT_EQ(zaehlen("\nTabelle W0, "), 1);
+  Kalender_Exit();
+}
+
 TEST_F(Ergebnis, MatchBonusesAreCreditedAsPrizeMoney) {
   Bank_Listen_Anlegen();
   Wettbewerb_Daten* w = bau::record(0, {1, 2});
