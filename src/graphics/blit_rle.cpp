@@ -1,6 +1,7 @@
 #include "graphics/blit_rle.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -91,7 +92,8 @@ struct Tabellen {
 // out when `null_aus` (what a transparent blit of the decoded picture does).
 template <int eintrag_bits, Wert wert, class Z>
 void lauf_schreiben(Z* z, std::ptrdiff_t schritt, const uint8_t* q, int32_t n, const Tabellen& t, bool null_aus) {
-  if constexpr (wert == Wert::direkt16) {
+  if constexpr (wert == Wert::direkt16 && std::endian::native == std::endian::little) {
+    // The entries are little-endian pixels already.
     if (schritt == 1 && !null_aus) {
       std::memcpy(z, q, static_cast<std::size_t>(n) * 2);
       return;
