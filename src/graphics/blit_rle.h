@@ -80,6 +80,20 @@ int Blit_RLE8_Byte_Remap(const uint8_t* daten, const uint32_t* tabelle, int32_t 
 int Blit_RLE8_Byte_Remap_Gespiegelt(const uint8_t* daten, const uint32_t* tabelle, int32_t breite, int32_t hoehe,
                                     uint8_t* ziel, int32_t x, int32_t y, int32_t pitch, const uint8_t* remap);
 
+// Cut to a destination of `spalten` x `zeilen` pixels, for pictures that
+// cross its edges: the picture's top-left corner at (x, y) may lie anywhere;
+// only destination columns 0 .. spalten - 1 and rows 0 .. zeilen - 1 are
+// written, rows and runs outside are passed over undecoded, and pixels that
+// come out 0 are left as they were, as a transparent blit of the decoded
+// picture would leave them. The palette form takes 8-bit entries with byte or
+// (wort_steuerung) word control, through `remap` first when it is not null.
+int Blit_RLE16_Direkt_Schnitt(const uint8_t* daten, const uint32_t* tabelle, int32_t breite, int32_t hoehe,
+                              uint16_t* ziel, int32_t x, int32_t y, int32_t pitch, bool gespiegelt, int32_t spalten,
+                              int32_t zeilen);
+int Blit_RLE_Pal_Schnitt(const uint8_t* daten, const uint32_t* tabelle, int32_t breite, int32_t hoehe,
+                         bool wort_steuerung, uint16_t* ziel, int32_t x, int32_t y, int32_t pitch, bool gespiegelt,
+                         int32_t spalten, int32_t zeilen, const uint8_t* remap, const uint16_t* palette);
+
 // Palette sprite rows (16-bit control words, 8-bit indexes through `palette`)
 // into a 16-bit bitmap whose rows are `zeilen_breite` pixels, with the sprite's
 // top-left corner at (x, y); the rows follow each other in the data. No

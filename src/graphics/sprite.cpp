@@ -336,16 +336,34 @@ int ueber_bild(Bitmap* bm, int32_t x, int32_t y, int32_t breite, int32_t hoehe, 
 // `rows` rows with its top-left corner at (x, y); y may be negative, the rows
 // above row 0 then being passed over, and it answers false where its decoder
 // has no such form, which sends the picture through a picture of its own.
-template <class Dekodieren>
-int verlauf(Bitmap* bm, int32_t x, int32_t y, int32_t breite, int32_t hoehe, Dekodieren dekodieren) {
-  if (x < 0 || static_cast<int64_t>(x) + breite > bm->breite) return ueber_bild(bm, x, y, breite, hoehe, dekodieren);
-  if ((y < 0 && -static_cast<int64_t>(y) > hoehe) || y >= bm->hoehe) return 0;
+//
+// schneiden(pixels, pitch, x, y, columns, rows) draws what a picture of its
+// own would lay on, cut to the bitmap, straight into it; it answers false
+// where its decoder has no cut form. A picture wholly beside the bitmap is not
+// decoded at all.
+template <class Dekodieren, class Schneiden>
+int verlauf(Bitmap* bm, int32_t x, int32_t y, int32_t breite, int32_t hoehe, Dekodieren dekodieren,
+            Schneiden schneiden) {
   // The page's memory copy alone must not change behind the display's back.
-  if (Screen_Ist_Speicherseite(bm)) return ueber_bild(bm, x, y, breite, hoehe, dekodieren);
+  const bool seite = Screen_Ist_Speicherseite(bm) != 0;
+  auto eigenes_bild = [&] {
+    if (breite <= 0 || hoehe <= 0) return 0;
+    if (x >= bm->breite || static_cast<int64_t>(x) + breite <= 0 || y >= bm->hoehe ||
+        static_cast<int64_t>(y) + hoehe <= 0)
+      return 1;
+    if (!seite && schneiden(bm->pixel, bm->breite, x, y, bm->breite, bm->hoehe)) return 1;
+    return ueber_bild(bm, x, y, breite, hoehe, dekodieren);
+  };
+  if (x < 0 || static_cast<int64_t>(x) + breite > bm->breite) return eigenes_bild();
+  if ((y < 0 && -static_cast<int64_t>(y) > hoehe) || y >= bm->hoehe) return 0;
+  if (seite) return eigenes_bild();
   const int32_t zeilen = std::min<int32_t>(hoehe, bm->hoehe - y);
-  if (!dekodieren(bm->pixel, bm->breite, x, y, zeilen)) return ueber_bild(bm, x, y, breite, hoehe, dekodieren);
+  if (!dekodieren(bm->pixel, bm->breite, x, y, zeilen)) return eigenes_bild();
   return 1;
 }
+
+// For the decoders that have no cut form.
+bool kein_schnitt(uint8_t*, int32_t, int32_t, int32_t, int32_t, int32_t) { return false; }
 
 int32_t links(const Sprite* s, int32_t x) { return s->gespiegelt ? x - (s->hotspot_x + s->breite) : x + s->hotspot_x; }
 
@@ -396,22 +414,31 @@ int halb_verlauf(const Sprite* s, Bitmap* bm, int32_t x, int32_t y, bool gepuffe
   const int32_t x0 = s->gespiegelt ? x - (hx + s->breite / 2) : x + hx;
   const int32_t y0 = y + s->hotspot_y / 2;
   const int32_t hoehe = halbe_zeilen(s->hoehe, gepuffert);
-  return verlauf(bm, x0, y0, s->breite / 2 + 1, hoehe,
-                 [&](uint8_t* px, int32_t pitch, int32_t zx, int32_t zy, int32_t zeilen) {
-                   if (zy < 0 || zeilen < hoehe) return false;
-                   halb(px16(px), pitch, zx, zy);
-                   return true;
-                 });
+  return verlauf(
+      bm, x0, y0, s->breite / 2 + 1, hoehe,
+      [&](uint8_t* px, int32_t pitch, int32_t zx, int32_t zy, int32_t zeilen) {
+        if (zy < 0 || zeilen < hoehe) return false;
+        halb(px16(px), pitch, zx, zy);
+        return true;
+      },
+      kein_schnitt);
 }
 
 }  // namespace
 
 int Sprite_Zeichnen(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y) {
   if (!kann_zeichnen(sprite, bitmap) || sprite->tiefe != bitmap->bits) return 0;
-  return verlauf(bitmap, links(sprite, x), y + sprite->hotspot_y, sprite->breite, sprite->hoehe,
-                 [&](uint8_t* px, int32_t pitch, int32_t zx, int32_t zy, int32_t zeilen) {
-                   return gleich_dekodieren(sprite, px, pitch, zx, zy, zeilen);
-                 });
+  return verlauf(
+      bitmap, links(sprite, x), y + sprite->hotspot_y, sprite->breite, sprite->hoehe,
+      [&](uint8_t* px, int32_t pitch, int32_t zx, int32_t zy, int32_t zeilen) {
+        return gleich_dekodieren(sprite, px, pitch, zx, zy, zeilen);
+      },
+      [&](uint8_t* px, int32_t pitch, int32_t zx, int32_t zy, int32_t spalten, int32_t zeilen) {
+        if (sprite->tiefe == 8) return false;
+        Blit_RLE16_Direkt_Schnitt(sprite->daten, sprite->zeilen_enden, sprite->breite, sprite->hoehe, px16(px), zx, zy,
+                                  pitch, sprite->gespiegelt != 0, spalten, zeilen);
+        return true;
+      });
 }
 
 int Sprite_Zeichnen_Remap(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y, const uint8_t* remap) {
@@ -445,29 +472,40 @@ int Sprite_Zeichnen_Clip16(const Sprite* sprite, Bitmap* bitmap, int32_t x, int3
 int Sprite_Zeichnen_Pal(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y, const uint16_t* palette) {
   const uint16_t* pal = palette_fuer(sprite, bitmap, palette);
   if (pal == nullptr) return 0;
-  return verlauf(bitmap, links(sprite, x), y + sprite->hotspot_y, sprite->breite, sprite->hoehe,
-                 [&](uint8_t* px, int32_t pitch, int32_t zx, int32_t zy, int32_t zeilen) {
-                   if (zy < 0) return false;
-                   const auto dekoder = sprite->steuer_breite
-                                            ? (sprite->gespiegelt ? Blit_RLE16_Pal_Gespiegelt : Blit_RLE16_Pal)
-                                            : (sprite->gespiegelt ? Blit_RLE8_Pal_Gespiegelt : Blit_RLE8_Pal);
-                   dekoder(sprite->daten, sprite->zeilen_enden, sprite->breite, zeilen, px16(px), zx, zy, pitch, pal);
-                   return true;
-                 });
+  return verlauf(
+      bitmap, links(sprite, x), y + sprite->hotspot_y, sprite->breite, sprite->hoehe,
+      [&](uint8_t* px, int32_t pitch, int32_t zx, int32_t zy, int32_t zeilen) {
+        if (zy < 0) return false;
+        const auto dekoder = sprite->steuer_breite ? (sprite->gespiegelt ? Blit_RLE16_Pal_Gespiegelt : Blit_RLE16_Pal)
+                                                   : (sprite->gespiegelt ? Blit_RLE8_Pal_Gespiegelt : Blit_RLE8_Pal);
+        dekoder(sprite->daten, sprite->zeilen_enden, sprite->breite, zeilen, px16(px), zx, zy, pitch, pal);
+        return true;
+      },
+      [&](uint8_t* px, int32_t pitch, int32_t zx, int32_t zy, int32_t spalten, int32_t zeilen) {
+        Blit_RLE_Pal_Schnitt(sprite->daten, sprite->zeilen_enden, sprite->breite, sprite->hoehe,
+                             sprite->steuer_breite != 0, px16(px), zx, zy, pitch, sprite->gespiegelt != 0, spalten,
+                             zeilen, nullptr, pal);
+        return true;
+      });
 }
 
 int Sprite_Zeichnen_Remap_Pal(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y, const uint8_t* remap,
                               const uint16_t* palette) {
   const uint16_t* pal = palette_fuer(sprite, bitmap, palette);
   if (pal == nullptr || remap == nullptr || sprite->steuer_breite) return 0;
-  return verlauf(bitmap, links(sprite, x), y + sprite->hotspot_y, sprite->breite, sprite->hoehe,
-                 [&](uint8_t* px, int32_t pitch, int32_t zx, int32_t zy, int32_t zeilen) {
-                   if (zy < 0) return false;
-                   (sprite->gespiegelt ? Blit_RLE8_Remap_Gespiegelt : Blit_RLE8_Remap)(
-                       sprite->daten, sprite->zeilen_enden, sprite->breite, zeilen, px16(px), zx, zy, pitch, remap,
-                       pal);
-                   return true;
-                 });
+  return verlauf(
+      bitmap, links(sprite, x), y + sprite->hotspot_y, sprite->breite, sprite->hoehe,
+      [&](uint8_t* px, int32_t pitch, int32_t zx, int32_t zy, int32_t zeilen) {
+        if (zy < 0) return false;
+        (sprite->gespiegelt ? Blit_RLE8_Remap_Gespiegelt : Blit_RLE8_Remap)(
+            sprite->daten, sprite->zeilen_enden, sprite->breite, zeilen, px16(px), zx, zy, pitch, remap, pal);
+        return true;
+      },
+      [&](uint8_t* px, int32_t pitch, int32_t zx, int32_t zy, int32_t spalten, int32_t zeilen) {
+        Blit_RLE_Pal_Schnitt(sprite->daten, sprite->zeilen_enden, sprite->breite, sprite->hoehe, false, px16(px), zx,
+                             zy, pitch, sprite->gespiegelt != 0, spalten, zeilen, remap, pal);
+        return true;
+      });
 }
 
 int Sprite_Zeichnen_Halb(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y, const uint16_t* palette) {

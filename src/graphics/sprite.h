@@ -61,8 +61,11 @@ void Sprite_565_Nach_555(Sprite* sprite);
 // bitmap; else 1, also when nothing of it was visible. Sprites inside the
 // bitmap, or cut at its top or bottom only, are decoded straight into it; one
 // crossing the left or right edge, and every sprite drawn onto the screen page,
-// is decoded into a picture of its own that the transparent blit lays on,
-// which clips it and keeps to the page discipline.
+// shows as a picture of its own laid on with the transparent blit (pixels of
+// value 0 leave the bitmap as it was). Onto memory bitmaps that is done
+// straight, cut row by row, wherever the decoder has a cut form; onto the
+// page the picture is decoded and blitted, which keeps to the page
+// discipline. A sprite wholly beside the bitmap is not decoded.
 int Sprite_Zeichnen(const Sprite* sprite, Bitmap* bitmap, int32_t x, int32_t y);
 // An 8-bit sprite into an 8-bit memory bitmap with every index translated
 // through the 256-byte table; only where the sprite lies wholly inside (the

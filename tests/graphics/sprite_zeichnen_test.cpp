@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/bitmap.h"
+#include "graphics/bitmap_blit.h"
 #include "graphics/screen.h"
 #include "graphics/sprite.h"
 #include "offene_seite.h"
@@ -350,6 +351,84 @@ TEST(SpriteZeichnen, AMirroredCopyDrawsWhatTheMirrorFlagDraws) {
   EXPECT_EQ(Sprite_Spiegeln(s16), nullptr);
   Sprite_Befreien(s16);
   Bitmap_Befreien(b16);
+}
+
+// A picture crossing the bitmap's edges is drawn as its own decoded picture
+// would be laid on with the transparent blit: cut at the edges, and pixels
+// that come out 0 (here palette entries of 0) leave the bitmap as it was,
+// while inside the bitmap, or cut at its bottom only, they are drawn.
+// Pictures wholly beside it draw nothing.
+TEST(SpriteZeichnen, CrossingAnEdgeLaysOnWhatItsOwnPictureLaysOn) {
+  uint16_t palette[256];
+  uint8_t remap[256];
+  for (int i = 0; i < 256; ++i) {
+    palette[i] = i % 3 == 0 ? 0 : static_cast<uint16_t>(0x8000 | i * 37);
+    remap[i] = static_cast<uint8_t>((i * 7 + 1) & 0xFF);
+  }
+  enum Form { kGleich, kPal, kRemapPal };
+  for (const Art& art : kArten) {
+    Bitmap* bild = muster(art.breite, art.hoehe, art.tiefe);
+    Sprite* s = packen(bild, 2, -1);
+    ASSERT_NE(s, nullptr);
+    const int W = art.breite + 7, H = art.hoehe + 5, w = art.breite, h = art.hoehe;
+    struct Lage {
+      const char* name;
+      int x, y;
+    };
+    // clang-format off
+    const Lage lagen[] = {{"left", -3, 2},          {"right", W - w + 3, 1},   {"top", 2, -3},
+                          {"bottom", 1, H - h + 2}, {"top left", -4, -2},      {"bottom right", W - w + 2, H - h + 1},
+                          {"all four", -2, -1},     {"wholly left", -w, 1},    {"wholly right", W, 0},
+                          {"wholly above", 1, -h},  {"wholly below", -1, H},    {"inside", 1, 1}};
+    // clang-format on
+    for (Form form : {kGleich, kPal, kRemapPal}) {
+      if (form != kGleich && art.tiefe != 8) continue;
+      if (form == kRemapPal && s->steuer_breite) continue;
+      for (bool gespiegelt : {false, true}) {
+        s->gespiegelt = gespiegelt;
+        auto zeichnen = [&](Bitmap* b, int x, int y) {
+          if (form == kGleich) return Sprite_Zeichnen(s, b, aufruf_x(s, x), aufruf_y(s, y));
+          if (form == kPal) return Sprite_Zeichnen_Pal(s, b, aufruf_x(s, x), aufruf_y(s, y), palette);
+          return Sprite_Zeichnen_Remap_Pal(s, b, aufruf_x(s, x), aufruf_y(s, y), remap, palette);
+        };
+        const int tiefe = form == kGleich ? art.tiefe : 16;
+        // The sprite's own picture: drawn whole into a cleared bitmap of its size.
+        Bitmap* eigen = Bitmap_Anlegen(w, h, tiefe);
+        ASSERT_EQ(zeichnen(eigen, 0, 0), 1);
+        for (const Lage& l : lagen) {
+          SCOPED_TRACE(std::string(art.name) + ", form " + std::to_string(form) + (gespiegelt ? ", mirrored, " : ", ") +
+                       l.name);
+          Bitmap* ziel = flaeche(W, H, tiefe);
+          // Cut at the bottom only, the rows are decoded straight into the
+          // bitmap: as the uncut picture in a taller one.
+          const bool direkt = l.x >= 0 && l.y >= 0 && l.x + w <= W;
+          Bitmap* erwartet = flaeche(W, direkt ? H + h : H, tiefe);
+          EXPECT_EQ(zeichnen(ziel, l.x, l.y), 1);
+          if (direkt)
+            zeichnen(erwartet, l.x, l.y);
+          else
+            Bitmap_Blit_Transparent(eigen, 0, 0, w, h, erwartet, l.x, l.y);
+          EXPECT_TRUE(gleich(ziel, erwartet, 0, 0));
+          Bitmap_Befreien(ziel);
+          Bitmap_Befreien(erwartet);
+        }
+        Bitmap_Befreien(eigen);
+      }
+    }
+    // Inside the bitmap an entry of colour 0 is drawn.
+    if (art.tiefe == 8) {
+      s->gespiegelt = 0;
+      Bitmap* ziel = flaeche(w + 2, h + 2, 16);
+      Sprite_Zeichnen_Pal(s, ziel, aufruf_x(s, 1), aufruf_y(s, 1), palette);
+      int nullen = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) nullen += lesen(bild, x, y) != 0 && lesen(ziel, x + 1, y + 1) == 0;
+      EXPECT_GT(nullen, 0);
+      Bitmap_Befreien(ziel);
+    }
+    Sprite_Befreien(s);
+    Bitmap_Befreien(bild);
+  }
 }
 
 using SpriteSeite = Offene_Seite;

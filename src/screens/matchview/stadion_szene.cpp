@@ -514,9 +514,10 @@ void teil_zeichnen(int slot, Spielfeld& s, int teil) {
     animieren(zu, w, z.Stufe[teil], s, c);
     if (const Sprite* neu = bild_von(zu)) bild = neu;
     Spielszene_Spieler_Zeichnen(slot, bild, zu.X + zu.Versatz_X, zu.Y + zu.Versatz_Y);
+    // A border spectator may have two fronts, but both lie at the same place:
+    // drawing the picture once gives the same pixels as drawing it twice.
     if (vorn != nullptr && zu.Rand != 0)
-      for (int k = 0; k < zu.Rand; ++k)
-        Spielszene_Sprite_Zeichnen(vorn, slot, zu.X + zu.Versatz_X, zu.Y + zu.Versatz_Y);
+      Spielszene_Sprite_Zeichnen(vorn, slot, zu.X + zu.Versatz_X, zu.Y + zu.Versatz_Y);
   }
 }
 
