@@ -11,6 +11,8 @@
 #include "model/team.h"
 #include "platform/liste.h"
 #include "season/kalender.h"
+#include "season/spiele.h"
+#include "season/wettbewerb.h"
 #include "setup/zeit.h"
 
 namespace {
@@ -62,6 +64,44 @@ const char* menue_pruefen() {
   return nullptr;
 }
 
+// The competitions (section 4) against their match lists (section 7) and the
+// clubs (section 8): a competition's fixtures exist, every club it holds and
+// every club a drawn match names is one of the clubs, and each match belongs
+// to a competition that exists. The readers check each section alone.
+const char* wettbewerbe_pruefen() {
+  const int teams = Team_Anzahl();
+  bool gibt_es[256] = {};
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i)
+    if (const Wettbewerb_Daten* w = Wettbewerb_Record(i); w && w->Name[0] && w->Id >= 0 && w->Id < 256)
+      gibt_es[w->Id] = true;
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i) {
+    const Wettbewerb_Daten* w = Wettbewerb_Record(i);
+    if (w == nullptr || w->Name[0] == '\0') continue;
+    int32_t vereine[MAX_TEAMS_PRO_WETTBEWERB] = {};
+    const int n = Wettbewerb_Get_Teams(w->Id, vereine);
+    for (int k = 0; k < n; ++k)
+      if (vereine[k] < -1 || vereine[k] >= teams)
+        return sagen("Sektion 4 (Wettbewerb): %.25s nennt Verein %d (Sektion 8 hat %d)", w->Name, vereine[k], teams);
+    if (w->Spiele_Nummer == -1) continue;
+    int32_t liga = 0, anzahl_teams = 0, runden = 0, spiele = 0;
+    if (!Spiele_Liste_Kopf(w->Spiele_Nummer, &liga, &anzahl_teams, &runden, &spiele))
+      return sagen("Sektion 4 (Wettbewerb): die Spiele %d von %.25s fehlen in Sektion 7 (Spiele)", w->Spiele_Nummer,
+                   w->Name);
+    int anzahl = 0;
+    const Spiele_Spiel* s = Spiele_Liste_Spiele(w->Spiele_Nummer, &anzahl);
+    for (int k = 0; k < anzahl; ++k) {
+      const Spiele_Spiel& spiel = s[k];
+      if (spiel.heim < -1 || spiel.heim >= teams || spiel.gast < -1 || spiel.gast >= teams)
+        return sagen("Sektion 7 (Spiele): ein Spiel von %.25s nennt die Vereine %d und %d (Sektion 8 hat %d)", w->Name,
+                     spiel.heim, spiel.gast, teams);
+      if (!gibt_es[spiel.wettbewerb])
+        return sagen("Sektion 7 (Spiele): ein Spiel von %.25s nennt den Wettbewerb %d, den Sektion 4 nicht hat",
+                     w->Name, spiel.wettbewerb);
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 const char* Spielstand_Zusammenhang_Pruefen() {
@@ -69,6 +109,7 @@ const char* Spielstand_Zusammenhang_Pruefen() {
   if (Team_Anzahl() <= 0) return nullptr;
   if (const char* g = kader_pruefen()) return g;
   if (const char* g = menue_pruefen()) return g;
+  if (const char* g = wettbewerbe_pruefen()) return g;
   if (!Kalender_Ist_Initialisiert()) return sagen("Sektion 3 (Kalender): das Datum fehlt");
   if (!Zeit_Zusammenhang_Pruefen())
     return sagen("Sektion 3 (Kalender): ein Wettbewerb von heute oder ein Verein der Reihe fehlt");

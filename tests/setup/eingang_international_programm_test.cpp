@@ -21,6 +21,7 @@
 #include "model/team.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
+#include "season/wettbewerb_saison.h"
 #include "setup/eingang.h"
 #include "setup/zeit.h"
 #include "support/png.h"
@@ -126,6 +127,12 @@ void spielen() {
   weg.am_ersten_tag = clubs(weg.ziel);
   weg.liga_danach = Wettbewerb_Von_Team(weg.team, true);
   const Wettbewerb_Daten* w = Wettbewerb_Zeiger(weg.ziel);
+  // The leagues' matches are played by the match day alone, the cups' in the
+  // engine: the days to the cup's first round take a fraction of the time
+  // under the sanitizers, and the cup is played as the game plays it.
+  for (int i = 0; i < MAX_WETTBEWERBE; ++i)
+    if (const Wettbewerb_Daten* l = Wettbewerb_Record(i); l && l->Name[0] && l->BASISLIGA)
+      Wettbewerb_Set_Regel(l->Id, 5, WERT_BITS_LOESCHEN);
   if (weg.ja && w) {
     for (int tag = 1; tag <= 120 && !gespielt(w); ++tag) {
       if (Zeit_Hauptschleife_Tage(1) != 1) return;

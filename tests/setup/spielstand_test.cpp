@@ -40,6 +40,7 @@
 #include "platform/zusatzbloecke.h"
 #include "season/kalender.h"
 #include "setup/zeit.h"
+#include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_config.h"
 #include "setup/eingang.h"
@@ -724,6 +725,21 @@ TEST_F(Spielstand, SplicedSavesThatDoNotHoldTogetherAreRefusedWithTheReferenceNa
   EXPECT_EQ(Disk_Spielstand_Laden(pfad("doppelt.wqs").c_str()), 0);
   EXPECT_TRUE(geloggt("Sektion 12 (Teamspieler): Spieler " + std::to_string(kader[1]) + " steht bei den Vereinen"))
       << host::log_captured();
+  EXPECT_EQ(abweichung(zustand(), vorher), -1);
+
+  // Edited by hand: a league match names a club beyond the clubs' table.
+  const int32_t liga = Wettbewerb_Von_Team(manager_team, true);
+  ASSERT_GE(liga, 0);
+  const int lock = Spiele_Lock_Index(Wettbewerb_Get_Spiele_Nummer(liga), 0);
+  ASSERT_GE(lock, 0);
+  Spiele_Set_Teams(lock, Team_Anzahl() + 5, Spiele_Get_Spiel(lock, true)->gast);
+  Spiele_Unlock(lock);
+  ASSERT_EQ(Disk_Spielstand_Speichern(pfad("fremder_verein.wqs").c_str(), 1), 1);
+  ASSERT_EQ(Disk_Spielstand_Laden(pfad("a.wqs").c_str()), 1);
+  host::log_clear_captured();
+  EXPECT_EQ(Disk_Spielstand_Laden(pfad("fremder_verein.wqs").c_str()), 0);
+  EXPECT_TRUE(geloggt("Sektion 7 (Spiele): ein Spiel von ")) << host::log_captured();
+  EXPECT_TRUE(geloggt(" nennt die Vereine " + std::to_string(Team_Anzahl() + 5) + " und ")) << host::log_captured();
   EXPECT_EQ(abweichung(zustand(), vorher), -1);
 }
 
