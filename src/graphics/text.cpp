@@ -352,6 +352,14 @@ struct Vorschub_Sicherung {
 
 }  // namespace
 
+namespace {
+// How many Text_Ueberlauf_Gewollt are alive.
+int ueberlauf_gewollt = 0;
+}  // namespace
+
+Text_Ueberlauf_Gewollt::Text_Ueberlauf_Gewollt() { ++ueberlauf_gewollt; }
+Text_Ueberlauf_Gewollt::~Text_Ueberlauf_Gewollt() { --ueberlauf_gewollt; }
+
 int Text_Ausgabe_V(Bitmap* bitmap, Font* font, const char* format, int32_t x, int32_t y, va_list werte) {
   if (bitmap == nullptr || font == nullptr || format == nullptr || format[0] == '\0' || font->bogen == nullptr)
     return 0;
@@ -369,7 +377,8 @@ int Text_Ausgabe_V(Bitmap* bitmap, Font* font, const char* format, int32_t x, in
       z.lauf(p);
     }
   }
-  if (z.links < 0 || z.rechts >= bitmap->breite) Text_Ueberlauf(bitmap, puffer, z.links, z.rechts);
+  if (ueberlauf_gewollt == 0 && (z.links < 0 || z.rechts >= bitmap->breite))
+    Text_Ueberlauf(bitmap, puffer, z.links, z.rechts);
   return 1;
 }
 

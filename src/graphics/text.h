@@ -38,6 +38,16 @@ int Text_Ausgabe(Bitmap* bitmap, Font* font, const char* format, int32_t x, int3
     __attribute__((format(printf, 3, 6)));
 int Text_Ausgabe_V(Bitmap* bitmap, Font* font, const char* format, int32_t x, int32_t y, va_list werte);
 
+// While one lives, texts that run past their bitmap's edge do so on purpose
+// (a label that follows a figure out of a view, which the edge cuts as it
+// cuts the figure): the overflow hook (Text_Ueberlauf) is not told of them.
+struct Text_Ueberlauf_Gewollt {
+  Text_Ueberlauf_Gewollt();
+  ~Text_Ueberlauf_Gewollt();
+  Text_Ueberlauf_Gewollt(const Text_Ueberlauf_Gewollt&) = delete;
+  Text_Ueberlauf_Gewollt& operator=(const Text_Ueberlauf_Gewollt&) = delete;
+};
+
 // Width of the whole marked-up text (the widest line).
 int32_t Text_Breite(Font* font, const char* text);
 // Width up to the next "^t" or "^z" code or the end; also the plain width of a text.

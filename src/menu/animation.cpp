@@ -49,7 +49,7 @@ constexpr int kKnopfZeiger = 6;
 
 // The club's crest and name below the scene.
 constexpr int32_t kWappenX = 140, kWappenY = 340, kWappenGroesse = 30;
-constexpr int32_t kNameX = 175, kNameY = 352, kNameBreite = 75;
+constexpr int32_t kNameX = 175, kNameY = 352, kNameBreite = 75, kNameAbstand = 4;
 
 // The three buttons' flags, which the player loop reads.
 constexpr int kPause = 0, kNeustart = 1, kEnde = 2;
@@ -192,8 +192,9 @@ void manager_streifen(int team) {
   const char* name = spiel.Team_String(193, team);
   Font* font = Font_Get(kTextFont);
   if (name == nullptr || font == nullptr) return;
-  // A name longer than the strip ends in "…" rather than in a cut letter.
-  const std::string gekuerzt = Text_Mit_Punkten(font, name, kNameBreite);
+  // A name longer than the strip ends in "…" rather than in a cut letter, and
+  // short of the pause button, which begins where the strip ends.
+  const std::string gekuerzt = Text_Mit_Punkten(font, name, kNameBreite - kNameAbstand);
   Text_Ausgabe(Grafik_Ziel, font, "^c%05d%s", kNameX, kNameY, Grafik_Farbe(15, 15, 15), gekuerzt.c_str());
 }
 

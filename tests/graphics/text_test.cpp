@@ -384,6 +384,18 @@ TEST_F(Texte, TheOverflowWatcherHearsOfTextsPastTheirBox) {
     EXPECT_EQ(ueberlauf.text, fall.text);
     EXPECT_TRUE(ueberlauf.links < 0 || ueberlauf.rechts >= 60) << ueberlauf.links << ".." << ueberlauf.rechts;
   }
+  // A text that leaves its box on purpose, while the marker lives, is not
+  // heard of; after it, the next one is again.
+  ueberlauf = {};
+  {
+    const Text_Ueberlauf_Gewollt am_rand;
+    Text_Ausgabe(box.b, f, "%s", -3, 15, "Wald");
+    { const Text_Ueberlauf_Gewollt innen; }
+    Text_Ausgabe(box.b, f, "%s", 2, 15, "Waldstadion Orlenbrueck");
+  }
+  EXPECT_EQ(ueberlauf.anzahl, 0);
+  Text_Ausgabe(box.b, f, "%s", -3, 15, "Wald");
+  EXPECT_EQ(ueberlauf.anzahl, 1);
   Text_Ueberlauf = &Text_Ueberlauf_Standard;
 }
 

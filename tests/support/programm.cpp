@@ -99,7 +99,7 @@ void naechster_schritt() {
     schliessen();
     return;
   }
-  if (szene_offen()) {
+  if (!szenen_selbst && szene_offen()) {
     szene_beenden();
   } else if (!phasen_selbst && phase_offen()) {
     klicken(602 + 18, 438 + 20);  // the team screen's back button
@@ -126,6 +126,7 @@ Programmlauf schrittweise_laufen_lassen(const std::string& name, bool (*schritt)
   eingabe_neu();
   lauf_schritt = nullptr;
   phasen_selbst = false;
+  szenen_selbst = false;
   for (const auto& [bildname, seite] : lauf_bilder) {
     if (seite.size() != 640u * 480u) continue;
     png_schreiben(bildname, seite.data(), 640, 480);
@@ -219,11 +220,18 @@ void startknopf_klicken(int knopf) {
 }
 
 bool phasen_selbst = false;
+bool szenen_selbst = false;
 
 bool phase_offen() {
   const Aufstellung_Screen_Zustand& a = Aufstellung_Screen;
   return a.spiel != nullptr && (a.vor_spiel || a.pause_phase || a.nach_spiel) &&
          Spielszene.Ansicht_Zustand == ANSICHT_TEAM_LAEUFT;
+}
+
+std::string ueberlaeufe_zeilen(const Programmlauf& lauf) {
+  std::string zeilen;
+  for (const std::string& u : lauf.ueberlaeufe) zeilen += u + "\n";
+  return zeilen;
 }
 
 bool szene_offen() {

@@ -25,9 +25,12 @@ struct Programmlauf {
   std::vector<std::string> fehlertexte;
   // Texts whose glyphs ran past the left or right edge of the box (bitmap)
   // they were drawn into, each once with its columns. A test that walks pages
-  // checks it; none fails on it by itself.
+  // checks it (ueberlaeufe_zeilen); none fails on it by itself.
   std::vector<std::string> ueberlaeufe;
 };
+
+// A run's texts past their box, one a line: empty when every text fitted.
+std::string ueberlaeufe_zeilen(const Programmlauf& lauf);
 
 // For `startwahl`: the test's script drives the program from its very start,
 // the start screen included.
@@ -79,6 +82,8 @@ Programmlauf schrittweise_laufen_lassen(const std::string& name, bool (*schritt)
 // player leaves it who does not want to change anything; a test that looks
 // at the phases sets this before its run (it is cleared after each run).
 extern bool phasen_selbst;
+// Likewise a cut-scene is left to the step of a test that looks at it.
+extern bool szenen_selbst;
 // The team screen of a match-day phase is up.
 bool phase_offen();
 

@@ -13,6 +13,7 @@
 #include "graphics/bitmap_formen.h"
 #include "graphics/font.h"
 #include "graphics/text.h"
+#include "graphics/text_kuerzen.h"
 #include "host/cp1252.h"
 #include "screens/league/auslosung.h"
 #include "screens/league/ligen_tabelle.h"
@@ -250,9 +251,17 @@ const char* Team_Hilfetext_Team_Vund(Menue_Icon* icon) {
   Team_Info_Text(bild, team, 0, 0);
   int32_t wettbewerb = -1;
   const int gegner = Spieltag_Get_Gegner(team, nullptr, nullptr, nullptr, &wettbewerb);
-  if (f && gegner >= 0)
-    Text_Ausgabe(bild, f, "^c%05d%s%s, %s", 4, 54, weiss, veltra::utf8_to_cp1252("nächster Gegner: ").c_str(),
-                 team_text(150, gegner), Wettbewerb_Get_Name(wettbewerb, false));
+  if (f && gegner >= 0) {
+    // A long club or competition name ends in "…" inside the popup's frame.
+    const char* gegner_name = team_text(150, gegner);
+    const char* wettbewerb_name = Wettbewerb_Get_Name(wettbewerb, false);
+    const std::string zeile = Text_Mit_Punkten(f,
+                                               veltra::utf8_to_cp1252("nächster Gegner: ") +
+                                                   (gegner_name ? gegner_name : "") + ", " +
+                                                   (wettbewerb_name ? wettbewerb_name : ""),
+                                               W - 8);
+    Text_Ausgabe(bild, f, "^c%05d%s", 4, 54, weiss, zeile.c_str());
+  }
   // The chart's frame and zero line.
   Bitmap_Rechteck_Fuellen(bild, 4, 64, W - 8, 1, farbe(10, 6, 6));
   Bitmap_Rechteck_Fuellen(bild, 4, 144, W - 8, 1, farbe(10, 6, 6));

@@ -312,6 +312,14 @@ const Ligen_Tabelle_Inhalt& Ligen_Tabelle_Tabelle_Text() {
                             403, 492);
   }
 
+  // Beside the fixtures the table has one column of clubs: the labels of the
+  // second column would run past its heading.
+  if (schmal && !zwei_spalten) {
+    std::size_t p = 0;
+    for (int n = 0; n < 4 && p != std::string::npos; ++n) p = inhalt.titel.find("^tz", p + (n ? 1 : 0));
+    if (p != std::string::npos) inhalt.titel = inhalt.titel.substr(0, p) + "^ue";
+  }
+
   // The rows.
   std::unique_ptr<Spiele_Tabelle> t(archiv ? archiv_tabelle.release() : new (std::nothrow) Spiele_Tabelle{});
   if (!t) return inhalt;

@@ -506,6 +506,8 @@ void Spielszene_Spieler_Namen(int slot, int i, int32_t x, int32_t y) {
   Font* f4 = Font_Get(4);
   const bool voll = a->Typ == ANSICHT_VOLL;
   const int32_t tx = voll ? x + 6 : x + 3, ty = voll ? y - 39 : y - 20;
+  // The label follows its player out of the view, cut by its edge as he is.
+  const Text_Ueberlauf_Gewollt am_rand;
   if (mit_nummer || !voll)
     Text_Ausgabe(l, f4, "^c%05d%d %s", tx, ty, farbe, static_cast<int>(p.trikot), name);
   else

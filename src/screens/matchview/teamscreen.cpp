@@ -8,6 +8,7 @@
 #include "graphics/font.h"
 #include "graphics/screen.h"
 #include "graphics/text.h"
+#include "graphics/text_kuerzen.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_ereignis.h"
@@ -243,7 +244,9 @@ void teams_zeichnen() {
       Bild_Wappen_Zeichnen(team, ziel, e->x + 168, e->y + 4, 1, kOhrWappen, kOhrWappen);
     const char* name = Team_Name_Verziert(team);
     const uint32_t farbe = a.seite == seite ? gold() : hell();
-    Text_Ausgabe(ziel, f, "^c%05u^tz%04d%s", e->x, e->y + 17, farbe, e->breite / 2, name != nullptr ? name : "");
+    // Centred between the crest and the ear's far edge; a long name ends in "…".
+    const std::string gekuerzt = Text_Mit_Punkten(f, name != nullptr ? name : "", e->breite - 2 * (kOhrWappen + 8));
+    Text_Ausgabe(ziel, f, "^c%05u^tz%04d%s", e->x, e->y + 17, farbe, e->breite / 2, gekuerzt.c_str());
     Text_Ausgabe(ziel, f, "^c%05u^tz%04dStärke: %d"_w, e->x, e->y + 31, hell(), e->breite / 2,
                  static_cast<int>(a.spiel->team_staerke[seite]));
   }

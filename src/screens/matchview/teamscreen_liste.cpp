@@ -1,6 +1,8 @@
 #include "screens/matchview/teamscreen_liste.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
@@ -9,6 +11,7 @@
 #include "graphics/spieler_gesicht.h"
 #include "graphics/team_bild.h"
 #include "graphics/text.h"
+#include "graphics/text_kuerzen.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_ereignis.h"
@@ -90,17 +93,19 @@ void zeile_zeichnen(int n) {
     Bitmap_Rechteck_Fuellen(seite, e->x - 1, e->y, 1, ZEILE_HOEHE, licht);
     Bitmap_Rechteck_Fuellen(seite, e->x + ZEILE_BREITE, e->y, 1, ZEILE_HOEHE, licht);
   }
-  if (Font* f = Font_Get(SCHRIFT_NAME))
-    Text_Ausgabe(seite, f, fett ? "^c%05u^bb%s^be" : "^c%05u%s", e->x + 17, e->y + 12, farbe, name);
   // The strength stands at the line's right end; the line (keeper, defence...)
   // is told by the list's order and on the bench, there is no room for it here.
-  if (Font* f = Font_Get(SCHRIFT)) {
-    const int st = s->spieler[index].grundwert;
-    if (fett)
-      Text_Ausgabe(seite, f, "^c%05u^tr%04d^bbStärke: %d^be"_w, e->x, e->y + 12, farbe, ZEILE_BREITE - 6, st);
-    else
-      Text_Ausgabe(seite, f, "^c%05u^tr%04dStärke: %d"_w, e->x, e->y + 12, farbe, ZEILE_BREITE - 6, st);
+  // A long name ends in "…" short of it.
+  const int st = s->spieler[index].grundwert;
+  char staerke[48];
+  std::snprintf(staerke, sizeof staerke, fett ? "^bbStärke: %d^be"_w : "Stärke: %d"_w, st);
+  Font* sf = Font_Get(SCHRIFT);
+  if (Font* f = Font_Get(SCHRIFT_NAME)) {
+    const int32_t platz = ZEILE_BREITE - 6 - (sf ? Text_Breite(sf, staerke) : 0) - 4 - 17;
+    const std::string gekuerzt = Text_Mit_Punkten(f, fett ? "^bb" + std::string(name) + "^be" : name, platz);
+    Text_Ausgabe(seite, f, "^c%05u%s", e->x + 17, e->y + 12, farbe, gekuerzt.c_str());
   }
+  if (sf) Text_Ausgabe(seite, sf, "^c%05u^tr%04d%s", e->x, e->y + 12, farbe, ZEILE_BREITE - 6, staerke);
 }
 
 void spalten_zeichnen(int k) {

@@ -362,6 +362,9 @@ TEST(TabelleProgramm, FromTheLeagueTabTheTableIsTheClubsRecordsInEveryView) {
   ASSERT_EQ(ergebnis.ergebnis, 0) << ergebnis.log;
   // No text of an internal error reached a page.
   EXPECT_TRUE(ergebnis.fehlertexte.empty()) << ergebnis.fehlertexte.front();
+  // No text ran past its box: the table's heading beside the fixtures, the
+  // club popup's next opponent.
+  EXPECT_EQ(testhilfe::ueberlaeufe_zeilen(ergebnis), "");
   ASSERT_TRUE(lauf.offen) << ergebnis.log;
   EXPECT_GE(lauf.weg.runden, 1);
   EXPECT_GT(lauf.zeilen, 0);

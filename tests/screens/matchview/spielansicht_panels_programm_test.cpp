@@ -223,6 +223,9 @@ TEST(SpielansichtPanelsProgramm, TheManagerSetsTacticsAndPicksASetPieceTakerInTh
   ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
   // No internal error text reached a page of the run.
   EXPECT_TRUE(l.fehlertexte.empty()) << l.fehlertexte.front();
+  // No text on the way ran past its box (player labels leaving the view
+  // excepted: the view's edge cuts them as it cuts the players).
+  EXPECT_EQ(testhilfe::ueberlaeufe_zeilen(l), "");
   ASSERT_GT(lauf.blicke, 0) << "the view never showed the manager's match";
   EXPECT_TRUE(lauf.viertel_frei) << "the steering panel covers the view panel in a quarter view";
   ASSERT_TRUE(lauf.taktik_offen) << "the menu column's tactics button did not open the panel";

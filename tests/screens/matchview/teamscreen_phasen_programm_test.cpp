@@ -235,6 +235,9 @@ TEST(TeamscreenPhasenProgramm, TheManagerSeesHisSideAtTheBreakAndAfterTheResults
   ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
   // No internal error text reached a page of the run.
   EXPECT_TRUE(l.fehlertexte.empty()) << l.fehlertexte.front();
+  // No text on the way ran past its box (player labels leaving the view
+  // excepted: the view's edge cuts them as it cuts the players).
+  EXPECT_EQ(testhilfe::ueberlaeufe_zeilen(l), "");
   ASSERT_TRUE(lauf.vor) << "no team screen before kick-off; step " << lauf.schritt;
   EXPECT_TRUE(lauf.vor_mensch) << "the screen before kick-off opened on the computer's side";
   EXPECT_EQ(lauf.vor_seite, SEITE_AUFSTELLUNG);

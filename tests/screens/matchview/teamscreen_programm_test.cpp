@@ -156,6 +156,9 @@ TEST(TeamscreenProgramm, TheManagerMovesAPlayersRoomDuringHisMatchAndTheMatchPla
   ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
   // No internal error text reached a page of the run.
   EXPECT_TRUE(l.fehlertexte.empty()) << l.fehlertexte.front();
+  // No text on the way ran past its box (player labels leaving the view
+  // excepted: the view's edge cuts them as it cuts the players).
+  EXPECT_EQ(testhilfe::ueberlaeufe_zeilen(l), "");
   ASSERT_TRUE(lauf.geoeffnet) << "the team button never opened the screen; step " << lauf.schritt;
   EXPECT_TRUE(lauf.seite_mensch) << "the screen opened on the computer's side";
   ASSERT_GE(lauf.index, 0);

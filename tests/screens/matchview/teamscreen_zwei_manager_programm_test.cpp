@@ -161,6 +161,9 @@ TEST(TeamscreenZweiManagerProgramm, AtTheBreakBothHumanSidesGetTheirSweepAndThei
   const testhilfe::Programmlauf l = testhilfe::schrittweise_laufen_lassen("teamscreen_zwei_manager", &weiter, 1500000);
   ASSERT_EQ(l.ergebnis, 0) << l.log.substr(l.log.size() > 4000 ? l.log.size() - 4000 : 0);
   EXPECT_TRUE(l.fehlertexte.empty()) << l.fehlertexte.front();
+  // No text on the way ran past its box (player labels leaving the view
+  // excepted: the view's edge cuts them as it cuts the players).
+  EXPECT_EQ(testhilfe::ueberlaeufe_zeilen(l), "");
   ASSERT_GE(lauf.freund, 0) << "no opponent found for the friend";
   ASSERT_GE(lauf.spiel, 0) << "no break of the friends' match; step " << lauf.schritt;
   for (int seite = 0; seite < 2; ++seite) {
