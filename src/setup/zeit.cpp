@@ -351,6 +351,7 @@ void spieltag_schritt() {
       if (!Spielansicht_Szene_Schritt()) break;
       Spiele_Staerke_Verhaeltnis();
       z.zustand = ZEIT_SPIELE_LAUFEN;
+      Debug_Printf("Zeit: Anpfiff am Tag %d\n", Kalender_Get_Tag());
       break;
     case ZEIT_SPIELE_LAUFEN:
       // The match day may switch to the break view from inside its pass.
@@ -400,8 +401,13 @@ int32_t schleife() {
 
   for (;;) {
     if (tage_uebrig == 0 && z.zustand == ZEIT_TAG_LAEUFT) return -2;
-    // An end from outside waits for no key: the loop goes at once.
-    if (Beenden_Flag && host::end_cause() != host::End_Cause::none) return -2;
+    // An end from outside waits for no key: the loop goes at once. The log
+    // says where the day stood, which stays unbooked and unsaved.
+    if (Beenden_Flag && host::end_cause() != host::End_Cause::none) {
+      Debug_Printf("Zeit: Ende von aussen im Zustand %d, Spieltagsminute %d\n", z.zustand,
+                   Spieltag_Initialisiert() ? Spieltag_Minute() : -1);
+      return -2;
+    }
     int taste = 0;
     if (Eingabe_Taste_Oder_Maus(1) || z.anstehend) {
       z.anstehend = 0;

@@ -166,7 +166,8 @@ bool fenster_angaben(const Server& server, const std::string& titel, Fenster_Ang
 
 // ---- The program on the display ----------------------------------------------
 
-Programm programm_starten(const Server& server, const std::string& registry, const std::string& log) {
+Programm programm_starten(const Server& server, const std::string& registry, const std::string& log,
+                          const std::string& spielstand) {
   std::vector<std::string> umgebung;
   for (char** e = environ; *e; ++e) {
     const std::string v = *e;
@@ -193,7 +194,7 @@ Programm programm_starten(const Server& server, const std::string& registry, con
   p.log = log;
   p.pid = ::fork();
   if (p.pid == 0) {
-    const char* argv[] = {VELTRA_BINARY, nullptr};
+    const char* argv[] = {VELTRA_BINARY, spielstand.empty() ? nullptr : spielstand.c_str(), nullptr};
     ::execve(VELTRA_BINARY, const_cast<char* const*>(argv), zeiger.data());
     ::_exit(127);
   }

@@ -61,8 +61,10 @@ struct Programm {
 };
 
 // Starts the program on the display as a player would: windowed, not headless,
-// with the registry and log of this run.
-Programm programm_starten(const Server& server, const std::string& registry, const std::string& log);
+// with the registry and log of this run; `spielstand`, when given, is the save
+// game named on its command line.
+Programm programm_starten(const Server& server, const std::string& registry, const std::string& log,
+                          const std::string& spielstand = "");
 // The program's exit status (128 + signal when a signal ended it); -1 while it
 // still runs after the outer bound, or at once with `warten` false.
 int ende_abwarten(pid_t pid, bool warten = true);
