@@ -67,6 +67,22 @@ inline void rahmen_bei(Bitmap* b, int x, int y, int w, int h, Farbe_16 c) {
   Bitmap_Rechteck_Fuellen(b, x + w - 1, y, 1, h, c);
 }
 
+// A picture scaled into the bitmap inside its one-pixel edge (nearest pixel),
+// its colour-0 pixels left out; nothing when the two differ in depth.
+inline void bild_eingepasst(Bitmap* b, const Bitmap* bild) {
+  if (bild == nullptr || bild->bits != b->bits || bild->breite <= 0 || bild->hoehe <= 0 || b->breite < 3 ||
+      b->hoehe < 3)
+    return;
+  const auto* q = reinterpret_cast<const uint16_t*>(bild->pixel);
+  auto* p = reinterpret_cast<uint16_t*>(b->pixel);
+  for (int y = 1; y < b->hoehe - 1; ++y)
+    for (int x = 1; x < b->breite - 1; ++x) {
+      const uint16_t c =
+          q[((y - 1) * bild->hoehe / (b->hoehe - 2)) * bild->breite + (x - 1) * bild->breite / (b->breite - 2)];
+      if (c) p[y * b->breite + x] = c;
+    }
+}
+
 // A monitor: the panel with its light frame, emptied for its lines.
 inline void monitor_grund(Bitmap* b) {
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, panel());

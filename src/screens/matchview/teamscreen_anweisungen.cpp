@@ -80,23 +80,10 @@ bool darf_aendern(int32_t index) {
 Bitmap* option_bilder[AUFSTELLUNG_OPTION_BILDER] = {};
 Bitmap* symbol_bogen = nullptr;
 
-Bitmap* bild_laden(Bitmap*& b, int32_t nummer) {
-  if (b != nullptr) return b;
-  if (ResFile_Typ(0, nummer) != RESF_GRAFIK) return nullptr;
-  uint8_t palette[768] = {};
-  b = static_cast<Bitmap*>(Load_Resource(0, nummer, Screen_Bits(), palette));
-  if (b != nullptr && b->gepackt) {
-    Bitmap* offen = Resource_Grafik_Entpacken(b, Screen_Bits());
-    Bitmap_Befreien(b);
-    b = offen;
-  }
-  return b;
-}
-
 void option_zeichnen(Bitmap* ziel, int32_t x, int32_t y, bool torwart, int zeile, int32_t wert) {
   const int32_t nummer = Aufstellung_Anweisung_Bild(torwart, zeile, wert);
   if (nummer < 0) return;
-  if (const Bitmap* b = bild_laden(option_bilder[nummer - AUFSTELLUNG_OPTION_BILD], nummer))
+  if (const Bitmap* b = Aufstellung_Bild_Laden(option_bilder[nummer - AUFSTELLUNG_OPTION_BILD], nummer))
     Bitmap_Blit_Transparent(b, 0, 0, b->breite, b->hoehe, ziel, x, y);
 }
 
@@ -121,7 +108,7 @@ void fertigkeiten(Bitmap* seite, Font* f, int32_t index, bool torwart) {
     const uint32_t farbe = Aufstellung_Stufen_Farbe(Aufstellung_Farbstufe(wert, tief[c], spanne[c]));
     Text_Ausgabe(seite, f, "^c%05u^tz%04d%d", hg->x, y, farbe, (k / 6) * 133 + 126, static_cast<int>(wert));
     // The column's symbol left of the value, on the text's line.
-    if (const Bitmap* b = bild_laden(symbol_bogen, AUFSTELLUNG_SYMBOL_BOGEN)) {
+    if (const Bitmap* b = Aufstellung_Bild_Laden(symbol_bogen, AUFSTELLUNG_SYMBOL_BOGEN)) {
       const int32_t sx = Aufstellung_Fertigkeit_Symbol(c) * AUFSTELLUNG_SYMBOL_BREITE;
       if (sx + AUFSTELLUNG_SYMBOL_BREITE <= b->breite)
         Bitmap_Blit_Transparent(b, sx, 0, AUFSTELLUNG_SYMBOL_BREITE, std::min(b->hoehe, AUFSTELLUNG_SYMBOL_HOEHE),
@@ -294,4 +281,17 @@ void Anweisung_RB(Hotspot_Element* e) { schritt(e, -1); }
 void Aufstellung_Alle_Spieler_LB(Hotspot_Element*) {
   A().wort1[AE_ALLE_SPIELER] ^= 1;
   Aufstellung_Anweisungen_Zeichnen();
+}
+
+Bitmap* Aufstellung_Bild_Laden(Bitmap*& b, int32_t nummer) {
+  if (b != nullptr) return b;
+  if (ResFile_Typ(0, nummer) != RESF_GRAFIK) return nullptr;
+  uint8_t palette[768] = {};
+  b = static_cast<Bitmap*>(Load_Resource(0, nummer, Screen_Bits(), palette));
+  if (b != nullptr && b->gepackt) {
+    Bitmap* offen = Resource_Grafik_Entpacken(b, Screen_Bits());
+    Bitmap_Befreien(b);
+    b = offen;
+  }
+  return b;
 }

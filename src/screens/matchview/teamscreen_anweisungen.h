@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+struct Bitmap;
 struct Hotspot_Element;
 struct Spielfeld;
 
@@ -26,6 +27,11 @@ constexpr int32_t AUFSTELLUNG_OPTION_BILD = 1674, AUFSTELLUNG_OPTION_BILDER = 25
 // by side in attribute order: the 18 field player's skills, three more, then
 // the goalkeeper's three).
 constexpr int32_t AUFSTELLUNG_SYMBOL_BOGEN = 433, AUFSTELLUNG_SYMBOL_BREITE = 16, AUFSTELLUNG_SYMBOL_HOEHE = 10;
+
+// A picture of the screen's resource file at the screen's depth, unpacked,
+// loaded into `b` when it is still empty and kept there until its page frees
+// it; null when the file has no such picture.
+Bitmap* Aufstellung_Bild_Laden(Bitmap*& b, int32_t nummer);
 
 // Puts the page's elements into the screen's list (while it is built).
 void Aufstellung_Anweisungen_Elemente();

@@ -18,6 +18,7 @@
 #include "match/spielfeld_positionen.h"
 #include "match/spielfeld_standard_verhalten.h"
 #include "screens/matchview/teamscreen.h"
+#include "screens/matchview/teamscreen_anweisungen.h"
 #include "screens/matchview/teamscreen_bank.h"
 #include "screens/matchview/teamscreen_liste.h"
 #include "menu/hotspot.h"
@@ -379,20 +380,7 @@ namespace {
 // and freed when the screen closes.
 Bitmap* marken_bilder[AUFSTELLUNG_MARKEN] = {};
 
-Bitmap* marke(int k) {
-  Bitmap*& b = marken_bilder[k];
-  if (b != nullptr) return b;
-  const int32_t nummer = AUFSTELLUNG_MARKE_BILD + k;
-  if (ResFile_Typ(0, nummer) != RESF_GRAFIK) return nullptr;
-  uint8_t palette[768] = {};
-  b = static_cast<Bitmap*>(Load_Resource(0, nummer, Screen_Bits(), palette));
-  if (b != nullptr && b->gepackt) {
-    Bitmap* offen = Resource_Grafik_Entpacken(b, Screen_Bits());
-    Bitmap_Befreien(b);
-    b = offen;
-  }
-  return b;
-}
+Bitmap* marke(int k) { return Aufstellung_Bild_Laden(marken_bilder[k], AUFSTELLUNG_MARKE_BILD + k); }
 
 }  // namespace
 

@@ -484,16 +484,7 @@ void stab_refresh(Menue_Icon* icon, uint32_t) {
   const bool arzt = stab_ist_arzt(icon);
   Bitmap_Rechteck_Fuellen(b, 0, 0, b->breite, b->hoehe, farbe(16, 24, 60));
   if (Bitmap* bild = Menue_Bild_Laden(PERSONAL_BILD_GROSS + (arzt ? ASSI_PLAETZE : 0) + stab_slot(icon))) {
-    if (bild->bits == b->bits && bild->breite > 0 && bild->hoehe > 0) {
-      const auto* q = reinterpret_cast<const uint16_t*>(bild->pixel);
-      auto* p = reinterpret_cast<uint16_t*>(b->pixel);
-      for (int y = 1; y < b->hoehe - 1; ++y)
-        for (int x = 1; x < b->breite - 1; ++x) {
-          const uint16_t c =
-              q[((y - 1) * bild->hoehe / (b->hoehe - 2)) * bild->breite + (x - 1) * bild->breite / (b->breite - 2)];
-          if (c) p[y * b->breite + x] = c;
-        }
-    }
+    seiten::bild_eingepasst(b, bild);
     Bitmap_Befreien(bild);
   }
   // Assistants in gold, doctors in white: the two kinds of staff apart.
