@@ -658,30 +658,10 @@ constexpr int NAME_X = 34, SPALTEN_ABSTAND = 6;
 // face pictures are on, else his shirt in the club's colours, shrunk to the
 // row's height at the row's left; the letter, number and name move right.
 constexpr int ANZEIGE_BILD = 15;
-int bild_breite(int hoehe) { return std::max(6, (hoehe - 1) * SPIELER_GESICHT_BREITE / SPIELER_GESICHT_HOEHE); }
 bool mit_bild(int liste) {
   return (Spieler_Einsetzen_Anzeige(team_jetzt(), anzeige_icon(liste)) & (1u << ANZEIGE_BILD)) != 0;
 }
-int bild_versatz(int liste, int hoehe) { return mit_bild(liste) ? bild_breite(hoehe) + 2 : 0; }
-
-void zeilen_bild(Bitmap* b, int spnr, int team) {
-  const int h = b->hoehe - 1, w = bild_breite(b->hoehe);
-  Bitmap* quelle = nullptr;
-  if (Option_Bilder_Anzeigen()) {
-    const auto aussehen = static_cast<uint32_t>(Spieler_Wert(SP_GESICHT, spnr, 0, WERT_LESEN));
-    quelle = Spieler_Gesicht_Erzeugen(nullptr, 0, 0, spnr, aussehen, 0, 0,
-                                      team_gueltig(team) ? Team_Farben(team) : nullptr);
-  } else {
-    quelle = Team_Bild_Zeichnen(nullptr, spnr, team, TEAM_BILD_FORM_139 | TEAM_BILD_OHNE_NUMMER, 0);
-  }
-  if (quelle == nullptr) return;
-  if (Bitmap* klein = Bitmap_Anlegen(w, h, quelle->bits)) {
-    Grafik_Bild_Skaliert_Blit(quelle, klein, w, h);
-    Bitmap_Blit_Transparent(klein, 0, 0, w, h, b, 1, 0);
-    Bitmap_Befreien(klein);
-  }
-  Bitmap_Befreien(quelle);
-}
+int bild_versatz(int liste, int hoehe) { return mit_bild(liste) ? Spieler_Einsetzen_Bild_Breite(hoehe) + 2 : 0; }
 
 // Measures the columns of a list anew from the rows it shows.
 void spalten_messen(int liste, const std::vector<Liste_Zeile>& zeilen, int hoehe) {
@@ -756,7 +736,7 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   const int32_t art = Spieler_Art(spnr);
   const char* name = Spieler_Name(spnr);
   const int versatz = bild_versatz(liste_von(icon), b->hoehe);
-  if (versatz > 0) zeilen_bild(b, spnr, team);
+  if (versatz > 0) Spieler_Einsetzen_Zeilen_Bild(b, spnr, team);
   Text_Ausgabe(b, font, "^c%05d%c", 3 + versatz, y, static_cast<int>(farbe(150, 160, 190)),
                art >= 0 && art < 4 ? kArt[art] : '?');
   const Farbe_16 nummer = elf ? farbe(240, 200, 60) : bank ? farbe(150, 200, 255) : c;
@@ -2854,4 +2834,27 @@ void Spieler_Einsetzen_Exit() {
   z.offen = false;
   z.team = z.andere = -1;
   z.modi_erklaert = false;
+}
+
+int Spieler_Einsetzen_Bild_Breite(int hoehe) {
+  return std::max(6, (hoehe - 1) * SPIELER_GESICHT_BREITE / SPIELER_GESICHT_HOEHE);
+}
+
+void Spieler_Einsetzen_Zeilen_Bild(Bitmap* b, int spnr, int team) {
+  const int h = b->hoehe - 1, w = Spieler_Einsetzen_Bild_Breite(b->hoehe);
+  Bitmap* quelle = nullptr;
+  if (Option_Bilder_Anzeigen()) {
+    const auto aussehen = static_cast<uint32_t>(Spieler_Wert(SP_GESICHT, spnr, 0, WERT_LESEN));
+    quelle = Spieler_Gesicht_Erzeugen(nullptr, 0, 0, spnr, aussehen, 0, 0,
+                                      team_gueltig(team) ? Team_Farben(team) : nullptr);
+  } else {
+    quelle = Team_Bild_Zeichnen(nullptr, spnr, team, TEAM_BILD_FORM_139 | TEAM_BILD_OHNE_NUMMER, 0);
+  }
+  if (quelle == nullptr) return;
+  if (Bitmap* klein = Bitmap_Anlegen(w, h, quelle->bits)) {
+    Grafik_Bild_Skaliert_Blit(quelle, klein, w, h);
+    Bitmap_Blit_Transparent(klein, 0, 0, w, h, b, 1, 0);
+    Bitmap_Befreien(klein);
+  }
+  Bitmap_Befreien(quelle);
 }

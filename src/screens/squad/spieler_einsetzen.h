@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+struct Bitmap;
 struct Font;
 struct Menue_Icon;
 struct Menue_Kontextmenue;
@@ -268,3 +269,10 @@ void Spieler_Einsetzen_Kopffarbe_Setzen(Menue_Icon* icon, int spnr, int team, in
 // After the squad changed elsewhere (the player context menu): the figures
 // and the lists are placed anew when the screen is up.
 void Spieler_Einsetzen_Neu_Aufbauen();
+
+// The width of a list row's small picture for a row of the given height (the
+// face's proportions, at least 6 pixels).
+int Spieler_Einsetzen_Bild_Breite(int hoehe);
+// A list row's small picture at its left end: the player's face while face
+// pictures are on, else his shirt in the club's colours.
+void Spieler_Einsetzen_Zeilen_Bild(Bitmap* b, int spnr, int team);

@@ -291,28 +291,7 @@ uint32_t flags_von(int t, int spnr) {
   return seiten::team_gueltig(t) && Teamspieler_Ist_Im_Team(t, spnr) >= 0 ? Teamspieler_Flags(t, spnr) : 0;
 }
 bool mit_bild() { return (anzeige() & (1u << ANZEIGE_BILD)) != 0; }
-int bild_breite(int hoehe) { return std::max(6, (hoehe - 1) * SPIELER_GESICHT_BREITE / SPIELER_GESICHT_HOEHE); }
 Font* zeilen_font() { return Font_Get(MENUE_FONT); }
-
-// The face while face pictures are on, else the shirt in the club's colours.
-void zeilen_bild(Bitmap* b, int spnr, int t) {
-  const int h = b->hoehe - 1, w = bild_breite(b->hoehe);
-  Bitmap* quelle = nullptr;
-  if (Option_Bilder_Anzeigen()) {
-    const auto aussehen = static_cast<uint32_t>(Spieler_Wert(SP_GESICHT, spnr, 0, WERT_LESEN));
-    quelle = Spieler_Gesicht_Erzeugen(nullptr, 0, 0, spnr, aussehen, 0, 0,
-                                      seiten::team_gueltig(t) ? Team_Farben(t) : nullptr);
-  } else {
-    quelle = Team_Bild_Zeichnen(nullptr, spnr, t, TEAM_BILD_FORM_139 | TEAM_BILD_OHNE_NUMMER, 0);
-  }
-  if (quelle == nullptr) return;
-  if (Bitmap* klein = Bitmap_Anlegen(w, h, quelle->bits)) {
-    Grafik_Bild_Skaliert_Blit(quelle, klein, w, h);
-    Bitmap_Blit_Transparent(klein, 0, 0, w, h, b, 1, 0);
-    Bitmap_Befreien(klein);
-  }
-  Bitmap_Befreien(quelle);
-}
 
 // The columns' tab stops from the widest texts of the list's rows.
 void spalten_messen() {
@@ -321,7 +300,7 @@ void spalten_messen() {
   if (font == nullptr) return;
   const uint32_t bits = anzeige();
   const uint32_t sortbits = Spieler_Einsetzen_Farbsort(team(), SUCHE_ICON_FARBSORT);
-  const int name_x = NAME_X + (mit_bild() ? bild_breite(ZEILE_H) + 2 : 0);
+  const int name_x = NAME_X + (mit_bild() ? Spieler_Einsetzen_Bild_Breite(ZEILE_H) + 2 : 0);
   int x = name_x;
   for (const Suche_Zeile& z : zeilen) {
     const char* name = Spieler_Name(z.spnr);
@@ -415,8 +394,8 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   // The lighter the better by the sort properties: blue up to 35, almost white at 100.
   const int g = std::max(90, z.farbe * 253 / 100);
   const Farbe_16 c = seiten::farbe(g, g, 254);
-  const int versatz = mit_bild() ? bild_breite(b->hoehe) + 2 : 0;
-  if (versatz > 0) zeilen_bild(b, z.spnr, z.team);
+  const int versatz = mit_bild() ? Spieler_Einsetzen_Bild_Breite(b->hoehe) + 2 : 0;
+  if (versatz > 0) Spieler_Einsetzen_Zeilen_Bild(b, z.spnr, z.team);
   const int nummer = seiten::team_gueltig(z.team) && Teamspieler_Ist_Im_Team(z.team, z.spnr) >= 0
                          ? Teamspieler_Rueckennummer(z.team, z.spnr)
                          : 0;
