@@ -28,6 +28,13 @@ void partie_spielen(benchmark::State& state, const std::string& app) {
     state.SkipWithError("no temporary folder");
     return;
   }
+  // The tests' small demo exists only in a build with the tests; without it
+  // there is nothing to play, which is no fault of the engine.
+  if (!std::filesystem::is_directory(app)) {
+    state.SkipWithError(("no installation at " + app + " (the small demo needs VELTRA_TESTS=ON)").c_str());
+    std::filesystem::remove_all(ordner);
+    return;
+  }
   // The leagues plan their matches through the game's hooks, as start-up sets
   // them; without them the demo league has no match to play.
   Spiel_Haken_Setzen();
