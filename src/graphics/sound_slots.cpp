@@ -166,10 +166,13 @@ int Musik_Start(int nummer, int) {
     char pfad[2 * 256 + 2];
     std::snprintf(pfad, sizeof pfad, "%s\\%s", App_Pfade.menu_sounds, Menue_Sound_Name(eigene));
     std::vector<uint8_t> block;
-    // A file that cannot be read leaves the current sound playing.
+    // A file that cannot be read, or that the sound layer refuses (changed
+    // since the list was made), leaves the current sound playing.
     if (!datei_lesen(pfad, block)) return -1;
+    const int sample = Sound_Load_Wav(block.data(), static_cast<uint32_t>(block.size()));
+    if (sample < 0) return -1;
     Musik_Stop(0);
-    musik_abspielen(Sound_Load_Wav(block.data(), static_cast<uint32_t>(block.size())));
+    musik_abspielen(sample);
   }
   musik_nummer = nummer;
   return musik_sample;

@@ -158,7 +158,9 @@ void Eingabe_Warte_Auf_Taste() {
 }
 
 void Win95_Meldung(const char* format, ...) {
-  char text[256];
+  // Several start-up messages name a file in a folder of up to 255 characters:
+  // a box of 256 would lose the name of the very file that is missing.
+  char text[1024];
   va_list args;
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);

@@ -47,7 +47,8 @@ bool Eingabe_Taste_Oder_Maus(uint8_t maus_pruefen);
 uint8_t Eingabe_Taste_Holen();
 void Eingabe_Warte_Auf_Taste();
 
-// Formats the text (256 characters at most, longer texts are cut) and shows it in
-// the message box titled "Meldung:" with an OK button. The timer thread pauses
-// while the box is open.
+// Formats the text (1,024 characters at most, longer texts are cut: room for a
+// message that names a file in a folder of the longest path the game keeps) and
+// shows it in the message box titled "Meldung:" with an OK button. The timer
+// thread pauses while the box is open.
 void Win95_Meldung(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,6 +1,7 @@
 #include "platform/sound.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -186,7 +187,21 @@ int32_t Sound_Volume_Min() { return kVolumeMin; }
 int32_t Sound_Volume_Max() { return kVolumeMax; }
 int32_t Sound_Pan_Links() { return kPanLinks; }
 int32_t Sound_Pan_Rechts() { return kPanRechts; }
-int Sound_Datei_Gueltig(const char*) { return 1; }
+int Sound_Datei_Gueltig(const char* name) {
+  // Only a file the layer will load: one it refuses, offered in the options,
+  // would stop the tune that plays and put nothing in its place.
+  if (name == nullptr) return 0;
+  std::FILE* f = host::open_file(name, "rb");
+  if (f == nullptr) return 0;
+  uint8_t kopf[SOUND_WAV_KOPF];
+  const bool gelesen = std::fread(kopf, 1, sizeof kopf, f) == sizeof kopf;
+  long laenge = -1;
+  if (gelesen && std::fseek(f, 0, SEEK_END) == 0) laenge = std::ftell(f);
+  std::fclose(f);
+  Sound_Wav_Format format;
+  if (!gelesen || laenge < static_cast<long>(SOUND_WAV_KOPF) || !Sound_Wav_Kopf_Pruefen(kopf, &format)) return 0;
+  return format.daten_groesse > 0 && format.daten_groesse <= static_cast<uint64_t>(laenge) - SOUND_WAV_KOPF ? 1 : 0;
+}
 
 int Sound_Stream_Oeffnen(std::FILE* datei, uint32_t datei_laenge) {
   if (datei == nullptr || stream.datei != nullptr || !bereit || freier_slot() < 0) return -1;

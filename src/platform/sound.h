@@ -55,7 +55,8 @@ int32_t Sound_Volume_Min();
 int32_t Sound_Volume_Max();
 int32_t Sound_Pan_Links();
 int32_t Sound_Pan_Rechts();
-// Every name passes: the menu sound list keeps every WAV file it finds.
+// 1 for a WAV file that Sound_Wav_Laden would take whole (its header and its
+// data inside the file), else 0; the menu sound list offers only those.
 int Sound_Datei_Gueltig(const char* name);
 
 // The stream reads from the file's current position; the caller keeps the file

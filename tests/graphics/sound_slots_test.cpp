@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "host/audio.h"
+#include "platform/haken.h"
 #include "platform/menue_sound.h"
 #include "platform/registry.h"
 #include "graphics/resf_schreiber.h"
 #include "graphics/resfile.h"
 #include "platform/sound.h"
+#include "platform/temp.h"
 #include "platform/disk.h"
 #include "support/umgebung.h"
 #include "support/wav.h"
@@ -169,22 +171,39 @@ TEST_F(Slots, TheMenuSoundListHoldsTheFirstFourteenWavFiles) {
   EXPECT_EQ(hoeren().first, eigener_wert(2));
 }
 
+std::string gemeldet;
+void melden(const char* text) { gemeldet += text, gemeldet += '\n'; }
+
 TEST_F(Slots, UserFilesThatCannotBeReadOrAreCutStartNothing) {
   testhilfe::Bytes kurz = testhilfe::wav_gleichwert(eigener_wert(0), 400);
   kurz.resize(kurz.size() - 100);  // its data chunk runs past its end
   eigene_datei("a_kaputt.wav", kurz);
-  eigene_datei("b_weg.wav", testhilfe::wav_gleichwert(eigener_wert(1), 400));
+  testhilfe::Bytes fremd = testhilfe::wav_gleichwert(eigener_wert(1), 400);
+  fremd[34] = 24;  // 24-bit samples
+  eigene_datei("b_fremd.wav", fremd);
+  eigene_datei("c_weg.wav", testhilfe::wav_gleichwert(eigener_wert(2), 400));
+  eigene_datei("d_spaeter.wav", testhilfe::wav_gleichwert(eigener_wert(3), 400));
+  Haken_Fuer haken(Team_Requester_Haken, Team_Requester_Anbindung{});
+  Team_Requester_Haken.Meldung_An_Alle = &melden;
+  gemeldet.clear();
   init();
-  ASSERT_EQ(Menue_Sound_Liste_Laden(), 2);  // every WAV file is listed
+  // Files the sound layer would refuse are named and left out.
+  ASSERT_EQ(Menue_Sound_Liste_Laden(), 2);
+  EXPECT_STREQ(Menue_Sound_Name(0), "c_weg.wav");
+  EXPECT_STREQ(Menue_Sound_Name(1), "d_spaeter.wav");
+  EXPECT_NE(gemeldet.find("a_kaputt.wav\" ist fehlerhaft und wird daher ignoriert."), std::string::npos) << gemeldet;
+  EXPECT_NE(gemeldet.find("b_fremd.wav\" ist fehlerhaft"), std::string::npos) << gemeldet;
+  EXPECT_EQ(gemeldet.find("c_weg.wav"), std::string::npos) << gemeldet;
   ASSERT_GE(Musik_Start(1, 0), 0);
 
   // A file gone since the listing: the tune plays on.
-  std::filesystem::remove(menue_ordner + "/b_weg.wav");
+  std::filesystem::remove(menue_ordner + "/c_weg.wav");
+  EXPECT_EQ(Musik_Start(MUSIK_EINGEBAUT, 0), -1);
+  EXPECT_EQ(hoeren().first, musik_wert(1));
+  // One cut since the listing is read, refused by the sound layer, and the tune plays on too.
+  eigene_datei("d_spaeter.wav", kurz);
   EXPECT_EQ(Musik_Start(MUSIK_EINGEBAUT + 1, 0), -1);
   EXPECT_EQ(hoeren().first, musik_wert(1));
-  // A cut file is read, replaces the tune and is refused by the sound layer.
-  EXPECT_EQ(Musik_Start(MUSIK_EINGEBAUT, 0), -1);
-  EXPECT_EQ(spielende_samples(), 0);
 }
 
 TEST_F(Slots, TheSavedGameRestoresTheThirteenVolumes) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "host/host.h"
 #include "host/input.h"
 #include "host/skript.h"
 #include "platform/maus.h"
+#include "platform/registry.h"
 #include "platform/timer.h"
 #include "support/programm.h"
 
@@ -229,6 +232,17 @@ TEST_F(Eingabe, ActivationFollowsTheWindow) {
   skript::aktivieren(true);
   alles_pumpen();
   EXPECT_EQ(Eingabe_Zustand.aktiv, 1);
+}
+
+TEST(Meldung, NamesAFileOfTheLongestFolderWhole) {
+  // The start-up's messages name a file in a folder of up to 255 characters.
+  const std::string ordner(APP_PFAD_LAENGE - 1, 'o');
+  host::message_boxes_clear();
+  Win95_Meldung("Fehler: Kann das File %s\\1_wettbewerb.cfg nicht finden.", ordner.c_str());
+  ASSERT_EQ(host::message_boxes_shown().size(), 1u);
+  EXPECT_EQ(host::message_boxes_shown()[0], "Fehler: Kann das File " + ordner + "\\1_wettbewerb.cfg nicht finden.");
+  EXPECT_EQ(Eingabe_Zustand.meldung_offen, 0);
+  host::message_boxes_clear();
 }
 
 }  // namespace

@@ -142,14 +142,18 @@ TEST_F(Installation, LongFolderPathsAreCutNotOverrun) {
   host::registry_write("Software\\tarn-glade\\Veltra_Vororaza_Manager\\app_path", "", "/" + lang.substr(0, 250));
   ASSERT_NE(Registry_Pfade_Lesen(), nullptr);
   EXPECT_EQ(std::string(App_Pfade.config).size(), 255u);
-  // The missing-file message is cut to the message box's 256 characters; the
-  // application path fills its buffer.
+  // The application path fills its buffer, and the missing-file message still
+  // names the file whole.
   std::filesystem::remove(app + "/resfile/resf_scr.res");
   host::registry_write("Software\\tarn-glade\\Veltra_Vororaza_Manager\\app_path", "",
                        app + "/" + lang.substr(0, 254 - app.size()));
   EXPECT_EQ(WinMain(nullptr, nullptr, "", 1), 1);
   ASSERT_EQ(host::message_boxes_shown().size(), 1u);
-  EXPECT_EQ(host::message_boxes_shown()[0].size(), 255u);
+  const std::string meldung = host::message_boxes_shown()[0];
+  const std::string ende = "\\resf_scr.res nicht finden.";
+  EXPECT_GT(meldung.size(), 256u);
+  ASSERT_GE(meldung.size(), ende.size());
+  EXPECT_EQ(meldung.substr(meldung.size() - ende.size()), ende) << meldung;
 }
 
 // The whole program, headless, on a generated installation.
