@@ -509,7 +509,10 @@ void statistik_zeilen(Bitmap* b, const Spielfeld* s, int y) {
     Text_Ausgabe(b, f, "^c%05d^tz%04d%d gezielte Torschüsse"_w, 0, y + 36, c, tab, schuesse);
     // A long club name is cut so that the line keeps to its half of the page.
     const int32_t rest = Text_Breite(f, " hatte 100% aller Ballkontakte");
-    const std::string name = Text_Mit_Punkten(f, team_name(s->team[seite]), SPALTE_BREITE - rest);
+    std::string name = Text_Mit_Punkten(f, team_name(s->team[seite]), SPALTE_BREITE - rest);
+    // The cut may take the end of the underline that marks a manager's club.
+    const std::size_t unterstrichen = name.rfind("^ub");
+    if (unterstrichen != std::string::npos && name.find("^ue", unterstrichen) == std::string::npos) name += "^ue";
     Text_Ausgabe(b, f, "^c%05d^tz%04d%s hatte %d%c aller Ballkontakte", 0, y + 54, c, tab, name.c_str(),
                  prozent(kontakte[seite], alle), '%');
   }
