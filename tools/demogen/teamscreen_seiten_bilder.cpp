@@ -25,14 +25,17 @@ void panel(Bild& b) {
   b.rahmen(0, 0, b.w, b.h, kRahmen);
 }
 
-// A bench: a title strip and five faint line slots above the substitutions-left line.
+// A bench: a title strip and five faint line slots above the substitutions-left
+// line. A slot's second text line (the strength) sits on its foot, so the rule
+// under the fifth runs two rows lower; the panel reaches below the left line's
+// own second line ("möglich") and stops short of the page buttons at 414.
 Resf_Bytes bank(const Demo_Ressource& r) {
   Bild b(r.breite, r.hoehe);
   panel(b);
   b.rechteck(3, 16, b.w - 6, 1, kRahmen);
   const int x = r.variante == 0 ? 5 : 4;
   for (int i = 0; i < 5; ++i) b.rechteck(x, 20 + 18 * i, 94, 17, rgb(24, 38, 92));
-  b.rechteck(3, 108, b.w - 6, 1, kRahmen);
+  b.rechteck(3, 111, b.w - 6, 1, kRahmen);
   return als_grafik(b);
 }
 
@@ -155,8 +158,8 @@ Resf_Bytes marke(const Demo_Ressource& r) {
 
 void eintragen(std::vector<Demo_Ressource>& k) {
   const Demo_Container d = Demo_Container::Resf_Scr;
-  k.push_back({1643, d, RESF_GRAFIK, 100, 128, "team screen: home bench", &bank, 0});
-  k.push_back({1642, d, RESF_GRAFIK, 104, 128, "team screen: away bench", &bank, 1});
+  k.push_back({1643, d, RESF_GRAFIK, 100, 134, "team screen: home bench", &bank, 0});
+  k.push_back({1642, d, RESF_GRAFIK, 104, 134, "team screen: away bench", &bank, 1});
   k.push_back({1644, d, RESF_GRAFIK, 540, 218, "team screen: player list", &liste, 0});
   k.push_back({1667, d, RESF_GRAFIK, 414, 207, "team screen: instruction page", &seite, 0});
   for (int i = 0; i < 5; ++i)

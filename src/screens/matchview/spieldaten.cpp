@@ -12,6 +12,7 @@
 #include "graphics/font.h"
 #include "graphics/resfile.h"
 #include "graphics/text.h"
+#include "graphics/text_kuerzen.h"
 #include "host/cp1252.h"
 #include "league/statistik_serien.h"
 #include "match/spielfeld.h"
@@ -190,10 +191,36 @@ Bitmap* karten_bild(uint32_t art) {
 
 }  // namespace
 
-Bitmap* Aufstellung_Spieldaten_Zeichnen(const std::vector<std::string>& zeilen, Bitmap* alt,
-                                        const std::vector<uint32_t>* karten) {
+Bitmap* Aufstellung_Spieldaten_Zeichnen(const std::vector<std::string>& text, Bitmap* alt,
+                                        const std::vector<uint32_t>* text_karten) {
   Bitmap_Befreien(alt);
-  if (zeilen.empty()) return nullptr;
+  if (text.empty()) return nullptr;
+  // A line wider than the picture (clubs with names as long as a name may
+  // be make the facts line so wide) goes on in the lines under it, in its
+  // colour; a card stays with the first of them.
+  std::vector<std::string> zeilen;
+  std::vector<uint32_t> karten_gebrochen;
+  Font* schrift = Font_Get(4);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const uint32_t karte = text_karten && i < text_karten->size() ? (*text_karten)[i] : 0u;
+    const std::string& zeile = text[i];
+    if (schrift == nullptr || zeile.empty() || Text_Breite(schrift, zeile.c_str()) <= SPIELDATEN_BREITE - 8) {
+      zeilen.push_back(zeile);
+      karten_gebrochen.push_back(karte);
+      continue;
+    }
+    const std::string farbe_text = zeile.rfind("^c", 0) == 0 ? zeile.substr(0, 7) : std::string();
+    const std::string umbrochen = Text_Umbrechen(schrift, zeile, SPIELDATEN_BREITE - 8);
+    for (std::size_t von = 0;;) {
+      const std::size_t bis = umbrochen.find("^l", von);
+      const std::string teil = umbrochen.substr(von, bis == std::string::npos ? std::string::npos : bis - von);
+      zeilen.push_back(von == 0 ? teil : farbe_text + teil);
+      karten_gebrochen.push_back(von == 0 ? karte : 0u);
+      if (bis == std::string::npos) break;
+      von = bis + 2;
+    }
+  }
+  const std::vector<uint32_t>* karten = text_karten ? &karten_gebrochen : nullptr;
   const int hoehe = (static_cast<int>(zeilen.size()) + 1) * SPIELDATEN_ZEILENHOEHE;
   Bitmap* b = Bitmap_Anlegen(SPIELDATEN_BREITE, hoehe, 16);
   if (!b) return nullptr;

@@ -56,11 +56,12 @@ struct Spieldaten_Scroll {
   float versatz = 0;   // the text's first row shown
   bool aktiv = false;
 };
-// The text picture of the lines (510 wide, a row more than there are lines);
-// the old picture is freed. Null without lines or memory. A line with a card
-// kind in `karten` shows the card's picture before the club's column.
-Bitmap* Aufstellung_Spieldaten_Zeichnen(const std::vector<std::string>& zeilen, Bitmap* alt,
-                                        const std::vector<uint32_t>* karten = nullptr);
+// The text picture of the lines (510 wide, a row more than there are lines
+// once a line wider than the picture is broken into lines under it); the old
+// picture is freed. Null without lines or memory. A line with a card kind in
+// `text_karten` shows the card's picture before the club's column.
+Bitmap* Aufstellung_Spieldaten_Zeichnen(const std::vector<std::string>& text, Bitmap* alt,
+                                        const std::vector<uint32_t>* text_karten = nullptr);
 // Where a card line's picture stands in the text picture (its top left).
 void Spieldaten_Karte_Ort(uint32_t karte, int zeile, int* x, int* y);
 // Takes hold of the slider at mouse row `maus_y`: only when the text is

@@ -1,6 +1,7 @@
 #include "screens/matchview/standard_fenster.h"
 
 #include <algorithm>
+#include <string>
 
 #include "graphics/bitmap.h"
 #include "graphics/bitmap_blit.h"
@@ -9,6 +10,7 @@
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "graphics/text.h"
+#include "graphics/text_kuerzen.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_daten.h"
@@ -252,8 +254,16 @@ int Standard_Fenster(int slot, Spielfeld_Werte* werte, Bitmap* seite) {
   }
   if (const Bitmap* g = F.bild[5]) Bitmap_Blit(g, 0, 0, g->breite, g->hoehe, seite, x + 3, y - th + 8);
   const char* club = s->team[sd] >= 0 ? Team_Name_Verziert(s->team[sd]) : nullptr;
-  Text_Ausgabe(seite, f9, "^c%05d%s, %s wählen"_w, x + 50, y - th + 30, static_cast<int>(weiss), club ? club : "",
-               art_text(art).titel);
+  if (f9 != nullptr) {
+    // A long club name is cut so that the title keeps inside its bar.
+    const std::string rest = std::string(", ") + art_text(art).titel + " wählen"_w;
+    const int32_t platz = STANDARD_BREITE + 7 - 50 - 6 - Text_Breite(f9, rest.c_str());
+    std::string name = Text_Mit_Punkten(f9, club ? club : "", platz);
+    // The cut may take the end of the underline that marks a manager's club.
+    const std::size_t unterstrichen = name.rfind("^ub");
+    if (unterstrichen != std::string::npos && name.find("^ue", unterstrichen) == std::string::npos) name += "^ue";
+    Text_Ausgabe(seite, f9, "^c%05d%s%s", x + 50, y - th + 30, static_cast<int>(weiss), name.c_str(), rest.c_str());
+  }
 
   // The list over the darkened view, the bottom bar with its OK button.
   Bitmap_Blit_Abdunkeln(seite, x, y, STANDARD_BREITE, STANDARD_LISTE_HOEHE, seite, x, y, 70);

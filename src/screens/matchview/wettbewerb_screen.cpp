@@ -18,6 +18,7 @@
 #include "graphics/screen.h"
 #include "graphics/sound_slots.h"
 #include "graphics/text.h"
+#include "graphics/text_kuerzen.h"
 #include "host/cp1252.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_abfragen.h"
@@ -480,6 +481,10 @@ void Spieltag_Spielfeldkarte(const Spielfeld* s) {
 
 int prozent(int teil, int ganz) { return ganz > 0 ? teil * 100 / ganz : 0; }
 
+// The detail page's two columns, centred at 102 and 304: the width a line
+// of one may take, and a club name's beside the score (centred at 203).
+constexpr int32_t SPALTE_BREITE = 196, KOPF_NAME_BREITE = 140;
+
 void statistik_zeilen(Bitmap* b, const Spielfeld* s, int y) {
   Font* f = Font_Get(4);
   if (!f || !s) return;
@@ -502,7 +507,13 @@ void statistik_zeilen(Bitmap* b, const Spielfeld* s, int y) {
     Text_Ausgabe(b, f, cp("^c%05d^tz%04d%d%c der Zweikämpfe gingen verloren").c_str(), 0, y + 18, c, tab,
                  prozent(verloren, zweikaempfe), '%');
     Text_Ausgabe(b, f, "^c%05d^tz%04d%d gezielte Torschüsse"_w, 0, y + 36, c, tab, schuesse);
-    Text_Ausgabe(b, f, "^c%05d^tz%04d%s hatte %d%c aller Ballkontakte", 0, y + 54, c, tab, team_name(s->team[seite]),
+    // A long club name is cut so that the line keeps to its half of the page.
+    const int32_t rest = Text_Breite(f, " hatte 100% aller Ballkontakte");
+    std::string name = Text_Mit_Punkten(f, team_name(s->team[seite]), SPALTE_BREITE - rest);
+    // The cut may take the end of the underline that marks a manager's club.
+    const std::size_t unterstrichen = name.rfind("^ub");
+    if (unterstrichen != std::string::npos && name.find("^ue", unterstrichen) == std::string::npos) name += "^ue";
+    Text_Ausgabe(b, f, "^c%05d^tz%04d%s hatte %d%c aller Ballkontakte", 0, y + 54, c, tab, name.c_str(),
                  prozent(kontakte[seite], alle), '%');
   }
 }
@@ -542,7 +553,14 @@ void Spielstatistik_Zeigen(Bitmap* b) {
   Font* f = Font_Get(4);
   if (!gross || !f) return;
   Text_Ausgabe(b, f, "^c%05d^tz0102Heim^tz0304Gast", 0, 16, gold());
-  Text_Ausgabe(b, gross, "^c%05d^tz0102%s^tz0304%s", 0, 38, text_farbe(), team_name(s->heim), team_name(s->gast));
+  // Each club's name stands in its column beside the score: in the large
+  // font when it fits there, else in the small one, cut when even that is too wide.
+  for (const auto& [team, mitte] : {std::pair{s->heim, 102}, std::pair{s->gast, 304}}) {
+    const char* name = team_name(team);
+    Font* schrift = Text_Breite(gross, name) <= KOPF_NAME_BREITE ? gross : f;
+    const std::string text = Text_Mit_Punkten(schrift, name, KOPF_NAME_BREITE);
+    Text_Ausgabe(b, schrift, "^c%05d^tz%04d%s", 0, 38, text_farbe(), mitte, text.c_str());
+  }
   Text_Ausgabe(b, gross, "^c%05d^tz0203%d : %d", 0, 38, gold(), std::max<int>(s->tore_heim, 0),
                std::max<int>(s->tore_gast, 0));
   const Stadion_Daten* st = Stadion_Zeiger(s->heim, true);

@@ -7,8 +7,12 @@
 // a set piece of his own side and lets him pick the taker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "graphics/bitmap.h"
+#include "host/skript.h"
 #include "match/spielfeld.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_szene.h"
@@ -21,6 +25,8 @@
 #include "screens/matchview/spielszene_tabelle.h"
 #include "screens/matchview/standard_fenster.h"
 #include "menu/menue.h"
+#include "model/team.h"
+#include "model/wert_zugriff.h"
 #include "season/kalender.h"
 #include "season/spiele.h"
 #include "match/spieltag.h"
@@ -46,6 +52,9 @@ struct Lauf {
   int32_t gewaehlt = -1;         // the player number clicked
   int32_t schuetze_danach = -2;  // the taker field after the click
   bool geschlossen = false;      // the window closed and the match went on
+  // The window's title (the club is named as long as a name may be): its
+  // rightmost pixel and the title bar's right end.
+  int titel_rechts = -1, leiste_rechts = -1;
   // The live table and the steering panel.
   int phase = 0;
   int markiert = -1;
@@ -101,6 +110,18 @@ void taker_fenster_ansehen(Spielfeld* s) {
   int x = 0, y = 0;
   Standard_Position(&x, &y);
   testhilfe::bild("spielansicht_schuetzen.png");
+  {
+    // The title (white, its base line 6 rows above the list) against the
+    // right end of its bar (7 pixels right of the list's right edge).
+    const std::vector<uint16_t> bild = host::skript::seite();
+    const int breite = host::skript::seite_breite();
+    const auto weiss = static_cast<uint16_t>(Grafik_Farbe(15, 15, 15));
+    lauf.leiste_rechts = x + STANDARD_BREITE + 6;
+    for (int py = std::max(0, y - 16); py < y - 2; ++py)
+      for (int px = x + 50; px < std::min(breite, x + STANDARD_BREITE + 40); ++px)
+        if (bild[static_cast<std::size_t>(py * breite + px)] == weiss)
+          lauf.titel_rechts = std::max(lauf.titel_rechts, px);
+  }
   // The first row: the keeper, unless he is not on the pitch.
   lauf.gewaehlt = lauf.zeilen > 0 ? s->spieler[liste[0]].nummer : -1;
   testhilfe::klicken(x + 40, y + 20);
@@ -109,8 +130,9 @@ void taker_fenster_ansehen(Spielfeld* s) {
 bool weiter() {
   const bool neuer_zug = testhilfe::am_zug() && Kalender_Get_Tag() != lauf.letzter_tag;
   switch (lauf.schritt) {
-    case 0:  // the club's match days
+    case 0:  // the club's match days; the club named as long as a name may be
       if (!neuer_zug) return true;
+      Team_String(TEAM_NAME_FELD, Menue_Screen.manager, "Sportfreunde Wendelsteg", WERT_SCHREIBEN);
       Zeit_Set_Menue_Rueckkehr(RUECKKEHR_EIGENES_SPIEL);
       runde_beenden();
       lauf.schritt = 1;
@@ -260,6 +282,9 @@ TEST(SpielansichtPanelsProgramm, TheManagerSetsTacticsAndPicksASetPieceTakerInTh
   EXPECT_LE(lauf.zeilen, STANDARD_ZEILEN);
   EXPECT_TRUE(lauf.geschlossen);
   EXPECT_EQ(lauf.schuetze_danach, lauf.gewaehlt);
+  // The title keeps inside its bar even for a club named as long as a name may be.
+  ASSERT_GE(lauf.titel_rechts, 0) << "no title over the taker window";
+  EXPECT_LT(lauf.titel_rechts, lauf.leiste_rechts - 2) << "the title runs out of its bar";
 }
 
 }  // namespace

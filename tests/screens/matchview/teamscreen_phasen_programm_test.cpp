@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "graphics/font.h"
 #include "graphics/text.h"
@@ -24,6 +26,7 @@
 #include "screens/matchview/teamscreen_motivation.h"
 #include "menu/hotspot.h"
 #include "model/spieler.h"
+#include "model/team.h"
 #include "model/teamspieler.h"
 #include "model/wert_zugriff.h"
 #include "season/kalender.h"
@@ -35,6 +38,7 @@ namespace {
 
 struct Lauf {
   testhilfe::Spielweg weg;
+  std::vector<std::pair<int, std::string>> namen;  // the clubs' own names, while long ones stand in
   int schritt = 0;
   int warten = 0;
   // Before kick-off.
@@ -127,6 +131,12 @@ bool weiter() {
       lauf.pause_seite = a.seite_nr;
       lauf.pause_halbzeit = a.spiel->halbzeit;
       testhilfe::bild("teamscreen_pause.png");
+      // The match data page with clubs named as long as a name may be: its
+      // lines must keep to its width (their own names come back after it).
+      for (int seite = 0; seite < 2; ++seite)
+        lauf.namen.emplace_back(a.spiel->team[seite], Team_Name(a.spiel->team[seite]));
+      Team_String(TEAM_NAME_FELD, a.spiel->team[0], "Sportfreunde Wendelsteg", WERT_SCHREIBEN);
+      Team_String(TEAM_NAME_FELD, a.spiel->team[1], "TuS Mirelnaer Hochfeld", WERT_SCHREIBEN);
       testhilfe::klicken(5 + 50, 414 + 7);
       lauf.schritt = 2;
       return true;
@@ -166,6 +176,7 @@ bool weiter() {
       if (!bereit()) return ++lauf.warten < 20000;
       lauf.versatz_nachher = Aufstellung_Daten_Versatz();
       testhilfe::bild("spieldaten_gescrollt.png");
+      for (const auto& [team, name] : lauf.namen) Team_String(TEAM_NAME_FELD, team, name.c_str(), WERT_SCHREIBEN);
       const Hotspot_Element* t = eigenes_trikot();
       if (t == nullptr) return false;
       kapitaen_waehlen(t);

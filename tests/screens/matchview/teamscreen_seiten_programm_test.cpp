@@ -59,6 +59,9 @@ struct Lauf {
   // On that page: the baseline of the fifth bench line's strength and the
   // topmost pixel row of the substitutions-left line below it.
   int staerke_grundlinie = -1, rest_oben = -1;
+  // The substitutions-left line's lowest pixel, the bench panel's lower
+  // rule (over that line) and its foot, on the page.
+  int rest_unten = -1, panel_linie = -1, panel_unten = -1;
   // Players marked from their menus, on a list line and on a bench line.
   int32_t markiert_liste = -1, markiert_bank = -1;
   bool liste_markiert = false, bank_markiert = false;
@@ -106,6 +109,23 @@ void rest_messen(int seite) {
         lauf.rest_oben = y;
         break;
       }
+  // Down to the page buttons, which start 27 rows below the line.
+  for (int y = rest->y; y < rest->y + 27 && y < static_cast<int>(bild.size()) / breite; ++y)
+    for (int x = rest->x; x < rest->x + rest->breite; ++x)
+      if (bild[static_cast<size_t>(y * breite + x)] == farbe) lauf.rest_unten = y;
+  // The panel's rules run across it in its frame's colour; the lower one
+  // is the last row so drawn on most of its width.
+  const Hotspot_Element* panel = Aufstellung_Element(seite == 0 ? AE_BANK_PANEL_HEIM : AE_BANK_PANEL_GAST);
+  if (panel == nullptr || panel->bild == nullptr) return;
+  const int hoehe = panel->bild->hoehe, pbreite = panel->bild->breite;
+  const uint16_t rahmen = bild[static_cast<size_t>((panel->y + hoehe / 2) * breite + panel->x)];
+  for (int y = panel->y + 1; y + 1 < panel->y + hoehe; ++y) {
+    int gleich = 0;
+    for (int x = panel->x + 3; x < panel->x + pbreite - 3; ++x)
+      gleich += bild[static_cast<size_t>(y * breite + x)] == rahmen;
+    if (gleich * 5 >= (pbreite - 6) * 3) lauf.panel_linie = y;
+  }
+  lauf.panel_unten = panel->y + hoehe - 1;
 }
 
 // How a picture of the screen's resource file (or a cell of a sheet of
@@ -298,6 +318,11 @@ TEST(TeamscreenSeitenProgramm, TheManagerSubstitutesInstructsAndTheEngineBringsT
   // strength, by more than the lines of one bench line stand apart.
   ASSERT_GE(lauf.rest_oben, 0) << "no substitutions-left line on the page";
   EXPECT_GE(lauf.rest_oben - lauf.staerke_grundlinie, 4) << "the line crowds the strength above it";
+  // The panel holds the line whole, its rule running between the fifth
+  // substitute's strength and the line, through neither.
+  EXPECT_LT(lauf.rest_unten, lauf.panel_unten) << "the line runs out of the bench panel";
+  EXPECT_GT(lauf.panel_linie, lauf.staerke_grundlinie + 1) << "the rule crosses the fifth substitute's strength";
+  EXPECT_LT(lauf.panel_linie, lauf.rest_oben) << "the rule crosses the substitutions-left line";
   EXPECT_TRUE(lauf.liste_markiert) << "the menu of a list line did not mark its player";
   EXPECT_TRUE(lauf.bank_markiert) << "the menu of a bench line did not mark its player";
   EXPECT_EQ(lauf.aggression_nachher, (lauf.aggression_vorher + 1) % 5);

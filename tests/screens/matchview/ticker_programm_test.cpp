@@ -17,6 +17,7 @@
 #include "host/skript.h"
 #include "match/spielfeld.h"
 #include "match/spielszene_ressourcen.h"
+#include "screens/kit/seiten_zeichnen.h"
 #include "screens/matchview/teamscreen.h"
 #include "screens/matchview/wettbewerb_screen.h"
 #include "menu/menue.h"
@@ -47,6 +48,9 @@ struct Lauf {
   std::vector<std::pair<std::string, std::string>> paare;  // the competition's matches the ticker listed
   std::vector<int> klang_vorher;                           // the sounds playing before the back button's click
   int neue_klaenge = -1;                                   // sounds begun by it
+  // The detail page's header: the score's columns and the club names' pixels among them.
+  int tor_links = -1, tor_rechts = -1, namen_im_stand = -1;
+  std::vector<std::pair<int, std::string>> namen;  // the shown clubs' own names, while long ones stand in
 };
 Lauf lauf;
 
@@ -56,6 +60,28 @@ std::vector<int> klingende() {
   for (int s = 0; s < SOUND_SLOTS; ++s)
     if (Sound_Laeuft(s)) r.push_back(s);
   return r;
+}
+
+// The detail page's header row (the big club names and the score between
+// them): where the score's gold stands, and how many pixels of the names'
+// colour fall into its columns.
+void kopf_messen() {
+  const std::vector<uint16_t> seite = host::skript::seite();
+  const int breite = host::skript::seite_breite();
+  if (seite.empty() || breite <= 0) return;
+  const auto gold = static_cast<uint16_t>(seiten::gold()), name = static_cast<uint16_t>(seiten::blass());
+  auto punkt = [&](int x, int y) { return seite[static_cast<std::size_t>(y * breite + x)]; };
+  constexpr int oben = 72, unten = 97;  // the names' baseline lies at 90
+  for (int y = oben; y < unten; ++y)
+    for (int x = 160; x < 280; ++x)
+      if (punkt(x, y) == gold) {
+        lauf.tor_links = lauf.tor_links < 0 ? x : std::min(lauf.tor_links, x);
+        lauf.tor_rechts = std::max(lauf.tor_rechts, x);
+      }
+  if (lauf.tor_links < 0) return;
+  lauf.namen_im_stand = 0;
+  for (int y = oben; y < unten; ++y)
+    for (int x = lauf.tor_links - 3; x <= lauf.tor_rechts + 3; ++x) lauf.namen_im_stand += punkt(x, y) == name;
 }
 
 void runde_beenden() {
@@ -146,9 +172,18 @@ bool weiter() {
       } else if (lauf.geklickt >= 0 && !lauf.detail && t.seite == 1) {
         lauf.detail = true;
         lauf.detail_spiel = t.spiel;
+        // Clubs named as long as a name may be: the page must fit them.
+        // (until the picture is taken).
+        if (const Spiele_Spiel* sp = Spiele_Get_Spiel(t.spiel, true)) {
+          lauf.namen = {{sp->heim, Team_Name(sp->heim)}, {sp->gast, Team_Name(sp->gast)}};
+          Team_String(TEAM_NAME_FELD, sp->heim, "Sportfreunde Wendelsteg", WERT_SCHREIBEN);
+          Team_String(TEAM_NAME_FELD, sp->gast, "TuS Mirelnaer Hochfeld", WERT_SCHREIBEN);
+        }
       } else if (lauf.detail && !lauf.detail_bild && uhr >= 60) {
         lauf.detail_bild = true;
         testhilfe::bild("ticker_spiel.png");
+        kopf_messen();
+        for (const auto& [team, name] : lauf.namen) Team_String(TEAM_NAME_FELD, team, name.c_str(), WERT_SCHREIBEN);
         int x = 0, y = 0, w = 0, h = 0;
         Spieltag_Knopf_Rechteck(5 + 4, &x, &y, &w, &h);
         host::skript::aufruf([] {
@@ -194,6 +229,11 @@ TEST(TickerProgramm, AMatchDayNobodyWatchesRunsOnTheTickerToItsResults) {
   EXPECT_EQ(lauf.detail_spiel, lauf.geklickt);
   EXPECT_TRUE(lauf.zurueck);
   EXPECT_EQ(lauf.neue_klaenge, 1) << "the back button's click plays no sound";
+  // The detail page's header keeps the club names clear of the score, and
+  // no text of the ticker's pages runs out of its box.
+  ASSERT_GE(lauf.tor_links, 0) << "no score in the detail page's header";
+  EXPECT_EQ(lauf.namen_im_stand, 0) << "a club name runs into the score";
+  EXPECT_EQ(testhilfe::ueberlaeufe_zeilen(l), "");
   ASSERT_FALSE(lauf.paare.empty());
   // Every match of the manager's competition is booked once the day is over:
   // the results' log has a line with both clubs and the score.
