@@ -343,7 +343,13 @@ const char* logo_hilfe(Menue_Icon* icon) {
   if (!liga && slot < 0) return "Sie haben noch in keinem Pokalwettbewerb gespielt.";
   const int32_t id = slot >= 0 ? s->wettbewerb[slot] : -1;
   const char* name = id >= 0 ? Wettbewerb_Get_Name(id, false) : nullptr;
-  return name ? name : "";
+  // The competition's name, then what the panels beside the logo hold.
+  static std::string text;
+  text = name ? std::string(name) + "^l" : "";
+  text += liga ? "Hier sehen Sie Ihre Rekorde in den Ligaspielen^."
+               : "Hier sehen Sie Ihre Rekorde in den Pokalspielen.^lWenn Sie schon in mehreren Pokalen Heimspiele "
+                 "ausgetragen haben, können Sie mit der rechten Taste zwischen diesen wechseln."_w;
+  return text.c_str();
 }
 
 void slot_text_refresh(Menue_Icon* icon, uint32_t) {
