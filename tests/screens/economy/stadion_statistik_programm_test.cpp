@@ -62,6 +62,8 @@ struct Lauf {
   // The two logos' help texts: the league's, and the cup's while no cup
   // home match was played.
   std::string liga_hilfe, pokal_hilfe, liga_name;
+  // The four cup panels with something written on them (no cup match yet).
+  int pokal_panels_beschrieben = 0;
   // The start menu's background drawn for two stadium views.
   bool hintergrund = false, hintergrund_anders = false, hintergrund_bild = false;
 };
@@ -204,6 +206,15 @@ bool weiter() {
         if (Menue_Icon* logo = Menue_Screen_Icon_Aus_Nummer(nummer); logo && logo->hilfe)
           if (const char* t = logo->hilfe(logo)) *text = t;
       if (const char* name = Wettbewerb_Get_Name(Wettbewerb_Von_Team(lauf.team, true), false)) lauf.liga_name = name;
+      for (int nummer : {STADION_STATISTIK_ICON_POKAL_SPIELE, STADION_STATISTIK_ICON_POKAL_SCHNITT,
+                         STADION_STATISTIK_ICON_POKAL_ZUSCHAUER, STADION_STATISTIK_ICON_POKAL_EINNAHME})
+        if (const Menue_Icon* panel = Menue_Screen_Icon_Aus_Nummer(nummer); panel && panel->bitmap) {
+          const Bitmap* b = panel->bitmap;
+          bool text = false;
+          for (int y = 0; y < b->hoehe && !text; ++y)
+            for (int x = 0; x < b->breite && !text; ++x) text = pixel(b, x, y) != pixel(b, 0, 0);
+          lauf.pokal_panels_beschrieben += text ? 1 : 0;
+        }
       // The mouse rests on the board's curve.
       if (const Menue_Icon* brett = Menue_Screen_Icon_Aus_Nummer(STADION_STATISTIK_ICON_BRETT)) {
         skript::maus_bewegen(brett->x + brett->breite / 2, brett->y + brett->hoehe / 2);
@@ -265,6 +276,8 @@ TEST(StadionStatistikProgramm, TheStatisticsPageOpensFromTheStadiumPageAndLeadsB
   ASSERT_FALSE(lauf.liga_name.empty());
   EXPECT_EQ(lauf.liga_hilfe, lauf.liga_name + "^lHier sehen Sie Ihre Rekorde in den Ligaspielen^.");
   EXPECT_EQ(lauf.pokal_hilfe, "Sie haben noch in keinem Pokalwettbewerb gespielt.");
+  // The cup panels say so too: no matches, no average, no records yet.
+  EXPECT_EQ(lauf.pokal_panels_beschrieben, 4);
   char kopf[16];
   std::snprintf(kopf, sizeof kopf, "\xB0vh%04d", lauf.team);
   EXPECT_EQ(lauf.punkt_text.rfind(kopf, 0), 0u) << lauf.punkt_text;
