@@ -343,7 +343,13 @@ const char* logo_hilfe(Menue_Icon* icon) {
   if (!liga && slot < 0) return "Sie haben noch in keinem Pokalwettbewerb gespielt.";
   const int32_t id = slot >= 0 ? s->wettbewerb[slot] : -1;
   const char* name = id >= 0 ? Wettbewerb_Get_Name(id, false) : nullptr;
-  return name ? name : "";
+  // The competition's name, then what the panels beside the logo hold.
+  static std::string text;
+  text = name ? std::string(name) + "^l" : "";
+  text += liga ? "Hier sehen Sie Ihre Rekorde in den Ligaspielen^."
+               : "Hier sehen Sie Ihre Rekorde in den Pokalspielen.^lWenn Sie schon in mehreren Pokalen Heimspiele "
+                 "ausgetragen haben, können Sie mit der rechten Taste zwischen diesen wechseln."_w;
+  return text.c_str();
 }
 
 void slot_text_refresh(Menue_Icon* icon, uint32_t) {
@@ -355,9 +361,12 @@ void slot_text_refresh(Menue_Icon* icon, uint32_t) {
   const int n = icon->nummer;
   const bool liga = n == STADION_STATISTIK_ICON_LIGA_SPIELE || n == STADION_STATISTIK_ICON_LIGA_SCHNITT ||
                     n == STADION_STATISTIK_ICON_LIGA_ZUSCHAUER || n == STADION_STATISTIK_ICON_LIGA_EINNAHME;
+  // Before the first cup home match the cup panels read as a cup without
+  // home matches.
+  static const Stadion_Saison kOhneSpiele{};
   const int slot = liga ? 0 : pokal_slot();
-  if (slot < 0) return;
-  const Stadion_Statistik_Texte t = Stadion_Statistik_Slot_Texte(*s, slot, team());
+  const Stadion_Statistik_Texte t = slot >= 0 ? Stadion_Statistik_Slot_Texte(*s, slot, team())
+                                              : Stadion_Statistik_Slot_Texte(kOhneSpiele, 1, team());
   const std::string& was = n == STADION_STATISTIK_ICON_LIGA_SPIELE || n == STADION_STATISTIK_ICON_POKAL_SPIELE
                                ? t.spiele
                            : n == STADION_STATISTIK_ICON_LIGA_SCHNITT || n == STADION_STATISTIK_ICON_POKAL_SCHNITT

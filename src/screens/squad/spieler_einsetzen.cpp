@@ -1,7 +1,6 @@
 #include "screens/squad/spieler_einsetzen.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -652,7 +651,7 @@ int liste_von(const Menue_Icon* icon) {
 }
 int anzeige_icon(int liste) { return liste == 0 ? EINSETZEN_ICON_ANZEIGE : EINSETZEN_ICON_ANZEIGE_RECHTS; }
 Font* zeilen_font(int hoehe) { return Font_Get(hoehe < 12 ? 4 : MENUE_FONT); }
-constexpr int NAME_X = 34, SPALTEN_ABSTAND = 6;
+constexpr int NAME_X = 34;
 
 // The picture column (display entry " -Gesicht"): the player's face while
 // face pictures are on, else his shirt in the club's colours, shrunk to the
@@ -665,33 +664,10 @@ int bild_versatz(int liste, int hoehe) { return mit_bild(liste) ? Spieler_Einset
 
 // Measures the columns of a list anew from the rows it shows.
 void spalten_messen(int liste, const std::vector<Liste_Zeile>& zeilen, int hoehe) {
-  Spalten& s = spalten[liste];
-  s.zellen.clear();
-  Font* font = zeilen_font(hoehe);
-  if (font == nullptr) return;
-  const uint32_t bits = Spieler_Einsetzen_Anzeige(team_jetzt(), anzeige_icon(liste));
-  const uint32_t sortbits = Spieler_Einsetzen_Farbsort(team_jetzt());
-  const int name_x = NAME_X + bild_versatz(liste, hoehe);
-  int x = name_x;
-  for (const Liste_Zeile& z : zeilen) {
-    const char* name = Spieler_Name(z.spnr);
-    // The eleven's names are bold, a little wider; the marks behind a name
-    // take 7 pixels each.
-    const uint32_t f = flags_von(z.team, z.spnr);
-    int marken = std::popcount(f & 0x9F3C0u) + (Team_Spieler_Wird_Beobachtet(team_jetzt(), z.spnr) ? 1 : 0);
-    x = std::max(
-        x, name_x + (name ? Text_Breite(font, name) + Text_Breite(font, name) / 8 : 0) + (marken ? 2 + 7 * marken : 0));
-  }
-  x += SPALTEN_ABSTAND;
-  for (int e = 0; e < ANZEIGE_EINTRAEGE; ++e) {
-    if (!(bits & (1u << e))) continue;
-    int breite = 0;
-    for (const Liste_Zeile& z : zeilen)
-      breite = std::max(breite, Text_Breite(font, Spieler_Einsetzen_Zelle(e, z.spnr, z.team, sortbits).c_str()));
-    if (breite == 0) continue;
-    s.zellen.emplace_back(e, x);
-    x += breite + SPALTEN_ABSTAND;
-  }
+  spalten[liste].zellen = Spieler_Einsetzen_Spalten_Messen(zeilen_font(hoehe), NAME_X + bild_versatz(liste, hoehe),
+                                                           Spieler_Einsetzen_Anzeige(team_jetzt(), anzeige_icon(liste)),
+                                                           Spieler_Einsetzen_Farbsort(team_jetzt()), team_jetzt(),
+                                                           zeilen);
 }
 
 // The row that stands alone in an empty list.
@@ -748,34 +724,10 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   // the manager's club watches; they stop short of the first value column.
   {
     const int breite = name ? Text_Breite(font, name) : 0;
-    int mx = NAME_X + versatz + breite + (elf ? breite / 8 : 0) + 2;
     const auto& zellen = spalten[liste_von(icon)].zellen;
-    const int bis = zellen.empty() ? b->breite : zellen.front().second - 2;
-    const int my = std::max(1, (b->hoehe - 5) / 2);
-    struct Marke {
-      uint32_t flag;
-      Farbe_16 farbe;
-    };
-    const Marke marken[] = {
-        {0x40, farbe(230, 40, 40)},     {0x80, farbe(200, 20, 60)},     {0x100, farbe(240, 120, 40)},
-        {0x200, farbe(250, 200, 40)},   {0x1000, farbe(120, 220, 120)}, {0x2000, farbe(255, 230, 120)},
-        {0x4000, farbe(160, 120, 240)}, {0x8000, farbe(90, 200, 230)},  {0x10000, farbe(200, 200, 200)},
-        {0x80000, farbe(250, 150, 60)},
-    };
-    for (const Marke& m : marken) {
-      if (!(f & m.flag) || mx + 5 > bis) continue;
-      Bitmap_Rechteck_Fuellen(b, mx, my, 5, 5, m.farbe);
-      if (m.flag == 0x40) {  // a white cross for the hurt
-        Bitmap_Rechteck_Fuellen(b, mx + 2, my + 1, 1, 3, farbe(255, 255, 255));
-        Bitmap_Rechteck_Fuellen(b, mx + 1, my + 2, 3, 1, farbe(255, 255, 255));
-      }
-      mx += 7;
-    }
-    if (Team_Spieler_Wird_Beobachtet(team_jetzt(), spnr) && mx + 5 <= bis) {
-      // An eye: a light ring round a dark pupil.
-      Bitmap_Rechteck_Fuellen(b, mx, my + 1, 5, 3, farbe(200, 230, 255));
-      Bitmap_Rechteck_Fuellen(b, mx + 2, my + 1, 1, 3, farbe(20, 30, 60));
-    }
+    Spieler_Einsetzen_Marken_Malen(b, NAME_X + versatz + breite + (elf ? breite / 8 : 0) + 2,
+                                   zellen.empty() ? b->breite : zellen.front().second - 2, f,
+                                   Team_Spieler_Wird_Beobachtet(team_jetzt(), spnr));
   }
   const uint32_t sortbits = Spieler_Einsetzen_Farbsort(team_jetzt());
   for (const auto& [eintrag, x] : spalten[liste_von(icon)].zellen) {
@@ -1577,24 +1529,11 @@ void modus_klick(Menue_Icon* icon, uint32_t flags) {
 
 // --- The list buttons ---------------------------------------------------------------
 
-const char* const kSchnellNamen[] = {
-    "Flanken",        "Freistoß"_w,      "Elfmeter",     "Ecken",      "Kopfballst.", "Torinstinkt", "Robustheit",
-    "Nervenstärke"_w, "Aggressivität"_w, "Vereinstreue", "Allrounder", "Erfahrung",   "Reflexe",     "Herauslaufen",
-    "Strafr.beh.",    "Alter",           "Größe"_w,      "Scores",     "Tore",        "Einsätze"_w,  "Gehalt"};
-constexpr int kSchnellBits[] = {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 24, 31, 28, 29, 30};
-constexpr int SCHNELL_EINTRAEGE = 21;
-
 // The colour-sort button of a list and the quick-sort button beside it; the
 // pickers' list is the one whose button was clicked last.
 int sort_icon(int liste) { return liste == 1 ? EINSETZEN_ICON_FARBSORT_RECHTS : EINSETZEN_ICON_FARBSORT; }
 int schnell_icon(int sortier_icon) { return sortier_icon + 3; }
 int picker_icon = EINSETZEN_ICON_FARBSORT;
-
-const char* schnell_name(uint32_t bits) {
-  for (int k = 0; k < SCHNELL_EINTRAEGE; ++k)
-    if (bits & (1u << kSchnellBits[k])) return kSchnellNamen[k];
-  return "Schnell";
-}
 
 // The bits the lists are coloured by: the stored field, bit 0 stored when
 // nothing outside the quick sort was chosen.
@@ -1688,7 +1627,8 @@ void listen_knopf_refresh(Menue_Icon* icon, uint32_t) {
     case EINSETZEN_ICON_NUR_ELF_RECHTS: text = "Elf"; break;
     case EINSETZEN_ICON_SCHNELL:
     case EINSETZEN_ICON_SCHNELL_RECHTS:
-      text = schnell_name(Spieler_Einsetzen_Farbsort(team_jetzt(), icon->nummer - 3) & FARBSORT_SCHNELL);
+      text = Spieler_Einsetzen_Schnell_Name(Spieler_Einsetzen_Farbsort(team_jetzt(), icon->nummer - 3) &
+                                            FARBSORT_SCHNELL);
       break;
     default: break;
   }
@@ -1733,54 +1673,14 @@ void listen_knopf_klick(Menue_Icon* icon, uint32_t flags) {
   zeigen();
 }
 
-const char* const kFarbsortNamen[] = {"KONDITION",
-                                      " -Kraft",
-                                      " -Ausdauer",
-                                      " -Zweikampf",
-                                      "INTELLIGENZ",
-                                      " -Übersicht"_w,
-                                      " -Takt. Verständnis"_w,
-                                      " -Teamgeist",
-                                      "TECHNIK",
-                                      " -Spritzigkeit",
-                                      " -Dribbling",
-                                      " -Torschuß"_w,
-                                      "SONSTIGES",
-                                      " -Form",
-                                      " -Erschöpfung"_w,
-                                      "Alle aus"};
-// The sort bit of each entry; -1 for the headings, -2 for "Alle aus".
-constexpr int kFarbsortBits[] = {-1, 0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, FARBSORT_FORM, FARBSORT_ERSCHOEPFUNG, -2};
-constexpr int FARBSORT_EINTRAEGE = 16;
 Menue_Kontextmenue farbsort_menue, schnell_menue;
 
 uint8_t farbsort_eintrag(int eintrag, int32_t, int32_t, int32_t) {
-  if (eintrag < 0 || eintrag >= FARBSORT_EINTRAEGE) return 0;
   const int team = team_jetzt();
   uint32_t bits = Spieler_Einsetzen_Farbsort(team, picker_icon);
-  const int bit = kFarbsortBits[eintrag];
-  if (bit == -2)
-    bits &= FARBSORT_SCHNELL;
-  else if (bit >= 0)
-    bits ^= 1u << bit;
-  else
-    return 0;
+  if (!Spieler_Einsetzen_Farbsort_Waehlen(&bits, eintrag)) return 0;
   Spieler_Einsetzen_Farbsort_Setzen(team, bits, picker_icon);
   return 1;
-}
-
-void farbsort_fuellen() {
-  const uint32_t bits = Spieler_Einsetzen_Farbsort(team_jetzt(), picker_icon);
-  for (int k = 0; k < FARBSORT_EINTRAEGE; ++k) {
-    const int bit = kFarbsortBits[k];
-    farbsort_menue.text[k] = kFarbsortNamen[k];
-    farbsort_menue.status[k] = bit == -1 ? EINTRAG_OHNE_HELL : EINTRAG_AN;
-    if (bit >= 0) {
-      farbsort_menue.status[k] |= EINTRAG_HAKEN;
-      if (bits & (1u << bit)) farbsort_menue.status[k] |= EINTRAG_MARKIERT;
-    }
-  }
-  farbsort_menue.status[FARBSORT_EINTRAEGE - 2] |= EINTRAG_TRENNER;
 }
 
 // Closing the picker colours the list anew.
@@ -1793,10 +1693,9 @@ void picker_zu(int, int32_t, int32_t, int32_t) {
 }
 
 uint8_t schnell_eintrag(int eintrag, int32_t, int32_t, int32_t) {
-  if (eintrag < 0 || eintrag >= SCHNELL_EINTRAEGE) return 0;
   const int team = team_jetzt();
-  const uint32_t bits = (Spieler_Einsetzen_Farbsort(team, picker_icon) & ~FARBSORT_SCHNELL) |
-                        (1u << kSchnellBits[eintrag]);
+  uint32_t bits = Spieler_Einsetzen_Farbsort(team, picker_icon);
+  if (!Spieler_Einsetzen_Schnell_Waehlen(&bits, eintrag)) return 0;
   Spieler_Einsetzen_Farbsort_Setzen(team, bits, picker_icon);
   knopf_setzen(schnell_icon(picker_icon), 1);
   return 1;
@@ -2030,23 +1929,16 @@ void Spieler_Einsetzen_Farbsort_Setzen(int team, uint32_t bits, int icon) {
 Menue_Kontextmenue* Spieler_Einsetzen_Farbsort_Menue(Menue_Icon* icon) {
   picker_icon = icon && icon->nummer == EINSETZEN_ICON_FARBSORT_RECHTS ? EINSETZEN_ICON_FARBSORT_RECHTS
                                                                        : EINSETZEN_ICON_FARBSORT;
-  Menue_Init_Kontextmenue(&farbsort_menue, "Farbliche Sortierung nach:", 0, EINTRAG_AN, &farbsort_eintrag);
-  farbsort_fuellen();
-  farbsort_menue.schluss = &picker_zu;
+  Spieler_Einsetzen_Farbsort_Menue_Bauen(&farbsort_menue, Spieler_Einsetzen_Farbsort(team_jetzt(), picker_icon),
+                                         &farbsort_eintrag, &picker_zu);
   return &farbsort_menue;
 }
 
 Menue_Kontextmenue* Spieler_Einsetzen_Schnell_Menue(Menue_Icon* icon) {
   picker_icon = icon && icon->nummer == EINSETZEN_ICON_SCHNELL_RECHTS ? EINSETZEN_ICON_FARBSORT_RECHTS
                                                                       : EINSETZEN_ICON_FARBSORT;
-  Menue_Init_Kontextmenue(&schnell_menue, "Nur farblich sortieren nach:", 0, EINTRAG_AN | EINTRAG_PUNKT,
-                          &schnell_eintrag);
-  const uint32_t bits = Spieler_Einsetzen_Farbsort(team_jetzt(), picker_icon);
-  for (int k = 0; k < SCHNELL_EINTRAEGE; ++k) {
-    schnell_menue.text[k] = kSchnellNamen[k];
-    if (bits & (1u << kSchnellBits[k])) schnell_menue.status[k] |= EINTRAG_MARKIERT;
-  }
-  schnell_menue.schluss = &picker_zu;
+  Spieler_Einsetzen_Schnell_Menue_Bauen(&schnell_menue, Spieler_Einsetzen_Farbsort(team_jetzt(), picker_icon),
+                                        &schnell_eintrag, &picker_zu);
   return &schnell_menue;
 }
 
@@ -2121,20 +2013,8 @@ void Spieler_Einsetzen_Anzeige_Setzen(int team, int icon, uint32_t bits) {
 Menue_Kontextmenue* Spieler_Einsetzen_Anzeige_Menue(Menue_Icon* icon) {
   anzeige_menue_icon = icon && icon->nummer == EINSETZEN_ICON_ANZEIGE_RECHTS ? EINSETZEN_ICON_ANZEIGE_RECHTS
                                                                              : EINSETZEN_ICON_ANZEIGE;
-  Menue_Init_Kontextmenue(&anzeige_menue, "Anzeige von:", 0, 0, &anzeige_eintrag);
-  const uint32_t bits = Spieler_Einsetzen_Anzeige(team_jetzt(), anzeige_menue_icon);
-  for (int e = 0; e < ANZEIGE_EINTRAEGE; ++e) {
-    anzeige_menue.text[e] = Spieler_Einsetzen_Anzeige_Name(e);
-    if (e == 0 || e == 14) {
-      anzeige_menue.status[e] = EINTRAG_OHNE_HELL;
-      continue;
-    }
-    if (!Spieler_Einsetzen_Anzeige_Waehlbar(e)) continue;
-    anzeige_menue.status[e] = EINTRAG_AN | EINTRAG_HAKEN;
-    if (bits & (1u << e)) anzeige_menue.status[e] |= EINTRAG_MARKIERT;
-  }
-  anzeige_menue.status[13] |= EINTRAG_TRENNER;
-  anzeige_menue.schluss = &picker_zu;
+  Spieler_Einsetzen_Anzeige_Menue_Bauen(&anzeige_menue, Spieler_Einsetzen_Anzeige(team_jetzt(), anzeige_menue_icon),
+                                        &anzeige_eintrag, &picker_zu);
   return &anzeige_menue;
 }
 

@@ -1,11 +1,17 @@
 #include "screens/squad/spieler_einsetzen_liste.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <utility>
 
+#include "graphics/bitmap.h"
+#include "graphics/bitmap_formen.h"
+#include "graphics/font.h"
+#include "graphics/text.h"
 #include "host/cp1252.h"
 #include "menu/menue.h"
+#include "menu/menue_kontextmenue.h"
 #include "model/manager.h"
 #include "model/spieler.h"
 #include "model/spieler_statistik.h"
@@ -15,6 +21,7 @@
 #include "model/wert_zugriff.h"
 #include "platform/debug.h"
 #include "platform/temp.h"
+#include "screens/kit/seiten_zeichnen.h"
 #include "screens/squad/spieler_einsetzen.h"
 #include "season/wettbewerb.h"
 #include "squad/option.h"
@@ -433,4 +440,142 @@ const char* Spieler_Einsetzen_Schnell_Eintrag(int eintrag, int* bit) {
   const bool gut = eintrag >= 0 && eintrag < LISTE_SCHNELL_EINTRAEGE;
   if (bit) *bit = gut ? kSchnellBits[eintrag] : -1;
   return gut ? kSchnellNamen[eintrag] : "";
+}
+
+const char* Spieler_Einsetzen_Schnell_Name(uint32_t bits) {
+  for (int k = 0; k < LISTE_SCHNELL_EINTRAEGE; ++k)
+    if (bits & (1u << kSchnellBits[k])) return kSchnellNamen[k];
+  return "Schnell";
+}
+
+void Spieler_Einsetzen_Farbsort_Menue_Bauen(Menue_Kontextmenue* m, uint32_t bits, Liste_Eintrag_Prozedur eintrag,
+                                            Liste_Schluss_Prozedur schluss) {
+  Menue_Init_Kontextmenue(m, "Farbliche Sortierung nach:", 0, EINTRAG_AN, eintrag);
+  for (int k = 0; k < LISTE_FARBSORT_EINTRAEGE; ++k) {
+    const int bit = kFarbsortBits[k];
+    m->text[k] = kFarbsortNamen[k];
+    m->status[k] = bit == -1 ? EINTRAG_OHNE_HELL : EINTRAG_AN;
+    if (bit >= 0) {
+      m->status[k] |= EINTRAG_HAKEN;
+      if (bits & (1u << bit)) m->status[k] |= EINTRAG_MARKIERT;
+    }
+  }
+  m->status[LISTE_FARBSORT_EINTRAEGE - 2] |= EINTRAG_TRENNER;
+  m->schluss = schluss;
+}
+
+void Spieler_Einsetzen_Schnell_Menue_Bauen(Menue_Kontextmenue* m, uint32_t bits, Liste_Eintrag_Prozedur eintrag,
+                                           Liste_Schluss_Prozedur schluss) {
+  Menue_Init_Kontextmenue(m, "Nur farblich sortieren nach:", 0, EINTRAG_AN | EINTRAG_PUNKT, eintrag);
+  for (int k = 0; k < LISTE_SCHNELL_EINTRAEGE; ++k) {
+    m->text[k] = kSchnellNamen[k];
+    if (bits & (1u << kSchnellBits[k])) m->status[k] |= EINTRAG_MARKIERT;
+  }
+  m->schluss = schluss;
+}
+
+bool Spieler_Einsetzen_Farbsort_Waehlen(uint32_t* bits, int eintrag) {
+  int bit = -1;
+  Spieler_Einsetzen_Farbsort_Eintrag(eintrag, &bit);
+  if (bits == nullptr || bit == -1) return false;
+  if (bit == -2)
+    *bits &= FARBSORT_SCHNELL;
+  else
+    *bits ^= 1u << bit;
+  return true;
+}
+
+bool Spieler_Einsetzen_Schnell_Waehlen(uint32_t* bits, int eintrag) {
+  int bit = -1;
+  Spieler_Einsetzen_Schnell_Eintrag(eintrag, &bit);
+  if (bits == nullptr || bit < 0) return false;
+  *bits = (*bits & ~FARBSORT_SCHNELL) | (1u << bit);
+  return true;
+}
+
+void Spieler_Einsetzen_Anzeige_Menue_Bauen(Menue_Kontextmenue* m, uint32_t bits, Liste_Eintrag_Prozedur eintrag,
+                                           Liste_Schluss_Prozedur schluss) {
+  Menue_Init_Kontextmenue(m, "Anzeige von:", 0, 0, eintrag);
+  for (int e = 0; e < ANZEIGE_EINTRAEGE; ++e) {
+    m->text[e] = Spieler_Einsetzen_Anzeige_Name(e);
+    if (!Spieler_Einsetzen_Anzeige_Waehlbar(e)) {
+      m->status[e] = EINTRAG_OHNE_HELL;
+      continue;
+    }
+    m->status[e] = EINTRAG_AN | EINTRAG_HAKEN;
+    if (bits & (1u << e)) m->status[e] |= EINTRAG_MARKIERT;
+  }
+  m->status[ANZEIGE_UEBERSCHRIFT - 1] |= EINTRAG_TRENNER;
+  m->schluss = schluss;
+}
+
+// --- The rows' layout -------------------------------------------------------------
+
+namespace {
+
+constexpr int SPALTEN_ABSTAND = 6;
+// The flags that have a mark behind the name (see Spieler_Einsetzen_Marken_Malen).
+constexpr uint32_t MARKEN_FLAGS = 0x9F3C0u;
+
+uint32_t zeilen_flags(int team, int spnr) {
+  return team >= 0 && team < Team_Anzahl() && Teamspieler_Ist_Im_Team(team, spnr) >= 0 ? Teamspieler_Flags(team, spnr)
+                                                                                       : 0;
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> Spieler_Einsetzen_Spalten_Messen(Font* font, int name_x, uint32_t anzeige,
+                                                                  uint32_t sortbits, int beobachter,
+                                                                  const std::vector<Liste_Zeile>& zeilen) {
+  std::vector<std::pair<int, int>> spalten;
+  if (font == nullptr) return spalten;
+  int x = name_x;
+  for (const Liste_Zeile& z : zeilen) {
+    const char* name = Spieler_Name(z.spnr);
+    const int marken = std::popcount(zeilen_flags(z.team, z.spnr) & MARKEN_FLAGS) +
+                       (Team_Spieler_Wird_Beobachtet(beobachter, z.spnr) ? 1 : 0);
+    x = std::max(
+        x, name_x + (name ? Text_Breite(font, name) + Text_Breite(font, name) / 8 : 0) + (marken ? 2 + 7 * marken : 0));
+  }
+  x += SPALTEN_ABSTAND;
+  for (int e = 0; e < ANZEIGE_EINTRAEGE; ++e) {
+    if (!(anzeige & (1u << e))) continue;
+    int breite = 0;
+    for (const Liste_Zeile& z : zeilen)
+      breite = std::max(breite, Text_Breite(font, Spieler_Einsetzen_Zelle(e, z.spnr, z.team, sortbits).c_str()));
+    if (breite == 0) continue;
+    spalten.emplace_back(e, x);
+    x += breite + SPALTEN_ABSTAND;
+  }
+  return spalten;
+}
+
+void Spieler_Einsetzen_Marken_Malen(Bitmap* b, int mx, int bis, uint32_t flags, bool beobachtet) {
+  if (b == nullptr) return;
+  using seiten::farbe;
+  const int my = std::max(1, (b->hoehe - 5) / 2);
+  struct Marke {
+    uint32_t flag;
+    Farbe_16 farbe;
+  };
+  const Marke marken[] = {
+      {0x40, farbe(230, 40, 40)},     {0x80, farbe(200, 20, 60)},     {0x100, farbe(240, 120, 40)},
+      {0x200, farbe(250, 200, 40)},   {0x1000, farbe(120, 220, 120)}, {0x2000, farbe(255, 230, 120)},
+      {0x4000, farbe(160, 120, 240)}, {0x8000, farbe(90, 200, 230)},  {0x10000, farbe(200, 200, 200)},
+      {0x80000, farbe(250, 150, 60)},
+  };
+  for (const Marke& m : marken) {
+    if (!(flags & m.flag) || mx + 5 > bis) continue;
+    Bitmap_Rechteck_Fuellen(b, mx, my, 5, 5, m.farbe);
+    if (m.flag == 0x40) {  // a white cross for the hurt
+      Bitmap_Rechteck_Fuellen(b, mx + 2, my + 1, 1, 3, farbe(255, 255, 255));
+      Bitmap_Rechteck_Fuellen(b, mx + 1, my + 2, 3, 1, farbe(255, 255, 255));
+    }
+    mx += 7;
+  }
+  if (beobachtet && mx + 5 <= bis) {
+    // An eye: a light ring round a dark pupil.
+    Bitmap_Rechteck_Fuellen(b, mx, my + 1, 5, 3, farbe(200, 230, 255));
+    Bitmap_Rechteck_Fuellen(b, mx + 2, my + 1, 1, 3, farbe(20, 30, 60));
+  }
 }

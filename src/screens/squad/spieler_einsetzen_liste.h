@@ -7,7 +7,12 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+struct Bitmap;
+struct Font;
+struct Menue_Kontextmenue;
 
 // Colour-sort bits: 0..8 the nine main attributes, 9..19 and 21..23 the special
 // attributes, 20 experience, 24 height, 25 age, 26 exhaustion, 27 form,
@@ -81,6 +86,25 @@ const char* Spieler_Einsetzen_Farbsort_Eintrag(int eintrag, int* bit);
 // and the one sort bit it chooses.
 constexpr int LISTE_SCHNELL_EINTRAEGE = 21;
 const char* Spieler_Einsetzen_Schnell_Eintrag(int eintrag, int* bit);
+// The quick-sort button's caption: the name of the property chosen in
+// `bits`, "Schnell" while none is.
+const char* Spieler_Einsetzen_Schnell_Name(uint32_t bits);
+
+// The two pickers of a list's colour-sort field, set up with their title,
+// entries and marks for the field `bits`; `eintrag` and `schluss` are the
+// list's own procedures.
+using Liste_Eintrag_Prozedur = uint8_t (*)(int, int32_t, int32_t, int32_t);
+using Liste_Schluss_Prozedur = void (*)(int, int32_t, int32_t, int32_t);
+void Spieler_Einsetzen_Farbsort_Menue_Bauen(Menue_Kontextmenue* menue, uint32_t bits, Liste_Eintrag_Prozedur eintrag,
+                                            Liste_Schluss_Prozedur schluss);
+void Spieler_Einsetzen_Schnell_Menue_Bauen(Menue_Kontextmenue* menue, uint32_t bits, Liste_Eintrag_Prozedur eintrag,
+                                           Liste_Schluss_Prozedur schluss);
+// A click on a picker's entry: the colour-sort picker toggles the entry's
+// bit ("Alle aus" leaves only the quick sort), the quick-sort picker puts
+// its one property in place of the last. False (the field unchanged) on a
+// heading or an entry out of range.
+bool Spieler_Einsetzen_Farbsort_Waehlen(uint32_t* bits, int eintrag);
+bool Spieler_Einsetzen_Schnell_Waehlen(uint32_t* bits, int eintrag);
 
 // --- What the rows show -----------------------------------------------------------
 //
@@ -103,3 +127,20 @@ uint32_t Spieler_Einsetzen_Anzeige_Umschalten(uint32_t bits, int eintrag);
 // "120 TDM", ...); `sortbits` name the quick-sort property of the last
 // column. Empty where the entry shows nothing.
 std::string Spieler_Einsetzen_Zelle(int eintrag, int spnr, int team, uint32_t sortbits);
+// The picker "Anzeige von:" set up for the display bits `bits`.
+void Spieler_Einsetzen_Anzeige_Menue_Bauen(Menue_Kontextmenue* menue, uint32_t bits, Liste_Eintrag_Prozedur eintrag,
+                                           Liste_Schluss_Prozedur schluss);
+
+// Where a list's cells stand: the names from `name_x`, as wide as the widest
+// (the eleven's bold names an eighth wider, the marks behind a name 7 pixels
+// each, a watched player's eye for the club `beobachter` among them), then
+// one column per display bit, as wide as its widest cell over the rows. The
+// display entry and the x of its cell, in display order; an entry empty on
+// every row has no column.
+std::vector<std::pair<int, int>> Spieler_Einsetzen_Spalten_Messen(Font* font, int name_x, uint32_t anzeige,
+                                                                  uint32_t sortbits, int beobachter,
+                                                                  const std::vector<Liste_Zeile>& zeilen);
+// The small marks behind a row's name for what keeps a player out or sets
+// him apart (hurt, suspended, on trial, captain ...) from x `mx`, and an eye
+// when his club is watched; a mark that would reach past `bis` is left out.
+void Spieler_Einsetzen_Marken_Malen(Bitmap* b, int mx, int bis, uint32_t flags, bool beobachtet);

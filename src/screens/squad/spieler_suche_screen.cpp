@@ -1,7 +1,6 @@
 #include "screens/squad/spieler_suche_screen.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <utility>
 
@@ -280,7 +279,7 @@ void pfeil_refresh(Menue_Icon* icon, uint32_t) {
 // player is by the properties the manager sorts by.
 
 std::vector<std::pair<int, int>> spalten;  // display entry, x of its cell
-constexpr int NAME_X = 20, SPALTEN_ABSTAND = 6;
+constexpr int NAME_X = 20;
 constexpr int ANZEIGE_BILD = 15;  // display entry " -Gesicht"
 constexpr int BILD_FARBSORT = 4186, BILD_FARBSORT_SCHNELL = 4187;
 constexpr uint32_t UNVERFUEGBAR = 0xFC0;
@@ -295,30 +294,9 @@ Font* zeilen_font() { return Font_Get(MENUE_FONT); }
 
 // The columns' tab stops from the widest texts of the list's rows.
 void spalten_messen() {
-  spalten.clear();
-  Font* font = zeilen_font();
-  if (font == nullptr) return;
-  const uint32_t bits = anzeige();
-  const uint32_t sortbits = Spieler_Einsetzen_Farbsort(team(), SUCHE_ICON_FARBSORT);
-  const int name_x = NAME_X + (mit_bild() ? Spieler_Einsetzen_Bild_Breite(ZEILE_H) + 2 : 0);
-  int x = name_x;
-  for (const Suche_Zeile& z : zeilen) {
-    const char* name = Spieler_Name(z.spnr);
-    const uint32_t f = flags_von(z.team, z.spnr);
-    const int marken = std::popcount(f & 0x9F3C0u) + (Team_Spieler_Wird_Beobachtet(team(), z.spnr) ? 1 : 0);
-    x = std::max(
-        x, name_x + (name ? Text_Breite(font, name) + Text_Breite(font, name) / 8 : 0) + (marken ? 2 + 7 * marken : 0));
-  }
-  x += SPALTEN_ABSTAND;
-  for (int e = 0; e < ANZEIGE_EINTRAEGE; ++e) {
-    if (!(bits & (1u << e))) continue;
-    int breite = 0;
-    for (const Suche_Zeile& z : zeilen)
-      breite = std::max(breite, Text_Breite(font, Spieler_Einsetzen_Zelle(e, z.spnr, z.team, sortbits).c_str()));
-    if (breite == 0) continue;
-    spalten.emplace_back(e, x);
-    x += breite + SPALTEN_ABSTAND;
-  }
+  spalten = Spieler_Einsetzen_Spalten_Messen(
+      zeilen_font(), NAME_X + (mit_bild() ? Spieler_Einsetzen_Bild_Breite(ZEILE_H) + 2 : 0), anzeige(),
+      Spieler_Einsetzen_Farbsort(team(), SUCHE_ICON_FARBSORT), team(), zeilen);
 }
 
 void zeilen_zeigen();
@@ -408,36 +386,9 @@ void zeile_refresh(Menue_Icon* icon, uint32_t) {
   // apart (hurt, suspended, on trial, captain ...), and one for a player
   // the manager's club watches; they stop short of the first value column.
   const int breite = name ? Text_Breite(font, name) : 0;
-  int mx = NAME_X + versatz + breite + (elf ? breite / 8 : 0) + 2;
-  const int bis = spalten.empty() ? b->breite : spalten.front().second - 2;
-  const int my = std::max(1, (b->hoehe - 5) / 2);
-  struct Marke {
-    uint32_t flag;
-    Farbe_16 farbe;
-  };
-  // clang-format off
-  const Marke marken[] = {
-      {0x40, seiten::farbe(230, 40, 40)},     {0x80, seiten::farbe(200, 20, 60)},
-      {0x100, seiten::farbe(240, 120, 40)},   {0x200, seiten::farbe(250, 200, 40)},
-      {0x1000, seiten::farbe(120, 220, 120)}, {0x2000, seiten::farbe(255, 230, 120)},
-      {0x4000, seiten::farbe(160, 120, 240)}, {0x8000, seiten::farbe(90, 200, 230)},
-      {0x10000, seiten::farbe(200, 200, 200)}, {0x80000, seiten::farbe(250, 150, 60)},
-  };
-  // clang-format on
-  for (const Marke& m : marken) {
-    if (!(f & m.flag) || mx + 5 > bis) continue;
-    Bitmap_Rechteck_Fuellen(b, mx, my, 5, 5, m.farbe);
-    if (m.flag == 0x40) {  // a white cross for the hurt
-      Bitmap_Rechteck_Fuellen(b, mx + 2, my + 1, 1, 3, seiten::farbe(255, 255, 255));
-      Bitmap_Rechteck_Fuellen(b, mx + 1, my + 2, 3, 1, seiten::farbe(255, 255, 255));
-    }
-    mx += 7;
-  }
-  if (Team_Spieler_Wird_Beobachtet(team(), z.spnr) && mx + 5 <= bis) {
-    // An eye: a light ring round a dark pupil.
-    Bitmap_Rechteck_Fuellen(b, mx, my + 1, 5, 3, seiten::farbe(200, 230, 255));
-    Bitmap_Rechteck_Fuellen(b, mx + 2, my + 1, 1, 3, seiten::farbe(20, 30, 60));
-  }
+  Spieler_Einsetzen_Marken_Malen(b, NAME_X + versatz + breite + (elf ? breite / 8 : 0) + 2,
+                                 spalten.empty() ? b->breite : spalten.front().second - 2, f,
+                                 Team_Spieler_Wird_Beobachtet(team(), z.spnr));
   const uint32_t sortbits = Spieler_Einsetzen_Farbsort(team(), SUCHE_ICON_FARBSORT);
   for (const auto& [e, x] : spalten) {
     if (x >= b->breite) break;
@@ -488,15 +439,6 @@ Menue_Move_Struktur zeilen_zug{-1, MOVE_PROZEDUR, &zeile_gezogen, nullptr};
 
 bool schnell() { return knopf(SUCHE_ICON_SCHNELL); }
 
-const char* schnell_name(uint32_t bits) {
-  for (int k = 0; k < LISTE_SCHNELL_EINTRAEGE; ++k) {
-    int bit = -1;
-    const char* name = Spieler_Einsetzen_Schnell_Eintrag(k, &bit);
-    if (bit >= 0 && (bits & (1u << bit))) return name;
-  }
-  return "Schnell";
-}
-
 void listen_knopf_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (b == nullptr) return;
@@ -536,7 +478,8 @@ void listen_knopf_refresh(Menue_Icon* icon, uint32_t) {
   seiten::knopf(b, "", an);
   const char* text = icon->nummer == SUCHE_ICON_NUR_ELF
                          ? "Elf"
-                         : schnell_name(Spieler_Einsetzen_Farbsort(t, SUCHE_ICON_FARBSORT) & FARBSORT_SCHNELL);
+                         : Spieler_Einsetzen_Schnell_Name(Spieler_Einsetzen_Farbsort(t, SUCHE_ICON_FARBSORT) &
+                                                          FARBSORT_SCHNELL);
   Font* font = Font_Get(9);
   if (font && Text_Breite(font, text) > b->breite - 4) font = Font_Get(4);
   if (font)
@@ -580,57 +523,30 @@ void picker_zu(int, int32_t, int32_t, int32_t) {
 
 uint8_t farbsort_eintrag(int eintrag, int32_t, int32_t, int32_t) {
   const int t = team();
-  int bit = -1;
-  Spieler_Einsetzen_Farbsort_Eintrag(eintrag, &bit);
   uint32_t bits = Spieler_Einsetzen_Farbsort(t, SUCHE_ICON_FARBSORT);
-  if (bit == -2)
-    bits &= FARBSORT_SCHNELL;
-  else if (bit >= 0)
-    bits ^= 1u << bit;
-  else
-    return 0;
+  if (!Spieler_Einsetzen_Farbsort_Waehlen(&bits, eintrag)) return 0;
   Spieler_Einsetzen_Farbsort_Setzen(t, bits, SUCHE_ICON_FARBSORT);
   return 1;
 }
 
 Menue_Kontextmenue* farbsort_kontext(Menue_Icon*) {
-  Menue_Init_Kontextmenue(&farbsort_menue, "Farbliche Sortierung nach:", 0, EINTRAG_AN, &farbsort_eintrag);
-  const uint32_t bits = Spieler_Einsetzen_Farbsort(team(), SUCHE_ICON_FARBSORT);
-  for (int k = 0; k < LISTE_FARBSORT_EINTRAEGE; ++k) {
-    int bit = -1;
-    farbsort_menue.text[k] = Spieler_Einsetzen_Farbsort_Eintrag(k, &bit);
-    farbsort_menue.status[k] = bit == -1 ? EINTRAG_OHNE_HELL : EINTRAG_AN;
-    if (bit >= 0) {
-      farbsort_menue.status[k] |= EINTRAG_HAKEN;
-      if (bits & (1u << bit)) farbsort_menue.status[k] |= EINTRAG_MARKIERT;
-    }
-  }
-  farbsort_menue.status[LISTE_FARBSORT_EINTRAEGE - 2] |= EINTRAG_TRENNER;
-  farbsort_menue.schluss = &picker_zu;
+  Spieler_Einsetzen_Farbsort_Menue_Bauen(&farbsort_menue, Spieler_Einsetzen_Farbsort(team(), SUCHE_ICON_FARBSORT),
+                                         &farbsort_eintrag, &picker_zu);
   return &farbsort_menue;
 }
 
 uint8_t schnell_eintrag(int eintrag, int32_t, int32_t, int32_t) {
   const int t = team();
-  int bit = -1;
-  Spieler_Einsetzen_Schnell_Eintrag(eintrag, &bit);
-  if (bit < 0) return 0;
-  Spieler_Einsetzen_Farbsort_Setzen(
-      t, (Spieler_Einsetzen_Farbsort(t, SUCHE_ICON_FARBSORT) & ~FARBSORT_SCHNELL) | (1u << bit), SUCHE_ICON_FARBSORT);
+  uint32_t bits = Spieler_Einsetzen_Farbsort(t, SUCHE_ICON_FARBSORT);
+  if (!Spieler_Einsetzen_Schnell_Waehlen(&bits, eintrag)) return 0;
+  Spieler_Einsetzen_Farbsort_Setzen(t, bits, SUCHE_ICON_FARBSORT);
   knopf_setzen(t, SUCHE_ICON_SCHNELL, true);
   return 1;
 }
 
 Menue_Kontextmenue* schnell_kontext(Menue_Icon*) {
-  Menue_Init_Kontextmenue(&schnell_menue, "Nur farblich sortieren nach:", 0, EINTRAG_AN | EINTRAG_PUNKT,
-                          &schnell_eintrag);
-  const uint32_t bits = Spieler_Einsetzen_Farbsort(team(), SUCHE_ICON_FARBSORT);
-  for (int k = 0; k < LISTE_SCHNELL_EINTRAEGE; ++k) {
-    int bit = -1;
-    schnell_menue.text[k] = Spieler_Einsetzen_Schnell_Eintrag(k, &bit);
-    if (bit >= 0 && (bits & (1u << bit))) schnell_menue.status[k] |= EINTRAG_MARKIERT;
-  }
-  schnell_menue.schluss = &picker_zu;
+  Spieler_Einsetzen_Schnell_Menue_Bauen(&schnell_menue, Spieler_Einsetzen_Farbsort(team(), SUCHE_ICON_FARBSORT),
+                                        &schnell_eintrag, &picker_zu);
   return &schnell_menue;
 }
 
@@ -644,19 +560,7 @@ uint8_t anzeige_eintrag(int eintrag, int32_t, int32_t, int32_t) {
 }
 
 Menue_Kontextmenue* anzeige_kontext(Menue_Icon*) {
-  Menue_Init_Kontextmenue(&anzeige_menue, "Anzeige von:", 0, 0, &anzeige_eintrag);
-  const uint32_t bits = anzeige();
-  for (int e = 0; e < ANZEIGE_EINTRAEGE; ++e) {
-    anzeige_menue.text[e] = Spieler_Einsetzen_Anzeige_Name(e);
-    if (!Spieler_Einsetzen_Anzeige_Waehlbar(e)) {
-      anzeige_menue.status[e] = EINTRAG_OHNE_HELL;
-      continue;
-    }
-    anzeige_menue.status[e] = EINTRAG_AN | EINTRAG_HAKEN;
-    if (bits & (1u << e)) anzeige_menue.status[e] |= EINTRAG_MARKIERT;
-  }
-  anzeige_menue.status[13] |= EINTRAG_TRENNER;
-  anzeige_menue.schluss = &picker_zu;
+  Spieler_Einsetzen_Anzeige_Menue_Bauen(&anzeige_menue, anzeige(), &anzeige_eintrag, &picker_zu);
   return &anzeige_menue;
 }
 

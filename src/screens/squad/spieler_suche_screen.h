@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "screens/squad/spieler_einsetzen_liste.h"
 
 struct Menue_Icon;
 
@@ -48,11 +49,9 @@ constexpr int SUCHE_ICON_AKTIV = 1403;
 constexpr int SUCHE_ICON_ECKE = 1404;
 
 // One row of the list: a player, the club in whose list he stands, and his
-// colour value 0..100 by the properties the manager sorts by.
-struct Suche_Zeile {
-  int32_t spnr = -1, team = -1;
-  int farbe = 0;
-};
+// colour value 0..100 by the properties the manager sorts by; a row as the
+// line-up's lists have it.
+using Suche_Zeile = Liste_Zeile;
 
 // The players the active team's search shows, from the sources its buttons
 // choose (the chosen club, or the clubs of the chosen league or of all

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/stadion.h"
@@ -58,6 +59,11 @@ struct Lauf {
   // The league logo panel: the pixels of the competition's logo it shows,
   // of all the logo has.
   int logo_pixel = 0, logo_gleich = 0;
+  // The two logos' help texts: the league's, and the cup's while no cup
+  // home match was played.
+  std::string liga_hilfe, pokal_hilfe, liga_name;
+  // The four cup panels with something written on them (no cup match yet).
+  int pokal_panels_beschrieben = 0;
   // The start menu's background drawn for two stadium views.
   bool hintergrund = false, hintergrund_anders = false, hintergrund_bild = false;
 };
@@ -195,6 +201,20 @@ bool weiter() {
       lauf.kosten = Stadion_Bewertung_Prozent(lauf.team, 1);
       bild("stadion_statistik.png");
       logo_vergleichen();
+      for (auto [nummer, text] : {std::pair{STADION_STATISTIK_ICON_LIGA_LOGO, &lauf.liga_hilfe},
+                                  std::pair{STADION_STATISTIK_ICON_POKAL_LOGO, &lauf.pokal_hilfe}})
+        if (Menue_Icon* logo = Menue_Screen_Icon_Aus_Nummer(nummer); logo && logo->hilfe)
+          if (const char* t = logo->hilfe(logo)) *text = t;
+      if (const char* name = Wettbewerb_Get_Name(Wettbewerb_Von_Team(lauf.team, true), false)) lauf.liga_name = name;
+      for (int nummer : {STADION_STATISTIK_ICON_POKAL_SPIELE, STADION_STATISTIK_ICON_POKAL_SCHNITT,
+                         STADION_STATISTIK_ICON_POKAL_ZUSCHAUER, STADION_STATISTIK_ICON_POKAL_EINNAHME})
+        if (const Menue_Icon* panel = Menue_Screen_Icon_Aus_Nummer(nummer); panel && panel->bitmap) {
+          const Bitmap* b = panel->bitmap;
+          bool text = false;
+          for (int y = 0; y < b->hoehe && !text; ++y)
+            for (int x = 0; x < b->breite && !text; ++x) text = pixel(b, x, y) != pixel(b, 0, 0);
+          lauf.pokal_panels_beschrieben += text ? 1 : 0;
+        }
       // The mouse rests on the board's curve.
       if (const Menue_Icon* brett = Menue_Screen_Icon_Aus_Nummer(STADION_STATISTIK_ICON_BRETT)) {
         skript::maus_bewegen(brett->x + brett->breite / 2, brett->y + brett->hoehe / 2);
@@ -251,6 +271,13 @@ TEST(StadionStatistikProgramm, TheStatisticsPageOpensFromTheStadiumPageAndLeadsB
   // A point of the curve: its match day under the club's information block.
   EXPECT_TRUE(lauf.punkt_hilfe);
   EXPECT_GE(lauf.punkt_hilfe_hoehe, 60);
+  // The league logo names its competition and says what the panels beside
+  // it hold; the cup logo says no cup match was played yet.
+  ASSERT_FALSE(lauf.liga_name.empty());
+  EXPECT_EQ(lauf.liga_hilfe, lauf.liga_name + "^lHier sehen Sie Ihre Rekorde in den Ligaspielen^.");
+  EXPECT_EQ(lauf.pokal_hilfe, "Sie haben noch in keinem Pokalwettbewerb gespielt.");
+  // The cup panels say so too: no matches, no average, no records yet.
+  EXPECT_EQ(lauf.pokal_panels_beschrieben, 4);
   char kopf[16];
   std::snprintf(kopf, sizeof kopf, "\xB0vh%04d", lauf.team);
   EXPECT_EQ(lauf.punkt_text.rfind(kopf, 0), 0u) << lauf.punkt_text;
