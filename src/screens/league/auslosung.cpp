@@ -12,6 +12,7 @@
 #include "graphics/resfile.h"
 #include "graphics/screen.h"
 #include "graphics/text.h"
+#include "graphics/text_kuerzen.h"
 #include "host/cp1252.h"
 #include "match/eingabe_warten.h"
 #include "model/team.h"
@@ -344,14 +345,16 @@ void Team_Info_Text(Bitmap* ziel, int team, int x, int y) {
                           30, 40);
     links = 80;
   }
-  // The texts centred in the room right of the pictures; in a narrow picture
-  // (a short help text) a line too wide for the room starts at its left edge.
+  // The texts centred in the room right of the pictures; a line too wide for
+  // the room (a long club name in a short help text's narrow panel) is cut
+  // to it and ends in "…".
   const int breite = std::min(TEAM_INFO_BREITE, ziel->breite - x);
   const int weiss = static_cast<int>(farbe(255, 255, 255));
   auto zeile = [&](Font* f, int dy, const std::string& text) {
     const int raum = breite - links;
-    const int tx = links + std::max(0, (raum - Text_Breite(f, text.c_str())) / 2);
-    Text_Ausgabe(ziel, f, "^c%05d%s", x + tx, y + dy, weiss, text.c_str());
+    const std::string passend = Text_Mit_Punkten(f, text, raum - 4);
+    const int tx = links + std::max(0, (raum - Text_Breite(f, passend.c_str())) / 2);
+    Text_Ausgabe(ziel, f, "^c%05d%s", x + tx, y + dy, weiss, passend.c_str());
   };
   zeile(name_font, 14, team_name(team));
   const int32_t liga = Wettbewerb_Von_Team(team, true);

@@ -28,6 +28,7 @@
 #include "menu/menue_zeichnen.h"
 #include "model/manager.h"
 #include "model/team.h"
+#include "model/wert_zugriff.h"
 #include "season/spiele.h"
 #include "season/wettbewerb.h"
 #include "season/wettbewerb_abfragen.h"
@@ -56,6 +57,9 @@ struct Lauf {
   bool punkt_hilfe = false;
   int punkt_hilfe_hoehe = 0;
   std::string punkt_text;
+  // The club's own name while a name as long as a name may be stands in for
+  // the point's panel.
+  std::string name;
   // The league logo panel: the pixels of the competition's logo it shows,
   // of all the logo has.
   int logo_pixel = 0, logo_gleich = 0;
@@ -215,7 +219,10 @@ bool weiter() {
             for (int x = 0; x < b->breite && !text; ++x) text = pixel(b, x, y) != pixel(b, 0, 0);
           lauf.pokal_panels_beschrieben += text ? 1 : 0;
         }
-      // The mouse rests on the board's curve.
+      // The mouse rests on the board's curve; the panel it opens names the
+      // club, under a name as long as a name may be.
+      lauf.name = Team_Name(lauf.team);
+      Team_String(TEAM_NAME_FELD, lauf.team, "Sportfreunde Wendelsteg", WERT_SCHREIBEN);
       if (const Menue_Icon* brett = Menue_Screen_Icon_Aus_Nummer(STADION_STATISTIK_ICON_BRETT)) {
         skript::maus_bewegen(brett->x + brett->breite / 2, brett->y + brett->hoehe / 2);
         for (int i = 0; i < 90; ++i) skript::warten(50);
@@ -232,6 +239,7 @@ bool weiter() {
       if (brett && brett->hilfe)
         if (const char* t = brett->hilfe(brett)) lauf.punkt_text = t;
       bild("stadion_statistik_punkt.png");
+      Team_String(TEAM_NAME_FELD, lauf.team, lauf.name.c_str(), WERT_SCHREIBEN);
       skript::maus_bewegen(590, 430);
       icon_klicken(STADION_STATISTIK_ICON_SEITE);
       lauf.schritt = 5;
@@ -271,6 +279,8 @@ TEST(StadionStatistikProgramm, TheStatisticsPageOpensFromTheStadiumPageAndLeadsB
   // A point of the curve: its match day under the club's information block.
   EXPECT_TRUE(lauf.punkt_hilfe);
   EXPECT_GE(lauf.punkt_hilfe_hoehe, 60);
+  // The club's information block keeps a long name inside the panel.
+  EXPECT_TRUE(ergebnis.ueberlaeufe.empty()) << testhilfe::ueberlaeufe_zeilen(ergebnis);
   // The league logo names its competition and says what the panels beside
   // it hold; the cup logo says no cup match was played yet.
   ASSERT_FALSE(lauf.liga_name.empty());
