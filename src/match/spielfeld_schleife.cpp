@@ -26,6 +26,7 @@
 #include "match/spielszene_meldung.h"
 #include "match/stadion_sound.h"
 #include "menu/menue_optionen.h"
+#include "platform/datei.h"
 #include "platform/debug.h"
 #include "platform/fenster.h"
 #include "platform/timer.h"
@@ -619,6 +620,19 @@ void ansicht_bild(Lauf& l) {
   M.werte.taste = 255;
 }
 
+// The slower ticker of the options (a competition's rule 4): a frame of the
+// results viewer stays on the screen till this long after the call began.
+constexpr int32_t kTickerLangsamMs = 55;
+
+// Sleeps rather than draws the frame again and again: the frame stands still.
+void ticker_halten() {
+  const auto jetzt = static_cast<int32_t>(Win95_Get_Zeit());
+  // A clock that ran backwards starts the wait afresh.
+  if (minus(jetzt, M.aufruf_zeit) < 0) M.aufruf_zeit = jetzt;
+  const int32_t rest = kTickerLangsamMs - minus(jetzt, M.aufruf_zeit);
+  if (rest > 0) Win95_Warten(static_cast<uint32_t>(rest));
+}
+
 // Without the 2-D view the competition results viewer shows the day's matches.
 void ergebnis_anzeige(Lauf& l, int32_t minute, int32_t sekunde) {
   const bool taste = Eingabe_Zustand.taste != -1;
@@ -634,6 +648,7 @@ void ergebnis_anzeige(Lauf& l, int32_t minute, int32_t sekunde) {
   // The ticker's clock is the day's: an unseen match's own minute counter runs
   // behind it, so the lowest of them stood at an hour when the day ended.
   Spielfeld_Ticker_Frame(&M.werte, minute + 1, sekunde);
+  if (M.werte.regel_4 && !M.werte.betrachter_schliessen) ticker_halten();
   M.letzte_minute = minute;
   M.letztes_zehntel = zehntel;
   if (M.werte.Pause)

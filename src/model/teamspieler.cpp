@@ -234,6 +234,29 @@ int Teamspieler_Rueckennummer_Zuweisen(int spnr, int teamnr, int wunsch) {
   return rnr;
 }
 
+namespace {
+
+constexpr uint16_t kZusatzFrei = 0xFFFF;
+
+// The manager's development slot of a player, null when none holds him.
+Manager_Zusatzspieler* zusatz_von(Manager_Daten* m, uint16_t spnr) {
+  for (Manager_Zusatzspieler& platz : m->zusatz)
+    if (platz.spnr == spnr) return &platz;
+  return nullptr;
+}
+
+// A slot for a player joining a manager's club: a free one, else one that a
+// player who is no longer at the club still holds (a save of an older version
+// kept the slots of those who left).
+Manager_Zusatzspieler* zusatz_frei(Manager_Daten* m, int teamnr) {
+  if (Manager_Zusatzspieler* platz = zusatz_von(m, kZusatzFrei)) return platz;
+  for (Manager_Zusatzspieler& platz : m->zusatz)
+    if (Teamspieler_Ist_Im_Team(teamnr, platz.spnr) < 0) return &platz;
+  return nullptr;
+}
+
+}  // namespace
+
 bool Teamspieler_Kommt_Oder_Geht(int spnr, int teamnr, int modus, int gehalt, int art, int monate, int von_team,
                                  bool voll) {
   if (!spieler_gueltig(spnr) || Team_Liste(5, teamnr) == nullptr) {
@@ -268,6 +291,16 @@ bool Teamspieler_Kommt_Oder_Geht(int spnr, int teamnr, int modus, int gehalt, in
   } else if (vorhanden == nullptr) {
     Debug_Printf("Spieler geht: Listeneintrag nicht gefunden!\n");
     return false;
+  }
+  // A manager keeps the development of each of his players in a slot of his own.
+  Manager_Daten* manager = Team_Manager(teamnr);
+  Manager_Zusatzspieler* zusatz = nullptr;
+  if (kommt && manager) {
+    zusatz = zusatz_frei(manager, teamnr);
+    if (zusatz == nullptr) {
+      Debug_Printf("%s", "Teamspieler_Kommt_Oder_Geht: kein Platz mehr für Managerspieler!"_w);
+      return false;
+    }
   }
 
   if (voll) Spieler_Wert(SP_ANGEBOTSZAEHLER, spnr, -1, WERT_SCHREIBEN);
@@ -326,6 +359,7 @@ bool Teamspieler_Kommt_Oder_Geht(int spnr, int teamnr, int modus, int gehalt, in
     }
     ts->von_team = static_cast<int16_t>(von_team);
     Team_Wert(TEAM_SPIELERANZAHL, teamnr, n + 1, WERT_SCHREIBEN);
+    if (zusatz) Manager_Zusatzspieler_Eintragen(spnr, zusatz);
   } else {
     Liste_Element_Loeschen(liste, vorhanden);
     if (teamnr == jt) {
@@ -343,6 +377,13 @@ bool Teamspieler_Kommt_Oder_Geht(int spnr, int teamnr, int modus, int gehalt, in
     auto* einzel = static_cast<uint16_t*>(Team_Zeiger(TEAM_EINZELTRAINING, teamnr, nullptr, WERT_LESEN));
     for (int i = 0; einzel && i < 17 * 3; ++i)
       if (einzel[i] == spnr) einzel[i] = 0xFFFF;
+    // He is gone whether or not a slot held him; his weeks go with him.
+    if (manager) {
+      if (Manager_Zusatzspieler* platz = zusatz_von(manager, static_cast<uint16_t>(spnr)))
+        Manager_Zusatzspieler_Eintragen(kZusatzFrei, platz);
+      else
+        Debug_Printf("Teamspieler_Kommt_Oder_Geht: Managerspieler nicht gefunden!");
+    }
   }
   if (voll) {
     Teamspieler_Haken.transfer_prioritaeten();

@@ -12,6 +12,8 @@
 #include "match/spielfeld_aktion.h"
 #include "match/spielfeld_daten.h"
 #include "match/spielfeld_ereignis.h"
+#include "host/clock.h"
+#include "match/haken.h"
 #include "platform/fenster.h"
 #include "platform/timer.h"
 #include "platform/zufall.h"
@@ -253,6 +255,62 @@ TEST_F(Schleife, TheClockAdvanceTellsTheMatchDayHowFarToMove) {
   EXPECT_EQ(schritt(), VORSCHUB_KEIN_SPIEL);
   Spielfeld_Exit();
   EXPECT_EQ(schritt(), VORSCHUB_NICHTS);
+}
+
+// The options' slower ticker keeps each frame of the results viewer on the
+// screen till 55 ms after the call began; the steps that draw no frame and the
+// ordinary ticker do not wait, and a clock that runs backwards while the frame
+// is drawn does not make the wait longer.
+TEST_F(Schleife, TheSlowerTickerHoldsEachFrameFiftyFiveMilliseconds) {
+  static int bilder = 0;
+  static bool zurueck = false;
+  static uint32_t bild_zeit = 0;
+  const auto vorher = Spielfeld_Ticker_Frame;
+  Spielfeld_Ticker_Frame = [](Spielfeld_Werte*, int32_t, int32_t) {
+    ++bilder;
+    if (zurueck) host::clock_set(Win95_Get_Zeit() - 1000);
+    bild_zeit = Win95_Get_Zeit();
+    return 0;
+  };
+  struct Fall {
+    const char* name;
+    bool regel_4;
+    int32_t sekunde;  // 20 draws a frame (a new tenth of the minute), 21 none
+    bool zurueck;
+    int bilder;
+    bool wartet;
+  };
+  const Fall faelle[] = {
+      {"ohne Regel 4", false, 20, false, 1, false},
+      {"mit Regel 4", true, 20, false, 1, true},
+      {"mit Regel 4, kein neues Bild", true, 21, false, 0, false},
+      {"mit Regel 4, die Uhr laeuft zurueck", true, 20, true, 1, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ASSERT_TRUE(Spielfeld_Init());
+    laufend(0);
+    Spielfeld_Modul.werte.regel_4 = f.regel_4 ? 1 : 0;
+    // The last frame showed the tenth before (20, 21: the third of the minute).
+    Spielfeld_Modul.letztes_zehntel = f.sekunde == 21 ? 2 : 1;
+    bilder = 0;
+    zurueck = f.zurueck;
+    const uint32_t start = Win95_Get_Zeit();
+    bild_zeit = start;
+    EXPECT_EQ(Spielfeld_Hauptschleife(3, f.sekunde, true, nullptr, nullptr, false), VORSCHUB_SCHRITT);
+    const uint32_t ende = Win95_Get_Zeit();
+    EXPECT_EQ(bilder, f.bilder);
+    if (!f.wartet) {
+      EXPECT_LT(ende - start, 55u);
+    } else if (!f.zurueck) {
+      EXPECT_GE(ende - start, 55u);
+    } else if (host::clock_is_virtual()) {
+      // The wait starts afresh at the frame: 55 ms from there, not 1055.
+      EXPECT_EQ(ende - bild_zeit, 55u);
+    }
+  }
+  zurueck = false;
+  Spielfeld_Ticker_Frame = vorher;
 }
 
 // A match whose steps draw from its own random stream: a penalty is pending

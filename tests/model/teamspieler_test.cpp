@@ -9,6 +9,8 @@
 #include "host/cp1252.h"
 #include "economy/bank.h"
 #include "kleine_welt.h"
+#include "model/manager.h"
+#include "spieler_welt.h"
 #include "season/kalender.h"
 
 namespace {
@@ -377,6 +379,48 @@ TEST_F(TeamspielerTest, AJoinAndATransferCarryTheDayAndTheFeeIsBooked) {
   EXPECT_EQ(Bank_Kategorie_Summe(kVerein, -1, BUCHUNG_TRANSFERAUSGABEN), 300000.0f);
   Bank_Listen_Befreien();
   Kalender_Exit();
+}
+
+// A manager keeps a development slot for each player of his club: a joining
+// player takes a free one, a leaving one frees his with its weeks.
+class ManagerSpieler : public welt::SpielerWelt {
+ protected:
+  static int platz(int spnr) { return Manager_Zusatzspieler_Array_Position(kVerein, spnr); }
+  static Manager_Zusatzspieler& slot(int i) { return Team_Manager(kVerein)->zusatz[i]; }
+};
+
+TEST_F(ManagerSpieler, JoiningPlayersTakeADevelopmentSlotAndLeavingOnesFreeIt) {
+  ASSERT_TRUE(kommt(5, kVerein, true));
+  const int i = platz(5);
+  ASSERT_GE(i, 0);
+  slot(i).daten[0] = 7;  // a week of his development
+  ASSERT_TRUE(kommt(6, kGegner, true));
+  EXPECT_EQ(platz(6), -1);  // a computer club's player has none
+
+  ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(5, kVerein, 0, 0, 0, 0, -1, true));
+  EXPECT_EQ(platz(5), -1);
+  EXPECT_EQ(slot(i).spnr, 0xFFFF);
+  EXPECT_EQ(slot(i).daten[0], 0);
+  // The next player starts his development afresh in it.
+  ASSERT_TRUE(kommt(7, kVerein, true));
+  EXPECT_EQ(platz(7), i);
+  EXPECT_EQ(slot(i).daten[0], 0);
+}
+
+TEST_F(ManagerSpieler, SlotsOfPlayersWhoLeftLongAgoAreTakenAgain) {
+  // As a save of an older version leaves them: every slot names a player who
+  // is no longer at the club, and a member has none.
+  ASSERT_TRUE(kommt(5, kVerein));
+  for (int i = 0; i < MANAGER_ZUSATZ_PLAETZE; ++i) Manager_Zusatzspieler_Eintragen(200 + i, &slot(i));
+  host::log_clear_captured();
+
+  ASSERT_TRUE(kommt(6, kVerein));
+  EXPECT_GE(platz(6), 0);
+  EXPECT_GE(Teamspieler_Ist_Im_Team(kVerein, 6), 0);
+  // The member without a slot leaves all the same; the log says what was missing.
+  EXPECT_TRUE(Teamspieler_Kommt_Oder_Geht(5, kVerein, 0, 0, 0, 0, -1, false));
+  EXPECT_EQ(Teamspieler_Ist_Im_Team(kVerein, 5), -1);
+  EXPECT_TRUE(geloggt("Teamspieler_Kommt_Oder_Geht: Managerspieler nicht gefunden!"));
 }
 
 }  // namespace
