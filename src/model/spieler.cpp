@@ -418,15 +418,17 @@ Spieler_Daten* Spieler_Array_Abgeben(int* zahl) {
 
 // ---- watched players ----
 
-void Team_Spieler_Beobachten(int teamnr, int spnr) {
+bool Team_Spieler_Beobachten(int teamnr, int spnr) {
   auto* plaetze = static_cast<uint16_t*>(Team_Zeiger(TEAM_BEOBACHTET, teamnr, nullptr, WERT_LESEN));
-  if (plaetze == nullptr || Team_Spieler_Wird_Beobachtet(teamnr, spnr)) return;
+  if (plaetze == nullptr) return false;
+  if (Team_Spieler_Wird_Beobachtet(teamnr, spnr)) return true;
   for (int i = 0; i < TEAM_BEOBACHTET_PLAETZE; ++i) {
     if (plaetze[i] == 0xFFFF) {
       plaetze[i] = static_cast<uint16_t>(spnr);
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 bool Team_Spieler_Wird_Beobachtet(int teamnr, int spnr) {

@@ -166,8 +166,9 @@ Spieler_Training_Tabellen* Spieler_Training();
 bool Spieler_Write_Bin_Block(Disk_Datei* datei);
 bool Spieler_Read_Bin_Block(Disk_Datei* datei);
 
-// Watched players of a team (its 30 watched-player slots).
-void Team_Spieler_Beobachten(int teamnr, int spnr);
+// Watched players of a team (its 30 watched-player slots). Beobachten is true
+// when the player is watched afterwards, false when every slot is taken.
+bool Team_Spieler_Beobachten(int teamnr, int spnr);
 bool Team_Spieler_Wird_Beobachtet(int teamnr, int spnr);
 void Team_Spieler_Beobachtung_Loeschen(int teamnr, int spnr);
 

@@ -500,20 +500,17 @@ bool Spieler_Freigabe(int team, int spnr, bool zeigen) {
 
 uint8_t Spieler_Kontext_Beobachten_Call(int, int32_t, int32_t spnr, int32_t besitzer) {
   const int team = Spieler_Kontext_Aktives_Team();
-  uint16_t* b = beobachtet(team);
-  if (b == nullptr) return 0;
-  const int platz = beobachtet_platz(team, spnr);
-  if (platz >= 0) {
-    b[platz] = 0xFFFF;
+  if (beobachtet(team) == nullptr) return 0;
+  // A second click gives the slot back.
+  if (Team_Spieler_Wird_Beobachtet(team, spnr)) {
+    Team_Spieler_Beobachtung_Loeschen(team, spnr);
     Spieler_Suche_Neu(besitzer);
     return 1;
   }
-  for (int i = 0; i < TEAM_BEOBACHTET_PLAETZE; ++i)
-    if (b[i] == 0xFFFF) {
-      b[i] = static_cast<uint16_t>(spnr);
-      Spieler_Suche_Neu(besitzer);
-      return 1;
-    }
+  if (Team_Spieler_Beobachten(team, spnr)) {
+    Spieler_Suche_Neu(besitzer);
+    return 1;
+  }
   meldung(team, Temp_Sprintf("Sie können nur maximal %d Spieler beobachten!"_w, TEAM_BEOBACHTET_PLAETZE));
   return 0;
 }
