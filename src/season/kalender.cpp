@@ -53,6 +53,8 @@ struct Kalender_Zustand {
 };
 
 Kalender_Zustand k;
+// The day step is writing its autosaves.
+bool autosave_laeuft = false;
 Kalender_Datum ergebnis[2];
 int ergebnis_index = 0;
 Kalender_Datum kopie;
@@ -177,6 +179,7 @@ Kalender_Datum* Kalender_Get_Datum(int32_t tag, bool mit_wochentag) {
 }
 
 int32_t Kalender_Get_Tag() { return k.heute.Tagnummer; }
+int32_t Kalender_Spielstand_Tag() { return k.heute.Tagnummer + (autosave_laeuft ? 1 : 0); }
 int32_t Kalender_Get_Saisonstart() { return k.saisonstart; }
 int32_t Kalender_Get_Saison() { return k.saison; }
 
@@ -686,7 +689,9 @@ bool Kalender_Tag_Weiter() {
   const int autosaves = Kalender_Autosaves(heute, Globale_Optionen(OPTION_AUTOSAVE), namen);
   for (int i = 0; i < autosaves; ++i) {
     melden(heute, namen[i], true);
+    autosave_laeuft = true;
     Kalender_Autosave_Schreiben(namen[i]);
+    autosave_laeuft = false;
   }
 
   k.heute = morgen;

@@ -64,6 +64,10 @@ bool Kalender_Ist_Initialisiert();
 // a result stays valid until the second call after it.
 Kalender_Datum* Kalender_Get_Datum(int32_t tag, bool mit_wochentag);
 int32_t Kalender_Get_Tag();
+// The day a game saved now goes on at, the day its save is listed under:
+// today, but the next day for the autosaves of the day step, which hold the
+// game before the step, so that loading one replays the coming day.
+int32_t Kalender_Spielstand_Tag();
 int32_t Kalender_Get_Saisonstart();
 int32_t Kalender_Get_Saison();
 // A copy of the current date in a buffer of its own.

@@ -662,7 +662,18 @@ Menue_Kontextmenue* daten_menue(Menue_Kontextmenue& m, const char* titel, const 
 }  // namespace
 
 std::string Eingang_Wappen_Name(int team, int breite) {
-  return Eingang_Editor_Zeile_Passend(Font_Get(kNamenFont), team_name(team), breite);
+  Font* font = Font_Get(kNamenFont);
+  const std::string name = team_name(team) ? team_name(team) : "";
+  const std::string ganz = Eingang_Editor_Zeile_Passend(font, name.c_str(), breite);
+  if (font == nullptr || ganz == name) return ganz;
+  // A narrow crest rather shows the short name than a cut long one, and a
+  // cut one only while a letter of it is left beside the dots.
+  const std::string kurz = Team_Kurzname(team) ? Team_Kurzname(team) : "";
+  const std::string kurz_passend = Eingang_Editor_Zeile_Passend(font, kurz.c_str(), breite);
+  std::string titel = ganz;
+  if (!kurz.empty() && (kurz_passend == kurz || ganz.size() <= 3)) titel = kurz_passend;
+  if (titel.size() <= 3 && titel != kurz) return "";
+  return Text_Breite(font, titel.c_str()) <= breite ? titel : "";
 }
 
 Menue_Kontextmenue* Eingang_Verein_Kontextmenue(Menue_Icon* i) {

@@ -115,8 +115,9 @@ const std::string& Eingang_Hilfe_Text();
 // löschen") and of a player icon ("Daten ändern" opens the player editor over
 // the club's players, "Spieler löschen").
 Menue_Kontextmenue* Eingang_Verein_Kontextmenue(Menue_Icon* icon);
-// A crest's name as its top line shows it in `breite` pixels: whole, or cut
-// and ending in "...".
+// A crest's name as its top line shows it in `breite` pixels: whole, else the
+// short name whole, else the one of them with letters left cut and ending in
+// "...", else nothing.
 std::string Eingang_Wappen_Name(int team, int breite);
 Menue_Kontextmenue* Eingang_Spieler_Kontextmenue(Menue_Icon* icon);
 // The menu of a pool button: "Neuen Verein hinzufügen" (not for the pools of

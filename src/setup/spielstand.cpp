@@ -222,7 +222,7 @@ int Disk_Spielstand_Speichern(const char* pfad, int still) {
     Disk_Sektionen_Schreiben(datei);
     Disk_Anhang_Schreiben(
         datei, anhang_verein(),
-        Kalender_Ist_Initialisiert() ? Kalender_Datum_Text_Monatsname(Kalender_Get_Tag(), false) : "");
+        Kalender_Ist_Initialisiert() ? Kalender_Datum_Text_Monatsname(Kalender_Spielstand_Tag(), false) : "");
     ok = Disk_Datei_Einsetzen(datei, temp, pfad, &ursache);
   } else {
     ursache = errno;

@@ -1,10 +1,16 @@
 // A cut-scene of the day's events as a player meets it in the whole program:
 // the days run from the menus until the dice bring one to the manager's club;
 // it waits for the player, who ends it with its end button, and the menus come
-// back. Nothing drawn on the way runs past its box. Picture: zwischenszene.png.
+// back. The scene stands over the day's page darkened, and its frame hides
+// the day's panel whole: beside the frame nothing of it shows. Nothing drawn
+// on the way runs past its box. Picture: zwischenszene.png.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "host/skript.h"
+#include "league/kalender_anzeige.h"
+#include "menu/hotspot.h"
 #include "menu/animation.h"
 #include "menu/menue.h"
 #include "setup/zeit.h"
@@ -16,18 +22,40 @@ using testhilfe::am_zug;
 using testhilfe::klicken;
 
 struct Lauf {
-  int tage = 0;          // turns ended with "Weiter"
-  int gesehen = 0;       // looks at the scene while it stood
-  bool beendet = false;  // the end button was clicked
-  bool zurueck = false;  // the menus came back after it
+  int tage = 0;                        // turns ended with "Weiter"
+  int gesehen = 0;                     // looks at the scene while it stood
+  bool beendet = false;                // the end button was clicked
+  bool zurueck = false;                // the menus came back after it
+  std::vector<uint16_t> seite;         // the screen while the scene stood
+  int rx = 0, ry = 0, rb = 0, rh = 0;  // the scene's frame on it
 };
 Lauf lauf;
+
+// The points of the screen beside the scene's frame (above the pointer's
+// rows) that differ from the page's background in its corner.
+int fremde_punkte_neben_dem_rahmen(int* erster_x, int* erster_y) {
+  int n = 0;
+  if (lauf.seite.size() != 640u * 480u) return -1;
+  const uint16_t grund = lauf.seite[0];
+  for (int y = 0; y < 440; ++y)
+    for (int x = 0; x < 640; ++x) {
+      const bool im_rahmen = x >= lauf.rx && x < lauf.rx + lauf.rb && y >= lauf.ry && y < lauf.ry + lauf.rh;
+      if (im_rahmen || lauf.seite[static_cast<std::size_t>(y) * 640 + x] == grund) continue;
+      if (n++ == 0) *erster_x = x, *erster_y = y;
+    }
+  return n;
+}
 
 bool weiter() {
   if (testhilfe::szene_offen()) {
     // The scene waits for the player: looked at a while, then ended.
     if (++lauf.gesehen == 1) {
       testhilfe::bild("zwischenszene.png");
+      host::skript::aufruf([] {
+        lauf.seite = host::skript::seite();
+        const Hotspot_Element& rahmen = Animation_Liste()[0];
+        lauf.rx = rahmen.x, lauf.ry = rahmen.y, lauf.rb = rahmen.breite, lauf.rh = rahmen.hoehe;
+      });
     } else if (lauf.gesehen == 40 && !lauf.beendet) {
       testhilfe::szene_beenden();
       lauf.beendet = true;
@@ -58,6 +86,13 @@ TEST(ZwischenszeneProgramm, ASceneOfTheDayStandsOverTheMenusUntilThePlayerEndsIt
   ASSERT_GT(lauf.gesehen, 0) << "no scene in " << lauf.tage << " days";
   EXPECT_GE(lauf.gesehen, 40) << "the scene did not wait for the player";
   EXPECT_TRUE(lauf.zurueck);
+  // The day's panel, over which the day runs, lies under the frame.
+  EXPECT_LE(lauf.rx, KALENDER_PANEL_X);
+  EXPECT_GE(lauf.rx + lauf.rb, KALENDER_PANEL_X + KALENDER_PANEL_BREITE);
+  EXPECT_LE(lauf.ry, KALENDER_PANEL_Y);
+  EXPECT_GE(lauf.ry + lauf.rh, KALENDER_PANEL_Y + KALENDER_PANEL_HOEHE);
+  int x = -1, y = -1;
+  EXPECT_EQ(fremde_punkte_neben_dem_rahmen(&x, &y), 0) << "first at " << x << ", " << y;
   EXPECT_EQ(testhilfe::ueberlaeufe_zeilen(l), "");
   EXPECT_EQ(l.bilder.size(), 1u);
 }

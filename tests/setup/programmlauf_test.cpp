@@ -1,4 +1,5 @@
 // The whole program in this process, driven by the input script.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -11,9 +12,13 @@
 #include <thread>
 #include <vector>
 
+#include "graphics/bitmap.h"
+#include "graphics/font.h"
 #include "graphics/fortschritt.h"
 #include "graphics/screen.h"
+#include "graphics/text.h"
 #include "host/ending.h"
+#include "host/cp1252.h"
 #include "host/host.h"
 #include "host/input.h"
 #include "host/skript.h"
@@ -303,6 +308,33 @@ TEST(Programmlauf, ASecondNewGameInTheSameProcessReachesItsGameLoop) {
     EXPECT_EQ(lauf.log.find("Team_Hat_Manager"), std::string::npos) << lauf.log.substr(0, 2000);
   }
   EXPECT_EQ(spieltage_gespielt, 2);
+  testhilfe::eingabe_neu();
+}
+
+// A game loop that draws two texts too long for a small box, the first on
+// purpose.
+void zu_lange_texte() {
+  Bitmap* kasten = Bitmap_Anlegen(20, 12, 16);
+  if (Font* font = Font_Get(4); kasten && font) {
+    {
+      const Text_Ueberlauf_Gewollt gewollt;
+      Text_Ausgabe(kasten, font, "%s", 0, 10, "Absichtlich zu lang");
+    }
+    Text_Ausgabe(kasten, font, "%s", 0, 10, "Viel zu lang für den Kasten"_w);
+  }
+  Bitmap_Befreien(kasten);
+}
+testhilfe::Programmlauf ueberlauf_lauf;
+void ueberlauf_laufen_lassen() { ueberlauf_lauf = testhilfe::programm_laufen_lassen("ueberlauf", "", &zu_lange_texte); }
+
+// Whatever a test checks, a run that drew a text past its box fails it; a
+// text drawn so on purpose does not.
+TEST(Programmlauf, ATextPastItsBoxFailsTheRunUnlessItIsDrawnSoOnPurpose) {
+  testhilfe::eingabe_neu();
+  EXPECT_NONFATAL_FAILURE(ueberlauf_laufen_lassen(), "Viel zu lang");
+  EXPECT_EQ(ueberlauf_lauf.ergebnis, 0);
+  ASSERT_EQ(ueberlauf_lauf.ueberlaeufe.size(), 1u) << testhilfe::ueberlaeufe_zeilen(ueberlauf_lauf);
+  EXPECT_NE(ueberlauf_lauf.ueberlaeufe[0].find("in a box 20 wide"), std::string::npos);
   testhilfe::eingabe_neu();
 }
 

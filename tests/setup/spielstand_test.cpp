@@ -548,16 +548,39 @@ TEST_F(Spielstand, AFailedSaveNamesItsCause) {
 
 // The calendar stands below the save game: its day step reaches the autosave
 // only through the hook start-up sets, and writes it before the day moves on.
-TEST_F(Spielstand, TheDayStepWritesTheWeeklyAutosaveThroughTheSaveGame) {
+// It holds the game before the step, so loading it goes on at the next day:
+// it is listed under that day (the monthly one of 31 July under 1 August).
+TEST_F(Spielstand, TheDayStepWritesTheAutosavesListedUnderTheDayTheyLoadAt) {
   const uint8_t optionen = Menue_Screen.optionen[9];
   Menue_Screen.optionen[9] = 3;  // option 0: both autosaves
-  Kalender_Datum tag_6;
-  tag_6.Tagnummer = 6;  // 7 July 1999, the day before a Thursday
-  Kalender_Init(&tag_6);
-  ASSERT_FALSE(fs::exists(pfad("autosave_woche.wqs")));
-  Kalender_Tag_Weiter();
-  EXPECT_TRUE(fs::exists(pfad("autosave_woche.wqs")));
-  EXPECT_FALSE(fs::exists(pfad("autosave_monat.wqs")));
+  struct Fall {
+    int32_t tag;
+    const char* name;
+    const char* nicht;
+    const char* gelistet;
+  };
+  const Fall faelle[] = {{6, "autosave_woche.wqs", "autosave_monat.wqs", "8.Juli 1999"},  // before a Thursday
+                         {30, "autosave_monat.wqs", "autosave_woche.wqs", "1.August 1999"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    for (const char* n : {f.name, f.nicht}) fs::remove(pfad(n));
+    Kalender_Datum tag;
+    tag.Tagnummer = f.tag;
+    Kalender_Init(&tag);
+    Kalender_Tag_Weiter();
+    EXPECT_TRUE(fs::exists(pfad(f.name)));
+    EXPECT_FALSE(fs::exists(pfad(f.nicht)));
+    const char* info = Spielstand_Kurzinfo(pfad(f.name).c_str());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(std::string(info),
+              std::string(Team_Name(manager_team)) + "|" + Kalender_Datum_Text_Monatsname(Kalender_Get_Tag(), false));
+    EXPECT_NE(std::string(info).find(f.gelistet), std::string::npos) << info;
+  }
+  // A save made at the menus is listed under today.
+  ASSERT_EQ(Disk_Spiel_Speichern_Unter("heute.wqs"), 1);
+  const char* info = Spielstand_Kurzinfo(pfad("heute.wqs").c_str());
+  ASSERT_NE(info, nullptr);
+  EXPECT_NE(std::string(info).find("1.August 1999"), std::string::npos) << info;
   Menue_Screen.optionen[9] = optionen;
 }
 

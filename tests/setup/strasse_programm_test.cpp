@@ -580,11 +580,11 @@ bool neu_geklickt = false;
 // what has to fit.
 struct Editor_Blick {
   std::vector<std::string> texte;
-  std::vector<int> breiten;               // each text's width in the menu font, taken while the fonts are there
-  std::vector<std::string> wappen_namen;  // the clubs of the crest row, whole
-  std::vector<std::string> infos;         // the sets' descriptions, whole
-  int beschreibung_breite = 0;            // the save dialog's name field
-  int fremde_punkte = -1;                 // the emptied name field's pixels not its ground
+  std::vector<int> breiten;  // each text's width in the menu font, taken while the fonts are there
+  std::vector<std::pair<std::string, std::string>> wappen_namen;  // the crest row's clubs, whole and short
+  std::vector<std::string> infos;                                 // the sets' descriptions, whole
+  int beschreibung_breite = 0;                                    // the save dialog's name field
+  int fremde_punkte = -1;                                         // the emptied name field's pixels not its ground
 } editor_blick;
 void (*editor_beobachter)(const char*) = nullptr;
 std::string ohne_farbe(std::string t);
@@ -612,7 +612,7 @@ void editor_schritte() {
     for (int k = 0; k < VEREINE_MAX_WAPPEN && Menue_Screen_Icon_Ist_Vorhanden(VEREINE_ICON_WAPPEN + k); ++k)
       if (const Menue_Kontextmenue* w = Eingang_Verein_Kontextmenue(
               Menue_Screen_Icon_Aus_Nummer(VEREINE_ICON_WAPPEN + k)))
-        editor_blick.wappen_namen.emplace_back(Team_Name(w->index_1[0]));
+        editor_blick.wappen_namen.push_back({Team_Name(w->index_1[0]), Team_Kurzname(w->index_1[0])});
     Menue_Icon* wappen = Menue_Screen_Icon_Aus_Nummer(VEREINE_ICON_WAPPEN);
     const Menue_Kontextmenue* m = Eingang_Verein_Kontextmenue(wappen);
     if (m == nullptr) return false;
@@ -791,18 +791,24 @@ TEST(StrasseProgramm, ANewPlayersRoadFromTheStartScreenToTheEditor) {
     EXPECT_EQ(t.find("Kein Gegner"), std::string::npos) << t;
     EXPECT_EQ(t.find("spielfrei"), std::string::npos) << t;
   }
-  // A crest's name stands whole or ends in "...", never cut off mid-word
-  // ("SV Gro").
+  // A crest's name stands whole, or the short name where the whole one does
+  // not fit, or one of them ends in "..." behind a letter or more; never cut
+  // off mid-word ("SV Gro"), never the dots alone.
   ASSERT_FALSE(editor_blick.wappen_namen.empty());
   int namen = 0;
-  for (const std::string& name : editor_blick.wappen_namen)
+  for (const auto& [ganz, kurz] : editor_blick.wappen_namen)
     for (const std::string& roh : editor_blick.texte) {
       const std::string t = ohne_farbe(roh);
-      const bool mit_punkten = t.size() > 3 && t.compare(t.size() - 3, 3, "...") == 0 &&
-                               name.rfind(t.substr(0, t.size() - 3), 0) == 0;
-      if (t == name || mit_punkten) ++namen;
-      EXPECT_FALSE(t.size() >= 3 && t.size() < name.size() && name.rfind(t, 0) == 0)
-          << "\"" << t << "\" for \"" << name << "\"";
+      EXPECT_NE(t, "...");
+      for (const std::string& name : {ganz, kurz}) {
+        if (name.size() < 3) continue;
+        const bool mit_punkten = t.size() > 3 && t.compare(t.size() - 3, 3, "...") == 0 &&
+                                 name.rfind(t.substr(0, t.size() - 3), 0) == 0;
+        if (t == name || mit_punkten) ++namen;
+        EXPECT_FALSE(t.size() >= 3 && t.size() < name.size() && name.rfind(t, 0) == 0 &&
+                     !(t == kurz && ganz.rfind(kurz, 0) == 0))
+            << "\"" << t << "\" for \"" << name << "\"";
+      }
     }
   EXPECT_GE(namen, static_cast<int>(editor_blick.wappen_namen.size()));
   // Typing a club's name starts on an empty field.

@@ -324,9 +324,12 @@ Programmlauf programm_laufen_lassen(const std::string& name, const std::string& 
     const std::size_t p = lauf.log.find("Fehler: Aufruf von");
     if (p != std::string::npos) t += " (" + lauf.log.substr(p, lauf.log.find('\n', p) - p) + ")";
   }
-  // Whatever a test looks at, a page that showed a player such a text fails it.
+  // Whatever a test looks at, a page that showed a player such a text fails
+  // it, and so does a text that ran past its box (one drawn so on purpose is
+  // marked where it is drawn: Text_Ueberlauf_Gewollt).
   for (const std::string& t : lauf.fehlertexte)
     ADD_FAILURE() << "internal error text on a page of run " << name << ": " << t;
+  for (const std::string& u : lauf.ueberlaeufe) ADD_FAILURE() << "text past its box in run " << name << ": " << u;
   Spiel_Schleife = nullptr;
   Menue_Requester_Unterdrueckt = 0;
   // A run that ended before its game loop leaves the held-back script untaken.

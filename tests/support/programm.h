@@ -24,8 +24,8 @@ struct Programmlauf {
   // program (ADD_FAILURE at the end of the run), whatever else it checks.
   std::vector<std::string> fehlertexte;
   // Texts whose glyphs ran past the left or right edge of the box (bitmap)
-  // they were drawn into, each once with its columns. A test that walks pages
-  // checks it (ueberlaeufe_zeilen); none fails on it by itself.
+  // they were drawn into, each once with its columns. Each one fails the test
+  // that ran the program, as an error text does.
   std::vector<std::string> ueberlaeufe;
 };
 

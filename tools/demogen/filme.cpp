@@ -921,7 +921,10 @@ struct Tafel {
   }
 };
 
-constexpr int kRahmenBreite = 396, kRahmenHoehe = 320;
+// The frame stands at (100, 60) and reaches as far right of the screen's
+// middle as left of it: a scene of the day step covers the day's panel
+// (107..532 across) whole, rather than leaving its edge beside the frame.
+constexpr int kRahmenBreite = 440, kRahmenHoehe = 320;
 
 // The panel around the scene: deep blue, bevelled, a light frame, a dark
 // window with a gold rule where the frames run, and a strip below it for the

@@ -463,8 +463,9 @@ void zu_refresh(Menue_Icon* icon, uint32_t) {
   if (Bitmap* b = icon ? icon->bitmap : nullptr) knopf(b, "Schliessen", false);
 }
 
-// The page button is as narrow as its neighbours: its caption takes the
-// largest of the small fonts that fits.
+// The page button reaches a little further left than its neighbours, over
+// the frame's margin, so that its caption fits: it takes the largest of the
+// small fonts that does.
 void seite_refresh(Menue_Icon* icon, uint32_t) {
   Bitmap* b = icon ? icon->bitmap : nullptr;
   if (!b) return;
@@ -759,7 +760,7 @@ std::vector<Menue_Icon>& angebot_icons() {
 std::vector<Menue_Icon>& seite_icons() {
   static std::vector<Menue_Icon> t = Icon_Tabelle({
       // clang-format off
-      {.nummer = WERBUNG_ICON_SEITE, .x = 600, .y = 270, .w = 40, .h = 26, .ebene = 2, .fuellung = 23,
+      {.nummer = WERBUNG_ICON_SEITE, .x = 591, .y = 270, .w = 49, .h = 26, .ebene = 2, .fuellung = 23,
        .klick = &Werbung_Screen_Bauen, .refresh = &seite_refresh, .info = "Werbung und Sponsoren"},
       // clang-format on
   });

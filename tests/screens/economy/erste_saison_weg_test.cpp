@@ -19,7 +19,9 @@
 #include "economy/finanzen.h"
 #include "economy/news.h"
 #include "economy/richter.h"
+#include "graphics/font.h"
 #include "graphics/haken.h"
+#include "graphics/text.h"
 #include "host/input.h"
 #include "host/skript.h"
 #include "menu/menue.h"
@@ -65,6 +67,7 @@ struct Weg {
   std::string getippt;
   bool post = false, finanzen = false, werbung = false;
   bool werbung_assistent = false;  // the advertising page said the assistant negotiates
+  int werbung_knopf_rest = -1;     // room left in its page button beside "Werbung" in the tiniest font
   std::vector<std::string> bilanz;
   double stab_lohn = 0, stab_gebucht = 0;  // the staff's yearly wages on the staff screen, a week as booked
 };
@@ -221,6 +224,8 @@ bool schritt() {
     case 5:  // the advertising page, which the assistant runs
       if (!warte_auf(Werbung_Screen_Offen())) break;
       weg.werbung = true;
+      if (const Menue_Icon* knopf = Menue_Screen_Icon_Aus_Nummer(WERBUNG_ICON_SEITE); knopf && Font_Get(13))
+        weg.werbung_knopf_rest = knopf->breite - 4 - static_cast<int>(Text_Breite(Font_Get(13), "Werbung"));
       skript::maus_bewegen(620, 300);
       bild("weg_werbung.png");
       weg.schritt = 6;
@@ -272,6 +277,8 @@ TEST(ErsteSaisonWeg, AnOfferStandsTheAssistantSaysWhatHeRunsAndNoTextIsCut) {
 
   // The page the assistant runs says so.
   EXPECT_TRUE(weg.werbung_assistent);
+  // Its page button has room for its caption.
+  EXPECT_GE(weg.werbung_knopf_rest, 0);
 
   // The balance's heads stand over its two amount columns; the balance has a
   // line of its own, and the tax line no stray comma.
