@@ -220,7 +220,8 @@ bool weiter() {
           lauf.pokal_panels_beschrieben += text ? 1 : 0;
         }
       // The mouse rests on the board's curve; the panel it opens names the
-      // club, under a name as long as a name may be.
+      // club, under a name as long as a name may be (the run fails on a text
+      // past its box).
       lauf.name = Team_Name(lauf.team);
       Team_String(TEAM_NAME_FELD, lauf.team, "Sportfreunde Wendelsteg", WERT_SCHREIBEN);
       if (const Menue_Icon* brett = Menue_Screen_Icon_Aus_Nummer(STADION_STATISTIK_ICON_BRETT)) {
@@ -279,8 +280,6 @@ TEST(StadionStatistikProgramm, TheStatisticsPageOpensFromTheStadiumPageAndLeadsB
   // A point of the curve: its match day under the club's information block.
   EXPECT_TRUE(lauf.punkt_hilfe);
   EXPECT_GE(lauf.punkt_hilfe_hoehe, 60);
-  // The club's information block keeps a long name inside the panel.
-  EXPECT_TRUE(ergebnis.ueberlaeufe.empty()) << testhilfe::ueberlaeufe_zeilen(ergebnis);
   // The league logo names its competition and says what the panels beside
   // it hold; the cup logo says no cup match was played yet.
   ASSERT_FALSE(lauf.liga_name.empty());
