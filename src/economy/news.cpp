@@ -129,17 +129,28 @@ bool eintrag_parsen(Quelle&& lesen, Eintrag& e, bool mit_text) {
 
 bool datei_lesen(void* ziel, uint32_t n) { return std::fread(ziel, 1, n, datei) == n; }
 
+// Where the last whole read left the file, -1 after a write or a failed read.
+// A walk over the items reads them one after the other: the next one mostly
+// starts there, and a seek to it cost a system call (some 40,000 a season).
+long gelesen_bis = -1;
+
 // Reads item i from the file; false for a free entry or an item that cannot be
 // read whole.
 bool eintrag_lesen(int i, Eintrag& e, bool mit_text) {
   if (i < 0 || i >= anzahl || index_tabelle[i] < 0) return false;
-  if (std::fseek(datei, index_tabelle[i], SEEK_SET) != 0) return false;
+  const long anfang = index_tabelle[i];
+  if (gelesen_bis != anfang && std::fseek(datei, anfang, SEEK_SET) != 0) {
+    gelesen_bis = -1;
+    return false;
+  }
+  gelesen_bis = -1;
   uint32_t gelesen = 0;
   auto lesen = [&gelesen](void* ziel, uint32_t n) {
     gelesen += n;
     return datei_lesen(ziel, n);
   };
   if (!eintrag_parsen(lesen, e, mit_text)) return false;
+  gelesen_bis = anfang + static_cast<long>(gelesen);
   // The pairs and the end word come last: the first pair sits right after the text.
   const uint32_t paare = static_cast<uint32_t>(e.empfaenger.size()) * 8 + 4;
   e.empfaenger_pos = index_tabelle[i] + static_cast<long>(gelesen - paare);
@@ -149,6 +160,7 @@ bool eintrag_lesen(int i, Eintrag& e, bool mit_text) {
 bool wort_schreiben(long pos, uint32_t wert) {
   uint8_t p[4];
   Le32_Schreiben(p, wert);
+  gelesen_bis = -1;
   return std::fseek(datei, pos, SEEK_SET) == 0 && std::fwrite(p, 1, 4, datei) == 4;
 }
 
@@ -165,6 +177,7 @@ void austragen(int i) {
 bool eintrag_anhaengen(const Eintrag& e) {
   if (anzahl >= NEWS_MAX) News_Set(0, -1, NEWS_ALLE, NEWS_SET_LOESCHEN);
   if (anzahl >= NEWS_MAX) return false;
+  gelesen_bis = -1;
   if (std::fseek(datei, 0, SEEK_END) != 0) return false;
   const long pos = std::ftell(datei);
   if (pos < 0 || pos > INT32_MAX) return false;
@@ -201,6 +214,7 @@ void datei_entfernen() {
     std::fclose(datei);
     datei = nullptr;
   }
+  gelesen_bis = -1;
   anzahl = 0;
   cursor = 0;
   for (int32_t& o : index_tabelle) o = -1;

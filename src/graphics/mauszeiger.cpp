@@ -61,6 +61,16 @@ void maus_position(int32_t& x, int32_t& y) {
   if (y > Screen_Seiten.hoehe - 1) y = Screen_Seiten.hoehe - 1;
 }
 
+// Mauszeiger_Zeichnen would leave the page alone: no pointer shown, or the
+// mouse where it was last drawn.
+bool zeichnen_ruht() {
+  const Mauszeiger* z = gezeigt ? aktuell.load() : nullptr;
+  if (z == nullptr || z->bild == nullptr || seite() == nullptr) return true;
+  int32_t x = 0, y = 0;
+  maus_position(x, y);
+  return x == letzte_x && y == letzte_y;
+}
+
 // Page pixels at (x, y) into the pointer's background, and the picture drawn there.
 void retten_und_zeichnen(const Mauszeiger& z, int32_t x, int32_t y) {
   Screen_Bitmap_Tauschen(seite(), x, y, z.breite, z.hoehe, z.hintergrund, 0, 0);
@@ -161,6 +171,7 @@ int Mauszeiger_Timer_Starten() {
   if (registriert) return 1;
   const int s = Timer_Anmelden(&Mauszeiger_Zeichnen, ZEICHNEN_INTERVALL_MS);
   if (s < 0) return 0;
+  Timer_Ruht_Setzen(s, &zeichnen_ruht);
   slot = s;
   registriert = 1;
   return 1;

@@ -27,6 +27,12 @@ void background_end();
 // The background thread waits. Virtual: until the program moves the clock `ms`
 // further, or until background_wake().
 void background_sleep_ms(uint32_t ms);
+// The same for a thread that sleeps in passes of `ms`: virtual, at each wake
+// time the program thread calls `resting` first (with the clock at that time,
+// the background thread still asleep, the clock's lock held: it must not use
+// the clock's waits), and while it returns true the thread sleeps on for
+// another `ms` unwoken, as if it had woken, done nothing and slept again.
+void background_sleep_ms(uint32_t ms, bool (*resting)());
 // Ends every background sleep now (to stop a thread).
 void background_wake();
 // Virtual: returns when every background thread sleeps. Else at once.

@@ -151,7 +151,11 @@ int32_t schritt(const Teamtraining& tt, int spnr, int art, int i, int32_t wert, 
                 uint32_t flags, double form_auf, double form_ab) {
   const double linie = art >= 0 && art < 4 ? tt.linie[art][i] : linien_gewicht(Spieler_Attribut_Vorhanden(spnr, i, -1));
   const bool haupt = i < SP_ANZAHL_HAUPTATTRIBUTE;
-  const double s = (torwart ? i >= kErstesTorwartAttribut : !haupt) ? 10 : 1;
+  // A special attribute (a keeper's keeping) moves at a tenth of the chance.
+  // The division by one is left out: it changes no value and was the longest
+  // wait of the step, run for most of a season's million attribute steps.
+  const bool zehntel_chance = torwart ? i >= kErstesTorwartAttribut : !haupt;
+  const auto durch_s = [zehntel_chance](double x) { return zehntel_chance ? x / 10 : x; };
 
   // Units as the plan has them, unless drawn otherwise below.
   const int k = torwart ? (i == 0 ? 0 : i - kErstesTorwartAttribut + 1) : i;
@@ -195,19 +199,19 @@ int32_t schritt(const Teamtraining& tt, int spnr, int art, int i, int32_t wert, 
   double chance;
   if (r > 1.03 && !herab) {
     const double g = std::trunc(std::trunc(gewinn * 0.65 * r * linie) * std::fabs(f));
-    chance = g / s * form_auf;
+    chance = durch_s(g) * form_auf;
     richtung = 1;
   } else if (r < 0.97 || herab) {
     const double g = std::trunc((2 - linie) * (2 - std::min(r, 0.97)) * gewinn * 1.2);
-    chance = g * (herab ? std::max(f, kBandAbzug) : f) / s * form_ab;
+    chance = durch_s(g * (herab ? std::max(f, kBandAbzug) : f)) * form_ab;
     richtung = -1;
   } else {
     return 0;
   }
   double bonus = 0;
-  if (flags & TEAMSP_FLAG_VERLETZT) bonus -= Zufall(36, 146) / s;
-  if (flags & kFlagsGeschwaecht) bonus -= Zufall(36, 73) / s;
-  if (einzel == i) bonus += Zufall(36, 109) / s;
+  if (flags & TEAMSP_FLAG_VERLETZT) bonus -= durch_s(Zufall(36, 146));
+  if (flags & kFlagsGeschwaecht) bonus -= durch_s(Zufall(36, 73));
+  if (einzel == i) bonus += durch_s(Zufall(36, 109));
   if (richtung < 0) bonus = -bonus;
   return Zufall(0, 365) < chance + bonus ? richtung : 0;
 }

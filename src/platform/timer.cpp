@@ -55,6 +55,26 @@ void bedienen() {
   }
 }
 
+// On the program thread, the thread asleep, at the time of its next pass: true
+// when that pass would call nothing, or only callbacks that would do nothing;
+// those count as called, as the pass would have counted them.
+bool pass_ruht() {
+  if (stop_anforderung) return false;
+  if (!Eingabe_Zustand.aktiv || pause_anforderung) return true;
+  const uint32_t jetzt = Win95_Get_Zeit();
+  for (Timer_Slot& s : Timer_Slots) {
+    if (Timer_Sperre) break;
+    if (!faellig(s, jetzt)) continue;
+    const Timer_Ruht ruht = s.ruht;
+    if (ruht == nullptr || !ruht()) return false;
+  }
+  for (Timer_Slot& s : Timer_Slots) {
+    if (Timer_Sperre) break;
+    if (faellig(s, jetzt)) s.letzter_lauf = jetzt;
+  }
+  return true;
+}
+
 void thread_schleife() {
   thread_id = static_cast<pid_t>(::syscall(SYS_gettid));
   Timer_Thread_Prioritaet(1);
@@ -66,7 +86,7 @@ void thread_schleife() {
       if (!pause_anforderung) bedienen();
       Timer_Busy = 0;
     }
-    host::background_sleep_ms(TIMER_TAKT_MS);
+    host::background_sleep_ms(TIMER_TAKT_MS, &pass_ruht);
   }
   thread_laeuft = 0;
   thread_id = 0;
@@ -90,6 +110,7 @@ void Timer_Thread_Starten() {
   if (timer_thread) return;
   for (Timer_Slot& s : Timer_Slots) {
     s.benutzt = 0, s.aktiv = 0, s.letzter_lauf = 0, s.laeuft = 0, s.intervall = 0, s.prozedur = nullptr;
+    s.ruht = nullptr;
   }
   stop_anforderung = 0;
   pause_anforderung = 0;
@@ -142,6 +163,7 @@ int Timer_Anmelden(Timer_Prozedur prozedur, int intervall) {
     s.letzter_lauf = Win95_Get_Zeit();
     s.intervall = intervall;
     s.prozedur = prozedur;
+    s.ruht = nullptr;
     s.laeuft = 0;
     s.aktiv = 1;
     s.benutzt = 1;
@@ -156,6 +178,13 @@ int Timer_Entfernen(int slot) {
   s.benutzt = 0;
   warten_bis_null(s.laeuft);
   s.letzter_lauf = 0, s.intervall = 0, s.prozedur = nullptr, s.laeuft = 0;
+  s.ruht = nullptr;
+  return 1;
+}
+
+int Timer_Ruht_Setzen(int slot, Timer_Ruht ruht) {
+  if (!slot_gueltig(slot) || !Timer_Slots[slot].benutzt) return 0;
+  Timer_Slots[slot].ruht = ruht;
   return 1;
 }
 

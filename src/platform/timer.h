@@ -15,6 +15,8 @@
 constexpr int TIMER_SLOTS = 10;
 
 using Timer_Prozedur = void (*)();
+// True when the slot's callback, called now, would do nothing.
+using Timer_Ruht = bool (*)();
 
 struct Timer_Slot {
   std::atomic<int32_t> benutzt{0};
@@ -23,6 +25,7 @@ struct Timer_Slot {
   std::atomic<int32_t> laeuft{0};         // the thread is inside the callback
   std::atomic<int32_t> intervall{0};      // milliseconds
   std::atomic<Timer_Prozedur> prozedur{nullptr};
+  std::atomic<Timer_Ruht> ruht{nullptr};  // none: the callback always has work
 };
 
 extern Timer_Slot Timer_Slots[TIMER_SLOTS];
@@ -45,6 +48,10 @@ int Timer_Thread_Prioritaet_Lesen();
 void Timer_Thread_Beenden();
 // The first free slot, searching from 0, registered and enabled; -1 when all ten are used.
 int Timer_Anmelden(Timer_Prozedur prozedur, int intervall);
+// Tells the headless clock when the slot's callback would do nothing: a pass
+// whose due slots all rest wakes no thread, and each counts as called. 0 for a
+// slot outside 0..9 or not registered; 1.
+int Timer_Ruht_Setzen(int slot, Timer_Ruht ruht);
 // 0 for a slot outside 0..9; frees it after a callback in progress has ended; 1.
 int Timer_Entfernen(int slot);
 // 0 for a slot outside 0..9 or not enabled; disables it after a callback in progress has ended; 1.

@@ -1008,11 +1008,14 @@ bool Wettbewerb_Ist_International(int32_t id) {
   if (!w || w->BASISLIGA) return false;
   if (w->Anz_Quali_Land > 0) return true;
   // Teams of more than one country in list A or among the entrants.
+  // Asked for every club's competitions before each of its matches: the first
+  // club's nation is read once, not once per club it is compared with.
   auto gemischt = [](const uint16_t* liste, int32_t anzahl) {
     const int n = listen_laenge(liste, anzahl);
+    if (n < 2) return false;
+    const int32_t erste = Team_Wert(TEAM_NATION, liste[0], 0, WERT_LESEN);
     for (int i = 1; i < n; ++i)
-      if (Team_Wert(TEAM_NATION, liste[i], 0, WERT_LESEN) != Team_Wert(TEAM_NATION, liste[0], 0, WERT_LESEN))
-        return true;
+      if (Team_Wert(TEAM_NATION, liste[i], 0, WERT_LESEN) != erste) return true;
     return false;
   };
   return gemischt(w->Liste_A, w->TEAMS) || (w->Teams_Gemeldet >= 2 && gemischt(w->Liste_B, w->Teams_Gemeldet));

@@ -157,6 +157,23 @@ TEST_F(NewsTest, WalksGoBothWaysOverTheMatchingItems) {
   EXPECT_EQ(News_Naechste(), -1);
 }
 
+// A walk reads the items one after the other without seeking to each; a
+// write in between (an item marked read, a new item) must not leave the next
+// read where the write was.
+TEST_F(NewsTest, AWalkThatMarksAndWritesAsItGoesReadsEachItemWhole) {
+  for (const char* t : {"eins", "zwei", "drei", "vier"}) ASSERT_TRUE(nachricht(kVerein, t));
+  std::vector<std::string> gelesen;
+  for (int i = News_Erste(kVerein, NEWS_UNGELESEN | NEWS_NACHRICHT); i != -1; i = News_Naechste()) {
+    gelesen.push_back(News_Text(i));
+    News_Set(i, kVerein, NEWS_UNGELESEN, NEWS_SET_LOESCHEN);
+    if (i == 1) ASSERT_TRUE(nachricht(kGegner, "neu"));
+  }
+  EXPECT_EQ(gelesen, (std::vector<std::string>{"eins", "zwei", "drei", "vier"}));
+  EXPECT_EQ(gefunden(kVerein, NEWS_UNGELESEN | NEWS_NACHRICHT), V{});
+  EXPECT_EQ(gefunden(kVerein, NEWS_NACHRICHT), (V{0, 1, 2, 3}));
+  EXPECT_STREQ(News_Text(4), "neu");
+}
+
 TEST_F(NewsTest, TheFifteenHundredAndFirstItemPushesOutTheOldest) {
   ASSERT_TRUE(nachricht(kGegner, "die erste"));
   for (int i = 1; i < NEWS_MAX; ++i) ASSERT_TRUE(News_Printf(kVerein, "Nummer %d", i));

@@ -35,4 +35,37 @@ TEST(VirtuellerTakt, SmallStepsWakeASleeperAtItsTimesOnly) {
   EXPECT_EQ(host::clock_ms() - start, 145u);
 }
 
+// A sleeper whose passes would do nothing is not woken for them: the check
+// runs on the program thread at each wake time, and the sleeper wakes on the
+// same times as ever once the check says it has work.
+TEST(VirtuellerTakt, ARestingSleeperIsNotWokenUntilItHasWork) {
+  if (!host::clock_is_virtual()) GTEST_SKIP() << "the clock is virtual in headless runs only";
+  static uint32_t start;
+  static std::vector<uint32_t> gefragt;
+  start = host::clock_ms();
+  gefragt.clear();
+  std::vector<uint32_t> geweckt;
+  std::atomic<bool> ende{false};
+  host::background_begin();
+  std::thread schlaefer([&] {
+    while (!ende) {
+      host::background_sleep_ms(20, [] {
+        gefragt.push_back(host::clock_ms() - start);
+        return host::clock_ms() - start < 100;
+      });
+      if (!ende) geweckt.push_back(host::clock_ms() - start);
+    }
+    host::background_end();
+  });
+  host::background_wait_idle();
+  for (int i = 0; i < 100; ++i) host::sleep_ms(1);
+  host::sleep_ms(45);
+  ende = true;
+  host::background_wake();
+  schlaefer.join();
+  EXPECT_EQ(gefragt, (std::vector<uint32_t>{20, 40, 60, 80, 100, 120, 140}));
+  EXPECT_EQ(geweckt, (std::vector<uint32_t>{100, 120, 140}));
+  EXPECT_EQ(host::clock_ms() - start, 145u);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
@@ -23,6 +24,13 @@ void aufzeichnen() {
 }
 
 void nichts() {}
+
+// A slot that records its calls only while it has work, as its check says.
+std::atomic<bool> ruhen{true};
+
+void ruhend_aufzeichnen() {
+  if (!ruhen) aufzeichnen();
+}
 
 std::vector<uint32_t> aufrufe_zwischen(uint32_t von, uint32_t bis) {
   std::lock_guard<std::mutex> lock(aufrufe_mutex);
@@ -120,6 +128,23 @@ TEST_F(Timer, ThirtyMillisecondSlotIsNotCalledInABurstAfterAPause) {
     for (std::size_t i = 1; i < danach.size(); ++i) EXPECT_GE(danach[i] - danach[i - 1], 30u);
     EXPECT_LE(danach.size(), 4u);
   }
+}
+
+// A pass whose callback would do nothing counts as a call: once the slot has
+// work again it runs on the times of a slot that was called all along (every
+// second pass of 24 ms), not at the first pass after its rest.
+TEST_F(Timer, ARestingSlotKeepsTheRhythmOfOneCalledAllAlong) {
+  ruhen = true;
+  starten(7000);
+  const int slot = Timer_Anmelden(&ruhend_aufzeichnen, 30);
+  EXPECT_EQ(Timer_Ruht_Setzen(slot, [] { return ruhen.load(); }), 1);
+  host::sleep_ms(200);
+  ruhen = false;
+  host::sleep_ms(200);
+  Timer_Thread_Beenden();
+  std::lock_guard<std::mutex> lock(aufrufe_mutex);
+  EXPECT_EQ(aufrufe, (std::vector<uint32_t>{7240, 7288, 7336, 7384}));
+  EXPECT_EQ(Timer_Ruht_Setzen(TIMER_SLOTS, nullptr), 0);
 }
 
 TEST_F(Timer, SlotRegisteredWhileInactiveStartsWithActivation) {
