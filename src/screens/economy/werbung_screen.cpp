@@ -321,10 +321,21 @@ void agentur_refresh(Menue_Icon* icon, uint32_t) {
   const int t = icon->nummer - WERBUNG_ICON_AGENTUR;
   const int a = d.agentur[t];
   feld(b, false);
-  if (Font* f = Font_Get(kKleinFont)) {
-    Text_Ausgabe(b, f, "^c%05d^tl0004%s", 0, 13, farbwert(grau()), kAufgabe[t]);
-    Text_Ausgabe(b, f, "^c%05d^tl0070%s", 0, 13, farbwert(blass()), Werbung_Agentur_Kuerzel(a, t));
-    Text_Ausgabe(b, f, "^c%05d^tr%04d%s", 0, 13, farbwert(gold()), b->breite - 4, Werbung_Agentur_Preis_Text(a, t));
+  // The task, the agency's class from x 70 (further right behind a long task)
+  // and the price at the right edge; in the tiny font when they would touch.
+  const char* kuerzel = Werbung_Agentur_Kuerzel(a, t);
+  const std::string preis = Werbung_Agentur_Preis_Text(a, t);
+  constexpr int rand = 4, luecke = 5;
+  for (int slot : {kKleinFont, kWinzigFont}) {
+    Font* f = Font_Get(slot);
+    if (f == nullptr) continue;
+    const int x = std::max(70, rand + Text_Breite(f, kAufgabe[t]) + luecke);
+    const bool passt = x + Text_Breite(f, kuerzel) + luecke <= b->breite - rand - Text_Breite(f, preis.c_str());
+    if (!passt && slot != kWinzigFont) continue;
+    Text_Ausgabe(b, f, "^c%05d^tl%04d%s", 0, 13, farbwert(grau()), rand, kAufgabe[t]);
+    Text_Ausgabe(b, f, "^c%05d^tl%04d%s", 0, 13, farbwert(blass()), x, kuerzel);
+    Text_Ausgabe(b, f, "^c%05d^tr%04d%s", 0, 13, farbwert(gold()), b->breite - rand, preis.c_str());
+    break;
   }
 }
 

@@ -10,10 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "economy/werbung.h"
 #include "screens/economy/wirtschaft_screens.h"
+#include "screens/kit/seiten_zeichnen.h"
 #include "host/cp1252.h"
 #include "host/skript.h"
 #include "graphics/haken.h"
@@ -42,8 +45,31 @@ struct Lauf {
   bool assistent_gesagt = false;                            // the page's heading said that the assistant negotiates
   bool assistent_vorher = false, assistent_nachher = true;  // his advertising task before and after the click
   bool frage_offen = false;
+  // The agency rows in which the task's grey runs into the agency's class
+  // (the grey's last column not before the class's first).
+  int agenturen_beruehrt = 0, agenturen = 0;
 };
 Lauf lauf;
+
+// Each agency row: the task in grey from the left, the agency's class in
+// the light colour after it.
+void agenturen_pruefen() {
+  const auto grau = static_cast<uint16_t>(seiten::grau()), hell = static_cast<uint16_t>(seiten::blass());
+  for (int t = 0; t < 3; ++t) {
+    const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(WERBUNG_ICON_AGENTUR + t);
+    if (i == nullptr || i->bitmap == nullptr) continue;
+    const Bitmap* b = i->bitmap;
+    const auto* px = reinterpret_cast<const uint16_t*>(b->pixel);
+    int grau_rechts = -1, hell_links = b->breite;
+    for (int y = 0; y < b->hoehe; ++y)
+      for (int x = 0; x < b->breite; ++x) {
+        if (px[y * b->breite + x] == grau) grau_rechts = std::max(grau_rechts, x);
+        if (px[y * b->breite + x] == hell) hell_links = std::min(hell_links, x);
+      }
+    ++lauf.agenturen;
+    if (grau_rechts >= hell_links) ++lauf.agenturen_beruehrt;
+  }
+}
 
 // The page's texts, passed on to the run's own watcher.
 void (*lauf_beobachter)(const char*) = nullptr;
@@ -113,6 +139,7 @@ bool weiter() {
       Text_Beobachter = lauf_beobachter;
       skript::maus_bewegen(620, 300);
       bild("bild_werbung_start.png");
+      agenturen_pruefen();
       lauf.vorher = daten();
       for (int s = 0; s < WERBUNG_SPONSOREN && lauf.sponsor < 0; ++s)
         if (Werbung_Angebot_Aktiv(lauf.team, s, WERBUNG_BANDE)) lauf.sponsor = s;
@@ -208,6 +235,9 @@ TEST(WerbungProgramm, AnOfferDroppedOnAFreeBoardSignsTheContract) {
   ASSERT_GE(lauf.sponsor, 0) << "no sponsor wants a board of the demo club";
   ASSERT_GE(lauf.brett, 0) << "no free board";
   EXPECT_TRUE(lauf.angebote);
+  // Each agency row keeps its task clear of the agency's class.
+  EXPECT_EQ(lauf.agenturen, 3);
+  EXPECT_EQ(lauf.agenturen_beruehrt, 0);
   // On the shirt: the board hint, and the shirt stays as it was.
   EXPECT_NE(ergebnis.log.find("Bitte legen Sie die Bandenwerbung auf eine freie Bande."), std::string::npos)
       << ergebnis.log;
