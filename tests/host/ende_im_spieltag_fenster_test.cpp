@@ -93,7 +93,7 @@ TEST_F(SpieltagImFenster, ASignalWhileTheMatchesRunEndsTheProgramAndSavesNothing
   const std::string save = spielstaende + "/spieltag";
   ASSERT_TRUE(std::filesystem::is_regular_file(save));
   const std::string log = ordner + "/veltra.log";
-  programm = x_anzeige::programm_starten(server, ordner + "/registry.txt", log, save);
+  programm = x_anzeige::programm_starten(server, ordner + "/registry.txt", log, save, true);
   ASSERT_TRUE(x_anzeige::fenster_warten(server, x_anzeige::PROGRAMM_FENSTER));
   ASSERT_TRUE(x_anzeige::log_warten(log, "Menue_Screen_Ganz_Neu_Zeichnen")) << testhilfe::datei_lesen(log);
 

@@ -174,7 +174,8 @@ TEST_F(AufDemBildschirm, WindowOrDisplayGoneIsNoticedAndEndsTheRunInOrder) {
     const std::string lauf = ordner + "/" + f.name;
     std::filesystem::create_directories(lauf);
     ASSERT_TRUE(testhilfe::demo_installation(lauf + "/app", lauf + "/registry.txt"));
-    programm = programm_starten(server, lauf + "/registry.txt", lauf + "/veltra.log");
+    // Whatever ended it, the program frees what it took (a leak shows as LECK_STATUS).
+    programm = programm_starten(server, lauf + "/registry.txt", lauf + "/veltra.log", "", true);
     ASSERT_TRUE(x_anzeige::fenster_warten(server, kFenster));
     // The program waits on its start screen for the player's choice.
     ASSERT_TRUE(log_warten(programm.log, "Intro_Setup 2")) << testhilfe::datei_lesen(programm.log);
