@@ -173,8 +173,11 @@ Programm programm_starten(const Server& server, const std::string& registry, con
     const std::string v = *e;
     // The registry and log of this run only: an earlier test of this process
     // may have set its own, and the first of two equal names is the one read.
+    // The window's class too: a headless run of the program in this process
+    // set the full screen's.
     if (v.rfind("VELTRA_HEADLESS=", 0) == 0 || v.rfind("SDL_VIDEODRIVER=", 0) == 0 || v.rfind("DISPLAY=", 0) == 0 ||
         v.rfind("ASAN_OPTIONS=", 0) == 0 || v.rfind("VELTRA_REGISTRY=", 0) == 0 || v.rfind("VELTRA_LOG=", 0) == 0 ||
+        v.rfind("SDL_VIDEO_X11_WMCLASS=", 0) == 0 ||
         (leck_pruefen && (v.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) == 0 || v.rfind("SDL_RENDER_DRIVER=", 0) == 0 ||
                           v.rfind("SDL_FRAMEBUFFER_ACCELERATION=", 0) == 0)))
       continue;
