@@ -152,6 +152,7 @@ bool window_create(const char* title) {
   // A signal ends the run the way closing the window does, also while a message box is open.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   install_signal_handlers();
+  x11_prepare();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     log_write(std::string("SDL_InitSubSystem: ") + SDL_GetError() + "\n");
     std::fprintf(stderr, "Veltra: no display (%s)\n", SDL_GetError());
@@ -170,7 +171,6 @@ bool window_create(const char* title) {
     std::fprintf(stderr, "Veltra: no window (%s)\n", SDL_GetError());
     return false;
   }
-  x11_watch(window);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   renderer = SDL_CreateRenderer(window, -1, headless() ? SDL_RENDERER_SOFTWARE : 0);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -191,6 +191,9 @@ bool window_create(const char* title) {
   // no key code does.
   SDL_StartTextInput();
   render();
+  // Only now: SDL's making of the window and its renderer waits for the
+  // server's answers, and would wait forever on a display that went away.
+  x11_watch(window);
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <string>
@@ -10,6 +12,10 @@
 #include "host/host.h"
 
 #if defined(SDL_VIDEO_DRIVER_X11)
+
+// The display's own fields: once the connection is gone, Xlib no longer keeps
+// its request buffer usable itself.
+#include <X11/Xlibint.h>
 
 namespace host {
 
@@ -27,17 +33,54 @@ SDL_Window* our_window = nullptr;
 }
 
 std::atomic<bool> error_logged{false};
+// The display whose loss ends the run through the message queue: SDL's, once
+// the window exists and our exit handler is on it.
+std::atomic<Display*> watched{nullptr};
+// The process that set the handlers; SDL's message box runs in a forked copy.
+pid_t own_process = 0;
+int (*earlier_after)(Display*) = nullptr;
+
+// After its connection died, Xlib neither sends nor empties its request
+// buffer, and once the socket went back to XCB it gives requests no room at
+// all: the next request is a null pointer that its caller writes through. SDL
+// goes on with the call that noticed the loss, so every request from then on
+// is put at the start of the buffer, into the room Xlib allocated, and
+// dropped.
+void keep_requests_harmless(Display* d) {
+  static const xReq no_request{};
+  d->bufptr = d->buffer;
+  if (d->bufmax == d->buffer) d->bufmax = d->buffer + ::malloc_usable_size(d->buffer);
+  // Nothing is merged into a request that is gone.
+  d->last_req = reinterpret_cast<char*>(const_cast<xReq*>(&no_request));
+}
 
 // The connection is gone (the server ended, or someone killed our client).
-int on_io_error(Display*) {
+int on_io_error(Display* d) {
+  // A copy of the process made for a message box ends as Xlib's default would
+  // end it, without running anything of ours.
+  if (::getpid() != own_process) ::_exit(1);
   end_from_outside(End_Cause::display_lost);
+  if (d != watched.load()) {
+    // SDL is still opening the display or making the window: going on, it
+    // waits for the server's answer for ever (or Xlib ends the process with
+    // exit() from inside SDL's call). Nothing of the game has begun, so the
+    // run ends here, with the lost display's message and status.
+    take_end_message();
+    ::_exit(end_status());
+  }
   return 0;
 }
 
-// Returning here, instead of Xlib's exit(), marks the display dead: every later
-// call on it returns at once, and the program ends the way it does when the
-// window is closed.
-void on_io_exit(Display*, void*) {}
+// Returning here, instead of Xlib's exit(), marks the display dead: the
+// program ends the way it does when the window is closed, and the calls SDL
+// still makes on the display do nothing.
+void on_io_exit(Display* d, void*) { keep_requests_harmless(d); }
+
+// After every Xlib call that made requests.
+int after_call(Display* d) {
+  if (d->flags & XlibDisplayIOError) keep_requests_harmless(d);
+  return earlier_after ? earlier_after(d) : 0;
+}
 
 // A request about a window that is no longer there and the like. Xlib's default
 // would end the process; the run goes on (or ends through the destroy event).
@@ -50,14 +93,23 @@ int on_error(Display*, XErrorEvent* error) {
 
 }  // namespace
 
+void x11_prepare() {
+  own_process = ::getpid();
+  XSetErrorHandler(on_error);
+  XSetIOErrorHandler(on_io_error);
+}
+
 void x11_watch(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
   our_window = window;
+  Display* d = info.info.x11.display;
   XSetErrorHandler(on_error);
   XSetIOErrorHandler(on_io_error);
-  XSetIOErrorExitHandler(info.info.x11.display, on_io_exit, nullptr);
+  XSetIOErrorExitHandler(d, on_io_exit, nullptr);
+  earlier_after = XSetAfterFunction(d, after_call);
+  watched = d;
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
@@ -74,6 +126,7 @@ void x11_system_event(const SDL_Event& event) {
 
 namespace host {
 
+void x11_prepare() {}
 void x11_watch(SDL_Window*) {}
 void x11_system_event(const SDL_Event&) {}
 

@@ -10,8 +10,14 @@ union SDL_Event;
 
 namespace host {
 
-// Once the window exists: our handlers for X's errors and for a lost
-// connection, and the system's own window events switched on.
+// Before SDL opens the display: a connection lost before the window is whole
+// ends the run at once, with the lost display's message and status (there is
+// nothing of the game yet, and SDL would wait on the display for ever).
+void x11_prepare();
+
+// Once the window and its renderer exist: a lost connection ends the run in
+// order through the message queue, X's errors are logged, and the system's
+// own window events are switched on.
 void x11_watch(SDL_Window* window);
 
 // An event of the windowing system that SDL passes on as it is; a destroy of

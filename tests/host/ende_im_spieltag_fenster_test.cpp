@@ -93,7 +93,7 @@ TEST_F(SpieltagImFenster, ASignalWhileTheMatchesRunEndsTheProgramAndSavesNothing
   const std::string save = spielstaende + "/spieltag";
   ASSERT_TRUE(std::filesystem::is_regular_file(save));
   const std::string log = ordner + "/veltra.log";
-  programm = x_anzeige::programm_starten(server, ordner + "/registry.txt", log, save);
+  programm = x_anzeige::programm_starten(server, ordner + "/registry.txt", log, save, true);
   ASSERT_TRUE(x_anzeige::fenster_warten(server, x_anzeige::PROGRAMM_FENSTER));
   ASSERT_TRUE(x_anzeige::log_warten(log, "Menue_Screen_Ganz_Neu_Zeichnen")) << testhilfe::datei_lesen(log);
 
@@ -109,9 +109,17 @@ TEST_F(SpieltagImFenster, ASignalWhileTheMatchesRunEndsTheProgramAndSavesNothing
 
   const auto t0 = std::chrono::steady_clock::now();
   ASSERT_EQ(::kill(programm.pid, SIGTERM), 0);
+  EXPECT_TRUE(x_anzeige::log_warten(log, "Zeit: Ende von aussen"));
+  const auto t1 = std::chrono::steady_clock::now();
+  EXPECT_TRUE(x_anzeige::log_warten(log, "ALLES IM LOT"));
+  const auto t2 = std::chrono::steady_clock::now();
   EXPECT_EQ(x_anzeige::ende_abwarten(programm.pid), 128 + SIGTERM);
-  std::fprintf(stderr, "The windowed game ended %.3f s after the signal.\n",
-               std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  const auto t3 = std::chrono::steady_clock::now();
+  std::fprintf(
+      stderr,
+      "The windowed game ended %.3f s after the signal (the day left %.3f s, the clean-up %.3f s, exit %.3f s).\n",
+      std::chrono::duration<double>(t3 - t0).count(), std::chrono::duration<double>(t1 - t0).count(),
+      std::chrono::duration<double>(t2 - t1).count(), std::chrono::duration<double>(t3 - t2).count());
   const std::string text = testhilfe::datei_lesen(log);
   EXPECT_NE(text.find("Zeit: Ende von aussen im Zustand 4,"), std::string::npos) << text;
   EXPECT_NE(text.find("**** ALLES IM LOT, JUNGS !!! ****"), std::string::npos);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -172,7 +174,8 @@ TEST_F(AufDemBildschirm, WindowOrDisplayGoneIsNoticedAndEndsTheRunInOrder) {
     const std::string lauf = ordner + "/" + f.name;
     std::filesystem::create_directories(lauf);
     ASSERT_TRUE(testhilfe::demo_installation(lauf + "/app", lauf + "/registry.txt"));
-    programm = programm_starten(server, lauf + "/registry.txt", lauf + "/veltra.log");
+    // Whatever ended it, the program frees what it took (a leak shows as LECK_STATUS).
+    programm = programm_starten(server, lauf + "/registry.txt", lauf + "/veltra.log", "", true);
     ASSERT_TRUE(x_anzeige::fenster_warten(server, kFenster));
     // The program waits on its start screen for the player's choice.
     ASSERT_TRUE(log_warten(programm.log, "Intro_Setup 2")) << testhilfe::datei_lesen(programm.log);
@@ -193,6 +196,65 @@ TEST_F(AufDemBildschirm, WindowOrDisplayGoneIsNoticedAndEndsTheRunInOrder) {
       std::fprintf(stderr, "The program's log ends:\n%s\n",
                    log.substr(log.size() - std::min<std::size_t>(log.size(), 600)).c_str());
     }
+    TearDown();
+  }
+}
+
+// Every file below the folder, with its size and time.
+std::map<std::string, std::pair<std::uintmax_t, int64_t>> stand_von(const std::string& ordner) {
+  std::map<std::string, std::pair<std::uintmax_t, int64_t>> s;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(ordner)) {
+    struct stat st {};
+    if (!e.is_regular_file() || ::stat(e.path().c_str(), &st) != 0) continue;
+    s[e.path().string()] = {e.file_size(), int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+  }
+  return s;
+}
+
+// The display goes away while the program starts: before it has a window,
+// while SDL makes the window and its renderer (Xlib's requests on the dead
+// connection once crashed it there, and SDL's waits for the server's answer
+// never end), and while the game loads. Each time the program ends with the
+// lost display's status and writes nothing into its installation.
+TEST_F(AufDemBildschirm, ADisplayLostAtAnyPointOfTheStartEndsTheProgramInOrder) {
+  struct Fall {
+    const char* name;
+    const char* log;  // the log line the server is ended at; null: at the window's appearance
+    bool sofort = false;
+  };
+  // clang-format off
+  const Fall faelle[] = {
+      {"at once", nullptr, true},
+      {"window 1", nullptr},
+      {"window 2", nullptr},
+      {"window 3", nullptr},
+      {"resources", "Init_Resfile"},
+      {"intro", "Intro_Setup 1"},
+  };
+  // clang-format on
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    if (server.pid < 0) {
+      ASSERT_TRUE(x_anzeige::starten(server));
+    }
+    const std::string lauf = ordner + "/" + f.name;
+    std::filesystem::create_directories(lauf);
+    ASSERT_TRUE(testhilfe::demo_installation(lauf + "/app", lauf + "/registry.txt"));
+    const auto vorher = stand_von(lauf + "/app");
+    programm = programm_starten(server, lauf + "/registry.txt", lauf + "/veltra.log");
+    if (f.log) {
+      ASSERT_TRUE(log_warten(programm.log, f.log)) << testhilfe::datei_lesen(programm.log);
+    } else if (!f.sofort) {
+      ASSERT_TRUE(x_anzeige::fenster_warten(server, kFenster));
+    }
+    x_anzeige::beenden(server);
+    // A crash shows as 128 + SIGSEGV, a hang at the outer bound.
+    EXPECT_EQ(ende_abwarten(programm.pid), 1);
+    const std::string log = testhilfe::datei_lesen(programm.log);
+    if (!f.sofort) {
+      EXPECT_NE(log.find("End from outside: the connection to the display was lost"), std::string::npos) << log;
+    }
+    EXPECT_EQ(stand_von(lauf + "/app"), vorher);
     TearDown();
   }
 }

@@ -52,7 +52,7 @@ TEST_F(TippenImFenster, ANameWithUmlautsAndCapitalsTypedOnTheKeyboardReachesTheF
                                                  {XK_udiaeresis, XK_Udiaeresis},
                                                  {XK_ssharp, XK_ssharp}}));
   ASSERT_TRUE(testhilfe::demo_installation(ordner + "/app", ordner + "/registry.txt"));
-  programm = x_anzeige::programm_starten(server, ordner + "/registry.txt", ordner + "/veltra.log");
+  programm = x_anzeige::programm_starten(server, ordner + "/registry.txt", ordner + "/veltra.log", "", true);
   ASSERT_TRUE(x_anzeige::fenster_warten(server, x_anzeige::PROGRAMM_FENSTER));
   ASSERT_TRUE(warten("Intro_Setup 2", 0)) << testhilfe::datei_lesen(programm.log);
 

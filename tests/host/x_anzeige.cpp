@@ -167,14 +167,19 @@ bool fenster_angaben(const Server& server, const std::string& titel, Fenster_Ang
 // ---- The program on the display ----------------------------------------------
 
 Programm programm_starten(const Server& server, const std::string& registry, const std::string& log,
-                          const std::string& spielstand) {
+                          const std::string& spielstand, bool leck_pruefen) {
   std::vector<std::string> umgebung;
   for (char** e = environ; *e; ++e) {
     const std::string v = *e;
     // The registry and log of this run only: an earlier test of this process
     // may have set its own, and the first of two equal names is the one read.
+    // The window's class too: a headless run of the program in this process
+    // set the full screen's.
     if (v.rfind("VELTRA_HEADLESS=", 0) == 0 || v.rfind("SDL_VIDEODRIVER=", 0) == 0 || v.rfind("DISPLAY=", 0) == 0 ||
-        v.rfind("ASAN_OPTIONS=", 0) == 0 || v.rfind("VELTRA_REGISTRY=", 0) == 0 || v.rfind("VELTRA_LOG=", 0) == 0)
+        v.rfind("ASAN_OPTIONS=", 0) == 0 || v.rfind("VELTRA_REGISTRY=", 0) == 0 || v.rfind("VELTRA_LOG=", 0) == 0 ||
+        v.rfind("SDL_VIDEO_X11_WMCLASS=", 0) == 0 ||
+        (leck_pruefen && (v.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) == 0 || v.rfind("SDL_RENDER_DRIVER=", 0) == 0 ||
+                          v.rfind("SDL_FRAMEBUFFER_ACCELERATION=", 0) == 0)))
       continue;
     umgebung.push_back(v);
   }
@@ -183,9 +188,14 @@ Programm programm_starten(const Server& server, const std::string& registry, con
   umgebung.push_back("VELTRA_WINDOWED=1");
   umgebung.push_back("VELTRA_REGISTRY=" + registry);
   umgebung.push_back("VELTRA_LOG=" + log);
-  // SDL's session bus connection on a real display is never freed whole; our
-  // own leaks are looked for in the headless runs.
-  umgebung.push_back("ASAN_OPTIONS=detect_leaks=0");
+  if (leck_pruefen) {
+    umgebung.push_back("ASAN_OPTIONS=detect_leaks=1:exitcode=" + std::to_string(LECK_STATUS));
+    umgebung.push_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
+    umgebung.push_back("SDL_RENDER_DRIVER=software");
+    umgebung.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
+  } else {
+    umgebung.push_back("ASAN_OPTIONS=detect_leaks=0");
+  }
   std::vector<char*> zeiger;
   for (std::string& v : umgebung) zeiger.push_back(v.data());
   zeiger.push_back(nullptr);

@@ -63,8 +63,15 @@ struct Programm {
 // Starts the program on the display as a player would: windowed, not headless,
 // with the registry and log of this run; `spielstand`, when given, is the save
 // game named on its command line.
+//
+// With `leck_pruefen`, memory the program leaves unfreed at its end makes it
+// end with status LECK_STATUS. Two libraries leave blocks of their own there,
+// so such a run takes the paths without them: no session bus (libdbus's
+// failed search for one leaks its buffer), and SDL's software drawing (Mesa's
+// driver, unloaded at the end, leaves its blocks behind).
+constexpr int LECK_STATUS = 23;
 Programm programm_starten(const Server& server, const std::string& registry, const std::string& log,
-                          const std::string& spielstand = "");
+                          const std::string& spielstand = "", bool leck_pruefen = false);
 // The program's exit status (128 + signal when a signal ended it); -1 while it
 // still runs after the outer bound, or at once with `warten` false.
 int ende_abwarten(pid_t pid, bool warten = true);
