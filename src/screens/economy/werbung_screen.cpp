@@ -7,6 +7,7 @@
 
 #include "economy/bank.h"
 #include "economy/werbung.h"
+#include "graphics/text_kuerzen.h"
 #include "screens/economy/wirtschaft_screens.h"
 #include "host/cp1252.h"
 #include "menu/menue_dienste.h"
@@ -322,21 +323,29 @@ void agentur_refresh(Menue_Icon* icon, uint32_t) {
   const int a = d.agentur[t];
   feld(b, false);
   // The task, the agency's class from x 70 (further right behind a long task)
-  // and the price at the right edge; in the tiny font when they would touch.
+  // and the price at the right edge, in the first font in which they stand
+  // apart; where none has room, the task gives way and ends in "…".
   const char* kuerzel = Werbung_Agentur_Kuerzel(a, t);
   const std::string preis = Werbung_Agentur_Preis_Text(a, t);
   constexpr int rand = 4, luecke = 5;
+  Font* f = nullptr;
+  std::string aufgabe = kAufgabe[t];
+  int x = 70;
   for (int slot : {kKleinFont, kWinzigFont}) {
-    Font* f = Font_Get(slot);
+    f = Font_Get(slot);
     if (f == nullptr) continue;
-    const int x = std::max(70, rand + Text_Breite(f, kAufgabe[t]) + luecke);
-    const bool passt = x + Text_Breite(f, kuerzel) + luecke <= b->breite - rand - Text_Breite(f, preis.c_str());
-    if (!passt && slot != kWinzigFont) continue;
-    Text_Ausgabe(b, f, "^c%05d^tl%04d%s", 0, 13, farbwert(grau()), rand, kAufgabe[t]);
-    Text_Ausgabe(b, f, "^c%05d^tl%04d%s", 0, 13, farbwert(blass()), x, kuerzel);
-    Text_Ausgabe(b, f, "^c%05d^tr%04d%s", 0, 13, farbwert(gold()), b->breite - rand, preis.c_str());
-    break;
+    x = std::max(70, rand + Text_Breite(f, aufgabe.c_str()) + luecke);
+    if (x + Text_Breite(f, kuerzel) + luecke <= b->breite - rand - Text_Breite(f, preis.c_str())) break;
+    f = nullptr;
   }
+  if (f == nullptr && (f = Font_Get(kKleinFont)) != nullptr) {
+    x = b->breite - rand - Text_Breite(f, preis.c_str()) - luecke - Text_Breite(f, kuerzel);
+    aufgabe = Text_Mit_Punkten(f, aufgabe, x - luecke - rand);
+  }
+  if (f == nullptr) return;
+  Text_Ausgabe(b, f, "^c%05d^tl%04d%s", 0, 13, farbwert(grau()), rand, aufgabe.c_str());
+  Text_Ausgabe(b, f, "^c%05d^tl%04d%s", 0, 13, farbwert(blass()), x, kuerzel);
+  Text_Ausgabe(b, f, "^c%05d^tr%04d%s", 0, 13, farbwert(gold()), b->breite - rand, preis.c_str());
 }
 
 // One row of the information panel: the label from the left, the value to

@@ -46,28 +46,31 @@ struct Lauf {
   bool assistent_vorher = false, assistent_nachher = true;  // his advertising task before and after the click
   bool frage_offen = false;
   // The agency rows in which the task's grey runs into the agency's class
-  // (the grey's last column not before the class's first).
+  // or the class into the price's gold.
   int agenturen_beruehrt = 0, agenturen = 0;
 };
 Lauf lauf;
 
 // Each agency row: the task in grey from the left, the agency's class in
-// the light colour after it.
+// the light colour after it, the price in gold at the right.
 void agenturen_pruefen() {
-  const auto grau = static_cast<uint16_t>(seiten::grau()), hell = static_cast<uint16_t>(seiten::blass());
+  const auto grau = static_cast<uint16_t>(seiten::grau()), hell = static_cast<uint16_t>(seiten::blass()),
+             gold = static_cast<uint16_t>(seiten::gold());
   for (int t = 0; t < 3; ++t) {
     const Menue_Icon* i = Menue_Screen_Icon_Aus_Nummer(WERBUNG_ICON_AGENTUR + t);
     if (i == nullptr || i->bitmap == nullptr) continue;
     const Bitmap* b = i->bitmap;
     const auto* px = reinterpret_cast<const uint16_t*>(b->pixel);
-    int grau_rechts = -1, hell_links = b->breite;
-    for (int y = 0; y < b->hoehe; ++y)
-      for (int x = 0; x < b->breite; ++x) {
-        if (px[y * b->breite + x] == grau) grau_rechts = std::max(grau_rechts, x);
-        if (px[y * b->breite + x] == hell) hell_links = std::min(hell_links, x);
+    int grau_rechts = -1, hell_links = b->breite, hell_rechts = -1, gold_links = b->breite;
+    for (int y = 2; y < b->hoehe - 2; ++y)  // inside the field's frame
+      for (int x = 2; x < b->breite - 2; ++x) {
+        const uint16_t p = px[y * b->breite + x];
+        if (p == grau) grau_rechts = std::max(grau_rechts, x);
+        if (p == hell) hell_links = std::min(hell_links, x), hell_rechts = std::max(hell_rechts, x);
+        if (p == gold) gold_links = std::min(gold_links, x);
       }
     ++lauf.agenturen;
-    if (grau_rechts >= hell_links) ++lauf.agenturen_beruehrt;
+    if (grau_rechts >= hell_links || hell_rechts >= gold_links) ++lauf.agenturen_beruehrt;
   }
 }
 
@@ -235,7 +238,7 @@ TEST(WerbungProgramm, AnOfferDroppedOnAFreeBoardSignsTheContract) {
   ASSERT_GE(lauf.sponsor, 0) << "no sponsor wants a board of the demo club";
   ASSERT_GE(lauf.brett, 0) << "no free board";
   EXPECT_TRUE(lauf.angebote);
-  // Each agency row keeps its task clear of the agency's class.
+  // Each agency row keeps its task, the agency's class and the price apart.
   EXPECT_EQ(lauf.agenturen, 3);
   EXPECT_EQ(lauf.agenturen_beruehrt, 0);
   // On the shirt: the board hint, and the shirt stays as it was.
