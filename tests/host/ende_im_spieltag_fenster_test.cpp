@@ -50,23 +50,7 @@ bool bis_zum_spieltag() {
   return true;
 }
 
-class SpieltagImFenster : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!x_anzeige::vorhanden()) GTEST_SKIP() << "no Xvfb here";
-    if (!x_anzeige::haende_da()) GTEST_SKIP() << "no XTest library here";
-    ASSERT_TRUE(x_anzeige::starten(server));
-  }
-  void TearDown() override {
-    if (programm.pid > 0 && x_anzeige::ende_abwarten(programm.pid, false) < 0) {
-      ::kill(programm.pid, SIGKILL);
-      ::waitpid(programm.pid, nullptr, 0);
-    }
-    x_anzeige::beenden(server);
-  }
-  x_anzeige::Server server;
-  x_anzeige::Programm programm;
-};
+class SpieltagImFenster : public x_anzeige::Fenster_Test {};
 
 // Every file of the folder, with its size and time.
 std::map<std::string, std::pair<std::uintmax_t, int64_t>> stand_von(const std::string& ordner) {

@@ -112,24 +112,21 @@ using x_anzeige::log_warten;
 using x_anzeige::Programm;
 using x_anzeige::programm_starten;
 
-class AufDemBildschirm : public ::testing::Test {
+// These tests act on the window as other clients do, not through the test
+// extension.
+class AufDemBildschirm : public x_anzeige::Fenster_Test {
  public:
+  AufDemBildschirm() : Fenster_Test(false) {}
   void SetUp() override {
-    if (!x_anzeige::vorhanden()) GTEST_SKIP() << "no Xvfb here";
-    ASSERT_TRUE(x_anzeige::starten(server));
+    Fenster_Test::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     ordner = testhilfe::temp_ordner(::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
-  void TearDown() override {
-    if (programm.pid > 0 && ende_abwarten(programm.pid, false) < 0) {
-      ::kill(programm.pid, SIGKILL);
-      ::waitpid(programm.pid, nullptr, 0);
-    }
-    x_anzeige::beenden(server);
-  }
 
-  x_anzeige::Server server;
+  // The cases' acts reach them through the fixture.
+  using Fenster_Test::programm;
+  using Fenster_Test::server;
   std::string ordner;
-  Programm programm;
 };
 
 // Each case waits for the end it expects, not for a time: a hang (or a crash

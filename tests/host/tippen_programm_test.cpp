@@ -17,20 +17,12 @@
 
 namespace {
 
-class TippenImFenster : public ::testing::Test {
+class TippenImFenster : public x_anzeige::Fenster_Test {
  protected:
   void SetUp() override {
-    if (!x_anzeige::vorhanden()) GTEST_SKIP() << "no Xvfb here";
-    if (!x_anzeige::haende_da()) GTEST_SKIP() << "no XTest library here";
-    ASSERT_TRUE(x_anzeige::starten(server));
+    Fenster_Test::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     ordner = testhilfe::temp_ordner(::testing::UnitTest::GetInstance()->current_test_info()->name());
-  }
-  void TearDown() override {
-    if (programm.pid > 0 && x_anzeige::ende_abwarten(programm.pid, false) < 0) {
-      ::kill(programm.pid, SIGKILL);
-      ::waitpid(programm.pid, nullptr, 0);
-    }
-    x_anzeige::beenden(server);
   }
 
   bool klicken(int x, int y) { return x_anzeige::klicken(server, x_anzeige::PROGRAMM_FENSTER, x, y); }
@@ -38,9 +30,7 @@ class TippenImFenster : public ::testing::Test {
   bool warten(const std::string& text, int vorher) { return x_anzeige::log_warten(programm.log, text, vorher + 1); }
   int zaehlen(const std::string& text) { return x_anzeige::log_zaehlen(programm.log, text); }
 
-  x_anzeige::Server server;
   std::string ordner;
-  x_anzeige::Programm programm;
 };
 
 // The first manager's name on the new game's set-up, typed on a keyboard whose

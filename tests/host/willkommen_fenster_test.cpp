@@ -26,23 +26,7 @@ bool erster_zug() {
   return false;
 }
 
-class WillkommenImFenster : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!x_anzeige::vorhanden()) GTEST_SKIP() << "no Xvfb here";
-    if (!x_anzeige::haende_da()) GTEST_SKIP() << "no XTest library here";
-    ASSERT_TRUE(x_anzeige::starten(server));
-  }
-  void TearDown() override {
-    if (programm.pid > 0 && x_anzeige::ende_abwarten(programm.pid, false) < 0) {
-      ::kill(programm.pid, SIGKILL);
-      ::waitpid(programm.pid, nullptr, 0);
-    }
-    x_anzeige::beenden(server);
-  }
-  x_anzeige::Server server;
-  x_anzeige::Programm programm;
-};
+class WillkommenImFenster : public x_anzeige::Fenster_Test {};
 
 // The game is loaded on an installation started for the first time (no
 // "started.txt"): the welcome's first notice waits for the player, who closes

@@ -333,4 +333,18 @@ bool klicken(const Server& server, const std::string& titel, int x, int y) {
   });
 }
 
+void Fenster_Test::SetUp() {
+  if (!vorhanden()) GTEST_SKIP() << "no Xvfb here";
+  if (haende_ && !haende_da()) GTEST_SKIP() << "no XTest library here";
+  ASSERT_TRUE(starten(server));
+}
+
+void Fenster_Test::TearDown() {
+  if (programm.pid > 0 && ende_abwarten(programm.pid, false) < 0) {
+    ::kill(programm.pid, SIGKILL);
+    ::waitpid(programm.pid, nullptr, 0);
+  }
+  beenden(server);
+}
+
 }  // namespace x_anzeige

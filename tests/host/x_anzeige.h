@@ -4,6 +4,7 @@
 // shows here, so the tests stay free of Xlib's macros.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <string>
@@ -94,5 +95,25 @@ bool taste(const Server& server, unsigned long keysym, bool shift = false);
 // A left click at the point of the window with this title (its own
 // coordinates).
 bool klicken(const Server& server, const std::string& titel, int x, int y);
+
+// ---- A test on its own display ------------------------------------------------
+
+// A test with a server of its own and the program it starts there: skipped
+// where no Xvfb is here (with `haende`, also where the test extension cannot
+// be driven); at its end a program still running is killed and the server
+// ended. A test's own SetUp calls this one's first and stops where it skipped
+// or failed.
+class Fenster_Test : public ::testing::Test {
+ protected:
+  explicit Fenster_Test(bool haende = true) : haende_(haende) {}
+  void SetUp() override;
+  void TearDown() override;
+
+  Server server;
+  Programm programm;
+
+ private:
+  bool haende_;
+};
 
 }  // namespace x_anzeige
