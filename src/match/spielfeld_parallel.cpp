@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,43 +47,13 @@ struct Lage {
 };
 thread_local Lage lage;
 
-// The lock of the shared writes in a round of several steps. They are short
-// (a minute's events, a foul's card) and come from every thread many times a
-// minute: a thread that finds the lock taken tries again for a moment before
-// it sleeps, as the holder gives it back within that time nearly always, and
-// the one that gives it back wakes a sleeper only when there is one. A plain
-// mutex put nearly every clash through the kernel twice.
-class Reihe_Lock {
- public:
-  void lock() {
-    for (int k = 0; k < kVersuche; ++k) {
-      int frei = 0;
-      if (zustand_.load(std::memory_order_relaxed) == 0 &&
-          zustand_.compare_exchange_weak(frei, 1, std::memory_order_acquire))
-        return;
-      pause();
-    }
-    // Taken for longer: marked as waited for, then asleep till it is given back.
-    while (zustand_.exchange(2, std::memory_order_acquire) != 0) zustand_.wait(2, std::memory_order_relaxed);
-  }
-  void unlock() {
-    if (zustand_.exchange(0, std::memory_order_release) == 2) zustand_.notify_one();
-  }
-
- private:
-  // About a few microseconds of trying.
-  static constexpr int kVersuche = 200;
-  static void pause() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#endif
-  }
-  // 0 free, 1 taken, 2 taken and perhaps waited for.
-  std::atomic<int> zustand_{0};
-};
-Reihe_Lock reihe;
+// In a round of several steps the shared writes of a step are taken one step
+// at a time under this lock; they touch only the data of the step's own match
+// and its players, or records that end alike in any order. A plain mutex: a
+// waiter that spins before it sleeps took more CPU than the kernel's waits it
+// saved, most where the writes are all the tasks do (a day with no match in
+// the engine).
+std::mutex reihe;
 
 // Until tasks 0..bis-1 have ended. The thread sleeps in the kernel meanwhile
 // (a futex): a waiter that spins takes the core from the very thread it waits
