@@ -383,7 +383,10 @@ bool Wettbewerbe_Starten(int set, int alias_set) {
     Requester_Printf("%s", "Config_Modify noch aktiv\rSpielstart nicht möglich"_w);
     return false;
   }
-  if (!geladen && !Wettbewerb_Init()) return false;
+  // The configuration starts a new world: the match lists, all-time tables
+  // and records of a game played before in this run go with their
+  // competitions, as a new program would start without them.
+  if (!Wettbewerb_Init()) return false;
   Wettbewerb_Config_Befehle_Lesen(set, alias_set);
   Wettbewerbe_Vorbereiten();
   return true;

@@ -138,6 +138,35 @@ TEST_P(DemoSaison, ASeasonOfStartedCompetitionsPlaysEveryClubOnceADay) {
   }
 }
 
+// A new game started after another in the same run starts its competitions
+// as the first one did: none of the first game's match lists, events or
+// all-time records stay behind (they shifted the new game's list numbers and
+// its days' results by what had been played before).
+TEST_P(DemoSaison, ANewStartInTheSameRunKeepsNothingOfTheGameBefore) {
+  const auto listen = [] {
+    std::vector<int32_t> nummern;
+    for (int i = 0; i < MAX_WETTBEWERBE; ++i)
+      if (const Wettbewerb_Daten* w = Wettbewerb_Record(i); benutzt(w)) nummern.push_back(w->Spiele_Nummer);
+    return nummern;
+  };
+  // The first game plays its first match.
+  const std::vector<int32_t> erste = listen();
+  ASSERT_FALSE(erste.empty());
+  const auto erstes_spiel = [&] { return Spiele_Get_Spiel(Spiele_Lock_Index(erste.front(), 0), true); };
+  Spiele_Spiel* spiel = erstes_spiel();
+  ASSERT_NE(spiel, nullptr);
+  Spiele_Set_Ergebnis(Spiele_Lock_Index(erste.front(), 0), 3, 1, 0);
+  ASSERT_EQ(spiel->tore_heim, 3);
+
+  Kalender_Init(nullptr);
+  ASSERT_TRUE(Wettbewerbe_Starten(0, 0));
+  Kalender_Jedes_Jahr();
+  EXPECT_EQ(listen(), erste);
+  spiel = erstes_spiel();
+  ASSERT_NE(spiel, nullptr);
+  EXPECT_LT(spiel->tore_heim, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(KleinUndVoll, DemoSaison, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Klein" : "Voll"; });
 
