@@ -259,10 +259,14 @@ void Spielfeld_Team_An_Positionen(Spielfeld* s, int32_t seite, bool gespiegelt) 
   else
     seitenwechsel(*s, seite);
 
+  // The module's table is the main thread's: a match kicking off its half
+  // on a thread of the day's round leaves it alone.
+  const bool tabelle = !Spielfeld_In_Runde();
   for (int i = 0; i < SPIELFELD_SPIELER; ++i) {
     Spielfeld_Spieler& sp = s->spieler[i];
     s->akteur[i].rolle = 0;
     sp.status &= SPIELER_HALBZEIT_MASKE;
+    if (!tabelle) continue;
     tabellen.status[i] = static_cast<uint8_t>(sp.status & 0xFF);
     tabellen.nummer[i] = sp.nummer;
     tabellen.trikot[i] = sp.trikot;

@@ -57,8 +57,6 @@ constexpr int32_t kSchrittZeit = static_cast<int32_t>(SPIELFELD_SCHRITT_ZEIT);
 // A kick-off that never settles would hold the program; it ends after this many steps.
 constexpr int kAnstossHoechstens = 5000;
 
-// Steps taken, for the kick-off's limit.
-uint32_t schritt_zaehler = 0;
 // How long the last call's waiting match has till its real-time step (ms).
 int32_t warte_ms = 0;
 
@@ -437,7 +435,6 @@ Vorlauf vorlauf(Spielfeld& s, Lauf& l) {
     return Vorlauf::Ende;
   }
 
-  ++schritt_zaehler;
   l.geschritten = true;
   s.wiederholung = 0;
   l.vorschub = VORSCHUB_SCHRITT;
@@ -742,7 +739,6 @@ int32_t Spielfeld_Schritte_Vorweg(int32_t schritte) {
   // Which matches are due stays so till the minute's end: only the match day
   // ends a match, and unseen matches are never kept waiting for the clock.
   if (!faellige_sammeln(l) || faellig.empty()) return 0;
-  schritt_zaehler += static_cast<uint32_t>(schritte - 1) * static_cast<uint32_t>(faellig.size());
   Spielfeld_Parallel_Schritte(static_cast<int>(faellig.size()), schritte, schritte_aufgabe, &l);
   runde_uebernehmen(l);
   return schritte;
@@ -791,10 +787,33 @@ void Spielfeld_Allein_Abschliessen(bool tor_szene) {
 
 int32_t Spielfeld_Warten_Ms() { return M.initialisiert ? warte_ms : 0; }
 
-Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {
-  Spielfeld* zeiger = Spielfeld_Zeiger(spiel);
-  if (!zeiger) return nullptr;
-  Spielfeld& s = *zeiger;
+namespace {
+
+// A kick-off's step of match s alone, as the main loop takes it for that
+// match only: the match's clock stands meanwhile.
+void anstoss_schritt(Spielfeld& s, bool allein) {
+  if (!allein) {
+    Spielfeld_Hauptschleife(0, 0, false, &s, nullptr, true);
+    return;
+  }
+  // A match the engine does not play stands ready at once, as the loop
+  // leaves it.
+  if (!s.aktiv) s.Zustand = ZUSTAND_SPIEL;
+  if (s.beendet || !s.aktiv) return;
+  M.aktuelles = &s;
+  s.startzeit = M.werte.letzter_echtzeit_schritt;
+  s.wiederholung = 0;
+  // What the step leaves for the module stays with the match's own result,
+  // as in the steps of its halves; a kick-off leaves no goal scene (only an
+  // engine's shoot-out kick makes one, and an unseen shoot-out is drawn).
+  Schritt_Ergebnis e{&s};
+  Lauf l{false, &s, nullptr, true};
+  ergebnis = &e;
+  rechnen(s, l);
+  ergebnis = nullptr;
+}
+
+Spielfeld* anpfiff(Spielfeld& s, bool allein) {
   Zufall_Set_Seed(static_cast<int32_t>(s.seed));
   ball_zeigen(s);
 
@@ -863,15 +882,16 @@ Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {
   s.Ballphase = BALLPHASE_IM_SPIEL;
   Spielfeld_Balljaeger_Waehlen(&s);
 
-  // A finished match takes no more steps, so it cannot settle either.
-  const uint32_t start = schritt_zaehler;
-  while (s.Zustand != ZUSTAND_SPIEL && !s.beendet) {
-    if (schritt_zaehler - start >= kAnstossHoechstens) {
+  // A finished match takes no more steps, so it cannot settle either. The
+  // kick-off counts its own steps: a match played alone on a thread must not
+  // count those of the others.
+  for (int schritte = 0; s.Zustand != ZUSTAND_SPIEL && !s.beendet; ++schritte) {
+    if (schritte >= kAnstossHoechstens) {
       Debug_Printf("Spielfeld_Halbzeit_Anpfiff: Anstoss nach %d Schritten abgebrochen!\n", kAnstossHoechstens);
       break;
     }
-    Spielfeld_Hauptschleife(0, 0, false, &s, nullptr, true);
-    if (Eingabe_Taste_Holen() == '?') break;
+    anstoss_schritt(s, allein);
+    if (!allein && Eingabe_Taste_Holen() == '?') break;
   }
 
   if (s.halbzeit == 1) {
@@ -884,6 +904,18 @@ Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {
   if (M.echtzeit) Spielszene_Leer();
   s.seed = static_cast<uint32_t>(Zufall_Get_Seed());
   return &s;
+}
+
+}  // namespace
+
+Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel) {
+  Spielfeld* s = Spielfeld_Zeiger(spiel);
+  return s ? anpfiff(*s, false) : nullptr;
+}
+
+Spielfeld* Spielfeld_Halbzeit_Anpfiff_Allein(Spielfeld* s) {
+  if (!s || s->ansicht != 0) return nullptr;
+  return anpfiff(*s, true);
 }
 
 void Spielfeld_Halbzeitpfiff(int32_t spiel) {

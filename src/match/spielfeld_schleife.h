@@ -55,6 +55,10 @@ int32_t Spielfeld_Warten_Ms();
 // Starts a half of the game and steps it until the players stand; the match
 // object, or null when the game has none.
 Spielfeld* Spielfeld_Halbzeit_Anpfiff(int32_t spiel);
+// The same for the unseen match `s` played alone on the calling thread (after
+// Spielfeld_Allein_Beginnen): its kick-off steps touch nothing of the other
+// matches. Null for a shown match.
+Spielfeld* Spielfeld_Halbzeit_Anpfiff_Allein(Spielfeld* s);
 
 void Spielfeld_Halbzeitpfiff(int32_t spiel);
 // The final whistle; a shown match runs on until its view has counted down.

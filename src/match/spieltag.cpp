@@ -200,6 +200,19 @@ void wetter(Spiele_Spiel& s) {
 
 // ---- preparing the matches ----
 
+// The random stream of the day's match at `platz` in the day's list: from the
+// day's stream as its matches are prepared and the place alone, so that a
+// match draws the same whatever else the day's preparation draws.
+int32_t spiel_strom(uint32_t tag, int platz) {
+  uint32_t x = tag ^ (static_cast<uint32_t>(platz + 1) * 0x85EBCA6Bu);
+  x ^= x >> 16;
+  x *= 0x7FEB352Du;
+  x ^= x >> 15;
+  x *= 0x846CA68Bu;
+  x ^= x >> 16;
+  return static_cast<int32_t>(x);
+}
+
 // A side that cannot field enough players pays a fine by its league level and
 // is told so.
 void strafe(int team) {
@@ -320,11 +333,11 @@ void elfer_schreiben(const Spieltag_Elfmeter& b, int32_t* z) {
 // The shoot-out of a game that ended level: its takers (the players on the
 // pitch, shuffled) from the match's own random stream. A player sent off keeps
 // his place on the pitch so that nobody takes it, but takes no kick.
-void elfer_vorbereiten(int lock) {
-  Spieltag_Elfmeter b{};
+bool elfer_aufstellen(int lock, Spieltag_Elfmeter& b) {
+  b = Spieltag_Elfmeter{};
   const Spiele_Spiel* s = Spiele_Get_Spiel(lock, true);
   Spielfeld* feld = Spielfeld_Zeiger(lock);
-  if (!s) return;
+  if (!s) return false;
   b.tore_vorher[0] = std::max<int>(s->tore_heim, 0);
   b.tore_vorher[1] = std::max<int>(s->tore_gast, 0);
   const int32_t haupt = Zufall_Get_Seed();
@@ -350,11 +363,44 @@ void elfer_vorbereiten(int lock) {
   b.runden_uebrig = 5;
   if (feld) feld->seed = static_cast<uint32_t>(Zufall_Get_Seed());
   Zufall_Set_Seed(haupt);
+  return true;
+}
+
+// The shoot-out of a game the day plays minute by minute, in the day's list.
+void elfer_vorbereiten(int lock) {
+  Spieltag_Elfmeter b{};
+  if (!elfer_aufstellen(lock, b)) return;
   int32_t worte[kElferWorte];
   elfer_schreiben(b, worte);
   if (Liste_Element* alt = elfer_knoten(lock)) Liste_Element_Loeschen(&m.elfer, alt);
   if (!Liste_Neues_Element(&m.elfer, Liste_Letztes_Element(&m.elfer), worte, sizeof worte, static_cast<uint32_t>(lock)))
     Debug_Printf("%s", "So ein Quatsch, kein Elferschiessen möglich\n"_w);
+}
+
+// An unseen kick by `schuetze` of side `seite`, drawn from the match's own
+// stream and booked at `minute` when it goes in.
+void elfer_ungesehen(int lock, Spielfeld* feld, int seite, int32_t schuetze, int32_t minute) {
+  const int32_t haupt = Zufall_Get_Seed();
+  if (feld) Zufall_Set_Seed(static_cast<int32_t>(feld->seed));
+  const bool tor = Zufall(0, 3) != 0;
+  if (feld) feld->seed = static_cast<uint32_t>(Zufall_Get_Seed());
+  Zufall_Set_Seed(haupt);
+  if (tor)
+    Spiele_Ereignis_Eintragen(lock, EREIGNIS_TOR | EREIGNIS_ZUSATZ | (seite == 0 ? EREIGNIS_HEIM : 0), schuetze, -1,
+                              std::clamp(minute, 0, 254));
+}
+
+// The taker of the coming kick of shoot-out b, -1 when his side has none.
+int32_t elfer_schuetze(const Spieltag_Elfmeter& b) {
+  const int seite = b.seite & 1;
+  return b.anzahl[seite] > 0 ? b.schuetzen[seite][b.naechster[seite] % b.anzahl[seite]] : -1;
+}
+
+// The shoot-out goals of both sides after a kick of shoot-out b.
+bool elfer_gewertet(Spieltag_Elfmeter& b, const Spiele_Spiel& s) {
+  const int32_t tore[2] = {std::max<int>(s.tore_heim, 0) - b.tore_vorher[0],
+                           std::max<int>(s.tore_gast, 0) - b.tore_vorher[1]};
+  return Spieltag_Elfmeter_Werten(b, tore);
 }
 
 // One kick of a game's shoot-out, when the engine is ready for it.
@@ -371,7 +417,7 @@ void elfer_schuss(const Element& el, int i) {
   Spieltag_Elfmeter b{};
   elfer_lesen(static_cast<const int32_t*>(knoten->daten), b);
   const int seite = b.seite & 1;
-  const int32_t schuetze = b.anzahl[seite] > 0 ? b.schuetzen[seite][b.naechster[seite] % b.anzahl[seite]] : -1;
+  const int32_t schuetze = elfer_schuetze(b);
   Spielfeld* feld = Spielfeld_Zeiger(lock);
   if (gezeigt(feld)) {
     // The engine plays a shown match's kick; its goal is in the record when
@@ -384,26 +430,17 @@ void elfer_schuss(const Element& el, int i) {
     }
     b.schuss_laeuft = 0;
   } else {
-    const int32_t haupt = Zufall_Get_Seed();
-    if (feld) Zufall_Set_Seed(static_cast<int32_t>(feld->seed));
-    const bool tor = Zufall(0, 3) != 0;
-    if (feld) feld->seed = static_cast<uint32_t>(Zufall_Get_Seed());
-    Zufall_Set_Seed(haupt);
-    if (tor)
-      Spiele_Ereignis_Eintragen(lock, EREIGNIS_TOR | EREIGNIS_ZUSATZ | (seite == 0 ? EREIGNIS_HEIM : 0), schuetze, -1,
-                                std::clamp(m.minute, 0, 254));
+    elfer_ungesehen(lock, feld, seite, schuetze, m.minute);
   }
-  const int32_t tore[2] = {std::max<int>(s->tore_heim, 0) - b.tore_vorher[0],
-                           std::max<int>(s->tore_gast, 0) - b.tore_vorher[1]};
-  const bool vorbei = Spieltag_Elfmeter_Werten(b, tore);
+  const bool vorbei = elfer_gewertet(b, *s);
   elfer_schreiben(b, static_cast<int32_t*>(knoten->daten));
   if (vorbei) beenden(el, i);
 }
 
-// The end of a half reached in this minute: break, extra time or the end.
-void halbzeit_ende(const Element& el, int i, const Spiele_Spiel& s, Spielfeld* feld, int minute) {
+// The end of a half (the game's `halbzeit`-th) reached in this minute: break,
+// extra time or the end.
+void halbzeit_ende(const Element& el, int i, const Spiele_Spiel& s, Spielfeld* feld, int minute, int halbzeit) {
   const int32_t wb = s.wettbewerb;
-  const int halbzeit = el.halbzeit();
   const bool gepfiffen = gezeigt(feld) && feld->halbzeit_flag == 2;
   if (Wettbewerb_Halbzeit_Ende(wb, minute, halbzeit) < 0 && !gepfiffen) return;
   const int pfiff = Wettbewerb_Abpfiff(wb, minute, halbzeit, gepfiffen, ruhig(feld));
@@ -463,12 +500,12 @@ bool auslauf() {
   return true;
 }
 
-// The match day's minute of one game: its end of half, shoot-out kick and
-// random events, at the day's minute `tag_minute` (a shown match keeps its
-// own). Its draws come from the match's own stream, so that a game draws the
-// same whether the day's games are played side by side or one after another,
-// and whatever else the day holds.
-void spiel_minute(const Element& el, int i, const Spiele_Spiel& s, int32_t tag_minute) {
+// The match day's minute of one game in its half `halbzeit`: its end of
+// half, shoot-out kick and random events, at the day's minute `tag_minute` (a
+// shown match keeps its own). Its draws come from the match's own stream, so
+// that a game draws the same whether the day's games are played side by side
+// or one after another, and whatever else the day holds.
+void spiel_minute(const Element& el, int i, const Spiele_Spiel& s, int32_t tag_minute, int halbzeit) {
   const int lock = el.lock(i);
   Spielfeld* feld = Spielfeld_Zeiger(lock);
   const int minute = gezeigt(feld) ? feld->minute : tag_minute;
@@ -486,7 +523,7 @@ void spiel_minute(const Element& el, int i, const Spiele_Spiel& s, int32_t tag_m
   };
   if (el.lauf(i) == SPIELTAG_LAEUFT) {
     eigener_strom(true);
-    halbzeit_ende(el, i, s, feld, minute);
+    halbzeit_ende(el, i, s, feld, minute, halbzeit);
     eigener_strom(false);
   }
   // A shoot-out kick switches to the match's stream itself.
@@ -498,10 +535,10 @@ void spiel_minute(const Element& el, int i, const Spiele_Spiel& s, int32_t tag_m
     // minute's, so that the match's events stay in time order.
     const bool engine = feld && feld->aktiv && !feld->beendet;
     const int naechste = engine ? feld->minute : minute + 1;
-    const int32_t ende = Wettbewerb_Halbzeit_Ende(s.wettbewerb, naechste, el.halbzeit());
+    const int32_t ende = Wettbewerb_Halbzeit_Ende(s.wettbewerb, naechste, halbzeit);
     const int stempel = ende >= 0 ? ende : naechste;
     eigener_strom(true);
-    const bool tor = Spieltag_Minute_Ohne_Ansicht(lock, std::clamp(stempel, 0, 254), el.halbzeit());
+    const bool tor = Spieltag_Minute_Ohne_Ansicht(lock, std::clamp(stempel, 0, 254), halbzeit);
     eigener_strom(false);
     if (tor) beenden(el, i);
   }
@@ -533,7 +570,7 @@ bool minute_vorbei() {
         Debug_Printf("Spieltag_Run: sp==NULL!");
         break;
       }
-      spiel_minute(el, i, *satz, m.minute);
+      spiel_minute(el, i, *satz, m.minute, el.halbzeit());
       const int32_t lauf = el.lauf(i);
       if (lauf == SPIELTAG_LAEUFT || lauf == SPIELTAG_ELFMETER) laeuft_noch = true;
       if (lauf == SPIELTAG_PAUSE) pause = true;
@@ -544,25 +581,28 @@ bool minute_vorbei() {
 
 // ---- the games played alone ----
 
-// A running game that a task plays to the end of its half on one thread,
-// with its own copy of the day's clock. What it writes outside its own match
-// and its own players (the league's statistics, the lock of a tie's match)
-// goes under the round's lock and ends alike in any order, so the day ends
-// the same for every number of threads.
+// A running game that a task plays whole on one thread: its halves, its
+// breaks, extra time and its shoot-out, with its own copy of the day's clock
+// and its own half counter. What it writes outside its own match and its own
+// players (the league's statistics, the lock of a tie's match) goes under the
+// round's lock and ends alike in any order, so the day ends the same for
+// every number of threads and every timing.
 struct Allein {
   Element el;
   int i = 0;
   Spielfeld* feld = nullptr;
   float akku = 0.0f;
   int32_t minute = 0;
+  int32_t halbzeit = 0;
   bool tor_szene = false;
+  bool elfer_da = false;
+  Spieltag_Elfmeter elfer{};
 };
 std::vector<Allein> allein;
 
-// Task k: the game's steps and minutes as the day would take them, until
-// its half (or the game) ends.
-void allein_spielen(int k, int, void*) {
-  Allein& a = allein[static_cast<std::size_t>(k)];
+// The game's steps and minutes as the day would take them, until its half
+// (or the game) ends; false when its record is gone.
+bool halbzeit_allein(Allein& a) {
   const float pro_minute = static_cast<float>(m.schritte);
   while (a.el.lauf(a.i) == SPIELTAG_LAEUFT) {
     // Only the match day ends a match: a game the engine does not play has
@@ -576,16 +616,80 @@ void allein_spielen(int k, int, void*) {
     ++a.minute;
     Spielfeld_Der_Reihe_Nach();
     const Spiele_Spiel* satz = Spiele_Get_Spiel(a.el.lock(a.i), true);
-    if (satz) spiel_minute(a.el, a.i, *satz, a.minute);
+    if (satz) spiel_minute(a.el, a.i, *satz, a.minute, a.halbzeit);
     Spielfeld_Reihe_Freigeben();
-    if (!satz) break;
+    if (!satz) return false;
+  }
+  return true;
+}
+
+// The game's break, as the day's break takes it for every game: into its
+// shoot-out, or into its next half from the minute its last one ended. False
+// when its record is gone.
+bool pause_allein(Allein& a) {
+  const int lock = a.el.lock(a.i);
+  Spielfeld_Der_Reihe_Nach();
+  Spiele_Spiel* s = Spiele_Get_Spiel(lock, true);
+  bool elfer = false;
+  int32_t ende = -1;
+  if (s) {
+    elfer = Wettbewerb_Elfmeterschiessen_Faellig(s->wettbewerb, a.halbzeit, -1, s->paarung);
+    if (elfer) s->flags |= SPIEL_NACH_ELFMETERN;
+    ende = Wettbewerb_Halbzeit_Ende(s->wettbewerb, 255, a.halbzeit);
+  }
+  Spielfeld_Reihe_Freigeben();
+  if (!s) return false;
+  if (elfer) {
+    a.elfer_da = elfer_aufstellen(lock, a.elfer);
+    a.el.lauf(a.i) = SPIELTAG_ELFMETER;
+  } else {
+    a.el.lauf(a.i) = SPIELTAG_LAEUFT;
+    a.akku = 1.0f;
+    if (ende >= 0) a.minute = ende;
+    a.feld->minute = static_cast<int16_t>(a.minute);
+    a.feld->sekunde = 0;
+    Spielfeld_Halbzeit_Anpfiff_Allein(a.feld);
+    Spielfeld_Reihe_Freigeben();
+    a.feld->minuten_zaehler = a.akku;
+  }
+  ++a.feld->tag_zaehler;
+  ++a.halbzeit;
+  return true;
+}
+
+// A kick of the game's shoot-out in the next minute; the game ends once it is
+// decided.
+void elfer_allein(Allein& a) {
+  const int lock = a.el.lock(a.i);
+  Spielfeld_Der_Reihe_Nach();
+  const Spiele_Spiel* s = Spiele_Get_Spiel(lock, true);
+  if (!a.elfer_da || !s) {
+    beenden(a.el, a.i);
+  } else {
+    ++a.minute;
+    elfer_ungesehen(lock, a.feld, a.elfer.seite & 1, elfer_schuetze(a.elfer), a.minute);
+    if (elfer_gewertet(a.elfer, *s)) beenden(a.el, a.i);
+  }
+  Spielfeld_Reihe_Freigeben();
+}
+
+// Task k: the game whole, until it ends.
+void allein_spielen(int k, int, void*) {
+  Allein& a = allein[static_cast<std::size_t>(k)];
+  for (bool weiter = true; weiter;) {
+    switch (a.el.lauf(a.i)) {
+      case SPIELTAG_LAEUFT: weiter = halbzeit_allein(a); break;
+      case SPIELTAG_PAUSE: weiter = pause_allein(a); break;
+      case SPIELTAG_ELFMETER: elfer_allein(a); break;
+      default: weiter = false; break;
+    }
   }
 }
 
-// With nobody looking at the day, its running games play to the end of their
-// halves each on a thread of its own: every game is unseen and has its match
-// object, no club plays twice, no shoot-out runs. False when the day must
-// take its minutes together.
+// With nobody looking at the day, its running games play whole each on a
+// thread of its own: every game is unseen and has its match object, no club
+// plays twice, no shoot-out runs. False when the day must take its minutes
+// together.
 bool allein_moeglich() {
   allein.clear();
   std::vector<int32_t> teams;
@@ -599,7 +703,8 @@ bool allein_moeglich() {
       if (!satz || !feld || gezeigt(feld)) return false;
       teams.push_back(satz->heim);
       teams.push_back(satz->gast);
-      allein.push_back(Allein{el, i, feld, m.akku, m.minute, false});
+      Allein a{el, i, feld, m.akku, m.minute, el.halbzeit()};
+      allein.push_back(a);
     }
   }
   if (allein.empty()) return false;
@@ -608,8 +713,9 @@ bool allein_moeglich() {
   return Spielfeld_Allein_Beginnen();
 }
 
-// The running games to the end of their halves, side by side; then the day
-// takes up the clock where the last of them stopped.
+// The running games to their ends, side by side; then the day takes up the
+// clock where the last of them stopped, and each competition's half counter
+// where its longest game left it.
 bool allein_spielen_alle() {
   // A thread of the round draws from the streams of the matches it plays;
   // the day's own stream goes on afterwards as if nothing had drawn.
@@ -621,6 +727,7 @@ bool allein_spielen_alle() {
   for (const Allein& a : allein) {
     tor_szene = tor_szene || a.tor_szene;
     minute = std::max(minute, a.minute);
+    a.el.halbzeit() = std::max(a.el.halbzeit(), a.halbzeit);
   }
   Spielfeld_Allein_Abschliessen(tor_szene);
   allein.clear();
@@ -801,9 +908,12 @@ void Spieltag_Ereignisse_Abschliessen() {
 void Spieltag_Spiel_Vorbereiten(int) {
   if (!bereit()) return;
   std::vector<int> zweid, kandidaten;
+  const auto tag = static_cast<uint32_t>(Zufall_Get_Seed());
+  int platz = 0;
   alle_elemente([&](const Element& el) {
     for (int i = 0; i < el.n(); ++i) {
       const int lock = el.lock(i);
+      const int32_t strom = spiel_strom(tag, platz++);
       Spiele_Spiel* satz = Spiele_Get_Spiel(lock, true);
       if (!satz) continue;
       const int heim = satz->heim, gast = satz->gast;
@@ -851,7 +961,12 @@ void Spieltag_Spiel_Vorbereiten(int) {
         // A manager's match is his to watch: with the game's screens up it is
         // a contender for the view like a ticker match.
         kandidaten.push_back(lock);
-      if (!Spielfeld_Anlegen(lock, ansicht, 0, tribuenen, ort, manager ? 1 : 0)) {
+      // The match sets itself up, and then draws, from its own stream.
+      const int32_t haupt = Zufall_Get_Seed();
+      Zufall_Set_Seed(strom);
+      const bool angelegt = Spielfeld_Anlegen(lock, ansicht, 0, tribuenen, ort, manager ? 1 : 0);
+      Zufall_Set_Seed(haupt);
+      if (!angelegt) {
         // A match without its object is called off and played by nobody.
         if (Spiele_Spiel* s = Spiele_Get_Spiel(lock, true); s && s->tore_heim < 0)
           Spiele_Set_Ergebnis(lock, 0, 0, SPIEL_ABGESAGT);

@@ -828,6 +828,71 @@ TEST_F(SpieltagAllein, TheDayEndsAlikeForEveryNumberOfThreads) {
   }
 }
 
+// With nobody looking, the day's matches are played whole, each on a thread:
+// the day's first pass plays both halves of every match, and the day asks
+// for no break view between them.
+TEST_F(SpieltagAllein, OnePassPlaysEveryMatchWhole) {
+  Manager_Neuer_Mitspieler(0, "Anna");
+  Zufall_Set_Seed(2024);
+  beginnen();
+  vorbereiten();
+  Spielfeld_Threads_Setzen(4);
+  Spieltag_Am_Stueck(true);
+  Zeit_Set_Zustand(ZEIT_SPIELE_LAUFEN);
+  Spieltag_Run(0);
+  EXPECT_EQ(Zeit_Get_Zustand(), ZEIT_SPIELE_LAUFEN);
+  Spieltag_Erstes_Spiel();
+  for (int p = 0; p < 2; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(Spieltag_Get_Laeuft_Spiel(p), SPIELTAG_BEENDET);
+    const int lock = Spieltag_Get_Spiel(p);
+    const Spielfeld* feld = Spielfeld_Zeiger(lock);
+    ASSERT_NE(feld, nullptr);
+    EXPECT_EQ(feld->halbzeit, 2);
+    EXPECT_GE(Spiele_Get_Spiel(lock, true)->tore_heim, 0);
+  }
+}
+
+// A knock-out day played unseen: a tie level after its halves is decided on
+// penalties by the thread that plays it, and the day ends alike on one thread
+// and on several.
+TEST_F(SpieltagAllein, AKnockOutDaysShootOutsEndAlikeOnThreads) {
+  const auto pokaltag = [&](int threads, int32_t seed) {
+    SpieltagTest::TearDown();
+    SpieltagTest::SetUp();
+    Wettbewerb_Daten* pokal = bau::record(1, {0, 1, 2, 3}, KO_SYSTEM | HEIMRECHT | ELFMETERSCHIESSEN, 1);
+    pokal->Termin = kSlot + 1;
+    bau::spiel(pokal, 0, 0, 0, 0, 1, -1, -1);
+    bau::spiel(pokal, 0, 0, 1, 2, 3, -1, -1);
+    Zufall_Set_Seed(seed);
+    const int32_t ids[1] = {1};
+    Spieltag_Init(ids, 1, 0);
+    vorbereiten();
+    Spielfeld_Threads_Setzen(threads);
+    Spieltag_Am_Stueck(true);
+    laufen_lassen();
+    Spieltag_Am_Stueck(false);
+    std::string text;
+    char zeile[160];
+    for (int lock = Spieltag_Erstes_Spiel(); lock != 0; lock = Spieltag_Naechstes_Spiel()) {
+      text += std::string(Spiele_Ergebnis_Text(lock)) + "\n";
+      for (const Spiele_Ereignis_Daten& e : ereignisse(lock)) {
+        std::snprintf(zeile, sizeof zeile, "  %d. 0x%x %d\n", e.minute, e.code, e.spieler);
+        text += zeile;
+      }
+    }
+    return text;
+  };
+  int elfmeter = 0;
+  for (int32_t seed = 1; seed <= 60 && elfmeter == 0; ++seed) {
+    const std::string eins = pokaltag(1, seed);
+    if (eins.find("n.E.") == std::string::npos) continue;
+    ++elfmeter;
+    EXPECT_EQ(pokaltag(4, seed), eins) << "seed " << seed;
+  }
+  EXPECT_GT(elfmeter, 0) << "no day of the seeds tried went to penalties";
+}
+
 // A match draws from its own stream alone: the day's first match ends with
 // the same events whether the day's other match is played or forfeited.
 TEST_F(SpieltagAllein, AMatchPlaysAlikeWhateverElseTheDayHolds) {
