@@ -59,12 +59,20 @@ bool punkt_suchen(Abfang& f, float kt, float kschritt, float toleranz, bool davo
       angenommen = true;
     }
   }
-  if (kschritt > 2.0f) {
+  if (!(kschritt > 2.0f)) {
+    if (!angenommen) return false;
+  } else if (!angenommen) {
+    // Without a point of its own the answer is its sides' alone: the last
+    // side is asked in place of this call.
     const float halb = kschritt / 2;
-    if ((danach || angenommen) && punkt_suchen(f, kt + kschritt, halb, ktoleranz, angenommen, true)) return true;
-    if ((davor || angenommen) && punkt_suchen(f, kt - kschritt, halb, ktoleranz, true, angenommen)) return true;
+    if (danach && davor && punkt_suchen(f, kt + kschritt, halb, ktoleranz, false, true)) return true;
+    if (davor) return punkt_suchen(f, kt - kschritt, halb, ktoleranz, true, false);
+    return danach && punkt_suchen(f, kt + kschritt, halb, ktoleranz, false, true);
+  } else {
+    const float halb = kschritt / 2;
+    if (punkt_suchen(f, kt + kschritt, halb, ktoleranz, true, true)) return true;
+    if (punkt_suchen(f, kt - kschritt, halb, ktoleranz, true, true)) return true;
   }
-  if (!angenommen) return false;
   f.aus_x = px;
   f.aus_y = py;
   f.abstand = d_jaeger;
