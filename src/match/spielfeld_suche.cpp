@@ -116,6 +116,9 @@ int32_t Spielfeld_Spieler_Nah(Spielfeld* s, int32_t akteur, int32_t welche, floa
   const int von = welche == SUCHE_SEITE_1 ? kProSeite : 0;
   const int bis = welche == SUCHE_SEITE_0 ? kProSeite : SPIELFELD_SPIELER;
   int32_t anzahl = 0;
+  // Four players a round: the loop's own count and steps would otherwise be
+  // half of what a far player costs.
+#pragma GCC unroll 4
   for (int j = von; j < bis; ++j) {
     Spielfeld_Akteur& b = s->akteur[j];
     const float dx = std::fabs(ax - (voraus ? b.x + avx : b.x));
@@ -156,9 +159,12 @@ int32_t Spielfeld_Position_Zwischen(Spielfeld* s, int32_t seite, float x1, float
   float beste_wertung = kHoechsteWertung;
   if (bester) *bester = -1;
   const int von = seite == 0 ? kProSeite : 0;
+  // Four players a round, as above; the box first: it reads the actor's own
+  // place, and most players lie outside it.
+#pragma GCC unroll 4
   for (int j = von; j < von + kProSeite; ++j) {
     const Spielfeld_Akteur& b = s->akteur[j];
-    if (!im_spiel(*s, j) || !innen(b.x, b.y, x1, y1, x2, y2)) continue;
+    if (!innen(b.x, b.y, x1, y1, x2, y2) || !im_spiel(*s, j)) continue;
     ++anzahl;
     const int32_t last = s->spieler[j].gegner_nah;
     if (!bester || last >= kHoechsteLast) continue;

@@ -62,10 +62,13 @@ Umstaende umstaende(const Spielfeld& s) {
   return u;
 }
 
-int32_t wert(const Spielfeld& s, const Umstaende& u, Schwierigkeit sw, int team, int spnr, int seite, bool torwart,
-             int32_t grundwert, int k) {
+constexpr bool ist_torwartfeld(int code) { return code >= 79 && code <= 81; }
+
+// Value k from the player's strength v in its field (and, for the keeper's
+// fields, his keeper's strength).
+int32_t wert(const Spielfeld& s, const Umstaende& u, Schwierigkeit sw, int seite, bool torwart, int32_t grundwert,
+             int k, int32_t v, int32_t torwart_staerke) {
   const int code = SPIELFELD_WERT_CODES[k];
-  int32_t v = Spieler_Spiel_Staerke(team, spnr, code);
   const bool hitze = code >= 58 && code <= 60 && u.temperatur > 28;
   const bool frost = code >= 61 && code <= 63 && u.temperatur < 0;
   if (hitze || frost) v = std::min(v, kWetterGrenze);
@@ -76,7 +79,7 @@ int32_t wert(const Spielfeld& s, const Umstaende& u, Schwierigkeit sw, int team,
   if (sw.bonus > 0) v = std::min((20 * sw.bonus + 100) * v / 100, max);
   if (sw.malus > 0) v = std::min((100 - 30 * sw.malus) * v / 100, max);
   if (max != min) v = v * 1000 / (max - min);
-  if (code >= 79 && code <= 81) v = (50 * v + 50 * Spieler_Spiel_Staerke(team, spnr, SP_TORWART_STAERKE)) / 100;
+  if (ist_torwartfeld(code)) v = (50 * v + 50 * torwart_staerke) / 100;
   v = (400 * s.spielstaerke[seite] + 60 * v) / 100;
   if (k >= kErsterFeldwert && k != kAuslauf) v = (40 * grundwert + 60 * v) / 100;
 
@@ -121,12 +124,31 @@ void Spielfeld_Get_Spielerstaerke(Spielfeld* s, int team, int index) {
   const Schwierigkeit sw = schwierigkeit(team);
 
   sp.grundwert = static_cast<int16_t>(Spieler_Wert(SP_STAERKE, spnr, 0, WERT_LESEN));
+  // His strengths in the fields in the order the values ask for them, each
+  // keeper's field followed by his keeper's strength: their draws and his
+  // all-rounder gain come as the values come.
+  constexpr int kFragen = [] {
+    int n = 0;
+    for (int code : SPIELFELD_WERT_CODES) n += ist_torwartfeld(code) ? 2 : 1;
+    return n;
+  }();
+  int fragen[kFragen];
+  int32_t staerken[kFragen];
+  int n = 0;
+  for (int code : SPIELFELD_WERT_CODES) {
+    fragen[n++] = code;
+    if (ist_torwartfeld(code)) fragen[n++] = SP_TORWART_STAERKE;
+  }
+  Spieler_Spiel_Staerken(team, spnr, fragen, n, staerken);
   int behalten = 0;
+  int f = 0;
   for (int k = 0; k < SPIELFELD_WERTE; ++k) {
     const int code = SPIELFELD_WERT_CODES[k];
     if (code == SP_FREISTOSS || code == SP_ELFMETER || code == SP_ECKEN || code == SP_NERVENST)
       sp.attribute[behalten++] = static_cast<uint8_t>(Spieler_Wert(code, spnr, 0, WERT_LESEN));
-    sp.werte[k] = static_cast<int16_t>(wert(*s, u, sw, team, spnr, seite, torwart, sp.grundwert, k));
+    const int32_t v = staerken[f++];
+    const int32_t torwart_staerke = ist_torwartfeld(code) ? staerken[f++] : 0;
+    sp.werte[k] = static_cast<int16_t>(wert(*s, u, sw, seite, torwart, sp.grundwert, k, v, torwart_staerke));
   }
   if (torwart) {
     sp.werte[2] = sp.werte[kTorwartWert];

@@ -29,13 +29,30 @@ bool torwart_feld(int code) { return code == SP_REFLEXE || code == SP_HERAUSLAUF
 
 int32_t lesen(int code, int spnr) { return Spieler_Wert(code, spnr, 0, WERT_LESEN); }
 
-// The position penalty: how far a field player stands from his favourite place.
-int32_t positions_strafe(int teamnr, int spnr, int code) {
+// What every field of one player reads alike: the penalty of his form,
+// whether he keeps goal, and for a field player how far his line-up position
+// lies from his favourite place. Asking for a field changes none of them.
+struct Grundlage {
+  int32_t form_strafe;
+  bool torwart;
+  int32_t entfernung;
+};
+
+Grundlage grundlage(int teamnr, int spnr) {
+  Grundlage g{};
+  g.form_strafe = std::min<int32_t>(100 - lesen(SP_FORM, spnr), 60);
+  g.torwart = lesen(SP_ART, spnr) == 0;
+  if (g.torwart) return g;
   const int32_t position = Teamspieler_Wert(TEAMSP_POSITION, teamnr, spnr, 0, WERT_LESEN);
   const int32_t liebling = lesen(SP_LIEBLINGSPOS, spnr);
   const int32_t zeilen = position / kSpalten - liebling / kSpalten;
   const int32_t spalten = position % kSpalten - liebling % kSpalten;
-  auto d = static_cast<int32_t>(std::sqrt(static_cast<double>(zeilen * zeilen + spalten * spalten)));
+  g.entfernung = static_cast<int32_t>(std::sqrt(static_cast<double>(zeilen * zeilen + spalten * spalten)));
+  return g;
+}
+
+// The position penalty: how far a field player stands from his favourite place.
+int32_t positions_strafe(int teamnr, int spnr, int code, int32_t d) {
   if (d > kWeitesteEntfernung) {
     // Asked for his strength, a player this far from his place learns to play
     // anywhere: his all-rounder value grows.
@@ -45,13 +62,11 @@ int32_t positions_strafe(int teamnr, int spnr, int code) {
   return lesen(SP_ALLROUNDER, spnr) == 99 ? d * 2 : d * 6;
 }
 
-}  // namespace
-
-int32_t Spieler_Spiel_Staerke(int teamnr, int spnr, int code) {
+int32_t spiel_staerke(int teamnr, int spnr, int code, const Grundlage& g) {
   int32_t grenze = 999;
-  const int32_t form_strafe = std::min<int32_t>(100 - lesen(SP_FORM, spnr), 60);
-  const bool torwart = lesen(SP_ART, spnr) == 0;
-  const int32_t strafe = torwart ? kTorwartStrafe : positions_strafe(teamnr, spnr, code);
+  const int32_t form_strafe = g.form_strafe;
+  const bool torwart = g.torwart;
+  const int32_t strafe = torwart ? kTorwartStrafe : positions_strafe(teamnr, spnr, code, g.entfernung);
 
   int32_t wert;
   if (!torwart && code == SP_TORWART_STAERKE) {
@@ -82,6 +97,18 @@ int32_t Spieler_Spiel_Staerke(int teamnr, int spnr, int code) {
     wert -= q * 999 / 60 / 10;
   }
   return std::clamp(wert, int32_t{0}, grenze);
+}
+
+}  // namespace
+
+int32_t Spieler_Spiel_Staerke(int teamnr, int spnr, int code) {
+  return spiel_staerke(teamnr, spnr, code, grundlage(teamnr, spnr));
+}
+
+void Spieler_Spiel_Staerken(int teamnr, int spnr, const int* codes, int anzahl, int32_t* aus) {
+  if (!codes || !aus) return;
+  const Grundlage g = grundlage(teamnr, spnr);
+  for (int i = 0; i < anzahl; ++i) aus[i] = spiel_staerke(teamnr, spnr, codes[i], g);
 }
 
 int32_t Spieler_Staerke_Nach_Gruppen(int spnr, int maske) {

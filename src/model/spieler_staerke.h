@@ -11,6 +11,10 @@
 // keeper's fields. Special attributes and the match exhaustion draw a little
 // chance from the game's generator.
 int32_t Spieler_Spiel_Staerke(int teamnr, int spnr, int code);
+// The same for `anzahl` fields of one player in turn, into aus[0..anzahl):
+// each value, draw and all-rounder gain as those calls one after the other
+// give them, with what all fields read alike read once.
+void Spieler_Spiel_Staerken(int teamnr, int spnr, const int* codes, int anzahl, int32_t* aus);
 
 // After a match a player may lose some of his match exhaustion value (player
 // code 83): `alter` is his value 56 (his age) and `wert` his value 83 as the

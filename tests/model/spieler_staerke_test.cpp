@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "kleine_welt.h"
+#include "platform/zufall.h"
 
 namespace {
 
@@ -74,6 +77,49 @@ TEST_F(SpielerStaerke, PlayingFarFromHisPlaceMakesAPlayerMoreOfAnAllRounder) {
   platz(kLieblingsplatz + 3 * 17);
   Spieler_Spiel_Staerke(kVerein, kFeldspieler, SP_KRAFT);
   EXPECT_EQ(Spieler_Wert(SP_ALLROUNDER, kFeldspieler, 0, WERT_LESEN), 42);
+}
+
+// The match asks for 25 fields of a player at once: each value, each draw of
+// chance and each all-rounder gain (one that reaches 75 makes him a true
+// all-rounder, whose place then costs less) as the calls one at a time give
+// them, for a keeper and a field player, near and far from his place.
+TEST_F(SpielerStaerke, SeveralFieldsAtOnceGiveWhatOneAtATimeGives) {
+  // clang-format off
+  const int codes[] = {SP_KRAFT,   SP_FLANKEN, SP_REFLEXE,           SP_TORWART_STAERKE, SP_KRAFT,
+                       SP_STRAFRAUM, SP_FREISTOSS, SP_SPIELERSCHOEPFUNG, SP_DRIBBLING,       SP_KRAFT};
+  // clang-format on
+  constexpr int kAnzahl = static_cast<int>(std::size(codes));
+  const struct {
+    const char* name;
+    int spnr;
+    int position;
+    int allrounder;
+  } faelle[] = {
+      {"Torwart", kTorwart, 0, 40},
+      {"eigener Platz", kFeldspieler, kLieblingsplatz, 40},
+      {"ganz woanders", kFeldspieler, 0, 40},
+      {"ganz woanders, wird Allrounder", kFeldspieler, 0, 71},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    platz(f.position);
+    int32_t einzeln[kAnzahl];
+    int32_t zusammen[kAnzahl];
+    Spieler_Wert(SP_ALLROUNDER, f.spnr, f.allrounder, WERT_SCHREIBEN);
+    Zufall_Set_Seed(4711);
+    for (int i = 0; i < kAnzahl; ++i) einzeln[i] = Spieler_Spiel_Staerke(kVerein, f.spnr, codes[i]);
+    const int32_t allrounder_einzeln = Spieler_Wert(SP_ALLROUNDER, f.spnr, 0, WERT_LESEN);
+    const int32_t seed_einzeln = Zufall_Get_Seed();
+
+    Spieler_Wert(SP_ALLROUNDER, f.spnr, f.allrounder, WERT_SCHREIBEN);
+    Zufall_Set_Seed(4711);
+    Spieler_Spiel_Staerken(kVerein, f.spnr, codes, kAnzahl, zusammen);
+    for (int i = 0; i < kAnzahl; ++i) EXPECT_EQ(zusammen[i], einzeln[i]) << "Feld " << i;
+    EXPECT_EQ(Spieler_Wert(SP_ALLROUNDER, f.spnr, 0, WERT_LESEN), allrounder_einzeln);
+    EXPECT_EQ(Zufall_Get_Seed(), seed_einzeln);
+  }
+  // The last case gained all three times and became an all-rounder.
+  EXPECT_EQ(Spieler_Wert(SP_ALLROUNDER, kFeldspieler, 0, WERT_LESEN), 99);
 }
 
 TEST_F(SpielerStaerke, SpecialAttributesCarryALittleChanceAndStayBelow100) {
