@@ -1,5 +1,6 @@
 #include "model/spieler.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -16,6 +17,10 @@ namespace {
 
 Spieler_Daten* tabelle = nullptr;
 int32_t anzahl = -1;
+// Records the table's block holds, `anzahl` and the spare ones behind them:
+// a season adds its youth players one at a time, and a block grown by one
+// record each time copied the whole table for every one of them.
+int32_t kapazitaet = 0;
 
 struct Grenzen {
   int32_t min;
@@ -379,6 +384,7 @@ int Spieler_Anzahl() { return tabelle ? anzahl : -1; }
 void Spieler_Freigeben() {
   tabelle = Speicher_Befreien(tabelle);
   anzahl = -1;
+  kapazitaet = 0;
 }
 
 int Spieler_Array_Erweitern(int mehr) {
@@ -387,12 +393,20 @@ int Spieler_Array_Erweitern(int mehr) {
     Debug_Printf("Spieler_Array_Erweitern: anzahl=%d!\n", mehr);
     return alt;
   }
-  Spieler_Daten* neu = Spieler_Array_Anfordern(alt + mehr);
+  if (tabelle && mehr <= kapazitaet - alt) {
+    // New records are empty, as a new block's are.
+    std::memset(static_cast<void*>(tabelle + alt), 0, sizeof(Spieler_Daten) * static_cast<std::size_t>(mehr));
+    anzahl = alt + mehr;
+    return alt;
+  }
+  const int platz = alt + mehr + alt / 8;
+  Spieler_Daten* neu = Spieler_Array_Anfordern(platz);
   if (neu == nullptr) return alt;
   if (tabelle) std::memcpy(neu, tabelle, sizeof(Spieler_Daten) * static_cast<std::size_t>(alt));
   Speicher_Befreien(tabelle);
   tabelle = neu;
   anzahl = alt + mehr;
+  kapazitaet = platz;
   return alt;
 }
 
@@ -403,9 +417,13 @@ Spieler_Daten* Spieler_Array_Anfordern(int zahl) {
 }
 
 void Spieler_Array_Setzen(Spieler_Daten* array, int zahl) {
-  if (array != tabelle) Speicher_Befreien(tabelle);
+  if (array != tabelle) {
+    Speicher_Befreien(tabelle);
+    kapazitaet = 0;
+  }
   tabelle = array;
   anzahl = array ? zahl : -1;
+  kapazitaet = array ? std::max(kapazitaet, zahl) : 0;
 }
 
 Spieler_Daten* Spieler_Array_Abgeben(int* zahl) {
@@ -413,6 +431,7 @@ Spieler_Daten* Spieler_Array_Abgeben(int* zahl) {
   if (zahl) *zahl = tabelle ? anzahl : 0;
   tabelle = nullptr;
   anzahl = -1;
+  kapazitaet = 0;
   return alt;
 }
 

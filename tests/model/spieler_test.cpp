@@ -329,4 +329,28 @@ TEST_F(SpielerTest, GrowingTheTableKeepsRecordsAndNumbers) {
   EXPECT_EQ(Spieler_Anzahl(), -1);
 }
 
+// A season adds its youth players one by one: each new record is empty and
+// every earlier one keeps its values, also where the table was cut short
+// before and grows again into records that held players.
+TEST_F(SpielerTest, GrowingOneByOneGivesEmptyRecordsAndKeepsTheOthers) {
+  for (int i = 0; i < 300; ++i) {
+    const int spnr = Spieler_Array_Erweitern(1);
+    ASSERT_EQ(spnr, 600 + i);
+    ASSERT_EQ(Spieler_Wert(SP_FORM, spnr, 0, WERT_LESEN), 0);
+    Spieler_Wert(SP_FORM, spnr, 1 + i % 90, WERT_SCHREIBEN);
+  }
+  for (int i = 0; i < 300; ++i) ASSERT_EQ(Spieler_Wert(SP_FORM, 600 + i, 0, WERT_LESEN), 1 + i % 90) << i;
+  EXPECT_STREQ(Spieler_String(SP_NAME, 599, nullptr, WERT_LESEN), "Spieler599");
+
+  int anzahl = 0;
+  Spieler_Daten* block = Spieler_Array_Abgeben(&anzahl);
+  ASSERT_EQ(anzahl, 900);
+  Spieler_Array_Setzen(block, 650);
+  EXPECT_EQ(Spieler_Array_Erweitern(2), 650);
+  EXPECT_EQ(Spieler_Wert(SP_FORM, 649, 0, WERT_LESEN), 1 + 49 % 90);
+  EXPECT_EQ(Spieler_Wert(SP_FORM, 650, 0, WERT_LESEN), 0);
+  EXPECT_EQ(Spieler_Wert(SP_FORM, 651, 0, WERT_LESEN), 0);
+  EXPECT_EQ(Spieler_Anzahl(), 652);
+}
+
 }  // namespace
