@@ -135,9 +135,42 @@ const char* markierung_text(const Spieler_Daten&, int spnr) {
                                                             : Temp_Sprintf("^gnk%#010x", kNichtBeobachtetBild);
 }
 
+// Every access but the plain reads below: kept out of line, so that those
+// reads, tens of millions a season, cost no more than the read itself.
+__attribute__((noinline)) int32_t wert_zugriff(int code, int spnr, int32_t wert, int modus);
+
 }  // namespace
 
 int32_t Spieler_Wert(int code, int spnr, int32_t wert, int modus) {
+  if (modus == WERT_LESEN && gueltig(spnr)) {
+    const Spieler_Daten& s = tabelle[spnr];
+    switch (code) {
+      case SP_ART: return linie(s);
+      case SP_FORM: return s.form;
+      case SP_ALTER: return s.alter;
+      case SP_FORMTENDENZ: return s.formtendenz;
+      case SP_ERSCHOEPFUNG: return s.training_erschoepfung;
+      case SP_SPIELERSCHOEPFUNG: return s.spiel_erschoepfung;
+      case SP_VERLETZUNG_TAGE: return s.verletzung_tage;
+      case SP_LIEBLINGSPOS: return s.lieblingspos;
+      case SP_ALLROUNDER: return s.allrounder;
+      case SP_STAERKE: return staerke(s);
+      case SP_KO:
+      case SP_IN:
+      case SP_TE:
+        if (!ist_torwart(s)) return gruppe(s, (code - SP_KO) * 3);
+        break;
+      default:
+        if (ist_attribut_code(code)) return attribut_zugriff(tabelle[spnr], code, wert, modus);
+        break;
+    }
+  }
+  return wert_zugriff(code, spnr, wert, modus);
+}
+
+namespace {
+
+int32_t wert_zugriff(int code, int spnr, int32_t wert, int modus) {
   if (!gueltig(spnr)) {
     Debug_Printf("Fehler: Aufruf von Spieler_Wert mit spnr = %d !\n", spnr);
     return 0;
@@ -229,6 +262,8 @@ int32_t Spieler_Wert(int code, int spnr, int32_t wert, int modus) {
                                     (static_cast<int64_t>(g.max) - g.min));
   return ergebnis;
 }
+
+}  // namespace
 
 const char* Spieler_String(int code, int spnr, const char* text, int modus) {
   if (!gueltig(spnr)) {
