@@ -540,6 +540,18 @@ struct Suche {
     }
     return offen.emplace(b, n).first->second;
   }
+  // The squad size each buyer's assistant aims at, from its financial
+  // strength: the search moves no money, so it is read once per buyer and not
+  // once per prospect and buyer.
+  static constexpr int32_t kUngelesen = INT32_MIN;
+  std::vector<int32_t> kader_ziele;
+  int32_t kader_ziel(int b) {
+    if (kader_ziele.empty()) kader_ziele.assign(static_cast<std::size_t>(std::max(Team_Anzahl(), 1)), kUngelesen);
+    if (b < 0 || static_cast<std::size_t>(b) >= kader_ziele.size()) return Assi_Wert_Skalieren(b);
+    int32_t& ziel = kader_ziele[static_cast<std::size_t>(b)];
+    if (ziel == kUngelesen) ziel = Assi_Wert_Skalieren(b);
+    return ziel;
+  }
   void zugaenge_lesen() {
     zugaenge.assign(static_cast<std::size_t>(std::max(Team_Anzahl(), 1)), 0);
     const auto* t = static_cast<const Teamspieler_Transfer*>(Teamspieler_Zeiger(TEAMSP_TRANSFERLISTE, WERT_LESEN));
@@ -581,6 +593,13 @@ struct Kandidat {
     if (gelesen) return;
     alter = lesen(SP_ALTER, spnr), staerke = lesen(SP_STAERKE, spnr), ort = lesen(SP_LIEBLINGSPOS, spnr);
     gelesen = true;
+  }
+  // Whether his club c sells him out of need, asked by every full buyer:
+  // neither his flags nor c's balance move during the search.
+  int8_t notverkauf_gelesen = -1;
+  bool notverkauf_von(int c) {
+    if (notverkauf_gelesen < 0) notverkauf_gelesen = notverkauf(c, spnr) ? 1 : 0;
+    return notverkauf_gelesen != 0;
   }
 };
 
@@ -657,12 +676,12 @@ bool anbieten(Suche& s, int b, int c, Kandidat& kandidat) {
   // 29 and a club's signings to 15 in a season. A player a club beyond its
   // credit line sells it still bids for: with every rich club's squad full,
   // nobody bought him, and the seller stayed in debt season after season.
-  if (!b_manager && kader >= Assi_Wert_Skalieren(b) && (c == markt || !notverkauf(c, spnr))) return false;
+  if (!b_manager && kader >= s.kader_ziel(b) && (c == markt || !kandidat.notverkauf_von(c))) return false;
   if (!b_manager && kader >= TEAM_KADER_BEDARF && s.zugaenge_von(b) >= kZugaengeJeSaison) return false;
   // A manager's assistant fills a squad up to the size it aims at, counting
   // the offers it has open, never beyond: a squad of 28 got five more
   // signings in its first summer.
-  if (b_manager && kader + s.offen_von(b) >= Assi_Wert_Skalieren(b)) return false;
+  if (b_manager && kader + s.offen_von(b) >= s.kader_ziel(b)) return false;
   const bool weiter = Team_Hat_Manager(c) && !b_manager &&
                       (static_cast<uint32_t>(ts_lesen(TEAMSP_FLAGS, c, spnr)) & TEAMSP_FLAG_ZUM_VERKAUF);
   for (int k = 0; k < 4; ++k) {

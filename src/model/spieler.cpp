@@ -1,5 +1,6 @@
 #include "model/spieler.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -16,6 +17,10 @@ namespace {
 
 Spieler_Daten* tabelle = nullptr;
 int32_t anzahl = -1;
+// Records the table's block holds, `anzahl` and the spare ones behind them:
+// a season adds its youth players one at a time, and a block grown by one
+// record each time copied the whole table for every one of them.
+int32_t kapazitaet = 0;
 
 struct Grenzen {
   int32_t min;
@@ -130,9 +135,42 @@ const char* markierung_text(const Spieler_Daten&, int spnr) {
                                                             : Temp_Sprintf("^gnk%#010x", kNichtBeobachtetBild);
 }
 
+// Every access but the plain reads below: kept out of line, so that those
+// reads, tens of millions a season, cost no more than the read itself.
+__attribute__((noinline)) int32_t wert_zugriff(int code, int spnr, int32_t wert, int modus);
+
 }  // namespace
 
 int32_t Spieler_Wert(int code, int spnr, int32_t wert, int modus) {
+  if (modus == WERT_LESEN && gueltig(spnr)) {
+    const Spieler_Daten& s = tabelle[spnr];
+    switch (code) {
+      case SP_ART: return linie(s);
+      case SP_FORM: return s.form;
+      case SP_ALTER: return s.alter;
+      case SP_FORMTENDENZ: return s.formtendenz;
+      case SP_ERSCHOEPFUNG: return s.training_erschoepfung;
+      case SP_SPIELERSCHOEPFUNG: return s.spiel_erschoepfung;
+      case SP_VERLETZUNG_TAGE: return s.verletzung_tage;
+      case SP_LIEBLINGSPOS: return s.lieblingspos;
+      case SP_ALLROUNDER: return s.allrounder;
+      case SP_STAERKE: return staerke(s);
+      case SP_KO:
+      case SP_IN:
+      case SP_TE:
+        if (!ist_torwart(s)) return gruppe(s, (code - SP_KO) * 3);
+        break;
+      default:
+        if (ist_attribut_code(code)) return attribut_zugriff(tabelle[spnr], code, wert, modus);
+        break;
+    }
+  }
+  return wert_zugriff(code, spnr, wert, modus);
+}
+
+namespace {
+
+int32_t wert_zugriff(int code, int spnr, int32_t wert, int modus) {
   if (!gueltig(spnr)) {
     Debug_Printf("Fehler: Aufruf von Spieler_Wert mit spnr = %d !\n", spnr);
     return 0;
@@ -224,6 +262,8 @@ int32_t Spieler_Wert(int code, int spnr, int32_t wert, int modus) {
                                     (static_cast<int64_t>(g.max) - g.min));
   return ergebnis;
 }
+
+}  // namespace
 
 const char* Spieler_String(int code, int spnr, const char* text, int modus) {
   if (!gueltig(spnr)) {
@@ -379,6 +419,7 @@ int Spieler_Anzahl() { return tabelle ? anzahl : -1; }
 void Spieler_Freigeben() {
   tabelle = Speicher_Befreien(tabelle);
   anzahl = -1;
+  kapazitaet = 0;
 }
 
 int Spieler_Array_Erweitern(int mehr) {
@@ -387,12 +428,20 @@ int Spieler_Array_Erweitern(int mehr) {
     Debug_Printf("Spieler_Array_Erweitern: anzahl=%d!\n", mehr);
     return alt;
   }
-  Spieler_Daten* neu = Spieler_Array_Anfordern(alt + mehr);
+  if (tabelle && mehr <= kapazitaet - alt) {
+    // New records are empty, as a new block's are.
+    std::memset(static_cast<void*>(tabelle + alt), 0, sizeof(Spieler_Daten) * static_cast<std::size_t>(mehr));
+    anzahl = alt + mehr;
+    return alt;
+  }
+  const int platz = alt + mehr + alt / 8;
+  Spieler_Daten* neu = Spieler_Array_Anfordern(platz);
   if (neu == nullptr) return alt;
   if (tabelle) std::memcpy(neu, tabelle, sizeof(Spieler_Daten) * static_cast<std::size_t>(alt));
   Speicher_Befreien(tabelle);
   tabelle = neu;
   anzahl = alt + mehr;
+  kapazitaet = platz;
   return alt;
 }
 
@@ -403,9 +452,13 @@ Spieler_Daten* Spieler_Array_Anfordern(int zahl) {
 }
 
 void Spieler_Array_Setzen(Spieler_Daten* array, int zahl) {
-  if (array != tabelle) Speicher_Befreien(tabelle);
+  if (array != tabelle) {
+    Speicher_Befreien(tabelle);
+    kapazitaet = 0;
+  }
   tabelle = array;
   anzahl = array ? zahl : -1;
+  kapazitaet = array ? std::max(kapazitaet, zahl) : 0;
 }
 
 Spieler_Daten* Spieler_Array_Abgeben(int* zahl) {
@@ -413,6 +466,7 @@ Spieler_Daten* Spieler_Array_Abgeben(int* zahl) {
   if (zahl) *zahl = tabelle ? anzahl : 0;
   tabelle = nullptr;
   anzahl = -1;
+  kapazitaet = 0;
   return alt;
 }
 

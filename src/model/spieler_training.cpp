@@ -216,7 +216,7 @@ int32_t schritt(const Teamtraining& tt, int spnr, int art, int i, int32_t wert, 
   return Zufall(0, 365) < chance + bonus ? richtung : 0;
 }
 
-void form_treiben(const Teamtraining& tt, int spnr, int32_t& form) {
+void form_treiben(const Teamtraining& tt, int spnr, Teamspieler_Daten& ts, int32_t& form) {
   int32_t tendenz = Spieler_Wert(SP_FORMTENDENZ, spnr, 0, WERT_LESEN);
   if (tt.jahrestag % Zufall(15, 25) == 0) tendenz = std::clamp(tendenz + Zufall(0, 40) - 20, 0, 99);
   if (Zufall(0, 2) == 0) {
@@ -231,9 +231,9 @@ void form_treiben(const Teamtraining& tt, int spnr, int32_t& form) {
   }
   Spieler_Wert(SP_FORMTENDENZ, spnr, tendenz, WERT_SCHREIBEN);
   if (Zufall(0, 4) == 0) {
-    int32_t w306 = Teamspieler_Wert(TEAMSP_WERT_306, tt.team, spnr, 0, WERT_LESEN);
+    int32_t w306 = ts.wert_306;
     w306 += Zufall(40, 60) > w306 ? 1 : 1 - Zufall(0, 2);
-    Teamspieler_Wert(TEAMSP_WERT_306, tt.team, spnr, std::clamp(w306, 5, 99), WERT_SCHREIBEN);
+    ts.wert_306 = static_cast<int8_t>(std::clamp(w306, 5, 99));
   }
 }
 
@@ -274,7 +274,7 @@ int32_t alters_trend(int32_t alter) {
   return -28;
 }
 
-void spieler_trainieren(const Teamtraining& tt, int spnr) {
+void spieler_trainieren(const Teamtraining& tt, int spnr, Teamspieler_Daten& ts) {
   int32_t block[SP_ATTRIBUT_BLOCK] = {};
   Spieler_Attribut(spnr, block, WERT_LESEN);
   int32_t alt[SP_ATTRIBUT_BLOCK];
@@ -284,7 +284,7 @@ void spieler_trainieren(const Teamtraining& tt, int spnr) {
   // The line's weights come from the table only for a player who has a record.
   const int linie = spnr >= 0 && spnr < Spieler_Anzahl() ? art : -1;
   const int einzel = einzel_attribut(tt.einzel, spnr);
-  const auto flags = static_cast<uint32_t>(Teamspieler_Wert(TEAMSP_FLAGS, tt.team, spnr, 0, WERT_LESEN));
+  const uint32_t flags = ts.flags;
   int32_t form = block[27];
 
   static constexpr int kTorwartAttribute[4] = {0, 21, 22, 23};
@@ -309,7 +309,7 @@ void spieler_trainieren(const Teamtraining& tt, int spnr) {
     for (int i = 0; i < letztes; ++i)
       if (Zufall(0, 364) < std::abs(trend)) block[i] += trend > 0 ? 1 : -1;
   }
-  form_treiben(tt, spnr, form);
+  form_treiben(tt, spnr, ts, form);
   const int32_t e = erschoepfen(tt, spnr, torwart, einzel);
   if (Zufall(75, 99) <= e) {
     for (int k = 0; k < anzahl; ++k) {
@@ -403,8 +403,11 @@ void team_trainieren(Teamtraining& tt) {
   tt.trainingsgelaende = Stadion_Initialisiert() && Stadion_Block_Plaetze(tt.team, STADION_TRAININGSGELAENDE) > 0;
   plan_vorbereiten(tt);
 
+  // Each player's record in the club is read and written directly: a search
+  // of the squad's list for each of his values cost more than his training.
   int32_t spieler[MAX_SPIELER_PRO_TEAM];
-  const int n = kader(tt.team, spieler);
+  Teamspieler_Daten* saetze[MAX_SPIELER_PRO_TEAM];
+  const int n = Teamspieler_Saetze_Ins_Array(tt.team, spieler, saetze, MAX_SPIELER_PRO_TEAM);
   tt.erschoepfung = 2.28;
   if (!Team_Hat_Manager(tt.team)) {
     int32_t summe = 0;
@@ -417,7 +420,7 @@ void team_trainieren(Teamtraining& tt) {
     const double schnitt = feld ? static_cast<double>(summe) / feld : 0;
     if (schnitt > 55) tt.erschoepfung = schnitt / 100 + 2;
   }
-  for (int i = 0; i < n; ++i) spieler_trainieren(tt, spieler[i]);
+  for (int i = 0; i < n; ++i) spieler_trainieren(tt, spieler[i], *saetze[i]);
 }
 
 }  // namespace

@@ -420,6 +420,19 @@ int Teamspieler_Ins_Array(int teamnr, int32_t* array, int max, int filter) {
   return i;
 }
 
+int Teamspieler_Saetze_Ins_Array(int teamnr, int32_t* array, Teamspieler_Daten** saetze, int max) {
+  Liste* liste = Team_Liste(5, teamnr);
+  if (liste == nullptr) return 0;
+  const int grenze = std::min(max_spieler(teamnr), max);
+  int i = 0;
+  for (Liste_Element* e = liste->naechstes; e && i < grenze; e = e->naechstes) {
+    array[i] = static_cast<int32_t>(e->schluessel);
+    saetze[i] = static_cast<Teamspieler_Daten*>(e->daten);
+    ++i;
+  }
+  return i;
+}
+
 void Teamspieler_Werte_Skalieren(int teamnr, int prozent) {
   // Field players change the first 19 codes, goalkeepers the last five; the
   // match exhaustion is in both.

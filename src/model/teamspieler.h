@@ -129,6 +129,11 @@ int32_t Teamspieler_Wert(int code, int teamnr, int spnr, int32_t wert, int modus
 bool Teamspieler_Kommt_Oder_Geht(int spnr, int teamnr, int modus, int gehalt, int art, int monate, int von_team,
                                  bool voll);
 int Teamspieler_Ins_Array(int teamnr, int32_t* array, int max, int filter);
+// The club's players as Teamspieler_Ins_Array without a filter gives them,
+// at most `max`, each with his record in the club (valid while he stays), for
+// a routine that reads and writes them player by player without a search for
+// each value.
+int Teamspieler_Saetze_Ins_Array(int teamnr, int32_t* array, Teamspieler_Daten** saetze, int max);
 int Teamspieler_Max_Array(int flag);
 int Team_Finde_Spieler(int spnr, int hinweis);
 int Teamspieler_Ist_Im_Team(int teamnr, int spnr);

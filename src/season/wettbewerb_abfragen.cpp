@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <new>
 #include <vector>
 
@@ -37,6 +38,10 @@ char spieltag_name[13];
 int gruppe_index = -1;
 int gruppe_cursor = -1;
 std::unique_ptr<Spiele_Tabelle> platz_tabelle;
+// The table a match's tension is read from, computed anew for every match
+// the day sets up: a new one of its size, cleared, for each cost more than
+// the computation.
+std::unique_ptr<Spiele_Tabelle> spannung_tabelle;
 
 const Wettbewerb_Daten* benutzt(const Wettbewerb_Daten* w) { return w && w->Name[0] ? w : nullptr; }
 
@@ -479,8 +484,14 @@ void Wettbewerb_Spiel_Spannung(int32_t id, const int32_t* teams, int anzahl, int
   for (int i = 0; i < anzahl; ++i) werte[i] = 80;
   const Wettbewerb_Daten* w = Wettbewerb_Zeiger(id);
   if (!w || (w->Modus & KO_SYSTEM)) return;
-  const std::unique_ptr<Spiele_Tabelle> t = Wettbewerb_Tabelle_Erstellen(id);
-  if (!t) return;
+  if (!spannung_tabelle) spannung_tabelle = neue_tabelle();
+  if (!spannung_tabelle) return;
+  Spiele_Tabelle* t = spannung_tabelle.get();
+  // What is read below stands as in a new table where no match could be
+  // counted (a competition without its list of matches).
+  std::fill(std::begin(t->ordnung), std::end(t->ordnung), 0);
+  std::fill(std::begin(t->punkte[0]), std::end(t->punkte[0]), 0);
+  tabelle_rechnen(*w, *t, -1, kTabellenFlags);
   const int n = std::min(t->zeilen, TABELLE_SORTIER_ZEILEN);
   if (n < 2) return;
   auto punkte = [&](int platz) { return t->punkte[0][t->ordnung[platz]]; };

@@ -352,9 +352,42 @@ struct Lauf {
   Assi_Kader_Zahlen zahlen;  // what the transfer search needs to know of the squad
 };
 
-void zelle_bewerten(Lauf& l, int i, int zeile, int spalte) {
+// A field player's suitability at every cell, as eignung gives it: it
+// depends on the cell only through the factor its distance from his favourite
+// cell chooses and through whether it lies in another third of the pitch, so
+// the same steps are taken once for each of those instead of once per cell.
+constexpr int kFaktoren = 8 + 4 + 1;  // along the length, across, far
+struct Eignungen {
+  int wert[2][kFaktoren];  // [another third][factor]
+};
+
+void eignungen_rechnen(int32_t gewichtet, Eignungen& e) {
+  for (int anderes_drittel = 0; anderes_drittel < 2; ++anderes_drittel) {
+    float s = static_cast<float>(gewichtet) / 8000.0f;
+    if (anderes_drittel) s = s * 82.0f / 100.0f;
+    for (int f = 0; f < kFaktoren; ++f) {
+      const int faktor = f < 8 ? kLaenge[f] : (f < 12 ? kBreite[f - 8] : kFern);
+      e.wert[anderes_drittel][f] = static_cast<int>(s * static_cast<float>(faktor) / 100.0f);
+    }
+  }
+}
+
+int eignung_aus(const Eignungen& e, int lieb_zeile, int lieb_spalte, int zeile, int spalte) {
+  const int dz = std::abs(zeile - lieb_zeile);
+  const int ds = std::abs(spalte - lieb_spalte);
+  int f;
+  if (dz >= ds && dz < 8)
+    f = dz;
+  else if (ds >= dz && ds < 4)
+    f = 8 + ds;
+  else
+    f = kFaktoren - 1;
+  return e.wert[lieb_zeile / 9 != zeile / 9][f];
+}
+
+void zelle_bewerten(Lauf& l, int i, const Eignungen& e, int zeile, int spalte) {
   const Kandidat& k = kandidaten[i];
-  int32_t v = verrauscht(eignung(k.gewichtet, k.zeile, k.spalte, zeile, spalte, false), l.faehigkeit);
+  int32_t v = verrauscht(eignung_aus(e, k.zeile, k.spalte, zeile, spalte), l.faehigkeit);
   v = (100 - k.erschoepfung / 2) * v / 100 + 1;
   const int c = zeile * RAUM_SPALTEN + spalte;
   summen[c] += v;
@@ -371,11 +404,15 @@ void kader_bewerten(Lauf& l) {
   Liste* liste = Team_Liste(5, l.team);
   for (Liste_Element* e = liste ? liste->naechstes : nullptr; e; e = e->naechstes) {
     const int spnr = static_cast<int>(e->schluessel);
+    // His record in the club is the element's own: no search of the list.
+    auto& ts = *static_cast<Teamspieler_Daten*>(e->daten);
     if (l.formation_bekannt || (l.flags & ASSI_ANFRAGE_AUFSTELLUNG)) {
-      Teamspieler_Wert(TEAMSP_FLAGS, l.team, spnr, kElfBank, WERT_BITS_LOESCHEN);
-      tsp_setzen(TEAMSP_WERT_316, l.team, spnr, -1);
+      ts.flags &= ~kElfBank;
+      ts.wert_316 = -1;
     }
-    if (unverfuegbar(l.team, spnr) || l.anzahl == MAX_SPIELER_PRO_TEAM) continue;
+    if ((ts.flags & kUnverfuegbar) || Spieler_Wert(SP_VERLETZUNG_TAGE, spnr, 0, WERT_LESEN) > 0 ||
+        l.anzahl == MAX_SPIELER_PRO_TEAM)
+      continue;
 
     const int i = l.anzahl++;
     const int32_t art = Spieler_Wert(SP_ART, spnr, 0, WERT_LESEN);
@@ -406,12 +443,14 @@ void kader_bewerten(Lauf& l) {
     for (int a = 0; a < SP_ANZAHL_HAUPTATTRIBUTE; ++a) summe += k.attribute[a];
     k.gesamt = verrauscht(summe, l.faehigkeit);
 
+    Eignungen eig;
+    if (auffuellen || umgebung) eignungen_rechnen(k.gewichtet, eig);
     if (auffuellen)
-      for (const Formation_Spieler& p : l.f.platz) zelle_bewerten(l, i, p.platz[0].zeile, p.platz[0].spalte);
+      for (const Formation_Spieler& p : l.f.platz) zelle_bewerten(l, i, eig, p.platz[0].zeile, p.platz[0].spalte);
     if (umgebung) {
       for (int z = k.zeile - 8; z <= k.zeile + 8; ++z)
         for (int s = k.spalte - 4; s <= k.spalte + 4; ++s)
-          if (im_feld(z, s)) zelle_bewerten(l, i, z, s);
+          if (im_feld(z, s)) zelle_bewerten(l, i, eig, z, s);
       int gs = 0, gz = 0;
       Assi_Grobfeld_Zelle(k.zeile, k.spalte, &gs, &gz);
       grob_addieren(l.grob[gz * ASSI_GROBFELD_SPALTEN + gs], werte[i][lieb]);

@@ -171,6 +171,27 @@ TEST_F(SpielerTest, DerivedCodesAreReadOnly) {
   EXPECT_TRUE(geloggt("Spieler_Wert: IN nicht beschreibbar!\n"));
 }
 
+// The plain reads the season makes most often give each field as written,
+// for field players and keepers alike, and the percentage read still scales.
+TEST_F(SpielerTest, PlainReadsGiveTheFieldsAsWritten) {
+  for (int spnr : {kFeldspieler, kTorwart}) {
+    for (int code : {SP_FORM, SP_ALTER, SP_FORMTENDENZ, SP_ERSCHOEPFUNG, SP_SPIELERSCHOEPFUNG, SP_VERLETZUNG_TAGE,
+                     SP_ALLROUNDER}) {
+      SCOPED_TRACE(testing::Message() << spnr << " " << code);
+      int32_t min = 0, max = 0;
+      Spieler_Wert_Min_Max(code, &min, &max);
+      for (int32_t wert : {min, (min + max) / 2, max}) {
+        Spieler_Wert(code, spnr, wert, WERT_SCHREIBEN);
+        EXPECT_EQ(Spieler_Wert(code, spnr, 0, WERT_LESEN), wert);
+        if (max != min)
+          EXPECT_EQ(Spieler_Wert(code, spnr, 0, WERT_LESEN_PROZENT), (int64_t{wert} - min) * 100 / (max - min));
+      }
+    }
+  }
+  EXPECT_EQ(Spieler_Wert(SP_LIEBLINGSPOS, kTorwart, 0, WERT_LESEN), SP_POSITION_TORWART);
+  EXPECT_EQ(Spieler_Wert(SP_ART, kTorwart, 0, WERT_LESEN), 0);
+}
+
 TEST_F(SpielerTest, LineFollowsTheFavouritePosition) {
   const std::pair<int, int> faelle[] = {{459, 0}, {0, 1}, {152, 1}, {153, 2}, {305, 2}, {306, 3}, {458, 3}};
   for (auto [position, linie] : faelle) {
@@ -327,6 +348,30 @@ TEST_F(SpielerTest, GrowingTheTableKeepsRecordsAndNumbers) {
   EXPECT_EQ(Spieler_Wert(SP_FORM, 699, 0, WERT_LESEN), 0);
   Spieler_Freigeben();
   EXPECT_EQ(Spieler_Anzahl(), -1);
+}
+
+// A season adds its youth players one by one: each new record is empty and
+// every earlier one keeps its values, also where the table was cut short
+// before and grows again into records that held players.
+TEST_F(SpielerTest, GrowingOneByOneGivesEmptyRecordsAndKeepsTheOthers) {
+  for (int i = 0; i < 300; ++i) {
+    const int spnr = Spieler_Array_Erweitern(1);
+    ASSERT_EQ(spnr, 600 + i);
+    ASSERT_EQ(Spieler_Wert(SP_FORM, spnr, 0, WERT_LESEN), 0);
+    Spieler_Wert(SP_FORM, spnr, 1 + i % 90, WERT_SCHREIBEN);
+  }
+  for (int i = 0; i < 300; ++i) ASSERT_EQ(Spieler_Wert(SP_FORM, 600 + i, 0, WERT_LESEN), 1 + i % 90) << i;
+  EXPECT_STREQ(Spieler_String(SP_NAME, 599, nullptr, WERT_LESEN), "Spieler599");
+
+  int anzahl = 0;
+  Spieler_Daten* block = Spieler_Array_Abgeben(&anzahl);
+  ASSERT_EQ(anzahl, 900);
+  Spieler_Array_Setzen(block, 650);
+  EXPECT_EQ(Spieler_Array_Erweitern(2), 650);
+  EXPECT_EQ(Spieler_Wert(SP_FORM, 649, 0, WERT_LESEN), 1 + 49 % 90);
+  EXPECT_EQ(Spieler_Wert(SP_FORM, 650, 0, WERT_LESEN), 0);
+  EXPECT_EQ(Spieler_Wert(SP_FORM, 651, 0, WERT_LESEN), 0);
+  EXPECT_EQ(Spieler_Anzahl(), 652);
 }
 
 }  // namespace

@@ -301,6 +301,21 @@ TEST_F(TeamspielerTest, ArraysFilterByPositionClassAndFlags) {
   int32_t zwei[2] = {};
   EXPECT_EQ(Teamspieler_Ins_Array(kVerein, zwei, 2, 0), 5);  // counted all, stored two
   EXPECT_EQ(zwei[1], 1);
+
+  // With the records: the same players in the same order, each beside the
+  // record Teamspieler_Wert reads and writes; here only as many as asked.
+  int32_t spieler[8] = {};
+  Teamspieler_Daten* saetze[8] = {};
+  ASSERT_EQ(Teamspieler_Saetze_Ins_Array(kVerein, spieler, saetze, 8), 5);
+  EXPECT_EQ(std::vector<int32_t>(spieler, spieler + 5), (std::vector<int32_t>{0, 1, 2, 3, 4}));
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_NE(saetze[i], nullptr);
+    EXPECT_EQ(saetze[i]->spnr, spieler[i]);
+    EXPECT_EQ(saetze[i]->flags, static_cast<uint32_t>(wert(TEAMSP_FLAGS, kVerein, spieler[i])));
+  }
+  saetze[3]->wert_306 = 42;
+  EXPECT_EQ(wert(TEAMSP_WERT_306, kVerein, 3), 42);
+  EXPECT_EQ(Teamspieler_Saetze_Ins_Array(kVerein, spieler, saetze, 2), 2);
 }
 
 TEST_F(TeamspielerTest, LineUpCountWithBenchAndCaptain) {
