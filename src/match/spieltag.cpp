@@ -604,7 +604,14 @@ std::vector<Allein> allein;
 // (or the game) ends; false when its record is gone.
 bool halbzeit_allein(Allein& a) {
   const float pro_minute = static_cast<float>(m.schritte);
-  while (a.el.lauf(a.i) == SPIELTAG_LAEUFT) {
+  // A game the engine does not play does nothing but its minutes, each under
+  // the round's lock: it takes the lock once for its half, not once a
+  // minute, which spares the threads the kernel's wake-ups of a lock passed
+  // back and forth.
+  const bool nur_minuten = !a.feld->aktiv || a.feld->beendet;
+  if (nur_minuten) Spielfeld_Der_Reihe_Nach();
+  bool da = true;
+  while (da && a.el.lauf(a.i) == SPIELTAG_LAEUFT) {
     // Only the match day ends a match: a game the engine does not play has
     // no steps, its minute passes at once.
     const bool engine = a.feld->aktiv && !a.feld->beendet;
@@ -617,10 +624,11 @@ bool halbzeit_allein(Allein& a) {
     Spielfeld_Der_Reihe_Nach();
     const Spiele_Spiel* satz = Spiele_Get_Spiel(a.el.lock(a.i), true);
     if (satz) spiel_minute(a.el, a.i, *satz, a.minute, a.halbzeit);
-    Spielfeld_Reihe_Freigeben();
-    if (!satz) return false;
+    if (!nur_minuten) Spielfeld_Reihe_Freigeben();
+    da = satz != nullptr;
   }
-  return true;
+  Spielfeld_Reihe_Freigeben();
+  return da;
 }
 
 // The game's break, as the day's break takes it for every game: into its
