@@ -758,6 +758,15 @@ class SpieltagAllein : public SpieltagTest {
     SpieltagTest::TearDown();
   }
 
+  // The prepared day played through with nobody looking, on `threads`.
+  void ungesehen_spielen(int threads) {
+    vorbereiten();
+    Spielfeld_Threads_Setzen(threads);
+    Spieltag_Am_Stueck(true);
+    laufen_lassen();
+    Spieltag_Am_Stueck(false);
+  }
+
   std::string tag(int threads, bool engine, bool absagen) {
     SpieltagTest::TearDown();
     SpieltagTest::SetUp();
@@ -770,11 +779,7 @@ class SpieltagAllein : public SpieltagTest {
     beginnen();
     for (int t = 0; t < liga::kVereine; ++t) aufstellen(t);
     if (absagen) aufstellung_kuerzen(3, 7);
-    vorbereiten();
-    Spielfeld_Threads_Setzen(threads);
-    Spieltag_Am_Stueck(true);
-    laufen_lassen();
-    Spieltag_Am_Stueck(false);
+    ungesehen_spielen(threads);
     std::string text;
     char zeile[160];
     for (int p = 0; p < 2; ++p) {
@@ -867,11 +872,7 @@ TEST_F(SpieltagAllein, AKnockOutDaysShootOutsEndAlikeOnThreads) {
     Zufall_Set_Seed(seed);
     const int32_t ids[1] = {1};
     Spieltag_Init(ids, 1, 0);
-    vorbereiten();
-    Spielfeld_Threads_Setzen(threads);
-    Spieltag_Am_Stueck(true);
-    laufen_lassen();
-    Spieltag_Am_Stueck(false);
+    ungesehen_spielen(threads);
     std::string text;
     char zeile[160];
     for (int lock = Spieltag_Erstes_Spiel(); lock != 0; lock = Spieltag_Naechstes_Spiel()) {
