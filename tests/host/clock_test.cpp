@@ -10,15 +10,17 @@
 
 namespace {
 
-TEST(VirtuellerTakt, SmallStepsWakeASleeperAtItsTimesOnly) {
-  if (!host::clock_is_virtual()) GTEST_SKIP() << "the clock is virtual in headless runs only";
-  const uint32_t start = host::clock_ms();
+// A background sleeper that sleeps through `schlafen` until it is told to
+// end, while the program thread takes a hundred steps of 1 ms and then one
+// of 45 ms: the times since `start` at which it woke.
+template <class Schlafen>
+std::vector<uint32_t> schlaefer_wecken(uint32_t start, Schlafen schlafen) {
   std::vector<uint32_t> geweckt;
   std::atomic<bool> ende{false};
   host::background_begin();
   std::thread schlaefer([&] {
     while (!ende) {
-      host::background_sleep_ms(20);
+      schlafen();
       if (!ende) geweckt.push_back(host::clock_ms() - start);
     }
     host::background_end();
@@ -31,6 +33,13 @@ TEST(VirtuellerTakt, SmallStepsWakeASleeperAtItsTimesOnly) {
   ende = true;
   host::background_wake();
   schlaefer.join();
+  return geweckt;
+}
+
+TEST(VirtuellerTakt, SmallStepsWakeASleeperAtItsTimesOnly) {
+  if (!host::clock_is_virtual()) GTEST_SKIP() << "the clock is virtual in headless runs only";
+  const uint32_t start = host::clock_ms();
+  const std::vector<uint32_t> geweckt = schlaefer_wecken(start, [] { host::background_sleep_ms(20); });
   EXPECT_EQ(geweckt, (std::vector<uint32_t>{20, 40, 60, 80, 100, 120, 140}));
   EXPECT_EQ(host::clock_ms() - start, 145u);
 }
@@ -44,25 +53,12 @@ TEST(VirtuellerTakt, ARestingSleeperIsNotWokenUntilItHasWork) {
   static std::vector<uint32_t> gefragt;
   start = host::clock_ms();
   gefragt.clear();
-  std::vector<uint32_t> geweckt;
-  std::atomic<bool> ende{false};
-  host::background_begin();
-  std::thread schlaefer([&] {
-    while (!ende) {
-      host::background_sleep_ms(20, [] {
-        gefragt.push_back(host::clock_ms() - start);
-        return host::clock_ms() - start < 100;
-      });
-      if (!ende) geweckt.push_back(host::clock_ms() - start);
-    }
-    host::background_end();
+  const std::vector<uint32_t> geweckt = schlaefer_wecken(start, [] {
+    host::background_sleep_ms(20, [] {
+      gefragt.push_back(host::clock_ms() - start);
+      return host::clock_ms() - start < 100;
+    });
   });
-  host::background_wait_idle();
-  for (int i = 0; i < 100; ++i) host::sleep_ms(1);
-  host::sleep_ms(45);
-  ende = true;
-  host::background_wake();
-  schlaefer.join();
   EXPECT_EQ(gefragt, (std::vector<uint32_t>{20, 40, 60, 80, 100, 120, 140}));
   EXPECT_EQ(geweckt, (std::vector<uint32_t>{100, 120, 140}));
   EXPECT_EQ(host::clock_ms() - start, 145u);

@@ -127,6 +127,17 @@ class AufDemBildschirm : public x_anzeige::Fenster_Test {
   using Fenster_Test::programm;
   using Fenster_Test::server;
   std::string ordner;
+
+ protected:
+  // A case's own folder with a fresh demo installation, on a display (a case
+  // before may have ended the last one).
+  ::testing::AssertionResult fall_anlegen(const std::string& lauf) {
+    if (server.pid < 0 && !x_anzeige::starten(server)) return ::testing::AssertionFailure() << "no display";
+    std::filesystem::create_directories(lauf);
+    if (!testhilfe::demo_installation(lauf + "/app", lauf + "/registry.txt"))
+      return ::testing::AssertionFailure() << "no demo installation in " << lauf;
+    return ::testing::AssertionSuccess();
+  }
 };
 
 // Each case waits for the end it expects, not for a time: a hang (or a crash
@@ -165,12 +176,8 @@ TEST_F(AufDemBildschirm, WindowOrDisplayGoneIsNoticedAndEndsTheRunInOrder) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    if (server.pid < 0) {
-      ASSERT_TRUE(x_anzeige::starten(server));
-    }
     const std::string lauf = ordner + "/" + f.name;
-    std::filesystem::create_directories(lauf);
-    ASSERT_TRUE(testhilfe::demo_installation(lauf + "/app", lauf + "/registry.txt"));
+    ASSERT_TRUE(fall_anlegen(lauf));
     // Whatever ended it, the program frees what it took (a leak shows as LECK_STATUS).
     programm = programm_starten(server, lauf + "/registry.txt", lauf + "/veltra.log", "", true);
     ASSERT_TRUE(x_anzeige::fenster_warten(server, kFenster));
@@ -231,12 +238,8 @@ TEST_F(AufDemBildschirm, ADisplayLostAtAnyPointOfTheStartEndsTheProgramInOrder) 
   // clang-format on
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    if (server.pid < 0) {
-      ASSERT_TRUE(x_anzeige::starten(server));
-    }
     const std::string lauf = ordner + "/" + f.name;
-    std::filesystem::create_directories(lauf);
-    ASSERT_TRUE(testhilfe::demo_installation(lauf + "/app", lauf + "/registry.txt"));
+    ASSERT_TRUE(fall_anlegen(lauf));
     const auto vorher = stand_von(lauf + "/app");
     programm = programm_starten(server, lauf + "/registry.txt", lauf + "/veltra.log");
     if (f.log) {
